@@ -9,6 +9,8 @@
 #include <random>
 #include <utility>
 
+#include "bitmap/forme_bitmap.h"     // installer_la_forme_bitmap
+#include "framework/message_box.h"  // installer_les_boites_de_message
 #include "framework/window_list.h"  // TListe_des_fenetres
 #include "io/imporato.h"            // Lire_un_pas_d_annulation
 #include "model/calque.h"
@@ -28,6 +30,10 @@ struct Fenetre_de_bench {
   // `graine` chooses the rectangles; `nom` names the undo step they go through.
   Fenetre_de_bench(std::uint32_t graine, const char* nom) {
     platform::use_headless_backend();
+    // What the program's start-up installs first: the readers and the model
+    // reach the bitmap shape, the reports show their boxes.
+    installer_les_boites_de_message();
+    installer_la_forme_bitmap();
     liste = std::make_unique<TListe_des_fenetres>();
     cadre = new Twindow(nullptr, "Zizire", 0, 0, 1200, 1000, false, false, nullptr, -1);
     ShowWindow(cadre->hwindow, SW_SHOW);

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <numbers>  // std::numbers::pi
 
 #include "bench/photo_generee.h"
 #include "bitmap/forme_bitmap.h"
@@ -26,7 +27,7 @@
 namespace {
 
 constexpr int kW = 4000, kH = 3000;
-constexpr double kAngle = 30 * 3.14159265358979323846 / 180;
+constexpr double kAngle = 30 * std::numbers::pi / 180;
 
 std::unique_ptr<TBitmap> photo() { return photo_generee(kW, kH); }
 

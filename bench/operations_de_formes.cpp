@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <memory>
+#include <numbers>  // std::numbers::pi
 
 #include "bitmap/forme_bitmap.h"  // Tforme_TBitMap
 #include "dialogs/my_interpoline.h"
@@ -29,7 +30,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 Tforme_dessin* ligne(std::int32_t x, std::int32_t y, std::int32_t dx, std::int32_t dy, COLORREF c) {
   auto* l = new Tforme_dessin(x, y);
@@ -43,7 +43,7 @@ Tforme_dessin* ligne(std::int32_t x, std::int32_t y, std::int32_t dx, std::int32
 Tforme_dessin* anneau(std::int32_t cx, std::int32_t cy, std::int32_t r, COLORREF c) {
   auto* a = new Tforme_dessin(cx + r, cy);
   for (int i = 1; i < 64; ++i) {
-    const double t = 2 * kPi * i / 64;
+    const double t = 2 * std::numbers::pi * i / 64;
     a->elements->add_ligne(std::int32_t(std::lround(r * std::cos(t))) - r, std::int32_t(std::lround(r * std::sin(t))));
   }
   a->couleur_pinceau = c;
@@ -100,7 +100,7 @@ std::unique_ptr<t_col_4coins> facettes() {
   auto f = std::make_unique<t_col_4coins>(TPoint{960, 540}, TPoint{960, 540}, 30, 120);
   constexpr int kPieces = 400, kParPiece = 25;
   for (int i = 0; i < kPieces * kParPiece; ++i) {
-    const double a = 2 * kPi * i / (kPieces * kParPiece), b = 2 * kPi * (i + 1) / (kPieces * kParPiece);
+    const double a = 2 * std::numbers::pi * i / (kPieces * kParPiece), b = 2 * std::numbers::pi * (i + 1) / (kPieces * kParPiece);
     f->ajoute_facette(TPoint{960 + std::int32_t(400 * std::cos(a)), 540 + std::int32_t(400 * std::sin(a))},
                       TPoint{960 + std::int32_t(400 * std::cos(b)), 540 + std::int32_t(400 * std::sin(b))});
   }

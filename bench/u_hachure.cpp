@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <memory>
+#include <numbers>  // std::numbers::pi
 
 #include "model/font_ob2.h"  // elementlist
 #include "model/tforme_dessin.h"
@@ -25,7 +26,7 @@ std::unique_ptr<Tforme_dessin> etoile() {
   f->epaisseur = 0;
   constexpr int kNoeuds = 2000;
   for (int i = 1; i < kNoeuds; ++i) {
-    const double a = 2 * 3.14159265358979323846 * i / kNoeuds;
+    const double a = 2 * std::numbers::pi * i / kNoeuds;
     const double r = i % 2 ? 10000 : 4000;  // every other node pulled in: deeply concave
     f->elements->add_ligne(std::int32_t(r * std::cos(a)) - 10000, std::int32_t(r * std::sin(a)));
   }

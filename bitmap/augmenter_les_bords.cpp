@@ -28,6 +28,8 @@
 #include "platform/vcl/graphics.h"       // TBitmap
 #include "platform/win/dialogs.h"        // GetDlgItem
 #include "platform/win/win.h"            // ShowWindow, PostMessage, Sleep
+#include "platform/vcl/sysutils.h"  // LowerCase
+#include "foundation/contient.h"  // contient
 
 COLORREF couleur_des_bords_augmentes = 0xFFFFFF;
 std::int32_t coeurs_des_bords_augmentes = 1;
@@ -482,19 +484,8 @@ void Tdial_augmentation_des_bord_single_de_menu::Ok() {
 
 // -- a picture file --
 
-namespace {
-
-std::string en_minuscules(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-  return s;
-}
-
-bool contient(const std::string& s, const char* partie) { return s.find(partie) != std::string::npos; }
-
-}  // namespace
-
 bool Lire_une_image_par_son_extension(const std::string& fichier, TBitmap& image) {
-  const std::string nom = en_minuscules(fichier);
+  const std::string nom = LowerCase(fichier);
   try {
     if (contient(nom, ".bmp")) {
       image.LoadFromFile(fichier);
@@ -528,7 +519,7 @@ bool Lire_une_image_par_son_extension(const std::string& fichier, TBitmap& image
 }
 
 bool Ecrire_une_image_par_son_extension(const std::string& fichier, TBitmap& image) {
-  const std::string nom = en_minuscules(fichier);
+  const std::string nom = LowerCase(fichier);
   if (contient(nom, ".bmp")) {
     image.SaveToFile(fichier);
   } else if (contient(nom, ".tga")) {

@@ -4,6 +4,7 @@
 #include <cmath>      // sqrt, cos
 #include <cstdlib>    // abs
 #include <memory>
+#include <numbers>  // std::numbers::pi
 
 #include "bitmap/effets_bitmap.h"
 #include "bitmap/forme_bitmap.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr COLORREF kBlanc = 0xFFFFFF;
 using pixels_rvb::B;
 using pixels_rvb::G;
@@ -89,7 +89,7 @@ void Tforme_TBitMap::Effet_bitmap_Arc_en_Ciel(bool ombre, std::int32_t* compte) 
         if (u < r - 1) {
           // r - 1 > u >= 0 here, so the divisor is at least 1.
           const double l = ombre ? double(u) / (r - 1) : 0.5;
-          c = Get_HLS_RGB(angle_radian(cx, cy, x, y) * 360 / (2 * kPi), l, 1.0);
+          c = Get_HLS_RGB(angle_radian(cx, cy, x, y) * 360 / (2 * std::numbers::pi), l, 1.0);
         }
         image_travail_1.SetPixel_in_limite(x, y, c);
       }
@@ -104,7 +104,7 @@ void Tforme_TBitMap::Effet_bitmap_inserer_une_palette(bool, bool vague) {
     if (vague) {
       for (std::int32_t x = 0; x < w; ++x) {
         const COLORREF c = Get_HLS_RGB(double(x) / w * 360, 0.5, 1.0);
-        const std::int32_t q = rnd(std::cos(double(x) / w * 2 * kPi) * h / 2);
+        const std::int32_t q = rnd(std::cos(double(x) / w * 2 * std::numbers::pi) * h / 2);
         const std::int32_t fin = h / 2 - 1 + std::abs(q);
         for (std::int32_t y = 0; y < h; ++y) image_travail_1.SetPixel_in_limite(x, y, y <= fin ? c : 0);
       }

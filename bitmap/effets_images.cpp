@@ -4,6 +4,7 @@
 #include <atomic>     // the next piece of En_morceaux
 #include <cmath>      // sqrt, sin, cos
 #include <cstdlib>    // abs
+#include <numbers>  // std::numbers::pi
 
 #include "bitmap/forme_bitmap_effets.h"  // Dispatcher_les_colonnes, Attente
 #include "bitmap/pixels_rvb.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr COLORREF kBlanc = 0xFFFFFF;
 using pixels_rvb::B;
 using pixels_rvb::G;
@@ -135,7 +135,7 @@ void To_image_reflet::Open_et_Initmirror(TBitmap* source) {
 
 std::vector<COLORREF> To_image_reflet::Mirror(std::int32_t une_phase, bool interlaced) const {
   std::vector<COLORREF> r(bmp3.size());
-  const float c = float(une_phase) * 2.0f * float(kPi) / float(Frames);
+  const float c = float(une_phase) * 2.0f * float(std::numbers::pi) / float(Frames);
   for (std::int32_t i = 0; i < R; ++i) {
     const float a = c + 16.0f * float(R - i) / float(i + 1);
     const std::int32_t k = i + std::int32_t(std::sin(a) * float(i + 24) / 16.0f);
@@ -242,7 +242,7 @@ std::int32_t Filtrer_par_une_couleur(TBitmap* image, COLORREF couleur, bool maxi
 
 void Colonne_sinusoide(TFastBitmap2& f, std::int32_t x, bool controle, bool majuscule, COLORREF a, COLORREF b) {
   const std::int32_t W = f.W, H = f.H;
-  const std::int32_t y = H / 2 + rnd(std::cos(2 * kPi * x / W) * ((H - 20) / 2));
+  const std::int32_t y = H / 2 + rnd(std::cos(2 * std::numbers::pi * x / W) * ((H - 20) / 2));
   f.SetPixel(x, y, rvb(255, 0, 0));
   for (std::int32_t g = 1; g <= y; ++g) {
     COLORREF c;

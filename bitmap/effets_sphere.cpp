@@ -4,6 +4,7 @@
 #include <limits>   // numeric_limits
 #include <memory>
 #include <typeinfo>
+#include <numbers>  // std::numbers::pi
 
 #include "bitmap/effets_bitmap.h"
 #include "bitmap/forme_bitmap.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr COLORREF kBlanc = 0xFFFFFF;
 
 // Rounded to the nearest integer, halves to even; a value no image can
@@ -57,24 +57,24 @@ bool Point_spherise(std::uint8_t kind, std::int32_t x, std::int32_t y, std::int3
   double a = 0, b = 0;
   switch (kind) {
     case 0:
-      a = std::cos(quotient(x, w / 2 - 1) * kPi);
-      b = -std::sin(quotient(y, h / 2 - 1) * kPi);
+      a = std::cos(quotient(x, w / 2 - 1) * std::numbers::pi);
+      b = -std::sin(quotient(y, h / 2 - 1) * std::numbers::pi);
       break;
     case 1:
-      a = std::cos(quotient(x, w - 1) * kPi);
-      b = -std::sin(quotient(y, h - 1) * kPi);
+      a = std::cos(quotient(x, w - 1) * std::numbers::pi);
+      b = -std::sin(quotient(y, h - 1) * std::numbers::pi);
       break;
     case 2:
-      a = std::cos(quotient(x - cx, w - 1) * kPi);
-      b = -std::sin(quotient(y - cy, h - 1) * kPi);
+      a = std::cos(quotient(x - cx, w - 1) * std::numbers::pi);
+      b = -std::sin(quotient(y - cy, h - 1) * std::numbers::pi);
       break;
     case 3:
-      a = std::cos(quotient(cx - x, w - 1) * kPi);
-      b = std::sin(quotient(cy - y, h - 1) * kPi);
+      a = std::cos(quotient(cx - x, w - 1) * std::numbers::pi);
+      b = std::sin(quotient(cy - y, h - 1) * std::numbers::pi);
       break;
     case 4:
-      a = std::cos(quotient(x - cx, w - 1) * kPi + kPi);
-      b = std::sin(quotient(y - cy, h - 1) * kPi + kPi);
+      a = std::cos(quotient(x - cx, w - 1) * std::numbers::pi + std::numbers::pi);
+      b = std::sin(quotient(y - cy, h - 1) * std::numbers::pi + std::numbers::pi);
       break;
     default:
       return false;
@@ -202,7 +202,7 @@ bool TCalcul_sphere::couleur(const TFastBitmap2& source, std::int32_t x, std::in
   const double dn = double(N) - cx, dO = double(O) - cy;
   const double P = std::sqrt(dn * dn + dO * dO);
   if (!(std::fabs(r) > P)) return false;
-  const double R = dn * (kPi / 2) / r, Q = dO * (kPi / 2) / r;
+  const double R = dn * (std::numbers::pi / 2) / r, Q = dO * (std::numbers::pi / 2) / r;
   const double gx = (cx - double(left)) * o, gy = (cy - double(top)) * v;  // the centre, pixels
   std::int32_t sx = x, sy = y;
   if (mode.Spherique) {
@@ -212,33 +212,33 @@ bool TCalcul_sphere::couleur(const TFastBitmap2& source, std::int32_t x, std::in
     sx = rnd(gx + o * P / 2 - std::sin(R) * P * o / 2);
     sy = rnd(gy + P * o / 2 - std::sin(Q) * P * v / 2);
   } else if (mode.Blobisation) {
-    sx = rnd(gx + o * P / 2 - std::sin(R + kPi / 2) * P * o / 2);
-    sy = rnd(gy + P * o / 2 - std::sin(Q + kPi / 2) * P * v / 2);
+    sx = rnd(gx + o * P / 2 - std::sin(R + std::numbers::pi / 2) * P * o / 2);
+    sy = rnd(gy + P * o / 2 - std::sin(Q + std::numbers::pi / 2) * P * v / 2);
   } else if (mode.agrandissement) {
     sx = rnd(std::cos(Get_arc_cosinus(dn / r)) * r / double(wd) * W / 2 + gx);
     sy = rnd(std::sin(Get_arc_sinus(dO / r)) * r / double(hd) * H / 2 + gy);
   } else if (mode.Dupliciter) {
-    sx = rnd(std::cos(dn / r * kPi) * (r / double(wd) * W / 2) + gx);
-    sy = rnd(std::cos(dO / r * kPi) * (r / double(hd) * H / 2) + gy);
+    sx = rnd(std::cos(dn / r * std::numbers::pi) * (r / double(wd) * W / 2) + gx);
+    sy = rnd(std::cos(dO / r * std::numbers::pi) * (r / double(hd) * H / 2) + gy);
   } else if (mode.Insertion) {
-    sx = rnd(r / double(wd) * W / 2 * (Get_arc_cosinus(dn / r) / kPi) + gx);
-    sy = rnd(r / double(hd) * H / 2 * (Get_arc_cosinus(dO / r) / kPi) + gy);
+    sx = rnd(r / double(wd) * W / 2 * (Get_arc_cosinus(dn / r) / std::numbers::pi) + gx);
+    sy = rnd(r / double(hd) * H / 2 * (Get_arc_cosinus(dO / r) / std::numbers::pi) + gy);
   } else if (mode.Deformation) {
     const double a = angle_radian(std::int32_t(pas_round(cx)), std::int32_t(pas_round(cy)), std::int32_t(N),
                                   std::int32_t(O));
-    const double m = std::cos(P * (kPi / 2) / r) * P * W / double(wd);
+    const double m = std::cos(P * (std::numbers::pi / 2) / r) * P * W / double(wd);
     sx = rnd(x - std::cos(a) * m);
     sy = rnd(y - std::sin(a) * m);
   } else if (mode.Augmenter) {
-    sx = rnd(Get_arc_cosinus((cx - N) / r) / kPi * Rp) + Cx;
-    sy = rnd(Rp * (Get_arc_cosinus((cy - O) / r) / kPi)) + Cy;
+    sx = rnd(Get_arc_cosinus((cx - N) / r) / std::numbers::pi * Rp) + Cx;
+    sy = rnd(Rp * (Get_arc_cosinus((cy - O) / r) / std::numbers::pi)) + Cy;
   } else if (mode.Masquer) {
     sortie = plume;
     return true;
   } else if (mode.multilication) {
     // At the centre (P = 0) the factor has no limit, but N - cx and O - cy
     // are 0 there, so any factor gives the same point.
-    const double g = P == 0 ? 0.0 : std::cos(r * kPi / P / 4);
+    const double g = P == 0 ? 0.0 : std::cos(r * std::numbers::pi / P / 4);
     sx = rnd(g * dn * o + o * cx);
     sy = rnd(g * dO * v + v * cy);
   }

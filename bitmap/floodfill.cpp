@@ -19,6 +19,7 @@
 #include <iterator>   // begin, end
 #include <mutex>      // the reserve of blocks
 #include <new>        // bad_alloc
+#include <numbers>  // std::numbers::pi
 
 #include "bitmap/curseur_au_dessin.h"    // curseur_au_dessin
 #include "bitmap/forme_bitmap.h"         // Tforme_TBitMap
@@ -465,9 +466,8 @@ void TFloodFill::Construire(std::int32_t x, std::int32_t y, TDR_Floodfill kind, 
   xx = x;
   yy = y;
   const double a = angle * 0.017453292519943295769;
-  const double pi = 3.14159265358979323846;
   d_un_point = Point2D{x + 1000 * std::cos(a), y - 1000 * std::sin(a)};
-  a_un_autre = Point2D{x + 1000 * std::cos(a + pi), y - 1000 * std::sin(a + pi)};
+  a_un_autre = Point2D{x + 1000 * std::cos(a + std::numbers::pi), y - 1000 * std::sin(a + std::numbers::pi)};
   maximum = maximum_hori = maximum_verti = 0;
   tolerance = tolerance_pourcent * 255 / 100;
   tcolorref_to_hls(color_remplissage, comparaison_teinte_hue, comparaison_lumiere, comparaison_saturation);

@@ -17,14 +17,6 @@ void installer_la_forme_bitmap() {
   installer_les_services_forme_bitmap();
 }
 
-namespace {
-
-// The readers meet images before any bitmap shape exists: the hooks are set
-// as soon as the bitmap shape is linked in.
-const bool forme_bitmap_installee = (installer_la_forme_bitmap(), true);
-
-}  // namespace
-
 Tforme_TBitMap::Tforme_TBitMap()
     : TForme(0, 0, 0, 0),
       BitMap(std::make_unique<TBitmap>()),

@@ -237,9 +237,10 @@ void Ecrire_en_lignes_hexadecimales(TStream* stream, const std::uint8_t* octets,
 
 // The readers (io/image_lue.h) and the object model
 // (model/forme_bitmap_services.h) reach the bitmap shape through hooks:
-// installer_la_forme_bitmap sets them all. It runs at start-up whenever this
-// unit is part of the program (any program that can hold a bitmap shape);
-// the two parts are installed by their own units.
+// installer_la_forme_bitmap sets them all; the shell's start-up calls it,
+// before any drawing is read (the readers meet images before any bitmap
+// shape exists), in the window and the batch modes alike. The two parts are
+// installed by their own units.
 void installer_la_forme_bitmap();
 void installer_la_forme_bitmap_lue();          // forme_bitmap_lue.cpp
 void installer_les_services_forme_bitmap();    // forme_bitmap_symetrie.cpp

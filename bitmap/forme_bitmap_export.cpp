@@ -33,6 +33,7 @@
 #include "platform/vcl/streams.h"           // TMemoryStream
 #include "platform/win/win.h"               // InvalidateRect
 #include "foundation/trec_pref.h"                // trec_pref
+#include "platform/vcl/sysutils.h"  // LowerCase
 
 std::int32_t compteur_d_images_svg = 0;
 
@@ -63,12 +64,6 @@ std::string joindre(const std::string& dossier, const std::string& nom, const st
   if (dossier.empty()) return nom;
   const bool windows = reference.find('\\') != std::string::npos || reference.find('/') == std::string::npos;
   return dossier + (windows ? "\\" : "/") + nom;
-}
-
-std::string en_minuscules(std::string t) {
-  for (char& c : t)
-    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-  return t;
 }
 
 // A number written with a point whatever the user's settings.
@@ -443,7 +438,7 @@ void Tforme_TBitMap::Tree_enum(HDC dc, node_tree* arbre, node_tree::entry parent
   ajout(std::string("Surface = ") + b + " cm²");
   ajout("Répertoire : " + dossier_de(nom_de_l_image));
   ajout("Nom du fichier : " + nom_de(nom_de_l_image));
-  const std::string minuscule = en_minuscules(nom_de_l_image);
+  const std::string minuscule = LowerCase(nom_de_l_image);
   if (minuscule.find(".jpg") != std::string::npos) ajout("Fichier de type Consortium Jpeg");
   if (minuscule.find(".gif") != std::string::npos) ajout("Fichier de type Compuserve Gif");
   if (minuscule.find(".bmp") != std::string::npos) ajout("Fichier de type Windows Bmp");

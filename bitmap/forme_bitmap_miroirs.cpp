@@ -4,6 +4,7 @@
 #include <cmath>      // sin, cos, fabs
 #include <memory>
 #include <vector>
+#include <numbers>  // std::numbers::pi
 
 #include "bitmap/forme_bitmap.h"
 #include "bitmap/forme_bitmap_effets.h"
@@ -25,7 +26,6 @@ bool bool_dialogue_ajouter_des_bords_ouvert = false;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr COLORREF kBlanc = 0xFFFFFF;
 
 std::int32_t rnd(double x) { return std::int32_t(pas_round(x)); }
@@ -109,7 +109,7 @@ void Deplacements_de_la_vague(const trec_sinus& r, std::int32_t w, std::int32_t 
   const double f = r.scroll_h.Position + 1;
   const double amp = (r.scroll_v.Position - 50) / 30.0;
   const double aw = std::max(1, w) * amp, ah = std::max(1, h) * amp;
-  const double s = f * (kPi / 2) / 1000;
+  const double s = f * (std::numbers::pi / 2) / 1000;
   const double c2 = 2 * amp;
   const bool lignes = r.invert_x_y != 0;
   const std::int32_t n = lignes ? h : w;
@@ -204,7 +204,7 @@ std::unique_ptr<TBitmap> deplacer(TBitmap* image, std::int32_t w, std::int32_t h
 void Tforme_TBitMap::Effet_Bitmap_un_deplacement_horizontal() {
   const std::int32_t w = BitMap->Width(), h = BitMap->Height(), a = w / 2;
   auto b = deplacer(BitMap.get(), w, h, [&](std::int32_t x, std::int32_t y, std::int32_t& dx, std::int32_t&) {
-    dx = rnd(std::cos(double(y) / h * 45 / (2 * kPi)) * a) + x;
+    dx = rnd(std::cos(double(y) / h * 45 / (2 * std::numbers::pi)) * a) + x;
   });
   BitMap = std::move(b);
   Image_changee("Déplacement horizontal");
@@ -215,7 +215,7 @@ void Tforme_TBitMap::Effet_Bitmap_un_deplacement_vertical() {
   // One column: the cosine of 0 (not 0 / 0).
   const double dernier = w > 1 ? w - 1 : 1;
   auto b = deplacer(BitMap.get(), w, h, [&](std::int32_t x, std::int32_t, std::int32_t&, std::int32_t& dy) {
-    dy += rnd(std::cos(x / dernier * 45 / (2 * kPi)) * a);
+    dy += rnd(std::cos(x / dernier * 45 / (2 * std::numbers::pi)) * a);
   });
   BitMap = std::move(b);
   // No treatment line of its own, but the new pixels need their file.
@@ -226,7 +226,7 @@ void Tforme_TBitMap::Effet_bitmap_une_projection_circulaire() {
   const std::int32_t w = BitMap->Width(), h = BitMap->Height(), a = h / 2;
   const double dernier = w > 1 ? w - 1 : 1;
   auto b = deplacer(BitMap.get(), w, h + a, [&](std::int32_t x, std::int32_t, std::int32_t&, std::int32_t& dy) {
-    dy += a - rnd(std::sin(x / dernier * kPi) * a);
+    dy += a - rnd(std::sin(x / dernier * std::numbers::pi) * a);
   });
   BitMap = std::move(b);
   Image_changee("Projection circulaire");

@@ -12,6 +12,7 @@
 #include <exception>
 #include <memory>
 #include <vector>
+#include <numbers>  // std::numbers::pi
 
 #include "bitmap/forme_bitmap.h"
 #include "bitmap/traitements_photo.h"  // rotation_reussie
@@ -39,7 +40,6 @@ double rayon_de_rotation = 0;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 
@@ -237,12 +237,12 @@ std::uint32_t Obtenir_la_couleur_hors_image(double phi, double d, std::uint32_t 
     return Get_HLS_RGB(h, std::clamp(lumiere, 0.0, 1.0), s);
   }
   if (fond_gris) {
-    const std::int32_t v = rnd(phi * 255 / kPi);
+    const std::int32_t v = rnd(phi * 255 / std::numbers::pi);
     if (k == 0) return RGB(BYTE(v), BYTE(v), BYTE(v));
     return RGB(BYTE(((v % k) * k) % 256), BYTE(v % 256), BYTE(v % 256));
   }
   if (fond_arc_en_ciel) {
-    const double a = phi * 180 / kPi;
+    const double a = phi * 180 / std::numbers::pi;
     const double teinte = k != 0 ? double((rnd(a) % k) * k) : a;
     return Get_HLS_RGB(teinte, 0.5, 1.0);
   }
@@ -408,7 +408,7 @@ namespace {
 // The number of quarter turns (0 to 3) when `angle` (radians) is a whole
 // number of right angles; -1 otherwise.
 std::int32_t quarts_de_tour_exacts(double angle) {
-  const double q = angle / (kPi / 2);
+  const double q = angle / (std::numbers::pi / 2);
   const double k = std::round(q);
   if (std::abs(q - k) > 1e-9) return -1;
   return std::int32_t(((std::int64_t(k) % 4) + 4) % 4);
@@ -545,7 +545,7 @@ void Tforme_TBitMap::do_rotation(HWND window, double angle, std::uint32_t couleu
   nom_de_l_image.clear();
   if (propriete_exif->Count() == 0) propriete_exif->Ajouter_ce_mot_dans_les_exifs("Traitement pour cette photographie");
   char degres[32];
-  std::snprintf(degres, sizeof degres, "%3.1f", angle * 180 / kPi);
+  std::snprintf(degres, sizeof degres, "%3.1f", angle * 180 / std::numbers::pi);
   std::string texte = degres;
   for (char& c : texte)
     if (c == '.') c = CurrentFormatSettings().DecimalSeparator;

@@ -4,6 +4,7 @@
 #include "foundation/echappements.h"  // echapper_xml
 
 #include <cmath>
+#include <numbers>  // std::numbers::pi
 
 #include "bitmap/exif.h"
 #include "bitmap/utm_wgs84.h"
@@ -151,7 +152,7 @@ void TagGPS(TEX& ex) {
 }
 
 double Orthodromie(double latitude, double longitude) {
-  constexpr double k = 3.14159265358979323846 / 180.0;
+  constexpr double k = std::numbers::pi / 180.0;
   const double p0 = kRefLat * k, l0 = kRefLon * k, p = latitude * k, l = longitude * k;
   double c = std::cos(p0) * std::cos(p) * std::cos(l - l0) + std::sin(p0) * std::sin(p);
   // Rounding can take the cosine a hair past 1 at the reference point.

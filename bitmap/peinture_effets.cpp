@@ -4,6 +4,7 @@
 
 #include <algorithm>  // min, max, clamp
 #include <cmath>      // cos, sin, hypot, abs
+#include <numbers>  // std::numbers::pi
 
 #include "bitmap/forme_bitmap_effets.h"  // Dispatcher_les_colonnes, TEffacer_l_image via effets_bitmap
 #include "bitmap/effets_bitmap.h"        // TEffacer_l_image
@@ -25,7 +26,6 @@ using namespace pixels_rvb;
 namespace {
 
 constexpr COLORREF kBlanc = 0xFFFFFF;
-constexpr double kPi = 3.14159265358979323846;
 
 std::int32_t rnd(std::int32_t n) { return generateur_aleatoire.Random(n); }
 std::int32_t canal(double v) { return std::clamp<std::int32_t>(std::int32_t(pas_round(v)), 0, 255); }
@@ -320,7 +320,7 @@ std::int32_t Creer_une_roue_chromatique(TBitmap* image, bool secteurs) {
   if (secteurs) {
     Tdbbitmap db(image);
     for (std::int32_t a = 0; a < 360; a += 10) {
-      const double t = a * kPi / 180;
+      const double t = a * std::numbers::pi / 180;
       db.Zorid_line_alias(cx, cy, cx + R * std::cos(t), cy - R * std::sin(t), kBlanc);
     }
     db.Map_bitmap(nullptr, TRect{0, 0, f.W, f.H});
@@ -334,13 +334,13 @@ void Creer_une_toile_d_araignee(TBitmap* image, COLORREF c) {
   const std::int32_t cx = f.W / 2, cy = f.H / 2, R = std::min(f.W / 2, f.H / 2);
   Tdbbitmap db(image);
   for (std::int32_t a = 0; a < 360; a += 10) {
-    const double t = a * kPi / 180;
+    const double t = a * std::numbers::pi / 180;
     db.Zorid_line_alias(cx + R * std::cos(t), cy - R * std::sin(t), cx, cy, c);
   }
   for (std::int32_t i = 1; i <= 11; ++i) {
     const double rho = i / 12.0 * R;
     for (std::int32_t a = 0; a < 360; a += 20) {
-      const double t1 = a * kPi / 180, t2 = (a + 20) * kPi / 180;
+      const double t1 = a * std::numbers::pi / 180, t2 = (a + 20) * std::numbers::pi / 180;
       db.Zorid_line_alias(cx + rho * std::cos(t1), cy - rho * std::sin(t1), cx + rho * std::cos(t2),
                           cy - rho * std::sin(t2), c);
     }
@@ -359,7 +359,7 @@ void Creer_une_foret_d_emeraude(TBitmap* image, bool lisser,
     const double cx = rnd(W), cy = rnd(H);
     const std::int32_t teinte = rnd(360);
     for (std::int32_t i = 0; i < 3600; ++i) {
-      const double a = i * kPi / 1800;
+      const double a = i * std::numbers::pi / 1800;
       const double demi = (W / 2) / ((rnd(500) / 10.0 + 30) / 10);
       const COLORREF c = Get_HLS_RGB(teinte, rnd(25) / 10.0, 1.0);
       db.Zorid_line_double(cx - demi * std::cos(a), cy + demi * std::sin(a), cx + demi * std::cos(a),

@@ -5,6 +5,7 @@
 #include <cmath>      // hypot, cos, sin, isfinite
 #include <limits>
 #include <typeinfo>
+#include <numbers>  // std::numbers::pi
 
 #include "bitmap/forme_bitmap_effets.h"  // table_des_tons, regle_tons, Thread_Colorimetrie*, Dispatcher_les_colonnes, Trec_transfert_rectangle
 #include "bitmap/pixels_rvb.h"           // R, G, B, rvb
@@ -33,7 +34,6 @@ namespace {
 
 std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 bool un_seul_coeur() { return trec_pref.bool_check_utilisation_monocoeur != 0; }
-constexpr double kPi = 3.14159265358979323846;
 // Into 0 .. 359 whatever the sign (Pascal's mod keeps the sign).
 std::int32_t degres(std::int64_t v) { return std::int32_t(((v % 360) + 360) % 360); }
 
@@ -284,7 +284,7 @@ COLORREF Couleur_d_incrustation(std::int32_t r, COLORREF p0, std::int32_t x, std
   const double dc = std::hypot(double(x - W / 2), double(y - H / 2));
   // A picture one pixel across would divide by 0: the ratios are then 0.
   auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
-  const double cx = std::cos(2 * kPi * ratio(x, W)), sy = std::sin(2 * kPi * ratio(y, H));
+  const double cx = std::cos(2 * std::numbers::pi * ratio(x, W)), sy = std::sin(2 * std::numbers::pi * ratio(y, H));
   COLORREF C = c1;
   switch (r) {
     case 0: C = c1; break;

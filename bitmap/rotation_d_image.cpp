@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <numbers>  // std::numbers::pi
 
 #include "bitmap/forme_bitmap.h"       // Tforme_TBitMap
 #include "bitmap/reglages_d_image.h"   // Position_par_pas, Position_remarquable, Pas_fin, Angle_fin
@@ -44,7 +45,6 @@ bool rotation_anti_crenaux = false;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr const char* kSection = "Zizire N°15";
 constexpr UINT_PTR kTimerSeconde = 1040, kTimerRepetition = 1080, kTimerAnimation = 1020;
 
@@ -108,7 +108,7 @@ struct Lecture_du_cadran {
 double Angle_du_cadran_de_rotation(std::int32_t x, std::int32_t y, std::int32_t W, std::int32_t H, bool ctrl,
                                    bool shift) {
   const std::int32_t cx = W / 2, cy = H / 2;
-  double a = std::atan2(double(cy - y), double(x - cx)) * 180 / kPi;
+  double a = std::atan2(double(cy - y), double(x - cx)) * 180 / std::numbers::pi;
   if (a < 0) a += 360;
   if (ctrl)
     a = 5.0 * rnd(a / 5);
@@ -155,7 +155,7 @@ void TRotation_visu::Sous_Paint(HDC dc) {
     SelectObject(dc, a);
     DeleteObject(p);
   }
-  const double rad = angle * kPi / 180;
+  const double rad = angle * std::numbers::pi / 180;
   MoveToEx(dc, cx, cy, nullptr);
   LineTo(dc, cx + rnd(std::cos(rad) * (cx - 5)), cy - rnd(std::sin(rad) * (cx - 5)));
 }
@@ -182,7 +182,7 @@ void TRotation_visu::WMMousemove(TMessage& msg) {
   char t[32];
   std::snprintf(t, sizeof t, "%.2f °", angle);
   dialogue_->static_angle_degree->SetString(t);
-  const double rad = angle * kPi / 180;
+  const double rad = angle * std::numbers::pi / 180;
   if (rad != old_angle) {
     std::int32_t n = 1;
     dialogue_->Faire_une_rotation(n, rad);
@@ -358,7 +358,7 @@ void TRotation_d_image::Faire_une_rotation(std::int32_t& nombre_de_coeurs, doubl
 
 void TRotation_d_image::tourner_a_la_position() {
   std::int32_t n = 1;
-  Faire_une_rotation(n, scroll_rotation->GetPosition() * kPi / 180);
+  Faire_une_rotation(n, scroll_rotation->GetPosition() * std::numbers::pi / 180);
 }
 
 void TRotation_d_image::montrer_l_angle(double degres, int decimales) {
@@ -388,7 +388,7 @@ void TRotation_d_image::Appliquer_cette_angle(double degres) {
   scroll_rotation->SetPosition(rnd(degres));
   rotation->Set_Angle(rnd(degres));
   std::int32_t n = 1;
-  Faire_une_rotation(n, degres * kPi / 180);
+  Faire_une_rotation(n, degres * std::numbers::pi / 180);
   if (hwindow != nullptr) InvalidateRect(hwindow, nullptr, FALSE);
 }
 
@@ -453,7 +453,7 @@ void TRotation_d_image::WMCOMMAND(TMessage& msg) {
     if (a == std::floor(a)) scroll_rotation->SetPosition(std::int32_t(a));
     montrer_l_angle(a, 3);
     std::int32_t n = 1;
-    Faire_une_rotation(n, a * kPi / 180);
+    Faire_une_rotation(n, a * std::numbers::pi / 180);
     char t[64];
     std::snprintf(t, sizeof t, "Rotation de %.3f °", a);
     Unit_status::Show_a_message(t, 8000, 0, 0);
@@ -644,7 +644,7 @@ void TRotation_d_image::Revenir() {
 
 void TRotation_d_image::Placer_les_guides() {
   if (colec_guide_anglulaire == nullptr || une_forme == nullptr) return;
-  const double a = scroll_rotation->GetPosition() * kPi / 180;
+  const double a = scroll_rotation->GetPosition() * std::numbers::pi / 180;
   const std::int32_t cx = (une_forme->rect.left + une_forme->rect.right) / 2;
   const std::int32_t cy = (une_forme->rect.top + une_forme->rect.bottom) / 2;
   const double w = ancien_rectangle.right - ancien_rectangle.left, h = ancien_rectangle.bottom - ancien_rectangle.top;
@@ -652,10 +652,10 @@ void TRotation_d_image::Placer_les_guides() {
     colec_guide_anglulaire->Insert_guide(
         new T_Angle_Guide(cx + rnd(std::cos(phi) * demi / 2), cy - rnd(std::sin(phi) * demi / 2), angle), true);
   };
-  guide(a + kPi / 2, h, a);
-  guide(a - kPi / 2, h, a);
-  guide(a, w, a + kPi / 2);
-  guide(a + kPi, w, a + kPi / 2);
+  guide(a + std::numbers::pi / 2, h, a);
+  guide(a - std::numbers::pi / 2, h, a);
+  guide(a, w, a + std::numbers::pi / 2);
+  guide(a + std::numbers::pi, w, a + std::numbers::pi / 2);
 }
 
 void TRotation_d_image::Ok() {

@@ -23,21 +23,12 @@
 #include "platform/codecs/jpeg.h"       // TJPEGImage
 #include "platform/codecs/pngimage.h"   // TNGBitmap
 #include "platform/vcl/graphics.h"      // TBitmap
+#include "platform/vcl/sysutils.h"  // LowerCase
 
 Trec_planche_contact rec_planche_contact;
 COLORREF couleur_du_libelle_planche = 0xFF0000;
 
 namespace {
-
-std::string minuscules(std::string s) {
-  for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
-std::string nom_seul(const std::string& f) {
-  const std::string::size_type p = f.find_last_of("\\/");
-  return p == std::string::npos ? f : f.substr(p + 1);
-}
 
 // The last character of UTF-8 text removed.
 void enlever_le_dernier(std::string& t) {
@@ -138,7 +129,7 @@ std::string Fin_html_planche(bool avec_une_rangee) {
 
 TMiniature_preparee Preparer_une_miniature(const std::string& fichier, const TMise_en_page_planche& m) {
   TMiniature_preparee p;
-  const std::string bas = minuscules(fichier);
+  const std::string bas = LowerCase(fichier);
   auto a = [&](const char* s) { return bas.find(s) != std::string::npos; };
   if (!(a(".jpg") || a(".jpeg") || a(".bmp") || a(".png") || a(".gif"))) return p;
   if (a(".gif") && !file_existe(fichier)) return p;
@@ -190,7 +181,7 @@ TResultat_miniature Poser_une_miniature(TCalque* calque, std::int32_t k, const s
   const std::int32_t bas_de_la_vignette =
       m.originale && m.ajuster ? y + std::int32_t(std::lround(m.cw * 20.0 / 32))
                                : y + std::int32_t(std::lround(double(m.cw) * vignette->Height() / vignette->Width()));
-  const std::string nom = nom_seul(fichier).substr(0, 31);
+  const std::string nom = ExtractFileName(fichier).substr(0, 31);
   TBitmap* pixels = vignette.release();
   auto forme = std::make_unique<Tforme_TBitMap>(x, y, x + m.cw, bas_de_la_vignette, pixels, 0, "", 12, "arial", 0,
                                                 m.originale ? fichier : std::string());
@@ -199,7 +190,7 @@ TResultat_miniature Poser_une_miniature(TCalque* calque, std::int32_t k, const s
     forme->propriete_exif = std::make_unique<TStringList_Unique>();
     for (const std::string& l : preparee.exif) forme->propriete_exif->Add(l);
   }
-  const std::string libelle = m.chemin_complet ? fichier : nom_seul(fichier);
+  const std::string libelle = m.chemin_complet ? fichier : ExtractFileName(fichier);
   if (m.html && html != nullptr) {
     const std::string jpeg = m.dossier_html + nom + suffixe(m) + ".jpeg";
     std::string ecrit = jpeg;

@@ -3,6 +3,7 @@
 #include "bitmap/utm_wgs84.h"
 
 #include <cmath>
+#include <numbers>  // std::numbers::pi
 
 #include "platform/vcl/sysutils.h"
 
@@ -10,8 +11,7 @@ namespace {
 constexpr double kA = 6378137.0;
 constexpr double kB = 6356752.314;
 constexpr double kScale = 0.9996;
-constexpr double kPi = 3.14159265358979323846;
-double rad(double deg) { return deg * kPi / 180.0; }
+double rad(double deg) { return deg * std::numbers::pi / 180.0; }
 }  // namespace
 
 double ArcLengthOfMeridian(double phi) {

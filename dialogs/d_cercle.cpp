@@ -4,6 +4,7 @@
 #include <cmath>
 #include <random>
 #include <string>
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/relation.h"      // _10mm_to_log_pouce, log_pouce_to_10mm
 #include "foundation/u_date.h"
@@ -362,7 +363,7 @@ void TC_preview_positionnement::Sous_Paint(HDC dc) {
   Ellipse(dc, 40, 40, w - 40, h - 40);
   DeleteObject(SelectObject(dc, brosse));
   DeleteObject(SelectObject(dc, pinceau));
-  const double deg = 3.14159265358979323846 / 180;
+  const double deg = std::numbers::pi / 180;
   const std::int32_t a = (180 - dialogue_->scroll_phase->GetPosition()) / 2;
   const std::int32_t b = (180 - dialogue_->scroll_vertigo->GetPosition()) / 2;
   const std::int32_t px = std::int32_t(std::lround(std::cos(a * deg) * (w / 3))) + w / 2;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/pascal_math.h"  // pas_round
 #include "foundation/relation.h"     // _10mm_to_log_pouce
@@ -34,7 +35,6 @@ constexpr std::int32_t kAide = 1168;
 constexpr std::int32_t kAppliquer = 1000, kEnPlus = 1200, k90 = 200, k270 = 201;
 constexpr std::int32_t kValeur = 1008, kInverser = 1007, kTaquets = 1012, kRegles = 1005, kVoir = 1003;
 constexpr std::int32_t kMm = 1009, kCm = 1010, kCouleurFleches = 1006, kCouleurTexte = 1011;
-constexpr double kPi = 3.14159265358979323846;
 
 // What the relations dialog shows after the last dimension dialog.
 struct Tderniere_cotation {
@@ -75,9 +75,9 @@ void nommer(tcol_plan* dessin, TestNode* n) {
 }  // namespace
 
 double Angle_de_la_cotation(TPoint a, TPoint b, bool a_270) {
-  double t = angle_radian(a.x, a.y, b.x, b.y) + kPi / 2;
-  if (a_270) t += kPi;
-  return t * 180 / kPi;
+  double t = angle_radian(a.x, a.y, b.x, b.y) + std::numbers::pi / 2;
+  if (a_270) t += std::numbers::pi;
+  return t * 180 / std::numbers::pi;
 }
 
 TD_Create_cota::TD_Create_cota(TWinbase* owner, Tforme_dessin* reference, std::int32_t premier, std::int32_t suivant)
@@ -185,7 +185,7 @@ void TD_Create_cota::Ajouter_la_cotation() {
   element_de_reference = s;
   const std::int32_t d = _10mm_to_log_pouce(double(rec_create_cota.distance));
   const double t = Angle_de_la_cotation(TPoint{A->x, A->y}, TPoint{B->x, B->y}, rec_create_cota.radio_270 != 0) *
-                   kPi / 180;
+                   std::numbers::pi / 180;
   const std::int32_t h = arrondi(d * std::cos(t)), v = arrondi(d * std::sin(t));
   auto* k = new Tforme_dessin(s->x + A->x + h, s->y + A->y - v);
   k->elements->add_ligne(B->x - A->x, B->y - A->y);

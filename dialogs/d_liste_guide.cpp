@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <numbers>  // std::numbers::pi
 
 #include "dialogs/placement_commun.h"  // Objet_du_placement, Basculer_le_placement, Fermeture_du_placement
 #include "foundation/k_derodez.h"      // unite_affichage
@@ -47,7 +48,6 @@ constexpr std::int32_t kXor = 100, kHori = 101, kVerti = 102, kListe = 103, kNot
 constexpr std::int32_t kAjouter = 200, kPositionner = 201, kSupprimer = 202, kEdition = 300, kCouleur = 400;
 constexpr std::int32_t kStaticPosition = 600, kVisibilite = 1000, kNombre = 1300, kStaticNombre = 1301;
 constexpr std::int32_t kSecondaire = 1016;
-constexpr double kPi = 3.14159265358979323846;
 
 std::string nom_du_dialogue() {
   char t[101] = {0};
@@ -201,7 +201,7 @@ std::string Texte_de_la_position_du_guide(std::int32_t unite, std::int32_t c, do
 
 std::string Texte_de_l_angle_du_guide(double angle) {
   char t[64] = {0};
-  Real_to_pchar_format(angle * 180 / kPi, t, 3, 2);
+  Real_to_pchar_format(angle * 180 / std::numbers::pi, t, 3, 2);
   return std::string("Angle ") + t + " °";
 }
 
@@ -347,7 +347,7 @@ void TDial_liste_guide_dlg::Charger_l_edition() {
   std::int32_t v = 0;
   bool defini = false;
   if (auto* a = dynamic_cast<T_Angle_Guide*>(g)) {
-    v = arrondi(a->angle * 180 / kPi * 10);
+    v = arrondi(a->angle * 180 / std::numbers::pi * 10);
     defini = true;
   } else if (std::int32_t* c = coordonnee_du_guide(g, etat_des_guides.genre == t_show_guide_horizontaux)) {
     defini = Valeur_de_l_edition_du_guide(unite_affichage, coefficient(), *c, v);
@@ -383,7 +383,7 @@ void TDial_liste_guide_dlg::Positionner() {
   if (g == nullptr) return;
   const std::int32_t v = edit_position->Get_num_value();
   if (auto* a = dynamic_cast<T_Angle_Guide*>(g)) {
-    a->angle = v * kPi / 1800;
+    a->angle = v * std::numbers::pi / 1800;
   } else {
     std::int32_t pos = 0;
     if (!Position_tapee_du_guide(unite_affichage, coefficient(), v, false, pos)) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <numbers>  // std::numbers::pi
 
 #include "framework/wcontrol.h"
 #include "framework/wmain_services.h"  // wmain_MainWindow_invalidate
@@ -18,7 +19,6 @@ Trec_circulaire rec_circulaire;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 void vider(TForme* f) {
   if (auto* t = dynamic_cast<tforme_text*>(f)) t->af.raf.index = 0;
@@ -60,7 +60,7 @@ void Appliquer_la_projection(TForme* f, std::int32_t id) {
     case 103: poser(f, new TDisque_demi_haut(e, r)); break;
     case 104: poser(f, new TDisque_demi_infe(e, r)); break;
     case 105: poser(f, new TDisque_complet(e, r)); break;
-    case 106: poser(f, new TDisque_reglable(e, r, 7 * kPi / 8, kPi / 8)); break;
+    case 106: poser(f, new TDisque_reglable(e, r, 7 * std::numbers::pi / 8, std::numbers::pi / 8)); break;
     case 107: poser(f, new TCadran_superieur(e, r)); break;
     case 108: poser(f, new Tcadran_entier(e, r)); break;
     case 109: poser(f, new TCadran_inferieur(e, r)); break;
@@ -81,7 +81,7 @@ void Appliquer_la_projection(TForme* f, std::int32_t id) {
 void Projeter_sur_un_disque_reglable(TForme* f, std::int32_t debut, std::int32_t fin) {
   if (f == nullptr) return;
   vider(f);
-  poser(f, new TDisque_reglable(f, f->rect, debut * kPi / 180, fin * kPi / 180));
+  poser(f, new TDisque_reglable(f, f->rect, debut * std::numbers::pi / 180, fin * std::numbers::pi / 180));
 }
 
 // ---- the projection list -----------------------------------------------------------

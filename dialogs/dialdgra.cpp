@@ -4,6 +4,7 @@
 #include <cmath>      // cos, sin
 #include <cstdio>     // snprintf
 #include <string>
+#include <numbers>  // std::numbers::pi
 
 #include "dialogs/dialogue_attribut.h"
 #include "foundation/hls_rvb.h"        // Get_HLS_RGB, RGB_to_HLS
@@ -601,11 +602,10 @@ void TDegraderDialog::WMtimer(TMessage& msg) {
       const std::int32_t cx = (g.x1 + g.x2) / 2, cy = (g.y1 + g.y2) / 2;
       const double a = angle_radian(cx, cy, g.x1, g.y1) + 0.033;
       const double d = distance(cx, cy, g.x1, g.y1);
-      const double pi = 3.14159265358979323846;
       g.x1 = cx + std::int32_t(pas_round(d * std::cos(a)));
       g.y1 = cy - std::int32_t(pas_round(d * std::sin(a)));
-      g.x2 = cx + std::int32_t(pas_round(d * std::cos(a + pi)));
-      g.y2 = cy - std::int32_t(pas_round(d * std::sin(a + pi)));
+      g.x2 = cx + std::int32_t(pas_round(d * std::cos(a + std::numbers::pi)));
+      g.y2 = cy - std::int32_t(pas_round(d * std::sin(a + std::numbers::pi)));
     }
   }
   if (TDisque_window* w = Fenetre_du_dessin_des_attributs()) {
@@ -638,7 +638,7 @@ void TDegraderDialog::Set_a_multi_color_gradians(bool arc_en_ciel) {
 
 void TDegraderDialog::Set_a_variation_lumiere() {
   Remplir_les_arrets(liste_courante(), 7, [](std::int32_t i) -> std::uint32_t {
-    return Get_HLS_RGB(0, (std::cos(i / 6.0 * 2 * 3.14159265358979323846) + 1) / 2, 0.5);
+    return Get_HLS_RGB(0, (std::cos(i / 6.0 * 2 * std::numbers::pi) + 1) / 2, 0.5);
   });
   Placer_ces_indice_multicolorer_dans_la_selection();
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>  // cos
 #include <memory>
+#include <numbers>  // std::numbers::pi
 
 #include "dialogs/dialogue_attribut.h"
 #include "dialogs/unit_style.h"           // the line style dialog follows
@@ -117,7 +118,7 @@ void TGradianDialog::Set_a_multi_color_gradians(bool arc_en_ciel) {
 
 void TGradianDialog::Set_a_variation_lumiere() {
   Remplir_les_arrets(liste_courante(), 13, [](std::int32_t i) -> std::uint32_t {
-    return Get_HLS_RGB(0, (std::cos(2 * 3.14159265358979323846 * i / 12) + 1) / 2, 0.5);
+    return Get_HLS_RGB(0, (std::cos(2 * std::numbers::pi * i / 12) + 1) / 2, 0.5);
   });
   if (preview != nullptr) preview->check_hls = false;
   check_gradian_teinte_lumiere_saturation->SetCheck(0);

@@ -1,6 +1,7 @@
 #include "dialogs/distribution_etoiles.h"
 
 #include <cmath>
+#include <numbers>  // std::numbers::pi
 
 #include "dialogs/bouton_de_positionnement.h"  // TPositionnment
 #include "foundation/interpolation.h"          // IN_Between_longint_RGB
@@ -24,7 +25,6 @@ TCouleurs_de_distribution couleurs_de_distribution;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr const char* kSection = "Zizire N°15";
 
 std::int32_t arrondi(double v) { return std::int32_t(std::lround(v)); }
@@ -87,19 +87,19 @@ std::int32_t Distribuer_les_etoiles(TCalque& c, const TDistribution& d, bool mes
   const double R = _10mm_to_log_pouce(d.rayon * 10.0), r = _10mm_to_log_pouce(d.petit_rayon * 10.0);
   const double X = _10mm_to_log_pouce(d.x), Y = _10mm_to_log_pouce(d.y);
   const std::int32_t e = d.branches;
-  const double theta = d.orientation * kPi / 180;
+  const double theta = d.orientation * std::numbers::pi / 180;
   std::int32_t ajoutes = 0;
   auto ajouter = [&] {
     c.Ds_Add_ce_chemin();
     ++ajoutes;
   };
   for (std::int32_t i = 0; i < d.nombre; ++i) {
-    const double u = 2 * kPi * i / d.nombre;
+    const double u = 2 * std::numbers::pi * i / d.nombre;
     const TPoint C{arrondi(X + R * std::cos(u)), arrondi(Y - R * std::sin(u))};
     c.Ds_Start_path(C.x, C.y);
     if (!d.independant && e == 1) commentaire = std::to_string(d.nombre) + " Points créés";
     for (std::int32_t k = 0; k < e; ++k) {
-      const double E = 2 * kPi * k / e + kPi / e - theta;
+      const double E = 2 * std::numbers::pi * k / e + std::numbers::pi / e - theta;
       const std::int32_t tx = arrondi(r * std::cos(E)), ty = -arrondi(r * std::sin(E));
       if (!d.cercle && d.independant) {
         c.Ds_Start_path(C.x, C.y);
@@ -113,7 +113,7 @@ std::int32_t Distribuer_les_etoiles(TCalque& c, const TDistribution& d, bool mes
       } else if (!d.cercle) {
         c.Ds_Add_ligne(tx, ty);
         if (d.incurve) {
-          const double ri = r * d.ratio / 100, Ei = E + kPi / e;
+          const double ri = r * d.ratio / 100, Ei = E + std::numbers::pi / e;
           c.Ds_Add_ligne(arrondi(ri * std::cos(Ei)), -arrondi(ri * std::sin(Ei)));
         }
         // The polygon closes through its vertices only, not through its centre.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <numbers>  // std::numbers::pi
 
 #include "dialogs/placement_commun.h"  // Fenetre_de_placement, Calque_de_placement
 #include "foundation/hls_rvb.h"        // ihls_to_tcolorref
@@ -28,7 +29,6 @@ constexpr std::int32_t kNom = 1630;        // "dial_div_circle"
 constexpr std::int32_t kAide = 527;        // "ms_camembert"
 constexpr std::int32_t kUndo = 1398;       // "Diviser le cercle"
 constexpr std::int32_t kBouton = 809;
-constexpr double kPi = 3.14159265358979323846;
 
 std::int32_t arrondi(double v) { return std::int32_t(pas_round(v)); }
 
@@ -123,7 +123,7 @@ void Do_div_cercle() {
     // Angles turn counter-clockwise on the screen, where y grows downward,
     // as the arc nodes do: a positive sine goes up.
     auto pt = [](double q, double t) {
-      return TPoint{arrondi(q * std::cos(t * kPi / 180)), -arrondi(q * std::sin(t * kPi / 180))};
+      return TPoint{arrondi(q * std::cos(t * std::numbers::pi / 180)), -arrondi(q * std::sin(t * std::numbers::pi / 180))};
     };
     auto* p = new Tforme_dessin(cercle->x, cercle->y);
     const TPoint A = pt(R, a), B = pt(R, b), Bi = pt(ri, b), Ai = pt(ri, a);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/hls_rvb.h"        // Get_HLS_RGB
 #include "foundation/relation.h"       // _10mm_to_log_pouce
@@ -24,7 +25,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr std::int32_t kUndoArc = 1922;          // "Un arc de cercle"
 constexpr std::int32_t kUndoConcentrique = 1560; // "Cercle concentrique"
 constexpr std::int32_t kQuestionArcEnCiel = 8382;
@@ -49,11 +49,11 @@ std::int32_t Construire_l_eventail(TCalque& c, Tforme_dessin& chemin, const TEve
   std::int32_t ajoutes = 0;
   for (std::int32_t h = 0; h <= e.segments; ++h) {
     c.Ds_Start_path(chemin.x, chemin.y);
-    const double o = t0 - double(h) / e.segments * e.angle * kPi / 180;
+    const double o = t0 - double(h) / e.segments * e.angle * std::numbers::pi / 180;
     if (e.sinusoidale) {
-      c.Ds_Add_Spline(L * std::cos(o) / 3 + q * std::cos(o + kPi / 3), -L * std::sin(o) / 3 - q * std::sin(o + kPi / 3));
-      c.Ds_Add_Spline(2 * L * std::cos(o) / 3 + q * std::cos(o - kPi / 3),
-                      -2 * L * std::sin(o) / 3 - q * std::sin(o - kPi / 3));
+      c.Ds_Add_Spline(L * std::cos(o) / 3 + q * std::cos(o + std::numbers::pi / 3), -L * std::sin(o) / 3 - q * std::sin(o + std::numbers::pi / 3));
+      c.Ds_Add_Spline(2 * L * std::cos(o) / 3 + q * std::cos(o - std::numbers::pi / 3),
+                      -2 * L * std::sin(o) / 3 - q * std::sin(o - std::numbers::pi / 3));
       c.Ds_Add_Spline(L * std::cos(o), -L * std::sin(o));
     } else if (cercle) {
       c.Ds_Add_cercle_elem(arrondi(L * std::cos(o)));

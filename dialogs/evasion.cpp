@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 #include <vector>
+#include <numbers>  // std::numbers::pi
 
 #include "dialogs/placement_commun.h"  // Fenetre_de_placement, Enregistrer_le_placement
 #include "foundation/pascal_math.h"    // pas_round
@@ -26,7 +27,6 @@
 namespace {
 
 constexpr std::int32_t kUndo = 1834;  // "Evasion des elements"
-constexpr double kPi = 3.14159265358979323846;
 constexpr std::int32_t kAppliquer = 1004;
 
 std::int32_t arrondi(double v) { return std::int32_t(pas_round(v)); }
@@ -101,10 +101,10 @@ bool Evasion_d_une_forme(const Tforme_dessin& source, Tforme_dessin& resultat, s
     if (A == nullptr || B == nullptr) continue;
     const double alpha = angle_radian(V->x, V->y, A->x, A->y);
     double beta = angle_radian(V->x, V->y, B->x, B->y);
-    if (beta < alpha) beta += 2 * kPi;
+    if (beta < alpha) beta += 2 * std::numbers::pi;
     double gamma = (alpha + beta) / 2;
-    if (echange) gamma += kPi;
-    const double g = (mode == 0 || mode == 2) ? gamma + kPi : gamma;
+    if (echange) gamma += std::numbers::pi;
+    const double g = (mode == 0 || mode == 2) ? gamma + std::numbers::pi : gamma;
     auto* copie = static_cast<TestNode*>(const_cast<TestNode*>(V)->Clone());
     if (copie == nullptr) continue;
     copie->x = V->x + arrondi(d * std::cos(g));

@@ -56,7 +56,6 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 std::int32_t twips(double dixiemes) { return _10mm_to_log_pouce(dixiemes); }
 std::int32_t arrondi(double v) { return std::int32_t(pas_round(v)); }
 
@@ -68,7 +67,7 @@ std::int32_t Appliquer_la_figure(TCalque* c, std::int32_t bouton, double R, std:
   if (c == nullptr) return 0;
   const std::int32_t n0 = c->count();
   auto P = [&](double degres, double rayon) {
-    const double a = degres / 360 * 2 * kPi;
+    const double a = degres / 360 * 2 * std::numbers::pi;
     return TPoint{cx + arrondi(rayon * std::cos(a)), cy - arrondi(rayon * std::sin(a))};
   };
   auto chemin = [&](std::initializer_list<TPoint> points, COLORREF couleur, bool ferme, bool colore = true) {
@@ -826,7 +825,7 @@ class Tcolor_angle_droit_fermer : public Tcolor_degra_button {
 
 // The direction from a to b in degrees 0..360, counter-clockwise on the page.
 double direction(TPoint a, TPoint b) {
-  double d = std::atan2(-double(b.y - a.y), double(b.x - a.x)) * 180 / kPi;
+  double d = std::atan2(-double(b.y - a.y), double(b.x - a.x)) * 180 / std::numbers::pi;
   if (d < 0) d += 360;
   return d;
 }
@@ -867,7 +866,7 @@ std::int32_t Ajouter_des_angles_droits(TCalque* c, const Trec_angles_droits& r) 
       if (std::abs(std::abs(ecart) - 90) > 0.01) continue;
       const double sg = ecart > 0 ? 1 : -1;
       auto dir = [](double a, double l) {
-        const double r = a * kPi / 180;
+        const double r = a * std::numbers::pi / 180;
         return TPoint{arrondi(l * std::cos(r)), arrondi(-l * std::sin(r))};
       };
       const TPoint a = dir(dP, s), b = dir(dP - sg * 90, s), e = dir(dP + 180, s);

@@ -44,7 +44,6 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 std::int32_t twips(double dixiemes) { return _10mm_to_log_pouce(dixiemes); }
 std::int32_t arrondi(double v) { return std::int32_t(pas_round(v)); }
 LongBool vrai(bool b) { return b ? -1 : 0; }
@@ -198,7 +197,7 @@ void Construire_le_parallelogramme(Tforme_dessin* d, const Trec_parallelogramme&
   const double L = std::hypot(bx - ax, by - ay);
   const double b = angle_radian(std::int32_t(ax), std::int32_t(ay), std::int32_t(bx), std::int32_t(by));
   const double w = twips(r.largeur * 10.0);
-  const double g = b + r.angle * kPi / 180;
+  const double g = b + r.angle * std::numbers::pi / 180;
   elementlist& e = *d->elements;
   // The pen moves from point to point by a length at an angle (y down).
   double px = bx, py = by;
@@ -215,31 +214,31 @@ void Construire_le_parallelogramme(Tforme_dessin* d, const Trec_parallelogramme&
   auto spline = [&]() { e.add_spline(arrondi(px), arrondi(py)); };
   if (r.bizeau) {
     const double t = L * r.taille_bizeau / 100.0;
-    aller(t, g - kPi / 4); point();
+    aller(t, g - std::numbers::pi / 4); point();
     aller(w, g); point();
-    aller(t, g + kPi / 4); point();
-    aller(L - t, b + kPi); point();
-    aller(t, b + 5 * kPi / 4); point();
+    aller(t, g + std::numbers::pi / 4); point();
+    aller(L - t, b + std::numbers::pi); point();
+    aller(t, b + 5 * std::numbers::pi / 4); point();
   } else if (r.coins_courbes) {
     const double u = L * r.taille_coins / 100.0;
     aller(u, b); spline();
-    aller(u, b - kPi / 2); spline();
-    aller(u, b - kPi); spline();
+    aller(u, b - std::numbers::pi / 2); spline();
+    aller(u, b - std::numbers::pi); spline();
     depuis(bx, by); spline();
     depuis(bx, by); aller(w, g); point();
     aller(u, g); spline();
-    aller(u, g - kPi / 2); spline();
-    aller(u, g - kPi); spline();
+    aller(u, g - std::numbers::pi / 2); spline();
+    aller(u, g - std::numbers::pi); spline();
     depuis(bx, by); aller(w, g); spline();
-    depuis(bx, by); aller(w, g); aller(L, g + kPi / 2); point();
-    aller(u, g + kPi / 2); spline();
+    depuis(bx, by); aller(w, g); aller(L, g + std::numbers::pi / 2); point();
+    aller(u, g + std::numbers::pi / 2); spline();
     aller(u, g); spline();
-    aller(u, g - kPi / 2); spline();
-    aller(u, g - kPi); spline();
-    aller(w, g - kPi); point();
-    aller(u, g - kPi); spline();
-    aller(u, g - 3 * kPi / 2); spline();
-    aller(u, g - 2 * kPi); spline();
+    aller(u, g - std::numbers::pi / 2); spline();
+    aller(u, g - std::numbers::pi); spline();
+    aller(w, g - std::numbers::pi); point();
+    aller(u, g - std::numbers::pi); spline();
+    aller(u, g - 3 * std::numbers::pi / 2); spline();
+    aller(u, g - 2 * std::numbers::pi); spline();
     depuis(ax, ay); spline();
   } else {
     aller(w, g); ligne();
@@ -362,14 +361,14 @@ void Tdemi_direction_button::Sous_Paint(HDC dc) {
   HBRUSH noir = CreateSolidBrush(0);
   HGDIOBJ b0 = SelectObject(dc, noir);
   for (std::int32_t k = 0; k <= 180; k += 30) {
-    const double a = k * kPi / 180;
+    const double a = k * std::numbers::pi / 180;
     const std::int32_t x = arrondi(cx + 0.88 * R * std::cos(a)), y = arrondi(cy - 0.88 * R * std::sin(a));
     Ellipse(dc, x - 2, y - 2, x + 2, y + 2);
   }
-  const double a = angle * kPi / 180;
+  const double a = angle * std::numbers::pi / 180;
   POINT p[3] = {{arrondi(cx + 0.78 * R * std::cos(a)), arrondi(cy - 0.78 * R * std::sin(a))},
-                {arrondi(cx + 5 * std::cos(a + kPi / 2)), arrondi(cy - 5 * std::sin(a + kPi / 2))},
-                {arrondi(cx + 5 * std::cos(a - kPi / 2)), arrondi(cy - 5 * std::sin(a - kPi / 2))}};
+                {arrondi(cx + 5 * std::cos(a + std::numbers::pi / 2)), arrondi(cy - 5 * std::sin(a + std::numbers::pi / 2))},
+                {arrondi(cx + 5 * std::cos(a - std::numbers::pi / 2)), arrondi(cy - 5 * std::sin(a - std::numbers::pi / 2))}};
   HBRUSH rouge = CreateSolidBrush(0x0000FF);
   SelectObject(dc, rouge);
   Polygon(dc, p, 3);
@@ -398,7 +397,7 @@ void Tdemi_direction_button::WMMousemove(TMessage& msg) {
   RECT r{};
   GetClientRect(hwindow, &r);
   const POINT p = point_du_message(msg);
-  std::int32_t a = arrondi(std::atan2(-(p.y - (r.bottom - 10.0)), p.x - r.right / 2.0) * 180 / kPi);
+  std::int32_t a = arrondi(std::atan2(-(p.y - (r.bottom - 10.0)), p.x - r.right / 2.0) * 180 / std::numbers::pi);
   if (a < 0) a += 360;
   if (GetKeyState(VK_CONTROL) < 0) a = a / 5 * 5;
   if (a > 180 && a <= 270) a = 180;
@@ -502,7 +501,7 @@ std::int32_t Afficher_larc_en_ciel(TCalque* c, const Trec_arc_en_ciel& r) {
   const std::int32_t s = std::max(1, r.pas);
   const std::int32_t hi = std::max(r.depart, r.arrivee), lo = std::min(r.depart, r.arrivee) + s;
   auto point = [&](double theta, double rayon, std::int32_t& x, std::int32_t& y) {
-    const double a = theta * kPi / 180;
+    const double a = theta * std::numbers::pi / 180;
     x = arrondi(cx + std::round(std::cos(a) * rayon));
     y = arrondi(cy - std::round(std::sin(a) * rayon));
   };
@@ -511,7 +510,7 @@ std::int32_t Afficher_larc_en_ciel(TCalque* c, const Trec_arc_en_ciel& r) {
     for (std::int32_t t = hi; t >= lo; --t) {
       point(t, R, x, y);
       c->Ds_Start_path(x, y);
-      const double l = t % 10 == 0 ? 480 : 240, a = t * kPi / 180;
+      const double l = t % 10 == 0 ? 480 : 240, a = t * std::numbers::pi / 180;
       c->Ds_Add_ligne(arrondi(std::cos(a) * l), arrondi(-std::sin(a) * l));
       c->Ds_Add_ce_chemin();
     }
@@ -536,7 +535,7 @@ std::int32_t Afficher_larc_en_ciel(TCalque* c, const Trec_arc_en_ciel& r) {
       Show_horloge_curseur(etendue == 0 ? 0 : 100 - t * 100 / etendue);
       for (std::int32_t k = 0; k <= brins; ++k) {
         double rho = 100;
-        if (r.ondulatoire) rho = 10 * std::sin(etendue == 0 ? 0 : t / etendue * r.ondes * kPi) + 100;
+        if (r.ondulatoire) rho = 10 * std::sin(etendue == 0 ? 0 : t / etendue * r.ondes * std::numbers::pi) + 100;
         std::int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         point(t, k * rho, x1, y1);
         point(t - s, k * rho, x2, y2);
@@ -581,12 +580,12 @@ void TAngle::Sous_Paint(HDC dc) {
   HGDIOBJ t0 = SelectObject(dc, trait);
   const std::int32_t r1 = std::min(cx, cy - 5), r2 = std::min(cx, cy - 2), r3 = std::min(cx, cy);
   for (std::int32_t k = 0; k <= 360; k += 10) {
-    const double a = k * kPi / 180;
+    const double a = k * std::numbers::pi / 180;
     MoveToEx(dc, arrondi(cx + r1 * std::cos(a)), arrondi(cy - r1 * std::sin(a)), nullptr);
     LineTo(dc, arrondi(cx + r2 * std::cos(a)), arrondi(cy - r2 * std::sin(a)));
     SetPixelV(dc, arrondi(cx + r3 * std::cos(a)), arrondi(cy - r3 * std::sin(a)), 0x0000FF);
   }
-  const double a = angle * kPi / 180;
+  const double a = angle * std::numbers::pi / 180;
   MoveToEx(dc, cx, cy, nullptr);
   LineTo(dc, arrondi(cx + (r3 - 6) * std::cos(a)), arrondi(cy - (r3 - 6) * std::sin(a)));
   SelectObject(dc, t0);
@@ -603,7 +602,7 @@ void TAngle::WMMousemove(TMessage& msg) {
   RECT r{};
   GetClientRect(hwindow, &r);
   const POINT p = point_du_message(msg);
-  std::int32_t a = arrondi(std::atan2(-(p.y - r.bottom / 2.0), p.x - r.right / 2.0) * 180 / kPi);
+  std::int32_t a = arrondi(std::atan2(-(p.y - r.bottom / 2.0), p.x - r.right / 2.0) * 180 / std::numbers::pi);
   if (a < 0) a += 360;
   if (GetKeyState(VK_CONTROL) < 0) a = a / 5 * 5;
   angle = a;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <numbers>  // std::numbers::pi
 
 #include "dialogs/placement_commun.h"  // Fenetre_de_placement, Calque_de_placement
 #include "foundation/pascal_math.h"    // pas_round
@@ -35,7 +36,6 @@ constexpr std::int32_t kAide = 1105;
 constexpr std::int32_t kUndo = 1508;          // "Le logomètre"
 constexpr std::int32_t kDistanceNulle = 8312;  // "La distance d'avance du curseur est nulle."
 constexpr std::int32_t kCleLogometre = 2162;   // "Logomètre"
-constexpr double kPi = 3.14159265358979323846;
 
 std::int32_t arrondi(double v) { return std::int32_t(pas_round(v)); }
 
@@ -176,7 +176,7 @@ bool TLogoWindow::Avancer() {
   Tforme_dessin* p = Chemin_du_trace(c);
   if (p == nullptr || p->elements->count() < 1) return false;
   const TestNode* L = p->elements->noeud(p->elements->count() - 1);
-  const double t = Cap() * kPi / 180;
+  const double t = Cap() * std::numbers::pi / 180;
   p->elements->add_ligne(arrondi(std::cos(t) * s + L->x), arrondi(L->y - std::sin(t) * s));
   p->calcul();
   const std::int32_t m = rec_logometre.cotation;
@@ -225,7 +225,7 @@ void TLogoWindow::Do_repetition(std::int32_t k) {
   if (p == nullptr || p->elements->count() < 1) return;
   for (std::int32_t i = 1; i <= k; ++i) {
     const TestNode* L = p->elements->noeud(p->elements->count() - 1);
-    const double t = (i % 2 == 1 ? mem1 : mem2) * kPi / 180;
+    const double t = (i % 2 == 1 ? mem1 : mem2) * std::numbers::pi / 180;
     p->elements->add_ligne(arrondi(std::cos(t) * s + L->x), arrondi(L->y - std::sin(t) * s));
   }
   p->calcul();

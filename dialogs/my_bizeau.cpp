@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/hls_rvb.h"     // tcolorref_to_hls, hls_to_tcolorref
 #include "foundation/utile.h"       // angle_radian
@@ -23,7 +24,6 @@ Trec_bizeau rec_bizeau;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 std::int32_t arrondi(double v) { return std::int32_t(std::lround(v)); }
 
@@ -145,7 +145,7 @@ void do_chanfrein_avec_index(Chantier& k, const o_tabpt& t, std::int32_t debut, 
   const double a2 = angle_radian(cur.x, cur.y, next.x, next.y);
   const double g = (a1 + a2) / 2;
   double m = 0;
-  if (!direction_du_bizeau(k, cur, k.w, g, g + kPi, m)) return;
+  if (!direction_du_bizeau(k, cur, k.w, g, g + std::numbers::pi, m)) return;
   const TPoint u{cur.x + arrondi(k.w * std::cos(m)), cur.y - arrondi(k.w * std::sin(m))};
   Tforme_dessin* f = facette(ic - 1, cur, u, k.interieur_precedent, k.coin_precedent);
   colorer(k, f, teinte(k, m));
@@ -186,7 +186,7 @@ void close_ce_chanfrein(Chantier& k, const o_tabpt& t, std::int32_t f, std::int3
   const double a2 = angle_radian(P.x, P.y, next.x, next.y);
   const double g = (a1 + a2) / 2;
   double m = 0;
-  if (!direction_du_bizeau(k, P, k.w, g, g + kPi, m)) return;
+  if (!direction_du_bizeau(k, P, k.w, g, g + std::numbers::pi, m)) return;
   const TPoint v{P.x + arrondi(k.w * std::cos(m)), P.y - arrondi(k.w * std::sin(m))};
   // The first facet was built before its neighbour was known.
   fixer_le_noeud(k.premiere, 2, v);

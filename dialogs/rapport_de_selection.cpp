@@ -10,6 +10,7 @@
 #include <exception>
 #include <functional>
 #include <typeinfo>
+#include <numbers>  // std::numbers::pi
 
 #include "bitmap/forme_bitmap.h"  // Tforme_TBitMap
 #include "foundation/k_derodez.h"     // unite_affichage
@@ -40,7 +41,6 @@ Tinterrupteurs_du_rapport interrupteurs_du_rapport;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kPouce = 1440.0;
 constexpr double kPouceCarre = 2073600.0;
 constexpr const char* kSection = "Préférence";
@@ -349,8 +349,8 @@ std::string statistiques_du_chemin(Tforme_dessin* d, std::int32_t unite, const T
   const bool avec_tableaux = tableaux != nullptr && tableaux->count() > 0;
 
   if (m.cercle) {
-    const double rr = m.rayon, C = kPi * rr * rr;
-    P = 2 * kPi * rr;  // the theoretical circumference, not the flattened outline's
+    const double rr = m.rayon, C = std::numbers::pi * rr * rr;
+    P = 2 * std::numbers::pi * rr;  // the theoretical circumference, not the flattened outline's
     const double S = avec_tableaux ? tableaux->calcul_surface() : 0.0;
     const double Q = avec_tableaux ? double(tableaux->calcul_perimetre()) : 0.0;
     switch (unite) {
@@ -392,7 +392,7 @@ std::string statistiques_du_chemin(Tforme_dessin* d, std::int32_t unite, const T
 
   if (m.diametre && n >= 2) {
     const double dd = distance_des_noeuds(d, 0, 1);
-    const double aire = kPi * (dd / 2) * (dd / 2), circ = kPi * dd;
+    const double aire = std::numbers::pi * (dd / 2) * (dd / 2), circ = std::numbers::pi * dd;
     const char* l1 = "\r\nDiamètre théorique = ";
     const char* l2 = "\r\nSurface théorique = ";
     const char* l3 = "\r\nCirconférence théorique = ";
@@ -425,10 +425,10 @@ std::string statistiques_du_chemin(Tforme_dessin* d, std::int32_t unite, const T
 
   if (m.ferme) {
     double A2 = A;
-    if (m.cercle) A2 = kPi * m.rayon * m.rayon;
+    if (m.cercle) A2 = std::numbers::pi * m.rayon * m.rayon;
     else if (m.diametre && n >= 2) {
       const double dd = distance_des_noeuds(d, 0, 1);
-      A2 = kPi * (dd / 2) * (dd / 2);
+      A2 = std::numbers::pi * (dd / 2) * (dd / 2);
     }
     s += "\r\nAire = ";
     if (unite != kRapport_twips) {

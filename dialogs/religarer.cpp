@@ -1,6 +1,7 @@
 #include "dialogs/religarer.h"
 
 #include <cmath>
+#include <numbers>  // std::numbers::pi
 
 #include "dialogs/placement_commun.h"  // Fenetre_de_placement
 #include "foundation/hls_rvb.h"        // Get_HLS_RGB
@@ -26,7 +27,6 @@ COLORREF couleur_des_touches_relier = 0;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr std::int32_t kAppliquer = 100;
 
 double ang(T2DPOINT p, T2DPOINT q) { return angle_radian(p.x, p.y, q.x, q.y); }
@@ -83,7 +83,7 @@ std::int32_t Relier_ces_points(TCalque& c, const std::vector<T2DPOINT>& A, const
                                       int(std::lround(MB.y)));
       const Pt T = plus(MA, s * dMB, aMB);
       const double tB = ang(B[j - 1], B[j]);
-      const Pt p0 = plus(MA, h, tA - kPi), p1 = plus(MA, h, tA), p2 = plus(T, h, tB), p3 = plus(T, h, tB - kPi);
+      const Pt p0 = plus(MA, h, tA - std::numbers::pi), p1 = plus(MA, h, tA), p2 = plus(T, h, tB), p3 = plus(T, h, tB - std::numbers::pi);
       c.Ds_Start_path(p0.x, p0.y);
       c.Ds_Add_relative_ligne(p1.x, p1.y);
       c.Ds_Add_relative_ligne(p2.x, p2.y);

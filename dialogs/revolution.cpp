@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <vector>
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/hls_rvb.h"        // Get_HLS_RGB, tcolorref_to_hls
 #include "foundation/my_math.h"        // projette_droite
@@ -29,7 +30,6 @@ COLORREF couleur_de_revolution = RGB(0, 0, 255);
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr std::int32_t kErreurRevolution = 8305;  // "Imposible de dessiner une surface de révolution avec ce contour."
 
 std::int32_t arrondi(double v) { return std::int32_t(std::lround(v)); }
@@ -59,7 +59,7 @@ struct Balayage {
         break;
       case Regle::volumique: L = std::round(50 + 50.0 * b / N) / 100; break;
       case Regle::par_facette:
-        teinte = angle_radian(P.x, P.y, Q.x, Q.y) * 180 / kPi;
+        teinte = angle_radian(P.x, P.y, Q.x, Q.y) * 180 / std::numbers::pi;
         saturation = 1;
         break;
     }
@@ -142,7 +142,7 @@ std::int32_t Construire_la_revolution(TCalque& c, Tforme_dessin& profil, const T
   if (r.volumique) regle = Regle::volumique;
   if (r.par_facette) regle = Regle::par_facette;
   TRect cadre_profil = profil.rect;
-  Balayage s{c, r, regle, H, S, r.incidence * kPi / 180,
+  Balayage s{c, r, regle, H, S, r.incidence * std::numbers::pi / 180,
              TPoint{(cadre_profil.left + cadre_profil.right) / 2, (cadre_profil.top + cadre_profil.bottom) / 2}};
   const std::int32_t N = std::max(1, r.etapes);
   std::unique_ptr<tforme_buffer> trame;

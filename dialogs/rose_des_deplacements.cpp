@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <numbers>  // std::numbers::pi
 
 #include "dialogs/placement_commun.h"  // Fenetre_de_placement, Calque_de_placement, Cocher_l_entree_du_menu
 #include "foundation/hls_rvb.h"        // Get_HLS_RGB
@@ -26,7 +27,6 @@ namespace {
 constexpr std::int32_t kCommande = 9173;
 constexpr UINT kTimerTourne = 111;
 constexpr UINT kTimerRetour = 1;
-constexpr double kPi = 3.14159265358979323846;
 
 std::int32_t arrondi(double v) { return std::int32_t(pas_round(v)); }
 
@@ -41,12 +41,12 @@ TPoint Centre_de_la_rose(std::int32_t w, std::int32_t h) { return TPoint{w / 2, 
 double Rayon_de_la_rose(std::int32_t w) { return w / 2 - 8; }
 
 double Retour_de_la_rose(double a) {
-  if (a < kPi) {
+  if (a < std::numbers::pi) {
     a -= 0.1;
     if (a <= 0) a = 0;
   } else {
     a += 0.1;
-    if (a >= 2 * kPi) a = 0;
+    if (a >= 2 * std::numbers::pi) a = 0;
   }
   return a;
 }
@@ -106,7 +106,7 @@ void trose_des_deplacements::WMMousemove(TMessage& msg) {
   GetClientRect(hwindow, &arect);
   if (p.x >= arect.left && p.x < arect.right && p.y >= arect.top && p.y < arect.bottom) {
     const TPoint c = Centre_de_la_rose(arect.right, arect.bottom);
-    posi = arrondi(angle_radian(c.x, c.y, p.x, p.y) * 180 / kPi);
+    posi = arrondi(angle_radian(c.x, c.y, p.x, p.y) * 180 / std::numbers::pi);
     Mesurer_le_deplacement(p);
     if (down) Deplacement_radial();
     InvalidateRect(hwindow, nullptr, FALSE);
@@ -193,7 +193,7 @@ void trose_des_deplacements::Dessiner(HDC dc, std::int32_t w, std::int32_t h) {
   for (std::int32_t k = 0; k < 8; ++k) {
     const double t = k % 2 == 0 ? R : 2.0 * w / 6 - 8;
     if (t <= 0) continue;
-    const double th = k * kPi / 4 + (tourne ? angle : 0);
+    const double th = k * std::numbers::pi / 4 + (tourne ? angle : 0);
     const double ex = c.x + t * std::cos(th), ey = c.y - t * std::sin(th);
     const double dx = ex - c.x, dy = ey - c.y;
     const std::int32_t x0 = std::int32_t(std::floor(std::min<double>(c.x, ex))) - 10;
@@ -222,7 +222,7 @@ void trose_des_deplacements::Dessiner(HDC dc, std::int32_t w, std::int32_t h) {
     TextOutA(dc, 50, h - 18, "D", 1);
     SelectObject(dc, normale);
     const std::string x = "x=" + std::to_string(delta.x), y = "y=" + std::to_string(delta.y);
-    const std::string a = "Angle=" + std::to_string(arrondi(angle * 180 / kPi) % 360) + "°";
+    const std::string a = "Angle=" + std::to_string(arrondi(angle * 180 / std::numbers::pi) % 360) + "°";
     const std::string l = "Distance=" + std::to_string(arrondi(std::hypot(double(delta.x), double(delta.y))));
     TextOutA(dc, 12, h - 18, x.c_str(), int(x.size()));
     TextOutA(dc, 60, h - 18, y.c_str(), int(y.size()));

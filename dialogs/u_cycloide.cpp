@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 #include <vector>
+#include <numbers>  // std::numbers::pi
 
 #include "dialogs/bouton_de_positionnement.h"  // TPositionnment
 #include "foundation/hls_rvb.h"                // Get_HLS_RGB
@@ -23,7 +24,6 @@ TRec_cycloide rec_cycloide;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 double tw(double dixiemes) { return _10mm_to_log_pouce(dixiemes); }
 std::int32_t arrondi(double v) { return std::int32_t(std::lround(v)); }
@@ -65,7 +65,7 @@ std::int32_t Construire_le_cycloide(TCalque& c, const TRec_cycloide& r) {
   std::int32_t n = 0;
   if (r.petales) {
     for (std::int32_t j = 0; j < N; ++j) {
-      const double t0 = 2 * kPi * j / N, t1 = 2 * kPi * (j + 1) / N;
+      const double t0 = 2 * std::numbers::pi * j / N, t1 = 2 * std::numbers::pi * (j + 1) / N;
       for (std::int32_t k = 0; k <= 10; ++k) {
         const double r1 = tw(k * r.grand_rayon / 10.0), r2 = tw(k * (r.grand_rayon + r.petit_rayon) / 10.0);
         c.Ds_Start_path(px(r1, t0), py(r1, t0));
@@ -85,7 +85,7 @@ std::int32_t Construire_le_cycloide(TCalque& c, const TRec_cycloide& r) {
     }
   } else {
     for (std::int32_t j = 0; j <= N; ++j) {
-      const double rho = tw(j % 2 == 0 ? r.grand_rayon : r.petit_rayon), t = 2 * kPi * j / N;
+      const double rho = tw(j % 2 == 0 ? r.grand_rayon : r.petit_rayon), t = 2 * std::numbers::pi * j / N;
       if (j == 0) c.Ds_Start_path(px(rho, t), py(rho, t));
       c.Ds_Add_relative_spline(px(rho, t), py(rho, t));
     }
@@ -168,7 +168,7 @@ std::int32_t Construire_la_courbe_du_chien(TCalque& c, const TCourbe_du_chien& v
   if (!v.second_procede) c.vide_selection();
   std::vector<TPoint> P(static_cast<std::size_t>(n)), Q(P.size());
   for (std::int32_t i = 0; i < n; ++i) {
-    const double a = 2 * kPi * (i + (v.second_procede && v.rotation ? 0.5 : 0.0)) / n;
+    const double a = 2 * std::numbers::pi * (i + (v.second_procede && v.rotation ? 0.5 : 0.0)) / n;
     P[std::size_t(i)] = TPoint{arrondi(cx + std::round(R * std::cos(a))), arrondi(cy + std::round(R * std::sin(a)))};
   }
   std::int32_t ajoutes = 0;
@@ -268,7 +268,7 @@ std::int32_t Ajouter_cercle_en_forme_de_pin(TCalque& c) {
       cc = (double(r.top) + r.bottom) / 2;
       rho = std::hypot(a - r.left, cc - r.top);
     }
-  const double deg = kPi / 180;
+  const double deg = std::numbers::pi / 180;
   const std::int32_t longueur = arrondi(rho);
   std::int32_t n = 0;
   for (std::int32_t i = 0; i <= 360; i += 10) {
@@ -291,7 +291,7 @@ std::int32_t Ajouter_cercle_en_forme_de_pin(TCalque& c) {
 }
 
 std::int32_t Some_disposition_around_a_circle_with_phong(TCalque& c) {
-  const double deg = kPi / 180;
+  const double deg = std::numbers::pi / 180;
   std::int32_t n = 0;
   for (std::int32_t i = 0; i <= 360; i += 20) {
     Show_horloge_curseur(i * 100 / 360);

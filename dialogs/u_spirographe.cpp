@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <vector>
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/hls_rvb.h"         // Get_HLS_RGB
 #include "foundation/relation.h"        // _10mm_to_log_pouce
@@ -22,7 +23,6 @@ COLORREF couleur_du_filet = RGB(255, 0, 0), couleur_de_remplissage_du_filet = RG
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr UINT_PTR kTimerSpirographe = 1000;
 constexpr std::int32_t kCmdZoomerSurLaSelection = 304;
 
@@ -52,9 +52,9 @@ std::int32_t Construire_le_spirographe(TCalque& c, const TRec_spirographe& r, do
   const double X0 = twips_mm(r.x), Y0 = twips_mm(r.y), R = twips_mm(r.grand_rayon), rr = twips_mm(r.petit_rayon);
   const std::int32_t N = r.repetitions;
   for (std::int32_t h = 0; h < N; ++h) {
-    const double base = 2 * kPi * h / N;
+    const double base = 2 * std::numbers::pi * h / N;
     for (std::int32_t j = 0; j < 360; ++j) {
-      const double p1 = base + 2 * kPi * j / 360 + angle, p2 = base + 2 * kPi * j * r.boucles / 360;
+      const double p1 = base + 2 * std::numbers::pi * j / 360 + angle, p2 = base + 2 * std::numbers::pi * j * r.boucles / 360;
       const std::int32_t x = std::int32_t(std::lround(X0 + R * std::cos(p1) + rr * std::cos(p2)));
       const std::int32_t y = std::int32_t(std::lround(Y0 - R * std::sin(p1) - rr * std::sin(p2)));
       if (j == 0)

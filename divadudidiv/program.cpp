@@ -2,6 +2,7 @@
 
 #include "divadudidiv/picker_window.h"
 #include "divadudidiv/window_layer.h"
+#include "framework/message_box.h"  // installer_les_boites_de_message
 #include "platform/win/hooks.h"  // run_message_filters
 #include "platform/win/win.h"
 
@@ -25,6 +26,8 @@ int run_message_loop() {
 }
 
 int divadudidiv_main() {
+  // The foundation's reports (the colour names' file...) show their boxes.
+  installer_les_boites_de_message();
   if (!window_list) window_list = new TObjectList(true);
   Create_picker_window();
   return run_message_loop();

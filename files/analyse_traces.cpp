@@ -35,6 +35,7 @@
 #include "platform/win/win.h"
 #include "view/disque_window.h"
 #include "view/disque_window_ouvrir.h"      // Lecture_du_fichier
+#include "foundation/contient.h"  // contient
 
 namespace {
 
@@ -44,15 +45,8 @@ constexpr int kNombre = 1000, kDuree = 1001, kListe = 1002, kVisualisation = 100
               kExplorer = 1006, kOuverts = 1007, kDebut = 1008, kFin = 1009, kLectures = 1010, kOuvrir = 100,
               kFichierImage = 103, kStatistiques = 104, kCopier = 105;
 
-std::string minuscules(std::string t) {
-  for (char& c : t)
-    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-  return t;
-}
-bool contient(const std::string& s, const char* m) { return s.find(m) != std::string::npos; }
-
 bool accepte(Ttype_ato_jpeg genre, const std::string& chemin) {
-  const std::string b = minuscules(chemin);
+  const std::string b = LowerCase(chemin);
   switch (genre) {
     case TTYPE_JPG: return contient(b, ".jpg") || contient(b, ".jpeg");
     case TTYPE_BMP: return contient(b, ".bmp");
@@ -173,7 +167,7 @@ void Tbouton_visualisation::Sous_Paint(HDC dc) {
     DeleteObject(f);
   };
   try {
-    const std::string b = minuscules(nom_du_fichier_image);
+    const std::string b = LowerCase(nom_du_fichier_image);
     if (!nom_du_fichier_image.empty() && file_existe(nom_du_fichier_image)) {
       if (contient(b, ".ato")) {
         auto plan = std::make_unique<tcol_plan>();
@@ -364,7 +358,7 @@ void TDialogue_analyse_des_traces_logiques::Selection() {
   InvalidateRect(bouton_visualisation->hwindow, nullptr, TRUE);
   ++nombre_de_fichier_ouvert;
   edit_Nombre_de_fichier_ouvert->SetString(std::to_string(nombre_de_fichier_ouvert));
-  const std::string b = minuscules(pc_nom_du_fichier_courant);
+  const std::string b = LowerCase(pc_nom_du_fichier_courant);
   bool montrable = false;
   for (const char* x : {".ato", ".jpg", ".jpeg", ".gif", ".png", ".tga", ".bmp"}) montrable = montrable || contient(b, x);
   EnableWindow(check_box_valider_la_visualisation->hwindow, montrable);
@@ -422,7 +416,7 @@ void TDialogue_analyse_des_traces_logiques::WMCOMMAND(TMessage& msg) {
         bool image = false;
         for (const char* x : {".bmp", ".gif", ".png", ".jpg", ".jpeg"}) image = image || contient(pc_nom_du_fichier_courant, x);
         if (image) Ouvrir(pc_nom_du_fichier_courant);
-        else if (contient(minuscules(pc_nom_du_fichier_courant), ".ato") && Disque_window != nullptr)
+        else if (contient(LowerCase(pc_nom_du_fichier_courant), ".ato") && Disque_window != nullptr)
           Lecture_du_fichier(*Disque_window, pc_nom_du_fichier_courant, TAjouter_ce_fichier_aux_xfiles, true);
       }
       break;

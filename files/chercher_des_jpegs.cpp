@@ -22,6 +22,7 @@
 #include "platform/win/dialogs.h"
 #include "platform/win/win.h"
 #include "view/disque_window.h"
+#include "platform/vcl/sysutils.h"  // LowerCase
 
 namespace {
 
@@ -31,15 +32,9 @@ constexpr std::uint16_t kOperationLente = 8341;
 constexpr const char* kGenres[4][2] = {
     {"fichier jpeg", ".jpg"}, {"fichier bmp", ".bmp"}, {"fichier png", ".png"}, {"fichier gif", ".gif"}};
 
-std::string minuscules(std::string t) {
-  for (char& c : t)
-    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-  return t;
-}
-
 // The first of the kinds the path holds, in the order given.
 std::string genre_de(const std::string& chemin, std::initializer_list<const char*> ordre) {
-  const std::string l = minuscules(chemin);
+  const std::string l = LowerCase(chemin);
   for (const char* e : ordre)
     if (l.find(e) != std::string::npos) return e;
   return {};
@@ -75,12 +70,12 @@ void Tdraw_some_bitmap::Paint(HDC dc_fenetre, PAINTSTRUCT&) {
   GetClientRect(hwindow, &c);
   const auto& liste = dialogue_->parcours.une_string_liste;
   const std::int32_t n = std::int32_t(liste.size());
-  const std::string genre = minuscules(dialogue_->parcours.extent_to_find);
+  const std::string genre = LowerCase(dialogue_->parcours.extent_to_find);
   auto index_de = [&](int col, int ligne) { return (dialogue_->Premiere_ligne() + ligne - 1) * 4 + (col - 1); };
   auto qualifie = [&](std::int32_t i) {
     if (i < 0 || i >= n) return false;
     const std::string& p = liste[std::size_t(i)]->pc_chemin_complet;
-    return minuscules(p).find(genre) != std::string::npos && file_existe(p) && p.find_first_of("?*") == std::string::npos;
+    return LowerCase(p).find(genre) != std::string::npos && file_existe(p) && p.find_first_of("?*") == std::string::npos;
   };
   std::int64_t total = 0;
   for (int col = 1; col <= 4; ++col)
@@ -162,8 +157,8 @@ void Tdraw_some_bitmap::WMLBUTTONDOWN(TMessage& msg) {
                                             std::int32_t(dialogue_->parcours.une_string_liste.size()));
   if (i < 0) return;
   std::string chemin = dialogue_->parcours.une_string_liste[std::size_t(i)]->pc_chemin_complet;
-  const std::string genre = minuscules(dialogue_->parcours.extent_to_find);
-  const std::string::size_type p = minuscules(chemin).find(genre);
+  const std::string genre = LowerCase(dialogue_->parcours.extent_to_find);
+  const std::string::size_type p = LowerCase(chemin).find(genre);
   if (p != std::string::npos) chemin.resize(p + genre.size());
   if (!file_existe(chemin)) return;
   dialogue_->Choisir(i);

@@ -35,6 +35,7 @@
 #include "view/disque_window.h"
 #include "view/wpreview.h"             // Preview_String_file, WPreview_window
 #include "view/wproche.h"             // Compare_proc_who_need_to_be_sorted
+#include "platform/vcl/sysutils.h"  // LowerCase
 
 namespace {
 
@@ -42,12 +43,6 @@ constexpr std::uint16_t kOperationLente = 8341;   // "Cette opÃ©ration est plutÃ
 constexpr std::uint16_t kNombreDansLePressePapier = 8912;
 constexpr std::int32_t kNomDuDialogue = 1661;     // "D_FOUND_FILE"
 constexpr int kListe = 101, kCompte = 200;
-
-std::string minuscules(std::string t) {
-  for (char& c : t)
-    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-  return t;
-}
 
 HDC dc_de_la_ligne_d_etat(HWND& fenetre) {
   TWinbase* s = Unit_status::Objet();
@@ -166,7 +161,7 @@ void TParcours_des_disques::Chercher_dans_repertoire(const std::string& dossier_
   HDC dc = dc_de_la_ligne_d_etat(ligne);
   HFONT f = dc != nullptr ? CreateFontA(16, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "arial") : nullptr;
   HGDIOBJ avant = dc != nullptr ? SelectObject(dc, f) : nullptr;
-  const std::string cherche = minuscules(extent_to_find);
+  const std::string cherche = LowerCase(extent_to_find);
   std::int32_t numero = 0;
   for (const WIN32_FIND_DATAA& e : lister(dossier + "*.*")) {
     if (Arret()) break;
@@ -181,7 +176,7 @@ void TParcours_des_disques::Chercher_dans_repertoire(const std::string& dossier_
     if (!(e.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
       const std::uint64_t taille = (std::uint64_t(e.nFileSizeHigh) << 32) | e.nFileSizeLow;
       // The letter case of the name does not matter ("PLAN.ATO" is a drawing).
-      if (minuscules(nom).find(cherche) != std::string::npos && taille != 0 &&
+      if (LowerCase(nom).find(cherche) != std::string::npos && taille != 0 &&
           chemin.find_first_of("?*") == std::string::npos) {
         total += std::int64_t(taille / 1024);
         une_string_liste.push_back(std::make_unique<T_String_Sorted_path>(

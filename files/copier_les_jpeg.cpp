@@ -23,6 +23,7 @@
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
 #include "view/disque_window.h"
+#include "platform/vcl/sysutils.h"  // ExtractFileName
 
 TForm_copier_les_jpeg* Form_copier_les_jpeg = nullptr;
 
@@ -31,11 +32,6 @@ namespace {
 constexpr int kDossiers = 100, kChemin = 101, kBouton = 400, kParExtension = 200, kDessins = 201, kNombre = 300;
 constexpr int kEntrees = 10, kSorties = 11, kLesDeux = 12;
 
-std::string nom_seul(const std::string& c) {
-  const std::size_t b = c.find_last_of('\\');
-  return b == std::string::npos ? c : c.substr(b + 1);
-}
-
 std::string joindre(const std::string& dossier, const std::string& nom) {
   return !dossier.empty() && dossier.back() == '\\' ? dossier + nom : dossier + "\\" + nom;
 }
@@ -43,7 +39,7 @@ std::string joindre(const std::string& dossier, const std::string& nom) {
 // Copies f into dossier (made with its parents) under its own name.
 void copier(const std::string& f, const std::string& dossier) {
   Verif_et_creer_repertoire(dossier.c_str());
-  File_Copy(f.c_str(), joindre(dossier, nom_seul(f)).c_str());
+  File_Copy(f.c_str(), joindre(dossier, ExtractFileName(f)).c_str());
 }
 
 }  // namespace

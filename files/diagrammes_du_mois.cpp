@@ -4,6 +4,7 @@
 #include <cmath>    // cos, sin
 #include <fstream>  // the day files
 #include <string>
+#include <numbers>  // std::numbers::pi
 
 #include "files/d_tracelog.h"           // Get_nom_fichier_trace_log
 #include "foundation/hls_rvb.h"         // hls_to_tcolorref
@@ -27,7 +28,6 @@ namespace {
 
 constexpr const char* kLegende =
     "Une fonction de l'utilisation des indices en couleurs sur les périodes d'utilisations";
-constexpr double kPi = 3.14159265358979323846;
 constexpr std::uint16_t kQuestionCirculaire = 8383;
 constexpr std::int32_t kAnnulerAffichagePeriodique = 1520;
 
@@ -112,12 +112,12 @@ void Dessiner_le_diagramme_circulaire(TCalque& calque, T2DPOINT taille, const Co
   for (int m = 1; m <= 12; ++m) {
     const auto& heures = compteurs[std::size_t(m - 1)];
     const std::int32_t M = maximum_du_mois(heures);
-    const double a0 = (m - 1) / 12.0 * 2 * kPi, a1 = m / 12.0 * 2 * kPi;
+    const double a0 = (m - 1) / 12.0 * 2 * std::numbers::pi, a1 = m / 12.0 * 2 * std::numbers::pi;
     for (int h = 1; h <= 24; ++h) {
       const std::int32_t v = heures[std::size_t(h - 1)];
       if (h == 1 && (M > 0 || montrer_les_mois_vides)) {
         double x = 0, y = 0;
-        P((m - 0.5) / 12.0 * 2 * kPi, r_etiquette, x, y);
+        P((m - 0.5) / 12.0 * 2 * std::numbers::pi, r_etiquette, x, y);
         derniere = sombre ? 0x00FF00 : 0xFF0000;
         calque.Ds_add_little_texte_center_on_this_point(x, y, 0.0, 18, nom_du_mois(m), derniere, nom_du_mois(m));
       }

@@ -35,6 +35,7 @@
 #include "platform/win/win.h"
 #include "view/disque_window.h"
 #include "view/disque_window_ouvrir.h"  // TAjouter_ce_fichier_aux_xfiles
+#include "platform/vcl/sysutils.h"  // LowerCase
 
 std::unique_ptr<T_Deux_nom_id_collection> arbre_des_repertoires;
 std::int32_t compteur_d_identifiant = 20000;
@@ -50,12 +51,6 @@ namespace {
 
 constexpr std::uint16_t kAideReinitialiser = 4014, kAideExplorer = 1151, kAideInserer = 105;
 constexpr const char* kPatienter = "Cette fonction peur être lente, veuillez patienter...";
-
-std::string minuscules(std::string t) {
-  for (char& c : t)
-    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-  return t;
-}
 
 bool aide(std::uint16_t id) { return Disque_window != nullptr && Disque_window->is_aide_context(id); }
 
@@ -242,7 +237,7 @@ void ajouter_les_fichiers(const T_Deux_nom_id_collection& n, HMENU m, const char
     const std::string nom = f.cFileName;
     if (s != nullptr) AppendMenuA(s, MF_STRING, UINT_PTR(id), (std::to_string(numero_de_fichier) + " " + nom).c_str());
     const std::string chemin = n.un_nom + "\\" + nom;
-    const bool jpg = minuscules(nom).find(".jpg") != std::string::npos;
+    const bool jpg = LowerCase(nom).find(".jpg") != std::string::npos;
     if (jpg && liste_de_jpeg != nullptr && file_existe(chemin)) {
       liste_de_jpeg->Ajouter(chemin);
       if (trec_pref.bool_Options_a_zorid_cochers_par_default == 0 && liste_de_jpeg->list_de_jpeg.size() < 50) {

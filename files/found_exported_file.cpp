@@ -43,6 +43,7 @@
 #include "platform/win/win.h"
 #include "view/disque_window.h"
 #include "view/disque_window_ouvrir.h"     // Lecture_du_fichier
+#include "foundation/contient.h"  // contient
 
 TDialogue_Found_Exported_File_Today* Dialogue_Found_Exported_File_Today = nullptr;
 std::vector<std::unique_ptr<Tpreview_filename>> Miniatures_52_x_40;
@@ -59,16 +60,6 @@ constexpr int kListe = 100, kCompte = 200, kOuvrir = 300, kLibelleOuvrir = 301, 
 constexpr UINT_PTR kMinuterie = 100;
 constexpr const char* kSection = "Aujourd'hui";
 
-std::string minuscules(std::string t) {
-  for (char& c : t)
-    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-  return t;
-}
-bool contient(const std::string& s, const char* m) { return s.find(m) != std::string::npos; }
-std::string nom_seul(const std::string& c) {
-  const std::size_t b = c.find_last_of("\\/");
-  return b == std::string::npos ? c : c.substr(b + 1);
-}
 std::string dossier_seul(const std::string& c) {
   const std::size_t b = c.find_last_of("\\/");
   return b == std::string::npos ? std::string() : c.substr(0, b);
@@ -195,9 +186,9 @@ TDialogue_Found_Exported_File* Garder_le_finder(TDialogue_Found_Exported_File* d
 
 void initialiser_pour_52_x_40(const std::string& chemin, TBitmap& image) {
   try {
-    const std::string cle = minuscules(chemin);
+    const std::string cle = LowerCase(chemin);
     for (const auto& e : Miniatures_52_x_40)
-      if (minuscules(e->nom_de_fichier) == cle) return;
+      if (LowerCase(e->nom_de_fichier) == cle) return;
     const std::int32_t W = image.Width(), H = image.Height();
     if (W <= 0 || H <= 0) return;
     const std::int32_t w = W > H ? 52 : 32, h = 40;
@@ -225,9 +216,9 @@ void initialiser_pour_52_x_40(const std::string& chemin, TBitmap& image) {
 
 bool Obtenir_une_image(HDC dc, std::int32_t haut, const std::string& chemin) {
   bool trouve = false;
-  const std::string cle = minuscules(chemin);
+  const std::string cle = LowerCase(chemin);
   for (const auto& e : Miniatures_52_x_40) {
-    if (minuscules(e->nom_de_fichier) != cle || e->image == nullptr) continue;
+    if (LowerCase(e->nom_de_fichier) != cle || e->image == nullptr) continue;
     BITMAP b{};
     GetObjectA(e->image, sizeof b, &b);
     const bool paysage = b.bmWidth > b.bmHeight;
@@ -333,7 +324,7 @@ void TDialogue_Found_Exported_File::Recherche_dans_ce_fichier(const std::string&
       TranslateMessage(&m);
       DispatchMessageA(&m);
     }
-    const std::string bas = minuscules(ligne);
+    const std::string bas = LowerCase(ligne);
     if (!Admettre_la_ligne(ligne)) continue;
     bool extension = false;
     if (genre == kFiltreRezuzarisSeulement) {
@@ -535,7 +526,7 @@ void TDialogue_Found_Exported_File::Selection() {
     EnableWindow(GetDlgItem(hwindow, kLibelleOuvrir), insere);
     EnableWindow(GetDlgItem(hwindow, kOuvrir), insere);
     nom_complet_du_fichier = chemin;
-    const std::string legende = chemin.size() < 33 ? chemin : nom_seul(chemin);
+    const std::string legende = chemin.size() < 33 ? chemin : ExtractFileName(chemin);
     un_bouton_ouvrir_un_fichier->SetString(legende);
     un_bouton_multiple_extension->SetString(legende);
     for (int id : {kOuvrir, kLibelleOuvrir, kLancer, kLibelleLancer, kProprietes}) Montrer(id, true);
@@ -572,7 +563,7 @@ void TDialogue_Found_Exported_File::Afficher_les_proprietes_de_ce_fichier(const 
   EnableWindow(GetDlgItem(hwindow, kLibelleProprietes), FALSE);
   Montrer(kProprietes, false);
   if (!file_existe(chemin)) return;
-  const std::string bas = minuscules(chemin);
+  const std::string bas = LowerCase(chemin);
   const bool bmp = contient(chemin, ".bmp"), jpg = contient(chemin, ".jpg"), png = contient(chemin, ".png");
   if (bmp || jpg || png) {
     if (jpg && !bmp && Exceptions_du_jour.is_notable(chemin)) return;
@@ -631,7 +622,7 @@ void TDialogue_Found_Exported_File::Afficher_ce_fichier_avec_l_extention(const s
   for (const Regle& r : regles)
     for (const char* m : r.motifs)
       if (contient(chemin, m)) return par_candidats(r.candidats, r.ouverture);
-  if (contient(minuscules(chemin), ".ato")) {
+  if (contient(LowerCase(chemin), ".ato")) {
     if (lancer) {
       const HCURSOR avant = sablier();
       if (HANDLE h = platform::start_program(nullptr, platform::to_windows_path(platform::executable_path()).c_str(), {chemin}))
@@ -647,7 +638,7 @@ void TDialogue_Found_Exported_File::Afficher_ce_fichier_avec_l_extention(const s
 void TDialogue_Found_Exported_File::Ouvrir_ou_inserer() {
   TPreview_miniature* p = Preview_miniature_window;
   if (p != nullptr) {
-    const std::string f = minuscules(p->filename);
+    const std::string f = LowerCase(p->filename);
     if ((contient(f, ".ato") || contient(f, ".svg")) && p->acol_desplan) {
       Inserer_une_collection_de_plan_dans_le_document(p->acol_desplan);
       Trace_log("Importer", nom_complet_du_fichier);
@@ -655,7 +646,7 @@ void TDialogue_Found_Exported_File::Ouvrir_ou_inserer() {
     }
   }
   if (Disque_window == nullptr || !file_existe(nom_complet_du_fichier)) return;
-  if (contient(minuscules(nom_complet_du_fichier), ".ato")) {
+  if (contient(LowerCase(nom_complet_du_fichier), ".ato")) {
     Lecture_du_fichier(*Disque_window, nom_complet_du_fichier, TAjouter_ce_fichier_aux_xfiles, true);
   } else {
     Disque_window->Lecture_d_un_fichier_image_open_image_file(nom_complet_du_fichier, false, TAjouter_ce_fichier_aux_xfiles);
@@ -672,7 +663,7 @@ void TDialogue_Found_Exported_File::Inserer_une_collection_de_plan_dans_le_docum
   plan->list_calque->SetOwnsObjects(false);
   plan->list_calque->Clear();
   std::string libelle = Texte_de_la_chaine(2306);
-  if (Preview_miniature_window != nullptr) libelle += " le fichier : \"" + nom_seul(Preview_miniature_window->filename) + "\"";
+  if (Preview_miniature_window != nullptr) libelle += " le fichier : \"" + ExtractFileName(Preview_miniature_window->filename) + "\"";
   plan.reset();
   InvalidateRect(Disque_window->hwindow, nullptr, FALSE);
   MainWindow_selection_changer();
@@ -745,7 +736,7 @@ void TDialogue_Found_Exported_File::Realiser_des_miniatures() {
     bool deja = false;
     for (const auto& m : Miniatures_52_x_40) deja = deja || m->nom_de_fichier == f->un_nom;
     if (deja || !f->file_existe() || file_size(f->un_nom) == 0) continue;
-    const std::string e = minuscules(f->un_nom);
+    const std::string e = LowerCase(f->un_nom);
     if (!contient(e, ".gif") && !contient(e, ".png") && !contient(e, ".bmp") && !contient(e, ".jpg") && !contient(e, ".jpeg"))
       continue;
     if ((contient(e, ".jpg") || contient(e, ".jpeg")) && Exceptions_du_jour.is_notable(f->un_nom)) continue;
@@ -774,7 +765,7 @@ void TDialogue_Found_Exported_File::Drawitem(DRAWITEMSTRUCT& item) {
   SetBkMode(dc, TRANSPARENT);
   SetBkColor(dc, RGB(255, 255, 255));
   // 1. the file name
-  const std::string nom = nom_seul(f->un_nom);
+  const std::string nom = ExtractFileName(f->un_nom);
   const std::size_t lg = nom.size();
   police(lg > 60 ? 10 : lg > 50 ? 12 : lg > 28 ? 18 : 28);
   SetTextColor(dc, existe ? RGB(0, 0, 255) : RGB(128, 128, 128));
@@ -817,7 +808,7 @@ void TDialogue_Found_Exported_File::Drawitem(DRAWITEMSTRUCT& item) {
     TextOutA(dc, c.right - 68, haut, jour.c_str(), int(jour.size()));
   }
   // 5. the picture
-  const std::string bas = minuscules(f->un_nom);
+  const std::string bas = LowerCase(f->un_nom);
   auto charger = [&] {
     auto image = std::make_unique<TBitmap>();
     if (Charger_une_image(f->un_nom, *image)) {

@@ -29,6 +29,7 @@
 #include "platform/win/win.h"  // GetSystemMetrics
 #include "view/disque_window.h"  // Disque_window
 #include "view/images_commandes.h"  // image_exacte
+#include "platform/vcl/sysutils.h"  // LowerCase
 
 std::vector<std::shared_ptr<T_es_une_image>> liste_des_images_a_revoir;
 std::mutex verrou_des_images_a_revoir;
@@ -39,17 +40,11 @@ namespace {
 constexpr const char* kSection = "xfile";
 constexpr std::int32_t kAbsent = -1224;
 
-std::string minuscules(std::string t) {
-  for (char& c : t)
-    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-  return t;
-}
-
 std::string extension_de(const std::string& f) {
   const std::string::size_type point = f.rfind('.');
   const std::string::size_type sep = f.find_last_of("\\/");
   if (point == std::string::npos || (sep != std::string::npos && point < sep)) return {};
-  return minuscules(f.substr(point));
+  return LowerCase(f.substr(point));
 }
 
 std::string lire_slot(std::int32_t n, const char* defaut = "") {
@@ -177,7 +172,7 @@ void T_es_une_image::Remove_this_file_from_registery(const std::string& fichier)
   try {
     const std::int32_t nombre = Combien_d_image_ont_telle_etait_ouverte();
     for (std::int32_t n = 1; n <= nombre; ++n) {
-      if (minuscules(lire_slot(n, "?")) != minuscules(fichier)) continue;
+      if (LowerCase(lire_slot(n, "?")) != LowerCase(fichier)) continue;
       RegWritePrivateProfileString(kSection, ("Memory_" + std::to_string(n)).c_str(),
                                    ("Remove_this_file_" + fichier).c_str());
       break;

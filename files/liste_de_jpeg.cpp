@@ -24,6 +24,7 @@
 #include "platform/win/win.h"
 #include "view/disque_window.h"
 #include "view/disque_window_ouvrir.h"  // TAjouter_ce_fichier_aux_xfiles
+#include "platform/vcl/sysutils.h"  // LowerCase
 
 Tliste_de_jpeg* liste_de_jpeg = nullptr;
 bool afficher_seulement_les_noms = true;
@@ -35,15 +36,6 @@ namespace {
 constexpr UINT_PTR kMinuterie = 106;
 constexpr int kHauteurDeLigne = 24;
 
-std::string minuscules(std::string t) {
-  for (char& c : t)
-    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-  return t;
-}
-std::string nom_seul(const std::string& p) {
-  const std::string::size_type s = p.find_last_of("\\/");
-  return s == std::string::npos ? p : p.substr(s + 1);
-}
 std::string dossier_de(const std::string& p) {
   const std::string::size_type s = p.find_last_of("\\/");
   return s == std::string::npos ? std::string() : p.substr(0, s);
@@ -76,7 +68,7 @@ class T_thread_lecture_des_jpeg_explorer_une_cle_usb : public TThread {
 
  protected:
   void Execute() override {
-    const std::string l = minuscules(chemin_);
+    const std::string l = LowerCase(chemin_);
     if (!file_existe(chemin_) || file_size(chemin_.c_str()) <= 0) return;
     if (l.find(".jpg") == std::string::npos && l.find(".jpeg") == std::string::npos) return;
     auto b = std::make_unique<TBitmap>();
@@ -135,7 +127,7 @@ void Tliste_de_jpeg::Ajouter(const std::string& chemin) {
 
 void Tliste_de_jpeg::Trier() {
   std::stable_sort(list_de_jpeg.begin(), list_de_jpeg.end(), [](const auto& a, const auto& b) {
-    return trier_par_nom_de_fichier ? std::strcmp(nom_seul(a->un_nom).c_str(), nom_seul(b->un_nom).c_str()) < 0
+    return trier_par_nom_de_fichier ? std::strcmp(ExtractFileName(a->un_nom).c_str(), ExtractFileName(b->un_nom).c_str()) < 0
                                     : std::strcmp(a->un_nom.c_str(), b->un_nom.c_str()) < 0;
   });
 }
@@ -169,7 +161,7 @@ bool Tliste_de_jpeg::Afficher_cette_image_a_visualiser(TBitmap* bitmap, T_Un_nom
   if (w > 800 || h > 600) MoveWindow(p.hwindow, W - 820, 32, 800, std::min(800, h * 800 / std::max(1, w)), TRUE);
   else if (w > 300 && h > 200) MoveWindow(p.hwindow, W - w - 20, 32, w, h, TRUE);
   else MoveWindow(p.hwindow, W - 2 * w - 20, 32, 2 * w, 2 * h, TRUE);
-  SetWindowTextA(p.hwindow, ("Visualisation : \"" + nom_seul(item.un_nom) + "\"").c_str());
+  SetWindowTextA(p.hwindow, ("Visualisation : \"" + ExtractFileName(item.un_nom) + "\"").c_str());
   ShowWindow(p.hwindow, SW_SHOWNOACTIVATE);
   InvalidateRect(p.hwindow, nullptr, FALSE);
   SetWindowPos(p.hwindow, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -201,11 +193,11 @@ void Tliste_de_jpeg::Paint_bitmap(HDC dc, std::int32_t largeur, std::int32_t hau
       if (timer && std::size_t(count) == k) c = 16776960;
       if (!file_existe(i.un_nom) && !i.threaded_done) c = 8421504;
       SetTextColor(dc, c);
-      std::string texte = afficher_seulement_les_noms ? nom_seul(i.un_nom) : i.un_nom;
+      std::string texte = afficher_seulement_les_noms ? ExtractFileName(i.un_nom) : i.un_nom;
       SIZE s = mesure(dc, texte);
       if (y >= 0) {
         if (s.cx > largeur - 68) {
-          texte = nom_seul(i.un_nom).substr(0, 32);
+          texte = ExtractFileName(i.un_nom).substr(0, 32);
           ecrire(dc, 2, y, texte);
           s = mesure(dc, texte);
           HFONT petite = Get_MakeDefaultCalibri(14, false);

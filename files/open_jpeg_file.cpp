@@ -18,6 +18,8 @@
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
 #include "view/u_orientation.h"        // the quarter turns
+#include "platform/vcl/sysutils.h"  // LowerCase
+#include "foundation/contient.h"  // contient
 
 TOpen_jpeg_file* Open_jpeg_file = nullptr;
 bool afficher_les_exif = false;
@@ -27,12 +29,6 @@ namespace {
 constexpr UINT_PTR kMinuterie = 200;
 constexpr std::uint16_t kAideNavigateur = 1188;
 
-std::string minuscules(std::string t) {
-  for (char& c : t)
-    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-  return t;
-}
-bool contient(const std::string& t, const char* f) { return t.find(f) != std::string::npos; }
 bool dans(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
 std::int32_t arrondi(double v) { return std::int32_t(std::nearbyint(v)); }
 bool touche(int vk) { return GetKeyState(vk) < 0; }
@@ -79,7 +75,7 @@ void etirer(HDC dc, TBitmap& image, int x, int y, int w, int h) {
 std::unique_ptr<TBitmap> lire_un_jpeg_orienter(const std::string& chemin) {
   if (!file_existe(chemin)) return nullptr;
   auto image = std::make_unique<TBitmap>();
-  const std::string l = minuscules(chemin);
+  const std::string l = LowerCase(chemin);
   if ((contient(l, ".jpg") || contient(l, ".jpeg")) && !contient(l, ".pp3")) Charger_une_image(chemin, *image);
   else if (contient(l, ".png") || contient(l, ".gif") || contient(l, ".bmp")) Charger_une_image(chemin, *image);
   try {
@@ -89,7 +85,7 @@ std::unique_ptr<TBitmap> lire_un_jpeg_orienter(const std::string& chemin) {
       exif.ListeToString(lignes);
       for (const std::string& ligne : lignes) {
         if (!contient(ligne, "Orientation")) continue;
-        const std::string m = minuscules(ligne);
+        const std::string m = LowerCase(ligne);
         if (contient(m, "left")) Faire_une_rotation_a_gauche(image.get());
         else if (contient(m, "right")) Faire_une_rotation_a_droite(image.get());
         else if (contient(ligne, "180°")) Faire_une_rotation_a_180_degree(image.get());
@@ -350,7 +346,7 @@ void TOpen_jpeg_file::Remplir_la_liste() {
       if (d.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
         dossiers.push_back(n);
       } else {
-        const std::string l = minuscules(n);
+        const std::string l = LowerCase(n);
         if (contient(l, ".jpg") || contient(l, ".jpeg") || contient(l, ".png") || contient(l, ".gif") ||
             contient(l, ".bmp"))
           images.push_back(n);

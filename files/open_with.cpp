@@ -31,6 +31,8 @@
 #include "platform/win/resources.h"          // DrawIconEx, DestroyIcon
 #include "platform/win/win.h"
 #include "view/disque_window.h"              // Disque_window, Afficher_le_temps
+#include "platform/vcl/sysutils.h"  // LowerCase
+#include "foundation/contient.h"  // contient
 
 namespace {
 
@@ -38,13 +40,6 @@ constexpr int kFichier = 300, kRunable = 400, kResolution = 120, kListe = 200, k
 constexpr int kAfficherLeRepertoire = 1004;
 constexpr std::uint16_t kPasEnregistre = 8902;  // "Ce document n'a pas été enregistré!"
 
-bool contient(const std::string& t, const char* f) { return t.find(f) != std::string::npos; }
-
-std::string minuscules(std::string t) {
-  for (char& c : t)
-    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-  return t;
-}
 std::string majuscules(std::string t) {
   for (char& c : t)
     if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
@@ -304,7 +299,7 @@ HICON icone_de(const std::vector<TEntree_de_bureau>& entrees, const std::string&
     }
     if (HICON i = get_icon_du_theme(e->icone, dossiers)) return i;
   }
-  if (texte == kExplorateur || minuscules(texte) == minuscules(kExplorateur)) {
+  if (texte == kExplorateur || LowerCase(texte) == LowerCase(kExplorateur)) {
     // The explorer stands for the desktop's file manager.
     return get_icon_minuscule(std::getenv("HOME") != nullptr ? std::getenv("HOME") : "/", false, false);
   }
@@ -371,10 +366,10 @@ void TD_Open_with::Rechercher_les_extensions() {
     std::string part = partie_nom(ma_stringList[i]);
     const std::string::size_type dde = part.find("/dde");
     if (dde != std::string::npos) part = part.substr(0, dde > 0 ? dde - 1 : 0);
-    part = minuscules(part);
+    part = LowerCase(part);
     if (part.empty()) continue;
     for (std::size_t j = i + 1; j < ma_stringList.size();) {
-      if (minuscules(ma_stringList[j]).find(part) != std::string::npos)
+      if (LowerCase(ma_stringList[j]).find(part) != std::string::npos)
         ma_stringList.erase(ma_stringList.begin() + std::ptrdiff_t(j));
       else
         ++j;
@@ -422,13 +417,13 @@ std::unique_ptr<TNom_icone> TD_Open_with::Ligne_du_candidat(const std::string& c
   // The candidate text as found (the display text may have its first letter raised).
   std::string origine = candidat;
   for (const std::string& c : ma_stringList)
-    if (c.size() == candidat.size() && minuscules(c) == minuscules(candidat)) origine = c;
+    if (c.size() == candidat.size() && LowerCase(c) == LowerCase(candidat)) origine = c;
   const std::string bureau = texte_du_bureau(entrees, origine);
   const std::string lu = bureau.empty() ? candidat : bureau;
   for (const TRegle_de_nom& r : regles_de_nom()) {
     const std::string c = r.casse == Casse::Telle        ? lu
                           : r.casse == Casse::Majuscules ? majuscules(lu)
-                                                         : minuscules(lu);
+                                                         : LowerCase(lu);
     bool trouve = false;
     for (const char* f : r.fragments)
       trouve = trouve || contient(c, r.casse == Casse::Majuscules ? majuscules(f).c_str() : f);
@@ -458,7 +453,7 @@ std::unique_ptr<TNom_icone> TD_Open_with::Ligne_du_candidat(const std::string& c
         break;
       case Variante::Sdraw: {
         const std::string::size_type p = c.find("\\\\");
-        if (p != std::string::npos) commande = icone = minuscules(c.substr(0, p + 1)) + "sdraw.exe\"";
+        if (p != std::string::npos) commande = icone = LowerCase(c.substr(0, p + 1)) + "sdraw.exe\"";
         break;
       }
       case Variante::Gimp: {
@@ -484,7 +479,7 @@ std::unique_ptr<TNom_icone> TD_Open_with::Ligne_du_candidat(const std::string& c
     nom = partie_nom(origine);
     commande = origine;
   } else {
-    const std::string l = minuscules(candidat);
+    const std::string l = LowerCase(candidat);
     const std::string::size_type exe = l.find(".exe");
     if (exe != std::string::npos) {
       nom = l.substr(0, exe);
@@ -632,7 +627,7 @@ std::string TD_Open_with::Lancer(const TNom_icone& ligne) {
   const TRegle_de_lancement* regle = nullptr;
   bool premiere = true;
   for (const TRegle_de_lancement& r : regles_de_lancement()) {
-    if (!premiere) commande = minuscules(d_origine);
+    if (!premiere) commande = LowerCase(d_origine);
     const std::string& c = (premiere || r.casse_d_origine) ? d_origine : commande;
     premiere = false;
     bool trouve = false;
@@ -642,8 +637,8 @@ std::string TD_Open_with::Lancer(const TNom_icone& ligne) {
       break;
     }
   }
-  if (regle != nullptr && regle != &regles_de_lancement().front()) commande = minuscules(d_origine);
-  if (regle == nullptr) commande = minuscules(d_origine);
+  if (regle != nullptr && regle != &regles_de_lancement().front()) commande = LowerCase(d_origine);
+  if (regle == nullptr) commande = LowerCase(d_origine);
   const TEntree_de_bureau* entree = Entree_du_candidat(entrees, ligne.candidat);
   const bool sur_le_bureau =
       entree != nullptr || (!ligne.candidat.empty() && ligne.candidat[0] == '/' &&

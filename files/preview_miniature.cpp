@@ -35,6 +35,8 @@
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
 #include "view/disque_window.h"  // Disque_window
+#include "platform/vcl/sysutils.h"  // LowerCase
+#include "foundation/contient.h"  // contient
 
 TPreview_miniature* Preview_miniature_window = nullptr;
 
@@ -43,17 +45,6 @@ namespace {
 constexpr const char* kSection = "bitmap_preview";
 constexpr std::int32_t kTailleDuFichier = 111222;
 constexpr std::int32_t kLigneExif = 100111;
-
-std::string minuscules(std::string t) {
-  for (char& c : t)
-    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-  return t;
-}
-bool contient(const std::string& t, const char* f) { return t.find(f) != std::string::npos; }
-std::string nom_seul(const std::string& p) {
-  const std::string::size_type s = p.find_last_of("\\/");
-  return s == std::string::npos ? p : p.substr(s + 1);
-}
 
 std::string texte_de_la_taille(const std::string& fichier) {
   const std::int64_t taille = file_size(fichier.c_str());
@@ -135,7 +126,7 @@ void TPreview_miniature::Lecture_d_un_fichier_ato(const std::string& path) {
   ++lectures_de_dessins;
   auto plan = std::make_unique<tcol_plan>();
   plan->list_calque->Clear();
-  auto* calque = new TCalque(nom_seul(path));
+  auto* calque = new TCalque(ExtractFileName(path));
   plan->list_calque->Add(calque);
   plan->index_actif = 0;
   Tcollec_guide v, h, a;
@@ -158,7 +149,7 @@ void TPreview_miniature::Lecture_d_un_fichier_svg(const std::string& path) {
   // The main bar's file buttons wait while the reader works.
   for (int b : {101, 100, 9438, 121, 122}) Masquer_le_bouton_de_la_barre(b, true);
   auto plan = std::make_unique<tcol_plan>();
-  auto* calque = new TCalque(nom_seul(path));
+  auto* calque = new TCalque(ExtractFileName(path));
   Tcollec_guide v, h;
   try {
     const TResultat_import r = lecture_inkscape_format_of_svg_with_an_xml_parseur(path, *calque, &v, &h);
@@ -178,7 +169,7 @@ bool TPreview_miniature::Show_this_bitmap(const std::string& path) {
   acol_desplan.reset();
   my_bitmap.reset();
   filename = path;
-  const std::string l = minuscules(path);
+  const std::string l = LowerCase(path);
   RECT r{};
   GetWindowRect(hwindow, &r);
   std::int32_t largeur = 0, hauteur = 0;
@@ -247,7 +238,7 @@ bool TPreview_miniature::Show_this_bitmap(const std::string& path) {
   }
   ShowWindow(hwindow, SW_SHOWNOACTIVATE);
   InvalidateRect(hwindow, nullptr, TRUE);
-  SetWindowTextA(hwindow, ("Visualiser : " + nom_seul(path)).c_str());
+  SetWindowTextA(hwindow, ("Visualiser : " + ExtractFileName(path)).c_str());
   return taille;
 }
 
@@ -272,7 +263,7 @@ void TPreview_miniature::Paint(HDC dc, PAINTSTRUCT&) {
   RECT tout{0, 0, memoire.Width(), memoire.Height()};
   FillRect(md, &tout, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
   FrameRect(md, &tout, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-  const std::string l = minuscules(filename);
+  const std::string l = LowerCase(filename);
   if (file_existe(filename) && (contient(l, ".svg") || contient(l, ".ato"))) {
     if (acol_desplan == nullptr) {
       if (contient(l, ".ato")) Lecture_d_un_fichier_ato(filename);
@@ -292,7 +283,7 @@ void TPreview_miniature::Paint(HDC dc, PAINTSTRUCT&) {
   if (!filename.empty()) {
     // A file that cannot be shown: its name on the white ground.
     SetBkMode(md, TRANSPARENT);
-    const std::string n = nom_seul(filename);
+    const std::string n = ExtractFileName(filename);
     TextOutA(md, 6, 6, n.c_str(), int(n.size()));
   }
   BitBlt(dc, 0, 0, c.right, c.bottom, md, 0, 0, SRCCOPY);
@@ -378,7 +369,7 @@ void TPreview_miniature::Menu_de_l_image() {
   if (Krita_is_available() || editeur_du_bureau(entrees, "krita") != nullptr)
     AppendMenuA(m, MF_STRING, 523, "Ouvrir vers Krita...");
   if (Paint_shop_pro_5_is_available()) AppendMenuA(m, MF_STRING, 525, "Ouvrir vers Paint show Pro 5...");
-  const std::string l = minuscules(filename);
+  const std::string l = LowerCase(filename);
   if (contient(l, ".jpg") || contient(l, ".jpeg")) {
     TExif exif;
     if (exif.ReadJPEGFromFile(filename) && exif.ExifValid()) {
@@ -457,7 +448,7 @@ void TPreview_miniature::WMRButtonDown(TMessage&) {
     Menu_de_l_image();
     return;
   }
-  const std::string l = minuscules(filename);
+  const std::string l = LowerCase(filename);
   if (contient(l, ".svg")) Creer_le_menu_d_information_svg();
   else if (contient(l, ".ato")) Creer_le_menu_d_information_ato();
 }
@@ -470,7 +461,7 @@ namespace {
 void montrer_dans_l_editeur(const std::string& fichier, double zoom, const char* programme,
                             std::initializer_list<const char*> cles) {
   std::string a_ouvrir = fichier;
-  const std::string l = minuscules(fichier);
+  const std::string l = LowerCase(fichier);
   if (contient(l, ".ato") || contient(l, ".svg")) {
     TPreview_miniature* p = Preview_miniature_window;
     if (p == nullptr || p->acol_desplan == nullptr) return;

@@ -13,6 +13,8 @@
 #include "platform/system/command_mapper.h"  // program_in_path
 #include "platform/system/files.h"      // FindFirstFileA
 #include "platform/system/registry.h"   // HKEY_CLASSES_ROOT
+#include "platform/vcl/sysutils.h"  // LowerCase
+#include "foundation/contient.h"  // contient
 
 namespace {
 
@@ -29,14 +31,6 @@ std::string sans_guillemets(const std::string& t) {
   for (char c : t)
     if (c != '"') s += c;
   return s;
-}
-
-bool contient(const std::string& t, const std::string& f) { return t.find(f) != std::string::npos; }
-
-std::string minuscules(std::string t) {
-  for (char& c : t)
-    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-  return t;
 }
 
 // ---- registry reads ---------------------------------------------------------------
@@ -716,7 +710,7 @@ const TEntree_de_bureau* Entree_du_candidat(const std::vector<TEntree_de_bureau>
 
 std::string Type_mime_de_l_extension(const std::string& extension) {
   if (extension.size() < 2 || extension[0] != '.') return {};
-  const std::string motif = "*" + minuscules(extension);
+  const std::string motif = "*" + LowerCase(extension);
   for (const std::string& d : dossiers_de_donnees()) {
     // globs2: "weight:type:glob[:flags]"; globs: "type:glob".
     for (const char* nom : {"/mime/globs2", "/mime/globs"}) {
@@ -732,7 +726,7 @@ std::string Type_mime_de_l_extension(const std::string& extension) {
         const int w = poids ? std::atoi(champs[0].c_str()) : 50;
         const std::string& t = champs[poids ? 1 : 0];
         const std::string& g = champs[poids ? 2 : 1];
-        if (minuscules(g) == motif && w > meilleur) {
+        if (LowerCase(g) == motif && w > meilleur) {
           meilleur = w;
           type = t;
         }

@@ -35,6 +35,8 @@
 #include "platform/win/win.h"
 #include "view/centre_de_controle_state.h"  // Actualiser_le_centre_de_controle
 #include "view/disque_window.h"
+#include "platform/vcl/sysutils.h"  // LowerCase
+#include "foundation/contient.h"  // contient
 
 namespace {
 
@@ -44,13 +46,6 @@ constexpr int kJours = 100, kLignes = 101, kSwitch = 200, kTempsDuJour = 300, kT
               kOuvrir = 600, kChercher = 700, kNombre = 800, kCopier = 1000;
 // The diagram's client rectangle.
 constexpr int kGauche = 10, kHaut = 381, kLargeur = 336, kHauteur = 41;
-
-std::string minuscules(std::string t) {
-  for (char& c : t)
-    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-  return t;
-}
-bool contient(const std::string& s, const char* m) { return s.find(m) != std::string::npos; }
 
 std::unique_ptr<TBitmap> ampoule(const char* nom) {
   auto b = std::make_unique<TBitmap>();
@@ -81,7 +76,7 @@ std::string dossier_de(const std::string& f) {
 }  // namespace
 
 std::int32_t Ampoule_de_la_ligne(const std::string& ligne, std::string& fichier) {
-  const std::string bas = minuscules(ligne);
+  const std::string bas = LowerCase(ligne);
   auto apres = [&](const char* evenement) -> std::size_t {
     return is_this_string_in(ligne, evenement) ? std::string(evenement).size() + 3 : 0;
   };
@@ -416,7 +411,7 @@ void TDialogue_trace_logiques::Commande_de_la_liste_des_lignes(int code) {
     std::string chemin = ligne.size() > debut ? ligne.substr(debut) : std::string();
     const std::size_t fin = chemin.find(" - ");
     if (fin != std::string::npos) chemin.resize(fin);
-    chemin = minuscules(chemin);
+    chemin = LowerCase(chemin);
     bool image = false;
     for (const char* x : {".png", ".jpg", ".gif", ".tga", ".bmp", ".svg"}) image = image || contient(chemin, x);
     if (image) ShowWindow(GetDlgItem(hwindow, kOuvrir), SW_SHOW);
@@ -438,7 +433,7 @@ void TDialogue_trace_logiques::Relancer(const std::string& ligne) {
   const std::string programme = Suppr_the_guillemet(c);
   if (!file_existe(programme)) return void(MessageBox_printf(hwindow, 8237, MB_OK | MB_ICONERROR, programme.c_str()));
   if (!file_existe(f)) return void(MessageBox_printf(hwindow, 8237, MB_OK | MB_ICONERROR, f.c_str()));
-  const std::string bas = minuscules(c);
+  const std::string bas = LowerCase(c);
   if (contient(bas, "explorer")) lancer("explorer", {"/select, ", f});
   else if (contient(bas, "labography")) lancer(programme.c_str(), {f});
   else if (contient(bas, "reaviewer")) lancer(programme.c_str(), {"/view", f}, dossier_de(f).c_str());
@@ -451,7 +446,7 @@ void TDialogue_trace_logiques::Bouton_600() {
     MessageBox_printf(hwindow, 8237, MB_OK | MB_ICONERROR, pc_nom_du_file_to_export.c_str());
     return;
   }
-  const std::string bas = minuscules(pc_nom_du_file_to_export);
+  const std::string bas = LowerCase(pc_nom_du_file_to_export);
   if (contient(bas, ".ato")) {
     lancer(platform::to_windows_path(platform::executable_path()).c_str(), {pc_nom_du_file_to_export});
     return;

@@ -8,7 +8,6 @@
 #include "foundation/pascal_math.h"
 
 namespace {
-constexpr long double kPi = std::numbers::pi_v<long double>;
 }  // namespace
 
 double REAL_min(double a, double b) { return a < b ? a : b; }
@@ -68,14 +67,14 @@ double my_math::tan(double x) { return static_cast<double>(std::sin(static_cast<
 
 double Get_arc_cosinus(double x) {
   if (x == 1.0) return 0.0;
-  if (x == -1.0) return static_cast<double>(kPi);
+  if (x == -1.0) return static_cast<double>(std::numbers::pi_v<long double>);
   long double lx = x;
-  return static_cast<double>(kPi / 2 - std::atan(lx / std::sqrt(1 - lx * lx)));
+  return static_cast<double>(std::numbers::pi_v<long double> / 2 - std::atan(lx / std::sqrt(1 - lx * lx)));
 }
 
 double Get_arc_sinus(double x) {
-  if (x == 1.0) return static_cast<double>(kPi / 2);
-  if (x == -1.0) return static_cast<double>(-kPi / 2);
+  if (x == 1.0) return static_cast<double>(std::numbers::pi_v<long double> / 2);
+  if (x == -1.0) return static_cast<double>(-std::numbers::pi_v<long double> / 2);
   long double lx = x;
   return static_cast<double>(std::atan(lx / std::sqrt(1 - lx * lx)));
 }

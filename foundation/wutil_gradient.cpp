@@ -4,6 +4,7 @@
 #include <climits>    // INT32_MIN, INT32_MAX
 #include <cmath>      // std::sqrt, std::atan2, std::cos, std::sin
 #include <random>     // Rozo_Random_Rect
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/hls_rvb.h"          // Get_HLS_RGB, tcolorref_to_hls
 #include "foundation/interpolation.h"    // IN_Between_longint_RGB
@@ -18,7 +19,6 @@ namespace {
 
 constexpr COLORREF kBlanc = 0xFFFFFF;
 constexpr COLORREF kNoir = 0x000000;
-constexpr double kPi = 3.14159265358979323846;
 
 COLORREF blend(COLORREF a, COLORREF b, double p, double t) { return IN_Between_longint_RGB(a, b, p, t); }
 
@@ -102,7 +102,7 @@ void diagonale_bitmap(HDC dc, HBITMAP bitmap, COLORREF a, COLORREF b, bool full_
 // Hue of the direction from the centre to (x, y), counter-clockwise on the
 // screen (y grows downward), 0 <= hue < 360.
 double angle_ecran(std::int32_t dx, std::int32_t dy) {
-  double a = std::atan2(-static_cast<double>(dy), static_cast<double>(dx)) * 180.0 / kPi;
+  double a = std::atan2(-static_cast<double>(dy), static_cast<double>(dx)) * 180.0 / std::numbers::pi;
   if (a < 0) a += 360.0;
   if (a >= 360.0) a -= 360.0;
   return a;
@@ -113,7 +113,7 @@ double angle_ecran(std::int32_t dx, std::int32_t dy) {
 template <class Colour>
 void pixels_polaires(HDC dc, std::int32_t x, std::int32_t y, std::int32_t from, std::int32_t to, Colour colour) {
   for (std::int32_t deg = 0; deg <= 359; ++deg) {
-    const double t = deg * kPi / 180.0;
+    const double t = deg * std::numbers::pi / 180.0;
     const double c = std::cos(t), s = std::sin(t);
     for (std::int32_t n = from; n >= to; --n) {
       const auto px = static_cast<std::int32_t>(pas_round(n * c + x));

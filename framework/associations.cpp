@@ -2,9 +2,7 @@
 // file with one of them, and the recent image exports of section "xfile".
 // The classes are read from the settings store's HKEY_CLASSES_ROOT; without
 // any, the desktop's own opener stands for the registered program.
-#include <unistd.h>  // access
 
-#include <cstdlib>  // getenv
 #include <string>
 #include <vector>
 
@@ -13,6 +11,7 @@
 #include "foundation/uregedit.h"         // section "xfile"
 #include "foundation/utile_text.h"       // replacetext
 #include "framework/message_box.h"       // MessageBox_printf
+#include "platform/system/command_mapper.h"  // program_in_path
 #include "platform/system/process.h"     // ShellExecuteA, WinExec
 #include "platform/system/registry.h"    // HKEY_CLASSES_ROOT
 #include "platform/win/dialogs.h"        // MB_, IDYES
@@ -108,15 +107,7 @@ bool Classe_enregistree(const std::string& classe) {
 
 bool Programme_installe(const std::string& nom) {
   if (nom.empty() || nom.find('/') != std::string::npos) return false;
-  const char* chemin = std::getenv("PATH");
-  std::string reste = chemin != nullptr ? chemin : "";
-  while (!reste.empty()) {
-    const std::string::size_type p = reste.find(':');
-    const std::string dossier = reste.substr(0, p);
-    reste = p == std::string::npos ? std::string() : reste.substr(p + 1);
-    if (!dossier.empty() && ::access((dossier + "/" + nom).c_str(), X_OK) == 0) return true;
-  }
-  return false;
+  return !platform::program_in_path(nom).empty();
 }
 
 bool Lancer_la_commande(const std::string& commande, const std::string& fichier) {

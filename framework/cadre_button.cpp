@@ -6,6 +6,7 @@
 #include <cstdio>   // snprintf
 #include <cstring>  // memcpy
 #include <string>
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/hls_rvb.h"       // Get_HLS_RGB
 #include "foundation/pascal_math.h"   // pas_round
@@ -106,8 +107,7 @@ void Tombre_direction_button::Sous_Paint(HDC dc) {
   Paint_rect(memoire);
   Dessine_le_font_dark_or_white(memoire);
 
-  const double pi = 3.14159265358979323846;
-  const double a = angle * pi / 180.0;
+  const double a = angle * std::numbers::pi / 180.0;
   {
     Gdiplus::Graphics g(memoire);
     g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
@@ -116,7 +116,7 @@ void Tombre_direction_button::Sous_Paint(HDC dc) {
                                         GetBValue(couleur_texte)),
                          1.0f);
       for (int i = 0; i < 12; ++i) {
-        const double t = i * pi / 6.0;
+        const double t = i * std::numbers::pi / 6.0;
         const double px = cx + std::cos(t) * 0.52 * d, py = cy - std::sin(t) * 0.52 * d;
         g.DrawEllipse(&stylo, Gdiplus::REAL(px - 2), Gdiplus::REAL(py - 2), 4.0f, 4.0f);
       }
@@ -131,8 +131,8 @@ void Tombre_direction_button::Sous_Paint(HDC dc) {
   get_color_of_remarquable_angle(modulo, nom, couleur);
   POINT fleche[3];
   fleche[0] = {LONG(pas_round(cx + std::cos(a) * 0.78 * cx)), LONG(pas_round(cy - std::sin(a) * 0.78 * cx))};
-  fleche[1] = {LONG(pas_round(cx + std::cos(a + pi / 2) * 5)), LONG(pas_round(cy - std::sin(a + pi / 2) * 5))};
-  fleche[2] = {LONG(pas_round(cx + std::cos(a - pi / 2) * 5)), LONG(pas_round(cy - std::sin(a - pi / 2) * 5))};
+  fleche[1] = {LONG(pas_round(cx + std::cos(a + std::numbers::pi / 2) * 5)), LONG(pas_round(cy - std::sin(a + std::numbers::pi / 2) * 5))};
+  fleche[2] = {LONG(pas_round(cx + std::cos(a - std::numbers::pi / 2) * 5)), LONG(pas_round(cy - std::sin(a - std::numbers::pi / 2) * 5))};
   HPEN contour = CreatePen(PS_SOLID, 1, 0xC0C0C0);
   HBRUSH remplissage = CreateSolidBrush(couleur);
   HGDIOBJ ancien_stylo = SelectObject(memoire, contour);
@@ -163,7 +163,7 @@ void Tombre_direction_button::Sous_Paint(HDC dc) {
 
   // The light opposite the shadow, on the shadow dialog's dial.
   if (avec_la_lumiere_opposee) {
-    const int lx = cx + int(pas_round(std::cos(a + pi) * w / 2.8)), ly = cy - int(pas_round(std::sin(a + pi) * w / 2.8));
+    const int lx = cx + int(pas_round(std::cos(a + std::numbers::pi) * w / 2.8)), ly = cy - int(pas_round(std::sin(a + std::numbers::pi) * w / 2.8));
     HPEN bleu = CreatePen(PS_SOLID, 1, 0xFF0000);
     HBRUSH jaune = CreateSolidBrush(0x00FFFF);
     HGDIOBJ s1 = SelectObject(memoire, bleu);
@@ -222,7 +222,7 @@ void Tombre_direction_button::WMMousemove(TMessage& msg) {
   InvalidateRect(hwindow, nullptr, FALSE);
   UpdateWindow(hwindow);
   if (HWND p = fenetre_du_proprietaire(this)) SendMessageA(p, WMP_NUM_EDIT_CHANGE, WPARAM(hwindow), 1);
-  if (afficher_l_angle_de_rotation_en_radian) afficher_l_angle_de_rotation_en_radian(angle * 3.14159265358979323846 / 180);
+  if (afficher_l_angle_de_rotation_en_radian) afficher_l_angle_de_rotation_en_radian(angle * std::numbers::pi / 180);
 }
 
 void Tombre_direction_button::WMLBUTTONUP(TMessage&) {

@@ -12,6 +12,7 @@
 #include <cstdio>     // snprintf
 #include <string>
 #include <vector>
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/hls_rvb.h"      // hls_to_tcolorref, Get_HLS_RGB
 #include "foundation/pascal_math.h"  // pas_round
@@ -28,7 +29,6 @@ namespace {
 
 // ---- 1. helpers ----------------------------------------------------------------------------
 
-constexpr double kPi = 3.14159265358979323846;
 
 std::int32_t rnd(double v) { return static_cast<std::int32_t>(pas_round(v)); }
 
@@ -114,7 +114,7 @@ void eyes(Gdiplus::Graphics& g, const TPoint centres[2], std::int32_t eye, std::
 }  // namespace
 
 double direction_en_degres(double cx, double cy, double x, double y) {
-  double a = std::atan2(cy - y, x - cx) * 180.0 / kPi;
+  double a = std::atan2(cy - y, x - cx) * 180.0 / std::numbers::pi;
   if (a < 0) a += 360.0;
   if (a >= 360.0) a -= 360.0;
   return a;
@@ -141,7 +141,7 @@ Troue_geometrie geometrie_roue(const TRect& client, bool compact, bool enlarged)
 }
 
 TPoint calcul_point_hls(const Troue_geometrie& roue, double angle, double rayon) {
-  const double a = angle * kPi / 180.0;
+  const double a = angle * std::numbers::pi / 180.0;
   return TPoint{roue.centre.x + rnd(std::cos(a) * rayon) + roue.decalage.x,
                 roue.centre.y - rnd(std::sin(a) * rayon) + roue.decalage.y};
 }
@@ -400,7 +400,7 @@ void Dessin_palette_circulaire(HDC dc, HWND window, const TRect& area, Tchamps_p
     for (int a = 0; a < 360; a += 10)
       for (int k = 1; k <= 10; ++k) {
         const double q = radius * k / 10.0;
-        invert_pixel(dc, cx + rnd(std::cos(a * kPi / 180) * q), cy - rnd(std::sin(a * kPi / 180) * q));
+        invert_pixel(dc, cx + rnd(std::cos(a * std::numbers::pi / 180) * q), cy - rnd(std::sin(a * std::numbers::pi / 180) * q));
       }
   } else if (keys.rshift && keys.ctrl) {
     for (int i = 1; i < 10; ++i) {
@@ -408,12 +408,12 @@ void Dessin_palette_circulaire(HDC dc, HWND window, const TRect& area, Tchamps_p
       invert_rect(dc, area.left, area.top + h * i / 10, area.right, area.top + h * i / 10 + 1);
     }
   } else if (champs.bool_afficher_eyes || keys.rshift) {
-    const TPoint centres[2] = {{cx + rnd(std::cos(kPi / 4) * 72), cy - rnd(std::sin(kPi / 4) * 72)},
-                               {cx + rnd(std::cos(3 * kPi / 4) * 72), cy - rnd(std::sin(3 * kPi / 4) * 72)}};
+    const TPoint centres[2] = {{cx + rnd(std::cos(std::numbers::pi / 4) * 72), cy - rnd(std::sin(std::numbers::pi / 4) * 72)},
+                               {cx + rnd(std::cos(3 * std::numbers::pi / 4) * 72), cy - rnd(std::sin(3 * std::numbers::pi / 4) * 72)}};
     eyes(g, centres, 40, 16, 8, mouse, under == CLR_INVALID ? 0 : under);
   } else if (keys.shift && keys.ctrl) {
     for (int a = 45; a < 360; a += 90) {
-      const double c = std::cos(a * kPi / 180), s = std::sin(a * kPi / 180);
+      const double c = std::cos(a * std::numbers::pi / 180), s = std::sin(a * std::numbers::pi / 180);
       inverted_line(dc, mouse.x + c * 8, mouse.y - s * 8, mouse.x + c * 32, mouse.y - s * 32);
     }
   } else if (keys.shift) {
@@ -449,12 +449,12 @@ void Dessin_palette_circulaire(HDC dc, HWND window, const TRect& area, Tchamps_p
   } else {
     for (int a = 0; a < 360; a += 10) {
       Gdiplus::Pen mark(argb(Get_HLS_RGB(a, 0.5, 1), 255), 1);
-      const double c = std::cos(a * kPi / 180), s = std::sin(a * kPi / 180);
+      const double c = std::cos(a * std::numbers::pi / 180), s = std::sin(a * std::numbers::pi / 180);
       const double r1 = radius - 12, r2 = radius + 2;
       const float x2 = static_cast<float>(cx + c * r2), y2 = static_cast<float>(cy - s * r2);
       g.DrawLine(&mark, static_cast<float>(cx + c * r1), static_cast<float>(cy - s * r1), x2, y2);
       for (int side : {-1, 1}) {
-        const double b = (a + side * 2) * kPi / 180;
+        const double b = (a + side * 2) * std::numbers::pi / 180;
         g.DrawLine(&mark, x2, y2, static_cast<float>(cx + std::cos(b) * (r2 - 5)),
                    static_cast<float>(cy - std::sin(b) * (r2 - 5)));
       }
@@ -477,7 +477,7 @@ void Dessin_palette_circulaire(HDC dc, HWND window, const TRect& area, Tchamps_p
     if (!keys.shift) {
       const double rx = 17, ry = 38;
       for (int i = 180; i <= 450; ++i) {
-        const double a = i * kPi / 180 / 1.5;  // the half circle above the button's middle
+        const double a = i * std::numbers::pi / 180 / 1.5;  // the half circle above the button's middle
         const COLORREF c = Get_HLS_RGB((i + 60) % 360, 0.5, 1);
         for (double q = 5; q <= 8; q += 1)
           SetPixelV(dc, rnd(rx + std::cos(a) * q), rnd(ry - std::fabs(std::sin(a)) * q), c);

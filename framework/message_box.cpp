@@ -91,11 +91,3 @@ std::int32_t MessageBox_printf(HWND owner, std::uint16_t id, std::uint16_t type,
 }
 
 void installer_les_boites_de_message() { boite_de_message = MessageBox; }
-
-namespace {
-
-// Set as soon as the framework is linked in: the foundation's reports show
-// their boxes in every program and test that has the framework.
-const bool boites_de_message_installees = (installer_les_boites_de_message(), true);
-
-}  // namespace

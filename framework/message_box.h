@@ -28,5 +28,6 @@ std::int32_t MessageBox_PC(HWND owner, const char* text, std::uint16_t type);
 std::int32_t MessageBox_printf(HWND owner, std::uint16_t id, std::uint16_t type, const char* text);
 
 // Hands MessageBox to the foundation's reports (foundation/boite_de_message.h).
-// Runs when this unit is linked in and again from the shell's start-up.
+// Called at start-up by every program that has the framework (the shell's
+// shell_startup, divadudidiv's divadudidiv_main).
 void installer_les_boites_de_message();

@@ -5,6 +5,7 @@
 #include <climits>  // INT32_MAX, INT32_MIN
 #include <cmath>    // std::cos, std::sin, std::isfinite
 #include <cstring>  // strcmp, strncpy
+#include <numbers>  // std::numbers::pi
 
 #include "framework/options_d_interface.h"    // Options_d_interface: the gauge's colours
 #include "foundation/pascal_math.h"  // pas_round
@@ -259,7 +260,7 @@ void demi_disque(HDC dc, std::int32_t d, bool bas, COLORREF pen_colour, HBRUSH b
   const double r = d / 2.0;
   int n = 0;
   for (int a = 0; a <= 180; ++a) {
-    const double t = a * 3.14159265358979323846 / 180.0;
+    const double t = a * std::numbers::pi / 180.0;
     const double x = r - r * std::cos(t);
     const double y = bas ? r + r * std::sin(t) : r - r * std::sin(t);
     pts[n++] = POINT{static_cast<LONG>(pas_round(x)), static_cast<LONG>(pas_round(y))};

@@ -13,6 +13,7 @@
 #include <cmath>      // cos, sin of the round corner
 #include <cstring>  // strlen
 #include <string>
+#include <numbers>  // std::numbers::pi
 
 #include "framework/options_d_interface.h"  // Options_d_interface
 #include "foundation/interpolation.h"  // IN_Between_longint_RGB
@@ -253,10 +254,9 @@ void Tgroupebox_round::Tracer_le_cadre(HDC dc, const TRect& r, int y, int x_depa
   LineTo(dc, r.right - 1, y);
   LineTo(dc, r.right - 1, bas - 10);
   // The lower right corner: a quarter circle of single pixels every 5 degrees.
-  const double pi = 3.14159265358979323846;
   const int cx = r.right - 10, cy = bas - 10;
   for (int degres = 270; degres <= 360; degres += 5) {
-    const double t = degres * pi / 180.0;
+    const double t = degres * std::numbers::pi / 180.0;
     SetPixelV(dc, int(pas_round(cx + 9 * std::cos(t))), int(pas_round(cy - 9 * std::sin(t))), 0xFF0000);
   }
   MoveToEx(dc, r.right - 10, bas - 1, nullptr);

@@ -32,6 +32,7 @@
 #include "foundation/trec_pref.h"        // trec_pref.afficher_index
 #include "foundation/wmain_state.h"      // video_inverse, Time_line_stops
 #include "framework/wmain_services.h"    // the time line's duration
+#include "foundation/contient.h"  // contient
 
 Tetat_de_vue_lu etat_de_vue_lu;
 bool derniere_lecture_reussie = false;
@@ -55,8 +56,6 @@ Tcollec_guide* guides_memoire_horizontaux = nullptr;
 Tcollec_guide* guides_memoire_angulaires = nullptr;
 
 namespace {
-
-bool contient(const std::string& t, const char* m) { return t.find(m) != std::string::npos; }
 
 // A line as the reader's keys see it: the file's Windows-1252 bytes as UTF-8.
 std::string en_texte(std::string&& octets) {

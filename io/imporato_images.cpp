@@ -10,16 +10,12 @@
 #include "foundation/ligne_courante.h"
 #include "model/style_champs.h"  // kTete_ato_texture
 #include "model/wformes.h"       // TForme
+#include "foundation/contient.h"  // contient
+#include "platform/vcl/sysutils.h"  // LowerCase
 
 namespace {
 
 bool est_1() { return extract_integer() == 1; }
-
-bool contient(std::string t, const char* mot) {
-  for (char& c : t)
-    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-  return t.find(mot) != std::string::npos;
-}
 
 // The bytes of a "data=" line: pairs of hexadecimal digits, blanks between.
 void octets_hexadecimaux(const std::string& t, std::string& octets) {
@@ -80,10 +76,11 @@ IMPATO lecture_Image(Tlecture_ato& l) {
     else if (line_contain("Prop_Exif")) {
       const std::string e = decode_string();
       lu.exif.push_back(e);
-      if (contient(e, "orientation")) {
-        if (contient(e, "right")) tourner = Tourner::droite;
-        else if (contient(e, "left")) tourner = Tourner::gauche;
-        else if (contient(e, "180")) tourner = Tourner::demi;
+      const std::string en_minuscules = LowerCase(e);
+      if (contient(en_minuscules, "orientation")) {
+        if (contient(en_minuscules, "right")) tourner = Tourner::droite;
+        else if (contient(en_minuscules, "left")) tourner = Tourner::gauche;
+        else if (contient(en_minuscules, "180")) tourner = Tourner::demi;
       }
     } else if (line_contain("rect")) {
       lu.rect = decode_rect();

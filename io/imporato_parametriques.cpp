@@ -6,6 +6,7 @@
 #include <cmath>  // fabs
 #include <map>
 #include <memory>
+#include <numbers>  // std::numbers::pi
 
 #include "io/imporato.h"
 #include "io/imporato_p.h"
@@ -176,7 +177,7 @@ IMPATO lecture_forme_dk(Tlecture_ato& l) {
     // (kept only if the whole degrees still agree with it).
     double degres = double(val("angle"));
     if (exact_lu && std::fabs(angle_exact - degres) <= 0.5) degres = angle_exact;
-    t->angle_rotation = degres * 3.14159265358979323846 / 180.0;
+    t->angle_rotation = degres * std::numbers::pi / 180.0;
     f = std::move(t);
   } else {
     f = std::make_unique<tformedk>(x, y, r, inter, true);

@@ -8,6 +8,7 @@
 #include <algorithm>  // clamp
 #include <memory>
 #include <vector>
+#include <numbers>  // std::numbers::pi
 
 #include "io/image_lue.h"  // Timage_lue, Creer_une_image_lue
 #include "io/import_bio_p.h"
@@ -602,9 +603,9 @@ void Lecteur_bio::lecture_digital_kind() {
       case 2203: if (nucleaire) nucleaire->infinite = b; break;
       case 2204: if (nucleaire) nucleaire->helice = b; break;
       // Written in whole degrees.
-      case 2305: if (nucleaire) nucleaire->angle_rotation = v * 3.14159265358979323846 / 180.0; break;
+      case 2305: if (nucleaire) nucleaire->angle_rotation = v * std::numbers::pi / 180.0; break;
       // A turn between two degrees: what 2305 rounded, in millionths of a degree.
-      case 2306: if (nucleaire && v > -1000000 && v < 1000000) nucleaire->angle_rotation += v * 3.14159265358979323846 / 180.0e6; break;
+      case 2306: if (nucleaire && v > -1000000 && v < 1000000) nucleaire->angle_rotation += v * std::numbers::pi / 180.0e6; break;
       case 2401: if (sphere) sphere->angle_lumiere_horizontal = v; break;
       case 2402: if (sphere) sphere->angle_lumiere_vertical = v; break;
       case 2403: if (sphere) sphere->pourcent_phong = v; break;

@@ -3,6 +3,7 @@
 #include <algorithm>  // min, max
 #include <cmath>
 #include <cstring>  // strncpy
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/pascal_math.h"  // pas_round
 #include "io/u_lecture.h"  // Twips_bornes
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 double rnd(double v) { return double(Twips_bornes(v)); }
 
@@ -29,7 +29,7 @@ void elargir(double x, double y, double& max_x, double& max_y, double& min_y, do
 void elargir_courbe(double cx, double cy, double mx, double my, double nx, double ny, double t0, double t1,
                     double& max_x, double& max_y, double& min_y, double& min_x) {
   if (!std::isfinite(t0) || !std::isfinite(t1)) return;
-  const int n = std::clamp(int(std::ceil((t1 - t0) / (kPi / 36))), 1, 144);
+  const int n = std::clamp(int(std::ceil((t1 - t0) / (std::numbers::pi / 36))), 1, 144);
   for (int k = 0; k <= n; ++k) {
     const double t = t0 + (t1 - t0) * k / n;
     elargir(cx + mx * std::cos(t) + nx * std::sin(t), cy + my * std::cos(t) + ny * std::sin(t), max_x, max_y, min_y,
@@ -100,7 +100,7 @@ void TString_coordonner::Echelle(double f) {
 }
 void TString_coordonner::do_rotation(double cx, double cy, double angle) {
   Tdeux_coordonner::do_rotation(cx, cy, angle);
-  angle_rotation += angle * 180 / kPi;
+  angle_rotation += angle * 180 / std::numbers::pi;
 }
 void TString_coordonner::Double_Echelle(double fx, double fy) {
   Tdeux_coordonner::Double_Echelle(fx, fy);
@@ -131,7 +131,7 @@ void TString_coordonner::Insert_on_the_right_layer(TCalque& calque, double Y, TG
   if (alpha != 0 || beta != 0) {
     const double c = std::atan2(double(beta), double(alpha));
     calque.Ds_add_True_Type_Texte_at_this_point_and_rotation(entier(x), entier(Y - y), 0,
-                                                             360 - entier(c * 180 / kPi), 0, mon_texte, "arial",
+                                                             360 - entier(c * 180 / std::numbers::pi), 0, mon_texte, "arial",
                                                              entier(taille / 8), couleur, nom);
   } else {
     double px = x;
@@ -151,20 +151,20 @@ void TCircle::Found_rectangle_encadrement(double& max_x, double& max_y, double& 
 }
 
 void TArc::Found_rectangle_encadrement(double& max_x, double& max_y, double& min_y, double& min_x) {
-  double debut = angle_debut * kPi / 180, fin = angle_fin * kPi / 180;
+  double debut = angle_debut * std::numbers::pi / 180, fin = angle_fin * std::numbers::pi / 180;
   if (!std::isfinite(debut) || !std::isfinite(fin)) return;
-  debut = std::fmod(debut, 2 * kPi);
-  fin = std::fmod(fin, 2 * kPi);
-  if (fin <= debut) fin += 2 * kPi;
+  debut = std::fmod(debut, 2 * std::numbers::pi);
+  fin = std::fmod(fin, 2 * std::numbers::pi);
+  if (fin <= debut) fin += 2 * std::numbers::pi;
   elargir_courbe(x, y, rayon, 0, 0, rayon, debut, fin, max_x, max_y, min_y, min_x);
 }
 
 void TEllipse::Found_rectangle_encadrement(double& max_x, double& max_y, double& min_y, double& min_x) {
   double debut = Starting, fin = Endding;
   if (!std::isfinite(debut) || !std::isfinite(fin)) return;
-  fin = debut + std::fmod(fin - debut, 2 * kPi);
-  if (fin <= debut) fin += 2 * kPi;
-  if (Starting == 0 && Endding == 2 * kPi) debut = 0, fin = 2 * kPi;
+  fin = debut + std::fmod(fin - debut, 2 * std::numbers::pi);
+  if (fin <= debut) fin += 2 * std::numbers::pi;
+  if (Starting == 0 && Endding == 2 * std::numbers::pi) debut = 0, fin = 2 * std::numbers::pi;
   elargir_courbe(x, y, rayon, axe_y, -ratio * axe_y, ratio * rayon, debut, fin, max_x, max_y, min_y, min_x);
 }
 
@@ -204,10 +204,10 @@ void TEllipse::Insert_on_the_right_layer(TCalque& calque, double Y, TGroupe_DxF*
     // The parameters are angles: brought within one turn (a damaged file's
     // huge or infinite values made the count of points overflow, or the
     // turn never end).
-    const double debut = std::isfinite(Starting) ? std::fmod(Starting, 2 * kPi) : 0.0;
-    double fin = std::isfinite(Endding) ? std::fmod(Endding, 2 * kPi) : 2 * kPi;
-    if (fin <= debut) fin += 2 * kPi;
-    const int n = std::max(2, int(std::ceil((fin - debut) / (kPi / 36))));
+    const double debut = std::isfinite(Starting) ? std::fmod(Starting, 2 * std::numbers::pi) : 0.0;
+    double fin = std::isfinite(Endding) ? std::fmod(Endding, 2 * std::numbers::pi) : 2 * std::numbers::pi;
+    if (fin <= debut) fin += 2 * std::numbers::pi;
+    const int n = std::max(2, int(std::ceil((fin - debut) / (std::numbers::pi / 36))));
     const double mx = rayon, my = axe_y, nx = -ratio * axe_y, ny = ratio * rayon;
     for (int k = 0; k <= n; ++k) {
       const double t = debut + (fin - debut) * k / n;
@@ -218,7 +218,7 @@ void TEllipse::Insert_on_the_right_layer(TCalque& calque, double Y, TGroupe_DxF*
     Terminer_le_chemin(calque, nom);
     return;
   }
-  if (Starting == 0 && Endding == 2 * kPi) {
+  if (Starting == 0 && Endding == 2 * std::numbers::pi) {
     const double b = rnd(rayon * ratio), r = rnd(rayon);
     calque.Ds_Start_path(rnd(x), rnd(Y - y - b));
     calque.Ds_Add_Quart(r, b);
@@ -237,13 +237,13 @@ void TEllipse::Insert_on_the_right_layer(TCalque& calque, double Y, TGroupe_DxF*
 
 void TArc::do_rotation(double cx, double cy, double angle) {
   TCircle::do_rotation(cx, cy, angle);
-  angle_debut += angle * 180 / kPi;
-  angle_fin += angle * 180 / kPi;
+  angle_debut += angle * 180 / std::numbers::pi;
+  angle_fin += angle * 180 / std::numbers::pi;
 }
 void TArc::Insert_on_the_right_layer(TCalque& calque, double Y, TGroupe_DxF*, const std::string& nom) {
   calque.Ds_Start_path(rnd(x), rnd(Y - y));
   for (const double degres : {angle_debut, angle_fin}) {
-    const double a = degres * kPi / 180;
+    const double a = degres * std::numbers::pi / 180;
     calque.Ds_Add_arc(Twips_bornes(rayon * std::cos(a)), Twips_bornes(-rayon * std::sin(a)));
   }
   Terminer_le_chemin(calque, nom);
@@ -310,7 +310,7 @@ std::vector<std::pair<double, double>> arc_du_renflement(const TDouble_coordonne
   const double cx = mx - uy * d, cy = my + ux * d;
   const double rayon = std::hypot(P.x - cx, P.y - cy), a0 = std::atan2(P.y - cy, P.x - cx);
   const double theta = 4 * std::atan(b);
-  const int n = std::max(2, int(std::ceil(std::abs(theta) / (kPi / 36))));
+  const int n = std::max(2, int(std::ceil(std::abs(theta) / (std::numbers::pi / 36))));
   for (int i = 1; i <= n; ++i) {
     const double a = a0 + theta * i / n;
     r.emplace_back(i == n ? Q.x : cx + rayon * std::cos(a), i == n ? Q.y : cy + rayon * std::sin(a));
@@ -493,7 +493,7 @@ class Tplume {
 // An arc of the ellipse of radii rx, ry about (cx, cy), angles in radians,
 // as a polyline.
 void arc_en_segments(HDC dc, const Tvue& v, double cx, double cy, double rx, double ry, double a1, double a2) {
-  while (a2 <= a1) a2 += 2 * kPi;
+  while (a2 <= a1) a2 += 2 * std::numbers::pi;
   const int n = 48;
   std::vector<POINT> pts;
   for (int i = 0; i <= n; ++i) {
@@ -532,7 +532,7 @@ void TEllipse::Graphout(HDC dc, double ox, double oy, double echelle, std::int32
 void TArc::Graphout(HDC dc, double ox, double oy, double echelle, std::int32_t hauteur, bool inversion) const {
   const Tvue v{ox, oy, echelle, hauteur};
   Tplume plume(dc, couleur, inversion);
-  arc_en_segments(dc, v, x, y, rayon, rayon, angle_debut * kPi / 180, angle_fin * kPi / 180);
+  arc_en_segments(dc, v, x, y, rayon, rayon, angle_debut * std::numbers::pi / 180, angle_fin * std::numbers::pi / 180);
 }
 
 void TQuatre_coordonner::Graphout(HDC dc, double ox, double oy, double echelle, std::int32_t hauteur,

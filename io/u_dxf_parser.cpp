@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>      // isfinite
 #include <string_view>
+#include <numbers>  // std::numbers::pi
 
 #include "io/dxf_couleurs.h"
 #include "io/u_lecture.h"
@@ -178,10 +179,10 @@ struct Repere_ocs {
   }
   // A direction angle of the plane (degrees) seen from above.
   double angle(double degres) const {
-    const double a = degres * 3.14159265358979323846 / 180;
+    const double a = degres * std::numbers::pi / 180;
     double dx = std::cos(a), dy = std::sin(a);
     vers_le_monde(dx, dy);
-    return std::atan2(dy, dx) * 180 / 3.14159265358979323846;
+    return std::atan2(dy, dx) * 180 / std::numbers::pi;
   }
 };
 
@@ -353,8 +354,8 @@ void Lecteur::finir_l_entite(std::string_view suivante) {
     const double s = el->Starting, f = el->Endding;
     // Seen from above its minor axis points the other way: P(t) becomes
     // P(-t), so the parameter range [s, f] becomes [2 pi - f, 2 pi - s].
-    el->Starting = 2 * 3.14159265358979323846 - f;
-    el->Endding = 2 * 3.14159265358979323846 - s;
+    el->Starting = 2 * std::numbers::pi - f;
+    el->Endding = 2 * std::numbers::pi - s;
   } else if (genre_ != Genre::vertex && genre_ != Genre::line && genre_ != Genre::spline &&
              genre_ != Genre::mtext && genre_ != Genre::aucun) {
     ramener_dans_le_plan(entite_, extrusion_);

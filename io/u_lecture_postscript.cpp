@@ -22,6 +22,7 @@
 #include "platform/codecs/zlib_flux.h"  // Decompresser_un_flux
 #include "platform/vcl/classes.h"  // TObjectList
 #include "foundation/wmain_state.h"  // largeur_page_partagee, hauteur_page_partagee
+#include "foundation/contient.h"  // contient
 
 namespace {
 
@@ -30,7 +31,6 @@ using Ligne = std::string_view;
 std::int32_t rnd(double v) { return Twips_bornes(v); }
 
 bool numerique(char c) { return c == '-' || c == '.' || (c >= '0' && c <= '9'); }
-bool contient(Ligne l, std::string_view m) { return l.find(m) != Ligne::npos; }
 bool finit_par(Ligne l, std::string_view m) { return l.size() >= m.size() && l.substr(l.size() - m.size()) == m; }
 
 double reel(std::string_view t) {

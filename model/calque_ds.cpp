@@ -3,6 +3,7 @@
 
 #include <cmath>    // cos, sin, hypot
 #include <cstring>  // strncpy
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/pascal_math.h"  // pas_round
 #include "foundation/relation.h"     // _10mm_to_log_pouce
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 // Doubles come from generators and readers: rounded and kept within
 // +-5e8 twips, so that origins plus offsets never overflow.
@@ -160,7 +160,7 @@ void TCalque::Ds_Follow_ray(double degres, double length) {
   if (!f || f->elements->count() == 0) return;
   const auto* dernier = dynamic_cast<TestNode*>(f->elements->at(f->elements->count() - 1));
   if (!dernier) return;
-  const double a = degres * kPi / 180.0;
+  const double a = degres * std::numbers::pi / 180.0;
   Ds_Add_ligne(std::int32_t(dernier->x + rnd(std::cos(a) * length)),
                std::int32_t(dernier->y - rnd(std::sin(a) * length)));
 }
@@ -309,7 +309,7 @@ void TCalque::Ds_Ajouter_un_hexagone(double x, double y, double r) {
   f->elements->DeleteAll();
   ajouter<pointNode>(f, rnd(-r), 0);
   for (int i = 1; i <= 6; ++i) {
-    const double a = (180.0 + 60.0 * i) * kPi / 180.0;
+    const double a = (180.0 + 60.0 * i) * std::numbers::pi / 180.0;
     ajouter<ligneNode>(f, rnd(std::cos(a) * r), rnd(-std::sin(a) * r));
   }
   nommer(f, "Hexagone");
@@ -326,7 +326,7 @@ void TCalque::Ds_add_cercle(std::int32_t x, std::int32_t y, std::int32_t d, bool
 
 void TCalque::Ds_add_demi_cercle(TPoint p, double d, double a) {
   Ds_Start_path(p.x, p.y);
-  const double n = a + kPi / 2;
+  const double n = a + std::numbers::pi / 2;
   // (u towards n) + (v towards a), each term rounded on its own.
   auto noeud = [&](double u, double v) {
     ajouter<BezierNode>(Ds_chemin(), rnd(std::cos(n) * u) + rnd(std::cos(a) * v),
@@ -352,8 +352,8 @@ void TCalque::Ds_Ajouter_un_gradian(double angle, std::uint32_t c1, std::uint32_
   if (f->fermable()) f->fermer_dessin();
   f->degrader.x1 = cx + rnd(std::cos(angle) * d);
   f->degrader.y1 = cy - rnd(std::sin(angle) * d);
-  f->degrader.x2 = cx + rnd(std::cos(angle + kPi) * d);
-  f->degrader.y2 = cy - rnd(std::sin(angle + kPi) * d);
+  f->degrader.x2 = cx + rnd(std::cos(angle + std::numbers::pi) * d);
+  f->degrader.y2 = cy - rnd(std::sin(angle + std::numbers::pi) * d);
   f->calcul();
   if (!f->col_degra) f->col_degra = std::make_unique<T_Col_point_couleur>();
   f->col_degra->Freeall();

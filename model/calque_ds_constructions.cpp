@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>  // strncpy
 #include <limits>
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/pascal_math.h"  // pas_round
 #include "foundation/utile.h"        // angle_radian, idistance
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 
@@ -35,9 +35,9 @@ void TCalque::Ds_add_vis(std::int32_t x1, std::int32_t y1, std::int32_t x2, std:
                          std::uint32_t outline_colour, std::uint32_t thread_colour, std::uint32_t axis_colour,
                          const std::string& name) {
   const TPoint A{x1, y1}, B{x2, y2};
-  const double u = angle_radian(x1, y1, x2, y2), g = u + kPi / 2, d = u - kPi / 2;
-  const std::int32_t h = rnd(std::sin(kPi / 6) * (D / 2));
-  const std::int32_t H = rnd(std::cos(kPi / 6) * (D / 2)) + D;
+  const double u = angle_radian(x1, y1, x2, y2), g = u + std::numbers::pi / 2, d = u - std::numbers::pi / 2;
+  const std::int32_t h = rnd(std::sin(std::numbers::pi / 6) * (D / 2));
+  const std::int32_t H = rnd(std::cos(std::numbers::pi / 6) * (D / 2)) + D;
   const std::int32_t s = L - 4 * h;
   const TPoint M = vers(A, 2 * h, u);
   Ds_Start_path(A.x, A.y);
@@ -61,7 +61,7 @@ void TCalque::Ds_add_vis(std::int32_t x1, std::int32_t y1, std::int32_t x2, std:
       Ds_Add_ce_chemin();
     }
   if (axis) {
-    const TPoint a = vers(A, 0.1 * L, u + kPi), b = vers(B, 0.1 * L, u);
+    const TPoint a = vers(A, 0.1 * L, u + std::numbers::pi), b = vers(B, 0.1 * L, u);
     Ds_add_un_axe(a.x, a.y, b.x, b.y, axis_colour);
   }
 }
@@ -81,10 +81,10 @@ void TCalque::Ds_add_vis_options(std::int32_t x, std::int32_t y, std::int32_t D,
     Ds_Add_ce_chemin();
   }
   if (slot) {
-    const double a = kPi / 4;
-    const TPoint P1 = vers({x, y}, D / 2.0, a), P2 = vers({x, y}, D / 2.0, a + kPi);
-    const TPoint c[4] = {vers(P1, D / 12.0, a + kPi / 2), vers(P1, D / 12.0, a - kPi / 2), vers(P2, D / 12.0, a - kPi / 2),
-                         vers(P2, D / 12.0, a + kPi / 2)};
+    const double a = std::numbers::pi / 4;
+    const TPoint P1 = vers({x, y}, D / 2.0, a), P2 = vers({x, y}, D / 2.0, a + std::numbers::pi);
+    const TPoint c[4] = {vers(P1, D / 12.0, a + std::numbers::pi / 2), vers(P1, D / 12.0, a - std::numbers::pi / 2), vers(P2, D / 12.0, a - std::numbers::pi / 2),
+                         vers(P2, D / 12.0, a + std::numbers::pi / 2)};
     Ds_Start_path(c[0].x, c[0].y);
     for (int i = 1; i < 4; ++i) Ds_Add_relative_ligne(c[i].x, c[i].y, true);
     Ds_Close_path();
@@ -116,7 +116,7 @@ void TCalque::Ds_add_curciforme(std::int32_t x, std::int32_t y, std::int32_t D, 
   const TPoint P0 = vers({x, y}, D / 4.0, 0);
   Ds_Start_path(P0.x, P0.y);
   for (std::int32_t i = 1; i <= n; ++i) {
-    const TPoint p = vers({x, y}, D / 4.0, 2 * kPi * (i % n) / n);
+    const TPoint p = vers({x, y}, D / 4.0, 2 * std::numbers::pi * (i % n) / n);
     Ds_Add_relative_ligne(p.x, p.y, true);
   }
   Ds_de_cette_couleur(colour);
@@ -127,7 +127,7 @@ void TCalque::Ds_add_curciforme(std::int32_t x, std::int32_t y, std::int32_t D, 
 void TCalque::Ds_add_boulon(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t,
                             std::int32_t D) {
   const TPoint A{x1, y1};
-  const double u = angle_radian(x1, y1, x2, y2), g = u + kPi / 2, d = u - kPi / 2, arriere = u + kPi;
+  const double u = angle_radian(x1, y1, x2, y2), g = u + std::numbers::pi / 2, d = u - std::numbers::pi / 2, arriere = u + std::numbers::pi;
   const std::int32_t o = D / 2, W = 2 * D + o, F = D - D / 3, w = W / 2;
   auto trait = [&](TPoint a, TPoint b) {
     Ds_Start_path(a.x, a.y);
@@ -143,7 +143,7 @@ void TCalque::Ds_add_boulon(std::int32_t x1, std::int32_t y1, std::int32_t x2, s
 void TCalque::Ds_add_tube_aux_boulons(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
                                       std::int32_t D, std::uint32_t colour) {
   const double u = angle_radian(x1, y1, x2, y2);
-  for (const double cote : {u + kPi / 2, u - kPi / 2}) {
+  for (const double cote : {u + std::numbers::pi / 2, u - std::numbers::pi / 2}) {
     const TPoint a = vers({x1, y1}, D / 2.0, cote), b = vers({x2, y2}, D / 2.0, cote);
     Ds_Start_path(a.x, a.y);
     Ds_Add_relative_ligne(b.x, b.y, true);
@@ -163,11 +163,11 @@ void TCalque::Ds_add_un_axe(std::int32_t x1, std::int32_t y1, std::int32_t x2, s
 
 void TCalque::Ds_vis_a_six_pan_creux(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t s) {
   const double u = angle_radian(x1, y1, x2, y2);
-  const TPoint P0 = vers({x1, y1}, s, u - kPi / 2);
-  const TPoint P1 = vers(P0, s, u + kPi);
-  const TPoint P2 = vers(P1, 0.2 * s, u + 3 * kPi / 4);
-  const TPoint P3 = vers(P2, 1.6 * s, u + kPi / 2);
-  const TPoint P4 = vers(P3, 0.2 * s, u + kPi / 4);
+  const TPoint P0 = vers({x1, y1}, s, u - std::numbers::pi / 2);
+  const TPoint P1 = vers(P0, s, u + std::numbers::pi);
+  const TPoint P2 = vers(P1, 0.2 * s, u + 3 * std::numbers::pi / 4);
+  const TPoint P3 = vers(P2, 1.6 * s, u + std::numbers::pi / 2);
+  const TPoint P4 = vers(P3, 0.2 * s, u + std::numbers::pi / 4);
   const TPoint P5 = vers(P4, s, u);
   Ds_Start_path(P0.x, P0.y);
   for (const TPoint p : {P1, P2, P3, P4, P5, P0}) Ds_Add_relative_ligne(p.x, p.y, true);
@@ -176,8 +176,8 @@ void TCalque::Ds_vis_a_six_pan_creux(std::int32_t x1, std::int32_t y1, std::int3
 
 void TCalque::Ds_add_position_cle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t s,
                                   bool four, std::uint32_t, std::uint32_t colour) {
-  const double u = angle_radian(x1, y1, x2, y2), a = u * 180 / kPi;
-  const TPoint P = vers({x1, y1}, s, u + kPi);
+  const double u = angle_radian(x1, y1, x2, y2), a = u * 180 / std::numbers::pi;
+  const TPoint P = vers({x1, y1}, s, u + std::numbers::pi);
   auto marque = [&](TPoint debut, double second) {
     Ds_Start_path(debut.x, debut.y);
     Ds_Follow_ray(a, s / 2.0);
@@ -185,11 +185,11 @@ void TCalque::Ds_add_position_cle(std::int32_t x1, std::int32_t y1, std::int32_t
     Ds_Set_stroke_color(colour);
     Ds_Add_ce_chemin();
   };
-  marque(vers(P, s / 2.0, u + kPi / 2), a - 45);
-  marque(vers(P, s / 2.0, u - kPi / 2), a + 45);
+  marque(vers(P, s / 2.0, u + std::numbers::pi / 2), a - 45);
+  marque(vers(P, s / 2.0, u - std::numbers::pi / 2), a + 45);
   if (four) {
-    marque(vers(P, s / 4.0, u + kPi / 2), a - 30);
-    marque(vers(P, s / 4.0, u - kPi / 2), a + 30);
+    marque(vers(P, s / 4.0, u + std::numbers::pi / 2), a - 30);
+    marque(vers(P, s / 4.0, u - std::numbers::pi / 2), a + 30);
   }
 }
 
@@ -197,7 +197,7 @@ void TCalque::Ds_add_un_trait_perpendiculaire_a_l_axe_a_cette_distance(std::int3
                                                                       std::int32_t x2, std::int32_t y2,
                                                                       std::int32_t distance, std::int32_t length,
                                                                       bool doubled, std::uint32_t colour) {
-  const double u = angle_radian(x1, y1, x2, y2), g = u + kPi / 2, d = u - kPi / 2;
+  const double u = angle_radian(x1, y1, x2, y2), g = u + std::numbers::pi / 2, d = u - std::numbers::pi / 2;
   const TPoint C = vers({x1, y1}, distance, u);
   const double h = length / 2.0;
   auto trait = [&](TPoint a, TPoint b, bool colore) {
@@ -223,10 +223,10 @@ void TCalque::Ds_add_un_trait_perpendiculaire_a_l_axe_a_cette_distance(std::int3
 std::int32_t Rayon_des_cercles_autour(double R, std::int32_t n) {
   for (std::int32_t i = 1; i <= 50000; ++i) {
     const double s = R + i;
-    const double c0x = s, c0y = 0, c1x = std::cos(2 * kPi / n) * s, c1y = -std::sin(2 * kPi / n) * s;
+    const double c0x = s, c0y = 0, c1x = std::cos(2 * std::numbers::pi / n) * s, c1y = -std::sin(2 * std::numbers::pi / n) * s;
     const double t = std::atan2(-(c1y - c0y), c1x - c0x);
     const float ax = float(c0x + std::cos(t) * i), ay = float(c0y - std::sin(t) * i);
-    const float bx = float(c1x + std::cos(t + kPi) * i), by = float(c1y - std::sin(t + kPi) * i);
+    const float bx = float(c1x + std::cos(t + std::numbers::pi) * i), by = float(c1y - std::sin(t + std::numbers::pi) * i);
     if (std::hypot(double(ax) - bx, double(ay) - by) <= 4) return i;
   }
   return std::int32_t(R) + 50000;
@@ -240,7 +240,7 @@ bool TCalque::Repartir_des_cercles_autour_de_ce_cercle(std::int32_t n) {
   const std::int32_t r = Rayon_des_cercles_autour(R, n);
   const TPoint O{e->Get_x(), e->Get_y()};
   for (std::int32_t k = 0; k < n; ++k) {
-    const double a = 2 * kPi * k / n;
+    const double a = 2 * std::numbers::pi * k / n;
     const TPoint c = vers(O, R + r, a);
     Ds_Start_path(c.x, c.y);
     Ds_Add_cercle_point(rnd(std::cos(a) * r), -rnd(std::sin(a) * r));

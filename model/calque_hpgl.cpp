@@ -18,13 +18,13 @@
 #include <cmath>      // cos, sin, atan2, hypot, ceil
 #include <string_view>
 #include <vector>
+#include <numbers>  // std::numbers::pi
 
 #include "model/calque.h"
 #include "model/tforme_dessin.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kLimite = 5e8;  // every imported position stays within +-5e8 twips
 
 struct Point_hpgl {
@@ -305,7 +305,7 @@ class Lecteur_hpgl {
     const int n = std::max(1, int(std::ceil(std::min(std::abs(balayage), 3600.0) / corde)));
     const bool baisse = stylo_baisse_;
     for (int k = 1; k <= n; ++k) {
-      const double a = a0 + balayage * kPi / 180 * k / n;
+      const double a = a0 + balayage * std::numbers::pi / 180 * k / n;
       const double x = cx + r * std::cos(a), y = cy + r * std::sin(a);
       if (baisse) Tracer_vers(Feuille(Plotter(x, y)));
       pos_ = {x, y};
@@ -317,7 +317,7 @@ class Lecteur_hpgl {
     std::vector<Point_hpgl> points;
     const int n = std::max(4, int(std::ceil(360 / corde)));
     for (int k = 0; k <= n; ++k) {
-      const double a = 2 * kPi * k / n;
+      const double a = 2 * std::numbers::pi * k / n;
       points.push_back(Feuille(Plotter(pos_.x + r * std::cos(a), pos_.y + r * std::sin(a))));
     }
     Figure(points);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>  // abs
 #include <memory>
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/hls_rvb.h"        // tcolorref_to_hls, hls_to_tcolorref
 #include "foundation/relation.h"       // _10mm_to_log_pouce
@@ -32,7 +33,6 @@ using commandes::est;
 using commandes::exactement_un_chemin;
 using commandes::point_du_noeud;
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr std::int32_t kJoindre = 8280;       // "Joindre la fin au début réponse oui ou la fin vers la fin réponse non ?"
 constexpr std::int32_t kLigneDeConstruction = 8352;  // "Il faut dessiner une ligne de construction."
 
@@ -92,8 +92,8 @@ void Tcol_dessin::Joindre_deux_cercles(HWND fenetre, bool tangentes) {
     const TPoint v = direction(r, a);
     return TPoint{o.x + v.x, o.y + v.y};
   };
-  insert(segment_nomme(sur(o1, r1, q + kPi / 2 - phi), sur(o2, r2, q + kPi / 2 + phi), "Relier deux cercles"));
-  insert(segment_nomme(sur(o1, r1, q + 3 * kPi / 2 + phi), sur(o2, r2, q + 3 * kPi / 2 - phi), "Relier deux cercles"));
+  insert(segment_nomme(sur(o1, r1, q + std::numbers::pi / 2 - phi), sur(o2, r2, q + std::numbers::pi / 2 + phi), "Relier deux cercles"));
+  insert(segment_nomme(sur(o1, r1, q + 3 * std::numbers::pi / 2 + phi), sur(o2, r2, q + 3 * std::numbers::pi / 2 - phi), "Relier deux cercles"));
   Tforme_dessin* centres = commandes::segment(o1.x, o1.y, arrondi(std::cos(q) * d), -arrondi(std::sin(q) * d));
   commandes::nommer(centres, "Relier deux diamètres");
   insert(centres);
@@ -175,7 +175,7 @@ void Tcol_dessin::Inverser_ligne(HWND /*fenetre*/, TForme* forme) {
   Tforme_dessin* p = chemin_a_deux_noeuds(forme);
   if (p == nullptr) return;
   TestNode* n = p->elements->noeud(1);
-  const double a = angle_radian(0, 0, n->x, n->y) + kPi;
+  const double a = angle_radian(0, 0, n->x, n->y) + std::numbers::pi;
   const double l = distance(0, 0, n->x, n->y);
   n->x = arrondi(std::cos(a) * l);
   n->y = arrondi(-l * std::sin(a));
@@ -208,7 +208,7 @@ bool Tcol_dessin::Afficher_millieu(HWND /*fenetre*/, TForme* forme, TPoint& m) {
   m = TPoint{(p->x + (p->x + n.x)) / 2, (p->y + (p->y + n.y)) / 2};
   const double a = angle_radian(p->x, p->y, p->x + n.x, p->y + n.y);
   const double l = distance(0, 0, n.x, n.y) / 20 * 2;
-  const TPoint tick = direction(l, a - kPi / 2);
+  const TPoint tick = direction(l, a - std::numbers::pi / 2);
   insert(commandes::segment(m.x, m.y, tick.x, tick.y));
   select_dernier();
   return true;
@@ -226,10 +226,10 @@ void Tcol_dessin::Ajouter_les_angles_droits() {
     const double a = angle_degree(v.x, v.y, n.x, n.y);
     if (i >= 2 && std::llround(std::abs(a - precedent)) % 90 == 0) {
       const double d = distance(v.x, v.y, n.x, n.y) / 10;
-      const double e = a * kPi / 180;
+      const double e = a * std::numbers::pi / 180;
       const double delta = a - precedent;
-      const double t = std::sin(delta) > 0 ? e + kPi / 2 : e - kPi / 2;
-      const double u = std::sin(delta) > 0 ? e + kPi : e - kPi;
+      const double t = std::sin(delta) > 0 ? e + std::numbers::pi / 2 : e - std::numbers::pi / 2;
+      const double u = std::sin(delta) > 0 ? e + std::numbers::pi : e - std::numbers::pi;
       const TPoint depart = direction(d, e), w = direction(d, t), z = direction(d, u);
       auto* marque = new Tforme_dessin(v.x + p->x + depart.x, v.y + p->y + depart.y);
       marque->elements->add_ligne(w.x, w.y);

@@ -5,6 +5,7 @@
 
 #include <algorithm>  // max, min
 #include <vector>
+#include <numbers>  // std::numbers::pi
 
 #include "model/de_compossant.h"  // termine_insert_element_organigramme
 #include "foundation/relation.h"          // _10mm_to_log_pouce
@@ -172,11 +173,10 @@ void Tcol_dessin::dessiner_un_symbole(HWND w, type_alignement direction, Type_Or
   }
   long_deja = unite_des_composants;
   const std::int32_t u = long_deja;
-  constexpr double kPi = 3.14159265358979323846;
   const bool haut = direction == add_haut, bas = direction == add_bas, droite = direction == add_droite;
   // The angle of the direction; below is -pi/2, or 3pi/2 where `trois_demis`.
   auto angle = [&](bool trois_demis) {
-    return haut ? kPi / 2 : bas ? (trois_demis ? 3 * kPi / 2 : -kPi / 2) : droite ? 0.0 : kPi;
+    return haut ? std::numbers::pi / 2 : bas ? (trois_demis ? 3 * std::numbers::pi / 2 : -std::numbers::pi / 2) : droite ? 0.0 : std::numbers::pi;
   };
   // The end of the selected wire, or the default point.
   auto bout = [&](std::int32_t x, std::int32_t y) {
@@ -228,8 +228,8 @@ void Tcol_dessin::dessiner_un_symbole(HWND w, type_alignement direction, Type_Or
       struct Eclair {
         double a, kx, ky;
       };
-      const Eclair e = haut ? Eclair{kPi / 2, -3.5, -1.5}
-                       : bas ? Eclair{-kPi / 2, 1.5, 1.5}
+      const Eclair e = haut ? Eclair{std::numbers::pi / 2, -3.5, -1.5}
+                       : bas ? Eclair{-std::numbers::pi / 2, 1.5, 1.5}
                        : droite ? Eclair{0, -1.5, 1.5}
                                 : Eclair{0, -1.5, -4};
       Dessine_un_eclair_electroluminescent(w, this, r, u, e.kx, e.ky, e.a);
@@ -244,8 +244,8 @@ void Tcol_dessin::dessiner_un_symbole(HWND w, type_alignement direction, Type_Or
     case TI_Transformateur: {
       if (!droite) break;
       const TPoint p = bout(r.right, r.bottom);
-      Dessine_une_Self(w, this, u, p.x, p.y, 3 * kPi / 2, true, true);
-      Dessine_une_Self(w, this, u, p.x + 4 * u, p.y + 3 * u, kPi / 2, false, true);
+      Dessine_une_Self(w, this, u, p.x, p.y, 3 * std::numbers::pi / 2, true, true);
+      Dessine_une_Self(w, this, u, p.x + 4 * u, p.y + 3 * u, std::numbers::pi / 2, false, true);
       break;
     }
     case TI_resistance_zigzag:

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 #include <vector>
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/hls_rvb.h"     // tcolorref_to_hls, hls_to_tcolorref
 #include "foundation/utile.h"       // angle_radian_2pt, distance, millieu_2pt
@@ -24,7 +25,6 @@ namespace {
 using commandes::arrondi;
 using commandes::point_du_noeud;
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr std::int32_t kGrouperLesMarches = 8304;  // "Voulez-vous grouper les %s marche(s) ?"
 constexpr std::int32_t kGrouper = 1304;
 
@@ -45,7 +45,7 @@ TPoint sur_cercle(TPoint o, double r, double a) {
 // The walk from a1 to a2 in n steps: the end grows by 2 pi when below the
 // start.
 double pas_de(double a1, double a2, std::int32_t n) {
-  if (a2 < a1) a2 += 2 * kPi;
+  if (a2 < a1) a2 += 2 * std::numbers::pi;
   return (a2 - a1) / n;
 }
 
@@ -148,42 +148,42 @@ void Tcol_dessin::Escalier_Colimacon(HWND fenetre, TForme* forme_a, bool supprim
       const Limite* precedente = k >= 2 && !limites.empty() ? &limites.back() : nullptr;
       auto haut_gauche = [&] {  // pi/4 .. pi/2
         const double dd = rp + q.y - o2.y;
-        s = TPoint{q.x + arrondi(tangente(kPi / 2 - x) * dd), q.y - arrondi(dd)};
+        s = TPoint{q.x + arrondi(tangente(std::numbers::pi / 2 - x) * dd), q.y - arrondi(dd)};
         if (precedente != nullptr && precedente->s.y != s.y) coins.push_back({k, coin_haut_droit});
       };
       auto haut_droit_du_milieu = [&] {  // pi/2 .. 3pi/4
         const double dd = rp + q.y - o2.y;
-        s = TPoint{q.x - arrondi(tangente(x - kPi / 2) * dd), q.y - arrondi(dd)};
+        s = TPoint{q.x - arrondi(tangente(x - std::numbers::pi / 2) * dd), q.y - arrondi(dd)};
       };
-      if (x < kPi / 4 || x > 7 * kPi / 4) {
+      if (x < std::numbers::pi / 4 || x > 7 * std::numbers::pi / 4) {
         const double dd = rp + o2.x - q.x;
         s = TPoint{q.x + arrondi(dd), q.y - arrondi(tangente(x) * dd)};
         if (s.y < haut_du_carre) {
           haut_gauche();
           coins.push_back({k, coin_haut_droit});
         }
-      } else if (x < kPi / 2) {
+      } else if (x < std::numbers::pi / 2) {
         haut_gauche();
-      } else if (x < 3 * kPi / 4) {
+      } else if (x < 3 * std::numbers::pi / 4) {
         haut_droit_du_milieu();
-      } else if (x < kPi) {
+      } else if (x < std::numbers::pi) {
         const double dd = rp + q.x - o2.x;
-        s = TPoint{q.x - arrondi(dd), q.y - arrondi(tangente(kPi - x) * dd)};
+        s = TPoint{q.x - arrondi(dd), q.y - arrondi(tangente(std::numbers::pi - x) * dd)};
         if (s.y < haut_du_carre) {
           haut_droit_du_milieu();
           if (precedente != nullptr && precedente->s.y == s.y) coins.push_back({k + 1, coin_haut_gauche});
         } else if (precedente != nullptr && std::abs(precedente->s.x - s.x) > 2) {
           coins.push_back({k, coin_haut_gauche});
         }
-      } else if (x < 5 * kPi / 4) {
+      } else if (x < 5 * std::numbers::pi / 4) {
         const double dd = rp + q.x - o2.x;
-        s = TPoint{q.x - arrondi(dd), q.y - arrondi(tangente(kPi - x) * dd)};
-      } else if (x < 3 * kPi / 2) {
+        s = TPoint{q.x - arrondi(dd), q.y - arrondi(tangente(std::numbers::pi - x) * dd)};
+      } else if (x < 3 * std::numbers::pi / 2) {
         const double dd = rp + o2.y - q.y;
-        s = TPoint{q.x - arrondi(tangente(3 * kPi / 2 - x) * dd), q.y + arrondi(dd)};
-      } else if (x < 7 * kPi / 4) {
+        s = TPoint{q.x - arrondi(tangente(3 * std::numbers::pi / 2 - x) * dd), q.y + arrondi(dd)};
+      } else if (x < 7 * std::numbers::pi / 4) {
         const double dd = rp + o2.y - q.y;
-        s = TPoint{q.x + arrondi(tangente(x - 3 * kPi / 2) * dd), q.y + arrondi(dd)};
+        s = TPoint{q.x + arrondi(tangente(x - 3 * std::numbers::pi / 2) * dd), q.y + arrondi(dd)};
       }
       limites.push_back({q, s, col});
     }

@@ -7,6 +7,7 @@
 #include <cstdlib>  // abs
 #include <string>
 #include <vector>
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/hls_rvb.h"     // Get_HLS_RGB
 #include "foundation/relation.h"    // _10mm_to_log_pouce
@@ -29,7 +30,6 @@ using commandes::direction;
 using commandes::est;
 using commandes::point_du_noeud;
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr std::int32_t kAxesCrees = 8302;  // "%s axe(s) créés, Voulez-vous les grouper avec la sélection ?"
 constexpr std::int32_t kGrouper = 1304;
 
@@ -206,14 +206,14 @@ void Tcol_dessin::Ajouter_un_Soleil() {
       const TPoint bout{n->x, n->y};
       const double grand = distance(0, 0, bout.x, bout.y);
       const double f = grand / 5;
-      const TPoint g{arrondi(std::cos(-kPi / 3) * f), arrondi(-std::sin(-kPi / 3) * f)};
-      const double theta = angle_radian(g.x, g.y, bout.x, bout.y) - kPi / 8;
+      const TPoint g{arrondi(std::cos(-std::numbers::pi / 3) * f), arrondi(-std::sin(-std::numbers::pi / 3) * f)};
+      const double theta = angle_radian(g.x, g.y, bout.x, bout.y) - std::numbers::pi / 8;
       const double alphas[8] = {60, 15, -30, -60, -105, -150, -195, -240};
-      auto anneau = [&](double degres) { return plus(g, direction(f, degres * kPi / 180)); };
+      auto anneau = [&](double degres) { return plus(g, direction(f, degres * std::numbers::pi / 180)); };
       TPoint q = anneau(alphas[0]);
       ajouter<QuartiNode>(p, q.x, q.y);
       for (std::int32_t k = 0; k <= 6; ++k) {
-        q = plus(g, direction(grand, theta - k * kPi / 4));
+        q = plus(g, direction(grand, theta - k * std::numbers::pi / 4));
         ajouter<QuarteNode>(p, q.x, q.y);
         q = anneau(alphas[k + 1]);
         ajouter<QuartiNode>(p, q.x, q.y);
@@ -246,8 +246,8 @@ void Tcol_dessin::ajouter_le_dessin_d_une_feuille() {
     const TPoint n = point_du_noeud(p, 1);
     const double h = distance(0, 0, n.x, n.y) / 2;
     const double b = angle_radian(0, 0, n.x, n.y);
-    const TPoint pts[6] = {direction(h, b + kPi / 4), plus(n, direction(h, b + 3 * kPi / 4)), n,
-                           plus(n, direction(h, b - 3 * kPi / 4)), direction(h, b - kPi / 4), TPoint{0, 0}};
+    const TPoint pts[6] = {direction(h, b + std::numbers::pi / 4), plus(n, direction(h, b + 3 * std::numbers::pi / 4)), n,
+                           plus(n, direction(h, b - 3 * std::numbers::pi / 4)), direction(h, b - std::numbers::pi / 4), TPoint{0, 0}};
     for (const TPoint& q : pts) ajouter<BezierNode>(p, q.x, q.y);
     p->elements->atfree(1);
   }
@@ -263,9 +263,9 @@ void Tcol_dessin::Dessin_dun_Oblong() {
   const double a = angle_radian(0, 0, p1.x, p1.y);
   const std::int32_t b = idistance(0, 0, p1.x, p1.y);
   const std::int32_t g = idistance(p1.x, p1.y, p2.x, p2.y);
-  const TPoint depart = direction(g, a - kPi / 2);
+  const TPoint depart = direction(g, a - std::numbers::pi / 2);
   auto* f = new Tforme_dessin(p->x + depart.x, p->y + depart.y);
-  const TPoint long_ = direction(b, a), travers = direction(2.0 * g, a + kPi / 2);
+  const TPoint long_ = direction(b, a), travers = direction(2.0 * g, a + std::numbers::pi / 2);
   ajouter<ligneNode>(f, long_.x, long_.y);
   TPoint q = direction(b + 1.3 * g, a);
   ajouter<BezierNode>(f, q.x, q.y);
@@ -274,9 +274,9 @@ void Tcol_dessin::Dessin_dun_Oblong() {
   q = plus(long_, travers);
   ajouter<BezierNode>(f, q.x, q.y);
   ajouter<ligneNode>(f, travers.x, travers.y);
-  q = plus(travers, direction(1.3 * g, a + kPi));
+  q = plus(travers, direction(1.3 * g, a + std::numbers::pi));
   ajouter<BezierNode>(f, q.x, q.y);
-  q = direction(1.3 * g, a + kPi);
+  q = direction(1.3 * g, a + std::numbers::pi);
   ajouter<BezierNode>(f, q.x, q.y);
   ajouter<BezierNode>(f, 0, 0);
   f->calcul();

@@ -10,6 +10,7 @@
 #include <memory>
 #include <typeinfo>
 #include <vector>
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/relation.h"       // _10mm_to_log_pouce
 #include "foundation/utile.h"          // angle_radian, angle_degree, distance, millieu
@@ -59,7 +60,6 @@ using commandes::est;
 using commandes::exactement_un_chemin;
 using commandes::point_du_noeud;
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr std::int32_t kPasFaite = 8363;      // "Cette opération ne s'est pas faite."
 constexpr std::int32_t kTropDePoints = 8240;  // "Trop de points pour éxecuter la commande Assembler."
 constexpr std::int32_t kAccoler = 1350;
@@ -268,7 +268,7 @@ void tcol_dessin_main::Set_deformation(std::int32_t code) {
       case 654: d = std::make_unique<TDisque_demi_haut>(e, r); break;
       case 655: d = std::make_unique<TDisque_demi_infe>(e, r); break;
       case 656: d = std::make_unique<TDisque_complet>(e, r); break;
-      case 657: d = std::make_unique<TDisque_reglable>(e, r, kPi / 4, 3 * kPi / 4); break;
+      case 657: d = std::make_unique<TDisque_reglable>(e, r, std::numbers::pi / 4, 3 * std::numbers::pi / 4); break;
       case 658: d = std::make_unique<Tcylindrique_horizontale>(e, r); break;
       case 659: d = std::make_unique<Tcylindrique_vertical>(e, r); break;
       case 866: d = std::make_unique<Tsinusoide_basse>(e, r); break;
@@ -338,7 +338,7 @@ LongBool tcol_dessin_main::Dessiner_une_fleche_rigide(bool& fait, std::int32_t l
     const double l = std::hypot(double(bout.x), double(bout.y));
     const double e = angle_radian(0, 0, bout.x, bout.y);
     const double w = l * largeur / 100, s = l * fut / 100, h = l * barbe / 100;
-    const double n = e + kPi / 2, m = e - kPi / 2;
+    const double n = e + std::numbers::pi / 2, m = e - std::numbers::pi / 2;
     auto plus = [](TPoint a, TPoint b) { return TPoint{a.x + b.x, a.y + b.y}; };
     const TPoint p1 = direction(w, n);
     const TPoint p2 = plus(p1, direction(s, e));
@@ -365,7 +365,7 @@ void tcol_dessin_main::Halogiser() {
   c->elements->FreeAll();
   const std::int32_t n = p->elements->count();
   auto deux_splines = [&](TPoint v, double b) {
-    const TPoint a1 = direction(longueur, b + kPi / 6), a2 = direction(longueur, b - kPi / 6);
+    const TPoint a1 = direction(longueur, b + std::numbers::pi / 6), a2 = direction(longueur, b - std::numbers::pi / 6);
     c->elements->insert(new splineNode(v.x + a1.x, v.y + a1.y));
     c->elements->insert(new splineNode(v.x + a2.x, v.y + a2.y));
   };
@@ -378,13 +378,13 @@ void tcol_dessin_main::Halogiser() {
     }
     const TPoint v = point_du_noeud(p, i - 1);
     const double g = angle_degree(v.x, v.y, q.x, q.y);
-    if (i >= 2) deux_splines(v, (g + precedent + 180) / 2 * kPi / 180);
+    if (i >= 2) deux_splines(v, (g + precedent + 180) / 2 * std::numbers::pi / 180);
     precedent = g;
   }
   if (n >= 2) {
     const TPoint premier = point_du_noeud(p, 0), dernier = point_du_noeud(p, n - 1);
     if (premier.x == dernier.x && premier.y == dernier.y) {
-      deux_splines(dernier, kPi / 2);
+      deux_splines(dernier, std::numbers::pi / 2);
       TestNode* z = c->elements->noeud(0);
       const TestNode* fin = c->elements->noeud(c->elements->count() - 1);
       if (z != nullptr && fin != nullptr) {
@@ -472,7 +472,7 @@ void tcol_dessin_main::Ajouter_un_carre_parfait(Tforme_dessin* p, bool& fait) {
   const double a = angle_radian(0, 0, e.x, e.y);
   const double r = distance(0, 0, e.x, e.y);
   TPoint courant = e;
-  for (double angle : {a + kPi / 2, a + kPi, a + 3 * kPi / 2}) {
+  for (double angle : {a + std::numbers::pi / 2, a + std::numbers::pi, a + 3 * std::numbers::pi / 2}) {
     const TPoint d = direction(r, angle);
     courant = TPoint{courant.x + d.x, courant.y + d.y};
     p->elements->add_ligne(courant.x, courant.y);

@@ -5,6 +5,7 @@
 #include <algorithm>  // max
 #include <cmath>
 #include <cstdlib>  // abs
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/hls_rvb.h"  // hls_to_tcolorref, ihls_to_tcolorref, tcolorref_to_hls
 #include "foundation/my_math.h"  // Get_arc_cosinus
@@ -19,7 +20,6 @@ namespace {
 using commandes::arrondi;
 using commandes::point_du_noeud;
 
-constexpr double kPi = 3.14159265358979323846;
 // The line width of the cylinder's lines.
 std::int32_t epaisseur_du_cylindre = 100;
 
@@ -59,7 +59,7 @@ void Tcol_dessin::Ajouter_la_repartition_des_cercles(std::int32_t n, std::int32_
   Segment s{};
   if (!segment_de_construction(last_selection(), s) || n <= 0) return;
   for (std::int32_t g = 0; g < n; ++g) {
-    const double lambda = 2.0 * g * kPi / n;
+    const double lambda = 2.0 * g * std::numbers::pi / n;
     const TPoint q{arrondi(s.d * std::cos(lambda) / 2 + s.m.x), arrondi(s.m.y - s.d * std::sin(lambda) / 2)};
     const float sigma = float(p * s.d / 100);
     Tforme_dessin* f = nullptr;
@@ -68,11 +68,11 @@ void Tcol_dessin::Ajouter_la_repartition_des_cercles(std::int32_t n, std::int32_
       f->elements->insert(new cercleNode(arrondi(sigma), 0));
     } else {
       const double h = angle_radian_2pt(s.m, q);
-      float u = float(h + (figure == TDF_carre ? kPi / 2 : kPi / 4));
+      float u = float(h + (figure == TDF_carre ? std::numbers::pi / 2 : std::numbers::pi / 4));
       f = new Tforme_dessin(q.x + arrondi(sigma * std::cos(u)), q.y - arrondi(sigma * std::sin(u)));
       TPoint courant{0, 0};
       for (std::int32_t k = 0; k < 4; ++k) {
-        u = float(u - kPi / 2);
+        u = float(u - std::numbers::pi / 2);
         courant = TPoint{courant.x + arrondi(sigma * std::cos(u)), courant.y - arrondi(sigma * std::sin(u))};
         f->elements->insert(new ligneNode(courant.x, courant.y));
       }
@@ -94,7 +94,7 @@ void Tcol_dessin::ajouter_le_dessin_d_une_spirale(std::int32_t n, std::int32_t q
   const std::int32_t c0 = count();
   float rho = 0;
   for (std::int32_t g = 0; g < n; ++g) {
-    const double lambda = q * kPi / 2 * g / n;
+    const double lambda = q * std::numbers::pi / 2 * g / n;
     const double px = s.m.x + std::cos(lambda) * rho, py = s.m.y - rho * std::sin(lambda);
     const double u = s.d / (2.0 * n - 2.0 * g + 2);
     auto* f = new Tforme_dessin(arrondi(px), arrondi(py));
@@ -150,7 +150,7 @@ void Tcol_dessin::ajouter_le_dessin_d_une_cible(std::int32_t anneaux, Type_de_ci
       const std::int32_t w = arrondi(360.0 / secteurs);
       for (std::int32_t k = 0; k < secteurs; ++k) {
         const std::int32_t alpha = k * w;
-        const double a1 = alpha * kPi / 180, a2 = (alpha + w) * kPi / 180;
+        const double a1 = alpha * std::numbers::pi / 180, a2 = (alpha + w) * std::numbers::pi / 180;
         auto* c = new Tforme_dessin(s.m.x, s.m.y);
         c->brush1.lbColor = couleur;
         c->elements->insert(new arcNode(arrondi(e * std::cos(a1)), -arrondi(e * std::sin(a1))));
@@ -198,8 +198,8 @@ void Tcol_dessin::dessiner_un_cylindre(T_cylindre partie, std::int32_t largeur, 
   tcolorref_to_hls(couleur, teinte_h, lumiere, saturation);
   const std::int32_t pas = std::max(1, arrondi(largeur / 50.0));
   const double moitie = largeur / 2.0;
-  const double o = angle * kPi / 180;
-  auto lum = [&](double f) { return 1 - std::abs(Get_arc_cosinus(std::abs(f) / moitie) - o) / kPi; };
+  const double o = angle * std::numbers::pi / 180;
+  auto lum = [&](double f) { return 1 - std::abs(Get_arc_cosinus(std::abs(f) / moitie) - o) / std::numbers::pi; };
   // dir(a) x l as real offsets; rounded once the whole expression is made.
   auto dx = [](double a, double l) { return std::cos(a) * l; };
   auto dy = [](double a, double l) { return -std::sin(a) * l; };
@@ -218,7 +218,7 @@ void Tcol_dessin::dessiner_un_cylindre(T_cylindre partie, std::int32_t largeur, 
     ++compteur;
   };
   const double ox = s.o.x, oy = s.o.y;
-  const double haut = e + kPi / 2, bas = e - kPi / 2;
+  const double haut = e + std::numbers::pi / 2, bas = e - std::numbers::pi / 2;
   for (std::int32_t f = -(largeur / 2); f <= 0; f += pas) {
     const double grand_f = std::abs(f);
     switch (partie) {

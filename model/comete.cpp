@@ -5,6 +5,7 @@
 
 #include <cmath>   // cos, sin
 #include <string>
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/interpolation.h"  // IN_Between
 #include "foundation/pascal_math.h"    // pas_round
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 // The VML display mode of the web writers (HTML 0, VML 1, SVG 2).
 constexpr std::int32_t kAffichage_vml = 1;
 
@@ -106,7 +106,7 @@ void Tforme_comete::dessine_comete_element(const TPoint& p, std::int32_t size) {
   const TDFCom avant = rec_forme_comete.forme_point;
   TDFCom forme = avant;
   if (forme == TDFCom_multi) forme = TDFCom(hasard(4));
-  const double theta = rec_forme_comete.progress_angle_libre ? hasard(1000) * kPi / 500.0 : 0.0;
+  const double theta = rec_forme_comete.progress_angle_libre ? hasard(1000) * std::numbers::pi / 500.0 : 0.0;
   switch (forme) {
     case TDFCom_cercle: genere_dessin_cercle(p, size, bool_close_the_dot); break;
     case TDFCom_Triangle: genere_dessin_triangle(p, size, theta); break;
@@ -128,7 +128,7 @@ void Tforme_comete::calcul() {
     auto gerbe = [&](const TDPoint& p, std::int32_t rayon, std::int32_t nombre, std::int32_t taille) {
       for (std::int32_t i = 0; i < nombre; ++i) {
         const std::int32_t d = hasard(rayon);
-        const double a = hasard(1000) * kPi / 500.0;
+        const double a = hasard(1000) * std::numbers::pi / 500.0;
         dessine_comete_element(TPoint{p.x + rnd(d * std::cos(a)), p.y + rnd(d * std::sin(a))}, taille);
       }
     };

@@ -3,6 +3,7 @@
 #include <cmath>  // cos, sin, nearbyint, sqrt
 #include <cstring>
 #include <initializer_list>
+#include <numbers>  // std::numbers::pi
 
 #include "model/de_compossant.h"
 #include "model/col_dessin.h"
@@ -51,8 +52,7 @@ void Ajoute_un_segment_flecher(Tforme_dessin* chemin, bool fleche_a_la_fin, std:
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kDeg = kPi / 180.0;
+constexpr double kDeg = std::numbers::pi / 180.0;
 
 constexpr std::uint32_t kJaune = 65535, kRouge = 255, kRougeFonce = 128, kVert = 65280, kBleu = 16711680,
                         kCyan = 16776960, kOrange = 630011;
@@ -114,8 +114,8 @@ void Dessine_une_resitance_zigzag(HWND w, Tcol_dessin* c, std::int32_t L, std::i
   if (variable) {
     const double d = 2.0 * L - L / 8.0;
     auto* f = s.lignes(
-        {x + rd(q * std::cos(t + kPi / 2) + d * std::cos(t)), y - rd(q * std::sin(t + kPi / 2) + d * std::sin(t))},
-        {V(L, t + kPi / 2)});
+        {x + rd(q * std::cos(t + std::numbers::pi / 2) + d * std::cos(t)), y - rd(q * std::sin(t + std::numbers::pi / 2) + d * std::sin(t))},
+        {V(L, t + std::numbers::pi / 2)});
     Ajoute_un_segment_flecher(f, false, L);
     s.fin(f);
   }
@@ -128,9 +128,9 @@ void Dessine_une_resitance_comme_un_bloc(HWND w, Tcol_dessin* c, std::int32_t L,
   Symbole s(w, c);
   const TPoint p{x, y};
   trait(s, p, V(L, t));
-  const TPoint a = V(L, t), n1{2 * a.x, 2 * a.y}, n2 = n1 + V(2.0 * L / 3.0, t - kPi / 2),
-               n3 = n2 + V(2.0 * L, t + kPi);
-  s.fin(s.lignes(p + a + V(L / 3.0, t + kPi / 2), {n1, n2, n3}, true), kOrange);
+  const TPoint a = V(L, t), n1{2 * a.x, 2 * a.y}, n2 = n1 + V(2.0 * L / 3.0, t - std::numbers::pi / 2),
+               n3 = n2 + V(2.0 * L, t + std::numbers::pi);
+  s.fin(s.lignes(p + a + V(L / 3.0, t + std::numbers::pi / 2), {n1, n2, n3}, true), kOrange);
   trait(s, {x + rd(3.0 * L * std::cos(t)), y - rd(3.0 * L * std::sin(t))}, V(L, t));
 }
 
@@ -322,7 +322,7 @@ void Dessine_un_condensateur_qui_peut_etre_polariser_ou_variable(HWND w, Tcol_de
                                                                  std::int32_t L, std::int32_t x, std::int32_t y,
                                                                  double t) {
   Symbole s(w, c);
-  const double n = t + kPi / 2, m = t - kPi / 2;
+  const double n = t + std::numbers::pi / 2, m = t - std::numbers::pi / 2;
   // The point `across` along the angle a and `along` along t from P.
   auto en = [&](double across, double a, double along) {
     return TPoint{x + rd(across * std::cos(a) + along * std::cos(t)),
@@ -330,7 +330,7 @@ void Dessine_un_condensateur_qui_peut_etre_polariser_ou_variable(HWND w, Tcol_de
   };
   trait(s, {x, y}, V(L, t));
   for (const double k : {1.0 * L, 2.0 * L}) {
-    const TPoint n1 = V(L / 4.0, t), n2 = n1 + V(1.8 * L, m), n3 = n2 + V(L / 4.0, t + kPi), n4 = n3 + V(1.8 * L, n);
+    const TPoint n1 = V(L / 4.0, t), n2 = n1 + V(1.8 * L, m), n3 = n2 + V(L / 4.0, t + std::numbers::pi), n4 = n3 + V(1.8 * L, n);
     s.fin(s.lignes(en(L, n, k), {n1, n2, n3, n4}, true), kRougeFonce);
   }
   if (polarise) {
@@ -349,14 +349,14 @@ void Dessine_une_Self(HWND w, Tcol_dessin* c, std::int32_t L, std::int32_t x, st
                       bool sorties_laterales, bool noyau) {
   Symbole s(w, c);
   auto* p = new Tforme_dessin(x, y);
-  TPoint q = V(L, sorties_laterales ? t + kPi / 2 : t);
+  TPoint q = V(L, sorties_laterales ? t + std::numbers::pi / 2 : t);
   p->elements->add_ligne(q.x, q.y);
   for (int i = 0; i < 3; ++i)
-    for (const double a : {t + kPi / 2, t, t - kPi / 2}) {
+    for (const double a : {t + std::numbers::pi / 2, t, t - std::numbers::pi / 2}) {
       q = q + V(L, a);
       p->elements->add_Bezier(q.x, q.y);
     }
-  q = q + V(L, sorties_laterales ? t + 3 * kPi / 2 : t);
+  q = q + V(L, sorties_laterales ? t + 3 * std::numbers::pi / 2 : t);
   p->elements->add_ligne(q.x, q.y);
   s.fin(p);
   if (noyau) {

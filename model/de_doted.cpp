@@ -9,6 +9,7 @@
 #include <cmath>      // cos, sin, sqrt, hypot
 #include <memory>     // unique_ptr
 #include <vector>
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/pascal_math.h"  // pas_round, pas_div
 #include "foundation/utile.h"        // angle_radian_2pt, distance
@@ -20,7 +21,6 @@ bool black_as_white = false;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 // A motif band count beyond this on one segment would only paint the
 // same pixels again; it also bounds the loop for absurd lengths.
 constexpr int kMaxBandesParSegment = 1 << 20;
@@ -37,7 +37,7 @@ Vec e_of(double phi) { return Vec{std::cos(phi), -std::sin(phi)}; }
 struct Repere {
   Vec d, nl, nr;
 };
-Repere repere(double theta) { return Repere{e_of(theta), e_of(theta + kPi / 2), e_of(theta - kPi / 2)}; }
+Repere repere(double theta) { return Repere{e_of(theta), e_of(theta + std::numbers::pi / 2), e_of(theta - std::numbers::pi / 2)}; }
 
 Gdiplus::Color couleur_gp(std::int32_t alpha, std::uint32_t c) {
   return Gdiplus::Color(BYTE(alpha), GetRValue(c), GetGValue(c), GetBValue(c));
@@ -313,11 +313,11 @@ void rozo_dash_double_demi_segment(Gdiplus::Graphics* g, const T2DPOINT* points,
       g->DrawPolygon(pen, poly, 5);
     };
     if (i % 2 == 0) {
-      do_square(kPi / 2, &pen_a, &brush_a);
-      do_square(-kPi / 2, &pen_b, &brush_b);
+      do_square(std::numbers::pi / 2, &pen_a, &brush_a);
+      do_square(-std::numbers::pi / 2, &pen_b, &brush_b);
     } else {
-      do_square(kPi / 2, &pen_b, &brush_b);
-      do_square(-kPi / 2, &pen_a, &brush_a);
+      do_square(std::numbers::pi / 2, &pen_b, &brush_b);
+      do_square(-std::numbers::pi / 2, &pen_a, &brush_a);
     }
   }
 }
@@ -337,7 +337,7 @@ void rozo_dash_double_bubble_gommy(Gdiplus::Graphics* g, const T2DPOINT* points,
     for (int half = 0; half < 2; ++half) {
       Gdiplus::PointF poly[18];
       for (int k = 0; k < 18; ++k) {
-        const Vec u = e_of(theta + half * kPi + k * kPi / 18);
+        const Vec u = e_of(theta + half * std::numbers::pi + k * std::numbers::pi / 18);
         poly[k] = Gdiplus::PointF(float((mx + width * u.x) / s), float((my + width * u.y) / s));
       }
       g->FillPolygon(half == 0 ? &brush_a : &brush_b, poly, 18);

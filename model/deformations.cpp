@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 
 // Rounding to a 32-bit integer keeps the low 32 bits of the rounded value,
 // as the design's assignment did; sums wrap the same way instead of
@@ -169,7 +168,7 @@ void sphere::fait(T2DPOINT* points, std::int32_t count, std::int32_t*, std::int3
     const double d = distance(p);
     if (d > rayon) continue;
     const double theta = Angle_radian(TPoint{p.x, p.y});
-    const double b = (kPi / rayon / 2) * d;
+    const double b = (std::numbers::pi / rayon / 2) * d;
     const double r = v > 0 ? std::sin(b) * v : 2 * d - rayon * std::sin(b);
     p.x = somme(x, rnd(r * std::cos(theta)));
     p.y = somme(y, -std::int64_t(rnd(r * std::sin(theta))));
@@ -178,8 +177,8 @@ void sphere::fait(T2DPOINT* points, std::int32_t count, std::int32_t*, std::int3
 
 void sphere::resize(const tresize& r) {
   const double rayon = std::fabs(valeur);
-  std::int32_t rx = somme(x, rnd(rayon * std::cos(kPi / 4)));
-  std::int32_t ry = somme(y, rnd(rayon * std::sin(kPi / 4)));
+  std::int32_t rx = somme(x, rnd(rayon * std::cos(std::numbers::pi / 4)));
+  std::int32_t ry = somme(y, rnd(rayon * std::sin(std::numbers::pi / 4)));
   un_resize(rx, ry, r);
   un_resize(x, y, r);
   const double sign = valeur > 0 ? 1.0 : (valeur < 0 ? -1.0 : 0.0);
@@ -226,7 +225,7 @@ void cylindrique::fait(T2DPOINT* points, std::int32_t count, std::int32_t*, std:
     const double d = distance(p);
     if (d > rayon) continue;
     const double theta = Angle_radian(TPoint{p.x, p.y});
-    const double f = rayon * std::sin(kPi / rayon / 2 * d);
+    const double f = rayon * std::sin(std::numbers::pi / rayon / 2 * d);
     if (valeur >= 0)
       p.y = somme(y, -std::int64_t(rnd(std::sin(theta) * f)));
     else
@@ -251,7 +250,7 @@ void cylindrique::Tree_enum_add_param(node_tree_objet* tree, node_tree::entry en
 // ---- roulis and tangage ----------------------------------------------------------------------
 
 roulis::roulis(tforme_color* parent_, std::int32_t x_, std::int32_t y_, double valeur_, std::int32_t angle_degres)
-    : sphere(parent_, x_, y_, valeur_), une_perpective(kPi / 2 - angle_degres * kPi / 180) {}
+    : sphere(parent_, x_, y_, valeur_), une_perpective(std::numbers::pi / 2 - angle_degres * std::numbers::pi / 180) {}
 
 roulis::roulis(tforme_color* parent_, std::int32_t x_, std::int32_t y_, double valeur_, double perspective)
     : sphere(parent_, x_, y_, valeur_), une_perpective(perspective) {}
@@ -364,7 +363,7 @@ tsur rotation::sur_selection(const TPoint& p, enum_outils tool) {
 
 void rotation::Tree_enum_add_param(node_tree_objet* tree, node_tree::entry entry) {
   if (!tree) return;
-  tree->AddChildObject(entry, "Rotation angle=" + std::to_string(rnd(valeur * 180 / kPi)) + "°", this);
+  tree->AddChildObject(entry, "Rotation angle=" + std::to_string(rnd(valeur * 180 / std::numbers::pi)) + "°", this);
   tree->AddChildObject(entry, "Rotation centre x=" + std::to_string(x), this);
   tree->AddChildObject(entry, "Rotation centre y=" + std::to_string(y), this);
 }
@@ -442,7 +441,7 @@ void Sinusoide::fait(T2DPOINT* points, std::int32_t count, std::int32_t*, std::i
     const double u = inverse ? double(p.y) - rect.top : double(p.x) - rect.left;
     std::int32_t& c = inverse ? p.x : p.y;
     const std::int64_t q = std::clamp<std::int64_t>(pas_round(u * s), 1, 1000);
-    const double w = (double(nh) + 1) * (kPi / 2) / 1000 * double(q);
+    const double w = (double(nh) + 1) * (std::numbers::pi / 2) / 1000 * double(q);
     const double s1 = std::sin(w);
     if (symetrique) {
       if (!absolue) {

@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 
 using i64 = std::int64_t;
 
@@ -85,8 +84,8 @@ void TDisque_reglable::export_ato_params(TStream* stream) {
 
 void TDisque_reglable::Tree_enum_add_param(node_tree_objet* tree, node_tree::entry entry) {
   if (!tree) return;
-  tree->AddChildObject(entry, "Disque angle départ=" + std::to_string(rnd(angle_debut * 180 / kPi)) + "°", this);
-  tree->AddChildObject(entry, "Disque angle de fin=" + std::to_string(rnd(angle_fin * 180 / kPi)) + "°", this);
+  tree->AddChildObject(entry, "Disque angle départ=" + std::to_string(rnd(angle_debut * 180 / std::numbers::pi)) + "°", this);
+  tree->AddChildObject(entry, "Disque angle de fin=" + std::to_string(rnd(angle_fin * 180 / std::numbers::pi)) + "°", this);
 }
 
 // ---- whole arrays ----------------------------------------------------------------------------
@@ -96,7 +95,7 @@ void TCircum_demi_haut::fait(T2DPOINT* points, std::int32_t count, std::int32_t*
   if (!utilisable(points, count) || c.W == 0) return;
   const Bornes b(points, count);
   const i64 ex = b.ex();
-  const double f = double(c.R - ex) * kPi / double(c.W);
+  const double f = double(c.R - ex) * std::numbers::pi / double(c.W);
   const double l = double(div2(c.W));
   const i64 cxa = rnd(std::cos(f) * l + double(div2(c.R + c.L)));
   const i64 cya = rnd(double(c.B) - std::sin(f) * l);
@@ -104,7 +103,7 @@ void TCircum_demi_haut::fait(T2DPOINT* points, std::int32_t count, std::int32_t*
     T2DPOINT& p = points[i];
     p.x = bas32(p.x + cxa - ex);
     p.y = bas32(p.y + cya - div2(c.H) - c.B);
-    tourner(p, cxa, cya, f - kPi / 2);
+    tourner(p, cxa, cya, f - std::numbers::pi / 2);
   }
 }
 
@@ -113,7 +112,7 @@ void TCircum_demi_bas::fait(T2DPOINT* points, std::int32_t count, std::int32_t*,
   if (!utilisable(points, count) || c.W == 0) return;
   const Bornes b(points, count);
   const i64 ex = b.ex();
-  const double f = double(c.R - ex) * kPi / double(c.W);
+  const double f = double(c.R - ex) * std::numbers::pi / double(c.W);
   const double l = double(c.W) / 2;  // a real here, unlike the upper half
   const i64 cxa = rnd(std::cos(f) * l + double(div2(c.R + c.L)));
   const i64 cya = rnd(l * std::sin(f) + double(c.B));
@@ -121,7 +120,7 @@ void TCircum_demi_bas::fait(T2DPOINT* points, std::int32_t count, std::int32_t*,
     T2DPOINT& p = points[i];
     p.x = bas32(p.x + cxa - ex);
     p.y = bas32(p.y + cya - div2(c.H) - c.T);
-    tourner(p, cxa, cya, kPi / 2 - f);
+    tourner(p, cxa, cya, std::numbers::pi / 2 - f);
   }
 }
 
@@ -129,7 +128,7 @@ void TCadran_superieur::fait(T2DPOINT* points, std::int32_t count, std::int32_t*
   const Cadre c(rect);
   if (!utilisable(points, count) || c.W == 0) return;
   const Bornes b(points, count);
-  const double f = double(c.R - b.ex()) * kPi / double(c.W);
+  const double f = double(c.R - b.ex()) * std::numbers::pi / double(c.W);
   const double l = double(div2(c.W + c.H));
   const i64 dx = rnd(std::cos(f) * l + double(div2(c.R + c.L))) - b.ex();
   const i64 dy = rnd(double(c.B) - l * std::sin(f)) - b.ey();
@@ -143,7 +142,7 @@ void TCadran_inferieur::fait(T2DPOINT* points, std::int32_t count, std::int32_t*
   const Cadre c(rect);
   if (!utilisable(points, count) || c.W == 0) return;
   const Bornes b(points, count);
-  const double f = double(c.R - b.ex()) * kPi / double(c.W);
+  const double f = double(c.R - b.ex()) * std::numbers::pi / double(c.W);
   const double l = double(div2(c.W + c.H));
   const i64 dx = rnd(std::cos(f) * l + double(div2(c.R + c.L))) - b.ex();
   const i64 dy = rnd(l * std::sin(f) + double(c.B)) - b.ey();
@@ -159,7 +158,7 @@ void Tcadran_entier::fait(T2DPOINT* points, std::int32_t count, std::int32_t* in
   *index = bas32(k + 1);
   const Cadre c(rect);
   if (!utilisable(points, count) || (k != 0 && n == 0)) return;
-  const double e = k == 0 ? kPi / 2 : 2 * kPi * double(n - k) / double(n) + kPi / 2;
+  const double e = k == 0 ? std::numbers::pi / 2 : 2 * std::numbers::pi * double(n - k) / double(n) + std::numbers::pi / 2;
   const Bornes b(points, count);
   const double l = double(div2(c.W + c.H));
   const i64 dx = rnd(std::cos(e) * l + double(div2(c.R + c.L))) - b.ex();
@@ -177,7 +176,7 @@ void TDisque_demi_haut::fait(T2DPOINT* points, std::int32_t count, std::int32_t*
   if (!utilisable(points, count) || c.W == 0) return;
   for (std::int32_t i = 0; i < count; ++i) {
     T2DPOINT& p = points[i];
-    const double a = kPi / double(c.W) * double(c.R - p.x);
+    const double a = std::numbers::pi / double(c.W) * double(c.R - p.x);
     const double r = double(2 * c.B - c.T - p.y);
     p.x = bas32(div2(c.R + c.L) + rnd(std::cos(a) * r));
     p.y = bas32(div2(c.B + c.T) - rnd(r * std::sin(a)));
@@ -189,7 +188,7 @@ void TDisque_demi_infe::fait(T2DPOINT* points, std::int32_t count, std::int32_t*
   if (!utilisable(points, count) || c.W == 0) return;
   for (std::int32_t i = 0; i < count; ++i) {
     T2DPOINT& p = points[i];
-    const double a = kPi / double(c.W) * double(c.R - p.x);
+    const double a = std::numbers::pi / double(c.W) * double(c.R - p.x);
     const double r = double(c.B + p.y - 2 * c.T);
     p.x = bas32(div2(c.R + c.L) + rnd(std::cos(a) * r));
     p.y = bas32(div2(c.T + c.B) + rnd(r * std::sin(a)));
@@ -201,7 +200,7 @@ void TDisque_complet::fait(T2DPOINT* points, std::int32_t count, std::int32_t*, 
   if (!utilisable(points, count) || c.W == 0) return;
   for (std::int32_t i = 0; i < count; ++i) {
     T2DPOINT& p = points[i];
-    const double a = 2 * kPi / double(c.W) * double(c.R - p.x);
+    const double a = 2 * std::numbers::pi / double(c.W) * double(c.R - p.x);
     const double r = double(2 * c.B - c.T - p.y);
     p.x = bas32(rnd(std::cos(a) * r + double(div2(c.R + c.L))));
     p.y = bas32(rnd(double(div2(c.B + c.T)) - r * std::sin(a)));
@@ -226,7 +225,7 @@ void Tcylindrique_horizontale::fait(T2DPOINT* points, std::int32_t count, std::i
   const i64 h = div2(c.H);
   for (std::int32_t i = 0; i < count; ++i) {
     T2DPOINT& p = points[i];
-    p.y = bas32(h + c.T - rnd(std::cos(kPi / double(c.H) * double(c.T - p.y)) * double(h)));
+    p.y = bas32(h + c.T - rnd(std::cos(std::numbers::pi / double(c.H) * double(c.T - p.y)) * double(h)));
   }
 }
 
@@ -236,7 +235,7 @@ void Tcylindrique_vertical::fait(T2DPOINT* points, std::int32_t count, std::int3
   const i64 h = div2(c.W);
   for (std::int32_t i = 0; i < count; ++i) {
     T2DPOINT& p = points[i];
-    p.x = bas32((c.L + h) - rnd(std::cos(kPi / double(c.W) * double(c.L - p.x)) * double(h)));
+    p.x = bas32((c.L + h) - rnd(std::cos(std::numbers::pi / double(c.W) * double(c.L - p.x)) * double(h)));
   }
 }
 
@@ -245,14 +244,14 @@ namespace {
 void sinus_bas(const Cadre& c, T2DPOINT* points, std::int32_t count) {
   for (std::int32_t i = 0; i < count; ++i) {
     T2DPOINT& p = points[i];
-    p.y = bas32(p.y + rnd(std::sin(kPi / double(c.W) * double(p.x - c.L)) * double(p.y - c.T)));
+    p.y = bas32(p.y + rnd(std::sin(std::numbers::pi / double(c.W) * double(p.x - c.L)) * double(p.y - c.T)));
   }
 }
 
 void sinus_haut(const Cadre& c, T2DPOINT* points, std::int32_t count) {
   for (std::int32_t i = 0; i < count; ++i) {
     T2DPOINT& p = points[i];
-    p.y = bas32(p.y - rnd(std::sin(kPi / double(c.W) * double(p.x - c.L)) * double(c.B - p.y)));
+    p.y = bas32(p.y - rnd(std::sin(std::numbers::pi / double(c.W) * double(p.x - c.L)) * double(c.B - p.y)));
   }
 }
 
@@ -286,7 +285,7 @@ void TArrondis_cotes::fait(T2DPOINT* points, std::int32_t count, std::int32_t*, 
   const i64 centre = div2(c.R + c.L);
   for (std::int32_t i = 0; i < count; ++i) {
     T2DPOINT& p = points[i];
-    const double s = std::sin(kPi / double(c.H) * double(p.y - c.T));
+    const double s = std::sin(std::numbers::pi / double(c.H) * double(p.y - c.T));
     if (p.x < centre)
       p.x = bas32(p.x - rnd(s * (half * (double(centre - p.x) / double(c.W)))));
     else

@@ -11,6 +11,7 @@
 #include <memory>    // unique_ptr
 #include <typeinfo>  // typeid
 #include <vector>
+#include <numbers>  // std::numbers::pi
 
 #include "model/bulles_approximation.h"  // bulle_barycentre_selon_l_aire
 #include "foundation/k_derodez.h"          // unite_affichage
@@ -36,7 +37,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 
@@ -217,7 +217,7 @@ void elementlist::Cherche_correspondance(std::int32_t x, std::int32_t y, std::in
       marks->insert(new Tdeux_point(Px, Py, px, Py));
       invalider_la_fenetre();
     } else {
-      const std::int32_t a = rnd(angle_radian(Px, Py, px, py) * 180 / kPi);
+      const std::int32_t a = rnd(angle_radian(Px, Py, px, py) * 180 / std::numbers::pi);
       if (a % pas == 0) {
         marks->insert(new Tdeux_point(Px, Py, px, py));
         if (!bouton_gauche_enfonce) invalider_la_fenetre();
@@ -326,21 +326,21 @@ void elementlist::Ajouter_chemin_lumineux(std::int32_t x, std::int32_t y, std::i
       double op;
       if (i == 1 && ferme && noeud(n - 2)) {
         double F = (dirn(q, p) + dirn(noeud(n - 2), p)) / 2;
-        const double G = dirn(q, p) - kPi / 2;
-        if (std::fabs(F - G) > std::fabs(F + kPi - G)) F += kPi;
+        const double G = dirn(q, p) - std::numbers::pi / 2;
+        if (std::fabs(F - G) > std::fabs(F + std::numbers::pi - G)) F += std::numbers::pi;
         op = F;
       } else {
-        op = perpendicular_ends ? B + kPi / 2 : B;
+        op = perpendicular_ends ? B + std::numbers::pi / 2 : B;
       }
-      const double K = B + kPi / 2;
+      const double K = B + std::numbers::pi / 2;
       double oq = op;
       if (r) {
         double H = (dirn(p, q) + dirn(r, q)) / 2;
-        if (std::fabs(H - K) >= std::fabs(H + kPi - K)) H += kPi;
+        if (std::fabs(H - K) >= std::fabs(H + std::numbers::pi - K)) H += std::numbers::pi;
         oq = H;
       } else if (ferme && noeud(1)) {
         double E = (dirn(p, q) + dirn(noeud(1), q)) / 2;
-        if (std::fabs(E - K) > std::fabs(E + kPi - K)) E += kPi;
+        if (std::fabs(E - K) > std::fabs(E + std::numbers::pi - K)) E += std::numbers::pi;
         oq = E;
       }
       const TPoint Pp{x + p->x + rnd(std::cos(op) * w), y + p->y - rnd(std::sin(op) * w)};
@@ -391,7 +391,7 @@ void elementlist::Ajouter_bizeau(std::int32_t size, bool curved) {
     } else {
       ajouter(plus(q, u(a, D)), false);
     }
-    ajouter(plus(r, u(i == 1 ? a + kPi : dirn(r, q), D)), false);
+    ajouter(plus(r, u(i == 1 ? a + std::numbers::pi : dirn(r, q), D)), false);
   }
   // A closed path: its last drawn node on its first.
   const TestNode* n0 = noeud(0);
@@ -429,7 +429,7 @@ void elementlist::Genere_des_rayons(std::int32_t x, std::int32_t y, metalist* ta
                                     std::int32_t length, std::int32_t count_, tforme_color* style,
                                     std::uint32_t, bool use_stops, bool blend1, bool blend2) const {
   if (!target || count_ < 1) return;
-  const double l = angle * kPi / 180;
+  const double l = angle * std::numbers::pi / 180;
   for (std::int32_t i = 1; i < count(); ++i) {
     const TestNode* p = noeud(i - 1);
     const TestNode* q = noeud(i);

@@ -32,7 +32,6 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 
 std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 
@@ -72,42 +71,42 @@ class Cotateur {
 void Cotateur::generer_fleche(TPoint A, TPoint B, const TestNode* n, bool premier, bool dernier) {
   double theta = angle_radian_2pt(A, B), phi = theta;
   const std::int32_t code = n ? n->kind().code : -1;
-  if (connecteur_horizontal(code)) phi = B.x > A.x ? 0 : kPi;
-  if (connecteur_vertical(code)) phi = B.y > A.y ? 3 * kPi / 2 : kPi / 2;
+  if (connecteur_horizontal(code)) phi = B.x > A.x ? 0 : std::numbers::pi;
+  if (connecteur_vertical(code)) phi = B.y > A.y ? 3 * std::numbers::pi / 2 : std::numbers::pi / 2;
   if ((code == kQuarte || code == kQuarti) && A.y != B.y) {
     const double dx = std::abs(double(B.x) - A.x), dy = std::abs(double(B.y) - A.y);
     auto W = [dx, dy](double deg, std::int32_t ox, std::int32_t oy) {
-      const double a = deg * kPi / 180;
+      const double a = deg * std::numbers::pi / 180;
       return TPoint{ox + rnd(std::cos(a) * dx), oy - rnd(std::sin(a) * dy)};
     };
     if (A.y < B.y && A.x < B.x) {
-      theta = angle_radian_2pt(B, W(20, A.x, B.y)) - kPi / 2;
+      theta = angle_radian_2pt(B, W(20, A.x, B.y)) - std::numbers::pi / 2;
       phi = angle_radian_2pt(A, W(70, A.x, B.y));
     } else if (A.y < B.y) {
-      theta = angle_radian_2pt(B, W(290, B.x, A.y)) - kPi / 2;
+      theta = angle_radian_2pt(B, W(290, B.x, A.y)) - std::numbers::pi / 2;
       phi = angle_radian_2pt(A, W(340, B.x, A.y));
     } else if (A.x < B.x) {
-      theta = angle_radian_2pt(B, W(110, B.x, A.y)) - kPi / 2;
+      theta = angle_radian_2pt(B, W(110, B.x, A.y)) - std::numbers::pi / 2;
       phi = angle_radian_2pt(A, W(160, B.x, A.y));
     } else {
-      theta = angle_radian_2pt(B, W(200, A.x, B.y)) + 3 * kPi / 2;
+      theta = angle_radian_2pt(B, W(200, A.x, B.y)) + 3 * std::numbers::pi / 2;
       phi = angle_radian_2pt(A, W(250, A.x, B.y));
     }
-    if (code == kQuarti) theta -= kPi / 2;
+    if (code == kQuarti) theta -= std::numbers::pi / 2;
   }
-  if (!n) theta += kPi;
-  if (c_.bool_check_inverse) theta += kPi;
+  if (!n) theta += std::numbers::pi;
+  if (c_.bool_check_inverse) theta += std::numbers::pi;
 
   if ((premier || c_.bool_check_multiligne) && c_.debut != 11)
-    une_fleche(c_.debut, true, A, phi + (c_.bool_check_inverse ? kPi : 0), A, B);
+    une_fleche(c_.debut, true, A, phi + (c_.bool_check_inverse ? std::numbers::pi : 0), A, B);
 
   if (c_.bool_check_cote && n) le_texte(A, B, theta);
 
-  if (connecteur_horizontal(code)) theta = B.x >= A.x ? kPi : 0;
-  else if (connecteur_vertical(code)) theta = B.y >= A.y ? kPi / 2 : 3 * kPi / 2;
-  else if (code == kQuarte) theta += kPi / 2;
-  else if (code == kQuarti) theta -= kPi / 2;
-  else if (n && (c_.fin == 1 || c_.fin == 6)) theta += kPi;
+  if (connecteur_horizontal(code)) theta = B.x >= A.x ? std::numbers::pi : 0;
+  else if (connecteur_vertical(code)) theta = B.y >= A.y ? std::numbers::pi / 2 : 3 * std::numbers::pi / 2;
+  else if (code == kQuarte) theta += std::numbers::pi / 2;
+  else if (code == kQuarti) theta -= std::numbers::pi / 2;
+  else if (n && (c_.fin == 1 || c_.fin == 6)) theta += std::numbers::pi;
 
   const bool meme_marque = c_.bool_check_multiligne && c_.fin == c_.debut && c_.fin >= 2 && c_.fin <= 5;
   if (!meme_marque && (dernier || c_.bool_check_multiligne)) une_fleche(c_.fin, false, B, theta, A, B);
@@ -116,7 +115,7 @@ void Cotateur::generer_fleche(TPoint A, TPoint B, const TestNode* n, bool premie
 void Cotateur::le_texte(TPoint A, TPoint B, double theta) {
   const std::int32_t pos = c_.cota_cote_position;
   const TPoint T{millieu(A.x, B.x) + rnd(std::sin(theta) * -pos), millieu(A.y, B.y) + rnd(std::cos(theta) * -pos)};
-  const double alpha = c_.bool_check_inverse ? theta - kPi : theta;
+  const double alpha = c_.bool_check_inverse ? theta - std::numbers::pi : theta;
   const std::string texte = texte_de_la_cotation(distance(A.x, A.y, B.x, B.y), A, B, c_);
   const bool batons = c_.bool_utiliser_les_caractere_baton;
   auto* cote = o_cote_pt::Create(texte.c_str(), T, alpha, &c_.rec_echelle.logfont, batons);
@@ -129,11 +128,11 @@ void Cotateur::le_texte(TPoint A, TPoint B, double theta) {
   if (tol.check_encadrer) {
     T2DPOINT f[5];
     if (alpha != 0) {
-      f[0] = {T.x + rnd(cx * std::cos(alpha + kPi) + cy / 2 * std::cos(alpha - kPi / 2)),
-              T.y - rnd(cx * std::sin(alpha + kPi) + cy / 2 * std::sin(alpha - kPi / 2))};
+      f[0] = {T.x + rnd(cx * std::cos(alpha + std::numbers::pi) + cy / 2 * std::cos(alpha - std::numbers::pi / 2)),
+              T.y - rnd(cx * std::sin(alpha + std::numbers::pi) + cy / 2 * std::sin(alpha - std::numbers::pi / 2))};
       f[1] = {f[0].x + rnd(2 * cx * std::cos(alpha)), f[0].y - rnd(2 * cx * std::sin(alpha))};
-      f[2] = {f[1].x + rnd(cy * std::cos(alpha + kPi / 2)), f[1].y - rnd(cy * std::sin(alpha + kPi / 2))};
-      f[3] = {f[2].x + rnd(2 * cx * std::cos(alpha + kPi)), f[2].y - rnd(2 * cx * std::sin(alpha + kPi))};
+      f[2] = {f[1].x + rnd(cy * std::cos(alpha + std::numbers::pi / 2)), f[1].y - rnd(cy * std::sin(alpha + std::numbers::pi / 2))};
+      f[3] = {f[2].x + rnd(2 * cx * std::cos(alpha + std::numbers::pi)), f[2].y - rnd(2 * cx * std::sin(alpha + std::numbers::pi))};
     } else {
       cx = rnd(1.5 * cx);
       cy = rnd(1.5 * cy);
@@ -155,7 +154,7 @@ void Cotateur::le_texte(TPoint A, TPoint B, double theta) {
     cx = e.cx;
     cy = e.cy;
   }
-  const double beta = alpha + kPi / 2;
+  const double beta = alpha + std::numbers::pi / 2;
   auto tolerance = [&](const char* t, double rang) {
     TPoint p;
     if (alpha == 0)
@@ -176,15 +175,15 @@ void Cotateur::une_fleche(std::int32_t code, bool debut, TPoint P, double dir, T
   std::int32_t size = c_.cota_taille;
   if (code != 1 && code != 6) size /= 2;
   if (c_.bool_check_Taquet) {
-    const double psi = dir - ((!debut && (c_.fin == 1 || c_.fin == 6)) ? kPi : 0);
-    const double c = ((debut ? c_.angle_un_des_taquets : c_.angle_dos_des_taquets) - 90.0) * kPi / 180;
+    const double psi = dir - ((!debut && (c_.fin == 1 || c_.fin == 6)) ? std::numbers::pi : 0);
+    const double c = ((debut ? c_.angle_un_des_taquets : c_.angle_dos_des_taquets) - 90.0) * std::numbers::pi / 180;
     const double L1 = debut ? c_.cota_taquet_superieur : c_.cota_taquet_sup_double;
     const double L2 = debut ? c_.cota_taquet_inferieur : c_.cota_taquet_inf_double;
-    const T2DPOINT t[2] = {{P.x + rnd(std::sin(kPi + psi + c) * L1), P.y + rnd(std::cos(kPi + psi + c) * L1)},
+    const T2DPOINT t[2] = {{P.x + rnd(std::sin(std::numbers::pi + psi + c) * L1), P.y + rnd(std::cos(std::numbers::pi + psi + c) * L1)},
                            {P.x + rnd(std::sin(psi + c) * L2), P.y + rnd(std::cos(psi + c) * L2)}};
     list_.ajoute(2, 0, t, nullptr);
   }
-  const double ouverture = c_.cota_angle * kPi / 180;
+  const double ouverture = c_.cota_angle * std::numbers::pi / 180;
   const bool ferme = c_.bool_check_ferme, colore = c_.bool_check_colore;
   switch (code) {
     case 2: genere_dessin_cercle(P, size, false); break;
@@ -224,7 +223,7 @@ void marquer_l_angle(o_listtabpt& list, TPoint V, std::int32_t a1, std::int32_t 
   }
   const std::int32_t start = a1 < a2 ? a1 : a2;
   auto sur_l_arc = [&](double deg) {
-    const double r = deg * kPi / 180;
+    const double r = deg * std::numbers::pi / 180;
     return T2DPOINT{V.x + rnd(std::cos(r) * R), V.y - rnd(std::sin(r) * R)};
   };
   const std::int32_t m = rnd(sweep / 10.0);
@@ -242,7 +241,7 @@ void marquer_l_angle(o_listtabpt& list, TPoint V, std::int32_t a1, std::int32_t 
     const T2DPOINT tip = sur_l_arc(a);
     tete->tab[0] = tip;
     for (int j = 0; j < 2; ++j) {
-      const double b = (a - 90 + (j == 0 ? -s : s)) * kPi / 180;
+      const double b = (a - 90 + (j == 0 ? -s : s)) * std::numbers::pi / 180;
       tete->tab[j + 1] = {tip.x + rnd(std::cos(b) * R / 3), tip.y - rnd(std::sin(b) * R / 3)};
     }
     tete->get_dimension_exterieur(tete->rect);
@@ -272,7 +271,7 @@ void marquer_l_angle(o_listtabpt& list, TPoint V, std::int32_t a1, std::int32_t 
   } else if (sweep == 360) {
     texte = "2.Pi";
   } else {
-    texte = formate(sweep * kPi / 180, 2, 2);
+    texte = formate(sweep * std::numbers::pi / 180, 2, 2);
   }
   auto* cote = o_cote_pt::Create(texte.c_str(), V, 0.0, &logfont, false);
   cote->colored = couleur_texte;
@@ -280,7 +279,7 @@ void marquer_l_angle(o_listtabpt& list, TPoint V, std::int32_t a1, std::int32_t 
 }
 
 void guide_angulaire(HWND window, TPoint p, double angle) {
-  SendMessageA(window, WMP_CREATE_ANGLE_GUIDE, WPARAM(rnd(angle * 180 / kPi * 10)),
+  SendMessageA(window, WMP_CREATE_ANGLE_GUIDE, WPARAM(rnd(angle * 180 / std::numbers::pi * 10)),
                LPARAM(MAKELONG(std::uint16_t(p.x), std::uint16_t(p.y))));
 }
 
@@ -405,7 +404,7 @@ void elementlist::Creer_Guide_orthogonaux(std::int32_t x, std::int32_t y) const 
   const TestNode *n0 = noeud(0), *n1 = noeud(1);
   if (!n0 || !n1 || !fenetre_dessin_courante) return;
   const TPoint p0 = en_absolu(n0, x, y), p1 = en_absolu(n1, x, y);
-  const double a = angle_radian_2pt(p0, p1) + kPi / 2;
+  const double a = angle_radian_2pt(p0, p1) + std::numbers::pi / 2;
   guide_angulaire(fenetre_dessin_courante, p0, a);
   guide_angulaire(fenetre_dessin_courante, p1, a);
 }
@@ -431,7 +430,7 @@ void elementlist::Creer_Guide_sur_object(HWND window, std::int32_t x, std::int32
       case tdm_guide_point_ctrl_non_ortho_perpendiculaire:
         if (precedent) {
           const double a = angle_radian_2pt(en_absolu(precedent, x, y), pt);
-          guide_angulaire(window, pt, mode == tdm_guide_point_ctrl_non_ortho_parrallele ? a : a + kPi / 2);
+          guide_angulaire(window, pt, mode == tdm_guide_point_ctrl_non_ortho_parrallele ? a : a + std::numbers::pi / 2);
           ++guides;
         }
         break;
@@ -465,7 +464,7 @@ void elementlist::Ajouter_des_graduations(std::int32_t x, std::int32_t y, TCalqu
                                           std::int32_t m, double h2) const {
   if (!layer || n < 1) return;
   auto trait = [layer](double qx, double qy, double theta, double h, std::uint32_t colour) {
-    const double a = theta - kPi / 2, b = theta + kPi / 2;
+    const double a = theta - std::numbers::pi / 2, b = theta + std::numbers::pi / 2;
     layer->Ds_Start_path(qx + h * std::cos(a), qy - h * std::sin(a));
     layer->Ds_Add_relative_ligne(qx + h * std::cos(b), qy - h * std::sin(b));
     layer->Ds_Set_stroke_color(colour);

@@ -6,6 +6,7 @@
 
 #include <cmath>     // cos, sin, sqrt
 #include <typeinfo>  // typeid
+#include <numbers>  // std::numbers::pi
 
 #include "model/matriciel.h"         // matrice_courante
 #include "foundation/interpolation.h"  // IN_Between
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 std::int32_t somme(std::int64_t a, std::int64_t b) { return std::int32_t(a + b); }
@@ -191,7 +191,7 @@ void elementlist::Replace_ligne_pointe() {
   const TestNode* N = noeud(1);
   const double a = angle_radian(0, 0, N->x, N->y);
   const double L = N->distance(0, 0);
-  const double b1 = a - kPi / 10 + kPi, b2 = a + kPi / 10 + kPi;
+  const double b1 = a - std::numbers::pi / 10 + std::numbers::pi, b2 = a + std::numbers::pi / 10 + std::numbers::pi;
   FreeAll();
   add_point_zero();
   add_ligne(rnd(std::cos(b1) * L), rnd(-std::sin(b1) * L));

@@ -1,8 +1,9 @@
 #pragma once
 // The drawing window's guides as the shapes reach them: a shape that puts
-// guides through its points adds them here. The drawing window installs its
-// guide adder and its repaint when it opens; without a window nothing is
-// added or repainted.
+// guides through its points adds them here. The shell's start-up installs
+// the drawing window's guide adder and its repaint
+// (view/guides_du_dessin.h); unset, or without a window, nothing is added or
+// repainted.
 
 #include <cstdint>  // int32_t
 #include <functional>

@@ -4,6 +4,7 @@
 // G the current centre's scaled point and C its unscaled point.
 
 #include <cmath>  // sqrt, cos, sin, fabs, hypot
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/pascal_math.h"  // pas_round, pas_div
 #include "foundation/utile.h"        // int_angle_degree, angle_degree, angle_radian, Calcul_rect_pour_cercle_3
@@ -243,7 +244,7 @@ void demicerclenode::echelle() {
     }
   } else {
     for (std::int32_t a = a1; a <= a2; ++a) {
-      const double t = a * 3.14159265358979323846 / 180;
+      const double t = a * std::numbers::pi / 180;
       buffer().add_simple(mx + rnd(r * std::cos(t)), my - rnd(r * std::sin(t)));
     }
   }
@@ -261,7 +262,7 @@ void demi_bombe(TestNode& n, bool bombi) {
   const double r = std::hypot(double(ax) - mx, double(ay) - my);
   const std::int32_t a1 = rnd(angle_degree(mx, my, ax, ay)), a2 = rnd(angle_degree(mx, my, bx, by));
   auto point = [&](std::int32_t deg) {
-    const double t = deg * 3.14159265358979323846 / 180;
+    const double t = deg * std::numbers::pi / 180;
     buffer().add_simple(mx + rnd(r * std::cos(t)), my - rnd(r * std::sin(t)));
   };
   if (bombi) {

@@ -10,6 +10,7 @@
 #include <cmath>    // cos, sin
 #include <memory>   // unique_ptr
 #include <string>
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/hls_rvb.h"          // tcolorref_to_hls, hls_to_tcolorref
 #include "foundation/marqueurs.h"        // demi_taille_point_controle, demi_taille_marqueur, marqueurs_ronds
@@ -257,7 +258,7 @@ void TestNode::vector(HDC dc, std::int32_t ox, std::int32_t oy, const TestNode* 
   const std::int32_t px = ox + x, py = oy + y;
   const POINT tip{px + rnd(L * std::cos(theta)), py - rnd(L * std::sin(theta))};
   Stylo pen(dc, 60, get_color() ^ 0xFFFFFF);
-  constexpr double kDegre = 3.14159265358979323846 / 180;
+  constexpr double kDegre = std::numbers::pi / 180;
   for (double phi : {theta + (30 + 180) * kDegre, theta + (-30 + 180) * kDegre}) {
     MoveToEx(dc, tip.x, tip.y, nullptr);
     LineTo(dc, px + rnd(L * std::cos(theta) + 2 * L * std::cos(phi)), py - rnd(L * std::sin(theta) + 2 * L * std::sin(phi)));
@@ -267,13 +268,12 @@ void TestNode::vector(HDC dc, std::int32_t ox, std::int32_t oy, const TestNode* 
 void TestNode::vector_gdi_plus(Gdiplus::Graphics* g, std::int32_t ox, std::int32_t oy, const TestNode* other,
                                double zoom) {
   if (!g || !other || !(zoom > 0)) return;
-  constexpr double kPi = 3.14159265358979323846;
   const double theta = other->Angle_radian(this);
   const double L = 0.75 * demi_taille_point_controle;
   const std::int32_t px = ox + x, py = oy + y;
-  const double qx = px + rnd(L * std::cos(theta + kPi)), qy = py - rnd(L * std::sin(theta + kPi));
+  const double qx = px + rnd(L * std::cos(theta + std::numbers::pi)), qy = py - rnd(L * std::sin(theta + std::numbers::pi));
   Gdiplus::Pen pen(opaque(get_color() ^ 0xFFFFFF), 2.0f);
-  for (double phi : {theta + kPi / 6, theta - kPi / 6}) {
+  for (double phi : {theta + std::numbers::pi / 6, theta - std::numbers::pi / 6}) {
     const double ex = qx + rnd(2 * L * std::cos(phi)), ey = qy - rnd(2 * L * std::sin(phi));
     g->DrawLine(&pen, float(qx / zoom), float(qy / zoom), float(ex / zoom), float(ey / zoom));
   }

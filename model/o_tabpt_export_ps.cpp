@@ -5,6 +5,7 @@
 // gradients, outline); relief; Xara; Illustrator.
 
 #include <cmath>  // cos, sin
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/hls_rvb.h"        // tcolorref_to_hls
 #include "foundation/interpolation.h"  // IN_Between, IN_Between_longint_RGB
@@ -55,7 +56,6 @@ using namespace o_tabpt_export;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 // A ring as moveto and linetos, a line break after every `every`-th lineto
 // (the count starting again with each ring); none when every is 0.
@@ -88,7 +88,7 @@ void decaler(o_tabpt& t, std::int32_t dx, std::int32_t dy) {
 
 void ombre(o_tabpt& t, TPostScript* ps, const tforme_color& style) {
   const Trec_Ombre& o = style.rec_ombre;
-  const double a = o.angle * kPi / 180.0;
+  const double a = o.angle * std::numbers::pi / 180.0;
   const double cx0 = pas_round(std::cos(a) * o.decalage), cx1 = pas_round(std::cos(a) * (o.decalage + o.longeur));
   const double sy0 = pas_round(std::sin(a) * o.decalage), sy1 = pas_round(std::sin(a) * (o.decalage + o.longeur));
   for (std::int32_t i = o.nbetape; i >= 0; --i) {
@@ -163,8 +163,8 @@ void degrade(o_tabpt& t, TPostScript* ps, const tforme_color& style) {
   const TRect& sr = style.rect;
   // A step of 0 or less would never end the loops below.
   const std::int32_t pas = dg.pas > 0 ? dg.pas : 1;
-  const double t_rad = dg.angle * kPi / 180.0;
-  const double r_rad = kPi / 2 - t_rad;
+  const double t_rad = dg.angle * std::numbers::pi / 180.0;
+  const double r_rad = std::numbers::pi / 2 - t_rad;
   const double decx = std::sin(r_rad) * (sr.bottom - sr.top) / std::cos(r_rad);
   const std::int32_t cx = std::int32_t(pas_round((sr.right - sr.left) * dg.centrex / 100.0L)) + sr.left;
   const std::int32_t cy = std::int32_t(pas_round((sr.bottom - sr.top) * dg.centrey / 100.0L)) + sr.top;

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <random>
 #include <vector>
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/interpolation.h"  // IN_Between_longint_RGB
 #include "model/font_ob2.h"            // elementlist
@@ -103,7 +104,7 @@ void o_tabpt::affiche_poly_gradian(HDC dc, tforme_color* style) {
     // Screen y grows downward: the angle is taken with y turned up, and
     // the perpendicular offset turned back down.
     const double t = std::atan2(-(double(q.y) - p.y), double(q.x) - p.x);
-    const std::int64_t dx = rond(std::cos(t + kPi / 2) * e), dy = rond(std::sin(t + kPi / 2) * e);
+    const std::int64_t dx = rond(std::cos(t + std::numbers::pi / 2) * e), dy = rond(std::sin(t + std::numbers::pi / 2) * e);
     const POINT bande[4] = {{borne(p.x + dx), borne(p.y - dy)},
                             {borne(q.x + dx), borne(q.y - dy)},
                             {borne(q.x - dx), borne(q.y + dy)},

@@ -7,6 +7,7 @@
 #include <cmath>  // cos, sin, fabs
 #include <memory>
 #include <vector>
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/hls_rvb.h"        // tcolorref_to_hls, hls_to_tcolorref
 #include "foundation/interpolation.h"  // IN_Between, IN_Between_longint_RGB
@@ -71,7 +72,7 @@ void o_tabpt::dessin_rubalise_sur_spline(HDC dc, tforme_color* style, std::int32
   // A doubled first point has no direction: start from the second segment.
   const std::int32_t s = (tab[0].x == tab[1].x && tab[0].y == tab[1].y) ? 1 : 0;
   const double t0 = angle_radian_2pt(tab[s], tab[s + 1]);
-  POINT L = plus(tab[0], e_of(t0 + kPi / 2), r), R = plus(tab[0], e_of(t0 - kPi / 2), r);
+  POINT L = plus(tab[0], e_of(t0 + std::numbers::pi / 2), r), R = plus(tab[0], e_of(t0 - std::numbers::pi / 2), r);
   const COLORREF c1 = style->couleur_pinceau;
   const COLORREF c2 = c1 == 255 ? 0xFFFFFFu : complement(c1);
   Selection pen(dc, GetStockObject(NULL_PEN), false);
@@ -79,7 +80,7 @@ void o_tabpt::dessin_rubalise_sur_spline(HDC dc, tforme_color* style, std::int32
   for (std::int32_t k = s + 1; k + 1 < n; ++k) {
     if (!(distance_2pt(tab[k], tab[k + 1]) > r)) continue;
     const double t = angle_radian_2pt(tab[k], tab[k + 1]);
-    const Vec nl = e_of(t + kPi / 2), nr = e_of(t - kPi / 2);
+    const Vec nl = e_of(t + std::numbers::pi / 2), nr = e_of(t - std::numbers::pi / 2);
     const POINT L2{tab[k].x + rnd(r * nl.x), tab[k].y + rnd(r * nl.y)};
     const POINT R2{tab[k].x + rnd(r * nr.x), tab[k].y + rnd(r * nr.y)};
     const POINT q[4] = {L, L2, R2, R};
@@ -96,7 +97,7 @@ void o_tabpt::dessin_maillon_sur_spline(HDC dc, tforme_color* style, std::int32_
   const std::int32_t n = Npt_16();
   if (!dc || !style || n < 3) return;
   const std::int32_t s = (tab[0].x == tab[1].x && tab[0].y == tab[1].y) ? 1 : 0;
-  auto normale = [](double t) { return Vec{std::cos(t + kPi / 2), std::sin(t + kPi / 2)}; };
+  auto normale = [](double t) { return Vec{std::cos(t + std::numbers::pi / 2), std::sin(t + std::numbers::pi / 2)}; };
   const Vec n0 = normale(angle_radian_2pt(tab[s], tab[s + 1]));
   POINT L = plus(tab[0], n0, r), R = plus(tab[0], n0, -r);
   Selection pen(dc, GetStockObject(NULL_PEN), false);
@@ -123,7 +124,7 @@ void o_tabpt::dessin_spline_avec_Empennage(HDC dc, tforme_color* style) {
   for (std::int32_t i = s + 1; i < n; ++i) {
     const T2DPOINT p = tab[i - 1], q = tab[i];
     const double a = angle_radian_2pt(p, q);
-    const POINT t = plus(q, e_of(a - kPi / 2 - kPi / 4), distance_2pt(p, q) / 2);
+    const POINT t = plus(q, e_of(a - std::numbers::pi / 2 - std::numbers::pi / 4), distance_2pt(p, q) / 2);
     if (i > s + 1) {
       COLORREF c = 0;
       hls_to_tcolorref(H, 0.9 - (std::cos(a) + 1) / 4, S, c);
@@ -170,7 +171,7 @@ void lumiere_line_proc(int x, int y, LPARAM data) {
   auto* d = reinterpret_cast<t_dda_lumiere_data*>(data);
   if (d->count % 50 == 0) {
     const double phi = angle_radian(x, y, d->point_de_fuite.x, d->point_de_fuite.y);
-    const double lambda = (std::cos(phi - kPi / 2 - d->angle_segment) + 1) / 2;
+    const double lambda = (std::cos(phi - std::numbers::pi / 2 - d->angle_segment) + 1) / 2;
     COLORREF c = 0;
     hls_to_tcolorref(d->h, lambda, d->s, c);
     const std::int32_t r = d->rayon;
@@ -213,7 +214,7 @@ void o_tabpt::dessin_lumiere(HDC dc, tforme_color* style) {
   const TRec_lumiere& lu = style->rec_lumiere;
   double h, l, s;
   tcolorref_to_hls(lu.Color, h, l, s);
-  const double angle_lumiere = ((lu.binaire || lu.paralelle) ? 180 - lu.angle : lu.angle) * kPi / 180;
+  const double angle_lumiere = ((lu.binaire || lu.paralelle) ? 180 - lu.angle : lu.angle) * std::numbers::pi / 180;
   t_dda_lumiere_data d;
   d.adc = dc;
   d.rayon = lu.longeur;
@@ -230,9 +231,9 @@ void o_tabpt::dessin_lumiere(HDC dc, tforme_color* style) {
     if (lu.binaire || lu.paralelle) {
       COLORREF col;
       if (lu.binaire) {
-        col = std::fabs(theta - angle_lumiere) <= kPi / 2 ? RGB(255, 255, 255) : kCouleur_ombre_binaire;
+        col = std::fabs(theta - angle_lumiere) <= std::numbers::pi / 2 ? RGB(255, 255, 255) : kCouleur_ombre_binaire;
       } else {
-        hls_to_tcolorref(h, (std::cos(angle_lumiere - theta - kPi / 2) + 1) / 2, s, col);
+        hls_to_tcolorref(h, (std::cos(angle_lumiere - theta - std::numbers::pi / 2) + 1) / 2, s, col);
       }
       Selection pen(dc, CreatePen(PS_SOLID, style->epaisseur, col), true);
       MoveToEx(dc, p.x, p.y, nullptr);
@@ -249,7 +250,7 @@ void o_tabpt::rozo_lumiere(Gdiplus::Graphics* g, tforme_color* style, float scal
   const TRec_lumiere& lu = style->rec_lumiere;
   double h, l, s;
   tcolorref_to_hls(lu.Color, h, l, s);
-  const double angle_lumiere = lu.angle * kPi / 180;
+  const double angle_lumiere = lu.angle * std::numbers::pi / 180;
   const double sc = scale;
   t_dda_lumiere_data d;
   d.gr = g;
@@ -269,9 +270,9 @@ void o_tabpt::rozo_lumiere(Gdiplus::Graphics* g, tforme_color* style, float scal
     if (lu.binaire || lu.paralelle) {
       COLORREF col;
       if (lu.binaire) {
-        col = std::fabs(theta - angle_lumiere) <= kPi / 2 ? RGB(255, 255, 255) : kCouleur_ombre_binaire;
+        col = std::fabs(theta - angle_lumiere) <= std::numbers::pi / 2 ? RGB(255, 255, 255) : kCouleur_ombre_binaire;
       } else {
-        hls_to_tcolorref(h, (std::cos(angle_lumiere - theta - kPi / 2) + 1) / 2, s, col);
+        hls_to_tcolorref(h, (std::cos(angle_lumiere - theta - std::numbers::pi / 2) + 1) / 2, s, col);
       }
       Gdiplus::Pen pen(Gdiplus::Color(255, GetRValue(col), GetGValue(col), GetBValue(col)), largeur);
       g->DrawLine(&pen, float(p.x / sc), float(p.y / sc), float(q.x / sc), float(q.y / sc));

@@ -5,6 +5,7 @@
 
 #include <cmath>  // atan2, cos, sin
 #include <vector>
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/hls_rvb.h"  // tcolorref_to_hls, hls_to_tcolorref
 #include "model/o_tabpt_gdi_p.h"
@@ -34,7 +35,7 @@ std::vector<Segment> segments_de_l_outline(const o_tabpt& t) {
 // The direction of a segment in (-pi, pi], y growing downward: the
 // lightness rules divide it by pi, so directions below the axis go dark.
 double direction(const T2DPOINT& p, const T2DPOINT& q) {
-  if (p.x == q.x && p.y == q.y) return kPi / 2;
+  if (p.x == q.x && p.y == q.y) return std::numbers::pi / 2;
   return std::atan2(-(double(q.y) - p.y), double(q.x) - p.x);
 }
 
@@ -45,8 +46,8 @@ struct Decalage {
 };
 Decalage decalage(const TRec_outline& o, std::int32_t k, std::int32_t npt, double theta, double n) {
   double b = n;
-  if (o.border_outline_sinusoidale != 0) b = std::cos(double(k) / npt * kPi * o.border_outline_sinusoidale) * n;
-  return Decalage{std::cos(theta + kPi / 2) * b, std::sin(theta + kPi / 2) * b};
+  if (o.border_outline_sinusoidale != 0) b = std::cos(double(k) / npt * std::numbers::pi * o.border_outline_sinusoidale) * n;
+  return Decalage{std::cos(theta + std::numbers::pi / 2) * b, std::sin(theta + std::numbers::pi / 2) * b};
 }
 
 COLORREF hls(double h, double l, double s) {
@@ -58,7 +59,7 @@ COLORREF hls(double h, double l, double s) {
 // The hue of a direction, whole degrees 0..359: directions below the axis
 // would otherwise give a negative hue, which the colour model turns black.
 double teinte_de_direction(double theta) {
-  std::int32_t d = rnd(theta * 180 / kPi);
+  std::int32_t d = rnd(theta * 180 / std::numbers::pi);
   if (d < 0) d += 360;
   return d;
 }
@@ -68,8 +69,8 @@ COLORREF couleur_de_remplissage(const tforme_color& st, std::int32_t k, std::int
   double h, l, s;
   tcolorref_to_hls(st.couleur_pinceau, h, l, s);
   if (o.border_outline_repartition_hls) return hls(double(k) * 360 / npt, 0.5, 1);
-  if (o.border_outline_show_the_way_as_a_light) return hls(h, theta / kPi, s);
-  if (o.border_outline_lighty) return hls(h, theta / kPi, 1);
+  if (o.border_outline_show_the_way_as_a_light) return hls(h, theta / std::numbers::pi, s);
+  if (o.border_outline_lighty) return hls(h, theta / std::numbers::pi, 1);
   if (o.border_outline_with_hls_color) return hls(teinte_de_direction(theta), 0.5, 1);
   return st.couleur_pinceau;
 }
@@ -141,7 +142,7 @@ void o_tabpt::affiche_rozo_border_outline(Gdiplus::Graphics* g, tforme_color* st
     } else if (o.border_outline_with_hls_color) {
       trait = hls(teinte_de_direction(theta), 0.5, 1);
     } else if (o.border_outline_lighty) {
-      trait = hls(h, theta / kPi, 1);
+      trait = hls(h, theta / std::numbers::pi, 1);
     }
     Gdiplus::Pen pen(gp(st.transparence_ligne, trait), w);
     g->DrawLines(&pen, quad, 5);

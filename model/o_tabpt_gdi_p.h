@@ -6,6 +6,7 @@
 #include <cmath>      // cos, sin
 #include <cstdint>    // int32_t
 #include <vector>
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/pascal_math.h"  // pas_round, pas_div
 #include "model/o_tabpt.h"
@@ -13,7 +14,6 @@
 
 namespace tabpt_gdi {
 
-constexpr double kPi = 3.14159265358979323846;
 
 inline std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 

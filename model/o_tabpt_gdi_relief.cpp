@@ -6,6 +6,7 @@
 #include <cmath>  // cos, sin, fabs
 #include <memory>
 #include <vector>
+#include <numbers>  // std::numbers::pi
 
 #include "model/u_relief.h"    // t_col_4coins, the ordinary relief's facets
 #include "foundation/hls_rvb.h"  // tcolorref_to_hls, hls_to_tcolorref
@@ -31,7 +32,7 @@ std::unique_ptr<t_col_4coins> facettes(o_tabpt& t, HDC dc, const Trec_Relief& re
   const TPoint c = centre_du_tableau(t);
   TRect r{};
   t.get_dimension_exterieur(r);
-  const double a = relief.angle * kPi / 180;
+  const double a = relief.angle * std::numbers::pi / 180;
   const double d = distance(c.x, c.y, r.left, r.top) + relief.longeur;
   const TPoint L{rnd(c.x + std::cos(a) * d), rnd(c.y - std::sin(a) * d)};
   auto col = std::make_unique<t_col_4coins>(c, L, double(relief.angle), double(relief.longeur));
@@ -119,18 +120,18 @@ void o_tabpt::affi_gdi_plus_poly_projection_vers_un_point_de_fuite(Gdiplus::Grap
   double h, l, sat;
   tcolorref_to_hls(st.couleur_pinceau, h, l, sat);
   const TPoint M = centre_du_tableau(*this);
-  const double a = pf.vers_point_de_fuite * kPi / 180;
+  const double a = pf.vers_point_de_fuite * std::numbers::pi / 180;
   const double D = pf.distance_du_centre_au_point_de_fuite;
   const Point2D V{(M.x + std::cos(a) * D) / s, (M.y - std::sin(a) * D) / s};
   // The cone's apex and the directions of the first and last points from
   // it; the teepee needs them too, so they are always taken.
   const TPoint P0{rnd(M.x + std::cos(a) * D), rnd(M.y - std::sin(a) * D)};
-  const double a1 = rnd(angle_radian(P0.x, P0.y, tab[0].x, tab[0].y) * 180 / kPi);
-  const double a2 = rnd(angle_radian(P0.x, P0.y, tab[n - 1].x, tab[n - 1].y) * 180 / kPi);
+  const double a1 = rnd(angle_radian(P0.x, P0.y, tab[0].x, tab[0].y) * 180 / std::numbers::pi);
+  const double a2 = rnd(angle_radian(P0.x, P0.y, tab[n - 1].x, tab[n - 1].y) * 180 / std::numbers::pi);
   const double R = pf.distance_de_projection_de_l_arrondit;
   auto beta = [&](std::int32_t i) { return double(rnd(a1 + (a2 - a1) * i / n)); };
   auto autour = [&](double deg) {
-    const double b = deg * kPi / 180;
+    const double b = deg * std::numbers::pi / 180;
     return Point2D{(P0.x + std::cos(b) * R) / s, (P0.y - std::sin(b) * R) / s};
   };
   auto point = [&](std::int32_t i) { return Point2D{tab[i - 1].x / s, tab[i - 1].y / s}; };
@@ -224,7 +225,7 @@ void o_tabpt::affi_gdi_plus_poly_rayon(HDC, Gdiplus::Graphics* g, std::uint16_t,
   const std::int32_t n = rays.rayon_nombre_d_element;
   if (!g || !style || !tab || npt < 1 || n < 1 || !(scale > 0)) return;
   const T_Col_point_couleur* stops = colours ? colours : style->col_degra.get();
-  const double d = rays.rayon_direction * kPi / 180;
+  const double d = rays.rayon_direction * std::numbers::pi / 180;
   EtapeDeRayon etape;
   std::vector<T2DPOINT> pts(static_cast<std::size_t>(npt));
   for (std::int32_t j = 1; j <= n; ++j) {
@@ -241,7 +242,7 @@ void o_tabpt::affi_gdi_plus_poly_rayon_by_dot(HDC, Gdiplus::Graphics* g, std::ui
   const std::int32_t n = rays.rayon_nombre_d_element;
   if (!g || !style || !tab || npt < 2 || n < 1 || !(scale > 0)) return;
   const T_Col_point_couleur* stops = colours ? colours : style->col_degra.get();
-  const double d = rays.rayon_direction * kPi / 180;
+  const double d = rays.rayon_direction * std::numbers::pi / 180;
   EtapeDeRayon etape;
   for (std::int32_t i = 1; i < npt; ++i) {
     for (std::int32_t j = 1; j <= n; ++j) {

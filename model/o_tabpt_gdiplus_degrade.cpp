@@ -4,6 +4,7 @@
 
 #include <algorithm>  // max
 #include <cmath>      // cos, sin, hypot, fmod, isfinite
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/interpolation.h"  // IN_Between_longint_HLS, IN_Between_longint_Exp
 #include "foundation/pascal_math.h"    // pas_round
@@ -14,8 +15,7 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kDegre = kPi / 180.0;
+constexpr double kDegre = std::numbers::pi / 180.0;
 
 // Pure blue and pure green, the parallel gradient's ends without stops.
 const Gdiplus::Color kBleu(255, 0, 0, 255);

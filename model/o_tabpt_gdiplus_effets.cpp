@@ -6,6 +6,7 @@
 #include <cmath>   // cos, sin, hypot, atan2, abs
 #include <random>  // hair lengths
 #include <vector>
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/hls_rvb.h"      // tcolorref_to_hls, hls_to_tcolorref
 #include "foundation/pascal_math.h"  // pas_round
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 std::int32_t rond(double v) {
   const std::int64_t r = pas_round(static_cast<long double>(v));
@@ -52,12 +52,12 @@ void gdi_plus_dessin_maillon_sur_spline(Gdiplus::Graphics* g, std::int32_t a, st
   if (!g || !style || !p || count < 3) return;
   const std::int32_t s = premier(p);
   const double t0 = direction(p[s], p[s + 1]);
-  Gdiplus::Point l = decale(p[0].X, p[0].Y, a, t0 + kPi / 2), r = decale(p[0].X, p[0].Y, a, t0 - kPi / 2);
+  Gdiplus::Point l = decale(p[0].X, p[0].Y, a, t0 + std::numbers::pi / 2), r = decale(p[0].X, p[0].Y, a, t0 - std::numbers::pi / 2);
   const std::uint32_t pen = style->couleur_pinceau & 0xFFFFFF;
   bool complement = false;
   for (std::int32_t i = s + 1; i < count; ++i) {
     const double t = direction(p[i - 1], p[i]);
-    const Gdiplus::Point l2 = decale(p[i].X, p[i].Y, a, t + kPi / 2), r2 = decale(p[i].X, p[i].Y, a, t - kPi / 2);
+    const Gdiplus::Point l2 = decale(p[i].X, p[i].Y, a, t + std::numbers::pi / 2), r2 = decale(p[i].X, p[i].Y, a, t - std::numbers::pi / 2);
     const Gdiplus::Point quad[4] = {l, l2, r2, r};
     Gdiplus::SolidBrush brush(argb(complement ? pen ^ 0xFFFFFF : pen, style->transparent));
     g->FillPolygon(&brush, quad, 4);
@@ -86,7 +86,7 @@ void gdi_plus_dessin_rubalise_sur_spline(Gdiplus::Graphics* g, std::int32_t a, s
   if (!g || !style || !p || count < 3) return;
   const std::int32_t s = premier(p);
   const double t0 = direction(p[s], p[s + 1]);
-  Gdiplus::Point l = decale(p[0].X, p[0].Y, a, t0 + kPi / 2), r = decale(p[0].X, p[0].Y, a, t0 - kPi / 2);
+  Gdiplus::Point l = decale(p[0].X, p[0].Y, a, t0 + std::numbers::pi / 2), r = decale(p[0].X, p[0].Y, a, t0 - std::numbers::pi / 2);
   const std::uint32_t pen = style->couleur_pinceau & 0xFFFFFF;
   const std::uint32_t autre = pen == 255 ? 0xFFFFFF : pen ^ 0xFFFFFF;
   bool second = false;
@@ -94,8 +94,8 @@ void gdi_plus_dessin_rubalise_sur_spline(Gdiplus::Graphics* g, std::int32_t a, s
   for (std::int32_t k = s + 1; k + 1 < count; ++k) {
     if (distance(p[k], p[k + 1]) <= a) continue;
     const double t = direction(p[k], p[k + 1]);
-    const Gdiplus::Point l2(p[k].X + rond(a * std::cos(t + kPi / 2)), p[k].Y + rond(-a * std::sin(t + kPi / 2)));
-    const Gdiplus::Point r2(p[k].X + rond(a * std::cos(t - kPi / 2)), p[k].Y + rond(-a * std::sin(t - kPi / 2)));
+    const Gdiplus::Point l2(p[k].X + rond(a * std::cos(t + std::numbers::pi / 2)), p[k].Y + rond(-a * std::sin(t + std::numbers::pi / 2)));
+    const Gdiplus::Point r2(p[k].X + rond(a * std::cos(t - std::numbers::pi / 2)), p[k].Y + rond(-a * std::sin(t - std::numbers::pi / 2)));
     const Gdiplus::Point quad[4] = {l, l2, r2, r};
     Gdiplus::SolidBrush brush(argb(second ? autre : pen, style->transparent));
     g->FillPolygon(&brush, quad, 4);
@@ -117,7 +117,7 @@ void gdi_plus_dessin_spline_avec_Empennage(Gdiplus::Graphics* g, std::int32_t, s
     const Gdiplus::Point& pp = p[i - 1];
     const Gdiplus::Point& q = p[i];
     const double t = direction(pp, q);
-    const Gdiplus::Point pointe = decale(q.X, q.Y, distance(pp, q) / 2, t - kPi / 2 - kPi / 4);
+    const Gdiplus::Point pointe = decale(q.X, q.Y, distance(pp, q) / 2, t - std::numbers::pi / 2 - std::numbers::pi / 4);
     if (a_une_pointe) {
       COLORREF c = 0;
       hls_to_tcolorref(h, 0.9 - (std::cos(t) + 1) / 4, s, c);
@@ -156,7 +156,7 @@ void gdi_plus_dessin_ressort_sur_spline(Gdiplus::Graphics* g, std::int32_t a, st
     const double t = direction(from, to);
     const double mx = (double(from.X) + to.X) / 2, my = (double(from.Y) + to.Y) / 2;
     const double dx = std::cos(t), dy = -std::sin(t);
-    const double lx = std::cos(t + kPi / 2), ly = -std::sin(t + kPi / 2);
+    const double lx = std::cos(t + std::numbers::pi / 2), ly = -std::sin(t + std::numbers::pi / 2);
     ajouter_ce_point(mx + a * lx - h * dx, my + a * ly - h * dy);
     ajouter_ce_point(mx + a * lx + h * dx, my + a * ly + h * dy);
     if (caterpillar) {
@@ -200,11 +200,11 @@ void gdi_plus_dessin_en_epine(Gdiplus::Graphics* g, std::int32_t a, std::uint16_
     const double t = direction(A, B);
     const double mx = (double(A.X) + B.X) / 2, my = (double(A.Y) + B.Y) / 2;
     if (thorns) {
-      const Gdiplus::Point tri[3] = {A, B, decale(mx, my, h, t + kPi / 2)};
+      const Gdiplus::Point tri[3] = {A, B, decale(mx, my, h, t + std::numbers::pi / 2)};
       g->FillPolygon(&brush, tri, 3);
       g->DrawPolygon(&pen, tri, 3);
     } else {
-      const Gdiplus::Point los[4] = {A, decale(mx, my, h, t + kPi / 2), B, decale(mx, my, h, t - kPi / 2)};
+      const Gdiplus::Point los[4] = {A, decale(mx, my, h, t + std::numbers::pi / 2), B, decale(mx, my, h, t - std::numbers::pi / 2)};
       g->FillPolygon(&brush, los, 4);
       g->DrawPolygon(&pen, los, 4);
     }
@@ -227,8 +227,8 @@ void gdi_plus_zorid_line_angle(Gdiplus::Graphics* g, double x1, double y1, doubl
   std::uniform_int_distribution<int> longueur(0, 199);
   auto setpixel_angle = [&](double x, double y) {
     const double l = k ? plume : longueur(hasard()) / scale;
-    g->DrawLine(pen, float(x + rond(l * std::cos(theta + kPi / 2))), float(y - rond(l * std::sin(theta + kPi / 2))),
-                float(x + rond(l * std::cos(theta - kPi / 2))), float(y - rond(l * std::sin(theta - kPi / 2))));
+    g->DrawLine(pen, float(x + rond(l * std::cos(theta + std::numbers::pi / 2))), float(y - rond(l * std::sin(theta + std::numbers::pi / 2))),
+                float(x + rond(l * std::cos(theta - std::numbers::pi / 2))), float(y - rond(l * std::sin(theta - std::numbers::pi / 2))));
     if (bouts.premier_poil) {
       bouts.x0 = x, bouts.y0 = y, bouts.l0 = l;
       bouts.premier_poil = false;
@@ -249,7 +249,7 @@ void gdi_plus_dessin_de_poil_de_chat(Gdiplus::Graphics* g, std::int32_t, std::ui
     const Gdiplus::Point& b = p[j - 1];
     double plume = 0;
     if (feather) {
-      plume = std::sin(4 * kPi * (j - 1) / (10.0 * count - 20)) * 200 / scale;
+      plume = std::sin(4 * std::numbers::pi * (j - 1) / (10.0 * count - 20)) * 200 / scale;
       if (std::abs(plume) <= 0.11) plume = 2;
     }
     gdi_plus_zorid_line_angle(g, a.X, a.Y, b.X, b.Y, direction(a, b), c, scale, &pen, feather, plume, bouts);

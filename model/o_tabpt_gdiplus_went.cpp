@@ -10,6 +10,7 @@
 #include <cmath>      // cos, sin, atan2, hypot
 #include <random>
 #include <vector>
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/hls_rvb.h"        // Get_HLS_RGB
 #include "foundation/interpolation.h"  // IN_Between_longint_RGB
@@ -26,7 +27,6 @@ using rozo::couleur;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 // Largest device coordinate a pixel walk accepts.
 constexpr double kMarche_max = 1 << 20;
 
@@ -55,7 +55,7 @@ class Bandes {
   void ajouter(Gdiplus::Graphics* g, const Gdiplus::Brush& brush, Gdiplus::PointF p, Gdiplus::PointF q,
                double demi_debut, double demi_fin) {
     const double t = std::atan2(-(double(q.Y) - p.Y), double(q.X) - p.X);
-    const double nx = std::cos(t + kPi / 2), ny = -std::sin(t + kPi / 2);
+    const double nx = std::cos(t + std::numbers::pi / 2), ny = -std::sin(t + std::numbers::pi / 2);
     if (!suite_) {
       a_ = {float(p.X + demi_debut * nx), float(p.Y + demi_debut * ny)};
       b_ = {float(p.X - demi_debut * nx), float(p.Y - demi_debut * ny)};
@@ -115,7 +115,7 @@ void o_tabpt::affiche_rozo_gradian(Gdiplus::Graphics* g, tforme_color* style, fl
       c = couleur_au_hasard();
     }
     const double t = std::atan2(-(double(q.Y) - p.Y), double(q.X) - p.X);
-    const float dx = float(rond(std::cos(t + kPi / 2) * h)), dy = float(rond(std::sin(t + kPi / 2) * h));
+    const float dx = float(rond(std::cos(t + std::numbers::pi / 2) * h)), dy = float(rond(std::sin(t + std::numbers::pi / 2) * h));
     const Gdiplus::PointF bande[5] = {{p.X + dx, p.Y - dy}, {q.X + dx, q.Y - dy}, {q.X - dx, q.Y + dy},
                                       {p.X - dx, p.Y + dy}, {p.X + dx, p.Y - dy}};
     Gdiplus::SolidBrush brush(couleur(c, style->transparent));
@@ -353,22 +353,22 @@ void pencil_stroke_line(Gdiplus::Graphics* g, TDLN_Normal_extra_style_ligne kind
     switch (kind) {
       case TDLN_gribouille:
       case TDLN_hazard: {
-        const double a1 = kind == TDLN_gribouille ? t + kPi / 2 : t;
-        const double a2 = kind == TDLN_gribouille ? t + 3 * kPi / 2 : t + kPi;
+        const double a1 = kind == TDLN_gribouille ? t + std::numbers::pi / 2 : t;
+        const double a2 = kind == TDLN_gribouille ? t + 3 * std::numbers::pi / 2 : t + std::numbers::pi;
         const double r1 = au_hasard(), r2 = au_hasard(), r3 = au_hasard(), r4 = au_hasard();
         g->DrawLine(&pen, float(x + r1 * std::cos(a1)), float(y - r2 * std::sin(a1)), float(x + r3 * std::cos(a2)),
                     float(y - r4 * std::sin(a2)));
         break;
       }
       case TDLN_prolongement:
-        g->DrawLine(&pen, float(x + w * std::cos(t)), float(y - w * std::sin(t)), float(x + w * std::cos(t + kPi)),
-                    float(y - w * std::sin(t + kPi)));
+        g->DrawLine(&pen, float(x + w * std::cos(t)), float(y - w * std::sin(t)), float(x + w * std::cos(t + std::numbers::pi)),
+                    float(y - w * std::sin(t + std::numbers::pi)));
         break;
       case TDLN_Zig_Zag: {
         if (largeur == 0) break;
         const std::int32_t d = rond(std::hypot(x - rx, y - ry));
         const double m = d % largeur;
-        const Gdiplus::PointF nouveau{float(x + m * std::cos(t + kPi / 2)), float(y - m * std::sin(t + kPi / 2))};
+        const Gdiplus::PointF nouveau{float(x + m * std::cos(t + std::numbers::pi / 2)), float(y - m * std::sin(t + std::numbers::pi / 2))};
         if (zig) g->DrawLine(&pen, precedent, nouveau);
         precedent = nouveau;
         zig = true;
@@ -376,7 +376,7 @@ void pencil_stroke_line(Gdiplus::Graphics* g, TDLN_Normal_extra_style_ligne kind
       }
       case TDLN_Circulaire: {
         const std::int32_t d = rond(std::hypot(x - rx, y - ry)) % 100;
-        const double r = d != 0 ? std::cos(w / d * kPi) * w : 1.0;
+        const double r = d != 0 ? std::cos(w / d * std::numbers::pi) * w : 1.0;
         g->DrawEllipse(&pen, float(x - r), float(y - r), float(r), float(r));
         break;
       }

@@ -27,7 +27,6 @@ using o_tabpt_geometrie::pour_chaque_anneau;
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 
 std::int32_t rond(double v) { return std::int32_t(pas_round(v)); }
 std::int32_t ecart(std::int32_t a, std::int32_t o) { return std::int32_t(std::int64_t(a) - o); }
@@ -117,7 +116,7 @@ void o_tabpt::Deux_points_relier_au_centre(std::int32_t index, metalist* list, c
   const double angle = angle_radian(a.x, a.y, b.x, b.y);
   COLORREF c = 0;
   if (rainbow) {
-    hls_to_tcolorref(angle * 180.0 / kPi, 0.5, 1.0, c);
+    hls_to_tcolorref(angle * 180.0 / std::numbers::pi, 0.5, 1.0, c);
   } else {
     double h = 0, l = 0, s = 0;
     tcolorref_to_hls(colour, h, l, s);
@@ -165,7 +164,7 @@ void o_tabpt::Dessiner_une_ligne_progressive(metalist* list, std::int32_t w1, st
 void o_tabpt::Genere_des_rayons(metalist* list, std::int32_t angle, std::int32_t length, std::int32_t count,
                                 tforme_color* style, std::uint32_t, bool use_stops, bool hls, bool exp) {
   if (!tab || !list || Npt < 2 || count <= 0) return;
-  const double a = angle * kPi / 180.0;
+  const double a = angle * std::numbers::pi / 180.0;
   T_Col_point_couleur* stops = (use_stops && style) ? style->rec_relief.col_relief : nullptr;
   for (std::int32_t i = 0; i + 1 < Npt; ++i) {
     const T2DPOINT& A = tab[i];
@@ -216,8 +215,8 @@ void o_tabpt::Dessiner_des_crochets(metalist* list, TD_Transform t) {
         const T2DPOINT& avant = tab[i - 1];
         const double an = angle_radian(avant.x, avant.y, P.x, P.y);
         const double L = distance(avant.x, avant.y, P.x, P.y);
-        list->insert(noeud(std::int32_t(pas_round(std::cos(an + kPi / 2) * L) + P.x - O.x),
-                           std::int32_t(P.y - pas_round(std::sin(an + kPi / 2) * L) - O.y)));
+        list->insert(noeud(std::int32_t(pas_round(std::cos(an + std::numbers::pi / 2) * L) + P.x - O.x),
+                           std::int32_t(P.y - pas_round(std::sin(an + std::numbers::pi / 2) * L) - O.y)));
       }
     }
     if (nw >= 2) list->insert(new polyNode(ecart(tab[a.debut].x, O.x), ecart(tab[a.debut].y, O.y)));

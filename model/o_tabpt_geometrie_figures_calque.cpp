@@ -31,7 +31,6 @@ using o_tabpt_geometrie::pour_chaque_anneau;
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr std::int32_t kPlus_grand = 2147483647;
 
 }  // namespace
@@ -133,7 +132,7 @@ void o_tabpt::Delimiter_le_tracer(tforme_color* style) {
   // counter-clockwise from the direction toward `vers`.
   auto cote = [&](std::int32_t k, std::int32_t vers, double& x, double& y) {
     const T2DPOINT& P = tab[k - 1];
-    const double a = angle_radian_2pt(P, tab[vers - 1]) + kPi / 2;
+    const double a = angle_radian_2pt(P, tab[vers - 1]) + std::numbers::pi / 2;
     x = P.x + demi(k) * std::cos(a);
     y = P.y - demi(k) * std::sin(a);
   };
@@ -152,7 +151,7 @@ void o_tabpt::Delimiter_le_tracer(tforme_color* style) {
   // The first point has no segment before it: the way back there takes
   // the first segment's direction reversed.
   const T2DPOINT& P1 = tab[0];
-  const double a = angle_radian_2pt(tab[1], P1) + kPi / 2;
+  const double a = angle_radian_2pt(tab[1], P1) + std::numbers::pi / 2;
   layer->Ds_Add_relative_ligne(P1.x + demi(1) * std::cos(a), P1.y - demi(1) * std::sin(a));
   layer->Ds_Close_path();
   layer->Ds_Calcul();
@@ -194,14 +193,14 @@ void o_tabpt::Cotation_tracer_special_is_avec_des_splines(metalist* list, std::i
     else
       calque.Ds_Start_path(q.x, q.y);
   };
-  const double gauche = kPi / 2, droite = -kPi / 2;
-  const double pointe = std::fabs(2.0 * a * my_math::tan(theta * kPi / 180.0));
+  const double gauche = std::numbers::pi / 2, droite = -std::numbers::pi / 2;
+  const double pointe = std::fabs(2.0 * a * my_math::tan(theta * std::numbers::pi / 180.0));
 
   T2DPOINT B = P(1);
   double c = angle_radian(P(1).x, P(1).y, P(3).x, P(3).y);
   if (start_cap) {
     calque.Ds_Start_path(vers(P(1), 2.0 * a, c + droite).x, vers(P(1), 2.0 * a, c + droite).y);
-    aller(vers(P(1), pointe, c + kPi));
+    aller(vers(P(1), pointe, c + std::numbers::pi));
     aller(vers(P(1), 2.0 * a, c + gauche));
   }
   for (std::int32_t k = 5; k <= n - 4; ++k) {

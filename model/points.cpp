@@ -3,7 +3,7 @@
 #include <cmath>    // sqrt, atan, M_PI
 #include <cstdio>   // snprintf
 #include <cstdlib>  // llabs
-#include <numbers>  // pi
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/pascal_math.h"  // pas_round
 #include "foundation/u_fast_bitmap_db.h"  // Tdbbitmap
@@ -34,15 +34,14 @@ double TSingle_point::distance(std::int32_t px, std::int32_t py) const {
 double TSingle_point::distance(const TDPoint* p) const { return p ? distance(p->x, p->y) : 0.0; }
 
 double TSingle_point::Angle_radian(const TPoint& p) const {
-  constexpr double pi = std::numbers::pi;
   double a;
   if (p.x == x)
-    a = pi / 2;
+    a = std::numbers::pi / 2;
   else
     a = std::atan(std::fabs(double(y) - p.y) / std::fabs(double(x) - p.x));
-  if (p.x < x && p.y < y) return pi - a;
-  if (p.x < x && p.y >= y) return pi + a;
-  if (p.x >= x && p.y > y) return 2 * pi - a;
+  if (p.x < x && p.y < y) return std::numbers::pi - a;
+  if (p.x < x && p.y >= y) return std::numbers::pi + a;
+  if (p.x >= x && p.y > y) return 2 * std::numbers::pi - a;
   return a;
 }
 

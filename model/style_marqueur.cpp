@@ -1,7 +1,7 @@
 #include "model/style_marqueur.h"
 
 #include <cmath>    // cos, sin
-#include <numbers>  // pi
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/pascal_math.h"   // pas_round, pas_div
 #include "platform/gdiplus/gdiplus.h"  // Graphics, Pen, SolidBrush
@@ -22,7 +22,6 @@ void TStyle_marqueur::Rozo(Gdiplus::Graphics* graphics, Point2D at, std::int32_t
                            std::int32_t pen_width, std::int32_t fill, double scale, double angle,
                            std::uint32_t colour) {
   if (!graphics) return;
-  constexpr double pi = std::numbers::pi;
   // 567 twips are 10 mm. A scale that rounds to 0 gives a zero divisor: the
   // integer division then answers 0 and the marker collapses to its point
   // instead of stopping the painting.
@@ -52,10 +51,10 @@ void TStyle_marqueur::Rozo(Gdiplus::Graphics* graphics, Point2D at, std::int32_t
                               Gdiplus::REAL(t));
 
   switch (kind) {
-    case 0: polygon(angle + pi / 3, angle + 2 * pi / 3); break;
-    case 1: polygon(angle - pi / 4, angle + 3 * pi / 4); break;
-    case 2: polygon(angle - pi - pi / 4, angle - pi + pi / 4); break;
-    case 3: polygon(angle - pi - pi / 6, angle - pi + pi / 6); break;
+    case 0: polygon(angle + std::numbers::pi / 3, angle + 2 * std::numbers::pi / 3); break;
+    case 1: polygon(angle - std::numbers::pi / 4, angle + 3 * std::numbers::pi / 4); break;
+    case 2: polygon(angle - std::numbers::pi - std::numbers::pi / 4, angle - std::numbers::pi + std::numbers::pi / 4); break;
+    case 3: polygon(angle - std::numbers::pi - std::numbers::pi / 6, angle - std::numbers::pi + std::numbers::pi / 6); break;
     case 4:
       if (fill != 0)
         graphics->FillRectangle(&brush, square);
@@ -68,7 +67,7 @@ void TStyle_marqueur::Rozo(Gdiplus::Graphics* graphics, Point2D at, std::int32_t
       else
         graphics->DrawEllipse(&pen, square);
       break;
-    case 6: graphics->DrawLine(&pen, toward(angle + pi / 2), toward(angle - pi / 2)); break;
+    case 6: graphics->DrawLine(&pen, toward(angle + std::numbers::pi / 2), toward(angle - std::numbers::pi / 2)); break;
     default: break;
   }
 }

@@ -4,6 +4,7 @@
 #include <cmath>  // cos, sin
 #include <string>
 #include <vector>
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/hls_rvb.h"          // tcolorref_to_hls
 #include "foundation/pascal_math.h"      // pas_round
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 std::string n(std::int64_t v) { return std::to_string(v); }
@@ -169,7 +169,7 @@ void tforme_buffer::Scribus_out(TStream_scribus* s) {
           const double rayon = (1 - l) * r * 1.1;
           std::vector<T2DPOINT> v;
           for (int k = 0; k <= 36; ++k)
-            v.push_back({x + rnd(rayon * std::cos(k * 2 * kPi / 36)), y - rnd(rayon * std::sin(k * 2 * kPi / 36))});
+            v.push_back({x + rnd(rayon * std::cos(k * 2 * std::numbers::pi / 36)), y - rnd(rayon * std::sin(k * 2 * std::numbers::pi / 36))});
           tableau(v, true, p.color, 1);
           break;
         }

@@ -7,6 +7,7 @@
 
 #include <cmath>   // cos, sin, M_PI
 #include <memory>  // make_unique
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/pascal_math.h"  // pas_round
 #include "foundation/utile.h"        // angle_radian, distance
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 
@@ -61,7 +61,7 @@ void Tforme_dessin::Calcul_Flecher() {
     const T2DPOINT& P = p(k);
     const T2DPOINT& Q = p(k + 1);
     if (egaux(P, Q)) continue;
-    const double a = angle_radian(P.x, P.y, Q.x, Q.y) + kPi / 2;
+    const double a = angle_radian(P.x, P.y, Q.x, Q.y) + std::numbers::pi / 2;
     acc += longueur(P, Q);
     if (!tete && acc >= H) {
       tete = true;
@@ -69,12 +69,12 @@ void Tforme_dessin::Calcul_Flecher() {
       const std::int32_t restants = m - 3 - k;  // segments after this one
       if (restants > 0) dw = -w / restants;
       ajouter_decale(gauche, P, w, a);
-      ajouter_decale(*droite, P, w, a + kPi);
+      ajouter_decale(*droite, P, w, a + std::numbers::pi);
     } else {
       w += dw;
     }
     ajouter_decale(gauche, Q, w, a);
-    ajouter_decale(*droite, Q, w, a + kPi);
+    ajouter_decale(*droite, Q, w, a + std::numbers::pi);
   }
   if (gauche.Npt == 0) return;
   for (std::int32_t i = droite->Npt - 1; i >= 1; --i) gauche.add(droite->tab[i].x, droite->tab[i].y);
@@ -96,18 +96,18 @@ void Tforme_dessin::Calcul_Flecher_Rigide() {
   for (std::int32_t k = 1; k <= m - 3; ++k) {
     const T2DPOINT& P = p(k);
     const T2DPOINT& Q = p(k + 1);
-    ajouter_decale(contour, Q, w, angle_radian(P.x, P.y, Q.x, Q.y) + kPi / 2);
+    ajouter_decale(contour, Q, w, angle_radian(P.x, P.y, Q.x, Q.y) + std::numbers::pi / 2);
     w += pas;
   }
   for (std::int32_t k = m - 2; k >= 2; --k) {
     const T2DPOINT& A = p(k);
     const T2DPOINT& B = p(k - 1);
-    const double a = angle_radian(A.x, A.y, B.x, B.y) + kPi / 2;
+    const double a = angle_radian(A.x, A.y, B.x, B.y) + std::numbers::pi / 2;
     if (k == m - 2 && contour.Npt > 0) {
       // The tip: across from the last left point to the first right one.
       const T2DPOINT T = contour.tab[contour.Npt - 1];
       const T2DPOINT U{rnd(B.x + w * std::cos(a)), rnd(B.y - w * std::sin(a))};
-      const double a2 = angle_radian_2pt(T, U) + kPi / 2;
+      const double a2 = angle_radian_2pt(T, U) + std::numbers::pi / 2;
       const T2DPOINT M{millieu(T.x, U.x), millieu(T.y, U.y)};
       ajouter_decale(contour, M, w, a2);
     }

@@ -8,6 +8,7 @@
 #include <algorithm>  // max
 #include <cmath>      // M_PI
 #include <typeinfo>   // typeid
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/pascal_math.h"   // pas_round
 #include "foundation/utile.h"         // fait_rotation
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 template <class K>
 bool est(const node* n) {
@@ -54,12 +54,12 @@ double Tforme_dessin::calcul_surface() {
   if (!listtabpt) return elements->calcul_surface(x, y);
   if (is_un_cercle() || is_un_disque() || is_un_diametre()) {
     const double r = calcul_rayon();
-    return kPi * r * r;
+    return std::numbers::pi * r * r;
   }
   if (is_cercle_concentrique()) {
     const double r1 = elements->noeud(1)->distance(0, 0);
     const double r2 = elements->noeud(4)->distance(0, 0);
-    return kPi * (r1 * r1 - r2 * r2);
+    return std::numbers::pi * (r1 * r1 - r2 * r2);
   }
   if (is_fermer()) return listtabpt->calcul_surface();
   return 0;
@@ -68,7 +68,7 @@ double Tforme_dessin::calcul_surface() {
 double Tforme_dessin::calcul_perimetre() {
   if (!elements) return 0;
   if (listtabpt) {
-    if (is_un_cercle() || is_un_disque() || is_un_diametre()) return kPi * calcul_diametre();
+    if (is_un_cercle() || is_un_disque() || is_un_diametre()) return std::numbers::pi * calcul_diametre();
     return listtabpt->calcul_perimetre();
   }
   return elements->Calcul_perimetre();
@@ -139,7 +139,7 @@ void Tforme_dessin::do_rotation(HWND window, double angle, bool flag) {
   calcul();
   // This form takes degrees (as the base's), the geometric one radians.
   do_rotation(rect.left + (rect.right - rect.left) / 2, rect.top + (rect.bottom - rect.top) / 2,
-              angle * kPi / 180, false, false);
+              angle * std::numbers::pi / 180, false, false);
 }
 
 bool Tforme_dessin::do_rotation(std::int32_t cx, std::int32_t cy, double angle, bool b1, bool) {
@@ -169,7 +169,7 @@ bool Tforme_dessin::do_rotation(std::int32_t cx, std::int32_t cy, double angle, 
   }
   if (R.sur_x || R.sur_y) {
     const std::int32_t x0 = x, y0 = y;
-    const double tilt = kPi / 2 - R.perspective * kPi / 180;
+    const double tilt = std::numbers::pi / 2 - R.perspective * std::numbers::pi / 180;
     const bool fait = R.sur_x ? elements->tangage(x, y, angle, tilt) : elements->roulis(x, y, angle, tilt);
     if (fait) {
       calcul();

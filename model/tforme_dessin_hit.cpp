@@ -12,6 +12,7 @@
 #include <cmath>      // sqrt, cos, sin, atan2, fabs
 #include <string>
 #include <typeinfo>   // typeid
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/hls_rvb.h"       // Get_HLS_RGB, tcolorref_to_hls
 #include "foundation/marqueurs.h"     // demi_taille_point_controle
@@ -27,7 +28,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 // Band around an upright or level segment, twips.
 constexpr std::int64_t kBande = 60;
 // Largest box of an inserted ellipse: 16 inches.
@@ -299,7 +299,7 @@ double Tforme_dessin::avec_cette_forme(metalist* list, TForme* e, double& d, T2D
     // Angles counted with y upwards.
     const double theta = std::atan2(-(c2y - c1y), c2x - c1x);
     const double ax = c1x + r1 * std::cos(theta), ay = c1y - r1 * std::sin(theta);
-    const double bx = c2x + r2 * std::cos(theta + kPi), by = c2y - r2 * std::sin(theta + kPi);
+    const double bx = c2x + r2 * std::cos(theta + std::numbers::pi), by = c2y - r2 * std::sin(theta + std::numbers::pi);
     p.x = std::int32_t((std::int64_t(x) + e->Get_x()) / 2);
     p.y = std::int32_t((std::int64_t(y) + e->Get_y()) / 2);
     const double l = dist(ax, ay, bx, by);

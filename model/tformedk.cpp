@@ -7,6 +7,7 @@
 #include <algorithm>  // clamp
 #include <cmath>    // cos, sin
 #include <cstring>  // strnlen
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/pascal_math.h"        // pas_round
 #include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
@@ -22,7 +23,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 std::int32_t rnd(long double v) { return std::int32_t(pas_round(v)); }
 
@@ -217,13 +217,13 @@ std::string tformedk::Ray_of_this_sphere() {
 
 std::string tformedk::Surface_of_this_sphere() {
   return "Surface de cette sphère = " + Convertir_cette_string_en_string_num_separer_par_des_points(
-                                            Quel_est_cette_surface(4.0 * kPi * double(r) * double(r), true, 2));
+                                            Quel_est_cette_surface(4.0 * std::numbers::pi * double(r) * double(r), true, 2));
 }
 
 std::string tformedk::Volume_of_this_sphere() {
   const double rr = double(r);
   return "Volume de cette sphère = " + Convertir_cette_string_en_string_num_separer_par_des_points(
-                                           Quel_est_ce_volume(4.0 / 3.0 * kPi * rr * rr * rr, true, 2));
+                                           Quel_est_ce_volume(4.0 / 3.0 * std::numbers::pi * rr * rr * rr, true, 2));
 }
 
 void tformedk::Tree_enum(HDC dc, node_tree* arbre, node_tree::entry parent, bool, std::int32_t, bool expand,
@@ -237,7 +237,7 @@ void tformedk::Tree_enum(HDC dc, node_tree* arbre, node_tree::entry parent, bool
                            Quel_est_cette_distance(double(y), true, 2),
                        this);
   tree->AddChildObject(n, Ray_of_this_sphere(), this);
-  tree->AddChildObject(n, "Surface = " + Quel_est_cette_surface(kPi * double(r) * double(r), true, 2), this);
+  tree->AddChildObject(n, "Surface = " + Quel_est_cette_surface(std::numbers::pi * double(r) * double(r), true, 2), this);
   if (expand) tree->Expand(n);
   TForme::Tree_enum(dc, arbre, n, true, 0, expand, index);
 }

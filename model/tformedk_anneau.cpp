@@ -3,6 +3,7 @@
 
 #include <algorithm>  // min, max
 #include <cmath>      // sqrt, cos, sin, fmod, isnan
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/hls_rvb.h"           // tcolorref_to_hls, Get_HLS_RGB, hls_to_tcolorref
 #include "foundation/interpolation.h"     // IN_Between_longint_RGB
@@ -162,7 +163,7 @@ void tformedk_etoile::_paint(HDC dc, TRect*) {
   HPEN stylo = CreatePen(PS_SOLID, epaisseur, couleur_pinceau);
   HGDIOBJ ancien = SelectObject(dc, stylo);
   auto sommet = [&](std::int32_t k) {
-    const double a = 2 * kPi * k / nb_branche;
+    const double a = 2 * std::numbers::pi * k / nb_branche;
     return POINT{rnd(std::cos(a) * r + x), rnd(std::sin(a) * r + y)};
   };
   for (std::int32_t k = 0; k < nb_branche; ++k) {
@@ -184,7 +185,7 @@ void tformedk_etoile::Paint_selection(HDC dc, enum_outils tool, bool frame) {
 
 bool tformedk_etoile::do_rotation(std::int32_t cx, std::int32_t cy, double angle, bool a, bool b) {
   const bool fait = tformedk::do_rotation(cx, cy, angle, a, b);
-  angulaire = rnd(angle * 180 / kPi);
+  angulaire = rnd(angle * 180 / std::numbers::pi);
   return fait;
 }
 

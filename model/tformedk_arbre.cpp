@@ -4,6 +4,7 @@
 #include <algorithm>  // max
 #include <cmath>      // cos, sin
 #include <vector>
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/hls_rvb.h"  // hls_to_tcolorref
 #include "foundation/utile.h"    // angle_radian
@@ -64,7 +65,7 @@ std::int32_t tformedb_arbo::Demi_longueur() const { return rnd(double(r) / 2 / (
 void tformedb_arbo::Pousser(const std::function<void(const Trace&)>& f) const {
   const std::int32_t D = Profondeur(), N = Nb_branche, A = Angle_defaut_possible;
   const std::int32_t L = Demi_longueur(), feuille = L / 4;
-  const double decalage = Should_be_offseted_by_this_angle * kPi / 180;
+  const double decalage = Should_be_offseted_by_this_angle * std::numbers::pi / 180;
   // The random angles and colours come from a sequence of the tree's own,
   // seeded by its place and its shape, so that every paint, an undone move
   // or a reopened drawing shows the same tree.
@@ -86,7 +87,7 @@ void tformedb_arbo::Pousser(const std::function<void(const Trace&)>& f) const {
     COLORREF teinte = 0;
     std::uint32_t c = brush1.lbColor;
     if (En_couleur && Arc_en_ciel) {
-      hls_to_tcolorref(angle_radian(p.x, p.y, e.x, e.y) * 180 / kPi, 0.5, 1, teinte);
+      hls_to_tcolorref(angle_radian(p.x, p.y, e.x, e.y) * 180 / std::numbers::pi, 0.5, 1, teinte);
       c = teinte;
     } else if (En_couleur) {
       const std::int32_t b = Random(255), g = Random(255), rouge = Random(255);
@@ -98,13 +99,13 @@ void tformedb_arbo::Pousser(const std::function<void(const Trace&)>& f) const {
     suite.push_back(Bout{e, theta});
   };
   std::vector<Bout> bouts, suite;
-  for (std::int32_t k = 0; k < N; ++k) branche(TPoint{x, y}, k * 2 * kPi / N + decalage, L, -1, bouts);
+  for (std::int32_t k = 0; k < N; ++k) branche(TPoint{x, y}, k * 2 * std::numbers::pi / N + decalage, L, -1, bouts);
   for (std::int32_t v = 0; v < D; ++v) {
     suite.clear();
     const std::int32_t W = rnd(double(D - v) / D * L);
     for (const Bout& b : bouts)
       for (std::int32_t j = 0; j <= v + 1; ++j) {
-        const double theta = (A > 0 ? Random(A) : 0) * kPi / 180 + (j * (kPi / 2) / D + b.angle - kPi / 4) + decalage;
+        const double theta = (A > 0 ? Random(A) : 0) * std::numbers::pi / 180 + (j * (std::numbers::pi / 2) / D + b.angle - std::numbers::pi / 4) + decalage;
         branche(b.p, theta, W, v, suite);
       }
     bouts.swap(suite);

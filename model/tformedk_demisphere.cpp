@@ -6,6 +6,7 @@
 #include <algorithm>  // min, max
 #include <cmath>      // sqrt, cos, sin, fabs
 #include <vector>
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/hls_rvb.h"           // tcolorref_to_hls, Get_HLS_RGB
 #include "foundation/my_math.h"           // Get_arc_cosinus
@@ -22,7 +23,7 @@ using namespace tformedk_detail;
 
 namespace {
 
-double arc_cos_degres(double v) { return Get_arc_cosinus(std::clamp(v, -1.0, 1.0)) * 180.0 / kPi; }
+double arc_cos_degres(double v) { return Get_arc_cosinus(std::clamp(v, -1.0, 1.0)) * 180.0 / std::numbers::pi; }
 
 // The sparkle of random pixels draws from a sequence of its own, seeded by
 // the count of pixels and the radius shown: every repaint of the sphere
@@ -93,7 +94,7 @@ void tformedk_demisphere::paint(HDC dc, TRect* clip) {
   if (avec_des_lignes_rouges) {
     // Seeded with the Phong size, the rays are the same at every repaint.
     RandSeed = pourcent_phong;
-    for (int i = 0; i < 250; ++i) Affiche_some_ray(dc, v.clip, v.cx, v.cy, v.R, Random() * 36 / (2 * kPi));
+    for (int i = 0; i < 250; ++i) Affiche_some_ray(dc, v.clip, v.cx, v.cy, v.R, Random() * 36 / (2 * std::numbers::pi));
     Randomize();
   }
   if (avec_des_axes) {

@@ -3,6 +3,7 @@
 
 #include <cmath>    // sin, cos
 #include <string>
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/interpolation.h"  // IN_Between_longint_RGB
 #include "foundation/wutil.h"          // Hexlongint_24bits
@@ -83,7 +84,7 @@ void tformedk_demisphere::Export_POV(TpovStream* pov) {
     case TPasPOV_graphic: {
       const double zc = (pov->zun + pov->zdeux) / 2;
       auto P = [&](std::int32_t a_deg, std::int32_t b_deg) {
-        const double a = a_deg * kPi / 180, b = b_deg * kPi / 180;
+        const double a = a_deg * std::numbers::pi / 180, b = b_deg * std::numbers::pi / 180;
         return TpovStream::Point3{x + r * std::sin(a) * std::cos(b), y + r * std::sin(a) * std::sin(b),
                                   zc + r * std::cos(a)};
       };

@@ -3,6 +3,7 @@
 
 #include <algorithm>  // min, max
 #include <cmath>      // sqrt, cos, sin
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/hls_rvb.h"           // tcolorref_to_hls, hls_to_tcolorref
 #include "foundation/u_fast_bitmap_db.h"  // Tdbbitmap
@@ -46,10 +47,10 @@ bool tformedk_goute_deau_inscrit::couleur_du_pixel(std::int64_t px, std::int64_t
   double H0 = 0, L0 = 0, S = 0;
   tcolorref_to_hls(colour, H0, L0, S);
   const double a = angle_radian(std::int32_t(xc), std::int32_t(t), std::int32_t(px), std::int32_t(py));
-  const double f = a <= kPi ? a : 2 * kPi - a;
-  const double L = (1 - double(std::abs(px - xc)) / rr) / 2 + f / kPi / 2;
+  const double f = a <= std::numbers::pi ? a : 2 * std::numbers::pi - a;
+  const double L = (1 - double(std::abs(px - xc)) / rr) / 2 + f / std::numbers::pi / 2;
   COLORREF c = 0;
-  hls_to_tcolorref(multicolor ? a * 360 / (2 * kPi) : H0, L, S, c);
+  hls_to_tcolorref(multicolor ? a * 360 / (2 * std::numbers::pi) : H0, L, S, c);
   resultat = c;
   return true;
 }
@@ -80,7 +81,7 @@ void tformedk_goute_deau_inscrit::Affiche_paint(HDC dc, TRect*, std::int32_t x1,
   // the screen to a1, as line segments a degree long with the pen present.
   auto arc = [&](std::int64_t cx, std::int64_t cy, int a0, int a1) {
     for (int d = a0; d <= a1; ++d) {
-      const double th = d * kPi / 180;
+      const double th = d * std::numbers::pi / 180;
       const std::int32_t px = n(double(cx) + std::cos(th) * double(F)), py = n(double(cy) - std::sin(th) * double(F));
       if (d == a0) MoveToEx(dc, px, py, nullptr);
       else LineTo(dc, px, py);

@@ -7,6 +7,7 @@
 #include <cmath>      // cos, sin, sqrt
 #include <mutex>
 #include <string>
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/hls_rvb.h"           // tcolorref_to_hls, Get_HLS_RGB, Get_gray_level
 #include "foundation/interpolation.h"     // IN_Between_longint_RGB
@@ -49,7 +50,7 @@ COLORREF gris(std::uint32_t c) {
   return RGB(g, g, g);
 }
 
-double cos_degres(double d) { return std::cos(d * kPi / 180); }
+double cos_degres(double d) { return std::cos(d * std::numbers::pi / 180); }
 
 // The shadow and the flat colours of one drawing.
 struct Phase {
@@ -380,7 +381,7 @@ void tformedk_evolution_lune::Tree_enum(HDC dc, node_tree* arbre, node_tree::ent
   const double rr = double(r);
   ajouter("Rayon de cette lune =  " + Quel_est_cette_distance(rr, true, 4));
   ajouter("Volume de cette lune =  " +
-          Convertir_cette_string_en_string_num_separer_par_des_points(Quel_est_ce_volume(4.0 / 3.0 * kPi * rr * rr * rr, true, 2)));
+          Convertir_cette_string_en_string_num_separer_par_des_points(Quel_est_ce_volume(4.0 / 3.0 * std::numbers::pi * rr * rr * rr, true, 2)));
   ajouter("Phase de la lune = " + std::to_string(phase) + " °");
   ajouter("Déplacement vertical = " + std::to_string(vertical));
   ajouter("Fondu = " + std::to_string(fondu) + " %");

@@ -5,6 +5,7 @@
 #include <algorithm>  // min, max
 #include <cmath>      // sqrt, cos, sin, fabs, lround
 #include <cstdio>     // snprintf
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/hls_rvb.h"           // tcolorref_to_hls, hls_to_tcolorref
 #include "foundation/u_fast_bitmap_db.h"  // Tdbbitmap
@@ -37,13 +38,13 @@ void pour_chaque_pixel(const tformedk_nucleaire& f, std::int64_t cx, std::int64_
         const double H = angle_degree(std::int32_t(cx), std::int32_t(cy), std::int32_t(px), std::int32_t(py));
         // The helix's tests need the pixel and the radii: done here.
         const std::int32_t E = 360 / f.nb_division;
-        double h = H - f.angle_rotation * 180 / kPi;
+        double h = H - f.angle_rotation * 180 / std::numbers::pi;
         while (h < 0) h += 360;
         const std::int64_t Q = rnd(h) % E;
         const double B = double(rnd(h / E)) * E;
         if (rho > o) {
           if (E / 4 < Q && E / 4 < E - Q) continue;
-          const double dir = (B + f.angle_rotation * 180 / kPi) * kPi / 180;
+          const double dir = (B + f.angle_rotation * 180 / std::numbers::pi) * std::numbers::pi / 180;
           const double dist = double(R / 2 + R / 4);
           const std::int64_t tx = rnd(double(cx) + std::cos(dir) * dist), ty = rnd(double(cy) - std::sin(dir) * dist);
           if (!(std::sqrt(double((px - tx) * (px - tx) + (py - ty) * (py - ty))) < double(R / f.nb_division))) continue;
@@ -88,7 +89,7 @@ void dessiner(tformedk_nucleaire& f, std::int64_t cx, std::int64_t cy, std::int6
 tformedk_nucleaire::tformedk_nucleaire(std::int32_t x_, std::int32_t y_, std::int32_t r_, std::int32_t division,
                                        bool cible)
     : tformedk(x_, y_, r_, 0, false), nb_division(division), infinite(cible) {
-  angle_rotation = division == 3 ? kPi / 6 : 0;
+  angle_rotation = division == 3 ? std::numbers::pi / 6 : 0;
 }
 
 std::int32_t tformedk_nucleaire::calcul_half(std::int32_t cx, std::int32_t cy, std::int32_t R, bool helix) const {
@@ -107,7 +108,7 @@ std::uint32_t tformedk_nucleaire::couleur_de_contraste() const {
 bool tformedk_nucleaire::couleur_du_secteur(double angle, bool shifted, std::uint32_t& colour) const {
   if (nb_division <= 0 || 360 / nb_division == 0) return false;
   const std::int32_t E = 360 / nb_division;
-  double H = angle - angle_rotation * 180 / kPi;
+  double H = angle - angle_rotation * 180 / std::numbers::pi;
   while (H < 0) H += 360;
   if (shifted) H += E / 2;
   const std::int64_t Q = rnd(H) % E;
@@ -218,7 +219,7 @@ void tformedk_nucleaire::Export_POV(TpovStream* pov) {
         const std::int32_t n = nb_division;
         if (n <= 0) break;
         for (std::int32_t k = 0; k < n; ++k) {
-          double theta = 2 * kPi * k / n + kPi / 2;
+          double theta = 2 * std::numbers::pi * k / n + std::numbers::pi / 2;
           auto px = [&](double t, std::int32_t d) { return x + rnd(std::cos(t) * d); };
           auto py = [&](double t, std::int32_t d) { return -y - rnd(std::sin(t) * d); };
           if (helice) {
@@ -228,7 +229,7 @@ void tformedk_nucleaire::Export_POV(TpovStream* pov) {
           std::int32_t rho = r, o = calcul_half(x, y, rho, false);
           while (true) {
             cone(px(theta, rho), py(theta, rho), rho / n, px(theta, o), py(theta, o), brush1.lbColor);
-            theta += kPi / n;
+            theta += std::numbers::pi / n;
             cone(px(theta, rho), py(theta, rho), rho / n, px(theta, o), py(theta, o), ~brush1.lbColor & 0xFFFFFF);
             if (!infinite) break;
             rho = o;
@@ -255,7 +256,7 @@ void tformedk_nucleaire::Export_ato(TStream* s, bool&, HWND) {
   // between two degrees (a free rotation) is written before it too, or an
   // undo or a save would round it.
   // Both forms keep it to the millionth of a degree.
-  const double degres = angle_rotation * 180 / kPi;
+  const double degres = angle_rotation * 180 / std::numbers::pi;
   if (std::lround((degres - rnd(degres)) * 1e6) != 0) {
     char exact[64];
     std::snprintf(exact, sizeof exact, "angle exact=%.6f", degres);
@@ -269,7 +270,7 @@ void tformedk_nucleaire::Under_Export_ato_binaire(node* out) {
   out->Export_ato_binaire_integer(2202, nb_division);
   out->Export_ato_binaire_bool(2203, infinite);
   out->Export_ato_binaire_bool(2204, helice);
-  const double degres = angle_rotation * 180 / kPi;
+  const double degres = angle_rotation * 180 / std::numbers::pi;
   out->Export_ato_binaire_integer(2305, rnd(degres));
   // What the whole degrees leave, in millionths of a degree (read after 2305).
   const std::int32_t reste = std::int32_t(std::lround((degres - rnd(degres)) * 1e6));

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <vector>
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/pascal_math.h"  // pas_round
 #include "foundation/u_fast_bitmap_db.h"
@@ -14,7 +15,6 @@
 
 namespace tformedk_detail {
 
-constexpr double kPi = 3.14159265358979323846;
 
 inline std::int32_t rnd(long double v) { return std::int32_t(pas_round(v)); }
 inline std::uint8_t octet(long double v) { return std::uint8_t(v < 0 ? 0 : (v > 255 ? 255 : std::int32_t(v))); }

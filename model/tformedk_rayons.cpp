@@ -5,6 +5,7 @@
 #include <cmath>      // sqrt, cos, sin, fabs
 #include <limits>
 #include <vector>
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/hls_rvb.h"        // Get_HLS_RGB
 #include "foundation/interpolation.h"  // IN_Between_longint_RGB
@@ -39,7 +40,7 @@ namespace {
 std::uint32_t teinte(double h) { return Get_HLS_RGB(h, 0.5, 1); }
 
 double degres(std::int64_t cx, std::int64_t cy, std::int64_t px, std::int64_t py) {
-  return angle_radian(std::int32_t(cx), std::int32_t(cy), std::int32_t(px), std::int32_t(py)) * 180 / kPi;
+  return angle_radian(std::int32_t(cx), std::int32_t(cy), std::int32_t(px), std::int32_t(py)) * 180 / std::numbers::pi;
 }
 
 }  // namespace
@@ -117,7 +118,7 @@ void tformedk_raycircle::rozo(void*, HDC, Gdiplus::Graphics* g, TRect* clip, flo
   const std::int64_t Rs = bool_apparence_du_soleil ? (R * val_space_for_ray) / 100 : R;
   if (avec_points && N > 1)
     for (std::int32_t j = 0; j < N; ++j) {
-      const double t = double(j) / (N - 1) * 2 * kPi;
+      const double t = double(j) / (N - 1) * 2 * std::numbers::pi;
       points.push_back(TPoint{std::int32_t(cx + rnd(std::cos(t) * double(Rs))), std::int32_t(cy - rnd(std::sin(t) * double(Rs)))});
     }
   auto plus_proche = [&](std::int64_t px, std::int64_t py) {
@@ -150,7 +151,7 @@ void tformedk_raycircle::rozo(void*, HDC, Gdiplus::Graphics* g, TRect* clip, flo
   } else if (bool_sirius) {
     const std::int32_t div = std::max(1, barioler);
     for (std::int64_t q = 90 * std::int64_t(div); q >= 0; --q) {
-      const double theta = double(q) / div * kPi / 180;
+      const double theta = double(q) / div * std::numbers::pi / 180;
       const std::int64_t X = rnd(std::cos(theta) * double(R)), Y = rnd(std::sin(theta) * double(R));
       for (std::int64_t k = -Y; k <= Y; ++k) {
         const double ratio = Y == 0 ? 0 : double(k) / double(Y);
@@ -163,7 +164,7 @@ void tformedk_raycircle::rozo(void*, HDC, Gdiplus::Graphics* g, TRect* clip, flo
   } else if (bool_rayon) {
     for (std::int32_t q = 360; q >= 0; --q)
       for (std::int64_t n = R; n >= 1; --n) {
-        const double t = q * kPi / 180;
+        const double t = q * std::numbers::pi / 180;
         std::uint32_t c = std::uint32_t(fill);
         if (plusieurs_arrets) c = couleur_des_arrets(double(n) * 1000 / double(R));
         else if (bool_multicolor) c = teinte(double(n) * 360 / double(R));

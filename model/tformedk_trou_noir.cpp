@@ -3,6 +3,7 @@
 
 #include <algorithm>  // min, max
 #include <cmath>      // sqrt
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/hls_rvb.h"  // tcolorref_to_hls, hls_to_tcolorref
 #include "foundation/utile.h"    // angle_radian
@@ -34,7 +35,7 @@ void tformedk_blackholl::Calcul_arable(double R) {
 
 double tformedk_blackholl::rayon_du_coeur(std::int64_t cx, std::int64_t cy, std::int64_t px, std::int64_t py) const {
   const double a = angle_radian(std::int32_t(cx), std::int32_t(cy), std::int32_t(px), std::int32_t(py));
-  const std::int64_t k = std::clamp<std::int64_t>(rnd(a * 1800 / kPi), 0, 3600);
+  const std::int64_t k = std::clamp<std::int64_t>(rnd(a * 1800 / std::numbers::pi), 0, 3600);
   return arable[k];
 }
 

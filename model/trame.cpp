@@ -5,6 +5,7 @@
 #include <algorithm>  // min, max, clamp
 #include <cmath>      // cos, sin, sqrt, floor
 #include <stdexcept>  // length_error
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/hls_rvb.h"     // tcolorref_to_hls, Get_HLS_RGB
 #include "foundation/pascal_math.h" // pas_round
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr std::uint32_t kBlanc = 0xFFFFFF;
 
 std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
@@ -145,7 +145,7 @@ void tarray_trame::nouvelle_clarte(F f) {
 void tarray_trame::Trame_wriked(std::int32_t i, std::int32_t n, bool keep) {
   const double ni = n == 0 ? 0 : double(i) / n;
   nouvelle_clarte([&](std::int32_t j, double l, double& out) {
-    const double f = (std::cos(double(j) / nombre * 8 * kPi) + std::sin(ni * 8 * kPi) + 2) / 8;
+    const double f = (std::cos(double(j) / nombre * 8 * std::numbers::pi) + std::sin(ni * 8 * std::numbers::pi) + 2) / 8;
     out = keep ? l + f : f;
     return true;
   });

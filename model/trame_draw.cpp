@@ -5,6 +5,7 @@
 #include <algorithm>  // min, max
 #include <cmath>      // cos, sin
 #include <vector>
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/pascal_math.h"     // pas_round
 #include "foundation/u_fast_bitmap_db.h" // Tdbbitmap, PTStyle
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 
@@ -37,7 +37,7 @@ POINT autour_entier(std::int32_t x, std::int32_t y, double a, double d) {
 template <typename P, typename F>
 std::vector<P> etoile(F point, double pair, double impair) {
   std::vector<P> v;
-  for (int k = 0; k <= 8; ++k) v.push_back(point(k * kPi / 4, k % 2 == 0 ? pair : impair));
+  for (int k = 0; k <= 8; ++k) v.push_back(point(k * std::numbers::pi / 4, k % 2 == 0 ? pair : impair));
   return v;
 }
 
@@ -107,9 +107,9 @@ void tarray_trame::paint(HDC dc, T_Kind_Of_Trame kind) {
       }
       case KOT_Fondus: {
         const POINT p[6] = {{x + r, y},
-                            autour_entier(x, y, kPi / 4, r / 2),
+                            autour_entier(x, y, std::numbers::pi / 4, r / 2),
                             {x, y - r},
-                            autour_entier(x, y, 3 * kPi / 4, r / 2),
+                            autour_entier(x, y, 3 * std::numbers::pi / 4, r / 2),
                             {x - r, y},
                             {x + r, y}};
         Polygon(dc, p, 6);
@@ -190,9 +190,9 @@ void tarray_trame::rozo(Gdiplus::Graphics* g, const TRect* clip, T_Kind_Of_Trame
       }
       case KOT_Fondus:
         polygone({{float(x + r), float(y)},
-                  autour(x, y, kPi / 4, r / 2),
+                  autour(x, y, std::numbers::pi / 4, r / 2),
                   {float(x), float(y - r)},
-                  autour(x, y, 3 * kPi / 4, r / 2),
+                  autour(x, y, 3 * std::numbers::pi / 4, r / 2),
                   {float(x - r), float(y)},
                   {float(x + r), float(y)}});
         break;

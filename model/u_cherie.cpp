@@ -8,6 +8,7 @@
 #include <algorithm>  // min, max
 #include <cmath>      // cos, sin, hypot
 #include <vector>
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/hls_rvb.h"        // tcolorref_to_hls, hls_to_tcolorref
 #include "foundation/interpolation.h"  // IN_Between_longint_RGB
@@ -22,7 +23,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 // Steps of a fade or a ray beyond this repeat device pixels already
 // covered; it also bounds the work for absurd lengths.
 constexpr std::int32_t kMaxEtapes = 65535;
@@ -121,7 +121,7 @@ void Pour_toi_ligne_relief_gdi_plus(Gdiplus::Graphics* g, const T2DPOINT* points
                                     Trec_Relief relief, double scale) {
   if (!g || !points || count < 2 || !(scale > 0)) return;
   const Rampe rampe(colours, hls_flag, relief);
-  const double a = relief.angle * kPi / 180;
+  const double a = relief.angle * std::numbers::pi / 180;
   const double ox = rnd(std::cos(a) * relief.longeur / scale), oy = rnd(std::sin(a) * relief.longeur / scale);
   for (std::int32_t i = 1; i < count; ++i) {
     const double px = points[i - 1].x / scale, py = points[i - 1].y / scale;
@@ -142,7 +142,7 @@ void Pour_toi_ligne_relief(HDC dc, TPostScript* ps, const T2DPOINT* points, std:
                            const T_Col_point_couleur* colours, bool hls_flag, Trec_Relief relief) {
   if ((!dc && !ps) || !points || count < 2) return;
   const Rampe rampe(colours, hls_flag, relief);
-  const double a = relief.angle * kPi / 180;
+  const double a = relief.angle * std::numbers::pi / 180;
   const std::int32_t ox = rnd(std::cos(a) * relief.longeur), oy = rnd(std::sin(a) * relief.longeur);
   for (std::int32_t i = 1; i < count; ++i) {
     const T2DPOINT p = points[i - 1], q = points[i];
@@ -168,7 +168,7 @@ void call_relief_special_fondu_gdi_plus(Gdiplus::Graphics* g, const T2DPOINT* po
   const std::int32_t N = std::min<std::int64_t>(pas_round(relief.longeur / scale), kMaxEtapes);
   if (N < 1) return;
   const Rampe rampe(colours, hls_flag, relief);
-  const double a = relief.angle * kPi / 180;
+  const double a = relief.angle * std::numbers::pi / 180;
   auto dessiner = [&](std::int32_t k, double angle, const Gdiplus::Pen& pen) {
     const double sx = rnd(k * std::cos(angle)), sy = -rnd(k * std::sin(angle));
     for (std::int32_t i = 1; i < count; ++i)
@@ -179,7 +179,7 @@ void call_relief_special_fondu_gdi_plus(Gdiplus::Graphics* g, const T2DPOINT* po
     const std::int32_t k = backward ? N + 1 - j : j;
     Gdiplus::Pen pen(gp(opacity, rampe.gdi_plus(k, N)), 2.0f);
     dessiner(k, a, pen);
-    if (symmetric) dessiner(k, a + kPi, pen);
+    if (symmetric) dessiner(k, a + std::numbers::pi, pen);
   }
 }
 
@@ -187,7 +187,7 @@ void call_relief_special_fondu(HDC dc, TPostScript* ps, const T2DPOINT* points, 
                                const T_Col_point_couleur* colours, bool hls_flag, Trec_Relief relief, bool symmetric,
                                bool backward) {
   if (!dc || !points || count < 2) return;
-  const double a = relief.angle * kPi / 180;
+  const double a = relief.angle * std::numbers::pi / 180;
   const std::int32_t N = std::min(get_length_device(dc, relief.longeur, a), kMaxEtapes);
   if (N < 1) return;
   const Rampe rampe(colours, hls_flag, relief);
@@ -198,7 +198,7 @@ void call_relief_special_fondu(HDC dc, TPostScript* ps, const T2DPOINT* points, 
     const COLORREF c = rampe.gdi(k, N);
     TStylo_brosse_gdi pas(dc, c, 100, nullptr);
     segments_gdi(dc, ps, points, count, decalage_device(dc, k, a, origine), c);
-    if (symmetric) segments_gdi(dc, ps, points, count, decalage_device(dc, k, a + kPi, origine), c);
+    if (symmetric) segments_gdi(dc, ps, points, count, decalage_device(dc, k, a + std::numbers::pi, origine), c);
   }
 }
 
@@ -210,7 +210,7 @@ namespace {
 // random from h to e - 1.
 std::int32_t longueur_du_rayon(std::int32_t j, std::int32_t count, std::int32_t e, std::int32_t h, bool sinusoidal,
                                std::int32_t loops) {
-  if (sinusoidal) return rnd(e * std::cos(double(j) / count * 2 * kPi * loops) + e);
+  if (sinusoidal) return rnd(e * std::cos(double(j) / count * 2 * std::numbers::pi * loops) + e);
   const std::int32_t reste = e - h;
   return h + (reste > 0 ? generateur_aleatoire.Random(reste) : 0);
 }
@@ -223,7 +223,7 @@ void call_relief_special_ray_gdi_plus(Gdiplus::Graphics* g, const T2DPOINT* poin
                                       bool backward, double scale) {
   if (!g || !points || count < 2 || !(scale > 0)) return;
   const Rampe rampe(colours, hls_flag, relief);
-  const double a = relief.angle * kPi / 180;
+  const double a = relief.angle * std::numbers::pi / 180;
   const std::int32_t e = std::min<std::int64_t>(pas_round(relief.longeur / scale), kMaxEtapes);
   const std::int32_t h = rnd(e * 0.5);
   for (std::int32_t j = 1; j < count; ++j) {
@@ -238,7 +238,7 @@ void call_relief_special_ray_gdi_plus(Gdiplus::Graphics* g, const T2DPOINT* poin
         g->DrawLine(&pen, float(px + sx), float(py + sy), float(qx + sx), float(qy + sy));
       };
       trait(a);
-      if (symmetric) trait(a + kPi);
+      if (symmetric) trait(a + std::numbers::pi);
     }
   }
 }
@@ -248,7 +248,7 @@ void call_relief_special_ray_gdi(HDC dc, TPostScript* ps, const T2DPOINT* points
                                  bool symmetric, bool sinusoidal, std::int32_t loops, bool backward) {
   if (!dc || !points || count < 2) return;
   const Rampe rampe(colours, hls_flag, relief);
-  const double a = relief.angle * kPi / 180;
+  const double a = relief.angle * std::numbers::pi / 180;
   const std::int32_t e = std::min(pas_div(get_length_device(dc, relief.longeur, a), 2), kMaxEtapes);
   const std::int32_t h = rnd(e / 2.0);
   POINT origine{0, 0};
@@ -260,7 +260,7 @@ void call_relief_special_ray_gdi(HDC dc, TPostScript* ps, const T2DPOINT* points
       const COLORREF c = rampe.gdi(k, L);
       TStylo_brosse_gdi pas(dc, c, 100, nullptr);
       segments_gdi(dc, ps, points + j - 1, 2, decalage_device(dc, k, a, origine), c);
-      if (symmetric) segments_gdi(dc, ps, points + j - 1, 2, decalage_device(dc, k, a + kPi, origine), c);
+      if (symmetric) segments_gdi(dc, ps, points + j - 1, 2, decalage_device(dc, k, a + std::numbers::pi, origine), c);
     }
   }
 }
@@ -289,7 +289,7 @@ struct Fleur {
   // The normal of a direction: a quarter turn counter-clockwise on screen.
   static Point2D normale(T2DPOINT a, T2DPOINT b) {
     const double t = angle_radian_2pt(a, b);
-    return Point2D{std::cos(t + kPi / 2), std::sin(t + kPi / 2)};
+    return Point2D{std::cos(t + std::numbers::pi / 2), std::sin(t + std::numbers::pi / 2)};
   }
   T2DPOINT d(T2DPOINT q, Point2D n, std::int32_t m) const {
     return T2DPOINT{q.x + rnd(m * n.x * p), q.y - rnd(m * n.y * p)};
@@ -297,7 +297,7 @@ struct Fleur {
   // The wave offset of ring h; a single ring (g = 0) does not wave.
   Point2D w(std::int32_t h) const {
     if (!wave || g == 0) return Point2D{0, 0};
-    const double phi = double(h) / g * kPi * loops;
+    const double phi = double(h) / g * std::numbers::pi * loops;
     return Point2D{double(rnd(std::cos(phi) * longeur / 50)), double(-rnd(std::sin(phi) * longeur / 50))};
   }
   // Every piece: four corners (closed by the painter) and its ring.

@@ -5,6 +5,7 @@
 
 #include <algorithm>  // min, max
 #include <cmath>      // cos, sin, fabs
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/pascal_math.h"  // pas_round
 #include "foundation/utile.h"        // angle_radian_2pt, distance_2pt, millieu_2pt
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 
@@ -103,7 +103,7 @@ void dessin_ressort_sur_spline(HDC dc, std::int32_t a, std::int32_t count, const
   auto bosses = [&](T2DPOINT p, T2DPOINT q) {
     if (!(distance_2pt(p, q) > a)) return;
     const double theta = angle_radian_2pt(p, q);
-    const Vec d = e_of(theta), nl = e_of(theta + kPi / 2), nr = e_of(theta - kPi / 2);
+    const Vec d = e_of(theta), nl = e_of(theta + std::numbers::pi / 2), nr = e_of(theta - std::numbers::pi / 2);
     T2DPOINT m;
     millieu_2pt(p, q, &m);
     controle.push_back(decale(m, nl, a, d, -h));
@@ -152,12 +152,12 @@ void dessin_en_epine(HDC dc, std::int32_t a, std::int32_t count, const T2DPOINT*
     const double theta = angle_radian_2pt(A, B);
     T2DPOINT m;
     millieu_2pt(A, B, &m);
-    const T2DPOINT l = decale(m, e_of(theta + kPi / 2), h, Vec{0, 0}, 0);
+    const T2DPOINT l = decale(m, e_of(theta + std::numbers::pi / 2), h, Vec{0, 0}, 0);
     if (thorns) {
       const POINT tri[3] = {{A.x, A.y}, {B.x, B.y}, {l.x, l.y}};
       Polygon(dc, tri, 3);
     } else {
-      const T2DPOINT r = decale(m, e_of(theta - kPi / 2), h, Vec{0, 0}, 0);
+      const T2DPOINT r = decale(m, e_of(theta - std::numbers::pi / 2), h, Vec{0, 0}, 0);
       const POINT los[4] = {{A.x, A.y}, {l.x, l.y}, {B.x, B.y}, {r.x, r.y}};
       Polygon(dc, los, 4);
     }
@@ -165,8 +165,8 @@ void dessin_en_epine(HDC dc, std::int32_t a, std::int32_t count, const T2DPOINT*
 }
 
 void zorid_line_angle(HDC dc, double x1, double y1, double x2, double y2, double theta) {
-  const double cg = std::cos(theta + kPi / 2), sg = std::sin(theta + kPi / 2);
-  const double cd = std::cos(theta - kPi / 2), sd = std::sin(theta - kPi / 2);
+  const double cg = std::cos(theta + std::numbers::pi / 2), sg = std::sin(theta + std::numbers::pi / 2);
+  const double cd = std::cos(theta - std::numbers::pi / 2), sd = std::sin(theta - std::numbers::pi / 2);
   auto setpixel_angle = [&](double x, double y) {
     POINT p{rnd(x), rnd(y)};
     DPtoLP(dc, &p, 1);

@@ -10,6 +10,7 @@
 #include <cmath>      // cos, sin, fabs
 #include <string>
 #include <typeinfo>   // typeid
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/u_two_trans.h"       // TThread_appliquer_a_une_image, TSeulement_Wait, Get_Cpu_Count
 #include "foundation/my_math.h"       // my_math::tan
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr std::int64_t kPas_du_rayon = 120;  // sampling step along a solid ray, twips
 constexpr std::int32_t kBord_des_tirets = 101;  // dashed straight lines keep off the frame edges
 
@@ -296,7 +296,7 @@ bool trop_serree(const TRect& r, double espace, double pas) {
 
 void rechercher_hachure(tforme_tab* forme, std::vector<tbipoint>& segments, std::int32_t a, std::uint32_t couleur) {
   const double s = _10mm_to_log_pouce(forme->rec_hachure.espacement);
-  const double rad = a * kPi / 180.0;
+  const double rad = a * std::numbers::pi / 180.0;
   // The solid rays are sampled every 120 twips; the dashed lines search
   // their dashes 25 twips a step on average, the oblique ones twip by twip.
   const bool tirets = forme->rec_hachure.bool_tiretet != 0;
@@ -311,7 +311,7 @@ void rechercher_hachure(tforme_tab* forme, std::vector<tbipoint>& segments, std:
       remplir_de_ligne_verti_hazard(forme, segments, couleur, espace);
     } else {
       const std::int32_t b = a >= 0 && a <= 180 ? a + 180 : a;
-      remplir_de_hachure_avec_angle_espace_secable(forme, segments, espace, b * kPi / 180.0);
+      remplir_de_hachure_avec_angle_espace_secable(forme, segments, espace, b * std::numbers::pi / 180.0);
     }
     return;
   }
@@ -319,10 +319,10 @@ void rechercher_hachure(tforme_tab* forme, std::vector<tbipoint>& segments, std:
     remplir_de_hachure_avec_angle_hori_00_45(forme, segments, std::abs(rnd(s / std::cos(rad))), couleur, rad);
   } else if (a > 45 && a <= 135) {
     remplir_de_hachure_avec_angle_verti_45_90(forme, segments, std::abs(rnd(s / std::sin(rad))), couleur,
-                                              (a + 180) * kPi / 180.0);
+                                              (a + 180) * std::numbers::pi / 180.0);
   } else if (a > 135 && a <= 225) {
     remplir_de_hachure_avec_angle_hori_00_45(forme, segments, std::abs(rnd(s / std::cos(rad))), couleur,
-                                             (a + 180) * kPi / 180.0);
+                                             (a + 180) * std::numbers::pi / 180.0);
   } else if (a > 225 && a <= 315) {
     remplir_de_hachure_avec_angle_verti_45_90(forme, segments, std::abs(rnd(s / std::sin(rad))), couleur, rad);
   }

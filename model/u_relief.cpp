@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 
 std::int32_t arrondi(double v) { return std::int32_t(pas_round(v)); }
 
@@ -83,7 +82,7 @@ void pas_du_segment(int x, int y, LPARAM data) {
 t_4coins::t_4coins(TPoint a_, TPoint b_, TPoint c_, TPoint d_) : a(a_), b(b_), c(c_), d(d_) { calcul_centre(); }
 
 TPoint t_4coins::decalage(double angle, double distance) {
-  return TPoint{arrondi(std::cos(angle * kPi / 180) * distance), -arrondi(std::sin(angle * kPi / 180) * distance)};
+  return TPoint{arrondi(std::cos(angle * std::numbers::pi / 180) * distance), -arrondi(std::sin(angle * std::numbers::pi / 180) * distance)};
 }
 
 void t_4coins::init_2point(TPoint p1, TPoint p2, double angle, double distance) {
@@ -226,7 +225,7 @@ COLORREF t_col_4coins::couleur_ombree(const t_4coins& f, COLORREF colour, double
   const double thetai = angle_radian_2pt(un_centre, f.centre);
   const double delta = std::fabs(theta0 - thetai);
   // No light at all gives the darkest shade rather than a division by zero.
-  double v = lumiere == 0 ? 0.0 : std::cos(delta + decalage * kPi / 180) / lumiere;
+  double v = lumiere == 0 ? 0.0 : std::cos(delta + decalage * std::numbers::pi / 180) / lumiere;
   if (v < minimum) v = minimum;
   COLORREF result = 0;
   hls_to_tcolorref(h, v, s, result);

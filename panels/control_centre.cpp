@@ -42,6 +42,7 @@
 #include "panels/centre_curseurs.h"  // curseur_actif
 #include "panels/centre_tuiles.h"
 #include "panels/fenetre_iconique.h"  // window_iconic, the menu's switch
+#include "platform/base/utf8.h"  // append_utf8, cp1252_code_point
 #include "platform/gdi/gdi.h"
 #include "platform/vcl/graphics.h"    // TBitmap
 #include "platform/win/menus.h"
@@ -713,17 +714,6 @@ std::size_t caracteres(const std::string& t) {
     if ((c & 0xC0) != 0x80) ++n;
   return n;
 }
-// A typed character (Windows-1252 code) in UTF-8.
-std::string en_utf8(unsigned c) {
-  std::string s;
-  if (c < 0x80) {
-    s += char(c);
-  } else {
-    s += char(0xC0 | (c >> 6));
-    s += char(0x80 | (c & 0x3F));
-  }
-  return s;
-}
 }  // namespace
 
 void TWindowControle::WMCHAR(TMessage& msg) {
@@ -731,7 +721,7 @@ void TWindowControle::WMCHAR(TMessage& msg) {
   if (bool_afficher_l_ecran_de_sauvegarde) {
     auto* nom = dynamic_cast<Tedit_filename*>(widget(0));
     if (c >= 32 && c <= 255 && nom != nullptr && caracteres(nom->filename) < 40)
-      nom->filename += en_utf8(c);
+      platform::append_utf8(nom->filename, platform::cp1252_code_point(static_cast<unsigned char>(c)));  // a typed Windows-1252 code
     else if (c != 13 && c != 27 && c != 8)
       bip();
     InvalidateRect(hwindow, nullptr, FALSE);

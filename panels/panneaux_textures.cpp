@@ -47,6 +47,7 @@
 #include "view/commandes_installees.h"
 #include "view/disque_window.h"
 #include "view/disque_window_ouvrir.h"  // Lecture_du_fichier
+#include "platform/vcl/sysutils.h"  // LowerCase
 
 twtexture* wpanel_texture = nullptr;
 twfermeture* wpanel_fermeture = nullptr;
@@ -59,11 +60,6 @@ bool dedans(const TRect& r, std::int32_t x, std::int32_t y) {
 }
 std::int32_t x_de(const TMessage& m) { return std::int16_t(m.LParam & 0xFFFF); }
 std::int32_t y_de(const TMessage& m) { return std::int16_t((m.LParam >> 16) & 0xFFFF); }
-
-std::string minuscules(std::string s) {
-  for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
 
 std::int32_t hauteur_de_ligne(twpanel* p) {
   HDC dc = GetDC(p->hwindow);
@@ -107,7 +103,7 @@ std::vector<std::string> Lecture_du_fichier_des_textures(const std::string& doss
     if (!file_existe(p)) continue;
     if (std::find(r.begin(), r.end(), p) == r.end()) r.push_back(p);
   }
-  std::sort(r.begin(), r.end(), [](const std::string& a, const std::string& b) { return minuscules(a) < minuscules(b); });
+  std::sort(r.begin(), r.end(), [](const std::string& a, const std::string& b) { return LowerCase(a) < LowerCase(b); });
   return r;
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/hls_rvb.h"           // Get_HLS_RGB
 #include "foundation/interpolation.h"     // IN_Between_longint_RGB
@@ -39,8 +40,7 @@ HWND dessin() { return Disque_window != nullptr ? Disque_window->hwindow : nullp
 bool aide() { return Disque_window_Aide && Disque_window != nullptr; }
 std::int32_t rond(double v) { return std::int32_t(pas_round(static_cast<long double>(v))); }
 Gdiplus::Color gp(COLORREF c, BYTE a = 255) { return Gdiplus::Color(a, GetRValue(c), GetGValue(c), GetBValue(c)); }
-const double kPi = 3.14159265358979323846;
-double rad(double d) { return d * kPi / 180.0; }
+double rad(double d) { return d * std::numbers::pi / 180.0; }
 
 // The grey disc of the dial: white at the rim, mid-grey at the centre.
 void disque_gris(HDC dc, std::int32_t c, double teinte, double saturation) {

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/hls_rvb.h"            // Get_HLS_RGB
 #include "foundation/pascal_math.h"        // pas_round
@@ -46,8 +47,7 @@ twpanel_graduate* wpanel_graduate = nullptr;
 namespace {
 std::int32_t rond(double v) { return std::int32_t(pas_round(static_cast<long double>(v))); }
 Gdiplus::Color gp(COLORREF c, BYTE a = 255) { return Gdiplus::Color(a, GetRValue(c), GetGValue(c), GetBValue(c)); }
-const double kPi = 3.14159265358979323846;
-double rad(double d) { return d * kPi / 180.0; }
+double rad(double d) { return d * std::numbers::pi / 180.0; }
 // The drawing window's current transparency (WM_USER+1004 sets none yet:
 // opaque, its start value).
 constexpr BYTE kTransparenceCourante = 255;

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <string>
 #include <typeinfo>
+#include <numbers>  // std::numbers::pi
 
 #include "bitmap/forme_bitmap.h"          // Tforme_TBitMap: no switch squares for it
 #include "foundation/hls_rvb.h"           // Get_HLS_RGB
@@ -50,14 +51,13 @@ twpanel_lumiere_et_ombre* wpanel_lumiere_et_ombre = nullptr;
 
 namespace {
 
-constexpr long double kPi = 3.14159265358979323846264338327950288L;
 constexpr COLORREF kSaumon = RGB(249, 117, 96), kBleu = RGB(0, 0, 255), kBlanc = RGB(255, 255, 255);
 constexpr COLORREF kNoir = RGB(0, 0, 0), kRouge = RGB(255, 0, 0), kCyan = RGB(0, 255, 255);
 constexpr COLORREF kRougeClair = RGB(255, 128, 128), kMarine = RGB(0, 0, 128);
 constexpr std::int32_t kTexteRelief = 1354, kTexteOmbre = 1353, kTexteLumiere = 1483;
 
 std::int32_t arrondi(long double x) { return std::int32_t(pas_round(x)); }
-long double rad(long double degres) { return degres * kPi / 180.0L; }
+long double rad(long double degres) { return degres * std::numbers::pi_v<long double> / 180.0L; }
 
 bool dedans(const TRect& r, std::int32_t x, std::int32_t y) {
   return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
@@ -143,10 +143,10 @@ COLORREF teinte(long double degres) {
 
 // ---- 1. rules ---------------------------------------------------------------------------------
 
-std::int32_t Degres_de_la_direction(long double a) { return arrondi(a * 180.0L / kPi); }
+std::int32_t Degres_de_la_direction(long double a) { return arrondi(a * 180.0L / std::numbers::pi_v<long double>); }
 
 long double Accrocher_la_direction(long double a, bool ctrl, bool shift) {
-  const long double d = a * 180.0L / kPi;
+  const long double d = a * 180.0L / std::numbers::pi_v<long double>;
   if (ctrl && shift) return rad(arrondi(d));
   if (ctrl) return rad(arrondi(d / 5) * 5);
   if (shift) return rad(arrondi(d / 30) * 30);
@@ -155,13 +155,13 @@ long double Accrocher_la_direction(long double a, bool ctrl, bool shift) {
 
 long double Pas_de_l_animation_en_degres(long double a) {
   a += 0.1L;
-  const std::int32_t d = arrondi(a * 360.0L / (2 * kPi)) % 360;
-  return d * 2 * kPi / 360.0L;
+  const std::int32_t d = arrondi(a * 360.0L / (2 * std::numbers::pi_v<long double>)) % 360;
+  return d * 2 * std::numbers::pi_v<long double> / 360.0L;
 }
 
 long double Pas_de_l_animation_en_secondes(long double a) {
-  a += 2 * kPi / 60;
-  return a > 2 * kPi ? 0 : a;
+  a += 2 * std::numbers::pi_v<long double> / 60;
+  return a > 2 * std::numbers::pi_v<long double> ? 0 : a;
 }
 
 bool Appliquer_la_direction(tforme_color& f, std::int32_t d, bool lumiere_opposee) {
@@ -424,7 +424,7 @@ bool twpanel_lumiere_et_ombre::Cache_Paint(HDC dc) {
           for (int k = 0; k < 3; ++k) cercle(g, saumon, c.cx + 20 * std::cos(a + rad(k * 120)), c.cy, 5);
         } else if (ctrl) {
           for (long double e : {180.0L, 90.0L, 270.0L}) fleche(g, saumon, c, a + rad(e), 100, 20, true);
-          disque(g, c.cx, c.cy, 10, teinte(a * 180 / kPi));
+          disque(g, c.cx, c.cy, 10, teinte(a * 180 / std::numbers::pi_v<long double>));
         }
       } else if (bool_degre != 0) {
         const long double s0 = std::sin(a), s1 = std::sin(a + rad(120)), s2 = std::sin(a + rad(240));
@@ -447,7 +447,7 @@ bool twpanel_lumiere_et_ombre::Cache_Paint(HDC dc) {
     HFONT f = Get_MakeDefaultCalibri(24, false);
     HGDIOBJ a = SelectObject(dc, f);
     char b[128] = {};
-    std::string t = Real_to_pchar_format(double(angulary * 360 / (2 * kPi)), b, 3, 2);
+    std::string t = Real_to_pchar_format(double(angulary * 360 / (2 * std::numbers::pi_v<long double>)), b, 3, 2);
     t += " \xC2\xB0";
     ecrire(dc, 10, 10, t, interface_sombre ? RGB(255, 255, 0) : kNoir);
     redessiner(dc, 10, 10, t, "\xC2\xB0", kRouge);
@@ -467,7 +467,7 @@ void twpanel_lumiere_et_ombre::Horloge(HDC dc, std::int32_t w, bool ctrl, bool s
   T_Heure h;
   get_heure(h);
   const Tcadran c{static_cast<long double>(w / 2), static_cast<long double>(w / 2)};
-  const long double s = kPi / 2 - h.seconde / 60.0L * 2 * kPi;
+  const long double s = std::numbers::pi_v<long double> / 2 - h.seconde / 60.0L * 2 * std::numbers::pi_v<long double>;
   {
     Gdiplus::Graphics g(dc);
     g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
@@ -490,25 +490,25 @@ void twpanel_lumiere_et_ombre::Horloge(HDC dc, std::int32_t w, bool ctrl, bool s
     if (shift) {
       Gdiplus::Pen rouge(gp(kRouge), 1);
       g.DrawLine(&rouge, c.P(0, s), c.P(100, s));
-      Gdiplus::Pen t(gp(teinte((s + kPi) * 180 / kPi)), 1);
-      const Gdiplus::PointF q = c.P(20, s + kPi);
+      Gdiplus::Pen t(gp(teinte((s + std::numbers::pi_v<long double>) * 180 / std::numbers::pi_v<long double>)), 1);
+      const Gdiplus::PointF q = c.P(20, s + std::numbers::pi_v<long double>);
       cercle(g, t, q.X, q.Y, 5);
     } else {
       const std::int32_t maintenant = GetTickCount();
       if (h.seconde == seconde_actuel) {
         const long double f = ((maintenant - seconde_before) % 1000 + 1000) % 1000 / 1000.0L;
-        fleche(g, saumon, c, kPi / 2 - (h.seconde + f) / 60.0L * 2 * kPi, 120, 20, false);
+        fleche(g, saumon, c, std::numbers::pi_v<long double> / 2 - (h.seconde + f) / 60.0L * 2 * std::numbers::pi_v<long double>, 120, 20, false);
       } else {
         fleche(g, saumon, c, s, 120, 20, false);
         seconde_actuel = h.seconde;
         seconde_before = maintenant;
       }
     }
-    long double m = kPi / 2 - h.Minute / 60.0L * 2 * kPi;
-    if (!ctrl && !shift) m -= h.seconde * (2 * kPi / 60) / 60;
+    long double m = std::numbers::pi_v<long double> / 2 - h.Minute / 60.0L * 2 * std::numbers::pi_v<long double>;
+    if (!ctrl && !shift) m -= h.seconde * (2 * std::numbers::pi_v<long double> / 60) / 60;
     fleche(g, saumon, c, m, 90, 20, true);
-    long double hh = kPi / 2 - (h.Heure % 12) / 12.0L * 2 * kPi;
-    if (!ctrl && !shift) hh -= h.Minute * (kPi / 6) / 60;
+    long double hh = std::numbers::pi_v<long double> / 2 - (h.Heure % 12) / 12.0L * 2 * std::numbers::pi_v<long double>;
+    if (!ctrl && !shift) hh -= h.Minute * (std::numbers::pi_v<long double> / 6) / 60;
     fleche(g, saumon, c, hh, 80, 40, true);
   }
   const std::string t = deux_chiffres(h.Heure) + ":" + deux_chiffres(h.Minute) + ":" + deux_chiffres(h.seconde);
@@ -528,7 +528,7 @@ void twpanel_lumiere_et_ombre::Lecture_de_l_angle(HDC dc, std::int32_t w, std::i
   const std::int32_t d = ((Degres_de_la_direction(angulary) % 360) + 360) % 360;
   const long double r = rad(d);
   const COLORREF texte = interface_sombre ? kCyan : kBleu;
-  const std::int32_t g = arrondi(angulary * 200 / kPi);
+  const std::int32_t g = arrondi(angulary * 200 / std::numbers::pi_v<long double>);
   const std::string grades = std::to_string(g) + " Grade";
   ecrire(dc, 150, 390, grades, texte);
   redessiner(dc, 150, 390, grades, "Grade", RGB(128, 255, 128));

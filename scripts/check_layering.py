@@ -13,14 +13,20 @@ Rules (the document explains them):
     headers it includes: what a lower folder needs of a higher one is a
     hook the lower folder owns;
   - every program folder that exists is in the order and in CMakeLists.txt's
-    CORE_LEVELS, in the same order, and every folder of CORE_LEVELS exists.
+    CORE_LEVELS, in the same order, and every folder of CORE_LEVELS exists;
+  - the platform modules keep their own order (the ```platform block): a
+    module's file never reaches a header of a higher module or of a peer,
+    every module folder is in the order and in CMakeLists.txt's
+    PLATFORM_MODULES, and a module's PLATFORM_DEPS_<module> names only
+    modules below it.
 
 With --links BUILD it also reads the folder libraries of a build tree
 (BUILD/libzizire_<folder>.a, BUILD/libplatform_<module>.a) with nm: a
-symbol that a folder's library leaves undefined must be defined in that
-folder or in one below it (the system's libraries aside). Each offending
-symbol is printed once per pair of folders, demangled, with the objects
-that use it.
+symbol that a folder's or a platform module's library leaves undefined must
+be defined in that folder or module or in one below it (the platform
+modules below every program folder; the system's libraries aside). Each
+offending symbol is printed once per pair, demangled, with the objects that
+use it.
 
 Prints one line per broken include or link and exits with status 1; silent
 and 0 when the layering holds.
@@ -50,16 +56,57 @@ def fenced_block(text, name):
     return lines
 
 
+def levels_of(text, block):
+    level = {}
+    for n, line in enumerate(fenced_block(text, block)):
+        for name in line.split():
+            if name in level:
+                sys.exit(f"check_layering: {DOC} lists {name} twice in its {block} block")
+            level[name] = n
+    return level
+
+
 def read_rules(top):
+    """The program folders' levels and the platform modules' levels."""
     with open(os.path.join(top, DOC), encoding="utf-8") as f:
         text = f.read()
-    level = {}
-    for n, line in enumerate(fenced_block(text, "layers")):
-        for folder in line.split():
-            if folder in level:
-                sys.exit(f"check_layering: {DOC} lists folder {folder} twice")
-            level[folder] = n
-    return level
+    return levels_of(text, "layers"), levels_of(text, "platform")
+
+
+def cmake_platform(top):
+    """CMakeLists.txt's PLATFORM_MODULES and, for each module, the modules its
+    PLATFORM_DEPS_<module> names (platform_<m> entries)."""
+    with open(os.path.join(top, "CMakeLists.txt"), encoding="utf-8") as f:
+        text = f.read()
+    m = re.search(r"^set\(PLATFORM_MODULES([^)]*)\)", text, re.M)
+    if not m:
+        sys.exit("check_layering: CMakeLists.txt sets no PLATFORM_MODULES")
+    deps = {}
+    for name, body in re.findall(r"^set\(PLATFORM_DEPS_(\w+)([^)]*)\)", text, re.M):
+        deps[name] = re.findall(r"\bplatform_(\w+)", body)
+    return m.group(1).split(), deps
+
+
+def platform_errors(top, plevel):
+    """The platform modules' order against the folders and CMakeLists.txt."""
+    errors = []
+    modules, deps = cmake_platform(top)
+    present = sorted(d for d in os.listdir(os.path.join(top, "platform"))
+                     if os.path.isdir(os.path.join(top, "platform", d)))
+    for d in present:
+        if d not in plevel:
+            errors.append(f"platform/{d}/: a platform module that {DOC} does not place in its platform order")
+        if d not in modules:
+            errors.append(f"CMakeLists.txt: platform module {d} exists but is not in PLATFORM_MODULES")
+    for m in modules:
+        if m not in plevel:
+            errors.append(f"CMakeLists.txt: PLATFORM_MODULES has {m}, which {DOC} does not place in its platform order")
+    for m, used in sorted(deps.items()):
+        for d in used:
+            if m in plevel and d in plevel and plevel[d] >= plevel[m]:
+                errors.append(f"CMakeLists.txt: PLATFORM_DEPS_{m} links platform_{d}, which {DOC} does not "
+                              f"place below {m}; make it a hook {m} owns")
+    return errors
 
 
 def core_levels(top):
@@ -71,15 +118,22 @@ def core_levels(top):
     return [entry.strip('"').split() for entry in re.findall(r'"[^"]*"|\S+', m.group(1))]
 
 
-def link_errors(build, level, folders):
-    """Symbols a folder's library uses that only a higher folder (or a peer) defines.
-    Only the libraries of the folders CMakeLists.txt builds are read (a stale
-    library of a folder taken out of the build is no longer linked)."""
+def link_errors(build, level, plevel, folders):
+    """Symbols a folder's or a platform module's library uses that only a
+    higher one (or a peer) defines. Only the libraries CMakeLists.txt builds
+    are read (a stale library of a folder taken out of the build is no longer
+    linked)."""
+    # One scale: the platform modules in their order, then the program folders.
+    above = max(plevel.values()) + 1
+    level = dict({f"platform/{m}": n for m, n in plevel.items()},
+                 **{f: above + n for f, n in level.items() if f != "platform"})
     libraries = collections.defaultdict(list)
     for name in sorted(os.listdir(build)):
         m = re.match(r"lib(platform|zizire)_(\w+)\.a$", name)
-        if m and (m.group(1) == "platform" or m.group(2) in folders):
-            libraries["platform" if m.group(1) == "platform" else m.group(2)].append(os.path.join(build, name))
+        if m and m.group(1) == "platform" and m.group(2) in plevel:
+            libraries[f"platform/{m.group(2)}"].append(os.path.join(build, name))
+        elif m and m.group(1) == "zizire" and m.group(2) in folders:
+            libraries[m.group(2)].append(os.path.join(build, name))
     if len(libraries) < 2:
         return [f"{build}: no folder libraries (libzizire_<folder>.a) to check; build the tree first"]
     defined = collections.defaultdict(set)
@@ -160,6 +214,48 @@ class Includes:
         return self.cache[path]
 
 
+def headers_above(path, includes, unit_of, level, own):
+    """The headers reached from path, directly or through other headers, that
+    belong to a unit (folder or platform module) of a level at or above own's,
+    each with the chain of includes that reaches it; the walk stops at them."""
+    seen = {path}
+    stack = [(h, [n]) for n, h in includes.of(path)]
+    while stack:
+        header, chain = stack.pop()
+        if header in seen:
+            continue
+        seen.add(header)
+        target = unit_of(header)
+        if target is not None and target != own and target in level and level[target] >= level[own]:
+            yield header, target, chain
+            continue
+        for n, h in includes.of(header):
+            stack.append((h, chain + [n]))
+
+
+def through(chain):
+    return " (through " + " -> ".join(chain[:-1]) + ")" if len(chain) > 1 else ""
+
+
+def module_order_errors(path, includes, plevel):
+    """A platform module's file reaching a header of a higher module or of a
+    peer, directly or through other headers."""
+    own = path.split("/")[1] if path.count("/") >= 2 else None
+    if own not in plevel:
+        return []
+
+    def module(header):
+        parts = header.split("/")
+        return parts[1] if parts[0] == "platform" and len(parts) > 2 else None
+
+    errors = []
+    for _, target, chain in headers_above(path, includes, module, plevel, own):
+        where = "a higher module" if plevel[target] > plevel[own] else "a module of the same level"
+        errors.append(f"{path}: includes {chain[-1]}{through(chain)}, a header of {where} (platform/{target}/ "
+                      f"above platform/{own}/); make it a hook platform/{own}/ owns")
+    return errors
+
+
 def main():
     args = sys.argv[1:]
     build = None
@@ -168,8 +264,8 @@ def main():
             sys.exit("usage: check_layering.py [--links BUILD] [source folder]")
         build, args = os.path.abspath(args[1]), args[2:]
     top = os.path.abspath(args[0] if args else os.path.join(os.path.dirname(__file__), ".."))
-    level = read_rules(top)
-    errors = []
+    level, plevel = read_rules(top)
+    errors = platform_errors(top, plevel)
 
     program = [f for f in level if f != "platform"]
     levels = core_levels(top)
@@ -217,31 +313,21 @@ def main():
             if folder == "platform" and target in level and target != "platform":
                 errors.append(f"{path}: includes {name}; platform/ never includes a program folder")
 
-        if folder not in level or folder == "platform":
+        if folder == "platform":
+            errors += module_order_errors(path, includes, plevel)
+            continue
+        if folder not in level:
             continue
         # No header reached from this file may belong to a higher folder or
         # to another folder of the same level; the chain is shown when it is
         # indirect.
-        seen = {path}
-        stack = [(h, [n]) for n, h in includes.of(path)]
-        while stack:
-            header, chain = stack.pop()
-            if header in seen:
-                continue
-            seen.add(header)
-            target = header.split("/")[0]
-            above = target in level and target != folder and level[target] >= level[folder]
-            if above:
-                how = " (through " + " -> ".join(chain[:-1]) + ")" if len(chain) > 1 else ""
-                where = "a higher folder" if level[target] > level[folder] else "a folder of the same level"
-                errors.append(f"{path}: includes {chain[-1]}{how}, a full header of {where} ({target}/ above "
-                              f"{folder}/); move what it needs down, or make it a hook this folder owns")
-                continue
-            for n, h in includes.of(header):
-                stack.append((h, chain + [n]))
+        for _, target, chain in headers_above(path, includes, lambda h: h.split("/")[0], level, folder):
+            where = "a higher folder" if level[target] > level[folder] else "a folder of the same level"
+            errors.append(f"{path}: includes {chain[-1]}{through(chain)}, a full header of {where} ({target}/ "
+                          f"above {folder}/); move what it needs down, or make it a hook this folder owns")
 
     if build:
-        errors += link_errors(build, level, set(cmake))
+        errors += link_errors(build, level, plevel, set(cmake))
 
     for e in errors:
         print(e)

@@ -14,6 +14,8 @@
 #include "model/gradient_editor.h"  // Initialisation_c_linear
 #include "framework/help_pages.h"       // cursors, sample pictures, stored gradients
 #include "framework/lec_color.h"   // Initialisation_lec_color
+#include "framework/message_box.h"  // installer_les_boites_de_message
+#include "bitmap/forme_bitmap.h"    // installer_la_forme_bitmap
 #include "framework/wdialog.h"          // Dialog_control_font
 #include "io/dxf_options.h"             // dxf_options_initialization
 #include "model/pov_stream.h"              // Lire_les_parametres_de_persistance
@@ -41,6 +43,7 @@
 #include "foundation/trec_pref.h"
 #include "shell/wmain.h"
 #include "view/disque_window.h"         // Disque_window, Garder_en_secours
+#include "view/guides_du_dessin.h"      // installer_les_guides_du_dessin
 #include "view/outil_fleche_etat.h"      // lecture_dans_l_ini_des_drapeaux_du_menu_outil_selection
 
 bool arret_de_la_boucle = false;
@@ -109,6 +112,11 @@ void garder_le_dessin_a_la_perte_de_l_affichage() {
 void shell_startup(Tdemarrage demarrage) {
   // The start reads some hundreds of settings: one snapshot for all of them.
   platform::RegistryReadBatch lecture_des_reglages;
+  // The hooks every mode needs before anything is read: the foundation's
+  // reports show their boxes (a conversion's go to the error stream), and
+  // the readers meet images before any bitmap shape exists.
+  installer_les_boites_de_message();
+  installer_la_forme_bitmap();
   init_internationnale();
   relation_initialization();
   kv_ini_initialization();
@@ -142,6 +150,8 @@ void shell_startup(Tdemarrage demarrage) {
   // touched code all over the program, a fifth of a small conversion's start).
   const bool avec_fenetres = demarrage == Tdemarrage::avec_fenetres;
   if (avec_fenetres) installer_les_dialogues();
+  // The guides a shape puts through its points go to the drawing window.
+  if (avec_fenetres) installer_les_guides_du_dessin();
   lire_choix_epaisseur_de_trait();
   lecture_dans_l_ini_des_drapeaux_du_menu_outil_selection();
   wdialog_initialization();

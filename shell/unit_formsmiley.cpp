@@ -1,6 +1,7 @@
 #include "shell/unit_formsmiley.h"
 
 #include <cmath>  // cos, sin, lround
+#include <numbers>  // std::numbers::pi
 
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
@@ -9,7 +10,6 @@ namespace {
 
 // The smiley's square in dialog pixels: left of the name, the form's height.
 constexpr int kGauche = 14, kHaut = 12, kCote = 72;
-constexpr double kPi = 3.14159265358979323846;
 
 }  // namespace
 
@@ -30,7 +30,7 @@ void TFormsmiley::_Paint(HDC dc) {
   const double cx = kGauche + kCote / 2.0, cy = kHaut + kCote / 2.0, r = kCote / 4.0;
   POINT sourire[13];
   for (int i = 0; i <= 12; ++i) {
-    const double a = kPi * i / 12;
+    const double a = std::numbers::pi * i / 12;
     sourire[i] = POINT{int(std::lround(cx + r * std::cos(a))), int(std::lround(cy + r * std::sin(a)))};
   }
   Polyline(dc, sourire, 13);

@@ -16,6 +16,7 @@
 #include <cmath>    // cos, sin
 #include <cstdlib>  // rand
 #include <memory>
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/kv_ini.h"           // the page switches
 #include "foundation/marqueurs.h"        // demi_taille_marqueur
@@ -61,7 +62,6 @@ namespace {
 
 // ---- 1. shared values ------------------------------------------------------------------------
 
-constexpr double kPi = 3.14159265358979323846;
 
 // H: the shared handle size in twips of the view.
 std::int32_t& H() { return taille_poignee_vue; }
@@ -229,10 +229,10 @@ void fleches_de_rotation(Toutil_fleche& outil, Tfleche_glisser& g, Tforme_dessin
     Largeur_temporaire largeur(pen, 136, s);
     for (int k = 0; k < 4; ++k) {
       const double* o = e[k / 2];
-      const double a = theta + (k % 2 == 0 ? kPi / 2 : -kPi / 2);
+      const double a = theta + (k % 2 == 0 ? std::numbers::pi / 2 : -std::numbers::pi / 2);
       const auto t = bout(o, a, L);
       g.graphics->DrawLine(pen, px(o[0], s), px(o[1], s), px(t.first, s), px(t.second, s));
-      for (double b : {a + kPi + kPi / 12, a + kPi - kPi / 12}) {
+      for (double b : {a + std::numbers::pi + std::numbers::pi / 12, a + std::numbers::pi - std::numbers::pi / 12}) {
         const double tt[2] = {t.first, t.second};
         const auto q = bout(tt, b, 0.7 * L);
         g.graphics->DrawLine(pen, px(t.first, s), px(t.second, s), px(q.first, s), px(q.second, s));
@@ -243,8 +243,8 @@ void fleches_de_rotation(Toutil_fleche& outil, Tfleche_glisser& g, Tforme_dessin
   HPEN pen = CreatePen(PS_DOT, 1, RGB(255, 128, 128));
   HGDIOBJ ancien = SelectObject(g.mem_dc, pen);
   for (int cote = 0; cote < 2; ++cote) {
-    const double a_base = theta + (cote == 0 ? kPi / 2 : -kPi / 2);
-    const double ecart = cote == 0 ? kPi / 12 : kPi / 24;
+    const double a_base = theta + (cote == 0 ? std::numbers::pi / 2 : -std::numbers::pi / 2);
+    const double ecart = cote == 0 ? std::numbers::pi / 12 : std::numbers::pi / 24;
     for (int k = 0; k < 2; ++k) {
       const double* o = e[k];
       const auto t = bout(o, a_base, L);
@@ -412,7 +412,7 @@ void Dessiner_les_point_d_approche_et_de_proximiter(Toutil_fleche& outil, Tflech
       SelectObject(dc, j == plus_proche ? outil.apencil_tendance : outil.apencil_la_plus_courte);
       ligne(dc, p->un.x, p->un.y, p->deux.x, p->deux.y);
       for (TPoint o : {p->un, p->deux}) {
-        const TPoint c1 = coche(o, a + kPi / 2), c2 = coche(o, a - kPi / 2);
+        const TPoint c1 = coche(o, a + std::numbers::pi / 2), c2 = coche(o, a - std::numbers::pi / 2);
         ligne(dc, c1.x, c1.y, c2.x, c2.y);
       }
       if (N - 1 < 10) {
@@ -432,7 +432,7 @@ void Dessiner_les_point_d_approche_et_de_proximiter(Toutil_fleche& outil, Tflech
       if (shift) {
         Largeur_temporaire l(outil.cyan_pencil.get(), 6, s);
         for (TPoint o : {p->un, p->deux}) {
-          const TPoint c1 = coche(o, a + kPi / 2), c2 = coche(o, a - kPi / 2);
+          const TPoint c1 = coche(o, a + std::numbers::pi / 2), c2 = coche(o, a - std::numbers::pi / 2);
           g.graphics->DrawLine(outil.cyan_pencil.get(), px(c1.x, s), px(c1.y, s), px(c2.x, s), px(c2.y, s));
         }
       }

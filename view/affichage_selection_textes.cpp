@@ -4,6 +4,7 @@
 #include <cmath>     // fabs
 #include <cstdlib>   // abs
 #include <typeinfo>  // typeid
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/pascal_math.h"  // pas_round, pas_mod
 #include "foundation/relation.h"     // log_pouce_to_10mm
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 std::string reel(double v, std::int32_t largeur, std::int32_t decimales) {
   char tampon[64];
@@ -49,7 +49,7 @@ bool est_digitale(TForme* f) {
 }  // namespace
 
 std::string Texte_de_l_angle_de_rotation(double angle) {
-  const double degres = angle * 180 / kPi;
+  const double degres = angle * 180 / std::numbers::pi;
   std::string nom;
   COLORREF couleur = 0;
   get_color_of_remarquable_angle(static_cast<double>(arrondi(degres)), nom, couleur);

@@ -2,6 +2,7 @@
 
 #include <algorithm>  // max, min
 #include <cmath>      // sin, cos, abs
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/pascal_math.h"    // pas_round
 #include "foundation/trec_pref.h"      // the wait cursor preference
@@ -30,7 +31,6 @@ constexpr std::int32_t kNomDuDialogue = 1707;  // "D_ANIME_MOUVEMENT"
 constexpr std::int32_t kAide = 1145;
 constexpr std::int32_t kDeplacementSuccessif = 1597;  // "Le déplacement successif"
 constexpr int kDesactiver = 600;
-constexpr double kPi = 3.14159265358979323846;
 constexpr const char* kSection = "Attributs";
 constexpr const char* kCle = "Nombre d'intervales de progression";
 
@@ -62,7 +62,7 @@ TPoint Decalage_de_l_arc(TPoint s, TPoint e, std::int32_t genre, std::int32_t k,
   // The last step lands exactly on the drop point; a single step is the
   // last one (t would divide by n - 1 = 0).
   if (n <= 1 || k >= n - 1) return TPoint{e.x - s.x, e.y - s.y};
-  const double t = k * (kPi / 2) / (n - 1);
+  const double t = k * (std::numbers::pi / 2) / (n - 1);
   const double rx = std::abs(double(e.x) - s.x), ry = std::abs(double(e.y) - s.y);
   const std::int32_t sx = signe(e.x - s.x), sy = signe(e.y - s.y);
   if (genre == kMouvementIncurveMoins) return TPoint{rnd(sx * rx * (1 - std::cos(t))), rnd(sy * ry * std::sin(t))};

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <vector>
+#include <numbers>  // std::numbers::pi
 
 #include "framework/color_chooser.h"  // 9512, shared with the colour chooser
 #include "platform/gdi/gdi.h"
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr int kCote = 14;
-constexpr double kPi = 3.14159265358979323846;
 constexpr COLORREF kEncre = RGB(32, 64, 160), kRouge = RGB(208, 32, 32);
 
 // A picture of kCote pixels square on the menu's colour, drawn by `dessin`.
@@ -59,12 +59,12 @@ void arc_flechee(HDC dc, double cx, double cy, double r, double a, double b) {
   std::vector<POINT> p;
   const int n = 16;
   for (int k = 0; k <= n; ++k) {
-    const double t = (a + (b - a) * k / n) * kPi / 180;
+    const double t = (a + (b - a) * k / n) * std::numbers::pi / 180;
     p.push_back({int(std::lround(cx + r * std::cos(t))), int(std::lround(cy - r * std::sin(t)))});
   }
   Polyline(dc, p.data(), int(p.size()));
   // The head: two short strokes back along the tangent.
-  const double t = b * kPi / 180, sens = b > a ? 1 : -1;
+  const double t = b * std::numbers::pi / 180, sens = b > a ? 1 : -1;
   const double tx = -std::sin(t) * sens, ty = -std::cos(t) * sens;  // the direction of travel, y down
   const POINT bout = p.back();
   for (double d : {0.6, -0.6}) {

@@ -25,6 +25,7 @@
 #include "platform/win/controls.h"         // LB_
 #include "platform/win/win.h"
 #include "view/disque_window.h"
+#include "platform/vcl/sysutils.h"  // ExtractFileName
 
 namespace {
 
@@ -39,11 +40,6 @@ bool meme_face(const std::string& a, const std::string& b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
     return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
   });
-}
-
-std::string nom_seul(const std::string& f) {
-  const std::string::size_type p = f.find_last_of("\\/");
-  return p == std::string::npos ? f : f.substr(p + 1);
 }
 
 std::string texte_de(Tedit* e) {
@@ -138,7 +134,7 @@ void TD_planche_contact::Determiner_la_taille_du_libeller() {
   const std::int32_t cw = std::max(1, (largeur_de_page_ - gh - n * gh) / n);
   std::vector<std::string> libelles;
   for (const std::string& f : *intervertir_aussi_ces_fichiers)
-    libelles.push_back(check_afficher_le_chemin_complet->GetCheck() ? f : nom_seul(f));
+    libelles.push_back(check_afficher_le_chemin_complet->GetCheck() ? f : ExtractFileName(f));
   edit_taille_de_la_fonte->Set_num_value(::Determiner_la_taille_du_libeller(libelles, Fonte_choisie(), cw),
                                          false, 0);
 }

@@ -1,19 +1,19 @@
 #include "view/dial_matrice.h"
 
 #include <cmath>
+#include <numbers>  // std::numbers::pi
 
 Trec_matrice Rec_matrice;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 }  // namespace
 
 void Matrice_de_rotation(Trec_matrice& r, double cx, double cy, double angle) {
   // The angle is taken from a full turn: x' = m00 x + m01 y + m02 on the
   // screen's downward y. Only the homogeneous 3 x 3 part is written.
-  const double a = 2 * kPi - angle * kPi / 180, c = std::cos(a), s = std::sin(a);
+  const double a = 2 * std::numbers::pi - angle * std::numbers::pi / 180, c = std::cos(a), s = std::sin(a);
   r.m[0][0] = c;
   r.m[0][1] = s;
   r.m[0][2] = (1 - c) * cx - s * cy;

@@ -26,6 +26,7 @@
 #include "view/disque_window_base.h"
 #include "view/images_commandes.h"     // aide_utilisation, image_exacte (its derived kinds carry no file of their own)
 #include "view/disque_window_attributs.h"  // Bilan_des_fichiers_enregistres, Genre_de_l_image
+#include "foundation/contient.h"  // contient
 
 namespace {
 
@@ -37,8 +38,6 @@ void basculer_la_conservation() {
   auto& p = trec_pref.bool_conserver_les_images_sur_le_disque;
   p = p != 0 ? 0 : -1;
 }
-
-bool contient(const std::string& s, const char* t) { return s.find(t) != std::string::npos; }
 
 std::string pluriel(std::int32_t n) { return n > 1 ? "s" : ""; }
 

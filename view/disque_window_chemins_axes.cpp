@@ -7,6 +7,7 @@
 #include <string>
 #include <typeinfo>
 #include <utility>
+#include <numbers>  // std::numbers::pi
 
 #include "bitmap/forme_bitmap.h"  // Tforme_TBitMap
 #include "foundation/relation.h"  // log_pouce_to_10mm
@@ -50,7 +51,7 @@ void echanger(TRect& r) {
 
 // The angle (degrees) of a vector of length L mirrored about x = y.
 std::int32_t angle_reflechi(double a, double L) {
-  const double t = a * 3.14159265358979323846 / 180;
+  const double t = a * std::numbers::pi / 180;
   const std::int32_t vx = rnd(L * std::cos(t)), vy = rnd(-L * std::sin(t));
   return rnd(angle_degree(0, 0, vy, vx));
 }

@@ -14,6 +14,7 @@
 #include <typeinfo>
 #include <utility>
 #include <vector>
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/hls_rvb.h"        // Get_HLS_RGB, Get_HLS_RGB_teinte_pure
 #include "foundation/progress_line.h"  // Affiche_une_ligne_de_progression
@@ -38,7 +39,6 @@
 namespace {
 
 constexpr std::int32_t kUndoMinisGuides = 1793;
-constexpr double kPi = 3.14159265358979323846;
 
 // Two middles closer than this (Euclidean, twips) are one place; two
 // directions closer than kMemeSens (radians) are one direction.
@@ -366,7 +366,7 @@ bool guides_par_bandes(const std::vector<TPoint>& pts, std::uint64_t par_bande, 
         const double a = m.angle;
         if (!retour) return a;
         const TPoint A = pts[m.i], B = pts[m.j];
-        return B.y < A.y || (B.y == A.y && B.x > A.x) ? a + kPi : a - kPi;
+        return B.y < A.y || (B.y == A.y && B.x > A.x) ? a + std::numbers::pi : a - std::numbers::pi;
       };
       const auto paire = [n](const Tmilieu& m, bool retour) {
         return retour ? std::uint32_t(m.j * n + m.i) : std::uint32_t(m.i * n + m.j);
@@ -546,7 +546,7 @@ void Tmarques_des_centres::Collecter(const std::vector<TPoint>& pts, Tgenre_de_m
     const std::int64_t paires = premiere_passe(pts, false, cases);
     guides.reserve(std::size_t(paires));
     std::vector<Tguide_du_centre> places;
-    cases.reserver(plafond(cases.cote(), std::uint32_t(2 * kPi / 0.07) + 2), places);
+    cases.reserver(plafond(cases.cote(), std::uint32_t(2 * std::numbers::pi / 0.07) + 2), places);
     seconde_passe(pts, false, cases, [&](TPoint A, TPoint B) {
       avancer();
       if (A.x == B.x && A.y == B.y) return;
@@ -586,16 +586,16 @@ double angle_radian_rapide(std::int32_t x1, std::int32_t y1, std::int32_t x2, st
   for (const double c : {0.0218612288, -0.0559098861, 0.0964200441, -0.1390853351, 0.1994653599, -0.3332985605,
                          0.9999993329})
     p = p * t2 + c;
-  const double base = raide ? kPi / 2 - p * t : p * t;
-  if (x2 < x1 && y2 < y1) return kPi - base;
-  if (x2 < x1) return kPi + base;
-  if (y2 > y1) return 2 * kPi - base;
+  const double base = raide ? std::numbers::pi / 2 - p * t : p * t;
+  if (x2 < x1 && y2 < y1) return std::numbers::pi - base;
+  if (x2 < x1) return std::numbers::pi + base;
+  if (y2 > y1) return 2 * std::numbers::pi - base;
   return base;
 }
 
 std::uint32_t Tmarques_des_centres::Couleur_du_guide(std::size_t i) const {
   // The second guide is red whatever its direction.
-  return Get_HLS_RGB_teinte_pure(i == 1 ? 360 : guides[i].angle * 180 / kPi);
+  return Get_HLS_RGB_teinte_pure(i == 1 ? 360 : guides[i].angle * 180 / std::numbers::pi);
 }
 
 std::vector<TPoint> Points_de_controle_choisis(TCalque& c) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/relation.h"  // _10mm_to_log_pouce
 #include "foundation/utile.h"     // angle_radian, distance
@@ -31,7 +32,6 @@ constexpr std::int32_t kUndoCarre = 1567;
 constexpr std::int32_t kUndoRectangle = 1284;
 constexpr std::int32_t kUndoLosange = 1869;
 constexpr std::int32_t kUndoCercle = 1565;
-constexpr double kPi = 3.14159265358979323846;
 
 std::int32_t rnd(double v) { return std::int32_t(std::nearbyint(v)); }
 
@@ -145,7 +145,7 @@ void TDisque_window::Create_Guide() {
     Tpoint_nomme p;
     chercher(wmsg.col_dessin, &r.position, &p, 1);
     if (!p.trouve) return;
-    g = new T_Angle_Guide(p.p.x, p.p.y, r.angle * kPi / 180);
+    g = new T_Angle_Guide(p.p.x, p.p.y, r.angle * std::numbers::pi / 180);
   } else {
     const std::string noms[2] = {r.premier, r.dernier};
     Tpoint_nomme p[2];
@@ -184,34 +184,34 @@ void TDisque_window::Create_carre() {
   if (r.genre == Tgenre_de_carre::losange) {
     label = kUndoLosange;
     const double L = distance(A.x, A.y, B.x, B.y), b = angle_radian(A.x, A.y, B.x, B.y);
-    const double t = b + kPi / 2 + r.angle * kPi / 180;
+    const double t = b + std::numbers::pi / 2 + r.angle * std::numbers::pi / 180;
     c->Ds_Add_ligne(rnd(L * std::cos(b)), -rnd(L * std::sin(b)));
     c->Ds_Add_ligne(rnd(L * std::cos(b) + L * std::cos(t)), -rnd(L * std::sin(b) + L * std::sin(t)));
-    c->Ds_Add_ligne(rnd(L * std::cos(b) + L * std::cos(t) + L * std::cos(b + kPi)),
-                    -rnd(L * std::sin(b) + L * std::sin(t) + L * std::sin(b + kPi)));
+    c->Ds_Add_ligne(rnd(L * std::cos(b) + L * std::cos(t) + L * std::cos(b + std::numbers::pi)),
+                    -rnd(L * std::sin(b) + L * std::sin(t) + L * std::sin(b + std::numbers::pi)));
   } else if (r.genre == Tgenre_de_carre::rectangle) {
     label = kUndoRectangle;
     for (const TPoint q : {TPoint{B.x, A.y}, B, TPoint{A.x, B.y}, A}) c->Ds_Add_relative_ligne(q.x, q.y, false);
   } else if (r.variante == Tvariante_de_carre::diagonale) {
     const double s = d / std::sqrt(2.0);
-    const TPoint P1{A.x + rnd(s * std::cos(a - kPi / 4)), A.y - rnd(s * std::sin(a - kPi / 4))};
-    const TPoint P2{P1.x + rnd(s * std::cos(a + kPi / 4)), P1.y - rnd(s * std::sin(a + kPi / 4))};
-    const TPoint P3{P2.x + rnd(s * std::cos(a + 3 * kPi / 4)), P2.y - rnd(s * std::sin(a + 3 * kPi / 4))};
+    const TPoint P1{A.x + rnd(s * std::cos(a - std::numbers::pi / 4)), A.y - rnd(s * std::sin(a - std::numbers::pi / 4))};
+    const TPoint P2{P1.x + rnd(s * std::cos(a + std::numbers::pi / 4)), P1.y - rnd(s * std::sin(a + std::numbers::pi / 4))};
+    const TPoint P3{P2.x + rnd(s * std::cos(a + 3 * std::numbers::pi / 4)), P2.y - rnd(s * std::sin(a + 3 * std::numbers::pi / 4))};
     for (const TPoint q : {P1, P2, P3}) c->Ds_Add_relative_ligne(q.x, q.y, true);
   } else if (r.variante == Tvariante_de_carre::cote) {
     c->Ds_Oublier_le_chemin();
-    const TPoint S{rnd(A.x + d / 2 * std::cos(a + kPi / 2)), rnd(A.y - d / 2 * std::sin(a + kPi / 2))};
+    const TPoint S{rnd(A.x + d / 2 * std::cos(a + std::numbers::pi / 2)), rnd(A.y - d / 2 * std::sin(a + std::numbers::pi / 2))};
     c->Ds_Start_path(S.x, S.y);
     f = c->Ds_chemin();
-    const TPoint P1{S.x + rnd(d * std::cos(a + 3 * kPi / 2)), S.y - rnd(d * std::sin(a + 3 * kPi / 2))};
+    const TPoint P1{S.x + rnd(d * std::cos(a + 3 * std::numbers::pi / 2)), S.y - rnd(d * std::sin(a + 3 * std::numbers::pi / 2))};
     const TPoint P2{P1.x + rnd(d * std::cos(a)), P1.y - rnd(d * std::sin(a))};
-    const TPoint P3{P2.x + rnd(d * std::cos(a + kPi / 2)), P2.y - rnd(d * std::sin(a + kPi / 2))};
+    const TPoint P3{P2.x + rnd(d * std::cos(a + std::numbers::pi / 2)), P2.y - rnd(d * std::sin(a + std::numbers::pi / 2))};
     for (const TPoint q : {P1, P2, P3}) c->Ds_Add_relative_ligne(q.x, q.y, true);
   } else {
     c->Ds_Add_relative_ligne(B.x, B.y, true);
-    c->Ds_Add_relative_ligne(double(rnd(B.x + d * std::cos(a - kPi / 2))), double(rnd(B.y - d * std::sin(a - kPi / 2))));
-    c->Ds_Add_relative_ligne(double(rnd(B.x + d * std::cos(a - kPi / 2) + d * std::cos(a - kPi))),
-                             double(rnd(B.y - d * std::sin(a - kPi / 2) - d * std::sin(a - kPi))));
+    c->Ds_Add_relative_ligne(double(rnd(B.x + d * std::cos(a - std::numbers::pi / 2))), double(rnd(B.y - d * std::sin(a - std::numbers::pi / 2))));
+    c->Ds_Add_relative_ligne(double(rnd(B.x + d * std::cos(a - std::numbers::pi / 2) + d * std::cos(a - std::numbers::pi))),
+                             double(rnd(B.y - d * std::sin(a - std::numbers::pi / 2) - d * std::sin(a - std::numbers::pi))));
   }
   c->Ds_Add_ligne(0, 0);
   if (r.genre == Tgenre_de_carre::rectangle && r.relation) {

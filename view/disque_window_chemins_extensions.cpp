@@ -7,6 +7,7 @@
 #include <cstring>
 #include <typeinfo>
 #include <vector>
+#include <numbers>  // std::numbers::pi
 
 #include "bitmap/forme_bitmap.h"  // Tforme_TBitMap
 #include "foundation/relation.h"  // _10mm_to_log_pouce
@@ -38,7 +39,6 @@ constexpr std::int32_t kUndoMillieu = 1834;
 constexpr std::int32_t kUnCercle = 8901;
 constexpr std::int32_t kQuestionMinisGuides = 8905;
 constexpr std::int32_t kQuestionAssocier = 8896;
-constexpr double kPi = 3.14159265358979323846;
 
 std::int32_t rnd(double v) { return std::int32_t(std::nearbyint(v)); }
 
@@ -103,7 +103,7 @@ void TDisque_window::Prolonger_en_bande(std::int32_t genre) {
     if (d.Execdialog(hwindow) != 1) return;
   }
   const double D = _10mm_to_log_pouce(rec.decalage);
-  const double a = rec.angle * kPi / 180;
+  const double a = rec.angle * std::numbers::pi / 180;
   const TPoint decale = genre == 862 ? TPoint{0, rnd(D)}
                         : genre == 863 ? TPoint{rnd(D), 0}
                                        : TPoint{rnd(D * std::cos(a)), rnd(-D * std::sin(a))};

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <typeinfo>
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/my_math.h"       // Single_Chercher_equation_coef_axplusb, projette_droite
 #include "foundation/utile.h"         // angle_degree, angle_radian
@@ -28,7 +29,6 @@ constexpr std::int32_t kUndoPonter = 1586;
 constexpr std::int32_t kUndoConnecteur = 1585;
 constexpr std::int32_t kUndoAjuster = 1584;
 constexpr std::int32_t kParalleles = 8353;  // "Les deux droites sont parallèles."
-constexpr double kPi = 3.14159265358979323846;
 
 std::int32_t rnd(double v) { return std::int32_t(std::nearbyint(v)); }
 

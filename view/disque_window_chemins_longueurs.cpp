@@ -10,6 +10,7 @@
 #include <memory>
 #include <typeinfo>
 #include <vector>
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/relation.h"  // _10mm_to_log_pouce, log_pouce_to_10mm
 #include "foundation/utile.h"     // angle_radian
@@ -36,7 +37,6 @@ constexpr std::int32_t kUndoHorizontal = 1426;
 constexpr std::int32_t kUndoVertical = 1427;
 constexpr std::int32_t kUndoInverser = 1414;
 constexpr std::int32_t kUndoAngleDroit = 1911;
-constexpr double kPi = 3.14159265358979323846;
 
 std::int32_t rnd(double v) { return std::int32_t(std::nearbyint(v)); }
 
@@ -268,7 +268,7 @@ static void Prolonger_par_un_angle_droit(Tforme_dessin* d, Trec_angle_droit& rec
     TPoint P{}, E{};
     if (!deux_derniers(d, P, E)) break;
     const double a = angle_radian(P.x, P.y, E.x, E.y);
-    const double b = rec.sens_anti_horaire ? a + kPi / 2 : a - kPi / 2;
+    const double b = rec.sens_anti_horaire ? a + std::numbers::pi / 2 : a - std::numbers::pi / 2;
     const double l = _10mm_to_log_pouce(rec.longueur);
     d->elements->add_ligne(E.x + rnd(l * std::cos(b)), E.y - rnd(l * std::sin(b)));
     if (rec.repeter) rec.longueur = rec.longueur * rec.facteur / 100 + rec.longueur;
@@ -292,7 +292,7 @@ void TDisque_window::Effets_ligne_prolonger_par_un_angle_droit_selon_une_longeur
       if (deux_derniers(d, P, E)) {
         const double a = angle_radian(P.x, P.y, E.x, E.y);
         char texte[64] = {};
-        Real_to_pchar_format(a * 180 / kPi, texte, 3, 2);
+        Real_to_pchar_format(a * 180 / std::numbers::pi, texte, 3, 2);
         // The edit holds 10 characters: the text is cut there.
         std::string t = texte;
         t.resize(std::min(t.size(), sizeof Rec_angle_droit.angle - 1));

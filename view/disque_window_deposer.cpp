@@ -30,6 +30,7 @@
 #include "framework/wmain_services.h"             // Invalidate_les_panneaux
 #include "view/disque_window.h"
 #include "view/disque_window_ouvrir.h"   // Lecture_du_fichier
+#include "platform/vcl/sysutils.h"  // LowerCase
 
 namespace {
 
@@ -38,11 +39,6 @@ constexpr std::uint16_t kConvertirEnSvg = 2476;       // "Voulez vous les conver
 constexpr std::uint16_t kAfficherLesCalques = 8395;   // "Voulez vous afficher les calques ?"
 constexpr std::int32_t kCodeSourceAffiche = 29;       // the undo step of a listed text
 constexpr std::int32_t kCreerUneMosaique = 1926;      // "Créer une mosaique"
-
-std::string minuscules(std::string t) {
-  std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-  return t;
-}
 
 std::string nom_du_fichier(const std::string& chemin) {
   const std::size_t s = chemin.find_last_of("\\/");
@@ -91,7 +87,7 @@ void TDisque_window_base::Deposer_ces_fichiers(const std::vector<std::string>& f
   std::int32_t nombre_audio = 0;
   if (n >= 2)
     for (const std::string& f : fichiers) {
-      const std::string m = minuscules(f);
+      const std::string m = LowerCase(f);
       que_des_ato = que_des_ato && m.find(".ato") != std::string::npos;
       que_des_bio = que_des_bio && m.find(".bio") != std::string::npos;
       // ".jpg" only: a ".jpeg" among them places the batch like other pictures.
@@ -245,7 +241,7 @@ void TDisque_window_base::Creer_une_mosaique(const std::vector<std::string>& fic
   std::vector<std::string> jpeg;
   for (const std::string& f : fichiers) {
     if (taille_du_fichier(f) < 0) return;  // every dropped file must exist
-    const std::string m = minuscules(f);
+    const std::string m = LowerCase(f);
     if (m.find(".jpg") != std::string::npos || m.find(".jpeg") != std::string::npos) jpeg.push_back(f);
   }
   TCalque* calque = calque_actif();

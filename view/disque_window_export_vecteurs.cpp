@@ -45,6 +45,7 @@
 #include "framework/wmain_services.h"                 // Invalidate_les_panneaux
 #include "view/disque_window_base.h"
 #include "view/disque_window_export.h"
+#include "platform/vcl/sysutils.h"  // ExtractFileName
 
 namespace {
 constexpr std::uint16_t kEcritureEchoueeSimple = 8330;  // "L'écriture du fichier a échoué."
@@ -84,11 +85,6 @@ constexpr TFormat_d_export kFormatCanvas{"htm", ".htm", "htm", "Fichiers Redoror
 std::int64_t maintenant() { return std::int64_t(GetTickCount()); }
 
 T2DPOINT page() { return Rec_Taille_doc_partage.taille_ecran; }
-
-std::string nom_seul(const std::string& chemin) {
-  const std::string::size_type p = chemin.find_last_of('\\');
-  return p == std::string::npos ? chemin : chemin.substr(p + 1);
-}
 
 std::string lire(const char* section, const char* cle) {
   char v[1025] = {};
@@ -382,7 +378,7 @@ bool TDisque_window_base::Export_Wmsg_PDF(const std::string& nom_demande) {
   const std::int64_t debut = maintenant();
   const std::string dossier_pdf = std::string(kDossierDeDonnees) + "\\pdf";
   Verif_et_creer_repertoire(dossier_pdf.c_str());
-  std::string controle = dossier_pdf + "\\" + nom_seul(nom_demande);
+  std::string controle = dossier_pdf + "\\" + ExtractFileName(nom_demande);
   verifier_ext(controle, ".ps");
   for (const std::string& n : {controle, nom_demande})
     if (VerifierSiFichierEstOuvert(n.c_str())) {
@@ -465,7 +461,7 @@ bool TDisque_window_base::Export_plotter_hpgl_file(const std::string& nom_demand
   std::string nom = nom_demande;
   Trace_log("Exporter", nom);
   Enregistrer_ce_chemin(kFormatPlt.cle, nom);
-  if (nom_seul(nom).find('.') == std::string::npos) nom += ".hpgl";
+  if (ExtractFileName(nom).find('.') == std::string::npos) nom += ".hpgl";
   Tdialogue_hpgl dialogue(this);
   if (dialogue.Execdialog(hwindow) != 1) return false;
   HCURSOR avant = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
@@ -489,7 +485,7 @@ void TDisque_window_base::Export_processing_file() {
       ShellExecuteA(hwindow, "open", "https://processing.org/download", nullptr, nullptr, 1);
     return;
   }
-  std::string nom = nom_seul(Nom_du_document);
+  std::string nom = ExtractFileName(Nom_du_document);
   const std::string::size_type point = nom.find('.');
   if (nom.substr(0, point).size() < 3) {
     MessageBox(hwindow, kNomTropCourt, MB_OK | MB_ICONERROR);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <typeinfo>
 #include <vector>
+#include <numbers>  // std::numbers::pi
 
 #include "bitmap/forme_bitmap.h"  // Tforme_TBitMap
 #include "foundation/hls_rvb.h"   // Get_HLS_RGB
@@ -34,7 +35,6 @@ constexpr std::int32_t kUndoOrientationDuRayon = 1725;
 constexpr std::int32_t kUndoCreerDesAxes = 1412;
 constexpr std::uint32_t kVert = 0x00FF00;
 constexpr std::int32_t kStyleAxe = 4;
-constexpr double kPi = 3.14159265358979323846;
 
 std::int32_t rnd(double v) { return std::int32_t(std::lround(v)); }
 
@@ -91,7 +91,7 @@ void TDisque_window::boite_magique_effectuer_une_rosace() {
   if (c == nullptr) return;
   const std::int32_t R = r.rint();
   for (int i = 0; i < 12; ++i) {
-    const double t = i * kPi / 6;
+    const double t = i * std::numbers::pi / 6;
     c->Ds_Start_path(r.x + std::cos(t) * R / 6.0, r.y - std::sin(t) * R / 6.0);
     c->Ds_Add_cercle_elem(R);
     c->Ds_Add_ce_chemin();
@@ -155,11 +155,11 @@ void TDisque_window::boite_magique_dessiner_des_carres_inscrit_dans_un_cercle() 
   if (c == nullptr) return;
   const std::int32_t R = r.rint();
   for (int i = 0; i <= 12; ++i) {
-    const double a = i * kPi / 12;
+    const double a = i * std::numbers::pi / 12;
     std::int32_t px[4], py[4];
     for (int m = 0; m < 4; ++m) {
-      px[m] = rnd(R * std::cos(a + m * kPi / 2));
-      py[m] = rnd(-R * std::sin(a + m * kPi / 2));
+      px[m] = rnd(R * std::cos(a + m * std::numbers::pi / 2));
+      py[m] = rnd(-R * std::sin(a + m * std::numbers::pi / 2));
     }
     c->Ds_Start_path(r.x + px[0], r.y + py[0]);
     for (int m = 1; m < 4; ++m) c->Ds_Add_ligne(px[m] - px[0], py[m] - py[0]);
@@ -196,7 +196,7 @@ void TDisque_window::boite_magique_dessiner_un_triangle_inscrit_dans_un_cercle()
   TCalque* c = debut(*this, r, true);
   if (c == nullptr) return;
   const double R = r.rd();
-  const double a1 = 240 * kPi / 180, a2 = 300 * kPi / 180;
+  const double a1 = 240 * std::numbers::pi / 180, a2 = 300 * std::numbers::pi / 180;
   c->Ds_Start_path(r.x, rnd(r.y - R));
   c->Ds_Add_ligne(rnd(1.732 * R * std::cos(a1)), rnd(-1.732 * R * std::sin(a1)));
   c->Ds_Add_ligne(rnd(1.732 * R * std::cos(a2)), rnd(-1.732 * R * std::sin(a2)));
@@ -211,7 +211,7 @@ void TDisque_window::cercle_tracer_un_triangle_equilateral() {
   TCalque* c = debut(*this, r, false);
   if (c == nullptr) return;
   const std::int32_t R = r.rint();
-  const double a = -30 * kPi / 180, b = 210 * kPi / 180;
+  const double a = -30 * std::numbers::pi / 180, b = 210 * std::numbers::pi / 180;
   // Node offsets from the top point (x, y - R).
   c->Ds_Start_path(r.x, r.y - R);
   c->Ds_Add_ligne(rnd(R * std::cos(a)), R - rnd(R * std::sin(a)));
@@ -242,7 +242,7 @@ void TDisque_window::Positionner_quatre_rayons() {
   if (c == nullptr || !r.d->is_un_cercle()) return;
   const double a = angle_radian(0, 0, r.dx, r.dy);
   for (int m = 0; m < 4; ++m) {
-    const double t = a + m * kPi / 2;
+    const double t = a + m * std::numbers::pi / 2;
     ligne(*c, r.x, r.y, rnd(r.rd() * std::cos(t)), rnd(-r.rd() * std::sin(t)));
   }
   c->Ds_Oublier_le_chemin();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <typeinfo>
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/progress_line.h"  // Affiche_une_ligne_de_progression
 #include "foundation/taille_doc_state.h"  // Rec_Taille_doc_partage
@@ -39,7 +40,6 @@ constexpr std::int32_t kQuatreEllipses = 8959;     // "Voulez vous 4 ellipses ou
 constexpr std::int32_t kArcEnCielMoire = 8382;
 constexpr std::int32_t kArcEnCielRayons = 8345;
 
-constexpr double kPi = 3.14159265358979323846;
 
 std::int32_t arrondi(long double v) { return std::int32_t(pas_round(v)); }
 
@@ -74,7 +74,7 @@ void TDisque_window_base::Ajouter_le_dessin_des_stray_cat() {
 
 void TDisque_window_base::rozo_an_ellipse(TCalque* c, double phase) {
   for (int i = 0; i < 360; ++i) {
-    const double t = i * kPi / 180;
+    const double t = i * std::numbers::pi / 180;
     const std::int32_t px = arrondi(5000 * std::cos(t)), py = arrondi(-2400 * std::sin(t));
     const double a = angle_radian(0, 0, px, py) + phase;
     const double d = std::sqrt(double(px) * px + double(py) * py);
@@ -98,9 +98,9 @@ void TDisque_window_base::Ajouter_le_logo_de_la_Nasa() {
     return;
   }
   if (quatre) {
-    for (double phase : {0.0, kPi / 4, kPi / 2, 3 * kPi / 4}) rozo_an_ellipse(c, phase);
+    for (double phase : {0.0, std::numbers::pi / 4, std::numbers::pi / 2, 3 * std::numbers::pi / 4}) rozo_an_ellipse(c, phase);
   } else {
-    for (double phase : {kPi / 3, 2 * kPi / 3, kPi}) rozo_an_ellipse(c, phase);
+    for (double phase : {std::numbers::pi / 3, 2 * std::numbers::pi / 3, std::numbers::pi}) rozo_an_ellipse(c, phase);
   }
   Redraw(-1);
   if (wmsg.col_dessin != nullptr)
@@ -124,7 +124,7 @@ void TDisque_window_base::Popup_ajouter_une_moire() {
     const std::int32_t mx = f->get_millieu_x(), my = f->get_millieu_y();
     const std::int32_t rx = f->rect.right - mx, ry = f->rect.bottom - my;
     for (int j = 0; j <= 360; ++j) {
-      const double a = 2 * kPi * j / 360;
+      const double a = 2 * std::numbers::pi * j / 360;
       c->Ds_Start_path(mx, my);
       c->Ds_Add_ligne(arrondi(std::cos(a) * rx), arrondi(std::sin(a) * ry));
       if (couleurs) c->Ds_Set_stroke_color(arc_en_ciel(j));

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/my_math.h"          // Lines_Intersect
 #include "foundation/progress_line.h"    // Affiche_une_ligne_de_progression
@@ -49,7 +50,6 @@ constexpr std::int32_t kUndoQuadrilatere = 2284;
 constexpr std::int32_t kUndoDeplacementSuccessif = 1597;
 constexpr std::int32_t kChaineLaRotation = 1292;
 constexpr std::int32_t kQuestionRelier = 8955;
-constexpr double kPi = 3.14159265358979323846;
 
 Tforme_dessin* chemin(TForme* f) { return Est_exactement<Tforme_dessin>(f) ? static_cast<Tforme_dessin*>(f) : nullptr; }
 TPoint origine(Tforme_dessin* d) { return {d->x, d->y}; }
@@ -95,8 +95,8 @@ bool extremites(Tforme_dessin* d, TPoint& a, TPoint& b) {
 bool (*demander_une_rotation_precise_installee)(TDisque_window& fenetre, Trotation_precise& valeurs) = nullptr;
 
 double Angle_de_la_rotation(const Trotation_precise& r) {
-  if (r.en_degres) return (r.degres + r.minutes / 60.0 + r.secondes / 3600.0) * kPi / 180;
-  if (r.en_grades) return r.grades * kPi / 200 + r.centiemes / 100.0 * kPi / 180;
+  if (r.en_degres) return (r.degres + r.minutes / 60.0 + r.secondes / 3600.0) * std::numbers::pi / 180;
+  if (r.en_grades) return r.grades * std::numbers::pi / 200 + r.centiemes / 100.0 * std::numbers::pi / 180;
   return 0;
 }
 
@@ -275,7 +275,7 @@ void TDisque_window::Effectuer_une_rotation_precisement() {
   const double angle = Angle_de_la_rotation(r);
   if (Tforme_dessin* d = chemin(L)) {
     // The path's own turn takes degrees; the group's deformation radians.
-    d->do_rotation(hwindow, angle * 180 / kPi, false);
+    d->do_rotation(hwindow, angle * 180 / std::numbers::pi, false);
   } else if (Est_exactement<tforme_groupe>(L)) {
     L->set_deformation(new rotation(L, L->get_millieu_x(), L->get_millieu_y(), angle, L->rect));
     L->calcul();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/utile.h"  // angle_radian
 #include "framework/message_box.h"
@@ -35,7 +36,6 @@ constexpr std::int32_t kQuestionDivisions = 8948;
 constexpr std::int32_t kQuestionDemiCercle = 8949;
 constexpr std::uint32_t kRouge = 0x0000FF;
 constexpr std::uint32_t kCyan = 0xFFFF00;
-constexpr double kPi = 3.14159265358979323846;
 
 std::int32_t rnd(double v) { return std::int32_t(std::lround(v)); }
 double cx(double a, double l) { return l * std::cos(a); }
@@ -73,8 +73,8 @@ void TDisque_window::ligne_ajouter_une_pointe() {
   if (s.d->elements->count() != 2) return;
   const double f = s.L / 8;
   s.d->elements->atfree(1);
-  s.d->elements->add_ligne(rnd(cx(s.a, s.L) + cx(s.a + kPi / 2, f)), rnd(cy(s.a, s.L) + cy(s.a + kPi / 2, f)));
-  s.d->elements->add_ligne(rnd(cx(s.a, s.L) + cx(s.a - kPi / 2, f)), rnd(cy(s.a, s.L) + cy(s.a - kPi / 2, f)));
+  s.d->elements->add_ligne(rnd(cx(s.a, s.L) + cx(s.a + std::numbers::pi / 2, f)), rnd(cy(s.a, s.L) + cy(s.a + std::numbers::pi / 2, f)));
+  s.d->elements->add_ligne(rnd(cx(s.a, s.L) + cx(s.a - std::numbers::pi / 2, f)), rnd(cy(s.a, s.L) + cy(s.a - std::numbers::pi / 2, f)));
   s.d->Add_poly();
   s.d->calcul();
   Redraw(kUndoFleche);
@@ -86,8 +86,8 @@ void TDisque_window::ligne_ajouter_une_aiguille_de_bousolle() {
   if (c == nullptr || s.d->elements->count() != 2) return;
   const std::int32_t mx = s.x + s.dx / 2, my = s.y + s.dy / 2;
   const double f = s.L / 8;
-  s.d->elements->atinsert(1, new ligneNode(mx + rnd(cx(s.a + kPi / 2, f)) - s.x, my + rnd(cy(s.a + kPi / 2, f)) - s.y));
-  s.d->elements->add_ligne(mx + rnd(cx(s.a - kPi / 2, f)) - s.x, my + rnd(cy(s.a - kPi / 2, f)) - s.y);
+  s.d->elements->atinsert(1, new ligneNode(mx + rnd(cx(s.a + std::numbers::pi / 2, f)) - s.x, my + rnd(cy(s.a + std::numbers::pi / 2, f)) - s.y));
+  s.d->elements->add_ligne(mx + rnd(cx(s.a - std::numbers::pi / 2, f)) - s.x, my + rnd(cy(s.a - std::numbers::pi / 2, f)) - s.y);
   s.d->elements->add_ligne(0, 0);
   s.d->Add_poly();
   s.d->brush1.lbColor = kCyan;
@@ -102,7 +102,7 @@ void TDisque_window::ligne_ajouter_une_aiguille_de_bousolle() {
   }
   if (MessageBox(hwindow, kQuestionDivisions, kBoiteQuestion) == kReponseOui) {
     for (int i = 0; i < 360; i += 5) {
-      const double t = i * kPi / 180;
+      const double t = i * std::numbers::pi / 180;
       c->Ds_Start_path(mx + cx(t, 4 * f), my + cy(t, 4 * f));
       c->Ds_Add_ligne(mx + cx(t, 0.8 * 4 * f) - rnd(mx + cx(t, 4 * f)), my + cy(t, 0.8 * 4 * f) - rnd(my + cy(t, 4 * f)));
       if (i % 10 == 0) c->Ds_Set_stroke_color(kRouge);
@@ -151,7 +151,7 @@ void TDisque_window::boite_magique_ajouter_un_pentagone() {
   TestNode* n1 = s.d->elements->noeud(1);
   const double e = std::hypot(double(n1->x - n0->x), double(n1->y - n0->y));
   const double g = angle_radian(s.x + n0->x, s.y + n0->y, s.x + n1->x, s.y + n1->y);
-  for (int k = 1; k <= 4; ++k) s.d->elements->add_ligne(rnd(cx(g + k * 72 * kPi / 180, e)), rnd(cy(g + k * 72 * kPi / 180, e)));
+  for (int k = 1; k <= 4; ++k) s.d->elements->add_ligne(rnd(cx(g + k * 72 * std::numbers::pi / 180, e)), rnd(cy(g + k * 72 * std::numbers::pi / 180, e)));
   TestNode* dernier = s.d->elements->noeud(s.d->elements->count() - 1);
   n0->x = dernier->x;
   n0->y = dernier->y;
@@ -163,7 +163,7 @@ void TDisque_window::rozo_a_triangle_equilateral_avec_deux_points() {
   Tsegment s;
   TCalque* c = debut(*this, s);
   if (c == nullptr) return;
-  const double t = s.a - kPi - kPi / 3;
+  const double t = s.a - std::numbers::pi - std::numbers::pi / 3;
   s.d->elements->add_ligne(s.dx + rnd(cx(t, s.L)), s.dy + rnd(cy(t, s.L)));
   s.d->elements->add_ligne(0, 0);
   s.d->calcul();
@@ -174,9 +174,9 @@ void TDisque_window::rozo_a_square_with_two_node() {
   Tsegment s;
   TCalque* c = debut(*this, s);
   if (c == nullptr) return;
-  const std::int32_t x2 = s.dx + rnd(cx(s.a - kPi / 2, s.L)), y2 = s.dy + rnd(cy(s.a - kPi / 2, s.L));
+  const std::int32_t x2 = s.dx + rnd(cx(s.a - std::numbers::pi / 2, s.L)), y2 = s.dy + rnd(cy(s.a - std::numbers::pi / 2, s.L));
   s.d->elements->add_ligne(x2, y2);
-  s.d->elements->add_ligne(x2 + rnd(cx(s.a + kPi, s.L)), y2 + rnd(cy(s.a + kPi, s.L)));
+  s.d->elements->add_ligne(x2 + rnd(cx(s.a + std::numbers::pi, s.L)), y2 + rnd(cy(s.a + std::numbers::pi, s.L)));
   s.d->elements->add_ligne(0, 0);
   s.d->calcul();
   Redraw(kUndoPlacerUnCarre);
@@ -227,10 +227,10 @@ void TDisque_window::ligne_tracer_un_demi_cercle() {
     std::int32_t v;
     if (s.a == 0)
       v = s.x + s.dx - mx;
-    else if (std::fabs(s.a * 180 / kPi - 90) < 1)
+    else if (std::fabs(s.a * 180 / std::numbers::pi - 90) < 1)
       v = s.y - my;
     else
-      v = -rnd(std::sin(s.a - kPi / 2) * s.L / 2 * 1.085);
+      v = -rnd(std::sin(s.a - std::numbers::pi / 2) * s.L / 2 * 1.085);
     c->Ds_Start_path(mx, my);
     c->Ds_Add_ellipse(v, v);
     c->Ds_Add_ellipse(s.x - mx, s.y - my);
@@ -246,9 +246,9 @@ void TDisque_window::ligne_tracer_un_axe_orthogonale() {
   Tsegment s;
   TCalque* c = debut(*this, s);
   if (c == nullptr) return;
-  const double m = s.L / 2, d = s.a + kPi / 2;
+  const double m = s.L / 2, d = s.a + std::numbers::pi / 2;
   c->Ds_Start_path(s.d->get_millieu_x() + rnd(cx(d, m)), s.d->get_millieu_y() + rnd(cy(d, m)));
-  c->Ds_Add_ligne(rnd(cx(d + kPi, 2 * m)), rnd(cy(d + kPi, 2 * m)));
+  c->Ds_Add_ligne(rnd(cx(d + std::numbers::pi, 2 * m)), rnd(cy(d + std::numbers::pi, 2 * m)));
   c->Ds_Add_ce_chemin();
   c->Ds_Oublier_le_chemin();
   Redraw(kUndoOrthogonal);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/hls_rvb.h"   // Get_HLS_RGB
 #include "foundation/uregedit.h"  // RegGetPrivateProfileInt
@@ -36,7 +37,6 @@ constexpr std::int32_t kUndoColorimetrie = 1726;
 constexpr std::int32_t kQuestionArcEnCiel = 8382;
 constexpr const char* kSection = "Zizire N°15";
 constexpr const char* kDegre = "°";
-constexpr double kPi = 3.14159265358979323846;
 
 std::int32_t rnd(double v) { return std::int32_t(std::lround(v)); }
 COLORREF arc_en_ciel(double h) { return Get_HLS_RGB(h, 0.5, 1); }
@@ -104,7 +104,7 @@ void TDisque_window::boite_magique_tracer_son_soleil() {
   const bool couleurs = MessageBox(hwindow, kQuestionArcEnCiel, kBoiteQuestion) == kReponseOui;
   for (std::int32_t i = 0; i <= 360; ++i) {
     if (i % pas != 0) continue;
-    const double t = i / 360.0 * 2 * kPi, t5 = (i + 5) / 360.0 * 2 * kPi;
+    const double t = i / 360.0 * 2 * std::numbers::pi, t5 = (i + 5) / 360.0 * 2 * std::numbers::pi;
     const std::int32_t sx = rnd(r.cx) + rnd(r.R * std::cos(t)), sy = rnd(r.cy) + rnd(-r.R * std::sin(t));
     c->Ds_Start_path(sx, sy);
     c->Ds_Add_ligne(rnd(r.R * k * std::cos(t)), rnd(-r.R * k * std::sin(t)));
@@ -139,7 +139,7 @@ void TDisque_window::tracer_des_rayons_sur_ce_cercle() {
   }
   const bool couleurs = MessageBox(hwindow, kQuestionArcEnCiel, kBoiteQuestion) == kReponseOui;
   for (std::int32_t k = 0; k < n; ++k) {
-    const double t = 2 * kPi * k / n;
+    const double t = 2 * std::numbers::pi * k / n;
     rayon(*c, r.cx, r.cy, rnd(r.cx) + rnd(r.R * std::cos(t)), rnd(r.cy) + rnd(-r.R * std::sin(t)),
           arc_en_ciel(double(k) / n * 360), couleurs);
   }
@@ -167,7 +167,7 @@ void TDisque_window::tracer_des_rayons_de_prolongements_sur_ce_cercle() {
       c->Ds_Start_path(P.x, P.y);
       c->Ds_Set_stroke_color(arc_en_ciel(i * 360.0 / n));
       c->Ds_Add_ligne(e.first, e.second);
-      const auto s1 = dir(o + kPi / 4, 200), s2 = dir(o + kPi / 6, 320), s3 = dir(o + kPi / 2, 1500);
+      const auto s1 = dir(o + std::numbers::pi / 4, 200), s2 = dir(o + std::numbers::pi / 6, 320), s3 = dir(o + std::numbers::pi / 2, 1500);
       c->Ds_Add_Spline(s1.first, s1.second);
       c->Ds_Add_Spline(s2.first, s2.second);
       c->Ds_Add_Spline(e.first + s3.first, e.second + s3.second);
@@ -183,9 +183,9 @@ void TDisque_window::tracer_des_segments_a_partir_de_ce_cercle() {
   Tcercle r;
   if (c == nullptr || !cercle_choisi(*c, r)) return;
   for (int i = 0; i <= 17; ++i) {
-    const double t = i * 10 * kPi / 180;
-    rayon(*c, r.cx + r.R * std::cos(t), r.cy - r.R * std::sin(t), rnd(r.cx + r.R * std::cos(t + kPi)),
-          rnd(r.cy - r.R * std::sin(t + kPi)), arc_en_ciel(i / 17.0 * 360), true);
+    const double t = i * 10 * std::numbers::pi / 180;
+    rayon(*c, r.cx + r.R * std::cos(t), r.cy - r.R * std::sin(t), rnd(r.cx + r.R * std::cos(t + std::numbers::pi)),
+          rnd(r.cy - r.R * std::sin(t + std::numbers::pi)), arc_en_ciel(i / 17.0 * 360), true);
   }
   c->Ds_Oublier_le_chemin();
   Redraw(kUndoDemiCercle);
@@ -229,7 +229,7 @@ void TDisque_window::ajouter_tracer_une_moire() {
     if (n == nullptr) continue;
     const double R = std::hypot(double(n->x), double(n->y));
     for (int j = 0; j <= 360; ++j) {
-      const double t = j * kPi / 180;
+      const double t = j * std::numbers::pi / 180;
       c->Ds_Start_path(d->x, d->y);
       c->Ds_Add_ligne(rnd(R * std::cos(t)), rnd(R * std::sin(t)));
       c->Ds_Set_stroke_color(Get_HLS_RGB(j, std::fabs(std::cos(j / 360.0)) / 2, 1));

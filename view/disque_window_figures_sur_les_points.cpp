@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <vector>
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/relation.h"      // _10mm_to_log_pouce
 #include "foundation/wutil_system.h"  // bip
@@ -34,7 +35,6 @@ constexpr std::int32_t kQuestionLigneOuSpline = 8374;
 constexpr std::int32_t kQuestionSelection = 8945;
 constexpr std::int32_t kQuestionColorier = 8317;
 constexpr std::uint32_t kBleu = 0xFF0000, kJaune = 0x00FFFF, kNoir = 0;
-constexpr double kPi = 3.14159265358979323846;
 
 std::int32_t rnd(double v) { return std::int32_t(std::lround(v)); }
 
@@ -86,7 +86,7 @@ void TDisque_window::Menu_Boite_magique_Ajouter_des_etoiles_sur_les_points() {
   for (const TPoint& p : points_de(s)) {
     c->Ds_Start_path(p.x, p.y);
     for (int j = 0; j <= 12; ++j) {
-      const double t = j / 12.0 * 2 * kPi, r = j % 2 == 0 ? 2 * rayon : rayon;
+      const double t = j / 12.0 * 2 * std::numbers::pi, r = j % 2 == 0 ? 2 * rayon : rayon;
       if (lignes)
         c->Ds_Add_ligne(rnd(r * std::cos(t)), -rnd(r * std::sin(t)));
       else
@@ -215,9 +215,9 @@ void TDisque_window::Menu_Boite_magique_dessiner_un_carre_inside_de_ce_cercle() 
   double R = 0;
   if (cercle(*c, s, R)) {
     auto coin = [&](double t) { return TPoint{rnd(s->x + R * std::cos(t)), rnd(s->y - R * std::sin(t))}; };
-    const TPoint a = coin(kPi / 4);
+    const TPoint a = coin(std::numbers::pi / 4);
     c->Ds_Start_path(a.x, a.y);
-    for (double t : {3 * kPi / 4, 5 * kPi / 4, 7 * kPi / 4}) {
+    for (double t : {3 * std::numbers::pi / 4, 5 * std::numbers::pi / 4, 7 * std::numbers::pi / 4}) {
       const TPoint p = coin(t);
       c->Ds_Add_relative_ligne(p.x, p.y, true);
     }

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <typeinfo>
 #include <vector>
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/my_math.h"       // projette_droite
 #include "foundation/pascal_math.h"   // pas_round
@@ -33,7 +34,6 @@ constexpr std::string_view kSuffixeVertical = "'";
 constexpr std::string_view kSuffixeHorizontal = "\"";
 constexpr std::string_view kSuffixeAngulaire = "\u00b0";  // "°", two bytes
 
-constexpr double kPi = 3.14159265358979323846;
 
 std::int32_t arrondi(long double v) { return std::int32_t(pas_round(v)); }
 
@@ -59,12 +59,12 @@ void nommer(TestNode& cible, const char* source, std::string_view suffixe) {
 bool reflet(const T_Angle_Guide& g, double mx, double my, TPoint& R) {
   const double a = g.angle;
   const Point2D P1{g.x + 1e10 * std::cos(a), g.y - 1e10 * std::sin(a)};
-  const Point2D P2{g.x + 1e10 * std::cos(a + kPi), g.y - 1e10 * std::sin(a + kPi)};
+  const Point2D P2{g.x + 1e10 * std::cos(a + std::numbers::pi), g.y - 1e10 * std::sin(a + std::numbers::pi)};
   Point2D Q{0, 0};
   if (!projette_droite(Point2D{mx, my}, P1, P2, Q)) return false;
   const double phi = angle_radian_single(Q.x, Q.y, mx, my);
   const double r = single_distance(float(Q.x), float(Q.y), float(mx), float(my));
-  R = TPoint{arrondi(Q.x + r * std::cos(phi + kPi)), arrondi(Q.y - r * std::sin(phi + kPi))};
+  R = TPoint{arrondi(Q.x + r * std::cos(phi + std::numbers::pi)), arrondi(Q.y - r * std::sin(phi + std::numbers::pi))};
   return true;
 }
 

@@ -3,6 +3,7 @@
 // triangle and a graduated ruler.
 #include <cmath>
 #include <cstdint>
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/k_derodez.h"     // unite_affichage
 #include "foundation/relation.h"      // log_pouce_to_10mm, _10mm_to_log_pouce
@@ -29,7 +30,6 @@ constexpr std::int32_t kQuestionCarre = 8947;
 constexpr std::int32_t kQuestionSelection = 8945;
 constexpr std::int32_t kQuestionCercle = 8946;
 constexpr std::uint32_t kBleu = 0xFF0000, kRouge = 0x0000FF, kVert = 0x00FF00, kJaune = 0x00FFFF;
-constexpr double kPi = 3.14159265358979323846;
 
 std::int32_t rnd(double v) { return std::int32_t(std::lround(v)); }
 
@@ -84,8 +84,8 @@ void TDisque_window::Menu_Boite_magique_ajouter_une_fleche() {
   TestNode* n1 = s->elements->noeud(1);
   const double a = angle_radian(n0->x, n0->y, n1->x, n1->y);
   const double d = std::hypot(double(n1->x - n0->x), double(n1->y - n0->y)) / 8;
-  s->elements->atinsert(1, new ligneNode(rnd(d * std::cos(a + kPi / 2)), rnd(-d * std::sin(a + kPi / 2))));
-  s->elements->add_ligne(rnd(d * std::cos(a - kPi / 2)), rnd(-d * std::sin(a - kPi / 2)));
+  s->elements->atinsert(1, new ligneNode(rnd(d * std::cos(a + std::numbers::pi / 2)), rnd(-d * std::sin(a + std::numbers::pi / 2))));
+  s->elements->add_ligne(rnd(d * std::cos(a - std::numbers::pi / 2)), rnd(-d * std::sin(a - std::numbers::pi / 2)));
   s->Add_poly();
   s->calcul();
   s->couleur_pinceau = kBleu;
@@ -105,11 +105,11 @@ void TDisque_window::Menu_Boite_magique_ajouter_une_diagonale() {
   TestNode* n0 = s->elements->noeud(0);
   TestNode* n1 = s->elements->noeud(1);
   const TPoint P0{s->x + n0->x, s->y + n0->y}, P1{s->x + n1->x, s->y + n1->y};
-  const double a = angle_radian(P0.x, P0.y, P1.x, P1.y) + kPi / 2;
+  const double a = angle_radian(P0.x, P0.y, P1.x, P1.y) + std::numbers::pi / 2;
   const double f = std::hypot(double(P1.x - P0.x), double(P1.y - P0.y));
   const TPoint M{(P0.x + P1.x) / 2, (P0.y + P1.y) / 2};
   const TPoint A{rnd(M.x + f / 2 * std::cos(a)), rnd(M.y - f / 2 * std::sin(a))};
-  const TPoint B{rnd(M.x + f / 2 * std::cos(a + kPi)), rnd(M.y - f / 2 * std::sin(a + kPi))};
+  const TPoint B{rnd(M.x + f / 2 * std::cos(a + std::numbers::pi)), rnd(M.y - f / 2 * std::sin(a + std::numbers::pi))};
   const std::int32_t avant = c->count();
   c->Ds_Start_path(A.x, A.y);
   c->Ds_Add_ligne(B.x - A.x, B.y - A.y);
@@ -138,7 +138,7 @@ void TDisque_window::Menu_Boite_magique_ajouter_un_triangle_isocelle() {
   if (s == nullptr) return;
   TestNode* n1 = s->elements->noeud(1);
   const double L = std::hypot(double(n1->x), double(n1->y));
-  const double b = angle_radian(0, 0, n1->x, n1->y) + kPi / 3;
+  const double b = angle_radian(0, 0, n1->x, n1->y) + std::numbers::pi / 3;
   s->elements->add_ligne(rnd(L * std::cos(b)), -rnd(L * std::sin(b)));
   s->elements->add_ligne(0, 0);
   s->calcul();
@@ -171,7 +171,7 @@ void TDisque_window::Menu_Boite_magique_dessiner_une_regle_a_partir_dune_droite(
   if (s == nullptr) return;
   TestNode* n1 = s->elements->noeud(1);
   const double L = std::hypot(double(n1->x), double(n1->y));
-  const double a = angle_radian(0, 0, n1->x, n1->y), b = a + kPi / 2;
+  const double a = angle_radian(0, 0, n1->x, n1->y), b = a + std::numbers::pi / 2;
   auto trait = [&](double t, double l, const std::uint32_t* couleur) {
     const double x0 = s->x + t * std::cos(a), y0 = s->y - t * std::sin(a);
     c->Ds_Start_path(x0, y0);

@@ -45,6 +45,7 @@
 #include "view/disque_window.h"
 #include "view/unit_menu.h"  // Prevoir_la_taille_du_fichier
 #include "view/disque_window_ouvrir.h"  // Lecture_du_fichier, Ouvrir_ce_fichier, Ajouter_aux_dessins_recents
+#include "platform/vcl/sysutils.h"  // LowerCase
 
 namespace {
 
@@ -77,11 +78,6 @@ bool existe(const std::string& chemin, std::int64_t* taille = nullptr) {
   const std::int64_t n = taille_du_fichier(chemin);
   if (n >= 0 && taille != nullptr) *taille = n;
   return n >= 0;
-}
-
-std::string minuscules(std::string t) {
-  std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-  return t;
 }
 
 std::string nom_du_fichier(const std::string& chemin) {
@@ -227,7 +223,7 @@ void TDisque_window_base::import_AutoCad_seconde_methode() {
                                                       {"Preview with rezuzari file *.ato", "*.ato"},
                                                       {"Tous les fichiers          *.*", "*.*"}}});
   if (f.empty()) return;
-  const std::string m = minuscules(f);
+  const std::string m = LowerCase(f);
   if (m.find(".ato") != std::string::npos) {
     Enregistrer_ce_chemin("ato", f);
     Lecture_du_fichier(*static_cast<TDisque_window*>(this), f, TAjouter_ce_fichier_aux_xfiles, true);
@@ -262,7 +258,7 @@ void TDisque_window_base::Import_Ouvrir_un_fichier_rezuzari() {
                                                       {"Google WebP *.webp", "*.webp"},
                                                       {"Tous les fichiers *.*", "*.*"}}});
   if (!f.empty()) {
-    const std::string m = minuscules(f);
+    const std::string m = LowerCase(f);
     auto contient = [&m](const char* s) { return m.find(s) != std::string::npos; };
     TDisque_window& w = *static_cast<TDisque_window*>(this);
     if (contient(".bio")) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/hls_rvb.h"       // Get_HLS_RGB
 #include "foundation/relation.h"      // _10mm_to_log_pouce
@@ -34,7 +35,6 @@ Tblob_rec reglages_du_blob;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr std::int32_t kUndoBlob = 1818;       // "L'effet double blog"
 constexpr std::int32_t kAucunElement = 8403;   // "Aucun élément ne correspond pour réaliser cette fonction!"
 
@@ -141,7 +141,7 @@ void TDisque_window::Variation_symbolique() {
   for (std::int32_t k = 0; k < c->count_sel(); ++k) {
     auto* st = dynamic_cast<tforme_color*>(c->formindex(k));
     if (st == nullptr) continue;
-    const double a = angle_radian(cx, cy, st->get_millieu_x(), st->get_millieu_y()) * 180 / kPi;
+    const double a = angle_radian(cx, cy, st->get_millieu_x(), st->get_millieu_y()) * 180 / std::numbers::pi;
     st->brush1.lbColor = Get_HLS_RGB(a, 0.5, 1.0);
     st->couleur_pinceau = st->brush1.lbColor ^ 0xFFFFFF;
   }

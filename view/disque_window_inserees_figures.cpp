@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/hls_rvb.h"       // Get_HLS_RGB
 #include "foundation/pascal_math.h"   // pas_round
@@ -24,7 +25,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr std::int32_t kUndoCone = 1408;        // "Cônique"
 constexpr std::int32_t kUndoSinusoide = 1897;   // "Insérer une sinusoide"
 constexpr std::int32_t kUndoRapporteur = 1519;  // "Le rapporteur"
@@ -34,7 +34,7 @@ constexpr std::int32_t kQuestionGraduations = 8398;  // "Voulez-vous ajouter les
 constexpr const char* kLibelleNidDAbeille = "Nid d'abeille en quinconce d'hexagones";
 constexpr const char* kLibelleRoue = "Insérer une roue colorimètrique";
 
-double rad(double degres) { return degres / 180.0 * kPi; }
+double rad(double degres) { return degres / 180.0 * std::numbers::pi; }
 std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 COLORREF teinte(double degres) { return Get_HLS_RGB(degres, 0.5, 1.0); }
 
@@ -57,15 +57,15 @@ void TDisque_window::Ajouter_un_quinconce_d_hexagones() {
   const double R = 1800;
   const double cx = largeur_page() / 2, cy = hauteur_page() / 2;
   c->Ds_Ajouter_un_hexagone(cx, cy, R);
-  const Tpolaire a0 = P(0, 0, R, 0), a1 = P(0, 0, R, kPi / 3);
+  const Tpolaire a0 = P(0, 0, R, 0), a1 = P(0, 0, R, std::numbers::pi / 3);
   const double e = single_distance(a0.x, a0.y, a1.x, a1.y);
-  const double apotheme = e - (R - R * std::cos(kPi / 6));
+  const double apotheme = e - (R - R * std::cos(std::numbers::pi / 6));
   for (int k = 0; k < 6; ++k) {
-    const Tpolaire p = P(cx, cy, apotheme * 2, k * kPi / 3 + kPi / 6);
+    const Tpolaire p = P(cx, cy, apotheme * 2, k * std::numbers::pi / 3 + std::numbers::pi / 6);
     c->Ds_Ajouter_un_hexagone(p.x, p.y, R);
   }
   for (int k = 0; k < 12; ++k) {
-    const Tpolaire p = P(cx, cy, k % 2 == 0 ? 3 * e : apotheme * 4, k * kPi / 6);
+    const Tpolaire p = P(cx, cy, k % 2 == 0 ? 3 * e : apotheme * 4, k * std::numbers::pi / 6);
     c->Ds_Ajouter_un_hexagone(p.x, p.y, R);
   }
   Invalidate();
@@ -162,7 +162,7 @@ void TDisque_window::Rapporter_allemand() {
     c->Ds_Start_path(2000, 5000);
     c->Ds_Add_ligne(10000, 0);
     const double h = 10000 * std::sqrt(2.0) / 2;
-    c->Ds_Add_ligne(rnd(h * std::cos(3 * kPi / 4)) + 10000, -rnd(h * std::sin(3 * kPi / 4)));
+    c->Ds_Add_ligne(rnd(h * std::cos(3 * std::numbers::pi / 4)) + 10000, -rnd(h * std::sin(3 * std::numbers::pi / 4)));
     c->Ds_Add_ligne(0, 0);
     c->Ds_Close_path();
     for (std::int32_t y : {-300, -550}) {
@@ -185,7 +185,7 @@ void TDisque_window::Ajouter_un_object_rapporteur() {
   }
   const std::int32_t n0 = c->count();
   for (int i = 0; i < 360; ++i) {
-    const double t = i / 360.0 * 2 * kPi;
+    const double t = i / 360.0 * 2 * std::numbers::pi;
     if (trec_pref.bool_check_afficher_le_curseur_d_attente != 0) Show_horloge_curseur(std::int32_t(i * 10 / 36));
     auto* d = new Tforme_dessin(2500 + rnd(2000 * std::cos(t)), 2500 - rnd(2000 * std::sin(t)));
     d->couleur_pinceau = teinte(i);

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 #include <vector>
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/pascal_math.h"        // pas_round
 #include "foundation/relation.h"           // _10mm_to_log_pouce
@@ -30,7 +31,6 @@ Tdialogues_des_fonctions dialogues_des_fonctions;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr std::int32_t kAide = 901;  // "mt_math"
 constexpr std::int32_t kUndoCarre = 1432;
 constexpr std::int32_t kUndoUnSurX = 1433;
@@ -303,7 +303,7 @@ void TDisque_window::cmajouter_une_torsade() {
   for (int i : {1, 3}) {
     c->Ds_Start_path(1000, 1000);
     for (int j = 0; j <= 6660; j += 20)
-      c->Ds_Add_ligne(double(j), 500 * std::sin(i * kPi / 3 + j / 1000.0 * 8 * kPi) * i / 3);
+      c->Ds_Add_ligne(double(j), 500 * std::sin(i * std::numbers::pi / 3 + j / 1000.0 * 8 * std::numbers::pi) * i / 3);
     c->Ds_Add_ce_chemin();
   }
   Redraw(kUndoTorsade);

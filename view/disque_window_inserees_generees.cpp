@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/hls_rvb.h"         // HLS_to_RGB, RGB_to_HLS, Get_HLS_RGB, hls_to_tcolorref
 #include "foundation/pascal_math.h"     // pas_round
@@ -29,7 +30,6 @@ Tdialogues_des_generateurs dialogues_des_generateurs;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr std::int32_t kUndoDisque = 2446;  // "Ajouter un disque multicolor"
 constexpr std::int32_t kUndoDamier = 2274;  // "Poser un damier"
 
@@ -50,7 +50,7 @@ void TDisque_window::Ajouter_un_object_disque_multicolor() {
   c->vide_selection();
   for (std::int32_t i = 0; i <= 360; ++i) {
     Show_horloge_curseur(i * 100 / 360);
-    const double b = i / 360.0 * 2 * kPi;
+    const double b = i / 360.0 * 2 * std::numbers::pi;
     auto* d = new Tforme_dessin(5000, 5000);
     d->elements->add_ligne(rnd(std::cos(b) * 4000), rnd(std::sin(b) * 4000));
     d->calcul();
@@ -76,11 +76,11 @@ void TDisque_window::Ajouter_effet_imaginaire() {
   for (std::int32_t i = 1; i <= 10; ++i) {
     Affiche_une_ligne_de_progression(i * 100 / 10, false, t0, i, 10);
     for (std::int32_t j = 1; j <= 120; ++j) {
-      const double d = (i / 10.0) * 2 * kPi + (j / 120.0) * 2 * kPi;
+      const double d = (i / 10.0) * 2 * std::numbers::pi + (j / 120.0) * 2 * std::numbers::pi;
       c->Ds_Start_path(std::cos(d) * j * 100 + 10000, std::sin(d) * j * 100 + 10000);
       c->Ds_Add_cercle_elem(1000);
       COLORREF k = 0;
-      hls_to_tcolorref(rnd(d * 360 / (2 * kPi)) % 360, 0.5, 1, k);
+      hls_to_tcolorref(rnd(d * 360 / (2 * std::numbers::pi)) % 360, 0.5, 1, k);
       c->Ds_Set_stroke_color(k);
       c->Ds_Set_Fill_color(k);
       c->Ds_Close_path();
@@ -144,7 +144,7 @@ void TDisque_window::Ajouter_un_object_moon_ray() {
   const std::int32_t n0 = c->count();
   c->vide_selection();
   const std::int64_t t0 = GetTickCount();
-  const double theta = kPi / 4, phi = theta + kPi / 2;
+  const double theta = std::numbers::pi / 4, phi = theta + std::numbers::pi / 2;
   for (std::int32_t v = 0; v < 50; ++v) {
     Show_horloge_curseur(v * 100 / 50);
     Affiche_une_ligne_de_progression(v * 100 / 50, false, t0, v, 50);

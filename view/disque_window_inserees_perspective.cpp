@@ -3,6 +3,7 @@
 // converging rays and foreshortened cross lines or a mesh of shaded facets.
 #include <cmath>
 #include <cstdint>
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/hls_rvb.h"      // Get_HLS_RGB, tcolorref_to_hls
 #include "foundation/pascal_math.h"  // pas_round
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr std::int32_t kUndoPerspective = 1908;        // "Insérer une perpective"
 constexpr std::int32_t kQuestionFacettes = 8914;       // "Voulez-vous remplir les facettes ?"
 constexpr std::int32_t kQuestionArcEnCiel = 8345;
@@ -46,7 +46,7 @@ void TDisque_window::ligne_inserer_une_perpective() {
   const TPoint P{s->x, s->y}, Q{s->x + n1->x, s->y + n1->y};
   const double f = ang(P, Q), g = dist(P, Q);
   const TPoint M{(P.x + Q.x) / 2, (P.y + Q.y) / 2};
-  const TPoint V1 = plus(M, g, f + kPi / 2), V2 = plus(M, g, f - kPi / 2);
+  const TPoint V1 = plus(M, g, f + std::numbers::pi / 2), V2 = plus(M, g, f - std::numbers::pi / 2);
   double T[11];
   T[10] = 10;
   for (int k = 9; k >= 0; --k) T[k] = T[k + 1] / 1.2;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/hls_rvb.h"       // Get_HLS_RGB
 #include "foundation/pascal_math.h"   // pas_round
@@ -25,7 +26,6 @@ Tdialogues_des_projections dialogues_des_projections;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr std::int32_t kAideProjection = 1400;
 constexpr std::int32_t kAideSinus = 310;
 constexpr std::int32_t kAideEscalier = 1115;
@@ -151,7 +151,7 @@ void TDisque_window::Menu_projection_Spirale() {
   for (std::int32_t t = 0; t < tours; ++t) {
     const std::int32_t dernier = t == tours - 1 ? 36 : 35;
     for (std::int32_t j = 0; j <= dernier; ++j) {
-      const double a = j / 36.0 * 2 * kPi;
+      const double a = j / 36.0 * 2 * std::numbers::pi;
       points.push_back({rnd(r * std::cos(a) + 3000), rnd(3000 - r * std::sin(a))});
       r += 10;
     }
@@ -188,7 +188,7 @@ void TDisque_window::Ajouter_une_moire() {
   }
   const std::int32_t cx = largeur_page() / 2, cy = hauteur_page() / 2;
   for (std::int32_t i = 0; i <= 360; ++i) {
-    const double a = i / 360.0 * 2 * kPi;
+    const double a = i / 360.0 * 2 * std::numbers::pi;
     c->Ds_Start_path(cx, cy);
     c->Ds_Add_ligne(rnd(std::cos(a) * cx * 0.8), rnd(std::sin(a) * cy * 0.8));
     c->Ds_Add_ce_chemin();

@@ -29,6 +29,7 @@
 #include <new>        // bad_alloc
 #include <string>
 #include <typeinfo>
+#include <numbers>  // std::numbers::pi
 
 #include "bitmap/ajustement_resolution.h"  // Tajustement
 #include "bitmap/d_reso_prop.h"            // T_Proportion_Dialog
@@ -396,7 +397,6 @@ void rotation_exacte(TDisque_window& w, std::int32_t id) {
 
 // ---- 5. turns by an angle -----------------------------------------------------------------
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr std::int32_t kUndoLaRotation = 1292;  // "La rotation"
 
 // do_rotation with the menu's options; false (and message 8363) when the
@@ -421,7 +421,7 @@ void rotation_selon_un_angle(TDisque_window& w, std::int32_t id) {
   if (b == nullptr) return;
   const std::int64_t debut = maintenant();
   std::int32_t coeurs = 1;
-  if (!tourner_d_un_angle(w, *b, n * kPi / 180, true, coeurs)) return;
+  if (!tourner_d_un_angle(w, *b, n * std::numbers::pi / 180, true, coeurs)) return;
   b->Image_changee();
   w.Redraw(-1);
   const std::string libelle = Texte_de_la_chaine(1292) + " " + std::to_string(n) + " °";  // "La rotation"
@@ -455,7 +455,7 @@ void rotation_45(TDisque_window& w, std::int32_t id) {
   const HCURSOR avant = setcursor_wait();
   std::int32_t coeurs = 1;
   // Left passes pi/4; right one eighth of a turn clockwise, 7 pi/4.
-  if (!tourner_d_un_angle(w, *b, gauche ? kPi / 4 : 7 * kPi / 4, false, coeurs)) {
+  if (!tourner_d_un_angle(w, *b, gauche ? std::numbers::pi / 4 : 7 * std::numbers::pi / 4, false, coeurs)) {
     SetCursor(avant);
     return;
   }

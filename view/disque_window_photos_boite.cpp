@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <numbers>  // std::numbers::pi
 
 #include "bitmap/deux_images.h"            // TIncrustation_deux_images, TTrans_two_image_Dialog
 #include "bitmap/forme_bitmap.h"           // Tforme_TBitMap
@@ -36,7 +37,6 @@ using namespace photos;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr std::int32_t kUndoRotation = 1292;     // "La rotation"
 constexpr std::int32_t kUndoDivision = 1838;     // "La division"
 constexpr std::int32_t kUndoTexteEnDessin = 1579;  // "Convertion du texte en dessin"
@@ -62,7 +62,7 @@ void tours_de_la_boite(TDisque_window& w, std::int32_t id) {
   }
   TForme* e = c->count_sel() > 0 ? c->last_selection() : nullptr;
   if (e == nullptr) return;
-  const double angle = id == kCmdBoiteRotationGauche ? kPi / 2 : id == kCmdBoiteRotationDroite ? -kPi / 2 : kPi;
+  const double angle = id == kCmdBoiteRotationGauche ? std::numbers::pi / 2 : id == kCmdBoiteRotationDroite ? -std::numbers::pi / 2 : std::numbers::pi;
   if (est<tforme_text>(e) || est<tforme_Interpolation>(e) || est<tforme_groupe>(e)) {
     if (!est<tforme_text>(e)) e->deforme->FreeAll();
     e->set_deformation(new rotation(e, e->get_millieu_x(), e->get_millieu_y(), angle, e->rect));

@@ -34,6 +34,7 @@
 #include "view/disque_window_base.h"
 #include "model/disque_window_base_globals.h"  // zoom_du_rendu, origine_du_rendu
 #include "view/disque_window_export.h"
+#include "platform/vcl/sysutils.h"  // ExtractFileName
 
 namespace {
 constexpr std::uint16_t kPasFaite = 8363;     // "Cette opération ne s'est pas faite."
@@ -44,11 +45,6 @@ constexpr COLORREF kBleuPur = 0xFF0000;
 constexpr COLORREF kVertPur = 0x00FF00;
 
 std::int64_t maintenant() { return std::int64_t(GetTickCount()); }
-
-std::string nom_seul(const std::string& chemin) {
-  const std::string::size_type p = chemin.find_last_of('\\');
-  return p == std::string::npos ? chemin : chemin.substr(p + 1);
-}
 
 // A new bitmap of the final size resampled from the source.
 std::unique_ptr<TBitmap> reechantillonne(TBitmap* source, const TPoint& taille) {
@@ -94,7 +90,7 @@ bool Ecrire_un_png_transparent(TDisque_window_base& w, const std::string& nom, d
   }
   const std::int64_t debut = maintenant();
   Unit_status::Show_a_message(Unit_status::textes::resolution(g->Width(), g->Height()).c_str(), 2000, kStatusNoir, 0);
-  const std::string texte = "Exporter en Png : " + nom_seul(nom);
+  const std::string texte = "Exporter en Png : " + ExtractFileName(nom);
   std::unique_ptr<TBitmap> masque{Calculer_le_masque_de_transparence(
       b.get(), g.get(), trec_pref.bool_check_utilisation_monocoeur != 0, [&](std::int32_t fait, std::int32_t total) {
         Affiche_une_ligne_de_progression(std::int32_t(std::int64_t(fait) * 100 / std::max(1, total)), false, debut,

@@ -12,6 +12,7 @@
 #include <random>
 #include <string>
 #include <vector>
+#include <numbers>  // std::numbers::pi
 
 #include "framework/associations.h"  // Ouvrir_avec_de_multiple_programme
 #include "foundation/echec_signale.h"  // Signaler_l_echec
@@ -37,7 +38,6 @@
 #include "view/disque_window_povray.h"
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 const char* const kL1 = "light_source {<00,00,-250> rgb <1.0, 1.0, 0.95>*1.5}";
 const char* const kL2 = "light_source {<20,-150,-120> rgb <0.0, 0.0, 0.95>*1.5}";
 const char* const kL3 = "light_source {<0,-50,-50> rgb <1.0, 0.0, 0.0>*1.5}";
@@ -147,7 +147,7 @@ void TDisque_window_base::Out_une_horlogue_pour_pov() {
   const std::string nom = scene("horloge.pov");
   ecrire_la_scene(nom, {"camera { location <20,20,20> look_at <0,0,0>}", kL1, kL2, kL3, kL4}, [](Tscene& s) {
     for (int k = 0; k <= 11; ++k) {
-      const double a = k / 12.0 * 2 * kPi;
+      const double a = k / 12.0 * 2 * std::numbers::pi;
       s.ligne("sphere {");
       s.ligne("\t<" + T(10 * std::cos(a)) + "," + T(10 * std::sin(a)) +
               ",0> 1 texture { pigment { color rgb <1,1,1> } }");
@@ -162,7 +162,7 @@ void TDisque_window_base::Out_un_resort_pour_pov() {
   const std::string nom = scene("resort.pov");
   ecrire_la_scene(nom, {"camera { location <2,2,2> look_at <0,0,0>}", kL1, kL2, kL3, kL4}, [](Tscene& s) {
     for (int k = 0; k <= 3600; k += 5) {
-      const double a = (k % 360) / 360.0 * 2 * kPi;
+      const double a = (k % 360) / 360.0 * 2 * std::numbers::pi;
       const double x = std::cos(a) * k / 3600.0 * 0.2, y = std::sin(a) * k / 3600.0 * 0.2, z = k / 3600.0 * 0.5;
       s.ligne("sphere { <" + T(x) + "," + T(y) + "," + T(z) +
               "> 0.01 texture { pigment { color rgb <1,1,1> } } no_shadow }");
@@ -181,7 +181,7 @@ void TDisque_window_base::Out_une_rotation_circulaire_pour_pov() {
     for (int i = 1; i <= 10; ++i)
       for (int j = 1; j <= 360; ++j) {
         if (j % 5 != 0) continue;
-        const double a = j / 360.0 * 2 * kPi;
+        const double a = j / 360.0 * 2 * std::numbers::pi;
         const double r = (i + j) * z / 360.0;
         const double x = std::cos(a) * r, y = std::sin(a) * r;
         z += pas;
@@ -205,7 +205,7 @@ void TDisque_window_base::Out_une_fonction_exp_fois_x_pour_pov() {
                     for (int n = 8000; n >= 50; n -= 50) {
                       const double b = n / 1000.0, e = std::exp(b);
                       for (int j = 0; j <= 360; j += 10) {
-                        const double a = j * kPi / 180.0;
+                        const double a = j * std::numbers::pi / 180.0;
                         const std::string x = T(std::cos(a) * e), z = T(std::sin(a) * e);
                         const std::string fin = "> 1.55 texture{ pigment{color rgb <" + couleur_de_teinte(j) +
                                                 ">}} no_shadow}";
@@ -233,7 +233,7 @@ void TDisque_window_base::Out_une_fonction_un_sur_x_pour_pov() {
                       const double x = i / 100.0, y = 1 / x, r = 8 * x;
                       for (int j = 0; j <= 360; j += 10) {
                         if (i == 1 && j == 0) continue;
-                        const double a = j * kPi / 180.0;
+                        const double a = j * std::numbers::pi / 180.0;
                         const std::string p1 = T(std::sin(a) * r), p3 = T(std::cos(a) * r);
                         const std::string teinte = couleur_de_teinte(j);
                         s.ligne("sphere {");
@@ -273,7 +273,7 @@ void TDisque_window_base::Out_un_trou_de_vers_pour_pov() {
                       bool precedent = false;
                       std::string q0[3];
                       for (int j = 0; j <= 350; j += 10) {
-                        const double t = j * kPi / 180.0 + p * kPi / 4;
+                        const double t = j * std::numbers::pi / 180.0 + p * std::numbers::pi / 4;
                         const std::string q[3] = {T(std::sin(t) * R), T(-6 * r), T(std::cos(t) * R)};
                         if (precedent && !(q[0] == q0[0] && q[1] == q0[1] && q[2] == q0[2]))
                           s.ligne("cylinder { <" + q[0] + "," + q[1] + "," + q[2] + "> <" + q0[0] + "," + q0[1] +

@@ -10,6 +10,7 @@
 #include <cmath>      // hypot, atan2, lround
 #include <filesystem>
 #include <memory>
+#include <numbers>  // std::numbers::pi
 
 #include "bitmap/export_images.h"     // Ecrire_le_jpeg_d_une_image
 #include "bitmap/png_dot_by_dot.h"    // Assign_Dot_by_dot
@@ -103,7 +104,7 @@ bool preparer(TForme* forme, TBitmap* image, Thalo& h) {
 
 // Degrees of the direction from p to q, counter-clockwise with y down.
 double direction(double px, double py, const TPoint& q) {
-  return std::atan2(-(q.y - py), q.x - px) * 180.0 / 3.14159265358979323846;
+  return std::atan2(-(q.y - py), q.x - px) * 180.0 / std::numbers::pi;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>  // min
 #include <cmath>      // cos, lround
 #include <cstdlib>    // abs
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/hls_rvb.h"        // tcolorref_to_hls, hls_to_tcolorref
 #include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
@@ -31,7 +32,6 @@ constexpr std::uint16_t kRemplacer = 8199;  // "Le fichier \"%s\" existe déjà!
 constexpr std::int32_t kSauvegardeInvalide = 8347;
 constexpr const char* kFilmTropGrand =
     "Cette vidéo dépasse 4 Go, la taille d'un fichier Avi non compressé : réduisez le nombre d'images ou leur taille.";
-constexpr double kPi = 3.14159265358979323846;
 
 LongBool b(bool v) { return v ? -1 : 0; }
 
@@ -81,7 +81,7 @@ bool Appliquer_la_transition(TBitmap* image, std::int32_t t, std::int32_t i, std
         const std::int32_t y = y0 + k;
         if (y > 0 && y < H - 1)
           ligne_hls(a, y, 1, W - 2, fond, true,
-                    [&](double&, double& L, double&) { L = std::fabs(std::cos(kPi * k / 120)) / 2 + 0.5; });
+                    [&](double&, double& L, double&) { L = std::fabs(std::cos(std::numbers::pi * k / 120)) / 2 + 0.5; });
       }
       break;
     case kBalayageDecalageTeinte: {
@@ -108,7 +108,7 @@ bool Appliquer_la_transition(TBitmap* image, std::int32_t t, std::int32_t i, std
       break;
     }
     case kDuPlusClairAuPlusFonce: {
-      const double facteur = (std::cos(2 * kPi * i / n) + 1) / 2;
+      const double facteur = (std::cos(2 * std::numbers::pi * i / n) + 1) / 2;
       for (std::int32_t y = 0; y < H; ++y)
         ligne_hls(a, y, 0, W - 1, fond, true, [&](double&, double& L, double&) { L *= facteur; });
       break;
@@ -198,8 +198,8 @@ void TAnimation_wait::Sous_Paint(HDC dc) {
     COLORREF c = 0;
     hls_to_tcolorref(a, 0.5, 1, c);
     Gdiplus::Pen p(Gdiplus::Color(255, GetRValue(c), GetGValue(c), GetBValue(c)), 2);
-    g.DrawLine(&p, float(cx), float(cy), float(cx + rayon * std::cos(a * kPi / 180)),
-               float(cy - rayon * std::sin(a * kPi / 180)));
+    g.DrawLine(&p, float(cx), float(cy), float(cx + rayon * std::cos(a * std::numbers::pi / 180)),
+               float(cy - rayon * std::sin(a * std::numbers::pi / 180)));
   }
 }
 

@@ -12,13 +12,12 @@
 #include "platform/win/win.h"
 #include "framework/wmain_services.h"  // MainWindow_selection_changer
 #include "view/outil_vue.h"
+#include "foundation/contient.h"  // contient
 
 namespace {
 bool touche(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
 constexpr std::uint32_t kRouge = 0x0000FF;
 constexpr std::uint32_t kVert = 0x00FF00;
-
-bool contient(const TRect& r, TPoint p) { return p.x >= r.left && p.x <= r.right && p.y >= r.top && p.y <= r.bottom; }
 
 void redessiner(twmsg& ev) {
   if (ev.receiver == nullptr) return;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <typeinfo>
 
+#include "foundation/contient.h"      // contient
 #include "foundation/utile.h"         // angle_radian
 #include "view/dialogues_de_la_vue.h"  // Show_dialog_rotation
 #include "foundation/wutil_system.h"  // bip
@@ -31,8 +32,6 @@ namespace {
 constexpr WPARAM kMK_SHIFT = 0x0004;
 constexpr WPARAM kMK_CONTROL = 0x0008;
 constexpr TRect kSansLimite{-2147483647, -2147483647, 2147483647, 2147483647};
-
-bool contient(const TRect& r, TPoint p) { return p.x >= r.left && p.x <= r.right && p.y >= r.top && p.y <= r.bottom; }
 
 TForme* sous_le_point(TCalque* c, TPoint p, std::int32_t* index = nullptr) {
   if (c == nullptr) return nullptr;

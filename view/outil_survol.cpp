@@ -19,11 +19,10 @@
 #include "foundation/trec_pref.h"
 #include "framework/status_line.h"
 #include "view/outils.h"
+#include "foundation/contient.h"  // contient
 
 namespace {
 bool touche(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
-
-bool contient(const TRect& r, TPoint p) { return p.x >= r.left && p.x <= r.right && p.y >= r.top && p.y <= r.bottom; }
 
 std::string entre_guillemets(const std::string& s) { return "\"" + s + "\""; }
 

@@ -13,6 +13,7 @@
 #include <cmath>      // cos, sin
 #include <string>
 #include <vector>
+#include <numbers>  // std::numbers::pi
 
 #include "bitmap/forme_bitmap.h"        // Tforme_TBitMap
 #include "foundation/hls_rvb.h"         // Get_HLS_RGB
@@ -421,7 +422,7 @@ void TOutilWindowBitmap::Paint(HDC dc, PAINTSTRUCT&) {
     const std::int32_t cx = p.cadran.left + 30, cy = p.cadran.top + 30;
     Ellipse(dc, cx - 28, cy - 28, cx + 28, cy + 28);
     SelectObject(dc, a);
-    const double t = angle_inclinaison * 3.14159265358979323846 / 180;
+    const double t = angle_inclinaison * std::numbers::pi / 180;
     auto point = [&](double r, double da) {
       return POINT{cx + std::int32_t(pas_round(r * std::cos(t + da))), cy - std::int32_t(pas_round(r * std::sin(t + da)))};
     };

@@ -4,6 +4,7 @@
 #include <algorithm>  // min
 #include <cmath>      // cos, sin
 #include <string>
+#include <numbers>  // std::numbers::pi
 
 #include "bitmap/forme_bitmap.h"      // Tforme_TBitMap
 #include "bitmap/peinture_effets.h"
@@ -231,9 +232,8 @@ void TOutilWindowBitmap::Do_Create_a_spider_map() {
     if (c == nullptr) return;
     const double cx = (f->rect.left + f->rect.right) / 2.0, cy = (f->rect.top + f->rect.bottom) / 2.0;
     const double g = std::min(cx - f->rect.left, cy - f->rect.top);
-    const double pi = 3.14159265358979323846;
     for (std::int32_t a = 0; a < 360; a += 10) {
-      const double t = a * pi / 180;
+      const double t = a * std::numbers::pi / 180;
       c->Ds_Start_path(std::int32_t(cx), std::int32_t(cy));
       c->Ds_Add_ligne(std::cos(t) * g, std::sin(t) * g);
       c->Ds_Set_stroke_color(c2);
@@ -242,7 +242,7 @@ void TOutilWindowBitmap::Do_Create_a_spider_map() {
     for (std::int32_t i = 1; i <= 11; ++i) {
       const double rho = g * i / 12;
       for (std::int32_t a = 0; a < 360; a += 10) {
-        const double t1 = a * pi / 180, t2 = (a + 10) * pi / 180;
+        const double t1 = a * std::numbers::pi / 180, t2 = (a + 10) * std::numbers::pi / 180;
         c->Ds_Start_path(std::int32_t(cx + std::cos(t1) * rho), std::int32_t(cy - std::sin(t1) * rho));
         c->Ds_Add_relative_ligne(std::cos(t2) * rho - std::cos(t1) * rho,
                                  -std::sin(t2) * rho + std::sin(t1) * rho);

@@ -11,6 +11,7 @@
 #include <algorithm>  // min, max
 #include <cmath>      // hypot, cos, sin, asin
 #include <exception>
+#include <numbers>  // std::numbers::pi
 
 #include "bitmap/effets_bitmap.h"       // Thread_gradian, Thread_Aerographe, Thread_Soustraire...
 #include "bitmap/forme_bitmap.h"        // Tforme_TBitMap
@@ -211,7 +212,7 @@ void TOutilWindowBitmap::Peindre_au_pinceau(Tforme_TBitMap& f, std::int32_t cx, 
       const double rho = idistance(mx, my, cx, cy);
       const double theta = angle_degree(mx, my, cx, cy);
       for (std::int32_t i = 0; i < 5; ++i) {
-        const double a = (theta + 72.0 * i) * 3.14159265358979323846 / 180;
+        const double a = (theta + 72.0 * i) * std::numbers::pi / 180;
         spray(mx + std::int32_t(pas_round(rho * std::cos(a))), my - std::int32_t(pas_round(rho * std::sin(a))), r, coeurs);
       }
     } else {

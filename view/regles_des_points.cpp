@@ -8,6 +8,7 @@
 #include <cstdio>     // snprintf
 #include <cstring>    // strcmp, memcpy
 #include <string>
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/pascal_math.h"   // pas_round
 #include "foundation/utile.h"         // angle_degree, distance
@@ -27,7 +28,7 @@
 
 namespace {
 
-constexpr double kDegre = 3.14159265358979323846 / 180.0;
+constexpr double kDegre = std::numbers::pi / 180.0;
 
 std::int32_t arrondi(double v) { return static_cast<std::int32_t>(pas_round(v)); }
 

@@ -4,6 +4,7 @@
 #include <cmath>      // atan2, cos, sin, hypot, lround
 #include <cstdlib>    // abs
 #include <memory>
+#include <numbers>  // std::numbers::pi
 
 #include "bitmap/animer_un_spot_state.h"   // rec_animer_un_spot
 #include "foundation/hls_rvb.h"            // hls_to_tcolorref
@@ -40,7 +41,6 @@ Tdial_animer_un_spot* Dial_animer_un_spot = nullptr;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr std::uint16_t kAucunObjet = 8228;  // "Aucun objet sélectionné."
 constexpr std::uint16_t kOperationRatee = 8363;
 constexpr std::int32_t kRayon = 80;          // the hue disc
@@ -126,7 +126,7 @@ std::vector<std::int32_t> Etapes_de_l_animation(std::int32_t count, bool ping_po
 }
 
 TPoint Pas_de_l_animation(std::int32_t angle, std::int32_t offset) {
-  const double d = offset * 1440.0 / 254.0, a = angle * kPi / 180;
+  const double d = offset * 1440.0 / 254.0, a = angle * std::numbers::pi / 180;
   return TPoint{rnd(std::cos(a) * d), -rnd(std::sin(a) * d)};
 }
 
@@ -197,7 +197,7 @@ std::int32_t Angle_a_la_molette(std::int32_t angle, bool vers_le_haut) {
 }
 
 std::int32_t Angle_du_pointeur(TPoint centre, TPoint p, bool shift, bool ctrl) {
-  const double a = std::atan2(-(double(p.y) - centre.y), double(p.x) - centre.x) * 180 / kPi;
+  const double a = std::atan2(-(double(p.y) - centre.y), double(p.x) - centre.x) * 180 / std::numbers::pi;
   std::int32_t v = rnd(a);
   if (shift)
     v = rnd(v / 15.0) * 15;
@@ -469,7 +469,7 @@ void TWin_animation::Peindre(HDC dc, std::int32_t W, std::int32_t H) {
         const double dx = i - kRayon, dy = j - kRayon, d = std::hypot(dx, dy);
         COLORREF v = RGB(236, 236, 236);
         if (d <= kRayon) {
-          double h = std::atan2(-dy, dx) * 180 / kPi;
+          double h = std::atan2(-dy, dx) * 180 / std::numbers::pi;
           if (h < 0) h += 360;
           const bool anneau = anneaux && rnd(d) % 10 == 0;
           hls_to_tcolorref(h, anneau ? 0.841 : 0.76, 1, v);
@@ -502,11 +502,11 @@ void TWin_animation::Peindre(HDC dc, std::int32_t W, std::int32_t H) {
     Gdiplus::Graphics g(dc);
     g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
     Gdiplus::Pen p(Gdiplus::Color(255, 0, 0, 0), 2);
-    const double a = angle * kPi / 180;
+    const double a = angle * std::numbers::pi / 180;
     const float bx = float(c.x + 70 * std::cos(a)), by = float(c.y - 70 * std::sin(a));
     g.DrawLine(&p, float(c.x), float(c.y), bx, by);
     for (double e : {180.0 - 18, 180.0 + 18}) {
-      const double t = a + e * kPi / 180;
+      const double t = a + e * std::numbers::pi / 180;
       g.DrawLine(&p, bx, by, float(bx + 12 * std::cos(t)), float(by - 12 * std::sin(t)));
     }
   }

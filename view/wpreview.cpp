@@ -9,6 +9,7 @@
 #include "foundation/u_file_select.h"    // Affiche_le_dialogue_d_enregistrement
 #include "foundation/unity.h"            // Convertir_ce_numerique_en_string_separer_par_des_points
 #include "foundation/uregedit.h"
+#include "foundation/contient.h"  // contient
 #include "foundation/utile_text.h"
 #include "foundation/wmain_state.h"      // video_inverse
 #include "foundation/wutil_draw.h"       // text_out_find_next, text_out_color_number
@@ -37,6 +38,7 @@
 #include "view/disque_window.h"
 #include "view/disque_window_ouvrir.h"   // Lecture_du_fichier
 #include "view/unit_menu.h"              // Prevoir_la_taille_du_fichier
+#include "platform/vcl/sysutils.h"  // LowerCase
 
 TWPreview* WPreview_window = nullptr;
 
@@ -45,12 +47,6 @@ namespace {
 constexpr const char* kSection = "Preview";
 constexpr std::uint16_t kInsererUneImage = 1489;
 
-std::string minuscules(std::string t) {
-  for (char& c : t)
-    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-  return t;
-}
-bool contient(const std::string& t, const char* f) { return t.find(f) != std::string::npos; }
 std::string lire_tout(const std::string& f) {
   std::ifstream in(platform::to_linux_path(f), std::ios::binary);
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -208,7 +204,7 @@ bool TWPreview_base::Cache_Paint(HDC dc) {
   GetClientRect(hwindow, &c);
   FillRect(dc, &c, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
   const std::string& f = pc_nom_du_fichier_ouvert;
-  if (contient(f, "ps") && !contient(minuscules(f), ".ato")) {
+  if (contient(f, "ps") && !contient(LowerCase(f), ".ato")) {
     // 2. A PostScript file, the program's own or Cairo's.
     tcol_plan plan;
     plan.list_calque->Clear();
@@ -460,7 +456,7 @@ void TWPreview_For_Trace_Log::Setupwindow() {
 // ---- the services -------------------------------------------------------------------
 
 void Preview_String_file(const std::string& fichier) {
-  const std::string l = minuscules(fichier);
+  const std::string l = LowerCase(fichier);
   const bool dessin = l.size() > 3 && (l.compare(l.size() - 3, 3, ".ps") == 0 ||
                                        (l.size() > 4 && l.compare(l.size() - 4, 4, ".ato") == 0));
   if (file_existe(fichier) && dessin) {
@@ -473,7 +469,7 @@ void Preview_String_file(const std::string& fichier) {
 
 void Montrer_in_Gimp_in_hires(HWND, const std::string& fichier, double zoom, TMontrer editeur) {
   std::string a_ouvrir = fichier;
-  if (contient(minuscules(fichier), ".ato")) {
+  if (contient(LowerCase(fichier), ".ato")) {
     tcol_plan plan;
     plan.list_calque->Clear();
     auto* calque = new TCalque("?");

@@ -18,25 +18,13 @@
 #include <thread>
 
 #include "platform/display/display.h"
+#include "platform/system/command_mapper.h"  // program_in_path
 
 extern char** environ;
 
 namespace platform::display {
 
 namespace {
-
-bool on_path(const char* program) {
-  const char* path = std::getenv("PATH");
-  const std::string p = path ? path : "/usr/bin:/bin";
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t end = p.find(':', start);
-    const std::string dir = p.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    if (!dir.empty() && access((dir + "/" + program).c_str(), X_OK) == 0) return true;
-    if (end == std::string::npos) return false;
-    start = end + 1;
-  }
-}
 
 // Servers started by earlier puts: reaped without blocking whenever a new
 // one starts (each ends when another program takes the selection).
@@ -160,7 +148,7 @@ bool x_clipboard_available() {
   const char* d = std::getenv("DISPLAY");
   if (!d || !*d) return false;
   if (is_headless()) return false;
-  return on_path("xclip");
+  return !program_in_path("xclip").empty();
 }
 
 bool x_clipboard_put(const std::string& mime, const std::string& bytes) {

@@ -32,6 +32,7 @@
 #include <tuple>      // tie
 #include <type_traits>  // remove_reference_t
 #include <unordered_map>  // hinted outlines of a font
+#include <numbers>  // std::numbers::pi
 
 #include "platform/base/utf8.h"  // cp1252_code_point, cp1252_byte
 
@@ -581,7 +582,7 @@ std::shared_ptr<Font> build_font(const FontSpec& in) {
   if (FT_Set_Char_Size(face, cw, ch, 72, 72) != 0) return nullptr;
 
   f->bold_px = f->rf.synthetic_bold ? std::max(1, round_even(ppem / 24)) : 0;
-  const double angle = (in.escapement % 3600) / 10.0 * 3.14159265358979323846 / 180.0;
+  const double angle = (in.escapement % 3600) / 10.0 * std::numbers::pi / 180.0;
   f->cos_a = std::cos(angle);
   f->sin_a = std::sin(angle);
   if (in.escapement % 900 == 0) {  // exact quarter turns keep glyphs on the pixel grid

@@ -10,6 +10,7 @@
 #include <algorithm>  // std::sort, std::min, std::max
 #include <utility>    // std::swap
 #include <cmath>      // std::ceil, std::floor, std::sqrt
+#include <numbers>  // std::numbers::pi
 
 #include "platform/gdi/gdi.h"
 
@@ -373,11 +374,11 @@ void stroke_figures(const std::vector<Figure>& figures, const StrokeStyle& style
 }
 
 std::vector<PointD> ellipse_points(double cx, double cy, double rx, double ry) {
-  const double perimeter = 2 * 3.14159265358979323846 * std::sqrt((rx * rx + ry * ry) / 2);
+  const double perimeter = 2 * std::numbers::pi * std::sqrt((rx * rx + ry * ry) / 2);
   const int n = std::clamp(int(std::ceil(perimeter / 2)), 16, 4096);
   std::vector<PointD> pts(static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i) {
-    const double t = 2 * 3.14159265358979323846 * i / n;
+    const double t = 2 * std::numbers::pi * i / n;
     pts[std::size_t(i)] = PointD{cx + rx * std::cos(t), cy - ry * std::sin(t)};
   }
   return pts;

@@ -80,6 +80,9 @@ std::string parent_of(const std::string& p) {
   return slash == 0 ? "/" : s.substr(0, slash);
 }
 
+// An empty entry of the PATH (a leading, doubled or trailing colon) is
+// skipped: it would name whatever folder the program was started from, and a
+// file dropped there must never run in place of the tool.
 std::string find_in_path(const std::string& name) {
   std::string path = sys::env("PATH");
   if (path.empty()) path = "/usr/local/bin:/usr/bin:/bin";
@@ -87,11 +90,11 @@ std::string find_in_path(const std::string& name) {
   while (i <= path.size()) {
     size_t j = path.find(':', i);
     if (j == std::string::npos) j = path.size();
-    std::string dir = path.substr(i, j - i);
-    if (dir.empty()) dir = ".";
+    const std::string dir = path.substr(i, j - i);
+    i = j + 1;
+    if (dir.empty()) continue;
     std::string candidate = dir + "/" + name;
     if (is_executable_file(candidate)) return candidate;
-    i = j + 1;
   }
   return {};
 }

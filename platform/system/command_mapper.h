@@ -75,8 +75,12 @@ bool desktop_launches_recorded();
 // takes the next character literally. Empty when the line is malformed
 // (an unclosed quote) or empty.
 std::vector<std::string> split_desktop_exec(std::string_view exec);
-// The absolute path of an executable file of that name on the PATH, or of
-// the path itself when it names an executable file; empty when none.
+// The one look-up of a program on the PATH: the path of an executable file
+// of that name in the PATH's folders, in order (a folder or a file without
+// the right to run is passed over), or the name itself when it holds a '/'
+// and names an executable file; empty when none. An empty PATH entry never
+// means the current folder; an unset or empty PATH reads
+// /usr/local/bin:/usr/bin:/bin.
 std::string program_in_path(const std::string& name);
 // The argument vector of an Exec line for the files: %f and %u stand for the
 // first file, %F and %U for all of them (each one argument), %c for the

@@ -14,7 +14,7 @@
 #include <spawn.h>     // posix_spawnp: lp gets an argument vector, never a shell
 #include <sys/stat.h>  // stat, mkdir
 #include <sys/wait.h>  // waitpid
-#include <unistd.h>    // access
+#include <unistd.h>    // unlink
 
 #include <cerrno>      // errno
 #include <cstdio>      // renameat2, RENAME_NOREPLACE
@@ -26,6 +26,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/win/common_dialogs.h"  // set_printer_names
 #include "platform/gdi/gdi_internal.h"
+#include "platform/system/command_mapper.h"  // program_in_path
 #include "platform/system/paths.h"
 #include "platform/system/registry.h"
 #include "platform/win/win.h"
@@ -203,19 +204,7 @@ bool publish_pdf(const std::string& temporary, const std::string& title, std::st
   return false;
 }
 
-bool lp_available() {
-  const char* path = std::getenv("PATH");
-  std::string p = path ? path : "/usr/bin:/bin";
-  std::size_t start = 0;
-  while (start <= p.size()) {
-    const auto end = p.find(':', start);
-    const std::string dir = p.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    if (!dir.empty() && ::access((dir + "/lp").c_str(), X_OK) == 0) return true;
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
-  return false;
-}
+bool lp_available() { return !program_in_path("lp").empty(); }
 
 // lp -d queue -t title -- file; true when lp accepted the job.
 bool send_to_lp(const std::string& queue, const std::string& title, const std::string& file, std::string& error) {

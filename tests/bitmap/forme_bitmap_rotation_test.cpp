@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 #include <vector>
+#include <numbers>  // std::numbers::pi
 
 #include "bitmap/forme_bitmap.h"
 #include "foundation/hls_rvb.h"
@@ -14,7 +15,6 @@ namespace {
 
 using namespace bitmap_test;
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr TRect kCadre{1000, 2000, 1000 + 20 * 15, 2000 + 10 * 15};
 
 COLORREF pixel(TBitmap* b, int x, int y) {
@@ -71,10 +71,10 @@ TEST_F(FormeBitmap, ShapeRotationStartsFromTheKeptOriginal) {
   ASSERT_TRUE(f->do_rotation(0, 0, 0.0, false, false));
   EXPECT_EQ(pixels(f->BitMap.get()), original);  // angle 0 is exact
   EXPECT_EQ(f->rect.right, kCadre.right);
-  f->do_rotation(0, 0, 30 * kPi / 180, false, false);
-  f->do_rotation(0, 0, 40 * kPi / 180, false, false);
+  f->do_rotation(0, 0, 30 * std::numbers::pi / 180, false, false);
+  f->do_rotation(0, 0, 40 * std::numbers::pi / 180, false, false);
   auto g = forme(kCadre, image(40, 30));
-  g->do_rotation(0, 0, 40 * kPi / 180, false, false);
+  g->do_rotation(0, 0, 40 * std::numbers::pi / 180, false, false);
   EXPECT_EQ(pixels(f->BitMap.get()), pixels(g->BitMap.get()));
   EXPECT_EQ(f->rect.left, g->rect.left);
   EXPECT_EQ(f->rect.bottom, g->rect.bottom);
@@ -94,7 +94,7 @@ std::unique_ptr<Tforme_TBitMap> tourner(const Options& o, bool monocoeur, int co
   platform::set_processor_count_for_tests(coeurs);
   auto f = forme(kCadre, image(37, 23));
   std::int32_t n = 0;
-  f->do_rotation(nullptr, 30 * kPi / 180, RGB(10, 200, 30), o.nouvelle, true, o.arc, o.gris, o.lumiere, o.periode,
+  f->do_rotation(nullptr, 30 * std::numbers::pi / 180, RGB(10, 200, 30), o.nouvelle, true, o.arc, o.gris, o.lumiere, o.periode,
                  o.lisser, o.moyenne, false, o.ombrage, n, -1, -1, 1, 1);
   if (utilises) *utilises = n;
   return f;
@@ -132,7 +132,7 @@ TEST_F(FormeBitmap, FullRotationSizesAndTreatmentWords) {
   platform::set_processor_count_for_tests(2);
   auto carre = forme(kCadre, image(40, 40));
   std::int32_t n = 0;
-  carre->do_rotation(nullptr, kPi / 4, 0, true, false, false, false, false, 0, false, false, false, false, n, 0, 0, 0,
+  carre->do_rotation(nullptr, std::numbers::pi / 4, 0, true, false, false, false, false, 0, false, false, false, false, n, 0, 0, 0,
                      0);
   EXPECT_NEAR(carre->BitMap->Width(), 40 * std::sqrt(2.0), 2);
   // The centre pixel of a turn by 0 stays where it was; a window of offsets
@@ -151,7 +151,7 @@ TEST_F(FormeBitmap, OutsideColoursAndHueTurn) {
   EXPECT_EQ(Obtenir_la_couleur_hors_image(1.0, 10, RGB(1, 2, 3)), RGB(1, 2, 3));
   fond_gris = true;
   periode_du_fond = 0;
-  EXPECT_EQ(Obtenir_la_couleur_hors_image(kPi / 2, 10, 0), RGB(128, 128, 128));
+  EXPECT_EQ(Obtenir_la_couleur_hors_image(std::numbers::pi / 2, 10, 0), RGB(128, 128, 128));
   fond_gris = false;
   fond_arc_en_ciel = true;
   EXPECT_EQ(Obtenir_la_couleur_hors_image(0, 10, 0), Get_HLS_RGB(0, 0.5, 1));

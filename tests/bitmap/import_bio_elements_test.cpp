@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 #include <vector>
+#include <numbers>  // std::numbers::pi
 
 #include "io/elements_fixture.h"
 #include "io/import_bio.h"
@@ -136,7 +137,7 @@ TEST_F(BlocsBinaires, ParametricFigures) {
   EXPECT_EQ(marqueur->x, 9);
   auto* n = element<tformedk_nucleaire>(1);
   ASSERT_NE(n, nullptr);
-  EXPECT_DOUBLE_EQ(n->angle_rotation, 3.14159265358979323846 / 2);
+  EXPECT_DOUBLE_EQ(n->angle_rotation, std::numbers::pi / 2);
   EXPECT_EQ(n->nb_division, 6);
   EXPECT_TRUE(n->helice);
   EXPECT_EQ(n->x, 300);

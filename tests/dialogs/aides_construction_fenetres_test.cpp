@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <vector>
+#include <numbers>  // std::numbers::pi
 
 #include "dialogs/logometre.h"
 #include "dialogs/placer_composants.h"
@@ -24,7 +25,6 @@
 namespace attributs {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 class AidesFenetres : public PlacementFixture {
  protected:
@@ -58,9 +58,9 @@ TEST_F(AidesFenetres, TheRoseMovesTheSelectionByTheOffsetAtEveryMoveWhilePressed
   EXPECT_EQ(Centre_de_la_rose(256, 266).y, 122);
   // Springing back: 0.1 toward 0 the short way, exactly 0 at the end.
   EXPECT_NEAR(Retour_de_la_rose(1.0), 0.9, 1e-9);
-  EXPECT_NEAR(Retour_de_la_rose(2 * kPi - 0.5), 2 * kPi - 0.4, 1e-9);
+  EXPECT_NEAR(Retour_de_la_rose(2 * std::numbers::pi - 0.5), 2 * std::numbers::pi - 0.4, 1e-9);
   EXPECT_EQ(Retour_de_la_rose(0.05), 0.0);
-  EXPECT_EQ(Retour_de_la_rose(2 * kPi - 0.05), 0.0);
+  EXPECT_EQ(Retour_de_la_rose(2 * std::numbers::pi - 0.05), 0.0);
 
   Tforme_dessin* p = chemin(1000, 1000, {{500, 0}});
   commande(9173);

@@ -73,7 +73,7 @@ TEST_F(GenerateursDeCercle, SpirographDefaultsGiveThirtySixColouredCurves) {
   const double X0 = _10mm_to_log_pouce(500), Y0 = X0, R = _10mm_to_log_pouce(170), rr = _10mm_to_log_pouce(50);
   for (std::int32_t h = 0; h < 4; ++h) {
     Tforme_dessin* p = chemin(ronds, h);
-    const double a = 2 * 3.14159265358979323846 * h / 4, cx = X0 + rr * std::cos(a), cy = Y0 - rr * std::sin(a);
+    const double a = 2 * std::numbers::pi * h / 4, cx = X0 + rr * std::cos(a), cy = Y0 - rr * std::sin(a);
     for (std::int32_t k : {0, 90, 200}) {
       const TestNode* n = noeud(ronds, h, k);
       EXPECT_NEAR(std::hypot(p->x + n->x - cx, p->y + n->y - cy), R, 1.5) << h << " " << k;
@@ -237,7 +237,7 @@ TEST_F(DistributionDEtoiles, FirstOpeningGivesTwelveStarsRoundThePageCentre) {
     EXPECT_EQ(std::string(p->name), "Cunéïforme N°" + std::to_string(i));
     EXPECT_EQ(p->couleur_pinceau, RGB(0, 0, 255));
     EXPECT_EQ(noeuds(actif(), avant + i), 11) << "the start moved onto the last of ten vertices";
-    const double u = 2 * 3.14159265358979323846 * i / 12;
+    const double u = 2 * std::numbers::pi * i / 12;
     EXPECT_NEAR(p->x, X + _10mm_to_log_pouce(800) * std::cos(u), 1.0);
     EXPECT_NEAR(p->y, Y - _10mm_to_log_pouce(800) * std::sin(u), 1.0);
   }
@@ -379,6 +379,7 @@ TEST_F(SurfaceDeRevolution, TheCommandBuildsOneUndoStep) {
 
 #include <fstream>
 #include <sstream>
+#include <numbers>  // std::numbers::pi
 
 #include "io/dialogue_vrml.h"
 #include "model/vrml_solids.h"

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 #include <vector>
+#include <numbers>  // std::numbers::pi
 
 #include "foundation/trace_log.h"
 #include "foundation/u_date.h"
@@ -129,7 +130,7 @@ TEST_F(DiagrammesDuMois, LeCercle) {
   // The name at the middle of January's sector (15 degrees), radius 861
   // about (1050, 1485).
   const TRect r = c.forme(0)->rect;
-  const double a = 15.0 * 3.14159265358979323846 / 180.0;
+  const double a = 15.0 * std::numbers::pi / 180.0;
   EXPECT_NEAR((r.left + r.right) / 2.0, 1050 + 861 * std::cos(a), 1.5);
   EXPECT_NEAR((r.top + r.bottom) / 2.0, 1485 - 861 * std::sin(a), 1.5);
 

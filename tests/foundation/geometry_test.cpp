@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 
 struct GpPoint_ {
   int X, Y;
@@ -27,9 +26,9 @@ TEST(Utile, DirectionsAreCounterClockwiseWithYDown) {
     int x1, y1, x2, y2;
     double expected;
   } cases[] = {
-      {0, 0, 0, 0, kPi / 2},      {0, 0, 0, 10, 3 * kPi / 2}, {0, 0, -10, 0, kPi},
-      {0, 0, 10, -10, kPi / 4},   {0, 0, 10, 0, 0.0},         {0, 0, 0, -10, kPi / 2},
-      {0, 0, -10, -10, 3 * kPi / 4}, {0, 0, -10, 10, 5 * kPi / 4}, {0, 0, 10, 10, 7 * kPi / 4},
+      {0, 0, 0, 0, std::numbers::pi / 2},      {0, 0, 0, 10, 3 * std::numbers::pi / 2}, {0, 0, -10, 0, std::numbers::pi},
+      {0, 0, 10, -10, std::numbers::pi / 4},   {0, 0, 10, 0, 0.0},         {0, 0, 0, -10, std::numbers::pi / 2},
+      {0, 0, -10, -10, 3 * std::numbers::pi / 4}, {0, 0, -10, 10, 5 * std::numbers::pi / 4}, {0, 0, 10, 10, 7 * std::numbers::pi / 4},
   };
   for (const Case& c : cases) {
     EXPECT_NEAR(angle_radian(c.x1, c.y1, c.x2, c.y2), c.expected, 1e-12) << c.x2 << "," << c.y2;
@@ -39,8 +38,8 @@ TEST(Utile, DirectionsAreCounterClockwiseWithYDown) {
   EXPECT_EQ(int_angle_degree_2pt(TPoint{0, 0}, TPoint{0, 10}), 270);
   EXPECT_NEAR(angle_degree_2pt(TPoint{0, 0}, TPoint{-3, 0}), 180.0, 1e-12);
   // GDI+ records: the integer one through angle_radian, the real one on reals.
-  EXPECT_NEAR(angle_radian_2pt(GpPoint_{0, 0}, GpPoint_{0, 10}), 3 * kPi / 2, 1e-12);
-  EXPECT_NEAR(angle_radian_2pt(GpPointF_{0, 0}, GpPointF_{0.5f, -0.5f}), kPi / 4, 1e-7);
+  EXPECT_NEAR(angle_radian_2pt(GpPoint_{0, 0}, GpPoint_{0, 10}), 3 * std::numbers::pi / 2, 1e-12);
+  EXPECT_NEAR(angle_radian_2pt(GpPointF_{0, 0}, GpPointF_{0.5f, -0.5f}), std::numbers::pi / 4, 1e-7);
 }
 
 TEST(Utile, MidpointsTruncateTowardZero) {
@@ -99,11 +98,11 @@ TEST(Utile, DistancesAndComparisons) {
 
 TEST(Utile, RotationOfOnePoint) {
   int x = 10, y = 0;
-  fait_rotation(x, y, 0, 0, kPi / 2);
+  fait_rotation(x, y, 0, 0, std::numbers::pi / 2);
   EXPECT_EQ(x, 0);
   EXPECT_EQ(y, -10);  // a quarter turn counter-clockwise on screen goes up
   x = 20, y = 10;
-  fait_rotation(x, y, 10, 10, kPi);
+  fait_rotation(x, y, 10, 10, std::numbers::pi);
   EXPECT_EQ(x, 0);
   EXPECT_EQ(y, 10);
 }
@@ -226,13 +225,13 @@ TEST(MyMath, VectorsAndDistanceToALine) {
 }
 
 TEST(MyMath, ArcSineArcCosineAndTan) {
-  EXPECT_DOUBLE_EQ(Get_arc_cosinus(-1), kPi);
+  EXPECT_DOUBLE_EQ(Get_arc_cosinus(-1), std::numbers::pi);
   EXPECT_DOUBLE_EQ(Get_arc_cosinus(1), 0.0);
-  EXPECT_DOUBLE_EQ(Get_arc_cosinus(0), kPi / 2);
-  EXPECT_DOUBLE_EQ(Get_arc_sinus(-1), -kPi / 2);
-  EXPECT_DOUBLE_EQ(Get_arc_sinus(1), kPi / 2);
-  EXPECT_NEAR(Get_arc_sinus(0.5), kPi / 6, 1e-15);
-  EXPECT_NEAR(my_math::tan(kPi / 4), 1.0, 1e-15);
+  EXPECT_DOUBLE_EQ(Get_arc_cosinus(0), std::numbers::pi / 2);
+  EXPECT_DOUBLE_EQ(Get_arc_sinus(-1), -std::numbers::pi / 2);
+  EXPECT_DOUBLE_EQ(Get_arc_sinus(1), std::numbers::pi / 2);
+  EXPECT_NEAR(Get_arc_sinus(0.5), std::numbers::pi / 6, 1e-15);
+  EXPECT_NEAR(my_math::tan(std::numbers::pi / 4), 1.0, 1e-15);
   EXPECT_EQ(REAL_min(1.0, 2.0), 1.0);
   EXPECT_EQ(REAL_max(1.0, 2.0), 2.0);
 }
@@ -368,7 +367,7 @@ TEST(GBase, BoundingRectangle) {
 
 TEST(GBase, RotationOfAnArray) {
   std::vector<T2DPOINT> pts{{10, 0}, {0, 20}};
-  EXPECT_TRUE(fait_tourner(pts.data(), 2, kPi / 2, TPoint{0, 0}));
+  EXPECT_TRUE(fait_tourner(pts.data(), 2, std::numbers::pi / 2, TPoint{0, 0}));
   EXPECT_EQ(pts[0].x, 0);
   EXPECT_EQ(pts[0].y, -10);
   EXPECT_EQ(pts[1].x, 20);
@@ -377,9 +376,9 @@ TEST(GBase, RotationOfAnArray) {
   // The second point would land beyond 215999: nothing changes.
   std::vector<T2DPOINT> far{{10, 0}, {0, 215000}};
   const std::vector<T2DPOINT> before = far;
-  EXPECT_FALSE(fait_tourner(far.data(), 2, kPi / 2, TPoint{1000, 0}));
+  EXPECT_FALSE(fait_tourner(far.data(), 2, std::numbers::pi / 2, TPoint{1000, 0}));
   for (size_t i = 0; i < far.size(); ++i) EXPECT_TRUE(point_egal(far[i], before[i]));
-  EXPECT_TRUE(fait_tourner(far.data(), 0, kPi, TPoint{0, 0}));
+  EXPECT_TRUE(fait_tourner(far.data(), 0, std::numbers::pi, TPoint{0, 0}));
 }
 
 TEST(GBase, CopiesKeepToTheCoordinateLimit) {

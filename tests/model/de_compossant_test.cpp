@@ -12,6 +12,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include <numbers>  // std::numbers::pi
 
 #include "model/de_compossant.h"
 #include "model/calque.h"
@@ -38,7 +39,6 @@ std::vector<Pt> noeuds(const Tforme_dessin* d) {
   return out;
 }
 
-constexpr double kPi = 3.14159265358979323846;
 
 // The paths take the current attributes: the fill colour is the program's
 // start value whatever an earlier test left.
@@ -118,7 +118,7 @@ const std::vector<Constructeur>& constructeurs() {
        }},
       {"inductor", [](TCalque& c, int L, int x, int y) { Dessine_une_Self(nullptr, &c, L, x, y, 0, false, false); }},
       {"inductor with core and side leads",
-       [](TCalque& c, int L, int x, int y) { Dessine_une_Self(nullptr, &c, L, x, y, 3 * kPi / 2, true, true); }},
+       [](TCalque& c, int L, int x, int y) { Dessine_une_Self(nullptr, &c, L, x, y, 3 * std::numbers::pi / 2, true, true); }},
       {"loudspeaker", [](TCalque& c, int L, int x, int y) { Dessine_un_haut_parleur(nullptr, &c, L, x, y); }},
       {"piezo", [](TCalque& c, int L, int x, int y) { Dessine_piezo_element(nullptr, &c, L, x, y); }},
       {"op amp", [](TCalque& c, int L, int x, int y) { Dessine_ampli_operationnel(nullptr, &c, L, x, y); }},

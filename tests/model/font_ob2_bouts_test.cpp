@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 const TPoint P{1000, 2000};
 
 struct Cas {

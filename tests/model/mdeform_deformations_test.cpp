@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
 
 class DeformTest : public ::testing::Test {
  protected:
@@ -86,7 +85,7 @@ TEST_F(DeformTest, EachKindMovesPointsByItsFormula) {
   };
   const TRect wide{0, 0, 1000, 200};
   const std::vector<TransformCase> cases = {
-      {"rotation quarter turn goes up the page", [&] { return new rotation(nullptr, 0, 0, pi / 2, r0); },
+      {"rotation quarter turn goes up the page", [&] { return new rotation(nullptr, 0, 0, std::numbers::pi / 2, r0); },
        {{100, 0}, {0, 0}}, {{0, -100}, {0, 0}}},
       {"lens pushes outward, rim and outside stay", [] { return new sphere(nullptr, 0, 0, 100); },
        {{50, 0}, {100, 0}, {150, 0}}, {{71, 0}, {100, 0}, {150, 0}}},
@@ -98,18 +97,18 @@ TEST_F(DeformTest, EachKindMovesPointsByItsFormula) {
       {"cylinder moves only x when negative", [] { return new cylindrique(nullptr, 0, 0, -100); },
        {{50, 0}, {30, -40}}, {{71, 0}, {42, -40}}},
       {"cylinder of radius 0 leaves points", [] { return new cylindrique(nullptr, 0, 0, 0); }, {{5, 5}}, {{5, 5}}},
-      {"roll narrows x and opens y", [] { return new roulis(nullptr, 0, 0, pi / 3, std::int32_t(0)); },
+      {"roll narrows x and opens y", [] { return new roulis(nullptr, 0, 0, std::numbers::pi / 3, std::int32_t(0)); },
        {{100, 100}, {-100, -100}}, {{50, 120}, {-50, -120}}},
       {"roll with the centre on the top edge keeps that edge",
        [] { return new roulis(nullptr, 0, -100, 0.0, std::int32_t(0)); }, {{-100, -100}, {100, 100}},
        {{-100, -100}, {100, 120}}},
-      {"pitch uses the fixed angle 30", [] { return new tangage(nullptr, 0, 0, pi / 3, 1.0); },
+      {"pitch uses the fixed angle 30", [] { return new tangage(nullptr, 0, 0, std::numbers::pi / 3, 1.0); },
        {{100, 100}, {-100, -100}}, {{135, 50}, {-105, -50}}},
-      {"horizontal slant about y = 500", [&] { return new italique(nullptr, 0, 500, pi / 4, r0); },
+      {"horizontal slant about y = 500", [&] { return new italique(nullptr, 0, 500, std::numbers::pi / 4, r0); },
        {{100, 400}}, {{171, 400}}},
-      {"vertical slant about x = 300", [&] { return new italique(nullptr, 300, 0, pi / 4, r0); },
+      {"vertical slant about x = 300", [&] { return new italique(nullptr, 300, 0, std::numbers::pi / 4, r0); },
        {{100, 50}}, {{100, 191}}},
-      {"slant with neither coordinate 0 does nothing", [&] { return new italique(nullptr, 300, 200, pi / 4, r0); },
+      {"slant with neither coordinate 0 does nothing", [&] { return new italique(nullptr, 300, 200, std::numbers::pi / 4, r0); },
        {{100, 400}}, {{100, 400}}},
       {"sinusoid of amplitude 50 does nothing", sinus(3, 50, false, false, false, false, wide),
        {{500, 100}, {1000, 0}}, {{500, 100}, {1000, 0}}},
@@ -285,7 +284,7 @@ TEST_F(DeformTest, NativeTextLines) {
   cylindrique cyl(nullptr, 5, 6, 25.5);
   roulis roll(nullptr, 1, 2, 0.5, std::int32_t(0));
   tangage pitch(nullptr, 1, 2, -0.5, 2.0);
-  italique ital(nullptr, 0, 500, pi / 4, r);
+  italique ital(nullptr, 0, 500, std::numbers::pi / 4, r);
   Sinusoide sin(nullptr, &s, r);
   EXPECT_EQ(written(base), "abstractive deformation\r\n");
   EXPECT_EQ(written(rot), "Deform Rotation\r\nPlot:10,20\r\nAngle=1.500\r\n}deform\r\n");
@@ -304,7 +303,7 @@ TEST_F(DeformTest, PropertyTreeLines) {
   int root_marker = 0;
   void* root = &root_marker;
   tangage pitch(nullptr, 3, 4, 99.6, 0.0);
-  rotation rot(nullptr, 7, 8, pi / 2, TRect{});
+  rotation rot(nullptr, 7, 8, std::numbers::pi / 2, TRect{});
   pitch.Tree_enum(&tree, root);
   rot.Tree_enum(&tree, root);
   // Each is inserted first: the later one shows above.

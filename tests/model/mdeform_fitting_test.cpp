@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
 
 class FittingTest : public ::testing::Test {
  protected:
@@ -59,7 +58,7 @@ TEST_F(FittingTest, PointByPointKinds) {
       {"lower half disc", kind<TDisque_demi_infe>(), {{100, 0}, {0, 0}, {50, 0}}, {{150, 50}, {-50, 50}, {50, 150}}},
       {"full disc", kind<TDisque_complet>(), {{50, 100}, {75, 100}}, {{-50, 50}, {50, -50}}},
       {"disc between two angles",
-       [] { return new TDisque_reglable(nullptr, kCarre, pi / 2, 0); },
+       [] { return new TDisque_reglable(nullptr, kCarre, std::numbers::pi / 2, 0); },
        {{0, 100}, {100, 100}},
        {{50, -50}, {150, 50}}},
       {"horizontal cylinder", kind<Tcylindrique_horizontale>(), {{7, 0}, {7, 25}, {7, 100}},
@@ -223,7 +222,7 @@ class Arbre : public node_tree_objet {
 
 TEST_F(FittingTest, AdjustableDiscShowsItsAnglesOthersTheRotationLines) {
   Arbre t;
-  TDisque_reglable d(nullptr, kCarre, pi / 2, 0);
+  TDisque_reglable d(nullptr, kCarre, std::numbers::pi / 2, 0);
   d.Tree_enum(&t, nullptr);
   EXPECT_EQ(t.children(t.items[0].get()),
             (std::vector<std::string>{"Disque angle départ=90°", "Disque angle de fin=0°"}));
@@ -244,8 +243,8 @@ class SinusDerive : public Sinusoide {
 
 TEST_F(FittingTest, CalculAppliesEveryDeformationInOrder) {
   metadeform l;
-  l.insert(new rotation(nullptr, 0, 0, pi / 2, TRect{}));
-  l.insert(new italique(nullptr, 0, 500, pi / 4, TRect{}));
+  l.insert(new rotation(nullptr, 0, 0, std::numbers::pi / 2, TRect{}));
+  l.insert(new italique(nullptr, 0, 500, std::numbers::pi / 4, TRect{}));
   o_listtabpt arrays;
   const T2DPOINT p[] = {{100, 0}};
   arrays.ajoute(1, 0, p, nullptr);

@@ -20,11 +20,10 @@ std::string bytes_of(TMemoryStream& m) {
 }
 
 TEST(Points, AngleRadianQuadrantsWithYDown) {
-  constexpr double pi = std::numbers::pi;
   TSingle_point o(0, 0);
   struct Case { TPoint p; double want; } cases[] = {
-      {{10, 0}, 0}, {{0, -10}, pi / 2}, {{-10, 0}, pi}, {{0, 10}, 3 * pi / 2}, {{10, 10}, 7 * pi / 4},
-      {{-10, -10}, 3 * pi / 4}};
+      {{10, 0}, 0}, {{0, -10}, std::numbers::pi / 2}, {{-10, 0}, std::numbers::pi}, {{0, 10}, 3 * std::numbers::pi / 2}, {{10, 10}, 7 * std::numbers::pi / 4},
+      {{-10, -10}, 3 * std::numbers::pi / 4}};
   for (const auto& c : cases) EXPECT_NEAR(o.Angle_radian(c.p), c.want, 1e-12) << c.p.x << "," << c.p.y;
 }
 

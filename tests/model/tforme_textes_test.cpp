@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <unistd.h>  // getpid
+#include <numbers>  // std::numbers::pi
 
 #include "model/inkscape_stream.h"
 #include "model/processing_stream.h"
@@ -274,7 +275,7 @@ TEST_F(TextesTest, TextLineBlockAndRecords) {
 
 TEST_F(TextesTest, TextLineRotationKeepsItsSignAndResizeKeepsTheStretchBounded) {
   auto l = ligne("abc");
-  const double deux_degres = 2 * 3.14159265358979323846 / 180;
+  const double deux_degres = 2 * std::numbers::pi / 180;
   l->rotation = 3590;
   l->do_rotation(nullptr, deux_degres, false);
   EXPECT_EQ(l->rotation, 10);

@@ -17,6 +17,7 @@
 #include <string>
 #include <typeinfo>
 #include <vector>
+#include <numbers>  // std::numbers::pi
 
 #include "col_plan_fixture.h"
 #include "formes_digitales_fixture.h"
@@ -201,7 +202,7 @@ TEST_F(Figures, ResizeRotationMoveAndHits) {
   EXPECT_FALSE(f.do_rotation(1000, 2000, 1.0, false, false));
   EXPECT_EQ(f.x, 1000);
   EXPECT_EQ(f.y, 2000);
-  f.do_rotation(0, 2000, 3.14159265358979323846 / 2, false, false);
+  f.do_rotation(0, 2000, std::numbers::pi / 2, false, false);
   EXPECT_EQ(f.x, 0);
   EXPECT_EQ(f.y, 1000);
 
@@ -390,7 +391,7 @@ TEST_F(Figures, NewRingsStarsAndSpirals) {
   tformedk_etoile e(0, 0, 100, 4, true);
   EXPECT_EQ(e.angulaire, 0);
   EXPECT_EQ(e.r2, 0);
-  e.do_rotation(1000, 1000, 3.14159265358979323846 / 6, false, false);
+  e.do_rotation(1000, 1000, std::numbers::pi / 6, false, false);
   EXPECT_EQ(e.angulaire, 30);
   EXPECT_NE(e.x, 0);
 }
@@ -848,7 +849,7 @@ namespace {
 
 TEST_F(Figures, NuclearDefaultsRingsAndColours) {
   tformedk_nucleaire trois(0, 0, 1000, 3, true), quatre(0, 0, 1000, 4, false);
-  EXPECT_DOUBLE_EQ(trois.angle_rotation, 3.14159265358979323846 / 6);
+  EXPECT_DOUBLE_EQ(trois.angle_rotation, std::numbers::pi / 6);
   EXPECT_DOUBLE_EQ(quatre.angle_rotation, 0);
   EXPECT_EQ(trois.calcul_half(50, 50, 100, false), 50);
   EXPECT_EQ(quatre.calcul_half(50, 50, 100, false), 71);
@@ -870,9 +871,9 @@ TEST_F(Figures, NuclearDefaultsRingsAndColours) {
   ASSERT_TRUE(sept.couleur_du_secteur(51.0 + 25, false, c));
   EXPECT_EQ(c, sept.couleur_de_contraste());
   // A rotation spins the figure in place.
-  trois.do_rotation(50000, 50000, 3.14159265358979323846 / 2, false, false);
+  trois.do_rotation(50000, 50000, std::numbers::pi / 2, false, false);
   EXPECT_EQ(trois.x, 0);
-  EXPECT_NEAR(trois.angle_rotation, 3.14159265358979323846 * 2 / 3, 1e-12);
+  EXPECT_NEAR(trois.angle_rotation, std::numbers::pi * 2 / 3, 1e-12);
   EXPECT_NE(bloc(&trois).find("Division=3\r\nCible=0\r\nH\xE9lice=0\r\nangle=120\r\n}\r\n"), std::string::npos) << bloc(&trois);
 }
 

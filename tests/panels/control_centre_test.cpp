@@ -480,6 +480,17 @@ TEST_F(Sauvegarde, TheFortyFirstCharacterAndControlCharactersBeep) {
   EXPECT_EQ(nom().size(), 39u);
 }
 
+// Typed characters arrive as Windows-1252 codes: those of 0x80 to 0x9F are
+// not Latin-1 ("€" is 0x80, "œ" 0x9C), and the file takes the name typed.
+TEST_F(Sauvegarde, TypedWindows1252CharactersNameTheFile) {
+  calque()->metalist::insert(chemin(0, 0, {TPoint{1000, 0}}));
+  ouvrir_l_ecran();
+  taper("prix \x80 c\x9Cur \xE9t\xE9 \x8A");
+  EXPECT_EQ(nom(), "prix € cœur été Š");
+  valider();
+  EXPECT_TRUE(std::filesystem::exists(Get_Name_of_path(true) + "/prix € cœur été Š.ato"));
+}
+
 TEST_F(Sauvegarde, TheJpegFormWritesAPictureTheCheckersAccept) {
   REQUIRE_TOOL("jpeginfo");
   REQUIRE_TOOL("identify");

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <string>
+#include <numbers>  // std::numbers::pi
 
 #include "model/tforme_dessin.h"
 #include "panels/wpanel_lumiere_et_ombre.h"
@@ -14,8 +15,7 @@
 
 namespace {
 
-constexpr long double kPi = 3.14159265358979323846264338327950288L;
-long double rad(long double d) { return d * kPi / 180; }
+long double rad(long double d) { return d * std::numbers::pi_v<long double> / 180; }
 
 TEST(LumiereRegles, SnappingAndAnimationSteps) {
   struct Cas {

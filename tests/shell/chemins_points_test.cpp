@@ -11,6 +11,7 @@
 #include <typeinfo>
 #include <utility>
 #include <vector>
+#include <numbers>  // std::numbers::pi
 
 #include "bitmap/forme_bitmap.h"
 #include "foundation/hls_rvb.h"
@@ -773,7 +774,7 @@ Tmarques_des_centres marques_de_reference(const Pts& pts, Tgenre_de_marque genre
               return distance(g.x, g.y, M.x, M.y) < 10 && std::abs(g.angle - a) < 0.1;
             }))
           continue;
-        const double h = k.guides.size() == 1 ? 360 : a * 180 / 3.14159265358979323846;
+        const double h = k.guides.size() == 1 ? 360 : a * 180 / std::numbers::pi;
         k.guides.push_back({M.x, M.y, a});
         couleurs.push_back(Get_HLS_RGB(h, 0.5, 1));
       } else if (std::none_of(k.points.begin(), k.points.end(),
@@ -1123,7 +1124,7 @@ TEST_F(CheminsRelus, LesGuidesDesCentresSontRelus) {
       ASSERT_NE(b, nullptr);
       EXPECT_EQ(b->x, a->x) << i;
       EXPECT_EQ(b->y, a->y) << i;
-      EXPECT_NEAR(b->angle, a->angle, 3.14159265358979323846 / 3600 + 1e-12) << i;
+      EXPECT_NEAR(b->angle, a->angle, std::numbers::pi / 3600 + 1e-12) << i;
       EXPECT_EQ(b->color, a->color) << i;
     }
   }

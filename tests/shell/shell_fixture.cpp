@@ -1,11 +1,13 @@
 #include "shell_fixture.h"
 
+#include "bitmap/forme_bitmap.h"  // installer_la_forme_bitmap
 #include "dialogs/installer_les_dialogues.h"
 #include "foundation/k_derodez.h"
 #include "platform/gdi/gdi.h"
 #include "platform/system/clock.h"
 #include "shell/app_zizire.h"
 #include "shell/cadre_window.h"
+#include "framework/message_box.h"  // installer_les_boites_de_message
 #include "framework/toolbar.h"
 #include "view/unit_menu.h"
 #include "shell/unit_status.h"
@@ -71,6 +73,11 @@ void ProgrammeTest::TearDown() {
 
 void ShellTest::SetUpTestSuite() {
   ASSERT_TRUE(platform::use_headless_backend());
+  // What the program's start-up installs before anything else, whatever
+  // test runs first: the foundation's reports show their boxes, the readers
+  // and the model reach the bitmap shape.
+  installer_les_boites_de_message();
+  installer_la_forme_bitmap();
   static bool registered = false;
   if (!registered) {
     WNDCLASSA wc;

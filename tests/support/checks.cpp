@@ -1,9 +1,9 @@
 #include "support/checks.h"
 
-#include <unistd.h>  // access
-
 #include <cstdlib>  // getenv
 #include <cstring>  // strcmp
+
+#include "platform/system/command_mapper.h"  // program_in_path
 
 namespace test_support {
 
@@ -14,17 +14,7 @@ bool running_under_ci() {
 
 bool tool_installed(const std::string& program) {
   if (program.empty()) return false;
-  if (program.find('/') != std::string::npos) return ::access(program.c_str(), X_OK) == 0;
-  const char* path = std::getenv("PATH");
-  const std::string folders = path != nullptr ? path : "/usr/bin:/bin";
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t end = folders.find(':', start);
-    const std::string folder = folders.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    if (!folder.empty() && ::access((folder + "/" + program).c_str(), X_OK) == 0) return true;
-    if (end == std::string::npos) return false;
-    start = end + 1;
-  }
+  return !platform::program_in_path(program).empty();
 }
 
 }  // namespace test_support

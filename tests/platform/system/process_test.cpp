@@ -276,6 +276,33 @@ TEST_F(Launch, DesktopEntryExecLinesBecomeArgumentVectors) {
   platform::set_desktop_launches_recorded(-1);
 }
 
+// The one look-up of a program on the PATH (here the WebP encoder, a tool
+// the mapper starts from it): an empty entry (leading,
+// doubled, trailing) never means the current folder, and a folder or a file
+// without the right to run does not count as the program.
+TEST_F(Launch, ProgramInPathNeverTakesTheCurrentFolder) {
+  const std::string ici = root + "/ici", autre = root + "/autre", sans_droit = root + "/sans_droit";
+  for (const std::string& d : {ici, autre, sans_droit}) std::filesystem::create_directories(d);
+  write_file(ici + "/cwebp", "#!/bin/sh\nexit 0\n");
+  std::filesystem::permissions(ici + "/cwebp", std::filesystem::perms::owner_all);
+  write_file(sans_droit + "/cwebp", "#!/bin/sh\nexit 0\n");
+  std::filesystem::permissions(sans_droit + "/cwebp", std::filesystem::perms::owner_read);
+  std::filesystem::create_directories(autre + "/cwebp");  // a folder of that name
+  const std::filesystem::path avant = std::filesystem::current_path();
+  std::filesystem::current_path(ici);
+  for (const std::string& path : {":" + bin, bin + "::", bin + ":", "::" + autre + ":" + sans_droit}) {
+    ::setenv("PATH", path.c_str(), 1);
+    EXPECT_EQ(platform::program_in_path("cwebp"), "") << path;
+    EXPECT_FALSE(platform::outside_tool_available("cwebp")) << path;
+  }
+  ::setenv("PATH", (autre + ":" + sans_droit + "::" + ici).c_str(), 1);
+  EXPECT_EQ(platform::program_in_path("cwebp"), ici + "/cwebp");
+  // A name with a folder is taken as it stands.
+  EXPECT_EQ(platform::program_in_path("./cwebp"), "./cwebp");
+  EXPECT_EQ(platform::program_in_path(autre + "/cwebp"), "");
+  std::filesystem::current_path(avant);
+}
+
 TEST_F(Launch, WaitTimeoutAndTermination) {
   fake_tool("gs", "exec sleep 30");
   SHELLEXECUTEINFOA info;
