@@ -5,7 +5,9 @@
 
 #include "model/font_ob2_cotation.h"
 
+#include <algorithm>  // clamp
 #include <cmath>    // cos, sin, trunc, modf
+#include <cstdint>  // INT32_MIN, INT32_MAX
 #include <numbers>  // pi
 #include <cstring>    // strnlen
 #include <strings.h>  // strcasecmp
@@ -34,6 +36,14 @@ namespace {
 
 
 std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
+
+// A coordinate moved by a distance: a drawing read from a file may put its
+// points at the ends of the coordinate range, where the sum would wrap.
+std::int32_t plus(std::int32_t a, double d) {
+  const std::int64_t pas = std::clamp<std::int64_t>(pas_round(d), INT32_MIN * 2LL, INT32_MAX * 2LL);
+  return std::int32_t(std::clamp<std::int64_t>(a + pas, INT32_MIN, INT32_MAX));
+}
+std::int32_t moins(std::int32_t a, double d) { return plus(a, -d); }
 
 // Node kind codes that change the directions at a segment's ends.
 constexpr std::int32_t kPoly = 2, kQuarte = 8, kQuarti = 9;
@@ -77,7 +87,7 @@ void Cotateur::generer_fleche(TPoint A, TPoint B, const TestNode* n, bool premie
     const double dx = std::abs(double(B.x) - A.x), dy = std::abs(double(B.y) - A.y);
     auto W = [dx, dy](double deg, std::int32_t ox, std::int32_t oy) {
       const double a = deg * std::numbers::pi / 180;
-      return TPoint{ox + rnd(std::cos(a) * dx), oy - rnd(std::sin(a) * dy)};
+      return TPoint{plus(ox, std::cos(a) * dx), moins(oy, std::sin(a) * dy)};
     };
     if (A.y < B.y && A.x < B.x) {
       theta = angle_radian_2pt(B, W(20, A.x, B.y)) - std::numbers::pi / 2;
@@ -114,7 +124,7 @@ void Cotateur::generer_fleche(TPoint A, TPoint B, const TestNode* n, bool premie
 
 void Cotateur::le_texte(TPoint A, TPoint B, double theta) {
   const std::int32_t pos = c_.cota_cote_position;
-  const TPoint T{millieu(A.x, B.x) + rnd(std::sin(theta) * -pos), millieu(A.y, B.y) + rnd(std::cos(theta) * -pos)};
+  const TPoint T{plus(millieu(A.x, B.x), std::sin(theta) * -pos), plus(millieu(A.y, B.y), std::cos(theta) * -pos)};
   const double alpha = c_.bool_check_inverse ? theta - std::numbers::pi : theta;
   const std::string texte = texte_de_la_cotation(distance(A.x, A.y, B.x, B.y), A, B, c_);
   const bool batons = c_.bool_utiliser_les_caractere_baton;
@@ -128,11 +138,11 @@ void Cotateur::le_texte(TPoint A, TPoint B, double theta) {
   if (tol.check_encadrer) {
     T2DPOINT f[5];
     if (alpha != 0) {
-      f[0] = {T.x + rnd(cx * std::cos(alpha + std::numbers::pi) + cy / 2 * std::cos(alpha - std::numbers::pi / 2)),
-              T.y - rnd(cx * std::sin(alpha + std::numbers::pi) + cy / 2 * std::sin(alpha - std::numbers::pi / 2))};
-      f[1] = {f[0].x + rnd(2 * cx * std::cos(alpha)), f[0].y - rnd(2 * cx * std::sin(alpha))};
-      f[2] = {f[1].x + rnd(cy * std::cos(alpha + std::numbers::pi / 2)), f[1].y - rnd(cy * std::sin(alpha + std::numbers::pi / 2))};
-      f[3] = {f[2].x + rnd(2 * cx * std::cos(alpha + std::numbers::pi)), f[2].y - rnd(2 * cx * std::sin(alpha + std::numbers::pi))};
+      f[0] = {plus(T.x, cx * std::cos(alpha + std::numbers::pi) + cy / 2 * std::cos(alpha - std::numbers::pi / 2)),
+              moins(T.y, cx * std::sin(alpha + std::numbers::pi) + cy / 2 * std::sin(alpha - std::numbers::pi / 2))};
+      f[1] = {plus(f[0].x, 2 * cx * std::cos(alpha)), moins(f[0].y, 2 * cx * std::sin(alpha))};
+      f[2] = {plus(f[1].x, cy * std::cos(alpha + std::numbers::pi / 2)), moins(f[1].y, cy * std::sin(alpha + std::numbers::pi / 2))};
+      f[3] = {plus(f[2].x, 2 * cx * std::cos(alpha + std::numbers::pi)), moins(f[2].y, 2 * cx * std::sin(alpha + std::numbers::pi))};
     } else {
       cx = rnd(1.5 * cx);
       cy = rnd(1.5 * cy);
@@ -160,8 +170,8 @@ void Cotateur::le_texte(TPoint A, TPoint B, double theta) {
     if (alpha == 0)
       p = {T.x + std::int32_t(cx), T.y - std::int32_t(rang * cy)};
     else
-      p = {T.x + rnd(cx * std::cos(alpha) + rang * cy * std::cos(beta)),
-           T.y - rnd(cx * std::sin(alpha) + rang * cy * std::sin(beta))};
+      p = {plus(T.x, cx * std::cos(alpha) + rang * cy * std::cos(beta)),
+           moins(T.y, cx * std::sin(alpha) + rang * cy * std::sin(beta))};
     auto* o = o_cote_pt::Create(t, p, alpha, &c_.rec_echelle.logfont, batons);
     o->colored = texte_;
     list_.insert(o);
@@ -179,8 +189,8 @@ void Cotateur::une_fleche(std::int32_t code, bool debut, TPoint P, double dir, T
     const double c = ((debut ? c_.angle_un_des_taquets : c_.angle_dos_des_taquets) - 90.0) * std::numbers::pi / 180;
     const double L1 = debut ? c_.cota_taquet_superieur : c_.cota_taquet_sup_double;
     const double L2 = debut ? c_.cota_taquet_inferieur : c_.cota_taquet_inf_double;
-    const T2DPOINT t[2] = {{P.x + rnd(std::sin(std::numbers::pi + psi + c) * L1), P.y + rnd(std::cos(std::numbers::pi + psi + c) * L1)},
-                           {P.x + rnd(std::sin(psi + c) * L2), P.y + rnd(std::cos(psi + c) * L2)}};
+    const T2DPOINT t[2] = {{plus(P.x, std::sin(std::numbers::pi + psi + c) * L1), plus(P.y, std::cos(std::numbers::pi + psi + c) * L1)},
+                           {plus(P.x, std::sin(psi + c) * L2), plus(P.y, std::cos(psi + c) * L2)}};
     list_.ajoute(2, 0, t, nullptr);
   }
   const double ouverture = c_.cota_angle * std::numbers::pi / 180;
@@ -224,7 +234,7 @@ void marquer_l_angle(o_listtabpt& list, TPoint V, std::int32_t a1, std::int32_t 
   const std::int32_t start = a1 < a2 ? a1 : a2;
   auto sur_l_arc = [&](double deg) {
     const double r = deg * std::numbers::pi / 180;
-    return T2DPOINT{V.x + rnd(std::cos(r) * R), V.y - rnd(std::sin(r) * R)};
+    return T2DPOINT{plus(V.x, std::cos(r) * R), moins(V.y, std::sin(r) * R)};
   };
   const std::int32_t m = rnd(sweep / 10.0);
   if (m > 0) {
@@ -242,7 +252,7 @@ void marquer_l_angle(o_listtabpt& list, TPoint V, std::int32_t a1, std::int32_t 
     tete->tab[0] = tip;
     for (int j = 0; j < 2; ++j) {
       const double b = (a - 90 + (j == 0 ? -s : s)) * std::numbers::pi / 180;
-      tete->tab[j + 1] = {tip.x + rnd(std::cos(b) * R / 3), tip.y - rnd(std::sin(b) * R / 3)};
+      tete->tab[j + 1] = {plus(tip.x, std::cos(b) * R / 3), moins(tip.y, std::sin(b) * R / 3)};
     }
     tete->get_dimension_exterieur(tete->rect);
     list.insert(tete);

@@ -5,8 +5,13 @@
 #include "model/tforme_color.h"
 #include "model/tforme_dessin.h"  // the kinds that write their style
 #include "model/tforme_tab.h"
+#include "model/wformes2.h"  // tforme_groupe
 
+#include <algorithm>  // find
+#include <iterator>   // begin, end
 #include <string>
+#include <string_view>
+#include <vector>
 
 bool noir_et_blanc = false;
 bool lecture_ato_en_cours = false;
@@ -55,6 +60,25 @@ bool bloc_ecrit(Bloc_de_style bloc, const tforme_color& f) {
   return true;
 }
 
+// Made once and kept to the end: a copy of the style holds lists that the
+// exit's destruction order must not meet.
+tforme_color* reference = nullptr;
+
+// The fields a path's shorter forms carry themselves (the one-line forms
+// and the short blocks): the reader gives them back from those lines.
+bool porte_par_la_forme_courte(std::string_view nom) {
+  static constexpr std::string_view kPortes[] = {
+      "couleur_pinceau", "epaisseur", "epaisseur_went", "brush1.lbColor", "style_line", "pen_terminated_style",
+      "transparent", "transparence_ligne", "show_rect_cadre", "show_rect_cadre_avec_cette_couleur",
+      "remplissage_evider", "mode_tracer"};
+  return std::find(std::begin(kPortes), std::end(kPortes), nom) != std::end(kPortes);
+}
+
+// A container's own pen, fill and transparency: its own lines carry them.
+bool porte_par_le_groupe(std::string_view nom) {
+  return nom == "couleur_pinceau" || nom == "brush1.lbColor" || nom == "transparent";
+}
+
 // The fields of `style` its own block leaves out, against a new element's.
 void Ecrire_les_champs_manquants(TStream* stream, tforme_color& style) {
   // The point-array kinds (stroke-font texts, comets, bare arrays, paths in
@@ -63,11 +87,20 @@ void Ecrire_les_champs_manquants(TStream* stream, tforme_color& style) {
   const auto* chemin = dynamic_cast<Tforme_dessin*>(&style);
   const bool style_ecrit =
       dynamic_cast<tforme_tab*>(&style) != nullptr && (chemin == nullptr || chemin->avec_des_effets_a_ecrire());
-  const tforme_color neuf(0, 0, 0, 0);
+  // A field two rows share (a block of its own and the first lines) is
+  // carried when either row's line is written.
+  std::vector<std::string_view> portes;
+  if (style_ecrit)
+    for (const Champ_de_style& c : champs_de_style())
+      if (c.ato.forme != Forme_ato::aucune && bloc_ecrit(c.bloc, style)) portes.push_back(c.nom);
+  const bool groupe = dynamic_cast<tforme_groupe*>(&style) != nullptr;
+  const tforme_color& neuf = style_de_reference();
   bool ouvert = false;
   for (const Champ_de_style& c : champs_de_style()) {
     if (c.sorte == Sorte_de_champ::texte) continue;
-    if (style_ecrit && c.ato.forme != Forme_ato::aucune && bloc_ecrit(c.bloc, style)) continue;
+    if (std::find(portes.begin(), portes.end(), std::string_view(c.nom)) != portes.end()) continue;
+    if (chemin != nullptr && !style_ecrit && porte_par_la_forme_courte(c.nom)) continue;
+    if (groupe && porte_par_le_groupe(c.nom)) continue;
     if (c.lire(style) == c.lire(neuf)) continue;
     if (!ouvert) Ecrire_ligne_ansi(stream, kChamps_du_style);
     ouvert = true;
@@ -77,6 +110,16 @@ void Ecrire_les_champs_manquants(TStream* stream, tforme_color& style) {
 }
 
 }  // namespace
+
+void Fixer_le_style_de_reference() {
+  delete reference;
+  reference = new tforme_color(0, 0, 0, 0);
+}
+
+const tforme_color& style_de_reference() {
+  if (reference == nullptr) Fixer_le_style_de_reference();
+  return *reference;
+}
 
 void Ecrire_l_element_ato(node* element, TStream* stream, bool& erreur, HWND fenetre) {
   if (element == nullptr) return;

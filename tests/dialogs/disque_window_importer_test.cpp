@@ -452,19 +452,25 @@ TEST_F(Images, WebPPicturesGoThroughTheOutsideDecoder) {
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(f->BitMap->Width(), 128);
   EXPECT_EQ(f->rect.left, 1000);
-  // The decoder refuses an animation: nothing is placed, nothing breaks.
+  // The decoder refuses an animation: nothing is placed, and one box says
+  // which file could not be read.
   fenetre_.Lecture_d_un_fichier_webp(test_support::corpus_file("webp/animated_lossless.webp"));
   EXPECT_EQ(actif().count(), 1);
-  EXPECT_TRUE(boites().empty());
-  // Every corpus WebP file, dropped: placed or passed over, without a box.
+  ASSERT_EQ(boites().size(), 1u);
+  EXPECT_NE(boites()[0].find("animated_lossless.webp"), std::string::npos) << boites()[0];
+  boites().clear();
+  // Every corpus WebP file, dropped: placed, or refused with one box naming it.
+  std::size_t refuses = 0;
   for (const std::string& chemin : test_support::corpus_folder("webp")) {
     TMessage msg{};
     msg.Msg = WM_DROPFILES;
     msg.WParam = WPARAM(platform::make_hdrop({chemin}, POINT{10, 10}, true));
+    const std::int32_t avant = actif().count();
     fenetre_.WMDropfiles(msg);
+    if (actif().count() == avant) ++refuses;
   }
   EXPECT_GT(actif().count(), 2);
-  EXPECT_TRUE(boites().empty());
+  EXPECT_EQ(boites().size(), refuses);
 }
 
 TEST_F(Images, EveryCorpusPictureLoadsOrIsRefusedWithoutHarm) {

@@ -584,7 +584,7 @@ TEST_F(DxfLecture, OpeningAFileRecordsOneUndoStep) {
   tcol_plan plan;
   const TResultat_dxf absent = ouvrir_un_dxf_seconde_methode(plan, "/nonexistent/x.dxf");
   EXPECT_FALSE(absent.lu);
-  EXPECT_TRUE(absent.message.empty());
+  EXPECT_NE(absent.message.find("x.dxf"), std::string::npos) << absent.message;  // the file and why
   const std::int32_t avant = plan.annuler_liste->count();
   const TResultat_dxf r = ouvrir_un_dxf_seconde_methode(plan, test_support::corpus_file("dxf/openscad_lwpolyline_closed.dxf"));
   EXPECT_TRUE(r.lu);

@@ -68,7 +68,7 @@ TEST_F(BitmapDuDessin, SelectionAloneAndItsFrameKept) {
 
 TEST_F(BitmapDuDessin, TooLargeLowersTheZoomAndTellsOnce) {
   tcol_plan d;
-  // 144 000 twips wide: 76 801 pixels at zoom 8, too many for one bitmap.
+  // 144 000 twips wide: 76 801 pixels at zoom 8, past the picture memory budget.
   auto* long_ = document::carre(0, 0, 10);
   long_->rect = TRect{0, 0, 144000, 15};
   d.calque(0)->metalist::insert(long_);
@@ -78,8 +78,9 @@ TEST_F(BitmapDuDessin, TooLargeLowersTheZoomAndTellsOnce) {
   platform::script_answer(platform::ScriptedAnswer::button(IDOK));  // the box of message 8377
   HBITMAP bm = d.get_bitmap_image(nullptr, zoom, 0xFFFFFF, false, pixels, averti, false);
   ASSERT_NE(bm, nullptr);
-  EXPECT_DOUBLE_EQ(zoom, 6.75);  // 64 800 pixels
-  EXPECT_EQ(pixels.x, 64800);
+  // Lowered by whole steps until the bitmap fits the picture memory budget.
+  EXPECT_DOUBLE_EQ(zoom, 4);
+  EXPECT_EQ(pixels.x, 38401);
   EXPECT_TRUE(averti);
   EXPECT_EQ(platform::scripted_answers_pending(), 0u);
   DeleteObject(bm);
@@ -87,7 +88,7 @@ TEST_F(BitmapDuDessin, TooLargeLowersTheZoomAndTellsOnce) {
   // Already told: no second box.
   zoom = 8;
   bm = d.get_bitmap_image(nullptr, zoom, 0xFFFFFF, false, pixels, averti, false);
-  EXPECT_DOUBLE_EQ(zoom, 6.75);
+  EXPECT_DOUBLE_EQ(zoom, 4);
   EXPECT_TRUE(platform::modal_failures().empty());
   DeleteObject(bm);
 }

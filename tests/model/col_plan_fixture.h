@@ -15,6 +15,7 @@
 #include "foundation/u_two_trans.h"  // nombre_de_coeur_impose
 #include "model/calque.h"
 #include "model/col_plan.h"
+#include "model/lecture_ato_state.h"  // Ecrire_l_element_ato
 #include "model/o_tabpt.h"  // rendu_complet
 #include "model/tforme_tab.h"
 #include "platform/gdi/gdi.h"
@@ -90,6 +91,15 @@ inline std::string bloc(node* e) {
   TMemoryStream s;
   bool erreur = false;
   e->Export_ato(&s, erreur, nullptr);
+  return contenu(s);
+}
+
+// The bytes a drawing's writer gives for an element: its own block, then
+// the style fields that block leaves out where a new element's differ.
+inline std::string bloc_du_dessin(node* e) {
+  TMemoryStream s;
+  bool erreur = false;
+  Ecrire_l_element_ato(e, &s, erreur, nullptr);
   return contenu(s);
 }
 

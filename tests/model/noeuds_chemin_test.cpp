@@ -123,7 +123,8 @@ TEST_F(NoeudsChemin, TextLineXmlAndListing) {
 
   TMemoryStream x;
   b.Out_xml(&x);
-  EXPECT_EQ(octets(x), "<b\xE9zier>\r\n\t100;200\r\n</b\xE9zier>\r\n");
+  // The XML export is UTF-8 throughout, the tag's "é" too.
+  EXPECT_EQ(octets(x), "<b\xC3\xA9zier>\r\n\t100;200\r\n</b\xC3\xA9zier>\r\n");
 
   const t_coordonne unite = unite_affichage;
   unite_affichage = TCorrd_Twips;

@@ -274,10 +274,10 @@ TEST_F(PathShapeExport, WebFormatsAreWellFormed) {
     f->Save_VML(&vml, 0, 0, 0, nullptr);
     f->Out_canvas(&canvas, TPoint{0, 0}, Point2D{0.05, 0.05});
   }
-  // The XML element opens with "<draw>" and closes with "</rozo>", as the
-  // XML reader expects it.
+  // Each path's XML element closes what it opens.
   EXPECT_EQ(texte(xml).rfind("<draw>\r\n", 0), 0u);
-  EXPECT_EQ(occurrences(texte(xml), "</rozo>\r\n"), 2);
+  EXPECT_EQ(occurrences(texte(xml), "</draw>\r\n"), 2);
+  EXPECT_EQ(occurrences(texte(xml), "</rozo>"), 0);
   EXPECT_NE(texte(vml).find("<v:shape style=\"position:absolute;"), std::string::npos);
   EXPECT_NE(texte(canvas).find("context.lineTo(125,60);"), std::string::npos) << texte(canvas);
   REQUIRE_TOOL("xmllint");

@@ -21,6 +21,7 @@
 #include "model/font_ob2.h"
 #include "model/o_tabpt.h"
 #include "model/tforme_tab.h"
+#include "model/tforme_tab_bio.h"  // kTableau_bio
 #include "mstyle_fixture.h"
 #include "platform/base/surface.h"
 #include "platform/vcl/graphics.h"
@@ -290,13 +291,19 @@ TEST_F(FormeTab, BinaryTagsAndTextKeys) {
   std::size_t i = 0;
   while (i < e.records.size() && e.records[i].first != 50) ++i;
   std::vector<std::int32_t> tags;
-  for (std::size_t k = i; k < e.records.size(); ++k) tags.push_back(e.records[k].first);
+  // The style block, then the array's own block (a bare point array only).
+  std::size_t fin = i;
+  while (fin < e.records.size() && e.records[fin].first != kTableau_bio) ++fin;
+  ASSERT_LT(fin, e.records.size());
+  for (std::size_t k = i; k < fin; ++k) tags.push_back(e.records[k].first);
   EXPECT_EQ(tags, (std::vector<std::int32_t>{50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66,
                                              67, 68, 69, 70, 76, 71, 72, 77, 73, 74, 75, 78, 79, 80, 126}));
   EXPECT_EQ(e.records[i].second, 20);
-  EXPECT_EQ(e.records.back().second, 9);
-  EXPECT_EQ(e.records[e.records.size() - 4].second, 200);
-  EXPECT_EQ(e.records[e.records.size() - 2].second, -8);
+  EXPECT_EQ(e.records[fin - 1].second, 9);
+  EXPECT_EQ(e.records[fin - 4].second, 200);
+  EXPECT_EQ(e.records[fin - 2].second, -8);
+  EXPECT_EQ(e.records[fin].second, 1);
+  EXPECT_EQ(e.records.back(), (std::pair<std::int32_t, std::int32_t>{kTableau_bio, 0}));
 
   TMemoryStream off;
   f->Export_ato_fondu(&off);

@@ -371,7 +371,7 @@ TEST_F(TextesTest, TextLineSvgAndProcessingText) {
   }
   EXPECT_EQ(lire(dossier + "/l.pde"),
             "myFont = createFont(\"Arial\", 12);\r\ntextFont(myFont);\r\nfill(255, 102, 51);"
-            "text(\"L'art & co\", 5, 20);\r\n");
+            "text(\"L\\'art & co\", 5, 20);\r\n");  // the text escaped as a Java string
   std::filesystem::remove_all(dossier);
 }
 

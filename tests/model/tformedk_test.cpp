@@ -120,6 +120,10 @@ TEST_F(Figures, TheDiskWritesElevenLinesAndTheTorusItsOwnKeyword) {
                                                                              {2007, 1},
                                                                              {2008, 200},
                                                                              {2009, 0x281EC8},
+                                                                             // the pen, then the name "?" (length, letters)
+                                                                             {2010, 0xFF0000},
+                                                                             {2011, 1},
+                                                                             {2011, '?'},
                                                                              {2000, 0}}));
   EXPECT_EQ(xml(*f),
             "<formdisk>\r\n<Rectangle>\r\n<left>\r\n-1960\r\n</left>\r\n<top>\r\n180\r\n</top>\r\n<right>\r\n-920\r\n"
@@ -605,7 +609,7 @@ TEST_F(Figures, PhongRecordsAndTree) {
       << t;
   const auto b = binaire(*h);
   std::vector<std::pair<std::int32_t, std::int32_t>> propres(b.begin() + 9, b.end());
-  EXPECT_EQ(propres, (std::vector<std::pair<std::int32_t, std::int32_t>>{{2401, 60}, {2402, 70}, {2403, 40},
+  EXPECT_EQ(propres, (std::vector<std::pair<std::int32_t, std::int32_t>>{{2010, 0}, {2011, 0}, {2401, 60}, {2402, 70}, {2403, 40},
                                                                           {2404, 1}, {2405, 1}, {2406, 1},
                                                                           {2407, 1}, {2408, 1}, {2409, 1},
                                                                           {2410, 3}, {2000, 0}}));

@@ -145,7 +145,7 @@ TEST_F(Bicubic, NativeTextAndBinaryBlocks) {
   b.Export_ato(&m, flag, nullptr);
   const std::string t = pwriters::texte(m);
   EXPECT_EQ(t.substr(0, t.find("Node12")),
-            "bicubic{\r\nname=\"P\"\r\ntransparency=200\r\nRGB=1,2,3\r\nRGB=255,0,0\r\nRGB=0,255,0\r\n"
+            "bicubic{\r\nname=\"P\"\r\ntransparency=200\r\nline transparency=255\r\nRGB=1,2,3\r\nRGB=255,0,0\r\nRGB=0,255,0\r\n"
             "RGB=251,156,9\r\nRGB=255,255,0\r\nNode11:-2000,2000,0\r\n");
   EXPECT_NE(t.find("Node44:2000,-2000,0\r\nbool_four=1\r\nfilling=0\r\n"), std::string::npos);
   EXPECT_EQ(pwriters::occurrences(t, "Node"), 16);

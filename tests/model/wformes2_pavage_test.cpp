@@ -184,7 +184,11 @@ TEST_F(Pavage, NativeBlocksAndCopy) {
   bool flag = false;
   p->Export_ato(&m, flag, nullptr);
   EXPECT_EQ(pwriters::texte(m), "grid{\r\nrect=0,0,400,50\r\nrect=0,0,100,50\r\ndecx=57\r\ndecy=0\r\ninv=0\r\n"
-                                "visible=1\r\n<motif>\r\n}grid\r\n");
+                                "visible=1\r\nname=\"?\"\r\n<motif>\r\n"
+                                // the pattern's gradient settings, all 0, which a new element's are not
+                                "Champs du style{\r\nChamp degrader.pas=0\r\nChamp degrader.angle=0\r\n"
+                                "Champ degrader.centrex=0\r\nChamp degrader.centrey=0\r\n}Champs du style\r\n"
+                                "}grid\r\n");
   Enregistreur e;
   p->Export_ato_binaire(&e);
   using R = std::vector<std::pair<std::int32_t, std::int32_t>>;

@@ -249,17 +249,26 @@ TEST_F(Groupe, NativeTextBlocksAreExactAndSkipAFailingMember) {
   ajoute(*inner, "b");
   g.groupe->insert(inner);
   ajoute(g, "c");
-  EXPECT_EQ(bloc(g), "group{\r\nfold=1\r\nname=\"Fa\xE7" "ade\"\r\n<a>\r\n"
-                     "group{\r\nfold=0\r\nname=\"?\"\r\n<b>\r\n}group\r\n<c>\r\n}group\r\n");
+  // The container's own pen, fill and transparency follow its header. Each
+  // member is followed by the style fields its block leaves out and a new
+  // element would not have (these members' gradient settings are all 0).
+  const std::string own = "own pen=0\r\nown fill=8421504\r\nown transparency=255\r\n";
+  const std::string degrade = "Champs du style{\r\nChamp degrader.pas=0\r\nChamp degrader.angle=0\r\n"
+                              "Champ degrader.centrex=0\r\nChamp degrader.centrey=0\r\n";
+  const std::string fin = "}Champs du style\r\n";
+  EXPECT_EQ(bloc(g), "group{\r\nfold=1\r\nname=\"Fa\xE7" "ade\"\r\n" + own + "<a>\r\n" + degrade + fin +
+                         "group{\r\nfold=0\r\nname=\"?\"\r\n" + own + "<b>\r\n" + degrade + fin + "}group\r\n" +
+                         degrade + "Champ epaisseur=0\r\nChamp epaisseur=0\r\n" + fin + "<c>\r\n" + degrade + fin +
+                         "}group\r\n");
 
   Tforme_indice i(12, 0, 0, 0, 0);
   ajoute(i, "x");
-  EXPECT_EQ(bloc(i), "index{\r\nname=\"?\"\r\nindice=\"12\"\r\n<x>\r\n}index\r\n");
+  EXPECT_EQ(bloc(i), "index{\r\nname=\"?\"\r\nindice=\"12\"\r\n" + own + "<x>\r\n" + degrade + fin + "}index\r\n");
   tforme_symetrie_horizontale h(0, 0, 0, 0);
   ajoute(h, "x");
-  EXPECT_EQ(bloc(h), "symhorizontal{\r\nname=\"?\"\r\n<x>\r\n}symhorizontal\r\n");
+  EXPECT_EQ(bloc(h), "symhorizontal{\r\nname=\"?\"\r\n" + own + "<x>\r\n" + degrade + fin + "}symhorizontal\r\n");
   tforme_symetrie_verticale v(0, 0, 0, 0);
-  EXPECT_EQ(bloc(v), "symvertical{\r\nname=\"?\"\r\n}symvertical\r\n");
+  EXPECT_EQ(bloc(v), "symvertical{\r\nname=\"?\"\r\n" + own + "}symvertical\r\n");
 }
 
 TEST_F(Groupe, BinaryRecordsFrameTheMembers) {

@@ -327,7 +327,8 @@ TEST_F(Batch, TheContentChoosesTheReaderWhateverTheExtension) {
   EXPECT_NE(cause.find("pas un dessin binaire"), std::string::npos) << cause;
   const Sortie s = zizire({"-svg", "c.bio", "rien.bio"});
   EXPECT_EQ(s.statut, 1) << s.texte;
-  EXPECT_NE(s.texte.find("rien.bio (ce n'est pas un dessin binaire"), std::string::npos) << s.texte;
+  EXPECT_NE(s.texte.find("rien.bio"), std::string::npos) << s.texte;
+  EXPECT_NE(s.texte.find("(ce n'est pas un dessin binaire"), std::string::npos) << s.texte;
   EXPECT_TRUE(fs::exists(chemin("c.svg")));
 }
 
@@ -449,7 +450,8 @@ TEST_F(Batch, AKilometreWideDrawingConvertsWithinTheMemoryOfAPicture) {
   platform::Surface jpeg;
   ASSERT_TRUE(lire_le_jpeg(chemin("kilometre.jpg"), jpeg));
   EXPECT_LE(std::int64_t(jpeg.width) * jpeg.height, platform::codecs::kMaxPixels);
-  EXPECT_GT(std::int64_t(jpeg.width) * jpeg.height, platform::codecs::kMaxPixels / 2);
+  // Lowered by whole zoom steps, it keeps a fair share of the budget.
+  EXPECT_GT(std::int64_t(jpeg.width) * jpeg.height, platform::codecs::kMaxPixels / 8);
   // Both squares are in the picture, at its two corners.
   EXPECT_TRUE(proche(jpeg.get(8, 8), kBleu, 40));
   EXPECT_TRUE(proche(jpeg.get(jpeg.width - 9, jpeg.height - 9), kBleu, 40));

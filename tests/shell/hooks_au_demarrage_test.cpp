@@ -35,6 +35,7 @@
 #include "model/guides_services.h"            // ajouteur_de_guide, rafraichisseur_principal
 #include "model/tforme_textes.h"              // convertir_en_glyphes
 #include "model/wformes2_bicubic.h"           // tforme_bicubic
+#include "panels/barre_popup.h"               // services_des_barres_popup
 #include "panels/plein_ecran.h"               // ouvrir_la_palette_dxf
 #include "panels/ruban_services.h"            // plein_ecran_de_l_inventeur
 #include "platform/base/surface.h"            // Surface
@@ -58,7 +59,6 @@
 #include "view/panneaux_state.h"              // rafraichir_les_panneaux_de_la_selection
 #include "view/rotation_precise.h"            // demander_une_rotation_precise_installee
 #include "view/typographie_services.h"        // services_typographiques
-#include "view/unit_menu.h"                   // mesurer_le_bitmap_selectionne
 
 namespace {
 
@@ -97,6 +97,9 @@ const std::set<std::string> kPendantUneFenetre = {
     "services_d_occupation",
     "positionnement_chaine",
     "generateurs_lances.jour_de_la_semaine",
+    // The shortcut editor and the control centre install these when they open.
+    "fenetres_du_shell.ajouter_un_raccourcis",
+    "mesurer_le_bitmap_selectionne",
 };
 
 // The first name in backticks of each line of the page's "Hooks" section.
@@ -166,12 +169,10 @@ TEST_F(Demarrage, EveryHookTheStartUpInstallsIsSet) {
       {"fenetres_du_shell.regle_horizontale", fenetres_du_shell.regle_horizontale &&
                                                   fenetres_du_shell.regle_verticale &&
                                                   fenetres_du_shell.regle_origine},
-      {"fenetres_du_shell.ajouter_un_raccourcis", bool(fenetres_du_shell.ajouter_un_raccourcis)},
       {"wmain_services.fenetre_du_dessin", bool(wmain_services.fenetre_du_dessin)},
       {"wmain_services.calque_actif", wmain_services.calque_actif && wmain_services.redraw &&
                                           wmain_services.selection_changer && wmain_services.resize &&
                                           wmain_services.ajouter_le_menu && wmain_services.hwindow_de},
-      {"mesurer_le_bitmap_selectionne", mesurer_le_bitmap_selectionne && redessiner_la_taille_du_fichier},
       {"dialogues_de_la_vue", dialogues_de_la_vue != nullptr},
       {"palette_amarree_visible", bool(palette_amarree_visible)},
       {"fenetre_des_calques", fenetre_des_calques.basculer && fenetre_des_calques.remplir},

@@ -253,10 +253,10 @@ TEST_F(EcritureTexte, LayersWithSelectionLinesAndElementBlocks) {
   std::string attendu = fichier(apres_les_cadres());
   attendu += fichier({"*", "Layer name=\"Calque\" ", "visible=true", "zmini=0", "zmaxi=0", "colorlayer=0",
                       "*Selection"}) +
-             bloc(d->calque(0)->at(0)) + fichier({"* Fin des éléments du calque \"Calque\" #1"});
+             document::bloc_du_dessin(d->calque(0)->at(0)) + fichier({"* Fin des éléments du calque \"Calque\" #1"});
   attendu += fichier({"*", "Layer name=\"Plan é\" ", "visible=true", "actif", "zmini=-3", "zmaxi=9",
                       "colorlayer=255", "*Selection", "&5", "&4", "&3", "&1", "&0"});
-  for (int i = 0; i < 6; ++i) attendu += bloc(d->calque(1)->at(i));
+  for (int i = 0; i < 6; ++i) attendu += document::bloc_du_dessin(d->calque(1)->at(i));
   attendu += fichier({"* Fin des éléments du calque \"Plan é\" #6"});
   attendu += fichier({kFin[0], "*Nombre de calque = 2", "*EOF"});
   EXPECT_EQ(ecrire(*d), attendu);
@@ -292,9 +292,9 @@ TEST_F(EcritureTexte, FailingElementStopsItsLayerAndTheNextOnesButTheFileEnds) {
       const std::string texte = ecrire(d, &erreur);
       EXPECT_TRUE(erreur);
       std::string attendu;
-      for (int i = 0; i < 20; ++i) attendu += bloc(d.calque(0)->at(i));
+      for (int i = 0; i < 20; ++i) attendu += document::bloc_du_dessin(d.calque(0)->at(i));
       attendu += "casse{\r\n";
-      const std::size_t debut = texte.find(bloc(d.calque(0)->at(0)));
+      const std::size_t debut = texte.find(document::bloc_du_dessin(d.calque(0)->at(0)));
       ASSERT_NE(debut, std::string::npos);
       EXPECT_EQ(texte.substr(debut, attendu.size()), attendu);
       EXPECT_EQ(texte.find("Suivant"), std::string::npos);
@@ -330,7 +330,7 @@ TEST_F(EcritureTexte, UndoSectionHoldsEachStepsLayers) {
   EXPECT_NE(texte.find(attendu), std::string::npos) << texte;
   // The second step holds the square.
   const std::size_t second = texte.find("%09:05:07 Second");
-  EXPECT_NE(texte.find(bloc(d.calque(0)->at(0)), second), std::string::npos);
+  EXPECT_NE(texte.find(document::bloc_du_dessin(d.calque(0)->at(0)), second), std::string::npos);
 }
 
 TEST_F(EcritureTexte, TimeLineSection) {
@@ -353,7 +353,7 @@ TEST_F(EcritureTexte, SelectionWriterTakesTheSelectionInReverseOrder) {
   d->outsel_ascii_ato(&s, erreur, nullptr);
   const std::string texte = contenu(s);
   std::string attendu = fichier({"*For the Clipboard", "", "Layer name=\"Plan é\""});
-  for (int i : {0, 1, 3, 4, 5}) attendu += bloc(d->calque(1)->at(i));
+  for (int i : {0, 1, 3, 4, 5}) attendu += document::bloc_du_dessin(d->calque(1)->at(i));
   attendu += fichier({"*EOF"});
   ASSERT_GE(texte.size(), attendu.size());
   EXPECT_EQ(texte.substr(texte.size() - attendu.size()), attendu);

@@ -61,7 +61,7 @@ const std::map<std::string, Tpertes>& pertes_attendues() {
       {"image", {{"name"}}},
       {"trame", {{"pinceau", "line color"}}},
       {"trame nommee", {{"pinceau", "line color", "name", "transparency"}}},
-      {"groupe colore", {{"name", "line color", "fill color"}}},
+      {"groupe colore", {{"name", "line color", "fill color", "own pen", "own fill"}}},
       {"chemin deforme", {{"Deform Rotation", "Angle"}, true}},
   };
   return p;
