@@ -9,6 +9,7 @@
 #include "bitmap/effets_bitmap.h"
 #include "bitmap/forme_bitmap.h"
 #include "bitmap/pixels_rvb.h"
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/hls_rvb.h"        // Get_HLS_RGB
 #include "foundation/interpolation.h"  // IN_Between_longint_RGB, IN_Between_longint_HLS
 #include "foundation/pascal_math.h"    // pas_round
@@ -198,6 +199,7 @@ void Thread_Aerographe::Execute() {
       }
   } catch (...) {
     // The painting goes on with the next disc.
+    Signaler_l_echec("L'aérographe a échoué");
   }
   Sleep(1);
 }

@@ -9,6 +9,7 @@
 #include "bitmap/forme_bitmap_effets.h"  // Dispatcher_les_colonnes, Attente
 #include "bitmap/pixels_rvb.h"
 #include "bitmap/unit_mosaic.h"  // Appliquer_le_real_time
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/hls_rvb.h"        // Get_HLS_RGB, tcolorref_to_hls
 #include "foundation/interpolation.h"  // IN_Between_longint_*
 #include "foundation/pascal_math.h"    // pas_round
@@ -43,6 +44,7 @@ class TBande_de_travail : public TThread_appliquer_a_une_image {
       if (finissement >= commencement) bande_(commencement, finissement);
     } catch (...) {
       // A failing band stays partly done; the others go on.
+      Signaler_l_echec("Une bande de l'effet a échoué");
     }
     slot.fait = slot.total;
   }

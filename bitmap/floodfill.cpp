@@ -26,6 +26,7 @@
 #include "bitmap/forme_bitmap_effets.h"  // Dispatcher_les_colonnes
 #include "bitmap/menu_texture.h"        // Charger_une_texture
 #include "bitmap/pixels_rvb.h"           // R, G, B, rvb
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/hls_rvb.h"          // tcolorref_to_hls, Get_HLS_RGB
 #include "foundation/interpolation.h"    // IN_Between_longint_RGB, IN_Between_longint_HLS
 #include "foundation/memoire_des_couleurs.h"  // TMemoire_des_couleurs
@@ -459,6 +460,7 @@ void TFloodFill::Construire(std::int32_t x, std::int32_t y, TDR_Floodfill kind, 
       Charger_une_texture(texture, graphic_texture.get());
     } catch (...) {
       // An unreadable texture leaves the picture empty: kind 8 then writes nothing.
+      Signaler_l_echec("Lecture de la texture « " + std::string(texture) + " »");
     }
   }
   type_de_remplissage = kind;

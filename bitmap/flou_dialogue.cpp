@@ -5,6 +5,7 @@
 
 #include "bitmap/flou_gaussien.h"        // Appliquer_flou_gaussien
 #include "bitmap/forme_bitmap.h"
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/u_two_trans.h"          // Affiche_une_ligne_de_progression
 #include "framework/associations.h"  // Ouvrir_avec_de_multiple_programme
 #include "foundation/interpolation.h"    // IN_Between_longint_RGB, IN_Between_longint_HLS
@@ -65,6 +66,7 @@ void ecrire_le_chemin(const char* cle, const std::string& dossier) {
   try {
     RegWritePrivateProfileString("Zizire N°15", cle, dossier.c_str());
   } catch (...) {
+    Signaler_l_echec("Enregistrement du dossier « " + dossier + " » dans les réglages");
   }
 }
 
@@ -357,7 +359,9 @@ void TFlou_gaussien_Dialog::Enregistrer_la_sequence_avi() {
   try {
     avi_->Write(hwindow, echec);
   } catch (...) {
-    // A write that throws is dropped; the file is offered as after success.
+    // Said as a failed save, not offered as a written file.
+    Signaler_l_echec("Écriture de la vidéo");
+    echec = true;
   }
   SetCursor(avant);
   if (echec)

@@ -9,6 +9,7 @@
 #include "bitmap/forme_bitmap.h"
 #include "bitmap/forme_bitmap_effets.h"
 #include "bitmap/pixels_rvb.h"
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/hls_rvb.h"        // Get_HLS_RGB, tcolorref_to_hls, RGB_to_CMYB
 #include "foundation/memoire_des_couleurs.h"  // TMemoire_des_couleurs, TMemoire_partagee_des_couleurs
 #include "foundation/pascal_math.h"    // pas_round, pas_div, pas_mod
@@ -270,6 +271,7 @@ void TRainbow_image::Execute() {
     TColonnes_en_place::Execute();
   } catch (...) {
     // A band that fails stays partly done; the others go on.
+    Signaler_l_echec("Une bande de l'arc-en-ciel a échoué");
   }
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "bitmap/forme_bitmap.h"
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/hls_rvb.h"          // Get_HLS_RGB, tcolorref_to_hls
 #include "foundation/pascal_math.h"      // pas_round
 #include "foundation/relation.h"         // _10mm_to_log_pouce, coefficient_calibrer
@@ -354,6 +355,7 @@ void Tforme_TBitMap::Zorid(Tdbbitmap* cible, Tdbbitmap* mask, double scale, TRec
       }
   } catch (...) {
     // A picture that cannot be read now is drawn at the next paint.
+    Signaler_l_echec("Dessin de l'image « " + std::string(name) + " »");
   }
 }
 

@@ -1,5 +1,6 @@
 // The bitmap shape rebuilt from the values a native reader gathered.
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "io/image_lue.h"
 
 #include <algorithm>  // min, equal, transform
@@ -136,6 +137,7 @@ bool charger(const Timage_lue& lu, TBitmap& image) {
         image.Assign(&j);
       } catch (...) {
         // An undecodable JPEG gives an image without a picture.
+        Signaler_l_echec("Décodage d'une image JPEG du dessin");
       }
       return true;
     }

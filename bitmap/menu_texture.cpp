@@ -4,6 +4,7 @@
 #include <fstream>
 #include <vector>
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/trec_pref.h"     // progress preference
 #include "foundation/u_fast_bitmap.h"  // TFastBitmap2
 #include "foundation/u_two_trans.h"   // Affiche_une_ligne_de_progression, progress_services
@@ -86,6 +87,7 @@ std::int32_t Remplir_le_menu_des_textures(HMENU menu, TStringList* liste, const 
   const bool progression = trec_pref.bool_check_afficher_la_progression != 0;
   std::int64_t total = 0;
   std::int32_t k = 0;
+  bool signale = false;  // one report for the whole menu
   for (std::size_t n = 0; n < lignes.size(); ++n) {
     if (progression) {
       const std::int32_t p = std::int32_t(n * 100 / lignes.size());
@@ -114,6 +116,8 @@ std::int32_t Remplir_le_menu_des_textures(HMENU menu, TStringList* liste, const 
             image_du_remplissage = bmp;
           } catch (...) {
             // A read-only folder: the texture is read from its JPEG.
+            if (!signale) Signaler_l_echec("Enregistrement de « " + bmp + " »");
+            signale = true;
           }
         }
       } else if (file_existe(bmp) || file_existe(jpg)) {
@@ -127,6 +131,8 @@ std::int32_t Remplir_le_menu_des_textures(HMENU menu, TStringList* liste, const 
             image_du_remplissage = bmp;
           } catch (...) {
             // Kept as a JPEG.
+            if (!signale) Signaler_l_echec("Enregistrement de « " + bmp + " »");
+            signale = true;
           }
         }
         total += std::max<std::int64_t>(0, taille_du_fichier(image_du_remplissage));
@@ -135,6 +141,8 @@ std::int32_t Remplir_le_menu_des_textures(HMENU menu, TStringList* liste, const 
           vignette->SaveToFile(mini);
         } catch (...) {
           // The thumbnail stays in memory for this menu.
+          if (!signale) Signaler_l_echec("Enregistrement de « " + mini + " »");
+          signale = true;
         }
       } else {
         continue;
@@ -149,6 +157,8 @@ std::int32_t Remplir_le_menu_des_textures(HMENU menu, TStringList* liste, const 
       ++k;
     } catch (...) {
       // That texture is skipped.
+      if (!signale) Signaler_l_echec("Lecture de la texture « " + N + " »");
+      signale = true;
     }
   }
   if (taille_totale != nullptr) *taille_totale = total;

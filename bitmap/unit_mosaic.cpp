@@ -6,6 +6,7 @@
 #include "bitmap/effets_images.h"            // Regle_filtre_par_une_couleur
 #include "bitmap/forme_bitmap.h"             // Tforme_TBitMap
 #include "bitmap/forme_bitmap_effets.h"      // Dispatcher_les_colonnes
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/u_two_trans.h"              // the band workers
 #include "foundation/u_fast_bitmap.h"        // TFastBitmap2
 #include "foundation/unit_initialisation.h"  // rec_ouvrir_des_jpeg, rec_mosaique
@@ -122,6 +123,7 @@ class Thread_Mosaique : public TThread_appliquer_a_une_image {
         slot.fait = k - commencement + 1;
       }
     } catch (...) {
+      Signaler_l_echec("Une bande de la mosaïque a échoué");
     }
     Sleep(1);
   }

@@ -10,6 +10,7 @@
 #include "bitmap/forme_bitmap.h"        // Tforme_TBitMap
 #include "bitmap/masques_d_images.h"    // Par_bandes_de_colonnes
 #include "bitmap/planche_contact.h"
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/trace_log.h"       // Trace_log
 #include "foundation/u_fast_bitmap.h"   // TFastBitmap2
 #include "foundation/unity.h"           // avec_des_points
@@ -198,6 +199,7 @@ TResultat_miniature Poser_une_miniature(TCalque* calque, std::int32_t k, const s
       Ecrire_le_jpeg_d_une_image(forme->BitMap.get(), ecrit, {});
     } catch (...) {
       // The cell still names it: the page lists every file.
+      Signaler_l_echec("Écriture de « " + ecrit + " »");
     }
     if (k == 0)
       *html += "\t<TR>\r\n";

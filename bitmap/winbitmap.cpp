@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/wutil_files.h"  // get_exe_path
 #include "platform/system/files.h"   // FindFirstFileA
 #include "platform/vcl/graphics.h"   // TBitmap
@@ -60,6 +61,7 @@ HMENU Ajouter_le_menu_des_pictogramme(HMENU menu, bool en_popup) {
   HMENU racine = CreatePopupMenu();
   HMENU courant = nullptr;
   const std::string base = Dossier_des_pictogrammes();
+  bool signale = false;  // one report for the whole menu
   parcourir(
       [&](const std::string& dossier, const std::string& fichier, std::int32_t id) {
         AppendMenuA(courant, MF_STRING, UINT_PTR(id), sans_bmp(fichier).c_str());
@@ -69,6 +71,8 @@ HMENU Ajouter_le_menu_des_pictogramme(HMENU menu, bool en_popup) {
           if (!image->Empty()) SetMenuItemBitmaps(courant, UINT(id), MF_BYCOMMAND, image->Handle(), image->Handle());
         } catch (...) {
           // An unreadable picture keeps its item, without a picture.
+          if (!signale) Signaler_l_echec("Lecture du pictogramme « " + base + dossier + "\\" + fichier + " »");
+          signale = true;
         }
         images_du_menu().push_back(std::move(image));
         return false;

@@ -18,6 +18,7 @@
 #include "bitmap/readtiff.h"            // LoadTiffFromFile
 #include "bitmap/targa.h"               // Lire_le_fichier_tga
 #include "bitmap/winbitmap.h"
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/hls_rvb.h"         // Get_HLS_RGB
 #include "foundation/kv_ini.h"          // Global_ini_read_boolean
 #include "foundation/pascal_math.h"     // pas_round
@@ -107,6 +108,7 @@ HMENU Construire_le_menu_des_trames(bool grille, bool coller) {
 }
 
 void Twinbitmap::Lire_les_bitmaps() {
+  bool signale = false;  // one report for the whole folder
   Verif_et_creer_repertoire(Dossier_des_trames().c_str());
   for (std::int32_t i = 0; i < 2; ++i)
     for (std::int32_t j = 0; j < 32; ++j) {
@@ -130,6 +132,8 @@ void Twinbitmap::Lire_les_bitmaps() {
           b->SaveToFile(f);
         } catch (...) {
           // A folder that cannot be written: the pattern lives in memory.
+          if (!signale) Signaler_l_echec("Enregistrement de la trame « " + f + " »");
+          signale = true;
         }
       }
       array_of_bitmap[std::size_t(j + 32 * i)] = std::move(b);
@@ -137,6 +141,7 @@ void Twinbitmap::Lire_les_bitmaps() {
 }
 
 void Twinbitmap::Store_the_bitmap() {
+  bool signale = false;  // one report for the whole folder
   for (std::int32_t i = 0; i < 2; ++i)
     for (std::int32_t j = 0; j < 32; ++j) {
       auto& b = array_of_bitmap[std::size_t(j + 32 * i)];
@@ -145,6 +150,8 @@ void Twinbitmap::Store_the_bitmap() {
         b->SaveToFile(Fichier_de_la_trame(j, i));
       } catch (...) {
         // Kept as it was on disk.
+        if (!signale) Signaler_l_echec("Enregistrement de la trame « " + Fichier_de_la_trame(j, i) + " »");
+        signale = true;
       }
       b.reset();
     }
@@ -575,7 +582,7 @@ void Twinbitmap::WMCOMMAND(TMessage& msg) {
     try {
       if (ext == ".bmp" || ext == ".ico") t->SaveToFile(nom);
     } catch (...) {
-      // Nothing written.
+      Signaler_l_echec("Enregistrement de « " + std::string(nom) + " »");
     }
   } else if (id == 230) {
     Copier_dans_le_presse_papier_cette_image(hwindow, t->Handle());

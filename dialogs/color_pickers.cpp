@@ -8,6 +8,7 @@
 #include "dialogs/outils_couleur.h"
 #include "dialogs/pixels_couleur.h"
 #include "dialogs/wcouleur.h"        // window_Color_instance
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/hls_rvb.h"
 #include "foundation/uregedit.h"
 #include "foundation/utile.h"        // angle_radian, int_angle_degree, DroiteLoc, distance
@@ -347,6 +348,7 @@ void TRectangleColorPicker::Paint(HDC dc, PAINTSTRUCT&) {
     SelectObject(dc, ob);
     Unit_status::Show_time_during_of_operation(std::int32_t(debut), 1);
   } catch (...) {
+    Signaler_l_echec("Dessin du sélecteur de couleur");
   }
 }
 

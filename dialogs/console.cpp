@@ -12,6 +12,7 @@
 
 #include "bitmap/forme_bitmap.h"         // Tforme_TBitMap
 #include "dialogs/dialogues_variables.h"  // Genre_de_variable
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/pascal_math.h"      // pas_round
 #include "foundation/relation.h"         // log_pouce_to_10mm, _10mm_to_log_pouce
 #include "foundation/trec_pref.h"        // trec_pref
@@ -507,6 +508,7 @@ void TForm_console::ajouter_la_selection(TCalque* c, Entree* tete) {
       f->Tree_enum(dc, &arbre, tete, typeid(*f) != typeid(tforme_groupe), 0, true, 1);
     } catch (...) {
       // A failing element leaves the rest of the tree.
+      Signaler_l_echec("Arbre de l'élément « " + std::string(f->name) + " »");
     }
   }
   ReleaseDC(hwindow, dc);
@@ -538,6 +540,7 @@ void TForm_console::ajouter_le_calque(TCalque* c, std::int32_t index, bool selec
 
 void TForm_console::ajouter_les_elements(TCalque* c, Entree* tete) {
   HDC dc = GetDC(hwindow);
+  bool signale = false;  // one report for the layer
   for (std::int32_t i = 0; i < c->count(); ++i) {
     TForme* f = c->forme(i);
     if (f == nullptr) continue;
@@ -545,6 +548,8 @@ void TForm_console::ajouter_les_elements(TCalque* c, Entree* tete) {
       f->Tree_enum(dc, &arbre, tete, typeid(*f) != typeid(tforme_groupe), 0, true, 1);
     } catch (...) {
       // A failing element leaves the rest of the tree.
+      if (!signale) Signaler_l_echec("Arbre de l'élément « " + std::string(f->name) + " »");
+      signale = true;
     }
   }
   ReleaseDC(hwindow, dc);
@@ -588,6 +593,7 @@ void TForm_console::Tree_enum(HWND, tcol_plan* plan) {
         for (std::int32_t i = 0; i < plan->compte_tout_les_plans(); ++i) ajouter_le_calque(plan->calque(i), i, false);
       } catch (...) {
         // The layers read so far stay.
+        Signaler_l_echec("Arbre des calques du dessin");
       }
     }
     arbre.AddChildObject(nullptr, "Nombre de points de contrôle = " + n(plan->compte_le_nombre_de_point()), nullptr);

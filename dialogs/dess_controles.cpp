@@ -6,6 +6,7 @@
 
 #include "dialogs/dess_dialog.h"       // TDessDialog: the strip's owner
 #include "foundation/disque_window_handle.h"  // Disque_window_handle
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/relation.h"       // _10mm_to_log_pouce
 #include "foundation/wutil_fonts.h"
 #include "framework/color_button.h"    // installer_proc_color
@@ -256,6 +257,7 @@ T_index_color* T_previsu_round_transparence::Get_this_point() {
     for (std::int32_t i = 0; i < liste->Count(); ++i)
       if (T_index_color* p = liste->stop(i); p != nullptr && p->pos == un_de_ces_plot_transparent) return p;
   } catch (...) {
+    Signaler_l_echec("Recherche du point de transparence du dégradé");
   }
   return nullptr;
 }

@@ -9,6 +9,7 @@
 
 #include "dialogs/dess_controles.h"
 #include "foundation/disque_window_handle.h"  // Disque_window_handle
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/relation.h"              // _10mm_to_log_pouce
 #include "pictures/drawsym.h"                 // rozo_help_twip
 #include "foundation/uregedit.h"
@@ -233,6 +234,7 @@ void TDessDialog::Actualisation() {
     f->set_dess_attributs();
     TransferData(TDirT_SetData);
   } catch (...) {
+    Signaler_l_echec("Lecture des attributs de l'élément « " + std::string(f->name) + " »");
   }
   Visibilite();
   InvalidateRect(hwindow, nullptr, TRUE);

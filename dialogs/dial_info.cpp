@@ -14,6 +14,7 @@
 #include "bitmap/forme_bitmap.h"         // Tforme_TBitMap
 #include "dialogs/placement_commun.h"    // Basculer_le_placement, Cocher_l_entree_du_menu
 #include "dialogs/rapport_de_selection.h"
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/k_derodez.h"        // ::unite_affichage
 #include "foundation/pascal_math.h"      // pas_round
 #include "foundation/relation.h"         // _10mm_to_log_pouce, log_pouce_to_10mm
@@ -224,6 +225,7 @@ std::string Tdial_edit_forme::Get_string(std::int32_t id) {
 // ---- coordinates, report, cursor line ---------------------------------------------------------
 
 void Tdial_edit_forme::Affiche_coordonne() {
+  static bool en_echec = false;  // said once, until it works again
   try {
     texte(groupe_info, "");
     montrer(groupe_info, false);
@@ -242,8 +244,11 @@ void Tdial_edit_forme::Affiche_coordonne() {
     texte(posh, Valeur_de_coordonnee(r.bottom, unite_affichage));
     texte(largeur, Valeur_de_coordonnee(r.right - r.left, unite_affichage));
     texte(hauteur, Valeur_de_coordonnee(r.bottom - r.top, unite_affichage));
+    en_echec = false;
   } catch (...) {
     // The statics keep their last values; the next move writes them again.
+    if (!en_echec) Signaler_l_echec("Affichage des coordonnées de la sélection");
+    en_echec = true;
   }
 }
 
@@ -345,6 +350,7 @@ std::string Tdial_edit_forme::String_les_coordinates() {
 
 void Tdial_edit_forme::WMtimer(TMessage& msg) {
   if (msg.WParam != kTimer) return;
+  static bool en_echec = false;  // said once, until it works again
   try {
     TCalque* c = calque_actif();
     const bool fige = c != nullptr && c->count() == 1 && c->first_selection() == forme_selec && forme_selec != nullptr;
@@ -363,8 +369,11 @@ void Tdial_edit_forme::WMtimer(TMessage& msg) {
     } else if (forme_selec != nullptr) {
       montrer(indication, false);
     }
+    en_echec = false;
   } catch (...) {
     // The next tick tries again.
+    if (!en_echec) Signaler_l_echec("Mise à jour des informations de la sélection");
+    en_echec = true;
   }
 }
 
@@ -506,6 +515,7 @@ void Tdial_edit_forme::Relire_le_bitmap() {
       b->BitMap->LoadFromFile(pc_open_this_bmp);
     } catch (...) {
       // The image the editor left cannot be read: the element keeps its own.
+      Signaler_l_echec("Relecture de l'image « " + pc_open_this_bmp + " »");
     }
   }
   if (w != nullptr) w->Redraw(-1);
@@ -659,6 +669,7 @@ void Tstatic_infomation::Sous_Paint(HDC dc) {
     DeleteObject(f);
   } catch (...) {
     // A line that cannot be painted stays as it was.
+    Signaler_l_echec("Dessin de la ligne d'information");
   }
 }
 

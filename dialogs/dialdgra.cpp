@@ -7,6 +7,7 @@
 #include <numbers>  // std::numbers::pi
 
 #include "dialogs/dialogue_attribut.h"
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/hls_rvb.h"        // Get_HLS_RGB, RGB_to_HLS
 #include "foundation/pascal_math.h"    // pas_round
 #include "foundation/progress_line.h"  // Affiche_une_ligne_de_progression
@@ -132,6 +133,7 @@ T_index_color* TMove_transparence::Get_this_point() {
       if (s != nullptr && typeid(*s) == typeid(T_index_color) && s->pos == index_numeric_selected) return s;
     }
   } catch (...) {
+    Signaler_l_echec("Recherche du point de transparence du dégradé");
   }
   return nullptr;
 }

@@ -8,6 +8,7 @@
 
 #include "bitmap/winbitmap.h"              // the pictogram menu
 #include "dialogs/fenetre_proprietes.h"    // Repeindre_la_fenetre_des_proprietes
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/wutil_fonts.h"  // Hauteur_de_la_police
 #include "foundation/u_date.h"             // get_system_date
 #include "foundation/uregedit.h"           // RegWritePrivateProfileInt
@@ -768,6 +769,7 @@ void TRenseignerDialog::Drawitem(DRAWITEMSTRUCT& item) {
         b.LoadFromFile(q->nom_de_la_texture);
         image(item.hDC, &b, r.right - 16, r.top);
       } catch (...) {
+        Signaler_l_echec("Lecture de la texture « " + std::string(q->nom_de_la_texture) + " »");
       }
     }
   }

@@ -8,6 +8,7 @@
 #include "bitmap/bibliotheque_textures.h"
 #include "dialogs/dialogue_attribut.h"   // Basculer_un_dialogue_d_attribut, Calque_des_attributs
 #include "foundation/boite_de_message.h"
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/trace_log.h"
 #include "foundation/u_file_select.h"    // Affiche_le_dialogue_de_lecture
 #include "foundation/wutil_files.h"
@@ -240,12 +241,15 @@ void TTextureDialog::Appliquer_ce_fichier() {
 void TTextureDialog::restaurer() {
   TCalque* c = Calque_des_attributs();
   if (c == nullptr) return;
+  bool signale = false;  // one report for the selection
   for (std::int32_t i = c->count_sel() - 1; i >= 0; --i) {
     try {
       if (TForme* f = c->formindex(i); f != nullptr && std::size_t(i) < stringlist.size())
         f->Appliquer_cette_texture(stringlist[std::size_t(i)]);
     } catch (...) {
       // That shape keeps what it has.
+      if (!signale) Signaler_l_echec("Restauration de la texture d'un élément");
+      signale = true;
     }
   }
   wmain_MainWindow_invalidate();

@@ -8,6 +8,7 @@
 
 #include "bitmap/forme_bitmap.h"         // Tforme_TBitMap
 #include "bitmap/bibliotheque_textures.h"
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/wutil_fonts.h"      // Get_MakeDefaultFont
 #include "foundation/wutil_files.h"      // nom_sans_dossier
 #include "model/calque.h"
@@ -154,6 +155,7 @@ void TFenetre_texture::WMLBUTTONDOWN(TMessage& msg) {
       }
     } catch (...) {
       // That picture cannot be inserted; the next cell is tried.
+      Signaler_l_echec("Insertion de la texture « " + noms[k] + " »");
     }
   }
 }

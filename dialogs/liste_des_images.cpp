@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "bitmap/forme_bitmap.h"           // Tforme_TBitMap
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/wutil_fonts.h"  // Hauteur_de_la_police
 #include "foundation/unity.h"              // Convertir_ce_numerique_en_string_separer_par_des_points
 #include "foundation/wutil_clipboard.h"    // Copier_dans_le_presse_papier
@@ -193,6 +194,7 @@ void TListe_des_image_Window::WMCOMMAND(TMessage& msg) {
               image->BitMap->LoadFromFile(f);
               lu = true;
             } catch (...) {
+              Signaler_l_echec("Relecture de l'image « " + f + " »");
             }
           }
         if (!lu) {

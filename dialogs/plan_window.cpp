@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/wutil_fonts.h"  // Hauteur_de_la_police
 #include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
 #include "foundation/trec_pref.h"          // trec_pref
@@ -166,6 +167,7 @@ void TPlanWindow::Fill_list_plan() {
     if (wmain_services.redessiner_les_barres) wmain_services.redessiner_les_barres();
   } catch (...) {
     // The list stays as far as it was filled.
+    Signaler_l_echec("Remplissage de la liste des calques");
   }
   InvalidateRect(GetDlgItem(hwindow, kListe), nullptr, TRUE);
 }
@@ -245,6 +247,7 @@ void TPlanWindow::WMCOMMAND(TMessage& msg) {
             SendDlgItemMessageA(hwindow, kListe, LB_SETCURSEL, WPARAM(i), 0);
           }
         } catch (...) {
+          Signaler_l_echec("Double clic sur un calque");
         }
       } else if (code == LBN_SELCHANGE) {
         Gere_enable();
@@ -279,6 +282,7 @@ void TPlanWindow::WMCOMMAND(TMessage& msg) {
         if (fenetre_des_calques.avant_suppression) fenetre_des_calques.avant_suppression(c);
         if (Supprimer_le_calque(*d, i)) apres_un_changement(kSupprimer, debut);
       } catch (...) {
+        Signaler_l_echec("Suppression du calque « " + c->nom + " »");
       }
       break;
     }

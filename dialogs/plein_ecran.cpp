@@ -3,6 +3,7 @@
 #include <cmath>  // nearbyint
 
 #include "dialogs/wcouleur.h"             // the pickers' commands
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/relation.h"          // _10mm_to_log_pouce
 #include "foundation/trec_pref.h"         // "Utiliser les flèches directionnelles"
 #include "foundation/uregedit.h"
@@ -51,6 +52,7 @@ void TFull_screen_preview::Sous_le_plein_ecran(F f) {
   try {
     f();
   } catch (...) {
+    Signaler_l_echec("Affichage en plein écran");
   }
   fenetre_->hwindow = garde;
 }

@@ -7,6 +7,7 @@
 
 #include "bitmap/forme_bitmap.h"       // Tforme_TBitMap
 #include "dialogs/placement_commun.h"  // Basculer_le_placement, Cocher_l_entree_du_menu
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/u_date.h"         // Get_Heure_minute_seconde
 #include "foundation/uregedit.h"
 #include "foundation/wutil.h"            // GetTickCount
@@ -127,11 +128,20 @@ class Tcompteur {
       compter(e);
     } catch (...) {
       // An element that cannot be read counts as far as it got.
+      signaler("Compte de l'élément « " + std::string(e->name) + " »");
     }
   }
 
  private:
+  // Inside a catch: the first failure of the drawing is said, the others
+  // would only repeat it.
+  void signaler(const std::string& quoi) {
+    if (!signale) Signaler_l_echec(quoi);
+    signale = true;
+  }
+
   Tcomptes_du_dessin& c;
+  bool signale = false;
   std::vector<std::uint32_t> couleurs;
 
   void couleurs_de(TForme* e) {
@@ -164,6 +174,7 @@ class Tcompteur {
       try {
         c.n[kSegmentsTexte] += segments_de_la_liste(t->listtabpt.get());
       } catch (...) {
+        signaler("Compte des segments du texte « " + std::string(e->name) + " »");
       }
     } else if (auto* b = dynamic_cast<TForme_bloc_de_true_type*>(e)) {
       ++c.n[kTextes];
@@ -183,6 +194,7 @@ class Tcompteur {
       try {
         c.n[kSegmentsLittle] += segments_des_batons(p->une_collection_des_batons_little_texte.get());
       } catch (...) {
+        signaler("Compte des segments du libellé « " + std::string(e->name) + " »");
       }
     } else if (auto* g = dynamic_cast<tforme_groupe*>(e)) {
       if (dynamic_cast<tforme_Interpolation*>(e) != nullptr) ++c.n[kInterpolations];
@@ -258,6 +270,7 @@ Tcomptes_du_dessin Compter_le_dessin(tcol_plan* dessin) {
     }
   } catch (...) {
     // The counts so far are shown.
+    Signaler_l_echec("Compte des éléments du dessin");
   }
   c.n[kTotal] = c.n[kLignes] + c.n[kCercles] + c.n[kArcs] + c.n[kSplines] + c.n[kEllipses] + c.n[kConnecteurs];
   c.n[kCouleurs] = std::int32_t(compteur.nombre_de_couleurs());

@@ -7,6 +7,7 @@
 #include "dialogs/dialogue_attribut.h"
 #include "dialogs/dialgradian.h"  // the stroke gradient dialog follows the widths
 #include "dialogs/dialplume.h"    // the pen-to-pen dialog follows the widths
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/hls_rvb.h"       // Get_HLS_RGB
 #include "foundation/pascal_math.h"   // pas_round
 #include "foundation/relation.h"      // log_pouce_to_10mm, _10mm_to_log_pouce
@@ -409,6 +410,7 @@ void Tstyle_de_ligne::Setupwindow() {
     Set_Timer(kTimer, 333);
     Ajustement_de_la_taille_du_dialogue();
   } catch (...) {
+    Signaler_l_echec("Préparation du dialogue du style de ligne");
   }
   BringWindowToTop(hwindow);
   InvalidateRect(hwindow, nullptr, TRUE);
@@ -714,6 +716,7 @@ void Tstyle_de_ligne::WMCOMMAND(TMessage& msg) {
     case 1018: {
       if (liste < 0) break;
       bool supprime = false;
+      bool signale = false;  // one report for the selection
       for (std::int32_t i = 0; i < c->count_sel(); ++i) {
         TForme* f = c->formindex(i);
         if (f == nullptr || !f->liste_marqueur || f->liste_marqueur->count() <= liste) continue;
@@ -721,6 +724,8 @@ void Tstyle_de_ligne::WMCOMMAND(TMessage& msg) {
           f->liste_marqueur->atfree(liste);
           supprime = true;
         } catch (...) {
+          if (!signale) Signaler_l_echec("Suppression d'un marqueur de l'élément « " + std::string(f->name) + " »");
+          signale = true;
         }
       }
       if (supprime) {

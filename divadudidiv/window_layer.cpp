@@ -3,6 +3,7 @@
 #include <cstdio>  // snprintf
 
 #include "divadudidiv/picker_window.h"  // window_picker's window
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "platform/gdi/gdi.h"
 #include "platform/win/resources.h"  // LoadIconA
 #include "platform/win/win.h"
@@ -42,6 +43,7 @@ TWinbase::~TWinbase() {
     take_out(window_list, this);
   } catch (...) {
     // Destruction goes on whatever failed on the way.
+    Signaler_l_echec("La fermeture d'une fenêtre n'a pas été complète");
   }
 }
 

@@ -198,6 +198,7 @@ void Tbouton_visualisation::Sous_Paint(HDC dc) {
       }
     }
   } catch (...) {
+    Signaler_l_echec("Aperçu de « " + nom_du_fichier_image + " »");
   }
   Unit_status::Show_a_message_and_a_time("Cette opération à durée plus de ", std::int32_t(GetTickCount() - debut), 3200, true);
   if (avant != nullptr) SetCursor(avant);
@@ -332,6 +333,7 @@ void TDialogue_analyse_des_traces_logiques::Ajustement_de_la_taille_du_dialogue(
     placer(2008, 680, 50, 86, 16);
     placer(2009, 680, 70, 66, 16);
   } catch (...) {
+    Signaler_l_echec("Mise en place des contrôles du dialogue");
   }
 }
 

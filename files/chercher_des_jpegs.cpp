@@ -5,6 +5,7 @@
 
 #include "bitmap/forme_bitmap.h"      // Tforme_TBitMap
 #include "files/images_a_revoir.h"    // Charger_une_image
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/wutil_files.h"   // file_existe, file_size
 #include "foundation/wutil_fonts.h"   // Get_MakeDefaultFont
 #include "framework/associations.h"   // Ouvrir_avec_de_multiple_programme
@@ -104,6 +105,7 @@ void Tdraw_some_bitmap::Paint(HDC dc_fenetre, PAINTSTRUCT&) {
   SelectObject(dc, brosse);
   SelectObject(dc, ancien);
   DeleteObject(gris);
+  bool signale = false;  // one report for the paint
   for (int col = 1; col <= 4; ++col) {
     for (int ligne = 1; ligne <= 4; ++ligne) {
       const std::int32_t i = index_de(col, ligne);
@@ -145,6 +147,8 @@ void Tdraw_some_bitmap::Paint(HDC dc_fenetre, PAINTSTRUCT&) {
         }
       } catch (...) {
         // An unreadable picture leaves its cell empty.
+        if (!signale) Signaler_l_echec("Dessin de la miniature d'une image");
+        signale = true;
       }
     }
   }
@@ -305,6 +309,7 @@ void dial_recher_des_Jpegs::WMCOMMAND(TMessage& msg) {
       if (SetClipboardData(CF_BITMAP, image.Handle()) != nullptr) image.ReleaseHandle();
       CloseClipboard();
     } catch (...) {
+      Signaler_l_echec("Copie de l'image « " + chemin + " »");
     }
   } else if (id == kInserer) {
     if (genre_de(chemin, {".gif", ".jpg", ".png", ".bmp"}).empty()) return;
@@ -323,6 +328,7 @@ void dial_recher_des_Jpegs::WMCOMMAND(TMessage& msg) {
       Invalidate_les_panneaux();
       Disque_window->Redraw(-1);
     } catch (...) {
+      Signaler_l_echec("Insertion de l'image « " + chemin + " »");
     }
   } else {
     const std::string genre = genre_de(chemin, {".gif", ".jpg", ".bmp", ".png"});

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "files/d_tracelog.h"           // Fichiers_du_journal, Lignes_du_journal, Chemin_de_la_ligne
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/hls_rvb.h"         // Get_HLS_RGB
 #include "foundation/trace_log.h"       // the log folder
 #include "foundation/u_two_trans.h"     // Affiche_une_ligne_de_progression
@@ -87,6 +88,7 @@ TCopie_des_images Copier_les_images_du_journal(const std::string& D, bool I, boo
     }
   } catch (...) {
     // An error ends the run; what was copied stays.
+    Signaler_l_echec("Copie des images du journal vers « " + D + " »");
   }
   return r;
 }

@@ -15,6 +15,7 @@
 #include <cmath>      // lround
 
 #include "files/dial_dico.h"              // Placer_l_element_dans_le_presse_papier
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/hls_rvb.h"           // Get_HLS_RGB
 #include "foundation/pascal_math.h"       // pas_round
 #include "foundation/utile.h"             // angle_degree
@@ -455,6 +456,7 @@ void Win_dico_full_screen::WMLBUTTONDOWN(TMessage& msg) {
     Clic(TPoint{static_cast<std::int16_t>(LOWORD(msg.LParam)), static_cast<std::int16_t>(HIWORD(msg.LParam))});
   } catch (...) {
     // A failing click leaves the window as it was.
+    Signaler_l_echec("Clic dans le dictionnaire");
   }
 }
 
@@ -729,6 +731,7 @@ bool Win_dico_full_screen::Exporter_en_webp() {
   try {
     Closewindow();  // `this` is gone from here on
   } catch (...) {
+    Signaler_l_echec("Fermeture du dictionnaire");
   }
   bool ecrit = false;
   if (h != nullptr) {

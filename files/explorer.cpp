@@ -231,6 +231,7 @@ void ajouter_les_fichiers(const T_Deux_nom_id_collection& n, HMENU m, const char
                           std::int32_t k) {
   if (k <= 0) return;
   HMENU s = m != nullptr ? CreatePopupMenu() : nullptr;
+  bool signale = false;  // one report for the menu
   for (const WIN32_FIND_DATAA& f : lister(n.un_nom + "\\*" + e)) {
     ++numero_de_fichier;
     const std::int64_t id = n.id + base + std::int64_t(numero_de_fichier) * 1000;
@@ -256,6 +257,8 @@ void ajouter_les_fichiers(const T_Deux_nom_id_collection& n, HMENU m, const char
         TBitmap image;
         if (Charger_une_image(chemin, image)) b = vignette(image, image.Width() > image.Height());
       } catch (...) {
+        if (!signale) Signaler_l_echec("Miniature de « " + chemin + " »");
+        signale = true;
       }
     }
     if (b != nullptr) SetMenuItemBitmaps(s, UINT(id), MF_BYCOMMAND, b, b);

@@ -7,6 +7,7 @@
 
 #include "bitmap/forme_bitmap.h"       // Tforme_TBitMap
 #include "bitmap/targa.h"              // Lire_le_fichier_tga
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/supports.h"       // fichiers_images_a_revoir
 #include "foundation/trace_log.h"      // Trace_log
 #include "foundation/u_file_select.h"  // Affiche_le_dialogue_d_enregistrement
@@ -178,6 +179,7 @@ void T_es_une_image::Remove_this_file_from_registery(const std::string& fichier)
       break;
     }
   } catch (...) {
+    Signaler_l_echec("Retrait de « " + fichier + " » de la liste des images");
   }
   valide = false;
 }
@@ -293,12 +295,14 @@ void Retrouver_ces_images(twmsg& msg, std::int32_t index) {
     try {
       Trace_log("Importer", e->nom);
     } catch (...) {
+      Signaler_l_echec("Le journal d'usage n'a pas été complété");
     }
     const std::string::size_type s = e->nom.find_last_of("\\/");
     msg.col_dessin->Annul_Action_avec_une_chaine(s == std::string::npos ? e->nom : e->nom.substr(s + 1),
                                                   TK_Afficher_le_temps);
     RegWritePrivateProfileInt(kSection, "Memory Image Open", RegGetPrivateProfileInt(kSection, "Memory Image Open", 0) + 1);
   } catch (...) {
+    Signaler_l_echec("Insertion de l'image « " + e->nom + " »");
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "files/images_a_revoir.h"     // Charger_une_image
 #include "files/preview_miniature.h"   // Preview_miniature_window
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/hls_rvb.h"        // Get_HLS_RGB
 #include "foundation/uregedit.h"
 #include "foundation/wutil_draw.h"     // text_out_find_next
@@ -280,6 +281,7 @@ void Tliste_de_jpeg::Paint_bitmap(HDC dc, std::int32_t largeur, std::int32_t hau
     DeleteObject(f);
   } catch (...) {
     // The painting stops; what was drawn is shown.
+    Signaler_l_echec("Dessin de la liste des images");
   }
 }
 

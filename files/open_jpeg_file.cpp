@@ -5,6 +5,7 @@
 
 #include "bitmap/exif.h"               // TExif
 #include "files/images_a_revoir.h"     // Charger_une_image
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/wutil_files.h"    // file_existe, kDossierDeDonnees
 #include "foundation/wutil_fonts.h"    // Get_Make_Arial, Get_MakeDefaultCalibri
 #include "framework/help_pages.h"      // Aide_context
@@ -92,6 +93,7 @@ std::unique_ptr<TBitmap> lire_un_jpeg_orienter(const std::string& chemin) {
       }
     }
   } catch (...) {
+    Signaler_l_echec("Lecture de l'orientation de « " + chemin + " »");
   }
   return image;
 }
@@ -116,6 +118,7 @@ void TUne_image::affiche(HDC dc, const RECT& zone, std::int32_t a, const RECT& c
         DeleteObject(f);
       }
     } catch (...) {
+      Signaler_l_echec("Lecture des données Exif de « " + nom + " »");
     }
   }
   std::unique_ptr<TBitmap> image = lire_un_jpeg_orienter(nom);
@@ -510,10 +513,12 @@ void TOpen_jpeg_file::Paint(HDC dc_fenetre, PAINTSTRUCT&) {
       DeleteObject(f18);
     }
   } catch (...) {
+    Signaler_l_echec("Affichage du compteur d'images");
   }
   try {
     rozo_help_twip(dc, c.right - 24, c.top + 38, false);
   } catch (...) {
+    Signaler_l_echec("Dessin du bouton d'aide");
   }
   SelectObject(dc, av);
   DeleteObject(f48);

@@ -6,6 +6,7 @@
 #include "files/commandes_des_fichiers.h"
 #include "files/explorer.h"  // Initialiser_l_exploration
 #include "files/images_a_revoir.h"  // Lecture_des_images_a_revoir
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/hls_rvb.h"            // Get_HLS_RGB
 #include "foundation/trace_log.h"          // Trace_log
 #include "foundation/trec_pref.h"          // the "Options à ... cochées" preferences
@@ -582,6 +583,7 @@ void TD_Open_with::Drawitem(DRAWITEMSTRUCT& item) {
     DeleteObject(f);
   } catch (...) {
     // A line that cannot be painted stays blank.
+    Signaler_l_echec("Dessin d'une ligne de la liste des programmes");
   }
 }
 

@@ -159,6 +159,7 @@ void TPreview_miniature::Lecture_d_un_fichier_svg(const std::string& path) {
     plan->index_actif = 0;
     if (r.lu) acol_desplan = std::move(plan);
   } catch (...) {
+    Signaler_l_echec("Lecture de « " + path + " »");
   }
   delete calque;
   for (int b : {101, 100, 9438, 121, 122}) Masquer_le_bouton_de_la_barre(b, false);

@@ -10,6 +10,7 @@
 #include "files/open_with.h"               // TD_Open_with
 #include "files/parcours_read_write.h"
 #include "files/programmes_exterieurs.h"   // open_and_enum_key
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
 #include "foundation/trace_log.h"
 #include "foundation/trec_pref.h"
@@ -300,6 +301,7 @@ void TDialogue_trace_logiques::WMDRAWITEM(TMessage& msg) {
     }
     rozo_focus(*item);
   } catch (...) {
+    Signaler_l_echec("Dessin d'une ligne du journal");
   }
   RestoreDC(item->hDC, niveau);
   DeleteObject(f);

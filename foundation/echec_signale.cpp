@@ -22,6 +22,7 @@ std::string Texte_de_l_exception_en_cours() {
     return e.what();
   } catch (...) {
     // Not a std::exception: nothing more to say than that it happened.
+    return "exception inconnue";
   }
   return "exception inconnue";
 }

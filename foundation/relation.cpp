@@ -1,5 +1,6 @@
 #include "foundation/relation.h"
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/pascal_math.h"
 #include "foundation/uregedit.h"  // RegGetPrivateProfileInt
 
@@ -58,5 +59,6 @@ void relation_initialization() {
   } catch (...) {
     // A settings store that cannot be read leaves the screen uncalibrated;
     // start-up goes on.
+    Signaler_l_echec("La calibration de l'écran n'a pas pu être lue dans les réglages");
   }
 }

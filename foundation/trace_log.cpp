@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/trace_log.h"
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/u_date.h"        // the date and time texts
 #include "foundation/uregedit.h"      // the switch
 #include "foundation/wutil_files.h"   // kDossierDeDonnees, Verif_et_creer_repertoire
@@ -61,6 +62,7 @@ void Trace_log(const std::string& evenement, const std::string& detail) {
     }
   } catch (...) {
     // The log never stops the caller.
+    Signaler_l_echec("Le journal d'usage n'a pas été complété");
   }
   if (apres_une_ligne_du_journal != nullptr) apres_une_ligne_du_journal();
   if (avant != nullptr) SetCursor(avant);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/trace_log.h"
 #include "framework/associations.h"
 #include "foundation/uregedit.h"         // section "xfile"
@@ -196,5 +197,6 @@ void Memoriser_dans_Regedit(const std::string& nom) {
     RegWritePrivateProfileInt("xfile", "Memory Image Count", maximum);
   } catch (...) {
     // The remembered list is a convenience: a refused write leaves it as it was.
+    Signaler_l_echec("Mémorisation de « " + nom + " » dans la liste des images");
   }
 }

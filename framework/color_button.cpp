@@ -10,6 +10,7 @@
 #include <cstring>        // memcpy
 #include <unordered_map>  // procedures replaced
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/hls_rvb.h"      // RGB_to_CMYB
 #include "foundation/pascal_math.h"  // pas_round
 #include "framework/help_pages.h"    // Curseur_du_programme
@@ -176,6 +177,7 @@ LRESULT PROC_COLOR_VERAD(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) 
     }
   } catch (...) {
     // A failing handler must not take the dialog down with it.
+    Signaler_l_echec("Un message du bouton de couleur a échoué");
   }
   return msg.Result;
 }

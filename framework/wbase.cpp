@@ -15,6 +15,7 @@
 
 #include "framework/wbase.h"
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "framework/options_d_interface.h"              // Options_d_interface
 #include "foundation/wutil_draw.h"             // wutil_error, text_center_in_rect, rozo_text_rect
 #include "foundation/wutil_gradient.h"         // Rozo_diagonale_rect, Soft_rectangle
@@ -54,8 +55,10 @@ TWinbase::~TWinbase() {
     try {
       if (Window_list != nullptr && Window_list->IndexOf(this) >= 0) Window_list->Extract(this);
     } catch (...) {
+      Signaler_l_echec("Retrait d'une fenêtre de la liste des fenêtres");
     }
   } catch (...) {
+    Signaler_l_echec("Destruction d'une fenêtre");
   }
   SetCursor(precedent);
 }
@@ -87,6 +90,7 @@ void TWinbase::Closewindow() {
   try {
     if (Canclose()) DestroyWindow(hwindow);
   } catch (...) {
+    Signaler_l_echec("Fermeture d'une fenêtre");
   }
 }
 
@@ -254,6 +258,7 @@ void TWinbase::WMPaint(TMessage&) {
   } catch (...) {
     // Swallowed like every failure of a paint; the clean-up below still
     // runs so that the window is validated and not painted again forever.
+    Signaler_l_echec("Dessin d'une fenêtre");
   }
   if (bitmap != nullptr) {
     SelectObject(memoire, ancien);
@@ -321,6 +326,7 @@ void TWinbase::Get_Client_Rect(TRect& rect) {
   try {
     GetClientRect(hwindow, &rect);
   } catch (...) {
+    Signaler_l_echec("Lecture de la taille d'une fenêtre");
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "framework/wbase.h"
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "framework/help_bubble.h"      // Show_Short_Help_box
 #include "framework/wcontrol.h"         // Tcontrol, Tcheckbox, Tradiobutton
 #include "framework/wdialog.h"          // TAnc_Dialog
@@ -43,6 +44,7 @@ void TWinbase::WMCOMMAND(TMessage& msg) {
       return;
     }
   } catch (...) {
+    Signaler_l_echec("Commande d'un contrôle du dialogue");
   }
 }
 

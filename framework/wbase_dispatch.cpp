@@ -9,6 +9,7 @@
 #include <exception>  // exceptions of routed operations
 
 #include "framework/wbase.h"
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "framework/divadudidiv_panel.h"  // window_divadudidiv
 #include "framework/fenetre_de_dessin.h"  // Disque_window_winbase
 #include "framework/window_list.h"    // Window_list
@@ -65,6 +66,7 @@ TWinbase* FindWindow(HWND handle) {
       return objet;
     }
   } catch (...) {
+    Signaler_l_echec("Recherche de la fenêtre d'un message");
   }
   return nullptr;
 }
@@ -242,6 +244,7 @@ LRESULT WndProc_Verad(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
         try {
           objet->wmselection_changer(msg);
         } catch (...) {
+          Signaler_l_echec("Changement de sélection dans une fenêtre");
         }
         return msg.Result;
       default:

@@ -19,6 +19,7 @@
 #include <string>
 #include <typeinfo>  // typeid: exact classes
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "framework/cadre_button.h"   // TCadre_button
 #include "framework/options_d_interface.h"   // Options_d_interface
 #include "framework/color_button.h"  // Tcolor_degra_button
@@ -592,6 +593,7 @@ TWinbase* Chercher_le_controle_d_une_de_ces_fenetres(TWinbase* fenetre, HWND han
       if (c != nullptr && c->hwindow == handle) return c;
     }
   } catch (...) {
+    Signaler_l_echec("Recherche d'un contrôle de la fenêtre");
   }
   return nullptr;
 }

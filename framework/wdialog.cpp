@@ -15,6 +15,7 @@
 #include <string>
 #include <typeinfo>   // typeid: exact classes
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "framework/options_d_interface.h"  // Options_d_interface
 #include "foundation/uregedit.h"   // RegGetPrivateProfileInt, RegWritePrivateProfileInt
 #include "framework/help_pages.h"  // Aide_context, Curseur_du_programme
@@ -323,6 +324,7 @@ void TDialup::WMSYSCOMMAND(TMessage& msg) {
       msg.Result = 1;
     }
   } catch (...) {
+    Signaler_l_echec("Fermeture du dialogue");
   }
 }
 

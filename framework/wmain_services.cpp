@@ -1,5 +1,6 @@
 #include "framework/wmain_services.h"
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "framework/fenetres_du_shell.h"  // Fenetre_cadre, Fenetre_cadre_handle
 #include "framework/singleton_window.h"   // SingletonWindowBase: invalidate
 #include "framework/status_line.h"        // Unit_status::Show_a_message_court
@@ -77,12 +78,15 @@ void Invalidate_les_panneaux() {
 
 void invalidate_toutes_les_fenetres_de_main() {
   if (Window_list != nullptr) {
+    bool signale = false;  // one report for the pass
     for (int i = Window_list->Count() - 1; i >= 0; --i) {
       try {
         HWND h = hwindow_de(Window_list->Items(i));
         if (est_une_fenetre(h)) InvalidateRect(h, nullptr, TRUE);
       } catch (...) {
         // An entry that cannot be read is skipped, as the handle search does.
+        if (!signale) Signaler_l_echec("Rafraîchissement d'une fenêtre");
+        signale = true;
       }
     }
   }

@@ -3,6 +3,7 @@
 
 #include <cmath>  // nearbyint
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/unit_initialisation.h"  // rec_parametre_du_canvas
 #include "foundation/uregedit.h"             // section "export_canvas"
 #include "framework/num_edit.h"              // TNumEdit
@@ -92,6 +93,7 @@ void TDial_Parametre_du_Canvas::Validate_this_file_and_append_it() {
       RegWritePrivateProfileInt(kSection, kNombre, n);
       RegWritePrivateProfileString(kSection, std::to_string(n).c_str(), choisi.c_str());
     } catch (...) {
+      Signaler_l_echec("L'ajout de « " + choisi + " » aux fichiers du canevas n'a pas été enregistré");
     }
   }
   nom_de_fichier = choisi;

@@ -36,6 +36,8 @@ IMPATO membres(Tlecture_ato& l, tforme_groupe& g) {
   try {
     r = main_lecture(l);
   } catch (...) {
+    // The caller says the file is damaged.
+    r = IMPATO_error_in_file;
   }
   --l.profondeur;
   l.conteneur = avant;

@@ -10,6 +10,7 @@
 #include <vector>
 #include <numbers>  // std::numbers::pi
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "io/image_lue.h"  // Timage_lue, Creer_une_image_lue
 #include "io/import_bio_p.h"
 #include "io/imporato.h"             // Lire_des_elements_ato
@@ -174,6 +175,7 @@ void Lecteur_bio::lecture_d_une_forme_de_dessin() {
     }
   } catch (...) {
     // The path stays as far as it was read; the loop goes on from here.
+    Signaler_l_echec("Lecture d'un chemin du fichier .bio");
   }
   if (f->elements->count() == 0) f->elements->add_point_zero();
   f->calcul();
@@ -213,6 +215,7 @@ void Lecteur_bio::lecture_d_une_ligne_seule() {
       }
     }
   } catch (...) {
+    Signaler_l_echec("Lecture d'une ligne du fichier .bio");
   }
   f->calcul();
 }
@@ -245,6 +248,7 @@ bool Lecteur_bio::lecture_d_un_groupe(std::int32_t ouverture) {
     fin = boucle(g, ouverture);
   } catch (...) {
     // The group stays with the members read so far.
+    Signaler_l_echec("Lecture d'un groupe du fichier .bio");
   }
   // Put back in every case: after a failure inside the group the elements
   // that follow belong to the outer container, not to this group.
@@ -265,6 +269,7 @@ bool Lecteur_bio::lecture_d_une_interpolation() {
     conteneur_ = b->groupe.get();
     fin = boucle(b, 1400);
   } catch (...) {
+    Signaler_l_echec("Lecture d'une interpolation du fichier .bio");
   }
   conteneur_ = conteneur;
   interpolation_courante_ = precedente;

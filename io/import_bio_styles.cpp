@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "io/import_bio_p.h"
 #include "model/index_color.h"        // T_Col_point_couleur, T_Col_ligne_epaisseur
 #include "model/style_champs.h"       // the effect fields' tags
@@ -131,5 +132,6 @@ void Lecteur_bio::lecture_d_une_forme(TForme& f) {
     }
   } catch (...) {
     // The shape keeps what was read; the element reader goes on from here.
+    Signaler_l_echec("Lecture du style d'un élément du fichier .bio");
   }
 }

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "io/import_bio_p.h"
 #include "model/tforme_textes.h"
 
@@ -68,6 +69,7 @@ void Lecteur_bio::lecture_d_une_ligne_de_texte_derodez() {
     }
   } catch (...) {
     // The text stays as far as it was read.
+    Signaler_l_echec("Lecture d'un texte du fichier .bio");
   }
   t->calcul();
 }

@@ -4,6 +4,7 @@
 #include <map>
 #include <utility>    // move
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "io/import_bio.h"      // lecture_et_decodage_bio_memoire, etat_bio_lu
 #include "model/col_plan.h"     // tcol_plan, Export_ato, ecriture_binaire
 #include "model/style_champs.h"  // champs_de_style
@@ -43,6 +44,7 @@ std::string bloc_de(node* e) {
   try {
     e->Export_ato(&s, erreur, nullptr);
   } catch (...) {
+    Signaler_l_echec("L'écriture d'un élément pour la comparaison a échoué");
   }
   return std::string(static_cast<const char*>(s.Memory()), std::size_t(s.Size()));
 }

@@ -8,6 +8,7 @@
 #include <cmath>      // cos, sin
 #include <typeinfo>   // typeid
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/pascal_math.h"  // pas_round
 #include "model/tforme_dessin.h"     // Tforme_dessin
 #include "model/tforme_textes.h"     // the text shapes
@@ -144,6 +145,7 @@ std::uint64_t Tinsertions_de_lecture::en_cours() { return lecture_ouverte; }
 void tcol_dessin_main::sup_vide() { sup_vide_depuis(0); }
 
 void tcol_dessin_main::sup_vide_depuis(std::int32_t premier) {
+  bool signale = false;  // one report for the list
   for (std::int32_t i = pred_count(); i >= std::max(premier, 0); --i) {
     try {
       node* n = at(i);
@@ -151,6 +153,8 @@ void tcol_dessin_main::sup_vide_depuis(std::int32_t premier) {
       if (n == nullptr || (r && r->vide())) atfree(i);
     } catch (...) {
       // a failing element stays in the list
+      if (!signale) Signaler_l_echec("Retrait d'un élément vide");
+      signale = true;
     }
   }
 }
@@ -290,6 +294,7 @@ void tcol_dessin_main::rozo(void* bitmap, HDC dc, HDC /*dc2*/, Gdiplus::Graphics
     }
   } catch (...) {
     // an element that fails ends the painting of this collection
+    Signaler_l_echec("Dessin d'un calque");
   }
 }
 
@@ -304,6 +309,7 @@ void tcol_dessin_main::Zorid(Tdbbitmap* cible, Tdbbitmap* masque, TRect* clip, T
       f->Zorid(cible, masque, echelle, clip, clip2);
     }
   } catch (...) {
+    Signaler_l_echec("Dessin d'un calque");
   }
 }
 
@@ -316,6 +322,7 @@ void tcol_dessin_main::rozo_les_positions_des_points(HDC dc, Gdiplus::Graphics* 
       f->rozo_les_positions_des_points(dc, g, zoom);
     }
   } catch (...) {
+    Signaler_l_echec("Dessin des positions des points");
   }
 }
 
@@ -333,6 +340,7 @@ void tcol_dessin_main::paint_sel(HDC dc, enum_outils tool) {
   try {
     rect_select->Paint_selection(dc, tool, true);
   } catch (...) {
+    Signaler_l_echec("Dessin du cadre de la sélection");
   }
 }
 

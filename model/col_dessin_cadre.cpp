@@ -12,6 +12,7 @@
 #include <thread>  // sleep_for
 #include <typeinfo>
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/u_two_trans.h"    // TThread_appliquer_a_une_image, TSeulement_Wait
 #include "model/col_dessin.h"
 #include "model/col_rules.h"       // Tcol_rules
@@ -36,6 +37,7 @@ class TThread_bande : public TThread_appliquer_a_une_image {
       travail_(contexte_, index, commencement, finissement);
     } catch (...) {
       // the band ends at the first exception; the count still goes down
+      Signaler_l_echec("Une bande du dessin a échoué");
     }
   }
 

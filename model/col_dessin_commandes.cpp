@@ -6,6 +6,7 @@
 #include <cmath>      // lround, fabs
 #include <typeinfo>   // typeid
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/u_two_trans.h"    // table_de_progression
 #include "foundation/relation.h"   // log_pouce_to_10mm
 #include "model/col_dessin.h"
@@ -415,6 +416,7 @@ bool Tcol_dessin::is_points_de_croix() {
 void Tcol_dessin::Changer_la_regle_pour_ces_elements() {
   Tcol_rules* regles = regles_de_la_fenetre();
   if (regles == nullptr || regles->count() == 0) return;
+  bool signale = false;  // one report for the selection
   for (std::int32_t k = 0; k <= pred_count_sel(); ++k) {
     try {
       TForme* f = formindex(k);
@@ -427,6 +429,8 @@ void Tcol_dessin::Changer_la_regle_pour_ces_elements() {
         }
     } catch (...) {
       // the next element is treated
+      if (!signale) Signaler_l_echec("Règle de couleur d'un élément");
+      signale = true;
     }
   }
 }

@@ -7,6 +7,7 @@
 #include <thread>  // sleep_for
 #include <vector>
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/u_two_trans.h"  // Tmemorystream_with_memory, table_de_progression
 #include "model/col_dessin.h"
 #include "model/lecture_ato_state.h"  // Ecrire_l_element_ato: the block and the fields it leaves out
@@ -28,6 +29,7 @@ void TThread_Dupliquer_ces_elements(void* c, std::int32_t index, std::int32_t pr
   auto* d = static_cast<TDuplication*>(c);
   if (d->sur_des_workers && index < 32) table_de_progression[index].total = dernier - premier;
   Tmemorystream_with_memory* f = (*d->flux)[std::size_t(index)].get();
+  bool signale = false;  // one report for the band
   for (std::int32_t k = dernier; k >= premier; --k) {
     // A pause every hundred entries leaves the interface thread its turns.
     if (d->sur_des_workers && k % 100 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -38,6 +40,8 @@ void TThread_Dupliquer_ces_elements(void* c, std::int32_t index, std::int32_t pr
       Ecrire_l_element_ato(e, f, erreur, d->fenetre);
     } catch (...) {
       // An element that cannot be written is not duplicated.
+      if (!signale) Signaler_l_echec("Duplication de l'élément « " + std::string(e->name) + " »");
+      signale = true;
     }
   }
   Ecrire_ligne_ansi(f, "*EOF");

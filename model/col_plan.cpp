@@ -35,6 +35,7 @@ tcol_plan::~tcol_plan() {
       if (TCalque* c = calque(i)) c->FreeAll();
     } catch (...) {
       // A destructor lets nothing out: the remaining layers are still freed.
+      Signaler_l_echec("Libération d'un calque");
     }
   }
 }

@@ -13,6 +13,7 @@
 #include <cstdio>     // snprintf
 #include <ctime>      // localtime_r
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/u_two_trans.h"        // Get_Cpu_Count
 #include "foundation/uregedit.h"       // RegGetPrivateProfileIntRoot
 #include "framework/wbase.h"           // TWinbase::Erreur
@@ -147,6 +148,7 @@ void tcol_plan::Except_cette_chaine_action(const std::string& texte) {
     RegWritePrivateProfileIntRoot(cle.c_str(), "value", n + 1);
     if (apres_une_action_comptee) apres_une_action_comptee();
   } catch (...) {
+    Signaler_l_echec("Compte de l'action « " + texte + " »");
   }
 }
 

@@ -8,6 +8,7 @@
 #include <cstdio>     // snprintf
 #include <string>
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "framework/message_box.h"             // MessageBox_printf
 #include "model/col_plan.h"
 #include "model/wformes.h"                     // TForme
@@ -171,6 +172,7 @@ HBITMAP tcol_plan::get_bitmap_image(HWND fenetre, double& zoom, COLORREF fond, b
         }
       } catch (...) {
         // A failing shape leaves the picture as drawn so far.
+        Signaler_l_echec("Rendu du dessin en image");
       }
       trec_pref.bool_check_utilisation_monocoeur = monocoeur;
       zoom_du_rendu = zoom_avant;

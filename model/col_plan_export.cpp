@@ -5,6 +5,7 @@
 #include <cstdio>  // snprintf
 #include <ctime>   // time_t, tm, localtime_r
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/taille_doc_state.h"  // Rec_Taille_doc_partage
 #include "foundation/echappements.h"  // echapper_xml
 #include "foundation/u_date.h"         // table_des_mois
@@ -104,6 +105,7 @@ void tcol_plan::combine_en_un_seul_plan() {
       c->list->SetOwnsObjects(true);
     } catch (...) {
       // A layer that fails keeps its elements; the others are still merged.
+      Signaler_l_echec("Fusion du calque « " + c->nom + " »");
     }
   }
   cible->sup_vide();

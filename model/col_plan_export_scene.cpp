@@ -4,6 +4,7 @@
 
 #include <cstdio>  // snprintf
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "framework/help_pages.h"    // Show_horloge_curseur
 #include "framework/progress_bar.h"  // Barre_Tempo
 #include "model/k_dll.h"                // DLL_Remplace_accent_par_des_lettre_sauf_espace
@@ -156,7 +157,9 @@ void tcol_plan::Scribus_out(TStream_scribus* s, const std::string& chemin, const
     l("<!-- " + std::to_string(col_plan_export::ticks() - debut) + " Milliseconde #" + std::to_string(n) + " " +
       (n == 1 ? "element" : "elements") + " -->");
   } catch (...) {
-    // The writing ends silently.
+    // Said here with its cause, then handed on: the export reports a file not written.
+    Signaler_l_echec("Écriture de « " + chemin + " »");
+    throw;
   }
 }
 

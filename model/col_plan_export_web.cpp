@@ -6,6 +6,7 @@
 #include <cctype>  // isalnum
 #include <memory>  // unique_ptr
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/wutil.h"          // Hexlongint_24bits
 #include "framework/help_pages.h"      // Show_horloge_curseur
 #include "framework/progress_bar.h"    // Barre_Tempo
@@ -197,7 +198,9 @@ void tcol_plan::out_xml(TStream* flux) {
       if (TCalque* c = calque(i); c && c->visible != 0) c->out_xml(flux);
     ligne(flux, "</derodez>");
   } catch (...) {
-    // The writing stops without a message; the caller closes the stream.
+    // Said here with its cause, then handed on: the caller reports a file not written.
+    Signaler_l_echec("Écriture du dessin en XML");
+    throw;
   }
 }
 

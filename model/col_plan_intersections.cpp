@@ -5,6 +5,7 @@
 
 #include "model/col_plan_intersections.h"
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "model/calque.h"          // TCalque
 #include "model/col_plan.h"        // tcol_plan
 #include "model/points.h"          // T2DPOINT
@@ -61,6 +62,9 @@ std::int32_t compter_dans_le_calque(HDC dc, TCalque* calque, HRGN selection, con
     }
   } catch (...) {
     // The count so far stands: the hover must go on.
+    static bool deja_dit = false;  // it would fail again at every move
+    if (!deja_dit) Signaler_l_echec("Compte des intersections");
+    deja_dit = true;
   }
   for (HBRUSH b : pinceaux)
     if (b != nullptr) DeleteObject(b);

@@ -4,6 +4,7 @@
 
 #include <typeinfo>  // typeid
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "model/col_dessin.h"     // tcol_dessin_main
 #include "model/font_ob2.h"       // elementlist
 #include "model/points.h"         // TDPoint
@@ -178,5 +179,6 @@ void Tcol_rules::Ces_vecteurs_sont_associer_mais_la_fonction_supprimer_is_called
       if (lie) collection->atfree(e);
     }
   } catch (...) {
+    Signaler_l_echec("Retrait des éléments liés par une règle");
   }
 }

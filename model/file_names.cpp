@@ -5,6 +5,7 @@
 #include <algorithm>  // min
 #include <cctype>     // tolower
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/u_fast_bitmap.h"  // TFastBitmap2
 #include "foundation/wutil_files.h"    // file_existe, file_size
 #include "model/tool_defaults.h"       // ppr.Rec_text.selection_fonte
@@ -102,6 +103,7 @@ void T_Un_nom::Preparer_pour_52_x_40() {
         for (std::int32_t x = 0; x < w; ++x)
           for (std::int32_t y = 0; y < h; ++y) cible.SetPixel(x, y, source.GetPixel_Real(x * sx, y * sy));
       } catch (...) {
+        Signaler_l_echec("Miniature d'une image");
       }
     }
     un_bitmap = std::move(vignette);

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "platform/system/error_text.h"  // error_text
 #include "platform/vcl/exceptions.h"  // EWriteError
 
@@ -13,6 +14,7 @@ TInkscapeStream::~TInkscapeStream() {
   try {
     Vider();
   } catch (...) {
+    Signaler_l_echec("Écriture de la fin du fichier SVG");
   }
 }
 

@@ -5,6 +5,7 @@
 #include <cstdio>    // snprintf
 #include <vector>
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/interpolation.h"  // IN_Between_longint_RGB
 #include "foundation/u_date.h"         // table_des_mois
 #include "model/text_stream.h"         // Ecrire_ligne_ansi
@@ -35,6 +36,7 @@ void TD_Indice::Prendre_le_fichier(const std::string& chemin) {
     if (!b->Empty()) image = std::move(b);
   } catch (...) {
     // A picture that cannot be read leaves the index without one.
+    Signaler_l_echec("Lecture de l'image « " + std::string(nom_complet) + " »");
   }
 }
 

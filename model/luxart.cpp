@@ -1,5 +1,6 @@
 #include "model/luxart.h"
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "platform/vcl/exceptions.h"  // EFCreateError
 #include "platform/vcl/sysutils.h"    // DecimalSeparator
 #include "framework/status_line.h"  // Unit_status
@@ -31,6 +32,7 @@ Tluxart::~Tluxart() {
   try {
     afile.reset();
   } catch (...) {
+    Signaler_l_echec("Fermeture de « " + nom_file + " »");
   }
 }
 

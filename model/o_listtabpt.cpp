@@ -9,6 +9,7 @@
 #include <memory>     // unique_ptr
 #include <typeinfo>
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/pascal_math.h"  // pas_round
 #include "model/o_cote_pt.h"
 #include "model/o_tabpt.h"
@@ -202,6 +203,7 @@ void o_listtabpt::affiche_rozo(Gdiplus::Graphics* g, const TRect* clip, tforme_c
       if (rencontre(b, clip)) m->affiche_rozo(g, style, scale, use_colour, colour);
     }
   } catch (...) {
+    Signaler_l_echec("Dessin d'un tracé de la liste");
   }
 }
 

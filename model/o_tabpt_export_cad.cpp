@@ -1,5 +1,6 @@
 // DXF and HPGL writers of point arrays.
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "model/dxf_file.h"
 #include "model/hpgl_options.h"
 #include "model/relief_facettes_export.h"
@@ -87,6 +88,7 @@ void o_tabpt::DXF_out(TDXF_File* dxf, std::uint32_t colour, std::uint32_t second
       dxf->End_Polyline();
     }
   } catch (...) {
+    Signaler_l_echec("Écriture d'un tracé en DXF");
   }
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/pascal_math.h"  // pas_round
 #include "model/col_plan_filaire.h"  // vue_filaire
 #include "model/o_tabpt.h"
@@ -233,5 +234,6 @@ void o_tabpt::Methode_Zorid(Tdbbitmap* target, Tdbbitmap* second, double scale, 
     tous_les_segments([&](const T2DPOINT& p, const T2DPOINT& q) { epaisse(p, q, C, W); });
   } catch (...) {
     // A failure while drawing ends the call: the bitmap keeps what was drawn.
+    Signaler_l_echec("Dessin d'un tracé");
   }
 }

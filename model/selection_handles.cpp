@@ -20,6 +20,7 @@
 #include <cmath>      // sqrt, cos, asin
 #include <cstdint>
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/pascal_math.h"           // pas_round
 #include "foundation/u_fast_bitmap_db.h"      // Tdbbitmap
 #include "foundation/wutil_gradient.h"        // Dessine_un_rond_lumineux, ..._d_une_couleur_a_l_autre
@@ -325,6 +326,7 @@ void Trectangle::Rozo_selection(HDC /*dc*/, Gdiplus::Graphics* g, float scale, b
     if (pastille && avec_pastille && !bitmap_visible) Rozo_Positionnement_rotation(g, scale, 0x6075F9);
   } catch (...) {
     // A failed paint of the handles must not stop the drawing's paint.
+    Signaler_l_echec("Dessin des poignées de la sélection");
   }
 }
 

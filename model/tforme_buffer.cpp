@@ -5,6 +5,7 @@
 #include <algorithm>  // min, max
 #include <cmath>      // lround
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "model/points.h"       // tresize
 
 namespace {
@@ -100,6 +101,9 @@ void tforme_buffer::Finalisation_du_redimmensionnement() {
     groupe->Foreach_Clone(nouveau.get());
     groupe_cloner = std::move(nouveau);
   } catch (...) {
+    static bool deja_dit = false;  // it would fail again at every move
+    if (!deja_dit) Signaler_l_echec("Redimensionnement de la trame « " + std::string(name) + " »");
+    deja_dit = true;
   }
 }
 

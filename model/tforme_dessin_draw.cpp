@@ -13,6 +13,7 @@
 #include <random>
 #include <vector>
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "model/tangentes_state.h"      // tangentes_avec_les_points_de_controle
 #include "foundation/k_derodez.h"         // unite_affichage
 #include "foundation/kv_ini.h"            // afficher_le_nom_des_points, afficher_les_points_de_controles
@@ -443,6 +444,7 @@ void Tforme_dessin::Rozo_selection(HDC dc, Gdiplus::Graphics* g, float z, bool u
     }
   } catch (...) {
     // A mark that cannot be drawn ends the marks; the shape itself is painted.
+    Signaler_l_echec("Dessin des marques du chemin « " + std::string(name) + " »");
   }
 }
 
@@ -600,6 +602,7 @@ void Tforme_dessin::Paint_secante(HDC dc) {
     LineTo(dc, cx, cy + 2 * H);
   } catch (...) {
     // The marks are a help to the eye; a failure leaves them out.
+    Signaler_l_echec("Dessin des marques du chemin « " + std::string(name) + " »");
   }
 }
 

@@ -14,6 +14,7 @@
 #include <typeinfo>   // typeid
 #include <numbers>  // std::numbers::pi
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/hls_rvb.h"       // Get_HLS_RGB, tcolorref_to_hls
 #include "foundation/marqueurs.h"     // demi_taille_point_controle
 #include "foundation/my_math.h"       // dist_droite, projette_droite
@@ -339,6 +340,7 @@ std::int32_t Tforme_dessin::Inserer_des_ellipses(TForme* rc, TCalque* layer, std
   const double w = double(rc->rect.right) - rc->rect.left, h = double(rc->rect.bottom) - rc->rect.top;
   const std::int32_t cx = rc->get_millieu_x(), cy = rc->get_millieu_y();
   std::vector<Tforme_dessin*> faites;
+  bool signale = false;  // one report for the rings
   for (std::int32_t c = 1; c <= n; ++c) {
     const double wc = c * w / n, hc = h * (n - c) / n;
     if (!(wc < kBoiteMax && hc < kBoiteMax && wc > 90 && hc > 90)) continue;
@@ -352,6 +354,8 @@ std::int32_t Tforme_dessin::Inserer_des_ellipses(TForme* rc, TCalque* layer, std
       layer->Ds_Add_ce_chemin();
       faites.push_back(f);
     } catch (...) {
+      if (!signale) Signaler_l_echec("Ajout d'une ellipse concentrique à « " + std::string(rc->name) + " »");
+      signale = true;
     }
   }
   const std::int32_t k = std::int32_t(faites.size());
@@ -406,6 +410,7 @@ void Tforme_dessin::Fill_when_meet_it(std::int32_t n, bool& changed, std::int32_
   const std::int32_t m = std::int32_t(std::int64_t(n) * hauteur / largeur);
   if (w <= 0 || m <= 0) return;
   const std::int32_t h = std::int32_t(hauteur / m);
+  bool signale = false;  // one report for the filling
   for (std::int32_t i = 0; i <= n; ++i) {
     for (std::int32_t j = 0; j <= m; ++j) {
       const TPoint p1{std::int32_t(rect.left + std::int64_t(i) * w + w / 2), std::int32_t(rect.top + std::int64_t(j) * h + w / 2)};
@@ -430,6 +435,8 @@ void Tforme_dessin::Fill_when_meet_it(std::int32_t n, bool& changed, std::int32_
         petit->calcul();
         Set_this_color(petit, i, j, w, h, teinte, luminosite);
       } catch (...) {
+        if (!signale) Signaler_l_echec("Remplissage de « " + std::string(name) + " »");
+        signale = true;
       }
     }
   }

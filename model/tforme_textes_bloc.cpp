@@ -10,6 +10,7 @@
 #include <memory>     // unique_ptr
 #include <vector>
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/wutil_system.h"  // bip
 #include "model/tforme_textes.h"
 #include "platform/base/utf8.h"  // valid_utf8, cp1252_byte
@@ -224,6 +225,8 @@ bool TForme_bloc_de_true_type::Lecture_de_ce_fichier_txt(const std::string& path
     }
   } catch (...) {
     // An absent or unreadable file reads nothing.
+    Signaler_l_echec("Lecture de « " + path + " »");
+    lu = false;
   }
   calcul();
   return lu;
@@ -279,6 +282,7 @@ void TForme_bloc_de_true_type::Ajouter(std::uint8_t ch) {
     posit_cursor = std::min(l.count(), total);
   } catch (...) {
     // Typing never fails loudly.
+    Signaler_l_echec("Saisie d'un caractère");
   }
 }
 

@@ -9,6 +9,7 @@
 #include <cmath>      // cos, sin
 #include <numbers>    // pi
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/hls_rvb.h"         // hls_to_tcolorref
 #include "foundation/pascal_math.h"     // pas_round
 #include "foundation/u_fast_bitmap_db.h"  // Tdbbitmap
@@ -198,6 +199,7 @@ void tforme_ligne::rozo(void* /*bitmap*/, HDC dc, Gdiplus::Graphics* g, TRect* c
     DeleteObject(hf);
   } catch (...) {
     // The line stays undrawn.
+    Signaler_l_echec("Dessin du libellé « " + std::string(name) + " »");
   }
 }
 
@@ -238,6 +240,7 @@ void tforme_ligne::Zorid(Tdbbitmap* bitmap, Tdbbitmap* /*mask*/, double scale, T
       const double wp = bw > 1 ? double(w) / (bw - 1) : 1.0, hp = bh > 1 ? double(h) / (bh - 1) : 1.0;
       const std::int32_t ox = rnd(rect.left / scale - origine_zorid.x);
       const std::int32_t oy = rnd(rect.top / scale - origine_zorid.y);
+      bool signale = false;  // one report for the copy, not one a pixel
       for (std::int32_t i = 0; i <= w; ++i)
         for (std::int32_t j = 0; j <= h; ++j) {
           try {
@@ -247,11 +250,14 @@ void tforme_ligne::Zorid(Tdbbitmap* bitmap, Tdbbitmap* /*mask*/, double scale, T
             if (c != cle) bitmap->Setpixel(ox + i, oy + j, c);
           } catch (...) {
             // This pixel is skipped.
+            if (!signale) Signaler_l_echec("Copie du libellé « " + std::string(name) + " » dans l'image");
+            signale = true;
           }
         }
     }
   } catch (...) {
     // The copy ends here.
+    Signaler_l_echec("Copie du libellé « " + std::string(name) + " » dans l'image");
   }
   SelectObject(mem, b0);
   DeleteObject(bmp);

@@ -4,6 +4,7 @@
 #include <algorithm>  // max
 #include <string>
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "framework/lec_color.h"    // Recherche_couleur_plus_proche
 #include "model/inkscape_stream.h"     // TInkscapeStream
 #include "model/processing_stream.h"   // TProcessing_Stream
@@ -114,6 +115,7 @@ void tforme_text::Tree_enum(HDC dc, node_tree* arbre, node_tree::entry parent, b
     TForme::Tree_enum(dc, tree, coord, true, 1, expand, number);
   } catch (...) {
     // A tree left as far as it was built.
+    Signaler_l_echec("Arbre du texte « " + std::string(name) + " »");
   }
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>      // sqrt, cos, sin, fmod, isnan
 #include <numbers>  // std::numbers::pi
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/hls_rvb.h"           // tcolorref_to_hls, Get_HLS_RGB, hls_to_tcolorref
 #include "foundation/interpolation.h"     // IN_Between_longint_RGB
 #include "foundation/u_fast_bitmap_db.h"  // Tdbbitmap
@@ -88,6 +89,7 @@ void Tformedkanneau::Zorid(Tdbbitmap* target, Tdbbitmap*, double scale, TRect*, 
       }
   } catch (...) {
     // The pixels written so far stay.
+    Signaler_l_echec("Dessin de l'anneau « " + std::string(name) + " »");
   }
 }
 
@@ -155,6 +157,7 @@ void tformedk_etoile::Zorid(Tdbbitmap* target, Tdbbitmap*, double scale, TRect*,
         target->Setpixel(std::int32_t(px), std::int32_t(py), Get_HLS_RGB(c.h, l, c.s));
       }
   } catch (...) {
+    Signaler_l_echec("Dessin de l'étoile « " + std::string(name) + " »");
   }
 }
 
@@ -297,6 +300,7 @@ void tformedk_spirale::Zorid(Tdbbitmap* target, Tdbbitmap*, double scale, TRect*
         zorid_plot(*target, std::int32_t(px), std::int32_t(py), couleur(t), transparent);
       }
   } catch (...) {
+    Signaler_l_echec("Dessin de la spirale « " + std::string(name) + " »");
   }
 }
 

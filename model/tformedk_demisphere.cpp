@@ -8,6 +8,7 @@
 #include <vector>
 #include <numbers>  // std::numbers::pi
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/hls_rvb.h"           // tcolorref_to_hls, Get_HLS_RGB
 #include "foundation/my_math.h"           // Get_arc_cosinus
 #include "foundation/trec_pref.h"         // bool_check_utilisation_monocoeur
@@ -203,6 +204,7 @@ void tformedk_demisphere::Zorid(Tdbbitmap* target, Tdbbitmap*, double scale, TRe
                                          std::int32_t(R), true));
       }
   } catch (...) {
+    Signaler_l_echec("Dessin de la demi-sphère « " + std::string(name) + " »");
   }
 }
 
@@ -222,10 +224,13 @@ struct Thread_Rozo_A_phong_aphone {
   // The columns premier..dernier; each is written whole by one worker, so
   // the workers never touch the same pixel.
   void Execute(std::int32_t premier, std::int32_t dernier) const {
+    bool signale = false;  // one report for the worker's columns
     for (std::int32_t i = std::max(premier, image->i0); i <= dernier && i < image->i1; ++i) {
       try {
         colonne(i);
       } catch (...) {
+        if (!signale) Signaler_l_echec("Dessin de la demi-sphère « " + std::string(forme->name) + " »");
+        signale = true;
       }
     }
   }

@@ -9,6 +9,7 @@
 #include <string>
 #include <numbers>  // std::numbers::pi
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/hls_rvb.h"           // tcolorref_to_hls, Get_HLS_RGB, Get_gray_level
 #include "foundation/interpolation.h"     // IN_Between_longint_RGB
 #include "foundation/my_math.h"           // Get_arc_cosinus
@@ -368,6 +369,7 @@ void tformedk_evolution_lune::Zorid(Tdbbitmap* target, Tdbbitmap*, double scale,
     }
   } catch (...) {
     // The pixels written so far stay.
+    Signaler_l_echec("Dessin de la lune « " + std::string(name) + " »");
   }
 }
 

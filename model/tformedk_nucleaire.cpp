@@ -7,6 +7,7 @@
 #include <cstdio>     // snprintf
 #include <numbers>  // std::numbers::pi
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/hls_rvb.h"           // tcolorref_to_hls, hls_to_tcolorref
 #include "foundation/u_fast_bitmap_db.h"  // Tdbbitmap
 #include "foundation/utile.h"             // angle_degree, idistance
@@ -175,6 +176,7 @@ void tformedk_nucleaire::Zorid(Tdbbitmap* target, Tdbbitmap*, double scale, TRec
       target->Setpixel(std::int32_t(x_), std::int32_t(y_), c);
     });
   } catch (...) {
+    Signaler_l_echec("Dessin de l'élément « " + std::string(name) + " »");
   }
 }
 
@@ -242,6 +244,7 @@ void tformedk_nucleaire::Export_POV(TpovStream* pov) {
     }
   } catch (...) {
     // What was written stays.
+    Signaler_l_echec("Dessin de l'élément « " + std::string(name) + " »");
   }
 }
 

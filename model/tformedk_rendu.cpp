@@ -11,6 +11,7 @@
 #include <cmath>      // sqrt, floor, ceil
 #include <typeinfo>   // typeid
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/u_fast_bitmap_db.h"  // Tdbbitmap
 #include "model/origine_pixel.h"          // origine_pixel_de_la_vue
 #include "model/tformedk_p.h"
@@ -206,6 +207,7 @@ void tformedk::Zorid(Tdbbitmap* target, Tdbbitmap*, double scale, TRect*, TRect*
     }
   } catch (...) {
     // The pixels written so far stay.
+    Signaler_l_echec("Dessin de l'élément « " + std::string(name) + " »");
   }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>   // snprintf
 #include <memory>   // unique_ptr
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "model/col_plan_export_p.h"      // xml_texte
 #include "model/t_type_xy.h"              // t_type_xy
 #include "platform/vcl/encoding.h"     // utf8_to_cp1252
@@ -113,6 +114,7 @@ metalist::~metalist() {
   try {
     list.reset();
   } catch (...) {
+    Signaler_l_echec("Libération d'une liste d'éléments");
   }
 }
 
@@ -136,6 +138,7 @@ void metalist::atdelete(std::int32_t index) {
   try {
     list->Delete(index);
   } catch (...) {
+    Signaler_l_echec("Suppression d'un élément de la liste");
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>  // min, max
 #include <cmath>      // sqrt, isfinite
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/pascal_math.h"  // pas_round
 #include "foundation/relation.h"     // coefficient_calibrer
 #include "framework/status_line.h"   // Unit_status::textes::grouper_par_blancs
@@ -118,6 +119,9 @@ void my_dptolp(HWND window, TPoint* points, std::int32_t count) {
     convertir(window, points, count, Sens::vers_twips);
   } catch (...) {
     // A window that went away while it was asked: the points stay as they are.
+    static bool deja_dit = false;  // it would fail again at every move
+    if (!deja_dit) Signaler_l_echec("Conversion de points en twips");
+    deja_dit = true;
   }
 }
 

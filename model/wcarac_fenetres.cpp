@@ -3,6 +3,7 @@
 #include <algorithm>  // clamp, max
 #include <cstring>    // strncpy
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/uregedit.h"          // RegGetPrivateProfileInt, RegWritePrivateProfileInt
 #include "foundation/wutil_fonts.h"       // Get_MakeDefaultFont
 #include "foundation/wutil_gradient.h"    // Rozo_diagonale_display, dessin_a_vers_b, Rozo_rectangle_soft
@@ -517,6 +518,7 @@ bool Twin_Enum_Typo_du_document::Appliquer_la_typographie() {
     });
   } catch (...) {
     // The document stays as far as the walk got.
+    Signaler_l_echec("Application de la typographie");
   }
   if (!change) return false;
   Attribut_selectionner->font_name = std::string(pc_nom_fonte_selectionner).substr(0, 100);

@@ -337,7 +337,8 @@ class TForme : public TForme_Postscript {
   bool Adapter_le_point_d_origine_pour_le_remetre_en_zero(TDPoint* n);
 
   // Writers (wformes_io.cpp, wformes_export.cpp).
-  void Export_ato_deformation(TStream* stream);
+  // False when a deformation could not be written (said on the status line).
+  bool Export_ato_deformation(TStream* stream);
   void Export_ato_fondu(TStream* stream);
   void hpgl_out_plume(TStream* output);
   void Scribus_out_ligne_texte(TStream_scribus* s, const std::string& text, std::uint32_t colour, std::int32_t size);

@@ -5,6 +5,7 @@
 
 #include <cmath>  // nearbyint, lround
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/hls_rvb.h"          // tcolorref_to_hls, ihls_to_tcolorref
 #include "foundation/interpolation.h"    // IN_Between_int, Real_IN_Between
 #include "foundation/marqueurs.h"        // demi_taille_marqueur
@@ -482,6 +483,7 @@ void tforme_bicubic::Zorid_forme_quatre_couleur(Tdbbitmap* bitmap, double scale)
     });
   } catch (...) {
     // The picture stays as far as it got.
+    Signaler_l_echec("Dessin de la surface « " + std::string(name) + " »");
   }
 }
 

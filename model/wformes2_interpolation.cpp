@@ -7,6 +7,7 @@
 #include <cmath>  // cos, nearbyint, fabs, M_PI
 
 #include "foundation/interpolation.h"  // IN_Between, IN_Between_int, IN_Between_longint_RGB/HLS
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "model/font_ob2.h"            // elementlist
 #include "model/index_color.h"         // T_Col_point_couleur, T_index_color
 #include "model/noeuds_chemin.h"       // TestNode
@@ -125,6 +126,9 @@ tsur tforme_Interpolation::Sur_selection(const TPoint& p, enum_outils tool, doub
       return Tsur_une_interpolation;
     }
   } catch (...) {
+    static bool deja_dit = false;  // it would fail again at every move
+    if (!deja_dit) Signaler_l_echec("Recherche d'un point de l'interpolation");
+    deja_dit = true;
   }
   try {
     return tforme_groupe::Sur_selection(p, tool, distance);
@@ -476,6 +480,7 @@ void tforme_Interpolation::Zorid_dessine_point_controle(Tdbbitmap* bitmap, const
     if (premiere()) premiere()->Zorid_dessine_point_controle(bitmap, clip, scale);
     if (seconde()) seconde()->Zorid_dessine_point_controle(bitmap, clip, scale);
   } catch (...) {
+    Signaler_l_echec("Dessin des points de contrôle de l'interpolation");
   }
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>  // lround
 #include <string>
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/marqueurs.h"      // demi_taille_marqueur
 #include "foundation/relation.h"       // taille_repere
 #include "foundation/wutil_fonts.h"    // Get_MakeDefaultCalibri
@@ -98,6 +99,7 @@ void tforme_Interpolation::Paint_selection(HDC dc, enum_outils tool, bool frame)
     SelectObject(dc, ancienne);
     DeleteObject(font);
   } catch (...) {
+    Signaler_l_echec("Dessin des points de l'interpolation");
   }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "foundation/echappements.h"  // echapper_xml
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/progress_line.h"  // Affiche_une_ligne_de_progression
 #include "model/noms_par_defaut.h"         // Nom_ecrit_en_texte
 #include "model/ai_stream.h"              // TAI_Stream
@@ -52,7 +53,10 @@ void tforme_groupe::Export_ato_membres(TStream* stream, bool& flag, HWND window)
     try {
       Ecrire_l_element_ato(m, stream, flag, window);
     } catch (...) {
-      // A member that fails is skipped; the group goes on with the next.
+      // A member that fails is skipped; the group goes on with the next, and
+      // the writer's caller learns that the block is not whole.
+      if (!flag) Signaler_l_echec("Écriture de l'élément « " + std::string(m->name) + " » du groupe « " + std::string(name) + " »");
+      flag = true;
     }
     if (pas > 0 && i % pas == 0) Affiche_une_ligne_de_progression(std::int32_t(std::int64_t(i) * 100 / dernier), false, 0, i, dernier);
   }
@@ -69,7 +73,7 @@ void tforme_groupe::Export_ato_bloc(TStream* stream, bool& flag, HWND window, co
   write_crlf_line(stream, std::string(kCles_propres_du_groupe[2]) + "=" + std::to_string(transparent));
   Export_ato_variable(stream);
   Export_ato_membres(stream, flag, window);
-  Export_ato_deformation(stream);
+  if (!Export_ato_deformation(stream)) flag = true;
   write_crlf_line(stream, "}" + std::string(mot));
 }
 

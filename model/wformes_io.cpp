@@ -5,20 +5,28 @@
 
 #include "model/wformes.h"
 
+#include <string>
 #include <typeinfo>
+
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 
 #include "model/tforme_tab.h"      // tforme_tab
 #include "model/tforme_tab_bio.h"  // Ecrire_le_tableau_bio
 
-void TForme::Export_ato(TStream* stream, bool& /*flag*/, HWND /*window*/) { Export_ato_deformation(stream); }
+void TForme::Export_ato(TStream* stream, bool& flag, HWND /*window*/) {
+  if (!Export_ato_deformation(stream)) flag = true;
+}
 
-void TForme::Export_ato_deformation(TStream* stream) {
+bool TForme::Export_ato_deformation(TStream* stream) {
   try {
     for (std::int32_t i = 0; i < deforme->count(); ++i)
       if (Tdeform* d = deforme->at_deform(i)) d->export_ato(stream);
   } catch (...) {
     // The list ends where the failure happened.
+    Signaler_l_echec("Écriture des déformations de l'élément « " + std::string(name) + " »");
+    return false;
   }
+  return true;
 }
 
 void TForme::Export_ato_fondu(TStream* stream) {

@@ -8,6 +8,7 @@
 
 #include <cstring>  // strnlen, strcmp, memcpy
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "model/table_variables.h"  // couleur_texte_table_variables
 #include "foundation/interpolation.h"  // IN_Between
 #include "foundation/pascal_math.h"    // pas_round
@@ -86,6 +87,7 @@ void TForme::Tree_enum_add_rect(node_tree_objet* tree, node_tree::entry parent, 
                          this);
   } catch (...) {
     // The entries already added stay.
+    Signaler_l_echec("Arbre de l'élément « " + std::string(name, strnlen(name, TAILLE_NOM_FORME)) + " »");
   }
 }
 

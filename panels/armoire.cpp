@@ -6,6 +6,7 @@
 #include <fstream>
 #include <vector>
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/uregedit.h"
 #include "foundation/wutil_files.h"     // kDossierDeDonnees, file_existe, file_erase
 #include "foundation/wutil_fonts.h"
@@ -70,6 +71,7 @@ std::string Libelle_du_tiroir(const std::string& fichier) {
     }
   } catch (...) {
     // The label shows what was counted.
+    Signaler_l_echec("Lecture du tiroir « " + fichier + " »");
   }
   if (trames > 0) return std::to_string(trames) + " Trames";
   if (blocs > 0) return std::to_string(blocs) + " Bloc";

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <string>
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/hls_rvb.h"        // Get_HLS_RGB
 #include "foundation/uregedit.h"
 #include "foundation/wutil_draw.h"     // loadandshowposition
@@ -871,6 +872,7 @@ void TLine_stroke_width::WMSYSCOMMAND(TMessage& msg) {
       wmclose(m);
     } catch (...) {
       // Closing from the caption never stops the program.
+      Signaler_l_echec("Fermeture de la palette des épaisseurs de lignes");
     }
     return;
   }

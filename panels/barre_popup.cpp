@@ -16,6 +16,7 @@
 #include <exception>
 #include <vector>
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/hls_rvb.h"          // Get_HLS_RGB
 #include "foundation/u_fast_bitmap.h"    // TFastBitmap2
 #include "foundation/trec_pref.h"        // bool_Options_a_varlen_cochers_par_default
@@ -259,6 +260,7 @@ void TUS_Popup::Paint_ton_popup_base(HDC dc, std::int32_t w, std::int32_t h, TFa
         Rozo_the_dxf_layer_tool_bar(dc, w, h);
       } catch (...) {
         // A cell that cannot be computed ends the line bar's painting.
+        Signaler_l_echec("Dessin de la barre des calques DXF");
       }
       if (interface_sombre) {
         const int mode = SetROP2(dc, R2_XORPEN);

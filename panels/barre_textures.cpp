@@ -9,6 +9,7 @@
 #include "bitmap/bibliotheque_textures.h"  // TBibliotheque_de_textures, Nom_de_la_ligne_de_texture
 #include "bitmap/forme_bitmap.h"           // Tforme_TBitMap
 #include "bitmap/menu_texture.h"           // Charger_une_texture, Global_Creer_une_miniature
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/u_two_trans.h"        // Affiche_une_ligne_de_progression
 #include "foundation/wutil_files.h"        // file_existe
 #include "foundation/wutil_fonts.h"
@@ -122,6 +123,7 @@ void Decompresser_les_textures(const std::string& d) {
   TBibliotheque_de_textures lib(dossier);
   const std::vector<std::string> lignes = lib.Lignes();
   const std::size_t N = lignes.size();
+  bool signale = false;  // one report for the library
   for (std::size_t k = 0; k < N; ++k) {
     Affiche_une_ligne_de_progression(std::int32_t(k * 100 / N), false, 0, 0, 0);
     const std::string n = Nom_de_la_ligne_de_texture(lignes[k]);
@@ -135,6 +137,8 @@ void Decompresser_les_textures(const std::string& d) {
         mini->SaveToFile(dossier + n + "_mini.bmp");
       } catch (...) {
         // The thumbnail is made again at the next load.
+        if (!signale) Signaler_l_echec("Enregistrement de « " + dossier + n + "_mini.bmp »");
+        signale = true;
       }
     }
   }

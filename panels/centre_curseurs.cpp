@@ -13,6 +13,7 @@
 #include "bitmap/floodfill.h"          // TFloodFill
 #include "bitmap/forme_bitmap.h"       // Tforme_TBitMap
 #include "bitmap/forme_bitmap_effets.h"  // Dispatcher_les_colonnes
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/hls_rvb.h"        // tcolorref_to_hls, Get_HLS_RGB
 #include "foundation/pascal_math.h"     // pas_round
 #include "foundation/trec_pref.h"
@@ -563,6 +564,7 @@ TSlider::~TSlider() {
     copie_preparee.reset();
     une_image_d_origine.reset();
   } catch (...) {
+    Signaler_l_echec("Libération des images du curseur");
   }
 }
 

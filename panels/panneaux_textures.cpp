@@ -16,6 +16,7 @@
 #include "bitmap/bibliotheque_textures.h"  // Dossier_de_la_bibliotheque, Nom_de_la_ligne_de_texture
 #include "bitmap/forme_bitmap.h"           // Tforme_TBitMap
 #include "bitmap/menu_texture.h"           // Charger_une_texture
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/hls_rvb.h"
 #include "foundation/relation.h"           // _10mm_to_log_pouce
 #include "foundation/uregedit.h"
@@ -148,6 +149,7 @@ void twtexture::Paint(HDC ecran, PAINTSTRUCT&) {
     SetTextColor(M, RGB(255, 255, 255));
     TextOutA(M, 11, Y + 1, n.c_str(), std::int32_t(n.size()));
   };
+  bool signale = false;  // one report for the paint
   for (std::size_t i = 0; i < List_texture.size(); ++i) {
     const std::int32_t Y = std::int32_t(i) * H - S;
     const std::string& p = List_texture[i];
@@ -182,10 +184,14 @@ void twtexture::Paint(HDC ecran, PAINTSTRUCT&) {
           if (!mini.empty()) vignette.SaveToFile(mini);
         } catch (...) {
           // A read-only folder: the thumbnail is made again next time.
+          if (!signale) Signaler_l_echec("Enregistrement de « " + mini + " »");
+          signale = true;
         }
       }
     } catch (...) {
       // An unreadable picture: the row keeps the background.
+      if (!signale) Signaler_l_echec("Lecture de la texture « " + p + " »");
+      signale = true;
     }
     nom(p, Y);
     Col_texture_deja_afficher.push_back(std::move(P));

@@ -9,6 +9,7 @@
 #include <cstring>    // strcmp
 #include <typeinfo>   // exact classes
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/uregedit.h"        // section "Panel  N°15"
 #include "framework/status_line.h"      // Unit_status
 #include "framework/wmain_services.h"   // MainWindow_calque_actif, wmain_MainWindow_invalidate
@@ -172,6 +173,7 @@ void twpanel::Regler_lascensseur() {
     Redraw(-1);
   } catch (...) {
     // The scroll bar stays as it was.
+    Signaler_l_echec("Réglage de l'ascenseur du panneau");
   }
 }
 
@@ -190,6 +192,7 @@ void twpanel::Avec_cette_taille(std::int32_t total, std::int32_t) {
     si.nPos = p.desactive ? 0 : GetScrollPos(hwindow, SB_VERT);
     SetScrollInfo(hwindow, SB_VERT, &si, p.desactive ? FALSE : TRUE);
   } catch (...) {
+    Signaler_l_echec("Réglage de l'ascenseur du panneau");
   }
 }
 

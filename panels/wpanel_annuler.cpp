@@ -8,6 +8,7 @@
 #include <cctype>
 #include <string>
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/k_derodez.h"          // unite_affichage
 #include "foundation/u_date.h"             // Difference_entre_deux_heure
 #include "foundation/unity.h"              // the unit's name
@@ -390,6 +391,7 @@ bool twpanel_annuler_liste::Cache_Paint(HDC dc) {
       }
     }
   } catch (...) {
+    Signaler_l_echec("Dessin de la durée de l'historique");
   }
   SelectObject(dc, ancienne);
   DeleteObject(f);
@@ -427,6 +429,7 @@ void twpanel_annuler_liste::WMRButtonDown(TMessage& msg) {
     Invalidate();
     if (wpanel_annuler_state != nullptr) wpanel_annuler_state->Invalidate();
   } catch (...) {
+    Signaler_l_echec("Suppression d'une étape de l'historique");
   }
 }
 
@@ -438,5 +441,6 @@ void twpanel_annuler_liste::WMMBUTTONDOWN(TMessage&) {
     Copier_dans_le_presse_papier(hwindow, t.c_str());
     MessageBox(hwindow, 8296, MB_ICONSTOP);
   } catch (...) {
+    Signaler_l_echec("Copie de l'historique");
   }
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/trec_pref.h"          // bool_Enregistrer_la_liste_d_annulation
 #include "foundation/unity.h"              // Convertir_ce_numerique_en_string_separer_par_des_points
 #include "foundation/uregedit.h"
@@ -240,6 +241,7 @@ void twpanel_annuler_state::Liberer() {
       MainWindow_selection_changer();
     }
   } catch (...) {
+    Signaler_l_echec("Libération de l'historique");
   }
 }
 
@@ -302,6 +304,7 @@ void twpanel_annuler_state::WMCOMMAND(TMessage& msg) {
 }
 
 void twpanel_annuler_state::WMMousemove(TMessage& msg) {
+  static bool en_echec = false;  // said once, until it works again
   try {
     if (Disque_window_Aide) SetCursor(Curseur_du_programme("HELP2_CURSOR"));
     if (Win_Show_a_loupe != nullptr) Win_Show_a_loupe->Invalidate();
@@ -323,7 +326,10 @@ void twpanel_annuler_state::WMMousemove(TMessage& msg) {
     Invalidate();
     const std::int32_t x = GET_X_LPARAM(msg.LParam), y = GET_Y_LPARAM(msg.LParam);
     if (dans(rect_menu_option, x, y)) Unit_status::Show_a_message_court("Afficher le menu surgissant des options", 0, 0);
+    en_echec = false;
   } catch (...) {
+    if (!en_echec) Signaler_l_echec("Suivi de la souris sur l'historique");
+    en_echec = true;
   }
 }
 

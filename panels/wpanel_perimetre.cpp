@@ -9,6 +9,7 @@
 #include <typeinfo>
 
 #include "bitmap/forme_bitmap.h"           // Tforme_TBitMap
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/trec_pref.h"          // the Varlen preference
 #include "foundation/uregedit.h"           // "Panel  N°15"
 #include "foundation/wmain_state.h"        // interface_sombre
@@ -273,6 +274,7 @@ void twpanel_perimetre::Actualise_la_selection() {
     PostMessageA(hwindow, WM_MOUSEMOVE, 0, MAKELPARAM(p.x, p.y));
     Redraw(-1);
   } catch (...) {
+    Signaler_l_echec("Défilement jusqu'à la sélection");
   }
 }
 

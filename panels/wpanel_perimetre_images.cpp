@@ -143,7 +143,8 @@ void Lignes_de_l_image(TPasse_perimetre& p, Tforme_TBitMap* b, TForme* container
     t += Groupe_par_trois(W) + sep + Groupe_par_trois(H) + "=" + Groupe_par_trois(std::int64_t(W) * H) + " Pixel" +
          (std::int64_t(W) * H != 1 ? "s" : "");
   } catch (...) {
-    // The row shows what was built.
+    // The row shows its number alone (an image without pixels throws above).
+    t = "N°" + std::to_string(row - p.unnumbered_rows);
   }
   if (textout_perimetre(p, container, p.x, p.row_y, t)) {
     text_out_find(dc, p.x, p.row_y, t, "Pixels", kRouge);

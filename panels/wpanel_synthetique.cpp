@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bitmap/forme_bitmap.h"           // Tforme_TBitMap
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/trec_pref.h"          // "Activer les timers"
 #include "foundation/unity.h"              // groups of digits
 #include "foundation/uregedit.h"           // "Zizire N°15"
@@ -159,6 +160,7 @@ std::string Texte_du_panneau_synthetique(TCalque& c, tcol_plan& d, bool visible)
       t += " Maximum=" + groupes(total) + ", sur tous les calques " + std::to_string(n);
     } catch (...) {
       // The sum is left out.
+      Signaler_l_echec("Compte des éléments de tous les calques");
     }
   }
   return t;

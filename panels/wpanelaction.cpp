@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
 #include "foundation/uregedit.h"           // "Count\" sections
 #include "foundation/wutil_gradient.h"     // Soft_rectangle
@@ -280,6 +281,7 @@ void twpanelaction::Chercher_action() {
   if (hwindow == nullptr || !IsWindowVisible(hwindow)) return;
   col_list_action->FreeAll();
   std::vector<std::unique_ptr<taction_delimiteur>> entrees;
+  bool signale = false;  // one report for the list
   for (const TCompteur_d_action& c : Lire_les_compteurs_d_actions()) {
     try {
       if (is_oderer_show == TIOS_affichage_de_ts_les_actions) {
@@ -295,6 +297,8 @@ void twpanelaction::Chercher_action() {
       }
     } catch (...) {
       // That entry is left out.
+      if (!signale) Signaler_l_echec("Lecture de l'action « " + c.nom + " »");
+      signale = true;
     }
   }
   auto comme = [](const std::unique_ptr<taction_delimiteur>& e) { return dynamic_cast<taction*>(e.get()); };
@@ -329,11 +333,14 @@ void twpanelaction::Chercher_action() {
 void twpanelaction::Reset_all_actions_counter() {
   std::vector<std::string> noms;
   if (noms_des_compteurs(noms)) {
+    bool signale = false;  // one report for the reset
     for (const std::string& n : noms) {
       try {
         RegWritePrivateProfileIntRoot(("Count\\" + n).c_str(), "value", 0);
         RegWritePrivateProfileStringroot(("Count\\" + n).c_str(), "", "0");
       } catch (...) {
+        if (!signale) Signaler_l_echec("Remise à zéro du compteur « " + n + " »");
+        signale = true;
       }
     }
   }
@@ -392,11 +399,14 @@ void twpanelaction::Paint(HDC dc, PAINTSTRUCT&) {
   HGDIOBJ af = SelectObject(mem, f);
   const std::int32_t P = Taille_du_texte(mem, "A").cy + 4;
   SetBkMode(mem, TRANSPARENT);
+  bool signale = false;  // one report for the paint
   for (std::int32_t i = 0; i < col_list_action->count(); ++i) {
     auto* e = static_cast<taction_delimiteur*>(col_list_action->at(i));
     try {
       if (e != nullptr) e->paint(mem, i * P - S, r, i == index_selectionner);
     } catch (...) {
+      if (!signale) Signaler_l_echec("Dessin d'une action de la liste");
+      signale = true;
     }
   }
   SelectObject(mem, af);

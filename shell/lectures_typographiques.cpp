@@ -1,6 +1,7 @@
 // The font lists, their pictures and readers, and the font menus of the
 // typography button.
 #include "shell/lectures_typographiques.h"
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "view/typographie_services.h"  // services_typographiques: the face of an entry
 
 #include <algorithm>  // sort
@@ -91,6 +92,7 @@ void lire_un_derodez(Tnom_dos* fonte) {
       }
     } catch (...) {
       // An unreadable cache file is drawn again.
+      Signaler_l_echec("Lecture de l'image « " + fichier + " »");
     }
   }
   const bool large = largeur_de_l_ecran() > 1280;
@@ -134,6 +136,7 @@ void lire_un_derodez(Tnom_dos* fonte) {
     copie.SaveToFile(fichier);
   } catch (...) {
     // The picture is kept for this run; the next start draws it again.
+    Signaler_l_echec("Enregistrement de l'image « " + fichier + " »");
   }
   HBITMAP rendu = copie.ReleaseHandle();
   fonte->une_bitmape = rendu != nullptr ? rendu : image;

@@ -4,6 +4,7 @@
 
 #include <algorithm>  // min, max
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/hls_rvb.h"          // Ajouter_des_composants, Assombrir_cette_couleur
 #include "foundation/kv_ini.h"           // pictogrammes_4k
 #include "foundation/trec_pref.h"        // the Zorid and Varlen options, the bubbles
@@ -157,6 +158,7 @@ void TWinicon::wmclose(TMessage&) {
     Fermer_les_enfants_de_la_barre_basse(this);
     DestroyWindow(hwindow);
   } catch (...) {
+    Signaler_l_echec("La fermeture de la barre d'icônes a échoué");
   }
 }
 
@@ -301,6 +303,7 @@ void TWinicon::Afficher_le_nombre_d_intersection(HDC dc, std::int32_t x) {
     SelectObject(dc, ancien);
     DeleteObject(f);
   } catch (...) {
+    Signaler_l_echec("L'affichage du nombre d'intersections a échoué");
   }
 }
 

@@ -246,6 +246,7 @@ std::string Texte_du_point_de_controle(Tforme_dessin* forme, std::int32_t x, std
     }
   } catch (...) {
     // A shape that cannot answer reads as the point passed in.
+    return point(x, y, u);
   }
   return point(x, y, u);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/uregedit.h"        // the reopening settings
 #include "model/col_plan.h"        // cherche_le_cadre
 #include "view/disque_window.h"
@@ -62,6 +63,7 @@ void Recharger_les_dialogues_d_attributs() {
       d.recharger();
     } catch (...) {
       // One dialog that cannot follow the selection leaves the others to it.
+      Signaler_l_echec("Mise à jour d'un dialogue d'attributs");
     }
   }
 }

@@ -7,6 +7,7 @@
 #include <typeinfo>
 
 #include "bitmap/forme_bitmap.h"        // Tforme_TBitMap
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/progress_line.h"   // Affiche_une_ligne_de_progression
 #include "foundation/wutil_files.h"     // file_existe, file_size, Verif_et_creer_repertoire
 #include "framework/message_box.h"      // MessageBox by string number
@@ -163,6 +164,7 @@ void TDisque_window_base::Incorporer_les_images_sur_le_disque_local() {
   Tbilan_incorporation& b = bilan_incorporation;
   b = Tbilan_incorporation{};
   b.noms = std::string("Nom des fichiers : ") + kCrLf;
+  bool signale = false;  // one report for the pictures
 
   // Both passes walk every layer in order; the first counts, the second writes.
   auto scruter = [&](bool ecrire) {
@@ -196,6 +198,8 @@ void TDisque_window_base::Incorporer_les_images_sur_le_disque_local() {
           b.noms += nom + kCrLf;
         } catch (...) {
           // A picture that cannot be written is skipped; the others go on.
+          if (!signale) Signaler_l_echec("Écriture de l'image « " + nom + " »");
+          signale = true;
         }
       }
     }

@@ -13,6 +13,7 @@
 #include <cmath>  // lround
 #include <string>
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/uregedit.h"          // RegGetPrivateProfileInt
 #include "model/col_plan.h"               // ecriture_binaire
 #include "platform/gdi/gdi.h"             // GetDeviceCaps
@@ -129,6 +130,7 @@ std::string TDisque_window::Sauvegarde_periodique() {
   try {
     ok = Enregistrer_dans_un_fichier(*wmsg.col_dessin, copie, Arguments_d_ecriture(copie));
   } catch (...) {
+    Signaler_l_echec("Copie de sauvegarde « " + copie + " »");
   }
   ecriture_binaire = binaire;
   return ok ? copie : "";

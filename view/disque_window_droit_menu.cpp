@@ -15,6 +15,7 @@
 #include <typeinfo>
 
 #include "bitmap/forme_bitmap.h"
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/marqueurs.h"  // demi_taille_point_controle
 #include "foundation/symboles_des_poignees.h"
 #include "framework/message_box.h"
@@ -165,6 +166,7 @@ void TDisque_window::WMRBUTTONUP(TMessage& msg) {
     DestroyMenu(m);
   } catch (...) {
     // The menu is abandoned.
+    Signaler_l_echec("Menu contextuel du dessin");
   }
 }
 

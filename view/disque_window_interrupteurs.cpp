@@ -10,6 +10,7 @@
 #include <cctype>     // tolower
 #include <cstring>    // strncpy
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/relation.h"          // _10mm_to_log_pouce
 #include "foundation/trec_pref.h"         // trec_pref
 #include "foundation/u_fast_bitmap_db.h"  // Anti_alisasing_*
@@ -374,6 +375,6 @@ void TDisque_window::Affecter_le_nom_d_une_texture_en_cours(std::int32_t index) 
       texture_filename_selected.clear();
     }
   } catch (...) {
-    // A texture that cannot be read ends the command without a word.
+    Signaler_l_echec("Application de la texture « " + texture_filename_selected + " »");
   }
 }

@@ -9,6 +9,7 @@
 
 #include "bitmap/export_images.h"   // Ecrire_le_jpeg_d_une_image
 #include "bitmap/forme_bitmap.h"    // Tforme_TBitMap
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "framework/associations.h"  // Ouvrir_avec_de_multiple_programme
 #include "foundation/u_file_select.h"  // Affiche_le_dialogue_d_enregistrement
 #include "model/calque.h"           // TCalque
@@ -188,6 +189,7 @@ void TDisque_window_base::Apply_une_capture_d_ecran(TMessage&) {
       }
     } catch (...) {
       // A file that cannot be written leaves the mode on for another try.
+      Signaler_l_echec("Écriture de la capture d'écran en JPEG");
     }
   } else if (rec_capture_d_ecran.presse_papier) {
     if (OpenClipboard(hwindow)) {

@@ -4,6 +4,7 @@
 #include <algorithm>  // max, min
 #include <cmath>      // lround
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/uregedit.h"       // the settings store
 #include "model/liste_variable.h"       // TD_Liste_variable
 #include "model/col_plan.h"            // tcol_plan
@@ -171,6 +172,7 @@ void TDisque_window_base::Menu_nouveau() {
     wmsg.col_dessin = new tcol_plan();
   } catch (...) {
     // The window keeps whatever drawing was set.
+    Signaler_l_echec("Création d'un nouveau dessin");
   }
   wmsg.zoom_coef = 0.4;
   wmsg.origine = TPoint{0, 0};

@@ -3,6 +3,7 @@
 // the recent-drawings list, inserting a drawing, the clipboard format.
 
 #include "view/disque_window_ouvrir.h"
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "model/document_export_services.h"  // Nom_du_document
 
 #include <algorithm>  // min
@@ -121,6 +122,7 @@ void Fin_de_lecture(TDisque_window& w, const std::string& chemin, std::int64_t d
   try {
     w.wmsg.col_dessin->Annul_Action_avec_une_chaine_et_a_time(label, maintenant_ms() - debut, TK_Afficher_le_temps);
   } catch (...) {
+    Signaler_l_echec("Étape d'annulation de la lecture de « " + chemin + " »");
   }
   // The page of the drawing read names its format for the page dialog.
   TDisque_window_base::Rechercher_le_format_de_la_page();

@@ -4,6 +4,7 @@
 #include <algorithm>  // max, min
 #include <cmath>      // lround
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/u_fast_bitmap_db.h"   // Tdbbitmap
 #include "foundation/wutil_system.h"       // Quel_sont_les_dimensions_de_l_espace_inimprimable_disponibles
 #include "model/origine_pixel.h"           // origine_pixel_de_la_vue
@@ -127,6 +128,7 @@ void TDisque_window_base::Affichage_de_la_bordure(HDC dc, TPoint m, T2DPOINT pag
       plein(dc, 0, H - t, W, H, bleu);
     } catch (...) {
       // The blue border is a decoration: a failure leaves the page as it is.
+      Signaler_l_echec("Dessin de la bordure bleue de la page");
     }
     return;
   }
@@ -212,6 +214,7 @@ void TDisque_window_base::Affichage_de_la_bordure_gdi_plus(Gdiplus::Graphics& gr
       bande(bleu, 0, H - t, W, H);
     } catch (...) {
       // The blue border is a decoration: a failure leaves the page as it is.
+      Signaler_l_echec("Dessin de la bordure bleue de la page");
     }
     return;
   }

@@ -6,6 +6,7 @@
 #include <algorithm>  // clamp, min
 #include <cmath>      // lround, cos, sin
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "model/col_plan.h"      // tcol_plan
 #include "model/calque.h"        // TCalque
 #include "foundation/pascal_math.h"  // pas_round
@@ -96,6 +97,7 @@ void TDisque_window_base::Peindre_la_selection_gdi(HDC dc) {
     calque->paint_sel(dc, outil);
   } catch (...) {
     // A failing selection mark leaves the picture as painted so far.
+    Signaler_l_echec("Dessin des marques de la sélection");
   }
 }
 
@@ -159,6 +161,7 @@ void TDisque_window_base::Peindre_la_vue(HDC cible, const TRect& client, TRendu 
     Peindre_les_correspondances(cible, wmsg.origine, wmsg.zoom_coef);
   } catch (...) {
     // A failing renderer leaves the window as it was.
+    Signaler_l_echec("Dessin de la vue");
   }
 }
 

@@ -134,6 +134,7 @@ void Convertir_un_get_tick_count_temps(HWND, std::int32_t debut, const std::stri
     t.copy(texte, 1024);
     texte[std::min<std::size_t>(t.size(), 1024)] = 0;
   } catch (...) {
+    Signaler_l_echec("Calcul du temps d'écriture de « " + nom + " »");
   }
 }
 

@@ -2,6 +2,7 @@
 // the program's own rasteriser, which draws at twice the size and averages
 // down, its layers in horizontal bands, one worker per processor.
 #include <algorithm>  // max, min
+#include <atomic>     // one report of the failing slices
 #include <chrono>     // paint time
 #include <cmath>      // lround, cos, sin, hypot
 #include <memory>     // unique_ptr
@@ -9,6 +10,7 @@
 #include <functional>  // band workers
 #include <vector>
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/u_two_trans.h"           // Get_Cpu_Count
 #include "foundation/u_fast_bitmap_db.h"  // Tdbbitmap
 #include "model/calque.h"                 // TCalque
@@ -401,6 +403,7 @@ void TDisque_window_base::Zorid_methode(Tdbbitmap& a, Tdbbitmap& /*b*/, double s
   Etendue_du_dessin etendue(en_bandes ? wmsg.col_dessin : nullptr, k, s, o);
   constexpr int kRangs_par_tranche = 32;
   const std::int32_t lots = etendue.lots(), tranches = (c.bottom + kRangs_par_tranche - 1) / kRangs_par_tranche;
+  std::atomic<bool> fond_signale{false};  // the slices run at once: one report for the paint
   platform::run_row_slices(lots + tranches, bandes_des_passes(), 1, [&](int i, int) {
     if (i < lots) {
       etendue.lire(i);
@@ -415,6 +418,7 @@ void TDisque_window_base::Zorid_methode(Tdbbitmap& a, Tdbbitmap& /*b*/, double s
       if (rangs.top <= rangs.bottom) Peindre_le_fond_de_la_page_propre(a, s, rangs);
     } catch (...) {
       // A failing page decoration leaves the layers to paint.
+      if (!fond_signale.exchange(true)) Signaler_l_echec("Dessin du fond de la page");
     }
   });
   try {
@@ -424,6 +428,7 @@ void TDisque_window_base::Zorid_methode(Tdbbitmap& a, Tdbbitmap& /*b*/, double s
     if (cadres.allow && !cadres.below) Local_Afficher_la_liste_des_cadres(a, s);
   } catch (...) {
     // A failing page decoration leaves the layers to paint.
+    Signaler_l_echec("Dessin de la page");
   }
   if (hauteur >= 1 && wmsg.col_dessin != nullptr) {
     const std::vector<std::int32_t> bornes = en_bandes ? etendue.bornes(n) : std::vector<std::int32_t>{k.top, k.bottom};

@@ -6,6 +6,7 @@
 #include <cctype>  // toupper
 #include <string>
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/uregedit.h"       // the settings store
 #include "framework/message_box.h"     // MessageBox_printf, MessageBox_PC
 #include "platform/system/files.h"     // DeleteFileA
@@ -107,6 +108,7 @@ void TDisque_window_base::Maintenir_les_donner_dessiner() {
     SetCursor(avant);
   } catch (...) {
     // The kept copy is a convenience: a failure leaves the program closing.
+    Signaler_l_echec("Copie de maintien du dessin");
   }
 }
 

@@ -6,6 +6,7 @@
 #include <typeinfo>  // exact classes
 
 #include "bitmap/forme_bitmap.h"        // Tforme_TBitMap
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "model/liste_variable.h"  // Liste_variable_vide
 #include "view/fenetre_des_calques.h"  // liste_des_images_services
 #include "foundation/relation.h"        // log_pouce_to_10mm, _10mm_to_log_pouce
@@ -332,6 +333,7 @@ void TDisque_window_base::Mise_a_jour_complete(TCalque* calque, std::int32_t n, 
       }
     } catch (...) {
       // A refresh of the current attributes never stops the refresh.
+      Signaler_l_echec("Mise à jour des attributs de la sélection");
     }
   } else if (n == 3) {
     afficher_ce_bouton(819, true);

@@ -1,5 +1,6 @@
 // Mouse input of the drawing window: help mode first, then the window's
 // click modes in their order, then the tool owner with the event record.
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "model/col_plan.h"             // tcol_plan
 #include "view/information_de_la_selection.h"  // the information dialog follows the mouse
 #include "platform/win/win.h"           // SetCapture, ReleaseCapture, PostMessageA
@@ -95,6 +96,7 @@ void TDisque_window_base::WMLBUTTONDOWN(TMessage& msg) {
     mousemove = 0;
   } catch (...) {
     // A failing press leaves the window as it was.
+    Signaler_l_echec("Clic dans le dessin");
   }
 }
 
@@ -165,6 +167,7 @@ void TDisque_window_base::WMLBUTTONUP(TMessage& msg) {
     }
   } catch (...) {
     // The release always finishes with the refresh below.
+    Signaler_l_echec("Relâchement de la souris dans le dessin");
   }
   Redraw(-1);
   Selection_changer(true, T_afficher, T_Set_dirty);

@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "bitmap/forme_bitmap.h"  // Tforme_TBitMap
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/supports.h"
 #include "model/calque.h"
 #include "model/col_plan.h"
@@ -181,6 +182,7 @@ void Tuiles_d_un_element_bloc_2(TPreparation& p, TCalque*, TForme* S, std::int32
           p.ajouter(10135, "Ajouter une flèche");
         }
       } catch (...) {
+        Signaler_l_echec("Préparation du menu de l'élément");
       }
     }
   }
@@ -244,6 +246,7 @@ void Tuiles_d_un_element_bloc_2(TPreparation& p, TCalque*, TForme* S, std::int32
     try {
       tuiles_du_chemin(p, d);
     } catch (...) {
+      Signaler_l_echec("Préparation du menu de l'élément");
     }
   }
   // 6.
@@ -280,6 +283,7 @@ void Tuiles_d_un_element_bloc_2(TPreparation& p, TCalque*, TForme* S, std::int32
   try {
     if (est<tforme_symetrie_horizontale>(S) || est<tforme_symetrie_verticale>(S)) p.ajouter(26, "Disymétriser");
   } catch (...) {
+    Signaler_l_echec("Préparation du menu de l'élément");
   }
   try {
     if (dynamic_cast<tformedk*>(S) == nullptr && !est<tforme_ligne>(S) && S->deforme != nullptr &&
@@ -288,6 +292,7 @@ void Tuiles_d_un_element_bloc_2(TPreparation& p, TCalque*, TForme* S, std::int32
       p.ajouter(714, une_rotation ? "Annuler la rotation" : "Supprimer les déformations");
     }
   } catch (...) {
+    Signaler_l_echec("Préparation du menu de l'élément");
   }
   // 11.
   if (est<Tforme_TBitMap>(S)) tuiles_de_l_image(p, static_cast<Tforme_TBitMap*>(S));

@@ -16,6 +16,7 @@
 #include <typeinfo>
 
 #include "bitmap/forme_bitmap.h"  // Tforme_TBitMap
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/supports.h"
 #include "framework/wbase.h"      // TWinbase::Erreur
 #include "model/calque.h"
@@ -229,6 +230,7 @@ void deux_trois_quatre(TPreparation& p, TCalque* c, std::int32_t n) {
       }
       if (tous) p.ajouter(10115, "Joindre un polygone avec ces points");
     } catch (...) {
+      Signaler_l_echec("Préparation du menu de la sélection");
     }
   } else if (n == 3) {
     try {
@@ -243,6 +245,7 @@ void deux_trois_quatre(TPreparation& p, TCalque* c, std::int32_t n) {
         p.ajouter(819, "3 Points");
       }
     } catch (...) {
+      Signaler_l_echec("Préparation du menu de la sélection");
     }
   } else if (n == 2) {
     try {
@@ -256,6 +259,7 @@ void deux_trois_quatre(TPreparation& p, TCalque* c, std::int32_t n) {
       if (fichier_image_existe(a) || fichier_image_existe(b)) p.ajouter(9418, "Localiser");
       if (avec_cotation(a) || avec_cotation(b)) p.ajouter(9972, "Exploser la cotation");
     } catch (...) {
+      Signaler_l_echec("Préparation du menu de la sélection");
     }
   }
 }
@@ -387,6 +391,7 @@ void barre_du_bas(TPreparation& p, TCalque* c, std::int32_t n) {
         S->rec_hachure.activer_dos)
       p.ajouter(9026, "Désactiver les attributs");
   } catch (...) {
+    Signaler_l_echec("Préparation de la barre du bas");
   }
 }
 
@@ -442,6 +447,7 @@ void tuiles_courtes(TPreparation& p, tcol_plan* dessin, TCalque* c) {
         try {
           p.ajouter(10316, "Acceuil");
         } catch (...) {
+          Signaler_l_echec("Ajout de la tuile d'accueil");
         }
       }
     } acceuil{p};
@@ -526,6 +532,7 @@ void Preparer_le_menu_popup(bool ForMenu, TCol_Menu_cmd* strip, tcol_plan* dessi
       try {
         outil_courant(p, outils, texture);
       } catch (...) {
+        Signaler_l_echec("Préparation du menu de l'outil");
       }
     }
     // C.
@@ -537,6 +544,7 @@ void Preparer_le_menu_popup(bool ForMenu, TCol_Menu_cmd* strip, tcol_plan* dessi
         try {
           selection_entiere(p, calque, n);
         } catch (...) {
+          Signaler_l_echec("Préparation du menu de la sélection");
         }
       }
       deux_trois_quatre(p, calque, n);

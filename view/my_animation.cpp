@@ -4,6 +4,7 @@
 #include <climits>    // INT32_MAX
 #include <cmath>      // lround
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/progress_line.h"   // Affiche_une_ligne_de_progression
 #include "foundation/trec_pref.h"       // trec_pref
 #include "foundation/u_file_select.h"   // Affiche_le_dialogue_d_enregistrement
@@ -62,6 +63,7 @@ TBitmap* dessiner(tcol_plan& plan, HWND fenetre, COLORREF papier, std::int32_t w
         plan.rozo(nullptr, dc, &g, &clip, float(s), nullptr);
       } catch (...) {
         // A failing shape leaves the picture as drawn so far.
+        Signaler_l_echec("Dessin d'une image de l'animation");
       }
       zoom_du_rendu = zoom_avant;
       origine_du_rendu = origine_avant;

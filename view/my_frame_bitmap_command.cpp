@@ -7,6 +7,7 @@
 #include <string>
 
 #include "bitmap/forme_bitmap.h"         // Tforme_TBitMap
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
 #include "foundation/trace_log.h"        // Trace_log
 #include "foundation/u_file_select.h"    // Affiche_le_dialogue_d_enregistrement
@@ -258,6 +259,8 @@ bool Frame_Bitmap(bool rapide, TDisque_window_base& fenetre, tcol_plan* plan, HW
     }
   } catch (...) {
     // A delivery that failed ends the command; the drawing keeps what was done.
+    Signaler_l_echec("Transformation du dessin en pixels");
+    return false;
   }
   return true;
 }
@@ -269,6 +272,7 @@ void Fonction_Frame_bufer(TDisque_window& fenetre, bool rapide) {
       Frame_Bitmap(rapide, fenetre, fenetre.wmsg.col_dessin, fenetre.hwindow, fenetre.wmsg.zoom_coef, temps);
     }
   } catch (...) {
+    Signaler_l_echec("Transformation du dessin en pixels");
   }
   fenetre.Set_dirty();
   fenetre.Redraw(-1);

@@ -2,6 +2,7 @@
 
 #include "view/options_palette.h"
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/wutil_draw.h"       // text_out_find
 #include "foundation/wutil_fonts.h"      // Get_MakeDefaultCalibri
 #include "foundation/wutil_gradient.h"   // RozoRectColor
@@ -109,6 +110,7 @@ void TSmallAlias::Changer_de_mode() {
   } catch (...) {
     // A renderer that cannot be chosen leaves the old one; the dialogs
     // below still follow whatever is current.
+    Signaler_l_echec("Choix du mode d'affichage");
   }
   ::Send_Commande(dialogue_degrade_ouvert, 0, 0);
   ::Send_Commande(dialogue_relief_ouvert, 0, 0);

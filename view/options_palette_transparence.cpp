@@ -5,6 +5,7 @@
 
 #include "view/options_palette.h"
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/wutil_draw.h"       // text_out_find
 #include "foundation/wutil_fonts.h"      // Get_MakeDefaultTimes, Get_Make_Arial_Black, Get_Make_Arial_Narrow
 #include "model/calque.h"                // TCalque
@@ -201,6 +202,7 @@ void TSmallTransparent_slider::WMMOUSEWHEEL(TMessage& msg) {
     MainWindow_selection_changer();
   } catch (...) {
     // A wheel notch that fails leaves the slider where it got to.
+    Signaler_l_echec("Changement de la transparence");
   }
   TRect w{0, 0, 0, 0};
   GetWindowRect(hwindow, &w);
@@ -247,5 +249,6 @@ void TSmallTransparent_slider::Positionner_une_transparence(double v) {
   try {
     Redraw(-1);
   } catch (...) {
+    Signaler_l_echec("Dessin du curseur de transparence");
   }
 }

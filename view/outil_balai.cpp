@@ -2,6 +2,7 @@
 // join the selection and turn red; hovered with Shift they leave it and
 // turn green. A click empties the selection, Ctrl+Shift inverts it.
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "model/col_plan.h"
 #include "model/tforme_color.h"
 #include "model/wformes.h"  // TForme
@@ -67,6 +68,7 @@ void Toutil_balais::chercher_les_element_sous_jacent(twmsg& ev, bool ajouter) {
     }
   } catch (...) {
     // The selection keeps what was already swept in.
+    Signaler_l_echec("Balayage de la sélection");
   }
 }
 

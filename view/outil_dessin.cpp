@@ -7,6 +7,7 @@
 #include <cstring>
 #include <typeinfo>
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/k_derodez.h"     // unite_affichage
 #include "foundation/utile.h"         // angle_radian, angle_degree_2pt
 #include "foundation/wutil_system.h"  // bip
@@ -150,6 +151,7 @@ void Toutil_dessin::debut_du_glisser(twmsg& ev, HDC dc) {
     std::memcpy(aforme->name, nom.data(), std::min(nom.size(), sizeof(aforme->name) - 1));
   } catch (...) {
     // The name stays as it was.
+    Signaler_l_echec("Nom de l'élément dessiné");
   }
 }
 

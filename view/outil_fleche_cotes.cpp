@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/k_derodez.h"  // unite_affichage
 #include "foundation/relation.h"   // log_pouce_to_10mm
 #include "foundation/utile.h"      // angle_radian, idistance, DroiteLoc
@@ -428,5 +429,6 @@ void Toutil_fleche::ajoute_cotation(Tfleche_relacher& r) {
     deja = false;
   } catch (...) {
     // What was inserted stays; the rest of the release is abandoned.
+    Signaler_l_echec("Insertion de la cotation");
   }
 }

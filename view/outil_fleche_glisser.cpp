@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/my_math.h"       // DistDroite, projette_droite
 #include "foundation/kv_ini.h"         // Global_ini_read_boolean
 #include "foundation/uregedit.h"       // RegGetPrivateProfileString
@@ -893,6 +894,9 @@ void Toutil_fleche::movedown(twmsg& ev) {
         }
       } catch (...) {
         // A blend that cannot be recalculated keeps its last picture.
+        static bool deja_dit = false;  // it would fail again at every move
+        if (!deja_dit) Signaler_l_echec("Recalcul de l'interpolation déplacée");
+        deja_dit = true;
       }
       break;
     default:
@@ -958,6 +962,9 @@ void Toutil_fleche::movedown(twmsg& ev) {
         if (auto* b = dynamic_cast<tforme_buffer*>(calque->formindex(k)); b != nullptr) try {
             b->Finalisation_du_redimmensionnement();
           } catch (...) {
+            static bool deja_dit = false;  // it would fail again at every move
+            if (!deja_dit) Signaler_l_echec("Redimensionnement de la trame « " + std::string(b->name) + " »");
+            deja_dit = true;
           }
     Afficher_resize_coefficient(mem, ev, tr, point_depart, point_actuel, false);
     Afficher_l_ecran_principal(g);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/interpolation.h"  // IN_Between
 #include "foundation/uregedit.h"       // RegGetPrivateProfileInt
 #include "foundation/utile.h"       // idistance
@@ -159,6 +160,7 @@ void Toutil_fleche::moveup(twmsg& ev) {
     }
   } catch (...) {
     // A failing release leaves the drawing as far as it got; the end runs.
+    Signaler_l_echec("Relâchement de l'outil flèche");
   }
   // The common end.
   extra_cercle = false;
@@ -294,6 +296,7 @@ void Toutil_fleche::agrandissement_moveup(Tfleche_relacher& r) {
       }
       b->rect = fin;
     } catch (...) {
+      Signaler_l_echec("Affichage progressif de l'image redimensionnée");
     }
   }
 }
@@ -441,9 +444,11 @@ void Toutil_fleche::move_up_rotation(Tfleche_relacher& r) {
           }
           f->calcul();
         } catch (...) {
+          Signaler_l_echec("Rotation de l'élément « " + std::string(f->name) + " »");
         }
       }
     } else {
+      bool signale = false;  // one report for the selection
       for (std::int32_t k = calque->count_sel() - 1; k >= 0; --k) {
         TForme* f = calque->formindex(k);
         if (f == nullptr) continue;
@@ -454,6 +459,8 @@ void Toutil_fleche::move_up_rotation(Tfleche_relacher& r) {
             f->calcul();
           }
         } catch (...) {
+          if (!signale) Signaler_l_echec("Rotation de l'élément « " + std::string(f->name) + " »");
+          signale = true;
         }
       }
     }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <typeinfo>
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/k_derodez.h"     // unite_affichage
 #include "foundation/utile.h"         // angle_degree_2pt
 #include "foundation/wutil_system.h"  // bip
@@ -140,6 +141,9 @@ void Toutil_ligne::move(twmsg& ev) {
       if (deja) segment(point_actuel);  // erases the previous band
     } catch (...) {
       // The hover goes on.
+      static bool deja_dit = false;  // it would fail again at every move
+      if (!deja_dit) Signaler_l_echec("Dessin du segment suivant la souris");
+      deja_dit = true;
     }
     deja = true;
     point_actuel = ev.point;

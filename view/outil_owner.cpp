@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/symboles_des_poignees.h"  // symboles_des_poignees
 #include "foundation/uregedit.h"               // RegGetPrivateProfileInt, RegWritePrivateProfileInt
 #include "foundation/wutil_files.h"            // get_start_repertoire
@@ -127,6 +128,7 @@ void Ttool_drawing::down(twmsg& ev) {
     if (actif != nullptr) actif->down(ev);
   } catch (...) {
     // A failing press changes nothing more.
+    Signaler_l_echec("Clic de l'outil");
   }
   suivre_l_etat_du_courant();
 }
@@ -259,6 +261,7 @@ void Ttool_drawing::Activer_un_outil(std::int32_t index) {
     if (HWND p = Fenetre_de_la_palette()) InvalidateRect(p, nullptr, FALSE);
   } catch (...) {
     // The palette stays as it was.
+    Signaler_l_echec("Choix de l'outil");
   }
 }
 

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <string>
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/symboles_des_poignees.h"
 #include "foundation/uregedit.h"  // RegGetPrivateProfileInt, RegWritePrivateProfile*
 #include "framework/help_pages.h"  // Curseur_du_programme
@@ -693,6 +694,7 @@ void TOutilWindow::Paint(HDC ecran) {
     for (auto& t : col) t->paint(dc);
   } catch (...) {
     // A failing paint leaves the palette partly painted.
+    Signaler_l_echec("Dessin de la palette d'outils");
   }
   BitBlt(ecran, 0, 0, w, hh, dc, 0, 0, SRCCOPY);
   SelectObject(dc, ancienne);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <string>
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/kv_ini.h"  // Global_ini_Write_boolean_preference
 #include "foundation/uregedit.h"
 #include "foundation/wutil_gradient.h"  // Change_in_pink_color
@@ -160,6 +161,7 @@ void TSmallOutilWindow::Disposer_les_options() {
     p.y -= releve;
     if (p.y + p.hauteur > H) p.visible = false;
   }
+  bool signale = false;  // one report for the layout
   for (std::int32_t i = 0; i < kNombreOptions; ++i) {
     TWinbase* o = options_[std::size_t(i)];
     if (o == nullptr || o->hwindow == nullptr) continue;
@@ -169,6 +171,8 @@ void TSmallOutilWindow::Disposer_les_options() {
       ShowWindow(o->hwindow, p.visible ? SW_SHOW : SW_HIDE);
     } catch (...) {
       // One window failing to move leaves the others in place.
+      if (!signale) Signaler_l_echec("Placement d'une option de la palette");
+      signale = true;
     }
   }
 }
@@ -323,6 +327,7 @@ void TSmallOutilWindow::Paint(HDC ecran) {
       if (survole != nullptr) eclaircir_les_sombres(dc, *survole);
     }
   } catch (...) {
+    Signaler_l_echec("Dessin de la palette d'outils");
   }
   BitBlt(ecran, 0, 0, w, hh, dc, 0, 0, SRCCOPY);
   SelectObject(dc, ancienne);
@@ -463,10 +468,13 @@ void TSmallOutilWindow::WMSYSCOMMAND(TMessage& msg) {
 
 void TSmallOutilWindow::Redraw() {
   TOutilWindow::Redraw();
+  bool signale = false;  // one report for the palette
   for (Toption_compacte o : {kOptionAlias, kOptionTransparence, kOptionNoirBlanc, kOptionLaser, kOptionParametre}) {
     try {
       invalider(options_[o]);
     } catch (...) {
+      if (!signale) Signaler_l_echec("Dessin d'une option de la palette");
+      signale = true;
     }
   }
 }

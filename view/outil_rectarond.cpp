@@ -6,6 +6,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/utile.h"         // angle_radian
 #include "foundation/wutil_system.h"  // bip
 #include "model/col_plan.h"
@@ -104,6 +105,7 @@ void Toutil_rectarond::moveup(twmsg& ev) {
     finalise(ev, f);
   } catch (...) {
     // A failing rounded rectangle adds nothing.
+    Signaler_l_echec("Dessin du rectangle arrondi");
   }
 }
 

@@ -7,6 +7,7 @@
 #include <typeinfo>
 
 #include "foundation/contient.h"      // contient
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/utile.h"         // angle_radian
 #include "view/dialogues_de_la_vue.h"  // Show_dialog_rotation
 #include "foundation/wutil_system.h"  // bip
@@ -282,6 +283,9 @@ void Toutil_rotation::dessin(HDC dc) {
     }
   } catch (...) {
     // A preview that cannot paint is skipped.
+    static bool deja_dit = false;  // it would fail again at every move
+    if (!deja_dit) Signaler_l_echec("Dessin de l'aperçu de la rotation");
+    deja_dit = true;
   }
 }
 

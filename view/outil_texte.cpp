@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "model/col_plan.h"
 #include "model/tforme_color.h"  // brosse_courante, couleur_pinceau_courante
 #include "model/tforme_dessin.h"
@@ -218,6 +219,7 @@ void Toutil_text::up(twmsg& ev) {
       t->calcul();
     } catch (...) {
       // The drawing keeps what was inserted.
+      Signaler_l_echec("Insertion d'un texte");
     }
   } else if (dynamic_cast<tforme_text*>(e) != nullptr) {
     placer_le_caret(ev, ev.point.x);

@@ -10,6 +10,7 @@
 #include <string>
 #include <numbers>  // std::numbers::pi
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/pascal_math.h"   // pas_round
 #include "foundation/utile.h"         // angle_degree, distance
 #include "framework/help_pages.h"     // Curseur_du_programme
@@ -337,5 +338,8 @@ void Setcursor_pointligne(twmsg& ev, Tforme_dessin*& forme, TestNode*& noeud, st
       Rechercher_les_points_et_les_regles_en_correspondance_suite(ev.col_dessin, regles_de_la_fenetre(), noeud, forme);
   } catch (...) {
     // A damaged path must not take the hover down: the pointer stays as it was.
+    static bool deja_dit = false;  // it would fail again at every move
+    if (!deja_dit) Signaler_l_echec("Recherche des règles sous le pointeur");
+    deja_dit = true;
   }
 }

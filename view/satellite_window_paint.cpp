@@ -8,6 +8,7 @@
 #include <cstdio>     // snprintf
 #include <cstring>    // strlen
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/relation.h"      // coefficient_calibrer
 #include "model/calque.h"             // TCalque
 #include "model/col_plan.h"           // tcol_plan
@@ -172,6 +173,7 @@ void TSatellite_Window::Paint(HDC dc, PAINTSTRUCT& ps) {
       SelectObject(dc, f);
     } catch (...) {
       // The drawing part is abandoned; the view state goes back below.
+      Signaler_l_echec("Dessin de la vue d'ensemble");
     }
     trec_pref.bool_check_Afficher_les_bulles = bulles;
     trec_pref.bool_check_Afficher_les_positions_des_points = positions;
@@ -197,7 +199,8 @@ void TSatellite_Window::Paint(HDC dc, PAINTSTRUCT& ps) {
     remettre_en_pixels(dc);
     Afficher_le_symbole_du_redimmentionnement_du_zoom(nullptr, dc, survol);
   } catch (...) {
-    // Nothing is reported: the overview stays as it was.
+    // The overview stays as it was.
+    Signaler_l_echec("Dessin de la vue d'ensemble");
   }
 }
 

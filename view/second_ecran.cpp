@@ -3,6 +3,7 @@
 
 #include "view/second_ecran.h"
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/uregedit.h"       // the start-up switch
 #include "model/col_plan.h"            // tcol_plan
 #include "model/origine_pixel.h"       // origine_pixel_de_la_vue: the shared scroll offset
@@ -83,6 +84,7 @@ void Twindow_supplement_dual_screen::Paint(HDC dc, PAINTSTRUCT& ps) {
     }
   } catch (...) {
     // A failing paint leaves the background.
+    Signaler_l_echec("Dessin du second écran");
   }
   SetMapMode(dc, MM_TEXT);
   SetViewportOrgEx(dc, 0, 0, nullptr);
@@ -107,6 +109,7 @@ void Twindow_supplement_dual_screen::Montrer_une_forme_seule(TForme& forme) {
     forme.paint(mem, &zone);
   } catch (...) {
     // A shape that cannot paint leaves the white page.
+    Signaler_l_echec("Dessin de l'élément « " + std::string(forme.name) + " » sur le second écran");
   }
   SetMapMode(mem, MM_TEXT);
   SetViewportOrgEx(mem, 0, 0, nullptr);

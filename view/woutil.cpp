@@ -1,5 +1,6 @@
 #include "view/woutil.h"
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/uregedit.h"        // RegWritePrivateProfileString
 #include "model/wcarac.h"               // Redraw_les_fenetres_caracteres
 #include "platform/win/win.h"           // EnumWindows, RedrawWindow
@@ -29,6 +30,7 @@ void Changer_le_mode_noir_ou_blanc_inverser_la_video_noir_ou_blanc() {
   try {
     MainWindow_selection_changer();
   } catch (...) {
+    Signaler_l_echec("Mise à jour des dialogues après le changement de couleurs");
   }
   actualiser_les_dialogues = dialogues;
 
@@ -39,6 +41,7 @@ void Changer_le_mode_noir_ou_blanc_inverser_la_video_noir_ou_blanc() {
   try {
     Redraw_les_fenetres_caracteres();
   } catch (...) {
+    Signaler_l_echec("Dessin des fenêtres de caractères");
   }
   EnumWindows(repeindre, 0);
 
@@ -48,10 +51,12 @@ void Changer_le_mode_noir_ou_blanc_inverser_la_video_noir_ou_blanc() {
   try {
     Redessiner_les_regles();
   } catch (...) {
+    Signaler_l_echec("Dessin des règles");
   }
   try {
     if (wmain_services.redessiner_les_barres) wmain_services.redessiner_les_barres();
   } catch (...) {
+    Signaler_l_echec("Dessin des barres d'outils");
   }
 
   RegWritePrivateProfileString("Config Tool", "iv", interface_sombre ? "Oui" : "Non");

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "bitmap/forme_bitmap.h"         // Tforme_TBitMap
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/taille_doc_state.h"  // Rec_Taille_doc_partage
 #include "foundation/u_file_select.h"    // Affiche_le_dialogue_d_enregistrement
 #include "foundation/unity.h"            // Convertir_ce_numerique_en_string_separer_par_des_points
@@ -157,6 +158,7 @@ void TWPreview_base::Lecture_de_ce_fichier(const std::string& fichier) {
       Ajustement_de_la_fenetre();
     }
   } catch (...) {
+    Signaler_l_echec("Aperçu de « " + fichier + " »");
   }
   private_coordonner_de_la_page = Rec_Taille_doc_partage.taille_ecran;
   Rec_Taille_doc_partage = page_avant;
@@ -420,6 +422,7 @@ void TWPreview_base::WMCOMMAND(TMessage& msg) {
       default: break;
     }
   } catch (...) {
+    Signaler_l_echec("Commande de l'aperçu sur « " + f + " »");
   }
 }
 
@@ -554,6 +557,7 @@ void Montrer_et_exporter_en_Pdf(const std::string& fichier) {
   try {
     ecrit = Disque_window->Export_Wmsg_PDF(pdf);
   } catch (...) {
+    Signaler_l_echec("Export en PDF de « " + fichier + " »");
   }
   Disque_window->wmsg.col_dessin = montre;
   if (ecrit && file_existe(pdf))

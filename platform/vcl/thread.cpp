@@ -11,6 +11,8 @@
 #include <unistd.h>        // syscall
 
 #include <atomic>
+#include <cstdio>     // fprintf
+#include <exception>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -116,7 +118,10 @@ TThread::~TThread() {
     Terminate();
     try {
       WaitFor();
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "zizire: waiting for a thread being deleted failed: %s\n", e.what());
     } catch (...) {
+      std::fprintf(stderr, "zizire: waiting for a thread being deleted failed\n");
     }
   }
   {

@@ -13,6 +13,7 @@
 
 #include "col_plan_fixture.h"
 #include "model/export_options.h"
+#include "platform/vcl/exceptions.h"  // EWriteError
 #include "support/checkers.h"
 #include "support/checks.h"
 #include "support/child_process.h"
@@ -137,6 +138,31 @@ TEST_F(ExportWeb, XmlAndXamlLeaveHiddenLayersOutAndXamlCountsItsElements) {
                    "<!-- Number of element = 3 -->\r\n"),
             std::string::npos);
   xml_bien_forme(xaml);
+}
+
+// A disk that fills up after `place` bytes: every later write is refused.
+class DisquePlein : public TStream {
+ public:
+  explicit DisquePlein(std::int64_t place) : place_(place) {}
+  std::int64_t Read(void*, std::int64_t) override { return 0; }
+  std::int64_t Write(const void*, std::int64_t count) override {
+    if (count > place_) return 0;
+    place_ -= count;
+    return count;
+  }
+  std::int64_t Seek(std::int64_t, TSeekOrigin) override { return 0; }
+
+ private:
+  std::int64_t place_;
+};
+
+TEST_F(ExportWeb, XmlCutByAFullDiskFailsInsteadOfPassingForWritten) {
+  auto d = trois_calques();
+  // Full after the prologue, and full from the first byte.
+  for (std::int64_t place : {std::int64_t(60), std::int64_t(0)}) {
+    DisquePlein disque(place);
+    EXPECT_THROW(d->out_xml(&disque), EWriteError) << place;
+  }
 }
 
 TEST_F(ExportWeb, GmlInkmlAndCanvasWriteEveryLayerHiddenOrNot) {
