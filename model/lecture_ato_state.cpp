@@ -10,6 +10,7 @@
 #include <algorithm>  // find
 #include <iterator>   // begin, end
 #include <string>
+#include <typeinfo>
 #include <string_view>
 #include <vector>
 
@@ -60,10 +61,6 @@ bool bloc_ecrit(Bloc_de_style bloc, const tforme_color& f) {
   return true;
 }
 
-// Made once and kept to the end: a copy of the style holds lists that the
-// exit's destruction order must not meet.
-tforme_color* reference = nullptr;
-
 // The fields a path's shorter forms carry themselves (the one-line forms
 // and the short blocks): the reader gives them back from those lines.
 bool porte_par_la_forme_courte(std::string_view nom) {
@@ -93,8 +90,14 @@ void Ecrire_les_champs_manquants(TStream* stream, tforme_color& style) {
   if (style_ecrit)
     for (const Champ_de_style& c : champs_de_style())
       if (c.ato.forme != Forme_ato::aucune && bloc_ecrit(c.bloc, style)) portes.push_back(c.nom);
-  const bool groupe = dynamic_cast<tforme_groupe*>(&style) != nullptr;
-  const tforme_color& neuf = style_de_reference();
+  // The containers that write those lines (tilings and blends write blocks
+  // of their own).
+  const std::type_info& sorte = typeid(style);
+  const bool groupe = sorte == typeid(tforme_groupe) || sorte == typeid(Tforme_indice) ||
+                      sorte == typeid(tforme_symetrie_horizontale) || sorte == typeid(tforme_symetrie_verticale);
+  // Weighed against a new element as the reader will make it: with the
+  // current tools.
+  const tforme_color neuf(0, 0, 0, 0);
   bool ouvert = false;
   for (const Champ_de_style& c : champs_de_style()) {
     if (c.sorte == Sorte_de_champ::texte) continue;
@@ -110,16 +113,6 @@ void Ecrire_les_champs_manquants(TStream* stream, tforme_color& style) {
 }
 
 }  // namespace
-
-void Fixer_le_style_de_reference() {
-  delete reference;
-  reference = new tforme_color(0, 0, 0, 0);
-}
-
-const tforme_color& style_de_reference() {
-  if (reference == nullptr) Fixer_le_style_de_reference();
-  return *reference;
-}
 
 void Ecrire_l_element_ato(node* element, TStream* stream, bool& erreur, HWND fenetre) {
   if (element == nullptr) return;

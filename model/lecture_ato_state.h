@@ -47,12 +47,4 @@ class TStream;
 class tforme_color;
 class node;
 void Ecrire_le_style_sans_perte(TStream* stream, tforme_color& style);
-// The style a saved element's fields are weighed against: a new element's,
-// as the tools stood when the program started (or when first asked), so
-// that changing the current colour or width between two saves does not
-// change what a save writes for the same drawing. The start-up fixes it once
-// the tools hold their start values.
-void Fixer_le_style_de_reference();
-const tforme_color& style_de_reference();
-
 void Ecrire_l_element_ato(node* element, TStream* stream, bool& erreur, HWND fenetre);

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "foundation/uregedit.h"          // RegGetPrivateProfileInt, RegGetPrivateProfileString, RegWritePrivateProfileInt
-#include "model/lecture_ato_state.h"    // Fixer_le_style_de_reference
 #include "model/couleur_base_registre.h"     // Obtenir_une_couleur_depuis_la_base_registre
 #include "model/style_clipboard.h"        // style_copier, Liberer_le_presse_papier_de_style
 #include "model/tforme_color.h"           // the current drawing attributes
@@ -91,8 +90,6 @@ void tool_defaults_initialization() {
 
   couleur_pinceau_courante = couleur(0, "Couleur de l'épaisseur du filet");
   brosse_courante.lbColor = couleur(0x808080, "Couleur remplissage");
-  // The tools hold their start values: what saves weigh the fields against.
-  Fixer_le_style_de_reference();
 }
 
 void tool_defaults_finalization() {

@@ -225,6 +225,14 @@ void TDisque_window_base::Lecture_d_un_fichier_webp(const std::string& chemin) {
   // the transparency plane alone).
   const std::string decodeur = get_start_repertoire() + "bin\\dwebp.exe";
   ExecuteWait_pchar(decodeur.c_str(), {"-o", png, "--", chemin}, 0);
+  if (taille_du_fichier(png) <= 0) {
+    // The decoder wrote nothing (the temporary name is made as an empty file): an animation, a damaged file or no decoder.
+    MessageBox_PC(hwindow, ("Le fichier " + chemin + " n'a pas pu être lu : le décodeur WebP (" + decodeur +
+                            ") n'en a tiré aucune image (animation, fichier abîmé ou décodeur absent).")
+                               .c_str(),
+                  MB_OK | MB_ICONEXCLAMATION);
+    return;
+  }
   Lecture_d_un_fichier_image_open_image_file(png, false, Tsans_ajouter_aux_xfile);
   const std::string archive = std::string(kDossierDeDonnees) + "\\WebP";
   CreateDirectoryA(archive.c_str(), nullptr);

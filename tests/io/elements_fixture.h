@@ -4,6 +4,7 @@
 // each element written by its own writer, read back by the text or binary
 // reader, and written again.
 
+#include <cstring>  // strlen
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "io/import_bio.h"
 #include "model/col_plan.h"
 #include "model/col_plan_fixture.h"
+#include "model/lecture_ato_state.h"  // kChamps_du_style
 #include "model/comete.h"
 #include "model/deformations.h"
 #include "model/index_color.h"
@@ -306,6 +308,24 @@ inline std::string sans_cadre(const std::string& bloc) {
   }
   return r;
 }
+// A saved drawing without its "Champs du style" blocks: those lines weigh
+// the fields an element's block leaves out against a new element made with
+// the current tools, and picking or reading an element changes the tools.
+inline std::string sans_les_champs_du_style(const std::string& ato) {
+  std::string r;
+  bool dedans = false;
+  std::size_t debut = 0;
+  while (debut < ato.size()) {
+    std::size_t fin = ato.find('\n', debut);
+    fin = fin == std::string::npos ? ato.size() : fin + 1;
+    if (ato.compare(debut, std::strlen(kChamps_du_style), kChamps_du_style) == 0) dedans = true;
+    if (!dedans) r.append(ato, debut, fin - debut);
+    if (ato.compare(debut, std::strlen(kFin_des_champs_du_style), kFin_des_champs_du_style) == 0) dedans = false;
+    debut = fin;
+  }
+  return r;
+}
+
 inline std::vector<Tcas> tous_les_cas() {
   std::vector<Tcas> cas = {
       {"chemin de tous les noeuds", chemin_complet, true, true},

@@ -216,7 +216,10 @@ CHILD_TEST(AnnulationReelle, Enfant) {
   });
   ASSERT_EQ(g.etape, g.etapes.size()) << "the walk stopped early";
   EXPECT_GT(differences(g.avant, g.deplace), 1000) << "the move showed nothing";
-  EXPECT_EQ(g.ato_apres, g.ato_avant);
+  // The lines that follow an element with the fields its block leaves out
+  // are weighed against the current tools, which picking an element
+  // changes: the drawing's own lines must be the same.
+  EXPECT_EQ(elements::sans_les_champs_du_style(g.ato_apres), elements::sans_les_champs_du_style(g.ato_avant));
   if (g.ato_apres != g.ato_avant) {  // kept beside the screenshots, for a diff
     std::ofstream(g.dossier + "/avant.ato", std::ios::binary) << g.ato_avant;
     std::ofstream(g.dossier + "/apres.ato", std::ios::binary) << g.ato_apres;

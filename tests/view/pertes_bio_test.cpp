@@ -198,7 +198,7 @@ TEST_F(PertesBio, KeptAndRevertCopiesGiveBackEveryKind) {
   for (const elements::Tcas& cas : elements::toutes_les_sortes()) plan().calque(0)->metalist::insert(cas.faire());
   plan().calque(0)->visible = 2;  // drawn as outlines, which the text form's layer lines cannot say
   plan().calque(0)->zoption = 3;
-  const std::string avant = elements::sans_cadre(calques(ato()));
+  const std::string avant = elements::sans_les_champs_du_style(elements::sans_cadre(calques(ato())));
   ASSERT_NE(avant.find("fondu_enchainer"), std::string::npos);  // what the binary form drops is there
   // Closing keeps the drawing; a start that finds it last written opens it.
   fenetre->Set_dirty();
@@ -206,14 +206,14 @@ TEST_F(PertesBio, KeptAndRevertCopiesGiveBackEveryKind) {
   commande(100);  // Nouveau: the drawing goes to the revert copy
   ASSERT_EQ(plan().calque(0)->count(), 0);
   ASSERT_TRUE(Rouvrir_le_dessin_maintenu(*fenetre, TDisque_window_base::Fichier_maintenir()));
-  EXPECT_EQ(elements::sans_cadre(calques(ato())), avant);
+  EXPECT_EQ(elements::sans_les_champs_du_style(elements::sans_cadre(calques(ato()))), avant);
   EXPECT_EQ(plan().calque(0)->visible, 2);
   EXPECT_EQ(plan().calque(0)->zoption, 3);
   // "Revenir" gives back the drawing New replaced.
   commande(100);
   plan().calque(0)->metalist::insert(document::carre(0, 0, 300));
   commande(9438);
-  EXPECT_EQ(elements::sans_cadre(calques(ato())), avant);
+  EXPECT_EQ(elements::sans_les_champs_du_style(elements::sans_cadre(calques(ato()))), avant);
   EXPECT_EQ(plan().calque(0)->visible, 2);
 
   // The binary copies of an older version: the kept one opens when it was
