@@ -19,6 +19,7 @@
 #include "foundation/ligne_courante.h"
 #include "model/col_dessin.h"        // Tinsertions_de_lecture
 #include "model/lecture_ato_state.h"  // noir_et_blanc, couleur_de_bordure_lue, the reading switches
+#include "model/style_fixe.h"         // Poser_le_style_fixe
 #include "model/wformes.h"            // TForme: the element an undo step's style goes back to
 #include "model/col_plan.h"    // tcol_plan, TCalque, Tannuler_list
 #include "model/guides.h"      // Tcollec_guide
@@ -419,10 +420,19 @@ bool style_sans_perte_du_precedent(Tlecture_ato& l) {
   }
   Tpremieres_lignes_lues tete;
   const std::string_view champ = kCle_de_champ_sans_perte;
+  // An undo step's block gives only the fields that differ from the fixed
+  // style: every field takes it first, after the style's own lines.
+  bool fixe_pose = !entier;
+  auto poser_le_fixe = [&] {
+    if (fixe_pose || forme == nullptr) return;
+    Poser_le_style_fixe(*forme);
+    fixe_pose = true;
+  };
   while ((ligne_courante = read_in_ligne(l)) != fin_du_bloc) {
     if (ligne_courante == "*EOF") return false;
     if (forme == nullptr) continue;
     if (ligne_courante.compare(0, champ.size(), champ) == 0) {
+      poser_le_fixe();
       // One field of the table, as it was.
       const std::size_t egal = ligne_courante.find('=');
       if (egal == std::string::npos) continue;
@@ -441,6 +451,7 @@ bool style_sans_perte_du_precedent(Tlecture_ato& l) {
     bool fin = false;
     if (bloc_de_style_d_element(l, *forme, true, fin) && fin) return false;
   }
+  poser_le_fixe();
   return true;
 }
 

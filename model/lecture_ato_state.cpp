@@ -1,5 +1,7 @@
 #include "model/lecture_ato_state.h"
 
+#include "model/style_fixe.h"
+
 #include "model/text_stream.h"  // Ecrire_ligne_ansi
 #include "model/style_champs.h"  // champs_de_style
 #include "model/tforme_color.h"
@@ -28,14 +30,36 @@ std::string ligne_de_champ(const Champ_de_style& c, const tforme_color& f) {
 
 }  // namespace
 
+const tforme_color& style_fixe() {
+  // Made once and kept to the end (its lists must not meet the exit's
+  // order of destruction).
+  static const tforme_color* const fixe = [] {
+    auto* f = new tforme_color(0, 0, 0, 0);
+    for (const Champ_de_style& c : champs_de_style())
+      if (c.sorte != Sorte_de_champ::texte && c.defaut.origine == Origine_du_defaut::outil) c.poser(*f, 0);
+    return f;
+  }();
+  return *fixe;
+}
+
+void Poser_le_style_fixe(tforme_color& style) {
+  const tforme_color& fixe = style_fixe();
+  for (const Champ_de_style& c : champs_de_style())
+    if (c.sorte != Sorte_de_champ::texte) c.poser(style, c.lire(fixe));
+}
+
 void Ecrire_le_style_sans_perte(TStream* stream, tforme_color& style) {
   if (!ecriture_sans_perte || stream == nullptr) return;
   Ecrire_ligne_ansi(stream, kStyle_sans_perte);
   style.Export_ato_Color(stream);
   // The text lines leave out some fields and give others back their own
-  // way: each field's value follows, as it is.
+  // way: the reader sets every field to the fixed style, then each field
+  // that differs from it follows, as it is. An undo step of a large drawing
+  // stays a few lines an element.
+  const tforme_color& fixe = style_fixe();
   for (const Champ_de_style& c : champs_de_style())
-    if (c.sorte != Sorte_de_champ::texte) Ecrire_ligne_ansi(stream, ligne_de_champ(c, style));
+    if (c.sorte != Sorte_de_champ::texte && c.lire(style) != c.lire(fixe))
+      Ecrire_ligne_ansi(stream, ligne_de_champ(c, style));
   Ecrire_ligne_ansi(stream, kFin_du_style_sans_perte);
 }
 
