@@ -5,5 +5,5 @@ export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/zizire-ccache}"
 export CCACHE_BASEDIR="$top"
 export CCACHE_NOHASHDIR=true
 export CCACHE_COMPILERCHECK=content
-export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
+export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-10G}"
 jobs="$(nproc 2>/dev/null || echo 2)"
