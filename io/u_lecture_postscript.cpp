@@ -1161,6 +1161,35 @@ bool Detection_cairo_ou_zorid_rozo(const std::string& contenu, bool& cairo, bool
 
 namespace {
 
+// A PostScript file has no length of its own: it is taken as cut when it
+// carries neither its trailer nor its end mark and its last instruction is
+// not one a program ends a page or a file with. Half a file stops in the
+// middle of a path, a procedure or image data.
+bool postscript_coupe(std::string_view t) {
+  // The marks count at the start of a line only: a prolog may quote them.
+  for (const char* marque : {"%%EOF", "%%Trailer"})
+    for (std::size_t p = t.find(marque); p != std::string_view::npos; p = t.find(marque, p + 1))
+      if (p == 0 || t[p - 1] == '\n' || t[p - 1] == '\r') return false;
+  while (!t.empty()) {
+    std::size_t fin = t.size();
+    while (fin > 0 && (t[fin - 1] == ' ' || t[fin - 1] == '\t' || t[fin - 1] == '\r' || t[fin - 1] == '\n' ||
+                       t[fin - 1] == 0))
+      --fin;
+    t = t.substr(0, fin);
+    const std::size_t debut = t.find_last_of("\r\n");
+    const std::string_view derniere = debut == std::string_view::npos ? t : t.substr(debut + 1);
+    const std::size_t premier = derniere.find_first_not_of(" \t");
+    if (premier != std::string_view::npos && derniere[premier] != '%') {
+      for (const char* fin_de_page : {"showpage", "restore", "end", "cleartomark", "grestore", "} def", "}def"})
+        if (finit_par(derniere, fin_de_page)) return false;
+      return true;
+    }
+    if (debut == std::string_view::npos) return false;
+    t = t.substr(0, debut);
+  }
+  return false;
+}
+
 TResultat_postscript lire_postscript(const std::string& brut, const std::string& fichier, tcol_plan& plan,
                                      TCalque& calque, const TCentrer_postscript& centrer) {
   TResultat_postscript r;
@@ -1185,14 +1214,18 @@ TResultat_postscript lire_postscript(const std::string& brut, const std::string&
   const std::int32_t calques_avant = plan.compte_tout_les_plans();
   // What the reading gave: nothing at all is a refusal, never an empty
   // success.
+  const bool coupe = postscript_coupe(contenu);
   auto conclure = [&](std::int32_t elements) {
     r.elements = elements;
     r.lu = elements > 0;
     if (!r.lu)
-      r.message = Message_rien_trouve(fichier, r.image_non_reconnue
-                                                   ? "Caïro: Image pixelisée en bitmap non reconnue"
-                                                   : "aucun tracé reconnu : le fichier dessine par des procédures "
-                                                     "PostScript que ce lecteur n'exécute pas");
+      r.message = Message_rien_trouve(
+          fichier, std::string(coupe ? "fichier coupé ; " : "") +
+                       (r.image_non_reconnue ? "Caïro: Image pixelisée en bitmap non reconnue"
+                                             : "aucun tracé reconnu : le fichier dessine par des procédures "
+                                               "PostScript que ce lecteur n'exécute pas"));
+    else if (coupe)
+      r.message = Message_fichier_coupe(fichier, "la fin du fichier");
     return r;
   };
   auto ajoutes_partout = [&] {

@@ -31,6 +31,7 @@
 #include "io/gpx_position_dialog.h"    // TGPX_Position_Dialog
 #include "io/u_dxf_parser.h"           // ouvrir_un_dxf_seconde_methode
 #include "io/u_lecture_geo.h"          // GPX, GML, OpenStreetMap
+#include "io/u_lecture_hpgl.h"       // lecture_hpgl
 #include "io/u_lecture_postscript.h"   // lecture_adobe_illustrator
 #include "io/u_lecture_svg.h"          // lecture_inkscape_format_of_svg_with_an_xml_parseur
 #include "io/u_lecture_xml.h"          // read_an_xml_file
@@ -354,6 +355,8 @@ bool TDisque_window_base::Ouvrir_un_eps(const std::string& chemin, bool& cairo, 
   xara = r.xara;
   // A file of which nothing could be read says why, when the import ends.
   raison_du_refus_postscript = r.lu ? std::string() : r.message;
+  // A cut file keeps what was read before the cut, and says so.
+  if (r.lu && !r.message.empty()) Unit_status::Show_a_message(r.message.c_str(), 8000, 0x0000FF, -1);
   if (r.lu) {
     // The recent list gets the path of any dialect; the layer is named after
     // the Xara dialect only when the file was in it.
@@ -508,26 +511,28 @@ void TDisque_window_base::Lecture_d_un_fichier_hpgl(const std::string& chemin) {
   TCalque* calque = calque_actif();
   if (calque == nullptr) return;
   const std::int64_t debut = maintenant_ms();
-  const std::string texte = Lecture_de_ce_fichier_txt(chemin.c_str());
-  if (texte.empty()) {
-    MessageBox_printf(hwindow, kRienTrouve, MB_OK | MB_ICONERROR, chemin.c_str());
-    return;
-  }
-  std::int32_t nombre = 0;
+  TResultat_import r;
   try {
-    calque->Lecture_d_un_fichier_hpgl(texte, nombre);
+    r = lecture_hpgl(chemin, *calque);
   } catch (...) {
     // What was read before the fault stays; the refresh below still runs.
     Signaler_l_echec("La lecture HPGL de " + chemin + " s'est arrêtée avant la fin");
   }
   // A text in which nothing drawn was recognised is said so, not passed
-  // over as a reading of no element.
-  if (nombre == 0) MessageBox_printf(hwindow, kRienTrouve, MB_OK | MB_ICONERROR, chemin.c_str());
-  if (nombre > 0)
-    Unit_status::Show_a_message(("Nombre d'élément = " + avec_des_points(nombre) + " Durée de l'opération " +
+  // over as a reading of no element; a cut file says what was kept.
+  if (!r.lu) {
+    if (r.message.empty())
+      MessageBox_printf(hwindow, kRienTrouve, MB_OK | MB_ICONERROR, chemin.c_str());
+    else
+      MessageBox_PC(hwindow, r.message.c_str(), MB_OK | MB_ICONERROR);
+  } else if (!r.message.empty()) {
+    Unit_status::Show_a_message(r.message.c_str(), 8000, 0x0000FF, -1);
+  } else {
+    Unit_status::Show_a_message(("Nombre d'élément = " + avec_des_points(r.elements) + " Durée de l'opération " +
                                  avec_des_points(maintenant_ms() - debut) + " MilliSecondes")
                                     .c_str(),
                                 3200, 0, 0);
+  }
   // The extension test is exact: ".PLT" is labelled as HPGL.
   const std::size_t point = chemin.find_last_of('.');
   const bool plt = point != std::string::npos && chemin.compare(point, std::string::npos, ".plt") == 0;

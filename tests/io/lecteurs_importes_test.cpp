@@ -14,6 +14,7 @@
 
 #include "fuzz/lecteurs_importes.h"
 #include "io/u_lecture_hpgl.h"
+#include "io/u_lecture_postscript.h"
 #include "model/col_plan_fixture.h"
 #include "model/tforme_dessin.h"
 #include "support/corpus.h"
@@ -106,6 +107,10 @@ TEST_F(LecteursImportes, CutFilesSayTheyWereCut) {
   std::string hp;
   ASSERT_TRUE(Lire_le_fichier_entier(test_support::corpus_file("hpgl/arcs.hp"), hp));
   const std::string hpgl = coupe("hpgl/arcs.hp", hp.find("PA0,100") + 5, "arcs.hp");
+  const auto postscript = [](const std::string& f, tcol_plan& p) {
+    const TResultat_postscript r = lecture_adobe_illustrator(f, p, *p.calque(0));
+    return TResultat_import{r.lu, r.message, r.elements};
+  };
   const std::string gpx_de_40 = dossier / "quarante.gpx";
   std::ofstream(gpx_de_40) << "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\">";
   const struct {
@@ -138,6 +143,8 @@ TEST_F(LecteursImportes, CutFilesSayTheyWereCut) {
        },
        true},
       {hpgl, [](const std::string& f, tcol_plan& p) { return lecture_hpgl(f, *p.calque(0)); }, true},
+      {moitie("ps/cairo_arcs.eps", "a.eps"), postscript, true},
+      {moitie("ps/gs_ps2write_golfer.ps", "b.ps"), postscript, true},
   };
   for (const auto& c : cas) {
     tcol_plan plan;
@@ -149,12 +156,16 @@ TEST_F(LecteursImportes, CutFilesSayTheyWereCut) {
       EXPECT_NE(r.message.find("coupé"), std::string::npos) << r.message;
   }
   // The whole files say nothing of a cut.
-  for (const char* entier : {"gpx/cerknicko-jezero.gpx", "hpgl/arcs.hp"}) {
+  // PostScript has no length of its own: the files that end on a page's
+  // end, a restore or a trailer, without "%%EOF", are whole too.
+  for (const char* entier : {"gpx/cerknicko-jezero.gpx", "hpgl/arcs.hp", "ps/escher.ps", "ps/ridt91_logo.eps",
+                             "ps/gnuplot_zero_bb.eps", "ps/cairo_arcs.eps", "ps/tiger.eps"}) {
     tcol_plan plan;
     const std::string f = test_support::corpus_file(entier);
-    const std::string m = std::string(entier).rfind("gpx", 0) == 0
-                              ? lecture_des_fichier_gpx(f, *plan.calque(0), [] { return true; }).message
-                              : lecture_hpgl(f, *plan.calque(0)).message;
+    const std::string genre(entier, 2);
+    const std::string m = genre == "gp"   ? lecture_des_fichier_gpx(f, *plan.calque(0), [] { return true; }).message
+                          : genre == "hp" ? lecture_hpgl(f, *plan.calque(0)).message
+                                          : postscript(f, plan).message;
     EXPECT_EQ(m.find("coupé"), std::string::npos) << entier << ": " << m;
   }
 }
