@@ -276,17 +276,26 @@ void TChampsDialog::_Paint(HDC dc) {
   TRect r;
   if (hwindow != nullptr) GetClientRect(hwindow, &r);
   rozo_help_twip(dc, r.right - 18, 4, false);
+  arectangle_help = TRect{r.right - 20, 4, r.right, 20};
 }
 
-void TChampsDialog::WMLBUTTONDOWN(TMessage& msg) {
-  TRect r;
-  if (hwindow != nullptr) GetClientRect(hwindow, &r);
+namespace {
+bool dans(const TRect& r, const TMessage& msg) {
   const std::int32_t x = std::int16_t(LOWORD(msg.LParam)), y = std::int16_t(HIWORD(msg.LParam));
-  if (x >= r.right - 20 && x <= r.right && y >= 4 && y <= 20) {
+  return x >= r.left && x <= r.right && y >= r.top && y <= r.bottom && r.right > r.left;
+}
+}  // namespace
+
+void TChampsDialog::WMLBUTTONDOWN(TMessage& msg) {
+  if (dans(arectangle_help, msg)) {
     Aide_context(436);
     return;
   }
   ThelpDialog::WMLBUTTONDOWN(msg);
+}
+
+void TChampsDialog::WMMousemove(TMessage& msg) {
+  SetCursor(LoadCursorA(nullptr, dans(arectangle_help, msg) ? IDC_HELP : IDC_ARROW));
 }
 
 void TChampsDialog::Cancel() {

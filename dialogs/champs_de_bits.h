@@ -66,6 +66,7 @@ class TChampsDialog : public ThelpDialog {
   bool self_timer_lancer = false;
   Tcheckbox* Qbits[3] = {};  // 1042..1044
   std::uint8_t octets[3] = {};
+  TRect arectangle_help{};  // the help glyph, kept by the painting
 
   void Setupwindow() override;
   void WMCOMMAND(TMessage& msg) override;
@@ -74,6 +75,7 @@ class TChampsDialog : public ThelpDialog {
   void _Paint(HDC dc) override;
   void WMDRAWITEM(TMessage& msg) override;  // the 24 bit buttons
   void WMLBUTTONDOWN(TMessage& msg) override;
+  void WMMousemove(TMessage& msg) override;  // the help cursor over the glyph
   void Cancel() override;
 
   void Appliquer_cette_couleur_a_ces_champs(COLORREF c);

@@ -144,13 +144,16 @@ void Fill_as_many_forme_for_all_forme() {
   if (r.vectorielle) {
     // The dialog's OK applies the pattern when nothing was: applying it
     // again here would double the lines.
+    bool appliquee = trame_appliquee;
     if (!trame_appliquee && !nom_de_la_trame_choisie.empty()) {
       HCURSOR avant = setcursor_wait();
       Appliquer_cette_trame_vectorielle_de_son_motif_a_la_selection(c, c, true, r.echelle / 100.0);
       if (tcol_plan* p = Disque_window_dessin()) p->cherche_le_cadre();
       SetCursor(avant);
+      appliquee = true;
     }
-    w->Redraw(1528);
+    // No pattern chosen: nothing changed, so no undo step either.
+    if (appliquee) w->Redraw(1528);
   } else if (r.pixelisee) {
     for (std::int32_t k = 0; k < c->count_sel(); ++k)
       if (TForme* f = c->formindex(k)) {

@@ -20,14 +20,18 @@ Tforme_indice::Tforme_indice(std::int32_t indice_, std::int32_t x1, std::int32_t
     : tforme_groupe(x1, y1, x2, y2, masque), indice(indice_) {}
 
 void Tforme_indice::get_dess_attributs(TQA_Quelle_attributs which) {
-  if (which != TQA_encre && which != TQA_fond) return;
-  tforme_color::get_dess_attributs(which);
+  // The marker itself takes only the ink and the fill; its hemispheres take
+  // every attribute, as they would outside the marker.
+  const bool couleur = which == TQA_encre || which == TQA_fond;
+  if (couleur) tforme_color::get_dess_attributs(which);
   for (std::int32_t i = 0; i < groupe->count(); ++i) {
     // Texts are styled elements but not all are shapes yet: take any.
     auto* m = dynamic_cast<tforme_color*>(groupe->at(i));
     if (!m) continue;
     if (m->Est_de_la_classe("tformedk_demisphere")) {
       m->get_dess_attributs(which);
+    } else if (!couleur) {
+      continue;
     } else if (m->Est_de_la_classe("tforme_ligne")) {
       if (which == TQA_fond) m->Set_brush(brush1.lbColor ^ 0xFFFFFFu);
     } else if (which == TQA_encre) {

@@ -132,6 +132,19 @@ TEST_F(TramesEtCouleurs, OkKeepsTheLinesAsOrdinaryPathsAndChangingTheLayerMovesT
   EXPECT_EQ(actif().count(), 1) << "the shape itself is unchanged";
 }
 
+// OK in the vector pattern mode with no pattern chosen changes nothing, so
+// it leaves no undo step behind.
+TEST_F(TramesEtCouleurs, OkWithoutAPatternRecordsNoStep) {
+  rectangle(1000, 1000, 2000, 2000);
+  RegWritePrivateProfileString("Préférence", "Save state of prefinite hatch pattern", "1");
+  const std::int32_t avant = etapes();
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) { SendMessageA(d, WM_COMMAND, IDOK, 0); }));
+  commande(766);
+  pomper();
+  EXPECT_EQ(actif().count(), 1);
+  EXPECT_EQ(etapes(), avant);
+}
+
 TEST_F(TramesEtCouleurs, AScreenOf80CellsAcrossA400By200Picture) {
   Tforme_TBitMap* b = image(400, 200, [](int x, int y) { return RGB(x * 255 / 399, y, 0); });
   platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {

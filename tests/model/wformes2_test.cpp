@@ -17,6 +17,7 @@
 #include "model/font_ob2.h"
 #include "model/o_tabpt.h"
 #include "model/tforme_dessin.h"
+#include "model/tformedk.h"
 #include "model/tforme_textes.h"
 #include "model/wformes2.h"
 #include "mstyle_fixture.h"
@@ -370,6 +371,27 @@ TEST_F(Groupe, MarkerGivesItsTextLineTheInvertedFill) {
   EXPECT_EQ(i.brush1.lbColor, fond_courant);
   EXPECT_EQ(symbole->brush1.lbColor, fond_courant);
   EXPECT_EQ(texte->brush1.lbColor, fond_courant ^ 0xFFFFFFu);
+}
+
+// Attributes other than ink and fill leave the marker and its plain members
+// as they are, and still reach its hemispheres.
+TEST_F(Groupe, MarkerPassesEveryAttributeToItsHemispheres) {
+  Tforme_indice i(1, 0, 0, 100, 100);
+  auto* symbole = triangle(0, 0);
+  i.groupe->insert(symbole);
+  auto* boule = new tformedk_demisphere(50, 50, 40, 30, 30, 10, false, false, false, false, false, true, 0);
+  i.groupe->insert(boule);
+  i.calcul();
+  const std::int32_t epaisseur_marque = i.epaisseur, epaisseur_symbole = symbole->epaisseur;
+  const std::int32_t ancienne = ppr.Rec_dess.epaisseur;
+  ppr.Rec_dess.epaisseur = ancienne + 17;
+  tforme_color temoin(0, 0, 10, 10);
+  temoin.get_dess_attributs(TQA_epaisseur);
+  i.get_dess_attributs(TQA_epaisseur);
+  ppr.Rec_dess.epaisseur = ancienne;
+  EXPECT_EQ(boule->epaisseur, temoin.epaisseur);
+  EXPECT_EQ(i.epaisseur, epaisseur_marque);
+  EXPECT_EQ(symbole->epaisseur, epaisseur_symbole);
 }
 
 namespace {
