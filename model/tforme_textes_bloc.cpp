@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "foundation/trec_pref.h"     // the progress display preference
+#include "model/disque_window_base_globals.h"  // fenetre_dessin_courante
 #include "foundation/wutil_system.h"  // bip
 #include "model/tforme_textes.h"
 #include "platform/base/utf8.h"  // valid_utf8, cp1252_byte
@@ -418,6 +420,12 @@ void TForme_bloc_de_true_type::Inverser_la_majuscule_en_minuscule_Caps_inverting
       {0xE5, 0xC5}, {0xE8, 0xC8}, {0xE9, 0xC9}, {0xEA, 0xCA}, {0xEB, 0xCB}, {0xF6, 0xD6}, {0xF8, 0xD8},
       {0xFB, 0xDB}};
   for (std::int32_t i = 0; i < une_collection->count(); ++i) {
+    // With the progress display on, the drawing shows the change as it goes:
+    // after every item whose position is a multiple of 16.
+    if (i > 0 && (i - 1) % 16 == 0 && trec_pref.bool_check_afficher_la_progression && fenetre_dessin_courante) {
+      InvalidateRect(fenetre_dessin_courante, nullptr, FALSE);
+      UpdateWindow(fenetre_dessin_courante);
+    }
     Tun_carac* c = carac(i);
     if (!c) continue;
     const std::uint8_t v = c->car;

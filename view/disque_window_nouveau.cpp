@@ -3,12 +3,14 @@
 // stage runs (fit the page, every element, the selection, view memories).
 #include <algorithm>  // max, min
 #include <cmath>      // lround
+#include <typeinfo>   // the exact class of a block
 
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/uregedit.h"       // the settings store
 #include "model/liste_variable.h"       // TD_Liste_variable
 #include "model/col_plan.h"            // tcol_plan
 #include "model/guides.h"              // Tcollec_guide
+#include "model/tforme_textes.h"        // TForme_bloc_de_true_type
 #include "platform/gdi/gdi.h"          // GetDeviceCaps
 #include "platform/system/clock.h"     // GetTickCount
 #include "platform/win/controls.h"     // SCROLLINFO, SetScrollInfo
@@ -31,6 +33,8 @@ constexpr std::int32_t kEtatInitial = 1501;  // "État initial"
 constexpr std::int32_t kRevenir = 9438;              // "Revenir" (Ctrl Maj N)
 constexpr std::int32_t kEditerLaTypographie = 10172;  // the typography of a text line
 constexpr std::int32_t kEditerLeTexte = 764;         // the text of a label, block, line or button
+constexpr std::int32_t kInverserLaCasse = 10350;     // "Inverser les Majuscules en minuscules"
+constexpr std::int32_t kEtapeInverserLaCasse = 2459;  // "Inverser les Majuscules et les minuscules"
 
 // The page-format commands: portrait id, landscape id, format, portrait
 // size in twips (the dialog's table x 1440 / 254, truncated).
@@ -65,6 +69,22 @@ bool maj_ou_ctrl_appuyee() {
   for (int vk : {VK_LSHIFT, VK_RSHIFT, VK_LCONTROL, VK_RCONTROL})
     if (GetKeyState(vk) < 0) return true;
   return false;
+}
+
+// Case inversion of the selected text blocks of the active layer, last
+// selected first. Only blocks of exactly that class: the shapes derived from
+// it keep the case their own commands gave them.
+void inverser_la_casse_des_blocs(TDisque_window_base& w) {
+  TCalque* c = w.calque_actif();
+  if (c == nullptr) return;
+  bool change = false;
+  for (std::int32_t k = c->count_sel() - 1; k >= 0; --k) {
+    TForme* f = c->formindex(k);
+    if (f == nullptr || typeid(*f) != typeid(TForme_bloc_de_true_type)) continue;
+    static_cast<TForme_bloc_de_true_type*>(f)->Inverser_la_majuscule_en_minuscule_Caps_inverting();
+    change = true;
+  }
+  if (change) w.Redraw(kEtapeInverserLaCasse);
 }
 }  // namespace
 
@@ -103,6 +123,10 @@ void TDisque_window_base::WMCOMMAND(TMessage& msg) {
     Editer_une_ligne_de_texte();
     return;
   }
+  if (id == kInverserLaCasse) {
+    inverser_la_casse_des_blocs(*this);
+    return;
+  }
   for (const auto& f : kFormats) {
     if (id == f.portrait || id == f.paysage) {
       Menu_nouveau();
@@ -119,7 +143,7 @@ bool Est_une_commande_de_la_base(std::int32_t id) {
   if (TDisque_window_base::Est_une_commande_d_import(id)) return true;
   if (id >= 1860 && id <= 1866) return true;  // the arrow tool's menu
   if (TDisque_window_base::Est_une_commande_de_calque(id)) return true;
-  if (id == kRevenir || id == kEditerLaTypographie || id == kEditerLeTexte) return true;
+  if (id == kRevenir || id == kEditerLaTypographie || id == kEditerLeTexte || id == kInverserLaCasse) return true;
   for (const auto& f : kFormats)
     if (id == f.portrait || id == f.paysage) return true;
   return id >= kPremiereTaillePoint && id < kPremiereTaillePoint + 17;

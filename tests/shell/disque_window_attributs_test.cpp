@@ -452,6 +452,26 @@ TEST_F(Attributs, FramingATextExceedsItByAFifteenthOnEverySide) {
   EXPECT_NE(libelle().find("Ajouter un rectangle"), std::string::npos);
 }
 
+// Command 10350 (the control centre's "Min/Maj" tile) swaps the case of the
+// selected text blocks and records one step; with no block, nothing.
+TEST_F(Attributs, CaseInversionOfTheSelectedBlocks) {
+  chemin(0, 0, 3000, 2000);
+  std::int32_t avant = pas();
+  commande(10350);
+  EXPECT_EQ(pas(), avant) << "no block, no step";
+  auto* b = new TForme_bloc_de_true_type(0, 0, 3000, 1000);
+  for (std::uint8_t c : {std::uint8_t('a'), std::uint8_t('B'), std::uint8_t(0xE9)}) b->Ajouter(c);
+  ajouter(b);
+  avant = pas();
+  commande(10350);
+  std::string casse;
+  for (std::int32_t i = 0; i < 3; ++i)
+    if (const Tun_carac* c = b->carac(i)) casse += char(c->car);
+  EXPECT_EQ(casse, std::string("Ab") + char(0xC9));
+  EXPECT_EQ(pas(), avant + 1);
+  EXPECT_NE(libelle().find("Inverser les Majuscules et les minuscules"), std::string::npos) << libelle();
+}
+
 TEST_F(Attributs, PastingAnEmptyClipboardStillRecordsTheStep) {
   ajouter(new TForme_bloc_de_true_type(0, 0, 3000, 1000));
   ASSERT_TRUE(OpenClipboard(nullptr));
