@@ -4,7 +4,9 @@
 
 #include <cmath>    // std::nearbyint
 #include <cstdint>  // int32_t, int64_t, uint32_t
-#include <limits>   // int32 bounds
+#include <limits>
+
+#include "foundation/entier_borne.h"   // int32 bounds
 
 #include "platform/base/types.h"  // COLORREF
 
@@ -22,11 +24,7 @@ inline std::int64_t round_px(double v) {
 
 // A 64-bit coordinate brought into 32 bits without wrapping: far values
 // stay far, so they can never land inside a bitmap.
-inline std::int32_t saturate32(std::int64_t v) {
-  if (v < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
-  if (v > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-  return static_cast<std::int32_t>(v);
-}
+inline std::int32_t saturate32(std::int64_t v) { return borne32(v); }
 
 inline std::int32_t round32(double v) { return saturate32(round_px(v)); }
 

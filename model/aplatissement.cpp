@@ -12,6 +12,7 @@
 #include <cstdlib>    // llabs
 #include <numbers>    // pi
 
+#include "foundation/entier_borne.h"  // borne32
 #include "foundation/pascal_math.h"  // pas_round, pas_mod
 #include "foundation/trec_pref.h"         // trec_pref: Bezier step, arc step
 
@@ -287,17 +288,17 @@ void o_centre::echelle_Ellipse(std::int32_t debut, std::int32_t fin, std::int32_
     int n = 0;
     do {
       const std::int32_t e2 = e + 3;
-      poly_courant->add_simple(gx + cos_r(e2, rx) + h, gy - sin_r(e2, ry) + g);
+      poly_courant->add_simple(borne32(std::int64_t(gx) + cos_r(e2, rx) + h), borne32(std::int64_t(gy) - sin_r(e2, ry) + g));
       e = pas_mod(e + 363, 360);
     } while (std::abs(e - fin) > 3 && ++n < kTours);
     return;
   }
   int n = 0;
   do {
-    poly_courant->add_simple(gx + cos_r(e, rx), gy - sin_r(e, ry));
+    poly_courant->add_simple(borne32(std::int64_t(gx) + cos_r(e, rx)), borne32(std::int64_t(gy) - sin_r(e, ry)));
     e = pas_mod(e + pas + 360, 360);
   } while (std::abs(e - fin) > std::abs(pas) && ++n < kTours);
-  poly_courant->add_simple(gx + cos_r(e, rx), gy - sin_r(e, ry));
+  poly_courant->add_simple(borne32(std::int64_t(gx) + cos_r(e, rx)), borne32(std::int64_t(gy) - sin_r(e, ry)));
 }
 
 std::int32_t pas_de_l_arc(std::int32_t rx, std::int32_t ry) {

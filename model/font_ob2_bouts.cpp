@@ -1,8 +1,10 @@
 #include "model/font_ob2_bouts.h"
 
+#include <algorithm>  // clamp
 #include <cmath>    // cos, sin
 #include <numbers>  // pi
 
+#include "foundation/entier_borne.h"  // borne32
 #include "foundation/pascal_math.h"  // pas_round
 #include "model/aplatissement.h"     // poly_courant
 #include "model/o_listtabpt.h"       // o_listtabpt
@@ -10,15 +12,19 @@
 namespace {
 
 
-std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
+// Bounded: a width read from a damaged file can make r in the billions.
+std::int32_t rnd(double v) { return borne32(std::int64_t(pas_round(std::clamp(v, -4e9, 4e9)))); }
 
 // The point at distance r and angle phi from C.
-T2DPOINT D(T2DPOINT C, double r, double phi) { return {C.x + rnd(r * std::cos(phi)), C.y - rnd(r * std::sin(phi))}; }
+T2DPOINT D(T2DPOINT C, double r, double phi) {
+  return {borne32(std::int64_t(C.x) + rnd(r * std::cos(phi))), borne32(std::int64_t(C.y) - rnd(r * std::sin(phi)))};
+}
 T2DPOINT D(TPoint C, double r, double phi) { return D(T2DPOINT{C.x, C.y}, r, phi); }
 
 // C + r1 u(phi1) + r2 u(phi2), one rounding per coordinate.
 T2DPOINT D2(T2DPOINT C, double r1, double phi1, double r2, double phi2) {
-  return {C.x + rnd(r1 * std::cos(phi1) + r2 * std::cos(phi2)), C.y - rnd(r1 * std::sin(phi1) + r2 * std::sin(phi2))};
+  return {borne32(std::int64_t(C.x) + rnd(r1 * std::cos(phi1) + r2 * std::cos(phi2))),
+          borne32(std::int64_t(C.y) - rnd(r1 * std::sin(phi1) + r2 * std::sin(phi2)))};
 }
 T2DPOINT D2(TPoint C, double r1, double phi1, double r2, double phi2) {
   return D2(T2DPOINT{C.x, C.y}, r1, phi1, r2, phi2);

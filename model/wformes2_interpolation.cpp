@@ -6,6 +6,7 @@
 
 #include <cmath>  // cos, nearbyint, fabs, M_PI
 
+#include "foundation/entier_borne.h"  // borne32
 #include "foundation/interpolation.h"  // IN_Between, IN_Between_int, IN_Between_longint_RGB/HLS
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "model/font_ob2.h"            // elementlist
@@ -74,10 +75,10 @@ void tforme_Interpolation::calcul() {
   Tforme_dessin *a = premiere(), *b = seconde();
   if (!a || !b) return;
   const std::int32_t e = std::max(a->epaisseur, b->epaisseur);
-  rect.left = std::min(a->rect.left, b->rect.left) - e;
-  rect.top = std::min(a->rect.top, b->rect.top) - e;
-  rect.right = std::max(a->rect.right, b->rect.right) + e;
-  rect.bottom = std::max(a->rect.bottom, b->rect.bottom) + e;
+  rect.left = borne32(std::int64_t(std::min(a->rect.left, b->rect.left)) - e);
+  rect.top = borne32(std::int64_t(std::min(a->rect.top, b->rect.top)) - e);
+  rect.right = borne32(std::int64_t(std::max(a->rect.right, b->rect.right)) + e);
+  rect.bottom = borne32(std::int64_t(std::max(a->rect.bottom, b->rect.bottom)) + e);
 }
 
 node* tforme_Interpolation::Clone() {

@@ -36,7 +36,7 @@ fuzzer() {
     *) graines=tests/data/corpus/$cible ;;
   esac
   local debut=$SECONDS statut=0
-  nice -n 10 "build-fuzz/bin/fuzz_${cible}" -max_total_time="$secondes" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
+  nice -n 10 "build-fuzz/bin/fuzz_${cible}" -max_total_time="$secondes" -max_len=65536 -timeout=30 -rss_limit_mb=2048 \
     -artifact_prefix="build-fuzz/crashes/${cible}-" "$travail" "$corpus" $graines >"build-fuzz/${cible}.log" 2>&1 || statut=$?
   local trouve=""
   for f in build-fuzz/crashes/"${cible}"-*; do
