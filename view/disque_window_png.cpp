@@ -15,6 +15,8 @@
 #include "bitmap/png_dot_by_dot.h"           // Assign_Dot_by_dot
 #include "foundation/progress_line.h"        // Affiche_une_ligne_de_progression
 #include "foundation/trace_log.h"  // Trace_log
+#include "foundation/u_two_trans.h"  // progress_services: the colour palette window
+#include "framework/occupation.h"    // occuper, libre
 #include "framework/associations.h"  // Memoriser_dans_Regedit
 #include "model/positionnement_fwd.h"      // positionnement_afficher_le_temps
 #include "foundation/wutil_files.h"          // verifier_ext
@@ -141,6 +143,11 @@ void TDisque_window_base::Export_Png() {
   }
   std::string nom;
   if (!Demande_de_nom_d_export(*this, kFormatPngImmediat, nom)) return;
+  // Busy from the confirmed name to the end, whichever way the command ends.
+  occuper(kOccupeBitmap);
+  struct Liberer {
+    ~Liberer() { libre(); }
+  } liberer;
   verifier_ext(nom, ".png");
   if (!Remplacement_accepte(hwindow, nom, false, MB_ICONERROR)) {
     Unit_status::Show_a_message("Sauvegarde invalide.", 5600, kStatusRouge, 0);
@@ -172,6 +179,11 @@ void TDisque_window_base::Export_Png() {
   TPNGDialog dialogue(this, c != nullptr && c->count_sel() > 0, nom);
   if (dialogue.Execdialog(hwindow) != 1) return;
   if (rec_png.Exporter_tout_le_document != 0 && c != nullptr) c->vide_selection();
+  // The colour palette window's timer rests while the renders run; the
+  // palette is repainted and its timer started again at the end.
+  HWND couleurs = progress_services.colour_window != nullptr ? progress_services.colour_window() : nullptr;
+  const bool minuterie = trec_pref.bool_check_activer_les_timers != 0 && couleurs != nullptr;
+  if (minuterie) KillTimer(couleurs, 100);
   Trace_log("Exporter", nom);
   Enregistrer_ce_chemin(kFormatPngImmediat.cle, nom);
   const double zoom = rec_png.num_edit_appliquer_un_facteur_de_zoom / 100.0;
@@ -208,4 +220,6 @@ void TDisque_window_base::Export_Png() {
     Offre_d_ouverture(*this, ".png", nom, taille.x, taille.y, false);
   }
   Unit_status::Show_time_during_of_operation(std::int32_t(debut), 0);
+  if (couleurs != nullptr) InvalidateRect(couleurs, nullptr, FALSE);
+  if (minuterie) SetTimer(couleurs, 100, 333, nullptr);
 }

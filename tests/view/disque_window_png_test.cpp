@@ -6,11 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "bitmap/export_images.h"
+#include "framework/occupation.h"
+#include "io/export_dialogs.h"  // rec_png
 #include "foundation/u_two_trans.h"  // nombre_de_coeur_impose
 #include "platform/codecs/pngimage.h"
 #include "platform/system/paths.h"
@@ -94,6 +97,23 @@ TEST_F(PngTransparent, TheSameFileOnAnyNumberOfBands) {
   png.LoadFromFile(dossier_ / "r7.png");
   EXPECT_EQ(png.Width(), 40);
   EXPECT_EQ(png.Height(), 30);
+}
+
+// The command marks the program busy in the bitmap exports' colour from the
+// confirmed name to its end, and frees it however it ends.
+TEST_F(PngTransparent, TheCommandIsBusyUntilItEnds) {
+  std::vector<std::string> etats;
+  const TServices_d_occupation avant = services_d_occupation;
+  services_d_occupation.occuper = [&](COLORREF c) { etats.push_back("occupé " + std::to_string(c)); };
+  services_d_occupation.libre = [&] { etats.push_back("libre"); };
+  rec_png.Avec_un_fond_transparent = 0;
+  const std::string nom = dossier_ / "commande.png";
+  platform::script_answer(platform::ScriptedAnswer::file(nom));
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  fenetre->Export_Png();
+  services_d_occupation = avant;
+  EXPECT_TRUE(std::filesystem::exists(dossier_ / "commande.png"));
+  EXPECT_EQ(etats, (std::vector<std::string>{"occupé " + std::to_string(0xFFFFFF), "libre"}));
 }
 
 TEST(Reechantillonnage, TheLastTargetColumnAndRowTakeTheLastSourceOnes) {
