@@ -65,6 +65,8 @@ namespace {
 
 using Liste = std::vector<std::unique_ptr<t_data>>;
 
+constexpr std::int32_t kNoeuds_dessines_maximum = 10000;
+
 std::unique_ptr<t_data> item(std::string texte) {
   auto d = std::make_unique<t_data>();
   d->denomination = std::move(texte);
@@ -95,6 +97,7 @@ class Dessin {
 
   void insertion_collection(const t_data& d);
   std::int32_t formes = 0;
+  bool coupe = false;  // nodes past the bound were not drawn
 
  private:
   SIZE mesurer(const std::string& t) const {
@@ -115,9 +118,17 @@ class Dessin {
   HGDIOBJ avant_ = nullptr;
   std::int32_t W_ = 0, H_ = 0;
   std::int32_t x_ = 0, y_ = 0, plus_large_ = 0, plus_grand_x_ = 0;
+  std::int32_t dessines_ = 0;
 };
 
 void Dessin::insertion_collection(const t_data& d) {
+  // Each node is up to four shapes: a hostile file of small tags would
+  // otherwise ask for millions of them. The tree view still lists them all.
+  if (dessines_ >= kNoeuds_dessines_maximum) {
+    coupe = true;
+    return;
+  }
+  ++dessines_;
   const std::string& t = d.denomination;
   const bool balise = !t.empty() && t[0] == '<';
   const bool commentaire = t.rfind("<!", 0) == 0;
@@ -264,11 +275,14 @@ void parcours_collection(const Liste& racines, node_tree_objet& vue) { parcours_
 
 namespace {
 
-// Every root drawn from (0, 0) down, in columns.
-std::int32_t insertion_collection_dans_col_plan(const Liste& racines, tcol_plan& plan, const TOptions_xml& options) {
+// Every root drawn from (0, 0) down, in columns; false when the bound on
+// the drawn nodes was reached.
+bool insertion_collection_dans_col_plan(const Liste& racines, tcol_plan& plan, const TOptions_xml& options,
+                                        std::int32_t& formes) {
   Dessin d(plan, options);
   for (const auto& e : racines) d.insertion_collection(*e);
-  return d.formes;
+  formes = d.formes;
+  return !d.coupe;
 }
 
 }  // namespace
@@ -278,7 +292,9 @@ TResultat_import Dessiner_l_arbre_xml(const std::string& texte, tcol_plan& plan,
   TResultat_import r;
   r.lu = true;
   Liste racines = Arbre_du_texte(texte);
-  r.elements = insertion_collection_dans_col_plan(racines, plan, options);
+  if (!insertion_collection_dans_col_plan(racines, plan, options, r.elements))
+    r.message = "Seuls les " + std::to_string(kNoeuds_dessines_maximum) +
+                " premiers nœuds de l'arbre sont dessinés";
   if (arbre) *arbre = std::move(racines);
   return r;
 }

@@ -3,6 +3,7 @@
 // vertices; guides of the drawing window through the nodes; graduations
 // along the segments; the node points as a plain table.
 
+#include "foundation/entier_borne.h"  // borne32
 #include "model/font_ob2_cotation.h"
 
 #include <algorithm>  // clamp
@@ -41,7 +42,7 @@ std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 // points at the ends of the coordinate range, where the sum would wrap.
 std::int32_t plus(std::int32_t a, double d) {
   const std::int64_t pas = std::clamp<std::int64_t>(pas_round(d), INT32_MIN * 2LL, INT32_MAX * 2LL);
-  return std::int32_t(std::clamp<std::int64_t>(a + pas, INT32_MIN, INT32_MAX));
+  return borne32(a + pas);
 }
 std::int32_t moins(std::int32_t a, double d) { return plus(a, -d); }
 
@@ -56,7 +57,9 @@ std::string formate(double v, std::int32_t width, std::int32_t decimals) {
   return Real_to_pchar_format(v, buffer, std::max(0, std::min(width, 100)), std::max(0, std::min(decimals, 40)));
 }
 
-TPoint en_absolu(const TestNode* n, std::int32_t x, std::int32_t y) { return TPoint{x + n->x, y + n->y}; }
+TPoint en_absolu(const TestNode* n, std::int32_t x, std::int32_t y) {
+  return TPoint{borne32(std::int64_t(x) + n->x), borne32(std::int64_t(y) + n->y)};
+}
 
 // The dimension being built: the settings, the list and the colours.
 class Cotateur {

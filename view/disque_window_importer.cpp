@@ -449,7 +449,8 @@ void TDisque_window_base::Ouvrir_un_xml(const std::string& chemin) {
   HCURSOR avant = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
   Trace_log("Initialisation", chemin);
   std::vector<std::unique_ptr<t_data>> arbre;
-  read_an_xml_file(chemin, *wmsg.col_dessin, options.Options(), &arbre);
+  const TResultat_import r = read_an_xml_file(chemin, *wmsg.col_dessin, options.Options(), &arbre);
+  if (!r.message.empty()) Unit_status::Show_a_message(r.message.c_str(), 8000, 0x0000FF, -1);
   if (console_TreeView1 != nullptr) parcours_tree_liste(arbre, *console_TreeView1);
   Invalidate();
   if (hwindow != nullptr)
