@@ -1,9 +1,12 @@
 // The coordinate axes: geometry, the three renderers and the native forms.
 
+#include <algorithm>  // clamp
+#include <climits>    // INT32_MIN, INT32_MAX
 #include <cmath>    // cos, sin
 #include <numbers>  // pi
 #include <string>
 
+#include "foundation/entier_borne.h"      // borne32
 #include "foundation/pascal_math.h"       // pas_round
 #include "foundation/u_fast_bitmap_db.h"  // Tdbbitmap
 #include "model/tforme_textes.h"
@@ -62,11 +65,19 @@ void pour_chaque_libelle(std::int32_t x, std::int32_t y, F f) {
 
 }  // namespace
 
-void tforme_axe_repere::calcul() { rect = TRect{x - L, y - L, x + L, y + L}; }
+void tforme_axe_repere::calcul() {
+  // A centre read from a damaged file may sit at the end of the coordinate
+  // range, where every graduation would wrap round: it is brought back by
+  // the axis' half-length, so frame, strokes and labels stay in range.
+  const std::int32_t marge = 3 * L;
+  x = std::clamp(x, INT32_MIN + marge, INT32_MAX - marge);
+  y = std::clamp(y, INT32_MIN + marge, INT32_MAX - marge);
+  rect = TRect{x - L, y - L, x + L, y + L};
+}
 
 void tforme_axe_repere::deplace(std::int32_t dx, std::int32_t dy) {
-  x += dx;
-  y += dy;
+  x = borne32(std::int64_t(x) + dx);
+  y = borne32(std::int64_t(y) + dy);
   calcul();
 }
 
