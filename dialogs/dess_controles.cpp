@@ -5,6 +5,7 @@
 #include <string>
 
 #include "dialogs/dess_dialog.h"       // TDessDialog: the strip's owner
+#include "dialogs/placement_commun.h"  // Fenetre_de_placement
 #include "foundation/disque_window_handle.h"  // Disque_window_handle
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/relation.h"       // _10mm_to_log_pouce
@@ -25,6 +26,8 @@
 #include "platform/win/win.h"
 #include "view/dialogues_palette_fwd.h"  // creer_tw_laser_surgissante
 #include "view/options_palette.h"        // kPaires_laser
+#include "view/disque_window.h"          // window_outils
+#include "view/outils.h"                 // Get_neon_button
 
 namespace {
 
@@ -122,6 +125,19 @@ void tpopup_button::WMLBUTTONUP(TMessage&) {
   ispressed = false;
   Redraw(-1);
   new tw_laser_surgissante(parent, bool_from_palette);  // freed with its window
+}
+
+bool Passer_la_molette_au_bouton_neon(const TMessage& msg) {
+  TDisque_window* w = Fenetre_de_placement();
+  if (w == nullptr || w->window_outils == nullptr) return false;
+  TWinbase* neon = w->window_outils->Get_neon_button();
+  if (neon == nullptr || neon->hwindow == nullptr) return false;
+  SendMessageA(neon->hwindow, WM_MOUSEWHEEL, msg.WParam, msg.LParam);
+  return true;
+}
+
+void tpopup_button::WMMOUSEWHEEL(TMessage& msg) {
+  if (!Passer_la_molette_au_bouton_neon(msg)) TBouton_peint_du_dialogue::WMMOUSEWHEEL(msg);
 }
 
 
@@ -236,6 +252,10 @@ void tw_laser_surgissante::WMSYSCOMMAND(TMessage& msg) {
     return;
   }
   Twindow::WMSYSCOMMAND(msg);
+}
+
+void tw_laser_surgissante::WMMOUSEWHEEL(TMessage& msg) {
+  if (!Passer_la_molette_au_bouton_neon(msg)) Twindow::WMMOUSEWHEEL(msg);
 }
 
 void installer_la_palette_laser() {

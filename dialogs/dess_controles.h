@@ -36,6 +36,7 @@ class tpopup_button : public TBouton_peint_du_dialogue {
   void WMMousemove(TMessage& msg) override;
   void WMLBUTTONDOWN(TMessage& msg) override;
   void WMLBUTTONUP(TMessage& msg) override;
+  void WMMOUSEWHEEL(TMessage& msg) override;  // to the tool owner's neon button
 };
 
 // ---- laser palette ------------------------------------------------------------------------
@@ -59,6 +60,7 @@ class tw_laser_surgissante : public Twindow {
   void WMMbuttonUp(TMessage& msg) override;
   void WMMENUSELECT(TMessage& msg) override;
   void WMSYSCOMMAND(TMessage& msg) override;
+  void WMMOUSEWHEEL(TMessage& msg) override;  // to the tool owner's neon button
 
   // The laser (1 to 20) of the band under client y.
   std::int32_t Laser_sous(std::int32_t y) const;
@@ -69,6 +71,10 @@ class tw_laser_surgissante : public Twindow {
 
 // The laser message: wParam the laser number, 1 to 20.
 inline constexpr UINT WM_LASER = 0x0400 + 146;
+
+// The wheel over the laser controls goes on to the neon button of the drawing
+// window's tool owner, when it has one; false when nothing took it.
+bool Passer_la_molette_au_bouton_neon(const TMessage& msg);
 
 // ---- rosette transparency strip (id 2011) -----------------------------------------------
 

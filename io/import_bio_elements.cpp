@@ -362,6 +362,7 @@ void Lecteur_bio::lecture_d_un_patch_bicubic() {
 }
 
 void Lecteur_bio::lecture_d_un_tableau_de_points() {
+  const auto debut = position_;
   auto t = std::make_unique<tforme_tab>(0, 0);
   lecture_d_une_forme(*t);
   // Older files end the element with its style block; since, its own
@@ -369,7 +370,9 @@ void Lecteur_bio::lecture_d_un_tableau_de_points() {
   if (!dans_les_donnees() || courant().tag != kTableau_bio || courant().valeur == 0) {
     tforme_tab* ancien = t.release();
     ajouter(ancien);
-    --position_;  // on the record 126
+    // On the record 126; never back on the block's first record, which a
+    // damaged block stops at: the reading would start it again forever.
+    position_ = std::max(position_ - 1, debut);
     ancien->calcul();
     return;
   }

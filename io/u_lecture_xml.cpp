@@ -65,7 +65,7 @@ namespace {
 
 using Liste = std::vector<std::unique_ptr<t_data>>;
 
-constexpr std::int32_t kNoeuds_dessines_maximum = 10000;
+constexpr std::int32_t kNoeuds_dessines_maximum = 5000;
 
 std::unique_ptr<t_data> item(std::string texte) {
   auto d = std::make_unique<t_data>();

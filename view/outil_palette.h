@@ -222,6 +222,7 @@ class TSmallOutilWindow : public TOutilWindow {
   explicit TSmallOutilWindow(TWinbase* owner);
   ~TSmallOutilWindow() override;
   bool Est_la_petite_palette() const override { return true; }
+  TWinbase* Get_neon_button() override;
 
   TSmallAlias* SmallAlias = nullptr;
   TSmall_Noir_ou_blanc* Small_Noir_ou_blanc = nullptr;

@@ -112,6 +112,8 @@ TSmallOutilWindow::~TSmallOutilWindow() {
   options_.fill(nullptr);
 }
 
+TWinbase* TSmallOutilWindow::Get_neon_button() { return Small_Laser; }
+
 DWORD TSmallOutilWindow::Getstyle() const { return WS_CHILD; }
 
 void TSmallOutilWindow::Setupwindow() {

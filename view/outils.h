@@ -248,6 +248,9 @@ class Ttool_drawing {
   // Tool 1 becomes current.
   virtual void activer_la_saisie_typographique();
   virtual void Attribuer_la_transparence(std::int32_t) {}
+  // The window the mouse wheel of the laser controls goes to: none here; the
+  // compact palette answers its laser button.
+  virtual TWinbase* Get_neon_button() { return nullptr; }
   // The drawing renderer: plain GDI, GDI+ or the own anti-aliased one,
   // stored as "Anti-Crenelage" of "Zizire N°15".
   virtual void Actu_l_indication_de_mode_Gdi_God(TEtat_Gdi_plus_alias genre);

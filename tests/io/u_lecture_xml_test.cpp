@@ -104,21 +104,21 @@ TEST_F(XmlLecture, TallTreesContinueInANewColumn) {
   EXPECT_LE(derniere->position.y, 15840);
 }
 
-// A file of tens of thousands of tags draws its first 10,000 nodes and says
+// A file of tens of thousands of tags draws its first 5,000 nodes and says
 // so; the tree keeps them all.
 TEST_F(XmlLecture, HugeTreesDrawABoundedNumberOfNodes) {
   std::string texte = "<?xml version=\"1.0\"?>";
-  for (int i = 0; i < 12000; ++i) texte += "<a/>";
+  for (int i = 0; i < 6000; ++i) texte += "<a/>";
   tcol_plan plan;
   TOptions_xml o;
   o.afficher_les_cases = false;
   std::vector<std::unique_ptr<t_data>> arbre;
   const TResultat_import r = Dessiner_l_arbre_xml(texte, plan, o, &arbre);
-  EXPECT_EQ(r.elements, 10000);
-  EXPECT_NE(r.message.find("10000 premiers nœuds"), std::string::npos) << r.message;
+  EXPECT_EQ(r.elements, 5000);
+  EXPECT_NE(r.message.find("5000 premiers nœuds"), std::string::npos) << r.message;
   std::int32_t items = 0;
   for (const auto& d : arbre) items += d->count_tout();
-  EXPECT_GE(items, 12001);
+  EXPECT_GE(items, 6001);
 }
 
 TEST_F(XmlLecture, CorpusFilesAreDrawn) {

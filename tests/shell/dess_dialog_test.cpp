@@ -28,6 +28,8 @@
 #include "shell/cadre_window.h"
 #include "shell_fixture.h"
 #include "view/disque_window.h"
+#include "view/outils.h"  // Ttool_drawing
+#include "dialogs/placement_commun.h"  // Fenetre_de_placement
 #include "view/options_palette.h"  // kPaires_laser
 
 namespace {
@@ -188,6 +190,38 @@ TEST_F(Dess, LaserPaletteBandsAndWidthMenu) {
   SendMessageA(p->hwindow, WM_MENUSELECT, 125, 0);
   EXPECT_EQ(f->bordure, 1417);
   EXPECT_EQ(_10mm_to_log_pouce(250), 1417);
+}
+
+// The wheel over the laser palette goes on to the tool owner's neon button
+// (the compact palette's laser button), and stays put without one.
+TEST_F(Dess, TheWheelOverTheLaserPaletteGoesToTheNeonButton) {
+  struct Neon : Twindow {
+    Neon() : Twindow(nullptr, "neon", 0, 0, 10, 10, false, false, nullptr, -1) {}
+    int molettes = 0;
+    void WMMOUSEWHEEL(TMessage&) override { ++molettes; }
+  };
+  struct Proprietaire : Ttool_drawing {
+    TWinbase* neon = nullptr;
+    TWinbase* Get_neon_button() override { return neon; }
+  };
+  TDisque_window* w = Fenetre_de_placement();
+  ASSERT_NE(w, nullptr);
+  auto* neon = new Neon;  // freed with its window
+  platform::run_until_idle();
+  auto proprietaire = std::make_unique<Proprietaire>();
+  proprietaire->neon = neon;
+  std::unique_ptr<Ttool_drawing> avant = std::move(w->window_outils);
+  w->window_outils = std::move(proprietaire);
+  auto* p = new tw_laser_surgissante(Disque_window, false);
+  platform::run_until_idle();
+  SendMessageA(p->hwindow, WM_MOUSEWHEEL, MAKEWPARAM(0, 120), 0);
+  EXPECT_EQ(neon->molettes, 1);
+  static_cast<Proprietaire*>(w->window_outils.get())->neon = nullptr;
+  SendMessageA(p->hwindow, WM_MOUSEWHEEL, MAKEWPARAM(0, 120), 0);
+  EXPECT_EQ(neon->molettes, 1);
+  w->window_outils = std::move(avant);
+  DestroyWindow(p->hwindow);
+  DestroyWindow(neon->hwindow);
 }
 
 TEST_F(Dess, PlusAndMoinsChangeTheLayoutAndStoreIt) {
