@@ -356,9 +356,11 @@ void TDialogue_trace_logiques::Drawitem(DRAWITEMSTRUCT& item) {
   else ecrire(14, RGB(0, 0, 0), 18, r.top + 4, std::string(24, ' ') + texte, true);
   SetBkMode(dc, TRANSPARENT);
   if (!heure.empty()) ecrire(20, RGB(0, 0, 255), 23, r.top, heure, false);
+  // Each kind is looked for on its own: a line naming two events (a program
+  // launched on a file called "Clôture...") carries both pictures.
   if (contient(ligne, "Lancement")) rozo_execute_arrow(dc, 2, r.top + 3);
-  else if (contient(ligne, "Initialisation")) rozo_initiate_bitmap(dc, 4, r.top + 2);
-  else if (contient(ligne, "Clôture")) rozo_close_bitmap(dc, 0, r.top + 2);
+  if (contient(ligne, "Initialisation")) rozo_initiate_bitmap(dc, 4, r.top + 2);
+  if (contient(ligne, "Clôture")) rozo_close_bitmap(dc, 0, r.top + 2);
   std::string fichier;
   TBitmap* b = nullptr;
   switch (Ampoule_de_la_ligne(ligne, fichier)) {

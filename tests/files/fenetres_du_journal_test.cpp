@@ -20,6 +20,8 @@
 #include "files/trace_logiques.h"
 #include "foundation/trace_log.h"
 #include "foundation/u_date.h"
+#include "model/file_names.h"  // T_Un_nom
+#include "pictures/drawsym.h"   // the kind pictures
 #include "foundation/uregedit.h"
 #include "framework/window_list.h"  // TListe_des_fenetres
 #include "platform/gdi/gdi.h"
@@ -319,6 +321,60 @@ TEST_F(Journal, DialogueJournalierDossierVideEtJours) {
                                               "Initialisation - 2024/3/7 -  - 09:00:00"}));
   EXPECT_EQ(vu["300"], "on");
   EXPECT_EQ(d.today_position, 66);  // 7 March of a leap year, marked in this year's diagram
+}
+
+// The kind pictures of a line are looked for one by one: a line naming two
+// events carries both, painted in the order launch, start, closing.
+TEST_F(Journal, ImagesDesGenresDUneLigne) {
+  struct Cas {
+    std::string ligne;
+    std::vector<void (*)(HDC, int, int)> images;
+  };
+  const Cas cas[] = {
+      {"Lancement - Krita - 10:00:00", {&rozo_execute_arrow}},
+      {"Initialisation - 2024/3/7 -  - 09:00:00", {&rozo_initiate_bitmap}},
+      {"Clôture -  - 10:30:00", {&rozo_close_bitmap}},
+      {"Lancement - Clôture des comptes - 10:00:00", {&rozo_execute_arrow, &rozo_close_bitmap}},
+  };
+  TDialogue_trace_logiques d(&owner_);
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.ligne);
+    // The markers stand in columns 0 to 14 of the item, left of its text.
+    auto peindre = [](auto&& dessiner) {
+      HDC dc = CreateCompatibleDC(nullptr);
+      HBITMAP b = CreateCompatibleBitmap(dc, 400, 24);
+      HGDIOBJ ancien = SelectObject(dc, b);
+      RECT r{0, 0, 400, 24};
+      FillRect(dc, &r, HBRUSH(GetStockObject(WHITE_BRUSH)));
+      dessiner(dc);
+      std::vector<COLORREF> px;
+      for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 15; ++x) px.push_back(GetPixel(dc, x, y));
+      SelectObject(dc, ancien);
+      DeleteObject(b);
+      DeleteDC(dc);
+      return px;
+    };
+    T_Un_nom nom(c.ligne);
+    const std::vector<COLORREF> vu = peindre([&](HDC dc) {
+      DRAWITEMSTRUCT item{};
+      item.CtlID = 101;
+      item.itemID = 0;
+      item.itemAction = ODA_DRAWENTIRE;
+      item.hDC = dc;
+      item.rcItem = RECT{0, 0, 400, 24};
+      item.itemData = ULONG_PTR(&nom);
+      d.Drawitem(item);
+    });
+    const std::vector<COLORREF> attendu = peindre([&](HDC dc) {
+      for (auto* image : c.images) {
+        if (image == &rozo_execute_arrow) image(dc, 2, 3);
+        if (image == &rozo_initiate_bitmap) image(dc, 4, 2);
+        if (image == &rozo_close_bitmap) image(dc, 0, 2);
+      }
+    });
+    EXPECT_EQ(vu, attendu);
+  }
 }
 
 TEST_F(Journal, DiagrammeEtAmpoules) {
