@@ -18,6 +18,7 @@
 #include "bitmap/forme_bitmap_effets.h"  // Dispatcher_les_colonnes
 #include "bitmap/pixels_rvb.h"          // R, G, B, rvb
 #include "foundation/hls_rvb.h"         // tcolorref_to_hls
+#include "framework/color_chooser.h"    // tw_color_surgissante
 #include "foundation/interpolation.h"   // IN_Between_longint_RGB, IN_Between_longint_HLS
 #include "foundation/pascal_math.h"     // pas_round
 #include "foundation/trec_pref.h"       // monocoeur
@@ -281,7 +282,10 @@ void TOutilWindowBitmap::Mouse_Down(TMessage& msg) {
       ReleaseDC(disque->hwindow, dc);
       if (p != CLR_INVALID) brosse_courante.lbColor = p & 0xFFFFFF;
     }
+    // The strip's colour code and swatch, and the colour window, show it.
     Invalidate();
+    if (une_fenetre_palette != nullptr && une_fenetre_palette->hwindow != nullptr)
+      InvalidateRect(une_fenetre_palette->hwindow, nullptr, FALSE);
     deja = false;
     return;
   }
