@@ -10,6 +10,18 @@
 //   BM_RsvgJpeg/N    `rsvg-convert` on the SVG `zizire -svg` wrote, to a PNG
 //                    of the size of the program's JPEG (skipped when
 //                    rsvg-convert is not installed)
+//   BM_JpegContreRsvg/N  the two above in turns, the order swapped every
+//                    round, so that both meet the same load: `rapport` is
+//                    the median of the rounds' `-jpg` ÷ rsvg-convert (the
+//                    goal is at most 0.8), `jpeg_ms` and `rsvg_ms` the
+//                    medians of each
+//   BM_Instructions/N    each of the two once under callgrind (when
+//                    valgrind is installed): `jpeg_instr` and `rsvg_instr`,
+//                    their instructions per shape, and `rapport`; the
+//                    instructions an extra shape costs are the difference
+//                    of two sizes over the difference of their shapes
+//                    (figures that do not move with the machine's load);
+//                    100,000 shapes only with ZIZIRE_BENCH_CALLGRIND_GRAND=1
 //
 // Counters: `par_forme_us` (wall time per shape), `pic_ko` (the child's
 // peak resident size, when GNU time is installed). The ratio the program is judged by is BM_Jpeg over
@@ -22,8 +34,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>  // getenv, strtod
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -86,7 +100,7 @@ struct Execution {
 // benchmark's own pages (a spawned child starts from its parent's memory),
 // so the peak is read from GNU time's report when it is installed, which
 // starts the program from its own small process; 0 when it is not.
-Execution executer(const std::vector<std::string>& programme) {
+Execution executer(const std::vector<std::string>& programme, const fs::path& erreurs = "/dev/null") {
   const fs::path time = "/usr/bin/time", rapport = dossier() / "pic.txt";
   std::vector<std::string> arguments;
   if (fs::exists(time)) arguments = {time.string(), "-f", "%M", "-o", rapport.string()};
@@ -97,7 +111,7 @@ Execution executer(const std::vector<std::string>& programme) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, erreurs.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   Execution e;
   const auto debut = std::chrono::steady_clock::now();
   pid_t pid = 0;
@@ -180,6 +194,109 @@ void BM_RsvgJpeg(benchmark::State& state) {
   }
 }
 
+// The programs of a pair at one size: `zizire -jpg` of the drawing, and
+// rsvg-convert of its SVG at the JPEG's size. False (and the benchmark
+// skipped) when a program or a file is missing.
+struct Paire {
+  std::vector<std::string> jpeg, rsvg;
+};
+
+bool paire(benchmark::State& state, int formes, Paire& p) {
+  const fs::path f = dessin(formes);
+  const fs::path rsvg = "/usr/bin/rsvg-convert";
+  if (!fs::exists(rsvg)) {
+    state.SkipWithError("rsvg-convert is not installed");
+    return false;
+  }
+  const fs::path svg = fs::path(f).replace_extension(".svg"), jpg = fs::path(f).replace_extension(".jpg");
+  if (!fs::exists(svg) && !executer({a_cote("zizire").string(), "-svg", f.string()}).reussie) {
+    state.SkipWithError("zizire -svg failed");
+    return false;
+  }
+  if (!fs::exists(jpg) && !executer({a_cote("zizire").string(), "-jpg", f.string()}).reussie) {
+    state.SkipWithError("zizire -jpg failed");
+    return false;
+  }
+  const auto [w, h] = taille_jpeg(jpg);
+  if (w <= 0 || h <= 0) {
+    state.SkipWithError("no JPEG size");
+    return false;
+  }
+  p.jpeg = {a_cote("zizire").string(), "-jpg", f.string()};
+  p.rsvg = {rsvg.string(), "-w", std::to_string(w), "-h", std::to_string(h), "-o", (dossier() / "rsvg.png").string(),
+            svg.string()};
+  return true;
+}
+
+double mediane(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const std::size_t m = v.size() / 2;
+  return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
+}
+
+void BM_JpegContreRsvg(benchmark::State& state) {
+  const int formes = int(state.range(0));
+  Paire p;
+  if (!paire(state, formes, p)) return;
+  std::vector<double> jpeg, rsvg, rapports;
+  for (auto _ : state) {
+    const bool rsvg_d_abord = jpeg.size() % 2 == 1;
+    Execution a, b;
+    if (rsvg_d_abord) b = executer(p.rsvg);
+    a = executer(p.jpeg);
+    if (!rsvg_d_abord) b = executer(p.rsvg);
+    if (!a.reussie || !b.reussie) return state.SkipWithError("a conversion failed");
+    state.SetIterationTime(a.secondes + b.secondes);
+    jpeg.push_back(a.secondes);
+    rsvg.push_back(b.secondes);
+    rapports.push_back(a.secondes / b.secondes);
+  }
+  state.counters["jpeg_ms"] = mediane(jpeg) * 1e3;
+  state.counters["rsvg_ms"] = mediane(rsvg) * 1e3;
+  state.counters["rapport"] = mediane(rapports);
+  state.counters["jpeg_par_forme_us"] = mediane(jpeg) * 1e6 / formes;
+}
+
+// The instructions callgrind counted of a program and the programs it
+// started or became (the conversion starts itself again with large heap
+// pages); 0 when it failed or printed no total.
+double instructions(const std::vector<std::string>& programme) {
+  const fs::path rapport = dossier() / "callgrind.txt";
+  std::vector<std::string> v = {"/usr/bin/valgrind", "--tool=callgrind", "--trace-children=yes",
+                                "--callgrind-out-file=/dev/null"};
+  v.insert(v.end(), programme.begin(), programme.end());
+  if (!executer(v, rapport).reussie) return 0;
+  std::ifstream in(rapport);
+  double total = 0;
+  for (std::string ligne; std::getline(in, ligne);) {
+    const std::size_t at = ligne.find("Collected : ");
+    if (at != std::string::npos) total += std::strtod(ligne.c_str() + at + 12, nullptr);
+  }
+  return total;
+}
+
+void BM_Instructions(benchmark::State& state) {
+  const int formes = int(state.range(0));
+  if (!fs::exists("/usr/bin/valgrind")) return state.SkipWithError("valgrind is not installed");
+  // 100,000 shapes under callgrind take the better part of an hour.
+  if (formes > 10000 && std::getenv("ZIZIRE_BENCH_CALLGRIND_GRAND") == nullptr)
+    return state.SkipWithError("set ZIZIRE_BENCH_CALLGRIND_GRAND=1 to count 100,000 shapes");
+  Paire p;
+  if (!paire(state, formes, p)) return;
+  for (auto _ : state) {
+    const auto debut = std::chrono::steady_clock::now();
+    const double j = instructions(p.jpeg), r = instructions(p.rsvg);
+    if (j <= 0 || r <= 0) return state.SkipWithError("callgrind gave no count");
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count());
+    state.counters["jpeg_instr"] = j;
+    state.counters["rsvg_instr"] = r;
+    state.counters["jpeg_instr_par_forme"] = j / formes;
+    state.counters["rsvg_instr_par_forme"] = r / formes;
+    state.counters["rapport"] = j / r;
+  }
+}
+
 void tailles(benchmark::internal::Benchmark* b) {
   b->Arg(1000)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 }
@@ -189,3 +306,8 @@ void tailles(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_Svg)->Apply(tailles);
 BENCHMARK(BM_Jpeg)->Apply(tailles);
 BENCHMARK(BM_RsvgJpeg)->Apply(tailles);
+BENCHMARK(BM_JpegContreRsvg)
+    ->Arg(1000)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+// 100,000 shapes under callgrind take the better part of an hour: asked by name only.
+BENCHMARK(BM_Instructions)
+    ->Arg(1000)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);

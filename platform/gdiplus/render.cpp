@@ -437,17 +437,12 @@ class Canvas {
     switch (mode_) {
       case Mode::kept_surface:
         // The padding byte of RGB24 pixels is left as cairo wrote it; surfaces keep it 0.
-        // Two pixels a step: the loop is a pass over every pixel each call draws.
+        // The loop is a pass over every pixel each call draws: a plain
+        // loop of words, which the compiler does several pixels a step.
         for (int y = area_.top; y < area_.bottom; ++y) {
-          std::uint32_t* row = surface_->row32(y);
-          int x = area_.left;
-          for (; x + 1 < area_.right; x += 2) {
-            std::uint64_t two;
-            std::memcpy(&two, row + x, sizeof two);
-            two &= 0x00FFFFFF00FFFFFFull;
-            std::memcpy(row + x, &two, sizeof two);
-          }
-          if (x < area_.right) row[x] &= 0x00FFFFFF;
+          std::uint32_t* __restrict row = surface_->row32(y) + area_.left;
+          const int n = area_.right - area_.left;
+          for (int x = 0; x < n; ++x) row[x] &= 0x00FFFFFFu;
         }
         break;
       case Mode::kept_copy: grow_copy_dirty(); break;

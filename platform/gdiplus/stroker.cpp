@@ -461,9 +461,30 @@ class Stroker {
     bool at_end = false;    // ends where the figure ends
   };
 
-  void dashed(std::vector<Pt> p, bool closed, const std::vector<double>& pattern_units) {
+  // The dashes of a figure, kept by the thread with their points' memory: a
+  // dotted outline has a dash every width or two, and each dash allocated
+  // its lists anew.
+  struct Dashes {
+    std::vector<Dash> list;
+    std::size_t n = 0;
+    Dash& add() {
+      if (n == list.size()) list.emplace_back();
+      Dash& d = list[n++];
+      d.pts.clear();
+      d.at_start = d.at_end = false;
+      return d;
+    }
+  };
+  static Dashes& thread_dashes() {
+    thread_local Dashes d;
+    return d;
+  }
+
+  // `p` is the thread's figure, worked on in place.
+  void dashed(std::vector<Pt>& p, bool closed, const std::vector<double>& pattern_units) {
     if (closed) p.push_back(p.front());
-    std::vector<double> pat;
+    thread_local std::vector<double> pat;
+    pat.clear();
     double total = 0;
     for (double u : pattern_units) {
       pat.push_back(u * 2 * h_);
@@ -491,11 +512,15 @@ class Stroker {
     double remain = pat[idx] - phase;
     bool on = idx % 2 == 0;
 
-    std::vector<Dash> dashes;
-    Dash cur;
+    Dashes& dashes = thread_dashes();
+    dashes.n = 0;
+    // The dash being made, when on; its point from where the last one ended
+    // otherwise (a gap's start, which the next dash does not keep).
+    Dash* cur = nullptr;
     if (on) {
-      cur.pts.push_back(p[0]);
-      cur.at_start = true;
+      cur = &dashes.add();
+      cur->pts.push_back(p[0]);
+      cur->at_start = true;
     }
     for (std::size_t i = 0; i + 1 < p.size(); ++i) {
       const Pt a = p[i], b = p[i + 1];
@@ -505,35 +530,35 @@ class Stroker {
         pos += remain;
         const Pt q = add(a, mul(sub(b, a), pos / len));
         if (on) {
-          cur.pts.push_back(q);
-          dashes.push_back(std::move(cur));
-          cur = Dash{};
+          cur->pts.push_back(q);
+          cur = nullptr;
         } else {
-          cur.pts.assign(1, q);
+          cur = &dashes.add();
+          cur->pts.push_back(q);
         }
         on = !on;
         idx = (idx + 1) % pat.size();
         remain = pat[idx];
       }
       remain -= len - pos;
-      if (on) cur.pts.push_back(b);
+      if (on) cur->pts.push_back(b);
     }
-    if (on && !cur.pts.empty()) {
-      cur.at_end = true;
-      dashes.push_back(std::move(cur));
-    }
+    if (on && cur != nullptr) cur->at_end = true;
+    std::vector<Dash>& list = dashes.list;
+    std::size_t count = dashes.n;
     // Around a closed figure the dash through the starting point is one dash.
-    if (closed && dashes.size() > 1 && dashes.front().at_start && dashes.back().at_end) {
-      Dash merged = std::move(dashes.back());
-      dashes.pop_back();
-      merged.pts.insert(merged.pts.end(), dashes.front().pts.begin() + 1, dashes.front().pts.end());
-      merged.at_end = false;
-      merged.at_start = false;
-      dashes.front() = std::move(merged);
+    if (closed && count > 1 && list[0].at_start && list[count - 1].at_end) {
+      Dash& last = list[count - 1];
+      last.pts.insert(last.pts.end(), list[0].pts.begin() + 1, list[0].pts.end());
+      std::swap(list[0].pts, last.pts);
+      list[0].at_start = list[0].at_end = false;
+      --count;
     }
     const LineCap dash_cap = cap_of(pen_.dash_cap);
-    for (Dash& d : dashes) {
-      std::vector<Pt> q;
+    thread_local std::vector<Pt> q;
+    for (std::size_t k = 0; k < count; ++k) {
+      const Dash& d = list[k];
+      q.clear();
       for (Pt x : d.pts)
         if (q.empty() || length(sub(x, q.back())) > 1e-9) q.push_back(x);
       const bool start_is_dash = !(d.at_start && !closed), end_is_dash = !(d.at_end && !closed);
@@ -544,19 +569,26 @@ class Stroker {
       const double cut_start = (start_is_dash && dash_cap != LineCapFlat) ? h_ : 0;
       const double cut_end = (end_is_dash && dash_cap != LineCapFlat) ? h_ : 0;
       double len = 0;
-      for (std::size_t k = 0; k + 1 < q.size(); ++k) len += length(sub(q[k + 1], q[k]));
+      for (std::size_t j = 0; j + 1 < q.size(); ++j) len += length(sub(q[j + 1], q[j]));
       if (q.size() < 2 || len <= cut_start + cut_end) {
         // Too short for its caps: both caps meet at the dash's middle.
         Pt mid = q.front(), dir{1, 0};
         double at = std::max(0.0, (len - cut_start - cut_end) / 2 + cut_start);
-        for (std::size_t k = 0; k + 1 < q.size(); ++k) {
-          const double l = length(sub(q[k + 1], q[k]));
-          dir = unit(sub(q[k + 1], q[k]));
-          if (at <= l || k + 2 == q.size()) {
-            mid = add(q[k], mul(dir, std::min(at, l)));
+        for (std::size_t j = 0; j + 1 < q.size(); ++j) {
+          const double l = length(sub(q[j + 1], q[j]));
+          dir = unit(sub(q[j + 1], q[j]));
+          if (at <= l || j + 2 == q.size()) {
+            mid = add(q[j], mul(dir, std::min(at, l)));
             break;
           }
           at -= l;
+        }
+        // Two round caps there are the same disc twice (each cap is the
+        // whole disc): one inks the same pixels with half the edges. A
+        // dotted line is all such dots.
+        if (start == LineCapRound && end == LineCapRound) {
+          disc(mid, h_);
+          continue;
         }
         cap(mid, mul(dir, -1), start);
         cap(mid, dir, end);
@@ -565,6 +597,11 @@ class Stroker {
       trim(q, cut_start, cut_end);
       open_polyline(q, start, end);
     }
+    // A large figure's lists give their memory back.
+    constexpr std::size_t kLarge = std::size_t(1) << 16;
+    if (q.capacity() > kLarge) std::vector<Pt>().swap(q);
+    for (std::size_t k = 0; k < dashes.n; ++k)
+      if (list[k].pts.capacity() > kLarge) std::vector<Pt>().swap(list[k].pts);
   }
 
   // Shortens a polyline by `a` at its start and `b` at its end (a + b < length).
