@@ -12,6 +12,7 @@
 #include <cmath>      // cos, sin, M_PI
 #include <initializer_list>
 
+#include "foundation/entier_borne.h"  // borne32
 #include "model/transferts_effets.h"  // Trec_transfert_rayon, Trec_transfert_projection
 #include "foundation/pascal_math.h"     // pas_round
 #include "foundation/relation.h"        // log_pouce_to_10mm, _10mm_to_log_pouce
@@ -30,17 +31,19 @@ LongBool vrai(bool b) { return b ? -1 : 0; }
 std::int32_t arrondi(long double x) { return std::int32_t(pas_round(x)); }
 
 // r := union of r and r shifted by (dx, -dy), normalised.
+// Bounded: a frame read from a damaged file may sit at the end of the range.
 void unir_decale(TRect& r, std::int32_t dx, std::int32_t dy) {
-  const TRect s{r.left + dx, r.top - dy, r.right + dx, r.bottom - dy};
+  const TRect s{borne32(std::int64_t(r.left) + dx), borne32(std::int64_t(r.top) - dy),
+                borne32(std::int64_t(r.right) + dx), borne32(std::int64_t(r.bottom) - dy)};
   r = TRect{std::min(r.left, s.left), std::min(r.top, s.top), std::max(r.right, s.right),
             std::max(r.bottom, s.bottom)};
 }
 
 void gonfler(TRect& r, std::int32_t d) {
-  r.left -= d;
-  r.top -= d;
-  r.right += d;
-  r.bottom += d;
+  r.left = borne32(std::int64_t(r.left) - d);
+  r.top = borne32(std::int64_t(r.top) - d);
+  r.right = borne32(std::int64_t(r.right) + d);
+  r.bottom = borne32(std::int64_t(r.bottom) + d);
 }
 
 struct Arret {
