@@ -19,20 +19,12 @@
 #include "support/checks.h"    // REQUIRE_TOOL
 #include "support/corpus.h"
 #include "support/temp_folder.h"
+#include "io/masques_encre.h"  // Masque, amincir
 
 namespace {
 
+using namespace test_support::encre;
 using HpglLecture = document::DocumentTest;
-
-// An ink mask: true where something is drawn.
-struct Masque {
-  int l = 0, h = 0;
-  std::vector<char> encre;
-  bool at(int x, int y) const { return x >= 0 && y >= 0 && x < l && y < h && encre[std::size_t(y) * l + x]; }
-  void set(int x, int y) {
-    if (x >= 0 && y >= 0 && x < l && y < h) encre[std::size_t(y) * l + x] = 1;
-  }
-};
 
 // A raw PBM ("P4") as hp2xx writes it.
 Masque lire_pbm(const std::string& octets) {
@@ -63,37 +55,6 @@ Masque lire_pbm(const std::string& octets) {
       const std::size_t k = i + std::size_t(y) * rangee + x / 8;
       if (k < octets.size() && (static_cast<unsigned char>(octets[k]) >> (7 - x % 8)) & 1) m.set(x, y);
     }
-  return m;
-}
-
-// hp2xx widens its pen with the picture's scale: its lines are brought
-// back to one pixel (Zhang-Suen thinning) before the comparison.
-Masque amincir(Masque m) {
-  bool change = true;
-  while (change) {
-    change = false;
-    for (int passe = 0; passe < 2; ++passe) {
-      std::vector<std::size_t> effacer;
-      for (int y = 0; y < m.h; ++y)
-        for (int x = 0; x < m.l; ++x) {
-          if (!m.at(x, y)) continue;
-          const bool p[8] = {m.at(x, y - 1), m.at(x + 1, y - 1), m.at(x + 1, y), m.at(x + 1, y + 1),
-                             m.at(x, y + 1), m.at(x - 1, y + 1), m.at(x - 1, y), m.at(x - 1, y - 1)};
-          int b = 0, a = 0;
-          for (int k = 0; k < 8; ++k) {
-            b += p[k];
-            a += !p[k] && p[(k + 1) % 8];
-          }
-          if (b < 2 || b > 6 || a != 1) continue;
-          if (passe == 0 ? (p[0] && p[2] && p[4]) || (p[2] && p[4] && p[6])
-                         : (p[0] && p[2] && p[6]) || (p[0] && p[4] && p[6]))
-            continue;
-          effacer.push_back(std::size_t(y) * m.l + x);
-        }
-      for (const std::size_t i : effacer) m.encre[i] = 0;
-      change = change || !effacer.empty();
-    }
-  }
   return m;
 }
 
@@ -234,6 +195,8 @@ TEST_F(HpglLecture, CorpusFilesDrawAsHp2xxDrawsThem) {
                                    &sortie),
               0)
         << sortie;
+    // hp2xx widens its pen with the picture's scale: its lines are brought
+    // back to one pixel before the comparison.
     const Masque reference = amincir(lire_pbm(test_support::lire(pbm)));
     ASSERT_GT(reference.l, 0) << k.fichier;
     TCalque c("a");
