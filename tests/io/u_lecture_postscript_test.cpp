@@ -391,4 +391,25 @@ TEST_F(PsLecture, OwnExportReadsBackToTheSamePoints) {
   EXPECT_EQ(decrire(c->at(0)), decrire(f));
 }
 
+// A file that only paints a raster picture (an image after a white
+// background, ImageMagick's EPS of a picture) is refused, saying so.
+TEST_F(PsLecture, RasterOnlyFilesAreRefusedNamingTheImage) {
+  for (const char* nom : {"raster_background_colorimage.eps", "imagemagick_eps2_raster.eps"}) {
+    std::string t;
+    ASSERT_TRUE(Lire_le_fichier_entier(std::string(ZIZIRE_TEST_DATA) + "/io/ps/" + nom, t)) << nom;
+    tcol_plan plan;
+    const TResultat_postscript r = Lire_un_postscript(t, plan, *plan.calque(0), [](const TRect&) { return false; });
+    EXPECT_FALSE(r.lu) << nom;
+    EXPECT_EQ(plan.calque(0)->count(), 0) << nom;
+    EXPECT_NE(r.message.find("ne peint qu'une image pixelisée"), std::string::npos) << nom << ": " << r.message;
+  }
+  // Procedures that draw without any image keep their own reason.
+  tcol_plan plan;
+  const TResultat_postscript r =
+      Lire_un_postscript("%!PS\n/M {moveto} def\n/L {lineto} def\n0 0 M 10 10 L stroke\n", plan, *plan.calque(0),
+                         [](const TRect&) { return false; });
+  EXPECT_FALSE(r.lu);
+  EXPECT_NE(r.message.find("procédures"), std::string::npos) << r.message;
+}
+
 }  // namespace
