@@ -209,6 +209,44 @@ TEST_F(HpglLecture, CorpusFilesDrawAsHp2xxDrawsThem) {
   }
 }
 
+// Arcs through three points (AT absolute, RT relative) lie on the circle
+// through their points, the way the middle point gives; three points in a
+// line give a line. Checked against the circles themselves: hp2xx draws
+// this file's two AT halves as one half circle of another size.
+TEST_F(HpglLecture, ArcsThroughThreePoints) {
+  TCalque c("a");
+  const TResultat_import r = lecture_hpgl(std::string(ZIZIRE_TEST_DATA) + "/io/hpgl/at_arcs.hpgl", c);
+  ASSERT_TRUE(r.lu) << r.message;
+  ASSERT_EQ(c.count(), 4);
+  // Plotter y upward, turned over about the highest point (y 2500).
+  struct Cercle {
+    double cx, cy, r, y_min, y_max;
+  } cercles[] = {{2000, 1500, 1000, 500, 2500}, {6500, 1500, 500, 1000, 2000}};
+  for (int k = 0; k < 2; ++k) {
+    auto* f = dynamic_cast<Tforme_dessin*>(c.at(k == 0 ? 0 : 2));
+    ASSERT_NE(f, nullptr);
+    const Cercle& e = cercles[k];
+    double y0 = 1e9, y1 = -1e9;
+    ASSERT_GT(f->elements->count(), 20) << k;
+    for (std::int32_t i = 0; i < f->elements->count(); ++i) {
+      const TestNode* n = f->elements->noeud(i);
+      const double x = f->x + n->x, y = f->y + n->y;
+      EXPECT_NEAR(std::hypot(x - e.cx, y - e.cy), e.r, 3) << k << " " << i;
+      y0 = std::min(y0, y), y1 = std::max(y1, y);
+    }
+    EXPECT_NEAR(y0, e.y_min, 3) << k;
+    EXPECT_NEAR(y1, e.y_max, 3) << k;
+  }
+  // The cap of the second run bulges upward between its sides: its top,
+  // (4500, 2500), is the highest point of the file.
+  auto* cap = dynamic_cast<Tforme_dessin*>(c.at(1));
+  double haut = 1e9;
+  for (std::int32_t i = 0; i < cap->elements->count(); ++i) haut = std::min(haut, double(cap->y + cap->elements->noeud(i)->y));
+  EXPECT_NEAR(haut, 0, 3);
+  auto* droite = dynamic_cast<Tforme_dessin*>(c.at(3));
+  EXPECT_EQ(droite->elements->count(), 2);
+}
+
 // A file of labels only draws nothing the reader reads: refused, saying so.
 TEST_F(HpglLecture, AFileOfNothingDrawnIsRefusedWithItsReason) {
   test_support::TempFolder dossier;
