@@ -3,7 +3,9 @@
 #include "bitmap/gps_8825h.h"
 #include "foundation/echappements.h"  // echapper_xml
 
+#include <cctype>   // isdigit
 #include <cmath>
+#include <charconv>  // from_chars
 #include <numbers>  // std::numbers::pi
 
 #include "bitmap/exif.h"
@@ -23,16 +25,30 @@ constexpr const char* kRefNom = "Paris Notre Dame";
 std::string sep() { return kExifSeparateur; }
 
 // Three rationals (degrees, minutes, seconds) at the entry's offset: the text
-// "048°51'12,28\"" and the value in degrees.
-bool LatLon(TEX& ex, const TTag& tag, std::string& text, double& value) {
-  const std::uint64_t kept = ex.position();
+// "048°51'12,28\"" and the value in degrees. Some writers store the
+// position as text instead ("48.853411", "48,51,12.28", "48 51 12.28"):
+// its numbers are the degrees, minutes and seconds.
+bool LatLon(TEX& ex, const TTag& tag, const std::string& valeur, std::string& text, double& value) {
   double part[3] = {0, 0, 0};
-  ex.seek(tag.OffSet);
-  for (double& p : part) {
-    const std::uint32_t num = ex.read_u32(), den = ex.read_u32();
-    p = num == 0 || den == 0 ? 0 : double(num) / double(den);
+  if (tag.TagType == 2) {
+    std::size_t k = 0, i = 0;
+    while (k < 3 && i < valeur.size()) {
+      while (i < valeur.size() && !std::isdigit(static_cast<unsigned char>(valeur[i])) && valeur[i] != '.') ++i;
+      std::size_t j = i;
+      while (j < valeur.size() && (std::isdigit(static_cast<unsigned char>(valeur[j])) || valeur[j] == '.')) ++j;
+      // Read whatever the process's locale (a decimal point always).
+      if (j > i) std::from_chars(valeur.data() + i, valeur.data() + j, part[k++]);
+      i = j;
+    }
+  } else {
+    const std::uint64_t kept = ex.position();
+    ex.seek(tag.OffSet);
+    for (double& p : part) {
+      const std::uint32_t num = ex.read_u32(), den = ex.read_u32();
+      p = num == 0 || den == 0 ? 0 : double(num) / double(den);
+    }
+    ex.seek(kept);
   }
-  ex.seek(kept);
   std::string deg = FloatToStrF(part[0], ffFixed, 15, 0);
   while (deg.size() < 3) deg = "0" + deg;
   text = deg + "°" + FloatToStrF(part[1], ffFixed, 15, 0) + "'" + FloatToStrF(part[2], ffFixed, 15, 2) + "\"";
@@ -79,9 +95,9 @@ void TagGPS(TEX& ex) {
           break;
         }
         case 1: ref_lat = texte; a_ref_lat = true; break;
-        case 2: LatLon(ex, tag, coord_lat, ex.Flatitude); break;
+        case 2: LatLon(ex, tag, value, coord_lat, ex.Flatitude); break;
         case 3: ref_lon = texte; a_ref_lon = true; break;
-        case 4: LatLon(ex, tag, coord_lon, ex.Flongitude); break;
+        case 4: LatLon(ex, tag, value, coord_lon, ex.Flongitude); break;
         case 5: put(14, "altitude de référence", !value.empty() && value[0] == 0 ? "Sea level" : "Sea level reference"); break;
         case 6: put(15, "Sea level reference (m): ", texte); break;
         case 7: {
@@ -117,9 +133,9 @@ void TagGPS(TEX& ex) {
         case 17: put(17, "direction de l'image capturée", texte + "°"); break;
         case 18: put(2, "système géodésique", texte); break;
         case 19: ref_dlat = texte; a_ref_dlat = true; break;
-        case 20: LatLon(ex, tag, coord_dlat, d); break;
+        case 20: LatLon(ex, tag, value, coord_dlat, d); break;
         case 21: ref_dlon = texte; a_ref_dlon = true; break;
-        case 22: LatLon(ex, tag, coord_dlon, d); break;
+        case 22: LatLon(ex, tag, value, coord_dlon, d); break;
         case 27: methode = texte; break;
         case 29: put(30, "Date GPS TUC", texte); break;
         default: ex.OrphanTag("GPS", tag); break;

@@ -27,6 +27,35 @@ const char* compressed_message(Kind k) {
   }
 }
 
+// The name of a TIFF compression, as its tag gives it.
+std::string nom_de_compression(std::int64_t c) {
+  switch (c) {
+    case 2: return "CCITT RLE";
+    case 3: return "CCITT groupe 3";
+    case 4: return "CCITT groupe 4";
+    case 5: return "LZW";
+    case 6: return "JPEG ancien style";
+    case 7: return "JPEG";
+    case 8:
+    case 32946: return "Deflate";
+    case 32773: return "PackBits";
+    case 34676: return "SGI LogL";
+    case 34677: return "SGI LogLuv";
+    case 34712: return "JPEG 2000";
+    case 34887: return "LERC";
+    case 34925: return "LZMA";
+    case 50000: return "Zstandard";
+    case 50001: return "WebP";
+    default: return "n° " + std::to_string(c);
+  }
+}
+
+// What follows the kind of a compressed image refused.
+std::string suite_du_refus(std::int64_t compression) {
+  return "\r\n\r\nCompression " + nom_de_compression(compression) +
+         " : ce type d'image n'est pas lu par le programme : il reste à programmer.";
+}
+
 class DirectoryReader {
  public:
   DirectoryReader(const TFileTiff& file, const TGraphicTiff& g, TBitmap* bitmap, std::vector<TiffMessage>& messages)
@@ -41,9 +70,7 @@ class DirectoryReader {
     if (h == nullptr) return fail("Error reading tag Image Height");
     const TTagTiff* c = g_.QueryGraphicByTag(tiff_tag::Compression);
     if (c == nullptr) return fail("Error reading tag Compression");
-    if (c->Value != 1)
-      return fail(std::string(compressed_message(kind)) +
-                  "\r\n\r\nCe type d'image n'est pas lu par le programme : il reste à programmer.");
+    if (c->Value != 1) return fail(std::string(compressed_message(kind)) + suite_du_refus(c->Value));
     width_ = w->Value;
     height_ = h->Value;
     if (width_ <= 0 || height_ <= 0 || width_ > 1 << 20 || height_ > 1 << 20) return fail("Error reading image data");
@@ -274,6 +301,15 @@ void Lire_le_fichier_tiff(const std::string& file_name, TBitmap* bitmap, bool& f
   for (std::int32_t i = 0; i < file.GetGraphicCount(); ++i) {
     const TGraphicTiff* g = file.GetGraphicTiff(i);
     const TTagTiff* ph = g->QueryGraphicByTag(tiff_tag::Photometric);
+    // A compressed image of colours the reader has no kind for (JPEG's
+    // YCbCr, LogLuv's CIE values) is refused by its compression, which
+    // is what cannot be read first.
+    const TTagTiff* compression = g->QueryGraphicByTag(tiff_tag::Compression);
+    if (compression != nullptr && compression->Value != 1 && (ph == nullptr || ph->Value < 0 || ph->Value > 3)) {
+      failed = true;
+      messages.push_back({"Cant read compressed image" + suite_du_refus(compression->Value), false});
+      return;
+    }
     if (ph == nullptr || ph->Value < 0 || ph->Value > 3) {
       failed = true;
       messages.push_back({"Erreur de lecture des marqueurs Photométrique", true});

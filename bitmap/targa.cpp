@@ -16,6 +16,13 @@
 
 namespace {
 
+// A 5-bit channel widened to 8 bits by repeating its high bits: 0 stays 0
+// and 31 becomes 255, evenly between.
+std::uint8_t cinq_bits_en_huit(int v) {
+  v &= 31;
+  return std::uint8_t(v << 3 | v >> 2);
+}
+
 struct TgaHeader {
   std::uint8_t id_length = 0, colour_map_type = 0, image_type = 0;
   std::uint16_t map_origin = 0, map_length = 0;
@@ -131,7 +138,7 @@ bool Lire_le_fichier_tga(const std::string& file_name, TBitmap* bitmap, std::str
   }
   src.skip(h.id_length);
 
-  // Palette, 6 bits per channel.
+  // Palette, 8 bits per channel.
   std::array<std::array<std::uint8_t, 3>, 256> pal{};  // r, g, b
   if (h.colour_map_type != 0) {
     const int entry_bytes = (h.map_depth + 7) / 8;
@@ -139,14 +146,14 @@ bool Lire_le_fichier_tga(const std::string& file_name, TBitmap* bitmap, std::str
       std::uint8_t r = 0, g = 0, b = 0;
       if (h.map_depth == 15 || h.map_depth == 16) {
         const std::uint16_t v = src.word();
-        r = std::uint8_t(((v >> 10) & 31) * 2);
-        g = std::uint8_t(((v >> 5) & 31) * 2);
-        b = std::uint8_t((v & 31) * 2);
+        r = cinq_bits_en_huit(v >> 10);
+        g = cinq_bits_en_huit(v >> 5);
+        b = cinq_bits_en_huit(v);
       } else if (h.map_depth == 24 || h.map_depth == 32) {
         // Entries of 32 bits carry an opacity after blue, green, red.
-        b = src.byte() >> 2;
-        g = src.byte() >> 2;
-        r = src.byte() >> 2;
+        b = src.byte();
+        g = src.byte();
+        r = src.byte();
         if (h.map_depth == 32) src.skip(1);
       } else {
         // Entries of another size are passed over so that the pixels that
@@ -161,7 +168,7 @@ bool Lire_le_fichier_tga(const std::string& file_name, TBitmap* bitmap, std::str
   const bool grey_palette = (depth == 8 && h.colour_map_type == 0) || (grey && depth == 16);
   if (grey_palette)
     for (int i = 0; i < 256; ++i) {
-      const auto v = std::uint8_t(i * 63 / 255);
+      const auto v = std::uint8_t(i);
       pal[std::size_t(i)] = {v, v, v};
     }
 
@@ -186,7 +193,7 @@ bool Lire_le_fichier_tga(const std::string& file_name, TBitmap* bitmap, std::str
       bitmap->SetSize(w, hgt);
       std::vector<COLORREF> table(256);
       for (int i = 0; i < 256; ++i)
-        table[std::size_t(i)] = RGB(pal[std::size_t(i)][0] * 4, pal[std::size_t(i)][1] * 4, pal[std::size_t(i)][2] * 4);
+        table[std::size_t(i)] = RGB(pal[std::size_t(i)][0], pal[std::size_t(i)][1], pal[std::size_t(i)][2]);
       bitmap->SetColorTable(table);
     } else {
       bitmap->SetPixelFormat(pf24bit);
@@ -227,9 +234,9 @@ bool Lire_le_fichier_tga(const std::string& file_name, TBitmap* bitmap, std::str
         out[x] = p[0];
       } else if (depth == 16) {
         const int v = p[0] | p[1] << 8;
-        out[3 * x] = std::uint8_t((v & 31) * 8);
-        out[3 * x + 1] = std::uint8_t(((v >> 5) & 31) * 8);
-        out[3 * x + 2] = std::uint8_t(((v >> 10) & 31) * 8);
+        out[3 * x] = cinq_bits_en_huit(v);
+        out[3 * x + 1] = cinq_bits_en_huit(v >> 5);
+        out[3 * x + 2] = cinq_bits_en_huit(v >> 10);
       } else {
         out[3 * x] = p[0];
         out[3 * x + 1] = p[1];
@@ -253,8 +260,6 @@ void LoadFromFileX(const std::string& file_name, TBitmap* bitmap) {
 namespace {
 
 constexpr char kIdentification[] = "Raster export module produced this TGA image.";
-
-std::uint8_t from_six_bits(std::uint8_t v) { return std::uint8_t((v >> 2) * 255 / 63); }
 
 }  // namespace
 
@@ -307,9 +312,9 @@ void SaveToFileX(const std::string& file_name, TBitmap* bitmap, std::int32_t kin
   if (mapped)
     for (int i = 0; i < 256; ++i) {
       const COLORREF c = table_entry(i);
-      put(from_six_bits(GetBValue(c)));
-      put(from_six_bits(GetGValue(c)));
-      put(from_six_bits(GetRValue(c)));
+      put(GetBValue(c));
+      put(GetGValue(c));
+      put(GetRValue(c));
     }
   for (int y = 0; y < h; ++y) {
     const auto* line = static_cast<const std::uint8_t*>(src->ScanLine(y));
@@ -329,9 +334,9 @@ void SaveToFileX(const std::string& file_name, TBitmap* bitmap, std::int32_t kin
         put(v);
       } else {
         const COLORREF c = table_entry(index_at(line, x));
-        put(from_six_bits(GetBValue(c)));
-        put(from_six_bits(GetGValue(c)));
-        put(from_six_bits(GetRValue(c)));
+        put(GetBValue(c));
+        put(GetGValue(c));
+        put(GetRValue(c));
       }
     }
   }

@@ -3,10 +3,9 @@
 //
 // Reading takes colour-mapped, true-colour and grey images, uncompressed or
 // run-length encoded (types 1, 2, 3, 9, 10, 11), of 1, 8, 16, 24 or 32 bits
-// per pixel (15 read as 16). Palettes keep 6 bits per channel and reach the bitmap
-// multiplied by 4: full intensity reads as 252. Grey images without a colour
-// map get the grey palette i * 63 / 255 (white 252 too). 16-bit colour
-// pixels are 5-5-5 (each channel * 8); 16-bit grey pixels are a level and an
+// per pixel (15 read as 16). Palettes and grey keep their 8 bits; 16-bit
+// colour pixels are 5-5-5, each channel widened by repeating its high bits
+// (v << 3 | v >> 2: 31 reads 255); 16-bit grey pixels are a level and an
 // opacity, of which the level is kept. The fourth byte of 32-bit pixels
 // (opacity) is dropped. Run-length packets may run over a row's end into
 // the next row.
@@ -29,8 +28,7 @@ bool Lire_le_fichier_tga(const std::string& file_name, TBitmap* bitmap, std::str
 // Writes the bitmap as a TGA file. kind 2: uncompressed 24-bit true colour,
 // rows top to bottom (what every caller writes); kind 1: 8-bit colour-mapped
 // with a 256-entry palette (a true-colour bitmap is reduced to 8 bits on a
-// copy first). Palette colours are written from their 6 high
-// bits (v >> 2) * 255 / 63, so a palette read by LoadFromFileX comes back at
-// full intensity. Bitmaps of other formats than 1, 4, 8 and 24 bits are
+// copy first). Palette colours are written as they are. Bitmaps of other
+// formats than 1, 4, 8 and 24 bits are
 // converted on a copy first. The file cannot be created: EFCreateError.
 void SaveToFileX(const std::string& file_name, TBitmap* bitmap, std::int32_t kind);

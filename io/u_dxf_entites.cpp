@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>  // strncpy
 #include <numbers>  // std::numbers::pi
+#include <string>
+#include <vector>
 
 #include "foundation/pascal_math.h"  // pas_round
 #include "io/u_lecture.h"  // Twips_bornes
@@ -111,6 +113,15 @@ bool ne_pas_inserer_les_chaines_dxf = false;
 
 void TString_coordonner::Insert_on_the_right_layer(TCalque& calque, double Y, TGroupe_DxF*, const std::string& nom) {
   if (ne_pas_inserer_les_chaines_dxf) return;
+  // An MTEXT of several lines gives a text line for each, one under the
+  // other.
+  std::vector<std::string> lignes;
+  for (std::size_t debut = 0;;) {
+    const std::size_t fin = mon_texte.find('\n', debut);
+    lignes.push_back(mon_texte.substr(debut, fin == std::string::npos ? std::string::npos : fin - debut));
+    if (fin == std::string::npos) break;
+    debut = fin + 1;
+  }
   // The height of the text in an "arial" of its size, in twips.
   SIZE s{0, 0};
   if (HDC dc = CreateCompatibleDC(nullptr)) {
@@ -120,29 +131,37 @@ void TString_coordonner::Insert_on_the_right_layer(TCalque& calque, double Y, TG
     std::strncpy(lf.lfFaceName, "arial", sizeof lf.lfFaceName - 1);
     if (HFONT f = CreateFontIndirectA(&lf)) {
       HGDIOBJ avant = SelectObject(dc, f);
-      GetTextExtentPoint32A(dc, mon_texte.c_str(), int(mon_texte.size()), &s);
+      GetTextExtentPoint32A(dc, lignes.front().c_str(), int(lignes.front().size()), &s);
       SelectObject(dc, avant);
       DeleteObject(f);
     }
     DeleteDC(dc);
   }
   auto entier = [](double v) { return Twips_bornes(v); };
-  calque.ds_forme_ligne = nullptr;
-  if (alpha != 0 || beta != 0) {
-    const double c = std::atan2(double(beta), double(alpha));
-    calque.Ds_add_True_Type_Texte_at_this_point_and_rotation(entier(x), entier(Y - y), 0,
-                                                             360 - entier(c * 180 / std::numbers::pi), 0, mon_texte, "arial",
-                                                             entier(taille / 8), couleur, nom);
-  } else {
-    double px = x;
-    if (position == 2 || position == 5) px -= longeur_horizontale / 2.0;
-    calque.Ds_add_True_Type_Texte_at_this_point(entier(px), entier(Y - y) - entier(0.666 * s.cy), 0, mon_texte,
-                                                "arial", entier(taille) / 26, couleur, nom);
+  for (std::size_t i = 0; i < lignes.size(); ++i) {
+    if (lignes[i].empty()) continue;
+    const double pas = double(i) * s.cy;  // down from the first line
+    calque.ds_forme_ligne = nullptr;
+    if (alpha != 0 || beta != 0) {
+      // The direction (11, 21) is in the drawing's axes, y upward: its
+      // angle counter-clockwise is the text's turn on screen. The next
+      // line lies to the right of that direction.
+      const double c = std::atan2(double(beta), double(alpha));
+      const double degres = std::fmod(c * 180 / std::numbers::pi + 360, 360);
+      calque.Ds_add_True_Type_Texte_at_this_point_and_rotation(
+          entier(x + pas * std::sin(c)), entier(Y - y + pas * std::cos(c)), 0, entier(degres), 0, lignes[i], "arial",
+          entier(taille / 8), couleur, nom);
+    } else {
+      double px = x;
+      if (position == 2 || position == 5) px -= longeur_horizontale / 2.0;
+      calque.Ds_add_True_Type_Texte_at_this_point(entier(px), entier(Y - y + pas) - entier(0.666 * s.cy), 0, lignes[i],
+                                                  "arial", entier(taille) / 26, couleur, nom);
+    }
+    // A DXF text is opaque: it does not take the current drawing attributes'
+    // transparency (the anti-aliased renderer drew texts of transparency 0 not
+    // at all).
+    if (calque.ds_forme_ligne) calque.ds_forme_ligne->Set_transparent(255);
   }
-  // A DXF text is opaque: it does not take the current drawing attributes'
-  // transparency (the anti-aliased renderer drew texts of transparency 0 not
-  // at all).
-  if (calque.ds_forme_ligne) calque.ds_forme_ligne->Set_transparent(255);
 }
 
 void TCircle::Found_rectangle_encadrement(double& max_x, double& max_y, double& min_y, double& min_x) {

@@ -11,6 +11,7 @@
 #include "io/u_lecture.h"
 #include "model/calque.h"
 #include "model/col_plan.h"
+#include "platform/codecs/code_pages.h"    // Code_page_en_utf8
 #include "platform/codecs/libxmlparser.h"  // AnsiToUtf8
 #include "platform/vcl/classes.h"           // TObjectList
 
@@ -73,10 +74,95 @@ bool utf8_valide(std::string_view v) {
   return true;
 }
 
-// UTF-8 kept when valid, else the Windows-1252 bytes converted.
-std::string texte_utf8(std::string_view v) {
-  return utf8_valide(v) ? std::string(v) : AnsiToUtf8(std::string(v));
+// A text of the file in UTF-8: as it is when it already is UTF-8 (files
+// of 2007 and later), else in the drawing's code page ($DWGCODEPAGE: 932
+// for Shift-JIS...), Windows-1252 when that is not known.
+std::string texte_utf8(std::string_view v, int code_page) {
+  if (utf8_valide(v)) return std::string(v);
+  std::string r;
+  if (code_page != 0 && code_page != 1252 && Code_page_en_utf8(v, code_page, r)) return r;
+  return AnsiToUtf8(std::string(v));
 }
+
+void ajouter_utf8(std::string& r, std::uint32_t c) {
+  if (c < 0x80) {
+    r += char(c);
+  } else if (c < 0x800) {
+    r += char(0xC0 | c >> 6);
+    r += char(0x80 | (c & 0x3F));
+  } else {
+    r += char(0xE0 | c >> 12);
+    r += char(0x80 | ((c >> 6) & 0x3F));
+    r += char(0x80 | (c & 0x3F));
+  }
+}
+
+}  // namespace
+
+std::string Texte_mtext_lisible(std::string_view t) {
+  std::string r;
+  auto hexa = [](char c) {
+    return (c >= '0' && c <= '9') ? c - '0' : (c >= 'a' && c <= 'f') ? c - 'a' + 10 : (c >= 'A' && c <= 'F') ? c - 'A' + 10 : -1;
+  };
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    const char c = t[i];
+    // Braces group formatting; "\{" and "\}" are literal ones.
+    if (c == '{' || c == '}') continue;
+    if (c != '\\' || i + 1 >= t.size()) {
+      r += c;
+      continue;
+    }
+    const char k = t[++i];
+    switch (k) {
+      case 'P':
+      case 'N':  // a paragraph or a column ends: a new line
+        r += '\n';
+        break;
+      case '\\':
+      case '{':
+      case '}':
+        r += k;
+        break;
+      case '~':  // a non-breaking space
+        r += ' ';
+        break;
+      case 'L': case 'l': case 'O': case 'o': case 'K': case 'k':  // underline, overline, strike on and off
+        break;
+      case 'U':
+        // "\U+0041": a character by its code.
+        if (i + 5 < t.size() && t[i + 1] == '+' && hexa(t[i + 2]) >= 0 && hexa(t[i + 3]) >= 0 &&
+            hexa(t[i + 4]) >= 0 && hexa(t[i + 5]) >= 0) {
+          ajouter_utf8(r, std::uint32_t(hexa(t[i + 2]) << 12 | hexa(t[i + 3]) << 8 | hexa(t[i + 4]) << 4 | hexa(t[i + 5])));
+          i += 5;
+        } else {
+          r += "\\U";
+        }
+        break;
+      case 'S': {
+        // A stacked fraction "\S1^2;" or "\S1#2;" reads "1/2".
+        const std::size_t fin = t.find(';', i + 1);
+        const std::size_t f = fin == std::string_view::npos ? t.size() : fin;
+        for (std::size_t j = i + 1; j < f; ++j) r += (t[j] == '^' || t[j] == '#') ? '/' : t[j];
+        i = f;
+        break;
+      }
+      case 'f': case 'F': case 'H': case 'h': case 'C': case 'c': case 'A': case 'a': case 'Q': case 'q':
+      case 'W': case 'w': case 'T': case 't': case 'p': {
+        // Font, height, colour, alignment, slant, width, tracking, paragraph: up to ";".
+        const std::size_t fin = t.find(';', i + 1);
+        i = fin == std::string_view::npos ? t.size() : fin;
+        break;
+      }
+      default:
+        r += '\\';
+        r += k;
+        break;
+    }
+  }
+  return r;
+}
+
+namespace {
 
 class Lecteur {
  public:
@@ -135,6 +221,10 @@ class Lecteur {
   bool papier_ = false;
   std::int64_t drapeaux_sommet_ = 0;
   std::string morceaux_mtext_;
+  // The drawing's code page ($DWGCODEPAGE), 0 while not known.
+  int code_page_ = 0;
+  bool attente_code_page_ = false;
+  std::string texte_utf8(std::string_view v) const { return ::texte_utf8(v, code_page_); }
 
  public:
   // The entities of paper space the reader passes over, by name.
@@ -273,6 +363,12 @@ void Lecteur::paire(int code, std::string_view valeur) {
   }
   switch (section_) {
     case Section::header:
+      if (code == 9) {
+        attente_code_page_ = valeur == "$DWGCODEPAGE";
+      } else if (code == 3 && attente_code_page_) {
+        code_page_ = Numero_de_code_page_dxf(valeur);
+        attente_code_page_ = false;
+      }
       if (code == 999) {
         if (valeur == "Zorid-Rozo") l_.genere_par_zorid_rozo = true;
         auto t = std::make_unique<TString_coordonner>();
@@ -545,6 +641,9 @@ void Lecteur::champ(int code, std::string_view v) {
             t.mon_texte = texte_utf8(std::string_view(tout).substr(4));
           }
         }
+        // The formatting codes of an MTEXT are read, not shown: "\P" ends a
+        // line, fonts, heights and colours are dropped.
+        if (m) t.mon_texte = Texte_mtext_lisible(t.mon_texte);
       } else if (genre_ != Genre::attdef) {
         if (code == 50) t.angle_rotation = reel(v);
         else if (code == 71) t.position = std::int32_t(entier(v));

@@ -14,6 +14,7 @@
 #include <functional>  // function
 #include <memory>      // unique_ptr
 #include <string>
+#include <string_view>
 #include <utility>  // pair
 #include <vector>
 
@@ -54,6 +55,13 @@ std::string retourne_virgule(std::string texte);
 // message for a binary DXF or a number that does not convert (nothing of
 // the file is then kept).
 void Analyser_un_dxf(const char* donnees, std::size_t taille, TLecture_dxf& lecture);
+
+// An MTEXT's text (UTF-8) with its formatting codes read: \P (and a
+// column's \N) ends a line (a line feed), \~ is a blank, \U+XXXX a
+// character, \S1^2; a fraction "1/2", \\, \{ and \} literal characters;
+// braces, fonts (\f...;), heights, colours, alignments, widths and the
+// underline and overline switches are dropped.
+std::string Texte_mtext_lisible(std::string_view texte);
 
 // The DXF layer chooser's answer (the chooser is a window of the document's
 // auxiliary windows): Ok, the proportions box, and the layers left out.

@@ -23,17 +23,6 @@ constexpr auto npos = Ligne::npos;
 
 std::int32_t rnd(double v) { return Twips_bornes(v); }
 
-// The text between `avant` and the next `apres` after it, from `depuis`.
-bool entre(Ligne l, Ligne avant, Ligne apres, std::string& texte, std::size_t depuis = 0, std::size_t* fin = nullptr) {
-  const auto a = l.find(avant, depuis);
-  if (a == npos) return false;
-  const auto b = l.find(apres, a + avant.size());
-  if (b == npos) return false;
-  texte = std::string(l.substr(a + avant.size(), b - a - avant.size()));
-  if (fin) *fin = b + apres.size();
-  return true;
-}
-
 // 12345 -> "12,345".
 std::string avec_des_virgules(std::int32_t n) {
   std::string s = std::to_string(n);
@@ -341,64 +330,62 @@ TResultat_import Lire_un_osm(const std::string& texte, TCalque& calque, TD_Liste
   r.lu = true;
   const std::int32_t avant = calque.count();
   calque.Ds_Oublier_le_chemin();
-  std::int32_t numero = 0;
-  Pour_chaque_ligne(
-      texte,
-      [&](Ligne brute) {
-        const std::int32_t n = numero++;
-        // Attributes in single quotes (as JOSM and GPSBabel write them)
-        // read as in double quotes.
-        std::string guillemets;
-        Ligne l = brute;
-        if (brute.find('"') == npos && brute.find("='") != npos) {
-          guillemets = std::string(brute);
-          std::replace(guillemets.begin(), guillemets.end(), '\'', '"');
-          l = guillemets;
-        }
-        TForme* dernier = calque.count() > 0 ? dynamic_cast<TForme*>(calque.at(calque.count() - 1)) : nullptr;
-        std::string cle, valeur;
-        std::size_t fin = 0;
-        if (entre(l, "<tag k=\"", "\"", cle, 0, &fin) && fin + 4 <= l.size()) {
-          if (const auto q = l.find('"', fin + 4); q != npos) valeur = std::string(l.substr(fin + 4, q - fin - 4));
-          cle = Utf8LimitToAnsi(cle);
-          valeur = Utf8LimitToAnsi(valeur);
-          if (!cle.empty() && !valeur.empty() && dernier) {
-            const bool numerique = Is_Pchar_numerique(valeur.c_str());
-            if (bibliotheque && !bibliotheque->Chercher(cle)) {
-              if (numerique) bibliotheque->insert(new TD_Var_numerique(cle));
-              else bibliotheque->insert(new TD_Var_libelle(cle));
-            }
-            if (numerique) dernier->ses_variables->insert(new Tvar_nom_qualite_numeric(cle, valeur, 0x0000FF, ""));
-            else dernier->ses_variables->insert(new Tvar_nom_qualite_libeler(cle, valeur, 0xFF0000, ""));
+  // Element by element, whatever the line layout (a node on one line or
+  // several, self-closing or with its tags inside, the whole file on one
+  // line). A tag belongs to the last element made: its node's, or for a
+  // way or a relation (not drawn) the node before them. The lines counted
+  // name the nodes and bound the reading.
+  constexpr std::int32_t kLignes = 50000;
+  std::int32_t ligne = 0;
+  std::size_t compte_jusqu_a = 0;
+  std::size_t p = 0;
+  while ((p = texte.find('<', p)) != npos) {
+    ligne += std::int32_t(std::count(texte.begin() + std::ptrdiff_t(compte_jusqu_a), texte.begin() + std::ptrdiff_t(p), '\n'));
+    compte_jusqu_a = p;
+    if (ligne >= kLignes) break;
+    const std::size_t q = texte.find('>', p);
+    if (q == npos) break;
+    const Ligne balise = Ligne(texte).substr(p, q - p + 1);
+    p = q + 1;
+    std::size_t n = 1;
+    while (n < balise.size() && balise[n] != ' ' && balise[n] != '\t' && balise[n] != '\n' && balise[n] != '\r' &&
+           balise[n] != '/' && balise[n] != '>')
+      ++n;
+    const Ligne nom = balise.substr(1, n - 1);
+    TForme* dernier = calque.count() > 0 ? dynamic_cast<TForme*>(calque.at(calque.count() - 1)) : nullptr;
+    if (nom == "node") {
+      std::string lat, lon;
+      double a = 0, o = 0;
+      if (attribut(balise, "lat", lat) && attribut(balise, "lon", lon) && Texte_en_reel(lat, a) &&
+          Texte_en_reel(lon, o)) {
+        // East to the right, north up: the drawing's y grows downward.
+        calque.Ds_Oublier_le_chemin();
+        calque.Ds_Start_path(5000 * o, -5000 * a);
+        calque.Ds_add_un_nom("Open street #" + avec_des_virgules(ligne));
+        calque.Ds_Add_ce_chemin();
+        calque.Ds_Oublier_le_chemin();
+      }
+    } else if (nom == "tag") {
+      std::string cle, valeur;
+      if (attribut(balise, "k", cle) && attribut(balise, "v", valeur) && dernier) {
+        cle = Utf8LimitToAnsi(cle);
+        valeur = Utf8LimitToAnsi(valeur);
+        if (!cle.empty() && !valeur.empty()) {
+          const bool numerique = Is_Pchar_numerique(valeur.c_str());
+          if (bibliotheque && !bibliotheque->Chercher(cle)) {
+            if (numerique) bibliotheque->insert(new TD_Var_numerique(cle));
+            else bibliotheque->insert(new TD_Var_libelle(cle));
           }
+          if (numerique) dernier->ses_variables->insert(new Tvar_nom_qualite_numeric(cle, valeur, 0x0000FF, ""));
+          else dernier->ses_variables->insert(new Tvar_nom_qualite_libeler(cle, valeur, 0xFF0000, ""));
         }
-        if (l.find("<tag k=\"name\"") != npos && dernier) {
-          const auto p = l.find("name\"");
-          std::string nom;
-          if (p != npos && p + 9 <= l.size())
-            if (const auto q = l.find('"', p + 9); q != npos) nom = Utf8LimitToAnsi(std::string(l.substr(p + 9, q - p - 9)));
-          std::strncpy(dernier->name, nom.c_str(), TAILLE_NOM_FORME - 1);
+        if (cle == "name") {
+          std::strncpy(dernier->name, valeur.c_str(), TAILLE_NOM_FORME - 1);
           dernier->name[TAILLE_NOM_FORME - 1] = 0;
         }
-        if (l.find("<node id=") != npos) {
-          const bool ferme = l.find("\"/>") != npos;
-          if (!calque.Ds_chemin()) {
-            std::string lat, lon;
-            double a = 0, o = 0;
-            if (entre(l, "lat=\"", "\"", lat) && entre(l, "lon=\"", "\"", lon) && Texte_en_reel(lat, a) &&
-                Texte_en_reel(lon, o)) {
-              calque.Ds_Start_path(5000 * a, 5000 * o);
-              calque.Ds_add_un_nom("Open street #" + avec_des_virgules(n));
-            }
-          } else if (!ferme) {
-            calque.Ds_Oublier_le_chemin();
-          }
-        } else if (calque.Ds_chemin()) {
-          calque.Ds_Add_ce_chemin();
-          calque.Ds_Oublier_le_chemin();
-        }
-      },
-      50000);
+      }
+    }
+  }
   calque.Ds_Oublier_le_chemin();
   std::int32_t mx = std::numeric_limits<std::int32_t>::max(), my = mx;
   for (std::int32_t i = avant; i < calque.count(); ++i)

@@ -20,7 +20,7 @@ bool hpgl_coupe(std::string_view t) {
     --i;
   if (i < 2) return false;
   std::string m{char(std::toupper(static_cast<unsigned char>(t[i - 2]))), char(std::toupper(static_cast<unsigned char>(t[i - 1])))};
-  for (const char* d : {"PD", "PA", "PR", "AA", "AR", "CI", "EA", "RA", "ER", "RR", "EW", "WG", "PE"})
+  for (const char* d : {"PD", "PA", "PR", "AA", "AR", "AT", "RT", "CI", "EA", "RA", "ER", "RR", "EW", "WG", "PE"})
     if (m == d) return true;
   return false;
 }

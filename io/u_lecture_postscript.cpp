@@ -1190,6 +1190,28 @@ bool postscript_coupe(std::string_view t) {
   return false;
 }
 
+// The file paints a raster picture: an image operator ("image",
+// "colorimage", "imagemask") as a word of its code, or an image XObject
+// that a page draws with "Do".
+bool peint_une_image(const std::vector<Ligne>& lignes) {
+  auto mot = [](Ligne l, std::string_view m) {
+    for (std::size_t p = l.find(m); p != std::string_view::npos; p = l.find(m, p + 1)) {
+      const bool avant = p == 0 || l[p - 1] == ' ' || l[p - 1] == '\t' || l[p - 1] == '>' || l[p - 1] == '}';
+      const std::size_t q = p + m.size();
+      const bool apres = q == l.size() || l[q] == ' ' || l[q] == '\t' || l[q] == '\r';
+      if (avant && apres) return true;
+    }
+    return false;
+  };
+  for (const Ligne l : lignes) {
+    if (!l.empty() && l[0] == '%') continue;
+    if (mot(l, "image") || mot(l, "colorimage") || mot(l, "imagemask") || l.find("/Subtype /Image") != Ligne::npos ||
+        l.find("/Subtype/Image") != Ligne::npos)
+      return true;
+  }
+  return false;
+}
+
 TResultat_postscript lire_postscript(const std::string& brut, const std::string& fichier, tcol_plan& plan,
                                      TCalque& calque, const TCentrer_postscript& centrer) {
   TResultat_postscript r;
@@ -1218,12 +1240,16 @@ TResultat_postscript lire_postscript(const std::string& brut, const std::string&
   auto conclure = [&](std::int32_t elements) {
     r.elements = elements;
     r.lu = elements > 0;
+    // A file that only paints a raster picture says so, rather than
+    // blaming procedures it does not run.
     if (!r.lu)
       r.message = Message_rien_trouve(
           fichier, std::string(coupe ? "fichier coupé ; " : "") +
                        (r.image_non_reconnue ? "Caïro: Image pixelisée en bitmap non reconnue"
-                                             : "aucun tracé reconnu : le fichier dessine par des procédures "
-                                               "PostScript que ce lecteur n'exécute pas"));
+                        : peint_une_image(lignes)
+                            ? "le fichier ne peint qu'une image pixelisée : ce lecteur lit les tracés, pas les images"
+                            : "aucun tracé reconnu : le fichier dessine par des procédures PostScript que ce lecteur "
+                              "n'exécute pas"));
     else if (coupe)
       r.message = Message_fichier_coupe(fichier, "la fin du fichier");
     return r;

@@ -1,9 +1,12 @@
 #include "io/u_lecture_svg.h"
 
+#include "io/u_lecture_svg_p.h"  // transforms and path data
+
 #include <algorithm>  // clamp, min
 #include <climits>    // INT32_MAX
 #include <cctype>     // islower, isxdigit
 #include <cmath>      // floor, fabs
+#include <cstdio>   // snprintf
 #include <cstring>  // strncpy
 #include <map>
 #include <set>
@@ -172,35 +175,15 @@ struct t_un_gradian {
   std::vector<t_un_arret> stops;
 };
 
-// A transform: its name and up to six numbers in twips (not rounded).
-struct Transformation {
-  std::string nom;
-  double t[6] = {0, 0, 0, 0, 0, 0};
-};
-
-Transformation decode_tranforme_pour_obtenir_une_matrice(const std::string& texte) {
-  Transformation r;
-  bool dans = false;
-  std::string n;
-  int k = 0;
-  auto ranger = [&] {
-    if (k < 6) r.t[k++] = nombre_ou_zero(n) * kTwips;
-    n.clear();
+// An ellipse as path data: two half turns from its left end, closed.
+std::string ellipse_en_chemin(double cx, double cy, double rx, double ry) {
+  auto g = [](double v) {
+    char b[40];
+    std::snprintf(b, sizeof b, "%.17g", v);
+    return std::string(b);
   };
-  for (const char c : texte) {
-    if (std::islower(static_cast<unsigned char>(c)) || c == 'A' || c == 'Z') {
-      r.nom += c;
-    } else if (c == '(') {
-      dans = true;
-    } else if (dans && (c == ',' || c == ')')) {
-      ranger();
-    } else if (dans && (c == '-' || c == '.' || chiffre(c))) {
-      // A minus right after a number ends it and signs the next one.
-      if (c == '-' && !n.empty()) ranger();
-      n += c;
-    }
-  }
-  return r;
+  return "M" + g(cx - rx) + "," + g(cy) + "A" + g(rx) + "," + g(ry) + " 0 1 0 " + g(cx + rx) + "," + g(cy) + "A" +
+         g(rx) + "," + g(ry) + " 0 1 0 " + g(cx - rx) + "," + g(cy) + "Z";
 }
 
 class LecteurSvg {
@@ -229,7 +212,16 @@ class LecteurSvg {
   void vide(TXmlParser& x);
   void fin_de_groupe();
   void chemin(TAttrList& a);
-  Tforme_dessin* decodage_de_cette_ligne_svg(const std::string& d);
+  std::vector<std::unique_ptr<Tforme_dessin>> decodage_de_cette_ligne_svg(const std::string& d,
+                                                                           const svg::Matrice& m);
+  // The map of the open groups, and with an element's own "transform".
+  svg::Matrice ctm() const { return ctm_.empty() ? svg::Matrice{} : ctm_.back(); }
+  svg::Matrice matrice_de(TAttrList& a) const {
+    return ctm() * svg::decode_tranforme_pour_obtenir_une_matrice(a.Value("transform"));
+  }
+  // A shape read in place put under the element's map.
+  void placer(TForme* f);
+  Tforme_dessin* en_beziers(const std::string& d);
   void decodage_de_ce_style_svg(const std::string& texte, TForme* forme, bool& fond_vu);
   void Parcourir_style(const std::string& s);
   void ajouter(TForme* f);  // to the current group, else the layer
@@ -257,7 +249,8 @@ class LecteurSvg {
   std::vector<bool> caches_;  // beside pile_: that group, or one around it, is not displayed
   bool dans_un_groupe_cache() const { return !caches_.empty() && caches_.back(); }
   tforme_groupe* groupe_ = nullptr;
-  std::string transformation_en_attente_;
+  std::vector<svg::Matrice> ctm_;  // beside pile_: each open group's map, those around it included
+  svg::Matrice matrice_;           // the map of the element being read
   std::unique_ptr<Tforme_dessin> style_par_defaut_;
   bool racine_sans_fond_ = false;
   std::int32_t hauteur_page_ = 0;
@@ -339,13 +332,13 @@ void LecteurSvg::debut(TXmlParser& x) {
         decodage_du_name_id(g, a.Value(i), 32);
         retenir(a.Value(i), g);
       }
-      if (a.Name(i) == "transform") transformation_en_attente_ = a.Value(i);
       // A group not displayed (a hidden layer of an editor, or of our own
       // export) comes in hidden, and so does everything read inside it.
       if ((a.Name(i) == "style" && cache_par_le_style(a.Value(i))) || (a.Name(i) == "display" && a.Value(i) == "none"))
         g->visible = false;
     }
     caches_.push_back(!g->visible);
+    ctm_.push_back(matrice_de(a));
   } else if (nom == "linearGradient") {
     // Its ends and reference are read here too: a gradient written with its
     // stops inside has them on this tag.
@@ -370,10 +363,8 @@ void LecteurSvg::debut(TXmlParser& x) {
 
 void LecteurSvg::fin_de_groupe() {
   if (!groupe_) return;
-  const Transformation t = decode_tranforme_pour_obtenir_une_matrice(transformation_en_attente_);
-  if (t.nom == "translate") groupe_->deplace(rnd(t.t[0]), rnd(t.t[1]));
-  transformation_en_attente_.clear();
   if (!pile_.empty()) pile_.pop_back();
+  if (!ctm_.empty()) ctm_.pop_back();
   if (!caches_.empty()) caches_.pop_back();
   groupe_ = pile_.empty() ? nullptr : pile_.back();
 }
@@ -509,140 +500,61 @@ void LecteurSvg::decodage_de_ce_style_svg(const std::string& texte, TForme* form
   forme->Set_transparent(std::uint8_t(transparence));
 }
 
-Tforme_dessin* LecteurSvg::decodage_de_cette_ligne_svg(const std::string& d) {
-  const std::string t = "\"" + d + "\"";
-  enum class Commande { aucune, deplacer, ligne, courbe, arc } cmd = Commande::aucune;
-  std::unique_ptr<Tforme_dessin> f;
-  std::string X, Y;
-  bool lire_x = true, absolu = false, debut_de_sous_chemin = false;
-  auto Ajoute_ce_chemin = [&] {
-    if (!X.empty() && !Y.empty()) {
-      double vx = 0, vy = 0;
-      // A coordinate that does not read drops its pair.
-      if (nombre(X, vx) && nombre(Y, vy) && std::fabs(vx) < 1e9 && std::fabs(vy) < 1e9) {
-        const std::int32_t x = rnd(vx * kTwips), y = rnd(vy * kTwips);
-        auto relatif = [&](std::int32_t& nx, std::int32_t& ny) {
-          nx = absolu ? std::int32_t(std::int64_t(x) - f->x) : x;
-          ny = absolu ? std::int32_t(std::int64_t(y) - f->y) : y;
-        };
-        std::int32_t nx = 0, ny = 0;
-        if (cmd == Commande::deplacer) {
-          if (!f) {
-            f = std::make_unique<Tforme_dessin>(x, y);
-            f->epaisseur = f->epaisseur_went = 6;
-          } else {
-            relatif(nx, ny);
-            if (debut_de_sous_chemin) {
-              f->elements->insert(new pointNode(nx, ny));
-              debut_de_sous_chemin = false;
-            } else {
-              f->elements->insert(new ligneNode(nx, ny));
-            }
-          }
-        } else if (f && cmd != Commande::aucune) {
-          relatif(nx, ny);
-          if (cmd == Commande::ligne) f->elements->insert(new ligneNode(nx, ny));
-          else if (cmd == Commande::courbe) f->elements->insert(new BezierNode(nx, ny));
-          else f->elements->insert(new QuartiNode(nx, ny));
-        }
-      }
-    }
-    X.clear();
-    Y.clear();
-    lire_x = true;
-  };
-  for (std::size_t i = 0; i < t.size(); ++i) {
-    const char c = t[i];
-    const char avant = i > 0 ? t[i - 1] : 0;
-    if ((c == 'M' || c == 'm') && i >= 2 && avant == ' ' && (t[i - 2] == 'Z' || t[i - 2] == 'z')) {
-      if (f) Add_poly(f.get());
-      X.clear();
-      Y.clear();
-      debut_de_sous_chemin = true;
-    }
-    if (c == '-' || c == '.' || chiffre(c) || c == 'e') {
-      if (c == '-' && (chiffre(avant) || avant == '.')) {
-        if (lire_x) {
-          lire_x = false;
-          Y.clear();
-        } else {
-          Ajoute_ce_chemin();
-        }
-      }
-      (lire_x ? X : Y) += c;
-      if (X.size() > 64 || Y.size() > 64) Ajoute_ce_chemin();  // no number is that long
-    } else if (c == 'M' || c == 'm') {
-      if (avant == ' ') debut_de_sous_chemin = true;
-      Ajoute_ce_chemin();
-      cmd = Commande::deplacer;
-      absolu = c == 'M';
-    } else if (c == 'C' || c == 'c' || c == 'L' || c == 'l' || c == 'A' || c == 'a') {
-      Ajoute_ce_chemin();
-      cmd = (c == 'C' || c == 'c') ? Commande::courbe : (c == 'L' || c == 'l') ? Commande::ligne : Commande::arc;
-      absolu = std::isupper(static_cast<unsigned char>(c));
-    } else if (c == ',') {
-      lire_x = !lire_x;
-      (lire_x ? X : Y).clear();
-    } else if (c == ' ' || c == '\n' || c == '\t' || c == '\r') {
-      if (lire_x && !X.empty())
-        lire_x = false;
-      else if (!lire_x)
-        Ajoute_ce_chemin();
-    } else if (c == '"') {
-      Ajoute_ce_chemin();
-    } else if (c == 'Z' || c == 'z') {
-      const bool suivi = i + 2 < t.size() && (t[i + 2] == 'M' || t[i + 2] == 'm');
-      if (!suivi) {
-        if (f) {
-          const elementlist& l = *f->elements;
-          bool que_des_bezier = l.count() == 3;
-          for (std::int32_t k = 1; k < l.count() && que_des_bezier; ++k)
-            que_des_bezier = dynamic_cast<BezierNode*>(l.at(k)) != nullptr;
-          if (que_des_bezier) f->elements->insert(new BezierNode(0, 0));
-          Add_poly(f.get());
-        }
-        X.clear();
-        Y.clear();
-      }
-    }
-  }
-  return f.release();
+std::vector<std::unique_ptr<Tforme_dessin>> LecteurSvg::decodage_de_cette_ligne_svg(const std::string& d,
+                                                                                     const svg::Matrice& m) {
+  return svg::Lire_les_donnees_de_chemin(d, m);
+}
+
+void LecteurSvg::placer(TForme* f) {
+  if (!f) return;
+  const svg::Matrice identite;
+  if (matrice_.translation_seule() && matrice_.e == identite.e && matrice_.f == identite.f) return;
+  svg::Transformer_la_forme(f, matrice_);
+}
+
+// An ellipse or a circle under a map that is more than a translation: its
+// quarter arcs would not follow the map, Béziers do.
+Tforme_dessin* LecteurSvg::en_beziers(const std::string& d) {
+  auto formes = svg::Lire_les_donnees_de_chemin(d, matrice_);
+  return formes.empty() ? nullptr : formes.front().release();
 }
 
 void LecteurSvg::chemin(TAttrList& a) {
-  Tforme_dessin* f = decodage_de_cette_ligne_svg(a.Value("d"));
-  if (!f) return;
-  if (style_par_defaut_) {
-    f->epaisseur = style_par_defaut_->epaisseur;
-    f->epaisseur_went = style_par_defaut_->epaisseur_went;
-    f->brush1.lbColor = style_par_defaut_->brush1.lbColor;
-    f->couleur_pinceau = style_par_defaut_->couleur_pinceau;
-    f->Set_transparent(std::uint8_t(style_par_defaut_->Get_transparent()));
-  }
-  bool fond_vu = false;
-  for (int i = 0; i < a.Count(); ++i) {
-    const std::string &n = a.Name(i), &v = a.Value(i);
-    if (n == "transform") {
-      const Transformation t = decode_tranforme_pour_obtenir_une_matrice(v);
-      if (t.nom == "translate") f->deplace(rnd(t.t[0]), rnd(t.t[1]));
-    } else if (n == "fill") {
-      fond_vu = true;
-      decode_fill_instruction(v, f);
-    } else if (n == "style") {
-      decodage_de_ce_style_svg("\"" + v + "\"", f, fond_vu);
-    } else if (n == "id") {
-      decodage_du_name_id(f, v, 32);
-      retenir(v, f);
-    } else if (n == "stroke" && v == "none") {
-      f->epaisseur = f->epaisseur_went = 0;
-    } else if (n == "stroke") {
-      std::uint32_t c = 0;
-      if (decode_couleur_svg(v, c)) f->couleur_pinceau = c;
+  auto formes = decodage_de_cette_ligne_svg(a.Value("d"), matrice_de(a));
+  bool premiere = true;
+  for (auto& piece : formes) {
+    Tforme_dessin* f = piece.release();
+    if (style_par_defaut_) {
+      f->epaisseur = style_par_defaut_->epaisseur;
+      f->epaisseur_went = style_par_defaut_->epaisseur_went;
+      f->brush1.lbColor = style_par_defaut_->brush1.lbColor;
+      f->couleur_pinceau = style_par_defaut_->couleur_pinceau;
+      f->Set_transparent(std::uint8_t(style_par_defaut_->Get_transparent()));
     }
+    bool fond_vu = false;
+    for (int i = 0; i < a.Count(); ++i) {
+      const std::string &n = a.Name(i), &v = a.Value(i);
+      if (n == "fill") {
+        fond_vu = true;
+        decode_fill_instruction(v, f);
+      } else if (n == "style") {
+        decodage_de_ce_style_svg("\"" + v + "\"", f, fond_vu);
+      } else if (n == "id") {
+        decodage_du_name_id(f, v, 32);
+        // A "use" of a path cut into several shapes places its first one.
+        if (premiere) retenir(v, f);
+      } else if (n == "stroke" && v == "none") {
+        f->epaisseur = f->epaisseur_went = 0;
+      } else if (n == "stroke") {
+        std::uint32_t c = 0;
+        if (decode_couleur_svg(v, c)) f->couleur_pinceau = c;
+      }
+    }
+    if (!fond_vu && racine_sans_fond_) f->ouvrir_dessin(0);
+    f->calcul();
+    ajouter(f);
+    premiere = false;
   }
-  if (!fond_vu && racine_sans_fond_) f->ouvrir_dessin(0);
-  f->calcul();
-  ajouter(f);
 }
 
 void LecteurSvg::Decodage_de_cette_ligne_polygoniale(const std::string& nom, const std::string& points, bool ferme) {
@@ -677,6 +589,8 @@ void LecteurSvg::Decodage_de_cette_ligne_polygoniale(const std::string& nom, con
   if (f && calque_.count() > 0 && calque_.at(calque_.count() - 1) == f) {
     // Added to the layer: it goes where every other shape goes.
     calque_.list->Extract(f);
+    placer(f);
+    f->calcul();
     ajouter(f);
   }
 }
@@ -745,6 +659,7 @@ void LecteurSvg::terminer_forme(Tforme_dessin* f) {
   f->pen_terminated_style = std::uint8_t(e_.jointure);
   if (e_.sans_fond) f->avec_remplissage = false;
   else if (e_.remplir) f->avec_remplissage = true;
+  placer(f);
   f->calcul();
   decodage_du_name_id(f, e_.nom, 30);
   retenir(e_.nom, f);
@@ -768,6 +683,15 @@ Tforme_dessin* LecteurSvg::Creer_un_rectangle() {
 }
 
 Tforme_dessin* LecteurSvg::Creer_une_ellipse() {
+  if (!matrice_.translation_seule()) {
+    // Built where the map takes it: placer() has nothing left to do.
+    const double cx = e_.cx / kTwips, cy = e_.cy / kTwips, rx = e_.rx / kTwips, ry = e_.ry / kTwips;
+    Tforme_dessin* f = en_beziers(ellipse_en_chemin(cx, cy, rx, ry));
+    if (f && !e_.remplir && f->elements->count() > 0 && dynamic_cast<polyNode*>(f->elements->at(f->elements->count() - 1)))
+      f->elements->atfree(f->elements->count() - 1);
+    matrice_ = svg::Matrice{};
+    if (f) return f;
+  }
   auto* f = new Tforme_dessin(e_.cx, e_.cy - e_.ry);
   f->elements->insert(new QuarteNode(e_.rx, e_.ry));
   f->elements->insert(new QuarteNode(0, 2 * e_.ry));
@@ -805,6 +729,7 @@ void LecteurSvg::decode_stop_style(const std::string& v, t_un_arret& stop) {
 void LecteurSvg::vide(TXmlParser& x) {
   TAttrList& a = *x.CurAttr();
   const std::string& nom = x.CurName();
+  matrice_ = matrice_de(a);
   if (nom == "linearGradient") {
     for (int i = 0; i < a.Count(); ++i) {
       const std::string &n = a.Name(i), &v = a.Value(i);
@@ -863,12 +788,22 @@ void LecteurSvg::vide(TXmlParser& x) {
     // The centre of a circle without one is the previous circle's.
     e_.nom.clear();
     for (int i = 0; i < a.Count(); ++i) decodage_de_ce_cercle(a.Name(i), a.Value(i));
+    if (!matrice_.translation_seule()) {
+      if (Tforme_dessin* f = en_beziers(ellipse_en_chemin(e_.cx / kTwips, e_.cy / kTwips, r_ / kTwips, r_ / kTwips))) {
+        f->calcul();
+        retenir(e_.nom, f);
+        ajouter(f);
+      }
+      return;
+    }
     calque_.Ds_Start_path(e_.cx, e_.cy);
     calque_.Ds_Add_cercle_elem(r_);
     Tforme_dessin* f = calque_.Ds_chemin();
     calque_.Ds_Add_ce_chemin();
     if (f && calque_.count() > 0 && calque_.at(calque_.count() - 1) == f) {
       calque_.list->Extract(f);
+      placer(f);
+      f->calcul();
       retenir(e_.nom, f);
       ajouter(f);
     }
@@ -904,21 +839,16 @@ void LecteurSvg::retenir(const std::string& id, TForme* f) {
 // nothing.
 void LecteurSvg::utiliser(TAttrList& a) {
   std::string ref, id;
-  double dx = 0, dy = 0;
+  double dx = 0, dy = 0;  // user units
   for (int i = 0; i < a.Count(); ++i) {
     const std::string &n = a.Name(i), &v = a.Value(i);
     if (n == "id") id = v;
     else if ((n == "xlink:href" || n == "href") && !v.empty() && v[0] == '#') ref = v.substr(1);
-    else if (n == "x") dx += decode_value(v);
-    else if (n == "y") dy += decode_value(v);
-    else if (n == "transform") {
-      const Transformation t = decode_tranforme_pour_obtenir_une_matrice(v);
-      if (t.nom == "translate") {
-        dx += t.t[0];
-        dy += t.t[1];
-      }
-    }
+    else if (n == "x") dx += decode_value(v) / kTwips;
+    else if (n == "y") dy += decode_value(v) / kTwips;
   }
+  // The use's own map, then its x and y.
+  const svg::Matrice m = matrice_ * svg::Matrice{1, 0, 0, 1, dx, dy};
   const auto it = par_id_.find(ref);
   if (it == par_id_.end()) return;
   // A group still open holds this "use": SVG forbids such a cycle, and
@@ -932,7 +862,7 @@ void LecteurSvg::utiliser(TAttrList& a) {
   copies_ += taille;
   auto* copie = dynamic_cast<TForme*>(it->second->Clone());
   if (!copie) return;
-  copie->deplace(rnd(dx), rnd(dy));
+  svg::Transformer_la_forme(copie, m);
   copie->calcul();
   ajouter(copie);
   retenir(id, copie);  // a "use" can itself be used

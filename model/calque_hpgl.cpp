@@ -4,7 +4,7 @@
 // letters in either case, parameters separated by commas, blanks or a sign
 // ("0-9600" is two numbers), whole or decimal. Pen moves (PA, PR, PU, PD),
 // the scaling window (IP, SC) and the rotation (RO) place the points;
-// arcs, circles and rectangles (AA, AR, CI, EA, ER, RA, RR) and polygon
+// arcs, circles and rectangles (AA, AR, AT, RT, CI, EA, ER, RA, RR) and polygon
 // buffers (PM, EP, FP) are drawn as outlines made of lines. Labels (LB),
 // comments (CO) and every other instruction are passed over with their
 // parameters. Pen numbers (SP) choose the stroke colour.
@@ -312,6 +312,33 @@ class Lecteur_hpgl {
     }
     if (!baisse) depart_ = pos_;
   }
+  // An arc through three points (AT, RT): from the pen's place through
+  // (xi, yi) to (xe, ye); three points in a line give the line to the end.
+  void Arc_par_trois_points(double xi, double yi, double xe, double ye, double corde) {
+    const double ax = pos_.x, ay = pos_.y;
+    const double d = 2 * (ax * (yi - ye) + xi * (ye - ay) + xe * (ay - yi));
+    const double echelle = std::max({std::abs(xi - ax), std::abs(yi - ay), std::abs(xe - ax), std::abs(ye - ay), 1.0});
+    if (std::abs(d) < 1e-9 * echelle * echelle) {
+      Aller_a(xe, ye);
+      return;
+    }
+    const double a2 = ax * ax + ay * ay, i2 = xi * xi + yi * yi, e2 = xe * xe + ye * ye;
+    const double cx = (a2 * (yi - ye) + i2 * (ye - ay) + e2 * (ay - yi)) / d;
+    const double cy = (a2 * (xe - xi) + i2 * (ax - xe) + e2 * (xi - ax)) / d;
+    // The sweep from the start to the end that passes the middle point.
+    const double a0 = std::atan2(ay - cy, ax - cx), ai = std::atan2(yi - cy, xi - cx), ae = std::atan2(ye - cy, xe - cx);
+    auto ccw = [](double de, double a) {  // the counter-clockwise turn from de to a, in [0, 2 pi)
+      double t = std::fmod(a - de, 2 * std::numbers::pi);
+      return t < 0 ? t + 2 * std::numbers::pi : t;
+    };
+    const double vers_fin = ccw(a0, ae), vers_milieu = ccw(a0, ai);
+    const double balayage = vers_milieu <= vers_fin ? vers_fin : vers_fin - 2 * std::numbers::pi;
+    if (!stylo_baisse_) Finir_le_trace();
+    Arc(cx, cy, balayage * 180 / std::numbers::pi, corde);
+    // The end exactly where it was given.
+    if (stylo_baisse_) pos_ = {xe, ye};
+    else pos_ = depart_ = {xe, ye};
+  }
   void Cercle(double r, double corde) {
     Finir_le_trace();
     std::vector<Point_hpgl> points;
@@ -434,6 +461,11 @@ class Lecteur_hpgl {
         const double cx = m == "AA" ? p[0] : pos_.x + p[0], cy = m == "AA" ? p[1] : pos_.y + p[1];
         if (!stylo_baisse_) Finir_le_trace();
         Arc(cx, cy, p[2], Corde(p, 3));
+      }
+    } else if (m == "AT" || m == "RT") {
+      if (p.size() >= 4) {
+        const double ox = m == "AT" ? 0 : pos_.x, oy = m == "AT" ? 0 : pos_.y;
+        Arc_par_trois_points(ox + p[0], oy + p[1], ox + p[2], oy + p[3], Corde(p, 4));
       }
     } else if (m == "CI") {
       if (!p.empty()) Cercle(std::abs(p[0]), Corde(p, 1));

@@ -448,6 +448,26 @@ TEST_F(Exif, BuiltValuesInBothByteOrders) {
   }
 }
 
+// A position written as text by some writers ("48,51,12.28", decimal
+// degrees) reads as the same position as rationals give, and the Make
+// beside it stays.
+TEST_F(Exif, GpsPositionsStoredAsTexts) {
+  for (const bool be : {false, true}) {
+    SCOPED_TRACE(be ? "MM" : "II");
+    exif_builder::Block b;
+    b.big_endian = be;
+    const auto jpeg = exif_builder::photo(
+        b, {b.ascii(0x010F, "Telephone"), b.ascii(0x0110, "Modele")}, {b.shrt(0x8822, 3)},
+        {b.ascii(0x0001, "N"), b.ascii(0x0002, "48,51,12.28"), b.ascii(0x0003, "W"), b.ascii(0x0004, "2.3488")});
+    const std::vector<std::string> l = built_lines(jpeg, dir_);
+    EXPECT_EQ(value_of(l, "[010F.H] Make"), "Telephone");
+    TExif exif;
+    ASSERT_TRUE(exif.ReadJPEGFromFile(dir_ + "/built.jpg"));
+    EXPECT_NEAR(exif.Latitude(), 48 + 51 / 60.0 + 12.28 / 3600, 1e-9);
+    EXPECT_NEAR(exif.Longitude(), -2.3488, 1e-9);
+  }
+}
+
 TEST_F(Exif, AnEmptyDirectoryGivesItsHeadingOnly) {
   exif_builder::Block b;
   const auto jpeg = exif_builder::photo(b, {b.ascii(0x010F, "X")}, {});

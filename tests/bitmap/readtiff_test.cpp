@@ -101,9 +101,9 @@ TEST_F(ReadTiff, FilesThatCannotBeReadSayWhyAndFail) {
     const char* file;
     const char* message;
   } table[] = {
-      {"hopper_lzw.tif", "Cant read compressed RGB Full Color Image\r\n\r\n"},
-      {"packbits_rgb_be.tiff", "Cant read compressed RGB Full Color Image\r\n\r\n"},
-      {"hopper_g4.tif", "Cant read compressed bilevel image\r\n\r\n"},
+      {"hopper_lzw.tif", "Cant read compressed RGB Full Color Image\r\n\r\nCompression LZW : "},
+      {"packbits_rgb_be.tiff", "Cant read compressed RGB Full Color Image\r\n\r\nCompression PackBits : "},
+      {"hopper_g4.tif", "Cant read compressed bilevel image\r\n\r\nCompression CCITT groupe 4 : "},
       {"grey2.tif", "Error: Bits Per Sample not 4 or 8"},
   };
   for (const auto& row : table) {
@@ -114,6 +114,50 @@ TEST_F(ReadTiff, FilesThatCannotBeReadSayWhyAndFail) {
     ASSERT_EQ(o.messages.size(), 1u);
     EXPECT_EQ(o.messages[0].text.rfind(row.message, 0), 0u) << o.messages[0].text;
     EXPECT_EQ(bitmap.Width(), 3);  // the former image stays
+  }
+}
+
+// Compressed images of colours the reader has no kind for are refused by
+// their compression's name, not by their colours: JPEG in YCbCr (made with
+// tiffcp), the same marked old-style JPEG, and LogLuv's CIE colours.
+TEST_F(ReadTiff, JpegAndLogLuvAreRefusedByTheirCompression) {
+  const std::vector<std::uint8_t> jpeg = read_bytes(std::string(ZIZIRE_TEST_DATA) + "/bitmap/tiff/jpeg_ycbcr_tiffcp.tif");
+  ASSERT_GE(jpeg.size(), 8u);
+  ASSERT_EQ(jpeg[0], 'I');  // written little-endian
+  // The file with its tags `tag` set to the 16-bit values given.
+  auto avec = [&](std::vector<std::pair<int, int>> valeurs) {
+    std::vector<std::uint8_t> f = jpeg;
+    const std::uint32_t ifd = f[4] | f[5] << 8 | f[6] << 16 | std::uint32_t(f[7]) << 24;
+    const int count = f[ifd] | f[ifd + 1] << 8;
+    for (int i = 0; i < count; ++i) {
+      const std::size_t e = ifd + 2 + 12 * std::size_t(i);
+      for (const auto& [tag, v] : valeurs)
+        if ((f[e] | f[e + 1] << 8) == tag) {
+          f[e + 8] = std::uint8_t(v & 0xFF);
+          f[e + 9] = std::uint8_t(v >> 8);
+        }
+    }
+    return f;
+  };
+  const struct {
+    const char* nom;
+    std::vector<std::pair<int, int>> tags;  // (tag, value): 259 compression, 262 photometric
+    const char* compression;
+  } cas[] = {
+      {"jpeg.tif", {}, "JPEG"},
+      {"ojpeg.tif", {{259, 6}}, "JPEG ancien style"},
+      {"logluv.tif", {{259, 34677}, {262, 32845}}, "SGI LogLuv"},
+  };
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.nom);
+    write_bytes(path(k.nom), avec(k.tags));
+    TBitmap b(3, 2);
+    const Outcome o = read(path(k.nom), b);
+    EXPECT_TRUE(o.failed);
+    ASSERT_EQ(o.messages.size(), 1u);
+    EXPECT_EQ(o.messages[0].text, std::string("Cant read compressed image\r\n\r\nCompression ") + k.compression +
+                                      " : ce type d'image n'est pas lu par le programme : il reste à programmer.");
+    EXPECT_EQ(b.Width(), 3);
   }
 }
 

@@ -31,9 +31,11 @@ class Targa : public ::testing::Test {
   std::string dir_;
 };
 
-// Every corpus file gives ImageMagick's pixels: exactly for 24- and 32-bit
-// pixels; palettes and grey keep 6 bits (white reads 252) and 16-bit pixels
-// 5 bits (31 reads 248), so those may be up to 7 levels below.
+// Every corpus file gives ImageMagick's pixels: exactly for palettes, grey,
+// 24- and 32-bit pixels; 5-bit channels (16-bit pixels or colour-map
+// entries) are widened by repeating their high bits (31 reads 255), which
+// ImageMagick rounds down from v * 255 / 31 instead: one level apart at
+// most.
 // ImageMagick reads a grey pixel of two bytes (level, opacity) as 5-5-5
 // colour: those files are compared with their one-byte twin, or with the
 // PNG their suite gives as their picture.
@@ -44,8 +46,9 @@ TEST_F(Targa, CorpusFilesGiveTheReferencePixels) {
     if (file.find("200x32_la_bl_raw") != std::string::npos) continue;
     const std::vector<std::uint8_t> head = read_bytes(file);
     ASSERT_GE(head.size(), 18u);
-    const bool exact = head[1] == 0 && (head[16] == 24 || head[16] == 32);
     const bool grey16 = (head[2] == 3 || head[2] == 11) && head[16] == 16;
+    const bool cinq_bits = (head[1] != 0 && (head[7] == 15 || head[7] == 16)) ||
+                           (head[1] == 0 && !grey16 && (head[16] == 15 || head[16] == 16));
     const std::string stem = std::filesystem::path(file).stem().string();
     const std::vector<std::uint8_t> want = codec_fixture::convert_rgb(
         grey16 ? test_support::corpus_file("tga_reference/" + stem + ".png") : file, dir_);
@@ -54,16 +57,36 @@ TEST_F(Targa, CorpusFilesGiveTheReferencePixels) {
     LoadFromFileX(file, &bitmap);
     const std::vector<std::uint8_t> got = rgb_of(&bitmap);
     ASSERT_EQ(got.size(), want.size()) << bitmap.Width() << "x" << bitmap.Height();
-    EXPECT_LE(codec_fixture::max_difference(got, want), exact ? 0 : 7);
+    EXPECT_LE(codec_fixture::max_difference(got, want), cinq_bits ? 1 : 0);
   }
 }
 
-TEST_F(Targa, PaletteAndGreyKeepSixBits) {
+// Small files made with ImageMagick (colour-mapped and grey, raw and run-
+// length encoded) give its pixels exactly; every 5-bit level of a 16-bit
+// file reads v << 3 | v >> 2, from 0 to 255.
+TEST_F(Targa, ImageMagickFilesAndEveryFiveBitLevel) {
+  REQUIRE_TOOL("/usr/bin/convert");
+  const std::string ici = std::string(ZIZIRE_TEST_DATA) + "/bitmap/tga/";
+  for (const char* nom : {"im_palette.tga", "im_palette_rle.tga", "im_grey.tga", "im_grey_rle.tga"}) {
+    TBitmap b;
+    std::string raison;
+    ASSERT_TRUE(Lire_le_fichier_tga(ici + nom, &b, raison)) << nom << ": " << raison;
+    EXPECT_EQ(rgb_of(&b), codec_fixture::convert_rgb(ici + nom, dir_)) << nom;
+  }
+  TBitmap niveaux;
+  LoadFromFileX(ici + "rgb16_every_level.tga", &niveaux);
+  const std::vector<std::uint8_t> px = rgb_of(&niveaux);
+  ASSERT_EQ(px.size(), 32u * 3u);
+  for (int v = 0; v < 32; ++v)
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(px[std::size_t(v * 3 + c)], (v << 3 | v >> 2)) << v;
+}
+
+TEST_F(Targa, PaletteAndGreyKeepEightBits) {
   TBitmap grey;
   LoadFromFileX(test_support::corpus_file("tga/200x32_l_bl_raw.tga"), &grey);
   ASSERT_EQ(grey.PixelFormat(), pf8bit);
-  EXPECT_EQ(grey.ColorTable()[255], RGB(252, 252, 252));
-  EXPECT_EQ(grey.ColorTable()[128], RGB(124, 124, 124));  // 128 * 63 / 255 = 31, * 4
+  EXPECT_EQ(grey.ColorTable()[255], RGB(255, 255, 255));
+  EXPECT_EQ(grey.ColorTable()[129], RGB(129, 129, 129));
   TBitmap with_opacity;
   LoadFromFileX(test_support::corpus_file("tga/200x32_la_bl_raw.tga"), &with_opacity);
   EXPECT_EQ(rgb_of(&with_opacity), rgb_of(&grey));
@@ -94,7 +117,7 @@ TEST_F(Targa, RunPacketsCarryOverTheRowEnd) {
   LoadFromFileX(path("cross.tga"), &b);
   const std::vector<std::uint8_t> px = rgb_of(&b);
   ASSERT_EQ(px.size(), 12u);
-  const int v200 = 200 * 63 / 255 * 4, v50 = 50 * 63 / 255 * 4;
+  const int v200 = 200, v50 = 50;
   EXPECT_EQ(px[0], v200);
   EXPECT_EQ(px[3], v200);
   EXPECT_EQ(px[6], v200);
@@ -197,8 +220,8 @@ TEST_F(Targa, IdentifyReadsTheWrittenFile) {
   EXPECT_EQ(codec_fixture::convert_rgb(path("id.tga"), dir_), rgb_of(&b));
 }
 
-// Palette images: written as true colour the 6-bit palette comes back at
-// full intensity; written colour-mapped (kind 1) it reads back as it was.
+// Palette images, written as true colour or colour-mapped (kind 1), read
+// back as they were.
 TEST_F(Targa, PaletteImagesInBothKinds) {
   TBitmap p;
   LoadFromFileX(test_support::corpus_file("tga/200x32_p_bl_raw.tga"), &p);
@@ -216,9 +239,7 @@ TEST_F(Targa, PaletteImagesInBothKinds) {
   LoadFromFileX(path("k1.tga"), &back1);
   EXPECT_EQ(rgb_of(&back1), rgb_of(&p));
   LoadFromFileX(path("k2.tga"), &back2);
-  const std::vector<std::uint8_t> a = rgb_of(&p), c = rgb_of(&back2);
-  ASSERT_EQ(a.size(), c.size());
-  for (std::size_t i = 0; i < a.size(); ++i) ASSERT_EQ(c[i], a[i] / 4 * 255 / 63) << i;
+  EXPECT_EQ(rgb_of(&back2), rgb_of(&p));
 }
 
 }  // namespace

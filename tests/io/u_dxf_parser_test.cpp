@@ -87,7 +87,7 @@ TEST_F(DxfLecture, CorpusFilesGiveTheirShapesAndLayers) {
       {"ezdxf_binary_r12.dxf", "! Fichier DXF binaire : seuls les fichiers DXF en texte sont lus"},
       {"ezdxf_spline_r2007.dxf", "2 | Layer 1:2 "},
       {"ezdxf_text_alignments_r2004.dxf", "58 | 0:26 INSERT_POINTS:32 "},
-      {"ezdxf_true_colors_r2018.dxf", "24 | BLUE:12 RED:12 "},
+      {"ezdxf_true_colors_r2018.dxf", "32 | BLUE:16 RED:16 "},  // 8 MTEXTs of two lines ("\\P"), a text line each
       {"ezdxf_unicode_r2013.dxf", "0 | "},
       {"leica_disto_s910_r12.dxf", "21 | LEICA_DISTO_3D:10 LEICA_DISTO_ID:11 "},
       {"librecad_relay_2p2w_r2007.dxf", "35 | Contour:29 Relay-Conn:6 "},
@@ -516,7 +516,7 @@ TEST_F(DxfLecture, MtextHeightMarkersAndHeaderComment) {
   EXPECT_EQ(titre->mon_texte, "Titre");
   auto* autre = dynamic_cast<TString_coordonner*>(l.entites[2].get());
   EXPECT_EQ(autre->taille, 2);
-  EXPECT_EQ(autre->mon_texte, "\\H9;x");
+  EXPECT_EQ(autre->mon_texte, "x");  // a height of another kind is a format code, dropped
 }
 
 TEST_F(DxfLecture, TextsBecomeTextLines) {
@@ -529,8 +529,12 @@ TEST_F(DxfLecture, TextsBecomeTextLines) {
   tcol_plan plan;
   const std::string t = entites({{"0", "TEXT"}, {"8", "T"}, {"10", "100"}, {"20", "50"}, {"40", "260"}, {"1", "Bonjour"},
                                  {"0", "MTEXT"}, {"8", "T"}, {"10", "0"}, {"20", "0"}, {"11", "0"}, {"21", "1"},
-                                 {"40", "80"}, {"1", "Haut"}});
-  ASSERT_EQ(lire(t, plan, true), "2 | T:2 ");
+                                 {"40", "80"}, {"1", "Haut"},
+                                 {"0", "MTEXT"}, {"8", "T"}, {"10", "0"}, {"20", "0"}, {"11", "0"}, {"21", "-1"},
+                                 {"40", "80"}, {"1", "Bas"},
+                                 {"0", "MTEXT"}, {"8", "T"}, {"10", "0"}, {"20", "0"}, {"11", "-1"}, {"21", "0"},
+                                 {"40", "80"}, {"1", "Gauche"}});
+  ASSERT_EQ(lire(t, plan, true), "4 | T:4 ");
   auto* a = dynamic_cast<tforme_ligne*>(plan.calque(1)->at(0));
   auto* b = dynamic_cast<tforme_ligne*>(plan.calque(1)->at(1));
   ASSERT_TRUE(a && b);
@@ -541,7 +545,11 @@ TEST_F(DxfLecture, TextsBecomeTextLines) {
   EXPECT_LT(a->position.y, 0);  // raised by two thirds of its height from Y - y = 0
   EXPECT_EQ(b->ligne, "Haut");
   EXPECT_EQ(b->size, 10);        // round(160 / 8) halved
-  EXPECT_EQ(b->rotation, 2700);  // direction (0, 1): 360 - 90 degrees
+  // The direction's angle, counter-clockwise with y upward, is the text's
+  // turn on screen (tenths of a degree counter-clockwise).
+  EXPECT_EQ(b->rotation, 900);  // direction (0, 1): reads upward
+  EXPECT_EQ(dynamic_cast<tforme_ligne*>(plan.calque(1)->at(2))->rotation, 2700);  // (0, -1): downward
+  EXPECT_EQ(dynamic_cast<tforme_ligne*>(plan.calque(1)->at(3))->rotation, 1800);  // (-1, 0): leftward
   // Opaque whatever the current drawing attributes' transparency: the
   // anti-aliased renderer draws a text of transparency 0 not at all.
   EXPECT_EQ(a->transparent, 255);
@@ -550,6 +558,43 @@ TEST_F(DxfLecture, TextsBecomeTextLines) {
   tcol_plan sans;
   EXPECT_EQ(lire(t, sans, true), "0 | T:0 ");
   ne_pas_inserer_les_chaines_dxf = false;
+}
+
+// MTEXT format codes read as ezdxf reads them (its plain text), in the
+// drawing's code page (Shift-JIS, whose second bytes may be a backslash);
+// each line of an MTEXT is a text line of its own.
+TEST_F(DxfLecture, MtextFormatCodesAndCodePageAsEzdxfReadsThem) {
+  const std::string f = std::string(ZIZIRE_TEST_DATA) + "/io/dxf/mtext_codes_cp932.dxf";
+  const std::string octets = test_support::lire(f);
+  TLecture_dxf l;
+  Analyser_un_dxf(octets.data(), octets.size(), l);
+  std::vector<std::string> nous;
+  for (const auto& e : l.entites)
+    if (auto* t = dynamic_cast<TString_coordonner*>(e.get()); t && t->taille > 0) nous.push_back(t->mon_texte);
+  const std::vector<std::string> attendus = {"Titre\nseconde ligne", "rouge souligne et grand \\ { }",
+                                             "\xE8\xA1\xA8\xE7\xA4\xBA\n\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E",
+                                             "vers le bas", "vers le haut", "vers la gauche"};
+  EXPECT_EQ(nous, attendus);
+  if (test_support::lancer({"/usr/bin/python3", "-c", "import ezdxf"}) == 0) {
+    std::string sortie;
+    ASSERT_EQ(test_support::lancer({"/usr/bin/python3", "-c",
+                                    "import ezdxf,sys\n"
+                                    "for e in ezdxf.readfile(sys.argv[1]).modelspace():\n"
+                                    "  sys.stdout.buffer.write(e.plain_text().encode()+b'\\0')\n",
+                                    f},
+                                   &sortie),
+              0)
+        << sortie;
+    std::vector<std::string> ezdxf;
+    for (std::size_t p = 0, q; (q = sortie.find('\0', p)) != std::string::npos; p = q + 1)
+      ezdxf.push_back(sortie.substr(p, q - p));
+    EXPECT_EQ(nous, ezdxf);
+  }
+  tcol_plan plan;
+  ASSERT_EQ(lire(octets, plan, true), "8 | TEXTES:8 ");
+  EXPECT_EQ(dynamic_cast<tforme_ligne*>(plan.calque(1)->at(1))->ligne, "seconde ligne");
+  EXPECT_GT(dynamic_cast<tforme_ligne*>(plan.calque(1)->at(1))->position.y,
+            dynamic_cast<tforme_ligne*>(plan.calque(1)->at(0))->position.y);  // under the first
 }
 
 TEST_F(DxfLecture, LayerNamesInWindows1252AreConverted) {

@@ -3,7 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "model/liste_variable.h"
 #include "io/u_lecture_geo.h"
@@ -17,6 +23,8 @@
 #include "support/checkers.h"  // lancer
 #include "support/checks.h"    // REQUIRE_CHECKER
 #include "support/corpus.h"
+#include "support/child_process.h"  // run_program
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -53,11 +61,11 @@ TEST_F(GeoLecture, CorpusFilesGiveTheirShapes) {
       {"gml/tempt_A_to_Z.gml", 39, 0, false},
       {"gml/tempt_tag_no_z.gml", 3, 0, false},
       {"osm/gpsbabel_waypoints_singlequote.osm", 267, 4, false},
-      {"osm/josm_boundaries.osm", 0, 0, true},
+      {"osm/josm_boundaries.osm", 17942, 17, false},  // its nodes lie before the 50,000-line limit
       {"osm/osmium_waypoints_doublequote.osm", 267, 4, false},
-      {"osm/osmtestdata_grid_all.osm", 1, 9, false},
+      {"osm/osmtestdata_grid_all.osm", 960, 9, false},
       {"osm/osmtestdata_incomplete.osm", 0, 0, true},
-      {"osm/osmtestdata_node_tags_empty.osm", 3, 1, false},
+      {"osm/osmtestdata_node_tags_empty.osm", 5, 2, false},
   };
   for (const Cas& k : cas) {
     TCalque c("a");
@@ -160,7 +168,8 @@ TEST_F(GeoLecture, GeoFilesAsXmllintCountsThem) {
       EXPECT_FALSE(r.lu) << f;  // not XML: nothing read
       continue;
     }
-    if (f.find("_waypoints_") != std::string::npos) EXPECT_EQ(r.elements, n) << f;
+    // Every node, but those past the 50,000th line.
+    if (f.find("josm_boundaries") == std::string::npos) EXPECT_EQ(r.elements, n) << f;
     else EXPECT_LE(r.elements, n) << f;
   }
 }
@@ -197,38 +206,114 @@ TEST_F(GeoLecture, GmlStrokesColoursAndTheExportReadBack) {
   EXPECT_EQ(dynamic_cast<Tforme_dessin*>(relu.at(0))->couleur_pinceau, 0x123456u);
 }
 
+// Every node, self-closing or holding its tags, on any line layout; east to
+// the right and north up; a tag goes to its node (a way's or a relation's
+// to the last node before them).
 TEST_F(GeoLecture, OsmNodesTagsAndNames) {
   const std::string osm =
       "<osm>\n"
       "<node id=\"1\" lat=\"1.0\" lon=\"2.0\">\n"                      // line 1: a node
-      "<tag k=\"ele\" v=\"120\"/>\n"                                   // adds it; the tag goes to the element before
-      "<tag k=\"name\" v=\"Un nom bien plus long que trente-deux caracteres\"/>\n"  // the node's shape
+      "<tag k=\"ele\" v=\"120\"/>\n"                                   // its tags
+      "<tag k=\"name\" v=\"Un nom bien plus long que trente-deux caracteres\"/>\n"
       "<node id=\"2\" lat=\"1.5\" lon=\"2.5\"/>\n"
-      "<node id=\"3\" lat=\"9\" lon=\"9\"/>\n"                           // pending: no second shape
+      "<node id=\"3\" lat=\"9\" lon=\"9\"/>\n"
+      "<way id=\"4\"><nd ref=\"3\"/><tag k=\"highway\" v=\"path\"/></way>\n"
       "</osm>\n";
   TCalque c("a");
   c.Ds_add_rectangle(0, 0, 10, 10, false);
   c.Ds_Add_ce_chemin();
   TD_Liste_variable b;
   const TResultat_import r = Lire_un_osm(osm, c, &b);
-  EXPECT_EQ(r.elements, 2);
-  ASSERT_EQ(c.count(), 3);
-  auto* avant = dynamic_cast<Tforme_dessin*>(c.at(0));
-  ASSERT_EQ(avant->ses_variables->count(), 1);
-  auto* v = dynamic_cast<Tvar_nom_qualite_numeric*>(avant->ses_variables->at(0));
+  EXPECT_EQ(r.elements, 3);
+  ASSERT_EQ(c.count(), 4);
+  EXPECT_EQ(dynamic_cast<Tforme_dessin*>(c.at(0))->ses_variables->count(), 0);
+  auto* noeud = dynamic_cast<Tforme_dessin*>(c.at(1));
+  ASSERT_EQ(noeud->ses_variables->count(), 2);
+  auto* v = dynamic_cast<Tvar_nom_qualite_numeric*>(noeud->ses_variables->at(0));
   ASSERT_NE(v, nullptr);
   EXPECT_STREQ(v->qualite, "120");
   EXPECT_EQ(v->couleur, 0x0000FFu);
-  auto* noeud = dynamic_cast<Tforme_dessin*>(c.at(1));
   EXPECT_EQ(std::string(noeud->name), std::string("Un nom bien plus long que trente").substr(0, 32));
-  ASSERT_EQ(noeud->ses_variables->count(), 1);
-  EXPECT_NE(dynamic_cast<Tvar_nom_qualite_libeler*>(noeud->ses_variables->at(0)), nullptr);
+  EXPECT_NE(dynamic_cast<Tvar_nom_qualite_libeler*>(noeud->ses_variables->at(1)), nullptr);
   EXPECT_NE(dynamic_cast<TD_Var_numerique*>(b.Chercher("ele")), nullptr);
   EXPECT_NE(dynamic_cast<TD_Var_libelle*>(b.Chercher("name")), nullptr);
-  // Moved so that the imported set starts at the origin.
-  EXPECT_EQ(decrire(c.at(1)), "0,0|point:0,0 ");
-  EXPECT_EQ(decrire(c.at(2)), "2500,2500|point:0,0 ");
+  EXPECT_EQ(dynamic_cast<Tforme_dessin*>(c.at(3))->ses_variables->count(), 1);  // the way's tag
+  // x = 5,000 x longitude, y = -5,000 x latitude, moved so that the
+  // imported set starts at the origin.
+  EXPECT_EQ(decrire(c.at(1)), "0,40000|point:0,0 ");
+  EXPECT_EQ(decrire(c.at(2)), "2500,37500|point:0,0 ");
+  EXPECT_EQ(decrire(c.at(3)), "35000,0|point:0,0 ");
   EXPECT_STREQ(dynamic_cast<Tforme_dessin*>(c.at(2))->name, "Open street #4");
+  EXPECT_STREQ(dynamic_cast<Tforme_dessin*>(c.at(3))->name, "Open street #5");
+
+  // The same file on one line, and with each node's attributes on lines of
+  // their own: the same nodes at the same places.
+  for (const std::string& autre :
+       {[&] {
+          std::string t = osm;
+          std::replace(t.begin(), t.end(), '\n', ' ');
+          return t;
+        }(),
+        std::string("<osm>\n<node\n id='1'\n lat='1.0'\n lon='2.0'\n/>\n<node id='2' lon='2.5'\n  lat='1.5' />"
+                    "<node id='3' lat='9' lon='9'></node></osm>")}) {
+    TCalque d("a");
+    ASSERT_EQ(Lire_un_osm(autre, d, nullptr).elements, 3) << autre;
+    EXPECT_EQ(decrire(d.at(0)), "0,40000|point:0,0 ") << autre;
+    EXPECT_EQ(decrire(d.at(1)), "2500,37500|point:0,0 ") << autre;
+    EXPECT_EQ(decrire(d.at(2)), "35000,0|point:0,0 ") << autre;
+  }
+}
+
+// GDAL's OSM driver, asked for every node, finds the same nodes at the
+// same places (relative to the set's corner) in each outside file.
+TEST_F(GeoLecture, OsmNodesAgreeWithOgrinfo) {
+  REQUIRE_TOOL("ogrinfo");
+  const std::string ini_gdal = "/usr/share/gdal/osmconf.ini";
+  REQUIRE_CHECKER(std::ifstream(ini_gdal).good(), "GDAL's osmconf.ini");
+  test_support::TempFolder dossier;
+  // GDAL's configuration with every node reported as a point.
+  const std::string ini = dossier / "osmconf.ini";
+  {
+    std::string t = test_support::lire(ini_gdal);
+    const auto p = t.find("#report_all_nodes=yes");
+    ASSERT_NE(p, std::string::npos);
+    t.erase(p, 1);
+    std::ofstream(ini) << t;
+  }
+  for (const char* nom : {"osmium_waypoints_doublequote.osm", "gpsbabel_waypoints_singlequote.osm",
+                          "osmtestdata_grid_all.osm", "osmtestdata_node_tags_empty.osm"}) {
+    const std::string f = test_support::corpus_file(std::string("osm/") + nom);
+    std::string sortie;
+    ASSERT_EQ(test_support::run_program({"ogrinfo", "-ro", "-q", "-oo", "USE_CUSTOM_INDEXING=NO", f, "points"},
+                                        {{"OSM_CONFIG_FILE", ini}}, 90, &sortie),
+              0)
+        << sortie;
+    std::vector<std::pair<long long, long long>> attendus;
+    for (std::size_t p = 0; (p = sortie.find("POINT (", p)) != std::string::npos;) {
+      double lon = 0, lat = 0;
+      std::istringstream(sortie.substr(p + 7, 60)) >> lon >> lat;
+      attendus.emplace_back(std::llround(5000 * lon), std::llround(-5000 * lat));
+      p += 7;
+    }
+    TCalque c("a");
+    const TResultat_import r = lecture_Open_Street_Map(f, c, nullptr);
+    ASSERT_EQ(r.elements, std::int32_t(attendus.size())) << nom;
+    long long mx = LLONG_MAX, my = LLONG_MAX;
+    for (const auto& [x, y] : attendus) mx = std::min(mx, x), my = std::min(my, y);
+    std::vector<std::pair<long long, long long>> lus;
+    for (std::int32_t i = 0; i < c.count(); ++i) {
+      auto* s = dynamic_cast<Tforme_dessin*>(c.at(i));
+      ASSERT_NE(s, nullptr);
+      lus.emplace_back(s->x, s->y);
+    }
+    for (auto& [x, y] : attendus) x -= mx, y -= my;
+    std::sort(attendus.begin(), attendus.end());
+    std::sort(lus.begin(), lus.end());
+    for (std::size_t i = 0; i < lus.size(); ++i) {
+      EXPECT_NEAR(double(lus[i].first), double(attendus[i].first), 1) << nom << " " << i;
+      EXPECT_NEAR(double(lus[i].second), double(attendus[i].second), 1) << nom << " " << i;
+    }
+  }
 }
 
 TEST_F(GeoLecture, OsmStopsAt50000Lines) {

@@ -19,20 +19,12 @@
 #include "support/checks.h"    // REQUIRE_TOOL
 #include "support/corpus.h"
 #include "support/temp_folder.h"
+#include "io/masques_encre.h"  // Masque, amincir
 
 namespace {
 
+using namespace test_support::encre;
 using HpglLecture = document::DocumentTest;
-
-// An ink mask: true where something is drawn.
-struct Masque {
-  int l = 0, h = 0;
-  std::vector<char> encre;
-  bool at(int x, int y) const { return x >= 0 && y >= 0 && x < l && y < h && encre[std::size_t(y) * l + x]; }
-  void set(int x, int y) {
-    if (x >= 0 && y >= 0 && x < l && y < h) encre[std::size_t(y) * l + x] = 1;
-  }
-};
 
 // A raw PBM ("P4") as hp2xx writes it.
 Masque lire_pbm(const std::string& octets) {
@@ -63,37 +55,6 @@ Masque lire_pbm(const std::string& octets) {
       const std::size_t k = i + std::size_t(y) * rangee + x / 8;
       if (k < octets.size() && (static_cast<unsigned char>(octets[k]) >> (7 - x % 8)) & 1) m.set(x, y);
     }
-  return m;
-}
-
-// hp2xx widens its pen with the picture's scale: its lines are brought
-// back to one pixel (Zhang-Suen thinning) before the comparison.
-Masque amincir(Masque m) {
-  bool change = true;
-  while (change) {
-    change = false;
-    for (int passe = 0; passe < 2; ++passe) {
-      std::vector<std::size_t> effacer;
-      for (int y = 0; y < m.h; ++y)
-        for (int x = 0; x < m.l; ++x) {
-          if (!m.at(x, y)) continue;
-          const bool p[8] = {m.at(x, y - 1), m.at(x + 1, y - 1), m.at(x + 1, y), m.at(x + 1, y + 1),
-                             m.at(x, y + 1), m.at(x - 1, y + 1), m.at(x - 1, y), m.at(x - 1, y - 1)};
-          int b = 0, a = 0;
-          for (int k = 0; k < 8; ++k) {
-            b += p[k];
-            a += !p[k] && p[(k + 1) % 8];
-          }
-          if (b < 2 || b > 6 || a != 1) continue;
-          if (passe == 0 ? (p[0] && p[2] && p[4]) || (p[2] && p[4] && p[6])
-                         : (p[0] && p[2] && p[6]) || (p[0] && p[4] && p[6]))
-            continue;
-          effacer.push_back(std::size_t(y) * m.l + x);
-        }
-      for (const std::size_t i : effacer) m.encre[i] = 0;
-      change = change || !effacer.empty();
-    }
-  }
   return m;
 }
 
@@ -234,6 +195,8 @@ TEST_F(HpglLecture, CorpusFilesDrawAsHp2xxDrawsThem) {
                                    &sortie),
               0)
         << sortie;
+    // hp2xx widens its pen with the picture's scale: its lines are brought
+    // back to one pixel before the comparison.
     const Masque reference = amincir(lire_pbm(test_support::lire(pbm)));
     ASSERT_GT(reference.l, 0) << k.fichier;
     TCalque c("a");
@@ -244,6 +207,44 @@ TEST_F(HpglLecture, CorpusFilesDrawAsHp2xxDrawsThem) {
     const double iou = intersection_sur_union(reference, nous, 6);
     EXPECT_GE(iou, k.minimum) << k.fichier;
   }
+}
+
+// Arcs through three points (AT absolute, RT relative) lie on the circle
+// through their points, the way the middle point gives; three points in a
+// line give a line. Checked against the circles themselves: hp2xx draws
+// this file's two AT halves as one half circle of another size.
+TEST_F(HpglLecture, ArcsThroughThreePoints) {
+  TCalque c("a");
+  const TResultat_import r = lecture_hpgl(std::string(ZIZIRE_TEST_DATA) + "/io/hpgl/at_arcs.hpgl", c);
+  ASSERT_TRUE(r.lu) << r.message;
+  ASSERT_EQ(c.count(), 4);
+  // Plotter y upward, turned over about the highest point (y 2500).
+  struct Cercle {
+    double cx, cy, r, y_min, y_max;
+  } cercles[] = {{2000, 1500, 1000, 500, 2500}, {6500, 1500, 500, 1000, 2000}};
+  for (int k = 0; k < 2; ++k) {
+    auto* f = dynamic_cast<Tforme_dessin*>(c.at(k == 0 ? 0 : 2));
+    ASSERT_NE(f, nullptr);
+    const Cercle& e = cercles[k];
+    double y0 = 1e9, y1 = -1e9;
+    ASSERT_GT(f->elements->count(), 20) << k;
+    for (std::int32_t i = 0; i < f->elements->count(); ++i) {
+      const TestNode* n = f->elements->noeud(i);
+      const double x = f->x + n->x, y = f->y + n->y;
+      EXPECT_NEAR(std::hypot(x - e.cx, y - e.cy), e.r, 3) << k << " " << i;
+      y0 = std::min(y0, y), y1 = std::max(y1, y);
+    }
+    EXPECT_NEAR(y0, e.y_min, 3) << k;
+    EXPECT_NEAR(y1, e.y_max, 3) << k;
+  }
+  // The cap of the second run bulges upward between its sides: its top,
+  // (4500, 2500), is the highest point of the file.
+  auto* cap = dynamic_cast<Tforme_dessin*>(c.at(1));
+  double haut = 1e9;
+  for (std::int32_t i = 0; i < cap->elements->count(); ++i) haut = std::min(haut, double(cap->y + cap->elements->noeud(i)->y));
+  EXPECT_NEAR(haut, 0, 3);
+  auto* droite = dynamic_cast<Tforme_dessin*>(c.at(3));
+  EXPECT_EQ(droite->elements->count(), 2);
 }
 
 // A file of labels only draws nothing the reader reads: refused, saying so.

@@ -29,9 +29,11 @@
 #include "support/child_process.h"
 #include "support/corpus.h"
 #include "support/temp_folder.h"
+#include "io/masques_encre.h"  // Masque, normaliser, grossir, intersection_sur_union
 
 namespace {
 
+using namespace test_support::encre;
 using PsLecture = document::DocumentTest;
 
 std::string decrire(node* n) {
@@ -102,64 +104,6 @@ TEST_F(PsLecture, CorpusFilesGiveTheirDialectAndShapes) {
 
 // ---- ink masks: what Ghostscript paints against what the reader gives --------------------------
 
-struct Masque {
-  int l = 0, h = 0;
-  std::vector<char> encre;  // 1 where a pixel is not white
-  bool at(int x, int y) const { return encre[std::size_t(y) * std::size_t(l) + std::size_t(x)] != 0; }
-};
-
-// The mask cut to its ink's frame and brought to n x n cells (nearest).
-Masque normaliser(const Masque& m, int n) {
-  int x0 = m.l, y0 = m.h, x1 = -1, y1 = -1;
-  for (int y = 0; y < m.h; ++y)
-    for (int x = 0; x < m.l; ++x)
-      if (m.at(x, y)) {
-        x0 = std::min(x0, x);
-        y0 = std::min(y0, y);
-        x1 = std::max(x1, x);
-        y1 = std::max(y1, y);
-      }
-  Masque r;
-  r.l = r.h = n;
-  r.encre.assign(std::size_t(n) * std::size_t(n), 0);
-  if (x1 < 0) return r;
-  for (int y = 0; y < n; ++y)
-    for (int x = 0; x < n; ++x)
-      r.encre[std::size_t(y) * std::size_t(n) + std::size_t(x)] =
-          m.at(x0 + (x * 2 + 1) * (x1 - x0 + 1) / (2 * n), y0 + (y * 2 + 1) * (y1 - y0 + 1) / (2 * n));
-  return r;
-}
-
-// The mask grown by one cell each way: a stroke thinner than a cell is one
-// pixel wide in Ghostscript's picture (PostScript's thinnest line) and a
-// faint antialiased trace in the drawing's, so thin lines may fall one cell
-// apart.
-Masque grossir(const Masque& m) {
-  Masque r = m;
-  for (int y = 0; y < m.h; ++y)
-    for (int x = 0; x < m.l; ++x)
-      if (m.at(x, y))
-        for (int dy = -1; dy <= 1; ++dy)
-          for (int dx = -1; dx <= 1; ++dx)
-            if (x + dx >= 0 && x + dx < m.l && y + dy >= 0 && y + dy < m.h)
-              r.encre[std::size_t(y + dy) * std::size_t(m.l) + std::size_t(x + dx)] = 1;
-  return r;
-}
-
-double intersection_sur_union(const Masque& a, const Masque& b) {
-  std::size_t inter = 0, uni = 0;
-  for (std::size_t i = 0; i < a.encre.size(); ++i) {
-    inter += a.encre[i] && b.encre[i];
-    uni += a.encre[i] || b.encre[i];
-  }
-  return uni == 0 ? 0 : double(inter) / double(uni);
-}
-
-// Ink is what is darker than a light grey: a page painted light grey as a
-// background (tiger.eps does it with "clippath fill", a program the reader
-// does not run) does not count, colours and dark greys do.
-constexpr int kEncre = 200;
-
 // Ghostscript's picture of the file (a grey PGM), about 400 pixels on the
 // longer side of its bounding box, as the drawing's below: thin lines are
 // a pixel wide in both.
@@ -206,38 +150,6 @@ bool masque_ghostscript(const std::string& fichier, const std::string& dossier, 
   m.encre.assign(octets.size(), 0);
   for (std::size_t i = 0; i < octets.size(); ++i) m.encre[i] = octets[i] < kEncre;
   return true;
-}
-
-// The drawing painted whole (GDI+), about 400 pixels on its longer side.
-Masque masque_du_dessin(tcol_plan& plan) {
-  TRect r{};
-  plan.Cherche_le_cadre_de_tout_les_plans(r);
-  const double cote = std::max(1, std::max(r.right - r.left, r.bottom - r.top));
-  double zoom = 400.0 * 15.0 / cote;
-  TPoint pixels{};
-  bool averti = true;
-  Masque m;
-  // Every element in full, as the drawing window paints it.
-  const bool complet = rendu_complet;
-  rendu_complet = true;
-  HBITMAP bm = plan.get_bitmap_image(nullptr, zoom, 0xFFFFFF, false, pixels, averti, true);
-  rendu_complet = complet;
-  if (!bm) return m;
-  HDC dc = CreateCompatibleDC(nullptr);
-  HGDIOBJ avant = SelectObject(dc, bm);
-  m.l = pixels.x;
-  m.h = pixels.y;
-  m.encre.assign(std::size_t(m.l) * std::size_t(m.h), 0);
-  for (int y = 0; y < m.h; ++y)
-    for (int x = 0; x < m.l; ++x) {
-      const COLORREF c = GetPixel(dc, x, y);
-      const int gris = (GetRValue(c) * 30 + GetGValue(c) * 59 + GetBValue(c) * 11) / 100;
-      m.encre[std::size_t(y) * std::size_t(m.l) + std::size_t(x)] = gris < kEncre;
-    }
-  SelectObject(dc, avant);
-  DeleteDC(dc);
-  DeleteObject(bm);
-  return m;
 }
 
 // Each producer's files painted by Ghostscript and read by the reader cover
@@ -477,6 +389,27 @@ TEST_F(PsLecture, OwnExportReadsBackToTheSamePoints) {
   TCalque* c = lu.calque(lu.compte_tout_les_plans() - 1);
   ASSERT_GE(c->count(), 1);
   EXPECT_EQ(decrire(c->at(0)), decrire(f));
+}
+
+// A file that only paints a raster picture (an image after a white
+// background, ImageMagick's EPS of a picture) is refused, saying so.
+TEST_F(PsLecture, RasterOnlyFilesAreRefusedNamingTheImage) {
+  for (const char* nom : {"raster_background_colorimage.eps", "imagemagick_eps2_raster.eps"}) {
+    std::string t;
+    ASSERT_TRUE(Lire_le_fichier_entier(std::string(ZIZIRE_TEST_DATA) + "/io/ps/" + nom, t)) << nom;
+    tcol_plan plan;
+    const TResultat_postscript r = Lire_un_postscript(t, plan, *plan.calque(0), [](const TRect&) { return false; });
+    EXPECT_FALSE(r.lu) << nom;
+    EXPECT_EQ(plan.calque(0)->count(), 0) << nom;
+    EXPECT_NE(r.message.find("ne peint qu'une image pixelisée"), std::string::npos) << nom << ": " << r.message;
+  }
+  // Procedures that draw without any image keep their own reason.
+  tcol_plan plan;
+  const TResultat_postscript r =
+      Lire_un_postscript("%!PS\n/M {moveto} def\n/L {lineto} def\n0 0 M 10 10 L stroke\n", plan, *plan.calque(0),
+                         [](const TRect&) { return false; });
+  EXPECT_FALSE(r.lu);
+  EXPECT_NE(r.message.find("procédures"), std::string::npos) << r.message;
 }
 
 }  // namespace

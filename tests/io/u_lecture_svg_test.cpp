@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iostream>
 #include <functional>  // the walk of the groups read
 #include <string>
 
@@ -22,6 +24,9 @@
 #include "model/col_plan.h"
 #include "model/export_options.h"  // rec_svg
 #include "platform/win/test_api.h"
+#include "platform/codecs/png_file.h"  // read_png
+#include "model/tool_defaults.h"        // ppr, init_rec_dessin
+#include "io/masques_encre.h"           // masks of ink and their overlap
 
 namespace {
 
@@ -55,7 +60,7 @@ TEST_F(SvgLecture, CorpusFilesGiveTheirShapesGroupsAndGuides) {
       {"openclipart_libellule_groups_matrix.svg", 48, 18, 18, 0},
       {"resvg_lingrad_gradientTransform.svg", 2, 2, 0, 0},
       {"resvg_path_M-A-trimmed.svg", 3, 2, 1, 0},
-      {"resvg_text_simple.svg", 2, 2, 0, 0},
+      {"resvg_text_simple.svg", 3, 3, 0, 0},  // the crosshair's two open contours are two shapes
       {"resvg_transform_list.svg", 3, 3, 1, 0},
       {"w3c_paths-arcs01.svg", 3, 3, 0, 0},
       {"w3c_paths-cubic02.svg", 47, 47, 0, 0},
@@ -76,6 +81,10 @@ TEST_F(SvgLecture, CorpusFilesGiveTheirShapesGroupsAndGuides) {
   }
 }
 
+// Path data as every writer gives it: relative coordinates from the current
+// point, implicit repeats (pairs after a move are lines), numbers that
+// touch, H and V, S, Q and T raised to cubics, arcs as cubics. Reading
+// stops at a fault and keeps what came before.
 TEST_F(SvgLecture, PathDataAbsoluteRelativeAndClosing) {
   struct Cas {
     const char* d;
@@ -84,14 +93,85 @@ TEST_F(SvgLecture, PathDataAbsoluteRelativeAndClosing) {
   const Cas cas[] = {
       // 254 tenths of a millimetre are 1440 twips.
       {"M 254,254 L 508,254 L 508,508", "1440,1440|point:0,0 line:1440,0 line:1440,1440 "},
-      {"m 254,254 l 254,0 l 0,254", "1440,1440|point:0,0 line:1440,0 line:0,1440 "},
+      {"m 254,254 l 254,0 l 0,254", "1440,1440|point:0,0 line:1440,0 line:1440,1440 "},
+      {"m 254,254 254,0 0,254 z", "1440,1440|point:0,0 line:1440,0 line:1440,1440 poly:0,0 "},
+      {"M254,254 508,254", "1440,1440|point:0,0 line:1440,0 "},
+      {"M0,0C0,254,254,254,254,0", "0,0|point:0,0 bézier:0,1440 bézier:1440,1440 bézier:1440,0 "},
+      {"M0 0c0 254 254 254 254 0 0-254 254-254 254 0",
+       "0,0|point:0,0 bézier:0,1440 bézier:1440,1440 bézier:1440,0 bézier:1440,-1440 bézier:2880,-1440 "
+       "bézier:2880,0 "},
+      // S reflects the last control point; after anything else it is the current point.
+      {"M0,0 C0,254 254,254 254,0 S508,-254 508,0", "0,0|point:0,0 bézier:0,1440 bézier:1440,1440 bézier:1440,0 "
+                                                    "bézier:1440,-1440 bézier:2880,-1440 bézier:2880,0 "},
+      {"M0,0 S254,254 254,0", "0,0|point:0,0 bézier:0,0 bézier:1440,1440 bézier:1440,0 "},
+      // Q (0,0)(381,381)(762,0): controls two thirds of the way.
+      {"M0,0Q381,381 762,0T1524,0", "0,0|point:0,0 bézier:1440,1440 bézier:2880,1440 bézier:4320,0 "
+                                    "bézier:5760,-1440 bézier:7200,-1440 bézier:8640,0 "},
+      {"M0,0 H254 V254 h-254 v-254 z", "0,0|point:0,0 line:1440,0 line:1440,1440 line:0,1440 line:0,0 poly:0,0 "},
+      // A half turn of radius 254 from the left end: two quarters.
+      {"M0,0 A254,254 0 0 1 508,0", "0,0|point:0,0 bézier:0,-795 bézier:645,-1440 bézier:1440,-1440 "
+                                    "bézier:2235,-1440 bézier:2880,-795 bézier:2880,0 "},
+      {"M0,0a254 254 0 1 0 508 0", "0,0|point:0,0 bézier:0,795 bézier:645,1440 bézier:1440,1440 "
+                                   "bézier:2235,1440 bézier:2880,795 bézier:2880,0 "},
+      // Flags touching their numbers, radii too small grown to fit.
+      {"M0,0a1,1 0 00508,0", "0,0|point:0,0 bézier:0,795 bézier:645,1440 bézier:1440,1440 "
+                             "bézier:2235,1440 bézier:2880,795 bézier:2880,0 "},
+      {"M.5.5l1e1-1E1", "3,3|point:0,0 line:57,-57 "},
+      // After a closing the next segment starts where the contour did.
+      {"M0,0 L254,0 z l0,254", "0,0|point:0,0 line:1440,0 poly:0,0 point:0,0 line:0,1440 "},
       {"M 0,0 C 254,0 254,254 z", "0,0|point:0,0 bézier:1440,0 bézier:1440,1440 bézier:0,0 poly:0,0 "},
       {"M 0,0 C 254,0 254,254 0,254 z", "0,0|point:0,0 bézier:1440,0 bézier:1440,1440 bézier:0,1440 poly:0,0 "},
       {"M 0,0 L 254,0 z M 508,0 L 762,0 z",
        "0,0|point:0,0 line:1440,0 poly:0,0 point:2880,0 line:4320,0 poly:0,0 "},
       {"M 0,0 L 254-254", "0,0|point:0,0 line:1440,-1440 "},
-      {"M 0,0 L 1.2.3,5 L 254,0", "0,0|point:0,0 line:1440,0 "},
-      {"M 0,0 H 254 L 254,254", "0,0|point:0,0 line:1440,1440 "},
+      // "1.2.3" is 1.2 then .3; the lone 5 is a fault: the rest is not read.
+      {"M 0,0 L 1.2.3,5 L 254,0", "0,0|point:0,0 line:7,2 "},
+      {"M 0,0 H 254 L 254,254", "0,0|point:0,0 line:1440,0 line:1440,1440 "},
+      {"M 0,0 L 254,0 X 3 L 0,0", "0,0|point:0,0 line:1440,0 "},
+      // An illustration program's arrow: relative lines, H and V, a lone move after the closing.
+      {"      M10.5,110.5l100-100l100,100h-50v300h-100v-300H10.5z M10.5,110.5",
+       "60,626|point:0,0 line:566,-566 line:1133,0 line:850,0 line:850,1701 line:283,1701 line:283,0 line:0,0 "
+       "poly:0,0 point:0,0 "},
+  };
+  for (const Cas& k : cas) {
+    TCalque c("a");
+    Lire_un_svg(svg(std::string("<path d=\"") + k.d + "\"/>"), c, nullptr, nullptr);
+    ASSERT_EQ(c.count(), 1) << k.d;
+    EXPECT_EQ(decrire(c.at(0)), k.attendu) << k.d;
+  }
+}
+
+// The program's nodes cannot hold an open contour followed by another one:
+// each open contour followed by a move becomes a shape of its own.
+TEST_F(SvgLecture, OpenContoursFollowedByAMoveAreShapesOfTheirOwn) {
+  TCalque c("a");
+  Lire_un_svg(svg("<path d=\"M0,0 L254,0 M0,254 L254,254 M0,508 L254,508 z M0,0 L1,1\" id=\"p\"/>"), c, nullptr,
+              nullptr);
+  ASSERT_EQ(c.count(), 3);
+  EXPECT_EQ(decrire(c.at(0)), "0,0|point:0,0 line:1440,0 ");
+  EXPECT_EQ(decrire(c.at(1)), "0,1440|point:0,0 line:1440,0 ");
+  EXPECT_EQ(decrire(c.at(2)), "0,2880|point:0,0 line:1440,0 poly:0,0 point:0,-2880 line:6,-2874 ");
+}
+
+// What the program's own exports write reads as it always did: absolute
+// points after "M", "L" and "C", implicit lines after a move, rings closed
+// by "z" and started again by "M".
+TEST_F(SvgLecture, OwnExportPathDataReadsAsBefore) {
+  struct Cas {
+    const char* d;
+    const char* attendu;
+  };
+  const Cas cas[] = {
+      {"M 0.0000,0.0000 L 254.0000,0.0000 L 254.0000,254.0000 z",
+       "0,0|point:0,0 line:1440,0 line:1440,1440 poly:0,0 "},
+      {"M 25.4,25.4 L 50.8,25.4 L 50.8,50.8", "144,144|point:0,0 line:144,0 line:144,144 "},
+      {"M 0,0 C 0,254 254,254 254,0 C 254,-254 508,-254 508,0",
+       "0,0|point:0,0 bézier:0,1440 bézier:1440,1440 bézier:1440,0 bézier:1440,-1440 bézier:2880,-1440 "
+       "bézier:2880,0 "},
+      {"M 0,0 C 254,0 254,254 z", "0,0|point:0,0 bézier:1440,0 bézier:1440,1440 bézier:0,0 poly:0,0 "},
+      {"M 0,0 254,0 254,254 0,254 z", "0,0|point:0,0 line:1440,0 line:1440,1440 line:0,1440 poly:0,0 "},
+      {"M 0,0L254,0L254,254 zM 508,0L762,0L762,254 z",
+       "0,0|point:0,0 line:1440,0 line:1440,1440 poly:0,0 point:2880,0 line:4320,0 line:4320,1440 poly:0,0 "},
   };
   for (const Cas& k : cas) {
     TCalque c("a");
@@ -113,7 +193,42 @@ TEST_F(SvgLecture, GroupsTranslateTheirMembersAndEmptyOnesGo) {
   auto* g2 = dynamic_cast<tforme_groupe*>(c.at(1));
   ASSERT_TRUE(g1 && g2);
   EXPECT_EQ(decrire(g1->groupe->at(0)), "1497,113|point:0,0 line:1440,0 ");
-  EXPECT_EQ(decrire(g2->groupe->at(0)), "0,0|point:0,0 line:1440,0 ");
+  EXPECT_EQ(decrire(g2->groupe->at(0)), "57,113|point:0,0 line:1440,0 ");
+}
+
+// Every transform of a group and of an element, composed as SVG composes
+// them: nested groups, lists of several transforms, each kind.
+TEST_F(SvgLecture, EveryTransformOfGroupsAndElements) {
+  struct Cas {
+    const char* corps;
+    const char* attendu;  // the first shape found, in a group or not
+  };
+  const Cas cas[] = {
+      {"<g transform=\"translate(0,254) scale(1,-1)\"><path d=\"M0,0 L254,254\"/></g>",
+       "0,1440|point:0,0 line:1440,-1440 "},
+      {"<g transform=\"translate(254)\"><g transform=\"scale(2)\"><path d=\"M0,0 H254\"/></g></g>",
+       "1440,0|point:0,0 line:2880,0 "},
+      {"<path transform=\"rotate(90)\" d=\"M0,0 L254,0\"/>", "0,0|point:0,0 line:0,1440 "},
+      {"<path transform=\"rotate(90 254 0)\" d=\"M0,0 L254,0\"/>", "1440,-1440|point:0,0 line:0,1440 "},
+      {"<path transform=\"matrix(0 1 -1 0 254 0)\" d=\"M0,0 L254,0\"/>", "1440,0|point:0,0 line:0,1440 "},
+      {"<path transform=\"skewX(45)\" d=\"M0,0 L0,254\"/>", "0,0|point:0,0 line:1440,1440 "},
+      {"<path transform=\"skewY(45)\" d=\"M0,0 L254,0\"/>", "0,0|point:0,0 line:1440,1440 "},
+      {"<rect transform=\"scale(1,2)\" x=\"0\" y=\"0\" width=\"254\" height=\"127\"/>",
+       "0,0|point:0,0 line:1440,0 line:1440,1440 line:0,1440 line:0,0 "},
+      {"<g transform=\"scale(2)\"><polyline points=\"0,0 127,0\"/></g>", "0,0|point:0,0 line:1440,0 "},
+      {"<g transform=\"scale(2,1)\"><circle cx=\"127\" cy=\"0\" r=\"127\"/></g>",
+       "0,0|point:0,0 bézier:0,398 bézier:645,720 bézier:1440,720 bézier:2235,720 bézier:2880,398 "
+       "bézier:2880,0 bézier:2880,-398 bézier:2235,-720 bézier:1440,-720 bézier:645,-720 bézier:0,-398 "
+       "bézier:0,0 poly:0,0 "},
+  };
+  for (const Cas& k : cas) {
+    TCalque c("a");
+    Lire_un_svg(svg(k.corps), c, nullptr, nullptr);
+    ASSERT_GE(c.count(), 1) << k.corps;
+    node* n = c.at(0);
+    while (auto* g = dynamic_cast<tforme_groupe*>(n)) n = g->groupe->count() ? g->groupe->at(0) : nullptr;
+    EXPECT_EQ(decrire(n), k.attendu) << k.corps;
+  }
 }
 
 TEST_F(SvgLecture, PolygonsRectanglesEllipsesAndCircles) {
@@ -303,8 +418,11 @@ TEST_F(SvgLecture, ShapeCountsAgreeWithXmllint) {
         "//*[local-name()='path' or local-name()='rect' or local-name()='circle' or local-name()='ellipse' or "
         "local-name()='line' or local-name()='polygon' or local-name()='polyline' or local-name()='g' or "
         "local-name()='use']/@id]";
+    // A path of several open contours is a shape a contour (the crosshair
+    // of resvg_text_simple).
+    const int contours_ouverts = std::string(nom) == "resvg_text_simple.svg" ? 1 : 0;
     const int attendu = compter(f, formes) - compter(f, "//*[local-name()='defs']" + formes) -
-                        compter(f, formes + "[node()]") + compter(f, places);
+                        compter(f, formes + "[node()]") + compter(f, places) + contours_ouverts;
     TCalque c("a");
     const TResultat_import r = lecture_inkscape_format_of_svg_with_an_xml_parseur(f, c, nullptr, nullptr);
     EXPECT_EQ(r.elements, attendu) << nom;
@@ -387,6 +505,91 @@ TEST_F(SvgLecture, CompressedFilesAndEmptyDocuments) {
   std::string gz = "\x1f\x8b";
   gz += "pas du gzip";
   EXPECT_FALSE(Lire_un_svg(gz, casse, nullptr, nullptr).lu);
+}
+
+// rsvg-convert's picture of an SVG file as an ink mask, 400 pixels wide.
+bool masque_rsvg(const std::string& fichier, const std::string& dossier, test_support::encre::Masque& m) {
+  const std::string png = dossier + "/rsvg.png";
+  std::string log;
+  if (test_support::run_program({"rsvg-convert", "-b", "white", "-w", "400", "-o", png, fichier}, {}, 60, &log) != 0)
+    return false;
+  platform::Surface s;
+  if (!platform::read_png(png, s)) return false;
+  m.l = s.width;
+  m.h = s.height;
+  m.encre.assign(std::size_t(m.l) * std::size_t(m.h), 0);
+  for (int y = 0; y < m.h; ++y)
+    for (int x = 0; x < m.l; ++x) {
+      const std::uint32_t c = s.get(x, y);
+      const int gris = (int((c >> 16) & 0xFF) * 30 + int((c >> 8) & 0xFF) * 59 + int(c & 0xFF) * 11) / 100;
+      m.encre[std::size_t(y) * std::size_t(m.l) + std::size_t(x)] = gris < test_support::encre::kEncre;
+    }
+  return true;
+}
+
+// SVG files in the manners of illustration programs, plotting libraries and
+// editors (relative and compact path data, every command, transforms of
+// groups and elements, a plot turned upside down by its group) and the
+// outside files of the corpus draw the same ink as rsvg-convert draws: the
+// intersection over union of both masks, each cut to its ink, brought to
+// 200 x 200 cells and widened by two cells. What the reader leaves out
+// (texts, radial gradients, clipping, stroke widths read as twips) and
+// hairlines on the edge of the drawing's picture keep some files lower;
+// the corpus files made mostly of labels (w3c_paths-cubic02) or of one
+// wide stroke (openclipart_arrow_illustrator) are left to the path table.
+TEST_F(SvgLecture, InkMatchesRsvgConvert) {
+  REQUIRE_TOOL("rsvg-convert");
+  using namespace test_support::encre;
+  platform::use_headless_backend();
+  const Trec_dess avant = ppr.Rec_dess;
+  const std::uint8_t transparence = transparence_par_defaut;
+  init_rec_dessin();
+  transparence_par_defaut = 255;
+  test_support::TempFolder dossier;
+  struct Cas {
+    std::string fichier;
+    double plancher;
+  };
+  const std::string ici = std::string(ZIZIRE_TEST_DATA) + "/io/svg/";
+  const Cas cas[] = {
+      {ici + "plotlib_axes_markers.svg", 0.8},
+      {ici + "inkscape_relative_arcs.svg", 0.9},
+      {ici + "plotter_flipped_commas.svg", 0.75},
+      {ici + "illustrator_compact_transforms.svg", 0.85},
+      {test_support::corpus_file("svg/w3c_paths-arcs01.svg"), 0.75},
+      {test_support::corpus_file("svg/w3c_paths-quad01.svg"), 0.8},
+      {test_support::corpus_file("svg/resvg_transform_list.svg"), 0.85},
+      {test_support::corpus_file("svg/resvg_path_M-A-trimmed.svg"), 0.6},
+      {test_support::corpus_file("svg/openclipart_libellule_groups_matrix.svg"), 0.7},
+      {test_support::corpus_file("svg/inkscape_tiger.svg"), 0.75},
+  };
+  for (const Cas& k : cas) {
+    Masque reference;
+    ASSERT_TRUE(masque_rsvg(k.fichier, dossier.path(), reference)) << k.fichier;
+    tcol_plan plan;
+    const TResultat_import r =
+        lecture_inkscape_format_of_svg_with_an_xml_parseur(k.fichier, *plan.calque(0), nullptr, nullptr);
+    ASSERT_TRUE(r.lu) << k.fichier << ": " << r.message;
+    // The reader reads a style's stroke width as twips: its lines are
+    // hairlines, whose antialiased grey counts as ink.
+    const Masque nous = masque_du_dessin(plan, 250);
+    const double iou = intersection_sur_union(grossir(grossir(normaliser(reference, 200))),
+                                              grossir(grossir(normaliser(nous, 200))));
+    EXPECT_GE(iou, k.plancher) << k.fichier;
+    // ZIZIRE_MASQUES=folder keeps both masks as pictures, to look at.
+    if (const char* d = std::getenv("ZIZIRE_MASQUES")) {
+      const std::string nom = k.fichier.substr(k.fichier.rfind('/') + 1);
+      std::cout << nom << " IoU " << iou << "\n";
+      for (const auto& [qui, mm] : {std::pair{std::string("rsvg"), normaliser(reference, 200)},
+                                    std::pair{std::string("nous"), normaliser(nous, 200)}}) {
+        std::ofstream o(std::string(d) + "/" + nom + "." + qui + ".pgm", std::ios::binary);
+        o << "P5\n200 200\n255\n";
+        for (char c : mm.encre) o.put(c ? char(0) : char(255));
+      }
+    }
+  }
+  ppr.Rec_dess = avant;
+  transparence_par_defaut = transparence;
 }
 
 }  // namespace
