@@ -117,6 +117,11 @@ void tcol_plan::Effectuer_un_clone_de_la_collection_de_dessin(const std::string&
     constexpr std::int64_t kBrouillonGarde = 64 << 20;  // a larger one is given back
     if (brouillon.Size() > kBrouillonGarde) brouillon.Clear();
     if (!erreur) {
+      // A new action after undoing makes the undone steps unreachable: left
+      // in the list, the next undo would bring back work the user took away.
+      const std::int32_t courant = annuler_liste->current_position;
+      if (courant >= 0)
+        while (annuler_liste->count() - 1 > courant) annuler_liste->atfree(annuler_liste->count() - 1);
       annuler_liste->Add(pas.release());
       if (trec_pref.bool_limiter_les_annuler) {
         const std::int32_t maximum = std::max(0, trec_pref.int_edit_limiter_les_annuler);

@@ -1,4 +1,5 @@
 #include "view/disque_window_base.h"
+#include "view/maintien_du_dessin.h"  // changements_du_dessin, kTimerMaintien
 
 #include "platform/win/clipboard.h"  // DragAcceptFiles
 
@@ -100,6 +101,7 @@ void TDisque_window_base::Setupwindow() {
   wmsg.receiver = hwindow;
   // Files dropped on the drawing are opened (WMDropfiles).
   if (hwindow != nullptr) DragAcceptFiles(hwindow, TRUE);
+  if (hwindow != nullptr) SetTimer(hwindow, kTimerMaintien, kPeriodeDuMaintien, nullptr);
 }
 
 TCalque* TDisque_window_base::calque_actif() const {
@@ -129,6 +131,7 @@ bool TDisque_window_base::Canclose() {
 // Both rewrite the title even when the mark does not change: a drawing just
 // opened is as clean as the one it replaced, but its name is another.
 void TDisque_window_base::Set_dirty() {
+  ++changements_du_dessin;
   dessin_principal_modifie = true;
   Is_Dirty = true;
   Indiquer_modifier();

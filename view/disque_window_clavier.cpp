@@ -31,6 +31,7 @@
 #include "view/disque_window_etage.h"
 #include "view/disque_window_ouvrir.h"    // chemin_du_dessin_courant
 #include "view/disque_window_sauvegarder.h"
+#include "view/maintien_du_dessin.h"  // kTimerMaintien
 #include "view/outils.h"
 #include "view/unit_animation.h"          // kTimerDuSpot, Pas_du_spot
 
@@ -151,6 +152,9 @@ void TDisque_window::WMtimer(TMessage& msg) {
       break;
     case kTimerDuSpot:
       Pas_du_spot(*this);
+      break;
+    case kTimerMaintien:
+      Tenir_la_copie_maintenue_a_jour(*this);
       break;
     default:
       break;

@@ -180,6 +180,12 @@ void TDisque_window_base::Deposer_ces_fichiers(const std::vector<std::string>& f
   }
 
   Prevoir_la_taille_du_fichier(TPEV_Ouvrir, total, libelle_du_total);
+  // A native drawing dropped takes the place of the one shown.
+  for (const std::string& f : fichiers)
+    if (parmi(extension_minuscule(f), {".bio", ".bic", ".ato", ".bto"})) {
+      if (!Garder_le_dessin_avant_de_le_remplacer(*this)) return;
+      break;
+    }
   if (wmsg.col_dessin == nullptr || wmsg.col_dessin->calque_actif() == nullptr) Menu_nouveau();
   bool question_des_calques_posee = false;
   for (std::size_t i = 0; i < n; ++i) {

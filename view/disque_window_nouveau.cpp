@@ -21,11 +21,13 @@
 #include "platform/vcl/contnrs.h"      // TObjectList
 #include "framework/status_line.h"     // Unit_status
 #include "framework/wmain_services.h"           // MainWindow_selection_changer
+#include "model/document_export_services.h"  // Nom_du_document
 #include "view/disque_window_base.h"
 #include "view/disque_window_etage.h"  // kCmdNouveau, the file commands
 #include "view/dialogues_de_la_vue.h"  // Variables_relues
 #include "view/fenetre_des_calques.h"  // Remplir_la_fenetre_des_calques
 #include "view/disque_window_sauvegarder.h"  // Est_une_commande_de_fichier
+#include "view/disque_window_ouvrir.h"       // Garder_le_dessin_avant_de_le_remplacer
 #include "view/outil_fleche_etat.h"          // Commande_de_l_outil_fleche
 
 namespace {
@@ -102,7 +104,7 @@ void TDisque_window_base::WMCOMMAND(TMessage& msg) {
   if (Commande_d_enregistrement(id)) return;
   if (Commande_d_import(id)) return;
   if (id == kCmdNouveau) {
-    Menu_nouveau();
+    if (Garder_le_dessin_avant_de_le_remplacer(*this)) Menu_nouveau();
     return;
   }
   if (Commande_de_fichier(id)) return;
@@ -129,6 +131,7 @@ void TDisque_window_base::WMCOMMAND(TMessage& msg) {
   }
   for (const auto& f : kFormats) {
     if (id == f.portrait || id == f.paysage) {
+      if (!Garder_le_dessin_avant_de_le_remplacer(*this)) return;
       Menu_nouveau();
       Choisir_le_format(f.index, f.largeur, f.hauteur, id == f.paysage);
       return;
@@ -187,6 +190,9 @@ void TDisque_window_base::Menu_nouveau() {
   if (Time_line_stops != nullptr) Time_line_stops->Clear();
   if (wmain_services.time_line_redessiner) wmain_services.time_line_redessiner();
   if (parent != nullptr && parent->hwindow != nullptr) SetWindowTextA(parent->hwindow, "Zorid-Rozo");
+  // The new drawing has no file yet: the title and Save must not name the
+  // one it replaces.
+  Nom_du_document.clear();
   // The undo history goes over to the new drawing, emptied.
   std::unique_ptr<Tannuler_list> annuler;
   try {

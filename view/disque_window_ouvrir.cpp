@@ -50,19 +50,18 @@ namespace {
 void message(const std::string& t, std::int32_t ms) { Unit_status::Show_a_message(t.c_str(), ms, 0, 0); }
 
 // The view the Open command leaves on a native drawing, in either form:
-// the page at zoom 0.4, then the scroll bars of the drawing read, the view
-// at their start. The ".bio" branch kept whatever view the window had and
-// the scroll bars of the drawing it replaced, so the same drawing showed
-// elsewhere than from its ".ato".
+// the page at zoom 0.4, then the scroll bars of the drawing read, then the
+// page again, as the command ends once its dialog was confirmed. The ".bio"
+// branch kept whatever view the window had and the scroll bars of the
+// drawing it replaced, so the same drawing showed elsewhere than from its
+// ".ato". Left on the drawing's scroll bars, a drawing reaching further
+// than the window is tall had its bar raised and opened scrolled far above
+// its page, an empty view.
 void Montrer_le_dessin_ouvert(TDisque_window& w) {
   w.Zoom_sur_la_page();
   w.wmsg.zoom_coef = 0.4;
   w.Determiner_les_ascenseurs(true);
-  // The view follows the thumbs the scroll bars were just given.
-  if (w.hwindow != nullptr) {
-    SendMessageA(w.hwindow, WM_VSCROLL, 0, 0);
-    SendMessageA(w.hwindow, WM_HSCROLL, 0, 0);
-  }
+  w.Zoom_sur_la_page();
   w.Redraw(-1);
 }
 
@@ -315,7 +314,9 @@ void Ouvrir_ce_fichier(TDisque_window& w, const std::string& chemin) {
   }
   if (parmi({".xml", ".htm"})) return w.Ouvrir_un_xml(chemin);
   // Every other file is a drawing, in either form: the reading chooses the
-  // reader by what the file holds, whatever its extension.
+  // reader by what the file holds, whatever its extension. It takes the
+  // place of the drawing shown, which is kept or saved first.
+  if (!Garder_le_dessin_avant_de_le_remplacer(w, chemin)) return;
   if (Lecture_du_fichier(w, chemin, TAjouter_ce_fichier_aux_xfiles, true)) {
     chemin_du_dessin_courant = chemin;
     Montrer_le_dessin_ouvert(w);

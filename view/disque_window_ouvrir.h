@@ -17,6 +17,7 @@
 class tcol_plan;
 class Tcollec_guide;
 class TDisque_window;
+class TDisque_window_base;
 
 enum T_ajouter_ce_fichier_aux_xfiles : std::int32_t { TAjouter_ce_fichier_aux_xfiles = 0, Tsans_ajouter_aux_xfile = 1 };
 
@@ -78,6 +79,15 @@ struct TFiltre_d_ouverture {
   const char* motif;
 };
 TFiltre_d_ouverture Filtre_d_ouverture(const std::string& dessin_courant);
+// Before the drawing shown is replaced by another (New, Open, a dropped or
+// recent drawing): what a close does to it, when it is modified and has a
+// name or an element (a new drawing is marked modified at once). With the
+// preference "Maintenir les données" the kept copy is written (and said on
+// the status line); otherwise the user is asked whether to save it. False
+// when the user cancelled: the drawing stays. When `remplacant`, the file
+// about to be read, is the kept copy itself, the user is asked instead: the
+// copy must not be written over before it is read.
+bool Garder_le_dessin_avant_de_le_remplacer(TDisque_window_base& w, const std::string& remplacant = {});
 // Opens `chemin` as the Open command does once the dialog is confirmed.
 void Ouvrir_ce_fichier(TDisque_window& w, const std::string& chemin);
 // At a start with no file named: the kept copy "Maintenir.ato" written at the

@@ -21,6 +21,7 @@
 #include "framework/status_line.h"     // Unit_status
 #include "model/liste_variable.h"  // TD_Liste_variable
 #include "view/disque_window_base.h"
+#include "view/maintien_du_dessin.h"
 
 namespace {
 std::string fichier_du_dossier_de_donnees(const char* nom) {
@@ -141,6 +142,47 @@ bool Rouvrir_le_dessin_maintenu(TDisque_window& w, const std::string& dernier_en
   if (fichier != dernier_enregistre || !FileExists(fichier)) return false;
   Ouvrir_ce_fichier(w, fichier);
   return chemin_du_dessin_courant == fichier;
+}
+
+std::uint64_t changements_du_dessin = 0;
+
+namespace {
+// A modified drawing with something to lose. A new drawing is marked
+// modified from the start (its refresh marks it so), but while it has no
+// name and no element there is nothing to keep or to ask about.
+bool A_quelque_chose_a_perdre(TDisque_window_base& w) {
+  if (!w.Is_Dirty) return false;
+  return !chemin_du_dessin_courant.empty() || (w.wmsg.col_dessin != nullptr && w.wmsg.col_dessin->count_tout() > 0);
+}
+}  // namespace
+
+void Tenir_la_copie_maintenue_a_jour(TDisque_window_base& w) {
+  static std::uint64_t ecrits = 0;
+  if (!trec_pref.bool_check_Maintenir_les_donner_dessiner || !A_quelque_chose_a_perdre(w) ||
+      changements_du_dessin == ecrits)
+    return;
+  ecrits = changements_du_dessin;
+  w.Maintenir_les_donner_dessiner();
+}
+
+bool Garder_le_dessin_avant_de_le_remplacer(TDisque_window_base& w, const std::string& remplacant) {
+  if (!A_quelque_chose_a_perdre(w)) return true;
+  const LongBool preference = trec_pref.bool_check_Maintenir_les_donner_dessiner;
+  const bool maintenu = preference != 0 && !Est_le_fichier_maintenu(remplacant);
+  trec_pref.bool_check_Maintenir_les_donner_dessiner = maintenu ? preference : 0;
+  bool ferme = false;
+  try {
+    ferme = w.Canclose();
+  } catch (...) {
+    trec_pref.bool_check_Maintenir_les_donner_dessiner = preference;
+    throw;
+  }
+  trec_pref.bool_check_Maintenir_les_donner_dessiner = preference;
+  if (!ferme) return false;
+  if (maintenu)
+    Unit_status::Show_a_message_court(
+        "Le dessin modifié est gardé dans \"" + TDisque_window_base::Fichier_maintenir() + "\"", 0, -1);
+  return true;
 }
 
 void TDisque_window_base::Menu_revenir() {

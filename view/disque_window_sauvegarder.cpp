@@ -66,10 +66,11 @@ void TDisque_window::Menu_file_save_as_ato() {
   if (chemin.empty() || !Accepter_ce_que_le_bio_ne_garde_pas(chemin)) return;
   Sauvegarder_en_ATO(chemin, false, true, false, true);
   if (resultat_de_la_sauvegarde != TResultat_sauvegarde::reussie) return;
-  ReSet_dirty();
-  // The drawing's name from now on: Save (121) writes there.
+  // The drawing's name from now on: Save (121) writes there. Named before
+  // the mark is cleared, which writes the title from it.
   Nom_du_document = chemin;
   chemin_du_dessin_courant = chemin;
+  ReSet_dirty();
   Save_ce_nom_de_fichier_dans_project(chemin);
   Ajouter_ce_fichier_aux_xfiles(chemin);
 }

@@ -185,6 +185,24 @@ std::vector<std::string> split_names(const std::string& field) {
   return out;
 }
 
+// The one extension a type stands for ("bio" for "*.bio"); empty for a type
+// of several patterns or of any extension.
+std::string extension_of_type(const FileDialog& d) {
+  if (d.filter < 0 || d.filter >= int(d.filters.size())) return {};
+  const std::string& p = d.filters[std::size_t(d.filter)].second;
+  if (p.size() < 3 || p.compare(0, 2, "*.") != 0 || p.find_first_of(";*?", 2) != std::string::npos) return {};
+  return p.substr(2);
+}
+
+// A name given the extension of the type chosen: the saved file is of the
+// type the user picked, not of the one the name was proposed with.
+std::string with_extension(const std::string& name, const std::string& ext) {
+  const std::size_t slash = name.rfind('/');
+  const std::size_t dot = name.rfind('.');
+  const bool has_dot = dot != std::string::npos && (slash == std::string::npos || dot > slash) && dot > 0;
+  return (has_dot ? name.substr(0, dot) : name) + "." + ext;
+}
+
 bool enter_folder(HWND dlg, FileDialog& d, const std::string& path) {
   std::error_code ec;
   if (!std::filesystem::is_directory(path, ec)) return false;
@@ -224,8 +242,12 @@ void accept_files(HWND dlg, FileDialog& d) {
   for (std::string n : names) {
     std::string full = join_path(d.folder, n);
     const std::string base = full.substr(full.rfind('/') + 1);
-    if (d.save && d.ofn->lpstrDefExt && *d.ofn->lpstrDefExt && base.find('.') == std::string::npos)
-      full += std::string(".") + d.ofn->lpstrDefExt;
+    if (d.save && base.find('.') == std::string::npos) {
+      // A bare name takes the chosen type's extension, else the default one.
+      const std::string ext = extension_of_type(d);
+      if (!ext.empty()) full += "." + ext;
+      else if (d.ofn->lpstrDefExt && *d.ofn->lpstrDefExt) full += std::string(".") + d.ofn->lpstrDefExt;
+    }
     std::error_code ec;
     const bool exists = std::filesystem::exists(full, ec);
     const std::string parent = full.substr(0, std::max<std::size_t>(full.rfind('/'), 1));
@@ -283,6 +305,10 @@ INT_PTR file_proc(HWND dlg, UINT msg, WPARAM wparam, LPARAM lparam) {
         const std::string field = item_text(dlg, kFileName);
         if (field.find_first_of("*?") != std::string::npos && d->filter < int(d->filters.size()))
           SetDlgItemTextA(dlg, kFileName, d->filters[std::size_t(d->filter)].second.c_str());
+        // A name to save under takes the extension of the type chosen.
+        else if (d->save && !field.empty() && field.find('"') == std::string::npos)
+          if (const std::string ext = extension_of_type(*d); !ext.empty())
+            SetDlgItemTextA(dlg, kFileName, with_extension(field, ext).c_str());
         fill_file_list(dlg, *d);
       } else if (id == kFiles && code == LBN_SELCHANGE &&
                  (GetWindowLongA(GetDlgItem(dlg, kFiles), GWL_STYLE) & LBS_EXTENDEDSEL)) {

@@ -13,6 +13,7 @@
 #include "platform/win/menus.h"
 
 #include <algorithm>  // max, min
+#include <cstdlib>    // abs
 #include <limits>     // numeric_limits
 #include <cstring>    // memcpy
 #include <map>        // menus by handle
@@ -674,6 +675,12 @@ struct Loop {
   HWND bar_window = nullptr;  // set: the loop belongs to this window's menu bar
   int bar_sel = -1;
   bool bar_open = false;      // the bar item's drop-down is shown
+  // The buttons held down when the pop-up opened (MK_LBUTTON, MK_RBUTTON)
+  // and where the pointer was then: the release of that press is the end
+  // of the click that asked for the menu, not a choice in it, unless the
+  // pointer was dragged onto an item first.
+  WPARAM held_at_open = 0;
+  POINT open_pt{0, 0};
 };
 
 Loop* g_loop = nullptr;
@@ -1025,6 +1032,20 @@ bool filter(Loop& loop, MSG& msg) {
     return true;
   }
   if (is_button_down(m) || is_button_up(m)) {
+    const WPARAM button = m == WM_LBUTTONDOWN || m == WM_LBUTTONUP || m == WM_NCLBUTTONDOWN || m == WM_NCLBUTTONUP ||
+                                  m == WM_LBUTTONDBLCLK || m == WM_NCLBUTTONDBLCLK
+                              ? MK_LBUTTON
+                          : m == WM_RBUTTONDOWN || m == WM_RBUTTONUP || m == WM_NCRBUTTONDOWN || m == WM_NCRBUTTONUP ||
+                                  m == WM_RBUTTONDBLCLK
+                              ? MK_RBUTTON
+                              : 0;
+    if (button != 0 && (loop.held_at_open & button) != 0) {
+      loop.held_at_open &= ~button;
+      // Still where it was pressed: the opening click ends here.
+      constexpr int kDrag = 4;  // pixels the pointer may shake within a click
+      if (is_button_up(m) && std::abs(pt.x - loop.open_pt.x) <= kDrag && std::abs(pt.y - loop.open_pt.y) <= kDrag)
+        return true;
+    }
     for (std::size_t d = loop.levels.size(); d-- > 0;) {
       const int at = item_at(loop.levels[d], pt);
       if (at == -2) continue;
@@ -1123,6 +1144,9 @@ BOOL TrackPopupMenuEx(HMENU menu, UINT flags, int x, int y, HWND owner, const TP
   Loop loop;
   loop.owner = owner;
   loop.flags = flags;
+  if (GetKeyState(VK_LBUTTON) < 0) loop.held_at_open |= MK_LBUTTON;
+  if (GetKeyState(VK_RBUTTON) < 0) loop.held_at_open |= MK_RBUTTON;
+  GetCursorPos(&loop.open_pt);
   g_loop = &loop;
   const bool opened = open_level(loop, menu, x, y, params ? params->rcExclude.left : -1, flags, 0);
   g_loop = nullptr;

@@ -20,6 +20,10 @@
 #include "support/checks.h"           // REQUIRE_TOOL
 #include "support/child_process.h"    // run_program, fresh_folder
 #include "view/dial_ascenseurs.h"
+#include "model/view_mapping.h"      // my_lptodp
+#include "support/temp_folder.h"
+#include "view/disque_window_ouvrir.h"  // Ouvrir_ce_fichier
+#include <fstream>
 #include "view/disque_window_etage.h"  // kCmdImprimer
 #include "view/outil_palette.h"
 #include "view/outils_fixture.h"
@@ -141,6 +145,41 @@ TEST_F(Vues, ThePadOpensAtItsCornerAndTheMenuTogglesIt) {
   EXPECT_EQ(fenetre->une_fenetre_directionnelle, nullptr);
   ASSERT_EQ(boites.size(), 1u);
   EXPECT_EQ(boites[0].rfind("Cette fen\u00eatre permet de d\u00e9placer l'\u00e9cran", 0), 0u);
+}
+
+// A drawing opened shows its page, in either form, in a window less tall
+// than the page: one reaching lower than the window is tall had its scroll bar
+// raised and opened scrolled far above the page, on an empty view.
+TEST_F(Vues, AnOpenedDrawingShowsItsPage) {
+  test_support::TempFolder dossier{"ouvert"};
+  tcol_plan b;
+  b.calque(0)->metalist::insert(document::carre(3000, 5000, 2000));
+  b.calque(0)->metalist::insert(document::carre(3000, 15500, 1000));  // at the page's bottom
+  TDisque_window* avant = Disque_window;
+  Disque_window = fenetre.get();
+  for (const bool binaire : {false, true}) {
+    TMemoryStream s;
+    bool erreur = false;
+    TArguments_export_ato a;
+    a.etat_de_la_vue = true;  // as a save writes it
+    ecriture_binaire = binaire;
+    b.Export_ato(&s, a, erreur);
+    ecriture_binaire = true;
+    const std::string chemin = dossier.path() + (binaire ? "/plan.bio" : "/plan.ato");
+    std::ofstream(chemin, std::ios::binary) << document::contenu(s);
+    fenetre->ReSet_dirty();
+    Ouvrir_ce_fichier(*fenetre, chemin);
+    ASSERT_EQ(fenetre->wmsg.col_dessin->calque_actif()->count(), 2) << chemin;
+    // The first square, in client pixels, lies in the window.
+    TPoint coins[2] = {{3000, 5000}, {5000, 7000}};
+    my_lptodp(fenetre->hwindow, coins, 2);
+    RECT client{0, 0, 0, 0};
+    GetClientRect(fenetre->hwindow, &client);
+    EXPECT_TRUE(coins[1].x > 0 && coins[0].x < client.right && coins[1].y > 0 && coins[0].y < client.bottom)
+        << chemin << ": the square at (" << coins[0].x << ", " << coins[0].y << ") in a window of " << client.right
+        << " x " << client.bottom;
+  }
+  Disque_window = avant;
 }
 
 class Pad : public Vues {

@@ -8,6 +8,12 @@
 #include "platform/win/menus.h"
 #include "foundation/trec_pref.h"
 #include "view/disque_window_fixture.h"
+#include "foundation/uregedit.h"              // "Project"/"Save as"
+#include "model/document_export_services.h"  // Nom_du_document
+#include "platform/system/files.h"           // DeleteFileA
+#include "platform/win/dialogs.h"            // IDNO, IDCANCEL
+#include "view/disque_window_ouvrir.h"       // Rouvrir_le_dessin_maintenu
+#include "view/maintien_du_dessin.h"
 
 namespace {
 
@@ -27,6 +33,7 @@ TEST_F(Commandes, NewGivesZoomPointFourAndTheInitialUndoStep) {
   fenetre->wmsg.dec_origine = TPoint{5, 5};
   fenetre->wmsg.colec_guide_verticale->Insert_guide(new T_Guide_couleur(3000), true);
   fenetre->Set_dirty();
+  platform::script_answer(platform::ScriptedAnswer::button(IDNO));  // not saved
   commande(100);
   const tcol_plan* d = fenetre->wmsg.col_dessin;
   EXPECT_DOUBLE_EQ(fenetre->wmsg.zoom_coef, 0.4);
@@ -45,6 +52,76 @@ TEST_F(Commandes, ClosingKeepsACopyWithoutAsking) {
   fenetre->Set_dirty();
   EXPECT_TRUE(fenetre->Canclose());  // no box: none is scripted
   EXPECT_TRUE(FileExists(TDisque_window_base::Fichier_maintenir()));
+}
+
+// New on a modified drawing does what a close does first: asks whether to
+// save it, or, with the preference "Maintenir les données", keeps the copy
+// without a word. The new drawing is unnamed.
+TEST_F(Commandes, NewOnAModifiedDrawingAsksOrKeepsItFirst) {
+  const std::string nom_avant = Nom_du_document;
+  auto modifie = [&] {
+    fenetre->wmsg.col_dessin->calque_actif()->metalist::insert(document::carre(1000, 1000, 500));
+    fenetre->Set_dirty();
+  };
+  trec_pref.bool_check_Maintenir_les_donner_dessiner = 0;
+  Nom_du_document = "C:\\dessins\\ancien.ato";
+  modifie();
+  platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+  commande(100);
+  EXPECT_EQ(fenetre->wmsg.col_dessin->calque_actif()->count(), 1) << "cancelled: the drawing stays";
+  EXPECT_TRUE(fenetre->Is_Dirty);
+  EXPECT_EQ(Nom_du_document, "C:\\dessins\\ancien.ato");
+  platform::script_answer(platform::ScriptedAnswer::button(IDNO));
+  commande(9334);  // a page format starts a new drawing too
+  EXPECT_EQ(fenetre->wmsg.col_dessin->calque_actif()->count(), 0);
+  EXPECT_TRUE(Nom_du_document.empty()) << "the new drawing kept the old one's name";
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  // Kept as a close keeps it: no question.
+  trec_pref.bool_check_Maintenir_les_donner_dessiner = -1;
+  DeleteFileA(TDisque_window_base::Fichier_maintenir().c_str());
+  modifie();
+  commande(100);
+  EXPECT_TRUE(FileExists(TDisque_window_base::Fichier_maintenir()));
+  EXPECT_EQ(fenetre->wmsg.col_dessin->calque_actif()->count(), 0);
+  // Not modified: nothing asked, nothing written.
+  trec_pref.bool_check_Maintenir_les_donner_dessiner = 0;
+  commande(100);
+  EXPECT_TRUE(platform::modal_failures().empty());
+  Nom_du_document = nom_avant;
+}
+
+// With "Maintenir les données", the kept copy follows a modified drawing on
+// the window's timer, so that an abnormal end leaves the last work where the
+// next start reopens it; an unchanged drawing is not written again.
+TEST_F(Commandes, TheKeptCopyFollowsAModifiedDrawingOnTheTimer) {
+  const std::string garde = TDisque_window_base::Fichier_maintenir();
+  auto tic = [&] {
+    DeleteFileA(garde.c_str());
+    Tenir_la_copie_maintenue_a_jour(*fenetre);
+    return FileExists(garde);
+  };
+  trec_pref.bool_check_Maintenir_les_donner_dessiner = -1;
+  fenetre->ReSet_dirty();
+  EXPECT_FALSE(tic()) << "not modified";
+  fenetre->wmsg.col_dessin->calque_actif()->metalist::insert(document::carre(1000, 1000, 500));
+  fenetre->Set_dirty();
+  EXPECT_TRUE(tic());
+  EXPECT_FALSE(tic()) << "no change since";
+  fenetre->Set_dirty();
+  EXPECT_TRUE(tic());
+  char dernier[1024] = {0};
+  RegGetPrivateProfileString("Project", "Save as", "", dernier, sizeof dernier);
+  EXPECT_EQ(std::string(dernier), garde);
+  // What the next start does with it.
+  fenetre->Set_dirty();
+  ASSERT_TRUE(tic());
+  fenetre->wmsg.col_dessin->calque_actif()->FreeAll();
+  fenetre->ReSet_dirty();  // a start's new drawing
+  EXPECT_TRUE(Rouvrir_le_dessin_maintenu(*fenetre, dernier));
+  EXPECT_EQ(fenetre->wmsg.col_dessin->calque_actif()->count(), 1);
+  trec_pref.bool_check_Maintenir_les_donner_dessiner = 0;
+  fenetre->Set_dirty();
+  EXPECT_FALSE(tic()) << "the preference off";
 }
 
 TEST_F(Commandes, PageFormatsByIdTable) {

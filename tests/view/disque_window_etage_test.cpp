@@ -13,7 +13,9 @@
 #include "model/guides.h"
 #include "model/wformes2.h"
 #include "model/panel_annuler_state.h"
+#include "foundation/disque_window_handle.h"  // Disque_window_handle
 #include "foundation/trec_pref.h"
+#include "platform/vcl/streams.h"  // TMemoryStream
 #include "view/disque_window_etage.h"
 #include "view/disque_window_ouvrir.h"  // kZoom_maximum
 
@@ -52,16 +54,14 @@ TEST_F(SecondEtage, UndoAndRedoGiveBackEachStepsBytes) {
   };
   const std::string un = octets(plan->annuler_liste->at(0));
   const std::string deux = octets(plan->annuler_liste->at(1));
-  // What the drawing on screen writes now as a step of that label (the
-  // clock is pinned), taken back out of the history.
-  auto maintenant = [&](const char* label) {
-    auto& l = *fenetre->wmsg.col_dessin->annuler_liste;
-    const std::int32_t position = l.current_position;
-    fenetre->wmsg.col_dessin->Annul_Action_avec_une_chaine(label, TK_Pas_d_indication_du_temps);
-    const std::string s = octets(l.at(l.count() - 1));
-    l.atfree(l.count() - 1);
-    l.current_position = position;
-    return s;
+  // What the drawing on screen writes now as a step, without recording it
+  // (a step recorded after an undo would drop the undone one).
+  auto maintenant = [&](const char*) {
+    TMemoryStream s;
+    bool erreur = false;
+    fenetre->wmsg.col_dessin->Ecrire_un_pas_d_annulation(&s, erreur, Disque_window_handle());
+    EXPECT_FALSE(erreur);
+    return std::string(static_cast<const char*>(s.Memory()), std::size_t(s.Size()));
   };
   commande(kCmdAnnuler);
   EXPECT_EQ(fenetre->wmsg.col_dessin->annuler_liste->current_position, 0);
@@ -75,6 +75,31 @@ TEST_F(SecondEtage, UndoAndRedoGiveBackEachStepsBytes) {
   // Past either end nothing moves.
   commande(kCmdRefaire);
   EXPECT_EQ(fenetre->wmsg.col_dessin->annuler_liste->current_position, 1);
+}
+
+// A new action after an undo drops the undone steps: the next undo goes
+// back to before the new action, never to the work undone.
+TEST_F(SecondEtage, ANewActionAfterAnUndoDropsTheUndoneSteps) {
+  tcol_plan* plan = fenetre->wmsg.col_dessin;
+  auto& l = *plan->annuler_liste;
+  plan->Annul_Action_avec_une_chaine("vide", TK_Pas_d_indication_du_temps);
+  plan->Get_calque_actif()->metalist::insert(document::carre(0, 0, 1000));
+  plan->Annul_Action_avec_une_chaine("rectangle", TK_Pas_d_indication_du_temps);
+  const std::int32_t avant = l.count();
+  commande(kCmdAnnuler);
+  ASSERT_EQ(plan->calque_actif()->count(), 0);
+  plan->calque_actif()->metalist::insert(document::carre(2000, 0, 500));
+  plan->Annul_Action_avec_une_chaine("ligne", TK_Pas_d_indication_du_temps);
+  EXPECT_EQ(l.count(), avant);  // "rectangle" gone, "ligne" in its place
+  EXPECT_EQ(l.current_position, l.count() - 1);
+  commande(kCmdAnnuler);
+  EXPECT_EQ(plan->calque_actif()->count(), 0) << "the undone rectangle came back";
+  commande(kCmdRefaire);
+  ASSERT_EQ(plan->calque_actif()->count(), 1);
+  EXPECT_GT(plan->calque_actif()->forme(0)->rect.left, 1000);  // the later square
+  // At the last step a new action only appends.
+  plan->Annul_Action_avec_une_chaine("encore", TK_Pas_d_indication_du_temps);
+  EXPECT_EQ(l.count(), avant + 1);
 }
 
 TEST_F(SecondEtage, SelectionCommands) {

@@ -130,6 +130,53 @@ TEST_F(CommonDialogTest, SaveAddsTheDefaultExtensionAndPromptsOnlyWhenAsked) {
   EXPECT_EQ(platform::scripted_answers_pending(), 0u);
 }
 
+// The type chosen in a save dialog gives the name its extension, as typed
+// or proposed, and a bare name takes it at the end.
+TEST_F(CommonDialogTest, SaveNameFollowsTheTypeChosen) {
+  struct Cas {
+    const char* propose;  // the name field before the type changes
+    int type;             // index chosen in the type list
+    const char* vu;       // the name field after
+  } cas[] = {
+      {"dessin.ato", 1, "dessin.bio"},
+      {"dessin", 1, "dessin.bio"},
+      {"v1.2.ato", 1, "v1.2.bio"},
+      {"dessin.bio", 0, "dessin.ato"},
+      {"dessin.ato", 2, "dessin.ato"},  // "*.*": any extension, the name stays
+  };
+  for (const Cas& c : cas) {
+    std::string vu;
+    platform::script_answer(ScriptedAnswer::run([&](HWND dlg) {
+      SetDlgItemTextA(dlg, platform::cdlg::kFileName, c.propose);
+      SendDlgItemMessageA(dlg, platform::cdlg::kFileType, CB_SETCURSEL, WPARAM(c.type), 0);
+      SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(platform::cdlg::kFileType, CBN_SELCHANGE),
+                   LPARAM(GetDlgItem(dlg, platform::cdlg::kFileType)));
+      char t[256] = {};
+      GetDlgItemTextA(dlg, platform::cdlg::kFileName, t, sizeof t);
+      vu = t;
+      SendMessageA(dlg, WM_COMMAND, IDOK, 0);
+    }));
+    OPENFILENAMEA o = ofn(OFN_EXPLORER);
+    o.lpstrFilter = "Dessins\0*.ato\0Binaires\0*.bio\0Tous\0*.*\0";
+    ASSERT_TRUE(GetSaveFileNameA(&o)) << c.propose;
+    EXPECT_EQ(vu, c.vu) << c.propose;
+    EXPECT_EQ(std::string(file_), dir_ + "/" + c.vu) << c.propose;
+    EXPECT_EQ(o.nFilterIndex, DWORD(c.type + 1));
+  }
+  // A bare name typed after the binary type was chosen.
+  platform::script_answer(ScriptedAnswer::run([&](HWND dlg) {
+    SendDlgItemMessageA(dlg, platform::cdlg::kFileType, CB_SETCURSEL, 1, 0);
+    SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(platform::cdlg::kFileType, CBN_SELCHANGE),
+                 LPARAM(GetDlgItem(dlg, platform::cdlg::kFileType)));
+    SetDlgItemTextA(dlg, platform::cdlg::kFileName, "plan");
+    SendMessageA(dlg, WM_COMMAND, IDOK, 0);
+  }));
+  OPENFILENAMEA o = ofn(OFN_EXPLORER);
+  o.lpstrFilter = "Dessins\0*.ato\0Binaires\0*.bio\0";
+  ASSERT_TRUE(GetSaveFileNameA(&o));
+  EXPECT_EQ(std::string(file_), dir_ + "/plan.bio");
+}
+
 TEST_F(CommonDialogTest, SmallBufferAndHeadlessWithoutAnswerFail) {
   platform::script_answer(ScriptedAnswer::file(dir_ + "/a.ato"));
   OPENFILENAMEA o = ofn(0);

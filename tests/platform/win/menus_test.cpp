@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "platform/base/surface.h"
@@ -263,6 +264,74 @@ TEST_F(Menus, MouseReleaseOnAnItemChoosesAClickOutsideCloses) {
   run_until_idle();
   ASSERT_EQ(commands(w).size(), 1u);
   EXPECT_EQ(LOWORD(commands(w)[0].wparam), 201);
+}
+
+// A pop-up opened by a press, with an item under the pointer: the release
+// of that press is the end of the click, not a choice; a press dragged onto
+// an item and released there chooses it, as a later click does.
+namespace {
+HMENU g_contexte = nullptr;
+UINT_PTR g_choix = 0;
+LRESULT ouvre_au_clic_droit(HWND h, UINT msg, WPARAM w, LPARAM l) {
+  if (msg == WM_RBUTTONDOWN) {
+    POINT p;
+    GetCursorPos(&p);
+    // The first item right under the pointer.
+    g_choix = UINT_PTR(TrackPopupMenu(g_contexte, TPM_RETURNCMD | TPM_RIGHTBUTTON, p.x - 10, p.y - 6, 0, h, nullptr));
+    return 0;
+  }
+  return DefWindowProcA(h, msg, w, l);
+}
+}  // namespace
+
+TEST_F(Menus, TheReleaseOfTheOpeningPressIsNoChoice) {
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = ouvre_au_clic_droit;
+  wc.lpszClassName = "MenusOuvreAuClicDroit";
+  RegisterClassA(&wc);
+  HWND w = CreateWindowExA(0, wc.lpszClassName, "", WS_POPUP | WS_VISIBLE, 0, 0, 600, 500, nullptr, nullptr,
+                           nullptr, nullptr);
+  g_contexte = popup();
+  AppendMenuA(g_contexte, MF_STRING, 301, "Cacher tous les calques");
+  AppendMenuA(g_contexte, MF_STRING, 302, "Combiner les plans");
+  AppendMenuA(g_contexte, MF_STRING, 303, "Supprimer");
+  auto clic_droit = [](int x, int y, std::function<void()> ensuite) {
+    g_choix = 9999;
+    platform::mouse_move(x, y);
+    platform::script_answer(ScriptedAnswer::run([ensuite](HWND) { ensuite(); }));
+    platform::mouse_press(platform::MouseButton::right);
+    run_until_idle();
+  };
+  // Pressed and released in place: the menu stays open and chooses nothing
+  // (a click outside closes it).
+  clic_droit(200, 200, [] {
+    platform::mouse_release(platform::MouseButton::right);
+    platform::script_answer(ScriptedAnswer::run([](HWND) { platform::mouse_click(590, 490); }));
+  });
+  EXPECT_EQ(g_choix, 0u);
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u) << "the release closed the menu";
+  platform::clear_scripted_answers();
+  // Pressed, released in place, then a click on the second item.
+  clic_droit(200, 200, [] {
+    platform::mouse_release(platform::MouseButton::right);
+    platform::script_answer(ScriptedAnswer::run([](HWND) {
+      RECT r;
+      ASSERT_TRUE(platform::menu_popup_item_rect(0, 1, &r));
+      platform::mouse_click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    }));
+  });
+  EXPECT_EQ(g_choix, 302u);
+  platform::clear_scripted_answers();
+  // Pressed, dragged onto the third item and released there.
+  clic_droit(200, 200, [] {
+    RECT r;
+    ASSERT_TRUE(platform::menu_popup_item_rect(0, 2, &r));
+    platform::mouse_move((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    platform::mouse_release(platform::MouseButton::right);
+  });
+  EXPECT_EQ(g_choix, 303u);
+  platform::clear_scripted_answers();
+  DestroyWindow(w);
 }
 
 TEST_F(Menus, ScriptedAnswersAndMissingAnswers) {

@@ -1,0 +1,21 @@
+#pragma once
+// The kept copy "Maintenir.ato" kept current while the program runs: with
+// the preference "Maintenir les données" on, a modified drawing is written
+// there on a short timer, so that a program ended abnormally (killed, a
+// power cut) leaves the last work where the next start reopens it, as a
+// normal close does.
+
+#include <cstdint>
+
+class TDisque_window_base;
+
+// The drawing window's timer of the kept copy, and its period (ms).
+inline constexpr unsigned kTimerMaintien = 12;
+inline constexpr unsigned kPeriodeDuMaintien = 10000;
+
+// Changes of the drawing shown, counted by Set_dirty.
+extern std::uint64_t changements_du_dessin;
+
+// On the timer: writes the kept copy when the preference is on, the drawing
+// is modified and it changed since the copy was last written here.
+void Tenir_la_copie_maintenue_a_jour(TDisque_window_base& w);
