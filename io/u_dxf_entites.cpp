@@ -131,7 +131,14 @@ void TString_coordonner::Insert_on_the_right_layer(TCalque& calque, double Y, TG
     std::strncpy(lf.lfFaceName, "arial", sizeof lf.lfFaceName - 1);
     if (HFONT f = CreateFontIndirectA(&lf)) {
       HGDIOBJ avant = SelectObject(dc, f);
-      GetTextExtentPoint32A(dc, lignes.front().c_str(), int(lignes.front().size()), &s);
+      // A line with characters: an empty one may measure no height.
+      std::string mesure = "X";
+      for (const std::string& l : lignes)
+        if (!l.empty()) {
+          mesure = l;
+          break;
+        }
+      GetTextExtentPoint32A(dc, mesure.c_str(), int(mesure.size()), &s);
       SelectObject(dc, avant);
       DeleteObject(f);
     }
