@@ -125,11 +125,8 @@ std::vector<Pas> la_marche() {
   e.push_back({"an ellipse drawn", [] { tirer(380, 140, 520, 240); }, [] { return elements() == 1; }});
   e.push_back({"Ctrl Z again", [] { g.position = position(); touche('Z', MK_CONTROL); },
                [] { return position() == g.position - 1; }});
-  e.push_back({"nothing undone came back", nullptr,
-               [] {
-                 EXPECT_EQ(elements(), 0) << "the undone rectangle came back";
-                 return elements() == 0 && sombres("1-rien-ne-revient", 0, 0, 1, 1) >= 0;
-               }});
+  e.push_back({"nothing undone came back (not the undone rectangle)", nullptr,
+               [] { return elements() == 0 && sombres("1-rien-ne-revient", 0, 0, 1, 1) >= 0; }});
   // ---- Ctrl N on a modified drawing: asked; "Annuler" keeps it, "Non" drops it
   rectangle_dessine(e, 150, 120, 300, 220, 1);
   e.push_back({"Ctrl N: the question", [] { touche('N', MK_CONTROL); }, [] { return question() != nullptr; }});
@@ -147,7 +144,9 @@ std::vector<Pas> la_marche() {
                  g.calques = dessin().wmsg.col_dessin->compte_tout_les_plans();
                  const POINT p = rangee_du_premier_calque();
                  ASSERT_GE(p.x, 0);
-                 EXPECT_TRUE(platform::desktop_click(wpanel_layer->hwindow, p.x, p.y, platform::MouseButton::right));
+                 // Pressed, the hand shaking by a pixel or two before the release.
+                 EXPECT_TRUE(platform::desktop_drag(wpanel_layer->hwindow, p, POINT{p.x + 3, p.y + 3}, 1,
+                                                    platform::MouseButton::right));
                },
                [] { return platform::menu_popup_window(0) != nullptr; }});
   e.push_back({"the menu still open, nothing done", nullptr,
