@@ -17,6 +17,7 @@
 #include "framework/fenetre_de_dessin.h"     // dessin_principal_modifie
 #include "foundation/table_des_chaines.h" // Texte_de_la_chaine
 #include "foundation/trec_pref.h"         // trec_pref
+#include "model/document_export_services.h"  // Nom_du_document
 #include "framework/status_line.h"   // window_Status
 #include "framework/wmain_services.h"         // wmain_services
 #include "view/disque_window.h"      // Disque_window
@@ -56,6 +57,8 @@ TDisque_window_base::TDisque_window_base() {
   window_outils = std::make_unique<Ttool_drawing>();
   window_outils->Set_etat_noir_blanc();
   Disque_window_Aide = false;
+  // A session starts here: the usage log's finders count sessions by it.
+  Trace_log("Initialisation", "");
   position_du_clic_existe = 0;
   Installer_les_services();
   wmain_services.fenetre_du_dessin = []() -> SingletonWindowBase* { return Disque_window; };
@@ -114,12 +117,20 @@ bool TDisque_window_base::Canclose() {
     return true;
   }
   if (!Is_Dirty) return true;
-  const std::string texte = Texte_de_la_chaine(kChaineNonEnregistre);
+  // A named drawing is asked about by its name and saved under it.
+  std::string texte = Texte_de_la_chaine(Nom_du_document.empty() ? kChaineNonEnregistre : kChaineFichierModifie);
+  if (const auto p = texte.find("%s"); p != std::string::npos && !Nom_du_document.empty())
+    texte.replace(p, 2, Nom_du_document);
   switch (MessageBox_PC(hwindow, texte.c_str(), 0x3023)) {
     case IDCANCEL:
       return false;
     case IDYES:
-      Send_Commande(kCmdEnregistrerSous, 0);
+      // The Save command keeps a ".bio" binary; a failed or cancelled save
+      // leaves the drawing modified and the program open.
+      if (Nom_du_document.empty())
+        Send_Commande(kCmdEnregistrerSous, 0);
+      else
+        Menu_file_save();
       return !Is_Dirty;
     default:
       Is_Dirty = false;

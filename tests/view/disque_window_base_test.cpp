@@ -5,11 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "foundation/relation.h"  // coefficient_calibrer
+#include "foundation/trace_log.h"
+#include "foundation/u_date.h"  // date_to_pchar_inverser_yyyy_mm_dd
+#include "platform/system/paths.h"  // to_linux_path
 #include "model/col_plan.h"
 #include "platform/win/win.h"
 #include "foundation/trec_pref.h"
@@ -22,6 +27,17 @@
 namespace {
 
 using DisqueWindowBase = vue::FenetreTest;
+
+// The window's creation starts a session in the usage log (the fixture made
+// one, in the tests' throw-away data folder).
+TEST_F(DisqueWindowBase, CreationWritesTheSessionLineOfTheUsageLog) {
+  char jour[40] = {};
+  date_to_pchar_inverser_yyyy_mm_dd(jour);
+  std::ifstream f(platform::to_linux_path(obtenir_le_dossier_des_traces_logiques() + "\\" + jour + ".txt"));
+  std::stringstream texte;
+  texte << f.rdbuf();
+  EXPECT_NE(texte.str().find("Initialisation - "), std::string::npos);
+}
 
 TEST_F(DisqueWindowBase, PressMovesReleaseReachTheToolInOrder) {
   struct Cas {

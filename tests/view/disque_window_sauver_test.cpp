@@ -372,4 +372,32 @@ TEST_F(Sauvegarde, BinarySaveThatWouldLoseFieldsAsksFirst) {
   }
 }
 
+// Closing a modified drawing that has a name asks by that name; Oui saves it
+// under it (a ".bio" stays binary), Annuler keeps the program open.
+TEST_F(Sauvegarde, ClosingAModifiedNamedDrawingAsksByNameAndSavesUnderIt) {
+  const auto garder = trec_pref.bool_check_Maintenir_les_donner_dessiner;
+  trec_pref.bool_check_Maintenir_les_donner_dessiner = 0;
+  const struct {
+    int reponse;
+    const char* nom;
+    bool ferme;
+  } cas[] = {{IDCANCEL, "ferme.ato", false}, {IDYES, "ferme.ato", true}, {IDYES, "ferme.bio", true}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    std::filesystem::remove(l(c.nom));
+    Nom_du_document = w(c.nom);
+    fenetre->Is_Dirty = true;
+    std::string texte;
+    platform::script_answer(platform::ScriptedAnswer::run([&texte, &c](HWND boite) {
+      texte = test_support::textes_des_enfants(boite, " ");
+      PostMessageA(boite, WM_COMMAND, WPARAM(c.reponse), 0);
+    }));
+    EXPECT_EQ(fenetre->Canclose(), c.ferme);
+    EXPECT_NE(texte.find(c.nom), std::string::npos) << texte;
+    EXPECT_EQ(existe(l(c.nom)), c.ferme);
+    EXPECT_EQ(fenetre->Is_Dirty, !c.ferme);
+  }
+  trec_pref.bool_check_Maintenir_les_donner_dessiner = garder;
+}
+
 }  // namespace
