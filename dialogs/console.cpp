@@ -970,6 +970,12 @@ void Afficher_ou_cacher_la_console(TDisque_window& w) {
   Form_console->Tree_enum(w.hwindow, w.wmsg.col_dessin);
 }
 
+void Reconstruire_l_arbre_de_la_console() {
+  if (Form_console == nullptr || !Form_console->Visible() || Form_console->fenetre() == nullptr) return;
+  TDisque_window* w = Form_console->fenetre();
+  Form_console->Tree_enum(w->hwindow, w->wmsg.col_dessin);
+}
+
 void Installer_la_console() {
   auto& t = Commandes_installees();
   for (const auto& c : t)

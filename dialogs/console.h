@@ -80,6 +80,7 @@ class TForm_console : public Twindow {
   // The layer headings still waiting for their elements.
   std::size_t Calques_en_attente() const { return en_attente_.size(); }
   bool Visible() const;
+  TDisque_window* fenetre() const { return fenetre_; }
 
  private:
   TDisque_window* fenetre_;
@@ -100,5 +101,8 @@ class TForm_console : public Twindow {
 extern TForm_console* Form_console;
 
 void Afficher_ou_cacher_la_console(TDisque_window& fenetre);
+// The tree refilled from its drawing window after an attribute dialog
+// changed the selection's elements; nothing while the console is hidden.
+void Reconstruire_l_arbre_de_la_console();
 inline constexpr std::int32_t kCmdConsole = 201;
 void Installer_la_console();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "dialogs/console.h"  // Reconstruire_l_arbre_de_la_console
 #include "dialogs/dialogue_attribut.h"
 #include "framework/num_edit.h"
 #include "framework/wcontrol.h"  // Tcheckbox, Tradiobutton, Tstatic, TGroupebox
@@ -89,6 +90,7 @@ void TContourDialog::appliquer() {
   if (n == 0) return;
   TDisque_window* w = Fenetre_du_dessin_des_attributs();
   if (w != nullptr) w->Redraw(-1);
+  Reconstruire_l_arbre_de_la_console();
   if (w != nullptr && w->hwindow != nullptr) SendMessageA(w->hwindow, WM_USER + 1015, 0, 0);
 }
 

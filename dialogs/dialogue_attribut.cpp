@@ -1,5 +1,7 @@
 #include "dialogs/dialogue_attribut.h"
 
+#include "dialogs/console.h"  // Reconstruire_l_arbre_de_la_console
+
 #include <algorithm>  // clamp, max
 
 #include "foundation/pascal_math.h"           // pas_round
@@ -98,6 +100,7 @@ void Apres_une_modification_des_attributs() {
   if (w->hwindow != nullptr) PostMessageA(w->hwindow, WM_USER + 1015, 0, 0);
   w->Invalide_seulement_le_rectangle_de_la_selection(true, true);
   Actualiser_le_centre_de_controle();
+  Reconstruire_l_arbre_de_la_console();
 }
 
 std::int32_t Valeur_bornee(TNumEdit* edition) {

@@ -61,7 +61,8 @@ std::int32_t Appliquer_aux_elements_selectionnes(const std::function<void(TForme
 
 // After a change written into the selection: WM_USER+1015 posted to the
 // drawing window (the attribute panel follows), the selection's area
-// repainted, the control centre refreshed.
+// repainted, the control centre refreshed, the property console's tree
+// refilled when it is shown.
 void Apres_une_modification_des_attributs();
 
 // The value of a numeric edit kept within its bounds, whatever was typed.

@@ -4,7 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "dialogs/console.h"            // Reconstruire_l_arbre_de_la_console
 #include "dialogs/dialogue_attribut.h"
+#include "foundation/progress_line.h"     // Affiche_une_ligne_de_progression
+#include "platform/system/clock.h"       // GetTickCount
 #include "framework/cadre_button.h"      // Tombre_direction_button
 #include "framework/num_edit.h"
 #include "framework/status_line.h"
@@ -27,6 +30,8 @@ constexpr std::int32_t kAide = 521;
 constexpr const char* kCle = "Afficher l'ombre";
 constexpr const char* kLOmbre = "L'ombre";  // string 1353
 constexpr UINT kTimer = 100;
+// Above this many selected elements applying shows the progress line.
+constexpr std::int32_t kSelectionLongue = 128;
 
 std::unique_ptr<TOmbreDialog>& objet_du_dialogue() {
   static std::unique_ptr<TOmbreDialog> d;
@@ -131,10 +136,14 @@ void TOmbreDialog::appliquer(bool enregistrer) {
   TransferData(TDirT_GetData);
   TCalque* c = Calque_des_attributs();
   if (c == nullptr) return;
-  // From the last selected element down to the first.
+  // From the last selected element down to the first; a large selection
+  // shows its progress, as each shadow is recomputed.
+  const std::int32_t n = c->count_sel();
+  const auto debut = std::int64_t(GetTickCount());
   bool change = false;
   try {
-    for (std::int32_t i = c->count_sel() - 1; i >= 0; --i) {
+    for (std::int32_t i = n - 1; i >= 0; --i) {
+      if (n > kSelectionLongue) Affiche_une_ligne_de_progression((n - 1 - i) * 100 / n, false, debut, n - 1 - i, n);
       TForme* f = c->formindex(i);
       if (f == nullptr) continue;
       boolean_modifier = true;
@@ -148,8 +157,10 @@ void TOmbreDialog::appliquer(bool enregistrer) {
   if (!change) return;
   w->Set_dirty();
   if (enregistrer) Dessin_des_attributs()->Annul_Action_avec_une_chaine(kLOmbre, TK_Pas_d_indication_du_temps);
+  if (n > kSelectionLongue) Affiche_une_ligne_de_progression(100, false, debut, n, n);
   w->Invalide_seulement_le_rectangle_de_la_selection(true, false);
   if (w->hwindow != nullptr) PostMessageA(w->hwindow, WM_USER + 1015, 0, 0);
+  Reconstruire_l_arbre_de_la_console();
 }
 
 void TOmbreDialog::Repartir_egalement() {

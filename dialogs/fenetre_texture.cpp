@@ -39,6 +39,8 @@ bool Cellule_de_la_texture(std::int32_t k, std::int32_t p, TRect& c) {
   return true;
 }
 
+TRect Cadre_de_la_texture(const TRect& c) { return TRect{c.left - 4, c.top + 5 - 4, c.left + 305 + 9, c.top + 190 + 9}; }
+
 Tforme_TBitMap* Inserer_l_image_de_texture(TCalque& calque, const std::string& fichier) {
   auto image = std::make_unique<TBitmap>();
   if (!Charger_l_image_de_texture(fichier, *image) || image->Height() <= 0) return nullptr;
@@ -104,14 +106,8 @@ void TFenetre_texture::Paint(HDC cible, PAINTSTRUCT&) {
     }
     const std::string texte = noms[k] + ".jpg";
     TextOutA(dc, c.left, c.top, texte.c_str(), int(texte.size()));
-    // The frame under the mouse black, the others white.
-    TRect cadre{c.left - 4, c.top + 5 - 4, c.left + 305 + 9, c.top + 190 + 9};
-    const bool dessous = souris_.x >= cadre.left && souris_.x < cadre.right && souris_.y >= cadre.top &&
-                         souris_.y < cadre.bottom;
-    HBRUSH b2 = CreateSolidBrush(dessous ? 0x000000 : 0xFFFFFF);
-    FrameRect(dc, &cadre, b2);
-    DeleteObject(b2);
   }
+  dessiner_les_cadres(dc, client.bottom);
   if (noms.empty()) {
     // Nothing to show: the window says why and where pictures come from,
     // rather than staying blank.
@@ -131,9 +127,31 @@ void TFenetre_texture::Paint(HDC cible, PAINTSTRUCT&) {
   DeleteDC(dc);
 }
 
+void TFenetre_texture::dessiner_les_cadres(HDC dc, std::int32_t hauteur) {
+  HBRUSH noir = CreateSolidBrush(0x000000), blanc = CreateSolidBrush(0xFFFFFF);
+  for (std::int32_t k = 0; k < nombre_; ++k) {
+    TRect c;
+    if (!Cellule_de_la_texture(k, position, c) || c.top > hauteur) continue;
+    // The frame under the mouse black, the others white.
+    const TRect cadre = Cadre_de_la_texture(c);
+    const bool dessous = souris_.x >= cadre.left && souris_.x < cadre.right && souris_.y >= cadre.top &&
+                         souris_.y < cadre.bottom;
+    FrameRect(dc, &cadre, dessous ? noir : blanc);
+  }
+  DeleteObject(noir);
+  DeleteObject(blanc);
+}
+
 void TFenetre_texture::WMMousemove(TMessage& msg) {
   souris_ = TPoint{GET_X_LPARAM(msg.LParam), GET_Y_LPARAM(msg.LParam)};
-  InvalidateRect(hwindow, nullptr, FALSE);
+  if (hwindow == nullptr) return;
+  // Only the frames change: drawn straight onto the window, so that moving
+  // the mouse neither decodes the pictures again nor repaints the grid.
+  TRect client{0, 0, 0, 0};
+  GetClientRect(hwindow, &client);
+  HDC dc = GetDC(hwindow);
+  dessiner_les_cadres(dc, client.bottom);
+  ReleaseDC(hwindow, dc);
 }
 
 void TFenetre_texture::WMLBUTTONDOWN(TMessage& msg) {

@@ -18,6 +18,10 @@ std::int32_t Maximum_de_defilement_des_textures(std::int32_t n);
 // The cell of picture k at scroll position p, in client pixels (picture
 // rectangle 310 x 190); false when its row is above the top.
 bool Cellule_de_la_texture(std::int32_t k, std::int32_t p, TRect& cellule);
+// The hover frame round cell `c`: the cell from (left, top + 5) to
+// (left + 305, bottom), widened by 4 pixels and by 5 more at the right and
+// bottom.
+TRect Cadre_de_la_texture(const TRect& c);
 // Inserts `fichier` into `calque` as an image 6000 twips high at (1000,
 // 1000), named after the file; the shape made, nil when the picture cannot
 // be read.
@@ -46,6 +50,8 @@ class TFenetre_texture : public Twindow {
  private:
   std::int32_t nombre_ = 0;
   TPoint souris_{-1, -1};
+  // Every visible cell's hover frame, black under the mouse, white elsewhere.
+  void dessiner_les_cadres(HDC dc, std::int32_t hauteur);
 };
 
 // The open picker, nil when closed.

@@ -30,6 +30,7 @@
 #include "panels/control_centre.h"
 #include "pictures/drawsym.h"          // rozo_puce
 #include "platform/gdi/gdi.h"
+#include "platform/gdiplus/gdiplus.h"
 #include "platform/vcl/graphics.h"     // TBitmap
 #include "platform/win/win.h"
 #include "view/disque_window.h"
@@ -780,13 +781,15 @@ void TSlider_Ligth::paint(HDC dc, const TRect&) {
   }
   const std::int32_t x = r.left + std::int32_t(std::lround(largeur * coefficient));
   if (_interface_ == 2) {
+    // The modern knob: four smoothed, partly transparent discs shading from
+    // a pale rim to a brighter centre.
+    Gdiplus::Graphics g(dc);
+    g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+    const float gauche = float(r.left + largeur * coefficient);
     for (std::int32_t n = 8; n >= 5; --n) {
-      const std::uint8_t rv = std::uint8_t((16 * n + 128) % 256);
-      HBRUSH b = CreateSolidBrush(RGB(rv, rv, 255 - 6 * n));
-      HGDIOBJ a = SelectObject(dc, b);
-      Ellipse(dc, x + n - 4, r.top + n - 4, x + 2 * n - 4, r.top + 2 * n - 4);
-      SelectObject(dc, a);
-      DeleteObject(b);
+      const auto rv = std::uint8_t((16 * n + 128) % 256);
+      Gdiplus::SolidBrush b(Gdiplus::Color(std::uint8_t(255 - 16 * (8 - n)), rv, rv, std::uint8_t(255 - 6 * n)));
+      g.FillEllipse(&b, gauche + float(n - 4), float(r.top + n - 4), float(n), float(n));
     }
   } else {
     const bool sur_le_bouton = c.x >= x - 6 && c.x < x + 10 && c.y >= r.top + 3 && c.y < r.top + 19;

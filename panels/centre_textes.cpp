@@ -226,6 +226,10 @@ bool TSizeControle::clic(TPoint p, bool) {
   }
   const std::int32_t n = calque->count_sel();
   if (n > 0) {
+    // Only the selection's area is repainted: its rectangle before the
+    // change (a thinner stroke leaves less) and after it (a thicker one
+    // reaches further).
+    if (Disque_window != nullptr) Disque_window->Invalide_seulement_le_rectangle_de_la_selection(false, false);
     for (std::int32_t i = 0; i < n; ++i)
       if (TForme* f = calque->formindex(i)) {
         f->epaisseur = valeur;
@@ -233,7 +237,7 @@ bool TSizeControle::clic(TPoint p, bool) {
         f->calcul();
       }
     if (Disque_window != nullptr) {
-      Disque_window->Invalidate();
+      Disque_window->Invalide_seulement_le_rectangle_de_la_selection(false, false);
       if (tcol_plan* d = Disque_window->wmsg.col_dessin) d->Annul_String(Texte_de_la_chaine(1500));
     }
     MainWindow_selection_changer();

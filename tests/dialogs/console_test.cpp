@@ -9,6 +9,8 @@
 #include <string>
 
 #include "dialogs/console.h"
+#include "dialogs/dialcontour.h"
+#include "dialogs/dialombre.h"
 #include "dialogues_attributs_fixture.h"
 #include "foundation/uregedit.h"
 #include "model/tforme_dessin.h"   // Tforme_dessin_base
@@ -111,6 +113,36 @@ TEST_F(ConsoleProprietes, NumbersAndSwitchesAreWrittenIntoTheElement) {
   console_->TreeView1Click(cadre);
   EXPECT_EQ(cadre->texte, "Afficher rectangle d'encadrement : 0");
   EXPECT_FALSE(f.show_rect_cadre);
+}
+
+// A change applied by the shadow or the outline dialog refills the tree at
+// once, so the console never shows the values the elements had before.
+TEST_F(ConsoleProprietes, TheShadowAndOutlineDialogsRefillTheTreeWhenTheyApply) {
+  struct Cas {
+    std::int32_t commande;
+    std::function<HWND()> dialogue;
+  };
+  const Cas cas[] = {
+      {508, [] { return dialogue_ombre != nullptr ? dialogue_ombre->hwindow : nullptr; }},
+      {511, [] { return dialogue_contour != nullptr ? dialogue_contour->hwindow : nullptr; }},
+  };
+  for (const Cas& c : cas) {
+    commande(c.commande);
+    pomper();
+    HWND d = c.dialogue();
+    ASSERT_NE(d, nullptr) << c.commande;
+    console_->arbre.racine.enfants.clear();
+    SendMessageA(d, WM_COMMAND, 1000, 0);  // Appliquer, without a message loop turn
+    EXPECT_NE(noeud("Rectangle=", &forme(0)), nullptr) << c.commande;
+    // Hidden, the console is left alone.
+    ShowWindow(console_->hwindow, SW_HIDE);
+    console_->arbre.racine.enfants.clear();
+    SendMessageA(d, WM_COMMAND, 1000, 0);
+    EXPECT_TRUE(console_->arbre.racine.enfants.empty()) << c.commande;
+    ShowWindow(console_->hwindow, SW_SHOWNOACTIVATE);
+    commande(c.commande);
+    pomper();
+  }
 }
 
 TEST_F(ConsoleProprietes, TheSlantOfATextIsShiftedBy80) {

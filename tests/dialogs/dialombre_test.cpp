@@ -7,6 +7,7 @@
 #include "dialogs/dialombre.h"
 #include "dialogs/dialogues_attributs_fixture.h"
 #include "foundation/relation.h"
+#include "foundation/u_two_trans.h"  // derniere_progression, progress_services
 #include "foundation/uregedit.h"
 #include "framework/cadre_button.h"
 #include "model/gradient_editor.h"
@@ -87,6 +88,33 @@ TEST_F(Ombre, SpreadsItsOwnStopsAndEscapeRecordsAStep) {
   SendMessageA(d, WM_COMMAND, 2, 0);
   EXPECT_EQ(etapes(), n + 1);
   EXPECT_NE(derniere_etape().find("L'ombre"), std::string::npos) << derniere_etape();
+}
+
+// Applying to a large selection draws the progress line over the colour
+// window up to its end; three elements draw none.
+TEST_F(Ombre, ALargeSelectionShowsTheProgressLine) {
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = &DefWindowProcA;
+  wc.lpszClassName = "OmbreProgression";
+  RegisterClassA(&wc);
+  static HWND barre = nullptr;
+  barre = CreateWindowExA(0, "OmbreProgression", "", WS_POPUP | WS_VISIBLE, 0, 0, 300, 20, nullptr, nullptr, nullptr,
+                          nullptr);
+  const auto garde = progress_services.colour_window;
+  progress_services.colour_window = [] { return barre; };
+  HWND d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  derniere_progression = -1;
+  SendMessageA(d, WM_COMMAND, 1000, 0);
+  EXPECT_EQ(derniere_progression, -1) << "three elements";
+  for (int i = 0; i < 200; ++i) {
+    actif().metalist::insert(document::carre(i * 10, 0, 5));
+    actif().Ajoute_un_index(actif().count() - 1);
+  }
+  SendMessageA(d, WM_COMMAND, 1000, 0);
+  EXPECT_EQ(derniere_progression, 100);
+  progress_services.colour_window = garde;
+  DestroyWindow(barre);
 }
 
 }  // namespace

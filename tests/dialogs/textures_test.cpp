@@ -166,6 +166,41 @@ TEST_F(Textures, ThePickerScrollsByRowsAndInsertsAtSixThousandTwipsHigh) {
   EXPECT_EQ(Fenetre_texture, nullptr);
 }
 
+// Moving the mouse only redraws the cell frames: nothing is left to
+// repaint, the frame under the mouse turns black and the others white.
+TEST_F(Textures, TheMouseOnlyRedrawsTheCellFrames) {
+  jpeg("Un.jpg", 320, 200);
+  jpeg("Deux.jpg", 320, 200);
+  liste("Un=Un\r\nDeux=Deux\r\n*EOF\r\n");
+  commande(9407);
+  pomper();
+  ASSERT_NE(Fenetre_texture, nullptr);
+  HWND h = Fenetre_texture->hwindow;
+  UpdateWindow(h);
+  const TRect c0 = Cadre_de_la_texture(TRect{5, 5, 315, 195});
+  const TRect c1 = Cadre_de_la_texture(TRect{325, 5, 635, 195});
+  EXPECT_EQ(c0.left, 1);
+  EXPECT_EQ(c0.top, 6);
+  EXPECT_EQ(c0.right, 319);
+  EXPECT_EQ(c0.bottom, 204);
+  struct Cas {
+    int x, y;
+    COLORREF gauche, droite;
+  };
+  for (const Cas& c : {Cas{100, 100, RGB(0, 0, 0), RGB(255, 255, 255)}, Cas{400, 100, RGB(255, 255, 255), RGB(0, 0, 0)},
+                       Cas{100, 600, RGB(255, 255, 255), RGB(255, 255, 255)}}) {
+    SendMessageA(h, WM_MOUSEMOVE, 0, MAKELPARAM(c.x, c.y));
+    RECT r{};
+    EXPECT_FALSE(GetUpdateRect(h, &r, FALSE)) << "no repaint for a hover at " << c.x;
+    HDC dc = GetDC(h);
+    EXPECT_EQ(GetPixel(dc, c0.left, 100), c.gauche) << c.x << "," << c.y;
+    EXPECT_EQ(GetPixel(dc, c1.left, 100), c.droite) << c.x << "," << c.y;
+    ReleaseDC(h, dc);
+  }
+  commande(9407);
+  pomper();
+}
+
 // Without a picture to insert the picker says so instead of staying white.
 TEST_F(Textures, AnEmptyPickerSaysWhereTexturesComeFrom) {
   fs::remove_all(dossier_);

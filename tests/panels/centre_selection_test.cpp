@@ -20,6 +20,7 @@
 #include "foundation/uregedit.h"
 #include "foundation/u_fast_bitmap.h"
 #include "foundation/u_two_trans.h"  // nombre_de_coeur_impose
+#include "foundation/wutil.h"        // sDecimal
 #include "model/font_ob2.h"
 #include "model/tforme_dessin.h"
 #include "model/tforme_textes.h"
@@ -522,6 +523,69 @@ TEST_F(CentreImage, TheWheelStepsTheCoefficient) {
 
 // ---- the dimension commands and offset buttons ------------------------------------------------
 
+// The modern look's knob is smoothed and partly transparent: no outline,
+// some pixels blended between the discs and the white track.
+TEST(CurseurModerne, TheKnobIsSmoothedAndBlended) {
+  HDC ecran = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(ecran);
+  HBITMAP bm = CreateCompatibleBitmap(ecran, 300, 60);
+  ReleaseDC(nullptr, ecran);
+  HGDIOBJ ancien = SelectObject(dc, bm);
+  RECT tout{0, 0, 300, 60};
+  FillRect(dc, &tout, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  TSlider_Ligth curseur(10, 10, 210, 30);
+  curseur._interface_ = 2;
+  curseur.coefficient = 0.5;
+  curseur.paint(dc, TRect{0, 0, 300, 60});
+  // The discs: n = 8..5 of diameter n at (110 + n - 4, 10 + n - 4).
+  const COLORREF pleines[] = {RGB(0, 0, 207), RGB(240, 240, 213), RGB(224, 224, 219), RGB(208, 208, 225)};
+  int noirs = 0, melanges = 0, bleus = 0;
+  for (int y = 11; y < 24; ++y)
+    for (int x = 111; x < 124; ++x) {
+      const COLORREF c = GetPixel(dc, x, y);
+      noirs += c == RGB(0, 0, 0);
+      bleus += GetRValue(c) < 100 && GetBValue(c) > 150;
+      if (c != RGB(255, 255, 255) && std::find(std::begin(pleines), std::end(pleines), c) == std::end(pleines)) ++melanges;
+    }
+  EXPECT_EQ(noirs, 0) << "no pen outline round the discs";
+  EXPECT_GT(bleus, 0) << "the outer disc shows";
+  EXPECT_GT(melanges, 4) << "smoothed edges and translucent discs";
+  SelectObject(dc, ancien);
+  DeleteObject(bm);
+  DeleteDC(dc);
+}
+
+// A thickness button sets the selection's stroke, remembers a non-zero
+// thickness as the border's and records one undo step; the label's decimal
+// mark may be either.
+TEST_F(CentreTest, AThicknessButtonSetsTheSelectionsStroke) {
+  calque()->metalist::insert(chemin(100, 100, {{1000, 0}}));
+  calque()->metalist::insert(chemin(100, 900, {{1000, 0}}));
+  calque()->tout_selectionner();
+  const std::string decimal = sDecimal;
+  std::strcpy(sDecimal, ".");
+  RegWritePrivateProfileInt("&", "Épaisseur de la Bordure", 1);
+  const struct {
+    const char* libelle;
+    std::int32_t twips, reglage;
+  } cas[] = {{"0,5", 28, 28}, {"1", 57, 57}, {"0", 0, 57}};
+  for (const auto& c : cas) {
+    TSizeControle bouton(10, 10, 60, 30, c.libelle, "", 0);
+    tcol_plan& d = *fenetre->wmsg.col_dessin;
+    const std::int32_t n = d.annuler_liste ? d.annuler_liste->count() : 0;
+    EXPECT_FALSE(bouton.clic(TPoint{100, 100}, false)) << "outside";
+    EXPECT_TRUE(bouton.clic(TPoint{20, 20}, false)) << c.libelle;
+    for (std::int32_t i = 0; i < 2; ++i) {
+      EXPECT_EQ(calque()->forme(i)->epaisseur, c.twips) << c.libelle;
+      EXPECT_EQ(calque()->forme(i)->epaisseur_went, c.twips) << c.libelle;
+    }
+    EXPECT_EQ(RegGetPrivateProfileInt("&", "Épaisseur de la Bordure", 0), c.reglage) << c.libelle;
+    ASSERT_NE(d.annuler_liste, nullptr);
+    EXPECT_EQ(d.annuler_liste->count(), n + 1) << c.libelle;
+  }
+  std::strcpy(sDecimal, decimal.c_str());
+}
+
 TEST(CentreCotationBoutons, ButtonsSetNudgeOrRemoveTheDistance) {
   const TPlot_cota_un dix(0, 0, "");
   const TPlot_cota_trois trente(0, 0, "");
@@ -744,6 +808,15 @@ TEST(BandeDeCommandes, AppendedToAMenuTheExportTilesBecomeTheirItems) {
     EXPECT_STREQ(texte, c.texte) << c.tuile;
     DestroyMenu(m);
   }
+  // A tile and its alternate give one item each for WebP and for PDF.
+  TCol_Menu_cmd strip;
+  for (std::int32_t t : {10198, 10257, 10218, 10256}) strip.Add(new TCom_identifiant_libelle(t, 0, "x", 0));
+  HMENU m = CreatePopupMenu();
+  strip.Add_this_to(m);
+  ASSERT_EQ(GetMenuItemCount(m), 2);
+  EXPECT_EQ(GetMenuItemID(m, 0), 10198u);
+  EXPECT_EQ(GetMenuItemID(m, 1), 10218u);
+  DestroyMenu(m);
 }
 
 // ---- the iconised command window ------------------------------------------------------------------
