@@ -19,6 +19,7 @@
 #include "platform/system/registry.h"
 #include "platform/vcl/graphics.h"
 #include "platform/gdi/gdi.h"
+#include "platform/win/test_api.h"  // use_headless_backend
 #include "platform/win/win.h"
 #include "view/centre_de_controle_state.h"  // centre_de_controle_services
 #include "view/unit_menu.h"  // texte_de_la_taille_du_fichier
@@ -143,13 +144,19 @@ TEST_F(Revue, AnEntryIsInsertedFiveThousandTwipsWide) {
   // With the control centre there: its file-size line gives the size and
   // name when it is wide enough, else the memory use; the path is written
   // at its bottom in blue.
+  platform::use_headless_backend();
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = &DefWindowProcA;
+  wc.lpszClassName = "Centre_de_controle_d_essai";
+  RegisterClassA(&wc);
   for (const int largeur : {1200, 200}) {
-    HWND centre = CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, largeur, 120, nullptr, nullptr,
+    HWND centre = CreateWindowExA(0, wc.lpszClassName, "", WS_POPUP | WS_VISIBLE, 0, 0, largeur, 120, nullptr, nullptr,
                                   nullptr, nullptr);
+    ASSERT_NE(centre, nullptr);
     centre_de_controle_services.fenetre = [centre] { return centre; };
     Retrouver_ces_images(msg, 0);
     centre_de_controle_services.fenetre = nullptr;
-    EXPECT_EQ(texte_de_la_taille_du_fichier.find(largeur == 1200 ? "Ouvrir un fichier... = 400x300 \"a.bmp\""
+    EXPECT_EQ(texte_de_la_taille_du_fichier.find(largeur == 1200 ? "Ouvrir un fichier... = 400x300 \"p.bmp\""
                                                                  : "Ouvrir un fichier... = Occupation mémoire"),
               0u)
         << texte_de_la_taille_du_fichier;
