@@ -133,6 +133,10 @@ void TForm_copier_les_jpeg::Setupwindow() {
 void TForm_copier_les_jpeg::WMACTIVATE(TMessage& msg) {
   Taidedlgwindow::WMACTIVATE(msg);
   if (LOWORD(msg.WParam) == WA_INACTIVE || bool_in_run) return;
+  // Coming back to the form starts afresh: the count of the last copy goes.
+  // The button stays usable while a folder is chosen (a chosen folder
+  // cannot be chosen again to enable it).
+  SetDlgItemTextA(hwindow, kNombre, "");
   EnableWindow(GetDlgItem(hwindow, kBouton), !dossier_choisi.empty());
 }
 

@@ -18,6 +18,7 @@
 #include "foundation/wutil_clipboard.h"   // (the program's clipboard)
 #include "foundation/wutil_files.h"       // get_exe_path
 #include "foundation/wutil_fonts.h"       // Get_MakeDefaultFont
+#include "foundation/wutil_gradient.h"    // dessin_cyan, dessin_rose
 #include "foundation/wutil_menu.h"        // Appendmenu
 #include "foundation/wmain_state.h"       // video_inverse
 #include "foundation/trec_pref.h"         // the interface options
@@ -396,27 +397,34 @@ void TDicoWindow::_Paint(HDC dc) {
   HBITMAP b = CreateCompatibleBitmap(dc, l, h);
   HGDIOBJ vb = SelectObject(m, b);
   RECT tout{0, 0, l, h};
-  FillRect(m, &tout, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  // The window's own ground under the look options, else white.
+  if (trec_pref.bool_Options_a_zorid_cochers_par_default != 0 || trec_pref.bool_Options_a_varlen_cochers_par_default != 0)
+    Dessine_le_font_dark_or_white(m);
+  else
+    FillRect(m, &tout, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  POINT souris{};
+  GetCursorPos(&souris);
+  ScreenToClient(hwindow, &souris);
+  const std::int32_t sous = Element_sous_le_point(TPoint{souris.x, souris.y});
+  if (sous >= 0) {
+    // The element under the pointer is marked: a light cyan ground 500
+    // twips around it, a pink one 200 twips around it.
+    if (auto* e = dynamic_cast<Trectangle*>(acol_desplan->Get_calque_actif()->at(sous))) {
+      auto en_pixels = [&](std::int32_t marge) {
+        return TRect{std::int32_t((e->rect.left - marge) / 55), std::int32_t((e->rect.top - marge) / 55),
+                     std::int32_t((e->rect.right + marge) / 55), std::int32_t((e->rect.bottom + marge) / 55)};
+      };
+      dessin_cyan(m, en_pixels(500), 1.0);
+      dessin_rose(m, en_pixels(200), 255);
+    }
+  }
   {
     Gdiplus::Graphics g(m);
     g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
     g.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
-    // The element under the pointer is marked by a cyan glow.
-    POINT souris{};
-    GetCursorPos(&souris);
-    ScreenToClient(hwindow, &souris);
-    const std::int32_t sous = Element_sous_le_point(TPoint{souris.x, souris.y});
     const bool sombre = video_inverse;
     video_inverse = false;  // the preview is always on white
     TRect clip{-2147483647, -2147483647, 2147483647, 2147483647};
-    if (sous >= 0) {
-      if (auto* e = dynamic_cast<Trectangle*>(acol_desplan->Get_calque_actif()->at(sous))) {
-        Gdiplus::SolidBrush cyan(Gdiplus::Color(90, 0, 255, 255));
-        g.FillRectangle(&cyan, Gdiplus::REAL((e->rect.left - 200) / 55.0), Gdiplus::REAL((e->rect.top - 200) / 55.0),
-                        Gdiplus::REAL((e->rect.right - e->rect.left + 400) / 55.0),
-                        Gdiplus::REAL((e->rect.bottom - e->rect.top + 400) / 55.0));
-      }
-    }
     acol_desplan->rozo(nullptr, m, &g, &clip, 55.0f, nullptr);
     video_inverse = sombre;
   }

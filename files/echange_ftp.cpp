@@ -17,11 +17,13 @@
 #include "foundation/pascal_math.h"  // pas_round
 #include "foundation/uregedit.h"     // the account
 #include "foundation/wutil_files.h"  // Verif_et_creer_repertoire
+#include "framework/help_pages.h"     // Curseur_du_programme
 #include "framework/status_line.h"    // Unit_status, kStatusRouge
 #include "platform/system/files.h"   // FindFirstFileA, GENERIC_READ
 #include "platform/system/paths.h"   // to_linux_path, GetComputerNameA
 #include "platform/system/wininet.h"
 #include "platform/win/controls.h"   // SB_
+#include "platform/win/win.h"        // SetCursor
 
 // ---- 1. the account and the connection over WinInet -------------------------------------
 
@@ -133,6 +135,8 @@ std::unique_ptr<TConnexion_ftp> Se_connecter(bool* configure) {
   const TCompte_d_echange compte = Lire_le_compte_d_echange();
   if (configure != nullptr) *configure = compte.configure();
   if (!compte.configure() || !ouvreur_ftp) return nullptr;
+  // Every exchange with the server starts under the Internet cursor.
+  SetCursor(Curseur_du_programme("CURSOR_Internet"));
   std::unique_ptr<TConnexion_ftp> c = ouvreur_ftp(compte);
   if (c && !c->Liaison_chiffree()) Unit_status::Show_a_message(kLiaisonEnClair, 9000, kStatusRouge, 0);
   return c;

@@ -34,6 +34,14 @@
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
 #include "view/disque_window.h"
+#include "view/centre_de_controle_state.h"  // centre_de_controle_services
+#include "foundation/wutil_draw.h"  // text_out_color_number, text_out_find_next
+#include "foundation/wutil_fonts.h"  // Get_MakeDefaultCalibri
+#include "framework/fenetres_du_shell.h"  // Fenetre_cadre_handle
+#include "platform/gdi/gdi.h"
+#include <chrono>
+#include <cmath>
+#include <thread>
 #include "view/disque_window_ouvrir.h"  // TAjouter_ce_fichier_aux_xfiles
 #include "platform/vcl/sysutils.h"  // LowerCase
 
@@ -162,6 +170,60 @@ void reprendre_l_arbre(T_thread_lecture_des_directorys& fil) {
   if (fil.complet) exploration_terminee = true;
 }
 
+constexpr const char* kCleDePause = "Temps d'attente d'exploration des disques en millisecondes";
+
+// The end-of-exploration banner at the bottom of the drawing window (of the
+// main frame, 140 pixels higher, without one): the number of folders
+// recorded and the time the walk took, figures in cyan.
+void Peindre_la_banniere_d_exploration(std::int32_t t) {
+  Invalidate_les_panneaux();
+  HWND w = Disque_window != nullptr ? Disque_window->hwindow : nullptr;
+  const bool cadre = w == nullptr;
+  if (cadre) w = Fenetre_cadre_handle();
+  if (w == nullptr) return;
+  UpdateWindow(w);
+  RECT c{};
+  GetClientRect(w, &c);
+  const int B = c.bottom - (cadre ? 140 : 0);
+  HDC dc = GetDC(w);
+  RECT fond{-1, B - 60, c.right + 1, B};
+  HBRUSH bleu = CreateSolidBrush(RGB(0, 0, 128));
+  FillRect(dc, &fond, bleu);
+  DeleteObject(bleu);
+  HPEN blanc = CreatePen(PS_SOLID, 1, RGB(255, 255, 255));
+  const HGDIOBJ ancien_stylo = SelectObject(dc, blanc);
+  const HGDIOBJ ancienne_brosse = SelectObject(dc, GetStockObject(NULL_BRUSH));
+  Rectangle(dc, 2, B - 58, c.right - 2, B - 2);
+  SelectObject(dc, ancienne_brosse);
+  SelectObject(dc, ancien_stylo);
+  DeleteObject(blanc);
+  HFONT f = Get_MakeDefaultCalibri(24, false);
+  const HGDIOBJ ancienne_police = SelectObject(dc, f);
+  const int mode = SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, RGB(255, 255, 255));
+  const std::int32_t n = arbre_des_repertoires != nullptr ? arbre_des_repertoires->count() : 0;
+  const std::string l1 = "Exploration des répertoires terminée, nombre de répertoires = " +
+                         Convertir_ce_numerique_en_string_separer_par_des_points(n, true);
+  TextOutA(dc, 10, B - 60, l1.c_str(), int(l1.size()));
+  text_out_color_number(dc, 10, B - 60, l1, RGB(0, 255, 255));
+  const std::int32_t ms = std::int32_t(std::lround(std::fmod(t / 1000.0, 1.0) * 1000));
+  const std::string l2 =
+      t / 1000 == 1 ? " Temps d'exécution égale à une seconde et " + std::to_string(ms) + " Millisecondes"
+                    : " Temps d'exécution égale à " + std::to_string(t / 1000) + " secondes et " + std::to_string(ms) +
+                          " Millisecondes anciennement " + Convertir_ce_numerique_en_string_separer_par_des_points(t, true) +
+                          " Ms";
+  SetTextColor(dc, RGB(255, 255, 255));
+  TextOutA(dc, 20, B - 30, l2.c_str(), int(l2.size()));
+  text_out_color_number(dc, 20, B - 30, l2, RGB(0, 255, 255));
+  text_out_find_next(dc, 20, B - 30, l2, ".", RGB(249, 117, 96));
+  text_out_find_next(dc, 20, B - 30, l2, "seconde", RGB(128, 255, 128));
+  text_out_find_next(dc, 20, B - 30, l2, "Ms", RGB(128, 255, 128));
+  SetBkMode(dc, mode);
+  SelectObject(dc, ancienne_police);
+  DeleteObject(f);
+  ReleaseDC(w, dc);
+}
+
 void Fin_de_tache(TThread* t) {
   auto* fil = static_cast<T_thread_lecture_des_directorys*>(t);
   reprendre_l_arbre(*fil);
@@ -173,10 +235,25 @@ void Fin_de_tache(TThread* t) {
 void ThreadDone(TThread* t) {
   auto* fil = static_cast<T_thread_lecture_des_directorys*>(t);
   HCURSOR avant = setcursor_wait();
+  const std::int32_t pause = RegGetPrivateProfileInt("Console", kCleDePause, 0);
   reprendre_l_arbre(*fil);
   exploration_terminee = true;
-  Unit_status::Show_a_message_and_a_time(" Temps d'exécution égale à ",
-                                         std::int32_t(std::uint32_t(GetTickCount()) - fil->milliseconde), 8000, true);
+  const std::int32_t duree = std::int32_t(std::uint32_t(GetTickCount()) - fil->milliseconde);
+  Unit_status::Show_a_message_and_a_time(" Temps d'exécution égale à ", duree, 8000, true);
+  const HWND centre = centre_de_controle_services.fenetre ? centre_de_controle_services.fenetre() : nullptr;
+  if (centre != nullptr) {
+    if (pause != -1) Peindre_la_banniere_d_exploration(duree);
+    std::int32_t attente = RegGetPrivateProfileInt("Console", kCleDePause, -2);
+    if (attente == -2) {
+      RegWritePrivateProfileInt("Console", kCleDePause, 3200);
+      RegWritePrivateProfileString("Console", "Temps d'attente d'exploration doit être égale à \"-1\" pour ne pas s'afficher",
+                                   "?");
+      attente = RegGetPrivateProfileInt("Console", kCleDePause, 0);
+    }
+    // The banner is painted straight on the window: the pause keeps it in
+    // sight before the next repaint covers it.
+    if (attente > 0) std::this_thread::sleep_for(std::chrono::milliseconds(attente));
+  }
   SetCursor(avant);
 }
 

@@ -30,6 +30,12 @@
 #include "platform/win/win.h"  // GetSystemMetrics
 #include "view/disque_window.h"  // Disque_window
 #include "view/images_commandes.h"  // image_exacte
+#include "view/centre_de_controle_state.h"  // centre_de_controle_services
+#include "view/unit_menu.h"  // Prevoir_la_taille_du_fichier
+#include "files/found_exported_file.h"  // Dialogue_Found_Exported_File_Today
+#include "foundation/wmain_state.h"  // interface_sombre
+#include "foundation/wutil_fonts.h"  // Get_MakeDefaultCalibri
+#include "platform/gdi/gdi.h"
 #include "platform/vcl/sysutils.h"  // LowerCase
 
 std::vector<std::shared_ptr<T_es_une_image>> liste_des_images_a_revoir;
@@ -269,6 +275,57 @@ void Initialisation_des_image_a_revoir(HMENU menu) {
   }
 }
 
+namespace {
+
+// Width in pixels of `t` in the font `f` on `dc`.
+int largeur_du_texte(HDC dc, HFONT f, const std::string& t) {
+  const HGDIOBJ avant = SelectObject(dc, f);
+  SIZE s{};
+  GetTextExtentPoint32A(dc, t.c_str(), int(t.size()), &s);
+  SelectObject(dc, avant);
+  return s.cx;
+}
+
+// The inserted image described in the control centre: its size and name (or
+// its memory use when the line is too narrow) in the file-size line, and
+// its path, or its folder when the path is too long, at the bottom.
+void Decrire_dans_le_centre_de_controle(const T_es_une_image& e) {
+  const HWND w = centre_de_controle_services.fenetre ? centre_de_controle_services.fenetre() : nullptr;
+  if (w == nullptr || e.bitmap == nullptr) return;
+  RECT c{};
+  GetClientRect(w, &c);
+  const std::string::size_type s = e.nom.find_last_of("\\/");
+  const std::string nom_seul = s == std::string::npos ? e.nom : e.nom.substr(s + 1);
+  const std::string dossier = s == std::string::npos ? std::string() : e.nom.substr(0, s + 1);
+  const std::string T =
+      std::to_string(e.bitmap->Width()) + "x" + std::to_string(e.bitmap->Height()) + " \"" + nom_seul + "\"";
+  HDC dc = GetDC(w);
+  HFONT grande = Get_MakeDefaultCalibri(44, false);
+  const bool tient = largeur_du_texte(dc, grande, T) + largeur_du_texte(dc, grande, "Ouvrir = ") + 242 < c.right;
+  DeleteObject(grande);
+  Prevoir_la_taille_du_fichier(TPEV_Ouvrir, e.occupation_memoire, tient ? T : std::string("Occupation mémoire"));
+  HFONT f = Get_MakeDefaultCalibri(24, false);
+  std::string chemin;
+  if (largeur_du_texte(dc, f, e.nom) + 20 < c.right)
+    chemin = e.nom;
+  else if (!dossier.empty() && largeur_du_texte(dc, f, dossier) + 20 < c.right)
+    chemin = dossier;
+  else if (largeur_du_texte(dc, f, e.nom.substr(0, 20)) < c.right)
+    chemin = e.nom;
+  if (!chemin.empty()) {
+    const HGDIOBJ avant = SelectObject(dc, f);
+    const int fond = SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, interface_sombre ? RGB(249, 117, 96) : RGB(0, 0, 255));
+    TextOutA(dc, 13, c.bottom - 24, chemin.c_str(), int(chemin.size()));
+    SetBkMode(dc, fond);
+    SelectObject(dc, avant);
+  }
+  DeleteObject(f);
+  ReleaseDC(w, dc);
+}
+
+}  // namespace
+
 void Retrouver_ces_images(twmsg& msg, std::int32_t index) {
   std::shared_ptr<T_es_une_image> e;
   {
@@ -297,6 +354,9 @@ void Retrouver_ces_images(twmsg& msg, std::int32_t index) {
     } catch (...) {
       Signaler_l_echec("Le journal d'usage n'a pas été complété");
     }
+    // Shown at once, even with the usage log off.
+    if (Dialogue_Found_Exported_File_Today != nullptr && Dialogue_Found_Exported_File_Today->hwindow != nullptr)
+      Dialogue_Found_Exported_File_Today->Actualiser_la_liste();
     const std::string::size_type s = e->nom.find_last_of("\\/");
     msg.col_dessin->Annul_Action_avec_une_chaine(s == std::string::npos ? e->nom : e->nom.substr(s + 1),
                                                   TK_Afficher_le_temps);
@@ -304,6 +364,7 @@ void Retrouver_ces_images(twmsg& msg, std::int32_t index) {
   } catch (...) {
     Signaler_l_echec("Insertion de l'image « " + e->nom + " »");
   }
+  Decrire_dans_le_centre_de_controle(*e);
 }
 
 void Enregistrer_les_informations_exif(twmsg& msg) {

@@ -5,6 +5,7 @@
 
 #include "files/commandes_des_fichiers.h"
 #include "files/explorer.h"  // Initialiser_l_exploration
+#include "files/found_exported_file.h"  // Dialogue_Found_Exported_File_Today
 #include "files/images_a_revoir.h"  // Lecture_des_images_a_revoir
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/hls_rvb.h"            // Get_HLS_RGB
@@ -337,6 +338,10 @@ TD_Open_with::TD_Open_with(TWinbase* owner, std::vector<std::string>& liste, con
   File_to_open_with = fichier;
   const std::string::size_type s = fichier.find_last_of("\\/");
   Dir_where_the_file_is = s == std::string::npos ? std::string() : fichier.substr(0, s + 1);
+  // The file about to be opened is usually one just exported: today's
+  // finder shows it before the user picks the program.
+  if (Dialogue_Found_Exported_File_Today != nullptr && Dialogue_Found_Exported_File_Today->hwindow != nullptr)
+    Dialogue_Found_Exported_File_Today->Actualiser_la_liste();
   static_nom = new Tstatic(this, kNomDuFichier, 0);
 }
 
@@ -744,9 +749,10 @@ bool Ouvrir_avec_de_multiple_programme_et_choisir(HWND owner, const std::string&
   }
   if (compteur < 2) return false;
   try {
-    TD_Open_with d(nullptr, liste, fichier, x, y);
+    TD_Open_with d(FindWindow(owner), liste, fichier, x, y);
     return d.Execdialog(owner) == 1;
   } catch (...) {
+    Signaler_l_echec("Le choix du programme pour " + fichier);
     return false;
   }
 }

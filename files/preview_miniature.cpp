@@ -3,6 +3,7 @@
 
 #include <algorithm>  // min, max
 #include <cmath>      // lround
+#include <cstring>    // strlen
 #include <fstream>
 #include <initializer_list>
 
@@ -17,6 +18,7 @@
 #include "foundation/wutil_files.h"    // file_existe, file_size
 #include "foundation/wutil_fonts.h"    // Get_MakeDefaultFont
 #include "framework/associations.h"    // Ouvrir_avec_de_multiple_programme
+#include "framework/occupation.h"      // occuper, libre
 #include "framework/status_line.h"     // Show_string
 #include "framework/wmain_services.h"  // MainWindow_selection_changer, Masquer_le_bouton_de_la_barre
 #include "io/imporato.h"               // Lire_ato_dans_une_collection
@@ -265,6 +267,55 @@ void TPreview_miniature::Paint(HDC dc, PAINTSTRUCT&) {
   FillRect(md, &tout, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
   FrameRect(md, &tout, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
   const std::string l = LowerCase(filename);
+  occuper(kOccupeLecture);
+  struct Liberer {
+    ~Liberer() { libre(); }
+  } liberer;
+  auto etirer = [&](HDC cible, TBitmap& b) {
+    HDC m = CreateCompatibleDC(cible);
+    SetStretchBltMode(cible, COLORONCOLOR);
+    HGDIOBJ avant = SelectObject(m, b.Handle());
+    StretchBlt(cible, 0, 0, c.right, c.bottom, m, 0, 0, b.Width(), b.Height(), SRCCOPY);
+    SelectObject(m, avant);
+    DeleteDC(m);
+  };
+  if (file_existe(filename) && (contient(l, ".jpg") || contient(l, ".jpeg"))) {
+    // A JPEG not kept in my_bitmap: decoded and stretched straight over the
+    // window, with a mark when it carries EXIF data and the pointer is over it.
+    TBitmap b;
+    if (Charger_une_image(filename, b) && b.Width() > 0) {
+      etirer(dc, b);
+    } else {
+      BitBlt(dc, 0, 0, c.right, c.bottom, md, 0, 0, SRCCOPY);
+    }
+    TExif exif;
+    POINT p{};
+    GetCursorPos(&p);
+    ScreenToClient(hwindow, &p);
+    if (exif.ReadJPEGFromFile(filename) && exif.ExifValid() && PtInRect(&c, p)) {
+      HFONT f = Get_MakeDefaultFont(32);
+      HGDIOBJ avant = SelectObject(dc, f);
+      const int mode = SetBkMode(dc, TRANSPARENT);
+      const char* texte = "Exif Détecté";
+      SetTextColor(dc, RGB(255, 255, 255));
+      TextOutA(dc, 4, 4, texte, int(std::strlen(texte)));
+      SetTextColor(dc, RGB(0, 0, 255));
+      TextOutA(dc, 5, 5, texte, int(std::strlen(texte)));
+      SetBkMode(dc, mode);
+      SelectObject(dc, avant);
+      DeleteObject(f);
+    }
+    return;
+  }
+  if (file_existe(filename) && (contient(l, ".bmp") || contient(l, ".png") || contient(l, ".tga") || contient(l, ".gif"))) {
+    // A failed loading leaves the white picture.
+    TBitmap b;
+    if (Charger_une_image(filename, b) && b.Width() > 0) {
+      etirer(md, b);
+      BitBlt(dc, 0, 0, c.right, c.bottom, md, 0, 0, SRCCOPY);
+      return;
+    }
+  }
   if (file_existe(filename) && (contient(l, ".svg") || contient(l, ".ato"))) {
     if (acol_desplan == nullptr) {
       if (contient(l, ".ato")) Lecture_d_un_fichier_ato(filename);

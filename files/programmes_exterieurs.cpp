@@ -10,6 +10,7 @@
 #include <set>
 
 #include "foundation/wutil_files.h"     // file_existe, get_start_repertoire
+#include "framework/occupation.h"       // occuper, libre
 #include "platform/system/command_mapper.h"  // program_in_path
 #include "platform/system/files.h"      // FindFirstFileA
 #include "platform/system/registry.h"   // HKEY_CLASSES_ROOT
@@ -758,6 +759,9 @@ std::vector<std::string> Programmes_par_defaut(const std::string& type) {
 // ---- the candidate list ------------------------------------------------------------
 
 std::int32_t open_and_enum_key(const std::string& extension, std::vector<std::string>& liste) {
+  // The search reads tens of keys and files: the tool bar's busy sign
+  // (blue) shows the program at work meanwhile.
+  occuper(0xFF0000);
   TRecherche r{liste};
   r.extension = extension;
   r.entrees = Entrees_de_bureau();
@@ -844,6 +848,7 @@ std::int32_t open_and_enum_key(const std::string& extension, std::vector<std::st
     for (const TEntree_de_bureau* e : pour_le_type)
       if (std::find(liste.begin(), liste.end(), e->fichier) == liste.end()) r.ajouter(e->fichier);
   }
+  libre();
   return r.compteur;
 }
 

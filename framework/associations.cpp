@@ -16,6 +16,7 @@
 #include "platform/system/process.h"     // ShellExecuteA, WinExec
 #include "platform/system/registry.h"    // HKEY_CLASSES_ROOT
 #include "platform/win/dialogs.h"        // MB_, IDYES
+#include "platform/win/win.h"            // UpdateWindow
 
 namespace {
 constexpr std::uint16_t kOuvrirAvecLeLogiciel = 8326;  // "Voulez-vous ouvrir ce fichier avec le logiciel associé : "%s" ?"
@@ -71,6 +72,11 @@ std::string ligne_de_commande(const std::string& commande, const std::string& fi
   const std::string::size_type p = c.find("\"%1\"");
   if (p != std::string::npos) return c.replace(p, 4, cite);
   if (c.find("%1") != std::string::npos) return replacetext(c.c_str(), "%1", cite.c_str());
+  // A command without a place for the file: its DDE switch goes (the
+  // program is not driven by DDE here), the file comes last.
+  const std::string::size_type dde = c.find("/dde");
+  if (dde != std::string::npos) c.resize(dde);
+  while (!c.empty() && c.back() == ' ') c.pop_back();
   return c + " " + cite;
 }
 
@@ -147,6 +153,9 @@ bool Open_fichier_avec_extension(HWND owner, const std::string& extension, const
   }
   if (MessageBox_printf(owner, kOuvrirAvecLeLogiciel, MB_YESNO | MB_ICONQUESTION, p.nom.c_str()) != IDYES)
     return false;
+  // The question's box leaves a hole in the owner: painted again before the
+  // program starts.
+  if (owner != nullptr) UpdateWindow(owner);
   return lancer(p, fichier);
 }
 

@@ -134,6 +134,7 @@ TWindowControle* Creer_le_centre_de_controle(TWinbase* cadre) {
   centre_de_controle_services.poster = [](std::int32_t id) {
     if (WindowControle != nullptr) WindowControle->Post_Commande(WPARAM(id), 0);
   };
+  centre_de_controle_services.fenetre = []() -> HWND { return WindowControle != nullptr ? WindowControle->hwindow : nullptr; };
   centre_de_controle_services.montrer = [] {
     if (WindowControle == nullptr) return;
     WindowControle->visibility = true;

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/base/types.h"  // HWND
+
 // `afficher_les_cotations`: the control centre shows the dimensions of the
 // selection. Off at start.
 extern bool centre_de_controle_afficher_les_cotations;
@@ -21,6 +23,8 @@ struct TCentre_de_controle_services {
   std::function<void(double)> afficher_l_angle;
   // Post_Commande: the command `id` posted to its window.
   std::function<void(std::int32_t)> poster;
+  // Its window, for the commands that write straight into it.
+  std::function<HWND()> fenetre;
 };
 extern TCentre_de_controle_services centre_de_controle_services;
 

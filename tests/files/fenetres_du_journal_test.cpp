@@ -16,6 +16,7 @@
 #include "files/analyse_traces.h"
 #include "files/copier_les_jpeg.h"
 #include "files/found_exported_file.h"
+#include "files/open_with.h"  // TD_Open_with
 #include "files/parcours_read_write.h"
 #include "files/trace_logiques.h"
 #include "foundation/trace_log.h"
@@ -274,6 +275,25 @@ TEST_F(Journal, AujourdhuiSuitLeJournalParUnMessagePoste) {
   EXPECT_EQ(RegGetPrivateProfileInt("Attributs", "Aujourd'hui", 1), 0);
   EXPECT_EQ(apres_une_ligne_du_journal, nullptr);
   Trace_log("Exporter", f);
+  pomper();
+}
+
+// The open-with chooser is usually shown right after an export: today's
+// finder lists the new file before the user picks a program, without
+// waiting for the posted refresh.
+TEST_F(Journal, LeChoixDuProgrammeActualiseLeFinderDuJour) {
+  RegWritePrivateProfileString("Zizire N°15", "Autoriser trace log", "Oui");
+  auto* d = static_cast<TDialogue_Found_Exported_File_Today*>(Garder_le_finder(new TDialogue_Found_Exported_File_Today(&owner_)));
+  Dialogue_Found_Exported_File_Today = d;
+  ASSERT_NE(d->Execdialog(proprietaire_, false), nullptr);
+  const std::string f = image("C:\\I\\exporte.bmp", 20, 10);
+  Trace_log("Exporter", f);
+  EXPECT_TRUE(d->Lignes().empty());
+  std::vector<std::string> candidats;
+  TD_Open_with choix(&owner_, candidats, f, -1, -1);
+  EXPECT_EQ(choix.parent, &owner_);
+  EXPECT_EQ(noms(d->Lignes()), (std::vector<std::string>{f}));
+  SendMessageA(d->hwindow, WM_CLOSE, 0, 0);
   pomper();
 }
 

@@ -18,6 +18,11 @@
 #include "model/twmsg.h"
 #include "platform/system/registry.h"
 #include "platform/vcl/graphics.h"
+#include "platform/gdi/gdi.h"
+#include "platform/win/test_api.h"  // use_headless_backend
+#include "platform/win/win.h"
+#include "view/centre_de_controle_state.h"  // centre_de_controle_services
+#include "view/unit_menu.h"  // texte_de_la_taille_du_fichier
 #include "support/golden.h"       // ScopedSettingsDirs
 #include "support/temp_folder.h"  // TempFolder
 
@@ -135,6 +140,35 @@ TEST_F(Revue, AnEntryIsInsertedFiveThousandTwipsWide) {
   EXPECT_EQ(f->rect.right - f->rect.left, 5000);
   EXPECT_EQ(f->rect.bottom - f->rect.top, 3750);
   EXPECT_EQ(RegGetPrivateProfileInt("xfile", "Memory Image Open", 0), 1);
+  EXPECT_TRUE(texte_de_la_taille_du_fichier.empty());  // no control centre: nothing described
+  // With the control centre there: its file-size line gives the size and
+  // name when it is wide enough, else the memory use; the path is written
+  // at its bottom in blue.
+  platform::use_headless_backend();
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = &DefWindowProcA;
+  wc.lpszClassName = "Centre_de_controle_d_essai";
+  RegisterClassA(&wc);
+  for (const int largeur : {1200, 200}) {
+    HWND centre = CreateWindowExA(0, wc.lpszClassName, "", WS_POPUP | WS_VISIBLE, 0, 0, largeur, 120, nullptr, nullptr,
+                                  nullptr, nullptr);
+    ASSERT_NE(centre, nullptr);
+    centre_de_controle_services.fenetre = [centre] { return centre; };
+    Retrouver_ces_images(msg, 0);
+    centre_de_controle_services.fenetre = nullptr;
+    EXPECT_EQ(texte_de_la_taille_du_fichier.find(largeur == 1200 ? "Ouvrir un fichier... = 400x300 \"p.bmp\""
+                                                                 : "Ouvrir un fichier... = Occupation mémoire"),
+              0u)
+        << texte_de_la_taille_du_fichier;
+    HDC dc = GetDC(centre);
+    int bleus = 0;
+    for (int y = 96; y < 120; ++y)
+      for (int x = 13; x < largeur; ++x) bleus += GetPixel(dc, x, y) == RGB(0, 0, 255);
+    ReleaseDC(centre, dc);
+    EXPECT_GT(bleus, 0) << largeur;
+    DestroyWindow(centre);
+    Effacer_la_taille_du_fichier();
+  }
 }
 
 }  // namespace

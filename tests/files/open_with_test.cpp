@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "files/open_with.h"
+#include "framework/occupation.h"  // services_d_occupation
 #include "files/programmes_exterieurs.h"
 #include "foundation/trace_log.h"
 #include "foundation/u_date.h"
@@ -145,6 +146,14 @@ TEST_F(Bureau, CandidatesOfEachExtension) {
     attendu.insert(attendu.end(), c.liste.begin(), c.liste.end());
     EXPECT_EQ(liste, attendu) << c.extension;
   }
+  // The tool bar's busy sign, blue, brackets the search.
+  std::vector<std::string> etats;
+  services_d_occupation = {[&](COLORREF c) { etats.push_back("occupe " + std::to_string(c)); },
+                           [&] { etats.push_back("libre"); }};
+  std::vector<std::string> liste;
+  open_and_enum_key(".png", liste);
+  services_d_occupation = {};
+  EXPECT_EQ(etats, (std::vector<std::string>{"occupe " + std::to_string(0xFF0000), "libre"}));
 }
 
 TEST_F(Bureau, RegistryDetectorsAndThePathStandIn) {

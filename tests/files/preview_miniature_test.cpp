@@ -12,6 +12,7 @@
 #include "files/preview_miniature.h"
 #include "foundation/uregedit.h"
 #include "framework/window_list.h"  // TListe_des_fenetres
+#include "platform/gdi/gdi.h"  // GetDC, GetPixel
 #include "platform/system/registry.h"
 #include "platform/vcl/graphics.h"
 #include "platform/win/modal_loop.h"
@@ -137,6 +138,31 @@ TEST_F(Apercu, AnUnreadablePictureShowsItsNameAndNoPicture) {
   GetWindowTextA(p.hwindow, titre, sizeof titre);
   EXPECT_STREQ(titre, "Visualiser : abime.png");
   EXPECT_TRUE(IsWindowVisible(p.hwindow));
+}
+
+// Painted before any picture is kept (my_bitmap empty): a picture file is
+// read and stretched over the window, a JPEG straight onto it.
+TEST_F(Apercu, APictureNotYetKeptIsPaintedFromItsFile) {
+  TBitmap rouge;
+  rouge.SetPixelFormat(pf24bit);
+  rouge.SetSize(40, 30);
+  for (int y = 0; y < 30; ++y) {
+    auto* l = static_cast<std::uint8_t*>(rouge.ScanLine(y));
+    for (int x = 0; x < 40; ++x) l[3 * x] = 0, l[3 * x + 1] = 0, l[3 * x + 2] = 255;
+  }
+  const std::string bmp = dossier_ / "rouge.bmp";
+  rouge.SaveToFile(bmp);
+  TPreview_miniature& p = *new TPreview_miniature(nullptr);
+  ShowWindow(p.hwindow, SW_SHOWNOACTIVATE);
+  p.filename = bmp;
+  p.my_bitmap.reset();
+  InvalidateRect(p.hwindow, nullptr, FALSE);
+  UpdateWindow(p.hwindow);
+  RECT c{};
+  GetClientRect(p.hwindow, &c);
+  HDC dc = GetDC(p.hwindow);
+  EXPECT_EQ(GetPixel(dc, c.right / 2, c.bottom / 2), RGB(255, 0, 0));
+  ReleaseDC(p.hwindow, dc);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "foundation/trace_log.h"
 #include "framework/associations.h"
+#include "platform/system/process.h"  // launch_log
 #include "foundation/u_date.h"
 #include "foundation/uregedit.h"
 #include "platform/system/paths.h"
@@ -90,6 +91,28 @@ TEST_F(Journal, RegisteredProgramsOfAKind) {
   EXPECT_EQ(p[0].nom, "Visionneuse");
   EXPECT_EQ(p[1].commande, "C:\\Outils\\edit.exe %1");
   EXPECT_EQ(get_directory_avec_extension(".qqq"), "C:\\Program Files\\Vue\\");
+}
+
+// The command line a registered command gives for a file: the file in
+// quotes in place of "%1", else last, after the DDE switch is dropped.
+TEST_F(Journal, CommandLineOfARegisteredCommand) {
+  const struct {
+    const char* commande;
+    const char* ligne;
+  } cas[] = {
+      {"\"C:\\Vue\\vue.exe\" \"%1\"", "\"C:\\Vue\\vue.exe\" \"C:\\a b.png\""},
+      {"C:\\Vue\\vue.exe %1", "C:\\Vue\\vue.exe \"C:\\a b.png\""},
+      {"C:\\Vue\\vue.exe /dde", "C:\\Vue\\vue.exe \"C:\\a b.png\""},
+      {"C:\\Vue\\vue.exe", "C:\\Vue\\vue.exe \"C:\\a b.png\""},
+  };
+  for (const auto& c : cas) {
+    platform::clear_launch_log();
+    Lancer_la_commande(c.commande, "C:\\a b.png");
+    const std::vector<platform::LaunchRecord> l = platform::launch_log();
+    ASSERT_EQ(l.size(), 1u) << c.commande;
+    EXPECT_EQ(l[0].api, "WinExec");
+    EXPECT_EQ(l[0].file, c.ligne) << c.commande;
+  }
 }
 
 }  // namespace
