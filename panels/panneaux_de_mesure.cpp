@@ -36,6 +36,10 @@ constexpr std::int32_t kHauteurDeLHistorique = 56;
 twtitle_palette* titre_historique = nullptr;
 twtitle_palette* titre_actions = nullptr;
 twtitle_palette* titre_denomination = nullptr;
+// The property console's bar ("Arborescence", its bubble's command 201
+// hides the console). The console floats beside the frame rather than
+// docking in it, so this bar is made with the others but never placed.
+twtitle_palette* titre_arborescence = nullptr;
 
 // A title bar forgets itself when its window goes.
 template <class T>
@@ -106,6 +110,10 @@ void Creer_les_panneaux_de_mesure(TWinbase* cadre) {
   if (titre_actions == nullptr)
     titre_actions = new Titre<twtitle_action>(cadre, "Liste des Actions", 9745, RGB(251, 156, 9), 62, RGB(0, 0, 0),
                                               &titre_actions);
+  if (titre_arborescence == nullptr)
+    titre_arborescence = new Titre<twtitle_palette>(cadre, "Arborescence", 10009, RGB(0, 255, 0), 201,
+                                                    RGB(0, 0, 255), &titre_arborescence);
+  cacher(titre_arborescence);
   if (titre_denomination == nullptr)
     titre_denomination = new Titre<twtitle_palette>(cadre, "Dénomination", 10009, RGB(255, 0, 0), 9509,
                                                     RGB(0, 0, 255), &titre_denomination);
@@ -122,7 +130,8 @@ std::int32_t Disposer_les_panneaux_de_mesure(std::int32_t droite, std::int32_t h
   // The perimeter panel stands in the right-hand column (panneaux_du_cadre.cpp).
   for (TWinbase* w : {static_cast<TWinbase*>(wpanel_annuler_liste), wpanel_annuler_state, wpanel_action,
                       static_cast<TWinbase*>(wpanel_denomination), static_cast<TWinbase*>(titre_historique),
-                      static_cast<TWinbase*>(titre_actions), static_cast<TWinbase*>(titre_denomination)})
+                      static_cast<TWinbase*>(titre_actions), static_cast<TWinbase*>(titre_denomination),
+                      static_cast<TWinbase*>(titre_arborescence)})
     cacher(w);
   if (Disque_window == nullptr) return droite;
   struct Colonne {

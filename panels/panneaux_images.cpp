@@ -210,6 +210,133 @@ HBITMAP indicateur(COLORREF c) {
   return Peindre_une_image(8, 8, [c](HDC dc) { avec(dc, RGB(0, 0, 0), 1, c, true, [&] { Ellipse(dc, 0, 0, 8, 8); }); });
 }
 
+// ---- the title bars' pictures, 16 x 16 (white is the band showing through) ----
+HBITMAP barre_arborescence() {  // a tree: a root and three leaves
+  return Peindre_une_image(kMenu, kMenu, [](HDC dc) {
+    avec(dc, RGB(0, 0, 160), 1, 0, false, [&] {
+      ligne(dc, 3, 4, 3, 13);
+      for (int y : {6, 9, 12}) ligne(dc, 3, y, 8, y);
+    });
+    avec(dc, RGB(0, 0, 160), 1, RGB(0, 160, 0), true, [&] {
+      Rectangle(dc, 1, 1, 6, 5);
+      for (int y : {4, 7, 10}) Rectangle(dc, 8, y, 14, y + 4);
+    });
+  });
+}
+HBITMAP barre_mu() {  // a component: a chip with its legs
+  return Peindre_une_image(kMenu, kMenu, [](HDC dc) {
+    avec(dc, RGB(0, 0, 0), 1, RGB(60, 60, 60), true, [&] { Rectangle(dc, 4, 3, 12, 13); });
+    avec(dc, RGB(0, 0, 0), 1, 0, false, [&] {
+      for (int y : {5, 8, 11}) {
+        ligne(dc, 1, y, 4, y);
+        ligne(dc, 12, y, 15, y);
+      }
+    });
+  });
+}
+HBITMAP barre_nuancier() {  // counted colours: four swatches
+  return Peindre_une_image(kMenu, kMenu, [](HDC dc) {
+    const COLORREF c[4] = {RGB(220, 0, 0), RGB(0, 170, 0), RGB(0, 0, 220), RGB(240, 200, 0)};
+    for (int k = 0; k < 4; ++k)
+      avec(dc, RGB(0, 0, 0), 1, c[k], true, [&] { Rectangle(dc, 1 + 7 * (k % 2), 1 + 7 * (k / 2), 8 + 7 * (k % 2), 8 + 7 * (k / 2)); });
+  });
+}
+HBITMAP barre_lettre(COLORREF c) {  // fonts: a large A
+  return Peindre_une_image(kMenu, kMenu, [c](HDC dc) {
+    avec(dc, c, 2, 0, false, [&] {
+      ligne(dc, 2, 14, 8, 2);
+      ligne(dc, 8, 2, 14, 14);
+      ligne(dc, 5, 9, 11, 9);
+    });
+  });
+}
+HBITMAP barre_arc_en_ciel() {  // nested coloured arcs
+  return Peindre_une_image(kMenu, kMenu, [](HDC dc) {
+    const COLORREF c[4] = {RGB(220, 0, 0), RGB(250, 160, 0), RGB(0, 170, 0), RGB(0, 0, 220)};
+    // Discs from the outside in, the last one white; the bitmap's bottom
+    // cuts them to arches.
+    for (int k = 0; k < 5; ++k) {
+      const COLORREF f = k < 4 ? c[k] : RGB(255, 255, 255);
+      avec(dc, f, 1, f, true, [&] { Ellipse(dc, 1 + 2 * k, 3 + 2 * k, 16 - 2 * k, 28 - 2 * k); });
+    }
+  });
+}
+HBITMAP barre_horloge() {  // a clock face
+  return Peindre_une_image(kMenu, kMenu, [](HDC dc) {
+    avec(dc, RGB(0, 0, 0), 1, RGB(255, 255, 200), true, [&] { Ellipse(dc, 1, 1, 15, 15); });
+    avec(dc, RGB(0, 0, 0), 1, 0, false, [&] {
+      ligne(dc, 8, 8, 8, 3);
+      ligne(dc, 8, 8, 12, 8);
+    });
+  });
+}
+HBITMAP barre_degrade(COLORREF a, COLORREF b) {  // a gradient strip
+  return Peindre_une_image(kMenu, kMenu, [a, b](HDC dc) {
+    for (int x = 1; x < 15; ++x) {
+      const auto m = [x](int u, int v) { return u + (v - u) * (x - 1) / 13; };
+      const COLORREF c = RGB(m(GetRValue(a), GetRValue(b)), m(GetGValue(a), GetGValue(b)), m(GetBValue(a), GetBValue(b)));
+      avec(dc, c, 1, 0, false, [&] { ligne(dc, x, 3, x, 13); });
+    }
+    avec(dc, RGB(0, 0, 0), 1, 0, false, [&] { Rectangle(dc, 0, 2, 16, 14); });
+  });
+}
+HBITMAP barre_attributs() {  // a pen over a filled square
+  return Peindre_une_image(kMenu, kMenu, [](HDC dc) {
+    avec(dc, RGB(0, 0, 160), 2, RGB(0, 200, 255), true, [&] { Rectangle(dc, 2, 5, 12, 15); });
+    avec(dc, RGB(0, 0, 0), 1, RGB(255, 200, 0), true, [&] {
+      POINT p[4] = {{6, 10}, {13, 2}, {15, 4}, {8, 12}};
+      Polygon(dc, p, 4);
+    });
+  });
+}
+HBITMAP barre_mesure() {  // perimeter and area: a ruler along a square
+  return Peindre_une_image(kMenu, kMenu, [](HDC dc) {
+    avec(dc, RGB(0, 128, 0), 1, RGB(200, 255, 200), true, [&] { Rectangle(dc, 4, 1, 15, 12); });
+    avec(dc, RGB(0, 0, 0), 1, 0, false, [&] {
+      ligne(dc, 1, 14, 15, 14);
+      for (int x = 1; x < 16; x += 3) ligne(dc, x, 12, x, 14);
+    });
+  });
+}
+HBITMAP barre_actions() {  // a list with a lightning stroke
+  return Peindre_une_image(kMenu, kMenu, [](HDC dc) {
+    avec(dc, RGB(90, 90, 90), 1, 0, false, [&] {
+      for (int y : {3, 7, 11}) ligne(dc, 1, y, 7, y);
+    });
+    avec(dc, RGB(200, 100, 0), 1, RGB(255, 220, 0), true, [&] {
+      POINT p[6] = {{12, 1}, {8, 8}, {11, 8}, {9, 15}, {15, 6}, {12, 6}};
+      Polygon(dc, p, 6);
+    });
+  });
+}
+HBITMAP barre_pictogrammes() {  // a small face
+  return Peindre_une_image(kMenu, kMenu, [](HDC dc) {
+    avec(dc, RGB(0, 0, 0), 1, RGB(255, 220, 0), true, [&] { Ellipse(dc, 1, 1, 15, 15); });
+    avec(dc, RGB(0, 0, 0), 1, RGB(0, 0, 0), true, [&] {
+      Ellipse(dc, 5, 5, 7, 7);
+      Ellipse(dc, 9, 5, 11, 7);
+    });
+    avec(dc, RGB(0, 0, 0), 1, 0, false, [&] {
+      ligne(dc, 5, 10, 7, 11);
+      ligne(dc, 7, 11, 9, 11);
+      ligne(dc, 9, 11, 11, 10);
+    });
+  });
+}
+HBITMAP barre_cotation() {  // a dimension line between two ticks
+  return Peindre_une_image(kMenu, kMenu, [](HDC dc) {
+    avec(dc, RGB(0, 0, 200), 1, 0, false, [&] {
+      ligne(dc, 1, 3, 1, 13);
+      ligne(dc, 14, 3, 14, 13);
+      ligne(dc, 1, 8, 15, 8);
+      ligne(dc, 2, 8, 5, 5);
+      ligne(dc, 2, 8, 5, 11);
+      ligne(dc, 13, 8, 10, 5);
+      ligne(dc, 13, 8, 10, 11);
+    });
+  });
+}
+
 }  // namespace
 
 void Enregistrer_les_images_des_panneaux() {
@@ -238,6 +365,21 @@ void Enregistrer_les_images_des_panneaux() {
   register_bitmap_painter("#9481", bouton_des_calques);
   register_bitmap_painter("#9378", [] { return indicateur(RGB(0, 200, 0)); });
   register_bitmap_painter("#9379", [] { return indicateur(RGB(220, 0, 0)); });
+  // The title bars' pictures.
+  register_bitmap_painter("#10009", barre_arborescence);
+  register_bitmap_painter("#1414", barre_mu);
+  register_bitmap_painter("#1413", barre_nuancier);
+  register_bitmap_painter("#1407", [] { return barre_lettre(RGB(0, 0, 160)); });
+  register_bitmap_painter("#9740", [] { return barre_lettre(RGB(160, 0, 0)); });
+  register_bitmap_painter("#11007", barre_arc_en_ciel);
+  register_bitmap_painter("#6017", barre_horloge);
+  register_bitmap_painter("#9362", [] { return barre_degrade(RGB(0, 0, 255), RGB(255, 255, 0)); });
+  register_bitmap_painter("#10001", [] { return barre_degrade(RGB(255, 0, 0), RGB(0, 0, 255)); });
+  register_bitmap_painter("#9365", barre_attributs);
+  register_bitmap_painter("#10014", barre_mesure);
+  register_bitmap_painter("#9745", barre_actions);
+  register_bitmap_painter("#9779", barre_pictogrammes);
+  register_bitmap_painter("#9288", barre_cotation);
   register_bitmap_painter("bmp_visible", [] { return oeil(true); });
   register_bitmap_painter("bmp_invisible", [] { return oeil(false); });
   register_bitmap_painter("bmp_visible_rapide", [] { return oeil(true); });

@@ -5,7 +5,7 @@
 //   1. the texture list and the texture panel
 //   2. the closing and pen-width strip
 //   3. the pictogram panel
-//   4. creation, commands 9584 and 9585, layout
+//   4. creation, commands 31 and 25, layout
 
 #include "panels/panneaux_textures.h"
 
@@ -614,12 +614,18 @@ bool montrer_textures = false, montrer_pictogrammes = false;
 twtitle_palette* titre_textures = nullptr;
 twtitle_palette* titre_pictogrammes = nullptr;
 
+// The switch-off commands of the two columns (their title bars' close
+// command, the ribbon's panel buttons and the Affichage menu items).
+constexpr std::int32_t kCmdTextures = 31;
+constexpr std::int32_t kCmdPictogrammes = 25;
+
 // A title bar freed with its window forgets itself here, so a frame made
 // again gets new ones.
 class Titre_oublie : public twtitle_palette {
  public:
-  Titre_oublie(TWinbase* owner, const char* caption, COLORREF couleur, std::int32_t fermeture, twtitle_palette** ref)
-      : twtitle_palette(owner, caption, 1408, couleur, fermeture, RGB(255, 255, 255)), ref_(ref) {
+  Titre_oublie(TWinbase* owner, const char* caption, std::int32_t image, std::int32_t fermeture,
+               twtitle_palette** ref)
+      : twtitle_palette(owner, caption, image, RGB(251, 156, 9), fermeture, RGB(0, 0, 0)), ref_(ref) {
     *ref_ = this;
   }
   ~Titre_oublie() override {
@@ -657,18 +663,20 @@ void placer(TWinbase* w, std::int32_t x, std::int32_t y, std::int32_t l, std::in
 void Creer_les_panneaux_de_textures(TWinbase* cadre) {
   montrer_textures = interrupteur("Panneau Textures");
   montrer_pictogrammes = interrupteur("Panneau Pictogrammes");
-  if (Commande_installee(9584) == nullptr) {
-    Commandes_installees().push_back(
-        {9584, 9584, [](TDisque_window&, std::int32_t) { basculer(montrer_textures, "Panneau Textures"); }});
-    Commandes_installees().push_back(
-        {9585, 9585, [](TDisque_window&, std::int32_t) { basculer(montrer_pictogrammes, "Panneau Pictogrammes"); }});
-  }
+  if (Commande_installee(kCmdTextures) == nullptr)
+    Commandes_installees().push_back({kCmdTextures, kCmdTextures, [](TDisque_window&, std::int32_t) {
+                                        basculer(montrer_textures, "Panneau Textures");
+                                      }});
+  if (Commande_installee(kCmdPictogrammes) == nullptr)
+    Commandes_installees().push_back({kCmdPictogrammes, kCmdPictogrammes, [](TDisque_window&, std::int32_t) {
+                                        basculer(montrer_pictogrammes, "Panneau Pictogrammes");
+                                      }});
   if (wpanel_texture == nullptr) wpanel_texture = new twtexture(cadre, "PanelTexture");
   if (wpanel_fermeture == nullptr) wpanel_fermeture = new twfermeture(cadre);
   if (wpanel_pictogramme == nullptr) wpanel_pictogramme = new twpictogramme(cadre, "Pictogrammes");
-  if (titre_textures == nullptr) new Titre_oublie(cadre, "Textures", RGB(160, 90, 30), 9584, &titre_textures);
   if (titre_pictogrammes == nullptr)
-    new Titre_oublie(cadre, "Pictogrammes", RGB(0, 128, 128), 9585, &titre_pictogrammes);
+    new Titre_oublie(cadre, "Les Pictogrammes", 9779, kCmdPictogrammes, &titre_pictogrammes);
+  if (titre_textures == nullptr) new Titre_oublie(cadre, "Textures", 9745, kCmdTextures, &titre_textures);
   for (TWinbase* w : {static_cast<TWinbase*>(wpanel_texture), static_cast<TWinbase*>(wpanel_fermeture),
                       static_cast<TWinbase*>(wpanel_pictogramme), static_cast<TWinbase*>(titre_textures),
                       static_cast<TWinbase*>(titre_pictogrammes)})

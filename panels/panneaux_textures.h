@@ -2,7 +2,7 @@
 // The texture panel `twtexture` ("PanelTexture") with the closing and
 // pen-width strip `twfermeture` ("PanelFermeture") under it, and the
 // pictogram panel `twpictogramme` ("Pictogrammes") that drops clip-art
-// from "dico\pavo\divclip.ato". Commands 9584 (textures) and 9585
+// from "dico\pavo\divclip.ato". Commands 31 (textures) and 25
 // (pictograms) of the drawing window show and hide them ("Panneau
 // Textures" and "Panneau Pictogrammes" of "Console").
 
@@ -99,7 +99,7 @@ extern twfermeture* wpanel_fermeture;
 extern twpictogramme* wpanel_pictogramme;
 
 // Creates the three windows (hidden until their switch is on) and installs
-// commands 9584 and 9585.
+// commands 31 and 25.
 void Creer_les_panneaux_de_textures(TWinbase* cadre);
 // Places the shown columns from x = `droite` leftwards; answers the x of
 // the leftmost one.

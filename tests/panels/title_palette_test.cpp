@@ -1,0 +1,137 @@
+// The title bars the frame makes over its panels: each one's class,
+// colours, picture and close command, and the close command reaching the
+// drawing window from the bubble and from the picture's one-item menu.
+
+#include <gtest/gtest.h>
+
+#include <iterator>  // size
+#include <map>
+#include <string>
+#include <vector>
+
+#include "foundation/uregedit.h"  // RegGetPrivateProfileString
+#include "framework/wbase.h"      // FindWindow
+#include "mesure_fixture.h"
+#include "panels/panneaux_du_cadre.h"  // Creer_les_panneaux
+#include "panels/title_palette.h"
+#include "platform/gdi/gdi.h"
+#include "platform/win/resources.h"  // LoadBitmapA
+#include "platform/win/win.h"
+
+namespace {
+
+// Every pixel of a picture, row by row; empty for none.
+std::vector<COLORREF> pixels(HBITMAP b) {
+  std::vector<COLORREF> p;
+  if (b == nullptr) return p;
+  BITMAP info{};
+  GetObjectA(b, sizeof info, &info);
+  HDC mem = CreateCompatibleDC(nullptr);
+  HGDIOBJ a = SelectObject(mem, b);
+  for (int y = 0; y < info.bmHeight; ++y)
+    for (int x = 0; x < info.bmWidth; ++x) p.push_back(GetPixel(mem, x, y) & 0xFFFFFF);
+  SelectObject(mem, a);
+  DeleteDC(mem);
+  return p;
+}
+
+class BarresDeTitre : public mesure::FenetreDeMesure {
+ protected:
+  void SetUp() override {
+    FenetreDeMesure::SetUp();
+    Creer_les_panneaux(cadre_);
+    platform::run_until_idle();
+    for (HWND h = GetWindow(cadre_->hwindow, GW_CHILD); h != nullptr; h = GetWindow(h, GW_HWNDNEXT))
+      if (auto* t = dynamic_cast<twtitle_palette*>(FindWindow(h))) barres_[t->nom_libeler].push_back(t);
+  }
+  twtitle_palette* barre(const std::string& nom) {
+    auto i = barres_.find(nom);
+    return i == barres_.end() || i->second.size() != 1 ? nullptr : i->second.front();
+  }
+  static std::string cle(const char* nom) {
+    char v[8] = {};
+    RegGetPrivateProfileString("Console", nom, "", v, sizeof v);
+    return v;
+  }
+  std::map<std::string, std::vector<twtitle_palette*>> barres_;
+};
+
+TEST_F(BarresDeTitre, EveryBarWithItsClassColoursPictureAndCloseCommand) {
+  const COLORREF noir = RGB(0, 0, 0), orange = RGB(251, 156, 9), jaune = RGB(255, 255, 0);
+  const struct {
+    const char* nom;
+    const char* classe;
+    COLORREF bande, texte;
+    std::int32_t fermeture, image;
+  } table[] = {
+      {"Arborescence", "Corva_twtitle_palette_only_color_used", RGB(0, 255, 0), RGB(0, 0, 255), 201, 10009},
+      {"Dénomination", "Corva_twtitle_palette_only_color_used", RGB(255, 0, 0), RGB(0, 0, 255), 9509, 10009},
+      {"µCompossant", "Corva_twtitle_palette_only_color_used", RGB(0, 255, 255), noir, 623, 1414},
+      {"Couleurs dénombrées", "Corva_twtitle_palette_only_color_used", jaune, noir, 622, 1413},
+      {"Liste des éléments", "Corva_twtitle_palette_only_color_used", RGB(249, 117, 96), noir, 620, 1408},
+      {"Liste des calques", "Title_palette_add_some_fonctions_aux_calques", RGB(0, 0, 255), jaune, 782, 9706},
+      {"Liste des fontes", "Corva_twtitle_palette_only_color_used", orange, noir, 621, 1407},
+      {"Arc en Ciel", "Corva_twtitle_palette_only_color_used", orange, RGB(255, 0, 0), 9930, 11007},
+      {"Horloge à quartz", "Corva_twtitle_palette_only_color_used", jaune, noir, 9688, 11007},
+      // The caption is white without the Varlen preference (the fixture's).
+      {"Historique", "Title_palette_annuler", RGB(250, 9, 128), RGB(255, 255, 255), 624, 6017},
+      {"Liste Gradians", "Corva_twtitle_palette_only_color_used", RGB(0, 0, 128), RGB(255, 255, 255), 634, 9362},
+      {"Attributs", "Corva_twtitle_palette_only_color_used", jaune, noir, 637, 9365},
+      {"True Type", "Corva_twtitle_palette_only_color_used", jaune, noir, 888, 9740},
+      {"Désignation, périmètres et surface et miniatures Exif", "title_palette_perimetre", jaune, noir, 9903, 10014},
+      {"Liste des Actions", "Title_action", orange, noir, 62, 9745},
+      {"Les Pictogrammes", "Corva_twtitle_palette_only_color_used", orange, noir, 25, 9779},
+      {"Textures", "Corva_twtitle_palette_only_color_used", orange, noir, 31, 9745},
+      {"Cotations", "Corva_twtitle_palette_only_color_used", orange, noir, 23, 9288},
+      {"Gradians", "Corva_twtitle_palette_only_color_used", orange, noir, 9409, 10001},
+      {"160 couleurs", "Corva_twtitle_palette_only_color_used", orange, noir, 9517, 10001},
+      {"Divadudidiv", "Title Palette chrome", orange, noir, 9545, 0},
+  };
+  EXPECT_EQ(barres_.size(), std::size(table));
+  for (const auto& r : table) {
+    SCOPED_TRACE(r.nom);
+    twtitle_palette* t = barre(r.nom);
+    ASSERT_NE(t, nullptr) << "missing or made twice";
+    EXPECT_EQ(t->GetClassName(), r.classe);
+    EXPECT_EQ(t->couleur, r.bande);
+    EXPECT_EQ(t->une_couleur_fonte, r.texte);
+    EXPECT_EQ(t->valeur_fermeture, r.fermeture);
+    HBITMAP attendue = r.image != 0 ? LoadBitmapA(nullptr, MAKEINTRESOURCEA(r.image)) : nullptr;
+    EXPECT_EQ(r.image != 0, attendue != nullptr) << "picture " << r.image << " is not drawn";
+    EXPECT_EQ(pixels(t->handle_bitmap_bitmap), pixels(attendue));
+    if (attendue != nullptr) DeleteObject(attendue);
+  }
+}
+
+// The texture and pictogram columns: their commands (the ribbon's panel
+// buttons and the menu items) switch them, and so do their bars' bubbles
+// and the "Fermer le pannneau" item of their pictures' menus.
+TEST_F(BarresDeTitre, TextureAndPictogramCloseCommandsSwitchTheirColumns) {
+  const struct {
+    const char* nom;
+    WPARAM commande;
+    const char* interrupteur;
+  } cas[] = {{"Textures", 31, "Panneau Textures"}, {"Les Pictogrammes", 25, "Panneau Pictogrammes"}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    twtitle_palette* t = barre(c.nom);
+    ASSERT_NE(t, nullptr);
+    const std::string avant = cle(c.interrupteur) == "Oui" ? "Oui" : "Non";
+    const std::string apres = avant == "Oui" ? "Non" : "Oui";
+    SendMessageA(Disque_window->hwindow, WM_COMMAND, c.commande, 0);
+    platform::run_until_idle();
+    EXPECT_EQ(cle(c.interrupteur), apres) << "the command";
+    MoveWindow(t->hwindow, 0, 0, 200, 22, FALSE);
+    SendMessageA(t->hwindow, WM_LBUTTONDOWN, 0, LPARAM(MAKELPARAM(200 - 12, 10)));
+    platform::run_until_idle();
+    EXPECT_EQ(cle(c.interrupteur), avant) << "the bubble";
+    SendMessageA(t->hwindow, WM_COMMAND, 9426, 0);
+    platform::run_until_idle();
+    EXPECT_EQ(cle(c.interrupteur), apres) << "Fermer le pannneau";
+    SendMessageA(Disque_window->hwindow, WM_COMMAND, c.commande, 0);
+    platform::run_until_idle();
+    EXPECT_EQ(cle(c.interrupteur), avant);
+  }
+}
+
+}  // namespace
