@@ -210,7 +210,10 @@ std::vector<Etape> la_promenade() {
                  platform::desktop_key(cadre_Window->hwindow, VK_RIGHT);
                },
                [] { return Disque_window->wmsg.origine.x > g.origine_x; }});
-  // ---- a drawing of its own page through the open dialog
+  // ---- a drawing of its own page through the open dialog. The typing above
+  // left the drawing modified; what opening does to a modified drawing is
+  // walked by the faults-in-use walk, so here it is taken as saved.
+  e.push_back({"the typing taken as saved", [] { Disque_window->ReSet_dirty(); }, [] { return true; }});
   ouvrir_par_le_dialogue(e, "paysage.ato");
   e.push_back({"the drawing opened", [] {},
                [] {
