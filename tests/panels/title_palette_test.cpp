@@ -13,6 +13,7 @@
 #include "framework/wbase.h"      // FindWindow
 #include "mesure_fixture.h"
 #include "panels/panneaux_du_cadre.h"  // Creer_les_panneaux
+#include "panels/panneaux_module.h"    // Terminer_le_module_des_panneaux
 #include "panels/title_palette.h"
 #include "platform/gdi/gdi.h"
 #include "platform/win/resources.h"  // LoadBitmapA
@@ -43,6 +44,12 @@ class BarresDeTitre : public mesure::FenetreDeMesure {
     platform::run_until_idle();
     for (HWND h = GetWindow(cadre_->hwindow, GW_CHILD); h != nullptr; h = GetWindow(h, GW_HWNDNEXT))
       if (auto* t = dynamic_cast<twtitle_palette*>(FindWindow(h))) barres_[t->nom_libeler].push_back(t);
+  }
+  void TearDown() override {
+    FenetreDeMesure::TearDown();
+    // The frame's start-up started the panel module; later tests start it
+    // themselves.
+    Terminer_le_module_des_panneaux();
   }
   twtitle_palette* barre(const std::string& nom) {
     auto i = barres_.find(nom);
