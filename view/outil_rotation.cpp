@@ -18,14 +18,7 @@
 #include "model/tforme_dessin.h"
 #include "model/tool_defaults.h"
 #include "model/wformes.h"
-#include "model/wformes2.h"  // tforme_groupe, tforme_Interpolation
-#include "model/tforme_buffer.h"
-#include "model/tforme_textes.h"  // tforme_text, tforme_ligne
-#include "model/tformedk.h"       // tformedk_nucleaire, tformedb_arbo
-#include "bitmap/forme_bitmap.h"  // Tforme_TBitMap
-#include "bitmap/traitements_photo.h"  // rotation_reussie
-#include "framework/message_box.h"
-#include "view/outil_fleche_glisser.h"  // Appliquer_les_regles
+#include "model/wformes2.h"  // tforme_groupe
 #include "platform/gdi/gdi.h"
 #include "platform/system/clock.h"
 #include "platform/win/menus.h"
@@ -40,34 +33,6 @@ namespace {
 constexpr WPARAM kMK_SHIFT = 0x0004;
 constexpr WPARAM kMK_CONTROL = 0x0008;
 constexpr TRect kSansLimite{-2147483647, -2147483647, 2147483647, 2147483647};
-
-constexpr std::uint16_t kPasFaite = 8363;  // "Cette opération ne s'est pas faite."
-
-template <class T>
-bool est(const TForme* f) {
-  return f != nullptr && typeid(*f) == typeid(T);
-}
-
-// The kinds whose rotation of the chosen axis is taken out at the press and
-// replaced by the new one at the release (the angle goes on from the old).
-bool rotation_remplacee(const TForme* f) {
-  return est<Tforme_dessin>(f) || est<tforme_text>(f) || est<tforme_ligne>(f) || est<tforme_groupe>(f);
-}
-
-// Turns a picture by `angle`, the corners filled white; false (and the
-// message) when it could not be turned: the picture is then as it was.
-bool tourner_l_image(HWND w, Tforme_TBitMap& b, double angle) {
-  std::int32_t coeurs = 1;
-  b.do_rotation(w, angle, 0xFFFFFF, true, true, false, false, false, 0, true, false, false, false, coeurs, 0, 0, 0, 0);
-  if (!rotation_reussie) MessageBox(w, kPasFaite, MB_ICONERROR);
-  return rotation_reussie;
-}
-
-// The drawing window's redraw (-1: repaint and refresh the auxiliary views
-// only; a code: also record the undo step it names).
-void redessiner(HWND w, std::int32_t code) {
-  if (auto* f = dynamic_cast<TDisque_window_base*>(FindWindow(w))) f->Redraw(code);
-}
 
 TForme* sous_le_point(TCalque* c, TPoint p, std::int32_t* index = nullptr) {
   if (c == nullptr) return nullptr;
@@ -155,8 +120,7 @@ bool Toutil_rotation::deformation_ok(twmsg& ev) {
   if (c == nullptr || !c->selection_pleine()) return false;
   aforme = c->last_selection();
   liberer_le_clone();
-  // A bare parametric figure has no geometry of its own to turn.
-  return aforme != nullptr && typeid(*aforme) != typeid(tformedk) && c->count_sel() == 1;
+  return aforme != nullptr && c->count_sel() == 1;
 }
 
 void Toutil_rotation::set_rect_rotation(const TRect& r) {
@@ -194,7 +158,7 @@ void Toutil_rotation::down(twmsg& ev) {
     if (sous_le_point(c, ev.point, &i) == nullptr) return;
     c->vide_selection();
     c->addindex(i);
-    redessiner(ev.receiver, -1);
+    if (ev.receiver != nullptr) InvalidateRect(ev.receiver, nullptr, FALSE);
     curseur_de_la_classe(ev.receiver, "CURSOR_ROTATION");
     if (!deformation_ok(ev)) return;
   }
@@ -217,7 +181,8 @@ void Toutil_rotation::down(twmsg& ev) {
     ry = adeform->y;
     if (depla == TSur_centre) return;
     angle_depart = angle_radian(rx, ry, ev.point.x, ev.point.y) - adeform->valeur;
-    if (rotation_remplacee(aforme)) {
+    const std::type_info& k = typeid(*aforme);
+    if (k == typeid(Tforme_dessin) || k == typeid(tforme_groupe)) {
       const double avant = adeform->valeur;
       aforme->reset_deformation(adeform);  // taken out: ours to free
       delete adeform;
@@ -234,14 +199,8 @@ void Toutil_rotation::down(twmsg& ev) {
   }
   const TRect cadre = ev.col_dessin->rect_select->rect;
   set_rect_rotation(cadre);
-  if (auto* l = dynamic_cast<tforme_ligne*>(aforme)) {
-    // A text line turns about its own corner, as its rotation field does.
-    rx = l->position.x;
-    ry = l->position.y;
-  } else {
-    rx = (cadre.left + cadre.right) / 2;
-    ry = (cadre.top + cadre.bottom) / 2;
-  }
+  rx = (cadre.left + cadre.right) / 2;
+  ry = (cadre.top + cadre.bottom) / 2;
   angle_depart = angle_radian(rx, ry, ev.point.x, ev.point.y);
   angle = 0;
   depla = TSur_rien;
@@ -249,8 +208,7 @@ void Toutil_rotation::down(twmsg& ev) {
     auto* essai = dynamic_cast<Tforme_dessin*>(d->Clone());
     if (essai != nullptr && essai->do_rotation(rx, ry, 0.0, false, false)) aformeclone = essai;
     else delete essai;
-  } else if (est<tforme_text>(aforme) || est<tforme_ligne>(aforme) || est<tforme_groupe>(aforme) ||
-             est<tforme_buffer>(aforme)) {
+  } else if (typeid(*aforme) == typeid(tforme_groupe)) {
     aformeclone = dynamic_cast<TForme*>(aforme->Clone());
   }
 }
@@ -288,10 +246,6 @@ void Toutil_rotation::movedown(twmsg& ev) {
       } else {
         liberer_le_clone();
       }
-    } else if (est<tforme_text>(aformeclone)) {
-      std::unique_ptr<Tdeform> r = deformation_choisie(aformeclone, aforme->rect);
-      aformeclone->set_deformation(r.get());
-      aformeclone->calcul();
     } else if (aformeclone != nullptr) {
       aformeclone->deforme->FreeAll();
       std::unique_ptr<Tdeform> r = std::make_unique<rotation>(dynamic_cast<tforme_color*>(aformeclone), rx, ry, angle,
@@ -342,81 +296,7 @@ void Toutil_rotation::up(twmsg& ev) {
   if (c == nullptr || sous_le_point(c, ev.point) != nullptr) return;
   my_invalidaterect(ev);
   c->vide_selection();
-  redessiner(ev.receiver, -1);
-}
-
-bool Toutil_rotation::tourner(twmsg& ev, const TRect& cadre) {
-  tcol_plan* d = ev.col_dessin;
-  if (depla == TSur_centre && adeform != nullptr) {
-    adeform->x = rx;
-    adeform->y = ry;
-    aforme->calcul();
-  } else if (depla == TSur_sur_rotation && adeform != nullptr) {
-    adeform->valeur = angle;
-    aforme->calcul();
-  } else if (auto* n = dynamic_cast<tformedk_nucleaire*>(aforme)) {
-    n->do_rotation(rx, ry, angle, false, false);
-    n->calcul();
-  } else if (auto* arbre = dynamic_cast<tformedb_arbo*>(aforme)) {
-    arbre->Should_be_offseted_by_this_angle = std::int32_t(std::lround(angle * 180 / M_PI));
-    arbre->calcul();
-  } else if (est<tforme_ligne>(aforme) || dynamic_cast<tforme_Interpolation*>(aforme) != nullptr) {
-    aforme->do_rotation(ev.receiver, angle, false);
-  } else if (auto* image = dynamic_cast<Tforme_TBitMap*>(aforme)) {
-    // A deformation means nothing to a picture: its pixels are turned.
-    if (!tourner_l_image(ev.receiver, *image, angle)) return false;
-  } else if (est<tforme_groupe>(aforme)) {
-    std::unique_ptr<Tdeform> r = std::make_unique<rotation>(dynamic_cast<tforme_color*>(aforme), rx, ry, angle, aforme->rect);
-    aforme->set_deformation(r.get());
-    aforme->calcul();
-  } else if (dynamic_cast<Tforme_dessin*>(aforme) != nullptr && (ppr.Rec_rotation.sur_x || ppr.Rec_rotation.sur_y)) {
-    std::unique_ptr<Tdeform> r = deformation_choisie(nullptr, cadre);
-    aforme->set_deformation(r.get());
-    aforme->calcul();
-  } else {
-    std::unique_ptr<Tdeform> r = deformation_choisie(nullptr, cadre);
-    d->deforme(r.get());
-  }
-  return true;
-}
-
-bool Toutil_rotation::copie_tournee(twmsg& ev, const TRect& cadre) {
-  tcol_plan* d = ev.col_dessin;
-  if (depla == TSur_rien) {
-    auto* copie = dynamic_cast<TForme*>(aforme->Clone());
-    if (copie == nullptr) return false;
-    // A picture is turned before it goes in: a deformation would leave it
-    // as it was, and a copy that cannot turn is not added.
-    if (auto* image = dynamic_cast<Tforme_TBitMap*>(copie); image != nullptr && !tourner_l_image(ev.receiver, *image, angle)) {
-      delete copie;
-      return false;
-    }
-    Inserer_dans_le_dessin(d, copie);
-    d->vide_toutes_les_selections();
-    d->select_dernier();
-    if (dynamic_cast<Tforme_TBitMap*>(copie) != nullptr) return true;
-    auto* chemin = dynamic_cast<Tforme_dessin*>(copie);
-    if (chemin == nullptr || !chemin->do_rotation(rx, ry, angle, false, false)) {
-      std::unique_ptr<Tdeform> r = std::make_unique<rotation>(nullptr, rx, ry, angle, cadre);
-      d->deforme(r.get());
-    } else {
-      chemin->calcul();
-    }
-    return true;
-  }
-  if (depla == TSur_sur_rotation && adeform != nullptr) {
-    const double avant = adeform->valeur;
-    adeform->valeur = angle;
-    auto* copie = dynamic_cast<TForme*>(aforme->Clone());
-    adeform->valeur = avant;
-    if (copie == nullptr) return false;
-    Inserer_dans_le_dessin(d, copie);
-    d->vide_toutes_les_selections();
-    d->select_dernier();
-    copie->calcul();
-    return true;
-  }
-  return false;  // moving a centre makes no copy
+  if (ev.receiver != nullptr) InvalidateRect(ev.receiver, nullptr, FALSE);
 }
 
 void Toutil_rotation::moveup(twmsg& ev) {
@@ -431,19 +311,55 @@ void Toutil_rotation::moveup(twmsg& ev) {
   if (ev.receiver != nullptr) PostMessageA(ev.receiver, WM_ROZO_STATUS_ROTATION, 8000, 0);
   my_invalidaterect(ev);
   const TRect cadre = d->rect_select->rect;
-  const bool fait = (ev.msg.WParam & kMK_CONTROL) != 0 ? copie_tournee(ev, cadre) : tourner(ev, cadre);
+  if ((ev.msg.WParam & kMK_CONTROL) != 0) {
+    if (depla == TSur_rien) {
+      auto* copie = dynamic_cast<TForme*>(aforme->Clone());
+      Inserer_dans_le_dessin(d, copie);
+      d->vide_toutes_les_selections();
+      d->select_dernier();
+      auto* chemin = dynamic_cast<Tforme_dessin*>(copie);
+      if (chemin == nullptr || !chemin->do_rotation(rx, ry, angle, false, false)) {
+        std::unique_ptr<Tdeform> r = std::make_unique<rotation>(nullptr, rx, ry, angle, cadre);
+        d->deforme(r.get());
+      } else {
+        chemin->calcul();
+      }
+    } else if (depla == TSur_sur_rotation && adeform != nullptr) {
+      const double avant = adeform->valeur;
+      adeform->valeur = angle;
+      auto* copie = dynamic_cast<TForme*>(aforme->Clone());
+      adeform->valeur = avant;
+      Inserer_dans_le_dessin(d, copie);
+      d->vide_toutes_les_selections();
+      d->select_dernier();
+      copie->calcul();
+    }
+  } else if (depla == TSur_centre && adeform != nullptr) {
+    adeform->x = rx;
+    adeform->y = ry;
+    aforme->calcul();
+  } else if (depla == TSur_sur_rotation && adeform != nullptr) {
+    adeform->valeur = angle;
+    aforme->calcul();
+  } else if (typeid(*aforme) == typeid(tforme_groupe)) {
+    std::unique_ptr<Tdeform> r = std::make_unique<rotation>(dynamic_cast<tforme_color*>(aforme), rx, ry, angle, aforme->rect);
+    aforme->set_deformation(r.get());
+    aforme->calcul();
+  } else if (dynamic_cast<Tforme_dessin*>(aforme) != nullptr && (ppr.Rec_rotation.sur_x || ppr.Rec_rotation.sur_y)) {
+    std::unique_ptr<Tdeform> r = deformation_choisie(nullptr, cadre);
+    aforme->set_deformation(r.get());
+    aforme->calcul();
+  } else {
+    std::unique_ptr<Tdeform> r = deformation_choisie(nullptr, cadre);
+    d->deforme(r.get());
+  }
   liberer_le_clone();
   d->cherche_le_cadre();
   my_invalidaterect(ev);
-  // Named points follow the turned element by their rules.
-  Appliquer_les_regles(ev);
-  // Nothing turned, nothing to undo.
-  if (!fait) return;
   const std::string libelle = Libelle_de_la_rotation(angle);
   d->Annul_Action_avec_une_chaine_et_a_time(libelle, std::int64_t(GetTickCount64()) - t0, TK_Afficher_le_temps);
   Unit_status::Show_string(libelle);
-  if (ev.receiver != nullptr) SetTimer(ev.receiver, 7, 4321, nullptr);
-  redessiner(ev.receiver, 2478);
+  if (auto* w = dynamic_cast<TDisque_window_base*>(FindWindow(ev.receiver))) w->Redraw(2478);
 }
 
 void Toutil_rotation::right_clic(twmsg& ev) {

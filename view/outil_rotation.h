@@ -60,12 +60,6 @@ class Toutil_rotation : public toutil_deform {
 
  private:
   void liberer_le_clone();
-  // The release without Ctrl: the element itself turns, by its kind;
-  // false when it could not (nothing to record).
-  bool tourner(twmsg& ev, const TRect& cadre);
-  // The release with Ctrl: a turned copy is added and selected alone;
-  // false when no copy was made.
-  bool copie_tournee(twmsg& ev, const TRect& cadre);
 };
 
 // The projection tool: a dragged circle attaches a sphere (a black hole
