@@ -122,7 +122,13 @@ class Demarrage : public ShellTest {
     ShellTest::SetUp();
     pref_ = trec_pref;
     // What an earlier test may have installed is taken away: only the
-    // start-up below may set these.
+    // start-up below may set these. They are given back afterwards, since
+    // the tests after this one rely on what their program installed.
+    boite_ = boite_de_message;
+    bitmap_ = services_forme_bitmap;
+    image_lue_ = creation_image_lue;
+    guide_ = ajouteur_de_guide;
+    rafraichisseur_ = rafraichisseur_principal;
     boite_de_message = nullptr;
     services_forme_bitmap = {};
     creation_image_lue = nullptr;
@@ -135,6 +141,11 @@ class Demarrage : public ShellTest {
     app_.reset();
     shell_shutdown();
     trec_pref = pref_;
+    boite_de_message = boite_;
+    services_forme_bitmap = bitmap_;
+    creation_image_lue = image_lue_;
+    ajouteur_de_guide = guide_;
+    rafraichisseur_principal = rafraichisseur_;
     ShellTest::TearDown();
   }
   // The program's start, as its main runs it with windows.
@@ -148,6 +159,11 @@ class Demarrage : public ShellTest {
   }
   std::unique_ptr<TApp_zizire> app_;
   PreferenceRecord pref_;
+  decltype(boite_de_message) boite_ = nullptr;
+  Tservices_forme_bitmap bitmap_;
+  decltype(creation_image_lue) image_lue_ = nullptr;
+  decltype(ajouteur_de_guide) guide_ = nullptr;
+  decltype(rafraichisseur_principal) rafraichisseur_ = nullptr;
 };
 
 TEST_F(Demarrage, EveryHookTheStartUpInstallsIsSet) {
