@@ -9,6 +9,9 @@
 
 #include "io/dxf_couleurs.h"
 #include "io/u_lecture.h"
+#include "foundation/progress_line.h"  // Affiche_une_ligne_de_progression
+#include "foundation/trace_log.h"      // Trace_log
+#include "foundation/wutil.h"          // maintenant_ms
 #include "model/calque.h"
 #include "model/col_plan.h"
 #include "platform/codecs/code_pages.h"    // Code_page_en_utf8
@@ -164,9 +167,21 @@ std::string Texte_mtext_lisible(std::string_view t) {
 
 namespace {
 
+// The progress line of one import: a file's own advance when it is read
+// alone, its place among the files when several were dropped at once.
+void progression_de_la_lecture(const TSuivi_dxf& suivi, std::int64_t debut, std::int64_t fait, std::int64_t total) {
+  if (suivi.nombre > 1) {
+    Affiche_une_ligne_de_progression(std::int32_t(std::int64_t(suivi.index) * 100 / suivi.nombre), false, debut,
+                                     suivi.index, suivi.nombre);
+  } else if (total > 0) {
+    Affiche_une_ligne_de_progression(std::int32_t(std::min<std::int64_t>(fait * 100 / total, 100)), false, debut,
+                                     fait, total);
+  }
+}
+
 class Lecteur {
  public:
-  explicit Lecteur(TLecture_dxf& l) : l_(l) {}
+  Lecteur(TLecture_dxf& l, const TSuivi_dxf* suivi) : l_(l), suivi_(suivi) {}
   void lire(const char* donnees, std::size_t taille);
 
  private:
@@ -199,6 +214,7 @@ class Lecteur {
   void classer(std::unique_ptr<TLayer_dxf> e);
 
   TLecture_dxf& l_;
+  const TSuivi_dxf* suivi_ = nullptr;
   std::int32_t ligne_ = 0;
   Section section_ = Section::aucune;
   bool attente_du_nom_de_section_ = false;
@@ -325,8 +341,15 @@ void Lecteur::lire(const char* donnees, std::size_t taille) {
     ++ligne_;
     return true;
   };
+  // Lines are counted first: the progress line needs the total.
+  const std::int64_t total = suivi_ != nullptr ? std::count(texte.begin(), texte.end(), '\n') + 1 : 0;
+  const std::int64_t debut = maintenant_ms();
+  std::int64_t paires = 0;
   std::string_view code, valeur;
-  while (ligne_suivante(code) && ligne_suivante(valeur)) paire(code_de(code), valeur);
+  while (ligne_suivante(code) && ligne_suivante(valeur)) {
+    paire(code_de(code), valeur);
+    if (suivi_ != nullptr && ++paires % 256 == 0) progression_de_la_lecture(*suivi_, debut, ligne_, total);
+  }
   if (section_ == Section::entities || section_ == Section::blocks) {
     // A file cut before its ENDSEC: its last entity ends here.
     finir_l_entite("");
@@ -711,8 +734,8 @@ std::uint32_t TLecture_dxf::Found_color_selon_un_layer(const std::string& nom) c
   return 0;
 }
 
-void Analyser_un_dxf(const char* donnees, std::size_t taille, TLecture_dxf& lecture) {
-  Lecteur lecteur(lecture);
+void Analyser_un_dxf(const char* donnees, std::size_t taille, TLecture_dxf& lecture, const TSuivi_dxf* suivi) {
+  Lecteur lecteur(lecture, suivi);
   lecteur.lire(donnees, taille);
   // Model space and paper space (a title block, a sheet frame) are two
   // drawings of their own units, never shown one over the other: paper
@@ -740,54 +763,79 @@ struct Cadre {
   double max_x = -1e37, max_y = -1e37, min_y = 1e38, min_x = 1e38;
 };
 
-Cadre cadre_de(TLecture_dxf& l) {
+// One pass over the entities for the box, the scale or the move: each of
+// the five passes fills a fifth of the progress line, moved every 50.
+template <typename Action>
+void passe(TLecture_dxf& l, const TSuivi_dxf& suivi, std::int32_t numero, std::int64_t debut, Action action) {
+  const std::int64_t n = std::int64_t(l.entites.size());
+  std::int64_t i = 0;
+  for (auto& e : l.entites) {
+    action(*e);
+    if (++i % 50 == 0) progression_de_la_lecture(suivi, debut, numero * n + i, 5 * n);
+  }
+}
+
+Cadre cadre_de(TLecture_dxf& l, const TSuivi_dxf& suivi, std::int32_t numero, std::int64_t debut) {
   Cadre c;
-  for (auto& e : l.entites) e->Found_rectangle_encadrement(c.max_x, c.max_y, c.min_y, c.min_x);
+  passe(l, suivi, numero, debut,
+        [&](TLayer_dxf& e) { e.Found_rectangle_encadrement(c.max_x, c.max_y, c.min_y, c.min_x); });
   return c;
 }
 
 }  // namespace
 
-std::int32_t Inserer_les_entites_dxf(TLecture_dxf& lecture, tcol_plan& plan, bool conserver_les_proportions) {
+std::int32_t Inserer_les_entites_dxf(TLecture_dxf& lecture, tcol_plan& plan, bool conserver_les_proportions,
+                                     const TSuivi_dxf& suivi) {
   if (lecture.entites.empty()) return 0;
-  Cadre c = cadre_de(lecture);
+  const std::int64_t debut = maintenant_ms();
+  Cadre c = cadre_de(lecture, suivi, 0, debut);
   if (!conserver_les_proportions) {
     // A lone point or circle centre has an empty box: nothing to scale by.
     const double plus_grand = std::max(c.max_x - c.min_x, c.max_y - c.min_y);
     const double facteur = plus_grand > 0 ? 20000 / plus_grand : 1;
-    for (auto& e : lecture.entites) e->Echelle(facteur);
-    c = cadre_de(lecture);
+    passe(lecture, suivi, 1, debut, [&](TLayer_dxf& e) { e.Echelle(facteur); });
+    c = cadre_de(lecture, suivi, 2, debut);
   }
-  for (auto& e : lecture.entites) e->Deplace(-c.min_x, -c.min_y);
-  const double Y = cadre_de(lecture).max_y;
+  passe(lecture, suivi, 3, debut, [&](TLayer_dxf& e) { e.Deplace(-c.min_x, -c.min_y); });
+  const double Y = cadre_de(lecture, suivi, 4, debut).max_y;
 
   TCalque* cible = plan.calque_actif();
   if (!cible) {
     plan.list_calque->Add(new TCalque("Calque 1"));
     cible = plan.calque(plan.compte_tout_les_plans() - 1);
   }
+  const std::int64_t total = std::int64_t(lecture.entites.size());
+  const std::int64_t pas = std::max<std::int64_t>(10, total / 100);
+  std::int64_t i = 0;
   std::int32_t n = 0;
   for (auto& e : lecture.entites) {
     if (e->son_layer != cible->nom) {
       TCalque* trouve = nullptr;
-      for (std::int32_t i = 0; i < plan.compte_tout_les_plans() && !trouve; ++i)
-        if (TCalque* k = plan.calque(i); k && k->nom == e->son_layer) trouve = k;
+      for (std::int32_t k = 0; k < plan.compte_tout_les_plans() && !trouve; ++k)
+        if (TCalque* q = plan.calque(k); q && q->nom == e->son_layer) trouve = q;
       if (!trouve) {
         trouve = new TCalque(e->son_layer);
         trouve->color_by_layer = lecture.Found_color_selon_un_layer(e->son_layer);
         plan.list_calque->Add(trouve);
+        if (suivi.calque_ajoute) suivi.calque_ajoute();
       }
       cible = trouve;
     }
     const std::int32_t avant = cible->count();
     e->Insert_on_the_right_layer(*cible, Y, &lecture.groupes, "");
     n += cible->count() - avant;
+    ++i;
+    if (i % 20000 == 0 && suivi.repeindre) suivi.repeindre();
+    if (suivi.nombre <= 1 && i % pas == 0) {
+      progression_de_la_lecture(suivi, debut, i, total);
+      if (suivi.panneaux) suivi.panneaux();
+    }
   }
   return n;
 }
 
 TResultat_dxf ouvrir_un_dxf_seconde_methode(tcol_plan& plan, const std::string& fichier,
-                                            const TChoisir_les_calques_dxf& choisir) {
+                                            const TChoisir_les_calques_dxf& choisir, const TSuivi_dxf& suivi) {
   TResultat_dxf r;
   const auto debut = std::chrono::steady_clock::now();
   std::string contenu;
@@ -795,11 +843,12 @@ TResultat_dxf ouvrir_un_dxf_seconde_methode(tcol_plan& plan, const std::string& 
     r.message = Message_rien_trouve(fichier, "le fichier ne peut pas être lu");
     return r;
   }
+  Trace_log("Importer", fichier);
   // Every DXF file ends with its "0 EOF" group: without it the file was cut.
   const bool coupe = !Finit_par(contenu, "EOF");
   TLecture_dxf lecture;
   try {
-    Analyser_un_dxf(contenu.data(), contenu.size(), lecture);
+    Analyser_un_dxf(contenu.data(), contenu.size(), lecture, &suivi);
   } catch (const ELecture_import& e) {
     r.message = coupe ? Message_rien_trouve(fichier, std::string("fichier coupé avant 0 EOF ; ") + e.what()) : e.what();
     return r;
@@ -836,7 +885,7 @@ TResultat_dxf ouvrir_un_dxf_seconde_methode(tcol_plan& plan, const std::string& 
                                                  (passees.empty() ? "" : " ; passées : " + passees));
     return r;
   }
-  r.elements = Inserer_les_entites_dxf(lecture, plan, proportions);
+  r.elements = Inserer_les_entites_dxf(lecture, plan, proportions, suivi);
   r.lu = true;
   if (coupe) r.message = Message_fichier_coupe(fichier, "0 EOF");
   if (const std::string passees = lecture.Entites_passees(); !passees.empty())

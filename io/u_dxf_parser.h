@@ -51,10 +51,23 @@ struct TLecture_dxf {
 // decimal comma (a comma written in the file reads as well).
 std::string retourne_virgule(std::string texte);
 
+// How one import is followed on screen: the file's place among several
+// dropped at once (the progress line then shows the file's place rather
+// than its own advance), and what only the drawing window can redraw.
+struct TSuivi_dxf {
+  std::int32_t index = 1;
+  std::int32_t nombre = 1;
+  std::function<void()> repeindre;       // the drawing, every 20,000 entities inserted
+  std::function<void()> calque_ajoute;   // the frame and the layers panel, after a new layer
+  std::function<void()> panneaux;        // the perimeters panels, with the insertion's progress
+};
+
 // Reads the pairs of the text. Throws ELecture_import with a French
 // message for a binary DXF or a number that does not convert (nothing of
 // the file is then kept).
-void Analyser_un_dxf(const char* donnees, std::size_t taille, TLecture_dxf& lecture);
+// The progress line moves every 256 pairs (with `suivi`, when given).
+void Analyser_un_dxf(const char* donnees, std::size_t taille, TLecture_dxf& lecture,
+                     const TSuivi_dxf* suivi = nullptr);
 
 // An MTEXT's text (UTF-8) with its formatting codes read: \P (and a
 // column's \N) ends a line (a line feed), \~ is a blank, \U+XXXX a
@@ -77,7 +90,8 @@ using TChoisir_les_calques_dxf = std::function<TChoix_des_calques_dxf(const TLec
 // goes to (0, 0), y is turned over; each entity goes to the drawing layer
 // of its DXF layer's name, created (with the table's colour) when missing,
 // starting from the active layer. Answers the number of entities inserted.
-std::int32_t Inserer_les_entites_dxf(TLecture_dxf& lecture, tcol_plan& plan, bool conserver_les_proportions);
+std::int32_t Inserer_les_entites_dxf(TLecture_dxf& lecture, tcol_plan& plan, bool conserver_les_proportions,
+                                     const TSuivi_dxf& suivi = {});
 
 // The reason of a refusal for a file with nothing to draw.
 inline constexpr const char* kDxf_rien_a_dessiner = "aucune entité DXF à dessiner";
@@ -96,5 +110,8 @@ struct TResultat_dxf {
 // does nothing; a failed reading leaves the drawing as it was; a file with
 // nothing to draw (no entity the reader builds) is refused with message
 // 8211, the reason and the entities passed over.
+// The reading writes the usage log's "Importer" line, whoever opened the
+// file (menu, open, drop, command line).
 TResultat_dxf ouvrir_un_dxf_seconde_methode(tcol_plan& plan, const std::string& fichier,
-                                            const TChoisir_les_calques_dxf& choisir = nullptr);
+                                            const TChoisir_les_calques_dxf& choisir = nullptr,
+                                            const TSuivi_dxf& suivi = {});

@@ -524,7 +524,9 @@ class TDisque_window_base : public SingletonWindowBase {
   void Lecture_d_un_fichier_hpgl(const std::string& chemin);
   // The DXF import with the expected size on the status line; the layer
   // chooser first when asked.
-  void Ouvrir_un_dxf(const std::string& chemin, bool afficher_les_calques = true);
+  // `index` of `nombre` files dropped at once (the progress line shows it).
+  void Ouvrir_un_dxf(const std::string& chemin, bool afficher_les_calques = true, std::int32_t index = 1,
+                     std::int32_t nombre = 1);
   // The undo step of a PostScript import ("L'import Postscript" and the
   // dialect) or the refusal box.
   void Fin_d_import_postscript(bool lu, bool cairo, bool xara, bool boite_si_refus);

@@ -234,7 +234,7 @@ void TDisque_window_base::Deposer_ces_fichiers(const std::vector<std::string>& f
                   MessageBox(hwindow, kAfficherLesCalques, MB_YESNO | MB_ICONQUESTION) == IDYES;
         question_des_calques_posee = true;
       }
-      Ouvrir_un_dxf(f, montrer);
+      Ouvrir_un_dxf(f, montrer, std::int32_t(i + 1), std::int32_t(n));
     }
     // ".ztz" and every other extension: skipped.
   }

@@ -10,13 +10,15 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
-#include <utility>  // pair
+#include <utility>  // exchange, pair
 #include <vector>
 #include <memory>
 
 #include "foundation/relation.h"   // log_pouce_to_10mm
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/trace_log.h"  // Trace_log
+#include "foundation/u_two_trans.h"  // progress_services
+#include "framework/curseur_d_attente.h"  // Curseur_d_attente
 #include "model/liste_variable.h"    // TD_Liste_variable
 #include "foundation/u_file_select.h"  // Affiche_le_dialogue_de_lecture
 #include "foundation/uregedit.h"       // "Open usage"
@@ -44,6 +46,7 @@
 #include "framework/status_line.h"     // Unit_status
 #include "framework/wmain_services.h"           // Invalidate_les_panneaux, wmain_resize
 #include "view/disque_window.h"
+#include "view/fenetre_des_calques.h"  // Remplir_la_fenetre_des_calques
 #include "view/unit_menu.h"  // Prevoir_la_taille_du_fichier
 #include "view/disque_window_ouvrir.h"  // Lecture_du_fichier, Ouvrir_ce_fichier, Ajouter_aux_dessins_recents
 #include "platform/vcl/sysutils.h"  // LowerCase
@@ -230,8 +233,8 @@ void TDisque_window_base::import_AutoCad_seconde_methode() {
     Lecture_du_fichier(*static_cast<TDisque_window*>(this), f, TAjouter_ce_fichier_aux_xfiles, true);
     Trace_log("Ouvrir", f);
   } else {
+    // The reader itself writes the "Importer" line.
     Enregistrer_ce_chemin("dxf", f);
-    Trace_log("Importer", f);
   }
   if (m.find(".dxf") != std::string::npos) Ouvrir_un_dxf(f);
 }
@@ -459,19 +462,42 @@ void TDisque_window_base::Ouvrir_un_xml(const std::string& chemin) {
   SetCursor(avant);
 }
 
-void TDisque_window_base::Ouvrir_un_dxf(const std::string& chemin, bool afficher_les_calques) {
+void TDisque_window_base::Ouvrir_un_dxf(const std::string& chemin, bool afficher_les_calques, std::int32_t index,
+                                       std::int32_t nombre) {
   if (wmsg.col_dessin == nullptr) return;
   std::int64_t taille = 0;
   if (!existe(chemin, &taille)) return;
+  const Curseur_d_attente attente;
+  Invalidate_les_panneaux();
   Unit_status::Show_the_File_size(std::int32_t(std::min<std::int64_t>(taille, INT32_MAX)), false, 3200);
   TChoisir_les_calques_dxf choisir;
   if (afficher_les_calques && dialogues_de_la_vue != nullptr)
     choisir = [this, &chemin](const TLecture_dxf& l) {
       return dialogues_de_la_vue->Choisir_les_calques_dxf(this, chemin, l);
     };
-  const TResultat_dxf r = ouvrir_un_dxf_seconde_methode(*wmsg.col_dessin, chemin, choisir);
+  TSuivi_dxf suivi;
+  suivi.index = index;
+  suivi.nombre = nombre;
+  suivi.repeindre = [this] { Redraw(-1); };
+  suivi.calque_ajoute = [] {
+    wmain_resize();
+    invalidate_toutes_les_fenetres_de_main();
+  };
+  suivi.panneaux = [] { Invalidate_les_panneaux(); };
+  // Thousands of shapes are inserted: the cursor is not drawn again at
+  // every repaint meanwhile.
+  const bool curseur = std::exchange(Bool_show_cursor_when_redraw, false);
+  const TResultat_dxf r = ouvrir_un_dxf_seconde_methode(*wmsg.col_dessin, chemin, choisir, suivi);
+  Bool_show_cursor_when_redraw = curseur;
   if (!r.lu && !r.message.empty()) MessageBox_PC(hwindow, r.message.c_str(), MB_OK | MB_ICONERROR);
+  // The panels, the layer window's list, the drawing, the colour window and
+  // the layers panel show the new layers and shapes.
+  Invalidate_les_panneaux();
+  Remplir_la_fenetre_des_calques();
   Redraw(-1);
+  if (progress_services.colour_window)
+    if (HWND couleurs = progress_services.colour_window()) InvalidateRect(couleurs, nullptr, FALSE);
+  invalidate_toutes_les_fenetres_de_main();
   Selection_changer(true, T_afficher, T_Set_dirty);
   // After the redraw, whose hints would cover them: the time as the
   // control panel's file note.

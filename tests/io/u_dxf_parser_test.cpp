@@ -6,12 +6,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "foundation/trace_log.h"   // obtenir_le_dossier_des_traces_logiques
+#include "foundation/u_date.h"      // date_to_pchar_inverser_yyyy_mm_dd
 #include "io/dxf_couleurs.h"
 #include "io/u_dxf_parser.h"
 #include "io/u_lecture.h"
@@ -23,6 +26,7 @@
 #include "model/tforme_textes.h"
 #include "model/tool_defaults.h"  // ppr
 #include "platform/gdi/gdi.h"
+#include "platform/system/paths.h"  // to_linux_path
 #include "support/checkers.h"  // lancer, lire
 #include "support/checks.h"    // REQUIRE_CHECKER
 #include "support/corpus.h"
@@ -641,6 +645,54 @@ TEST_F(DxfLecture, OpeningAFileRecordsOneUndoStep) {
       plan, test_support::corpus_file("dxf/openscad_lwpolyline_closed.dxf"), [&](const TLecture_dxf&) { return non; });
   EXPECT_EQ(annule.elements, 0);
   EXPECT_EQ(plan.annuler_liste->count(), avant + 1);
+}
+
+// A large import is followed on screen: the drawing repainted every 20,000
+// entities, the frame laid out again for each new layer, the panels with the
+// progress of a file read alone (not of one among several dropped); and
+// every route's reading leaves its "Importer" line in the usage log.
+TEST_F(DxfLecture, ALargeImportIsFollowedOnScreenAndInTheUsageLog) {
+  test_support::TempFolder dossier;
+  auto fichier = [&](const std::string& nom, int lignes) {
+    std::vector<std::pair<std::string, std::string>> p;
+    for (int i = 0; i < lignes; ++i) {
+      const std::string x = std::to_string(i % 100);
+      p.insert(p.end(), {{"0", "LINE"}, {"8", i < 2 ? "A" : "B"}, {"10", x}, {"20", "0"}, {"11", x}, {"21", "5"}});
+    }
+    const std::string chemin = dossier / nom;
+    std::ofstream(chemin, std::ios::binary) << entites(p);
+    return chemin;
+  };
+  struct Cas {
+    std::string fichier;
+    std::int32_t lignes, index, nombre;
+    int repeints, panneaux;
+  };
+  // Alone, 20,005 entities: one repaint, the panels every 200th; the
+  // second of three dropped files moves no panel.
+  for (const Cas& c : {Cas{fichier("grand.dxf", 20005), 20005, 1, 1, 1, 100}, Cas{fichier("petit.dxf", 30), 30, 2, 3, 0, 0}}) {
+    tcol_plan plan;
+    int repeints = 0, calques_ajoutes = 0, panneaux = 0;
+    TSuivi_dxf suivi;
+    suivi.index = c.index;
+    suivi.nombre = c.nombre;
+    suivi.repeindre = [&] { ++repeints; };
+    suivi.calque_ajoute = [&] { ++calques_ajoutes; };
+    suivi.panneaux = [&] { ++panneaux; };
+    const TResultat_dxf r = ouvrir_un_dxf_seconde_methode(plan, c.fichier, nullptr, suivi);
+    ASSERT_TRUE(r.lu) << r.message;
+    EXPECT_EQ(r.elements, c.lignes);
+    EXPECT_EQ(repeints, c.repeints) << c.fichier;
+    EXPECT_EQ(calques_ajoutes, 2) << "A and B";
+    EXPECT_EQ(panneaux, c.panneaux) << c.fichier;
+  }
+  char jour[40] = {};
+  date_to_pchar_inverser_yyyy_mm_dd(jour);
+  std::ifstream journal(platform::to_linux_path(obtenir_le_dossier_des_traces_logiques() + "\\" + jour + ".txt"));
+  std::stringstream texte;
+  texte << journal.rdbuf();
+  for (const char* nom : {"grand.dxf", "petit.dxf"})
+    EXPECT_NE(texte.str().find("Importer - " + (dossier / nom)), std::string::npos) << texte.str();
 }
 
 TEST(DxfCouleurs, IndexRows) {
