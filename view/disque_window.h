@@ -437,6 +437,10 @@ class TDisque_window : public TDisque_window_base {
   // blocks and button pictures; a stroke text becomes a TrueType line of
   // 4/3 its size at its place. One step named after the face.
   void Attribuer_une_true_type(TMessage& msg);
+  // After a selection change, the font menus of the main menu mark the
+  // font of the last selected text: stroke fonts (7100..7299) for a stroke
+  // text, TrueType faces (7500..7999) for a TrueType line or block.
+  void Formellement_check_la_marque_des_typographies();
   // The menu hover's preview of a stroke font (7100..7299); false for another id.
   bool Apercu_d_une_fonte(std::int32_t id);
   void Eclater_un_texte_en_element_distinct();  // 744: one path per character

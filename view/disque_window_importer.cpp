@@ -233,8 +233,9 @@ void TDisque_window_base::import_AutoCad_seconde_methode() {
     Lecture_du_fichier(*static_cast<TDisque_window*>(this), f, TAjouter_ce_fichier_aux_xfiles, true);
     Trace_log("Ouvrir", f);
   } else {
-    // The reader itself writes the "Importer" line.
+    // The command's own line; the reader writes its own as well.
     Enregistrer_ce_chemin("dxf", f);
+    Trace_log("Importer", f);
   }
   if (m.find(".dxf") != std::string::npos) Ouvrir_un_dxf(f);
 }
@@ -394,6 +395,12 @@ void TDisque_window_base::Ouvrir_un_osm(const std::string& chemin) {
         Texte_de_la_chaine(kImportOsm) + " " + nom_du_fichier(chemin), duree, TK_Afficher_le_temps);
   } catch (...) {
     Signaler_l_echec("Le pas d'annulation de l'import n'a pas été gardé");
+  }
+  // The open variable library shows the variables the map brought: closed
+  // and opened again.
+  if (VariableDialog_instance != nullptr) {
+    Attributs_variables();
+    Attributs_variables();
   }
   Unit_status::Afficher_le_temps_d_execution(std::int32_t(duree));
 }

@@ -184,6 +184,7 @@ void TDisque_window_base::Execute_Selection_changer() {
   if (typeid(*calque->col_select) != typeid(tcol_select))
     return Erreur(
         "N°13.1 Puisque la sélection du calque actif n'est psa la classe de sélection unit Préparation le 1/2/2022");
+  static_cast<TDisque_window*>(this)->Formellement_check_la_marque_des_typographies();
   HMENU m = un_menu;
   const std::int32_t n = calque->count_sel();
   griser(m, 9603, n <= 0);

@@ -6,6 +6,7 @@
 // tool's block-selection mode (9174).
 
 #include <string>
+#include <typeinfo>
 
 #include "foundation/hls_rvb.h"         // Get_HLS_RGB
 #include "foundation/trec_pref.h"       // "Annuler les fonctions de sélection"
@@ -13,6 +14,7 @@
 #include "framework/message_box.h"      // MessageBox by string number
 #include "model/calque.h"
 #include "model/col_plan.h"
+#include "model/font_police.h"          // font_catalogue
 #include "model/tforme_textes.h"        // the three text classes
 #include "bitmap/forme_bitmap.h"        // Tforme_TBitMap: font_text_du_bouton
 #include "platform/win/dialogs.h"       // MB_*, IDYES
@@ -93,6 +95,58 @@ bool TDisque_window::Apercu_d_une_fonte(std::int32_t id) {
   if (id < kCmdFonteTrait || id > kCmdFonteTraitDerniere) return false;
   Attribuer_une_fonte(id - kCmdFonteTrait, false);
   return true;
+}
+
+namespace {
+
+// Calls `action(menu, position, id)` for every item of the menu and its
+// sub-menus whose command lies in [premier, dernier]: one walk of the
+// menu rather than one search per command.
+template <typename Action>
+void pour_les_commandes(HMENU m, UINT premier, UINT dernier, Action action) {
+  const int n = GetMenuItemCount(m);
+  for (int i = 0; i < n; ++i) {
+    if (HMENU sous = GetSubMenu(m, i)) {
+      pour_les_commandes(sous, premier, dernier, action);
+      continue;
+    }
+    const UINT id = GetMenuItemID(m, i);
+    if (id >= premier && id <= dernier) action(m, i, id);
+  }
+}
+
+}  // namespace
+
+void TDisque_window::Formellement_check_la_marque_des_typographies() {
+  std::string nom;
+  if (un_menu == nullptr || services_typographiques.nom_de_la_true_type == nullptr ||
+      !services_typographiques.nom_de_la_true_type(0, nom))
+    return;
+  TCalque* c = calque_actif();
+  TForme* e = c != nullptr ? c->last_selection() : nullptr;
+  if (e == nullptr) return;
+  const std::string fonte = e->Get_name();
+  if (typeid(*e) == typeid(tforme_text)) {
+    // The menu holding the stroke fonts: its first two items are enabled.
+    HMENU menu_des_fontes = nullptr;
+    pour_les_commandes(un_menu, kCmdFonteTrait, kCmdFonteTraitDerniere, [&](HMENU m, int i, UINT id) {
+      if (menu_des_fontes == nullptr) menu_des_fontes = m;
+      const std::int32_t k = std::int32_t(id) - kCmdFonteTrait;
+      const Tnom_dos* d = font_catalogue != nullptr && k < font_catalogue->count() ? font_catalogue->entree(k) : nullptr;
+      CheckMenuItem(m, UINT(i), MF_BYPOSITION | (d != nullptr && d->name == fonte ? MF_CHECKED : MF_UNCHECKED));
+    });
+    if (menu_des_fontes != nullptr) {
+      EnableMenuItem(menu_des_fontes, 1, MF_BYPOSITION | MF_ENABLED);
+      EnableMenuItem(menu_des_fontes, 0, MF_BYPOSITION | MF_ENABLED);
+    }
+  } else if (typeid(*e) == typeid(tforme_ligne) || typeid(*e) == typeid(TForme_bloc_de_true_type)) {
+    pour_les_commandes(un_menu, kCmdTrueType, kCmdTrueTypeDerniere, [&](HMENU m, int i, UINT id) {
+      std::string face;
+      const bool meme = services_typographiques.nom_de_la_true_type(std::int32_t(id) - kCmdTrueType, face) &&
+                        face == fonte;
+      CheckMenuItem(m, UINT(i), MF_BYPOSITION | (meme ? MF_CHECKED : MF_UNCHECKED));
+    });
+  }
 }
 
 void TDisque_window::Attribuer_une_true_type(TMessage& msg) {

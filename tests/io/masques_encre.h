@@ -8,6 +8,8 @@
 
 #include "model/col_plan.h"
 #include "model/o_tabpt.h"  // rendu_complet
+#include "model/tforme_color.h"   // transparence_par_defaut
+#include "model/tool_defaults.h"  // ppr, init_rec_dessin
 #include "platform/gdi/gdi.h"
 
 namespace test_support::encre {
@@ -140,5 +142,26 @@ inline Masque masque_du_dessin(tcol_plan& plan, int seuil = kEncre) {
   DeleteObject(bm);
   return m;
 }
+
+// While it lives, the drawing attributes of a first start (shapes filled,
+// opaque), so that what the reader draws is what an outside painter shows;
+// the test's own come back however the test ends.
+class Attributs_de_premier_depart {
+ public:
+  Attributs_de_premier_depart() : avant_(ppr.Rec_dess), transparence_(transparence_par_defaut) {
+    init_rec_dessin();
+    transparence_par_defaut = 255;
+  }
+  ~Attributs_de_premier_depart() {
+    ppr.Rec_dess = avant_;
+    transparence_par_defaut = transparence_;
+  }
+  Attributs_de_premier_depart(const Attributs_de_premier_depart&) = delete;
+  Attributs_de_premier_depart& operator=(const Attributs_de_premier_depart&) = delete;
+
+ private:
+  Trec_dess avant_;
+  std::uint8_t transparence_;
+};
 
 }  // namespace test_support::encre

@@ -160,11 +160,7 @@ bool masque_ghostscript(const std::string& fichier, const std::string& dossier, 
 TEST_F(PsLecture, InkMatchesGhostscriptOnEveryProducer) {
   REQUIRE_TOOL("gs");
   platform::use_headless_backend();
-  // The drawing attributes of a first start (shapes filled), put back after.
-  const Trec_dess avant = ppr.Rec_dess;
-  const std::uint8_t transparence = transparence_par_defaut;
-  init_rec_dessin();
-  transparence_par_defaut = 255;
+  const Attributs_de_premier_depart attributs;
   test_support::TempFolder dossier;
   struct Cas {
     const char* fichier;
@@ -193,8 +189,6 @@ TEST_F(PsLecture, InkMatchesGhostscriptOnEveryProducer) {
       }
     }
   }
-  ppr.Rec_dess = avant;
-  transparence_par_defaut = transparence;
 }
 
 struct Lu {

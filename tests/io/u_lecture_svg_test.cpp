@@ -541,10 +541,7 @@ TEST_F(SvgLecture, InkMatchesRsvgConvert) {
   REQUIRE_TOOL("rsvg-convert");
   using namespace test_support::encre;
   platform::use_headless_backend();
-  const Trec_dess avant = ppr.Rec_dess;
-  const std::uint8_t transparence = transparence_par_defaut;
-  init_rec_dessin();
-  transparence_par_defaut = 255;
+  const Attributs_de_premier_depart attributs;
   test_support::TempFolder dossier;
   struct Cas {
     std::string fichier;
@@ -588,8 +585,6 @@ TEST_F(SvgLecture, InkMatchesRsvgConvert) {
       }
     }
   }
-  ppr.Rec_dess = avant;
-  transparence_par_defaut = transparence;
 }
 
 }  // namespace

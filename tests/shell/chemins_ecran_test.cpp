@@ -111,14 +111,6 @@ POINT pixel(TPoint p) {
   return POINT{p.x, p.y};
 }
 
-RECT client_a_l_ecran(HWND h) {
-  RECT r{0, 0, 0, 0};
-  GetClientRect(h, &r);
-  POINT a{r.left, r.top}, b{r.right, r.bottom};
-  ClientToScreen(h, &a);
-  ClientToScreen(h, &b);
-  return RECT{a.x, a.y, b.x, b.y};
-}
 
 // The screen band right of the path, where the flow-chart symbol goes.
 RECT a_droite_du_chemin() {

@@ -44,6 +44,16 @@ inline RECT ecran(HWND h) {
   return r;
 }
 
+// The window's client rectangle in screen pixels.
+inline RECT client_a_l_ecran(HWND h) {
+  RECT r{0, 0, 0, 0};
+  GetClientRect(h, &r);
+  POINT a{r.left, r.top}, b{r.right, r.bottom};
+  ClientToScreen(h, &a);
+  ClientToScreen(h, &b);
+  return RECT{a.x, a.y, b.x, b.y};
+}
+
 // A visible dialog of that title; nil when none.
 inline HWND dialogue(const char* titre) {
   HWND d = FindWindowA("#32770", titre);

@@ -77,20 +77,12 @@ std::string titre() {
 }
 std::string fichier(const char* nom) { return g.dossier + "/" + nom; }
 
-RECT client_a_l_ecran(HWND h) {
-  RECT r{0, 0, 0, 0};
-  GetClientRect(h, &r);
-  POINT a{r.left, r.top}, b{r.right, r.bottom};
-  ClientToScreen(h, &a);
-  ClientToScreen(h, &b);
-  return RECT{a.x, a.y, b.x, b.y};
-}
 // Dark pixels of the drawing window's client rectangle (x0, y0)-(x1, y1)
 // on a screenshot kept as <photo>.png.
 int sombres(const char* photo, int x0, int y0, int x1, int y1) {
   platform::Surface shot;
   if (!test_support::screenshot(g.dossier, photo, shot)) return -1;
-  const RECT c = client_a_l_ecran(dessin().hwindow);
+  const RECT c = ecran_reel::client_a_l_ecran(dessin().hwindow);
   return ecran_reel::pixels_sombres(shot, RECT{c.left + x0, c.top + y0, c.left + x1, c.top + y1}, 200);
 }
 

@@ -107,6 +107,53 @@ TEST_F(Typographie, ATrueTypeFaceTurnsAStrokeTextIntoALineAtItsPlace) {
   EXPECT_EQ(pas(), avant + 2);
 }
 
+// The font menus mark the last selected text's font: its stroke font for a
+// stroke text (the menu's first items enabled), its face for a TrueType
+// line; a font in no list leaves every item unmarked.
+TEST_F(Typographie, TheFontMenusMarkTheFontOfTheLastSelectedText) {
+  services_typographiques.nom_de_la_true_type = [](std::int32_t k, std::string& nom) {
+    if (k < 0 || k > 3) return false;
+    nom = k == 2 ? "Liberation Serif" : "Face " + std::to_string(k);
+    return true;
+  };
+  HMENU barre = CreateMenu(), fontes = CreatePopupMenu(), faces = CreatePopupMenu();
+  for (UINT i = 0; i < 3; ++i) AppendMenuA(fontes, MF_STRING | (i < 2 ? MF_GRAYED : 0), 7100 + i, "f");
+  for (UINT i = 0; i < 4; ++i) AppendMenuA(faces, MF_STRING | (i == 0 ? MF_CHECKED : 0), 7500 + i, "t");
+  AppendMenuA(barre, MF_POPUP, UINT_PTR(fontes), "Fontes");
+  AppendMenuA(barre, MF_POPUP, UINT_PTR(faces), "True type");
+  HMENU const menu_avant = fenetre->un_menu;
+  fenetre->un_menu = barre;
+  auto marques = [&](HMENU m) {
+    std::string s;
+    for (int i = 0; i < GetMenuItemCount(m); ++i) s += (GetMenuState(m, UINT(i), MF_BYPOSITION) & MF_CHECKED) ? "x" : ".";
+    return s;
+  };
+  tforme_text* t = texte("abc");
+  t->af.nom = font_catalogue->entree(1)->name;
+  entre_deux_carres(t);
+  fenetre->Formellement_check_la_marque_des_typographies();
+  EXPECT_EQ(marques(fontes), ".x.");
+  EXPECT_EQ(GetMenuState(fontes, 0, MF_BYPOSITION) & MF_GRAYED, 0u);
+  EXPECT_EQ(marques(faces), "x...") << "a stroke text leaves the faces as they were";
+
+  auto* ligne = new tforme_ligne(0, 0, 0, "abc", "Liberation Serif", 24, false, false, false, false, 0);
+  calque()->metalist::insert(ligne);
+  calque()->vide_selection();
+  calque()->Ajoute_un_index(calque()->count() - 1);
+  fenetre->Formellement_check_la_marque_des_typographies();
+  EXPECT_EQ(marques(faces), "..x.");
+  ligne->fonte = "Absente";
+  fenetre->Formellement_check_la_marque_des_typographies();
+  EXPECT_EQ(marques(faces), "....");
+  t->af.nom = "Absente";
+  calque()->vide_selection();
+  calque()->Ajoute_un_index(1);
+  fenetre->Formellement_check_la_marque_des_typographies();
+  EXPECT_EQ(marques(fontes), "...");
+  fenetre->un_menu = menu_avant;
+  DestroyMenu(barre);
+}
+
 TEST_F(Typographie, AStrokeFontWithNothingSelectedBecomesTheDefaultWithoutAStep) {
   ASSERT_GE(font_catalogue->count(), 1);
   const std::int32_t avant = pas();
