@@ -6,9 +6,11 @@
 #include <algorithm>  // transform
 #include <cctype>     // tolower
 #include <climits>  // INT32_MAX
+#include <exception>
 #include <string>
 #include <vector>
 
+#include "bitmap/lecture_ico.h"         // lecture_transformation_d_un_ICO_en_BMP
 #include "bitmap/unit_mosaic.h"         // Tdial_ouvrir_des_jpeg, TDialog_Mosaique
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "view/d_planche_contact.h"      // Creer_une_planche_contact_du_dessin
@@ -39,11 +41,6 @@ constexpr std::uint16_t kConvertirEnSvg = 2476;       // "Voulez vous les conver
 constexpr std::uint16_t kAfficherLesCalques = 8395;   // "Voulez vous afficher les calques ?"
 constexpr std::int32_t kCodeSourceAffiche = 29;       // the undo step of a listed text
 constexpr std::int32_t kCreerUneMosaique = 1926;      // "Créer une mosaique"
-
-std::string nom_du_fichier(const std::string& chemin) {
-  const std::size_t s = chemin.find_last_of("\\/");
-  return s == std::string::npos ? chemin : chemin.substr(s + 1);
-}
 
 bool parmi(const std::string& e, std::initializer_list<const char*> l) {
   for (const char* a : l)
@@ -99,8 +96,8 @@ void TDisque_window_base::Deposer_ces_fichiers(const std::vector<std::string>& f
         std::string sans_extension = f;
         if (sans_extension.size() >= 4 && sans_extension[sans_extension.size() - 4] == '.')
           sans_extension.resize(sans_extension.size() - 4);
-        liste_audio += nom_du_fichier(sans_extension);
-        Unit_status::Show_string(nom_du_fichier(sans_extension));
+        liste_audio += ExtractFileName(sans_extension);
+        Unit_status::Show_string(ExtractFileName(sans_extension));
         ++nombre_audio;
       }
     }
@@ -163,7 +160,7 @@ void TDisque_window_base::Deposer_ces_fichiers(const std::vector<std::string>& f
   if (nombre_audio > 0) {
     liste_audio += "\r\n";
     Copier_dans_le_presse_papier(hwindow, liste_audio.c_str());
-    Unit_status::Show_string(nom_du_fichier(fichiers.back()) + " Nb fichiers déposé = " + std::to_string(nombre_audio));
+    Unit_status::Show_string(ExtractFileName(fichiers.back()) + " Nb fichiers déposé = " + std::to_string(nombre_audio));
     auto* bloc = new TForme_bloc_de_true_type(0, (nombre_audio + 1) * 720, 17280, 0);
     if (bloc->Lecture_de_ce_texte(liste_audio)) {
       if (TCalque* c = wmsg.col_dessin != nullptr ? wmsg.col_dessin->calque_actif() : nullptr) {
@@ -188,6 +185,9 @@ void TDisque_window_base::Deposer_ces_fichiers(const std::vector<std::string>& f
     }
   if (wmsg.col_dessin == nullptr || wmsg.col_dessin->calque_actif() == nullptr) Menu_nouveau();
   bool question_des_calques_posee = false;
+  // Icons go to the layer that was active before the loop, whatever the
+  // files read before them make active.
+  TCalque* const calque_des_icones = calque_actif();
   for (std::size_t i = 0; i < n; ++i) {
     const std::string& f = fichiers[i];
     if (n > 4) progression(i, n);
@@ -219,6 +219,15 @@ void TDisque_window_base::Deposer_ces_fichiers(const std::vector<std::string>& f
       bool cairo = false, xara = false;
       const bool lu = Ouvrir_un_eps(f, cairo, xara);
       Fin_d_import_postscript(lu, cairo, xara, true);
+    } else if (e == ".ico") {
+      if (calque_des_icones != nullptr) {
+        try {
+          lecture_transformation_d_un_ICO_en_BMP(*calque_des_icones, f);
+        } catch (const std::exception& ex) {
+          Unit_status::Show_a_message(("L'image " + f + " n'a pas été lue : " + ex.what()).c_str(), 8000, 0x0000FF,
+                                      -1);
+        }
+      }
     } else if (parmi(e, {".txt", ".c", ".cpp", ".pas", ".css", ".js", ".java", ".hpp", ".h", ".bat"})) {
       Lecture_de_fichier_text_ascii(f);
     } else if (e == ".xml") {

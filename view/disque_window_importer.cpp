@@ -84,11 +84,6 @@ bool existe(const std::string& chemin, std::int64_t* taille = nullptr) {
   return n >= 0;
 }
 
-std::string nom_du_fichier(const std::string& chemin) {
-  const std::size_t s = chemin.find_last_of("\\/");
-  return s == std::string::npos ? chemin : chemin.substr(s + 1);
-}
-
 using Tfiltres = std::initializer_list<std::pair<const char*, const char*>>;
 
 struct Tdialogue_d_import {
@@ -392,7 +387,7 @@ void TDisque_window_base::Ouvrir_un_osm(const std::string& chemin) {
   const std::int64_t duree = maintenant_ms() - debut;
   try {
     wmsg.col_dessin->Annul_Action_avec_une_chaine_et_a_time(
-        Texte_de_la_chaine(kImportOsm) + " " + nom_du_fichier(chemin), duree, TK_Afficher_le_temps);
+        Texte_de_la_chaine(kImportOsm) + " " + ExtractFileName(chemin), duree, TK_Afficher_le_temps);
   } catch (...) {
     Signaler_l_echec("Le pas d'annulation de l'import n'a pas été gardé");
   }
@@ -417,7 +412,7 @@ void TDisque_window_base::Ouvrir_un_svg(const std::string& chemin) {
   Redraw(-1);
   try {
     wmsg.col_dessin->Annul_Action_avec_une_chaine_et_a_time(
-        Texte_de_la_chaine(kImportInkscape) + " " + nom_du_fichier(chemin), maintenant_ms() - debut,
+        Texte_de_la_chaine(kImportInkscape) + " " + ExtractFileName(chemin), maintenant_ms() - debut,
         TK_Afficher_le_temps);
   } catch (...) {
     Signaler_l_echec("Le pas d'annulation de l'import n'a pas été gardé");
