@@ -22,6 +22,7 @@
 #include "framework/associations.h"      // Ouvrir_avec_de_multiple_programme
 #include "framework/help_pages.h"        // Aide_context
 #include "framework/status_line.h"       // Chercher_le_nom_de_la_couleur
+#include "model/col_plan_points.h"  // donne_compte_le_nombre_de_point
 #include "model/calque.h"
 #include "model/col_plan.h"
 #include "model/deformations.h"          // Tdeform, Sinusoide
@@ -596,7 +597,7 @@ void TForm_console::Tree_enum(HWND, tcol_plan* plan) {
         Signaler_l_echec("Arbre des calques du dessin");
       }
     }
-    arbre.AddChildObject(nullptr, "Nombre de points de contrôle = " + n(plan->compte_le_nombre_de_point()), nullptr);
+    arbre.AddChildObject(nullptr, donne_compte_le_nombre_de_point(*plan), nullptr);
     if (!arbre.racine.enfants.empty()) {
       Entree* premier = arbre.racine.enfants[0].get();
       Deplier(premier, true);

@@ -9,6 +9,7 @@
 
 #include "framework/color_button.h"  // palette_couleurs: the program palette
 #include "model/col_plan_filaire.h"  // vue_filaire
+#include "model/col_plan_points.h"   // compte_le_nombre_de_point
 #include "model/col_plan_rendu.h"    // PeintureDesCalques
 #include "model/font_ob2.h"          // elementlist, polyNode
 #include "model/o_tabpt.h"           // rendu_complet
@@ -85,17 +86,8 @@ std::int32_t tcol_plan::count_tout() {
 }
 
 std::int32_t tcol_plan::compte_le_nombre_de_point() {
-  std::int32_t n = 0;
-  for (std::int32_t i = 0; i < compte_tout_les_plans(); ++i)
-    if (TCalque* c = calque(i))
-      for (std::int32_t k = 0; k < c->count(); ++k) {
-        TForme* f = c->forme(k);
-        elementlist* e = f != nullptr ? f->get_elements() : nullptr;
-        if (e == nullptr) continue;
-        for (std::int32_t j = 0; j < e->count(); ++j)
-          if (dynamic_cast<polyNode*>(e->at(j)) == nullptr) ++n;
-      }
-  return n;
+  std::int32_t visibles = 0;
+  return ::compte_le_nombre_de_point(*this, visibles);
 }
 
 std::int32_t tcol_plan::Compte_tout(bool membres) {

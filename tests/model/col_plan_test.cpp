@@ -13,6 +13,7 @@
 #include "col_plan_fixture.h"
 #include "foundation/u_fast_bitmap_db.h"
 #include "model/col_plan.h"
+#include "model/col_plan_points.h"
 #include "model/o_tabpt.h"
 #include "platform/vcl/graphics.h"
 #include "platform/win/test_api.h"
@@ -40,6 +41,26 @@ TEST_F(Dessin, NewDrawingHasOneVisibleActiveLayerCalque) {
   EXPECT_EQ(d.table_couleur[2][1], 0x0675f9u);
   EXPECT_EQ(d.annuler_liste->count(), 0);
   EXPECT_EQ(d.annuler_liste->current_position, -1);
+}
+
+// The control-point summary: no plural below two points, the visible part
+// only when a hidden layer holds some.
+TEST_F(Dessin, TheControlPointSummaryCountsVisiblePointsApart) {
+  tcol_plan d;
+  EXPECT_EQ(donne_compte_le_nombre_de_point(d), "Nombre de point de contrôle rencontré = 0");
+  d.Add(carre(0, 0, 10));
+  std::int32_t visibles = 0;
+  const std::int32_t n = compte_le_nombre_de_point(d, visibles);
+  ASSERT_GE(n, 2);
+  EXPECT_EQ(visibles, n);
+  const std::string total = std::to_string(n);
+  EXPECT_EQ(donne_compte_le_nombre_de_point(d), "Nombre de points de contrôles rencontrés = " + total);
+  auto* cache = new TCalque("Caché");
+  cache->visible = 0;
+  cache->metalist::insert(carre(0, 0, 10));
+  d.list_calque->Add(cache);
+  EXPECT_EQ(donne_compte_le_nombre_de_point(d),
+            "Nombre de points de contrôles rencontrés = " + std::to_string(2 * n) + " visibles = " + total);
 }
 
 TEST_F(Dessin, AddingPastTheLastLayerMakesCalqueThree) {
