@@ -1,9 +1,10 @@
 #pragma once
 // The report of a file search or a folder exploration, written across the
 // control centre: how many files (or records) were found and how long the
-// walk took. It stays until the drawing window's timer 7 (3 s) clears the
-// control centre's notice; nothing is written while the control centre
-// does not exist.
+// walk took, straight on its window: it stays until the control centre is
+// painted again. It also starts the drawing window's timer 7 (3 s, which
+// ends the file-size notice) and takes the time as the last load's.
+// Nothing is written while the control centre does not exist.
 
 #include <cstdint>  // int32_t, uint32_t
 
