@@ -263,6 +263,9 @@ void TDialogue_analyse_des_traces_logiques::Explorer_les_fichier(Ttype_ato_jpeg 
     edit_date_de_debut->SetString(r.premier_jour);
     edit_date_de_fin->SetString(r.dernier_jour);
     for (const std::string& f : r.fichiers) collection_de_fichier.insert(new Trecord_nom_de_fichier(f));
+    // The scan's progress line was drawn over the colour window: it is painted again.
+    if (HWND couleurs = progress_services.colour_window != nullptr ? progress_services.colour_window() : nullptr)
+      RedrawWindow(couleurs, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     collection_de_fichier.list->Sort(Sort_by_filename);
     for (std::int32_t i = 0; i < collection_de_fichier.count(); ++i)
       SendMessageA(ListBox_Nom_des_fichiers->hwindow, LB_ADDSTRING, 0, LPARAM(collection_de_fichier.at(i)));

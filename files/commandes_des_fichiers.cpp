@@ -21,11 +21,13 @@
 #include "files/typographie_du_collage.h"
 #include "files/unit_time.h"
 #include "foundation/wutil_files.h"    // get_exe_path
+#include "framework/help_pages.h"      // setcursor_wait
 #include "framework/wmain_services.h"  // Invalidate_les_panneaux
 #include "model/file_names.h"          // T_Deux_nom_id_collection
 #include "platform/win/win.h"
 #include "view/commandes_installees.h"
 #include "view/disque_window.h"
+#include "view/rapport_de_recherche.h"  // Nombre_de_fichier_et_temps
 #include "view/typographie_services.h"  // services_typographiques
 
 namespace {
@@ -42,6 +44,8 @@ void planche_contact_des_dossiers(TDisque_window& w, bool usb) {
     else Recherche_les_fichiers();
     return;
   }
+  const std::uint32_t debut = std::uint32_t(GetTickCount());
+  const HCURSOR avant = setcursor_wait();
   if (liste_de_jpeg == nullptr) new Tliste_de_jpeg(&w, "Liste d'images");
   liste_de_jpeg->list_de_jpeg.clear();
   RECT c{};
@@ -49,7 +53,11 @@ void planche_contact_des_dossiers(TDisque_window& w, bool usb) {
   MoveWindow(liste_de_jpeg->hwindow, 40, 80, 420, std::max<LONG>(300, c.bottom - 120), TRUE);
   ShowWindow(liste_de_jpeg->hwindow, SW_SHOWNOACTIVATE);
   Procedure_creer_le_menu_popup(true);
-  if (liste_de_jpeg != nullptr) InvalidateRect(liste_de_jpeg->hwindow, nullptr, FALSE);
+  if (liste_de_jpeg != nullptr) {
+    Nombre_de_fichier_et_temps(120, std::int32_t(liste_de_jpeg->list_de_jpeg.size()), debut);
+    InvalidateRect(liste_de_jpeg->hwindow, nullptr, FALSE);
+  }
+  SetCursor(avant);
 }
 
 }  // namespace

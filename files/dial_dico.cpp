@@ -10,7 +10,9 @@
 #include "files/dial_dico.h"
 
 #include <algorithm>  // min
-#include <cstring>    // memcpy, strlen
+#include <cerrno>     // the transfer file's failure
+#include <cstring>    // memcpy, strlen, strerror
+#include <fstream>    // the transfer file
 #include <map>        // the word boxes' own procedures
 
 #include "files/dictionnaire_illustre.h"  // Charger_une_illustration
@@ -41,6 +43,7 @@
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
 #include "view/disque_window.h"
+#include "view/fenetres_de_couleur.h"  // redessiner_la_palette
 
 TDicoWindow* DicoWindow = nullptr;
 
@@ -60,20 +63,48 @@ void Liberer_la_fenetre_du_dictionnaire() {
 
 // ---- 1. the clipboard copy of an element --------------------------------------------------
 
-bool Placer_l_element_dans_le_presse_papier(const TForme& element) {
-  if (Disque_window == nullptr || Disque_window->hwindow == nullptr) return false;
+std::string Fichier_de_transfert_du_dictionnaire() {
+  char dossier[1025] = {};
+  Get_dir_appli(dossier);
+  return std::string(dossier) + "atoclip.txt";
+}
+
+bool Placer_l_element_dans_le_presse_papier(const TForme& element, const std::string& nom_d_en_tete, bool ligne_de_fin,
+                                            HBITMAP image) {
+  if (Disque_window == nullptr || Disque_window->hwindow == nullptr) {
+    if (image != nullptr) DeleteObject(image);
+    return false;
+  }
   auto* copie = dynamic_cast<TForme*>(const_cast<TForme&>(element).Clone());
   if (copie == nullptr) return false;
   copie->deplace(-copie->rect.left, -copie->rect.top);
   TMemoryStream texte;
+  if (tcol_plan* dessin = Disque_window->wmsg.col_dessin) dessin->out_header_zorid_rozo(&texte, nom_d_en_tete, false);
   bool erreur = false;
   copie->Export_ato(&texte, erreur, Disque_window->hwindow);
-  const char fin[] = "*EOF\r\n";
-  texte.Write(fin, std::int64_t(std::strlen(fin)));
+  if (ligne_de_fin) {
+    const char fin[] = "*EOF\r\n";
+    texte.Write(fin, std::int64_t(std::strlen(fin)));
+  }
+  // The transfer file keeps the last element copied for whoever reads it;
+  // the clipboard gets the same bytes from memory.
+  const std::string transfert = Fichier_de_transfert_du_dictionnaire();
+  {
+    std::ofstream f(platform::to_linux_path(transfert), std::ios::binary | std::ios::trunc);
+    if (f) f.write(static_cast<const char*>(texte.Memory()), std::streamsize(texte.Size()));
+    if (!f) {
+      const int cause = errno;
+      Unit_status::Show_a_message_court(transfert + " n'a pas pu être écrit : " + std::strerror(cause), kStatusRouge,
+                                        0);
+    }
+  }
   metalist& interne = presse_papier_interne();
   interne.DeleteAll();
   interne.insert(copie);
-  if (!OpenClipboard(Disque_window->hwindow)) return false;
+  if (!OpenClipboard(Disque_window->hwindow)) {
+    if (image != nullptr) DeleteObject(image);
+    return false;
+  }
   EmptyClipboard();
   const UINT format = Disque_window->ato_clipbord_format != 0 ? Disque_window->ato_clipbord_format
                                                               : Register_clipbord_format(*Disque_window);
@@ -84,6 +115,7 @@ bool Placer_l_element_dans_le_presse_papier(const TForme& element) {
     GlobalUnlock(bloc);
     SetClipboardData(format, bloc);
   }
+  if (image != nullptr) SetClipboardData(CF_BITMAP, image);
   CloseClipboard();
   return true;
 }
@@ -314,6 +346,8 @@ bool TDicoWindow::Lecture_derodez(const std::string& nom) {
       Unit_status::Show_a_message_court("Illustration illisible : " + fichier, RGB(0, 0, 0), 0);
     }
   }
+  // The reading's progress went over the colour window: it is painted again.
+  if (fenetres_de_couleur.redessiner_la_palette) fenetres_de_couleur.redessiner_la_palette();
   SetCursor(avant);
   return lu;
 }

@@ -100,6 +100,14 @@ void Liberer_la_fenetre_du_dictionnaire();
 
 // Puts a copy of the element, moved to the origin, on the clipboard as the
 // program's own copy (the drawing window owns it) with its native text;
-// the drawing window's paste (232) then inserts it. False without drawing
-// window or clipboard.
-bool Placer_l_element_dans_le_presse_papier(const TForme& element);
+// the drawing window's paste (232) then inserts it. The text is the
+// drawing's native header (naming `nom_d_en_tete` when not empty), the
+// element's text and, with `ligne_de_fin`, "*EOF"; it is also written to
+// the transfer file "atoclip.txt" in the program folder (a failure to write
+// it is said on the status line; the clipboard gets the text all the same).
+// `image`, when given, goes on the clipboard as its bitmap too (the
+// clipboard then owns it). False without drawing window or clipboard.
+bool Placer_l_element_dans_le_presse_papier(const TForme& element, const std::string& nom_d_en_tete = {},
+                                            bool ligne_de_fin = false, HBITMAP image = nullptr);
+// The transfer file's path: the program folder + "atoclip.txt".
+std::string Fichier_de_transfert_du_dictionnaire();

@@ -31,6 +31,7 @@
 #include "model/col_plan.h"
 #include "model/k_dll.h"                  // DLL_Remplace_accent_par_des_lettre
 #include "model/tformedk.h"               // tformedk_demisphere
+#include "model/trectangle.h"             // Trectangle, the balls of the hit list
 #include "model/wformes2.h"               // tforme_groupe
 #include "pictures/drawsym.h"
 #include "platform/gdiplus/gdiplus.h"
@@ -43,6 +44,43 @@
 #include "view/outils.h"                  // Ttool_drawing
 
 Win_dico_full_screen* Dico_full_screen = nullptr;
+
+// The three buttons of the drawing strip: half-sphere shapes used only for
+// their rectangle (pixels, kept as given) and their picture.
+class Topen_illustration : public tformedk_demisphere {
+ public:
+  Topen_illustration() : tformedk_demisphere(0, 0, 1, 0, 0, 0, false, false, false, false, false, false, 0) {}
+  node* Clone() override { return new Topen_illustration(*this); }
+  void Create(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) { rect = TRect{x1, y1, x2, y2}; }
+  // The open eyes at the top-left corner; only the device context is used.
+  void _rozo(HDC dc, Gdiplus::Graphics*, TRect*, float, bool, std::uint32_t) override {
+    rozo_open_eyes(dc, rect.left, rect.top);
+  }
+};
+
+// Its picture stands half its height above the rectangle.
+class TCycle_illustration : public Topen_illustration {
+ public:
+  node* Clone() override { return new TCycle_illustration(*this); }
+  // Stop while the drawings are animated, else start; nothing without the window.
+  void _rozo(HDC dc, Gdiplus::Graphics*, TRect*, float, bool, std::uint32_t) override {
+    if (Dico_full_screen == nullptr) return;
+    const std::int32_t y = rect.top - (rect.bottom - rect.top) / 2;
+    if (Dico_full_screen->timer_cycle_est_lancer) rozo_cycle_stop(dc, rect.left, y);
+    else rozo_cycle_animation(dc, rect.left, y);
+  }
+};
+
+class Tchangement_d_apparence : public Topen_illustration {
+ public:
+  node* Clone() override { return new Tchangement_d_apparence(*this); }
+  // The chequer board in the dark interface, else black or white.
+  void _rozo(HDC dc, Gdiplus::Graphics*, TRect*, float, bool, std::uint32_t) override {
+    const std::int32_t y = rect.top - (rect.bottom - rect.top) / 2;
+    if (video_inverse) rozo_cycle_damier(dc, rect.left, y);
+    else rozo_cycle_noir_ou_blanc(dc, rect.left, y);
+  }
+};
 
 // ---- 1. word rules ---------------------------------------------------------------------------
 
@@ -66,19 +104,31 @@ std::int32_t Pas_des_lettres(std::int32_t largeur) {
 
 namespace {
 
-// A ball or a button of the strip: its rectangle (pixels), what it is.
-class Tbouton_du_bandeau : public node {
- public:
+// An entry of the strip's hit list, as the clicks and hints read it: a
+// ball (a plain rectangle, the drawing of its place in the list) or one of
+// the three buttons (shapes that paint their own picture).
+struct Tbouton_du_bandeau {
   enum Genre { balle, ouvrir, animer, apparence };
-  Tbouton_du_bandeau(Genre g, TRect r, std::int32_t i) : genre(g), rect(r), index(i) {}
-  node* Clone() override { return new Tbouton_du_bandeau(genre, rect, index); }
-  Genre genre;
-  TRect rect;
-  std::int32_t index;  // the drawing of a ball
+  Genre genre = balle;
+  TRect rect{0, 0, 0, 0};
+  std::int32_t index = -1;  // the drawing of a ball
   bool dedans(TPoint p) const { return p.x >= rect.left && p.x < rect.right && p.y >= rect.top && p.y < rect.bottom; }
 };
 
-Tbouton_du_bandeau* bouton(metalist& l, std::int32_t i) { return static_cast<Tbouton_du_bandeau*>(l.at(i)); }
+Tbouton_du_bandeau bouton(metalist& l, std::int32_t i) {
+  node* n = l.at(i);
+  Tbouton_du_bandeau b;
+  if (auto* f = dynamic_cast<Topen_illustration*>(n)) {
+    b.rect = f->rect;
+    b.genre = dynamic_cast<Tchangement_d_apparence*>(n) != nullptr ? Tbouton_du_bandeau::apparence
+              : dynamic_cast<TCycle_illustration*>(n) != nullptr  ? Tbouton_du_bandeau::animer
+                                                                   : Tbouton_du_bandeau::ouvrir;
+  } else if (auto* r = dynamic_cast<Trectangle*>(n)) {
+    b.rect = r->rect;
+    b.index = i;  // the balls come first, one per drawing
+  }
+  return b;
+}
 
 HFONT calibri(std::int32_t h) { return Get_MakeDefaultCalibri(h, false); }
 
@@ -306,7 +356,7 @@ void Win_dico_full_screen::Paint(HDC dc, PAINTSTRUCT&) {
       une_forme_phong->avec_paralelle = false;
       une_forme_phong->avec_des_axes = false;
       une_forme_phong->rozo(nullptr, dc, &g, &clip, 1.0f, true, une_forme_phong->brush1.lbColor);
-      collection_forme_phong->insert(new Tbouton_du_bandeau(Tbouton_du_bandeau::balle, r, i));
+      collection_forme_phong->insert(new Trectangle(r));
       if (i == index_collection) {
         tcol_plan* plan = donnees.une_collection_ouverte[std::size_t(i)].get();
         donnees.acol_des_plans = plan;
@@ -319,18 +369,17 @@ void Win_dico_full_screen::Paint(HDC dc, PAINTSTRUCT&) {
       return TRect{std::int32_t(pas_round(kk * (60 * slot + 25))), haut, std::int32_t(pas_round(kk * (60 * slot + 85))),
                    bas};
     };
-    const TRect o = emplacement(nd, H - 65, H - 25);
-    collection_forme_phong->insert(new Tbouton_du_bandeau(Tbouton_du_bandeau::ouvrir, o, -1));
-    rozo_open_eyes(dc, o.left, o.top);
+    // Each button keeps its rectangle for the clicks and paints its own picture.
+    auto bouton_du_bandeau = [&](Topen_illustration* b, std::int32_t slot) {
+      const TRect e = emplacement(slot, H - 65, H - 25);
+      b->Create(e.left, e.top, e.right, e.bottom);
+      collection_forme_phong->insert(b);
+      b->_rozo(dc, &g, &clip, 1.0f, false, 0);
+    };
+    bouton_du_bandeau(new Topen_illustration(), nd);
     if (nd > 1) {
-      const TRect a = emplacement(nd + 1, H - 65, H - 25);
-      collection_forme_phong->insert(new Tbouton_du_bandeau(Tbouton_du_bandeau::animer, a, -1));
-      if (timer_cycle_est_lancer) rozo_cycle_stop(dc, a.left, a.top - (a.bottom - a.top) / 2);
-      else rozo_cycle_animation(dc, a.left, a.top - (a.bottom - a.top) / 2);
-      const TRect b = emplacement(nd + 2, H - 65, H - 25);
-      collection_forme_phong->insert(new Tbouton_du_bandeau(Tbouton_du_bandeau::apparence, b, -1));
-      if (sombre) rozo_cycle_damier(dc, b.left, b.top - (b.bottom - b.top) / 2);
-      else rozo_cycle_noir_ou_blanc(dc, b.left, b.top - (b.bottom - b.top) / 2);
+      bouton_du_bandeau(new TCycle_illustration(), nd + 1);
+      bouton_du_bandeau(new Tchangement_d_apparence(), nd + 2);
     }
   }
 
@@ -400,15 +449,15 @@ void Win_dico_full_screen::Actualisation(HDC dc) {
   SetTextColor(dc, video_inverse ? 0x099CFB : 0xFF0000);
   const std::int32_t y = la_hauteur_de_l_ecran - taille_du_texte(dc, "Ag").cy - 10;
   for (std::int32_t i = 0; i < collection_forme_phong->count(); ++i) {
-    auto* b = bouton(*collection_forme_phong, i);
-    if (!b->dedans(souris_)) continue;
+    const Tbouton_du_bandeau b = bouton(*collection_forme_phong, i);
+    if (!b.dedans(souris_)) continue;
     const char* texte = nullptr;
     std::int32_t periode = 0, etat = timer_lancer_pour;
-    if (b->genre == Tbouton_du_bandeau::ouvrir && timer_lancer_pour != 0) {
+    if (b.genre == Tbouton_du_bandeau::ouvrir && timer_lancer_pour != 0) {
       texte = "Ouvrir ce fichier", periode = 1200, etat = 0;
-    } else if (b->genre == Tbouton_du_bandeau::animer && timer_lancer_pour == 3) {
+    } else if (b.genre == Tbouton_du_bandeau::animer && timer_lancer_pour == 3) {
       texte = "Stopper l'animation", periode = 1200, etat = 3;
-    } else if (b->genre == Tbouton_du_bandeau::apparence && timer_lancer_pour != 4) {
+    } else if (b.genre == Tbouton_du_bandeau::apparence && timer_lancer_pour != 4) {
       texte = "Inverser les couleurs vidéos", etat = 4;
     } else if (timer_lancer_pour == 2) {
       texte = "Animer ces fichiers", periode = 1000, etat = 2;
@@ -495,9 +544,9 @@ void Win_dico_full_screen::Clic(TPoint p) {
     return;
   }
   for (std::int32_t i = 0; i < collection_forme_phong->count(); ++i) {
-    auto* b = bouton(*collection_forme_phong, i);
-    if (!b->dedans(p)) continue;
-    switch (b->genre) {
+    const Tbouton_du_bandeau b = bouton(*collection_forme_phong, i);
+    if (!b.dedans(p)) continue;
+    switch (b.genre) {
       case Tbouton_du_bandeau::ouvrir:
         last_plot_clicked = TPoint{0, 0};
         Open_fichier_selectionner();
@@ -516,7 +565,7 @@ void Win_dico_full_screen::Clic(TPoint p) {
         return;
       case Tbouton_du_bandeau::balle:
         last_plot_clicked = TPoint{0, 0};
-        index_collection = b->index;
+        index_collection = b.index;
         Redraw(-1);
         return;
     }
@@ -548,7 +597,7 @@ namespace {
 // The right and middle buttons act on the animation button only.
 bool sur_le_bouton_d_animation(metalist& l, TPoint p) {
   for (std::int32_t i = 0; i < l.count(); ++i)
-    if (bouton(l, i)->genre == Tbouton_du_bandeau::animer && bouton(l, i)->dedans(p)) return true;
+    if (bouton(l, i).genre == Tbouton_du_bandeau::animer && bouton(l, i).dedans(p)) return true;
   return false;
 }
 }  // namespace
@@ -646,6 +695,32 @@ void pour_chaque_groupe(tcol_plan* plan, double k, F&& f) {
   }
 }
 
+// The group drawn on white into a bitmap as large as its rectangle on the
+// screen `r`, its top-left corner at the bitmap's: the picture that goes
+// on the clipboard beside the group's text.
+HBITMAP Image_du_groupe(HWND fenetre, tforme_groupe& g, const TRect& r) {
+  const int l = std::max(1, r.right - r.left), h = std::max(1, r.bottom - r.top);
+  HDC ecran = GetDC(fenetre);
+  HDC memoire = CreateCompatibleDC(ecran);
+  HBITMAP image = CreateCompatibleBitmap(ecran, l, h);
+  ReleaseDC(fenetre, ecran);
+  const HGDIOBJ ancienne = SelectObject(memoire, image);
+  RECT tout{0, 0, l, h};
+  FillRect(memoire, &tout, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  const std::int32_t dx = g.rect.left, dy = g.rect.top;
+  g.deplace(-dx, -dy);
+  {
+    Gdiplus::Graphics gr(memoire);
+    gr.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
+    TRect clip{-2147483647, -2147483647, 2147483647, 2147483647};
+    g.rozo(nullptr, memoire, &gr, &clip, 20.0f, true, 0xFFFFFF);
+  }
+  g.deplace(dx, dy);
+  SelectObject(memoire, ancienne);
+  DeleteDC(memoire);
+  return image;
+}
+
 }  // namespace
 
 bool Win_dico_full_screen::Is_sur_une_image(TPoint p) {
@@ -681,7 +756,9 @@ void Win_dico_full_screen::Copier_dans_le_presse_papier() {
   const TPoint t = last_plot_clicked;
   bool copie = false;
   pour_chaque_groupe(donnees.acol_des_plans, k(), [&](tforme_groupe& g, const TRect& r) {
-    if (t.x >= r.left && t.x <= r.right && t.y >= r.top && t.y <= r.bottom) copie = Placer_l_element_dans_le_presse_papier(g);
+    if (t.x >= r.left && t.x <= r.right && t.y >= r.top && t.y <= r.bottom)
+      copie = Placer_l_element_dans_le_presse_papier(g, Fichier_de_transfert_du_dictionnaire(), true,
+                                                     Image_du_groupe(hwindow, g, r));
     return copie;
   });
   if (!copie) return;

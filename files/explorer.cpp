@@ -33,6 +33,7 @@
 #include "platform/vcl/thread.h"
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
+#include "view/rapport_de_recherche.h"  // Nombre_de_fichier_et_temps
 #include "view/disque_window.h"
 #include "view/centre_de_controle_state.h"  // centre_de_controle_services
 #include "foundation/wutil_draw.h"  // text_out_color_number, text_out_find_next
@@ -227,9 +228,12 @@ void Peindre_la_banniere_d_exploration(std::int32_t t) {
 void Fin_de_tache(TThread* t) {
   auto* fil = static_cast<T_thread_lecture_des_directorys*>(t);
   reprendre_l_arbre(*fil);
-  seulement_les_cles_usb = false;
-  if (Disque_window != nullptr && Disque_window->hwindow != nullptr)
+  if (Disque_window != nullptr && Disque_window->hwindow != nullptr) {
+    Nombre_de_fichier_et_temps(120, arbre_des_repertoires != nullptr ? arbre_des_repertoires->count() : 0,
+                               debut_de_la_recherche);
     PostMessageA(Disque_window->hwindow, WM_COMMAND, kCmdPlancheContactDossiers, 0);
+  }
+  seulement_les_cles_usb = false;
 }
 
 void ThreadDone(TThread* t) {

@@ -23,6 +23,7 @@
 #include "foundation/wutil_fonts.h"        // Get_MakeDefaultCalibri
 #include "framework/associations.h"        // Open_fichier_avec_extension, Commande_de_la_classe
 #include "framework/fenetres_du_shell.h"  // Fenetre_cadre_handle
+#include "framework/occupation.h"         // occuper, libre: the busy sign while a row paints
 #include "framework/help_pages.h"          // Aide_context, Show_horloge_curseur
 #include "framework/message_box.h"         // MessageBox_printf
 #include "framework/status_line.h"
@@ -751,6 +752,8 @@ void TDialogue_Found_Exported_File::Drawitem(DRAWITEMSTRUCT& item) {
     rozo_focus(item);
     return;
   }
+  // A row may decode a picture: the busy sign shows meanwhile.
+  occuper(kOccupeLecture);
   HDC dc = item.hDC;
   const int niveau = SaveDC(dc);
   const RECT r = item.rcItem;
@@ -885,6 +888,7 @@ void TDialogue_Found_Exported_File::Drawitem(DRAWITEMSTRUCT& item) {
   RestoreDC(dc, niveau);
   for (HFONT p : polices) DeleteObject(p);
   if (item.itemAction & ODA_FOCUS) rozo_focus(item);
+  libre();
 }
 
 // ---- today's window ------------------------------------------------------------------------

@@ -109,7 +109,18 @@ void TDialogue_propriete_du_fichier::WMCOMMAND(TMessage& msg) {
       const int attributs = FileGetAttr(fichier_);
       if (attributs == -1) break;
       const bool coche = lecture_seule->is_checked != 0;
-      FileSetAttr(fichier_, coche ? (attributs | faReadOnly) : (attributs & ~faReadOnly));
+      // A refused change is said and the box shows the file's state again:
+      // it must not claim a protection the file does not have.
+      if (const int erreur = FileSetAttr(fichier_, coche ? (attributs | faReadOnly) : (attributs & ~faReadOnly));
+          erreur != 0) {
+        Unit_status::Show_a_message_court("L'attribut lecture seule de " + fichier_ + " n'a pas pu être changé (" +
+                                              (erreur == 5 ? std::string("accès refusé")
+                                                           : "erreur système " + std::to_string(erreur)) +
+                                              ")",
+                                          kStatusRouge, 0);
+        lecture_seule->is_checked = (FileGetAttr(fichier_) & faReadOnly) != 0 ? -1 : 0;
+        InvalidateRect(lecture_seule->hwindow, nullptr, FALSE);
+      }
       break;
     }
     case kLocaliser:

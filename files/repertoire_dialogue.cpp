@@ -48,8 +48,12 @@ std::string reencoder(const std::string& octets) {
 }  // namespace
 
 bool Reparer_un_dessin(const std::string& source, const std::string& copie, TReparation& compte) {
+  auto echec = [&](const std::string& pourquoi) {
+    compte.echecs.push_back(source + " : " + pourquoi);
+    return false;
+  };
   std::ifstream in(platform::to_linux_path(source), std::ios::binary);
-  if (!in) return false;
+  if (!in) return echec("illisible");
   const std::string octets((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::string sortie;
   std::size_t i = 0;
@@ -69,7 +73,7 @@ bool Reparer_un_dessin(const std::string& source, const std::string& copie, TRep
       try {
         n = std::size_t(std::stoull(nombre));
       } catch (...) {
-        return false;  // a size that is no number: the file is left as it is
+        return echec("taille d'image invalide \"" + nombre + "\"");  // the file is left as it is
       }
       const std::string image = octets.substr(i, std::min(n, octets.size() - i));
       const std::string nouvelle = reencoder(image);
@@ -86,12 +90,12 @@ bool Reparer_un_dessin(const std::string& source, const std::string& copie, TRep
     ligne.clear();
   }
   std::ofstream out(platform::to_linux_path(copie), std::ios::binary | std::ios::trunc);
-  if (!out) return false;
+  if (!out) return echec("la copie " + copie + " ne peut pas être créée");
   out.write(sortie.data(), std::streamsize(sortie.size()));
   out.close();
   if (!out) {
     DeleteFileA(copie.c_str());
-    return false;
+    return echec("la copie " + copie + " n'a pas pu être écrite entière");
   }
   ++compte.fichiers;
   return true;
@@ -170,6 +174,10 @@ void TForm_directory::Button_rechercherClick() {
   std::string fin = "Cette Fonction terminée avec " + std::to_string(r.fichiers) + " fichier(s) traité(s)";
   if (r.images_non_lues > 0)
     fin += "\n" + std::to_string(r.images_non_lues) + " image(s) illisible(s) recopiée(s) telle(s) quelle(s)";
+  if (!r.echecs.empty()) {
+    fin += "\nSans copie :";
+    for (const std::string& e : r.echecs) fin += "\n" + e;
+  }
   MessageBox_PC(nullptr, fin.c_str(), MB_OK);
 }
 

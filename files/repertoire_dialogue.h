@@ -6,6 +6,7 @@
 
 #include <cstdint>  // int32_t
 #include <string>
+#include <vector>
 
 #include "framework/wbase.h"  // Twindow
 
@@ -13,10 +14,13 @@
 struct TReparation {
   std::int32_t fichiers = 0;          // drawings rewritten
   std::int32_t images_non_lues = 0;   // pictures copied unchanged, not decodable
+  // One line per drawing left without a copy: its name and why.
+  std::vector<std::string> echecs;
 };
 
 // Rewrites one drawing into `copie`; false when the source cannot be read
-// or the copy written (nothing is left half-written: the copy goes).
+// or the copy written (nothing is left half-written: the copy goes), and
+// then `compte.echecs` says which drawing and why.
 bool Reparer_un_dessin(const std::string& source, const std::string& copie, TReparation& compte);
 // Every drawing of the folder whose name does not start with "." or "~_".
 TReparation Reparer_le_dossier(const std::string& dossier);

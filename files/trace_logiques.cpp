@@ -171,6 +171,9 @@ void TDialogue_trace_logiques::Setupwindow() {
   char t[256] = {};
   GetDlgItemTextA(hwindow, kChercher, t, sizeof t);
   texte_du_bouton_700_ = t;
+  // The progress line was drawn over the colour window: it is painted again.
+  if (HWND couleurs = progress_services.colour_window != nullptr ? progress_services.colour_window() : nullptr)
+    RedrawWindow(couleurs, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
   PostMessageA(hwindow, WM_COMMAND, 0, 0);
   SetCursor(avant);
 }

@@ -28,6 +28,8 @@ bool Autoriser_trace_logique() {
       return true;
     }
   } catch (...) {
+    // An unreadable switch leaves the log off for this line, and says so.
+    Signaler_l_echec("L'autorisation du journal d'usage n'a pas pu être lue dans les réglages");
     return false;
   }
   return std::string(valeur) == "Oui";

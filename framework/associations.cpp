@@ -10,7 +10,6 @@
 #include "foundation/trace_log.h"
 #include "framework/associations.h"
 #include "foundation/uregedit.h"         // section "xfile"
-#include "foundation/utile_text.h"       // replacetext
 #include "framework/message_box.h"       // MessageBox_printf
 #include "platform/system/command_mapper.h"  // program_in_path
 #include "platform/system/process.h"     // ShellExecuteA, WinExec
@@ -63,15 +62,20 @@ std::string nom_de_la_classe(const std::string& classe) {
 }
 
 // The command line with the file in double quotes in place of "%1", or
-// appended. The file name cannot close the quotes: a name holding one is
-// refused (an empty line).
+// appended. The line ends with the file: what a command holds after "%1"
+// (further placeholders such as "%*", switches meant for the desktop's
+// launcher) is not passed on. The file name cannot close the quotes: a name
+// holding one is refused (an empty line).
 std::string ligne_de_commande(const std::string& commande, const std::string& fichier) {
   if (fichier.find('"') != std::string::npos) return {};
   const std::string cite = "\"" + fichier + "\"";
   std::string c = commande;
-  const std::string::size_type p = c.find("\"%1\"");
-  if (p != std::string::npos) return c.replace(p, 4, cite);
-  if (c.find("%1") != std::string::npos) return replacetext(c.c_str(), "%1", cite.c_str());
+  const std::string::size_type p = c.find("%1");
+  if (p != std::string::npos) {
+    const bool deja_ouvert = p > 0 && c[p - 1] == '"';
+    c.resize(p);
+    return c + (deja_ouvert ? "" : " \"") + fichier + "\"";
+  }
   // A command without a place for the file: its DDE switch goes (the
   // program is not driven by DDE here), the file comes last.
   const std::string::size_type dde = c.find("/dde");

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "model/col_plan.h"
 #include "model/wformes2.h"  // tforme_groupe
 #include "platform/vcl/encoding.h"  // utf8_to_cp1252
+#include "platform/win/clipboard.h"  // IsClipboardFormatAvailable
 #include "platform/win/controls.h"
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
@@ -30,6 +32,10 @@
 
 namespace {
 
+std::string lire(const std::string& chemin) {
+  std::ifstream f(platform::to_linux_path(chemin), std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
 void ecrire(const std::string& chemin, const std::string& octets) {
   std::ofstream f(chemin, std::ios::binary);
   f << octets;
@@ -135,6 +141,10 @@ TEST_F(DicoFenetres, ClipArtClickPastesTheElementUnderThePointerOnly) {
   auto* second_trait = dynamic_cast<Trectangle*>(w->acol_desplan->Get_calque_actif()->at(1));
   EXPECT_EQ(colle->rect.right - colle->rect.left, second_trait->rect.right - second_trait->rect.left);
   EXPECT_GT(colle->rect.right - colle->rect.left, 5000);
+  // The transfer file holds the native header and the element, without an end line.
+  const std::string transfert = lire(Fichier_de_transfert_du_dictionnaire());
+  EXPECT_EQ(transfert.rfind("*Created by Zorid Rozo\r\n", 0), 0u) << transfert.substr(0, 80);
+  EXPECT_EQ(transfert.find("*EOF"), std::string::npos);
   DestroyWindow(w->hwindow);
 }
 
@@ -227,6 +237,45 @@ TEST_F(DicoFenetres, FullScreenInsertsTheClickedGroupAsOneUndoStep) {
   ASSERT_NE(g, nullptr);
   EXPECT_EQ(g->groupe->count(), 2);
   EXPECT_EQ(d.annuler_liste ? d.annuler_liste->count() : 0, etapes + 1);
+  // The copy went through the transfer file (header, group, end line) and
+  // left the group's picture on the clipboard beside its text.
+  const std::string transfert = lire(Fichier_de_transfert_du_dictionnaire());
+  EXPECT_EQ(transfert.rfind("*Created by Zorid Rozo\r\n", 0), 0u) << transfert.substr(0, 80);
+  EXPECT_NE(transfert.find("atoclip.txt"), std::string::npos) << "the header names the transfer file";
+  ASSERT_GE(transfert.size(), 6u);
+  EXPECT_EQ(transfert.substr(transfert.size() - 6), "*EOF\r\n");
+  EXPECT_TRUE(IsClipboardFormatAvailable(CF_BITMAP));
+  DestroyWindow(w->hwindow);
+}
+
+// The strip's buttons after the balls of two drawings: the animation
+// button (third slot) starts and stops the animation; the open button
+// (second slot) paints its eyes.
+TEST_F(DicoFenetres, FullScreenStripButtonsAnimateAndPaint) {
+  auto* w = new Win_dico_full_screen(fenetre.get(), dossier_.path() + "/");
+  w->donnees.Lecture_du_fichier_pour_ce_mot_without_case("chat");
+  ASSERT_EQ(w->Nombre_de_dessins(), 2);
+  UpdateWindow(w->hwindow);
+  platform::run_until_idle();
+  const double k = w->k();
+  const std::int32_t H = w->la_hauteur_de_l_ecran;
+  auto milieu_du_creneau = [&](int creneau) {
+    return MAKELPARAM(std::int32_t(k * (60 * creneau + 55)), H - 45);
+  };
+  EXPECT_FALSE(w->timer_cycle_est_lancer);
+  SendMessageA(w->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, milieu_du_creneau(3));
+  platform::run_until_idle();
+  EXPECT_TRUE(w->timer_cycle_est_lancer);
+  SendMessageA(w->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, milieu_du_creneau(3));
+  platform::run_until_idle();
+  EXPECT_FALSE(w->timer_cycle_est_lancer);
+  HDC dc = GetDC(w->hwindow);
+  const std::int32_t gauche = std::int32_t(k * (60 * 2 + 25) + 0.5);
+  std::set<COLORREF> couleurs;
+  for (int y = H - 65; y < H - 25; ++y)
+    for (int x = gauche; x < gauche + 40; ++x) couleurs.insert(GetPixel(dc, x, y));
+  ReleaseDC(w->hwindow, dc);
+  EXPECT_GT(couleurs.size(), 2u) << "the open eyes are painted at the second slot";
   DestroyWindow(w->hwindow);
 }
 

@@ -24,6 +24,7 @@
 #include "model/file_names.h"  // T_Un_nom
 #include "pictures/drawsym.h"   // the kind pictures
 #include "foundation/uregedit.h"
+#include "framework/occupation.h"   // the busy sign
 #include "framework/window_list.h"  // TListe_des_fenetres
 #include "platform/gdi/gdi.h"
 #include "platform/system/paths.h"  // to_linux_path
@@ -224,7 +225,16 @@ TEST_F(Journal, FichierSupprimeEcritNanEnVert) {
   item.hDC = dc;
   item.rcItem = r;
   item.itemData = ULONG_PTR(d->Lignes()[0]);
+  // The busy sign shows in yellow while the row paints, and goes after.
+  std::vector<COLORREF> occupe;
+  int libere = 0;
+  const TServices_d_occupation avant = services_d_occupation;
+  services_d_occupation.occuper = [&](COLORREF c) { occupe.push_back(c); };
+  services_d_occupation.libre = [&] { ++libere; };
   d->Drawitem(item);
+  services_d_occupation = avant;
+  EXPECT_EQ(occupe, std::vector<COLORREF>{kOccupeLecture});
+  EXPECT_EQ(libere, 1);
   int verts = 0, bleus = 0;
   for (int y = 0; y < 48; ++y)
     for (int x = 0; x < 400; ++x) {

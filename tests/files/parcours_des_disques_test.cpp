@@ -15,6 +15,7 @@
 #include "files/choix_du_disque.h"
 #include "files/explorer.h"
 #include "files/repertoire_dialogue.h"
+#include "foundation/trec_pref.h"  // the Varlen options
 #include "foundation/uregedit.h"
 #include "framework/window_list.h"  // TListe_des_fenetres
 #include "model/calque.h"
@@ -27,6 +28,8 @@
 #include "platform/win/modal_loop.h"  // modal_failures
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
+#include "view/centre_de_controle_state.h"
+#include "view/rapport_de_recherche.h"
 #include "support/golden.h"  // ScopedSettingsDirs
 
 namespace {
@@ -212,6 +215,51 @@ TEST_F(Disques, TheRepairCopiesUpToEofAndKeepsPicturesItCannotRead) {
   EXPECT_EQ(lire(dossier + "/a.ato"), a);  // the original is untouched
   EXPECT_EQ(lire(dossier + "/~_b.ato"), "debut\r\nJpeg_size=11\r\npas un jpeg\r\n\r\nfin\r\n*EOF\r\n");
   EXPECT_FALSE(fs::exists(dossier + "/~_~_ancien.ato"));
+  EXPECT_TRUE(r.echecs.empty());
+  // A picture size that is no number leaves the drawing without a copy, and says which.
+  std::ofstream(dossier + "/c.ato", std::ios::binary) << "Jpeg_size=douze\r\nxx\r\n*EOF\r\n";
+  const TReparation r2 = Reparer_le_dossier("c:\\plans");
+  EXPECT_EQ(r2.fichiers, 2);
+  ASSERT_EQ(r2.echecs.size(), 1u);
+  EXPECT_NE(r2.echecs[0].find("c.ato : taille d'image invalide \"douze\""), std::string::npos) << r2.echecs[0];
+  EXPECT_FALSE(fs::exists(dossier + "/~_c.ato"));
+}
+
+// The report of a walk started by command goes across the control centre:
+// blue text from x = 120 on the shade the Varlen options choose, nothing
+// left of x; without the control centre nothing is written.
+TEST_F(Disques, TheWalkReportIsWrittenAcrossTheControlCentre) {
+  Nombre_de_fichier_et_temps(120, 1234, 0);  // no control centre: nothing, no failure
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = &DefWindowProcA;
+  wc.lpszClassName = "Centre_du_rapport_d_essai";
+  RegisterClassA(&wc);
+  const LongBool varlen = trec_pref.bool_Options_a_varlen_cochers_par_default;
+  for (const LongBool v : {LongBool(0), LongBool(-1)}) {
+    trec_pref.bool_Options_a_varlen_cochers_par_default = v;
+    HWND centre = CreateWindowExA(0, wc.lpszClassName, "", WS_POPUP | WS_VISIBLE, 0, 0, 800, 100, nullptr, nullptr,
+                                  nullptr, nullptr);
+    ASSERT_NE(centre, nullptr);
+    centre_de_controle_services.fenetre = [centre] { return centre; };
+    Nombre_de_fichier_et_temps(120, 1234, std::uint32_t(GetTickCount()) - 2500);
+    centre_de_controle_services.fenetre = nullptr;
+    HDC dc = GetDC(centre);
+    EXPECT_EQ(GetPixel(dc, 0, 95), v != 0 ? RGB(0, 255, 255) : RGB(255, 255, 255)) << v;
+    int bleus_avant_x = 0, bleus_ligne_1 = 0, bleus_ligne_2 = 0;
+    for (int y = 0; y < 70; ++y)
+      for (int x = 0; x < 800; ++x) {
+        if (GetPixel(dc, x, y) != RGB(0, 0, 255)) continue;
+        if (x < 118) ++bleus_avant_x;
+        else if (y < 36) ++bleus_ligne_1;
+        else ++bleus_ligne_2;
+      }
+    ReleaseDC(centre, dc);
+    EXPECT_EQ(bleus_avant_x, 0);
+    EXPECT_GT(bleus_ligne_1, 0);
+    EXPECT_GT(bleus_ligne_2, 0);
+    DestroyWindow(centre);
+  }
+  trec_pref.bool_Options_a_varlen_cochers_par_default = varlen;
 }
 
 }  // namespace

@@ -94,14 +94,17 @@ TEST_F(Journal, RegisteredProgramsOfAKind) {
 }
 
 // The command line a registered command gives for a file: the file in
-// quotes in place of "%1", else last, after the DDE switch is dropped.
+// quotes in place of "%1" and nothing after it, else last, after the DDE
+// switch is dropped.
 TEST_F(Journal, CommandLineOfARegisteredCommand) {
   const struct {
     const char* commande;
     const char* ligne;
   } cas[] = {
       {"\"C:\\Vue\\vue.exe\" \"%1\"", "\"C:\\Vue\\vue.exe\" \"C:\\a b.png\""},
-      {"C:\\Vue\\vue.exe %1", "C:\\Vue\\vue.exe \"C:\\a b.png\""},
+      {"C:\\Vue\\vue.exe %1", "C:\\Vue\\vue.exe  \"C:\\a b.png\""},
+      {"\"C:\\Vue\\vue.exe\" \"%1\" /n %*", "\"C:\\Vue\\vue.exe\" \"C:\\a b.png\""},
+      {"C:\\Vue\\vue.exe %L", "C:\\Vue\\vue.exe %L \"C:\\a b.png\""},
       {"C:\\Vue\\vue.exe /dde", "C:\\Vue\\vue.exe \"C:\\a b.png\""},
       {"C:\\Vue\\vue.exe", "C:\\Vue\\vue.exe \"C:\\a b.png\""},
   };
