@@ -1,5 +1,7 @@
 #include "foundation/ligne_courante.h"
 
+#include "foundation/entier_borne.h"  // coordonnee_lue
+
 #include <cerrno>
 #include <cstdlib>    // strtod, strtoll
 #include <stdexcept>  // invalid_argument
@@ -58,6 +60,8 @@ std::int32_t extract_integer() {
   return std::int32_t(v);
 }
 
+std::int32_t extract_coordinate() { return coordonnee_lue(extract_integer()); }
+
 double decode_real() {
   const std::size_t eq = ligne_courante.find('=');
   if (eq == std::string::npos) return 0.0;
@@ -106,8 +110,8 @@ T2DPOINT_lu decode_point() {
     y = v.substr(a + 1, b == std::string::npos ? std::string::npos : b - a - 1);
   }
   if (x.empty()) return p;
-  p.x = partie_entiere(x);
-  if (!y.empty()) p.y = partie_entiere(y);
+  p.x = coordonnee_lue(partie_entiere(x));
+  if (!y.empty()) p.y = coordonnee_lue(partie_entiere(y));
   return p;
 }
 
@@ -127,10 +131,10 @@ TRect decode_rect() {
   std::int64_t n[4] = {};
   for (int i = 0; i < 4; ++i)
     if (!entier_strict(parts[i], n[i])) return r;
-  r.left = std::int32_t(n[0]);
-  r.top = std::int32_t(n[1]);
-  r.right = std::int32_t(n[2]);
-  r.bottom = std::int32_t(n[3]);
+  r.left = coordonnee_lue(n[0]);
+  r.top = coordonnee_lue(n[1]);
+  r.right = coordonnee_lue(n[2]);
+  r.bottom = coordonnee_lue(n[3]);
   return r;
 }
 

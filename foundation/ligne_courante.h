@@ -22,6 +22,10 @@ bool line_contain(std::string_view key);
 // as one decimal integer; kPas_de_valeur when there is none or it does not
 // convert.
 std::int32_t extract_integer();
+// The same for a coordinate, length, size or offset: within
+// +-kCoordonnee_lue_max (foundation/entier_borne.h), as every drawing reader
+// takes them (kPas_de_valeur too is brought back to the bound).
+std::int32_t extract_coordinate();
 // After the first "=": "+-.0-9E" (a "," read as ".") as a real; 0 when
 // there is nothing to convert.
 double decode_real();
@@ -31,14 +35,16 @@ COLORREF extract_RGB();
 // The same for a writer that stores the colour as one integer ("=16711680"):
 // a value without "," is taken as the colour itself.
 COLORREF extract_RGB_ou_entier();
-// After the first ":": "x,y". (0, 0) when x is empty; y 0 when y is empty.
+// After the first ":": "x,y", each a coordinate (bounded as by
+// extract_coordinate). (0, 0) when x is empty; y 0 when y is empty.
 // Throws std::invalid_argument when a part is not a number.
 struct T2DPOINT_lu {
   std::int32_t x = 0, y = 0;
 };
 T2DPOINT_lu decode_point();
-// After the first "=": four parts, only "-" and digits kept; all zero
-// unless all four are present.
+// After the first "=": four parts, only "-" and digits kept, each a
+// coordinate (bounded as by extract_coordinate); all zero unless all four
+// are present.
 TRect decode_rect();
 // The characters between double quotes (each quote toggles collecting).
 std::string decode_name(const std::string& ligne);

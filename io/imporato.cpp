@@ -202,8 +202,8 @@ bool cle_de_reglage(Tlecture_ato& l) {
     video_inverse = e.video_inverse;
     return true;
   }
-  if (line_contain("*X_origine")) return l.origine.x = extract_integer(), true;
-  if (line_contain("*Y_origine")) return l.origine.y = extract_integer(), true;
+  if (line_contain("*X_origine")) return l.origine.x = extract_coordinate(), true;
+  if (line_contain("*Y_origine")) return l.origine.y = extract_coordinate(), true;
   if (line_contain("*Four screen")) return e.quatre_ecrans = est_1(), true;
   if (line_contain("*colorbylayer")) return e.color_by_layer = est_1(), true;
   if (line_contain("*filiairebylayer")) return e.filiaire_by_layer = est_1(), true;

@@ -75,7 +75,7 @@ bool paires(const std::string& t, std::size_t& i, std::vector<std::pair<std::int
         ligne_courante = "=" + nombre;
         const std::int32_t v = extract_integer();
         if (v == kPas_de_valeur || nombre.find_first_not_of("-0123456789 ") != std::string::npos) return false;
-        n.push_back(v);
+        n.push_back(coordonnee_lue(v));
       }
       nombre.clear();
       if (c == '}') {

@@ -175,8 +175,8 @@ IMPATO lecture_interpolation(Tlecture_ato& l) {
           else if (k == "exp") g->exp_Interpolation = est_1();
           else if (k == "sinus") g->check_sinusoidale = est_1();
           else if (k == "coquillage") g->check_coquillage = est_1();
-          else if (k == "pourcent_une") g->transy_une = extract_integer();
-          else if (k == "pourcent_deux") g->transy_deux = extract_integer();
+          else if (k == "pourcent_une") g->transy_une = extract_coordinate();
+          else if (k == "pourcent_deux") g->transy_deux = extract_coordinate();
           else if (k == "second style") g->second_Style_line = extract_integer();
           else g->style_line = extract_integer();
           return 1;
@@ -226,8 +226,8 @@ IMPATO lecture_grid(Tlecture_ato& l) {
     if (k == 2 && line_contain("rect")) {
       const TRect r = decode_rect();
       if (r.left != 0 || r.top != 0 || r.right != 0 || r.bottom != 0) p->rect_initial = r;
-    } else if (k == 3 && line_contain("decx")) p->decx = extract_integer();
-    else if (k == 4 && line_contain("decy")) p->decy = extract_integer();
+    } else if (k == 3 && line_contain("decx")) p->decx = extract_coordinate();
+    else if (k == 4 && line_contain("decy")) p->decy = extract_coordinate();
     else if (k == 5 && line_contain("inv")) p->is_inverse = est_1();
     else if (k == 6 && line_contain("visible")) p->visible = est_1();
   }
@@ -258,17 +258,17 @@ IMPATO lecture_comete(Tlecture_ato& l) {
     ligne_courante = read_in_ligne(l);
     if (ligne_courante == "*EOF") return IMPATO_end_of_file_premature;
     if (ligne_courante == "}") break;
-    if (line_contain("point_x")) x = extract_integer();
-    else if (line_contain("point_y")) c->col_point->insert(new TDPoint(x, extract_integer()));
+    if (line_contain("point_x")) x = extract_coordinate();
+    else if (line_contain("point_y")) c->col_point->insert(new TDPoint(x, extract_coordinate()));
     else if (line_contain("free_angle=")) r.progress_angle_libre = est_1();
     else if (line_contain("close")) ferme = est_1();
     else if (line_contain("forme_point")) r.forme_point = TDFCom(extract_integer());
-    else if (line_contain("star_ray")) r.rayon_debut = extract_integer();
-    else if (line_contain("end_ray")) r.rayon_fin = extract_integer();
+    else if (line_contain("star_ray")) r.rayon_debut = extract_coordinate();
+    else if (line_contain("end_ray")) r.rayon_fin = extract_coordinate();
     else if (line_contain("number_start")) r.nb_debut = extract_integer();
     else if (line_contain("number_end")) r.nb_fin = extract_integer();
-    else if (line_contain("element_start")) r.rayon_element_debut = extract_integer();
-    else if (line_contain("element_end")) r.rayon_element_fin = extract_integer();
+    else if (line_contain("element_start")) r.rayon_element_debut = extract_coordinate();
+    else if (line_contain("element_end")) r.rayon_element_fin = extract_coordinate();
     else if (line_contain("progress")) r.progress_valide = est_1();  // the writer's line
     // The style writer's variable and deformation blocks are read whole:
     // their lines ("Name=", "Texture=", "}") are not the comet's.
@@ -404,7 +404,7 @@ IMPATO lecture_buffer(Tlecture_ato& l) {
     if (ligne_courante == "}") break;
     if (line_contain("filiaire")) filiaire = est_1();
     else if (line_contain("pinceau")) pinceau = COLORREF(extract_integer());
-    else if (line_contain("epaisseur")) epaisseur = extract_integer();
+    else if (line_contain("epaisseur")) epaisseur = extract_coordinate();
     else if (line_contain("kind")) {
       static const char* const noms[] = {"square", "circle", "lozenge", "etoile", "variant",
                                          "fondus", "hori",   "fill",    "line"};
@@ -430,7 +430,7 @@ IMPATO lecture_buffer(Tlecture_ato& l) {
     else if (line_contain("ray")) {
       if (!b) continue;
       {
-        const std::int32_t rayon = extract_integer();
+        const std::int32_t rayon = extract_coordinate();
         rangee->add_a_dot(point.x, point.y, rayon, couleur);
       }
       if (rangee->current == rangee->nombre) {

@@ -86,7 +86,7 @@ IMPATO lecture_Image(Tlecture_ato& l) {
       lu.rect = decode_rect();
       rect_lu = true;
     } else if (line_contain("text")) lu.texte = decode_text();
-    else if (line_contain("size")) lu.taille_texte = extract_integer();
+    else if (line_contain("size")) lu.taille_texte = extract_coordinate();
     else if (line_contain("font")) lu.fonte = decode_text();
     else if (line_contain("raster")) lu.rop2 = extract_integer();
     else if (line_contain("masque")) lu.fond = extract_integer();

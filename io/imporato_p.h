@@ -6,6 +6,7 @@
 
 #include "io/imporato.h"
 #include "foundation/ligne_courante.h"  // couper_a
+#include "foundation/entier_borne.h"    // coordonnee_lue: every coordinate a reader takes
 
 // Document sections (imporato_sections.cpp).
 // A guide line of the main loop; false when the line is none.

@@ -81,6 +81,9 @@ IMPATO lecture_forme_dk(Tlecture_ato& l) {
           break;
         }
   }
+  // The figure's position and lengths, as every reader takes coordinates.
+  for (const char* k : {"posx", "posy", "rayon", "inter", "width", "height", "border size", "delta"})
+    if (v.count(k)) v[k] = coordonnee_lue(v[k]);
   const std::int32_t x = val("posx"), y = val("posy"), r = val("rayon"), inter = val("inter");
   auto non_0 = [&](const char* k) { return val(k) != 0; };
   std::unique_ptr<tformedk> f;

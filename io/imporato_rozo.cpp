@@ -44,7 +44,7 @@ struct Tcle_rozo {
 // path's setter); the other first lines are read as every kind reads them.
 const Tcle_rozo cles_rozo[] = {
     {"tangente active", [](Tforme_dessin& f, Tattente&) { f.cotation.boolean_tangente_activer = drapeau(est_1()); }},
-    {"tangente diameter", [](Tforme_dessin& f, Tattente&) { f.cotation.integer_tangente_diametre = extract_integer(); }},
+    {"tangente diameter", [](Tforme_dessin& f, Tattente&) { f.cotation.integer_tangente_diametre = extract_coordinate(); }},
     {"tangente tiretet", [](Tforme_dessin& f, Tattente&) { f.cotation.boolean_tangente_tiretet = drapeau(est_1()); }},
     {"tangente ronde", [](Tforme_dessin& f, Tattente&) { f.cotation.boolean_tangente_rondes = drapeau(est_1()); }},
     {"tangente demi", [](Tforme_dessin& f, Tattente&) { f.cotation.boolean_tangente_demi_distance = drapeau(est_1()); }},
@@ -52,12 +52,12 @@ const Tcle_rozo cles_rozo[] = {
     {"tangente color", [](Tforme_dessin& f, Tattente&) { f.cotation.couleur_de_la_tangente = std::uint32_t(extract_integer()); }},
     {"Afficher le filet", [](Tforme_dessin& f, Tattente&) { f.degrader.bool_sur_les_chemins = est_1(); }},
     {"indicate angle", [](Tforme_dessin& f, Tattente&) { f.bool_indiquer_les_angles = est_1(); }},
-    {"murette", [](Tforme_dessin& f, Tattente&) { f.attrib_murette = extract_integer(); }},
+    {"murette", [](Tforme_dessin& f, Tattente&) { f.attrib_murette = extract_coordinate(); }},
     {"extra", [](Tforme_dessin& f, Tattente&) { f.Normal_extra_style_ligne = TDLN_Normal_extra_style_ligne(extract_integer()); }},
-    {"line width", [](Tforme_dessin& f, Tattente& a) { f.epaisseur = f.epaisseur_went = a.went = extract_integer(); }},
+    {"line width", [](Tforme_dessin& f, Tattente& a) { f.epaisseur = f.epaisseur_went = a.went = extract_coordinate(); }},
     {"progressive", [](Tforme_dessin&, Tattente& a) { a.progressive = non_0(); }},
     {kCle_sans_progression, [](Tforme_dessin&, Tattente& a) { a.sans_progression = est_1(); }},
-    {"line went", [](Tforme_dessin&, Tattente& a) { a.went = extract_integer(); }},
+    {"line went", [](Tforme_dessin&, Tattente& a) { a.went = extract_coordinate(); }},
     {"transparency", [](Tforme_dessin& f, Tattente&) { f.Set_transparent(std::uint8_t(extract_integer())); }},
     {"raster", [](Tforme_dessin& f, Tattente&) { f.rop2 = extract_integer(); }},
     {"mode tracer", [](Tforme_dessin& f, Tattente&) { f.mode_tracer = TDM_Tracer(extract_integer()); }},
@@ -89,10 +89,10 @@ const Tcle_rozo cles_rozo[] = {
        else if (u == 2) f.angle_cotation.grade = true;
        else if (u == 3) f.angle_cotation.radian = true;
      }},
-    {"quotation angulary length", [](Tforme_dessin& f, Tattente&) { f.angle_cotation.distance = extract_integer(); }},
+    {"quotation angulary length", [](Tforme_dessin& f, Tattente&) { f.angle_cotation.distance = extract_coordinate(); }},
     {"quotation angulary angulary", [](Tforme_dessin& f, Tattente&) { f.angle_cotation.angle_des_fleches = extract_integer(); }},
     {"quotation angulary font name", [](Tforme_dessin& f, Tattente&) { copier_dans(f.angle_cotation.logfont.lfFaceName, decode_name(ligne_courante)); }},
-    {"quotation angulary sizefont", [](Tforme_dessin& f, Tattente&) { f.angle_cotation.logfont.lfHeight = extract_integer(); }},
+    {"quotation angulary sizefont", [](Tforme_dessin& f, Tattente&) { f.angle_cotation.logfont.lfHeight = extract_coordinate(); }},
     {"Evider", [](Tforme_dessin& f, Tattente&) { f.remplissage_evider = drapeau(est_1()); }},
 };
 
@@ -112,12 +112,12 @@ const Tcle_cotation cles_cotation[] = {
     {"cotation color", [](T_forme_cotation& c) { c.bool_check_colore = drapeau(non_0()); }},
     {"Cotation incurvé", [](T_forme_cotation& c) { c.bool_check_incurver = drapeau(non_0()); }},
     {"cotation multi", [](T_forme_cotation& c) { c.bool_check_multiligne = drapeau(non_0()); }},
-    {"cotation double superieur", [](T_forme_cotation& c) { c.cota_taquet_sup_double = extract_integer(); }},
-    {"cotation double inferieur", [](T_forme_cotation& c) { c.cota_taquet_inf_double = extract_integer(); }},
-    {"cotation taquet superieur", [](T_forme_cotation& c) { c.cota_taquet_superieur = extract_integer(); }},
-    {"cotation taquet inferieur", [](T_forme_cotation& c) { c.cota_taquet_inferieur = extract_integer(); }},
-    {"cotation taquet sup", [](T_forme_cotation& c) { c.cota_taquet_superieur = c.cota_taquet_sup_double = extract_integer(); }},
-    {"cotation taquet inf", [](T_forme_cotation& c) { c.cota_taquet_inferieur = c.cota_taquet_inf_double = extract_integer(); }},
+    {"cotation double superieur", [](T_forme_cotation& c) { c.cota_taquet_sup_double = extract_coordinate(); }},
+    {"cotation double inferieur", [](T_forme_cotation& c) { c.cota_taquet_inf_double = extract_coordinate(); }},
+    {"cotation taquet superieur", [](T_forme_cotation& c) { c.cota_taquet_superieur = extract_coordinate(); }},
+    {"cotation taquet inferieur", [](T_forme_cotation& c) { c.cota_taquet_inferieur = extract_coordinate(); }},
+    {"cotation taquet sup", [](T_forme_cotation& c) { c.cota_taquet_superieur = c.cota_taquet_sup_double = extract_coordinate(); }},
+    {"cotation taquet inf", [](T_forme_cotation& c) { c.cota_taquet_inferieur = c.cota_taquet_inf_double = extract_coordinate(); }},
     {"cotation taquet", [](T_forme_cotation& c) { c.bool_check_Taquet = drapeau(non_0()); }},
     {"cotation opaque", [](T_forme_cotation& c) { c.bool_check_opaque = drapeau(non_0()); }},
     {"cotation corner", [](T_forme_cotation& c) { c.bool_check_avec_des_coins = drapeau(non_0()); }},
@@ -126,12 +126,12 @@ const Tcle_cotation cles_cotation[] = {
     {"cotation selon l'écran", [](T_forme_cotation& c) { c.bool_selon_lecran = drapeau(non_0()); }},
     {"cotation dessous", [](T_forme_cotation& c) { c.check_symbole_dessous = drapeau(non_0()); }},
     {"cotation element of reference", [](T_forme_cotation& c) { c.check_cet_element_de_reference = drapeau(non_0()); }},
-    {"cotation numerique distance", [](T_forme_cotation& c) { c.cota_numeric_reference = extract_integer(); }},
+    {"cotation numerique distance", [](T_forme_cotation& c) { c.cota_numeric_reference = extract_coordinate(); }},
     {"cotation background", [](T_forme_cotation& c) { c.la_couleur_de_fond = std::uint32_t(extract_integer()); }},
     {"cotation text", [](T_forme_cotation& c) { c.bool_check_cote = drapeau(non_0()); }},
-    {"cotation size", [](T_forme_cotation& c) { c.cota_taille = extract_integer(); }},
-    {"cotation angle", [](T_forme_cotation& c) { c.cota_angle = extract_integer(); }},
-    {"cotation dist text", [](T_forme_cotation& c) { c.cota_cote_position = extract_integer(); }},
+    {"cotation size", [](T_forme_cotation& c) { c.cota_taille = extract_coordinate(); }},
+    {"cotation angle", [](T_forme_cotation& c) { c.cota_angle = extract_coordinate(); }},
+    {"cotation dist text", [](T_forme_cotation& c) { c.cota_cote_position = extract_coordinate(); }},
     // The writer names the two fields the other way round.
     {"cotation denominator", [](T_forme_cotation& c) { c.rec_echelle.numerateur = extract_integer(); }},
     {"cotation numerator", [](T_forme_cotation& c) { c.rec_echelle.denominateur = extract_integer(); }},
@@ -139,7 +139,7 @@ const Tcle_cotation cles_cotation[] = {
     {"cotation entier", [](T_forme_cotation& c) { c.rec_echelle.nb_entier = extract_integer(); }},
     {"cotation decimal cut", [](T_forme_cotation& c) { c.rec_echelle.nb_decimal_tronquer = extract_integer(); }},
     {"cotation decimal vis", [](T_forme_cotation& c) { c.rec_echelle.nb_decimal_visible = extract_integer(); }},
-    {"cotation font size", [](T_forme_cotation& c) { c.rec_echelle.logfont.lfHeight = extract_integer(); }},
+    {"cotation font size", [](T_forme_cotation& c) { c.rec_echelle.logfont.lfHeight = extract_coordinate(); }},
     {"cotation font name", [](T_forme_cotation& c) { copier_dans(c.rec_echelle.logfont.lfFaceName, decode_name(ligne_courante)); }},
     {"cotation arrow color", [](T_forme_cotation& c) { c.une_couleur_bien_choisie = std::uint32_t(extract_integer()); }},
     {"cotation string color", [](T_forme_cotation& c) { c.la_couleur_texte_cotation = std::uint32_t(extract_integer()); }},
@@ -242,8 +242,8 @@ IMPATO lecture_rozo(Tlecture_ato& l) {
     if (ligne_courante == "}") return IMPATO_Rozo_Ok;
     if (line_contain("name")) nom = nom_de_tete(decode_name(ligne_courante));
     else if (line_contain(kCle_du_nom_entier)) nom_entier = couper_a(decode_name(ligne_courante), 32);
-    else if (line_contain("xpos")) x = extract_integer(), x_lu = true;
-    else if (line_contain("ypos")) y = extract_integer(), y_lu = true;
+    else if (line_contain("xpos")) x = extract_coordinate(), x_lu = true;
+    else if (line_contain("ypos")) y = extract_coordinate(), y_lu = true;
   }
   auto f = std::make_unique<Tforme_dessin>(x, y);
   etat_initial(*f);
@@ -316,7 +316,7 @@ void paires_de_ligne(const std::string& t, F paire) {
   int n = 0;
   auto finir_nombre = [&]() {
     ligne_courante = "=" + nombre;
-    valeurs[n++] = extract_integer();
+    valeurs[n++] = extract_coordinate();
     nombre.clear();
     if (n == 2) {
       paire(valeurs[0], valeurs[1]);
@@ -363,12 +363,12 @@ IMPATO lecture_line(Tlecture_ato& l) {
       ligne_courante = ligne;
       continue;
     }
-    if (!f && line_contain("xpos")) x = extract_integer(), x_lu = true;
-    else if (!f && line_contain("ypos")) y = extract_integer(), y_lu = true;
-    else if (!f && line_contain("xxpos")) xx = extract_integer(), xx_lu = true;
-    else if (!f && line_contain("yypos")) yy = extract_integer(), yy_lu = true;
+    if (!f && line_contain("xpos")) x = extract_coordinate(), x_lu = true;
+    else if (!f && line_contain("ypos")) y = extract_coordinate(), y_lu = true;
+    else if (!f && line_contain("xxpos")) xx = extract_coordinate(), xx_lu = true;
+    else if (!f && line_contain("yypos")) yy = extract_coordinate(), yy_lu = true;
     else if (line_contain("progressive")) a.progressive = non_0();
-    else if (line_contain("line width")) largeur = extract_integer();
+    else if (line_contain("line width")) largeur = extract_coordinate();
     else if (line_contain("line color RGB")) couleur = extract_RGB();
     else if (line_contain("style line")) style = extract_integer();
     else if (line_contain("second style line")) second_style = extract_integer();
@@ -441,9 +441,9 @@ bool lecture_multiples(Tlecture_ato& l) {
   auto finir_item = [&]() {
     if (code < 0) return;
     ligne_courante = "=" + nombres[0];
-    const std::int32_t x = nombres[0].empty() ? 0 : extract_integer();
+    const std::int32_t x = nombres[0].empty() ? 0 : extract_coordinate();
     ligne_courante = "=" + nombres[1];
-    const std::int32_t y = nombres[1].empty() ? 0 : extract_integer();
+    const std::int32_t y = nombres[1].empty() ? 0 : extract_coordinate();
     if (!f) {
       f = std::make_unique<Tforme_dessin>(x, y);
     } else if (code > 0) {

@@ -149,11 +149,11 @@ bool lecture_d_une_ligne_de_guide(Tlecture_ato& l) {
     return true;
   }
   if (line_contain("Guide vertical")) {
-    if (l.guides_verticaux) l.guides_verticaux->insert(new tindex(extract_integer()));
+    if (l.guides_verticaux) l.guides_verticaux->insert(new tindex(extract_coordinate()));
     return true;
   }
   if (line_contain("Guide horizontal")) {
-    if (l.guides_horizontaux) l.guides_horizontaux->insert(new tindex(extract_integer()));
+    if (l.guides_horizontaux) l.guides_horizontaux->insert(new tindex(extract_coordinate()));
     return true;
   }
   if (line_contain("Guide angulaire")) {
@@ -193,9 +193,9 @@ void Lecture_des_regles(Tlecture_ato& l) {
       else if (line_contain("Rule_Position_relative")) r->radio_position_relative = extract_integer() == 1 ? -1 : 0;
       else if (line_contain("Rule_Position_angulaire")) r->radio_Position_angulary = extract_integer() == 1 ? -1 : 0;
       else if (line_contain("Rule_Position_between")) r->radio_Position_entre_deux = extract_integer() == 1 ? -1 : 0;
-      else if (line_contain("Rule_Numeric_x")) r->edit_numeric_x = extract_integer();
-      else if (line_contain("Rule_Numeric_y")) r->edit_numeric_y = extract_integer();
-      else if (line_contain("Rule_Distance")) r->distance = extract_integer();
+      else if (line_contain("Rule_Numeric_x")) r->edit_numeric_x = extract_coordinate();
+      else if (line_contain("Rule_Numeric_y")) r->edit_numeric_y = extract_coordinate();
+      else if (line_contain("Rule_Distance")) r->distance = extract_coordinate();
       else if (line_contain("Rule_Rotation")) r->rotation = extract_integer();
       else if (line_contain("Rule_From_plot")) nom(r->entre_ce_point);
       else if (line_contain("Rule_With_plot")) nom(r->et_ce_point);
@@ -214,14 +214,14 @@ IMPATO Lecture_des_cadres(Tlecture_ato& l) {
       if (line_contain("*Frame_end")) return IMPATO_frame_correct;
       if (line_contain("*Frame_number_x")) c.number_x = extract_integer();
       else if (line_contain("*Frame_number_y")) c.number_y = extract_integer();
-      else if (line_contain("*Frame_gutter")) c.gutter = extract_integer();
+      else if (line_contain("*Frame_gutter")) c.gutter = extract_coordinate();
       else if (line_contain("*Frame_below")) c.below = extract_integer() == 1;
       else if (line_contain("*Frame_color_frame")) c.color_frame = COLORREF(extract_integer());
       else if (line_contain("*Frame_color_gutter")) c.color_gutter = COLORREF(extract_integer());
-      else if (line_contain("*Frame_border_left")) c.border_left = extract_integer();
-      else if (line_contain("*Frame_border_top")) c.border_top = extract_integer();
-      else if (line_contain("*Frame_border_right")) c.border_right = extract_integer();
-      else if (line_contain("*Frame_border_bottom")) c.border_bottom = extract_integer();
+      else if (line_contain("*Frame_border_left")) c.border_left = extract_coordinate();
+      else if (line_contain("*Frame_border_top")) c.border_top = extract_coordinate();
+      else if (line_contain("*Frame_border_right")) c.border_right = extract_coordinate();
+      else if (line_contain("*Frame_border_bottom")) c.border_bottom = extract_coordinate();
       else if (line_contain("*Frame_magnetic")) c.magnetic = extract_integer() == 1;
       else if (line_contain("*Frame_sensibility")) c.sensibility = extract_integer();
     }

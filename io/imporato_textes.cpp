@@ -57,8 +57,8 @@ IMPATO lecture_texte(Tlecture_ato& l) {
     if (style.lire(*t)) {
     } else if (line_contain("font")) t->af.nom = decode_string();
     else if (line_contain("text")) a.texte = decode_string();
-    else if (line_contain("xpos")) a.x = extract_integer();
-    else if (line_contain("ypos")) a.y = extract_integer();
+    else if (line_contain("xpos")) a.x = extract_coordinate();
+    else if (line_contain("ypos")) a.y = extract_coordinate();
     else if (line_contain("percent")) a.pourcent = extract_integer();
     else if (line_contain("italique") || line_contain("italic")) a.italique = extract_integer();
     else if (line_contain("sousligner")) a.sousligner = est_1();
@@ -68,14 +68,14 @@ IMPATO lecture_texte(Tlecture_ato& l) {
     else if (line_contain("decendant")) a.descendant = est_1();
     else if (line_contain("fond_du_cadre")) a.fond_du_cadre = est_1();
     else if (line_contain("couleur_du_cadre")) a.Couleur_du_cadre = extract_integer();
-    else if (line_contain("int_du_cadre")) a.int_value_de_debordement = extract_integer();
+    else if (line_contain("int_du_cadre")) a.int_value_de_debordement = extract_coordinate();
     else if (line_contain("int_transparance_cadre")) a.int_value_de_transparence = extract_integer();
     else if (line_contain("Check_10eme_de_millimetre")) a.Check_10eme_de_millimetre = est_1();
     else if (line_contain("Check_rectarond")) a.Check_arrondi_des_rectarond = est_1();
     else if (line_contain("Check_ellipse")) a.Check_ellipse = est_1();
     else if (line_contain("Transition_vertical_aleatoire")) a.Transition_vertical_aleatoire = est_1();
     else if (line_contain("Check_le_bizeau_des_textes")) a.le_bizeau_des_textes = est_1();
-    else if (line_contain("intercar")) a.interlettre = extract_integer();
+    else if (line_contain("intercar")) a.interlettre = extract_coordinate();
     else if (line_contain("invert_xy")) inverser = est_1();
     else if (line_contain("index")) a.index = 0;
     else if (line_contain("progressive")) t->definitif_progressive = est_1();
@@ -91,7 +91,7 @@ IMPATO lecture_texte(Tlecture_ato& l) {
       } else {
         t->is_a_color_list->add_spline(x_couleur, extract_integer());
       }
-    } else if (line_contain("size")) a.taille = extract_integer();
+    } else if (line_contain("size")) a.taille = extract_coordinate();
     else if (fondu.cle()) {
     }
   });
@@ -109,13 +109,13 @@ IMPATO lecture_Little_text(Tlecture_ato& l) {
   COLORREF pinceau = 0, seconde_couleur = 0;
   std::string texte;
   const bool fini = lignes(l, [&]() {
-    if (line_contain("xpos")) x = extract_integer();
-    else if (line_contain("ypos")) y = extract_integer();
-    else if (line_contain("size")) taille = extract_integer();
-    else if (line_contain("thickness")) epaisseur = extract_integer();
+    if (line_contain("xpos")) x = extract_coordinate();
+    else if (line_contain("ypos")) y = extract_coordinate();
+    else if (line_contain("size")) taille = extract_coordinate();
+    else if (line_contain("thickness")) epaisseur = extract_coordinate();
     else if (line_contain("transparency")) transparence = extract_integer();
     else if (line_contain("line transparency")) transparence_ligne = extract_integer(), ligne_lue = true;
-    else if (line_contain("seconde_thickness")) seconde = extract_integer();
+    else if (line_contain("seconde_thickness")) seconde = extract_coordinate();
     else if (line_contain("string")) texte = decode_name(ligne_courante);
     else if (line_contain("invert_xy")) inverser = est_1();
     else if (line_contain("deuxieme_passage=")) passage = est_1();
@@ -152,10 +152,10 @@ IMPATO lecture_String_text(Tlecture_ato& l) {
   COLORREF couleur = 0, pinceau = 0;
   std::string texte, fonte;
   const bool fini = lignes(l, [&]() {
-    if (line_contain("xpos")) x = extract_integer();
-    else if (line_contain("ypos")) y = extract_integer();
-    else if (line_contain("zpos")) z = extract_integer();
-    else if (line_contain("size")) taille = extract_integer();
+    if (line_contain("xpos")) x = extract_coordinate();
+    else if (line_contain("ypos")) y = extract_coordinate();
+    else if (line_contain("zpos")) z = extract_coordinate();
+    else if (line_contain("size")) taille = extract_coordinate();
     else if (line_contain("string")) texte = decode_name(ligne_courante);
     else if (line_contain("font")) fonte = decode_name(ligne_courante);
     else if (line_contain("RGB")) couleur = extract_RGB();
@@ -208,7 +208,7 @@ IMPATO lecture_block(Tlecture_ato& l) {
       if (b) b->une_collection->insert(a);
       else attribut_seul.reset(a);
     } else if (line_contain("Size")) {
-      if (attribut) attribut->size_font = extract_integer();
+      if (attribut) attribut->size_font = extract_coordinate();
     } else if (line_contain("justification")) {
       if (b) b->justification = extract_integer();
     } else if (line_contain("Backgroud")) {
@@ -261,7 +261,7 @@ IMPATO lecture_bloc(Tlecture_ato& l) {
     if (!ligne_courante.empty() && ligne_courante[0] == '}') break;
     if (line_contain("rect")) cadre = decode_rect(), cadre_lu = true;
     else if (line_contain("text")) texte = decode_text();
-    else if (line_contain("size")) taille = extract_integer();
+    else if (line_contain("size")) taille = extract_coordinate();
     else if (line_contain("align")) alignement = extract_integer();
     else if (line_contain("face")) face = decode_name(ligne_courante);
     else if (line_contain("RGB")) couleur = extract_RGB();
@@ -277,8 +277,8 @@ IMPATO lecture_bloc(Tlecture_ato& l) {
 IMPATO lecture_axe(Tlecture_ato& l) {
   std::int32_t x = _10mm_to_log_pouce(1000), y = _10mm_to_log_pouce(1000);
   const bool fini = lignes(l, [&]() {
-    if (line_contain("x")) x = extract_integer();
-    else if (line_contain("y")) y = extract_integer();
+    if (line_contain("x")) x = extract_coordinate();
+    else if (line_contain("y")) y = extract_coordinate();
   });
   if (!fini) return IMPATO_end_of_file_premature;
   ajouter_element(l, new tforme_axe_repere(x, y));

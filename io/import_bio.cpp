@@ -133,14 +133,14 @@ bool Lecteur_bio::lecture_des_Goulotes() {
   Tcadres_de_page& c = etat_bio_lu.cadres;
   c.number_x = v[0];
   c.number_y = v[1];
-  c.gutter = v[2];
+  c.gutter = coordonnee_lue(v[2]);
   c.below = v[3] != 0;
   c.color_frame = COLORREF(v[4]);
   c.color_gutter = COLORREF(v[5]);
-  c.border_left = v[6];
-  c.border_top = v[7];
-  c.border_right = v[8];
-  c.border_bottom = v[9];
+  c.border_left = coordonnee_lue(v[6]);
+  c.border_top = coordonnee_lue(v[7]);
+  c.border_right = coordonnee_lue(v[8]);
+  c.border_bottom = coordonnee_lue(v[9]);
   c.magnetic = v[10] != 0;
   c.sensibility = v[11];
   c.allow = true;
@@ -157,11 +157,11 @@ bool Lecteur_bio::guide(const Enregistrement& e) {
       sans_liste_.emplace_back(g);  // read, and dropped with the reading
   };
   switch (e.tag) {
-    case 616: ajouter(cible_.horizontaux, new T_Guide_couleur(e.valeur, 0, true)); return true;
-    case 636: ajouter(cible_.verticaux, new T_Guide_couleur(e.valeur, 0, true)); return true;
-    case 623: ajouter(cible_.horizontaux, new T_Mini_Guide(e.valeur, 0, 0u)); return true;
-    case 643: ajouter(cible_.verticaux, new T_Mini_Guide(e.valeur, 0, 0u)); return true;
-    case 629: ajouter(cible_.angulaires, new T_Angle_Guide(e.valeur, 0, 0.0)); return true;
+    case 616: ajouter(cible_.horizontaux, new T_Guide_couleur(coordonnee_lue(e.valeur), 0, true)); return true;
+    case 636: ajouter(cible_.verticaux, new T_Guide_couleur(coordonnee_lue(e.valeur), 0, true)); return true;
+    case 623: ajouter(cible_.horizontaux, new T_Mini_Guide(coordonnee_lue(e.valeur), 0, 0u)); return true;
+    case 643: ajouter(cible_.verticaux, new T_Mini_Guide(coordonnee_lue(e.valeur), 0, 0u)); return true;
+    case 629: ajouter(cible_.angulaires, new T_Angle_Guide(coordonnee_lue(e.valeur), 0, 0.0)); return true;
     case 617: case 637:
       if (auto* c = dynamic_cast<T_Guide_couleur*>(courant_)) c->transparent = e.valeur;
       return true;
@@ -175,7 +175,7 @@ bool Lecteur_bio::guide(const Enregistrement& e) {
       if (auto* a = dynamic_cast<T_Angle_Guide*>(courant_)) a->color = std::uint32_t(e.valeur);
       return true;
     case 624: case 644: case 630:
-      if (auto* p = dynamic_cast<TDPoint*>(courant_)) p->y = e.valeur;
+      if (auto* p = dynamic_cast<TDPoint*>(courant_)) p->y = coordonnee_lue(e.valeur);
       return true;
     case 632:
       if (auto* a = dynamic_cast<T_Angle_Guide*>(courant_)) a->angle = double(e.valeur) * std::numbers::pi / 1800.0;

@@ -105,29 +105,29 @@ void Lecteur_bio::lecture_d_une_forme_de_dessin() {
       const Enregistrement r = courant();
       const std::int32_t v = r.valeur;
       switch (r.tag) {
-        case 0: f->x = v; break;
-        case 1: f->y = v; break;
+        case 0: f->x = coordonnee_lue(v); break;
+        case 1: f->y = coordonnee_lue(v); break;
         case 500:
           noeud = Creer_noeud_du_code(v, 0, 0);
           noeud_valide = noeud != nullptr;
           if (noeud) f->elements->insert(noeud);
           break;
-        case 501: if (noeud_valide) noeud->x = v; break;
-        case 502: if (noeud_valide) noeud->y = v; break;
+        case 501: if (noeud_valide) noeud->x = coordonnee_lue(v); break;
+        case 502: if (noeud_valide) noeud->y = coordonnee_lue(v); break;
         case 504:
           if (noeud_valide) chaine_dans(v, noeud->relational_name);
           else sauter_une_chaine(v);
           break;
         case 4: c.debut = v; break;
-        case 5: c.cota_taille = v; break;
-        case 6: case 7: c.cota_angle = v; break;
-        case 8: c.cota_taquet_superieur = v; break;
-        case 9: c.cota_taquet_inferieur = v; break;
-        case 10: c.cota_taquet_sup_double = v; break;
-        case 11: c.cota_taquet_inf_double = v; break;
-        case 12: c.cota_cote_position = v; break;
+        case 5: c.cota_taille = coordonnee_lue(v); break;
+        case 6: case 7: c.cota_angle = coordonnee_lue(v); break;
+        case 8: c.cota_taquet_superieur = coordonnee_lue(v); break;
+        case 9: c.cota_taquet_inferieur = coordonnee_lue(v); break;
+        case 10: c.cota_taquet_sup_double = coordonnee_lue(v); break;
+        case 11: c.cota_taquet_inf_double = coordonnee_lue(v); break;
+        case 12: c.cota_cote_position = coordonnee_lue(v); break;
         case 14: c.cota_numeric_reference = v; break;
-        case 15: case 16: case 49: c.integer_tangente_diametre = v; break;
+        case 15: case 16: case 49: c.integer_tangente_diametre = coordonnee_lue(v); break;
         case 17: case 94: c.couleur_de_la_tangente = std::uint32_t(v); break;
         case 18: c.fin = v; break;
         case 19: c.bool_check_inverse = v != 0; break;
@@ -150,7 +150,7 @@ void Lecteur_bio::lecture_d_une_forme_de_dessin() {
         case 36: c.rec_echelle.nb_entier = v; break;
         case 37: c.rec_echelle.nb_decimal_tronquer = v; break;
         case 38: c.rec_echelle.nb_decimal_visible = v; break;
-        case 39: c.rec_echelle.logfont.lfHeight = v; break;
+        case 39: c.rec_echelle.logfont.lfHeight = coordonnee_lue(v); break;
         case 40: chaine_dans(v, c.rec_echelle.logfont.lfFaceName); break;
         case 41: c.rec_tolerance.check_plus = drapeau(v); break;
         case 42: c.rec_tolerance.check_moins = drapeau(v); break;
@@ -165,8 +165,8 @@ void Lecteur_bio::lecture_d_une_forme_de_dessin() {
         case 91: c.boolean_tangente_rondes = drapeau(v); break;
         case 92: c.boolean_tangente_demi_distance = drapeau(v); break;
         case 93: c.tangente_aleatoire = drapeau(v); break;
-        case 95: c.angle_un_des_taquets = v; break;
-        case 96: c.angle_dos_des_taquets = v; break;
+        case 95: c.angle_un_des_taquets = coordonnee_lue(v); break;
+        case 96: c.angle_dos_des_taquets = coordonnee_lue(v); break;
         case 97: f->show_rect_cadre = v != 0; break;
         case 98: f->show_rect_cadre_avec_cette_couleur = std::uint32_t(v); break;
         default: break;
@@ -199,18 +199,18 @@ void Lecteur_bio::lecture_d_une_ligne_seule() {
           f->set_name(texte_ansi_du_fichier_bio(nom));
           break;
         }
-        case 2802: f->x = v; break;
-        case 2803: f->y = v; break;
+        case 2802: f->x = coordonnee_lue(v); break;
+        case 2803: f->y = coordonnee_lue(v); break;
         case 2844: chaine_dans(v, f->elements->noeud(0)->relational_name); break;
-        case 2805: f->elements->noeud(1)->x = v; break;
-        case 2806: f->elements->noeud(1)->y = v; break;
+        case 2805: f->elements->noeud(1)->x = coordonnee_lue(v); break;
+        case 2806: f->elements->noeud(1)->y = coordonnee_lue(v); break;
         case 2855: chaine_dans(v, f->elements->noeud(1)->relational_name); break;
-        case 2808: f->epaisseur = f->epaisseur_went = v; break;
+        case 2808: f->epaisseur = f->epaisseur_went = coordonnee_lue(v); break;
         case 2809: f->couleur_pinceau = std::uint32_t(v); break;
         case 2810: f->style_line = v; break;
         case 2811: f->pen_terminated_style = std::uint8_t(v); break;
         case 2812: f->transparent = std::uint8_t(v); break;
-        case 2813: f->epaisseur_seconde = v; break;
+        case 2813: f->epaisseur_seconde = coordonnee_lue(v); break;
         default: break;
       }
     }
@@ -239,8 +239,8 @@ bool Lecteur_bio::lecture_d_un_groupe(std::int32_t ouverture) {
     }
     // The four frame records, by position.
     if (position_ + 4 < nombre_) {
-      g->rect = {lire(position_ + 1).valeur, lire(position_ + 2).valeur, lire(position_ + 3).valeur,
-                 lire(position_ + 4).valeur};
+      g->rect = {coordonnee_lue(lire(position_ + 1).valeur), coordonnee_lue(lire(position_ + 2).valeur),
+                 coordonnee_lue(lire(position_ + 3).valeur), coordonnee_lue(lire(position_ + 4).valeur)};
       position_ += 4;
     }
     ++position_;
@@ -289,8 +289,8 @@ bool Lecteur_bio::champ_d_interpolation(const Enregistrement& e) {
     liste->insert(index_couleur_courant_);
   };
   switch (e.tag) {
-    case 1401: b->transy_une = v; break;
-    case 1402: b->transy_deux = v; break;
+    case 1401: b->transy_une = coordonnee_lue(v); break;
+    case 1402: b->transy_deux = coordonnee_lue(v); break;
     case 1403: b->hls_Interpolation = v != 0; break;
     case 1404: b->exp_Interpolation = v != 0; break;
     case 1405: b->check_sinusoidale = v != 0; break;
@@ -312,17 +312,17 @@ bool Lecteur_bio::champ_de_pavage(tforme_pavage& p, const Enregistrement& e) {
   switch (e.tag) {
     case 2905: p.is_inverse = v != 0; return true;
     case 2906: p.visible = v != 0; return true;
-    case 2907: p.decx = v; return true;
-    case 2908: p.decy = v; return true;
+    case 2907: p.decx = coordonnee_lue(v); return true;
+    case 2908: p.decy = coordonnee_lue(v); return true;
     case 2909: p.masked = v != 0; return true;
-    case 2910: p.rect_initial.left = v; return true;
-    case 2911: p.rect_initial.top = v; return true;
-    case 2912: p.rect_initial.right = v; return true;
-    case 2913: p.rect_initial.bottom = v; return true;
-    case 2914: p.rect.left = v; return true;
-    case 2915: p.rect.top = v; return true;
-    case 2916: p.rect.right = v; return true;
-    case 2917: p.rect.bottom = v; return true;
+    case 2910: p.rect_initial.left = coordonnee_lue(v); return true;
+    case 2911: p.rect_initial.top = coordonnee_lue(v); return true;
+    case 2912: p.rect_initial.right = coordonnee_lue(v); return true;
+    case 2913: p.rect_initial.bottom = coordonnee_lue(v); return true;
+    case 2914: p.rect.left = coordonnee_lue(v); return true;
+    case 2915: p.rect.top = coordonnee_lue(v); return true;
+    case 2916: p.rect.right = coordonnee_lue(v); return true;
+    case 2917: p.rect.bottom = coordonnee_lue(v); return true;
     default: return false;
   }
 }
@@ -337,9 +337,9 @@ void Lecteur_bio::lecture_d_un_patch_bicubic() {
     const std::int32_t v = r.valeur;
     if (r.tag == 1600) break;
     switch (r.tag) {
-      case 1602: if (i <= 4) b->tableau[i][j].x = v; break;
+      case 1602: if (i <= 4) b->tableau[i][j].x = coordonnee_lue(v); break;
       case 1603:
-        if (i <= 4) b->tableau[i][j].y = v;
+        if (i <= 4) b->tableau[i][j].y = coordonnee_lue(v);
         if (++j == 5) {
           j = 1;
           ++i;
@@ -349,10 +349,10 @@ void Lecteur_bio::lecture_d_un_patch_bicubic() {
       case 1606: b->bool_quatre_couleur = v != 0; break;
       case 1607: b->check_HLS = v != 0; break;
       case 1608: case 1609: case 1610: case 1611: b->les_quatre_couleur[r.tag - 1607] = std::uint32_t(v); break;
-      case 1620: b->rect.left = v; break;
-      case 1621: b->rect.top = v; break;
-      case 1622: b->rect.right = v; break;
-      case 1623: b->rect.bottom = v; break;
+      case 1620: b->rect.left = coordonnee_lue(v); break;
+      case 1621: b->rect.top = coordonnee_lue(v); break;
+      case 1622: b->rect.right = coordonnee_lue(v); break;
+      case 1623: b->rect.bottom = coordonnee_lue(v); break;
       default: break;
     }
   }
@@ -408,10 +408,10 @@ void Lecteur_bio::lecture_d_un_tableau_de_points() {
         break;
       case 2953:
         x_pris = !tableaux.empty() && std::int32_t(tableaux.back().tab.size()) < tableaux.back().points;
-        if (x_pris) tableaux.back().tab.push_back({v, 0});
+        if (x_pris) tableaux.back().tab.push_back({coordonnee_lue(v), 0});
         break;
       case 2954:
-        if (x_pris) tableaux.back().tab.back().y = v;
+        if (x_pris) tableaux.back().tab.back().y = coordonnee_lue(v);
         x_pris = false;
         break;
       default: break;
@@ -441,10 +441,10 @@ void Lecteur_bio::lecture_d_une_trame() {
     const std::int32_t v = r.valeur;
     if (r.tag == 2920 && v == 0) break;
     switch (r.tag) {
-      case 2930: cadre.left = v; break;
-      case 2931: cadre.top = v; break;
-      case 2932: cadre.right = v; break;
-      case 2933: cadre.bottom = v; break;
+      case 2930: cadre.left = coordonnee_lue(v); break;
+      case 2931: cadre.top = coordonnee_lue(v); break;
+      case 2932: cadre.right = coordonnee_lue(v); break;
+      case 2933: cadre.bottom = coordonnee_lue(v); break;
       case 2921: filiaire = v != 0; break;
       case 2922: if (v >= 0 && v <= KOT_rectangle) genre = T_Kind_Of_Trame(v); break;
       case 2923: nombrex = v; break;
@@ -454,8 +454,8 @@ void Lecteur_bio::lecture_d_une_trame() {
         if (v < 1 || v > tarray_trame::kMax_dots) refuse = true;
         else if (!refuse) rangees.push_back(std::make_unique<tarray_trame>(v));
         break;
-      case 2925: point.pos.x = v; break;
-      case 2926: point.pos.y = v; break;
+      case 2925: point.pos.x = coordonnee_lue(v); break;
+      case 2926: point.pos.y = coordonnee_lue(v); break;
       case 2927: point.color = std::uint32_t(v); break;
       case 2928:
         if (!rangees.empty()) rangees.back()->add_a_dot(point.pos.x, point.pos.y, v, point.color);
@@ -489,11 +489,11 @@ void Lecteur_bio::lecture_d_une_image() {
     switch (r.tag) {
       case 1001: lu.ombre = std::uint8_t(v); break;
       case 1002: lu.transparent = std::uint8_t(v); break;
-      case 1003: lu.rect.left = v; break;
-      case 1004: lu.rect.top = v; break;
-      case 1005: lu.rect.right = v; break;
-      case 1006: lu.rect.bottom = v; break;
-      case 1007: lu.taille_texte = v; break;
+      case 1003: lu.rect.left = coordonnee_lue(v); break;
+      case 1004: lu.rect.top = coordonnee_lue(v); break;
+      case 1005: lu.rect.right = coordonnee_lue(v); break;
+      case 1006: lu.rect.bottom = coordonnee_lue(v); break;
+      case 1007: lu.taille_texte = coordonnee_lue(v); break;
       case 1009: lu.exif.push_back(chaine(v)); break;
       case 1010: lu.fond = v; break;
       case 1011: lu.rop2 = v; break;
@@ -514,8 +514,8 @@ void Lecteur_bio::lecture_d_une_image() {
         lu.texture = chaine(v);
         lu.texture_lue = true;
         break;
-      case 8219: lu.texture_offset.x = v; break;
-      case 8220: lu.texture_offset.y = v; break;
+      case 8219: lu.texture_offset.x = coordonnee_lue(v); break;
+      case 8220: lu.texture_offset.y = coordonnee_lue(v); break;
       case 8221: lu.texture_scale.x = v; break;
       case 8222: lu.texture_scale.y = v; break;
       default: break;
@@ -594,10 +594,10 @@ void Lecteur_bio::lecture_digital_kind() {
     auto* goutte = dynamic_cast<tformedk_goute_deau_inscrit*>(f);
     auto* rayons = dynamic_cast<tformedk_raycircle*>(f);
     switch (r.tag) {
-      case 2002: f->x = v; break;
-      case 2003: f->y = v; break;
-      case 2005: f->r = v; break;
-      case 2006: f->r2 = v; break;
+      case 2002: f->x = coordonnee_lue(v); break;
+      case 2003: f->y = coordonnee_lue(v); break;
+      case 2005: f->r = coordonnee_lue(v); break;
+      case 2006: f->r2 = coordonnee_lue(v); break;
       case 2007: f->bool_disque = b; break;
       case 2008: f->transparent = std::uint8_t(v); break;
       case 2009: f->brush1.lbColor = std::uint32_t(v); break;
@@ -635,8 +635,8 @@ void Lecteur_bio::lecture_digital_kind() {
       case 2507: if (lune) lune->option_lune_total_obscure = b; break;
       case 2508: if (lune) lune->option_simuler_sa_position = b; break;
       case 2509: if (lune) lune->option_abstrait = b; break;
-      case 2603: if (piece) piece->l = v; break;
-      case 2604: if (piece) piece->h = v; break;
+      case 2603: if (piece) piece->l = coordonnee_lue(v); break;
+      case 2604: if (piece) piece->h = coordonnee_lue(v); break;
       // Held to the tree dialog's bounds: the figure grows as the factorial
       // of the depth, and its branch length divides by depth - 1.
       case 2701: if (arbre) arbre->Nb_branche = std::clamp(v, 0, 33); break;
@@ -649,14 +649,14 @@ void Lecteur_bio::lecture_digital_kind() {
       case 2800: if (trou) trou->bool_d_une_couleur_particuliere = b; break;
       case 2801: if (cadre) cadre->division_hori = v; break;
       case 2802: if (cadre) cadre->division_verti = v; break;
-      case 2803: if (cadre) cadre->bordure = v; break;
+      case 2803: if (cadre) cadre->bordure = coordonnee_lue(v); break;
       case 2804: if (cadre) cadre->Couleur_des_coins = std::uint32_t(v); break;
       case 2805: if (cadre) cadre->Couleur_des_marques = std::uint32_t(v); break;
       case 2806: if (cadre) cadre->Couleur_des_separation = std::uint32_t(v); break;
       case 2901: if (goutte) goutte->sens_inverse = b; break;
       case 2902: if (goutte) goutte->multicolor = b; break;
       case 2910: if (rayons) rayons->val_nb_branche = v; break;
-      case 2911: if (rayons) rayons->val_space_for_ray = v; break;
+      case 2911: if (rayons) rayons->val_space_for_ray = coordonnee_lue(v); break;
       case 2912: if (rayons) rayons->choix_du_dessin = std::uint8_t(v); break;
       case 2913: if (rayons) rayons->bool_multicolor = b; break;
       case 2914: if (rayons) rayons->barioler = v; break;
@@ -724,9 +724,9 @@ void Lecteur_bio::decodage_des_rules() {
       case 1903: if (point) point->radio_position_relative = v != 0 ? -1 : 0; break;
       case 1904: if (point) point->radio_Position_angulary = v != 0 ? -1 : 0; break;
       case 1905: if (point) point->radio_Position_entre_deux = v != 0 ? -1 : 0; break;
-      case 1906: if (point) point->edit_numeric_x = v; break;
-      case 1907: if (point) point->edit_numeric_y = v; break;
-      case 1930: if (point) point->distance = v; break;
+      case 1906: if (point) point->edit_numeric_x = coordonnee_lue(v); break;
+      case 1907: if (point) point->edit_numeric_y = coordonnee_lue(v); break;
+      case 1930: if (point) point->distance = coordonnee_lue(v); break;
       case 1931: if (point) point->rotation = v; break;
       case 1932: if (point) point->inversion_positive = v != 0; break;
       case 1912: if (couleur) couleur->une_couleur_de_contour = std::uint32_t(v); break;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "io/import_bio.h"
+#include "foundation/entier_borne.h"  // coordonnee_lue: every coordinate a reader takes
 #include "foundation/ligne_courante.h"  // couper_a
 
 class metalist;

@@ -17,9 +17,14 @@ LongBool long_bool(std::int32_t v) { return v != 0 ? -1 : 0; }
 // On exactly when the value is 1.
 LongBool si_1(std::int32_t v) { return v == 1 ? -1 : 0; }
 
+// A number record into its row of the table: lengths and offsets bounded.
+void poser_le_nombre(tforme_color& f, const Champ_de_style& c, std::int32_t v) {
+  c.poser(f, valeur_lue(c.bio.regle, borne_comme_une_coordonnee(c) ? coordonnee_lue(v) : v));
+}
+
 // The effect field whose record this is, if any.
 void poser_le_champ(tforme_color& f, std::int32_t tag, std::int32_t v) {
-  if (const Champ_de_style* c = champ_de_style_bio(tag)) c->poser(f, valeur_lue(c->bio.regle, v));
+  if (const Champ_de_style* c = champ_de_style_bio(tag)) poser_le_nombre(f, *c, v);
 }
 
 }  // namespace
@@ -44,7 +49,8 @@ void Lecteur_bio::lecture_d_une_forme(TForme& f) {
       TRec_outline& ou = f.rec_outline;
       Trec_point_de_fuite& pf = f.rec_point_de_fuite;
       switch (r.tag) {
-        case 6007: case 6008: case 6009: case 6010: marqueur[r.tag - 6007] = v; break;
+        case 6007: case 6008: case 6010: marqueur[r.tag - 6007] = v; break;
+        case 6009: marqueur[2] = coordonnee_lue(v); break;  // the length
         case 6011:
           if (!f.liste_marqueur) f.liste_marqueur = std::make_unique<metalist>();
           f.liste_marqueur->insert(
@@ -77,7 +83,7 @@ void Lecteur_bio::lecture_d_une_forme(TForme& f) {
           if (!f.col_degra) f.col_degra = std::make_unique<T_Col_point_couleur>();
           f.col_degra->insert(new T_index_color(arret[0], std::uint32_t(arret[1]), v, true));
           break;
-        case 901: epaisseur_arret = v; break;
+        case 901: epaisseur_arret = coordonnee_lue(v); break;
         case 902:
           if (!f.plein_et_delier) f.plein_et_delier = std::make_unique<T_Col_ligne_epaisseur>();
           f.plein_et_delier->Add(new T_index_epaisseur(v, epaisseur_arret));
@@ -120,7 +126,7 @@ void Lecteur_bio::lecture_d_une_forme(TForme& f) {
           const Champ_de_style* champ = champ_de_style_bio(r.tag);
           if (champ == nullptr) break;
           if (champ->sorte != Sorte_de_champ::texte) {
-            champ->poser(f, valeur_lue(champ->bio.regle, v));
+            poser_le_nombre(f, *champ, v);
             break;
           }
           std::string t;

@@ -42,12 +42,12 @@ void Lecteur_bio::lecture_d_une_ligne_de_texte_derodez() {
         case 103: t->bordure_du_texte = oui(v); break;
         case 104: t->couleur_de_bordure = std::uint32_t(v); break;
         case 105: t->dimension = v; break;
-        case 106: a.x = v; break;
-        case 107: a.y = v; break;
-        case 109: a.taille = v; break;
+        case 106: a.x = coordonnee_lue(v); break;
+        case 107: a.y = coordonnee_lue(v); break;
+        case 109: a.taille = coordonnee_lue(v); break;
         case 110: a.pourcent = v; break;
         case 111: a.italique = v; break;
-        case 112: a.interlettre = v; break;
+        case 112: a.interlettre = coordonnee_lue(v); break;
         case 113: a.filet = v; break;
         case 114: a.sousligner = oui(v); break;
         case 115: a.barrer = oui(v); break;
@@ -55,7 +55,7 @@ void Lecteur_bio::lecture_d_une_ligne_de_texte_derodez() {
         case 117: a.descendant = oui(v); break;
         case 118: a.fond_du_cadre = oui(v); break;
         case 119: a.Couleur_du_cadre = v; break;
-        case 120: a.int_value_de_debordement = v; break;
+        case 120: a.int_value_de_debordement = coordonnee_lue(v); break;
         case 121: a.int_value_de_transparence = v; break;
         case 122: a.Check_10eme_de_millimetre = oui(v); break;
         case 123: a.Check_arrondi_des_rectarond = oui(v); break;
@@ -83,8 +83,8 @@ void Lecteur_bio::lecture_d_une_ligne_de_texte() {
     const std::int32_t v = r.valeur;
     if (r.tag == 199) break;
     switch (r.tag) {
-      case 200: t->position.x = v; break;
-      case 201: t->position.y = v; break;
+      case 200: t->position.x = coordonnee_lue(v); break;
+      case 201: t->position.y = coordonnee_lue(v); break;
       case 203: {
         std::string s;
         if (!decodage_d_une_string(v, s)) throw std::out_of_range("text");
@@ -97,7 +97,7 @@ void Lecteur_bio::lecture_d_une_ligne_de_texte() {
         t->fonte = texte_ansi_du_fichier_bio(s);
         break;
       }
-      case 205: t->size = v; break;
+      case 205: t->size = coordonnee_lue(v); break;
       case 206: t->bold = oui(v); break;
       case 207: t->italic = oui(v); break;
       case 208: t->souslaligne = oui(v); break;
@@ -123,9 +123,9 @@ void Lecteur_bio::lecture_des_littles_textes() {
     const std::int32_t v = r.valeur;
     if (r.tag == 399) break;
     switch (r.tag) {
-      case 400: t->position.x = v; break;
-      case 401: t->position.y = v; break;
-      case 403: t->size = v; break;
+      case 400: t->position.x = coordonnee_lue(v); break;
+      case 401: t->position.y = coordonnee_lue(v); break;
+      case 403: t->size = coordonnee_lue(v); break;
       case 404: {
         std::string s;
         if (!decodage_d_une_string(v, s)) throw std::out_of_range("text");
@@ -147,8 +147,8 @@ void Lecteur_bio::lecture_d_un_repere() {
   for (; dans_les_donnees(); ++position_) {
     const Enregistrement r = courant();
     if (r.tag == 700) break;
-    if (r.tag == 701) t->x = r.valeur;
-    else if (r.tag == 702) t->y = r.valeur;
+    if (r.tag == 701) t->x = coordonnee_lue(r.valeur);
+    else if (r.tag == 702) t->y = coordonnee_lue(r.valeur);
   }
   t->calcul();
 }
@@ -165,7 +165,7 @@ void Lecteur_bio::lecture_d_un_block_de_texte() {
     if (r.tag == 710) break;
     switch (r.tag) {
       case 711: b->posit_cursor = v; break;
-      case 712: b->bottom_posit = v; break;
+      case 712: b->bottom_posit = coordonnee_lue(v); break;
       case 713: b->fond_transparent = oui(v); break;
       case 714: b->alignement = std::uint8_t(v); break;
       case 715: b->debogue = oui(v); break;
@@ -190,10 +190,10 @@ void Lecteur_bio::lecture_d_un_block_de_texte() {
       case 723: if (attribut) attribut->typographie_italic = oui(v); break;
       case 724: if (attribut) attribut->typographie_sousligner = oui(v); break;
       case 730: if (attribut) attribut->typographie_strikeout = oui(v); break;
-      case 725: b->rect.left = v; break;
-      case 726: b->rect.top = v; break;
-      case 727: b->rect.right = v; break;
-      case 728: b->rect.bottom = v; break;
+      case 725: b->rect.left = coordonnee_lue(v); break;
+      case 726: b->rect.top = coordonnee_lue(v); break;
+      case 727: b->rect.right = coordonnee_lue(v); break;
+      case 728: b->rect.bottom = coordonnee_lue(v); break;
       case 740: b->brush1.lbColor = std::uint32_t(v); break;
       default: break;
     }

@@ -10,6 +10,7 @@
 #include <algorithm>  // stable_sort
 #include <array>
 #include <map>
+#include <string_view>
 
 #include "foundation/relation.h"  // _10mm_to_log_pouce
 #include "model/tforme_color.h"
@@ -380,6 +381,12 @@ const Champ_de_style* champ_de_style_ato(Bloc_de_style bloc, const char* cle) {
     if (k == cle) return c;
   }
   return nullptr;
+}
+
+bool borne_comme_une_coordonnee(const Champ_de_style& c) {
+  if (c.sorte != Sorte_de_champ::entier) return false;
+  const std::string_view nom = c.nom;
+  return !nom.starts_with("couleur_") && !nom.starts_with("rec_motif_plume.Color_");
 }
 
 void poser_les_defauts_de_style(tforme_color& f) {

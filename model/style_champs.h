@@ -222,6 +222,12 @@ const Champ_de_style* champ_de_style_ato(Bloc_de_style bloc, const char* cle);
 // step; the defaults taken from the tool are the constructor's own).
 void poser_les_defauts_de_style(tforme_color& f);
 
+// Whether a number a reader takes from a file into this row is bounded as a
+// coordinate (foundation/entier_borne.h `coordonnee_lue`): the number rows
+// (widths, lengths, offsets, frames, angles, counts), but not the colours
+// some rows hold as plain numbers, whose flags lie past any coordinate.
+bool borne_comme_une_coordonnee(const Champ_de_style& c);
+
 // What `regle` makes of a value read: switches become -1 or 0.
 constexpr std::int64_t valeur_lue(Regle_de_lecture regle, std::int64_t v) {
   switch (regle) {

@@ -6,8 +6,10 @@
 
 #include <algorithm>  // min, max
 #include <cmath>      // cos, sin, M_PI, hypot
+#include <cstdint>    // INT32_MIN, INT32_MAX
 
 #include "foundation/taille_doc_state.h"      // Rec_Taille_doc_partage: the paper colour
+#include "foundation/entier_borne.h"  // borne32
 #include "foundation/pascal_math.h"  // pas_round
 #include "foundation/utile.h"        // angle_radian_2pt
 #include "model/deformations.h"      // rotation, roulis, tangage
@@ -253,8 +255,15 @@ void tforme_tab::groupe_deformation(Tdeform* d, std::int32_t& a, std::int32_t& b
 
 namespace {
 
+// A coordinate moved by a distance. A wall's corner at a near reversal lies
+// far further out than the wall is thick (the offset divides by the sine of
+// the half angle): the sum saturates at the ends of the range, never wraps.
+std::int32_t plus(std::int32_t a, long double d) {
+  return borne32(std::int64_t(a) + std::clamp<std::int64_t>(pas_round(d), INT32_MIN * 2LL, INT32_MAX * 2LL));
+}
+
 TPoint decale(TPoint q, long double a, std::int32_t w) {
-  return TPoint{q.x + arrondi(std::cos(a) * w), q.y - arrondi(std::sin(a) * w)};
+  return TPoint{plus(q.x, std::cos(a) * w), plus(q.y, -std::sin(a) * w)};
 }
 
 double distance(TPoint a, TPoint b) { return std::hypot(double(a.x) - b.x, double(a.y) - b.y); }
@@ -266,8 +275,8 @@ TPoint sommet_decale(TPoint C, TPoint A, TPoint B, std::int32_t w, long double t
   const long double b = std::fabs(a1 + a2) / 2;
   const long double s = std::sin(b - a1);
   const long double d = s == 0 ? w : w / s;
-  const TPoint E{C.x + arrondi(std::cos(b) * d), C.y - arrondi(std::sin(b) * d)};
-  const TPoint G{C.x + arrondi(std::cos(b + M_PI) * d), C.y - arrondi(std::sin(b + M_PI) * d)};
+  const TPoint E{plus(C.x, std::cos(b) * d), plus(C.y, -std::sin(b) * d)};
+  const TPoint G{plus(C.x, std::cos(b + M_PI) * d), plus(C.y, -std::sin(b + M_PI) * d)};
   const TPoint R = decale(C, a1 + theta, w);
   return distance(G, R) > distance(E, R) ? E : G;
 }

@@ -18,6 +18,7 @@
 #include "foundation/relation.h"      // _10mm_to_log_pouce
 #include "foundation/wutil.h"         // GetTickCount
 #include "model/o_listtabpt.h"        // o_listtabpt::sur
+#include "model/o_tabpt.h"            // o_tabpt::Npt
 #include "model/tforme_dessin.h"      // Tforme_dessin
 #include "platform/vcl/forms.h"       // Screen, crHourGlass
 #include "platform/vcl/sysutils.h"    // Random
@@ -280,13 +281,27 @@ namespace {
 // closer than the shape is large (a spacing of a few twips over a shape of
 // a kilometre, as a damaged file may hold) would take minutes and give
 // more lines than a hatching stores; it is not computed, and the status
-// line says so.
+// line says so. Each sample tests the point against every point of the
+// shape's arrays, so the points tested are bounded too: a few lines along
+// a frame of kilometres around a shape of hundreds of points took a
+// minute.
 constexpr double kEchantillons_max = 5e7;
+constexpr double kPoints_testes_max = 5e8;
 
-bool trop_serree(const TRect& r, double espace, double pas) {
+// The points one inside test walks: those of every array of the shape.
+double points_d_un_test(tforme_tab* forme) {
+  double n = 0;
+  if (forme->listtabpt)
+    for (std::int32_t i = 0; i < forme->listtabpt->count(); ++i)
+      if (const auto* t = dynamic_cast<const o_tabpt*>(forme->listtabpt->at_tab(i))) n += std::max(t->Npt, 0);
+  return n;
+}
+
+bool trop_serree(const TRect& r, double espace, double pas, double points) {
   const double diagonale = std::hypot(double(r.right) - r.left, double(r.bottom) - r.top) + 1;
   const double lignes = 2 * diagonale / std::max(espace, 1.0) + 1;
-  if (lignes * (diagonale / pas + 1) <= kEchantillons_max) return false;
+  const double echantillons = lignes * (diagonale / pas + 1);
+  if (echantillons <= kEchantillons_max && echantillons * points <= kPoints_testes_max) return false;
   if (Unit_status::Objet() != nullptr)
     Unit_status::Show_string("Hachures non calculées : leurs lignes sont trop serrées pour la taille de la forme");
   return true;
@@ -301,7 +316,9 @@ void rechercher_hachure(tforme_tab* forme, std::vector<tbipoint>& segments, std:
   // their dashes 25 twips a step on average, the oblique ones twip by twip.
   const bool tirets = forme->rec_hachure.bool_tiretet != 0;
   const bool oblique = a != 0 && a != 180 && a != 360 && a != 90 && a != 270;
-  if (s != 0 && trop_serree(forme->rect, std::fabs(s), !tirets ? double(kPas_du_rayon) : oblique ? 1.0 : 25.0)) return;
+  if (s != 0 && trop_serree(forme->rect, std::fabs(s), !tirets ? double(kPas_du_rayon) : oblique ? 1.0 : 25.0,
+                            points_d_un_test(forme)))
+    return;
   if (forme->rec_hachure.bool_tiretet) {
     const double sn = std::sin(rad);
     const std::int32_t espace = std::abs(sn != 0 && a % 180 != 0 ? rnd(s / sn) : rnd(s));

@@ -1,23 +1,28 @@
 // Every input kept by the readers' fuzzing (tests/data/fuzz/, seeds and
 // crash inputs alike) read again by both native readers under the
 // sanitizers: none may crash or read beyond its data, and a drawing read
-// into stays a drawing that can be written.
+// into stays a drawing that can be written. Coordinates past the readers'
+// bound come back at the bound, in both forms; others as written.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "foundation/entier_borne.h"  // kCoordonnee_lue_max
 #include "io/imporato.h"
 #include "io/import_bio.h"
 #include "model/col_plan.h"
 #include "model/col_rules.h"
 #include "model/guides.h"
 #include "model/col_plan_fixture.h"
+#include "model/o_tabpt.h"
+#include "model/tforme_tab.h"
 
 namespace {
 
@@ -56,6 +61,86 @@ TEST_F(LecteursRegression, KeptFuzzInputsReadWithoutHarmByBothReaders) {
       EXPECT_FALSE(erreur) << f;
     }
   }
+}
+
+// A square's corners and its marker length, written by the program's own
+// writers, then (in the hostile cases) turned in the file into values at
+// and past the ends of the 32-bit range: the readers bring those back to
+// the bound, sign kept, and leave the others, and a colour held as a plain
+// number past the bound, as they were.
+TEST_F(LecteursRegression, CoordinatesPastTheBoundAreBroughtBackAtReading) {
+  constexpr std::int32_t kX = 1234567, kY = 2345678, kLongueur = 3456787, kCote = 1000;
+  constexpr std::uint32_t kCouleur = 0x0A123456;  // past the bound as a number
+  constexpr std::int32_t B = kCoordonnee_lue_max;
+  struct Cas {
+    const char* nom;
+    std::int32_t x, y, longueur;        // put in the file in place of kX, kY, kLongueur
+    std::int32_t x_lu, y_lu, longueur_lue;
+  };
+  const Cas cas[] = {
+      {"as written", kX, kY, kLongueur, kX, kY, kLongueur},
+      {"at the bound", B, -B, B, B, -B, B},
+      {"past the bound", B + 1, -B - 1, 2 * B, B, -B, B},
+      {"ends of the range", 2147483647, -2147483647 - 1, -2147483647, B, -B, -B},
+  };
+  for (bool binaire : {false, true})
+    for (const Cas& c : cas) {
+      SCOPED_TRACE(std::string(c.nom) + (binaire ? " .bio" : " .ato"));
+      tcol_plan d;
+      auto* f = document::carre(kX, kY, kCote);
+      f->longeur_vecteur = kLongueur;
+      f->couleur_vecteur = kCouleur;
+      d.calque(0)->metalist::insert(f);
+      TMemoryStream s;
+      bool erreur = false;
+      ecriture_binaire = binaire;
+      TArguments_export_ato args;
+      d.Export_ato(&s, args, erreur);
+      ecriture_binaire = false;
+      ASSERT_FALSE(erreur);
+      std::string t = document::contenu(s);
+      // Each written value in place, counted: none may be missing.
+      auto remplacer = [&](std::int32_t de, std::int32_t par) {
+        int n = 0;
+        if (binaire) {
+          for (std::size_t i = 2 + 4; i + 4 <= t.size(); i += 8)
+            if (std::memcmp(t.data() + i, &de, 4) == 0) std::memcpy(t.data() + i, &par, 4), ++n;
+        } else {
+          const std::string a = std::to_string(de), b = std::to_string(par);
+          for (std::size_t p = t.find(a); p != std::string::npos; p = t.find(a, p + b.size()), ++n) t.replace(p, a.size(), b);
+        }
+        return n;
+      };
+      ASSERT_GT(remplacer(kLongueur, c.longueur), 0);
+      ASSERT_GT(remplacer(kX, c.x), 0);
+      ASSERT_GT(remplacer(kY, c.y), 0);
+
+      tcol_plan lu;
+      if (binaire) {
+        Tcible_bio cible{&lu, nullptr, nullptr, nullptr};
+        ASSERT_TRUE(lecture_bio_memoire(t.data(), std::int64_t(t.size()), cible));
+      } else {
+        Tcollec_guide v, h, g;
+        Tcol_rules regles;
+        TPoint origine{};
+        ASSERT_EQ(Lire_ato_depuis_la_memoire(t.data(), t.size(), lu.calque(0), &lu, lu.annuler_liste.get(), &v, &h, &g,
+                                             false, origine, &regles),
+                  IMPATO_Ok);
+      }
+      ASSERT_EQ(lu.calque(0)->count(), 1);
+      auto* carre_lu = dynamic_cast<tforme_tab*>(lu.calque(0)->at(0));
+      ASSERT_NE(carre_lu, nullptr);
+      EXPECT_EQ(carre_lu->longeur_vecteur, c.longueur_lue);
+      EXPECT_EQ(carre_lu->couleur_vecteur, kCouleur);
+      auto* a = dynamic_cast<o_tabpt*>(carre_lu->listtabpt->at(0));
+      ASSERT_NE(a, nullptr);
+      ASSERT_EQ(a->Npt, 5);
+      const T2DPOINT attendu[5] = {{c.x_lu, c.y_lu}, {kX + kCote, c.y_lu}, {kX + kCote, kY + kCote}, {c.x_lu, kY + kCote}, {c.x_lu, c.y_lu}};
+      for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(a->tab[i].x, attendu[i].x) << i;
+        EXPECT_EQ(a->tab[i].y, attendu[i].y) << i;
+      }
+    }
 }
 
 }  // namespace
