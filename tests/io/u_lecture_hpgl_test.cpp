@@ -23,7 +23,7 @@
 
 namespace {
 
-using namespace test_support::encre;
+using Masque = test_support::encre::Masque;
 using HpglLecture = document::DocumentTest;
 
 // A raw PBM ("P4") as hp2xx writes it.
@@ -197,7 +197,7 @@ TEST_F(HpglLecture, CorpusFilesDrawAsHp2xxDrawsThem) {
         << sortie;
     // hp2xx widens its pen with the picture's scale: its lines are brought
     // back to one pixel before the comparison.
-    const Masque reference = amincir(lire_pbm(test_support::lire(pbm)));
+    const Masque reference = test_support::encre::amincir(lire_pbm(test_support::lire(pbm)));
     ASSERT_GT(reference.l, 0) << k.fichier;
     TCalque c("a");
     const TResultat_import r = lecture_hpgl(fichier, c);

@@ -34,7 +34,7 @@ struct Enfant {
   int ticks = 0;
   int carre[3] = {0, 0, 0}, petit[3] = {0, 0, 0};
 };
-Enfant g;
+Enfant enfant;
 
 // Pixels of the drawing window within a few levels of the colour.
 int pixels_de(const platform::Surface& shot, const RECT& r, COLORREF c) {
@@ -50,7 +50,7 @@ int pixels_de(const platform::Surface& shot, const RECT& r, COLORREF c) {
   return n;
 }
 
-void choisir(TRendu r) {
+void choisir_le_rendu(TRendu r) {
   trec_pref.bool_radio_affichage_avec_crenelage = r == TRendu::gdi ? -1 : 0;
   trec_pref.bool_radio_affichage_anti_crenelage = r == TRendu::gdiplus ? -1 : 0;
   trec_pref.bool_radio_affichage_en_memoire = r == TRendu::propre ? -1 : 0;
@@ -59,19 +59,19 @@ void choisir(TRendu r) {
 
 void regarder(int rendu, const char* nom) {
   platform::Surface shot;
-  EXPECT_TRUE(test_support::screenshot(g.dossier, nom, shot));
+  EXPECT_TRUE(test_support::screenshot(enfant.dossier, nom, shot));
   EXPECT_EQ(int(TDisque_window_base::rendu_choisi()), rendu) << nom;
   const RECT r = ecran_reel::ecran(Disque_window->hwindow);
-  g.carre[rendu] = pixels_de(shot, r, kCarre);
-  g.petit[rendu] = pixels_de(shot, r, kPetit);
+  enfant.carre[rendu] = pixels_de(shot, r, kCarre);
+  enfant.petit[rendu] = pixels_de(shot, r, kPetit);
 }
 
 LRESULT pilote(HWND h, UINT msg, WPARAM w, LPARAM l) {
   if (msg != WM_TIMER) return DefWindowProcA(h, msg, w, l);
-  switch (++g.ticks) {
-    case 2: choisir(TRendu::gdi); break;
-    case 3: regarder(0, "rendu-gdi"); choisir(TRendu::gdiplus); break;
-    case 4: regarder(1, "rendu-gdiplus"); choisir(TRendu::propre); break;
+  switch (++enfant.ticks) {
+    case 2: choisir_le_rendu(TRendu::gdi); break;
+    case 3: regarder(0, "rendu-gdi"); choisir_le_rendu(TRendu::gdiplus); break;
+    case 4: regarder(1, "rendu-gdiplus"); choisir_le_rendu(TRendu::propre); break;
     case 5: regarder(2, "rendu-propre"); break;
     case 6:
       KillTimer(h, 1);
@@ -87,8 +87,8 @@ LRESULT pilote(HWND h, UINT msg, WPARAM w, LPARAM l) {
 CHILD_TEST(FenetreReelleRendus, Enfant) {
   const char* dossier = std::getenv("ZIZIRE_FENETRE_DIR");
   ASSERT_NE(dossier, nullptr);
-  g = Enfant();
-  g.dossier = dossier;
+  enfant = Enfant();
+  enfant.dossier = dossier;
   ecran_reel::lancer_le_programme("PiloteRendusReels", &pilote, 700, [] {
     // A slow paint under the sanitizers must not switch to progressive display.
     trec_pref.bool_check_ne_pas_changer = -1;
@@ -102,8 +102,8 @@ CHILD_TEST(FenetreReelleRendus, Enfant) {
   for (int r = 0; r < 3; ++r) {
     // Two squares of 3000 and 2000 twips at the opening zoom: hundreds of
     // pixels each, whatever the renderer's edges.
-    EXPECT_GT(g.carre[r], 400) << "renderer " << r;
-    EXPECT_GT(g.petit[r], 200) << "renderer " << r;
+    EXPECT_GT(enfant.carre[r], 400) << "renderer " << r;
+    EXPECT_GT(enfant.petit[r], 200) << "renderer " << r;
   }
 }
 
