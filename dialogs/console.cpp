@@ -62,6 +62,16 @@ constexpr double kDegres = 57.29577951308232;
 const DWORD kDebut = GetTickCount();
 
 bool commence(const std::string& t, const std::string& p) { return t.compare(0, p.size(), p) == 0; }
+
+// A switch's node is its label alone, or followed by " : " and its state
+// (or by the state right after a label ending in "="): "Rayon : 1" is the
+// ray effect's switch, "Rayon de cette sphère = ..." only tells a radius.
+bool noeud_de_bascule(const std::string& t, const std::string& label) {
+  if (!commence(t, label)) return false;
+  if (t.size() == label.size() || (!label.empty() && label.back() == '=')) return true;
+  return t.compare(label.size(), 2, " :") == 0;
+}
+
 std::string n(std::int32_t v) { return std::to_string(v); }
 
 tforme_color* element(node* d) { return dynamic_cast<tforme_color*>(d); }
@@ -655,7 +665,7 @@ void TForm_console::TreeView1Click(Entree* noeud) {
       num = &k;
     }
   for (const auto& k : bascules())
-    if (commence(t, k.label) && std::strlen(k.label) > meilleur && k.porte(d)) {
+    if (noeud_de_bascule(t, k.label) && std::strlen(k.label) > meilleur && k.porte(d)) {
       meilleur = std::strlen(k.label);
       bas = &k;
       num = nullptr;

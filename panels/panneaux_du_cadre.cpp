@@ -69,10 +69,11 @@ std::int32_t Largeur_par_defaut_de_colonne(const std::string& cle) {
 
 std::int32_t Largeur_de_colonne(const char* cle, std::int32_t defaut, std::int32_t largeur_client) {
   const std::int32_t lue = RegGetPrivateProfileInt(kSection, cle, defaut);
-  std::int32_t l = std::max(lue, 110);
-  l = std::min(l, std::max(110, largeur_client / 2));
-  if (l != lue || lue == defaut) RegWritePrivateProfileInt(kSection, cle, l);
-  return l;
+  const std::int32_t gardee = std::max(lue, 110);
+  if (gardee != lue || lue == defaut) RegWritePrivateProfileInt(kSection, cle, gardee);
+  // Half the frame at most while the frame is small; the width kept is not
+  // lowered for it, so the column is as wide as before once the frame widens.
+  return std::min(gardee, std::max(110, largeur_client / 2));
 }
 
 void Rafraichir_les_panneaux_de_la_selection() {

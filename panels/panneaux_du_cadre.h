@@ -27,8 +27,9 @@ std::int32_t Disposer_les_panneaux(std::int32_t droite, std::int32_t haut, std::
 // without one.
 std::int32_t Largeur_par_defaut_de_colonne(const std::string& cle);
 
-// The width stored under `cle` of "Panel  N°15" (default `defaut`), bounded
-// to 110 .. largeur_client / 2 and written back when bounded (or missing).
+// The width stored under `cle` of "Panel  N°15" (default `defaut`), at least
+// 110 (written back when raised, or missing), shown at most largeur_client / 2
+// without lowering the width kept.
 std::int32_t Largeur_de_colonne(const char* cle, std::int32_t defaut, std::int32_t largeur_client);
 
 // "Position séparateur" of "Zizire N°15" (default 780) for a frame client

@@ -1,5 +1,5 @@
 #include "view/disque_window_base.h"
-#include "view/maintien_du_dessin.h"  // changements_du_dessin, kTimerMaintien
+#include "view/maintien_du_dessin.h"  // changements_du_dessin, kTimerMaintien, kTimerSauvegardePeriodique
 
 #include "platform/win/clipboard.h"  // DragAcceptFiles
 
@@ -105,6 +105,10 @@ void TDisque_window_base::Setupwindow() {
   // Files dropped on the drawing are opened (WMDropfiles).
   if (hwindow != nullptr) DragAcceptFiles(hwindow, TRUE);
   if (hwindow != nullptr) SetTimer(hwindow, kTimerMaintien, kPeriodeDuMaintien, nullptr);
+  if (hwindow != nullptr && trec_pref.bool_check_enregistrement_periodique != 0) {
+    if (const unsigned periode = Periode_de_la_sauvegarde_periodique(); periode != 0)
+      SetTimer(hwindow, kTimerSauvegardePeriodique, periode, nullptr);
+  }
 }
 
 TCalque* TDisque_window_base::calque_actif() const {

@@ -10,10 +10,13 @@
 // Menu hover: the item's text goes to the status line as its hint, and a
 // pop-up opening or the menu closing frees the picture kept before an image
 // operation.
+#include <algorithm>  // min
 #include <cmath>  // lround
+#include <cstdint>
 #include <string>
 
 #include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "foundation/trec_pref.h"         // the periodic save preferences
 #include "foundation/uregedit.h"          // RegGetPrivateProfileInt
 #include "model/col_plan.h"               // ecriture_binaire
 #include "platform/gdi/gdi.h"             // GetDeviceCaps
@@ -31,13 +34,12 @@
 #include "view/disque_window_etage.h"
 #include "view/disque_window_ouvrir.h"    // chemin_du_dessin_courant
 #include "view/disque_window_sauvegarder.h"
-#include "view/maintien_du_dessin.h"  // kTimerMaintien
+#include "view/maintien_du_dessin.h"  // kTimerMaintien, kTimerSauvegardePeriodique
 #include "view/outils.h"
 #include "view/unit_animation.h"          // kTimerDuSpot, Pas_du_spot
 
 namespace {
 constexpr UINT kTimerDemarrage = 2;
-constexpr UINT kTimerSauvegarde = 3;
 
 void defiler(HWND fenetre, UINT message, WORD code) {
   if (fenetre != nullptr) SendMessageA(fenetre, message, MAKEWPARAM(code, 0), 0);
@@ -118,6 +120,12 @@ void TDisque_window::WMKeyDown(TMessage& msg) {
 
 // ---- timers ---------------------------------------------------------------------------
 
+unsigned Periode_de_la_sauvegarde_periodique() {
+  const std::int64_t ms =
+      std::int64_t(trec_pref.edit_nombre_minute) * 60000 + std::int64_t(trec_pref.edit_nombre_seconde) * 1000;
+  return ms > 0 ? unsigned(std::min<std::int64_t>(ms, 0x7FFFFFFF)) : 0;
+}
+
 std::string TDisque_window::Sauvegarde_periodique() {
   if (wmsg.col_dessin == nullptr || chemin_du_dessin_courant.empty() || !Est_une_forme_native(chemin_du_dessin_courant))
     return "";
@@ -143,7 +151,7 @@ void TDisque_window::WMtimer(TMessage& msg) {
       Kill_timer(kTimerDemarrage);
       demarrage_en_cours = false;
       break;
-    case kTimerSauvegarde:
+    case kTimerSauvegardePeriodique:
       Sauvegarde_periodique();
       break;
     case kTimerDisque7:

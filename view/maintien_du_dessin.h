@@ -13,6 +13,12 @@ class TDisque_window_base;
 inline constexpr unsigned kTimerMaintien = 12;
 inline constexpr unsigned kPeriodeDuMaintien = 10000;
 
+// The periodic copy "name.atp" of a named drawing ("Enregistrement
+// périodique"): its timer, and its period from the preferences' minutes and
+// seconds (0 when the period is not a positive time).
+inline constexpr unsigned kTimerSauvegardePeriodique = 3;
+unsigned Periode_de_la_sauvegarde_periodique();
+
 // Changes of the drawing shown, counted by Set_dirty.
 extern std::uint64_t changements_du_dessin;
 

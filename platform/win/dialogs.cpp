@@ -162,8 +162,15 @@ HWND create_from_template(HINSTANCE instance, const DialogTemplate& t, HWND owne
     else SystemParametersInfoA(SPI_GETWORKAREA, 0, &around, 0);
     x = around.left + (around.right - around.left - w) / 2;
     y = around.top + (around.bottom - around.top - h) / 2;
-    if (x < 0) x = 0;
-    if (y < 0) y = 0;
+  }
+  if (!child) {
+    // A top-level dialog is kept on the screen, as far as its size allows:
+    // an owner partly off the screen would otherwise put its buttons out
+    // of reach.
+    RECT work{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    x = std::max<int>(std::min<int>(x, work.right - w), work.left);
+    y = std::max<int>(std::min<int>(y, work.bottom - h), work.top);
   }
   HWND dlg = CreateWindowExA(ex_style, DIALOG_CLASS, t.caption.c_str(), style, x, y, w, h, owner, nullptr,
                              instance, nullptr);

@@ -15,6 +15,7 @@
 #include "foundation/uregedit.h"
 #include "model/tforme_dessin.h"   // Tforme_dessin_base
 #include "model/tforme_textes.h"   // tforme_text
+#include "model/tformedk.h"        // tformedk: a torus
 #include "view/fenetre_des_calques.h"
 
 namespace {
@@ -113,6 +114,32 @@ TEST_F(ConsoleProprietes, NumbersAndSwitchesAreWrittenIntoTheElement) {
   console_->TreeView1Click(cadre);
   EXPECT_EQ(cadre->texte, "Afficher rectangle d'encadrement : 0");
   EXPECT_FALSE(f.show_rect_cadre);
+}
+
+// A switch flips from its own node only: the torus's radius line starts
+// with "Rayon", the label of the ray effect's switch, and tells a radius.
+TEST_F(ConsoleProprietes, OnlyASwitchNodeFlipsItsSwitch) {
+  auto* tore = new tformedk(8000, 8000, 600, 200, false);
+  actif().metalist::insert(tore);
+  struct Cas {
+    const char* noeud;
+    bool rayons_avant, rayons_apres;
+  };
+  const Cas cas[] = {
+      {"Rayon de cette sphère", false, false},
+      {"Rayon : 1", true, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.noeud);
+    tore->rec_rayon.activer = c.rayons_avant ? -1 : 0;
+    remplir();
+    Entree* e = noeud(c.noeud, tore);
+    ASSERT_NE(e, nullptr);
+    const std::string avant = e->texte;
+    console_->TreeView1Click(e);
+    EXPECT_EQ(tore->rec_rayon.activer != 0, c.rayons_apres);
+    if (!c.rayons_avant && !c.rayons_apres) EXPECT_EQ(e->texte, avant);
+  }
 }
 
 // A change applied by the shadow or the outline dialog refills the tree at

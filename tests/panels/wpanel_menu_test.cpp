@@ -94,11 +94,16 @@ TEST(Splitter, ColumnWidthsAreBoundedAndKept) {
   // Missing: the default, written so that the key exists.
   EXPECT_EQ(Largeur_de_colonne("Layer width", 220, 1280), 220);
   EXPECT_EQ(RegGetPrivateProfileInt("Panel  N°15", "Layer width", 0), 220);
-  // Bounded to 110 .. half the client width, and written back.
+  // At least 110, written back.
   RegWritePrivateProfileInt("Panel  N°15", "Layer width", 50);
   EXPECT_EQ(Largeur_de_colonne("Layer width", 220, 1280), 110);
-  RegWritePrivateProfileInt("Panel  N°15", "Element width", 900);
-  EXPECT_EQ(Largeur_de_colonne("Element width", 220, 1000), 500);
+  EXPECT_EQ(RegGetPrivateProfileInt("Panel  N°15", "Layer width", 0), 110);
+  // At most half the client width while the frame is small; the width kept
+  // comes back when the frame widens again.
+  RegWritePrivateProfileInt("Panel  N°15", "Element width", 300);
+  EXPECT_EQ(Largeur_de_colonne("Element width", 220, 400), 200);
+  EXPECT_EQ(RegGetPrivateProfileInt("Panel  N°15", "Element width", 0), 300);
+  EXPECT_EQ(Largeur_de_colonne("Element width", 220, 1000), 300);
   // A width set by a drag is there after a restart.
   RegWritePrivateProfileInt("Panel  N°15", "Element width", 333);
   platform::registry_reset();

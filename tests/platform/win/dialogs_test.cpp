@@ -314,6 +314,36 @@ TEST_F(DialogTest, ModelessDialogIsServedByTheMainLoopWithoutDialogKeys) {
   DestroyWindow(dlg);
 }
 
+// A dialog centred on an owner that hangs off the screen stays on it whole.
+TEST_F(DialogTest, ATopLevelDialogIsKeptOnTheScreen) {
+  RECT work{};
+  ASSERT_TRUE(SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0));
+  const int W = work.right - work.left, H = work.bottom - work.top;
+  struct Cas {
+    const char* ou;
+    int x, y;
+  };
+  const Cas cas[] = {
+      {"below the bottom", work.left + 20, work.bottom - 60},
+      {"past the right", work.right - 60, work.top + 20},
+      {"above and left", work.left - W + 40, work.top - H + 40},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.ou);
+    HWND owner = top(c.x, c.y, W, H, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    HWND dlg = CreateDialogParamA(nullptr, "D_TEST_CONTROLES", owner, test_proc, 0);
+    ASSERT_NE(dlg, nullptr);
+    RECT r{};
+    GetWindowRect(dlg, &r);
+    EXPECT_GE(r.left, work.left);
+    EXPECT_GE(r.top, work.top);
+    EXPECT_LE(r.right, work.right);
+    EXPECT_LE(r.bottom, work.bottom);
+    DestroyWindow(dlg);
+    DestroyWindow(owner);
+  }
+}
+
 TEST_F(DialogTest, ItemsIntegersAndChecks) {
   HWND dlg = CreateDialogParamA(nullptr, "D_TEST_CONTROLES", nullptr, test_proc, 0);
   ASSERT_NE(dlg, nullptr);
