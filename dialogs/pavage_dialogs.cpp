@@ -28,9 +28,9 @@ void TpavaDialog::Ok() {
   trec_pava.remplissage = 0;
 }
 
-std::int32_t executer_TpavaDialog(HWND /*owner*/) {
+std::int32_t executer_TpavaDialog(HWND owner) {
   TpavaDialog d(nullptr);
-  return std::int32_t(d.Execdialog(nullptr));
+  return std::int32_t(d.Execdialog(owner));
 }
 
 void installer_le_dialogue_pavage() { executer_dialogue_pavage = &executer_TpavaDialog; }

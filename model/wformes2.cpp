@@ -5,6 +5,7 @@
 
 #include "model/matriciel.h"             // matrice_courante
 #include "model/positionnement_fwd.h"    // the positioning window's elapsed-time line
+#include "framework/help_pages.h"          // Show_horloge_curseur
 #include "framework/progress_bar.h"        // Barre_Tempo
 #include "model/wformes2.h"
 #include "platform/system/clock.h"         // GetTickCount
@@ -320,6 +321,7 @@ void tforme_groupe::get_hachure() {
   pour_chaque(*this, [&](TForme& m) {
     if (barre) barre->augmente();
     ++fait;
+    Show_horloge_curseur(std::int32_t(std::int64_t(fait) * 100 / n));
     m.get_hachure();
   });
   barre.reset();

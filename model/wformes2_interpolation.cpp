@@ -9,6 +9,9 @@
 #include "foundation/entier_borne.h"  // borne32
 #include "foundation/interpolation.h"  // IN_Between, IN_Between_int, IN_Between_longint_RGB/HLS
 #include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "foundation/trec_pref.h"      // bool_check_afficher_le_curseur_d_attente
+#include "framework/help_pages.h"      // Show_horloge_curseur, setcursor_wait
+#include "platform/win/cursors.h"      // SetCursor
 #include "model/font_ob2.h"            // elementlist
 #include "model/index_color.h"         // T_Col_point_couleur, T_index_color
 #include "model/noeuds_chemin.h"       // TestNode
@@ -45,6 +48,15 @@ std::unique_ptr<T_Col_point_couleur> copie_liste(const std::unique_ptr<T_Col_poi
 }
 
 bool non_vide(const std::unique_ptr<T_Col_point_couleur>& l) { return l && l->Count() > 0; }
+
+// Steps with effects are slow: the hourglass shows the share done. On the
+// screen and in HPGL only when the wait-cursor preference asks; the other
+// writers and the conversions always show it.
+void horloge_de_l_etape(bool effets, bool selon_la_preference, std::int32_t k, std::int32_t o) {
+  if (!effets || o <= 0) return;
+  if (selon_la_preference && trec_pref.bool_check_afficher_le_curseur_d_attente == 0) return;
+  Show_horloge_curseur(std::int32_t(std::int64_t(k) * 100 / o));
+}
 
 }  // namespace
 
@@ -367,7 +379,10 @@ void tforme_Interpolation::pour_chaque_etape(Rendu rendu, bool cosinus, F f) {
     f(s);
     return;
   }
+  const bool effets = bool_lumiere || bool_relief || bool_ombre || bool_gradian;
+  const bool selon_la_preference = rendu == Rendu::gdi || rendu == Rendu::gdiplus;
   for (std::int32_t k = 0; k < n; ++k) {
+    if (rendu != Rendu::zorid) horloge_de_l_etape(effets, selon_la_preference, k, n - 1);
     construire_etape(s, k, n - 1, rendu, cosinus);
     s.calcul();
     f(s);
@@ -437,6 +452,11 @@ void tforme_Interpolation::Rozo_cocarde(void* bitmap, HDC dc, Gdiplus::Graphics*
   Tforme_dessin s(0, 0);
   s.cotation.debut = s.cotation.fin = 0;
   const auto r = [](double v) { return std::int32_t(std::nearbyint(v)); };
+  // R rings of N steps: the wait cursor (under its preference) meanwhile.
+  struct Attente {
+    HCURSOR avant = setcursor_wait();
+    ~Attente() { SetCursor(avant); }
+  } attente;
   for (std::int32_t i = 0; i < R; ++i)
     for (std::int32_t k = 0; k < std::max(n, 1); ++k) {
       construire_etape(s, k, o, Rendu::ecrivain, false);
@@ -521,7 +541,9 @@ Tforme_dessin* tforme_Interpolation::Animer(std::int32_t k) {
   calcul_des_effets();
   auto* s = new Tforme_dessin(0, 0);
   style_initial(*s, Rendu::animer);
-  construire_etape(*s, k, std::max(nb_forme_intermediaire - 1, 1), Rendu::animer, false);
+  const std::int32_t o = std::max(nb_forme_intermediaire - 1, 1);
+  horloge_de_l_etape(bool_lumiere || bool_relief || bool_ombre || bool_gradian, false, k, o);
+  construire_etape(*s, k, o, Rendu::animer, false);
   s->calcul();
   s->set_name("Différencier " + std::to_string(k));
   return s;
@@ -531,7 +553,9 @@ void tforme_Interpolation::Popup_differencier_interpolation(metalist* list) {
   if (!list || !premiere() || !seconde()) return;
   calcul_des_effets();
   const std::int32_t n = nb_forme_intermediaire, o = std::max(n - 1, 1);
+  const bool effets = bool_lumiere || bool_relief || bool_ombre || bool_gradian;
   for (std::int32_t k = 0; k < std::max(n, 1); ++k) {
+    horloge_de_l_etape(effets, false, k, o);
     auto* s = new Tforme_dessin(0, 0);
     style_initial(*s, Rendu::differencier);
     construire_etape(*s, k, o, Rendu::differencier, n >= 2 && check_sinusoidale);

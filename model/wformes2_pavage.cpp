@@ -6,6 +6,10 @@
 #include "foundation/relation.h"          // _10mm_to_log_pouce, log_pouce_to_10mm
 #include "framework/help_pages.h"         // Show_horloge_curseur
 #include "framework/progress_bar.h"       // Barre_Tempo
+#include "framework/wbase.h"              // WMP_INVALIDATE_RECT
+#include "foundation/disque_window_handle.h"  // Disque_window_handle
+#include "model/twmsg.h"
+#include "platform/win/win.h"             // SendMessageA
 #include "model/processing_stream.h"         // TProcessing_Stream
 #include "model/deformations.h"           // node_tree_objet
 #include "model/gdi_cache.h"              // tmapmode_object
@@ -170,12 +174,15 @@ void tforme_pavage::paint_deplacement(HDC dc) {
   _paint_deplacement(dc);
 }
 
-void tforme_pavage::editer(twmsg* /*msg*/) {
+void tforme_pavage::editer(twmsg* msg) {
   trec_pava.visible = visible ? 1 : 0;
   trec_pava.decx = log_pouce_to_10mm(decx);
   trec_pava.decy = log_pouce_to_10mm(decy);
   if (!executer_dialogue_pavage) return;
-  if (executer_dialogue_pavage(nullptr) == 1) get_pava_param();
+  if (executer_dialogue_pavage(Disque_window_handle()) != 1) return;
+  get_pava_param();
+  // The copies moved or showed: the window the edit came from repaints.
+  if (msg && msg->receiver) SendMessageA(msg->receiver, WMP_INVALIDATE_RECT, 0, 0);
 }
 
 // ---- painting

@@ -12,16 +12,18 @@
 #include "platform/win/win.h"            // InvalidateRect, UpdateWindow, Sleep
 #include "foundation/disque_window_handle.h"    // Disque_window_handle
 #include "foundation/trec_pref.h"           // bool_radio_Affichage_progressif
-#include "framework/occupation.h"      // occuper, libre
+#include "framework/status_line.h"     // Unit_status::Set_triangle_occupe
+#include "framework/wmain_services.h"  // Invalidate_les_panneaux
 #include "model/view_mapping.h"         // my_lptodp
 
 namespace {
 
+// The status line's busy triangle shows while an element plays its fade;
+// the docked panels are repainted as it starts, since the other elements'
+// cross-fade switches they may show go off for its length.
 void status_occupe(bool occupe) {
-  if (occupe)
-    occuper(kOccupeLecture);
-  else
-    libre();
+  Unit_status::Set_triangle_occupe(occupe);
+  if (occupe) Invalidate_les_panneaux();
 }
 
 // Repaints the element's rectangle of the drawing window at once.
@@ -70,9 +72,13 @@ void TForme::Appliquer_le_fondu_enchainer() {
     dessin_Pour_tous_les_autres(this);
     status_occupe(false);
   } catch (...) {
-    // The animation ends quietly; the element keeps its own look.
+    // The animation ends quietly, but nothing it switched stays switched:
+    // the element keeps its own look, the other elements get their
+    // cross-fade back (it is saved with them) and the busy triangle goes.
     brush1.lbColor = cible;
     transparent = propre;
     fondu_enchainer = true;
+    dessin_Pour_tous_les_autres(this);
+    status_occupe(false);
   }
 }

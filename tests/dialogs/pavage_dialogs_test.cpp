@@ -9,6 +9,8 @@
 
 #include "dialogs/pavage_dialogs.h"
 #include "framework/num_edit.h"
+#include "framework/wbase.h"  // WMP_INVALIDATE_RECT
+#include "model/twmsg.h"
 #include "model/wformes2.h"
 #include "platform/system/registry.h"  // registry_reset
 #include "platform/win/controls.h"
@@ -49,9 +51,25 @@ class PavageDialogs : public ::testing::Test {
   std::unique_ptr<TListe_des_fenetres> app_;
 };
 
+int invalidations_recues = 0;
+LRESULT compter_les_invalidations(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WMP_INVALIDATE_RECT) ++invalidations_recues;
+  return DefWindowProcA(w, msg, wp, lp);
+}
+
 }  // namespace
 
+// The window the edit came from repaints on OK only.
 TEST_F(PavageDialogs, TilingTakesTheDialogOnOkOnly) {
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = compter_les_invalidations;
+  wc.lpszClassName = "Pavage_edite";
+  RegisterClassA(&wc);
+  twmsg evenement;
+  evenement.receiver = CreateWindowExA(0, "Pavage_edite", "", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr,
+                                       nullptr, nullptr);
+  ASSERT_NE(evenement.receiver, nullptr);
+  invalidations_recues = 0;
   tforme_pavage p(0, 0, 1000, 500);
   p.visible = false;
   p.decx = 1440;  // 254 tenths of a millimetre
@@ -66,8 +84,9 @@ TEST_F(PavageDialogs, TilingTakesTheDialogOnOkOnly) {
     SetWindowTextA(GetDlgItem(dlg, TpavaDialog::kIdDecx), "100");
   }));
   platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
-  p.editer(nullptr);
+  p.editer(&evenement);
   EXPECT_EQ(p.decx, 1440);
+  EXPECT_EQ(invalidations_recues, 0);
   EXPECT_FALSE(p.visible);
 
   platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
@@ -77,11 +96,13 @@ TEST_F(PavageDialogs, TilingTakesTheDialogOnOkOnly) {
     SendMessageA(GetDlgItem(dlg, TpavaDialog::kIdVisible), WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
   }));
   platform::script_answer(platform::ScriptedAnswer::button(IDOK));
-  p.editer(nullptr);
+  p.editer(&evenement);
+  EXPECT_EQ(invalidations_recues, 1);
   EXPECT_EQ(p.decx, 567);  // 100 tenths of a millimetre
   EXPECT_TRUE(p.visible);
   EXPECT_EQ(trec_pava.visible, 1);
   EXPECT_LE(trec_pava.decy, 5000);
+  DestroyWindow(evenement.receiver);
 }
 
 TEST_F(PavageDialogs, DistributionRecordAndDivisionForm) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/font_ob2.h"
+#include "model/font_ob2_contour.h"
 #include "model/font_ob2_texture.h"  // Texture_convertie_dans_le_cache
 #include "model/tforme_dessin.h"
 #include "platform/system/paths.h"  // to_linux_path
@@ -211,4 +212,50 @@ TEST(Trait, NodesOnTheirPixelAtAFractionalScaleFarFromTheOrigin) {
     EXPECT_NEAR(b.left, c.colonne, 1) << c.echelle << " " << c.dx;
     EXPECT_NEAR(b.right, c.colonne, 1) << c.echelle << " " << c.dx;
   }
+}
+
+// The plain outline: a polygon closed back to its first node in the shape's
+// pen from three nodes on; below that the single blue line laid across the
+// origin; nothing for a lone node. Coordinates are twips taken as they are.
+TEST(PlainOutline, PolygonFromThreeNodesElseOneBlueLine) {
+  Tforme_dessin forme(0, 0);
+  forme.couleur_pinceau = RGB(255, 0, 0);
+  forme.transparence_ligne = 255;
+  forme.epaisseur = 1;
+  struct Cas {
+    std::vector<TPoint> noeuds;
+    COLORREF encre;
+    RECT boite;  // of the inked pixels
+  } cas[] = {
+      {{{0, 0}, {20, 0}, {20, 10}}, RGB(255, 0, 0), {5, 5, 25, 15}},
+      {{{0, 0}, {20, 10}}, RGB(0, 0, 255), {5, 5, 25, 15}},
+      {{{0, 0}}, RGB(0, 0, 0), {}},
+  };
+  for (const Cas& c : cas) {
+    elementlist path;
+    for (const TPoint& p : c.noeuds) path.insert(new ligneNode(p.x, p.y));
+    test_support::ToileOptions o;
+    o.gdiplus = test_support::ToileOptions::GdiPlus::net;
+    test_support::Toile toile(40, 40, o);
+    Paint_graphic(path, toile.g(), 5, 5, forme);
+    if (c.noeuds.size() < 2) {
+      EXPECT_EQ(toile.encres(), 0);
+      continue;
+    }
+    EXPECT_GT(toile.compte(c.encre), 15) << c.noeuds.size();
+    EXPECT_EQ(toile.encres(), toile.compte(c.encre)) << c.noeuds.size();
+    const RECT b = toile.boite();
+    EXPECT_NEAR(b.left, c.boite.left, 1);
+    EXPECT_NEAR(b.top, c.boite.top, 1);
+    EXPECT_NEAR(b.right, c.boite.right, 1);
+    EXPECT_NEAR(b.bottom, c.boite.bottom, 1);
+  }
+  // The closing side runs back to the first node: the hypotenuse's middle.
+  elementlist triangle;
+  for (const TPoint& p : {TPoint{0, 0}, TPoint{20, 0}, TPoint{20, 10}}) triangle.insert(new ligneNode(p.x, p.y));
+  test_support::ToileOptions o;
+  o.gdiplus = test_support::ToileOptions::GdiPlus::net;
+  test_support::Toile toile(40, 40, o);
+  Paint_graphic(triangle, toile.g(), 5, 5, forme);
+  EXPECT_GT(toile.encres(13, 8, 18, 13), 0);
 }

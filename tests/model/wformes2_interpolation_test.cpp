@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/trec_pref.h"
+#include "framework/help_pages.h"
 #include "model/font_ob2.h"
 #include "model/index_color.h"
 #include "model/noeuds_chemin.h"
@@ -15,6 +17,8 @@
 #include "mstyle_fixture.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/vcl/streams.h"
+#include "platform/win/cursors.h"
+#include "platform/win/win.h"
 #include "pwriters_fixture.h"
 #include "support/canvas.h"
 #include "support/golden.h"
@@ -224,4 +228,41 @@ TEST_F(Interpolation, CloneTakesTheOptionsAndADeepCopyOfTheEnds) {
   std::int32_t k = 0;
   c->Compte_tout(k);
   EXPECT_EQ(k, 2);
+}
+
+// Steps with effects are slow: the hourglass shows the share done (the last
+// step shows 100 %), on the screen only under the wait-cursor preference, in
+// the conversions always; steps without effects leave the cursor alone.
+TEST_F(Interpolation, StepsWithEffectsShowTheShareDoneOnTheCursor) {
+  Init_cursor();
+  const HCURSOR fleche = LoadCursorA(nullptr, IDC_ARROW);
+  const HCURSOR cent = Curseur_du_programme("CU_HORL_12");
+  const LongBool garde = trec_pref.bool_check_afficher_le_curseur_d_attente;
+  struct Cas {
+    const char* quoi;
+    bool relief, preference;
+    bool ecran;  // painted, else converted into separate shapes
+    HCURSOR attendu;
+  } cas[] = {
+      {"screen, preference off", true, false, true, fleche},
+      {"screen, preference on", true, true, true, cent},
+      {"conversion", true, false, false, cent},
+      {"no effect", false, true, true, fleche},
+      {"no effect, conversion", false, true, false, fleche},
+  };
+  for (const Cas& c : cas) {
+    tforme_Interpolation b(disque(40, 40, 20, RGB(255, 0, 0)), disque(140, 40, 20, RGB(0, 0, 255)), 3, false,
+                           false, false, false);
+    b.premiere()->rec_relief.activer = c.relief ? 1 : 0;
+    trec_pref.bool_check_afficher_le_curseur_d_attente = c.preference ? 1 : 0;
+    SetCursor(fleche);
+    if (c.ecran) {
+      test_support::Toile toile(180, 80);
+      b.paint(toile.dc(), nullptr);
+    } else {
+      etapes(b);
+    }
+    EXPECT_EQ(GetCursor(), c.attendu) << c.quoi;
+  }
+  trec_pref.bool_check_afficher_le_curseur_d_attente = garde;
 }

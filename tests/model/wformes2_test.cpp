@@ -12,6 +12,9 @@
 
 #include "col_plan_fixture.h"
 #include "foundation/u_fast_bitmap_db.h"
+#include "framework/help_pages.h"
+#include "platform/win/cursors.h"
+#include "platform/win/win.h"
 #include "model/inkscape_stream.h"
 #include "model/export_options.h"
 #include "model/font_ob2.h"
@@ -62,6 +65,12 @@ struct Membre : TForme {
     TForme::deplace(dx, dy);
   }
   void Set_couleur_pinceau(std::uint32_t c) override { note("pen " + std::to_string(c)); }
+  void get_hachure() override {
+    std::string frame = "?";
+    for (const char* f : {"CU_HORL_00", "CU_HORL_04", "CU_HORL_06", "CU_HORL_08", "CU_HORL_12"})
+      if (GetCursor() == Curseur_du_programme(f)) frame = f;
+    note("hachure " + frame);
+  }
   node* Clone() override { return new Membre(journal, nom, rect.left, rect.top, rect.right, rect.bottom); }
 };
 
@@ -147,6 +156,27 @@ TEST_F(Groupe, ColoursPassToEveryMemberAndCountsGather) {
   EXPECT_EQ(g.Compte_tout_les_groupes(), 1 + 1 + (1 + 1 + 1));
   EXPECT_EQ(g.count_tout(), 2);
   EXPECT_EQ(g.Get_name_sa_specialisation(), "Groupe");
+}
+
+// Hatching a group is long: the hourglass shows the share of members done
+// as each one starts, and the cursor before it comes back at the end.
+TEST_F(Groupe, HatchingShowsThePercentageDoneOnTheCursor) {
+  Init_cursor();
+  const HCURSOR fleche = LoadCursorA(nullptr, IDC_ARROW);
+  SetCursor(fleche);
+  tforme_groupe g(0, 0, 0, 0);
+  ajoute(g, "a");
+  ajoute(g, "b");
+  ajoute(g, "c");
+  g.get_hachure();
+  // 33 % is frame 3, 66 % frame 7, 100 % frame 12.
+  EXPECT_EQ(journal, (std::vector<std::string>{"a:hachure ?", "b:hachure ?", "c:hachure CU_HORL_12"}));
+  journal.clear();
+  ajoute(g, "d");
+  g.get_hachure();
+  EXPECT_EQ(journal, (std::vector<std::string>{"a:hachure ?", "b:hachure CU_HORL_06", "c:hachure ?",
+                                               "d:hachure CU_HORL_12"}));
+  EXPECT_EQ(GetCursor(), fleche);
 }
 
 TEST_F(Groupe, BorderPassPaintsFromTheBorderWidthToTheMembersOwn) {

@@ -18,6 +18,7 @@
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/win/test_api.h"
 #include "foundation/trec_pref.h"
+#include "framework/status_line.h"
 #include "support/canvas.h"
 #include "support/golden.h"
 #include "view/disque_window.h"
@@ -355,6 +356,35 @@ LRESULT compter_les_images(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
   return DefWindowProcA(w, msg, wp, lp);
 }
 
+// A status line that only keeps the busy triangle's states.
+class TriangleDeLaLigneDEtat final : public TStatus_line_service {
+ public:
+  std::vector<bool> etats;
+  TWinbase* Objet() override { return nullptr; }
+  void Show_string(const std::string&) override {}
+  void Show_a_message(const char*, std::int32_t, COLORREF, LongBool) override {}
+  void Show_a_message_court(const std::string&, COLORREF, LongBool) override {}
+  void Show_a_message_loadstring(std::int32_t) override {}
+  void Show_a_message_and_a_time(const char*, std::int32_t, std::int32_t, bool) override {}
+  void Show_une_couleur(COLORREF, COLORREF, std::int32_t, const std::string&) override {}
+  void Show_this_color_instead(COLORREF) override {}
+  void Show_a_message_cours_and_a_color(const std::string&, COLORREF, std::int32_t, std::int32_t) override {}
+  void Show_time_during_of_operation(std::int32_t, std::int32_t) override {}
+  void Afficher_le_temps_d_execution(std::int32_t) override {}
+  void Set_temp_de_lecture(std::int32_t, std::int32_t) override {}
+  void Vider_temp_de_lecture() override {}
+  void Show_the_File_size(std::int32_t, bool, std::int32_t) override {}
+  void Show_temps_d_evolution(const std::string&, std::int64_t, std::int64_t, std::int64_t) override {}
+  void Redraw(std::int32_t) override {}
+  void Set_triangle_occupe(bool occupe) override { etats.push_back(occupe); }
+  void Set_message_des_outils(std::int32_t) override {}
+  void Invalidate() override {}
+  void Dimension(const TRect&) override {}
+  void Show_aide_du_menu(const std::string&) override {}
+  void wmStatus_zoom(TMessage&) override {}
+  void wmStatus_rotation(TMessage&) override {}
+};
+
 // The fade shows steps + 1 frames with the other elements switched off, then
 // one more frame of the element as it was: its own opacity and fill colour
 // (the animation once left the element at 254 for good, and a fade to clear
@@ -385,6 +415,13 @@ TEST_F(FormeTest, CrossFadeShowsItsStepsThenTheElementAsItWas) {
   f->fondu_enchainer = true;
   f->fondu_intervalle_de_temps = 1;
   forme_en_fondu = f;
+  // The status line's busy triangle is up for the length of each fade.
+  TriangleDeLaLigneDEtat triangle;
+  struct Remettre {
+    TStatus_line_service* avant = status_line_service;
+    ~Remettre() { status_line_service = avant; }
+  } remettre;
+  status_line_service = &triangle;
 
   struct Cas {
     bool au_clair, inverser;
@@ -411,6 +448,8 @@ TEST_F(FormeTest, CrossFadeShowsItsStepsThenTheElementAsItWas) {
     EXPECT_EQ(f->brush1.lbColor, 0x00FF00u);
     EXPECT_TRUE(f->fondu_enchainer);
     EXPECT_TRUE(autre->fondu_enchainer);  // switched back on
+    EXPECT_EQ(triangle.etats, (std::vector<bool>{true, false}));
+    triangle.etats.clear();
   }
 
   // Following a curve: no frame, no colour or opacity change.
@@ -421,6 +460,7 @@ TEST_F(FormeTest, CrossFadeShowsItsStepsThenTheElementAsItWas) {
   EXPECT_EQ(images_montrees, 0);
   EXPECT_EQ(f->transparent, 77);
   EXPECT_TRUE(autre->fondu_enchainer);
+  EXPECT_EQ(triangle.etats, (std::vector<bool>{true, false}));
 
   calques_du_dessin = nullptr;
   forme_en_fondu = nullptr;
