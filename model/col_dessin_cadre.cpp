@@ -220,12 +220,18 @@ void cadre_d_une_bande(void* c, std::int32_t index, std::int32_t premier, std::i
 
 }  // namespace
 
+namespace {
+// The thread the program starts on, which runs the windows: a frame search
+// made by a worker (inside a group being moved, say) shows nothing.
+const std::thread::id fil_des_fenetres = std::this_thread::get_id();
+}  // namespace
+
 bool tcol_dessin_main::cherche_le_cadre() {
   const std::uint32_t debut = GetTickCount();
   // The positioning window, when open, tells how long the search took and
   // how it ran; its next text is then marked "Cadre".
   auto annoncer = [debut](const std::string& genre) {
-    if (!positionnement_chaine) return;
+    if (!positionnement_chaine || std::this_thread::get_id() != fil_des_fenetres) return;
     positionnement_afficher("Cadre " + std::to_string(GetTickCount() - debut) + " ms " + genre);
     chrono_du_cadre_affiche = true;
   };
