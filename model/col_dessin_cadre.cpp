@@ -21,6 +21,8 @@
 #include "model/wformes.h"         // TForme
 #include "model/document_de_la_fenetre.h"  // regles_de_la_fenetre
 #include "foundation/trec_pref.h"       // bool_check_utilisation_monocoeur
+#include "model/positionnement_fwd.h"   // positionnement_afficher, chrono_du_cadre_affiche
+#include "platform/system/clock.h"      // GetTickCount
 
 // ---- 1. band-worker dispatch ------------------------------------------------------
 
@@ -218,21 +220,37 @@ void cadre_d_une_bande(void* c, std::int32_t index, std::int32_t premier, std::i
 
 }  // namespace
 
+namespace {
+// The thread the program starts on, which runs the windows: a frame search
+// made by a worker (inside a group being moved, say) shows nothing.
+const std::thread::id fil_des_fenetres = std::this_thread::get_id();
+}  // namespace
+
 bool tcol_dessin_main::cherche_le_cadre() {
+  const std::uint32_t debut = GetTickCount();
+  // The positioning window, when open, tells how long the search took and
+  // how it ran; its next text is then marked "Cadre".
+  auto annoncer = [debut](const std::string& genre) {
+    if (!positionnement_chaine || std::this_thread::get_id() != fil_des_fenetres) return;
+    positionnement_afficher("Cadre " + std::to_string(GetTickCount() - debut) + " ms " + genre);
+    chrono_du_cadre_affiche = true;
+  };
   const std::int32_t n = pred_count_sel();
   bandes_de_la_derniere_repartition.clear();
   if (n < 0) {
     rect_select->rect = TRect{0, 0, 0, 0};
+    annoncer(" vide");
     return true;
   }
   const std::int32_t p = nombre_de_processeurs();
   if (n <= 364 || monocoeur() || p >= n || p <= 1) {
-    TForme* f = formindex(0);
-    if (f == nullptr) return true;
-    TRect r = f->rect;
-    for (std::int32_t k = 1; k <= n; ++k)
-      if (TForme* g = formindex(k)) elargir_le_cadre(r, g->rect);
-    rect_select->rect = r;
+    if (TForme* f = formindex(0)) {
+      TRect r = f->rect;
+      for (std::int32_t k = 1; k <= n; ++k)
+        if (TForme* g = formindex(k)) elargir_le_cadre(r, g->rect);
+      rect_select->rect = r;
+    }
+    annoncer("Monocore");
     return true;
   }
   std::vector<TRect> rectangles(std::size_t(p), kCadreVide);
@@ -241,6 +259,7 @@ bool tcol_dessin_main::cherche_le_cadre() {
   TRect u = kCadreVide;
   for (const TRect& r : rectangles) elargir_le_cadre(u, r);
   rect_select->rect = u;
+  annoncer("MultiCore:" + std::to_string(p));
   return true;
 }
 

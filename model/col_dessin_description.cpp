@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "model/col_dessin.h"
+#include "model/forme_bitmap_services.h"  // image_de_la_forme_bitmap
 #include "model/tforme_buffer.h"      // tforme_buffer
 #include "model/tforme_dessin.h"      // Tforme_dessin
 #include "model/tforme_textes.h"      // the text shapes
@@ -12,6 +13,7 @@
 #include "model/wformes2_bicubic.h"   // tforme_bicubic
 #include "framework/status_line.h"    // Unit_status
 #include "framework/wmain_services.h"          // wmain_MainWindow_invalidate
+#include "platform/vcl/graphics.h"     // TBitmap
 
 namespace {
 
@@ -80,6 +82,12 @@ std::string Description_de_l_element(TForme* f) {
     const std::int32_t n = g->groupe ? g->groupe->count() : 0;
     return "Un groupe est sélectionné #" + std::to_string(n) + (n == 1 ? " élément" : " éléments");
   }
+  if (t == typeid(tforme_Interpolation)) return "Une interpolation est sélectionnée";
+  // The bitmap shape lives above the model: its picture comes through the
+  // service it installs.
+  if (const TBitmap* b = image_de_la_forme_bitmap(f))
+    return "Une image pixelisée est sélectionnée, sa résolution est de " + std::to_string(b->Width()) + " x " +
+           std::to_string(b->Height()) + " Pixels";
   return "";
 }
 

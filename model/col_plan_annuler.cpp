@@ -27,6 +27,8 @@
 #include "foundation/disque_window_handle.h"    // Disque_window_handle
 #include "foundation/trec_pref.h"           // the undo preferences
 #include "framework/status_line.h"     // Unit_status::Set_message_des_outils
+#include "framework/help_pages.h"      // setcursor_wait
+#include "platform/win/win.h"          // SetCursor
 
 Tannuler_object::Tannuler_object(const std::string& label) {
   // At most 100 characters; a UTF-8 character is never cut in two.
@@ -102,6 +104,8 @@ void tcol_plan::Effectuer_un_clone_de_la_collection_de_dessin(const std::string&
                                                                TKA_Afficher_le_temps) {
   if (!twpanel_annuler_state_enregistrer) return;
   const std::int64_t debut = std::int64_t(GetTickCount64());
+  // A large drawing takes a while to copy: the hourglass shows meanwhile.
+  const HCURSOR curseur = setcursor_wait();
   try {
     Unit_status::Set_message_des_outils(-1);
     auto pas = std::make_unique<Tannuler_object>(label);
@@ -136,6 +140,7 @@ void tcol_plan::Effectuer_un_clone_de_la_collection_de_dessin(const std::string&
   } catch (...) {
     TWinbase::Erreur("Col_plan : Effectuer_un_clone_de_la_collection_de_dessin");
   }
+  SetCursor(curseur);
 }
 
 namespace {

@@ -21,12 +21,16 @@
 #include "view/cadre_de_construction.h"  // Lire_un_entier_ou_avertir
 #include "view/disque_window.h"
 #include "view/disque_window_etage.h"
+#include "view/figures_inserees.h"   // Enregistrer_un_pas_nomme
 
 namespace {
 
 constexpr std::int32_t kUndoSelectionSuivante = 1940;  // "Sélection suivante"
 constexpr std::int32_t kUndoSelectionnerLImage = 1778;
 constexpr std::int32_t kUndoExploserLArborescence = 1806;  // "Exploser l'arborescence"
+constexpr std::int32_t kUndoLeDegrade = 1311;          // "Le dégradé"
+constexpr std::int32_t kUndoLeFonduEnchaine = 2317;    // "Le fondu enchainé"
+constexpr std::int32_t kUndoLesCouleurs = 2322;        // "Les couleurs"
 constexpr std::int32_t kCmdZoomerSurLaSelectionVue = 9603;
 
 bool ctrl_ou_majuscule() { return GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_SHIFT) < 0; }
@@ -136,8 +140,7 @@ void TDisque_window::Degrades_de_la_selection(std::uint8_t sorte) {
   TCalque* c = calque_actif();
   if (c == nullptr) return;
   c->Selectionner_Parametre_des_Degraders_radial(sorte);
-  Redraw(-1);
-  Selection_changer(true, T_afficher, T_Set_dirty);
+  Redraw(kUndoLeDegrade);
 }
 
 void TDisque_window::Selectionner_Parametre_des_Degraders_radial() { Degrades_de_la_selection(3); }
@@ -147,20 +150,19 @@ void TDisque_window::Selectionner_Parametre_des_Degraders_Aucun() { Degrades_de_
 void TDisque_window::Selectionner_Parametre_des_Degraders_couleur() {
   TCalque* c = calque_actif();
   if (c == nullptr) return;
-  // The two ends of the gradient, each from the colour chooser.
+  // The two ends of the gradient, each from the colour chooser; a step is
+  // recorded even when a chooser was cancelled and nothing changed.
   COLORREF premiere = 0, seconde = 0;
-  if (!Affiche_le_dialogue_des_couleur_window(hwindow, premiere)) return;
-  if (!Affiche_le_dialogue_des_couleur_window(hwindow, seconde)) return;
-  c->Selectionner_Parametre_des_Degraders_couleur(premiere, seconde);
-  Redraw(-1);
-  Selection_changer(true, T_afficher, T_Set_dirty);
+  if (Affiche_le_dialogue_des_couleur_window(hwindow, premiere) &&
+      Affiche_le_dialogue_des_couleur_window(hwindow, seconde))
+    c->Selectionner_Parametre_des_Degraders_couleur(premiere, seconde);
+  Redraw(kUndoLesCouleurs);
 }
 
 void TDisque_window::Selectionner_le_fondu_enchainer() {
   TCalque* c = calque_actif();
   if (c == nullptr || !c->Selectionner_le_fondu_enchainer()) return;
-  Redraw(-1);
-  Selection_changer(true, T_afficher, T_Set_dirty);
+  Redraw(kUndoLeFonduEnchaine);
 }
 
 void TDisque_window::Decomposer_ce_cercle_en_segment() {
@@ -169,18 +171,20 @@ void TDisque_window::Decomposer_ce_cercle_en_segment() {
   c->Decomposer_ce_cercle_en_segment();
   Redraw(-1);
   Selection_changer(true, T_afficher, T_Set_dirty);
+  Enregistrer_un_pas_nomme(*this, "Décomposer ce cercle en segment");
 }
 
 void TDisque_window::Repartir_des_cercles_autout_de_ce_cercle() {
   TCalque* c = calque_actif();
   if (c == nullptr || c->last_selection() == nullptr) return;
   // How many circles: two at least.
-  char texte[101] = "6";
+  char texte[101] = "8";
   std::int32_t n = 0;
   if (!Get_une_valeur(hwindow, texte, 100) || !Lire_un_entier_ou_avertir(hwindow, texte, n)) return;
   if (!c->Repartir_des_cercles_autour_de_ce_cercle(n)) return;
   Redraw(-1);
   Selection_changer(true, T_afficher, T_Set_dirty);
+  Enregistrer_un_pas_nomme(*this, "Répartir des cercles");
 }
 
 void TDisque_window::Create_filature() {

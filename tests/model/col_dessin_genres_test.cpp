@@ -14,6 +14,8 @@
 #include "model/tforme_textes.h"
 #include "model/tformedk.h"
 #include "model/wformes2.h"
+#include "model/forme_bitmap_services.h"
+#include "platform/vcl/graphics.h"
 
 namespace {
 
@@ -128,11 +130,27 @@ TEST_F(Genres, TheStatusLineDescribesTheSelectedElement) {
       {new TForme_bloc_de_true_type(0, 0, 10, 10), "Un block de texte est sélectionné"},
       {new tformedk(0, 0, 10, 0, true), "Une forme digitale est sélectionnée"},
       {pavage, "Une répétition est sélectionnée 0 x 0 soit 0 élément"},
+      {new tforme_Interpolation, "Une interpolation est sélectionnée"},
   };
   for (const auto& c : cas) {
     EXPECT_EQ(Description_de_l_element(c.f), c.texte);
     delete c.f;
   }
+}
+
+// The bitmap shape sits above the model: its size reaches the description
+// through the service the bitmap layer installs; without it, nothing is said.
+TEST_F(Genres, ASelectedPictureIsDescribedWithItsSizeInPixels) {
+  static TForme* image_forme = nullptr;
+  static TBitmap image;
+  image.SetSize(640, 480);
+  TForme forme(0, 0, 10, 10);
+  image_forme = &forme;
+  const Tservices_forme_bitmap avant = services_forme_bitmap;
+  EXPECT_EQ(Description_de_l_element(&forme), "");
+  services_forme_bitmap.image = [](TForme* f) -> TBitmap* { return f == image_forme ? &image : nullptr; };
+  EXPECT_EQ(Description_de_l_element(&forme), "Une image pixelisée est sélectionnée, sa résolution est de 640 x 480 Pixels");
+  services_forme_bitmap = avant;
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "support/canvas.h"
 #include "shell/wmain.h"
 #include "model/disque_window_base_globals.h"
+#include "model/positionnement_fwd.h"
 
 namespace {
 
@@ -158,6 +159,36 @@ TEST_F(Dessin, FrameAndMoveOfEverythingOverWorkers) {
     d.Cherche_le_cadre_de_tout_les_plans(r);
     EXPECT_EQ(r4(r), "-30,20,120,330");
   }
+}
+
+// The frame search of the selection tells the positioning window, when one
+// is open, its time and how it ran, and marks the window's next text.
+TEST_F(Dessin, TheSelectionFrameSearchReportsHowItRan) {
+  processeurs(3);
+  std::string vu;
+  positionnement_chaine = [&vu](const std::string& t) { vu = t; };
+  struct Cas {
+    std::int32_t choisis;
+    const char* genre;
+  } const cas[] = {{0, " vide"}, {5, "Monocore"}, {400, "MultiCore:3"}};
+  for (const Cas& c : cas) {
+    TCalque l("l");
+    for (std::int32_t i = 0; i < 400; ++i) l.metalist::insert(carre(i, 0, 10));
+    for (std::int32_t i = 0; i < c.choisis; ++i) l.addindex(i);
+    vu.clear();
+    chrono_du_cadre_affiche = false;
+    l.cherche_le_cadre();
+    EXPECT_EQ(vu.rfind("Cadre ", 0), 0u) << vu;
+    EXPECT_NE(vu.find(" ms "), std::string::npos) << vu;
+    EXPECT_TRUE(vu.ends_with(c.genre)) << vu;
+    EXPECT_TRUE(chrono_du_cadre_affiche) << c.genre;
+    if (c.choisis > 0) EXPECT_EQ(r4(l.rect_select->rect), "0,0," + std::to_string(c.choisis + 9) + ",10");
+  }
+  positionnement_chaine = nullptr;
+  chrono_du_cadre_affiche = false;
+  TCalque seul("s");
+  seul.cherche_le_cadre();  // no positioning window: nothing marked
+  EXPECT_FALSE(chrono_du_cadre_affiche);
 }
 
 // ---- painting

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,7 +12,10 @@
 #include "model/calque.h"
 #include "model/col_plan.h"
 #include "model/tforme_dessin.h"
+#include "model/tforme_textes.h"  // tforme_ligne
 #include "model/tformedk.h"
+#include "platform/win/dialogs.h"     // IDOK, SetDlgItemTextA
+#include "platform/win/modal_loop.h"  // ScriptedAnswer
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
 #include "view/disque_window_etage.h"
@@ -115,6 +119,67 @@ TEST_F(ExploserLArborescence, AnyOtherSelectionChangesNothing) {
   commande(9181);
   EXPECT_EQ(calque()->count(), 2);
   EXPECT_EQ(calque()->count_sel(), 1);
+}
+
+// The context-menu operations on the selection each record one undo step
+// under their own label; the two-colour gradient records it even when a
+// colour chooser is cancelled.
+TEST_F(PasAPas, ContextOperationsRecordTheirUndoStep) {
+  using platform::ScriptedAnswer;
+  vue::garder_cent_annulations();
+  std::string propose;
+  struct Cas {
+    const char* quoi;
+    std::int32_t id;
+    std::function<TForme*()> forme;
+    std::function<void()> reponses;
+    const char* libelle;
+  };
+  auto cercle = [] { return Tforme_dessin::create_ellipse(2000, 2000, 400); };
+  const Cas cas[] = {
+      {"radial", kCmdDegradeRadial, nullptr, nullptr, "Le dégradé"},
+      {"axial", kCmdDegradeAxial, nullptr, nullptr, "Le dégradé"},
+      {"none", kCmdDegradeAucun, nullptr, nullptr, "Le dégradé"},
+      {"two colours", kCmdDegradeCouleurs, nullptr,
+       [] {
+         platform::script_answer(ScriptedAnswer::colour_pick(RGB(1, 2, 3)));
+         platform::script_answer(ScriptedAnswer::colour_pick(RGB(4, 5, 6)));
+       },
+       "Les couleurs"},
+      {"two colours, cancelled", kCmdDegradeCouleurs, nullptr,
+       [] { platform::script_answer(ScriptedAnswer::cancel(platform::AnswerKind::colour)); }, "Les couleurs"},
+      {"cross-fade", kCmdFonduEnchaine,
+       [] { return new tforme_ligne(0, 0, 1, "1", "Arial", 10, false, false, false, false, 0); }, nullptr,
+       "Le fondu enchainé"},
+      {"circle cut", kCmdDecomposerLeCercle, cercle, nullptr, "Décomposer ce cercle en segment"},
+      {"circles around", kCmdRepartirDesCercles, cercle,
+       [&propose] {
+         platform::script_answer(ScriptedAnswer::run([&propose](HWND d) {
+           char t[101] = {};
+           GetDlgItemTextA(d, 101, t, sizeof t);
+           propose = t;
+           SetDlgItemTextA(d, 101, "4");
+           platform::advance_clock(340);
+         }));
+         platform::script_answer(ScriptedAnswer::button(IDOK));
+       },
+       "Répartir des cercles"},
+  };
+  for (const Cas& c : cas) {
+    if (c.forme) calque()->metalist::insert(c.forme());
+    choisir({calque()->count() - 1});
+    if (c.reponses) c.reponses();
+    const std::int32_t avant = pas();
+    commande(c.id);
+    platform::run_until_idle();
+    EXPECT_EQ(platform::scripted_answers_pending(), 0u) << c.quoi;
+    platform::clear_scripted_answers();
+    ASSERT_EQ(pas(), avant + 1) << c.quoi;
+    EXPECT_NE(fenetre->wmsg.col_dessin->annuler_liste->at(pas() - 1)->ce_nom_de_l_element_annuler.find(c.libelle),
+              std::string::npos)
+        << c.quoi;
+  }
+  EXPECT_EQ(propose, "8");  // the count proposed for the circles around
 }
 
 }  // namespace
