@@ -33,6 +33,7 @@
 #include "model/guides.h"                     // Tcollec_guide
 #include "model/u_object.h"                   // tindex
 #include "model/guides_services.h"            // ajouteur_de_guide, rafraichisseur_principal
+#include "model/document_export_services.h"   // the export dialogs' questions
 #include "model/tforme_textes.h"              // convertir_en_glyphes
 #include "model/wformes2_bicubic.h"           // tforme_bicubic
 #include "panels/barre_popup.h"               // services_des_barres_popup
@@ -180,6 +181,8 @@ TEST_F(Demarrage, EveryHookTheStartUpInstallsIsSet) {
                                          services_fenetre_de_dessin.regles != nullptr},
       {"curseur_au_dessin_installe", curseur_au_dessin_installe != nullptr},
       {"ajouteur_de_guide", ajouteur_de_guide && rafraichisseur_principal},
+      {"obtenir_la_taille_du_bitmap",
+       obtenir_la_taille_du_bitmap && cadre_de_la_selection_active && nombre_d_elements_selectionnes},
       {"status_line_service", status_line_service != nullptr},
       {"fenetres_du_shell.cadre", fenetres_du_shell.cadre && fenetres_du_shell.creer_le_menu},
       {"fenetres_du_shell.regle_horizontale", fenetres_du_shell.regle_horizontale &&

@@ -23,6 +23,8 @@
 #include "support/temp_folder.h"
 #include "view/disque_window_export.h"
 #include "view/disque_window_fixture.h"
+#include "model/document_export_services.h"  // the dialogs' questions
+#include "view/services_des_dialogues_d_export.h"
 
 namespace {
 
@@ -181,6 +183,46 @@ TEST(MasqueDeTransparence, BandsGiveTheInlineMask) {
     EXPECT_EQ(octets(m.get()), attendu) << n << " bands";
   }
   nombre_de_coeur_impose = 0;
+}
+
+}  // namespace
+
+namespace {
+
+// The export dialogs' questions reach the current drawing window's
+// document: its size at a zoom, the frame of the active layer's selection
+// and a layer's selection count; with no drawing window they are unknown.
+TEST_F(PngTransparent, TheExportDialogsAskTheCurrentDrawing) {
+  installer_les_services_des_dialogues_d_export();
+  TDisque_window* avant = Disque_window;
+  TCalque* c = fenetre->wmsg.col_dessin->calque(0);
+  TRect cadre{};
+  TPoint simple{}, double_{};
+
+  Disque_window = nullptr;
+  EXPECT_FALSE(obtenir_la_taille_du_bitmap(nullptr, simple, 1.0));
+  EXPECT_FALSE(cadre_de_la_selection_active(cadre));
+
+  Disque_window = fenetre.get();
+  ASSERT_TRUE(obtenir_la_taille_du_bitmap(nullptr, simple, 1.0));
+  ASSERT_TRUE(obtenir_la_taille_du_bitmap(nullptr, double_, 2.0));
+  EXPECT_GT(simple.x, 0);
+  EXPECT_NEAR(double_.x, 2 * simple.x, 2);
+  EXPECT_NEAR(double_.y, 2 * simple.y, 2);
+
+  EXPECT_FALSE(cadre_de_la_selection_active(cadre));  // nothing selected
+  EXPECT_EQ(nombre_d_elements_selectionnes(c), 0);
+  c->tout_selectionner();
+  ASSERT_TRUE(cadre_de_la_selection_active(cadre));
+  EXPECT_EQ(nombre_d_elements_selectionnes(c), 3);
+  // The two squares and the ellipse: (0, 0) to (6000, 5500).
+  EXPECT_EQ(cadre.left, 0);
+  EXPECT_EQ(cadre.top, 0);
+  EXPECT_GE(cadre.right, 6000);
+  EXPECT_GE(cadre.bottom, 5500);
+  EXPECT_LE(cadre.right, 6001);
+  EXPECT_LE(cadre.bottom, 5501);
+  Disque_window = avant;
 }
 
 }  // namespace
