@@ -183,10 +183,13 @@ TEST_F(OutilFlecheGlisser, ResizeLabels) {
   EXPECT_EQ(Texte_du_redimensionnement(2.0, 1.0, true), "Agrandir x=200.0  %");
 }
 
-// The rounded corner's drag says whether the radius was taken or refused.
-TEST_F(OutilFlecheGlisser, TheRoundedCornerStatusTexts) {
+// The drag's status texts: the rounded corner taken or refused, the corner hint.
+TEST_F(OutilFlecheGlisser, TheDragStatusTextsExist) {
   EXPECT_EQ(platform::string_table_text(518), "Relâcher la souris à la position souhaitée");
   EXPECT_EQ(platform::string_table_text(532), "Impossible, revenir en arrière");
+  // A corner drag's hint.
+  EXPECT_EQ(platform::string_table_text(513),
+            "Pour agrandir / diminuer proportionnellement : clics gauche et droit simultanés + déplacement");
 }
 
 TEST_F(OutilFlecheGlisser, TheRotationHandleSnaps) {
