@@ -19,6 +19,15 @@ struct TServices_d_occupation {
 };
 extern TServices_d_occupation services_d_occupation;
 
+// The busy mark for the life of a scope, taken away however the scope ends.
+class Marque_occupee {
+ public:
+  explicit Marque_occupee(COLORREF couleur) { occuper(couleur); }
+  ~Marque_occupee() { libre(); }
+  Marque_occupee(const Marque_occupee&) = delete;
+  Marque_occupee& operator=(const Marque_occupee&) = delete;
+};
+
 // Colours the callers pass.
 inline constexpr COLORREF kOccupeLecture = 0x00FFFF;    // reading, most long work
 inline constexpr COLORREF kOccupeEnregistrer = 0x0000FF;  // saving

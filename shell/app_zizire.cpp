@@ -44,6 +44,7 @@
 #include "shell/wmain.h"
 #include "view/disque_window.h"         // Disque_window, Garder_en_secours
 #include "view/guides_du_dessin.h"      // installer_les_guides_du_dessin
+#include "view/services_des_dialogues_d_export.h"  // installer_les_services_des_dialogues_d_export
 #include "view/outil_fleche_etat.h"      // lecture_dans_l_ini_des_drapeaux_du_menu_outil_selection
 
 bool arret_de_la_boucle = false;
@@ -152,6 +153,9 @@ void shell_startup(Tdemarrage demarrage) {
   if (avec_fenetres) installer_les_dialogues();
   // The guides a shape puts through its points go to the drawing window.
   if (avec_fenetres) installer_les_guides_du_dessin();
+  // The export dialogs' questions (the drawing's size at a zoom, the
+  // selection's frame and count) go to the current drawing.
+  if (avec_fenetres) installer_les_services_des_dialogues_d_export();
   lire_choix_epaisseur_de_trait();
   lecture_dans_l_ini_des_drapeaux_du_menu_outil_selection();
   wdialog_initialization();

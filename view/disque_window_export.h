@@ -54,6 +54,9 @@ void Offre_d_ouverture(TDisque_window_base& w, const std::string& extension, con
                        std::int32_t y, bool toujours);
 // The elapsed time of a command in the positioning window.
 void positionnement_du_temps(std::int64_t debut, const std::string& libelle);
+// Repaints the colour palette window, whose painting waited while a file
+// was rendered or written; nothing while it is absent.
+void Repeindre_la_palette_des_couleurs();
 
 // The PNG of the drawing at `zoom` with the page transparent (three renders:
 // page colour, pure blue, pure green); resampled to `taille_finale` when

@@ -33,6 +33,8 @@
 #include "platform/win/dialogs.h"            // MB_
 #include "platform/win/menus.h"              // the pop-up menu
 #include "platform/win/win.h"                // cursors, beep
+#include "foundation/u_two_trans.h"  // progress_services: the colour palette window
+#include "framework/occupation.h"    // Marque_occupee
 #include "foundation/trec_pref.h"                 // trec_pref
 #include "view/unit_menu.h"             // Prevoir_la_taille_du_fichier
 #include "framework/status_line.h"           // Unit_status
@@ -102,6 +104,11 @@ bool Remplacement_accepte(HWND fenetre, const std::string& nom, bool toujours, s
   if (!file_existe(nom)) return true;
   if (!toujours && trec_pref.bool_check_demander_de_confirmer_les_ecritures == 0) return true;
   return MessageBox_printf(fenetre, kRemplacer, MB_YESNO | icone, nom.c_str()) == IDYES;
+}
+
+void Repeindre_la_palette_des_couleurs() {
+  HWND couleurs = progress_services.colour_window != nullptr ? progress_services.colour_window() : nullptr;
+  if (couleurs != nullptr) InvalidateRect(couleurs, nullptr, FALSE);
 }
 
 bool Dessin_vide(TDisque_window_base& w) {
@@ -356,6 +363,7 @@ bool TDisque_window_base::Export_tga_with_file(const std::string& nom) {
   HCURSOR avant = trec_pref.bool_check_afficher_le_curseur_d_attente ? SetCursor(LoadCursorA(nullptr, IDC_WAIT)) : nullptr;
   TPoint pixels{0, 0};
   std::unique_ptr<TBitmap> image{Rendre_le_dessin(wmsg.zoom_coef, 0xFFFFFF, pixels)};
+  Repeindre_la_palette_des_couleurs();
   if (avant != nullptr) SetCursor(avant);
   if (image == nullptr) return false;
   try {
@@ -413,12 +421,17 @@ void TDisque_window_base::Export_Png_transparency() {
   const std::int64_t debut = maintenant();
   if (is_aide_context(125)) return;
   Invalidate_les_panneaux();
+  UpdateWindow(hwindow);
   std::string nom;
   if (!Demande_de_nom_d_export(*this, kFormatPngTransparent, nom)) return;
   Enregistrer_ce_chemin(kFormatPngTransparent.cle, nom);
   HCURSOR avant = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
   TPoint taille{0, 0};
-  const bool ecrit = Ecrire_un_png_transparent(*this, nom, wmsg.zoom_coef, nullptr, taille);
+  bool ecrit = false;
+  {
+    const Marque_occupee occupe(kOccupeBitmap);
+    ecrit = Ecrire_un_png_transparent(*this, nom, wmsg.zoom_coef, nullptr, taille);
+  }
   SetCursor(avant);
   if (ecrit && file_existe(nom)) {
     Trace_log("Exporter", nom);
@@ -436,10 +449,13 @@ void TDisque_window_base::Export_Image_Tiff() {
   std::string nom;
   if (!Demande_de_nom_d_export(*this, kFormatTiff, nom)) return;
   HCURSOR avant = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
-  Invalidate_les_panneaux();
-  Enregistrer_ce_chemin(kFormatTiff.cle, nom);
   std::int32_t w = 0, h = 0;
-  Ecrire_un_fichier_tiff(nom, &w, &h);
+  {
+    const Marque_occupee occupe(kOccupeBitmap);
+    Invalidate_les_panneaux();
+    Enregistrer_ce_chemin(kFormatTiff.cle, nom);
+    Ecrire_un_fichier_tiff(nom, &w, &h);
+  }
   SetCursor(avant);
   Afficher_le_temps(maintenant() - debut, "Tiff");
   if (file_existe(nom)) {

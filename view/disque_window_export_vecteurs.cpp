@@ -104,6 +104,13 @@ bool touche_ctrl_ou_maj() {
   return (GetKeyState(VK_CONTROL) & 0x8000) != 0 || (GetKeyState(VK_SHIFT) & 0x8000) != 0;
 }
 
+// The panels and the drawing window painted at once, before a long write
+// keeps the window from answering.
+void panneaux_et_fenetre(HWND fenetre) {
+  Invalidate_les_panneaux();
+  UpdateWindow(fenetre);
+}
+
 // A plain file written by one of the document's stream writers; false when
 // the file cannot be created or the writer raised.
 template <class Ecrire>
@@ -136,13 +143,14 @@ void TDisque_window_base::Export_vml() {
   if (is_aide_context(120)) return;
   std::string nom;
   if (!Demande_de_nom_d_export(*this, kFormatVml, nom)) return;
-  Invalidate_les_panneaux();
+  panneaux_et_fenetre(hwindow);
   if (!Remplacement_accepte(hwindow, nom, false, MB_ICONERROR)) return;
+  HCURSOR avant = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+  panneaux_et_fenetre(hwindow);
   Trace_log("Exporter", nom);
   Enregistrer_ce_chemin(kFormatVml.cle, nom);
   verifier_ext(nom, ".htm");
   const std::int64_t debut = maintenant();
-  HCURSOR avant = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
   bool reussi = false;
   std::unique_ptr<THtmStream> html = THtmStream::Create(nom, reussi, hwindow);
   if (reussi && html != nullptr && wmsg.col_dessin != nullptr) {
@@ -281,7 +289,7 @@ void TDisque_window_base::Export_virtual_reality() {
 
 bool TDisque_window_base::Exporter_vrml(const std::string& nom_demande) {
   HCURSOR avant = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
-  Invalidate_les_panneaux();
+  panneaux_et_fenetre(hwindow);
   std::string nom = nom_demande;
   Trace_log("Exporter", nom);
   Enregistrer_ce_chemin(kFormatWrl.cle, nom);
@@ -289,6 +297,7 @@ bool TDisque_window_base::Exporter_vrml(const std::string& nom_demande) {
   const bool ok = ecrire_un_fichier(nom, [&](TStream* s) {
     if (wmsg.col_dessin != nullptr) wmsg.col_dessin->Reality_Out(s);
   });
+  Repeindre_la_palette_des_couleurs();
   SetCursor(avant);
   if (ok) Offre_d_ouverture(*this, ".wrl", nom, -1, -1, false);
   return ok;
@@ -385,6 +394,8 @@ bool TDisque_window_base::Export_Wmsg_PDF(const std::string& nom_demande) {
       MessageBox_printf(hwindow, kFichierOuvert, MB_OK | MB_ICONERROR, n.c_str());
       return false;
     }
+  // From here until the command ends, however it ends.
+  const Marque_occupee occupe(kOccupeLecture);
   std::string nom = nom_demande;
   verifier_ext(nom, ".pdf");
   const std::string::size_type p = nom.find_last_of('\\');
@@ -422,12 +433,13 @@ bool TDisque_window_base::Export_Wmsg_PDF(const std::string& nom_demande) {
     return false;
   }
   HCURSOR avant = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
-  occuper(kOccupeLecture);
+  Repeindre_la_palette_des_couleurs();
+  Unit_status::Set_triangle_occupe(true);
   std::string e = t;
   plaquer_extention(e, ".eps");
   file_rename(t.c_str(), e.c_str());
   ExecuteWait("gs", {"-dSAFER", "-dNOPAUSE", "-dBATCH", "-sDEVICE=pdfwrite", "-sOutputFile=" + t, e}, 0);
-  libre();
+  Unit_status::Set_triangle_occupe(false);
   SetCursor(avant);
   if (!file_existe(t)) {
     Show_message_chercher_interpreteur_ps();

@@ -16,7 +16,7 @@
 #include "foundation/progress_line.h"        // Affiche_une_ligne_de_progression
 #include "foundation/trace_log.h"  // Trace_log
 #include "foundation/u_two_trans.h"  // progress_services: the colour palette window
-#include "framework/occupation.h"    // occuper, libre
+#include "framework/occupation.h"    // Marque_occupee
 #include "framework/associations.h"  // Memoriser_dans_Regedit
 #include "model/positionnement_fwd.h"      // positionnement_afficher_le_temps
 #include "foundation/wutil_files.h"          // verifier_ext
@@ -144,10 +144,7 @@ void TDisque_window_base::Export_Png() {
   std::string nom;
   if (!Demande_de_nom_d_export(*this, kFormatPngImmediat, nom)) return;
   // Busy from the confirmed name to the end, whichever way the command ends.
-  occuper(kOccupeBitmap);
-  struct Liberer {
-    ~Liberer() { libre(); }
-  } liberer;
+  const Marque_occupee occupe(kOccupeBitmap);
   verifier_ext(nom, ".png");
   if (!Remplacement_accepte(hwindow, nom, false, MB_ICONERROR)) {
     Unit_status::Show_a_message("Sauvegarde invalide.", 5600, kStatusRouge, 0);

@@ -21,6 +21,7 @@
 #include "foundation/fichier_temporaire.h"    // Ecrire_par_un_fichier_temporaire
 #include "foundation/table_des_chaines.h"     // Texte_de_la_chaine
 #include "framework/message_box.h"            // MessageBox_printf, MessageBox_PC
+#include "framework/occupation.h"             // Marque_occupee
 #include "framework/wbase.h"                  // TWinbase::Erreur
 #include "io/pertes_bio.h"                    // Ce_que_la_forme_binaire_ne_garde_pas
 #include "model/col_plan.h"                   // Export_ato, ecriture_binaire
@@ -333,6 +334,9 @@ bool TDisque_window_base::Annoncer_un_fichier_Nul(const std::string& nom) {
 void TDisque_window_base::Menu_file_save() {
   if (is_aide_context(kAideEnregistrer)) return;
   const std::int64_t debut = maintenant();
+  // The typeface button's busy mark until the command ends, also after a
+  // failure.
+  const Marque_occupee occupe(kOccupeEnregistrer);
   const std::int32_t usage = lire_entier("Count", "Save usage", 0) + 1;
   ecrire("Count", "Save usage", std::to_string(usage));
   Unit_status::Show_a_message(("Vous avez utilisé ce module " + std::to_string(usage) + " fois").c_str(), 1800,

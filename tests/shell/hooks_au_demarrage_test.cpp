@@ -33,6 +33,8 @@
 #include "model/guides.h"                     // Tcollec_guide
 #include "model/u_object.h"                   // tindex
 #include "model/guides_services.h"            // ajouteur_de_guide, rafraichisseur_principal
+#include "model/document_export_services.h"   // the export dialogs' questions
+#include "view/unit_menu.h"                   // mesurer_le_bitmap_selectionne
 #include "model/tforme_textes.h"              // convertir_en_glyphes
 #include "model/wformes2_bicubic.h"           // tforme_bicubic
 #include "panels/barre_popup.h"               // services_des_barres_popup
@@ -99,7 +101,6 @@ const std::set<std::string> kPendantUneFenetre = {
     "generateurs_lances.jour_de_la_semaine",
     // The shortcut editor and the control centre install these when they open.
     "fenetres_du_shell.ajouter_un_raccourcis",
-    "mesurer_le_bitmap_selectionne",
 };
 
 // The first name in backticks of each line of the page's "Hooks" section.
@@ -180,6 +181,9 @@ TEST_F(Demarrage, EveryHookTheStartUpInstallsIsSet) {
                                          services_fenetre_de_dessin.regles != nullptr},
       {"curseur_au_dessin_installe", curseur_au_dessin_installe != nullptr},
       {"ajouteur_de_guide", ajouteur_de_guide && rafraichisseur_principal},
+      {"obtenir_la_taille_du_bitmap",
+       obtenir_la_taille_du_bitmap && cadre_de_la_selection_active && nombre_d_elements_selectionnes},
+      {"mesurer_le_bitmap_selectionne", bool(mesurer_le_bitmap_selectionne)},
       {"status_line_service", status_line_service != nullptr},
       {"fenetres_du_shell.cadre", fenetres_du_shell.cadre && fenetres_du_shell.creer_le_menu},
       {"fenetres_du_shell.regle_horizontale", fenetres_du_shell.regle_horizontale &&

@@ -19,6 +19,7 @@
 #include "model/wformes2.h"          // tforme_Interpolation
 #include "model/wformes2_bicubic.h"  // tforme_bicubic
 #include "platform/win/modal_loop.h"
+#include "platform/win/resources.h"  // string_table_text
 #include "support/temp_folder.h"
 #include "view/disque_window_ouvrir.h"
 #include "view/dial_yes_no_cotation.h"
@@ -180,6 +181,15 @@ TEST_F(OutilFlecheGlisser, ResizeLabels) {
   EXPECT_EQ(Texte_du_redimensionnement(1.5, 1.505, false), "Agrandir une Homothétie de 150.00 %");
   EXPECT_EQ(Texte_du_redimensionnement(1.0, 2.0, true), "Agrandir  y=200.0 %");
   EXPECT_EQ(Texte_du_redimensionnement(2.0, 1.0, true), "Agrandir x=200.0  %");
+}
+
+// The drag's status texts: the rounded corner taken or refused, the corner hint.
+TEST_F(OutilFlecheGlisser, TheDragStatusTextsExist) {
+  EXPECT_EQ(platform::string_table_text(518), "Relâcher la souris à la position souhaitée");
+  EXPECT_EQ(platform::string_table_text(532), "Impossible, revenir en arrière");
+  // A corner drag's hint.
+  EXPECT_EQ(platform::string_table_text(513),
+            "Pour agrandir / diminuer proportionnellement : clics gauche et droit simultanés + déplacement");
 }
 
 TEST_F(OutilFlecheGlisser, TheRotationHandleSnaps) {

@@ -6,8 +6,10 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "foundation/uregedit.h"
+#include "framework/occupation.h"  // the busy mark
 #include "io/elements_fixture.h"
 #include "model/document_export_services.h"  // Nom_du_document
 #include "platform/system/registry.h"        // HKEY_CLASSES_ROOT
@@ -127,7 +129,15 @@ TEST_F(ExportVecteurs, PostScriptAndPdfThroughGhostscript) {
   EXPECT_TRUE(std::filesystem::exists(l("d.ps")));
   REQUIRE_TOOL("gs");
   accepte({"gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=nullpage", l("d.ps")});
-  EXPECT_TRUE(fenetre->Exporter_en_pdf(w("sortie/d.pdf")));
+  // The busy mark stays from the PostScript write to the copied PDF, once.
+  const TServices_d_occupation avant = services_d_occupation;
+  std::vector<std::string> marques;
+  services_d_occupation.occuper = [&](COLORREF c) { marques.push_back("occupe " + std::to_string(c)); };
+  services_d_occupation.libre = [&] { marques.push_back("libre"); };
+  const bool pdf = fenetre->Exporter_en_pdf(w("sortie/d.pdf"));
+  services_d_occupation = avant;
+  EXPECT_TRUE(pdf);
+  EXPECT_EQ(marques, (std::vector<std::string>{"occupe " + std::to_string(kOccupeLecture), "libre"}));
   ASSERT_TRUE(std::filesystem::exists(l("sortie/d.pdf")));
   EXPECT_EQ(test_support::lire(l("sortie/d.pdf")).rfind("%PDF-", 0), 0u);
   EXPECT_EQ(TDisque_window_base::Lecture_du_chemin("pdf"), w("sortie"));

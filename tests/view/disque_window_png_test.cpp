@@ -23,6 +23,10 @@
 #include "support/temp_folder.h"
 #include "view/disque_window_export.h"
 #include "view/disque_window_fixture.h"
+#include "model/document_export_services.h"  // the dialogs' questions
+#include "view/services_des_dialogues_d_export.h"
+#include "view/unit_menu.h"  // the size notice
+#include "bitmap/forme_bitmap.h"
 
 namespace {
 
@@ -181,6 +185,70 @@ TEST(MasqueDeTransparence, BandsGiveTheInlineMask) {
     EXPECT_EQ(octets(m.get()), attendu) << n << " bands";
   }
   nombre_de_coeur_impose = 0;
+}
+
+}  // namespace
+
+namespace {
+
+// The export dialogs' questions reach the current drawing window's
+// document: its size at a zoom, the frame of the active layer's selection
+// and a layer's selection count; with no drawing window they are unknown.
+TEST_F(PngTransparent, TheExportDialogsAskTheCurrentDrawing) {
+  // Installed for this test only: the other tests run without them.
+  struct Remettre {
+    TDisque_window* fenetre = Disque_window;
+    ~Remettre() {
+      obtenir_la_taille_du_bitmap = nullptr;
+      cadre_de_la_selection_active = nullptr;
+      nombre_d_elements_selectionnes = nullptr;
+      mesurer_le_bitmap_selectionne = nullptr;
+      Disque_window = fenetre;
+    }
+  } remettre;
+  installer_les_services_des_dialogues_d_export();
+  TCalque* c = fenetre->wmsg.col_dessin->calque(0);
+  TRect cadre{};
+  TPoint simple{}, double_{};
+
+  Disque_window = nullptr;
+  EXPECT_FALSE(obtenir_la_taille_du_bitmap(nullptr, simple, 1.0));
+  EXPECT_FALSE(cadre_de_la_selection_active(cadre));
+
+  Disque_window = fenetre.get();
+  ASSERT_TRUE(obtenir_la_taille_du_bitmap(nullptr, simple, 1.0));
+  ASSERT_TRUE(obtenir_la_taille_du_bitmap(nullptr, double_, 2.0));
+  EXPECT_GT(simple.x, 0);
+  EXPECT_NEAR(double_.x, 2 * simple.x, 2);
+  EXPECT_NEAR(double_.y, 2 * simple.y, 2);
+
+  EXPECT_FALSE(cadre_de_la_selection_active(cadre));  // nothing selected
+  EXPECT_EQ(nombre_d_elements_selectionnes(c), 0);
+  c->tout_selectionner();
+  ASSERT_TRUE(cadre_de_la_selection_active(cadre));
+  EXPECT_EQ(nombre_d_elements_selectionnes(c), 3);
+  // The two squares and the ellipse: (0, 0) to (6000, 5500).
+  EXPECT_EQ(cadre.left, 0);
+  EXPECT_EQ(cadre.top, 0);
+  EXPECT_GE(cadre.right, 6000);
+  EXPECT_GE(cadre.bottom, 5500);
+  EXPECT_LE(cadre.right, 6001);
+  EXPECT_LE(cadre.bottom, 5501);
+
+  // A single selected picture is measured in the format the notice names.
+  EXPECT_EQ(Mesurer_le_bitmap_selectionne(TPEV_BMP), -1);  // three shapes, no picture
+  auto* pixels = new TBitmap;
+  pixels->SetPixelFormat(pf24bit);
+  pixels->SetSize(40, 30);
+  c->metalist::insert(new Tforme_TBitMap(0, 0, 600, 450, pixels, 0, "", 12, "Arial", 0, ""));
+  c->vide_selection();
+  c->select_dernier();
+  EXPECT_EQ(Mesurer_le_bitmap_selectionne(TPEV_BMP), 54 + 40 * 30 * 3);
+  for (TyPeVoir_ce_fichier kind : {TPEV_JPEG, TPEV_GIF, TPEV_Tga, TPEV_Tiff})
+    EXPECT_GT(Mesurer_le_bitmap_selectionne(kind), 0) << int(kind);
+  EXPECT_EQ(Mesurer_le_bitmap_selectionne(TPEV_Pdf), -1);
+  Prevoir_la_taille_du_fichier(TPEV_BMP, 0, "");
+  EXPECT_EQ(texte_de_la_taille_du_fichier, "Taille du fichier .bmp = 3654 Octets");
 }
 
 }  // namespace

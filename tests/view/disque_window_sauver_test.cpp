@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/occupation.h"  // the busy mark
 #include "foundation/uregedit.h"
 #include "foundation/wutil_files.h"
 #include "model/document_export_services.h"  // Nom_du_document
@@ -210,7 +211,14 @@ TEST_F(Sauvegarde, FailuresLeaveTheDrawingModifiedAndThePreviousFile) {
   Nom_du_document = w("plan.ato");
   platform::script_answer(platform::ScriptedAnswer::button(IDOK));
   fenetre->Is_Dirty = true;
+  // The busy mark (red) is taken away after the failure too.
+  const TServices_d_occupation services = services_d_occupation;
+  std::vector<COLORREF> marques;
+  services_d_occupation.occuper = [&](COLORREF c) { marques.push_back(c); };
+  services_d_occupation.libre = [&] { marques.push_back(COLORREF(-1)); };
   fenetre->Menu_file_save();
+  services_d_occupation = services;
+  EXPECT_EQ(marques, (std::vector<COLORREF>{kOccupeEnregistrer, COLORREF(-1)}));
   EXPECT_TRUE(fenetre->Is_Dirty);
   EXPECT_EQ(test_support::lire(l("plan.ato")), "avant");
 
