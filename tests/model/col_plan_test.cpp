@@ -14,6 +14,7 @@
 #include "foundation/u_fast_bitmap_db.h"
 #include "model/col_plan.h"
 #include "model/col_plan_points.h"
+#include "model/tforme_dessin.h"
 #include "model/o_tabpt.h"
 #include "platform/vcl/graphics.h"
 #include "platform/win/test_api.h"
@@ -47,18 +48,28 @@ TEST_F(Dessin, NewDrawingHasOneVisibleActiveLayerCalque) {
 // The control-point summary: no plural below two points, the visible part
 // only when a hidden layer holds some.
 TEST_F(Dessin, TheControlPointSummaryCountsVisiblePointsApart) {
+  // A closed triangle: its closing node is no control point.
+  auto triangle = [] {
+    auto* d = new Tforme_dessin(0, 0);
+    d->elements->add_ligne(100, 0);
+    d->elements->add_ligne(0, 100);
+    d->elements->add_poly();
+    d->calcul();
+    return d;
+  };
   tcol_plan d;
   EXPECT_EQ(donne_compte_le_nombre_de_point(d), "Nombre de point de contrôle rencontré = 0");
-  d.Add(carre(0, 0, 10));
+  d.Add(triangle());
   std::int32_t visibles = 0;
   const std::int32_t n = compte_le_nombre_de_point(d, visibles);
   ASSERT_GE(n, 2);
+  EXPECT_EQ(n, d.compte_le_nombre_de_point());
   EXPECT_EQ(visibles, n);
   const std::string total = std::to_string(n);
   EXPECT_EQ(donne_compte_le_nombre_de_point(d), "Nombre de points de contrôles rencontrés = " + total);
   auto* cache = new TCalque("Caché");
   cache->visible = 0;
-  cache->metalist::insert(carre(0, 0, 10));
+  cache->metalist::insert(triangle());
   d.list_calque->Add(cache);
   EXPECT_EQ(donne_compte_le_nombre_de_point(d),
             "Nombre de points de contrôles rencontrés = " + std::to_string(2 * n) + " visibles = " + total);

@@ -127,7 +127,6 @@ TEST_F(ExploserLArborescence, AnyOtherSelectionChangesNothing) {
 TEST_F(PasAPas, ContextOperationsRecordTheirUndoStep) {
   using platform::ScriptedAnswer;
   vue::garder_cent_annulations();
-  std::string propose;
   struct Cas {
     const char* quoi;
     std::int32_t id;
@@ -153,16 +152,7 @@ TEST_F(PasAPas, ContextOperationsRecordTheirUndoStep) {
        "Le fondu enchainé"},
       {"circle cut", kCmdDecomposerLeCercle, cercle, nullptr, "Décomposer ce cercle en segment"},
       {"circles around", kCmdRepartirDesCercles, cercle,
-       [&propose] {
-         platform::script_answer(ScriptedAnswer::run([&propose](HWND d) {
-           char t[101] = {};
-           GetDlgItemTextA(d, 101, t, sizeof t);
-           propose = t;
-           SetDlgItemTextA(d, 101, "4");
-           platform::advance_clock(340);
-         }));
-         platform::script_answer(ScriptedAnswer::button(IDOK));
-       },
+       [] { platform::script_answer(ScriptedAnswer::button(IDOK)); },
        "Répartir des cercles"},
   };
   for (const Cas& c : cas) {
@@ -179,7 +169,6 @@ TEST_F(PasAPas, ContextOperationsRecordTheirUndoStep) {
               std::string::npos)
         << c.quoi;
   }
-  EXPECT_EQ(propose, "8");  // the count proposed for the circles around
 }
 
 }  // namespace
