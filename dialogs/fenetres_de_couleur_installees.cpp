@@ -32,6 +32,9 @@ void installer_les_fenetres_de_couleur() {
     if (window_Color_instance != nullptr && window_Color_instance->hwindow != nullptr)
       InvalidateRect(window_Color_instance->hwindow, nullptr, TRUE);
   };
+  fenetres_de_couleur.creer_la_couleur = [](TDisque_window_base& w) {
+    if (un_popup_show_CMJN == nullptr) un_popup_show_CMJN = new TWinShowCMJN(&w);  // freed with its window
+  };
   fenetres_de_couleur.cacher_la_couleur = [] {
     if (un_popup_show_CMJN != nullptr && un_popup_show_CMJN->hwindow != nullptr)
       ShowWindow(un_popup_show_CMJN->hwindow, SW_HIDE);

@@ -76,6 +76,7 @@ void TDisque_window::Show_affichage_plein_ecran() {
 void TDisque_window::Capture_une_couleur_survoller() {
   if (is_aide_context(kAideAspirer)) return;
   bool_is_Capture_une_couleur_survoller = bool_is_Capture_une_couleur_survoller ? 0 : -1;
+  if (fenetres_de_couleur.creer_la_couleur) fenetres_de_couleur.creer_la_couleur(*this);
   const bool marche = bool_is_Capture_une_couleur_survoller != 0;
   if (barre_d_outils_principale != nullptr)
     SendMessageA(barre_d_outils_principale, WMP_PRESSBUTTON, kCmdAspirerUneCouleur, marche ? MAKELONG(0xFFFF, 0) : 0);

@@ -124,4 +124,39 @@ TEST(Lectures, TheCoordinateReadOutFollowsThePointerWhenAsked) {
   platform::registry_reset();
 }
 
+// Command 995 twice: the CMYK read-out is made at the first, and the
+// second leaves the capture off and the read-out hidden but kept.
+TEST(Lectures, TheColourCaptureTwiceEndsOffWithItsReadOutHidden) {
+  platform::registry_reset();
+  platform::use_headless_backend();
+  platform::reset_window_manager();
+  test_support::ScopedSettingsDirs dirs("capture_couleur");
+  std::unique_ptr<TListe_des_fenetres> app;
+  if (Window_list == nullptr) app = std::make_unique<TListe_des_fenetres>();
+  const TFenetres_de_couleur fenetres = fenetres_de_couleur;
+  const auto pipette = ouvrir_pipette_rectangle;
+  const auto lumiere = ouvreur_de_la_fenetre_des_couleurs_de_lumiere;
+  installer_les_fenetres_de_couleur();
+  auto* cadre = new Twindow(nullptr, "cadre", 0, 0, 800, 600, false, false, nullptr, -1);
+  auto* d = new TDisque_window();  // both freed by the framework with their windows
+  d->wmsg.col_dessin = new tcol_plan();
+  d->Creer_la_fenetre(cadre);
+  ASSERT_EQ(un_popup_show_CMJN, nullptr);
+  d->Capture_une_couleur_survoller();
+  EXPECT_NE(d->bool_is_Capture_une_couleur_survoller, 0);
+  ASSERT_NE(un_popup_show_CMJN, nullptr);
+  TWinShowCMJN* lecture = un_popup_show_CMJN;
+  d->Capture_une_couleur_survoller();
+  EXPECT_EQ(d->bool_is_Capture_une_couleur_survoller, 0);
+  EXPECT_EQ(un_popup_show_CMJN, lecture) << "kept";
+  EXPECT_FALSE(IsWindowVisible(lecture->hwindow));
+  DestroyWindow(lecture->hwindow);
+  DestroyWindow(cadre->hwindow);
+  fenetres_de_couleur = fenetres;
+  ouvrir_pipette_rectangle = pipette;
+  ouvreur_de_la_fenetre_des_couleurs_de_lumiere = lumiere;
+  platform::reset_window_manager();
+  platform::registry_reset();
+}
+
 }  // namespace
