@@ -60,6 +60,20 @@ std::int32_t extract_integer() {
   return std::int32_t(v);
 }
 
+std::int32_t extract_integer_32_bits() {
+  const std::int32_t v = extract_integer();
+  if (v != kPas_de_valeur) return v;
+  const std::size_t eq = ligne_courante.find('=');
+  if (eq == std::string::npos) return v;
+  std::string digits;
+  for (std::size_t i = eq + 1; i < ligne_courante.size() && digits.size() < 64; ++i)
+    if (ligne_courante[i] >= '0' && ligne_courante[i] <= '9') digits += ligne_courante[i];
+    else if (ligne_courante[i] == '-') return v;
+  if (digits.empty() || digits.size() > 10) return v;
+  const std::uint64_t u = std::strtoull(digits.c_str(), nullptr, 10);
+  return u <= UINT32_MAX ? std::int32_t(std::uint32_t(u)) : v;
+}
+
 std::int32_t extract_coordinate() { return coordonnee_lue(extract_integer()); }
 
 double decode_real() {

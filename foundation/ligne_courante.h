@@ -22,6 +22,9 @@ bool line_contain(std::string_view key);
 // as one decimal integer; kPas_de_valeur when there is none or it does not
 // convert.
 std::int32_t extract_integer();
+// The same for a 32-bit field such as a colour: a value from 2147483648 to
+// 4294967295 (the unsigned form of a negative one) is taken as its 32 bits.
+std::int32_t extract_integer_32_bits();
 // The same for a coordinate, length, size or offset: within
 // +-kCoordonnee_lue_max (foundation/entier_borne.h), as every drawing reader
 // takes them (kPas_de_valeur too is brought back to the bound).

@@ -66,7 +66,7 @@ const Champ_de_style* champ_lu(tforme_color& s, Bloc_de_style bloc, std::size_t*
   else if (trouve->ato.forme == Forme_ato::egal && trouve->sorte == Sorte_de_champ::couleur)
     v = std::int64_t(trouve->ato.regle == Regle_de_lecture::rgb_ou_entier ? extract_RGB_ou_entier() : extract_RGB());
   else if (trouve->ato.forme == Forme_ato::egal)
-    v = valeur_lue(trouve->ato.regle, borne_comme_une_coordonnee(*trouve) ? extract_coordinate() : extract_integer());
+    v = valeur_lue(trouve->ato.regle, borne_comme_une_coordonnee(*trouve) ? extract_coordinate() : extract_integer_32_bits());
   trouve->poser(s, v);
   return trouve;
 }
@@ -386,7 +386,7 @@ bool Tpremieres_lignes_lues::lire(tforme_color& s, const Partie_du_bloc* partie)
       return true;
     }
     if (line_contain("#longeur_vecteur")) marqueur_longueur_ = extract_coordinate();
-    else if (line_contain("#couleur_vecteur")) marqueur_couleur_ = std::uint32_t(extract_integer());
+    else if (line_contain("#couleur_vecteur")) marqueur_couleur_ = std::uint32_t(extract_integer_32_bits());
     else if (line_contain("#fermer_le_triangle")) marqueur_triangle_ = extract_integer();
     else if (line_contain("#switch_marqueur")) {
       if (!s.liste_marqueur) s.liste_marqueur = std::make_unique<metalist>();

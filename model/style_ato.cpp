@@ -5,6 +5,7 @@
 //
 // Sections: line helpers; the block; the effect sub-blocks; colour lines.
 
+#include <cstdint>  // INT32_MAX, UINT32_MAX
 #include <cstring>  // strnlen
 #include <string>
 
@@ -24,6 +25,12 @@ namespace {
 void ligne(TStream* s, const std::string& text) { write_crlf_line(s, platform::vcl::utf8_to_cp1252(text)); }
 
 std::string num(std::int64_t v) { return std::to_string(v); }
+// A field's number as its 32 bits, signed: a colour field may hold a system
+// colour (0x80000005), which read back as one 32-bit integer must be written
+// -2147483643, not 2147483653.
+std::string num32(std::int64_t v) {
+  return v > INT32_MAX && v <= std::int64_t(UINT32_MAX) ? num(std::int32_t(std::uint32_t(v))) : num(v);
+}
 std::string drapeau(std::int64_t v) { return v != 0 ? "1" : "0"; }
 
 // A key of the string table. The reader matches the same table texts; the
@@ -97,7 +104,7 @@ void lignes_des_champs(TStream* s, const tforme_color& f, Bloc_de_style bloc, Pa
           break;
         }
         if (k.empty() || k.back() != '=') k += '=';
-        ligne(s, k + (c.sorte == Sorte_de_champ::drapeau ? drapeau(v) : num(v)));
+        ligne(s, k + (c.sorte == Sorte_de_champ::drapeau ? drapeau(v) : num32(v)));
         break;
       }
       case Forme_ato::presence:
@@ -141,7 +148,7 @@ void tforme_color::Export_ato_Color(TStream* s) {
       auto* m = dynamic_cast<TStyle_marqueur*>(liste_marqueur->at(i));
       if (m == nullptr) continue;
       ligne(s, "#longeur_vecteur=" + num(m->longeur_vecteur));
-      ligne(s, "#couleur_vecteur=" + num(m->couleur_vecteur));
+      ligne(s, "#couleur_vecteur=" + num32(m->couleur_vecteur));
       ligne(s, "#fermer_le_triangle=" + num(m->Case_fermer_le_triangle));
       ligne(s, "#switch_marqueur=" + num(m->switch_marqueur));
     }

@@ -22,6 +22,7 @@
 #include "model/guides.h"
 #include "model/col_plan_fixture.h"
 #include "model/o_tabpt.h"
+#include "model/style_marqueur.h"
 #include "model/tforme_tab.h"
 
 namespace {
@@ -141,6 +142,62 @@ TEST_F(LecteursRegression, CoordinatesPastTheBoundAreBroughtBackAtReading) {
         EXPECT_EQ(a->tab[i].y, attendu[i].y) << i;
       }
     }
+}
+
+// A colour field may hold a system colour (0x80000005, the window colour):
+// both forms give it back, and a text drawing that wrote it unsigned
+// ("=2147483653") reads it too instead of taking it for a missing value.
+TEST_F(LecteursRegression, SystemColoursInColourFieldsComeBack) {
+  constexpr std::uint32_t kFenetre = 0x80000005, kBouton = 0x8000000F;
+  auto lire = [](const std::string& t, bool binaire, tcol_plan& lu) {
+    if (binaire) {
+      Tcible_bio cible{&lu, nullptr, nullptr, nullptr};
+      return lecture_bio_memoire(t.data(), std::int64_t(t.size()), cible);
+    }
+    Tcollec_guide v, h, g;
+    Tcol_rules regles;
+    TPoint origine{};
+    return Lire_ato_depuis_la_memoire(t.data(), t.size(), lu.calque(0), &lu, lu.annuler_liste.get(), &v, &h, &g,
+                                      false, origine, &regles) == IMPATO_Ok;
+  };
+  auto marqueur = [](tforme_tab* f) {
+    return f->liste_marqueur && f->liste_marqueur->count() == 1
+               ? dynamic_cast<TStyle_marqueur*>(f->liste_marqueur->at(0))
+               : nullptr;
+  };
+  for (bool binaire : {false, true}) {
+    SCOPED_TRACE(binaire ? ".bio" : ".ato");
+    tcol_plan d;
+    auto* f = document::carre(0, 0, 1000);
+    f->couleur_vecteur = kFenetre;
+    f->liste_marqueur = std::make_unique<metalist>();
+    f->liste_marqueur->insert(new TStyle_marqueur(1, kBouton, 50, 1, 2));
+    d.calque(0)->metalist::insert(f);
+    TMemoryStream s;
+    bool erreur = false;
+    ecriture_binaire = binaire;
+    TArguments_export_ato args;
+    d.Export_ato(&s, args, erreur);
+    ecriture_binaire = false;
+    ASSERT_FALSE(erreur);
+    std::string t = document::contenu(s);
+    if (!binaire) EXPECT_NE(t.find("couleur_vecteur=-2147483643"), std::string::npos);
+    for (bool non_signe : {false, true}) {
+      if (non_signe && binaire) continue;
+      if (non_signe) {
+        const std::string a = "couleur_vecteur=-2147483643";
+        for (std::size_t p = t.find(a); p != std::string::npos; p = t.find(a, p)) t.replace(p, a.size(), "couleur_vecteur=2147483653");
+      }
+      tcol_plan lu;
+      ASSERT_TRUE(lire(t, binaire, lu));
+      ASSERT_EQ(lu.calque(0)->count(), 1);
+      auto* g = dynamic_cast<tforme_tab*>(lu.calque(0)->at(0));
+      ASSERT_NE(g, nullptr);
+      EXPECT_EQ(g->couleur_vecteur, kFenetre) << non_signe;
+      ASSERT_NE(marqueur(g), nullptr);
+      EXPECT_EQ(marqueur(g)->couleur_vecteur, kBouton) << non_signe;
+    }
+  }
 }
 
 }  // namespace
