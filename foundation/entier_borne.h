@@ -14,6 +14,13 @@ inline std::int32_t borne32(std::int64_t v) {
   return static_cast<std::int32_t>(v);
 }
 
+// The same within +-(2^31 - 1): for a value whose opposite or absolute
+// value is taken later (a width, a radius), which the lowest int has not.
+inline std::int32_t borne32_symetrique(std::int64_t v) {
+  constexpr std::int64_t m = std::numeric_limits<std::int32_t>::max();
+  return static_cast<std::int32_t>(v < -m ? -m : v > m ? m : v);
+}
+
 // The largest coordinate, length, size or offset (twips) the drawing readers
 // take from a file: 2^27, some 2.4 km, two thousand times an A0 page. The
 // geometry adds a handful of such numbers (a point, a radius or a size

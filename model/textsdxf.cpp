@@ -5,6 +5,7 @@
 #include <cstdlib>  // strtol
 #include <memory>   // unique_ptr
 
+#include "foundation/entier_borne.h"  // borne32
 #include "foundation/pascal_math.h"  // pas_round
 #include "model/font_ob2.h"          // elementlist, the node kinds
 #include "model/tforme_dessin.h"     // Tforme_dessin
@@ -212,7 +213,9 @@ class Traceur {
     chemin_->calcul();
     groupe_->groupe->insert(chemin_.release());
   }
-  void dxf_plus_pas(int n) { pen_->x += rnd(n * s_); }
+  // A long text at a height read from a file may step past the coordinate
+  // range: the pen stays at its end.
+  void dxf_plus_pas(int n) { pen_->x = borne32(pas_round(double(pen_->x) + n * s_)); }
 
   TPoint* pen_;
   tforme_groupe* groupe_;

@@ -2,6 +2,7 @@
 // the three records every parametric kind writes through it (native text,
 // native binary, XML).
 
+#include "foundation/entier_borne.h"  // borne32_symetrique
 #include "model/tformedk.h"
 
 #include <algorithm>  // clamp
@@ -158,10 +159,8 @@ tformedk* tformedk::Create_xy(std::int32_t x_, std::int32_t y_, std::int32_t rad
 // file may be anything.
 void tformedk::calcul() {
   const std::int64_t e = std::int64_t(r) + r2;
-  auto borne32 = [](std::int64_t v) {
-    return std::int32_t(std::clamp<std::int64_t>(v, -2147483647, 2147483647));
-  };
-  rect = TRect{borne32(x - e), borne32(y - e), borne32(x + e), borne32(y + e)};
+  rect = TRect{borne32_symetrique(x - e), borne32_symetrique(y - e), borne32_symetrique(x + e),
+               borne32_symetrique(y + e)};
 }
 
 void tformedk::deplace(std::int32_t dx, std::int32_t dy) {

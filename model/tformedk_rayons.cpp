@@ -7,6 +7,7 @@
 #include <vector>
 #include <numbers>  // std::numbers::pi
 
+#include "foundation/entier_borne.h"  // borne32_symetrique
 #include "foundation/hls_rvb.h"        // Get_HLS_RGB
 #include "foundation/interpolation.h"  // IN_Between_longint_RGB
 #include "foundation/utile.h"          // angle_radian, angle_degree, idistance
@@ -71,8 +72,9 @@ bool tformedk_raycircle::couleur_du_rayon(double d, double a, double R, std::uin
 
 void tformedk_raycircle::paint(HDC dc, TRect* clip) {
   if (dc == nullptr) return;
-  auto borne32 = [](std::int64_t v) { return std::int32_t(std::clamp<std::int64_t>(v, -2147483647, 2147483647)); };
-  POINT p[2] = {{x, y}, {borne32(std::int64_t(x) + 2 * std::int64_t(r)), borne32(std::int64_t(y) + 2 * std::int64_t(r))}};
+  POINT p[2] = {{x, y},
+                {borne32_symetrique(std::int64_t(x) + 2 * std::int64_t(r)),
+                 borne32_symetrique(std::int64_t(y) + 2 * std::int64_t(r))}};
   LPtoDP(dc, p, 2);
   Tvue_gdi v(dc, *this, clip);
   const std::int64_t cx = p[0].x, cy = p[0].y, R = std::int64_t(p[1].x) - p[0].x, Ry = std::abs(std::int64_t(p[1].y) - p[0].y);

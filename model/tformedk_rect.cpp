@@ -4,6 +4,7 @@
 #include <algorithm>  // min, max, clamp
 #include <cmath>      // sqrt, abs
 
+#include "foundation/entier_borne.h"  // borne32_symetrique
 #include "foundation/hls_rvb.h"           // tcolorref_to_hls, hls_to_tcolorref, Get_HLS_RGB
 #include "foundation/relation.h"          // _10mm_to_log_pouce
 #include "foundation/u_fast_bitmap_db.h"  // Tdbbitmap
@@ -15,12 +16,10 @@ using namespace tformedk_detail;
 
 namespace {
 
-std::int32_t borne32(std::int64_t v) { return std::int32_t(std::clamp<std::int64_t>(v, -2147483647, 2147483647)); }
-
 // The rectangle's corners in device pixels with the dc's present mapping.
 void coins_en_pixels(HDC dc, const tformedk_rect_inimitable& f, POINT (&p)[2]) {
   p[0] = POINT{f.x, f.y};
-  p[1] = POINT{borne32(std::int64_t(f.x) + f.l), borne32(std::int64_t(f.y) + f.h)};
+  p[1] = POINT{borne32_symetrique(std::int64_t(f.x) + f.l), borne32_symetrique(std::int64_t(f.y) + f.h)};
   LPtoDP(dc, p, 2);
 }
 
@@ -50,15 +49,15 @@ class Tbrosse {
 tformedk_rect_inimitable::tformedk_rect_inimitable(std::int32_t x_, std::int32_t y_, std::int32_t l_, std::int32_t h_)
     : tformedk(x_, y_, 0, 0, false) {
   // In 64 bits: a width read from a damaged file may be anything.
-  if (l_ < 0) x = borne32(std::int64_t(x) + l_);
-  if (h_ < 0) y = borne32(std::int64_t(y) + h_);
-  l = borne32(std::abs(std::int64_t(l_)));
-  h = borne32(std::abs(std::int64_t(h_)));
+  if (l_ < 0) x = borne32_symetrique(std::int64_t(x) + l_);
+  if (h_ < 0) y = borne32_symetrique(std::int64_t(y) + h_);
+  l = borne32_symetrique(std::abs(std::int64_t(l_)));
+  h = borne32_symetrique(std::abs(std::int64_t(h_)));
   calcul();
 }
 
 void tformedk_rect_inimitable::calcul() {
-  rect = TRect{x, y, borne32(std::int64_t(x) + l), borne32(std::int64_t(y) + h)};
+  rect = TRect{x, y, borne32_symetrique(std::int64_t(x) + l), borne32_symetrique(std::int64_t(y) + h)};
 }
 
 bool tformedk_rect_inimitable::Is_selection(const TPoint& p, double& distance) {
@@ -151,8 +150,8 @@ void tformedk_rect_inimitable::Affiche(HDC dc, TRect clip, std::int32_t x1, std:
   auto trait = [&](std::int64_t ax, std::int64_t ay, std::int64_t bx, std::int64_t by, double L) {
     HPEN stylo = CreatePen(PS_SOLID, 1, teinte(L));
     HGDIOBJ ancien = SelectObject(dc, stylo);
-    MoveToEx(dc, borne32(ax), borne32(ay), nullptr);
-    LineTo(dc, borne32(bx), borne32(by));
+    MoveToEx(dc, borne32_symetrique(ax), borne32_symetrique(ay), nullptr);
+    LineTo(dc, borne32_symetrique(bx), borne32_symetrique(by));
     SelectObject(dc, ancien);
     DeleteObject(stylo);
   };
@@ -223,7 +222,7 @@ void Tformedk_cadre_marin::Affiche(HDC dc, TRect, std::int32_t x1, std::int32_t 
                                    std::uint32_t) {
   const std::int32_t bw = std::clamp<std::int32_t>(rnd(std::abs(bordure * pixels_par_twip_)), 0, 1000000);
   auto rectangle = [&](std::int64_t a, std::int64_t b, std::int64_t c, std::int64_t d) {
-    Rectangle(dc, borne32(a), borne32(b), borne32(c), borne32(d));
+    Rectangle(dc, borne32_symetrique(a), borne32_symetrique(b), borne32_symetrique(c), borne32_symetrique(d));
   };
   auto couleur = [&](std::int32_t i) { return i % 2 == 0 ? Couleur_des_marques : Couleur_des_separation; };
   if (division_hori > 0) {

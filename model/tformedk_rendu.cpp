@@ -11,6 +11,7 @@
 #include <cmath>      // sqrt, floor, ceil
 #include <typeinfo>   // typeid
 
+#include "foundation/entier_borne.h"  // borne32_symetrique
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/u_fast_bitmap_db.h"  // Tdbbitmap
 #include "model/origine_pixel.h"          // origine_pixel_de_la_vue
@@ -28,13 +29,13 @@ constexpr std::int32_t kTresGrand = 2147483647;
 }  // namespace
 
 Tvue_gdi::Tvue_gdi(HDC dc, const tformedk& f, const TRect* c, std::int32_t bord_y) : dc_(dc), sauve_(SaveDC(dc)) {
-  auto borne32 = [](std::int64_t v) { return std::int32_t(std::clamp<std::int64_t>(v, -2147483647, 2147483647)); };
-  POINT p[2] = {{f.x, f.y}, {borne32(std::int64_t(f.x) + f.r), borne32(std::int64_t(f.y) + bord_y)}};
+  POINT p[2] = {{f.x, f.y},
+                {borne32_symetrique(std::int64_t(f.x) + f.r), borne32_symetrique(std::int64_t(f.y) + bord_y)}};
   LPtoDP(dc, p, 2);
   centre = p[0], bord = p[1];
   cx = p[0].x, cy = p[0].y;
-  R = borne32(std::int64_t(p[1].x) - p[0].x);
-  H = borne32(std::int64_t(p[1].y) - p[0].y);
+  R = borne32_symetrique(std::int64_t(p[1].x) - p[0].x);
+  H = borne32_symetrique(std::int64_t(p[1].y) - p[0].y);
   POINT k[2] = {{-kTresGrand, -kTresGrand}, {kTresGrand, kTresGrand}};
   if (c != nullptr) {
     k[0] = POINT{c->left, c->top};

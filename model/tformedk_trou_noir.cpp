@@ -5,6 +5,7 @@
 #include <cmath>      // sqrt
 #include <numbers>  // std::numbers::pi
 
+#include "foundation/entier_borne.h"  // borne32_symetrique
 #include "foundation/hls_rvb.h"  // tcolorref_to_hls, hls_to_tcolorref
 #include "foundation/utile.h"    // angle_radian
 #include "model/tformedk_p.h"
@@ -47,8 +48,9 @@ std::uint8_t tformedk_blackholl::gris_du_halo(double d, double o, double R) {
 void tformedk_blackholl::paint(HDC dc, TRect* clip) {
   if (dc == nullptr) return;
   // The disc's extent is 2r each way from the centre.
-  auto borne32 = [](std::int64_t v) { return std::int32_t(std::clamp<std::int64_t>(v, -2147483647, 2147483647)); };
-  POINT p[2] = {{x, y}, {borne32(std::int64_t(x) + 2 * std::int64_t(r)), borne32(std::int64_t(y) + 2 * std::int64_t(r))}};
+  POINT p[2] = {{x, y},
+                {borne32_symetrique(std::int64_t(x) + 2 * std::int64_t(r)),
+                 borne32_symetrique(std::int64_t(y) + 2 * std::int64_t(r))}};
   LPtoDP(dc, p, 2);
   Tvue_gdi v(dc, *this, clip);
   const std::int64_t cx = p[0].x, cy = p[0].y, R = std::int64_t(p[1].x) - p[0].x, Ry = std::int64_t(p[1].y) - p[0].y;
