@@ -4,6 +4,7 @@
 #include <algorithm>  // clamp, max, min
 #include <cmath>      // abs
 
+#include "foundation/entier_borne.h"  // coordonnee_lue
 #include "foundation/pascal_math.h"  // pas_round
 #include "foundation/wutil_system.h" // bip
 #include "model/font_police.h"       // font_catalogue
@@ -25,7 +26,11 @@
 namespace {
 
 std::int32_t rnd(long double v) { return static_cast<std::int32_t>(pas_round(v)); }
-std::int32_t dixiemes_en_twips(std::int32_t d) { return rnd(d * 1440.0L / 254.0L); }
+// Within the coordinate range the readers keep: a frame margin of any
+// tenths a damaged file holds still leaves the text's frame computable.
+std::int32_t dixiemes_en_twips(std::int64_t d) {
+  return coordonnee_lue(pas_round(d * 1440.0L / 254.0L));
+}
 
 // Adds the closed, filled rectangle (l, t) .. (r, b) as one more array.
 void ajouter_barre(o_listtabpt& list, std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) {
@@ -163,8 +168,8 @@ bool tforme_text::Is_selection(const TPoint& p, double& distance) {
 }
 
 std::int32_t tforme_text::debordement_du_cadre() const {
-  const std::int32_t d = af.raf.Check_10eme_de_millimetre ? af.raf.int_value_de_debordement
-                                                           : af.raf.int_value_de_debordement * 10;
+  const std::int64_t d = af.raf.Check_10eme_de_millimetre ? af.raf.int_value_de_debordement
+                                                           : std::int64_t(af.raf.int_value_de_debordement) * 10;
   return dixiemes_en_twips(d);
 }
 
