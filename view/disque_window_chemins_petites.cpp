@@ -105,7 +105,9 @@ void TDisque_window::Trouver_le_millieu_de_ces_trois_points() {
   c->Ds_Add_Plot(m.x, m.y, 0);
   c->Ds_Oublier_le_chemin();
   Selection_changer(true, T_afficher, T_Set_dirty);
+  // The point is seen before the question about its circles is asked.
   Invalidate();
+  UpdateWindow(hwindow);
   if (MessageBox(hwindow, kQuestionCercles, kBoiteQuestion) == kReponseOui) {
     for (Tforme_dessin* q : p) {
       c->Ds_Start_path(q->x, q->y);

@@ -361,7 +361,11 @@ void tourner_exactement(TDisque_window& w, const Tour_exact& t) {
   if (w.calque_actif() == nullptr) return;
   Tforme_TBitMap* b = derniere_image_ou_message(w);
   if (b == nullptr) return;
-  const HCURSOR avant = setcursor_wait();
+  // The left turn, the quickest to show, asks for the hourglass only when
+  // the preference wants one; the others always show it.
+  const bool attente =
+      t.tour != TTour_exact::gauche || trec_pref.bool_check_afficher_le_curseur_d_attente != 0;
+  const HCURSOR avant = attente ? setcursor_wait() : GetCursor();
   const std::int64_t debut = maintenant();
   std::int32_t coeurs = 1;
   auto image = essayer([&] { return Tourner_exactement(b->BitMap.get(), t.tour, coeurs); });
