@@ -202,7 +202,9 @@ IMPATO lecture_interpolation(Tlecture_ato& l) {
         if (!cible) cible = std::make_unique<T_Col_point_couleur>();
         cible->insert(new T_index_color(position, couleur, extract_integer(), true));
       } else {
-        continue;  // not taken: the turn is used up
+        // Not taken: the turn is used up, and so is every later one, which
+        // would see this same line (a count of two billion took minutes).
+        break;
       }
       ++l.index;
     }
