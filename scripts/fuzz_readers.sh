@@ -38,10 +38,15 @@ fuzzer() {
   local debut=$SECONDS statut=0
   nice -n 10 "build-fuzz/bin/fuzz_${cible}" -max_total_time="$secondes" -max_len=65536 -timeout=30 -rss_limit_mb=2048 \
     -artifact_prefix="build-fuzz/crashes/${cible}-" "$travail" "$corpus" $graines >"build-fuzz/${cible}.log" 2>&1 || statut=$?
+  # This run's findings go to the kept inputs (and leave crashes/, so that
+  # the next run reports only its own); a slow unit is no finding.
   local trouve=""
   for f in build-fuzz/crashes/"${cible}"-*; do
     [ -e "$f" ] || continue
-    cp "$f" "$corpus/" && trouve="$trouve $(basename "$f")"
+    case $f in
+      *-slow-unit-*) rm -f "$f" ;;
+      *) mv "$f" "$corpus/" && trouve="$trouve $(basename "$f")" ;;
+    esac
   done
   echo "$cible: $((SECONDS - debut)) s, status $statut, $(grep -o 'cov: [0-9]*' "build-fuzz/${cible}.log" | tail -1),${trouve:- no finding}" >>"$rapport"
   [ "$statut" = 0 ]
