@@ -39,7 +39,6 @@ constexpr std::int32_t kUndoExp = 1971;
 constexpr std::int32_t kUndoLn = 1437;
 constexpr std::int32_t kUndoTorsade = 2436;
 constexpr std::int32_t kUndoGauss = 1989;
-constexpr std::int32_t kUndoTravee = 1987;  // "Ajouter une travée"
 constexpr std::int32_t kQuestionFermer = 1022;  // "Voulez vous joindre et fermer cette courbe ?"
 constexpr double kEchelle = 0.176;              // tenths of a millimetre per twip, about
 constexpr std::uint32_t kBleu = 0xFF0000, kRouge = 0x0000FF;
@@ -172,7 +171,8 @@ void TDisque_window::fonction_x_puissance_2(std::int32_t mode) {
   Add_une_ligne_axe(0, 1500, 2000, 0, 400);
   Add_une_ligne_axe(1000, 1500, 0, -1500, 400);
   legende(c, 568, 9659, 855);
-  Redraw(kUndoCarre);
+  // Without a layer the shapes were dropped: nothing to record.
+  if (c != nullptr) Redraw(kUndoCarre);
 }
 
 void TDisque_window::cmfonction_x_puissance_2_intervale_0_2() { fonction_x_puissance_2(HZR_PUISSANCE_DEUX_0_2); }
@@ -277,7 +277,7 @@ void TDisque_window::fonction_trigonometrique(std::int32_t quelle) {
   static constexpr std::int32_t kTextes[4] = {888, 887, 886, 858};
   static constexpr std::int32_t kLabels[4] = {kUndoSinus, kUndoSinus, kUndoExp, kUndoLn};
   legende(c, 1136, 7386, kTextes[quelle]);
-  Redraw(kLabels[quelle]);
+  if (c != nullptr) Redraw(kLabels[quelle]);
 }
 
 void TDisque_window::cmfonction_sin_x() { fonction_trigonometrique(0); }
@@ -289,12 +289,18 @@ void TDisque_window::cmfonction_ln_x() { fonction_trigonometrique(3); }
 
 void TDisque_window::cmajouter_une_traver() {
   TCalque* c = Commencer_la_construction(*this, kAide);
-  if (c == nullptr || !dialogues_des_fonctions.traver) return;
-  // The dialog draws the bays itself, again at each change; what it drew
-  // last stays, as one step.
-  const std::uint32_t debut = Debut_de_la_construction();
-  dialogues_des_fonctions.traver(this, c);
-  Terminer_avec_un_temps(*this, kUndoTravee, debut);
+  if (c == nullptr) return;
+  // The dialog draws the bays of its list, again at each change; whatever
+  // it answers, the row of 21 arrows of the "travée" follows.
+  if (dialogues_des_fonctions.traver) dialogues_des_fonctions.traver(this, c);
+  const std::int32_t dix_mm = _10mm_to_log_pouce(100);
+  for (std::int32_t n = 0; n <= 20; ++n) {
+    c->Ds_Start_path(1000 + n * dix_mm, 1000);
+    c->Ds_Add_ligne(0, 2 * dix_mm);
+    c->Ds_Add_arrow_to_finish(255);
+    c->Ds_Add_ce_chemin();
+  }
+  Redraw(kUndoUnSurX);
 }
 
 void TDisque_window::cmajouter_une_torsade() {

@@ -187,7 +187,7 @@ TEST_F(Generateurs, BaySpacingsAreNumbersWithEitherSeparator) {
   const std::int32_t pas = etapes();
   commande(9690);
   pomper();
-  EXPECT_EQ(actif().count(), avant + 3 + 2 * 2) << "three posts, two spans and their labels";
+  EXPECT_EQ(actif().count(), avant + 3 + 2 * 2 + 21) << "three posts, two spans and their labels, then the 21 arrows";
   EXPECT_TRUE(platform::modal_failures().empty());
   EXPECT_EQ(etapes(), pas + 1);
   annuler();
