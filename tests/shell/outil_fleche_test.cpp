@@ -251,19 +251,21 @@ TEST_F(OutilFleche, LineMarkersOnLongSegmentsOnly) {
 TEST_F(OutilFleche, HoverOnANodeShowsItInTheCoordinatesPanel) {
   Tforme_dessin* f = chemin(1500, 1500, {{0, 0}, {3000, 0}, {1500, 1500}}, 0);
   Inserer_dans_le_dessin(dessin(), f);
-  auto* n1 = dynamic_cast<TestNode*>(f->Get_elements()->at(1));
-  ASSERT_NE(n1, nullptr);
-  std::snprintf(n1->relational_name, sizeof n1->relational_name, "%s", "Sommet");
+  // The path's nodes are its start point, then the three given: (3000, 0) is node 2.
+  auto* n2 = dynamic_cast<TestNode*>(f->sur_lequel(TPoint{4500, 1500}));
+  ASSERT_NE(n2, nullptr);
+  ASSERT_EQ(n2, f->Get_elements()->at(2));
+  std::snprintf(n2->relational_name, sizeof n2->relational_name, "%s", "Sommet");
   calque()->addindex(0);
   dessin()->cherche_le_cadre();
   std::string panneau;
   positionnement_chaine = [&panneau](const std::string& t) { panneau = t; };
-  souris(&TDisque_window_base::WMMousemove, 300, 100);  // node 1: (4500, 1500) twips
+  souris(&TDisque_window_base::WMMousemove, 300, 100);  // node 2: (4500, 1500) twips
   positionnement_chaine = nullptr;
   EXPECT_EQ(fleche->depla, TSur_point_ligne);
   EXPECT_EQ(fenetre->wmsg.status, 514);
   EXPECT_EQ(panneau, Quel_est_cette_distance(4500.0, false, 2) + " " + Quel_est_cette_distance(1500.0, false, 2) +
-                         " i:1 Sommet");
+                         " i:2 Sommet");
 }
 
 // The palette cell's menu: checks and greyed items follow the switches and
