@@ -140,7 +140,8 @@ void Begin_Panasonic(TEX& ex) {
   ex.FdataMarkerNote.Count = 0;
   const std::string& note = ex.FESDT[22];
   const std::size_t bracket = note.find(']');
-  ex.FPMNT[0] = TrimLeft(bracket == std::string::npos ? note : note.substr(bracket + 1));
+  // The blank after the prefix stays: the group's first line reads " Maker Note ...".
+  ex.FPMNT[0] = bracket == std::string::npos ? note : note.substr(bracket + 1);
   ex.FdataMarkerNote.PXstring = &ex.FPMNT;
 }
 

@@ -22,6 +22,7 @@
 #include "platform/win/controls.h"       // TOOLTIPS_CLASSA
 #include "platform/win/win.h"
 #include "shell/barre_enfants.h"         // the lower bar's children
+#include "view/affichage_selection.h"     // montrer_le_nombre_d_intersections
 #include "view/dialbeli.h"               // Cherche_strid, Texte_d_aide_de_la_commande
 
 TWinicon* Winicon_haute = nullptr;
@@ -96,11 +97,14 @@ TWinicon::TWinicon(TWinbase* owner, std::int32_t id, HBITMAP bitmap, TTBButton* 
   mon_bitmap = CreateCompatibleBitmap(nullptr, 1, 1);
   if (bitmap != nullptr) une_image_bandeau.Handle(bitmap);
   Create("winicone");
+  // The upper bar shows how many elements a dragged selection intersects.
+  if (!bas) montrer_le_nombre_d_intersections = [this](std::int32_t n) { set_number_of_intersection(n); };
 }
 
 TWinicon::~TWinicon() {
   une_image_bandeau.Free();
   if (mon_bitmap != nullptr) DeleteObject(mon_bitmap);
+  if (bool_bottom == 0) montrer_le_nombre_d_intersections = nullptr;
   if (Winicon_haute == this) Winicon_haute = nullptr;
   if (Winicon_basse == this) Winicon_basse = nullptr;
 }

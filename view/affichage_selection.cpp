@@ -52,6 +52,8 @@
 #include "view/outil_fleche_etat.h"        // palette_compacte_et_rendu_propre
 #include "model/outil_fleche_filet.h"       // filet_autour_de_la_selection
 #include "view/outils.h"                   // taille_poignee_vue
+#include "view/satellite_window.h"         // Satellite_Window
+#include "view/second_ecran.h"             // Twindow_supplement_dual_screen
 #include "view/woutil.h"                   // cadre_fin_ecran_principal
 
 // The main frame's tool bar (shell/wmain.h, which this layer does not
@@ -458,13 +460,17 @@ void Methode_dessine_les_regions(Toutil_fleche& outil, Tfleche_glisser& g) {
   if (rendu() == TRendu::propre) return;
   methode_dgi_plus_selection(outil, g);
   palette_compacte_et_rendu_propre = false;
-  if (Disque_window != nullptr) Disque_window->Afficher_le_temps(std::int64_t(GetTickCount64()) - g.debut, "Moving");
+  if (Disque_window != nullptr) {
+    Disque_window->Afficher_le_temps(std::int64_t(GetTickCount64()) - g.debut, "Moving");
+    if (Disque_window->une_fenetre_supplementaire != nullptr) Disque_window->une_fenetre_supplementaire->Redraw(-1);
+  }
   const bool sombre = interface_sombre;
   const COLORREF texte = sombre ? RGB(0, 255, 255) : RGB(255, 0, 255);
   const COLORREF fond = sombre ? RGB(0, 0, 0) : RGB(255, 255, 255);
   metalist liste;
   const std::int32_t n = Nombre_d_element_en_intersection_entre_la_selection(
       g.ev->col_dessin, rendu() == TRendu::gdi ? g.mem_dc : nullptr, &liste);
+  if (n > 0 && montrer_le_nombre_d_intersections) montrer_le_nombre_d_intersections(n);
   if (barre_d_outils_principale != nullptr)
     Afficher_ce_nombre_a_droite_de_cette_fenetre(barre_d_outils_principale, n, 20, texte, fond, OPAQUE);
   if (n >= 1 || liste.count() > 0) Dessiner_les_point_d_approche_et_de_proximiter(outil, g, liste);
@@ -473,6 +479,8 @@ void Methode_dessine_les_regions(Toutil_fleche& outil, Tfleche_glisser& g) {
 }  // namespace
 
 // ---- the moving redraw -------------------------------------------------------------------------
+
+std::function<void(std::int32_t)> montrer_le_nombre_d_intersections;
 
 void Toutil_fleche::Afficher_l_ecran_principal(Tfleche_glisser& g) {
   if (g.ev == nullptr || g.mem_dc == nullptr) return;
@@ -493,6 +501,9 @@ void Toutil_fleche::Afficher_l_ecran_principal(Tfleche_glisser& g) {
   extension_des_poignees = H();
   Methode_Gdi_Gdi_Plus(*this, g);
   Methode_dessine_les_regions(*this, g);
+  // The overview follows the drag while the drawing is small enough.
+  if (Satellite_Window != nullptr && ev.col_dessin != nullptr && ev.col_dessin->Compte_tout(true) < 1440)
+    Satellite_Window->Redraw(-1);
   cadre_fin_ecran_principal = false;
   if (Disque_window != nullptr)
     Disque_window->Afficher_le_temps(std::int64_t(GetTickCount64()) - g.debut, "Translation");

@@ -12,7 +12,8 @@
 // Switches and texts are read from the settings store at each use: a drag
 // step reads a handful of values, next to painting the whole view.
 
-#include <cstdint>  // int32_t
+#include <cstdint>     // int32_t
+#include <functional>  // montrer_le_nombre_d_intersections
 #include <string>
 #include <vector>
 
@@ -22,6 +23,11 @@ class tcol_plan;
 class tforme_groupe;
 struct tresize;
 struct Tunite_de_lecture;
+
+// Shows on the main frame's upper icon bar the number of elements the
+// dragged selection intersects (more than 0). Installed by that bar while it
+// exists (shell/winicon.cpp); empty: no bar shows it.
+extern std::function<void(std::int32_t)> montrer_le_nombre_d_intersections;
 
 // ---- measurement texts (UTF-8; numbers with the user's decimal mark) ----------------------
 

@@ -34,7 +34,8 @@
 #include "framework/status_line.h"             // the status line
 #include "framework/wmain_services.h"                   // MainWindow_selection_changer, wmain_MainWindow_invalidate
 #include "foundation/wmain_state.h"                 // interface_sombre
-#include "model/view_mapping.h"                 // map_mode, my_lptodp, my_dptolp
+#include "model/positionnement_fwd.h"          // positionnement_afficher
+#include "model/view_mapping.h"                 // map_mode, my_lptodp, my_dptolp, Quel_est_cette_distance
 #include "foundation/marqueurs.h"            // demi_taille_point_controle
 #include "view/disque_window.h"             // Disque_window, rendu_choisi, show_la_selection
 #include "view/outil_fleche_etat.h"
@@ -95,6 +96,12 @@ bool dans(const TRect& r, TPoint p) { return p.x >= r.left && p.x < r.right && p
 std::string groupe_par_points(std::int64_t n) { return Unit_status::textes::grouper_par_points(n); }
 
 }  // namespace
+
+std::string Texte_du_point_survole(TPoint absolu, std::int32_t regles, std::int32_t index, const char* nom) {
+  return Quel_est_cette_distance(double(absolu.x), false, 2) + " " + Quel_est_cette_distance(double(absolu.y), false, 2) +
+         " " + (regles > 0 ? "#" + std::to_string(regles) : "i:" + std::to_string(index)) + " " +
+         (nom != nullptr ? nom : "");
+}
 
 // ---- construction ----------------------------------------------------------------------
 
@@ -507,10 +514,12 @@ void Toutil_fleche::chercher_la_pastille_et_les_marques(twmsg& ev) {
             dedans = 0x0000FF;
             dehors = 0xFFFF00;
           } else if (genre != KOC_Segment) {
-            dedans = 0x00FF00;
-            dehors = trec_pref.bool_Options_a_varlen_cochers_par_default ? 0x6075F9
-                     : trec_pref.bool_Options_a_zorid_cochers_par_default ? 0x00FFFF
-                                                                          : 0x00FFFF;
+            // A quarter: green ringed by the first quarter-dot switch's
+            // colour or the second's; with neither, a plain disc.
+            const bool varlen = trec_pref.bool_Options_a_varlen_cochers_par_default != 0;
+            const bool zorid = trec_pref.bool_Options_a_zorid_cochers_par_default != 0;
+            dedans = varlen || zorid ? 0x00FF00 : 0x00FFFF;
+            dehors = varlen ? 0x6075F9 : 0x00FFFF;
           }
           Affiche_une_pastille(dc, dot.x, dot.y, dedans, dehors);
           ReleaseDC(ev.receiver, dc);
@@ -721,14 +730,16 @@ void Toutil_fleche::curseurs_et_messages(twmsg& ev) {
       Tforme_dessin* forme = aforme;
       TestNode* noeud = nullptr;
       Setcursor_pointligne(ev, forme, noeud, index);
-      if (aforme != nullptr && apoint != nullptr && information_de_la_selection.afficher_cette_position) {
+      if (aforme != nullptr && apoint != nullptr) {
+        const TPoint absolu{aforme->x + apoint->x, aforme->y + apoint->y};
         std::int32_t associations = 0;
         const std::int32_t regles =
             apoint->relational_name[0] != 0
                 ? Rechercher_combien_de_regles_sont_definies_pour_ce_point(apoint, associations)
                 : 0;
-        information_de_la_selection.afficher_cette_position(
-            apoint, TPoint{aforme->x + apoint->x, aforme->y + apoint->y}, regles, associations);
+        if (information_de_la_selection.afficher_cette_position)
+          information_de_la_selection.afficher_cette_position(apoint, absolu, regles, associations);
+        positionnement_afficher(Texte_du_point_survole(absolu, regles, index, apoint->relational_name));
       }
       status(514);
       break;
@@ -839,8 +850,11 @@ void Toutil_fleche::move(twmsg& ev) {
   }
   // 8.
   if (est_un_cote(depla)) marquer_la_poignee_du_milieu(ev);
-  // 9.
+  // 9. In help mode the hover ends with the help cursor.
   curseurs_et_messages(ev);
+  if (Disque_window_Aide) return;
+  // 10.
+  Coloriser_les_points_de_survols(ev);
 }
 
 // ---- the palette cell's menu -----------------------------------------------------------

@@ -13,6 +13,7 @@
 
 #include <cstdint>  // int32_t, int64_t
 #include <memory>   // unique_ptr
+#include <string>   // Texte_du_point_survole
 
 #include "foundation/geometry_types.h"  // T2DPOINT, Point2D
 #include "model/cotation_souris.h"      // TKind_of_Cotation
@@ -52,6 +53,12 @@ struct Tfleche_relacher;
 // cursor of its direction, else the node under the point and its index.
 // Sets the cursor (and the window's class cursor).
 void Setcursor_pointligne(twmsg& ev, Tforme_dessin*& forme, TestNode*& noeud, std::int32_t& index);
+
+// The coordinates panel's line for the path point under the arrow: x and y
+// (twips) in the display unit with two decimals, then "#" and the number of
+// rules on the point, or "i:" and its index when it has none, then its name;
+// blank-separated.
+std::string Texte_du_point_survole(TPoint absolu, std::int32_t regles, std::int32_t index, const char* nom);
 
 class Toutil_fleche : public Toutil_scan {
  public:

@@ -277,7 +277,7 @@ TEST_F(Exif, PanasonicMakerNoteLines) {
       {"[002C.H] Mode Contraste", "(0) Normal"}, {"[002D.H] Noise Reduction", "Standard"},
       {"[0021.H] DataDump", "5428 byte ADDR:1216 (04C0.H)"}};
   for (const auto& [head, value] : want) EXPECT_EQ(value_of(l, head), value) << head;
-  const auto group = std::find(l.begin(), l.end(), "Maker Note Panasonic:" + kNbsp + "ADDR: 910 (038E.H), 5756 byte");
+  const auto group = std::find(l.begin(), l.end(), " Maker Note Panasonic:" + kNbsp + "ADDR: 910 (038E.H), 5756 byte");
   EXPECT_NE(group, l.end());
   // Two photographs read one after the other by two readers list their own group.
   const std::vector<std::string> fz = lines_of(test_support::corpus_file("jpeg/Panasonic_DMC-FZ30.jpg"));

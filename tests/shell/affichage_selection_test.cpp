@@ -190,6 +190,30 @@ TEST_F(AffichageSelection, IntersectionCountNeedsTheBubblesAndASmallDrawing) {
   EXPECT_EQ(Nombre_d_element_en_intersection_entre_la_selection(&d, nullptr, nullptr), 0);
 }
 
+// A drag step gives the upper icon bar the number of elements the
+// selection meets; none is given when it meets nothing.
+TEST_F(AffichageSelection, ADragStepShowsTheIntersectionCountOnTheIconBar) {
+  choisir_le_rendu(TRendu::gdi);
+  TCalque* c = dessin()->Get_calque_actif();
+  c->metalist::insert(Tforme_dessin::create_rectangle(1500, 1500, 1500, 1500));
+  c->metalist::insert(Tforme_dessin::create_rectangle(2250, 2250, 1500, 1500));
+  c->ajoute_l_index_i_ssi_il_ny_est_pas(0);
+  trec_pref.bool_check_Afficher_les_bulles = -1;
+  std::int32_t montre = -1;
+  montrer_le_nombre_d_intersections = [&montre](std::int32_t n) { montre = n; };
+  const RECT r = client();
+  test_support::Toile toile(r.right, r.bottom);
+  peindre(toile);
+  EXPECT_EQ(montre, 1);
+  montre = -1;
+  c->metalist::insert(Tforme_dessin::create_rectangle(9000, 9000, 300, 300));
+  c->vide_selection();
+  c->ajoute_l_index_i_ssi_il_ny_est_pas(2);
+  peindre(toile);
+  montrer_le_nombre_d_intersections = nullptr;
+  EXPECT_EQ(montre, -1);
+}
+
 TEST_F(AffichageSelection, HoverColouringMarksSelectedNodesOnTheWindow) {
   scene();
   trec_pref.Pt_Ctrl_couleur = -1;

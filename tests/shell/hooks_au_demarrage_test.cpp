@@ -35,6 +35,7 @@
 #include "model/guides_services.h"            // ajouteur_de_guide, rafraichisseur_principal
 #include "model/document_export_services.h"   // the export dialogs' questions
 #include "view/unit_menu.h"                   // mesurer_le_bitmap_selectionne
+#include "view/affichage_selection.h"         // montrer_le_nombre_d_intersections
 #include "model/tforme_textes.h"              // convertir_en_glyphes
 #include "model/wformes2_bicubic.h"           // tforme_bicubic
 #include "panels/barre_popup.h"               // services_des_barres_popup
@@ -184,6 +185,7 @@ TEST_F(Demarrage, EveryHookTheStartUpInstallsIsSet) {
       {"obtenir_la_taille_du_bitmap",
        obtenir_la_taille_du_bitmap && cadre_de_la_selection_active && nombre_d_elements_selectionnes},
       {"mesurer_le_bitmap_selectionne", bool(mesurer_le_bitmap_selectionne)},
+      {"montrer_le_nombre_d_intersections", bool(montrer_le_nombre_d_intersections)},
       {"status_line_service", status_line_service != nullptr},
       {"fenetres_du_shell.cadre", fenetres_du_shell.cadre && fenetres_du_shell.creer_le_menu},
       {"fenetres_du_shell.regle_horizontale", fenetres_du_shell.regle_horizontale &&

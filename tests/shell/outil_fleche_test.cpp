@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>  // snprintf
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "foundation/symboles_des_poignees.h"
 #include "model/font_ob2.h"  // ligneNode
+#include "model/noeuds_chemin.h"  // TestNode
+#include "model/positionnement_fwd.h"  // positionnement_chaine
+#include "model/view_mapping.h"  // Quel_est_cette_distance
 #include "model/tforme_dessin.h"
 #include "platform/win/menus.h"
 #include "foundation/trec_pref.h"
@@ -240,6 +244,28 @@ TEST_F(OutilFleche, LineMarkersOnLongSegmentsOnly) {
   souris(&TDisque_window_base::WMMousemove, 133, 500);
   EXPECT_FALSE(fleche->depla_show);
   EXPECT_NE(fleche->depla, TSur_deplacement_parralelle);
+}
+
+// Hovering a node of the selected path: its hint, and the coordinates
+// panel reads its place, its index (no rule holds it) and its name.
+TEST_F(OutilFleche, HoverOnANodeShowsItInTheCoordinatesPanel) {
+  Tforme_dessin* f = chemin(1500, 1500, {{0, 0}, {3000, 0}, {1500, 1500}}, 0);
+  Inserer_dans_le_dessin(dessin(), f);
+  // The path's nodes are its start point, then the three given: (3000, 0) is node 2.
+  auto* n2 = dynamic_cast<TestNode*>(f->sur_lequel(TPoint{4500, 1500}));
+  ASSERT_NE(n2, nullptr);
+  ASSERT_EQ(n2, f->Get_elements()->at(2));
+  std::snprintf(n2->relational_name, sizeof n2->relational_name, "%s", "Sommet");
+  calque()->addindex(0);
+  dessin()->cherche_le_cadre();
+  std::string panneau;
+  positionnement_chaine = [&panneau](const std::string& t) { panneau = t; };
+  souris(&TDisque_window_base::WMMousemove, 300, 100);  // node 2: (4500, 1500) twips
+  positionnement_chaine = nullptr;
+  EXPECT_EQ(fleche->depla, TSur_point_ligne);
+  EXPECT_EQ(fenetre->wmsg.status, 514);
+  EXPECT_EQ(panneau, Quel_est_cette_distance(4500.0, false, 2) + " " + Quel_est_cette_distance(1500.0, false, 2) +
+                         " i:2 Sommet");
 }
 
 // The palette cell's menu: checks and greyed items follow the switches and

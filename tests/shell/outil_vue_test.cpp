@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "dialogs/dialogues_outils_fwd.h"  // the projection dialog
 #include "foundation/k_derodez.h"
 #include "model/col_plan_fixture.h"  // carre
 #include "platform/win/controls.h"
 #include "platform/win/dialogs.h"   // GetDlgItem
+#include "platform/win/resources.h"  // string_table_text
 #include "platform/win/test_api.h"
 #include "view/outil_rotation.h"
 #include "view/outil_vue.h"
@@ -183,6 +185,20 @@ TEST_F(OutilRotation, ADragTurnsTheElementAboutItsCentreWithShiftSteps) {
   const std::int32_t n = calque()->count();
   geste({160, 110}, {{150, 90}, {121, 70}}, vue::kCtrl);
   EXPECT_EQ(calque()->count(), n + 1);
+}
+
+// With nothing it can turn, the hover says so with its own text; the other
+// deformation hints it and the extremity choice give are in the table too.
+TEST_F(OutilRotation, TheHoverRefusesWithoutASelection) {
+  choisir<Toutil_rotation>();
+  souris(&TDisque_window_base::WMMousemove, 150, 150);
+  EXPECT_EQ(fenetre->wmsg.status, 492);
+  const std::pair<UINT, const char*> textes[] = {
+      {492, "Impossible d'appliquer la déformation"},
+      {521, "Agrandir ou diminuer le rayon de la projection / Suppr : supprimer la projection"},
+      {2020, "Sélectionner l'une ou l'autre de ces extrémités."},
+  };
+  for (const auto& [n, t] : textes) EXPECT_EQ(platform::string_table_text(n), t) << n;
 }
 
 }  // namespace
