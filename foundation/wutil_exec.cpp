@@ -118,7 +118,10 @@ bool Importer_une_bitmap_au_formay_webP(const std::string& path, TBitmap*& bitma
 bool Exporter_une_bitmap_au_formay_webP(const std::string& destination, TBitmap* bitmap, bool& error) {
   error = false;
   dernier_message_webp.clear();
-  HCURSOR previous = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+  // The wait cursor shows only under the preference "Afficher le curseur
+  // d'attente", as every other wait of the program.
+  HCURSOR previous = trec_pref.bool_check_afficher_le_curseur_d_attente != 0 ? SetCursor(LoadCursorA(nullptr, IDC_WAIT))
+                                                                             : GetCursor();
   const std::string tool = get_start_repertoire() + "bin\\cwebp.exe";
   std::string png;
   try {

@@ -2,6 +2,7 @@
 
 #include "framework/owner_list_dialogs.h"
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/wutil_fonts.h"  // Get_MakeDefaultCalibri, Get_MakeDefaultFont
 #include "platform/gdi/gdi.h"
 
@@ -44,6 +45,8 @@ void dessiner(Dialogue& d, DRAWITEMSTRUCT& item, HFONT police, bool avaler) {
   } catch (...) {
     remettre();
     if (!avaler) throw;
+    // The list stays drawable; the item that could not be drawn is said.
+    Signaler_l_echec("Dessin d'un élément de liste");
     return;
   }
   remettre();

@@ -4,6 +4,7 @@
 #include <memory>   // unique_ptr
 
 #include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "framework/wbase.h"            // TWinbase::Erreur
 #include "model/col_plan_export_p.h"      // xml_texte
 #include "model/t_type_xy.h"              // t_type_xy
 #include "platform/vcl/encoding.h"     // utf8_to_cp1252
@@ -114,6 +115,9 @@ metalist::~metalist() {
   try {
     list.reset();
   } catch (...) {
+    // The window framework's error line, as for every unexpected failure
+    // of the element tree; the cause goes to the failure report.
+    TWinbase::Erreur("N° metalist.destroy dans l'unité u_object : ligne 3641");
     Signaler_l_echec("Libération d'une liste d'éléments");
   }
 }

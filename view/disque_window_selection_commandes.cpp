@@ -1,13 +1,17 @@
 // Short commands on the selection: assembling the selected paths into one
 // (730) and taking one apart (731), squaring the selected elements (10220),
-// and the letter spacing of a text block widened or narrowed by a step the
-// held keys choose (10207, 10208).
+// the letter spacing of a text block widened or narrowed by a step the
+// held keys choose (10207, 10208), and the style clipboard: the look of the
+// first selected element copied (234) and pasted on every selected element
+// (235).
 
 #include <algorithm>  // max
 
 #include "model/calque.h"
 #include "model/col_plan.h"
+#include "model/style_clipboard.h"  // copier_le_style, coller_le_style, style_copier
 #include "model/tforme_textes.h"  // TForme_bloc_de_true_type
+#include "framework/status_line.h"  // Unit_status
 #include "platform/win/win.h"     // GetKeyState
 #include "view/disque_window.h"
 #include "view/disque_window_etage.h"
@@ -15,6 +19,11 @@
 namespace {
 
 constexpr std::int32_t kUndoAssembler = 1316;  // "Assembler"
+constexpr std::int32_t kCmdCopierLeStyle = 234;
+constexpr std::int32_t kCmdCollerLeStyle = 235;
+constexpr std::int32_t kCopierLeStyle = 1890;  // "Copier le style"
+constexpr std::int32_t kCollerLeStyle = 1337;  // "Coller le style", also the undo step's label
+constexpr std::int32_t kAucunObjet = 8228;     // "Aucun objet sélectionné."
 
 bool touche(int vk) { return GetKeyState(vk) < 0; }
 
@@ -29,7 +38,40 @@ void commande(TDisque_window& w, std::int32_t id) {
   }
 }
 
+// The look of the first selected element goes to the style clipboard.
+void copier_le_style_de_la_selection(TDisque_window& w, std::int32_t) {
+  TCalque* c = w.calque_actif();
+  TForme* f = c != nullptr && c->count_sel() > 0 ? c->first_selection() : nullptr;
+  if (f == nullptr) {
+    Unit_status::Show_a_message_loadstring(kAucunObjet);
+    return;
+  }
+  copier_le_style(f);
+  Unit_status::Show_a_message_loadstring(kCopierLeStyle);
+}
+
+// Every selected element takes the copied look, in one undo step. Before
+// any copy the command is not offered: the clipboard's empty record would
+// turn every selected element black and without line.
+void coller_le_style_sur_la_selection(TDisque_window& w, std::int32_t) {
+  if (!style_copier) return;
+  TCalque* c = w.calque_actif();
+  if (c == nullptr || c->count_sel() == 0) {
+    Unit_status::Show_a_message_loadstring(kAucunObjet);
+    return;
+  }
+  bool colle = false;
+  for (std::int32_t i = 0; i < c->count_sel(); ++i)
+    if (TForme* f = c->formindex(i)) {
+      coller_le_style(f);
+      colle = true;
+    }
+  if (colle) w.Redraw(kCollerLeStyle);
+}
+
 const Tcommande_du_second_etage kCommandes[] = {
+    {kCmdCopierLeStyle, kCmdCopierLeStyle, copier_le_style_de_la_selection},
+    {kCmdCollerLeStyle, kCmdCollerLeStyle, coller_le_style_sur_la_selection},
     {kCmdAssembler, kCmdDesassembler, commande},
     {kCmdSurfaceCarree, kCmdSurfaceCarree, commande},
     {kCmdJustificationPlus, kCmdJustificationMoins, commande},

@@ -4,9 +4,11 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "framework/help_dialogs.h"
 #include "framework/owner_list_dialogs.h"
+#include "foundation/echec_signale.h"  // Installer_l_affichage_des_echecs
 #include "foundation/uregedit.h"
 #include "platform/gdi/gdi.h"
 #include "platform/win/controls.h"
@@ -186,8 +188,15 @@ TEST_F(FwDlgHelpTest, AFailingItemOfAFloatingListLeavesTheListDrawable) {
   TListe_flottante d;
   Toile t(40, 20);
   SetTextColor(t.dc(), RGB(1, 2, 3));
+  static std::vector<std::string> dits;
+  dits.clear();
+  Installer_l_affichage_des_echecs([](const std::string& texte) { dits.push_back(texte); });
   dessiner(d, t.dc(), ODA_DRAWENTIRE, ODS_SELECTED);
+  Installer_l_affichage_des_echecs(nullptr);
   EXPECT_EQ(GetTextColor(t.dc()), RGB(1, 2, 3));
+  // Kept drawable, but not silently: the failure and its cause are said.
+  ASSERT_EQ(dits.size(), 1u);
+  EXPECT_NE(dits[0].find("élément illisible"), std::string::npos);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Short commands on the selection: the letter spacing of a text block by
-// the keys held, the squared elements, and the assembling that needs two
-// elements.
+// the keys held, the squared elements, the assembling that needs two
+// elements, and the style copied from one element and pasted on others.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include "model/calque.h"
 #include "model/col_plan.h"
 #include "model/points.h"  // tresize
+#include "model/style_clipboard.h"  // Liberer_le_presse_papier_de_style
 #include "model/tforme_textes.h"
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
@@ -90,3 +91,42 @@ TEST_F(Selection, SquareKeepsTheTopLeftCornerAndAssemblingNeedsTwoElements) {
 }
 
 }  // namespace
+
+TEST_F(Selection, StyleCopiedFromTheFirstSelectedIsPastedOnEverySelectedInOneStep) {
+  Liberer_le_presse_papier_de_style();
+  TForme* source = document::carre(1000, 1000, 2000, RGB(200, 30, 30));
+  source->couleur_pinceau = RGB(0, 120, 0);
+  source->epaisseur = 90;
+  TForme* cible = document::carre(5000, 1000, 3000, RGB(10, 10, 240));
+  calque()->metalist::insert(source);
+  calque()->metalist::insert(cible);
+  const TRect rect_de_la_cible = cible->rect;
+  auto selectionner = [&](std::int32_t premier, std::int32_t dernier) {
+    calque()->vide_selection();
+    calque()->sel_ins_ab(premier, dernier);
+    calque()->sel_calcul();
+  };
+
+  // Nothing copied yet: pasting changes nothing and records no step.
+  selectionner(0, 1);
+  const std::int32_t avant = pas();
+  commande(235);
+  EXPECT_EQ(cible->brush1.lbColor, RGB(10, 10, 240));
+  EXPECT_EQ(pas(), avant);
+
+  selectionner(0, 0);
+  commande(234);
+  EXPECT_EQ(pas(), avant);  // copying changes no element
+  selectionner(1, 1);
+  commande(235);
+  EXPECT_EQ(cible->brush1.lbColor, RGB(200, 30, 30));
+  EXPECT_EQ(cible->couleur_pinceau, RGB(0, 120, 0));
+  EXPECT_EQ(cible->epaisseur, 90);
+  // The geometry stays: only the frame widens by the new line's half width.
+  EXPECT_EQ(cible->rect.left + cible->rect.right, rect_de_la_cible.left + rect_de_la_cible.right);
+  EXPECT_EQ(cible->rect.top + cible->rect.bottom, rect_de_la_cible.top + rect_de_la_cible.bottom);
+  ASSERT_EQ(pas(), avant + 1);
+  EXPECT_NE(fenetre->wmsg.col_dessin->annuler_liste->at(pas() - 1)->ce_nom_de_l_element_annuler.find("Coller le style"),
+            std::string::npos);
+  Liberer_le_presse_papier_de_style();
+}
