@@ -53,10 +53,13 @@ std::int32_t largeur(HDC dc, const std::string& t) {
   return s.cx;
 }
 
-// After a change of the layers: panels, selection refresh.
+// After a change of the layers: panels, selection refresh, the bar's layer
+// drop-down and the open layer window.
 void rafraichir() {
   Invalidate_les_panneaux();
   MainWindow_selection_changer();
+  Determiner_la_taille_de_fenetre_popup_des_calques();
+  Remplir_la_fenetre_des_calques();
 }
 }  // namespace
 

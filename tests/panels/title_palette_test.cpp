@@ -18,6 +18,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/win/resources.h"  // LoadBitmapA
 #include "platform/win/win.h"
+#include "view/fenetre_des_calques.h"  // fenetre_des_calques
 
 namespace {
 
@@ -164,6 +165,23 @@ TEST_F(BarresDeTitre, LayerCommandsRecordTheirUndoLabels) {
     EXPECT_NE(libelle.find(c.libelle), std::string::npos) << libelle;
   }
   EXPECT_EQ(calque()->count(), 0) << "Effacer ce calque empties the layer";
+}
+
+// The super-menu's commands that change the layers refill the open layer
+// window, whether or not they record an undo step.
+TEST_F(BarresDeTitre, LayerCommandsRefillTheLayerWindow) {
+  auto* t = dynamic_cast<twtitle_palette_add_some_fonctions_aux_calques*>(barre("Liste des calques"));
+  ASSERT_NE(t, nullptr);
+  dessin()->list_calque->Add(new TCalque("B"));
+  const auto remplir = fenetre_des_calques.remplir;
+  std::int32_t remplissages = 0;
+  fenetre_des_calques.remplir = [&remplissages] { ++remplissages; };
+  for (std::int32_t commande : {100, 102, 1004, 1008, 1009}) {
+    const std::int32_t avant = remplissages;
+    t->Commande_de_calque(commande);
+    EXPECT_GT(remplissages, avant) << commande;
+  }
+  fenetre_des_calques.remplir = remplir;
 }
 
 }  // namespace
