@@ -15,6 +15,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/vcl/contnrs.h"          // TObjectList
 #include "platform/win/win.h"
+#include "view/fenetres_auxiliaires.h"     // the panel widths window
 
 std::vector<twpanel_delimitateur*> liste_des_delimitateurs;
 
@@ -98,7 +99,12 @@ void twpanel_delimitateur::Paint(HDC dc, PAINTSTRUCT&) {
   GetClientRect(hwindow, &r);
   if (r.right - r.left > 5) {
     Rectangle(dc, r.left, r.top, r.right + 1, r.bottom + 1);
-    smooth_round_rectangle(dc, r, interface_sombre ? RGB(0, 0, 128) : RGB(249, 117, 96));
+    // White or black while the panel widths window is open: the splitters
+    // then stand out as what that window adjusts.
+    const bool largeurs = fenetres_auxiliaires.largeurs_ouvertes && fenetres_auxiliaires.largeurs_ouvertes();
+    const COLORREF c = largeurs ? (interface_sombre ? RGB(255, 255, 255) : RGB(0, 0, 0))
+                                : (interface_sombre ? RGB(0, 0, 128) : RGB(249, 117, 96));
+    smooth_round_rectangle(dc, r, c);
   } else if (interface_sombre) {
     destin_noir(dc, r);
   } else {
@@ -152,6 +158,7 @@ void twpanel_delimitateur::Effectuer_le_redimentionnement() {
   ScreenToClient(cadre, &haut);
   const std::int32_t w = r.right - r.left;
   Movewindow_update(p.x - w, haut.y, w, r.bottom - r.top);
+  if (fenetres_auxiliaires.relire_les_largeurs) fenetres_auxiliaires.relire_les_largeurs();
 }
 
 void twpanel_delimitateur::WMMousemove(TMessage& msg) {
