@@ -147,17 +147,17 @@ void twpanel_delimitateur::WMLBUTTONDOWN(TMessage&) {
 void twpanel_delimitateur::Effectuer_le_redimentionnement() {
   ficelle = Cle_du_delimitateur(delimiteur_de_fenetre, false);
   if (ficelle.empty()) return;
-  HWND cadre = Fenetre_cadre_handle();
-  if (cadre == nullptr) return;
-  POINT p{0, 0};
-  GetCursorPos(&p);
-  ScreenToClient(cadre, &p);
-  RECT r{0, 0, 0, 0};
-  GetWindowRect(hwindow, &r);
-  POINT haut{r.left, r.top};
-  ScreenToClient(cadre, &haut);
-  const std::int32_t w = r.right - r.left;
-  Movewindow_update(p.x - w, haut.y, w, r.bottom - r.top);
+  if (HWND cadre = Fenetre_cadre_handle()) {
+    POINT p{0, 0};
+    GetCursorPos(&p);
+    ScreenToClient(cadre, &p);
+    RECT r{0, 0, 0, 0};
+    GetWindowRect(hwindow, &r);
+    POINT haut{r.left, r.top};
+    ScreenToClient(cadre, &haut);
+    const std::int32_t w = r.right - r.left;
+    Movewindow_update(p.x - w, haut.y, w, r.bottom - r.top);
+  }
   if (fenetres_auxiliaires.relire_les_largeurs) fenetres_auxiliaires.relire_les_largeurs();
 }
 
