@@ -49,6 +49,13 @@ void installer_les_fenetres_auxiliaires() {
   grande_typographie_du_ruban = RegGetPrivateProfileInt("Zizire N°15", "Grosse typographie", 0) == 1;
   fenetres_auxiliaires.dialogue_dessin = Ouvrir_ou_fermer_le_dialogue_dessin;
   fenetres_auxiliaires.justification_des_panneaux = Justification_des_panneaux;
+  fenetres_auxiliaires.largeurs_ouvertes = [] { return JusteWindow != nullptr && JusteWindow->hwindow != nullptr; };
+  fenetres_auxiliaires.relire_les_largeurs = [] {
+    if (JusteWindow != nullptr && JusteWindow->hwindow != nullptr) JusteWindow->Lecture_de_la_base_de_registre();
+  };
+  fenetres_auxiliaires.actualiser_les_largeurs = [] {
+    if (JusteWindow != nullptr && JusteWindow->hwindow != nullptr) JusteWindow->Actualiser();
+  };
   fenetres_auxiliaires.redimensionner_l_image = Ouvrir_le_redimensionnement;
   fenetres_auxiliaires.ajouter_des_graduations = Ouvrir_les_graduations;
   fenetres_auxiliaires.indiquer_les_angles = Ouvrir_les_angles;

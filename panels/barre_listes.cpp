@@ -211,6 +211,11 @@ void TLayer_Popup::Actualise_le_popup_des_layer() {
              GetSystemMetrics(SM_CYCAPTION) + n * 20 + 2 * GetSystemMetrics(SM_CYBORDER) + 20, TRUE);
 }
 
+void Determiner_la_taille_de_fenetre_popup_des_calques() {
+  for (TUS_Popup* b : {US_Popup_menu, US_Popup_ligne, US_Popup_texture})
+    if (b != nullptr && b->Layer_Popup != nullptr) b->Layer_Popup->Actualise_le_popup_des_layer();
+}
+
 void TLayer_Popup::Paint(HDC ecran_dc, PAINTSTRUCT&) {
   const TRect c = client_de(hwindow);
   Hors_ecran h(ecran_dc, c.right, c.bottom);

@@ -87,6 +87,10 @@ class TLayer_Popup : public Twindow {
   TUS_Popup* barre_;
 };
 
+// Every open layer drop-down of the pop-up bars fitted to the drawing's
+// layers again (after a layer was added, removed or renamed elsewhere).
+void Determiner_la_taille_de_fenetre_popup_des_calques();
+
 // The layer menu's commands on the drawing (500, 501, 502 all layers
 // visible 1, wireframe 2, hidden 0; 503 the multi-layer search switch; 505
 // adds a layer named by the user, `marquer` marking the drawing modified;

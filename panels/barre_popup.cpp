@@ -38,6 +38,7 @@
 #include "platform/win/menus.h"
 #include "view/commandes_installees.h"
 #include "view/disque_window.h"
+#include "view/fenetres_auxiliaires.h"  // the panel widths window
 #include "view/menu_attributs.h"        // Create_Menu_attribut
 
 TUS_Popup* US_Popup_menu = nullptr;
@@ -470,6 +471,7 @@ void TUS_Popup::WMCOMMAND(TMessage& msg) {
       wmain_resize();
       Invalidate_les_panneaux();
       Rafraichir_les_barres_popup();
+      if (fenetres_auxiliaires.actualiser_les_largeurs) fenetres_auxiliaires.actualiser_les_largeurs();
       return;
     case 500: case 501: case 502: case 505: case 510:
       Commande_de_calque(id, false);

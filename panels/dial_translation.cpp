@@ -19,6 +19,7 @@
 #include "platform/win/dialogs.h"       // IsDlgButtonChecked, GetDlgItem
 #include "platform/win/win.h"
 #include "view/disque_window.h"         // Disque_window
+#include "view/fenetre_des_calques.h"   // Remplir_la_fenetre_des_calques
 #include "view/panneaux_state.h"        // wpanel_layer
 
 namespace {
@@ -91,5 +92,6 @@ void Deplacer_ces_calques_selon_une_translation(TWinbase* owner) {
   if (wpanel_layer != nullptr) wpanel_layer->Redraw(-1);
   Disque_window->Redraw(1993);
   MainWindow_selection_changer();
+  Remplir_la_fenetre_des_calques();
   Disque_window->Bool_show_cursor_when_redraw = curseur;
 }

@@ -15,6 +15,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/vcl/contnrs.h"          // TObjectList
 #include "platform/win/win.h"
+#include "view/fenetres_auxiliaires.h"     // the panel widths window
 
 std::vector<twpanel_delimitateur*> liste_des_delimitateurs;
 
@@ -98,7 +99,12 @@ void twpanel_delimitateur::Paint(HDC dc, PAINTSTRUCT&) {
   GetClientRect(hwindow, &r);
   if (r.right - r.left > 5) {
     Rectangle(dc, r.left, r.top, r.right + 1, r.bottom + 1);
-    smooth_round_rectangle(dc, r, interface_sombre ? RGB(0, 0, 128) : RGB(249, 117, 96));
+    // White or black while the panel widths window is open: the splitters
+    // then stand out as what that window adjusts.
+    const bool largeurs = fenetres_auxiliaires.largeurs_ouvertes && fenetres_auxiliaires.largeurs_ouvertes();
+    const COLORREF c = largeurs ? (interface_sombre ? RGB(255, 255, 255) : RGB(0, 0, 0))
+                                : (interface_sombre ? RGB(0, 0, 128) : RGB(249, 117, 96));
+    smooth_round_rectangle(dc, r, c);
   } else if (interface_sombre) {
     destin_noir(dc, r);
   } else {
@@ -141,17 +147,18 @@ void twpanel_delimitateur::WMLBUTTONDOWN(TMessage&) {
 void twpanel_delimitateur::Effectuer_le_redimentionnement() {
   ficelle = Cle_du_delimitateur(delimiteur_de_fenetre, false);
   if (ficelle.empty()) return;
-  HWND cadre = Fenetre_cadre_handle();
-  if (cadre == nullptr) return;
-  POINT p{0, 0};
-  GetCursorPos(&p);
-  ScreenToClient(cadre, &p);
-  RECT r{0, 0, 0, 0};
-  GetWindowRect(hwindow, &r);
-  POINT haut{r.left, r.top};
-  ScreenToClient(cadre, &haut);
-  const std::int32_t w = r.right - r.left;
-  Movewindow_update(p.x - w, haut.y, w, r.bottom - r.top);
+  if (HWND cadre = Fenetre_cadre_handle()) {
+    POINT p{0, 0};
+    GetCursorPos(&p);
+    ScreenToClient(cadre, &p);
+    RECT r{0, 0, 0, 0};
+    GetWindowRect(hwindow, &r);
+    POINT haut{r.left, r.top};
+    ScreenToClient(cadre, &haut);
+    const std::int32_t w = r.right - r.left;
+    Movewindow_update(p.x - w, haut.y, w, r.bottom - r.top);
+  }
+  if (fenetres_auxiliaires.relire_les_largeurs) fenetres_auxiliaires.relire_les_largeurs();
 }
 
 void twpanel_delimitateur::WMMousemove(TMessage& msg) {

@@ -15,6 +15,8 @@
 
 #include "framework/cached_window.h"  // TMoving_Paint_Capture
 
+class tcol_plan;
+
 class twtitle_palette : public TMoving_Paint_Capture {
  public:
   // The bar over `owner` (the main frame): picture `image` (a bitmap
@@ -100,6 +102,7 @@ class twtitle_palette_add_some_fonctions_aux_calques : public twtitle_palette {
   void Commande_de_calque(std::int32_t id);
 
  private:
+  void Appliquer_la_commande_de_calque(tcol_plan& d, std::int32_t id);
   bool sur_le_bouton(std::int32_t x) const;
 };
 

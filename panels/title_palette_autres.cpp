@@ -30,6 +30,7 @@
 #include "platform/win/resources.h"        // LoadBitmapA
 #include "platform/win/win.h"
 #include "view/disque_window.h"            // Disque_window
+#include "view/fenetre_des_calques.h"  // Remplir_la_fenetre_des_calques
 
 T_is_oderer_show is_oderer_show_des_actions = TIOS_by_groupe;
 TWinbase* wpanel_action = nullptr;
@@ -330,6 +331,7 @@ void twtitle_palette_perimetre::WMCOMMAND(TMessage& msg) {
   if (d == nullptr) return;
   const std::int32_t n = d->list_calque->Count();
   auto rafraichir = [f] {
+    Remplir_la_fenetre_des_calques();
     if (Disque_window != nullptr) Disque_window->Redraw(-1);
     if (f != nullptr) UpdateWindow(f);
     MainWindow_selection_changer();

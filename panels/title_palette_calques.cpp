@@ -17,6 +17,7 @@
 #include "model/calque.h"
 #include "model/col_plan.h"
 #include "model/dialplan.h"                // Get_un_nom
+#include "panels/barre_listes.h"          // Determiner_la_taille_de_fenetre_popup_des_calques
 #include "panels/commandes_calques.h"
 #include "panels/panel_records.h"         // Copier_un_nom_borne
 #include "panels/dial_translation.h"       // the translation
@@ -28,6 +29,7 @@
 #include "platform/win/resources.h"  // LoadBitmapA
 #include "platform/win/win.h"
 #include "view/disque_window.h"      // Disque_window
+#include "view/fenetre_des_calques.h"  // Remplir_la_fenetre_des_calques
 #include "view/outil_fleche_etat.h"  // options_outil_fleche.recherche_multi_calques
 #include "view/panneaux_state.h"     // wpanel_layer
 
@@ -49,6 +51,7 @@ void rafraichir_les_calques(std::int32_t annulation) {
   panneau_des_calques();
   redessiner(annulation);
   MainWindow_selection_changer();
+  Remplir_la_fenetre_des_calques();
 }
 
 constexpr std::int32_t kOrdreDesCalques = 1507;
@@ -193,6 +196,7 @@ void twtitle_palette_add_some_fonctions_aux_calques::Affiche_le_super_menu_calqu
   TrackPopupMenu(m, TPM_LEFTALIGN | TPM_LEFTBUTTON, p.x, p.y, 0, hwindow, nullptr);
   DestroyMenu(m);
   for (HBITMAP b : images) DeleteObject(b);
+  Determiner_la_taille_de_fenetre_popup_des_calques();
 }
 
 void twtitle_palette_add_some_fonctions_aux_calques::WMCOMMAND(TMessage& msg) {
@@ -203,6 +207,16 @@ void twtitle_palette_add_some_fonctions_aux_calques::WMCOMMAND(TMessage& msg) {
 void twtitle_palette_add_some_fonctions_aux_calques::Commande_de_calque(std::int32_t id) {
   tcol_plan* d = dessin();
   if (d == nullptr) return;
+  Appliquer_la_commande_de_calque(*d, id);
+  // The commands that change the layers without the layer refresh: the open
+  // layer window shows them too (its "active layer only" box included).
+  for (std::int32_t c : {1001, 1003, 1004, 1005, 1006, 1007, 1008, 1009})
+    if (c == id) Remplir_la_fenetre_des_calques();
+  Determiner_la_taille_de_fenetre_popup_des_calques();
+}
+
+void twtitle_palette_add_some_fonctions_aux_calques::Appliquer_la_commande_de_calque(tcol_plan& dessin, std::int32_t id) {
+  tcol_plan* d = &dessin;
   const std::int32_t n = d->list_calque->Count();
   const bool inverse = trec_pref.bool_check_inverser_le_sens_d_affichage_des_calques != 0;
   switch (id) {

@@ -23,15 +23,18 @@
 #include "model/col_plan.h"
 #include "model/dialplan.h"                // Get_un_nom
 #include "model/document_de_la_fenetre.h"   // Disque_window_dessin
+#include "panels/barre_listes.h"         // Determiner_la_taille_de_fenetre_popup_des_calques
 #include "panels/commandes_calques.h"
 #include "panels/panel_records.h"          // Copier_un_nom_borne
 #include "panels/title_palette.h"          // title_palette_calques
+#include "panels/wpanel_perimetre.h"       // wpanel_perimetre
 #include "platform/gdi/gdi.h"
 #include "platform/win/controls.h"         // scroll bars
 #include "platform/win/menus.h"
 #include "platform/win/resources.h"        // LoadBitmapA
 #include "platform/win/win.h"
 #include "view/disque_window.h"            // Disque_window
+#include "view/fenetre_des_calques.h"      // Remplir_la_fenetre_des_calques
 #include "view/outil_fleche_etat.h"        // options_outil_fleche
 #include "view/panneaux_state.h"           // wpanel_layer
 
@@ -50,10 +53,13 @@ std::int32_t largeur(HDC dc, const std::string& t) {
   return s.cx;
 }
 
-// After a change of the layers: panels, selection refresh.
+// After a change of the layers: panels, selection refresh, the bar's layer
+// drop-down and the open layer window.
 void rafraichir() {
   Invalidate_les_panneaux();
   MainWindow_selection_changer();
+  Determiner_la_taille_de_fenetre_popup_des_calques();
+  Remplir_la_fenetre_des_calques();
 }
 }  // namespace
 
@@ -187,16 +193,20 @@ void twpanel_layer::Cliquer_sur_ce_calque(TMessage& msg, LongBool redessiner) {
   tcol_plan* d = Dessin_des_panneaux();
   const std::int32_t x = GET_X_LPARAM(msg.LParam), y = GET_Y_LPARAM(msg.LParam);
   const std::int32_t i = Ligne_du_point(y);
-  TCalque* c = d != nullptr && i >= 0 ? d->calque(i) : nullptr;
-  if (c == nullptr) return;
-  if (x > kColonneOeil)
-    d->index_actif = i;
-  else
-    c->visible = c->visible == kVisible ? kCache : kVisible;
-  if (wpanel_elements != nullptr) wpanel_elements->Redraw(-1);
-  Redraw(-1);
-  if (redessiner != 0 && Disque_window != nullptr) Disque_window->Redraw(-1);
-  MainWindow_selection_changer();
+  if (TCalque* c = d != nullptr && i >= 0 ? d->calque(i) : nullptr) {
+    if (x > kColonneOeil)
+      d->index_actif = i;
+    else
+      c->visible = c->visible == kVisible ? kCache : kVisible;
+    if (wpanel_elements != nullptr) wpanel_elements->Redraw(-1);
+    if (wpanel_perimetre != nullptr) wpanel_perimetre->Redraw(-1);
+    Remplir_la_fenetre_des_calques();
+    Redraw(-1);
+    if (redessiner != 0 && Disque_window != nullptr) Disque_window->Redraw(-1);
+    MainWindow_selection_changer();
+  }
+  // Over no layer too: the bar's layer drop-down follows the layer count.
+  Determiner_la_taille_de_fenetre_popup_des_calques();
 }
 
 void twpanel_layer::WMLBUTTONDOWN(TMessage& msg) {

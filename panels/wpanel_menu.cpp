@@ -34,6 +34,8 @@
 #include "model/dialplan.h"                // Get_un_nom
 #include "model/guides.h"                  // Tcollec_guide
 #include "model/tforme_dessin.h"
+#include "panels/barre_listes.h"           // Determiner_la_taille_de_fenetre_popup_des_calques
+#include "panels/barre_popup.h"            // US_Popup_ligne
 #include "panels/wpanel.h"                 // wpanel_perimetre_synthetic
 #include "panels/wpanel_layer.h"           // Dessin_des_panneaux
 #include "platform/gdi/gdi.h"
@@ -44,6 +46,7 @@
 #include "platform/win/win.h"
 #include "view/coller_special.h"           // coller_special_format_texte
 #include "view/disque_window.h"            // Disque_window
+#include "view/fenetre_des_calques.h"      // Remplir_la_fenetre_des_calques
 #include "view/panneaux_state.h"           // wpanel_menu, wpanel_menu_Scruter_usb, wpanel_layer
 #include "view/unit_menu.h"                // Creer_le_menu_taille_du_document
 
@@ -582,7 +585,9 @@ void twpanel_menu::WMRButtonDown(TMessage& msg) {
 
 void twpanel_menu::Actualiser_les_calques() {
   if (Disque_window != nullptr) Disque_window->Redraw(-1);
+  Remplir_la_fenetre_des_calques();
   Invalidate_les_panneaux();
+  Determiner_la_taille_de_fenetre_popup_des_calques();
 }
 
 void twpanel_menu::WMMENUSELECT(TMessage& msg) {
@@ -617,6 +622,8 @@ void twpanel_menu::WMCOMMAND(TMessage& msg) {
       if (d != nullptr) PostMessageA(d, WM_COMMAND, 513, 0);
       return;
     case 202:
+      // The layout command whatever the perimeter panel shows: no command of
+      // the drawing window answers the perimeter panel's own number.
       if (d != nullptr)
         PostMessageA(d, WM_COMMAND, wpanel_elements != nullptr && IsWindowVisible(wpanel_elements->hwindow) ? 817 : 782, 0);
       return;
@@ -628,6 +635,9 @@ void twpanel_menu::WMCOMMAND(TMessage& msg) {
       dessin->index_actif = dessin->list_calque->Count() - 1;
       dessin->Annul_Action(1502, TK_Afficher_le_temps);
       MainWindow_selection_changer();
+      Determiner_la_taille_de_fenetre_popup_des_calques();
+      Remplir_la_fenetre_des_calques();
+      if (US_Popup_ligne != nullptr) US_Popup_ligne->Invalidate();
       wmain_resize();
       return;
     }
@@ -643,6 +653,13 @@ void twpanel_menu::WMCOMMAND(TMessage& msg) {
       return;
     case 8000:
       if (d != nullptr) PostMessageA(d, WM_COMMAND, 10174, 0);
+      return;
+    case 8001:
+      // The line bar's layer cell: a left press opens its layer drop-down.
+      if (US_Popup_ligne != nullptr && US_Popup_ligne->hwindow != nullptr) {
+        SendMessageA(US_Popup_ligne->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(128, 10));
+        SendMessageA(US_Popup_ligne->hwindow, WM_RBUTTONUP, 0, MAKELPARAM(128, 10));
+      }
       return;
     default: break;
   }

@@ -43,6 +43,7 @@
 #include "platform/win/resources.h"        // LoadBitmapA
 #include "platform/win/win.h"
 #include "view/disque_window.h"            // Disque_window
+#include "view/fenetres_auxiliaires.h"     // the panel widths window
 #include "view/outils.h"                   // Ttool_drawing.bool_option_reticule
 #include "view/woutil.h"                   // the dark interface toggle
 
@@ -518,6 +519,7 @@ void twpanel_perimetre_synthetic::WMCOMMAND(TMessage& msg) {
       wmain_resize();
       MainWindow_selection_changer();
       Invalidate_les_panneaux();
+      if (fenetres_auxiliaires.actualiser_les_largeurs) fenetres_auxiliaires.actualiser_les_largeurs();
       return;
     case 91: {
       if (actif == nullptr) return;

@@ -21,6 +21,12 @@ struct TFenetres_auxiliaires {
   // The angle dialog run modally: true after OK, the chosen font then kept
   // (section "Zizire N°15", key "angle_font") and in the angle settings.
   std::function<bool(TWinbase*)> indiquer_les_angles;         // "Afficher les angles..."
+  // The panel widths window while it is open: the splitters paint in its
+  // colours, a splitter's drag has it read the widths again, and the
+  // switches it shows refresh its boxes. Closed (or unset): false, nothing.
+  std::function<bool()> largeurs_ouvertes;
+  std::function<void()> relire_les_largeurs;
+  std::function<void()> actualiser_les_largeurs;
 };
 extern TFenetres_auxiliaires fenetres_auxiliaires;
 

@@ -18,6 +18,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/win/resources.h"  // LoadBitmapA
 #include "platform/win/win.h"
+#include "view/fenetre_des_calques.h"  // fenetre_des_calques
 
 namespace {
 
@@ -139,6 +140,48 @@ TEST_F(BarresDeTitre, TextureAndPictogramCloseCommandsSwitchTheirColumns) {
     platform::run_until_idle();
     EXPECT_EQ(cle(c.interrupteur), avant);
   }
+}
+
+// The layer super-menu's commands that change the drawing record their undo
+// steps with the texts the user reads in the undo list.
+TEST_F(BarresDeTitre, LayerCommandsRecordTheirUndoLabels) {
+  auto* t = dynamic_cast<twtitle_palette_add_some_fonctions_aux_calques*>(barre("Liste des calques"));
+  ASSERT_NE(t, nullptr);
+  const struct {
+    std::int32_t commande;
+    const char* libelle;
+  } cas[] = {{93, "Cconvertir les courbes de B\xC3\xA9zier en segment"}, {1002, "Effacer ce calque"}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.commande);
+    carre(1440, 1440, 1440);
+    Tannuler_list* l = dessin()->annuler_liste.get();
+    const std::int32_t avant = l != nullptr ? l->count() : 0;
+    t->Commande_de_calque(c.commande);
+    platform::run_until_idle();
+    l = dessin()->annuler_liste.get();
+    ASSERT_NE(l, nullptr);
+    ASSERT_EQ(l->count(), avant + 1);
+    const std::string libelle = l->at(l->count() - 1)->ce_nom_de_l_element_annuler;
+    EXPECT_NE(libelle.find(c.libelle), std::string::npos) << libelle;
+  }
+  EXPECT_EQ(calque()->count(), 0) << "Effacer ce calque empties the layer";
+}
+
+// The super-menu's commands that change the layers refill the open layer
+// window, whether or not they record an undo step.
+TEST_F(BarresDeTitre, LayerCommandsRefillTheLayerWindow) {
+  auto* t = dynamic_cast<twtitle_palette_add_some_fonctions_aux_calques*>(barre("Liste des calques"));
+  ASSERT_NE(t, nullptr);
+  dessin()->list_calque->Add(new TCalque("B"));
+  const auto remplir = fenetre_des_calques.remplir;
+  std::int32_t remplissages = 0;
+  fenetre_des_calques.remplir = [&remplissages] { ++remplissages; };
+  for (std::int32_t commande : {100, 102, 1004, 1008, 1009}) {
+    const std::int32_t avant = remplissages;
+    t->Commande_de_calque(commande);
+    EXPECT_GT(remplissages, avant) << commande;
+  }
+  fenetre_des_calques.remplir = remplir;
 }
 
 }  // namespace

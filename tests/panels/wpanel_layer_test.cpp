@@ -19,6 +19,7 @@
 #include "platform/vcl/contnrs.h"
 #include "platform/win/controls.h"
 #include "platform/win/win.h"
+#include "view/fenetre_des_calques.h"         // fenetre_des_calques
 #include "view/outil_fleche_etat.h"          // options_outil_fleche
 #include "view/panneaux_state.h"             // wpanel_layer
 
@@ -165,6 +166,10 @@ TEST_F(Calques, PanelRowsAndClicks) {
   // A 24-pixel font: y 50 is the third row; scrolled by 30, past the last.
   EXPECT_EQ(p.Ligne_du_point(50), 2);
   EXPECT_EQ(RegGetPrivateProfileInt("Panel  N°15", "Font size", 0), 24);
+  // The open layer window refills after each click that changed a layer.
+  const auto remplir = fenetre_des_calques.remplir;
+  std::int32_t remplissages = 0;
+  fenetre_des_calques.remplir = [&remplissages] { ++remplissages; };
   TMessage m{};
   m.LParam = MAKELPARAM(28, 30);
   p.Cliquer_sur_ce_calque(m, 0);
@@ -173,9 +178,12 @@ TEST_F(Calques, PanelRowsAndClicks) {
   m.LParam = MAKELPARAM(29, 30);
   p.Cliquer_sur_ce_calque(m, 0);
   EXPECT_EQ(dessin_.index_actif, 1);
+  EXPECT_EQ(remplissages, 2);
   m.LParam = MAKELPARAM(29, 200);  // no layer there
   p.Cliquer_sur_ce_calque(m, 0);
   EXPECT_EQ(dessin_.index_actif, 1);
+  EXPECT_EQ(remplissages, 2);
+  fenetre_des_calques.remplir = remplir;
   EXPECT_EQ(p.Get_nombre_delement(), 3);
 }
 

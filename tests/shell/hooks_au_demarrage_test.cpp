@@ -212,7 +212,9 @@ TEST_F(Demarrage, EveryHookTheStartUpInstallsIsSet) {
                                   fenetres_de_couleur.basculer_l_histogramme &&
                                   fenetres_de_couleur.suivre_la_selection},
       {"ouvrir_pipette_rectangle", ouvrir_pipette_rectangle != nullptr},
-      {"fenetres_auxiliaires", fenetres_auxiliaires.dialogue_dessin && fenetres_auxiliaires.indiquer_les_angles},
+      {"fenetres_auxiliaires", fenetres_auxiliaires.dialogue_dessin && fenetres_auxiliaires.indiquer_les_angles &&
+                                   fenetres_auxiliaires.largeurs_ouvertes && fenetres_auxiliaires.relire_les_largeurs &&
+                                   fenetres_auxiliaires.actualiser_les_largeurs},
       {"rafraichir_les_panneaux_de_la_selection", bool(rafraichir_les_panneaux_de_la_selection)},
       {"TDisque_window::demander_une_rotation_precise", demander_une_rotation_precise_installee != nullptr},
       {"recharger_le_panneau_des_attributs", bool(recharger_le_panneau_des_attributs)},
