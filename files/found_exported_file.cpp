@@ -8,6 +8,7 @@
 #include "files/images_a_revoir.h"         // Charger_une_image
 #include "files/preview_miniature.h"       // TPreview_miniature, Preview_miniature_window
 #include "files/programmes_exterieurs.h"   // open_and_enum_key
+#include "view/maintien_du_dessin.h"           // cacher_les_fichiers_du_jour
 #include "files/open_with.h"               // TD_Open_with
 #include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
 #include "foundation/trace_log.h"          // Trace_log, the log folder, the hook
@@ -912,6 +913,7 @@ TDialogue_Found_Exported_File_Today::~TDialogue_Found_Exported_File_Today() {
   if (Dialogue_Found_Exported_File_Today == this) {
     Dialogue_Found_Exported_File_Today = nullptr;
     apres_une_ligne_du_journal = nullptr;
+    cacher_les_fichiers_du_jour = nullptr;
   }
 }
 
@@ -933,6 +935,10 @@ void TDialogue_Found_Exported_File_Today::Setupwindow() {
   RegWritePrivateProfileInt("Attributs", "Aujourd'hui", 1);
   SetWindowPos(hwindow, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
   apres_une_ligne_du_journal = poster_l_actualisation;
+  cacher_les_fichiers_du_jour = [] {
+    if (Dialogue_Found_Exported_File_Today != nullptr && Dialogue_Found_Exported_File_Today->hwindow != nullptr)
+      ShowWindow(Dialogue_Found_Exported_File_Today->hwindow, SW_HIDE);
+  };
   SetCursor(avant);
 }
 

@@ -24,6 +24,8 @@ struct TFenetres_du_shell {
   // Records a command's use in the shortcut log (command, string id of its
   // label) while that window is open.
   std::function<void(std::int32_t, std::int32_t)> ajouter_un_raccourcis;
+  // The shortcut log window is open.
+  std::function<bool()> raccourcis_ouvert;
   // The welcome screen shown, owned by that window (command 9145).
   std::function<void(HWND)> ecran_d_accueil;
   // The author form shown modally over that window (command 994).

@@ -247,7 +247,10 @@ void Tforme_dessin::calcul() {
   }
   const bool deformation = is_deformation(is_def_calcul);
   decoupage_des_lignes = deformation;
-  if (besoin_de_tableaux(*this, deformation)) {
+  // A plain rotation is no deformation for the flattening (its lines need no
+  // subdividing), but it too is applied to the point arrays: a path of lines
+  // only would otherwise never turn.
+  if (besoin_de_tableaux(*this, deformation || deforme->count() > 0)) {
     elements->Retirer_si_deux_poly_sont_succesif();
     Calcul_fermer();
     if (attrib_murette != 0) calcul_murette();

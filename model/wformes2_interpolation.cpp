@@ -86,6 +86,10 @@ Tforme_dessin* tforme_Interpolation::seconde() const { return dynamic_cast<Tform
 void tforme_Interpolation::calcul() {
   Tforme_dessin *a = premiere(), *b = seconde();
   if (!a || !b) return;
+  // The ends first: a group's turn moves their nodes and leaves their
+  // frames to this calcul, as a plain group's calcul recomputes its members.
+  a->calcul();
+  b->calcul();
   const std::int32_t e = std::max(a->epaisseur, b->epaisseur);
   rect.left = borne32(std::int64_t(std::min(a->rect.left, b->rect.left)) - e);
   rect.top = borne32(std::int64_t(std::min(a->rect.top, b->rect.top)) - e);

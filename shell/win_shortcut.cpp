@@ -10,6 +10,7 @@ TWin_shortcut::TWin_shortcut() {
   fenetres_du_shell.ajouter_un_raccourcis = [](std::int32_t commande, std::int32_t id_libelle) {
     if (Win_shortcut != nullptr) Win_shortcut->Ajouter_un_raccourcis(commande, id_libelle);
   };
+  fenetres_du_shell.raccourcis_ouvert = [] { return Win_shortcut != nullptr && Win_shortcut->has_window(); };
 }
 
 TWin_shortcut::~TWin_shortcut() {

@@ -7,6 +7,8 @@
 #include "framework/help_pages.h"    // Aide_context
 #include "framework/message_box.h"   // MessageBox_PC
 #include "model/col_plan.h"          // tcol_plan
+#include "model/couleur_base_registre.h"  // Obtenir_une_couleur_depuis_la_base_registre
+#include "model/tforme_color.h"      // couleur_pinceau_courante
 #include "model/guides.h"            // Tcollec_guide
 #include "model/liste_variable.h"    // TD_Liste_variable
 #include "platform/win/dialogs.h"    // IDYES, IDCANCEL
@@ -19,7 +21,9 @@
 #include "foundation/trec_pref.h"         // trec_pref
 #include "model/document_export_services.h"  // Nom_du_document
 #include "framework/status_line.h"   // window_Status
-#include "framework/wmain_services.h"         // wmain_services
+#include "framework/wmain_services.h"         // wmain_services, Masquer_le_bouton_de_la_barre
+#include "framework/fenetres_du_shell.h"       // fenetres_du_shell (the shortcut log)
+#include "view/dialogues_d_attributs.h"        // Dialogue_d_attribut_ouvert
 #include "view/disque_window.h"      // Disque_window
 #include "view/outils.h"             // Ttool_drawing
 
@@ -33,6 +37,9 @@ namespace {
 constexpr std::int32_t kCmdEnregistrerSous = 122;
 constexpr std::int32_t kChaineFichierModifie = 8215;  // "Le fichier '%s' a été modifié..."
 constexpr std::int32_t kChaineNonEnregistre = 8350;   // "Ce document n'a pas été enregistré..."
+constexpr const char* kSectionFenetres = "Zizire N°15";
+constexpr std::int32_t kCommandeInformation = 10720;  // the shape information dialog
+constexpr int kBoutonAide = 996;                      // the tool bar's help button
 }  // namespace
 
 TDisque_window_base::TDisque_window_base() {
@@ -59,6 +66,8 @@ TDisque_window_base::TDisque_window_base() {
   Disque_window_Aide = false;
   // A session starts here: the usage log's finders count sessions by it.
   Trace_log("Initialisation", "");
+  // The stroke colour the strips and swatches last stored.
+  couleur_pinceau_courante = Obtenir_une_couleur_depuis_la_base_registre(0, "Couleur de l'épaisseur du filet");
   position_du_clic_existe = 0;
   Installer_les_services();
   wmain_services.fenetre_du_dessin = []() -> SingletonWindowBase* { return Disque_window; };
@@ -116,7 +125,15 @@ TCalque* TDisque_window_base::calque_actif() const {
 }
 
 bool TDisque_window_base::Canclose() {
+  // Which of these windows are open at the end, for the next start.
+  RegWritePrivateProfileString(kSectionFenetres, "Raccourcis",
+                               fenetres_du_shell.raccourcis_ouvert && fenetres_du_shell.raccourcis_ouvert() ? "1" : "0");
+  RegWritePrivateProfileString(kSectionFenetres, "information",
+                               Dialogue_d_attribut_ouvert(kCommandeInformation) ? "Oui" : "Non");
+  const auto* w = dynamic_cast<const TDisque_window*>(this);
+  RegWritePrivateProfileString(kSectionFenetres, "object", w != nullptr && w->ObjectWindow != nullptr ? "Oui" : "Non");
   if (trec_pref.bool_check_Maintenir_les_donner_dessiner) {
+    if (cacher_les_fichiers_du_jour != nullptr) cacher_les_fichiers_du_jour();
     Maintenir_les_donner_dessiner();
     return true;
   }
@@ -145,16 +162,24 @@ bool TDisque_window_base::Canclose() {
 // The frame's title follows the modified mark ("+*+ " while modified).
 // Both rewrite the title even when the mark does not change: a drawing just
 // opened is as clean as the one it replaced, but its name is another.
+// The tool bar's Save button shows while the drawing is modified; it is
+// told only when the mark changes.
 void TDisque_window_base::Set_dirty() {
   ++changements_du_dessin;
   dessin_principal_modifie = true;
-  Is_Dirty = true;
+  if (!Is_Dirty) {
+    Is_Dirty = true;
+    Masquer_le_bouton_de_la_barre(kBoutonEnregistrer, false);
+  }
   Indiquer_modifier();
 }
 
 void TDisque_window_base::ReSet_dirty() {
   dessin_principal_modifie = false;
-  Is_Dirty = false;
+  if (Is_Dirty) {
+    Is_Dirty = false;
+    Masquer_le_bouton_de_la_barre(kBoutonEnregistrer, true);
+  }
   Indiquer_modifier();
 }
 
@@ -166,5 +191,7 @@ bool TDisque_window_base::is_aide_context(std::uint16_t id) {
   Aide_context(id);
   Disque_window_Aide = false;
   if (HWND status = Unit_status::Fenetre(); status != nullptr) InvalidateRect(status, nullptr, TRUE);
+  // The help button, pressed while help mode lasted, comes back up.
+  if (barre_d_outils_principale != nullptr) SendMessageA(barre_d_outils_principale, WMP_CHECKBUTTON, kBoutonAide, 0);
   return true;
 }

@@ -145,6 +145,7 @@ bool Rouvrir_le_dessin_maintenu(TDisque_window& w, const std::string& dernier_en
 }
 
 std::uint64_t changements_du_dessin = 0;
+void (*cacher_les_fichiers_du_jour)() = nullptr;
 
 namespace {
 // A modified drawing with something to lose. A new drawing is marked

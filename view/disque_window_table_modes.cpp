@@ -3,19 +3,86 @@
 #include "view/dial_marqueurs.h"   // Reperer_l_espace
 #include "view/disque_window.h"
 #include "view/disque_window_etage.h"
+#include "foundation/kv_ini.h"           // Global_ini_Write_boolean_preference
+#include "foundation/trec_pref.h"        // trec_pref
+#include "framework/fenetres_du_shell.h" // Redessiner_les_regles
+#include "model/calque.h"                // TCalque
+#include "model/col_plan.h"              // tcol_plan
+#include "model/guides.h"                // Tcollec_guide, T_Mini_Guide
+#include "model/tforme_dessin.h"         // Tforme_dessin
+#include "view/fenetre_des_calques.h"    // Remplir_la_fenetre_des_calques
 
 namespace {
+
+constexpr std::int32_t kCmdOrigineAuDepart = 21;
+constexpr std::int32_t kCmdOrigineAuCentre = 10337;
+constexpr std::int32_t kCmdCentreDuQuadrilatere = 88;
+constexpr std::int32_t kCmdGuidesSurLeCadre = 10206;
+constexpr std::int32_t kCleSymboleOrigine = 2246;        // "Afficher le symbole origine"
+constexpr std::int32_t kCleCentreDuQuadrilatere = 2441;  // "Tracer le centre du quadrilatere"
 
 void armer_une_capture(TDisque_window& w, std::int32_t id) {
   w.Armer_une_capture(static_cast<TDisque_window_base::TZone_particuliere>(id - TDisque_window::kCmdCaptureZoneClient));
 }
 void reperer(TDisque_window& w, std::int32_t) { Reperer_l_espace(&w); }
+
+// The rulers' zero point on a place of the selection, and the origin mark
+// shown (21: the start of the first selected shape, or its frame's corner;
+// 10337: the centre of the last selected one).
+void placer_l_origine(TDisque_window& w, std::int32_t id) {
+  TCalque* c = w.calque_actif();
+  if (c == nullptr || c->count_sel() == 0) return;
+  TPoint p{0, 0};
+  if (id == kCmdOrigineAuDepart) {
+    TForme* f = c->formindex(0);
+    if (f == nullptr) return;
+    if (auto* d = dynamic_cast<Tforme_dessin*>(f))
+      p = TPoint{d->x, d->y};
+    else
+      p = TPoint{f->rect.left, f->rect.top};
+  } else {
+    TForme* f = c->last_selection();
+    if (f == nullptr) return;
+    p = TPoint{f->get_millieu_x(), f->get_millieu_y()};
+  }
+  w.wmsg.dec_origine = p;
+  trec_pref.symbole_dessin_origine = -1;
+  trec_pref.bool_check_Afficher_le_symbole_origine = -1;
+  Global_ini_Write_boolean_preference(kCleSymboleOrigine, true);
+  w.Redraw(-1);
+  Redessiner_les_regles();
+}
+
+// "Tracer le centre du quadrilatère": switched and kept.
+void centre_du_quadrilatere(TDisque_window& w, std::int32_t) {
+  trec_pref.bool_tracer_le_centre_du_quadrilatere = trec_pref.bool_tracer_le_centre_du_quadrilatere ? 0 : -1;
+  Global_ini_Write_boolean_preference(kCleCentreDuQuadrilatere, trec_pref.bool_tracer_le_centre_du_quadrilatere != 0);
+  w.Redraw(-1);
+}
+
+// Mini guides on the four corners of the page, each in both lists.
+void guides_sur_le_cadre(TDisque_window& w, std::int32_t) {
+  if (w.wmsg.colec_guide_verticale == nullptr || w.wmsg.colec_guide_horizontale == nullptr) return;
+  const std::int32_t l = w.largeur_page(), h = w.hauteur_page();
+  for (TPoint p : {TPoint{0, 0}, TPoint{l, h}, TPoint{l, 0}, TPoint{0, h}}) {
+    w.wmsg.colec_guide_verticale->insert(new T_Mini_Guide(p.x, p.y));
+    w.wmsg.colec_guide_horizontale->insert(new T_Mini_Guide(p.x, p.y));
+  }
+  w.Redraw(-1);
+  if (w.wmsg.col_dessin != nullptr)
+    w.wmsg.col_dessin->Annul_Action_avec_une_chaine("Ajouter des guides sur le cadre de la page", TK_Pas_d_indication_du_temps);
+  Remplir_la_fenetre_des_calques();
+}
 void calibrer(TDisque_window& w, std::int32_t) { Ouvrir_le_dialogue_calibrer(&w); }
 
 constexpr Tcommande_du_second_etage kCommandes[] = {
     {TDisque_window::kCmdCaptureZoneClient, TDisque_window::kCmdCaptureMoniteur, armer_une_capture},  // "Zone client d'une fenêtre" .. "Selon le moniteur"
     {TDisque_window::kCmdCalibrer, TDisque_window::kCmdCalibrer, calibrer},                            // "Calibrer votre écran..."
     {TDisque_window::kCmdReperer, TDisque_window::kCmdReperer, reperer},                               // "Repérer l'espace..."
+    {kCmdOrigineAuDepart, kCmdOrigineAuDepart, placer_l_origine},        // "Placer l'origine sur la position de depart"
+    {kCmdOrigineAuCentre, kCmdOrigineAuCentre, placer_l_origine},        // "Déplacer l'origine sur le centre de la sélection"
+    {kCmdCentreDuQuadrilatere, kCmdCentreDuQuadrilatere, centre_du_quadrilatere},  // "Tracer le centre du quadrilatère"
+    {kCmdGuidesSurLeCadre, kCmdGuidesSurLeCadre, guides_sur_le_cadre},   // "Placer des guides sur le cadre de la page"
 };
 
 }  // namespace

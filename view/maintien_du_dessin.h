@@ -19,6 +19,11 @@ inline constexpr unsigned kPeriodeDuMaintien = 10000;
 inline constexpr unsigned kTimerSauvegardePeriodique = 3;
 unsigned Periode_de_la_sauvegarde_periodique();
 
+// Hides the window of today's exported files; installed by that window
+// while it is open (nil otherwise). Closing with the kept copy hides it
+// first: the copy it writes is a file that window would list.
+extern void (*cacher_les_fichiers_du_jour)();
+
 // Changes of the drawing shown, counted by Set_dirty.
 extern std::uint64_t changements_du_dessin;
 

@@ -2,9 +2,12 @@
 
 #include "view/outil_rotation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include "foundation/contient.h"      // contient
 #include "foundation/echec_signale.h"  // Signaler_l_echec
@@ -18,7 +21,14 @@
 #include "model/tforme_dessin.h"
 #include "model/tool_defaults.h"
 #include "model/wformes.h"
-#include "model/wformes2.h"  // tforme_groupe
+#include "model/wformes2.h"  // tforme_groupe, tforme_Interpolation
+#include "model/tforme_buffer.h"
+#include "model/tforme_textes.h"  // tforme_text, tforme_ligne
+#include "model/tformedk.h"       // tformedk_nucleaire, tformedb_arbo
+#include "bitmap/forme_bitmap.h"  // Tforme_TBitMap
+#include "bitmap/traitements_photo.h"  // rotation_reussie
+#include "framework/message_box.h"
+#include "view/outil_fleche_glisser.h"  // Appliquer_les_regles
 #include "platform/gdi/gdi.h"
 #include "platform/system/clock.h"
 #include "platform/win/menus.h"
@@ -33,6 +43,65 @@ namespace {
 constexpr WPARAM kMK_SHIFT = 0x0004;
 constexpr WPARAM kMK_CONTROL = 0x0008;
 constexpr TRect kSansLimite{-2147483647, -2147483647, 2147483647, 2147483647};
+
+constexpr std::uint16_t kPasFaite = 8363;  // "Cette opération ne s'est pas faite."
+
+template <class T>
+bool est(const TForme* f) {
+  return f != nullptr && typeid(*f) == typeid(T);
+}
+
+// The kinds whose rotation of the chosen axis is taken out at the press and
+// replaced by the new one at the release (the angle goes on from the old).
+bool rotation_remplacee(const TForme* f) {
+  return est<Tforme_dessin>(f) || est<tforme_text>(f) || est<tforme_ligne>(f) || est<tforme_groupe>(f);
+}
+
+// Turns a picture by `angle`, the corners filled white; false (and the
+// message) when it could not be turned: the picture is then as it was.
+bool tourner_l_image(HWND w, Tforme_TBitMap& b, double angle) {
+  std::int32_t coeurs = 1;
+  b.do_rotation(w, angle, 0xFFFFFF, true, true, false, false, false, 0, true, false, false, false, coeurs, 0, 0, 0, 0);
+  if (!rotation_reussie) MessageBox(w, kPasFaite, MB_ICONERROR);
+  return rotation_reussie;
+}
+
+// The drawing window's redraw (-1: repaint and refresh the auxiliary views
+// only; a code: also record the undo step it names).
+void redessiner(HWND w, std::int32_t code) {
+  if (auto* f = dynamic_cast<TDisque_window_base*>(FindWindow(w))) f->Redraw(code);
+}
+
+// A group hands a rotation to its members (its own list stays empty): the
+// rotation the tool gave it is, in every member that keeps deformations, the
+// last plane rotation, the same in all of them. Empty when the members carry
+// none in common, or when one of them keeps no deformation of its own.
+void rotations_des_membres(TForme* f, std::vector<std::pair<TForme*, rotation*>>& r, bool& commune) {
+  auto* g = dynamic_cast<tforme_groupe*>(f);
+  if (g != nullptr && dynamic_cast<tforme_buffer*>(f) == nullptr) {
+    for (std::int32_t i = 0; commune && i < g->nombre_de_membres(); ++i)
+      if (TForme* m = g->membre(i)) rotations_des_membres(m, r, commune);
+    return;
+  }
+  rotation* derniere = nullptr;
+  for (std::int32_t i = 0; f->deforme != nullptr && i < f->deforme->count(); ++i)
+    if (auto* d = dynamic_cast<rotation*>(f->deforme->at_deform(i)); d != nullptr && typeid(*d) == typeid(rotation))
+      derniere = d;
+  if (derniere == nullptr || (!r.empty() && (derniere->x != r.front().second->x || derniere->y != r.front().second->y ||
+                                             derniere->valeur != r.front().second->valeur))) {
+    commune = false;
+    return;
+  }
+  r.emplace_back(f, derniere);
+}
+
+std::vector<std::pair<TForme*, rotation*>> rotation_du_groupe(TForme* groupe) {
+  std::vector<std::pair<TForme*, rotation*>> r;
+  bool commune = true;
+  rotations_des_membres(groupe, r, commune);
+  if (!commune) r.clear();
+  return r;
+}
 
 TForme* sous_le_point(TCalque* c, TPoint p, std::int32_t* index = nullptr) {
   if (c == nullptr) return nullptr;
@@ -108,7 +177,10 @@ bool toutil_deform::tape_syschar(twmsg& ev) {
 
 // ---- rotation -----------------------------------------------------------------------------
 
-Toutil_rotation::~Toutil_rotation() { liberer_le_clone(); }
+Toutil_rotation::~Toutil_rotation() {
+  liberer_le_clone();
+  oublier();
+}
 
 void Toutil_rotation::liberer_le_clone() {
   delete aformeclone;
@@ -120,7 +192,8 @@ bool Toutil_rotation::deformation_ok(twmsg& ev) {
   if (c == nullptr || !c->selection_pleine()) return false;
   aforme = c->last_selection();
   liberer_le_clone();
-  return aforme != nullptr && c->count_sel() == 1;
+  // A bare parametric figure has no geometry of its own to turn.
+  return aforme != nullptr && typeid(*aforme) != typeid(tformedk) && c->count_sel() == 1;
 }
 
 void Toutil_rotation::set_rect_rotation(const TRect& r) {
@@ -148,6 +221,9 @@ std::unique_ptr<Tdeform> Toutil_rotation::deformation_choisie(TForme* parent, co
 
 void Toutil_rotation::down(twmsg& ev) {
   TOutils::down(ev);
+  // A gesture that never ended (its release went elsewhere): what it took
+  // out is lost with it, its element may be gone.
+  oublier();
   ok = false;
   bouger = false;
   if (!deformation_ok(ev)) {
@@ -158,7 +234,7 @@ void Toutil_rotation::down(twmsg& ev) {
     if (sous_le_point(c, ev.point, &i) == nullptr) return;
     c->vide_selection();
     c->addindex(i);
-    if (ev.receiver != nullptr) InvalidateRect(ev.receiver, nullptr, FALSE);
+    redessiner(ev.receiver, -1);
     curseur_de_la_classe(ev.receiver, "CURSOR_ROTATION");
     if (!deformation_ok(ev)) return;
   }
@@ -181,11 +257,11 @@ void Toutil_rotation::down(twmsg& ev) {
     ry = adeform->y;
     if (depla == TSur_centre) return;
     angle_depart = angle_radian(rx, ry, ev.point.x, ev.point.y) - adeform->valeur;
-    const std::type_info& k = typeid(*aforme);
-    if (k == typeid(Tforme_dessin) || k == typeid(tforme_groupe)) {
+    if (rotation_remplacee(aforme)) {
       const double avant = adeform->valeur;
-      aforme->reset_deformation(adeform);  // taken out: ours to free
-      delete adeform;
+      // Taken out until the release: kept when the gesture makes a copy or
+      // turns nothing.
+      retirer(aforme, adeform);
       adeform = nullptr;
       depla = TSur_rien;
       aformeclone = dynamic_cast<TForme*>(aforme->Clone());
@@ -197,10 +273,34 @@ void Toutil_rotation::down(twmsg& ev) {
     }
     return;
   }
+  if (est<tforme_groupe>(aforme)) {
+    // A group's earlier turn, kept by its members, is replaced as a path's
+    // would be: the angle goes on from it instead of piling up.
+    const auto membres = rotation_du_groupe(aforme);
+    if (!membres.empty()) {
+      const rotation* r = membres.front().second;
+      set_rect_rotation(r->rect);
+      rx = r->x;
+      ry = r->y;
+      angle = r->valeur;
+      angle_depart = angle_radian(rx, ry, ev.point.x, ev.point.y) - angle;
+      for (auto& [m, d] : membres) retirer(m, d);
+      aforme->calcul();
+      depla = TSur_rien;
+      aformeclone = dynamic_cast<TForme*>(aforme->Clone());
+      return;
+    }
+  }
   const TRect cadre = ev.col_dessin->rect_select->rect;
   set_rect_rotation(cadre);
-  rx = (cadre.left + cadre.right) / 2;
-  ry = (cadre.top + cadre.bottom) / 2;
+  if (auto* l = dynamic_cast<tforme_ligne*>(aforme)) {
+    // A text line turns about its own corner, as its rotation field does.
+    rx = l->position.x;
+    ry = l->position.y;
+  } else {
+    rx = (cadre.left + cadre.right) / 2;
+    ry = (cadre.top + cadre.bottom) / 2;
+  }
   angle_depart = angle_radian(rx, ry, ev.point.x, ev.point.y);
   angle = 0;
   depla = TSur_rien;
@@ -208,7 +308,8 @@ void Toutil_rotation::down(twmsg& ev) {
     auto* essai = dynamic_cast<Tforme_dessin*>(d->Clone());
     if (essai != nullptr && essai->do_rotation(rx, ry, 0.0, false, false)) aformeclone = essai;
     else delete essai;
-  } else if (typeid(*aforme) == typeid(tforme_groupe)) {
+  } else if (est<tforme_text>(aforme) || est<tforme_ligne>(aforme) || est<tforme_groupe>(aforme) ||
+             est<tforme_buffer>(aforme)) {
     aformeclone = dynamic_cast<TForme*>(aforme->Clone());
   }
 }
@@ -246,12 +347,21 @@ void Toutil_rotation::movedown(twmsg& ev) {
       } else {
         liberer_le_clone();
       }
+    } else if (est<tforme_text>(aformeclone)) {
+      std::unique_ptr<Tdeform> r = deformation_choisie(aformeclone, aforme->rect);
+      aformeclone->set_deformation(r.get());
+      aformeclone->calcul();
+    } else if (est<tforme_ligne>(aformeclone)) {
+      aformeclone->do_rotation(ev.receiver, angle, false);
     } else if (aformeclone != nullptr) {
+      // A group hands the rotation to its members and a dot buffer moves its
+      // dots by it: turning them again by do_rotation would show twice the
+      // angle the release gives.
       aformeclone->deforme->FreeAll();
       std::unique_ptr<Tdeform> r = std::make_unique<rotation>(dynamic_cast<tforme_color*>(aformeclone), rx, ry, angle,
                                                              aforme->rect);
       aformeclone->set_deformation(r.get());
-      aformeclone->do_rotation(rx, ry, angle, false, false);
+      aformeclone->calcul();
     }
   }
   if (aformeclone == nullptr) {
@@ -291,12 +401,119 @@ void Toutil_rotation::dessin(HDC dc) {
 
 void Toutil_rotation::up(twmsg& ev) {
   TOutils::up(ev);
+  // A click turned nothing: the rotation taken out at the press goes back.
+  if (!retirees_.empty()) {
+    remettre();
+    if (ev.col_dessin != nullptr) ev.col_dessin->cherche_le_cadre();
+  }
   if (bouger) return;
   TCalque* c = ev.col_dessin != nullptr ? ev.col_dessin->calque_actif() : nullptr;
   if (c == nullptr || sous_le_point(c, ev.point) != nullptr) return;
   my_invalidaterect(ev);
   c->vide_selection();
-  if (ev.receiver != nullptr) InvalidateRect(ev.receiver, nullptr, FALSE);
+  redessiner(ev.receiver, -1);
+}
+
+bool Toutil_rotation::tourner_l_element(twmsg& ev, TForme* f, const TRect& cadre) {
+  if (auto* n = dynamic_cast<tformedk_nucleaire*>(f)) {
+    n->do_rotation(rx, ry, angle, false, false);
+    n->calcul();
+  } else if (auto* arbre = dynamic_cast<tformedb_arbo*>(f)) {
+    arbre->Should_be_offseted_by_this_angle = std::int32_t(std::lround(angle * 180 / M_PI));
+    arbre->calcul();
+  } else if (est<tforme_ligne>(f) || dynamic_cast<tforme_Interpolation*>(f) != nullptr) {
+    f->do_rotation(ev.receiver, angle, false);
+  } else if (auto* image = dynamic_cast<Tforme_TBitMap*>(f)) {
+    // A deformation means nothing to a picture: its pixels are turned.
+    return tourner_l_image(ev.receiver, *image, angle);
+  } else if (est<tforme_groupe>(f)) {
+    std::unique_ptr<Tdeform> r = std::make_unique<rotation>(dynamic_cast<tforme_color*>(f), rx, ry, angle, f->rect);
+    f->set_deformation(r.get());
+    f->calcul();
+  } else if (dynamic_cast<Tforme_dessin*>(f) != nullptr && (ppr.Rec_rotation.sur_x || ppr.Rec_rotation.sur_y)) {
+    std::unique_ptr<Tdeform> r = deformation_choisie(nullptr, cadre);
+    f->set_deformation(r.get());
+    f->calcul();
+  } else {
+    // f is the drawing's only selected element here.
+    std::unique_ptr<Tdeform> r = deformation_choisie(nullptr, cadre);
+    ev.col_dessin->deforme(r.get());
+  }
+  return true;
+}
+
+bool Toutil_rotation::tourner(twmsg& ev, const TRect& cadre) {
+  if (depla == TSur_centre && adeform != nullptr) {
+    adeform->x = rx;
+    adeform->y = ry;
+    aforme->calcul();
+    return true;
+  }
+  if (depla == TSur_sur_rotation && adeform != nullptr) {
+    adeform->valeur = angle;
+    aforme->calcul();
+    return true;
+  }
+  return tourner_l_element(ev, aforme, cadre);
+}
+
+bool Toutil_rotation::copie_tournee(twmsg& ev, const TRect& cadre) {
+  tcol_plan* d = ev.col_dessin;
+  if (depla == TSur_rien) {
+    auto* copie = dynamic_cast<TForme*>(aforme->Clone());
+    if (copie == nullptr) return false;
+    // A picture is turned before it goes in: a copy that cannot turn is not
+    // added.
+    auto* image = dynamic_cast<Tforme_TBitMap*>(copie);
+    if (image != nullptr && !tourner_l_image(ev.receiver, *image, angle)) {
+      delete copie;
+      return false;
+    }
+    Inserer_dans_le_dessin(d, copie);
+    d->vide_toutes_les_selections();
+    d->select_dernier();
+    if (image != nullptr) return true;
+    auto* chemin = dynamic_cast<Tforme_dessin*>(copie);
+    if (chemin != nullptr && chemin->do_rotation(rx, ry, angle, false, false)) {
+      chemin->calcul();
+      return true;
+    }
+    // The copy turns as the element itself would.
+    return tourner_l_element(ev, copie, cadre);
+  }
+  if (depla == TSur_sur_rotation && adeform != nullptr) {
+    const double avant = adeform->valeur;
+    adeform->valeur = angle;
+    auto* copie = dynamic_cast<TForme*>(aforme->Clone());
+    adeform->valeur = avant;
+    if (copie == nullptr) return false;
+    Inserer_dans_le_dessin(d, copie);
+    d->vide_toutes_les_selections();
+    d->select_dernier();
+    copie->calcul();
+    return true;
+  }
+  return false;  // moving a centre makes no copy
+}
+
+void Toutil_rotation::retirer(TForme* f, Tdeform* d) {
+  retirees_.push_back(Retiree{f, d, f->deforme->IndexOf(d)});
+  f->reset_deformation(d);
+}
+
+void Toutil_rotation::remettre() {
+  for (auto i = retirees_.rbegin(); i != retirees_.rend(); ++i) {
+    const std::int32_t n = i->forme->deforme->count();
+    i->forme->deforme->atinsert(std::clamp(i->index, 0, n), i->d);
+    i->forme->calcul();
+  }
+  retirees_.clear();
+  if (aforme != nullptr) aforme->calcul();
+}
+
+void Toutil_rotation::oublier() {
+  for (const Retiree& r : retirees_) delete r.d;
+  retirees_.clear();
 }
 
 void Toutil_rotation::moveup(twmsg& ev) {
@@ -311,55 +528,26 @@ void Toutil_rotation::moveup(twmsg& ev) {
   if (ev.receiver != nullptr) PostMessageA(ev.receiver, WM_ROZO_STATUS_ROTATION, 8000, 0);
   my_invalidaterect(ev);
   const TRect cadre = d->rect_select->rect;
-  if ((ev.msg.WParam & kMK_CONTROL) != 0) {
-    if (depla == TSur_rien) {
-      auto* copie = dynamic_cast<TForme*>(aforme->Clone());
-      Inserer_dans_le_dessin(d, copie);
-      d->vide_toutes_les_selections();
-      d->select_dernier();
-      auto* chemin = dynamic_cast<Tforme_dessin*>(copie);
-      if (chemin == nullptr || !chemin->do_rotation(rx, ry, angle, false, false)) {
-        std::unique_ptr<Tdeform> r = std::make_unique<rotation>(nullptr, rx, ry, angle, cadre);
-        d->deforme(r.get());
-      } else {
-        chemin->calcul();
-      }
-    } else if (depla == TSur_sur_rotation && adeform != nullptr) {
-      const double avant = adeform->valeur;
-      adeform->valeur = angle;
-      auto* copie = dynamic_cast<TForme*>(aforme->Clone());
-      adeform->valeur = avant;
-      Inserer_dans_le_dessin(d, copie);
-      d->vide_toutes_les_selections();
-      d->select_dernier();
-      copie->calcul();
-    }
-  } else if (depla == TSur_centre && adeform != nullptr) {
-    adeform->x = rx;
-    adeform->y = ry;
-    aforme->calcul();
-  } else if (depla == TSur_sur_rotation && adeform != nullptr) {
-    adeform->valeur = angle;
-    aforme->calcul();
-  } else if (typeid(*aforme) == typeid(tforme_groupe)) {
-    std::unique_ptr<Tdeform> r = std::make_unique<rotation>(dynamic_cast<tforme_color*>(aforme), rx, ry, angle, aforme->rect);
-    aforme->set_deformation(r.get());
-    aforme->calcul();
-  } else if (dynamic_cast<Tforme_dessin*>(aforme) != nullptr && (ppr.Rec_rotation.sur_x || ppr.Rec_rotation.sur_y)) {
-    std::unique_ptr<Tdeform> r = deformation_choisie(nullptr, cadre);
-    aforme->set_deformation(r.get());
-    aforme->calcul();
-  } else {
-    std::unique_ptr<Tdeform> r = deformation_choisie(nullptr, cadre);
-    d->deforme(r.get());
-  }
+  const bool copie = (ev.msg.WParam & kMK_CONTROL) != 0;
+  const bool fait = copie ? copie_tournee(ev, cadre) : tourner(ev, cadre);
+  // The rotation the new one replaces is dropped; a copy or a failed turn
+  // leaves the element as it was.
+  if (fait && !copie)
+    oublier();
+  else
+    remettre();
   liberer_le_clone();
   d->cherche_le_cadre();
   my_invalidaterect(ev);
+  // Named points follow the turned element by their rules.
+  Appliquer_les_regles(ev);
+  // Nothing turned, nothing to undo.
+  if (!fait) return;
   const std::string libelle = Libelle_de_la_rotation(angle);
   d->Annul_Action_avec_une_chaine_et_a_time(libelle, std::int64_t(GetTickCount64()) - t0, TK_Afficher_le_temps);
   Unit_status::Show_string(libelle);
-  if (auto* w = dynamic_cast<TDisque_window_base*>(FindWindow(ev.receiver))) w->Redraw(2478);
+  if (ev.receiver != nullptr) SetTimer(ev.receiver, 7, 4321, nullptr);
+  redessiner(ev.receiver, 2478);
 }
 
 void Toutil_rotation::right_clic(twmsg& ev) {

@@ -7,6 +7,7 @@
 // centre removes the deformation.
 
 #include <memory>
+#include <vector>
 
 #include "view/outils.h"
 
@@ -60,6 +61,28 @@ class Toutil_rotation : public toutil_deform {
 
  private:
   void liberer_le_clone();
+  // The release without Ctrl: the element itself turns, by its kind;
+  // false when it could not (nothing to record).
+  bool tourner(twmsg& ev, const TRect& cadre);
+  // The release with Ctrl: a turned copy is added and selected alone;
+  // false when no copy was made.
+  bool copie_tournee(twmsg& ev, const TRect& cadre);
+  // Turns f by `angle` about (rx, ry) as its kind turns; false when it
+  // could not (a picture that failed).
+  bool tourner_l_element(twmsg& ev, TForme* f, const TRect& cadre);
+
+  // The rotations taken out at the press, to be replaced by the new one:
+  // dropped when the element turns, put back (at their place in the list)
+  // when the gesture makes a copy, turns nothing or is a click.
+  struct Retiree {
+    TForme* forme;
+    Tdeform* d;  // owned while here
+    std::int32_t index;
+  };
+  std::vector<Retiree> retirees_;
+  void retirer(TForme* f, Tdeform* d);
+  void remettre();
+  void oublier();
 };
 
 // The projection tool: a dragged circle attaches a sphere (a black hole

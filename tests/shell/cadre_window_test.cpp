@@ -53,6 +53,7 @@
 #include "shell/unit_status.h"
 #include "shell/wregles.h"
 #include "shell/winicon.h"  // Winicon_haute, Winicon_basse
+#include "framework/wmain_services.h"  // kBoutonEnregistrer
 #include "shell_fixture.h"
 #include "support/child_process.h"  // fresh_folder
 #include "support/fenetres.h"       // textes_des_enfants
@@ -395,6 +396,40 @@ TEST_F(Cadre, ClosingAModifiedNeverSavedDrawingAsks) {
   EXPECT_TRUE(platform::run_until_idle().quit);
   EXPECT_EQ(cadre_Window, nullptr);
   EXPECT_EQ(Disque_window, nullptr);
+}
+
+// The tool bar's Save button shows while the drawing is modified.
+TEST_F(Cadre, TheSaveButtonFollowsTheModifiedMark) {
+  Disque_window->Set_dirty();
+  TTBButton* b = Winicon_haute->Bouton_de_la_commande(kBoutonEnregistrer);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->fsState, kTbEtatActif);
+  Disque_window->ReSet_dirty();
+  EXPECT_EQ(b->fsState, kTbEtatCache);
+  Disque_window->ReSet_dirty();  // already clean: stays hidden
+  EXPECT_EQ(b->fsState, kTbEtatCache);
+  Disque_window->Set_dirty();
+  EXPECT_EQ(b->fsState, kTbEtatActif);
+  Disque_window->ReSet_dirty();  // nothing to ask at the end
+}
+
+// The drawing window starts with the stroke colour the strips last stored.
+class CadreAvecUnFilet : public Cadre {
+ protected:
+  void SetUp() override {
+    couleur_avant_ = couleur_pinceau_courante;
+    RegWritePrivateProfileString("Couleur", "Couleur de l'épaisseur du filet", "#3366CC");
+    Cadre::SetUp();
+  }
+  void TearDown() override {
+    Cadre::TearDown();
+    couleur_pinceau_courante = couleur_avant_;
+  }
+  std::uint32_t couleur_avant_ = 0;
+};
+
+TEST_F(CadreAvecUnFilet, TheStrokeColourComesFromTheSettings) {
+  EXPECT_EQ(couleur_pinceau_courante, RGB(0x33, 0x66, 0xCC));
 }
 
 TEST_F(Cadre, QuitClosesTheFrameAndEndsTheLoop) {

@@ -16,6 +16,9 @@
 #include "foundation/u_date.h"  // date_to_pchar_inverser_yyyy_mm_dd
 #include "platform/system/paths.h"  // to_linux_path
 #include "model/col_plan.h"
+#include "model/calque.h"
+#include "model/guides.h"
+#include "model/tforme_dessin.h"
 #include "platform/win/win.h"
 #include "foundation/trec_pref.h"
 #include "framework/disque_window_aide.h"
@@ -191,6 +194,51 @@ TEST_F(DisqueWindowBase, AdjustingTheScrollLandsOnTheOriginAndMarkerStopsMoves) 
   EXPECT_EQ(fenetre->wmsg.origine.x, -40);
   EXPECT_TRUE(journal.empty());
   coefficient_calibrer = sauve;
+}
+
+}  // namespace
+
+namespace {
+
+// The base commands that place the rulers' zero point, switch the
+// quadrilateral's centre and put mini guides on the page's corners.
+TEST_F(DisqueWindowBase, OriginCentreSwitchAndPageCornerGuides) {
+  const auto pref = trec_pref;
+  trec_pref.bool_check_boolean_cloner_les_elements_afin_de_refaire_ou_annuler_la_collection = -1;
+  trec_pref.int_edit_limiter_les_annuler = 1;
+  trec_pref.scroll_nb_annuler.Position = 50;
+  auto* f = new Tforme_dessin(1000, 2000);
+  f->Get_elements()->add_ligne(600, 400);
+  f->calcul();
+  TCalque* c = fenetre->calque_actif();
+  c->metalist::insert(f);
+  c->addindex(c->count() - 1);
+  commande(21);  // the start of the path
+  EXPECT_EQ(fenetre->wmsg.dec_origine.x, 1000);
+  EXPECT_EQ(fenetre->wmsg.dec_origine.y, 2000);
+  EXPECT_NE(trec_pref.symbole_dessin_origine, 0);
+  commande(10337);  // its centre
+  EXPECT_EQ(fenetre->wmsg.dec_origine.x, f->get_millieu_x());
+  EXPECT_EQ(fenetre->wmsg.dec_origine.y, f->get_millieu_y());
+  c->vide_selection();
+  commande(21);  // nothing selected: nothing moves
+  EXPECT_EQ(fenetre->wmsg.dec_origine.x, f->get_millieu_x());
+
+  const LongBool centre = trec_pref.bool_tracer_le_centre_du_quadrilatere;
+  commande(88);
+  EXPECT_EQ(trec_pref.bool_tracer_le_centre_du_quadrilatere != 0, centre == 0);
+
+  const std::int32_t v = fenetre->wmsg.colec_guide_verticale->count();
+  const std::int32_t h = fenetre->wmsg.colec_guide_horizontale->count();
+  commande(10206);
+  EXPECT_EQ(fenetre->wmsg.colec_guide_verticale->count(), v + 4);
+  EXPECT_EQ(fenetre->wmsg.colec_guide_horizontale->count(), h + 4);
+  Tannuler_list* l = fenetre->wmsg.col_dessin->annuler_liste.get();
+  ASSERT_NE(l, nullptr);
+  ASSERT_GT(l->count(), 0);
+  EXPECT_NE(l->at(l->count() - 1)->ce_nom_de_l_element_annuler.find("Ajouter des guides sur le cadre de la page"),
+            std::string::npos);
+  trec_pref = pref;
 }
 
 }  // namespace

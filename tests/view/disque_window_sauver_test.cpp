@@ -36,6 +36,9 @@
 #include "view/disque_window_fixture.h"
 #include "view/disque_window_sauver.h"
 #include "model/wformes2.h"  // tforme_groupe
+#include "framework/fenetres_du_shell.h"  // fenetres_du_shell
+#include "foundation/trec_pref.h"
+#include "view/disque_window.h"
 
 namespace {
 
@@ -405,6 +408,32 @@ TEST_F(Sauvegarde, ClosingAModifiedNamedDrawingAsksByNameAndSavesUnderIt) {
     EXPECT_EQ(existe(l(c.nom)), c.ferme);
     EXPECT_EQ(fenetre->Is_Dirty, !c.ferme);
   }
+  trec_pref.bool_check_Maintenir_les_donner_dessiner = garder;
+}
+
+// The close notes which windows are open, for the next start, even when it
+// then keeps the program open.
+TEST_F(Sauvegarde, ClosingNotesTheOpenWindows) {
+  const auto garder = trec_pref.bool_check_Maintenir_les_donner_dessiner;
+  const auto raccourcis = fenetres_du_shell.raccourcis_ouvert;
+  trec_pref.bool_check_Maintenir_les_donner_dessiner = 0;
+  fenetre->Is_Dirty = false;
+  const struct {
+    bool ouverts;
+    const char *raccourcis, *objet;
+  } cas[] = {{true, "1", "Oui"}, {false, "0", "Non"}};
+  for (const auto& c : cas) {
+    fenetres_du_shell.raccourcis_ouvert = [&c] { return c.ouverts; };
+    // Only its presence is read.
+    static char marque = 0;
+    fenetre->ObjectWindow = c.ouverts ? reinterpret_cast<TObjectWindow*>(&marque) : nullptr;
+    EXPECT_TRUE(fenetre->Canclose());
+    EXPECT_EQ(lire_cle("Zizire N°15", "Raccourcis"), c.raccourcis);
+    EXPECT_EQ(lire_cle("Zizire N°15", "object"), c.objet);
+    EXPECT_EQ(lire_cle("Zizire N°15", "information"), "Non");
+  }
+  fenetre->ObjectWindow = nullptr;
+  fenetres_du_shell.raccourcis_ouvert = raccourcis;
   trec_pref.bool_check_Maintenir_les_donner_dessiner = garder;
 }
 
