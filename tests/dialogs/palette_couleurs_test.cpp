@@ -69,9 +69,10 @@ class PaletteFenetre : public document::DocumentTest {
     Disque_window_Aide = false;
     brosse_ = brosse_courante.lbColor;
     pinceau_ = couleur_pinceau_courante;
+    auto* d = new TDisque_window();  // freed by the framework with its window
+    // After the window, which takes the stroke colour from the settings.
     brosse_courante.lbColor = 0x123456;
     couleur_pinceau_courante = 0x654321;
-    auto* d = new TDisque_window();  // freed by the framework with its window
     d->wmsg.col_dessin = new tcol_plan();
     cadre_ = std::make_unique<Twindow>(nullptr, "cadre", 0, 0, 1200, 700, false, false, nullptr, -1);
     d->Creer_la_fenetre(cadre_.get());
