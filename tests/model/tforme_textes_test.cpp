@@ -18,6 +18,7 @@
 #include "model/inkscape_stream.h"
 #include "model/processing_stream.h"
 #include "model/t_type_xy.h"
+#include "model/aplatissement.h"  // decoupage_des_lignes
 #include "model/arbre_memoire.h"
 #include "model/font_police.h"
 #include "model/o_listtabpt.h"
@@ -219,6 +220,23 @@ TEST_F(TextesTest, StrokeFontTextLayoutDropsLeadingBlanksAndFramesItsOverflow) {
   const std::int32_t d = 2 * std::int32_t(pas_round(20 * 1440.0L / 254));
   EXPECT_EQ(f->rect.left, sans.left - d);
   EXPECT_EQ(f->rect.bottom, sans.bottom + d);
+}
+
+TEST_F(TextesTest, StrokeFontTextCutsItsStraightStrokesOnlyWhenOutlined) {
+  // "HI" is made of straight strokes: cut into steps they gain points, so
+  // that an outline (or a deformation) follows them; the switch is the
+  // shared flattening's and is left as it was found.
+  auto f = texte_baton("HI");
+  ASSERT_NE(f->listtabpt, nullptr);
+  const std::int32_t simple = f->listtabpt->compte_nb_point();
+  ASSERT_GT(simple, 0);
+  f->rec_outline.border_outline_size = 40;
+  f->calcul();
+  EXPECT_GT(f->listtabpt->compte_nb_point(), simple);
+  EXPECT_FALSE(decoupage_des_lignes);
+  f->rec_outline.border_outline_size = 0;
+  f->calcul();
+  EXPECT_EQ(f->listtabpt->compte_nb_point(), simple);
 }
 
 TEST_F(TextesTest, StrokeFontTextResizeStaysWithinBounds) {
