@@ -287,6 +287,32 @@ bool Ajouter_ce_fichier(TDisque_window& w, const std::string& chemin) {
   return true;
 }
 
+void Inserer_loadfile(TDisque_window& w) {
+  if (w.is_aide_context(kAideInserer)) return;
+  static const char* const filtres[][2] = {{"Fichiers Rezuzari (*.ato)", "*.ato"},
+                                           {"Les fichiers de type BMP", "*.bmp"},
+                                           {"Les fichiers antécédants de type BTO (*.bto)", "*.bto"},
+                                           {"Les fichiers de type DXF", "*.dxf"},
+                                           {"Les fichiers de type HTM", "*.htm"},
+                                           {"Les fichiers de type JPG", "*.jpg"},
+                                           {"Les fichiers de type PNG", "*.png"},
+                                           {"Les fichiers de type PS", "*.ps"},
+                                           {"Les fichiers de type SVG", "*.svg"},
+                                           {"Les fichiers de type XML", "*.xml"},
+                                           {"Tous les fichiers *.*", "*.*"}};
+  std::string filtre;
+  for (const auto& f : filtres) filtre += std::string(f[0]) + '\0' + f[1] + '\0';
+  filtre += '\0';
+  char dossier[1024] = {};
+  RegGetPrivateProfileString("Chemin", "ato", "", dossier, sizeof dossier);
+  char nom[1024] = {};
+  std::snprintf(nom, sizeof nom, "%s", nom_sans_dossier(chemin_du_dessin_courant).c_str());
+  std::int32_t index = 1;
+  if (!Affiche_le_dialogue_de_lecture(w.hwindow, nom, dossier, filtre.c_str(), "ato", false, 1024, "Inserer", index))
+    return;
+  Ajouter_ce_fichier(w, nom);
+}
+
 void Ouvrir_ce_fichier(TDisque_window& w, const std::string& chemin) {
   RegWritePrivateProfileString("xfile", "Dernier fichier ouvert", chemin.c_str());
   const std::string e = extension_minuscule(chemin);
