@@ -371,6 +371,7 @@ bool TDisque_window_base::Ouvrir_un_eps(const std::string& chemin, bool& cairo, 
 void TDisque_window_base::Ouvrir_un_osm(const std::string& chemin) {
   TCalque* calque = calque_actif();
   if (calque == nullptr || !existe(chemin)) return;
+  const Curseur_d_attente attente;
   const std::int64_t debut = maintenant_ms();
   Trace_log("Importer", chemin);
   if (!une_liste_de_variable) une_liste_de_variable = std::make_shared<TD_Liste_variable>();
@@ -443,7 +444,15 @@ void TDisque_window_base::Ouvrir_un_gpx(const std::string& chemin) {
 void TDisque_window_base::Ouvrir_un_gml(const std::string& chemin) {
   TCalque* calque = calque_actif();
   if (calque == nullptr || !existe(chemin)) return;
-  const TResultat_import r = lecture_des_fichier_graffity_aime_elle(chemin, *calque);
+  std::int64_t debut = 0;
+  TResultat_import r;
+  {
+    const Curseur_d_attente attente;
+    debut = maintenant_ms();
+    r = lecture_des_fichier_graffity_aime_elle(chemin, *calque);
+    Unit_status::Show_a_message_and_a_time(("Ouverture du fichier " + chemin).c_str(),
+                                           std::int32_t(maintenant_ms() - debut), 3200, false);
+  }
   if (!r.lu) MessageBox_PC(hwindow, r.message.c_str(), MB_OK | MB_ICONERROR);
 }
 
