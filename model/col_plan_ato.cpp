@@ -19,6 +19,7 @@
 #include "foundation/u_date.h"            // table_des_mois
 #include "foundation/uregedit.h"          // RegGetPrivateProfileString
 #include "framework/curseur_d_attente.h"  // Curseur_d_attente
+#include "foundation/palette_au_repos.h"  // Palette_au_repos
 #include "framework/wbase.h"              // TWinbase::Erreur
 #include "foundation/taille_doc_state.h"             // Rec_Taille_doc_partage: paper and frame colours
 #include "model/col_plan.h"
@@ -30,7 +31,7 @@
 #include "model/text_stream.h"            // Ecrire_ligne_ansi
 #include "model/wformes.h"                // TForme
 #include "platform/system/clock.h"        // GetTickCount64
-#include "platform/win/win.h"             // KillTimer, SetTimer, InvalidateRect
+#include "platform/win/win.h"             // InvalidateRect
 #include "foundation/table_des_chaines.h"      // Texte_de_la_chaine
 #include "foundation/trec_pref.h"              // afficher_index, monocoeur, progress
 #include "framework/status_line.h"        // Unit_status::Set_message_des_outils
@@ -377,8 +378,6 @@ void section_des_annuler(tcol_plan& plan, TStream* f) {
 
 namespace {
 
-constexpr UINT_PTR kTimer_de_la_palette = 100;
-
 // While the drawing is written: the status line's mark, the wait cursor,
 // and the colour palette's animation stopped (it would repaint between
 // the bands); at the end, whatever happens, the palette's timer started
@@ -388,23 +387,19 @@ class MarqueDuStatus {
   explicit MarqueDuStatus(bool marque, const std::string& nom) : avant_(nom_en_ecriture) {
     Unit_status::Set_message_des_outils(marque ? -1 : -2);
     nom_en_ecriture = nom;
-    if (HWND p = palette(); p && trec_pref.bool_check_activer_les_timers) KillTimer(p, kTimer_de_la_palette);
   }
   ~MarqueDuStatus() {
     nom_en_ecriture = avant_;
-    if (HWND p = palette()) {
-      if (trec_pref.bool_check_activer_les_timers) SetTimer(p, kTimer_de_la_palette, 333, nullptr);
-      InvalidateRect(p, nullptr, FALSE);
-    }
+    if (HWND p = Palette_au_repos::palette()) InvalidateRect(p, nullptr, FALSE);
     Unit_status::Invalidate();
   }
   MarqueDuStatus(const MarqueDuStatus&) = delete;
   MarqueDuStatus& operator=(const MarqueDuStatus&) = delete;
 
  private:
-  static HWND palette() { return progress_services.colour_window ? progress_services.colour_window() : nullptr; }
   std::string avant_;
   Curseur_d_attente sablier_;
+  Palette_au_repos palette_;
 };
 
 }  // namespace
