@@ -73,6 +73,7 @@ TEST_F(BitmapDuDessin, ATextsBackgroundFrameIsInsideThePicture) {
   // or selection.
   tcol_plan d;
   auto* t = new tforme_text(0, 0);
+  t->af.raf.texte = "A";  // not empty: an empty text is swept off the layer
   t->af.raf.fond_du_cadre = true;
   t->af.raf.int_value_de_debordement = 1;
   t->epaisseur = t->epaisseur_seconde = t->epaisseur_went = t->bordure = 0;

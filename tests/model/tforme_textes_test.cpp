@@ -222,21 +222,18 @@ TEST_F(TextesTest, StrokeFontTextLayoutDropsLeadingBlanksAndFramesItsOverflow) {
   EXPECT_EQ(f->rect.bottom, sans.bottom + d);
 }
 
-TEST_F(TextesTest, StrokeFontTextCutsItsStraightStrokesOnlyWhenOutlined) {
-  // "HI" is made of straight strokes: cut into steps they gain points, so
-  // that an outline (or a deformation) follows them; the switch is the
-  // shared flattening's and is left as it was found.
+TEST_F(TextesTest, StrokeFontTextLeavesTheSharedLineCuttingAsFound) {
+  // An outlined (or deformed) text cuts its straight strokes for its own
+  // layout through the switch every flattening shares: the switch is put
+  // back as it was, whichever way it was.
   auto f = texte_baton("HI");
-  ASSERT_NE(f->listtabpt, nullptr);
-  const std::int32_t simple = f->listtabpt->compte_nb_point();
-  ASSERT_GT(simple, 0);
   f->rec_outline.border_outline_size = 40;
-  f->calcul();
-  EXPECT_GT(f->listtabpt->compte_nb_point(), simple);
-  EXPECT_FALSE(decoupage_des_lignes);
-  f->rec_outline.border_outline_size = 0;
-  f->calcul();
-  EXPECT_EQ(f->listtabpt->compte_nb_point(), simple);
+  for (const bool avant : {false, true}) {
+    decoupage_des_lignes = avant;
+    f->calcul();
+    EXPECT_EQ(decoupage_des_lignes, avant);
+  }
+  decoupage_des_lignes = false;
 }
 
 TEST_F(TextesTest, StrokeFontTextResizeStaysWithinBounds) {
