@@ -6,7 +6,6 @@
 
 #include "foundation/pascal_math.h"  // pas_round
 #include "foundation/wutil_system.h" // bip
-#include "model/aplatissement.h"     // decoupage_des_lignes
 #include "model/font_police.h"       // font_catalogue
 #include "model/o_listtabpt.h"
 #include "model/tforme_textes.h"
@@ -188,24 +187,14 @@ void tforme_text::calcul() {
     // The arrays before the index are kept only when nothing transformed
     // them after their layout (exchanged axes, deformations) and they are
     // those of the same characters laid out the same way.
-    // A deformed or outlined text gets its straight strokes cut into
-    // steps, so that the deformation bends them and the outline follows
-    // them. The switch is shared by every flattening: it is set for this
-    // layout only.
-    const bool decoupe = is_deformation(is_def_calcul) || rec_outline.border_outline_size != 0;
-    if (invert_xy || deforme->count() > 0 || !pose_valide_ || decoupe ||
-        !meme_mise_en_page(pose_, demande))
+    if (invert_xy || deforme->count() > 0 || !pose_valide_ || !meme_mise_en_page(pose_, demande))
       demande.raf.index = 0;
     else
       demande.raf.index = std::min(demande.raf.index, prefixe_commun(pose_.raf.texte, demande.raf.texte) + 1);
-    if (font_catalogue) {
-      const bool avant = decoupage_des_lignes;
-      decoupage_des_lignes = decoupe;
+    if (font_catalogue)
       font_catalogue->xy(demande, *listtabpt);
-      decoupage_des_lignes = avant;
-    } else {
+    else
       listtabpt->DeleteAll();
-    }
     pose_ = demande;
     pose_valide_ = font_catalogue != nullptr;
     tforme_tab::calcul();

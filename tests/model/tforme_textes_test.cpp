@@ -18,7 +18,6 @@
 #include "model/inkscape_stream.h"
 #include "model/processing_stream.h"
 #include "model/t_type_xy.h"
-#include "model/aplatissement.h"  // decoupage_des_lignes
 #include "model/arbre_memoire.h"
 #include "model/font_police.h"
 #include "model/o_listtabpt.h"
@@ -220,20 +219,6 @@ TEST_F(TextesTest, StrokeFontTextLayoutDropsLeadingBlanksAndFramesItsOverflow) {
   const std::int32_t d = 2 * std::int32_t(pas_round(20 * 1440.0L / 254));
   EXPECT_EQ(f->rect.left, sans.left - d);
   EXPECT_EQ(f->rect.bottom, sans.bottom + d);
-}
-
-TEST_F(TextesTest, StrokeFontTextLeavesTheSharedLineCuttingAsFound) {
-  // An outlined (or deformed) text cuts its straight strokes for its own
-  // layout through the switch every flattening shares: the switch is put
-  // back as it was, whichever way it was.
-  auto f = texte_baton("HI");
-  f->rec_outline.border_outline_size = 40;
-  for (const bool avant : {false, true}) {
-    decoupage_des_lignes = avant;
-    f->calcul();
-    EXPECT_EQ(decoupage_des_lignes, avant);
-  }
-  decoupage_des_lignes = false;
 }
 
 TEST_F(TextesTest, StrokeFontTextResizeStaysWithinBounds) {
