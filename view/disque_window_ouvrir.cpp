@@ -292,7 +292,7 @@ bool Ajouter_ce_fichier(TDisque_window& w, const std::string& chemin) {
 }
 
 void Inserer_loadfile(TDisque_window& w) {
-  if (w.is_aide_context(kAideInserer)) return;
+  if (w.is_aide_context(kAideInsererUnDessin)) return;
   static const char* const filtres[][2] = {{"Fichiers Rezuzari (*.ato)", "*.ato"},
                                            {"Les fichiers de type BMP", "*.bmp"},
                                            {"Les fichiers antécédants de type BTO (*.bto)", "*.bto"},

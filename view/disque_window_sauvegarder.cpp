@@ -28,7 +28,7 @@ bool Est_une_forme_native(const std::string& fichier) {
 bool Est_une_commande_de_fichier(std::int32_t id) {
   // Save, Save As and Save as it are acted on by the save stage
   // (Commande_d_enregistrement, disque_window_sauver.cpp).
-  return id == kCmdOuvrir || id == kCmdInserer || id == kCmdEnregistrer || id == kCmdEnregistrerSous || id == kCmdEnregistrerCommeSi ||
+  return id == kCmdOuvrir || id == kCmdInsererUnDessin || id == kCmdEnregistrer || id == kCmdEnregistrerSous || id == kCmdEnregistrerCommeSi ||
          id == kCmdQuitter;
 }
 
@@ -37,7 +37,7 @@ bool TDisque_window_base::Commande_de_fichier(std::int32_t id) {
     case kCmdOuvrir:
       if (auto* w = dynamic_cast<TDisque_window*>(this)) Ouvrir_loadfile(*w);
       return true;
-    case kCmdInserer:
+    case kCmdInsererUnDessin:
       if (auto* w = dynamic_cast<TDisque_window*>(this)) Inserer_loadfile(*w);
       return true;
     case kCmdQuitter:

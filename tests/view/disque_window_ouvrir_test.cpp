@@ -358,12 +358,12 @@ TEST_F(Ouverture, InsertCommandThroughItsDialogAppendsTheDrawing) {
   tcol_plan& d = *fenetre_.wmsg.col_dessin;
   const std::int32_t avant = d.compte_tout_les_plans();
   platform::script_answer(platform::ScriptedAnswer::cancel(platform::AnswerKind::file));
-  ASSERT_TRUE(fenetre_.Commande_de_fichier(kCmdInserer));
+  ASSERT_TRUE(fenetre_.Commande_de_fichier(kCmdInsererUnDessin));
   EXPECT_EQ(fenetre_.wmsg.col_dessin->compte_tout_les_plans(), avant);
   EXPECT_EQ(platform::scripted_answers_pending(), 0u);
   platform::script_answer(platform::ScriptedAnswer::file(
       fichier("insere.ato", ato({"Layer name=\"calque 9\"", "*EOF"}))));
-  ASSERT_TRUE(fenetre_.Commande_de_fichier(kCmdInserer));
+  ASSERT_TRUE(fenetre_.Commande_de_fichier(kCmdInsererUnDessin));
   tcol_plan& apres = *fenetre_.wmsg.col_dessin;
   ASSERT_EQ(apres.compte_tout_les_plans(), avant + 1);
   EXPECT_EQ(apres.calque(avant)->nom, "insere.ato");
