@@ -252,7 +252,8 @@ TResultat_import Lire_un_gml(const std::string& document, TCalque& calque) {
   std::int64_t parties = 0;
   x.StartScan();
   while (x.Scan()) {
-    if (++parties % 100 == 0) Affiche_une_ligne_de_progression(std::int32_t(parties * 100 / total), false, debut, parties, total);
+    if (++parties % 100 == 0)
+      Affiche_une_ligne_de_progression(std::int32_t(parties * 100 / total), false, debut, parties, total);
     const std::string& n = x.CurName();
     if (x.CurPartType() == ptStartTag && n == "screenBounds") {
       ecran = true;
