@@ -151,7 +151,9 @@ void TPlan_From_DXF::Recherche_des_limites() {
   const double v[4] = {b.min_x, b.min_y, b.max_x, b.max_y};
   for (int i = 0; i < 4; ++i) {
     char t[64];
-    if (bool_accepter) std::snprintf(t, sizeof t, "%.3f", v[i]);
+    // No entity chosen: no extent to show (not the empty box's start).
+    if (b.nombre == 0) t[0] = '\0';
+    else if (bool_accepter) std::snprintf(t, sizeof t, "%.3f", v[i]);
     else std::snprintf(t, sizeof t, "%.2E", v[i]);
     texte(hwindow, 1007 + i, t);
   }

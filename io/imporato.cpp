@@ -34,6 +34,11 @@
 #include "foundation/wmain_state.h"      // video_inverse, Time_line_stops
 #include "framework/wmain_services.h"    // the time line's duration
 #include "foundation/contient.h"  // contient
+#include "foundation/palette_au_repos.h"  // Palette_au_repos
+#include "foundation/u_two_trans.h"       // Affiche_une_ligne_de_progression
+#include "framework/curseur_d_attente.h"  // Curseur_d_attente
+#include "framework/status_line.h"        // Unit_status::Show_temps_d_evolution
+#include "io/suivi_de_lecture.h"
 
 Tetat_de_vue_lu etat_de_vue_lu;
 bool derniere_lecture_reussie = false;
@@ -83,9 +88,24 @@ Tlignes_lues& Tlignes_lues::operator=(std::initializer_list<std::string_view> li
   return *this;
 }
 
+bool suivi_de_lecture_au_status = false;
+
+namespace {
+std::int64_t debut_de_la_lecture = 0;  // the start of the file's reading
+}  // namespace
+
 std::string read_in_ligne(Tlecture_ato& l) {
   if (l.index >= l.lignes.size()) return "*EOF";
-  return std::string(l.lignes[l.index++]);
+  std::string ligne(l.lignes[l.index++]);
+  // A long file is followed every 9,999 lines: the progress line, and the
+  // status line when the opening command asks for it.
+  if (l.index % 9999 == 9998 && trec_pref.bool_check_afficher_la_progression) {
+    const std::int64_t n = std::int64_t(l.lignes.size()), i = std::int64_t(l.index);
+    Affiche_une_ligne_de_progression(std::int32_t(i * 100 / n), false, debut_de_la_lecture, i, n);
+    if (suivi_de_lecture_au_status)
+      Unit_status::Show_temps_d_evolution("Lecture " + fichier_courant_lu + " ", debut_de_la_lecture, n, i);
+  }
+  return ligne;
 }
 
 void decouper_en_lignes(const char* octets, std::size_t taille, std::size_t ligne_max, bool cle_bmp_presse_papier,
@@ -644,6 +664,10 @@ IMPATO Lire_ato_dans_une_collection(const std::string& fichier, tcol_dessin_main
                                     Tcollec_guide* angulaires, bool ajouter, TPoint& origine, std::int32_t& ecoule,
                                     Tcol_rules* regles, TD_Liste_variable* variables) {
   const std::int64_t debut = maintenant_ms();
+  debut_de_la_lecture = debut;
+  // The wait cursor and the palette at rest for the whole reading.
+  const Curseur_d_attente attente;
+  const Palette_au_repos palette;
   TMemoryStream contenu;
   try {
     const DWORD attributs = GetFileAttributesA(fichier.c_str());

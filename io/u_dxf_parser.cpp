@@ -856,6 +856,29 @@ TResultat_dxf ouvrir_un_dxf_seconde_methode(tcol_plan& plan, const std::string& 
   r.temps_de_lecture = std::int32_t(
       std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - debut).count());
   r.genere_par_zorid_rozo = lecture.genere_par_zorid_rozo;
+  // Nothing to draw: no entity the reader builds (block references are
+  // not expanded, header comments are no drawing).
+  auto a_dessiner = [&lecture] {
+    std::int32_t n = 0;
+    for (const auto& e : lecture.entites)
+      if (!dynamic_cast<TElement_Insert*>(e.get())) ++n;
+    return n - lecture.commentaires;
+  };
+  auto rien_a_dessiner = [&] {
+    std::int32_t references = 0;
+    for (const auto& e : lecture.entites) references += dynamic_cast<TElement_Insert*>(e.get()) != nullptr;
+    std::string passees = lecture.Entites_passees();
+    if (references > 0) passees = std::to_string(references) + " INSERT" + (passees.empty() ? "" : ", " + passees);
+    r.message = Message_rien_trouve(fichier, std::string(coupe ? "fichier coupé avant 0 EOF ; " : "") +
+                                                 kDxf_rien_a_dessiner +
+                                                 (passees.empty() ? "" : " ; passées : " + passees));
+  };
+  // A file with nothing to draw (only its tables) offers no layer to
+  // choose: the reader says so at once.
+  if (a_dessiner() <= 0) {
+    rien_a_dessiner();
+    return r;
+  }
   bool proportions = false;
   if (choisir) {
     const TChoix_des_calques_dxf choix = choisir(lecture);
@@ -869,20 +892,8 @@ TResultat_dxf ouvrir_un_dxf_seconde_methode(tcol_plan& plan, const std::string& 
                            }),
             l.end());
   }
-  // Nothing to draw: no entity the reader builds (block references are
-  // not expanded, header comments are no drawing).
-  std::int32_t a_dessiner = 0;
-  for (const auto& e : lecture.entites)
-    if (!dynamic_cast<TElement_Insert*>(e.get())) ++a_dessiner;
-  a_dessiner -= lecture.commentaires;
-  if (a_dessiner <= 0) {
-    std::int32_t references = 0;
-    for (const auto& e : lecture.entites) references += dynamic_cast<TElement_Insert*>(e.get()) != nullptr;
-    std::string passees = lecture.Entites_passees();
-    if (references > 0) passees = std::to_string(references) + " INSERT" + (passees.empty() ? "" : ", " + passees);
-    r.message = Message_rien_trouve(fichier, std::string(coupe ? "fichier coupé avant 0 EOF ; " : "") +
-                                                 kDxf_rien_a_dessiner +
-                                                 (passees.empty() ? "" : " ; passées : " + passees));
+  if (a_dessiner() <= 0) {  // every layer left out in the chooser
+    rien_a_dessiner();
     return r;
   }
   r.elements = Inserer_les_entites_dxf(lecture, plan, proportions, suivi);

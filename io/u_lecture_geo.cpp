@@ -7,7 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/u_two_trans.h"  // Affiche_une_ligne_de_progression
+#include "foundation/unity.h"        // avec_des_points
+#include "framework/status_line.h"   // Unit_status
 #include "model/liste_variable.h"   // TD_Liste_variable, TD_Var_numerique, TD_Var_libelle
+#include "platform/system/clock.h"   // GetTickCount64
 #include "foundation/pascal_math.h"   // pas_round
 #include "foundation/wutil.h"         // Is_Pchar_numerique
 #include "model/calque.h"
@@ -240,8 +244,16 @@ TResultat_import Lire_un_gml(const std::string& document, TCalque& calque) {
     valeur(d);
     c = rnd(d);
   };
+  // A first scan counts the parts, for the progress line of the second.
+  std::int64_t total = 0;
+  x.StartScan();
+  while (x.Scan()) ++total;
+  const std::int64_t debut = std::int64_t(GetTickCount64());
+  std::int64_t parties = 0;
   x.StartScan();
   while (x.Scan()) {
+    if (++parties % 100 == 0)
+      Affiche_une_ligne_de_progression(std::int32_t(parties * 100 / total), false, debut, parties, total);
     const std::string& n = x.CurName();
     if (x.CurPartType() == ptStartTag && n == "screenBounds") {
       ecran = true;
@@ -336,6 +348,26 @@ TResultat_import Lire_un_osm(const std::string& texte, TCalque& calque, TD_Liste
   // way or a relation (not drawn) the node before them. The lines counted
   // name the nodes and bound the reading.
   constexpr std::int32_t kLignes = 50000;
+  // The lines counted first (at most kLignes), told every 5,000; then the
+  // reading followed on the progress line every 100 lines and on the
+  // status line every 5,000.
+  const std::int64_t debut = std::int64_t(GetTickCount64());
+  std::int32_t total = 0;
+  for (std::size_t k = 0; k < texte.size() && total < kLignes; ++k)
+    if (texte[k] == '\n' && ++total % 5000 == 0)
+      Unit_status::Show_a_message(("Nombre de ligne lus = " + avec_des_points(total)).c_str(), 2000, 0, 0);
+  if (total < kLignes && !texte.empty() && texte.back() != '\n') ++total;
+  std::int32_t suivie = 0;  // the last line told
+  auto suivre = [&](std::int32_t l) {
+    for (; suivie < l; ++suivie) {
+      const std::int32_t fait = suivie + 1;
+      if (fait % 100 == 0 && total > 0)
+        Affiche_une_ligne_de_progression(fait * 100 / total, false, debut, fait, total);
+      if (fait % 5000 == 0)
+        Unit_status::Show_a_message(
+            ("Nombre de ligne lus = " + avec_des_points(fait) + " / " + avec_des_points(total)).c_str(), 2000, 0, 0);
+    }
+  };
   std::int32_t ligne = 0;
   std::size_t compte_jusqu_a = 0;
   std::size_t p = 0;
@@ -343,6 +375,7 @@ TResultat_import Lire_un_osm(const std::string& texte, TCalque& calque, TD_Liste
     ligne += std::int32_t(std::count(texte.begin() + std::ptrdiff_t(compte_jusqu_a), texte.begin() + std::ptrdiff_t(p), '\n'));
     compte_jusqu_a = p;
     if (ligne >= kLignes) break;
+    suivre(ligne);
     const std::size_t q = texte.find('>', p);
     if (q == npos) break;
     const Ligne balise = Ligne(texte).substr(p, q - p + 1);

@@ -10,6 +10,10 @@
 #include "foundation/u_two_trans.h"    // table_de_progression
 #include "foundation/relation.h"   // log_pouce_to_10mm
 #include "model/col_dessin.h"
+#include "model/col_dessin_commandes_p.h"  // commandes::Sablier
+#include "foundation/trec_pref.h"           // the progress preferences
+#include "framework/help_pages.h"           // Show_horloge_curseur
+#include "platform/system/clock.h"          // GetTickCount64
 #include "model/col_rules.h"       // TUne_Regle_pour_la_couleur
 #include "model/comete.h"          // Tforme_comete
 #include "model/tformedk.h"        // tformedk
@@ -50,16 +54,28 @@ void Tcol_dessin::tout_selectionner() {
 }
 
 void Tcol_dessin::inverse_la_selection() {
+  const commandes::Sablier sablier;
   const std::int32_t n = pred_count_sel();
+  // The selected indices marked once: each element is then looked up in
+  // constant time (a search of the entries per element took minutes on a
+  // large layer with a large selection).
+  std::vector<char> selectionne(std::size_t(std::max(count(), 0)), 0);
+  for (std::int32_t k = 0; k <= n; ++k)
+    if (const tindex* r = col_select->At(k); r && r->pos >= 0 && r->pos < count()) selectionne[std::size_t(r->pos)] = 1;
+  const std::int32_t dernier = count() - 1;
+  const std::int64_t debut = std::int64_t(GetTickCount64());
   std::vector<std::int32_t> temporaire;
   for (std::int32_t i = 0; i < count(); ++i) {
-    bool trouve = false;
-    for (std::int32_t k = 0; k <= n && !trouve; ++k)
-      if (const tindex* r = col_select->At(k); r && r->pos == i) trouve = true;
-    if (!trouve) temporaire.push_back(i);
+    if (trec_pref.bool_check_afficher_la_progression && dernier > 1200 && i % 100 == 99) {
+      const std::int32_t pour_cent = i * 100 / dernier;
+      Affiche_une_ligne_de_progression(pour_cent, false, debut, i, dernier);
+      if (trec_pref.bool_check_afficher_le_curseur_d_attente) Show_horloge_curseur(pour_cent);
+    }
+    if (!selectionne[std::size_t(i)]) temporaire.push_back(i);
   }
   vide_selection();
   for (auto it = temporaire.rbegin(); it != temporaire.rend(); ++it) col_select->Add_index(*it);
+  col_select->sort();
   cherche_le_cadre();
 }
 

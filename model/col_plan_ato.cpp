@@ -18,6 +18,8 @@
 #include "foundation/pascal_math.h"       // pas_round
 #include "foundation/u_date.h"            // table_des_mois
 #include "foundation/uregedit.h"          // RegGetPrivateProfileString
+#include "framework/curseur_d_attente.h"  // Curseur_d_attente
+#include "foundation/palette_au_repos.h"  // Palette_au_repos
 #include "framework/wbase.h"              // TWinbase::Erreur
 #include "foundation/taille_doc_state.h"             // Rec_Taille_doc_partage: paper and frame colours
 #include "model/col_plan.h"
@@ -29,6 +31,7 @@
 #include "model/text_stream.h"            // Ecrire_ligne_ansi
 #include "model/wformes.h"                // TForme
 #include "platform/system/clock.h"        // GetTickCount64
+#include "platform/win/win.h"             // InvalidateRect
 #include "foundation/table_des_chaines.h"      // Texte_de_la_chaine
 #include "foundation/trec_pref.h"              // afficher_index, monocoeur, progress
 #include "framework/status_line.h"        // Unit_status::Set_message_des_outils
@@ -50,6 +53,10 @@ std::string rvb(COLORREF c) {
 }
 std::string zoom_1000(double z) { return n(std::int64_t(pas_round(z * 1000.0))); }
 std::string deux(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
+
+// The file the text form is being written to, for the status line's
+// progress text of a long layer.
+std::string nom_en_ecriture;
 
 }  // namespace
 
@@ -289,8 +296,10 @@ void tcol_plan::Ecrire_le_calque(TStream* f, TCalque* c, bool actif, bool& erreu
   if (dernier < 33 || monocoeur() || processeurs <= 1) {
     const std::int64_t debut = ticks();
     for (std::int32_t k = 0; k <= dernier && !erreur; ++k) {
-      if (dernier > 10000 && trec_pref.bool_check_afficher_la_progression && k % 1333 == 0)
+      if (dernier > 10000 && trec_pref.bool_check_afficher_la_progression && k % 1333 == 0) {
         Affiche_une_ligne_de_progression(k * 100 / dernier, true, debut, k, dernier);
+        Unit_status::Show_temps_d_evolution("Enregistrer " + nom_en_ecriture, debut, dernier, k);
+      }
       ecrire_un_element(f, c->at(k), erreur, fenetre);
     }
   } else {
@@ -369,23 +378,35 @@ void section_des_annuler(tcol_plan& plan, TStream* f) {
 
 namespace {
 
-// The status line's mark while the drawing is written, repainted at the end
-// whatever happens.
+// While the drawing is written: the status line's mark, the wait cursor,
+// and the colour palette's animation stopped (it would repaint between
+// the bands); at the end, whatever happens, the palette's timer started
+// again and the palette and the status line repainted.
 class MarqueDuStatus {
  public:
-  explicit MarqueDuStatus(bool marque) {
+  explicit MarqueDuStatus(bool marque, const std::string& nom) : avant_(nom_en_ecriture) {
     Unit_status::Set_message_des_outils(marque ? -1 : -2);
+    nom_en_ecriture = nom;
   }
-  ~MarqueDuStatus() { Unit_status::Invalidate(); }
+  ~MarqueDuStatus() {
+    nom_en_ecriture = avant_;
+    if (HWND p = Palette_au_repos::palette()) InvalidateRect(p, nullptr, FALSE);
+    Unit_status::Invalidate();
+  }
   MarqueDuStatus(const MarqueDuStatus&) = delete;
   MarqueDuStatus& operator=(const MarqueDuStatus&) = delete;
+
+ private:
+  std::string avant_;
+  Curseur_d_attente sablier_;
+  Palette_au_repos palette_;
 };
 
 }  // namespace
 
 void tcol_plan::Export_ato(TStream* f, const TArguments_export_ato& a, bool& erreur) {
   const std::int64_t debut = ticks();
-  MarqueDuStatus marque(a.marque_status);
+  MarqueDuStatus marque(a.marque_status, a.nom_de_fichier);
   if (ecriture_binaire) {
     auto tampon = std::make_unique<Metalist_vide>();
     Export_binaire(tampon.get(), a, erreur);

@@ -11,7 +11,11 @@
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "framework/message_box.h"             // MessageBox_printf
 #include "model/col_plan.h"
+#include "model/tforme_textes.h"               // tforme_text: its background frame
 #include "model/wformes.h"                     // TForme
+#include "foundation/u_two_trans.h"            // Affiche_une_ligne_de_progression
+#include "platform/system/clock.h"             // GetTickCount64
+#include "framework/wmain_services.h"          // MainWindow_selection_changer, Invalidate_les_panneaux
 #include "platform/base/picture_size.h"        // within_picture_budget
 #include "platform/gdi/gdi.h"                  // device contexts, bitmaps
 #include "platform/gdiplus/gdiplus.h"          // Graphics
@@ -39,6 +43,16 @@ std::int32_t demi_trait(const TForme* f) {
 }
 
 TRect grandi(const TRect& r, std::int32_t w) { return TRect{r.left - w, r.top - w, r.right + w, r.bottom + w}; }
+
+// The element's rectangle with what it draws beyond it: half its widest
+// line, and a text's background frame, drawn past the text's rectangle by
+// its overflow.
+TRect cadre_dessine(const TForme* e) {
+  TRect r = e->rect;
+  if (const auto* t = dynamic_cast<const tforme_text*>(e); t && t->af.raf.fond_du_cadre)
+    r = grandi(r, t->debordement_du_cadre());
+  return grandi(r, demi_trait(e));
+}
 
 // The pixels of a length of `twips` at f twips a pixel, and one for the far
 // edge. A zoom of 0 or one that is not a number (a thumbnail's zoom of an
@@ -78,20 +92,31 @@ void tcol_plan::obtenir_la_taille_du_bitmap(HWND fenetre, TPoint& pixels, double
     for (std::int32_t i = 0; i < compte_tout_les_plans(); ++i)
       if (TCalque* c = this->calque(i))
         for (std::int32_t k = 0; k < c->count(); ++k)
-          if (TForme* e = c->forme(k)) elargir(r, grandi(e->rect, demi_trait(e)));
+          if (TForme* e = c->forme(k)) elargir(r, cadre_dessine(e));
     return r;
   };
   auto selection = [&] {
     TRect r = cadre_vide();
-    for (std::int32_t k = 0; k < calque->count_sel(); ++k)
-      if (TForme* e = calque->formindex(k)) elargir(r, grandi(e->rect, demi_trait(e)));
+    const std::int32_t n = calque->count_sel();
+    const std::int64_t debut = std::int64_t(GetTickCount64());
+    for (std::int32_t k = 0; k < n; ++k) {
+      if (k % 24 == 20) Affiche_une_ligne_de_progression(k * 100 / n, true, debut, k, n);
+      if (TForme* e = calque->formindex(k)) elargir(r, cadre_dessine(e));
+    }
     return r;
   };
   cadre = cadre_vide();
   if (calque != nullptr) {
     cadre = !tous_les_calques && calque->count_sel() > 0 ? selection() : tous();
     if (est_vide(cadre)) {
+      // A selection with nothing drawn: the whole drawing is taken, and
+      // the windows show that nothing is selected any more.
+      const bool avait_une_selection = calque->count_sel() > 0;
       calque->vide_selection();
+      if (avait_une_selection) {
+        MainWindow_selection_changer();
+        wmain_MainWindow_invalidate();
+      }
       cadre = tous();
     }
   }
@@ -185,6 +210,8 @@ HBITMAP tcol_plan::get_bitmap_image(HWND fenetre, double& zoom, COLORREF fond, b
   ReleaseDC(fenetre, ecran);
   rect_select->rect = sauve;
   trec_pref.bool_check_activer_les_timers = timers;
+  // The palette and the panels come back from the wait.
+  Invalidate_les_panneaux();
   if (sablier) SetCursor(curseur);
   return bm;
 }

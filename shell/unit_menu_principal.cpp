@@ -42,6 +42,7 @@ std::vector<Tentree_du_menu> construire_la_table() {
   std::vector<Tentree_du_menu> t = {
       {TMP_Fichier, 100, "&Nouveau", "Ctrl N"},
       {TMP_Fichier, 101, "&Ouvrir...", "Ctrl O ou F2"},
+      {TMP_Fichier, 103, "Insérer...", ""},
       {TMP_Fichier, 121, "&Enregistrer...", "Ctrl S ou F3"},
       {TMP_Fichier, 122, "Enregistrer &sous...", "Ctrl Maj S ou F4"},
       {TMP_Fichier, 123, "Enregistrer comme si..", ""},

@@ -47,6 +47,7 @@
 #include "framework/wmain_services.h"           // Invalidate_les_panneaux, wmain_resize
 #include "view/disque_window.h"
 #include "view/fenetre_des_calques.h"  // Remplir_la_fenetre_des_calques
+#include "framework/occupation.h"  // Marque_occupee
 #include "view/unit_menu.h"  // Prevoir_la_taille_du_fichier
 #include "view/disque_window_ouvrir.h"  // Lecture_du_fichier, Ouvrir_ce_fichier, Ajouter_aux_dessins_recents
 #include "platform/vcl/sysutils.h"  // LowerCase
@@ -371,6 +372,7 @@ bool TDisque_window_base::Ouvrir_un_eps(const std::string& chemin, bool& cairo, 
 void TDisque_window_base::Ouvrir_un_osm(const std::string& chemin) {
   TCalque* calque = calque_actif();
   if (calque == nullptr || !existe(chemin)) return;
+  const Curseur_d_attente attente;
   const std::int64_t debut = maintenant_ms();
   Trace_log("Importer", chemin);
   if (!une_liste_de_variable) une_liste_de_variable = std::make_shared<TD_Liste_variable>();
@@ -403,6 +405,9 @@ void TDisque_window_base::Ouvrir_un_osm(const std::string& chemin) {
 void TDisque_window_base::Ouvrir_un_svg(const std::string& chemin) {
   TCalque* calque = calque_actif();
   if (calque == nullptr || !existe(chemin)) return;
+  // Busy while the file is read; its size announced first.
+  const Marque_occupee occupe(kOccupeLecture);
+  Prevoir_la_taille_du_fichier(TPEV_Ouvrir, chemin);
   const std::int64_t debut = maintenant_ms();
   Trace_log("Importer", chemin);
   const TResultat_import r = lecture_inkscape_format_of_svg_with_an_xml_parseur(
@@ -443,7 +448,15 @@ void TDisque_window_base::Ouvrir_un_gpx(const std::string& chemin) {
 void TDisque_window_base::Ouvrir_un_gml(const std::string& chemin) {
   TCalque* calque = calque_actif();
   if (calque == nullptr || !existe(chemin)) return;
-  const TResultat_import r = lecture_des_fichier_graffity_aime_elle(chemin, *calque);
+  std::int64_t debut = 0;
+  TResultat_import r;
+  {
+    const Curseur_d_attente attente;
+    debut = maintenant_ms();
+    r = lecture_des_fichier_graffity_aime_elle(chemin, *calque);
+    Unit_status::Show_a_message_and_a_time(("Ouverture du fichier " + chemin).c_str(),
+                                           std::int32_t(maintenant_ms() - debut), 3200, false);
+  }
   if (!r.lu) MessageBox_PC(hwindow, r.message.c_str(), MB_OK | MB_ICONERROR);
 }
 

@@ -10,6 +10,7 @@
 #include <cstdio>  // snprintf
 #include <cstring>
 #include <initializer_list>
+#include <utility>  // exchange
 
 #include "foundation/taille_doc_state.h"  // Rec_Taille_doc_partage
 #include "foundation/u_file_select.h"  // Affiche_le_dialogue_de_lecture
@@ -23,6 +24,7 @@
 #include "view/fenetre_des_calques.h"    // Remplir_la_fenetre_des_calques
 #include "io/import_bio.h"             // etat_bio_lu
 #include "io/ouvrir_un_dessin.h"       // Lire_un_dessin
+#include "io/suivi_de_lecture.h"       // suivi_de_lecture_au_status
 #include "model/col_plan.h"
 #include "model/col_rules.h"
 #include "model/guides.h"
@@ -159,7 +161,10 @@ bool Lecture_du_fichier(TDisque_window& w, const std::string& chemin, T_ajouter_
   cible.angulaires = lu.colec_guide_anglulaire.get();
   cible.regles = regles.get();
   cible.variables = variables_lues.get();
+  // The status line follows the reading when the command asks for it.
+  const bool suivi_avant = std::exchange(suivi_de_lecture_au_status, progression);
   const Tresultat_de_lecture resultat = Lire_un_dessin(chemin, cible);
+  suivi_de_lecture_au_status = suivi_avant;
   const bool binaire = resultat.binaire;
   if (!resultat.reussi) {
     Rec_Taille_doc_partage = page_avant;
@@ -218,7 +223,6 @@ bool Lecture_du_fichier(TDisque_window& w, const std::string& chemin, T_ajouter_
   if (ajouter == TAjouter_ce_fichier_aux_xfiles) Ajouter_aux_dessins_recents(chemin);
   const std::size_t diese = chemin.find('#');
   chemin_du_dessin_courant = diese == std::string::npos ? chemin : chemin.substr(0, diese) + ".ato";
-  (void)progression;
   // The window still shows what it showed before the read.
   w.Redraw(-1);
   Fin_de_lecture(w, chemin, debut, true);
@@ -285,6 +289,32 @@ bool Ajouter_ce_fichier(TDisque_window& w, const std::string& chemin) {
       dernier->nom = nom;
   Fin_de_lecture(w, chemin, debut, false);
   return true;
+}
+
+void Inserer_loadfile(TDisque_window& w) {
+  if (w.is_aide_context(kAideInsererUnDessin)) return;
+  static const char* const filtres[][2] = {{"Fichiers Rezuzari (*.ato)", "*.ato"},
+                                           {"Les fichiers de type BMP", "*.bmp"},
+                                           {"Les fichiers antécédants de type BTO (*.bto)", "*.bto"},
+                                           {"Les fichiers de type DXF", "*.dxf"},
+                                           {"Les fichiers de type HTM", "*.htm"},
+                                           {"Les fichiers de type JPG", "*.jpg"},
+                                           {"Les fichiers de type PNG", "*.png"},
+                                           {"Les fichiers de type PS", "*.ps"},
+                                           {"Les fichiers de type SVG", "*.svg"},
+                                           {"Les fichiers de type XML", "*.xml"},
+                                           {"Tous les fichiers *.*", "*.*"}};
+  std::string filtre;
+  for (const auto& f : filtres) filtre += std::string(f[0]) + '\0' + f[1] + '\0';
+  filtre += '\0';
+  char dossier[1024] = {};
+  RegGetPrivateProfileString("Chemin", "ato", "", dossier, sizeof dossier);
+  char nom[1024] = {};
+  std::snprintf(nom, sizeof nom, "%s", nom_sans_dossier(chemin_du_dessin_courant).c_str());
+  std::int32_t index = 1;
+  if (!Affiche_le_dialogue_de_lecture(w.hwindow, nom, dossier, filtre.c_str(), "ato", false, 1024, "Inserer", index))
+    return;
+  Ajouter_ce_fichier(w, nom);
 }
 
 void Ouvrir_ce_fichier(TDisque_window& w, const std::string& chemin) {

@@ -107,5 +107,10 @@ std::string Fichier_maintenir_binaire();
 bool Est_le_fichier_maintenu(const std::string& nom);
 // Inserts a native drawing into the open one; true when it was read.
 bool Ajouter_ce_fichier(TDisque_window& w, const std::string& chemin);
+// Command 103 "Insérer...": the insert dialog (folder of the drawings,
+// the open drawing's name proposed), then Ajouter_ce_fichier.
+inline constexpr std::int32_t kCmdInsererUnDessin = 103;
+inline constexpr std::int32_t kAideInsererUnDessin = 129;
+void Inserer_loadfile(TDisque_window& w);
 // The recent-drawings list ("Explorer_zizire") after a successful read.
 void Ajouter_aux_dessins_recents(const std::string& chemin);

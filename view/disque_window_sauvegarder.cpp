@@ -28,14 +28,17 @@ bool Est_une_forme_native(const std::string& fichier) {
 bool Est_une_commande_de_fichier(std::int32_t id) {
   // Save, Save As and Save as it are acted on by the save stage
   // (Commande_d_enregistrement, disque_window_sauver.cpp).
-  return id == kCmdOuvrir || id == kCmdEnregistrer || id == kCmdEnregistrerSous || id == kCmdEnregistrerCommeSi ||
-         id == kCmdQuitter;
+  return id == kCmdOuvrir || id == kCmdInsererUnDessin || id == kCmdEnregistrer || id == kCmdEnregistrerSous ||
+         id == kCmdEnregistrerCommeSi || id == kCmdQuitter;
 }
 
 bool TDisque_window_base::Commande_de_fichier(std::int32_t id) {
   switch (id) {
     case kCmdOuvrir:
       if (auto* w = dynamic_cast<TDisque_window*>(this)) Ouvrir_loadfile(*w);
+      return true;
+    case kCmdInsererUnDessin:
+      if (auto* w = dynamic_cast<TDisque_window*>(this)) Inserer_loadfile(*w);
       return true;
     case kCmdQuitter:
       if (!is_aide_context(kAideQuitter) && parent != nullptr && parent->hwindow != nullptr)

@@ -251,6 +251,16 @@ TEST_F(DxfLecture, NothingToDrawIsRefusedAndPassedEntitiesAreTold) {
   r = ouvrir_un_dxf_seconde_methode(plan, vide);
   EXPECT_FALSE(r.lu);
   EXPECT_EQ(r.message, "Je n'ai rien trouvé dans le fichier " + vide + " (aucune entité DXF à dessiner)");
+  // Only tables: no layer chooser is offered (it had nothing to list).
+  const std::string tables = test_support::corpus_file("dxf/ezdxf_unicode_r2013.dxf");
+  bool choix_offert = false;
+  r = ouvrir_un_dxf_seconde_methode(plan, tables, [&](const TLecture_dxf&) {
+    choix_offert = true;
+    return TChoix_des_calques_dxf{};
+  });
+  EXPECT_FALSE(r.lu);
+  EXPECT_FALSE(choix_offert);
+  EXPECT_EQ(r.message, "Je n'ai rien trouvé dans le fichier " + tables + " (aucune entité DXF à dessiner)");
 
   const std::string ligne = ecrire(
       "ligne.dxf", entites({{"0", "POINT"}, {"10", "0"}, {"0", "LINE"}, {"8", "A"}, {"10", "0"}, {"20", "0"},

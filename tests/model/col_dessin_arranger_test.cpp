@@ -86,6 +86,23 @@ TEST_F(Arranger, StackingOnAListOfTen) {
   }
 }
 
+TEST_F(Arranger, InvertingTheSelectionTakesExactlyTheOthers) {
+  // A layer past the progress threshold (1,201 elements), with a selection
+  // given twice over one element: the others, in decreasing order.
+  TCalque calque("c");
+  rangee(calque, 1500);
+  for (int i : {0, 7, 7, 1499}) calque.col_select->Add_index(i);
+  calque.inverse_la_selection();
+  const std::vector<int> e = entrees(calque);
+  ASSERT_EQ(e.size(), 1497u);
+  EXPECT_EQ(e.front(), 1498);
+  EXPECT_EQ(e.back(), 1);
+  EXPECT_TRUE(std::is_sorted(e.rbegin(), e.rend()));
+  EXPECT_EQ(std::count(e.begin(), e.end(), 7), 0);
+  calque.inverse_la_selection();
+  EXPECT_EQ(entrees(calque), (std::vector<int>{1499, 7, 0}));
+}
+
 TEST_F(Arranger, RandomSelectionsFollowTheirElements) {
   std::mt19937 alea(20261213);
   for (int essai = 0; essai < 400; ++essai) {

@@ -10,6 +10,7 @@
 #include "platform/win/modal_loop.h"
 #include "platform/win/test_api.h"
 #include "attributs_de_depart.h"  // the drawing attributes before any test
+#include "model/tforme_textes.h"
 
 namespace {
 
@@ -64,6 +65,32 @@ TEST_F(BitmapDuDessin, SelectionAloneAndItsFrameKept) {
   EXPECT_EQ(d.rect_select->rect.bottom, 4);
   EXPECT_EQ(d.calque(0)->forme(1)->rect.left, 1720);
   DeleteObject(bm);
+}
+
+TEST_F(BitmapDuDessin, ATextsBackgroundFrameIsInsideThePicture) {
+  // The background frame is drawn past the text's rectangle by its
+  // overflow (1 mm: 57 twips a side); the picture holds it, whole drawing
+  // or selection.
+  tcol_plan d;
+  auto* t = new tforme_text(0, 0);
+  t->af.raf.texte = "A";  // not empty: an empty text is swept off the layer
+  t->af.raf.fond_du_cadre = true;
+  t->af.raf.int_value_de_debordement = 1;
+  t->epaisseur = t->epaisseur_seconde = t->epaisseur_went = t->bordure = 0;
+  t->rect = TRect{1000, 2000, 2440, 2720};
+  d.calque(0)->metalist::insert(t);
+  for (const bool selection : {false, true}) {
+    SCOPED_TRACE(selection ? "selection" : "whole drawing");
+    if (selection) d.calque(0)->select_dernier();
+    TPoint pixels{}, twips{};
+    TRect cadre{}, sauve{};
+    double f = 0;
+    d.obtenir_la_taille_du_bitmap(nullptr, pixels, 1.0, f, twips, cadre, sauve, false);
+    EXPECT_EQ(cadre.left, 1000 - 57);
+    EXPECT_EQ(cadre.bottom, 2720 + 57);
+    EXPECT_EQ(twips.x, 1440 + 2 * 57);
+    d.rect_select->rect = sauve;
+  }
 }
 
 TEST_F(BitmapDuDessin, TooLargeLowersTheZoomAndTellsOnce) {

@@ -353,6 +353,22 @@ TEST_F(Ouverture, OpenCommandThroughTheDialogCountsAndReads) {
   EXPECT_EQ(RegGetPrivateProfileInt("Count", "Open usage", 0), 2);
 }
 
+TEST_F(Ouverture, InsertCommandThroughItsDialogAppendsTheDrawing) {
+  // Command 103 reaches the insert dialog; a cancel changes nothing.
+  tcol_plan& d = *fenetre_.wmsg.col_dessin;
+  const std::int32_t avant = d.compte_tout_les_plans();
+  platform::script_answer(platform::ScriptedAnswer::cancel(platform::AnswerKind::file));
+  ASSERT_TRUE(fenetre_.Commande_de_fichier(kCmdInsererUnDessin));
+  EXPECT_EQ(fenetre_.wmsg.col_dessin->compte_tout_les_plans(), avant);
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  platform::script_answer(platform::ScriptedAnswer::file(
+      fichier("insere.ato", ato({"Layer name=\"calque 9\"", "*EOF"}))));
+  ASSERT_TRUE(fenetre_.Commande_de_fichier(kCmdInsererUnDessin));
+  tcol_plan& apres = *fenetre_.wmsg.col_dessin;
+  ASSERT_EQ(apres.compte_tout_les_plans(), avant + 1);
+  EXPECT_EQ(apres.calque(avant)->nom, "insere.ato");
+}
+
 // The open dialog starts on the form of the drawing open now, and on the
 // text form (what a first save writes) when none is named.
 TEST(FiltreDOuverture, StartsOnTheFormOfTheDrawingOpen) {
