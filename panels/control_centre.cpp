@@ -332,22 +332,28 @@ void TWindowControle::Ajouter(TRectControle* w) { liste_rectangle->Add(w); }
 namespace {
 
 // The rainbow background, drawn once for a size and a colour step: hue
-// along x, lightness down y, in blocks of `g` pixels; what a click in
-// rainbow mode picks.
+// along x in steps of `g` columns, lightness down y rounded to the nearest
+// multiple of `g` rows (so the bands of one lightness straddle the multiples
+// of `g`); what a click in rainbow mode picks.
 HBITMAP fond_chromatique(HDC dc, std::int32_t w, std::int32_t h, std::int32_t g) {
   HBITMAP b = CreateCompatibleBitmap(dc, w, h);
   HDC m = CreateCompatibleDC(dc);
   HGDIOBJ a = SelectObject(m, b);
   const double c = w > 1 ? 360.0 / double(w - 1) : 1;
-  for (std::int32_t y = 0; y < h; y += g)
+  auto bande = [g](std::int32_t y) { return std::lround(double(y) / g); };
+  for (std::int32_t y = 0; y < h;) {
+    std::int32_t fin = y + 1;  // the rows sharing this row's lightness
+    while (fin < h && bande(fin) == bande(y)) ++fin;
+    const double lumiere = h > 1 ? double(bande(y) * g) / double(h - 1) : 0.5;
     for (std::int32_t x = 0; x < w; x += g) {
       const double teinte = double(x / g * g) * c;
-      const double lumiere = h > 1 ? double(std::lround(double(y) / g) * g) / double(h - 1) : 0.5;
       HBRUSH br = CreateSolidBrush(Get_HLS_RGB(teinte, std::min(1.0, lumiere), 1.0));
-      RECT r{x, y, x + g, y + g};
+      RECT r{x, y, x + g, fin};
       FillRect(m, &r, br);
       DeleteObject(br);
     }
+    y = fin;
+  }
   SelectObject(m, a);
   DeleteDC(m);
   return b;

@@ -580,6 +580,26 @@ TEST_F(CentreTest, TheDivadudidivSwitchTurnsTheRainbowOnAndStoresNo) {
   EXPECT_STREQ(valeur, "Oui");
 }
 
+TEST_F(CentreTest, TheRainbowRoundsEachRowToTheNearestStep) {
+  centre_->Granulariter = 8;
+  centre_->bool_forcer_l_affichage_des_couleurs = true;
+  peindre();
+  ASSERT_NE(centre_->is_bitmap_chromatique, nullptr);
+  HDC m = CreateCompatibleDC(nullptr);
+  HGDIOBJ a = SelectObject(m, centre_->is_bitmap_chromatique);
+  // Column 0 has hue 0; rows 0..3 round to no lightness, 4..11 to one step,
+  // 12 to two; columns 0..7 share a hue.
+  EXPECT_EQ(GetPixel(m, 0, 3), RGB(0, 0, 0));
+  EXPECT_NE(GetPixel(m, 0, 4), RGB(0, 0, 0));
+  EXPECT_EQ(GetPixel(m, 0, 4), GetPixel(m, 0, 11));
+  EXPECT_NE(GetPixel(m, 0, 12), GetPixel(m, 0, 11));
+  EXPECT_EQ(GetPixel(m, 7, 20), GetPixel(m, 0, 20));
+  EXPECT_NE(GetPixel(m, 8, 20), GetPixel(m, 0, 20));
+  SelectObject(m, a);
+  DeleteDC(m);
+  centre_->bool_forcer_l_affichage_des_couleurs = false;
+}
+
 }  // namespace
 
 namespace {
