@@ -27,7 +27,10 @@
 #include "model/tool_defaults.h"   // ppr.Rec_inter_forme
 #include "model/wformes2.h"        // tforme_groupe, tforme_Interpolation
 #include "platform/vcl/sysutils.h" // Random
+#include "framework/help_pages.h"      // setcursor_wait
+#include "platform/win/win.h"          // SetCursor
 #include "view/cadre_de_construction.h"
+#include "view/figures_inserees.h"     // Enregistrer_un_pas_nomme
 #include "view/disque_window.h"
 #include "view/menu_contextuel.h"  // Check_Menu_projection_In_between
 
@@ -252,6 +255,31 @@ void TDisque_window::Menu_editer_l_interpolation() {
   if (dialogues_d_interpolation.editer_l_interpolation) dialogues_d_interpolation.editer_l_interpolation(this, blend);
   Redraw(-1);
   Selection_changer(true, T_afficher, T_Set_dirty);
+}
+
+void Differencier_l_interpolation(TDisque_window& w) {
+  TCalque* c = w.calque_actif();
+  if (c == nullptr || c->count_sel() != 1) return;
+  auto* blend = dynamic_cast<tforme_Interpolation*>(c->last_selection());
+  if (!Est_exactement<tforme_Interpolation>(blend) || !blend->groupe || blend->groupe->count() != 2) return;
+  const HCURSOR avant = setcursor_wait();
+  metalist etapes;
+  blend->Popup_differencier_interpolation(&etapes);
+  if (etapes.count() == 0) {
+    SetCursor(avant);
+    return;
+  }
+  // The steps take the blend's place, so what lay above it still does.
+  std::int32_t place = c->IndexOf(blend);
+  c->vide_selection();
+  c->atfree(place);
+  const std::int32_t premiere = place;
+  while (etapes.count() > 0) c->atinsert(place++, static_cast<TForme*>(etapes.list->Extract(etapes.at(0))));
+  for (std::int32_t i = premiere; i < place; ++i) c->Ajoute_un_index(i);
+  w.Redraw(-1);
+  w.Selection_changer(true, T_afficher, T_Set_dirty);
+  Enregistrer_un_pas_nomme(w, "Différencier l'interpolation");
+  SetCursor(avant);
 }
 
 void TDisque_window::Menu_ajouter_deux_splines() {

@@ -19,6 +19,7 @@ class T_Col_point_couleur;
 class tcol_plan;
 class Tforme_dessin;
 class tforme_Interpolation;
+class TDisque_window;
 
 // The number of shapes the Phong and group interpolations place, 10 at
 // start, kept while the program runs (the count dialog's transfer record).
@@ -42,6 +43,10 @@ class T_Inter_Count_Dialog : public ThelpDialog {
 // different, with as many nodes, node i of one of the same kind as node i
 // of the other. Two empty node lists pass.
 bool Check_Menu_projection_In_between_with(TForme* a, TForme* b);
+
+// "Différencier l'interpolation" (777): the blend selected alone becomes
+// its steps, plain paths in its place in the layer, selected; one step.
+void Differencier_l_interpolation(TDisque_window& fenetre);
 
 // The dialogs of the figure generators and the aid dialogs that the blend
 // commands open. Empty: the command that needs one is not offered.

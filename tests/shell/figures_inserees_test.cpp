@@ -193,6 +193,31 @@ TEST_F(FiguresInserees, InterpolationDeDeuxCheminsGardeLesEpaisseursEnTwips) {
   EXPECT_EQ(sans_le_temps(dernier_pas()), "Interpolation");
 }
 
+// "Différencier l'interpolation" puts the blend's steps in its place as
+// plain paths, selected, in one undo step.
+TEST_F(FiguresInserees, UneInterpolationDifferencieeDevientSesEtapes) {
+  chemin(1000, 1000, {{2000, 0}, {2000, 2000}});
+  chemin(6000, 1000, {{1000, 500}, {3000, 3000}});
+  ppr.Rec_inter_forme.scroll_nb.Position = 5;
+  commande(618);
+  ASSERT_EQ(calque().count(), 1);
+  const std::int32_t n = dynamic_cast<tforme_Interpolation*>(calque().forme(0))->nb_forme_intermediaire;
+  ASSERT_GE(n, 2);
+  const std::int32_t avant = pas();
+  commande(777);
+  ASSERT_EQ(calque().count(), n);
+  for (std::int32_t i = 0; i < n; ++i)
+    EXPECT_TRUE(Est_exactement<Tforme_dessin>(calque().forme(i))) << i;
+  EXPECT_EQ(calque().count_sel(), n);
+  EXPECT_EQ(pas(), avant + 1);
+  EXPECT_EQ(sans_le_temps(dernier_pas()), "Différencier l'interpolation");
+  // Nothing selected, or something else: nothing happens.
+  calque().vide_selection();
+  commande(777);
+  EXPECT_EQ(calque().count(), n);
+  EXPECT_EQ(pas(), avant + 1);
+}
+
 // A blend of three shapes draws the one between its two paths, with each
 // renderer: two lines 6000 twips apart, the middle one halfway.
 TEST_F(FiguresInserees, UneInterpolationDessineSesFormesIntermediaires) {
