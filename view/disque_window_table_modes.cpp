@@ -4,6 +4,8 @@
 #include "view/disque_window.h"
 #include "view/disque_window_etage.h"
 #include "foundation/kv_ini.h"           // Global_ini_Write_boolean_preference
+#include "foundation/u_file_select.h"    // Affiche_le_dialogue_des_couleur_window
+#include "foundation/uregedit.h"         // RegGetPrivateProfileInt
 #include "foundation/trec_pref.h"        // trec_pref
 #include "framework/fenetres_du_shell.h" // Redessiner_les_regles
 #include "model/calque.h"                // TCalque
@@ -18,6 +20,10 @@ constexpr std::int32_t kCmdOrigineAuDepart = 21;
 constexpr std::int32_t kCmdOrigineAuCentre = 10337;
 constexpr std::int32_t kCmdCentreDuQuadrilatere = 88;
 constexpr std::int32_t kCmdGuidesSurLeCadre = 10206;
+constexpr std::int32_t kCmdCouleurDUneForme = 9366;
+constexpr std::int32_t kCmdIconesPreferables = 9538;
+constexpr std::int32_t kCmdInterface = 9539;
+constexpr std::int32_t kUndoChangerUneCouleur = 1539;  // "Changer une couleur"
 constexpr std::int32_t kCleSymboleOrigine = 2246;        // "Afficher le symbole origine"
 constexpr std::int32_t kCleCentreDuQuadrilatere = 2441;  // "Tracer le centre du quadrilatere"
 
@@ -75,6 +81,30 @@ void guides_sur_le_cadre(TDisque_window& w, std::int32_t) {
 }
 void calibrer(TDisque_window& w, std::int32_t) { Ouvrir_le_dialogue_calibrer(&w); }
 
+// The fill colour of the one selected shape, through the colour dialog.
+void couleur_d_une_forme(TDisque_window& w, std::int32_t) {
+  TCalque* c = w.calque_actif();
+  if (c == nullptr || c->count_sel() != 1) return;
+  TForme* f = c->formindex(0);
+  if (f == nullptr) return;
+  COLORREF couleur = f->brush1.lbColor;
+  // The dialog answers black on a cancel: the shape keeps its colour then.
+  if (!Affiche_le_dialogue_des_couleur_window(w.hwindow, couleur)) return;
+  f->brush1.lbColor = couleur;
+  w.Redraw(kUndoChangerUneCouleur);
+}
+
+// "Icônes Préférables" (9538) and "Interface" (9539): the look the settings
+// name, through the commands that set it.
+void interface(TDisque_window& w, std::int32_t id) {
+  if (id == kCmdIconesPreferables) {
+    w.Post_Commande(50, 0);
+    return;
+  }
+  const std::int32_t v = RegGetPrivateProfileInt("Zizire N°15", "Interface tramak ou window", 0);
+  w.Post_Commande(v == 0 ? 51 : v == 1 ? 24 : 9159, 0);
+}
+
 constexpr Tcommande_du_second_etage kCommandes[] = {
     {TDisque_window::kCmdCaptureZoneClient, TDisque_window::kCmdCaptureMoniteur, armer_une_capture},  // "Zone client d'une fenêtre" .. "Selon le moniteur"
     {TDisque_window::kCmdCalibrer, TDisque_window::kCmdCalibrer, calibrer},                            // "Calibrer votre écran..."
@@ -83,6 +113,8 @@ constexpr Tcommande_du_second_etage kCommandes[] = {
     {kCmdOrigineAuCentre, kCmdOrigineAuCentre, placer_l_origine},        // "Déplacer l'origine sur le centre de la sélection"
     {kCmdCentreDuQuadrilatere, kCmdCentreDuQuadrilatere, centre_du_quadrilatere},  // "Tracer le centre du quadrilatère"
     {kCmdGuidesSurLeCadre, kCmdGuidesSurLeCadre, guides_sur_le_cadre},   // "Placer des guides sur le cadre de la page"
+    {kCmdCouleurDUneForme, kCmdCouleurDUneForme, couleur_d_une_forme},   // the colour of one shape
+    {kCmdIconesPreferables, kCmdInterface, interface},                  // "Icônes Préférables", "Interface"
 };
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "model/disque_window_base_services.h"
 #include "view/disque_window_fixture.h"
 #include "platform/win/controls.h"
+#include "platform/win/modal_loop.h"  // script_answer
 #include "view/outils.h"
 
 namespace {
@@ -238,6 +239,44 @@ TEST_F(DisqueWindowBase, OriginCentreSwitchAndPageCornerGuides) {
   ASSERT_GT(l->count(), 0);
   EXPECT_NE(l->at(l->count() - 1)->ce_nom_de_l_element_annuler.find("Ajouter des guides sur le cadre de la page"),
             std::string::npos);
+  trec_pref = pref;
+}
+
+// 9366: the one selected shape takes the colour chosen in the dialog, as one
+// step "Changer une couleur"; a cancel or two shapes selected change nothing.
+TEST_F(DisqueWindowBase, TheColourOfOneSelectedShapeComesFromTheDialog) {
+  const auto pref = trec_pref;
+  trec_pref.bool_check_boolean_cloner_les_elements_afin_de_refaire_ou_annuler_la_collection = -1;
+  trec_pref.int_edit_limiter_les_annuler = 1;
+  trec_pref.scroll_nb_annuler.Position = 50;
+  TCalque* c = fenetre->calque_actif();
+  auto forme = [&](std::int32_t x) {
+    auto* f = new Tforme_dessin(x, 1000);
+    f->Get_elements()->add_ligne(600, 400);
+    f->brush1.lbColor = 0x112233;
+    f->calcul();
+    c->metalist::insert(f);
+    return f;
+  };
+  Tforme_dessin* a = forme(1000);
+  Tforme_dessin* b = forme(3000);
+  Tannuler_list* l = fenetre->wmsg.col_dessin->annuler_liste.get();
+  ASSERT_NE(l, nullptr);
+  c->addindex(c->IndexOf(a));
+  const std::int32_t pas = l->count();
+  platform::script_answer(platform::ScriptedAnswer::cancel(platform::AnswerKind::colour));
+  commande(9366);
+  EXPECT_EQ(a->brush1.lbColor, 0x112233u);
+  EXPECT_EQ(l->count(), pas);
+  platform::script_answer(platform::ScriptedAnswer::colour_pick(0x00AA55));
+  commande(9366);
+  EXPECT_EQ(a->brush1.lbColor, 0x00AA55u);
+  ASSERT_EQ(l->count(), pas + 1);
+  EXPECT_NE(l->at(l->count() - 1)->ce_nom_de_l_element_annuler.find("Changer une couleur"), std::string::npos);
+  c->addindex(c->IndexOf(b));
+  commande(9366);  // two selected: no dialog, nothing changes
+  EXPECT_EQ(b->brush1.lbColor, 0x112233u);
+  EXPECT_EQ(l->count(), pas + 1);
   trec_pref = pref;
 }
 
