@@ -149,7 +149,10 @@ TEST_F(Revue, AnEntryIsInsertedFiveThousandTwipsWide) {
   wc.lpfnWndProc = &DefWindowProcA;
   wc.lpszClassName = "Centre_de_controle_d_essai";
   RegisterClassA(&wc);
-  for (const int largeur : {1200, 200}) {
+  // 400 pixels: too narrow for the size line, wide enough for the path
+  // whatever letters the temporary folder's name drew (at 200 its first
+  // twenty characters may not fit, and then no path is written).
+  for (const int largeur : {1200, 400}) {
     HWND centre = CreateWindowExA(0, wc.lpszClassName, "", WS_POPUP | WS_VISIBLE, 0, 0, largeur, 120, nullptr, nullptr,
                                   nullptr, nullptr);
     ASSERT_NE(centre, nullptr);
