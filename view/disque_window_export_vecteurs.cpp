@@ -11,7 +11,7 @@
 
 #include "foundation/trec_pref.h"    // "Activer les timers"
 #include "foundation/echec_signale.h"  // Signaler_l_echec
-#include "foundation/u_two_trans.h"  // progress_services: the colour palette window
+#include "foundation/palette_au_repos.h"  // Palette_au_repos
 #include "foundation/trace_log.h"  // Trace_log
 #include "framework/associations.h"  // Open_fichier_avec_extension, get_directory_avec_extension, open_processing_auto_cle, Commande_de_la_classe, Classe_enregistree, Programme_installe, Lancer_la_commande, lunch_processing_auto_cle
 #include "foundation/unit_initialisation.h"  // rec_parametre_du_canvas
@@ -340,9 +340,7 @@ bool TDisque_window_base::Exporter_postscript(const std::string& nom_demande, bo
   HCURSOR avant = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
   // The colour palette window's timer (its animated square, the hover
   // explanations) rests while the file is written.
-  HWND couleurs = progress_services.colour_window != nullptr ? progress_services.colour_window() : nullptr;
-  const bool minuterie = trec_pref.bool_check_activer_les_timers != 0 && couleurs != nullptr;
-  if (minuterie) KillTimer(couleurs, 100);
+  const Palette_au_repos palette;
   bool ok = false;
   try {
     TPostScript ps(nom, "Export PostScript", false, hwindow, illustrator ? -1 : 0);
@@ -358,8 +356,7 @@ bool TDisque_window_base::Exporter_postscript(const std::string& nom_demande, bo
   }
   SetCursor(avant);
   Unit_status::Show_time_during_of_operation(std::int32_t(debut), 0);
-  if (couleurs != nullptr) InvalidateRect(couleurs, nullptr, FALSE);
-  if (minuterie) SetTimer(couleurs, 100, 333, nullptr);
+  Repeindre_la_palette_des_couleurs();
   return ok;
 }
 

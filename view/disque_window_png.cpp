@@ -15,6 +15,7 @@
 #include "bitmap/png_dot_by_dot.h"           // Assign_Dot_by_dot
 #include "foundation/progress_line.h"        // Affiche_une_ligne_de_progression
 #include "foundation/trace_log.h"  // Trace_log
+#include "foundation/palette_au_repos.h"  // Palette_au_repos
 #include "foundation/u_two_trans.h"  // progress_services: the colour palette window
 #include "framework/occupation.h"    // Marque_occupee
 #include "framework/associations.h"  // Memoriser_dans_Regedit
@@ -178,9 +179,7 @@ void TDisque_window_base::Export_Png() {
   if (rec_png.Exporter_tout_le_document != 0 && c != nullptr) c->vide_selection();
   // The colour palette window's timer rests while the renders run; the
   // palette is repainted and its timer started again at the end.
-  HWND couleurs = progress_services.colour_window != nullptr ? progress_services.colour_window() : nullptr;
-  const bool minuterie = trec_pref.bool_check_activer_les_timers != 0 && couleurs != nullptr;
-  if (minuterie) KillTimer(couleurs, 100);
+  const Palette_au_repos palette;
   Trace_log("Exporter", nom);
   Enregistrer_ce_chemin(kFormatPngImmediat.cle, nom);
   const double zoom = rec_png.num_edit_appliquer_un_facteur_de_zoom / 100.0;
@@ -217,6 +216,5 @@ void TDisque_window_base::Export_Png() {
     Offre_d_ouverture(*this, ".png", nom, taille.x, taille.y, false);
   }
   Unit_status::Show_time_during_of_operation(std::int32_t(debut), 0);
-  if (couleurs != nullptr) InvalidateRect(couleurs, nullptr, FALSE);
-  if (minuterie) SetTimer(couleurs, 100, 333, nullptr);
+  Repeindre_la_palette_des_couleurs();
 }
