@@ -26,6 +26,7 @@
 #include "model/calque.h"
 #include "model/col_plan.h"
 #include "model/wformes.h"               // TForme
+#include "pictures/drawsym.h"            // rozo_help_twip
 #include "platform/gdi/gdi.h"
 #include "platform/system/clock.h"       // GetLocalTime
 #include "platform/win/controls.h"       // EN_CHANGE, LBN_SELCHANGE
@@ -38,6 +39,7 @@ namespace {
 
 constexpr std::int32_t kUndoScheduler = 1966;  // "Le scheduler"
 constexpr std::int32_t kUndoReglette = 1439;   // "La réglette"
+constexpr std::int32_t kAideRegles = 1195;
 constexpr WPARAM kScClose = 0xF060;
 
 std::int32_t twips(double dixiemes) { return _10mm_to_log_pouce(dixiemes); }
@@ -388,6 +390,35 @@ void TDial_avec_remove::Retenir_depuis(TCalque* calque, std::int32_t depuis) {
 
 namespace {
 
+bool sur_le_glyphe(const TRect& r, const TMessage& msg) {
+  const std::int32_t x = std::int16_t(LOWORD(msg.LParam)), y = std::int16_t(HIWORD(msg.LParam));
+  return r.right > r.left && x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+}
+
+}  // namespace
+
+void TDial_avec_remove::_Paint(HDC dc) {
+  TRect r;
+  if (hwindow != nullptr) GetClientRect(hwindow, &r);
+  const std::int32_t haut = aide_en_haut ? 4 : r.bottom - 22;
+  arectangle_help = TRect{r.right - 22, haut, r.right - 2, haut + 20};
+  rozo_help_twip(dc, arectangle_help.left, arectangle_help.top, false);
+}
+
+void TDial_avec_remove::WMLBUTTONDOWN(TMessage& msg) {
+  if (sur_le_glyphe(arectangle_help, msg)) {
+    Aide_context(kAideRegles);
+    return;
+  }
+  Taidedlgwindow_mini::WMLBUTTONDOWN(msg);
+}
+
+void TDial_avec_remove::WMMousemove(TMessage& msg) {
+  SetCursor(LoadCursorA(nullptr, sur_le_glyphe(arectangle_help, msg) ? IDC_HELP : IDC_ARROW));
+}
+
+namespace {
+
 void apres_un_dessin(std::int32_t n) {
   Rafraichir_la_fenetre_de_dessin();
   const std::string texte = "Nombre d'élément =  (" + std::to_string(n) + ") Ajouter";
@@ -506,6 +537,7 @@ void TDial_Reglette::Apres_le_positionnement(std::int32_t, bool relache) {
 }
 
 TDial_Ajouter_une_regle::TDial_Ajouter_une_regle(TWinbase* owner) : TDial_avec_remove(owner, "_RULES", 0) {
+  aide_en_haut = false;
   angle = new Tombre_direction_button(this, 101, 0);
   un_positionnement_hypothetique = new TPositionnment(this, 9877, 0);
   coordonner_x = new TNumEdit_plus_moins(this, 1006, 4, -9999, 9999, 0);

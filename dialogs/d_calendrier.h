@@ -95,6 +95,15 @@ class TDial_avec_remove : public Taidedlgwindow_mini {
   void Remove_element_ajouter();
   // The active layer's elements from index `depuis` become the drawing.
   void Retenir_depuis(TCalque* calque, std::int32_t depuis);
+
+  // The help glyph in a 20-pixel square at the right: at the top (4 pixels
+  // down) or at the bottom. Over it the cursor is the help cursor; a click
+  // on it shows help page 1195.
+  bool aide_en_haut = true;
+  TRect arectangle_help{0, 0, 0, 0};
+  void _Paint(HDC dc) override;
+  void WMLBUTTONDOWN(TMessage& msg) override;
+  void WMMousemove(TMessage& msg) override;
 };
 
 struct Tparametres_reglette {

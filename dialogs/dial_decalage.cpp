@@ -58,8 +58,9 @@ void TDial_Decalage::Recalculer() {
   const std::int32_t coeurs = Decaler_les_teintes_depuis(forme->BitMap.get(), image.get(), d);
   decalage_applique = d;
   const std::string texte = coeurs == 1 ? " (sur un coeur) " : " (sur " + std::to_string(coeurs) + " coeurs) ";
-  Unit_status::Show_a_message_and_a_time(("Cette opération à durée plus de " + texte).c_str(),
-                                         std::int32_t(std::int64_t(wutil::GetTickCount()) - debut), 3200, true);
+  const std::int32_t ms = std::int32_t(std::int64_t(wutil::GetTickCount()) - debut);
+  Unit_status::Show_a_message(
+      Unit_status::textes::message_et_temps("Cette opération à durée plus de " + texte, ms).c_str(), 5000, 3200, -1);
   Repeindre_l_image();
 }
 

@@ -25,13 +25,14 @@
 #include "foundation/hls_rvb.h"             // Get_HLS_RGB
 #include "foundation/interpolation.h"       // IN_Between_longint_RGB, IN_Between_longint_HLS
 #include "foundation/pascal_math.h"         // pas_round
+#include "foundation/progress_line.h"       // Affiche_une_ligne_de_progression
 #include "foundation/relation.h"            // _10mm_to_log_pouce, log_pouce_to_10mm
 #include "foundation/unity.h"               // Convertir_ce_numerique_en_string_separer_par_des_points
 #include "foundation/uregedit.h"
-#include "framework/help_pages.h"        // Show_horloge_curseur
 #include "framework/message_box.h"
 #include "framework/num_edit.h"
 #include "framework/status_line.h"
+#include "framework/wmain_services.h"   // Invalidate_les_panneaux
 #include "framework/wcontrol.h"             // Tcombobox
 #include "io/imporato.h"                    // Lire_ato_dans_une_collection
 #include "model/calque.h"
@@ -95,7 +96,7 @@ std::int32_t Appliquer_la_figure(TCalque* c, std::int32_t bouton, double R, std:
       bool blanc = false;
       for (std::int32_t r = rR; r >= bas && r > 0; --r) {
         if (bouton == 1001 && r % pas != 0) continue;
-        if (bouton == 1001 && rR > 100) Show_horloge_curseur((rR - r) * 100 / (rR - 100));
+        if (bouton == 1001 && rR > 100) Affiche_une_ligne_de_progression((rR - r) * 100 / (rR - 100), false, 0, 0, 0);
         blanc = !blanc;
         bool division = blanc;
         for (std::int32_t k = 0; k < 360; ++k) {
@@ -172,9 +173,11 @@ void TPetaleDialog::Appliquer_la_figure(std::int32_t bouton) {
   const double R = std::min(std::abs(coins[1].x - coins[0].x), std::abs(coins[1].y - coins[0].y)) / 5.0;
   const std::int32_t n = ::Appliquer_la_figure(plan, bouton, R, w->wmsg.point.x, w->wmsg.point.y);
   const std::int32_t ms = std::int32_t(GetTickCount() - t0);
-  w->Invalidate();
+  // The main window with its status line and colour window (where the
+  // rings' progress line was drawn).
+  Invalidate_les_panneaux();
   const std::string texte = "Nombre d'élément =  (" + std::to_string(n) + ") Ajouter";
-  Unit_status::Show_a_message_and_a_time(texte.c_str(), ms, 5000, true);
+  Unit_status::Show_a_message(Unit_status::textes::message_et_temps(texte, ms).c_str(), 5000, 7200, -1);
   if (w->wmsg.col_dessin != nullptr) {
     w->Set_dirty();
     w->wmsg.col_dessin->Annul_Action_avec_une_chaine(

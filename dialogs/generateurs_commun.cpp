@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "foundation/trec_pref.h"    // bool_radio_Affichage_progressif
 #include "model/calque.h"
 #include "model/u_object.h"          // tindex
 #include "platform/win/controls.h"   // BST_CHECKED
@@ -80,8 +81,13 @@ void Selectionner_depuis(TCalque* calque, std::int32_t depuis) {
 void Rafraichir_la_fenetre_de_dessin() {
   TDisque_window* w = Disque_window;
   if (w == nullptr || w->hwindow == nullptr) return;
+  // A preview is repainted whole at once: progressive display would show a
+  // slow drawing in passes behind the dialog at every change of a field.
+  const LongBool progressif = trec_pref.bool_radio_Affichage_progressif;
+  trec_pref.bool_radio_Affichage_progressif = 0;
   InvalidateRect(w->hwindow, nullptr, FALSE);
   UpdateWindow(w->hwindow);
+  trec_pref.bool_radio_Affichage_progressif = progressif;
 }
 
 bool Est_coche(HWND d, std::int32_t id) { return d != nullptr && IsDlgButtonChecked(d, id) == BST_CHECKED; }

@@ -46,7 +46,8 @@ class TAjouts_du_generateur {
 // Selects every element of `calque` from index `depuis` to the last.
 void Selectionner_depuis(TCalque* calque, std::int32_t depuis);
 
-// The drawing window invalidated and repainted at once (nothing without one).
+// The drawing window invalidated and repainted at once, progressive display
+// off meanwhile (nothing without a window).
 void Rafraichir_la_fenetre_de_dessin();
 
 bool Est_coche(HWND dialogue, std::int32_t id);

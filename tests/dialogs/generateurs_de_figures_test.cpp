@@ -370,6 +370,34 @@ TEST_F(GenerateursDeFigures, ARulerRemovesOnlyItsOwnDrawingWhenTheLayerChanges) 
   EXPECT_EQ(autre->count(), 7) << "closing keeps the drawing";
 }
 
+// Both rulers paint their help glyph at the right, the graduated line's at
+// the top and the ruler's at the bottom, with the help cursor over it.
+TEST_F(GenerateursDeFigures, TheRulersShowTheHelpCursorOverTheirGlyph) {
+  const struct {
+    std::int32_t commande;
+    TWinbase** reference;
+    bool en_haut;
+  } cas[] = {{9685, &Dial_Reglette, true}, {9693, &Dial_Ajouter_une_regle, false}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.commande);
+    commande(c.commande);
+    pomper();
+    ASSERT_NE(*c.reference, nullptr);
+    HWND d = (*c.reference)->hwindow;
+    InvalidateRect(d, nullptr, TRUE);
+    UpdateWindow(d);
+    RECT client{};
+    GetClientRect(d, &client);
+    const int x = client.right - 12, y = c.en_haut ? 14 : client.bottom - 12;
+    SendMessageA(d, WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+    EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, IDC_HELP));
+    SendMessageA(d, WM_MOUSEMOVE, 0, MAKELPARAM(x, c.en_haut ? client.bottom - 12 : 14));
+    EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, IDC_ARROW));
+    commande(c.commande);  // closes it
+    pomper();
+  }
+}
+
 // The calendar and the two rulers note under "Attributs" that they are open,
 // and the drawing window's start-up reopens those left open.
 TEST_F(GenerateursDeFigures, FloatingGeneratorsLeftOpenReopenAtStart) {
