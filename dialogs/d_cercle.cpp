@@ -192,9 +192,9 @@ void TC_positionnement_Phong::WMMousemove(TMessage& msg) {
 
 TD_Phong_edit::TD_Phong_edit(TWinbase* owner, tformedk_demisphere* sphere, TCalque* calque)
     : TaideDialog(owner, "DIALOG_PHONG", 1305), phong_obj(sphere), calque_(calque) {
-  scroll_hori = new TscrollBar(this, 100, 0);
-  scroll_verti = new TscrollBar(this, 101, 0);
-  scroll_phong = new TscrollBar(this, 102, 0);
+  scroll_hori = new TscrollBar(this, 100, 6900);
+  scroll_verti = new TscrollBar(this, 101, 6901);
+  scroll_phong = new TscrollBar(this, 102, 6902);
   static_hori = new Tstatic(this, 200, 0);
   static_verti = new Tstatic(this, 201, 0);
   static_phong = new Tstatic(this, 202, 0);
@@ -403,17 +403,17 @@ void TC_preview_positionnement::WMMousemove(TMessage& msg) {
 
 TD_Lune_Reglage::TD_Lune_Reglage(TWinbase* owner, tformedk_evolution_lune* lune)
     : TaideDialog(owner, "DIALOG_LUNE", 1305), lune_obj(lune), avant_(copie(lune)) {
-  scroll_phase = new TscrollBar(this, 100, 0);
-  scroll_vertigo = new TscrollBar(this, 101, 0);
-  scroll_fondu = new TscrollBar(this, 102, 0);
+  scroll_phase = new TscrollBar(this, 100, 6903);
+  scroll_vertigo = new TscrollBar(this, 101, 6904);
+  scroll_fondu = new TscrollBar(this, 102, 6905);
   scroll_rotation = new TscrollBar(this, 103, 0);
   check_terre_scanner = new Tcheckbox(this, 300, 0);
-  check_byzance = new Tcheckbox(this, 400, 0);
-  check_lune_scanner = new Tcheckbox(this, 401, 0);
-  check_couleur = new Tcheckbox(this, 402, 0);
-  check_total_obscur = new Tcheckbox(this, 403, 0);
-  check_simulation_de_sa_position = new Tcheckbox(this, 404, 0);
-  check_abstrait = new Tcheckbox(this, 405, 0);
+  check_byzance = new Tcheckbox(this, 400, 6906);
+  check_lune_scanner = new Tcheckbox(this, 401, 6907);
+  check_couleur = new Tcheckbox(this, 402, 6908);
+  check_total_obscur = new Tcheckbox(this, 403, 6909);
+  check_simulation_de_sa_position = new Tcheckbox(this, 404, 6910);
+  check_abstrait = new Tcheckbox(this, 405, 6911);
   edit_lune_day = new TNumEdit_plus_moins(this, 601, 2, 1, 31, 0);
   edit_lune_month = new TNumEdit_plus_moins(this, 602, 2, 1, 12, 0);
   edit_lune_year = new TNumEdit_plus_moins(this, 603, 4, 0, 5000, 0);

@@ -12,12 +12,43 @@
 #include "platform/win/resources.h"  // string_table_text
 #include "platform/win/win.h"
 
+namespace {
+
+// The help bubble (string-table text) of each control that has one.
+std::int32_t bulle_du_cercle(std::int32_t id) {
+  switch (id) {
+    case 100: return 6912;
+    case 101:
+    case 99: return 6913;
+    case 1000: return 6914;
+    case 123: return 6915;
+    case 104: return 6916;
+    case 110: return 6917;
+    case 117: return 6918;
+    case 119: return 6919;
+    case 121: return 6920;
+    case 122: return 6921;
+    case 120: return 6922;
+    case 108: return 6923;
+    case 105: return 6924;
+    case 201: return 6925;
+    case 202: return 6926;
+    case 204: return 6927;
+    case 400: return 6928;
+    case 136: return 6929;
+    case 137: return 6930;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
 Tcercle_Dialog::Tcercle_Dialog(TWinbase* owner) : TaideDialog(owner, "DIALOG_CIRCLE", 1305) {
   Bouton_Ok_Annul_aide(this);
   // Creation order is the record's order: the eighteen figures form one
   // run of radio buttons, so one choice.
-  auto radio = [this](std::int32_t id) { return new Tradiobutton(this, id, 0); };
-  auto coche = [this](std::int32_t id) { return new Tcheckbox(this, id, 0); };
+  auto radio = [this](std::int32_t id) { return new Tradiobutton(this, id, bulle_du_cercle(id)); };
+  auto coche = [this](std::int32_t id) { return new Tcheckbox(this, id, bulle_du_cercle(id)); };
   radio_Quart_ellipse = radio(100);
   radio_Cercle_parfait = radio(101);
   radio_ovale_approximative = radio(99);
@@ -36,8 +67,8 @@ Tcercle_Dialog::Tcercle_Dialog(TWinbase* owner) : TaideDialog(owner, "DIALOG_CIR
   radio_cercle_comme_trou_noir = radio(121);
   radio_cercle_comme_un_rayon = radio(122);
   radio_flood_fill = radio(120);
-  edit_nb_circonvolution = new TNumEdit_plus_moins(this, 108, 5, 1, 32, 0);
-  edit_nb_branche = new TNumEdit_plus_moins(this, 105, 5, 1, 32, 0);
+  edit_nb_circonvolution = new TNumEdit_plus_moins(this, 108, 5, 1, 32, bulle_du_cercle(108));
+  edit_nb_branche = new TNumEdit_plus_moins(this, 105, 5, 1, 32, bulle_du_cercle(105));
   edit_nb_division = new TNumEdit_plus_moins(this, 131, 5, 1, 32, 0);
   cercle_scroll_hori = new TscrollBar(this, 111, 0);
   cercle_scroll_verti = new TscrollBar(this, 113, 0);

@@ -199,19 +199,19 @@ bool do_revolution_tour(TDisque_window& w, TCalque& c) {
 }
 
 T_revolution_Dialog::T_revolution_Dialog(TWinbase* owner) : TaideDialog(owner, "D_REVOLUTION", 1114) {
-  num_nombre_d_etape = new TNumEdit_plus_moins(this, 102, 5, 1, 320, 0);
-  radio_Segment_filiaire = new Tradiobutton(this, 103, 0);
-  radio_Surface_pleine = new Tradiobutton(this, 104, 0);
-  radio_lumiere_incidente = new Tradiobutton(this, 105, 0);
-  radio_lumiere_surfacique = new Tradiobutton(this, 109, 0);
-  radio_lumiere_volumique = new Tradiobutton(this, 110, 0);
-  radio_couleur_par_facette = new Tradiobutton(this, 111, 0);
-  check_projection_hemispherique = new Tcheckbox(this, 106, 0);
-  check_Surface_bufferise = new Tcheckbox(this, 108, 0);
-  num_lumiere_max = new TNumEdit_plus_moins(this, 112, 5, 0, 100, 0);
-  num_lumiere_min = new TNumEdit_plus_moins(this, 113, 5, 0, 100, 0);
-  ctrl_angle_incidence = new Tombre_direction_button(this, 101, 0);
-  color_revolution = new Tcolor_revolution_button(this, 107, 0);
+  num_nombre_d_etape = new TNumEdit_plus_moins(this, 102, 5, 1, 320, 6931);
+  radio_Segment_filiaire = new Tradiobutton(this, 103, 6932);
+  radio_Surface_pleine = new Tradiobutton(this, 104, 6933);
+  radio_lumiere_incidente = new Tradiobutton(this, 105, 6934);
+  radio_lumiere_surfacique = new Tradiobutton(this, 109, 6940);
+  radio_lumiere_volumique = new Tradiobutton(this, 110, 6941);
+  radio_couleur_par_facette = new Tradiobutton(this, 111, 6939);
+  check_projection_hemispherique = new Tcheckbox(this, 106, 6935);
+  check_Surface_bufferise = new Tcheckbox(this, 108, 6938);
+  num_lumiere_max = new TNumEdit_plus_moins(this, 112, 5, 0, 100, 6942);
+  num_lumiere_min = new TNumEdit_plus_moins(this, 113, 5, 0, 100, 6942);
+  ctrl_angle_incidence = new Tombre_direction_button(this, 101, 6936);
+  color_revolution = new Tcolor_revolution_button(this, 107, 6937);
   TransferBuffer = &rec_revolution;
 }
 

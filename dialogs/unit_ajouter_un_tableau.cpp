@@ -401,8 +401,8 @@ void TAjouter_un_tableau::Appliquer_le_tableau() {
     const std::string texte =
         std::to_string(p.lignes) + "x" + std::to_string(p.colonnes) + " = " +
         Convertir_ce_numerique_en_string_separer_par_des_points(p.lignes * p.colonnes, false) + " soit";
-    Unit_status::Show_a_message_and_a_time(
-        (texte + " " + std::to_string(coeurs) + (coeurs > 1 ? " Cœurs" : " Cœur")).c_str(), ecoule, 5000, true);
+    Unit_status::Show_a_message(Unit_status::textes::message_et_temps_coeurs(texte, ecoule, coeurs).c_str(), 5000,
+                                6502, -1);
   }
 }
 

@@ -8,6 +8,10 @@
 
 #include "dialogs/dialogue_cercle.h"
 #include "dialogs/dialogues_outils_fwd.h"
+#include "dialogs/d_cercle.h"
+#include "dialogs/revolution.h"
+#include "model/tformedk.h"
+#include "platform/win/resources.h"  // string_table_text
 #include "foundation/uregedit.h"
 #include "framework/num_edit.h"
 #include "framework/wcontrol.h"
@@ -75,6 +79,35 @@ TEST_F(DialogueCercle, EachFigureEnablesItsOwnControls) {
   EXPECT_NE(ppr.Rec_Cercle.avec_ortf, 0);
   EXPECT_EQ(ppr.Rec_Cercle.nb_division, 4);
   EXPECT_EQ(ppr.Rec_Cercle.nb_branche, 7) << "the cone's subdivisions typed in 105";
+}
+
+// Every control that carries a help bubble (OK, Annuler and Aide included)
+// finds its text in the string table: the circle figures, the surface of
+// revolution, the Phong and the moon editors.
+TEST_F(DialogueCercle, EveryBubbleOfTheCircleDialogsHasItsText) {
+  Tcercle_Dialog cercle(nullptr);
+  T_revolution_Dialog revolution(nullptr);
+  tformedk_demisphere sphere(50, 50, 40, 30, 30, 10, false, false, false, false, false, true, 0);
+  tformedk_evolution_lune astre(0, 0, 100, 90, 0, 10);
+  TD_Phong_edit phong(nullptr, &sphere, nullptr);
+  TD_Lune_Reglage lune(nullptr, &astre);
+  const struct {
+    TWinbase* dialogue;
+    int bulles;  // controls with a bubble
+  } cas[] = {{&cercle, 23}, {&revolution, 13}, {&phong, 3}, {&lune, 9}};
+  for (const auto& c : cas) {
+    int bulles = 0;
+    for (int i = 0; i < c.dialogue->childlist->Count(); ++i) {
+      auto* controle = dynamic_cast<Tcontrol*>(c.dialogue->childlist->Items(i));
+      if (controle == nullptr || controle->son_help == 0) continue;
+      if (controle->son_help == 6036) continue;  // the colour buttons' shared text
+      ++bulles;
+      const std::string texte = platform::string_table_text(UINT(controle->son_help));
+      EXPECT_FALSE(texte.empty() || texte[0] == '#') << controle->identifiant << ": " << controle->son_help;
+    }
+    EXPECT_EQ(bulles, c.bulles);
+  }
+  EXPECT_NE(platform::string_table_text(UINT(cercle.radio_flood_fill->son_help)).find("Floodfill"), std::string::npos);
 }
 
 TEST_F(DialogueCercle, CancelLeavesTheRecord) {
