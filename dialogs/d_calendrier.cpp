@@ -388,33 +388,12 @@ void TDial_avec_remove::Retenir_depuis(TCalque* calque, std::int32_t depuis) {
     if (auto* f = dynamic_cast<TForme*>(calque->at(i))) elements_ajoutes.push_back(f);
 }
 
-namespace {
-
-bool sur_le_glyphe(const TRect& r, const TMessage& msg) {
-  const std::int32_t x = std::int16_t(LOWORD(msg.LParam)), y = std::int16_t(HIWORD(msg.LParam));
-  return r.right > r.left && x >= r.left && x < r.right && y >= r.top && y < r.bottom;
-}
-
-}  // namespace
-
-void TDial_avec_remove::_Paint(HDC dc) {
+void TDial_avec_remove::Placer_la_bulle_d_aide(HDC dc) {
   TRect r;
   if (hwindow != nullptr) GetClientRect(hwindow, &r);
   const std::int32_t haut = aide_en_haut ? 4 : r.bottom - 22;
-  arectangle_help = TRect{r.right - 22, haut, r.right - 2, haut + 20};
-  rozo_help_twip(dc, arectangle_help.left, arectangle_help.top, false);
-}
-
-void TDial_avec_remove::WMLBUTTONDOWN(TMessage& msg) {
-  if (sur_le_glyphe(arectangle_help, msg)) {
-    Aide_context(kAideRegles);
-    return;
-  }
-  Taidedlgwindow_mini::WMLBUTTONDOWN(msg);
-}
-
-void TDial_avec_remove::WMMousemove(TMessage& msg) {
-  SetCursor(LoadCursorA(nullptr, sur_le_glyphe(arectangle_help, msg) ? IDC_HELP : IDC_ARROW));
+  rect_help = TRect{r.right - 22, haut, r.right - 2, haut + 20};
+  rozo_help_twip(dc, rect_help.left, rect_help.top, false);
 }
 
 namespace {
@@ -428,7 +407,7 @@ void apres_un_dessin(std::int32_t n) {
 
 }  // namespace
 
-TDial_Reglette::TDial_Reglette(TWinbase* owner) : TDial_avec_remove(owner, "D_MESURE", 0) {
+TDial_Reglette::TDial_Reglette(TWinbase* owner) : TDial_avec_remove(owner, "D_MESURE", kAideRegles) {
   num_angle_de_direction = new TNumEdit_plus_moins(this, 1000, 3, 0, 360, 0);
   num_Distance_de_projection = new TNumEdit_plus_moins(this, 1003, 3, 0, 999, 0);
   new Tcolor_millimetre_button(this, 1004, 0);
@@ -536,7 +515,7 @@ void TDial_Reglette::Apres_le_positionnement(std::int32_t, bool relache) {
   if (relache) Appliquer();
 }
 
-TDial_Ajouter_une_regle::TDial_Ajouter_une_regle(TWinbase* owner) : TDial_avec_remove(owner, "_RULES", 0) {
+TDial_Ajouter_une_regle::TDial_Ajouter_une_regle(TWinbase* owner) : TDial_avec_remove(owner, "_RULES", kAideRegles) {
   aide_en_haut = false;
   angle = new Tombre_direction_button(this, 101, 0);
   un_positionnement_hypothetique = new TPositionnment(this, 9877, 0);

@@ -96,14 +96,11 @@ class TDial_avec_remove : public Taidedlgwindow_mini {
   // The active layer's elements from index `depuis` become the drawing.
   void Retenir_depuis(TCalque* calque, std::int32_t depuis);
 
-  // The help glyph in a 20-pixel square at the right: at the top (4 pixels
-  // down) or at the bottom. Over it the cursor is the help cursor; a click
-  // on it shows help page 1195.
+  // The help tip in a 20-pixel square at the right: at the top (4 pixels
+  // down) or at the bottom. The dialog base shows the help cursor over it
+  // and help page 1195 on a click.
   bool aide_en_haut = true;
-  TRect arectangle_help{0, 0, 0, 0};
-  void _Paint(HDC dc) override;
-  void WMLBUTTONDOWN(TMessage& msg) override;
-  void WMMousemove(TMessage& msg) override;
+  void Placer_la_bulle_d_aide(HDC dc) override;
 };
 
 struct Tparametres_reglette {

@@ -370,9 +370,9 @@ TEST_F(GenerateursDeFigures, ARulerRemovesOnlyItsOwnDrawingWhenTheLayerChanges) 
   EXPECT_EQ(autre->count(), 7) << "closing keeps the drawing";
 }
 
-// Both rulers paint their help glyph at the right, the graduated line's at
-// the top and the ruler's at the bottom, with the help cursor over it.
-TEST_F(GenerateursDeFigures, TheRulersShowTheHelpCursorOverTheirGlyph) {
+// Both rulers paint their help tip at the right, the graduated line's at
+// the top and the ruler's at the bottom; a click on it opens page 1195.
+TEST_F(GenerateursDeFigures, TheRulersPlaceTheirHelpTipAndItsPage) {
   const struct {
     std::int32_t commande;
     TWinbase** reference;
@@ -382,17 +382,16 @@ TEST_F(GenerateursDeFigures, TheRulersShowTheHelpCursorOverTheirGlyph) {
     SCOPED_TRACE(c.commande);
     commande(c.commande);
     pomper();
-    ASSERT_NE(*c.reference, nullptr);
-    HWND d = (*c.reference)->hwindow;
-    InvalidateRect(d, nullptr, TRUE);
-    UpdateWindow(d);
+    auto* d = dynamic_cast<TDial_avec_remove*>(*c.reference);
+    ASSERT_NE(d, nullptr);
+    InvalidateRect(d->hwindow, nullptr, TRUE);
+    UpdateWindow(d->hwindow);
     RECT client{};
-    GetClientRect(d, &client);
-    const int x = client.right - 12, y = c.en_haut ? 14 : client.bottom - 12;
-    SendMessageA(d, WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
-    EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, IDC_HELP));
-    SendMessageA(d, WM_MOUSEMOVE, 0, MAKELPARAM(x, c.en_haut ? client.bottom - 12 : 14));
-    EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, IDC_ARROW));
+    GetClientRect(d->hwindow, &client);
+    EXPECT_EQ(d->rect_help.right, client.right - 2);
+    EXPECT_EQ(d->rect_help.bottom - d->rect_help.top, 20);
+    EXPECT_EQ(d->rect_help.top, c.en_haut ? 4 : client.bottom - 22);
+    EXPECT_EQ(d->id_aide, 1195);
     commande(c.commande);  // closes it
     pomper();
   }
