@@ -195,17 +195,16 @@ void TPetaleDialog::WMCOMMAND(TMessage& msg) {
   }
 }
 
-void TPetaleDialog::_Paint(HDC dc) {
+void TPetaleDialog::Placer_la_bulle_d_aide(HDC dc) {
   RECT r{};
   GetClientRect(hwindow, &r);
-  arectangle_help = RECT{r.right - 22, r.bottom - 22, r.right - 2, r.bottom - 2};
-  rozo_help_twip(dc, arectangle_help.left, arectangle_help.top, false);
+  rect_help = TRect{r.right - 22, r.bottom - 22, r.right - 2, r.bottom - 2};
+  rozo_help_twip(dc, rect_help.left, rect_help.top, false);
 }
 
 void TPetaleDialog::WMLBUTTONDOWN(TMessage& msg) {
-  const std::int32_t x = std::int16_t(LOWORD(msg.LParam)), y = std::int16_t(HIWORD(msg.LParam));
-  if (x >= arectangle_help.left && x < arectangle_help.right && y >= arectangle_help.top &&
-      y < arectangle_help.bottom) {
+  // The tip explains the dialog instead of opening a help page.
+  if (Sur_la_bulle_d_aide(msg)) {
     MessageBox(hwindow, 8942, MB_OK | MB_ICONINFORMATION);
     return;
   }

@@ -38,9 +38,9 @@ class TPetaleDialog : public ThelpDialog {
  public:
   TPetaleDialog(TWinbase* owner, TCalque* plan);
   TCalque* plan = nullptr;
-  RECT arectangle_help{0, 0, 0, 0};
   void WMCOMMAND(TMessage& msg) override;
-  void _Paint(HDC dc) override;
+  // The help tip in a 20-pixel square at the bottom-right corner.
+  void Placer_la_bulle_d_aide(HDC dc) override;
   void WMLBUTTONDOWN(TMessage& msg) override;
   // The figure of the button into `plan`, at the drawing window's last
   // mouse point, sized to its visible part.

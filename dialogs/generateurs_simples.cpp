@@ -963,10 +963,11 @@ void TDamierDialog::WMSet_Painture_Control(TMessage& msg) {
   Creer();
 }
 
-void TDamierDialog::_Paint(HDC dc) {
+void TDamierDialog::Placer_la_bulle_d_aide(HDC dc) {
   RECT r{};
   GetClientRect(hwindow, &r);
-  rozo_help_twip(dc, r.right - 26, r.bottom - 28, false);
+  rect_help = TRect{r.right - 26, r.bottom - 28, r.right, r.bottom};
+  rozo_help_twip(dc, rect_help.left, rect_help.top, false);
 }
 
 void TDamierDialog::WMCOMMAND(TMessage& msg) {

@@ -272,7 +272,8 @@ class TDamierDialog : public ThelpDialog {
   void WMCOMMAND(TMessage& msg) override;
   void WMnum_edit_change(TMessage& msg) override;
   void WMSet_Painture_Control(TMessage& msg) override;
-  void _Paint(HDC dc) override;
+  // The help tip in a 26 x 28 square at the bottom-right corner.
+  void Placer_la_bulle_d_aide(HDC dc) override;
   void Creer();
  private:
   void Lire();
