@@ -78,8 +78,9 @@ void Selectionner_depuis(TCalque* calque, std::int32_t depuis) {
   for (std::int32_t i = depuis < 0 ? 0 : depuis; i < calque->count(); ++i) calque->Ajoute_un_index(i);
 }
 
-void Rafraichir_la_fenetre_de_dessin() {
-  TDisque_window* w = Disque_window;
+void Rafraichir_la_fenetre_de_dessin() { Rafraichir_d_un_coup(Disque_window); }
+
+void Rafraichir_d_un_coup(TWinbase* w) {
   if (w == nullptr || w->hwindow == nullptr) return;
   // A preview is repainted whole at once: progressive display would show a
   // slow drawing in passes behind the dialog at every change of a field.

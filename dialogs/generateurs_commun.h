@@ -12,6 +12,8 @@
 
 #include "platform/base/types.h"  // HWND
 
+class TWinbase;
+
 class TCalque;
 
 // Frees the elements of `calque` from the last one down to index `depuis`
@@ -49,6 +51,8 @@ void Selectionner_depuis(TCalque* calque, std::int32_t depuis);
 // The drawing window invalidated and repainted at once, progressive display
 // off meanwhile (nothing without a window).
 void Rafraichir_la_fenetre_de_dessin();
+// The same for a given window (the dialog's owner).
+void Rafraichir_d_un_coup(TWinbase* fenetre);
 
 bool Est_coche(HWND dialogue, std::int32_t id);
 void Cocher(HWND dialogue, std::int32_t id, bool coche);

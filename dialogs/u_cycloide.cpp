@@ -8,6 +8,7 @@
 #include <numbers>  // std::numbers::pi
 
 #include "dialogs/bouton_de_positionnement.h"  // TPositionnment
+#include "dialogs/generateurs_commun.h"        // Rafraichir_d_un_coup
 #include "foundation/hls_rvb.h"                // Get_HLS_RGB
 #include "foundation/relation.h"               // _10mm_to_log_pouce
 #include "framework/help_pages.h"              // Show_horloge_curseur
@@ -126,7 +127,7 @@ void Tun_dialog_ajouter_un_cycloide::Inserer_un_cycloide() {
     const std::int32_t avant = ajouts.Marquer();
     n = Construire_le_cycloide(*un_Calque_actif, rec_cycloide);
     ajouts.Noter_depuis(avant);
-    rafraichir(parent);
+    Rafraichir_d_un_coup(parent);
     if (parent != nullptr && parent->hwindow != nullptr) PostMessageA(parent->hwindow, WM_USER + 58, 0, 0);
   }
   Unit_status::Show_a_message_court("Nombre d'élément =  = (" + std::to_string(n) + ") Ajouter", 0, -1);

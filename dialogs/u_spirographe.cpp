@@ -4,6 +4,7 @@
 #include <vector>
 #include <numbers>  // std::numbers::pi
 
+#include "dialogs/generateurs_commun.h"  // Rafraichir_d_un_coup
 #include "foundation/hls_rvb.h"         // Get_HLS_RGB
 #include "foundation/relation.h"        // _10mm_to_log_pouce
 #include "framework/num_edit.h"
@@ -94,7 +95,7 @@ void Tun_dialog_ajouter_un_spirographe::Inserer_le_spiragraphe() {
   const std::int32_t avant = ajouts.Marquer();
   Construire_le_spirographe(*le_calque, rec_spirographe, animation_angulary);
   ajouts.Noter_depuis(avant);
-  rafraichir(parent);
+  Rafraichir_d_un_coup(parent);
 }
 
 void Tun_dialog_ajouter_un_spirographe::WMnum_edit_change(TMessage&) {
@@ -124,7 +125,7 @@ void Tun_dialog_ajouter_un_spirographe::WMCOMMAND(TMessage& msg) {
     case 100:
       ajouts.Selectionner();
       if (parent != nullptr && parent->hwindow != nullptr) SendMessageA(parent->hwindow, WM_USER + 58, 0, 0);
-      rafraichir(parent);
+      Rafraichir_d_un_coup(parent);
       break;
     case 200:
       if (parent != nullptr && parent->hwindow != nullptr)
