@@ -3,6 +3,7 @@
 #include <typeinfo>
 
 #include "bitmap/forme_bitmap.h"
+#include "dialogs/generateurs_commun.h"  // Rafraichir_d_un_coup
 #include "dialogs/placement_commun.h"  // Fenetre_de_placement, Calque_de_placement
 #include "framework/message_box.h"
 #include "framework/wmain_services.h"  // wmain_MainWindow_invalidate
@@ -22,10 +23,7 @@ void Il_faut_une_image(HWND owner) { MessageBox(owner, 8373, MB_OK | MB_ICONERRO
 
 void Repeindre_l_image() {
   wmain_MainWindow_invalidate();
-  if (TDisque_window* w = Fenetre_de_placement(); w != nullptr && w->hwindow != nullptr) {
-    InvalidateRect(w->hwindow, nullptr, FALSE);
-    UpdateWindow(w->hwindow);
-  }
+  Rafraichir_d_un_coup(Fenetre_de_placement());
 }
 
 void Image_modifiee(Tforme_TBitMap& image, const std::string& libelle) {

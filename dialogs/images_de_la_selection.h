@@ -14,7 +14,8 @@ class Tforme_TBitMap;
 Tforme_TBitMap* Image_selectionnee();
 // "Il faut sélectionner une image pixélisée au préalable!" with an error icon.
 void Il_faut_une_image(HWND owner);
-// The main window invalidated and the drawing window painted at once.
+// The main window invalidated and the drawing window painted at once,
+// progressive display off for that paint.
 void Repeindre_l_image();
 // A change made for good: the picture's file name cleared and a temporary
 // file written, the treatment line added to its properties, one undo step
