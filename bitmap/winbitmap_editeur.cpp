@@ -22,6 +22,7 @@
 #include "foundation/hls_rvb.h"         // Get_HLS_RGB
 #include "foundation/kv_ini.h"          // Global_ini_read_boolean
 #include "foundation/pascal_math.h"     // pas_round
+#include "foundation/touches.h"  // touche
 #include "foundation/u_fast_bitmap.h"   // TFastBitmap2
 #include "foundation/u_file_select.h"   // the open and save dialogs
 #include "foundation/unity.h"           // DLL_TcolorRef_to_text_html
@@ -47,7 +48,6 @@ constexpr const char* kSection = "Zizire N°15";
 constexpr std::int32_t kQuadrillage = 2342;  // the key "Quadrillage" of "Configurer Page"
 constexpr std::uint16_t kAideTrame = 1178;
 
-bool touche(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
 
 std::unique_ptr<TBitmap> trame_blanche() {
   auto b = pixels_rvb::nouveau_bitmap(32, 32);

@@ -9,6 +9,7 @@
 #include "foundation/disque_window_handle.h"  // Disque_window_handle
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/relation.h"       // _10mm_to_log_pouce
+#include "foundation/touches.h"  // touche
 #include "foundation/wutil_fonts.h"
 #include "framework/color_button.h"    // installer_proc_color
 #include "framework/status_line.h"
@@ -31,7 +32,6 @@
 
 namespace {
 
-bool touche(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
 
 void cadre(HDC dc, std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b, COLORREF c) {
   HPEN p = CreatePen(PS_SOLID, 1, c);

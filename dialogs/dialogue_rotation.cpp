@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dialogs/dialogues_outils_fwd.h"
+#include "foundation/touches.h"  // touche
 #include "framework/num_edit.h"    // TNumEdit_plus_moins
 #include "framework/wcontrol.h"    // Tradiobutton
 #include "model/calque.h"
@@ -15,10 +16,6 @@
 #include "platform/win/win.h"
 #include "framework/wmain_services.h"       // MainWindow_calque_actif, MainWindow_selection_changer
 #include "view/disque_window_fwd.h"  // Disque_window_handle
-
-namespace {
-bool touche(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
-}  // namespace
 
 TRotatDialog::TRotatDialog(TWinbase* owner) : TaideDialog(owner, "DIAL_ROTAT", 810) {
   Bouton_Ok_Annul_aide(this);

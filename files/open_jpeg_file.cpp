@@ -6,6 +6,7 @@
 #include "bitmap/exif.h"               // TExif
 #include "files/images_a_revoir.h"     // Charger_une_image
 #include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "foundation/touches.h"  // touche
 #include "foundation/wutil_files.h"    // file_existe, kDossierDeDonnees
 #include "foundation/wutil_fonts.h"    // Get_Make_Arial, Get_MakeDefaultCalibri
 #include "framework/help_pages.h"      // Aide_context
@@ -32,7 +33,6 @@ constexpr std::uint16_t kAideNavigateur = 1188;
 
 bool dans(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
 std::int32_t arrondi(double v) { return std::int32_t(std::nearbyint(v)); }
-bool touche(int vk) { return GetKeyState(vk) < 0; }
 
 SIZE mesure(HDC dc, const std::string& t) {
   SIZE s{0, 0};

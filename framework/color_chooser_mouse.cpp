@@ -7,6 +7,7 @@
 
 #include "foundation/hls_rvb.h"         // Get_HLS_RGB, hls_to_tcolorref
 #include "foundation/my_math.h"         // REAL_min, REAL_max
+#include "foundation/touches.h"  // touche
 #include "foundation/uregedit.h"        // the stored colour
 #include "foundation/wutil.h"           // Real_to_pchar_format, Hexlongint_24bits
 #include "foundation/wutil_gradient.h"  // Creer_un_bitmap
@@ -35,7 +36,6 @@ bool dans(const TRect& r, std::int32_t x, std::int32_t y) {
 
 TPoint point_du_message(const TMessage& msg) { return TPoint{GET_X_LPARAM(msg.LParam), GET_Y_LPARAM(msg.LParam)}; }
 
-bool touche(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
 
 std::int32_t lire_stocke() { return RegGetPrivateProfileInt(kSectionPalette, kClePaletteHexa, -1); }
 

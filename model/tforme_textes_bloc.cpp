@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "foundation/touches.h"  // touche
 #include "foundation/trec_pref.h"     // the progress display preference
 #include "model/disque_window_base_globals.h"  // fenetre_dessin_courante
 #include "foundation/wutil_system.h"  // bip
@@ -22,7 +23,6 @@
 
 namespace {
 
-bool touche(int vk) { return GetKeyState(vk) < 0; }
 
 void invalider(HWND window) {
   if (window) InvalidateRect(window, nullptr, FALSE);

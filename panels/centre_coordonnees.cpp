@@ -8,6 +8,7 @@
 #include "foundation/kv_ini.h"         // Global_ini_Write_boolean_preference
 #include "foundation/pascal_math.h"    // pas_round
 #include "foundation/relation.h"       // _10mm_to_log_pouce
+#include "foundation/touches.h"  // touche
 #include "foundation/trec_pref.h"
 #include "foundation/wutil.h"          // sDecimal
 #include "foundation/wutil_fonts.h"
@@ -39,7 +40,6 @@ void court(const std::string& t) { Unit_status::Show_a_message_court(t, kStatusB
 void invalider_le_centre() {
   if (WindowControle != nullptr && WindowControle->hwindow != nullptr) InvalidateRect(WindowControle->hwindow, nullptr, FALSE);
 }
-bool touche(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
 
 void cadre_blanc(HDC dc, const TRect& r, std::int32_t epaisseur, HBRUSH fond) {
   HPEN p = CreatePen(PS_SOLID, epaisseur, kBlanc);

@@ -7,6 +7,7 @@
 #include <typeinfo>
 
 #include "foundation/hls_rvb.h"        // Get_HLS_RGB
+#include "foundation/touches.h"  // touche
 #include "foundation/utile.h"          // angle_radian
 #include "foundation/wutil_fonts.h"
 #include "framework/wmain_services.h"  // MainWindow_calque_actif, MainWindow_selection_changer
@@ -25,7 +26,6 @@ std::int32_t longueur_de_l_indice = 100;
 
 namespace {
 
-bool touche(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
 
 void invalider_la_selection() {
   if (Disque_window != nullptr) Disque_window->Invalide_seulement_le_rectangle_de_la_selection(false, false);

@@ -16,6 +16,7 @@
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/hls_rvb.h"        // tcolorref_to_hls, Get_HLS_RGB
 #include "foundation/pascal_math.h"     // pas_round
+#include "foundation/touches.h"  // touche
 #include "foundation/trec_pref.h"
 #include "foundation/u_fast_bitmap.h"  // TFastBitmap2
 #include "foundation/u_two_trans.h"    // band workers
@@ -552,7 +553,6 @@ std::unique_ptr<TBitmap> copie_de(Tforme_TBitMap* image) {
   return copie;
 }
 
-bool touche(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
 
 }  // namespace
 

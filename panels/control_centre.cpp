@@ -19,6 +19,7 @@
 
 #include "bitmap/forme_bitmap.h"        // Tforme_TBitMap
 #include "foundation/hls_rvb.h"         // Get_HLS_RGB
+#include "foundation/touches.h"  // touche
 #include "foundation/unity.h"           // Convertir_ce_numerique_en_string_separer_par_des_virgules
 #include "foundation/trec_pref.h"
 #include "foundation/uregedit.h"
@@ -69,7 +70,6 @@ bool est(const TForme* f) {
   return f != nullptr && typeid(*f) == typeid(T);
 }
 
-bool touche(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
 
 TPoint point_du_message(const TMessage& msg) {
   return TPoint{std::int16_t(LOWORD(msg.LParam)), std::int16_t(HIWORD(msg.LParam))};

@@ -10,6 +10,7 @@
 
 #include "bitmap/forme_bitmap.h"          // Tforme_TBitMap
 #include "files/fenetres_des_fichiers.h"  // the JPEG browser and the FTP exchange
+#include "foundation/touches.h"  // touche
 #include "foundation/wmain_state.h"       // video_inverse
 #include "foundation/kv_ini.h"            // Global_ini_Write_boolean_preference
 #include "foundation/relation.h"          // log_pouce_to_10mm
@@ -45,7 +46,6 @@ bool est(const TForme* f) {
   return f != nullptr && typeid(*f) == typeid(T);
 }
 
-bool touche(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
 
 void inverser(LongBool& v) { v = v != 0 ? 0 : -1; }
 

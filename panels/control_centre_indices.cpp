@@ -6,6 +6,7 @@
 #include <typeinfo>
 
 #include "foundation/relation.h"       // _10mm_to_log_pouce
+#include "foundation/touches.h"  // touche
 #include "foundation/u_file_select.h"  // Affiche_le_dialogue_des_couleur_window
 #include "framework/color_chooser.h"   // creer_fenetre_surgisante_couleur
 #include "framework/wmain_services.h"  // MainWindow_calque_actif, MainWindow_selection_changer
@@ -23,7 +24,6 @@
 
 namespace {
 
-bool touche(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
 
 // The selected index bubble: the last selected element of the active
 // layer when it is exactly one; nil otherwise.

@@ -7,6 +7,7 @@
 #include <typeinfo>
 
 #include "bitmap/forme_bitmap.h"       // Tforme_TBitMap
+#include "foundation/touches.h"  // touche
 #include "foundation/uregedit.h"
 #include "foundation/wmain_state.h"    // video_inverse, libelles_en_majuscules
 #include "foundation/wutil_fonts.h"
@@ -25,7 +26,6 @@ TiconicWindow* window_iconic = nullptr;
 
 namespace {
 
-bool touche(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
 
 TForme* dernier() {
   TCalque* calque = MainWindow_calque_actif();

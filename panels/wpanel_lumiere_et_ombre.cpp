@@ -21,6 +21,7 @@
 #include "foundation/interpolation.h"     // IN_Between_longint_RGB
 #include "foundation/my_math.h"           // exprime_this_angulary_in_pi_radian
 #include "foundation/pascal_math.h"       // pas_round
+#include "foundation/touches.h"  // touche
 #include "foundation/trec_pref.h"         // the Zorid typefaces preference
 #include "foundation/u_date.h"            // get_heure, get_heure_actuelle, Aujourd_hui
 #include "foundation/utile.h"             // angle_radian
@@ -63,7 +64,6 @@ bool dedans(const TRect& r, std::int32_t x, std::int32_t y) {
   return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
 }
 
-bool touche(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
 
 std::string texte_de(std::int32_t id) {
   char b[256] = {};

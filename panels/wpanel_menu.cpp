@@ -16,6 +16,7 @@
 #include "foundation/hls_rvb.h"            // Get_HLS_RGB
 #include "foundation/supports.h"           // Existe_t_il_un_support_amovible
 #include "foundation/taille_doc_state.h"   // Rec_Taille_doc_partage
+#include "foundation/touches.h"  // touche
 #include "foundation/trec_pref.h"          // the Varlen preference
 #include "foundation/unity.h"              // groups of digits
 #include "foundation/wmain_state.h"        // interface_sombre
@@ -418,7 +419,6 @@ void suivre(HMENU m, HWND owner) {
 void poster(UINT id) {
   if (HWND d = fenetre_du_dessin()) PostMessageA(d, WM_COMMAND, id, 0);
 }
-bool touche(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
 }  // namespace
 
 void twpanel_menu::WMLBUTTONDOWN(TMessage& msg) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "foundation/progress_line.h"  // Affiche_une_ligne_de_progression
+#include "foundation/touches.h"  // touche
 #include "model/textsdxf.h"          // Ajoute_ces_caracteres_style_dxf
 #include "foundation/k_derodez.h"      // unite_affichage
 #include "foundation/my_math.h"        // projette_droite
@@ -50,7 +51,6 @@ namespace {
 // The undo label of the ruler made into shapes: "La réglette".
 constexpr std::int32_t kTexteLaReglette = 1439;
 
-bool touche(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
 
 // Where the ruler's strokes go: the window in exclusive-or, or new path
 // shapes of the drawing.

@@ -5,6 +5,7 @@
 #include <numbers>  // std::numbers::pi
 
 #include "foundation/pascal_math.h"    // pas_round
+#include "foundation/touches.h"  // touche
 #include "foundation/trec_pref.h"      // the wait cursor preference
 #include "foundation/unity.h"          // Obtenir_un_temps_..., Obtenir_Temps_estimer
 #include "foundation/uregedit.h"       // "Nombre d'intervales de progression"
@@ -37,7 +38,6 @@ constexpr const char* kCle = "Nombre d'intervales de progression";
 LongBool b(bool v) { return v ? -1 : 0; }
 std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 std::int32_t signe(std::int32_t v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
-bool touche(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
 std::int64_t maintenant() { return std::int64_t(GetTickCount()); }
 
 // Hides the drawing window's tool palette for the dialog's life; true when

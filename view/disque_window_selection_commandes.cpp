@@ -7,6 +7,7 @@
 
 #include <algorithm>  // max
 
+#include "foundation/touches.h"  // touche
 #include "model/calque.h"
 #include "model/col_plan.h"
 #include "model/style_clipboard.h"  // copier_le_style, coller_le_style, style_copier
@@ -25,7 +26,6 @@ constexpr std::int32_t kCopierLeStyle = 1890;  // "Copier le style"
 constexpr std::int32_t kCollerLeStyle = 1337;  // "Coller le style", also the undo step's label
 constexpr std::int32_t kAucunObjet = 8228;     // "Aucun objet sélectionné."
 
-bool touche(int vk) { return GetKeyState(vk) < 0; }
 
 void commande(TDisque_window& w, std::int32_t id) {
   switch (id) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "foundation/relation.h"     // coefficient_calibrer
+#include "foundation/touches.h"  // touche
 #include "foundation/unity.h"        // avec_des_points
 #include "foundation/uregedit.h"     // RegGetPrivateProfileInt, RegWritePrivateProfileInt
 #include "framework/num_edit.h"      // TNumEdit_plus_moins
@@ -40,7 +41,6 @@ std::int32_t dpi_de(HWND h) {
   return d > 0 ? d : 96;
 }
 
-bool touche(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
 
 }  // namespace
 

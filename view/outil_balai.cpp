@@ -3,6 +3,7 @@
 // turn green. A click empties the selection, Ctrl+Shift inverts it.
 
 #include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "foundation/touches.h"  // touche
 #include "model/col_plan.h"
 #include "model/tforme_color.h"
 #include "model/wformes.h"  // TForme
@@ -16,7 +17,6 @@
 #include "foundation/contient.h"  // contient
 
 namespace {
-bool touche(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
 constexpr std::uint32_t kRouge = 0x0000FF;
 constexpr std::uint32_t kVert = 0x00FF00;
 

@@ -9,6 +9,7 @@
 
 #include "foundation/k_derodez.h"       // unite_affichage
 #include "foundation/relation.h"        // pt_log_pouce_to_10mm, _10mm_to_log_pouce
+#include "foundation/touches.h"  // touche
 #include "foundation/wutil_system.h"    // bip, move_null
 #include "framework/help_pages.h"       // Curseur_du_programme
 #include "model/col_plan.h"
@@ -342,7 +343,6 @@ void TOutils::paint_sel(twmsg& ev) { my_invalidaterect(ev); }
 // ---- keys ------------------------------------------------------------------------------
 
 namespace {
-bool touche(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
 
 bool intersecte(const TRect& a, const TRect& b) {
   return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;

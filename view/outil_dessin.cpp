@@ -9,6 +9,7 @@
 
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/k_derodez.h"     // unite_affichage
+#include "foundation/touches.h"  // touche
 #include "foundation/utile.h"         // angle_radian, angle_degree_2pt
 #include "foundation/wutil_system.h"  // bip
 #include "framework/wbase.h"          // TWinbase
@@ -30,7 +31,6 @@
 
 namespace {
 std::int32_t arrondi(double v) { return std::int32_t(std::nearbyint(v)); }
-bool touche(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
 
 TPoint absolu(const Tforme_dessin* f, const TestNode* n) { return TPoint{f->x + n->x, f->y + n->y}; }
 

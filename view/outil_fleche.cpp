@@ -2,6 +2,7 @@
 // and the palette cell's menu.
 
 #include "view/outil_fleche.h"
+#include "foundation/touches.h"  // touche
 #include "view/information_de_la_selection.h"  // the named point under the arrow
 #include "view/regles_des_points.h"             // Rechercher_combien_de_regles_sont_definies_pour_ce_point
 
@@ -47,7 +48,6 @@ constexpr UINT kWM_USER = 0x0400;
 
 Gdiplus::Color argb(std::uint8_t a, COLORREF c) { return Gdiplus::Color(a, GetRValue(c), GetGValue(c), GetBValue(c)); }
 
-bool touche(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
 // Shift of the drawing area: MK_SHIFT while the right Shift key is up.
 bool maj(const twmsg& ev) { return (ev.msg.WParam & kMK_SHIFT) != 0 && !touche(VK_RSHIFT); }
 bool ctrl(const twmsg& ev) { return (ev.msg.WParam & kMK_CONTROL) != 0; }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "foundation/k_derodez.h"  // unite_affichage
+#include "foundation/touches.h"  // touche
 #include "view/accroche_guides.h"     // dialogue_liste_des_guides
 #include "view/dial_liste_guide_fwd.h"  // TDial_liste_guide
 #include "model/guides.h"
@@ -18,7 +19,6 @@
 #include "view/outil_vue.h"
 
 namespace {
-bool touche(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
 
 void deplacer_les_guides(Tcollec_guide* guides, bool vertical, std::int32_t ex, std::int32_t ey) {
   if (guides == nullptr) return;

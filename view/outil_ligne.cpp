@@ -9,6 +9,7 @@
 
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/k_derodez.h"     // unite_affichage
+#include "foundation/touches.h"  // touche
 #include "foundation/utile.h"         // angle_degree_2pt
 #include "foundation/wutil_system.h"  // bip
 #include "framework/wbase.h"          // TWinbase
@@ -36,7 +37,6 @@ namespace {
 constexpr WPARAM kMK_SHIFT = 0x0004;
 constexpr WPARAM kMK_CONTROL = 0x0008;
 std::int32_t arrondi(double v) { return std::int32_t(std::nearbyint(v)); }
-bool touche(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
 const Trec_Ligne_Symbole& options() { return ppr.Rec_Ligne_Symbole; }
 
 TPoint tourner(TPoint depart, double degres, double d) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <typeinfo>
 
+#include "foundation/touches.h"  // touche
 #include "view/dialogues_de_la_vue.h"  // Affiche_Dialogue_cercle
 #include "foundation/hls_rvb.h"       // Get_HLS_RGB, hls_to_tcolorref
 #include "foundation/interpolation.h"  // IN_Between_longint_RGB, IN_Between_longint_HLS
@@ -31,7 +32,6 @@
 namespace {
 constexpr WPARAM kMK_CONTROL = 0x0008;
 std::int32_t arrondi(double v) { return std::int32_t(std::nearbyint(v)); }
-bool touche(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
 
 template <class Noeud>
 void ajouter(Tforme_dessin* f, std::int32_t x, std::int32_t y) {

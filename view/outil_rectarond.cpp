@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "foundation/touches.h"  // touche
 #include "foundation/utile.h"         // angle_radian
 #include "foundation/wutil_system.h"  // bip
 #include "model/col_plan.h"
@@ -23,7 +24,6 @@
 
 namespace {
 std::int32_t arrondi(double v) { return std::int32_t(std::nearbyint(v)); }
-bool touche(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
 
 struct Noeud {
   TPoint p;

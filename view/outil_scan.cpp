@@ -5,6 +5,7 @@
 #include <cmath>
 #include <typeinfo>
 
+#include "foundation/touches.h"  // touche
 #include "model/col_plan.h"
 #include "model/font_ob2.h"  // elementlist, ligneNode, polyNode
 #include "model/tforme_dessin.h"
@@ -16,7 +17,6 @@
 #include "view/outil_fleche_etat.h"  // outil_fleche_en_deplacement
 
 namespace {
-bool touche(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
 bool dans(const TRect& r, std::int32_t marge, TPoint p) {
   return p.x >= r.left - marge && p.x <= r.right + marge && p.y >= r.top - marge && p.y <= r.bottom + marge;
 }

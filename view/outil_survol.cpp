@@ -8,6 +8,7 @@
 
 #include "bitmap/forme_bitmap.h"      // Tforme_TBitMap
 #include "foundation/relation.h"      // log_pouce_to_10mm_real
+#include "foundation/touches.h"  // touche
 #include "model/col_plan.h"
 #include "model/comete.h"             // Tforme_comete
 #include "model/tforme_dessin.h"
@@ -22,7 +23,6 @@
 #include "foundation/contient.h"  // contient
 
 namespace {
-bool touche(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
 
 std::string entre_guillemets(const std::string& s) { return "\"" + s + "\""; }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "foundation/touches.h"  // touche
 #include "model/col_plan.h"
 #include "model/tforme_color.h"  // brosse_courante, couleur_pinceau_courante
 #include "model/tforme_dessin.h"
@@ -25,7 +26,6 @@
 namespace {
 constexpr WPARAM kMK_SHIFT = 0x0004;
 constexpr std::int32_t kChaineLeTexte = 1291;  // "Le texte"
-bool touche(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
 
 TForme* selection(twmsg& ev) { return ev.col_dessin != nullptr ? ev.col_dessin->last_selection() : nullptr; }
 

@@ -18,6 +18,7 @@
 #include "bitmap/forme_bitmap.h"        // Tforme_TBitMap
 #include "foundation/hls_rvb.h"         // Get_HLS_RGB
 #include "foundation/pascal_math.h"     // pas_round
+#include "foundation/touches.h"  // touche
 #include "foundation/unity.h"           // DLL_TcolorRef_to_text_html
 #include "foundation/uregedit.h"        // settings
 #include "foundation/utile.h"           // angle_degree
@@ -54,7 +55,6 @@ TRect rangee(std::int32_t a, std::int32_t b) { return TRect{0, a, 60, b}; }
 bool dedans(const TRect& r, std::int32_t x, std::int32_t y) {
   return r.right > r.left && x >= r.left && x < r.right && y >= r.top && y < r.bottom;
 }
-bool touche(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
 
 // The brush-mode buttons of the point tool, in column order.
 struct TMode {

@@ -8,6 +8,7 @@
 
 #include "bitmap/forme_bitmap.h"      // Tforme_TBitMap
 #include "bitmap/peinture_effets.h"
+#include "foundation/touches.h"  // touche
 #include "foundation/wutil.h"         // GetTickCount
 #include "framework/help_pages.h"     // setcursor_wait
 #include "framework/message_box.h"    // MessageBox
@@ -38,7 +39,6 @@ constexpr std::int32_t kUndoRoue = 1950;
 constexpr std::int32_t kUndoToile = 2292;
 constexpr std::int32_t kUndoForet = 2460;
 
-bool touche(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
 
 // The wait cursor for the length of an effect.
 struct Curseur_d_attente {

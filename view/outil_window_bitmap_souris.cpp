@@ -18,6 +18,7 @@
 #include "bitmap/forme_bitmap_effets.h"  // Dispatcher_les_colonnes
 #include "bitmap/pixels_rvb.h"          // R, G, B, rvb
 #include "foundation/hls_rvb.h"         // tcolorref_to_hls
+#include "foundation/touches.h"  // touche
 #include "framework/color_chooser.h"    // tw_color_surgissante
 #include "foundation/interpolation.h"   // IN_Between_longint_RGB, IN_Between_longint_HLS
 #include "foundation/pascal_math.h"     // pas_round
@@ -45,7 +46,6 @@ namespace {
 constexpr std::int32_t kCmdPeinture = 797;
 constexpr std::int32_t kUndoRemplir = 1463;
 
-bool touche(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
 
 bool contient(const Tforme_TBitMap& f, TPoint p) {
   return p.x >= f.rect.left && p.x <= f.rect.right && p.y >= f.rect.top && p.y <= f.rect.bottom;

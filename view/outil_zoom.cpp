@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/touches.h"  // touche
 #include "model/col_plan.h"
 #include "model/tool_defaults.h"  // taille_mini, taille_maxi, calculer_taille_mini
 #include "platform/gdi/gdi.h"
@@ -15,7 +16,6 @@
 
 namespace {
 constexpr WPARAM kMK_CONTROL = 0x0008;
-bool touche(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
 }  // namespace
 
 TRect Toutil_zoom::client_en_twips(twmsg& ev, std::int32_t marge) {

@@ -9,6 +9,7 @@
 #include "bitmap/animer_un_spot_state.h"   // rec_animer_un_spot
 #include "foundation/hls_rvb.h"            // hls_to_tcolorref
 #include "foundation/pascal_math.h"        // pas_round
+#include "foundation/touches.h"  // touche
 #include "foundation/unity.h"              // local_TcolorRef_to_text_html
 #include "foundation/wutil_files.h"        // get_exe_path, Dossier_inscriptible
 #include "foundation/wutil_gradient.h"     // Soft_rectangle
@@ -49,7 +50,6 @@ constexpr const char* kInitial = "animation_raz.ato";
 constexpr const char* kTransition = "transition.ato";
 
 std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
-bool touche(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
 bool dans(const TRect& r, TPoint p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
 
 // The speed menu: ids and delays.
