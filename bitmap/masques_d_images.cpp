@@ -10,6 +10,7 @@
 #include "foundation/interpolation.h"  // IN_Between
 #include "foundation/my_math.h"        // projette_droite, Single_Chercher_equation_coef_axplusb
 #include "foundation/pascal_math.h"    // pas_round
+#include "foundation/progress_line.h"  // Affiche_une_ligne_de_progression
 #include "foundation/utile.h"          // angle_degree, distance, idistance
 #include "foundation/wmain_state.h"    // generateur_aleatoire
 #include "model/o_listtabpt.h"         // o_listtabpt
@@ -59,7 +60,7 @@ std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 }  // namespace
 
 std::int32_t Par_bandes_de_colonnes(Genre_de_bande genre, std::int32_t largeur, std::int32_t coeurs, bool monocoeur,
-                                    HWND fenetre, const Bande_de_colonnes& corps) {
+                                    HWND fenetre, const Bande_de_colonnes& corps, bool montrer_l_attente) {
   if (largeur <= 0) return 1;
   if (coeurs <= 1 || monocoeur || coeurs >= largeur - 1) {
     corps(0, largeur - 1);
@@ -68,7 +69,7 @@ std::int32_t Par_bandes_de_colonnes(Genre_de_bande genre, std::int32_t largeur, 
   nombre_de_coeur = coeurs;
   section_critique = new TCriticalSection;
   thread_en_cours = coeurs;
-  TThread* attente = fenetre != nullptr ? static_cast<TThread*>(new TShowWaitThread(fenetre))
+  TThread* attente = fenetre != nullptr || montrer_l_attente ? static_cast<TThread*>(new TShowWaitThread(fenetre))
                                         : static_cast<TThread*>(new TWaitThread);
   const std::int32_t bande = (largeur - 1) / coeurs;
   for (std::int32_t k = 1; k <= coeurs; ++k) {
@@ -147,13 +148,20 @@ TPoint Point_du_pixel_arrondi(const TRect& c, std::int32_t W, std::int32_t H, st
 }
 
 std::int32_t Masquer_hors_du_pochoir(TFastBitmap2& image, const TRect& cadre, const Test_de_dedans& dedans,
-                                     COLORREF couleur, Genre_de_bande genre, std::int32_t coeurs, bool monocoeur) {
+                                     COLORREF couleur, Genre_de_bande genre, std::int32_t coeurs, bool monocoeur,
+                                     const Suivi_en_serie& en_serie) {
   const std::int32_t W = image.W, H = image.H;
-  return Par_bandes_de_colonnes(genre, W, coeurs, monocoeur, nullptr, [&](std::int32_t first, std::int32_t last) {
-    for (std::int32_t i = first; i <= last; ++i)
-      for (std::int32_t j = 0; j < H; ++j)
-        if (!dedans(Point_du_pixel_entier(cadre, W, H, i, j))) image.SetPixel_in_limite(i, j, couleur);
-  });
+  return Par_bandes_de_colonnes(
+      genre, W, coeurs, monocoeur, nullptr,
+      [&](std::int32_t first, std::int32_t last) {
+        const bool serie = first == 0 && last == W - 1;
+        for (std::int32_t i = first; i <= last; ++i) {
+          if (serie && en_serie) en_serie(i, W);
+          for (std::int32_t j = 0; j < H; ++j)
+            if (!dedans(Point_du_pixel_entier(cadre, W, H, i, j))) image.SetPixel_in_limite(i, j, couleur);
+        }
+      },
+      true);
 }
 
 std::int32_t Masquer_selon_le_chemin(TFastBitmap2& image, const TRect& cadre, const Test_de_dedans& dedans,
@@ -169,20 +177,26 @@ std::int32_t Masquer_selon_le_chemin(TFastBitmap2& image, const TRect& cadre, co
 
 std::int32_t Restaurer_hors_du_flou(TFastBitmap2& floue, const TFastBitmap2& nette, const TRect& cadre,
                                     const Test_de_dedans& dedans, bool interieur, Genre_de_bande genre,
-                                    std::int32_t coeurs, bool monocoeur) {
+                                    std::int32_t coeurs, bool monocoeur, HWND fenetre) {
   const std::int32_t W = floue.W, H = floue.H;
-  return Par_bandes_de_colonnes(genre, W, coeurs, monocoeur, nullptr, [&](std::int32_t first, std::int32_t last) {
-    for (std::int32_t i = first; i <= last; ++i)
+  return Par_bandes_de_colonnes(genre, W, coeurs, monocoeur, fenetre, [&](std::int32_t first, std::int32_t last) {
+    // Only the serial walk (the whole width, on the interface thread) draws
+    // the progress line; bands show the waiter instead.
+    const bool serie = first == 0 && last == W - 1;
+    for (std::int32_t i = first; i <= last; ++i) {
+      if (serie && W > 1 && i % 10 == 0)
+        Affiche_une_ligne_de_progression(std::int32_t(pas_round(i * 100.0 / (W - 1))), false, 0, 0, 0);
       for (std::int32_t j = 0; j < H; ++j)
         if (dedans(Point_du_pixel_entier(cadre, W, H, i, j)) != interieur)
           floue.SetPixel_in_limite(i, j, nette.GetPixel_in_limite(i, j));
+    }
   });
 }
 
 std::int32_t Flouter_dans_le_cercle(TFastBitmap2& nette, const TFastBitmap2& floue, double cx, double cy, double r,
-                                    std::int32_t coeurs, bool monocoeur) {
+                                    std::int32_t coeurs, bool monocoeur, HWND fenetre) {
   const std::int32_t W = nette.W, H = nette.H;
-  return Par_bandes_de_colonnes(Genre_de_bande::flou_cercle, W, coeurs, monocoeur, nullptr,
+  return Par_bandes_de_colonnes(Genre_de_bande::flou_cercle, W, coeurs, monocoeur, fenetre,
                                 [&](std::int32_t first, std::int32_t last) {
     for (std::int32_t i = first; i <= last; ++i)
       for (std::int32_t j = 0; j < H; ++j)

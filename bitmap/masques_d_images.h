@@ -77,9 +77,14 @@ enum class Genre_de_bande {
 // <= 1, `monocoeur`, or coeurs >= largeur - 1; otherwise one worker of that
 // kind per processor on bands of (largeur - 1) div coeurs columns, the last
 // up to largeur - 1, while this thread waits (`fenetre` gets the repaints of
-// the waiter; 0: none). Returns the bands used (1 inline).
+// the waiter; 0: none). The waiter draws the progress line when it has a
+// window or `montrer_l_attente` is set. Returns the bands used (1 inline).
 std::int32_t Par_bandes_de_colonnes(Genre_de_bande genre, std::int32_t largeur, std::int32_t coeurs, bool monocoeur,
-                                    HWND fenetre, const Bande_de_colonnes& corps);
+                                    HWND fenetre, const Bande_de_colonnes& corps, bool montrer_l_attente = false);
+
+// Told before each column of a walk done inline, with the column and the
+// width; never called from a band worker.
+using Suivi_en_serie = std::function<void(std::int32_t colonne, std::int32_t largeur)>;
 
 // ---- 2. stencils ---------------------------------------------------------------------
 
@@ -120,8 +125,11 @@ TPoint Point_du_pixel_arrondi(const TRect& cadre, std::int32_t W, std::int32_t H
 
 // Every pixel whose point (Point_du_pixel_entier) is outside takes the
 // colour. Returns the bands used.
+// Inline, `en_serie` hears of each column; on bands the waiter shows the
+// progress line.
 std::int32_t Masquer_hors_du_pochoir(TFastBitmap2& image, const TRect& cadre, const Test_de_dedans& dedans,
-                                     COLORREF couleur, Genre_de_bande genre, std::int32_t coeurs, bool monocoeur);
+                                     COLORREF couleur, Genre_de_bande genre, std::int32_t coeurs, bool monocoeur,
+                                     const Suivi_en_serie& en_serie = {});
 // Pixels whose point (Point_du_pixel_arrondi) is outside (`exterieur`) or
 // inside take the colour; serial unless coeurs > 1 and not `monocoeur`.
 std::int32_t Masquer_selon_le_chemin(TFastBitmap2& image, const TRect& cadre, const Test_de_dedans& dedans,
@@ -129,12 +137,15 @@ std::int32_t Masquer_selon_le_chemin(TFastBitmap2& image, const TRect& cadre, co
 
 // `floue` gets `nette`'s pixel back where the blur is not wanted: outside
 // the stencil when `interieur` (the inside stays blurred), inside otherwise.
+// Done serially, it draws the progress line every 10 columns; on bands, the
+// wait shows on `fenetre` when given.
 std::int32_t Restaurer_hors_du_flou(TFastBitmap2& floue, const TFastBitmap2& nette, const TRect& cadre,
                                     const Test_de_dedans& dedans, bool interieur, Genre_de_bande genre,
-                                    std::int32_t coeurs, bool monocoeur);
-// `nette` gets `floue`'s pixel strictly inside the circle (distance < r).
+                                    std::int32_t coeurs, bool monocoeur, HWND fenetre = nullptr);
+// `nette` gets `floue`'s pixel strictly inside the circle (distance < r); on
+// bands, the wait shows on `fenetre` when given.
 std::int32_t Flouter_dans_le_cercle(TFastBitmap2& nette, const TFastBitmap2& floue, double cx, double cy, double r,
-                                    std::int32_t coeurs, bool monocoeur);
+                                    std::int32_t coeurs, bool monocoeur, HWND fenetre = nullptr);
 
 // ---- 5. cutting and fading along a path -----------------------------------------------------
 

@@ -254,12 +254,14 @@ std::int32_t Dessiner_le_medaillon(TBitmap* image, COLORREF couleur) {
   return coeurs;
 }
 
-void Obtenir_le_negatif(TBitmap* image) {
+void Obtenir_le_negatif(TBitmap* image, const std::function<void(std::int32_t, std::int32_t)>& colonne) {
   if (image == nullptr || image->Empty()) return;
   TFastBitmap2 a;
   a.Copy(image);
-  for (std::int32_t x = 0; x < a.W; ++x)
+  for (std::int32_t x = 0; x < a.W; ++x) {
+    if (colonne) colonne(x, a.W);
     for (std::int32_t y = 0; y < a.H; ++y) a.SetPixel_in_limite(x, y, a.GetPixel_in_limite(x, y) ^ 0xFFFFFF);
+  }
 }
 
 // ---- print-resolution adjustment ----------------------------------------------------------

@@ -17,6 +17,7 @@
 // (`image_travail_3`) the new picture.
 
 #include <cstdint>  // int32_t
+#include <functional>  // the negative's column report
 #include <memory>   // unique_ptr
 
 #include "foundation/u_two_trans.h"  // TThread_appliquer_a_une_image
@@ -127,8 +128,10 @@ class Thread_Medaillon : public TThread_appliquer_a_une_image {
   COLORREF couleur;
 };
 
-// Each channel becomes 255 minus itself (serial, in place).
-void Obtenir_le_negatif(TBitmap* image);
+// Each channel becomes 255 minus itself (serial, in place); `colonne`, when
+// given, hears of each column (its index and the width) before it is done.
+void Obtenir_le_negatif(TBitmap* image,
+                        const std::function<void(std::int32_t colonne, std::int32_t largeur)>& colonne = {});
 
 // ---- print-resolution adjustment ------------------------------------------------------------
 

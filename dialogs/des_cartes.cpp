@@ -7,6 +7,7 @@
 #include "foundation/boite_de_message.h"
 #include "foundation/relation.h"  // _10mm_to_log_pouce
 #include "foundation/uregedit.h"
+#include "foundation/wutil_system.h"  // bip
 #include "framework/num_edit.h"
 #include "framework/wcontrol.h"
 #include "model/calque.h"
@@ -111,6 +112,11 @@ void Tgraduate_Dialog::Ok() {
 }
 
 void Menu_Boite_magique_ajouter_les_graduations(TDisque_window& w) {
+  // Like the other constructions on the selection: a beep without a layer.
+  if (w.calque_actif() == nullptr) {
+    bip();
+    return;
+  }
   Tgraduate_Dialog d(&w);
   d.Execdialog(w.hwindow);
 }

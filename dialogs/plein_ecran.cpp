@@ -1,13 +1,16 @@
 #include "dialogs/plein_ecran.h"
 
 #include <cmath>  // nearbyint
+#include <typeinfo>  // typeid
 
 #include "dialogs/wcouleur.h"             // the pickers' commands
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/relation.h"          // _10mm_to_log_pouce
 #include "foundation/trec_pref.h"         // "Utiliser les flèches directionnelles"
 #include "foundation/uregedit.h"
+#include "model/calque.h"                 // TCalque
 #include "model/col_plan.h"               // cherche_le_cadre
+#include "model/tformedk.h"               // tformedk_evolution_lune
 #include "framework/fenetres_du_shell.h"  // the main frame's menu
 #include "framework/wmain_services.h"     // resize, Invalidate_les_panneaux
 #include "platform/win/controls.h"        // SB_*
@@ -207,8 +210,28 @@ void TFull_screen_preview::WMCHAR(TMessage& msg) {
     SendMessageA(hwindow, WM_SYSCOMMAND, SC_CLOSE, 0);
     return;
   }
+  if (c == '&') {
+    Animation();
+    return;
+  }
   fenetre_->WMCHAR(msg);
   Invalidate();
+}
+
+void TFull_screen_preview::Animation() {
+  tcol_plan* dessin = fenetre_ != nullptr ? fenetre_->wmsg.col_dessin : nullptr;
+  if (dessin == nullptr) return;
+  for (int pas = 0; pas < 128; ++pas) {
+    for (std::int32_t k = 0; k < dessin->compte_tout_les_plans(); ++k) {
+      TCalque* calque = dessin->calque(k);
+      if (calque == nullptr) continue;
+      for (std::int32_t i = 0; i < calque->count(); ++i)
+        if (TForme* f = calque->forme(i); f != nullptr && typeid(*f) == typeid(tformedk_evolution_lune))
+          static_cast<tformedk_evolution_lune*>(f)->Animation();
+    }
+    InvalidateRect(hwindow, nullptr, FALSE);
+    UpdateWindow(hwindow);
+  }
 }
 
 void TFull_screen_preview::WMKeyDown(TMessage& msg) {

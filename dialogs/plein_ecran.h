@@ -22,6 +22,9 @@ class TFull_screen_preview : public Twindow {
   DWORD Getstyle() override;            // WS_POPUP
   void Setupwindow() override;
   void Paint(HDC dc, PAINTSTRUCT& ps) override;
+  // "&": 128 passes, each advancing every moon-phase figure of every layer
+  // by one step of its own animation, the preview repainted after each.
+  void Animation();
   void WMHSCROLL(TMessage& msg) override;
   void WMVSCROLL(TMessage& msg) override;
   void WMMOUSEWHEEL(TMessage& msg) override;

@@ -41,6 +41,7 @@
 #include "platform/vcl/classes.h"      // TStringList
 #include "platform/win/menus.h"
 #include "platform/win/resources.h"  // LoadBitmapA
+#include "view/couleur_de_creation.h"  // couleur_du_bouton_gauche, couleur_du_bouton_droit
 #include "view/disque_window.h"
 #include "view/figures_inserees.h"     // dialogues_des_generateurs
 #include "view/outil_fleche_etat.h"    // options_outil_fleche
@@ -502,6 +503,9 @@ void TColor_Popup::WMLBUTTONDOWN(TMessage& msg) {
   if (i < 0) return;
   const COLORREF col = Chercher_la_couleur_correspondant_au_code_DXF(i);
   brosse_courante.lbColor = col;
+  // The constructions that draw in "the colour picked with the left
+  // button" read it from here.
+  couleur_du_bouton_gauche = col;
   if (Disque_window != nullptr) {
     TMessage m{};
     m.Msg = WM_USER;
@@ -518,6 +522,7 @@ void TColor_Popup::WMRButtonDown(TMessage& msg) {
   if (i < 0) return;
   const COLORREF col = Chercher_la_couleur_correspondant_au_code_DXF(i);
   couleur_pinceau_courante = col;
+  couleur_du_bouton_droit = col;
   if (Disque_window != nullptr) {
     TMessage m{};
     m.Msg = WM_USER;

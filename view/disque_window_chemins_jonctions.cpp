@@ -38,6 +38,12 @@ TCalque* calque_ou_bip(TDisque_window& w) {
   return c;
 }
 
+// The help test first; then, like the joins, a beep without a layer.
+TCalque* aide_puis_calque_ou_bip(TDisque_window& w, std::int32_t aide) {
+  if (aide >= 0 && w.is_aide_context(std::uint16_t(aide))) return nullptr;
+  return calque_ou_bip(w);
+}
+
 // A path with a node 1: a straight line for the bridges.
 Tforme_dessin* ligne(TForme* f) {
   auto* d = dynamic_cast<Tforme_dessin*>(f);
@@ -172,7 +178,7 @@ void TDisque_window::Joindre_deux_diametres() {
 }
 
 void TDisque_window::Ponter_deux_lignes() {
-  TCalque* c = Commencer_la_construction(*this, kAideLignes);
+  TCalque* c = aide_puis_calque_ou_bip(*this, kAideLignes);
   if (c == nullptr) return;
   Tforme_dessin* L1 = ligne(c->last_selection());
   Tforme_dessin* L2 = ligne(c->first_selection());
@@ -194,7 +200,7 @@ void TDisque_window::Ponter_deux_lignes() {
 }
 
 void TDisque_window::Connecter_deux_lignes() {
-  TCalque* c = Commencer_la_construction(*this, kAideLignes);
+  TCalque* c = aide_puis_calque_ou_bip(*this, kAideLignes);
   if (c == nullptr) return;
   Tforme_dessin* L1 = ligne(c->last_selection());
   Tforme_dessin* L2 = ligne(c->first_selection());
@@ -216,7 +222,7 @@ void TDisque_window::Connecter_deux_lignes() {
 }
 
 void TDisque_window::Relier_deux_lignes(bool seconde_passe) {
-  TCalque* c = Commencer_la_construction(*this, seconde_passe ? -1 : kAideLignes);
+  TCalque* c = aide_puis_calque_ou_bip(*this, seconde_passe ? -1 : kAideLignes);
   if (c == nullptr) return;
   Tforme_dessin* Q = ligne(seconde_passe ? c->first_selection() : c->last_selection());
   Tforme_dessin* R = ligne(seconde_passe ? c->last_selection() : c->first_selection());

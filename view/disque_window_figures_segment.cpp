@@ -13,9 +13,9 @@
 #include "model/calque.h"
 #include "model/font_ob2.h"       // elementlist, ligneNode
 #include "model/noeuds_chemin.h"
-#include "model/tforme_color.h"   // brosse_courante, couleur_pinceau_courante
 #include "model/tforme_dessin.h"
 #include "view/cadre_de_construction.h"
+#include "view/couleur_de_creation.h"  // couleur_du_bouton_droit
 #include "view/disque_window.h"
 
 namespace {
@@ -208,7 +208,7 @@ void TDisque_window::ligne_au_centre_d_un_segment() {
   TCalque* c = debut(*this, s);
   if (c == nullptr) return;
   c->Ds_add_cercle(s.x + rnd(s.L * std::cos(s.a) / 2), s.y - rnd(s.L * std::sin(s.a) / 2), rnd(s.L / 20), false,
-                   couleur_pinceau_courante);
+                   couleur_du_bouton_droit);
   c->Ds_add_un_nom("Marqueur");
   c->Ds_Oublier_le_chemin();
   Selectionner_le_resultat(*c, c->count() - 1);

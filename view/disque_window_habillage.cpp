@@ -315,7 +315,7 @@ void habiller_avec_deux_chemins(W& w, std::int32_t) {
 
 // ---- the preview outline (47) --------------------------------------------------------------
 
-void tracer_la_coupure(TCalque* c, TForme* pf, TForme* bf) {
+void Detourer_selon_une_image_et_un_chemin(TCalque* c, TForme* pf, TForme* bf) {
   Tforme_dessin* d = chemin(pf);
   Tforme_TBitMap* b = image_exacte(bf);
   if (d == nullptr || b == nullptr || d->get_listtabpt() == nullptr) return;
@@ -355,7 +355,7 @@ void tracer_la_coupure(TCalque* c, TForme* pf, TForme* bf) {
   c->Ds_Add_ce_chemin();
 }
 
-void apercu_de_la_coupure(W& w, std::int32_t) {
+void Menu_Affichage_du_chemin_avec_une_image(W& w, std::int32_t) {
   if (w.is_aide_context(kAideHabillage)) return;
   TCalque* c = w.calque_actif();
   if (c == nullptr) {
@@ -368,14 +368,14 @@ void apercu_de_la_coupure(W& w, std::int32_t) {
   }
   const std::int32_t n = c->count_sel();
   if (n == 2) {
-    tracer_la_coupure(c, c->first_selection(), c->last_selection());
+    Detourer_selon_une_image_et_un_chemin(c, c->first_selection(), c->last_selection());
   } else if (n == 3) {
     TForme* e0 = c->formindex(0);
     TForme* e1 = c->formindex(1);
     TForme* e2 = c->formindex(2);
     if (e0 == nullptr || e1 == nullptr || e2 == nullptr) return;
-    tracer_la_coupure(c, e0, e2);
-    tracer_la_coupure(c, e1, e2);
+    Detourer_selon_une_image_et_un_chemin(c, e0, e2);
+    Detourer_selon_une_image_et_un_chemin(c, e1, e2);
   } else {
     MessageBox(w.hwindow, kSelectionDuChemin, MB_ICONERROR);
     return;
@@ -473,7 +473,7 @@ void carte_des_zones(W& w, std::int32_t) {
 const Tcommande_du_second_etage kHabillage[] = {
     {838, 838, habiller_avec_un_chemin},
     {9025, 9025, habiller_avec_deux_chemins},
-    {47, 47, apercu_de_la_coupure},
+    {47, 47, Menu_Affichage_du_chemin_avec_une_image},
     {842, 842, carte_des_zones},
 };
 

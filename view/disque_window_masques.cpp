@@ -23,6 +23,7 @@
 #include <algorithm>  // min
 #include <cmath>      // hypot
 #include <cstdint>
+#include <cstdio>     // snprintf
 #include <exception>
 #include <fstream>
 #include <memory>
@@ -299,9 +300,35 @@ void masquer_avec_une_forme(W& w, std::int32_t) {
     Tforme_dessin* d = chemin(p.pochoir);
     Ferme_le_temps_du_travail ferme(d);
     image_travail_1.Copy(b.BitMap.get());
+    // Done inline, the walk tells its progress: for a path every 32
+    // columns with the expected time; for a text the seconds spent and
+    // expected, and every 12 columns the progress line and a repaint.
+    const std::int64_t depart = maintenant();
+    const Suivi_en_serie suivi = [&](std::int32_t i, std::int32_t largeur) {
+      const std::int32_t total = largeur - 1;
+      if (total <= 0) return;
+      if (d != nullptr) {
+        if (i % 32 != 0) return;
+        Affiche_une_ligne_de_progression(std::int32_t(std::int64_t(i) * 100 / total), false, 0, 0, 0);
+        Unit_status::Show_temps_d_evolution("Masquer la sélection", depart, total, i);
+        return;
+      }
+      if (i >= 1) {
+        const double ecoule = double(maintenant() - depart) / 1000.0;
+        char texte[96];
+        std::snprintf(texte, sizeof texte, "Détourage monocoeur : %.1f/%lld seconde", ecoule,
+                      static_cast<long long>(pas_round(total * ecoule / i)));
+        Unit_status::Show_a_message_court(texte, 0, 0);
+      }
+      if (i % 12 == 0) {
+        Affiche_une_ligne_de_progression(std::int32_t(std::int64_t(i) * 100 / total), false, 0, 0, 0);
+        w.Invalidate();
+        w.Update();
+      }
+    };
     coeurs = Masquer_hors_du_pochoir(image_travail_1, b.rect, Dedans_du_pochoir(p.pochoir), w.rec_Taille_doc.couleur,
                                      d != nullptr ? Genre_de_bande::detourage : Genre_de_bande::detourage_texte,
-                                     Get_Cpu_Count(), monocoeur());
+                                     Get_Cpu_Count(), monocoeur(), suivi);
   }
   b.Image_changee("Masquer la sélection");
   retirer_le_pochoir(*c, p.pochoir, &b);
@@ -356,7 +383,7 @@ void flou_forme(W& w, std::int32_t id) {
     image_travail_2.Copy(nette.get());
     coeurs = Restaurer_hors_du_flou(image_travail_3, image_travail_2, b.rect, Dedans_du_pochoir(p.pochoir), interieur,
                                     d != nullptr ? Genre_de_bande::flou_dessin : Genre_de_bande::flou_texte,
-                                    Get_Cpu_Count(), monocoeur());
+                                    Get_Cpu_Count(), monocoeur(), w.hwindow);
   }
   Unit_status::Afficher_le_temps_d_execution(std::int32_t(maintenant() - debut));
   w.Invalidate();
@@ -392,7 +419,7 @@ void flou_cercle(W& w, std::int32_t id) {
   image_travail_3.Copy(nette.get());
   image_travail_1.Copy(b->BitMap.get());
   const std::int32_t coeurs = Flouter_dans_le_cercle(image_travail_3, image_travail_1, cx, cy, rayon, Get_Cpu_Count(),
-                                                     monocoeur());
+                                                     monocoeur(), w.hwindow);
   b->BitMap->Assign(nette.get());
   b->Image_changee("Flouter la sélection avec un cercle");
   Unit_status::Show_time_during_of_operation(std::int32_t(debut), coeurs);
@@ -594,18 +621,18 @@ void figure_en_pixels(W& w, std::int32_t pas, F peindre) {
   SetCursor(avant);
 }
 
-void figure_cercle(W& w, std::int32_t) {
+void Boite_magique_dessiner_un_cercle(W& w, std::int32_t) {
   figure_en_pixels(w, 1565,
                    [&](TFastBitmap2& f) { Figure_cercle(f, couleur_du_bouton_gauche, w.rec_Taille_doc.couleur); });
 }
-void figure_anneau(W& w, std::int32_t) {
+void Boite_magique_dessiner_un_anneau(W& w, std::int32_t) {
   figure_en_pixels(w, 1565,
                    [&](TFastBitmap2& f) { Figure_anneau(f, couleur_du_bouton_gauche, w.rec_Taille_doc.couleur); });
 }
-void figure_eclaircie(W& w, std::int32_t) {
+void Boite_magique_ajouter_une_eclaircie(W& w, std::int32_t) {
   figure_en_pixels(w, 1565, [](TFastBitmap2& f) { Figure_eclaircie(f); });
 }
-void figure_bruit(W& w, std::int32_t) {
+void Boite_magique_ajouter_un_nuage_au_hazard(W& w, std::int32_t) {
   figure_en_pixels(w, 1980, [](TFastBitmap2& f) { Figure_bruit(f); });
 }
 
@@ -626,10 +653,10 @@ void figure_chronometree(W& w, std::int32_t pas, bool roue) {
   w.Selection_changer(true, T_afficher, T_Set_dirty);
   SetCursor(avant);
 }
-void figure_roue(W& w, std::int32_t) { figure_chronometree(w, 1961, true); }
-void figure_divadudidiv(W& w, std::int32_t) { figure_chronometree(w, 1950, false); }
+void Boite_magique_dessiner_une_roue_colorimetric(W& w, std::int32_t) { figure_chronometree(w, 1961, true); }
+void Boite_magique_dessiner_divadudidiv(W& w, std::int32_t) { figure_chronometree(w, 1950, false); }
 
-void figure_effacer(W& w, std::int32_t) {
+void Boite_magique_effacer_l_image(W& w, std::int32_t) {
   Tforme_TBitMap* b = image_de_la_figure(w);
   if (b == nullptr) return;
   Figure_uniforme(image_travail_1, couleur_du_bouton_gauche);
@@ -637,7 +664,7 @@ void figure_effacer(W& w, std::int32_t) {
   w.Redraw(1577);
 }
 
-void remplir_uniforme(W& w, std::int32_t) {
+void Remplir_d_une_couleur_uniforme(W& w, std::int32_t) {
   Tforme_TBitMap* b = derniere_image_ou_message(w);
   if (b == nullptr) return;
   COLORREF couleur = 0;
@@ -675,7 +702,7 @@ void figure_gdi_plus(W& w, std::int32_t pas, F dessiner) {
 Gdiplus::Color opaque(COLORREF c) { return Gdiplus::Color(255, GetRValue(c), GetGValue(c), GetBValue(c)); }
 std::int32_t au_hasard(std::int32_t n) { return generateur_aleatoire.Random(n); }
 
-void figure_losange(W& w, std::int32_t) {
+void Boite_magique_dessiner_un_losange(W& w, std::int32_t) {
   figure_gdi_plus(w, 1930, [](Gdiplus::Graphics& g, std::int32_t Wp, std::int32_t Hp) {
     Gdiplus::SolidBrush pinceau(opaque(couleur_du_bouton_gauche));
     const Gdiplus::Point p[5] = {{Wp / 2, 0}, {Wp, Hp / 2}, {Wp / 2, Hp}, {0, Hp / 2}, {Wp / 2, 0}};
@@ -683,7 +710,7 @@ void figure_losange(W& w, std::int32_t) {
   });
 }
 
-void figure_cercles_concentriques(W& w, std::int32_t) {
+void Boite_magique_dessiner_des_cercle_concentrique(W& w, std::int32_t) {
   figure_gdi_plus(w, 1565, [](Gdiplus::Graphics& g, std::int32_t Wp, std::int32_t Hp) {
     Gdiplus::Pen stylo(opaque(couleur_du_bouton_gauche), 4.0f);
     const std::int32_t cx = Wp / 2, cy = Hp / 2;
@@ -708,8 +735,8 @@ void figure_carres_ou_bulles(W& w, bool bulles) {
     }
   });
 }
-void figure_carres(W& w, std::int32_t) { figure_carres_ou_bulles(w, false); }
-void figure_bulles(W& w, std::int32_t) { figure_carres_ou_bulles(w, true); }
+void Boite_magique_ajouter_des_multiple_carre(W& w, std::int32_t) { figure_carres_ou_bulles(w, false); }
+void Boite_magique_dessiner_de_multiple_bulles(W& w, std::int32_t) { figure_carres_ou_bulles(w, true); }
 
 // ---- 7. the table -----------------------------------------------------------------------------
 
@@ -724,18 +751,18 @@ const Tcommande_du_second_etage kMasques[] = {
     {kCmdMasquer, kCmdMasquer, masquer_dehors},
     {kCmdEnDehorsDuMasque, kCmdEnDehorsDuMasque, masquer_dedans},
     {kCmdMasquerLaSelection, kCmdMasquerLaSelection, image_en_texture},
-    {9492, 9492, figure_cercle},
-    {9617, 9617, figure_anneau},
-    {9618, 9618, figure_roue},
-    {9619, 9619, figure_divadudidiv},
-    {9503, 9503, figure_losange},
-    {9504, 9504, figure_cercles_concentriques},
-    {9506, 9506, figure_carres},
-    {9505, 9505, figure_bulles},
-    {9499, 9499, figure_eclaircie},
-    {9651, 9651, figure_bruit},
-    {9487, 9487, figure_effacer},
-    {9669, 9669, remplir_uniforme},
+    {9492, 9492, Boite_magique_dessiner_un_cercle},
+    {9617, 9617, Boite_magique_dessiner_un_anneau},
+    {9618, 9618, Boite_magique_dessiner_une_roue_colorimetric},
+    {9619, 9619, Boite_magique_dessiner_divadudidiv},
+    {9503, 9503, Boite_magique_dessiner_un_losange},
+    {9504, 9504, Boite_magique_dessiner_des_cercle_concentrique},
+    {9506, 9506, Boite_magique_ajouter_des_multiple_carre},
+    {9505, 9505, Boite_magique_dessiner_de_multiple_bulles},
+    {9499, 9499, Boite_magique_ajouter_une_eclaircie},
+    {9651, 9651, Boite_magique_ajouter_un_nuage_au_hazard},
+    {9487, 9487, Boite_magique_effacer_l_image},
+    {9669, 9669, Remplir_d_une_couleur_uniforme},
 };
 
 }  // namespace

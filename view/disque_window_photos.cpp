@@ -114,7 +114,28 @@ std::unique_ptr<TBitmap> essayer(F faire) {
 
 // ---- 2. resolution presets -------------------------------------------------------------
 
-void Effectuer_un_redimensionnement(TDisque_window& w, std::int32_t cas, std::int32_t lw, std::int32_t lh) {
+// The picture of `b` resampled to w x h (its frame on the page stays);
+// false, with nothing changed, when the new picture cannot be made.
+bool Ajuster_la_resolution_de(Tforme_TBitMap* b, std::int32_t nw, std::int32_t nh) {
+  const std::int64_t debut = maintenant();
+  // Shift or Control: one source pixel each, hard edges.
+  const bool plus_proche = tenue(VK_SHIFT) || tenue(VK_CONTROL);
+  auto image = essayer([&] {
+    auto r = std::make_unique<TBitmap>();
+    r->SetPixelFormat(pf24bit);
+    r->SetSize(nw, nh);
+    if (!With_this_resolution(r.get(), b->BitMap.get(), plus_proche)) r.reset();
+    return r;
+  });
+  if (image == nullptr) return false;
+  b->BitMap = std::move(image);
+  b->Image_changee("Ajuster la résolution " + std::to_string(nw) + "x" + std::to_string(nh) + " Pixels" +
+                   Obtenir_le_temps(debut));
+  return true;
+}
+
+void Effectuer_un_redimensionnement(TDisque_window& w, TCas_redimensionnement cas, std::int32_t lw,
+                                    std::int32_t lh) {
   if (w.is_aide_context(kAideResolution)) return;
   const std::int64_t debut = maintenant();
   TCalque* c = w.calque_actif();
@@ -131,24 +152,11 @@ void Effectuer_un_redimensionnement(TDisque_window& w, std::int32_t cas, std::in
   const HCURSOR avant = setcursor_wait();
   std::int32_t nw = 0, nh = 0;
   Taille_du_redimensionnement(cas, lw, lh, b->BitMap->Width(), b->BitMap->Height(), nw, nh);
-  // Shift or Control: one source pixel each, hard edges.
-  const bool plus_proche = tenue(VK_SHIFT) || tenue(VK_CONTROL);
-  const std::int64_t debut_ajustement = maintenant();
-  auto image = essayer([&] {
-    auto r = std::make_unique<TBitmap>();
-    r->SetPixelFormat(pf24bit);
-    r->SetSize(nw, nh);
-    if (!With_this_resolution(r.get(), b->BitMap.get(), plus_proche)) r.reset();
-    return r;
-  });
-  if (image == nullptr) {
+  if (!Ajuster_la_resolution_de(b, nw, nh)) {
     SetCursor(avant);
     MessageBox(w.hwindow, kPasFaite, MB_ICONERROR);
     return;
   }
-  b->BitMap = std::move(image);
-  b->Image_changee("Ajuster la résolution " + std::to_string(nw) + "x" + std::to_string(nh) + " Pixels" +
-                        Obtenir_le_temps(debut_ajustement));
   w.Invalidate();
   if (w.hwindow != nullptr) UpdateWindow(w.hwindow);
   Unit_status::Show_time_during_of_operation(std::int32_t(debut), 1);
@@ -162,23 +170,39 @@ void Effectuer_un_redimensionnement(TDisque_window& w, std::int32_t cas, std::in
                          Obtenir_le_temps(debut) + "Monocore");
 }
 
-void preset(TDisque_window& w, std::int32_t id) {
-  static constexpr std::int32_t kLargeurs[] = {160, 320, 640, 1280};
+// The presets of the pop-up.
+void Choose_a_resolution(TDisque_window& w, std::int32_t largeur) {
+  Effectuer_un_redimensionnement(w, TCas_redimension_horizontale, largeur, 0);
+}
+void Choose_a_vertical_resolution(TDisque_window& w, std::int32_t hauteur) {
+  Effectuer_un_redimensionnement(w, TCas_redimension_vertical, 0, hauteur);
+}
+void Choose_a_resolution_of_1000_by_1000_pixel(TDisque_window& w) {
+  Effectuer_un_redimensionnement(w, TCas_redimension_equivalent, 1000, 1000);
+}
+// `choix` 1..4: 320 x 200, 640 x 400, 800 x 600, 1280 x 800; others nothing.
+void Choose_a_specifique_resolution(TDisque_window& w, std::int32_t choix) {
   static constexpr std::int32_t kSpecifiques[][2] = {{320, 200}, {640, 400}, {800, 600}, {1280, 800}};
-  if (id >= kCmdResolutionHorizontale && id < kCmdResolutionHorizontale + 4)
-    Effectuer_un_redimensionnement(w, 0, kLargeurs[id - kCmdResolutionHorizontale], 0);
-  else if (id >= kCmdResolutionVerticale && id < kCmdResolutionVerticale + 5)
-    Effectuer_un_redimensionnement(w, 1, 0, 100 * (id - kCmdResolutionVerticale + 1));
-  else if (id >= kCmdResolutionVerticaleSuite && id < kCmdResolutionVerticaleSuite + 5)
-    Effectuer_un_redimensionnement(w, 1, 0, 100 * (id - kCmdResolutionVerticaleSuite + 6));
-  else if (id == kCmdResolution1000)
-    Effectuer_un_redimensionnement(w, 2, 1000, 1000);
-  else if (id >= kCmdResolutionSpecifique && id < kCmdResolutionSpecifique + 4)
-    Effectuer_un_redimensionnement(w, 3, kSpecifiques[id - kCmdResolutionSpecifique][0],
-                                   kSpecifiques[id - kCmdResolutionSpecifique][1]);
+  if (choix < 1 || choix > 4) return;
+  Effectuer_un_redimensionnement(w, TCas_redimension_specifique, kSpecifiques[choix - 1][0],
+                                 kSpecifiques[choix - 1][1]);
 }
 
-void menu_des_resolutions(TDisque_window& w, std::int32_t) {
+void preset(TDisque_window& w, std::int32_t id) {
+  static constexpr std::int32_t kLargeurs[] = {160, 320, 640, 1280};
+  if (id >= kCmdResolutionHorizontale && id < kCmdResolutionHorizontale + 4)
+    Choose_a_resolution(w, kLargeurs[id - kCmdResolutionHorizontale]);
+  else if (id >= kCmdResolutionVerticale && id < kCmdResolutionVerticale + 5)
+    Choose_a_vertical_resolution(w, 100 * (id - kCmdResolutionVerticale + 1));
+  else if (id >= kCmdResolutionVerticaleSuite && id < kCmdResolutionVerticaleSuite + 5)
+    Choose_a_vertical_resolution(w, 100 * (id - kCmdResolutionVerticaleSuite + 6));
+  else if (id == kCmdResolution1000)
+    Choose_a_resolution_of_1000_by_1000_pixel(w);
+  else if (id >= kCmdResolutionSpecifique && id < kCmdResolutionSpecifique + 4)
+    Choose_a_specifique_resolution(w, id - kCmdResolutionSpecifique + 1);
+}
+
+void Choose_a_methode_de_resolution(TDisque_window& w, std::int32_t) {
   if (w.is_aide_context(kAideResolution)) return;
   HMENU m = Construire_le_menu_des_resolutions();
   POINT p{0, 0};
@@ -529,7 +553,13 @@ void negatif(TDisque_window& w, std::int32_t) {
   Tforme_TBitMap* b = derniere_image(w);
   if (b == nullptr) return;
   const HCURSOR avant = setcursor_wait();
-  Obtenir_le_negatif(b->BitMap.get());
+  // The clock cursor and the progress line every 240 columns.
+  Obtenir_le_negatif(b->BitMap.get(), [](std::int32_t x, std::int32_t largeur) {
+    if (x % 240 != 0) return;
+    const std::int32_t p = largeur > 1 ? rnd(100.0 / (largeur - 1) * x) : 100;
+    Show_horloge_curseur(p);
+    Affiche_une_ligne_de_progression(p, false, 0, 0, 0);
+  });
   b->Image_changee(Texte_de_la_chaine(1595));  // "Obtenir le négatif"
   w.Selection_changer(true, T_afficher, T_Set_dirty);
   if (tcol_plan* p = plan(w))
@@ -641,7 +671,7 @@ void recherche_du_cyan(TDisque_window& w, std::int32_t) {
 // ---- 8. the table -----------------------------------------------------------------------------
 
 const Tcommande_du_second_etage kPhotos[] = {
-    {kCmdMenuDesResolutions, kCmdMenuDesResolutions, menu_des_resolutions},
+    {kCmdMenuDesResolutions, kCmdMenuDesResolutions, Choose_a_methode_de_resolution},
     {kCmdResolutionProportionnelle, kCmdResolutionProportionnelle, resolution_proportionnelle},
     {kCmdResolutionHorizontale, kCmdResolutionVerticale + 4, preset},
     {kCmdResolutionVerticaleSuite, kCmdResolutionSpecifique + 3, preset},
@@ -689,12 +719,12 @@ std::span<const Tcommande_du_second_etage> Commandes_des_photos() { return kPhot
 
 // ---- public helpers -------------------------------------------------------------------------
 
-void Taille_du_redimensionnement(std::int32_t cas, std::int32_t w, std::int32_t h, std::int32_t W, std::int32_t H,
-                                 std::int32_t& nw, std::int32_t& nh) {
+void Taille_du_redimensionnement(TCas_redimensionnement cas, std::int32_t w, std::int32_t h, std::int32_t W,
+                                 std::int32_t H, std::int32_t& nw, std::int32_t& nh) {
   switch (cas) {
-    case 0: nw = w, nh = rnd(w / (double(W) / H)); break;
-    case 1: nh = h, nw = rnd(h / (double(H) / W)); break;
-    case 2: nw = 1000, nh = 1000; break;
+    case TCas_redimension_horizontale: nw = w, nh = rnd(w / (double(W) / H)); break;
+    case TCas_redimension_vertical: nh = h, nw = rnd(h / (double(H) / W)); break;
+    case TCas_redimension_equivalent: nw = 1000, nh = 1000; break;
     default: nw = w, nh = h; break;
   }
   nw = std::max(1, nw);

@@ -70,9 +70,16 @@ inline constexpr std::int32_t kCmdTexteEnDessin = 840;
 // The preset pop-up of 866, in its order (the caller destroys it).
 HMENU Construire_le_menu_des_resolutions();
 
-// The new size of case 0 (w given), 1 (h given), 2 (1000 x 1000) or 3 (both
-// given) for a W x H picture; at least 1 x 1.
-void Taille_du_redimensionnement(std::int32_t cas, std::int32_t w, std::int32_t h, std::int32_t W, std::int32_t H,
+// How a resolution preset gives the new size.
+enum TCas_redimensionnement : std::uint8_t {
+  TCas_redimension_horizontale = 0,  // the width given, the height in proportion
+  TCas_redimension_vertical = 1,     // the height given, the width in proportion
+  TCas_redimension_equivalent = 2,   // 1000 x 1000
+  TCas_redimension_specifique = 3,   // both given
+};
+
+// The new size of a case for a W x H picture; at least 1 x 1.
+void Taille_du_redimensionnement(TCas_redimensionnement cas, std::int32_t w, std::int32_t h, std::int32_t W, std::int32_t H,
                                  std::int32_t& nw, std::int32_t& nh);
 
 // The extension "Ouvrir" hands to the outside programs: the file name's

@@ -1,5 +1,6 @@
 // The rows of the drawing window's second stage that open the document's
 // auxiliary windows through the dialogs' services (view/fenetres_auxiliaires.h).
+#include <cstdint>
 #include <span>
 
 #include "view/disque_window.h"
@@ -10,6 +11,8 @@ TFenetres_auxiliaires fenetres_auxiliaires;
 
 namespace {
 
+constexpr std::uint16_t kAideLigne = 1500;  // "ms_ligne"
+
 void ouvrir(TDisque_window& w, std::int32_t id) {
   const TFenetres_auxiliaires& f = fenetres_auxiliaires;
   const std::function<void(TWinbase*)>* s = nullptr;
@@ -17,7 +20,11 @@ void ouvrir(TDisque_window& w, std::int32_t id) {
     case kCmdAttributsDeDessin: s = &f.dialogue_dessin; break;
     case kCmdJustificationDesPanneaux: s = &f.justification_des_panneaux; break;
     case kCmdRedimensionnerLImage: s = &f.redimensionner_l_image; break;
-    case kCmdAjouterDesGraduations: s = &f.ajouter_des_graduations; break;
+    case kCmdAjouterDesGraduations:
+      // In help mode the graduations open the line effects' help page instead.
+      if (w.is_aide_context(kAideLigne)) return;
+      s = &f.ajouter_des_graduations;
+      break;
     default: return;
   }
   if (*s) (*s)(&w);

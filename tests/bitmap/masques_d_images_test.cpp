@@ -12,6 +12,8 @@
 #include "bitmap/masques_d_images.h"
 #include "foundation/hls_rvb.h"  // tcolorref_to_hls
 #include "platform/vcl/graphics.h"
+#include "platform/win/test_api.h"  // use_headless_backend
+#include "platform/win/win.h"  // CreateWindowExA
 
 namespace {
 
@@ -111,13 +113,25 @@ bool dans_le_disque(const TPoint& p) { return std::hypot(p.x - 2500.0, p.y - 120
 TEST(MasquesDImagesBandes, BandsGiveTheSerialResult) {
   const TRect cadre{0, 0, 5900, 2400};
   Image serie(60, 25, motif);
-  EXPECT_EQ(Masquer_hors_du_pochoir(serie.f, cadre, dans_le_disque, kPage, Genre_de_bande::detourage, 8, true), 1);
+  // Inline, the walk tells every column in order; on bands it tells none.
+  std::vector<std::int32_t> colonnes;
+  const Suivi_en_serie suivi = [&](std::int32_t i, std::int32_t largeur) {
+    EXPECT_EQ(largeur, 60);
+    colonnes.push_back(i);
+  };
+  EXPECT_EQ(Masquer_hors_du_pochoir(serie.f, cadre, dans_le_disque, kPage, Genre_de_bande::detourage, 8, true, suivi),
+            1);
+  ASSERT_EQ(colonnes.size(), 60u);
+  EXPECT_EQ(colonnes.back(), 59);
   EXPECT_EQ(serie.at(25, 12), motif(25, 12));
   EXPECT_EQ(serie.at(0, 0), kPage);
   for (int coeurs : {1, 2, 8}) {
     Image bandes(60, 25, motif);
-    EXPECT_EQ(Masquer_hors_du_pochoir(bandes.f, cadre, dans_le_disque, kPage, Genre_de_bande::detourage, coeurs, false),
-              coeurs);
+    colonnes.clear();
+    EXPECT_EQ(
+        Masquer_hors_du_pochoir(bandes.f, cadre, dans_le_disque, kPage, Genre_de_bande::detourage, coeurs, false, suivi),
+        coeurs);
+    EXPECT_EQ(colonnes.size(), coeurs == 1 ? 60u : 0u) << coeurs;
     for (int y = 0; y < 25; ++y)
       for (int x = 0; x < 60; ++x) ASSERT_EQ(bandes.at(x, y), serie.at(x, y)) << coeurs << ": " << x << "," << y;
   }
@@ -139,6 +153,29 @@ TEST(MasquesDImagesFlou, InsideOrOutsideAndTheCircleEdge) {
   EXPECT_EQ(nette.at(15, 15), 0x808080u);
   EXPECT_EQ(nette.at(24, 15), 0x808080u);
   EXPECT_EQ(nette.at(25, 15), motif(25, 15));  // exactly at the radius: unblurred
+}
+
+// Serially, the restoring draws the progress line every 10 columns, up to
+// 100 % on the last one (61 columns: column 60 is a tenth).
+TEST(MasquesDImagesFlou, TheSerialRestoringShowsItsProgress) {
+  platform::use_headless_backend();
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = &DefWindowProcA;
+  wc.lpszClassName = "FlouProgression";
+  RegisterClassA(&wc);
+  static HWND barre = nullptr;
+  barre = CreateWindowExA(0, "FlouProgression", "", WS_POPUP | WS_VISIBLE, 0, 0, 300, 20, nullptr, nullptr, nullptr,
+                          nullptr);
+  const auto garde = progress_services.colour_window;
+  progress_services.colour_window = [] { return barre; };
+  derniere_progression = -1;
+  Image floue(61, 5, gris), nette(61, 5, motif);
+  EXPECT_EQ(Restaurer_hors_du_flou(floue.f, nette.f, TRect{0, 0, 6000, 400}, dans_le_disque, true,
+                                   Genre_de_bande::flou_dessin, 1, false),
+            1);
+  EXPECT_EQ(derniere_progression, 100);
+  progress_services.colour_window = garde;
+  DestroyWindow(barre);
 }
 
 TEST(MasquesDImagesFondu, FadeAndItsGuards) {

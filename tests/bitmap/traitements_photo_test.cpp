@@ -202,8 +202,14 @@ TEST_F(FormeBitmap, NegativeTwiceRestores) {
   const auto avant = pixels(b.get());
   Obtenir_le_negatif(b.get());
   EXPECT_EQ(pixel(b.get(), 1, 2), couleur(1, 2) ^ 0xFFFFFF);
-  Obtenir_le_negatif(b.get());
+  // The second pass tells each column, in order, with the width.
+  std::vector<std::int32_t> colonnes;
+  Obtenir_le_negatif(b.get(), [&](std::int32_t x, std::int32_t largeur) {
+    EXPECT_EQ(largeur, 5);
+    colonnes.push_back(x);
+  });
   EXPECT_EQ(pixels(b.get()), avant);
+  EXPECT_EQ(colonnes, (std::vector<std::int32_t>{0, 1, 2, 3, 4}));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "panels/barre_listes.h"
 #include "panels/barre_popup.h"
 #include "platform/win/menus.h"
+#include "view/couleur_de_creation.h"  // couleur_du_bouton_gauche, couleur_du_bouton_droit
 #include "mesure_fixture.h"
 
 namespace {
@@ -318,10 +319,14 @@ TEST_F(BarrePopupFenetre, IndexedColourClicksGiveTheDxfColourToFillAndPen) {
     const COLORREF attendu = Chercher_la_couleur_correspondant_au_code_DXF(i);
     const std::int32_t avant = dessin()->annuler_liste->count();
     SendMessageA(p, k.bouton, 0, MAKELPARAM(x, y));
-    if (k.bouton == WM_LBUTTONDOWN)
+    // The constructions' left- and right-button colours follow the click.
+    if (k.bouton == WM_LBUTTONDOWN) {
       EXPECT_EQ(f->brush1.lbColor, attendu) << i;
-    else
+      EXPECT_EQ(couleur_du_bouton_gauche, attendu) << i;
+    } else {
       EXPECT_EQ(f->couleur_pinceau, attendu) << i;
+      EXPECT_EQ(couleur_du_bouton_droit, attendu) << i;
+    }
     EXPECT_EQ(dessin()->annuler_liste->count(), avant + 1) << i;
   }
   SendMessageA(b->hwindow, WM_USER + 185, 0, 0);

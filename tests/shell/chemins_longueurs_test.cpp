@@ -12,7 +12,8 @@
 #include "support/fenetres.h"  // textes_des_enfants
 #include "view/couleur_de_creation.h"  // couleur_du_bouton_gauche
 #include "view/dial_angle_droit.h"
-#include "view/fenetres_auxiliaires.h"  // the angle dialog
+#include "framework/disque_window_aide.h"  // Disque_window_Aide
+#include "view/fenetres_auxiliaires.h"  // the angle and graduation dialogs
 #include "view/disque_window_figures_fixture.h"
 #include "view/outils_fixture.h"  // operator== and PrintTo of TPoint
 
@@ -218,6 +219,21 @@ TEST_F(CheminsLongueurs, AnglesDeChaqueSegmentPuisPlusRien) {
   EXPECT_EQ(dialogues, 1);
   EXPECT_FALSE(d->bool_indiquer_les_angles);
   fenetres_auxiliaires.indiquer_les_angles = avant;
+}
+
+// In help mode the graduations open the help page and not their dialog.
+TEST_F(CheminsLongueurs, LesGraduationsPassentParLAide) {
+  const auto avant = fenetres_auxiliaires.ajouter_des_graduations;
+  std::int32_t dialogues = 0;
+  fenetres_auxiliaires.ajouter_des_graduations = [&dialogues](TWinbase*) { ++dialogues; };
+  chemin(0, 0, {{1000, 0}});
+  Disque_window_Aide = true;
+  commande(kCmdAjouterDesGraduations);
+  EXPECT_FALSE(Disque_window_Aide);
+  EXPECT_EQ(dialogues, 0);
+  commande(kCmdAjouterDesGraduations);
+  EXPECT_EQ(dialogues, 1);
+  fenetres_auxiliaires.ajouter_des_graduations = avant;
 }
 
 TEST_F(CheminsLongueurs, ChaqueSegmentRemplaceLesDeuxChemins) {

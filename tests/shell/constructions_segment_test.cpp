@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/win/dialogs.h"
+#include "view/couleur_de_creation.h"  // couleur_du_bouton_droit
 #include "view/disque_window_figures_fixture.h"
 #include "view/outils_fixture.h"  // operator== and PrintTo of TPoint
 
@@ -87,9 +88,14 @@ TEST_F(ConstructionsSegment, LesNouveauxElementsEtLeurSelection) {
   EXPECT_EQ(p->elements->count(), 1);
   commande(9681);  // the circle on the diameter
   EXPECT_EQ(relatifs(calque().forme(2)), (std::vector<TPoint>{{0, 0}, {800, 400}}));
-  commande(827);   // the marker: selected alone
+  const std::uint32_t droit = couleur_du_bouton_droit;
+  couleur_du_bouton_droit = 0x00336699;
+  commande(827);   // the marker: selected alone, in the right-button colour
+  couleur_du_bouton_droit = droit;
   EXPECT_EQ(selection(), std::vector<std::int32_t>{3});
   EXPECT_STREQ(calque().forme(3)->name, "Marqueur");
+  EXPECT_EQ(calque().forme(3)->couleur_pinceau, 0x00336699u);
+  EXPECT_EQ(calque().forme(3)->brush1.lbColor, 0x00336699u);
 }
 
 TEST_F(ConstructionsSegment, SansLigneLesCommandesQuiMarchentLaSelectionLeDisent) {
