@@ -1,17 +1,21 @@
 #include "dialogs/plein_ecran.h"
 
 #include <cmath>  // nearbyint
+#include <typeinfo>
 
 #include "dialogs/wcouleur.h"             // the pickers' commands
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/relation.h"          // _10mm_to_log_pouce
 #include "foundation/trec_pref.h"         // "Utiliser les flèches directionnelles"
 #include "foundation/uregedit.h"
+#include "model/calque.h"
 #include "model/col_plan.h"               // cherche_le_cadre
+#include "model/tformedk.h"               // tformedk_evolution_lune
 #include "framework/fenetres_du_shell.h"  // the main frame's menu
 #include "framework/wmain_services.h"     // resize, Invalidate_les_panneaux
 #include "platform/win/controls.h"        // SB_*
 #include "platform/win/menus.h"
+#include "platform/win/resources.h"       // LoadBitmapA
 #include "platform/win/win.h"
 #include "view/disque_window.h"
 #include "view/fenetres_de_couleur.h"     // kCmdPleinEcran
@@ -70,13 +74,27 @@ void TFull_screen_preview::Paint(HDC dc, PAINTSTRUCT& ps) {
   const bool selection = fenetre_->show_la_selection;
   const LongBool cadre = fenetre_->rec_Taille_doc.check_ne_pas_afficher_le_cadre;
   const bool curseur = fenetre_->Bool_show_cursor_when_redraw;
+  // The origin symbol stays off the preview; the renderer may switch
+  // between cached and progressive display for its next paint, which is
+  // the drawing window's to decide.
+  const LongBool symbole = trec_pref.bool_check_Afficher_le_symbole_origine;
+  const LongBool symbole_dessin = trec_pref.symbole_dessin_origine;
+  const LongBool progressif = trec_pref.bool_radio_Affichage_progressif;
+  const LongBool cache = trec_pref.bool_radio_Affichage_dans_un_cache;
   fenetre_->show_la_selection = show_la_selection != 0;
   fenetre_->rec_Taille_doc.check_ne_pas_afficher_le_cadre = -1;
   fenetre_->Bool_show_cursor_when_redraw = false;
+  trec_pref.bool_check_Afficher_le_symbole_origine = 0;
+  trec_pref.symbole_dessin_origine = 0;
   Sous_le_plein_ecran([&] { fenetre_->Paint(dc, ps); });
+  if (fenetre_ == nullptr) return;
   fenetre_->show_la_selection = selection;
   fenetre_->rec_Taille_doc.check_ne_pas_afficher_le_cadre = cadre;
   fenetre_->Bool_show_cursor_when_redraw = curseur;
+  trec_pref.bool_check_Afficher_le_symbole_origine = symbole;
+  trec_pref.symbole_dessin_origine = symbole_dessin;
+  trec_pref.bool_radio_Affichage_progressif = progressif;
+  trec_pref.bool_radio_Affichage_dans_un_cache = cache;
 }
 
 void TFull_screen_preview::WMHSCROLL(TMessage& msg) {
@@ -159,10 +177,14 @@ void TFull_screen_preview::WMRBUTTONUP(TMessage&) {
   AppendMenuA(m, MF_STRING, 9191, "La palette des couleurs indexées");
   AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
   AppendMenuA(m, MF_STRING, 9165, "Fermer la fenêtre");
+  // The close item's picture; the menu only borrows it.
+  HBITMAP fermer = LoadBitmapA(nullptr, MAKEINTRESOURCEA(10065));
+  if (fermer != nullptr) SetMenuItemBitmaps(m, 9165, MF_BYCOMMAND, fermer, fermer);
   POINT c{0, 0};
   GetCursorPos(&c);
   TrackPopupMenu(m, TPM_LEFTALIGN, c.x, c.y, 0, hwindow, nullptr);
   DestroyMenu(m);
+  if (fermer != nullptr) DeleteObject(fermer);
 }
 
 void TFull_screen_preview::WMCOMMAND(TMessage& msg) {
@@ -207,6 +229,10 @@ void TFull_screen_preview::WMCHAR(TMessage& msg) {
     SendMessageA(hwindow, WM_SYSCOMMAND, SC_CLOSE, 0);
     return;
   }
+  if (c == '&') {
+    Animation();
+    return;
+  }
   fenetre_->WMCHAR(msg);
   Invalidate();
 }
@@ -236,6 +262,24 @@ void TFull_screen_preview::WMKeyDown(TMessage& msg) {
       fenetre_->WMVSCROLL(m);
   });
   Invalidate();
+  if (fenetre_->une_fenetre_supplementaire != nullptr) fenetre_->une_fenetre_supplementaire->Invalidate();
+}
+
+void TFull_screen_preview::Animation() {
+  if (fenetre_ == nullptr || fenetre_->wmsg.col_dessin == nullptr) return;
+  tcol_plan& dessin = *fenetre_->wmsg.col_dessin;
+  for (std::int32_t passe = 0; passe < 128; ++passe) {
+    for (std::int32_t k = 0; k < dessin.compte_tout_les_plans(); ++k) {
+      TCalque* c = dessin.calque(k);
+      for (std::int32_t i = 0; c != nullptr && i < c->count(); ++i) {
+        // The moon figures alone, not the figures made from them.
+        TForme* f = c->forme(i);
+        if (f != nullptr && typeid(*f) == typeid(tformedk_evolution_lune)) static_cast<tformedk_evolution_lune*>(f)->Animation();
+      }
+    }
+    Invalidate();
+    UpdateWindow(hwindow);
+  }
 }
 
 void TFull_screen_preview::WMSYSCOMMAND(TMessage& msg) {

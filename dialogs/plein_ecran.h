@@ -39,6 +39,9 @@ class TFull_screen_preview : public Twindow {
   void WMKeyDown(TMessage& msg) override;
   void WMSYSCOMMAND(TMessage& msg) override;
   void wmclose(TMessage& msg) override;
+  // "&": 128 steps of every moon figure of the drawing, the preview
+  // repainted after each.
+  void Animation();
 
  private:
   TDisque_window* fenetre_;  // the drawing window (the owner)

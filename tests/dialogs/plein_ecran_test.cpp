@@ -16,6 +16,7 @@
 #include "model/calque.h"
 #include "model/col_plan.h"
 #include "model/col_plan_fixture.h"  // DocumentTest
+#include "model/tformedk.h"          // tformedk_evolution_lune
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
 #include "view/dialogues_de_la_vue.h"
@@ -98,6 +99,21 @@ TEST_F(PleinEcran, PlusTwiceZoomsBy144) {
   EXPECT_NEAR(Disque_window->wmsg.zoom_coef, 1.44, 1e-12);
   SendMessageA(p, WM_CHAR, '-', 0);
   EXPECT_NEAR(Disque_window->wmsg.zoom_coef, 1.152, 1e-12);
+  commande(kCmdPleinEcran);
+  EXPECT_EQ(Full_screen_preview, nullptr);
+}
+
+// "&" turns every moon figure of every layer through 128 steps of 5
+// degrees (modulo 180) and keeps the preview open.
+TEST_F(PleinEcran, AmpersandAnimatesTheMoonFigures) {
+  tcol_plan* d = Disque_window->wmsg.col_dessin;
+  auto* lune = new tformedk_evolution_lune(2000, 2000, 1000, 90, 0, 10);
+  d->calque(0)->metalist::insert(lune);
+  commande(kCmdPleinEcran);
+  ASSERT_NE(Full_screen_preview, nullptr);
+  SendMessageA(Full_screen_preview->hwindow, WM_CHAR, '&', 0);
+  EXPECT_EQ(lune->rotation, (90 + 128 * 5) % 180);
+  ASSERT_NE(Full_screen_preview, nullptr);
   commande(kCmdPleinEcran);
   EXPECT_EQ(Full_screen_preview, nullptr);
 }
