@@ -20,6 +20,7 @@
 #include "view/disque_window.h"
 #include "view/fenetres_de_couleur.h"     // kCmdPleinEcran
 #include "view/outils.h"                  // Ttool_drawing
+#include "view/second_ecran.h"            // Twindow_supplement_dual_screen
 
 TFull_screen_preview* Full_screen_preview = nullptr;
 

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
+#include "framework/window_list.h"  // TListe_des_fenetres, Window_list
 #include "model/calque.h"
 #include "model/col_plan.h"
 #include "model/tforme_dessin.h"
@@ -23,6 +25,9 @@ class RectangleSelection : public vue::FenetreTest {
   void SetUp() override {
     FenetreTest::SetUp();
     platform::use_headless_backend();
+    // The windows answer their messages (the origin and zoom requests)
+    // through the program's window list.
+    if (Window_list == nullptr) liste_ = std::make_unique<TListe_des_fenetres>();
     WNDCLASSA wc{};
     wc.lpfnWndProc = &DefWindowProcA;
     wc.lpszClassName = "Zizire_cadre_de_la_selection";
@@ -44,6 +49,7 @@ class RectangleSelection : public vue::FenetreTest {
   void TearDown() override {
     DestroyWindow(cadre_.hwindow);  // frees the drawing window's object with it
     fenetre.release();
+    liste_.reset();
     FenetreTest::TearDown();
   }
   TCalque& calque() { return *fenetre->wmsg.col_dessin->calque(0); }
@@ -60,6 +66,7 @@ class RectangleSelection : public vue::FenetreTest {
     GetClientRect(fenetre->hwindow, &r);
     return r;
   }
+  std::unique_ptr<TListe_des_fenetres> liste_;
   TWinbase cadre_{nullptr};
   tforme_tab* carre_ = nullptr;
 };
