@@ -8,6 +8,7 @@
 #include "model/calque.h"
 #include "model/col_plan.h"
 #include "model/wformes.h"
+#include "panels/wpanelattr.h"   // Panneau_des_attributs
 #include "platform/win/controls.h"  // EN_CHANGE
 #include "platform/win/win.h"
 #include "view/dialogues_d_attributs.h"
@@ -191,8 +192,10 @@ void Tlumiere_Dialog::WMtimer(TMessage& msg) {
     if (f == nullptr) continue;
     f->rec_lumiere.angle = (f->rec_lumiere.angle + 5) % 360;
     f->calcul_lumiere();
-    if (!premier || angle == nullptr) continue;
+    if (!premier) continue;
     premier = false;
+    if (twpanelattr* p = Panneau_des_attributs()) p->set_value_angle_de_la_lumiere(f->rec_lumiere.angle);
+    if (angle == nullptr) continue;
     angle->angle = f->rec_lumiere.angle;
     if (angle->hwindow != nullptr) {
       InvalidateRect(angle->hwindow, nullptr, FALSE);

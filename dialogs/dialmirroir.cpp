@@ -3,6 +3,7 @@
 #include "dialogs/dialogue_attribut.h"
 #include "framework/brosses_courantes.h"  // brosse_seconde_courante, brosse_troisieme_courante
 #include "framework/num_edit.h"
+#include "framework/wmain_services.h"   // wmain_MainWindow_invalidate
 #include "framework/wcontrol.h"  // Tcheckbox, Tradiobutton, Tstatic
 #include "model/calque.h"
 #include "model/col_plan.h"
@@ -95,7 +96,9 @@ void TMirroirDialog::WMCOMMAND(TMessage& msg) {
         brosse_troisieme_courante = brosse3_ouverture_;
         for (std::int32_t i = 0; i < c->count_sel(); ++i)
           if (TForme* f = c->formindex(i)) f->get_mirroir();
-        if (TDisque_window* w = Fenetre_du_dessin_des_attributs()) w->Invalide_seulement_le_rectangle_de_la_selection(true, true);
+        // The reflection lies below the shape, outside its frame: the
+        // whole drawing is repainted.
+        wmain_MainWindow_invalidate();
       }
       return;
     case 1000:
@@ -106,8 +109,7 @@ void TMirroirDialog::WMCOMMAND(TMessage& msg) {
             f->get_mirroir();
             boolean_modifier = true;
           }
-        if (boolean_modifier)
-          if (TDisque_window* w = Fenetre_du_dessin_des_attributs()) w->Invalide_seulement_le_rectangle_de_la_selection(true, false);
+        if (boolean_modifier) wmain_MainWindow_invalidate();
       }
       break;
     case 100: SendMessageA(hwindow, WM_COMMAND, 1000, 0); return;

@@ -17,6 +17,7 @@
 #include "model/gradient_editor.h"       // T_define_ombre, T_previsu_linear_ombre, col_point_couleur_ombre
 #include "model/index_color.h"
 #include "model/wformes.h"
+#include "panels/wpanelattr.h"        // Panneau_des_attributs
 #include "platform/win/controls.h"       // EN_CHANGE
 #include "platform/win/win.h"
 #include "view/dialogues_d_attributs.h"
@@ -277,7 +278,15 @@ void TOmbreDialog::WMCOMMAND(TMessage& msg) {
     Repeindre_le_controle(angle);
   }
   Enable_disable_appliquer();
-  if (id == 106 || id == 201 || (id >= 401 && id <= 408)) Post_Commande(1000, 0);
+  if (id == 106 || id == 201 || (id >= 401 && id <= 408)) {
+    Post_Commande(1000, 0);
+    angle_au_panneau_des_attributs();
+  }
+}
+
+void TOmbreDialog::angle_au_panneau_des_attributs() {
+  twpanelattr* p = Panneau_des_attributs();
+  if (p != nullptr && angle != nullptr) p->set_value_angle_de_l_ombre(angle->angle);
 }
 
 void TOmbreDialog::WMnum_edit_change(TMessage& msg) {
@@ -305,6 +314,7 @@ void TOmbreDialog::WMnum_edit_change(TMessage& msg) {
   }
   for (TNumEdit_plus_moins* e : {Plong, Pdecalage, Pepaisseur, Petape}) Repeindre_le_controle(e);
   appliquer(!cadran);
+  angle_au_panneau_des_attributs();
 }
 
 void TOmbreDialog::WMSet_Painture_Control(TMessage& msg) {
@@ -366,6 +376,7 @@ void TOmbreDialog::WMtimer(TMessage& msg) {
         InvalidateRect(angle->hwindow, nullptr, FALSE);
         UpdateWindow(angle->hwindow);
       }
+      angle_au_panneau_des_attributs();
       premier = false;
     }
   }

@@ -75,6 +75,8 @@ class TOmbreDialog : public TIndicer_dialogue {
   // is under way (its end records it).
   void appliquer(bool enregistrer);
   void mise_en_page(std::int32_t id);
+  // The attribute panel's shadow direction slider and display take the dial's angle.
+  void angle_au_panneau_des_attributs();
   bool chargement_ = false;
 };
 

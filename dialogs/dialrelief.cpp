@@ -14,6 +14,7 @@
 #include "model/gradient_editor.h"       // T_define_relief, T_previsu_linear_relief, col_point_couleur_relief
 #include "model/index_color.h"
 #include "model/wformes.h"
+#include "panels/wpanelattr.h"        // Panneau_des_attributs
 #include "platform/win/controls.h"       // EN_CHANGE
 #include "platform/win/win.h"
 #include "view/centre_de_controle_state.h"  // Actualiser_le_centre_de_controle
@@ -413,6 +414,7 @@ void TRelief_Dialog::WMtimer(TMessage& msg) {
         UpdateWindow(angle->hwindow);
       }
     }
+    if (twpanelattr* p = Panneau_des_attributs()) p->set_value_angle_du_relief(f->rec_relief.angle);
   }
   if (TDisque_window* w = Fenetre_du_dessin_des_attributs()) {
     w->Invalide_une_fenetre_supplementaire(true);

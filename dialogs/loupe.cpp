@@ -2,12 +2,14 @@
 
 #include "dialogs/outils_couleur.h"       // X_du_message, Dans_le_client
 #include "foundation/uregedit.h"
+#include "foundation/wutil_menu.h"       // wutil::Appendmenu, wutil::SetMenuItemBitmaps
 #include "framework/fenetres_du_shell.h"  // the main frame
 #include "framework/show_a_loupe.h"       // Win_Show_a_loupe
 #include "framework/wmain_services.h"     // wmain_services.resize
 #include "platform/gdi/gdi.h"
 #include "platform/win/ecran_du_bureau.h"  // the desktop as the program shows it
 #include "platform/win/menus.h"
+#include "platform/win/resources.h"  // LoadBitmapA
 #include "platform/win/win.h"
 #include "view/disque_window.h"
 #include "view/fenetres_de_couleur.h"  // kCmdLoupe
@@ -253,19 +255,24 @@ void TWin_Show_a_loupe::WMRButtonDown(TMessage&) {
                {103, "Coefficient du Zoom = 4", tsize_pixel_60_by_60},
                {104, "Coefficient du Zoom = 8", tsize_pixel_15_by_15},
                {105, "Coefficient du Zoom = 16", tsize_pixel_0_75_x_0_75}};
-  for (const auto& i : items) AppendMenuA(m, MF_STRING | (size_of_pixel == i.mode ? MF_CHECKED : 0), i.id, i.texte);
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(m, MF_STRING | (bool_with_white_line ? MF_CHECKED : 0), 106, "Visualiser les lignes blanches");
-  AppendMenuA(m, MF_STRING | (!la_loupe_par_tracer_de_rectangle ? MF_CHECKED : 0), 107, "Utiliser le Bit-Bliter");
-  AppendMenuA(m, MF_STRING, 108,
-              RegGetPrivateProfileInt(kSection, "zoom double", 0) == 1 ? "Afficher une Loupe Diminuée"
-                                                                        : "Afficher une Loupe Agrandie");
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(m, MF_STRING, 109, "Fermer cette Fenêtre Loupe");
+  for (const auto& i : items)
+    wutil::Appendmenu(m, MF_STRING | (size_of_pixel == i.mode ? MF_CHECKED : 0), i.id, i.texte);
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(m, MF_STRING | (bool_with_white_line ? MF_CHECKED : 0), 106, "Visualiser les lignes blanches");
+  wutil::Appendmenu(m, MF_STRING | (!la_loupe_par_tracer_de_rectangle ? MF_CHECKED : 0), 107, "Utiliser le Bit-Bliter");
+  wutil::Appendmenu(m, MF_STRING, 108,
+                    RegGetPrivateProfileInt(kSection, "zoom double", 0) == 1 ? "Afficher une Loupe Diminuée"
+                                                                              : "Afficher une Loupe Agrandie");
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(m, MF_STRING, 109, "Fermer cette Fenêtre Loupe");
+  // The close item's picture (a red cross); the menu only borrows it.
+  HBITMAP fermer = LoadBitmapA(nullptr, MAKEINTRESOURCEA(9512));
+  wutil::SetMenuItemBitmaps(m, 109, MF_BYCOMMAND, fermer, fermer);
   POINT c{0, 0};
   GetCursorPos(&c);
   TrackPopupMenu(m, TPM_LEFTALIGN | TPM_LEFTBUTTON, c.x, c.y, 0, hwindow, nullptr);
   DestroyMenu(m);
+  if (fermer != nullptr) DeleteObject(fermer);
 }
 
 void TWin_Show_a_loupe::WMLBUTTONDOWN(TMessage&) {

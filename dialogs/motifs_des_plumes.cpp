@@ -257,9 +257,12 @@ void TDdialplume::appliquer() {
   Save_in_regedit();
   Lire_les_controles();
   if (Calque_des_attributs() == nullptr) return;
+  // The pattern as it was is repainted too (a pattern paints along the
+  // stroke, beyond the shape's frame).
+  TDisque_window* w = Fenetre_du_dessin_des_attributs();
+  if (w != nullptr) w->Invalide_seulement_le_rectangle_de_la_selection(false, false);
   const std::int32_t n = Appliquer_aux_elements_selectionnes([](TForme& f) { f.get_style_lignes(); }, kMotif);
   if (n == 0) return;
-  TDisque_window* w = Fenetre_du_dessin_des_attributs();
   if (w != nullptr) {
     w->Invalide_une_fenetre_supplementaire(false);
     if (w->hwindow != nullptr) PostMessageA(w->hwindow, WM_USER + 58, 0, 0);
@@ -269,6 +272,8 @@ void TDdialplume::appliquer() {
 
 void TDdialplume::annuler_le_motif() {
   if (Calque_des_attributs() == nullptr) return;
+  if (TDisque_window* w = Fenetre_du_dessin_des_attributs())
+    w->Invalide_seulement_le_rectangle_de_la_selection(false, false);  // the pattern as it was
   const std::int32_t n = Appliquer_aux_elements_selectionnes(
       [](TForme& f) {
         f.rec_motif_plume.activer = false;

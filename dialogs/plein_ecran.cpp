@@ -15,10 +15,12 @@
 #include "framework/wmain_services.h"     // resize, Invalidate_les_panneaux
 #include "platform/win/controls.h"        // SB_*
 #include "platform/win/menus.h"
+#include "platform/win/resources.h"       // LoadBitmapA
 #include "platform/win/win.h"
 #include "view/disque_window.h"
 #include "view/fenetres_de_couleur.h"     // kCmdPleinEcran
 #include "view/outils.h"                  // Ttool_drawing
+#include "view/second_ecran.h"            // Twindow_supplement_dual_screen
 
 TFull_screen_preview* Full_screen_preview = nullptr;
 
@@ -73,13 +75,27 @@ void TFull_screen_preview::Paint(HDC dc, PAINTSTRUCT& ps) {
   const bool selection = fenetre_->show_la_selection;
   const LongBool cadre = fenetre_->rec_Taille_doc.check_ne_pas_afficher_le_cadre;
   const bool curseur = fenetre_->Bool_show_cursor_when_redraw;
+  // The origin symbol stays off the preview; the renderer may switch
+  // between cached and progressive display for its next paint, which is
+  // the drawing window's to decide.
+  const LongBool symbole = trec_pref.bool_check_Afficher_le_symbole_origine;
+  const LongBool symbole_dessin = trec_pref.symbole_dessin_origine;
+  const LongBool progressif = trec_pref.bool_radio_Affichage_progressif;
+  const LongBool cache = trec_pref.bool_radio_Affichage_dans_un_cache;
   fenetre_->show_la_selection = show_la_selection != 0;
   fenetre_->rec_Taille_doc.check_ne_pas_afficher_le_cadre = -1;
   fenetre_->Bool_show_cursor_when_redraw = false;
+  trec_pref.bool_check_Afficher_le_symbole_origine = 0;
+  trec_pref.symbole_dessin_origine = 0;
   Sous_le_plein_ecran([&] { fenetre_->Paint(dc, ps); });
+  if (fenetre_ == nullptr) return;
   fenetre_->show_la_selection = selection;
   fenetre_->rec_Taille_doc.check_ne_pas_afficher_le_cadre = cadre;
   fenetre_->Bool_show_cursor_when_redraw = curseur;
+  trec_pref.bool_check_Afficher_le_symbole_origine = symbole;
+  trec_pref.symbole_dessin_origine = symbole_dessin;
+  trec_pref.bool_radio_Affichage_progressif = progressif;
+  trec_pref.bool_radio_Affichage_dans_un_cache = cache;
 }
 
 void TFull_screen_preview::WMHSCROLL(TMessage& msg) {
@@ -162,10 +178,14 @@ void TFull_screen_preview::WMRBUTTONUP(TMessage&) {
   AppendMenuA(m, MF_STRING, 9191, "La palette des couleurs indexées");
   AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
   AppendMenuA(m, MF_STRING, 9165, "Fermer la fenêtre");
+  // The close item's picture; the menu only borrows it.
+  HBITMAP fermer = LoadBitmapA(nullptr, MAKEINTRESOURCEA(10065));
+  if (fermer != nullptr) SetMenuItemBitmaps(m, 9165, MF_BYCOMMAND, fermer, fermer);
   POINT c{0, 0};
   GetCursorPos(&c);
   TrackPopupMenu(m, TPM_LEFTALIGN, c.x, c.y, 0, hwindow, nullptr);
   DestroyMenu(m);
+  if (fermer != nullptr) DeleteObject(fermer);
 }
 
 void TFull_screen_preview::WMCOMMAND(TMessage& msg) {
@@ -259,6 +279,7 @@ void TFull_screen_preview::WMKeyDown(TMessage& msg) {
       fenetre_->WMVSCROLL(m);
   });
   Invalidate();
+  if (fenetre_->une_fenetre_supplementaire != nullptr) fenetre_->une_fenetre_supplementaire->Invalidate();
 }
 
 void TFull_screen_preview::WMSYSCOMMAND(TMessage& msg) {

@@ -649,6 +649,9 @@ void Tstyle_de_ligne::WMCOMMAND(TMessage& msg) {
   TCalque* c = Calque_des_attributs();
   const bool commande_de_selection = (id >= 1010 && id <= 1019) || (id >= 2000 && id <= 2004);
   if (commande_de_selection && c == nullptr) return;
+  // The strokes and their markers as they were are repainted too.
+  if (commande_de_selection)
+    if (TDisque_window* w = Fenetre_du_dessin_des_attributs()) w->Invalide_seulement_le_rectangle_de_la_selection(false, false);
   bool change = false;
   const std::int32_t liste = liste_selectionnee();
   switch (id) {

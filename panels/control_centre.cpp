@@ -43,6 +43,7 @@
 #include "panels/centre_curseurs.h"  // curseur_actif
 #include "panels/centre_tuiles.h"
 #include "panels/fenetre_iconique.h"  // window_iconic, the menu's switch
+#include "panels/wpanelattr.h"        // Panneau_des_attributs
 #include "platform/base/utf8.h"  // append_utf8, cp1252_code_point
 #include "platform/gdi/gdi.h"
 #include "platform/vcl/graphics.h"    // TBitmap
@@ -53,6 +54,7 @@
 #include "view/disque_window.h"
 #include "view/dialbeli.h"
 #include "view/outil_fleche.h"          // Toutil_fleche
+#include "view/outil_window_bitmap.h"   // window_bitmap
 #include "view/segments_secants.h"      // Est_ce_queue_on_peut_Couper_ces_deux_segments_de_droite
 #include "view/menu_attributs.h"        // Create_Menu_attribut
 #include "view/outils.h"                // Ttool_drawing
@@ -461,6 +463,11 @@ void TWindowControle::couleur_au_point(TPoint p, bool bouton_droit, bool ctrl) {
     brosse_courante.lbColor = c;
     if (fenetre_du_dessin() != nullptr) SendMessageA(fenetre_du_dessin(), WMP_SET_COULEUR, 2, LPARAM(c));
   }
+  // The paint tool window shows the current colours.
+  if (window_bitmap != nullptr && window_bitmap->hwindow != nullptr) {
+    InvalidateRect(window_bitmap->hwindow, nullptr, FALSE);
+    if (bouton_droit) UpdateWindow(window_bitmap->hwindow);
+  }
 }
 
 void TWindowControle::WMLBUTTONDOWN(TMessage& msg) {
@@ -489,16 +496,13 @@ void TWindowControle::WMLBUTTONDOWN(TMessage& msg) {
     }
   }
   GetClientRect(hwindow, &xy_rect);
-  if (bool_forcer_l_affichage_des_couleurs) {
-    couleur_au_point(p, false, false);
-    return;
-  }
-  // A click nowhere brings the dimension panel back while the layer holds
-  // a dimensioned path.
+  if (bool_forcer_l_affichage_des_couleurs) couleur_au_point(p, false, false);
+  // A click no widget took brings the dimension panel while a selected
+  // path carries dimensions.
   if (TCalque* calque = MainWindow_calque_actif(); calque != nullptr && !afficher_les_cotations)
-    for (std::int32_t i = 0; i < calque->count(); ++i) {
-      auto* d = dynamic_cast<Tforme_dessin*>(calque->forme(i));
-      if (d != nullptr && (d->cotation.debut != 0 || d->cotation.fin != 0)) {
+    for (std::int32_t i = 0; i < calque->count_sel(); ++i) {
+      auto* d = dynamic_cast<Tforme_dessin*>(calque->formindex(i));
+      if (d != nullptr && typeid(*d) == typeid(Tforme_dessin) && (d->cotation.debut != 0 || d->cotation.fin != 0)) {
         Actualiser_les_cotations();
         return;
       }
@@ -850,6 +854,7 @@ void TWindowControle::WMMENUSELECT(TMessage& msg) {
         d->cotation.cota_cote_position = (id - 3080) * 10;
       } else if (id >= 4000 && id <= 4007) {
         d->cotation.cota_angle = kAnglesDeCotation[id - 4000];
+        if (twpanelattr* p = Panneau_des_attributs()) p->set_value_angle_de_cotation(d->cotation.cota_angle);
       } else {
         continue;
       }
@@ -866,11 +871,12 @@ void TWindowControle::WMMENUSELECT(TMessage& msg) {
 void TWindowControle::WMeffect_a_rotation_spin(TMessage& msg) {
   TCalque* calque = MainWindow_calque_actif();
   if (calque == nullptr) return;
-  if (Disque_window != nullptr) Disque_window->Invalidate();
+  // The selection's area as it was and as it becomes.
+  if (Disque_window != nullptr) Disque_window->Invalide_seulement_le_rectangle_de_la_selection(false, false);
   const double angle = double(std::int32_t(msg.WParam)) * M_PI / 180;
   for (std::int32_t i = 0; i < calque->count_sel(); ++i)
     if (TForme* f = calque->formindex(i)) f->do_rotation(f->get_millieu_x(), f->get_millieu_y(), angle, false, false);
-  if (Disque_window != nullptr) Disque_window->Invalidate();
+  if (Disque_window != nullptr) Disque_window->Invalide_seulement_le_rectangle_de_la_selection(true, false);
   MainWindow_selection_changer();
 }
 

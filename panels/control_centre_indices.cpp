@@ -17,6 +17,7 @@
 #include "model/tforme_textes.h"       // tforme_ligne
 #include "model/tformedk.h"            // tformedk_demisphere
 #include "model/wformes2.h"            // Tforme_indice
+#include "panels/wpanelattr.h"         // Panneau_des_attributs
 #include "panels/control_centre.h"
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
@@ -176,6 +177,7 @@ void TWindowControle::Appliquer_l_angulary_de_la_fleche(std::int32_t a) {
   f->calcul();
   i->calcul();
   invalider_la_selection();
+  if (twpanelattr* p = Panneau_des_attributs()) p->set_value_angle_de_cotation(f->cotation.cota_angle);
 }
 
 void TWindowControle::Appliquer_la_dimension_de_la_fleche(std::int32_t k) {

@@ -504,6 +504,14 @@ void twpanelattr::set_value_longeur_de_cotation(std::int32_t v) {
   regler(un_slide_cotation_dimension, un_slide_cotation_dimension_value, v);
 }
 
+void twpanelattr::set_value_angle_du_relief(std::int32_t v) { regler(un_slide_relief_angle, un_slide_value_relief_angle, v); }
+void twpanelattr::set_value_angle_de_la_lumiere(std::int32_t v) { regler(un_slide_light, un_slide_light_value, v); }
+void twpanelattr::set_value_angle_de_l_ombre(std::int32_t v) {
+  regler(un_slide_shadow_direction, un_slide_shadow_direction_value, v);
+}
+
+twpanelattr* Panneau_des_attributs() { return dynamic_cast<twpanelattr*>(wpanel_attr); }
+
 void twpanelattr::invalide_tes_controles() {
   for (HWND h = GetWindow(hwindow, GW_CHILD); h != nullptr; h = GetWindow(h, GW_HWNDNEXT))
     InvalidateRect(h, nullptr, FALSE);

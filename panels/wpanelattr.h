@@ -140,6 +140,11 @@ class twpanelattr : public twpanel {
   // The dimension angle or length slider and display, not applied.
   void set_value_angle_de_cotation(std::int32_t v);
   void set_value_longeur_de_cotation(std::int32_t v);
+  // The relief, light or shadow angle slider and its display, not applied
+  // (a dialog's dial or animation turned the angle itself).
+  void set_value_angle_du_relief(std::int32_t v);
+  void set_value_angle_de_la_lumiere(std::int32_t v);
+  void set_value_angle_de_l_ombre(std::int32_t v);
   void invalide_tes_controles();
 
   bool Cache_Paint(HDC dc) override;
@@ -171,6 +176,9 @@ class twpanelattr : public twpanel {
   std::int32_t rapports_en_cours_ = 0;  // reports being handled (one may send another)
   bool changement_en_attente_ = false;  // a drag changed the selection
 };
+
+// The attribute panel, nil while it does not exist.
+twpanelattr* Panneau_des_attributs();
 
 // Twips to tenths of a millimetre (rounded), and to millimetres.
 std::int32_t Dixiemes_de_mm(std::int32_t twips);

@@ -91,6 +91,8 @@ void TDisque_window::Affecter_style_ligne_a_la_selection(std::int32_t id, bool e
   TCalque* c = calque_actif();
   if (c == nullptr) return;
   bool change = false;
+  // The strokes as they were (a wider one reaches further) are repainted too.
+  Invalide_seulement_le_rectangle_de_la_selection(false, false);
   for (std::int32_t i = 0; i < c->count_sel(); ++i) {
     TForme* e = c->formindex(i);
     // Pictures and digit-drawn shapes carry no line style.

@@ -21,6 +21,7 @@
 #include "foundation/u_fast_bitmap.h"
 #include "foundation/u_two_trans.h"  // nombre_de_coeur_impose
 #include "foundation/wutil.h"        // sDecimal
+#include "framework/brosses_courantes.h"  // brosse_courante
 #include "model/font_ob2.h"
 #include "model/tforme_dessin.h"
 #include "model/tforme_textes.h"
@@ -29,6 +30,7 @@
 #include "panels/centre_cotations.h"
 #include "panels/centre_curseurs.h"
 #include "panels/fenetre_iconique.h"
+#include "panels/wpanelattr.h"
 #include "platform/vcl/graphics.h"
 #include "platform/win/menus.h"
 #include "centre_fixture.h"
@@ -696,8 +698,13 @@ TEST_F(CentreTest, IndexCommandsActOnTheLeaderAndIgnoreATwoMemberBubble) {
   EXPECT_EQ(filet->epaisseur, _10mm_to_log_pouce(1));
   SendMessageA(centre_->hwindow, WM_COMMAND, 9950, 0);  // the menu's last entry: 3 mm
   EXPECT_EQ(filet->epaisseur, _10mm_to_log_pouce(30));
+  filet->cotation.cota_angle = 40;
+  auto* panneau = new twpanelattr(cadre_, "Panelattribute");  // freed with the frame
   SendMessageA(centre_->hwindow, WM_COMMAND, 9885, 0);
   EXPECT_EQ(filet->cotation.cota_angle, 5);
+  // The attribute panel's dimension angle slider and display follow.
+  EXPECT_EQ(panneau->un_slide_cotation_angle->value, 5);
+  EXPECT_EQ(panneau->un_slide_cotation_value->value, 5);
   SendMessageA(centre_->hwindow, WM_COMMAND, 9870, 0);
   EXPECT_EQ(filet->cotation.cota_taille, _10mm_to_log_pouce(200));
   // West: the small bubble on the big one's west rim, the leader from
@@ -877,6 +884,55 @@ TEST_F(CentreTest, TheCentresMenuSwitchesTheIconisedWindowAndTheSetting) {
   platform::run_until_idle();
   EXPECT_EQ(window_iconic, nullptr);
   EXPECT_EQ(RegGetPrivateProfileInt("Iconised", "Afficher", 1), 0);
+}
+
+// Hovering an entry of the control centre's dimension menus previews it on
+// every selected path; the angle entries also move the attribute panel's
+// dimension angle slider.
+TEST_F(CentreTest, HoveredMenuEntriesPreviewOnTheSelectedPaths) {
+  Tforme_dessin* p = chemin(0, 0, {{1000, 0}});
+  calque()->metalist::insert(p);
+  calque()->tout_selectionner();
+  auto* panneau = new twpanelattr(cadre_, "Panelattribute");  // freed with the frame
+  struct Cas {
+    WPARAM id;
+    std::int32_t T_forme_cotation::*champ;
+    std::int32_t attendu;
+  };
+  for (const Cas& c : {Cas{4006, &T_forme_cotation::cota_angle, 45}, Cas{3090, &T_forme_cotation::cota_cote_position, 100}}) {
+    SendMessageA(centre_->hwindow, WM_MENUSELECT, c.id, 0);
+    EXPECT_EQ(p->cotation.*c.champ, c.attendu) << c.id;
+  }
+  EXPECT_EQ(panneau->un_slide_cotation_angle->value, 45);
+  EXPECT_EQ(panneau->un_slide_cotation_value->value, 45);
+  SendMessageA(centre_->hwindow, WM_MENUSELECT, 2003, 0);
+  EXPECT_EQ(p->cotation.rec_echelle.logfont.lfHeight, 10);
+}
+
+// A left press that no widget takes brings the dimension panel when a
+// selected path (the plain path class) carries dimensions, after the
+// rainbow's colour pick; a dimensioned path that is not selected does not.
+TEST_F(CentreTest, ALeftPressOnNoWidgetShowsTheDimensionsOfTheSelectedPath) {
+  Tforme_dessin* cote = chemin(0, 0, {{1000, 0}});
+  cote->cotation.debut = 1;
+  calque()->metalist::insert(cote);
+  calque()->metalist::insert(chemin(0, 500, {{1000, 0}}));
+  calque()->ajoute_l_index_i_ssi_il_ny_est_pas(1);  // the plain path only
+  const COLORREF fond = brosse_courante.lbColor;
+  auto presser = [&] {
+    centre_->liste_rectangle->FreeAll();
+    SendMessageA(centre_->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(300, 30));
+    SendMessageA(centre_->hwindow, WM_LBUTTONUP, 0, MAKELPARAM(300, 30));
+  };
+  presser();
+  EXPECT_FALSE(centre_->afficher_les_cotations);
+  calque()->ajoute_l_index_i_ssi_il_ny_est_pas(0);
+  centre_->bool_forcer_l_affichage_des_couleurs = true;
+  brosse_courante.lbColor = 0x123456;
+  presser();
+  EXPECT_TRUE(centre_->afficher_les_cotations);
+  EXPECT_NE(brosse_courante.lbColor, COLORREF(0x123456)) << "the rainbow still picks the fill colour";
+  brosse_courante.lbColor = fond;
 }
 
 }  // namespace
