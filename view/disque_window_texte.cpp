@@ -2,7 +2,7 @@
 // the text of a label, block, line or button), and the two display
 // services the whole program shows a measure and the duration of the last
 // operation with.
-#include <cstring>  // strncpy
+#include <cstring>  // strncpy, memcpy
 #include <string>
 #include <vector>
 
@@ -89,8 +89,21 @@ void TDisque_window_base::Edit_corps_de_typo_single() {
 
 bool Choisir_la_typographie_courante(TDisque_window_base& w) {
   auto dialogue = w.demander_une_typographie != nullptr ? w.demander_une_typographie : dialogue_des_caracteres;
-  if (!dialogue(w.hwindow, typo_fonte, typo_taille, typo_couleur, typo_gras, typo_italique, typo_souligne, typo_barre))
-    return false;
+  // The dialog works on copies: a cancel keeps every value as it was.
+  char fonte[sizeof typo_fonte];
+  std::memcpy(fonte, typo_fonte, sizeof fonte);
+  std::int32_t taille = typo_taille;
+  COLORREF couleur = typo_couleur;
+  bool gras = typo_gras, italique = typo_italique, souligne = typo_souligne, barre = typo_barre;
+  if (!dialogue(w.hwindow, fonte, taille, couleur, gras, italique, souligne, barre)) return false;
+  fonte[sizeof fonte - 1] = '\0';
+  std::memcpy(typo_fonte, fonte, sizeof fonte);
+  typo_taille = taille;
+  typo_couleur = couleur;
+  typo_gras = gras;
+  typo_italique = italique;
+  typo_souligne = souligne;
+  typo_barre = barre;
   w.Invalidate();
   return true;
 }
