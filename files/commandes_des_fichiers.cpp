@@ -16,23 +16,33 @@
 #include "files/images_a_revoir.h"
 #include "files/liste_de_jpeg.h"
 #include "files/open_jpeg_file.h"
+#include "files/open_with.h"  // Ouvrir_avec_textpad
 #include "files/propriete_du_fichier.h"
 #include "files/trace_logiques.h"
 #include "files/typographie_du_collage.h"
 #include "files/unit_time.h"
+#include "foundation/trec_pref.h"      // bool_Options_a_zorid_cochers_par_default
 #include "foundation/wutil_files.h"    // get_exe_path
 #include "framework/help_pages.h"      // setcursor_wait
+#include "framework/status_line.h"     // Unit_status
 #include "framework/wmain_services.h"  // Invalidate_les_panneaux
 #include "model/file_names.h"          // T_Deux_nom_id_collection
+#include "platform/win/menus.h"  // the review pop-up
 #include "platform/win/win.h"
 #include "view/commandes_installees.h"
 #include "view/disque_window.h"
+#include "view/disque_window_ouvrir.h"  // chemin_du_dessin_courant
 #include "view/rapport_de_recherche.h"  // Nombre_de_fichier_et_temps
 #include "view/typographie_services.h"  // services_typographiques
 
 namespace {
 
 constexpr std::uint16_t kAideImagesARevoir = 105;
+constexpr std::int32_t kCmdVoirLeCodeSource = 106;
+constexpr std::int32_t kCmdRevoir = 10176;
+constexpr std::uint16_t kAidePlancheContact = 1151;
+constexpr std::uint16_t kAideCleUsb = 4019;
+constexpr std::uint16_t kAideVoirLeCodeSource = 132;
 
 // The contact sheet of the explored folders: explores first when the tree
 // is not complete (the walk's end sends this command again), then lists the
@@ -48,16 +58,36 @@ void planche_contact_des_dossiers(TDisque_window& w, bool usb) {
   const HCURSOR avant = setcursor_wait();
   if (liste_de_jpeg == nullptr) new Tliste_de_jpeg(&w, "Liste d'images");
   liste_de_jpeg->list_de_jpeg.clear();
-  RECT c{};
-  GetClientRect(w.hwindow, &c);
-  MoveWindow(liste_de_jpeg->hwindow, 40, 80, 420, std::max<LONG>(300, c.bottom - 120), TRUE);
-  ShowWindow(liste_de_jpeg->hwindow, SW_SHOWNOACTIVATE);
-  Procedure_creer_le_menu_popup(true);
+  // The list down the desktop's left side; shown at once unless it is to be
+  // sorted first.
+  RECT bureau{0, 0, 800, 600};
+  GetWindowRect(GetDesktopWindow(), &bureau);
+  MoveWindow(liste_de_jpeg->hwindow, bureau.left + 50, bureau.top + 60, 400,
+             std::max<LONG>(100, bureau.bottom - bureau.top - GetSystemMetrics(SM_CYSMCAPTION) - 80), TRUE);
+  const bool trier = trec_pref.bool_Options_a_zorid_cochers_par_default != 0;
+  if (!trier) ShowWindow(liste_de_jpeg->hwindow, SW_SHOWNOACTIVATE);
+  Procedure_creer_le_menu_popup(false);
   if (liste_de_jpeg != nullptr) {
     Nombre_de_fichier_et_temps(120, std::int32_t(liste_de_jpeg->list_de_jpeg.size()), debut);
+    if (trier) liste_de_jpeg->Trier();
+    ShowWindow(liste_de_jpeg->hwindow, SW_SHOWNOACTIVATE);
     InvalidateRect(liste_de_jpeg->hwindow, nullptr, FALSE);
   }
   SetCursor(avant);
+}
+
+// "Revoir": the review list of the remembered images at the pointer, the
+// same items as the menu bar's "Regarder ces images" (55555 + i), made for
+// the time it is shown so that it stays whole whether the bar is shown or not.
+void revoir_les_images(TDisque_window& w) {
+  if (!images_a_revoir_pretes) return;
+  Attendre_la_lecture_des_images_a_revoir();
+  HMENU m = CreatePopupMenu();
+  Initialisation_des_image_a_revoir(m);
+  POINT p{0, 0};
+  GetCursorPos(&p);
+  if (GetMenuItemCount(m) > 0) TrackPopupMenu(m, 0, p.x, p.y, 0, w.hwindow, nullptr);
+  DestroyMenu(m);
 }
 
 }  // namespace
@@ -76,11 +106,18 @@ void installer_les_commandes_des_fichiers() {
                [](TDisque_window& w, std::int32_t) { Enregistrer_les_informations_exif(w.wmsg); }});
   t.push_back({kCmdNavigateurJpeg, kCmdNavigateurJpeg, [](TDisque_window& w, std::int32_t) { Ouvrir_le_navigateur_jpeg(&w); }});
   t.push_back({kCmdPlancheContactDossiers, kCmdPlancheContactDossiers,
-               [](TDisque_window& w, std::int32_t) { planche_contact_des_dossiers(w, seulement_les_cles_usb); }});
+               [](TDisque_window& w, std::int32_t) {
+                 if (w.is_aide_context(kAidePlancheContact)) return;
+                 planche_contact_des_dossiers(w, seulement_les_cles_usb);
+               }});
   t.push_back({kCmdPlancheContactUsb, kCmdPlancheContactUsb,
                [](TDisque_window& w, std::int32_t) {
+                 if (w.is_aide_context(kAideCleUsb)) return;
+                 const HCURSOR avant = setcursor_wait();
+                 Unit_status::Show_a_message_court("Cette fonction peur être lente, veuillez patienter...", 0, 0);
                  exploration_terminee = false;
                  planche_contact_des_dossiers(w, true);
+                 SetCursor(avant);
                }});
   t.push_back({kCmdReinitialiserLaListe, kCmdReinitialiserLaListe, [](TDisque_window&, std::int32_t) { Menu_Cmd_Reinitialiser_la_liste(); }});
   t.push_back({kCmdRechercherMesDessins, kCmdRechercherMesDessins, [](TDisque_window& w, std::int32_t) { Rechercher_mes_zadi(&w); }});
@@ -90,7 +127,13 @@ void installer_les_commandes_des_fichiers() {
   t.push_back({kCmdActiverLaRecherche, kCmdActiverLaRecherche, [](TDisque_window&, std::int32_t) { Activer_la_recherche(); }});
   // The explored-folders menu: 19000.. browse, 20000.. explorer, 30000.. contact sheet.
   t.push_back({19000, 39999, [](TDisque_window&, std::int32_t id) { Executer_une_commande_d_exploration(WPARAM(id)); }});
+  t.push_back({kCmdRevoir, kCmdRevoir, [](TDisque_window& w, std::int32_t) { revoir_les_images(w); }});
   t.push_back({146, 146, [](TDisque_window& w, std::int32_t) { Print_file_propriete(w); }});
+  // "Voir le code source...": the drawing's file in a text program.
+  t.push_back({kCmdVoirLeCodeSource, kCmdVoirLeCodeSource, [](TDisque_window& w, std::int32_t) {
+                 if (w.is_aide_context(kAideVoirLeCodeSource)) return;
+                 Ouvrir_avec_textpad(w.parent != nullptr ? w.parent->hwindow : w.hwindow, chemin_du_dessin_courant);
+               }});
   t.push_back({437, 437, [](TDisque_window& w, std::int32_t) { Representer_l_utilisation_periodique(w); }});
   t.push_back({130, 130, [](TDisque_window& w, std::int32_t) { Show_trace_logiques(w); }});
   t.push_back({139, 139, [](TDisque_window& w, std::int32_t) { Found_exported_file(w); }});

@@ -31,6 +31,7 @@
 #include "panels/bande_de_commandes.h"
 #include "panels/barre_listes.h"
 #include "panels/barre_textures.h"
+#include "panels/control_centre.h"  // WindowControle
 #include "panels/wpanel_synthetique.h"  // Panneau_synthetique
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/vcl/classes.h"        // TStringList
@@ -793,6 +794,17 @@ void Installer_les_commandes_des_barres_popup() {
                                           SendMessageA(barre->hwindow, message, 0, 0);
                                       }});
   }
+  // The perimeter panel's pop-up, and the control centre's "Ouvrir..." (a
+  // text file into the selected text block), run from the drawing window.
+  if (Commande_installee(10333) == nullptr)
+    Commandes_installees().push_back({10333, 10333, [](TDisque_window&, std::int32_t) {
+                                        if (twpanel_perimetre_synthetic* s = Panneau_synthetique())
+                                          s->Montrer_le_menu_popup_synthetique();
+                                      }});
+  if (Commande_installee(10351) == nullptr)
+    Commandes_installees().push_back({10351, 10351, [](TDisque_window&, std::int32_t) {
+                                        if (WindowControle != nullptr) WindowControle->Open_A_texte_ascii_file();
+                                      }});
   wmain_services.redessiner_les_barres = &Signaler_la_selection_aux_barres;
   services_du_menu_popup.redessiner_les_barres = &Rafraichir_les_barres_popup;
 }

@@ -79,6 +79,10 @@ inline constexpr std::int32_t kCmdDialogueLumiere = 509;
 // file name; `nom` may come back lower-cased (see the definition).
 enum class Tgenre_d_image : std::uint8_t { aucun, jpeg, bmp, gif, png };
 Tgenre_d_image Genre_de_l_image(std::string& nom);
+// Where a linked image is written back: `dossier` (the drawing's folder,
+// its final separator included) and the file-name part of its former file;
+// "" when there is no folder or the former name holds no plain file name.
+std::string Fichier_de_l_image_incorporee(const std::string& dossier, const std::string& ancien_nom);
 
 // The undo label of a bitmap filled with one colour: "La couleur" and the
 // pixel count n in the unit that suits it (Pixel, Pixels, MégaPixels,

@@ -151,6 +151,7 @@ void TDisque_window_base::Appliquer_cette_couleur_au_texte_du_libeler() {
   const auto debut = GetTickCount();
   f->brush1.lbColor = brosse_courante.lbColor;
   Invalidate();
+  Invalide_une_fenetre_supplementaire(-1);  // the second screen shows it too
   const std::string libelle =
       std::string(kLaCouleur) + " " + Unit_status::Chercher_le_nom_de_la_couleur(brosse_courante.lbColor);
   wmsg.col_dessin->Annul_Action_avec_une_chaine_et_a_time(libelle, std::int64_t(GetTickCount() - debut),

@@ -1,6 +1,6 @@
 // The bitmap elements' linked files: shown in the file explorer, cut loose
 // so that the document carries the pictures alone, and written back to the
-// local disk under their former names.
+// local disk, beside the drawing, under the names of their former files.
 #include <algorithm>  // transform
 #include <cctype>     // tolower
 #include <string>
@@ -9,6 +9,7 @@
 #include "bitmap/forme_bitmap.h"        // Tforme_TBitMap
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/progress_line.h"   // Affiche_une_ligne_de_progression
+#include "foundation/u_two_trans.h"     // progress_services: the console's bar
 #include "foundation/wutil_files.h"     // file_existe, file_size, Verif_et_creer_repertoire
 #include "framework/message_box.h"      // MessageBox by string number
 #include "model/calque.h"
@@ -25,6 +26,7 @@
 #include "foundation/trec_pref.h"            // bool_conserver_les_images_sur_le_disque
 #include "framework/status_line.h"      // Unit_status
 #include "view/disque_window_base.h"
+#include "view/disque_window_ouvrir.h"  // chemin_du_dessin_courant
 #include "view/images_commandes.h"     // aide_utilisation, image_exacte (its derived kinds carry no file of their own)
 #include "view/disque_window_attributs.h"  // Bilan_des_fichiers_enregistres, Genre_de_l_image
 #include "foundation/contient.h"  // contient
@@ -54,9 +56,8 @@ void localiser(TDisque_window_base& w, bool nom_requis) {
   }
 }
 
-// The picture of the element under its former name, in the format `genre`.
-void ecrire_l_image(Tforme_TBitMap& b, Tgenre_d_image genre) {
-  const std::string& nom = b.old_nom_de_l_image;
+// The picture of the element into the file `nom`, in the format `genre`.
+void ecrire_l_image(Tforme_TBitMap& b, Tgenre_d_image genre, const std::string& nom) {
   switch (genre) {
     case Tgenre_d_image::jpeg: {
       TJPEGImage image;
@@ -81,7 +82,21 @@ void ecrire_l_image(Tforme_TBitMap& b, Tgenre_d_image genre) {
   }
 }
 
+// The console's progress bar, while the console shows it.
+void barre_de_la_console(std::int32_t position, std::int32_t maximum) {
+  if (progress_services.console_bar_visible && progress_services.set_console_bar &&
+      progress_services.console_bar_visible())
+    progress_services.set_console_bar(0, maximum, position);
+}
+
 }  // namespace
+
+std::string Fichier_de_l_image_incorporee(const std::string& dossier, const std::string& ancien_nom) {
+  const std::size_t barre = ancien_nom.find_last_of("\\/");
+  const std::string nom = barre == std::string::npos ? ancien_nom : ancien_nom.substr(barre + 1);
+  if (dossier.empty() || nom.empty() || nom == "." || nom == ".." || nom.find(':') != std::string::npos) return "";
+  return dossier + nom;
+}
 
 // ---- the kind of file and the texts --------------------------------------------------------
 
@@ -165,6 +180,12 @@ void TDisque_window_base::Incorporer_les_images_sur_le_disque_local() {
   b = Tbilan_incorporation{};
   b.noms = std::string("Nom des fichiers : ") + kCrLf;
   bool signale = false;  // one report for the pictures
+  // The pictures go beside the drawing, each under the file name of its
+  // former file: the former path is the drawing's text, and a drawing never
+  // chooses where the program writes.
+  const std::size_t fin_du_dossier = chemin_du_dessin_courant.find_last_of("\\/");
+  const std::string dossier =
+      fin_du_dossier == std::string::npos ? std::string() : chemin_du_dessin_courant.substr(0, fin_du_dossier + 1);
 
   // Both passes walk every layer in order; the first counts, the second writes.
   auto scruter = [&](bool ecrire) {
@@ -182,18 +203,18 @@ void TDisque_window_base::Incorporer_les_images_sur_le_disque_local() {
           ++b.a_ecrire;
           continue;
         }
-        const std::string nom = e->old_nom_de_l_image;
+        const std::string nom = Fichier_de_l_image_incorporee(dossier, e->old_nom_de_l_image);
+        if (nom.empty()) continue;
         try {
           const bool existait = file_existe(nom);
-          const std::size_t barre = nom.find_last_of('\\');
-          if (barre != std::string::npos) Verif_et_creer_repertoire(nom.substr(0, barre).c_str());
-          ecrire_l_image(*e, genre);
+          ecrire_l_image(*e, genre, nom);
           if (!file_existe(nom)) continue;  // nothing written: not counted
           if (existait) ++b.recouverts;
           ++b.ecrits;
           b.octets += file_size(nom);
           Affiche_une_ligne_de_progression(b.ecrits * 100 / std::max(1, b.a_ecrire), false, 0, b.ecrits,
                                            b.a_ecrire);
+          barre_de_la_console(b.ecrits, b.a_ecrire);
           Afficher_le_nom_du_fichier(nom);
           b.noms += nom + kCrLf;
         } catch (...) {
@@ -206,7 +227,15 @@ void TDisque_window_base::Incorporer_les_images_sur_le_disque_local() {
   };
 
   try {
+    if (dossier.empty()) {
+      MessageBox_PC(hwindow, "Enregistrez d'abord le dessin : les images sont écrites dans son dossier.",
+                    MB_OK | MB_ICONEXCLAMATION);
+      SetCursor(curseur);
+      basculer_la_conservation();
+      return;
+    }
     scruter(false);
+    barre_de_la_console(0, b.a_ecrire);
     scruter(true);
     if (b.ecrits == 0) {
       MessageBox(hwindow, kAucuneImage, MB_ICONEXCLAMATION);

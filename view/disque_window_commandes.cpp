@@ -5,6 +5,8 @@
 
 #include "view/disque_window_commandes.h"
 
+#include "foundation/u_two_trans.h"  // progress_services: the console's bar
+
 #include <algorithm>  // find
 #include <climits>    // INT_MAX
 #include <string>
@@ -237,6 +239,10 @@ void TDisque_window::Print_Window() {
     Trace_log("Imprimer", Nom_du_document);
     p->Title = Nom_du_document;
     const Tcadres_de_page& cadres = cadres_de_la_page();
+    // The console's bar is set to the elements (nothing advances it).
+    const bool barre = progress_services.console_bar_visible && progress_services.set_console_bar &&
+                       progress_services.console_bar_visible();
+    if (barre) progress_services.set_console_bar(0, plan.Compte_tout(false), 0);
     bool imprime = false;
     try {
       p->BeginDoc();

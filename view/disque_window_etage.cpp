@@ -36,6 +36,7 @@
 #include "view/coller_special.h"  // kCmdCollerSpecial
 #include "view/disque_window_etage.h"
 #include "view/disque_window_masques.h"  // Commandes_des_masques
+#include "view/disque_window_table_base.h"  // Commandes_restantes_de_la_base
 #include "view/disque_window_photos.h"  // Commandes_des_photos
 #include "view/disque_window_sauvegarder.h"
 #include "view/disque_window_ouvrir.h"  // Ouvrir_ce_fichier, kZoom_maximum
@@ -232,6 +233,7 @@ const Tcommande* commande_de(std::int32_t id) {
   // One row per table: the folders' own command tables, each in its unit.
   for (auto table : {
            Commandes_des_modes_de_clic,
+           Commandes_restantes_de_la_base,
            Commandes_du_bouton_droit,
            Commandes_des_vues_auxiliaires,
            Commandes_des_attributs,

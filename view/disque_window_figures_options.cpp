@@ -55,7 +55,10 @@ void TDisque_window_base::Croix_Brodelin_des_fer_a_repasser() {
   if (Get_une_valeur(hwindow, texte, 100)) {
     char* fin = nullptr;
     const long v = std::strtol(texte, &fin, 10);
-    if (fin != texte && *fin == '\0') RegWritePrivateProfileInt(kAttributs, kCleEpaisseur, std::int32_t(v));
+    if (fin != texte && *fin == '\0') {
+      RegWritePrivateProfileInt(kAttributs, kCleEpaisseur, std::int32_t(v));
+      Afficher_le_menu_general();
+    }
   }
   Redraw(-1);
 }

@@ -8,6 +8,7 @@
 #include "view/d_planche_contact.h"  // Creer_une_planche_contact_du_dessin
 #include "view/u_exporter_scrolling.h"  // Exporter_Scrolling_as_a_video
 #include "foundation/u_file_select.h"  // Affiche_le_dialogue_de_lecture
+#include "foundation/wutil_files.h"    // file_size
 #include "framework/status_line.h"     // Unit_status
 
 #include <string>
@@ -34,6 +35,14 @@ void Creer_des_miniatures(W& w) {
     return;
   const std::vector<std::string> fichiers = TDisque_window_base::Chemins_de_la_selection(tampon.data(), tampon.size());
   if (fichiers.empty()) return;
+  // The files chosen and their whole size, as the list is read.
+  std::int64_t octets = 0;
+  for (std::size_t i = 0; i < fichiers.size(); ++i) {
+    const std::int64_t taille = file_size(fichiers[i]);
+    if (taille > 0) octets += taille;
+    const std::string texte = Unit_status::textes::nombre_de_fichiers_et_taille(std::int32_t(i + 1), octets);
+    Unit_status::Show_a_message(texte.c_str(), 6400, kStatusNoir, -1);
+  }
   TDisque_window_base::Enregistrer_ce_chemin("jpg", fichiers.front());
   Creer_une_planche_contact_du_dessin(w, fichiers);
 }

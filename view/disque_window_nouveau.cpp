@@ -11,6 +11,7 @@
 #include "model/col_plan.h"            // tcol_plan
 #include "model/guides.h"              // Tcollec_guide
 #include "model/tforme_textes.h"        // TForme_bloc_de_true_type
+#include "foundation/relation.h"        // _10mm_to_log_pouce
 #include "platform/gdi/gdi.h"          // GetDeviceCaps
 #include "platform/system/clock.h"     // GetTickCount
 #include "platform/win/controls.h"     // SCROLLINFO, SetScrollInfo
@@ -37,6 +38,7 @@ constexpr std::int32_t kEditerLaTypographie = 10172;  // the typography of a tex
 constexpr std::int32_t kEditerLeTexte = 764;         // the text of a label, block, line or button
 constexpr std::int32_t kInverserLaCasse = 10350;     // "Inverser les Majuscules en minuscules"
 constexpr std::int32_t kEtapeInverserLaCasse = 2459;  // "Inverser les Majuscules et les minuscules"
+constexpr std::int32_t kSurfaceDImpression = 9331;   // "Surface d'impression"
 
 // The page-format commands: portrait id, landscape id, format, portrait
 // size in twips (the dialog's table x 1440 / 254, truncated).
@@ -55,6 +57,18 @@ constexpr Tformat_de_page kFormats[] = {
     {9344, 9360, TITD_Tabloid, 15840, 24480},  {9345, 9361, TITD_Legal_US, 12240, 20160},
     {9346, 9362, TITD_Lettre_US, 12240, 15840},
 };
+
+// A new drawing on the printer's page as it stands: its orientation is the
+// one its sides give.
+void surface_d_impression(TDisque_window_base& w) {
+  w.Menu_nouveau();
+  T2DPOINT s;
+  if (!w.Surface_de_l_imprimante(s)) return;
+  Rec_Taille_doc_partage.taille_de_surface_imprimante = s;
+  w.Choisir_le_format(TITD_imprimante, _10mm_to_log_pouce(s.x), _10mm_to_log_pouce(s.y), false);
+  w.rec_Taille_doc.orientation_portrait = s.x <= s.y ? -1 : 0;
+  w.rec_Taille_doc.orientation_paysage = s.x <= s.y ? 0 : -1;
+}
 
 // Control-point sizes of ids 10278..10294, pixels.
 constexpr std::int32_t kPremiereTaillePoint = 10278;
@@ -129,6 +143,10 @@ void TDisque_window_base::WMCOMMAND(TMessage& msg) {
     inverser_la_casse_des_blocs(*this);
     return;
   }
+  if (id == kSurfaceDImpression) {
+    if (Garder_le_dessin_avant_de_le_remplacer(*this)) surface_d_impression(*this);
+    return;
+  }
   for (const auto& f : kFormats) {
     if (id == f.portrait || id == f.paysage) {
       if (!Garder_le_dessin_avant_de_le_remplacer(*this)) return;
@@ -146,6 +164,7 @@ bool Est_une_commande_de_la_base(std::int32_t id) {
   if (TDisque_window_base::Est_une_commande_d_import(id)) return true;
   if (id >= 1860 && id <= 1866) return true;  // the arrow tool's menu
   if (TDisque_window_base::Est_une_commande_de_calque(id)) return true;
+  if (id == kSurfaceDImpression) return true;
   if (id == kRevenir || id == kEditerLaTypographie || id == kEditerLeTexte || id == kInverserLaCasse) return true;
   for (const auto& f : kFormats)
     if (id == f.portrait || id == f.paysage) return true;

@@ -2,7 +2,7 @@
 // the text of a label, block, line or button), and the two display
 // services the whole program shows a measure and the duration of the last
 // operation with.
-#include <cstring>  // strncpy
+#include <cstring>  // strncpy, memcpy
 #include <string>
 #include <vector>
 
@@ -12,6 +12,7 @@
 #include "foundation/wutil_draw.h"       // text_out_find
 #include "foundation/wutil_fonts.h"      // Get_Make_Arial_Narrow, Get_Make_Arial, Get_MakeDefaultCalibri
 #include "foundation/wutil_gradient.h"   // Rozo_diagonale_xy
+#include "framework/fenetres_du_shell.h"  // Ajouter_un_raccourcis
 #include "framework/input_dialog.h"      // TInputDialog
 #include "framework/wbase.h"             // TWinbase
 #include "model/calque.h"                // TCalque
@@ -25,6 +26,7 @@
 #include "framework/wmain_services.h"             // Invalidate_les_panneaux, barre_d_outils_principale
 #include "foundation/wmain_state.h"           // interface_sombre
 #include "view/disque_window_base.h"
+#include "view/typographie_courante.h"
 
 // The shared typography values of the font dialog; they keep their values
 // from one call to the next.
@@ -36,6 +38,7 @@ bool typo_gras = false, typo_italique = false, typo_souligne = false, typo_barre
 
 constexpr std::int32_t kLaTypographie = 2321;  // "La typographie"
 constexpr std::int32_t kEditionDuTexte = 1527;  // "Édition du texte"
+constexpr std::int32_t kCmdEditerLeTexte = 764;
 
 bool dialogue_des_caracteres(HWND owner, char* nom, std::int32_t& taille, COLORREF& couleur, bool& gras,
                              bool& italique, bool& souligne, bool& barre) {
@@ -84,6 +87,31 @@ void TDisque_window_base::Edit_corps_de_typo_single() {
   Redraw(kLaTypographie);
 }
 
+bool Choisir_la_typographie_courante(TDisque_window_base& w) {
+  auto dialogue = w.demander_une_typographie != nullptr ? w.demander_une_typographie : dialogue_des_caracteres;
+  // The dialog works on copies: a cancel keeps every value as it was.
+  char fonte[sizeof typo_fonte];
+  std::memcpy(fonte, typo_fonte, sizeof fonte);
+  std::int32_t taille = typo_taille;
+  COLORREF couleur = typo_couleur;
+  bool gras = typo_gras, italique = typo_italique, souligne = typo_souligne, barre = typo_barre;
+  if (!dialogue(w.hwindow, fonte, taille, couleur, gras, italique, souligne, barre)) return false;
+  fonte[sizeof fonte - 1] = '\0';
+  std::memcpy(typo_fonte, fonte, sizeof fonte);
+  typo_taille = taille;
+  typo_couleur = couleur;
+  typo_gras = gras;
+  typo_italique = italique;
+  typo_souligne = souligne;
+  typo_barre = barre;
+  w.Invalidate();
+  return true;
+}
+
+Ttypographie_courante Typographie_courante() {
+  return {typo_fonte, typo_taille, typo_couleur, typo_gras, typo_italique, typo_souligne, typo_barre};
+}
+
 void TDisque_window_base::Editer_une_ligne_de_texte() {
   TCalque* calque = calque_actif();
   if (calque == nullptr || calque->count_sel() == 0) return;
@@ -114,6 +142,7 @@ void TDisque_window_base::Editer_une_ligne_de_texte() {
   }
   premier->calcul();
   Redraw(kEditionDuTexte);
+  Ajouter_un_raccourcis(kCmdEditerLeTexte, kEditionDuTexte);
 }
 
 // ---- the measure -----------------------------------------------------------------------

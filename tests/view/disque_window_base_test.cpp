@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <memory>
@@ -27,6 +28,24 @@
 #include "platform/win/controls.h"
 #include "platform/win/modal_loop.h"  // script_answer
 #include "view/outils.h"
+#include "bitmap/forme_bitmap.h"             // Tforme_TBitMap
+#include "foundation/kv_ini.h"               // ouvrir_les_associations
+#include "foundation/marqueurs.h"            // style_point_seul
+#include "foundation/u_two_trans.h"          // TStringList_Unique
+#include "foundation/uregedit.h"             // RegGetPrivateProfileInt
+#include "foundation/wutil_files.h"          // kDossierDeDonnees
+#include "framework/fenetres_du_shell.h"     // creer_le_menu
+#include "platform/codecs/jpeg.h"            // TJPEGImage
+#include "platform/system/command_mapper.h"  // set_desktop_launches_recorded
+#include "platform/system/companion_recorder.h"  // companion_record_path
+#include "platform/system/process.h"         // launch_log
+#include "platform/win/dialogs.h"            // IDOK
+#include "platform/win/menus.h"              // GetMenuState
+#include "support/temp_folder.h"
+#include "view/disque_window_table_base.h"   // Page_html_d_une_image
+#include "view/typographie_courante.h"       // Typographie_courante
+#include "view/disque_window_attributs.h"    // Fichier_de_l_image_incorporee
+#include "view/disque_window_ouvrir.h"       // chemin_du_dessin_courant
 
 namespace {
 
@@ -278,6 +297,201 @@ TEST_F(DisqueWindowBase, TheColourOfOneSelectedShapeComesFromTheDialog) {
   EXPECT_EQ(b->brush1.lbColor, 0x112233u);
   EXPECT_EQ(l->count(), pas + 1);
   trec_pref = pref;
+}
+
+// 11: the picture's page names it (escaped) and lists its EXIF lines only
+// when it has some.
+TEST(PageHtmlDUneImage, NamesThePictureAndListsItsExifLines) {
+  TStringList_Unique exif;
+  exif.Add("Modèle = <X100>");
+  const std::string avec = Page_html_d_une_image("c:\\a&b.jpg", "3 Décembre 2021", &exif);
+  EXPECT_NE(avec.find("<TITLE>c:\\a&amp;b.jpg</TITLE>"), std::string::npos);
+  EXPECT_NE(avec.find("\t\t<TD><IMG Src=\"c:\\a&amp;b.jpg\" width=\"640\" title=\"c:\\a&amp;b.jpg\"></TD>\r\n"),
+            std::string::npos);
+  EXPECT_NE(avec.find("<meta generator=\"Zorid Rozo 7\">"), std::string::npos);
+  EXPECT_NE(avec.find("\t\t<PRE>\r\n\t\t\tModèle = &lt;X100&gt;\r\n\t\t</PRE>"), std::string::npos);
+  const std::string sans = Page_html_d_une_image("c:\\a.jpg", "", nullptr);
+  EXPECT_EQ(sans.find("<PRE>"), std::string::npos);
+  EXPECT_EQ(sans.substr(sans.size() - 9), "</HTML>\r\n");
+}
+
+// 11, 12, 13 on the selected picture: the page goes to the temporary folder
+// (never beside the picture), the reload takes the JPEG file's pixels as
+// one step "Relire l'image", and a picture whose file is missing is left.
+TEST_F(DisqueWindowBase, TheSelectedPictureIsReloadedAndItsPageWrittenAside) {
+  const auto pref = trec_pref;
+  trec_pref.bool_check_boolean_cloner_les_elements_afin_de_refaire_ou_annuler_la_collection = -1;
+  trec_pref.int_edit_limiter_les_annuler = 1;
+  trec_pref.scroll_nb_annuler.Position = 50;
+  const bool associations = ouvrir_les_associations;
+  ouvrir_les_associations = false;
+  test_support::TempFolder dossier;
+  const std::string jpg = dossier / "photo.jpg";
+  {
+    TBitmap b;
+    b.SetPixelFormat(pf24bit);
+    b.SetSize(7, 5);
+    TJPEGImage j;
+    j.Assign(&b);
+    j.SaveToFile(jpg);
+  }
+  TCalque* c = fenetre->calque_actif();
+  auto* image = new Tforme_TBitMap(0, 0, 1000, 1000, nullptr, 0, "", 12, "Arial", 0, jpg);
+  c->metalist::insert(image);
+  c->addindex(c->IndexOf(image));
+  Tannuler_list* l = fenetre->wmsg.col_dessin->annuler_liste.get();
+  ASSERT_NE(l, nullptr);
+  const std::int32_t pas = l->count();
+  commande(12);
+  EXPECT_EQ(image->BitMap->Width(), 7);
+  EXPECT_EQ(image->BitMap->Height(), 5);
+  ASSERT_EQ(l->count(), pas + 1);
+  EXPECT_NE(l->at(l->count() - 1)->ce_nom_de_l_element_annuler.find("Relire l'image"), std::string::npos);
+
+  commande(11);
+  EXPECT_FALSE(std::filesystem::exists(dossier / "photo.htm"));
+  bool page = false;
+  const std::string temporaire = platform::to_linux_path(std::string(kDossierDeDonnees) + "\\temporaire");
+  for (const auto& f : std::filesystem::directory_iterator(temporaire)) {
+    if (f.path().extension() != ".htm") continue;
+    std::ifstream in(f.path());
+    std::stringstream t;
+    t << in.rdbuf();
+    page = page || t.str().find("<TITLE>" + jpg + "</TITLE>") != std::string::npos;
+  }
+  EXPECT_TRUE(page);
+
+  image->nom_de_l_image = dossier / "absente.jpg";
+  commande(12);
+  EXPECT_EQ(l->count(), pas + 1);
+  ouvrir_les_associations = associations;
+  trec_pref = pref;
+}
+
+// The switches of the base stage: the lone-point marker (the chosen item
+// alone checked), the move bars (kept in "Count"), the menu bar taken away
+// and made again, and the current typography from the font dialog.
+TEST_F(DisqueWindowBase, MarkerMoveBarsMenuBarAndTypographySwitches) {
+  const std::int32_t style = style_point_seul;
+  HMENU menu = CreateMenu();
+  for (UINT id : {9494u, 9495u, 9496u}) AppendMenuA(menu, MF_STRING, id, "point");
+  fenetre->un_menu = menu;
+  const struct {
+    std::int32_t id, style;
+  } cas[] = {{9495, 2}, {9496, 1}, {9494, 0}};
+  for (const auto& k : cas) {
+    commande(k.id);
+    EXPECT_EQ(style_point_seul, k.style) << k.id;
+    for (UINT id : {9494u, 9495u, 9496u})
+      EXPECT_EQ((GetMenuState(menu, id, MF_BYCOMMAND) & MF_CHECKED) != 0, std::int32_t(id) == k.id) << k.id;
+  }
+  style_point_seul = style;
+
+  const bool barres = Barres_de_deplacement_visibles();
+  commande(10266);
+  EXPECT_EQ(Barres_de_deplacement_visibles(), !barres);
+  EXPECT_EQ(RegGetPrivateProfileInt("Count", "Barre de déplacement visible", -1), barres ? 0 : 1);
+  commande(10266);
+  EXPECT_EQ(Barres_de_deplacement_visibles(), barres);
+
+  const auto creer = fenetres_du_shell.creer_le_menu;
+  int menus = 0;
+  fenetres_du_shell.creer_le_menu = [&menus]() -> HMENU {
+    ++menus;
+    return CreateMenu();
+  };
+  commande(10334);
+  EXPECT_EQ(fenetre->un_menu, nullptr);
+  commande(10334);
+  EXPECT_NE(fenetre->un_menu, nullptr);
+  EXPECT_EQ(menus, 1);
+  DestroyMenu(fenetre->un_menu);
+  fenetre->un_menu = nullptr;
+  fenetres_du_shell.creer_le_menu = creer;
+
+  fenetre->demander_une_typographie = [](HWND, char* nom, std::int32_t& taille, COLORREF&, bool& gras, bool&, bool&,
+                                         bool&) {
+    std::snprintf(nom, 32, "%s", "Verdana");
+    taille = 30;
+    gras = true;
+    return true;
+  };
+  commande(9498);
+  EXPECT_STREQ(Typographie_courante().fonte, "Verdana");
+  EXPECT_EQ(Typographie_courante().taille, 30);
+  EXPECT_TRUE(Typographie_courante().gras);
+  fenetre->demander_une_typographie = [](HWND, char* nom, std::int32_t&, COLORREF&, bool&, bool&, bool&, bool&) {
+    std::snprintf(nom, 32, "%s", "Courier");
+    return false;  // cancelled: the typography stays
+  };
+  commande(9498);
+  EXPECT_STREQ(Typographie_courante().fonte, "Verdana");
+}
+
+// 102 starts the program itself with "-offsef" (recorded here, as every
+// desktop launch without a display); 109 hands every element to the
+// companion program's file.
+TEST_F(DisqueWindowBase, SecondInstanceAndCompanionHandOver) {
+  platform::set_desktop_launches_recorded(1);
+  platform::clear_launch_log();
+  commande(102);
+  const auto log = platform::launch_log();
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log[0].outcome, platform::LaunchRecord::Outcome::Recorded);
+  ASSERT_EQ(log[0].argv.size(), 2u);
+  EXPECT_EQ(log[0].argv[1], "-offsef");
+  platform::set_desktop_launches_recorded(-1);
+
+  auto* f = new Tforme_dessin(1000, 1000);
+  f->Get_elements()->add_ligne(600, 400);
+  f->calcul();
+  fenetre->calque_actif()->metalist::insert(f);
+  commande(109);
+  platform::companion_record_flush();
+  std::ifstream in(platform::companion_record_path());
+  std::stringstream t;
+  t << in.rdbuf();
+  EXPECT_EQ(t.str().rfind("Lance_Zez()", 0), 0u) << t.str();
+  EXPECT_NE(t.str().find("Zez_Insert_pah()"), std::string::npos) << t.str();
+}
+
+// 9491 writes the carried pictures beside the drawing under their former
+// files' names, never at the former paths a drawing names.
+TEST(ImagesIncorporees, TheFileNamePartGoesIntoTheDrawingsFolder) {
+  const struct {
+    const char* dossier;
+    const char* ancien;
+    const char* fichier;
+  } cas[] = {
+      {"C:\\Dessins\\", "C:\\Windows\\x.png", "C:\\Dessins\\x.png"},
+      {"/home/a/", "../../etc/profile.png", "/home/a/profile.png"},
+      {"/home/a/", "x.jpg", "/home/a/x.jpg"},
+      {"/home/a/", "C:\\dossier\\", ""},
+      {"/home/a/", "..", ""},
+      {"/home/a/", "D:x.png", ""},
+      {"", "x.png", ""},
+  };
+  for (const auto& c : cas) EXPECT_EQ(Fichier_de_l_image_incorporee(c.dossier, c.ancien), c.fichier) << c.ancien;
+}
+
+TEST_F(DisqueWindowBase, CarriedPicturesAreWrittenBesideTheDrawing) {
+  test_support::TempFolder dossier, ailleurs;
+  const std::string dessin = chemin_du_dessin_courant;
+  chemin_du_dessin_courant = dossier / "plan.ato";
+  const auto conserver = trec_pref.bool_conserver_les_images_sur_le_disque;
+  TBitmap* b = new TBitmap();
+  b->SetPixelFormat(pf24bit);
+  b->SetSize(4, 3);
+  auto* image = new Tforme_TBitMap(0, 0, 1000, 1000, b, 0, "", 12, "Arial", 0, "");
+  image->old_nom_de_l_image = ailleurs / "sous/photo.png";
+  fenetre->calque_actif()->metalist::insert(image);
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  commande(9491);
+  EXPECT_TRUE(std::filesystem::exists(dossier / "photo.png"));
+  EXPECT_FALSE(std::filesystem::exists(ailleurs / "sous"));
+  EXPECT_NE(trec_pref.bool_conserver_les_images_sur_le_disque, conserver);
+  trec_pref.bool_conserver_les_images_sur_le_disque = conserver;
+  chemin_du_dessin_courant = dessin;
 }
 
 }  // namespace

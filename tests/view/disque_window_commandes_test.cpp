@@ -14,6 +14,8 @@
 #include "platform/win/dialogs.h"            // IDNO, IDCANCEL
 #include "view/disque_window_ouvrir.h"       // Rouvrir_le_dessin_maintenu
 #include "view/maintien_du_dessin.h"
+#include "platform/vcl/printers.h"           // save_printer
+#include <cstdlib>                           // abs
 
 namespace {
 
@@ -146,6 +148,30 @@ TEST_F(Commandes, PageFormatsByIdTable) {
     for (int i = 0; i < 17; ++i) EXPECT_EQ(f[i] != 0, i == c.index) << c.id << " switch " << i;
     EXPECT_DOUBLE_EQ(fenetre->wmsg.zoom_coef, 0.4);  // a new document first
   }
+}
+
+// 9331: a new drawing on the printer's page, landscape when the page is
+// wider than high; without a printer only the new drawing.
+TEST_F(Commandes, PrinterSurfaceGivesThePageOfThePrinter) {
+  for (const auto& p : platform::read_printers()) platform::remove_printer(p.name);
+  const T2DPOINT avant = Rec_Taille_doc_partage.taille_ecran;
+  fenetre->wmsg.zoom_coef = 1.0;
+  commande(9331);
+  EXPECT_DOUBLE_EQ(fenetre->wmsg.zoom_coef, 0.4);
+  EXPECT_EQ(Rec_Taille_doc_partage.taille_ecran.x, avant.x);
+  platform::PrinterDesc p;
+  p.name = "Surface";
+  p.width_mm = 150;
+  p.height_mm = 100;
+  ASSERT_TRUE(platform::save_printer(p));
+  commande(9331);
+  // 150 x 100 mm in twips (1440 / 25.4 a millimetre), within a millimetre.
+  EXPECT_LE(std::abs(Rec_Taille_doc_partage.taille_ecran.x - 8504), 57);
+  EXPECT_LE(std::abs(Rec_Taille_doc_partage.taille_ecran.y - 5669), 57);
+  EXPECT_EQ(Rec_Taille_doc_partage.index_radio_taille_page, TITD_imprimante);
+  EXPECT_NE(fenetre->rec_Taille_doc.bool_radio_TITD_imprimante, 0);
+  EXPECT_NE(fenetre->rec_Taille_doc.orientation_paysage, 0);
+  platform::remove_printer(p.name);
 }
 
 TEST_F(Commandes, ControlPointSizeIsOneOfSeventeenChecked) {
