@@ -699,9 +699,12 @@ IMPATO Lire_ato_dans_une_collection(const std::string& fichier, tcol_dessin_main
   struct Indication_du_rendu {
     // The indication is the renderer choice itself: the choice is taken
     // before the reading and given back after it.
-    const bool montree = !lecture_pour_un_apercu && services_de_lecture_ato.indication_du_rendu;
+    // Only while a renderer is chosen: with none (no preferences read) the
+    // reading would leave the own renderer chosen.
     const bool gdi = trec_pref.bool_radio_affichage_avec_crenelage != 0;
     const bool gdi_plus = trec_pref.bool_radio_affichage_anti_crenelage != 0;
+    const bool montree = !lecture_pour_un_apercu && services_de_lecture_ato.indication_du_rendu &&
+                         (gdi || gdi_plus || trec_pref.bool_radio_affichage_en_memoire != 0);
     Indication_du_rendu() {
       if (montree) services_de_lecture_ato.indication_du_rendu(2);
     }

@@ -98,9 +98,16 @@ TEST_F(LectureAto, CreatedLineAndRendererIndicationWhileAFileIsRead) {
   lire();
   EXPECT_EQ(indications, (std::vector<std::int32_t>{2, 1}));
   trec_pref.bool_radio_affichage_anti_crenelage = 0;
+  trec_pref.bool_radio_affichage_en_memoire = -1;
   indications.clear();
   lire();
   EXPECT_EQ(indications, (std::vector<std::int32_t>{2}));
+  // No renderer chosen (no preferences read): the reading chooses none.
+  trec_pref.bool_radio_affichage_en_memoire = 0;
+  indications.clear();
+  lire();
+  EXPECT_TRUE(indications.empty());
+  trec_pref.bool_radio_affichage_en_memoire = -1;
   // At start-up the line is not shown; the preview leaves the indication.
   demarre = true;
   status_.messages.clear();
