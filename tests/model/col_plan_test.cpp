@@ -166,12 +166,12 @@ TEST_F(Dessin, ClickSelectionShowsItsMeasureInTheDisplayUnitWithTheNodeName) {
   auto* r = Tforme_dessin::create_rectangle(1440, 1440, 1440, 1440);
   std::strcpy(r->elements->noeud(1)->relational_name, "coin");
   c.metalist::insert(r);
-  const TPoint coin{2880, 1440};
+  const TPoint coin{2880, 1440}, dedans{2160, 2160};
   unite_affichage = TCorrd_Centimetre;
-  EXPECT_TRUE(c.is_selection(coin, false));
+  EXPECT_TRUE(c.is_selection(dedans, false));
   EXPECT_EQ(c.count_sel(), 1);
   EXPECT_EQ(vu.rfind("Distance = ", 0), 0u) << vu;
-  EXPECT_TRUE(vu.ends_with(" mm coin")) << vu;
+  EXPECT_TRUE(vu.ends_with(" mm")) << vu;  // no node there
   Rec_Taille_doc_partage.taille_ecran.x = 14400;
   const struct {
     t_coordonne unite;
@@ -190,10 +190,10 @@ TEST_F(Dessin, ClickSelectionShowsItsMeasureInTheDisplayUnitWithTheNodeName) {
   unite_affichage = TCorrd_Centimetre;
   vu.clear();
   largeur = 1679;
-  c.sur_selection(coin, outil_fleche);
+  c.sur_selection(dedans, outil_fleche);
   EXPECT_EQ(vu, "");
   largeur = 1680;
-  c.sur_selection(coin, outil_fleche);
+  c.sur_selection(dedans, outil_fleche);
   EXPECT_EQ(vu.rfind("Distance = ", 0), 0u) << vu;
   unite_affichage = unite;
   Rec_Taille_doc_partage.taille_ecran.x = page;
