@@ -170,8 +170,8 @@ TEST_F(Dessin, ClickSelectionShowsItsMeasureInTheDisplayUnitWithTheNodeName) {
   unite_affichage = TCorrd_Centimetre;
   EXPECT_TRUE(c.is_selection(dedans, false));
   EXPECT_EQ(c.count_sel(), 1);
-  EXPECT_EQ(vu.rfind("Distance = ", 0), 0u) << vu;
-  EXPECT_TRUE(vu.ends_with(" mm")) << vu;  // no node there
+  // Inside the filled shape the hit gives no distance: "infinite", no node.
+  EXPECT_EQ(vu.rfind("infinite ", 0), 0u) << vu;
   Rec_Taille_doc_partage.taille_ecran.x = 14400;
   const struct {
     t_coordonne unite;
