@@ -6,6 +6,7 @@
 #include <cstring>    // strlen
 #include <fstream>
 #include <initializer_list>
+#include <utility>  // exchange
 
 #include "bitmap/exif.h"               // TExif
 #include "bitmap/targa.h"              // Lire_le_fichier_tga
@@ -22,6 +23,7 @@
 #include "framework/status_line.h"     // Show_string
 #include "framework/wmain_services.h"  // MainWindow_selection_changer, Masquer_le_bouton_de_la_barre
 #include "io/imporato.h"               // Lire_ato_dans_une_collection
+#include "io/suivi_de_lecture.h"       // lecture_pour_un_apercu
 #include "io/u_lecture_svg.h"          // lecture_inkscape_format_of_svg_with_an_xml_parseur
 #include "model/calque.h"
 #include "model/col_plan.h"
@@ -137,11 +139,13 @@ void TPreview_miniature::Lecture_d_un_fichier_ato(const std::string& path) {
   const LongBool avant = trec_pref.bool_actualiser_les_panneau_pendant_la_lecture;
   trec_pref.bool_actualiser_les_panneau_pendant_la_lecture = 0;
   IMPATO r = IMPATO_Ok;
+  const bool apercu_avant = std::exchange(lecture_pour_un_apercu, true);
   try {
     r = Lire_ato_dans_une_collection(path, calque, plan.get(), nullptr, &v, &h, &a, true, origine, ecoule, nullptr);
   } catch (...) {
     r = IMPATO(-1);
   }
+  lecture_pour_un_apercu = apercu_avant;
   trec_pref.bool_actualiser_les_panneau_pendant_la_lecture = avant;
   if (r == IMPATO_Ok) acol_desplan = std::move(plan);
 }

@@ -39,6 +39,8 @@
 #include "framework/curseur_d_attente.h"  // Curseur_d_attente
 #include "framework/status_line.h"        // Unit_status::Show_temps_d_evolution
 #include "io/suivi_de_lecture.h"
+#include "foundation/unity.h"              // Obtenir_Temps_estimer
+#include "model/positionnement_fwd.h"       // positionnement_afficher
 
 Tetat_de_vue_lu etat_de_vue_lu;
 bool derniere_lecture_reussie = false;
@@ -89,14 +91,31 @@ Tlignes_lues& Tlignes_lues::operator=(std::initializer_list<std::string_view> li
 }
 
 bool suivi_de_lecture_au_status = false;
+Tservices_de_lecture_ato services_de_lecture_ato;
+bool lecture_pour_un_apercu = false;
+
+void Actualiser_les_panneaux_pendant_la_lecture() {
+  if (trec_pref.bool_actualiser_les_panneau_pendant_la_lecture && services_de_lecture_ato.repeindre)
+    services_de_lecture_ato.repeindre();
+}
+
+void Actualiser_les_calques_pendant_la_lecture() {
+  if (trec_pref.bool_actualiser_les_panneau_pendant_la_lecture && services_de_lecture_ato.calque_ajoute)
+    services_de_lecture_ato.calque_ajoute();
+}
 
 namespace {
 std::int64_t debut_de_la_lecture = 0;  // the start of the file's reading
+std::string fichier_en_lecture;         // the file being read; empty for text held in memory
 }  // namespace
 
 std::string read_in_ligne(Tlecture_ato& l) {
   if (l.index >= l.lignes.size()) return "*EOF";
   std::string ligne(l.lignes[l.index++]);
+  // The coordinates panel tells the time the file's reading should take.
+  if (l.index % 500 == 99)
+    positionnement_afficher(Obtenir_Temps_estimer(std::int64_t(l.index), std::int64_t(l.lignes.size()),
+                                                  debut_de_la_lecture, true));
   // A long file is followed every 9,999 lines: the progress line, and the
   // status line when the opening command asks for it.
   if (l.index % 9999 == 9998 && trec_pref.bool_check_afficher_la_progression) {
@@ -179,7 +198,12 @@ bool est_1() { return extract_integer() == 1; }
 // The "*" lines of the settings table, in its order; false when none matched.
 bool cle_de_reglage(Tlecture_ato& l) {
   Tetat_de_vue_lu& e = etat_de_vue_lu;
-  if (line_contain("*Created")) return true;
+  if (line_contain("*Created")) {
+    // Who made the file and when, unless the program is starting.
+    if (!fichier_en_lecture.empty() && !(services_de_lecture_ato.demarrage && services_de_lecture_ato.demarrage()))
+      Unit_status::Show_a_message((fichier_en_lecture + " " + ligne_courante).c_str(), 1024, kStatusNoir, 0);
+    return true;
+  }
   if (line_contain("*Version")) {
     e.version = extract_integer();
     return true;
@@ -313,6 +337,8 @@ bool cle_de_calque(Tlecture_ato& l) {
     auto* nouveau = new TCalque(decode_name(ligne_courante));
     l.plan->list_calque->Add(nouveau);
     l.collection = nouveau;
+    positionnement_afficher(Obtenir_Temps_estimer(std::int64_t(l.index), std::int64_t(l.lignes.size()),
+                                                  debut_de_la_lecture, true));
     return true;
   }
   if (ligne_courante == "actif") {
@@ -665,9 +691,35 @@ IMPATO Lire_ato_dans_une_collection(const std::string& fichier, tcol_dessin_main
                                     Tcol_rules* regles, TD_Liste_variable* variables) {
   const std::int64_t debut = maintenant_ms();
   debut_de_la_lecture = debut;
-  // The wait cursor and the palette at rest for the whole reading.
+  // The wait cursor and the palette at rest for the whole reading; the tool
+  // window shows the own renderer's indication meanwhile, then the one the
+  // preferences choose.
   const Curseur_d_attente attente;
   const Palette_au_repos palette;
+  struct Indication_du_rendu {
+    // The indication is the renderer choice itself: the choice is taken
+    // before the reading and given back after it.
+    // Only while a renderer is chosen: with none (no preferences read) the
+    // reading would leave the own renderer chosen.
+    const bool gdi = trec_pref.bool_radio_affichage_avec_crenelage != 0;
+    const bool gdi_plus = trec_pref.bool_radio_affichage_anti_crenelage != 0;
+    const bool montree = !lecture_pour_un_apercu && services_de_lecture_ato.indication_du_rendu &&
+                         (gdi || gdi_plus || trec_pref.bool_radio_affichage_en_memoire != 0);
+    Indication_du_rendu() {
+      if (montree) services_de_lecture_ato.indication_du_rendu(2);
+    }
+    ~Indication_du_rendu() {
+      if (!montree) return;
+      if (gdi)
+        services_de_lecture_ato.indication_du_rendu(0);
+      else if (gdi_plus)
+        services_de_lecture_ato.indication_du_rendu(1);
+    }
+  } indication;
+  struct Fichier_en_lecture {
+    explicit Fichier_en_lecture(const std::string& f) { fichier_en_lecture = f; }
+    ~Fichier_en_lecture() { fichier_en_lecture.clear(); }
+  } en_lecture(fichier);
   TMemoryStream contenu;
   try {
     const DWORD attributs = GetFileAttributesA(fichier.c_str());

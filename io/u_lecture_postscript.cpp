@@ -1,4 +1,5 @@
 #include "io/u_lecture_postscript.h"
+#include "io/suivi_de_lecture.h"  // Actualiser_les_calques_pendant_la_lecture
 
 #include <algorithm>  // min, max
 #include <climits>    // INT32_MAX
@@ -196,6 +197,7 @@ void reconnaitre_xara::Ajouter_un_calque(Ligne l) {
   supprimer_les_calques_vides(plan_, &cible_);
   calque_ = new TCalque(nom);
   plan_.list_calque->Add(calque_);
+  Actualiser_les_calques_pendant_la_lecture();
 }
 
 void reconnaitre_xara::lire(const std::vector<Ligne>& lignes) {

@@ -1,4 +1,5 @@
 #include "io/u_lecture_svg.h"
+#include "io/suivi_de_lecture.h"  // Actualiser_les_panneaux_pendant_la_lecture
 
 #include "io/u_lecture_svg_p.h"  // transforms and path data
 
@@ -910,6 +911,7 @@ TResultat_import lire_svg(const std::string& document, const std::string& fichie
         Affiche_une_ligne_de_progression(std::int32_t(n * 100 / l.nombre_de_parties), false, debut, n,
                                          l.nombre_de_parties);
       Unit_status::Show_temps_d_evolution("Svg en lecture ", debut, l.nombre_de_parties, n);
+      Actualiser_les_panneaux_pendant_la_lecture();
     }
   }
   l.finir();

@@ -16,6 +16,8 @@
 #include "foundation/u_two_trans.h"    // TThread_appliquer_a_une_image, TSeulement_Wait
 #include "model/col_dessin.h"
 #include "model/col_rules.h"       // Tcol_rules
+#include "model/mesure_du_dessin.h"  // affiche_la_distance_dans_divadudidiv
+#include "framework/wmain_services.h"  // wmain_MainWindow_invalidate
 #include "model/points.h"          // TDPoint, tresize
 #include "model/tforme_dessin.h"   // Tforme_dessin
 #include "model/wformes.h"         // TForme
@@ -101,6 +103,8 @@ bool tcol_dessin_main::is_selection(const TPoint& p, bool add) {
       else
         col_select->Add_index(i);
     }
+    wmain_MainWindow_invalidate();
+    affiche_la_distance_dans_divadudidiv(*this, p, best);
     return false;
   }
   if (!add) {
@@ -116,11 +120,14 @@ bool tcol_dessin_main::is_selection(const TPoint& p, bool add) {
   if (retenu >= 0) {
     if (add && col_select->Is_found_this_index(retenu)) {
       col_select->When_found_this_index(retenu);
-      return true;
+      result = true;
+    } else {
+      col_select->Add_index(retenu);
+      result = true;
+      redessin_de_la_selection();
     }
-    col_select->Add_index(retenu);
-    result = true;
   }
+  affiche_la_distance_dans_divadudidiv(*this, p, best);
   return result;
 }
 
@@ -140,7 +147,10 @@ void tcol_dessin_main::is_selection_boucle(const TPoint& p, bool shift) {
       }
     }
   }
-  if (!choisi) is_selection(p, shift);
+  if (choisi)
+    redessin_de_la_selection();
+  else
+    is_selection(p, shift);
 }
 
 bool tcol_dessin_main::is_selection_calque(const TPoint& p, std::int32_t& index) {
@@ -157,7 +167,10 @@ tsur tcol_dessin_main::sur_selection(const TPoint& p, enum_outils tool) {
   double d = 0;
   if (count_sel() >= 2) return rect_select->Sur_selection(p, tool, d);
   TForme* f = last_selection();
-  return f ? f->Sur_selection(p, tool, d) : TSur_rien;
+  if (f == nullptr) return TSur_rien;
+  const tsur sur = f->Sur_selection(p, tool, d);
+  afficher_la_distance_survolee(d);
+  return sur;
 }
 
 Tdeform* tcol_dessin_main::sur_quel_def(const TPoint& p, enum_outils tool) {

@@ -23,6 +23,7 @@
 #include "model/tool_defaults.h"   // ppr.Rec_dess
 #include "model/wformes.h"         // TForme
 #include "model/document_de_la_fenetre.h"  // regles_de_la_fenetre
+#include "model/forme_bitmap_services.h"   // image_de_la_forme_bitmap
 
 const TCouleur_laser table_des_lasers[17] = {
     {0xFF0000, 0xFFFFFF}, {0x0000FF, 0xFFFFFF}, {0x00FF00, 0xFFFFFF}, {0xFFFF00, 0xFFFFFF}, {0x000000, 0xFFFFFF},
@@ -132,14 +133,21 @@ void Tcol_dessin::selection_sur() {
     TForme* f = forme(i);
     if (f == nullptr) continue;
     const bool chemin = typeid(*f) == typeid(Tforme_dessin);
-    // The first kind switch that is on decides. The text, group, symmetry
-    // and bitmap shapes are other classes than the path and the point
-    // array; no element here is of them.
+    // The first kind switch that is on decides; the blends' switch alone
+    // lets nothing through.
     bool passe = false;
     if (r.bool_radio_tts_objet)
       passe = true;
     else if (r.bool_radio_dessin)
       passe = chemin;
+    else if (r.bool_radio_texte)
+      passe = typeid(*f) == typeid(tforme_text);
+    else if (r.bool_radio_groupe)
+      passe = typeid(*f) == typeid(tforme_groupe);
+    else if (r.bool_radio_symetrie)
+      passe = typeid(*f) == typeid(tforme_symetrie_horizontale) || typeid(*f) == typeid(tforme_symetrie_verticale);
+    else if (r.bool_radio_bitmap)
+      passe = image_de_la_forme_bitmap(f) != nullptr;
     if (!passe) continue;
     if (r.bool_check_epaisseur && log_pouce_to_10mm(f->epaisseur) != r.epaisseur) continue;
     if (r.bool_check_encre && f->couleur_pinceau != r.couleur_encre) continue;
@@ -202,9 +210,11 @@ void Tcol_dessin::set_dess_attributs() {
     ppr.Rec_dess.rb_masque = 2;
     return;
   }
+  // A closed path or a stroke-font text keeps the mask switch it gave.
   TForme* f = formindex(0);
   const bool chemin_ferme = f && typeid(*f) == typeid(Tforme_dessin) && f->is_fermer();
-  if (!chemin_ferme) ppr.Rec_dess.rb_masque = 2;
+  const bool texte = f && typeid(*f) == typeid(tforme_text);
+  if (!chemin_ferme && !texte) ppr.Rec_dess.rb_masque = 2;
 }
 
 namespace {
@@ -237,6 +247,7 @@ void Tcol_dessin::get_dess_attributs(TQA_Quelle_attributs quoi) {
 }
 
 bool Tcol_dessin::set_couleur(type_color_action action) {
+  const commandes::Sablier sablier;
   static constexpr TQA_Quelle_attributs groupe[4] = {TQA_fond, TQA_fin_degrader, TQA_encre, TQA_epaisseur};
   bool trouve = false;
   for (std::int32_t k = 0; k <= pred_count_sel(); ++k)
@@ -250,6 +261,7 @@ bool Tcol_dessin::set_couleur(type_color_action action) {
 }
 
 bool Tcol_dessin::set_laser(std::int32_t n, std::uint32_t couleur) {
+  const commandes::Sablier sablier;
   bool trouve = false;
   for (std::int32_t k = 0; k <= pred_count_sel(); ++k) {
     TForme* f = formindex(k);
@@ -273,6 +285,7 @@ bool Tcol_dessin::set_laser(std::int32_t n, std::uint32_t couleur) {
 }
 
 bool Tcol_dessin::set_no_laser() {
+  const commandes::Sablier sablier;
   bool trouve = false;
   for (std::int32_t k = 0; k <= pred_count_sel(); ++k)
     if (TForme* f = formindex(k)) {
@@ -285,6 +298,7 @@ bool Tcol_dessin::set_no_laser() {
 }
 
 bool Tcol_dessin::set_rayon2(std::int32_t p) {
+  const commandes::Sablier sablier;
   bool trouve = false;
   for (std::int32_t k = 0; k <= pred_count_sel(); ++k)
     if (auto* d = dynamic_cast<tformedk*>(formindex(k))) {
@@ -297,6 +311,7 @@ bool Tcol_dessin::set_rayon2(std::int32_t p) {
 }
 
 bool Tcol_dessin::supprimer_indiquer_angle() {
+  const commandes::Sablier sablier;
   bool trouve = false;
   for (std::int32_t k = 0; k <= pred_count_sel(); ++k)
     if (auto* d = dynamic_cast<Tforme_dessin*>(formindex(k))) {
@@ -365,17 +380,33 @@ bool pour_chaque_selection(tcol_dessin_main& c, Action action) {
   return trouve;
 }
 
-bool Tcol_dessin::set_degrader() { return pour_chaque_selection(*this, [](TForme* f) { f->set_degrader(); }); }
+bool Tcol_dessin::set_degrader() {
+  const commandes::Sablier sablier;
+  return pour_chaque_selection(*this, [](TForme* f) { f->set_degrader(); });
+}
 bool Tcol_dessin::get_degrader() { return pour_chaque_selection(*this, [](TForme* f) { f->get_degrader(false); }); }
-bool Tcol_dessin::set_hachure() { return pour_chaque_selection(*this, [](TForme* f) { f->set_hachure(); }); }
-bool Tcol_dessin::get_hachure() { return pour_chaque_selection(*this, [](TForme* f) { f->get_hachure(); }); }
-bool Tcol_dessin::set_ombre() { return pour_chaque_selection(*this, [](TForme* f) { f->set_ombre(); }); }
-bool Tcol_dessin::get_ombre() { return pour_chaque_selection(*this, [](TForme* f) { f->get_ombre(); }); }
+bool Tcol_dessin::set_hachure() {
+  const commandes::Sablier sablier;
+  return pour_chaque_selection(*this, [](TForme* f) { f->set_hachure(); });
+}
+bool Tcol_dessin::get_hachure() {
+  const commandes::Sablier sablier;
+  return pour_chaque_selection(*this, [](TForme* f) { f->get_hachure(); });
+}
+bool Tcol_dessin::set_ombre() {
+  const commandes::Sablier sablier;
+  return pour_chaque_selection(*this, [](TForme* f) { f->set_ombre(); });
+}
+bool Tcol_dessin::get_ombre() {
+  const commandes::Sablier sablier;
+  return pour_chaque_selection(*this, [](TForme* f) { f->get_ombre(); });
+}
 bool Tcol_dessin::set_relief() { return pour_chaque_selection(*this, [](TForme* f) { f->set_relief(); }); }
 bool Tcol_dessin::get_relief() { return pour_chaque_selection(*this, [](TForme* f) { f->get_relief(); }); }
 bool Tcol_dessin::set_lumiere() { return pour_chaque_selection(*this, [](TForme* f) { f->set_lumiere(); }); }
 bool Tcol_dessin::get_lumiere() { return pour_chaque_selection(*this, [](TForme* f) { f->get_lumiere(); }); }
 bool Tcol_dessin::set_plein_et_delier() {
+  const commandes::Sablier sablier;
   return pour_chaque_selection(*this, [](TForme* f) { f->set_plein_et_delier(); });
 }
 bool Tcol_dessin::get_plein_et_delier() {

@@ -15,6 +15,7 @@
 
 #include "model/forme_bitmap_services.h"  // symetrie_d_une_forme_bitmap
 #include "foundation/progress_line.h"  // Affiche_une_ligne_de_progression
+#include "foundation/u_two_trans.h"    // progress_services.colour_window
 #include "framework/help_pages.h"    // Show_horloge_curseur
 #include "framework/message_box.h"    // MessageBox
 #include "model/col_dessin.h"
@@ -22,6 +23,7 @@
 #include "model/col_plan.h"           // Annul_Action
 #include "model/deformations.h"       // rotation
 #include "model/o_listtabpt.h"        // compte_nb_point
+#include "model/tforme_buffer.h"      // tforme_buffer, tarray_trame
 #include "model/tforme_dessin.h"
 #include "model/tforme_textes.h"      // tforme_text
 #include "model/wformes2.h"
@@ -51,6 +53,21 @@ void progression(std::int32_t n, std::int32_t pourcent, std::int32_t k) {
   } else if (n > 99) {
     Show_horloge_curseur(pourcent);
   }
+}
+
+// The dot screen mirrored in place about the axis at axe / 2: its dots'
+// x for the horizontal symmetry, their y for the vertical one.
+void symetrie_d_une_trame(tforme_buffer& b, type_paver_grouper genre, std::int32_t axe) {
+  for (std::int32_t i = 0; i < b.nombre_de_rangees(); ++i)
+    if (tarray_trame* rangee = b.rangee(i))
+      for (std::int32_t k = 0; k < rangee->current; ++k) {
+        TPoint& p = rangee->dot(k).pos;
+        if (genre == gp_symetrie_horizontal)
+          p.x = axe - p.x;
+        else
+          p.y = axe - p.y;
+      }
+  b.calcul();
 }
 
 }  // namespace
@@ -144,6 +161,11 @@ void Tcol_dessin::grouper_paver(HWND fenetre, type_paver_grouper genre, const ch
           send_wm_invalidate_rect(fenetre);
           return;
         }
+        if (auto* b = dynamic_cast<tforme_buffer*>(s)) {
+          symetrie_d_une_trame(*b, genre, axe);
+          send_wm_invalidate_rect(fenetre);
+          return;
+        }
       }
       if (que_des_bloc_dessin(tqd_quelconque)) {
         for (std::int32_t k = 0; k < count_sel(); ++k)
@@ -182,6 +204,9 @@ void Tcol_dessin::grouper_paver(HWND fenetre, type_paver_grouper genre, const ch
   e->calcul();
   if (typeid(*e) == typeid(tforme_groupe))
     nommer(e, e->nom_de_la_forme() + " Nb=" + std::to_string(e->nombre_de_membres()));
+  // The colour palette counts the layer's colours: it is repainted.
+  if (HWND couleurs = progress_services.colour_window ? progress_services.colour_window() : nullptr)
+    InvalidateRect(couleurs, nullptr, TRUE);
 }
 
 void Tcol_dessin::separer() {

@@ -7,6 +7,7 @@
 #include "foundation/entier_borne.h"  // coordonnee_lue
 #include "foundation/pascal_math.h"  // pas_round
 #include "foundation/wutil_system.h" // bip
+#include "model/aplatissement.h"      // decoupage_des_lignes
 #include "model/font_police.h"       // font_catalogue
 #include "model/o_listtabpt.h"
 #include "model/tforme_textes.h"
@@ -186,13 +187,24 @@ void tforme_text::calcul() {
     a.index = 0;
   }
   if (!listtabpt) listtabpt = std::make_unique<o_listtabpt>();
+  // A deformed or outlined text has its straight strokes cut into short
+  // steps, so that the deformation bends them and the outline follows them.
+  // The switch is shared by every flattening: the text sets it for its own
+  // layout and gives the previous value back, so that neither this layout
+  // nor the next shape's depends on which shape was flattened last.
+  const bool decoupe = is_deformation(is_def_calcul) || rec_outline.border_outline_size != 0;
+  struct Decoupage {
+    bool avant = decoupage_des_lignes;
+    explicit Decoupage(bool d) { decoupage_des_lignes = d; }
+    ~Decoupage() { decoupage_des_lignes = avant; }
+  } decoupage(decoupe);
   if (!a.texte.empty()) {
     r_paf demande = af;
     demande.raf.texte = textes::en_ansi(a.texte);
     // The arrays before the index are kept only when nothing transformed
-    // them after their layout (exchanged axes, deformations) and they are
-    // those of the same characters laid out the same way.
-    if (invert_xy || deforme->count() > 0 || !pose_valide_ || !meme_mise_en_page(pose_, demande))
+    // them after their layout (exchanged axes, deformations, cut strokes)
+    // and they are those of the same characters laid out the same way.
+    if (decoupe || invert_xy || deforme->count() > 0 || !pose_valide_ || !meme_mise_en_page(pose_, demande))
       demande.raf.index = 0;
     else
       demande.raf.index = std::min(demande.raf.index, prefixe_commun(pose_.raf.texte, demande.raf.texte) + 1);
@@ -201,7 +213,7 @@ void tforme_text::calcul() {
     else
       listtabpt->DeleteAll();
     pose_ = demande;
-    pose_valide_ = font_catalogue != nullptr;
+    pose_valide_ = font_catalogue != nullptr && !decoupe;
     tforme_tab::calcul();
   } else {
     pose_valide_ = false;

@@ -7,6 +7,11 @@
 #include "foundation/trec_pref.h"     // Int_Check_palette_flottante
 #include "model/col_rules.h"          // Tcol_rules
 #include "model/dialplan.h"           // palette_amarree_visible
+#include "model/mesure_du_dessin.h"   // afficher_la_mesure_du_dessin, largeur_de_la_fenetre_de_dessin
+#include "io/suivi_de_lecture.h"      // services_de_lecture_ato
+#include "framework/wmain_services.h"  // Invalidate_les_panneaux
+#include "view/fenetre_des_calques.h"   // Remplir_la_fenetre_des_calques
+#include "view/disque_window_commandes.h"  // demarrage_en_cours
 #include "platform/win/win.h"         // IsWindowVisible
 #include "view/outil_palette.h"       // TOutilWindow
 #include "view/anime_mouvement.h"     // Deplacement_anime_du_dessin
@@ -24,6 +29,31 @@ tcol_plan* dessin_du_dessin() { return Disque_window != nullptr ? Disque_window-
 Tdocument_de_la_fenetre* document_du_dessin() { return Disque_window != nullptr ? &Disque_window->document : nullptr; }
 Tcol_rules* regles_du_dessin() { return Disque_window != nullptr ? Disque_window->ma_collection_regle : nullptr; }
 bool* curseur_du_dessin() { return Disque_window != nullptr ? &Disque_window->Bool_show_cursor_when_redraw : nullptr; }
+void mesure_du_dessin(const std::string& texte) {
+  if (Disque_window != nullptr) Disque_window->Afficher_la_mesure(texte);
+}
+std::int32_t largeur_du_dessin() {
+  TRect r{0, 0, 0, 0};
+  if (Disque_window == nullptr || Disque_window->hwindow == nullptr || !GetClientRect(Disque_window->hwindow, &r))
+    return 0;
+  return r.right - r.left;
+}
+bool demarrage_du_programme() { return demarrage_en_cours; }
+void indication_du_rendu(std::int32_t genre) {
+  if (Disque_window != nullptr && Disque_window->window_outils != nullptr)
+    Disque_window->window_outils->Actu_l_indication_de_mode_Gdi_God(TEtat_Gdi_plus_alias(genre));
+}
+void repeindre_a_la_lecture() {
+  Invalidate_les_panneaux();
+  if (Disque_window != nullptr && Disque_window->hwindow != nullptr) {
+    InvalidateRect(Disque_window->hwindow, nullptr, FALSE);
+    UpdateWindow(Disque_window->hwindow);
+  }
+}
+void calque_ajoute_a_la_lecture() {
+  repeindre_a_la_lecture();
+  Remplir_la_fenetre_des_calques();
+}
 // The large palette alone (not the compact one nor another tool owner),
 // shown and not set to float.
 HWND palette_amarree_du_dessin() {
@@ -43,6 +73,10 @@ void Installer_les_services_de_la_fenetre_de_dessin() {
   curseur_au_dessin_installe = curseur_du_dessin;
   palette_amarree_visible = palette_amarree_du_dessin;
   Deplacement_anime = &Deplacement_anime_du_dessin;
+  afficher_la_mesure_du_dessin = mesure_du_dessin;
+  largeur_de_la_fenetre_de_dessin = largeur_du_dessin;
+  services_de_lecture_ato = {demarrage_du_programme, indication_du_rendu, calque_ajoute_a_la_lecture,
+                             repeindre_a_la_lecture};
 }
 
 TDisque_window::TDisque_window() { Installer_les_services_de_la_fenetre_de_dessin(); }

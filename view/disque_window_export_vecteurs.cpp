@@ -136,7 +136,11 @@ void TDisque_window_base::Export_svg() {
   const std::int64_t debut = maintenant();
   if (wmsg.col_dessin != nullptr) wmsg.col_dessin->save_inkscape(hwindow, nom, nullptr, true);
   Afficher_le_temps(maintenant() - debut, "SVG");
-  montrer_la_taille_du_fichier(nom);
+  // The format's full name when the window is wide enough for it.
+  TRect client{0, 0, 0, 0};
+  if (hwindow != nullptr) GetClientRect(hwindow, &client);
+  Prevoir_la_taille_du_fichier(TPEV_Other, std::int64_t(file_size(nom)),
+                               client.right - client.left < 1201 ? "SVG" : "Scalable Vector Graphics");
 }
 
 void TDisque_window_base::Export_vml() {

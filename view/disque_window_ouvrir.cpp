@@ -34,6 +34,13 @@
 #include "framework/status_line.h"     // Unit_status::Show_a_message
 #include "foundation/wmain_state.h"         // video_inverse
 #include "view/disque_window.h"
+#include "view/disque_window_commandes.h"  // demarrage_en_cours
+#include "view/outils.h"                   // Ttool_drawing::Fenetre_de_la_palette
+#include "framework/fenetres_du_shell.h"   // Redessiner_les_regles, Ajouter_un_raccourcis
+#include "foundation/u_two_trans.h"        // Affiche_une_ligne_de_progression
+#include "model/positionnement_fwd.h"      // positionnement_afficher_le_temps
+#include "platform/win/win.h"              // SetTimer, ShowWindow
+#include "platform/system/clock.h"         // GetTickCount
 
 // The document's file name has one holder, read by the export dialogs too.
 std::string& chemin_du_dessin_courant = Nom_du_document;
@@ -127,6 +134,9 @@ void Fin_de_lecture(TDisque_window& w, const std::string& chemin, std::int64_t d
   }
   // The page of the drawing read names its format for the page dialog.
   TDisque_window_base::Rechercher_le_format_de_la_page();
+  Redessiner_les_regles();
+  if (!demarrage_en_cours) w.Afficher_le_temps(maintenant_ms() - debut, label);
+  w.Menu_zoom_multi(false);
   // The drawing just read is clean and its selection is shown afresh.
   w.Selection_changer(false, T_afficher, T_Reset_dirty);
   RegWritePrivateProfileString("Project", "Ouverture de ce fichier enregistré", chemin.c_str());
@@ -137,6 +147,8 @@ bool Lecture_du_fichier(TDisque_window& w, const std::string& chemin, T_ajouter_
   const std::int64_t debut = maintenant_ms();
   RegWritePrivateProfileString("Project", "Save as", chemin.c_str());
   if (chemin.size() >= 2 && chemin[1] == '-') return false;
+  w.Trace_log("Lecture", chemin);
+  if (!demarrage_en_cours) message("Lecture_du_fichier " + chemin, 2200);
   // Read into a scratch drawing with scratch guides: the open drawing stays
   // untouched until the read has succeeded.
   auto plan = std::make_unique<tcol_plan>();
@@ -225,7 +237,15 @@ bool Lecture_du_fichier(TDisque_window& w, const std::string& chemin, T_ajouter_
   chemin_du_dessin_courant = diese == std::string::npos ? chemin : chemin.substr(0, diese) + ".ato";
   // The window still shows what it showed before the read.
   w.Redraw(-1);
+  Affiche_une_ligne_de_progression(100, false, debut, 1, 1);
+  const std::int64_t ecoule = maintenant_ms() - debut;
+  if (!demarrage_en_cours)
+    message(Unit_status::textes::temps_de_lecture_et_fichier(std::int32_t(ecoule), nom_sans_dossier(chemin),
+                                                             std::int32_t(taille_du_fichier(chemin)), false),
+            5000);
   Fin_de_lecture(w, chemin, debut, true);
+  w.Afficher_le_temps(maintenant_ms() - debut, "Lecture");
+  if (w.hwindow != nullptr) SetTimer(w.hwindow, 7, 3210, nullptr);
   return true;
 }
 
@@ -326,6 +346,7 @@ void Ouvrir_ce_fichier(TDisque_window& w, const std::string& chemin) {
       if (e == a) return true;
     return false;
   };
+  if (parmi({".bio", ".bic"})) w.Trace_log("Ouvrir", chemin);
   if (parmi({".ps", ".eps", ".ai"})) {
     bool cairo = false, xara = false;
     const bool lu = w.Ouvrir_un_eps(chemin, cairo, xara);
@@ -347,6 +368,7 @@ void Ouvrir_ce_fichier(TDisque_window& w, const std::string& chemin) {
   // reader by what the file holds, whatever its extension. It takes the
   // place of the drawing shown, which is kept or saved first.
   if (!Garder_le_dessin_avant_de_le_remplacer(w, chemin)) return;
+  TDisque_window_base::Enregistrer_ce_chemin("ato", chemin);
   if (Lecture_du_fichier(w, chemin, TAjouter_ce_fichier_aux_xfiles, true)) {
     chemin_du_dessin_courant = chemin;
     Montrer_le_dessin_ouvert(w);
@@ -361,6 +383,7 @@ TFiltre_d_ouverture Filtre_d_ouverture(const std::string& dessin_courant) {
 }
 
 void Ouvrir_loadfile(TDisque_window& w) {
+  if (w.is_aide_context(101)) return;
   const std::int32_t usage = RegGetPrivateProfileInt("Count", "Open usage", 0) + 1;
   RegWritePrivateProfileInt("Count", "Open usage", usage);
   message("Vous avez utilisé ce module " + std::to_string(usage) + " fois", 9000);
@@ -398,8 +421,16 @@ void Ouvrir_loadfile(TDisque_window& w) {
   char nom[1024] = {};
   std::snprintf(nom, sizeof nom, "%s", depart.motif);
   std::int32_t index = depart.index;
-  if (!Affiche_le_dialogue_de_lecture(w.hwindow, nom, dossier, filtre.c_str(), depart.motif + 2, false, 1024,
-                                      "Ouvrir", index))
-    return;
-  Ouvrir_ce_fichier(w, nom);
+  // The tool window stands aside while the dialog is open.
+  HWND outils = w.window_outils != nullptr ? w.window_outils->Fenetre_de_la_palette() : nullptr;
+  const bool outils_visibles = outils != nullptr && IsWindowVisible(outils);
+  if (outils_visibles) ShowWindow(outils, SW_HIDE);
+  if (Affiche_le_dialogue_de_lecture(w.hwindow, nom, dossier, filtre.c_str(), depart.motif + 2, false, 1024, "Ouvrir",
+                                     index)) {
+    const std::uint32_t debut = GetTickCount();
+    Ouvrir_ce_fichier(w, nom);
+    positionnement_afficher_le_temps(debut, "Ouvrir");
+  }
+  if (outils_visibles) ShowWindow(outils, SW_SHOW);
+  Ajouter_un_raccourcis(101, 1319);
 }

@@ -18,6 +18,10 @@
 #include "model/col_dessin.h"
 #include "model/col_plan.h"
 #include "model/panel_annuler_state.h"
+#include "model/tforme_dessin.h"  // Tforme_dessin
+#include "model/tforme_textes.h"  // tforme_text
+#include "model/tool_defaults.h"  // ppr.Rec_Select_sur
+#include "model/wformes2.h"       // tforme_groupe
 
 namespace {
 
@@ -101,6 +105,37 @@ TEST_F(Arranger, InvertingTheSelectionTakesExactlyTheOthers) {
   EXPECT_EQ(std::count(e.begin(), e.end(), 7), 0);
   calque.inverse_la_selection();
   EXPECT_EQ(entrees(calque), (std::vector<int>{1499, 7, 0}));
+}
+
+// Selecting by kind: the first kind switch that is on decides; the blends'
+// switch alone lets nothing through.
+TEST_F(Arranger, SelectingByKindTakesTheElementsOfThatClass) {
+  TCalque calque("c");
+  calque.metalist::insert(Tforme_dessin::create_rectangle(0, 0, 100, 100));   // 0
+  auto* t = new tforme_text(0, 0);
+  t->af.raf.texte = "A";
+  t->calcul();
+  calque.metalist::insert(t);                                                 // 1
+  calque.metalist::insert(new tforme_groupe(0, 0, 100, 100));                 // 2
+  calque.metalist::insert(carre(0, 0, 100));                                  // 3
+  Trec_Select_sur& r = ppr.Rec_Select_sur;
+  const Trec_Select_sur avant = r;
+  const struct {
+    LongBool Trec_Select_sur::*genre;
+    std::vector<int> attendu;
+  } cas[] = {{&Trec_Select_sur::bool_radio_tts_objet, {3, 2, 1, 0}},
+             {&Trec_Select_sur::bool_radio_dessin, {0}},
+             {&Trec_Select_sur::bool_radio_texte, {1}},
+             {&Trec_Select_sur::bool_radio_groupe, {2}},
+             {&Trec_Select_sur::bool_radio_symetrie, {}},
+             {&Trec_Select_sur::bool_radio_Interpolations, {}}};
+  for (const auto& k : cas) {
+    r = Trec_Select_sur{};
+    r.*k.genre = -1;
+    calque.selection_sur();
+    EXPECT_EQ(entrees(calque), k.attendu);
+  }
+  r = avant;
 }
 
 TEST_F(Arranger, RandomSelectionsFollowTheirElements) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>  // strcpy
 #include <memory>
 #include <string>
 
@@ -14,6 +15,11 @@
 #include "foundation/u_fast_bitmap_db.h"
 #include "model/col_plan.h"
 #include "model/col_plan_points.h"
+#include "model/mesure_du_dessin.h"
+#include "model/noeuds_chemin.h"  // TestNode::relational_name
+#include "model/trectangle.h"     // outil_fleche
+#include "foundation/k_derodez.h"  // unite_affichage
+#include "foundation/taille_doc_state.h"  // Rec_Taille_doc_partage
 #include "model/tforme_dessin.h"
 #include "model/o_tabpt.h"
 #include "platform/vcl/graphics.h"
@@ -145,6 +151,54 @@ TEST_F(Dessin, ClickOverLayersLeavesTheTopmostHitSelectedAndActive) {
   d.calque(0)->addindex(0);
   EXPECT_FALSE(d.is_selection(TPoint{500, 500}, false, false));
   EXPECT_EQ(d.calque(0)->count_sel(), 0);
+}
+
+// The measure a click hands to the drawing window: the distance in the
+// display unit, then the name of the node under the point.
+TEST_F(Dessin, ClickSelectionShowsItsMeasureInTheDisplayUnitWithTheNodeName) {
+  static std::string vu;
+  static std::int32_t largeur = 0;
+  afficher_la_mesure_du_dessin = [](const std::string& t) { vu = t; };
+  largeur_de_la_fenetre_de_dessin = [] { return largeur; };
+  const t_coordonne unite = unite_affichage;
+  const std::int32_t page = Rec_Taille_doc_partage.taille_ecran.x;
+  TCalque c("Calque");
+  auto* r = Tforme_dessin::create_rectangle(1440, 1440, 1440, 1440);
+  std::strcpy(r->elements->noeud(1)->relational_name, "coin");
+  c.metalist::insert(r);
+  const TPoint coin{2880, 1440}, dedans{2160, 2160};
+  unite_affichage = TCorrd_Centimetre;
+  EXPECT_TRUE(c.is_selection(dedans, false));
+  EXPECT_EQ(c.count_sel(), 1);
+  // Inside the filled shape the hit gives no distance: "infinite", no node.
+  EXPECT_EQ(vu.rfind("infinite ", 0), 0u) << vu;
+  Rec_Taille_doc_partage.taille_ecran.x = 14400;
+  const struct {
+    t_coordonne unite;
+    const char* texte;
+  } cas[] = {{TCorrd_Centimetre, "Distance = 25.4000 mm coin"},
+             {TCorrd_Metre, "Distance = 0.0254 M\xC3\xA8tre coin"},
+             {TCorrd_Twips, "Distance = 1440 Twips coin"},
+             {TCorrd_Pouce, "Distance = 1.0000 Pouce Anglais coin"},
+             {TCorrd_Pourcent, "Distance = 10.0 % coin"}};  // of the page width: one path selected
+  for (const auto& k : cas) {
+    unite_affichage = k.unite;
+    EXPECT_EQ(texte_de_la_mesure(c, coin, 1440.0), k.texte);
+  }
+  EXPECT_EQ(texte_de_la_mesure(c, TPoint{2000, 2000}, 1e36).rfind("infinite ", 0), 0u);
+  // Hovering the lone selected element tells its distance only in a wide window.
+  unite_affichage = TCorrd_Centimetre;
+  vu.clear();
+  largeur = 1679;
+  c.sur_selection(dedans, outil_fleche);
+  EXPECT_EQ(vu, "");
+  largeur = 1680;
+  c.sur_selection(dedans, outil_fleche);
+  EXPECT_EQ(vu.rfind("Distance = ", 0), 0u) << vu;
+  unite_affichage = unite;
+  Rec_Taille_doc_partage.taille_ecran.x = page;
+  afficher_la_mesure_du_dessin = nullptr;
+  largeur_de_la_fenetre_de_dessin = nullptr;
 }
 
 TEST_F(Dessin, FrameAndMoveOfEverythingOverWorkers) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "foundation/u_fast_bitmap_db.h"
+#include "model/calque.h"  // TCalque
 #include "model/col_plan_filaire.h"
 #include "model/deformations.h"
 #include "model/tforme_buffer.h"
@@ -171,6 +172,27 @@ TEST(Trame, GeometryStretchTurnsAndDeformation) {
     b->resize(r);
     EXPECT_EQ(b->rangee(0)->dot(1).pos.x, 200);
     EXPECT_EQ(b->rangee(0)->dot(0).rayon, 15);
+  }
+}
+
+// A lone selected screen mirrored by the symmetry command: its dots in
+// place about the selection's axis, no symmetry group made.
+TEST(Trame, SymmetryOfALoneScreenMirrorsItsDots) {
+  for (type_paver_grouper genre : {gp_symetrie_horizontal, gp_symetrie_vertical}) {
+    TCalque c("c");
+    c.metalist::insert(petite(KOT_carre).release());  // dots at x 100, 150 and y 200, 250
+    c.addindex(0);
+    c.cherche_le_cadre();
+    const TRect cadre = c.rect_select->rect;
+    c.grouper_paver(nullptr, genre, nullptr, 0);
+    ASSERT_EQ(c.count(), 1);
+    auto* b = dynamic_cast<tforme_buffer*>(c.at(0));
+    ASSERT_NE(b, nullptr);
+    const std::int32_t axe = genre == gp_symetrie_horizontal ? cadre.left + cadre.right : cadre.top + cadre.bottom;
+    const Points attendu = genre == gp_symetrie_horizontal
+                               ? Points{{axe - 100, 200}, {axe - 150, 200}, {axe - 100, 250}, {axe - 150, 250}}
+                               : Points{{100, axe - 200}, {150, axe - 200}, {100, axe - 250}, {150, axe - 250}};
+    EXPECT_EQ(positions(*b), attendu);
   }
 }
 

@@ -18,6 +18,7 @@
 #include "model/inkscape_stream.h"
 #include "model/processing_stream.h"
 #include "model/t_type_xy.h"
+#include "model/aplatissement.h"  // decoupage_des_lignes
 #include "model/arbre_memoire.h"
 #include "model/font_police.h"
 #include "model/o_listtabpt.h"
@@ -219,6 +220,32 @@ TEST_F(TextesTest, StrokeFontTextLayoutDropsLeadingBlanksAndFramesItsOverflow) {
   const std::int32_t d = 2 * std::int32_t(pas_round(20 * 1440.0L / 254));
   EXPECT_EQ(f->rect.left, sans.left - d);
   EXPECT_EQ(f->rect.bottom, sans.bottom + d);
+}
+
+TEST_F(TextesTest, StrokeFontTextLayoutNeitherTakesNorLeavesTheSharedLineCutting) {
+  // The same text laid out again after a flattening that left the
+  // line-cutting switch on, then off: the same strokes each time, and the
+  // switch as the text found it.
+  auto f = texte_baton("HI");
+  f->rec_outline.border_outline_size = 0;
+  f->calcul();
+  std::int32_t points[2] = {};
+  for (bool laisse : {true, false}) {
+    decoupage_des_lignes = laisse;
+    f->calcul();
+    points[laisse] = f->listtabpt->compte_nb_point();
+    EXPECT_EQ(decoupage_des_lignes, laisse);
+  }
+  EXPECT_EQ(points[true], points[false]);
+  // Outlined, the strokes are cut; the outline taken off gives the plain
+  // strokes back.
+  f->rec_outline.border_outline_size = 40;
+  f->calcul();
+  EXPECT_GE(f->listtabpt->compte_nb_point(), points[false]);
+  f->rec_outline.border_outline_size = 0;
+  f->calcul();
+  EXPECT_EQ(f->listtabpt->compte_nb_point(), points[false]);
+  EXPECT_FALSE(decoupage_des_lignes);
 }
 
 TEST_F(TextesTest, StrokeFontTextResizeStaysWithinBounds) {

@@ -1,0 +1,122 @@
+// The native text reader's display while it reads a file: the "*Created"
+// line on the status line (not at start-up), and the tool window's renderer
+// indication, "alias" during the reading and the chosen renderer after it
+// (left alone while the document preview reads).
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "foundation/trec_pref.h"
+#include "framework/status_line.h"
+#include "io/imporato.h"
+#include "io/suivi_de_lecture.h"
+#include "model/col_plan.h"
+#include "model/col_plan_fixture.h"
+
+namespace {
+
+// The status line's timed messages, and nothing else.
+class MessagesDuStatus final : public TStatus_line_service {
+ public:
+  std::vector<std::string> messages;
+  std::vector<std::int32_t> delais;
+  TWinbase* Objet() override { return nullptr; }
+  void Show_string(const std::string&) override {}
+  void Show_a_message(const char* t, std::int32_t d, COLORREF, LongBool) override {
+    messages.push_back(t);
+    delais.push_back(d);
+  }
+  void Show_a_message_court(const std::string&, COLORREF, LongBool) override {}
+  void Show_a_message_loadstring(std::int32_t) override {}
+  void Show_a_message_and_a_time(const char*, std::int32_t, std::int32_t, bool) override {}
+  void Show_une_couleur(COLORREF, COLORREF, std::int32_t, const std::string&) override {}
+  void Show_this_color_instead(COLORREF) override {}
+  void Show_a_message_cours_and_a_color(const std::string&, COLORREF, std::int32_t, std::int32_t) override {}
+  void Show_time_during_of_operation(std::int32_t, std::int32_t) override {}
+  void Afficher_le_temps_d_execution(std::int32_t) override {}
+  void Set_temp_de_lecture(std::int32_t, std::int32_t) override {}
+  void Vider_temp_de_lecture() override {}
+  void Show_the_File_size(std::int32_t, bool, std::int32_t) override {}
+  void Show_temps_d_evolution(const std::string&, std::int64_t, std::int64_t, std::int64_t) override {}
+  void Redraw(std::int32_t) override {}
+  void Set_triangle_occupe(bool) override {}
+  void Set_message_des_outils(std::int32_t) override {}
+  void Invalidate() override {}
+  void Dimension(const TRect&) override {}
+  void Show_aide_du_menu(const std::string&) override {}
+  void wmStatus_zoom(TMessage&) override {}
+  void wmStatus_rotation(TMessage&) override {}
+};
+
+bool demarre = false;
+std::vector<std::int32_t> indications;
+
+class LectureAto : public document::DocumentTest {
+ protected:
+  void SetUp() override {
+    document::DocumentTest::SetUp();
+    avant_ = status_line_service;
+    status_line_service = &status_;
+    services_de_lecture_ato = {[] { return demarre; }, [](std::int32_t g) { indications.push_back(g); }};
+    demarre = false;
+    indications.clear();
+    fichier_ = dirs_.root() + "/cree.ato";
+    std::ofstream(fichier_, std::ios::binary) << "*C\r\n*Created by Zizire 15\r\n*EOF\r\n";
+  }
+  void TearDown() override {
+    status_line_service = avant_;
+    services_de_lecture_ato = {};
+    document::DocumentTest::TearDown();
+  }
+  IMPATO lire() {
+    tcol_plan d;
+    TPoint origine{};
+    std::int32_t ecoule = 0;
+    return Lire_ato_dans_une_collection(fichier_, d.calque(0), &d, nullptr, nullptr, nullptr, nullptr, false,
+                                        origine, ecoule, nullptr);
+  }
+  MessagesDuStatus status_;
+  TStatus_line_service* avant_ = nullptr;
+  std::string fichier_;
+};
+
+TEST_F(LectureAto, CreatedLineAndRendererIndicationWhileAFileIsRead) {
+  trec_pref.bool_radio_affichage_avec_crenelage = -1;
+  trec_pref.bool_radio_affichage_anti_crenelage = 0;
+  ASSERT_EQ(lire(), IMPATO_Ok);
+  ASSERT_EQ(status_.messages.size(), 1u);
+  EXPECT_EQ(status_.messages[0], fichier_ + " *Created by Zizire 15");
+  EXPECT_EQ(status_.delais[0], 1024);
+  EXPECT_EQ(indications, (std::vector<std::int32_t>{2, 0}));
+  // GDI+ chosen; then the own renderer, which the reading leaves shown.
+  trec_pref.bool_radio_affichage_avec_crenelage = 0;
+  trec_pref.bool_radio_affichage_anti_crenelage = -1;
+  indications.clear();
+  lire();
+  EXPECT_EQ(indications, (std::vector<std::int32_t>{2, 1}));
+  trec_pref.bool_radio_affichage_anti_crenelage = 0;
+  trec_pref.bool_radio_affichage_en_memoire = -1;
+  indications.clear();
+  lire();
+  EXPECT_EQ(indications, (std::vector<std::int32_t>{2}));
+  // No renderer chosen (no preferences read): the reading chooses none.
+  trec_pref.bool_radio_affichage_en_memoire = 0;
+  indications.clear();
+  lire();
+  EXPECT_TRUE(indications.empty());
+  trec_pref.bool_radio_affichage_en_memoire = -1;
+  // At start-up the line is not shown; the preview leaves the indication.
+  demarre = true;
+  status_.messages.clear();
+  lecture_pour_un_apercu = true;
+  indications.clear();
+  lire();
+  lecture_pour_un_apercu = false;
+  EXPECT_TRUE(status_.messages.empty());
+  EXPECT_TRUE(indications.empty());
+}
+
+}  // namespace
