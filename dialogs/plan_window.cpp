@@ -23,6 +23,7 @@
 #include "model/col_plan.h"
 #include "model/dialplan.h"                // Get_un_nom
 #include "model/operations_des_calques.h"
+#include "panels/wpanelattr.h"             // Accorder_les_pastilles_des_calques
 #include "platform/gdi/gdi.h"
 #include "platform/system/clock.h"         // GetTickCount
 #include "platform/win/controls.h"
@@ -127,9 +128,43 @@ std::int32_t TPlanWindow::selection() const {
   return ma_col_plan != nullptr && ma_col_plan->calque(i) != nullptr ? i : -1;
 }
 
+namespace {
+
+// The list's own procedure, under the one that passes its right click on
+// to the layer window (there is one layer window at a time).
+WNDPROC procedure_de_la_liste = nullptr;
+
+LRESULT liste_des_calques(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  const WNDPROC avant = procedure_de_la_liste;
+  if (message == WM_NCDESTROY) procedure_de_la_liste = nullptr;
+  const LRESULT r = avant != nullptr ? CallWindowProcA(avant, hwnd, message, wparam, lparam)
+                                     : DefWindowProcA(hwnd, message, wparam, lparam);
+  if (message == WM_RBUTTONUP)
+    if (HWND dialogue = GetParent(hwnd)) SendMessageA(dialogue, WMP_LIST_RBUTTONUP, wparam, lparam);
+  return r;
+}
+
+}  // namespace
+
+void TPlanWindow::wmlist_WM_RBUTTONUP(TMessage& msg) {
+  // A right click makes the item under the cursor the selection, as a left
+  // click would, when the list has a selection at all.
+  HWND liste = GetDlgItem(hwindow, kListe);
+  if (liste == nullptr) return;
+  sel_index_calques = std::int32_t(SendMessageA(liste, LB_GETCURSEL, 0, 0));
+  if (sel_index_calques < 0) return;
+  SendMessageA(liste, WM_LBUTTONDOWN, MK_LBUTTON, msg.LParam);
+  SendMessageA(liste, WM_LBUTTONUP, 0, msg.LParam);
+}
+
 void TPlanWindow::Setupwindow() {
   Tancestor_of_owner_liste_dialog::Setupwindow();
   PlanWindow = this;
+  if (HWND liste = GetDlgItem(hwindow, kListe)) {
+    const auto proc = reinterpret_cast<LONG_PTR>(&liste_des_calques);
+    const LONG_PTR avant = SetWindowLongPtrA(liste, GWLP_WNDPROC, proc);
+    if (avant != 0 && avant != proc) procedure_de_la_liste = reinterpret_cast<WNDPROC>(avant);
+  }
   Fill_list_plan();
   if (trec_pref.bool_check_activer_les_timers) timer = Set_Timer(kTimerAide, 250) != 0;
   PostMessageA(hwindow, WM_COMMAND, 0, 0);
@@ -257,7 +292,11 @@ void TPlanWindow::WMCOMMAND(TMessage& msg) {
       break;
     case 501:
       if (d != nullptr) d->bool_color_by_filier = check_un_affichage_filiaire->is_checked != 0;
-      if (parent != nullptr) parent->Invalidate();
+      if (parent != nullptr) {
+        parent->Invalidate();
+        if (parent->hwindow != nullptr) UpdateWindow(parent->hwindow);
+      }
+      Accorder_les_pastilles_des_calques();
       break;
     case 510: {
       TCalque* c = d != nullptr ? d->calque(i) : nullptr;
@@ -318,6 +357,7 @@ void TPlanWindow::WMCOMMAND(TMessage& msg) {
       montrer(hwindow, 701, d != nullptr && d->bool_color_by_layer);
       InvalidateRect(GetDlgItem(hwindow, kListe), nullptr, TRUE);
       if (parent != nullptr) parent->Invalidate();
+      Accorder_les_pastilles_des_calques();
       break;
     case 1000:
       if (timer_actif) {

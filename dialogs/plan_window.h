@@ -71,6 +71,9 @@ class TPlanWindow : public Tancestor_of_owner_liste_dialog {
   void wmclose(TMessage& msg) override;
   void wmdestroy(TMessage& msg) override;
   void WMSet_Painture_Control(TMessage& msg) override;  // WM_USER+42: the layer colour
+  // WM_USER+59, a right click released in the list: `sel_index_calques`
+  // takes the selection, and the item under the cursor becomes it.
+  void wmlist_WM_RBUTTONUP(TMessage& msg) override;
 
  private:
   TDisque_window_base* dessin() const;

@@ -27,6 +27,7 @@
 #include "platform/vcl/graphics.h"        // TBitmap
 #include "platform/win/menus.h"           // pop-up menus
 #include "platform/vcl/streams.h"         // TFileStream
+#include "foundation/echec_signale.h"     // Signaler_l_echec
 #include "foundation/hls_rvb.h"           // Get_HLS_RGB
 #include "foundation/relation.h"          // _10mm_to_log_pouce
 #include "foundation/wutil_files.h"       // Verif_et_creer_repertoire
@@ -969,7 +970,7 @@ void filtre_multicouleur(TDisque_window& w, std::int32_t) {
 void filtre_anime(TDisque_window& w, std::int32_t) {
   const std::vector<Tforme_TBitMap*> images = images_selectionnees(w);
   if (images.empty()) return;
-  const bool enregistrer_les_images = MessageBox(w.hwindow, 8937, MB_YESNO | MB_ICONQUESTION) == IDYES;
+  bool enregistrer_les_images = MessageBox(w.hwindow, 8937, MB_YESNO | MB_ICONQUESTION) == IDYES;
   const std::string dossier = Dossier_de_l_animation_du_filtre();
   if (enregistrer_les_images) Verif_et_creer_repertoire(dossier.c_str());
   const std::int64_t debut = std::int64_t(wutil::GetTickCount());
@@ -981,10 +982,14 @@ void filtre_anime(TDisque_window& w, std::int32_t) {
       w.Invalidate();
       if (w.hwindow != nullptr) UpdateWindow(w.hwindow);
       if (enregistrer_les_images) {
+        const std::string fichier = dossier + "image_" + std::to_string(i) + ".bmp";
         try {
-          b->BitMap->SaveToFile(dossier + "image_" + std::to_string(i) + ".bmp");
+          b->BitMap->SaveToFile(fichier);
         } catch (const std::exception&) {
-          // An unwritable folder: the animation still plays.
+          // The animation still plays; the images are no longer written
+          // and the explorer is not opened on a folder without them.
+          Signaler_l_echec("Enregistrement de « " + fichier + " »");
+          enregistrer_les_images = false;
         }
       }
       b->BitMap->Assign(&copie);
