@@ -8,6 +8,8 @@
 #include <string>
 
 #include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "foundation/wutil_draw.h"   // showbitmapposit
+#include "foundation/wutil_files.h"  // get_exe_path
 #include "foundation/wutil_fonts.h"  // Hauteur_de_la_police
 #include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
 #include "foundation/trec_pref.h"          // trec_pref
@@ -23,9 +25,11 @@
 #include "model/col_plan.h"
 #include "model/dialplan.h"                // Get_un_nom
 #include "model/operations_des_calques.h"
+#include "panels/barre_listes.h"           // Determiner_la_taille_de_fenetre_popup_des_calques
 #include "panels/wpanelattr.h"             // Accorder_les_pastilles_des_calques
 #include "platform/gdi/gdi.h"
 #include "platform/system/clock.h"         // GetTickCount
+#include "platform/vcl/graphics.h"         // TBitmap
 #include "platform/win/controls.h"
 #include "platform/win/dialogs.h"          // IDYES
 #include "platform/win/menus.h"
@@ -74,6 +78,21 @@ constexpr Taide kAides[] = {{500, 4138, false}, {530, 4139, false}, {520, 4140, 
                             {100, 4146, false}, {101, 4147, false}, {102, 4148, false}, {200, 4301, true},
                             {201, 4302, true}};
 
+// A display mark beside the executable; nil, and the failure said, when
+// it cannot be read (the list then draws a plain disc in its place).
+std::unique_ptr<TBitmap> ampoule(const char* nom) {
+  const std::string fichier = get_exe_path() + "\\bin\\" + nom;
+  auto b = std::make_unique<TBitmap>();
+  try {
+    b->LoadFromFile(fichier);
+  } catch (...) {
+    Signaler_l_echec("Lecture de « " + fichier + " »");
+    return nullptr;
+  }
+  if (b->Empty()) return nullptr;
+  return b;
+}
+
 bool ctrl_tenu() { return (GetKeyState(VK_CONTROL) & 0x8000) != 0; }
 
 void montrer(HWND d, std::int32_t id, bool oui) {
@@ -106,6 +125,8 @@ TPlanWindow::TPlanWindow(TWinbase* owner, tcol_plan* plan)
   text_Commentaire = new TText_Commentaire(this, 6000, 0);
   Button_couleur_calque = new Tcolor_calque_button(this, 701, 0);
   static_count_element_on_layer = Tstatic::create_identifiant(this, 720);
+  mon_ampoule = ampoule("ampoule.bmp");
+  mon_ampoule_grise = ampoule("ampoule_grise.bmp");
 }
 
 TPlanWindow::~TPlanWindow() {
@@ -230,6 +251,9 @@ void TPlanWindow::apres_un_changement(std::int32_t undo, std::int64_t debut, boo
                                                           TK_Afficher_le_temps);
   if (remplir) Fill_list_plan();
   if (TDisque_window_base* d = dessin()) d->actualise_les_calques(true);
+  // A layer added, inserted, removed, renamed or moved changes the rows of
+  // the pop-up bars' layer drop-downs.
+  if (undo != 0 && undo != kVisibilite) Determiner_la_taille_de_fenetre_popup_des_calques();
   if (wmain_services.resize) wmain_services.resize(0);
 }
 
@@ -557,8 +581,13 @@ void TPlanWindow::Drawitem(DRAWITEMSTRUCT& item) {
     SelectObject(dc, ap);
     DeleteObject(p);
   };
+  TBitmap* marque = c->visible == kCalque_visible    ? mon_ampoule.get()
+                    : c->visible == kCalque_filaire ? mon_ampoule_grise.get()
+                                                    : nullptr;
   if (c->visible == kCalque_invisible) {
     croix(RGB(255, 150, 0));
+  } else if (marque != nullptr) {
+    showbitmapposit(dc, marque->Handle(), x, r.top);
   } else {
     HBRUSH b = CreateSolidBrush(c->visible == kCalque_visible ? RGB(255, 230, 80) : RGB(170, 170, 170));
     HGDIOBJ ab = SelectObject(dc, b);
