@@ -704,8 +704,16 @@ void eroder_par_passes(TDisque_window& w, std::int32_t id) {
     d.Copy(copie.get());
     change = Erosion_aleatoire(s, d, couleur, erosion_quelque_soit_le_limitrophe, hasard) || change;
     b->BitMap = std::move(copie);
+    // Each pass is seen, its share of the work on the clock cursor and the
+    // progress line, without the wait cursor flickering over the repaint.
+    const std::int32_t p = std::int32_t(std::int64_t(passe) * 100 / n);
+    Show_horloge_curseur(p);
+    Affiche_une_ligne_de_progression(p, false, debut, passe, n);
+    const bool curseur = w.Bool_show_cursor_when_redraw;
+    w.Bool_show_cursor_when_redraw = false;
     w.Invalidate();
     if (w.hwindow != nullptr) UpdateWindow(w.hwindow);
+    w.Bool_show_cursor_when_redraw = curseur;
   }
   SetCursor(avant);
   // Nothing eroded (a picture of the erosion colour, or too thin): no step.
