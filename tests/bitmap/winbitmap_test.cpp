@@ -55,7 +55,7 @@ TEST_F(FormeBitmap, PasteIsInTheMenuOnlyWithABitmapToPaste) {
 std::string texte_du_presse_papier() {
   std::string t;
   if (!OpenClipboard(nullptr)) return t;
-  if (HANDLE h = GetClipboardData(CF_TEXT))
+  if (auto h = static_cast<HGLOBAL>(GetClipboardData(CF_TEXT)))
     if (const auto* p = static_cast<const char*>(GlobalLock(h))) {
       t = p;
       GlobalUnlock(h);

@@ -549,7 +549,7 @@ std::vector<std::string> echecs_dits;
 // are no longer written, no explorer opens on the folder, and the picture
 // comes back as it was.
 TEST_F(CommandesImages, FilterAnimationThatCannotSaveSaysSoOnce) {
-  auto [exacte, derivee] = poser_les_images(false);
+  Tforme_TBitMap* exacte = poser_les_images(false).first;
   std::string dossier = platform::to_linux_path(Dossier_de_l_animation_du_filtre());
   while (!dossier.empty() && dossier.back() == '/') dossier.pop_back();
   std::filesystem::create_directories(std::filesystem::path(dossier).parent_path());
