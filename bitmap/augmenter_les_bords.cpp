@@ -8,6 +8,7 @@
 
 #include "bitmap/forme_bitmap.h"         // Tforme_TBitMap
 #include "bitmap/forme_bitmap_effets.h"  // Dispatcher_les_colonnes, Attente
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "bitmap/pixels_rvb.h"           // nouveau_bitmap
 #include "bitmap/png_dot_by_dot.h"       // Assign_Dot_by_dot
 #include "bitmap/targa.h"                // LoadFromFileX, SaveToFileX
@@ -477,7 +478,9 @@ void Tdial_augmentation_des_bord_single_de_menu::Ok() {
       MainWindow_selection_changer();
     }
   } catch (const std::exception&) {
-    // A picture too large for memory: the element keeps its picture.
+    // A picture too large for memory: the element keeps its picture, and
+    // the user learns why nothing changed.
+    Signaler_l_echec("Augmenter les bords de l'image");
   }
   SetCursor(avant);
 }
@@ -552,6 +555,8 @@ bool Augmenter_les_bords_d_un_fichier(const std::string& fichier, std::int32_t n
     if (bordee.Empty()) return false;
     return Ecrire_une_image_par_son_extension(fichier, bordee);
   } catch (const std::exception&) {
+    // The file stays as it was; the cause is said.
+    Signaler_l_echec("Augmenter les bords de « " + fichier + " »");
     return false;
   }
 }

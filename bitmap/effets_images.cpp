@@ -16,6 +16,8 @@
 #include "foundation/trec_pref.h"      // bool_check_utilisation_monocoeur
 #include "foundation/u_two_trans.h"    // Get_Cpu_Count, TThread_appliquer_a_une_image
 #include "foundation/utile.h"          // idistance, angle_degree
+#include "foundation/wutil.h"          // GetTickCount
+#include "framework/help_pages.h"      // Show_horloge_curseur
 #include "platform/vcl/graphics.h"     // TBitmap
 
 namespace {
@@ -430,13 +432,21 @@ COLORREF Regle_adoucir(COLORREF c, double d, const TAdoucir& a) {
 
 void Adoucir_les_bords(const TFastBitmap2& S, TFastBitmap2& O, const TAdoucir& a,
                        const std::function<bool(std::int32_t, std::int32_t)>& couvert) {
-  for (std::int32_t x = 0; x < S.W; ++x)
+  const std::int64_t debut = std::int64_t(wutil::GetTickCount());
+  for (std::int32_t x = 0; x < S.W; ++x) {
+    if (x % 10 == 0) {
+      // The percentage on the clock cursor and the progress line.
+      const std::int32_t p = std::int32_t(std::int64_t(x) * 100 / S.W);
+      Show_horloge_curseur(p);
+      Affiche_une_ligne_de_progression(p, false, debut, x, S.W);
+    }
     for (std::int32_t y = 0; y < S.H; ++y) {
       if (couvert && !couvert(x, y)) continue;
       double d = 0;
       const COLORREF c = S.Lire(x, y);
       O.SetPixel(x, y, Distance_a_adoucir(x, y, S.W, S.H, a, d) ? Regle_adoucir(c, d, a) : c);
     }
+  }
 }
 
 // ---- 7. slices -------------------------------------------------------------------------

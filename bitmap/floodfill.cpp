@@ -38,6 +38,7 @@
 #include "foundation/wutil.h"            // GetTickCount
 #include "framework/help_pages.h"        // setcursor_wait, Show_horloge_curseur
 #include "framework/message_box.h"       // MessageBox
+#include "framework/occupation.h"        // Redessiner_le_bouton_d_occupation
 #include "framework/status_line.h"       // Unit_status
 #include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
 #include "framework/wmain_services.h"    // wmain_services.redraw
@@ -943,6 +944,7 @@ void TFloodFill::Dess_FloodFill(bool redraw, double hue_shift, double light_fact
     redessiner();
   }
   SetCursor(avant);
+  Redessiner_le_bouton_d_occupation();
 }
 
 // ---- 6. band workers ------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include <algorithm>  // clamp, max, min
 #include <cmath>      // abs
 #include <queue>
+#include <string>
 #include <vector>
 
 #include "bitmap/pixels_rvb.h"          // nouveau_bitmap
@@ -32,7 +33,9 @@
 #include "foundation/wutil_files.h"     // get_exe_path, Verif_et_creer_repertoire
 #include "foundation/wutil_gradient.h"  // Soft_rectangle
 #include "framework/brosses_courantes.h"  // brosse_courante
+#include "framework/aide_au_contexte.h"  // Aide_du_dessin_au_contexte
 #include "framework/help_pages.h"       // Aide_context
+#include "framework/status_line.h"      // Unit_status
 #include "model/col_plan.h"             // table_couleur_par_defaut
 #include "model/tforme_color.h"         // couleur_pinceau_courante
 #include "pictures/paint_seven.h"       // Paint_icone_Copier_html
@@ -47,6 +50,7 @@ namespace {
 constexpr const char* kSection = "Zizire N°15";
 constexpr std::int32_t kQuadrillage = 2342;  // the key "Quadrillage" of "Configurer Page"
 constexpr std::uint16_t kAideTrame = 1178;
+constexpr std::uint16_t kAideCopierLeCode = 506;  // the copy-HTML icon in help mode
 
 
 std::unique_ptr<TBitmap> trame_blanche() {
@@ -120,6 +124,8 @@ void Twinbitmap::Lire_les_bitmaps() {
           b->LoadFromFile(f);
           lu = !b->Empty();
         } catch (...) {
+          // The pattern starts white; the unreadable file is named.
+          Signaler_l_echec("Lecture de la trame « " + f + " »");
           lu = false;
         }
       }
@@ -191,6 +197,9 @@ Twinbitmap::~Twinbitmap() {
   if (fenetre_des_trames == this) fenetre_des_trames = nullptr;
   Store_the_bitmap();
   bitmap_chromatique.reset();
+  // The cell read-out goes with the window.
+  Unit_status::Show_string("");
+  Unit_status::Redraw(-1);
   if (proprietaire_ != nullptr && proprietaire_->hwindow != nullptr)
     SendMessageA(proprietaire_->hwindow, WM_TRAME_FERMEE, 0, 0);
 }
@@ -442,6 +451,7 @@ void Twinbitmap::WMLBUTTONDOWN(TMessage& msg) {
   }
   if (x >= rect_copier_html.left && x < rect_copier_html.right && y >= rect_copier_html.top &&
       y < rect_copier_html.bottom) {
+    if (Aide_du_dessin_au_contexte(kAideCopierLeCode)) return;
     char code[16] = {0};
     DLL_TcolorRef_to_text_html(brosse_courante.lbColor & 0xFFFFFF, code, false, true);
     Copier_dans_le_presse_papier(hwindow, code);
@@ -463,6 +473,7 @@ void Twinbitmap::WMLBUTTONDOWN(TMessage& msg) {
       } else {
         brosse_courante.lbColor = c;
       }
+      Unit_status::Redraw(-1);
     } else {
       choix_d_outil = std::clamp(y / 24, 0, 4);
     }
@@ -487,9 +498,16 @@ void Twinbitmap::WMMousemove(TMessage& msg) {
     if (choix_d_outil >= 0 && choix_d_outil <= 3) Outil_sur_la_case(x / c_, y / c_, false);
     Invalidate();
   }
-  if (x > G_ || y > G_) {
+  if (x >= 0 && y >= 0 && x / c_ <= 31 && y / c_ <= 31 && x < G_ && y < G_) {
+    // The cell under the pointer, in pattern pixels.
+    Unit_status::Show_string("Pixel : " + std::to_string(x / c_) + ", " + std::to_string(y / c_));
+  } else if (x > G_ || y > G_) {
     const COLORREF c = couleur_de_l_ecran(x, y, hwindow, bitmap_chromatique.get(), G_);
-    if (c != old_color) old_color = c;
+    if (c != old_color) {
+      old_color = c;
+      // The colour and its nearest name in the status line's chip.
+      Unit_status::Show_this_color_instead(c);
+    }
   }
 }
 
@@ -570,6 +588,8 @@ void Twinbitmap::WMCOMMAND(TMessage& msg) {
         lu = true;
       }
     } catch (...) {
+      // The pattern stays as it was; the reason is said.
+      Signaler_l_echec("Lecture de « " + chemin + " »");
       lu = false;
     }
     if (lu && !image->Empty()) Echantillonner_la_trame(image.get(), t, 32);

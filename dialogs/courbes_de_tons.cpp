@@ -8,6 +8,8 @@
 
 #include "bitmap/forme_bitmap.h"       // Tforme_TBitMap
 #include "bitmap/reglages_d_image.h"   // Construire_une_rangee_de_tons, Appliquer_les_tons*
+#include "dialogs/histogramme.h"       // une_window_histogramme
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/pascal_math.h"    // pas_round
 #include "foundation/uregedit.h"       // settings
 #include "foundation/wutil.h"          // GetTickCount
@@ -39,6 +41,18 @@ namespace {
 
 std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 constexpr COLORREF kCouleurs[4] = {0x00FFFF, 0x0000FF, 0x00FF00, 0xFF0000};  // none, red, green, blue
+constexpr COLORREF kCouleurToutes = RGB(249, 117, 96);                        // state 4: every curve
+
+// The guide's colour for the curve state.
+COLORREF couleur_de_l_etat(std::uint8_t etat) { return etat == 4 ? kCouleurToutes : kCouleurs[std::min<int>(etat, 3)]; }
+
+// The bitmap flavour keeps the histogram window, when open, counting the
+// picture as the curves change it.
+void recompter_l_histogramme(const TColorimetrie_Dialog_Ancetre* d) {
+  if (dynamic_cast<const TColorimetrie_Dialog_Bitmap*>(d) == nullptr) return;
+  if (une_window_histogramme != nullptr && une_window_histogramme->hwindow != nullptr)
+    une_window_histogramme->Compute_array();
+}
 
 // The dialog's record: kept for the run.
 struct Trec_colorimetrie {
@@ -230,6 +244,7 @@ void TVisu_Spline::WMMousemove(TMessage& msg) {
   on_this_plot = false;
   const TPoint p = logique(msg);
   if (un_select_deplacement != nullptr) {
+    SetCursor(Curseur_du_programme("CURSOR_MOVESMALL"));
     Deplacer(p, dialogue_->check_synchrone->GetCheck(), dialogue_->check_simultaner->GetCheck());
     if (hwindow != nullptr) InvalidateRect(hwindow, nullptr, FALSE);
     Appliquer_le_calcul();
@@ -240,12 +255,20 @@ void TVisu_Spline::WMMousemove(TMessage& msg) {
       "x = " + std::to_string(std::min(100, rnd(xd / 266.0 * 100))) + " y = " +
       std::to_string(std::min(100, rnd(yd / 266.0 * 100))) + " %");
   etat_des_courbes = 0;
-  for (std::int32_t c = 1; c <= 3; ++c)
-    if (TestNode* n = courbe(c)->elements->Sur_lequel(p)) {
-      etat_des_courbes = std::uint8_t(c), on_this_plot = true;
-      (void)n;
-      break;
-    }
+  for (std::int32_t c = 1; c <= 3; ++c) {
+    elementlist* e = courbe(c)->elements.get();
+    TestNode* n = e->Sur_lequel(p);
+    if (n == nullptr) continue;
+    etat_des_courbes = std::uint8_t(c), on_this_plot = true;
+    std::int32_t index = 0;
+    for (std::int32_t i = 0; i < e->count(); ++i)
+      if (e->noeud(i) == n) index = i;
+    static const char* const kFins[] = {"", "] de la courbe rouge détecté", "] de la courbe verte détecté",
+                                        "] de la courbe bleu détecté"};
+    Unit_status::Show_a_message(("Position [#" + std::to_string(index) + kFins[c]).c_str(), 2000, kCouleurs[c], 0);
+    break;
+  }
+  SetCursor(on_this_plot ? Curseur_du_programme("CURSOR_MOVESMALL") : LoadCursorA(nullptr, IDC_ARROW));
   if (hwindow != nullptr) InvalidateRect(hwindow, nullptr, FALSE);
 }
 
@@ -254,6 +277,7 @@ void TVisu_Spline::WMLBUTTONUP(TMessage&) {
   un_select_deplacement = nullptr;
   ReleaseCapture();
   Appliquer_le_calcul();
+  recompter_l_histogramme(dialogue_);
 }
 
 void TVisu_Spline::Paint(HDC dc, PAINTSTRUCT&) {
@@ -291,11 +315,47 @@ void TVisu_Spline::Paint(HDC dc, PAINTSTRUCT&) {
       }
     DeleteObject(b);
   }
-  RECT in{1, 1, W - 1, H - 1};
+  // The guide under the pointer, in the colour of what the last action
+  // concerned; Ctrl hides it.
+  POINT pointeur{-1, -1};
+  GetCursorPos(&pointeur);
+  ScreenToClient(hwindow, &pointeur);
+  if ((GetKeyState(VK_CONTROL) & 0x8000) == 0 && pointeur.x >= 0 && pointeur.y >= 0 && pointeur.x < W &&
+      pointeur.y < H) {
+    const COLORREF c = couleur_de_l_etat(etat_des_courbes);
+    const int style = on_this_plot ? PS_SOLID : PS_DASHDOTDOT;
+    const std::int32_t px = pointeur.x, py = pointeur.y;
+    if ((GetKeyState(VK_LSHIFT) & 0x8000) != 0) {
+      ligne(px - 1000, py - 1000, px + 1000, py + 1000, c, style);
+      ligne(px - 1000, py + 1000, px + 1000, py - 1000, c, style);
+    }
+    if ((GetKeyState(VK_RSHIFT) & 0x8000) != 0) {
+      HPEN p = CreatePen(style, 1, c);
+      HBRUSH b = on_this_plot ? CreateSolidBrush(RGB(255, 128, 128)) : nullptr;
+      HGDIOBJ ap = SelectObject(dc, p);
+      HGDIOBJ ab = SelectObject(dc, b != nullptr ? static_cast<HGDIOBJ>(b) : GetStockObject(NULL_BRUSH));
+      Ellipse(dc, px - 8, py - 8, px + 8, py + 8);
+      SelectObject(dc, ab);
+      SelectObject(dc, ap);
+      DeleteObject(p);
+      if (b != nullptr) DeleteObject(b);
+    } else {
+      ligne(0, py, px - 6, py, c, style);
+      ligne(px + 6, py, W, py, c, style);
+      ligne(px, 0, px, py - 6, c, style);
+      ligne(px, py + 6, px, H, c, style);
+    }
+  }
+  HPEN tirets = CreatePen(PS_DASHDOTDOT, 1, RGB(255, 192, 192));
+  HGDIOBJ at = SelectObject(dc, tirets);
+  HGDIOBJ ab = SelectObject(dc, GetStockObject(NULL_BRUSH));
+  Rectangle(dc, 1, 1, W - 1, H - 1);
+  SelectObject(dc, ab);
+  SelectObject(dc, at);
+  DeleteObject(tirets);
   HBRUSH rose = CreateSolidBrush(RGB(255, 208, 208));
   FrameRect(dc, &r, rose);
   DeleteObject(rose);
-  (void)in;
 }
 
 // ---- the dialog ----------------------------------------------------------------------------
@@ -368,6 +428,7 @@ void TColorimetrie_Dialog_Ancetre::WMCOMMAND(TMessage& msg) {
   rec_colorimetrie.vert = radio_vert->GetCheck();
   rec_colorimetrie.bleu = radio_bleu->GetCheck();
   if ((id >= 500 && id <= 503) || id == 600) InvalidateRect(Visu_spline->hwindow, nullptr, FALSE);
+  recompter_l_histogramme(this);
 }
 
 void TColorimetrie_Dialog_Ancetre::Simultaneted_positionnement_of_all_the_point_of_ball(std::int32_t position) {
@@ -398,6 +459,7 @@ void TColorimetrie_Dialog_Ancetre::WMVSCROLL(TMessage& msg) {
   if (Visu_spline->hwindow != nullptr) InvalidateRect(Visu_spline->hwindow, nullptr, FALSE);
   const std::int32_t code = LOWORD(msg.WParam);
   if (code == 4 || code == 5 || code == 8) Visu_spline->Appliquer_le_calcul();
+  if (code == 8) recompter_l_histogramme(this);
 }
 
 TColorimetrie_Dialog_Bitmap::TColorimetrie_Dialog_Bitmap(TWinbase* owner, Tforme_TBitMap* image)
@@ -448,7 +510,9 @@ void TColorimetrie_Dialog_Bitmap::WMCOMMAND(TMessage& msg) {
       lu.LoadFromFile(fichier);
       une_image->BitMap->Assign(&lu);
     } catch (const std::exception&) {
-      return;  // an unreadable file leaves the picture as it is
+      // The picture stays as it is; the reason is said.
+      Signaler_l_echec("Lecture de « " + fichier + " »");
+      return;
     }
     if (parent != nullptr && parent->hwindow != nullptr) InvalidateRect(parent->hwindow, nullptr, FALSE);
   }

@@ -8,6 +8,13 @@
 #include <memory>
 
 #include "dialogs/dess_controles.h"
+#include "dialogs/dial_info.h"                // Tdial_edit_forme
+#include "dialogs/dialgradian.h"              // dialogue_gradian
+#include "dialogs/dialplume.h"                // dialogue_plume
+#include "dialogs/unit_style.h"               // dialogue_style_de_ligne
+#include "framework/dial_edit_forme.h"        // dial_edit_forme
+#include "framework/wcontrol.h"               // TscrollBar
+#include "view/disque_window_commandes.h"     // epaisseur_de_ligne_courante
 #include "foundation/disque_window_handle.h"  // Disque_window_handle
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/relation.h"              // _10mm_to_log_pouce
@@ -257,9 +264,14 @@ bool TDessDialog::Appliquer() {
     f->calcul();
   }
   if (change) {
+    // The open windows that show the selection's attributes follow it.
+    if (auto* info = dynamic_cast<Tdial_edit_forme*>(dial_edit_forme.dialogue)) info->Affiche_couleur();
     Disque_window_Set_dirty();
     wmain_MainWindow_invalidate();
     if (HWND d = Disque_window_handle()) PostMessageA(d, WM_MISE_A_JOUR_ATTRIBUTS, 0, 0);
+    if (dialogue_gradian != nullptr && dialogue_gradian->hwindow != nullptr) dialogue_gradian->Actualisation();
+    if (dialogue_style_de_ligne != nullptr && dialogue_style_de_ligne->hwindow != nullptr)
+      dialogue_style_de_ligne->Attribution_des_parametres_de_la_selection();
     Actualiser_le_centre_de_controle();
   }
   return change;
@@ -410,6 +422,7 @@ void TDessDialog::WMnum_edit_change(TMessage& msg) {
     case 1102: {
       const std::int32_t dixiemes = P_epaisseur->Get_num_value();
       const std::int32_t twips = _10mm_to_log_pouce(dixiemes);
+      epaisseur_de_ligne_courante = dixiemes;
       if (twips != 0) RegWritePrivateProfileInt("&", "Épaisseur de la Bordure", twips);
       if (TCalque* calque = MainWindow_calque_actif()) calque->Appliquer_un_parametre(Tchoose_epaisseur_contour, twips, 0);
       wmain_MainWindow_invalidate();
@@ -424,8 +437,14 @@ void TDessDialog::WMnum_edit_change(TMessage& msg) {
       cocher(1004, false);
       break;
     case 1120:
-      if (TCalque* calque = MainWindow_calque_actif(); calque != nullptr && calque->last_selection() != nullptr)
+      if (TCalque* calque = MainWindow_calque_actif(); calque != nullptr && calque->last_selection() != nullptr) {
         transparence_par_defaut = std::uint8_t(calque->last_selection()->Get_transparent());
+        // The pen-to-pen dialog shows the transparency just applied.
+        if (dialogue_plume != nullptr && dialogue_plume->hwindow != nullptr && dialogue_plume->scroll_transparence != nullptr) {
+          dialogue_plume->scroll_transparence->SetPosition(transparence_par_defaut);
+          dialogue_plume->Set_scroll_value();
+        }
+      }
       break;
     case 1300:
       if (!coche(1002)) cocher(1002, true);

@@ -10,11 +10,13 @@
 #include "bitmap/pixels_rvb.h"
 #include "dialogs/images_de_la_selection.h"    // Image_selectionnee, Repeindre_l_image
 #include "dialogs/placement_commun.h"          // Fenetre_de_placement
+#include "foundation/u_two_trans.h"  // progress_services
 #include "foundation/relation.h"               // _10mm_to_log_pouce
 #include "foundation/taille_doc_state.h"       // Rec_Taille_doc_partage
 #include "foundation/u_fast_bitmap.h"
 #include "foundation/uregedit.h"               // the stored matrix
 #include "foundation/wutil.h"                  // GetTickCount
+#include "framework/wmain_services.h"  // Invalidate_les_panneaux
 #include "framework/help_pages.h"              // setcursor_wait
 #include "framework/message_box.h"             // MessageBox
 #include "framework/num_edit.h"
@@ -545,6 +547,12 @@ void decouper(TDisque_window& w, std::int32_t) {
   w.Redraw(1772);
 }
 
+// The colour window shows the picture's colours again.
+void repeindre_la_fenetre_des_couleurs() {
+  if (progress_services.colour_window)
+    if (HWND h = progress_services.colour_window()) InvalidateRect(h, nullptr, FALSE);
+}
+
 void adoucir(TDisque_window& w, std::int32_t) {
   if (aide_utilisation(w)) return;
   TCalque* c = w.calque_actif();
@@ -556,6 +564,10 @@ void adoucir(TDisque_window& w, std::int32_t) {
   if (d.Execdialog(w.hwindow) != IDOK) return;
   const std::int64_t debut = std::int64_t(wutil::GetTickCount());
   const HCURSOR avant = setcursor_wait();
+  // The dialog's place repainted before the work, and the panels.
+  w.Invalidate();
+  if (w.hwindow != nullptr) UpdateWindow(w.hwindow);
+  Invalidate_les_panneaux();
   Tforme_TBitMap* b = c->count_sel() == 1 ? image_exacte(c->last_selection()) : nullptr;
   std::unique_ptr<TBitmap> sortie;
   TRect cadre;
@@ -581,6 +593,7 @@ void adoucir(TDisque_window& w, std::int32_t) {
     if (!page || !bleu || !vert) {
       SetCursor(avant);
       MessageBox(w.hwindow, kPasFaite, MB_ICONERROR);
+      repeindre_la_fenetre_des_couleurs();
       return;
     }
     TFastBitmap2 S, V, O;
@@ -602,6 +615,7 @@ void adoucir(TDisque_window& w, std::int32_t) {
   Unit_status::Show_a_message_and_a_time("Cette opération à durée plus de ",
                                          std::int32_t(std::int64_t(wutil::GetTickCount()) - debut), 3200, true);
   SetCursor(avant);
+  repeindre_la_fenetre_des_couleurs();
 }
 
 void detecter(TDisque_window& w, std::int32_t) {

@@ -8,10 +8,12 @@
 
 #include "dialogs/plan_from_dxf_fwd.h"
 #include "foundation/wutil_fonts.h"  // Hauteur_de_la_police
+#include "foundation/u_two_trans.h"      // Affiche_une_ligne_de_progression
 #include "foundation/uregedit.h"         // the settings
 #include "foundation/wutil_clipboard.h"  // Copier_dans_le_presse_papier
 #include "framework/wcontrol.h"          // TListBox, Tcheckbox
 #include "platform/gdi/gdi.h"
+#include "platform/system/clock.h"       // GetTickCount
 #include "platform/win/controls.h"
 #include "platform/win/dialogs.h"
 #include "platform/win/win.h"
@@ -69,9 +71,34 @@ void TVisualisation_des_layer_dxf::Setupwindow() {
 void TVisualisation_des_layer_dxf::Recherche_des_extremiter() {
   Tbornes_dxf b;
   b.max_x = b.max_y = -1e39;
-  if (dialogue_ != nullptr)
-    for (const auto& e : dialogue_->lecture.entites)
+  if (dialogue_ != nullptr) {
+    // A red bar grows along the bottom of the preview every tenth of the
+    // entities.
+    const std::int64_t n = std::int64_t(dialogue_->lecture.entites.size());
+    const std::int64_t pas = (n - 1) / 10;
+    RECT client{};
+    if (hwindow != nullptr) GetClientRect(hwindow, &client);
+    HDC dc = hwindow != nullptr && n > 1 ? GetDC(hwindow) : nullptr;
+    HPEN rouge = dc != nullptr ? CreatePen(PS_SOLID, 1, RGB(255, 0, 0)) : nullptr;
+    HGDIOBJ avant = rouge != nullptr ? SelectObject(dc, rouge) : nullptr;
+    std::int64_t i = 0;
+    for (const auto& e : dialogue_->lecture.entites) {
       if (dialogue_->Est_choisi(e->son_layer)) etendre(*e, b);
+      if (dc != nullptr && pas > 0 && i % pas == 0) {
+        const std::int32_t x = std::int32_t(i * client.right / (n - 1));
+        for (std::int32_t k : {3, 4, 5}) {
+          MoveToEx(dc, 0, client.bottom - k, nullptr);
+          LineTo(dc, x, client.bottom - k);
+        }
+      }
+      ++i;
+    }
+    if (dc != nullptr) {
+      SelectObject(dc, avant);
+      DeleteObject(rouge);
+      ReleaseDC(hwindow, dc);
+    }
+  }
   cadre_de_tout = RectReal{b.min_x, b.min_y, b.max_x, b.max_y};
 }
 
@@ -143,8 +170,15 @@ void TPlan_From_DXF::Remplir_list_plan() {
 void TPlan_From_DXF::Recherche_des_limites() {
   HCURSOR avant = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
   Tbornes_dxf b;
-  for (const auto& e : lecture.entites)
+  const std::int64_t n = std::int64_t(lecture.entites.size());
+  const std::int64_t debut = std::int64_t(GetTickCount());
+  std::int64_t i = 0;
+  for (const auto& e : lecture.entites) {
     if (Est_choisi(e->son_layer)) etendre(*e, b);
+    // Long files show their progress every hundred entities.
+    if (n > 100 && i % 100 == 0) Affiche_une_ligne_de_progression(std::int32_t(i * 100 / (n - 1)), false, debut, i, n);
+    ++i;
+  }
   bool_accepter = b.max_x - b.min_x < 2147483647.0 && b.max_y - b.min_y < 2147483647.0;
   Check_Conserver_les_proportions_de_ce_fichier->SetCheck(-1);
   CheckDlgButton(hwindow, kLimitesAcceptees, bool_accepter ? BST_CHECKED : BST_UNCHECKED);

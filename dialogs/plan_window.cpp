@@ -8,6 +8,8 @@
 #include <string>
 
 #include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "foundation/wutil_draw.h"   // showbitmapposit
+#include "foundation/wutil_files.h"  // get_exe_path
 #include "foundation/wutil_fonts.h"  // Hauteur_de_la_police
 #include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
 #include "foundation/trec_pref.h"          // trec_pref
@@ -23,8 +25,11 @@
 #include "model/col_plan.h"
 #include "model/dialplan.h"                // Get_un_nom
 #include "model/operations_des_calques.h"
+#include "panels/barre_listes.h"           // Determiner_la_taille_de_fenetre_popup_des_calques
+#include "panels/wpanelattr.h"             // Accorder_les_pastilles_des_calques
 #include "platform/gdi/gdi.h"
 #include "platform/system/clock.h"         // GetTickCount
+#include "platform/vcl/graphics.h"         // TBitmap
 #include "platform/win/controls.h"
 #include "platform/win/dialogs.h"          // IDYES
 #include "platform/win/menus.h"
@@ -73,6 +78,21 @@ constexpr Taide kAides[] = {{500, 4138, false}, {530, 4139, false}, {520, 4140, 
                             {100, 4146, false}, {101, 4147, false}, {102, 4148, false}, {200, 4301, true},
                             {201, 4302, true}};
 
+// A display mark beside the executable; nil, and the failure said, when
+// it cannot be read (the list then draws a plain disc in its place).
+std::unique_ptr<TBitmap> ampoule(const char* nom) {
+  const std::string fichier = get_exe_path() + "\\bin\\" + nom;
+  auto b = std::make_unique<TBitmap>();
+  try {
+    b->LoadFromFile(fichier);
+  } catch (...) {
+    Signaler_l_echec("Lecture de « " + fichier + " »");
+    return nullptr;
+  }
+  if (b->Empty()) return nullptr;
+  return b;
+}
+
 bool ctrl_tenu() { return (GetKeyState(VK_CONTROL) & 0x8000) != 0; }
 
 void montrer(HWND d, std::int32_t id, bool oui) {
@@ -105,6 +125,8 @@ TPlanWindow::TPlanWindow(TWinbase* owner, tcol_plan* plan)
   text_Commentaire = new TText_Commentaire(this, 6000, 0);
   Button_couleur_calque = new Tcolor_calque_button(this, 701, 0);
   static_count_element_on_layer = Tstatic::create_identifiant(this, 720);
+  mon_ampoule = ampoule("ampoule.bmp");
+  mon_ampoule_grise = ampoule("ampoule_grise.bmp");
 }
 
 TPlanWindow::~TPlanWindow() {
@@ -127,9 +149,43 @@ std::int32_t TPlanWindow::selection() const {
   return ma_col_plan != nullptr && ma_col_plan->calque(i) != nullptr ? i : -1;
 }
 
+namespace {
+
+// The list's own procedure, under the one that passes its right click on
+// to the layer window (there is one layer window at a time).
+WNDPROC procedure_de_la_liste = nullptr;
+
+LRESULT liste_des_calques(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  const WNDPROC avant = procedure_de_la_liste;
+  if (message == WM_NCDESTROY) procedure_de_la_liste = nullptr;
+  const LRESULT r = avant != nullptr ? CallWindowProcA(avant, hwnd, message, wparam, lparam)
+                                     : DefWindowProcA(hwnd, message, wparam, lparam);
+  if (message == WM_RBUTTONUP)
+    if (HWND dialogue = GetParent(hwnd)) SendMessageA(dialogue, WMP_LIST_RBUTTONUP, wparam, lparam);
+  return r;
+}
+
+}  // namespace
+
+void TPlanWindow::wmlist_WM_RBUTTONUP(TMessage& msg) {
+  // A right click makes the item under the cursor the selection, as a left
+  // click would, when the list has a selection at all.
+  HWND liste = GetDlgItem(hwindow, kListe);
+  if (liste == nullptr) return;
+  sel_index_calques = std::int32_t(SendMessageA(liste, LB_GETCURSEL, 0, 0));
+  if (sel_index_calques < 0) return;
+  SendMessageA(liste, WM_LBUTTONDOWN, MK_LBUTTON, msg.LParam);
+  SendMessageA(liste, WM_LBUTTONUP, 0, msg.LParam);
+}
+
 void TPlanWindow::Setupwindow() {
   Tancestor_of_owner_liste_dialog::Setupwindow();
   PlanWindow = this;
+  if (HWND liste = GetDlgItem(hwindow, kListe)) {
+    const auto proc = reinterpret_cast<LONG_PTR>(&liste_des_calques);
+    const LONG_PTR avant = SetWindowLongPtrA(liste, GWLP_WNDPROC, proc);
+    if (avant != 0 && avant != proc) procedure_de_la_liste = reinterpret_cast<WNDPROC>(avant);
+  }
   Fill_list_plan();
   if (trec_pref.bool_check_activer_les_timers) timer = Set_Timer(kTimerAide, 250) != 0;
   PostMessageA(hwindow, WM_COMMAND, 0, 0);
@@ -195,6 +251,9 @@ void TPlanWindow::apres_un_changement(std::int32_t undo, std::int64_t debut, boo
                                                           TK_Afficher_le_temps);
   if (remplir) Fill_list_plan();
   if (TDisque_window_base* d = dessin()) d->actualise_les_calques(true);
+  // A layer added, inserted, removed, renamed or moved changes the rows of
+  // the pop-up bars' layer drop-downs.
+  if (undo != 0 && undo != kVisibilite) Determiner_la_taille_de_fenetre_popup_des_calques();
   if (wmain_services.resize) wmain_services.resize(0);
 }
 
@@ -257,7 +316,11 @@ void TPlanWindow::WMCOMMAND(TMessage& msg) {
       break;
     case 501:
       if (d != nullptr) d->bool_color_by_filier = check_un_affichage_filiaire->is_checked != 0;
-      if (parent != nullptr) parent->Invalidate();
+      if (parent != nullptr) {
+        parent->Invalidate();
+        if (parent->hwindow != nullptr) UpdateWindow(parent->hwindow);
+      }
+      Accorder_les_pastilles_des_calques();
       break;
     case 510: {
       TCalque* c = d != nullptr ? d->calque(i) : nullptr;
@@ -318,6 +381,7 @@ void TPlanWindow::WMCOMMAND(TMessage& msg) {
       montrer(hwindow, 701, d != nullptr && d->bool_color_by_layer);
       InvalidateRect(GetDlgItem(hwindow, kListe), nullptr, TRUE);
       if (parent != nullptr) parent->Invalidate();
+      Accorder_les_pastilles_des_calques();
       break;
     case 1000:
       if (timer_actif) {
@@ -517,8 +581,13 @@ void TPlanWindow::Drawitem(DRAWITEMSTRUCT& item) {
     SelectObject(dc, ap);
     DeleteObject(p);
   };
+  TBitmap* marque = c->visible == kCalque_visible    ? mon_ampoule.get()
+                    : c->visible == kCalque_filaire ? mon_ampoule_grise.get()
+                                                    : nullptr;
   if (c->visible == kCalque_invisible) {
     croix(RGB(255, 150, 0));
+  } else if (marque != nullptr) {
+    showbitmapposit(dc, marque->Handle(), x, r.top);
   } else {
     HBRUSH b = CreateSolidBrush(c->visible == kCalque_visible ? RGB(255, 230, 80) : RGB(170, 170, 170));
     HGDIOBJ ab = SelectObject(dc, b);

@@ -10,11 +10,13 @@
 // and closes it; `PlanWindow` is nil while it is closed.
 
 #include <cstdint>  // int32_t
+#include <memory>   // unique_ptr
 
 #include "framework/color_button.h"       // Tcolor_degra_button
 #include "framework/owner_list_dialogs.h"  // Tancestor_of_owner_liste_dialog
 
 class tcol_plan;
+class TBitmap;
 class TListBox;
 class Tcheckbox;
 class Tstatic;
@@ -48,6 +50,9 @@ class TPlanWindow : public Tancestor_of_owner_liste_dialog {
   bool show_3d = false;      // the Z columns are shown
   bool timer_actif = false;  // the animation's timer (101) runs
   tcol_plan* ma_col_plan = nullptr;
+  // The display marks "bin\ampoule.bmp" (visible) and "bin\ampoule_grise.bmp"
+  // (wireframe) beside the executable; nil when a file cannot be read.
+  std::unique_ptr<TBitmap> mon_ampoule, mon_ampoule_grise;
 
   std::string GetClassName() override;  // "plan"
   void Setupwindow() override;
@@ -71,6 +76,9 @@ class TPlanWindow : public Tancestor_of_owner_liste_dialog {
   void wmclose(TMessage& msg) override;
   void wmdestroy(TMessage& msg) override;
   void WMSet_Painture_Control(TMessage& msg) override;  // WM_USER+42: the layer colour
+  // WM_USER+59, a right click released in the list: `sel_index_calques`
+  // takes the selection, and the item under the cursor becomes it.
+  void wmlist_WM_RBUTTONUP(TMessage& msg) override;
 
  private:
   TDisque_window_base* dessin() const;

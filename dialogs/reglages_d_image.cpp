@@ -39,6 +39,7 @@
 #include "model/tforme_dessin.h"          // Tforme_dessin
 #include "model/tforme_textes.h"          // tforme_text
 #include "pictures/drawsym.h"             // rozo_help_twip
+#include "panels/wpanel_perimetre.h"  // wpanel_perimetre
 #include "platform/gdi/gdi.h"             // drawing
 #include "platform/vcl/graphics.h"        // TBitmap
 #include "platform/win/dialogs.h"         // MB_ flags, IDOK
@@ -268,6 +269,9 @@ void TDivadudidivDialog::Appliquer(std::int32_t quoi, std::int32_t v) {
   const std::int64_t debut = maintenant();
   const auto effet = TEffet_chrome(std::clamp(quoi, 0, 2));
   une_image->propriete_exif->Add(Libelle_chrome(effet, v));
+  // The perimeters panel lists the treatment history: it shows the new line.
+  if (wpanel_perimetre != nullptr && wpanel_perimetre->hwindow != nullptr && IsWindowVisible(wpanel_perimetre->hwindow))
+    InvalidateRect(wpanel_perimetre->hwindow, nullptr, FALSE);
   switch (effet) {
     case TEffet_chrome::teinte: teinte = v; break;
     case TEffet_chrome::lumiere: lumiere = v / 1000.0; break;

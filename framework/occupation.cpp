@@ -9,3 +9,5 @@ void occuper(COLORREF couleur) {
 void libre() {
   if (services_d_occupation.libre) services_d_occupation.libre();
 }
+
+void Redessiner_le_bouton_d_occupation() { libre(); }

@@ -12,6 +12,10 @@
 
 void occuper(COLORREF couleur);
 void libre();
+// Repaints the button with its ordinary label (what `libre` does): the
+// painting tools call it after a change of the picture or on their strip's
+// mouse moves, busy or not.
+void Redessiner_le_bouton_d_occupation();
 
 struct TServices_d_occupation {
   std::function<void(COLORREF)> occuper;

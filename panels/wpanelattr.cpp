@@ -762,6 +762,19 @@ bool twpanelattr::Commande_des_effets(std::int32_t id) {
   return true;
 }
 
+void Accorder_les_pastilles_des_calques() {
+  auto* p = dynamic_cast<twpanelattr*>(wpanel_attr);
+  tcol_plan* d = Dessin_des_panneaux();
+  if (p == nullptr || d == nullptr) return;
+  auto accorder = [](twslide_on_off* pastille, bool etat) {
+    if (pastille == nullptr) return;
+    pastille->etat = etat;
+    if (pastille->hwindow != nullptr) InvalidateRect(pastille->hwindow, nullptr, FALSE);
+  };
+  accorder(p->une_pastille_on_ou_off_calque_couleur, d->bool_color_by_layer);
+  accorder(p->une_pastille_on_ou_off_affichage_filiaire, d->bool_color_by_filier);
+}
+
 void Recharger_le_panneau_des_attributs() {
   auto* p = dynamic_cast<twpanelattr*>(wpanel_attr);
   if (p == nullptr || p->hwindow == nullptr || !IsWindowVisible(p->hwindow)) return;

@@ -189,3 +189,7 @@ std::int32_t Transparence_affichee(std::int32_t pourcent);
 // is selected, its switches and controls from the element selected last in
 // the active layer.
 void Recharger_le_panneau_des_attributs();
+// The panel's "one colour per layer" and wireframe switches shown again
+// from the drawing's own switches, after another window (the layer
+// window) changed them; nothing while the panel does not exist.
+void Accorder_les_pastilles_des_calques();

@@ -40,6 +40,7 @@
 #include "shell/lectures_typographiques.h"  // the font menus
 #include "shell/positionnement.h"         // Positionnement_panel
 #include "view/outil_fleche_etat.h"       // options_outil_fleche
+#include "view/wpreview.h"                // WPreview_window
 
 TBouton_font_true_type* Bouton_font_true_type = nullptr;
 bool fond_arc_en_ciel_du_rendu = false;
@@ -412,7 +413,21 @@ void TBouton_font_true_type::Ajouter_mono_multi_core(HMENU m) {
   }
 }
 
+namespace {
+
+// The file preview, hidden while the button's menus are open, and whether it
+// was visible then (`old_visible`).
+bool cacher_l_apercu() {
+  if (WPreview_window == nullptr || WPreview_window->hwindow == nullptr || !IsWindowVisible(WPreview_window->hwindow))
+    return false;
+  ShowWindow(WPreview_window->hwindow, SW_HIDE);
+  return true;
+}
+
+}  // namespace
+
 void TBouton_font_true_type::Afficher_un_menu_PopUp(T_afficher_popup genre) {
+  old_visible = cacher_l_apercu();
   HMENU m = genre == TAP_fonte ? Get_menu_fonte_derodez(false, seul_selectionne())
                                 : Get_un_menu_de_typographie(false, seul_selectionne());
   if (m == nullptr) return;
@@ -423,6 +438,7 @@ void TBouton_font_true_type::Afficher_un_menu_PopUp(T_afficher_popup genre) {
 }
 
 void TBouton_font_true_type::Montrer_le_menu_popup() {
+  old_visible = cacher_l_apercu();
   HMENU m = CreatePopupMenu();
   TForme* f = seul_selectionne();
   auto item = [m](UINT id, const std::string& t, bool coche = false, bool gris = false) {
@@ -627,5 +643,9 @@ void TBouton_font_true_type::WMCOMMAND(TMessage& msg) {
   } else if (HWND d = Disque_window_handle()) {
     PostMessageA(d, WM_COMMAND, msg.WParam, msg.LParam);
   }
+  // The preview a menu hid comes back after its command.
+  if (old_visible && WPreview_window != nullptr && WPreview_window->hwindow != nullptr)
+    ShowWindow(WPreview_window->hwindow, SW_SHOWNOACTIVATE);
+  old_visible = false;
   Invalidate();
 }

@@ -13,6 +13,7 @@
 #include "model/liste_variable.h"    // TD_Liste_variable
 #include "platform/win/dialogs.h"    // IDYES, IDCANCEL
 #include "platform/win/win.h"        // GetSystemMetrics, window styles
+#include "framework/aide_au_contexte.h"   // Aide_du_dessin_au_contexte
 #include "framework/disque_window_aide.h" // Disque_window_Aide
 #include "framework/console_neutre.h"    // console_neutre
 #include "model/disque_window_base_globals.h"  // fenetre_dessin_courante
@@ -39,7 +40,6 @@ constexpr std::int32_t kChaineFichierModifie = 8215;  // "Le fichier '%s' a ét�
 constexpr std::int32_t kChaineNonEnregistre = 8350;   // "Ce document n'a pas été enregistré..."
 constexpr const char* kSectionFenetres = "Zizire N°15";
 constexpr std::int32_t kCommandeInformation = 10720;  // the shape information dialog
-constexpr int kBoutonAide = 996;                      // the tool bar's help button
 }  // namespace
 
 TDisque_window_base::TDisque_window_base() {
@@ -186,12 +186,4 @@ void TDisque_window_base::ReSet_dirty() {
 bool TDisque_window_base::Aide() const { return Disque_window_Aide; }
 void TDisque_window_base::Set_aide(bool on) { Disque_window_Aide = on; }
 
-bool TDisque_window_base::is_aide_context(std::uint16_t id) {
-  if (!Disque_window_Aide) return false;
-  Aide_context(id);
-  Disque_window_Aide = false;
-  if (HWND status = Unit_status::Fenetre(); status != nullptr) InvalidateRect(status, nullptr, TRUE);
-  // The help button, pressed while help mode lasted, comes back up.
-  if (barre_d_outils_principale != nullptr) SendMessageA(barre_d_outils_principale, WMP_CHECKBUTTON, kBoutonAide, 0);
-  return true;
-}
+bool TDisque_window_base::is_aide_context(std::uint16_t id) { return Aide_du_dessin_au_contexte(id); }

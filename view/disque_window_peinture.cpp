@@ -29,6 +29,7 @@
 #include "platform/win/dialogs.h"           // MB_ flags
 #include "platform/win/menus.h"             // CheckMenuItem
 #include "platform/win/win.h"               // SetWindowPos, ShowWindow
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "view/disque_window.h"
 #include "view/disque_window_etage.h"
 #include "view/outil_window_bitmap.h"       // TOutilWindowBitmap
@@ -172,7 +173,8 @@ void TDisque_window::Push_editer_un_bitmap() {
       relacher_le_bouton(kCmdPeinture);
     }
   } catch (const std::exception&) {
-    // The switch stands as set; the rest of the refresh goes on.
+    // The switch stands as set and the refresh goes on; the failure is said.
+    Signaler_l_echec("Fonction de peinture");
   }
   wmain_resize();
   Invalidate_les_panneaux();

@@ -27,6 +27,7 @@
 #include "platform/vcl/graphics.h"        // TBitmap
 #include "platform/win/menus.h"           // pop-up menus
 #include "platform/vcl/streams.h"         // TFileStream
+#include "foundation/echec_signale.h"     // Signaler_l_echec
 #include "foundation/hls_rvb.h"           // Get_HLS_RGB
 #include "foundation/relation.h"          // _10mm_to_log_pouce
 #include "foundation/wutil_files.h"       // Verif_et_creer_repertoire
@@ -703,8 +704,16 @@ void eroder_par_passes(TDisque_window& w, std::int32_t id) {
     d.Copy(copie.get());
     change = Erosion_aleatoire(s, d, couleur, erosion_quelque_soit_le_limitrophe, hasard) || change;
     b->BitMap = std::move(copie);
+    // Each pass is seen, its share of the work on the clock cursor and the
+    // progress line, without the wait cursor flickering over the repaint.
+    const std::int32_t p = std::int32_t(std::int64_t(passe) * 100 / n);
+    Show_horloge_curseur(p);
+    Affiche_une_ligne_de_progression(p, false, debut, passe, n);
+    const bool curseur = w.Bool_show_cursor_when_redraw;
+    w.Bool_show_cursor_when_redraw = false;
     w.Invalidate();
     if (w.hwindow != nullptr) UpdateWindow(w.hwindow);
+    w.Bool_show_cursor_when_redraw = curseur;
   }
   SetCursor(avant);
   // Nothing eroded (a picture of the erosion colour, or too thin): no step.
@@ -969,7 +978,7 @@ void filtre_multicouleur(TDisque_window& w, std::int32_t) {
 void filtre_anime(TDisque_window& w, std::int32_t) {
   const std::vector<Tforme_TBitMap*> images = images_selectionnees(w);
   if (images.empty()) return;
-  const bool enregistrer_les_images = MessageBox(w.hwindow, 8937, MB_YESNO | MB_ICONQUESTION) == IDYES;
+  bool enregistrer_les_images = MessageBox(w.hwindow, 8937, MB_YESNO | MB_ICONQUESTION) == IDYES;
   const std::string dossier = Dossier_de_l_animation_du_filtre();
   if (enregistrer_les_images) Verif_et_creer_repertoire(dossier.c_str());
   const std::int64_t debut = std::int64_t(wutil::GetTickCount());
@@ -981,10 +990,14 @@ void filtre_anime(TDisque_window& w, std::int32_t) {
       w.Invalidate();
       if (w.hwindow != nullptr) UpdateWindow(w.hwindow);
       if (enregistrer_les_images) {
+        const std::string fichier = dossier + "image_" + std::to_string(i) + ".bmp";
         try {
-          b->BitMap->SaveToFile(dossier + "image_" + std::to_string(i) + ".bmp");
+          b->BitMap->SaveToFile(fichier);
         } catch (const std::exception&) {
-          // An unwritable folder: the animation still plays.
+          // The animation still plays; the images are no longer written
+          // and the explorer is not opened on a folder without them.
+          Signaler_l_echec("Enregistrement de « " + fichier + " »");
+          enregistrer_les_images = false;
         }
       }
       b->BitMap->Assign(&copie);

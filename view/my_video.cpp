@@ -10,6 +10,7 @@
 #include "foundation/u_file_select.h"      // Affiche_le_dialogue_d_enregistrement
 #include "foundation/wutil_files.h"        // file_existe
 #include "foundation/u_fast_bitmap.h"  // TFastBitmap2
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "framework/help_pages.h"      // Show_horloge_curseur
 #include "framework/message_box.h"     // MessageBox
 #include "framework/num_edit.h"        // TNumEdit_plus_moins
@@ -93,9 +94,12 @@ bool Appliquer_la_transition(TBitmap* image, std::int32_t t, std::int32_t i, std
             while (Hh >= 360) Hh -= 360;
           });
       }
+      const std::string fichier = std::string(kDossierVideo) + "img_" + std::to_string(i) + ".bmp";
       try {
-        image->SaveToFile(std::string(kDossierVideo) + "img_" + std::to_string(i) + ".bmp");
+        image->SaveToFile(fichier);
       } catch (...) {
+        // The frames stop at this one, as designed; the user learns why.
+        Signaler_l_echec("Enregistrement de « " + fichier + " »");
         return false;
       }
       break;

@@ -5,6 +5,7 @@
 #include <cmath>      // hypot, lround
 #include <memory>
 #include <random>
+#include <thread>     // this_thread
 
 #include "bitmap/masques_d_images.h"     // Par_bandes_de_colonnes
 #include "foundation/hls_rvb.h"          // tcolorref_to_hls, Get_HLS_RGB
@@ -12,6 +13,7 @@
 #include "foundation/u_fast_bitmap.h"    // TFastBitmap2
 #include "foundation/u_two_trans.h"      // Get_Cpu_Count
 #include "foundation/wutil_clipboard.h"  // Copier_dans_le_presse_papier_cette_image
+#include "framework/help_pages.h"        // Show_horloge_curseur
 #include "framework/status_line.h"       // Unit_status
 #include "framework/wcontrol.h"          // Tradiobutton
 #include "model/calque.h"
@@ -173,9 +175,22 @@ TBitmap* Numeriser_le_dessin(tcol_plan& plan, double f, COLORREF page, std::int3
   image->SetPixelFormat(pf24bit);
   const std::vector<TSegment_numerise> segments = Segments_a_numeriser(plan);
   TBitmap* cible = image.get();
+  // Rendered on this thread, the columns go ten at a time with the
+  // percentage on the clock cursor and the progress line between them.
+  const std::thread::id appelant = std::this_thread::get_id();
+  const std::int64_t debut = std::int64_t(GetTickCount());
   Par_bandes_de_colonnes(Genre_de_bande::numerisation, W, coeurs, monocoeur(), nullptr,
                          [&](std::int32_t first, std::int32_t last) {
-                           Numeriser_les_colonnes(cible, segments, e, f, page, style, first, last);
+                           if (std::this_thread::get_id() != appelant) {
+                             Numeriser_les_colonnes(cible, segments, e, f, page, style, first, last);
+                             return;
+                           }
+                           for (std::int32_t x = first; x <= last; x += 10) {
+                             const std::int32_t p = std::int32_t(std::int64_t(x) * 100 / W);
+                             Show_horloge_curseur(p);
+                             Affiche_une_ligne_de_progression(p, false, debut, x, W);
+                             Numeriser_les_colonnes(cible, segments, e, f, page, style, x, std::min(last, x + 9));
+                           }
                          });
   return image.release();
 }

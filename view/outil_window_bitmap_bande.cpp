@@ -27,6 +27,7 @@
 #include "foundation/wutil_system.h"    // is_la_souris_est_situer_sur_ce_bouton
 #include "framework/brosses_courantes.h"  // brosse_courante
 #include "framework/help_pages.h"       // Aide_context
+#include "framework/occupation.h"       // Redessiner_le_bouton_d_occupation
 #include "framework/status_line.h"      // Unit_status
 #include "framework/toolbar.h"          // Get_color_degrader_barre
 #include "pictures/paint_flood_fill_pictogramme.h"  // rozo_flood_file_image
@@ -874,6 +875,7 @@ void TOutilWindowBitmap::WMMousemove(TMessage& msg) {
   if (dedans(p.couleur_courante, x, y)) Unit_status::Show_this_color_instead(couleur_courante());
   if (dedans(p.seconde_couleur, x, y)) Unit_status::Show_this_color_instead(seconde_couleur());
   Invalidate();
+  Redessiner_le_bouton_d_occupation();
 }
 
 void TOutilWindowBitmap::WMMOUSEWHEEL(TMessage& msg) {

@@ -8,6 +8,7 @@
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/taille_doc_state.h"  // Rec_Taille_doc_partage
 #include "foundation/u_file_select.h"    // Affiche_le_dialogue_d_enregistrement
+#include "framework/occupation.h"        // Marque_occupee
 #include "foundation/unity.h"            // Convertir_ce_numerique_en_string_separer_par_des_points
 #include "foundation/uregedit.h"
 #include "foundation/contient.h"  // contient
@@ -106,6 +107,8 @@ std::int32_t TWPreview_base::Echelle(const TRect& e, std::int32_t largeur, doubl
 }
 
 void TWPreview_base::Lecture_de_ce_fichier(const std::string& fichier) {
+  // The typography button shows the program busy until the file is shown.
+  const Marque_occupee occupe(kOccupeLecture);
   // 1. A PostScript file: made at paint time.
   if (fichier != pc_nom_du_fichier_ouvert && contient(fichier, ".ps")) {
     pc_nom_du_fichier_ouvert = fichier;

@@ -16,6 +16,7 @@
 #include "foundation/interpolation.h"
 #include "foundation/u_two_trans.h"
 #include "foundation/uregedit.h"
+#include "framework/occupation.h"
 #include "platform/win/modal_loop.h"
 
 namespace {
@@ -238,9 +239,14 @@ TEST_F(FloodFill, RegionCoveringTheWholePictureFillsEveryPixel) {
 TEST_F(FloodFill, KeptEngineRecoloursItsRegionFromThePictureItIsGiven) {
   auto f = forme({0, 0, 640, 640}, image(64, 64, deux_regions));
   auto original = image(64, 64, deux_regions);
+  // The typography button is repainted after each rendering pass.
+  int boutons = 0;
+  const TServices_d_occupation avant = services_d_occupation;
+  services_d_occupation.libre = [&] { ++boutons; };
   auto e = std::make_unique<TFloodFill>(nullptr, f.get(), 5, 40, TDR_Gradian, kBlanc, RGB(200, 30, 60),
                                         RGB(20, 220, 90), 0, 0, true, nullptr, false);
   ASSERT_TRUE(e->A_une_region());
+  EXPECT_EQ(boutons, 1);
   // The fill wrote into the shape's picture and holds none of it any more.
   EXPECT_EQ(e->une_image_rapide.Bmp, nullptr);
   EXPECT_EQ(e->une_image_rapide_seconde.Bmp, nullptr);
@@ -255,6 +261,8 @@ TEST_F(FloodFill, KeptEngineRecoloursItsRegionFromThePictureItIsGiven) {
   EXPECT_EQ(pixel(f->BitMap.get(), 31, 0), RGB(102, 102, 102));
   EXPECT_EQ(pixel(f->BitMap.get(), 32, 10), RGB(128, 128, 128));  // the wall and the other region stay
   EXPECT_EQ(pixel(f->BitMap.get(), 40, 10), kNoir);
+  EXPECT_EQ(boutons, 2);
+  services_d_occupation = avant;
   e->une_image_rapide_seconde.Free();
 }
 

@@ -13,8 +13,12 @@
 #include "bitmap/winbitmap.h"
 #include "forme_bitmap_fixture.h"
 #include "foundation/u_fast_bitmap.h"
+#include "foundation/wutil_clipboard.h"  // Copier_dans_le_presse_papier
+#include "framework/brosses_courantes.h"  // brosse_courante
+#include "framework/disque_window_aide.h"  // Disque_window_Aide
 #include "framework/window_list.h"
 #include "platform/system/paths.h"
+#include "platform/win/clipboard.h"
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
 
@@ -46,6 +50,51 @@ TEST_F(FormeBitmap, PasteIsInTheMenuOnlyWithABitmapToPaste) {
     EXPECT_NE(GetMenuState(m, 1201, MF_BYCOMMAND), UINT(-1));
     DestroyMenu(m);
   }
+}
+
+std::string texte_du_presse_papier() {
+  std::string t;
+  if (!OpenClipboard(nullptr)) return t;
+  if (auto h = static_cast<HGLOBAL>(GetClipboardData(CF_TEXT)))
+    if (const auto* p = static_cast<const char*>(GlobalLock(h))) {
+      t = p;
+      GlobalUnlock(h);
+    }
+  CloseClipboard();
+  return t;
+}
+
+// The copy-HTML icon copies the current colour's code, but a click taken by
+// the drawing's help mode shows help and copies nothing.
+TEST_F(FormeBitmap, CopyCodeIconGivesWayToHelpMode) {
+  // The editor writes its patterns back unchanged; a folder it made goes.
+  const std::filesystem::path dossier(platform::to_linux_path(Dossier_des_trames()));
+  const bool existait = std::filesystem::exists(dossier);
+  std::unique_ptr<TListe_des_fenetres> liste;
+  if (Window_list == nullptr) liste = std::make_unique<TListe_des_fenetres>();
+  Twinbitmap* e = Ouvrir_l_editeur_de_trames(nullptr);
+  ASSERT_NE(e->hwindow, nullptr);
+  UpdateWindow(e->hwindow);  // the icon's place is set by the paint
+  const TRect r = e->rect_copier_html;
+  const LPARAM centre = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  const COLORREF couleur = brosse_courante.lbColor;
+  brosse_courante.lbColor = RGB(0x12, 0x34, 0x56);
+  for (const bool aide : {true, false}) {
+    SCOPED_TRACE(aide);
+    Copier_dans_le_presse_papier(nullptr, "avant");
+    Disque_window_Aide = aide;
+    SendMessageA(e->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, centre);
+    SendMessageA(e->hwindow, WM_LBUTTONUP, 0, centre);
+    EXPECT_FALSE(Disque_window_Aide);
+    const std::string t = texte_du_presse_papier();
+    if (aide)
+      EXPECT_EQ(t, "avant");
+    else
+      EXPECT_NE(t.find("123456"), std::string::npos) << t;
+  }
+  brosse_courante.lbColor = couleur;
+  DestroyWindow(e->hwindow);
+  if (!existait) std::filesystem::remove_all(dossier);
 }
 
 TEST_F(FormeBitmap, ThePatternsAreWrittenBackAndReadAgainUnchanged) {

@@ -163,6 +163,21 @@ TEST_F(FenetreDesCalques, UpDownMergeAndRefillAfterANewLayer) {
   EXPECT_FALSE(actif(w, 2004));
 }
 
+// A right click released over an item of the list makes it the selection,
+// the selection before it kept in `sel_index_calques`.
+TEST_F(FenetreDesCalques, RightClickSelectsTheItemUnderTheCursor) {
+  HWND w = ouvrir();
+  ASSERT_NE(w, nullptr);
+  HWND liste = GetDlgItem(w, 500);
+  RECT r{};
+  ASSERT_NE(SendMessageA(liste, LB_GETITEMRECT, 4, LPARAM(&r)), LB_ERR);
+  SendMessageA(liste, WM_RBUTTONUP, 0, MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+  pomper();
+  EXPECT_EQ(PlanWindow->sel_index_calques, 2);
+  EXPECT_EQ(SendMessageA(liste, LB_GETCURSEL, 0, 0), 4);
+  EXPECT_EQ(dessin().index_actif, 2);  // a selection, not an activation
+}
+
 TEST_F(FenetreDesCalques, AddAndRenameThroughThePromptCancelChangesNothing) {
   HWND w = ouvrir();
   ASSERT_NE(w, nullptr);

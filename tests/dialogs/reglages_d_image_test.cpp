@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "bitmap/forme_bitmap.h"
 #include "bitmap/forme_bitmap_effets.h"  // bordure_en_cours
@@ -13,6 +15,7 @@
 #include "dialogs/reglages_d_image.h"
 #include "foundation/u_fast_bitmap.h"
 #include "framework/num_edit.h"
+#include "framework/status_line.h"  // TStatus_line_service
 #include "model/font_ob2.h"
 #include "model/noeuds_chemin.h"
 #include "model/tforme_dessin.h"
@@ -104,6 +107,72 @@ TEST_F(ReglagesDialogues, EndNodesKeepTheirXAndTheNudgesStayInTheBox) {
   EXPECT_EQ(v.courbe(1)->elements->noeud(1)->y, v.hauteur);
   for (int k = 0; k < 40; ++k) v.Preset(407);
   EXPECT_EQ(v.courbe(1)->elements->noeud(2)->y, 0);
+}
+
+// The status line's messages, kept.
+class MessagesDeLaLigneDEtat final : public TStatus_line_service {
+ public:
+  struct Message {
+    std::string texte;
+    std::int32_t duree;
+    COLORREF couleur;
+  };
+  std::vector<Message> messages;
+  TWinbase* Objet() override { return nullptr; }
+  void Show_string(const std::string&) override {}
+  void Show_a_message(const char* t, std::int32_t ms, COLORREF c, LongBool) override { messages.push_back({t, ms, c}); }
+  void Show_a_message_court(const std::string&, COLORREF, LongBool) override {}
+  void Show_a_message_loadstring(std::int32_t) override {}
+  void Show_a_message_and_a_time(const char*, std::int32_t, std::int32_t, bool) override {}
+  void Show_une_couleur(COLORREF, COLORREF, std::int32_t, const std::string&) override {}
+  void Show_this_color_instead(COLORREF) override {}
+  void Show_a_message_cours_and_a_color(const std::string&, COLORREF, std::int32_t, std::int32_t) override {}
+  void Show_time_during_of_operation(std::int32_t, std::int32_t) override {}
+  void Afficher_le_temps_d_execution(std::int32_t) override {}
+  void Set_temp_de_lecture(std::int32_t, std::int32_t) override {}
+  void Vider_temp_de_lecture() override {}
+  void Show_the_File_size(std::int32_t, bool, std::int32_t) override {}
+  void Show_temps_d_evolution(const std::string&, std::int64_t, std::int64_t, std::int64_t) override {}
+  void Redraw(std::int32_t) override {}
+  void Set_triangle_occupe(bool) override {}
+  void Set_message_des_outils(std::int32_t) override {}
+  void Invalidate() override {}
+  void Dimension(const TRect&) override {}
+  void Show_aide_du_menu(const std::string&) override {}
+  void wmStatus_zoom(TMessage&) override {}
+  void wmStatus_rotation(TMessage&) override {}
+};
+
+// The pointer over a node names it on the status line, in its curve's
+// colour, for two seconds; elsewhere nothing is named.
+TEST_F(ReglagesDialogues, HoveringANodeNamesItOnTheStatusLine) {
+  auto image = image_de(4, 3);
+  TColorimetrie_Dialog_Bitmap d(nullptr, image.get());
+  TVisu_Spline& v = *d.Visu_spline;
+  v.Fixer_la_taille(208, 208);
+  v.Preset(400);
+  MessagesDeLaLigneDEtat ligne;
+  TStatus_line_service* avant = status_line_service;
+  status_line_service = &ligne;
+  // Without a window the box's client height is 0: box y is minus the message's y.
+  auto survoler = [&](int x, int y) {
+    TMessage m{};
+    m.Msg = WM_MOUSEMOVE;
+    m.LParam = LPARAM(MAKELPARAM(x, std::uint16_t(-y)));
+    v.WMMousemove(m);
+  };
+  TestNode* n = v.courbe(1)->elements->noeud(1);
+  survoler(n->x, n->y);
+  EXPECT_TRUE(v.on_this_plot);
+  ASSERT_FALSE(ligne.messages.empty());
+  EXPECT_EQ(ligne.messages.back().texte, "Position [#1] de la courbe rouge détecté");
+  EXPECT_EQ(ligne.messages.back().duree, 2000);
+  EXPECT_EQ(ligne.messages.back().couleur, COLORREF(0x0000FF));
+  ligne.messages.clear();
+  survoler(n->x + 60, n->y - 50);
+  EXPECT_FALSE(v.on_this_plot);
+  for (const auto& m : ligne.messages) EXPECT_EQ(m.texte.find("Position"), std::string::npos) << m.texte;
+  status_line_service = avant;
 }
 
 TEST_F(ReglagesDialogues, CancelGivesBackThePictureOfTheOpening) {

@@ -155,6 +155,19 @@ TEST_F(PanneauAttributs, LeRechargementSuitLeDernierElementEtPlieLesSections) {
   EXPECT_NE(element(1)->rec_relief.activer, 0);
 }
 
+// The layer window changes the drawing's colour-per-layer and wireframe
+// switches: the panel's two switches show them again.
+TEST_F(PanneauAttributs, LayerSwitchesFollowTheDrawing) {
+  tcol_plan& d = *fenetre->wmsg.col_dessin;
+  for (const bool oui : {true, false}) {
+    d.bool_color_by_layer = oui;
+    d.bool_color_by_filier = !oui;
+    Accorder_les_pastilles_des_calques();
+    EXPECT_EQ(panneau_->une_pastille_on_ou_off_calque_couleur->etat, oui);
+    EXPECT_EQ(panneau_->une_pastille_on_ou_off_affichage_filiaire->etat, !oui);
+  }
+}
+
 TEST_F(PanneauAttributs, EffetOmbreInverseChaqueElementEnUneEtape) {
   element(0)->rec_ombre.activer = -1;
   element(1)->rec_ombre.activer = 0;

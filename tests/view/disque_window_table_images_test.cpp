@@ -17,6 +17,7 @@
 
 #include "bitmap/exif_dialogue.h"  // TbitmapExifDialog
 #include "bitmap/forme_bitmap.h"
+#include "foundation/echec_signale.h"  // Installer_l_affichage_des_echecs
 #include "foundation/uregedit.h"   // the border settings
 #include "framework/wcontrol.h"    // TListBox
 #include "platform/win/clipboard.h"
@@ -539,6 +540,34 @@ TEST_F(CommandesImages, MeasuringAddsTwoDimensionedPathsPerPicture) {
   ASSERT_NE(v, nullptr);
   EXPECT_TRUE(h->cotation.bool_check_cote);
   EXPECT_NE(dernier_libelle().find(Texte_de_la_chaine(1999)), std::string::npos);
+}
+
+std::vector<std::string> echecs_dits;
+
+// The filter animation saving its frames into a folder it cannot make (a
+// file in the way): the failure is said once, with the file, the frames
+// are no longer written, no explorer opens on the folder, and the picture
+// comes back as it was.
+TEST_F(CommandesImages, FilterAnimationThatCannotSaveSaysSoOnce) {
+  Tforme_TBitMap* exacte = poser_les_images(false).first;
+  std::string dossier = platform::to_linux_path(Dossier_de_l_animation_du_filtre());
+  while (!dossier.empty() && dossier.back() == '/') dossier.pop_back();
+  std::filesystem::create_directories(std::filesystem::path(dossier).parent_path());
+  std::filesystem::remove_all(dossier);
+  std::ofstream(dossier) << "en travers";
+  echecs_dits.clear();
+  Installer_l_affichage_des_echecs([](const std::string& texte) { echecs_dits.push_back(texte); });
+  platform::clear_launch_log();
+  boites.clear();
+  commande(9666);  // the sink answers the first button: save the frames
+  Installer_l_affichage_des_echecs(nullptr);
+  std::filesystem::remove(dossier);
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_EQ(boites[0], Texte_de_la_chaine(8937));
+  ASSERT_EQ(echecs_dits.size(), 1u);
+  EXPECT_NE(echecs_dits[0].find("image_0.bmp"), std::string::npos) << echecs_dits[0];
+  for (const auto& l : platform::launch_log()) EXPECT_EQ(l.file.find("explorer"), std::string::npos) << l.file;
+  EXPECT_EQ(pixel(*exacte), RGB(128, 128, 128));
 }
 
 TEST_F(CommandesImages, ColourFilterKeepsTheDarkerChannels) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/echec_signale.h"  // Installer_l_affichage_des_echecs
 #include "foundation/trec_pref.h"
 #include "framework/window_list.h"  // TListe_des_fenetres
 #include "model/col_plan.h"
@@ -108,7 +109,14 @@ TEST(VideoTransitions, TheHueShiftStopsWhenItsFrameFileCannotBeWritten) {
   // computation stops at the first frame.
   if (std::filesystem::exists(platform::to_linux_path(kDossierVideo))) GTEST_SKIP() << "the folder exists here";
   auto b = cadre();
+  static std::vector<std::string> dits;
+  dits.clear();
+  Installer_l_affichage_des_echecs([](const std::string& t) { dits.push_back(t); });
   EXPECT_FALSE(Appliquer_la_transition(b.get(), kBalayageDecalageTeinte, 1, 2));
+  Installer_l_affichage_des_echecs(nullptr);
+  // The stop is said, with the frame's file.
+  ASSERT_EQ(dits.size(), 1u);
+  EXPECT_NE(dits[0].find("img_1.bmp"), std::string::npos) << dits[0];
 }
 
 TEST(VideoTransitions, TheSizeLimitOfOneFile) {

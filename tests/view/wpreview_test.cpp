@@ -6,8 +6,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/uregedit.h"
+#include "framework/occupation.h"  // services_d_occupation
 #include "framework/window_list.h"  // TListe_des_fenetres
 #include "platform/system/registry.h"
 #include "platform/win/test_api.h"
@@ -37,7 +39,14 @@ class Previsualisation : public ::testing::Test {
 
 TEST_F(Previsualisation, AFileIsReadOnceAndKept) {
   const std::string ato = std::string(ZIZIRE_TEST_DATA) + "/fuzz/imporato/elements.ato";
+  // The busy mark brackets the reading.
+  std::vector<std::string> occupation;
+  const TServices_d_occupation avant = services_d_occupation;
+  services_d_occupation.occuper = [&](COLORREF) { occupation.push_back("occupé"); };
+  services_d_occupation.libre = [&] { occupation.push_back("libre"); };
   Preview_String_file(ato);
+  services_d_occupation = avant;
+  EXPECT_EQ(occupation, (std::vector<std::string>{"occupé", "libre"}));
   ASSERT_NE(WPreview_window, nullptr);
   TWPreview& p = *WPreview_window;
   EXPECT_TRUE(p.load_ok);
