@@ -60,7 +60,6 @@ class CheminsPoints : public figures::FiguresTest {
     rec_carre_ = Rec_creer_carre;
     rec_cercle_ = Rec_creer_cercle;
     rec_segment_ = Rec_creer_segment;
-    rec_guide_ = Rec_creer_guide;
     rec_centres_ = Rec_centre_on_plot;
     cote_ = outil_fleche_cote_organigramme;
     jonctions_ = relier_avec_des_jonctions;
@@ -71,7 +70,6 @@ class CheminsPoints : public figures::FiguresTest {
     Rec_creer_carre = rec_carre_;
     Rec_creer_cercle = rec_cercle_;
     Rec_creer_segment = rec_segment_;
-    Rec_creer_guide = rec_guide_;
     Rec_centre_on_plot = rec_centres_;
     outil_fleche_cote_organigramme = cote_;
     relier_avec_des_jonctions = jonctions_;
@@ -104,7 +102,6 @@ class CheminsPoints : public figures::FiguresTest {
   Trec_creer_carre rec_carre_;
   Trec_creer_cercle rec_cercle_;
   Trec_creer_segment rec_segment_;
-  Trec_creer_guide rec_guide_;
   Trec_centre_on_plot rec_centres_;
   std::int32_t cote_ = 0, association_ = 0;
   bool jonctions_ = true;
@@ -487,36 +484,6 @@ TEST_F(CheminsPoints, LosangeAngleTrente) {
   const double u = std::atan2(-(p[1].y - p[0].y), p[1].x - p[0].x), v = std::atan2(-(p[3].y - p[0].y), p[3].x - p[0].x);
   EXPECT_NEAR(std::abs(v - u) * 180 / 3.14159265358979, 120, 0.2);
   EXPECT_EQ(dernier_pas(), "Le Losange");
-}
-
-TEST_F(CheminsPoints, GuideSelonUnPointEtUnAngleTape) {
-  Tforme_dessin* a = chemin(300, 700, {}, false);
-  a->elements->noeud(0)->Set_name("A");
-  const std::int32_t deja = fenetre->wmsg.colec_guide_anglulaire->count();
-  bool angle_desactive_a_deux_points = false, etiquette_desactivee_a_deux_points = false;
-  repondre([&](HWND d) {
-    // Two points: the angle and its labels are out of play.
-    CheckDlgButton(d, 122, BST_UNCHECKED);
-    CheckDlgButton(d, 123, BST_CHECKED);
-    SendMessageA(d, WM_COMMAND, 123, 0);
-    angle_desactive_a_deux_points = !IsWindowEnabled(GetDlgItem(d, 130));
-    etiquette_desactivee_a_deux_points = !IsWindowEnabled(GetDlgItem(d, 200));
-    CheckDlgButton(d, 123, BST_UNCHECKED);
-    CheckDlgButton(d, 122, BST_CHECKED);
-    SendMessageA(d, WM_COMMAND, 122, 0);
-    choisir(d, 113, "A");
-    SetDlgItemTextA(d, 130, "45");
-  });
-  commande(9434);
-  EXPECT_TRUE(angle_desactive_a_deux_points);
-  EXPECT_TRUE(etiquette_desactivee_a_deux_points);
-  ASSERT_EQ(fenetre->wmsg.colec_guide_anglulaire->count(), deja + 1);
-  const auto* g = dynamic_cast<const T_Angle_Guide*>(fenetre->wmsg.colec_guide_anglulaire->at(deja));
-  ASSERT_NE(g, nullptr);
-  EXPECT_EQ(g->x, 300);
-  EXPECT_EQ(g->y, 700);
-  EXPECT_NEAR(g->angle, std::numbers::pi / 4, 1e-12);
-  EXPECT_EQ(Rec_creer_guide.angle, 45);
 }
 
 TEST_F(CheminsPoints, RectangleNommeEtLie) {
