@@ -9,6 +9,7 @@
 #include "foundation/relation.h"        // _10mm_to_log_pouce
 #include "foundation/unit_initialisation.h"  // rec_deplacer_un_point
 #include "foundation/uregedit.h"
+#include "framework/fenetres_du_shell.h"  // Ajouter_un_raccourcis
 #include "framework/num_edit.h"
 #include "framework/wcontrol.h"
 #include "model/calque.h"
@@ -28,6 +29,7 @@ TRec_agrandir rec_agrandir;
 namespace {
 constexpr const char* kSection = "Zizire N°15";
 constexpr std::int32_t kCmdAgrandir = 1203;
+constexpr std::int32_t kLibelleAgrandir = 1289, kLibelleDeplacer = 1796;  // "Agrandir", "Déplacer"
 
 // The frame of the elements `f` reaches (union of their rectangles).
 template <class F>
@@ -266,6 +268,7 @@ bool TDial_agrandir_deplacer::Agrandir_ou_Deplacer() {
   if (change && dessin != nullptr) {
     w->Set_dirty();
     dessin->Annul_Action_avec_une_chaine_et_a_time(libelle, std::int64_t(GetTickCount() - debut), TK_Afficher_le_temps);
+    Ajouter_un_raccourcis(kCmdAgrandir, libelle == "Agrandir" ? kLibelleAgrandir : kLibelleDeplacer);
   }
   SetCursor(avant);
   return change;
@@ -414,5 +417,4 @@ void Redimensionner_ou_deplacer() {
   d.Execdialog(w->hwindow);
   w->Redraw(-1);
   w->Selection_changer(true, T_afficher, T_Set_dirty);
-  (void)kCmdAgrandir;
 }

@@ -36,8 +36,14 @@ class Tcolor_afficher_Variation_spectre : public TCadre_a_glisser {
  public:
   using TCadre_a_glisser::TCadre_a_glisser;
   void Sous_Paint(HDC dc) override;
+  // Any of the three buttons picks: pressed, it takes the point; released,
+  // it applies the colour with an undo step.
   void WMLBUTTONDOWN(TMessage& msg) override;
   void WMLBUTTONUP(TMessage& msg) override;
+  void WMMBUTTONDOWN(TMessage& msg) override { WMLBUTTONDOWN(msg); }
+  void WMMbuttonUp(TMessage& msg) override { WMLBUTTONUP(msg); }
+  void WMRButtonDown(TMessage& msg) override { WMLBUTTONDOWN(msg); }
+  void WMRBUTTONUP(TMessage& msg) override { WMLBUTTONUP(msg); }
   void WMMousemove(TMessage& msg) override;
   // The colour at (x, y) of a field w x h for the hue.
   static COLORREF Couleur_au_point(double teinte, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h);

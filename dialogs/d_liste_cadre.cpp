@@ -7,12 +7,11 @@
 #include "foundation/uregedit.h"
 #include "framework/color_button.h"
 #include "framework/num_edit.h"
+#include "framework/repeindre_d_un_coup.h"
 #include "framework/wcontrol.h"
-#include "framework/wmain_services.h"  // wmain_MainWindow_invalidate
 #include "model/document_de_la_fenetre.h"
 #include "platform/win/resources.h"  // LoadStringA
 #include "platform/win/win.h"
-#include "view/disque_window.h"
 #include "view/disque_window_commandes.h"  // cadres_de_la_page, cadres_autorises
 
 TDial_liste_cadre* Dial_liste_cadre = nullptr;
@@ -181,8 +180,7 @@ void TDial_liste_cadre::Actualiser_les_elements_de_donner() {
 void TDial_liste_cadre::Peindre() {
   if (Tdocument_de_la_fenetre* d = document_de_la_fenetre_modifiable())
     Cadres_vers_le_dessin(cadres_de_la_page, cadres_autorises, d->cadres);
-  wmain_MainWindow_invalidate();
-  if (TDisque_window* w = Disque_window; w != nullptr && w->hwindow != nullptr) UpdateWindow(w->hwindow);
+  Repeindre_le_dessin_d_un_coup();
 }
 
 void TDial_liste_cadre::Appliquer() {

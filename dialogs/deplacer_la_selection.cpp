@@ -8,6 +8,7 @@
 #include "dialogs/placement_commun.h"   // Calque_de_placement, Fenetre_de_placement
 #include "foundation/relation.h"        // _10mm_to_log_pouce, log_pouce_to_10mm_real
 #include "framework/num_edit.h"
+#include "framework/repeindre_d_un_coup.h"
 #include "framework/wcontrol.h"
 #include "model/calque.h"
 #include "model/col_plan.h"
@@ -67,11 +68,11 @@ void TDialogue_deplacer_la_selection::Effectuer_le_deplacement() {
     info->Affiche_coordonne();
     info->Affiche_couleur();
   }
-  if (TDisque_window* w = Fenetre_de_placement())
-    if (w->hwindow != nullptr) {
-      InvalidateRect(w->hwindow, nullptr, FALSE);
-      UpdateWindow(w->hwindow);
-    }
+  Repeindre_le_dessin_d_un_coup();
+  for (Tcontrol* k : {static_cast<Tcontrol*>(int_dx), static_cast<Tcontrol*>(int_dy),
+                      static_cast<Tcontrol*>(checkbox_identique)})
+    if (k->hwindow != nullptr) UpdateWindow(k->hwindow);
+  if (Tdial_edit_forme* info = Dialogue_information()) info->Selection_changer();
 }
 
 void TDialogue_deplacer_la_selection::Supprimer_les_copies() {

@@ -19,6 +19,7 @@
 #include "foundation/pascal_math.h"      // pas_round
 #include "foundation/relation.h"         // _10mm_to_log_pouce, log_pouce_to_10mm
 #include "foundation/trace_log.h"
+#include "foundation/trec_pref.h"        // bool_check_afficher_le_curseur_d_attente
 #include "foundation/unity.h"            // grouped numbers, DLL_TcolorRef_to_text_html
 #include "foundation/uregedit.h"
 #include "foundation/utile.h"            // angle_radian
@@ -27,6 +28,7 @@
 #include "foundation/wutil_draw.h"       // text_out_color_number, text_out_find
 #include "foundation/wutil_gradient.h"   // dessin_cyan
 #include "framework/associations.h"     // Ouvrir_avec_de_multiple_programme
+#include "framework/curseur_d_attente.h"  // Curseur_d_attente
 #include "framework/brosses_courantes.h"  // brosse_courante, brosse_seconde_courante
 #include "framework/dial_edit_forme.h"   // dial_edit_forme
 #include "framework/fenetres_du_shell.h" // Redessiner_les_regles
@@ -366,7 +368,7 @@ void Tdial_edit_forme::WMtimer(TMessage& msg) {
       montrer(indication, true);
       if (!forme_selec->is_un_cercle() && !forme_selec->is_un_diametre() && GetFocus() != edit_diametre->hwindow)
         edit_diametre->Set_num_value(forme_selec->epaisseur, false, 0);
-    } else if (forme_selec != nullptr) {
+    } else {
       montrer(indication, false);
     }
     en_echec = false;
@@ -441,6 +443,7 @@ void Tdial_edit_forme::WMCOMMAND(TMessage& msg) {
     case 103: Unite_choisie(id); break;
     case 902:
       SendMessageA(hwindow, WMP_NUM_EDIT_CHANGE, 900, 0);
+      MainWindow_selection_changer();
       break;
     case 3000: Editer_avec_un_imageur(); break;
     case 3001: Relire_le_bitmap(); break;
@@ -489,9 +492,10 @@ void Tdial_edit_forme::Editer_avec_un_imageur() {
   auto* b = dynamic_cast<Tforme_TBitMap*>(c->first_selection());
   if (b == nullptr) return;
   try {
-    HCURSOR avant = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
-    b->BitMap->SaveToFile(nom);
-    SetCursor(avant);
+    {
+      const Curseur_d_attente attente(trec_pref.bool_check_afficher_le_curseur_d_attente != 0);
+      b->BitMap->SaveToFile(nom);
+    }
     Trace_log("Exporter", nom);
     TDisque_window_base::Enregistrer_ce_chemin(kFormatBmp.cle, nom);
   } catch (...) {

@@ -4,13 +4,11 @@
 #include <cmath>
 
 #include "bitmap/forme_bitmap.h"       // Tforme_TBitMap
-#include "foundation/disque_window_handle.h"
-#include "foundation/trec_pref.h"      // bool_radio_Affichage_progressif
 #include "foundation/uregedit.h"
 #include "foundation/wutil.h"          // GetTickCount
 #include "framework/help_pages.h"      // Aide_context
+#include "framework/repeindre_d_un_coup.h"
 #include "framework/status_line.h"     // Show_time_during_of_operation
-#include "framework/wmain_services.h"  // wmain_MainWindow_invalidate
 #include "model/deformation_list.h"
 #include "model/deformations.h"        // Sinusoide
 #include "model/tforme_textes.h"       // tforme_text
@@ -150,16 +148,6 @@ void TsinusDialog::Setupwindow() {
   InvalidateRect(hwindow, nullptr, FALSE);
 }
 
-void TsinusDialog::repeindre_le_dessin() {
-  // One repaint without the progressive painting, which would show the
-  // bend in several passes.
-  const LongBool progressif = trec_pref.bool_radio_Affichage_progressif;
-  trec_pref.bool_radio_Affichage_progressif = 0;
-  wmain_MainWindow_invalidate();
-  if (HWND d = Disque_window_handle()) UpdateWindow(d);
-  trec_pref.bool_radio_Affichage_progressif = progressif;
-}
-
 void TsinusDialog::Mettre_a_jour(bool appliquer, bool final) {
   if (hwindow == nullptr) return;
   TransferData(TDirT_GetData);
@@ -177,7 +165,7 @@ void TsinusDialog::Mettre_a_jour(bool appliquer, bool final) {
     element->deforme->insert(new Sinusoide(element, &ppr.Rec_sinus, visus_->rectangle));
     element->calcul();
   }
-  repeindre_le_dessin();
+  Repeindre_le_dessin_d_un_coup();
   InvalidateRect(hwindow, nullptr, FALSE);
 }
 
@@ -242,7 +230,7 @@ void TsinusDialog::Cancel() {
     element->deforme->FreeAll();
     element->calcul();
   }
-  repeindre_le_dessin();
+  Repeindre_le_dessin_d_un_coup();
 }
 
 std::int32_t Executer_TsinusDialog(TWinbase* owner, const TRect& rectangle, TForme* element) {

@@ -67,7 +67,6 @@ class TsinusDialog : public TaideDialog {
 
  private:
   TVisus_sinus* visus_ = nullptr;
-  void repeindre_le_dessin();
 };
 
 // The modal dialog; 1 after OK.

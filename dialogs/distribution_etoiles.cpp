@@ -347,6 +347,13 @@ void TDistribution_d_etoile::WMCOMMAND(TMessage& msg) {
 void TDistribution_d_etoile::WMnum_edit_change(TMessage&) { Effectuer_l_ajout_de_ces_elements(true); }
 void TDistribution_d_etoile::WMStatus_point(TMessage&) { Effectuer_l_ajout_de_ces_elements(true); }
 
+void TDistribution_d_etoile::Edits_du_positionnement(std::int32_t id, TNumEdit*& x, TNumEdit*& y) {
+  if (id == 1202) {
+    x = coordonnex;
+    y = coordonney;
+  }
+}
+
 void TDistribution_d_etoile::WMSet_Painture_Control(TMessage& msg) {
   const HWND b = HWND(msg.WParam);
   const COLORREF couleur = COLORREF(msg.LParam);

@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "dialogs/generateurs_commun.h"  // TAjouts_du_generateur
+#include "dialogs/bouton_de_positionnement.h"  // TProprietaire_du_positionnement
+#include "dialogs/generateurs_commun.h"        // TAjouts_du_generateur
 #include "framework/color_button.h"      // Tcolor_degra_button
 #include "framework/help_dialogs.h"      // TaideDialog
 
@@ -54,7 +55,7 @@ class Tcolor_distribuer_button : public Tcolor_degra_button {
   COLORREF* c_;
 };
 
-class TDistribution_d_etoile : public TaideDialog {
+class TDistribution_d_etoile : public TaideDialog, public TProprietaire_du_positionnement {
  public:
   TDistribution_d_etoile(TWinbase* owner, tcol_plan* dessin);
 
@@ -75,6 +76,7 @@ class TDistribution_d_etoile : public TaideDialog {
   void WMnum_edit_change(TMessage& msg) override;
   void WMStatus_point(TMessage& msg) override;
   void WMSet_Painture_Control(TMessage& msg) override;
+  void Edits_du_positionnement(std::int32_t id, TNumEdit*& x, TNumEdit*& y) override;
 
   void Memoriser_ces_valeurs();
   void Rapeller_ces_memoires();

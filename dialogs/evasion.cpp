@@ -150,6 +150,9 @@ void Tevasion_des_elements::Appliquer() {
   const bool dedans = IsDlgButtonChecked(hwindow, 1008) == BST_CHECKED;
   const bool assembler = IsDlgButtonChecked(hwindow, 1001) == BST_CHECKED;
   bool refus = false;
+  // Any source that gave an outline makes the run one to keep: a last
+  // source that gives none must not leave the others without their step.
+  modifier = false;
   // The selection as it was: the preview's own paths are never selected.
   std::vector<Tforme_dessin*> sources;
   for (std::int32_t k = 0; k < c->count_sel(); ++k)
@@ -161,7 +164,6 @@ void Tevasion_des_elements::Appliquer() {
       S->calcul();
       ferme_pour_le_calcul = true;
     }
-    modifier = false;
     auto une = [&](std::int32_t mode) {
       auto R = std::make_unique<Tforme_dessin>(S->x, S->y);
       if (!Evasion_d_une_forme(*S, *R, mode, d)) return std::unique_ptr<Tforme_dessin>();

@@ -8,6 +8,7 @@
 #include "dialogs/dialogue_attribut.h"     // Valeur_bornee, Activer_le_controle
 #include "dialogs/u_convert.h"            // convert_true_type_glyph
 #include "foundation/pascal_math.h"       // pas_round
+#include "foundation/progress_line.h"     // Affiche_une_ligne_de_progression
 #include "foundation/relation.h"          // _10mm_to_log_pouce
 #include "foundation/trace_log.h"         // Trace_log
 #include "foundation/uregedit.h"
@@ -379,7 +380,7 @@ bool TPlaceWindowTextDialog::Inserer_les_typographies() {
   std::int32_t droite = p.x, colonne = 0;
   for (std::int32_t i = 0; i < n; ++i) {
     if (i % 20 == 0 && n > 1) {
-      Unit_status::Show_string(std::to_string(i * 100 / (n - 1)) + " %");
+      Affiche_une_ligne_de_progression(i * 100 / (n - 1), false, 0, 0, 0);
       wmain_MainWindow_invalidate();
     }
     const std::string& face = faces[std::size_t(i)];

@@ -14,6 +14,8 @@
 #include "foundation/uregedit.h"
 #include "foundation/utile.h"           // angle_degree
 #include "framework/num_edit.h"
+#include "framework/wbase.h"          // WMP_PRESSBUTTON
+#include "framework/wmain_services.h"  // barre_d_outils_principale
 #include "framework/wcontrol.h"
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
@@ -325,7 +327,12 @@ void TDialogue_placement_indice::WMSYSCOMMAND(TMessage& msg) {
   if (fermer) {
     TMessage m = msg;
     wmclose(m);
-    if (le_sien) w->my_dialogue_placement_indice = nullptr;
+    if (le_sien) {
+      // The mode's tool-bar button comes up with the window.
+      if (barre_d_outils_principale != nullptr)
+        SendMessageA(barre_d_outils_principale, WMP_PRESSBUTTON, WPARAM(kCmdIndices), 0);
+      w->my_dialogue_placement_indice = nullptr;
+    }
   }
   Taidedlgwindow_mini::WMSYSCOMMAND(msg);
   // Closed by its user: the mode ends too; the drawing window closing it

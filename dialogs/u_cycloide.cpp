@@ -245,6 +245,17 @@ void Tun_dialog_ajouter_la_courbe_du_chien::WMnum_edit_change(TMessage&) {
   Appliquer_et_positionner_la_courbe_du_chien();
 }
 
+void Tun_dialog_ajouter_la_courbe_du_chien::Edits_du_positionnement(std::int32_t id, TNumEdit*& x, TNumEdit*& y) {
+  if (id == 1004) {
+    x = coordonnex;
+    y = coordonney;
+  }
+}
+
+void Tun_dialog_ajouter_la_courbe_du_chien::Apres_le_positionnement(std::int32_t, bool relache) {
+  if (!relache && hwindow != nullptr) PostMessageA(hwindow, WMP_NUM_EDIT_CHANGE, 0, 0);
+}
+
 void Tun_dialog_ajouter_la_courbe_du_chien::WMCOMMAND(TMessage& msg) {
   if (frappe(*this, msg, pret_)) return;
   const std::int32_t id = std::int32_t(LOWORD(msg.WParam));

@@ -7,7 +7,8 @@
 
 #include <cstdint>
 
-#include "dialogs/generateurs_commun.h"  // TAjouts_du_generateur
+#include "dialogs/bouton_de_positionnement.h"  // TProprietaire_du_positionnement
+#include "dialogs/generateurs_commun.h"        // TAjouts_du_generateur
 #include "framework/help_dialogs.h"      // TaideDialog
 #include "platform/base/types.h"         // LongBool
 
@@ -66,7 +67,7 @@ class Tun_dialog_ajouter_un_cycloide : public TaideDialog {
   bool pret_ = false;
 };
 
-class Tun_dialog_ajouter_la_courbe_du_chien : public TaideDialog {
+class Tun_dialog_ajouter_la_courbe_du_chien : public TaideDialog, public TProprietaire_du_positionnement {
  public:
   Tun_dialog_ajouter_la_courbe_du_chien(TWinbase* owner, TCalque* calque);
 
@@ -80,6 +81,8 @@ class Tun_dialog_ajouter_la_courbe_du_chien : public TaideDialog {
   void Setupwindow() override;
   void WMCOMMAND(TMessage& msg) override;
   void WMnum_edit_change(TMessage& msg) override;
+  void Edits_du_positionnement(std::int32_t id, TNumEdit*& x, TNumEdit*& y) override;
+  void Apres_le_positionnement(std::int32_t id, bool relache) override;
   void Appliquer_et_positionner_la_courbe_du_chien();
 
  private:

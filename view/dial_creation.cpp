@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "framework/color_button.h"  // Tcolor_degra_button
+#include "framework/num_edit.h"      // TNumEdit_plus_moins
 #include "model/calque.h"
 #include "model/col_plan.h"
 #include "model/font_ob2.h"
@@ -31,6 +32,8 @@ constexpr int kCoordonnees = 120, kRelation = 121, kPointAngle = 122, kDeuxPoint
 constexpr int kCarre = 124, kRectangle = 125, kLosange = 126, kDiagonale = 127, kCote = 128;
 constexpr int kAngle = 130, kCentreRayon = 133, kDiametre = 134, kTroisPoints = 135;
 constexpr int kX = 140, kY = 141, kEtiquetteTroisieme = 150, kEtiquetteAngle = 204;
+// The guide's angle labels, before and after its edit.
+constexpr int kEtiquetteAngleGuide = 200, kDegres = 201;
 
 class Tcouleur_de_creation_button : public Tcolor_degra_button {
  public:
@@ -213,11 +216,16 @@ bool TCreateSegmentDialog::Complet() {
 
 // ---- a guide --------------------------------------------------------------------------------
 
+TCreateguideDialog::TCreateguideDialog(TDisque_window* f) : TDial_creation(f, "CREATE_GUIDE") {
+  angle_ = new TNumEdit_plus_moins(this, kAngle, 3, 0, 360, 0);
+  angle_->Enable_Previent_ton_Parent(true);
+}
+
 void TCreateguideDialog::Remplir() {
   Remplir_les_points(kPosition, Rec_creer_guide.position, 0);
   Remplir_les_points(kPremier, Rec_creer_guide.premier, 0);
   Remplir_les_points(kDernier, Rec_creer_guide.dernier, Second_propose());
-  SetDlgItemInt(hwindow, kAngle, UINT(Rec_creer_guide.angle), FALSE);
+  angle_->Set_num_value(Rec_creer_guide.angle, false, 0);
   Cocher(kPointAngle, !Rec_creer_guide.selon_deux_points);
   Cocher(kDeuxPoints, Rec_creer_guide.selon_deux_points);
 }
@@ -225,8 +233,7 @@ void TCreateguideDialog::Lire() {
   Rec_creer_guide.position = Point_choisi(kPosition);
   Rec_creer_guide.premier = Point_choisi(kPremier);
   Rec_creer_guide.dernier = Point_choisi(kDernier);
-  BOOL lu = FALSE;
-  Rec_creer_guide.angle = std::clamp(std::int32_t(GetDlgItemInt(hwindow, kAngle, &lu, FALSE)), 0, 360);
+  Rec_creer_guide.angle = std::clamp(angle_->Get_num_value(), 0, 360);
   Rec_creer_guide.selon_deux_points = Coche(kDeuxPoints);
 }
 bool TCreateguideDialog::Complet() {
@@ -235,13 +242,17 @@ bool TCreateguideDialog::Complet() {
 }
 void TCreateguideDialog::Suivre() {
   const bool deux = Coche(kDeuxPoints);
-  EnableWindow(GetDlgItem(hwindow, kPosition), !deux);
-  EnableWindow(GetDlgItem(hwindow, kAngle), !deux);
+  for (int id : {kPosition, kAngle, kEtiquetteAngleGuide, kDegres}) EnableWindow(GetDlgItem(hwindow, id), !deux);
+  if (angle_->un_plus_moins != nullptr) angle_->un_plus_moins->show(deux ? SW_HIDE : SW_SHOW);
   EnableWindow(GetDlgItem(hwindow, kPremier), deux);
   EnableWindow(GetDlgItem(hwindow, kDernier), deux);
 }
 
 // ---- a square, rectangle or rhombus ---------------------------------------------------------
+
+TCreateCarreDialog::TCreateCarreDialog(TDisque_window* f) : TDial_creation(f, "CREATE_SQUARE") {
+  angle_ = new TNumEdit_plus_moins(this, kAngle, 3, 0, 360, 0);
+}
 
 void TCreateCarreDialog::Remplir() {
   Remplir_les_points(kPremier, Rec_creer_carre.premier, 0);
@@ -255,7 +266,7 @@ void TCreateCarreDialog::Remplir() {
   Cocher(kCote, Rec_creer_carre.variante == Tvariante_de_carre::cote);
   Cocher(kCoordonnees, !Rec_creer_carre.relation);
   Cocher(kRelation, Rec_creer_carre.relation);
-  SetDlgItemInt(hwindow, kAngle, UINT(Rec_creer_carre.angle), FALSE);
+  angle_->Set_num_value(Rec_creer_carre.angle, false, 0);
   SetDlgItemTextA(hwindow, kNom, Rec_creer_carre.nom.c_str());
 }
 void TCreateCarreDialog::WMCOMMAND(TMessage& msg) {
@@ -275,8 +286,7 @@ void TCreateCarreDialog::Lire() {
                              : Coche(kCote)    ? Tvariante_de_carre::cote
                                                : Tvariante_de_carre::aucune;
   Rec_creer_carre.relation = Coche(kRelation);
-  BOOL lu = FALSE;
-  Rec_creer_carre.angle = std::clamp(std::int32_t(GetDlgItemInt(hwindow, kAngle, &lu, FALSE)), 0, 360);
+  Rec_creer_carre.angle = std::clamp(angle_->Get_num_value(), 0, 360);
   Rec_creer_carre.nom = Texte(kNom);
 }
 bool TCreateCarreDialog::Complet() {
@@ -286,10 +296,11 @@ void TCreateCarreDialog::Suivre() {
   const bool carre = Coche(kCarre), losange = Coche(kLosange);
   ShowWindow(GetDlgItem(hwindow, kDiagonale), carre ? SW_SHOW : SW_HIDE);
   ShowWindow(GetDlgItem(hwindow, kCote), carre ? SW_SHOW : SW_HIDE);
-  for (int id : {kAngle, kEtiquetteAngle}) {
-    ShowWindow(GetDlgItem(hwindow, id), losange ? SW_SHOW : SW_HIDE);
-    EnableWindow(GetDlgItem(hwindow, id), losange);
-  }
+  // The edit shows or hides its spin button with it.
+  angle_->show(losange ? SW_SHOW : SW_HIDE);
+  EnableWindow(GetDlgItem(hwindow, kAngle), losange);
+  ShowWindow(GetDlgItem(hwindow, kEtiquetteAngle), losange ? SW_SHOW : SW_HIDE);
+  EnableWindow(GetDlgItem(hwindow, kEtiquetteAngle), losange);
 }
 
 // ---- a circle -------------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include "view/couleur_de_creation.h"  // the colour their buttons share
 
 class TDisque_window;
+class TNumEdit_plus_moins;
 class tcol_plan;
 
 
@@ -122,8 +123,9 @@ class TCreateSegmentDialog : public TDial_creation {
 
 class TCreateguideDialog : public TDial_creation {
  public:
-  explicit TCreateguideDialog(TDisque_window* f) : TDial_creation(f, "CREATE_GUIDE") {}
+  explicit TCreateguideDialog(TDisque_window* f);
  protected:
+  TNumEdit_plus_moins* angle_ = nullptr;  // degrees, 0..360, with its spin button
   void Remplir() override;
   void Lire() override;
   bool Complet() override;
@@ -132,9 +134,10 @@ class TCreateguideDialog : public TDial_creation {
 
 class TCreateCarreDialog : public TDial_creation {
  public:
-  explicit TCreateCarreDialog(TDisque_window* f) : TDial_creation(f, "CREATE_SQUARE") {}
+  explicit TCreateCarreDialog(TDisque_window* f);
   void WMCOMMAND(TMessage& msg) override;
  protected:
+  TNumEdit_plus_moins* angle_ = nullptr;  // the rhombus's angle, degrees, 0..360
   void Remplir() override;
   void Lire() override;
   bool Complet() override;

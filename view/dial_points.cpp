@@ -143,11 +143,6 @@ void marquer(TDisque_window* w, const std::vector<Tpoint_connu>& points, LRESULT
                                                                  points[std::size_t(i)].position.y));
 }
 
-std::int32_t entier(HWND d, int id) {
-  BOOL lu = FALSE;
-  return std::clamp(std::int32_t(GetDlgItemInt(d, id, &lu, TRUE)), -10000, 10000);
-}
-
 std::string mm(std::int32_t twips) {
   char t[32];
   std::snprintf(t, sizeof t, "%.2f", log_pouce_to_10mm(twips) / 10.0);
@@ -185,6 +180,12 @@ Tdefine_rules::Tdefine_rules(TWinbase* owner, const std::string& nom_du_point, T
     r.deuxieme_rotation = regle->deuxieme_rotation;
   }
   points = Points_connus(dessin_du(this));
+  edit_x = new TNumEdit_plus_moins(this, 1002, 5, -10000, 10000, 0);
+  edit_y = new TNumEdit_plus_moins(this, 1003, 5, -10000, 10000, 0);
+  edit_z = new TNumEdit_plus_moins(this, 1004, 5, -10000, 10000, 0);
+  edit_distance = new TNumEdit_plus_moins(this, 1006, 5, -10000, 10000, 0);
+  edit_rotation = new TNumEdit_plus_moins(this, 1007, 3, 0, 360, 0);
+  edit_deuxieme_rotation = new TNumEdit_plus_moins(this, 1012, 3, 0, 360, 0);
 }
 
 void Tdefine_rules::Setupwindow() {
@@ -195,12 +196,12 @@ void Tdefine_rules::Setupwindow() {
   CheckDlgButton(hwindow, 1001, r.relative ? BST_CHECKED : BST_UNCHECKED);
   CheckDlgButton(hwindow, 1005, r.angulaire ? BST_CHECKED : BST_UNCHECKED);
   CheckDlgButton(hwindow, 1009, r.entre_deux ? BST_CHECKED : BST_UNCHECKED);
-  SetDlgItemInt(hwindow, 1002, UINT(r.x), TRUE);
-  SetDlgItemInt(hwindow, 1003, UINT(r.y), TRUE);
-  SetDlgItemInt(hwindow, 1004, UINT(r.z), TRUE);
-  SetDlgItemInt(hwindow, 1006, UINT(r.distance), TRUE);
-  SetDlgItemInt(hwindow, 1007, UINT(r.rotation), TRUE);
-  SetDlgItemInt(hwindow, 1012, UINT(r.deuxieme_rotation), TRUE);
+  edit_x->Set_num_value(r.x, false, 0);
+  edit_y->Set_num_value(r.y, false, 0);
+  edit_z->Set_num_value(r.z, false, 0);
+  edit_distance->Set_num_value(r.distance, false, 0);
+  edit_rotation->Set_num_value(r.rotation, false, 0);
+  edit_deuxieme_rotation->Set_num_value(r.deuxieme_rotation, false, 0);
   SetDlgItemTextA(hwindow, 1010, r.premier.c_str());
   SetDlgItemTextA(hwindow, 1011, r.second.c_str());
   // The rule's reference, when it is a known point, is proposed.
@@ -261,12 +262,14 @@ void Tdefine_rules::Lire() {
   r.relative = IsDlgButtonChecked(hwindow, 1001) == BST_CHECKED ? -1 : 0;
   r.angulaire = IsDlgButtonChecked(hwindow, 1005) == BST_CHECKED ? -1 : 0;
   r.entre_deux = IsDlgButtonChecked(hwindow, 1009) == BST_CHECKED ? -1 : 0;
-  r.x = entier(hwindow, 1002);
-  r.y = entier(hwindow, 1003);
-  r.z = entier(hwindow, 1004);
-  r.distance = entier(hwindow, 1006);
-  r.rotation = std::clamp(entier(hwindow, 1007), 0, 360);
-  r.deuxieme_rotation = std::clamp(entier(hwindow, 1012), 0, 360);
+  // A value typed past an edit's bounds is taken at the bound.
+  const auto borne = [](TNumEdit* e) { return std::clamp(e->Get_num_value(), e->MinValue, e->MaxValue); };
+  r.x = borne(edit_x);
+  r.y = borne(edit_y);
+  r.z = borne(edit_z);
+  r.distance = borne(edit_distance);
+  r.rotation = borne(edit_rotation);
+  r.deuxieme_rotation = borne(edit_deuxieme_rotation);
   r.premier = texte_de(hwindow, 1010);
   r.second = texte_de(hwindow, 1011);
 }

@@ -80,6 +80,11 @@ class Tdefine_rules : public TaideDialog {
   Tcol_rules* liste;
   TUne_rules* une_regle;  // the values shown at opening; nil: the kept ones
   std::vector<Tpoint_connu> points;
+  // Tenths of a millimetre (-10000..10000) and degrees (0..360), each with
+  // its spin button.
+  TNumEdit_plus_moins *edit_x = nullptr, *edit_y = nullptr, *edit_z = nullptr;  // 1002, 1003, 1004
+  TNumEdit_plus_moins *edit_distance = nullptr, *edit_rotation = nullptr;       // 1006, 1007
+  TNumEdit_plus_moins* edit_deuxieme_rotation = nullptr;                         // 1012
 
  private:
   void Suivre_le_mode();

@@ -270,5 +270,23 @@ TEST_F(AidesConstruction, OffsetPreviewIsReplacedAndBothSidesJoinIntoTwoContours
   EXPECT_TRUE(etape("Evasion des elements"));
 }
 
+TEST_F(AidesConstruction, AnOffsetKeepsItsStepWhenOnlyAnEarlierSourceGaveAnOutline) {
+  auto* carre = chemin(1000, 1000, {{1000, 0}, {1000, 1000}, {0, 1000}}, true);
+  auto* segment = chemin(5000, 5000, {{1000, 0}}, false);  // selected last: no outline
+  actif().vide_selection();
+  actif().Ajoute_un_index(actif().IndexOf(carre));
+  actif().Ajoute_un_index(actif().IndexOf(segment));
+  ASSERT_EQ(actif().count_sel(), 2);
+  const std::int32_t n0 = actif().count();
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    pomper();
+    SendMessageA(d, WM_COMMAND, IDOK, 0);
+  }));
+  commande(9365);
+  pomper();
+  EXPECT_EQ(actif().count(), n0 + 1);
+  EXPECT_TRUE(etape("Evasion des elements")) << derniere_etape();
+}
+
 }  // namespace
 }  // namespace attributs

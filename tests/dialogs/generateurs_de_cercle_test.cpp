@@ -257,6 +257,24 @@ TEST_F(DistributionDEtoiles, FirstOpeningGivesTwelveStarsRoundThePageCentre) {
   EXPECT_EQ(actif().count(), avant + 24);
 }
 
+TEST_F(DistributionDEtoiles, TheAnchorOfEachGeneratorWritesItsCentreEdits) {
+  struct Cas {
+    std::int32_t commande, ancre;
+  };
+  const Cas cas[] = {{9466, 1004}, {9624, 1202}};  // the pursuit curve, the stars
+  for (const Cas& k : cas) {
+    const POINT vers{260, 180};
+    const TPoint p = document(vers);
+    avec_le_dialogue(k.commande, [&](HWND d) {
+      pomper();
+      glisser_l_ancre(d, k.ancre, vers);
+      EXPECT_EQ(std::int32_t(GetDlgItemInt(d, 100, nullptr, TRUE)), log_pouce_to_10mm(p.x)) << k.commande;
+      EXPECT_EQ(std::int32_t(GetDlgItemInt(d, 101, nullptr, TRUE)), log_pouce_to_10mm(p.y)) << k.commande;
+      SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+    });
+  }
+}
+
 TEST_F(DistributionDEtoiles, NamesAndKindsOfFigures) {
   struct Cas {
     std::int32_t e;

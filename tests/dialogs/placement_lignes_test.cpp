@@ -317,5 +317,31 @@ TEST_F(PlacementLignes, AColourDragChangesTheSelectionLiveAndRecordsOneStep) {
   for (int i = 0; i < 3; ++i) EXPECT_EQ(forme(i).couleur_pinceau, RGB(255, 0, 0)) << i;
 }
 
+TEST_F(PlacementLignes, TheRightButtonPicksInTheLightnessField) {
+  actif().Ajoute_un_index(0);
+  commande(895);
+  ASSERT_NE(my_dialogue_Placer_une_couleur, nullptr);
+  TDial_couleur_reglage& d = *my_dialogue_Placer_une_couleur;
+  HWND champ = d.variation->hwindow;
+  RECT r{};
+  GetClientRect(champ, &r);
+  ASSERT_GT(r.right, 4);
+  struct Cas {
+    UINT bas, haut;
+    int x;
+  };
+  for (const Cas& c : {Cas{WM_RBUTTONDOWN, WM_RBUTTONUP, int(r.right / 4)}}) {
+    const std::int32_t pas = etapes();
+    const COLORREF avant = d.couleur;
+    const LPARAM point = MAKELPARAM(c.x, r.bottom / 2);
+    SendMessageA(champ, c.bas, 0, point);
+    SendMessageA(champ, c.haut, 0, point);
+    pomper();
+    EXPECT_NE(d.couleur, avant) << c.bas;
+    EXPECT_EQ(forme(0).brush1.lbColor, d.couleur) << c.bas;
+    EXPECT_EQ(etapes(), pas + 1) << "one step at the release " << c.bas;
+  }
+}
+
 }  // namespace
 }  // namespace attributs

@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <utility>
+#include <vector>
 #include <unistd.h>
 
 #include "dialogs/agrandir_deplacer.h"
@@ -29,11 +31,13 @@
 #include "foundation/relation.h"
 #include "foundation/unit_initialisation.h"  // rec_rotation_precise
 #include "foundation/uregedit.h"
+#include "framework/fenetres_du_shell.h"  // fenetres_du_shell
 #include "framework/num_edit.h"
 #include "model/font_ob2.h"  // ligneNode
 #include "model/noeuds_chemin.h"
 #include "model/tforme_dessin.h"
 #include "platform/win/modal_loop.h"
+#include "platform/win/resources.h"  // string_table_text
 #include "view/rotation_precise.h"
 
 namespace attributs {
@@ -80,11 +84,19 @@ TEST_F(PlacementModaux, ATypedOffsetMovesTheSelectionLiveCancelPutsItBackOkKeeps
     deplacer(d);
     SendMessageA(d, WM_COMMAND, IDOK, 0);
   }));
+  // The shortcut log hears of the command with its label.
+  std::vector<std::pair<std::int32_t, std::int32_t>> raccourcis;
+  const auto hook_avant = fenetres_du_shell.ajouter_un_raccourcis;
+  fenetres_du_shell.ajouter_un_raccourcis = [&](std::int32_t c, std::int32_t l) { raccourcis.emplace_back(c, l); };
   commande(1203);
   pomper();
+  fenetres_du_shell.ajouter_un_raccourcis = hook_avant;
   EXPECT_EQ(forme(0).left(), x0 + mm) << "moved once";
   EXPECT_EQ(etapes(), pas + 1);
   EXPECT_NE(derniere_etape().find("Déplacer"), std::string::npos) << derniere_etape();
+  ASSERT_EQ(raccourcis.size(), 1u);
+  EXPECT_EQ(raccourcis[0].first, 1203);
+  EXPECT_EQ(platform::string_table_text(raccourcis[0].second), "Déplacer");
   EXPECT_EQ(Decalage_en_twips(1, 3), 1440) << "one inch";
 }
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "dialogs/bouton_de_positionnement.h"
 #include "placement_fixture.h"
@@ -13,6 +15,7 @@
 #include "foundation/uregedit.h"
 #include "framework/num_edit.h"
 #include "framework/wcontrol.h"
+#include "framework/wmain_services.h"  // barre_d_outils_principale
 #include "platform/win/controls.h"  // EN_CHANGE
 #include "model/document_de_la_fenetre.h"
 #include "model/guides.h"
@@ -118,32 +121,6 @@ class PlacementTextes : public PlacementFixture {
     pomper();
     document_de_la_fenetre_modifiable()->grille = Tgrille_du_document{};
     PlacementFixture::TearDown();
-  }
-  // The document point (twips) of a client point of the drawing window.
-  TPoint document(POINT client) {
-    HDC dc = GetDC(fenetre_->hwindow);
-    map_mode(dc, type_mode::client, fenetre_->wmsg.origine, fenetre_->wmsg.zoom_coef);
-    DPtoLP(dc, &client, 1);
-    ReleaseDC(fenetre_->hwindow, dc);
-    return TPoint{std::int32_t(client.x), std::int32_t(client.y)};
-  }
-  // A drag of the anchor button of dialog `d` to the client point `vers`
-  // of the drawing window.
-  void glisser_l_ancre(HWND d, int id, POINT vers) {
-    // Far enough from the last press not to be a double click.
-    platform::advance_clock(1000);
-    HWND bouton = GetDlgItem(d, id);
-    RECT r{};
-    GetWindowRect(bouton, &r);
-    platform::mouse_move((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-    platform::mouse_press(platform::MouseButton::left);
-    pomper();
-    POINT e = vers;
-    ClientToScreen(fenetre_->hwindow, &e);
-    platform::mouse_move(e.x, e.y);
-    pomper();
-    platform::mouse_release(platform::MouseButton::left);
-    pomper();
   }
 };
 
@@ -287,11 +264,27 @@ TEST_F(PlacementTextes, TheCalloutModeComesAndGoesWithItsWindow) {
   if (!d->check_batons->GetCheck()) cliquer(h, 104);
   EXPECT_FALSE(visible(h, 105));
   EXPECT_TRUE(d->check_avec_des_caracteres_batons);
-  // Closed from its system menu, the mode ends.
+  // Closed from its system menu, the mode ends and its tool-bar button
+  // comes up.
+  static std::vector<std::pair<WPARAM, LPARAM>> boutons;
+  boutons.clear();
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = [](HWND w, UINT m, WPARAM wp, LPARAM lp) -> LRESULT {
+    if (m == WM_USER + 3) boutons.emplace_back(wp, lp);
+    return DefWindowProcA(w, m, wp, lp);
+  };
+  wc.lpszClassName = "Barre_d_essai_des_indices";
+  RegisterClassA(&wc);
+  barre_d_outils_principale =
+      CreateWindowExA(0, wc.lpszClassName, "", WS_POPUP, 0, 0, 300, 30, nullptr, nullptr, nullptr, nullptr);
   SendMessageA(h, WM_SYSCOMMAND, SC_CLOSE, 0);
   pomper();
+  DestroyWindow(barre_d_outils_principale);
+  barre_d_outils_principale = nullptr;
   EXPECT_EQ(fenetre_->my_dialogue_placement_indice, nullptr);
   EXPECT_EQ(fenetre_->Button_Ajouter_some_number, 0);
+  ASSERT_EQ(boutons.size(), 1u);
+  EXPECT_EQ(boutons[0], (std::pair<WPARAM, LPARAM>{786, 0}));
   // Its command ends the mode and closes it without asking back.
   commande(786);
   pomper();
