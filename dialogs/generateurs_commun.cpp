@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "foundation/trec_pref.h"    // bool_radio_Affichage_progressif
+#include "framework/repeindre_d_un_coup.h"  // Repeindre_d_un_coup
 #include "model/calque.h"
 #include "model/u_object.h"          // tindex
 #include "platform/win/controls.h"   // BST_CHECKED
@@ -80,15 +80,10 @@ void Selectionner_depuis(TCalque* calque, std::int32_t depuis) {
 
 void Rafraichir_la_fenetre_de_dessin() { Rafraichir_d_un_coup(Disque_window); }
 
+// A preview is repainted whole at once: progressive display would show a
+// slow drawing in passes behind the dialog at every change of a field.
 void Rafraichir_d_un_coup(TWinbase* w) {
-  if (w == nullptr || w->hwindow == nullptr) return;
-  // A preview is repainted whole at once: progressive display would show a
-  // slow drawing in passes behind the dialog at every change of a field.
-  const LongBool progressif = trec_pref.bool_radio_Affichage_progressif;
-  trec_pref.bool_radio_Affichage_progressif = 0;
-  InvalidateRect(w->hwindow, nullptr, FALSE);
-  UpdateWindow(w->hwindow);
-  trec_pref.bool_radio_Affichage_progressif = progressif;
+  if (w != nullptr) Repeindre_d_un_coup(w->hwindow);
 }
 
 bool Est_coche(HWND d, std::int32_t id) { return d != nullptr && IsDlgButtonChecked(d, id) == BST_CHECKED; }
