@@ -14,6 +14,7 @@
 #include "foundation/trec_pref.h"      // "Activer les timers"
 #include "foundation/u_two_trans.h"    // progress_services
 #include "foundation/uregedit.h"
+#include "framework/fenetres_singulieres.h"  // the colour window as FindWindow reaches it
 #include "framework/fenetres_du_shell.h"  // the main frame
 #include "framework/help_pages.h"      // Curseur_du_programme
 #include "framework/status_line.h"     // Unit_status
@@ -130,6 +131,7 @@ std::string Texte_du_compte(const Tcompte_de_couleur& n, std::int32_t largeur) {
 Twindow_Color::Twindow_Color(TWinbase* owner, const char* title) : Twindow(owner) {
   Obtenir_un_arc_en_ciel = RegGetPrivateProfileInt("Palette", "Linéaire", 0) != 0;
   window_Color_instance = this;
+  fenetres_singulieres.fenetre_des_couleurs = []() -> TWinbase* { return window_Color_instance; };
   progress_services.colour_window = []() -> HWND {
     return window_Color_instance != nullptr ? window_Color_instance->hwindow : nullptr;
   };

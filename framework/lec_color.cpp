@@ -4,6 +4,7 @@
 #include <cstdlib>     // abs
 #include <vector>      // copy of a number run
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/pascal_math.h"  // pas_round
 #include "foundation/wutil_files.h"  // file_existe
 #include "foundation/wutil.h"        // Hexvalue, Pchar_to_real
@@ -108,6 +109,9 @@ bool T_Col_Named::Lecture_fichier_couleur(const std::string& path) {
   try {
     lines.LoadFromFile(path, teAnsi);
   } catch (const Exception&) {
+    // The file is there but cannot be read: the program goes on without
+    // colour names, and says why.
+    Signaler_l_echec("Lecture des noms de couleurs " + path);
     return false;
   }
   for (int i = 0; i < lines.Count(); ++i) {

@@ -66,7 +66,7 @@ TWinbase::~TWinbase() {
 // ---- 2. the operations of the message table ----------------------------------------------
 
 std::int32_t TWinbase::Get_Hauteur() {
-  RECT r;
+  RECT r{};  // no window: 0
   if (hwindow != nullptr) GetClientRect(hwindow, &r);
   return r.bottom;
 }
@@ -337,25 +337,25 @@ void TWinbase::Kill_timer(UINT identifiant) { KillTimer(hwindow, identifiant); }
 void TWinbase::Set_capture() { SetCapture(hwindow); }
 
 std::int32_t TWinbase::Get_Largeur() {
-  RECT r;
+  RECT r{};  // no window: 0
   if (hwindow != nullptr) GetClientRect(hwindow, &r);
   return r.right;
 }
 
 std::int32_t TWinbase::Get_Largeur_absolu() {
-  RECT r;
+  RECT r{};  // no window: 0
   if (hwindow != nullptr) GetWindowRect(hwindow, &r);
   return r.right - r.left;
 }
 
 std::int32_t TWinbase::Get_gauche_absolu() {
-  RECT r;
+  RECT r{};  // no window: 0
   if (hwindow != nullptr) GetWindowRect(hwindow, &r);
   return r.left;
 }
 
 std::int32_t TWinbase::Get_sommet_absolu() {
-  RECT r;
+  RECT r{};  // no window: 0
   if (hwindow != nullptr) GetWindowRect(hwindow, &r);
   return r.top;
 }

@@ -12,6 +12,7 @@
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "framework/divadudidiv_panel.h"  // window_divadudidiv
 #include "framework/fenetre_de_dessin.h"  // Disque_window_winbase
+#include "framework/fenetres_singulieres.h"  // control centre, colour window, first pop-up bar
 #include "framework/window_list.h"    // Window_list
 #include "framework/fenetres_du_shell.h"  // the main frame and the rulers
 #include "framework/status_line.h"       // Unit_status::Objet
@@ -20,6 +21,7 @@
 
 TWinbase* Window_cache[2] = {nullptr, nullptr};
 bool Window_cache_toggle = false;
+TFenetres_singulieres fenetres_singulieres;
 
 // ---- 2. FindWindow ----------------------------------------------------------------------------
 
@@ -30,14 +32,14 @@ bool possede(T* objet, HWND handle) {
   return objet != nullptr && objet->hwindow == handle;
 }
 
+TWinbase* demander(const std::function<TWinbase*()>& requete) { return requete ? requete() : nullptr; }
+
 }  // namespace
 
 // The drawing window and the main frame receive most messages, so they are
 // tested first; the other singletons next, then the two last finds, and only
-// then the walk of the whole list. The control centre, the colour window and
-// the first pop-up bar are only declared (shell/wmain.h) until their
-// subsystems are built; while their classes are incomplete they are found
-// through Window_list, where every window object created by the framework is.
+// then the walk of the whole list. The singletons of the higher layers are
+// reached through the queries those layers install.
 TWinbase* FindWindow(HWND handle) {
   TWinbase* const dessin = Disque_window_winbase();
   if (possede(dessin, handle)) return dessin;
@@ -47,8 +49,14 @@ TWinbase* FindWindow(HWND handle) {
   try {
     if (dessin != nullptr && cadre != nullptr) {
       if (TWinbase* status = Unit_status::Objet(); possede(status, handle)) return status;
+      if (TWinbase* centre = demander(fenetres_singulieres.centre_de_controle); possede(centre, handle))
+        return centre;
+      if (TWinbase* couleurs = demander(fenetres_singulieres.fenetre_des_couleurs); possede(couleurs, handle))
+        return couleurs;
       if (TWinbase* regle = Regle_horizontale(); possede(regle, handle)) return regle;
       if (TWinbase* regle = Regle_verticale(); possede(regle, handle)) return regle;
+      if (TWinbase* barre = demander(fenetres_singulieres.premiere_barre_popup); possede(barre, handle))
+        return barre;
       if (possede(window_divadudidiv, handle)) return window_divadudidiv;
     }
     if (possede(Window_cache[0], handle)) return Window_cache[0];

@@ -697,7 +697,9 @@ LRESULT Proc_STATIC_INFO_VERAD(HWND hwnd, UINT message, WPARAM wparam, LPARAM lp
       default: return DefWindowProcA(hwnd, message, wparam, lparam);
     }
   } catch (...) {
-    // A failing painter or handler leaves the control as it was.
+    // A failing painter or handler leaves the control as it was; the
+    // failure and its cause go to the failure report.
+    Signaler_l_echec("Message d'un contrôle dessiné par le programme");
     return 0;
   }
 }

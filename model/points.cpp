@@ -9,6 +9,7 @@
 #include "foundation/u_fast_bitmap_db.h"  // Tdbbitmap
 #include "foundation/wutil_fonts.h"      // Get_MakeDefaultCalibri
 #include "model/origine_pixel.h"         // origine_pixel_de_la_vue
+#include "model/tforme_textes.h"          // tforme_little_texte: the measure's label
 #include "platform/gdi/gdi.h"            // text output
 #include "platform/gdiplus/gdiplus_graphics.h"  // Graphics::FillPolygon
 #include "foundation/trec_pref.h"             // trec_pref (control-point size)
@@ -99,6 +100,18 @@ void TD3Point::Texte_distance(HDC dc, double scale, std::int32_t font_size, std:
   SetBkMode(dc, old_mode);
   SelectObject(dc, old_font);
   DeleteObject(font);
+}
+
+void TD3Point::Texte_distance(Tdbbitmap* bitmap, double scale, COLORREF colour, const TRect& clip) {
+  if (!bitmap || !(scale > 0)) return;
+  tforme_little_texte label(x, y, 0, 44, Quel_est_cette_distance(un, deux, true, 2));
+  // The label's colour setter also makes its colour the current pen's; a
+  // measure shown on the screen must leave the user's pen as it was.
+  const std::uint32_t pinceau_courant = couleur_pinceau_courante;
+  label.Set_couleur_pinceau(colour);
+  couleur_pinceau_courante = pinceau_courant;
+  TRect bornes = clip;
+  label.Zorid(bitmap, nullptr, scale, &bornes, nullptr);
 }
 
 node* TD3Point::Clone() {

@@ -99,6 +99,9 @@ class TD3Point : public TSingle_point {
   // twips: round((x + dx) / scale - origin x), likewise for y.
   void Texte_distance(HDC dc, double scale, std::int32_t font_size, std::int32_t dx, std::int32_t dy,
                       std::int32_t origin_x, std::int32_t origin_y);
+  // The same measure in the own renderer: a small single-stroke label of
+  // size 44 at the point, in that colour, clipped to clip.
+  void Texte_distance(Tdbbitmap* bitmap, double scale, COLORREF colour, const TRect& clip);
   node* Clone() override;
 };
 

@@ -24,6 +24,7 @@
 #include "foundation/wmain_state.h"      // interface_sombre
 #include "foundation/wutil_fonts.h"      // Get_MakeDefaultCalibri
 #include "foundation/wutil_gradient.h"   // Rozo_diagonale_rect
+#include "framework/fenetres_singulieres.h"  // the first bar as FindWindow reaches it
 #include "framework/help_pages.h"        // Aide_context
 #include "framework/status_line.h"       // Unit_status
 #include "framework/toolbar.h"           // Get_color_de_l_interface
@@ -728,6 +729,7 @@ void Creer_les_barres_popup(TWinbase* cadre) {
   const std::int32_t n = Nombre_de_barres_popup(v);
   if (n >= 1 && US_Popup_menu == nullptr) {
     US_Popup_menu = new TUS_Popup(cadre, plutot_popup);
+    fenetres_singulieres.premiere_barre_popup = []() -> TWinbase* { return US_Popup_menu; };
     US_Popup_menu->Affecter_le_style(plutot_popup, false);
   }
   if (n >= 2 && US_Popup_ligne == nullptr) US_Popup_ligne = new TUS_Popup(cadre, plutot_ligne);

@@ -29,6 +29,7 @@
 #include "foundation/wutil_fonts.h"
 #include "foundation/wutil_gradient.h"  // Rozo_diagonale_display, dessin_pink
 #include "foundation/wutil_system.h"    // bip
+#include "framework/fenetres_singulieres.h"  // the control centre as FindWindow reaches it
 #include "framework/help_pages.h"
 #include "framework/status_line.h"
 #include "framework/wmain_services.h"   // MainWindow_calque_actif, MainWindow_selection_changer
@@ -125,6 +126,7 @@ DWORD TWindowControle::Getstyle() { return WS_CHILD | WS_VISIBLE | WS_BORDER; }
 TWindowControle* Creer_le_centre_de_controle(TWinbase* cadre) {
   if (WindowControle != nullptr) return WindowControle;
   WindowControle = new TWindowControle(cadre);  // freed by the framework with its window
+  fenetres_singulieres.centre_de_controle = []() -> TWinbase* { return WindowControle; };
   Installer_les_fenetres_d_echange();
   centre_de_controle_visible = WindowControle->visibility;
   centre_de_controle_services.actualiser = [] {

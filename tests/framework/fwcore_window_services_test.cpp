@@ -6,6 +6,9 @@
 #include "framework/options_d_interface.h"
 #include "foundation/uregedit.h"
 #include "foundation/wutil_gradient.h"
+#include "framework/fenetre_de_dessin.h"     // fenetre_de_dessin_installee
+#include "framework/fenetres_du_shell.h"     // fenetres_du_shell.cadre
+#include "framework/fenetres_singulieres.h"  // the higher layers' singletons
 #include "framework/wbase.h"
 #include "fwcore_fixture.h"
 #include "shell/wmain.h"
@@ -63,6 +66,34 @@ TEST_F(WindowServices, DialogBackgroundFollowsTheFirstSwitchThatIsOn) {
 
 // An owner-painted control's paint: the height it answers, the colours and
 // font prepared before its own drawing.
+// The singletons of the higher layers come through the queries those layers
+// install, tested before the two-entry cache (a find leaves it as it was),
+// and only while the drawing window and the main frame exist.
+TEST_F(WindowServices, HigherLayersSingletonsAreFoundBeforeTheCache) {
+  Twindow classe(nullptr, "classe", 0, 0, 10, 10, false, false, nullptr, 0);  // registers "WinDerodez"
+  static Twindow* dessin = nullptr;
+  Twindow fenetre_dessin(nullptr), cadre(nullptr), centre(nullptr);
+  for (Twindow* w : {&fenetre_dessin, &cadre, &centre})
+    w->hwindow = CreateWindowA("WinDerodez", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  dessin = &fenetre_dessin;
+  TWinbase* (*const dessin_avant)() = fenetre_de_dessin_installee;
+  fenetre_de_dessin_installee = []() -> TWinbase* { return dessin; };
+  fenetres_du_shell.cadre = [&cadre]() -> TWinbase* { return &cadre; };
+  fenetres_singulieres.centre_de_controle = [&centre]() -> TWinbase* { return &centre; };
+  Window_cache[0] = Window_cache[1] = nullptr;
+
+  EXPECT_EQ(FindWindow(centre.hwindow), &centre);  // not in Window_list
+  EXPECT_EQ(Window_cache[0], nullptr);
+  EXPECT_EQ(Window_cache[1], nullptr);
+  dessin = nullptr;
+  EXPECT_EQ(FindWindow(centre.hwindow), nullptr);  // without the drawing window the singletons are skipped
+
+  fenetres_singulieres.centre_de_controle = nullptr;
+  fenetres_du_shell.cadre = nullptr;
+  fenetre_de_dessin_installee = dessin_avant;
+  for (Twindow* w : {&fenetre_dessin, &cadre, &centre}) DestroyWindow(w->hwindow);
+}
+
 class Controle : public Twindow {
  public:
   Controle() : Twindow(nullptr) { create("c", 0, 0, 50, 30, false, false, nullptr, -1); }

@@ -11,6 +11,7 @@
 #include "model/lecture_ato_state.h"  // noir_et_blanc, couleur_de_bordure_lue, the reading switches
 #include "model/origine_pixel.h"
 #include "model/points.h"
+#include "model/tforme_color.h"  // couleur_pinceau_courante
 #include "platform/gdi/gdi.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "shell/wmain.h"
@@ -43,6 +44,29 @@ TEST(MeasurePainting, LinkAndDiscsLandAtScaledPixelsMinusOrigin) {
   EXPECT_NE(db.Getpixel(160, 50), RGB(255, 255, 255));
   EXPECT_EQ(db.Getpixel(100, 5), RGB(255, 255, 255));  // beyond the discs and the line
   EXPECT_EQ(db.Getpixel(10, 50), RGB(255, 255, 255));  // before the first end
+}
+
+// The own renderer's measure: a single-stroke label in the colour given,
+// starting at the scaled point.
+TEST(MeasurePainting, OwnRendererLabelStartsAtTheScaledPoint) {
+  auto bmp = white_bitmap(400, 250);
+  Tdbbitmap db(bmp.get());
+  origine_pixel_de_la_vue = {0, 0};
+  TD3Point m(1000, 1000, 0, 0, 5670, 0);  // pixel (100, 100) at scale 10
+  const TRect clip{0, 0, 4000, 2500};
+  couleur_pinceau_courante = RGB(0, 0, 0);
+  m.Texte_distance(&db, 10.0, RGB(200, 0, 0), clip);
+  EXPECT_EQ(couleur_pinceau_courante, RGB(0, 0, 0));  // the user's pen is left alone
+  int encre = 0, min_x = 1000;
+  for (int y = 0; y < 250; ++y)
+    for (int x = 0; x < 400; ++x)
+      if (db.Getpixel(x, y) != RGB(255, 255, 255)) {
+        ++encre;
+        min_x = std::min(min_x, x);
+        EXPECT_GT(GetRValue(db.Getpixel(x, y)), GetGValue(db.Getpixel(x, y))) << x << "," << y;
+      }
+  EXPECT_GT(encre, 20);
+  EXPECT_GE(min_x, 98);
 }
 
 class MeasureText : public ::testing::Test {
