@@ -15,11 +15,14 @@
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/pascal_math.h"      // pas_round
 #include "foundation/relation.h"         // log_pouce_to_10mm, _10mm_to_log_pouce
+#include "foundation/table_des_chaines.h"  // Texte_de_la_chaine: the docking key
 #include "foundation/trec_pref.h"        // trec_pref
 #include "foundation/u_file_select.h"    // Affiche_le_dialogue_des_couleur_window
 #include "foundation/unity.h"            // Convertir_ce_numerique_en_string_separer_par_des_points
 #include "foundation/uregedit.h"
 #include "framework/associations.h"      // Ouvrir_avec_de_multiple_programme
+#include "framework/fenetres_du_shell.h"  // Fenetre_cadre: where it docks
+#include "framework/wmain_services.h"     // wmain_resize
 #include "framework/help_pages.h"        // Aide_context
 #include "framework/status_line.h"       // Chercher_le_nom_de_la_couleur
 #include "model/col_plan_points.h"  // donne_compte_le_nombre_de_point
@@ -36,6 +39,7 @@
 #include "model/var_nom_qualite.h"
 #include "model/wformes.h"
 #include "model/wformes2.h"  // tforme_Interpolation, tforme_pavage, tforme_groupe
+#include "panels/panneaux_de_mesure.h"   // console_dans_le_cadre
 #include "platform/gdi/gdi.h"
 #include "platform/vcl/sysutils.h"  // FileExists
 #include "platform/system/clock.h"  // GetTickCount
@@ -421,6 +425,7 @@ TForm_console::TForm_console(TDisque_window* fenetre) : Twindow(fenetre), fenetr
 }
 
 TForm_console::~TForm_console() {
+  if (console_dans_le_cadre == this) console_dans_le_cadre = nullptr;
   if (Form_console == this) Form_console = nullptr;
   if (console_TreeView1 == &arbre) console_TreeView1 = nullptr;
 }
@@ -442,6 +447,7 @@ bool TForm_console::Visible() const { return hwindow != nullptr && IsWindowVisib
 
 void TForm_console::wmmove(TMessage& msg) {
   Twindow::wmmove(msg);
+  if (ancree) return;  // the keys keep where the floating form stood
   RECT r{};
   GetWindowRect(hwindow, &r);
   RegWritePrivateProfileString("Zizire N°15", "console_gauche", std::to_string(r.left).c_str());
@@ -459,6 +465,21 @@ void TForm_console::wmclose(TMessage&) {
   ShowWindow(hwindow, SW_HIDE);
   if (fenetre_ != nullptr && fenetre_->un_menu != nullptr)
     CheckMenuItem(fenetre_->un_menu, kCmdConsole, MF_BYCOMMAND | MF_UNCHECKED);
+  if (ancree) wmain_resize();  // its column goes
+}
+
+void TForm_console::Ancrer_dans_le_cadre() {
+  TWinbase* cadre = Fenetre_cadre();
+  if (ancree || hwindow == nullptr || cadre == nullptr || cadre->hwindow == nullptr) return;
+  // The caption, the system menu and the always-on-top state belong to the
+  // floating form; docked, the "Arborescence" bar stands for them.
+  const bool visible = IsWindowVisible(hwindow) != 0;
+  SetWindowLongA(hwindow, GWL_EXSTYLE, 0);
+  SetWindowLongA(hwindow, GWL_STYLE, WS_CHILD | WS_CLIPCHILDREN | (visible ? WS_VISIBLE : 0));
+  SetParent(hwindow, cadre->hwindow);
+  ancree = true;
+  console_dans_le_cadre = this;
+  if (visible) wmain_resize();
 }
 
 void TForm_console::WMSYSCOMMAND(TMessage& msg) {
@@ -975,9 +996,12 @@ void Afficher_ou_cacher_la_console(TDisque_window& w) {
     SendMessageA(Form_console->hwindow, WM_SYSCOMMAND, SC_CLOSE, 0);
     return;
   }
+  if (!Form_console->ancree && RegGetPrivateProfileInt("Zizire N°15", Texte_de_la_chaine(8911).c_str(), 1) == 1)
+    Form_console->Ancrer_dans_le_cadre();
   ShowWindow(Form_console->hwindow, SW_SHOWNOACTIVATE);
   RegWritePrivateProfileString("Console", "console au démarage", "Oui");
   if (w.un_menu != nullptr) CheckMenuItem(w.un_menu, kCmdConsole, MF_BYCOMMAND | MF_CHECKED);
+  if (Form_console->ancree) wmain_resize();  // its column under the "Arborescence" bar
   Form_console->Tree_enum(w.hwindow, w.wmsg.col_dessin);
 }
 

@@ -81,6 +81,11 @@ class TForm_console : public Twindow {
   std::size_t Calques_en_attente() const { return en_attente_.size(); }
   bool Visible() const;
   TDisque_window* fenetre() const { return fenetre_; }
+  // Makes the form a child of the main frame, without its caption, which
+  // then lays it out as a panel under its "Arborescence" bar; nothing
+  // without a frame. `ancree` tells it is done.
+  void Ancrer_dans_le_cadre();
+  bool ancree = false;
 
  private:
   TDisque_window* fenetre_;
@@ -100,6 +105,9 @@ class TForm_console : public Twindow {
 // The console, made on the first command 201; nil before.
 extern TForm_console* Form_console;
 
+// Command 201: shows the hidden console (docked in the frame when the
+// setting "Voulez-vous afficher la console comme un panneau ?" of
+// "Zizire N°15" is 1, its default; floating otherwise), hides the shown one.
 void Afficher_ou_cacher_la_console(TDisque_window& fenetre);
 // The tree refilled from its drawing window after an attribute dialog
 // changed the selection's elements; nothing while the console is hidden.

@@ -37,8 +37,7 @@ twtitle_palette* titre_historique = nullptr;
 twtitle_palette* titre_actions = nullptr;
 twtitle_palette* titre_denomination = nullptr;
 // The property console's bar ("Arborescence", its bubble's command 201
-// hides the console). The console floats beside the frame rather than
-// docking in it, so this bar is made with the others but never placed.
+// hides the console); shown above the console while it is docked.
 twtitle_palette* titre_arborescence = nullptr;
 
 // A title bar forgets itself when its window goes.
@@ -82,6 +81,8 @@ void basculer(TDisque_window& w, LongBool& i, const char* cle) {
 }
 
 }  // namespace
+
+TWinbase* console_dans_le_cadre = nullptr;
 
 void Creer_les_panneaux_de_mesure(TWinbase* cadre) {
   Installer_les_commandes_des_panneaux_de_mesure();
@@ -165,6 +166,20 @@ std::int32_t Disposer_les_panneaux_de_mesure(std::int32_t droite, std::int32_t h
     if (auto* p = dynamic_cast<twpanel*>(c.panneau)) p->Regler_lascensseur();
     if (c.genre != TDenom_UnKnow) Creer_et_deplacer_une_goulotte(Fenetre_cadre(), c.genre, c.panneau, x, haut, bas - haut);
     x -= Largeur_des_separateurs();
+  }
+  if (console_dans_le_cadre != nullptr && montre(console_dans_le_cadre)) {
+    // The console's controls stand at fixed places in a 272-pixel client,
+    // so its column keeps that width.
+    constexpr std::int32_t kLargeurDeLaConsole = 272;
+    if (x - kLargeurDeLaConsole < gauche_minimale) {
+      ++colonnes_sans_place;
+      MoveWindow(console_dans_le_cadre->hwindow, 0, 0, 0, 0, TRUE);
+    } else {
+      x -= kLargeurDeLaConsole;
+      placer(titre_arborescence, x, haut, kLargeurDeLaConsole, kHauteurDuTitre);
+      placer(console_dans_le_cadre, x, haut + kHauteurDuTitre, kLargeurDeLaConsole, bas - haut - kHauteurDuTitre);
+      x -= Largeur_des_separateurs();
+    }
   }
   return x;
 }

@@ -34,3 +34,10 @@ TWinbase* Titre_des_actions();
 void Rafraichir_les_panneaux_de_mesure();
 // The drawing window's command rows (once).
 void Installer_les_commandes_des_panneaux_de_mesure();
+
+// The property console while it stands in the frame as a panel: the console
+// (dialogs/) sets it when it docks and clears it when it goes; nil while it
+// floats. While it is shown, the frame gives it a column of its own width
+// under its "Arborescence" bar, left of the measuring columns; without room
+// it is shrunk to nothing until the frame widens.
+extern TWinbase* console_dans_le_cadre;

@@ -26,6 +26,7 @@
 #include "foundation/wutil_fonts.h"
 #include "foundation/wutil_gradient.h"     // Soft_rectangle
 #include "foundation/wutil_system.h"       // bip
+#include "framework/curseur_d_attente.h"  // while pictures are decoded
 #include "framework/fenetres_du_shell.h"    // Fenetre_cadre
 #include "framework/popup_bar_survole.h"   // Survole_de_la_souris
 #include "framework/status_line.h"
@@ -124,6 +125,9 @@ void twtexture::Paint(HDC ecran, PAINTSTRUCT&) {
   TRect c{0, 0, 0, 0};
   GetClientRect(hwindow, &c);
   if (c.right <= 0 || c.bottom <= 0) return;
+  // Pictures seen for the first time are decoded (and their thumbnails
+  // written) inside this paint.
+  const Curseur_d_attente attente;
   HDC M = CreateCompatibleDC(ecran);
   HBITMAP bm = CreateCompatibleBitmap(ecran, c.right, c.bottom);
   HGDIOBJ ancien = SelectObject(M, bm);

@@ -96,9 +96,11 @@ void colorer_l_exif(HDC dc, std::int32_t x, std::int32_t y, const std::string& t
   }
 }
 
-// The folder of a path with its trailing backslash; a path without one stays whole.
+// The folder of a path with its trailing separator; a path without one
+// stays whole. Images opened here have paths with slashes, those of
+// drawings made elsewhere keep their backslashes.
 std::string dossier(const std::string& chemin) {
-  const std::size_t k = chemin.rfind('\\');
+  const std::size_t k = chemin.find_last_of("\\/");
   return k == std::string::npos ? chemin : chemin.substr(0, k + 1);
 }
 

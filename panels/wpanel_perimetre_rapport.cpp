@@ -6,6 +6,7 @@
 #include <typeinfo>
 
 #include "bitmap/forme_bitmap.h"
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/trec_pref.h"
 #include "foundation/u_date.h"           // FGet_Date_heure
 #include "foundation/wutil_clipboard.h"  // Copier_dans_le_presse_papier
@@ -180,6 +181,8 @@ void twpanel_perimetre::coller_dans_le_presse_papier() {
   try {
     t = Rapport_des_mesures(GetTickCount());
   } catch (...) {
+    // Nothing goes on the clipboard, and the user is told why.
+    Signaler_l_echec("Rapport des mesures du panneau des périmètres");
     return;
   }
   Copier_dans_le_presse_papier(hwindow, t.c_str());

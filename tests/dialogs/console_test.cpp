@@ -12,10 +12,13 @@
 #include "dialogs/dialcontour.h"
 #include "dialogs/dialombre.h"
 #include "dialogues_attributs_fixture.h"
+#include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
 #include "foundation/uregedit.h"
+#include "framework/fenetres_du_shell.h"  // fenetres_du_shell.cadre
 #include "model/tforme_dessin.h"   // Tforme_dessin_base
 #include "model/tforme_textes.h"   // tforme_text
 #include "model/tformedk.h"        // tformedk: a torus
+#include "panels/panneaux_de_mesure.h"  // console_dans_le_cadre
 #include "view/fenetre_des_calques.h"
 
 namespace {
@@ -227,6 +230,46 @@ TEST_F(ConsoleProprietes, AClosedLayerGetsItsElementsWhenFirstOpened) {
   console_->Deplier(&encore, true);
   EXPECT_EQ(encore.enfants.size(), entete);
   delete autre;
+}
+
+// Command 201 docks the console in the main frame while the setting
+// "Voulez-vous afficher la console comme un panneau ?" is 1 (its default):
+// a child of the frame without its caption, which the frame then lays out
+// under the "Arborescence" bar; at 0 it floats. The command hides it again.
+class ConsoleAncree : public DialoguesAttributs {
+ protected:
+  void SetUp() override {
+    DialoguesAttributs::SetUp();
+    avant_ = fenetres_du_shell.cadre;
+    fenetres_du_shell.cadre = [this] { return static_cast<TWinbase*>(&cadre_); };
+  }
+  void TearDown() override {
+    if (Form_console != nullptr && Form_console->hwindow != nullptr) DestroyWindow(Form_console->hwindow);
+    fenetres_du_shell.cadre = avant_;
+    DialoguesAttributs::TearDown();
+  }
+  std::function<TWinbase*()> avant_;
+};
+
+TEST_F(ConsoleAncree, DocksInTheFrameOrFloatsAsTheSettingSays) {
+  for (const bool ancree : {true, false}) {
+    SCOPED_TRACE(ancree ? "docked (no setting stored)" : "floating (setting 0)");
+    if (!ancree) RegWritePrivateProfileInt("Zizire N°15", Texte_de_la_chaine(8911).c_str(), 0);
+    commande(kCmdConsole);
+    ASSERT_NE(Form_console, nullptr);
+    HWND c = Form_console->hwindow;
+    EXPECT_TRUE(IsWindowVisible(c));
+    EXPECT_EQ(Form_console->ancree, ancree);
+    EXPECT_EQ(IsChild(cadre_.hwindow, c) != 0, ancree);  // a floating form is only owned
+    EXPECT_EQ((DWORD(GetWindowLongA(c, GWL_STYLE)) & WS_CAPTION) == 0, ancree);
+    EXPECT_EQ(console_dans_le_cadre == Form_console, ancree);
+    EXPECT_FALSE(Form_console->arbre.racine.enfants.empty());  // filled while shown
+    commande(kCmdConsole);
+    EXPECT_FALSE(IsWindowVisible(c));
+    DestroyWindow(c);
+    EXPECT_EQ(Form_console, nullptr);
+    EXPECT_EQ(console_dans_le_cadre, nullptr);
+  }
 }
 
 }  // namespace

@@ -8,10 +8,13 @@
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include "foundation/uregedit.h"
 #include "framework/brosses_courantes.h"  // brosse_courante
 #include "framework/lec_color.h"         // liste_couleurs_nommees
+#include "framework/status_line.h"       // TStatus_line_service
 #include "framework/window_list.h"        // TListe_des_fenetres
 #include "model/calque.h"
 #include "model/col_plan.h"
@@ -274,6 +277,74 @@ TEST_F(PanneauxDeCouleur, TheColourListScrollsToItsLastRow) {
   platform::run_until_idle();
   ASSERT_GT(q->taille_de_caractere.cy, 0);
   EXPECT_EQ(q->Ligne_touchee(rc.bottom - 1), 159);
+  DestroyWindow(q->hwindow);
+  if (sans_noms) {
+    delete liste_couleurs_nommees;
+    liste_couleurs_nommees = nullptr;
+  }
+}
+
+// The status line that records the colours it is asked to name.
+class StatusEspion final : public TStatus_line_service {
+ public:
+  explicit StatusEspion(TWinbase* objet) : objet_(objet) {}
+  std::vector<std::pair<COLORREF, COLORREF>> couleurs;  // (colour, text colour)
+  TWinbase* Objet() override { return objet_; }
+  void Show_une_couleur(COLORREF c, COLORREF texte, std::int32_t, const std::string&) override {
+    couleurs.emplace_back(c, texte);
+  }
+  void Show_string(const std::string&) override {}
+  void Show_a_message(const char*, std::int32_t, COLORREF, LongBool) override {}
+  void Show_a_message_court(const std::string&, COLORREF, LongBool) override {}
+  void Show_a_message_loadstring(std::int32_t) override {}
+  void Show_a_message_and_a_time(const char*, std::int32_t, std::int32_t, bool) override {}
+  void Show_this_color_instead(COLORREF) override {}
+  void Show_a_message_cours_and_a_color(const std::string&, COLORREF, std::int32_t, std::int32_t) override {}
+  void Show_time_during_of_operation(std::int32_t, std::int32_t) override {}
+  void Afficher_le_temps_d_execution(std::int32_t) override {}
+  void Set_temp_de_lecture(std::int32_t, std::int32_t) override {}
+  void Vider_temp_de_lecture() override {}
+  void Show_the_File_size(std::int32_t, bool, std::int32_t) override {}
+  void Show_temps_d_evolution(const std::string&, std::int64_t, std::int64_t, std::int64_t) override {}
+  void Redraw(std::int32_t) override {}
+  void Set_triangle_occupe(bool) override {}
+  void Set_message_des_outils(std::int32_t) override {}
+  void Invalidate() override {}
+  void Dimension(const TRect&) override {}
+  void Show_aide_du_menu(const std::string&) override {}
+  void wmStatus_zoom(TMessage&) override {}
+  void wmStatus_rotation(TMessage&) override {}
+
+ private:
+  TWinbase* objet_;
+};
+
+// Hovering the colour list names the row's own colour, in black, wherever
+// the pointer is in the row: over the white mark of a used colour too.
+TEST_F(PanneauxDeCouleur, TheColourListNamesTheRowColourUnderThePointer) {
+  ShowWindow(cadre_->hwindow, SW_SHOW);
+  const bool sans_noms = liste_couleurs_nommees == nullptr;
+  if (sans_noms) Initialisation_lec_color();
+  forme(0)->brush1.lbColor = Couleur_de_la_ligne_160(3);  // row 3 carries the mark
+  auto* q = new twpanel_16_millions_of_color(cadre_, "16Millions");
+  MoveWindow(q->hwindow, 0, 0, 240, 300, TRUE);
+  ShowWindow(q->hwindow, SW_SHOW);
+  InvalidateRect(q->hwindow, nullptr, FALSE);
+  UpdateWindow(q->hwindow);
+  platform::run_until_idle();
+  const std::int32_t cy = q->taille_de_caractere.cy;
+  ASSERT_GT(cy, 0);
+  StatusEspion espion(q);
+  TStatus_line_service* avant = status_line_service;
+  status_line_service = &espion;
+  auto survoler = [&](int x, int y) { SendMessageA(q->hwindow, WM_MOUSEMOVE, 0, MAKELPARAM(x, y)); };
+  survoler(200, 3 * cy + cy / 2);       // row 3, between its text and its mark
+  survoler(240 - 10, 3 * cy + 8);       // the middle of row 3's mark
+  status_line_service = avant;
+  ASSERT_EQ(espion.couleurs.size(), 2u);
+  EXPECT_EQ(espion.couleurs[0].first, Couleur_de_la_ligne_160(3));
+  EXPECT_EQ(espion.couleurs[1].first, Couleur_de_la_ligne_160(3));
+  EXPECT_EQ(espion.couleurs[0].second, RGB(0, 0, 0));
   DestroyWindow(q->hwindow);
   if (sans_noms) {
     delete liste_couleurs_nommees;

@@ -12,6 +12,8 @@
 #include "foundation/uregedit.h"  // RegGetPrivateProfileString
 #include "framework/wbase.h"      // FindWindow
 #include "mesure_fixture.h"
+#include "panels/panel_delimitateur.h"  // Largeur_des_separateurs
+#include "panels/panneaux_de_mesure.h"  // console_dans_le_cadre
 #include "panels/panneaux_du_cadre.h"  // Creer_les_panneaux
 #include "panels/panneaux_module.h"    // Terminer_le_module_des_panneaux
 #include "panels/title_palette.h"
@@ -182,6 +184,47 @@ TEST_F(BarresDeTitre, LayerCommandsRefillTheLayerWindow) {
     EXPECT_GT(remplissages, avant) << commande;
   }
   fenetre_des_calques.remplir = remplir;
+}
+
+// The docked property console gets a column of its 272-pixel width under
+// the "Arborescence" bar while it shows; hidden, or without room, it takes
+// none and the bar goes.
+TEST_F(BarresDeTitre, TheDockedConsoleStandsUnderTheArborescenceBar) {
+  twtitle_palette* arbo = barre("Arborescence");
+  ASSERT_NE(arbo, nullptr);
+  // The console docked: a child of the frame (its own class lives above).
+  auto* console = new Twindow(cadre_, "Console", 0, 0, 10, 10, false, false, nullptr, -1);
+  SetParent(console->hwindow, cadre_->hwindow);
+  ShowWindow(console->hwindow, SW_SHOW);
+  console_dans_le_cadre = console;
+  auto dans_le_cadre = [&](HWND h) {
+    RECT r;
+    GetWindowRect(h, &r);
+    POINT a{r.left, r.top}, b{r.right, r.bottom};
+    ScreenToClient(cadre_->hwindow, &a);
+    ScreenToClient(cadre_->hwindow, &b);
+    return RECT{a.x, a.y, b.x, b.y};
+  };
+  const std::int32_t gauche = Disposer_les_panneaux_de_mesure(1200, 30, 800, 1200, 0);
+  EXPECT_TRUE(IsWindowVisible(arbo->hwindow));
+  const RECT b = dans_le_cadre(arbo->hwindow), c = dans_le_cadre(console->hwindow);
+  EXPECT_EQ(b.right - b.left, 272);
+  EXPECT_EQ(b.top, 30);
+  EXPECT_EQ(b.bottom, c.top);
+  EXPECT_EQ(c.left, b.left);
+  EXPECT_EQ(c.right - c.left, 272);
+  EXPECT_EQ(c.bottom, 800);
+  EXPECT_LT(gauche, b.left);  // the next column goes left of it
+  // No room: the console takes nothing, the bar hides.
+  Disposer_les_panneaux_de_mesure(1200, 30, 800, 1200, 1000);
+  EXPECT_FALSE(IsWindowVisible(arbo->hwindow));
+  EXPECT_EQ(dans_le_cadre(console->hwindow).right - dans_le_cadre(console->hwindow).left, 0);
+  // Hidden: no column at all.
+  ShowWindow(console->hwindow, SW_HIDE);
+  EXPECT_EQ(Disposer_les_panneaux_de_mesure(1200, 30, 800, 1200, 0), gauche + 272 + Largeur_des_separateurs());
+  EXPECT_FALSE(IsWindowVisible(arbo->hwindow));
+  console_dans_le_cadre = nullptr;
+  DestroyWindow(console->hwindow);
 }
 
 }  // namespace

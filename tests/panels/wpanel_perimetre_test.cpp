@@ -254,6 +254,8 @@ TEST_F(Perimetre, ImageRowsAndThumbnail) {
   EXPECT_THAT(t[0], HasSubstr(" Image d'une résolution=1x1=1 Pixel"));
   EXPECT_THAT(t[0], ::testing::EndsWith("Pixel"));
   EXPECT_EQ(t[1], "Path=C:\\Photos\\Vacances\\Ete\\");
+  un->nom_de_l_image = "/home/lea/Photos/plage.jpg";
+  EXPECT_EQ(textes()[1], "Path=/home/lea/Photos/");
   // Thumbnails: folded 5 rows limited to a third of the width; portrait
   // with shown lines; a tall landscape one.
   EXPECT_EQ(Taille_de_la_vignette(4000, 3000, 300, 20, 6, true).cx, 100);
