@@ -136,7 +136,6 @@ void Fin_de_lecture(TDisque_window& w, const std::string& chemin, std::int64_t d
   TDisque_window_base::Rechercher_le_format_de_la_page();
   Redessiner_les_regles();
   if (!demarrage_en_cours) w.Afficher_le_temps(maintenant_ms() - debut, label);
-  w.Menu_zoom_multi(false);
   // The drawing just read is clean and its selection is shown afresh.
   w.Selection_changer(false, T_afficher, T_Reset_dirty);
   RegWritePrivateProfileString("Project", "Ouverture de ce fichier enregistré", chemin.c_str());

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "bitmap/forme_bitmap.h"
+#include "view/disque_window_ouvrir.h"  // chemin_du_dessin_courant
 #include "view/disque_window_fixture.h"
 #include "foundation/relation.h"
 #include "foundation/uregedit.h"
@@ -177,6 +178,7 @@ TEST_F(Attributs, CommandsByIdTable) {
        nullptr, nullptr},
       {kCmdIncorporerLesImages,
        [](Attributs& t) {
+         chemin_du_dessin_courant = t.dossier() + "/dessin.ato";  // a saved drawing
          t.image(2, 2, "");
          platform::script_answer(ScriptedAnswer::button(IDOK));
        },
@@ -235,6 +237,8 @@ TEST_F(Attributs, LocatingTwoLinkedImagesOpensTwoExplorers) {
 }
 
 TEST_F(Attributs, WriteBackWritesTheFormerNamesLowerCasedAndInvertsThePreference) {
+  const std::string garde = chemin_du_dessin_courant;
+  chemin_du_dessin_courant = dossier() + "/dessin.ato";  // the pictures go beside it
   const std::string nom = dossier() + "\\sous\\Photo.PNG";
   Tforme_TBitMap* b = image(4, 3, "");
   b->old_nom_de_l_image = nom;
@@ -243,7 +247,9 @@ TEST_F(Attributs, WriteBackWritesTheFormerNamesLowerCasedAndInvertsThePreference
   trec_pref.bool_conserver_les_images_sur_le_disque = -1;
   platform::script_answer(ScriptedAnswer::button(IDOK));
   commande(kCmdIncorporerLesImages);
-  const std::string attendu = dossier() + "/sous/photo.png";
+  // Under the former file name only, in the drawing's folder: the former
+  // path is the drawing's text, never a place the program writes to.
+  const std::string attendu = dossier() + "/photo.png";
   EXPECT_EQ(b->old_nom_de_l_image, dossier() + "\\sous\\photo.png");
   ASSERT_TRUE(std::filesystem::exists(attendu));
   std::string debut(8, '\0');
@@ -266,6 +272,7 @@ TEST_F(Attributs, WriteBackWritesTheFormerNamesLowerCasedAndInvertsThePreference
   EXPECT_NE(fenetre->bilan_incorporation.noms.find("Avec 1 fichier recouvert.\r\nQui se compose de "),
             std::string::npos);
   EXPECT_NE(trec_pref.bool_conserver_les_images_sur_le_disque, 0);
+  chemin_du_dessin_courant = garde;
 }
 
 TEST(ImagesLiees, KindFromTheFormerName) {
