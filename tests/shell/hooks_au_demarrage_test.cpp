@@ -26,6 +26,7 @@
 #include "framework/status_line.h"            // status_line_service
 #include "framework/wmain_services.h"         // wmain_services
 #include "io/image_lue.h"                     // creation_image_lue
+#include "io/suivi_de_lecture.h"              // services_de_lecture_ato
 #include "model/actions_comptees.h"           // apres_une_action_comptee
 #include "model/dialplan.h"                   // palette_amarree_visible
 #include "model/document_de_la_fenetre.h"     // services_fenetre_de_dessin
@@ -33,6 +34,7 @@
 #include "model/guides.h"                     // Tcollec_guide
 #include "model/u_object.h"                   // tindex
 #include "model/guides_services.h"            // ajouteur_de_guide, rafraichisseur_principal
+#include "model/mesure_du_dessin.h"           // afficher_la_mesure_du_dessin
 #include "model/document_export_services.h"   // the export dialogs' questions
 #include "view/unit_menu.h"                   // mesurer_le_bitmap_selectionne
 #include "view/affichage_selection.h"         // montrer_le_nombre_d_intersections
@@ -102,6 +104,9 @@ const std::set<std::string> kPendantUneFenetre = {
     "generateurs_lances.jour_de_la_semaine",
     // The shortcut editor and the control centre install these when they open.
     "fenetres_du_shell.ajouter_un_raccourcis",
+    // Set by each of those windows when it is made, or while the console is docked.
+    "fenetres_singulieres",
+    "console_dans_le_cadre",
 };
 
 // The first name in backticks of each line of the page's "Hooks" section.
@@ -187,6 +192,11 @@ TEST_F(Demarrage, EveryHookTheStartUpInstallsIsSet) {
       {"mesurer_le_bitmap_selectionne", bool(mesurer_le_bitmap_selectionne)},
       {"montrer_le_nombre_d_intersections", bool(montrer_le_nombre_d_intersections)},
       {"status_line_service", status_line_service != nullptr},
+      {"afficher_la_mesure_du_dessin", afficher_la_mesure_du_dessin != nullptr && largeur_de_la_fenetre_de_dessin != nullptr},
+      {"services_de_lecture_ato", services_de_lecture_ato.demarrage != nullptr &&
+                                      services_de_lecture_ato.indication_du_rendu != nullptr &&
+                                      services_de_lecture_ato.calque_ajoute != nullptr &&
+                                      services_de_lecture_ato.repeindre != nullptr},
       {"fenetres_du_shell.cadre", fenetres_du_shell.cadre && fenetres_du_shell.creer_le_menu},
       {"fenetres_du_shell.regle_horizontale", fenetres_du_shell.regle_horizontale &&
                                                   fenetres_du_shell.regle_verticale &&
