@@ -809,6 +809,7 @@ void Installer_les_commandes_des_barres_popup() {
                                       }});
   wmain_services.redessiner_les_barres = &Signaler_la_selection_aux_barres;
   services_du_menu_popup.redessiner_les_barres = &Rafraichir_les_barres_popup;
+  services_du_menu_popup.actualiser_le_popup_des_calques = &Determiner_la_taille_de_fenetre_popup_des_calques;
 }
 
 void Rouvrir_les_listes_des_barres() {

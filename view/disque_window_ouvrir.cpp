@@ -41,6 +41,14 @@
 #include "model/positionnement_fwd.h"      // positionnement_afficher_le_temps
 #include "platform/win/win.h"              // SetTimer, ShowWindow
 #include "platform/system/clock.h"         // GetTickCount
+#include "framework/occupation.h"          // Marque_occupee
+#include "framework/wmain_services.h"      // Masquer_le_bouton_de_la_barre
+#include "framework/fenetres_singulieres.h"  // the colour window
+#include "framework/wbase.h"               // TWinbase
+#include "view/menu_contextuel.h"          // services_du_menu_popup
+#include "view/unit_menu.h"                // Prevoir_la_taille_du_fichier, Ajouter_ce_fichier_aux_xfiles
+#include "view/dialogues_de_la_vue.h"      // RenseignerDialog_instance, VariableDialog_instance
+#include "view/panneaux_state.h"           // rafraichir_les_panneaux_de_la_selection
 
 // The document's file name has one holder, read by the export dialogs too.
 std::string& chemin_du_dessin_courant = Nom_du_document;
@@ -73,6 +81,32 @@ void Montrer_le_dessin_ouvert(TDisque_window& w) {
   w.Zoom_sur_la_page();
   w.Redraw(-1);
 }
+
+// While a file is read the main bar's file buttons wait, the typography
+// button shows the busy mark and, at the end however the reading went, the
+// pop-up bars and the colour window are repainted. The Save button comes
+// back only for a modified drawing: it shows while the drawing is dirty,
+// and a drawing just read is clean.
+class Lecture_en_cours {
+ public:
+  explicit Lecture_en_cours(TDisque_window& w) : w_(w), occupe_(kOccupeLecture) {
+    for (int b : kBoutons) Masquer_le_bouton_de_la_barre(b, true);
+  }
+  ~Lecture_en_cours() {
+    if (services_du_menu_popup.redessiner_les_barres != nullptr) services_du_menu_popup.redessiner_les_barres();
+    for (int b : kBoutons) Masquer_le_bouton_de_la_barre(b, b == kBoutonEnregistrer && !w_.Is_Dirty);
+    if (fenetres_singulieres.fenetre_des_couleurs)
+      if (TWinbase* c = fenetres_singulieres.fenetre_des_couleurs(); c != nullptr && c->hwindow != nullptr)
+        InvalidateRect(c->hwindow, nullptr, FALSE);
+  }
+  Lecture_en_cours(const Lecture_en_cours&) = delete;
+  Lecture_en_cours& operator=(const Lecture_en_cours&) = delete;
+
+ private:
+  static constexpr int kBoutons[] = {100, 101, kBoutonEnregistrer, 122};
+  TDisque_window& w_;
+  Marque_occupee occupe_;
+};
 
 std::int32_t elements_du_dessin(tcol_plan& d) {
   std::int32_t n = 0;
@@ -132,19 +166,35 @@ void Fin_de_lecture(TDisque_window& w, const std::string& chemin, std::int64_t d
   } catch (...) {
     Signaler_l_echec("Étape d'annulation de la lecture de « " + chemin + " »");
   }
+  Remplir_la_fenetre_des_calques();
   // The page of the drawing read names its format for the page dialog.
   TDisque_window_base::Rechercher_le_format_de_la_page();
   Redessiner_les_regles();
   if (!demarrage_en_cours) w.Afficher_le_temps(maintenant_ms() - debut, label);
+  // The information dialog of an element of the drawing replaced is closed
+  // and opened again on the drawing read.
+  if (RenseignerDialog_instance != nullptr && RenseignerDialog_instance->hwindow != nullptr) {
+    SendMessageA(RenseignerDialog_instance->hwindow, WM_SYSCOMMAND, SC_CLOSE, 0);
+    w.Attributs_variables();
+  }
+  if (services_du_menu_popup.actualiser_le_popup_des_calques != nullptr)
+    services_du_menu_popup.actualiser_le_popup_des_calques();
   // The drawing just read is clean and its selection is shown afresh.
   w.Selection_changer(false, T_afficher, T_Reset_dirty);
   RegWritePrivateProfileString("Project", "Ouverture de ce fichier enregistré", chemin.c_str());
+  if (w.hwindow != nullptr) SetTimer(w.hwindow, 7, 3210, nullptr);
+  w.Afficher_le_menu_general();
 }
 
 bool Lecture_du_fichier(TDisque_window& w, const std::string& chemin, T_ajouter_ce_fichier_aux_xfiles ajouter,
                         bool progression) {
+  // No selection-change announcement before the read: it marks the open
+  // drawing modified, and a read that fails keeps that drawing as it was.
+  // The drawing read announces its selection once installed.
   const std::int64_t debut = maintenant_ms();
   RegWritePrivateProfileString("Project", "Save as", chemin.c_str());
+  Lecture_en_cours en_cours(w);
+  Prevoir_la_taille_du_fichier(TPEV_Ouvrir, chemin);
   if (chemin.size() >= 2 && chemin[1] == '-') return false;
   w.Trace_log("Lecture", chemin);
   if (!demarrage_en_cours) message("Lecture_du_fichier " + chemin, 2200);
@@ -227,11 +277,14 @@ bool Lecture_du_fichier(TDisque_window& w, const std::string& chemin, T_ajouter_
   }
   // The undo history of the open drawing goes with it.
   Installer_la_vue(w, lu);
+  // The panels and the object list hold elements and layers of the drawing
+  // just replaced: they take the drawing read before anything repaints.
+  if (rafraichir_les_panneaux_de_la_selection) rafraichir_les_panneaux_de_la_selection();
   if (!w.une_liste_de_variable) w.une_liste_de_variable = std::make_shared<TD_Liste_variable>();
   variables_lues->clone(*w.une_liste_de_variable);
   Variables_relues(&w, w.une_liste_de_variable.get());
-  Remplir_la_fenetre_des_calques();
-  if (ajouter == TAjouter_ce_fichier_aux_xfiles) Ajouter_aux_dessins_recents(chemin);
+  if (ajouter == TAjouter_ce_fichier_aux_xfiles) Ajouter_ce_fichier_aux_xfiles(chemin);
+  Ajouter_aux_dessins_recents(chemin);
   const std::size_t diese = chemin.find('#');
   chemin_du_dessin_courant = diese == std::string::npos ? chemin : chemin.substr(0, diese) + ".ato";
   // The window still shows what it showed before the read.
@@ -243,8 +296,13 @@ bool Lecture_du_fichier(TDisque_window& w, const std::string& chemin, T_ajouter_
                                                              std::int32_t(taille_du_fichier(chemin)), false),
             5000);
   Fin_de_lecture(w, chemin, debut, true);
+  // The view keeps the zoom and origin the file was saved with, read just
+  // above: the scroll-bar reset, the fit-all zoom and the page view at zoom
+  // 0.4 (under the page-centring preference) that could end a read would
+  // each throw them away. The Open command shows the page itself, after.
+  Prevoir_la_taille_du_fichier(TPEV_Ouvrir, chemin);
+  w.rechercher_si_des_elements_de_distance_vont_etre_mis_en_relation();
   w.Afficher_le_temps(maintenant_ms() - debut, "Lecture");
-  if (w.hwindow != nullptr) SetTimer(w.hwindow, 7, 3210, nullptr);
   return true;
 }
 

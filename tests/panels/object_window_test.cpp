@@ -10,6 +10,11 @@
 #include "panels/panneaux_de_mesure.h"
 #include "platform/win/controls.h"
 #include "platform/win/menus.h"
+#include "support/temp_folder.h"
+#include "view/disque_window_ouvrir.h"  // Lecture_du_fichier
+#include "view/panneaux_state.h"        // rafraichir_les_panneaux_de_la_selection
+
+#include <fstream>
 #include "mesure_fixture.h"
 
 namespace {
@@ -66,6 +71,25 @@ TEST_F(ListeDesObjets, CommandOpensAndCloses) {
   EXPECT_FALSE(coche());
   Disque_window->un_menu = avant;
   DestroyMenu(menu);
+}
+
+// Opening a drawing frees the one shown: the list lets go of its layer and
+// shows the active layer of the drawing read before anything repaints it.
+TEST_F(ListeDesObjets, ADrawingReadReplacesTheListedLayer) {
+  commande(514);
+  ASSERT_NE(ObjectWindow, nullptr);
+  test_support::TempFolder dossier{"liste-objets"};
+  const std::string chemin = dossier.path() + "/trois.ato";
+  std::ofstream(chemin, std::ios::binary) << "*Created by Zorid Rozo\r\nline{\r\nmve{1;1;5;5;}\r\n}\r\n"
+                                             "line{\r\nmve{2;2;6;6;}\r\n}\r\nline{\r\nmve{3;3;7;7;}\r\n}\r\n*EOF\r\n";
+  const auto avant = rafraichir_les_panneaux_de_la_selection;
+  rafraichir_les_panneaux_de_la_selection = &Rafraichir_les_panneaux_de_mesure;
+  const bool lu = Lecture_du_fichier(*Disque_window, chemin, Tsans_ajouter_aux_xfile, false);
+  rafraichir_les_panneaux_de_la_selection = avant;
+  ASSERT_TRUE(lu);
+  platform::run_until_idle();
+  EXPECT_EQ(ObjectWindow->la_col_objet, calque());
+  EXPECT_EQ(SendMessageA(liste(), LB_GETCOUNT, 0, 0), 3);
 }
 
 TEST_F(ListeDesObjets, StepsMoveAndScaleTheSelection) {

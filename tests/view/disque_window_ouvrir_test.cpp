@@ -104,6 +104,27 @@ TEST_F(Ouverture, AFailedReadKeepsTheOpenDrawingAndTheRecentList) {
   EXPECT_FALSE(Lecture_du_fichier(fenetre_, "a-b.ato", TAjouter_ce_fichier_aux_xfiles, false));
 }
 
+// A drawing read at the user's request joins the File menu's recent files;
+// one read for a preview or an undo does not. Both join the drawings list
+// of the explorer.
+TEST_F(Ouverture, AReadDrawingJoinsTheRecentFilesWhenAsked) {
+  auto dans_le_menu = [](const std::string& chemin) {
+    for (std::int32_t i = 1; i <= RegGetPrivateProfileInt("xfile", "count", 0); ++i) {
+      char lu[1024] = {};
+      RegGetPrivateProfileString("xfile", std::to_string(i).c_str(), "", lu, sizeof lu);
+      if (chemin == lu) return true;
+    }
+    return false;
+  };
+  const std::string ouvert = fichier("ouvert.ato", ato({"line{", "mve{1;1;5;5;}", "}", "*EOF"}));
+  const std::string relu = fichier("relu.ato", ato({"line{", "mve{1;1;5;5;}", "}", "*EOF"}));
+  ASSERT_TRUE(Lecture_du_fichier(fenetre_, ouvert, TAjouter_ce_fichier_aux_xfiles, false));
+  ASSERT_TRUE(Lecture_du_fichier(fenetre_, relu, Tsans_ajouter_aux_xfile, false));
+  EXPECT_TRUE(dans_le_menu(ouvert));
+  EXPECT_FALSE(dans_le_menu(relu));
+  EXPECT_EQ(RegGetPrivateProfileInt("Explorer_zizire", "count", -1), 1);
+}
+
 TEST_F(Ouverture, AReadReplacesTheDrawingAndNamesItsVersionFile) {
   const std::string chemin = fichier("plan#3.ato", ato({"*zoom_coef=12000", "*X_origine=5", "Layer name=\"A\"",
                                                          "Layer name=\"B\"", "actif", "line{", "mve{1;1;5;5;}", "}", "line{", "mve{1;1;5;5;}", "}", "line{", "mve{1;1;5;5;}", "}", "&2", "*EOF"}));
