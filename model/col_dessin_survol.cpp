@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/my_math.h"   // projette_droite
 #include "foundation/utile.h"     // millieu_2pt, angle_radian
 #include "model/calque.h"         // TCalque
@@ -200,6 +201,9 @@ bool tcol_plan::is_selection(const TPoint& p, bool add, bool tous_les_calques) {
     c->tcol_dessin_main::is_selection(p, add);
     return true;
   } catch (...) {
+    // A pick that failed selects nothing; the failure is reported with its
+    // cause rather than passed off as a click on empty paper.
+    Signaler_l_echec("Sélection au point cliqué sur le calque « " + c->nom + " »");
     return false;
   }
 }
