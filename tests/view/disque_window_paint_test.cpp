@@ -95,7 +95,8 @@ TEST_F(PeintureDeLaFenetre, ASelectionLongerThanTheLayerIsEmptied) {
   c->metalist::insert(document::carre(1000, 1000, 500));
   TForme* partie = document::carre(3000, 1000, 500);
   c->metalist::insert(partie);
-  c->select_dernier();
+  c->ajoute_l_index_i_ssi_il_ny_est_pas(0);
+  c->ajoute_l_index_i_ssi_il_ny_est_pas(1);
   c->list->Extract(partie);  // still selected, no longer in the layer
   ASSERT_LT(c->count(), c->count_sel());
   peindre();
