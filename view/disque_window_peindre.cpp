@@ -74,8 +74,10 @@ void TDisque_window_base::Peindre_la_selection_gdi(HDC dc) {
   try {
     const std::int32_t n = calque->count_sel();
     TForme* t = n == 1 ? calque->last_selection() : nullptr;
-    // The caret stays only for the one selected text being typed in.
-    const bool texte = dynamic_cast<tforme_text*>(t) != nullptr || dynamic_cast<TForme_bloc_de_true_type*>(t) != nullptr;
+    // The caret stays only for the one selected text being typed in (a
+    // text line included).
+    const bool texte = dynamic_cast<tforme_text*>(t) != nullptr || dynamic_cast<TForme_bloc_de_true_type*>(t) != nullptr ||
+                       dynamic_cast<tforme_ligne*>(t) != nullptr;
     if (!texte && hwindow != nullptr) HideCaret(hwindow);
     if (t != nullptr) {
       rect_recadre_ces_elements = t->rect;

@@ -133,8 +133,9 @@ void Peindre_la_selection_gdi_plus(TDisque_window_base& w, HDC dc, Gdiplus::Grap
     w.rect_recadre_ces_elements = t->rect;
     calque->rect_select->rect = t->rect;
     t->Rozo_selection(dc, &g, float(s), w.Button_recadrage_is_selected != 0, fleche, true);
+    // The caret stays in a text being typed (a text line included).
     if (dynamic_cast<tforme_text*>(t) == nullptr && dynamic_cast<TForme_bloc_de_true_type*>(t) == nullptr &&
-        w.hwindow != nullptr)
+        dynamic_cast<tforme_ligne*>(t) == nullptr && w.hwindow != nullptr)
       HideCaret(w.hwindow);
   }
 }
