@@ -401,6 +401,15 @@ bool couleur_du_noeud(const Entree& e, COLORREF& c) {
   return false;
 }
 
+// The drawing window's paint reports its time and the element count.
+void Temps_d_affichage(std::int32_t ms, std::int32_t nombre) {
+  TForm_console* c = Form_console;
+  if (c == nullptr || c->hwindow == nullptr || !IsWindowVisible(c->hwindow)) return;
+  c->Edit_tick = ms;
+  c->Edit_nombre_figure = nombre;
+  InvalidateRect(c->hwindow, nullptr, FALSE);
+}
+
 }  // namespace
 
 
@@ -409,6 +418,7 @@ bool couleur_du_noeud(const Entree& e, COLORREF& c) {
 TForm_console::TForm_console(TDisque_window* fenetre) : Twindow(fenetre), fenetre_(fenetre) {
   Form_console = this;
   console_TreeView1 = &arbre;
+  console_temps_d_affichage = Temps_d_affichage;
   std::int32_t x = RegGetPrivateProfileInt("Zizire N°15", "console_gauche", -1);
   std::int32_t y = RegGetPrivateProfileInt("Zizire N°15", "console_haut", -1);
   RECT cadre{0, 0, 272, 694};
@@ -428,6 +438,7 @@ TForm_console::~TForm_console() {
   if (console_dans_le_cadre == this) console_dans_le_cadre = nullptr;
   if (Form_console == this) Form_console = nullptr;
   if (console_TreeView1 == &arbre) console_TreeView1 = nullptr;
+  if (Form_console == nullptr) console_temps_d_affichage = nullptr;
 }
 
 std::string TForm_console::GetClassName() { return "TFORM_CONSOLE"; }

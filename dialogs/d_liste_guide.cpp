@@ -128,6 +128,13 @@ class TDial_liste_guide_dlg::Tvue : public TDial_liste_guide {
     d.radio_verti->Uncheck();
     etat_des_guides.genre = t_show_guide_non_ortho;
   }
+  void montrer_le_genre(std::int32_t genre) override {
+    const bool verti = genre == t_show_guide_verticaux;
+    d.radio_verti->SetCheck(verti ? -1 : 0);
+    d.radio_hori->SetCheck(verti ? 0 : -1);
+    d.radio_non_ortho->Uncheck();
+    etat_des_guides.genre = verti ? t_show_guide_verticaux : t_show_guide_horizontaux;
+  }
   void Fill_liste_guides() override { d.Fill_liste_guides(); }
   std::int32_t nombre_d_elements() const override { return d.list_guide->GetCount(); }
   node* donnee_de_l_element(std::int32_t i) const override { return static_cast<node*>(d.list_guide->GetItemData(i)); }

@@ -22,6 +22,7 @@
 #include "framework/wcontrol.h"     // Tcheckbox
 #include "view/disque_window.h"
 #include "view/outil_palette.h"     // TOutilWindow
+#include "view/aides_survol.h"      // the correspondence lines' colours and order
 
 TWinShowCMJN* un_popup_show_CMJN = nullptr;
 TWin_show_coordonner* un_popup_show_Coordonner = nullptr;
@@ -74,20 +75,6 @@ const char* Expression_en_Pi(std::int32_t d) {
     case 3600: return "2*Pi";
     default: return "";
   }
-}
-
-COLORREF Trouver_une_couleur_selon_la_correspondance(std::int32_t index) {
-  // A negative index would read before the table: its remainder is taken positive.
-  std::int32_t b = (index + 1) % 128;
-  if (b < 0) b += 128;
-  const std::int32_t e = ((b / 16) % 14) * 16 + (b % 16);
-  return table_couleur_par_defaut[e / 16][e % 16];
-}
-
-int Sorted_by_length(const Tdeux_point* a, const Tdeux_point* b) {
-  const double la = distance(a->un.x, a->un.y, a->deux.x, a->deux.y);
-  const double lb = distance(b->un.x, b->un.y, b->deux.x, b->deux.y);
-  return la == lb ? 0 : la > lb ? 1 : -1;
 }
 
 // ---- the coordinate read-out ----------------------------------------------------------

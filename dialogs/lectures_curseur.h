@@ -12,6 +12,7 @@
 
 #include "foundation/k_derodez.h"  // t_coordonne
 #include "framework/wbase.h"       // Twindow
+#include "view/aides_survol.h"      // Trouver_une_couleur_selon_la_correspondance, Sorted_by_length
 
 class Tdeux_point;
 
@@ -24,11 +25,6 @@ std::string Texte_de_la_coordonnee(std::int32_t twips, t_coordonne unite, double
 // The multiple of Pi of an angle in tenths of a degree ("Pi/4" for 450),
 // empty for the others.
 const char* Expression_en_Pi(std::int32_t dixiemes);
-// The colour of correspondence line `index`: entry
-// ((b div 16) mod 14) × 16 + (b mod 16) of the palette, b = (index + 1) mod 128.
-COLORREF Trouver_une_couleur_selon_la_correspondance(std::int32_t index);
-// 0 for equal lengths, 1 when a is longer, -1 otherwise.
-int Sorted_by_length(const Tdeux_point* a, const Tdeux_point* b);
 
 class TWin_show_coordonner : public Twindow {
  public:

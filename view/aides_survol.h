@@ -13,6 +13,7 @@
 #include "platform/base/types.h"  // HDC, TPoint, COLORREF
 
 class metalist;
+class Tdeux_point;
 struct twmsg;
 
 // The ruler's angle in whole degrees (45 at start); the drawing window's
@@ -47,9 +48,16 @@ metalist& liste_des_correspondances();
 // when less than 80 twips apart down.
 void Ajouter_les_correspondances(metalist& liste, std::int32_t x, std::int32_t y, TPoint p);
 // Paints the list over the drawing window's picture in its context (device
-// pixels), mapped with the window's origin and zoom; the context's mapping
-// is left as it was.
+// pixels), mapped with the window's origin and zoom: the segments from the
+// longest to the shortest (on top), each in its index's colour in length
+// order, the colours the line read-out lists them with. The context's
+// mapping is left as it was.
 void Peindre_les_correspondances(HDC dc, TPoint origine, double zoom);
+// The colour of correspondence line `index` (in length order): entry
+// ((b div 16) mod 14) × 16 + (b mod 16) of the palette, b = (index + 1) mod 128.
+COLORREF Trouver_une_couleur_selon_la_correspondance(std::int32_t index);
+// 0 for equal lengths, 1 when a is longer, -1 otherwise.
+int Sorted_by_length(const Tdeux_point* a, const Tdeux_point* b);
 
 // ---- the ruler
 

@@ -3,12 +3,15 @@
 // centre) that line up with it within 80 twips give segments the drawing
 // window paints over the drawing.
 
+#include <algorithm>  // stable_sort
 #include <cstdlib>  // abs
+#include <vector>
 
 #include "model/calque.h"
 #include "model/col_plan.h"
 #include "model/font_ob2.h"     // elementlist::Cherche_correspondance
 #include "model/points.h"       // Tdeux_point
+#include "foundation/utile.h"   // distance
 #include "model/tforme_dessin.h"
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
@@ -62,22 +65,40 @@ void Ttool_drawing::chercher_les_points_similaires(twmsg& ev) {
   if (liste.count() > 0 && !bouton && ev.receiver != nullptr) InvalidateRect(ev.receiver, nullptr, FALSE);
 }
 
+COLORREF Trouver_une_couleur_selon_la_correspondance(std::int32_t index) {
+  // A negative index would read before the table: its remainder is taken positive.
+  std::int32_t b = (index + 1) % 128;
+  if (b < 0) b += 128;
+  const std::int32_t e = ((b / 16) % 14) * 16 + (b % 16);
+  return table_couleur_par_defaut[e / 16][e % 16];
+}
+
+int Sorted_by_length(const Tdeux_point* a, const Tdeux_point* b) {
+  const double la = distance(a->un.x, a->un.y, a->deux.x, a->deux.y);
+  const double lb = distance(b->un.x, b->un.y, b->deux.x, b->deux.y);
+  return la == lb ? 0 : la > lb ? 1 : -1;
+}
+
 void Peindre_les_correspondances(HDC dc, TPoint origine, double zoom) {
   metalist& liste = liste_des_correspondances();
   if (dc == nullptr || liste.count() == 0) return;
+  std::vector<const Tdeux_point*> triees;
+  for (std::int32_t i = 0; i < liste.count(); ++i)
+    if (const auto* s = dynamic_cast<const Tdeux_point*>(liste.at(i))) triees.push_back(s);
+  std::stable_sort(triees.begin(), triees.end(),
+                   [](const Tdeux_point* a, const Tdeux_point* b) { return Sorted_by_length(a, b) < 0; });
   const int etat = SaveDC(dc);
   map_mode(dc, client, origine, zoom);
-  HPEN stylo = CreatePen(PS_DOT, 1, RGB(0, 128, 255));
-  HGDIOBJ ancien = SelectObject(dc, stylo);
   const int rop = SetROP2(dc, R2_COPYPEN);
-  for (std::int32_t i = 0; i < liste.count(); ++i) {
-    auto* s = dynamic_cast<Tdeux_point*>(liste.at(i));
-    if (s == nullptr) continue;
-    MoveToEx(dc, s->un.x, s->un.y, nullptr);
-    LineTo(dc, s->deux.x, s->deux.y);
+  // The longest first, so that the shortest lies on top.
+  for (std::size_t i = triees.size(); i-- > 0;) {
+    HPEN stylo = CreatePen(PS_SOLID, 1, Trouver_une_couleur_selon_la_correspondance(std::int32_t(i)));
+    HGDIOBJ ancien = SelectObject(dc, stylo);
+    MoveToEx(dc, triees[i]->un.x, triees[i]->un.y, nullptr);
+    LineTo(dc, triees[i]->deux.x, triees[i]->deux.y);
+    SelectObject(dc, ancien);
+    DeleteObject(stylo);
   }
   SetROP2(dc, rop);
-  SelectObject(dc, ancien);
-  DeleteObject(stylo);
   RestoreDC(dc, etat);
 }

@@ -1,3 +1,4 @@
 #include "view/console_fwd.h"
 
 node_tree_objet* console_TreeView1 = nullptr;
+void (*console_temps_d_affichage)(std::int32_t, std::int32_t) = nullptr;

@@ -17,6 +17,9 @@ class TDial_liste_guide {
   virtual bool radio_verti_coche() const = 0;
   virtual bool radio_non_ortho_coche() const = 0;
   virtual void cocher_radio_non_ortho() = 0;
+  // A straight guide was added: the list shows that kind (0 vertical, 1
+  // horizontal) and its radio button alone is checked.
+  virtual void montrer_le_genre(std::int32_t genre) = 0;
   // Refills the list from the drawing's guides of the listed kind.
   virtual void Fill_liste_guides() = 0;
   virtual std::int32_t nombre_d_elements() const = 0;

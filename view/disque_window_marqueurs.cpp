@@ -9,20 +9,16 @@
 #include "bitmap/animer_un_spot_state.h"  // rec_animer_un_spot
 #include "foundation/relation.h"          // coefficient_calibrer
 #include "foundation/u_fast_bitmap_db.h"  // Tdbbitmap
-#include "foundation/wutil_fonts.h"       // Get_MakeDefaultCalibri
 #include "foundation/utile.h"             // distance_2pt
 #include "model/o_listtabpt.h"            // o_listtabpt
 #include "model/o_tabpt.h"                // o_tabpt
-#include "model/origine_pixel.h"          // origine_pixel_de_la_vue
 #include "model/points.h"                 // TD3Point, TDPoint
 #include "model/wformes.h"                // TForme
 #include "platform/gdi/gdi.h"             // GetDeviceCaps, pens, brushes
 #include "platform/gdiplus/gdiplus.h"     // Graphics, SolidBrush
-#include "platform/vcl/graphics.h"        // TBitmap, TCanvas
 #include "platform/win/win.h"             // GetDC, ReleaseDC
 #include "foundation/trec_pref.h"              // bool_Options_a_varlen_cochers_par_default
 #include "foundation/wmain_state.h"            // interface_sombre
-#include "model/view_mapping.h"            // Quel_est_cette_distance
 #include "view/disque_window_base.h"
 #include "view/outils.h"                  // taille_poignee_2_vue
 
@@ -100,30 +96,11 @@ void TDisque_window_base::Afficher_la_liste_des_points_d_approches(Tdbbitmap& a,
         proche = i;
       }
     }
+  // Each pair's line and ends, then its measure, within this band's rows.
+  const COLORREF texte = interface_sombre ? RGB(0, 0, 255) : RGB(255, 255, 0);
   for (std::int32_t i = 0; i < liste->count(); ++i)
-    if (auto* p = dynamic_cast<TD3Point*>(liste->at(i)))
+    if (auto* p = dynamic_cast<TD3Point*>(liste->at(i))) {
       p->Relier_un_et_deux(&a, s, i == proche ? RGB(251, 156, 9) : RGB(0, 255, 0), RGB(255, 0, 255), k);
-  // The distances are written through the bitmap's own device context.
-  TBitmap* bitmap = a.abitmap;
-  if (bitmap == nullptr) return;
-  a.Map_bitmap(nullptr, k);
-  HDC dc = bitmap->Canvas()->Handle();
-  if (dc != nullptr) {
-    HFONT police = Get_MakeDefaultCalibri(14, false);
-    HGDIOBJ ancienne = SelectObject(dc, police);
-    const int mode = SetBkMode(dc, TRANSPARENT);
-    const COLORREF avant = SetTextColor(dc, interface_sombre ? RGB(0, 0, 255) : RGB(255, 255, 0));
-    const TPoint o = origine_pixel_de_la_vue;
-    for (std::int32_t i = 0; i < liste->count(); ++i)
-      if (auto* p = dynamic_cast<TD3Point*>(liste->at(i))) {
-        const std::string t = Quel_est_cette_distance(distance_2pt(p->un, p->deux), true, 2);
-        TextOutA(dc, std::int32_t(std::lround(p->x / s)) - o.x, std::int32_t(std::lround(p->y / s)) - o.y, t.c_str(),
-                 int(t.size()));
-      }
-    SetTextColor(dc, avant);
-    SetBkMode(dc, mode);
-    SelectObject(dc, ancienne);
-    DeleteObject(police);
-  }
-  a.Initialise();
+      p->Texte_distance(&a, s, texte, k);
+    }
 }

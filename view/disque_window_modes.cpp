@@ -248,7 +248,10 @@ void TDisque_window_base::add_a_guide(Ttype_du_guide type_du_guide, TPoint point
   Tcollec_guide* liste = verticale ? wmsg.colec_guide_verticale : wmsg.colec_guide_horizontale;
   if (liste == nullptr) return;
   liste->Insert_guide(new T_Guide_couleur(verticale ? point.x : point.y), false);
-  if (dialogue_liste_des_guides != nullptr) dialogue_liste_des_guides->Fill_liste_guides();
+  if (dialogue_liste_des_guides != nullptr) {
+    dialogue_liste_des_guides->montrer_le_genre(verticale ? 0 : 1);
+    dialogue_liste_des_guides->Fill_liste_guides();
+  }
 }
 
 void TDisque_window_base::Clic_de_la_souris_pour_placer_un_guide(TMessage& msg) {

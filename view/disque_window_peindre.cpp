@@ -4,7 +4,7 @@
 #include "bitmap/forme_bitmap.h"         // Tforme_TBitMap
 #include "bitmap/forme_bitmap_effets.h"  // bordure_en_cours, bool_dialogue_ajouter_des_bords_ouvert
 #include <algorithm>  // clamp, min
-#include <cmath>      // lround, cos, sin
+#include <cmath>      // lround
 
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "model/col_plan.h"      // tcol_plan
@@ -13,7 +13,6 @@
 #include "model/wformes.h"       // TForme
 #include "view/outils.h"         // Ttool_drawing
 #include "model/tool_defaults.h" // ppr.Rec_grid
-#include "model/guides.h"        // Tcollec_guide, T_Guide_couleur, T_Angle_Guide
 #include "model/origine_pixel.h" // origine_pixel_de_la_vue
 #include "platform/gdi/gdi.h"    // device contexts, pens, brushes
 #include "platform/win/win.h"    // GetClientRect
@@ -24,13 +23,19 @@
 #include "view/aides_survol.h"  // Peindre_les_correspondances
 #include "view/grille_peintres.h"  // local_paint_grille
 #include "view/disque_window_base.h"
+#include "view/disque_window.h"    // TDisque_window::document
+#include "view/guides_peintres.h"  // paint_guide
+#include "view/console_fwd.h"     // console_temps_d_affichage
+#include "view/marques_de_la_vue.h"  // Paint_origine, Afficher_le_rectangle_de_la_fenetre
+#include "framework/help_pages.h"  // setcursor_wait
+#include "model/disque_window_base_globals.h"  // positions_des_noms_ecrits
+#include "model/col_dessin.h"     // nombre_d_elements_peints
+#include "model/tforme_textes.h"  // tforme_text, TForme_bloc_de_true_type: the caret
+#include "platform/win/caret.h"   // HideCaret
+#include <vector>
+#include "platform/system/clock.h"  // GetTickCount
 
 namespace {
-void ligne(HDC dc, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
-  MoveToEx(dc, x1, y1, nullptr);
-  LineTo(dc, x2, y2);
-}
-
 void rectangle_plein(HDC dc, const TRect& r, COLORREF c) {
   HBRUSH b = CreateSolidBrush(c);
   HGDIOBJ ob = SelectObject(dc, b);
@@ -41,40 +46,26 @@ void rectangle_plein(HDC dc, const TRect& r, COLORREF c) {
   DeleteObject(b);
 }
 
-// The guides of one collection: vertical or horizontal across `e`.
-void peindre_guides(HDC dc, Tcollec_guide* guides, bool vertical, const TRect& e) {
-  if (guides == nullptr) return;
-  for (std::int32_t i = 0; i < guides->count(); ++i) {
-    auto* g = dynamic_cast<T_Guide_couleur*>(guides->at(i));
-    if (g == nullptr) continue;
-    HPEN p = CreatePen(PS_SOLID, 0, g->color);
-    HGDIOBJ op = SelectObject(dc, p);
-    if (vertical)
-      ligne(dc, g->pos, e.top, g->pos, e.bottom);
+// The crop rectangle of the crop button, red, with a handle at the middle
+// of each side: squares with the Varlen options, circles otherwise.
+void Peindre_le_rectangle_de_recadrage(HDC dc, const TRect& r) {
+  HPEN rouge = CreatePen(PS_ALTERNATE, 1, RGB(255, 0, 0));
+  HGDIOBJ ancien = SelectObject(dc, rouge);
+  HGDIOBJ brosse = SelectObject(dc, GetStockObject(NULL_BRUSH));
+  Rectangle(dc, r.left, r.top, r.right, r.bottom);
+  SelectObject(dc, brosse);
+  SelectObject(dc, ancien);
+  DeleteObject(rouge);
+  const std::int32_t h = taille_poignee_2_vue;
+  const std::int32_t mx = (r.left + r.right) / 2, my = (r.top + r.bottom) / 2;
+  for (const POINT p : {POINT{r.left, my}, POINT{r.right, my}, POINT{mx, r.top}, POINT{mx, r.bottom}}) {
+    if (trec_pref.bool_Options_a_varlen_cochers_par_default)
+      Rectangle(dc, p.x - h, p.y - h, p.x + h, p.y + h);
     else
-      ligne(dc, e.left, g->pos, e.right, g->pos);
-    SelectObject(dc, op);
-    DeleteObject(p);
+      Ellipse(dc, p.x - h, p.y - h, p.x + h, p.y + h);
   }
 }
 
-// Angular guides: a line through the point at its angle, clipped to `e`'s
-// diagonal length on each side (counter-clockwise on screen: y goes up).
-void peindre_guides_angulaires(HDC dc, Tcollec_guide* guides, const TRect& e) {
-  if (guides == nullptr) return;
-  const double l = std::hypot(double(e.right - e.left), double(e.bottom - e.top));
-  for (std::int32_t i = 0; i < guides->count(); ++i) {
-    auto* g = dynamic_cast<T_Angle_Guide*>(guides->at(i));
-    if (g == nullptr) continue;
-    const double dx = std::cos(g->angle) * l, dy = -std::sin(g->angle) * l;
-    HPEN p = CreatePen(PS_SOLID, 0, g->color);
-    HGDIOBJ op = SelectObject(dc, p);
-    ligne(dc, std::int32_t(std::lround(g->x - dx)), std::int32_t(std::lround(g->y - dy)),
-          std::int32_t(std::lround(g->x + dx)), std::int32_t(std::lround(g->y + dy)));
-    SelectObject(dc, op);
-    DeleteObject(p);
-  }
-}
 }  // namespace
 
 void TDisque_window_base::Peindre_la_selection_gdi(HDC dc) {
@@ -82,11 +73,16 @@ void TDisque_window_base::Peindre_la_selection_gdi(HDC dc) {
   if (calque == nullptr) return;
   try {
     const std::int32_t n = calque->count_sel();
-    if (n == 1) {
-      if (TForme* t = calque->last_selection(); t != nullptr) {
-        rect_recadre_ces_elements = t->rect;
-        t->Paint_selection(dc, outil_fleche, true);
-      }
+    TForme* t = n == 1 ? calque->last_selection() : nullptr;
+    // The caret stays only for the one selected text being typed in (a
+    // text line included).
+    const bool texte = dynamic_cast<tforme_text*>(t) != nullptr || dynamic_cast<TForme_bloc_de_true_type*>(t) != nullptr ||
+                       dynamic_cast<tforme_ligne*>(t) != nullptr;
+    if (!texte && hwindow != nullptr) HideCaret(hwindow);
+    if (t != nullptr) {
+      rect_recadre_ces_elements = t->rect;
+      t->Paint_selection(dc, outil_fleche, true);
+      if (wmsg.col_dessin != nullptr && wmsg.col_dessin->rect_select) wmsg.col_dessin->rect_select->rect = t->rect;
     } else if (n >= 2) {
       calque->cherche_le_cadre();
       rect_recadre_ces_elements = calque->rect_select->rect;
@@ -136,12 +132,49 @@ void TDisque_window_base::Peindre_le_cadre_des_bords(HDC dc) {
 }
 
 void TDisque_window_base::Paint(HDC dc, PAINTSTRUCT&) {
-  if (visualisation_Window_3D) return;
-  TRect client{0, 0, 0, 0};
-  if (hwindow != nullptr) GetClientRect(hwindow, &client);
-  if (client.right <= 0 || client.bottom <= 0) return;
-  if (calque_actif() == nullptr) Erreur("N°19 Erreur de la Création à la volé du calque dans wproche méthode .Paint()");
-  Peindre_la_vue(dc, client, rendu_choisi());
+  tcol_dessin_main::nombre_d_elements_peints = 0;
+  tcol_plan* plan = wmsg.col_dessin;
+  TCalque* calque = plan != nullptr ? plan->calque_actif() : nullptr;
+  if (plan != nullptr && calque == nullptr) {
+    // A drawing without an active layer gets one before anything is drawn.
+    Erreur("N°20 Erreur de la Création à la volé du calque dans wproche méthode .Paint()");
+    if (plan->list_calque) {
+      plan->list_calque->Add(new TCalque("calque 1"));
+      if (plan->calque_actif() == nullptr) plan->index_actif = plan->compte_tout_les_plans() - 1;
+    }
+    calque = plan->calque_actif();
+    // Asked rather than done: a repaint inside this paint would paint twice.
+    Invalidate();
+    Invalide_une_fenetre_supplementaire(-1);
+    plan->cherche_le_cadre();
+    if (calque == nullptr) Erreur("N°19 Erreur de la Création à la volé du calque dans wproche méthode .Paint()");
+  }
+  if (calque != nullptr && calque->count() < calque->count_sel()) {
+    calque->vide_selection();
+    Selection_changer(true, T_afficher, T_Set_dirty);
+  }
+  // Partial repaints (Bool_show_cursor_when_redraw off) keep the cursor still.
+  const bool attente = Bool_show_cursor_when_redraw && trec_pref.bool_check_afficher_le_curseur_d_attente != 0;
+  const HCURSOR avant = attente ? setcursor_wait() : nullptr;
+  // Where the paths write point names during this paint, so that a name
+  // shared by several paths is written once; nil again after it.
+  std::vector<TPoint> noms_ecrits;
+  struct Liste_des_noms {
+    explicit Liste_des_noms(std::vector<TPoint>* l) { positions_des_noms_ecrits = l; }
+    ~Liste_des_noms() { positions_des_noms_ecrits = nullptr; }
+  } liste_des_noms(&noms_ecrits);
+  if (!visualisation_Window_3D) {
+    TRect client{0, 0, 0, 0};
+    if (hwindow != nullptr) GetClientRect(hwindow, &client);
+    const std::uint32_t t0 = GetTickCount();
+    if (client.right > 0 && client.bottom > 0) Peindre_la_vue(dc, client, rendu_choisi());
+    const std::uint32_t ms = GetTickCount() - t0;
+    Afficher_le_temps(ms, "", false, false);
+    if (console_temps_d_affichage != nullptr && plan != nullptr)
+      console_temps_d_affichage(std::int32_t(ms), plan->Compte_tout(true));
+  }
+  // With the approximation bubbles on, the window's next cursor update restores it.
+  if (attente && !trec_pref.bool_check_Afficher_les_bulles) SetCursor(avant);
 }
 
 void TDisque_window_base::Peindre_la_vue(HDC cible, const TRect& client, TRendu rendu) {
@@ -157,8 +190,19 @@ void TDisque_window_base::Peindre_la_vue(HDC cible, const TRect& client, TRendu 
         Paint_gdi_plus(cible, client);
         break;
     }
+    if (rendu != TRendu::propre && trec_pref.symbole_dessin_origine && trec_pref.bool_check_Afficher_le_symbole_origine) {
+      // The marker's size follows the handles': the control-point size in
+      // twips of this view, five sixteenths of it.
+      const double s = echelle(GetDeviceCaps(cible, LOGPIXELSX));
+      const std::int32_t cote = std::int32_t(std::lround(std::max(2, trec_pref.edit_taille_point_controle) * s));
+      const int etat = SaveDC(cible);
+      map_mode(cible, type_mode::client, wmsg.origine, wmsg.zoom_coef);
+      Paint_origine(cible, wmsg.dec_origine, rec_Taille_doc.couleur, std::max<std::int32_t>(1, cote * 5 / 16));
+      RestoreDC(cible, etat);
+    }
     // The hover aids' alignment lines, over every renderer's picture.
     Peindre_les_correspondances(cible, wmsg.origine, wmsg.zoom_coef);
+    if (rendu == TRendu::gdi) Afficher_le_rectangle_de_la_fenetre(cible, client);
   } catch (...) {
     // A failing renderer leaves the window as it was.
     Signaler_l_echec("Dessin de la vue");
@@ -187,42 +231,58 @@ void TDisque_window_base::Peindre_la_grille_gdi(HDC dc) {
 
 void TDisque_window_base::Paint_gdi_dc(HDC cible, const TRect& client) {
   const std::int32_t w = client.right - client.left, h = client.bottom - client.top;
-  HDC dc = CreateCompatibleDC(cible);
-  HBITMAP bm = CreateCompatibleBitmap(cible, w, h);
-  HGDIOBJ ancien = SelectObject(dc, bm);
+  // Progressive display draws straight into the window, otherwise into a
+  // bitmap copied in one go.
+  const bool progressif = trec_pref.bool_radio_Affichage_progressif != 0;
+  HDC dc = cible;
+  HBITMAP bm = nullptr;
+  HGDIOBJ ancien = nullptr;
+  int etat = 0;
+  if (progressif) {
+    etat = SaveDC(cible);
+  } else {
+    dc = CreateCompatibleDC(cible);
+    bm = CreateCompatibleBitmap(cible, w, h);
+    ancien = SelectObject(dc, bm);
+  }
   // The work space in device pixels, then everything else in twips.
   rectangle_plein(dc, TRect{-1, -1, w + 1, h + 1}, rec_Taille_doc.couleur_cadre_externe);
+  if (TRect ecran; Rec_Taille_doc_partage.index_radio_taille_page == TITD_Ecran_supplementaire &&
+                   !rec_Taille_doc.check_ne_pas_afficher_le_cadre && Zone_du_second_ecran(ecran))
+    Afficher_le_contour_du_second_ecran(dc, ecran, rec_Taille_doc.cadre_color);
   origine_pixel_de_la_vue = wmsg.origine;
   map_mode(dc, type_mode::client, wmsg.origine, wmsg.zoom_coef);
-  const TRect page{0, 0, largeur_page(), hauteur_page()};
   Peindre_la_page_gdi(dc);
   auto grille = [&] { Peindre_la_grille_gdi(dc); };
   if (!ppr.Rec_grid.grille_dessus) grille();
-  const TRect etendue{-2500, -2500, page.right + 2500, page.bottom + 2500};
+  // What the window shows, in twips: the guides cross it, the elements are
+  // clipped to it (an element beyond the page is drawn too).
+  POINT coins[2] = {{0, 0}, {w, h}};
+  DPtoLP(dc, coins, 2);
+  TRect clip{std::min(coins[0].x, coins[1].x), std::min(coins[0].y, coins[1].y), std::max(coins[0].x, coins[1].x),
+             std::max(coins[0].y, coins[1].y)};
   auto guides = [&] {
-    if (!wmsg.Guide_visible) return;
-    peindre_guides(dc, wmsg.colec_guide_verticale, true, etendue);
-    peindre_guides(dc, wmsg.colec_guide_horizontale, false, etendue);
-    peindre_guides_angulaires(dc, wmsg.colec_guide_anglulaire, page);
+    const auto* fenetre = dynamic_cast<const TDisque_window*>(this);
+    const Tdocument_de_la_fenetre& d = fenetre != nullptr ? fenetre->document : document_de_la_fenetre();
+    paint_guide(dc, wmsg, clip, d.guide_xor, d.guide_not);
   };
   if (wmsg.Guide_dessous) guides();
-  if (wmsg.col_dessin != nullptr) {
-    // The elements are clipped to what the window shows (its client area in
-    // twips), not to the page: an element beyond the page is drawn too.
-    POINT coins[2] = {{0, 0}, {w, h}};
-    DPtoLP(dc, coins, 2);
-    TRect clip{std::min(coins[0].x, coins[1].x), std::min(coins[0].y, coins[1].y), std::max(coins[0].x, coins[1].x),
-               std::max(coins[0].y, coins[1].y)};
-    wmsg.col_dessin->paint(dc, &clip, nullptr);
-  }
-  if (!wmsg.Guide_dessous) guides();
-  if (ppr.Rec_grid.grille_dessus) grille();
+  if (wmsg.col_dessin != nullptr) wmsg.col_dessin->paint(dc, &clip, nullptr);
   if (const Tcadres_de_page& c = cadres_de_la_page(); c.allow && c.below) Afficher_la_liste_des_cadres_gdi(dc);
+  if (!wmsg.Guide_dessous) guides();
+  if (trec_pref.bool_check_Afficher_les_positions_des_points && wmsg.col_dessin != nullptr)
+    wmsg.col_dessin->rozo_les_positions_des_points(dc, nullptr, 1.0f, &clip);
+  if (ppr.Rec_grid.grille_dessus) grille();
   if (show_la_selection) Peindre_la_selection_gdi(dc);
   if (bool_dialogue_ajouter_des_bords_ouvert) Peindre_le_cadre_des_bords(dc);
+  if (Button_recadrage_is_selected) Peindre_le_rectangle_de_recadrage(dc, position_recadrage);
   SetMapMode(dc, MM_TEXT);
   SetViewportOrgEx(dc, 0, 0, nullptr);
   SetWindowOrgEx(dc, 0, 0, nullptr);
+  if (progressif) {
+    RestoreDC(cible, etat);
+    return;
+  }
   BitBlt(cible, client.left, client.top, w, h, dc, 0, 0, SRCCOPY);
   SelectObject(dc, ancien);
   DeleteObject(bm);

@@ -9,6 +9,7 @@
 #include "foundation/trec_pref.h"         // trec_pref
 #include "framework/wmain_services.h"         // MainWindow_selection_changer
 #include "view/disque_window_base.h"
+#include "framework/fenetres_du_shell.h"  // the rulers
 #include "view/outils.h"             // Ttool_drawing
 
 void TDisque_window_base::Invalidate() {
@@ -129,6 +130,9 @@ void TDisque_window_base::Determiner_les_ascenseurs(bool reset) {
   regler(SB_VERT, centrer || px.top < client.top || px.bottom > client.bottom, eleve[1], px.bottom,
          client.bottom - client.top, page_px.y, ascenseurs_[1]);
   if (reset) wmsg.origine = TPoint{0, 0};
+  // The rulers follow the new extent at their next paint.
+  for (TWinbase* regle : {Regle_horizontale(), Regle_verticale(), Regle_origine()})
+    if (regle != nullptr) regle->Invalidate();
 }
 
 void TDisque_window_base::wmajuste_scroll(TMessage&) {

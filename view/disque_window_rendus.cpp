@@ -32,7 +32,15 @@
 #include "model/disque_window_base_globals.h"  // origine_zorid
 #include "view/outils.h"                  // Ttool_drawing
 #include "view/grille_peintres.h"         // Dessin_de_la_grille_en_mode_alias
+#include "view/guides_peintres.h"         // rozo_guide
+#include "view/marques_de_la_vue.h"       // Zone_du_second_ecran
 #include "platform/win/win.h"             // GetKeyState, GetSystemMetrics
+#include "platform/win/caret.h"           // HideCaret
+#include "model/tforme_textes.h"          // tforme_text, TForme_bloc_de_true_type: overflow, caret
+#include "foundation/wmain_state.h"       // interface_sombre
+#include <tuple>
+#include "bitmap/forme_bitmap.h"         // Tforme_TBitMap
+#include "bitmap/forme_bitmap_effets.h"  // bordure_en_cours, bool_dialogue_ajouter_des_bords_ouvert
 
 bool anti_aliasing_quadruple = true;
 std::int32_t bandes_de_la_derniere_peinture = 0;
@@ -42,37 +50,124 @@ Gdiplus::Color couleur(COLORREF c, BYTE alpha = 255) {
   return Gdiplus::Color(alpha, GetRValue(c), GetGValue(c), GetBValue(c));
 }
 
-// The guides with GDI+ in pixels: twips / s, the transform adds the scroll.
-void rozo_guide(Gdiplus::Graphics& g, const twmsg& w, double s, const TRect& page) {
-  if (!w.Guide_visible) return;
-  const float haut = float(-2500 / s), bas = float((page.bottom + 2500) / s);
-  const float gauche = float(-2500 / s), droite = float((page.right + 2500) / s);
-  auto droites = [&](Tcollec_guide* guides, bool vertical) {
-    if (guides == nullptr) return;
-    for (std::int32_t i = 0; i < guides->count(); ++i) {
-      auto* gd = dynamic_cast<T_Guide_couleur*>(guides->at(i));
-      if (gd == nullptr) continue;
-      Gdiplus::Pen p(couleur(gd->color), 1.0f);
-      const float v = float(gd->pos / s);
-      if (vertical)
-        g.DrawLine(&p, v, haut, v, bas);
-      else
-        g.DrawLine(&p, gauche, v, droite, v);
+// The selection marks of the GDI+ renderer (s twips a pixel, under the
+// scroll transform): the union of the visible selected elements (a framed
+// text widened by its overflow) with its rotation pastille and handles,
+// corner marks on each element of a selection of 2 to 101, or the one
+// element's handles; the status line gets the selection's size.
+void Peindre_la_selection_gdi_plus(TDisque_window_base& w, HDC dc, Gdiplus::Graphics& g, double s) {
+  TCalque* calque = w.calque_actif();
+  if (calque == nullptr) return;
+  const std::int32_t n = calque->count_sel();
+  if (n == 0 && w.hwindow != nullptr) HideCaret(w.hwindow);
+  const bool fleche =
+      w.window_outils != nullptr && w.window_outils->actif != nullptr && w.window_outils->actif->Is_the_arrow();
+  const std::int32_t c = std::max(2, trec_pref.edit_taille_point_controle);
+  if (n > 1) {
+    if (w.hwindow != nullptr) HideCaret(w.hwindow);
+    TRect u{2147483647, 2147483647, -2147483647, -2147483647};
+    bool compte = false;
+    for (std::int32_t i = 0; i < n; ++i) {
+      try {
+        TForme* f = calque->formindex(i);
+        if (f == nullptr || !f->visible) continue;
+        TRect r = f->rect;
+        if (auto* t = dynamic_cast<tforme_text*>(f); t != nullptr && t->af.raf.fond_du_cadre) {
+          const double d = t->af.raf.int_value_de_debordement;
+          const std::int32_t e = std::int32_t(std::lround(t->af.raf.Check_10eme_de_millimetre ? d * 144.0 / 25.4
+                                                                                               : d * 1440.0 / 25.4));
+          r = TRect{r.left - e, r.top - e, r.right + e, r.bottom + e};
+        }
+        u = TRect{std::min(u.left, r.left), std::min(u.top, r.top), std::max(u.right, r.right),
+                  std::max(u.bottom, r.bottom)};
+        compte = true;
+      } catch (...) {
+        // An element that cannot be measured is left out of the frame.
+        Signaler_l_echec("Cadre de la sélection");
+      }
     }
-  };
-  droites(w.colec_guide_verticale, true);
-  droites(w.colec_guide_horizontale, false);
-  if (Tcollec_guide* a = w.colec_guide_anglulaire) {
-    const double l = std::hypot(double(page.right), double(page.bottom));
-    for (std::int32_t i = 0; i < a->count(); ++i) {
-      auto* gd = dynamic_cast<T_Angle_Guide*>(a->at(i));
-      if (gd == nullptr) continue;
-      const double dx = std::cos(gd->angle) * l, dy = -std::sin(gd->angle) * l;
-      Gdiplus::Pen p(couleur(gd->color), 1.0f);
-      g.DrawLine(&p, float((gd->x - dx) / s), float((gd->y - dy) / s), float((gd->x + dx) / s),
-                 float((gd->y + dy) / s));
+    w.rect_recadre_ces_elements = u;
+    if (compte) {
+      calque->rect_select->rect = u;
+      calque->cherche_le_cadre();
+      const TRect& r = calque->rect_select->rect;
+      const double mx = (r.left + r.right) / 2.0 / s;
+      Gdiplus::SolidBrush cyan(Gdiplus::Color(255, 0, 255, 255)), bleu(Gdiplus::Color(255, 0, 0, 255));
+      g.FillEllipse(&cyan, Gdiplus::REAL(mx - 8), Gdiplus::REAL(r.top / s - 33), 16.0f, 16.0f);
+      g.FillEllipse(&bleu, Gdiplus::REAL(mx - 5), Gdiplus::REAL(r.top / s - 30), 10.0f, 10.0f);
+      Unit_status::Dimension(r);
+      calque->rect_select->Rozo_selection(dc, &g, float(s), w.Button_recadrage_is_selected != 0, fleche, true);
     }
+    const std::int32_t k = n - 1;
+    if (k >= 1 && k <= 100 && s != 0) {
+      const bool sombre = interface_sombre;
+      Gdiplus::Pen p1(sombre ? Gdiplus::Color(250, 255, 255, 0) : Gdiplus::Color(250, 0, 0, 255), 1.0f);
+      Gdiplus::Pen p2(sombre ? Gdiplus::Color(250, 0, 255, 255) : Gdiplus::Color(250, 255, 0, 0), 1.0f);
+      const double m = std::lround(c * 2.5 / w.wmsg.zoom_coef);
+      auto trait = [&](const Gdiplus::Pen& p, double x1, double y1, double x2, double y2) {
+        g.DrawLine(&p, Gdiplus::REAL(x1 / s), Gdiplus::REAL(y1 / s), Gdiplus::REAL(x2 / s), Gdiplus::REAL(y2 / s));
+      };
+      for (std::int32_t i = k; i >= 0; --i) {
+        try {
+          TForme* f = calque->formindex(i);
+          if (f == nullptr) continue;
+          const TRect& r = f->rect;
+          // Each corner: two legs along its edges, then the segment joining their ends.
+          for (const auto& [x, y, dx, dy] : {std::tuple{r.left, r.top, 1, 1}, std::tuple{r.right, r.top, -1, 1},
+                                             std::tuple{r.right, r.bottom, -1, -1}, std::tuple{r.left, r.bottom, 1, -1}}) {
+            trait(p1, x, y, x + dx * m, y);
+            trait(p1, x, y, x, y + dy * m);
+            trait(p2, x, y + dy * m, x + dx * m, y);
+          }
+        } catch (...) {
+          // A corner mark that fails leaves the others.
+          Signaler_l_echec("Marques des coins de la sélection");
+        }
+      }
+    }
+  } else if (n == 1) {
+    TForme* t = calque->last_selection();
+    if (t == nullptr || !t->visible) return;
+    Unit_status::Dimension(t->rect);
+    if (w.wmsg.col_dessin != nullptr && w.wmsg.col_dessin->rect_select) w.wmsg.col_dessin->rect_select->rect = t->rect;
+    w.rect_recadre_ces_elements = t->rect;
+    calque->rect_select->rect = t->rect;
+    t->Rozo_selection(dc, &g, float(s), w.Button_recadrage_is_selected != 0, fleche, true);
+    // The caret stays in a text being typed (a text line included).
+    if (dynamic_cast<tforme_text*>(t) == nullptr && dynamic_cast<TForme_bloc_de_true_type*>(t) == nullptr &&
+        dynamic_cast<tforme_ligne*>(t) == nullptr && w.hwindow != nullptr)
+      HideCaret(w.hwindow);
   }
+}
+
+// While the image-border dialog runs: the frame the selected picture will
+// have after the dialog's margins (inside it unless "conserver", outside
+// it otherwise; salmon for percentages kept outside), with a cross at its
+// centre.
+void Peindre_l_apercu_des_bords_gdi_plus(TCalque* calque, Gdiplus::Graphics& g, double s) {
+  if (calque == nullptr || calque->count_sel() != 1 || s == 0) return;
+  auto* b = dynamic_cast<Tforme_TBitMap*>(calque->last_selection());
+  if (b == nullptr || !b->visible || b->BitMap == nullptr) return;
+  const Trec_transfert_rectangle& r = bordure_en_cours;
+  const bool pixel = r.bool_en_pixel != 0, pourcent = !pixel && r.bool_en_pourcentage != 0;
+  if (!pixel && !pourcent) return;
+  const TRect e = b->rect;
+  const double W = e.right - e.left, H = e.bottom - e.top;
+  const double pw = std::max(1, b->BitMap->Width()), ph = std::max(1, b->BitMap->Height());
+  auto marge = [&](std::int32_t v, double cote, double pixels) { return pixel ? v * cote / pixels : cote * v / 100; };
+  const double l = marge(r.gauche, W, pw), d = marge(r.droite, W, pw), t = marge(r.haut, H, ph), bas = marge(r.bas, H, ph);
+  const bool conserver = r.check_conserver_la_taille_de_votre_image != 0;
+  const double x1 = conserver ? e.left - l : e.left + l, y1 = conserver ? e.top - t : e.top + t;
+  const double x2 = conserver ? e.right + d : e.right - d, y2 = conserver ? e.bottom + bas : e.bottom - bas;
+  const Gdiplus::Color couleur =
+      conserver && pourcent ? Gdiplus::Color(192, 249, 117, 96) : Gdiplus::Color(192, 0, 0, 255);
+  Gdiplus::Pen cadre(couleur, 1.0f);
+  g.DrawRectangle(&cadre, Gdiplus::REAL(x1 / s), Gdiplus::REAL(y1 / s), Gdiplus::REAL((x2 - x1) / s),
+                  Gdiplus::REAL((y2 - y1) / s));
+  const double cx = (x1 + x2) / 2 / s, cy = (y1 + y2) / 2 / s;
+  Gdiplus::Pen croix(Gdiplus::Color(192, 128, 0, 0), 1.0f);
+  g.DrawLine(&croix, Gdiplus::REAL(cx - 20), Gdiplus::REAL(cy), Gdiplus::REAL(cx + 20), Gdiplus::REAL(cy));
+  g.DrawLine(&croix, Gdiplus::REAL(cx), Gdiplus::REAL(cy - 20), Gdiplus::REAL(cx), Gdiplus::REAL(cy + 20));
 }
 
 // The same guides in the own renderer, in bitmap pixels (origin subtracted).
@@ -113,13 +208,18 @@ void TDisque_window_base::Paint_gdi_plus(HDC cible, const TRect& client) {
     bm = CreateCompatibleBitmap(cible, w, h);
     ancien = SelectObject(dc, bm);
   }
-  const TRect page{0, 0, largeur_page(), hauteur_page()};
   {
     Gdiplus::Graphics g(dc);
     g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
     {
       Gdiplus::SolidBrush fond(couleur(rec_Taille_doc.couleur_cadre_externe));
       g.FillRectangle(&fond, -1, -1, w + 1, h + 1);
+    }
+    TRect ecran;
+    if (Rec_Taille_doc_partage.index_radio_taille_page == TITD_Ecran_supplementaire &&
+        !rec_Taille_doc.check_ne_pas_afficher_le_cadre && Zone_du_second_ecran(ecran)) {
+      // The page stands for the second screen: its outline in device pixels.
+      Afficher_le_contour_du_second_ecran(dc, ecran, rec_Taille_doc.cadre_color);
     }
     const double s = echelle(GetDeviceCaps(cible, LOGPIXELSX));
     // The scroll position as a translation in pixels.
@@ -138,6 +238,7 @@ void TDisque_window_base::Paint_gdi_plus(HDC cible, const TRect& client) {
     TRect clip{std::int32_t(std::floor((wmsg.origine.x - 1) * s)), std::int32_t(std::floor((wmsg.origine.y - 1) * s)),
                      std::int32_t(std::ceil((wmsg.origine.x + w + 1) * s)),
                      std::int32_t(std::ceil((wmsg.origine.y + h + 1) * s))};
+    const TRect vue = clip;  // the guides cross what the window shows
     auto grille = [&] {
       g.Flush();
       map_mode(dc, type_mode::client, wmsg.origine, wmsg.zoom_coef);
@@ -147,25 +248,19 @@ void TDisque_window_base::Paint_gdi_plus(HDC cible, const TRect& client) {
       SetWindowOrgEx(dc, 0, 0, nullptr);
     };
     if (!ppr.Rec_grid.grille_dessus) grille();
-    if (wmsg.Guide_dessous) rozo_guide(g, wmsg, s, page);
+    if (wmsg.Guide_dessous) rozo_guide(g, wmsg, s, vue, taille_poignee_vue);
     if (wmsg.col_dessin != nullptr) wmsg.col_dessin->rozo(nullptr, dc, &g, &clip, float(s), nullptr);
-    if (!wmsg.Guide_dessous) rozo_guide(g, wmsg, s, page);
+    if (!wmsg.Guide_dessous) rozo_guide(g, wmsg, s, vue, taille_poignee_vue);
+    if (trec_pref.bool_check_Afficher_les_positions_des_points && wmsg.col_dessin != nullptr) {
+      // The positions with handles fifty times smaller.
+      const std::int32_t poignee = taille_poignee_vue;
+      taille_poignee_vue /= 50;
+      wmsg.col_dessin->rozo_les_positions_des_points(nullptr, &g, float(s), &clip);
+      taille_poignee_vue = poignee;
+    }
     if (show_la_selection) {
-      if (TCalque* calque = calque_actif(); calque != nullptr) {
-        const bool fleche = window_outils != nullptr && window_outils->actif != nullptr &&
-                            window_outils->actif->Is_the_arrow();
-        const std::int32_t n = calque->count_sel();
-        if (n > 1) {
-          calque->cherche_le_cadre();
-          rect_recadre_ces_elements = calque->rect_select->rect;
-          calque->rect_select->Rozo_selection(dc, &g, float(s), Button_recadrage_is_selected != 0, fleche, true);
-        } else if (n == 1) {
-          if (TForme* t = calque->last_selection(); t != nullptr) {
-            rect_recadre_ces_elements = t->rect;
-            t->Rozo_selection(dc, &g, float(s), Button_recadrage_is_selected != 0, fleche, true);
-          }
-        }
-      }
+      Peindre_la_selection_gdi_plus(*this, dc, g, s);
+      if (bool_dialogue_ajouter_des_bords_ouvert) Peindre_l_apercu_des_bords_gdi_plus(calque_actif(), g, s);
     }
     if (const Tcadres_de_page& c = cadres_de_la_page(); c.allow && c.below) Afficher_la_liste_des_cadres_gdi_plus(g, s);
     if (at_element_Animation_d_une_suite_de_segment != nullptr) {
@@ -178,6 +273,20 @@ void TDisque_window_base::Paint_gdi_plus(HDC cible, const TRect& client) {
     }
     g.Flush();
     if (ppr.Rec_grid.grille_dessus) grille();
+    if (mouse_recadrage != TMRAC_Unknow) {
+      // The picture's crop frame while its edge is dragged, in XOR.
+      const int etat = SaveDC(dc);
+      map_mode(dc, type_mode::client, wmsg.origine, wmsg.zoom_coef);
+      SetROP2(dc, R2_XORPEN);
+      HPEN jaune = CreatePen(PS_SOLID, 1, RGB(255, 255, 0));
+      HGDIOBJ ancien_stylo = SelectObject(dc, jaune);
+      const TRect& r = position_recadrage;
+      const POINT contour[5] = {{r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}, {r.left, r.top}};
+      Polyline(dc, contour, 5);
+      SelectObject(dc, ancien_stylo);
+      DeleteObject(jaune);
+      RestoreDC(dc, etat);
+    }
   }
   if (!progressif) {
     BitBlt(cible, 0, 0, w, h, dc, 0, 0, SRCCOPY);

@@ -85,6 +85,7 @@ const std::set<std::string> kPendantUneFenetre = {
     "dialogue_degrade_ouvert",
     "ouvreur_de_la_fenetre_des_couleurs_de_lumiere",
     "console_TreeView1",
+    "console_temps_d_affichage",
     "positionnement_affichage",
     "Plume_de_lune_a_l_autre_Dialog",
     "dial_edit_forme",

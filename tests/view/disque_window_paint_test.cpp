@@ -1,0 +1,184 @@
+// The drawing window's paint around its renderers: the drawing repaired
+// before anything is drawn, what the shapes are handed during the paint
+// and taken back after it, the time reported; and the marks every renderer
+// shares (origin marker, window outline, alignment lines).
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "framework/window_list.h"  // TListe_des_fenetres
+#include "model/col_dessin.h"       // nombre_d_elements_peints
+#include "model/disque_window_base_globals.h"
+#include "model/points.h"  // Tdeux_point
+#include "model/view_mapping.h"
+#include "platform/win/test_api.h"
+#include "support/canvas.h"
+#include "view/aides_survol.h"
+#include "view/console_fwd.h"
+#include "view/disque_window_fixture.h"
+#include "view/marques_de_la_vue.h"
+
+namespace {
+
+// A square that notes what its paint was handed.
+class Carre_temoin : public tforme_tab {
+ public:
+  using tforme_tab::tforme_tab;
+  void paint(HDC dc, TRect* clip) override {
+    liste_des_noms_pendant_la_peinture = positions_des_noms_ecrits != nullptr;
+    tforme_tab::paint(dc, clip);
+  }
+  static inline bool liste_des_noms_pendant_la_peinture = false;
+};
+
+struct Rapport_console {
+  static inline std::int32_t appels = 0, ms = -1, nombre = -1;
+  static void noter(std::int32_t t, std::int32_t n) {
+    ++appels;
+    ms = t;
+    nombre = n;
+  }
+};
+
+class PeintureDeLaFenetre : public vue::FenetreTest {
+ protected:
+  void SetUp() override {
+    FenetreTest::SetUp();
+    platform::use_headless_backend();
+    if (Window_list == nullptr) liste_ = std::make_unique<TListe_des_fenetres>();
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = &DefWindowProcA;
+    wc.lpszClassName = "Zizire_cadre_de_la_peinture";
+    RegisterClassA(&wc);
+    cadre_.hwindow = CreateWindowExA(0, wc.lpszClassName, "Zizire", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, nullptr,
+                                     nullptr, nullptr, nullptr);
+    ASSERT_NE(cadre_.hwindow, nullptr);
+    auto* d = fenetre.release();
+    d->Creer_la_fenetre(&cadre_);
+    ShowWindow(d->hwindow, SW_SHOW);
+    fenetre.reset(d);
+    trec_pref.bool_check_ne_pas_changer = -1;
+    trec_pref.bool_radio_affichage_avec_crenelage = -1;  // the GDI renderer calls the shapes' paint
+    trec_pref.bool_radio_affichage_anti_crenelage = 0;
+    trec_pref.bool_radio_affichage_en_memoire = 0;
+    fenetre->wmsg.zoom_coef = 0.2;
+  }
+  void TearDown() override {
+    console_temps_d_affichage = nullptr;
+    DestroyWindow(cadre_.hwindow);  // frees the drawing window's object with it
+    fenetre.release();
+    liste_.reset();
+    FenetreTest::TearDown();
+  }
+  void peindre() {
+    test_support::Toile toile(400, 300);
+    PAINTSTRUCT ps{};
+    fenetre->Paint(toile.dc(), ps);
+  }
+  tcol_plan& plan() { return *fenetre->wmsg.col_dessin; }
+  std::unique_ptr<TListe_des_fenetres> liste_;
+  TWinbase cadre_{nullptr};
+};
+
+TEST_F(PeintureDeLaFenetre, ADrawingWithoutLayersGetsCalque1) {
+  plan().list_calque->Clear();
+  ASSERT_EQ(plan().calque_actif(), nullptr);
+  peindre();
+  ASSERT_EQ(plan().compte_tout_les_plans(), 1);
+  ASSERT_NE(plan().calque_actif(), nullptr);
+  EXPECT_EQ(plan().calque_actif()->nom, "calque 1");
+}
+
+TEST_F(PeintureDeLaFenetre, ASelectionLongerThanTheLayerIsEmptied) {
+  TCalque* c = plan().calque(0);
+  c->metalist::insert(document::carre(1000, 1000, 500));
+  TForme* partie = document::carre(3000, 1000, 500);
+  c->metalist::insert(partie);
+  c->ajoute_l_index_i_ssi_il_ny_est_pas(0);
+  c->ajoute_l_index_i_ssi_il_ny_est_pas(1);
+  c->list->Extract(partie);  // still selected, no longer in the layer
+  ASSERT_LT(c->count(), c->count_sel());
+  peindre();
+  EXPECT_EQ(c->count_sel(), 0);
+  delete partie;
+}
+
+TEST_F(PeintureDeLaFenetre, ShapesGetThePointNameListOnlyDuringThePaintAndAreCounted) {
+  TCalque* c = plan().calque(0);
+  c->metalist::insert(document::carre<Carre_temoin>(1000, 1000, 500));
+  c->metalist::insert(document::carre(2000, 1000, 500));
+  c->metalist::insert(document::carre(500000, 500000, 500));  // far outside the view
+  Carre_temoin::liste_des_noms_pendant_la_peinture = false;
+  tcol_dessin_main::nombre_d_elements_peints = 99;
+  peindre();
+  EXPECT_TRUE(Carre_temoin::liste_des_noms_pendant_la_peinture);
+  EXPECT_EQ(positions_des_noms_ecrits, nullptr);
+  EXPECT_EQ(tcol_dessin_main::nombre_d_elements_peints, 2);
+}
+
+TEST_F(PeintureDeLaFenetre, TheConsoleGetsThePaintTimeAndTheElementCount) {
+  plan().calque(0)->metalist::insert(document::carre(1000, 1000, 500));
+  plan().calque(0)->metalist::insert(document::carre(2000, 1000, 500));
+  Rapport_console::appels = 0;
+  console_temps_d_affichage = &Rapport_console::noter;
+  peindre();
+  EXPECT_EQ(Rapport_console::appels, 1);
+  EXPECT_GE(Rapport_console::ms, 0);
+  EXPECT_EQ(Rapport_console::nombre, 2);
+  // The 3D view paints nothing and reports nothing.
+  fenetre->visualisation_Window_3D = true;
+  peindre();
+  fenetre->visualisation_Window_3D = false;
+  EXPECT_EQ(Rapport_console::appels, 1);
+}
+
+// ---- the shared marks, on a canvas in device pixels ----
+
+TEST(MarquesDeLaVue, OriginMarkerCrossInTheInversePageColourEndedByBlueAndRedTriangles) {
+  test_support::Toile toile(100, 100, RGB(255, 255, 255));
+  const std::int32_t avant = taille_poignee_2_vue;
+  Paint_origine(toile.dc(), TPoint{50, 50}, RGB(255, 255, 255), 5);
+  EXPECT_EQ(taille_poignee_2_vue, 10);
+  taille_poignee_2_vue = avant;
+  EXPECT_EQ(toile.at(60, 50), RGB(0, 0, 0));      // the arm, white inverted
+  EXPECT_EQ(toile.at(50, 41), RGB(0, 0, 0));
+  EXPECT_EQ(toile.at(67, 50), RGB(0, 0, 255));    // +x
+  EXPECT_EQ(toile.at(50, 67), RGB(0, 0, 255));    // +y
+  EXPECT_EQ(toile.at(33, 50), RGB(255, 0, 0));    // -x
+  EXPECT_EQ(toile.at(50, 33), RGB(255, 0, 0));    // -y
+  EXPECT_EQ(toile.at(75, 50), RGB(255, 255, 255));  // the arms end at 4h
+  EXPECT_EQ(toile.at(60, 60), RGB(255, 255, 255));
+}
+
+TEST(MarquesDeLaVue, WindowOutlineOnTheClientEdgeInDevicePixels) {
+  test_support::Toile toile(60, 40, RGB(255, 255, 255));
+  SetMapMode(toile.dc(), MM_ANISOTROPIC);
+  SetWindowExtEx(toile.dc(), 10, 10, nullptr);
+  SetViewportOrgEx(toile.dc(), 7, 7, nullptr);
+  Afficher_le_rectangle_de_la_fenetre(toile.dc(), TRect{0, 0, 60, 40});
+  EXPECT_EQ(GetMapMode(toile.dc()), MM_TEXT);
+  for (const POINT p : {POINT{0, 0}, POINT{59, 20}, POINT{30, 39}, POINT{0, 39}}) {
+    SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
+    EXPECT_EQ(toile.at(p.x, p.y), RGB(0, 0, 0));
+  }
+  EXPECT_EQ(toile.at(30, 20), RGB(255, 255, 255));
+}
+
+// Two segments on one line: the shorter lies on top in the first colour,
+// the longer shows beyond it in the second.
+TEST(MarquesDeLaVue, AlignmentLinesLongestFirstShortestOnTopColouredInLengthOrder) {
+  metalist& liste = liste_des_correspondances();
+  liste.FreeAll();
+  auto segment = [](std::int32_t x1, std::int32_t x2) { return new Tdeux_point(x1, 150, x2, 150); };
+  liste.insert(segment(0, 1500));   // pixels 0..100 at 15 twips a pixel
+  liste.insert(segment(150, 450));  // pixels 10..30
+  test_support::Toile toile(120, 30, RGB(255, 255, 255));
+  Peindre_les_correspondances(toile.dc(), TPoint{0, 0}, 1.0);
+  liste.FreeAll();
+  ASSERT_NE(Trouver_une_couleur_selon_la_correspondance(0), Trouver_une_couleur_selon_la_correspondance(1));
+  EXPECT_EQ(toile.at(20, 10), Trouver_une_couleur_selon_la_correspondance(0));
+  EXPECT_EQ(toile.at(80, 10), Trouver_une_couleur_selon_la_correspondance(1));
+}
+
+}  // namespace
