@@ -14,6 +14,7 @@
 #include "model/col_plan_fixture.h"  // DocumentTest, carre
 #include "model/tforme_color.h"      // brosse_courante, couleur_pinceau_courante
 #include "platform/gdi/gdi.h"
+#include "platform/win/controls.h"  // TOOLTIPS_CLASSA
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
 #include "framework/disque_window_aide.h"
@@ -135,6 +136,42 @@ TEST_F(PaletteFenetre, TheRotationButtonsTurnTheGroups) {
   clic(WM_LBUTTONDOWN, WM_LBUTTONUP, 4);  // "+"
   clic(WM_LBUTTONDOWN, WM_LBUTTONUP, 4);
   EXPECT_EQ(palette_->posi_scroll, -1);
+}
+
+TEST_F(PaletteFenetre, AHueFieldPressTurnsTheGroupsAndItsReleaseFillsTheDxfButtonOnlyOpensItsList) {
+  // 1004 wide: the last cell that fits ends at 970 and the rotation zone
+  // (972..973) lies left of the DXF list's button (974..983).
+  MoveWindow(palette_->hwindow, 0, 580, 1004, 16, TRUE);
+  RedrawWindow(palette_->hwindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  ASSERT_EQ(palette_->maximum_line_width, 972);
+  HDC dc = GetDC(palette_->hwindow);
+  const COLORREF teinte = GetPixel(dc, 972, 8);
+  ReleaseDC(palette_->hwindow, dc);
+  const COLORREF avant = carre()->brush1.lbColor;
+  ASSERT_NE(teinte, avant);
+
+  clic(WM_LBUTTONDOWN, WM_LBUTTONUP, 978);
+  EXPECT_NE(palette_->palette_original, nullptr);
+  EXPECT_EQ(carre()->brush1.lbColor, avant) << "the list's button colours nothing";
+  EXPECT_EQ(palette_->posi_scroll, 0);
+
+  clic(WM_LBUTTONDOWN, WM_LBUTTONUP, 972);
+  EXPECT_EQ(palette_->posi_scroll, 4);
+  EXPECT_EQ(carre()->brush1.lbColor, teinte);
+
+  clic(WM_LBUTTONDOWN, WM_LBUTTONUP, 978);  // closes the list again
+  EXPECT_EQ(palette_->palette_original, nullptr);
+}
+
+TEST_F(PaletteFenetre, AMoveOverTheStripHidesTheToolBarsTip) {
+  HWND bulle = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP, 0, 0, 40, 20, palette_->hwindow,
+                               nullptr, nullptr, nullptr);
+  ASSERT_NE(bulle, nullptr);
+  ShowWindow(bulle, SW_SHOWNOACTIVATE);
+  ASSERT_TRUE(IsWindowVisible(bulle));
+  SendMessageA(palette_->hwindow, WM_MOUSEMOVE, 0, MAKELPARAM(60 + 14 * 3, 8));
+  EXPECT_FALSE(IsWindowVisible(bulle));
+  DestroyWindow(bulle);
 }
 
 TEST_F(PaletteFenetre, ADropOnNoElementChangesNothing) {
