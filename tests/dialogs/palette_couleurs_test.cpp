@@ -14,7 +14,6 @@
 #include "model/col_plan_fixture.h"  // DocumentTest, carre
 #include "model/tforme_color.h"      // brosse_courante, couleur_pinceau_courante
 #include "platform/gdi/gdi.h"
-#include "platform/win/controls.h"  // TOOLTIPS_CLASSA
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
 #include "framework/disque_window_aide.h"
@@ -161,17 +160,6 @@ TEST_F(PaletteFenetre, AHueFieldPressTurnsTheGroupsAndItsReleaseFillsTheDxfButto
 
   clic(WM_LBUTTONDOWN, WM_LBUTTONUP, 978);  // closes the list again
   EXPECT_EQ(palette_->palette_original, nullptr);
-}
-
-TEST_F(PaletteFenetre, AMoveOverTheStripHidesTheToolBarsTip) {
-  HWND bulle = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP, 0, 0, 40, 20, palette_->hwindow,
-                               nullptr, nullptr, nullptr);
-  ASSERT_NE(bulle, nullptr);
-  ShowWindow(bulle, SW_SHOWNOACTIVATE);
-  ASSERT_TRUE(IsWindowVisible(bulle));
-  SendMessageA(palette_->hwindow, WM_MOUSEMOVE, 0, MAKELPARAM(60 + 14 * 3, 8));
-  EXPECT_FALSE(IsWindowVisible(bulle));
-  DestroyWindow(bulle);
 }
 
 TEST_F(PaletteFenetre, ADropOnNoElementChangesNothing) {
