@@ -207,12 +207,19 @@ void TcotationDialog::mise_en_page() {
   for (std::int32_t id : {309, 310}) Activer_le_controle(hwindow, id, coche(307));
   setup_check();
   for (std::int32_t id : {1001, 222, 223, 1003}) Activer_le_controle(hwindow, id, c);
-  Montrer_le_controle(hwindow, 1002, c);
+  Montrer_l_edition(Pnumeric_hauteur_de_la_typographie, c);
   Activer_le_controle(hwindow, 1006, !(coche(112) && coche(211)));
   for (std::int32_t id : {3000, 3001, 3002}) Activer_le_controle(hwindow, id, coche(1007));
   const bool tangentes = coche(900);
   for (std::int32_t id : {1005, 1011, 1012, 1111, 901, 902}) Activer_le_controle(hwindow, id, tangentes);
   Montrer_le_controle(hwindow, 1010, tangentes);
+  // The diameter stays in sight, greyed; its spin button goes with it.
+  for (int i = 0; i < childlist->Count(); ++i)
+    if (auto* e = dynamic_cast<TNumEdit_plus_moins*>(childlist->Items(i)); e != nullptr && e->identifiant == 1005) {
+      if (e->un_plus_moins != nullptr && e->un_plus_moins->hwindow != nullptr)
+        ShowWindow(e->un_plus_moins->hwindow, tangentes ? SW_SHOW : SW_HIDE);
+      break;
+    }
   Enable_disable_appliquer();
 }
 

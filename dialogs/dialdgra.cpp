@@ -27,6 +27,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
+#include "panels/wpanel_graduate.h"      // Solo_Ajouter_ces_couleurs_passageres, Appliquer_le_degrade_predefini
 #include "view/dialogues_d_attributs.h"
 #include "view/dialogues_palette_fwd.h"  // dialogue_degrade_ouvert
 #include "view/gradians_enregistres.h"   // Save_enregistrer_les_gradians
@@ -74,23 +75,6 @@ void repeindre(TWinbase* w) {
   if (w != nullptr && w->hwindow != nullptr) InvalidateRect(w->hwindow, nullptr, FALSE);
 }
 
-// Built-in gradient k (0..9) into the sample's stops.
-void degrade_predefini(std::int32_t k, Tforme_echantillon& e) {
-  switch (k) {
-    case 0: e.set_degrader_noir_et_blanc(); break;
-    case 1: e.set_degrader_cup_of_java(); break;
-    case 2: e.set_degrader_sky_of_venus(); break;
-    case 3: e.set_degrader_filet_gris(); break;
-    case 4: e.set_degrader_french_flag(); break;
-    case 5: e.set_degrader_altern_fine(); break;
-    case 6: e.set_degrader_zebra_africa(); break;
-    case 7: e.set_degra_soft_purple(); break;
-    case 8: e.set_degra_light_ray(); break;
-    case 9: e.set_degra_futur_ecologiste(); break;
-    default: break;
-  }
-}
-
 }  // namespace
 
 // One stored gradient of the chooser's list: its stops.
@@ -104,18 +88,6 @@ class T_Col_point_couleur_noeud : public node {
     return c;
   }
 };
-
-// ---- unit procedures ------------------------------------------------------------------------
-
-void Solo_Ajouter_ces_couleurs_passageres(std::int32_t id) {
-  if (id < 734 || id > 743) return;
-  Tforme_echantillon e;
-  degrade_predefini(id - 734, e);
-  T_Col_point_couleur& l = liste_courante();
-  l.Freeall();
-  for (std::int32_t i = 0; i < e.col_degra->Count(); ++i)
-    if (const T_index_color* s = e.col_degra->stop(i)) l.insert(new T_index_color(s->pos, s->color, 255, true));
-}
 
 // ---- the opacity strip -------------------------------------------------------------------------
 
@@ -407,6 +379,7 @@ void TDegraderDialog::appliquer() {
       "Le d\u00e9grad\u00e9");
   if (touches <= 0) return;
   Apres_une_modification_des_attributs();
+  Repeindre_les_panneaux_du_degrade(true, true, true);
 }
 
 void TDegraderDialog::mise_en_page() {
@@ -549,8 +522,9 @@ void TDegraderDialog::wmselection_changer(TMessage& msg) {
   if (w != nullptr) {
     w->Invalide_seulement_le_rectangle_de_la_selection(true, true);
     w->Invalide_une_fenetre_supplementaire(1);
-    w->Set_dirty();
   }
+  Repeindre_les_panneaux_du_degrade(false, true, true);
+  if (w != nullptr) w->Set_dirty();
 }
 
 void TDegraderDialog::wmtell_parent_slider_move(TMessage& msg) {
@@ -570,10 +544,14 @@ void TDegraderDialog::wmtell_parent_slider_move(TMessage& msg) {
   }
   repeindre(un_move_transparent);
   SendMessageA(hwindow, WM_COMMAND, 0, 0);
+  Repeindre_les_panneaux_du_degrade(false, false, true);
   if (w != nullptr) w->Bool_show_cursor_when_redraw = garde;
 }
 
-void TDegraderDialog::wminvalide_previsualisation(TMessage&) { repeindre(preview); }
+void TDegraderDialog::wminvalide_previsualisation(TMessage&) {
+  repeindre(preview);
+  Repeindre_les_panneaux_du_degrade(true, false, true);
+}
 
 void TDegraderDialog::WMnum_edit_change(TMessage&) { SendMessageA(hwindow, WM_COMMAND, 1000, 0); }
 
@@ -696,7 +674,7 @@ bool Choisir_un_gradian(TWinbase* owner, T_Col_point_couleur& l) {
   Tforme_echantillon e;
   const std::int32_t S = RegGetPrivateProfileInt("Gradian", "Store", 0);
   if (k < 10)
-    degrade_predefini(k, e);
+    Appliquer_le_degrade_predefini(k + 1, e);
   else if (k < 10 + S)
     lecture_dun_gradian_enregistrer_fichier_gradian_grd(k - 9, &e);
   else

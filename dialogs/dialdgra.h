@@ -144,7 +144,5 @@ extern std::int32_t index_du_gradian_choisi;
 // the answer is true.
 bool Choisir_un_gradian(TWinbase* owner, T_Col_point_couleur& liste);
 
-// For 734..743: the current stops become those of built-in gradient id - 734.
-void Solo_Ajouter_ces_couleurs_passageres(std::int32_t id);
 
 void Inscrire_le_dialogue_degrader();

@@ -4,6 +4,8 @@
 #include <memory>
 #include <numbers>  // std::numbers::pi
 
+#include "dialogs/dess_dialog.h"          // DessDialog: the drawing attributes follow
+#include "dialogs/dial_info.h"            // Dialogue_information: its report follows
 #include "dialogs/dialogue_attribut.h"
 #include "dialogs/unit_style.h"           // the line style dialog follows
 #include "foundation/hls_rvb.h"           // Get_HLS_RGB
@@ -144,7 +146,10 @@ void TGradianDialog::appliquer() {
       kLeGradient);
   if (n <= 0) return;
   Apres_une_modification_des_attributs();
+  // The other windows that show the drawing attributes follow.
+  if (DessDialog != nullptr) DessDialog->Actualisation();
   if (dialogue_style_de_ligne != nullptr) dialogue_style_de_ligne->Attribution_des_parametres_de_la_selection();
+  if (Tdial_edit_forme* info = Dialogue_information()) info->Affiche_couleur();
 }
 
 void TGradianDialog::WMCOMMAND(TMessage& msg) {

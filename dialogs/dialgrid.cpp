@@ -172,9 +172,11 @@ void TGridDialog::WMCOMMAND(TMessage& msg) {
   // 1. The sinusoid block follows "Sinusoïde".
   const bool sinus = check_sinusoide->GetCheck() != 0;
   for (std::int32_t c : {2000, 2001, 2002, 2003, 2005}) activer(c, sinus);
+  // The edits stay in sight, greyed; only their spin buttons go.
   for (TNumEdit_plus_moins* e : {repetition, amplitude, edit_lumiere, edit_saturation}) {
     activer(e->identifiant, sinus);
-    e->show(sinus ? SW_SHOW : SW_HIDE);
+    if (e->un_plus_moins != nullptr && e->un_plus_moins->hwindow != nullptr)
+      ShowWindow(e->un_plus_moins->hwindow, sinus ? SW_SHOW : SW_HIDE);
   }
   // 2. The buttons.
   switch (id) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/dess_dialog.h"            // DessDialog: its transparency edit follows
 #include "dialogs/dialogue_attribut.h"
 #include "dialogs/unit_style.h"            // the line style dialog follows
 #include "foundation/hls_rvb.h"            // Get_HLS_RGB
@@ -503,6 +504,10 @@ void TPlume_de_lune_a_l_autre_Dialog::WMHSCROLL(TMessage& msg) {
     if (faire) Appliquer_aux_elements_selectionnes(faire, libelle);
     if ((barre == depart->hwindow || barre == arriver->hwindow) && dialogue_style_de_ligne != nullptr)
       dialogue_style_de_ligne->Attribution_des_parametres_de_la_selection();
+    // The drawing attributes show the same transparency.
+    if (barre == scroll_transparence->hwindow && DessDialog != nullptr && DessDialog->P_tranparence != nullptr &&
+        DessDialog->P_tranparence->hwindow != nullptr)
+      DessDialog->P_tranparence->Set_num_value(scroll_transparence->Position, false, 0);
   }
   if (barre == scroll_teinte->hwindow || barre == scroll_luminosite->hwindow || barre == scroll_Contraste->hwindow)
     repeindre(une_previsualisation);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "dialogs/console.h"  // Reconstruire_l_arbre_de_la_console
 #include "dialogs/dialogue_attribut.h"
 #include "framework/cadre_button.h"      // Tombre_direction_button
 #include "framework/num_edit.h"
@@ -180,6 +181,8 @@ void TRelief_Dialog::appliquer(bool enregistrer) {
   w->Invalide_seulement_le_rectangle_de_la_selection(true, false);
   if (w->hwindow != nullptr) PostMessageA(w->hwindow, WM_USER + 1015, 0, 0);
   if (actualiser_le_pannel_of_controle) Actualiser_le_centre_de_controle();
+  // The property console lists the elements' relief.
+  Reconstruire_l_arbre_de_la_console();
 }
 
 void TRelief_Dialog::mise_en_page() {

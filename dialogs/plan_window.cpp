@@ -34,6 +34,7 @@
 #include "platform/win/dialogs.h"          // IDYES
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
+#include "view/centre_de_controle_state.h"  // Actualiser_le_centre_de_controle
 #include "view/commandes_installees.h"     // Commandes_installees
 #include "view/disque_window.h"
 #include "view/fenetre_des_calques.h"
@@ -617,6 +618,7 @@ void TPlanWindow::wmclose(TMessage&) {
   RegWritePrivateProfileInt("Attributs", "Calque visible", 0);
   if (PlanWindow == this) PlanWindow = nullptr;
   DestroyWindow(hwindow);
+  Actualiser_le_centre_de_controle();
 }
 
 void TPlanWindow::wmdestroy(TMessage& msg) {
@@ -635,6 +637,7 @@ void Ouvrir_ou_fermer_la_fenetre_des_calques(TWinbase* fenetre) {
     PlanWindow = nullptr;
     RegWritePrivateProfileInt("Attributs", "Calque visible", 0);
     if (w->hwindow != nullptr && IsWindow(w->hwindow)) DestroyWindow(w->hwindow);
+    Actualiser_le_centre_de_controle();  // its layer tile offers to open again
     return;
   }
   auto* dessin = dynamic_cast<TDisque_window_base*>(fenetre);
@@ -644,10 +647,12 @@ void Ouvrir_ou_fermer_la_fenetre_des_calques(TWinbase* fenetre) {
   static auto* dernier = new std::unique_ptr<TPlanWindow>;
   dernier->reset(new TPlanWindow(fenetre, dessin->wmsg.col_dessin));
   if ((*dernier)->Execdialog(fenetre->hwindow, true) == nullptr) PlanWindow = nullptr;
+  Actualiser_le_centre_de_controle();  // its layer tile offers to close
 }
 
 void Installer_la_fenetre_des_calques() {
   fenetre_des_calques.basculer = Ouvrir_ou_fermer_la_fenetre_des_calques;
+  fenetre_des_calques.ouverte = [] { return PlanWindow != nullptr && PlanWindow->hwindow != nullptr; };
   fenetre_des_calques.remplir = [] {
     if (PlanWindow != nullptr && PlanWindow->hwindow != nullptr) PlanWindow->Fill_list_plan();
   };

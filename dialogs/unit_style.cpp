@@ -7,6 +7,9 @@
 #include "dialogs/dialogue_attribut.h"
 #include "dialogs/dialgradian.h"  // the stroke gradient dialog follows the widths
 #include "dialogs/dialplume.h"    // the pen-to-pen dialog follows the widths
+#include "dialogs/dess_dialog.h"  // DessDialog: the drawing attributes follow the widths
+#include "dialogs/dial_info.h"    // Dialogue_information: its report follows
+#include "dialogs/motifs_des_plumes.h"  // the pen pattern dialog's width
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/hls_rvb.h"       // Get_HLS_RGB
 #include "foundation/pascal_math.h"   // pas_round
@@ -514,6 +517,13 @@ void Tstyle_de_ligne::WMnum_edit_change(TMessage& msg) {
   if (id == 1000) {
     ppr.Rec_dess.epaisseur = valeur;
     if (twips != 0) RegWritePrivateProfileInt("&", "\u00c9paisseur de la Bordure", twips);
+    // The pen pattern dialog shows the same width, in tenths as well.
+    if (dialogue_motifs_des_plumes != nullptr && dialogue_motifs_des_plumes->stroke_width_de_ligne != nullptr) {
+      TNumEdit_plus_moins* largeur = dialogue_motifs_des_plumes->stroke_width_de_ligne;
+      largeur->Enable_Previent_ton_Parent(false);
+      largeur->Set_num_value(valeur, false, 0);
+      largeur->Enable_Previent_ton_Parent(true);
+    }
   }
   const char* texte = id == 1000   ? "Application de l'\u00e9paisseur de trac\u00e9 \u00e0 la s\u00e9lection = "
                       : id == 1001 ? "Application de l'\u00e9paisseur seconde de trac\u00e9 \u00e0 la s\u00e9lection = "
@@ -570,6 +580,8 @@ void Tstyle_de_ligne::WMnum_edit_change(TMessage& msg) {
   if (w != nullptr) w->Invalide_seulement_le_rectangle_de_la_selection(true, true);
   if (w != nullptr) w->Set_dirty();
   if (dialogue_gradian != nullptr) dialogue_gradian->Actualisation();
+  if (DessDialog != nullptr) DessDialog->Actualisation();
+  if (Tdial_edit_forme* info = Dialogue_information()) info->Affiche_couleur();
   centre_de_controle_afficher_les_cotations = false;
   Actualiser_le_centre_de_controle();
 }
@@ -796,6 +808,7 @@ void Tstyle_de_ligne::WMCOMMAND(TMessage& msg) {
       w->Invalide_seulement_le_rectangle_de_la_selection(true, true);
       w->Selection_changer(true, T_afficher, T_Set_dirty);
     }
+    if (Tdial_edit_forme* info = Dialogue_information()) info->Affiche_couleur();
   }
   // The controls follow the check boxes.
   const bool deux = check_epaisseur_seconde->GetCheck();

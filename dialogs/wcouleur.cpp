@@ -9,11 +9,13 @@
 #include "dialogs/color_pickers.h"     // the five pickers
 #include "dialogs/outils_couleur.h"     // the shared strokes and messages
 #include "dialogs/bandes_couleur.h"    // Tverticaly_color_gradian_window
+#include "dialogs/d_liste_guide.h"     // Dial_liste_guide: its colour button
 #include "foundation/disque_window_handle.h"  // Disque_window_handle
 #include "foundation/hls_rvb.h"        // Get_HLS_RGB, hls_to_tcolorref
 #include "foundation/trec_pref.h"      // "Activer les timers"
 #include "foundation/u_two_trans.h"    // progress_services
 #include "foundation/uregedit.h"
+#include "foundation/wutil_fonts.h"     // Get_MakeDefaultFont
 #include "framework/fenetres_singulieres.h"  // the colour window as FindWindow reaches it
 #include "framework/fenetres_du_shell.h"  // the main frame
 #include "framework/help_pages.h"      // Curseur_du_programme
@@ -29,7 +31,10 @@
 #include "model/tforme_textes.h"       // TForme_bloc_de_true_type, TUn_attrib
 #include "model/tool_defaults.h"       // couleur_des_guides
 #include "model/wformes2.h"
+#include "panels/fenetre_iconique.h"  // window_iconic
+#include "panels/wpanel.h"            // wpanel_elements
 #include "platform/gdi/gdi.h"
+#include "platform/win/controls.h"    // TOOLTIPS_CLASSA
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
 #include "view/disque_window.h"
@@ -254,9 +259,23 @@ void Twindow_Color::Paint_lineare_gradian(HDC dc) {
   }
 }
 
-void Twindow_Color::Paint(HDC dc, PAINTSTRUCT&) {
+void Twindow_Color::Paint(HDC ecran, PAINTSTRUCT&) {
   GetClientRect(hwindow, &xy_rect);
   const std::int32_t W = xy_rect.right, H = xy_rect.bottom;
+  if (W <= 0 || H <= 0) return;
+  // Drawn off screen and copied in one blit: the hue field is written pixel
+  // by pixel, which would flicker straight on the window.
+  HDC dc = CreateCompatibleDC(ecran);
+  HBITMAP image = CreateCompatibleBitmap(ecran, W, H);
+  HGDIOBJ ancienne = SelectObject(dc, image);
+  Peindre(dc, W, H);
+  BitBlt(ecran, 0, 0, W, H, dc, 0, 0, SRCCOPY);
+  SelectObject(dc, ancienne);
+  DeleteObject(image);
+  DeleteDC(dc);
+}
+
+void Twindow_Color::Peindre(HDC dc, std::int32_t W, std::int32_t H) {
   // The colours in use: at most 33 top-level elements per layer.
   std::vector<COLORREF> utilisees;
   if (tcol_plan* dessin = Disque_window_dessin()) {
@@ -359,6 +378,10 @@ void Twindow_Color::WMMousemove(TMessage& msg) {
   const std::int32_t x = X_du_message(msg), y = Y_du_message(msg);
   const bool dedans = Dans_le_client(hwindow, x, y);
   if (dedans) SetFocus(hwindow);
+  // The tool bar's tip (the program's one tip window) would stay over the
+  // strip while the status line shows the colour under the mouse.
+  if (HWND bulle = FindWindowA(TOOLTIPS_CLASSA, nullptr); bulle != nullptr && IsWindowVisible(bulle))
+    ShowWindow(bulle, SW_HIDE);
   if (Obtenir_un_arc_en_ciel) {
     if (!arc_en_ciel_capture) return;
     tcol_plan* dessin = Disque_window_dessin();
@@ -409,6 +432,7 @@ void Twindow_Color::Linear_press(const TMessage& msg, bool droit) {
 }
 
 void Twindow_Color::WMLBUTTONDOWN(TMessage& msg) {
+  relache_apres_rotation = false;
   if (aide_de_la_palette()) return;
   if (Obtenir_un_arc_en_ciel) {
     Linear_press(msg, false);
@@ -419,13 +443,16 @@ void Twindow_Color::WMLBUTTONDOWN(TMessage& msg) {
   const std::int32_t x = X_du_message(msg), y = Y_du_message(msg);
   if (x >= 50 && x <= 59 && y >= 0 && y <= 13) {
     icones_en_texte_noir = !icones_en_texte_noir;
-  } else if (x >= W - 30 && x <= W - 21) {
+    if (Disque_window != nullptr && window_iconic != nullptr && window_iconic->hwindow != nullptr)
+      window_iconic->Invalidate();
+  } else if (Sur_le_bouton_dxf(x)) {
     if (palette_original == nullptr)
       palette_original = new TPalette_original(this);  // freed by the framework with its window
     else
       DestroyWindow(palette_original->hwindow);
   } else if (maximum_line_width > 0 && x >= maximum_line_width && x <= W - 23) {
     posi_scroll = mod_pascal(posi_scroll + 4, 8);
+    relache_apres_rotation = true;
     Invalidate();
   } else {
     SetCapture(hwindow);
@@ -442,9 +469,8 @@ void Twindow_Color::WMRButtonDown(TMessage& msg) {
     return;
   }
   GetClientRect(hwindow, &xy_rect);
-  const std::int32_t W = xy_rect.right;
   const std::int32_t x = X_du_message(msg);
-  if (x >= W - 30 && x <= W - 21) {
+  if (Sur_le_bouton_dxf(x)) {
     WMLBUTTONDOWN(msg);
     return;
   }
@@ -453,6 +479,8 @@ void Twindow_Color::WMRButtonDown(TMessage& msg) {
   boolean_captured_droit = true;
   posix = LOWORD(msg.LParam);
 }
+
+bool Twindow_Color::Sur_le_bouton_dxf(std::int32_t x) const { return x >= xy_rect.right - 30 && x <= xy_rect.right - 21; }
 
 void Twindow_Color::Deposer(const TMessage& msg, UINT message) {
   couleur_deposee = Get_cette_couleur_avec(posix);
@@ -488,6 +516,10 @@ void Twindow_Color::Relacher_gauche(std::int32_t x, std::int32_t y) {
     if ((GetKeyState(VK_LCONTROL) & 0x8000) != 0) {
       couleur_des_guides = c;
       couleur_guide_angulaire = c;
+      // The guide list shows the guide colour on its colour button.
+      if (Dial_liste_guide != nullptr && Dial_liste_guide->hwindow != nullptr && Dial_liste_guide->couleur_guide != nullptr &&
+          Dial_liste_guide->couleur_guide->hwindow != nullptr)
+        InvalidateRect(Dial_liste_guide->couleur_guide->hwindow, nullptr, FALSE);
     } else if (ligne_clic != nullptr && ligne_clic->is_clic_by_clic()) {
       couleur_pinceau_courante = c;
       Envoyer_la_couleur(1, c);
@@ -513,7 +545,8 @@ void Twindow_Color::Relacher_droit(std::int32_t x, std::int32_t y) {
     posix = x;
     couleur_pinceau_courante = Get_cette_couleur_avec(x);
     Envoyer_la_couleur(1, couleur_pinceau_courante);
-    // The element-list panel does not exist yet: nothing to invalidate.
+    // The element list shows each element's line colour.
+    if (wpanel_elements != nullptr && wpanel_elements->hwindow != nullptr) wpanel_elements->Invalidate();
   }
 }
 
@@ -523,9 +556,17 @@ void Twindow_Color::WMLBUTTONUP(TMessage& msg) {
     ReleaseCapture();
     return;
   }
-  if (!boolean_captured_gauche) return;
-  ReleaseCapture();
-  boolean_captured_gauche = false;
+  // A press in the hue field turns the groups and its release takes the
+  // colour under the mouse; the other presses that do not capture (the DXF
+  // list's button, the icon-text switch) are whole in themselves: their
+  // release must not also colour the selection.
+  const bool apres_rotation = relache_apres_rotation;
+  relache_apres_rotation = false;
+  if (!boolean_captured_gauche && !apres_rotation) return;
+  if (boolean_captured_gauche) {
+    ReleaseCapture();
+    boolean_captured_gauche = false;
+  }
   GetClientRect(hwindow, &xy_rect);
   const std::int32_t x = X_du_message(msg), y = Y_du_message(msg);
   if (!Dans_le_client(hwindow, x, y))
@@ -674,7 +715,7 @@ void TPalette_original::Setupwindow() {
 
 void TPalette_original::Paint(HDC dc, PAINTSTRUCT&) {
   GetClientRect(hwindow, &xy_rect);
-  HFONT f = CreateFontA(18, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
+  HFONT f = Get_MakeDefaultFont(18);
   HGDIOBJ of = SelectObject(dc, f);
   SetBkMode(dc, TRANSPARENT);
   for (std::int32_t i = 0; i < 22; ++i) {

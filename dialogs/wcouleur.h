@@ -76,6 +76,9 @@ class Twindow_Color : public Twindow {
   bool arc_en_ciel_capture = false;
   bool arc_en_ciel_contour = false;
   COLORREF couleur_de_l_arc_en_ciel = 255;
+  // The last left press turned the groups from the hue field: its release,
+  // not captured, still takes the colour under the mouse.
+  bool relache_apres_rotation = false;
 
   std::string GetClassName() override;  // "Palette des couleurs"
   DWORD Getstyle() override;            // WS_CHILD | WS_VISIBLE
@@ -104,11 +107,15 @@ class Twindow_Color : public Twindow {
   void Compter_les_couleur_des_calques(COLORREF c, std::string& text);
 
  private:
+  // The whole strip into `dc` (W x H), the linear bands or the grid.
+  void Peindre(HDC dc, std::int32_t W, std::int32_t H);
   void Paint_lineare_gradian(HDC dc);
   void Affiche_rectangle_plus(HDC dc);
   void Affiche_rectangle_moins(HDC dc);
   void Carre_paint(HDC dc, const TRect& r, std::int32_t& phase);
   void Rolling_paint(HDC dc, const TRect& r);
+  // x lies on the DXF list's button (W - 30 .. W - 21 of xy_rect).
+  bool Sur_le_bouton_dxf(std::int32_t x) const;
   // The drop of a drag released outside: WM_USER+40 or +41 to the owner.
   void Deposer(const TMessage& msg, UINT message);
   // What a release at x inside does (the press was captured).

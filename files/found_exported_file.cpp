@@ -8,6 +8,7 @@
 #include "files/images_a_revoir.h"         // Charger_une_image
 #include "files/preview_miniature.h"       // TPreview_miniature, Preview_miniature_window
 #include "files/programmes_exterieurs.h"   // open_and_enum_key
+#include "view/centre_de_controle_state.h"   // Actualiser_le_centre_de_controle
 #include "view/maintien_du_dessin.h"           // cacher_les_fichiers_du_jour
 #include "files/open_with.h"               // TD_Open_with
 #include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
@@ -967,6 +968,7 @@ void TDialogue_Found_Exported_File_Today::Fermeture() {
   if (Dialogue_Found_Exported_File_Today == this) {
     Dialogue_Found_Exported_File_Today = nullptr;
     apres_une_ligne_du_journal = nullptr;
+    Actualiser_le_centre_de_controle();  // its day-book tile offers to open again
   }
 }
 

@@ -14,6 +14,7 @@
 #include "foundation/wmain_state.h"       // video_inverse
 #include "foundation/kv_ini.h"            // Global_ini_Write_boolean_preference
 #include "foundation/relation.h"          // log_pouce_to_10mm
+#include "foundation/echec_signale.h"    // Signaler_l_echec
 #include "foundation/trec_pref.h"
 #include "foundation/uregedit.h"
 #include "foundation/wutil.h"             // sDecimal
@@ -24,6 +25,7 @@
 #include "model/deformations.h"           // tangage
 #include "model/font_ob2.h"
 #include "model/index_color.h"            // T_index_color, T_Col_point_couleur
+#include "model/tforme_color.h"           // col_point_couleur_degrade: the passing colours
 #include "model/tforme_dessin.h"
 #include "model/tforme_textes.h"          // tforme_ligne
 #include "model/tformedk.h"               // tformedk_demisphere
@@ -32,6 +34,7 @@
 #include "panels/control_centre.h"
 #include "panels/fenetre_iconique.h"    // Basculer_la_fenetre_iconique
 #include "panels/ruban_services.h"        // plein_ecran_de_l_inventeur
+#include "panels/wpanel_graduate.h"        // Solo_Ajouter_ces_couleurs_passageres, Repeindre_les_panneaux_du_degrade
 #include "framework/color_chooser.h"     // tw_color_surgissante
 #include "platform/win/dialogs.h"        // MB_YESNO, IDYES
 #include "platform/win/menus.h"
@@ -49,22 +52,6 @@ bool est(const TForme* f) {
 
 void inverser(LongBool& v) { v = v != 0 ? 0 : -1; }
 
-// Preset gradient n (0..9) of the gradient menu, in the menu's order.
-void Appliquer_le_degrade_predefini(std::int32_t n, TForme& f) {
-  switch (n) {
-    case 0: f.set_degrader_noir_et_blanc(); break;
-    case 1: f.set_degrader_cup_of_java(); break;
-    case 2: f.set_degrader_sky_of_venus(); break;
-    case 3: f.set_degrader_filet_gris(); break;
-    case 4: f.set_degrader_french_flag(); break;
-    case 5: f.set_degrader_altern_fine(); break;
-    case 6: f.set_degrader_zebra_africa(); break;
-    case 7: f.set_degra_soft_purple(); break;
-    case 8: f.set_degra_light_ray(); break;
-    default: f.set_degra_futur_ecologiste(); break;
-  }
-}
-
 HWND fenetre_du_dessin() { return Disque_window != nullptr ? Disque_window->hwindow : nullptr; }
 
 void envoyer_au_dessin(WPARAM w, LPARAM l) {
@@ -74,9 +61,11 @@ void poster_au_dessin(WPARAM w) {
   if (HWND d = fenetre_du_dessin()) PostMessageA(d, WM_COMMAND, w, 0);
 }
 
-// Invalidates the selection's part of the drawing window.
-void invalider_la_selection() {
-  if (Disque_window != nullptr) Disque_window->Invalidate();
+// Invalidates the selection's part of the drawing window: before a change
+// (`apres` false, what it covers now) or after it; `a_l_instant` updates
+// the window at once, otherwise the paint waits for the change's end.
+void invalider_la_selection(bool apres, bool a_l_instant = true) {
+  if (Disque_window != nullptr) Disque_window->Invalide_seulement_le_rectangle_de_la_selection(apres, a_l_instant);
 }
 
 // Redraws the drawing window recording an undo step labelled by string `id`.
@@ -184,13 +173,13 @@ void TWindowControle::WMCOMMAND(TMessage& msg) {
     case 9503:
       trec_pref.afficher_index = trec_pref.afficher_index != 0 ? 0 : -1;
       Global_ini_Write_boolean_preference(2156, trec_pref.afficher_index != 0);
-      invalider_la_selection();
+      invalider_la_selection(true);
       if (HWND d = fenetre_du_dessin()) SendMessageA(d, WM_MOUSEMOVE, 0, 0);
       return;
     case 9504:
       trec_pref.direction_des_vecteurs = trec_pref.direction_des_vecteurs != 0 ? 0 : -1;
       Global_ini_Write_boolean_preference(2170, trec_pref.direction_des_vecteurs != 0);
-      invalider_la_selection();
+      invalider_la_selection(true);
       return;
     case 9505:
       return Menu_des_transparences();
@@ -235,7 +224,7 @@ void TWindowControle::WMCOMMAND(TMessage& msg) {
           if (c || !s) k.cota_taquet_inf_double += pas;
         }
       });
-      invalider_la_selection();
+      invalider_la_selection(true);
       if (id == 9515 && Disque_window != nullptr)
         Disque_window->Selection_changer(true, T_afficher, T_Set_dirty);
       else
@@ -302,7 +291,9 @@ void TWindowControle::WMCOMMAND(TMessage& msg) {
           calque->Relier_ces_segments_en_un_polygones();
           redessiner(1345);
         } catch (const std::exception&) {
-          // a join that fails leaves the drawing as it was
+          // The join builds its polygon apart and changes the layer only at
+          // its end, so a failure leaves the drawing as it was; it is said.
+          Signaler_l_echec("Relier les segments en un polygone");
         }
       }
       return;
@@ -374,31 +365,40 @@ void TWindowControle::Commutateur_divadudidiv() {
 }
 
 void TWindowControle::Couleurs_passageres(std::int32_t commande) {
+  // The chosen preset becomes the passing colours, which the selection's
+  // elements then take as their stops.
+  Solo_Ajouter_ces_couleurs_passageres(commande);
   TCalque* calque = MainWindow_calque_actif();
-  if (calque == nullptr || calque->count_sel() == 0) return;
-  // The preset's stops: what the gradient sample of that preset holds.
-  const std::int32_t n = commande - 734;
+  if (calque == nullptr || calque->count_sel() == 0 || !col_point_couleur_degrade) return;
+  const T_Col_point_couleur& passageres = *col_point_couleur_degrade;
+  // The paint is held while the selection is visited.
+  invalider_la_selection(false, false);
   bool change = false;
   for (std::int32_t i = 0; i < calque->count_sel(); ++i) {
     TForme* f = calque->formindex(i);
     if (f == nullptr) continue;
-    Appliquer_le_degrade_predefini(n, *f);
-    f->degrader.degrader = type_degrader(1);
+    if (f->col_degra == nullptr)
+      f->col_degra = std::make_unique<T_Col_point_couleur>();
+    else
+      f->col_degra->Freeall();
+    for (std::int32_t k = 0; k < passageres.Count(); ++k)
+      if (T_index_color* arret = passageres.stop(k)) f->col_degra->insert(arret->Clone());
+    f->degrader.degrader = degra_parallele;
     f->calcul();
     change = true;
   }
   if (!change) return;
   if (Disque_window != nullptr) Disque_window->Set_dirty();
-  invalider_la_selection();
+  invalider_la_selection(true);
   Actualiser();
-  Invalidate_les_panneaux();
+  Repeindre_les_panneaux_du_degrade(true, true, true);
   if (parent != nullptr && parent->hwindow != nullptr) SendMessageA(parent->hwindow, WMP_UPDATE_PANNEAU_ATTRIBUTS, 0, 0);
 }
 
 void TWindowControle::Placer_un_gradian(std::int32_t commande) {
   TCalque* calque = MainWindow_calque_actif();
   if (calque == nullptr) return;
-  invalider_la_selection();
+  invalider_la_selection(false);
   bool change = false;
   for (std::int32_t i = 0; i < calque->count_sel(); ++i) {
     TForme* f = calque->formindex(i);
@@ -414,13 +414,19 @@ void TWindowControle::Placer_un_gradian(std::int32_t commande) {
     change = true;
   }
   if (!change) return;
-  invalider_la_selection();
+  invalider_la_selection(true);
   MainWindow_selection_changer();
 }
 
 void TWindowControle::Attribuer_un_twips(std::int32_t largeur) {
-  if (sur_chaque_chemin([&](Tforme_dessin& d) { d.epaisseur = d.epaisseur_went = largeur; })) {
-    invalider_la_selection();
+  bool premier = true;
+  if (sur_chaque_chemin([&](Tforme_dessin& d) {
+        // What the old strokes covered is erased once, before the first change.
+        if (premier) invalider_la_selection(false);
+        premier = false;
+        d.epaisseur = d.epaisseur_went = largeur;
+      })) {
+    invalider_la_selection(true);
     MainWindow_selection_changer();
   }
 }
@@ -513,7 +519,7 @@ void TWindowControle::WMSet_Painture_Control(TMessage& msg) {
     couleur_contour = couleur_cotation = false;
     if (change) {
       if (Disque_window != nullptr) Disque_window->Set_dirty();
-      invalider_la_selection();
+      invalider_la_selection(true);
       MainWindow_selection_changer();
     }
     if (my_color_picker != nullptr && my_color_picker->hwindow != nullptr)

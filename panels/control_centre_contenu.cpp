@@ -16,6 +16,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "files/found_exported_file.h"   // Dialogue_Found_Exported_File_Today
 #include "foundation/supports.h"         // Est_ce_que_des_fichiers_images_sont_a_revoir
 #include "foundation/u_date.h"           // Aujourd_hui
 #include "foundation/unity.h"            // Convertir_ce_numerique_en_string_separer_par_des_points
@@ -35,10 +36,12 @@
 #include "panels/centre_cotations.h"  // TRose_des_vents, TLength_indice
 #include "panels/centre_tuiles.h"
 #include "panels/control_centre.h"
+#include "panels/wpanel_menu.h"          // Panneau_menu
 #include "platform/win/clipboard.h"
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
 #include "view/disque_window.h"
+#include "view/fenetre_des_calques.h"    // fenetre_des_calques
 #include "view/menu_attributs.h"         // Create_Menu_attribut
 #include "view/unit_menu.h"              // Append_some_gradian_to_this_menu
 #include "view/menu_contextuel.h"        // Check_Menu_projection_In_between
@@ -152,6 +155,8 @@ void TWindowControle::Afficher_les_pictogramme_initiaux() {
     if (coller) {
       Ajouter(new TImage_button(730, 2, 108, 232, "Coller", 0));
       Commande(734, 45, "Coller", 232, 0, "");
+      // The menu panel's paste button follows the clipboard too.
+      if (twpanel_menu* m = Panneau_menu(); m != nullptr && m->hwindow != nullptr) m->Invalidate();
     }
   }
   if (w > 1200) {
@@ -164,16 +169,25 @@ void TWindowControle::Afficher_les_pictogramme_initiaux() {
     Ajouter(new TBMPControle(1100, 0, 1150, 66, 817, 624));
   }
   if (w > 1040) {
-    // The day book, the page and the layers (their dialogs are not open here).
-    Ajouter(new TBitmap_button(788, 6, 9716, 10121));
-    if (w > 1100) Commande(805, 4, w <= 1150 ? "Aujourd'hui..." : "Aujourd'hui " + Aujourd_hui() + "...", 10121, 0, "");
+    // The day book, the page and the layers; the day book's and the layers'
+    // tiles offer to close their window while it is open.
+    if (Dialogue_Found_Exported_File_Today != nullptr) {
+      Ajouter(new TBitmap_button(788, 6, 9334, 10121));
+      Commande(805, 4, w < 1149 ? "Sans Journal" : "Masquer le dialogue journalier", 10121, 0, "");
+    } else {
+      Ajouter(new TBitmap_button(788, 6, 9716, 10121));
+      if (w > 1100)
+        Commande(805, 4, w <= 1150 ? "Aujourd'hui..." : "Aujourd'hui " + Aujourd_hui() + "...", 10121, 0, "");
+    }
     Ajouter(new TBitmap_button(788, 26, 9610, 207));
     if (w > 1160) Commande(805, 24, std::string("Dimension de la ") + "Feuille...", 207, 0, "");
     Ajouter(new TBitmap_button(788, 46, 9706, 513));
     tcol_plan* dessin = Disque_window != nullptr ? Disque_window->wmsg.col_dessin : nullptr;
     const std::int32_t calques = dessin != nullptr && dessin->list_calque != nullptr ? dessin->list_calque->Count() : 0;
     std::string t;
-    if (w < 1133)
+    if (fenetre_des_calques.ouverte && fenetre_des_calques.ouverte())
+      t = w < 1133 ? "Sans Calque" : "Fermer le dialogue Calque";
+    else if (w < 1133)
       t = calques > 1 ? "Calques" : "Calque";
     else
       t = calques < 2 ? "Créer des calques..." : "Afficher les " + std::to_string(calques) + " calques...";
@@ -367,6 +381,22 @@ void TWindowControle::Ajouter_les_descriptions_digital_kind(TForme* e) {
     Commande(6, 4, " Inverser le sens vertical ", 10347, 0, "");
     Commande(6, 24, " Multi-couleur ", 10348, 0, "");
     ligne(" A digital kind of Water Drop ", 0);
+  } else if (est<tformedk_palier_horizontal>(e)) {
+    ligne(" A digital kind of Landing Horizontal ", 9366);
+  } else if (est<tformedk_palier_vertical>(e)) {
+    ligne(" A digital kind of Landing Vertical ", 9366);
+  } else if (est<tformedk_piston_horizontal>(e)) {
+    ligne(" A digital kind of Piston Horizontal ", 9366);
+  } else if (est<tformedk_piston_vertical>(e)) {
+    ligne(" A digital kind of Piston Vertical ", 9366);
+  } else if (est<tformedk_bras_horizontal>(e)) {
+    ligne(" A digital kind of Arm Horizontal ", 9366);
+  } else if (est<tformedk_bras_vertical>(e)) {
+    ligne(" A digital kind of Arm Vertical ", 9366);
+  } else if (est<tformedk_bomber_horizontal>(e)) {
+    ligne(" A digital kind of Bomb Horizontal ", 9366);
+  } else if (est<tformedk_bomber_vertical>(e)) {
+    ligne(" A digital kind of Bomb Vertical ", 9366);
   } else if (est<Tformedk_cadre_marin>(e)) {
     ligne(" A digital kind of Marine Border ", 871);
   } else if (est<tformedk_nucleaire>(e)) {

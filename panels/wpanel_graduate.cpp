@@ -34,8 +34,11 @@
 #include "model/col_plan.h"
 #include "model/index_color.h"
 #include "model/line_styles.h"             // Tforme_echantillon, the library pictures
+#include "model/tforme_color.h"            // col_point_couleur_degrade
 #include "model/wformes.h"                 // TForme
 #include "panels/panneaux_couleurs.h"
+#include "panels/wpanel.h"                 // wpanel_elements
+#include "panels/wpanel_perimetre.h"       // wpanel_perimetre
 #include "platform/gdi/gdi.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/win/win.h"
@@ -146,6 +149,26 @@ void Appliquer_le_degrade_predefini(std::int32_t rang, Tforme_echantillon& e) {
     case 10: e.set_degra_futur_ecologiste(); break;
     default: break;
   }
+}
+
+void Solo_Ajouter_ces_couleurs_passageres(std::int32_t id) {
+  if (id < 734 || id > 743) return;
+  Tforme_echantillon e;
+  Appliquer_le_degrade_predefini(id - 733, e);
+  if (!col_point_couleur_degrade) col_point_couleur_degrade = std::make_unique<T_Col_point_couleur>();
+  T_Col_point_couleur& l = *col_point_couleur_degrade;
+  l.Freeall();
+  for (std::int32_t i = 0; i < e.col_degra->Count(); ++i)
+    if (const T_index_color* s = e.col_degra->stop(i)) l.insert(new T_index_color(s->pos, s->color, 255, true));
+}
+
+void Repeindre_les_panneaux_du_degrade(bool perimetre, bool elements, bool degrade) {
+  auto repeindre = [](TWinbase* p) {
+    if (p != nullptr && p->hwindow != nullptr && IsWindowVisible(p->hwindow)) p->Invalidate();
+  };
+  if (perimetre) repeindre(wpanel_perimetre);
+  if (elements) repeindre(wpanel_elements);
+  if (degrade) repeindre(wpanel_graduate);
 }
 
 void Donner_le_degrade(const Tforme_echantillon& e, tforme_color& f) {

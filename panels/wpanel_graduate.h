@@ -97,6 +97,13 @@ std::int64_t Retirer_les_points(T_Col_point_couleur& l, const std::function<bool
 std::int32_t Position_sur_la_barre(std::int32_t x, std::int32_t largeur);
 // Applies built-in gradient `rang` (1..10) to the sample.
 void Appliquer_le_degrade_predefini(std::int32_t rang, Tforme_echantillon& e);
+// For 734..743 (the gradient menu's presets): the passing colours, the
+// current stops every gradient editor starts from, become copies of the
+// stops of built-in gradient id - 733 (opaque, visible). Other ids: nothing.
+void Solo_Ajouter_ces_couleurs_passageres(std::int32_t id);
+// The docked panels that show the selection's gradient, repainted when
+// they are shown: the perimeter panel, the element list, the gradient panel.
+void Repeindre_les_panneaux_du_degrade(bool perimetre, bool elements, bool degrade);
 // The sample's stops given to the element: a copy of its stops, the element
 // closed when it can be, a parallel kind when it had none.
 void Donner_le_degrade(const Tforme_echantillon& e, tforme_color& f);

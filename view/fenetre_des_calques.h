@@ -17,6 +17,8 @@ struct TFenetre_des_calques {
   // Opens the window over the drawing window (its document's layers) or
   // closes the open one.
   std::function<void(TWinbase* fenetre_de_dessin)> basculer;
+  // Whether the window is open (the control centre names its tile by it).
+  std::function<bool()> ouverte;
   // The open window's list refilled; nothing while it is closed.
   std::function<void()> remplir;
   // The open window shows this drawing from now on (after an undo or a

@@ -11,6 +11,7 @@
 #include "dialogs/console.h"
 #include "dialogs/dialcontour.h"
 #include "dialogs/dialombre.h"
+#include "dialogs/dialrelief.h"
 #include "dialogues_attributs_fixture.h"
 #include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
 #include "foundation/uregedit.h"
@@ -145,9 +146,10 @@ TEST_F(ConsoleProprietes, OnlyASwitchNodeFlipsItsSwitch) {
   }
 }
 
-// A change applied by the shadow or the outline dialog refills the tree at
-// once, so the console never shows the values the elements had before.
-TEST_F(ConsoleProprietes, TheShadowAndOutlineDialogsRefillTheTreeWhenTheyApply) {
+// A change applied by the shadow, the relief or the outline dialog refills
+// the tree at once, so the console never shows the values the elements had
+// before.
+TEST_F(ConsoleProprietes, TheShadowReliefAndOutlineDialogsRefillTheTreeWhenTheyApply) {
   struct Cas {
     std::int32_t commande;
     std::function<HWND()> dialogue;
@@ -155,6 +157,7 @@ TEST_F(ConsoleProprietes, TheShadowAndOutlineDialogsRefillTheTreeWhenTheyApply) 
   const Cas cas[] = {
       {508, [] { return dialogue_ombre != nullptr ? dialogue_ombre->hwindow : nullptr; }},
       {511, [] { return dialogue_contour != nullptr ? dialogue_contour->hwindow : nullptr; }},
+      {507, [] { return dialogue_relief != nullptr ? dialogue_relief->hwindow : nullptr; }},
   };
   for (const Cas& c : cas) {
     commande(c.commande);

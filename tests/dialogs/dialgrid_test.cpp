@@ -10,10 +10,12 @@
 
 #include "dialogs/dialgrid.h"
 #include "dialogs/dialogues_attributs_fixture.h"
+#include "foundation/trec_pref.h"  // the renderer switches
 #include "foundation/uregedit.h"  // RegGetPrivateProfileString
 #include "model/tool_defaults.h"  // ppr.Rec_grid
 #include "platform/gdi/gdi.h"     // GetTextExtentPoint32A
 #include "platform/win/modal_loop.h"
+#include "view/disque_window.h"       // window_outils
 
 namespace {
 
@@ -97,6 +99,32 @@ TEST_F(DialogueDeLaGrille, KindsExcludeEachOtherAndTheStepButtonsShowTheGrid) {
   EXPECT_EQ(reglage("Grille en forme de plus"), "Oui");
   EXPECT_EQ(reglage("Grille en ligne"), "Non");
   EXPECT_EQ(reglage("Pas visible X"), "20");
+}
+
+TEST_F(DialogueDeLaGrille, TheSinusoidBlockGreysItsEditsAndTheEffectsChooseTheRenderer) {
+  Trec_grid& g = ppr.Rec_grid;
+  g.check_sinusoide = g.check_Couleur_HLS = g.check_smooth = 0;
+  g.grille_visible = 0;
+  const auto gdi = trec_pref.bool_radio_affichage_avec_crenelage, plus = trec_pref.bool_radio_affichage_anti_crenelage,
+             alias = trec_pref.bool_radio_affichage_en_memoire;
+  ASSERT_NE(fenetre_->window_outils, nullptr);
+  ouvrir([&](HWND d) {
+    for (int id : {1003, 1004, 1005, 1006}) {
+      EXPECT_TRUE(IsWindowVisible(GetDlgItem(d, id))) << id << ": greyed, not hidden";
+      EXPECT_FALSE(IsWindowEnabled(GetDlgItem(d, id))) << id;
+    }
+    cliquer(d, 1002);
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(d, 1003)));
+    EXPECT_NE(g.grille_visible, 0) << "an effect of the own renderer shows the grid";
+    EXPECT_NE(trec_pref.bool_radio_affichage_en_memoire, 0);
+    cliquer(d, 1002);
+    EXPECT_TRUE(IsWindowVisible(GetDlgItem(d, 1003)));
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(d, 1003)));
+    EXPECT_NE(trec_pref.bool_radio_affichage_anti_crenelage, 0) << "no effect left: GDI+";
+  });
+  trec_pref.bool_radio_affichage_avec_crenelage = gdi;
+  trec_pref.bool_radio_affichage_anti_crenelage = plus;
+  trec_pref.bool_radio_affichage_en_memoire = alias;
 }
 
 }  // namespace

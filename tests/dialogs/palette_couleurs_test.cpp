@@ -137,6 +137,31 @@ TEST_F(PaletteFenetre, TheRotationButtonsTurnTheGroups) {
   EXPECT_EQ(palette_->posi_scroll, -1);
 }
 
+TEST_F(PaletteFenetre, AHueFieldPressTurnsTheGroupsAndItsReleaseFillsTheDxfButtonOnlyOpensItsList) {
+  // 1004 wide: the last cell that fits ends at 970 and the rotation zone
+  // (972..973) lies left of the DXF list's button (974..983).
+  MoveWindow(palette_->hwindow, 0, 580, 1004, 16, TRUE);
+  RedrawWindow(palette_->hwindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  ASSERT_EQ(palette_->maximum_line_width, 972);
+  HDC dc = GetDC(palette_->hwindow);
+  const COLORREF teinte = GetPixel(dc, 972, 8);
+  ReleaseDC(palette_->hwindow, dc);
+  const COLORREF avant = carre()->brush1.lbColor;
+  ASSERT_NE(teinte, avant);
+
+  clic(WM_LBUTTONDOWN, WM_LBUTTONUP, 978);
+  EXPECT_NE(palette_->palette_original, nullptr);
+  EXPECT_EQ(carre()->brush1.lbColor, avant) << "the list's button colours nothing";
+  EXPECT_EQ(palette_->posi_scroll, 0);
+
+  clic(WM_LBUTTONDOWN, WM_LBUTTONUP, 972);
+  EXPECT_EQ(palette_->posi_scroll, 4);
+  EXPECT_EQ(carre()->brush1.lbColor, teinte);
+
+  clic(WM_LBUTTONDOWN, WM_LBUTTONUP, 978);  // closes the list again
+  EXPECT_EQ(palette_->palette_original, nullptr);
+}
+
 TEST_F(PaletteFenetre, ADropOnNoElementChangesNothing) {
   const std::int32_t avant = etapes();
   // Released 500 pixels above the strip, far from the square.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "dialogs/unit_style.h"
+#include "dialogs/motifs_des_plumes.h"  // dialogue_motifs_des_plumes
 #include "dialogs/dialogues_attributs_fixture.h"
 #include "foundation/uregedit.h"
 #include "framework/num_edit.h"
@@ -76,6 +77,19 @@ TEST_F(StyleDeLigne, TypedWidthReachesEverySelectedShapeWithOneUndoStep) {
   SetWindowTextA(GetDlgItem(d, 1000), "99999");
   SendMessageA(d, WM_TIMER, 99, 0);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(forme(i).epaisseur, _10mm_to_log_pouce(9999)) << i;
+}
+
+TEST_F(StyleDeLigne, AWidthChangedByItsSpinReachesThePenPatternDialogsWidth) {
+  HWND d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  commande(883);
+  ASSERT_NE(dialogue_motifs_des_plumes, nullptr);
+  dialogue_style_de_ligne->epaisseur->Set_num_value(42, false, -1);  // tells the dialog, as the spin does
+  EXPECT_EQ(dialogue_motifs_des_plumes->stroke_width_de_ligne->Get_num_value(), 42);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(forme(i).epaisseur, _10mm_to_log_pouce(42)) << i;
+  commande(883);
+  pomper();
+  EXPECT_EQ(dialogue_motifs_des_plumes, nullptr);
 }
 
 TEST_F(StyleDeLigne, ArrowDistanceIsKeptInTwipsAndShownInMillimetres) {

@@ -6,9 +6,11 @@
 
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "files/found_exported_file.h"  // Dialogue_Found_Exported_File_Today
 #include "foundation/trec_pref.h"
 #include "foundation/uregedit.h"
 #include "foundation/wutil.h"  // sDecimal
@@ -17,8 +19,13 @@
 #include "model/font_ob2.h"    // elementlist
 #include "model/tforme_dessin.h"
 #include "model/tforme_textes.h"
+#include "model/index_color.h"  // T_index_color, T_Col_point_couleur
+#include "model/line_styles.h"  // Tforme_echantillon
+#include "model/tforme_color.h"  // col_point_couleur_degrade
+#include "model/tformedk.h"     // the mechanical figures
 #include "model/wformes2.h"     // tforme_groupe
 #include "panels/control_centre_sauvegarde.h"
+#include "panels/wpanel_graduate.h"  // Appliquer_le_degrade_predefini
 #include "platform/system/paths.h"
 #include "platform/win/dialogs.h"  // IDYES
 #include "platform/win/modal_loop.h"
@@ -26,6 +33,7 @@
 #include "support/child_process.h"  // run_program
 #include "centre_fixture.h"
 #include "view/disque_window_ouvrir.h"  // Lecture_du_fichier
+#include "view/fenetre_des_calques.h"   // fenetre_des_calques
 
 namespace {
 
@@ -238,6 +246,81 @@ TEST_F(CentreTest, AGroupShowsItsMemberCountWithThousandsSeparators) {
     largeur(1000);
     EXPECT_NE(widget(c.libelle), nullptr) << c.membres;
   }
+}
+
+TEST_F(CentreTest, EachMechanicalFigureNamesItselfOnTheBottomLineWithTheColourCommand) {
+  auto cas = [](int i) -> TForme* {
+    switch (i) {
+      case 0: return new tformedk_palier_horizontal(0, 0, 2000, 1000);
+      case 1: return new tformedk_palier_vertical(0, 0, 2000, 1000);
+      case 2: return new tformedk_piston_horizontal(0, 0, 2000, 1000);
+      case 3: return new tformedk_piston_vertical(0, 0, 2000, 1000);
+      case 4: return new tformedk_bras_horizontal(0, 0, 2000, 1000);
+      case 5: return new tformedk_bras_vertical(0, 0, 2000, 1000);
+      case 6: return new tformedk_bomber_horizontal(0, 0, 2000, 1000);
+      default: return new tformedk_bomber_vertical(0, 0, 2000, 1000);
+    }
+  };
+  const char* const libelles[] = {" A digital kind of Landing Horizontal ", " A digital kind of Landing Vertical ",
+                                  " A digital kind of Piston Horizontal ",  " A digital kind of Piston Vertical ",
+                                  " A digital kind of Arm Horizontal ",     " A digital kind of Arm Vertical ",
+                                  " A digital kind of Bomb Horizontal ",    " A digital kind of Bomb Vertical "};
+  for (int i = 0; i < 8; ++i) {
+    calque()->FreeAll();
+    TForme* f = cas(i);
+    f->calcul();
+    calque()->metalist::insert(f);
+    calque()->tout_selectionner();
+    largeur(1000);
+    auto* t = dynamic_cast<Tcommande*>(widget(libelles[i]));
+    ASSERT_NE(t, nullptr) << libelles[i];
+    EXPECT_EQ(t->une_commande, 9366) << libelles[i];
+    EXPECT_EQ(t->son_Rectangle.top, 44) << libelles[i];
+  }
+}
+
+TEST_F(CentreTest, TheDayBookAndLayerTilesOfferToCloseTheirOpenWindow) {
+  auto ouverte = fenetre_des_calques.ouverte;
+  bool calques_ouverts = false;
+  fenetre_des_calques.ouverte = [&] { return calques_ouverts; };
+  const struct {
+    int w;
+    bool ouverts;
+    const char* journal;  // the open day book's tile; nil while it is closed
+    const char* calques;
+  } cas[] = {
+      {1090, false, nullptr, "Calque"},
+      {1140, true, "Sans Journal", "Fermer le dialogue Calque"},
+      {1120, true, "Sans Journal", "Sans Calque"},
+      {1500, true, "Masquer le dialogue journalier", "Fermer le dialogue Calque"},
+      {1500, false, nullptr, "Créer des calques..."},
+  };
+  for (const auto& c : cas) {
+    std::unique_ptr<TDialogue_Found_Exported_File_Today> journal;
+    if (c.ouverts) {
+      journal = std::make_unique<TDialogue_Found_Exported_File_Today>(nullptr);
+      Dialogue_Found_Exported_File_Today = journal.get();
+    }
+    calques_ouverts = c.ouverts;
+    largeur(c.w);
+    // Closed, the day book offers "Aujourd'hui..." from 1101 pixels on.
+    auto* jour = dynamic_cast<Tcommande*>(c.journal != nullptr ? widget(c.journal) : widget_commencant("Aujourd'hui"));
+    if (c.journal != nullptr || c.w > 1100) {
+      ASSERT_NE(jour, nullptr) << c.w;
+      EXPECT_EQ(jour->une_commande, 10121);
+    } else {
+      EXPECT_EQ(jour, nullptr) << c.w;
+    }
+    if (c.ouverts) EXPECT_EQ(widget_commencant("Aujourd'hui"), nullptr) << c.w;
+    auto* t = dynamic_cast<Tcommande*>(widget(c.calques));
+    ASSERT_NE(t, nullptr) << c.w << " " << c.calques;
+    EXPECT_EQ(t->une_commande, 513);
+    // Let go first: the dialog's end would otherwise also clear the day
+    // book's hooks that the start-up installed.
+    Dialogue_Found_Exported_File_Today = nullptr;
+    journal.reset();
+  }
+  fenetre_des_calques.ouverte = ouverte;
 }
 
 TEST_F(CentreTest, SeveralElementsShowTheSelectionCountAndTheWholeLayer) {
@@ -544,6 +627,41 @@ TEST_F(CentreTest, CommandsThatChangeNothingRecordNothing) {
   SendMessageA(centre_->hwindow, WM_COMMAND, 19550, 0);
   EXPECT_EQ(calque()->forme(0)->Get_transparent(), 50 * 255 / 100);
   EXPECT_EQ(plan->annuler_liste->count(), avant + 1);
+}
+
+TEST_F(CentreTest, AGradientMenuPresetBecomesThePassingColoursAndTheSelectionsStops) {
+  std::unique_ptr<T_Col_point_couleur> gardees(col_point_couleur_degrade ? col_point_couleur_degrade->clone() : nullptr);
+  col_point_couleur_degrade.reset();
+  TForme* choisi = document::carre(0, 0, 500);
+  choisi->degrader.degrader = degra_circulaire;
+  choisi->col_degra = std::make_unique<T_Col_point_couleur>();
+  for (std::int32_t p : {0, 300, 600, 1000}) choisi->col_degra->insert(new T_index_color(p, RGB(1, 2, 3), true));
+  calque()->metalist::insert(choisi);
+  calque()->tout_selectionner();
+  TForme* autre = document::carre(1000, 0, 500);  // not selected
+  calque()->metalist::insert(autre);
+  const auto kind_autre = autre->degrader.degrader;
+
+  SendMessageA(centre_->hwindow, WM_COMMAND, 736, 0);  // the third preset of the menu
+
+  Tforme_echantillon attendu;
+  Appliquer_le_degrade_predefini(3, attendu);
+  ASSERT_NE(col_point_couleur_degrade, nullptr);
+  ASSERT_NE(choisi->col_degra, nullptr);
+  const T_Col_point_couleur& e = *attendu.col_degra;
+  ASSERT_GT(e.Count(), 1);
+  for (const T_Col_point_couleur* l : {col_point_couleur_degrade.get(), choisi->col_degra.get()}) {
+    ASSERT_EQ(l->Count(), e.Count());
+    for (std::int32_t i = 0; i < e.Count(); ++i) {
+      EXPECT_EQ(l->stop(i)->pos, e.stop(i)->pos) << i;
+      EXPECT_EQ(l->stop(i)->color, e.stop(i)->color) << i;
+      EXPECT_EQ(l->stop(i)->transparent, 255) << i;
+    }
+  }
+  EXPECT_NE(choisi->col_degra.get(), col_point_couleur_degrade.get());
+  EXPECT_EQ(choisi->degrader.degrader, degra_parallele);
+  EXPECT_EQ(autre->degrader.degrader, kind_autre);
+  col_point_couleur_degrade = std::move(gardees);
 }
 
 TEST_F(CentreTest, OperationIdsReachTheChooserOnlyOnTheCoordinateScreen) {
