@@ -515,7 +515,10 @@ void TRay_Bitmap_Dialog::Ok() {
   Dessiner_des_bandes(*une_forme->BitMap, scroll_vertical->GetPosition(), scroll_horizontal->GetPosition(),
                       Valeur_ou_derniere(*num_edit_size_pixel, derniere_epaisseur), couleur_des_bandes_et_du_fond,
                       check_inversion_de_la_couleur->GetCheck(),
-                      [](std::int32_t p) { Affiche_une_ligne_de_progression(p, false, 0, 0, 0); });
+                      [](std::int32_t p) {
+                        Show_horloge_curseur(p);
+                        Affiche_une_ligne_de_progression(p, false, 0, 0, 0);
+                      });
   Unit_status::Set_temp_de_lecture(std::int32_t(maintenant() - debut), 5200);
   SetCursor(avant);
 }
