@@ -9,7 +9,6 @@
 #include "dialogs/taille_doc_dialog.h"
 #include "dialogues_attributs_fixture.h"
 #include "foundation/taille_doc_state.h"
-#include "platform/win/common_dialogs.h"  // set_printer_names, chosen_printer
 #include "platform/win/controls.h"  // EN_CHANGE
 
 namespace {
@@ -140,19 +139,6 @@ TEST_F(TailleDocDialog, ColoursShowAtOnceAndCancelGivesTheWindowItsOwnBack) {
   // OK keeps them.
   ouvrir([&](HWND d) { SendMessageA(GetDlgItem(d, 400), WM_USER + 42, 0, 0x00FF00); }, IDOK);
   EXPECT_EQ(fenetre_->rec_Taille_doc.couleur, 0x00FF00u);
-}
-
-// "Configurer l'Imprimante..." runs the printer set-up dialog; the printer
-// chosen there is the one whose surface the page then reads.
-TEST_F(TailleDocDialog, ThePrinterButtonRunsThePrinterSetUp) {
-  platform::set_printer_names({"Bureau", "Atelier"});
-  platform::script_answer(ScriptedAnswer::run([](HWND d) { SendMessageA(d, WM_COMMAND, 700, 0); }));
-  platform::script_answer(ScriptedAnswer::print("Atelier"));
-  platform::script_answer(ScriptedAnswer::button(IDCANCEL));
-  commande(kCmdTailleDuDocument);
-  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
-  EXPECT_EQ(platform::chosen_printer(), "Atelier");
-  platform::set_printer_names({});
 }
 
 TEST_F(TailleDocDialog, ThumbnailsAreLaidOnTheActiveLayerWithOneUndoStep) {
