@@ -13,6 +13,7 @@
 #include "foundation/hls_rvb.h"        // Get_HLS_RGB, tcolorref_to_hls
 #include "foundation/interpolation.h"  // IN_Between_longint_*
 #include "foundation/pascal_math.h"    // pas_round
+#include "foundation/progress_line.h"  // Affiche_une_ligne_de_progression
 #include "foundation/trec_pref.h"      // bool_check_utilisation_monocoeur
 #include "foundation/u_two_trans.h"    // Get_Cpu_Count, TThread_appliquer_a_une_image
 #include "foundation/utile.h"          // idistance, angle_degree
@@ -187,13 +188,20 @@ std::vector<std::unique_ptr<TBitmap>> Plaques_CMJN(TBitmap* source, bool negatif
     v[k] = lier(r.back().get());
   }
   // Pieces of rows: each writes, and first touches, memory of its own.
+  // Done inline, the walk shows its progress row by row.
+  const bool en_ligne = Morceaux_de(H, en_bandes).empty();
   bandes = En_morceaux(H, en_bandes, [&](std::int32_t first, std::int32_t last) {
     COLORREF p[4];
-    for (std::int32_t y = first; y <= last; ++y)
+    for (std::int32_t y = first; y <= last; ++y) {
+      if (en_ligne) {
+        const std::int32_t pourcent = std::int32_t(std::int64_t(y) * 100 / std::max(1, H));
+        Affiche_une_ligne_de_progression(pourcent, false, 0, pourcent, 100);
+      }
       for (std::int32_t x = 0; x < W; ++x) {
         Regle_des_plaques_CMJN(s.Lire(x, y), negatif, p);
         for (int k = 0; k < 4; ++k) v[k].SetPixel(x, y, p[k]);
       }
+    }
   });
   return r;
 }
@@ -225,11 +233,16 @@ std::vector<std::unique_ptr<TBitmap>> Plaques_RVB(TBitmap* source, bool gris, bo
     v[k] = lier(r.back().get());
   }
   COLORREF p[3];
-  for (std::int32_t x = 0; x < W; ++x)
+  for (std::int32_t x = 0; x < W; ++x) {
+    if (x % 128 == 0) {
+      const std::int32_t pourcent = std::int32_t(std::int64_t(x) * 100 / W);
+      Affiche_une_ligne_de_progression(pourcent, false, 0, pourcent, 100);
+    }
     for (std::int32_t y = 0; y < H; ++y) {
       Regle_des_plaques_RVB(s.Lire(x, y), gris, controle, p);
       for (int k = 0; k < 3; ++k) v[k].SetPixel(x, y, p[k]);
     }
+  }
   return r;
 }
 
@@ -501,8 +514,10 @@ void Detecter_les_bords(TBitmap* image, T_case_recherche genre, std::int32_t t) 
   if (s.Scan0 == nullptr || s.W < 3 || s.H < 3) return;
   std::vector<COLORREF> sortie(std::size_t(s.W) * s.H);
   COLORREF n[8];
-  for (std::int32_t y = 0; y < s.H; ++y)
-    for (std::int32_t x = 0; x < s.W; ++x) {
+  // Column by column, the clock cursor showing the share done.
+  for (std::int32_t x = 0; x < s.W; ++x) {
+    Show_horloge_curseur(std::int32_t(std::int64_t(x) * 100 / (s.W - 1)));
+    for (std::int32_t y = 0; y < s.H; ++y) {
       const COLORREF c = s.Lire(x, y);
       if (x == 0 || y == 0 || x == s.W - 1 || y == s.H - 1) {
         sortie[std::size_t(y) * s.W + x] = c;
@@ -511,6 +526,7 @@ void Detecter_les_bords(TBitmap* image, T_case_recherche genre, std::int32_t t) 
       voisins(s, x, y, n);
       sortie[std::size_t(y) * s.W + x] = Regle_des_bords(c, n, genre, t);
     }
+  }
   for (std::int32_t y = 0; y < s.H; ++y)
     for (std::int32_t x = 0; x < s.W; ++x) s.SetPixel(x, y, sortie[std::size_t(y) * s.W + x]);
 }

@@ -95,6 +95,25 @@ TResultat_miniature Traitement_pour_un_fichier_miniaturiser(TCalque* calque, std
 std::int32_t Poser_ces_minitures(TCalque* calque, const std::vector<std::string>& fichiers, std::string* html,
                                  const TMise_en_page_planche& m, std::int32_t coeurs, bool monocoeur, HWND fenetre,
                                  const std::function<void(std::int32_t k, std::int32_t n)>& avancer);
+// One file of the dialog's list: a 64 x 40 preview of the picture (nil
+// when it cannot be read) and the picture's own size.
+struct TU_element_extra_miniature {
+  std::unique_ptr<TBitmap> bitmap;
+  std::int32_t largeur = 0, hauteur = 0;  // pixels of the picture
+  std::string filename;
+  bool exif = false;  // a JPEG file holding Exif data
+};
+// The element of one file, by its lower-case name: GIF, PNG, BMP, JPEG.
+// Preview pixel (i, j) is picture pixel (round(i / 63 (W - 1)), round(j / 39 (H - 1))).
+TU_element_extra_miniature Creer_un_element_extra_miniature(const std::string& fichier);
+// The elements of the files in list order, on bands of files over `coeurs`
+// processors (inline with one or `monocoeur`; `avancer`, which may be
+// empty, hears each file of the inline walk, k of n). `bandes` gets the
+// bands used.
+std::vector<TU_element_extra_miniature> Creation_de_la_liste(
+    const std::vector<std::string>& fichiers, std::int32_t coeurs, bool monocoeur, HWND fenetre, std::int32_t& bandes,
+    const std::function<void(std::int32_t k, std::int32_t n)>& avancer);
+
 // The largest size (256 down to 1) at which every caption, in the font,
 // fits the cell width (twips).
 std::int32_t Determiner_la_taille_du_libeller(const std::vector<std::string>& libelles, const std::string& fonte,

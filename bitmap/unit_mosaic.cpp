@@ -7,6 +7,7 @@
 #include "bitmap/forme_bitmap.h"             // Tforme_TBitMap
 #include "bitmap/forme_bitmap_effets.h"      // Dispatcher_les_colonnes
 #include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "foundation/progress_line.h"  // Affiche_une_ligne_de_progression
 #include "foundation/u_two_trans.h"              // the band workers
 #include "foundation/u_fast_bitmap.h"        // TFastBitmap2
 #include "foundation/unit_initialisation.h"  // rec_ouvrir_des_jpeg, rec_mosaique
@@ -140,9 +141,15 @@ TBitmap* Composer_la_mosaique(const std::vector<std::string>& liste, std::int32_
   const std::int32_t count = std::int32_t(liste.size());
   const std::int32_t P = std::max(1, Get_Cpu_Count());
   if (un_seul_coeur || P == 1 || monocoeur() || section_critique != nullptr || count < 2) {
+    // The time said afterwards names the cores that did the work: one.
+    nombre_de_coeur = 1;
     TFastBitmap2 r;
     r.Copy(resultat.get());
-    for (std::int32_t k = 0; k < count; ++k) Placer_une_image(r, mosaique_en_cours, k);
+    for (std::int32_t k = 0; k < count; ++k) {
+      const std::int32_t p = std::int32_t(std::int64_t(k) * 100 / count);
+      Affiche_une_ligne_de_progression(p, false, 0, p, 100);
+      Placer_une_image(r, mosaique_en_cours, k);
+    }
   } else {
     nombre_de_coeur = std::min(P, count);
     image_travail_1.Copy(resultat.get());
@@ -206,7 +213,10 @@ void TDialog_Mosaique::Calculer() {
   const std::int32_t N = nombre_d_image->Get_num_value();
   numeric_resolution_horizontal->Set_num_value(C * w, false, 0);
   numeric_resolution_vertical->Set_num_value(C != 0 ? (N / C) * h : 0, false, 0);
-  Enable_win_item(1002, booleen(!check_Proportionnelle->GetCheck()));
+  const bool libre = !check_Proportionnelle->GetCheck();
+  Enable_win_item(1002, booleen(libre));
+  if (numeric_hauteur_verticale->un_plus_moins != nullptr && numeric_hauteur_verticale->un_plus_moins->hwindow != nullptr)
+    EnableWindow(numeric_hauteur_verticale->un_plus_moins->hwindow, libre ? TRUE : FALSE);
   Enable_win_item(kInserer, booleen(C != 0));
 }
 
@@ -231,8 +241,9 @@ void TDialog_Mosaique::Inserer_la_liste_d_image_comme_une_seule() {
   std::unique_ptr<TBitmap> image(Composer_la_mosaique(Avec_cette_liste, r.nombre_d_image, r.numeric_nombre_d_image,
                                                       r.numeric_largeur_horizontale, r.numeric_hauteur_verticale,
                                                       r.check_Avec_un_seul_coeur != 0));
-  Unit_status::Show_a_message(("La composition d'une mosaïque " + std::to_string(GetTickCount() - debut) + " ms sur " +
-                               std::to_string(nombre_de_coeur) + " coeur(s)")
+  Unit_status::Show_a_message(Unit_status::textes::message_et_temps_coeurs("La composition d'une mosaïque",
+                                                                           std::int32_t(GetTickCount() - debut),
+                                                                           nombre_de_coeur)
                                   .c_str(),
                               3200, 0, 0);
   if (calque_ != nullptr && image) {

@@ -19,6 +19,7 @@ class TBitmap;
 class Tradiobutton;
 class Tcheckbox;
 class TNumEdit;
+class TNumEdit_plus_moins;
 
 class Tdial_ouvrir_des_jpeg : public ThelpDialog {
  public:
@@ -58,9 +59,9 @@ class TDialog_Mosaique : public ThelpDialog {
   TDialog_Mosaique(TWinbase* owner, std::int32_t N, const std::vector<std::string>& liste, TCalque* calque);
   ~TDialog_Mosaique() override;
 
-  TNumEdit* numeric_nombre_d_image = nullptr;          // 1000: columns
-  TNumEdit* numeric_largeur_horizontale = nullptr;     // 1001: cell width
-  TNumEdit* numeric_hauteur_verticale = nullptr;       // 1002: cell height
+  TNumEdit_plus_moins* numeric_nombre_d_image = nullptr;       // 1000: columns
+  TNumEdit_plus_moins* numeric_largeur_horizontale = nullptr;  // 1001: cell width
+  TNumEdit_plus_moins* numeric_hauteur_verticale = nullptr;    // 1002: cell height
   TNumEdit* nombre_d_image = nullptr;                  // 1005: dropped files
   TNumEdit* numeric_resolution_horizontal = nullptr;   // 1006
   TNumEdit* numeric_resolution_vertical = nullptr;     // 1007

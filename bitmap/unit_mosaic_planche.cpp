@@ -282,6 +282,65 @@ std::int32_t Poser_ces_minitures(TCalque* calque, const std::vector<std::string>
   return bandes;
 }
 
+TU_element_extra_miniature Creer_un_element_extra_miniature(const std::string& fichier) {
+  TU_element_extra_miniature e;
+  e.filename = fichier;
+  const std::string bas = LowerCase(fichier);
+  auto a = [&](const char* x) { return bas.find(x) != std::string::npos; };
+  if (!(a(".jpg") || a(".jpeg") || a(".bmp") || a(".png") || a(".gif"))) return e;
+  std::unique_ptr<TBitmap> image = lire_l_image(fichier, bas);
+  if (image == nullptr || image->Width() <= 0 || image->Height() <= 0) return e;
+  image->SetPixelFormat(pf24bit);
+  e.largeur = image->Width(), e.hauteur = image->Height();
+  if (a(".jpg") || a(".jpeg")) {
+    TExif exif;
+    e.exif = exif.ReadJPEGFromFile(fichier) && exif.ExifValid();
+  }
+  constexpr std::int32_t kL = 64, kH = 40;
+  e.bitmap = std::make_unique<TBitmap>();
+  e.bitmap->SetSize(kL, kH);
+  e.bitmap->SetPixelFormat(pf24bit);
+  TFastBitmap2 s, d;
+  s.Copy(image.get());
+  d.Copy(e.bitmap.get());
+  for (std::int32_t j = 0; j < kH; ++j)
+    for (std::int32_t i = 0; i < kL; ++i)
+      d.SetPixel(i, j,
+                 s.GetPixel(std::int32_t(std::lround(double(i) / (kL - 1) * (e.largeur - 1))),
+                            std::int32_t(std::lround(double(j) / (kH - 1) * (e.hauteur - 1)))));
+  return e;
+}
+
+std::vector<TU_element_extra_miniature> Creation_de_la_liste(
+    const std::vector<std::string>& fichiers, std::int32_t coeurs, bool monocoeur, HWND fenetre, std::int32_t& bandes,
+    const std::function<void(std::int32_t, std::int32_t)>& avancer) {
+  const std::int32_t n = std::int32_t(fichiers.size());
+  std::vector<TU_element_extra_miniature> elements(static_cast<std::size_t>(n));
+  // No exception may leave a band worker: a file that throws lists without preview.
+  auto creer = [&](std::int32_t k) {
+    try {
+      elements[std::size_t(k)] = Creer_un_element_extra_miniature(fichiers[std::size_t(k)]);
+    } catch (...) {
+      elements[std::size_t(k)] = TU_element_extra_miniature{};
+      elements[std::size_t(k)].filename = fichiers[std::size_t(k)];
+    }
+  };
+  if (coeurs <= 1 || monocoeur || n < 2) {
+    bandes = 1;
+    for (std::int32_t k = 0; k < n; ++k) {
+      if (avancer) avancer(k, n);
+      creer(k);
+    }
+    return elements;
+  }
+  // Each band fills only the slots of its own files.
+  bandes = Par_bandes_de_colonnes(Genre_de_bande::planche_contact, n, coeurs, false, fenetre,
+                                  [&](std::int32_t premier, std::int32_t dernier) {
+                                    for (std::int32_t k = premier; k <= dernier; ++k) creer(k);
+                                  });
+  return elements;
+}
+
 std::int32_t Determiner_la_taille_du_libeller(const std::vector<std::string>& libelles, const std::string& fonte,
                                               std::int32_t largeur_de_cellule) {
   // The widths grow with the size: the largest size that fits is found by

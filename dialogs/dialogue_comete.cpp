@@ -1,7 +1,9 @@
 #include "dialogs/dialogue_comete.h"
 
 #include "dialogs/dialogue_comete_fwd.h"
+#include "foundation/wutil_system.h"  // center_window
 #include "framework/num_edit.h"  // TNumEdit
+#include "platform/win/win.h"  // GetDlgItem, EnableWindow
 #include "framework/wcontrol.h"  // Tcheckbox, Tradiobutton
 #include "model/tool_defaults.h"  // ppr
 
@@ -12,6 +14,26 @@ TcometeDialog::TcometeDialog(TWinbase* owner) : TaideDialog(owner, "DIALOG_COMET
   check_valide = new Tcheckbox(this, kIdProgression, 0);
   for (std::int32_t i = 0; i < 6; ++i) nombres[i] = new TNumEdit(this, kIdNb1 + i, 5, 0, 9999, 0);
   TransferBuffer = &ppr.Rec_comete;
+}
+
+void TcometeDialog::Setupwindow() {
+  TaideDialog::Setupwindow();
+  center_window(hwindow);
+  Etats();
+}
+
+void TcometeDialog::Etats() {
+  if (hwindow == nullptr) return;
+  const BOOL progression = check_valide->GetCheck() ? TRUE : FALSE;
+  for (int id : {302, 201, 203, 205})
+    if (HWND c = GetDlgItem(hwindow, id)) EnableWindow(c, progression);
+  if (HWND c = GetDlgItem(hwindow, kIdAngleLibre)) EnableWindow(c, radios[0]->GetCheck() ? FALSE : TRUE);
+}
+
+void TcometeDialog::WMCOMMAND(TMessage& msg) {
+  TaideDialog::WMCOMMAND(msg);
+  const std::int32_t id = LOWORD(msg.WParam);
+  if ((id >= kIdCercle && id <= kIdMultiple) || id == kIdProgression) Etats();
 }
 
 void Affiche_Dialogue_Comete(HWND owner) {

@@ -25,6 +25,12 @@ class TcometeDialog : public TaideDialog {
 
   // "DIALOG_COMETE", help 518, on `ppr.Rec_comete`.
   explicit TcometeDialog(TWinbase* owner);
+  // Centred on the screen; the states below.
+  void Setupwindow() override;
+  // After the shapes and "Valide": the "to" values (and their heading)
+  // only with "Valide", "Angle libre" for every shape but the circle.
+  void WMCOMMAND(TMessage& msg) override;
+  void Etats();
 
   Tradiobutton* radios[5] = {};  // children, owned by the dialog's child list
   Tcheckbox* check_angle_libre = nullptr;

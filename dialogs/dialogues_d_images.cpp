@@ -1,6 +1,7 @@
 #include "dialogs/dialogues_d_images.h"
 
 #include <algorithm>
+#include <cmath>  // lround
 #include <cstdio>
 #include <cstdlib>  // strtol
 #include <string>
@@ -10,6 +11,7 @@
 #include "bitmap/pixels_rvb.h"
 #include "dialogs/images_de_la_selection.h"    // Image_selectionnee, Repeindre_l_image
 #include "dialogs/placement_commun.h"          // Fenetre_de_placement
+#include "foundation/progress_line.h"  // Affiche_une_ligne_de_progression
 #include "foundation/u_two_trans.h"  // progress_services
 #include "foundation/relation.h"               // _10mm_to_log_pouce
 #include "foundation/taille_doc_state.h"       // Rec_Taille_doc_partage
@@ -33,6 +35,7 @@
 #include "platform/win/win.h"
 #include "view/commandes_installees.h"
 #include "view/disque_window.h"
+#include "view/outil_window_bitmap.h"  // window_bitmap
 #include "view/images_commandes.h"            // aide_utilisation, image_exacte, derniere_image_ou_message
 
 namespace {
@@ -112,6 +115,17 @@ std::int32_t Decouper_l_image(TCalque& c, Tforme_TBitMap* b, const TRec_decoupat
                                           12, "arial", 0, ""));
   };
   std::int32_t pieces = 0;
+  // The share done after each slice (each column of the mosaic), on the
+  // clock cursor and the progress line; the guides placed are seen at once.
+  auto avancer = [&](std::int32_t p) {
+    const std::int32_t pourcent = std::int32_t(std::lround(p * 100.0 / n));
+    Show_horloge_curseur(pourcent);
+    Affiche_une_ligne_de_progression(pourcent, false, 0, pourcent, 100);
+    if (r.guides && w != nullptr && w->hwindow != nullptr) {
+      w->Invalidate();
+      UpdateWindow(w->hwindow);
+    }
+  };
   for (std::int32_t p = 1; p <= n; ++p) {
     if (r.mosaique) {
       for (std::int32_t a = 1; a <= n; ++a) {
@@ -137,6 +151,7 @@ std::int32_t Decouper_l_image(TCalque& c, Tforme_TBitMap* b, const TRec_decoupat
       ++pieces;
       guide(true, r.au_centre ? (cadre.left + cadre.right) / 2 : cadre.left, r.au_centre ? kBleu : kSaumon);
     }
+    avancer(p);
   }
   // The mosaic's closing guides, at the bottom and the right edge, only with
   // the guides asked for (outside the picture when centred, so never then).
@@ -210,7 +225,9 @@ void TDetecterDialog::Executer() {
 
 void TDetecterDialog::Revenir() {
   if (image == nullptr || !double_) return;
+  const HCURSOR avant = setcursor_wait();
   image->BitMap->Assign(double_.get());
+  SetCursor(avant);
   Repeindre_l_image();
 }
 
@@ -246,6 +263,16 @@ TEroder_Forme::TEroder_Forme(TWinbase* owner, Tforme_TBitMap* image)
   bool_check_Avec_des_liserer_multicouleurs = new Tcheckbox(this, 1007, 0);
   borne = new TNumEdit_plus_moins(this, 1008, 3, 1, 49, 12);
   bool_check_avec_cette_couleur = new Tcheckbox(this, 1009, 0);
+  color_avec_cette_couleur = new Tcolor_eroder_button(this, 1010, 0);
+}
+
+COLORREF Tcolor_eroder_button::get_color() { return couleur_eroder_forme; }
+
+void TEroder_Forme::WMSet_Painture_Control(TMessage& msg) {
+  couleur_eroder_forme = COLORREF(msg.LParam) & 0xFFFFFF;
+  if (color_avec_cette_couleur != nullptr && color_avec_cette_couleur->hwindow != nullptr)
+    InvalidateRect(color_avec_cette_couleur->hwindow, nullptr, FALSE);
+  Do_the_erosion();
 }
 
 TEroder_Forme::~TEroder_Forme() {
@@ -266,6 +293,9 @@ void TEroder_Forme::etats() {
   const bool sans = bool_check_Sans_profondeur->GetCheck();
   activer(this, 2000, !sans);
   activer(this, 1000, !sans);
+  // The depth's spin buttons go with the depth.
+  if (profondeur->un_plus_moins != nullptr && profondeur->un_plus_moins->hwindow != nullptr)
+    ShowWindow(profondeur->un_plus_moins->hwindow, sans ? SW_HIDE : SW_SHOW);
   activer(this, 1009, bool_check_Avec_une_variation_blanche->GetCheck());
   montrer(this, 1010, bool_check_avec_cette_couleur->GetCheck());
 }
@@ -276,7 +306,7 @@ std::int32_t TEroder_Forme::Passes_suivantes(std::int32_t passes, std::int32_t b
 }
 
 void TEroder_Forme::Do_the_erosion() {
-  if (une_forme_bitmap == nullptr || !ancien_bitmap) return;
+  if (une_forme_bitmap == nullptr || !ancien_bitmap || erosion_en_cours_) return;
   TOptions_eroder o;
   o.sans_profondeur = bool_check_Sans_profondeur->GetCheck();
   o.variation_blanche = bool_check_Avec_une_variation_blanche->GetCheck();
@@ -288,7 +318,22 @@ void TEroder_Forme::Do_the_erosion() {
   if (n < 1) return;
   const std::int64_t debut = std::int64_t(wutil::GetTickCount());
   une_forme_bitmap->BitMap->Assign(ancien_bitmap.get());
+  erosion_en_cours_ = true;
+  struct Fin {
+    bool& b;
+    ~Fin() { b = false; }
+  } fin{erosion_en_cours_};
   for (std::int32_t passe = 1; passe <= n; ++passe) {
+    // One waiting message goes through between passes, so the dialog
+    // answers during a long erosion.
+    MSG attente{};
+    if (PeekMessageA(&attente, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&attente);
+      DispatchMessageA(&attente);
+    }
+    if (une_forme_bitmap == nullptr || hwindow == nullptr) return;
+    const std::int32_t pourcent = passe * 100 / n;
+    Affiche_une_ligne_de_progression(pourcent, false, 0, pourcent, 100);
     une_forme_bitmap->BitMap = Eroder_selon(une_forme_bitmap->BitMap.get(), o, Plusieurs_coeurs());
     Repeindre_l_image();
   }
@@ -407,6 +452,17 @@ const TPreset_de_convolution& Preset_de_convolution(std::int32_t k) { return kPr
 Tdial_appliquer_des_effet_bitmap::Tdial_appliquer_des_effet_bitmap(TWinbase* owner, Tforme_TBitMap* selection)
     : TDialog(owner, "D_APPLIQUER_EFFET", 1153), ma_selection(selection) {
   if (selection != nullptr) my_bitmap = copie_de(selection->BitMap.get());
+  color_effet = new Tcolor_effet_button(this, 300, 0);
+}
+
+COLORREF Tcolor_effet_button::get_color() { return brosse_courante.lbColor & 0xFFFFFF; }
+
+void Tdial_appliquer_des_effet_bitmap::WMSet_Painture_Control(TMessage& msg) {
+  brosse_courante.lbColor = COLORREF(msg.LParam) & 0xFFFFFF;
+  if (color_effet != nullptr && color_effet->hwindow != nullptr) InvalidateRect(color_effet->hwindow, nullptr, FALSE);
+  if (progress_services.colour_window)
+    if (HWND h = progress_services.colour_window()) InvalidateRect(h, nullptr, FALSE);
+  if (window_bitmap != nullptr && window_bitmap->hwindow != nullptr) InvalidateRect(window_bitmap->hwindow, nullptr, FALSE);
 }
 
 Tdial_appliquer_des_effet_bitmap::~Tdial_appliquer_des_effet_bitmap() = default;
@@ -482,7 +538,11 @@ void Tdial_appliquer_des_effet_bitmap::WMCOMMAND(TMessage& msg) {
     Reload_the_matrice();
     const std::int32_t n = id - 1003;
     const HCURSOR avant = setcursor_wait();
-    for (std::int32_t passe = 1; passe <= n; ++passe) Effets();
+    for (std::int32_t passe = 1; passe <= n; ++passe) {
+      Effets();
+      const std::int32_t pourcent = std::int32_t(std::lround(passe * 100.0 / n));
+      Affiche_une_ligne_de_progression(pourcent, false, 0, pourcent, 100);
+    }
     SetCursor(avant);
     Unit_status::Show_time_during_of_operation(std::int32_t(debut), 0);
   } else if (id == 1001) {
@@ -532,10 +592,17 @@ void inscrire(std::int32_t id, std::function<void(TDisque_window&, std::int32_t)
   t.push_back({id, id, std::move(faire)});
 }
 
+// The colour window shows the picture's colours again.
+void repeindre_la_fenetre_des_couleurs() {
+  if (progress_services.colour_window)
+    if (HWND h = progress_services.colour_window()) InvalidateRect(h, nullptr, FALSE);
+}
+
 void decouper(TDisque_window& w, std::int32_t) {
   if (w.is_aide_context(1157)) return;
   TCalque* c = w.calque_actif();
   if (c == nullptr) return;
+  Invalidate_les_panneaux();
   if (w.hwindow != nullptr) UpdateWindow(w.hwindow);
   Tforme_TBitMap* b = derniere_image_ou_message(w);
   if (b == nullptr) return;
@@ -545,12 +612,7 @@ void decouper(TDisque_window& w, std::int32_t) {
   Decouper_l_image(*c, b, rec_decoupation, &w);
   SetCursor(avant);
   w.Redraw(1772);
-}
-
-// The colour window shows the picture's colours again.
-void repeindre_la_fenetre_des_couleurs() {
-  if (progress_services.colour_window)
-    if (HWND h = progress_services.colour_window()) InvalidateRect(h, nullptr, FALSE);
+  repeindre_la_fenetre_des_couleurs();
 }
 
 void adoucir(TDisque_window& w, std::int32_t) {

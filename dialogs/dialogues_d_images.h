@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "bitmap/effets_images.h"  // TAdoucir, T_case_recherche, TOptions_eroder, TMatrice
+#include "framework/color_button.h"  // Tcolor_degra_button
 #include "framework/wdialog.h"     // TDialog
 
 class TBitmap;
@@ -88,6 +89,13 @@ class TDetecterDialog : public TDialog {
 
 // ---- erosion by depth ------------------------------------------------------------------
 
+// Button 1010 of the erosion dialog: shows and sets `couleur_eroder_forme`.
+class Tcolor_eroder_button : public Tcolor_degra_button {
+ public:
+  using Tcolor_degra_button::Tcolor_degra_button;
+  COLORREF get_color() override;
+};
+
 class TEroder_Forme : public TDialog {
  public:
   TEroder_Forme(TWinbase* owner, Tforme_TBitMap* image);
@@ -97,6 +105,8 @@ class TEroder_Forme : public TDialog {
   void WMnum_edit_change(TMessage& msg) override;
   void WMtimer(TMessage& msg) override;
   void Cancel() override;
+  // WM_USER+42 from button 1010: the erosion colour, then an erosion.
+  void WMSet_Painture_Control(TMessage& msg) override;
   // Every erosion starts from ancien_bitmap: `nombre` passes.
   void Do_the_erosion();
   // The animation's next pass count: one more, back to 1 past the upper bound.
@@ -111,10 +121,12 @@ class TEroder_Forme : public TDialog {
   Tcheckbox* bool_check_Avec_une_variation_blanche = nullptr;    // 1006
   Tcheckbox* bool_check_Avec_des_liserer_multicouleurs = nullptr;  // 1007
   Tcheckbox* bool_check_avec_cette_couleur = nullptr;            // 1009
+  Tcolor_eroder_button* color_avec_cette_couleur = nullptr;       // 1010
   bool timer_lancer = false;
 
  private:
   void etats();
+  bool erosion_en_cours_ = false;  // a message let through between passes asks no second erosion
 };
 // The erosion dialog's colour (button 1010).
 extern COLORREF couleur_eroder_forme;
@@ -130,6 +142,14 @@ struct TPreset_de_convolution {
 };
 const TPreset_de_convolution& Preset_de_convolution(std::int32_t k);
 
+// Button 300 of the convolution dialog (stamping): shows and sets the
+// current colour.
+class Tcolor_effet_button : public Tcolor_degra_button {
+ public:
+  using Tcolor_degra_button::Tcolor_degra_button;
+  COLORREF get_color() override;
+};
+
 class Tdial_appliquer_des_effet_bitmap : public TDialog {
  public:
   Tdial_appliquer_des_effet_bitmap(TWinbase* owner, Tforme_TBitMap* selection);
@@ -143,8 +163,12 @@ class Tdial_appliquer_des_effet_bitmap : public TDialog {
   // Once: stamping, glazing or the matrix.
   void Effets();
   void Revenir();
+  // WM_USER+42 from button 300: the current colour, shown by the colour
+  // window and the paint tool window.
+  void WMSet_Painture_Control(TMessage& msg) override;
 
   Tforme_TBitMap* ma_selection = nullptr;
+  Tcolor_effet_button* color_effet = nullptr;  // 300
   std::unique_ptr<TBitmap> my_bitmap;
   TMatrice matrice;
   bool vitrer = false, estamper = false, bool_appliquer = false;

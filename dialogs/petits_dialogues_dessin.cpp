@@ -30,6 +30,7 @@
 #include "platform/vcl/graphics.h"       // TBitmap
 #include "platform/win/controls.h"       // CB_ messages
 #include "platform/win/win.h"
+#include "view/disque_window.h"  // Disque_window
 #include "view/images_commandes.h"  // image_exacte
 
 namespace {
@@ -214,7 +215,20 @@ void TAjouter_des_graduations::do_the_computarer() {
   Graduer_la_selection(*un_plan_de_dessin, count_before, before_Int_nombre_des_intervales,
                        before_Int_Longeur_des_graduations, before_Int_nombre_des_intertices,
                        before_Int_Longeur_des_intertices);
-  if (un_plan_de_dessin->count() > count_before) wmain_MainWindow_invalidate();
+  if (un_plan_de_dessin->count() <= count_before) return;
+  TDisque_window* w = Disque_window;
+  if (w == nullptr) {
+    wmain_MainWindow_invalidate();
+    return;
+  }
+  // The ticks are seen at once, without the cursor, here and on the
+  // second-screen view.
+  const bool curseur = w->Bool_show_cursor_when_redraw;
+  w->Bool_show_cursor_when_redraw = false;
+  w->Invalidate();
+  if (w->hwindow != nullptr) UpdateWindow(w->hwindow);
+  w->Bool_show_cursor_when_redraw = curseur;
+  if (w->une_fenetre_supplementaire != nullptr) w->Invalide_une_fenetre_supplementaire(-1);
 }
 
 void TAjouter_des_graduations::WMnum_edit_change(TMessage&) { do_the_computarer(); }

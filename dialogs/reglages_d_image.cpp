@@ -34,6 +34,7 @@
 #include "framework/num_edit.h"           // TNumEdit_plus_moins
 #include "framework/status_line.h"        // Unit_status
 #include "framework/wcontrol.h"           // controls
+#include "model/tforme_color.h"  // brosse_courante
 #include "model/calque.h"                 // TCalque
 #include "model/col_plan.h"               // tcol_plan
 #include "model/tforme_dessin.h"          // Tforme_dessin
@@ -514,7 +515,10 @@ void TRay_Bitmap_Dialog::Ok() {
   Dessiner_des_bandes(*une_forme->BitMap, scroll_vertical->GetPosition(), scroll_horizontal->GetPosition(),
                       Valeur_ou_derniere(*num_edit_size_pixel, derniere_epaisseur), couleur_des_bandes_et_du_fond,
                       check_inversion_de_la_couleur->GetCheck(),
-                      [](std::int32_t p) { Affiche_une_ligne_de_progression(p, false, 0, 0, 0); });
+                      [](std::int32_t p) {
+                        Show_horloge_curseur(p);
+                        Affiche_une_ligne_de_progression(p, false, 0, 0, 0);
+                      });
   Unit_status::Set_temp_de_lecture(std::int32_t(maintenant() - debut), 5200);
   SetCursor(avant);
 }
@@ -549,7 +553,9 @@ TDial_add_border::TDial_add_border(TWinbase* owner, Tforme_TBitMap* image)
   bool_en_pixel = new Tradiobutton(this, 300, 0);
   bool_en_pourcent = new Tradiobutton(this, 301, 0);
   check_conserver = new Tcheckbox(this, 400, 0);
-  couleur_de_la_bordure = COLORREF(RegGetPrivateProfileInt(kSection, "Couleur de la bordure", std::int32_t(couleur_de_la_bordure)));
+  // Never stored yet: the current colour.
+  couleur_de_la_bordure = COLORREF(
+      RegGetPrivateProfileInt(kSection, "Couleur de la bordure", std::int32_t(brosse_courante.lbColor & 0xFFFFFF)));
   bordure_en_cours.symetrique = RegGetPrivateProfileInt(kSection, "bordure symétrique", 1) == 1 ? -1 : 0;
   TransferBuffer = &bordure_en_cours;
 }

@@ -14,6 +14,7 @@
 #include "foundation/uregedit.h"
 #include "foundation/wutil_files.h"       // verifier_ext
 #include "foundation/wutil_gradient.h"    // Soft_rectangle
+#include "foundation/wutil_menu.h"        // SetMenuItemBitmaps
 #include "framework/associations.h"       // Ouvrir_avec_de_multiple_programme
 #include "framework/help_pages.h"         // Aide_context
 #include "framework/input_dialog.h"       // TInputDialog
@@ -33,6 +34,7 @@
 #include "platform/vcl/graphics.h"  // TBitmap
 #include "platform/vcl/sysutils.h"  // FileExists, ExtractFileName
 #include "platform/win/menus.h"
+#include "platform/win/resources.h"  // LoadBitmapA
 #include "platform/win/win.h"
 #include "view/commandes_installees.h"
 #include "view/disque_window.h"
@@ -45,6 +47,16 @@ namespace {
 constexpr std::int32_t kCol = 160, kLig = 20;
 constexpr std::int32_t kInsererLeTableau = 1754;
 constexpr std::int32_t kExtraireLeCalqueActif = 2466;
+constexpr std::uint16_t kOperationRatee = 8363;
+constexpr int kImageDuTableau = 11029, kImageSupprimer = 9755;
+
+// The item's picture, when the program's resources hold it.
+void image_de_menu(HMENU m, UINT id, int ressource) {
+  if (HBITMAP b = LoadBitmapA(nullptr, MAKEINTRESOURCEA(ressource))) {
+    wutil::SetMenuItemBitmaps(m, id, MF_BYCOMMAND, b, b);  // the item keeps resized copies
+    DeleteObject(b);
+  }
+}
 
 std::int32_t nombre_de_calques(const tcol_plan& p) { return p.compte_tout_les_plans(); }
 
@@ -177,6 +189,7 @@ void TWindow_tableau::Create_menu() {
     AppendMenuA(un_menu, MF_POPUP, UINT_PTR(p), titre);
   };
   popup("Insérer", 50, "Le Tableau...");
+  image_de_menu(un_menu, 50, kImageDuTableau);
   popup("Ajouter", 40, "Des variables...");
   popup("Exporter", 41, "Exporter en Html...");
   popup("?", 30, "Aide...");
@@ -245,7 +258,13 @@ void TWindow_tableau::defiler(int barre, std::int32_t code) {
     case SB_PAGEUP: pos -= 10; break;
     case SB_PAGEDOWN: pos += 10; break;
     case SB_THUMBPOSITION:
-    case SB_THUMBTRACK: pos = si.nTrackPos; break;
+    case SB_THUMBTRACK:
+      pos = std::max(0, std::min(std::int32_t(si.nTrackPos), std::int32_t(si.nMax)));
+      SetScrollPos(hwindow, barre, pos, TRUE);
+      // The thumb's place is seen at once.
+      InvalidateRect(hwindow, nullptr, FALSE);
+      UpdateWindow(hwindow);
+      return;
     case SB_TOP: pos = 0; break;
     case SB_BOTTOM: pos = si.nMax; break;
     default: break;
@@ -258,9 +277,22 @@ void TWindow_tableau::defiler(int barre, std::int32_t code) {
 void TWindow_tableau::WMHSCROLL(TMessage& msg) { defiler(SB_HORZ, std::int32_t(LOWORD(msg.WParam))); }
 void TWindow_tableau::WMVSCROLL(TMessage& msg) { defiler(SB_VERT, std::int32_t(LOWORD(msg.WParam))); }
 
-void TWindow_tableau::Paint(HDC dc, PAINTSTRUCT&) {
+void TWindow_tableau::Paint(HDC ecran, PAINTSTRUCT&) {
   RECT client{};
   GetClientRect(hwindow, &client);
+  if (client.right <= 0 || client.bottom <= 0) return;
+  // Drawn aside, then copied: a scroll shows no half-painted grid.
+  HDC dc = CreateCompatibleDC(ecran);
+  HBITMAP memoire = CreateCompatibleBitmap(ecran, client.right, client.bottom);
+  HGDIOBJ ancienne_image = SelectObject(dc, memoire);
+  Peindre(dc, client);
+  BitBlt(ecran, 0, 0, client.right, client.bottom, dc, 0, 0, SRCCOPY);
+  SelectObject(dc, ancienne_image);
+  DeleteObject(memoire);
+  DeleteDC(dc);
+}
+
+void TWindow_tableau::Peindre(HDC dc, const RECT& client) {
   FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
   tcol_plan* plan = fenetre_->wmsg.col_dessin;
   TD_Liste_variable* liste = fenetre_->une_liste_de_variable.get();
@@ -366,6 +398,7 @@ void TWindow_tableau::WMLBUTTONDOWN(TMessage& msg) {
         if (TD_Indice* ind = v->Indice_a(i)) AppendMenuA(m, MF_STRING, UINT_PTR(100 + i), ind->nom);
       AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
       AppendMenuA(m, MF_STRING, 45, "Supprimer l'indice");
+      image_de_menu(m, 45, kImageSupprimer);
       montrer(m);
       return;
     }
@@ -493,13 +526,14 @@ void TWindow_tableau::Exporter_en_html() {
   TDisque_window_base::Enregistrer_ce_chemin("htm", fichier);
   const std::string page = Tableau_des_variables_html(*plan, *liste, seulement_actif, dessin);
   FILE* f = std::fopen(platform::to_linux_path(fichier).c_str(), "wb");
-  if (f == nullptr) {
-    MessageBeep(0);
+  bool ecrit = f != nullptr && std::fwrite(page.data(), 1, page.size(), f) == page.size();
+  if (f != nullptr) ecrit = std::fclose(f) == 0 && ecrit;
+  // A page that could not be written is said with its file, not opened.
+  if (!ecrit) {
+    MessageBox_printf(hwindow, kOperationRatee, MB_ICONERROR, fichier.c_str());
     return;
   }
-  const bool ecrit = std::fwrite(page.data(), 1, page.size(), f) == page.size();
-  std::fclose(f);
-  if (ecrit) Ouvrir_avec_de_multiple_programme(hwindow, ".htm", fichier, 0, 0);
+  Ouvrir_avec_de_multiple_programme(hwindow, ".htm", fichier, 0, 0);
 }
 
 void TWindow_tableau::Insert_tableau_in_plane() {

@@ -59,6 +59,7 @@ class TWindow_tableau : public Twindow {
   TDisque_window* fenetre_;
   std::int32_t pos_h_ = 0, pos_v_ = 0;
   void defiler(int barre, std::int32_t code);
+  void Peindre(HDC dc, const RECT& client);  // the grid into `dc`
   void Exporter_en_html();
   void modifie();
 };

@@ -5,6 +5,7 @@
 #include <algorithm>  // max
 #include <cmath>      // lround
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/kv_ini.h"       // sauver_l_ini_couleur_de_la_page
 #include "foundation/pascal_math.h"  // pas_round
 #include "foundation/relation.h"     // _10mm_to_log_pouce
@@ -15,11 +16,13 @@
 #include "model/col_plan.h"
 #include "platform/gdi/gdi.h"        // GetDeviceCaps
 #include "platform/vcl/printers.h"  // Printer
+#include "platform/win/common_dialogs.h"  // PrintDlgA
 #include "platform/win/controls.h"  // EN_CHANGE
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
 #include "view/commandes_installees.h"
 #include "view/disque_window.h"
+#include "view/outils.h"  // Ttool_drawing
 
 namespace {
 
@@ -27,8 +30,16 @@ Trec_Taille_doc& rec() { return Rec_Taille_doc_partage; }
 
 LongBool b(bool v) { return v ? -1 : 0; }
 
+// The tool palette shows the page's colours too.
+void repeindre_la_palette() {
+  TDisque_window* w = Disque_window;
+  if (w == nullptr || w->window_outils == nullptr) return;
+  if (HWND p = w->window_outils->Fenetre_de_la_palette()) InvalidateRect(p, nullptr, FALSE);
+}
+
 void repeindre_la_page() {
   if (wmain_services.redraw) wmain_services.redraw(-1);
+  repeindre_la_palette();
   if (TDisque_window* w = Disque_window) w->Invalidate();
 }
 
@@ -61,6 +72,19 @@ void Positionne_orientation_de_l_imprimante(bool portrait) {
     return;
   }
   Printer_get_page_size();
+}
+
+// The printer chosen in the set-up dialog becomes the program's printer.
+void choisir_l_imprimante(const std::string& nom) {
+  try {
+    TPrinter* p = Printer();
+    if (p == nullptr) return;
+    for (int i = 0; i < p->Printers()->Count(); ++i)
+      if (p->Printers()->Strings(i) == nom) p->SetPrinterIndex(i);
+  } catch (...) {
+    // The printer's errors leave the former printer chosen, as without one.
+    Signaler_l_echec("Choix de l'imprimante « " + nom + " »");
+  }
 }
 
 std::int32_t dixiemes_en_mm(double v) { return std::int32_t(pas_round(v / 10.0)); }
@@ -276,6 +300,10 @@ void TTaille_doc_Dialog::WMCOMMAND(TMessage& msg) {
     etat_du_cadre();
   } else if (id == 700) {
     // The printer set-up: its choices are read back.
+    PRINTDLGA pd;
+    pd.hwndOwner = hwindow;
+    pd.Flags = PD_PRINTSETUP;
+    if (PrintDlgA(&pd)) choisir_l_imprimante(platform::chosen_printer());
     Printer_get_page_size();
     MAJ_dimention();
   } else if (id >= 2000 && id <= 2021) {
@@ -292,6 +320,7 @@ void TTaille_doc_Dialog::WMCOMMAND(TMessage& msg) {
     for (std::int32_t e = 701; e <= 704; ++e)
       if (HWND c = GetDlgItem(hwindow, e)) InvalidateRect(c, nullptr, TRUE);
   if (wmain_services.redraw) wmain_services.redraw(-1);
+  repeindre_la_palette();
   InvalidateRect(hwindow, nullptr, FALSE);
 }
 

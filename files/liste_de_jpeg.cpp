@@ -16,6 +16,7 @@
 #include "foundation/wutil_gradient.h"  // dessin_bleu
 #include "framework/associations.h"    // Ouvrir_avec_de_multiple_programme
 #include "model/file_names.h"
+#include "platform/win/gestures.h"  // GetGestureInfo
 #include "platform/gdi/gdi.h"
 #include "platform/system/files.h"     // GetDiskFreeSpaceExA
 #include "platform/vcl/graphics.h"
@@ -227,6 +228,8 @@ void Tliste_de_jpeg::Paint_bitmap(HDC dc, std::int32_t largeur, std::int32_t hau
         SetTextColor(dc, 65280);
         const std::string t = Texte_de_la_taille(i.taille_du_fichier);
         ecrire(dc, largeur - 68, y, t);
+        text_out_find_next(dc, largeur - 68, y, t, "Mo", 13923284);
+        text_out_find_next(dc, largeur - 68, y, t, "Ko", 16776960);
         if (plus_grand > 0) {
           const int l = int(i.taille_du_fichier * 68.0 / plus_grand);
           HPEN p = CreatePen(PS_SOLID, 1, i.taille_du_fichier == plus_grand ? 0xFFFFFF : 6321657);
@@ -250,14 +253,19 @@ void Tliste_de_jpeg::Paint_bitmap(HDC dc, std::int32_t largeur, std::int32_t hau
       const std::size_t n = list_de_jpeg.size();
       ecrire(dc, 4, y, "Nombre de fichier = " + std::to_string(n));
       y += 24;
-      ecrire(dc, 4, y, "Moyenne = " + deux_decimales(double(std::int64_t(total) / std::int64_t(n)) / 1024 / 1024) + " Mo");
+      const std::string moyenne =
+          "Moyenne = " + deux_decimales(double(std::int64_t(total) / std::int64_t(n)) / 1024 / 1024) + " Mo";
+      ecrire(dc, 4, y, moyenne);
+      text_out_find_next(dc, 4, y, moyenne, "Mo", 13923284);
       y += 24;
       HFONT symbole = Get_MakeDefaultSymbole(24);
       HGDIOBJ a = SelectObject(dc, symbole);
       ecrire(dc, 4, y - 6, "S");
       SelectObject(dc, a);
       DeleteObject(symbole);
-      ecrire(dc, 22, y, "Total = " + deux_decimales(total / 1024 / 1024) + " Mo");
+      const std::string somme = "Total = " + deux_decimales(total / 1024 / 1024) + " Mo";
+      ecrire(dc, 22, y, somme);
+      for (const char* motif : {",", "Mo", "Ko"}) text_out_find_next(dc, 22, y, somme, motif, 13923284);
       // The drive of the last file.
       const std::string& dernier = list_de_jpeg.back()->un_nom;
       if (dernier.size() >= 2 && dernier[1] == ':') {
@@ -270,10 +278,15 @@ void Tliste_de_jpeg::Paint_bitmap(HDC dc, std::int32_t largeur, std::int32_t hau
             else std::snprintf(t, sizeof t, "%.0f Mo", mo);
             return std::string(t);
           };
-          y += 24;
-          ecrire(dc, 4, y, "Disponibilité sur " + racine + " = " + texte(double(libre.QuadPart) / 1024 / 1024));
-          y += 24;
-          ecrire(dc, 4, y, "Taille de cette clé Usb " + racine + " = " + texte(double(taille.QuadPart) / 1024 / 1024));
+          auto ligne_du_disque = [&](const std::string& t) {
+            y += 24;
+            ecrire(dc, 4, y, t);
+            text_out_find_next(dc, 4, y, t, "Go", 13923284);
+            text_out_find_next(dc, 4, y, t, "Mo", 13923284);
+            text_out_find_next(dc, 4, y, t, ",", 65280);
+          };
+          ligne_du_disque("Disponibilité sur " + racine + " = " + texte(double(libre.QuadPart) / 1024 / 1024));
+          ligne_du_disque("Taille de cette clé Usb " + racine + " = " + texte(double(taille.QuadPart) / 1024 / 1024));
         }
       }
     }
@@ -328,6 +341,20 @@ void Tliste_de_jpeg::WMMOUSEWHEEL(TMessage& msg) {
   const int pas = GetKeyState(VK_CONTROL) < 0 ? 10 : GetKeyState(VK_SHIFT) < 0 ? 24 : 1;
   decalage_vertical += std::int16_t(HIWORD(msg.WParam)) > 0 ? pas : -pas;
   InvalidateRect(hwindow, nullptr, FALSE);
+}
+
+void Tliste_de_jpeg::WMGESTURE(TMessage& msg) {
+  if (!platform::gesture_functions_present()) return;
+  GESTUREINFO info{};
+  info.cbSize = sizeof(GESTUREINFO);
+  if (!GetGestureInfo(reinterpret_cast<HGESTUREINFO>(msg.LParam), &info) || info.dwID != GID_PAN) return;
+  if ((info.dwFlags & GF_BEGIN) != 0) {
+    ptFirst = POINT{info.ptsLocation.x, info.ptsLocation.y};
+    return;
+  }
+  ptSecond = POINT{info.ptsLocation.x, info.ptsLocation.y};
+  decalage_vertical = (ptSecond.x - ptFirst.x) / 8;
+  Invalidate();
 }
 
 void Tliste_de_jpeg::WMKeyDown(TMessage& msg) {

@@ -53,6 +53,8 @@ class Tliste_de_jpeg : public Twindow {
   void Paint(HDC dc, PAINTSTRUCT& ps) override;
   void WMMousemove(TMessage& msg) override;
   void WMMOUSEWHEEL(TMessage& msg) override;
+  // A two-finger pan: the offset follows (current x - start x) div 8.
+  void WMGESTURE(TMessage& msg) override;
   void WMKeyDown(TMessage& msg) override;
   void WMRButtonDown(TMessage& msg) override;
   void WMLBUTTONDOWN(TMessage& msg) override;

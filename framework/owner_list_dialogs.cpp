@@ -6,9 +6,7 @@
 #include "foundation/wutil_fonts.h"  // Get_MakeDefaultCalibri, Get_MakeDefaultFont
 #include "platform/gdi/gdi.h"
 
-namespace {
-
-void focus(DRAWITEMSTRUCT& item) {
+void Focus_d_une_ligne_de_liste(DRAWITEMSTRUCT& item) {
   if ((item.itemAction & ODA_FOCUS) == 0) return;
   RECT r = item.rcItem;
   r.left += 1;
@@ -18,11 +16,13 @@ void focus(DRAWITEMSTRUCT& item) {
   RozoFocusRect(item.hDC, &r);
 }
 
-void couleurs(DRAWITEMSTRUCT& item) {
+void Couleurs_d_une_ligne_de_liste(DRAWITEMSTRUCT& item) {
   const bool choisi = (item.itemState & ODS_SELECTED) != 0;
   SetTextColor(item.hDC, GetSysColor(choisi ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
   SetBkColor(item.hDC, GetSysColor(choisi ? COLOR_HIGHLIGHT : COLOR_WINDOW));
 }
+
+namespace {
 
 // The common sequence; `police` is selected for the drawing and deleted
 // after. With `avaler`, a failing Drawitem is swallowed and the device
@@ -54,8 +54,8 @@ void dessiner(Dialogue& d, DRAWITEMSTRUCT& item, HFONT police, bool avaler) {
 
 }  // namespace
 
-void Tdialog_with_owner_liste_dialog::rozo_focus(DRAWITEMSTRUCT& item) { focus(item); }
-void Tdialog_with_owner_liste_dialog::set_text_color(DRAWITEMSTRUCT& item) { couleurs(item); }
+void Tdialog_with_owner_liste_dialog::rozo_focus(DRAWITEMSTRUCT& item) { Focus_d_une_ligne_de_liste(item); }
+void Tdialog_with_owner_liste_dialog::set_text_color(DRAWITEMSTRUCT& item) { Couleurs_d_une_ligne_de_liste(item); }
 void Tdialog_with_owner_liste_dialog::Drawitem(DRAWITEMSTRUCT&) {}
 
 void Tdialog_with_owner_liste_dialog::WMDRAWITEM(TMessage& msg) {
@@ -64,8 +64,8 @@ void Tdialog_with_owner_liste_dialog::WMDRAWITEM(TMessage& msg) {
   dessiner(*this, *item, Get_MakeDefaultCalibri(14, false), false);
 }
 
-void Tancestor_of_owner_liste_dialog::rozo_focus(DRAWITEMSTRUCT& item) { focus(item); }
-void Tancestor_of_owner_liste_dialog::set_text_color(DRAWITEMSTRUCT& item) { couleurs(item); }
+void Tancestor_of_owner_liste_dialog::rozo_focus(DRAWITEMSTRUCT& item) { Focus_d_une_ligne_de_liste(item); }
+void Tancestor_of_owner_liste_dialog::set_text_color(DRAWITEMSTRUCT& item) { Couleurs_d_une_ligne_de_liste(item); }
 void Tancestor_of_owner_liste_dialog::Drawitem(DRAWITEMSTRUCT&) {}
 
 void Tancestor_of_owner_liste_dialog::WMDRAWITEM(TMessage& msg) {

@@ -10,6 +10,13 @@
 #include "framework/wdialog.h"       // TDialog
 #include "platform/win/controls.h"   // DRAWITEMSTRUCT
 
+// The two pieces every owner-drawn list line shares, for dialogs of other
+// bases: a selected line in the system highlight colours, the others in the
+// window colours; the focus rectangle inset by one pixel when the action
+// holds ODA_FOCUS.
+void Couleurs_d_une_ligne_de_liste(DRAWITEMSTRUCT& item);
+void Focus_d_une_ligne_de_liste(DRAWITEMSTRUCT& item);
+
 // The modal form.
 class Tdialog_with_owner_liste_dialog : public TDialog {
  public:

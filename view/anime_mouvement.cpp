@@ -22,6 +22,7 @@
 #include "platform/win/win.h"
 #include "view/disque_window.h"
 #include "view/outils.h"  // Ttool_drawing
+#include "view/palette_cachee.h"  // Cacher_la_palette_d_outils
 
 Trec_anime_mouvement rec_anime_mouvement;
 std::int32_t nombre_d_intervales_de_progression = 0;
@@ -39,15 +40,6 @@ LongBool b(bool v) { return v ? -1 : 0; }
 std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 std::int32_t signe(std::int32_t v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
 std::int64_t maintenant() { return std::int64_t(GetTickCount()); }
-
-// Hides the drawing window's tool palette for the dialog's life; true when
-// it was visible.
-bool cacher_la_palette(TDisque_window_base* w) {
-  HWND p = w != nullptr && w->window_outils != nullptr ? w->window_outils->Fenetre_de_la_palette() : nullptr;
-  if (p == nullptr || !IsWindowVisible(p)) return false;
-  ShowWindow(p, SW_HIDE);
-  return true;
-}
 
 }  // namespace
 
@@ -226,13 +218,10 @@ T_ANIME_MOUVEMENT::T_ANIME_MOUVEMENT(TWinbase* owner, TDisque_window_base* fenet
   check_Transparence_evolutive = new Tcheckbox(this, 500, 0);
   check_faire_disparaitre = new Tcheckbox(this, 501, 0);
   check_sans_afficher_le_cadre_de_la_selection = new Tcheckbox(this, 301, 0);
-  old_show_outil = cacher_la_palette(fenetre);
+  old_show_outil = Cacher_la_palette_d_outils(fenetre);
 }
 
-T_ANIME_MOUVEMENT::~T_ANIME_MOUVEMENT() {
-  if (!old_show_outil || fenetre_ == nullptr || fenetre_->window_outils == nullptr) return;
-  if (HWND p = fenetre_->window_outils->Fenetre_de_la_palette()) ShowWindow(p, SW_SHOWNOACTIVATE);
-}
+T_ANIME_MOUVEMENT::~T_ANIME_MOUVEMENT() { Remontrer_la_palette_d_outils(fenetre_, old_show_outil); }
 
 void T_ANIME_MOUVEMENT::Setupwindow() {
   ThelpDialog::Setupwindow();

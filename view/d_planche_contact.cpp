@@ -7,6 +7,16 @@
 #include <utility>
 
 #include "bitmap/planche_contact.h"
+#include "foundation/echec_signale.h"   // Signaler_l_echec
+#include "foundation/progress_line.h"   // Affiche_une_ligne_de_progression
+#include "foundation/trec_pref.h"       // bool_check_afficher_le_curseur_d_attente
+#include "foundation/unity.h"           // avec_des_points
+#include "foundation/wutil_fonts.h"     // Get_MakeDefaultFont
+#include "framework/associations.h"     // Ouvrir_avec_de_multiple_programme
+#include "framework/owner_list_dialogs.h"  // Couleurs_d_une_ligne_de_liste, Focus_d_une_ligne_de_liste
+#include "framework/status_line.h"      // Unit_status
+#include "framework/wmain_services.h"   // Invalidate_les_panneaux
+#include "platform/gdi/gdi.h"
 #include "foundation/trace_log.h"       // Trace_log
 #include "foundation/u_file_select.h"   // Affiche_le_dialogue_d_enregistrement
 #include "foundation/wutil_files.h"     // file_existe
@@ -69,6 +79,81 @@ TD_planche_contact::TD_planche_contact(TWinbase* owner, std::vector<std::string>
   edit_nom_du_fichier_html = new Tedit_de_saisie(this, 1005, 256, 0);
   combolist_font = new Tcombobox(this, 301, 64, 0);
   edit_taille_de_la_fonte = new TNumEdit_plus_moins(this, 304, 2, 1, 99, 0);
+  Creation_de_la_liste(*fichiers);
+}
+
+void TD_planche_contact::Creation_de_la_liste(const std::vector<std::string>& fichiers) {
+  HCURSOR avant = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+  const std::int64_t debut = std::int64_t(GetTickCount());
+  const bool attente = trec_pref.bool_check_afficher_le_curseur_d_attente != 0;
+  std::int32_t bandes = 1;
+  liste_des_fichiers = ::Creation_de_la_liste(
+      fichiers, Get_Cpu_Count(), monocoeur(), parent != nullptr ? parent->hwindow : nullptr, bandes,
+      [&](std::int32_t k, std::int32_t n) {
+        if (n <= 1) return;
+        const std::int32_t p = k * 100 / (n - 1);
+        if (attente) Show_horloge_curseur(p);
+        Affiche_une_ligne_de_progression(p, false, 0, p, 100);
+        Unit_status::Show_temps_d_evolution("Planche contact ", debut, n, k);
+      });
+  bool_comporte_des_infos_exifs = false;
+  for (const TU_element_extra_miniature& e : liste_des_fichiers) bool_comporte_des_infos_exifs |= e.exif;
+  Unit_status::Show_a_message(
+      Unit_status::textes::message_et_temps_coeurs("Planche contact", std::int32_t(std::int64_t(GetTickCount()) - debut),
+                                                  bandes)
+          .c_str(),
+      3200, 0, 0);
+  SetCursor(avant);
+}
+
+void TD_planche_contact::WMMEASUREITEM(TMessage& msg) {
+  auto* mesure = reinterpret_cast<MEASUREITEMSTRUCT*>(msg.LParam);
+  if (mesure == nullptr) return;
+  mesure->itemHeight = 44;
+  msg.Result = 1;
+}
+
+void TD_planche_contact::Drawitem(DRAWITEMSTRUCT& item) {
+  if (item.itemID >= liste_des_fichiers.size()) return;
+  const TU_element_extra_miniature& e = liste_des_fichiers[item.itemID];
+  RECT r = item.rcItem;
+  ExtTextOutA(item.hDC, r.left + 4, r.top + 1, ETO_CLIPPED | ETO_OPAQUE, &r, e.filename.c_str(),
+              UINT(e.filename.size()), nullptr);
+  if (file_existe(e.filename)) {
+    const std::string taille = avec_des_points(file_size(e.filename)) + " Octets";
+    ExtTextOutA(item.hDC, r.left + 4, r.top + 21, ETO_CLIPPED, &r, taille.c_str(), UINT(taille.size()), nullptr);
+    const std::string pixels = std::to_string(e.largeur) + " x " + std::to_string(e.hauteur) + " Pixels";
+    const COLORREF couleur = SetTextColor(item.hDC, RGB(0, 0, 255));
+    ExtTextOutA(item.hDC, r.left + 120, r.top + 21, ETO_CLIPPED, &r, pixels.c_str(), UINT(pixels.size()), nullptr);
+    SetTextColor(item.hDC, couleur);
+  }
+  if (e.bitmap != nullptr) {
+    HDC s = CreateCompatibleDC(item.hDC);
+    HGDIOBJ a = SelectObject(s, e.bitmap->Handle());
+    BitBlt(item.hDC, r.right - 70, r.top + 2, e.bitmap->Width(), e.bitmap->Height(), s, 0, 0, SRCCOPY);
+    SelectObject(s, a);
+    DeleteDC(s);
+  }
+}
+
+void TD_planche_contact::WMDRAWITEM(TMessage& msg) {
+  auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(msg.LParam);
+  if (item == nullptr || item->hDC == nullptr || item->CtlID != kListe) {
+    ThelpDialog::WMDRAWITEM(msg);
+    return;
+  }
+  const int niveau = SaveDC(item->hDC);
+  HFONT police = Get_MakeDefaultFont(14);
+  HGDIOBJ ancienne = SelectObject(item->hDC, police);
+  if (item->itemAction & (ODA_DRAWENTIRE | ODA_SELECT)) {
+    Couleurs_d_une_ligne_de_liste(*item);
+    Drawitem(*item);
+  }
+  Focus_d_une_ligne_de_liste(*item);
+  SelectObject(item->hDC, ancienne);
+  DeleteObject(police);
+  RestoreDC(item->hDC, niveau);
+  msg.Result = 1;
 }
 
 void TD_planche_contact::Remplir_la_liste(std::int32_t selection) {
@@ -108,6 +193,7 @@ void TD_planche_contact::Setupwindow() {
   edit_taille_de_la_fonte->Set_num_value(r.taille, false, 0);
   SetDlgItemTextA(hwindow, 650, std::to_string(intervertir_aussi_ces_fichiers->size()).c_str());
   Remplir_la_liste(-1);
+  Enable_win_item(1000, b(bool_comporte_des_infos_exifs));
   PostMessageA(hwindow, WM_COMMAND, 0, 0);
 }
 
@@ -154,6 +240,8 @@ void TD_planche_contact::WMCOMMAND(TMessage& msg) {
     const std::int32_t j = id == 501 ? i - 1 : i + 1;
     if (i >= 0 && j >= 0 && i < std::int32_t(l.size()) && j < std::int32_t(l.size())) {
       std::swap(l[std::size_t(i)], l[std::size_t(j)]);
+      if (i < std::int32_t(liste_des_fichiers.size()) && j < std::int32_t(liste_des_fichiers.size()))
+        std::swap(liste_des_fichiers[std::size_t(i)], liste_des_fichiers[std::size_t(j)]);
       Remplir_la_liste(j);
     }
   } else if (id == 660) {
@@ -230,14 +318,31 @@ void Creer_une_planche_contact_du_dessin(TDisque_window& fenetre, std::vector<st
   const std::int32_t coeurs = m.html || rec_planche_contact.monocoeur || monocoeur() ? 1 : Get_Cpu_Count();
   const std::int32_t bandes = Poser_ces_minitures(
       calque, fichiers, m.html ? &html : nullptr, m, coeurs, false, fenetre.hwindow,
-      [](std::int32_t k, std::int32_t n) {
-        if (n > 1) Show_horloge_curseur(k * 100 / (n - 1));
+      [&](std::int32_t k, std::int32_t n) {
+        if (n <= 1) return;
+        const std::int32_t p = k * 100 / (n - 1);
+        Show_horloge_curseur(p);
+        Affiche_une_ligne_de_progression(p, false, 0, p, 100);
+        Unit_status::Show_temps_d_evolution("Planche contact ", debut, n, k + 1);
+        // Each thumbnail is seen as it is placed.
+        Invalidate_les_panneaux();
+        if (fenetre.hwindow != nullptr) {
+          InvalidateRect(fenetre.hwindow, nullptr, FALSE);
+          UpdateWindow(fenetre.hwindow);
+        }
       });
   if (m.html) {
     html += Fin_html_planche(html.find("<TR>") != std::string::npos);
-    std::ofstream page_html(platform::to_linux_path(rec_planche_contact.fichier_html), std::ios::binary);
-    // A page that cannot be created is not written; the thumbnails stay.
-    if (page_html) page_html << html;
+    const std::string& page_html = rec_planche_contact.fichier_html;
+    std::ofstream sortie(platform::to_linux_path(page_html), std::ios::binary);
+    if (sortie) sortie << html;
+    sortie.close();
+    // A page that cannot be created is said; the thumbnails stay.
+    if (!sortie)
+      Signaler_l_echec("Écriture de la page « " + page_html + " »");
+    else
+      // The page offered to the text programs.
+      Ouvrir_avec_de_multiple_programme(fenetre.hwindow, ".ato", page_html, 0, 0);
   }
   calque->vide_selection();
   for (std::int32_t i = avant; i < calque->count(); ++i) calque->ajoute_l_index_i_ssi_il_ny_est_pas(i);

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "bitmap/planche_contact.h"  // TU_element_extra_miniature
 #include "framework/help_dialogs.h"  // ThelpDialog
+#include "platform/win/controls.h"   // DRAWITEMSTRUCT
 
 class TDisque_window;
 class TNumEdit_plus_moins;
@@ -39,8 +41,19 @@ class TD_planche_contact : public ThelpDialog {
   Tcombobox* combolist_font = nullptr;                                // 301: the sorted TrueType faces
   TNumEdit_plus_moins* edit_taille_de_la_fonte = nullptr;             // 304
   std::vector<std::string>* intervertir_aussi_ces_fichiers = nullptr;
+  // 500: one element per listed file, in the list's order.
+  std::vector<TU_element_extra_miniature> liste_des_fichiers;
+  bool bool_comporte_des_infos_exifs = false;  // some listed file has Exif data
 
+  // The elements of the files, with the wait cursor, the progress of the
+  // inline walk and the time and cores on the status line.
+  void Creation_de_la_liste(const std::vector<std::string>& fichiers);
   void Setupwindow() override;
+  // The file list: lines 44 high; the name, the file's size in "Octets",
+  // the picture's size in "Pixels" and its preview.
+  void WMMEASUREITEM(TMessage& msg) override;
+  void WMDRAWITEM(TMessage& msg) override;
+  void Drawitem(DRAWITEMSTRUCT& item);
   void WMCOMMAND(TMessage& msg) override;
   void Ok() override;
   void Determiner_la_taille_du_libeller();

@@ -474,9 +474,17 @@ void Sauvegarde_de_l_image_avec_ce_nom(const std::string& source, const std::str
   try {
     b.BitMap->SaveToFile(fichier);
     b.nom_de_l_image = fichier;
-  } catch (const std::exception&) {
-    // The plate stays in the drawing; it only has no file of its own.
+  } catch (const std::exception& e) {
+    // The plate stays in the drawing; it only has no file of its own, and
+    // the user is told which file could not be written.
+    Signaler_l_echec("Écriture de « " + fichier + " » : " + e.what());
   }
+}
+
+// The colour window shows the colours of the pictures.
+void repeindre_la_fenetre_des_couleurs() {
+  if (progress_services.colour_window)
+    if (HWND h = progress_services.colour_window()) InvalidateRect(h, nullptr, FALSE);
 }
 
 // The CMYK plates (9415 positive, 9416 negative), stacked below each source.
@@ -518,13 +526,18 @@ void plaques_cmjn(TDisque_window& w, std::int32_t id) {
     MessageBox(w.hwindow, kIlFautUneImage, MB_ICONERROR);
     return;
   }
+  // "Zoomer sur la sélection": the plates below the sources are seen.
+  if (w.hwindow != nullptr) SendMessageA(w.hwindow, WM_COMMAND, 304, 0);
   w.Invalidate();
   enregistrer(w, {Annulation::T, 1849, true, false}, debut);
+  if (w.hwindow != nullptr) SendMessageA(w.hwindow, WM_COMMAND, 304, 0);
   Unit_status::Show_time_during_of_operation(std::int32_t(debut), bandes);
+  if (!negatif) repeindre_la_fenetre_des_couleurs();
 }
 
 // "Séparer cette image en rouge vert bleu" (9678): three plates on the source.
 void plaques_rvb(TDisque_window& w, std::int32_t) {
+  if (aide_utilisation(w)) return;
   TCalque* c = w.calque_actif();
   if (c == nullptr) return;
   const std::vector<Tforme_TBitMap*> images = images_selectionnees(w);
@@ -544,7 +557,9 @@ void plaques_rvb(TDisque_window& w, std::int32_t) {
     }
   }
   w.Invalidate();
+  if (w.hwindow != nullptr) UpdateWindow(w.hwindow);
   enregistrer(w, {Annulation::T, 1982, true, false}, debut);
+  repeindre_la_fenetre_des_couleurs();
 }
 
 // ---- generated pictures ------------------------------------------------------------------

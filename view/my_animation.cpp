@@ -9,10 +9,13 @@
 #include "foundation/trec_pref.h"       // trec_pref
 #include "foundation/u_file_select.h"   // Affiche_le_dialogue_d_enregistrement
 #include "foundation/wutil_files.h"     // verifier_ext
+#include "foundation/wutil_fonts.h"     // Get_MakeDefaultFont, Hauteur_de_la_police
 #include "framework/associations.h"     // Ouvrir_avec_de_multiple_programme
 #include "framework/help_pages.h"       // Show_horloge_curseur
 #include "framework/message_box.h"      // MessageBox
 #include "framework/num_edit.h"         // TNumEdit_plus_moins
+#include "framework/owner_list_dialogs.h"  // Couleurs_d_une_ligne_de_liste, Focus_d_une_ligne_de_liste
+#include "framework/status_line.h"      // Unit_status::Invalidate
 #include "io/imporato.h"                // Lire_un_pas_d_annulation
 #include "model/col_plan.h"
 #include "model/disque_window_base_globals.h"  // zoom_du_rendu, origine_du_rendu
@@ -27,6 +30,7 @@
 #include "platform/win/win.h"
 #include "view/disque_window.h"
 #include "view/my_video.h"               // Ecrire_le_film, Annoncer_l_echec_du_film
+#include "view/palette_cachee.h"          // Cacher_la_palette_d_outils
 
 namespace {
 
@@ -136,6 +140,7 @@ std::vector<T_evenement> Creer_liste_d_image(tcol_plan& plan, HWND fenetre, COLO
     e.my_event_bitmap.reset(dessiner(*lus[m].first, fenetre, papier, largeur, hauteur, s));
     if (e.my_event_bitmap != nullptr) evenements.push_back(std::move(e));
   }
+  Unit_status::Invalidate();
   SetCursor(avant);
   return evenements;
 }
@@ -195,9 +200,52 @@ T_Animation_dialogue::T_Animation_dialogue(TWinbase* owner, TDisque_window* fene
   Image_Show = new T_Show_Image(this);
   edit_temporisation = new TNumEdit_plus_moins(this, 601, 4, 1, 9999, 0);
   edit_nombre_de_seconde = new TNumEdit_plus_moins(this, 602, 4, 1, 9999, 0);
+  // The palette would stand over the preview while the steps play.
+  old_show_outil = Cacher_la_palette_d_outils(fenetre);
 }
 
-T_Animation_dialogue::~T_Animation_dialogue() = default;
+T_Animation_dialogue::~T_Animation_dialogue() { Remontrer_la_palette_d_outils(fenetre_, old_show_outil); }
+
+void T_Animation_dialogue::WMMEASUREITEM(TMessage& msg) {
+  auto* mesure = reinterpret_cast<MEASUREITEMSTRUCT*>(msg.LParam);
+  if (mesure == nullptr) return;
+  mesure->itemHeight = static_cast<UINT>(Hauteur_de_la_police(nullptr, Get_MakeDefaultFont(14)) + 3);
+  msg.Result = 1;
+}
+
+void T_Animation_dialogue::set_text_color(DRAWITEMSTRUCT& item) { Couleurs_d_une_ligne_de_liste(item); }
+
+void T_Animation_dialogue::Rozo_item(DRAWITEMSTRUCT& item) {
+  if (item.itemID >= col_image.size()) return;
+  const T_evenement& e = col_image[item.itemID];
+  RECT r = item.rcItem;
+  ExtTextOutA(item.hDC, r.left + 18, r.top + 1, ETO_CLIPPED | ETO_OPAQUE, &r, e.my_event_name.c_str(),
+              UINT(e.my_event_name.size()), nullptr);
+  const std::string duree = std::to_string(e.my_time_to_elapse) + " ms";
+  ExtTextOutA(item.hDC, r.right - 45, r.top + 1, ETO_CLIPPED, &r, duree.c_str(), UINT(duree.size()), nullptr);
+}
+
+void T_Animation_dialogue::rozo_focus(DRAWITEMSTRUCT& item) { Focus_d_une_ligne_de_liste(item); }
+
+void T_Animation_dialogue::WMDRAWITEM(TMessage& msg) {
+  auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(msg.LParam);
+  if (item == nullptr || item->hDC == nullptr || item->CtlID != kListe) {
+    ThelpDialog::WMDRAWITEM(msg);
+    return;
+  }
+  const int niveau = SaveDC(item->hDC);
+  HFONT police = Get_MakeDefaultFont(14);
+  HGDIOBJ ancienne = SelectObject(item->hDC, police);
+  if (item->itemAction & (ODA_DRAWENTIRE | ODA_SELECT)) {
+    set_text_color(*item);
+    Rozo_item(*item);
+  }
+  rozo_focus(*item);
+  SelectObject(item->hDC, ancienne);
+  DeleteObject(police);
+  RestoreDC(item->hDC, niveau);
+  msg.Result = 1;
+}
 
 std::int32_t T_Animation_dialogue::Selection() {
   return std::int32_t(SendDlgItemMessageA(hwindow, kListe, LB_GETCURSEL, 0, 0));

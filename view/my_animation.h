@@ -13,6 +13,7 @@
 #include "framework/cadre_button.h"  // TCadre_button
 #include "framework/help_dialogs.h"  // ThelpDialog
 #include "platform/base/types.h"     // HWND, COLORREF
+#include "platform/win/controls.h"   // DRAWITEMSTRUCT
 
 class TBitmap;
 class tcol_plan;
@@ -73,6 +74,14 @@ class T_Animation_dialogue : public ThelpDialog {
   void Setupwindow() override;
   void WMCOMMAND(TMessage& msg) override;
   void WMtimer(TMessage& msg) override;
+  // The event list draws its lines: the default font's height at 14 plus 3;
+  // the name at 18 and the duration in " ms" 45 pixels from the right, in
+  // the selection's or the window's system colours, the focus inset by 1.
+  void WMMEASUREITEM(TMessage& msg) override;
+  void WMDRAWITEM(TMessage& msg) override;
+  void set_text_color(DRAWITEMSTRUCT& item);
+  void Rozo_item(DRAWITEMSTRUCT& item);
+  void rozo_focus(DRAWITEMSTRUCT& item);
   void Fill_liste_box();
   void Exporter_cette_animation_en_avi();
   std::int32_t Selection();

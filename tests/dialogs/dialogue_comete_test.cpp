@@ -61,6 +61,14 @@ TEST_F(DialogueComete, ShowsTheSettingsAndTakesThemOnOkOnly) {
     EXPECT_TRUE(d.check_valide->GetCheck());
     const char* attendus[6] = {"10", "2", "100", "500", "10", "20"};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(texte(dlg, TcometeDialog::kIdNb1 + i), attendus[i]) << i;
+    // The "to" values only with "Valide"; "Angle libre" for every shape but the circle.
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dlg, 203)));
+    cliquer(dlg, TcometeDialog::kIdProgression);
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dlg, 203)));
+    cliquer(dlg, TcometeDialog::kIdProgression);
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dlg, TcometeDialog::kIdAngleLibre)));
+    cliquer(dlg, TcometeDialog::kIdCercle);
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dlg, TcometeDialog::kIdAngleLibre)));
     changer(dlg);
   }));
   platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/tforme_color.h"  // brosse_courante
 #include "bitmap/forme_bitmap.h"
 #include "dialogs/dialogues_d_images.h"
 #include "dialogs/placement_fixture.h"
@@ -252,6 +253,7 @@ TEST_F(DialoguesDImages, EdgeDetectionRunsAndRevenirGivesThePictureBack) {
 TEST_F(DialoguesDImages, ErosionByDepthCancelledLeavesThePicture) {
   Tforme_TBitMap* b = image(9, 9, [](int, int) { return RGB(90, 90, 90); });
   const std::vector<COLORREF> avant = pixels(b);
+  const COLORREF couleur_avant = couleur_eroder_forme;
   platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
     // Without depth a pixel needs its own colour all round; outside reads
     // white. Three passes of the starting picture: rings 0 to 2 white.
@@ -260,12 +262,22 @@ TEST_F(DialoguesDImages, ErosionByDepthCancelledLeavesThePicture) {
     ecrire(d, 1001, "3");
     EXPECT_EQ(pixel(b, 2, 2), RGB(255, 255, 255));
     EXPECT_EQ(pixel(b, 3, 3), RGB(90, 90, 90));
+    // A white variation in the erosion colour: the colour of button 1010
+    // gives the eroded border its hue at once.
+    cliquer(d, 1006);
+    cliquer(d, 1009);
+    EXPECT_TRUE(IsWindowVisible(GetDlgItem(d, 1010)));
+    SendMessageA(d, WM_USER + 42, WPARAM(GetDlgItem(d, 1010)), LPARAM(RGB(0, 0, 255)));
+    EXPECT_EQ(couleur_eroder_forme, RGB(0, 0, 255));
+    const COLORREF bord = pixel(b, 4, 0);
+    EXPECT_GT(int(GetBValue(bord)), int(GetRValue(bord)) + 50);
     cliquer(d, IDCANCEL);
   }));
   const std::int32_t n = etapes();
   commande(9524);
   EXPECT_EQ(pixels(b), avant);
   EXPECT_EQ(etapes(), n);
+  couleur_eroder_forme = couleur_avant;
   EXPECT_EQ(TEroder_Forme::Passes_suivantes(4, 5), 5);
   EXPECT_EQ(TEroder_Forme::Passes_suivantes(5, 5), 1);
 }
@@ -273,6 +285,7 @@ TEST_F(DialoguesDImages, ErosionByDepthCancelledLeavesThePicture) {
 TEST_F(DialoguesDImages, ConvolutionContourWhitensAndRevenirRestores) {
   Tforme_TBitMap* b = image(6, 6, [](int, int) { return RGB(30, 60, 90); });
   const std::vector<COLORREF> avant = pixels(b);
+  const COLORREF courante = brosse_courante.lbColor;
   platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
     EXPECT_FALSE(actif_(d, 2000));
     cliquer(d, 211);  // "Contour"
@@ -287,10 +300,18 @@ TEST_F(DialoguesDImages, ConvolutionContourWhitensAndRevenirRestores) {
     SetDlgItemTextA(d, 112, "abc");
     cliquer(d, 1000);
     EXPECT_EQ(pixel(b, 3, 3), RGB(0, 0, 0));
+    // Stamping shows the current colour's button; a colour chosen there
+    // becomes the current colour.
+    EXPECT_FALSE(IsWindowVisible(GetDlgItem(d, 300)));
+    cliquer(d, 209);
+    EXPECT_TRUE(IsWindowVisible(GetDlgItem(d, 300)));
+    SendMessageA(d, WM_USER + 42, WPARAM(GetDlgItem(d, 300)), LPARAM(RGB(10, 200, 30)));
+    EXPECT_EQ(brosse_courante.lbColor & 0xFFFFFF, RGB(10, 200, 30));
     cliquer(d, IDOK);
   }));
   const std::int32_t n = etapes();
   commande(41);
+  brosse_courante.lbColor = courante;
   EXPECT_EQ(etapes(), n + 1);
   EXPECT_TRUE(etape(Texte_de_la_chaine(1752)));
   // The blur preset's weights sum to its divisor.

@@ -712,9 +712,12 @@ TEST_F(Depot, TheMosaicPutsEachFileInItsCellOnEveryPath) {
     liste.push_back(jpeg_uni(dossier_.path() + "/m" + std::to_string(i) + ".jpg", couleurs[i]));
   for (int coeurs : {1, 3}) {
     processeurs(coeurs);
+    nombre_de_coeur = 7;  // left by an earlier band work
     // Ten files in three columns: three whole rows, the tenth left out.
     std::unique_ptr<TBitmap> m(Composer_la_mosaique(liste, 10, 3, 8, 5, false));
     ASSERT_TRUE(m);
+    // The time said afterwards names the cores that did the work.
+    EXPECT_EQ(nombre_de_coeur, coeurs);
     ASSERT_EQ(m->Width(), 24);
     ASSERT_EQ(m->Height(), 15);
     TFastBitmap2 f;

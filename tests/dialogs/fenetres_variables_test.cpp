@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -146,6 +148,21 @@ TEST_F(FenetresVariables, TheHtmlPageIsValidAndLeavesOutUnnamedElements) {
   // An empty library: no empty cell in the layer's row.
   TD_Liste_variable vide;
   EXPECT_EQ(Tableau_des_variables_html(dessin(), vide, true, "x").find("<td></td>"), std::string::npos);
+}
+
+// A page that cannot be written is said with its file (8363) and offered
+// to no program.
+TEST_F(FenetresVariables, AnHtmlPageThatCannotBeWrittenIsSaid) {
+  commande(kCmdTableauDesVariables);
+  ASSERT_NE(un_tableau_variable, nullptr);
+  test_support::TempFolder dossier("tableau-variables");
+  const std::string nom = dossier / "absent/tableau.htm";
+  if (dessin().compte_tout_les_plans() != 1) platform::script_answer(ScriptedAnswer::button(IDYES));
+  platform::script_answer(ScriptedAnswer::file(nom));
+  platform::script_answer(ScriptedAnswer::button(IDOK));  // the failure said
+  SendMessageA(un_tableau_variable->hwindow, WM_COMMAND, 41, 0);
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  EXPECT_FALSE(std::filesystem::exists(nom));
 }
 
 TEST_F(FenetresVariables, TheTableIsInsertedAsOneGroupWithOneUndoStep) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "model/tforme_color.h"  // brosse_courante
 #include "bitmap/forme_bitmap.h"
 #include "bitmap/forme_bitmap_effets.h"  // bordure_en_cours
 #include "dialogs/courbes_de_tons.h"
@@ -192,7 +193,12 @@ TEST_F(ReglagesDialogues, CancelGivesBackThePictureOfTheOpening) {
 TEST_F(ReglagesDialogues, TheMarginDialogShowsTheSizeAndCopiesASymmetricMargin) {
   bordure_en_cours = Trec_transfert_rectangle{};
   auto image = image_de(400, 300);
+  // No colour stored yet: the border takes the current colour.
+  const COLORREF courante = brosse_courante.lbColor;
+  brosse_courante.lbColor = RGB(1, 2, 3);
   TDial_add_border d(nullptr, image.get());
+  brosse_courante.lbColor = courante;
+  EXPECT_EQ(couleur_de_la_bordure, RGB(1, 2, 3));
   platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
     platform::run_until_idle();
     d.num_gauche->Set_num_value(10, false, 0);

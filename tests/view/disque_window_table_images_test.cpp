@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>  // find
+#include <cmath>      // lround
 #include <cstdlib>    // atoi
 #include <filesystem>
 #include <sstream>
@@ -567,6 +568,29 @@ TEST_F(CommandesImages, FilterAnimationThatCannotSaveSaysSoOnce) {
   ASSERT_EQ(echecs_dits.size(), 1u);
   EXPECT_NE(echecs_dits[0].find("image_0.bmp"), std::string::npos) << echecs_dits[0];
   for (const auto& l : platform::launch_log()) EXPECT_EQ(l.file.find("explorer"), std::string::npos) << l.file;
+  EXPECT_EQ(pixel(*exacte), RGB(128, 128, 128));
+}
+
+// The CMYK plates stack below the source and are saved beside its file; a
+// plate whose file cannot be written stays in the drawing and is said.
+TEST_F(CommandesImages, CmykPlatesThatCannotBeSavedStayAndAreSaid) {
+  Tforme_TBitMap* exacte = poser_les_images(false).first;
+  exacte->nom_de_l_image = "/dossier-absent-de-zizire/lac.jpg";
+  const std::int32_t avant = pas();
+  echecs_dits.clear();
+  Installer_l_affichage_des_echecs([](const std::string& texte) { echecs_dits.push_back(texte); });
+  commande(9415);
+  Installer_l_affichage_des_echecs(nullptr);
+  ASSERT_EQ(calque().count(), 2 + 4);  // the subclass is left alone
+  for (std::int32_t k = 1; k <= 4; ++k) {
+    auto* plaque = dynamic_cast<Tforme_TBitMap*>(calque().forme(1 + k));
+    ASSERT_NE(plaque, nullptr);
+    EXPECT_EQ(plaque->rect.top, std::int32_t(std::lround(1.2 * 300 * k))) << k;
+    EXPECT_TRUE(plaque->nom_de_l_image.find("dossier-absent") == std::string::npos) << k;
+  }
+  ASSERT_EQ(echecs_dits.size(), 4u);
+  EXPECT_NE(echecs_dits[0].find("lac_jaune_Positif.bmp"), std::string::npos) << echecs_dits[0];
+  EXPECT_EQ(pas(), avant + 1);
   EXPECT_EQ(pixel(*exacte), RGB(128, 128, 128));
 }
 

@@ -15,6 +15,7 @@
 
 #include "foundation/echec_signale.h"  // Installer_l_affichage_des_echecs
 #include "foundation/trec_pref.h"
+#include "foundation/wutil_fonts.h"  // Get_MakeDefaultFont, Hauteur_de_la_police
 #include "framework/window_list.h"  // TListe_des_fenetres
 #include "model/col_plan.h"
 #include "platform/codecs/avi_writer.h"
@@ -30,6 +31,7 @@
 #include "view/disque_window_fixture.h"
 #include "view/my_animation.h"
 #include "view/my_video.h"
+#include "view/outils.h"  // Ttool_drawing
 #include "view/unit_transition.h"
 
 namespace {
@@ -354,6 +356,47 @@ TEST_F(Films, TheHistoryPreviewPaintsTheSelectedStep) {
   EXPECT_GT(au_dernier, 2 * au_debut);
   EXPECT_EQ(repeint, au_dernier);
   EXPECT_EQ(marge, Rec_Taille_doc_partage.couleur);
+}
+
+// While the dialog is open the tool palette is out of the way, and its
+// event list draws its own lines: the default font's height at 14 plus 3,
+// the selected line in the system's selection colour.
+TEST_F(Films, TheHistoryDialogHidesThePaletteAndDrawsItsLines) {
+  struct Palette : Ttool_drawing {
+    HWND fenetre = nullptr;
+    HWND Fenetre_de_la_palette() const override { return fenetre; }
+  };
+  for (int k = 0; k < 2; ++k) {
+    calque()->metalist::insert(document::carre(1000 + 1500 * k, 1000, 1200, kForme));
+    plan().Annul_Action_avec_une_chaine("pas " + std::to_string(k), TK_Pas_d_indication_du_temps);
+  }
+  auto palette = std::make_unique<Palette>();
+  palette->fenetre = CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, 30, 30, nullptr, nullptr, nullptr, nullptr);
+  HWND p = palette->fenetre;
+  std::unique_ptr<Ttool_drawing> avant = std::move(fenetre->window_outils);
+  fenetre->window_outils = std::move(palette);
+  bool visible_pendant = true;
+  int hauteur = -1, surlignes = 0;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    visible_pendant = IsWindowVisible(p) != FALSE;
+    HWND liste = GetDlgItem(d, 200);
+    hauteur = int(SendMessageA(liste, LB_GETITEMHEIGHT, 0, 0));
+    UpdateWindow(liste);
+    HDC dc = GetDC(liste);
+    for (int x = 0; x < 60; ++x) surlignes += GetPixel(dc, x, 2) == GetSysColor(COLOR_HIGHLIGHT);
+    ReleaseDC(liste, dc);
+    PostMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  }));
+  {
+    T_Animation_dialogue d(fenetre.get(), fenetre.get());
+    d.Execdialog(fenetre->hwindow);
+  }
+  EXPECT_FALSE(visible_pendant);
+  EXPECT_TRUE(IsWindowVisible(p));
+  EXPECT_EQ(hauteur, Hauteur_de_la_police(nullptr, Get_MakeDefaultFont(14)) + 3);
+  EXPECT_GT(surlignes, 30);
+  fenetre->window_outils = std::move(avant);
+  DestroyWindow(p);
 }
 
 TEST(AnimationHistorique, ProgressAndProposedDurationsNeverDivideByZero) {

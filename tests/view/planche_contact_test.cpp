@@ -293,6 +293,40 @@ TEST_F(PlancheContact, TheCaptionFaceIsPickedFromTheSortedTrueTypeFaces) {
   }
 }
 
+// The dialog lists each file with its preview and its picture's size (an
+// unreadable one without), in lines 44 high; "Après" moves the file and its
+// element together; the Exif box is offered only when a file has Exif data.
+TEST_F(PlancheContact, TheListKeepsEachFilesPreviewAndSizeWithIt) {
+  std::vector<std::string> fichiers{jpeg("a.jpg"), l("illisible.jpg")};
+  std::ofstream(l("illisible.jpg")) << "pas une image";
+  std::unique_ptr<TListe_des_fenetres> fenetres;
+  if (Window_list == nullptr) fenetres = std::make_unique<TListe_des_fenetres>();
+  int hauteur = -1;
+  bool exif_offert = true;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    hauteur = int(SendDlgItemMessageA(d, 500, LB_GETITEMHEIGHT, 0, 0));
+    exif_offert = IsWindowEnabled(GetDlgItem(d, 1000)) != FALSE;
+    SendDlgItemMessageA(d, 500, LB_SETCURSEL, 0, 0);
+    SendMessageA(d, WM_COMMAND, 502, 0);  // "Après"
+    PostMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  }));
+  TD_planche_contact d(fenetre.get(), &fichiers, 11000);
+  ASSERT_EQ(d.liste_des_fichiers.size(), 2u);
+  const TU_element_extra_miniature& lu = d.liste_des_fichiers[0];
+  EXPECT_EQ(lu.largeur, 40);
+  EXPECT_EQ(lu.hauteur, 30);
+  ASSERT_NE(lu.bitmap, nullptr);
+  EXPECT_EQ(lu.bitmap->Width(), 64);
+  EXPECT_EQ(lu.bitmap->Height(), 40);
+  EXPECT_EQ(d.liste_des_fichiers[1].bitmap, nullptr);
+  d.Execdialog(fenetre->hwindow);
+  EXPECT_EQ(hauteur, 44);
+  EXPECT_FALSE(exif_offert);
+  ASSERT_EQ(fichiers[0], l("illisible.jpg"));
+  EXPECT_EQ(d.liste_des_fichiers[0].filename, fichiers[0]);
+  EXPECT_EQ(d.liste_des_fichiers[1].largeur, 40);
+}
+
 TEST_F(PlancheContact, TheCaptionSizeThatFits) {
   EXPECT_EQ(Determiner_la_taille_du_libeller({std::string(3000, 'W')}, "arial", 1000), 1);
   const std::int32_t s = Determiner_la_taille_du_libeller({"court.jpg"}, "arial", 3000);
