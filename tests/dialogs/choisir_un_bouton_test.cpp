@@ -11,6 +11,7 @@
 #include "dialogs/choisir_un_bouton.h"
 #include "foundation/uregedit.h"
 #include "model/col_plan.h"
+#include "model/rendu_state.h"
 #include "model/tforme_dessin.h"
 #include "placement_fixture.h"
 #include "platform/vcl/graphics.h"
@@ -103,6 +104,25 @@ TEST_F(BoutonsOrganigramme, TheFamiliesAreListedAndAClickPlacesTheButtonBelowADo
   SendMessageA(GetDlgItem(d, 101), WM_LBUTTONDOWN, MK_LBUTTON, point(2, 2));
   pomper();
   EXPECT_EQ(actif().count(), n0 + 1);
+}
+
+TEST_F(BoutonsOrganigramme, ThePreviewShowsTheButtonsAtItsCornerWhereverTheDrawingIsScrolled) {
+  HWND d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  HWND apercu = GetDlgItem(d, 101);
+  // The drawing window scrolled: its render origin is far from (0, 0).
+  const TPoint origine = origine_du_rendu_ecran;
+  origine_du_rendu_ecran = TPoint{400, 300};
+  InvalidateRect(apercu, nullptr, FALSE);
+  UpdateWindow(apercu);
+  HDC dc = GetDC(apercu);
+  const COLORREF milieu = GetPixel(dc, 900 / 30, 600 / 30), dehors = GetPixel(dc, 3, 3);
+  ReleaseDC(apercu, dc);
+  const TPoint apres = origine_du_rendu_ecran;
+  origine_du_rendu_ecran = origine;
+  EXPECT_EQ(milieu, RGB(200, 40, 40)) << "the button of the first family, at 30 twips a pixel";
+  EXPECT_NE(dehors, RGB(200, 40, 40));
+  EXPECT_EQ(apres, (TPoint{400, 300})) << "the drawing window's origin is given back";
 }
 
 TEST_F(BoutonsOrganigramme, ArrowsLeaveTheSelectedButtonFromTheMiddleOfASide) {
