@@ -320,10 +320,8 @@ std::int32_t TDial_trame_number::Hauteur_d_une_trame() {
 void TDial_trame_number::WMMOUSEWHEEL(TMessage& msg) {
   HWND l = liste_box_de_visualisation_des_trames->hwindow;
   if (l == nullptr) return;
-  const std::int32_t n = std::int32_t(SendMessageA(l, LB_GETCOUNT, 0, 0));
-  const std::int32_t haut = std::int32_t(SendMessageA(l, LB_GETTOPINDEX, 0, 0));
-  const std::int32_t vers = std::int16_t(HIWORD(msg.WParam)) > 0 ? haut - 1 : haut + 1;
-  if (vers >= 0 && vers < n) SendMessageA(l, LB_SETTOPINDEX, WPARAM(vers), 0);
+  const bool vers_le_haut = std::int16_t(HIWORD(msg.WParam)) > 0;
+  SendMessageA(l, WM_VSCROLL, WPARAM(vers_le_haut ? SB_LINEUP : SB_LINEDOWN), 0);
   msg.Result = 0;
 }
 

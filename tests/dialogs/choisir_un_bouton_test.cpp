@@ -122,7 +122,8 @@ TEST_F(BoutonsOrganigramme, ThePreviewShowsTheButtonsAtItsCornerWhereverTheDrawi
   origine_du_rendu_ecran = origine;
   EXPECT_EQ(milieu, RGB(200, 40, 40)) << "the button of the first family, at 30 twips a pixel";
   EXPECT_NE(dehors, RGB(200, 40, 40));
-  EXPECT_EQ(apres, (TPoint{400, 300})) << "the drawing window's origin is given back";
+  EXPECT_EQ(apres.x, 400) << "the drawing window's origin is given back";
+  EXPECT_EQ(apres.y, 300);
 }
 
 TEST_F(BoutonsOrganigramme, ArrowsLeaveTheSelectedButtonFromTheMiddleOfASide) {
