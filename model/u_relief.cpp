@@ -238,9 +238,6 @@ void t_col_4coins::paint(HDC dc, COLORREF colour, std::int32_t lumiere, std::int
   Resort();
   lumiere = std::max<std::int32_t>(lumiere, 1);  // the painters divide by the light
   const std::int32_t n = Count();
-  // Neighbouring facets mostly come one after the other in the sorted
-  // order and take the same shade: a run of facets of one colour shares
-  // one pen and one brush, and the DC's own are put back once at the end.
   auto couleur = [&](std::int32_t i, const t_4coins& f) {
     if (fading) return couleur_ombree(f, colour, lumiere / 100.0, minimum / 100.0, decalage_lumiere);
     // A single facet takes the list's start.
@@ -259,6 +256,9 @@ void t_col_4coins::paint(HDC dc, COLORREF colour, std::int32_t lumiere, std::int
     }
     return;
   }
+  // Neighbouring facets mostly come one after the other in the sorted
+  // order and take the same shade: a run of facets of one colour shares
+  // one pen and one brush, and the DC's own are put back once at the end.
   HBRUSH brush = nullptr;
   HPEN pen = nullptr;
   HGDIOBJ old_brush = nullptr, old_pen = nullptr;
