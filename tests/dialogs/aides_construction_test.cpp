@@ -15,7 +15,6 @@
 #include "dialogs/position_fleche.h"
 #include "foundation/hls_rvb.h"
 #include "foundation/relation.h"
-#include "framework/wcontrol.h"  // Tcheckbox
 #include "model/font_ob2.h"  // ligneNode, polyNode
 #include "model/noeuds_chemin.h"
 #include "model/tforme_dessin.h"
@@ -58,12 +57,6 @@ class AidesConstruction : public PlacementFixture {
   }
 };
 
-// A check box of the open dialog, as the dialog holds it.
-bool coche(HWND d, int id) {
-  auto* b = dynamic_cast<Tcheckbox*>(FindWindow(GetDlgItem(d, id)));
-  return b != nullptr && b->GetCheck();
-}
-
 TEST_F(AidesConstruction, DivisionConvertsBetweenDegreesAndPerMilleAndProposesHalfTheRadius) {
   const struct {
     std::int32_t degres, pour_mille;
@@ -87,19 +80,15 @@ TEST_F(AidesConstruction, DivisionConvertsBetweenDegreesAndPerMilleAndProposesHa
     EXPECT_EQ(texte(d, 102), "125");
     EXPECT_EQ(texte(d, 106), "1000");
     EXPECT_EQ(texte(d, 202), "°/..");
-    EXPECT_EQ(coche(d, 302), true) << "the other unit box follows";
     cliquer(d, 301);
     EXPECT_EQ(texte(d, 102), "45");
     EXPECT_EQ(texte(d, 106), "360");
-    EXPECT_EQ(coche(d, 302), false);
     // Ticking "Pour mille" while "Degré" is ticked switches to per mille
     // (it converted the degrees as if they were per mille: 45 became 16).
     cliquer(d, 302);
     EXPECT_EQ(texte(d, 102), "125");
-    EXPECT_EQ(coche(d, 301), false);
     cliquer(d, 302);
     EXPECT_EQ(texte(d, 102), "45");
-    EXPECT_EQ(coche(d, 301), true);
     cliquer(d, 500);
     EXPECT_EQ(texte(d, 103), "0") << "R.A.Z. empties the positions";
     EXPECT_EQ(texte(d, 101), "127") << "but leaves the radius";

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "bitmap/forme_bitmap.h"
 #include "dialogs/choisir_un_bouton.h"
@@ -106,24 +107,33 @@ TEST_F(BoutonsOrganigramme, TheFamiliesAreListedAndAClickPlacesTheButtonBelowADo
   EXPECT_EQ(actif().count(), n0 + 1);
 }
 
-TEST_F(BoutonsOrganigramme, ThePreviewShowsTheButtonsAtItsCornerWhereverTheDrawingIsScrolled) {
+TEST_F(BoutonsOrganigramme, ThePreviewIsTheSameWhereverTheDrawingIsScrolled) {
   HWND d = ouvrir();
   ASSERT_NE(d, nullptr);
   HWND apercu = GetDlgItem(d, 101);
-  // The drawing window scrolled: its render origin is far from (0, 0).
-  const TPoint origine = origine_du_rendu_ecran;
-  origine_du_rendu_ecran = TPoint{400, 300};
-  InvalidateRect(apercu, nullptr, FALSE);
-  UpdateWindow(apercu);
-  HDC dc = GetDC(apercu);
-  const COLORREF milieu = GetPixel(dc, 900 / 30, 600 / 30), dehors = GetPixel(dc, 3, 3);
-  ReleaseDC(apercu, dc);
-  const TPoint apres = origine_du_rendu_ecran;
-  origine_du_rendu_ecran = origine;
-  EXPECT_EQ(milieu, RGB(200, 40, 40)) << "the button of the first family, at 30 twips a pixel";
-  EXPECT_NE(dehors, RGB(200, 40, 40));
-  EXPECT_EQ(apres.x, 400) << "the drawing window's origin is given back";
-  EXPECT_EQ(apres.y, 300);
+  // The preview painted with the drawing window's render origin at (0, 0)
+  // and far from it (a scrolled drawing): the same picture.
+  auto peindre = [&](TPoint origine) {
+    const TPoint avant = origine_du_rendu_ecran;
+    origine_du_rendu_ecran = origine;
+    InvalidateRect(apercu, nullptr, FALSE);
+    UpdateWindow(apercu);
+    const TPoint apres = origine_du_rendu_ecran;
+    origine_du_rendu_ecran = avant;
+    EXPECT_EQ(apres.x, origine.x) << "the drawing window's origin is given back";
+    EXPECT_EQ(apres.y, origine.y);
+    RECT r{};
+    GetClientRect(apercu, &r);
+    HDC dc = GetDC(apercu);
+    std::vector<COLORREF> v;
+    for (int y = 0; y < r.bottom; y += 2)
+      for (int x = 0; x < r.right; x += 2) v.push_back(GetPixel(dc, x, y));
+    ReleaseDC(apercu, dc);
+    return v;
+  };
+  const std::vector<COLORREF> a = peindre(TPoint{0, 0}), b = peindre(TPoint{400, 300});
+  ASSERT_FALSE(a.empty());
+  EXPECT_TRUE(a == b);
 }
 
 TEST_F(BoutonsOrganigramme, ArrowsLeaveTheSelectedButtonFromTheMiddleOfASide) {

@@ -778,7 +778,9 @@ TEST_F(GenerateursDeFigures, APageOfGeneratedFiguresExportsToSvgAndPostScript) {
 // untick "Egal"; the straight edge trades the rounded sectors for plain ones.
 TEST_F(GenerateursDeFigures, TheStaircaseDialogShowsEachStepsAngleAndFollowsItsChoices) {
   const T_rec_escalier avant = ppr.Rec_escalier;
-  ppr.Rec_escalier.Nombre_marche = TScrollBarTransfer{1, 100, 12};
+  ppr.Rec_escalier.Nombre_marche.LowValue = 1;
+  ppr.Rec_escalier.Nombre_marche.HighValue = 100;
+  ppr.Rec_escalier.Nombre_marche.Position = 12;
   ppr.Rec_escalier.bool_de_simple_segment = 0;
   ppr.Rec_escalier.bool_un_secteur_marche = 0;
   ppr.Rec_escalier.bool_des_secteur_arrondis = -1;
