@@ -54,13 +54,13 @@ void Poser_des_carreaux(TCalque& c, const Trec_carrelage& r) {
 }
 
 TcarrelageDialog::TcarrelageDialog(TWinbase* owner) : Taidedlgwindow_mini(owner, nom_du_dialogue().c_str(), 0) {
-  new TNumEdit_plus_moins(this, 100, 5, 1, 9900, 0);
-  new TNumEdit_plus_moins(this, 101, 5, 1, 9900, 0);
-  new TNumEdit_plus_moins(this, 102, 5, 1, 9900, 0);
-  new TNumEdit_plus_moins(this, 103, 5, 1, 9900, 0);
-  new TNumEdit_plus_moins(this, 104, 5, 1, 9900, 0);
-  new TNumEdit_plus_moins(this, 105, 5, 1, 9900, 0);
-  new Tcheckbox(this, 501, 0);
+  nb_carreau_horizontal = new TNumEdit_plus_moins(this, 100, 5, 1, 9900, 0);
+  nb_carreau_vertical = new TNumEdit_plus_moins(this, 101, 5, 1, 9900, 0);
+  taille_carreau_horizontal = new TNumEdit_plus_moins(this, 102, 5, 1, 9900, 0);
+  taille_carreau_vertical = new TNumEdit_plus_moins(this, 103, 5, 1, 9900, 0);
+  espace_carreau_horizontal = new TNumEdit_plus_moins(this, 104, 5, 1, 9900, 0);
+  espace_carreau_vertical = new TNumEdit_plus_moins(this, 105, 5, 1, 9900, 0);
+  check_ajouter_un_gadian = new Tcheckbox(this, 501, 0);
   TransferBuffer = &rec_carrelage;
   TCalque* c = Calque_de_placement();
   count_before = c != nullptr ? c->count() : 0;

@@ -15,6 +15,8 @@
 
 class TCalque;
 class tcol_plan;
+class TNumEdit_plus_moins;
+class Tcheckbox;
 
 // The transfer record, in control order (sizes in tenths of a millimetre).
 struct Trec_carrelage {
@@ -32,6 +34,13 @@ class TcarrelageDialog : public Taidedlgwindow_mini {
  public:
   explicit TcarrelageDialog(TWinbase* owner);
 
+  TNumEdit_plus_moins* nb_carreau_horizontal = nullptr;      // 100
+  TNumEdit_plus_moins* nb_carreau_vertical = nullptr;        // 101
+  TNumEdit_plus_moins* taille_carreau_horizontal = nullptr;  // 102
+  TNumEdit_plus_moins* taille_carreau_vertical = nullptr;    // 103
+  TNumEdit_plus_moins* espace_carreau_horizontal = nullptr;  // 104
+  TNumEdit_plus_moins* espace_carreau_vertical = nullptr;    // 105
+  Tcheckbox* check_ajouter_un_gadian = nullptr;              // 501
   std::int32_t count_before = 0;
 
   std::string GetClassName() override { return "CarrelageDialog"; }

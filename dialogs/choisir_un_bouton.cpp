@@ -25,6 +25,7 @@
 #include "model/calque.h"
 #include "model/col_plan.h"
 #include "model/guides.h"
+#include "model/rendu_state.h"  // origine_du_rendu_ecran
 #include "model/tforme_dessin.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdiplus/gdiplus.h"
@@ -158,8 +159,12 @@ void TVisu_bouton::WMPaint(TMessage&) {
       Gdiplus::Graphics g(m);
       g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
       TRect tout{-2147483647, -2147483647, 2147483647, 2147483647};
-      for (std::int32_t i = 0; i < c->count(); ++i)
-        if (TForme* f = c->forme(i)) f->rozo(nullptr, m, &g, &tout, float(kPas), false, 0);
+      // The shapes paint relative to the render origin, which is the drawing
+      // window's scroll position: the preview's origin is its own corner.
+      const TPoint origine = origine_du_rendu_ecran;
+      origine_du_rendu_ecran = TPoint{0, 0};
+      c->rozo(nullptr, m, nullptr, &g, &tout, float(kPas), nullptr, false, false, 0);
+      origine_du_rendu_ecran = origine;
     }
     BitBlt(dc, 0, 0, r.right, r.bottom, m, 0, 0, SRCCOPY);
     SelectObject(m, ancien);

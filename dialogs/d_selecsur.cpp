@@ -20,6 +20,7 @@
 #include "panels/control_centre.h"     // WindowControle
 #include "platform/gdi/gdi.h"
 #include "platform/win/controls.h"  // BST_CHECKED, SB_ENDSCROLL
+#include "pictures/drawsym.h"  // rozo_help_twip
 #include "platform/win/win.h"
 
 namespace {
@@ -148,13 +149,25 @@ void Show_nombre_de_selectionner(std::int32_t n, std::int32_t total) {
 
 dial_selection_selon::dial_selection_selon(TWinbase* owner, TCalque* c)
     : TDialog(owner, "DIALOG_SELEC_SUR", 212), une_collection(c) {
+  // Creation order is the record's order.
   new Tcheckbox(this, 100, 6075);
-  for (std::int32_t id : {101, 102, 103, 121, 122, 115, 116, 117, 118, 119, 120, 105, 106})
-    new Tcheckbox(this, id, 6073);
-  new Tcheckbox(this, 1013, 0);
+  for (std::int32_t id : {101, 102, 103}) new Tcheckbox(this, id, 6073);
+  check_quelque_soit_figure = new Tcheckbox(this, 121, 6073);
+  check_un_point = new Tcheckbox(this, 122, 6073);
+  check_une_ligne = new Tcheckbox(this, 115, 6073);
+  check_un_cercle = new Tcheckbox(this, 116, 6073);
+  check_un_disque = new Tcheckbox(this, 117, 6073);
+  check_un_rectangle = new Tcheckbox(this, 118, 6073);
+  check_un_round_rect = new Tcheckbox(this, 119, 6073);
+  check_une_ellipse = new Tcheckbox(this, 120, 6073);
+  check_dessin_ouvert = new Tcheckbox(this, 105, 6073);
+  check_dessin_fermer = new Tcheckbox(this, 106, 6073);
+  check_Les_Formes_digitales = new Tcheckbox(this, 1013, 0);
   new Tcheckbox(this, 114, 6073);
-  new Tcheckbox(this, 130, 0);
-  for (std::int32_t id : {113, 108, 109, 110, 111, 112, 123}) new Tradiobutton(this, id, 6074);
+  check_annotation = new Tcheckbox(this, 130, 0);
+  new Tradiobutton(this, 113, 6074);
+  radio_dessin = new Tradiobutton(this, 108, 6074);
+  for (std::int32_t id : {109, 110, 111, 112, 123}) new Tradiobutton(this, id, 6074);
   new TNumEdit_plus_moins(this, 104, 5, 0, 1000, 6073);
   color1 = new Tcolor_selon_button(this, 300, 6036);
   color2 = new Tcolor_selon_button(this, 301, 6036);
@@ -164,6 +177,13 @@ dial_selection_selon::dial_selection_selon(TWinbase* owner, TCalque* c)
 void dial_selection_selon::Setupwindow() {
   TDialog::Setupwindow();
   actualiser();
+}
+
+void dial_selection_selon::Placer_la_bulle_d_aide(HDC dc) {
+  RECT r{};
+  GetClientRect(hwindow, &r);
+  rect_help = TRect{r.right - 26, r.bottom - 28, r.right, r.bottom};
+  rozo_help_twip(dc, rect_help.left, rect_help.top, false);
 }
 
 void dial_selection_selon::actualiser() {

@@ -13,6 +13,8 @@
 
 class TCalque;
 class TForme;
+class Tcheckbox;
+class Tradiobutton;
 struct Trec_Select_sur;
 
 // The colour buttons show the record's ink (300) and fill (301) colours.
@@ -40,11 +42,26 @@ class dial_selection_selon : public TDialog {
   dial_selection_selon(TWinbase* owner, TCalque* c);
 
   TCalque* une_collection = nullptr;
-  Tcolor_selon_button* color1 = nullptr;  // 300
-  Tcolor_selon_button* color2 = nullptr;  // 301
+  Tradiobutton* radio_dessin = nullptr;                 // 108
+  Tcolor_selon_button* color1 = nullptr;                // 300
+  Tcolor_selon_button* color2 = nullptr;                // 301
+  Tcheckbox* check_quelque_soit_figure = nullptr;       // 121
+  Tcheckbox* check_un_point = nullptr;                  // 122
+  Tcheckbox* check_une_ligne = nullptr;                 // 115
+  Tcheckbox* check_un_cercle = nullptr;                 // 116
+  Tcheckbox* check_un_disque = nullptr;                 // 117
+  Tcheckbox* check_un_rectangle = nullptr;              // 118
+  Tcheckbox* check_un_round_rect = nullptr;             // 119
+  Tcheckbox* check_une_ellipse = nullptr;               // 120
+  Tcheckbox* check_annotation = nullptr;                // 130
+  Tcheckbox* check_dessin_ouvert = nullptr;             // 105
+  Tcheckbox* check_dessin_fermer = nullptr;             // 106
+  Tcheckbox* check_Les_Formes_digitales = nullptr;      // 1013
   std::int32_t nombre_ajoute = 0;        // the number selected by the last OK
 
   void Setupwindow() override;
+  // The help tip in the dialog's lower right corner (26 x 28).
+  void Placer_la_bulle_d_aide(HDC dc) override;
   void WMCOMMAND(TMessage& msg) override;
   void WMSet_Painture_Control(TMessage& msg) override;
   void Ok() override;

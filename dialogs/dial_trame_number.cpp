@@ -33,6 +33,7 @@
 #include "platform/win/dialogs.h"
 #include "platform/win/win.h"
 #include "view/disque_window.h"
+#include "view/centre_de_controle_state.h"  // Actualiser_le_centre_de_controle
 #include "view/regles_des_points.h"     // Trouver_un_identifiant_unique
 
 TRec_trame_number rec_trame_number;
@@ -47,6 +48,11 @@ constexpr const char* kCleVectorielle = "Save state of prefinite hatch pattern";
 bool centre() { return trec_pref.bool_radio_affichage_anti_crenelage != 0; }
 
 void annoncer() { MainWindow_selection_changer(); }
+
+// The pattern list's font: the program's default face at a given size.
+HFONT fonte_de_la_liste(std::int32_t taille) {
+  return CreateFontA(taille, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "Arial");
+}
 
 }  // namespace
 
@@ -298,9 +304,30 @@ void TDial_trame_number::WMSet_Painture_Control(TMessage& msg) {
     if (h != nullptr) InvalidateRect(h, nullptr, FALSE);
 }
 
+std::int32_t TDial_trame_number::Hauteur_d_une_trame() {
+  // The text height of the list's face at size 18, and room above and below.
+  HDC dc = GetDC(hwindow);
+  HFONT f = fonte_de_la_liste(18);
+  HGDIOBJ ancienne = SelectObject(dc, f);
+  TEXTMETRICA tm{};
+  const bool mesure = GetTextMetricsA(dc, &tm) != 0;
+  SelectObject(dc, ancienne);
+  DeleteObject(f);
+  ReleaseDC(hwindow, dc);
+  return (mesure ? std::int32_t(tm.tmHeight) : 18) + 12;
+}
+
+void TDial_trame_number::WMMOUSEWHEEL(TMessage& msg) {
+  HWND l = liste_box_de_visualisation_des_trames->hwindow;
+  if (l == nullptr) return;
+  const bool vers_le_haut = std::int16_t(HIWORD(msg.WParam)) > 0;
+  SendMessageA(l, WM_VSCROLL, WPARAM(vers_le_haut ? SB_LINEUP : SB_LINEDOWN), 0);
+  msg.Result = 0;
+}
+
 void TDial_trame_number::WMMEASUREITEM(TMessage& msg) {
   if (auto* m = reinterpret_cast<MEASUREITEMSTRUCT*>(msg.LParam); m != nullptr && m->CtlID == 600)
-    m->itemHeight = check_remplir_avec_une_trame_pixeliser->GetCheck() ? 64 : 30;
+    m->itemHeight = check_remplir_avec_une_trame_pixeliser->GetCheck() ? 64 : Hauteur_d_une_trame();
   msg.Result = 1;
 }
 
@@ -324,8 +351,18 @@ void TDial_trame_number::WMDRAWITEM(TMessage& msg) {
   SetTextColor(d->hDC, GetSysColor(choisi ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
   node* n = collection_des_motifs().at(std::int32_t(d->itemID));
   const RECT r = d->rcItem;
+  // The preview of an item only partly shown at the list's foot is left out.
+  RECT liste{};
+  GetClientRect(d->hwndItem, &liste);
+  const bool apercu = r.top + 20 < liste.bottom;
   if (auto* t = dynamic_cast<T_Trame_Liste*>(n)) {
+    HFONT f = fonte_de_la_liste(16);
+    HGDIOBJ ancienne = SelectObject(d->hDC, f);
     TextOutA(d->hDC, 1, r.top + 6, t->motif_name.c_str(), std::int32_t(t->motif_name.size()));
+    SelectObject(d->hDC, ancienne);
+    DeleteObject(f);
+  }
+  if (auto* t = dynamic_cast<T_Trame_Liste*>(n); t != nullptr && apercu) {
     RECT boite{r.right - 50, r.top + 2, r.right - 2, r.top + 22};
     HRGN clip = CreateRectRgn(boite.left, boite.top, boite.right, boite.bottom);
     SelectClipRgn(d->hDC, clip);
@@ -335,7 +372,7 @@ void TDial_trame_number::WMDRAWITEM(TMessage& msg) {
     HBRUSH rouge = CreateSolidBrush(0x0000FF);
     FrameRect(d->hDC, &boite, rouge);
     DeleteObject(rouge);
-  } else if (auto* b = dynamic_cast<T_Bitmap_Liste*>(n)) {
+  } else if (auto* b = dynamic_cast<T_Bitmap_Liste*>(n); b != nullptr && apercu) {
     HRGN clip = CreateRectRgn(r.left, r.top, r.right, r.bottom);
     SelectClipRgn(d->hDC, clip);
     b->paint_this_element(d->hDC, 2, r.top + 4);
@@ -359,8 +396,9 @@ void TDial_trame_number::Ajouter_un_fichier_pattern() {
   TDisque_window_base::Enregistrer_ce_chemin("pat", nom);
   TAjouter_ces_motifs_Dialog d(this, nom);
   if (d.Execdialog(hwindow) != IDOK) return;
-  if (!Ajouter_le_fichier_pattern(nom)) {
-    Unit_status::Show_string("Ce fichier de motifs n'a pas pu être ajouté.");
+  std::string echec;
+  if (!Ajouter_le_fichier_pattern(nom, &echec)) {
+    Unit_status::Show_string("Ce fichier de motifs n'a pas pu être ajouté : " + echec);
     return;
   }
   Remplir_la_liste_box();
@@ -444,6 +482,7 @@ void TDial_trame_number::WMCOMMAND(TMessage& msg) {
     count_before_apply = un_calque_hachure != nullptr ? un_calque_hachure->count() : 0;
     annoncer();
     wmain_MainWindow_invalidate();
+    Actualiser_le_centre_de_controle();
   } else if (id == 1006 && code == 0) {
     char nom[1025] = {};
     if (Get_un_nom(hwindow, nom, 1024, true) && nom[0] != 0) {
@@ -455,7 +494,11 @@ void TDial_trame_number::WMCOMMAND(TMessage& msg) {
         d->list_calque->Add(c);
         un_calque_hachure = c;
         count_before_apply = 0;
-        annoncer();
+        // The layer window, the panels and the layer lists show the new layer.
+        if (TDisque_window* w = Fenetre_de_placement())
+          w->actualise_les_calques(true);
+        else
+          annoncer();
       }
     }
   } else if (id == 820 && code == 0) {

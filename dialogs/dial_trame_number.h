@@ -85,7 +85,11 @@ class TDial_trame_number : public ThelpDialog {
   void WMnum_edit_change(TMessage& msg) override;
   void WMSet_Painture_Control(TMessage& msg) override;
   void WMMEASUREITEM(TMessage& msg) override;
+  // A vector pattern's item: the list face's height at size 18, plus 12.
+  std::int32_t Hauteur_d_une_trame();
   void WMDRAWITEM(TMessage& msg) override;
+  // The wheel anywhere over the dialog scrolls the pattern list one line.
+  void WMMOUSEWHEEL(TMessage& msg) override;
   void Ok() override;
   void Cancel() override;
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <numbers>  // std::numbers::pi
 
+#include "dialogs/placement_commun.h"  // Fenetre_de_placement
 #include "framework/wcontrol.h"
 #include "framework/wmain_services.h"  // wmain_MainWindow_invalidate
 #include "model/col_plan.h"
@@ -14,11 +15,13 @@
 #include "model/wformes.h"
 #include "platform/win/controls.h"  // BST_CHECKED, SB_ENDSCROLL
 #include "platform/win/win.h"
+#include "view/disque_window.h"
 
 Trec_circulaire rec_circulaire;
 
 namespace {
 
+constexpr std::int32_t kEtapeDeformation = 1365;  // "La déformation"
 
 void vider(TForme* f) {
   if (auto* t = dynamic_cast<tforme_text*>(f)) t->af.raf.index = 0;
@@ -117,7 +120,11 @@ void TDialog_deformation::WMCOMMAND(TMessage& msg) {
       btn_dirdefor_start->Redraw(-1);
       btn_dirdefor_end->Redraw(-1);
     }
-    wmain_MainWindow_invalidate();
+    // Each choice changes the element: one undo step, the drawing modified.
+    if (TDisque_window* w = Fenetre_de_placement())
+      w->Redraw(kEtapeDeformation);
+    else
+      wmain_MainWindow_invalidate();
   }
   const int montrer = radio_reglable->GetCheck() ? SW_SHOW : SW_HIDE;
   btn_dirdefor_start->show(montrer);
@@ -129,6 +136,7 @@ void TDialog_deformation::wmtell_parent_slider_move(TMessage&) {
   if (f == nullptr) return;
   Projeter_sur_un_disque_reglable(f, btn_dirdefor_start->angle, btn_dirdefor_end->angle);
   wmain_MainWindow_invalidate();
+  if (TDisque_window* w = Fenetre_de_placement()) w->Set_dirty();
 }
 
 void Afficher_la_liste_des_deformations(TWinbase* owner, tcol_plan* plan) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dialogs/dialogues_outils_fwd.h"
+#include "dialogs/placement_commun.h"  // Fenetre_de_placement
 #include "foundation/touches.h"  // touche
 #include "framework/num_edit.h"    // TNumEdit_plus_moins
 #include "framework/wcontrol.h"    // Tradiobutton
@@ -15,6 +16,7 @@
 #include "model/wformes2.h"        // tforme_groupe
 #include "platform/win/win.h"
 #include "framework/wmain_services.h"       // MainWindow_calque_actif, MainWindow_selection_changer
+#include "view/disque_window.h"
 #include "view/disque_window_fwd.h"  // Disque_window_handle
 
 TRotatDialog::TRotatDialog(TWinbase* owner) : TaideDialog(owner, "DIAL_ROTAT", 810) {
@@ -127,6 +129,8 @@ void TRotatDialog::Tic() {
   else if (maj) Sleep(352);
   f->calcul();
   wmain_MainWindow_invalidate();
+  // The element keeps its last turn: the drawing is modified.
+  if (TDisque_window* w = Fenetre_de_placement()) w->Set_dirty();
   if (HWND s = GetDlgItem(hwindow, 50)) ShowWindow(s, ctrl || maj ? SW_SHOW : SW_HIDE);
 }
 

@@ -84,6 +84,12 @@ void TDiv_Cercle::WMCOMMAND(TMessage& msg) {
   if (hwindow == nullptr || HIWORD(msg.WParam) != 0) return;
   const std::int32_t id = LOWORD(msg.WParam);
   if (id == 301 || id == 302) {
+    // The two boxes name one unit: ticking "Pour mille" leaves degrees, and
+    // the other way round, so that the box clicked decides the conversion.
+    if (id == 301)
+      check_div_pour_mille->SetCheck(check_angle_degree->GetCheck() ? 0 : -1);
+    else
+      check_angle_degree->SetCheck(check_div_pour_mille->GetCheck() ? 0 : -1);
     const bool degres = check_angle_degree->GetCheck();
     // Convert only when the unit shown changes.
     char u[16] = {0};

@@ -40,6 +40,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/win/controls.h"       // EN_CHANGE
 #include "platform/win/menus.h"
+#include "platform/vcl/sysutils.h"  // FloatToStrF
 #include "platform/win/win.h"
 
 namespace {
@@ -96,9 +97,8 @@ void TEscalierDialog::Setupwindow() {
 void TEscalierDialog::Actualiser() {
   const std::int32_t n = std::max(1, Scroll_nb_marche->GetPosition());
   Ecrire_le_texte(hwindow, 100, std::to_string(n));
-  char texte[32];
-  std::snprintf(texte, sizeof texte, "%.2f°", angle_a_parcourir / n);
-  Ecrire_le_texte(hwindow, 102, texte);
+  // Two decimals with the program's decimal separator.
+  Ecrire_le_texte(hwindow, 102, FloatToStrF(angle_a_parcourir / n, ffFixed, 15, 2) + "°");
   const bool simple = Est_coche(hwindow, 103);
   Activer(hwindow, 119, !simple);
   Activer(hwindow, 121, !simple);
@@ -554,8 +554,13 @@ std::int32_t Afficher_larc_en_ciel(TCalque* c, const Trec_arc_en_ciel& r) {
       }
     }
   }
-  for (std::int32_t i = n0; i < c->count(); ++i) c->Ajoute_un_index(i);
-  return c->count() - n0;
+  // Selecting thousands of strands takes a while: the cursor tells how far.
+  const std::int32_t ajoutes = c->count() - n0;
+  for (std::int32_t i = n0; i < c->count(); ++i) {
+    if ((i - n0) % 32 == 0) Show_horloge_curseur(std::int32_t(std::int64_t(i - n0) * 100 / ajoutes));
+    c->Ajoute_un_index(i);
+  }
+  return ajoutes;
 }
 
 void TAngle::Sous_Paint(HDC dc) {
@@ -832,16 +837,20 @@ class Tcouleur_de_repartition : public Tcolor_degra_button {
   using Tcolor_degra_button::Tcolor_degra_button;
   COLORREF get_color() override { return rec_repartir.*C; }
 };
+using Tcolor_tracer_depart = Tcouleur_de_repartition<&Trec_repartir::filet_depart>;
+using Tcolor_tracer_arriver = Tcouleur_de_repartition<&Trec_repartir::filet_arrivee>;
+using Tcolor_remplissage_depart = Tcouleur_de_repartition<&Trec_repartir::remplissage_depart>;
+using Tcolor_remplissage_arriver = Tcouleur_de_repartition<&Trec_repartir::remplissage_arrivee>;
 }  // namespace
 
 TRepartirDialog::TRepartirDialog(TWinbase* owner) : ThelpDialog(owner, 1709, 1146) {
   nombre = new TNumEdit_plus_moins(this, 100, 3, 1, 1000, 0);
   depart = new TNumEdit_plus_moins(this, 101, 3, 1, 1000, 0);
   arrivee = new TNumEdit_plus_moins(this, 102, 3, 1, 1000, 0);
-  new Tcouleur_de_repartition<&Trec_repartir::filet_depart>(this, 202, 0);
-  new Tcouleur_de_repartition<&Trec_repartir::filet_arrivee>(this, 203, 0);
-  new Tcouleur_de_repartition<&Trec_repartir::remplissage_depart>(this, 200, 0);
-  new Tcouleur_de_repartition<&Trec_repartir::remplissage_arrivee>(this, 201, 0);
+  new Tcolor_tracer_depart(this, 202, 0);
+  new Tcolor_tracer_arriver(this, 203, 0);
+  new Tcolor_remplissage_depart(this, 200, 0);
+  new Tcolor_remplissage_arriver(this, 201, 0);
   Lire_les_reglages_de_repartition();
 }
 

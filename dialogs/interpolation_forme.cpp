@@ -5,6 +5,7 @@
 #include <string>
 
 #include "dialogs/dialdgra.h"            // Choisir_un_gradian
+#include "dialogs/placement_commun.h"     // Fenetre_de_placement
 #include "foundation/relation.h"         // _10mm_to_log_pouce
 #include "foundation/uregedit.h"
 #include "framework/num_edit.h"
@@ -152,6 +153,9 @@ void TInterpolation_Forme::repeindre_les_degrades() {
 void TInterpolation_Forme::Actualiser_l_ecran() {
   repeindre_les_degrades();
   wmain_MainWindow_invalidate();
+  // The blend was changed in place: the drawing is modified, so closing it
+  // asks to save.
+  if (TDisque_window* w = Fenetre_de_placement()) w->Set_dirty();
   Invalidate_tous_les_controles();
 }
 
@@ -307,6 +311,9 @@ void TInterpolation_Forme::remplacer_la_liste(std::int32_t editeur) {
     blend->cocarde_liste.reset(Stops_du_contour_de_l_interpolation().clone());
   else if (editeur == 350)
     blend->cocarde_remplissage.reset(Stops_du_remplissage_de_l_interpolation().clone());
+  else
+    return;
+  if (TDisque_window* w = Fenetre_de_placement()) w->Set_dirty();
 }
 
 void TInterpolation_Forme::wmtell_parent_slider_move(TMessage& msg) {

@@ -156,6 +156,7 @@ Tforme_dessin* TLogoWindow::Chemin_du_trace(TCalque* c) {
 
 void TLogoWindow::Apres_le_trace(TCalque* c) {
   c->cherche_le_cadre();
+  c->calcule_la_surface();
   TDisque_window* w = Fenetre_de_placement();
   if (w == nullptr || w->hwindow == nullptr) return;
   if (HWND cadre = GetParent(w->hwindow)) PostMessageA(cadre, WM_USER + 33, 0, LPARAM(w->wmsg.col_dessin));

@@ -2,7 +2,9 @@
 // previews of a pattern. The hatching itself: trame_hachures.cpp.
 #include "dialogs/trame_motifs.h"
 
+#include <cerrno>
 #include <charconv>  // from_chars
+#include <cstring>  // strerror
 #include <cmath>
 #include <exception>
 #include <fstream>
@@ -324,11 +326,16 @@ std::vector<std::string> Entetes_du_fichier_pattern(const std::string& chemin) {
   return t;
 }
 
-bool Ajouter_le_fichier_pattern(const std::string& source) {
+bool Ajouter_le_fichier_pattern(const std::string& source, std::string* echec) {
+  auto rate = [&](const std::string& fichier) {
+    if (echec != nullptr) *echec = "\"" + fichier + "\" : " + std::strerror(errno);
+    return false;
+  };
+  errno = 0;
   std::ifstream f(platform::to_linux_path(source), std::ios::binary);
-  if (!f) return false;
+  if (!f) return rate(source);
   const std::string contenu((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  if (f.bad()) return false;
+  if (f.bad()) return rate(source);
   Verif_et_creer_repertoire(kDossierDeDonnees);
   const std::string cible = platform::to_linux_path(Fichier_pattern_de_l_utilisateur());
   // A file that does not end its last line would glue the next header to it.
@@ -340,11 +347,13 @@ bool Ajouter_le_fichier_pattern(const std::string& source) {
       fin_de_ligne = existant.get() == '\n';
     }
   }
+  errno = 0;
   std::ofstream o(cible, std::ios::binary | std::ios::app);
-  if (!o) return false;
+  if (!o) return rate(Fichier_pattern_de_l_utilisateur());
   if (!fin_de_ligne) o << "\r\n";
   o << contenu;
   if (!contenu.empty() && contenu.back() != '\n') o << "\r\n";
   o.flush();
-  return bool(o);
+  if (!o) return rate(Fichier_pattern_de_l_utilisateur());
+  return true;
 }

@@ -152,5 +152,6 @@ void Lire_les_motifs_pixelises(T_collection_motif& liste, const std::string& dos
 // The header lines ("*...") of a ".pat" file, in order.
 std::vector<std::string> Entetes_du_fichier_pattern(const std::string& chemin);
 // Appends every line of `source` to the user's "acad.pat" (created when
-// missing); false when the source cannot be read or the target written.
-bool Ajouter_le_fichier_pattern(const std::string& source);
+// missing); false when the source cannot be read or the target written,
+// `echec` (when given) then saying which file and why.
+bool Ajouter_le_fichier_pattern(const std::string& source, std::string* echec = nullptr);

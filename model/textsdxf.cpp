@@ -10,7 +10,7 @@
 #include "model/font_ob2.h"          // elementlist, the node kinds
 #include "model/tforme_dessin.h"     // Tforme_dessin
 #include "model/wformes2.h"          // tforme_groupe
-#include "platform/vcl/encoding.h"   // utf8_to_cp1252
+#include "platform/vcl/encoding.h"   // utf8_to_cp1252, cp1252_to_utf8
 
 namespace {
 
@@ -207,7 +207,9 @@ class Traceur {
   }
   void dxf_end() {
     if (!chemin_) return;
-    chemin_->set_name(std::string(1, caractere_));
+    // The glyph table is in Windows-1252; the program's names are UTF-8
+    // ("é" must not become a lone byte that no window can show).
+    chemin_->set_name(platform::vcl::cp1252_to_utf8(std::string(1, caractere_)));
     chemin_->cotation.debut = 0;
     chemin_->cotation.fin = 0;
     chemin_->calcul();

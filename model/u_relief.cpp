@@ -9,7 +9,7 @@
 #include "foundation/hls_rvb.h"        // tcolorref_to_hls, hls_to_tcolorref
 #include "foundation/pascal_math.h"    // pas_round
 #include "foundation/utile.h"          // angle_radian_2pt
-#include "model/gdi_cache.h"           // meta_object_courant
+#include "model/gdi_cache.h"           // meta_object_courant, create_gdi_handles, TStylo_brosse_gdi
 #include "model/index_color.h"         // T_Col_point_couleur
 #include "platform/gdi/gdi.h"          // Polygon, pens, brushes, LineDDA
 #include "platform/gdiplus/gdiplus.h"  // Graphics, SolidBrush
@@ -238,6 +238,24 @@ void t_col_4coins::paint(HDC dc, COLORREF colour, std::int32_t lumiere, std::int
   Resort();
   lumiere = std::max<std::int32_t>(lumiere, 1);  // the painters divide by the light
   const std::int32_t n = Count();
+  auto couleur = [&](std::int32_t i, const t_4coins& f) {
+    if (fading) return couleur_ombree(f, colour, lumiere / 100.0, minimum / 100.0, decalage_lumiere);
+    // A single facet takes the list's start.
+    if (colours) return couleur_de_la_liste(*colours, n > 1 ? double(arrondi(i * 1000.0 / (n - 1))) : 0.0, hls, exp);
+    return couleur_ombree(f, colour, lumiere / 100.0, minimum / 100.0);
+  };
+  if (!create_gdi_handles) {
+    // While the drawing is recorded for the clipboard the pens and brushes
+    // come from the shared caches, which own them.
+    for (std::int32_t i = 0; i < n; ++i) {
+      const t_4coins* f = facette(i);
+      if (!f) break;
+      const COLORREF c = couleur(i, *f);
+      TStylo_brosse_gdi objets(dc, c, 1, &c);
+      f->paint(dc);
+    }
+    return;
+  }
   // Neighbouring facets mostly come one after the other in the sorted
   // order and take the same shade: a run of facets of one colour shares
   // one pen and one brush, and the DC's own are put back once at the end.
@@ -248,14 +266,7 @@ void t_col_4coins::paint(HDC dc, COLORREF colour, std::int32_t lumiere, std::int
   for (std::int32_t i = 0; i < n; ++i) {
     const t_4coins* f = facette(i);
     if (!f) break;
-    COLORREF c;
-    if (fading)
-      c = couleur_ombree(*f, colour, lumiere / 100.0, minimum / 100.0, decalage_lumiere);
-    else if (colours)
-      // A single facet takes the list's start.
-      c = couleur_de_la_liste(*colours, n > 1 ? double(arrondi(i * 1000.0 / (n - 1))) : 0.0, hls, exp);
-    else
-      c = couleur_ombree(*f, colour, lumiere / 100.0, minimum / 100.0);
+    const COLORREF c = couleur(i, *f);
     if (!pen || c != current) {
       HBRUSH new_brush = CreateSolidBrush(c);
       HPEN new_pen = CreatePen(PS_SOLID, 1, c);

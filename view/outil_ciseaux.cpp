@@ -116,11 +116,10 @@ void Toutil_Ciseaux::up(twmsg& ev) {
     if (i >= 0 && !f->is_fermer() && (i == 0 || i == n - 1)) {
       MessageBeep(0);
     } else if (i >= 0) {
-      const bool ouvrir_seulement = f->is_fermer() && i == n - 2;
-      if (!ouvrir_seulement) {
-        d->Annul_Action(nom_action(), TK_Afficher_le_temps);
-        my_invalidaterect(ev);
-      }
+      // Opening a closed path at its last node is a cut too: it has its
+      // own undo step, like every other cut.
+      d->Annul_Action(nom_action(), TK_Afficher_le_temps);
+      my_invalidaterect(ev);
       Tforme_dessin* suite = nullptr;
       coupe = Couper(f, i, &suite);
       if (suite != nullptr) {

@@ -83,6 +83,12 @@ TEST_F(AidesConstruction, DivisionConvertsBetweenDegreesAndPerMilleAndProposesHa
     cliquer(d, 301);
     EXPECT_EQ(texte(d, 102), "45");
     EXPECT_EQ(texte(d, 106), "360");
+    // Ticking "Pour mille" while "Degré" is ticked switches to per mille
+    // (it converted the degrees as if they were per mille: 45 became 16).
+    cliquer(d, 302);
+    EXPECT_EQ(texte(d, 102), "125");
+    cliquer(d, 302);
+    EXPECT_EQ(texte(d, 102), "45");
     cliquer(d, 500);
     EXPECT_EQ(texte(d, 103), "0") << "R.A.Z. empties the positions";
     EXPECT_EQ(texte(d, 101), "127") << "but leaves the radius";

@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "bitmap/forme_bitmap.h"
 #include "dialogs/choisir_un_bouton.h"
 #include "foundation/uregedit.h"
 #include "model/col_plan.h"
+#include "model/rendu_state.h"
 #include "model/tforme_dessin.h"
 #include "placement_fixture.h"
 #include "platform/vcl/graphics.h"
@@ -103,6 +105,35 @@ TEST_F(BoutonsOrganigramme, TheFamiliesAreListedAndAClickPlacesTheButtonBelowADo
   SendMessageA(GetDlgItem(d, 101), WM_LBUTTONDOWN, MK_LBUTTON, point(2, 2));
   pomper();
   EXPECT_EQ(actif().count(), n0 + 1);
+}
+
+TEST_F(BoutonsOrganigramme, ThePreviewIsTheSameWhereverTheDrawingIsScrolled) {
+  HWND d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  HWND apercu = GetDlgItem(d, 101);
+  // The preview painted with the drawing window's render origin at (0, 0)
+  // and far from it (a scrolled drawing): the same picture.
+  auto peindre = [&](TPoint origine) {
+    const TPoint avant = origine_du_rendu_ecran;
+    origine_du_rendu_ecran = origine;
+    InvalidateRect(apercu, nullptr, FALSE);
+    UpdateWindow(apercu);
+    const TPoint apres = origine_du_rendu_ecran;
+    origine_du_rendu_ecran = avant;
+    EXPECT_EQ(apres.x, origine.x) << "the drawing window's origin is given back";
+    EXPECT_EQ(apres.y, origine.y);
+    RECT r{};
+    GetClientRect(apercu, &r);
+    HDC dc = GetDC(apercu);
+    std::vector<COLORREF> v;
+    for (int y = 0; y < r.bottom; y += 2)
+      for (int x = 0; x < r.right; x += 2) v.push_back(GetPixel(dc, x, y));
+    ReleaseDC(apercu, dc);
+    return v;
+  };
+  const std::vector<COLORREF> a = peindre(TPoint{0, 0}), b = peindre(TPoint{400, 300});
+  ASSERT_FALSE(a.empty());
+  EXPECT_TRUE(a == b);
 }
 
 TEST_F(BoutonsOrganigramme, ArrowsLeaveTheSelectedButtonFromTheMiddleOfASide) {

@@ -25,7 +25,9 @@
 #include "model/noeuds_chemin.h"
 #include "model/postscript.h"
 #include "model/tforme_dessin.h"
+#include "model/tool_defaults.h"  // ppr.Rec_escalier
 #include "model/wformes2.h"  // tforme_groupe
+#include "platform/vcl/sysutils.h"  // DecimalSeparator
 #include "placement_fixture.h"
 #include "platform/win/modal_loop.h"
 #include "support/checkers.h"
@@ -769,6 +771,52 @@ TEST_F(GenerateursDeFigures, APageOfGeneratedFiguresExportsToSvgAndPostScript) {
     EXPECT_EQ(test_support::lancer({"gs", "-q", "-dNOPAUSE", "-dBATCH", "-dSAFER", "-sDEVICE=nullpage", ps}, &sortie), 0)
         << sortie;
   }
+}
+
+// The staircase dialog: the angle of each step with two decimals and the
+// program's decimal separator; the plain segments hide the fill colour and
+// untick "Egal"; the straight edge trades the rounded sectors for plain ones.
+TEST_F(GenerateursDeFigures, TheStaircaseDialogShowsEachStepsAngleAndFollowsItsChoices) {
+  const T_rec_escalier avant = ppr.Rec_escalier;
+  ppr.Rec_escalier.Nombre_marche.LowValue = 1;
+  ppr.Rec_escalier.Nombre_marche.HighValue = 100;
+  ppr.Rec_escalier.Nombre_marche.Position = 12;
+  ppr.Rec_escalier.bool_de_simple_segment = 0;
+  ppr.Rec_escalier.bool_un_secteur_marche = 0;
+  ppr.Rec_escalier.bool_des_secteur_arrondis = -1;
+  ppr.Rec_escalier.bool_egal_contour_remplissage = -1;
+  ppr.Rec_escalier.bool_escalier_a_bord_droit = 0;
+  std::string angle, angle_virgule;
+  bool egal_apres = true, fond_visible = true, secteur = false, arrondis = true;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    pomper();
+    angle = texte(d, 102);
+    const char separateur = DecimalSeparator;
+    DecimalSeparator = ',';
+    SendMessageA(d, WM_COMMAND, 0, 0);
+    angle_virgule = texte(d, 102);
+    DecimalSeparator = separateur;
+    SendMessageA(d, WM_COMMAND, 0, 0);
+    CheckRadioButton(d, 103, 105, 103);
+    SendMessageA(d, WM_COMMAND, 103, 0);
+    egal_apres = IsDlgButtonChecked(d, 122) == BST_CHECKED;
+    fond_visible = IsWindowVisible(GetDlgItem(d, 120)) != 0;
+    CheckRadioButton(d, 103, 105, 105);
+    CheckDlgButton(d, 107, BST_CHECKED);
+    SendMessageA(d, WM_COMMAND, 107, 0);
+    secteur = IsDlgButtonChecked(d, 104) == BST_CHECKED;
+    arrondis = IsDlgButtonChecked(d, 105) == BST_CHECKED;
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  }));
+  TEscalierDialog dialogue(fenetre_, 90.0);
+  dialogue.Execdialog(fenetre_->hwindow);
+  ppr.Rec_escalier = avant;
+  EXPECT_EQ(angle, "7.50°");
+  EXPECT_EQ(angle_virgule, "7,50°");
+  EXPECT_FALSE(egal_apres) << "plain segments untick \"Egal\"";
+  EXPECT_FALSE(fond_visible) << "and hide the fill colour";
+  EXPECT_TRUE(secteur) << "the straight edge trades the rounded sectors";
+  EXPECT_FALSE(arrondis);
 }
 
 }  // namespace

@@ -200,9 +200,21 @@ TEST_F(OperationsDeFormes, SelectionByCriteria) {
   actif().vide_selection();
   carre_seul(20000, 20000, 4000, RGB(1, 2, 3));
   actif().vide_selection();
-  // No criterion and every object: all of them.
-  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  // No criterion and every object: all of them. The dialog's help tip sits
+  // in its lower right corner.
+  TRect tip{0, 0, 0, 0};
+  RECT client{};
+  repondre([&](HWND d) {
+    InvalidateRect(d, nullptr, TRUE);
+    UpdateWindow(d);
+    if (auto* dlg = dynamic_cast<dial_selection_selon*>(FindWindow(d))) tip = dlg->rect_help;
+    GetClientRect(d, &client);
+  }, IDOK);
   commande(222);
+  EXPECT_EQ(tip.right, client.right);
+  EXPECT_EQ(tip.bottom, client.bottom);
+  EXPECT_EQ(tip.right - tip.left, 26);
+  EXPECT_EQ(tip.bottom - tip.top, 28);
   EXPECT_EQ(actif().count_sel(), actif().count());
   // Adding never selects twice.
   Trec_Select_sur r = ppr.Rec_Select_sur;
@@ -254,7 +266,12 @@ TEST_F(OperationsDeFormes, ProjectionsReplaceTheDeformation) {
   commande(600);
   TDialog_deformation* d = Liste_des_deformations_ouverte();
   ASSERT_NE(d, nullptr);
+  const std::int32_t e0 = etapes();
+  fenetre_->ReSet_dirty();
   SendMessageA(d->hwindow, WM_COMMAND, 106, 0);
+  EXPECT_EQ(etapes(), e0 + 1) << "each choice is an undo step";
+  EXPECT_EQ(derniere_etape().find("La déformation") != std::string::npos, true) << derniere_etape();
+  EXPECT_TRUE(fenetre_->Is_Dirty);
   EXPECT_EQ(d->btn_dirdefor_start->angle, 158);
   EXPECT_EQ(d->btn_dirdefor_end->angle, 22);
   EXPECT_NE(dynamic_cast<TDisque_reglable*>(s->deforme->at_deform(0)), nullptr);
@@ -347,8 +364,11 @@ TEST_F(OperationsDeFormes, TheBlendEditorSpreadsStopsAndClosesWithItsBlend) {
   GetScrollRange(GetDlgItem(d, 100), SB_CTL, &mini, &maxi);
   EXPECT_EQ(mini, 3);
   EXPECT_EQ(maxi, 600);
-  // "10 intermédiaires": ten stops in both lists, the HLS variation on.
+  // "10 intermédiaires": ten stops in both lists, the HLS variation on, and
+  // the drawing marked modified (the blend changed in place).
+  fenetre_->ReSet_dirty();
   SendMessageA(d, WM_COMMAND, 508, 0);
+  EXPECT_TRUE(fenetre_->Is_Dirty);
   ASSERT_EQ(Stops_du_contour_de_l_interpolation().Count(), 10);
   EXPECT_EQ(Stops_du_contour_de_l_interpolation().stop(5)->pos, 556);
   ASSERT_NE(blend->cocarde_liste, nullptr);
@@ -425,7 +445,9 @@ TEST_F(OperationsDeFormes, TheRotationAnimationStepsAndStopsWhenItsElementIsGone
   repondre([&](HWND dlg) {
     SendMessageA(dlg, WM_COMMAND, 1000, 0);
     ASSERT_TRUE(d.mon_timer);
+    fenetre_->ReSet_dirty();
     for (int k = 0; k < 25; ++k) d.Tic();
+    EXPECT_TRUE(fenetre_->Is_Dirty) << "the element keeps its turn: the drawing is modified";
     EXPECT_EQ(d.position, 15) << "0, 15, ... 345, then 0 again";
     EXPECT_EQ(texte(dlg, 1001), "0 °");
     ASSERT_EQ(s->deforme->count(), 1);

@@ -141,7 +141,10 @@ TEST_F(TrameMotifs, AppendedFilesGoToTheUsersFileAndAreReadAfterTheShippedOne) {
   Lire_un_fichier_pattern(Fichier_pattern_de_l_utilisateur(), liste);
   EXPECT_EQ(liste.count(), 10) << "both copies are listed";
   EXPECT_EQ(liste.Trouver("COURTE"), liste.at(3)) << "a name lookup finds the first";
-  EXPECT_FALSE(Ajouter_le_fichier_pattern(fixture("absent.pat")));
+  std::string echec;
+  EXPECT_FALSE(Ajouter_le_fichier_pattern(fixture("absent.pat"), &echec));
+  EXPECT_NE(echec.find("absent.pat"), std::string::npos) << echec;
+  EXPECT_NE(echec.find("No such file"), std::string::npos) << "with its cause: " << echec;
 }
 
 TEST_F(TrameMotifs, AHorizontalFamilyCutsARectangleEvery625Twips) {

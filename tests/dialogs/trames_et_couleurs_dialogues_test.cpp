@@ -132,6 +132,33 @@ TEST_F(TramesEtCouleurs, OkKeepsTheLinesAsOrdinaryPathsAndChangingTheLayerMovesT
   EXPECT_EQ(actif().count(), 1) << "the shape itself is unchanged";
 }
 
+// The wheel over the dialog scrolls the pattern list one line at a time,
+// never past its first line.
+TEST_F(TramesEtCouleurs, TheWheelOverTheDialogScrollsThePatternListOneLine) {
+  rectangle(1000, 1000, 2000, 2000);
+  RegWritePrivateProfileString("Préférence", "Save state of prefinite hatch pattern", "1");
+  std::int32_t patrons = 0, apres_bas = -1, apres_haut = -1, au_dessus = -1;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    HWND l = GetDlgItem(d, 600);
+    patrons = std::int32_t(SendMessageA(l, LB_GETCOUNT, 0, 0));
+    const WPARAM vers_le_bas = WPARAM(std::uint32_t(std::uint16_t(-120)) << 16);
+    const WPARAM vers_le_haut = WPARAM(std::uint32_t(120) << 16);
+    SendMessageA(d, WM_MOUSEWHEEL, vers_le_bas, 0);
+    apres_bas = std::int32_t(SendMessageA(l, LB_GETTOPINDEX, 0, 0));
+    SendMessageA(d, WM_MOUSEWHEEL, vers_le_haut, 0);
+    apres_haut = std::int32_t(SendMessageA(l, LB_GETTOPINDEX, 0, 0));
+    SendMessageA(d, WM_MOUSEWHEEL, vers_le_haut, 0);
+    au_dessus = std::int32_t(SendMessageA(l, LB_GETTOPINDEX, 0, 0));
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  }));
+  commande(766);
+  pomper();
+  ASSERT_GT(patrons, 2);
+  EXPECT_EQ(apres_bas, 1);
+  EXPECT_EQ(apres_haut, 0);
+  EXPECT_EQ(au_dessus, 0);
+}
+
 // OK in the vector pattern mode with no pattern chosen changes nothing, so
 // it leaves no undo step behind.
 TEST_F(TramesEtCouleurs, OkWithoutAPatternRecordsNoStep) {

@@ -6,7 +6,9 @@
 #include <memory>    // unique_ptr
 #include <string>
 
+#include "model/gdi_cache.h"  // create_gdi_handles, the pen and brush caches
 #include "model/u_relief.h"
+#include "model/u_object.h"   // metalist
 #include "platform/gdi/gdi.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/vcl/streams.h"
@@ -122,6 +124,32 @@ TEST(ReliefPaintGdi, OneFacetIsPaintedWithGdi) {
   one.paint(dc, RGB(0, 0, 255), 100, 20, 0, nullptr, false, false, false);
   EXPECT_NE(GetPixel(dc, 40, 60), RGB(255, 255, 255));
   EXPECT_EQ(GetPixel(dc, 80, 60), RGB(255, 255, 255));
+}
+
+// While the drawing is recorded for the clipboard, the facets' pens and
+// brushes come from the shared caches: the same picture, and the caches hold
+// the shades afterwards (they own them; nothing was deleted while selected).
+TEST(ReliefPaintGdi, WhileRecordingTheFacetsTakeTheirPensAndBrushesFromTheCaches) {
+  auto facets = [] {
+    auto f = std::make_unique<t_col_4coins>(TPoint{60, 60}, TPoint{60, -1000}, 90, 30);
+    f->ajoute_deux_point(nullptr, TPoint{10, 90}, TPoint{110, 90});
+    return f;
+  };
+  test_support::Toile created(120, 100), cached(120, 100);
+  facets()->paint(created.dc(), RGB(0, 0, 255), 100, 20, 0, nullptr, false, false, false);
+
+  vider_les_caches_de_handles();
+  create_gdi_handles = false;
+  auto f = facets();
+  f->paint(cached.dc(), RGB(0, 0, 255), 100, 20, 0, nullptr, false, false, false);
+  const std::int32_t pens = cache_des_pinceaux()->count(), brushes = cache_des_brosses()->count();
+  create_gdi_handles = true;
+  vider_les_caches_de_handles();
+
+  EXPECT_GE(pens, 1);
+  EXPECT_GE(brushes, 1);
+  EXPECT_TRUE(created.pixels() == cached.pixels());
+  EXPECT_GT(created.encres(), 500);
 }
 
 // The GDI painter against a plain painting of the same sorted facets, one

@@ -83,6 +83,11 @@ TEST_F(Lettrage, EveryPathIsNamedAfterItsCharacterAndXorWhenAsked) {
     EXPECT_EQ(chemin(g, i)->nom_de_la_forme(), "i");
     EXPECT_EQ(chemin(g, i)->rop2, 7);
   }
+  // A character past ASCII names its paths in UTF-8, as every name is.
+  tforme_groupe* e = ecrire("\xC3\xA9");
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(chemin(e, 0)->nom_de_la_forme(), "\xC3\xA9");
+  EXPECT_EQ(chemin(e, 1)->nom_de_la_forme(), "\xC3\xA9");
   // The dot is a circle about its start point.
   TestNode* point = chemin(g, 1)->elements->noeud(1);
   EXPECT_EQ(typeid(*point), typeid(cercleNode));

@@ -94,4 +94,28 @@ TEST_F(Ciseaux, AClickOnANodeCutsWithOneUndoStep) {
   EXPECT_NE(t->depla, TSur_point_ligne);
 }
 
+// A closed path clicked on its last node before the closing marker is only
+// opened, and that cut is one undo step as well (Undo took it back with the
+// step before it).
+TEST_F(Ciseaux, OpeningAClosedPathAtItsLastNodeIsOneUndoStepToo) {
+  choisir<Toutil_Ciseaux>(496, 817);
+  auto* f = new Tforme_dessin(150, 150);
+  f->Get_elements()->add_ligne(1500, 0);
+  f->Get_elements()->add_ligne(0, 1500);
+  f->Get_elements()->fermer();
+  f->calcul();
+  Inserer_dans_le_dessin(dessin(), f);
+  calque()->vide_selection();
+  calque()->addindex(calque()->count() - 1);
+  const std::int32_t noeuds = f->Get_elements()->count();
+  const std::int32_t avant = pas_d_annulation();
+  // (150, 1650) twips is (10, 110) pixels: the node before the marker.
+  souris(&TDisque_window_base::WMMousemove, 10, 110);
+  geste({10, 110}, {});
+  EXPECT_FALSE(f->is_fermer());
+  EXPECT_EQ(f->Get_elements()->count(), noeuds - 1);
+  EXPECT_EQ(pas_d_annulation(), avant + 1);
+  EXPECT_EQ(dernier_libelle(), "Couper avec le ciseau");
+}
+
 }  // namespace
