@@ -165,14 +165,21 @@ std::int32_t Masquer_hors_du_pochoir(TFastBitmap2& image, const TRect& cadre, co
 }
 
 std::int32_t Masquer_selon_le_chemin(TFastBitmap2& image, const TRect& cadre, const Test_de_dedans& dedans,
-                                     COLORREF couleur, bool exterieur, std::int32_t coeurs, bool monocoeur) {
+                                     COLORREF couleur, bool exterieur, std::int32_t coeurs, bool monocoeur,
+                                     const Suivi_en_serie& en_serie) {
   const std::int32_t W = image.W, H = image.H;
-  return Par_bandes_de_colonnes(Genre_de_bande::masquer, W, exterieur ? coeurs : 1, monocoeur, nullptr,
-                                [&](std::int32_t first, std::int32_t last) {
-    for (std::int32_t i = first; i <= last; ++i)
-      for (std::int32_t j = 0; j < H; ++j)
-        if (dedans(Point_du_pixel_arrondi(cadre, W, H, i, j)) != exterieur) image.SetPixel_in_limite(i, j, couleur);
-  });
+  return Par_bandes_de_colonnes(
+      Genre_de_bande::masquer, W, exterieur ? coeurs : 1, monocoeur, nullptr,
+      [&](std::int32_t first, std::int32_t last) {
+        const bool serie = first == 0 && last == W - 1;
+        for (std::int32_t i = first; i <= last; ++i) {
+          if (serie && en_serie) en_serie(i, W);
+          for (std::int32_t j = 0; j < H; ++j)
+            if (dedans(Point_du_pixel_arrondi(cadre, W, H, i, j)) != exterieur)
+              image.SetPixel_in_limite(i, j, couleur);
+        }
+      },
+      true);
 }
 
 std::int32_t Restaurer_hors_du_flou(TFastBitmap2& floue, const TFastBitmap2& nette, const TRect& cadre,

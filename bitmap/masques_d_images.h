@@ -132,8 +132,11 @@ std::int32_t Masquer_hors_du_pochoir(TFastBitmap2& image, const TRect& cadre, co
                                      const Suivi_en_serie& en_serie = {});
 // Pixels whose point (Point_du_pixel_arrondi) is outside (`exterieur`) or
 // inside take the colour; serial unless coeurs > 1 and not `monocoeur`.
+// Inline, `en_serie` hears of each column; on bands the waiter shows the
+// progress line.
 std::int32_t Masquer_selon_le_chemin(TFastBitmap2& image, const TRect& cadre, const Test_de_dedans& dedans,
-                                     COLORREF couleur, bool exterieur, std::int32_t coeurs, bool monocoeur);
+                                     COLORREF couleur, bool exterieur, std::int32_t coeurs, bool monocoeur,
+                                     const Suivi_en_serie& en_serie = {});
 
 // `floue` gets `nette`'s pixel back where the blur is not wanted: outside
 // the stencil when `interieur` (the inside stays blurred), inside otherwise.
