@@ -355,7 +355,8 @@ void TThread_redimentionner_une_image::Execute() {
   Sleep(1);
 }
 
-std::unique_ptr<TBitmap> Redimensionner(TBitmap* source, const TRedimensionnement& r, std::int32_t& coeurs) {
+std::unique_ptr<TBitmap> Redimensionner(TBitmap* source, const TRedimensionnement& r, std::int32_t& coeurs,
+                                        const std::function<void(std::int32_t, std::int32_t)>& colonne) {
   coeurs = 1;
   if (source == nullptr || source->Empty() || r.W <= 0 || r.H <= 0) return nullptr;
   auto resultat = nouvelle_image(r.W, r.H);
@@ -363,9 +364,12 @@ std::unique_ptr<TBitmap> Redimensionner(TBitmap* source, const TRedimensionnemen
   image_travail_1.Copy(source);
   image_travail_3.Copy(resultat.get());
   const std::int32_t n = std::max(1, Get_Cpu_Count());
-  if (n == 1 || n >= r.W || monocoeur() || section_critique != nullptr)
-    colonnes_redimensionnees(0, r.W - 1);
-  else
+  if (n == 1 || n >= r.W || monocoeur() || section_critique != nullptr) {
+    for (std::int32_t x = 0; x < r.W; ++x) {
+      if (colonne) colonne(x, r.W);
+      colonnes_redimensionnees(x, x);
+    }
+  } else
     coeurs = Dispatcher_les_colonnes(r.W, n, false, Attente::progression, nullptr,
                                      [](std::int32_t i, std::int32_t a, std::int32_t b) {
                                        new TThread_redimentionner_une_image(i, a, b);

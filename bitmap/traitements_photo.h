@@ -167,8 +167,11 @@ struct TRedimensionnement {
                                      bool exact, bool plus_proche, std::int32_t SW, std::int32_t SH);
 };
 
-// The W x H picture; nil when the source is empty. Column bands.
-std::unique_ptr<TBitmap> Redimensionner(TBitmap* source, const TRedimensionnement& r, std::int32_t& coeurs);
+// The W x H picture; nil when the source is empty. Column bands; done
+// serially, `colonne` hears of each destination column before it is made.
+std::unique_ptr<TBitmap> Redimensionner(
+    TBitmap* source, const TRedimensionnement& r, std::int32_t& coeurs,
+    const std::function<void(std::int32_t colonne, std::int32_t largeur)>& colonne = {});
 
 class TThread_redimentionner_une_image : public TThread_appliquer_a_une_image {
  public:

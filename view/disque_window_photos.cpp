@@ -250,11 +250,17 @@ void resolution_proportionnelle(TDisque_window& w, std::int32_t) {
   }
   const std::int64_t debut = maintenant();
   const HCURSOR avant = setcursor_wait();
+  if (w.hwindow != nullptr) UpdateWindow(w.hwindow);
+  Invalidate_les_panneaux();
   const TReglage_proportion& g = reglage_proportion;
   const TRedimensionnement r = TRedimensionnement::Calculer(g.methode, g.pourcentage, g.largeur, g.hauteur, g.exact,
                                                             g.plus_proche, source->Width(), source->Height());
   std::int32_t coeurs = 1;
-  auto image = essayer([&] { return Redimensionner(source, r, coeurs); });
+  // Done serially, the clock cursor shows the columns made.
+  auto image = essayer([&] {
+    return Redimensionner(source, r, coeurs,
+                          [](std::int32_t x, std::int32_t largeur) { Show_horloge_curseur(x * 100 / largeur); });
+  });
   SetCursor(avant);
   c = w.calque_actif();
   if (c == nullptr) {
@@ -281,6 +287,7 @@ void resolution_proportionnelle(TDisque_window& w, std::int32_t) {
   c->insert(nouveau);
   c->Ajoute_index_dernier();
   w.Invalidate();
+  w.Update();
   const std::string texte_coeurs = coeurs == 1 ? " Monocore" : " " + std::to_string(coeurs) + " Cores";
   nouveau->Image_changee("Résolution proportionnelle " + Convertir_ce_numerique_en_string_separer_par_des_virgules(r.W) +
                               "x" + Convertir_ce_numerique_en_string_separer_par_des_virgules(r.H) + " Pixels" +

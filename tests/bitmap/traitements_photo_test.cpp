@@ -197,6 +197,42 @@ TEST_F(FormeBitmap, BoxBlurCountsTheOutsideAsWhite) {
   });
 }
 
+// The proportional resampling: sizes and averaging blocks by method, an
+// exact copy at 100 % with the nearest pixel, the serial walk telling each
+// destination column, and the bands giving the serial pixels.
+TEST_F(FormeBitmap, ProportionalResamplingSizesBlocksAndColumns) {
+  struct Cas {
+    std::int32_t methode, pourcentage, tw, th;
+    std::int32_t W, H, variation;
+  };
+  for (const Cas& k : {Cas{0, 100, 0, 0, 40, 20, 1}, Cas{0, 25, 0, 0, 10, 5, 3}, Cas{1, 100, 0, 7, 1, 7, 40},
+                       Cas{2, 100, 13, 5, 13, 5, 4}}) {
+    SCOPED_TRACE(k.methode * 1000 + k.pourcentage);
+    const TRedimensionnement r = TRedimensionnement::Calculer(k.methode, k.pourcentage, k.tw, k.th, false, false, 40, 20);
+    EXPECT_EQ(r.W, k.W);
+    EXPECT_EQ(r.H, k.H);
+    EXPECT_EQ(r.variation, k.variation);
+  }
+  trec_pref.bool_check_utilisation_monocoeur = -1;
+  auto source = image(6, 4);
+  std::int32_t coeurs = 0;
+  std::vector<std::int32_t> colonnes;
+  auto copie = Redimensionner(source.get(), TRedimensionnement::Calculer(0, 100, 0, 0, false, true, 6, 4), coeurs,
+                              [&](std::int32_t x, std::int32_t largeur) {
+                                EXPECT_EQ(largeur, 6);
+                                colonnes.push_back(x);
+                              });
+  trec_pref.bool_check_utilisation_monocoeur = 0;
+  ASSERT_NE(copie, nullptr);
+  EXPECT_EQ(coeurs, 1);
+  EXPECT_EQ(pixels(copie.get()), pixels(source.get())) << "the nearest pixel at 100 % copies";
+  EXPECT_EQ(colonnes, (std::vector<std::int32_t>{0, 1, 2, 3, 4, 5}));
+  memes_pixels_sur_les_bandes(30, 12, [](TBitmap* b) {
+    std::int32_t n = 0;
+    return Redimensionner(b, TRedimensionnement::Calculer(0, 50, 0, 0, false, false, 30, 12), n);
+  });
+}
+
 TEST_F(FormeBitmap, NegativeTwiceRestores) {
   auto b = image(5, 4);
   const auto avant = pixels(b.get());
