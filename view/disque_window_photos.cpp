@@ -299,9 +299,17 @@ void resolution_proportionnelle(TDisque_window& w, std::int32_t) {
 
 // ---- 3. halving and doubling ---------------------------------------------------------------
 
+// Done inline, halving and doubling draw the progress line every 256th
+// column: round(x / (W - 1) × 100).
+void progression_par_256_colonnes(std::int32_t x, std::int32_t largeur) {
+  if (largeur > 1 && x % 256 == 0)
+    Affiche_une_ligne_de_progression(std::int32_t(pas_round(x * 100.0 / (largeur - 1))), false, 0, 0, 0);
+}
+
 void diviser_la_resolution(TDisque_window& w, std::int32_t) {
   if (w.is_aide_context(kAidePeinture)) return;
   if (w.hwindow != nullptr) UpdateWindow(w.hwindow);
+  Invalidate_les_panneaux();
   if (w.calque_actif() == nullptr) {
     MessageBeep(0);
     return;
@@ -311,8 +319,9 @@ void diviser_la_resolution(TDisque_window& w, std::int32_t) {
   if (b == nullptr) return;
   const HCURSOR avant = setcursor_wait();
   w.Invalidate();
+  w.Update();
   std::int32_t coeurs = 1;
-  auto image = essayer([&] { return Diviser_par_deux(b->BitMap.get(), coeurs); });
+  auto image = essayer([&] { return Diviser_par_deux(b->BitMap.get(), coeurs, progression_par_256_colonnes); });
   SetCursor(avant);
   if (image == nullptr) {
     // A picture one pixel wide or high has no half.
@@ -322,6 +331,7 @@ void diviser_la_resolution(TDisque_window& w, std::int32_t) {
   const std::int32_t nw = image->Width(), nh = image->Height();
   b->BitMap = std::move(image);
   w.Invalidate();
+  w.Update();
   b->Image_changee("Divide the resolusion by forth; " + groupe(nw, true) + "x" + groupe(nh, true) +
                         Obtenir_le_temps(debut) + "Monocore");
   pas_avec_coeurs(w, 2009, debut, coeurs);  // "Diviser la résolution"
@@ -338,7 +348,7 @@ void doubler_la_resolution(TDisque_window& w, std::int32_t) {
   if (b == nullptr) return;
   const HCURSOR avant = setcursor_wait();
   const std::int64_t debut = maintenant();
-  auto image = essayer([&] { return Multiplier_par_deux(b->BitMap.get()); });
+  auto image = essayer([&] { return Multiplier_par_deux(b->BitMap.get(), progression_par_256_colonnes); });
   const bool fait = image != nullptr;
   if (fait) {
     const std::int32_t nw = image->Width(), nh = image->Height();
@@ -347,6 +357,7 @@ void doubler_la_resolution(TDisque_window& w, std::int32_t) {
                           Obtenir_le_temps(debut) + "Monocore");
   }
   w.Invalidate();
+  w.Invalide_une_fenetre_supplementaire(-1);
   SetCursor(avant);
   if (fait)
     if (tcol_plan* p = plan(w)) p->Annul_Action_avec_une_chaine_et_un_temps(1935, maintenant() - debut, TK_Afficher_le_temps);

@@ -100,7 +100,11 @@ TEST_F(FormeBitmap, TurnedFrameKeepsItsCentre) {
 
 TEST_F(FormeBitmap, HalvingTakesTheTopLeftPixelDoublingRepeatsIt) {
   std::int32_t coeurs = 0;
-  auto moitie = Diviser_par_deux(image(5, 3).get(), coeurs);
+  // Done inline (one destination row), each destination column is told.
+  std::vector<std::pair<std::int32_t, std::int32_t>> colonnes;
+  const auto noter = [&](std::int32_t x, std::int32_t largeur) { colonnes.emplace_back(x, largeur); };
+  auto moitie = Diviser_par_deux(image(5, 3).get(), coeurs, noter);
+  EXPECT_EQ(colonnes, (std::vector<std::pair<std::int32_t, std::int32_t>>{{0, 2}, {1, 2}}));
   ASSERT_EQ(moitie->Width(), 2);
   ASSERT_EQ(moitie->Height(), 1);
   EXPECT_EQ(pixel(moitie.get(), 0, 0), couleur(0, 0));
@@ -110,7 +114,9 @@ TEST_F(FormeBitmap, HalvingTakesTheTopLeftPixelDoublingRepeatsIt) {
     std::int32_t c = 0;
     return Diviser_par_deux(b, c);
   });
-  auto double_ = Multiplier_par_deux(image(1, 1).get());
+  colonnes.clear();
+  auto double_ = Multiplier_par_deux(image(1, 1).get(), noter);
+  EXPECT_EQ(colonnes, (std::vector<std::pair<std::int32_t, std::int32_t>>{{0, 1}}));
   ASSERT_EQ(double_->Width(), 2);
   ASSERT_EQ(double_->Height(), 2);
   EXPECT_EQ(pixels(double_.get()), std::vector<COLORREF>(4, couleur(0, 0)));
