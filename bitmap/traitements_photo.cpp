@@ -208,17 +208,20 @@ std::unique_ptr<TBitmap> Multiplier_par_deux(TBitmap* image,
 
 // ---- colours ---------------------------------------------------------------------------------
 
-std::int32_t Tourner_les_teintes(TBitmap* image, bool cent_vingt, bool majuscule) {
+std::int32_t Tourner_les_teintes(TBitmap* image, bool cent_vingt, bool majuscule,
+                                 const std::function<void(std::int32_t, std::int32_t)>& colonne) {
   if (image == nullptr || image->Empty()) return 1;
   image_travail_1.Copy(image);
   const std::int32_t w = image_travail_1.W;
   const std::int32_t n = std::max(1, Get_Cpu_Count());
   std::int32_t coeurs = 1;
   if (n == 1 || monocoeur() || section_critique != nullptr) {
-    for (std::int32_t x = 0; x < w; ++x)
+    for (std::int32_t x = 0; x < w; ++x) {
+      if (colonne) colonne(x, w);
       for (std::int32_t y = 0; y < image_travail_1.H; ++y)
         image_travail_1.SetPixel_in_limite(
             x, y, tourner_la_teinte(image_travail_1.GetPixel_in_limite(x, y), cent_vingt, majuscule));
+    }
   } else {
     coeurs = Dispatcher_les_colonnes(w, n, true, Attente::progression, nullptr,
                                      [=](std::int32_t i, std::int32_t a, std::int32_t b) {

@@ -113,7 +113,9 @@ class Thread_divide_by_forth : public TThread_appliquer_a_une_image {
 
 // Every pixel's hue turned in place: -120 with `majuscule`, else +120 with
 // `cent_vingt`, else +180 (Thread_rotate_by_180_degree's rule). Cores used.
-std::int32_t Tourner_les_teintes(TBitmap* image, bool cent_vingt, bool majuscule);
+// Done serially, `colonne` hears of each column before it is turned.
+std::int32_t Tourner_les_teintes(TBitmap* image, bool cent_vingt, bool majuscule,
+                                 const std::function<void(std::int32_t colonne, std::int32_t largeur)>& colonne = {});
 
 // Everything outside the ellipse inscribed in the picture, and the
 // ellipse's one-pixel outline, takes `couleur`. Cores used.

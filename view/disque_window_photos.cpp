@@ -526,10 +526,19 @@ void teinte(TDisque_window& w, std::int32_t id) {
   // The keys are read once, before any band starts.
   const bool majuscule = tenue(VK_SHIFT);
   const bool cent_vingt = id == kCmdTeinte120 || tenue(VK_CONTROL);
-  const HCURSOR avant = setcursor_wait();
+  const bool attente = trec_pref.bool_check_afficher_le_curseur_d_attente != 0;
+  const HCURSOR avant = attente ? setcursor_wait() : nullptr;
   w.Invalidate();
+  w.Update();
   const std::int64_t debut = maintenant();
-  const std::int32_t coeurs = Tourner_les_teintes(b->BitMap.get(), cent_vingt, majuscule);
+  // Done inline, every 100th column shows the progress and the picture so far.
+  const std::int32_t coeurs =
+      Tourner_les_teintes(b->BitMap.get(), cent_vingt, majuscule, [&w](std::int32_t x, std::int32_t largeur) {
+        if (x % 100 != 0 || largeur == 0) return;
+        Affiche_une_ligne_de_progression(x * 100 / largeur, false, 0, 0, 0);
+        w.Invalidate();
+        w.Update();
+      });
   const std::int64_t ms = maintenant() - debut;
   w.Redraw(-1);
   w.Selection_changer(true, T_afficher, T_Set_dirty);
@@ -540,7 +549,7 @@ void teinte(TDisque_window& w, std::int32_t id) {
   b->Image_changee("Couleur à 180°");
   if (tcol_plan* p = plan(w))
     p->Annul_Action_avec_une_chaine_et_un_temps_et_un_nombre_de_coeur(1939, ms, coeurs, TK_Afficher_le_temps);
-  SetCursor(avant);
+  if (attente) SetCursor(avant);
 }
 
 void medaillon(TDisque_window& w, std::int32_t) {

@@ -158,10 +158,17 @@ TEST_F(FormeBitmap, HueTurnByStepAndOnBands) {
     Tourner_les_teintes(b.get(), c.cent_vingt, c.majuscule);
     EXPECT_EQ(pixel(b.get(), 2, 1), c.attendu);
   }
-  // Twice by 180 degrees: back to red.
+  // Twice by 180 degrees: back to red. Inline, each column is told first.
   auto b = image(3, 2, uni_rouge);
   Tourner_les_teintes(b.get(), false, false);
-  Tourner_les_teintes(b.get(), false, false);
+  trec_pref.bool_check_utilisation_monocoeur = -1;
+  std::vector<std::int32_t> colonnes;
+  Tourner_les_teintes(b.get(), false, false, [&](std::int32_t x, std::int32_t largeur) {
+    EXPECT_EQ(largeur, 3);
+    colonnes.push_back(x);
+  });
+  trec_pref.bool_check_utilisation_monocoeur = 0;
+  EXPECT_EQ(colonnes, (std::vector<std::int32_t>{0, 1, 2}));
   EXPECT_EQ(pixel(b.get(), 0, 0), RGB(255, 0, 0));
   memes_pixels_sur_les_bandes(23, 7, [](TBitmap* p) {
     Tourner_les_teintes(p, false, false);
