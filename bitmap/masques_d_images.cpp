@@ -219,10 +219,13 @@ TPoint Point_du_pixel_suivant(const TRect& c, std::int32_t W, std::int32_t H, st
                 std::int32_t(c.top + lh * (j + 1) / std::max(H, 1))};
 }
 
-void Couper_hors_du_chemin(TFastBitmap2& image, const TRect& cadre, const Test_de_dedans& dedans, COLORREF couleur) {
-  for (std::int32_t i = 0; i < image.W; ++i)
+void Couper_hors_du_chemin(TFastBitmap2& image, const TRect& cadre, const Test_de_dedans& dedans, COLORREF couleur,
+                           const Suivi_en_serie& en_serie) {
+  for (std::int32_t i = 0; i < image.W; ++i) {
+    if (en_serie) en_serie(i, image.W);
     for (std::int32_t j = 0; j < image.H; ++j)
       if (!dedans(Point_du_pixel_suivant(cadre, image.W, image.H, i, j))) image.SetPixel_in_limite(i, j, couleur);
+  }
 }
 
 COLORREF Regle_de_fondu(COLORREF pixel, const TPoint& q, const TPoint* pt, std::int32_t n, const TRect& cadre) {
@@ -263,12 +266,14 @@ COLORREF Regle_de_fondu(COLORREF pixel, const TPoint& q, const TPoint* pt, std::
 }
 
 void Fondre_hors_du_chemin(TFastBitmap2& image, const TRect& cadre, const Test_de_dedans& dedans,
-                           const TPoint* points, std::int32_t n) {
-  for (std::int32_t i = 0; i < image.W; ++i)
+                           const TPoint* points, std::int32_t n, const Suivi_en_serie& en_serie) {
+  for (std::int32_t i = 0; i < image.W; ++i) {
+    if (en_serie) en_serie(i, image.W);
     for (std::int32_t j = 0; j < image.H; ++j) {
       const TPoint q = Point_du_pixel_suivant(cadre, image.W, image.H, i, j);
       if (!dedans(q)) image.SetPixel_in_limite(i, j, Regle_de_fondu(image.GetPixel_in_limite(i, j), q, points, n, cadre));
     }
+  }
 }
 
 // ---- 6. magic-box figures ---------------------------------------------------------------------

@@ -442,10 +442,14 @@ void fondus_a_la_couleur(W& w, std::int32_t) {
   if (b == nullptr || d == nullptr || d->get_listtabpt() == nullptr) return;
   const bool couper = MessageBox(w.hwindow, kDecouperOuFondu, kQuestion) == IDYES;
   image_travail_1.Copy(b->BitMap.get());
+  // The clock cursor shows each column as it starts: (i + 1) × 100 div W.
+  const Suivi_en_serie horloge = [](std::int32_t i, std::int32_t largeur) {
+    Show_horloge_curseur(std::int32_t(std::int64_t(i + 1) * 100 / largeur));
+  };
   Sans_attributs sans;
   if (couper) {
     const HCURSOR avant = setcursor_wait();
-    Couper_hors_du_chemin(image_travail_1, b->rect, Dedans_du_pochoir(d), couleur_du_bouton_gauche);
+    Couper_hors_du_chemin(image_travail_1, b->rect, Dedans_du_pochoir(d), couleur_du_bouton_gauche, horloge);
     b->Image_changee("Fondus à la couleur");
     retirer_le_pochoir(*c, d, b);
     SetCursor(avant);
@@ -453,7 +457,8 @@ void fondus_a_la_couleur(W& w, std::int32_t) {
     const HCURSOR avant = setcursor_wait();
     std::vector<TPoint> points;
     for (std::int32_t k = 0; k < contour->Npt; ++k) points.push_back(TPoint{contour->tab[k].x, contour->tab[k].y});
-    Fondre_hors_du_chemin(image_travail_1, b->rect, Dedans_du_pochoir(d), points.data(), std::int32_t(points.size()));
+    Fondre_hors_du_chemin(image_travail_1, b->rect, Dedans_du_pochoir(d), points.data(), std::int32_t(points.size()),
+                          horloge);
     b->Image_changee("Fondus à la couleur");
     SetCursor(avant);
   }

@@ -228,4 +228,27 @@ TEST(MasquesDImagesFondu, FadeAndItsGuards) {
   EXPECT_EQ(Point_du_pixel_arrondi(cadre, 1, 1, 0, 0).y, 0);
 }
 
+// The cut paints outside the path only, and both walks tell each column
+// before doing it (the command shows its clock cursor from there).
+TEST(MasquesDImagesFondu, CutAndFadeTellTheirColumns) {
+  const TRect cadre{0, 0, 5900, 2400};
+  std::vector<std::int32_t> colonnes;
+  const Suivi_en_serie suivi = [&](std::int32_t i, std::int32_t largeur) {
+    EXPECT_EQ(largeur, 60);
+    colonnes.push_back(i);
+  };
+  Image coupee(60, 25, motif);
+  Couper_hors_du_chemin(coupee.f, cadre, dans_le_disque, kPage, suivi);
+  EXPECT_EQ(coupee.at(25, 12), motif(25, 12));
+  EXPECT_EQ(coupee.at(0, 0), kPage);
+  ASSERT_EQ(colonnes.size(), 60u);
+  EXPECT_EQ(colonnes.back(), 59);
+  colonnes.clear();
+  const TPoint chemin[3] = {{3000, 0}, {3000, 2400}, {3000, 2400}};
+  Image fondue(60, 25, motif);
+  Fondre_hors_du_chemin(fondue.f, cadre, dans_le_disque, chemin, 3, suivi);
+  EXPECT_EQ(fondue.at(25, 12), motif(25, 12)) << "inside the path: kept";
+  EXPECT_EQ(colonnes.size(), 60u);
+}
+
 }  // namespace
