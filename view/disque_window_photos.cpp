@@ -531,13 +531,12 @@ void teinte(TDisque_window& w, std::int32_t id) {
   w.Invalidate();
   w.Update();
   const std::int64_t debut = maintenant();
-  // Done inline, every 100th column shows the progress and the picture so far.
+  // Done inline, every 100th column draws the progress line. The drawing is
+  // not repainted meanwhile: painting a picture with a blend takes the
+  // shared work image the walk is using.
   const std::int32_t coeurs =
-      Tourner_les_teintes(b->BitMap.get(), cent_vingt, majuscule, [&w](std::int32_t x, std::int32_t largeur) {
-        if (x % 100 != 0 || largeur == 0) return;
-        Affiche_une_ligne_de_progression(x * 100 / largeur, false, 0, 0, 0);
-        w.Invalidate();
-        w.Update();
+      Tourner_les_teintes(b->BitMap.get(), cent_vingt, majuscule, [](std::int32_t x, std::int32_t largeur) {
+        if (x % 100 == 0 && largeur != 0) Affiche_une_ligne_de_progression(x * 100 / largeur, false, 0, 0, 0);
       });
   const std::int64_t ms = maintenant() - debut;
   w.Redraw(-1);
