@@ -181,14 +181,14 @@ TEST_F(TramesEtCouleurs, AnnulerOfTheScreeningLeavesThePicture) {
   ASSERT_EQ(actif().count(), 1);
   EXPECT_EQ(actif().forme(0), b);
   EXPECT_EQ(etapes(), avant + 1);
-  EXPECT_TRUE(etape("Tramage de l'image")) << derniere_etape();
+  EXPECT_NE(derniere_etape().find("Tramage de l'image, "), std::string::npos) << derniere_etape();
   platform::script_answer(platform::ScriptedAnswer::button(IDOK));
   commande(719);
   pomper();
   ASSERT_EQ(actif().count(), 1) << "the screen replaces the picture";
   EXPECT_EQ(dynamic_cast<Tforme_TBitMap*>(actif().forme(0)), nullptr);
   EXPECT_EQ(etapes(), avant + 2);
-  EXPECT_TRUE(etape("Tramage de l'image")) << derniere_etape();
+  EXPECT_NE(derniere_etape().find("Tramage de l'image, "), std::string::npos) << derniere_etape();
 }
 
 TEST_F(TramesEtCouleurs, ReplacementTrialsAreUndoneBitForBitByAnnuler) {
