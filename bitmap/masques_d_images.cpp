@@ -165,14 +165,21 @@ std::int32_t Masquer_hors_du_pochoir(TFastBitmap2& image, const TRect& cadre, co
 }
 
 std::int32_t Masquer_selon_le_chemin(TFastBitmap2& image, const TRect& cadre, const Test_de_dedans& dedans,
-                                     COLORREF couleur, bool exterieur, std::int32_t coeurs, bool monocoeur) {
+                                     COLORREF couleur, bool exterieur, std::int32_t coeurs, bool monocoeur,
+                                     const Suivi_en_serie& en_serie) {
   const std::int32_t W = image.W, H = image.H;
-  return Par_bandes_de_colonnes(Genre_de_bande::masquer, W, exterieur ? coeurs : 1, monocoeur, nullptr,
-                                [&](std::int32_t first, std::int32_t last) {
-    for (std::int32_t i = first; i <= last; ++i)
-      for (std::int32_t j = 0; j < H; ++j)
-        if (dedans(Point_du_pixel_arrondi(cadre, W, H, i, j)) != exterieur) image.SetPixel_in_limite(i, j, couleur);
-  });
+  return Par_bandes_de_colonnes(
+      Genre_de_bande::masquer, W, exterieur ? coeurs : 1, monocoeur, nullptr,
+      [&](std::int32_t first, std::int32_t last) {
+        const bool serie = first == 0 && last == W - 1;
+        for (std::int32_t i = first; i <= last; ++i) {
+          if (serie && en_serie) en_serie(i, W);
+          for (std::int32_t j = 0; j < H; ++j)
+            if (dedans(Point_du_pixel_arrondi(cadre, W, H, i, j)) != exterieur)
+              image.SetPixel_in_limite(i, j, couleur);
+        }
+      },
+      true);
 }
 
 std::int32_t Restaurer_hors_du_flou(TFastBitmap2& floue, const TFastBitmap2& nette, const TRect& cadre,
@@ -212,10 +219,13 @@ TPoint Point_du_pixel_suivant(const TRect& c, std::int32_t W, std::int32_t H, st
                 std::int32_t(c.top + lh * (j + 1) / std::max(H, 1))};
 }
 
-void Couper_hors_du_chemin(TFastBitmap2& image, const TRect& cadre, const Test_de_dedans& dedans, COLORREF couleur) {
-  for (std::int32_t i = 0; i < image.W; ++i)
+void Couper_hors_du_chemin(TFastBitmap2& image, const TRect& cadre, const Test_de_dedans& dedans, COLORREF couleur,
+                           const Suivi_en_serie& en_serie) {
+  for (std::int32_t i = 0; i < image.W; ++i) {
+    if (en_serie) en_serie(i, image.W);
     for (std::int32_t j = 0; j < image.H; ++j)
       if (!dedans(Point_du_pixel_suivant(cadre, image.W, image.H, i, j))) image.SetPixel_in_limite(i, j, couleur);
+  }
 }
 
 COLORREF Regle_de_fondu(COLORREF pixel, const TPoint& q, const TPoint* pt, std::int32_t n, const TRect& cadre) {
@@ -256,12 +266,14 @@ COLORREF Regle_de_fondu(COLORREF pixel, const TPoint& q, const TPoint* pt, std::
 }
 
 void Fondre_hors_du_chemin(TFastBitmap2& image, const TRect& cadre, const Test_de_dedans& dedans,
-                           const TPoint* points, std::int32_t n) {
-  for (std::int32_t i = 0; i < image.W; ++i)
+                           const TPoint* points, std::int32_t n, const Suivi_en_serie& en_serie) {
+  for (std::int32_t i = 0; i < image.W; ++i) {
+    if (en_serie) en_serie(i, image.W);
     for (std::int32_t j = 0; j < image.H; ++j) {
       const TPoint q = Point_du_pixel_suivant(cadre, image.W, image.H, i, j);
       if (!dedans(q)) image.SetPixel_in_limite(i, j, Regle_de_fondu(image.GetPixel_in_limite(i, j), q, points, n, cadre));
     }
+  }
 }
 
 // ---- 6. magic-box figures ---------------------------------------------------------------------

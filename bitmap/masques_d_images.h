@@ -132,8 +132,11 @@ std::int32_t Masquer_hors_du_pochoir(TFastBitmap2& image, const TRect& cadre, co
                                      const Suivi_en_serie& en_serie = {});
 // Pixels whose point (Point_du_pixel_arrondi) is outside (`exterieur`) or
 // inside take the colour; serial unless coeurs > 1 and not `monocoeur`.
+// Inline, `en_serie` hears of each column; on bands the waiter shows the
+// progress line.
 std::int32_t Masquer_selon_le_chemin(TFastBitmap2& image, const TRect& cadre, const Test_de_dedans& dedans,
-                                     COLORREF couleur, bool exterieur, std::int32_t coeurs, bool monocoeur);
+                                     COLORREF couleur, bool exterieur, std::int32_t coeurs, bool monocoeur,
+                                     const Suivi_en_serie& en_serie = {});
 
 // `floue` gets `nette`'s pixel back where the blur is not wanted: outside
 // the stencil when `interieur` (the inside stays blurred), inside otherwise.
@@ -152,8 +155,10 @@ std::int32_t Flouter_dans_le_cercle(TFastBitmap2& nette, const TFastBitmap2& flo
 // The drawing point of pixel (i, j): left + (width (i + 1)) div W, the same down.
 TPoint Point_du_pixel_suivant(const TRect& cadre, std::int32_t W, std::int32_t H, std::int32_t i, std::int32_t j);
 
-// Every pixel outside the path takes the colour.
-void Couper_hors_du_chemin(TFastBitmap2& image, const TRect& cadre, const Test_de_dedans& dedans, COLORREF couleur);
+// Every pixel outside the path takes the colour; `en_serie` hears of each
+// column before it is done (so does the fade's).
+void Couper_hors_du_chemin(TFastBitmap2& image, const TRect& cadre, const Test_de_dedans& dedans, COLORREF couleur,
+                           const Suivi_en_serie& en_serie = {});
 
 // The fade of a pixel outside the path at drawing point q: the nearest
 // vertex of the polyline `points` (the last never a candidate), projected on
@@ -163,7 +168,8 @@ void Couper_hors_du_chemin(TFastBitmap2& image, const TRect& cadre, const Test_d
 // left edge (d(A, E) = 0), keeps its colour.
 COLORREF Regle_de_fondu(COLORREF pixel, const TPoint& q, const TPoint* points, std::int32_t n, const TRect& cadre);
 void Fondre_hors_du_chemin(TFastBitmap2& image, const TRect& cadre, const Test_de_dedans& dedans,
-                           const TPoint* points, std::int32_t n);
+                           const TPoint* points, std::int32_t n,
+                           const Suivi_en_serie& en_serie = {});
 
 // ---- 6. magic-box figures ---------------------------------------------------------------------
 

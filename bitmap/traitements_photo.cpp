@@ -159,7 +159,8 @@ void Thread_divide_by_forth::Execute() {
   lignes_de_la_moitie(commencement, finissement);
 }
 
-std::unique_ptr<TBitmap> Diviser_par_deux(TBitmap* image, std::int32_t& coeurs) {
+std::unique_ptr<TBitmap> Diviser_par_deux(TBitmap* image, std::int32_t& coeurs,
+                                          const std::function<void(std::int32_t, std::int32_t)>& colonne) {
   coeurs = 1;
   if (image == nullptr || image->Width() < 2 || image->Height() < 2) return nullptr;
   auto resultat = nouvelle_image(image->Width() / 2, image->Height() / 2);
@@ -167,9 +168,14 @@ std::unique_ptr<TBitmap> Diviser_par_deux(TBitmap* image, std::int32_t& coeurs) 
   image_travail_3.Copy(resultat.get());
   const std::int32_t h = image_travail_3.H;
   const std::int32_t n = std::max(1, Get_Cpu_Count());
-  if (n == 1 || h <= n || monocoeur() || section_critique != nullptr)
-    lignes_de_la_moitie(0, h - 1);
-  else
+  if (n == 1 || h <= n || monocoeur() || section_critique != nullptr) {
+    // Inline, column after column so that each can be told.
+    for (std::int32_t x = 0; x < image_travail_3.W; ++x) {
+      if (colonne) colonne(x, image_travail_3.W);
+      for (std::int32_t y = 0; y < h; ++y)
+        image_travail_3.SetPixel_in_limite(x, y, image_travail_1.GetPixel_in_limite(2 * x, 2 * y));
+    }
+  } else
     coeurs = Dispatcher_les_colonnes(h, n, true, Attente::progression, nullptr,
                                      [](std::int32_t i, std::int32_t a, std::int32_t b) {
                                        new Thread_divide_by_forth(i, a, b);
@@ -178,7 +184,8 @@ std::unique_ptr<TBitmap> Diviser_par_deux(TBitmap* image, std::int32_t& coeurs) 
   return resultat;
 }
 
-std::unique_ptr<TBitmap> Multiplier_par_deux(TBitmap* image) {
+std::unique_ptr<TBitmap> Multiplier_par_deux(TBitmap* image,
+                                             const std::function<void(std::int32_t, std::int32_t)>& colonne) {
   if (image == nullptr || image->Empty()) return nullptr;
   TFastBitmap2 a;
   a.Copy(image);
@@ -186,7 +193,8 @@ std::unique_ptr<TBitmap> Multiplier_par_deux(TBitmap* image) {
   TFastBitmap2 d;
   d.Copy(resultat.get());
   if (!a.Scan0 || !d.Scan0) return nullptr;
-  for (std::int32_t x = 0; x < a.W; ++x)
+  for (std::int32_t x = 0; x < a.W; ++x) {
+    if (colonne) colonne(x, a.W);
     for (std::int32_t y = 0; y < a.H; ++y) {
       const COLORREF c = a.GetPixel_in_limite(x, y);
       d.SetPixel_in_limite(2 * x, 2 * y, c);
@@ -194,22 +202,26 @@ std::unique_ptr<TBitmap> Multiplier_par_deux(TBitmap* image) {
       d.SetPixel_in_limite(2 * x, 2 * y + 1, c);
       d.SetPixel_in_limite(2 * x + 1, 2 * y + 1, c);
     }
+  }
   return resultat;
 }
 
 // ---- colours ---------------------------------------------------------------------------------
 
-std::int32_t Tourner_les_teintes(TBitmap* image, bool cent_vingt, bool majuscule) {
+std::int32_t Tourner_les_teintes(TBitmap* image, bool cent_vingt, bool majuscule,
+                                 const std::function<void(std::int32_t, std::int32_t)>& colonne) {
   if (image == nullptr || image->Empty()) return 1;
   image_travail_1.Copy(image);
   const std::int32_t w = image_travail_1.W;
   const std::int32_t n = std::max(1, Get_Cpu_Count());
   std::int32_t coeurs = 1;
   if (n == 1 || monocoeur() || section_critique != nullptr) {
-    for (std::int32_t x = 0; x < w; ++x)
+    for (std::int32_t x = 0; x < w; ++x) {
+      if (colonne) colonne(x, w);
       for (std::int32_t y = 0; y < image_travail_1.H; ++y)
         image_travail_1.SetPixel_in_limite(
             x, y, tourner_la_teinte(image_travail_1.GetPixel_in_limite(x, y), cent_vingt, majuscule));
+    }
   } else {
     coeurs = Dispatcher_les_colonnes(w, n, true, Attente::progression, nullptr,
                                      [=](std::int32_t i, std::int32_t a, std::int32_t b) {
@@ -355,7 +367,8 @@ void TThread_redimentionner_une_image::Execute() {
   Sleep(1);
 }
 
-std::unique_ptr<TBitmap> Redimensionner(TBitmap* source, const TRedimensionnement& r, std::int32_t& coeurs) {
+std::unique_ptr<TBitmap> Redimensionner(TBitmap* source, const TRedimensionnement& r, std::int32_t& coeurs,
+                                        const std::function<void(std::int32_t, std::int32_t)>& colonne) {
   coeurs = 1;
   if (source == nullptr || source->Empty() || r.W <= 0 || r.H <= 0) return nullptr;
   auto resultat = nouvelle_image(r.W, r.H);
@@ -363,9 +376,12 @@ std::unique_ptr<TBitmap> Redimensionner(TBitmap* source, const TRedimensionnemen
   image_travail_1.Copy(source);
   image_travail_3.Copy(resultat.get());
   const std::int32_t n = std::max(1, Get_Cpu_Count());
-  if (n == 1 || n >= r.W || monocoeur() || section_critique != nullptr)
-    colonnes_redimensionnees(0, r.W - 1);
-  else
+  if (n == 1 || n >= r.W || monocoeur() || section_critique != nullptr) {
+    for (std::int32_t x = 0; x < r.W; ++x) {
+      if (colonne) colonne(x, r.W);
+      colonnes_redimensionnees(x, x);
+    }
+  } else
     coeurs = Dispatcher_les_colonnes(r.W, n, false, Attente::progression, nullptr,
                                      [](std::int32_t i, std::int32_t a, std::int32_t b) {
                                        new TThread_redimentionner_une_image(i, a, b);

@@ -89,12 +89,16 @@ class Thread_BitMap_rotation_180_degree : public TThread_appliquer_a_une_image {
 // ---- halving and doubling --------------------------------------------------------------
 
 // (W div 2) x (H div 2), each pixel the top-left one of its 2 x 2 block
-// (the last odd column and row are dropped); nil when that is empty.
-std::unique_ptr<TBitmap> Diviser_par_deux(TBitmap* image, std::int32_t& coeurs);
+// (the last odd column and row are dropped); nil when that is empty. Done
+// serially, `colonne` hears of each destination column before it is made.
+std::unique_ptr<TBitmap> Diviser_par_deux(
+    TBitmap* image, std::int32_t& coeurs,
+    const std::function<void(std::int32_t colonne, std::int32_t largeur)>& colonne = {});
 
 // 2W x 2H, every pixel repeated into a 2 x 2 block (serial); nil for an
-// empty picture.
-std::unique_ptr<TBitmap> Multiplier_par_deux(TBitmap* image);
+// empty picture. `colonne` hears of each source column before it is copied.
+std::unique_ptr<TBitmap> Multiplier_par_deux(
+    TBitmap* image, const std::function<void(std::int32_t colonne, std::int32_t largeur)>& colonne = {});
 
 // Band worker of the halving: rows of C.
 class Thread_divide_by_forth : public TThread_appliquer_a_une_image {
@@ -109,7 +113,9 @@ class Thread_divide_by_forth : public TThread_appliquer_a_une_image {
 
 // Every pixel's hue turned in place: -120 with `majuscule`, else +120 with
 // `cent_vingt`, else +180 (Thread_rotate_by_180_degree's rule). Cores used.
-std::int32_t Tourner_les_teintes(TBitmap* image, bool cent_vingt, bool majuscule);
+// Done serially, `colonne` hears of each column before it is turned.
+std::int32_t Tourner_les_teintes(TBitmap* image, bool cent_vingt, bool majuscule,
+                                 const std::function<void(std::int32_t colonne, std::int32_t largeur)>& colonne = {});
 
 // Everything outside the ellipse inscribed in the picture, and the
 // ellipse's one-pixel outline, takes `couleur`. Cores used.
@@ -167,8 +173,11 @@ struct TRedimensionnement {
                                      bool exact, bool plus_proche, std::int32_t SW, std::int32_t SH);
 };
 
-// The W x H picture; nil when the source is empty. Column bands.
-std::unique_ptr<TBitmap> Redimensionner(TBitmap* source, const TRedimensionnement& r, std::int32_t& coeurs);
+// The W x H picture; nil when the source is empty. Column bands; done
+// serially, `colonne` hears of each destination column before it is made.
+std::unique_ptr<TBitmap> Redimensionner(
+    TBitmap* source, const TRedimensionnement& r, std::int32_t& coeurs,
+    const std::function<void(std::int32_t colonne, std::int32_t largeur)>& colonne = {});
 
 class TThread_redimentionner_une_image : public TThread_appliquer_a_une_image {
  public:

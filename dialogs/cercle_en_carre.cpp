@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "dialogs/generateurs_commun.h"  // Retirer_les_elements_depuis
+#include "foundation/wutil_system.h"     // bip
 #include "framework/num_edit.h"
 #include "framework/wcontrol.h"
 #include "model/calque.h"
@@ -271,7 +272,7 @@ void Inscrire_le_cercle_en_carre() {
   Commandes_installees().push_back({9983, 9983, [](TDisque_window& w, std::int32_t) {
                                       if (w.is_aide_context(902)) return;
                                       TCalque* c = w.calque_actif();
-                                      if (c == nullptr) return;
+                                      if (c == nullptr) return bip();
                                       // The figure stays in the layer however the dialog
                                       // ends: it is one undo step when there is one.
                                       const std::int32_t avant = c->count();

@@ -551,7 +551,7 @@ void Colorimetrie_des_trames(TDisque_window& w) {
     SendMessageA(Colorimetrie_dialogue->hwindow, WM_SYSCOMMAND, SC_CLOSE, 0);
   TCalque* c = w.calque_actif();
   if (c == nullptr || c->count_sel() == 0) return;
-  TForme* f = c->first_selection();
+  TForme* f = c->last_selection();
   TColorimetrie_Dialog_Ancetre* d = nullptr;
   if (auto* b = dynamic_cast<tforme_buffer*>(f))
     d = new TColorimetrie_Dialog_Trame(&w, b);

@@ -126,8 +126,7 @@ void Creer_une_trame() {
     if (tcol_plan* p = Disque_window_dessin()) p->cherche_le_cadre();
   }
   SetCursor(avant);
-  w->Redraw(1401);
-  w->Selection_changer(true, T_afficher, T_Set_dirty);
+  w->Invalidate();
 }
 
 void Fill_as_many_forme_for_all_forme() {

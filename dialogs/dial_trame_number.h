@@ -115,8 +115,9 @@ class TAjouter_ces_motifs_Dialog : public TDialog {
 
 // Command 766, "&Trame...".
 void Fill_as_many_forme_for_all_forme();
-// Command 719: the selected picture replaced by a screen of cells after the
-// dialog's OK (nothing without a picture).
+// Command 719's work: the selected picture replaced by a screen of cells
+// after the dialog's OK (nothing without a picture); the command records
+// the step.
 void Creer_une_trame();
 // The screen of `image` (W x H pixels) over `cadre` (twips), n cells across:
 // a dot screen (`bufferise`) or a group of square or round path shapes.

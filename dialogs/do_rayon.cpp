@@ -210,7 +210,9 @@ void Inscrire_les_eventails() {
                    TCalque* c = w.calque_actif();
                    if (c == nullptr) return;
                    TDial_do_rayon d(&w, c);
-                   if (d.Execdialog(w.hwindow) == IDOK) w.Redraw(kUndoArc);
+                   // A cancelled dialog leaves the drawing as it was, and unmodified.
+                   if (d.Execdialog(w.hwindow) != IDOK) return;
+                   w.Redraw(kUndoArc);
                    w.Selection_changer(true, T_afficher, T_Set_dirty);
                  }});
   if (Commande_installee(12600) == nullptr)

@@ -16,6 +16,8 @@
 
 namespace {
 
+constexpr std::uint16_t kAideStatistiques = 1194;  // "statistique"
+
 void commande(std::int32_t id, void (*faire)()) {
   auto& t = Commandes_installees();
   for (const auto& c : t)
@@ -41,7 +43,11 @@ void Inscrire_les_dialogues_d_inspection() {
   Lire_les_reglages_des_guides();
   commande(281, &Afficher_la_liste_des_guides);
   commande(9544, &Afficher_la_liste_des_cadres);
-  commande(9613, &Afficher_les_statistiques);
+  // In help mode the statistics open their help page instead.
+  if (Commande_installee(9613) == nullptr)
+    Commandes_installees().push_back({9613, 9613, [](TDisque_window& w, std::int32_t) {
+                                        if (!w.is_aide_context(kAideStatistiques)) Afficher_les_statistiques();
+                                      }});
   commande(kCommande_information, &Afficher_le_dialogue_information);
   Inscrire_le_dialogue_information();
 

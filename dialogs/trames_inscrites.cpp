@@ -9,11 +9,14 @@
 #include "framework/message_box.h"  // MessageBox
 #include "model/calque.h"
 #include "platform/win/dialogs.h"  // MB_ flags
+#include "view/cadre_de_construction.h"  // Debut_de_la_construction, Terminer_avec_un_temps
 #include "view/commandes_installees.h"
 #include "view/disque_window.h"
 #include "view/images_commandes.h"  // aide_utilisation
 
 namespace {
+
+constexpr std::int32_t kUndoTramage = 1401;  // "Tramage de l'image"
 
 void inscrire(std::int32_t id, std::function<void(TDisque_window&, std::int32_t)> faire) {
   auto& t = Commandes_installees();
@@ -40,8 +43,12 @@ void Inscrire_les_trames_et_les_couleurs_d_images() {
     Changer_la_luminositer_par_une_couleur();
   });
   inscrire(766, [](TDisque_window&, std::int32_t) { Fill_as_many_forme_for_all_forme(); });
+  // The screen's step is recorded with its duration however its dialog ends.
   inscrire(719, [](TDisque_window& w, std::int32_t) {
-    if (!w.is_aide_context(1113)) Creer_une_trame();
+    if (w.is_aide_context(1113) || w.calque_actif() == nullptr) return;
+    const std::uint32_t debut = Debut_de_la_construction();
+    Creer_une_trame();
+    Terminer_avec_un_temps(w, kUndoTramage, debut);
   });
   inscrire(781, [](TDisque_window& w, std::int32_t) {
     if (w.is_aide_context(1143) || w.calque_actif() == nullptr) return;

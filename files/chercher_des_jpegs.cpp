@@ -339,6 +339,9 @@ void dial_recher_des_Jpegs::WMCOMMAND(TMessage& msg) {
 void Rechercher_des_jpegs(TWinbase* fenetre) {
   const HWND h = fenetre != nullptr ? fenetre->hwindow : nullptr;
   if (MessageBox(h, kOperationLente, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+  // The window is clean before the slow search starts.
+  if (h != nullptr) UpdateWindow(h);
+  Invalidate_les_panneaux();
   dial_recher_des_Jpegs d(fenetre);
   d.Execdialog(h);
 }

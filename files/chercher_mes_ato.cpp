@@ -439,6 +439,9 @@ void Distribuer_lespace_disque(TWinbase* fenetre) {
   Tdial_list_des_disques d(fenetre);
   if (d.Execdialog(h) != 1) return;
   if (MessageBox(h, kOperationLente, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+  // The window is clean before the slow walk starts.
+  if (h != nullptr) UpdateWindow(h);
+  Invalidate_les_panneaux();
   if (Disque_window == nullptr || Disque_window->wmsg.col_dessin == nullptr) return;
   TCalque* calque = Disque_window->wmsg.col_dessin->Get_calque_actif();
   if (calque == nullptr) return;

@@ -627,8 +627,16 @@ void TDisque_window::Create_mini_guide_center_selection() {
   k.Collecter(Points_de_controle_choisis(*c), lignes   ? Tgenre_de_marque::lignes
                                               : guides ? Tgenre_de_marque::guides
                                                        : Tgenre_de_marque::mini_guides);
+  // The output tells its progress too: i × 100 div count, drawn when it moves.
+  std::int32_t montre = -1;
+  const auto progression = [&montre](std::size_t i, std::size_t n) {
+    const std::int32_t p = std::int32_t(std::uint64_t(i) * 100 / std::max<std::size_t>(n, 1));
+    if (p != montre) Affiche_une_ligne_de_progression(montre = p, false, 0, 0, 0);
+  };
   if (lignes) {
-    for (const auto& l : k.lignes) {
+    for (std::size_t i = 0; i < k.lignes.size(); ++i) {
+      progression(i, k.lignes.size());
+      const auto& l = k.lignes[i];
       c->Ds_Start_path(l->un.x, l->un.y);
       c->Ds_Add_relative_point(l->deux.x, l->deux.y);
       c->Ds_Set_stroke_color(r.check_en_couleur ? couleur_sur_les_centres
@@ -639,12 +647,15 @@ void TDisque_window::Create_mini_guide_center_selection() {
   } else if (guides) {
     if (wmsg.colec_guide_anglulaire != nullptr)
       for (std::size_t i = 0; i < k.guides.size(); ++i) {
+        progression(i, k.guides.size());
         const Tguide_du_centre& g = k.guides[i];
         wmsg.colec_guide_anglulaire->insert(
             new T_Angle_Guide(g.x, g.y, g.angle, r.check_en_couleur ? couleur_sur_les_centres : k.Couleur_du_guide(i)));
       }
   } else if (wmsg.colec_guide_verticale != nullptr && wmsg.colec_guide_horizontale != nullptr) {
-    for (const TPoint& p : k.points) {
+    for (std::size_t i = 0; i < k.points.size(); ++i) {
+      progression(i, k.points.size());
+      const TPoint& p = k.points[i];
       wmsg.colec_guide_verticale->Insert_guide(new T_Mini_Guide(p.x, p.y), true);
       wmsg.colec_guide_horizontale->Insert_guide(new T_Mini_Guide(p.x, p.y), true);
     }

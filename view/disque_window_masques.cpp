@@ -34,6 +34,7 @@
 #include "bitmap/forme_bitmap.h"          // Tforme_TBitMap
 #include "bitmap/masques_d_images.h"      // the pixel work
 #include "bitmap/menu_texture.h"          // Dossier_des_textures
+#include "foundation/echec_signale.h"     // Signaler_l_echec
 #include "foundation/pascal_math.h"       // pas_round
 #include "foundation/trec_pref.h"         // bool_check_utilisation_monocoeur
 #include "foundation/u_file_select.h"     // Affiche_le_dialogue_des_couleur_window, ..._d_enregistrement
@@ -441,10 +442,14 @@ void fondus_a_la_couleur(W& w, std::int32_t) {
   if (b == nullptr || d == nullptr || d->get_listtabpt() == nullptr) return;
   const bool couper = MessageBox(w.hwindow, kDecouperOuFondu, kQuestion) == IDYES;
   image_travail_1.Copy(b->BitMap.get());
+  // The clock cursor shows each column as it starts: (i + 1) × 100 div W.
+  const Suivi_en_serie horloge = [](std::int32_t i, std::int32_t largeur) {
+    Show_horloge_curseur(std::int32_t(std::int64_t(i + 1) * 100 / largeur));
+  };
   Sans_attributs sans;
   if (couper) {
     const HCURSOR avant = setcursor_wait();
-    Couper_hors_du_chemin(image_travail_1, b->rect, Dedans_du_pochoir(d), couleur_du_bouton_gauche);
+    Couper_hors_du_chemin(image_travail_1, b->rect, Dedans_du_pochoir(d), couleur_du_bouton_gauche, horloge);
     b->Image_changee("Fondus à la couleur");
     retirer_le_pochoir(*c, d, b);
     SetCursor(avant);
@@ -452,7 +457,8 @@ void fondus_a_la_couleur(W& w, std::int32_t) {
     const HCURSOR avant = setcursor_wait();
     std::vector<TPoint> points;
     for (std::int32_t k = 0; k < contour->Npt; ++k) points.push_back(TPoint{contour->tab[k].x, contour->tab[k].y});
-    Fondre_hors_du_chemin(image_travail_1, b->rect, Dedans_du_pochoir(d), points.data(), std::int32_t(points.size()));
+    Fondre_hors_du_chemin(image_travail_1, b->rect, Dedans_du_pochoir(d), points.data(), std::int32_t(points.size()),
+                          horloge);
     b->Image_changee("Fondus à la couleur");
     SetCursor(avant);
   }
@@ -506,8 +512,13 @@ void masquer_dehors(W& w, std::int32_t) {
     {
       Sans_attributs sans;
       image_travail_3.Copy(b->BitMap.get());
+      // Done inline, every 100th column draws the progress line.
+      const Suivi_en_serie suivi = [](std::int32_t i, std::int32_t largeur) {
+        if (i % 100 == 0)
+          Affiche_une_ligne_de_progression(std::int32_t(pas_round(i * 100.0 / largeur)), false, 0, 0, 0);
+      };
       coeurs = Masquer_selon_le_chemin(image_travail_3, b->rect, Dedans_du_pochoir(d), couleur, true, Get_Cpu_Count(),
-                                       monocoeur());
+                                       monocoeur(), suivi);
     }
     Unit_status::Show_time_during_of_operation(std::int32_t(debut), coeurs);
     w.Invalidate();
@@ -516,15 +527,21 @@ void masquer_dehors(W& w, std::int32_t) {
     w.Redraw(1346);
     SetCursor(avant);
     if (MessageBox(w.hwindow, kRetirerLaLigne, kQuestion) == IDYES) {
+      const HCURSOR attente = setcursor_wait();
       c->free_item(d);
       c->vide_selection();
       w.Redraw(1719);
+      SetCursor(attente);
     } else if (MessageBox(w.hwindow, kDeuxiemePassage, kQuestion) == IDYES) {
+      // The path goes under the picture, for a second pass on the picture below.
+      const HCURSOR attente = setcursor_wait();
       d->deplace(0, b->rect.bottom - b->rect.top);
       w.Redraw(1796);
+      SetCursor(attente);
     }
   } catch (const std::exception&) {
     SetCursor(avant);
+    Signaler_l_echec("Masquer l'image « " + b->nom_de_l_image + " »");
   }
 }
 

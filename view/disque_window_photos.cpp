@@ -250,11 +250,17 @@ void resolution_proportionnelle(TDisque_window& w, std::int32_t) {
   }
   const std::int64_t debut = maintenant();
   const HCURSOR avant = setcursor_wait();
+  if (w.hwindow != nullptr) UpdateWindow(w.hwindow);
+  Invalidate_les_panneaux();
   const TReglage_proportion& g = reglage_proportion;
   const TRedimensionnement r = TRedimensionnement::Calculer(g.methode, g.pourcentage, g.largeur, g.hauteur, g.exact,
                                                             g.plus_proche, source->Width(), source->Height());
   std::int32_t coeurs = 1;
-  auto image = essayer([&] { return Redimensionner(source, r, coeurs); });
+  // Done serially, the clock cursor shows the columns made.
+  auto image = essayer([&] {
+    return Redimensionner(source, r, coeurs,
+                          [](std::int32_t x, std::int32_t largeur) { Show_horloge_curseur(x * 100 / largeur); });
+  });
   SetCursor(avant);
   c = w.calque_actif();
   if (c == nullptr) {
@@ -281,6 +287,7 @@ void resolution_proportionnelle(TDisque_window& w, std::int32_t) {
   c->insert(nouveau);
   c->Ajoute_index_dernier();
   w.Invalidate();
+  w.Update();
   const std::string texte_coeurs = coeurs == 1 ? " Monocore" : " " + std::to_string(coeurs) + " Cores";
   nouveau->Image_changee("Résolution proportionnelle " + Convertir_ce_numerique_en_string_separer_par_des_virgules(r.W) +
                               "x" + Convertir_ce_numerique_en_string_separer_par_des_virgules(r.H) + " Pixels" +
@@ -292,9 +299,17 @@ void resolution_proportionnelle(TDisque_window& w, std::int32_t) {
 
 // ---- 3. halving and doubling ---------------------------------------------------------------
 
+// Done inline, halving and doubling draw the progress line every 256th
+// column: round(x / (W - 1) × 100).
+void progression_par_256_colonnes(std::int32_t x, std::int32_t largeur) {
+  if (largeur > 1 && x % 256 == 0)
+    Affiche_une_ligne_de_progression(std::int32_t(pas_round(x * 100.0 / (largeur - 1))), false, 0, 0, 0);
+}
+
 void diviser_la_resolution(TDisque_window& w, std::int32_t) {
   if (w.is_aide_context(kAidePeinture)) return;
   if (w.hwindow != nullptr) UpdateWindow(w.hwindow);
+  Invalidate_les_panneaux();
   if (w.calque_actif() == nullptr) {
     MessageBeep(0);
     return;
@@ -304,8 +319,9 @@ void diviser_la_resolution(TDisque_window& w, std::int32_t) {
   if (b == nullptr) return;
   const HCURSOR avant = setcursor_wait();
   w.Invalidate();
+  w.Update();
   std::int32_t coeurs = 1;
-  auto image = essayer([&] { return Diviser_par_deux(b->BitMap.get(), coeurs); });
+  auto image = essayer([&] { return Diviser_par_deux(b->BitMap.get(), coeurs, progression_par_256_colonnes); });
   SetCursor(avant);
   if (image == nullptr) {
     // A picture one pixel wide or high has no half.
@@ -315,6 +331,7 @@ void diviser_la_resolution(TDisque_window& w, std::int32_t) {
   const std::int32_t nw = image->Width(), nh = image->Height();
   b->BitMap = std::move(image);
   w.Invalidate();
+  w.Update();
   b->Image_changee("Divide the resolusion by forth; " + groupe(nw, true) + "x" + groupe(nh, true) +
                         Obtenir_le_temps(debut) + "Monocore");
   pas_avec_coeurs(w, 2009, debut, coeurs);  // "Diviser la résolution"
@@ -331,7 +348,7 @@ void doubler_la_resolution(TDisque_window& w, std::int32_t) {
   if (b == nullptr) return;
   const HCURSOR avant = setcursor_wait();
   const std::int64_t debut = maintenant();
-  auto image = essayer([&] { return Multiplier_par_deux(b->BitMap.get()); });
+  auto image = essayer([&] { return Multiplier_par_deux(b->BitMap.get(), progression_par_256_colonnes); });
   const bool fait = image != nullptr;
   if (fait) {
     const std::int32_t nw = image->Width(), nh = image->Height();
@@ -340,6 +357,7 @@ void doubler_la_resolution(TDisque_window& w, std::int32_t) {
                           Obtenir_le_temps(debut) + "Monocore");
   }
   w.Invalidate();
+  w.Invalide_une_fenetre_supplementaire(-1);
   SetCursor(avant);
   if (fait)
     if (tcol_plan* p = plan(w)) p->Annul_Action_avec_une_chaine_et_un_temps(1935, maintenant() - debut, TK_Afficher_le_temps);
@@ -508,10 +526,18 @@ void teinte(TDisque_window& w, std::int32_t id) {
   // The keys are read once, before any band starts.
   const bool majuscule = tenue(VK_SHIFT);
   const bool cent_vingt = id == kCmdTeinte120 || tenue(VK_CONTROL);
-  const HCURSOR avant = setcursor_wait();
+  const bool attente = trec_pref.bool_check_afficher_le_curseur_d_attente != 0;
+  const HCURSOR avant = attente ? setcursor_wait() : nullptr;
   w.Invalidate();
+  w.Update();
   const std::int64_t debut = maintenant();
-  const std::int32_t coeurs = Tourner_les_teintes(b->BitMap.get(), cent_vingt, majuscule);
+  // Done inline, every 100th column draws the progress line. The drawing is
+  // not repainted meanwhile: painting a picture with a blend takes the
+  // shared work image the walk is using.
+  const std::int32_t coeurs =
+      Tourner_les_teintes(b->BitMap.get(), cent_vingt, majuscule, [](std::int32_t x, std::int32_t largeur) {
+        if (x % 100 == 0 && largeur != 0) Affiche_une_ligne_de_progression(x * 100 / largeur, false, 0, 0, 0);
+      });
   const std::int64_t ms = maintenant() - debut;
   w.Redraw(-1);
   w.Selection_changer(true, T_afficher, T_Set_dirty);
@@ -522,7 +548,7 @@ void teinte(TDisque_window& w, std::int32_t id) {
   b->Image_changee("Couleur à 180°");
   if (tcol_plan* p = plan(w))
     p->Annul_Action_avec_une_chaine_et_un_temps_et_un_nombre_de_coeur(1939, ms, coeurs, TK_Afficher_le_temps);
-  SetCursor(avant);
+  if (attente) SetCursor(avant);
 }
 
 void medaillon(TDisque_window& w, std::int32_t) {

@@ -11,7 +11,8 @@ TFenetres_auxiliaires fenetres_auxiliaires;
 
 namespace {
 
-constexpr std::uint16_t kAideLigne = 1500;  // "ms_ligne"
+constexpr std::uint16_t kAideLigne = 1500;           // "ms_ligne"
+constexpr std::uint16_t kAideMenuContextuel = 1138;  // "mx_contextuelle"
 
 void ouvrir(TDisque_window& w, std::int32_t id) {
   const TFenetres_auxiliaires& f = fenetres_auxiliaires;
@@ -19,7 +20,10 @@ void ouvrir(TDisque_window& w, std::int32_t id) {
   switch (id) {
     case kCmdAttributsDeDessin: s = &f.dialogue_dessin; break;
     case kCmdJustificationDesPanneaux: s = &f.justification_des_panneaux; break;
-    case kCmdRedimensionnerLImage: s = &f.redimensionner_l_image; break;
+    case kCmdRedimensionnerLImage:
+      if (w.is_aide_context(kAideMenuContextuel)) return;
+      s = &f.redimensionner_l_image;
+      break;
     case kCmdAjouterDesGraduations:
       // In help mode the graduations open the line effects' help page instead.
       if (w.is_aide_context(kAideLigne)) return;

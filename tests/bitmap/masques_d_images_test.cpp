@@ -140,6 +140,36 @@ TEST(MasquesDImagesBandes, BandsGiveTheSerialResult) {
   EXPECT_EQ(Masquer_hors_du_pochoir(etroite.f, cadre, dans_le_disque, kPage, Genre_de_bande::detourage, 7, false), 1);
 }
 
+// The mask of a path: inline it tells every column in order and paints
+// outside (or inside) the path; bands give the same pixels and tell none;
+// the inside mask always works inline.
+TEST(MasquesDImagesBandes, ThePathMaskTellsItsColumnsOnlyInline) {
+  const TRect cadre{0, 0, 5900, 2400};
+  std::vector<std::int32_t> colonnes;
+  const Suivi_en_serie suivi = [&](std::int32_t i, std::int32_t largeur) {
+    EXPECT_EQ(largeur, 60);
+    colonnes.push_back(i);
+  };
+  for (bool exterieur : {true, false}) {
+    SCOPED_TRACE(exterieur);
+    Image serie(60, 25, motif);
+    colonnes.clear();
+    EXPECT_EQ(Masquer_selon_le_chemin(serie.f, cadre, dans_le_disque, kPage, exterieur, 8, true, suivi), 1);
+    ASSERT_EQ(colonnes.size(), 60u);
+    EXPECT_EQ(colonnes.front(), 0);
+    EXPECT_EQ(colonnes.back(), 59);
+    EXPECT_EQ(serie.at(25, 12), exterieur ? motif(25, 12) : kPage);
+    EXPECT_EQ(serie.at(0, 0), exterieur ? kPage : motif(0, 0));
+    Image bandes(60, 25, motif);
+    colonnes.clear();
+    EXPECT_EQ(Masquer_selon_le_chemin(bandes.f, cadre, dans_le_disque, kPage, exterieur, 4, false, suivi),
+              exterieur ? 4 : 1);
+    EXPECT_EQ(colonnes.size(), exterieur ? 0u : 60u);
+    for (int y = 0; y < 25; ++y)
+      for (int x = 0; x < 60; ++x) ASSERT_EQ(bandes.at(x, y), serie.at(x, y)) << x << "," << y;
+  }
+}
+
 TEST(MasquesDImagesFlou, InsideOrOutsideAndTheCircleEdge) {
   const TRect cadre{0, 0, 5900, 2400};
   for (bool interieur : {true, false}) {
@@ -196,6 +226,29 @@ TEST(MasquesDImagesFondu, FadeAndItsGuards) {
   // One-pixel pictures map to the frame's corner without dividing by zero.
   EXPECT_EQ(Point_du_pixel_entier(cadre, 1, 1, 0, 0).x, 0);
   EXPECT_EQ(Point_du_pixel_arrondi(cadre, 1, 1, 0, 0).y, 0);
+}
+
+// The cut paints outside the path only, and both walks tell each column
+// before doing it (the command shows its clock cursor from there).
+TEST(MasquesDImagesFondu, CutAndFadeTellTheirColumns) {
+  const TRect cadre{0, 0, 5900, 2400};
+  std::vector<std::int32_t> colonnes;
+  const Suivi_en_serie suivi = [&](std::int32_t i, std::int32_t largeur) {
+    EXPECT_EQ(largeur, 60);
+    colonnes.push_back(i);
+  };
+  Image coupee(60, 25, motif);
+  Couper_hors_du_chemin(coupee.f, cadre, dans_le_disque, kPage, suivi);
+  EXPECT_EQ(coupee.at(25, 12), motif(25, 12));
+  EXPECT_EQ(coupee.at(0, 0), kPage);
+  ASSERT_EQ(colonnes.size(), 60u);
+  EXPECT_EQ(colonnes.back(), 59);
+  colonnes.clear();
+  const TPoint chemin[3] = {{3000, 0}, {3000, 2400}, {3000, 2400}};
+  Image fondue(60, 25, motif);
+  Fondre_hors_du_chemin(fondue.f, cadre, dans_le_disque, chemin, 3, suivi);
+  EXPECT_EQ(fondue.at(25, 12), motif(25, 12)) << "inside the path: kept";
+  EXPECT_EQ(colonnes.size(), 60u);
 }
 
 }  // namespace

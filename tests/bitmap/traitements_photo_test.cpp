@@ -100,7 +100,11 @@ TEST_F(FormeBitmap, TurnedFrameKeepsItsCentre) {
 
 TEST_F(FormeBitmap, HalvingTakesTheTopLeftPixelDoublingRepeatsIt) {
   std::int32_t coeurs = 0;
-  auto moitie = Diviser_par_deux(image(5, 3).get(), coeurs);
+  // Done inline (one destination row), each destination column is told.
+  std::vector<std::pair<std::int32_t, std::int32_t>> colonnes;
+  const auto noter = [&](std::int32_t x, std::int32_t largeur) { colonnes.emplace_back(x, largeur); };
+  auto moitie = Diviser_par_deux(image(5, 3).get(), coeurs, noter);
+  EXPECT_EQ(colonnes, (std::vector<std::pair<std::int32_t, std::int32_t>>{{0, 2}, {1, 2}}));
   ASSERT_EQ(moitie->Width(), 2);
   ASSERT_EQ(moitie->Height(), 1);
   EXPECT_EQ(pixel(moitie.get(), 0, 0), couleur(0, 0));
@@ -110,7 +114,9 @@ TEST_F(FormeBitmap, HalvingTakesTheTopLeftPixelDoublingRepeatsIt) {
     std::int32_t c = 0;
     return Diviser_par_deux(b, c);
   });
-  auto double_ = Multiplier_par_deux(image(1, 1).get());
+  colonnes.clear();
+  auto double_ = Multiplier_par_deux(image(1, 1).get(), noter);
+  EXPECT_EQ(colonnes, (std::vector<std::pair<std::int32_t, std::int32_t>>{{0, 1}}));
   ASSERT_EQ(double_->Width(), 2);
   ASSERT_EQ(double_->Height(), 2);
   EXPECT_EQ(pixels(double_.get()), std::vector<COLORREF>(4, couleur(0, 0)));
@@ -152,10 +158,17 @@ TEST_F(FormeBitmap, HueTurnByStepAndOnBands) {
     Tourner_les_teintes(b.get(), c.cent_vingt, c.majuscule);
     EXPECT_EQ(pixel(b.get(), 2, 1), c.attendu);
   }
-  // Twice by 180 degrees: back to red.
+  // Twice by 180 degrees: back to red. Inline, each column is told first.
   auto b = image(3, 2, uni_rouge);
   Tourner_les_teintes(b.get(), false, false);
-  Tourner_les_teintes(b.get(), false, false);
+  trec_pref.bool_check_utilisation_monocoeur = -1;
+  std::vector<std::int32_t> colonnes;
+  Tourner_les_teintes(b.get(), false, false, [&](std::int32_t x, std::int32_t largeur) {
+    EXPECT_EQ(largeur, 3);
+    colonnes.push_back(x);
+  });
+  trec_pref.bool_check_utilisation_monocoeur = 0;
+  EXPECT_EQ(colonnes, (std::vector<std::int32_t>{0, 1, 2}));
   EXPECT_EQ(pixel(b.get(), 0, 0), RGB(255, 0, 0));
   memes_pixels_sur_les_bandes(23, 7, [](TBitmap* p) {
     Tourner_les_teintes(p, false, false);
@@ -194,6 +207,42 @@ TEST_F(FormeBitmap, BoxBlurCountsTheOutsideAsWhite) {
   memes_pixels_sur_les_bandes(29, 13, [](TBitmap* p) {
     Floutage_multicore(p, 2);
     return garder(p);
+  });
+}
+
+// The proportional resampling: sizes and averaging blocks by method, an
+// exact copy at 100 % with the nearest pixel, the serial walk telling each
+// destination column, and the bands giving the serial pixels.
+TEST_F(FormeBitmap, ProportionalResamplingSizesBlocksAndColumns) {
+  struct Cas {
+    std::int32_t methode, pourcentage, tw, th;
+    std::int32_t W, H, variation;
+  };
+  for (const Cas& k : {Cas{0, 100, 0, 0, 40, 20, 1}, Cas{0, 25, 0, 0, 10, 5, 3}, Cas{1, 100, 0, 7, 1, 7, 40},
+                       Cas{2, 100, 13, 5, 13, 5, 4}}) {
+    SCOPED_TRACE(k.methode * 1000 + k.pourcentage);
+    const TRedimensionnement r = TRedimensionnement::Calculer(k.methode, k.pourcentage, k.tw, k.th, false, false, 40, 20);
+    EXPECT_EQ(r.W, k.W);
+    EXPECT_EQ(r.H, k.H);
+    EXPECT_EQ(r.variation, k.variation);
+  }
+  trec_pref.bool_check_utilisation_monocoeur = -1;
+  auto source = image(6, 4);
+  std::int32_t coeurs = 0;
+  std::vector<std::int32_t> colonnes;
+  auto copie = Redimensionner(source.get(), TRedimensionnement::Calculer(0, 100, 0, 0, false, true, 6, 4), coeurs,
+                              [&](std::int32_t x, std::int32_t largeur) {
+                                EXPECT_EQ(largeur, 6);
+                                colonnes.push_back(x);
+                              });
+  trec_pref.bool_check_utilisation_monocoeur = 0;
+  ASSERT_NE(copie, nullptr);
+  EXPECT_EQ(coeurs, 1);
+  EXPECT_EQ(pixels(copie.get()), pixels(source.get())) << "the nearest pixel at 100 % copies";
+  EXPECT_EQ(colonnes, (std::vector<std::int32_t>{0, 1, 2, 3, 4, 5}));
+  memes_pixels_sur_les_bandes(30, 12, [](TBitmap* b) {
+    std::int32_t n = 0;
+    return Redimensionner(b, TRedimensionnement::Calculer(0, 50, 0, 0, false, false, 30, 12), n);
   });
 }
 

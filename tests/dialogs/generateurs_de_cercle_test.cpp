@@ -392,6 +392,29 @@ TEST_F(SurfaceDeRevolution, TheCommandBuildsOneUndoStep) {
   EXPECT_NE(dynamic_cast<Tforme_dessin*>(actif().forme(avant - 1)), nullptr);
 }
 
+// The fan of arcs: a cancelled dialog takes its fan away and leaves the
+// drawing unmodified, with no step; OK keeps it as one step.
+TEST_F(SurfaceDeRevolution, TheFanIsKeptAndRecordedOnlyOnOk) {
+  actif().vide_selection();
+  actif().metalist::insert(profil({{2000, 6000}, {8000, 6000}}));
+  actif().Ajoute_un_index(actif().count() - 1);
+  dessin().Annul_Action_avec_une_chaine("départ", TK_Pas_d_indication_du_temps);
+  fenetre_->ReSet_dirty();
+  const std::int32_t avant = actif().count(), etapes_avant = etapes();
+  avec_le_dialogue(9490, [&](HWND d) {
+    EXPECT_GT(actif().count(), avant) << "the dialog shows its fan while open";
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  });
+  EXPECT_EQ(actif().count(), avant);
+  EXPECT_EQ(etapes(), etapes_avant);
+  EXPECT_FALSE(fenetre_->Is_Dirty);
+  avec_le_dialogue(9490, [](HWND d) { SendMessageA(d, WM_COMMAND, IDOK, 0); });
+  EXPECT_GT(actif().count(), avant);
+  EXPECT_TRUE(etape("Un arc de cercle"));
+  EXPECT_EQ(etapes(), etapes_avant + 1);
+  EXPECT_TRUE(fenetre_->Is_Dirty);
+}
+
 }  // namespace
 }  // namespace attributs
 

@@ -14,6 +14,7 @@
 #include "foundation/relation.h"
 #include "foundation/symboles_des_poignees.h"
 #include "foundation/uregedit.h"
+#include "framework/disque_window_aide.h"  // Disque_window_Aide
 #include "framework/num_edit.h"
 #include "model/document_de_la_fenetre.h"
 #include "model/guides.h"
@@ -579,6 +580,12 @@ TEST_F(StatistiquesDuDessin, TheCopiedTextEndsWithItsOwnLength) {
 }
 
 TEST_F(StatistiquesDuDessin, TheWindowCountsTheDrawingAndTheCommandTogglesIt) {
+  // In help mode the command opens the help page, not the window.
+  Disque_window_Aide = true;
+  commande(9613);
+  pomper();
+  EXPECT_FALSE(Disque_window_Aide);
+  EXPECT_EQ(Statistiques_Dialog, nullptr);
   commande(9613);
   pomper();
   ASSERT_NE(Statistiques_Dialog, nullptr);

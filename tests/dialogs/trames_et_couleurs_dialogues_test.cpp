@@ -198,13 +198,24 @@ TEST_F(TramesEtCouleurs, AScreenOf80CellsAcrossA400By200Picture) {
   delete f;
 }
 
+// The screening records its timed step however its dialog ends, once.
 TEST_F(TramesEtCouleurs, AnnulerOfTheScreeningLeavesThePicture) {
   Tforme_TBitMap* b = image(40, 20, [](int x, int) { return RGB(x, 0, 0); });
+  const std::int32_t avant = etapes();
   platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
   commande(719);
   pomper();
   ASSERT_EQ(actif().count(), 1);
   EXPECT_EQ(actif().forme(0), b);
+  EXPECT_EQ(etapes(), avant + 1);
+  EXPECT_NE(derniere_etape().find("Tramage de l'image, "), std::string::npos) << derniere_etape();
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  commande(719);
+  pomper();
+  ASSERT_EQ(actif().count(), 1) << "the screen replaces the picture";
+  EXPECT_EQ(dynamic_cast<Tforme_TBitMap*>(actif().forme(0)), nullptr);
+  EXPECT_EQ(etapes(), avant + 2);
+  EXPECT_NE(derniere_etape().find("Tramage de l'image, "), std::string::npos) << derniere_etape();
 }
 
 TEST_F(TramesEtCouleurs, ReplacementTrialsAreUndoneBitForBitByAnnuler) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -221,19 +222,28 @@ TEST_F(CheminsLongueurs, AnglesDeChaqueSegmentPuisPlusRien) {
   fenetres_auxiliaires.indiquer_les_angles = avant;
 }
 
-// In help mode the graduations open the help page and not their dialog.
+// In help mode the graduations and the picture's resizing open their help
+// page and not their dialog; out of it the dialog opens.
 TEST_F(CheminsLongueurs, LesGraduationsPassentParLAide) {
-  const auto avant = fenetres_auxiliaires.ajouter_des_graduations;
-  std::int32_t dialogues = 0;
-  fenetres_auxiliaires.ajouter_des_graduations = [&dialogues](TWinbase*) { ++dialogues; };
-  chemin(0, 0, {{1000, 0}});
-  Disque_window_Aide = true;
-  commande(kCmdAjouterDesGraduations);
-  EXPECT_FALSE(Disque_window_Aide);
-  EXPECT_EQ(dialogues, 0);
-  commande(kCmdAjouterDesGraduations);
-  EXPECT_EQ(dialogues, 1);
-  fenetres_auxiliaires.ajouter_des_graduations = avant;
+  struct Cas {
+    std::int32_t id;
+    std::function<void(TWinbase*)> TFenetres_auxiliaires::*service;
+  };
+  for (const Cas& k : {Cas{kCmdAjouterDesGraduations, &TFenetres_auxiliaires::ajouter_des_graduations},
+                       Cas{kCmdRedimensionnerLImage, &TFenetres_auxiliaires::redimensionner_l_image}}) {
+    SCOPED_TRACE(k.id);
+    const auto avant = fenetres_auxiliaires.*k.service;
+    std::int32_t dialogues = 0;
+    fenetres_auxiliaires.*k.service = [&dialogues](TWinbase*) { ++dialogues; };
+    chemin(0, 0, {{1000, 0}});
+    Disque_window_Aide = true;
+    commande(k.id);
+    EXPECT_FALSE(Disque_window_Aide);
+    EXPECT_EQ(dialogues, 0);
+    commande(k.id);
+    EXPECT_EQ(dialogues, 1);
+    fenetres_auxiliaires.*k.service = avant;
+  }
 }
 
 TEST_F(CheminsLongueurs, ChaqueSegmentRemplaceLesDeuxChemins) {
