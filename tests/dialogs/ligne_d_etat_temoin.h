@@ -1,6 +1,7 @@
 #pragma once
 // A status line that keeps the timed messages it is given (text, duration,
-// colour), for the tests that check what the status line said.
+// colour) and the execution times, for the tests that check what the
+// status line said.
 
 #include <cstdint>
 #include <string>
@@ -16,6 +17,7 @@ class MessagesDeLaLigneDEtat final : public TStatus_line_service {
     COLORREF couleur;
   };
   std::vector<Message> messages;
+  std::vector<std::int32_t> temps_d_execution;  // each execution time shown, ms
   TWinbase* Objet() override { return nullptr; }
   void Show_string(const std::string&) override {}
   void Show_a_message(const char* t, std::int32_t ms, COLORREF c, LongBool) override { messages.push_back({t, ms, c}); }
@@ -26,7 +28,7 @@ class MessagesDeLaLigneDEtat final : public TStatus_line_service {
   void Show_this_color_instead(COLORREF) override {}
   void Show_a_message_cours_and_a_color(const std::string&, COLORREF, std::int32_t, std::int32_t) override {}
   void Show_time_during_of_operation(std::int32_t, std::int32_t) override {}
-  void Afficher_le_temps_d_execution(std::int32_t) override {}
+  void Afficher_le_temps_d_execution(std::int32_t ms) override { temps_d_execution.push_back(ms); }
   void Set_temp_de_lecture(std::int32_t, std::int32_t) override {}
   void Vider_temp_de_lecture() override {}
   void Show_the_File_size(std::int32_t, bool, std::int32_t) override {}
