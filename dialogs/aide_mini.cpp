@@ -13,7 +13,10 @@
 #include "pictures/drawsym.h"             // rozo_help_twip
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
+#include "files/dico_full_screen.h"  // Dico_full_screen
+#include "files/open_jpeg_file.h"   // Open_jpeg_file
 #include "view/disque_window.h"
+#include "view/panneaux_state.h"   // wpanel_layer
 #include "view/controles_palette.h"  // TTransparent_slider
 #include "view/outil_palette.h"    // TOutilWindow and its controls
 #include "view/satellite_window.h"  // Satellite_Window
@@ -118,8 +121,9 @@ void TAide_mini::wmclose(TMessage&) {
 // ---- the colour palette window's timer ----------------------------------------------------
 
 void Twindow_Color::WMtimer(TMessage&) {
-  // The JPEG browser and the full-screen dictionary are not part of this
-  // program yet: they are never open.
+  // The JPEG browser and the full-screen dictionary cover the frame: while
+  // one of them is open the tick does nothing, the palette's square included.
+  if (Open_jpeg_file != nullptr || Dico_full_screen != nullptr) return;
   RECT client{0, 0, 0, 0};
   if (HWND d = Disque_window_handle()) GetClientRect(d, &client);
   const bool montrer = client.right - client.left > 960 &&
@@ -144,6 +148,8 @@ void Twindow_Color::WMtimer(TMessage&) {
       }
     }
     r.palette_outils = rectangle_de(r.fenetre_palette_outils);
+    if (wpanel_layer != nullptr) r.fenetre_calques = wpanel_layer->hwindow;
+    r.calques = rectangle_de(r.fenetre_calques);
     r.fenetre_palette_couleurs = hwindow;
     r.palette_couleurs = rectangle_de(hwindow);
     POINT p{0, 0};

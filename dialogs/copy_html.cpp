@@ -155,9 +155,10 @@ void TTransparent::Sous_Paint(HDC dc) {
   HPEN bleu = CreatePen(PS_SOLID, 1, 0xFF0000);
   HGDIOBJ op = SelectObject(mem, bleu), ob = SelectObject(mem, GetStockObject(NULL_BRUSH));
   Rectangle(mem, 0, 0, W, H - 2);
+  // The ramp rises from left to right: the more opaque, the taller.
   for (std::int32_t x = 0; x < W; ++x) {
     MoveToEx(mem, x, H, nullptr);
-    LineTo(mem, x, H - std::int32_t(H * (1 - double(x) / W)));
+    LineTo(mem, x, std::int32_t(H * (1 - double(x) / W)));
   }
   HPEN rouge_ = CreatePen(PS_SOLID, 1, 0x0000FF);
   SelectObject(mem, rouge_);

@@ -54,6 +54,11 @@ void Tcolorbutton::WMLBUTTONUP(TMessage&) {
   if (parent != nullptr) parent->Send_Message(WMP_UNSEL_COLOR, WPARAM(identifiant), LPARAM(hwindow));
 }
 
+// The left click is taken by the cell's selection; the right click opens
+// the chooser as a plain colour button's left click does (extended only
+// with Shift or Ctrl).
+void Tcolorbutton::WMRBUTTONUP(TMessage& msg) { Tcolor_degra_button::WMLBUTTONUP(msg); }
+
 void Tcolorbutton::WMMousemove(TMessage& msg) {
   SetCursor(Curseur_du_programme("CURSEUR_PIPETTE"));
   Unit_status::Show_une_couleur(Pixel_de_la_fenetre(hwindow, X_du_message(msg), Y_du_message(msg)), 0, 3200, "");

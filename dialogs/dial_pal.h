@@ -32,6 +32,7 @@ class Tcolorbutton : public Tcolor_degra_button {
   bool etat = false;  // the selected cell
   COLORREF get_color() override;
   void WMLBUTTONUP(TMessage& msg) override;
+  void WMRBUTTONUP(TMessage& msg) override;  // the chooser, as a plain button's left click
   void WMMousemove(TMessage& msg) override;
   void WMMOUSEWHEEL(TMessage& msg) override;  // nothing
   void WMSet_Painture_Control(TMessage& msg) override;

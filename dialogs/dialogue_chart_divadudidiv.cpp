@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "foundation/hls_rvb.h"      // Get_HLS_RGB, tcolorref_to_hls
-#include "foundation/wutil.h"        // Hexlongint_24bits
+#include "foundation/u_two_trans.h"  // Affiche_une_ligne_de_progression
+#include "foundation/wutil.h"        // Hexlongint_24bits, GetTickCount
+#include "framework/status_line.h"   // Unit_status
 #include "framework/help_pages.h"    // setcursor_wait
 #include "framework/lec_color.h"     // liste_couleurs_nommees
 #include "framework/num_edit.h"
@@ -36,7 +38,8 @@ int garder_les_true_types(const LOGFONTA* lf, const TEXTMETRICA*, DWORD genre, L
 
 std::int32_t Divadudidiv_simple(TCalque& calque, const TOptions_divadudidiv& o) {
   std::int32_t n = 0;
-  for (std::int32_t i = 0; i <= 360; i += 5)
+  for (std::int32_t i = 0; i <= 360; i += 5) {
+    if (i % 10 == 0) Affiche_une_ligne_de_progression(i * 100 / 360, false, 0, 0, 0);
     for (std::int32_t j = 0; j <= 100; j += 5) {
       const COLORREF c = Get_HLS_RGB(i, 1 - j / 100.0, 0.5);
       calque.Ds_Start_path(50 * i, 50 * j);
@@ -46,6 +49,7 @@ std::int32_t Divadudidiv_simple(TCalque& calque, const TOptions_divadudidiv& o) 
       calque.Ds_Add_ce_chemin();
       ++n;
     }
+  }
   return n;
 }
 
@@ -160,8 +164,10 @@ void TDivadudidivDialog::Do_execute_divadudidiv_simple() {
   if (avec_ce_calque == nullptr) return;
   const HCURSOR avant = setcursor_wait();
   Do_remove_the_element();
+  const std::int32_t debut = wutil::GetTickCount();
   Divadudidiv_simple(*avec_ce_calque, options());
   if (parent != nullptr && parent->hwindow != nullptr) InvalidateRect(parent->hwindow, nullptr, FALSE);
+  Unit_status::Afficher_le_temps_d_execution(wutil::GetTickCount() - debut);
   SetCursor(avant);
 }
 

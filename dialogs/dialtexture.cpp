@@ -29,6 +29,7 @@
 #include "platform/win/win.h"
 #include "view/dialogues_d_attributs.h"
 #include "view/disque_window.h"
+#include "view/outils.h"  // Ttool_drawing::Fenetre_de_la_palette
 
 TTextureDialog* dialogue_texture = nullptr;
 
@@ -65,6 +66,13 @@ std::string nom_sans_jpg(const std::string& s) {
   return s.size() > 4 && s.compare(s.size() - 4, 4, ".jpg") == 0 ? s.substr(0, s.size() - 4) : s;
 }
 
+// The picture's file size and resolution on the status line, in blue, for 3.2 s.
+void montrer_taille_et_resolution(const std::string& chemin, TBitmap& image) {
+  Unit_status::Show_a_message(
+      Unit_status::textes::taille_et_resolution(taille_du_fichier(chemin), image.Width(), image.Height()).c_str(),
+      3200, kStatusBleu, -1);
+}
+
 void message(HWND h, std::uint16_t id, const std::string& argument, std::uint32_t style) {
   if (boite_de_message == nullptr) return;
   boite_de_message(h, id, style);
@@ -76,11 +84,19 @@ void message(HWND h, std::uint16_t id, const std::string& argument, std::uint32_
 bool Ask_nom_texture(TWinbase* owner, std::string& nom) {
   char texte[101] = {};
   std::strncpy(texte, nom.c_str(), 100);
+  // The tool options window would stand over the question: it steps aside
+  // while the name is asked.
+  HWND outils = Disque_window != nullptr && Disque_window->window_outils != nullptr
+                    ? Disque_window->window_outils->Fenetre_de_la_palette()
+                    : nullptr;
+  const bool cachee = outils != nullptr && IsWindowVisible(outils);
+  if (cachee) ShowWindow(outils, SW_HIDE);
   TInputDialog d(owner, "Nom de la texture :", "Nom de la texture :", nullptr, texte, sizeof texte, nullptr, 0, false,
                  false, false);
-  if (d.Execdialog(owner != nullptr ? owner->hwindow : nullptr) != IDOK) return false;
-  nom = texte;
-  return true;
+  const bool ok = d.Execdialog(owner != nullptr ? owner->hwindow : nullptr) == IDOK;
+  if (cachee) ShowWindow(outils, SW_SHOW);
+  if (ok) nom = texte;
+  return ok;
 }
 
 // ---- preview ---------------------------------------------------------------------------------
@@ -92,8 +108,10 @@ void TTexture_Preview::Preparer(const std::string& choisie) {
   const std::string nom = nom_sans_jpg(choisie);
   pc_full_name_texture = b.Dossier() + choisie;
   // The first view of a texture makes its bitmap (and drops the JPEG).
-  if (file_existe(b.Chemin_jpg(nom)) && !file_existe(b.Chemin_bmp(nom)) && b.Convertir_en_bmp(nom, false))
-    Unit_status::Show_the_File_size(std::int32_t(taille_du_fichier(b.Chemin_bmp(nom))), false, 3200);
+  if (file_existe(b.Chemin_jpg(nom)) && !file_existe(b.Chemin_bmp(nom)) && b.Convertir_en_bmp(nom, false)) {
+    TBitmap image;
+    if (Charger_l_image_de_texture(b.Chemin_bmp(nom), image)) montrer_taille_et_resolution(b.Chemin_bmp(nom), image);
+  }
   if (file_existe(b.Chemin_bmp(nom))) pc_full_name_texture = b.Chemin_bmp(nom);
 }
 
@@ -114,6 +132,7 @@ void TTexture_Preview::Sous_Paint(HDC dc) {
            SRCCOPY);
     SelectObject(source, s);
     DeleteDC(source);
+    montrer_taille_et_resolution(pc_full_name_texture, image);
   }
 }
 
@@ -235,7 +254,12 @@ void TTextureDialog::Appliquer_ce_fichier() {
   if (c == nullptr || chemin.empty() || !file_existe(chemin)) return;
   for (std::int32_t i = 0; i < c->count_sel(); ++i)
     if (TForme* f = c->formindex(i)) f->Appliquer_cette_texture(chemin);
-  wmain_MainWindow_invalidate();
+  // A texture paints inside its shape: the selection's area of the view,
+  // and the second-screen view.
+  if (Disque_window != nullptr)
+    Disque_window->Invalide_seulement_le_rectangle_de_la_selection(true, false);
+  else
+    wmain_MainWindow_invalidate();
 }
 
 void TTextureDialog::restaurer() {
@@ -317,7 +341,7 @@ void TTextureDialog::WMCOMMAND(TMessage& msg) {
       std::int32_t filtre = 1;
       const std::string dossier = TDisque_window_base::Lecture_du_chemin("jpg");
       if (Affiche_le_dialogue_de_lecture(hwindow, nom, dossier.c_str(),
-                                         "Fichiers JPEG *.jpg|*.jpg|Tous les fichiers *.*|*.*|", "jpg", false,
+                                         "Fichiers JPEG *.jpg\0*.jpg\0Tous les fichiers *.*\0*.*\0", "jpg", false,
                                          sizeof nom, "Ouvrir", filtre)) {
         TDisque_window_base::Enregistrer_ce_chemin("jpg", nom);
         if (file_existe(nom)) Ajouter_une_texture_depuis(nom);

@@ -11,6 +11,7 @@
 #include "foundation/wmain_state.h"  // the inverted video
 #include "foundation/wutil.h"        // Real_to_pchar_format
 #include "foundation/wutil_draw.h"   // text_out_find_next
+#include "framework/popup_bar_survole.h"  // Survole_de_la_souris
 #include "framework/lec_color.h"     // Recherche_couleur_plus_proche
 #include "framework/toolbar.h"       // Get_color_degrader_barre
 #include "model/col_plan.h"          // table_couleur_par_defaut
@@ -23,6 +24,8 @@
 #include "view/disque_window.h"
 #include "view/outil_palette.h"     // TOutilWindow
 #include "view/aides_survol.h"      // the correspondence lines' colours and order
+#include "view/outils.h"            // Caler_sur_la_grille
+#include "model/tool_defaults.h"     // ppr
 
 TWinShowCMJN* un_popup_show_CMJN = nullptr;
 TWin_show_coordonner* un_popup_show_Coordonner = nullptr;
@@ -120,6 +123,13 @@ void TWin_show_coordonner::Paint(HDC dc, PAINTSTRUCT&) {
   ScreenToClient(d->hwindow, &c);
   TPoint doc{c.x, c.y};
   my_dptolp(d->hwindow, &doc, 1);
+  // With the magnetic grid on, the values read are those a click would take.
+  const Trec_grid& grille = ppr.Rec_grid;
+  auto caler = [&](TPoint& q) {
+    Caler_sur_la_grille(q, grille.actif != 0, grille.isometric != 0, grille.index_unite_active, grille.af_pasx,
+                        grille.af_pasy, d->wmsg.dec_origine);
+  };
+  caler(doc);
   const bool cm = trec_pref.bool_Options_a_varlen_cochers_par_default != 0;
   const double W = d->wmsg.col_dessin != nullptr ? 11906 : 0, Hp = d->wmsg.col_dessin != nullptr ? 16838 : 0;
   auto ligne = [&](std::int32_t y, const std::string& texte) {
@@ -127,19 +137,44 @@ void TWin_show_coordonner::Paint(HDC dc, PAINTSTRUCT&) {
     for (const char* motif : {"Cm", "mm", "Pi"}) text_out_find_next(dc, 2, y, texte, motif, 0x00FF00);
     text_out_find_next(dc, 2, y, texte, "Twips", 0xFF0000);
     for (const char* motif : {",", "=", "°", "#", "%"}) text_out_find_next(dc, 2, y, texte, motif, 0x0000FF);
+    for (const char* motif : {"/", "*", "+", "-"}) text_out_find_next(dc, 2, y, texte, motif, 0);
+  };
+  // A Greek letter (the Symbol font's "D" is a delta, "a" an alpha) at the
+  // start of a line; answers where the line's text goes on.
+  auto grecque = [&](std::int32_t y, const char* lettre, COLORREF couleur) {
+    HFONT f = CreateFontA(18, 0, 0, 0, FW_NORMAL, 0, 0, 0, SYMBOL_CHARSET, 0, 0, 0, 0, "Symbol");
+    HGDIOBJ a = SelectObject(dc, f);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, couleur);
+    TextOutA(dc, 2, y - 2, lettre, 1);
+    SIZE s{0, 0};
+    GetTextExtentPoint32A(dc, lettre, 1, &s);
+    SelectObject(dc, a);
+    DeleteObject(f);
+    return 2 + s.cx;
   };
   ligne(1, "x=" + Texte_de_la_coordonnee(doc.x, unite_affichage, W, c.x, cm));
   ligne(16, "y=" + Texte_de_la_coordonnee(doc.y, unite_affichage, Hp, c.y, cm));
   if (point_de_reference_existe) {
     TPoint ref = point_de_reference;
     my_dptolp(d->hwindow, &ref, 1);
-    ligne(31, "Dx=" + Texte_de_la_coordonnee(doc.x - ref.x, unite_affichage, W, c.x - point_de_reference.x, cm));
-    ligne(46, "Dy=" + Texte_de_la_coordonnee(doc.y - ref.y, unite_affichage, Hp, c.y - point_de_reference.y, cm));
+    caler(ref);
+    const char* delta = (GetKeyState(VK_CONTROL) & 0x8000) != 0 ? "d" : "D";
+    const std::string dx = "x=" + Texte_de_la_coordonnee(doc.x - ref.x, unite_affichage, W, c.x - point_de_reference.x, cm);
+    const std::string dy = "y=" + Texte_de_la_coordonnee(doc.y - ref.y, unite_affichage, Hp, c.y - point_de_reference.y, cm);
+    std::int32_t x = grecque(31, delta, 0);
+    Texte_arial(dc, x, 31, dx, 16, 0);
+    x = grecque(46, delta, 0);
+    Texte_arial(dc, x, 46, dy, 16, 0);
     const double a = angle_radian(ref.x, ref.y, doc.x, doc.y) * 180 / M_PI;
-    const std::string texte = "a=" + reel(a, 1) + " °";
-    Texte_arial(dc, 2, 61, texte, 16, a != 0 ? 0x6075F9 : 0x0000FF);
+    const std::string texte = "=" + reel(a, 1) + " °";
+    const COLORREF couleur_angle = a != 0 ? 0x6075F9 : 0x0000FF;
+    x = grecque(61, "a", couleur_angle);
+    Texte_arial(dc, x, 61, texte, 16, couleur_angle);
     const std::string pi = Expression_en_Pi(rnd(a * 10));
-    if (!pi.empty()) Texte_arial(dc, 2 + Largeur_texte_arial(dc, texte, 16) + 20, 61, pi, 16, 0x0000FF);
+    // The longest expressions start a little further left to fit.
+    const std::int32_t recul = pi.size() >= 9 ? 8 : pi.size() >= 7 ? 6 : 0;
+    if (!pi.empty()) Texte_arial(dc, x + Largeur_texte_arial(dc, texte, 16) + 20 - recul, 61, pi, 16, 0x0000FF);
   }
   POINT e{0, 0};
   GetCursorPos(&e);
@@ -155,7 +190,22 @@ void TWin_show_coordonner::Paint(HDC dc, PAINTSTRUCT&) {
     ligne(76, "Rouge=" + composante(p & 0xFF));
     ligne(88, "Vert=" + composante((p >> 8) & 0xFF));
     ligne(100, "Bleu=" + composante((p >> 16) & 0xFF));
+    ligne(112, "CodeHexa #" + Hexlongint_24bits(p));
+    // The colour's swatch, outlined in its complement.
+    HBRUSH b = CreateSolidBrush(p);
+    HPEN s = CreatePen(PS_SOLID, 1, p ^ 0xFFFFFF);
+    HGDIOBJ ab = SelectObject(dc, b), as = SelectObject(dc, s);
+    RoundRect(dc, 76, 80, 100, 100, 6, 6);
+    SelectObject(dc, ab);
+    SelectObject(dc, as);
+    DeleteObject(b);
+    DeleteObject(s);
   }
+  // The attribute panel's hover handling: the colour under the pointer.
+  TMessage survol{};
+  survol.Msg = WM_MOUSEMOVE;
+  survol.LParam = LPARAM(MAKELPARAM(std::uint16_t(std::int16_t(c.x)), std::uint16_t(std::int16_t(c.y))));
+  Survole_de_la_souris(d->hwindow, survol);
 }
 
 void TWin_show_coordonner::WMCHAR(TMessage& msg) {

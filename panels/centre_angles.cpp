@@ -20,6 +20,7 @@
 #include "model/wformes2.h"             // tforme_groupe
 #include "framework/status_line.h"      // Unit_status::Fenetre
 #include "framework/wmain_services.h"   // MainWindow_calque_actif
+#include "panels/centre_curseurs.h"  // rectangle_du_curseur_de_teinte
 #include "panels/centre_tuiles.h"
 #include "panels/control_centre.h"
 #include "platform/gdi/gdi.h"
@@ -315,12 +316,18 @@ void Tvisualisation_orientation::disque(HDC dc, double angle) {
       Gdiplus::Pen blanc_p(couleur(RGB(255, 255, 255)), 1);
       g.DrawLine(&blanc_p, 23.0f, 31.0f, 39.0f, 31.0f);
       g.DrawLine(&blanc_p, 31.0f, 23.0f, 31.0f, 39.0f);
-      // The hue slider's own crosses (no hue slider here keeps a rectangle).
-      Gdiplus::Pen noir(couleur(RGB(0, 0, 0)), 1);
-      g.DrawLine(&noir, 13.0f, 26.0f, 23.0f, 26.0f);
-      g.DrawLine(&noir, 26.0f, 13.0f, 26.0f, 23.0f);
-      g.DrawLine(&blanc_p, 13.0f, 18.0f, 23.0f, 18.0f);
-      g.DrawLine(&blanc_p, 18.0f, 13.0f, 18.0f, 23.0f);
+      // The two small crosses, left out while the pointer is on the hue
+      // slider that shows this disc.
+      POINT c{0, 0};
+      GetCursorPos(&c);
+      if (WindowControle != nullptr && WindowControle->hwindow != nullptr) ScreenToClient(WindowControle->hwindow, &c);
+      if (PtInRect(&rectangle_du_curseur_de_teinte, c) == FALSE) {
+        Gdiplus::Pen noir(couleur(RGB(0, 0, 0)), 1);
+        g.DrawLine(&noir, 13.0f, 26.0f, 23.0f, 26.0f);
+        g.DrawLine(&noir, 26.0f, 13.0f, 26.0f, 23.0f);
+        g.DrawLine(&blanc_p, 13.0f, 18.0f, 23.0f, 18.0f);
+        g.DrawLine(&blanc_p, 18.0f, 13.0f, 18.0f, 23.0f);
+      }
     }
   }
   // While the button is held on a wide panel: the aspect of the angle at the

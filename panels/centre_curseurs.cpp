@@ -40,6 +40,7 @@
 
 double coefficients_des_curseurs[kNombreDeGenresDeCurseur] = {0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5};
 TSlider* curseur_actif = nullptr;
+TRect rectangle_du_curseur_de_teinte{0, 0, 0, 0};
 
 // ---- rules ---------------------------------------------------------------------------
 
@@ -688,6 +689,7 @@ void TSlider_Ligth::operation(TPoint p) {
   } else if (!hls && !dedans(p)) {
     return;
   }
+  if (g == TGenre_de_curseur::teinte) rectangle_du_curseur_de_teinte = son_Rectangle;
   const std::int32_t debut = wutil::GetTickCount();
   coefficient = coefficient_au_point(p);
   if (g == TGenre_de_curseur::teinte && WindowControle != nullptr) {

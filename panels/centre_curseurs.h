@@ -194,3 +194,7 @@ class TSlider_libeller_couleur : public TSlider_libeller {
 // The slider being dragged; nil when no drag runs. The control centre
 // sends it every mouse move and the release; a rebuild ends the drag.
 extern TSlider* curseur_actif;
+// The rectangle of the hue slider that last acted (empty before): the
+// orientation disc it shows leaves out its own crosses while the pointer
+// is on that slider.
+extern TRect rectangle_du_curseur_de_teinte;

@@ -11,6 +11,7 @@
 #include "foundation/uregedit.h"
 #include "foundation/wmain_state.h"    // video_inverse, libelles_en_majuscules
 #include "foundation/wutil_fonts.h"
+#include "framework/help_pages.h"     // Curseur_du_programme
 #include "framework/toolbar.h"         // couleur_de_l_interface
 #include "framework/wmain_services.h"  // MainWindow_calque_actif, MainWindow_selection_changer
 #include "model/calque.h"
@@ -21,6 +22,7 @@
 #include "platform/win/win.h"
 #include "view/dialbeli.h"             // Cherche_strid
 #include "view/disque_window.h"
+#include "view/options_palette.h"    // TSmall_Noir_ou_blanc, TSmallLaser
 
 TiconicWindow* window_iconic = nullptr;
 
@@ -236,8 +238,22 @@ void TiconicWindow::Paint(HDC dc, PAINTSTRUCT&) {
           DeleteDC(mi);
           DeleteObject(ic);
         }
-      const std::int32_t x = it.iconic != 0 ? (libelles_en_majuscules ? 24 : 18) + (hauteur_de_ligne == 28 ? 18 : 0) : 2;
-      TextOutA(m, x, haut + (hauteur_de_ligne == 28 ? 6 : -1), l.c_str(), int(l.size()));
+      if (hauteur_de_ligne == 28) {
+        // Large rows: the first letter as tall as the row, the rest small below.
+        if (!l.empty()) {
+          HFONT grande = Get_Make_Arial(28);
+          HGDIOBJ ag = SelectObject(m, grande);
+          TextOutA(m, 36, haut, l.c_str(), 1);
+          HFONT petite = Get_Make_Arial(12);
+          SelectObject(m, petite);
+          TextOutA(m, it.iconic != 0 ? 48 : 2, haut + 20, l.c_str() + 1, int(l.size()) - 1);
+          SelectObject(m, ag);
+          DeleteObject(grande);
+          DeleteObject(petite);
+        }
+      } else {
+        TextOutA(m, it.iconic != 0 ? (libelles_en_majuscules ? 24 : 18) : 2, haut - 1, l.c_str(), int(l.size()));
+      }
     }
     SelectObject(m, af);
     DeleteObject(f);
@@ -258,6 +274,7 @@ void TiconicWindow::Paint(HDC dc, PAINTSTRUCT&) {
 }
 
 void TiconicWindow::WMMousemove(TMessage& msg) {
+  if (Disque_window != nullptr && Disque_window->Aide()) SetCursor(Curseur_du_programme("HELP_CURSOR"));
   const std::int32_t y = std::int16_t(HIWORD(msg.LParam));
   const std::int32_t ligne = Ligne_sous(y);
   if (ligne != survol) {
@@ -297,6 +314,21 @@ void TiconicWindow::WMLBUTTONDOWN(TMessage& msg) {
     return;
   }
   SendMessageA(dessin, WM_COMMAND, WPARAM(id), 0);
+  if (id == 10187 || id == 10184) Menu_de_la_petite_fenetre(id);
+}
+
+void TiconicWindow::Menu_de_la_petite_fenetre(std::int32_t identic) {
+  // One small window of each kind, kept (it must outlive its menu, whose
+  // choice comes back to it as a command).
+  HWND& petite = identic == 10187 ? petit_noir_ou_blanc_ : petit_laser_;
+  if (petite == nullptr || !IsWindow(petite)) {
+    TWinbase* w = identic == 10187 ? static_cast<TWinbase*>(new TSmall_Noir_ou_blanc(this))  // freed with its window
+                                   : static_cast<TWinbase*>(new TSmallLaser(this));
+    petite = w->hwindow;
+  }
+  if (petite == nullptr) return;
+  SendMessageA(petite, WM_RBUTTONDOWN, MK_RBUTTON, 0);
+  SendMessageA(petite, WM_RBUTTONUP, 0, 0);
 }
 
 void TiconicWindow::WMRButtonDown(TMessage&) {

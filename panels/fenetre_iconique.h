@@ -56,6 +56,13 @@ class TiconicWindow : public Twindow {
   std::int32_t Ligne_sous(std::int32_t y) const;
   // The entries of the current mode's list.
   std::int32_t Nombre_de_lignes(TMode_iconique mode) const;
+  // After commands 10187 and 10184: the small dark/white switch or the
+  // small laser window, made over this window at the first time, opens its
+  // right-button menu.
+  void Menu_de_la_petite_fenetre(std::int32_t identic);
+
+ private:
+  HWND petit_noir_ou_blanc_ = nullptr, petit_laser_ = nullptr;
 };
 
 // The iconised window of the main frame; nil until the frame's panels are

@@ -12,6 +12,7 @@
 #include "framework/wbase.h"
 #include "foundation/uregedit.h"
 #include "framework/window_list.h"
+#include "platform/gdi/gdi.h"  // GetDC, GetPixel
 #include "platform/system/registry.h"
 #include "platform/win/clipboard.h"
 #include "platform/win/modal_loop.h"
@@ -97,6 +98,28 @@ TEST_F(CopyHtml, RedGoesToTheClipboardAndTheDialogShowsItsCodes) {
   EXPECT_TRUE(Methode_copy_code_html(nullptr, RGB(255, 0, 0), "#FF0000"));
   EXPECT_TRUE(vu);
   EXPECT_EQ(presse_papier(), "#7FFF0000") << "the dialog's own copy came last";
+}
+
+TEST_F(CopyHtml, TheTransparencyRampRisesFromLeftToRight) {
+  platform::script_answer(platform::ScriptedAnswer::run([](HWND dlg) {
+    SendMessageA(dlg, WM_COMMAND, Tdialog_Copy_html::kIdTransparence, 0);
+    HWND curseur = GetDlgItem(dlg, Tdialog_Copy_html::kIdCurseur);
+    ASSERT_TRUE(IsWindowVisible(curseur));
+    RedrawWindow(curseur, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    RECT r{};
+    GetClientRect(curseur, &r);
+    ASSERT_GT(r.right, 20);
+    HDC dc = GetDC(curseur);
+    // A quarter down from the top: empty near the left, filled near the right.
+    const std::int32_t y = r.bottom / 4;
+    EXPECT_NE(GetPixel(dc, r.right / 10, y), RGB(0, 0, 255));
+    EXPECT_EQ(GetPixel(dc, r.right * 9 / 10, y), RGB(0, 0, 255));
+    // The low end of the ramp still shows near the bottom on the left.
+    EXPECT_EQ(GetPixel(dc, r.right / 10, r.bottom - 1), RGB(0, 0, 255));
+    ReleaseDC(curseur, dc);
+  }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+  Methode_copy_code_html(nullptr, RGB(255, 0, 0), "#FF0000");
 }
 
 TEST_F(CopyHtml, NePlusAfficherHidesTheDialogUntilTheSettingIsBack) {

@@ -18,6 +18,7 @@
 #include "model/tforme_dessin.h"
 #include "platform/vcl/sysutils.h"  // DecimalSeparator
 #include "platform/win/controls.h"
+#include "ligne_d_etat_temoin.h"  // LigneDEtatTemoin
 
 namespace {
 
@@ -200,10 +201,13 @@ TEST_F(Generateurs, TheLabelledDivadudidivWithTwelveRepetitionsHasThirteenByThir
   EXPECT_EQ(Divadudidiv_libelle(actif(), o), 169);
   EXPECT_EQ(Divadudidiv_simple(actif(), o), 73 * 21);
 
-  // The dialog keeps one chart in the layer whatever is changed.
+  // The dialog keeps one chart in the layer whatever is changed; the
+  // simple chart's time goes to the status line.
   while (actif().count() > avant) actif().atfree(actif().count() - 1);
+  LigneDEtatTemoin temoin;
   platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
     EXPECT_EQ(actif().count(), avant + 73 * 21);
+    EXPECT_FALSE(temoin.ligne.temps_d_execution.empty());
     SendMessageA(d, WM_COMMAND, 1001, 0);  // the labelled chart
     pomper();
     EXPECT_EQ(actif().count(), avant + 169);

@@ -17,6 +17,7 @@
 #include "framework/window_list.h"
 #include "model/col_plan.h"  // table_couleur_par_defaut
 #include "model/points.h"
+#include "platform/gdi/gdi.h"  // GetPixel
 #include "platform/system/registry.h"
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
@@ -115,6 +116,17 @@ TEST(Lectures, TheCoordinateReadOutFollowsThePointerWhenAsked) {
   SendMessageA(d->hwindow, WM_MOUSEMOVE, 0, MAKELPARAM(300, 300));
   ASSERT_NE(un_popup_show_Coordonner, nullptr);
   EXPECT_TRUE(IsWindowVisible(un_popup_show_Coordonner->hwindow));
+  // With a reference point the read-out also shows the colour under the
+  // pointer as a swatch at (76, 80).
+  un_popup_show_Coordonner->point_de_reference_existe = true;
+  un_popup_show_Coordonner->point_de_reference = TPoint{100, 300};
+  un_popup_show_Coordonner->Deplace();
+  HDC ecran = GetDC(nullptr);
+  const COLORREF dessous = GetPixel(ecran, 300, 300);
+  ReleaseDC(nullptr, ecran);
+  HDC dc = GetDC(un_popup_show_Coordonner->hwindow);
+  EXPECT_EQ(GetPixel(dc, 88, 90), dessous);
+  ReleaseDC(un_popup_show_Coordonner->hwindow, dc);
   trec_pref.bool_afficher_les_coordonner = avant;
   DestroyWindow(cadre->hwindow);
   fenetres_de_couleur = fenetres;

@@ -15,6 +15,7 @@
 #include "framework/color_button.h"  // palette_couleurs_initiale
 #include "framework/disque_window_aide.h"
 #include "framework/show_a_loupe.h"
+#include "framework/wbase.h"  // FindWindow
 #include "framework/window_list.h"
 #include "model/col_plan.h"
 #include "model/col_plan_fixture.h"  // DocumentTest
@@ -153,6 +154,46 @@ TEST_F(Fenetres, PaletteDialogEditsAtOnceAnnulerPutsBackOkKeeps) {
   EXPECT_EQ(table_couleur_par_defaut[3][0], 0u) << "lightness 0 is black";
   EXPECT_EQ(fenetre_.wmsg.col_dessin->table_couleur[3][0], 0u) << "OK gives the drawing the palette";
   EXPECT_EQ(page_memorisee, 3);
+}
+
+TEST_F(Fenetres, PaletteDialogOpensOnItsPageRightClickChoosesACellsColour) {
+  page_memorisee = 2;
+  cellule_courante = 0;
+  couleur_courante_de_la_palette = table_couleur_par_defaut[2][0];
+  static HWND ouvert_sur = nullptr;
+  static int etendu = -1;
+  const Tcreer_selecteur avant = creer_selecteur_couleur;
+  creer_selecteur_couleur = [](TWinbase* owner, bool e, bool) -> TWinbase* {
+    ouvert_sur = owner->hwindow;
+    etendu = e ? 1 : 0;
+    return nullptr;
+  };
+  platform::script_answer(platform::ScriptedAnswer::run([](HWND dlg) {
+    EXPECT_EQ(GetScrollPos(GetDlgItem(dlg, 200), SB_CTL), 2) << "the page of the last OK";
+    // A right click opens the chooser on the cell, not extended.
+    HWND cellule = GetDlgItem(dlg, 107);
+    SendMessageA(cellule, WM_RBUTTONUP, 0, 0);
+    EXPECT_EQ(ouvert_sur, cellule);
+    EXPECT_EQ(etendu, 0);
+    // The chooser's colour goes into that cell and selects it.
+    SendMessageA(cellule, WMP_SET_PAINTURE_CONTROL, 0, LPARAM(0x123456));
+    EXPECT_EQ(table_couleur_par_defaut[2][6], 0x123456u);
+    EXPECT_EQ(cellule_courante, 6);
+    char t[16] = {};
+    GetWindowTextA(GetDlgItem(dlg, 501), t, sizeof t);
+    EXPECT_STREQ(t, "86");
+    // The hue bar's background is the pure hue rounded to 60 degrees: 200 gives cyan.
+    HWND teinte = GetDlgItem(dlg, 204);
+    SetScrollPos(teinte, SB_CTL, 200, TRUE);
+    SendMessageA(dlg, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 200), LPARAM(teinte));
+    auto* d = dynamic_cast<TPalDialog*>(FindWindow(dlg));
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Couleur_de_la_barre(204), RGB(0, 255, 255));
+  }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  commande(kCmdPaletteDesCouleurs);
+  creer_selecteur_couleur = avant;
+  EXPECT_EQ(page_memorisee, 2);
 }
 
 TEST_F(Fenetres, PaletteDialogsWebButtonCopiesTheCode) {

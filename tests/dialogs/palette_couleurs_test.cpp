@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "dialogs/aide_mini.h"
 #include "dialogs/wcouleur.h"
 #include "model/calque.h"
 #include "model/col_plan.h"
@@ -19,6 +20,7 @@
 #include "framework/disque_window_aide.h"
 #include "framework/window_list.h"
 #include "view/disque_window.h"
+#include "view/panneaux_state.h"  // wpanel_layer
 
 namespace {
 
@@ -168,6 +170,25 @@ TEST_F(PaletteFenetre, ADropOnNoElementChangesNothing) {
   clic(WM_LBUTTONDOWN, WM_LBUTTONUP, 60 + 14 * 12 + 7, -500);
   EXPECT_EQ(carre()->brush1.lbColor, COLORREF(RGB(60, 90, 220)));
   EXPECT_EQ(etapes(), avant);
+}
+
+// The palette's tick explains the layer panel while the pointer rests on
+// it, and hides the strip once the pointer is on the drawing.
+TEST_F(PaletteFenetre, TheTickExplainsTheLayerPanelUnderThePointer) {
+  Twindow calques(nullptr, "calques", 1100, 100, 80, 200, false, false, nullptr, -1);
+  ShowWindow(calques.hwindow, SW_SHOW);
+  SetWindowPos(calques.hwindow, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  wpanel_layer = &calques;
+  SetCursorPos(1140, 200);
+  SendMessageA(palette_->hwindow, WM_TIMER, 100, 0);
+  ASSERT_NE(Aide_mini, nullptr);
+  EXPECT_TRUE(IsWindowVisible(Aide_mini->hwindow));
+  EXPECT_EQ(Aide_mini->quelle_ligne_afficher, 1);
+  SetCursorPos(500, 300);
+  SendMessageA(palette_->hwindow, WM_TIMER, 100, 0);
+  EXPECT_FALSE(IsWindowVisible(Aide_mini->hwindow));
+  wpanel_layer = nullptr;
+  DestroyWindow(Aide_mini->hwindow);
 }
 
 }  // namespace

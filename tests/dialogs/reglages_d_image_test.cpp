@@ -17,6 +17,7 @@
 #include "foundation/u_fast_bitmap.h"
 #include "framework/num_edit.h"
 #include "framework/status_line.h"  // TStatus_line_service
+#include "ligne_d_etat_temoin.h"  // MessagesDeLaLigneDEtat
 #include "model/font_ob2.h"
 #include "model/noeuds_chemin.h"
 #include "model/tforme_dessin.h"
@@ -109,40 +110,6 @@ TEST_F(ReglagesDialogues, EndNodesKeepTheirXAndTheNudgesStayInTheBox) {
   for (int k = 0; k < 40; ++k) v.Preset(407);
   EXPECT_EQ(v.courbe(1)->elements->noeud(2)->y, 0);
 }
-
-// The status line's messages, kept.
-class MessagesDeLaLigneDEtat final : public TStatus_line_service {
- public:
-  struct Message {
-    std::string texte;
-    std::int32_t duree;
-    COLORREF couleur;
-  };
-  std::vector<Message> messages;
-  TWinbase* Objet() override { return nullptr; }
-  void Show_string(const std::string&) override {}
-  void Show_a_message(const char* t, std::int32_t ms, COLORREF c, LongBool) override { messages.push_back({t, ms, c}); }
-  void Show_a_message_court(const std::string&, COLORREF, LongBool) override {}
-  void Show_a_message_loadstring(std::int32_t) override {}
-  void Show_a_message_and_a_time(const char*, std::int32_t, std::int32_t, bool) override {}
-  void Show_une_couleur(COLORREF, COLORREF, std::int32_t, const std::string&) override {}
-  void Show_this_color_instead(COLORREF) override {}
-  void Show_a_message_cours_and_a_color(const std::string&, COLORREF, std::int32_t, std::int32_t) override {}
-  void Show_time_during_of_operation(std::int32_t, std::int32_t) override {}
-  void Afficher_le_temps_d_execution(std::int32_t) override {}
-  void Set_temp_de_lecture(std::int32_t, std::int32_t) override {}
-  void Vider_temp_de_lecture() override {}
-  void Show_the_File_size(std::int32_t, bool, std::int32_t) override {}
-  void Show_temps_d_evolution(const std::string&, std::int64_t, std::int64_t, std::int64_t) override {}
-  void Redraw(std::int32_t) override {}
-  void Set_triangle_occupe(bool) override {}
-  void Set_message_des_outils(std::int32_t) override {}
-  void Invalidate() override {}
-  void Dimension(const TRect&) override {}
-  void Show_aide_du_menu(const std::string&) override {}
-  void wmStatus_zoom(TMessage&) override {}
-  void wmStatus_rotation(TMessage&) override {}
-};
 
 // The pointer over a node names it on the status line, in its curve's
 // colour, for two seconds; elsewhere nothing is named.

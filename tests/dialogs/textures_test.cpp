@@ -24,6 +24,8 @@
 #include "platform/win/controls.h"
 #include "platform/win/win.h"  // GetDC
 #include "view/figures_inserees.h"
+#include "view/outils.h"  // Ttool_drawing
+#include "ligne_d_etat_temoin.h"
 
 namespace {
 
@@ -124,6 +126,58 @@ TEST_F(Textures, ThePreviewShowsTheChosenTexture) {
   EXPECT_NEAR(GetBValue(haut), 128, 24);
   EXPECT_EQ(droite, GetSysColor(COLOR_APPWORKSPACE));
   EXPECT_EQ(dessous, GetSysColor(COLOR_APPWORKSPACE));
+}
+
+// The preview says the picture's file size and resolution: once when its
+// first view makes the bitmap, and whenever it paints the picture.
+TEST_F(Textures, ThePreviewTellsThePicturesSizeAndResolution) {
+  liste("Bois=Bois\r\n*EOF\r\n");
+  jpeg("Bois.jpg", 80, 40);
+  LigneDEtatTemoin temoin;
+  commande(512);
+  pomper();
+  ASSERT_NE(dialogue_texture, nullptr);
+  HWND d = dialogue_texture->hwindow;
+  HWND apercu = GetDlgItem(d, 2000);
+  auto dits = [&] {
+    std::int32_t n = 0;
+    for (const auto& m : temoin.ligne.messages)
+      if (m.texte.find("Taille du fichier") != std::string::npos && m.texte.find("(80 x 40)") != std::string::npos &&
+          m.duree == 3200 && m.couleur == kStatusBleu)
+        ++n;
+    return n;
+  };
+  SendMessageA(GetDlgItem(d, 101), LB_SETCURSEL, 0, 0);
+  SendMessageA(d, WM_COMMAND, MAKEWPARAM(101, LBN_SELCHANGE), LPARAM(GetDlgItem(d, 101)));
+  EXPECT_EQ(dits(), 1) << "the conversion";
+  temoin.ligne.messages.clear();
+  InvalidateRect(apercu, nullptr, FALSE);
+  UpdateWindow(apercu);
+  EXPECT_GE(dits(), 1) << "the paint";
+}
+
+// The tool options window steps aside while a texture's name is asked and
+// comes back after.
+TEST_F(Textures, TheNameQuestionPutsTheToolWindowAsideMeanwhile) {
+  struct Palette final : Ttool_drawing {
+    HWND h = nullptr;
+    HWND Fenetre_de_la_palette() const override { return h; }
+  };
+  auto palette = std::make_unique<Palette>();
+  palette->h = CreateWindowExA(0, "Zizire_cadre_des_attributs", "outils", WS_POPUP | WS_VISIBLE, 0, 0, 40, 40,
+                               nullptr, nullptr, nullptr, nullptr);
+  const HWND outils = palette->h;
+  std::unique_ptr<Ttool_drawing> avant = std::move(Disque_window->window_outils);
+  Disque_window->window_outils = std::move(palette);
+  bool cachee = false;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND) { cachee = !IsWindowVisible(outils); }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  std::string nom = "Bois";
+  EXPECT_TRUE(Ask_nom_texture(nullptr, nom));
+  EXPECT_TRUE(cachee);
+  EXPECT_TRUE(IsWindowVisible(outils));
+  Disque_window->window_outils = std::move(avant);
+  DestroyWindow(outils);
 }
 
 TEST_F(Textures, AMissingLibraryGivesAnEmptyListAndNoCycle) {

@@ -484,6 +484,46 @@ TEST_F(CentreImage, TheHueDragKeepsOneOrientationDisplayAndASelectionChangeEndsT
   souris(WM_LBUTTONUP, r.left + 40, r.top + 5);
 }
 
+// While the button is held, the disc the hue slider shows draws its two
+// small crosses only when the pointer is off that slider.
+TEST_F(CentreImage, TheHueDiscLeavesOutItsCrossesWhileThePointerIsOnTheHueSlider) {
+  largeur(1400);
+  auto* teinte = curseur<TSlider_Teinte>();
+  ASSERT_NE(teinte, nullptr);
+  const TRect r = teinte->son_Rectangle;
+  souris(WM_LBUTTONDOWN, r.left + 5, r.top + 5, MK_LBUTTON);
+  souris(WM_MOUSEMOVE, r.left + 25, r.top + 5, MK_LBUTTON);
+  const TRect& note = rectangle_du_curseur_de_teinte;
+  EXPECT_TRUE(note.left == r.left && note.top == r.top && note.right == r.right && note.bottom == r.bottom);
+  Tvisualisation_orientation_rotation* disque = nullptr;
+  for (std::int32_t i = 0; i < centre_->nombre_de_widgets() && disque == nullptr; ++i)
+    disque = dynamic_cast<Tvisualisation_orientation_rotation*>(centre_->widget(i));
+  ASSERT_NE(disque, nullptr);
+  const bool tenu = bouton_gauche_du_centre;
+  bouton_gauche_du_centre = true;
+  auto peindre = [&](POINT client) {
+    ClientToScreen(centre_->hwindow, &client);
+    SetCursorPos(client.x, client.y);
+    HDC ecran = GetDC(centre_->hwindow);
+    HDC dc = CreateCompatibleDC(ecran);
+    HBITMAP b = CreateCompatibleBitmap(ecran, 80, 80);
+    HGDIOBJ a = SelectObject(dc, b);
+    disque->paint(dc, TRect{0, 0, 80, 80});
+    std::vector<COLORREF> croix;
+    for (std::int32_t k = 14; k <= 22; ++k) croix.push_back(GetPixel(dc, 18, k));
+    SelectObject(dc, a);
+    DeleteObject(b);
+    DeleteDC(dc);
+    ReleaseDC(centre_->hwindow, ecran);
+    return croix;
+  };
+  const auto dessus = peindre(POINT{r.left + 10, (r.top + r.bottom) / 2});
+  const auto ailleurs = peindre(POINT{r.left - 200, r.top - 30});
+  EXPECT_NE(dessus, ailleurs) << "the white cross at x 18 shows off the slider only";
+  bouton_gauche_du_centre = tenu;
+  souris(WM_LBUTTONUP, r.left + 25, r.top + 5);
+}
+
 // Each drag re-colours from its own press's copy: a second lightness drag
 // starts from the picture the first one left, not from what the first
 // drag prepared.
@@ -873,6 +913,38 @@ TEST_F(CentreTest, CtrlClickOnReliefSwitchesTheAttributeWithoutADialog) {
   calque()->ajoute_l_index_i_ssi_il_ny_est_pas(1);
   EXPECT_EQ(TiconicWindow::Mode(), TMode_iconique::images);
   DestroyWindow(fenetre_iconique->hwindow);
+}
+
+// "Options" runs its command and opens the small dark/white switch's menu
+// from a window made over the iconised one, made once and reused.
+TEST_F(CentreTest, OptionsOpensTheDarkWhiteSwitchMenuFromTheIconisedWindow) {
+  platform::TestMetrics m;
+  m.cx_fullscreen = 1400;
+  platform::set_test_metrics(m);
+  auto* fenetre_iconique = new TiconicWindow(cadre_);  // freed with its window
+  MoveWindow(fenetre_iconique->hwindow, 0, 0, kLargeurFenetreIconique, 600, TRUE);
+  std::int32_t ligne = -1;
+  for (std::size_t i = 0; i < fenetre_iconique->liste_icone.size(); ++i)
+    if (fenetre_iconique->liste_icone[i].identic == 10187) ligne = std::int32_t(i);
+  ASSERT_GE(ligne, 0);
+  const bool sombre = interface_sombre;
+  const std::int32_t y = ligne * fenetre_iconique->hauteur_de_ligne + 2;
+  for (int fois = 0; fois < 2; ++fois) {
+    platform::script_answer(platform::ScriptedAnswer::menu(0));
+    SendMessageA(fenetre_iconique->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, y));
+    platform::run_until_idle();
+    EXPECT_EQ(platform::scripted_answers_pending(), 0u) << "the menu opened, click " << fois;
+  }
+  std::int32_t petites = 0;
+  for (HWND h = GetWindow(fenetre_iconique->hwindow, GW_CHILD); h != nullptr; h = GetWindow(h, GW_HWNDNEXT)) {
+    char classe[64] = {};
+    GetClassNameA(h, classe, sizeof classe);
+    petites += std::string(classe) == "Zorid_Rozo_Small_Noir_ou_blanc";
+  }
+  EXPECT_EQ(petites, 1);
+  interface_sombre = sombre;
+  DestroyWindow(fenetre_iconique->hwindow);
+  platform::reset_test_metrics();
 }
 
 TEST_F(CentreTest, TheCentresMenuSwitchesTheIconisedWindowAndTheSetting) {

@@ -1,0 +1,58 @@
+#pragma once
+// A status line that keeps the timed messages it is given (text, duration,
+// colour) and the execution times, for the tests that check what the
+// status line said.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "framework/status_line.h"  // TStatus_line_service
+
+class MessagesDeLaLigneDEtat final : public TStatus_line_service {
+ public:
+  struct Message {
+    std::string texte;
+    std::int32_t duree;
+    COLORREF couleur;
+  };
+  std::vector<Message> messages;
+  std::vector<std::int32_t> temps_d_execution;  // each execution time shown, ms
+  TWinbase* Objet() override { return nullptr; }
+  void Show_string(const std::string&) override {}
+  void Show_a_message(const char* t, std::int32_t ms, COLORREF c, LongBool) override { messages.push_back({t, ms, c}); }
+  void Show_a_message_court(const std::string&, COLORREF, LongBool) override {}
+  void Show_a_message_loadstring(std::int32_t) override {}
+  void Show_a_message_and_a_time(const char*, std::int32_t, std::int32_t, bool) override {}
+  void Show_une_couleur(COLORREF, COLORREF, std::int32_t, const std::string&) override {}
+  void Show_this_color_instead(COLORREF) override {}
+  void Show_a_message_cours_and_a_color(const std::string&, COLORREF, std::int32_t, std::int32_t) override {}
+  void Show_time_during_of_operation(std::int32_t, std::int32_t) override {}
+  void Afficher_le_temps_d_execution(std::int32_t ms) override { temps_d_execution.push_back(ms); }
+  void Set_temp_de_lecture(std::int32_t, std::int32_t) override {}
+  void Vider_temp_de_lecture() override {}
+  void Show_the_File_size(std::int32_t, bool, std::int32_t) override {}
+  void Show_temps_d_evolution(const std::string&, std::int64_t, std::int64_t, std::int64_t) override {}
+  void Redraw(std::int32_t) override {}
+  void Set_triangle_occupe(bool) override {}
+  void Set_message_des_outils(std::int32_t) override {}
+  void Invalidate() override {}
+  void Dimension(const TRect&) override {}
+  void Show_aide_du_menu(const std::string&) override {}
+  void wmStatus_zoom(TMessage&) override {}
+  void wmStatus_rotation(TMessage&) override {}
+};
+
+// Installs a MessagesDeLaLigneDEtat for the scope and puts back the service
+// that was there.
+class LigneDEtatTemoin {
+ public:
+  LigneDEtatTemoin() : avant_(status_line_service) { status_line_service = &ligne; }
+  ~LigneDEtatTemoin() { status_line_service = avant_; }
+  LigneDEtatTemoin(const LigneDEtatTemoin&) = delete;
+  LigneDEtatTemoin& operator=(const LigneDEtatTemoin&) = delete;
+  MessagesDeLaLigneDEtat ligne;
+
+ private:
+  TStatus_line_service* avant_;
+};
