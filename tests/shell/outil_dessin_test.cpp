@@ -103,7 +103,8 @@ TEST_F(OutilDessin, TheDragReportsToThePositioningWindowAndTheInformationDialog)
   positionnement_rectangle = rectangle_avant;
   information_de_la_selection.afficher_le_glisser = glisser_avant;
   ASSERT_EQ(rectangles.size(), 2u);
-  EXPECT_EQ(rectangles.back(), (TRect{150, 150, 750, 300}));
+  const TRect& r = rectangles.back();
+  EXPECT_EQ((std::vector<std::int32_t>{r.left, r.top, r.right, r.bottom}), (std::vector<std::int32_t>{150, 150, 750, 300}));
   ASSERT_EQ(glisser.size(), 2u);
   EXPECT_EQ(glisser.back().first, (TPoint{150, 150}));
   EXPECT_EQ(glisser.back().second, (TPoint{750, 300}));

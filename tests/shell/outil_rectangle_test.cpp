@@ -469,8 +469,9 @@ TEST_F(OutilRectangle, TheDragShowsItsRectangleInThePositioningWindow) {
   geste({10, 10}, {{30, 20}, {40, 50}});
   positionnement_rectangle = avant;
   ASSERT_EQ(vus.size(), 2u);
-  EXPECT_EQ(vus[0], (TRect{150, 150, 450, 300}));
-  EXPECT_EQ(vus[1], (TRect{150, 150, 600, 750}));
+  auto coins = [](const TRect& r) { return std::vector<std::int32_t>{r.left, r.top, r.right, r.bottom}; };
+  EXPECT_EQ(coins(vus[0]), (std::vector<std::int32_t>{150, 150, 450, 300}));
+  EXPECT_EQ(coins(vus[1]), (std::vector<std::int32_t>{150, 150, 600, 750}));
 }
 
 // With a texture selected, the right Ctrl key makes the dragged rectangle a
@@ -499,7 +500,8 @@ TEST_F(OutilRectangle, RightCtrlTilesTheSelectedTexture) {
   ASSERT_EQ(calque()->count(), n + 1);
   auto* image = dynamic_cast<Tforme_TBitMap*>(calque()->forme(n));
   ASSERT_NE(image, nullptr);
-  EXPECT_EQ(image->rect, (TRect{150, 150, 300, 225}));
+  EXPECT_EQ((std::vector<std::int32_t>{image->rect.left, image->rect.top, image->rect.right, image->rect.bottom}),
+            (std::vector<std::int32_t>{150, 150, 300, 225}));
   ASSERT_EQ(image->BitMap->Width(), 10);
   ASSERT_EQ(image->BitMap->Height(), 5);
   auto gris = [&image](int x, int y) { return static_cast<std::uint8_t*>(image->BitMap->ScanLine(y))[3 * x]; };
