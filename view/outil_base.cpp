@@ -411,7 +411,9 @@ void TOutils::cycler_la_selection(twmsg& ev) {
     }
     return;
   }
-  std::int32_t i = c->col_select->At(0) != nullptr ? c->col_select->At(0)->pos : 0;
+  // The selection list keeps its newest entry first: its last entry is the
+  // element selected first.
+  std::int32_t i = c->col_select->At(0) != nullptr ? c->col_select->At(c->col_select->Count() - 1)->pos : 0;
   std::int32_t tours = 0;
   do {
     i += arriere ? -1 : 1;

@@ -319,8 +319,8 @@ TEST_F(OutilBase, TheRubberBandMarksItsExtentOnTheRulers) {
   souris(&TDisque_window_base::WMLBUTTONUP, 50, 60);
 }
 
-// Tab from a selection of several steps on from the first selected
-// element; a text line it picks lends its font and attributes to the next
+// Tab from a selection of several steps on from the element selected
+// first; a text line it picks lends its font and attributes to the next
 // text.
 TEST_F(OutilBase, TabStartsFromTheFirstSelectedAndTakesATextLinesAttributes) {
   choisir<Toutil_rectangle>();
