@@ -31,6 +31,7 @@
 #include "framework/curseur_d_attente.h"  // Curseur_d_attente
 #include "framework/brosses_courantes.h"  // brosse_courante, brosse_seconde_courante
 #include "framework/dial_edit_forme.h"   // dial_edit_forme
+#include "model/view_mapping.h"           // Quel_est_cette_distance
 #include "framework/fenetres_du_shell.h" // Redessiner_les_regles
 #include "framework/help_pages.h"        // Aide_context
 #include "framework/input_dialog.h"      // TInputDialog
@@ -189,6 +190,17 @@ void Tdial_edit_forme::Setupwindow() {
   };
   information_de_la_selection.afficher_cette_position = [](TestNode* n, TPoint p, std::int32_t r, std::int32_t a) {
     if (dialogue_ouvert != nullptr) dialogue_ouvert->Afficher_cette_position(n, p, r, a);
+  };
+  information_de_la_selection.afficher_le_glisser = [](TPoint depart, TPoint actuel) {
+    Tdial_edit_forme* d = dialogue_ouvert;
+    if (d == nullptr) return;
+    auto distance = [](std::int32_t v) { return Quel_est_cette_distance(double(v), false, 2); };
+    texte(d->posx, distance(depart.x));
+    texte(d->posy, distance(depart.y));
+    texte(d->posw, distance(actuel.x));
+    texte(d->posh, distance(actuel.y));
+    texte(d->largeur, distance(actuel.x - depart.x));
+    texte(d->hauteur, distance(actuel.y - depart.y));
   };
   char valeur[16] = {0};
   RegGetPrivateProfileString(kSectionPreference, kCleUnite, "0", valeur, sizeof valeur);

@@ -14,3 +14,10 @@ bool chrono_du_cadre_affiche = false;
 void positionnement_afficher(const std::string& texte) {
   if (positionnement_chaine) positionnement_chaine(texte);
 }
+
+std::function<void(std::int32_t, std::int32_t, std::int32_t, std::int32_t)> positionnement_rectangle;
+
+void positionnement_afficher_le_rectangle(std::int32_t gauche, std::int32_t haut, std::int32_t droite,
+                                          std::int32_t bas) {
+  if (positionnement_rectangle) positionnement_rectangle(gauche, haut, droite, bas);
+}

@@ -4,7 +4,7 @@
 // its display here when it opens and removes it when it closes; while no
 // window is open nothing is shown.
 
-#include <cstdint>  // uint32_t
+#include <cstdint>  // int32_t, uint32_t
 #include <functional>
 #include <string>
 
@@ -19,6 +19,13 @@ extern std::function<void(const std::string&, std::uint32_t)> positionnement_aff
 extern std::function<void(const std::string&)> positionnement_chaine;
 // Shows `texte` in the positioning window, when one is open.
 void positionnement_afficher(const std::string& texte);
+
+// Installed by the positioning window: shows the rectangle a tool is
+// dragging (left, top, right, bottom in twips).
+extern std::function<void(std::int32_t, std::int32_t, std::int32_t, std::int32_t)> positionnement_rectangle;
+// Shows the dragged rectangle in the positioning window, when one is open.
+void positionnement_afficher_le_rectangle(std::int32_t gauche, std::int32_t haut, std::int32_t droite,
+                                          std::int32_t bas);
 
 // Set by the document's frame search right after it posted its timing: the
 // positioning window marks its next text with "Cadre" and clears it.

@@ -111,6 +111,11 @@ void Creer_les_panneaux(TWinbase* cadre) {
     title_palette_calques = new twtitle_palette_add_some_fonctions_aux_calques(
         cadre, "Liste des calques", 9706, RGB(0, 0, 255), 782, RGB(255, 255, 0));
   rafraichir_les_panneaux_de_la_selection = Rafraichir_les_panneaux_de_la_selection;
+  invalider_les_panneaux_du_survol = [](bool calques) {
+    for (TWinbase* w : {static_cast<TWinbase*>(wpanel_elements), static_cast<TWinbase*>(wpanel_perimetre)})
+      if (montre(w)) w->Invalidate();
+    if (calques && montre(wpanel_layer)) wpanel_layer->Invalidate();
+  };
   if (wpanel_attr == nullptr) new twpanelattr(cadre, "Panelattribute");
   recharger_le_panneau_des_attributs = Recharger_le_panneau_des_attributs;
   Creer_les_panneaux_de_mesure(cadre);

@@ -166,6 +166,9 @@ TPositionnement::TPositionnement(TWinbase* barre) : TBouton_Paint(barre) {
   positionnement_chaine = [](const std::string& t) {
     if (Positionnement_panel != nullptr) Positionnement_panel->Afficher_une_chaine_de_caractere(t);
   };
+  positionnement_rectangle = [](std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) {
+    if (Positionnement_panel != nullptr) Positionnement_panel->Afficher_le_rectangle_en_mouvement(TRect{l, t, r, b});
+  };
 }
 
 TPositionnement::~TPositionnement() {
@@ -173,6 +176,7 @@ TPositionnement::~TPositionnement() {
     Positionnement_panel = nullptr;
     positionnement_affichage = nullptr;
     positionnement_chaine = nullptr;
+    positionnement_rectangle = nullptr;
   }
 }
 

@@ -3,5 +3,3 @@
 threglewindow* hreglewindow = nullptr;
 tvreglewindow* vreglewindow = nullptr;
 toreglewindow* oreglewindow = nullptr;
-TPoint point_marque_debut;
-TPoint point_marque_fin;

@@ -12,6 +12,7 @@
 #include <cstdint>  // int32_t
 
 #include "platform/base/types.h"  // TPoint
+#include "framework/marques_des_regles.h"  // point_marque_debut, point_marque_fin
 #include "framework/singleton_window.h"
 #include "model/view_mapping.h"    // the view mapping, the texts in the display unit
 
@@ -76,6 +77,5 @@ extern threglewindow* hreglewindow;
 extern tvreglewindow* vreglewindow;
 extern toreglewindow* oreglewindow;
 
-// The start and end of the extent being drawn (twips), marked on both rulers.
-extern TPoint point_marque_debut;
-extern TPoint point_marque_fin;
+// The start and end of the extent being drawn (twips), marked on both
+// rulers: point_marque_debut, point_marque_fin (framework/marques_des_regles.h).

@@ -27,6 +27,7 @@
 #include "platform/win/win.h"
 #include "view/aides_survol.h"
 #include "view/aides_survol_p.h"
+#include "view/lettrage.h"          // lettrage
 #include "view/disque_window_base.h"  // Redraw: the undo step
 #include "view/outils.h"
 
@@ -164,35 +165,6 @@ class Tmaterialise final : public Ttraceur {
   std::int32_t nouveaux_ = 0;
   std::vector<std::unique_ptr<TForme>> etiquettes_;
 };
-
-// The text in single-stroke letters from `position`, turned by `angle`
-// degrees about it and shifted by `decalage`; nil when it draws nothing.
-std::unique_ptr<TForme> lettrage(TPoint position, const std::string& texte, double taille, bool xor_, COLORREF c,
-                                 double angle, TPoint decalage) {
-  metalist temporaire;
-  TPoint plume = position;
-  Ajoute_ces_caracteres_style_dxf(&plume, texte, &temporaire, taille, xor_, c, 6);
-  if (temporaire.count() == 0) return nullptr;
-  auto* premier = dynamic_cast<TForme*>(temporaire.at(0));
-  if (premier == nullptr) return nullptr;
-  temporaire.list->Extract(premier);
-  std::unique_ptr<TForme> f(premier);
-  if (angle != 0) {
-    // Turned in the drawing's plane whatever the rotation tool's mode is.
-    Trec_rotation& mode = ppr.Rec_rotation;
-    const Trec_rotation avant = mode;
-    mode.sur_x = 0;
-    mode.sur_y = 0;
-    mode.sur_z = -1;
-    f->do_rotation(position.x, position.y, angle * M_PI / 180.0, false, false);
-    mode = avant;
-  }
-  if (decalage.x != 0 || decalage.y != 0) {
-    f->deplace(decalage.x, decalage.y);
-    f->calcul();
-  }
-  return f;
-}
 
 }  // namespace
 

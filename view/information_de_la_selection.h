@@ -17,5 +17,8 @@ struct TInformation_de_la_selection {
   // A named point under the arrow tool: the node, its document position,
   // the rules that move it and those it is the reference of.
   std::function<void(TestNode*, TPoint, std::int32_t, std::int32_t)> afficher_cette_position;
+  // A path tool's drag: the press point and the current point (twips) in
+  // the position statics, their differences in the width and height ones.
+  std::function<void(TPoint, TPoint)> afficher_le_glisser;
 };
 extern TInformation_de_la_selection information_de_la_selection;

@@ -7,11 +7,16 @@
 #include <cmath>
 #include <map>
 
+#include "bitmap/curseur_au_dessin.h"    // curseur_au_dessin
 #include "foundation/k_derodez.h"       // unite_affichage
 #include "foundation/relation.h"        // pt_log_pouce_to_10mm, _10mm_to_log_pouce
 #include "foundation/touches.h"  // touche
 #include "foundation/wutil_system.h"    // bip, move_null
 #include "framework/help_pages.h"       // Curseur_du_programme
+#include "framework/marques_des_regles.h"  // Marquer_les_regles
+#include "model/file_names.h"           // Tlist_fonte
+#include "platform/vcl/sysutils.h"      // AnsiCompareText
+#include "model/tforme_textes.h"        // tforme_text
 #include "model/col_plan.h"
 #include "model/tforme_color.h"         // couleur_pinceau_courante
 #include "model/wformes.h"              // TForme
@@ -278,6 +283,7 @@ void TOutils::Dessinner_coins_fin(HDC dc) { croix_et_coins(dc, true); }
 
 void TOutils::Affiche_Dial_Info(HDC) {
   Unit_status::Redraw(-1);
+  Marquer_les_regles(point_depart, point_actuel);
 }
 
 // ---- invalidation ---------------------------------------------------------------------
@@ -319,8 +325,15 @@ void TOutils::Invalidate_zoom_rozo(twmsg& ev) {
 
 void TOutils::Actualiser_l_ecran(twmsg& ev, TForme* ancien, TForme* nouveau) {
   if (ev.receiver == nullptr || nouveau == nullptr) return;
+  // The window repaints without its cursor meanwhile.
+  bool* curseur = curseur_au_dessin();
+  const bool avec_curseur = curseur != nullptr && *curseur;
+  if (curseur != nullptr) *curseur = false;
   HDC dc = getdc(ev);
-  if (dc == nullptr) return;
+  if (dc == nullptr) {
+    if (curseur != nullptr) *curseur = avec_curseur;
+    return;
+  }
   auto zone = [dc](const TRect& r, std::int32_t marge) {
     POINT p[2] = {{r.left, r.top}, {r.right, r.bottom}};
     LPtoDP(dc, p, 2);
@@ -335,6 +348,7 @@ void TOutils::Actualiser_l_ecran(twmsg& ev, TForme* ancien, TForme* nouveau) {
   }
   releasedc(ev, dc);
   UpdateWindow(ev.receiver);
+  if (curseur != nullptr) *curseur = avec_curseur;
 }
 
 // The drawing window repaints the selection's area; no other window is told.
@@ -346,6 +360,21 @@ namespace {
 
 bool intersecte(const TRect& a, const TRect& b) {
   return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+}
+
+// A text line picked from the keyboard lends its font and attributes to the
+// next text. The font list is searched in place: its order is the font
+// panel's and the catalogue's, which a sorted search would change.
+void Reprendre_les_attributs_du_texte(TForme* forme) {
+  auto* t = dynamic_cast<tforme_text*>(forme);
+  if (t == nullptr) return;
+  if (Tlist_fonte* l = ppr.Rec_text.list_fonte)
+    for (std::int32_t i = 0; i < l->Count(); ++i)
+      if (AnsiCompareText(t->Get_name(), l->Strings(i)) == 0) {
+        ppr.Rec_text.selection_fonte = i;
+        break;
+      }
+  t->set_text_attributs();
 }
 }  // namespace
 
@@ -377,10 +406,13 @@ void TOutils::cycler_la_selection(twmsg& ev) {
       if (!visible(i)) continue;
       c->addindex(i);
       paint_sel(ev);
+      Reprendre_les_attributs_du_texte(c->forme(i));
       return;
     }
     return;
   }
+  // The selection list keeps its newest entry first: its last entry is the
+  // element selected first.
   std::int32_t i = c->col_select->At(0) != nullptr ? c->col_select->At(c->col_select->Count() - 1)->pos : 0;
   std::int32_t tours = 0;
   do {
@@ -412,6 +444,7 @@ void TOutils::tape_char(twmsg& ev) {
     depla_show = false;
   } else if (ch == '\t') {
     cycler_la_selection(ev);
+    if (ev.col_dessin != nullptr) ev.col_dessin->calcule_la_surface();
     cherche_le_cadre_surface(ev);
     if (point_d_exclamation && ev.receiver != nullptr) PostMessageA(ev.receiver, WM_CHAR, '/', 0);
   }

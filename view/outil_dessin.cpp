@@ -28,6 +28,14 @@
 #include "model/view_mapping.h"       // my_invalidaterect
 #include "view/disque_window_base.h"  // largeur_page
 #include "view/outil_dessin_rendu.h"  // RenduElastique
+#include "framework/fenetres_du_shell.h"  // Regle_horizontale
+#include "model/guides.h"                 // T_Guide_couleur, Tcollec_guide
+#include "model/positionnement_fwd.h"     // positionnement_afficher_le_rectangle
+#include "view/information_de_la_selection.h"  // afficher_le_glisser
+#include "view/regles_des_points.h"       // Setcursor_pointligne
+#include "foundation/wutil.h"             // Real_to_pchar_format
+#include "model/wformes.h"                // TForme
+#include "view/lettrage.h"                // lettrage
 
 namespace {
 std::int32_t arrondi(double v) { return std::int32_t(std::nearbyint(v)); }
@@ -40,6 +48,27 @@ TestNode* noeud(Tforme_dessin* f, std::int32_t i) {
 }
 
 constexpr TRect kSansLimite{-2147483647, -2147483647, 2147483647, 2147483647};
+
+std::string nombre(double v, std::int32_t largeur, std::int32_t decimales) {
+  char tampon[160] = {};
+  return Real_to_pchar_format(v, tampon, largeur, decimales);
+}
+
+TPoint vers(TPoint p, double angle, double longueur) {
+  return TPoint{p.x + arrondi(std::cos(angle) * longueur), p.y - arrondi(std::sin(angle) * longueur)};
+}
+
+// A text of the aids, in exclusive-or: the same call again erases it.
+void peindre(HDC dc, const Texte_d_aide& t, double angle = 0) {
+  if (dc == nullptr) return;
+  if (auto e = lettrage(t.position, t.texte, t.hauteur, true, t.couleur ^ 0xFFFFFF, angle, TPoint{0, 0})) {
+    const int etat = SaveDC(dc);
+    e->paint(dc, nullptr);
+    RestoreDC(dc, etat);
+  }
+}
+
+double vers_mm(double twips) { return twips / 10 * 0.17638888888888888; }
 }  // namespace
 
 Toutil_dessin::Toutil_dessin(TWinbase* owner, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h,
@@ -71,6 +100,10 @@ void Toutil_dessin::move(twmsg& ev) {
     apoint2 = nullptr;
     if (aforme != nullptr) {
       apoint2 = dynamic_cast<TestNode*>(aforme->sur_lequel(ev.point));
+      Tforme_dessin* forme = aforme;
+      TestNode* point = apoint2;
+      std::int32_t index = -1;
+      if (point != nullptr) Setcursor_pointligne(ev, forme, point, index);
     } else {
       SetCursor(LoadCursorA(nullptr, IDC_CROSS));
     }
@@ -201,8 +234,39 @@ bool Toutil_dessin::redessiner(twmsg& ev, HDC dc) {
   return true;
 }
 
+void Toutil_dessin::guides_du_chemin(twmsg& ev) {
+  if (!deja || aforme == nullptr || aforme->Get_elements()->count() <= 2) return;
+  TWinbase* regle = Regle_horizontale();
+  if (regle == nullptr || regle->hwindow == nullptr) return;
+  RECT r{0, 0, 0, 0};
+  GetWindowRect(regle->hwindow, &r);
+  POINT c{0, 0};
+  GetCursorPos(&c);
+  if (c.x < r.left || c.x >= r.right || c.y < r.top || c.y >= r.bottom) return;
+  elementlist* e = aforme->Get_elements();
+  // One guide at every node but the one being dragged, once per press and
+  // direction; a guide already there is not doubled.
+  auto poser = [&](Tcollec_guide* guides, bool horizontal) {
+    if (guides == nullptr) return;
+    for (std::int32_t i = 0; i + 1 < e->count(); ++i)
+      if (auto* n = dynamic_cast<TestNode*>(e->at(i)); n != nullptr && dynamic_cast<polyNode*>(n) == nullptr)
+        guides->Insert_guide(new T_Guide_couleur(horizontal ? aforme->y + n->y : aforme->x + n->x), false);
+    if (ev.receiver != nullptr) InvalidateRect(ev.receiver, nullptr, FALSE);
+  };
+  if (!bool_create_guide_horizontale) {
+    poser(ev.colec_guide_horizontale, true);
+    if (ev.receiver != nullptr) UpdateWindow(ev.receiver);
+    bool_create_guide_horizontale = true;
+  }
+  if (!bool_create_guide_verticale) {
+    poser(ev.colec_guide_verticale, false);
+    bool_create_guide_verticale = true;
+  }
+}
+
 void Toutil_dessin::movedown(twmsg& ev) {
   Toutil_scan::move(ev);
+  guides_du_chemin(ev);
   RenduElastique elastique;
   HDC dc = getdc(ev);
   ev.status = 518;
@@ -216,15 +280,43 @@ void Toutil_dessin::movedown(twmsg& ev) {
   effacer_les_aides(dc);
   aides(dc, ev.point);
   bool continuer = true;
+  if (deja && distance_montree) {
+    dessiner_la_distance(dc);  // the previous step's text goes
+    distance_montree = false;
+  }
   if (!deja) debut_du_glisser(ev, dc);
+  if (ptligne != nullptr && aforme != nullptr) {
+    Tforme_dessin* forme = aforme;
+    TestNode* point = ptligne;
+    std::int32_t index = -1;
+    Setcursor_pointligne(ev, forme, point, index);
+  }
   if (ev.point.x != point_actuel.x || ev.point.y != point_actuel.y) continuer = redessiner(ev, dc);
-  if (continuer) deja = true;
+  if (continuer) {
+    if (information_de_la_selection.afficher_le_glisser)
+      information_de_la_selection.afficher_le_glisser(point_depart, ev.point);
+    positionnement_afficher_le_rectangle(point_depart.x, point_depart.y, ev.point.x, ev.point.y);
+    if (distance_le_long_du_segment()) {
+      adistance_show_dist = log_pouce_to_10mm(std::hypot(double(ev.point.x) - point_depart.x,
+                                                         double(ev.point.y) - point_depart.y));
+      angle_radian_show_dist = angle_radian(point_depart.x, point_depart.y, ev.point.x, ev.point.y);
+      pt_middle_deja_show_dist = TPoint{(point_depart.x + ev.point.x) / 2, (point_depart.y + ev.point.y) / 2};
+      dessiner_la_distance(dc);
+      distance_montree = true;
+    }
+    deja = true;
+  }
   releasedc(ev, dc);
 }
 
 // ---- measurement aids --------------------------------------------------------------------
 
 void Toutil_dessin::effacer_les_aides(HDC dc) {
+  if (dc == nullptr) {  // nothing was drawn without a context
+    deja_sur_angle_droit = deja_sur_angle_plat = deja_sur_equidistant = deja_sur_angle_soixante = false;
+    deja_sur_angle_indiquer = deja_sur_mesure = false;
+    return;
+  }
   if (deja_sur_angle_droit || deja_sur_angle_plat || deja_sur_equidistant || deja_sur_angle_soixante) {
     // Drawn again with the state they were drawn with: exclusive-or erases them.
     const bool droit = deja_sur_angle_droit, plat = deja_sur_angle_plat, egal = deja_sur_equidistant,
@@ -273,15 +365,87 @@ void Toutil_dessin::effacer_les_aides(HDC dc) {
       ticks(arriver_equidistant_plot, equidistant_count_deux);
     }
   }
+  if (deja_sur_angle_indiquer) {
+    deja_sur_angle_indiquer = false;
+    for (const Texte_d_aide& t : collection_angle_degree) peindre(dc, t);
+  }
+  if (deja_sur_mesure) {
+    deja_sur_mesure = false;
+    if (dc == nullptr) return;
+    const TPoint P = mesure_depart, C = mesure_arrivee;
+    const std::int32_t t = taille_poignee_2_vue;
+    auto trait = [dc](TPoint a, TPoint b) {
+      MoveToEx(dc, a.x, a.y, nullptr);
+      LineTo(dc, b.x, b.y);
+    };
+    // Horizontal and vertical extents with their arrow heads.
+    const std::int32_t sx = C.x >= P.x ? 1 : -1, sy = C.y > P.y ? 1 : -1;
+    trait(P, TPoint{C.x, P.y});
+    trait(TPoint{C.x, P.y}, TPoint{C.x - sx * t, P.y - t});
+    trait(TPoint{C.x, P.y}, TPoint{C.x - sx * t, P.y + t});
+    trait(P, TPoint{P.x, C.y});
+    trait(TPoint{P.x, C.y}, TPoint{P.x - t, C.y - sy * t});
+    trait(TPoint{P.x, C.y}, TPoint{P.x + t, C.y - sy * t});
+    for (const Texte_d_aide& m : collection_mesure_millimetre) peindre(dc, m);
+  }
 }
 
 void Toutil_dessin::aides(HDC dc, TPoint c) {
   if (aforme == nullptr || dc == nullptr) return;
   const std::int32_t n = aforme->Get_elements()->count();
-  if (n <= 2) return;
-  TestNode* np = noeud(aforme, n - 3);
-  TestNode* nk = noeud(aforme, n - 2);
-  if (np == nullptr || nk == nullptr) return;
+  const bool angles = trec_pref.bool_check_afficher_les_angles != 0;
+  const std::int32_t t = taille_poignee_2_vue;
+  // The last segment's measures, from two nodes on.
+  if (angles && n >= 2) {
+    if (TestNode* np = noeud(aforme, n - 2)) {
+      const TPoint P = absolu(aforme, np);
+      mesure_depart = P;
+      mesure_arrivee = c;
+      collection_mesure_millimetre.clear();
+      const double d = std::hypot(double(c.x) - P.x, double(c.y) - P.y);
+      collection_mesure_millimetre.push_back(
+          {nombre(vers_mm(d), 3, 2) + " mm", TPoint{(P.x + c.x) / 2, (P.y + c.y) / 2 + 2 * t}, double(t), 0xFFFF});
+      collection_mesure_millimetre.push_back({nombre(vers_mm(std::abs(double(c.x) - P.x)), 3, 2) + " mm",
+                                              TPoint{(P.x + c.x) / 2, P.y < c.y ? P.y - 2 * t : P.y + 2 * t},
+                                              double(t), 0xFFFF});
+      collection_mesure_millimetre.push_back({nombre(vers_mm(std::abs(double(c.y) - P.y)), 3, 2) + " mm",
+                                              TPoint{P.x - 2 * t, (P.y + c.y) / 2}, double(t), 0xFFFF});
+      collection_mesure_millimetre.push_back(
+          {"Angle=" + nombre(angle_degree(P.x, P.y, c.x, c.y), 3, 2) + " °", TPoint{P.x + t, P.y - t}, double(t),
+           0xFFFF});
+      deja_sur_mesure = true;
+    }
+  }
+  // The angle at every corner, the last one towards the pointer.
+  if (angles && n > 2) {
+    collection_angle_degree.clear();
+    for (std::int32_t k = 1; k <= n - 2; ++k) {
+      TestNode *a = noeud(aforme, k - 1), *b = noeud(aforme, k), *s = noeud(aforme, k + 1);
+      if (a == nullptr || b == nullptr) continue;
+      const TPoint A = absolu(aforme, a), B = absolu(aforme, b);
+      const TPoint S = k == n - 2 || s == nullptr ? c : absolu(aforme, s);
+      double d = angle_degree(B.x, B.y, S.x, S.y) - angle_degree(B.x, B.y, A.x, A.y);
+      if (d < 0) d += 360;
+      std::string texte = nombre(d, 3, 2);
+      const auto virgule = texte.find(',');
+      if (virgule != std::string::npos)
+        texte.replace(virgule, 1, "°");
+      else
+        texte += "°";
+      collection_angle_degree.push_back({texte, TPoint{B.x, B.y - 2 * t}, double(t), 0xFFFF});
+    }
+    deja_sur_angle_indiquer = !collection_angle_degree.empty();
+  }
+  TestNode* np = n > 2 ? noeud(aforme, n - 3) : nullptr;
+  TestNode* nk = n > 2 ? noeud(aforme, n - 2) : nullptr;
+  if (np == nullptr || nk == nullptr) {
+    // Only the texts: drawn by the exclusive-or pass that erases them.
+    const bool indiquer = deja_sur_angle_indiquer, mesure = deja_sur_mesure;
+    effacer_les_aides(dc);
+    deja_sur_angle_indiquer = indiquer;
+    deja_sur_mesure = mesure;
+    return;
+  }
   const TPoint P = absolu(aforme, np), K = absolu(aforme, nk);
   angle_droit_plot = K;
   angle_coin_un = angle_radian(K.x, K.y, P.x, P.y);
@@ -314,12 +478,41 @@ void Toutil_dessin::aides(HDC dc, TPoint c) {
   // Drawing is the same exclusive-or pass as erasing: draw by "erasing" a
   // copy of the flags, then set them again.
   const bool droit = deja_sur_angle_droit, plat = deja_sur_angle_plat, egal = deja_sur_equidistant,
-             soixante = deja_sur_angle_soixante;
+             soixante = deja_sur_angle_soixante, indiquer = deja_sur_angle_indiquer, mesure = deja_sur_mesure;
   effacer_les_aides(dc);
   deja_sur_angle_droit = droit;
   deja_sur_angle_plat = plat;
   deja_sur_equidistant = egal;
   deja_sur_angle_soixante = soixante;
+  deja_sur_angle_indiquer = indiquer;
+  deja_sur_mesure = mesure;
+}
+
+bool Toutil_dessin::distance_le_long_du_segment() const {
+  return typeid(*this) == typeid(Toutil_ligne) && cotation_automatique;
+}
+
+std::string Texte_de_la_longueur_le_long_du_segment(std::int32_t dixiemes_de_mm, std::int32_t unite) {
+  const double v = dixiemes_de_mm;
+  switch (unite) {
+    case 0: return nombre(v / 100, 2, 3) + " Cm";
+    case 1: return nombre(v / 10000, 2, 3) + " Mètre";
+    case 2: return nombre(v / 254, 2, 3) + " Pouce";
+    default: return std::string();  // no text in pixels, twips or percent
+  }
+}
+
+void Toutil_dessin::dessiner_la_distance(HDC dc) {
+  const std::string texte = Texte_de_la_longueur_le_long_du_segment(adistance_show_dist, std::uint8_t(unite_affichage));
+  if (texte.empty() || dc == nullptr) return;
+  const TPoint milieu = pt_middle_deja_show_dist;
+  const double theta = angle_radian_show_dist;
+  // Measured once where it stands, then set above the segment, centred.
+  auto mesure = lettrage(milieu, texte, 320, true, 0xFFFFFF, 0, TPoint{0, 0});
+  if (mesure == nullptr) return;
+  const std::int32_t w = mesure->rect.right - mesure->rect.left, h = mesure->rect.bottom - mesure->rect.top;
+  const TPoint position = vers(vers(milieu, theta + M_PI / 2, h), theta + M_PI, w / 2);
+  peindre(dc, Texte_d_aide{texte, position, 320, 0}, theta * 180 / M_PI);
 }
 
 // ---- release -----------------------------------------------------------------------------------
@@ -372,11 +565,18 @@ void Toutil_dessin::moveup(twmsg& ev) {
   if (!a_bouge && deja && aforme != nullptr) retirer_le_clic(ev);
   Toutil_scan::moveup(ev);
   if (aforme != nullptr && aforme->Get_elements()->count() > 2) ::my_invalidaterect(ev.receiver, old_rect, taille_poignee_2_vue);
+  if (ev.col_dessin != nullptr) ev.col_dessin->calcule_la_surface();
   cherche_le_cadre_surface(ev);
   my_invalidaterect(ev);
   deja_sur_angle_droit = deja_sur_angle_plat = deja_sur_angle_soixante = deja_sur_angle_indiquer = false;
   deja_sur_equidistant = false;
+  deja_sur_mesure = false;
+  collection_mesure_millimetre.clear();
   HDC dc = getdc(ev);
+  if (distance_montree) {
+    dessiner_la_distance(dc);
+    distance_montree = false;
+  }
   if (aforme != nullptr && ev.col_dessin != nullptr && deja)
     ev.col_dessin->Annul_Action_avec_une_chaine(Libelle_du_chemin(dc), TK_Afficher_le_temps);
   Afficher_le_nombre_d_element_selectionner(ev, -1);
@@ -404,5 +604,6 @@ void Toutil_dessin::retirer_le_clic(twmsg& ev) {
   }
   ptligne = nullptr;
   deja = false;
+  distance_montree = false;  // the repaint takes it away
   if (ev.receiver != nullptr) InvalidateRect(ev.receiver, nullptr, FALSE);
 }

@@ -9,9 +9,26 @@
 // outil_ligne.cpp (the line tool), outil_courbes.cpp (spline, quadratic
 // spline, Bézier, arc and arrow tools).
 
+#include <string>
+#include <vector>
+
 #include "view/outil_scan.h"
 
 class TestNode;
+
+// The line tool's length text along the segment for a length in tenths of a
+// millimetre and a display unit (0 Cm, 1 Mètre, 2 Pouce); empty for the
+// other units.
+std::string Texte_de_la_longueur_le_long_du_segment(std::int32_t dixiemes_de_mm, std::int32_t unite);
+
+// A text of the measurement aids as it was drawn (exclusive-or): drawn
+// again with the same values it goes away.
+struct Texte_d_aide {
+  std::string texte;
+  TPoint position{0, 0};
+  double hauteur = 0;         // twips
+  std::uint32_t couleur = 0;  // the colour it shows on white
+};
 
 class Toutil_dessin : public Toutil_scan {
  public:
@@ -44,6 +61,18 @@ class Toutil_dessin : public Toutil_scan {
   std::int32_t equidistant_count_deux = 0;
   bool bool_dial_open = false;
   bool bool_premier = false;
+  // The corner angles and the last segment's measures on screen (with the
+  // preference "Afficher les angles"), and the segment they measure.
+  std::vector<Texte_d_aide> collection_angle_degree;
+  std::vector<Texte_d_aide> collection_mesure_millimetre;
+  TPoint mesure_depart{0, 0};
+  TPoint mesure_arrivee{0, 0};
+  // The line tool's length along the segment (automatic dimensions):
+  // tenths of a millimetre, direction (radians), middle; shown on screen.
+  std::int32_t adistance_show_dist = 0;
+  double angle_radian_show_dist = 0;
+  TPoint pt_middle_deja_show_dist{0, 0};
+  bool distance_montree = false;
 
   void down(twmsg& ev) override;
   void move(twmsg& ev) override;
@@ -68,11 +97,19 @@ class Toutil_dessin : public Toutil_scan {
  protected:
   // The path drawn once in exclusive-or (dimensions off meanwhile).
   void dessiner_la_forme(HDC dc);
-  // The corner symbols and equal-length ticks for the pointer c.
+  // The corner symbols and equal-length ticks, the corner angles and the
+  // measures for the pointer c.
   void aides(HDC dc, TPoint c);
   void effacer_les_aides(HDC dc);
+  // The line tool's length text along the segment, drawn or erased (the
+  // same exclusive-or drawing); only the line tool with automatic dimensions.
+  bool distance_le_long_du_segment() const;
+  void dessiner_la_distance(HDC dc);
 
  private:
+  // With the cursor over the horizontal ruler while a path of more than two
+  // nodes is dragged: guides at the path's nodes, once per press.
+  void guides_du_chemin(twmsg& ev);
   void debut_du_glisser(twmsg& ev, HDC dc);
   // False when the step ended early (the closing preview was left).
   bool redessiner(twmsg& ev, HDC dc);

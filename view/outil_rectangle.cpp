@@ -5,9 +5,21 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <stdexcept>
 #include <typeinfo>
 
+#include "bitmap/forme_bitmap.h"      // Tforme_TBitMap
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/k_derodez.h"     // unite_affichage
+#include "foundation/touches.h"       // touche
+#include "framework/fenetres_singulieres.h"  // the colour window
+#include "framework/options_d_interface.h"   // Options_d_interface
+#include "framework/wbase.h"                 // TWinbase
+#include "model/positionnement_fwd.h"        // positionnement_afficher_le_rectangle
+#include "model/view_mapping.h"              // my_lptodp
+#include "platform/vcl/graphics.h"           // TBitmap
+#include "platform/vcl/sysutils.h"           // FileExists
 #include "foundation/relation.h"      // _10mm_to_log_pouce
 #include "foundation/utile.h"         // angle_radian
 #include "foundation/wutil_system.h"  // bip
@@ -144,6 +156,7 @@ void Toutil_rectangle::glisser(twmsg& ev, bool centrer_toujours) {
       point_depart = pt_centrer;
     }
     dessin(dc);
+    positionnement_afficher_le_rectangle(point_depart.x, point_depart.y, point_actuel.x, point_actuel.y);
   }
   releasedc(ev, dc);
 }
@@ -233,6 +246,10 @@ void Toutil_rectangle::moveup(twmsg& ev) {
     paint_sel(ev);
     return;
   }
+  if (ev.receiver != nullptr && !texture_filename_selected.empty() && touche(VK_RCONTROL)) {
+    Appliquer_une_texture_a_ce_rectangle(ev);
+    return;
+  }
   const Trec_rectangle& o = ppr.Rec_rectangle;
   const std::int32_t dx = P.x - S.x, dy = P.y - S.y, hx = dx / 2, hy = dy / 2;
   const std::int32_t mx = _10mm_to_log_pouce(o.num_delta_x), my = _10mm_to_log_pouce(o.num_delta_y);
@@ -281,12 +298,6 @@ void Toutil_rectangle::moveup(twmsg& ev) {
     finalise(ev, figure);
     // The marine frame's editor follows at once.
     if (o.cadre_marin && ev.receiver != nullptr) PostMessageA(ev.receiver, WM_COMMAND, 871, 0);
-    if (o.bool_avec_trois_filet) {
-      const std::int32_t k = std::min(dx, hy) / 20;
-      finalise(ev, chemin(S.x - k, S.y - k, {{dx, 0}, {dx, dy}, {0, dy}, {0, 0}}));
-      finalise(ev, chemin(S.x + k, S.y + k, {{dx, 0}, {dx, dy}, {0, dy}, {0, 0}}));
-    }
-    return;
   } else if (o.triangle_isocelle_orienter || o.triangle_equilateral || o.triangle_isocelle) {
     const TPoint q = o.triangle_isocelle_orienter ? troisieme_sommet(M_PI / 2, false)
                      : o.triangle_equilateral     ? troisieme_sommet(M_PI / 3, false)
@@ -295,13 +306,15 @@ void Toutil_rectangle::moveup(twmsg& ev) {
   } else {
     f = chemin(S.x, S.y, {{dx, 0}, {dx, dy}, {0, dy}, {0, 0}});
   }
-  if (!texture_filename_selected.empty()) {
-    elementlist* e = f->Get_elements();
-    if (e->count() == 0 || dynamic_cast<polyNode*>(e->at(e->count() - 1)) == nullptr) f->Add_poly();
-    f->texture = texture_filename_selected;
+  if (f != nullptr) {
+    if (!texture_filename_selected.empty()) {
+      elementlist* e = f->Get_elements();
+      if (e->count() == 0 || dynamic_cast<polyNode*>(e->at(e->count() - 1)) == nullptr) f->Add_poly();
+      f->texture = texture_filename_selected;
+    }
+    Fermer_cette_forme(ev, f, 1);
+    finalise(ev, f);
   }
-  Fermer_cette_forme(ev, f, 1);
-  finalise(ev, f);
   if (o.bool_avec_trois_filet) {
     const std::int32_t k = std::min(dx, hy) / 20;
     finalise(ev, chemin(S.x - k, S.y - k, {{dx, 0}, {dx, dy}, {0, dy}, {0, 0}}));
@@ -324,6 +337,7 @@ void Toutil_rectangle::moveup(twmsg& ev) {
       c->addindex(c->count() - 1);
       c->addindex(c->count() - 2);
       my_invalidaterect(ev);
+      ev.col_dessin->calcule_la_surface();
       cherche_le_cadre_surface(ev);
       if (ev.receiver != nullptr) PostMessageA(ev.receiver, WM_COMMAND, 618, 0);
     }
@@ -346,17 +360,24 @@ void Toutil_rectangle::Fermer_cette_forme(twmsg& ev, TForme* forme, std::int32_t
 std::string Toutil_rectangle::finalise(twmsg& ev, TForme* forme) {
   if (forme == nullptr) return std::string();
   forme->calcul();
+  if (Options_d_interface.Option_a_Zorid || Options_d_interface.Option_a_Varlen) {
+    forme->epaisseur = _10mm_to_log_pouce(ppr.Rec_dess.epaisseur);
+    forme->epaisseur_went = forme->epaisseur;
+    forme->couleur_pinceau = couleur_pinceau_courante;
+  }
   auto* chemin = dynamic_cast<Tforme_dessin*>(forme);
   if (chemin != nullptr && !cotation_automatique) {
     chemin->cotation.debut = 0;
     chemin->cotation.fin = 0;
   }
-  if (video_inverse && forme->couleur_pinceau == 0) {
-    forme->couleur_pinceau = 0xFFFFFF;
-    couleur_pinceau_courante = 0xFFFFFF;
-  } else if (!video_inverse && forme->couleur_pinceau == 0xFFFFFF) {
-    forme->couleur_pinceau = 0;
-    couleur_pinceau_courante = 0;
+  const bool vers_blanc = video_inverse && forme->couleur_pinceau == 0;
+  const bool vers_noir = !video_inverse && forme->couleur_pinceau == 0xFFFFFF;
+  if (vers_blanc || vers_noir) {
+    forme->couleur_pinceau = vers_blanc ? 0xFFFFFF : 0;
+    couleur_pinceau_courante = forme->couleur_pinceau;
+    // The colour window shows the current pen colour.
+    if (fenetres_singulieres.fenetre_des_couleurs)
+      if (TWinbase* w = fenetres_singulieres.fenetre_des_couleurs()) w->Invalidate();
   }
   if (ev.col_dessin == nullptr) {
     delete forme;
@@ -383,12 +404,52 @@ std::string Toutil_rectangle::finalise(twmsg& ev, TForme* forme) {
   else
     ev.col_dessin->Annul_Action_avec_une_chaine(libelle, TK_Afficher_le_temps);
   my_invalidaterect(ev);
+  ev.col_dessin->calcule_la_surface();
   cherche_le_cadre_surface(ev);
   const Trec_degrader& g = ppr.Rec_degrader;
   if (chemin != nullptr && (g.rb_parallele || g.rb_circulaire || g.rb_carre)) chemin->Get_elements()->add_poly();
   forme->calcul();
   Afficher_le_nombre_d_element_selectionner(ev, -1);
   return libelle.empty() ? texte : libelle;
+}
+
+bool Toutil_rectangle::Appliquer_une_texture_a_ce_rectangle(twmsg& ev) {
+  const std::string fichier = texture_filename_selected;
+  if (!FileExists(fichier)) {
+    bip();
+    return false;
+  }
+  if (ev.col_dessin == nullptr) return false;
+  const TPoint S = point_depart, P = point_actuel;
+  TPoint coins[2] = {{std::min(S.x, P.x), std::min(S.y, P.y)}, {std::max(S.x, P.x), std::max(S.y, P.y)}};
+  TPoint pixels[2] = {coins[0], coins[1]};
+  my_lptodp(ev.receiver, pixels, 2);
+  const int w = std::max(1, std::abs(pixels[1].x - pixels[0].x)), h = std::max(1, std::abs(pixels[1].y - pixels[0].y));
+  try {
+    TBitmap motif;
+    motif.LoadFromFile(fichier);
+    if (motif.Empty()) throw std::runtime_error("image vide");
+    motif.SetPixelFormat(pf24bit);
+    auto image = std::make_unique<TBitmap>();
+    image->SetPixelFormat(pf24bit);
+    image->SetSize(w, h);
+    const int mw = motif.Width(), mh = motif.Height();
+    for (int y = 0; y < h; ++y) {
+      const auto* source = static_cast<const std::uint8_t*>(motif.ScanLine(y % mh));
+      auto* ligne = static_cast<std::uint8_t*>(image->ScanLine(y));
+      for (int x = 0; x < w; ++x) std::memcpy(ligne + 3 * x, source + 3 * (x % mw), 3);
+    }
+    auto* forme = new Tforme_TBitMap(coins[0].x, coins[0].y, coins[1].x, coins[1].y, image.release(), 0, "", 12,
+                                     "arial", 0, "");
+    Inserer_dans_le_dessin(ev.col_dessin, forme);
+  } catch (const std::exception& e) {
+    Signaler_l_echec("La texture \"" + fichier + "\" n'a pu être appliquée : " + e.what());
+    return false;
+  }
+  ev.col_dessin->select_dernier();
+  ev.col_dessin->Annul_Action(nom_action(), TK_Afficher_le_temps);
+  my_invalidaterect(ev);
+  return true;
 }
 
 void Toutil_rectangle::middle(twmsg& ev) {

@@ -50,6 +50,10 @@ class Toutil_rectangle : public Toutil_scan {
   std::string finalise(twmsg& ev, TForme* forme);
   // Closes a new path when the compact palette asks for it (0 circle, 1 rectangle, 2 rounded).
   void Fermer_cette_forme(twmsg& ev, TForme* forme, std::int32_t genre);
+  // The dragged rectangle as a picture tiled with the selected texture file
+  // (right Ctrl at release); beeps when the file does not exist, says a
+  // texture it cannot read. Answers whether a picture was made.
+  bool Appliquer_une_texture_a_ce_rectangle(twmsg& ev);
 
  protected:
   // The common drag of the family: the point on the grid, the tool's

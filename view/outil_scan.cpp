@@ -8,6 +8,7 @@
 #include "foundation/touches.h"  // touche
 #include "model/col_plan.h"
 #include "model/font_ob2.h"  // elementlist, ligneNode, polyNode
+#include "model/positionnement_fwd.h"  // positionnement_afficher
 #include "model/tforme_dessin.h"
 #include "model/wformes2.h"  // tforme_groupe
 #include "platform/gdi/gdi.h"
@@ -53,6 +54,7 @@ void Toutil_scan::show_prox(twmsg& ev, bool bouger_le_curseur) {
   GetCursorPos(&c);
   const double dx = double(c.x) - p.x, dy = double(c.y) - p.y;
   const std::uint16_t d = std::uint16_t(std::lround(std::sqrt(dx * dx + dy * dy)));
+  positionnement_afficher("Distance = " + std::to_string(d) + " Pixel" + (d > 1 ? "s" : ""));
   if (d > 0 && d <= trec_pref.edit_size_of_magnetic_approche) {
     SetCursorPos(p.x, p.y);
     last_position_de_proximiter = TPoint{p.x, p.y};

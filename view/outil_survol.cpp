@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "bitmap/curseur_au_dessin.h"  // curseur_au_dessin
 #include "bitmap/forme_bitmap.h"      // Tforme_TBitMap
 #include "foundation/relation.h"      // log_pouce_to_10mm_real
 #include "foundation/touches.h"  // touche
@@ -20,6 +21,7 @@
 #include "foundation/trec_pref.h"
 #include "framework/status_line.h"
 #include "view/outils.h"
+#include "view/panneaux_state.h"  // invalider_les_panneaux_du_survol
 #include "foundation/contient.h"  // contient
 
 namespace {
@@ -71,7 +73,11 @@ std::string genre_de_l_element(TForme* e) {
     return entre_guillemets("Pavage") + " " + std::to_string(p->la_largeur() / tw) + "x" +
            std::to_string(p->la_hauteur() / th);
   }
+  if (dynamic_cast<TForme_bloc_de_true_type*>(e) != nullptr) return entre_guillemets("Un block de texte");
   if (auto* i = dynamic_cast<Tforme_indice*>(e)) return entre_guillemets("Un indice") + " N°" + std::to_string(i->indice);
+  // The interpolation and the symmetries are groups: the narrower kinds first.
+  if (dynamic_cast<tforme_Interpolation*>(e) != nullptr) return entre_guillemets("Une interpolation");
+  if (dynamic_cast<tforme_symetrie*>(e) != nullptr) return entre_guillemets("Une symétrie");
   if (dynamic_cast<tforme_groupe*>(e) != nullptr) return entre_guillemets("Un groupe");
   if (dynamic_cast<Tforme_comete*>(e) != nullptr) return entre_guillemets("Comète");
   if (e->Is_a_digit_kind_forme()) return entre_guillemets("Digital");
@@ -114,12 +120,19 @@ bool TOutils::Is_soft_shift_select(twmsg& ev) {
       if (!c->Cet_element_est_selected(i)) {
         c->addindex(i);
         Afficher_le_nombre_d_element_selectionner(ev, -1);
-        if (d->compte_tout_les_plans() == 1 && c->count() <= 96 && ev.receiver != nullptr) {
+        const bool petit_dessin = d->compte_tout_les_plans() == 1 && c->count() <= 96;
+        if (petit_dessin && ev.receiver != nullptr) {
+          // A small drawing repaints whole, without the cursor meanwhile.
+          bool* curseur = curseur_au_dessin();
+          const bool avec_curseur = curseur != nullptr && *curseur;
+          if (curseur != nullptr) *curseur = false;
           InvalidateRect(ev.receiver, nullptr, FALSE);
           UpdateWindow(ev.receiver);
-        } else {
+          if (curseur != nullptr) *curseur = avec_curseur;
+        } else if (!petit_dessin) {
           Actualiser_l_ecran(ev, seul, f);
         }
+        if (invalider_les_panneaux_du_survol) invalider_les_panneaux_du_survol(!petit_dessin);
       }
       return true;
     }

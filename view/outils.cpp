@@ -21,6 +21,7 @@ TOutils::TOutils(TWinbase* owner, std::int32_t x, std::int32_t y, std::int32_t w
 void TOutils::clic(HWND palette, twmsg& ev) {
   const bool dedans = ev.point.x >= rect.left && ev.point.x < rect.right && ev.point.y >= rect.top &&
                       ev.point.y < rect.bottom;
+  depla = TSur_rien;  // whatever the click did
   if (dedans) {
     if (Disque_window_Aide) {
       Aide_context(helpid);  // help mode: the tool's help topic and nothing else
@@ -28,14 +29,12 @@ void TOutils::clic(HWND palette, twmsg& ev) {
     }
     if (actif) return;
     actif = true;
-    depla = TSur_rien;
     if (palette != nullptr) InvalidateRect(palette, nullptr, FALSE);
     // The drawing window learns the new tool's kind (message 1214).
     if (ev.receiver != nullptr) SendMessageA(ev.receiver, 1214, WPARAM(Enum() & 0x7F), 0);
     outil_activer(ev);
   } else if (actif) {
     actif = false;
-    depla = TSur_rien;
     if (palette != nullptr) InvalidateRect(palette, nullptr, FALSE);
     outil_desactiver();
   }

@@ -35,6 +35,11 @@ extern std::string nom_de_la_derniere_operation;
 // nothing is refreshed.
 extern std::function<void()> rafraichir_les_panneaux_de_la_selection;
 
+// After a tool's hover selection: the element list and the perimeter panel
+// repaint when shown, and the layer panel too when `calques`. Installed with
+// the previous one; unset, no panel repaints.
+extern std::function<void(bool calques)> invalider_les_panneaux_du_survol;
+
 
 // The attribute panel's reload from the element selected last in the
 // active layer (WM_USER+1015 to the drawing window). Installed by the

@@ -102,6 +102,7 @@ const std::set<std::string> kPendantUneFenetre = {
     "fenetres_des_fichiers",
     "services_d_occupation",
     "positionnement_chaine",
+    "positionnement_rectangle",
     "generateurs_lances.jour_de_la_semaine",
     // The shortcut editor and the control centre install these when they open.
     "fenetres_du_shell.ajouter_un_raccourcis",
@@ -227,6 +228,7 @@ TEST_F(Demarrage, EveryHookTheStartUpInstallsIsSet) {
                                    fenetres_auxiliaires.largeurs_ouvertes && fenetres_auxiliaires.relire_les_largeurs &&
                                    fenetres_auxiliaires.actualiser_les_largeurs},
       {"rafraichir_les_panneaux_de_la_selection", bool(rafraichir_les_panneaux_de_la_selection)},
+      {"invalider_les_panneaux_du_survol", bool(invalider_les_panneaux_du_survol)},
       {"TDisque_window::demander_une_rotation_precise", demander_une_rotation_precise_installee != nullptr},
       {"recharger_le_panneau_des_attributs", bool(recharger_le_panneau_des_attributs)},
       {"apres_une_action_comptee", bool(apres_une_action_comptee)},

@@ -9,6 +9,12 @@
 #include <vector>
 
 #include "foundation/k_derodez.h"
+#include "framework/fenetres_du_shell.h"   // fenetres_du_shell
+#include "model/guides.h"                  // Tcollec_guide
+#include "model/positionnement_fwd.h"      // positionnement_rectangle
+#include "platform/win/test_api.h"
+#include "view/information_de_la_selection.h"  // afficher_le_glisser
+#include "foundation/trec_pref.h"          // bool_check_afficher_les_angles
 #include "view/outil_dessin.h"
 #include "view/outil_palette.h"
 #include "view/outils_fixture.h"
@@ -79,6 +85,136 @@ TEST_F(OutilDessin, AFirstDragMakesATwoNodePathNamedWithItsCounter) {
   geste({200, 200}, {});
   EXPECT_EQ(calque()->count(), n);
   EXPECT_EQ(pas_d_annulation(), pas);
+}
+
+// Each drag step reports the press point and the pointer to the
+// positioning window and to the information dialog.
+TEST_F(OutilDessin, TheDragReportsToThePositioningWindowAndTheInformationDialog) {
+  choisir<Toutil_ligne>();
+  std::vector<TRect> rectangles;
+  std::vector<std::pair<TPoint, TPoint>> glisser;
+  auto rectangle_avant = positionnement_rectangle;
+  auto glisser_avant = information_de_la_selection.afficher_le_glisser;
+  positionnement_rectangle = [&](std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) {
+    rectangles.push_back(TRect{l, t, r, b});
+  };
+  information_de_la_selection.afficher_le_glisser = [&](TPoint a, TPoint b) { glisser.push_back({a, b}); };
+  geste({10, 10}, {{30, 10}, {50, 20}});
+  positionnement_rectangle = rectangle_avant;
+  information_de_la_selection.afficher_le_glisser = glisser_avant;
+  ASSERT_EQ(rectangles.size(), 2u);
+  const TRect& r = rectangles.back();
+  EXPECT_EQ((std::vector<std::int32_t>{r.left, r.top, r.right, r.bottom}), (std::vector<std::int32_t>{150, 150, 750, 300}));
+  ASSERT_EQ(glisser.size(), 2u);
+  EXPECT_EQ(glisser.back().first, (TPoint{150, 150}));
+  EXPECT_EQ(glisser.back().second, (TPoint{750, 300}));
+}
+
+// With the cursor over the horizontal ruler, dragging a path of more than
+// two nodes lays guides at its nodes (but the dragged one), once per press.
+TEST_F(OutilDessin, DraggingOverTheHorizontalRulerLaysGuidesOncePerPress) {
+  Toutil_ligne* t = choisir<Toutil_ligne>();
+  geste({10, 10}, {{50, 10}});  // (150, 150) -> (750, 150)
+  Tcollec_guide* h = fenetre->wmsg.colec_guide_horizontale;
+  Tcollec_guide* v = fenetre->wmsg.colec_guide_verticale;
+  ASSERT_NE(h, nullptr);
+  ASSERT_NE(v, nullptr);
+  h->FreeAll();
+  v->FreeAll();
+  auto avant = fenetres_du_shell.regle_horizontale;
+  fenetres_du_shell.regle_horizontale = [this]() -> TWinbase* { return &cadre_; };
+  RECT r{0, 0, 0, 0};
+  GetWindowRect(cadre_.hwindow, &r);
+  SetCursorPos(r.left + 5, r.top + 5);
+  souris(&TDisque_window_base::WMMousemove, 50, 10);
+  ASSERT_EQ(t->depla, TSur_point_ligne);
+  geste({50, 10}, {{50, 30}, {50, 40}, {50, 45}});
+  fenetres_du_shell.regle_horizontale = avant;
+  EXPECT_EQ(h->count(), 1);  // y = 150 for both nodes: one guide
+  EXPECT_EQ(v->count(), 2);  // x = 150 and 750
+  // Away from the ruler, nothing more.
+  SetCursorPos(r.right + 50, r.bottom + 50);
+  souris(&TDisque_window_base::WMMousemove, 50, 45);
+  geste({50, 45}, {{60, 50}, {70, 55}});
+  EXPECT_EQ(h->count(), 1);
+  EXPECT_EQ(v->count(), 2);
+  h->FreeAll();
+  v->FreeAll();
+}
+
+// With "Afficher les angles", extending a path shows the angle at its
+// corner and the last segment's four measures; without it, neither.
+TEST_F(OutilDessin, CornerAnglesAndMeasuresFollowThePreference) {
+  const LongBool avant = trec_pref.bool_check_afficher_les_angles;
+  for (const bool angles : {true, false}) {
+    SCOPED_TRACE(angles);
+    trec_pref.bool_check_afficher_les_angles = angles ? -1 : 0;
+    calque()->FreeAll();
+    calque()->vide_selection();
+    Toutil_ligne* t = choisir<Toutil_ligne>();
+    geste({10, 10}, {{50, 10}});  // (150, 150) -> (750, 150)
+    souris(&TDisque_window_base::WMMousemove, 50, 10);
+    ASSERT_EQ(t->depla, TSur_point_ligne);
+    souris(&TDisque_window_base::WMLBUTTONDOWN, 50, 10);
+    souris(&TDisque_window_base::WMMousemove, 50, 30);
+    souris(&TDisque_window_base::WMMousemove, 50, 40);  // (750, 600): a right angle at (750, 150)
+    if (angles) {
+      ASSERT_EQ(t->collection_angle_degree.size(), 1u);
+      const std::string a = t->collection_angle_degree[0].texte;
+      // From the previous node's direction to the pointer's: a quarter turn
+      // one way or three the other, whatever the decimal separator.
+      EXPECT_TRUE(a == "90.00°" || a == "90°00" || a == "270.00°" || a == "270°00") << a;
+      EXPECT_EQ(t->collection_angle_degree[0].position, (TPoint{750, 150 - 2 * taille_poignee_2_vue}));
+      ASSERT_EQ(t->collection_mesure_millimetre.size(), 4u);
+      EXPECT_EQ(t->collection_mesure_millimetre[3].texte.rfind("Angle=", 0), 0u);
+      EXPECT_TRUE(t->deja_sur_mesure);
+    } else {
+      EXPECT_TRUE(t->collection_angle_degree.empty());
+      EXPECT_FALSE(t->deja_sur_mesure);
+      EXPECT_FALSE(t->deja_sur_angle_indiquer);
+    }
+    EXPECT_TRUE(t->deja_sur_angle_droit);  // the symbol whatever the preference
+    souris(&TDisque_window_base::WMLBUTTONUP, 50, 40);
+    EXPECT_TRUE(t->collection_mesure_millimetre.empty());
+  }
+  trec_pref.bool_check_afficher_les_angles = avant;
+}
+
+// The length along the segment: centimetres, metres and inches with three
+// decimals; no text in pixels, twips or percent.
+TEST(LongueurLeLongDuSegment, TextPerDisplayUnit) {
+  const std::pair<std::int32_t, const char*> cas[] = {
+      {0, "1.060 Cm"}, {1, "0.011 Mètre"}, {2, "0.417 Pouce"}, {3, ""}, {4, ""}, {5, ""}};
+  for (const auto& [unite, attendu] : cas) {
+    std::string t = Texte_de_la_longueur_le_long_du_segment(106, unite);
+    for (char& c : t)
+      if (c == ',') c = '.';
+    EXPECT_EQ(t, attendu) << unite;
+  }
+}
+
+// The line tool with automatic dimensions keeps the segment's length, its
+// middle and direction while it shows it; the release takes it away.
+TEST_F(OutilDessin, TheLineWritesItsLengthAlongTheSegment) {
+  cotation_automatique = true;
+  for (const std::int32_t unite : {0, 4}) {
+    unite_affichage = t_coordonne(unite);
+    Toutil_ligne* t = choisir<Toutil_ligne>();
+    souris(&TDisque_window_base::WMLBUTTONDOWN, 10, 10);
+    souris(&TDisque_window_base::WMMousemove, 30, 10);
+    souris(&TDisque_window_base::WMMousemove, 50, 10);  // 600 twips
+    EXPECT_TRUE(t->distance_montree) << unite;
+    EXPECT_EQ(t->adistance_show_dist, 106) << unite;  // tenths of a millimetre
+    EXPECT_EQ(t->pt_middle_deja_show_dist, (TPoint{450, 150}));
+    souris(&TDisque_window_base::WMLBUTTONUP, 50, 10);
+    EXPECT_FALSE(t->distance_montree);
+  }
+  // Not the other path tools.
+  unite_affichage = t_coordonne(0);
+  Toutil_spline* s = choisir<Toutil_spline>();
+  geste({10, 60}, {{30, 60}, {50, 60}});
+  EXPECT_EQ(s->adistance_show_dist, 0);
+  cotation_automatique = false;
 }
 
 TEST_F(OutilDessin, PathsGrowFromTheGrabbedPointAndCloseNearTheFirst) {

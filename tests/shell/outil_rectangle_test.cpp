@@ -15,7 +15,11 @@
 #include "platform/win/dialogs.h"   // GetDlgItem, IDOK
 #include "platform/win/modal_loop.h"
 #include "platform/win/test_api.h"
+#include "bitmap/forme_bitmap.h"  // Tforme_TBitMap
+#include "model/positionnement_fwd.h"  // positionnement_rectangle
 #include "model/tformedk.h"
+#include "platform/vcl/graphics.h"  // TBitmap
+#include "support/temp_folder.h"
 #include "model/tool_defaults.h"  // rec_tracer_un_disque
 #include "support/golden.h"  // ScopedSettingsDirs
 #include "view/outil_dessin.h"
@@ -430,6 +434,97 @@ TEST_F(OutilRectangle, ParametricFiguresOfTheOvalAndRectangleTools) {
       EXPECT_EQ(static_cast<tformedk_etoile*>(f)->nb_branche, 7);
     }
   }
+}
+
+// A parametric figure takes the two fillets and the interpolation like a
+// path: no inner shape for it, but the last two elements are selected and
+// the in-between command is asked.
+TEST_F(OutilRectangle, AFigureTakesTheFilletsAndTheInterpolation) {
+  choisir<Toutil_rectangle>();
+  ppr.Rec_rectangle = Trec_rectangle{};
+  ppr.Rec_rectangle.inimitable = -1;
+  ppr.Rec_rectangle.bool_avec_trois_filet = -1;
+  ppr.Rec_rectangle.check_interpolation = -1;
+  const std::int32_t n = calque()->count();
+  geste({20, 20}, {{60, 50}});
+  ASSERT_EQ(calque()->count(), n + 3);
+  EXPECT_EQ(typeid(*calque()->forme(n)), typeid(tformedk_rect_inimitable));
+  ASSERT_EQ(calque()->count_sel(), 2);
+  EXPECT_TRUE(calque()->Cet_element_est_selected(n + 1));
+  EXPECT_TRUE(calque()->Cet_element_est_selected(n + 2));
+  MSG m;
+  bool demande = false;
+  while (PeekMessageA(&m, hwnd(), WM_COMMAND, WM_COMMAND, PM_REMOVE)) demande = demande || m.wParam == 618;
+  EXPECT_TRUE(demande);
+}
+
+// The drag shows its rectangle in the positioning window, step by step.
+TEST_F(OutilRectangle, TheDragShowsItsRectangleInThePositioningWindow) {
+  choisir<Toutil_rectangle>();
+  std::vector<TRect> vus;
+  auto avant = positionnement_rectangle;
+  positionnement_rectangle = [&vus](std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) {
+    vus.push_back(TRect{l, t, r, b});
+  };
+  geste({10, 10}, {{30, 20}, {40, 50}});
+  positionnement_rectangle = avant;
+  ASSERT_EQ(vus.size(), 2u);
+  auto coins = [](const TRect& r) { return std::vector<std::int32_t>{r.left, r.top, r.right, r.bottom}; };
+  EXPECT_EQ(coins(vus[0]), (std::vector<std::int32_t>{150, 150, 450, 300}));
+  EXPECT_EQ(coins(vus[1]), (std::vector<std::int32_t>{150, 150, 600, 750}));
+}
+
+// With a texture selected, the right Ctrl key makes the dragged rectangle a
+// picture tiled with it, one undo step; a texture file that is gone beeps
+// and makes nothing; without the key the rectangle is a path.
+TEST_F(OutilRectangle, RightCtrlTilesTheSelectedTexture) {
+  choisir<Toutil_rectangle>();
+  test_support::TempFolder dossier;
+  const std::string fichier = dossier / "motif.bmp";
+  {
+    TBitmap motif;
+    motif.SetPixelFormat(pf24bit);
+    motif.SetSize(3, 2);
+    for (int y = 0; y < 2; ++y) {
+      auto* l = static_cast<std::uint8_t*>(motif.ScanLine(y));
+      for (int x = 0; x < 3; ++x) l[3 * x] = l[3 * x + 1] = l[3 * x + 2] = std::uint8_t(40 * (3 * y + x));
+    }
+    motif.SaveToFile(fichier);
+  }
+  const std::string texture_avant = texture_filename_selected;
+  texture_filename_selected = fichier;
+  platform::key_down(VK_RCONTROL);
+  platform::run_until_idle();
+  const std::int32_t n = calque()->count(), pas = pas_d_annulation();
+  geste({10, 10}, {{20, 15}});  // 10 x 5 pixels
+  ASSERT_EQ(calque()->count(), n + 1);
+  auto* image = dynamic_cast<Tforme_TBitMap*>(calque()->forme(n));
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ((std::vector<std::int32_t>{image->rect.left, image->rect.top, image->rect.right, image->rect.bottom}),
+            (std::vector<std::int32_t>{150, 150, 300, 225}));
+  ASSERT_EQ(image->BitMap->Width(), 10);
+  ASSERT_EQ(image->BitMap->Height(), 5);
+  auto gris = [&image](int x, int y) { return static_cast<std::uint8_t*>(image->BitMap->ScanLine(y))[3 * x]; };
+  EXPECT_EQ(gris(4, 3), 40 * (3 * 1 + 1));  // (4 mod 3, 3 mod 2)
+  EXPECT_EQ(gris(9, 4), 40 * (3 * 0 + 0));
+  EXPECT_EQ(pas_d_annulation(), pas + 1);
+  EXPECT_TRUE(calque()->Cet_element_est_selected(n));
+
+  texture_filename_selected = dossier / "parti.bmp";
+  platform::clear_recorded_beeps();
+  geste({10, 10}, {{20, 15}});
+  EXPECT_EQ(platform::recorded_beeps().size(), 1u);
+  EXPECT_EQ(calque()->count(), n + 1);
+  platform::key_up(VK_RCONTROL);
+  platform::run_until_idle();
+
+  texture_filename_selected = fichier;
+  geste({10, 10}, {{20, 15}});
+  texture_filename_selected = texture_avant;
+  ASSERT_EQ(calque()->count(), n + 2);
+  auto* chemin = dynamic_cast<Tforme_dessin*>(calque()->forme(n + 1));
+  ASSERT_NE(chemin, nullptr);
+  EXPECT_EQ(chemin->texture, fichier);
 }
 
 TEST_F(OutilRectangle, DiscTracingChordsAcrossTheCircle) {

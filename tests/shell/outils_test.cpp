@@ -13,6 +13,12 @@
 #include "platform/win/controls.h"  // SB_PAGEDOWN
 #include "platform/win/test_api.h"
 #include "foundation/wmain_state.h"       // interface_sombre
+#include "framework/marques_des_regles.h"  // point_marque_debut, point_marque_fin
+#include "model/file_names.h"              // Tlist_fonte
+#include "model/positionnement_fwd.h"      // positionnement_chaine
+#include "model/tforme_textes.h"           // tforme_text, TForme_bloc_de_true_type
+#include "model/wformes2.h"                // tforme_groupe, tforme_symetrie_horizontale, tforme_Interpolation
+#include "view/panneaux_state.h"           // invalider_les_panneaux_du_survol
 #include "view/outil_rectangle.h"
 #include "view/outils_fixture.h"
 
@@ -298,6 +304,141 @@ TEST_F(OutilBase, RightShiftHoverSelectsTheTopmostElementUnderThePointer) {
   for (std::int32_t i = 0; i < 1198; ++i) c->metalist::insert(document::carre(0, 0, 10, 0));
   c->addindex(0);
   EXPECT_EQ(t->Afficher_le_nombre_d_element_selectionner(fenetre->wmsg, -1), "#2/1.200 éléments Sélectionnés");
+}
+
+// A drag step marks the extent on the rulers: the press point and the
+// pointer point.
+TEST_F(OutilBase, TheRubberBandMarksItsExtentOnTheRulers) {
+  Toutil_rectangle* t = choisir<Toutil_rectangle>();
+  souris(&TDisque_window_base::WMLBUTTONDOWN, 10, 10);
+  souris(&TDisque_window_base::WMMousemove, 40, 30, MK_LBUTTON);
+  souris(&TDisque_window_base::WMMousemove, 50, 60, MK_LBUTTON);
+  EXPECT_EQ(point_marque_debut, t->point_depart);
+  EXPECT_EQ(point_marque_fin, t->point_actuel);
+  EXPECT_NE(point_marque_debut, point_marque_fin);
+  souris(&TDisque_window_base::WMLBUTTONUP, 50, 60);
+}
+
+// Tab from a selection of several steps on from the element selected
+// first; a text line it picks lends its font and attributes to the next
+// text.
+TEST_F(OutilBase, TabStartsFromTheFirstSelectedAndTakesATextLinesAttributes) {
+  choisir<Toutil_rectangle>();
+  TCalque* c = calque();
+  c->FreeAll();
+  c->vide_selection();
+  for (std::int32_t x : {100, 900, 1700, 2500}) c->metalist::insert(document::carre(x, 100, 200, 0xFF));
+  c->addindex(1);
+  c->addindex(3);
+  caractere('\t');
+  ASSERT_EQ(c->count_sel(), 1);
+  EXPECT_EQ(c->col_select->At(0)->pos, 2);
+
+  Tlist_fonte polices;
+  for (const char* n : {"Arial", "Times", "Bauhaus"}) polices.Add(n);
+  const Trec_text avant = ppr.Rec_text;
+  ppr.Rec_text.list_fonte = &polices;
+  ppr.Rec_text.selection_fonte = 0;
+  ppr.Rec_text.taille = 120;
+  auto* texte = new tforme_text(300, 300);
+  texte->af.nom = "TIMES";
+  texte->af.raf.taille = 77;
+  texte->rect = TRect{300, 100, 900, 300};
+  c->FreeAll();
+  c->vide_selection();
+  c->metalist::insert(texte);
+  caractere('\t');
+  const std::int32_t police = ppr.Rec_text.selection_fonte, taille = ppr.Rec_text.taille;
+  ppr.Rec_text = avant;
+  EXPECT_EQ(c->count_sel(), 1);
+  EXPECT_EQ(police, 1);  // found whatever the case, in the list's own order
+  EXPECT_EQ(polices.Strings(0), "Arial");
+  EXPECT_EQ(taille, 77);
+}
+
+// The kind word of one selected element, narrower kinds before the group
+// they derive from.
+TEST_F(OutilBase, TheSelectionMessageNamesEachKind) {
+  Toutil_rectangle* t = choisir<Toutil_rectangle>();
+  TCalque* c = calque();
+  struct Cas {
+    TForme* forme;
+    const char* mot;
+  };
+  const Cas cas[] = {
+      {new tforme_groupe(0, 0, 100, 100), "\"Un groupe\""},
+      {new tforme_symetrie_horizontale(0, 0, 100, 100), "\"Une symétrie\""},
+      {new tforme_Interpolation(), "\"Une interpolation\""},
+      {new TForme_bloc_de_true_type(0, 0, 100, 100), "\"Un block de texte\""},
+      {new tforme_text(0, 0), "\"Une ligne de texte\""},
+  };
+  for (const Cas& k : cas) {
+    c->FreeAll();
+    c->vide_selection();
+    c->metalist::insert(k.forme);
+    c->addindex(0);
+    EXPECT_EQ(t->Afficher_le_nombre_d_element_selectionner(fenetre->wmsg, -1),
+              std::string("#1/1 élément Sélectionné : ") + k.mot);
+  }
+}
+
+// A Ctrl hover pick repaints the panels: the layer panel too once the
+// drawing is past a small one-layer drawing.
+TEST_F(OutilBase, CtrlHoverPickRepaintsThePanels) {
+  Toutil_rectangle* t = choisir<Toutil_rectangle>();
+  const bool preference = trec_pref.bool_utiliser_la_touche_majuscule_pendant_le_deplacement_de_la_souris;
+  trec_pref.bool_utiliser_la_touche_majuscule_pendant_le_deplacement_de_la_souris = -1;
+  std::vector<bool> appels;
+  auto avant = invalider_les_panneaux_du_survol;
+  invalider_les_panneaux_du_survol = [&appels](bool calques) { appels.push_back(calques); };
+  TCalque* c = calque();
+  c->FreeAll();
+  c->vide_selection();
+  c->metalist::insert(document::carre(0, 0, 1500, 0xFF));
+  maintenir(VK_CONTROL);
+  fenetre->wmsg.point = TPoint{700, 700};
+  EXPECT_TRUE(t->Is_soft_shift_select(fenetre->wmsg));
+  c->vide_selection();
+  for (std::int32_t i = 0; i < 96; ++i) c->metalist::insert(document::carre(5000, 5000, 10, 0));
+  EXPECT_TRUE(t->Is_soft_shift_select(fenetre->wmsg));
+  lacher(VK_CONTROL);
+  invalider_les_panneaux_du_survol = avant;
+  trec_pref.bool_utiliser_la_touche_majuscule_pendant_le_deplacement_de_la_souris = preference;
+  EXPECT_EQ(appels, (std::vector<bool>{false, true}));
+}
+
+// The marker's cursor jump: within the approach distance the cursor goes
+// onto the point; already on it or farther, it stays. The positioning
+// window shows the distance either way.
+TEST_F(OutilBase, TheCursorJumpsOntoTheMarkerWithinTheApproachDistance) {
+  Toutil_scan* t = choisir<Toutil_rectangle>();
+  const std::int32_t approche = trec_pref.edit_size_of_magnetic_approche;
+  trec_pref.edit_size_of_magnetic_approche = 6;
+  std::vector<std::string> textes;
+  auto avant = positionnement_chaine;
+  positionnement_chaine = [&textes](const std::string& s) { textes.push_back(s); };
+  POINT marque{40, 40};  // (600, 600) twips
+  ClientToScreen(hwnd(), &marque);
+  struct Cas {
+    std::int32_t dx;
+    const char* texte;
+    bool saute;
+  };
+  for (const Cas& c : {Cas{3, "Distance = 3 Pixels", true}, Cas{1, "Distance = 1 Pixel", true},
+                       Cas{0, "Distance = 0 Pixel", false}, Cas{20, "Distance = 20 Pixels", false}}) {
+    textes.clear();
+    SetCursorPos(marque.x + c.dx, marque.y);
+    t->prox_point = TPoint{600, 600};
+    t->show_prox(fenetre->wmsg, true);
+    POINT ou{0, 0};
+    GetCursorPos(&ou);
+    EXPECT_EQ(ou.x, c.saute ? marque.x : marque.x + c.dx) << c.texte;
+    ASSERT_EQ(textes.size(), 1u);
+    EXPECT_EQ(textes[0], c.texte);
+    t->show_prox(fenetre->wmsg, false);  // erases the marker
+  }
+  positionnement_chaine = avant;
+  trec_pref.edit_size_of_magnetic_approche = approche;
 }
 
 }  // namespace
