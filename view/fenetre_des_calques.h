@@ -26,6 +26,8 @@ struct TFenetre_des_calques {
   // property console, the image list) let go of them first. Installed by
   // those windows while they are open.
   std::function<void(TCalque*)> avant_suppression;
+  // The window is open (the menus that open it tick their item).
+  std::function<bool()> ouverte;
 };
 extern TFenetre_des_calques fenetre_des_calques;
 
@@ -46,3 +48,5 @@ inline constexpr std::int32_t kCmdFenetreDesCalques = 513;
 void Remplir_la_fenetre_des_calques();
 // Calls `changer_de_dessin` when installed.
 void Changer_le_dessin_de_la_fenetre_des_calques(tcol_plan* d);
+// `ouverte` when installed; false otherwise.
+bool Fenetre_des_calques_ouverte();

@@ -207,7 +207,7 @@ TEST_F(Demarrage, EveryHookTheStartUpInstallsIsSet) {
                                           wmain_services.ajouter_le_menu && wmain_services.hwindow_de},
       {"dialogues_de_la_vue", dialogues_de_la_vue != nullptr},
       {"palette_amarree_visible", bool(palette_amarree_visible)},
-      {"fenetre_des_calques", fenetre_des_calques.basculer && fenetre_des_calques.remplir},
+      {"fenetre_des_calques", fenetre_des_calques.basculer && fenetre_des_calques.remplir && fenetre_des_calques.ouverte},
       {"ouvreur_ftp", bool(ouvreur_ftp)},
       {"wmain_services.time_line_redessiner", wmain_services.time_line_redessiner &&
                                                   wmain_services.time_line_duree &&
