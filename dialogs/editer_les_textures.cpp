@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <stdexcept>
 
 #include "bitmap/bibliotheque_textures.h"
 #include "bitmap/menu_texture.h"         // Charger_une_texture
+#include "foundation/echec_signale.h"     // Signaler_l_echec
 #include "foundation/table_des_chaines.h" // Texte_de_la_chaine
 #include "foundation/u_file_select.h"     // Affiche_le_dialogue_de_lecture
 #include "framework/message_box.h"
@@ -99,9 +101,11 @@ bool TDial_editer_les_textures::Inserer_une_image_pixeliser(const std::string& f
   try {
     TBitmap image;
     Charger_une_texture(fichier, &image);
-    if (image.Empty()) return false;
+    if (image.Empty()) throw std::runtime_error("image vide ou illisible");
     image.SaveToFile(cible);
   } catch (...) {
+    // The list stays as it was; the user learns why the picture is not in it.
+    Signaler_l_echec("Ajout de la texture \xC2\xAB " + fichier + " \xC2\xBB");
     return false;
   }
   liste_des_textures.push_back({cible, std::string()});

@@ -5,6 +5,7 @@
 #include "dialogs/fenetre_melange.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -315,8 +316,14 @@ void TBlend_Popup::Exporter_la_palette() {
   verifier_ext(nom, ".pal");
   if (file_existe(nom) && MessageBox_printf(hwindow, 8199, MB_YESNO | MB_ICONQUESTION, nom) != IDYES) return;
   TDisque_window_base::Enregistrer_ce_chemin(".pal", nom);
+  errno = 0;
   if (!Ecrire_la_palette_exportee(nom, table_couleur)) {
-    MessageBox(hwindow, 8363, MB_OK | MB_ICONERROR);
+    // What failed and why: the file and the system's words.
+    char texte[256] = {0};
+    LoadString(8363, texte, sizeof texte);
+    std::string message = std::string(texte) + "\n" + nom;
+    if (errno != 0) message += std::string(" : ") + std::strerror(errno);
+    MessageBox_PC(hwindow, message.c_str(), MB_OK | MB_ICONERROR);
     return;
   }
   Open_fichier_avec_extension(hwindow, ".txt", nom);

@@ -193,11 +193,6 @@ void TPlanWindow::Setupwindow() {
   montrer(hwindow, 2001, false);
   montrer(hwindow, 2002, false);
   montrer(hwindow, 6000, false);  // the comment line shows with its first text
-  if (ma_col_plan != nullptr) {
-    check_une_couleur_par_calque->SetCheck(ma_col_plan->bool_color_by_layer ? -1 : 0);
-    montrer(hwindow, 701, ma_col_plan->bool_color_by_layer);
-    check_un_affichage_filiaire->SetCheck(ma_col_plan->bool_color_by_filier ? -1 : 0);
-  }
   if (parent != nullptr && parent->hwindow != nullptr) PostMessageA(parent->hwindow, WM_USER + 58, 0, 0);
   Redraw(-1);
 }
@@ -219,6 +214,10 @@ void TPlanWindow::Fill_list_plan() {
       }
       SendDlgItemMessageA(hwindow, kListe, LB_SETCURSEL, WPARAM(ma_col_plan->index_actif), 0);
       check_actif->SetCheck(ma_col_plan->visible_actif ? -1 : 0);
+      // The drawing's view switches are also set from the attribute panel.
+      check_une_couleur_par_calque->SetCheck(ma_col_plan->bool_color_by_layer ? -1 : 0);
+      montrer(hwindow, 701, ma_col_plan->bool_color_by_layer);
+      check_un_affichage_filiaire->SetCheck(ma_col_plan->bool_color_by_filier ? -1 : 0);
     }
     Gere_enable();
     if (wmain_services.redessiner_les_barres) wmain_services.redessiner_les_barres();

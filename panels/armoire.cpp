@@ -30,6 +30,7 @@ namespace {
 
 constexpr const char* kZizire = "Zizire N\xC2\xB0" "15";
 constexpr std::int32_t kCmdArmoire = 872;
+constexpr std::int32_t kInsererUnDessin = 1343;  // "Insérer un dessin", the undo label of a take-out
 
 bool dedans(const TRect& r, std::int32_t x, std::int32_t y) {
   return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
@@ -359,9 +360,14 @@ void twarmoire_icon::WMLBUTTONUP(TMessage& msg) {
     RestoreDC(dc, sauve);
     ReleaseDC(Disque_window->hwindow, dc);
     std::string erreur;
-    if (!Sortir_le_tiroir(f, c, TPoint{q.x, q.y}, erreur) && !erreur.empty())
+    if (Sortir_le_tiroir(f, c, TPoint{q.x, q.y}, erreur)) {
+      // The drawing changed: marked modified, and one undo step takes the
+      // inserted elements out again.
+      Disque_window->Redraw(kInsererUnDessin);
+    } else if (!erreur.empty()) {
       Unit_status::Show_a_message(("Armoire : " + erreur + ", rien n'est ins\xC3\xA9r\xC3\xA9").c_str(), 5000,
                                   RGB(255, 0, 0), 0);
+    }
   }
   wmain_MainWindow_invalidate();
 }

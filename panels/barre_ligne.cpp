@@ -33,7 +33,14 @@
 namespace {
 
 constexpr std::int32_t kAideDuRuban = 1175;
+constexpr std::int32_t kEpaisseurDeLigne = 1500;     // "Épaisseur de ligne"
+constexpr std::int32_t kLesAttributsDeDessin = 1307;  // "Les attributs de dessin"
 const TRect kVide{-1, -1, -1, -1};
+
+// A drag in the line bar (thickness, dimension size or angle) changed the
+// selection since its press: its release records the one undo step. One
+// bar holds the mouse at a time.
+bool glissement_modifie = false;
 
 bool dedans(const TRect& r, std::int32_t x, std::int32_t y) {
   return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
@@ -370,6 +377,7 @@ void TUS_Popup::Survol_de_la_ligne_des_lignes(HDC dc, std::int32_t x, std::int32
       f->epaisseur_went = f->epaisseur;
       f->calcul();
       panneau_attributs(f);
+      glissement_modifie = true;
     });
     if (Disque_window != nullptr) Disque_window->Invalidate();
   } else if (bool_capture_pour_angle_de_cotation) {
@@ -382,6 +390,7 @@ void TUS_Popup::Survol_de_la_ligne_des_lignes(HDC dc, std::int32_t x, std::int32
         p->cotation.cota_angle = position_de_reglage_des_angle_de_cotation;
         p->calcul();
         panneau_attributs(f);
+        glissement_modifie = true;
       }
     });
     if (Disque_window != nullptr) Disque_window->Invalidate();
@@ -396,6 +405,7 @@ void TUS_Popup::Survol_de_la_ligne_des_lignes(HDC dc, std::int32_t x, std::int32
           p->cotation.cota_taille = position_de_reglage_des_taille_de_cotation * 500 / 10;
           p->calcul();
           panneau_attributs(f);
+          glissement_modifie = true;
         }
       });
       if (Disque_window != nullptr) Disque_window->Invalidate();
@@ -434,6 +444,7 @@ void TUS_Popup::Option_du_clic_sur_la_ligne_des_lignes(std::int32_t x, std::int3
   } else if (dedans(arect_Stroke_filet, x, y)) {
     SetCapture(hwindow);
     bool_capture_pour_epaisseur_de_ligne = true;
+    glissement_modifie = false;
     if (Disque_window != nullptr)
       Disque_window->Set_ligne_epaisseur_precisement(_10mm_to_log_pouce(x - arect_Stroke_filet.left), true);
   } else if (dedans(arect_doted_by, x, y)) {
@@ -468,9 +479,11 @@ void TUS_Popup::Option_du_clic_sur_la_ligne_des_lignes(std::int32_t x, std::int3
   } else if (dedans(arect_taille_de_cotation, x, y)) {
     SetCapture(hwindow);
     bool_capture_pour_taille_de_cotation = true;
+    glissement_modifie = false;
   } else if (dedans(arect_angle_de_cotation, x, y)) {
     SetCapture(hwindow);
     bool_capture_pour_angle_de_cotation = true;
+    glissement_modifie = false;
   } else if (dedans(arect_bouton_aide, x, y)) {
     Aide_context(kAideDuRuban);
   }
@@ -478,8 +491,13 @@ void TUS_Popup::Option_du_clic_sur_la_ligne_des_lignes(std::int32_t x, std::int3
 
 void TUS_Popup::Relacher_le_clic_sur_la_ligne_des_lignes(std::int32_t x, std::int32_t y, bool shift_ou_ctrl) {
   if (bool_capture_pour_epaisseur_de_ligne || bool_capture_pour_taille_de_cotation ||
-      bool_capture_pour_angle_de_cotation)
+      bool_capture_pour_angle_de_cotation) {
     ReleaseCapture();
+    // What the drag changed after its press is one undo step.
+    if (glissement_modifie && Disque_window != nullptr)
+      Disque_window->Redraw(bool_capture_pour_epaisseur_de_ligne ? kEpaisseurDeLigne : kLesAttributsDeDessin);
+    glissement_modifie = false;
+  }
   bool_capture_pour_epaisseur_de_ligne = bool_capture_pour_taille_de_cotation = false;
   bool_capture_pour_angle_de_cotation = false;
   if (un_timer_more_or_less) {
@@ -527,7 +545,9 @@ void TUS_Popup::Clic_droit_sur_la_ligne_des_lignes(std::int32_t x, std::int32_t 
 
 void TUS_Popup::Clic_milieu_sur_la_ligne_des_lignes(std::int32_t x, std::int32_t y) {
   if (!dedans(arect_Extremiter, x, y)) return;
-  pour_chaque_selection(MainWindow_calque_actif(), [](TForme* f) {
+  std::int32_t n = 0;
+  pour_chaque_selection(MainWindow_calque_actif(), [&n](TForme* f) {
+    ++n;
     if (auto* p = dynamic_cast<Tforme_dessin*>(f)) {
       p->cotation.debut = 0;
       p->cotation.fin = 0;
@@ -537,7 +557,13 @@ void TUS_Popup::Clic_milieu_sur_la_ligne_des_lignes(std::int32_t x, std::int32_t
     f->calcul();
   });
   MainWindow_selection_changer();
-  if (Disque_window != nullptr) Disque_window->Invalidate();
+  if (Disque_window != nullptr) {
+    // The selection lost its line ends and widths: one undo step.
+    if (n > 0)
+      Disque_window->Redraw(kLesAttributsDeDessin);
+    else
+      Disque_window->Invalidate();
+  }
   Unit_status::Show_string("De cette fa\xC3\xA7on toute la s\xC3\xA9lection ne poss\xC3\xA8" "de plus de style de plumes");
 }
 

@@ -43,6 +43,7 @@
 #include "platform/win/resources.h"  // LoadBitmapA
 #include "view/couleur_de_creation.h"  // couleur_du_bouton_gauche, couleur_du_bouton_droit
 #include "view/disque_window.h"
+#include "view/fenetre_des_calques.h"  // Fenetre_des_calques_ouverte
 #include "view/figures_inserees.h"     // dialogues_des_generateurs
 #include "view/outil_fleche_etat.h"    // options_outil_fleche
 #include "view/panneaux_state.h"       // wpanel_layer
@@ -310,8 +311,7 @@ void TLayer_Popup::WMLBUTTONDOWN(TMessage& msg) {
   ReleaseDC(hwindow, dc);
 }
 
-void TLayer_Popup::WMRButtonDown(TMessage&) {
-  tcol_plan* d = Disque_window_dessin();
+HMENU Menu_de_la_liste_des_calques(tcol_plan* d) {
   const std::int32_t n = d != nullptr && d->list_calque != nullptr ? d->list_calque->Count() : 0;
   HMENU m = CreatePopupMenu();
   if (n < 2) {
@@ -331,7 +331,12 @@ void TLayer_Popup::WMRButtonDown(TMessage&) {
   }
   AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
   AppendMenuA(m, MF_STRING, 505, "Ajouter un calque...");
-  AppendMenuA(m, MF_STRING, 510, "Voir le dialogue des calques...");
+  AppendMenuA(m, MF_STRING | (Fenetre_des_calques_ouverte() ? MF_CHECKED : 0), 510, "Voir le dialogue des calques...");
+  return m;
+}
+
+void TLayer_Popup::WMRButtonDown(TMessage&) {
+  HMENU m = Menu_de_la_liste_des_calques(Disque_window_dessin());
   POINT p{0, 0};
   GetCursorPos(&p);
   TrackPopupMenu(m, TPM_LEFTBUTTON, p.x, p.y, 0, hwindow, nullptr);
@@ -399,14 +404,19 @@ void Commande_du_menu_des_calques(std::int32_t id, HWND proprietaire, bool marqu
   }
 }
 
-void TUS_Popup::Menu_des_calques() {
+HMENU Menu_des_calques_de_la_barre() {
   HMENU m = CreatePopupMenu();
   AppendMenuA(m, MF_STRING, 500, "Rendre tous les calques visibles");
   AppendMenuA(m, MF_STRING, 501, "Rendre tous les calques en filiaire");
   AppendMenuA(m, MF_STRING, 502, "Rendre tous les calques invisibles");
   AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
   AppendMenuA(m, MF_STRING, 505, "Ajouter un calque...");
-  AppendMenuA(m, MF_STRING, 510, "Voir le dialogue des calques...");
+  AppendMenuA(m, MF_STRING | (Fenetre_des_calques_ouverte() ? MF_CHECKED : 0), 510, "Voir le dialogue des calques...");
+  return m;
+}
+
+void TUS_Popup::Menu_des_calques() {
+  HMENU m = Menu_des_calques_de_la_barre();
   POINT p{0, 0};
   GetCursorPos(&p);
   TrackPopupMenu(m, TPM_LEFTBUTTON, p.x, p.y, 0, hwindow, nullptr);

@@ -16,6 +16,8 @@
 #include "framework/wdialog.h"   // TReplace_Window
 #include "model/tforme_color_records.h"  // TRec_tansfert_Motif_plume
 
+class tcol_plan;
+
 class TUS_Popup;
 
 // ---- rules ---------------------------------------------------------------------------
@@ -96,6 +98,13 @@ void Determiner_la_taille_de_fenetre_popup_des_calques();
 // adds a layer named by the user, `marquer` marking the drawing modified;
 // 510 the layer dialog). `rafraichir` runs after each layer's change.
 void Commande_du_menu_des_calques(std::int32_t id, HWND proprietaire, bool marquer, void (*rafraichir)());
+
+// The layer menus, ids 500 .. 510: the drop-down's right-click menu for a
+// drawing of `d` (per layer below two, for all of them from
+// two), and the line bar's own. "Voir le dialogue des calques..." is
+// ticked while the layer window is open. The caller destroys the menu.
+HMENU Menu_de_la_liste_des_calques(tcol_plan* d);
+HMENU Menu_des_calques_de_la_barre();
 
 // ---- the indexed colour drop-down ----------------------------------------------------
 

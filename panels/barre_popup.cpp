@@ -24,6 +24,7 @@
 #include "foundation/wmain_state.h"      // interface_sombre
 #include "foundation/wutil_fonts.h"      // Get_MakeDefaultCalibri
 #include "foundation/wutil_gradient.h"   // Rozo_diagonale_rect
+#include "framework/fenetres_du_shell.h"     // Regle_origine
 #include "framework/fenetres_singulieres.h"  // the first bar as FindWindow reaches it
 #include "framework/help_pages.h"        // Aide_context
 #include "framework/status_line.h"       // Unit_status
@@ -346,9 +347,15 @@ void TUS_Popup::Activer_menu_popup_des_options() {
 
 namespace {
 
+// The rulers' corner sits right under the bars: it moves with them.
+void invalider_le_coin_des_regles() {
+  if (TWinbase* coin = Regle_origine(); coin != nullptr && coin->hwindow != nullptr) coin->Invalidate();
+}
+
 void rebatir_le_cadre() {
   wmain_resize();
   MainWindow_selection_changer();
+  invalider_le_coin_des_regles();
   wmain_MainWindow_invalidate();
 }
 
@@ -396,6 +403,7 @@ void TUS_Popup::WMCOMMAND(TMessage& msg) {
       InvalidateRect(hwindow, nullptr, FALSE);
       RegWritePrivateProfileInt(kZizire, "Ligne des lignes", 2);
       MainWindow_selection_changer();
+      invalider_le_coin_des_regles();
       wmain_MainWindow_invalidate();
       return;
     case 103:
@@ -452,7 +460,9 @@ void TUS_Popup::WMCOMMAND(TMessage& msg) {
       US_Popup_menu = US_Popup_ligne = US_Popup_texture = nullptr;
       wmain_resize();
       MainWindow_selection_changer();
+      if (barre_d_outils_principale != nullptr) InvalidateRect(barre_d_outils_principale, nullptr, TRUE);
       wmain_MainWindow_invalidate();
+      if (TWinbase* coin = Regle_origine(); coin != nullptr && coin->hwindow != nullptr) coin->Redraw(-1);
       for (TUS_Popup* b : a)
         if (b != nullptr && b->hwindow != nullptr) DestroyWindow(b->hwindow);
       return;

@@ -185,7 +185,7 @@ void TWindowControle::Afficher_les_pictogramme_initiaux() {
     tcol_plan* dessin = Disque_window != nullptr ? Disque_window->wmsg.col_dessin : nullptr;
     const std::int32_t calques = dessin != nullptr && dessin->list_calque != nullptr ? dessin->list_calque->Count() : 0;
     std::string t;
-    if (fenetre_des_calques.ouverte && fenetre_des_calques.ouverte())
+    if (Fenetre_des_calques_ouverte())
       t = w < 1133 ? "Sans Calque" : "Fermer le dialogue Calque";
     else if (w < 1133)
       t = calques > 1 ? "Calques" : "Calque";

@@ -68,6 +68,16 @@ void poster(UINT m) {
   if (HWND d = fenetre_du_dessin()) PostMessageA(d, m, 0, 0);
 }
 
+// The undo labels of the window's changes to the selection.
+constexpr std::int32_t kLeDeplacement = 1287, kAgrandir = 1289, kLaCouleur = 1290;
+constexpr std::int32_t kLOmbre = 1353, kLeRelief = 1354, kLaLumiere = 1483;
+
+// A change made to the drawing's elements from the list is one undo step.
+void enregistrer(std::int32_t libelle) {
+  if (Disque_window != nullptr && Disque_window->wmsg.col_dessin != nullptr)
+    Disque_window->wmsg.col_dessin->Annul_Action(libelle, TK_Afficher_le_temps);
+}
+
 HFONT arial(std::int32_t h) {
   return CreateFontA(h, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
 }
@@ -441,6 +451,7 @@ void TObjectWindow::Clic_sur_la_ligne(std::int32_t r, std::int32_t x, std::int32
       }
     }
     c->cherche_le_cadre();
+    if (c->count_sel() > 0) enregistrer(deplacer_x || deplacer_y ? kLeDeplacement : kAgrandir);
     envoyer(WM_USER + 11);
     poster(WM_USER + 58);
     if (HWND l = GetDlgItem(hwindow, kListe)) InvalidateRect(l, nullptr, FALSE);
@@ -473,6 +484,7 @@ void TObjectWindow::Clic_sur_la_ligne(std::int32_t r, std::int32_t x, std::int32
       b = b != 0 ? 0 : -1;
       f->calcul();
     }
+    enregistrer(x <= 617 ? kLOmbre : x <= 647 ? kLeRelief : kLaLumiere);
     envoyer(WM_USER + 11);
     poster(WM_USER + 58);
     if (HWND l = GetDlgItem(hwindow, kListe)) InvalidateRect(l, nullptr, FALSE);
@@ -539,6 +551,7 @@ void TObjectWindow::WMSet_Painture_Control(TMessage& msg) {
       }
     }
     if (Disque_window != nullptr) Disque_window->Set_dirty();
+    if (la_col_objet->count_sel() > 0) enregistrer(kLaCouleur);
     envoyer(WM_USER + 11);
   }
   if (fenetre_color != nullptr && fenetre_color->hwindow != nullptr) PostMessageA(fenetre_color->hwindow, WM_CLOSE, 0, 0);

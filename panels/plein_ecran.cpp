@@ -14,6 +14,7 @@
 #include "framework/fenetres_du_shell.h"  // Fenetre_cadre
 #include "framework/wmain_services.h"  // MainWindow_calque_actif, MainWindow_selection_changer
 #include "model/calque.h"
+#include "model/col_plan.h"  // Annul_Action
 #include "model/view_mapping.h"  // map_mode
 #include "panels/panneaux_couleurs.h"  // Point_du_message, Touche_shift, Touche_ctrl, Ecrire
 #include "panels/ruban_services.h"     // plein_ecran_de_l_inventeur
@@ -316,7 +317,17 @@ void TWindow_rozo::Presser(POINT pixel, bool shift, bool ctrl) {
     DeleteObject(stylo);
     ReleaseDC(hwindow, dc);
     encore = false;
-    Ajouter_la_forme_au_calque(c, outil, o, q, couleur_courante());
+    if (Ajouter_la_forme_au_calque(c, outil, o, q, couleur_courante()) && Disque_window != nullptr &&
+        Disque_window->wmsg.col_dessin != nullptr) {
+      // The shape joined the document: one undo step takes it out again.
+      constexpr std::int32_t kLaLigne = 1281, kLeRectangle = 1284, kLEllipse = 1285, kLeRectangleArrondi = 1286;
+      const std::int32_t libelle = outil == TCSD_line        ? kLaLigne
+                                   : outil == TCSD_rectangle ? kLeRectangle
+                                   : outil == TCSD_round     ? kLeRectangleArrondi
+                                                             : kLEllipse;
+      Disque_window->wmsg.col_dessin->Annul_Action(libelle, TK_Afficher_le_temps);
+      Disque_window->Set_dirty();
+    }
     return;
   }
   if (outil != TCSD_Arrow) return;

@@ -33,6 +33,10 @@ twpanel_cotation* wpanel_cotation = nullptr;
 
 namespace {
 
+// Every change the panel makes to the selected paths is one undo step
+// with this label, and marks the drawing modified.
+constexpr std::int32_t kLaCotation = 1336;  // "La cotation"
+
 constexpr const char* kSection = "Cotation";
 constexpr COLORREF kOrange = RGB(251, 156, 9);
 constexpr const char* kLibelles[26] = {"",
@@ -192,7 +196,7 @@ void twpanel_cotation::Apres_un_changement(bool change, bool invalider_tout) {
   if (!change) return;
   Regler_lascensseur();
   if (invalider_tout) Invalidate();
-  if (Disque_window != nullptr) Disque_window->Redraw(-1);
+  if (Disque_window != nullptr) Disque_window->Redraw(kLaCotation);
 }
 
 void twpanel_cotation::Regler_lascensseur() {
@@ -388,7 +392,7 @@ void twpanel_cotation::WMLBUTTONDOWN(TMessage& msg) {
                       "%s", font_cotation);
       });
       if (change) {
-        if (Disque_window != nullptr) Disque_window->Redraw(-1);
+        if (Disque_window != nullptr) Disque_window->Redraw(kLaCotation);
         Invalidate();
       }
     }
@@ -430,7 +434,7 @@ void twpanel_cotation::WMLBUTTONDOWN(TMessage& msg) {
   }
   if (!touche) return;
   Invalidate();
-  if (change && Disque_window != nullptr) Disque_window->Redraw(-1);
+  if (change && Disque_window != nullptr) Disque_window->Redraw(kLaCotation);
 }
 
 void twpanel_cotation::WMRButtonDown(TMessage& msg) {
@@ -459,7 +463,7 @@ void twpanel_cotation::WMSet_Painture_Control(TMessage& msg) {
   couleur_cotation = static_cast<COLORREF>(msg.LParam);
   const bool change =
       Pour_les_chemins([&](Tforme_dessin& f) { f.cotation.une_couleur_bien_choisie = couleur_cotation; });
-  if (change && Disque_window != nullptr) Disque_window->Redraw(-1);
+  if (change && Disque_window != nullptr) Disque_window->Redraw(kLaCotation);
   InvalidateRect(hwindow, &rectangle_couleur, FALSE);
 }
 
@@ -505,5 +509,5 @@ void twpanel_cotation::Rappeler() {
     k.cota_angle = angle_cotation_en_degre;
   });
   Invalidate();
-  if (change && Disque_window != nullptr) Disque_window->Redraw(-1);
+  if (change && Disque_window != nullptr) Disque_window->Redraw(kLaCotation);
 }

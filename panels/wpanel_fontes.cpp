@@ -36,6 +36,7 @@
 #include "platform/win/controls.h"       // GetScrollPos, SetScrollInfo
 #include "platform/win/win.h"
 #include "view/disque_window.h"
+#include "view/outils.h"                   // Fenetre_de_la_palette
 
 twpanel_police_true_type* wpanel_police_true_type = nullptr;
 twpanel_font* wpanel_font = nullptr;
@@ -123,8 +124,9 @@ std::int32_t Appliquer_la_typographie(TCalque* L, const std::string& face) {
     } else if (t == typeid(Tforme_dessin)) {
       auto* d = static_cast<Tforme_dessin*>(f);
       if (d->cotation.debut != 0 || d->cotation.fin != 0) {
-        std::snprintf(d->angle_cotation.logfont.lfFaceName, sizeof d->angle_cotation.logfont.lfFaceName, "%s",
-                      face.c_str());
+        // The dimension's texts are written in its scale's font.
+        LOGFONTA& police = d->cotation.rec_echelle.logfont;
+        std::snprintf(police.lfFaceName, sizeof police.lfFaceName, "%s", face.c_str());
         d->calcul();
         ++changes;
       }
@@ -308,6 +310,14 @@ void twpanel_font::WMMousemove(TMessage& msg) {
   POINT Q = P;
   ClientToScreen(hwindow, &Q);
   HWND sous = WindowFromPoint(Q);
+  // Over the tool palette the pointer belongs to the palette: the list lets
+  // go of it at once.
+  if (Disque_window != nullptr && Disque_window->window_outils != nullptr && sous != nullptr &&
+      sous == Disque_window->window_outils->Fenetre_de_la_palette()) {
+    if (captured) ReleaseCapture();
+    captured = false;
+    return;
+  }
   const RECT rc = Rectangle_client(hwindow);
   if (Point_dans(rc, P) && sous == hwindow) {
     if (!captured) {

@@ -20,13 +20,17 @@
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
 #include "view/disque_window.h"     // Disque_window
+#include "view/dialogues_d_attributs.h"    // Dialogue_d_attribut
 #include "view/disque_window_attributs.h"  // T_Set_current, sct_active_cotation
+#include "view/disque_window_commandes.h"  // epaisseur_de_ligne_courante
+#include "view/outils.h"                   // Attribuer_la_transparence
 #include "view/panneaux_state.h"    // wpanel_attr
 
 namespace {
 
 constexpr std::int32_t kAnnulerLesEffets = 1767;  // "Désactiver tous les effets"
 constexpr std::uint16_t kLesAttributsDeDessin = 1307;  // the undo step of a control's change
+constexpr std::int32_t kFenetreStyleDeLigne = 9436;   // the line-style window's command
 
 bool ecran_large() { return GetSystemMetrics(SM_CXSCREEN) > 1280; }
 
@@ -597,13 +601,22 @@ void twpanelattr::Appliquer_le_rapport(TMessage& msg) {
                        {209, sct_cotation_sur_tous_les_segments}, {210, sct_cotation_afficher_la_cote},
                        {211, sct_cotation_afficher_les_taquets}};
   if (id == 100) {
+    // The width menu shows it as the current width.
+    epaisseur_de_ligne_courante = v;
     afficher(un_slide_value_epaisseur);
     appliquer(sct_stroke);
     un_slide_variable->set_slide_value(v);
     SendMessageA(hwindow, WMP_VALEUR_DU_CONTROLE, 101, LPARAM(v));
   } else if (id == 103) {
+    // The tool palette's transparency control follows (0 .. 255).
+    if (w != nullptr && w->window_outils != nullptr) w->window_outils->Attribuer_la_transparence(v * 255 / 100);
     un_slide_value_transparence->set_slide_value(Transparence_affichee(v));
     appliquer(sct_transparence);
+    // The open line-style window shows the new transparency: reloaded once
+    // the selection has it.
+    if (w != nullptr && w->window_outils != nullptr)
+      if (const TDialogue_d_attribut* l = Dialogue_d_attribut(kFenetreStyleDeLigne); l != nullptr && l->recharger)
+        l->recharger();
   } else {
     if ((id == 117 || id == 118) && wpanel_cotation != nullptr) {
       if (id == 117) wpanel_cotation->angle_cotation_en_degre = v;

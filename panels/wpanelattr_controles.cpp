@@ -22,6 +22,7 @@
 #include "platform/win/resources.h"  // LoadBitmapA
 #include "platform/win/win.h"
 #include "view/disque_window.h"  // Disque_window
+#include "view/fenetre_des_calques.h"  // Remplir_la_fenetre_des_calques
 
 namespace {
 
@@ -72,9 +73,11 @@ std::int32_t arrondi_au_pas(std::int32_t v, std::int32_t pas) {
   return static_cast<std::int32_t>(std::nearbyint(static_cast<double>(v) / pas)) * pas;
 }
 
-// Redraws the drawing window after one of its view switches changed.
+// Redraws the drawing window after one of its view switches changed, and
+// has the open layer window check its box for that switch again.
 void redessiner_le_dessin() {
   if (HWND d = fenetre_du_dessin()) InvalidateRect(d, nullptr, FALSE);
+  Remplir_la_fenetre_des_calques();
 }
 
 }  // namespace
@@ -320,21 +323,30 @@ void twslide_on_off::wmdestroy(TMessage& msg) {
   twslide_identifier::wmdestroy(msg);
 }
 
-void twslide_on_off::Paint(HDC dc, PAINTSTRUCT& ps) {
-  twslide_identifier::Paint(dc, ps);
+void twslide_on_off::Paint(HDC dc, PAINTSTRUCT&) {
+  // Drawn off screen and copied at once: the repaint timer would otherwise
+  // show the background flashing under the bullet.
   GetClientRect(hwindow, &xy_rect);
+  const int w = xy_rect.right, h = xy_rect.bottom;
+  HDC mem = CreateCompatibleDC(dc);
+  HBITMAP image = CreateCompatibleBitmap(dc, w > 0 ? w : 1, h > 0 ? h : 1);
+  HGDIOBJ ancienne = SelectObject(mem, image);
+  set_window_cyan(hwindow, mem, 1.0);
   if (!ecran_large()) {
-    HBITMAP b = etat ? un_bitmap_actif : un_bitmap_inactif;
-    if (b == nullptr) return;
-    HDC mem = CreateCompatibleDC(dc);
-    HGDIOBJ a = SelectObject(mem, b);
-    BitBlt(dc, 0, 0, 8, 8, mem, 0, 0, SRCCOPY);
-    SelectObject(mem, a);
-    DeleteDC(mem);
-    return;
+    if (HBITMAP b = etat ? un_bitmap_actif : un_bitmap_inactif) {
+      HDC source = CreateCompatibleDC(dc);
+      HGDIOBJ a = SelectObject(source, b);
+      BitBlt(mem, 0, 0, 8, 8, source, 0, 0, SRCCOPY);
+      SelectObject(source, a);
+      DeleteDC(source);
+    }
+  } else {
+    rozo_puce(mem, 1, 1, true, Teinte_de_l_indicateur(etat, souris_dedans_, souris_.x, souris_.y, w, h));
   }
-  rozo_puce(dc, 1, 1, true,
-            Teinte_de_l_indicateur(etat, souris_dedans_, souris_.x, souris_.y, xy_rect.right, xy_rect.bottom));
+  BitBlt(dc, 0, 0, w, h, mem, 0, 0, SRCCOPY);
+  SelectObject(mem, ancienne);
+  DeleteObject(image);
+  DeleteDC(mem);
 }
 
 void twslide_on_off::Basculer() {
@@ -362,9 +374,6 @@ void twslide_on_off::WMMousemove(TMessage& msg) {
 }
 
 void twslide_on_off::WMtimer(TMessage&) { InvalidateRect(hwindow, nullptr, FALSE); }
-
-// The layer window's check boxes for these two switches do not exist in
-// this program: the drawing's own switches are the only state to follow.
 
 twslide_on_off_color* twslide_on_off_color::Create(TWinbase* owner, const char* title) {
   return Creer_un_interrupteur<twslide_on_off_color>(owner, title);

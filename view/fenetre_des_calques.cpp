@@ -10,3 +10,5 @@ void Remplir_la_fenetre_des_calques() {
 void Changer_le_dessin_de_la_fenetre_des_calques(tcol_plan* d) {
   if (fenetre_des_calques.changer_de_dessin) fenetre_des_calques.changer_de_dessin(d);
 }
+
+bool Fenetre_des_calques_ouverte() { return fenetre_des_calques.ouverte && fenetre_des_calques.ouverte(); }

@@ -17,7 +17,8 @@ struct TFenetre_des_calques {
   // Opens the window over the drawing window (its document's layers) or
   // closes the open one.
   std::function<void(TWinbase* fenetre_de_dessin)> basculer;
-  // Whether the window is open (the control centre names its tile by it).
+  // Whether the window is open: the control centre names its tile by it
+  // and the menus that open it tick their item.
   std::function<bool()> ouverte;
   // The open window's list refilled; nothing while it is closed.
   std::function<void()> remplir;
@@ -48,3 +49,5 @@ inline constexpr std::int32_t kCmdFenetreDesCalques = 513;
 void Remplir_la_fenetre_des_calques();
 // Calls `changer_de_dessin` when installed.
 void Changer_le_dessin_de_la_fenetre_des_calques(tcol_plan* d);
+// `ouverte` when installed; false otherwise.
+bool Fenetre_des_calques_ouverte();

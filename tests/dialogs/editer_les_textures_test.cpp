@@ -7,9 +7,12 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "bitmap/bibliotheque_textures.h"
 #include "dialogs/editer_les_textures.h"
+#include "foundation/echec_signale.h"  // Installer_l_affichage_des_echecs
 #include "foundation/u_fast_bitmap.h"
 #include "foundation/wutil_files.h"  // kDossierDeDonnees
 #include "platform/codecs/jpeg.h"
@@ -78,6 +81,26 @@ TEST_F(EditeurDeTextures, PicturesAddedFromLowerCaseJpegOnly) {
   EXPECT_EQ(d.liste_des_textures[2].son_nom, d_ + "Granit.bmp");
   EXPECT_TRUE(fs::exists(l_ + "Granit.bmp"));
   EXPECT_EQ(Lignes_des_entrees(d.liste_des_textures)[2], "Granit=");
+}
+
+// A ".jpg" that is no picture is not added, and the user is told which file
+// failed instead of seeing nothing happen.
+std::vector<std::string>* echecs_vus = nullptr;
+
+TEST_F(EditeurDeTextures, AnUnreadablePictureIsReportedAndNotAdded) {
+  const std::string source = std::string(kDossierDeDonnees) + "\\Abime.jpg";
+  std::ofstream(platform::to_linux_path(source), std::ios::binary) << "pas une image";
+  std::vector<std::string> vus;
+  echecs_vus = &vus;
+  Installer_l_affichage_des_echecs([](const std::string& t) { echecs_vus->push_back(t); });
+  TDial_editer_les_textures d(nullptr);
+  d.liste_des_textures = Lire_les_entrees_de_textures(d_);
+  EXPECT_FALSE(d.Inserer_une_image_pixeliser(source));
+  Installer_l_affichage_des_echecs(nullptr);
+  echecs_vus = nullptr;
+  EXPECT_EQ(d.liste_des_textures.size(), 2u);
+  ASSERT_EQ(vus.size(), 1u);
+  EXPECT_NE(vus[0].find("Abime.jpg"), std::string::npos) << vus[0];
 }
 
 }  // namespace

@@ -139,6 +139,33 @@ TEST_F(ArmoireFenetre, DeleteButtonErasesOnlyThePressedDrawer) {
   EXPECT_NE(warmoire_icon->Bool_tiroir_vide[2], 0);
 }
 
+// A drawer taken out over the drawing window: its elements go into the
+// active layer as one undo step, and the drawing is marked modified.
+TEST_F(ArmoireFenetre, TakingADrawerOutIsOneUndoStepAndMarksTheDrawing) {
+  carre(0, 0, 1440);
+  calque()->tout_selectionner();
+  const std::string f = trouver_le_non_du_tiroir(3);
+  bool erreur = false;
+  ASSERT_TRUE(dessin()->outsel_ascii_ato_file(f, erreur, nullptr));
+  Creer_l_armoire(cadre_);
+  ASSERT_NE(warmoire_icon, nullptr);
+  warmoire_icon->cherche_tiroir_vide();
+  ShowWindow(Disque_window->hwindow, SW_SHOW);  // the release is over it
+  TRect d{0, 0, 0, 0};
+  GetWindowRect(Disque_window->hwindow, &d);
+  SetCursorPos((d.left + d.right) / 2, (d.top + d.bottom) / 2);
+  platform::run_until_idle();
+  const std::int32_t n = calque()->count();
+  const std::int32_t etapes = dessin()->annuler_liste->count();
+  SendMessageA(warmoire_icon->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, point(40, 52));  // drawer 3
+  SendMessageA(warmoire_icon->hwindow, WM_LBUTTONUP, 0, point(40, 52));
+  EXPECT_EQ(calque()->count(), n + 1);
+  EXPECT_EQ(dessin()->annuler_liste->count(), etapes + 1);
+  EXPECT_TRUE(Disque_window->Is_Dirty);
+  DestroyWindow(warmoire_icon->hwindow);
+  platform::run_until_idle();
+}
+
 // ---- the texture library --------------------------------------------------------------
 
 void image(const std::string& fichier, COLORREF c, int w = 130, int h = 30) {

@@ -12,6 +12,7 @@
 
 #include "foundation/relation.h"  // _10mm_to_log_pouce
 #include "foundation/uregedit.h"
+#include "framework/fenetres_du_shell.h"  // fenetres_du_shell
 #include "io/dxf_couleurs.h"
 #include "model/tforme_dessin.h"
 #include "model/tforme_textes.h"
@@ -19,6 +20,7 @@
 #include "panels/barre_listes.h"
 #include "panels/barre_popup.h"
 #include "platform/win/menus.h"
+#include "view/fenetre_des_calques.h"  // fenetre_des_calques
 #include "view/couleur_de_creation.h"  // couleur_du_bouton_gauche, couleur_du_bouton_droit
 #include "mesure_fixture.h"
 
@@ -167,6 +169,39 @@ TEST_F(BarrePopupFenetre, FirstStartMakesThreeBarsAndOptionsAddAndClose) {
   EXPECT_EQ(US_Popup_menu, nullptr);
 }
 
+// The rulers' corner stands under the bars: adding, restyling or closing
+// bars repaints it.
+class CoinEspion : public Twindow {
+ public:
+  explicit CoinEspion(TWinbase* owner) : Twindow(owner) { create("coin", 0, 0, 20, 20, true, true, nullptr, -1); }
+  int peintures = 0;  // invalidations and redraws asked for
+  void Invalidate() override {
+    ++peintures;
+    Twindow::Invalidate();
+  }
+  void Redraw(std::int32_t code) override {
+    ++peintures;
+    Twindow::Redraw(code);
+  }
+};
+
+TEST_F(BarrePopupFenetre, BarCommandsRepaintTheRulersCorner) {
+  auto* coin = new CoinEspion(cadre_);  // freed with its window
+  const auto avant = fenetres_du_shell.regle_origine;
+  fenetres_du_shell.regle_origine = [coin]() -> TWinbase* { return coin; };
+  Creer_les_barres_popup(cadre_);
+  platform::run_until_idle();
+  for (const int commande : {104, 102, 108}) {
+    TUS_Popup* b = commande == 102 ? US_Popup_ligne : US_Popup_menu;
+    ASSERT_NE(b, nullptr) << commande;
+    const int peintures = coin->peintures;
+    SendMessageA(b->hwindow, WM_COMMAND, WPARAM(commande), 0);
+    platform::run_until_idle();
+    EXPECT_GT(coin->peintures, peintures) << commande;
+  }
+  fenetres_du_shell.regle_origine = avant;
+}
+
 TEST_F(BarrePopupFenetre, WheelScrollsOrRecoloursAndMiddleClickResets) {
   TUS_Popup* b = barre(plutot_popup, 600);
   SendMessageA(b->hwindow, WM_MOUSEWHEEL, WPARAM(120 << 16), 0);
@@ -232,6 +267,56 @@ TEST_F(BarrePopupFenetre, WidthMenuSetsTheSelectionWithOneUndoStep) {
   calque()->vide_selection();
   EXPECT_EQ(b->Affecter_une_epaisseur_de_ligne(10), 0);
   EXPECT_EQ(dessin()->annuler_liste->count(), pas + 1);
+}
+
+// The thickness drag and the dimension sliders change the selection while
+// the button is held: the release records it as one undo step, a press
+// without a move records nothing more; the middle click that clears the
+// line ends is one step too.
+TEST_F(BarrePopupFenetre, LineBarDragsAndMiddleClickAreOneUndoStepEach) {
+  Tforme_dessin* a = carre(0, 0, 1440);
+  a->cotation.debut = 1;
+  a->cotation.fin = 2;
+  calque()->vide_selection();
+  calque()->addindex(calque()->IndexOf(a));
+  TUS_Popup* b = barre(plutot_ligne, 1500);
+  peindre(b);
+  auto pas = [this] { return dessin()->annuler_liste->count(); };
+
+  const TRect f = b->arect_Stroke_filet;
+  ASSERT_TRUE(montre(f));
+  SendMessageA(b->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, point(f.left + 10, 10));
+  const std::int32_t apres_la_pression = pas();
+  SendMessageA(b->hwindow, WM_MOUSEMOVE, MK_LBUTTON, point(f.left + 40, 10));
+  SendMessageA(b->hwindow, WM_MOUSEMOVE, MK_LBUTTON, point(f.left + 30, 10));
+  EXPECT_EQ(pas(), apres_la_pression) << "nothing recorded while the button is held";
+  EXPECT_EQ(a->epaisseur, _10mm_to_log_pouce(30));
+  SendMessageA(b->hwindow, WM_LBUTTONUP, 0, point(f.left + 30, 10));
+  EXPECT_EQ(pas(), apres_la_pression + 1);
+
+  // The dimension angle slider: dragged, one step; pressed and released
+  // without a move, none.
+  const TRect r = b->arect_angle_de_cotation;
+  ASSERT_TRUE(montre(r));
+  std::int32_t avant = pas();
+  SendMessageA(b->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, point(r.left + 2, 10));
+  SendMessageA(b->hwindow, WM_MOUSEMOVE, MK_LBUTTON, point(r.right - 2, 10));
+  SendMessageA(b->hwindow, WM_LBUTTONUP, 0, point(r.right - 2, 10));
+  EXPECT_EQ(pas(), avant + 1);
+  EXPECT_EQ(a->cotation.cota_angle, b->position_de_reglage_des_angle_de_cotation);
+  avant = pas();
+  SendMessageA(b->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, point(r.left + 2, 10));
+  SendMessageA(b->hwindow, WM_LBUTTONUP, 0, point(r.left + 2, 10));
+  EXPECT_EQ(pas(), avant);
+
+  // The middle click on "Cotation".
+  const TRect e = b->arect_Extremiter;
+  avant = pas();
+  SendMessageA(b->hwindow, WM_MBUTTONDOWN, 0, point(e.left + 2, 10));
+  EXPECT_EQ(a->cotation.debut, 0);
+  EXPECT_EQ(a->cotation.fin, 0);
+  EXPECT_EQ(a->epaisseur, _10mm_to_log_pouce(1));
+  EXPECT_EQ(pas(), avant + 1);
 }
 
 TEST_F(BarrePopupFenetre, LineEndsGoToStartOrEndOfPlainPathsOnly) {
@@ -388,6 +473,35 @@ TEST_F(BarrePopupFenetre, LineEndSamplesArePainted) {
   DeleteDC(m);
   ReleaseDC(h, fenetre);
   EXPECT_GE(lignes, 13);
+}
+
+// The layer menus tick "Voir le dialogue des calques..." while the layer
+// window is open; the drop-down's menu speaks of "ce calque" with one
+// layer and of all layers (with the multi-layer search) from two.
+TEST_F(BarrePopupFenetre, LayerMenusTickTheLayerWindowAndFollowTheLayerCount) {
+  const auto avant = fenetre_des_calques.ouverte;
+  auto coche = [](HMENU m, UINT id) { return (GetMenuState(m, id, MF_BYCOMMAND) & MF_CHECKED) != 0; };
+  auto present = [](HMENU m, UINT id) { return GetMenuState(m, id, MF_BYCOMMAND) != UINT(-1); };
+  for (const bool ouverte : {false, true}) {
+    fenetre_des_calques.ouverte = [ouverte] { return ouverte; };
+    for (HMENU m : {Menu_des_calques_de_la_barre(), Menu_de_la_liste_des_calques(dessin())}) {
+      EXPECT_EQ(coche(m, 510), ouverte);
+      DestroyMenu(m);
+    }
+  }
+  fenetre_des_calques.ouverte = avant;
+  ASSERT_EQ(dessin()->list_calque->Count(), 1);
+  HMENU un = Menu_de_la_liste_des_calques(dessin());
+  char texte[80] = {0};
+  GetMenuStringA(un, 500, texte, sizeof texte, MF_BYCOMMAND);
+  EXPECT_STREQ(texte, "Rendre ce calque Visible");
+  EXPECT_FALSE(present(un, 503));
+  DestroyMenu(un);
+  dessin()->list_calque->Add(new TCalque("deux"));
+  HMENU deux = Menu_de_la_liste_des_calques(dessin());
+  EXPECT_TRUE(present(deux, 503));
+  EXPECT_TRUE((GetMenuState(deux, 500, MF_BYCOMMAND) & MF_GRAYED) != 0) << "every layer is visible";
+  DestroyMenu(deux);
 }
 
 TEST_F(BarrePopupFenetre, LayerEyeCyclesAndNameActivates) {

@@ -174,4 +174,35 @@ TEST_F(ListeDesObjets, SelectionAndEffectsColumns) {
   EXPECT_EQ(f->couleur_pinceau, RGB(200, 10, 10));
 }
 
+// Each change the list makes to the selection can be undone on its own:
+// a step, a scale, an effect switched, a border colour.
+TEST_F(ListeDesObjets, EveryChangeOfTheSelectionIsOneUndoStep) {
+  commande(514);
+  ASSERT_NE(ObjectWindow, nullptr);
+  const std::int32_t h = ObjectWindow->hauteur_item;
+  auto etapes = [this] { return dessin()->annuler_liste->count(); };
+  struct Cas {
+    const char* quoi;
+    std::int32_t x;
+  } cas[] = {{"move right", 220}, {"move down", 310}, {"wider", 400}, {"taller", 493},
+             {"shadow", 590},     {"relief", 630},    {"light", 660}};
+  for (const Cas& k : cas) {
+    const std::int32_t avant = etapes();
+    ObjectWindow->Clic_sur_la_ligne(1, k.x, h + 1);
+    EXPECT_EQ(etapes(), avant + 1) << k.quoi;
+  }
+  std::int32_t avant = etapes();
+  ObjectWindow->choise = 2;
+  TMessage m{};
+  m.Msg = WM_USER + 42;
+  m.LParam = LPARAM(RGB(10, 20, 30));
+  ObjectWindow->WMSet_Painture_Control(m);
+  EXPECT_EQ(etapes(), avant + 1) << "border colour";
+  // A step with nothing selected changes nothing and records nothing.
+  calque()->vide_selection();
+  avant = etapes();
+  ObjectWindow->Clic_sur_la_ligne(1, 220, h + 1);
+  EXPECT_EQ(etapes(), avant);
+}
+
 }  // namespace

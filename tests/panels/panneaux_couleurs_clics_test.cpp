@@ -485,6 +485,14 @@ TEST_F(PanneauxDeCouleur, ATypefaceTurnsTheSelectedStrokeTextIntoATrueTypeLine) 
   EXPECT_EQ(Appliquer_la_typographie(c_, "Liberation Serif"), 1);
   EXPECT_EQ(l->fonte, "Liberation Serif");
   EXPECT_EQ(Appliquer_la_typographie(nullptr, "X"), 0);
+  // A path carrying a dimension: its dimension texts take the face.
+  auto* p = dynamic_cast<Tforme_dessin*>(c_->at(1));
+  ASSERT_NE(p, nullptr);
+  p->cotation.debut = p->cotation.fin = 1;
+  c_->vide_selection();
+  c_->Ajoute_un_index(1);
+  EXPECT_EQ(Appliquer_la_typographie(c_, "DejaVu Serif"), 1);
+  EXPECT_STREQ(p->cotation.rec_echelle.logfont.lfFaceName, "DejaVu Serif");
 }
 
 TEST_F(PanneauxDeCouleur, APressOnATypefaceRowChangesTheTextInOneStepAndThePreviewDrawsIt) {

@@ -154,12 +154,15 @@ TEST_F(PleinEcranFenetres, UneLigneDuTableauArriveAuCalque) {
     EXPECT_TRUE(IsWindowVisible(w->hwindow));
   TCalque* c = Disque_window->wmsg.col_dessin->calque_actif();
   const std::int32_t avant = c->count();
+  const std::int32_t etapes = Disque_window->wmsg.col_dessin->annuler_liste->count();
   SendMessageA(Window_tool->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 100));  // row 1: the line
   EXPECT_EQ(Window_tool->case_de_dessin, TCSD_line);
   SendMessageA(Window_rozo->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(50, 50));
   SendMessageA(Window_rozo->hwindow, WM_MOUSEMOVE, 0, MAKELPARAM(150, 120));
   SendMessageA(Window_rozo->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(150, 120));
   ASSERT_EQ(c->count(), avant + 1);
+  // The shape added to the document is one undo step.
+  EXPECT_EQ(Disque_window->wmsg.col_dessin->annuler_liste->count(), etapes + 1);
   auto* l = dynamic_cast<Tforme_dessin*>(c->at(c->count() - 1));
   ASSERT_NE(l, nullptr);
   EXPECT_EQ(l->couleur_pinceau, RGB(0, 0, 0));  // drawn in white
@@ -169,6 +172,7 @@ TEST_F(PleinEcranFenetres, UneLigneDuTableauArriveAuCalque) {
   SendMessageA(Window_rozo->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(50, 50));
   SendMessageA(Window_rozo->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(90, 90));
   EXPECT_EQ(c->count(), avant + 1);
+  EXPECT_EQ(Disque_window->wmsg.col_dessin->annuler_liste->count(), etapes + 1);
   // "Copier": the board as a bitmap on the clipboard.
   EXPECT_TRUE(Window_tool->Copier());
   EXPECT_TRUE(IsClipboardFormatAvailable(CF_BITMAP));

@@ -165,6 +165,33 @@ TEST_F(PanneauCotation, CommandesDesMenusEtMiroirDuPremierChemin) {
   EXPECT_EQ(panneau_->angle_cotation_en_degre, 33);
 }
 
+// Each change the panel makes to the selected paths is one undo step
+// "La cotation" and marks the drawing modified: a menu command, an item
+// clicked, a colour chosen.
+TEST_F(PanneauCotation, ChaqueChangementEstUneEtapeDAnnulation) {
+  tcol_plan& d = *Disque_window->wmsg.col_dessin;
+  RECT r;
+  panneau_->Get_Rect_en_fonction(GetSystemMetrics(SM_CXSCREEN), 4, r);
+  struct Cas {
+    const char* quoi;
+    UINT message;
+    WPARAM w;
+    LPARAM l;
+  } cas[] = {{"angle menu", WM_COMMAND, 5045, 0},
+             {"item 4", WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(r.left + 2, r.top + 2)},
+             {"colour", WM_USER + 42, 0, LPARAM(RGB(1, 2, 3))}};
+  for (const Cas& k : cas) {
+    Disque_window->Is_Dirty = false;
+    const std::int32_t avant = d.annuler_liste->count();
+    SendMessageA(panneau_->hwindow, k.message, k.w, k.l);
+    EXPECT_EQ(d.annuler_liste->count(), avant + 1) << k.quoi;
+    EXPECT_TRUE(Disque_window->Is_Dirty) << k.quoi;
+  }
+  EXPECT_EQ(chemin_->cotation.cota_angle, 45);
+  EXPECT_EQ(chemin_->cotation.debut, 4);
+  EXPECT_EQ(chemin_->cotation.une_couleur_bien_choisie, RGB(1, 2, 3));
+}
+
 TEST_F(PanneauCotation, MemoriserPuisRappelerRestaureLeStyle) {
   panneau_->Cliquer_l_item(3);
   panneau_->tab_selected[22] = true;

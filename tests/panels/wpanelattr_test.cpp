@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "foundation/relation.h"   // _10mm_to_log_pouce
 #include "foundation/trec_pref.h"
@@ -15,6 +16,9 @@
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
 #include "view/disque_window_fixture.h"
+#include "view/disque_window_commandes.h"  // epaisseur_de_ligne_courante
+#include "view/fenetre_des_calques.h"  // fenetre_des_calques
+#include "view/outils.h"               // Ttool_drawing
 #include "view/panneaux_state.h"
 
 namespace {
@@ -91,10 +95,32 @@ TEST_F(PanneauAttributs, LesCurseursAgissentSurToutLaSelection) {
   EXPECT_EQ(panneau_->un_slide_variable->value, 25);
   EXPECT_EQ(panneau_->un_slide_value_transparence->value, 128);
   EXPECT_EQ(panneau_->un_slide_shadow_direction_value->value, 90);
+  // The stroke slider sets the width the width menu shows as current.
+  EXPECT_EQ(epaisseur_de_ligne_courante, 25);
   // A colour key's report colours the shadow of both elements.
   element(0)->rec_ombre.activer = element(1)->rec_ombre.activer = -1;
   SendMessageA(panneau_->hwindow, WMP_COULEUR_DU_CONTROLE, 301, LPARAM(RGB(1, 2, 3)));
   EXPECT_EQ(element(1)->rec_ombre.color_devant, RGB(1, 2, 3));
+}
+
+// The tool palette's transparency control follows the panel's slider, in
+// its own 0 .. 255 scale.
+class PaletteEspionne : public Ttool_drawing {
+ public:
+  std::vector<std::int32_t> transparences;
+  void Attribuer_la_transparence(std::int32_t v) override { transparences.push_back(v); }
+};
+
+TEST_F(PanneauAttributs, TheToolPaletteFollowsTheTransparencySlider) {
+  auto palette = std::make_unique<PaletteEspionne>();
+  PaletteEspionne* espion = palette.get();
+  std::unique_ptr<Ttool_drawing> avant = std::move(fenetre->window_outils);
+  fenetre->window_outils = std::move(palette);
+  glisser(103, 50);
+  glisser(103, 100);
+  glisser(103, 0);
+  EXPECT_EQ(espion->transparences, (std::vector<std::int32_t>{127, 255, 0}));
+  fenetre->window_outils = std::move(avant);
 }
 
 TEST_F(PanneauAttributs, UnGlissementEntierEstUneSeuleEtape) {
@@ -166,6 +192,29 @@ TEST_F(PanneauAttributs, LayerSwitchesFollowTheDrawing) {
     EXPECT_EQ(panneau_->une_pastille_on_ou_off_calque_couleur->etat, oui);
     EXPECT_EQ(panneau_->une_pastille_on_ou_off_affichage_filiaire->etat, !oui);
   }
+}
+
+// Pressed on the panel, the two switches change the drawing's own switches
+// and have the open layer window check its boxes again.
+TEST_F(PanneauAttributs, LayerSwitchesPressedChangeTheDrawingAndTheLayerWindow) {
+  tcol_plan& d = *fenetre->wmsg.col_dessin;
+  int remplissages = 0;
+  const auto avant = fenetre_des_calques.remplir;
+  fenetre_des_calques.remplir = [&] { ++remplissages; };
+  d.bool_color_by_layer = false;
+  d.bool_color_by_filier = false;
+  Accorder_les_pastilles_des_calques();
+  SendMessageA(panneau_->une_pastille_on_ou_off_calque_couleur->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+  EXPECT_TRUE(d.bool_color_by_layer);
+  EXPECT_TRUE(panneau_->une_pastille_on_ou_off_calque_couleur->etat);
+  EXPECT_EQ(remplissages, 1);
+  SendMessageA(panneau_->une_pastille_on_ou_off_affichage_filiaire->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+  EXPECT_TRUE(d.bool_color_by_filier);
+  EXPECT_EQ(remplissages, 2);
+  SendMessageA(panneau_->une_pastille_on_ou_off_calque_couleur->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+  EXPECT_FALSE(d.bool_color_by_layer);
+  EXPECT_FALSE(panneau_->une_pastille_on_ou_off_calque_couleur->etat);
+  fenetre_des_calques.remplir = avant;
 }
 
 TEST_F(PanneauAttributs, EffetOmbreInverseChaqueElementEnUneEtape) {
