@@ -226,6 +226,7 @@ TEST_F(BoiteMagiqueTest, ChaqueImageNommeeParUneLigneEstDessinee) {
 // A command row whose id the window does not dispatch would vanish from the
 // box without a word: every command row is one the window carries out.
 TEST_F(BoiteMagiqueTest, ChaqueLigneDeCommandeEstGereeParLaFenetre) {
+  installer_les_dialogues();  // as at start-up, whichever test ran before
   for (const Tligne_de_la_boite& r : Lignes_de_la_boite_magique())
     if (r.genre == Tgenre_d_entree::commande)
       EXPECT_TRUE(TDisque_window::Est_une_commande_geree(r.id)) << r.id << " " << (r.texte ? r.texte : "");
