@@ -316,11 +316,13 @@ std::vector<TU_element_extra_miniature> Creation_de_la_liste(
     const std::function<void(std::int32_t, std::int32_t)>& avancer) {
   const std::int32_t n = std::int32_t(fichiers.size());
   std::vector<TU_element_extra_miniature> elements(static_cast<std::size_t>(n));
-  // No exception may leave a band worker: a file that throws lists without preview.
+  // No exception may leave a band worker: a file that throws is said and
+  // listed without preview.
   auto creer = [&](std::int32_t k) {
     try {
       elements[std::size_t(k)] = Creer_un_element_extra_miniature(fichiers[std::size_t(k)]);
     } catch (...) {
+      Signaler_l_echec("Aperçu de « " + fichiers[std::size_t(k)] + " » pour la planche");
       elements[std::size_t(k)] = TU_element_extra_miniature{};
       elements[std::size_t(k)].filename = fichiers[std::size_t(k)];
     }
