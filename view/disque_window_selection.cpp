@@ -37,6 +37,9 @@
 #include "view/dialogues_d_attributs.h"  // Recharger_les_dialogues_d_attributs
 #include "view/outil_rectangle.h"      // texture_filename_selected
 #include "view/panneaux_state.h"       // rafraichir_les_panneaux_de_la_selection
+#include "view/ruban_state.h"          // Win_ruban
+#include "view/menu_contextuel.h"      // Check_Menu_projection_In_between
+#include "model/wcarac.h"              // Redraw_les_fenetres_caracteres
 
 namespace {
 template <typename T>
@@ -145,7 +148,25 @@ void TDisque_window_base::Selection_changer(bool redessiner, Tafficher_seulement
 }
 
 void TDisque_window_base::Affiche_coordonner() {
-  // The ribbon shows the selection's rectangle; it does not exist here yet.
+  TWin_ruban_boite* ruban = Win_ruban;
+  if (ruban == nullptr) return;
+  try {
+    // The ribbon shows the last selected element's rectangle, or its
+    // steering picture when nothing is selected.
+    TCalque* c = wmsg.col_dessin != nullptr ? wmsg.col_dessin->calque_actif() : nullptr;
+    if (c != nullptr) {
+      if (TForme* f = c->last_selection(); f != nullptr) {
+        ruban->show_gouvernaile = false;
+        ruban->plutot_rect = true;
+        ruban->rect_selection = f->rect;
+      } else {
+        ruban->show_gouvernaile = true;
+      }
+    }
+  } catch (...) {
+    Signaler_l_echec("Coordonnées du ruban");
+  }
+  if (ruban->fenetre != nullptr) InvalidateRect(ruban->fenetre, nullptr, FALSE);
 }
 
 void TDisque_window_base::Prepa_Selection_changer(bool, Tafficher_seulement_les_pictogrammes quoi) {
@@ -167,8 +188,9 @@ void TDisque_window_base::Prepa_Selection_changer(bool, Tafficher_seulement_les_
   if (hwindow != nullptr && !IsWindowVisible(hwindow)) ShowWindow(hwindow, SW_SHOW);
   if (HWND cadre = Fenetre_cadre_handle(); cadre != nullptr && !IsWindowVisible(cadre))
     ShowWindow(cadre, SW_SHOW);
-  if (quoi == T_seulement && barre_d_outils_principale != nullptr)
-    InvalidateRect(barre_d_outils_principale, nullptr, FALSE);
+  if (quoi == T_seulement)
+    for (HWND barre : {barre_d_outils_principale, barre_d_outils_basse})
+      if (barre != nullptr) InvalidateRect(barre, nullptr, FALSE);
 }
 
 void TDisque_window_base::Execute_Selection_changer() {
@@ -300,6 +322,7 @@ void TDisque_window_base::Execute_Selection_changer() {
 void TDisque_window_base::Mise_a_jour_complete(TCalque* calque, std::int32_t n, TForme* first, std::int32_t) {
   HMENU m = un_menu;
   if (trec_pref.bool_afficher_les_bitmaps_dans_les_menus) cocher(m, 121, Is_Dirty);
+  cocher(m, 9302, centre_de_controle_afficher_les_cotations);
   griser(m, 836, Aide());
   griser(m, 837, Aide());
   if (TForme* L = calque->last_selection(); L != nullptr) {
@@ -338,12 +361,24 @@ void TDisque_window_base::Mise_a_jour_complete(TCalque* calque, std::int32_t n, 
     }
   } else if (n == 3) {
     afficher_ce_bouton(819, true);
+  } else if (n >= 4) {
+    Redraw_les_fenetres_caracteres();
   } else if (n == 2) {
     griser(m, 9175, true);
     TForme* A = calque->last_selection();
     TForme* B = calque->first_selection();
     auto montrer_819 = [&] { afficher_ce_bouton(819, true); };
     if (est<Tforme_TBitMap>(A) && est<tforme_text>(B)) montrer_819();
+    {
+      // Two elements that interpolate, or two polygons that cross, have
+      // their specific operations too.
+      TForme* p1 = nullptr;
+      TForme* p2 = nullptr;
+      if (Check_Menu_projection_In_between(wmsg.col_dessin, p1, p2)) montrer_819();
+      Tforme_dessin* i1 = nullptr;
+      Tforme_dessin* i2 = nullptr;
+      if (calque->is_intersection_polygon(i1, i2)) montrer_819();
+    }
     if ((est<tforme_groupe>(A) && est<Tforme_dessin>(B) && avec_tableau(B)) ||
         (est<tforme_groupe>(B) && est<Tforme_dessin>(A) && avec_tableau(A)))
       montrer_819();

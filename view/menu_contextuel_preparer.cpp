@@ -500,8 +500,10 @@ void navigation(TPreparation& p, TCalque* c) {
   if (total > 2) p.devant(9189, "< Pred", 9066, 0, 1);
 }
 
+// The lower bar's buttons were shown or hidden above: both bars repaint.
 void invalider_les_barres_d_outils() {
-  if (barre_d_outils_principale != nullptr) InvalidateRect(barre_d_outils_principale, nullptr, FALSE);
+  for (HWND barre : {barre_d_outils_principale, barre_d_outils_basse})
+    if (barre != nullptr) InvalidateRect(barre, nullptr, FALSE);
 }
 
 }  // namespace
@@ -556,7 +558,7 @@ void Preparer_le_menu_popup(bool ForMenu, TCol_Menu_cmd* strip, tcol_plan* dessi
       selection_generale(p, calque, n);
     }
     // D.
-    if (outils->bool_show_poignet) p.ajouter(78, "Ajouter la règlette");
+    if (outils != nullptr && outils->bool_show_poignet) p.ajouter(78, "Ajouter la règlette");
     // E.
     barre_du_bas(p, calque, n);
     // F.
