@@ -41,16 +41,25 @@ COLORREF pixel(HDC source, const TBitmap& b, std::int32_t i, std::int32_t n, std
   return GetPixel(source, i * b.Width() / n, j * b.Height() / m);
 }
 
-// A w x h thumbnail of the picture painted pixel by pixel at (x, y).
-void vignette(HDC dc, Tforme_TBitMap& image, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) {
+// A thumbnail of the picture painted pixel by pixel: the pixel (x + i, y + j)
+// for i and j from `debut` to w and h takes the picture's at (i / w, j / h).
+void vignette(HDC dc, Tforme_TBitMap& image, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h,
+              std::int32_t debut = 0) {
   TBitmap& b = *image.BitMap;
   if (b.Empty()) return;
   HDC source = CreateCompatibleDC(dc);
   HGDIOBJ avant = SelectObject(source, b.Handle());
-  for (std::int32_t i = 0; i <= w; ++i)
-    for (std::int32_t j = 0; j <= h; ++j) SetPixel(dc, x + i, y + j, pixel(source, b, i, w, j, h));
+  for (std::int32_t i = debut; i <= w; ++i)
+    for (std::int32_t j = debut; j <= h; ++j) SetPixel(dc, x + i, y + j, pixel(source, b, i, w, j, h));
   SelectObject(source, avant);
   DeleteDC(source);
+}
+
+// The check mark of the image-list command in the drawing window's menu.
+void cocher_la_commande(TWinbase* fenetre, bool oui) {
+  auto* w = dynamic_cast<TDisque_window_base*>(fenetre);
+  if (w != nullptr && w->un_menu != nullptr)
+    CheckMenuItem(w->un_menu, kCmdListeDesImages, MF_BYCOMMAND | (oui ? MF_CHECKED : MF_UNCHECKED));
 }
 
 }  // namespace
@@ -246,7 +255,7 @@ void TListe_des_image_Window::Copier_la_liste_dans_le_presse_papier() {
   HCURSOR avant = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
   HDC ecran = GetDC(nullptr);
   HDC dc = CreateCompatibleDC(ecran);
-  HFONT f = CreateFontA(18, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "Arial");
+  HFONT f = Get_MakeDefaultFont(18);
   HGDIOBJ af = SelectObject(dc, f);
   std::int32_t largeur = 0, hauteur = 20;
   for (Tforme_TBitMap* i : ma_collection_des_images) {
@@ -263,7 +272,7 @@ void TListe_des_image_Window::Copier_la_liste_dans_le_presse_papier() {
   for (std::int32_t c = 0; c < n; ++c) {
     Tforme_TBitMap* i = ma_collection_des_images[std::size_t(c)];
     TextOutA(dc, 32, c * hauteur, i->nom_de_l_image.c_str(), int(i->nom_de_l_image.size()));
-    vignette(dc, *i, 5, c * hauteur, 24, 20);
+    vignette(dc, *i, 5, c * hauteur, 24, 20, 1);
   }
   SelectObject(dc, ab);
   SelectObject(dc, af);
@@ -277,7 +286,7 @@ void TListe_des_image_Window::Copier_la_liste_dans_le_presse_papier() {
 void TListe_des_image_Window::WMMEASUREITEM(TMessage& msg) {
   auto* m = reinterpret_cast<MEASUREITEMSTRUCT*>(msg.LParam);
   if (m == nullptr) return;
-  const std::int32_t hauteur = Hauteur_de_la_police(hwindow, CreateFontA(14, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "Arial"));
+  const std::int32_t hauteur = Hauteur_de_la_police(hwindow, Get_MakeDefaultFont(14));
   m->itemHeight = UINT(std::max<LONG>(hauteur + 8, 22));
   msg.Result = 1;
 }
@@ -286,7 +295,7 @@ void TListe_des_image_Window::Drawitem(DRAWITEMSTRUCT& item) {
   if (item.CtlID != UINT(kListe) || item.itemID == UINT(-1) || item.itemID >= ma_collection_des_images.size())
     return;
   Tforme_TBitMap* image = ma_collection_des_images[item.itemID];
-  HFONT f = CreateFontA(18, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "Arial");
+  HFONT f = Get_MakeDefaultFont(18);
   HGDIOBJ avant = SelectObject(item.hDC, f);
   const std::string nom = Fichier_de_l_image(*image);
   ExtTextOutA(item.hDC, 40, item.rcItem.top + 2, ETO_OPAQUE, &item.rcItem, nom.c_str(), UINT(nom.size()), nullptr);
@@ -297,6 +306,7 @@ void TListe_des_image_Window::Drawitem(DRAWITEMSTRUCT& item) {
 
 void TListe_des_image_Window::wmclose(TMessage&) {
   if (Liste_des_image_Window == this) Liste_des_image_Window = nullptr;
+  cocher_la_commande(parent, false);
   ma_collection_des_images.clear();
   DestroyWindow(hwindow);
 }
@@ -304,6 +314,7 @@ void TListe_des_image_Window::wmclose(TMessage&) {
 void TListe_des_image_Window::WMSYSCOMMAND(TMessage& msg) {
   if ((msg.WParam & 0xFFF0) == SC_CLOSE) {
     if (Liste_des_image_Window == this) Liste_des_image_Window = nullptr;
+    cocher_la_commande(parent, false);
     ma_collection_des_images.clear();
   }
   Tancestor_of_owner_liste_dialog::WMSYSCOMMAND(msg);
@@ -314,6 +325,7 @@ void Ouvrir_ou_fermer_la_liste_des_images(TWinbase* fenetre) {
     TListe_des_image_Window* w = Liste_des_image_Window;
     Liste_des_image_Window = nullptr;
     w->ma_collection_des_images.clear();
+    cocher_la_commande(fenetre, false);
     if (w->hwindow != nullptr && IsWindow(w->hwindow)) DestroyWindow(w->hwindow);
     return;
   }
@@ -322,6 +334,7 @@ void Ouvrir_ou_fermer_la_liste_des_images(TWinbase* fenetre) {
   static auto* dernier = new std::unique_ptr<TListe_des_image_Window>;
   if (*dernier != nullptr && (*dernier)->hwindow != nullptr && IsWindow((*dernier)->hwindow))
     DestroyWindow((*dernier)->hwindow);
+  cocher_la_commande(fenetre, true);
   dernier->reset(new TListe_des_image_Window(fenetre, dessin->wmsg.col_dessin));
   (*dernier)->Execdialog(fenetre->hwindow, true);
 }

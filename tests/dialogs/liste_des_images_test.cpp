@@ -1,6 +1,8 @@
 // The image list window: refused with message 8904 when no picture has a
 // file, the resolution of the picture chosen, the previous file name as a
-// fallback, and no element kept from a layer the layer window deletes.
+// fallback, a picture of another layer chosen without touching the drawing's
+// selection, the menu's check mark, and no element kept from a layer the
+// layer window deletes.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,7 @@
 #include "dialogues_attributs_fixture.h"
 #include "platform/vcl/graphics.h"
 #include "platform/win/controls.h"
+#include "platform/win/menus.h"
 #include "support/temp_folder.h"
 #include "view/fenetre_des_calques.h"  // kCmdListeDesImages
 
@@ -78,6 +81,35 @@ TEST_F(ListeDesImages, ResolutionOfTheChosenPictureAndThePreviousFile) {
   GetDlgItemTextA(w, 3000, t, sizeof t);
   EXPECT_STREQ(t, "Avec une résolution de  640 x 480 Pixels soit 307 200 Pixels");
   EXPECT_EQ(actif().count_sel(), 1);  // selected in the drawing
+}
+
+TEST_F(ListeDesImages, APictureOfAnotherLayerLeavesTheSelectionAndTheMenuFollowsTheWindow) {
+  HMENU menu = CreateMenu();
+  AppendMenuA(menu, MF_STRING, kCmdListeDesImages, "Liste des images...");
+  fenetre_->un_menu = menu;
+  const auto coche = [&] { return (GetMenuState(menu, kCmdListeDesImages, MF_BYCOMMAND) & MF_CHECKED) != 0; };
+  dessin().list_calque->Add(new TCalque("Photos"));
+  dessin().calque(1)->metalist::insert(image(640, 480, dossier_ / "ailleurs.bmp"));
+  const std::int32_t avant = actif().count_sel();
+  commande(kCmdListeDesImages);
+  pomper();
+  ASSERT_NE(Liste_des_image_Window, nullptr);
+  EXPECT_TRUE(coche());
+  HWND w = Liste_des_image_Window->hwindow;
+  SendDlgItemMessageA(w, 1000, LB_SETCURSEL, 0, 0);
+  SendMessageA(w, WM_COMMAND, MAKEWPARAM(1000, LBN_SELCHANGE), 0);
+  char t[200] = {};
+  GetDlgItemTextA(w, 3000, t, sizeof t);
+  EXPECT_STREQ(t, "Avec une résolution de  640 x 480 Pixels soit 307 200 Pixels");
+  EXPECT_EQ(actif().count_sel(), avant);
+  EXPECT_FALSE(Liste_des_image_Window->bool_ne_pas_changer);
+  // Closed from its close box, the command is no longer checked.
+  SendMessageA(w, WM_SYSCOMMAND, SC_CLOSE, 0);
+  pomper();
+  EXPECT_EQ(Liste_des_image_Window, nullptr);
+  EXPECT_FALSE(coche());
+  fenetre_->un_menu = nullptr;
+  DestroyMenu(menu);
 }
 
 TEST_F(ListeDesImages, DeletingALayerEmptiesTheListBeforeTheElementsGo) {
