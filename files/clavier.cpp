@@ -28,7 +28,7 @@
 #include "platform/win/win.h"
 #include "view/disque_window.h"
 #include "view/outils.h"                      // Ttool_drawing
-#include "view/woutil.h"                      // repeindre_les_touches_du_clavier
+#include "view/woutil.h"                      // repeindre_les_touches_du_clavier, fenetre_du_clavier_visible
 
 // ---- 1. state and the drawing window's toggle ------------------------------------
 
@@ -45,6 +45,12 @@ constexpr std::int32_t kCmdClavier = 9162;
 
 void repeindre_le_clavier_ouvert() {
   if (clavierwindow != nullptr) clavierwindow->Dessiner_les_fenetres_enfants();
+}
+
+HWND clavier_visible() {
+  if (clavierwindow == nullptr || clavierwindow->hwindow == nullptr || !IsWindowVisible(clavierwindow->hwindow))
+    return nullptr;
+  return clavierwindow->hwindow;
 }
 
 bool options_zorid() { return trec_pref.bool_Options_a_zorid_cochers_par_default != 0; }
@@ -88,10 +94,12 @@ void Basculer_le_clavier(TDisque_window& w) {
 
 tclavierwindow::tclavierwindow() : TMoving_Paint_Capture(nullptr) {
   repeindre_les_touches_du_clavier = repeindre_le_clavier_ouvert;
+  fenetre_du_clavier_visible = clavier_visible;
 }
 
 tclavierwindow::tclavierwindow(TWinbase* owner) : TMoving_Paint_Capture(owner) {
   repeindre_les_touches_du_clavier = repeindre_le_clavier_ouvert;
+  fenetre_du_clavier_visible = clavier_visible;
   Create("Clavier");
 }
 

@@ -21,3 +21,15 @@ void positionnement_afficher_le_rectangle(std::int32_t gauche, std::int32_t haut
                                           std::int32_t bas) {
   if (positionnement_rectangle) positionnement_rectangle(gauche, haut, droite, bas);
 }
+
+std::function<void(std::int32_t, std::int32_t, std::int32_t)> positionnement_cercle;
+
+void positionnement_afficher_le_cercle(std::int32_t cx, std::int32_t cy, std::int32_t rayon) {
+  if (positionnement_cercle) positionnement_cercle(cx, cy, rayon);
+}
+
+std::function<void(float, float)> positionnement_ellipse;
+
+void positionnement_afficher_l_ellipse(float grand, float petit) {
+  if (positionnement_ellipse) positionnement_ellipse(grand, petit);
+}

@@ -27,6 +27,18 @@ extern std::function<void(std::int32_t, std::int32_t, std::int32_t, std::int32_t
 void positionnement_afficher_le_rectangle(std::int32_t gauche, std::int32_t haut, std::int32_t droite,
                                           std::int32_t bas);
 
+// Installed by the positioning window: shows the centre (twips) and the
+// radius of the circle a tool is dragging.
+extern std::function<void(std::int32_t, std::int32_t, std::int32_t)> positionnement_cercle;
+// Shows the dragged circle in the positioning window, when one is open.
+void positionnement_afficher_le_cercle(std::int32_t cx, std::int32_t cy, std::int32_t rayon);
+
+// Installed by the positioning window: shows the two half axes (twips) of
+// the ellipse a tool is dragging.
+extern std::function<void(float, float)> positionnement_ellipse;
+// Shows the dragged ellipse's half axes in the positioning window, when one is open.
+void positionnement_afficher_l_ellipse(float grand, float petit);
+
 // Set by the document's frame search right after it posted its timing: the
 // positioning window marks its next text with "Cadre" and clears it.
 extern bool chrono_du_cadre_affiche;

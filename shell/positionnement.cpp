@@ -169,6 +169,12 @@ TPositionnement::TPositionnement(TWinbase* barre) : TBouton_Paint(barre) {
   positionnement_rectangle = [](std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) {
     if (Positionnement_panel != nullptr) Positionnement_panel->Afficher_le_rectangle_en_mouvement(TRect{l, t, r, b});
   };
+  positionnement_cercle = [](std::int32_t x, std::int32_t y, std::int32_t rayon) {
+    if (Positionnement_panel != nullptr) Positionnement_panel->Afficher_le_centre_et_le_rayon_du_cercle(TPoint{x, y}, rayon);
+  };
+  positionnement_ellipse = [](float a, float b) {
+    if (Positionnement_panel != nullptr) Positionnement_panel->Afficher_le_grand_axe_et_le_petit_axe_d_cette_ellipse(a, b);
+  };
 }
 
 TPositionnement::~TPositionnement() {
@@ -177,6 +183,8 @@ TPositionnement::~TPositionnement() {
     positionnement_affichage = nullptr;
     positionnement_chaine = nullptr;
     positionnement_rectangle = nullptr;
+    positionnement_cercle = nullptr;
+    positionnement_ellipse = nullptr;
   }
 }
 

@@ -11,47 +11,13 @@
 #include "framework/color_chooser.h"  // 9512, shared with the colour chooser
 #include "platform/gdi/gdi.h"
 #include "platform/win/resources.h"  // register_bitmap_painter
+#include "view/pictogramme_de_menu.h"  // pictogramme, Stylo, trait
 
 namespace {
 
-constexpr int kCote = 14;
+using namespace pictogramme_de_menu;
+
 constexpr COLORREF kEncre = RGB(32, 64, 160), kRouge = RGB(208, 32, 32);
-
-// A picture of kCote pixels square on the menu's colour, drawn by `dessin`.
-template <class F>
-HBITMAP pictogramme(F dessin) {
-  HDC ecran = GetDC(nullptr);
-  HDC dc = CreateCompatibleDC(ecran);
-  HBITMAP b = CreateCompatibleBitmap(ecran, kCote, kCote);
-  ReleaseDC(nullptr, ecran);
-  HGDIOBJ ancien = SelectObject(dc, b);
-  HBRUSH fond = CreateSolidBrush(GetSysColor(COLOR_MENU));
-  RECT tout{0, 0, kCote, kCote};
-  FillRect(dc, &tout, fond);
-  DeleteObject(fond);
-  HGDIOBJ brosse = SelectObject(dc, GetStockObject(NULL_BRUSH));
-  dessin(dc);
-  SelectObject(dc, brosse);
-  SelectObject(dc, ancien);
-  DeleteDC(dc);
-  return b;
-}
-
-struct Stylo {
-  HDC dc;
-  HPEN pen;
-  HGDIOBJ ancien;
-  Stylo(HDC d, COLORREF c, int largeur = 1) : dc(d), pen(CreatePen(PS_SOLID, largeur, c)), ancien(SelectObject(d, pen)) {}
-  ~Stylo() {
-    SelectObject(dc, ancien);
-    DeleteObject(pen);
-  }
-};
-
-void trait(HDC dc, int x1, int y1, int x2, int y2) {
-  MoveToEx(dc, x1, y1, nullptr);
-  LineTo(dc, x2, y2);
-}
 
 // An arc of the circle (cx, cy, r) from angle a to angle b (degrees,
 // counter-clockwise, y up), with an arrow head at b.

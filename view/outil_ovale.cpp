@@ -18,6 +18,7 @@
 #include "foundation/wutil_system.h"  // bip
 #include "model/col_plan.h"
 #include "model/font_ob2.h"
+#include "model/positionnement_fwd.h"  // the coordinates panel
 #include "model/noeuds_chemin.h"
 #include "model/tforme_dessin.h"
 #include "model/tool_defaults.h"
@@ -79,6 +80,19 @@ void Toutil_ovale::contraindre(twmsg& ev, const TPoint& p) {
       const std::int32_t m = std::max(std::abs(point_depart.x - p.x), std::abs(point_depart.y - p.y));
       point_actuel = TPoint{point_depart.x + m, point_depart.y + m};
     }
+  }
+}
+
+void Toutil_ovale::afficher_la_position(const TPoint& p) {
+  const Trec_Cercle& o = ppr.Rec_Cercle;
+  if (o.circle) {
+    positionnement_afficher_le_cercle(pt_centrer.x, pt_centrer.y,
+                                      std::max(std::abs(pt_centrer.x - p.x), std::abs(pt_centrer.y - p.y)));
+  } else if (o.ellipse || o.quart) {
+    positionnement_afficher_l_ellipse(float(std::abs(point_depart.x - point_actuel.x) / 2),
+                                      float(std::abs(point_depart.y - point_actuel.y) / 2));
+  } else {
+    Toutil_rectangle::afficher_la_position(p);
   }
 }
 
@@ -179,7 +193,7 @@ void Toutil_ovale::moveup(twmsg& ev) {
     return;
   }
   const std::int32_t dx = P.x - S.x, dy = P.y - S.y;
-  const bool texture = !texture_filename_selected.empty();
+  const bool texture = Texture_selectionnee_existante();
   auto sans_cotation = [](Tforme_dessin* f) {
     f->cotation.debut = 0;
     f->cotation.fin = 0;
@@ -356,6 +370,7 @@ void Toutil_ovale::moveup(twmsg& ev) {
     poster(880);
     my_invalidaterect(ev);
   } else if (o.option_flood_fill) {
+    // Seeded at the middle of the dragged box, whichever way the drag went.
     auto* f = new tformedb_floodfill(c.x, c.y);
     finalise(ev, f);
     nommer(f, "Remplissage");

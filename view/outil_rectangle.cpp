@@ -156,9 +156,13 @@ void Toutil_rectangle::glisser(twmsg& ev, bool centrer_toujours) {
       point_depart = pt_centrer;
     }
     dessin(dc);
-    positionnement_afficher_le_rectangle(point_depart.x, point_depart.y, point_actuel.x, point_actuel.y);
+    afficher_la_position(p);
   }
   releasedc(ev, dc);
+}
+
+void Toutil_rectangle::afficher_la_position(const TPoint&) {
+  positionnement_afficher_le_rectangle(point_depart.x, point_depart.y, point_actuel.x, point_actuel.y);
 }
 
 void Toutil_rectangle::movedown(twmsg& ev) {
@@ -413,18 +417,28 @@ std::string Toutil_rectangle::finalise(twmsg& ev, TForme* forme) {
   return libelle.empty() ? texte : libelle;
 }
 
+bool Texture_selectionnee_existante() {
+  return !texture_filename_selected.empty() && FileExists(texture_filename_selected);
+}
+
 bool Toutil_rectangle::Appliquer_une_texture_a_ce_rectangle(twmsg& ev) {
+  return Appliquer_une_texture(ev, 0, nullptr);
+}
+
+bool Toutil_rectangle::Appliquer_une_texture(twmsg& ev, std::int32_t mesure,
+                                             const std::function<void(TBitmap&, std::int32_t)>& retouche) {
   const std::string fichier = texture_filename_selected;
+  const TPoint S = point_depart, P = point_actuel;
   if (!FileExists(fichier)) {
     bip();
     return false;
   }
   if (ev.col_dessin == nullptr) return false;
-  const TPoint S = point_depart, P = point_actuel;
   TPoint coins[2] = {{std::min(S.x, P.x), std::min(S.y, P.y)}, {std::max(S.x, P.x), std::max(S.y, P.y)}};
-  TPoint pixels[2] = {coins[0], coins[1]};
-  my_lptodp(ev.receiver, pixels, 2);
+  TPoint pixels[3] = {coins[0], coins[1], {coins[0].x + mesure, coins[0].y}};
+  my_lptodp(ev.receiver, pixels, 3);
   const int w = std::max(1, std::abs(pixels[1].x - pixels[0].x)), h = std::max(1, std::abs(pixels[1].y - pixels[0].y));
+  const std::int32_t mesure_en_pixels = std::abs(pixels[2].x - pixels[0].x);
   try {
     TBitmap motif;
     motif.LoadFromFile(fichier);
@@ -439,6 +453,7 @@ bool Toutil_rectangle::Appliquer_une_texture_a_ce_rectangle(twmsg& ev) {
       auto* ligne = static_cast<std::uint8_t*>(image->ScanLine(y));
       for (int x = 0; x < w; ++x) std::memcpy(ligne + 3 * x, source + 3 * (x % mw), 3);
     }
+    if (retouche) retouche(*image, mesure_en_pixels);
     auto* forme = new Tforme_TBitMap(coins[0].x, coins[0].y, coins[1].x, coins[1].y, image.release(), 0, "", 12,
                                      "arial", 0, "");
     Inserer_dans_le_dessin(ev.col_dessin, forme);

@@ -10,6 +10,7 @@
 // outil_ovale.cpp, outil_rectarond.cpp (rounded rectangle, triangle,
 // lozenge, start-end), outil_etoile.cpp (star and polygon).
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ class Tforme_dessin;
 
 // The selected texture file of the drawing window; empty: none.
 extern std::string texture_filename_selected;
+// A texture file is selected and exists.
+bool Texture_selectionnee_existante();
+
+class TBitmap;
 
 class Toutil_rectangle : public Toutil_scan {
  public:
@@ -56,6 +61,13 @@ class Toutil_rectangle : public Toutil_scan {
   bool Appliquer_une_texture_a_ce_rectangle(twmsg& ev);
 
  protected:
+  // The dragged rectangle as a picture tiled with the selected texture
+  // file, inserted and selected as one undo step labelled by the action
+  // text. `retouche`, when given, works on the tiled picture before it is
+  // placed, with `mesure` (twips) converted to device pixels. Beeps for a
+  // missing file; says a texture it cannot read.
+  bool Appliquer_une_texture(twmsg& ev, std::int32_t mesure,
+                             const std::function<void(TBitmap&, std::int32_t)>& retouche);
   // The common drag of the family: the point on the grid, the tool's
   // constraint, the drag from the centre (Shift, or always when
   // centrer_toujours: the start point becomes the current point mirrored
@@ -66,6 +78,9 @@ class Toutil_rectangle : public Toutil_scan {
   // point_actuel holding it): golden or root-two rectangles, squares with
   // Ctrl.
   virtual void contraindre(twmsg& ev, const TPoint& p);
+  // The coordinates panel during the drag (`p` the point on the grid): the
+  // moving rectangle.
+  virtual void afficher_la_position(const TPoint& p);
   // The rubber band of the triangles of the options (Q as moveup builds it).
   TPoint troisieme_sommet(double decalage, bool miroir) const;
 };
@@ -96,6 +111,9 @@ class Toutil_ovale : public Toutil_rectangle {
   // Golden ellipses, circles by their diameter (the centre follows) or
   // squared with Ctrl or the circle option.
   void contraindre(twmsg& ev, const TPoint& p) override;
+  // A circle shows its centre and radius, an ellipse its half axes, the
+  // other figures their rectangle.
+  void afficher_la_position(const TPoint& p) override;
 };
 
 class Toutil_rectarond : public Toutil_rectangle {
@@ -110,6 +128,16 @@ class Toutil_rectarond : public Toutil_rectangle {
   std::int32_t indice_du_compteur() const override;
   std::int32_t nom_action() override { return 1286; }
   static double Cherche_denominateur();
+  // The dragged rectangle as a textured picture whose corners, rounded to
+  // the diameter `diametre` (twips), take the page colour, with its corners
+  // and edges shaded ("Gradians des bords") or faded ("Estompage des
+  // bords"). Answers whether a picture was made.
+  bool Appliquer_une_texture_a_ce_rectarond(twmsg& ev, std::int32_t diametre);
+  // The shading on a tiled picture (24-bit): R the corner size in pixels,
+  // `papier` the page colour, `maniere` 0 none (the corners only take the
+  // page colour), 1 shaded with the hue of one corner pixel, 2 faded
+  // keeping each pixel's hue. Exposed for the tests.
+  static void Ombrer_les_coins_et_les_bords(TBitmap& image, std::int32_t R, COLORREF papier, std::int32_t maniere);
 };
 
 class Toutil_triangle : public Toutil_rectangle {

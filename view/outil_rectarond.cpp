@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "foundation/hls_rvb.h"        // tcolorref_to_hls, hls_to_tcolorref
 #include "foundation/touches.h"  // touche
 #include "foundation/utile.h"         // angle_radian
 #include "foundation/wutil_system.h"  // bip
@@ -16,6 +17,7 @@
 #include "model/tforme_dessin.h"
 #include "model/tool_defaults.h"
 #include "platform/gdi/gdi.h"
+#include "platform/vcl/graphics.h"  // TBitmap
 #include "platform/win/menus.h"
 #include "platform/win/resources.h"
 #include "platform/win/win.h"
@@ -74,8 +76,7 @@ void Toutil_rectarond::moveup(twmsg& ev) {
     const std::int32_t W = std::abs(point_actuel.x - point_depart.x), H = std::abs(point_actuel.y - point_depart.y);
     const std::int32_t r = arrondi(std::min(W, H) / Cherche_denominateur()), D = 2 * r;
     if (!texture_filename_selected.empty() && (touche(VK_RCONTROL) || o.gradian_des_bords || o.estompage_des_bords)) {
-      // The shaded textured variant is a picture effect this program does not make yet.
-      bip();
+      Appliquer_une_texture_a_ce_rectarond(ev, D);
       return;
     }
     const TPoint S{std::min(point_depart.x, point_actuel.x), std::min(point_depart.y, point_actuel.y)};
@@ -96,7 +97,7 @@ void Toutil_rectarond::moveup(twmsg& ev) {
       f = chemin(S.x + r, S.y,
                  {{{W - r, 0}, false}, {{W - r, H - r}, false}, {{W - D, H}, true}, {{-r, H}, false},
                   {{-r, r}, false}, {{0, 0}, true}});
-    if (!texture_filename_selected.empty()) {
+    if (Texture_selectionnee_existante()) {
       f->Add_poly();
       f->texture = texture_filename_selected;
     } else {
@@ -107,6 +108,82 @@ void Toutil_rectarond::moveup(twmsg& ev) {
     // A failing rounded rectangle adds nothing.
     Signaler_l_echec("Dessin du rectangle arrondi");
   }
+}
+
+void Toutil_rectarond::Ombrer_les_coins_et_les_bords(TBitmap& image, std::int32_t R, COLORREF papier,
+                                                     std::int32_t maniere) {
+  const std::int32_t Wp = image.Width(), Hp = image.Height();
+  R = std::min({R, Wp, Hp});
+  if (R <= 0) return;
+  auto octets = [&image](std::int32_t x, std::int32_t y) { return static_cast<std::uint8_t*>(image.ScanLine(y)) + 3 * x; };
+  auto lire = [&](std::int32_t x, std::int32_t y) {
+    const std::uint8_t* p = octets(x, y);
+    return COLORREF(RGB(p[2], p[1], p[0]));
+  };
+  auto ecrire = [&](std::int32_t x, std::int32_t y, COLORREF c) {
+    std::uint8_t* p = octets(x, y);
+    p[0] = GetBValue(c);
+    p[1] = GetGValue(c);
+    p[2] = GetRValue(c);
+  };
+  auto de_clarte = [](double H, double L, double S) {
+    COLORREF c = 0;
+    hls_to_tcolorref(H, L, S, c);
+    return c;
+  };
+  // Each pixel's own hue and saturation at the lightness L.
+  auto estomper = [&](std::int32_t x, std::int32_t y, double L) {
+    double H = 0, l = 0, S = 0;
+    tcolorref_to_hls(lire(x, y), H, l, S);
+    ecrire(x, y, de_clarte(H, L, S));
+  };
+  double H_du_coin = 0, S_du_coin = 0;
+  for (std::int32_t i = 0; i < R; ++i)
+    for (std::int32_t j = 0; j < R; ++j) {
+      const double w = std::hypot(double(i - R), double(j - R));
+      const TPoint quatre[4] = {{i, j}, {Wp - 1 - i, j}, {Wp - 1 - i, Hp - 1 - j}, {i, Hp - 1 - j}};
+      if (w >= R) {
+        for (const TPoint& q : quatre) ecrire(q.x, q.y, papier);
+      } else if (maniere == 1) {
+        double l = 0;
+        tcolorref_to_hls(lire(i, j), H_du_coin, l, S_du_coin);
+        const COLORREF c = de_clarte(H_du_coin, w / R, S_du_coin);
+        for (const TPoint& q : quatre) ecrire(q.x, q.y, c);
+      } else if (maniere == 2) {
+        for (const TPoint& q : quatre) estomper(q.x, q.y, w / R);
+      }
+    }
+  if (maniere != 1 && maniere != 2) return;
+  auto bande = [&](std::int32_t x, std::int32_t y, std::int32_t mx, std::int32_t my, std::int32_t k) {
+    const double L = double(R - k) / R;
+    if (maniere == 2) {
+      estomper(x, y, L);
+      estomper(mx, my, L);
+    } else {
+      const COLORREF c = de_clarte(H_du_coin, L, S_du_coin);
+      ecrire(x, y, c);
+      ecrire(mx, my, c);
+    }
+  };
+  for (std::int32_t x = R; x <= Wp - R - 1; ++x)
+    for (std::int32_t y = 0; y < R; ++y) bande(x, y, x, Hp - 1 - y, y);
+  for (std::int32_t x = 0; x < R; ++x)
+    for (std::int32_t y = R; y <= Hp - R - 1; ++y) bande(x, y, Wp - 1 - x, Hp - 1 - y, x);
+}
+
+bool Toutil_rectarond::Appliquer_une_texture_a_ce_rectarond(twmsg& ev, std::int32_t diametre) {
+  if (plat(point_depart, point_actuel)) {
+    bip();
+    return false;
+  }
+  COLORREF papier = 0xFFFFFF;
+  if (auto* w = ev.receiver != nullptr ? dynamic_cast<TDisque_window_base*>(FindWindow(ev.receiver)) : nullptr)
+    papier = w->rec_Taille_doc.couleur;
+  const Trec_rectarond& o = ppr.Rec_rectarond;
+  const std::int32_t maniere = o.gradian_des_bords ? 1 : o.estompage_des_bords ? 2 : 0;
+  return Appliquer_une_texture(ev, diametre, [papier, maniere](TBitmap& image, std::int32_t R) {
+    Ombrer_les_coins_et_les_bords(image, R, papier, maniere);
+  });
 }
 
 void Toutil_rectarond::dessin(HDC dc) {
@@ -248,7 +325,7 @@ void Toutil_debut_fin::moveup(twmsg& ev) {
   f->Get_elements()->add_ligne(0, 0);
   f->cotation.debut = 0;
   f->cotation.fin = 0;
-  if (!texture_filename_selected.empty()) {
+  if (Texture_selectionnee_existante()) {
     f->Add_poly();
     f->texture = texture_filename_selected;
   } else {

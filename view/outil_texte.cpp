@@ -22,6 +22,9 @@
 #include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
 #include "model/document_de_la_fenetre.h"   // Disque_window_dessin
 #include "model/view_mapping.h"  // my_dptolp
+#include "framework/wbase.h"        // FindWindow
+#include "view/disque_window_base.h"  // Invalide_seulement_le_rectangle_de_la_selection
+#include "view/woutil.h"            // fenetre_du_clavier_visible
 
 namespace {
 constexpr WPARAM kMK_SHIFT = 0x0004;
@@ -144,8 +147,16 @@ void Toutil_text::movedown(twmsg& ev) {
   const TRect r = portee(coordonner_depart, coordonner_arriver);
   if (!debut_bloc) {
     if (TForme_bloc_de_true_type* b = bloc_croise(ev, r)) {
+      // From the first character the span crosses to the last, those
+      // between included (a span across lines takes their ends too).
+      std::int32_t premier = -1, dernier = -1;
       for (std::int32_t i = 0; i < b->une_collection->count(); ++i)
-        if (Tun_carac* c = b->carac(i)) c->selected = croise(c->rect, r);
+        if (Tun_carac* c = b->carac(i); c != nullptr && croise(c->rect, r)) {
+          if (premier < 0) premier = i;
+          dernier = i;
+        }
+      for (std::int32_t i = 0; i < b->une_collection->count(); ++i)
+        if (Tun_carac* c = b->carac(i)) c->selected = premier >= 0 && i >= premier && i <= dernier;
       if (TCalque* c = ev.col_dessin->calque_actif()) {
         c->vide_selection();
         c->addindex(c->IndexOf(b));
@@ -258,12 +269,16 @@ void Toutil_text::tape_char(twmsg& ev) {
     if (ev.receiver != nullptr) InvalidateRect(ev.receiver, nullptr, FALSE);
     return;
   }
-  // A new line at the mouse, or an inch into the visible area when the mouse is outside it.
+  // A new line at the mouse, or an inch into the visible area when the
+  // mouse is outside it. With the on-screen keyboard open, typing on it
+  // starts the line an inch from the left of the visible area, halfway
+  // down; elsewhere the line starts at the mouse wherever it is.
   RECT client{0, 0, 0, 0};
-  POINT souris{0, 0};
+  POINT ecran{0, 0};
+  GetCursorPos(&ecran);
+  POINT souris = ecran;
   if (ev.receiver != nullptr) {
     GetClientRect(ev.receiver, &client);
-    GetCursorPos(&souris);
     ScreenToClient(ev.receiver, &souris);
   }
   TPoint coins[2] = {{client.left, client.top}, {client.right, client.bottom}};
@@ -272,7 +287,17 @@ void Toutil_text::tape_char(twmsg& ev) {
   my_dptolp(ev.receiver, &p, 1);
   const bool dedans = souris.x >= client.left && souris.x < client.right && souris.y >= client.top &&
                       souris.y < client.bottom && ev.receiver != nullptr;
-  ev.point = dedans ? p : TPoint{coins[0].x + 1440, coins[0].y + 1440};
+  const HWND clavier = fenetre_du_clavier_visible != nullptr ? fenetre_du_clavier_visible() : nullptr;
+  RECT cadre_du_clavier{0, 0, 0, 0};
+  if (clavier != nullptr) GetWindowRect(clavier, &cadre_du_clavier);
+  const bool sur_le_clavier = clavier != nullptr && ecran.x >= cadre_du_clavier.left && ecran.x < cadre_du_clavier.right &&
+                              ecran.y >= cadre_du_clavier.top && ecran.y < cadre_du_clavier.bottom;
+  if (sur_le_clavier)
+    ev.point = TPoint{coins[0].x + 1440, coins[0].y + (coins[1].y - coins[0].y) / 2};
+  else if (clavier != nullptr || dedans)
+    ev.point = p;
+  else
+    ev.point = TPoint{coins[0].x + 1440, coins[0].y + 1440};
   if (ev.col_dessin != nullptr)
     if (TCalque* c = ev.col_dessin->calque_actif()) c->vide_selection();
   up(ev);
@@ -293,7 +318,10 @@ bool Toutil_text::tape_syschar(twmsg& ev) {
       pris = TOutils::tape_syschar(ev);
   }
   cherche_le_cadre_surface(ev);
-  if (ev.receiver != nullptr) InvalidateRect(ev.receiver, nullptr, FALSE);
+  if (auto* w = ev.receiver != nullptr ? dynamic_cast<TDisque_window_base*>(FindWindow(ev.receiver)) : nullptr)
+    w->Invalide_seulement_le_rectangle_de_la_selection(true, false);
+  else if (ev.receiver != nullptr)
+    InvalidateRect(ev.receiver, nullptr, FALSE);
   return pris;
 }
 

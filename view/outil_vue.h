@@ -7,6 +7,11 @@
 
 #include "view/outils.h"
 
+// The pictures of the zoom tool's menu, loaded once and kept: the numbered
+// ones ("#9513", "#10060", "#129", "#9326", "#150") and the zoom buttons'
+// ("ZOOM_TAILLE_REELLE", "ZOOM_SELECTION", "ZOOM_PLUS", "ZOOM_MOINS").
+HBITMAP Image_du_menu_du_zoom(const char* nom);
+
 class Toutil_zoom : public TOutils {
  public:
   using TOutils::TOutils;

@@ -12,6 +12,8 @@
 #include "platform/win/win.h"
 #include "framework/disque_window_aide.h"
 #include "framework/status_line.h"  // WM_ROZO_STATUS_ZOOM
+#include "framework/wbase.h"          // FindWindow
+#include "view/disque_window_base.h"  // vues_memorisees
 #include "view/outil_vue.h"
 
 namespace {
@@ -212,18 +214,26 @@ void Toutil_zoom::right_clic(twmsg& ev) {
     return;
   }
   HMENU menu = CreatePopupMenu();
-  AppendMenuA(menu, MF_STRING, 9474, ev.zoom_coef == 1.0 ? "Afficher toute la page" : "Retour à l'origine");
-  AppendMenuA(menu, MF_STRING | (ev.zoom_coef == 1.0 ? MF_GRAYED : 0), 9600, "Affichage à 100%");
+  // Each entry shows its picture checked or not.
+  auto entree = [menu](UINT drapeaux, UINT id, const char* texte, const char* image) {
+    AppendMenuA(menu, MF_STRING | drapeaux, id, texte);
+    if (HBITMAP b = Image_du_menu_du_zoom(image); b != nullptr) SetMenuItemBitmaps(menu, id, MF_BYCOMMAND, b, b);
+  };
+  const bool reel = ev.zoom_coef == 1.0;
+  entree(0, 9474, reel ? "Afficher toute la page" : "Retour à l'origine", reel ? "#9513" : "#10060");
+  entree(reel ? MF_GRAYED : 0, 9600, "Affichage à 100%", "ZOOM_TAILLE_REELLE");
   TCalque* c = ev.col_dessin != nullptr ? ev.col_dessin->calque_actif() : nullptr;
-  AppendMenuA(menu, MF_STRING | (c == nullptr || c->count_sel() == 0 ? MF_GRAYED : 0), 9603, "Zoomer sur la sélection");
-  AppendMenuA(menu, MF_STRING, 9478, "Zoomer sur la page");
+  entree(c == nullptr || c->count_sel() == 0 ? MF_GRAYED : 0, 9603, "Zoomer sur la sélection", "ZOOM_SELECTION");
+  entree(0, 9478, "Zoomer sur la page", "#129");
   AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(menu, MF_STRING, 301, "Zoom +");
-  AppendMenuA(menu, MF_STRING, 302, "Zoom -");
+  entree(0, 301, "Zoom +", "ZOOM_PLUS");
+  entree(0, 302, "Zoom -", "ZOOM_MOINS");
   if (c != nullptr && c->count() >= 2) {
     AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
-    AppendMenuA(menu, MF_STRING, 305, "Zoomer sur l'élément suivant");
+    entree(0, 305, "Zoomer sur l'élément suivant", "#9326");
   }
+  auto* fenetre = dynamic_cast<TDisque_window_base*>(FindWindow(ev.receiver));
+  if (fenetre != nullptr && fenetre->vues_memorisees[0].defini) entree(0, 788, "Voir cette position", "#150");
   POINT p{0, 0};
   GetCursorPos(&p);
   TrackPopupMenu(menu, 0, p.x, p.y, 0, ev.receiver, nullptr);

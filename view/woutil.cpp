@@ -11,6 +11,7 @@
 #include "view/outils.h"                // Ttool_drawing
 
 void (*repeindre_les_touches_du_clavier)() = nullptr;
+HWND (*fenetre_du_clavier_visible)() = nullptr;
 
 namespace {
 

@@ -7,10 +7,14 @@
 // (`video_inverse`) are that same switch under the names their readers use.
 
 #include "model/woutil_state.h"  // mode_fond_noir, cadre_fin_ecran_principal
+#include "platform/base/types.h"  // HWND
 
 // Repaints the keys of the open on-screen keyboard window; the keyboard
 // window installs it (files/clavier.h). Unset: no keyboard is open.
 extern void (*repeindre_les_touches_du_clavier)();
+// The on-screen keyboard window while it is open and shown, else nil; the
+// keyboard window installs it (files/clavier.h). Unset: no keyboard.
+extern HWND (*fenetre_du_clavier_visible)();
 
 // Turns the dark interface over and has everything repaint in its new
 // colours: the open attribute dialogs (through a selection change with the

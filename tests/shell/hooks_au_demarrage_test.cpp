@@ -79,6 +79,7 @@ struct Crochet {
 const std::set<std::string> kPendantUneFenetre = {
     "small_alias_en_mode_alias_installe",
     "repeindre_les_touches_du_clavier",
+    "fenetre_du_clavier_visible",
     "VariableDialog_instance",
     "information_de_la_selection",
     "dialogue_liste_des_guides",
@@ -103,6 +104,8 @@ const std::set<std::string> kPendantUneFenetre = {
     "services_d_occupation",
     "positionnement_chaine",
     "positionnement_rectangle",
+    "positionnement_cercle",
+    "positionnement_ellipse",
     "generateurs_lances.jour_de_la_semaine",
     // The shortcut editor and the control centre install these when they open.
     "fenetres_du_shell.ajouter_un_raccourcis",

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -555,6 +556,138 @@ TEST_F(OutilRectangle, DiscTracingChordsAcrossTheCircle) {
   couleur_de_depart_du_disque = depart;
   couleur_d_arrivee_du_disque = arrivee;
   rec_tracer_un_disque = avant;
+}
+
+// The oval tool's drag shows a circle by its centre and radius and an
+// ellipse (four quarters or an arc) by its half axes; the other figures by
+// their rectangle.
+TEST_F(OutilRectangle, TheOvalToolShowsCirclesAndEllipsesByTheirMeasures) {
+  choisir<Toutil_ovale>();
+  std::vector<std::vector<std::int32_t>> cercles, rectangles;
+  std::vector<std::vector<float>> ellipses;
+  auto cercle_avant = positionnement_cercle;
+  auto ellipse_avant = positionnement_ellipse;
+  auto rectangle_avant = positionnement_rectangle;
+  positionnement_cercle = [&](std::int32_t x, std::int32_t y, std::int32_t r) { cercles.push_back({x, y, r}); };
+  positionnement_ellipse = [&](float a, float b) { ellipses.push_back({a, b}); };
+  positionnement_rectangle = [&](std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) {
+    rectangles.push_back({l, t, r, b});
+  };
+  geste({10, 10}, {{30, 20}});  // four quarters, 300 x 150 twips
+  ppr.Rec_Cercle = Trec_Cercle{};
+  ppr.Rec_Cercle.circle = -1;
+  geste({20, 20}, {{30, 24}});  // a circle about the press, radius 150
+  ppr.Rec_Cercle = Trec_Cercle{};
+  ppr.Rec_Cercle.ovale = -1;
+  geste({10, 10}, {{20, 30}});
+  positionnement_cercle = cercle_avant;
+  positionnement_ellipse = ellipse_avant;
+  positionnement_rectangle = rectangle_avant;
+  EXPECT_EQ(ellipses, (std::vector<std::vector<float>>{{150, 75}}));
+  EXPECT_EQ(cercles, (std::vector<std::vector<std::int32_t>>{{300, 300, 150}}));
+  EXPECT_EQ(rectangles, (std::vector<std::vector<std::int32_t>>{{150, 150, 300, 450}}));
+}
+
+namespace {
+TBitmap* une_image(int w, int h, COLORREF gauche, COLORREF droite) {
+  auto* b = new TBitmap();
+  b->SetPixelFormat(pf24bit);
+  b->SetSize(w, h);
+  for (int y = 0; y < h; ++y) {
+    auto* l = static_cast<std::uint8_t*>(b->ScanLine(y));
+    for (int x = 0; x < w; ++x) {
+      const COLORREF c = x < w / 2 ? gauche : droite;
+      l[3 * x] = GetBValue(c);
+      l[3 * x + 1] = GetGValue(c);
+      l[3 * x + 2] = GetRValue(c);
+    }
+  }
+  return b;
+}
+COLORREF pixel(TBitmap& b, int x, int y) {
+  const auto* l = static_cast<const std::uint8_t*>(b.ScanLine(y));
+  return RGB(l[3 * x + 2], l[3 * x + 1], l[3 * x]);
+}
+}  // namespace
+
+// The textured rounded rectangle's picture: outside the rounded corners
+// the page colour; inside them and along the edges the lightness grows
+// towards the border (white on it). Shaded edges take the hue of the
+// corner, faded ones keep each pixel's own; with neither only the corners
+// change.
+TEST_F(OutilRectangle, TheTexturedRoundedRectangleShadesItsCornersAndEdges) {
+  const COLORREF rouge = RGB(255, 0, 0), bleu = RGB(0, 0, 255), vert = RGB(0, 255, 0), blanc = RGB(255, 255, 255);
+  struct Cas {
+    std::int32_t maniere;
+    COLORREF bande_bleue;  // (15, 2): lightness one half, in the blue half
+    COLORREF bord;         // (10, 0) and (0, 5): on the border
+  };
+  for (const Cas& c : {Cas{1, rouge, blanc}, Cas{2, bleu, blanc}, Cas{0, bleu, rouge}}) {
+    std::unique_ptr<TBitmap> b(une_image(20, 10, rouge, bleu));
+    Toutil_rectarond::Ombrer_les_coins_et_les_bords(*b, 4, vert, c.maniere);
+    for (TPoint q : {TPoint{0, 0}, TPoint{19, 0}, TPoint{19, 9}, TPoint{0, 9}, TPoint{3, 0}})
+      EXPECT_EQ(pixel(*b, q.x, q.y), vert) << c.maniere << " " << q.x << "," << q.y;
+    EXPECT_EQ(pixel(*b, 15, 2), c.bande_bleue) << c.maniere;
+    EXPECT_EQ(pixel(*b, 15, 7), c.bande_bleue) << c.maniere;  // the bottom band mirrors the top
+    EXPECT_EQ(pixel(*b, 10, 0), c.maniere == 0 ? bleu : blanc) << c.maniere;
+    EXPECT_EQ(pixel(*b, 0, 5), c.bord) << c.maniere;
+    EXPECT_EQ(pixel(*b, 10, 5), bleu) << c.maniere;  // the middle is left alone
+    // Inside a corner: darker towards its centre, the same in the four.
+    const COLORREF coin = pixel(*b, 3, 3);
+    EXPECT_EQ(pixel(*b, 3, 6), coin) << c.maniere;
+    if (c.maniere == 1) EXPECT_EQ(pixel(*b, 16, 3), coin);
+    if (c.maniere == 0) EXPECT_EQ(coin, rouge);
+    if (c.maniere != 0) {
+      EXPECT_LT(GetRValue(coin), 255) << c.maniere;
+      EXPECT_GT(GetRValue(coin), 0) << c.maniere;
+    }
+  }
+  // Corners larger than the picture stay inside it.
+  std::unique_ptr<TBitmap> petit(une_image(3, 2, rouge, rouge));
+  Toutil_rectarond::Ombrer_les_coins_et_les_bords(*petit, 40, vert, 2);
+  EXPECT_EQ(pixel(*petit, 0, 0), vert);
+}
+
+// With a texture selected and shaded edges chosen, the rounded rectangle
+// tool makes the picture (one undo step, selected) instead of a path; a
+// texture file that is gone beeps and makes nothing.
+TEST_F(OutilRectangle, TheRoundedRectangleToolMakesTheTexturedPicture) {
+  choisir<Toutil_rectarond>();
+  test_support::TempFolder dossier;
+  const std::string fichier = dossier / "motif.bmp";
+  std::unique_ptr<TBitmap>(une_image(4, 4, RGB(200, 40, 40), RGB(200, 40, 40)))->SaveToFile(fichier);
+  const std::string texture_avant = texture_filename_selected;
+  texture_filename_selected = fichier;
+  ppr.Rec_rectarond.gradian_des_bords = -1;
+  ppr.Rec_rectarond.pourcent_50 = 0;
+  ppr.Rec_rectarond.pourcent_10 = -1;
+  const COLORREF papier = fenetre->rec_Taille_doc.couleur;
+  const std::int32_t n = calque()->count(), pas = pas_d_annulation();
+  geste({10, 10}, {{70, 50}});  // 60 x 40 pixels: corners of 4 pixels at 10 %
+  ASSERT_EQ(calque()->count(), n + 1);
+  auto* image = dynamic_cast<Tforme_TBitMap*>(calque()->forme(n));
+  ASSERT_NE(image, nullptr);
+  ASSERT_EQ(image->BitMap->Width(), 60);
+  ASSERT_EQ(image->BitMap->Height(), 40);
+  EXPECT_EQ(pixel(*image->BitMap, 0, 0), papier);
+  EXPECT_EQ(pixel(*image->BitMap, 30, 0), RGB(255, 255, 255));
+  EXPECT_EQ(pixel(*image->BitMap, 30, 20), RGB(200, 40, 40));
+  EXPECT_EQ(pas_d_annulation(), pas + 1);
+  EXPECT_TRUE(calque()->Cet_element_est_selected(n));
+
+  texture_filename_selected = dossier / "parti.bmp";
+  platform::clear_recorded_beeps();
+  geste({10, 10}, {{70, 50}});
+  EXPECT_EQ(platform::recorded_beeps().size(), 1u);
+  EXPECT_EQ(calque()->count(), n + 1);
+  // A texture that no longer exists is not given to a path either.
+  ppr.Rec_rectarond.gradian_des_bords = 0;
+  geste({10, 10}, {{70, 50}});
+  texture_filename_selected = texture_avant;
+  ASSERT_EQ(calque()->count(), n + 2);
+  auto* chemin = dynamic_cast<Tforme_dessin*>(calque()->forme(n + 1));
+  ASSERT_NE(chemin, nullptr);
+  EXPECT_TRUE(chemin->texture.empty());
 }
 
 }  // namespace

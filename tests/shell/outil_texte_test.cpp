@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "model/tforme_textes.h"
 #include "view/outil_texte.h"
 #include "view/outils_fixture.h"
+#include "view/woutil.h"  // fenetre_du_clavier_visible
 
 namespace {
 
@@ -62,6 +64,76 @@ TEST_F(OutilTexte, ALongDragDrawsATrueTypeBlockAShortOneDoesNot) {
   EXPECT_GT(pas_d_annulation(), pas);
   taper("abc");
   EXPECT_EQ(b->Compte_tous_les_caracteres(), 3);
+}
+
+// A drag that went into text first (no new block) selects, in the block it
+// crosses, the characters from the first it crosses to the last, those
+// between included: across two lines, the end of the first line and the
+// start of the second too.
+TEST_F(OutilTexte, ADragAcrossABlockSelectsFromTheFirstCrossedCharacterToTheLast) {
+  Toutil_text* t = choisir<Toutil_text>();
+  auto* b = new TForme_bloc_de_true_type(0, 0, 400, 200);
+  for (int i = 0; i < 9; ++i) {
+    auto* c = new Tun_carac(i == 4 ? 13 : 'a');
+    const int ligne = i < 4 ? 0 : 1, colonne = i < 4 ? i : i == 4 ? 4 : i - 5;
+    c->rect = TRect{100 * colonne, 100 * ligne, 100 * colonne + (i == 4 ? 0 : 100), 100 * ligne + 100};
+    b->une_collection->insert(c);
+  }
+  calque()->metalist::insert(b);
+  twmsg ev;
+  ev.col_dessin = dessin();
+  t->debut_bloc = false;
+  t->coordonner_depart = TPoint{150, 50};  // between the second and third of the first line
+  ev.point = TPoint{250, 150};             // to the third of the second line
+  t->movedown(ev);
+  std::vector<bool> choisis;
+  for (std::int32_t i = 0; i < b->une_collection->count(); ++i)
+    if (Tun_carac* c = b->carac(i)) choisis.push_back(c->selected);
+  EXPECT_EQ(choisis, (std::vector<bool>{false, true, true, true, true, true, true, true, false}));
+  EXPECT_EQ(calque()->count_sel(), 1);
+}
+
+// A character typed with nothing selected starts a line: on the on-screen
+// keyboard, an inch from the left of the view and halfway down; with the
+// keyboard open and the mouse elsewhere, at the mouse even outside the
+// view; without the keyboard and the mouse outside, an inch into the view.
+TEST_F(OutilTexte, WhereATypedLineStartsWithAndWithoutTheOnScreenKeyboard) {
+  choisir<Toutil_text>();
+  static HWND clavier = nullptr;
+  clavier = hwnd();  // the drawing window stands for the keyboard: the mouse over it is over both
+  auto avant = fenetre_du_clavier_visible;
+  RECT cadre{0, 0, 0, 0}, client{0, 0, 0, 0};
+  GetWindowRect(hwnd(), &cadre);
+  GetClientRect(hwnd(), &client);
+  struct Cas {
+    bool avec_clavier;
+    POINT ecran;
+    bool au_curseur;  // the line starts at the mouse
+    TPoint attendu;   // otherwise, twips
+  };
+  const Cas cas[] = {
+      {true, {cadre.left + 5, cadre.top + 5}, false, {1440, client.bottom * 15 / 2}},
+      {true, {cadre.right + 40, cadre.top + 10}, true, {}},
+      {false, {cadre.right + 40, cadre.top + 10}, false, {1440, 1440}},
+  };
+  for (const Cas& c : cas) {
+    fenetre_du_clavier_visible = c.avec_clavier ? +[]() { return clavier; } : nullptr;
+    platform::mouse_move(c.ecran.x, c.ecran.y);
+    platform::run_until_idle();
+    dessin()->vide_toutes_les_selections();
+    const std::int32_t n = calque()->count();
+    caractere('z');
+    ASSERT_EQ(calque()->count(), n + 1);
+    auto* ligne = dynamic_cast<tforme_text*>(calque()->forme(n));
+    ASSERT_NE(ligne, nullptr);
+    EXPECT_EQ(ligne->af.raf.texte, "z");
+    POINT client_pt = c.ecran;
+    ScreenToClient(hwnd(), &client_pt);
+    const TPoint attendu = c.au_curseur ? TPoint{client_pt.x * 15, client_pt.y * 15} : c.attendu;
+    EXPECT_EQ(ligne->af.raf.x, attendu.x) << c.avec_clavier << " " << c.au_curseur;
+    EXPECT_EQ(ligne->af.raf.y, attendu.y) << c.avec_clavier << " " << c.au_curseur;
+  }
+  fenetre_du_clavier_visible = avant;
 }
 
 }  // namespace

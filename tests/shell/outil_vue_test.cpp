@@ -10,6 +10,8 @@
 #include "model/col_plan_fixture.h"  // carre
 #include "platform/win/controls.h"
 #include "platform/win/dialogs.h"   // GetDlgItem
+#include "platform/win/menus.h"     // menu_popup_item_rect
+#include "platform/win/modal_loop.h"  // script_answer
 #include "platform/win/resources.h"  // string_table_text
 #include "platform/win/test_api.h"
 #include "view/outil_rotation.h"
@@ -76,6 +78,32 @@ TEST_F(OutilVue, ZoomOnTheSelectionWithSlash) {
   dessin()->cherche_le_cadre();
   caractere('/');
   EXPECT_GT(fenetre->wmsg.zoom_coef, 1.0);
+}
+
+// With Ctrl the zoom tool's palette right click shows its menu of zoom
+// commands; "Voir cette position" ends it only while a view is kept.
+TEST_F(OutilVue, TheZoomMenuOffersTheKeptViewOnlyWhileOneIsKept) {
+  Toutil_zoom* z = choisir<Toutil_zoom>();
+  calque()->FreeAll();
+  maintenir(VK_CONTROL);
+  auto dernier_choix = [&]() {
+    platform::script_answer(platform::ScriptedAnswer::run([](HWND) {
+      int n = 0;
+      RECT r;
+      while (platform::menu_popup_item_rect(0, n, &r)) ++n;
+      ASSERT_TRUE(platform::menu_popup_item_rect(0, n - 1, &r));
+      platform::mouse_click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    }));
+    z->right_clic(fenetre->wmsg);
+    MSG m;
+    UINT id = 0;
+    while (PeekMessageA(&m, hwnd(), WM_COMMAND, WM_COMMAND, PM_REMOVE)) id = LOWORD(m.wParam);
+    return id;
+  };
+  EXPECT_EQ(dernier_choix(), 302u);  // "Zoom -" ends the menu of an empty layer
+  fenetre->vues_memorisees[0].defini = true;
+  EXPECT_EQ(dernier_choix(), 788u);
+  fenetre->vues_memorisees[0].defini = false;
 }
 
 TEST_F(OutilVue, HandScrollsWithTheMouseAndStopsAtTheMinimum) {
