@@ -15,6 +15,7 @@
 #include "model/deformations.h"      // rotation
 #include "model/tforme_color.h"
 #include "model/tforme_dessin.h"  // Tforme_dessin, cotation
+#include "model/textsdxf.h"       // Ajoute_ces_caracteres_style_dxf
 #include "model/wformes.h"        // TForme
 #include "platform/vcl/sysutils.h"  // FloatToStrF
 #include "model/view_mapping.h"      // Quel_est_cette_distance
@@ -49,8 +50,11 @@ o_cote_pt::o_cote_pt(const char* text, const TPoint& p, double a, const LOGFONTA
   colored = 0;
   if (batons) {
     col_cotation = std::make_unique<metalist>();
-    // The group is filled by the single-stroke font builder of the figure
-    // generators; placing it is ours.
+    // The single-stroke lettering writes the text from p, 12 twips of
+    // height per point of the font's size; the group is then turned to the
+    // text's direction and centred on p.
+    TPoint plume = p;
+    Ajoute_ces_caracteres_style_dxf(&plume, texte, col_cotation.get(), 12.0 * logfont.lfHeight, false, 0, 1);
     placer_les_caracteres_batons();
   }
 }

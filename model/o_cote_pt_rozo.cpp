@@ -10,6 +10,7 @@
 #include "model/o_cote_pt.h"
 #include "model/tforme_color.h"
 #include "model/tforme_dessin.h"
+#include "model/wformes.h"  // TForme
 #include "platform/gdiplus/gdiplus.h"
 #include "foundation/trec_pref.h"  // trec_pref
 #include "foundation/wmain_state.h"  // interface_sombre
@@ -54,8 +55,6 @@ void translation_inclinee(std::int32_t angle, const Gdiplus::RectF& b1, const Gd
 
 void o_cote_pt::affiche_rozo(Gdiplus::Graphics* g, tforme_color* style, float scale, bool use_colour,
                              std::uint32_t colour) {
-  (void)use_colour;
-  (void)colour;
   if (!Afficher_les_textes_de_cotation || !g || !(scale > 0)) return;
   const T_forme_cotation* cot = nullptr;
   if (style && typeid(*style) == typeid(Tforme_dessin)) cot = &static_cast<Tforme_dessin*>(style)->cotation;
@@ -125,9 +124,14 @@ void o_cote_pt::affiche_rozo(Gdiplus::Graphics* g, tforme_color* style, float sc
     }
   }
 
-  // 6. The text (the stick characters are drawn by their group's shape,
-  // which the shapes' GDI+ painting will do once it exists).
-  if (!bool_utiliser_les_caracteres_batons) g->DrawString(s, n, &font, Gdiplus::PointF(0, 0), &brush);
+  // 6. The text, or the stick characters' group drawing itself over the
+  // whole plane.
+  if (!bool_utiliser_les_caracteres_batons) {
+    g->DrawString(s, n, &font, Gdiplus::PointF(0, 0), &brush);
+  } else if (auto* forme = dynamic_cast<TForme*>(premiere_forme())) {
+    TRect tout{-2147483647, -2147483647, 2147483647, 2147483647};
+    forme->rozo(nullptr, nullptr, g, &tout, scale, use_colour, colour);
+  }
 
   // 7. The transform as it was.
   g->ResetTransform();

@@ -166,11 +166,14 @@ void etapes_paralleles(Contexte& c, const TRect& boite) {
     const double a = c.rapide ? diagonale(boite) / 13 : d.pas;
     const double th = d.angle * M_PI / 180.0;
     // Angles outside 0..90 make a negative or vanishing sine or cosine: that
-    // step then takes its smallest value, and no step exceeds the box.
+    // step then takes its smallest value. A step longer than the box is
+    // kept as it is (the band lines' slope depends on it); only a sine or
+    // cosine next to 0 is held to a length that the conversion to pixels
+    // can still take.
     const double sn = std::sin(th), cs = std::cos(th);
-    const double w = double(boite.right) - boite.left + 1, h = double(boite.bottom) - boite.top + 1;
-    const std::int32_t s = r32(std::clamp(sn > 0 ? a / sn : 1.0, 1.0, w));
-    const std::int32_t t = r32(std::clamp(cs > 0 ? a / cs : 1.0, 1.0, h));
+    constexpr double kPas_max = double(1 << 24);
+    const std::int32_t s = r32(std::clamp(sn > 0 ? a / sn : 1.0, 1.0, kPas_max));
+    const std::int32_t t = r32(std::clamp(cs > 0 ? a / cs : 1.0, 1.0, kPas_max));
     bs = std::max(1, longueur_en_pixels(c.dc2, s, true));
     bt = std::max(1, longueur_en_pixels(c.dc2, t, false));
   }

@@ -119,7 +119,10 @@ void o_tabpt::affi_gdi_plus_poly_projection_vers_un_point_de_fuite(Gdiplus::Grap
   const double s = scale;
   double h, l, sat;
   tcolorref_to_hls(st.couleur_pinceau, h, l, sat);
-  const TPoint M = centre_du_tableau(*this);
+  // The middle of the plain box of the points (no thickness given to a
+  // flat box): a flat array's middle stays on its own line.
+  TPoint M{};
+  Get_millieu_de_ces_points(M);
   const double a = pf.vers_point_de_fuite * std::numbers::pi / 180;
   const double D = pf.distance_du_centre_au_point_de_fuite;
   const Point2D V{(M.x + std::cos(a) * D) / s, (M.y - std::sin(a) * D) / s};

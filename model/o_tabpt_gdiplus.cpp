@@ -75,7 +75,8 @@ void cercles_reguliers(Gdiplus::Graphics* g, const T2DPOINT* p, std::int32_t npt
   const std::int32_t n = rond(longueur(p, npt) / d);
   if (n <= 0) return;
   // A step of 0 (D at most half the number of divisions) would divide by
-  // zero: the single circle of radius D is drawn then.
+  // zero: the single circle of radius D is drawn then. A negative number of
+  // divisions gives a negative step, which divides the same radii.
   const std::int32_t pas = rond(double(d) / divisions);
   for (std::int32_t i = 1; i <= n; ++i) {
     // The centre's index stays within the points (n may exceed Npt).
@@ -89,7 +90,7 @@ void cercles_reguliers(Gdiplus::Graphics* g, const T2DPOINT* p, std::int32_t npt
       const float rr = float(r / scale);
       g->DrawEllipse(&pen, cx - rr, cy - rr, 2 * rr, 2 * rr);
     };
-    if (style->Dans_ce_cas_afficher_une_division_concentrique && pas > 0) {
+    if (style->Dans_ce_cas_afficher_une_division_concentrique && pas != 0) {
       for (std::int32_t r = d; r >= 1; --r)
         if (r % pas == 0) cercle(r);
     } else {

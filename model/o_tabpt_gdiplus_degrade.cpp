@@ -180,7 +180,9 @@ void rozo_graphic_linear_gradiant(Gdiplus::Graphics* g, tforme_color* style, dou
   const double a = angle_normal(style->degrader.angle);
   Gdiplus::PointF p1{c.left, c.top}, p2;
   const double cosinus = std::cos(a * kDegre);
-  if (a == 0 || a == 360) {
+  // Only 0 itself runs straight down: a full turn (360) takes the general
+  // reach below, which starts twice the height above the top.
+  if (a == 0) {
     p2 = {c.left, c.bottom};
   } else if (a == 90 || std::abs(cosinus) < 1e-9) {
     // At 270 degrees the reach 2h / cos(angle) is infinite: the direction

@@ -24,6 +24,7 @@
 #include "model/de_doted.h"
 #include "model/font_ob2.h"
 #include "model/o_tabpt.h"
+#include "model/points.h"  // TSingle_point
 #include "model/tforme_color.h"
 #include "model/tforme_dessin.h"
 #include "model/u_cherie.h"
@@ -412,6 +413,34 @@ TEST_F(PgdiEffets, ProjectionMakesOneShapePerSegment) {
   Toile toile(400, 200);
   t->affi_gdi_plus_poly_projection_vers_un_point_de_fuite(toile.g(), st.get(), 1, nullptr);
   EXPECT_GT(toile.encres(250, 70, 295, 110), 0);  // the triangles reach the vanishing point (290, 90)
+}
+
+// The vanishing point starts from the middle of the points' plain box: a
+// flat array (one coordinate shared by all its points) keeps its middle on
+// its own line, also below 0 where a box given a thickness of 1 would have
+// its middle truncated one twip off.
+TEST_F(PgdiEffets, ProjectionStartsFromTheMiddleOfThePlainBox) {
+  struct Case {
+    std::vector<T2DPOINT> points;
+    TPoint apex;  // the vanishing point at distance 0
+  } cases[] = {{{{-100, -5}, {100, -5}}, {0, -5}}, {{{-5, -100}, {-5, 100}}, {-5, 0}}};
+  for (const auto& c : cases) {
+    auto t = tableau(c.points, 0);
+    auto st = style_simple();
+    st->rec_point_de_fuite.activer = -1;
+    st->rec_point_de_fuite.distance_du_centre_au_point_de_fuite = 0;
+    st->rec_point_de_fuite.methode_arc_en_ciel = -1;
+    metalist formes;
+    t->affi_gdi_plus_poly_projection_vers_un_point_de_fuite(nullptr, st.get(), 1, &formes);
+    ASSERT_EQ(formes.count(), 1);
+    auto* f = dynamic_cast<Tforme_dessin*>(formes.at(0));
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->elements->count(), 3);  // origin, the segment's end, the apex
+    auto* apex = dynamic_cast<TSingle_point*>(f->elements->at(2));
+    ASSERT_NE(apex, nullptr);
+    EXPECT_EQ(apex->x + f->x, c.apex.x);
+    EXPECT_EQ(apex->y + f->y, c.apex.y);
+  }
 }
 
 TEST_F(PgdiEffets, RaysRepeatTheOutlineAlongTheirDirection) {

@@ -416,6 +416,31 @@ TEST_F(PgdiplusRendu, ParallelGradientWithoutStopsRunsFromBlueToGreen) {
   EXPECT_TRUE(proche(v.at(40, 11), RGB(0, 255, 0), 16));
 }
 
+// Several rings, parallel gradient: at 0 degrees it runs from blue at the
+// top to green at the bottom; a full turn (360) takes the general reach,
+// 2h / cos(angle) from the top upward, so the tiled gradient starts again
+// at the top and is only half way at the bottom.
+TEST_F(PgdiplusRendu, RingsParallelGradientAtZeroAndAtAFullTurn) {
+  auto s = style_simple();
+  s->degrader.degrader = degra_parallele;
+  s->rect = TRect{10 * 15, 10 * 15, 70 * 15, 50 * 15};
+  s->epaisseur = 0;
+  auto a = tableau({{10, 10}, {70, 10}, {70, 50}, {10, 50}, {10, 10}, {74, 52}, {78, 52}, {78, 56}, {74, 52}}, 2,
+                   {5, 4});
+  s->degrader.angle = 0;
+  Toile t(80, 60);
+  a->affiche_rozo(t.g(), s.get(), kEchelle, false, 0);
+  EXPECT_TRUE(proche(t.at(40, 11), RGB(0, 0, 255), 24));
+  EXPECT_TRUE(proche(t.at(40, 48), RGB(0, 255, 0), 24));
+  s->degrader.angle = 360;
+  Toile u(80, 60);
+  a->affiche_rozo(u.g(), s.get(), kEchelle, false, 0);
+  EXPECT_TRUE(proche(u.at(40, 11), RGB(0, 0, 255), 24));
+  const COLORREF bas = u.at(40, 48);
+  EXPECT_GT(GetBValue(bas), 80) << "half way, not green";
+  EXPECT_GT(GetGValue(bas), 80);
+}
+
 TEST_F(PgdiplusRendu, CircularGradientTakesTheStopsFromEdgeToCentre) {
   auto s = style_simple();
   s->degrader.degrader = degra_circulaire;
@@ -615,6 +640,18 @@ TEST_F(PgdiplusRendu, RegularCirclesKeepTheirCentreWithinThePoints) {
   Toile v(60, 60);
   a->affiche_rozo(v.g(), s.get(), kEchelle, false, 0);
   EXPECT_GT(v.encres(), 0);
+  // A negative number of divisions divides the same radii: with D = 300
+  // and 4 (or -4) divisions, four circles of 20, 15, 10 and 5 pixels.
+  s->with_circle_who_as_diameter_of = 300;
+  auto encres = [&](std::int32_t divisions) {
+    s->Number_of_division_concentrique = divisions;
+    Toile w(60, 60);
+    a->affiche_rozo(w.g(), s.get(), kEchelle, false, 0);
+    return w.encres();
+  };
+  const int quatre = encres(4);
+  EXPECT_GT(quatre, encres(1000)) << "more than the single circle";
+  EXPECT_EQ(encres(-4), quatre);
 }
 
 TEST_F(PgdiplusRendu, ProgressiveDrawingPausesAfterEachGrowingPolyline) {

@@ -19,6 +19,7 @@
 #include "model/inkscape_stream.h"
 #include "model/postscript.h"
 #include "model/o_cote_pt.h"
+#include "model/wformes.h"  // TForme
 #include "platform/gdi/gdi.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "plists_membre.h"
@@ -105,6 +106,47 @@ TEST_F(CoteTest, EmptyStickTextHasAnEmptyGroupAndSettersReachNothing) {
   t.Set_transparent(10);
   o_cote_pt u("x", {0, 0}, 0, &lf, false);
   EXPECT_EQ(u.col_cotation, nullptr);
+}
+
+// A stick-character text is spelled by the single-stroke lettering (12
+// twips of height per point), turned to the text's direction and centred
+// on its point; GDI+ then draws the group there.
+TEST_F(CoteTest, StickTextIsSpelledTurnedAndCentredOnItsPoint) {
+  const LOGFONTA lf = police(10);
+  struct Case {
+    double radians;
+    bool horizontal;
+  } cases[] = {{0, true}, {std::numbers::pi / 2, false}};
+  for (const auto& c : cases) {
+    o_cote_pt t("1234", {1000, 500}, c.radians, &lf, true);
+    ASSERT_NE(t.col_cotation, nullptr);
+    ASSERT_EQ(t.col_cotation->count(), 1) << c.radians;
+    auto* forme = dynamic_cast<TForme*>(t.col_cotation->at(0));
+    ASSERT_NE(forme, nullptr);
+    const TRect r = forme->rect;
+    const std::int32_t w = r.right - r.left, h = r.bottom - r.top;
+    EXPECT_EQ(w > h, c.horizontal) << "box " << w << " x " << h << " at " << c.radians;
+    EXPECT_LE(std::max(w, h), 4 * 120 * 2) << "four characters of 120 twips";
+    EXPECT_NEAR((r.left + r.right) / 2.0, 1000, 2);
+    EXPECT_NEAR((r.top + r.bottom) / 2.0, 500, 2);
+  }
+
+  o_cote_pt t("1234", {1000, 500}, 0, &lf, true);
+  Gdiplus::Bitmap bmp(200, 100, Gdiplus::PixelFormat32bppARGB);
+  Gdiplus::Graphics g(&bmp);
+  g.Clear(Gdiplus::Color(255, 255, 255, 255));
+  t.affiche_rozo(&g, nullptr, 10.0f, false, 0);
+  int n = 0;
+  double sx = 0, sy = 0;
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 200; ++x) {
+      Gdiplus::Color px;
+      bmp.GetPixel(x, y, &px);
+      if (px.GetR() < 200) ++n, sx += x, sy += y;
+    }
+  ASSERT_GT(n, 10) << "the strokes are drawn";
+  EXPECT_NEAR(sx / n, 100, 8);
+  EXPECT_NEAR(sy / n, 50, 6);
 }
 
 using test_support::Toile;

@@ -79,6 +79,22 @@ TEST_F(DegraderTest, OneStripWhenTheStepExceedsTheBox) {
 }
 
 // Every kind that masks by XOR leaves the box outside the members white.
+// Slanted bands at 5 degrees: the step along the top edge, 40 / sin 5 =
+// 459, is longer than the box is wide and is kept so; the band lines then
+// cross the right edge t (40 / cos 5 = 40) x (k - 99 / 459) below the top,
+// band 0 reaching down to about row 51 there.
+TEST_F(DegraderTest, SlantedBandsKeepAStepLongerThanTheBox) {
+  liste_.insert(new Membre({20, 20, 120, 120}, nullptr, "a"));
+  style_.degrader.degrader = degra_parallele;
+  style_.degrader.angle = 5;
+  style_.degrader.pas = 40;  // n = 100 div 459 + 100 div 40 = 2
+  peindre();
+  EXPECT_EQ(px(118, 30), couleur(0)) << "band 0 at the right edge";
+  EXPECT_EQ(px(118, 70), couleur(500)) << "band 1 at the right edge";
+  EXPECT_EQ(px(22, 30), couleur(0)) << "band 0 at the left edge";
+  EXPECT_EQ(px(22, 70), couleur(500)) << "band 1 at the left edge";
+}
+
 TEST_F(DegraderTest, OutsideTheMembersTheTwoPassesCancel) {
   const T2DPOINT triangle[4] = {{20, 20}, {119, 20}, {20, 119}, {20, 20}};
   struct Case {
