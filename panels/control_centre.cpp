@@ -139,6 +139,14 @@ TWindowControle* Creer_le_centre_de_controle(TWinbase* cadre) {
     if (WindowControle != nullptr) WindowControle->Post_Commande(WPARAM(id), 0);
   };
   centre_de_controle_services.fenetre = []() -> HWND { return WindowControle != nullptr ? WindowControle->hwindow : nullptr; };
+  centre_de_controle_services.commandes = [] {
+    std::vector<std::pair<std::int32_t, std::string>> r;
+    if (WindowControle == nullptr) return r;
+    for (std::int32_t i = 0; i < WindowControle->nombre_de_widgets(); ++i)
+      if (auto* c = dynamic_cast<Tcommande*>(WindowControle->widget(i)); c != nullptr && c->une_commande != 0)
+        r.emplace_back(c->une_commande, c->libeler);
+    return r;
+  };
   centre_de_controle_services.montrer = [] {
     if (WindowControle == nullptr) return;
     WindowControle->visibility = true;

@@ -9,6 +9,7 @@
 #include "shell/positionnement.h"
 #include "shell/slider_zoom.h"
 #include "shell/winicon.h"
+#include "view/panneaux_state.h"  // redessiner_le_curseur_du_zoom
 
 namespace {
 
@@ -44,6 +45,10 @@ HFONT Police_des_largeurs() {
 
 void Creer_les_enfants_de_la_barre_basse(TWinicon* barre) {
   if (Slider_zoom_instance == nullptr) new TSlider_zoom(barre);  // freed with its window
+  redessiner_le_curseur_du_zoom = [] {
+    if (Slider_zoom_instance != nullptr && Slider_zoom_instance->hwindow != nullptr)
+      InvalidateRect(Slider_zoom_instance->hwindow, nullptr, FALSE);
+  };
   if (Positionnement_panel == nullptr) new TPositionnement(barre);  // freed with its window
   if (Bouton_font_true_type == nullptr) new TBouton_font_true_type(barre);  // freed with its window
 }
@@ -52,6 +57,7 @@ void Fermer_les_enfants_de_la_barre_basse(TWinicon*) {
   if (Slider_zoom_instance != nullptr && Slider_zoom_instance->hwindow != nullptr)
     DestroyWindow(Slider_zoom_instance->hwindow);
   Slider_zoom_instance = nullptr;
+  redessiner_le_curseur_du_zoom = nullptr;
   if (Positionnement_panel != nullptr && Positionnement_panel->hwindow != nullptr)
     DestroyWindow(Positionnement_panel->hwindow);
   Positionnement_panel = nullptr;

@@ -39,11 +39,11 @@
 #include "shell/barre_enfants.h"          // Police_des_largeurs
 #include "shell/lectures_typographiques.h"  // the font menus
 #include "shell/positionnement.h"         // Positionnement_panel
+#include "view/calques_en_bandes.h"       // fond_arc_en_ciel_du_rendu
 #include "view/outil_fleche_etat.h"       // options_outil_fleche
 #include "view/wpreview.h"                // WPreview_window
 
 TBouton_font_true_type* Bouton_font_true_type = nullptr;
-bool fond_arc_en_ciel_du_rendu = false;
 bool afficher_tous_les_points_de_controle = false;
 bool detecter_la_largeur_des_traits = false;
 

@@ -67,7 +67,6 @@ extern TBouton_font_true_type* Bouton_font_true_type;
 
 // The option switches of the button's menu that no other unit keeps, read
 // from the settings store when the button is made.
-extern bool fond_arc_en_ciel_du_rendu;              // 99, not stored
 extern bool afficher_tous_les_points_de_controle;   // 105, preference 2329
 extern bool detecter_la_largeur_des_traits;         // 116, "&"/"Afficher les épaisseurs avec la souris"
 // 103, "Attributs": nombre_d_intervales_de_progression (view/anime_mouvement.h),

@@ -10,6 +10,12 @@
 class Tdbbitmap;
 class tcol_plan;
 
+// Each band marks the rows it drew with a strip of its own hue along the
+// canvas's left edge, the hues spread evenly round the circle from band 0's
+// red (two bands: red and cyan)
+// (the typography button's menu, item 99; not stored).
+extern bool fond_arc_en_ciel_du_rendu;
+
 // Paints the layers of `dessin` into `a` at s twips a pixel, the canvas's
 // pixel (0, 0) at `o` (pixels of the drawing); `logique` is the view in
 // twips, `k` its rows and columns in the canvas (k.bottom included, as
@@ -18,6 +24,7 @@ class tcol_plan;
 // writes rows bornes[i]..bornes[i + 1] - 1 only (the first band also those
 // above k.top, the last those from k.bottom down), so a row has exactly one
 // writer and the picture is the one-band picture whatever the cut. One
-// band paints on the calling thread.
+// band paints on the calling thread. An exception of a band comes out here
+// once every band has ended.
 void peindre_les_calques_en_bandes(tcol_plan& dessin, Tdbbitmap& a, const TRect& logique, const TRect& k, double s,
                                    const TPoint& o, const std::vector<std::int32_t>& bornes);

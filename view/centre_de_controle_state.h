@@ -6,6 +6,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <utility>  // pair
+#include <vector>
 
 #include "platform/base/types.h"  // HWND
 
@@ -25,6 +28,8 @@ struct TCentre_de_controle_services {
   std::function<void(std::int32_t)> poster;
   // Its window, for the commands that write straight into it.
   std::function<HWND()> fenetre;
+  // Its command tiles as they stand, each its command id and label.
+  std::function<std::vector<std::pair<std::int32_t, std::string>>()> commandes;
 };
 extern TCentre_de_controle_services centre_de_controle_services;
 

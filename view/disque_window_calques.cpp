@@ -14,6 +14,8 @@
 #include "framework/wmain_services.h"          // Invalidate_les_panneaux, MainWindow_selection_changer
 #include "view/disque_window_base.h"
 #include "view/fenetre_des_calques.h"  // Remplir_la_fenetre_des_calques
+#include "view/fenetres_de_couleur.h"  // redessiner_la_palette
+#include "view/menu_contextuel.h"      // services_du_menu_popup: the layer pop-ups
 
 namespace {
 // Menu ids of the layer menu.
@@ -67,14 +69,20 @@ bool TDisque_window_base::Commande_de_calque(std::int32_t id) {
   return true;
 }
 
-void TDisque_window_base::actualise_les_calques(bool) {
-  // The layer window and the layer pop-up are refilled by their own
-  // windows when they exist; the panels and the frame's windows repaint.
+void TDisque_window_base::actualise_les_calques(bool /*remplir*/) {
+  // The panels and the frame's windows repaint; the layer pop-ups and the
+  // menus, which list the layers, take the new list.
   Invalidate_les_panneaux();
   invalidate_toutes_les_fenetres_de_main();
-  Remplir_la_fenetre_des_calques();
+  if (services_du_menu_popup.actualiser_le_popup_des_calques) services_du_menu_popup.actualiser_le_popup_des_calques();
+  Afficher_le_menu_general();
   Set_dirty();
+  // The layer window's list is refilled even when the caller does not ask
+  // it: after the all-layer switches its visibility marks would be stale.
+  Remplir_la_fenetre_des_calques();
   Selection_changer(true, T_afficher, T_Set_dirty);
+  // The refresh may have renamed or added a layer of its own.
+  Afficher_le_menu_general();
   Invalidate();
 }
 
@@ -142,6 +150,8 @@ void TDisque_window_base::placer_un_nouveau_calque() {
   Remplir_la_fenetre_des_calques();
   Set_dirty();
   MainWindow_selection_changer();
+  if (services_du_menu_popup.actualiser_le_popup_des_calques) services_du_menu_popup.actualiser_le_popup_des_calques();
+  Afficher_le_menu_general();
   Invalidate();
 }
 
@@ -177,9 +187,11 @@ void TDisque_window_base::One_layer_flattent_les_plans() {
   d.Annul_Action_avec_une_chaine_et_un_temps(kObtenirUnSeul, std::int64_t(GetTickCount() - t0), TK_Afficher_le_temps);
   cible->visible = kVisible;
   Redraw(-1);
+  if (fenetres_de_couleur.redessiner_la_palette) fenetres_de_couleur.redessiner_la_palette();
   Unit_status::Redraw(-1);
   Invalidate_les_panneaux();
   Remplir_la_fenetre_des_calques();
   Selection_changer(true, T_afficher, T_Set_dirty);
+  if (services_du_menu_popup.actualiser_le_popup_des_calques) services_du_menu_popup.actualiser_le_popup_des_calques();
   SetCursor(avant);
 }

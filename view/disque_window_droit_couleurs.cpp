@@ -7,7 +7,8 @@
 
 #include "bitmap/forme_bitmap.h"
 #include "foundation/wutil.h"  // Hexlongint_24bits
-#include "framework/wbase.h"    // WMP_SET_COULEUR
+#include "framework/color_button.h"  // Tcolor_degra_button
+#include "framework/wbase.h"    // WMP_SET_COULEUR, FindWindow
 #include "model/couleur_base_registre.h"
 #include "model/calque.h"
 #include "model/col_plan.h"
@@ -21,6 +22,9 @@
 #include "platform/win/win.h"
 #include "framework/status_line.h"  // Chercher_le_nom_de_la_couleur
 #include "framework/wmain_services.h"        // wmain_services
+#include "platform/gdi/gdi.h"  // DeleteObject
+#include "platform/win/resources.h"  // LoadBitmapA
+#include "view/centre_de_controle_state.h"  // centre_de_controle_services
 #include "view/disque_window.h"
 #include "view/fenetres_de_couleur.h"  // redessiner_la_palette
 #include "model/disque_window_base_services.h"
@@ -48,13 +52,23 @@ std::string libelle_du_remplissage(bool ellipse, bool cercle, bool carre, bool p
          Hexlongint_24bits(brosse_courante.lbColor) + ", " + millisecondes(ms);
 }
 
-// The colour menu shown instead of painting a picture's pixels.
-HMENU menu_de_couleur_d_image(Tforme_TBitMap* image, std::int32_t genre) {
+// The colour menu shown instead of painting a picture's pixels. A palette
+// is marked as the drawing window's own menu marks it (its toggles keep
+// that mark); "Contexte" lists the control centre's command tiles. The
+// item picture is kept in `image_du_texte` until the menu is gone.
+HMENU menu_de_couleur_d_image(Tforme_TBitMap* image, std::int32_t genre, HMENU menu_de_la_fenetre,
+                              HBITMAP& image_du_texte) {
   HMENU m = CreatePopupMenu();
   AppendMenuA(m, MF_STRING, 9948, "Mémoriser cette couleur");
   AppendMenuA(m, MF_STRING, 9949, "Appliquer cette couleur");
-  if (genre == 2) AppendMenuA(m, MF_STRING, 10238, "Colorier le texte");
-  (void)image;
+  if (genre == 2) {
+    AppendMenuA(m, MF_STRING, 10238, "Colorier le texte");
+    // A picture that carries a text shows the text picture.
+    const char* texte = image->Get_libeller_du_bitmap();
+    const std::int32_t numero = texte != nullptr && *texte != '\0' ? 9779 : 9529;
+    image_du_texte = LoadBitmapA(nullptr, MAKEINTRESOURCEA(numero));
+    if (image_du_texte != nullptr) SetMenuItemBitmaps(m, 10238, MF_BYCOMMAND, image_du_texte, image_du_texte);
+  }
   AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
   AppendMenuA(m, MF_STRING, 9437, "La palette linéaire");
   AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
@@ -67,12 +81,38 @@ HMENU menu_de_couleur_d_image(Tforme_TBitMap* image, std::int32_t genre) {
                   {9327, "La palette Cyan Magenta Jaune Noir"},
                   {9194, "La palette de l'arc en ciel"},
                   {9191, "La palette des couleurs indexées"}};
-  for (const auto& p : palettes) AppendMenuA(m, MF_STRING, p.id, p.texte);
+  for (const auto& p : palettes) {
+    const UINT etat = menu_de_la_fenetre != nullptr ? GetMenuState(menu_de_la_fenetre, p.id, MF_BYCOMMAND) : UINT(-1);
+    const bool montree = etat != UINT(-1) && (etat & MF_CHECKED) != 0;
+    AppendMenuA(m, MF_STRING | (montree ? MF_CHECKED : 0), p.id, p.texte);
+  }
   AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
   AppendMenuA(m, MF_STRING, 133, "Annuler");
   AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(m, MF_POPUP, UINT_PTR(CreatePopupMenu()), "Contexte");
+  HMENU contexte = CreatePopupMenu();
+  if (centre_de_controle_services.commandes)
+    for (const auto& [id, texte] : centre_de_controle_services.commandes())
+      AppendMenuA(contexte, MF_STRING, UINT_PTR(id), texte.c_str());
+  AppendMenuA(m, MF_POPUP, UINT_PTR(contexte), "Contexte");
   return m;
+}
+
+// The colour buttons of the open dialogs show the current colours: they
+// repaint after the fill colour changed.
+void Invalider_les_boutons_de_couleur_des_dialogues() {
+  EnumWindows(
+      [](HWND fenetre, LPARAM) -> BOOL {
+        if (!IsWindowVisible(fenetre)) return TRUE;
+        EnumChildWindows(
+            fenetre,
+            [](HWND enfant, LPARAM) -> BOOL {
+              if (dynamic_cast<Tcolor_degra_button*>(FindWindow(enfant)) != nullptr) InvalidateRect(enfant, nullptr, FALSE);
+              return TRUE;
+            },
+            0);
+        return TRUE;
+      },
+      0);
 }
 
 // The element and, inside groups and index markers, every member named
@@ -146,9 +186,11 @@ void TDisque_window::WMSet_couleur(TMessage& msg) {
         if (window_bitmap_hwnd != nullptr) InvalidateRect(window_bitmap_hwnd, nullptr, FALSE);
         if (refaire_le_remplissage != nullptr) refaire_le_remplissage();
       } else {
-        HMENU m = menu_de_couleur_d_image(image, genre);
+        HBITMAP image_du_texte = nullptr;
+        HMENU m = menu_de_couleur_d_image(image, genre, un_menu, image_du_texte);
         Montrer_le_menu(m, 0);
         DestroyMenu(m);
+        if (image_du_texte != nullptr) DeleteObject(image_du_texte);
       }
       return;
     }
@@ -163,8 +205,9 @@ void TDisque_window::WMSet_couleur(TMessage& msg) {
     }
   }
   calque->Changer_la_regle_pour_ces_elements();
-  Invalidate();
+  Invalide_seulement_le_rectangle_de_la_selection(false, true);
   if (window_bitmap_hwnd != nullptr) InvalidateRect(window_bitmap_hwnd, nullptr, FALSE);
+  if (genre == 2) Invalider_les_boutons_de_couleur_des_dialogues();
   Application_des_regles_de_couleur_aux_elements();
   Redraw(-1);
   Selection_changer(true, T_afficher, T_Set_dirty);

@@ -103,6 +103,6 @@ void TDisque_window::option_la_grille_couleur_grille() {
   if (!Affiche_le_dialogue_des_couleur_window(hwindow, c)) return;
   ppr.Rec_grid.Couleur_de_la_grille = c;
   ppr.Rec_grid.grille_visible = -1;
-  Enregistrer_les_options_de_la_grille(ppr.Rec_grid.index_unite_active);
+  Enregistrer_les_options_de_la_grille(0);
   Invalidate();
 }

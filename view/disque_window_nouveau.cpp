@@ -30,6 +30,17 @@
 #include "view/disque_window_sauvegarder.h"  // Est_une_commande_de_fichier
 #include "view/disque_window_ouvrir.h"       // Garder_le_dessin_avant_de_le_remplacer
 #include "view/outil_fleche_etat.h"          // Commande_de_l_outil_fleche
+#include "framework/fenetres_du_shell.h"     // Ajouter_un_raccourcis
+#include "framework/occupation.h"            // Marque_occupee
+#include "model/col_rules.h"                 // Tcol_rules
+#include "model/document_de_la_fenetre.h"    // regles_de_la_fenetre
+#include "view/accroche_guides.h"            // dialogue_liste_des_guides
+#include "view/dial_liste_guide_fwd.h"       // TDial_liste_guide
+#include "view/figures_inserees.h"           // Dial_Ajouter_un_tableau
+#include "view/outils.h"                     // Initialisation_des_actions
+#include "view/menu_contextuel.h"            // services_du_menu_popup: the layer pop-ups
+#include "view/panneaux_state.h"             // redessiner_le_curseur_du_zoom
+#include "view/second_ecran.h"               // Twindow_supplement_dual_screen
 
 namespace {
 constexpr std::int32_t kEtatInitial = 1501;  // "État initial"
@@ -195,9 +206,14 @@ void TDisque_window_base::Taille_des_points_de_controle(std::int32_t id) {
 
 void TDisque_window_base::Menu_nouveau() {
   if (is_aide_context(kCmdNouveau)) return;
+  // The typography button says "Buzy" until the new drawing is in place.
+  const Marque_occupee occupe(kOccupeLecture);
   RegWritePrivateProfileString("Project", "Save as", "?");
   RegWritePrivateProfileString("Project", "Ouverture de ce fichier enregistré", "");
   const auto t0 = GetTickCount();
+  // An open table dialog works on the drawing that goes: it is cancelled.
+  if (Dial_Ajouter_un_tableau != nullptr && Dial_Ajouter_un_tableau->hwindow != nullptr)
+    SendMessageA(Dial_Ajouter_un_tableau->hwindow, WM_COMMAND, 2, 0);
   incrementer("Count", "New usage");
   // Ctrl held: no copy to return to.
   if (GetKeyState(VK_CONTROL) >= 0) Revenir_sur_la_commande_nouveau();
@@ -230,6 +246,11 @@ void TDisque_window_base::Menu_nouveau() {
     if (g != nullptr) g->FreeAll();
   if (une_liste_de_variable) une_liste_de_variable->DeleteAll();
   Variables_relues(this, une_liste_de_variable.get());
+  if (RenseignerDialog_instance != nullptr && RenseignerDialog_instance->hwindow != nullptr)
+    PostMessageA(RenseignerDialog_instance->hwindow, WM_SYSCOMMAND, SC_CLOSE, 0);
+  // The point and colour rules named elements of the drawing that went.
+  if (Tcol_rules* regles = regles_de_la_fenetre(); regles != nullptr) regles->FreeAll();
+  Unit_status::Invalidate();
   if (wmsg.col_dessin == nullptr) return;
   if (annuler != nullptr) {
     while (annuler->count() > 0) annuler->atfree(0);
@@ -238,17 +259,26 @@ void TDisque_window_base::Menu_nouveau() {
   wmsg.col_dessin->Annul_Action_avec_une_chaine_et_un_temps(kEtatInitial, std::int64_t(GetTickCount() - t0),
                                                             TK_Afficher_le_temps);
   wmsg.col_dessin->annuler_liste->current_position = 0;
+  if (dialogue_liste_des_guides != nullptr) dialogue_liste_des_guides->Fill_liste_guides();
   ReSet_dirty();
+  Changer_le_dessin_de_la_fenetre_des_calques(wmsg.col_dessin);
+  Ajouter_un_raccourcis(kCmdNouveau, kEtatInitial);
   wmsg.zoom_coef = 0.4;
   Determiner_les_ascenseurs(true);
   Zoom_sur_la_page();
+  // The tools number their shapes afresh in a new drawing.
+  Initialisation_des_actions();
+  if (services_du_menu_popup.actualiser_le_popup_des_calques) services_du_menu_popup.actualiser_le_popup_des_calques();
+  Unit_status::Redraw(-1);
+  Invalide_une_fenetre_supplementaire(false);
+  Invalidate_les_panneaux();
   Redraw(-1);
-  Remplir_la_fenetre_des_calques();
   Selection_changer(true, T_afficher, T_Set_dirty);
 }
 
 void TDisque_window_base::Zoom_sur_la_page() {
   if (is_aide_context(520)) return;
+  const auto t0 = GetTickCount();
   incrementer("Zoom Enable", "zoom number");
   wmsg.zoom_coef = 0.4;
   wmsg.origine = TPoint{0, 0};
@@ -265,6 +295,7 @@ void TDisque_window_base::Zoom_sur_la_page() {
     SendMessageA(hwindow, WM_HSCROLL, 0, 0);
   }
   wmsg.col_dessin = reel;
+  Afficher_le_temps(std::int64_t(GetTickCount() - t0), "%Page", false, false);
 }
 
 void TDisque_window_base::Menu_zoom_multi(bool redraw) {
@@ -275,6 +306,7 @@ void TDisque_window_base::Menu_zoom_multi(bool redraw) {
   wmsg.col_dessin->cherche_le_cadre_de_tout_les_cadres(trouve);
   if (!trouve) return;
   arect_dessin = wmsg.col_dessin->rect_select->rect;
+  Unit_status::Redraw(-1);
   TRect client{0, 0, 0, 0};
   if (hwindow != nullptr) GetClientRect(hwindow, &client);
   // The frame in device pixels at zoom 1.
@@ -291,6 +323,8 @@ void TDisque_window_base::Menu_zoom_multi(bool redraw) {
   Determiner_les_ascenseurs(true);
   trec_pref.bool_check_centrer_la_page_sur_l_espace_de_travail = centrer;
   if (redraw) Invalidate();
+  if (redessiner_le_curseur_du_zoom) redessiner_le_curseur_du_zoom();
+  if (une_fenetre_supplementaire != nullptr) une_fenetre_supplementaire->Invalidate();
 }
 
 void TDisque_window_base::Adaptation_du_zoom_selection_centrer_la_page() {
@@ -354,6 +388,14 @@ void TDisque_window_base::Gestion_des_zoomogrammme(std::int32_t id) {
     else
       Invalidate();
     wmsg.origine = TPoint{v.horizontal.nPos, v.vertical.nPos};
+    Redessiner_les_regles();
   }
+  if (hwindow != nullptr) UpdateWindow(hwindow);
+  // The frame lays its windows out again for the view that came back.
+  if (HWND cadre = Fenetre_cadre_handle(); cadre != nullptr) SendMessageA(cadre, WM_SIZE, 0, 0);
   Selection_changer(true, T_afficher, T_Set_dirty);
+  if (barre_d_outils_principale != nullptr) {
+    InvalidateRect(barre_d_outils_principale, nullptr, TRUE);
+    UpdateWindow(barre_d_outils_principale);
+  }
 }

@@ -11,6 +11,10 @@
 #include <vector>
 
 #include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "foundation/hls_rvb.h"        // Get_HLS_RGB
+#include "foundation/interpolation.h"  // IN_Between_longint_RGB
+#include "framework/occupation.h"      // Marque_occupee
+#include "model/tforme_dessin.h"       // Tforme_dessin
 #include "foundation/u_two_trans.h"           // Get_Cpu_Count
 #include "foundation/u_fast_bitmap_db.h"  // Tdbbitmap
 #include "model/calque.h"                 // TCalque
@@ -39,11 +43,13 @@
 #include "model/tforme_textes.h"          // tforme_text, TForme_bloc_de_true_type: overflow, caret
 #include "foundation/wmain_state.h"       // interface_sombre
 #include <tuple>
+#include <utility>  // pair
 #include "bitmap/forme_bitmap.h"         // Tforme_TBitMap
 #include "bitmap/forme_bitmap_effets.h"  // bordure_en_cours, bool_dialogue_ajouter_des_bords_ouvert
 
 bool anti_aliasing_quadruple = true;
 std::int32_t bandes_de_la_derniere_peinture = 0;
+bool fond_arc_en_ciel_du_rendu = false;
 
 namespace {
 Gdiplus::Color couleur(COLORREF c, BYTE alpha = 255) {
@@ -168,6 +174,90 @@ void Peindre_l_apercu_des_bords_gdi_plus(TCalque* calque, Gdiplus::Graphics& g, 
   Gdiplus::Pen croix(Gdiplus::Color(192, 128, 0, 0), 1.0f);
   g.DrawLine(&croix, Gdiplus::REAL(cx - 20), Gdiplus::REAL(cy), Gdiplus::REAL(cx + 20), Gdiplus::REAL(cy));
   g.DrawLine(&croix, Gdiplus::REAL(cx), Gdiplus::REAL(cy - 20), Gdiplus::REAL(cx), Gdiplus::REAL(cy + 20));
+}
+
+// The handles' size in twips of this view: the control-point size at
+// 7.46 twips a pixel of zoom 1.
+double taille_des_poignees_en_twips(double zoom) {
+  return zoom > 0 ? double(std::lround(trec_pref.edit_taille_point_controle * 7.46 / zoom)) : 0.0;
+}
+
+// A twips rectangle in pixels of the canvas (origin subtracted).
+TRect en_pixels_du_canevas(const TRect& r, double s) {
+  const TPoint o = origine_pixel_de_la_vue;
+  return TRect{std::int32_t(std::lround(r.left / s)) - o.x, std::int32_t(std::lround(r.top / s)) - o.y,
+               std::int32_t(std::lround(r.right / s)) - o.x, std::int32_t(std::lround(r.bottom / s)) - o.y};
+}
+
+// One selected path that is a single straight segment carries no border
+// and no side or corner handles: its two end points say enough.
+bool segment_seul(TForme* t) {
+  auto* d = dynamic_cast<Tforme_dessin*>(t);
+  return d != nullptr && d->Get_elements() != nullptr && d->Get_elements()->count() == 2;
+}
+
+// The selection in the own renderer: a soft halo round the visible selected
+// elements, red against them to white outside, one ring a pixel for the
+// control-point size; then the one element's handles, or the rotation
+// pastille of a selection of several.
+void Peindre_la_selection_propre(TDisque_window_base& w, TCalque& calque, Tdbbitmap& a, double s, const TRect& k) {
+  const std::int32_t n = calque.count_sel();
+  if (n < 1 || s == 0) return;
+  TRect u{2147483647, 2147483647, -2147483647, -2147483647};
+  bool visible = false;
+  for (std::int32_t i = 0; i <= n - 1; ++i) {
+    TForme* f = calque.formindex(i);
+    if (f == nullptr || !f->visible) continue;
+    u = TRect{std::min(u.left, f->rect.left), std::min(u.top, f->rect.top), std::max(u.right, f->rect.right),
+              std::max(u.bottom, f->rect.bottom)};
+    visible = true;
+  }
+  w.rect_recadre_ces_elements = u;
+  if (calque.rect_select) calque.rect_select->rect = u;
+  TForme* t = calque.last_selection();
+  const bool un_seul = n == 1 && t != nullptr;
+  const bool ligne_seule = un_seul && segment_seul(t) && static_cast<Tforme_dessin*>(t)->is_que_des_lignes();
+  if (visible && !ligne_seule) {
+    const std::int32_t c = trec_pref.edit_taille_point_controle;
+    const TRect r = en_pixels_du_canevas(u, s);
+    for (std::int32_t i = 0; i <= c; ++i)
+      a.Drawrect_transparent(r.left - i, r.top - i, r.right + i, r.bottom + i,
+                             IN_Between_longint_RGB(RGB(255, 0, 0), RGB(255, 255, 255), i, c), 0.5);
+  }
+  if (un_seul) {
+    if (!t->visible) return;
+    if (!segment_seul(t)) {
+      t->Zorid_Quatre_poignet(&a, float(s));
+      t->Zorid_Quatre_coin(&a, float(s), k);
+    }
+    const bool fleche =
+        w.window_outils != nullptr && w.window_outils->actif != nullptr && w.window_outils->actif->Is_the_arrow();
+    t->Zorid_selection(&a, k, float(s), fleche);
+    t->Zorid_dessine_point_controle(&a, k, float(s));
+    w.rect_recadre_ces_elements = t->rect;
+    if (calque.rect_select) calque.rect_select->rect = t->rect;
+  } else if (n > 1 && calque.rect_select) {
+    calque.rect_select->Zorid_Pastille_rotation(&a, float(s), k);
+  }
+}
+
+// The picture's crop frame while the crop button is down: eleven nested
+// rectangles 10 twips apart, green outside to white 100 twips in, and a
+// green disc with a blue centre on the middle of each side, of radii a
+// twelfth and a twenty-fourth of the handle size t.
+void Peindre_les_cadres_de_recadrage(Tdbbitmap& a, double s, const TRect& k, const TRect& p, double t) {
+  const TPoint o = origine_pixel_de_la_vue;
+  auto px = [&](double x) { return x / s - o.x; };
+  auto py = [&](double y) { return y / s - o.y; };
+  for (std::int32_t i = 0; i <= 100; i += 10)
+    a.Drawrect_round(px(p.left + i), py(p.top + i), px(p.right - i), py(p.bottom - i),
+                     IN_Between_longint_RGB(RGB(0, 255, 0), RGB(255, 255, 255), i, 100));
+  const double mx = (p.left + p.right) / 2.0, my = (p.top + p.bottom) / 2.0;
+  const std::pair<double, double> milieux[4] = {{mx, p.top}, {p.right, my}, {mx, p.bottom}, {p.left, my}};
+  for (const auto& [x, y] : milieux) {
+    a.FillCircle_single(float(px(x)), float(py(y)), float(t / 12), RGB(0, 255, 0), false, k);
+    a.FillCircle_single(float(px(x)), float(py(y)), float(t / 24), RGB(0, 0, 255), false, k);
+  }
 }
 
 // The same guides in the own renderer, in bitmap pixels (origin subtracted).
@@ -444,12 +534,19 @@ void peindre_les_calques_en_bandes(tcol_plan& dessin, Tdbbitmap& a, const TRect&
     TRect l = logique;
     if (!premiere) l.top = std::max(l.top, std::int32_t(std::floor((kk.top + o.y) * s)) - 1);
     if (!derniere) l.bottom = std::min(l.bottom, std::int32_t(std::ceil((kk.bottom + 1 + o.y) * s)) + 1);
-    ouvriers.emplace_back([&dessin, t = toiles.back().get(), l, kk, s]() mutable { dessin.Zorid(t, nullptr, &l, &kk, s); });
+    // The band's mark: its rows (three short of its last) at the left edge.
+    const COLORREF marque = fond_arc_en_ciel_du_rendu ? Get_HLS_RGB(double(i) * 360.0 / double(n), 0.5, 1.0) : 0;
+    ouvriers.emplace_back([&dessin, t = toiles.back().get(), l, kk, s, marque]() mutable {
+      if (fond_arc_en_ciel_du_rendu) t->FillRect_limite(0, kk.top, 20, kk.bottom - 3, marque, kk);
+      dessin.Zorid(t, nullptr, &l, &kk, s);
+    });
   }
   platform::run_bands(ouvriers);
 }
 
 void TDisque_window_base::Rozo_Zorid_methode(HDC cible, const TRect& client, metalist* approches) {
+  // The typography button says "Buzy" in green for the paint.
+  const Marque_occupee occupe(kOccupeRendu);
   const TPoint origine = wmsg.origine;
   double s = echelle(GetDeviceCaps(cible, LOGPIXELSX));
   const bool quadruple = anti_aliasing_quadruple;
@@ -532,6 +629,10 @@ void TDisque_window_base::Zorid_methode(Tdbbitmap& a, Tdbbitmap& /*b*/, double s
   });
   try {
     Peindre_la_page_propre(a, s, k);
+    if (trec_pref.cadre_de_la_page && !rec_Taille_doc.check_ne_pas_afficher_le_cadre &&
+        trec_pref.symbole_dessin_origine && trec_pref.bool_check_Afficher_le_symbole_origine && s != 0)
+      a.Zorid_tracer_origine(float(wmsg.dec_origine.x / s - o.x), float(wmsg.dec_origine.y / s - o.y),
+                             float(taille_des_poignees_en_twips(wmsg.zoom_coef) / s), RGB(255, 128, 128), interface_sombre);
     if (!ppr.Rec_grid.grille_dessus) Peindre_la_grille_propre(a, s, c);
     if (wmsg.Guide_dessous) local_zorid_guide(a, wmsg, s, k, page);
     if (cadres.allow && !cadres.below) Local_Afficher_la_liste_des_cadres(a, s);
@@ -541,31 +642,34 @@ void TDisque_window_base::Zorid_methode(Tdbbitmap& a, Tdbbitmap& /*b*/, double s
   }
   if (hauteur >= 1 && wmsg.col_dessin != nullptr) {
     const std::vector<std::int32_t> bornes = en_bandes ? etendue.bornes(n) : std::vector<std::int32_t>{k.top, k.bottom};
-    peindre_les_calques_en_bandes(*wmsg.col_dessin, a, logique, k, s, o, bornes);
     bandes_de_la_derniere_peinture = std::int32_t(bornes.size()) - 1;
+    if (!en_bandes) {
+      peindre_les_calques_en_bandes(*wmsg.col_dessin, a, logique, k, s, o, bornes);
+    } else {
+      try {
+        peindre_les_calques_en_bandes(*wmsg.col_dessin, a, logique, k, s, o, bornes);
+      } catch (...) {
+        // A band failed (the picture may miss its rows this time): the
+        // layers are drawn in one piece from now on, the setting unchanged.
+        trec_pref.bool_check_utilisation_monocoeur = -1;
+        Signaler_l_echec("Dessin des calques en bandes");
+      }
+    }
   }
   if (ppr.Rec_grid.grille_dessus) Peindre_la_grille_propre(a, s, c);
   if (cadres.allow && cadres.below) Local_Afficher_la_liste_des_cadres(a, s);
   if (!wmsg.Guide_dessous) local_zorid_guide(a, wmsg, s, k, page);
   if (show_la_selection) {
-    if (TCalque* calque = calque_actif(); calque != nullptr) {
-      const std::int32_t n_sel = calque->count_sel();
-      if (n_sel == 1) {
-        if (TForme* t = calque->last_selection(); t != nullptr) {
-          rect_recadre_ces_elements = t->rect;
-          t->Zorid_Quatre_poignet(&a, float(s));
-          t->Zorid_Quatre_coin(&a, float(s), k);
-          const bool fleche = window_outils != nullptr && window_outils->actif != nullptr &&
-                              window_outils->actif->Is_the_arrow();
-          t->Zorid_selection(&a, k, float(s), fleche);
-          t->Zorid_dessine_point_controle(&a, k, float(s));
-        }
-      } else if (n_sel > 1) {
-        calque->cherche_le_cadre();
-        rect_recadre_ces_elements = calque->rect_select->rect;
-        calque->rect_select->Zorid_Pastille_rotation(&a, float(s), k);
-      }
-    }
+    if (TCalque* calque = calque_actif(); calque != nullptr) Peindre_la_selection_propre(*this, *calque, a, s, k);
   }
   Afficher_la_liste_des_points_d_approches(a, s, approches, k);
+  if (Button_recadrage_is_selected && s != 0) {
+    // The handle size the selection left: the control-point size itself
+    // when one visible element is selected, else its size in twips.
+    TCalque* calque = calque_actif();
+    TForme* t = calque != nullptr && calque->count_sel() == 1 ? calque->last_selection() : nullptr;
+    const double taille = show_la_selection && t != nullptr && t->visible ? double(trec_pref.edit_taille_point_controle)
+                                                                          : taille_des_poignees_en_twips(wmsg.zoom_coef);
+    Peindre_les_cadres_de_recadrage(a, s, k, position_recadrage, taille);
+  }
 }

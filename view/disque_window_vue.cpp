@@ -9,6 +9,7 @@
 #include "platform/win/win.h"           // UpdateWindow
 #include "view/disque_window.h"
 #include "view/disque_window_etage.h"  // the second stage's table
+#include "view/satellite_window.h"     // Satellite_Window
 
 namespace {
 constexpr std::int32_t kAideGrille = 401;
@@ -117,13 +118,17 @@ void TDisque_window::WMCOMMAND(TMessage& msg) {
     if (c.id != id) continue;
     if (is_aide_context(kAideGrille)) return;
     c.changer();
-    Enregistrer_les_options_de_la_grille(ppr.Rec_grid.index_unite_active);
+    // The menu's steps are counted in the grid's first unit: the unit goes
+    // back to it with every change made from the menu.
+    Enregistrer_les_options_de_la_grille(0);
     if (c.apres == Apres::invalider) {
       Invalidate();
       if (id == 9319 && hwindow != nullptr) UpdateWindow(hwindow);
     } else if (c.apres == Apres::redessiner) {
       Redraw(-1);
     }
+    // The overview shows the grid too.
+    if ((id == 9319 || (id >= 9308 && id <= 9310)) && Satellite_Window != nullptr) Satellite_Window->Redraw(-1);
     return;
   }
 }

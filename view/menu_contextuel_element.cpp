@@ -135,7 +135,8 @@ void Tuiles_d_un_element_bloc_1(TPreparation& p, TCalque*, TForme* S, std::int32
     auto* b = static_cast<Tforme_TBitMap*>(S);
     p.ajouter(797, "Bitmap");
     if (!b->nom_de_l_image.empty()) p.ajouter(9417, "Encapsuler");
-    if (b->Get_libeller_du_bitmap() != nullptr && (b->texture_offset.x != 0 || b->texture_offset.y != 0))
+    const char* libelle = b->Get_libeller_du_bitmap();
+    if (libelle != nullptr && *libelle != '\0' && (b->texture_offset.x != 0 || b->texture_offset.y != 0))
       p.ajouter(10239, "Centrer le libellé");
   } else if (est<Tforme_dessin>(S) && S->is_un_cercle()) {
     p.ajouter(10209, "Décomposer ce cercle en segments");

@@ -28,6 +28,7 @@
 #include "model/view_mapping.h"         // map_mode
 #include "view/disque_window_base.h"
 #include "view/disque_window_fwd.h"     // Disque_window_handle
+#include "view/fenetres_de_couleur.h"   // redessiner_la_palette
 
 const Tfleche_de_direction Fleches_de_direction[4] = {
     {0x0000FF, 0xFFFF00, "Effectuer un d\u00e9placement vers la droite", WM_HSCROLL, SB_PAGELEFT, SB_LINELEFT},
@@ -119,6 +120,8 @@ void Twindow_supplement_directionnelle::Setupwindow() {
     }
   }
   rendre_le_focus();
+  // The colour palette window repaints over the new tool window.
+  if (fenetres_de_couleur.redessiner_la_palette) fenetres_de_couleur.redessiner_la_palette();
 }
 
 TPoint Twindow_supplement_directionnelle::En_twips(TPoint p) {

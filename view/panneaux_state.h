@@ -40,6 +40,10 @@ extern std::function<void()> rafraichir_les_panneaux_de_la_selection;
 // the previous one; unset, no panel repaints.
 extern std::function<void(bool calques)> invalider_les_panneaux_du_survol;
 
+// After a zoom set elsewhere: the lower bar's zoom slider shows it.
+// Installed when the lower bar makes the slider; unset, there is no slider.
+extern std::function<void()> redessiner_le_curseur_du_zoom;
+
 
 // The attribute panel's reload from the element selected last in the
 // active layer (WM_USER+1015 to the drawing window). Installed by the

@@ -29,6 +29,7 @@
 #include "view/disque_window.h"       // Disque_window
 #include "view/outil_vue.h"           // Toutil_zoom
 #include "view/outils.h"              // Ttool_drawing
+#include "view/panneaux_state.h"      // redessiner_le_curseur_du_zoom
 
 TSatellite_Window* Satellite_Window = nullptr;
 bool Incruster_dans_un_des_panneaux = true;
@@ -266,6 +267,7 @@ void TSatellite_Window::WMLBUTTONDOWN(TMessage& msg) {
   const TRect r = rect_before_position;
   zoom->Zoom_sur_2_point(w->wmsg, r.left, r.top, r.right, r.bottom);
   zoom->Invalidate_zoom_rozo(w->wmsg);
+  if (redessiner_le_curseur_du_zoom) redessiner_le_curseur_du_zoom();
 }
 
 void TSatellite_Window::WMRButtonDown(TMessage&) { Creer_un_menu_surgissant(); }

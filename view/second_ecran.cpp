@@ -12,6 +12,7 @@
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/win/controls.h"     // GetScrollInfo
 #include "platform/win/menus.h"        // the pop-up menu
+#include "platform/win/resources.h"    // LoadBitmapA
 #include "platform/win/win.h"
 #include "foundation/trec_pref.h"           // the renderer switches
 #include "foundation/wmain_state.h"         // interface_sombre
@@ -131,10 +132,13 @@ void Twindow_supplement_dual_screen::WMRButtonDown(TMessage&) {
   AppendMenuA(m, MF_STRING | MF_MENUBREAK, 0, "");
   AppendMenuA(m, MF_STRING, kFermer, "Fermer cette fen\u00eatre");
   AppendMenuA(m, MF_STRING, kAPropos, "\u00c0 Propos...\tCtrl + F2");
+  HBITMAP image = LoadBitmapA(nullptr, MAKEINTRESOURCEA(9500));
+  if (image != nullptr) SetMenuItemBitmaps(m, kAPropos, MF_BYCOMMAND, image, image);
   POINT c;
   GetCursorPos(&c);
   TrackPopupMenu(m, TPM_LEFTBUTTON, c.x, c.y, 0, hwindow, nullptr);
   DestroyMenu(m);
+  if (image != nullptr) DeleteObject(image);
 }
 
 void Twindow_supplement_dual_screen::WMCOMMAND(TMessage& msg) {

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bitmap/forme_bitmap.h"
@@ -23,6 +24,7 @@
 #include "platform/win/menus.h"
 #include "platform/win/modal_loop.h"
 #include "view/actions_xy.h"
+#include "view/centre_de_controle_state.h"  // centre_de_controle_services
 #include "view/disque_window_etage.h"
 #include "view/outil_fleche.h"
 #include "view/outils_fixture.h"
@@ -34,6 +36,7 @@ namespace {
 struct Menu_vu {
   std::vector<UINT> ids;
   std::vector<std::string> textes;
+  std::vector<UINT> coches;  // the checked ids
 };
 std::vector<Menu_vu> menus_vus;
 
@@ -47,6 +50,7 @@ void lire(HMENU m, const std::string& prefixe, Menu_vu& vu) {
     }
     vu.ids.push_back(GetMenuItemID(m, i));
     vu.textes.push_back(prefixe + t);
+    if ((GetMenuState(m, UINT(i), MF_BYPOSITION) & MF_CHECKED) != 0) vu.coches.push_back(GetMenuItemID(m, i));
   }
 }
 BOOL noter_le_menu(TDisque_window_base&, HMENU m, UINT) {
@@ -250,11 +254,28 @@ TEST_F(Droit, AColourMessageOnAPictureShowsTheColourMenuAndChangesNothing) {
   b->brush1.lbColor = 0x123456;
   calque()->metalist::insert(b);
   calque()->addindex(0);
+  // The palette shown is the one the window's menu marks; the control
+  // centre's tiles make the "Contexte" sub-menu.
+  HMENU avant = fenetre->un_menu;
+  HMENU principal = CreateMenu();
+  AppendMenuA(principal, MF_STRING | MF_CHECKED, 898, "La palette Quadratique");
+  AppendMenuA(principal, MF_STRING, 897, "La palette Circulaire");
+  fenetre->un_menu = principal;
+  const TCentre_de_controle_services centre = centre_de_controle_services;
+  centre_de_controle_services.commandes = [] {
+    return std::vector<std::pair<std::int32_t, std::string>>{{645, " De la petite bulle "}};
+  };
   SendMessageA(hwnd(), WMP_ATTRIBUER_UN_REMPLISSAGE, 0x0000FF, 0);
+  centre_de_controle_services = centre;
+  fenetre->un_menu = avant;
+  DestroyMenu(principal);
   EXPECT_EQ(b->brush1.lbColor, 0x123456u);
   ASSERT_EQ(menus_vus.size(), 1u);
   EXPECT_EQ(menus_vus[0].ids.front(), 9948u);
   EXPECT_TRUE(contient(menus_vus[0], 10238));
+  EXPECT_EQ(menus_vus[0].coches, std::vector<UINT>{898});
+  EXPECT_EQ(menus_vus[0].textes.back(), "Contexte/ De la petite bulle ");
+  EXPECT_EQ(menus_vus[0].ids.back(), 645u);
 }
 
 TEST_F(Droit, AColourRuleRecoloursTheGroupMemberItNames) {

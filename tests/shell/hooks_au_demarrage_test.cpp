@@ -100,6 +100,7 @@ const std::set<std::string> kPendantUneFenetre = {
     "libelles_de_la_barre_tempo",
     "type_de_l_editeur_de_degrade",
     "centre_de_controle_services",
+    "redessiner_le_curseur_du_zoom",
     "fenetres_des_fichiers",
     "services_d_occupation",
     "positionnement_chaine",

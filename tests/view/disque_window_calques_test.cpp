@@ -17,6 +17,8 @@
 #include "platform/win/dialogs.h"
 #include "foundation/trec_pref.h"
 #include "view/disque_window_fixture.h"
+#include "view/fenetre_des_calques.h"  // fenetre_des_calques
+#include "view/menu_contextuel.h"      // services_du_menu_popup
 
 namespace {
 
@@ -57,8 +59,18 @@ class Calques : public vue::FenetreTest {
   }
 };
 
+int popups = 0;
+void compter_les_popups() { ++popups; }
+
+// Each command refreshes the layer pop-ups and refills the layer window,
+// whose visibility marks follow.
 TEST_F(Calques, WireframeSwitchAndTheThreeVisibilityCommands) {
   trois_calques(1);
+  popups = 0;
+  int remplissages = 0;
+  services_du_menu_popup.actualiser_le_popup_des_calques = compter_les_popups;
+  const auto remplir = fenetre_des_calques.remplir;
+  fenetre_des_calques.remplir = [&remplissages] { ++remplissages; };
   struct Cas {
     std::uint8_t avant, apres;
   } cas[] = {{0, 2}, {2, 1}, {1, 2}};
@@ -77,6 +89,10 @@ TEST_F(Calques, WireframeSwitchAndTheThreeVisibilityCommands) {
   EXPECT_EQ(dessin().calque(1)->visible, 1);
   EXPECT_EQ(dessin().calque(2)->visible, 0);
   EXPECT_TRUE(fenetre->Is_Dirty);
+  services_du_menu_popup.actualiser_le_popup_des_calques = nullptr;
+  fenetre_des_calques.remplir = remplir;
+  EXPECT_EQ(popups, 7);
+  EXPECT_EQ(remplissages, 7);
 }
 
 TEST_F(Calques, ChoosingTheActiveLayerStoresTheIndexUnchecked) {

@@ -15,6 +15,8 @@
 #include "view/disque_window_ouvrir.h"       // Rouvrir_le_dessin_maintenu
 #include "view/maintien_du_dessin.h"
 #include "platform/vcl/printers.h"           // save_printer
+#include "view/menu_contextuel.h"            // services_du_menu_popup
+#include "view/panneaux_state.h"             // redessiner_le_curseur_du_zoom
 #include <cstdlib>                           // abs
 
 namespace {
@@ -29,14 +31,22 @@ class Commandes : public vue::FenetreTest {
   }
 };
 
+int popups = 0;
+void compter_les_popups() { ++popups; }
+
 TEST_F(Commandes, NewGivesZoomPointFourAndTheInitialUndoStep) {
   fenetre->wmsg.col_dessin->Annul_String("avant");
   fenetre->wmsg.zoom_coef = 3;
   fenetre->wmsg.dec_origine = TPoint{5, 5};
   fenetre->wmsg.colec_guide_verticale->Insert_guide(new T_Guide_couleur(3000), true);
+  popups = 0;
+  services_du_menu_popup.actualiser_le_popup_des_calques = compter_les_popups;
   fenetre->Set_dirty();
   platform::script_answer(platform::ScriptedAnswer::button(IDNO));  // not saved
   commande(100);
+  services_du_menu_popup.actualiser_le_popup_des_calques = nullptr;
+  // The layer pop-ups list the new drawing's layer.
+  EXPECT_EQ(popups, 1);
   const tcol_plan* d = fenetre->wmsg.col_dessin;
   EXPECT_DOUBLE_EQ(fenetre->wmsg.zoom_coef, 0.4);
   EXPECT_EQ(fenetre->wmsg.origine.x, 0);
@@ -215,6 +225,7 @@ TEST_F(Commandes, GridCommandsByIdTable) {
     std::int32_t pas;
   };
   ppr.Rec_grid.af_pasx = 7;
+  ppr.Rec_grid.index_unite_active = 3;
   const Cas cas[] = {
       {9308, -1, 0, 0, 5},  {9313, -1, -1, 0, 20}, {9316, -1, 0, 0, 20},
       {9321, -1, 0, -1, 20}, {9317, 0, 0, -1, 20},  {9319, -1, 0, -1, 20},
@@ -225,7 +236,19 @@ TEST_F(Commandes, GridCommandsByIdTable) {
     EXPECT_EQ(ppr.Rec_grid.actif, c.actif) << c.id;
     EXPECT_EQ(ppr.Rec_grid.grille_dessus, c.dessus) << c.id;
     EXPECT_EQ(ppr.Rec_grid.af_pasx, c.pas) << c.id;
+    // The menu's steps are in the first unit, which every change stores.
+    EXPECT_EQ(ppr.Rec_grid.index_unite_active, 0) << c.id;
+    ppr.Rec_grid.index_unite_active = 3;
   }
+  char unite[8] = {};
+  RegGetPrivateProfileString("Grille", "Unité", "", unite, sizeof unite);
+  EXPECT_STREQ(unite, "0");
+  // "Quadrillage fin" twice: fine squares off again, the squares form on.
+  commande(10699);
+  commande(10699);
+  EXPECT_EQ(ppr.Rec_grid.quadrillage_fin, 0);
+  EXPECT_NE(ppr.Rec_grid.grille_en_carreaux, 0);
+  EXPECT_EQ(ppr.Rec_grid.grille_en_plus, 0);
 }
 
 TEST_F(Commandes, ExplorerRangesAreNotReadByTheirLowWord) {
@@ -245,8 +268,12 @@ TEST_F(Commandes, ExplorerRangesAreNotReadByTheirLowWord) {
 TEST_F(Commandes, FitAllElementsStaysWithinItsBounds) {
   TCalque* c = fenetre->wmsg.col_dessin->calque(0);
   c->metalist::insert(document::carre(0, 0, 40000000));
+  int curseurs = 0;
+  redessiner_le_curseur_du_zoom = [&curseurs] { ++curseurs; };
   commande(303);
+  redessiner_le_curseur_du_zoom = nullptr;
   EXPECT_DOUBLE_EQ(fenetre->wmsg.zoom_coef, 0.1);  // a huge drawing: the smallest zoom
+  EXPECT_EQ(curseurs, 1);  // the zoom slider shows the new zoom
 }
 
 }  // namespace

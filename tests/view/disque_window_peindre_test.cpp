@@ -5,11 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <utility>
+
+#include "foundation/interpolation.h"  // IN_Between_longint_RGB
 
 #include "platform/win/test_api.h"
 #include "support/canvas.h"
 #include "support/golden.h"
 #include "model/disque_window_base_globals.h"
+#include "model/tforme_dessin.h"
+#include "view/calques_en_bandes.h"  // fond_arc_en_ciel_du_rendu
 #include "view/disque_window_fixture.h"
 
 namespace {
@@ -95,6 +100,76 @@ TEST_F(Peinture, AnElementBeyondThePageIsDrawnWhereTheViewShowsIt) {
     fenetre->Peindre_la_vue(toile.dc(), TRect{0, 0, kL, kH}, r);
     EXPECT_EQ(toile.at(20, 60), RGB(0, 160, 0));
   }
+}
+
+bool rougeatre(COLORREF c) { return GetRValue(c) > 200 && GetGValue(c) + 40 < GetRValue(c); }
+
+// The own renderer rings the selection with a red-to-white halo (the
+// control-point size deep, here 8 window pixels), except round a single
+// straight segment, whose end points are its marks.
+TEST_F(Peinture, OwnRendererHaloesTheSelectionButNotASingleSegment) {
+  trec_pref.bool_check_utilisation_monocoeur = -1;
+  TCalque* c = fenetre->wmsg.col_dessin->calque(0);
+  {
+    test_support::Toile toile(kL, kH);
+    fenetre->Peindre_la_vue(toile.dc(), TRect{0, 0, kL, kH}, TRendu::propre);
+    // The selected ellipse spans x 76.7.. (5000 twips), rows 130..177.
+    EXPECT_TRUE(rougeatre(toile.at(74, 170))) << std::hex << toile.at(74, 170);
+    EXPECT_EQ(toile.at(64, 170), RGB(255, 255, 255));  // past the halo: the sheet
+    EXPECT_EQ(fenetre->rect_recadre_ces_elements.left, c->last_selection()->rect.left);
+    EXPECT_EQ(fenetre->rect_recadre_ces_elements.bottom, c->last_selection()->rect.bottom);
+  }
+  c->vide_selection();
+  auto* d = new Tforme_dessin(7000, 3000);  // pixels (103, 50) to (143, 50)
+  d->elements->add_ligne(3000, 0);
+  d->calcul();
+  d->couleur_pinceau = RGB(0, 0, 0);
+  c->metalist::insert(d);
+  c->select_dernier();
+  test_support::Toile toile(kL, kH);
+  fenetre->Peindre_la_vue(toile.dc(), TRect{0, 0, kL, kH}, TRendu::propre);
+  for (const auto& [x, y] : {std::pair{97, 50}, std::pair{120, 47}, std::pair{120, 53}})
+    EXPECT_FALSE(rougeatre(toile.at(x, y))) << x << "," << y << " " << std::hex << toile.at(x, y);
+}
+
+// With the band strip on, each band marks its rows at the left edge in its
+// own hue: with two bands, red on top and cyan below.
+TEST_F(Peinture, OwnRendererBandsMarkTheirRowsWithTheirHue) {
+  processeurs(2);
+  fond_arc_en_ciel_du_rendu = true;
+  test_support::Toile toile(kL, kH);
+  fenetre->Peindre_la_vue(toile.dc(), TRect{0, 0, kL, kH}, TRendu::propre);
+  fond_arc_en_ciel_du_rendu = false;
+  EXPECT_EQ(bandes_de_la_derniere_peinture, 2);
+  EXPECT_EQ(toile.at(3, 4), RGB(255, 0, 0));
+  EXPECT_EQ(toile.at(3, kH - 4), RGB(0, 255, 255));
+  EXPECT_EQ(toile.at(12, kH - 4), RGB(128, 128, 128));  // the strip is ten pixels wide
+}
+
+// While the crop button is down, the crop frame shows as eleven rectangles
+// 10 twips apart, green outside to white 100 twips in; the origin marker
+// shows in the own renderer too.
+TEST_F(Peinture, OwnRendererShowsTheCropFramesAndTheOriginMarker) {
+  trec_pref.bool_check_utilisation_monocoeur = -1;
+  anti_aliasing_quadruple = false;
+  fenetre->wmsg.zoom_coef = 10;  // 1.5 twips a pixel
+  fenetre->wmsg.origine = TPoint{0, 0};
+  fenetre->Button_recadrage_is_selected = -1;
+  fenetre->position_recadrage = TRect{30, 30, 300, 300};  // pixels 20..200
+  test_support::Toile toile(kL, kH);
+  fenetre->Peindre_la_vue(toile.dc(), TRect{0, 0, kL, kH}, TRendu::propre);
+  EXPECT_EQ(toile.at(20, 60), RGB(0, 255, 0));                          // k = 0
+  EXPECT_EQ(toile.at(53, 70), IN_Between_longint_RGB(RGB(0, 255, 0), RGB(255, 255, 255), 50, 100));  // k = 50
+  EXPECT_EQ(toile.at(80, 100), IN_Between_longint_RGB(RGB(0, 255, 0), RGB(255, 255, 255), 90, 100));  // k = 90
+
+  fenetre->Button_recadrage_is_selected = 0;
+  trec_pref.symbole_dessin_origine = trec_pref.bool_check_Afficher_le_symbole_origine = -1;
+  fenetre->wmsg.dec_origine = TPoint{150, 150};  // pixel (100, 100)
+  test_support::Toile origine(kL, kH);
+  fenetre->Peindre_la_vue(origine.dc(), TRect{0, 0, kL, kH}, TRendu::propre);
+  anti_aliasing_quadruple = true;
+  EXPECT_EQ(origine.at(100, 120), RGB(255, 128, 128));  // on its vertical arm
+  EXPECT_EQ(origine.at(120, 100), RGB(255, 128, 128));  // on its horizontal arm
 }
 
 // A shape whose selection marks fail in the own renderer.

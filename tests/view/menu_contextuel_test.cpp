@@ -95,6 +95,24 @@ TEST_F(Tuiles, TheTilesOfATableOfSelectionsFollowTheBuildersSections) {
                     10118, 9516, 9642, 9511, 9907, 866, 9535, 865, 729, 719, 118, 781, 732, 891, 9147, 9008, 40,
                     9076,                           // block 2, the picture
                     1200, 10316})},                 // C8, G
+      // A moved caption is centred again only when the picture has one.
+      {"a moved picture without caption",
+       [](Tuiles& t) {
+         auto* b = new Tforme_TBitMap();
+         b->texture_offset = {40, 40};
+         t.ajouter(b);
+       },
+       et(export_, {10217, 797, 10142, 10220, 10118, 9516, 9642, 9511, 9907, 866, 9535, 865, 729, 719, 118, 781, 732,
+                    891, 9147, 9008, 40, 9076, 1200, 10316})},
+      {"a moved picture with its caption",
+       [](Tuiles& t) {
+         auto* b = new Tforme_TBitMap();
+         b->texture_offset = {40, 40};
+         b->text_du_bouton = "Légende";
+         t.ajouter(b);
+       },
+       et(export_, {10217, 797, 10239, 10142, 10220, 10118, 9516, 9642, 9511, 9907, 866, 9535, 865, 729, 719, 118, 781,
+                    732, 891, 9147, 9008, 40, 9076, 1200, 10316})},
       {"one group",
        [](Tuiles& t) {
          auto* g = new tforme_groupe(0, 0, 3000, 3000);
