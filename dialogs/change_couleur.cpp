@@ -12,14 +12,19 @@
 #include "foundation/unity.h"          // DLL_TcolorRef_to_text_html
 #include "foundation/uregedit.h"
 #include "foundation/wutil.h"          // GetTickCount
+#include "foundation/u_two_trans.h"    // Affiche_une_ligne_de_progression
 #include "framework/num_edit.h"
 #include "framework/status_line.h"
 #include "framework/wcontrol.h"
+#include "framework/wmain_services.h"  // MainWindow_selection_changer
+#include "model/col_plan.h"            // Annul_Action
 #include "platform/gdi/gdi.h"
 #include "platform/vcl/graphics.h"
 #include "platform/win/controls.h"     // SB_ENDSCROLL, SB_THUMBTRACK
+#include "platform/win/resources.h"    // LoadBitmapA
 #include "platform/win/win.h"
 #include "view/disque_window.h"
+#include "view/fenetres_de_couleur.h"  // the CMYK read-out
 
 COLORREF couleur_a_remplacer = 0xFF0000;
 COLORREF couleur_a_obtenir = 0x0000FF;
@@ -28,6 +33,8 @@ namespace {
 
 constexpr const char* kSection = "Zizire N°15";
 constexpr const char* kCle = "Changer une couleur par une autre";
+constexpr std::int32_t kUndoCurseur = 1593;  // "Changer la luminosité"
+constexpr std::int32_t kBitmapPipette = 9377;
 
 std::string en_html(COLORREF c) {
   char t[32] = {};
@@ -51,16 +58,45 @@ void TPipette_button::WMMousemove(TMessage&) {
   if (!bool_captured || parent == nullptr || parent->hwindow == nullptr) return;
   POINT p;
   GetCursorPos(&p);
-  HDC ecran = GetDC(nullptr);
-  const COLORREF c = GetPixel(ecran, p.x, p.y) & 0xFFFFFF;
-  ReleaseDC(nullptr, ecran);
+  const COLORREF lue = Couleur_sous_le_pointeur(p);
+  if (lue == CLR_INVALID) return;  // outside the program's windows
+  const COLORREF c = lue & 0xFFFFFF;
   PostMessageA(parent->hwindow, WM_USER + 1014, WPARAM(identifiant), LPARAM(c));
+  Unit_status::Show_this_color_instead(c);
+  if (TDisque_window* w = Fenetre_de_placement(); w != nullptr && fenetres_de_couleur.montrer_la_couleur)
+    fenetres_de_couleur.montrer_la_couleur(*w, c);
 }
 
 void TPipette_button::WMLBUTTONUP(TMessage&) {
   if (!bool_captured) return;
   bool_captured = false;
+  if (fenetres_de_couleur.cacher_la_couleur) fenetres_de_couleur.cacher_la_couleur();
   ReleaseCapture();
+}
+
+void TPipette_button::Sous_Paint(HDC dc) {
+  RECT r{0, 0, 0, 0};
+  if (hwindow != nullptr) GetClientRect(hwindow, &r);
+  HGDIOBJ pinceau = SelectObject(dc, GetStockObject(NULL_PEN));
+  HGDIOBJ brosse = SelectObject(dc, GetStockObject(WHITE_BRUSH));
+  RoundRect(dc, r.left, r.top, r.right + 1, r.bottom + 1, 8, 8);
+  if (HBITMAP image = LoadBitmapA(nullptr, MAKEINTRESOURCEA(kBitmapPipette))) {
+    BITMAP b{};
+    GetObjectA(image, sizeof(b), &b);
+    HDC source = CreateCompatibleDC(dc);
+    HGDIOBJ avant = SelectObject(source, image);
+    BitBlt(dc, (r.right - b.bmWidth) / 2, (r.bottom - b.bmHeight) / 2, b.bmWidth, b.bmHeight, source, 0, 0, SRCCOPY);
+    SelectObject(source, avant);
+    DeleteDC(source);
+    DeleteObject(image);
+  }
+  HPEN cadre = CreatePen(PS_SOLID, 1, 0xC0C0C0);
+  SelectObject(dc, cadre);
+  SelectObject(dc, GetStockObject(NULL_BRUSH));
+  RoundRect(dc, r.left, r.top, r.right, r.bottom, 8, 8);
+  SelectObject(dc, brosse);
+  SelectObject(dc, pinceau);
+  DeleteObject(cadre);
 }
 
 TDial_Change_couleur_par_une_autre::TDial_Change_couleur_par_une_autre(TWinbase* owner, Tforme_TBitMap* forme)
@@ -139,7 +175,8 @@ void TDial_Change_couleur_par_une_autre::Proc_Change_couleur_par_une_autre() {
   const std::int64_t debut = maintenant();
   const std::int32_t bandes = Remplacer_une_couleur(
       forme_changer->BitMap.get(),
-      Remplacement(couleur_a_remplacer, couleur_a_obtenir, pourcent, radio_rvb->GetCheck()));
+      Remplacement(couleur_a_remplacer, couleur_a_obtenir, pourcent, radio_rvb->GetCheck()),
+      [](std::int32_t pourcent_fait) { Affiche_une_ligne_de_progression(pourcent_fait, false, 0, 0, 0); });
   Unit_status::Show_time_during_of_operation(std::int32_t(debut), bandes);
   Repeindre_l_image();
   montrer(true);
@@ -245,11 +282,21 @@ void TDial_Change_couleur_par_une_autre::WMHSCROLL(TMessage& msg) {
   time_operation = std::int32_t(maintenant() - debut);
   time_operation_mesurer = true;
   Repeindre_l_image();
+  // The slider let go: one undo step for the gesture.
+  if (code == SB_ENDSCROLL) Noter_l_etape(kUndoCurseur);
+}
+
+void TDial_Change_couleur_par_une_autre::Noter_l_etape(std::int32_t libelle) {
+  TDisque_window* w = Fenetre_de_placement();
+  if (w == nullptr || w->wmsg.col_dessin == nullptr) return;
+  w->wmsg.col_dessin->Annul_Action(libelle, TK_Afficher_le_temps);
+  ++etapes_des_curseurs;
 }
 
 void TDial_Change_couleur_par_une_autre::Ok() {
   ThelpDialog::Ok();
   if (forme_changer != nullptr && bool_un_essaie) forme_changer->Image_changee();
+  MainWindow_selection_changer();
 }
 
 void TDial_Change_couleur_par_une_autre::Cancel() {
@@ -257,6 +304,10 @@ void TDial_Change_couleur_par_une_autre::Cancel() {
     forme_changer->BitMap->Assign(une_image_backup.get());
     forme_changer->nom_de_l_image = nom_de_l_image;
     Repeindre_l_image();
+    // The slider steps recorded meanwhile end on a picture now gone: the
+    // picture given back is recorded over them, so that the undo list's
+    // last state is the drawing's.
+    if (etapes_des_curseurs > 0) Noter_l_etape(kUndoCurseur);
   }
   ThelpDialog::Cancel();
 }

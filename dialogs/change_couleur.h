@@ -32,7 +32,9 @@ class Tcolor_change_button : public Tcolor_degra_button {
 };
 
 // Picks a colour from the screen while the left button is held over it:
-// every move posts WM_USER+1014 (its id, the colour) to the dialog.
+// every move posts WM_USER+1014 (its id, the colour) to the dialog and
+// shows the colour in the drawing window's status line and CMYK read-out;
+// the release hides the read-out.
 class TPipette_button : public Tcolor_degra_button {
  public:
   using Tcolor_degra_button::Tcolor_degra_button;
@@ -40,6 +42,8 @@ class TPipette_button : public Tcolor_degra_button {
   void WMLBUTTONDOWN(TMessage& msg) override;
   void WMMousemove(TMessage& msg) override;
   void WMLBUTTONUP(TMessage& msg) override;
+  // A white rounded face with the pipette's picture, framed in light grey.
+  void Sous_Paint(HDC dc) override;
 };
 
 class TDial_Change_couleur_par_une_autre : public ThelpDialog {
@@ -72,6 +76,10 @@ class TDial_Change_couleur_par_une_autre : public ThelpDialog {
   void wmset_pipette_color(TMessage& msg) override;
   void Ok() override;
   void Cancel() override;
+  // Slider releases recorded in the drawing's undo list since the opening.
+  std::int32_t etapes_des_curseurs = 0;
+  // One undo step of the drawing under string `libelle`.
+  void Noter_l_etape(std::int32_t libelle);
 
   // One trial of the replacement on the current picture.
   void Proc_Change_couleur_par_une_autre();

@@ -58,14 +58,19 @@ Tremplacement_de_couleur Remplacement(COLORREF a_remplacer, COLORREF a_obtenir, 
   return r;
 }
 
-std::int32_t Remplacer_une_couleur(TBitmap* image, const Tremplacement_de_couleur& r) {
+std::int32_t Remplacer_une_couleur(TBitmap* image, const Tremplacement_de_couleur& r,
+                                   const std::function<void(std::int32_t)>& progression) {
   if (image == nullptr || image->Empty()) return 1;
   const std::int32_t k = Get_Cpu_Count();
   if (k <= 1 || image->Width() <= k + 1 || un_seul_coeur()) {
     TFastBitmap2 f;
     f.Copy(image);
     TMemoire_des_couleurs memoire([&r](COLORREF c) { return regle_change_couleur(c, r); });
-    en_place(f, [&](COLORREF c, std::int32_t, std::int32_t) { return memoire(c); });
+    const bool suivre = progression && f.W > 3201;
+    for (std::int32_t x = 0; x < f.W; ++x) {
+      for (std::int32_t y = 0; y < f.H; ++y) f.SetPixel(x, y, memoire(f.GetPixel(x, y)));
+      if (suivre && x % 100 == 0) progression(std::int32_t(std::int64_t(x) * 100 / f.W));
+    }
     return 1;
   }
   image_travail_2.Copy(image);

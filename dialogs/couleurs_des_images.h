@@ -7,6 +7,7 @@
 // answers the number of bands used (1 on the calling thread).
 
 #include <cstdint>  // int32_t, uint8_t
+#include <functional>
 
 #include "bitmap/forme_bitmap_effets.h"  // tcondition, Tremplacement_de_couleur
 #include "platform/base/types.h"         // COLORREF
@@ -19,8 +20,11 @@ class TBitmap;
 std::int32_t Seuil_de_remplacement(std::int32_t pourcent);
 // The rule's values for replacing `a_remplacer` by the hue of `a_obtenir`.
 Tremplacement_de_couleur Remplacement(COLORREF a_remplacer, COLORREF a_obtenir, std::int32_t pourcent, bool rvb);
-// In place, column bands (width - 1) div k.
-std::int32_t Remplacer_une_couleur(TBitmap* image, const Tremplacement_de_couleur& r);
+// In place, column bands (width - 1) div k. On the calling thread the
+// columns go left to right, and a picture wider than 3201 pixels tells
+// `progression` the percentage done every 100 columns.
+std::int32_t Remplacer_une_couleur(TBitmap* image, const Tremplacement_de_couleur& r,
+                                   const std::function<void(std::int32_t)>& progression = {});
 
 enum class Tcurseur_de_couleur { teinte, luminosite, contraste };
 // One slider of the replacement dialog over the whole image, in place:

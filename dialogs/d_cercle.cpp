@@ -10,7 +10,9 @@
 #include "foundation/u_date.h"
 #include "foundation/unity.h"         // Convertir_ce_numerique_en_string_separer_par_des_virgules
 #include "foundation/wutil_system.h"  // bip
+#include "foundation/u_file_select.h" // Affiche_le_dialogue_des_couleur_window
 #include "framework/num_edit.h"       // TNumEdit_plus_moins
+#include "framework/occupation.h"     // Marque_occupee
 #include "framework/status_line.h"    // Unit_status
 #include "framework/wcontrol.h"       // Tcheckbox, Tradiobutton, TscrollBar, Tstatic
 #include "framework/wmain_services.h" // wmain_MainWindow_invalidate, MainWindow_selection_changer
@@ -19,7 +21,9 @@
 #include "model/gradient_editor.h"    // T_define_gradian, T_previsu_linear_gradiant
 #include "model/tforme_color.h"       // col_point_couleur_degrade
 #include "model/tformedk.h"
+#include "pictures/drawsym.h"         // rozo_help_twip
 #include "platform/gdi/gdi.h"
+#include "platform/gdiplus/gdiplus.h"
 #include "platform/win/controls.h"  // SB_THUMBPOSITION, EN_CHANGE
 #include "platform/win/win.h"
 #include "dialogs/distribution_etoiles.h"  // Inscrire_la_distribution_d_etoiles
@@ -127,6 +131,18 @@ bool Phase_de_la_date(const T_DATE& date, bool simulation, std::int32_t& phase) 
 
 COLORREF Tcolor_phong_button::get_color() { return couleur_phong; }
 
+void Tcolor_phong_button::WMRBUTTONUP(TMessage&) {
+  COLORREF c = couleur_phong;
+  if (!Affiche_le_dialogue_des_couleur_window(hwindow, c)) return;
+  couleur_phong = c;
+  if (parent != nullptr && parent->hwindow != nullptr)
+    PostMessageA(parent->hwindow, WMP_SET_PAINTURE_CONTROL, 0, LPARAM(c));
+}
+
+void Tcolor_phong_button::WMAttribuer_une_couleur(TMessage& msg) {
+  if (parent != nullptr) parent->WMAttribuer_une_couleur(msg);
+}
+
 TC_positionnement_Phong::TC_positionnement_Phong(TD_Phong_edit* dialog, std::int32_t id)
     : Tbutton(dialog, id, 0), dialogue_(dialog) {}
 
@@ -138,11 +154,18 @@ void TC_positionnement_Phong::Sous_Paint(HDC dc) {
   const std::int32_t w = r.right, h = r.bottom;
   FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
   tformedk_demisphere* s = dialogue_->phong_obj;
-  HGDIOBJ pinceau = SelectObject(dc, CreatePen(PS_SOLID, 1, RGB(0, 0, 255)));
-  HGDIOBJ brosse = SelectObject(dc, CreateSolidBrush(s != nullptr ? s->brush1.lbColor : RGB(255, 255, 255)));
-  Ellipse(dc, 5, 5, w - 5, h - 5);
-  DeleteObject(SelectObject(dc, brosse));
-  DeleteObject(SelectObject(dc, pinceau));
+  if (s != nullptr) {
+    // The sphere in its colour, smooth-edged.
+    const COLORREF c = s->brush1.lbColor;
+    Gdiplus::Graphics g(dc);
+    g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+    Gdiplus::SolidBrush fond(Gdiplus::Color(255, GetRValue(c), GetGValue(c), GetBValue(c)));
+    Gdiplus::Pen bord(Gdiplus::Color(255, 0, 0, 255), 1.0f);
+    g.FillEllipse(&fond, 5.0f, 5.0f, Gdiplus::REAL(w - 10), Gdiplus::REAL(h - 10));
+    g.DrawEllipse(&bord, 5.0f, 5.0f, Gdiplus::REAL(w - 10), Gdiplus::REAL(h - 10));
+  } else {
+    Ellipse(dc, 5, 5, w - 5, h - 5);
+  }
   if (s != nullptr && w > 0 && h > 0) {
     const std::int32_t avant = SetROP2(dc, R2_NOT);
     const std::int32_t lx = s->angle_lumiere_horizontal * w / 180, ly = s->angle_lumiere_vertical * h / 180;
@@ -166,10 +189,12 @@ void TC_positionnement_Phong::Deplacement_des_controles(std::int32_t x, std::int
   if (r.right <= 0 || r.bottom <= 0) return;
   const std::int32_t hh = std::clamp(x * 180 / std::int32_t(r.right), 0, 180);
   const std::int32_t vv = std::clamp(y * 180 / std::int32_t(r.bottom), 0, 180);
+  if (TDisque_window* w = dialogue_->fenetre_du_dessin()) w->Set_dirty();
   HWND d = dialogue_->hwindow;
   SendMessageA(d, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, hh), LPARAM(dialogue_->scroll_hori->hwindow));
   SendMessageA(d, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, vv), LPARAM(dialogue_->scroll_verti->hwindow));
   InvalidateRect(hwindow, nullptr, FALSE);
+  dialogue_->Invalider_la_selection();
 }
 
 void TC_positionnement_Phong::WMLBUTTONDOWN(TMessage& msg) {
@@ -186,12 +211,29 @@ void TC_positionnement_Phong::WMLBUTTONUP(TMessage& msg) {
 }
 
 void TC_positionnement_Phong::WMMousemove(TMessage& msg) {
-  const bool touches = (msg.WParam & (MK_CONTROL | MK_SHIFT)) != 0;
-  if (bool_capture || touches) Deplacement_des_controles(std::int16_t(LOWORD(msg.LParam)), std::int16_t(HIWORD(msg.LParam)));
+  const std::int32_t x = std::int16_t(LOWORD(msg.LParam)), y = std::int16_t(HIWORD(msg.LParam));
+  if (bool_capture) {
+    Deplacement_des_controles(x, y);
+    return;
+  }
+  // Without a drag, Ctrl or Shift held over the square moves the light too;
+  // with Shift the whole drawing is repainted after it.
+  if ((msg.WParam & (MK_CONTROL | MK_SHIFT)) == 0) return;
+  RECT r{0, 0, 0, 0};
+  GetClientRect(hwindow, &r);
+  const POINT p{x, y};
+  if (!PtInRect(&r, p)) return;
+  Deplacement_des_controles(x, y);
+  if ((msg.WParam & MK_SHIFT) != 0)
+    if (TDisque_window* w = dialogue_->fenetre_du_dessin(); w != nullptr && w->hwindow != nullptr)
+      InvalidateRect(w->hwindow, nullptr, FALSE);
 }
 
 TD_Phong_edit::TD_Phong_edit(TWinbase* owner, tformedk_demisphere* sphere, TCalque* calque)
-    : TaideDialog(owner, "DIALOG_PHONG", 1305), phong_obj(sphere), calque_(calque) {
+    : TaideDialog(owner, "DIALOG_PHONG", 1305),
+      phong_obj(sphere),
+      fenetre_(dynamic_cast<TDisque_window*>(owner)),
+      calque_(calque) {
   scroll_hori = new TscrollBar(this, 100, 6900);
   scroll_verti = new TscrollBar(this, 101, 6901);
   scroll_phong = new TscrollBar(this, 102, 6902);
@@ -313,18 +355,38 @@ void TD_Phong_edit::Appliquer_a_la_selection() {
     o->brush1.lbColor = sa_couleur;
   }
   if (Positionnement_Phong->hwindow != nullptr) InvalidateRect(Positionnement_Phong->hwindow, nullptr, FALSE);
+  Invalider_la_selection();
   MainWindow_selection_changer();
-  wmain_MainWindow_invalidate();
+  // One waiting message of the dialog goes through, so that it answers
+  // while a heavy drawing repaints.
+  if (hwindow != nullptr) {
+    MSG m;
+    if (PeekMessageA(&m, hwindow, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&m);
+      DispatchMessageA(&m);
+    }
+  }
+}
+
+void TD_Phong_edit::Invalider_la_selection() {
+  if (fenetre_ != nullptr && fenetre_->hwindow != nullptr)
+    fenetre_->Invalide_seulement_le_rectangle_de_la_selection(true, false);
+  else
+    wmain_MainWindow_invalidate();
 }
 
 void TD_Phong_edit::Mouvement_aleatoire() {
+  const Marque_occupee occupe(kOccupeLecture);
   for (std::int32_t k = 0; k < 100; ++k) {
     std::int32_t& angle =
         au_hasard(2) == 1 ? phong_obj->angle_lumiere_horizontal : phong_obj->angle_lumiere_vertical;
     const double pas = (1.0 - au_hasard(20) / 10.0) * 7;
     angle = std::clamp(std::int32_t(std::lround(angle + pas)), 0, 180);
+    if (hwindow == nullptr) break;  // the dialog was closed meanwhile
     scroll_hori->SetPosition(phong_obj->angle_lumiere_horizontal);
     scroll_verti->SetPosition(phong_obj->angle_lumiere_vertical);
+    for (TscrollBar* barre : {scroll_hori, scroll_verti})
+      if (barre->hwindow != nullptr) UpdateWindow(barre->hwindow);
     etiquettes();
     Appliquer_a_la_selection();
   }
@@ -358,18 +420,22 @@ void TC_preview_positionnement::Sous_Paint(HDC dc) {
   GetClientRect(hwindow, &r);
   const std::int32_t w = r.right, h = r.bottom;
   FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-  HGDIOBJ pinceau = SelectObject(dc, CreatePen(PS_SOLID, 1, RGB(0, 255, 0)));
-  HGDIOBJ brosse = SelectObject(dc, CreateSolidBrush(RGB(0, 255, 255)));
-  Ellipse(dc, 40, 40, w - 40, h - 40);
-  DeleteObject(SelectObject(dc, brosse));
-  DeleteObject(SelectObject(dc, pinceau));
+  {
+    // The moon, smooth-edged.
+    Gdiplus::Graphics g(dc);
+    g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+    Gdiplus::SolidBrush fond(Gdiplus::Color(255, 0, 255, 255));
+    Gdiplus::Pen bord(Gdiplus::Color(255, 0, 255, 0), 1.0f);
+    g.FillEllipse(&fond, 40.0f, 40.0f, Gdiplus::REAL(w - 80), Gdiplus::REAL(h - 80));
+    g.DrawEllipse(&bord, 40.0f, 40.0f, Gdiplus::REAL(w - 80), Gdiplus::REAL(h - 80));
+  }
   const double deg = std::numbers::pi / 180;
   const std::int32_t a = (180 - dialogue_->scroll_phase->GetPosition()) / 2;
   const std::int32_t b = (180 - dialogue_->scroll_vertigo->GetPosition()) / 2;
   const std::int32_t px = std::int32_t(std::lround(std::cos(a * deg) * (w / 3))) + w / 2;
   const std::int32_t py = std::int32_t(std::lround(std::cos(b * deg) * (h / 3))) + h / 2;
-  pinceau = SelectObject(dc, CreatePen(PS_SOLID, 1, RGB(255, 0, 0)));
-  brosse = SelectObject(dc, GetStockObject(NULL_BRUSH));
+  HGDIOBJ pinceau = SelectObject(dc, CreatePen(PS_SOLID, 1, RGB(255, 0, 0)));
+  HGDIOBJ brosse = SelectObject(dc, GetStockObject(NULL_BRUSH));
   Ellipse(dc, px - 20, py - 20, px + 20, py + 20);
   SelectObject(dc, brosse);
   DeleteObject(SelectObject(dc, pinceau));
@@ -477,7 +543,7 @@ void TD_Lune_Reglage::Setupwindow() {
     e->Enable_Previent_ton_Parent(true);
   PostMessageA(hwindow, WM_COMMAND, 605, 0);
   Set_Day_week();
-  if (lune_obj->option_simuler_sa_position) Ajustement_si_simulation();
+  Ajustement_si_simulation();
   etiquettes();
   une_initialisation_est_prete = true;
 }
@@ -622,6 +688,7 @@ void TD_Lune_Reglage::WMtimer(TMessage& msg) {
   scroll_rotation->SetPosition(lune_obj->rotation);
   etiquettes();
   wmain_MainWindow_invalidate();
+  SendMessageA(hwindow, WM_COMMAND, 0, 0);
 }
 
 void TD_Lune_Reglage::WMnum_edit_change(TMessage&) {
@@ -909,6 +976,13 @@ TD_Edit_cadre_marin::TD_Edit_cadre_marin(TWinbase* owner, Tformedk_cadre_marin* 
 }
 
 TD_Edit_cadre_marin::~TD_Edit_cadre_marin() = default;
+
+void TD_Edit_cadre_marin::Placer_la_bulle_d_aide(HDC dc) {
+  RECT r{};
+  GetClientRect(hwindow, &r);
+  rect_help = TRect{r.right - 26, r.bottom - 28, r.right, r.bottom};
+  rozo_help_twip(dc, rect_help.left, rect_help.top, false);
+}
 
 void TD_Edit_cadre_marin::Setupwindow() {
   TaideDialog::Setupwindow();

@@ -94,6 +94,11 @@ class Tcolor_phong_button : public Tcolor_degra_button {
  public:
   using Tcolor_degra_button::Tcolor_degra_button;
   COLORREF get_color() override;
+  // The right button opens the colour wheel on the sphere's colour; a
+  // colour accepted there reaches the dialog as WM_USER+42.
+  void WMRBUTTONUP(TMessage& msg) override;
+  // A colour sent from the colour window goes on to the dialog.
+  void WMAttribuer_une_couleur(TMessage& msg) override;
 };
 
 class TD_Phong_edit : public TaideDialog {
@@ -123,10 +128,16 @@ class TD_Phong_edit : public TaideDialog {
   void Mouvement_aleatoire();
   // Every edited hemisphere as it was at the opening.
   void Restaurer();
+  // The drawing window the hemisphere is shown in (nil without one).
+  TDisque_window* fenetre_du_dessin() const { return fenetre_; }
+  // The selection's area of the drawing window repainted (the whole window
+  // without a layer to measure).
+  void Invalider_la_selection();
 
  private:
   void etiquettes();
   bool pret_ = false;  // set-up over: typed changes act
+  TDisque_window* fenetre_;
   TCalque* calque_;
   struct Copie {
     tformedk_demisphere* forme;
@@ -259,6 +270,8 @@ class TD_Edit_cadre_marin : public TaideDialog {
   void WMCOMMAND(TMessage& msg) override;
   void WMnum_edit_change(TMessage& msg) override;
   void WMSet_Painture_Control(TMessage& msg) override;
+  // The help tip in a 26 x 28 square at the bottom right of the dialog.
+  void Placer_la_bulle_d_aide(HDC dc) override;
 
   void Appliquer_les_changement();
   void Revenir_changement();

@@ -9,6 +9,7 @@
 #include "framework/help_pages.h"      // Aide_context
 #include "framework/repeindre_d_un_coup.h"
 #include "framework/status_line.h"     // Show_time_during_of_operation
+#include "io/suivi_de_lecture.h"       // lecture_pour_un_apercu
 #include "model/deformation_list.h"
 #include "model/deformations.h"        // Sinusoide
 #include "model/tforme_textes.h"       // tforme_text
@@ -71,7 +72,10 @@ void TVisus_sinus::Sous_Paint(HDC dc) {
   // The chequerboard, 6 x 6.
   for (std::int32_t j = 0; j < 6; ++j)
     for (std::int32_t i = 0; i < 6; ++i) {
-      HBRUSH br = CreateSolidBrush((i + j) % 2 == 0 ? 0xC0C0C0 : 0x606060);
+      // The document preview's own colours while it reads a drawing.
+      const COLORREF clair = lecture_pour_un_apercu ? 0xC6CFFC : 0xC0C0C0;
+      const COLORREF sombre = lecture_pour_un_apercu ? 0xDFFFFF : 0x606060;
+      HBRUSH br = CreateSolidBrush((i + j) % 2 == 0 ? clair : sombre);
       RECT q{i * W / 6, j * H / 6, (i + 1) * W / 6, (j + 1) * H / 6};
       FillRect(m, &q, br);
       DeleteObject(br);

@@ -265,6 +265,13 @@ void T_revolution_Dialog::WMCOMMAND(TMessage& msg) {
   if (hwindow != nullptr) regles();
 }
 
+HCURSOR Tcolor_revolution_button::Get_Cursor() { return Curseur_du_programme("PEINTURE"); }
+
+void Tcolor_revolution_button::WMSet_Painture_Control(TMessage& msg) {
+  couleur_de_revolution = COLORREF(msg.LParam);
+  Tcolor_degra_button::WMSet_Painture_Control(msg);
+}
+
 void T_revolution_Dialog::WMSet_Painture_Control(TMessage& msg) {
   couleur_de_revolution = COLORREF(msg.LParam);
   if (color_revolution->hwindow != nullptr) InvalidateRect(color_revolution->hwindow, nullptr, FALSE);

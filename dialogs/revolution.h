@@ -49,6 +49,9 @@ class Tcolor_revolution_button : public Tcolor_degra_button {
  public:
   using Tcolor_degra_button::Tcolor_degra_button;
   COLORREF get_color() override { return couleur_de_revolution; }
+  HCURSOR Get_Cursor() override;  // "PEINTURE"
+  // The colour chosen becomes the surface's; the button repaints.
+  void WMSet_Painture_Control(TMessage& msg) override;
 };
 
 class T_revolution_Dialog : public TaideDialog {

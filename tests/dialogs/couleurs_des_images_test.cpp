@@ -8,6 +8,7 @@
 
 #include "dialogs/couleurs_des_images.h"
 #include "foundation/hls_rvb.h"
+#include "foundation/trec_pref.h"
 #include "foundation/u_fast_bitmap.h"
 #include "model/col_plan_fixture.h"  // tests/model: DocumentTest (processor count, preferences)
 #include "platform/vcl/graphics.h"
@@ -72,6 +73,28 @@ TEST_F(CouleursDesImages, ReplacementMatchesHuesWithinTheThresholdWithoutWrappin
   EXPECT_NEAR(h, 240, 1);
   EXPECT_NEAR(l, 200 / 255.0 / 2, 0.01);
   EXPECT_EQ(regle_change_couleur(RGB(200, 0, 0), gris), RGB(200, 0, 0));
+}
+
+// On the calling thread a picture wider than 3201 pixels reports its
+// progress every 100 columns; a narrower one says nothing.
+TEST_F(CouleursDesImages, ReplacementReportsItsProgressOnWidePictures) {
+  const auto monocoeur = trec_pref.bool_check_utilisation_monocoeur;
+  trec_pref.bool_check_utilisation_monocoeur = -1;
+  const Tremplacement_de_couleur r = Remplacement(RGB(255, 0, 0), RGB(0, 0, 255), 20, false);
+  for (const int largeur : {3201, 3302}) {
+    auto b = uni(RGB(255, 0, 0), largeur, 2);
+    std::vector<std::int32_t> vus;
+    Remplacer_une_couleur(b.get(), r, [&](std::int32_t p) { vus.push_back(p); });
+    if (largeur == 3201) {
+      EXPECT_TRUE(vus.empty());
+    } else {
+      ASSERT_EQ(vus.size(), 34u);  // columns 0, 100 .. 3300
+      EXPECT_EQ(vus.front(), 0);
+      EXPECT_EQ(vus.back(), 3300 * 100 / 3302);
+    }
+    EXPECT_EQ(pixel(b.get(), largeur - 1, 1), RGB(0, 0, 255)) << largeur;
+  }
+  trec_pref.bool_check_utilisation_monocoeur = monocoeur;
 }
 
 TEST_F(CouleursDesImages, HueShiftsWrapBothWays) {

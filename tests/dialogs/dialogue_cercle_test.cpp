@@ -13,6 +13,7 @@
 #include "model/tformedk.h"
 #include "platform/win/resources.h"  // string_table_text
 #include "foundation/uregedit.h"
+#include "framework/help_pages.h"  // Curseur_du_programme
 #include "framework/num_edit.h"
 #include "framework/wcontrol.h"
 #include "model/tool_defaults.h"
@@ -116,4 +117,18 @@ TEST_F(DialogueCercle, CancelLeavesTheRecord) {
   Affiche_Dialogue_cercle(nullptr);
   EXPECT_NE(ppr.Rec_Cercle.quart, 0);
   EXPECT_EQ(ppr.Rec_Cercle.demi_sphere, 0);
+}
+
+// The surface colour button shows the paint cursor and keeps the colour
+// chosen on it as the surface's.
+TEST_F(DialogueCercle, RevolutionColourButtonTakesTheColour) {
+  const COLORREF avant = couleur_de_revolution;
+  T_revolution_Dialog d(nullptr);
+  EXPECT_EQ(d.color_revolution->Get_Cursor(), Curseur_du_programme("PEINTURE"));
+  TMessage m{};
+  m.LParam = LPARAM(RGB(12, 34, 56));
+  d.color_revolution->WMSet_Painture_Control(m);
+  EXPECT_EQ(couleur_de_revolution, RGB(12, 34, 56));
+  EXPECT_EQ(d.color_revolution->get_color(), RGB(12, 34, 56));
+  couleur_de_revolution = avant;
 }

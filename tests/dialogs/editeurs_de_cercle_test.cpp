@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "dialogs/d_cercle.h"
+#include "framework/occupation.h"  // services_d_occupation
 #include "foundation/u_date.h"
 #include "model/calque.h"
 #include "model/tformedk.h"
@@ -150,6 +152,68 @@ TEST_F(EditeursDeCercle, ThePositionersShowTheirDisc) {
         EXPECT_GT(pixels_de(d, 600, RGB(0, 255, 255)), 400) << "the moon's disc";
       },
       IDCANCEL);
+}
+
+// Without a drag, the light follows the pointer only with Ctrl or Shift held
+// over the square; every move of the light marks the drawing modified. The
+// right button opens the colour wheel, whose colour the sphere takes.
+TEST_F(EditeursDeCercle, HemisphereHoverKeysAndTheColourWheel) {
+  tformedk_demisphere* c = sphere(4000);
+  tformedk_demisphere* a = sphere(1000);
+  a->brush1.lbColor = RGB(0, 128, 0);
+  fenetre_->Is_Dirty = false;
+  auto survol = [](HWND d, WPARAM touches, int x, int y) {
+    SendMessageA(GetDlgItem(d, 600), WM_MOUSEMOVE, touches, MAKELPARAM(x, y));
+    pomper();
+  };
+  editer(
+      832,
+      [&](HWND d) {
+        pomper();
+        RECT r{};
+        GetClientRect(GetDlgItem(d, 600), &r);
+        survol(d, 0, 0, 0);
+        EXPECT_EQ(c->angle_lumiere_horizontal, 90) << "a plain move is not a drag";
+        survol(d, MK_SHIFT, r.right + 5, 0);
+        EXPECT_EQ(c->angle_lumiere_horizontal, 90) << "outside the square";
+        EXPECT_FALSE(fenetre_->Is_Dirty);
+        survol(d, MK_CONTROL, 0, r.bottom / 2);
+        EXPECT_EQ(c->angle_lumiere_horizontal, 0);
+        EXPECT_EQ(a->angle_lumiere_horizontal, 0) << "the other selected sphere follows";
+        EXPECT_TRUE(fenetre_->Is_Dirty);
+        survol(d, MK_SHIFT, r.right - 1, 0);
+        EXPECT_EQ(c->angle_lumiere_vertical, 0);
+        EXPECT_GT(c->angle_lumiere_horizontal, 170);
+        platform::script_answer(platform::ScriptedAnswer::colour_pick(RGB(10, 20, 30)));
+        SendMessageA(GetDlgItem(d, 1000), WM_RBUTTONUP, 0, 0);
+        pomper();
+        EXPECT_EQ(c->brush1.lbColor, RGB(10, 20, 30));
+        EXPECT_EQ(a->brush1.lbColor, RGB(0, 128, 0)) << "each sphere keeps its colour";
+      },
+      IDOK);
+}
+
+// The random walk shows the busy mark while it runs; each application lets
+// one waiting message of the dialog through before the next.
+TEST_F(EditeursDeCercle, HemisphereRandomWalkIsBusyAndApplyingLetsAMessageThrough) {
+  tformedk_demisphere* c = sphere(4000);
+  std::vector<bool> marques;
+  const TServices_d_occupation avant = services_d_occupation;
+  services_d_occupation.occuper = [&](COLORREF) { marques.push_back(true); };
+  services_d_occupation.libre = [&] { marques.push_back(false); };
+  editer(
+      832,
+      [&](HWND d) {
+        pomper();
+        cliquer(d, 1002);
+        EXPECT_EQ(marques, (std::vector<bool>{true, false}));
+        PostMessageA(d, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 33), LPARAM(GetDlgItem(d, 102)));
+        SendMessageA(d, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 10), LPARAM(GetDlgItem(d, 100)));
+        EXPECT_EQ(c->angle_lumiere_horizontal, 10);
+        EXPECT_EQ(c->pourcent_phong, 33) << "the posted move went through during the application";
+      },
+      IDOK);
+  services_d_occupation = avant;
 }
 
 TEST_F(EditeursDeCercle, HemisphereCancelGivesEverySphereBackWhole) {
@@ -302,6 +366,23 @@ TEST_F(EditeursDeCercle, MarineFrameInCentimetresAndCancel) {
   EXPECT_EQ(f->l, 1701);
   EXPECT_EQ(f->division_hori, 3);
   EXPECT_EQ(f->Couleur_des_coins, 0x0000FFu) << "Annuler gives the whole frame back";
+
+  // The help tip sits in its square at the bottom right corner.
+  TRect bulle{0, 0, 0, 0};
+  RECT client{};
+  editer(
+      871,
+      [&](HWND d) {
+        InvalidateRect(d, nullptr, TRUE);
+        UpdateWindow(d);
+        if (auto* dlg = dynamic_cast<TD_Edit_cadre_marin*>(FindWindow(d))) bulle = dlg->rect_help;
+        GetClientRect(d, &client);
+      },
+      IDCANCEL);
+  EXPECT_EQ(bulle.right, client.right);
+  EXPECT_EQ(bulle.bottom, client.bottom);
+  EXPECT_EQ(bulle.right - bulle.left, 26);
+  EXPECT_EQ(bulle.bottom - bulle.top, 28);
 }
 
 TEST_F(EditeursDeCercle, TreeRadiosNeedColourAndCancelGivesItBack) {

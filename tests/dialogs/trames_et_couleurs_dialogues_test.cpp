@@ -17,7 +17,10 @@
 #include "model/selection_list.h"
 #include "model/tforme_buffer.h"
 #include "model/tforme_dessin.h"
+#include "platform/base/surface.h"
 #include "platform/vcl/graphics.h"
+#include "platform/win/controls.h"  // SB_ENDSCROLL
+#include "platform/win/test_api.h"  // read_window_pixels
 
 namespace attributs {
 namespace {
@@ -234,6 +237,56 @@ TEST_F(TramesEtCouleurs, ReplacementTrialsAreUndoneBitForBitByAnnuler) {
   EXPECT_NE(pendant, avant) << "the trials changed the picture";
   EXPECT_EQ(pixels(b), avant);
   EXPECT_EQ(b->nom_de_l_image, "photo.png");
+}
+
+// Letting a slider go records the gesture as one undo step; Annuler then
+// records the picture given back, so that the undo list ends on the drawing
+// as it is.
+TEST_F(TramesEtCouleurs, ReplacementSliderReleaseIsOneUndoStep) {
+  Tforme_TBitMap* b = image(30, 20, [](int x, int y) { return Get_HLS_RGB(x * 12, 0.3 + y * 0.02, 0.9); });
+  const auto avant = pixels(b);
+  const std::int32_t etapes_avant = etapes();
+  std::int32_t pendant = 0;
+  std::string libelle;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    HWND barre = GetDlgItem(d, 200);
+    SendMessageA(d, WM_HSCROLL, MAKEWPARAM(SB_THUMBTRACK, 200), LPARAM(barre));
+    EXPECT_EQ(etapes(), etapes_avant) << "no step while dragging";
+    SendMessageA(d, WM_HSCROLL, MAKEWPARAM(SB_ENDSCROLL, 0), LPARAM(barre));
+    pendant = etapes();
+    libelle = derniere_etape();
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  }));
+  commande(781);
+  pomper();
+  EXPECT_EQ(pendant, etapes_avant + 1);
+  EXPECT_NE(libelle.find("Changer la luminosité"), std::string::npos) << libelle;
+  EXPECT_EQ(pixels(b), avant);
+  EXPECT_EQ(etapes(), etapes_avant + 2) << "the picture given back is recorded";
+}
+
+// The pipettes: a white face with their picture in a light grey frame.
+TEST_F(TramesEtCouleurs, ReplacementPipettesShowTheirPicture) {
+  image(30, 20, [](int, int) { return RGB(0, 200, 0); });
+  int cadre = 0, blanc = 0, sombre = 0;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    pomper();
+    platform::Surface face;
+    ASSERT_TRUE(platform::read_window_pixels(GetDlgItem(d, 201), face));
+    for (int y = 0; y < face.height; ++y)
+      for (int x = 0; x < face.width; ++x) {
+        const auto p = face.get(x, y);
+        cadre += p == platform::pixel_from_colorref(0xC0C0C0);
+        blanc += p == platform::pixel_from_colorref(0xFFFFFF);
+        sombre += p == platform::pixel_from_colorref(RGB(40, 40, 40));
+      }
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  }));
+  commande(781);
+  pomper();
+  EXPECT_GT(cadre, 0);
+  EXPECT_GT(blanc, 0);
+  EXPECT_GT(sombre, 0) << "the pipette's picture";
 }
 
 TEST_F(TramesEtCouleurs, BitsOneAndEightOfRedShowDollar81AndAnnulerRestores) {
