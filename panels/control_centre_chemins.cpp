@@ -11,6 +11,7 @@
 #include "model/calque.h"
 #include "model/col_plan.h"
 #include "model/font_ob2.h"           // elementlist, ligneNode
+#include "model/noeuds_chemin.h"      // cercleNode
 #include "model/tforme_dessin.h"
 #include "model/view_mapping.h"       // Quel_est_cette_distance, Quel_est_cette_surface
 #include "panels/centre_tuiles.h"
@@ -33,6 +34,13 @@ std::string filet(std::int32_t epaisseur) {
 std::string en_twips(std::int32_t epaisseur, const std::string& avant, const std::string& apres) {
   if (epaisseur == 1 || epaisseur == 2 || epaisseur == 4) return avant + std::to_string(epaisseur) + apres;
   return "";
+}
+
+// Nodes 1 and 3 are both circle nodes: the two circles drawn from one
+// centre.
+bool deux_cercles(elementlist& el) {
+  return el.count() > 3 && dynamic_cast<cercleNode*>(el.noeud(1)) != nullptr &&
+         dynamic_cast<cercleNode*>(el.noeud(3)) != nullptr;
 }
 
 }  // namespace
@@ -218,8 +226,8 @@ void TWindowControle::Ajouter_les_controles_de_ce_dessin(TForme* forme) {
     const bool equilateral = d->is_triangle_equilateral();
     const bool isocele = d->is_triangle_isocele();
     if (k.debut == 0 || k.fin == 0) {
-      std::string titre = ferme ? (d->is_cercle_concentrique() ? "Deux cercles sont Concentriques"
-                                                               : "Un polygone est sélectionné")
+      std::string titre = ferme ? (deux_cercles(*el) || d->is_cercle_concentrique() ? "Deux cercles sont Concentriques"
+                                                                                   : "Un polygone est sélectionné")
                                 : "Une polyligne est sélectionnée";
       const std::string mots = en_twips(ep, " filet = ", " twips");
       titre += mots.empty() ? filet(ep) : mots;
@@ -309,6 +317,7 @@ void TWindowControle::Ajouter_les_controles_de_ce_dessin(TForme* forme) {
         Montre(230, 2, "Filet pointillé");
       }
     }
+    Ajouter_le_pictogramme_de_la_grille(w - 60, 2);
   };
 
   if (n == 1) {
@@ -333,6 +342,9 @@ void TWindowControle::Ajouter_les_controles_de_ce_dessin(TForme* forme) {
       splines();
   } else if (n >= 4) {
     plus_de_deux();
+  } else {
+    // A path of no node: its grid pictogram, then the thickness tiles below.
+    Ajouter_le_pictogramme_de_la_grille(w - 60, 2);
   }
 
   if (w > 1100) Ajouter_le_pictogramme_de_la_grille(w - 60, 2);

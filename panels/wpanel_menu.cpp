@@ -45,7 +45,7 @@
 #include "platform/win/dialogs.h"          // IDYES
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
-#include "view/coller_special.h"           // coller_special_format_texte
+#include "view/coller_special.h"           // the picture and text pastes
 #include "view/disque_window.h"            // Disque_window
 #include "view/fenetre_des_calques.h"      // Remplir_la_fenetre_des_calques
 #include "view/panneaux_state.h"           // wpanel_menu, wpanel_menu_Scruter_usb, wpanel_layer
@@ -641,12 +641,15 @@ void twpanel_menu::WMCOMMAND(TMessage& msg) {
       wmain_resize();
       return;
     }
-    // The text asks how it is to be set; the drawing window's paste takes
-    // the clipboard's richest format for the others.
-    case 3001:
-      if (Disque_window != nullptr) coller_special_format_texte(*Disque_window, true);
-      return;
+    // The picture and the text go in as the item names them, whatever else
+    // the clipboard offers; the drawing window's paste takes the richest
+    // format for the others.
     case 3000:
+      if (Disque_window != nullptr) coller_special_format_Device_independant_bitmap(*Disque_window);
+      return;
+    case 3001:
+      if (Disque_window != nullptr) coller_special_format_texte(*Disque_window, false);
+      return;
     case 3002:
     case 3003:
       if (d != nullptr) PostMessageA(d, WM_COMMAND, 232, 0);

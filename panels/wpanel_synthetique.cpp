@@ -36,13 +36,17 @@
 #include "model/tforme_textes.h"
 #include "model/tformedk.h"
 #include "model/wformes2.h"
+#include "panels/barre_popup.h"            // the three pop-up bars
 #include "panels/panneaux_module.h"        // the switches
 #include "panels/wpanel_layer.h"           // Dessin_des_panneaux
+#include "panels/wpanel_perimetre.h"       // wpanel_perimetre
 #include "platform/gdi/gdi.h"
+#include "platform/win/controls.h"          // SetScrollPos
 #include "platform/win/menus.h"
 #include "platform/win/resources.h"        // LoadBitmapA
 #include "platform/win/win.h"
 #include "view/disque_window.h"            // Disque_window
+#include "view/fenetre_des_calques.h"      // Fenetre_des_calques_ouverte
 #include "view/fenetres_auxiliaires.h"     // the panel widths window
 #include "view/outils.h"                   // Ttool_drawing.bool_option_reticule
 #include "view/woutil.h"                   // the dark interface toggle
@@ -391,37 +395,32 @@ void twpanel_perimetre_synthetic::WMMENUSELECT(TMessage& msg) {
 
 // ---- 4. the pop-up menu and its commands -----------------------------------------------------
 
-void twpanel_perimetre_synthetic::Montrer_le_menu_popup_synthetique() {
-  if (timer_perimeter) {
-    Disable_this_timer();
-    return;
-  }
-  tcol_plan* d = Dessin_des_panneaux();
-  TCalque* actif = d != nullptr ? d->Get_calque_actif() : nullptr;
-  if (actif == nullptr) return;
+HMENU Construire_le_menu_synthetique(tcol_plan& d, std::int32_t ellapse_time, bool progressif,
+                                     std::vector<HBITMAP>& images) {
+  TCalque* actif = d.Get_calque_actif();
+  if (actif == nullptr) return nullptr;
   HMENU m = CreatePopupMenu();
-  std::vector<HBITMAP> images;
   auto image = [&](HMENU menu, UINT id, std::int32_t sans, std::int32_t avec) {
     HBITMAP a = LoadBitmapA(nullptr, MAKEINTRESOURCEA(sans));
     HBITMAP b = avec != sans ? LoadBitmapA(nullptr, MAKEINTRESOURCEA(avec)) : a;
     SetMenuItemBitmaps(menu, id, MF_BYCOMMAND, a, b);
-    for (HBITMAP h : {a, b})
-      if (h != nullptr) images.push_back(h);
-    if (a == b && a != nullptr) images.pop_back();
+    if (a != nullptr) images.push_back(a);
+    if (b != nullptr && b != a) images.push_back(b);
   };
   auto coche = [](bool c) -> UINT { return c ? MF_CHECKED : 0; };
-  const std::int32_t n = d->list_calque->Count();
+  const std::int32_t n = d.list_calque->Count();
   if (n >= 2) {
-    AppendMenuA(m, MF_STRING | coche(false), 513, "Afficher tous les calques...");
-    image(m, 513, 9706, 9706);
+    AppendMenuA(m, MF_STRING | coche(Fenetre_des_calques_ouverte()), kCmdFenetreDesCalques,
+                "Afficher tous les calques...");
+    image(m, kCmdFenetreDesCalques, 9706, 9706);
   }
   if (n >= 1) {
     HMENU actifs = CreatePopupMenu();
     HMENU visibles = CreatePopupMenu();
     for (std::int32_t i = 0; i < n; ++i) {
-      TCalque* c = d->calque(i);
+      TCalque* c = d.calque(i);
       if (c == nullptr) continue;
-      AppendMenuA(actifs, MF_STRING | coche(i == d->index_actif), UINT(40000 + i), c->nom.c_str());
+      AppendMenuA(actifs, MF_STRING | coche(i == d.index_actif), UINT(40000 + i), c->nom.c_str());
       const std::string t = c->nom + " # " + std::to_string(c->count()) + " élement" + (c->count() > 1 ? "s" : "");
       AppendMenuA(visibles, MF_STRING | coche(c->visible == kVisible), UINT(30000 + i), t.c_str());
     }
@@ -482,7 +481,7 @@ void twpanel_perimetre_synthetic::Montrer_le_menu_popup_synthetique() {
   AppendMenuA(animation, MF_STRING | coche(ellapse_time == 500), 500, "500 millisecondes");
   AppendMenuA(animation, MF_STRING | coche(ellapse_time == 1000), 1000, "1000 millisecondes");
   AppendMenuA(animation, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(animation, MF_STRING | coche(bool_progressif), 101, "Progressif");
+  AppendMenuA(animation, MF_STRING | coche(progressif), 101, "Progressif");
   AppendMenuA(m, MF_POPUP, UINT_PTR(animation), "Animation");
   AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
   AppendMenuA(m, MF_STRING | coche(figures_en_couleur), 93, "Colorisation Syntaxique");
@@ -493,6 +492,19 @@ void twpanel_perimetre_synthetic::Montrer_le_menu_popup_synthetique() {
     AppendMenuA(m, MF_STRING, 91, "Supprimer les informations Exif");
     image(m, 91, 9512, 9512);
   }
+  return m;
+}
+
+void twpanel_perimetre_synthetic::Montrer_le_menu_popup_synthetique() {
+  if (timer_perimeter) {
+    Disable_this_timer();
+    return;
+  }
+  tcol_plan* d = Dessin_des_panneaux();
+  if (d == nullptr) return;
+  std::vector<HBITMAP> images;
+  HMENU m = Construire_le_menu_synthetique(*d, ellapse_time, bool_progressif, images);
+  if (m == nullptr) return;
   POINT p{0, 0};
   GetCursorPos(&p);
   TrackPopupMenu(m, TPM_LEFTALIGN | TPM_LEFTBUTTON, p.x, p.y, 0, hwindow, nullptr);
@@ -549,6 +561,9 @@ void twpanel_perimetre_synthetic::WMCOMMAND(TMessage& msg) {
       if (Disque_window != nullptr && Disque_window->window_outils != nullptr) {
         bool& r = Disque_window->window_outils->bool_option_reticule;
         r = !r;
+        // The palette shows the switch in its reticle cell.
+        if (HWND palette = Disque_window->window_outils->Fenetre_de_la_palette())
+          InvalidateRect(palette, nullptr, FALSE);
       }
       redessiner_le_dessin();
       return;
@@ -562,6 +577,11 @@ void twpanel_perimetre_synthetic::WMCOMMAND(TMessage& msg) {
         TForme* f = actif->forme(i);
         if (exactement<tforme_groupe>(f)) static_cast<tforme_groupe*>(f)->plier = true;
         if (exactement<Tforme_TBitMap>(f)) static_cast<Tforme_TBitMap*>(f)->replier_les_exif = true;
+      }
+      // The perimeter panel lists the folded rows from its top again.
+      if (wpanel_perimetre != nullptr && wpanel_perimetre->hwindow != nullptr) {
+        SetScrollPos(wpanel_perimetre->hwindow, SB_VERT, 0, TRUE);
+        wpanel_perimetre->Redraw(-1);
       }
       return;
     case 101: bool_progressif = !bool_progressif; return;
@@ -602,7 +622,8 @@ void twpanel_perimetre_synthetic::WMCOMMAND(TMessage& msg) {
   } else if (id >= 40000 && id < 50000 && id - 40000 < d->list_calque->Count()) {
     d->index_actif = id - 40000;
     redessiner_le_dessin();
-    if (wmain_services.redessiner_les_barres) wmain_services.redessiner_les_barres();
+    for (TUS_Popup* b : {US_Popup_menu, US_Popup_ligne, US_Popup_texture})
+      if (b != nullptr && b->hwindow != nullptr) b->Redraw(-1);
     MainWindow_selection_changer();
   }
 }

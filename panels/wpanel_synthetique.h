@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "panels/wpanel.h"
 
@@ -64,5 +65,13 @@ std::string Texte_du_panneau_synthetique(TCalque& c, tcol_plan& d, bool visible)
 // One animation step: layer k alone (or 0 .. k when progressive) visible
 // and active; k moves to the next layer. Nothing without a layer.
 void Pas_de_l_animation_des_calques(tcol_plan& d, std::int32_t& k, bool progressif);
+// The layer pop-up menu for drawing `d` (its active layer taken, or made,
+// with Get_calque_actif): nil when there is still no active layer. The
+// animation sub-menu ticks `ellapse_time` and `progressif`; the other marks
+// follow the layer window, the reticles, the dark interface and the text
+// switches as they are now. The pictures the items carry are added to
+// `images`, for the caller to delete after the menu.
+HMENU Construire_le_menu_synthetique(tcol_plan& d, std::int32_t ellapse_time, bool progressif,
+                                     std::vector<HBITMAP>& images);
 // "Ce calque : "name" Parmis n calque(s) soit i/n Maj F12 montre son menu surgissant".
 std::string Description_du_calque_synthetique(const std::string& nom, std::int32_t actif, std::int32_t calques);

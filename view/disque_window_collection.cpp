@@ -8,8 +8,10 @@
 #include "model/calque.h"
 #include "model/col_plan.h"
 #include "platform/system/clock.h"   // GetTickCount
+#include "platform/win/clipboard.h"  // IsClipboardFormatAvailable
 #include "framework/status_line.h"   // Unit_status
 #include "view/disque_window.h"
+#include "view/coller_special.h"  // coller_special_format_Device_independant_bitmap
 #include "view/disque_window_etage.h"
 
 namespace {
@@ -89,7 +91,12 @@ void TDisque_window::Commande_de_collection(std::int32_t id) {
       }
       return;
     case kCmdColler:
-      if (!c->coller(TdColler_indeterminer, hwindow, hwindow, wmsg.zoom_coef, wmsg.origine, false, 0)) return;
+      if (!c->coller(TdColler_indeterminer, hwindow, hwindow, wmsg.zoom_coef, wmsg.origine, false, 0)) {
+        // Without the program's own copy, a picture on the clipboard (the
+        // scan, another program's copy) goes in as a bitmap element.
+        if (IsClipboardFormatAvailable(CF_DIB)) coller_special_format_Device_independant_bitmap(*this);
+        return;
+      }
       Redraw(kUndoColler);
       Selection_changer(true, T_afficher, T_Set_dirty);
       return;

@@ -4,9 +4,11 @@
 // as stroke-font texts or as system-typeface lines, as the typography
 // question answers.
 #include <algorithm>  // max, min
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "bitmap/forme_bitmap.h"      // Tforme_TBitMap
 #include "foundation/uregedit.h"      // RegGetPrivateProfileInt
 #include "framework/status_line.h"    // Unit_status
 #include "io/unit_coller_special.h"   // T_dialogue_coller_special
@@ -16,6 +18,7 @@
 #include "model/tforme_textes.h"      // tforme_text, tforme_ligne, TForme_bloc_de_true_type
 #include "platform/gdi/gdi.h"
 #include "platform/vcl/encoding.h"  // utf8_to_cp1252
+#include "platform/vcl/graphics.h"  // TBitmap
 #include "platform/win/clipboard.h"
 #include "platform/win/win.h"
 #include "view/commandes_installees.h"  // question_de_la_typographie_du_collage
@@ -64,6 +67,24 @@ std::vector<std::string> lignes_de(const std::string& t) {
   return v;
 }
 
+// The clipboard's picture, copied; nil when it offers none.
+std::unique_ptr<TBitmap> image_du_presse_papier(HWND fenetre) {
+  std::unique_ptr<TBitmap> image;
+  if (!OpenClipboard(fenetre)) return image;
+  // The clipboard gives a device-independent bitmap as a bitmap handle too.
+  if (IsClipboardFormatAvailable(CF_DIB))
+    if (HANDLE h = GetClipboardData(CF_BITMAP)) {
+      TBitmap pretee;
+      pretee.SetHandle(static_cast<HBITMAP>(h));
+      image = std::make_unique<TBitmap>();
+      image->Assign(&pretee);
+      pretee.ReleaseHandle();  // the clipboard keeps its own
+    }
+  CloseClipboard();
+  if (image != nullptr && (image->Width() <= 0 || image->Height() <= 0)) image.reset();
+  return image;
+}
+
 }  // namespace
 
 TPoint Point_du_collage(TDisque_window& w) {
@@ -93,11 +114,40 @@ void Coller_special(TDisque_window& w) {
                    w.wmsg.origine, false, 0))
       return;
     w.Redraw(kUndoColler);
+  } else if (format.rfind("Format Image Bitmap Dib", 0) == 0) {
+    coller_special_format_Device_independant_bitmap(w);
   } else if (!format.empty()) {
-    // Pictures and file names are not pasted into the drawing by this
-    // command: say so rather than do nothing.
+    // File names are not pasted into the drawing by this command: say so
+    // rather than do nothing.
     Unit_status::Show_a_message_court("Ce format ne peut pas être collé dans le dessin : " + format, 255, 0);
   }
+}
+
+bool coller_special_format_Device_independant_bitmap(TDisque_window& w) {
+  TCalque* c = w.calque_actif();
+  if (c == nullptr) return false;
+  std::unique_ptr<TBitmap> image = image_du_presse_papier(w.hwindow);
+  if (image == nullptr) {
+    Unit_status::Show_a_message_court("Le presse-papier ne contient pas d'image.", 255, 0);
+    return false;
+  }
+  // The picture's corners where the view shows them at one pixel a pixel,
+  // from the paste place.
+  POINT coins[2] = {{kDecalage, kDecalage}, {kDecalage + image->Width(), kDecalage + image->Height()}};
+  HDC dc = GetDC(w.hwindow);
+  map_mode(dc, client, w.wmsg.origine, w.wmsg.zoom_coef);
+  DPtoLP(dc, coins, 2);
+  ReleaseDC(w.hwindow, dc);
+  const std::int32_t gauche = std::min(coins[0].x, coins[1].x), droite = std::max(coins[0].x, coins[1].x);
+  const std::int32_t haut = std::min(coins[0].y, coins[1].y), bas = std::max(coins[0].y, coins[1].y);
+  auto* f = new Tforme_TBitMap(gauche, haut, std::max(droite, gauche + 1), std::max(bas, haut + 1), image.release(), 0,
+                               "", 12, "Arial", 0, "");
+  c->vide_selection();
+  c->metalist::insert(f);
+  c->addindex(c->count() - 1);
+  c->sel_calcul();
+  w.Redraw(kUndoColler);
+  return true;
 }
 
 bool coller_special_format_texte(TDisque_window& w, bool demander) {

@@ -49,6 +49,21 @@ Tforme_dessin* chemin(std::int32_t x, std::int32_t y, std::initializer_list<TPoi
   return f;
 }
 
+// A circle of radius 800 about (x, y); closed, a disc.
+Tforme_dessin* rond(std::int32_t x, std::int32_t y, bool disque) {
+  Tforme_dessin* f = chemin(x, y, {});
+  f->Get_elements()->add_circum(800, 0);
+  if (disque) f->Get_elements()->add_poly();
+  return f;
+}
+
+// An open path of three segments with a dimension at both ends.
+Tforme_dessin* chemin_cote() {
+  Tforme_dessin* f = chemin(0, 0, {{500, 0}, {500, 500}, {0, 800}});
+  f->cotation.debut = f->cotation.fin = 1;
+  return f;
+}
+
 // A w x h picture whose pixel (x, y) is colour(x, y).
 template <typename F>
 TBitmap* image(std::int32_t w, std::int32_t h, F colour) {
@@ -344,13 +359,9 @@ Tforme_indice* indice(std::int32_t n);
 TEST_F(CentreTest, ThePathPictureAndIndexTextsAreLaidOutByTheirPaintedWidthAndCoverNoOther) {
   Tforme_dessin* polygone = chemin(0, 0, {{900, 0}, {900, 700}, {0, 700}, {0, 0}});
   polygone->Get_elements()->add_poly();
-  Tforme_dessin* cercle = chemin(3000, 3000, {});
-  cercle->Get_elements()->add_circum(800, 0);
-  Tforme_dessin* disque = chemin(6000, 3000, {});
-  disque->Get_elements()->add_circum(800, 0);
-  disque->Get_elements()->add_poly();
-  Tforme_dessin* cote = chemin(0, 0, {{500, 0}, {500, 500}, {0, 800}});
-  cote->cotation.debut = cote->cotation.fin = 1;
+  Tforme_dessin* cercle = rond(3000, 3000, false);
+  Tforme_dessin* disque = rond(6000, 3000, true);
+  Tforme_dessin* cote = chemin_cote();
   const struct {
     const char* nom;
     TForme* forme;
@@ -1005,6 +1016,230 @@ TEST_F(CentreTest, ALeftPressOnNoWidgetShowsTheDimensionsOfTheSelectedPath) {
   EXPECT_TRUE(centre_->afficher_les_cotations);
   EXPECT_NE(brosse_courante.lbColor, COLORREF(0x123456)) << "the rainbow still picks the fill colour";
   brosse_courante.lbColor = fond;
+}
+
+// ---- every widget of the path and picture contents at its place ------------------------------
+
+// A widget a builder makes: its label, its place and the command it sends
+// (0 for a text line).
+struct Place {
+  const char* libelle;
+  std::int32_t x, y, commande;
+};
+
+class CentreContenu : public CentreTest {
+ protected:
+  void SetUp() override {
+    CentreTest::SetUp();
+    varlen_ = trec_pref.bool_Options_a_varlen_cochers_par_default;
+    zorid_ = trec_pref.bool_Options_a_zorid_cochers_par_default;
+  }
+  void TearDown() override {
+    trec_pref.bool_Options_a_varlen_cochers_par_default = varlen_;
+    trec_pref.bool_Options_a_zorid_cochers_par_default = zorid_;
+    CentreTest::TearDown();
+  }
+  // The builder's own widgets for `e` at width `w`, before the layout by
+  // measured width moves any text.
+  void construire(TForme* e, int w) {
+    largeur(w);
+    centre_->liste_rectangle->FreeAll();
+    if (dynamic_cast<Tforme_TBitMap*>(e) != nullptr)
+      centre_->Ajouter_les_controles_de_cette_image_pixeliser(e);
+    else
+      centre_->Ajouter_les_controles_de_ce_dessin(e);
+  }
+  static std::int32_t commande_de(TRectControle* w) {
+    if (auto* t = dynamic_cast<Tcommande*>(w)) return t->une_commande;
+    if (auto* b = dynamic_cast<TBitmapControle*>(w)) return b->sa_cmd;
+    return 0;
+  }
+  // The rows of `table` that fit the width but are not made at their place
+  // with their command.
+  std::string ecarts(const std::vector<Place>& table) {
+    std::string s;
+    for (const Place& p : table) {
+      if (!centre_->Text_in_rect(p.x, p.libelle)) continue;  // too wide for this band: left out by rule
+      bool trouve = false;
+      for (std::int32_t i = 0; i < centre_->nombre_de_widgets() && !trouve; ++i) {
+        TRectControle* w = centre_->widget(i);
+        trouve = w != nullptr && w->libeler == p.libelle && w->son_Rectangle.left == p.x &&
+                 w->son_Rectangle.top == p.y && commande_de(w) == p.commande;
+      }
+      if (!trouve)
+        s += "\"" + std::string(p.libelle) + "\" (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ") " +
+             std::to_string(p.commande) + "\n";
+    }
+    return s;
+  }
+  // The places of the grid pictograms.
+  std::vector<std::pair<std::int32_t, std::int32_t>> grilles() {
+    std::vector<std::pair<std::int32_t, std::int32_t>> v;
+    for (std::int32_t i = 0; i < centre_->nombre_de_widgets(); ++i)
+      if (auto* b = dynamic_cast<TBitmapControle*>(centre_->widget(i)); b != nullptr && b->sa_cmd == 9304)
+        v.emplace_back(b->son_Rectangle.left, b->son_Rectangle.top);
+    return v;
+  }
+  template <typename T>
+  TRect rectangle() {
+    for (std::int32_t i = 0; i < centre_->nombre_de_widgets(); ++i)
+      if (TRectControle* w = centre_->widget(i); w != nullptr && typeid(*w) == typeid(T)) return w->son_Rectangle;
+    return TRect{-1, -1, -1, -1};
+  }
+  LongBool varlen_ = 0, zorid_ = 0;
+};
+
+bool egal(const TRect& a, const TRect& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+TEST_F(CentreContenu, EveryPathBuilderPlacesItsWidgets) {
+  Tforme_dessin* segment = chemin(100, 100, {{1000, 0}});
+  Tforme_dessin* triangle = chemin(0, 0, {{1200, 0}, {300, 700}, {0, 0}});
+  triangle->Get_elements()->add_poly();
+  Tforme_dessin* cercle = rond(3000, 3000, false);
+  Tforme_dessin* disque = rond(6000, 3000, true);
+  Tforme_dessin* cote = chemin_cote();
+  Tforme_dessin* polyligne = chemin(0, 0, {{500, 0}, {500, 500}, {0, 800}});
+  Tforme_dessin* point = chemin(100, 100, {});
+  // The layer owns them; none is selected.
+  for (Tforme_dessin* f : {segment, triangle, cercle, disque, cote, polyligne, point}) {
+    f->calcul();
+    calque()->metalist::insert(f);
+  }
+  const struct {
+    const char* nom;
+    TForme* forme;
+    int w;
+    std::vector<Place> table;
+  } cas[] = {
+      {"segment", segment, 1790,
+       {{"Les indexes", 200, 0, 9503}, {"Une ligne ", 0, 0, 0}, {" Nombre de segment = 1", 0, 30, 0},
+        {" Ajouter le Millieu ", 210, 24, 9547}, {"Transparence", 252, 44, 9505}, {"Extrémités", 1370, 44, 1014},
+        {" Cotation Fléchée ", 1220, 2, 9302}, {"Les indexes", 1220, 24, 9503},
+        {"Afficher l'orientation", 1220, 44, 9504}, {" 100 twips ", 1650, 2, 9518}, {" 200 twips ", 1650, 22, 9519},
+        {" 300 twips ", 1650, 42, 9520}}},
+      {"segment", segment, 1300,
+       {{" Cotation ", 1080, 4, 9302}, {" Inverser le Sens ", 1080, 24, 860}, {" Ajouter une Cote ", 1080, 44, 9303}}},
+      {"segment", segment, 1180,
+       {{" Ajouter des flèches ", 1020, 4, 9302}, {" Inverser le sens ", 1020, 24, 860},
+        {" Ajouter une cote ", 1020, 44, 9303}}},
+      {"triangle", triangle, 1790,
+       {{"Ajouter les Bissectrices", 1480, 4, 10244}, {"Ce polygone est constitué de 3 segments", 0, 24, 0},
+        {"Orientation", 1486, 24, 9504}, {"Transparence", 280, 44, 9505}, {"Ajouter une cotation", 1040, 4, 1014},
+        {" Inverser la sélection ", 1040, 24, 221}, {" Ouvrir cette forme ? ", 1040, 44, 711},
+        {" Supprimer la sélection ", 1200, 4, 229}, {" Ajouter des flèches ", 1200, 24, 9302},
+        {"Afficher l'orientation", 1200, 44, 9504}, {"Les indexes", 156, 44, 9503},
+        {" 400 twips ", 1570, 2, 9521}, {" 500 twips ", 1570, 22, 9522},
+        {" 600 twips ", 1570, 42, 9523}, {"Gradian linéaire", 1350, 2, 10309}, {"Grade circulaire", 1350, 24, 10310},
+        {"Grade rectangle", 1350, 44, 10311}, {" Grades Mémorisés ", 1486, 44, 10619}}},
+      {"polyline", polyligne, 1000,
+       {{"Les indexes", 156, 44, 9503}, {"Fermer cet ensemble", 227, 44, 710}}},
+      {"point", point, 1790,
+       {{" Positions des points ", 240, 0, 10253}, {" Diagonales ", 240, 20, 10275},
+        {" Longeur des croix ", 240, 40, 10276}, {" Extrémités rondes où bien plates ", 390, 40, 10277},
+        {" interface différenciée ", 390, 20, 10249}, {" Créer un point ", 390, 0, 9427}, {" Segment ", 620, 2, 9428},
+        {" Cercle ", 620, 24, 9429}, {" Carré ", 620, 44, 9432}, {" Nom du point ", 740, 4, 38},
+        {" Point Suivant ", 740, 24, 225}, {"Un Point est sélectionné", 8, 2, 0}}},
+      {"circle", cercle, 1790,
+       {{" Convertir en Bézier ", 230, 47, 712}, {" Ajouter le rayon ", 1010, 4, 808},
+        {" Ajouter des quartiers ", 1010, 22, 809}, {" Tracer une moire ", 1010, 40, 810},
+        {" Tracé Bézier ", 1140, 22, 712}, {" Concentrique ", 1140, 40, 12600}, {" Plus ", 1140, 4, 9640},
+        {" Action ", 1184, 4, 819}}},
+      {"circle", cercle, 1200,
+       {{" Tracer les axes ", 1020, 4, 825}, {" Ajouter des quartiers ", 1020, 22, 809},
+        {" Tracer une moire ", 1020, 40, 810}}},
+      {"disc", disque, 1790,
+       {{" Voulez-vous l'ouvrir ?", 168, 48, 711}, {" Caractéristiques... ", 1020, 4, 502},
+        {" Ajouter un Blob... ", 1020, 24, 9305}, {" PopUp Magic ", 250, 0, 819}}},
+      {"dimensioned path", cote, 1790,
+       {{" Une cotation est sélectionnée ", 0, 2, 1014}, {"Modèle 1", 1100, 2, 10314}, {"Modèle 2", 1100, 24, 10315},
+        {"Modèle 3", 1100, 44, kCommandeModeleDeCotation3}, {"Incurvée", 0, 22, 9506}, {"Coloriée", 0, 44, 9507},
+        {"Inversée", 60, 22, 9508}, {"Triangulaire", 58, 44, 9510}, {"Augmenter début", 120, 22, 9514},
+        {"Diminuer début", 140, 44, 9515}, {"Augmenter fin", 240, 22, 9516}, {"Diminuer fin", 250, 44, 9517}}},
+  };
+  for (const auto& c : cas) {
+    construire(c.forme, c.w);
+    EXPECT_EQ(ecarts(c.table), "") << c.nom << " at " << c.w;
+  }
+  // The segment's dimension picture; a path with both dimension ends set
+  // skips the path lines (their index tile).
+  construire(segment, 1790);
+  EXPECT_TRUE(egal(rectangle<TCotationControle>(), TRect{1370, 4, 1398, 44}));
+  construire(cote, 1790);
+  EXPECT_EQ(widget("Les indexes"), nullptr);
+  auto* une_cotation = dynamic_cast<Tcommande*>(widget(" Une cotation est sélectionnée "));
+  ASSERT_NE(une_cotation, nullptr);
+  EXPECT_EQ(une_cotation->une_right_cmd, 505);
+}
+
+TEST_F(CentreContenu, LongerPathsAndPathsWithoutNodesEndWithTheGridPictogram) {
+  using Grilles = std::vector<std::pair<std::int32_t, std::int32_t>>;
+  Tforme_dessin* polyligne = chemin(0, 0, {{500, 0}, {500, 500}, {0, 800}});
+  Tforme_dessin* vide = chemin(0, 0, {});
+  vide->Get_elements()->FreeAll();
+  Tforme_dessin* point = chemin(100, 100, {});
+  for (Tforme_dessin* f : {polyligne, vide, point}) calque()->metalist::insert(f);
+  construire(polyligne, 1000);  // narrow: the common pictogram is not added
+  EXPECT_EQ(grilles(), (Grilles{{940, 2}}));
+  construire(vide, 1000);
+  EXPECT_EQ(grilles(), (Grilles{{940, 2}}));
+  for (std::int32_t i = 0; i < centre_->nombre_de_widgets(); ++i) {
+    TRectControle* w = centre_->widget(i);
+    EXPECT_TRUE(dynamic_cast<TSizeControle*>(w) != nullptr || dynamic_cast<TBitmapControle*>(w) != nullptr ||
+                w->libeler == "Grille")
+        << "a path without nodes shows \"" << w->libeler << "\"";
+  }
+  // A point: its two pictograms, then the common one of a wide band.
+  construire(point, 1790);
+  EXPECT_EQ(grilles(), (Grilles{{188, 2}, {1724, 2}, {1730, 2}}));
+}
+
+TEST_F(CentreContenu, ThePictureContentPlacesItsWidgets) {
+  auto* photo = new Tforme_TBitMap(0, 0, 1440, 1440,
+                                   image(40, 30, [](std::int32_t, std::int32_t) { return RGB(90, 90, 90); }), 0, "",
+                                   12, "Arial", 0, "");
+  calque()->metalist::insert(photo);
+  trec_pref.bool_Options_a_varlen_cochers_par_default = 0;
+  trec_pref.bool_Options_a_zorid_cochers_par_default = 0;
+  construire(photo, 1790);
+  EXPECT_EQ(ecarts({{"Largeur x =40 Pixels", 732, 1, 0},
+                    {"Hauteur y=30 Pixels", 732, 20, 0},
+                    {"3 Ko", 652, 1, 0},
+                    {" Éditeur de pixels ", 6, 44, 797},
+                    {" Rotation d'image ", 6, 24, 9147},
+                    {" Obtenir un négatif ", 6, 4, 9201},
+                    {" Niveau de gris ", 120, 44, 9179},
+                    {" Cyan ", 220, 44, kCommandeImageCyan},
+                    {" Lumière vers teinte ", 140, 24, 9200},
+                    {" Rotation RVB ", 140, 4, 9408},
+                    {" Opposite à 180/120° ", 240, 4, kCommandeImageOpposee},
+                    {"Transparence", 440, 44, 9505},
+                    {" Alias ", 650, 4, 6497},
+                    {" Rotation horaire ", 532, 4, 9197},
+                    {" Rotation anti-horaire ", 532, 24, 9195},
+                    {" Rotation à 180° ", 532, 44, 9196},
+                    {" Flou ", 672, 24, 10260},
+                    {" Page ", 646, 44, 10237},
+                    {" Annuler ", 872, 44, 133}}),
+            "");
+  // The coloured sliders by band: l = W - 1380 shifts the block left.
+  const std::int32_t B = centre_->B();
+  const std::int32_t W = 1790, l = W - 1380;
+  EXPECT_TRUE(egal(rectangle<TSlider_Teinte>(), TRect{W - l - 120, B - 60, W - 24, B - 44}));
+  EXPECT_TRUE(egal(rectangle<TSlider_Ligth>(), TRect{W - l - 120, B - 40, W - 24, B - 24}));
+  EXPECT_TRUE(egal(rectangle<TSlider_Saturation>(), TRect{W - l - 120, B - 20, W - 24, B - 4}));
+  EXPECT_TRUE(egal(rectangle<TSlider_alpha>(), TRect{W - l - 335, B - 62, W - l - 210, B - 46}));
+  EXPECT_TRUE(egal(rectangle<TSlider_bleu>(), TRect{W - l - 335, B - 20, W - l - 210, B}));
+  construire(photo, 1340);
+  EXPECT_TRUE(egal(rectangle<TSlider_alpha>(), TRect{1340 - 280, B - 62, 1340 - 210, B - 46}));
+  EXPECT_TRUE(egal(rectangle<TSlider_vert>(), TRect{1340 - 280, B - 34, 1340 - 210, B - 14}));
+  // The first layout: its blur and anti-aliasing tiles.
+  trec_pref.bool_Options_a_varlen_cochers_par_default = -1;
+  construire(photo, 1790);
+  EXPECT_EQ(ecarts({{" Flou ", 646, 4, 10260}, {" Anti-Aliasing ", 872, 28, 6497}}), "");
+  construire(photo, 1250);
+  EXPECT_EQ(ecarts({{" Alias ", 1000, 4, 6497}}), "");
 }
 
 }  // namespace

@@ -4,12 +4,15 @@
 
 #include <string>
 
+#include "bitmap/forme_bitmap.h"
+#include "mesure_fixture.h"
 #include "model/calque.h"
 #include "model/col_plan.h"
 #include "model/document_de_la_fenetre.h"  // services_fenetre_de_dessin
 #include "panels/panel_delimitateur.h"
 #include "panels/wpanel_menu.h"
 #include "platform/vcl/contnrs.h"
+#include "platform/win/clipboard.h"
 #include "platform/win/menus.h"
 
 namespace {
@@ -67,6 +70,31 @@ TEST(MenuPanel, LayerMenu) {
   DestroyMenu(m);
   services_fenetre_de_dessin.dessin = nullptr;
   le_dessin = nullptr;
+}
+
+class MenuPanelDansLeCadre : public mesure::FenetreDeMesure {
+ protected:
+  void SetUp() override {
+    FenetreDeMesure::SetUp();
+    platform::reset_clipboard();
+  }
+  void TearDown() override {
+    platform::reset_clipboard();
+    FenetreDeMesure::TearDown();
+  }
+};
+
+TEST_F(MenuPanelDansLeCadre, TheBitmapItemPastesThePictureBesideTheProgramsOwnCopy) {
+  carre(0, 0, 1440);
+  calque()->tout_selectionner();
+  SendMessageA(Disque_window->hwindow, WM_COMMAND, 230, 0);  // the own copy and its picture
+  ASSERT_TRUE(IsClipboardFormatAvailable(CF_DIB));
+  auto* menu = new twpanel_menu(cadre_);  // freed with its window
+  const std::int32_t avant = calque()->count();
+  SendMessageA(menu->hwindow, WM_COMMAND, 3000, 0);
+  platform::run_until_idle();  // where a posted paste would land
+  ASSERT_EQ(calque()->count(), avant + 1);
+  EXPECT_NE(dynamic_cast<Tforme_TBitMap*>(calque()->forme(avant)), nullptr) << "the picture, not the copied square";
 }
 
 TEST(Splitter, ClickWidthsAndKeys) {

@@ -2,16 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bitmap/forme_bitmap.h"
 #include "foundation/u_two_trans.h"  // TStringList_Unique
 #include "model/calque.h"
 #include "model/col_plan.h"
 #include "model/wformes2.h"
+#include "mesure_fixture.h"
+#include "panels/wpanel_perimetre.h"
 #include "panels/wpanel_synthetique.h"
+#include "platform/gdi/gdi.h"          // DeleteObject
 #include "platform/vcl/contnrs.h"
+#include "platform/win/controls.h"     // the scroll bar
+#include "platform/win/menus.h"
+#include "view/fenetre_des_calques.h"  // fenetre_des_calques
 
 namespace {
 
@@ -94,6 +102,47 @@ TEST(SyntheseTextes, HoverDescription) {
             "Ce calque : \"A\" Parmis 1 calque Maj F12 montre son menu surgissant");
   EXPECT_EQ(Description_du_calque_synthetique("Fond", 1, 3),
             "Ce calque : \"Fond\" Parmis 3 calques soit 2/3 Maj F12 montre son menu surgissant");
+}
+
+TEST_F(Synthese, TheMenuTicksItsItemWhileTheLayerWindowIsOpen) {
+  calque("A", 0);
+  calque("B", 2);
+  dessin_.index_actif = 0;
+  const std::function<bool()> avant = fenetre_des_calques.ouverte;
+  bool ouverte = false;
+  fenetre_des_calques.ouverte = [&ouverte] { return ouverte; };
+  // The state of item 513, -1 when the menu has none.
+  auto etat = [&](bool o) {
+    ouverte = o;
+    std::vector<HBITMAP> images;
+    HMENU m = Construire_le_menu_synthetique(dessin_, 1000, false, images);
+    const UINT s = m != nullptr ? GetMenuState(m, 513, MF_BYCOMMAND) : UINT(-2);
+    if (m != nullptr) DestroyMenu(m);
+    for (HBITMAP b : images) DeleteObject(b);
+    return s;
+  };
+  EXPECT_EQ(etat(false) & MF_CHECKED, 0u);
+  EXPECT_NE(etat(true) & MF_CHECKED, 0u);
+  // One layer: nothing to show them all.
+  dessin_.list_calque->Delete(1);
+  EXPECT_EQ(etat(true), UINT(-1));
+  fenetre_des_calques.ouverte = avant;
+}
+
+class SyntheseDansLeCadre : public mesure::FenetreDeMesure {};
+
+TEST_F(SyntheseDansLeCadre, FoldingEveryBranchBringsThePerimeterPanelBackToItsTop) {
+  for (int k = 0; k < 120; ++k) carre(0, k * 100, 1440);
+  tforme_groupe* g = groupe(3);
+  calque()->metalist::insert(g);
+  auto* perimetre = panneau<twpanel_perimetre>("panel_perimeter", 420, 300);
+  auto* synthese = panneau<twpanel_perimetre_synthetic>("panel_synthetique", 420, 24);
+  perimetre->Regler_lascensseur();
+  SetScrollPos(perimetre->hwindow, SB_VERT, 0x7FFFFFFF, FALSE);  // clamped to the end
+  ASSERT_GT(GetScrollPos(perimetre->hwindow, SB_VERT), 0);
+  SendMessageA(synthese->hwindow, WM_COMMAND, 100, 0);
+  EXPECT_TRUE(g->plier);
+  EXPECT_EQ(GetScrollPos(perimetre->hwindow, SB_VERT), 0);
 }
 
 }  // namespace
