@@ -14,6 +14,7 @@
 #include "dialogs/placer_ligne_cercle.h"   // 484, 496, 896
 #include "dialogs/placer_vis.h"           // 498
 #include "dialogs/placement_indice.h"     // 786
+#include "platform/win/win.h"              // PostMessageA
 #include "view/commandes_installees.h"     // Commandes_installees
 #include "view/dialogues_d_attributs.h"    // Inscrire_le_dialogue_d_attribut
 #include "view/disque_window.h"
@@ -57,8 +58,13 @@ void Inscrire_les_dialogues_de_placement() {
   inscrire(438, 1000, "Placer un little texte", &Placer_little_texte, [] { return un_dialogue_little_text != nullptr; });
   inscrire(486, 1010, "Placer un texte true type", &Placer_un_texte_window_true_type,
            [] { return my_dialogue_window_text != nullptr; });
+  // The line placement dialog re-reads the selection at its next turn.
   inscrire(484, 1020, "Placer une ligne", &Placer_un_segment_de_droite,
-           [] { return dialogue_placer_une_ligne != nullptr; });
+           [] { return dialogue_placer_une_ligne != nullptr; },
+           [] {
+             if (dialogue_placer_une_ligne != nullptr && dialogue_placer_une_ligne->hwindow != nullptr)
+               PostMessageA(dialogue_placer_une_ligne->hwindow, WM_COMMAND, 0, 0);
+           });
   inscrire(496, 1030, "Placer un cercle", &Placer_un_cercle, [] { return my_dialogue_placer_un_cercle != nullptr; });
   inscrire(896, 1040, "Placer un cercle definie par trois point", &Placer_un_cercle_definit_par_trois_points,
            [] { return my_dialogue_placer_un_cercle_definit_par_trois_point != nullptr; });

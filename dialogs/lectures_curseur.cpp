@@ -25,6 +25,7 @@
 #include "view/outil_palette.h"     // TOutilWindow
 #include "view/aides_survol.h"      // the correspondence lines' colours and order
 #include "view/outils.h"            // Caler_sur_la_grille
+#include "view/popup_des_coordonnees.h"  // kClasseDesCoordonnees
 #include "model/tool_defaults.h"     // ppr
 
 TWinShowCMJN* un_popup_show_CMJN = nullptr;
@@ -90,7 +91,7 @@ TWin_show_coordonner::~TWin_show_coordonner() {
   if (un_popup_show_Coordonner == this) un_popup_show_Coordonner = nullptr;
 }
 
-std::string TWin_show_coordonner::GetClassName() { return "win_corva_un_popup_show_Coordoninated"; }
+std::string TWin_show_coordonner::GetClassName() { return kClasseDesCoordonnees; }
 DWORD TWin_show_coordonner::Getstyle() { return WS_POPUP | WS_VISIBLE; }
 
 void TWin_show_coordonner::Deplace() {

@@ -36,7 +36,10 @@
 #include "foundation/trec_pref.h"
 #include "model/view_mapping.h"  // my_dptolp
 #include "view/disque_window.h"
+#include "view/menu_attributs.h"  // Create_Menu_attribut
 #include "view/menu_contextuel.h"
+#include "view/popup_des_coordonnees.h"  // kClasseDesCoordonnees
+#include "view/unit_menu.h"       // Append_some_gradian_to_this_menu
 #include "view/outil_dessin.h"
 #include "view/outil_fleche.h"
 #include "view/outil_rectangle.h"  // texture_filename_selected
@@ -259,7 +262,9 @@ HMENU TDisque_window::Construire_le_menu_contextuel() {
   tcol_plan* dessin = wmsg.col_dessin;
   TCalque* calque = dessin != nullptr ? dessin->Get_calque_actif() : nullptr;
   if (calque == nullptr) return nullptr;
-  HMENU m = CreatePopupMenu();
+  // With the floating attributes the menu opens with the attribute commands.
+  HMENU m = trec_pref.bool_flottante_les_attributs ? Create_Menu_attribut(true) : nullptr;
+  if (m == nullptr) m = CreatePopupMenu();
   const std::int32_t n = calque->count_sel();
   TForme* dernier = n >= 1 ? calque->last_selection() : nullptr;
   // Copy.
@@ -367,6 +372,12 @@ HMENU TDisque_window::Construire_le_menu_contextuel() {
     article(s, 10357, "Obtenir un seul calque");
     AppendMenuA(m, MF_POPUP, UINT_PTR(s), "Avec les calques");
   }
+  // The gradients.
+  {
+    HMENU s = CreatePopupMenu();
+    Append_some_gradian_to_this_menu(s);
+    AppendMenuA(m, MF_POPUP, UINT_PTR(s), "Couleurs graduées");
+  }
   // The current tool's own items.
   if (window_outils != nullptr && window_outils->actif != nullptr)
     window_outils->actif->bool_ajoute_context_menu(wmsg, m, dynamic_cast<Tforme_dessin*>(dernier));
@@ -380,6 +391,11 @@ HMENU TDisque_window::Construire_le_menu_contextuel() {
   }
   if (dernier != nullptr && est<Tforme_TBitMap>(dernier))
     article(m, 10204, "Ajuster l'image pour que chaque pixel fasse un millimètre");
+  if (trec_pref.bool_afficher_les_coordonner) {
+    HWND coordonnees = FindWindowA(kClasseDesCoordonnees, nullptr);
+    if (coordonnees != nullptr && IsWindowVisible(coordonnees))
+      article(m, 10213, "Afficher les composants de la couleur survollée");
+  }
   article(m, 10334, "Afficher le menu", un_menu != nullptr ? MF_CHECKED : 0);
   return m;
 }

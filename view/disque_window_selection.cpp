@@ -39,7 +39,12 @@
 #include "view/panneaux_state.h"       // rafraichir_les_panneaux_de_la_selection
 #include "view/ruban_state.h"          // Win_ruban
 #include "view/menu_contextuel.h"      // Check_Menu_projection_In_between
-#include "model/wcarac.h"              // Redraw_les_fenetres_caracteres
+#include "model/wcarac.h"              // Redraw_les_fenetres_caracteres, the character windows
+#include "model/file_names.h"          // Tlist_fonte
+#include "platform/vcl/sysutils.h"     // AnsiCompareText
+#include "view/controles_palette.h"    // TResize_ligne
+#include "view/outils.h"               // Ttool_drawing
+#include "view/typographie_services.h"  // services_typographiques
 
 namespace {
 template <typename T>
@@ -325,18 +330,55 @@ void TDisque_window_base::Mise_a_jour_complete(TCalque* calque, std::int32_t n, 
   cocher(m, 9302, centre_de_controle_afficher_les_cotations);
   griser(m, 836, Aide());
   griser(m, 837, Aide());
-  if (TForme* L = calque->last_selection(); L != nullptr) {
-    ppr.Rec_dess.edit_transparence = L->Get_transparent();
-    extremite_courante = L->pen_terminated_style;
+  // The palette and the current attributes follow the last selected element.
+  if (calque->col_select != nullptr && typeid(*calque->col_select) == typeid(tcol_select)) {
+    if (TForme* L = calque->last_selection(); L != nullptr) {
+      if (window_outils != nullptr) {
+        window_outils->Attribuer_la_transparence(L->Get_transparent());
+        if (TResize_ligne* r = window_outils->resize_ligne; r != nullptr) {
+          r->position_stroke = log_pouce_to_10mm(L->epaisseur / 6);
+          r->Invalidate();
+        }
+      }
+      extremite_courante = L->pen_terminated_style;
+      if (auto* t = dynamic_cast<tforme_text*>(L); est<tforme_text>(L))
+        if (Tlist_fonte* l = ppr.Rec_text.list_fonte)
+          for (std::int32_t i = 0; i < l->Count(); ++i)
+            if (AnsiCompareText(t->Get_name(), l->Strings(i)) == 0) {
+              ppr.Rec_text.selection_fonte = i;
+              break;
+            }
+    }
+  } else if (calque->col_select != nullptr) {
+    Erreur("Incrémenteuse Erreur N°16 dans l'unité Préparer ?");
   }
-  if (n == 1 && first != nullptr) {
+  // Whether a TrueType text block keeps the character windows up.
+  bool fenetres_caracteres = false;
+  auto cacher_les_fenetres_caracteres = [] {
+    for (HWND h : {win_show_as_list_the_bloc_instance != nullptr ? win_show_as_list_the_bloc_instance->hwindow : nullptr,
+                   win_Enum_Typo_du_document != nullptr ? win_Enum_Typo_du_document->hwindow : nullptr})
+      if (h != nullptr) ShowWindow(h, SW_HIDE);
+  };
+  if (n == 0) {
+    cacher_les_fenetres_caracteres();
+  } else if (n == 1 && first != nullptr) {
     try {
+      if (est<tforme_ligne>(first) && services_typographiques.changement_de_true_type != nullptr)
+        services_typographiques.changement_de_true_type(static_cast<tforme_ligne*>(first)->fonte);
+      if (window_outils != nullptr) window_outils->Attribuer_la_transparence(first->Get_transparent());
       if (!est<Tforme_TBitMap>(first)) {
         brosse_courante.lbColor = first->brush1.lbColor;
         couleur_pinceau_courante = first->couleur_pinceau;
       }
       griser(m, 9175, !((est<tforme_text>(first) || est<Tforme_dessin>(first)) && avec_tableau(first)));
-      if (est<TForme_bloc_de_true_type>(first)) texture_filename_selected = first->texture;
+      if (est<TForme_bloc_de_true_type>(first)) {
+        if (win_show_as_list_the_bloc_instance != nullptr || win_Enum_Typo_du_document != nullptr)
+          Redraw_les_fenetres_caracteres();
+        fenetres_caracteres = true;
+        texture_filename_selected = first->texture;
+      } else {
+        cacher_les_fenetres_caracteres();
+      }
       if (est<Tforme_TBitMap>(first) || est<tforme_text>(first) || est<tforme_Interpolation>(first) ||
           est<tforme_groupe>(first))
         afficher_ce_bouton(819, true);
@@ -394,6 +436,7 @@ void TDisque_window_base::Mise_a_jour_complete(TCalque* calque, std::int32_t n, 
     }
   }
   if (hwindow != nullptr) SendMessageA(hwindow, WM_USER + 1015, 0, 0);
+  interface_prete = false;
   if (bool_pushed_dessiner_un_quadrilatere) {
     afficher_ce_bouton(798, true);
     afficher_ce_bouton(799, true);
@@ -405,12 +448,24 @@ void TDisque_window_base::Mise_a_jour_complete(TCalque* calque, std::int32_t n, 
     afficher_ce_bouton(800, true);
   }
   afficher_ce_bouton(829, true);
+  // The second screen and the overview show the new selection.
+  Invalide_une_fenetre_supplementaire(false);
   bool_selection_or_modification_change = -1;
   if (auto* w = dynamic_cast<TDisque_window*>(this)) w->Adapte_le_menu_annuler();
+  if (!fenetres_caracteres && win_show_as_list_the_bloc_instance != nullptr &&
+      win_show_as_list_the_bloc_instance->hwindow != nullptr)
+    ShowWindow(win_show_as_list_the_bloc_instance->hwindow, SW_HIDE);
   for (std::int32_t i = 0; i < 3; ++i) griser(m, UINT(788 + 2 * i), !vues_memorisees[i].defini);
   griser(m, 290, GetSystemMetrics(SM_CMONITORS) < 2);
   cocher(m, 9020, trec_pref.Int_Check_palette_flottante == 1);
   TDisque_window::Invalidate_les_regles();
+  // The control centre, while it shows, offers the dimensions of a first
+  // selected path that carries one at either end.
+  if (centre_de_controle_visible && centre_de_controle_services.fenetre && centre_de_controle_services.fenetre()) {
+    centre_de_controle_afficher_les_cotations = false;
+    if (auto* d = dynamic_cast<Tforme_dessin*>(calque->first_selection()))
+      centre_de_controle_afficher_les_cotations = d->cotation.debut != 0 || d->cotation.fin != 0;
+  }
 }
 
 void TDisque_window_base::Installer_les_services() {

@@ -1,6 +1,7 @@
 // The path-drawing tool base and its measurement aids.
 
 #include "view/outil_dessin.h"
+#include "view/cadre_sans_limite.h"  // kSansLimite
 
 #include <algorithm>
 #include <cmath>
@@ -47,7 +48,6 @@ TestNode* noeud(Tforme_dessin* f, std::int32_t i) {
   return i >= 0 && i < e->count() ? dynamic_cast<TestNode*>(e->at(i)) : nullptr;
 }
 
-constexpr TRect kSansLimite{-2147483647, -2147483647, 2147483647, 2147483647};
 
 std::string nombre(double v, std::int32_t largeur, std::int32_t decimales) {
   char tampon[160] = {};

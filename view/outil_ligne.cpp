@@ -31,6 +31,7 @@
 #include "model/tforme_color.h"       // couleur_pinceau_courante, degra_nul
 #include "framework/wmain_services.h"          // MainWindow_selection_changer
 #include "view/outil_dessin.h"
+#include "view/cadre_sans_limite.h"  // kSansLimite
 #include "view/outil_dessin_rendu.h"
 
 namespace {
@@ -116,7 +117,10 @@ void Toutil_ligne::fin_du_clic_par_clic(twmsg& ev) {
   c->vide_selection();
   c->select_dernier();
   ev.col_dessin->Annul_String("Segment de " + std::to_string(n) + " éléments");
+  MainWindow_selection_changer();
   if (ev.receiver != nullptr) InvalidateRect(ev.receiver, nullptr, TRUE);
+  // The path is the layer's element now: the next click starts another.
+  c->Ds_Oublier_le_chemin();
 }
 
 void Toutil_ligne::move(twmsg& ev) {
@@ -128,27 +132,56 @@ void Toutil_ligne::move(twmsg& ev) {
     const bool continu = palette != nullptr && palette->bool_clic_by_clic_continue;
     HDC dc = getdc(ev);
     elementlist* e = f->Get_elements();
-    auto segment = [&](TPoint fin) {
-      const TestNode* dernier = dynamic_cast<TestNode*>(e->at(e->count() - 1));
-      const TPoint debut = dernier != nullptr ? TPoint{f->x + dernier->x, f->y + dernier->y} : TPoint{f->x, f->y};
-      if (dc == nullptr) return;
-      const int rop = SetROP2(dc, R2_NOT);
-      MoveToEx(dc, debut.x, debut.y, nullptr);
-      LineTo(dc, fin.x, fin.y);
-      SetROP2(dc, rop);
+    // A line node to p, the segment from the node before it drawn in
+    // inversion (twice: gone), and the node taken away again unless asked
+    // to stay.
+    auto segment_vers = [&](TPoint p, bool garder) {
+      c->Ds_Add_relative_ligne(p.x, p.y, false);
+      f->calcul();
+      const auto* avant = e->count() >= 2 ? dynamic_cast<TestNode*>(e->at(e->count() - 2)) : nullptr;
+      const TPoint debut = avant != nullptr ? TPoint{f->x + avant->x, f->y + avant->y} : TPoint{f->x, f->y};
+      if (dc != nullptr) {
+        const int rop = SetROP2(dc, R2_NOT);
+        MoveToEx(dc, debut.x, debut.y, nullptr);
+        LineTo(dc, p.x, p.y);
+        SetROP2(dc, rop);
+      }
+      if (!garder) c->Ds_Remove_last_plot();
     };
     try {
-      if (deja) segment(point_actuel);  // erases the previous band
+      // In continuous mode the point stays: the path follows the mouse.
+      if (deja) segment_vers(point_actuel, continu);
     } catch (...) {
       // The hover goes on.
       static bool deja_dit = false;  // it would fail again at every move
       if (!deja_dit) Signaler_l_echec("Dessin du segment suivant la souris");
       deja_dit = true;
     }
-    deja = true;
+    if (e->count() > 1) {
+      // The path built so far, its dimension chosen by the Ctrl key held:
+      // right Ctrl a plain one, left Ctrl a closed, coloured, multi-line
+      // curved one; without a key none, and the path drawn as it is.
+      f->avec_bordure = false;
+      f->rop2 = R2_NOT;
+      T_forme_cotation& k = f->cotation;
+      if (touche(VK_RCONTROL)) {
+        k.debut = k.fin = 1;
+      } else if (touche(VK_LCONTROL)) {
+        k.debut = k.fin = 1;
+        k.bool_check_ferme = k.bool_check_colore = k.bool_check_multiligne = k.bool_check_incurver = -1;
+      } else {
+        f->rop2 = R2_COPYPEN;
+        k.debut = k.fin = 0;
+      }
+      f->calcul();
+      if (dc != nullptr) {
+        TRect tout = kSansLimite;
+        f->paint(dc, &tout);
+      }
+    }
+    segment_vers(ev.point, false);
     point_actuel = ev.point;
-    segment(point_actuel);
-    if (continu && (point_actuel.x != f->x || point_actuel.y != f->y)) c->Ds_Add_relative_ligne(ev.point.x, ev.point.y, true);
+    deja = true;
     releasedc(ev, dc);
     return;
   }

@@ -1,6 +1,7 @@
 // The deformation tools' base and the rotation tool.
 
 #include "view/outil_rotation.h"
+#include "view/cadre_sans_limite.h"  // kSansLimite
 
 #include <algorithm>
 #include <cmath>
@@ -42,7 +43,6 @@
 namespace {
 constexpr WPARAM kMK_SHIFT = 0x0004;
 constexpr WPARAM kMK_CONTROL = 0x0008;
-constexpr TRect kSansLimite{-2147483647, -2147483647, 2147483647, 2147483647};
 
 constexpr std::uint16_t kPasFaite = 8363;  // "Cette opération ne s'est pas faite."
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -151,6 +152,28 @@ TEST_F(Droit, ReleasePicksTheNodeMenuOrTheContextMenu) {
   EXPECT_FALSE(contient(menus_vus[0], 10254));
   EXPECT_TRUE(contient(menus_vus[0], 841));
   EXPECT_EQ(cotations_demandees, 0);
+}
+
+// The context menu offers the gradients in "Couleurs graduées"; with the
+// floating attributes it opens with the attribute commands, Copy still first.
+TEST_F(Droit, TheContextMenuOffersTheGradientsAndOpensWithTheFloatingAttributes) {
+  segment_choisi();
+  std::size_t sans = 0;
+  for (LongBool flottants : {LongBool(0), LongBool(-1)}) {
+    trec_pref.bool_flottante_les_attributs = flottants;
+    menus_vus.clear();
+    relacher_droit(200, 200);
+    ASSERT_EQ(menus_vus.size(), 1u);
+    const Menu_vu& vu = menus_vus[0];
+    EXPECT_EQ(vu.ids.front(), 230u) << flottants;
+    const auto degrade = std::find(vu.ids.begin(), vu.ids.end(), 734u);
+    ASSERT_NE(degrade, vu.ids.end()) << flottants;
+    EXPECT_EQ(vu.textes[std::size_t(degrade - vu.ids.begin())].rfind("Couleurs graduées/", 0), 0u);
+    if (flottants == 0)
+      sans = vu.ids.size();
+    else
+      EXPECT_GT(vu.ids.size(), sans);
+  }
 }
 
 // Over the selection near the segment's middle the dimension dialog opens

@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "bitmap/forme_bitmap.h"
 #include "model/liste_variable.h"
 #include "foundation/relation.h"
 #include "model/calque.h"
 #include "model/tforme_color.h"
+#include "model/tforme_dessin.h"
 #include "model/tforme_textes.h"
 #include "model/var_nom_qualite.h"
 #include "platform/win/menus.h"
@@ -19,11 +21,12 @@
 #include "framework/window_list.h"
 #include "shell/cadre_window.h"
 #include "foundation/wmain_state.h"
+#include "view/centre_de_controle_state.h"
 #include "view/disque_window_fixture.h"
 
 namespace {
 
-constexpr UINT kItems[] = {519, 9603, 9175, 9686, 9895, 9896, 9897, 9898, 9147, 42, 836, 837, 121};
+constexpr UINT kItems[] = {519, 9603, 9175, 9686, 9895, 9896, 9897, 9898, 9147, 42, 836, 837, 121, 9302};
 
 class Refresh : public vue::FenetreTest {
  protected:
@@ -178,6 +181,83 @@ TEST_F(Refresh, OnePictureEnablesTheBitmapCommandsAndKeepsTheCurrentColours) {
   // The button phase takes the pen colour of any first element; the full
   // phase leaves a picture's colours alone.
   EXPECT_EQ(couleur_pinceau_courante, RGB(200, 0, 0));
+}
+
+// A path at x with line nodes at the offsets, closed or not.
+Tforme_dessin* chemin(std::int32_t x, const std::vector<TPoint>& noeuds, bool ferme) {
+  auto* f = new Tforme_dessin(x, 0);
+  for (const TPoint& p : noeuds) f->Get_elements()->add_ligne(p.x, p.y);
+  if (ferme) f->Get_elements()->add_poly();
+  f->calcul();
+  return f;
+}
+
+// Two selected elements offer "Appliquer des opérations spécifiques" (819)
+// when they interpolate (same node kinds), are two polygons, or are a
+// picture and a text; a polygon beside an open path of another length does
+// not.
+TEST_F(Refresh, TwoSelectedShowTheSpecificOperationsByWhatTheyAre) {
+  // Below 1200 pixels the frame's width alone does not show 819.
+  ASSERT_TRUE(MoveWindow(frame_, 0, 0, 1000, 700, TRUE));
+  const std::vector<TPoint> trois{{100, 0}, {100, 100}}, quatre{{100, 0}, {100, 100}, {0, 100}};
+  struct Cas {
+    const char* quoi;
+    TForme* (*premier)(const std::vector<TPoint>&, const std::vector<TPoint>&);
+    TForme* (*second)(const std::vector<TPoint>&, const std::vector<TPoint>&);
+    bool montre;
+  };
+  const Cas cas[] = {
+      {"two open paths with the same nodes", [](auto& t, auto&) -> TForme* { return chemin(0, t, false); },
+       [](auto& t, auto&) -> TForme* { return chemin(500, t, false); }, true},
+      {"two polygons", [](auto& t, auto&) -> TForme* { return chemin(0, t, true); },
+       [](auto&, auto& q) -> TForme* { return chemin(500, q, true); }, true},
+      {"a polygon and an open path", [](auto& t, auto&) -> TForme* { return chemin(0, t, true); },
+       [](auto&, auto& q) -> TForme* { return chemin(500, q, false); }, false},
+      {"a picture (last) and a text (first)", [](auto&, auto&) -> TForme* { return new Tforme_TBitMap(); },
+       [](auto&, auto&) -> TForme* { return new tforme_text(1000, 2000); }, true},
+  };
+  for (const Cas& c : cas) {
+    calque()->FreeAll();
+    calque()->metalist::insert(c.premier(trois, quatre));
+    calque()->metalist::insert(c.second(trois, quatre));
+    calque()->vide_selection();
+    calque()->Ajoute_un_index(0);
+    calque()->Ajoute_un_index(1);
+    fenetre->etat_des_boutons.clear();
+    fenetre->Selection_changer(true, T_afficher, T_Set_dirty);
+    EXPECT_EQ(bouton(819), c.montre) << c.quoi;
+    EXPECT_TRUE(gris(9175)) << c.quoi;
+  }
+}
+
+// "Afficher les flèches" (9302) shows the control centre's dimension switch
+// as the refresh finds it; while the control centre shows, the refresh then
+// sets the switch by the first selected path's dimension ends; hidden, it
+// leaves the switch alone.
+TEST_F(Refresh, TheControlCentresDimensionSwitchAndItsMenuItem) {
+  const bool cotations = centre_de_controle_afficher_les_cotations, visible = centre_de_controle_visible;
+  const TCentre_de_controle_services services = centre_de_controle_services;
+  centre_de_controle_afficher_les_cotations = true;
+  centre_de_controle_visible = false;
+  choisir(document::carre(0, 0, 100));
+  EXPECT_TRUE(coche(9302));
+  EXPECT_TRUE(centre_de_controle_afficher_les_cotations);
+  centre_de_controle_services.fenetre = [this] { return frame_; };
+  centre_de_controle_visible = true;
+  choisir(document::carre(200, 0, 100));  // not a path: off
+  EXPECT_TRUE(coche(9302));
+  EXPECT_FALSE(centre_de_controle_afficher_les_cotations);
+  Tforme_dessin* d = chemin(0, {{500, 0}}, false);
+  d->cotation.debut = 0;
+  d->cotation.fin = 1;
+  choisir(d);
+  EXPECT_FALSE(coche(9302));
+  EXPECT_TRUE(centre_de_controle_afficher_les_cotations);
+  fenetre->Selection_changer(true, T_afficher, T_Set_dirty);
+  EXPECT_TRUE(coche(9302));
+  centre_de_controle_services = services;
+  centre_de_controle_visible = visible;
+  centre_de_controle_afficher_les_cotations = cotations;
 }
 
 TEST_F(Refresh, AfterSavingOnlyThePicturesAreRefreshed) {

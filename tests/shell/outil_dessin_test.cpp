@@ -305,6 +305,59 @@ TEST_F(OutilDessin, ClickByClickPolylineOfTheLargePalette) {
   EXPECT_EQ(dernier_libelle(), "Segment de 3 éléments");
 }
 
+// Hovering shows the path built so far; the Ctrl key held at the last
+// hover chooses the dimension it keeps. A finished polyline lets the next
+// click start another.
+TEST_F(OutilDessin, ClickByClickHoverChoosesTheDimensionAndTheNextPathStartsAnew) {
+  auto palette = std::make_unique<TOutilWindow>(fenetre.get());
+  palette->check_clic_by_clic = true;
+  TOutils* ligne = nullptr;
+  for (auto& t : palette->col)
+    if (dynamic_cast<Toutil_ligne*>(t.get()) != nullptr) ligne = t.get();
+  ASSERT_NE(ligne, nullptr);
+  palette->Set_actif(ligne);
+  fenetre->window_outils = std::move(palette);
+  vue::FocusDesTouches focus;  // the key state follows the messages a window takes
+  const std::int32_t n = calque()->count();
+  geste({10, 10}, {});
+  geste({50, 10}, {});
+  Tforme_dessin* chemin = calque()->Ds_chemin();
+  ASSERT_NE(chemin, nullptr);
+  struct Cas {
+    int touche;  // 0: none
+    std::int32_t rop2, debut;
+    LongBool ferme;
+  };
+  const Cas cas[] = {{VK_RCONTROL, R2_NOT, 1, 0}, {0, R2_COPYPEN, 0, 0}, {VK_LCONTROL, R2_NOT, 1, -1}};
+  for (const Cas& c : cas) {
+    if (c.touche != 0) platform::key_down(c.touche);
+    platform::run_until_idle();
+    souris(&TDisque_window_base::WMMousemove, 60, 40);
+    if (c.touche != 0) platform::key_up(c.touche);
+    platform::run_until_idle();
+    EXPECT_EQ(chemin->rop2, c.rop2) << c.touche;
+    EXPECT_EQ(chemin->cotation.debut, c.debut) << c.touche;
+    EXPECT_EQ(chemin->cotation.fin, c.debut) << c.touche;
+    EXPECT_EQ(chemin->cotation.bool_check_ferme, c.ferme) << c.touche;
+    EXPECT_EQ(chemin->cotation.bool_check_incurver, c.ferme) << c.touche;
+    // The pointer's segment is shown, not kept.
+    EXPECT_EQ(noeuds(chemin), (Noeuds{{150, 150}, {750, 150}})) << c.touche;
+  }
+  fenetre->wmsg.point = TPoint{0, 0};
+  ligne->right_clic(fenetre->wmsg);
+  ASSERT_EQ(calque()->count(), n + 1);
+  EXPECT_EQ(calque()->Ds_chemin(), nullptr);
+  EXPECT_EQ(derniere()->cotation.debut, 1);  // left Ctrl was the last hover's key
+  const std::int32_t pas = pas_d_annulation();
+  geste({10, 100}, {});
+  geste({30, 100}, {});
+  ligne->right_clic(fenetre->wmsg);
+  ASSERT_EQ(calque()->count(), n + 2);
+  EXPECT_EQ(noeuds(derniere()), (Noeuds{{150, 1500}, {450, 1500}}));
+  EXPECT_EQ(pas_d_annulation(), pas + 1);
+  EXPECT_EQ(dernier_libelle(), "Segment de 2 éléments");
+}
+
 TEST_F(OutilDessin, CtrlTurnsTheNodeInFiveDegreeSteps) {
   choisir<Toutil_spline>();
   const double d = 1500, a = 44 * M_PI / 180;
