@@ -21,3 +21,9 @@ void positionnement_afficher_le_rectangle(std::int32_t gauche, std::int32_t haut
                                           std::int32_t bas) {
   if (positionnement_rectangle) positionnement_rectangle(gauche, haut, droite, bas);
 }
+
+std::function<void()> positionnement_redessin;
+
+void positionnement_redessiner() {
+  if (positionnement_redessin) positionnement_redessin();
+}

@@ -27,6 +27,11 @@ extern std::function<void(std::int32_t, std::int32_t, std::int32_t, std::int32_t
 void positionnement_afficher_le_rectangle(std::int32_t gauche, std::int32_t haut, std::int32_t droite,
                                           std::int32_t bas);
 
+// Installed by the positioning window: repaints it with what it shows now.
+extern std::function<void()> positionnement_redessin;
+// Repaints the positioning window, when one is open.
+void positionnement_redessiner();
+
 // Set by the document's frame search right after it posted its timing: the
 // positioning window marks its next text with "Cadre" and clears it.
 extern bool chrono_du_cadre_affiche;

@@ -169,6 +169,9 @@ TPositionnement::TPositionnement(TWinbase* barre) : TBouton_Paint(barre) {
   positionnement_rectangle = [](std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) {
     if (Positionnement_panel != nullptr) Positionnement_panel->Afficher_le_rectangle_en_mouvement(TRect{l, t, r, b});
   };
+  positionnement_redessin = [] {
+    if (Positionnement_panel != nullptr) Positionnement_panel->Redraw(-1);
+  };
 }
 
 TPositionnement::~TPositionnement() {
@@ -177,6 +180,7 @@ TPositionnement::~TPositionnement() {
     positionnement_affichage = nullptr;
     positionnement_chaine = nullptr;
     positionnement_rectangle = nullptr;
+    positionnement_redessin = nullptr;
   }
 }
 

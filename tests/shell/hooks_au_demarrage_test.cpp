@@ -86,6 +86,7 @@ const std::set<std::string> kPendantUneFenetre = {
     "ouvreur_de_la_fenetre_des_couleurs_de_lumiere",
     "console_TreeView1",
     "console_temps_d_affichage",
+    "console_boutons",
     "positionnement_affichage",
     "Plume_de_lune_a_l_autre_Dialog",
     "dial_edit_forme",
@@ -103,6 +104,7 @@ const std::set<std::string> kPendantUneFenetre = {
     "services_d_occupation",
     "positionnement_chaine",
     "positionnement_rectangle",
+    "positionnement_redessin",
     "generateurs_lances.jour_de_la_semaine",
     // The shortcut editor and the control centre install these when they open.
     "fenetres_du_shell.ajouter_un_raccourcis",
