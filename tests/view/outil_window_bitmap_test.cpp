@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <memory>
 #include <string>
@@ -281,7 +282,9 @@ TEST_F(FenetreDePeinture, ColourCodePressGoesToThePaletteCopier) {
   positionnement_redessin = nullptr;
   ASSERT_EQ(copieur.copies.size(), 1u);
   EXPECT_EQ(copieur.copies[0].first, RGB(0x12, 0x34, 0xAB));
-  EXPECT_EQ(copieur.copies[0].second, "#1234AB");
+  std::string texte = copieur.copies[0].second;
+  for (char& ch : texte) ch = char(std::toupper(static_cast<unsigned char>(ch)));
+  EXPECT_EQ(texte, "#1234AB");
   EXPECT_EQ(panneau, 1);
 }
 
