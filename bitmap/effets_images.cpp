@@ -364,9 +364,11 @@ std::unique_ptr<TBitmap> Image_d_un_binaire(const std::vector<std::uint8_t>& oct
 bool erosion_quelque_soit_le_limitrophe = false;
 
 bool Erosion_aleatoire(const TFastBitmap2& s, TFastBitmap2& d, COLORREF couleur, bool limitrophe,
-                       const std::function<std::int32_t(std::int32_t)>& hasard) {
+                       const std::function<std::int32_t(std::int32_t)>& hasard,
+                       const std::function<void(std::int32_t)>& colonne) {
   bool change = false;
-  for (std::int32_t x = 1; x <= s.W - 2; ++x)
+  for (std::int32_t x = 1; x <= s.W - 2; ++x) {
+    if (colonne) colonne(x);
     for (std::int32_t y = 1; y <= s.H - 2; ++y) {
       const COLORREF e = s.Lire(x, y);
       const COLORREF n[4] = {s.GetPixel(x - 1, y), s.GetPixel(x, y - 1), s.GetPixel(x + 1, y), s.GetPixel(x, y + 1)};
@@ -378,6 +380,7 @@ bool Erosion_aleatoire(const TFastBitmap2& s, TFastBitmap2& d, COLORREF couleur,
         d.SetPixel(x, y, couleur);
       }
     }
+  }
   return change;
 }
 
@@ -387,20 +390,23 @@ std::unique_ptr<TBitmap> Eroder_une_fois(TBitmap* image, bool detourage) {
   auto b = nouveau_bitmap(W, H);
   TFastBitmap2 d = lier(b.get());
   COLORREF n[8];
-  for (std::int32_t x = 0; x < W; ++x)
+  for (std::int32_t x = 0; x < W; ++x) {
+    if (W > 1 && x % 50 == 0) Affiche_une_ligne_de_progression(x * 100 / (W - 1), false, 0, x, W - 1);
     for (std::int32_t y = 0; y < H; ++y) {
       const COLORREF e = s.Lire(x, y);
       voisins(s, x, y, n);
       const bool pareils = std::all_of(n, n + 8, [e](COLORREF v) { return v == e; });
       d.SetPixel(x, y, pareils != detourage ? e : kBlanc);
     }
+  }
   return b;
 }
 
 void Inverser_noir_et_blanc(TBitmap* image) {
   TFastBitmap2 f = lier(image);
   if (f.Scan0 == nullptr) return;
-  for (std::int32_t x = 0; x < f.W; ++x)
+  for (std::int32_t x = 0; x < f.W; ++x) {
+    if (x % 100 == 0) Affiche_une_ligne_de_progression(x * 100 / f.W, false, 0, x, f.W);
     for (std::int32_t y = 0; y < f.H; ++y) {
       const COLORREF c = f.Lire(x, y);
       if (c == 0)
@@ -408,6 +414,7 @@ void Inverser_noir_et_blanc(TBitmap* image) {
       else if (c == kBlanc)
         f.SetPixel(x, y, 0);
     }
+  }
 }
 
 // ---- 6. soft edges ---------------------------------------------------------------------

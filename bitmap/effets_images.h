@@ -122,13 +122,17 @@ extern bool erosion_quelque_soit_le_limitrophe;
 
 // One random erosion pass from s into d (a copy of s): border rows and
 // columns stay. `limitrophe`: the neighbour switch "Quelque soit le
-// limitrophe". Returns true when a pixel changed.
+// limitrophe". Returns true when a pixel changed. `colonne`, when given,
+// is told each column before it is eroded (the caller's progress).
 bool Erosion_aleatoire(const TFastBitmap2& s, TFastBitmap2& d, COLORREF couleur, bool limitrophe,
-                       const std::function<std::int32_t(std::int32_t)>& hasard);
+                       const std::function<std::int32_t(std::int32_t)>& hasard,
+                       const std::function<void(std::int32_t)>& colonne = nullptr);
 // The pixel keeps its colour when its eight neighbours have it (outside
-// reads white), else white; the outline is the opposite.
+// reads white), else white; the outline is the opposite. The progress line
+// shows x * 100 / (W - 1) every 50 columns (nothing for one column).
 std::unique_ptr<TBitmap> Eroder_une_fois(TBitmap* image, bool detourage);
-// Black becomes white and white black.
+// Black becomes white and white black; the progress line shows x * 100 / W
+// every 100 columns.
 void Inverser_noir_et_blanc(TBitmap* image);
 
 // ---- 6. soft edges ---------------------------------------------------------------------

@@ -22,6 +22,8 @@
 #include "foundation/trec_pref.h"      // "Utilisation monocoeur"
 #include "foundation/uregedit.h"       // the settings
 #include "foundation/wutil.h"          // GetTickCount
+#include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "framework/cadre_button.h"    // afficher_l_angle_de_rotation_en_radian
 #include "framework/color_button.h"    // Tcolor_degra_button
 #include "framework/help_pages.h"      // setcursor_wait
 #include "framework/lec_color.h"       // Recherche_couleur_plus_proche
@@ -186,6 +188,7 @@ void TRotation_visu::WMMousemove(TMessage& msg) {
   if (rad != old_angle) {
     std::int32_t n = 1;
     dialogue_->Faire_une_rotation(n, rad);
+    if (dialogue_->hwindow != nullptr) InvalidateRect(dialogue_->hwindow, nullptr, FALSE);
     InvalidateRect(hwindow, nullptr, FALSE);
     old_angle = rad;
   }
@@ -351,7 +354,9 @@ void TRotation_d_image::Faire_une_rotation(std::int32_t& nombre_de_coeurs, doubl
     InvalidateRect(parent->hwindow, nullptr, FALSE);
     UpdateWindow(parent->hwindow);
   }
-  num_Show_execution_time->SetString(std::to_string(maintenant() - debut));
+  duree = std::int32_t(maintenant() - debut);
+  num_Show_execution_time->SetString(std::to_string(duree));
+  if (afficher_l_angle_de_rotation_en_radian) afficher_l_angle_de_rotation_en_radian(a);
   rotation_anti_crenaux = anti;
   trec_pref.bool_check_utilisation_monocoeur = monocoeur;
 }
@@ -443,21 +448,30 @@ void TRotation_d_image::WMCOMMAND(TMessage& msg) {
     aller(Position_par_pas(p, id == 1004, ctrl, shift));
   } else if (id >= 2030 && id <= 3000) {
     aller(Position_remarquable(p, id - 2000, ctrl, shift));
-    Unit_status::Show_a_message(("Effectuer une rotation précisément... " + std::to_string(scroll_rotation->GetPosition()) + "°").c_str(),
-                                8000, 0, 0);
+    Unit_status::Show_a_message(
+        Unit_status::textes::message_et_temps_coeurs(
+            "Effectuer une rotation précisément... " + std::to_string(scroll_rotation->GetPosition()) + "°", duree,
+            coeurs)
+            .c_str(),
+        8000, 0, 0);
   } else if (id == 3001) {
     aller(0);
   } else if (id == 1025 || id == 1026) {
-    const double pas = Pas_fin(ctrl, shift, tenue(VK_LSHIFT), tenue(VK_RSHIFT), tenue(VK_RCONTROL));
-    const double a = Angle_fin(Get_angle_degree(), pas, id == 1025);
-    if (a == std::floor(a)) scroll_rotation->SetPosition(std::int32_t(a));
-    montrer_l_angle(a, 3);
-    std::int32_t n = 1;
-    Faire_une_rotation(n, a * std::numbers::pi / 180);
-    char t[64];
-    std::snprintf(t, sizeof t, "Rotation de %.3f °", a);
-    Unit_status::Show_a_message(t, 8000, 0, 0);
-    InvalidateRect(hwindow, nullptr, FALSE);
+    try {
+      const double pas = Pas_fin(ctrl, shift, tenue(VK_LSHIFT), tenue(VK_RSHIFT), tenue(VK_RCONTROL));
+      const double a = Angle_fin(Get_angle_degree(), pas, id == 1025);
+      if (a == std::floor(a)) scroll_rotation->SetPosition(std::int32_t(a));
+      montrer_l_angle(a, 3);
+      std::int32_t n = 1;
+      Faire_une_rotation(n, a * std::numbers::pi / 180);
+      char t[64];
+      std::snprintf(t, sizeof t, "Rotation de %.3f °", a);
+      Unit_status::Show_a_message(Unit_status::textes::message_et_temps_coeurs(t, duree, coeurs).c_str(), 8000, 0, 0);
+      InvalidateRect(hwindow, nullptr, FALSE);
+    } catch (const std::exception&) {
+      // The picture keeps its last turn; the status line says what failed.
+      Signaler_l_echec("Rotation d'une image");
+    }
   } else if (id == 1006 || id == 1007 || id == 1015 || id == 1021) {
     const HCURSOR avant = setcursor_wait();
     tourner_a_la_position();

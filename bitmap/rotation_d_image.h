@@ -96,6 +96,7 @@ class TRotation_d_image : public ThelpDialog {
   TRect rect_up{316, 239, 346, 259};
   TRect rect_down{356, 239, 386, 259};
   std::int32_t coeurs = 1;     // the bands of the last turn
+  std::int32_t duree = 0;      // the last turn's milliseconds
   std::int32_t tours = 0;      // turns made (for the tests)
   std::int32_t derniere_modulation = 0;
 

@@ -8,6 +8,7 @@
 #include <cstdio>     // snprintf
 #include <cstring>    // strlen
 #include <functional>
+#include <stdexcept>
 #include <typeinfo>
 
 #include "bitmap/forme_bitmap.h"         // Tforme_TBitMap
@@ -16,7 +17,9 @@
 #include "foundation/pascal_math.h"      // pas_round
 #include "foundation/relation.h"         // log_pouce_to_10mm, _10mm_to_log_pouce
 #include "foundation/table_des_chaines.h"  // Texte_de_la_chaine: the docking key
+#include "foundation/trace_log.h"        // Trace_log
 #include "foundation/trec_pref.h"        // trec_pref
+#include "foundation/wutil_files.h"      // verifier_ext
 #include "foundation/u_file_select.h"    // Affiche_le_dialogue_des_couleur_window
 #include "foundation/unity.h"            // Convertir_ce_numerique_en_string_separer_par_des_points
 #include "foundation/uregedit.h"
@@ -28,6 +31,7 @@
 #include "model/col_plan_points.h"  // donne_compte_le_nombre_de_point
 #include "model/calque.h"
 #include "model/col_plan.h"
+#include "model/document_export_services.h"  // Nom_du_document
 #include "model/deformations.h"          // Tdeform, Sinusoide
 #include "model/fitting_deformations.h"  // TDisque_reglable
 #include "model/index_color.h"           // T_index_color
@@ -40,6 +44,7 @@
 #include "model/wformes.h"
 #include "model/wformes2.h"  // tforme_Interpolation, tforme_pavage, tforme_groupe
 #include "panels/panneaux_de_mesure.h"   // console_dans_le_cadre
+#include "pictures/drawsym.h"  // rozo_help_twip
 #include "platform/gdi/gdi.h"
 #include "platform/vcl/sysutils.h"  // FileExists
 #include "platform/system/clock.h"  // GetTickCount
@@ -64,6 +69,24 @@ constexpr std::int32_t kBarre = 3001, kListe = 3002;
 constexpr UINT kTimerSecondes = 2;
 constexpr double kDegres = 57.29577951308232;
 const DWORD kDebut = GetTickCount();
+
+// The head's buttons: zoom in, zoom out, whole page and zoom on the
+// selection post their commands to the drawing window, the next element
+// its key (character 167), the preferences send theirs. All but the two
+// selection buttons are hidden while a file is read.
+struct TBouton_de_tete {
+  std::int32_t x, y;
+  std::int32_t commande;
+  char32_t caractere;  // a key instead of a command
+  bool envoyer;        // sent, not posted
+  bool masquable;
+  const char* glyphe;
+};
+constexpr TBouton_de_tete kBoutonsDeTete[] = {
+    {220, 8, 301, 0, false, true, "+"},     {244, 8, 302, 0, false, true, "-"},
+    {192, 8, 303, 0, false, true, "[ ]"},   {244, 40, 304, 0, false, false, "S"},
+    {216, 40, 0, 167, false, false, ">"},   {188, 40, 280, 0, true, true, "P"},
+};
 
 bool commence(const std::string& t, const std::string& p) { return t.compare(0, p.size(), p) == 0; }
 
@@ -419,6 +442,13 @@ TForm_console::TForm_console(TDisque_window* fenetre) : Twindow(fenetre), fenetr
   Form_console = this;
   console_TreeView1 = &arbre;
   console_temps_d_affichage = Temps_d_affichage;
+  console_boutons = [](bool montrer) {
+    if (Form_console == nullptr) return;
+    if (montrer)
+      Form_console->afficher_les_boutons();
+    else
+      Form_console->cacher_les_bouton();
+  };
   std::int32_t x = RegGetPrivateProfileInt("Zizire N°15", "console_gauche", -1);
   std::int32_t y = RegGetPrivateProfileInt("Zizire N°15", "console_haut", -1);
   RECT cadre{0, 0, 272, 694};
@@ -438,7 +468,10 @@ TForm_console::~TForm_console() {
   if (console_dans_le_cadre == this) console_dans_le_cadre = nullptr;
   if (Form_console == this) Form_console = nullptr;
   if (console_TreeView1 == &arbre) console_TreeView1 = nullptr;
-  if (Form_console == nullptr) console_temps_d_affichage = nullptr;
+  if (Form_console == nullptr) {
+    console_temps_d_affichage = nullptr;
+    console_boutons = nullptr;
+  }
 }
 
 std::string TForm_console::GetClassName() { return "TFORM_CONSOLE"; }
@@ -479,6 +512,16 @@ void TForm_console::wmclose(TMessage&) {
   if (ancree) wmain_resize();  // its column goes
 }
 
+void TForm_console::afficher_les_boutons() {
+  boutons_visibles = true;
+  if (hwindow != nullptr) InvalidateRect(hwindow, nullptr, FALSE);
+}
+
+void TForm_console::cacher_les_bouton() {
+  boutons_visibles = false;
+  if (hwindow != nullptr) InvalidateRect(hwindow, nullptr, FALSE);
+}
+
 void TForm_console::Ancrer_dans_le_cadre() {
   TWinbase* cadre = Fenetre_cadre();
   if (ancree || hwindow == nullptr || cadre == nullptr || cadre->hwindow == nullptr) return;
@@ -504,7 +547,7 @@ void TForm_console::WMSYSCOMMAND(TMessage& msg) {
 
 void TForm_console::WMtimer(TMessage& msg) {
   if (msg.WParam != kTimerSecondes || !Visible()) return;
-  RECT r{0, 0, 272, 10};
+  RECT r{280, 10, 351, 29};
   InvalidateRect(hwindow, &r, FALSE);
 }
 
@@ -828,7 +871,56 @@ void TForm_console::TreeView1Click(Entree* noeud) {
         Ouvrir_avec_de_multiple_programme(hwindow, e, f, w, h);
         return;
       }
+    Enregistrer_l_image(*b);
   }
+}
+
+void TForm_console::Enregistrer_l_image(Tforme_TBitMap& b) {
+  if (b.BitMap == nullptr) return;
+  // Proposed: the drawing's own name with ".bmp", in the folder last used
+  // for bitmaps.
+  std::string propose;
+  if (!Nom_du_document.empty()) {
+    const std::string::size_type p = Nom_du_document.find_last_of("\\/");
+    propose = p == std::string::npos ? Nom_du_document : Nom_du_document.substr(p + 1);
+    verifier_ext(propose, ".bmp");
+  }
+  char nom[kTailleNomEnregistrement] = {};
+  propose.copy(nom, sizeof nom - 1);
+  const std::string dossier = TDisque_window_base::Lecture_du_chemin("bmp");
+  if (!Affiche_le_dialogue_d_enregistrement(hwindow, nom, dossier.c_str(),
+                                            "Fichiers Bitmap *.bmp\0*.bmp\0Tous les fichiers *.*\0*.*\0\0", "bmp",
+                                            "Enregistrer l'image de cet élément"))
+    return;
+  const std::string f = nom;
+  Invalidate_les_panneaux();
+  Trace_log("Exporter", f);
+  TDisque_window_base::Enregistrer_ce_chemin("bmp", f);
+  try {
+    b.BitMap->SaveToFile(f);
+  } catch (const std::exception&) {
+    // Nothing was written: the element keeps its picture and the user is
+    // told which file and why.
+    Signaler_l_echec("Écriture de « " + f + " »");
+    return;
+  }
+  Ouvrir_avec_de_multiple_programme(hwindow, ".bmp", f, b.BitMap->Width(), b.BitMap->Height());
+  choisi = nullptr;
+  redessiner(false);
+}
+
+bool TOpenDialog_console::Execute(HWND owner) {
+  std::string filtre;
+  for (const auto& [description, motif] : Filter) filtre += description + '\0' + motif + '\0';
+  filtre += '\0';
+  char nom[1024] = {};
+  FileName.copy(nom, sizeof nom - 1);
+  std::int32_t index = 1;
+  if (!Affiche_le_dialogue_de_lecture(owner, nom, InitialDir.c_str(), filtre.c_str(), DefaultExt.c_str(), false,
+                                      sizeof nom, Title.empty() ? nullptr : Title.c_str(), index))
+    return false;
+  FileName = nom;
+  return true;
 }
 
 void TForm_console::ScrollBar_valueChange(std::int32_t position) {
@@ -901,12 +993,21 @@ void TForm_console::WMLBUTTONDOWN(TMessage& msg) {
   const std::int32_t x = std::int16_t(LOWORD(msg.LParam)), y = std::int16_t(HIWORD(msg.LParam));
   RECT client{};
   GetClientRect(hwindow, &client);
-  if (x >= client.right - 20 && x <= client.right - 4 && y >= 6 && y <= 22) Aide_context(1150);
-  // Buttons of the head: zoom in, out, whole page, selection.
-  static const std::int32_t boutons[4][2] = {{220, 301}, {244, 302}, {192, 303}, {168, 304}};
-  if (y >= 40 && y <= 62)
-    for (const auto& b : boutons)
-      if (x >= b[0] && x < b[0] + 22 && fenetre_ != nullptr) PostMessageA(fenetre_->hwindow, WM_COMMAND, b[1], 0);
+  // A button lies over the help square when the form is narrow: the
+  // button takes the click.
+  bool sur_un_bouton = false;
+  for (const TBouton_de_tete& b : kBoutonsDeTete) {
+    if (x < b.x || x >= b.x + 22 || y < b.y || y >= b.y + 22 || fenetre_ == nullptr) continue;
+    if (b.masquable && !boutons_visibles) continue;
+    sur_un_bouton = true;
+    if (b.caractere != 0)
+      PostMessageA(fenetre_->hwindow, WM_CHAR, WPARAM(b.caractere), 0);
+    else if (b.envoyer)
+      SendMessageA(fenetre_->hwindow, WM_COMMAND, WPARAM(b.commande), 0);
+    else
+      PostMessageA(fenetre_->hwindow, WM_COMMAND, WPARAM(b.commande), 0);
+  }
+  if (!sur_un_bouton && x >= client.right - 20 && x <= client.right - 4 && y >= 6 && y <= 22) Aide_context(1150);
   if (x >= kArbreX && x < kArbreX + kArbreW && y >= kArbreY && y < kArbreY + kArbreH) {
     const auto lignes = Lignes_visibles();
     const std::int32_t i = premiere_ligne_ + (y - kArbreY) / kLigne;
@@ -949,17 +1050,25 @@ void TForm_console::Paint(HDC dc, PAINTSTRUCT&) {
   ecrire(apres("Temps d'affichage"), 16, n(Edit_tick) + " ms");
   ecrire(8, 44, "Nombre d'objets");
   ecrire(apres("Nombre d'objets"), 44, n(Edit_nombre_figure));
-  const DWORD s = (GetTickCount() - kDebut) / 1000;
-  char horloge[32];
-  std::snprintf(horloge, sizeof horloge, "%u:%02u:%02u", unsigned(s / 3600), unsigned(s / 60 % 60), unsigned(s % 60));
-  ecrire(180, 16, horloge);
-  static const char* glyphes[4] = {"+", "-", "[ ]", "Sel"};
-  static const std::int32_t xs[4] = {220, 244, 192, 168};
-  for (int b = 0; b < 4; ++b) {
-    Rectangle(dc, xs[b], 40, xs[b] + 22, 62);
-    ecrire(xs[b] + 5, 44, glyphes[b]);
+  rozo_help_twip(dc, client.right - 20, 6, false);
+  for (const TBouton_de_tete& b : kBoutonsDeTete) {
+    if (b.masquable && !boutons_visibles) continue;
+    Rectangle(dc, b.x, b.y, b.x + 22, b.y + 22);
+    ecrire(b.x + 4, b.y + 4, b.glyphe);
   }
-  ecrire(client.right - 16, 6, "?");
+  // The time since the program started, in its box right of the head.
+  {
+    const DWORD s = (GetTickCount() - kDebut) / 1000;
+    char horloge[32];
+    std::snprintf(horloge, sizeof horloge, "%u:%02u:%02u", unsigned(s / 3600), unsigned(s / 60 % 60),
+                  unsigned(s % 60));
+    Rectangle(dc, 280, 10, 350, 28);
+    HFONT calibri = CreateFontA(18, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "Calibri");
+    HGDIOBJ a = SelectObject(dc, calibri);
+    ecrire(290, 10, horloge);
+    SelectObject(dc, a);
+    DeleteObject(calibri);
+  }
   RECT zone{kArbreX, kArbreY, kArbreX + kArbreW, kArbreY + kArbreH};
   FillRect(dc, &zone, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
   FrameRect(dc, &zone, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));

@@ -22,6 +22,7 @@ class tcol_plan;
 class TCalque;
 class TDisque_window;
 class TForme;
+class Tforme_TBitMap;
 
 // The edit a click on a property node starts.
 struct TEdition_console {
@@ -30,6 +31,17 @@ struct TEdition_console {
   std::string label;        // the matched label
   std::int32_t minimum = 0, maximum = 0, position = 0;
   std::int32_t mode_fleche = 0;  // 1 start, 2 end
+};
+
+// An open dialog the console holds for the program: its filter (description
+// and pattern pairs) and, after `Execute` confirmed, the chosen file.
+struct TOpenDialog_console {
+  std::vector<std::pair<std::string, std::string>> Filter;
+  std::string DefaultExt;
+  std::string InitialDir;
+  std::string Title;  // empty: the dialog's own
+  std::string FileName;
+  bool Execute(HWND owner);  // true when a file was chosen
 };
 
 class TForm_console : public Twindow {
@@ -45,6 +57,17 @@ class TForm_console : public Twindow {
   std::int32_t Edit_nombre_figure = 0;    // the drawing's element count
   HWND ScrollBar_value = nullptr;
   HWND ComboBox_arrow_style = nullptr;
+  // The open dialogs the form lends: a DXF file to preview, an XML or HTML
+  // file, a compressed drawing archive.
+  TOpenDialog_console OpenDialog_dxf{
+      {{"Preview with autodesk file   *.dxf", "*.dxf"}, {"Tous les fichiers            *.*", "*.*"}}, "dxf", "", "", ""};
+  TOpenDialog_console OpenDialog_xml{{{"Fichier xml (*.xml)", "*.xml"},
+                                      {"Fichier htm  (*.htm)", "*.htm"},
+                                      {"Fichier htm  (*.html)", "*.html"},
+                                      {"Tous les fichiers (*.*)", "*.*"}},
+                                     "xml", "", "", ""};
+  TOpenDialog_console OpenDialog_zipper{
+      {{"Archive compressé (*.zto)", "*.zto"}, {"Tous les fichiers (*.*)", "*.*"}}, "zto", "", "", ""};
 
   std::string GetClassName() override;  // "TFORM_CONSOLE"
   DWORD Getstyle() override;
@@ -70,6 +93,9 @@ class TForm_console : public Twindow {
   void ScrollBar_valueChange(std::int32_t position);
   // An item of the arrow list chosen.
   void ComboBox_arrow_styleChange(std::int32_t index);
+  // "Ouvrir l'image" on a picture without a readable file: asks where to
+  // write it as a bitmap, writes it there and opens it.
+  void Enregistrer_l_image(Tforme_TBitMap& b);
   // A layer about to go: the tree and the edit let go of its elements.
   void Oublier_le_calque(TCalque* calque);
   // The rows shown, in order (the expanded part of the tree).
@@ -86,6 +112,11 @@ class TForm_console : public Twindow {
   // without a frame. `ancree` tells it is done.
   void Ancrer_dans_le_cadre();
   bool ancree = false;
+  // The zoom in, zoom out, whole page and preference buttons shown or
+  // hidden (hidden while the drawing window reads a file).
+  void afficher_les_boutons();
+  void cacher_les_bouton();
+  bool boutons_visibles = true;
 
  private:
   TDisque_window* fenetre_;

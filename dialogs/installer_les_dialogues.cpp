@@ -23,6 +23,7 @@
 #include "dialogs/dialogues_d_images.h"  // Inscrire_les_dialogues_d_images
 #include "dialogs/d_cercle.h"  // Inscrire_les_editeurs_de_cercle
 #include "dialogs/options_du_cercle.h"  // Demander_le_tracer_du_disque, Afficher_les_quatre_couleurs
+#include "dialogs/copy_html.h"  // Methode_copy_code_html
 #include "dialogs/cercle_en_carre.h"  // Inscrire_le_cercle_en_carre
 #include "dialogs/produit_matriciel.h"  // Demander_le_produit_matriciel
 #include "io/u_dxf_parser.h"                // TChoix_des_calques_dxf
@@ -72,6 +73,9 @@ class TDialogues_installes : public TDialogues_de_la_vue {
   }
   bool Demander_le_produit_matriciel(TWinbase* owner, Tforme_TBitMap* image, TCalque* calque) override {
     return ::Demander_le_produit_matriciel(owner, image, calque);
+  }
+  bool Copier_le_code_html(TWinbase* owner, COLORREF couleur, const std::string& texte) override {
+    return Methode_copy_code_html(owner, couleur, texte);
   }
 };
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "dialogs/fenetre_proprietes.h"     // un_ecran_de_propriete
 #include "foundation/disque_window_handle.h"  // Disque_window_handle
 #include "foundation/hls_rvb.h"               // Get_HLS_RGB
 #include "foundation/kv_ini.h"                // Global_ini_write_boolean, compatibilite_des_fichiers
@@ -20,10 +21,14 @@
 #include "framework/wcontrol.h"
 #include "framework/wmain_services.h"
 #include "model/outil_fleche_filet.h"         // filet_autour_de_la_selection
+#include "panels/barre_popup.h"            // US_Popup_menu
+#include "panels/wpanel_annuler.h"         // wpanel_annuler_liste
+#include "panels/wpanel_perimetre.h"       // wpanel_perimetre
 #include "platform/win/controls.h"            // SB_VERT
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
 #include "view/centre_de_controle_state.h"    // Actualiser_le_centre_de_controle
+#include "view/disque_window_base.h"       // Afficher_le_menu_general
 #include "view/outil_fleche_etat.h"           // afficher_la_page_pendant_les_deplacements
 #include "view/woutil.h"                      // repeindre_les_touches_du_clavier
 
@@ -180,9 +185,16 @@ void TJusteWindow::WMnum_edit_change(TMessage& msg) {
       if (auto* e = dynamic_cast<TNumEdit_plus_moins*>(childlist->Items(i)); e != nullptr && e->identifiant == id)
         RegWritePrivateProfileInt(kSection, d->cle, e->Get_num_value());
   changement = true;
-  // The designation and history panels repaint at once; they are not
-  // docked in this program yet, so every panel repaints.
-  Actualiser_les_ecrans();
+  // The panel whose type height changed repaints at once; the layout
+  // follows at the next tick.
+  TWinbase* panneau = id == 1004 ? static_cast<TWinbase*>(wpanel_perimetre)
+                      : id == 1005 ? static_cast<TWinbase*>(wpanel_annuler_liste)
+                                   : nullptr;
+  if (id == 1004 || id == 1005) {
+    if (panneau != nullptr && panneau->hwindow != nullptr) InvalidateRect(panneau->hwindow, nullptr, TRUE);
+  } else {
+    Actualiser_les_ecrans();
+  }
 }
 
 void TJusteWindow::WMtimer(TMessage& msg) {
@@ -202,6 +214,12 @@ void TJusteWindow::WMnum_edit_Up_mouse_Button(TMessage&) {
   MainWindow_selection_changer();
 }
 
+// The drawing window builds the main frame's menu bar again, so that a
+// changed option shows in the menus (their pictures, their ticks).
+void TJusteWindow::Reconstruire_le_menu() {
+  if (auto* w = dynamic_cast<TDisque_window_base*>(parent)) w->Afficher_le_menu_general();
+}
+
 void TJusteWindow::Memoriser_dans_regedit() {
   wmain_resize();
   my_Writeprivateprofilestring_index(2326, trec_pref.bool_Options_a_zorid_cochers_par_default);
@@ -212,6 +230,9 @@ void TJusteWindow::Memoriser_dans_regedit() {
   wmain_MainWindow_invalidate();
   Invalidate_les_panneaux();
   if (repeindre_les_touches_du_clavier) repeindre_les_touches_du_clavier();
+  Reconstruire_le_menu();
+  if (un_ecran_de_propriete != nullptr && un_ecran_de_propriete->hwindow != nullptr)
+    un_ecran_de_propriete->Redraw(-1);
   actualiser_les_dialogues = true;
   MainWindow_selection_changer();
   invalidate_toutes_les_fenetres_de_main();
@@ -227,6 +248,7 @@ void TJusteWindow::WMCOMMAND(TMessage& msg) {
       RegWritePrivateProfileInt(kSection, "Grosse typographie", check_petite_taille_de_caractere->GetCheck() ? 1 : 0);
       RegWritePrivateProfileInt("Zizire N°15", "Grosse typographie", grande_typographie_du_ruban ? 1 : 0);
       wmain_resize();
+      if (US_Popup_menu != nullptr && US_Popup_menu->hwindow != nullptr) US_Popup_menu->Redraw(-1);
       Invalidate_les_panneaux();
       break;
     case 1006: {
@@ -253,6 +275,7 @@ void TJusteWindow::WMCOMMAND(TMessage& msg) {
     case 1015:
       trec_pref.bool_afficher_les_bitmaps_dans_les_menus = Option_pictogramme->GetCheck() ? -1 : 0;
       Memoriser_dans_regedit();
+      Reconstruire_le_menu();
       break;
     case 1016:
       filet_autour_de_la_selection = Option_qui_affiche_un_filet_pendant_les_deplacements->GetCheck();

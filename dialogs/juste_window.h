@@ -75,6 +75,7 @@ class TJusteWindow : public Taidedlgwindow_mini {
 
  private:
   void Memoriser_dans_regedit();
+  void Reconstruire_le_menu();
 };
 
 extern TJusteWindow* JusteWindow;

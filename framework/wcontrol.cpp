@@ -674,6 +674,14 @@ LRESULT Proc_STATIC_INFO_VERAD(HWND hwnd, UINT message, WPARAM wparam, LPARAM lp
       case WM_SYSCOMMAND: o->WMSYSCOMMAND(m); return 0;
       case WM_MOUSEMOVE: o->WMMousemove(m); return 0;
       case WM_MOUSEWHEEL: o->WMMOUSEWHEEL(m); return 0;
+      case BM_CLICK:
+        // A click asked by the program or the dialog manager (a mnemonic, a
+        // test) is a press and a release, as the button's own procedure
+        // does it: the default procedure would drop it.
+        if (!IsWindowEnabled(hwnd)) return 0;
+        SendMessageA(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+        SendMessageA(hwnd, WM_LBUTTONUP, 0, 0);
+        return 0;
       case WM_LBUTTONDOWN: o->WMLBUTTONDOWN(m); return 0;
       case WM_LBUTTONUP: o->WMLBUTTONUP(m); return 0;
       case WM_LBUTTONDBLCLK: o->WMLBUTTONDBLCLK(m); return 0;

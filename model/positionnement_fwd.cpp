@@ -33,3 +33,9 @@ std::function<void(float, float)> positionnement_ellipse;
 void positionnement_afficher_l_ellipse(float grand, float petit) {
   if (positionnement_ellipse) positionnement_ellipse(grand, petit);
 }
+
+std::function<void()> positionnement_redessin;
+
+void positionnement_redessiner() {
+  if (positionnement_redessin) positionnement_redessin();
+}

@@ -38,6 +38,10 @@ void positionnement_afficher_le_cercle(std::int32_t cx, std::int32_t cy, std::in
 extern std::function<void(float, float)> positionnement_ellipse;
 // Shows the dragged ellipse's half axes in the positioning window, when one is open.
 void positionnement_afficher_l_ellipse(float grand, float petit);
+// Installed by the positioning window: repaints it with what it shows now.
+extern std::function<void()> positionnement_redessin;
+// Repaints the positioning window, when one is open.
+void positionnement_redessiner();
 
 // Set by the document's frame search right after it posted its timing: the
 // positioning window marks its next text with "Cadre" and clears it.

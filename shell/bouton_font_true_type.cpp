@@ -134,7 +134,15 @@ TBouton_font_true_type::~TBouton_font_true_type() {
 }
 
 void TBouton_font_true_type::WMtimer(TMessage& msg) {
-  if (msg.WParam != 1 || !Lecteur_true_type_fini()) return;
+  if (msg.WParam != 1) return;
+  if (!Lecteur_true_type_fini()) {
+    // The reader works in the background: the panel follows its faces.
+    std::int32_t i = 0;
+    std::string face;
+    if (Positionnement_panel != nullptr && Face_en_lecture(i, face))
+      Positionnement_panel->Afficher_une_chaine_de_caractere(std::to_string(i) + " " + face);
+    return;
+  }
   Kill_timer(1);
   if (Positionnement_panel != nullptr)
     if (auto l = Liste_des_true_types())

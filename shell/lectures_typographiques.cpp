@@ -30,6 +30,10 @@ std::shared_ptr<const TListe_des_typos> liste_publiee;
 bool derodez_commences = false;
 std::thread lecteur_true_type;
 std::atomic<bool> lecteur_fini{false};
+// The face the reader is drawing, for the coordinates panel.
+std::mutex verrou_du_lecteur;
+std::int32_t index_lu = -1;
+std::string face_lue;
 
 int garder_occidentales(const LOGFONTA* lf, const TEXTMETRICA*, DWORD genre, LPARAM data) {
   if (lf != nullptr && (genre & TRUETYPE_FONTTYPE) != 0 && lf->lfCharSet <= 2)
@@ -62,8 +66,14 @@ void lire_les_true_types() {
     noms = lecture_des_true_type(true);
   auto l = liste_de(noms);
   const std::int32_t hauteur = largeur_de_l_ecran() < 2400 ? 16 : 22;
-  for (std::size_t i = 0; i < l->typos.size() && std::int32_t(i) < kTrueTypesDuMenuPrincipal; ++i)
+  for (std::size_t i = 0; i < l->typos.size() && std::int32_t(i) < kTrueTypesDuMenuPrincipal; ++i) {
+    {
+      std::lock_guard<std::mutex> g(verrou_du_lecteur);
+      index_lu = std::int32_t(i);
+      face_lue = l->typos[i].name;
+    }
     l->typos[i].un_bitmap = Get_un_bitmap(hauteur, l->typos[i].name);
+  }
   {
     std::lock_guard<std::mutex> g(verrou_de_la_liste);
     liste_publiee = l;
@@ -232,10 +242,23 @@ void Ajouter_les_menus_typographiques() {
   Lecture_des_Derodez_Execute();
   Attendre_le_lecteur_true_type();
   lecteur_fini = false;
+  {
+    std::lock_guard<std::mutex> g(verrou_du_lecteur);
+    index_lu = -1;
+    face_lue.clear();
+  }
   lecteur_true_type = std::thread(lire_les_true_types);
 }
 
 bool Lecteur_true_type_fini() { return lecteur_fini; }
+
+bool Face_en_lecture(std::int32_t& index, std::string& face) {
+  std::lock_guard<std::mutex> g(verrou_du_lecteur);
+  if (lecteur_fini || index_lu < 0) return false;
+  index = index_lu;
+  face = face_lue;
+  return true;
+}
 
 void Attendre_le_lecteur_true_type() {
   if (lecteur_true_type.joinable()) lecteur_true_type.join();

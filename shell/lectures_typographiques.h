@@ -66,6 +66,9 @@ std::string Fichier_de_l_image_derodez(const std::string& nom);
 void Attendre_le_lecteur_true_type();
 // The reader has published its list with its pictures.
 bool Lecteur_true_type_fini();
+// While the reader runs: the index and face of the picture it is making
+// (false before its first face and once it has ended).
+bool Face_en_lecture(std::int32_t& index, std::string& face);
 
 // The TrueType menu of the typography button (pictures of height 24, the
 // first 128 faces, ids 7500 + index, the face of `f` ticked), nil when

@@ -175,6 +175,9 @@ TPositionnement::TPositionnement(TWinbase* barre) : TBouton_Paint(barre) {
   positionnement_ellipse = [](float a, float b) {
     if (Positionnement_panel != nullptr) Positionnement_panel->Afficher_le_grand_axe_et_le_petit_axe_d_cette_ellipse(a, b);
   };
+  positionnement_redessin = [] {
+    if (Positionnement_panel != nullptr) Positionnement_panel->Redraw(-1);
+  };
 }
 
 TPositionnement::~TPositionnement() {
@@ -185,6 +188,7 @@ TPositionnement::~TPositionnement() {
     positionnement_rectangle = nullptr;
     positionnement_cercle = nullptr;
     positionnement_ellipse = nullptr;
+    positionnement_redessin = nullptr;
   }
 }
 

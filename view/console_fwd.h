@@ -14,3 +14,8 @@ extern node_tree_objet* console_TreeView1;
 // element count, shown by the console while it is visible; nil while no
 // console exists.
 extern void (*console_temps_d_affichage)(std::int32_t ms, std::int32_t nombre);
+
+// Shows (true) or hides (false) the console's zoom and preference buttons:
+// hidden while the drawing window reads a file. Set by the property console
+// while it exists; nil: there are no buttons to show or hide.
+extern void (*console_boutons)(bool montrer);

@@ -83,6 +83,10 @@ class TDialogues_de_la_vue {
   virtual bool Demander_le_produit_matriciel(TWinbase* owner, Tforme_TBitMap* image, TCalque* calque) {
     return false;
   }
+  // The palette dialog's code copier: puts `texte`, the web code of
+  // `couleur`, on the clipboard and shows what was copied. False when
+  // nothing was copied (the status line says why).
+  virtual bool Copier_le_code_html(TWinbase* owner, COLORREF couleur, const std::string& texte) { return false; }
 };
 
 // Nil until the dialogs install themselves.

@@ -20,6 +20,7 @@
 #include "foundation/wutil_files.h"    // extension_minuscule, nom_sans_dossier, taille_du_fichier
 #include "io/imporato.h"               // Lire_ato_dans_une_collection
 #include "model/liste_variable.h"       // TD_Liste_variable
+#include "view/console_fwd.h"            // console_boutons
 #include "view/dialogues_de_la_vue.h"     // Variables_relues
 #include "view/fenetre_des_calques.h"    // Remplir_la_fenetre_des_calques
 #include "io/import_bio.h"             // etat_bio_lu
@@ -91,10 +92,12 @@ class Lecture_en_cours {
  public:
   explicit Lecture_en_cours(TDisque_window& w) : w_(w), occupe_(kOccupeLecture) {
     for (int b : kBoutons) Masquer_le_bouton_de_la_barre(b, true);
+    if (console_boutons != nullptr) console_boutons(false);
   }
   ~Lecture_en_cours() {
     if (services_du_menu_popup.redessiner_les_barres != nullptr) services_du_menu_popup.redessiner_les_barres();
     for (int b : kBoutons) Masquer_le_bouton_de_la_barre(b, b == kBoutonEnregistrer && !w_.Is_Dirty);
+    if (console_boutons != nullptr) console_boutons(true);
     if (fenetres_singulieres.fenetre_des_couleurs)
       if (TWinbase* c = fenetres_singulieres.fenetre_des_couleurs(); c != nullptr && c->hwindow != nullptr)
         InvalidateRect(c->hwindow, nullptr, FALSE);

@@ -29,6 +29,7 @@
 #include "platform/vcl/streams.h"         // TFileStream
 #include "foundation/echec_signale.h"     // Signaler_l_echec
 #include "foundation/hls_rvb.h"           // Get_HLS_RGB
+#include "foundation/pascal_math.h"       // pas_round
 #include "foundation/relation.h"          // _10mm_to_log_pouce
 #include "foundation/wutil_files.h"       // Verif_et_creer_repertoire
 #include "model/tforme_dessin.h"          // Tforme_dessin
@@ -711,19 +712,25 @@ void eroder_par_passes(TDisque_window& w, std::int32_t id) {
   const COLORREF couleur = couleur_d_erosion();
   const HCURSOR avant = setcursor_wait();
   bool change = false;
+  // The clock cursor and the progress line follow round(x / W * i / n *
+  // 100), each new value once, never going back.
+  std::int32_t montre = -1;
   for (std::int32_t passe = 1; passe <= n; ++passe) {
     auto copie = std::make_unique<TBitmap>();
     copie->Assign(b->BitMap.get());
     TFastBitmap2 s, d;
     s.Copy(b->BitMap.get());
     d.Copy(copie.get());
-    change = Erosion_aleatoire(s, d, couleur, erosion_quelque_soit_le_limitrophe, hasard) || change;
+    const auto colonne = [&](std::int32_t x) {
+      const std::int32_t p = std::int32_t(pas_round(double(x) / s.W * passe / n * 100));
+      if (p <= montre) return;
+      montre = p;
+      Show_horloge_curseur(p);
+      Affiche_une_ligne_de_progression(p, false, debut, p, 100);
+    };
+    change = Erosion_aleatoire(s, d, couleur, erosion_quelque_soit_le_limitrophe, hasard, colonne) || change;
     b->BitMap = std::move(copie);
-    // Each pass is seen, its share of the work on the clock cursor and the
-    // progress line, without the wait cursor flickering over the repaint.
-    const std::int32_t p = std::int32_t(std::int64_t(passe) * 100 / n);
-    Show_horloge_curseur(p);
-    Affiche_une_ligne_de_progression(p, false, debut, passe, n);
+    // Each pass is seen, without the wait cursor flickering over the repaint.
     const bool curseur = w.Bool_show_cursor_when_redraw;
     w.Bool_show_cursor_when_redraw = false;
     w.Invalidate();

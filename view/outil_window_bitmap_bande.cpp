@@ -30,11 +30,14 @@
 #include "framework/occupation.h"       // Redessiner_le_bouton_d_occupation
 #include "framework/status_line.h"      // Unit_status
 #include "framework/toolbar.h"          // Get_color_degrader_barre
+#include "model/positionnement_fwd.h"  // positionnement_redessiner
 #include "pictures/paint_flood_fill_pictogramme.h"  // rozo_flood_file_image
 #include "pictures/paint_seven.h"       // Paint_icone_Copier_html
 #include "platform/gdi/gdi.h"
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
+#include "view/centre_de_controle_state.h"  // Actualiser_le_centre_de_controle
+#include "view/dialogues_de_la_vue.h"  // the palette dialog's code copier
 #include "view/disque_window.h"
 #include "view/outil_window_bitmap.h"
 
@@ -676,7 +679,11 @@ void TOutilWindowBitmap::WMLBUTTONDOWN(TMessage& msg) {
     if (!(dedans(p.copier, x, y) && disque != nullptr && disque->is_aide_context(506))) {
       char code[16] = {0};
       DLL_TcolorRef_to_text_html(couleur_courante(), code, false, true);
-      Copier_dans_le_presse_papier(hwindow, code);
+      // The palette dialog's copier says what went to the clipboard.
+      if (dialogues_de_la_vue != nullptr)
+        dialogues_de_la_vue->Copier_le_code_html(this, couleur_courante(), code);
+      else
+        Copier_dans_le_presse_papier(hwindow, code);
     }
   }
   if (dedans(p.menu_plus, x, y)) Menu_general();
@@ -684,6 +691,9 @@ void TOutilWindowBitmap::WMLBUTTONDOWN(TMessage& msg) {
   Actualiser_l_etat_de_la_peinture();
   if (refaire) Redo_flood_fill_les_oies();
   Invalidate();
+  // The control centre and the coordinates panel show the paint state too.
+  Actualiser_le_centre_de_controle();
+  positionnement_redessiner();
   if (hwindow != nullptr) SetCapture(hwindow);
 }
 

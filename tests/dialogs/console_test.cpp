@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "bitmap/forme_bitmap.h"  // Tforme_TBitMap
 #include "dialogs/console.h"
 #include "dialogs/dialcontour.h"
 #include "dialogs/dialombre.h"
@@ -15,11 +17,17 @@
 #include "dialogues_attributs_fixture.h"
 #include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
 #include "foundation/uregedit.h"
+#include "foundation/wutil_files.h"  // file_existe
+#include "framework/associations.h"  // ouvrir_avec_plusieurs_programmes
 #include "framework/fenetres_du_shell.h"  // fenetres_du_shell.cadre
 #include "model/tforme_dessin.h"   // Tforme_dessin_base
 #include "model/tforme_textes.h"   // tforme_text
 #include "model/tformedk.h"        // tformedk: a torus
 #include "panels/panneaux_de_mesure.h"  // console_dans_le_cadre
+#include "platform/vcl/graphics.h"
+#include "platform/win/modal_loop.h"
+#include "support/temp_folder.h"
+#include "view/console_fwd.h"  // console_boutons
 #include "view/fenetre_des_calques.h"
 
 namespace {
@@ -233,6 +241,106 @@ TEST_F(ConsoleProprietes, AClosedLayerGetsItsElementsWhenFirstOpened) {
   console_->Deplier(&encore, true);
   EXPECT_EQ(encore.enfants.size(), entete);
   delete autre;
+}
+
+// "Ouvrir l'image" on a picture whose file is gone asks where to write it
+// as a bitmap, writes it and opens it with the bitmap program; a cancelled
+// dialog writes and opens nothing.
+TEST_F(ConsoleProprietes, APictureWithoutItsFileIsWrittenWhereTheUserSays) {
+  test_support::TempFolder dossier{"console_image"};
+  auto* b = new TBitmap();
+  b->SetPixelFormat(pf24bit);
+  b->SetSize(5, 4);
+  auto* image = new Tforme_TBitMap(0, 0, 500, 400, b, 0, "", 10, "Arial", 0, "");
+  image->nom_de_l_image = dossier.path() + "/parti.png";  // no such file
+  actif().metalist::insert(image);
+  std::vector<std::string> ouverts;
+  auto avant = ouvrir_avec_plusieurs_programmes;
+  ouvrir_avec_plusieurs_programmes = [&](HWND, const std::string& ext, const std::string& f, std::int32_t x,
+                                         std::int32_t y) {
+    ouverts.push_back(ext + " " + f + " " + std::to_string(x) + "x" + std::to_string(y));
+    return true;
+  };
+  const std::string cible = dossier.path() + "/sauvee.bmp";
+  for (const bool confirme : {false, true}) {
+    SCOPED_TRACE(confirme ? "confirmed" : "cancelled");
+    remplir();
+    Entree* e = noeud("Ouvrir l'image", image);
+    ASSERT_NE(e, nullptr);
+    platform::script_answer(confirme ? platform::ScriptedAnswer::file(cible)
+                                     : platform::ScriptedAnswer::cancel(platform::AnswerKind::file));
+    console_->TreeView1Click(e);
+    EXPECT_EQ(file_existe(cible), confirme);
+    EXPECT_EQ(ouverts.size(), confirme ? 1u : 0u);
+  }
+  platform::clear_scripted_answers();
+  ouvrir_avec_plusieurs_programmes = avant;
+  ASSERT_EQ(ouverts.size(), 1u);
+  EXPECT_EQ(ouverts[0], ".bmp " + cible + " 5x4");
+  TBitmap relu;
+  relu.LoadFromFile(cible);
+  EXPECT_EQ(relu.Width(), 5);
+  EXPECT_EQ(relu.Height(), 4);
+  EXPECT_EQ(console_->choisi, nullptr);
+}
+
+// The head's buttons post their commands (or the next element's key) to the
+// drawing window; the zoom buttons take no click while a file is read.
+TEST_F(ConsoleProprietes, HeadButtonsPostTheirCommandsAndHideWhileAFileIsRead) {
+  const HWND d = fenetre_->hwindow;
+  MSG m;
+  while (PeekMessageA(&m, d, 0, 0, PM_REMOVE)) {
+  }
+  auto cliquer = [&](int x, int y) {
+    TMessage msg;
+    msg.WParam = 0;
+    msg.LParam = LPARAM((y << 16) | x);
+    console_->WMLBUTTONDOWN(msg);
+  };
+  struct Cas {
+    int x, y;
+    UINT message;
+    WPARAM valeur;
+  };
+  const Cas cas[] = {{225, 12, WM_COMMAND, 301}, {249, 12, WM_COMMAND, 302}, {197, 12, WM_COMMAND, 303},
+                     {249, 44, WM_COMMAND, 304}, {221, 44, WM_CHAR, 167}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.valeur);
+    cliquer(c.x, c.y);
+    ASSERT_TRUE(PeekMessageA(&m, d, 0, 0, PM_REMOVE));
+    EXPECT_EQ(m.message, c.message);
+    EXPECT_EQ(m.wParam, c.valeur);
+    EXPECT_FALSE(PeekMessageA(&m, d, 0, 0, PM_REMOVE)) << "one click, one message";
+  }
+  ASSERT_NE(console_boutons, nullptr);
+  console_boutons(false);  // a file being read
+  cliquer(225, 12);
+  EXPECT_FALSE(PeekMessageA(&m, d, 0, 0, PM_REMOVE));
+  cliquer(249, 44);  // the selection's zoom stays
+  ASSERT_TRUE(PeekMessageA(&m, d, 0, 0, PM_REMOVE));
+  EXPECT_EQ(m.wParam, WPARAM(304));
+  console_boutons(true);
+  cliquer(225, 12);
+  ASSERT_TRUE(PeekMessageA(&m, d, 0, 0, PM_REMOVE));
+  EXPECT_EQ(m.wParam, WPARAM(301));
+}
+
+// The open dialogs the console lends keep their filters and give the
+// chosen file.
+TEST_F(ConsoleProprietes, TheLentOpenDialogsGiveTheChosenFile) {
+  test_support::TempFolder dossier{"console_ouvrir"};
+  const std::string f = dossier.path() + "/plan.dxf";
+  std::ofstream(f) << "0\nEOF\n";
+  ASSERT_EQ(console_->OpenDialog_dxf.Filter.size(), 2u);
+  EXPECT_EQ(console_->OpenDialog_dxf.Filter[0].first, "Preview with autodesk file   *.dxf");
+  EXPECT_EQ(console_->OpenDialog_xml.Filter.size(), 4u);
+  EXPECT_EQ(console_->OpenDialog_zipper.Filter[0].second, "*.zto");
+  platform::script_answer(platform::ScriptedAnswer::cancel(platform::AnswerKind::file));
+  EXPECT_FALSE(console_->OpenDialog_dxf.Execute(console_->hwindow));
+  platform::script_answer(platform::ScriptedAnswer::file(f));
+  ASSERT_TRUE(console_->OpenDialog_dxf.Execute(console_->hwindow));
+  EXPECT_EQ(console_->OpenDialog_dxf.FileName, f);
+  platform::clear_scripted_answers();
 }
 
 // Command 201 docks the console in the main frame while the setting

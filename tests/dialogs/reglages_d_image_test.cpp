@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -286,6 +287,7 @@ TEST_F(ReglagesDialogues, ThreeInlayOptionsInARowPaintOnce100MsAfterTheLast) {
 
 #include "bitmap/d_reso_prop.h"
 #include "bitmap/rotation_d_image.h"
+#include "framework/cadre_button.h"  // afficher_l_angle_de_rotation_en_radian
 #include "framework/wcontrol.h"
 #include "view/dial_points.h"
 
@@ -349,6 +351,24 @@ TEST_F(ReglagesDialogues, TheRotationWindowsStepsAndOptionsFollowTheirRules) {
   d.Execdialog(nullptr);
   EXPECT_EQ(image->BitMap->Width(), 8);
   EXPECT_EQ(image->BitMap->Height(), 6);
+}
+
+// Every turn shows its angle in radians in the control centre.
+TEST_F(ReglagesDialogues, EachTurnShowsItsAngleInTheControlCentre) {
+  auto image = image_de(8, 6);
+  std::vector<double> angles;
+  auto avant = afficher_l_angle_de_rotation_en_radian;
+  afficher_l_angle_de_rotation_en_radian = [&angles](double r) { angles.push_back(r); };
+  TRotation_d_image d(nullptr, image.get(), nullptr);
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    platform::run_until_idle();
+    commande(dlg, 2090);  // "90°"
+    commande(dlg, IDOK);
+  }));
+  d.Execdialog(nullptr);
+  afficher_l_angle_de_rotation_en_radian = avant;
+  ASSERT_FALSE(angles.empty());
+  EXPECT_NEAR(angles.back(), std::numbers::pi / 2, 1e-12);
 }
 
 TEST_F(ReglagesDialogues, TheResizeDialogKeepsTheProportion) {

@@ -87,6 +87,7 @@ const std::set<std::string> kPendantUneFenetre = {
     "ouvreur_de_la_fenetre_des_couleurs_de_lumiere",
     "console_TreeView1",
     "console_temps_d_affichage",
+    "console_boutons",
     "positionnement_affichage",
     "Plume_de_lune_a_l_autre_Dialog",
     "dial_edit_forme",
@@ -107,6 +108,7 @@ const std::set<std::string> kPendantUneFenetre = {
     "positionnement_rectangle",
     "positionnement_cercle",
     "positionnement_ellipse",
+    "positionnement_redessin",
     "generateurs_lances.jour_de_la_semaine",
     // The shortcut editor and the control centre install these when they open.
     "fenetres_du_shell.ajouter_un_raccourcis",

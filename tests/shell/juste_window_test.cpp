@@ -8,10 +8,14 @@
 
 #include "dialogs/installer_les_dialogues.h"
 #include "dialogs/juste_window.h"
+#include "foundation/kv_ini.h"  // Global_ini_read_boolean
 #include "foundation/trec_pref.h"
 #include "foundation/uregedit.h"
+#include "framework/fenetres_du_shell.h"  // creer_le_menu, Fenetre_cadre_handle
 #include "framework/num_edit.h"
 #include "framework/wmain_services.h"
+#include "platform/win/controls.h"  // BM_CLICK
+#include "platform/win/menus.h"     // GetMenu
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
 #include "shell/app_zizire.h"
@@ -97,6 +101,47 @@ TEST_F(Juste, WheelOverTheColourButtonStepsTheHue) {
         << pas;
   }
   EXPECT_EQ(j->couleur_fond_des_outils->incrementielle, (12 * 31) % 360);
+}
+
+// The three option boxes, pressed as the user does: the preference follows
+// the box, is stored, and the menu bar is built again (for the pictures in
+// the menus once more after the common refresh).
+TEST_F(Juste, OptionBoxesStoreThePreferenceAndRebuildTheMenuBar) {
+  TJusteWindow* j = ouvrir();
+  ASSERT_NE(j, nullptr);
+  int menus = 0;
+  auto garde = fenetres_du_shell.creer_le_menu;
+  fenetres_du_shell.creer_le_menu = [&menus, garde] {
+    ++menus;
+    return garde ? garde() : nullptr;
+  };
+  struct Cas {
+    std::int32_t id, chaine;
+    LongBool* preference;
+    int menus;
+  };
+  const Cas cas[] = {
+      {1015, 2224, &trec_pref.bool_afficher_les_bitmaps_dans_les_menus, 2},
+      {1010, 2326, &trec_pref.bool_Options_a_zorid_cochers_par_default, 1},
+      {1014, 2325, &trec_pref.bool_Options_a_varlen_cochers_par_default, 1},
+  };
+  for (const Cas& c : cas) {
+    for (int fois = 0; fois < 2; ++fois) {
+      SCOPED_TRACE(std::to_string(c.id) + (fois ? " again" : " once"));
+      const bool avant = *c.preference != 0;
+      menus = 0;
+      SendMessageA(GetDlgItem(j->hwindow, c.id), BM_CLICK, 0, 0);
+      platform::run_until_idle();
+      EXPECT_EQ(*c.preference != 0, !avant);
+      EXPECT_EQ(Global_ini_read_boolean("Préférence", c.chaine, avant ? "Oui" : "Non"), !avant);
+      EXPECT_GE(menus, c.menus);
+      HWND cadre = Fenetre_cadre_handle();
+      ASSERT_NE(cadre, nullptr);
+      EXPECT_EQ(GetMenu(cadre), Disque_window->un_menu);
+      ASSERT_NE(JusteWindow, nullptr);
+    }
+  }
+  fenetres_du_shell.creer_le_menu = garde;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,6 +22,9 @@
 #include "model/tforme_color.h"
 #include "platform/vcl/graphics.h"
 #include "platform/win/menus.h"
+#include "io/u_dxf_parser.h"  // TChoix_des_calques_dxf
+#include "model/positionnement_fwd.h"  // positionnement_redessin
+#include "view/dialogues_de_la_vue.h"
 #include "view/disque_window_etage.h"  // kCmdAnnuler, kCmdRefaire
 #include "view/disque_window_fixture.h"
 #include "view/outil_window_bitmap.h"
@@ -230,6 +234,58 @@ TEST_F(FenetreDePeinture, TheLowerPartMovesOnlyWhereTheColumnReachesIt) {
   bande_->WMLBUTTONUP(r);
   EXPECT_EQ(bande_->angle_inclinaison, 90);
   bande_->angle_inclinaison = angle;
+}
+
+// A press on the colour code hands the current colour and its web text to
+// the palette dialog's copier, and every press repaints the coordinates
+// panel too.
+TEST_F(FenetreDePeinture, ColourCodePressGoesToThePaletteCopier) {
+  struct Copieur : TDialogues_de_la_vue {
+    void Affiche_Dialogue_ligne(HWND) override {}
+    void Affiche_Dialogue_cercle(HWND) override {}
+    void Affiche_Dialogue_rectangle(HWND) override {}
+    void Affiche_Dialogue_rectarond(HWND) override {}
+    void Affiche_Dialogue_polygone(HWND) override {}
+    void Affiche_Dialogue_quart_et_demi_cercle(HWND) override {}
+    void Show_dialog_rotation(HWND) override {}
+    void Affiche_Dialogue_Comete(HWND) override {}
+    void Affiche_Dialogue_sphere(HWND) override {}
+    TWinbase* Creer_la_fenetre_de_placement(HWND) override { return nullptr; }
+    bool Placer_visu_vivant(const TWinbase*) override { return false; }
+    void Montrer_la_fenetre_de_placement(TWinbase*, bool) override {}
+    void Fermer_la_fenetre_de_placement(TWinbase*) override {}
+    TChoix_des_calques_dxf Choisir_les_calques_dxf(TWinbase*, const std::string&, const TLecture_dxf&) override {
+      return {};
+    }
+    void Creer_VariableDialog(TWinbase*, TD_Liste_variable*) override {}
+    void Creer_RenseignerDialog(TWinbase*, TD_Liste_variable*, metalist*) override {}
+    bool Copier_le_code_html(TWinbase*, COLORREF c, const std::string& t) override {
+      copies.emplace_back(c, t);
+      return true;
+    }
+    std::vector<std::pair<COLORREF, std::string>> copies;
+  } copieur;
+  TDialogues_de_la_vue* avant = dialogues_de_la_vue;
+  dialogues_de_la_vue = &copieur;
+  int panneau = 0;
+  positionnement_redessin = [&panneau] { ++panneau; };
+  brosse_courante.lbColor = RGB(0x12, 0x34, 0xAB);
+  bande_->Outil_Dessin = TOD_rectangle;
+  bande_->Placer_les_controles(500);
+  const TRect code = bande_->places.code_couleur;
+  ASSERT_TRUE(montre(code));
+  TMessage m = souris(code.left + 2, code.top + 2);
+  bande_->WMLBUTTONDOWN(m);
+  TMessage r = m;
+  bande_->WMLBUTTONUP(r);
+  dialogues_de_la_vue = avant;
+  positionnement_redessin = nullptr;
+  ASSERT_EQ(copieur.copies.size(), 1u);
+  EXPECT_EQ(copieur.copies[0].first, RGB(0x12, 0x34, 0xAB));
+  std::string texte = copieur.copies[0].second;
+  for (char& ch : texte) ch = char(std::toupper(static_cast<unsigned char>(ch)));
+  EXPECT_EQ(texte, "#1234AB");
+  EXPECT_EQ(panneau, 1);
 }
 
 TEST_F(FenetreDePeinture, DiameterMenuChecksTheCurrentSizeOnly) {
