@@ -607,16 +607,21 @@ void TPlanWindow::Drawitem(DRAWITEMSTRUCT& item) {
 
 void TPlanWindow::WMSYSCOMMAND(TMessage& msg) {
   if ((msg.WParam & 0xFFF0) == SC_CLOSE) {
-    RegWritePrivateProfileInt("Attributs", "Calque visible", 0);
-    if (PlanWindow == this) PlanWindow = nullptr;
+    TMessage fermeture{};
+    wmclose(fermeture);
+    msg.Result = 1;
+    return;
   }
   Tancestor_of_owner_liste_dialog::WMSYSCOMMAND(msg);
 }
 
 void TPlanWindow::wmclose(TMessage&) {
   RegWritePrivateProfileInt("Attributs", "Calque visible", 0);
+  // The drawing window lets the window go and releases its tool-bar button.
+  if (PlanWindow == this && parent != nullptr && parent->hwindow != nullptr && IsWindow(parent->hwindow))
+    SendMessageA(parent->hwindow, WMP_PLAN_FERMER, 0, 0);
   if (PlanWindow == this) PlanWindow = nullptr;
-  DestroyWindow(hwindow);
+  if (hwindow != nullptr && IsWindow(hwindow)) DestroyWindow(hwindow);
   Actualiser_le_centre_de_controle();
 }
 
@@ -654,6 +659,13 @@ void Installer_la_fenetre_des_calques() {
   fenetre_des_calques.ouverte = [] { return PlanWindow != nullptr && PlanWindow->hwindow != nullptr; };
   fenetre_des_calques.remplir = [] {
     if (PlanWindow != nullptr && PlanWindow->hwindow != nullptr) PlanWindow->Fill_list_plan();
+  };
+  // The object stays with its opener (freed at the next opening): the
+  // message comes from inside the window's own close.
+  fenetre_des_calques.fermer = [] {
+    TPlanWindow* w = PlanWindow;
+    PlanWindow = nullptr;
+    if (w != nullptr && w->hwindow != nullptr && IsWindow(w->hwindow)) DestroyWindow(w->hwindow);
   };
   fenetre_des_calques.changer_de_dessin = [](tcol_plan* d) {
     if (PlanWindow == nullptr) return;

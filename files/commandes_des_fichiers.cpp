@@ -32,6 +32,7 @@
 #include "view/commandes_installees.h"
 #include "view/disque_window.h"
 #include "view/disque_window_ouvrir.h"  // chemin_du_dessin_courant
+#include "view/fenetres_d_aide.h"  // fenetres_d_aide
 #include "view/rapport_de_recherche.h"  // Nombre_de_fichier_et_temps
 #include "view/typographie_services.h"  // services_typographiques
 
@@ -147,6 +148,7 @@ void installer_les_commandes_des_fichiers() {
   t.push_back({119, 119, [](TDisque_window& w, std::int32_t) { Show_the_dictionnary(w); }});
   // "Publier sur le web": the illustration catalogue's drawings re-saved.
   t.push_back({132, 132, [](TDisque_window& w, std::int32_t) { convertir_les_rezuzari_en_condenser(w, get_exe_path()); }});
+  fenetres_d_aide.oublier_le_dictionnaire = [] { DicoWindow = nullptr; };
   commande_d_explorateur_installee = [](TDisque_window&, WPARAM w) { Executer_une_commande_d_exploration(w); };
   Initialise_record_typographie();
   // The keyboard table follows the typeface the drawing window's commands give.

@@ -201,6 +201,17 @@ class TDisque_window_base : public SingletonWindowBase {
   void wmset_aliasing(TMessage& msg) override;
   void wmajuste_scroll(TMessage& msg) override;
   void wmeffacer_clip_art(TMessage& msg) override;
+  // The layer window closed: freed and forgotten, its tool-bar button
+  // (513) released.
+  void wmplan_fermer(TMessage& msg) override;
+  // The clip-art window closed: forgotten, not freed (its opener holds it).
+  void wmdico_fermer(TMessage& msg) override;
+  // The transparency slider: WParam becomes the transparency of new shapes
+  // and of every selected element of the active layer (its low byte).
+  void wmset_alpha_value(TMessage& msg) override;
+  // The last selected element of the active layer takes the string-table
+  // text WParam as its name (its first 31 characters).
+  void wmuser_set_sel_name(TMessage& msg) override;
   // Sets both scroll bars from the drawing's extent; reset: origine := (0, 0).
   void Determiner_les_ascenseurs(bool reset);
   // The horizontal and vertical extents the scroll bars were last given.
@@ -229,6 +240,12 @@ class TDisque_window_base : public SingletonWindowBase {
   void Gestion_des_zoomogrammme(std::int32_t id);
   // The control-point size of ids 10278..10294 (pixels), checked in un_menu.
   void Taille_des_points_de_controle(std::int32_t id);
+  // The seventeen page-format switches cleared, the window's and the
+  // page-size dialog's shared record's.
+  void Remise_a_zero_des_autres_boutons_radios();
+  // The theme menu items (210 to 217, 9977, 10182) unchecked, `theme`
+  // stored as "thème" of "Console", the rulers and panels repainted.
+  void Diseable_all_theme_check(std::int32_t theme);
   HMENU un_menu = nullptr;
   // The Shift and Control state the view memories read (GetKeyState by default).
   bool (*touche_maj_ou_ctrl)() = nullptr;

@@ -20,6 +20,7 @@
 #include "foundation/trec_pref.h"           // trec_pref
 #include "foundation/wmain_state.h"    // Time_line_stops
 #include "platform/vcl/contnrs.h"      // TObjectList
+#include "framework/fenetres_du_shell.h"  // Redessiner_les_regles
 #include "framework/status_line.h"     // Unit_status
 #include "framework/wmain_services.h"           // MainWindow_selection_changer
 #include "model/document_export_services.h"  // Nom_du_document
@@ -184,15 +185,30 @@ bool Est_une_commande_de_la_base(std::int32_t id) {
 
 void TDisque_window_base::Choisir_le_format(TIndex_Taille_doc index, std::int32_t largeur, std::int32_t hauteur,
                                             bool paysage) {
+  Remise_a_zero_des_autres_boutons_radios();
   LongBool* partage = interrupteurs(Rec_Taille_doc_partage);
   LongBool* fenetre = interrupteurs(rec_Taille_doc);
-  for (int i = 0; i < 17; ++i) partage[i] = fenetre[i] = 0;
   partage[index] = -1;
   fenetre[index] = -1;
   Rec_Taille_doc_partage.index_radio_taille_page = index;
   rec_Taille_doc.orientation_portrait = paysage ? 0 : -1;
   rec_Taille_doc.orientation_paysage = paysage ? -1 : 0;
   Rec_Taille_doc_partage.taille_ecran = paysage ? T2DPOINT{hauteur, largeur} : T2DPOINT{largeur, hauteur};
+}
+
+void TDisque_window_base::Remise_a_zero_des_autres_boutons_radios() {
+  LongBool* partage = interrupteurs(Rec_Taille_doc_partage);
+  LongBool* fenetre = interrupteurs(rec_Taille_doc);
+  for (int i = 0; i < 17; ++i) partage[i] = fenetre[i] = 0;
+}
+
+void TDisque_window_base::Diseable_all_theme_check(std::int32_t theme) {
+  if (un_menu != nullptr)
+    for (UINT id : {210u, 211u, 212u, 213u, 214u, 215u, 216u, 217u, 9977u, 10182u})
+      CheckMenuItem(un_menu, id, MF_BYCOMMAND | MF_UNCHECKED);
+  RegWritePrivateProfileInt("Console", "thème", theme);
+  Redessiner_les_regles();
+  Invalidate_les_panneaux();
 }
 
 void TDisque_window_base::Taille_des_points_de_controle(std::int32_t id) {

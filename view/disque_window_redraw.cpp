@@ -1,6 +1,8 @@
 // Redraw with its undo step, invalidation, the private messages other
 // windows query the drawing window with, and the scroll bars.
 #include <cmath>  // lround
+#include <cstring>  // memcpy
+#include <string>
 
 #include "model/col_plan.h"          // tcol_plan
 #include "platform/gdi/gdi.h"        // GetDeviceCaps
@@ -11,6 +13,13 @@
 #include "view/disque_window_base.h"
 #include "framework/fenetres_du_shell.h"  // the rulers
 #include "view/outils.h"             // Ttool_drawing
+#include "model/calque.h"            // TCalque
+#include "model/selection_list.h"    // tcol_select
+#include "model/tforme_color.h"      // TForme, TAILLE_NOM_FORME
+#include "model/tool_defaults.h"     // ppr.Rec_dess.edit_transparence
+#include "platform/win/resources.h"  // string_table_text
+#include "view/fenetre_des_calques.h"  // fenetre_des_calques
+#include "view/fenetres_d_aide.h"      // fenetres_d_aide
 
 void TDisque_window_base::Invalidate() {
   if (hwindow != nullptr) InvalidateRect(hwindow, nullptr, FALSE);
@@ -59,6 +68,50 @@ void TDisque_window_base::wmset_aliasing(TMessage& msg) {
 }
 
 void TDisque_window_base::wmeffacer_clip_art(TMessage&) { window_outils->Effacer_clip_art(wmsg); }
+
+void TDisque_window_base::wmplan_fermer(TMessage&) {
+  if (fenetre_des_calques.fermer) fenetre_des_calques.fermer();
+  // The tool bar's check-button message: the layer button comes up.
+  if (barre_d_outils_principale != nullptr)
+    SendMessageA(barre_d_outils_principale, WM_USER + 2, WPARAM(kCmdFenetreDesCalques), 0);
+}
+
+void TDisque_window_base::wmdico_fermer(TMessage&) {
+  if (fenetres_d_aide.oublier_le_dictionnaire) fenetres_d_aide.oublier_le_dictionnaire();
+}
+
+void TDisque_window_base::wmset_alpha_value(TMessage& msg) {
+  ppr.Rec_dess.edit_transparence = std::int32_t(msg.WParam);
+  if (TCalque* c = calque_actif(); c != nullptr && c->col_select != nullptr)
+    for (std::int32_t i = 0; i < c->col_select->Count(); ++i)
+      if (TForme* f = c->formindex(c->col_select->At(i))) f->Set_transparent(std::uint8_t(msg.WParam & 0xFF));
+  Redraw(-1);
+}
+
+namespace {
+// The first n characters of a UTF-8 text, cut further at a character's
+// start to fit `octets` bytes.
+std::string premiers_caracteres(const std::string& t, std::size_t n, std::size_t octets) {
+  std::size_t fin = 0, caracteres = 0;
+  while (fin < t.size() && caracteres < n) {
+    std::size_t suivant = fin + 1;
+    while (suivant < t.size() && (static_cast<unsigned char>(t[suivant]) & 0xC0) == 0x80) ++suivant;
+    if (suivant > octets) break;
+    fin = suivant;
+    ++caracteres;
+  }
+  return t.substr(0, fin);
+}
+}  // namespace
+
+void TDisque_window_base::wmuser_set_sel_name(TMessage& msg) {
+  TCalque* c = calque_actif();
+  TForme* f = c != nullptr ? c->last_selection() : nullptr;
+  if (f == nullptr) return;
+  const std::string nom = premiers_caracteres(platform::string_table_text(UINT(msg.WParam)), 31, TAILLE_NOM_FORME - 1);
+  std::memcpy(f->name, nom.data(), nom.size());
+  f->name[nom.size()] = 0;
+}
 
 double TDisque_window_base::echelle(std::int32_t dpi) const {
   extern double coefficient_calibrer;

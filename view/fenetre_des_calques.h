@@ -29,6 +29,9 @@ struct TFenetre_des_calques {
   // property console, the image list) let go of them first. Installed by
   // those windows while they are open.
   std::function<void(TCalque*)> avant_suppression;
+  // The window closed itself (the drawing window's WM_USER+23): its object
+  // is freed and forgotten.
+  std::function<void()> fermer;
 };
 extern TFenetre_des_calques fenetre_des_calques;
 

@@ -3,8 +3,10 @@
 // private messages: the logometer (shown on WM_USER+153 with the start
 // point, forgotten on WM_USER+154, its start point moved by WM_USER+168),
 // the component window (closed on WM_USER+1018) and the flow-chart button
-// window (closed on WM_USER+1019). The dialogs folder installs each entry
-// at start-up; unset, the message does nothing (and WM_USER+168 answers 0).
+// window (closed on WM_USER+1019), and the clip-art window (forgotten on
+// WM_USER+186, not freed). The dialogs folder installs each entry at
+// start-up, the files folder the clip-art one; unset, the message does
+// nothing (and WM_USER+168 answers 0).
 
 #include <functional>
 
@@ -19,5 +21,6 @@ struct Tfenetres_d_aide {
   std::function<bool(TDisque_window&, TPoint depart)> deplacer_le_depart_du_logometre;
   std::function<void(TDisque_window&)> fermer_les_composants;
   std::function<void(TDisque_window&)> fermer_les_boutons;
+  std::function<void()> oublier_le_dictionnaire;
 };
 extern Tfenetres_d_aide fenetres_d_aide;

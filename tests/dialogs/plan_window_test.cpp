@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "dialogs/plan_window.h"
+#include "framework/wmain_services.h"  // barre_d_outils_principale
 #include "dialogues_attributs_fixture.h"
 #include "model/calque.h"
 #include "platform/win/controls.h"
@@ -67,6 +70,40 @@ TEST_F(FenetreDesCalques, OpensOnTheDrawingAndClosesAgain) {
   commande(513);
   pomper();
   EXPECT_EQ(PlanWindow, nullptr);
+}
+
+// Closing the window itself (its close box) tells the drawing window, which
+// forgets it and releases the layer button of the tool bar.
+std::vector<std::pair<WPARAM, LPARAM>> boutons_coches;
+LRESULT barre_espion(HWND h, UINT m, WPARAM w, LPARAM l) {
+  if (m == WM_USER + 2) boutons_coches.emplace_back(w, l);
+  return DefWindowProcA(h, m, w, l);
+}
+
+TEST_F(FenetreDesCalques, ItsCloseBoxForgetsItAndReleasesTheToolBarButton) {
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = &barre_espion;
+  wc.lpszClassName = "Barre_des_calques_espion";
+  RegisterClassA(&wc);
+  HWND barre = CreateWindowExA(0, wc.lpszClassName, "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  const HWND avant = barre_d_outils_principale;
+  barre_d_outils_principale = barre;
+  boutons_coches.clear();
+  for (bool par_le_menu_systeme : {false, true}) {
+    HWND w = ouvrir();
+    ASSERT_NE(w, nullptr);
+    if (par_le_menu_systeme)
+      SendMessageA(w, WM_SYSCOMMAND, SC_CLOSE, 0);
+    else
+      SendMessageA(w, WM_CLOSE, 0, 0);
+    pomper();
+    EXPECT_EQ(PlanWindow, nullptr) << par_le_menu_systeme;
+    EXPECT_FALSE(IsWindow(w)) << par_le_menu_systeme;
+  }
+  barre_d_outils_principale = avant;
+  DestroyWindow(barre);
+  const std::vector<std::pair<WPARAM, LPARAM>> attendu{{513, 0}, {513, 0}};
+  EXPECT_EQ(boutons_coches, attendu);
 }
 
 TEST_F(FenetreDesCalques, DeleteIsOfferedFromTwoLayersAndKeepsTheActiveLayer) {

@@ -215,7 +215,8 @@ TEST_F(Demarrage, EveryHookTheStartUpInstallsIsSet) {
                                           wmain_services.ajouter_le_menu && wmain_services.hwindow_de},
       {"dialogues_de_la_vue", dialogues_de_la_vue != nullptr},
       {"palette_amarree_visible", bool(palette_amarree_visible)},
-      {"fenetre_des_calques", fenetre_des_calques.basculer && fenetre_des_calques.ouverte && fenetre_des_calques.remplir},
+      {"fenetre_des_calques", fenetre_des_calques.basculer && fenetre_des_calques.ouverte && fenetre_des_calques.remplir &&
+                                   fenetre_des_calques.fermer},
       {"ouvreur_ftp", bool(ouvreur_ftp)},
       {"wmain_services.time_line_redessiner", wmain_services.time_line_redessiner &&
                                                   wmain_services.time_line_duree &&
@@ -249,7 +250,8 @@ TEST_F(Demarrage, EveryHookTheStartUpInstallsIsSet) {
       {"fenetres_de_couleur.cacher_la_couleur", bool(fenetres_de_couleur.cacher_la_couleur)},
       {"fenetres_du_shell.ecran_d_accueil", bool(fenetres_du_shell.ecran_d_accueil)},
       {"fenetres_du_shell.formulaire_de_l_auteur", bool(fenetres_du_shell.formulaire_de_l_auteur)},
-      {"fenetres_d_aide", fenetres_d_aide.montrer_le_logometre && fenetres_d_aide.fermer_les_composants},
+      {"fenetres_d_aide", fenetres_d_aide.montrer_le_logometre && fenetres_d_aide.fermer_les_composants &&
+                               fenetres_d_aide.oublier_le_dictionnaire},
       {"apres_l_installation_de_la_vue", apres_l_installation_de_la_vue != nullptr},
       {"TDisque_window::creer_une_cotation", TDisque_window::creer_une_cotation != nullptr &&
                                                  TDisque_window::afficher_les_relations_de_la_cotation != nullptr},

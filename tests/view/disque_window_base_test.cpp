@@ -177,6 +177,41 @@ TEST_F(DisqueWindowBase, PrivateMessagesAnswerZoomOriginAndRenderer) {
   trec_pref = sauve;
 }
 
+// The transparency slider's message reaches new shapes and the selected
+// elements only (its low byte); the naming message names the last
+// selected element with the first 31 characters of the text.
+TEST_F(DisqueWindowBase, TransparencyAndNameMessagesReachTheSelection) {
+  TCalque* c = fenetre->wmsg.col_dessin->calque_actif();
+  ASSERT_NE(c, nullptr);
+  for (int i = 0; i < 3; ++i) c->metalist::insert(document::carre(1000 * i, 0, 500));
+  c->forme(1)->Set_transparent(200);
+  c->Ajoute_un_index(0);
+  c->Ajoute_un_index(2);
+  const auto sauve = ppr.Rec_dess.edit_transparence;
+  TMessage m;
+  m.WParam = 0x1280;
+  fenetre->wmset_alpha_value(m);
+  EXPECT_EQ(ppr.Rec_dess.edit_transparence, 0x1280);
+  EXPECT_EQ(c->forme(0)->Get_transparent(), 0x80);
+  EXPECT_EQ(c->forme(1)->Get_transparent(), 200);
+  EXPECT_EQ(c->forme(2)->Get_transparent(), 0x80);
+  ppr.Rec_dess.edit_transparence = sauve;
+
+  TForme* dernier = c->last_selection();
+  ASSERT_NE(dernier, nullptr);
+  m.WParam = 2433;  // "Les dimensions de cette image vont dépasser..."
+  fenetre->wmuser_set_sel_name(m);
+  EXPECT_STREQ(dernier->name, "Les dimensions de cette image v");
+  m.WParam = 1461;
+  fenetre->wmuser_set_sel_name(m);
+  EXPECT_STREQ(dernier->name, "L'extension de la ligne");
+  // Without a selection nothing is named.
+  c->vide_selection();
+  m.WParam = 2433;
+  fenetre->wmuser_set_sel_name(m);
+  EXPECT_STREQ(dernier->name, "L'extension de la ligne");
+}
+
 TEST_F(DisqueWindowBase, ScaleIsTwipsPerPixel) {
   const double sauve = coefficient_calibrer;
   fenetre->wmsg.zoom_coef = 1.0;
