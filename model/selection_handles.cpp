@@ -547,15 +547,19 @@ void Trectangle::Zorid_Quatre_poignet(Tdbbitmap* bitmap, float scale) {
   const Pixels_zorid p = en_pixels_zorid(*this, scale);
   const std::int32_t s = taille_point();
   const std::int32_t f = s / 2;
+  // The middles are whole pixels: the rounded sum of the two edges, halved
+  // toward zero, so the bars and the picture's square sit on one pixel
+  // column and row whatever fraction the edges carry.
+  const std::int32_t x = std::int32_t(pas_div(pas_round(p.L + p.R), std::int64_t(2)));
+  const std::int32_t y = std::int32_t(pas_div(pas_round(p.T + p.B), std::int64_t(2)));
   for (std::int32_t e = 0; e <= s; ++e) {
     const COLORREF c = bleu_vers_blanc(e, s);
-    bitmap->Zorid_line(p.R + e, p.cy - f, p.R + e, p.cy + f, c);
-    bitmap->Zorid_line(p.L - e, p.cy - f, p.L - e, p.cy + f, c);
-    bitmap->Zorid_line(p.cx - f, p.T - e, p.cx + f, p.T - e, c);
-    bitmap->Zorid_line(p.cx - f, p.B + e, p.cx + f, p.B + e, c);
+    bitmap->Zorid_line(p.R + e, double(y - f), p.R + e, double(y + f), c);
+    bitmap->Zorid_line(p.L - e, double(y - f), p.L - e, double(y + f), c);
+    bitmap->Zorid_line(double(x - f), p.T - e, double(x + f), p.T - e, c);
+    bitmap->Zorid_line(double(x - f), p.B + e, double(x + f), p.B + e, c);
   }
   if (Est_de_la_classe("Tforme_TBitMap")) {
-    const std::int32_t x = std::int32_t(pas_round(p.cx)), y = std::int32_t(pas_round(p.cy));
     for (std::int32_t r = y - f; r <= y + f; ++r) bitmap->Zorid_line_hori(x - f, r, x + f, 0xFFFFFF);
     bitmap->Zorid_line_hori(x - f, y, x + f, 0xFF0000);
     bitmap->Zorid_line_verti(x, y - f, y + f, 0xFF0000);

@@ -292,6 +292,30 @@ TEST_F(MrectPaint, GoldenOwnRendererHandles) {
   test_support::expect_golden(s, "model/mrect_zorid_handles", test_support::antialiased(2, 1, 320, 180));
 }
 
+TEST_F(MrectPaint, OwnRendererSideHandlesSitOnTheWholePixelMiddle) {
+  auto bmp = std::make_unique<TBitmap>();
+  bmp->SetPixelFormat(pf24bit);
+  bmp->SetSize(200, 200);
+  bmp->Canvas()->Brush()->SetColor(TColor(kBlanc));
+  bmp->Canvas()->FillRect(TRect{0, 0, 200, 200});
+  Tdbbitmap db(bmp.get());
+  // Scale 2: edges (10, 50)-(113, 153). The middles are round(10 + 113)
+  // div 2 = 61 and round(50 + 153) div 2 = 101, not the halves 61.5 and
+  // 101.5 rounded to 62 and 102. The bars reach f = 8 on either side.
+  Trectangle(20, 100, 226, 306).Zorid_Quatre_poignet(&db, 2);
+  const COLORREF bleu = RGB(0, 0, 255);
+  struct Case {
+    int x, y;
+    COLORREF colour;
+  } cases[] = {
+      {53, 50, bleu},  {69, 50, bleu},  {52, 50, kBlanc},  {70, 50, kBlanc},    // top bar
+      {53, 153, bleu}, {69, 153, bleu}, {70, 153, kBlanc},                      // bottom bar
+      {113, 93, bleu}, {113, 109, bleu}, {113, 92, kBlanc}, {113, 110, kBlanc},  // right bar
+      {10, 93, bleu},  {10, 109, bleu}, {10, 110, kBlanc},                      // left bar
+  };
+  for (const Case& c : cases) EXPECT_EQ(db.Getpixel(c.x, c.y), c.colour) << c.x << ", " << c.y;
+}
+
 // ---- styled elements ---------------------------------------------------------------------------
 
 TEST_F(MrectPaint, AxisCrossingsAreStrictAndSurviveFlatAxes) {
