@@ -15,7 +15,8 @@
 #include "view/outils.h"             // Ttool_drawing
 #include "model/calque.h"            // TCalque
 #include "model/selection_list.h"    // tcol_select
-#include "model/tforme_color.h"      // TForme, TAILLE_NOM_FORME
+#include "model/tforme_color.h"      // TAILLE_NOM_FORME
+#include "model/wformes.h"           // TForme
 #include "model/tool_defaults.h"     // ppr.Rec_dess.edit_transparence
 #include "platform/win/resources.h"  // string_table_text
 #include "view/fenetre_des_calques.h"  // fenetre_des_calques
