@@ -44,7 +44,8 @@
 #include "platform/vcl/sysutils.h"     // AnsiCompareText
 #include "view/controles_palette.h"    // TResize_ligne
 #include "view/outils.h"               // Ttool_drawing
-#include "view/typographie_services.h"  // services_typographiques
+#include "view/typographie_services.h"  // services_typographiques, redessiner_le_bouton_typographique
+#include "model/positionnement_fwd.h"  // positionnement_redessiner
 
 namespace {
 template <typename T>
@@ -458,6 +459,10 @@ void TDisque_window_base::Mise_a_jour_complete(TCalque* calque, std::int32_t n, 
   for (std::int32_t i = 0; i < 3; ++i) griser(m, UINT(788 + 2 * i), !vues_memorisees[i].defini);
   griser(m, 290, GetSystemMetrics(SM_CMONITORS) < 2);
   cocher(m, 9020, trec_pref.Int_Check_palette_flottante == 1);
+  // The lower bar's coordinates panel and typography button label the new
+  // selection.
+  positionnement_redessiner();
+  if (redessiner_le_bouton_typographique != nullptr) redessiner_le_bouton_typographique();
   TDisque_window::Invalidate_les_regles();
   // The control centre, while it shows, offers the dimensions of a first
   // selected path that carries one at either end.
