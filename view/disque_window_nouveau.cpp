@@ -6,6 +6,7 @@
 #include <typeinfo>   // the exact class of a block
 
 #include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "foundation/table_des_chaines.h"  // Texte_de_la_chaine: the preference's key
 #include "foundation/uregedit.h"       // the settings store
 #include "model/liste_variable.h"       // TD_Liste_variable
 #include "model/col_plan.h"            // tcol_plan
@@ -214,6 +215,9 @@ void TDisque_window_base::Diseable_all_theme_check(std::int32_t theme) {
 
 void TDisque_window_base::Taille_des_points_de_controle(std::int32_t id) {
   trec_pref.edit_taille_point_controle = kTaillesDesPoints[id - kPremiereTaillePoint];
+  // Kept where the preferences are read at start-up: the chosen size
+  // survives the session.
+  RegWritePrivateProfileInt("Préférence", Texte_de_la_chaine(2125).c_str(), trec_pref.edit_taille_point_controle);
   if (un_menu != nullptr)
     for (std::int32_t i = 0; i < 17; ++i)
       CheckMenuItem(un_menu, UINT(kPremiereTaillePoint + i),
