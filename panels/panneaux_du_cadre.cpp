@@ -100,6 +100,8 @@ void Rafraichir_les_panneaux_de_la_selection() {
   Rafraichir_les_panneaux_de_mesure();
   Rafraichir_les_panneaux_de_couleur();
   if (montre(window_iconic)) window_iconic->Invalidate();
+  // The pen-width strip shows the selection's width.
+  if (wpanel_fermeture != nullptr && wpanel_fermeture->hwindow != nullptr) wpanel_fermeture->Invalidate();
 }
 
 void Creer_les_panneaux(TWinbase* cadre) {
