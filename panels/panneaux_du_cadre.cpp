@@ -100,6 +100,7 @@ void Rafraichir_les_panneaux_de_la_selection() {
   Rafraichir_les_panneaux_de_mesure();
   Rafraichir_les_panneaux_de_couleur();
   if (montre(window_iconic)) window_iconic->Invalidate();
+  if (montre(wpanel_pictogramme)) wpanel_pictogramme->Regler_lascensseur();
   // The pen-width strip shows the selection's width.
   if (wpanel_fermeture != nullptr && wpanel_fermeture->hwindow != nullptr) wpanel_fermeture->Invalidate();
 }
