@@ -182,8 +182,8 @@ TEST_F(Droit, TheContextMenuOffersTheGradientsAndOpensWithTheFloatingAttributes)
 
 // One selected path: the wall, line-end and line-style sub-menus, its ends
 // and its style checked, Copy and the line ends with their pictures, the
-// attribute items telling by their picture which attributes the path
-// carries. Two selected: the line ends and styles, no walls.
+// attribute items telling by their picture whether the path carries their
+// attribute. Two selected: the line ends and styles, no walls.
 TEST_F(Droit, TheContextMenuOffersTheLineEndsStylesAndWallsOfTheSelection) {
   trec_pref.bool_afficher_les_bitmaps_dans_les_menus = -1;
   trec_pref.bool_check_afficher_les_pictogrammes_pour_la_4k = 0;  // the pictures themselves, not enlarged copies
@@ -193,7 +193,6 @@ TEST_F(Droit, TheContextMenuOffersTheLineEndsStylesAndWallsOfTheSelection) {
   d->cotation.bool_check_ferme = -1;
   d->cotation.bool_check_colore = -1;
   d->style_line = 3;
-  d->rec_ombre.activer = -1;
   relacher_droit(200, 200);
   ASSERT_EQ(menus_vus.size(), 1u);
   const Menu_vu& vu = menus_vus[0];
@@ -220,14 +219,21 @@ TEST_F(Droit, TheContextMenuOffersTheLineEndsStylesAndWallsOfTheSelection) {
   EXPECT_NE(image(230), nullptr);
   EXPECT_NE(image(769), nullptr);
   EXPECT_NE(image(767), image(770));  // the arrow at the end, at the start
-  // The shadow (508) is carried, the relief (507) is not: two pictures.
-  ASSERT_NE(image(508), nullptr);
-  ASSERT_NE(image(507), nullptr);
-  EXPECT_NE(image(508), image(507));
-  EXPECT_EQ(image(507), image(509));  // neither relief nor light
+  // The attribute items tell by their picture whether the path carries the
+  // attribute: the gradient (504) off, then on.
+  const HBITMAP sans_degrade = image(504);
+  ASSERT_NE(sans_degrade, nullptr);
+  d->degrader.degrader = type_degrader(1);
+  menus_vus.clear();
+  relacher_droit(200, 200);
+  ASSERT_EQ(menus_vus.size(), 1u);
+  HBITMAP avec_degrade = nullptr;
+  for (const auto& [i, b] : menus_vus[0].images)
+    if (i == 504) avec_degrade = b;
+  ASSERT_NE(avec_degrade, nullptr);
+  EXPECT_NE(avec_degrade, sans_degrade);
 
-  Tforme_dessin* e = segment_choisi();
-  (void)e;
+  segment_choisi();
   menus_vus.clear();
   relacher_droit(200, 200);
   ASSERT_EQ(menus_vus.size(), 1u);
