@@ -449,6 +449,9 @@ TForm_console::TForm_console(TDisque_window* fenetre) : Twindow(fenetre), fenetr
     else
       Form_console->cacher_les_bouton();
   };
+  console_oublier_le_dessin = [] {
+    if (Form_console != nullptr) Form_console->Oublier_le_calque(nullptr);
+  };
   std::int32_t x = RegGetPrivateProfileInt("Zizire N°15", "console_gauche", -1);
   std::int32_t y = RegGetPrivateProfileInt("Zizire N°15", "console_haut", -1);
   RECT cadre{0, 0, 272, 694};
@@ -471,6 +474,7 @@ TForm_console::~TForm_console() {
   if (Form_console == nullptr) {
     console_temps_d_affichage = nullptr;
     console_boutons = nullptr;
+    console_oublier_le_dessin = nullptr;
   }
 }
 

@@ -12,6 +12,7 @@
 #include "foundation/wutil_fonts.h"
 #include "framework/help_pages.h"       // Aide_context
 #include "framework/status_line.h"
+#include "framework/wbase.h"            // WMP_PRESSBUTTON
 #include "framework/wmain_services.h"
 #include "io/imporato.h"                // main_lecture_clipboard
 #include "model/calque.h"
@@ -30,6 +31,7 @@ namespace {
 
 constexpr const char* kZizire = "Zizire N\xC2\xB0" "15";
 constexpr std::int32_t kCmdArmoire = 872;
+constexpr std::uint16_t kAideArmoire = 1149;
 constexpr std::int32_t kInsererUnDessin = 1343;  // "Insérer un dessin", the undo label of a take-out
 
 bool dedans(const TRect& r, std::int32_t x, std::int32_t y) {
@@ -386,10 +388,15 @@ std::string tiroir_sous_le_pointeur(HWND armoire) {
 }
 
 void basculer_l_armoire(TDisque_window& w) {
+  if (w.is_aide_context(kAideArmoire)) return;
   w.bascule_visibility_armoire = w.bascule_visibility_armoire != 0 ? 0 : -1;
   const bool montre = w.bascule_visibility_armoire != 0;
   if (w.un_menu != nullptr) CheckMenuItem(w.un_menu, kCmdArmoire, MF_BYCOMMAND | (montre ? MF_CHECKED : MF_UNCHECKED));
   RegWritePrivateProfileInt(kZizire, "Armoire \xC3\xA0 plan", montre ? 1 : 0);
+  // The frame's second tool bar shows the switch pressed while it is on.
+  if (barre_d_outils_basse != nullptr)
+    SendMessageA(barre_d_outils_basse, WMP_PRESSBUTTON, WPARAM(kCmdArmoire), montre ? MAKELONG(0xFFFF, 0) : MAKELONG(0, 0));
+  w.Invalidate();
   if (warmoire_icon != nullptr) {
     warmoire_icon->cherche_tiroir_vide();
     warmoire_icon->Invalidate();

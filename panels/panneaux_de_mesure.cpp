@@ -26,6 +26,7 @@
 #include "platform/win/win.h"
 #include "view/commandes_installees.h"
 #include "view/disque_window.h"
+#include "view/outil_vue.h"             // Le_balai_est_l_outil_courant
 #include "view/panneaux_state.h"           // wpanel_annuler_state
 
 namespace {
@@ -189,8 +190,14 @@ TWinbase* Titre_des_actions() { return titre_actions; }
 
 void Rafraichir_les_panneaux_de_mesure() {
   if (Disque_window != nullptr && Disque_window->panel_perimeter != 0 && wpanel_perimetre != nullptr) {
-    wpanel_perimetre->Regler_lascensseur();
-    wpanel_perimetre->Actualise_la_selection();
+    // While the broom sweeps, the rows only repaint: scrolling to the
+    // selection would move the list under the pointer at every step.
+    if (Le_balai_est_l_outil_courant()) {
+      wpanel_perimetre->Invalidate();
+    } else {
+      wpanel_perimetre->Regler_lascensseur();
+      wpanel_perimetre->Actualise_la_selection();
+    }
   }
   for (twpanel* p : {static_cast<twpanel*>(wpanel_annuler_liste), dynamic_cast<twpanel*>(wpanel_action),
                      static_cast<twpanel*>(wpanel_denomination)})

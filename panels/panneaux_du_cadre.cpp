@@ -25,6 +25,7 @@
 #include "platform/gdi/gdi.h"        // RGB
 #include "platform/win/win.h"        // MoveWindow, ShowWindow
 #include "view/disque_window.h"      // Disque_window: the panel switches
+#include "view/outil_vue.h"        // Le_balai_est_l_outil_courant
 #include "view/panneaux_state.h"     // wpanel_layer, the refresh hook
 #include "view/satellite_window.h"   // Satellite_Window, embedded in the frame
 
@@ -78,13 +79,30 @@ std::int32_t Largeur_de_colonne(const char* cle, std::int32_t defaut, std::int32
 
 void Rafraichir_les_panneaux_de_la_selection() {
   if (wpanel_elements != nullptr) wpanel_elements->Actualise_la_selection();
-  if (montre(wpanel_elements)) wpanel_elements->Regler_lascensseur();
+  // The perimeter panel's hover is recomputed for the rows it now holds:
+  // the pointer has not moved, the rows under it may have.
+  if (wpanel_perimetre != nullptr && wpanel_perimetre->hwindow != nullptr) {
+    POINT p{0, 0};
+    GetCursorPos(&p);
+    ScreenToClient(wpanel_perimetre->hwindow, &p);
+    SendMessageA(wpanel_perimetre->hwindow, WM_MOUSEMOVE, 0, MAKELPARAM(p.x, p.y));
+  }
+  if (montre(wpanel_elements)) {
+    // While the broom sweeps, the list only repaints (see the perimeter panel).
+    if (Le_balai_est_l_outil_courant())
+      wpanel_elements->Invalidate();
+    else
+      wpanel_elements->Regler_lascensseur();
+  }
   if (twpanel* c = panneau_des_calques(); montre(c)) c->Regler_lascensseur();
   for (TWinbase* w : {wpanel_perimetre_synthetic, static_cast<TWinbase*>(Panneau_menu()), wdepla_layer})
     if (montre(w)) w->Invalidate();
   Rafraichir_les_panneaux_de_mesure();
   Rafraichir_les_panneaux_de_couleur();
   if (montre(window_iconic)) window_iconic->Invalidate();
+  if (montre(wpanel_pictogramme)) wpanel_pictogramme->Regler_lascensseur();
+  // The pen-width strip shows the selection's width.
+  if (wpanel_fermeture != nullptr && wpanel_fermeture->hwindow != nullptr) wpanel_fermeture->Invalidate();
 }
 
 void Creer_les_panneaux(TWinbase* cadre) {

@@ -8,11 +8,8 @@
 
 #include <functional>
 
+#include "pictures/image_peinte.h"  // Peindre_une_image, which the panel pictures use
 #include "platform/base/types.h"  // HBITMAP, HDC
 
 // Registers every panel picture once; later calls do nothing.
 void Enregistrer_les_images_des_panneaux();
-
-// A new w x h bitmap, white, then drawn by `dessin` on a memory dc; the
-// caller owns it.
-HBITMAP Peindre_une_image(int w, int h, const std::function<void(HDC)>& dessin);

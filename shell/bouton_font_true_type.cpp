@@ -41,6 +41,7 @@
 #include "shell/positionnement.h"         // Positionnement_panel
 #include "view/calques_en_bandes.h"       // fond_arc_en_ciel_du_rendu
 #include "view/outil_fleche_etat.h"       // options_outil_fleche
+#include "view/typographie_services.h"    // redessiner_le_bouton_typographique
 #include "view/wpreview.h"                // WPreview_window
 
 TBouton_font_true_type* Bouton_font_true_type = nullptr;
@@ -124,12 +125,17 @@ TBouton_font_true_type::TBouton_font_true_type(TWinbase* barre) : TBouton_Paint(
   services_d_occupation.libre = [] {
     if (Bouton_font_true_type != nullptr) Bouton_font_true_type->libre();
   };
+  redessiner_le_bouton_typographique = [] {
+    if (Bouton_font_true_type != nullptr && Bouton_font_true_type->hwindow != nullptr)
+      InvalidateRect(Bouton_font_true_type->hwindow, nullptr, FALSE);
+  };
 }
 
 TBouton_font_true_type::~TBouton_font_true_type() {
   if (Bouton_font_true_type == this) {
     Bouton_font_true_type = nullptr;
     services_d_occupation = {};
+    redessiner_le_bouton_typographique = nullptr;
   }
 }
 

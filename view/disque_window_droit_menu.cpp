@@ -36,7 +36,8 @@
 #include "foundation/trec_pref.h"
 #include "model/view_mapping.h"  // my_dptolp
 #include "view/disque_window.h"
-#include "view/menu_attributs.h"  // Create_Menu_attribut
+#include "foundation/wutil_menu.h"  // wutil::SetMenuItemBitmaps
+#include "view/menu_attributs.h"  // Create_Menu_attribut, the attribute sub-menus and pictures
 #include "view/menu_contextuel.h"
 #include "view/popup_des_coordonnees.h"  // kClasseDesCoordonnees
 #include "view/unit_menu.h"       // Append_some_gradian_to_this_menu
@@ -240,6 +241,8 @@ void nebuloide(HMENU m, bool& fait) {
   if (fait) return;
   fait = true;
   article(m, 9999, "Image Nébuloïde");
+  HBITMAP b = Image_du_menu(TImage_du_menu::nebuloide);
+  wutil::SetMenuItemBitmaps(m, 9999, MF_BYCOMMAND, b, b);
   article(m, 10224, "Filature");
 }
 
@@ -272,11 +275,18 @@ HMENU TDisque_window::Construire_le_menu_contextuel() {
   if (n >= 1) {
     exif = n == 1 && dernier != nullptr && dernier->Exif_detected();
     InsertMenuA(m, 0, MF_BYPOSITION | MF_STRING, 230, exif ? "Copier l'image && les informations Exif" : "Copier");
+    HBITMAP b = Image_du_menu(TImage_du_menu::copier);
+    wutil::SetMenuItemBitmaps(m, 230, MF_BYCOMMAND, b, b);
   }
   // Paste.
-  if (presse_papiers_collable(ato_clipbord_format))
+  if (presse_papiers_collable(ato_clipbord_format)) {
     InsertMenuA(m, n >= 1 ? 1 : 0, MF_BYPOSITION | MF_STRING, 232, "Coller");
+    HBITMAP b = Image_du_menu(TImage_du_menu::coller);
+    wutil::SetMenuItemBitmaps(m, 232, MF_BYCOMMAND, b, b);
+  }
   bool nebuleuse = false;
+  // The attribute items show which attributes the selected element carries.
+  if (trec_pref.bool_flottante_les_attributs) Ajoute_mini_icon_menu_attribut(m, dernier);
   if (trec_pref.bool_flottante_les_attributs && n == 2) {
     TForme* a = calque->formindex(0);
     TForme* b = calque->formindex(1);
@@ -307,6 +317,9 @@ HMENU TDisque_window::Construire_le_menu_contextuel() {
         nebuloide(m, nebuleuse);
       }
     }
+  } else {
+    Ajouter_le_menu_extremiter(m, dernier);
+    Ajouter_le_menu_style_de_ligne(m, dernier);
   }
   if (n == 1 && est<Tforme_dessin>(dernier)) {
     HMENU s = CreatePopupMenu();
@@ -336,7 +349,13 @@ HMENU TDisque_window::Construire_le_menu_contextuel() {
     }
     AppendMenuA(m, MF_POPUP, UINT_PTR(s), "Ombre");
   }
-  if (n == 1) separateur(m);
+  if (n == 1) {
+    separateur(m);
+    Ajouter_le_menu_attribut_murette(m);
+    Ajouter_le_menu_extremiter(m, dernier);
+    Ajouter_le_menu_style_de_ligne(m, dernier);
+    if (est<tforme_text>(dernier)) Ajouter_le_menu_style_de_ligne(m, dernier);
+  }
   if (dernier != nullptr && est<tforme_buffer>(dernier)) {
     HMENU s = CreatePopupMenu();
     const struct {

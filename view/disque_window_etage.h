@@ -145,6 +145,10 @@ inline constexpr std::int32_t kCmdPopupStylesDeLigne = 10225;
 inline constexpr std::int32_t kCmdSupprimerLeStyleDeLigne = 884;
 // The menu hover previews the style of these ids on the selection.
 bool Est_un_apercu_de_style_de_ligne(std::int32_t id);
+// Appends the style entries of the line-style menus: the dash pictures of
+// 571, 573, 574, the motif sequences 759..763 and the doubled strokes
+// 754..758 (pictures where the line-style pictures are loaded, else names).
+void Ajouter_les_styles_de_ligne(HMENU m);
 
 // ---- screens, bicubic surfaces, walls and textures (view/disque_window_trames.cpp) --
 std::span<const Tcommande_du_second_etage> Commandes_des_trames();

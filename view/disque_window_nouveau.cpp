@@ -6,6 +6,7 @@
 #include <typeinfo>   // the exact class of a block
 
 #include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "foundation/table_des_chaines.h"  // Texte_de_la_chaine: the preference's key
 #include "foundation/uregedit.h"       // the settings store
 #include "model/liste_variable.h"       // TD_Liste_variable
 #include "model/col_plan.h"            // tcol_plan
@@ -37,6 +38,7 @@
 #include "model/document_de_la_fenetre.h"    // regles_de_la_fenetre
 #include "view/accroche_guides.h"            // dialogue_liste_des_guides
 #include "view/dial_liste_guide_fwd.h"       // TDial_liste_guide
+#include "view/console_fwd.h"                // console_oublier_le_dessin
 #include "view/figures_inserees.h"           // Dial_Ajouter_un_tableau
 #include "view/outils.h"                     // Initialisation_des_actions
 #include "view/menu_contextuel.h"            // services_du_menu_popup: the layer pop-ups
@@ -213,6 +215,9 @@ void TDisque_window_base::Diseable_all_theme_check(std::int32_t theme) {
 
 void TDisque_window_base::Taille_des_points_de_controle(std::int32_t id) {
   trec_pref.edit_taille_point_controle = kTaillesDesPoints[id - kPremiereTaillePoint];
+  // Kept where the preferences are read at start-up: the chosen size
+  // survives the session.
+  RegWritePrivateProfileInt("Préférence", Texte_de_la_chaine(2125).c_str(), trec_pref.edit_taille_point_controle);
   if (un_menu != nullptr)
     for (std::int32_t i = 0; i < 17; ++i)
       CheckMenuItem(un_menu, UINT(kPremiereTaillePoint + i),
@@ -266,6 +271,8 @@ void TDisque_window_base::Menu_nouveau() {
     PostMessageA(RenseignerDialog_instance->hwindow, WM_SYSCOMMAND, SC_CLOSE, 0);
   // The point and colour rules named elements of the drawing that went.
   if (Tcol_rules* regles = regles_de_la_fenetre(); regles != nullptr) regles->FreeAll();
+  // The console's tree pointed at the elements of the drawing that went.
+  if (console_oublier_le_dessin != nullptr) console_oublier_le_dessin();
   Unit_status::Invalidate();
   if (wmsg.col_dessin == nullptr) return;
   if (annuler != nullptr) {

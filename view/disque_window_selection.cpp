@@ -28,6 +28,8 @@
 #include "framework/wmain_services.h"            // Masquer_le_bouton_de_la_barre, barre_d_outils_principale, wmain_services
 #include "foundation/wmain_state.h"          // fenetres_enfants_creees
 #include "view/fenetres_de_couleur.h"  // the histogram follows the selection
+#include "view/accroche_guides.h"       // dialogue_liste_des_guides
+#include "view/dial_liste_guide_fwd.h"  // TDial_liste_guide
 #include "view/disque_window.h"         // TDisque_window
 #include "view/centre_de_controle_state.h"  // Actualiser_le_centre_de_controle
 #include "view/dialogues_de_la_vue.h"  // Selection_changee
@@ -44,7 +46,8 @@
 #include "platform/vcl/sysutils.h"     // AnsiCompareText
 #include "view/controles_palette.h"    // TResize_ligne
 #include "view/outils.h"               // Ttool_drawing
-#include "view/typographie_services.h"  // services_typographiques
+#include "view/typographie_services.h"  // services_typographiques, redessiner_le_bouton_typographique
+#include "model/positionnement_fwd.h"  // positionnement_redessiner
 
 namespace {
 template <typename T>
@@ -458,7 +461,13 @@ void TDisque_window_base::Mise_a_jour_complete(TCalque* calque, std::int32_t n, 
   for (std::int32_t i = 0; i < 3; ++i) griser(m, UINT(788 + 2 * i), !vues_memorisees[i].defini);
   griser(m, 290, GetSystemMetrics(SM_CMONITORS) < 2);
   cocher(m, 9020, trec_pref.Int_Check_palette_flottante == 1);
+  // The lower bar's coordinates panel and typography button label the new
+  // selection.
+  positionnement_redessiner();
+  if (redessiner_le_bouton_typographique != nullptr) redessiner_le_bouton_typographique();
   TDisque_window::Invalidate_les_regles();
+  // The guide list marks the guides of the selection.
+  if (dialogue_liste_des_guides != nullptr) dialogue_liste_des_guides->Fill_liste_guides();
   // The control centre, while it shows, offers the dimensions of a first
   // selected path that carries one at either end.
   if (centre_de_controle_visible && centre_de_controle_services.fenetre && centre_de_controle_services.fenetre()) {

@@ -59,10 +59,14 @@ bool appliquer_a(TForme& e, std::int32_t id) {
   return true;
 }
 
+}  // namespace
+
+std::span<const Tcommande_du_second_etage> Commandes_des_styles_de_ligne() { return kCommandes; }
+
 // The picture entries of the pop-up: the dash pictures of the line styles
 // (one pixel for the plain styles, three for the second passes); the motif
 // sequences, which have no picture, by their number.
-void ajouter_les_styles(HMENU m) {
+void Ajouter_les_styles_de_ligne(HMENU m) {
   const auto image = [&](std::int32_t id, std::size_t k) {
     if (k < bitmaps_style_ligne.size() && bitmaps_style_ligne[k] != nullptr)
       AppendMenuA(m, MF_BITMAP, UINT_PTR(id), reinterpret_cast<const char*>(bitmaps_style_ligne[k]));
@@ -78,9 +82,6 @@ void ajouter_les_styles(HMENU m) {
   for (std::int32_t k = 0; k < 5; ++k) image(754 + k, 10 + seconds[k]);
 }
 
-}  // namespace
-
-std::span<const Tcommande_du_second_etage> Commandes_des_styles_de_ligne() { return kCommandes; }
 
 bool Est_un_apercu_de_style_de_ligne(std::int32_t id) {
   return (id >= 570 && id <= 574) || (id >= 749 && id <= 763) || (id >= kCmdPopupStylesDeLigne && id <= 10227) ||
@@ -112,7 +113,7 @@ void TDisque_window::Afficher_le_menu_des_styles_de_ligne() {
   AppendMenuA(m, MF_STRING, 10246, "Séquences de picotis");
   AppendMenuA(m, MF_STRING, 10226, "Séquences de créneaux");
   AppendMenuA(m, MF_STRING, 10227, "Séquences demi-cercles");
-  ajouter_les_styles(m);
+  Ajouter_les_styles_de_ligne(m);
   AppendMenuA(m, MF_STRING, 9028, "Couleur du second passage...");
   POINT p{0, 0};
   GetCursorPos(&p);

@@ -27,6 +27,7 @@
 #include "view/typographie_services.h"
 
 Tservices_typographiques services_typographiques;
+void (*redessiner_le_bouton_typographique)() = nullptr;
 bool mode_de_selection_de_bloc = false;
 
 namespace {

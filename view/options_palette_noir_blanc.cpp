@@ -20,6 +20,7 @@
 #include "foundation/wmain_state.h"           // interface_sombre
 #include "view/disque_window.h"
 #include "view/options_palette_outils.h"
+#include "view/satellite_window.h"       // Enregistrer_les_images_de_la_feuille
 #include "view/woutil.h"                 // the dark toggle
 
 using namespace options_palette;
@@ -101,6 +102,7 @@ void TSmall_Noir_ou_blanc::Option_du_clic_droit() {
   ajouter(menu, 100, "Afficher l'interface en vidéo inverse, sur fond noir", interface_sombre);
   ajouter(menu, 200, "Afficher l'interface sur fond blanc", !interface_sombre);
   AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+  Enregistrer_les_images_de_la_feuille();
   ajouter(menu, 300, "Afficher le cadre de la page", d != nullptr && d->rec_Taille_doc.check_ne_pas_afficher_le_cadre == 0);
   wutil::SetMenuItemBitmaps(menu, 300, MF_BYCOMMAND, LoadBitmapA(nullptr, MAKEINTRESOURCEA(9610)),
                             LoadBitmapA(nullptr, MAKEINTRESOURCEA(9612)));

@@ -14,6 +14,8 @@
 #include "platform/win/win.h"
 #include "framework/wmain_services.h"  // MainWindow_selection_changer
 #include "view/outil_vue.h"
+#include "view/disque_window.h"  // Disque_window, its tool owner
+#include "view/outils.h"        // Ttool_drawing
 #include "foundation/contient.h"  // contient
 
 namespace {
@@ -125,4 +127,9 @@ void Toutil_balais::moveup(twmsg& ev) {
 
 void Toutil_balais::right_clic(twmsg& ev) {
   if (ev.receiver != nullptr) SendMessageA(ev.receiver, WM_COMMAND, 224, 0);
+}
+
+bool Le_balai_est_l_outil_courant() {
+  return Disque_window != nullptr && Disque_window->window_outils != nullptr &&
+         dynamic_cast<Toutil_balais*>(Disque_window->window_outils->actif) != nullptr;
 }

@@ -71,3 +71,8 @@ class Toutil_balais : public TOutils {
   // One sweep step at ev.point: add (true) or take out (false).
   void chercher_les_element_sous_jacent(twmsg& ev, bool ajouter);
 };
+
+// True while the broom is the current tool of the drawing window's tool
+// owner: the panels that list the selection then only repaint during a
+// refresh, their scroll and rows staying where the sweep found them.
+bool Le_balai_est_l_outil_courant();

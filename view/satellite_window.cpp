@@ -10,6 +10,7 @@
 #include <cstdio>     // snprintf
 #include <string>
 
+#include "foundation/wutil_menu.h"     // wutil::SetMenuItemBitmaps
 #include "framework/associations.h"  // TProgramme_associe, Programmes_pour_l_extension, Ouvrir_avec_de_multiple_programme
 #include "foundation/uregedit.h"      // the "Satellite" and "Zoom Enable" settings
 #include "foundation/wutil_fonts.h"   // Get_MakeDefaultCalibri
@@ -17,6 +18,8 @@
 #include "model/col_plan.h"           // tcol_plan
 #include "model/document_export_services.h"  // Nom_du_document
 #include "model/tool_defaults.h"      // ppr.Rec_grid
+#include "pictures/drawsym.h"          // rozo_close_bitmap, rozo_help_twip
+#include "pictures/image_peinte.h"     // Peindre_une_image
 #include "platform/gdi/gdi.h"
 #include "platform/vcl/graphics.h"    // TBitmap: the overview saved as BMP
 #include "platform/win/cursors.h"     // LoadCursorA, SetCursor
@@ -74,6 +77,49 @@ HBITMAP peindre_le_bouton_du_zoom() {
   DeleteDC(dc);
   return b;
 }
+
+// The sheet of the "Afficher le cadre de la feuille" item, 14 x 14: a white
+// page with its fold and shadow; with `cadre`, the page's frame drawn in
+// blue inside it (9613), without it the bare page (9612).
+HBITMAP peindre_la_feuille(bool cadre) {
+  return Peindre_une_image(14, 14, [cadre](HDC dc) {
+    HPEN gris = CreatePen(PS_SOLID, 1, 0x808080);
+    HGDIOBJ ap = SelectObject(dc, gris);
+    HGDIOBJ ab = SelectObject(dc, GetStockObject(WHITE_BRUSH));
+    Rectangle(dc, 2, 1, 11, 13);
+    MoveToEx(dc, 11, 2, nullptr);
+    LineTo(dc, 11, 13);
+    LineTo(dc, 2, 13);
+    // The folded corner.
+    MoveToEx(dc, 7, 1, nullptr);
+    LineTo(dc, 10, 4);
+    SelectObject(dc, ab);
+    SelectObject(dc, ap);
+    DeleteObject(gris);
+    if (cadre) {
+      HPEN bleu = CreatePen(PS_SOLID, 1, 0xFF0000);
+      ap = SelectObject(dc, bleu);
+      ab = SelectObject(dc, GetStockObject(NULL_BRUSH));
+      Rectangle(dc, 4, 5, 9, 11);
+      SelectObject(dc, ab);
+      SelectObject(dc, ap);
+      DeleteObject(bleu);
+    }
+  });
+}
+
+}  // namespace
+
+void Enregistrer_les_images_de_la_feuille() {
+  static const bool enregistre = [] {
+    platform::register_bitmap_painter("#9612", [] { return peindre_la_feuille(false); });
+    platform::register_bitmap_painter("#9613", [] { return peindre_la_feuille(true); });
+    return true;
+  }();
+  (void)enregistre;
+}
+
+namespace {
 
 HBITMAP charger_le_bouton_du_zoom() {
   static const bool enregistre = [] {
@@ -336,9 +382,16 @@ void TSatellite_Window::Creer_un_menu_surgissant() {
   if (Disque_window != nullptr && Disque_window->panel_layer)
     AppendMenuA(m, MF_STRING | coche(Incruster_dans_un_des_panneaux), kIncruster, "Incruster dans un des panneaux");
   AppendMenuA(m, MF_STRING, kFermer, "Fermer cette fen\u00eatre");
+  // The item pictures, kept until the menu has gone.
+  Enregistrer_les_images_de_la_feuille();
+  HBITMAP fermer = Peindre_une_image(14, 14, [](HDC dc) { rozo_close_bitmap(dc, 1, 0); });
+  wutil::SetMenuItemBitmaps(m, kFermer, MF_BYCOMMAND, fermer, fermer);
   AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
   AppendMenuA(m, MF_STRING | coche(afficher_les_positions_des_points), kPositions, "Indiquer la position des Points");
   AppendMenuA(m, MF_STRING | coche(afficher_le_cadre_de_la_page), kCadre, "Afficher le cadre de la feuille");
+  HBITMAP feuille = LoadBitmapA(nullptr, MAKEINTRESOURCEA(9612));
+  HBITMAP feuille_cadre = LoadBitmapA(nullptr, MAKEINTRESOURCEA(9613));
+  wutil::SetMenuItemBitmaps(m, kCadre, MF_BYCOMMAND, feuille, feuille_cadre);
   AppendMenuA(m, MF_STRING | coche(ppr.Rec_grid.grille_visible != 0), kGrille, "Afficher la grille");
   const std::vector<TProgramme_associe> programmes = Programmes_pour_l_extension(".bmp");
   bool gimp = false;
@@ -353,11 +406,15 @@ void TSatellite_Window::Creer_un_menu_surgissant() {
   }
   AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
   AppendMenuA(m, MF_STRING, kAide, "Afficher l'aide");
+  HBITMAP aide = Peindre_une_image(14, 14, [](HDC dc) { rozo_help_twip(dc, 0, 0, false); });
+  wutil::SetMenuItemBitmaps(m, kAide, MF_BYCOMMAND, aide, aide);
   if (gimp) AppendMenuA(m, MF_STRING, kBitmap, " Gimp...");
   POINT c;
   GetCursorPos(&c);
   TrackPopupMenu(m, TPM_LEFTBUTTON, c.x, c.y, 0, hwindow, nullptr);
   DestroyMenu(m);
+  for (HBITMAP b : {fermer, feuille, feuille_cadre, aide})
+    if (b != nullptr) DeleteObject(b);
 }
 
 void TSatellite_Window::Fermer() {

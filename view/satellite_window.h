@@ -115,3 +115,8 @@ extern TSatellite_Window* Satellite_Window;
 // Embedded among the docked panels (true) or floating; "Zoom Enable" /
 // "Incruster dans un des panneaux", read at the first creation.
 extern bool Incruster_dans_un_des_panneaux;
+
+// Registers the sheet pictures 9612 (a bare page) and 9613 (a page with its
+// frame) of the menu items that show or hide the page's frame; once,
+// whoever asks first.
+void Enregistrer_les_images_de_la_feuille();

@@ -8,11 +8,12 @@
 #include "model/col_plan.h"            // tcol_plan
 #include "model/origine_pixel.h"       // origine_pixel_de_la_vue: the shared scroll offset
 #include "model/wformes.h"             // TForme       // origine_pixel_de_la_vue: the shared scroll offset
+#include "pictures/image_peinte.h"    // Peindre_une_image
 #include "platform/gdi/gdi.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/win/controls.h"     // GetScrollInfo
 #include "platform/win/menus.h"        // the pop-up menu
-#include "platform/win/resources.h"    // LoadBitmapA
+#include "platform/win/resources.h"    // LoadBitmapA, register_bitmap_painter
 #include "platform/win/win.h"
 #include "foundation/trec_pref.h"           // the renderer switches
 #include "foundation/wmain_state.h"         // interface_sombre
@@ -23,6 +24,35 @@ bool Afficher_le_dual_screen_au_demarrage = false;
 
 namespace {
 constexpr WPARAM kCmdFlechesDeDirection = 9481;
+
+// The picture of "À Propos..." (9500), 14 x 14: the program's information
+// badge, a blue disc with a white "i" in it.
+HBITMAP peindre_a_propos() {
+  return Peindre_une_image(14, 14, [](HDC dc) {
+    HBRUSH bleu = CreateSolidBrush(0xC06000);
+    HPEN bord = CreatePen(PS_SOLID, 1, 0x803000);
+    HGDIOBJ ab = SelectObject(dc, bleu);
+    HGDIOBJ ap = SelectObject(dc, bord);
+    Ellipse(dc, 0, 0, 14, 14);
+    SelectObject(dc, ap);
+    SelectObject(dc, ab);
+    DeleteObject(bord);
+    DeleteObject(bleu);
+    const RECT point{6, 3, 8, 5};
+    const RECT barre{6, 6, 8, 11};
+    FillRect(dc, &point, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    FillRect(dc, &barre, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  });
+}
+
+HBITMAP charger_l_image_a_propos() {
+  static const bool enregistre = [] {
+    platform::register_bitmap_painter("#9500", peindre_a_propos);
+    return true;
+  }();
+  (void)enregistre;
+  return LoadBitmapA(nullptr, MAKEINTRESOURCEA(9500));
+}
 }  // namespace
 
 Twindow_supplement_dual_screen::Twindow_supplement_dual_screen(TDisque_window_base* d, std::int32_t x, std::int32_t y,
@@ -132,7 +162,7 @@ void Twindow_supplement_dual_screen::WMRButtonDown(TMessage&) {
   AppendMenuA(m, MF_STRING | MF_MENUBREAK, 0, "");
   AppendMenuA(m, MF_STRING, kFermer, "Fermer cette fen\u00eatre");
   AppendMenuA(m, MF_STRING, kAPropos, "\u00c0 Propos...\tCtrl + F2");
-  HBITMAP image = LoadBitmapA(nullptr, MAKEINTRESOURCEA(9500));
+  HBITMAP image = charger_l_image_a_propos();
   if (image != nullptr) SetMenuItemBitmaps(m, kAPropos, MF_BYCOMMAND, image, image);
   POINT c;
   GetCursorPos(&c);

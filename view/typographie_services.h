@@ -18,6 +18,11 @@ struct Tservices_typographiques {
 };
 extern Tservices_typographiques services_typographiques;
 
+// The typography button of the lower tool bar (the shell's), which labels
+// the selection: repaints it. Installed by the button when it is made and
+// cleared when it goes; unset, there is no button to repaint.
+extern void (*redessiner_le_bouton_typographique)();
+
 // The text tool's block-selection mode, off at start; the context menu of a
 // text block offers command 9174 as "Mode paragraphe" while it is on.
 extern bool mode_de_selection_de_bloc;

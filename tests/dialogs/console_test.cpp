@@ -211,6 +211,17 @@ TEST_F(ConsoleProprietes, ALayerThatGoesIsLetGoFirst) {
   console_->ScrollBar_valueChange(10);  // nothing to write into
 }
 
+// A new drawing takes the place of the one the tree points into: the tree
+// lets it go, also while the console is hidden and is not refilled.
+TEST_F(ConsoleProprietes, ANewDrawingEmptiesTheTreeEvenWhileHidden) {
+  remplir();
+  ASSERT_NE(noeud("Transparence"), nullptr);
+  ShowWindow(console_->hwindow, SW_HIDE);
+  fenetre_->Menu_nouveau();
+  EXPECT_TRUE(console_->arbre.racine.enfants.empty());
+  EXPECT_EQ(console_->choisi, nullptr);
+}
+
 TEST_F(ConsoleProprietes, AClosedLayerGetsItsElementsWhenFirstOpened) {
   auto* autre = new TCalque("Fond");
   auto* carre = document::carre(0, 0, 500);

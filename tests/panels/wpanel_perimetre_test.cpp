@@ -22,7 +22,11 @@
 #include "model/tforme_textes.h"
 #include "model/tformedk.h"
 #include "model/wformes2.h"
+#include "panels/panneaux_de_mesure.h"  // Rafraichir_les_panneaux_de_mesure
 #include "panels/wpanel_perimetre.h"
+#include "view/disque_window.h"
+#include "view/outil_vue.h"  // Toutil_balais
+#include "view/outils.h"     // Ttool_drawing
 #include "platform/gdi/gdi.h"
 #include "platform/win/clipboard.h"
 #include "platform/vcl/graphics.h"
@@ -213,6 +217,31 @@ TEST_F(Perimetre, ScrollingReachesTheLastRowInEitherFont) {
     EXPECT_GE(choisi.top, 0) << varlen;
     EXPECT_LE(choisi.bottom, 600) << varlen;
   }
+}
+
+// The selection refresh brings the selected row into view, except while the
+// broom sweeps: the list then stays under the pointer and only repaints.
+TEST_F(Perimetre, WhileTheBroomSweepsTheRefreshLeavesTheListWhereItIs) {
+  for (int k = 0; k < 300; ++k) carre(0, k * 100, 1440);
+  twpanel_perimetre* panneau = p();
+  ASSERT_EQ(wpanel_perimetre, panneau);
+  ASSERT_NE(Disque_window->window_outils, nullptr);
+  Ttool_drawing& outils = *Disque_window->window_outils;
+  TOutils* avant = outils.actif;
+  Toutil_balais balai(nullptr, 0, 0, 0, 0, 0, 0);
+  const LongBool interrupteur = Disque_window->panel_perimeter;
+  Disque_window->panel_perimeter = -1;
+  calque()->vide_selection();
+  calque()->Ajoute_un_index(250);
+  for (const bool balaie : {true, false}) {
+    panneau->Regler_lascensseur();
+    SetScrollPos(panneau->hwindow, SB_VERT, 0, FALSE);
+    outils.actif = balaie ? static_cast<TOutils*>(&balai) : avant;
+    Rafraichir_les_panneaux_de_mesure();
+    EXPECT_EQ(GetScrollPos(panneau->hwindow, SB_VERT) == 0, balaie) << balaie;
+  }
+  outils.actif = avant;
+  Disque_window->panel_perimeter = interrupteur;
 }
 
 TEST_F(Perimetre, ClicksSelectToggleAndFold) {

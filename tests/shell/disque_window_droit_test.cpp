@@ -38,6 +38,7 @@ struct Menu_vu {
   std::vector<UINT> ids;
   std::vector<std::string> textes;
   std::vector<UINT> coches;  // the checked ids
+  std::vector<std::pair<UINT, HBITMAP>> images;  // the items with a picture (unchecked state)
 };
 std::vector<Menu_vu> menus_vus;
 
@@ -52,6 +53,9 @@ void lire(HMENU m, const std::string& prefixe, Menu_vu& vu) {
     vu.ids.push_back(GetMenuItemID(m, i));
     vu.textes.push_back(prefixe + t);
     if ((GetMenuState(m, UINT(i), MF_BYPOSITION) & MF_CHECKED) != 0) vu.coches.push_back(GetMenuItemID(m, i));
+    HBITMAP sans = nullptr, avec = nullptr;
+    GetMenuItemBitmaps(m, UINT(i), MF_BYPOSITION, &sans, &avec);
+    if (sans != nullptr) vu.images.emplace_back(GetMenuItemID(m, i), sans);
   }
 }
 BOOL noter_le_menu(TDisque_window_base&, HMENU m, UINT) {
@@ -174,6 +178,68 @@ TEST_F(Droit, TheContextMenuOffersTheGradientsAndOpensWithTheFloatingAttributes)
     else
       EXPECT_GT(vu.ids.size(), sans);
   }
+}
+
+// One selected path: the wall, line-end and line-style sub-menus, its ends
+// and its style checked, Copy and the line ends with their pictures, the
+// attribute items telling by their picture whether the path carries their
+// attribute. Two selected: the line ends and styles, no walls.
+TEST_F(Droit, TheContextMenuOffersTheLineEndsStylesAndWallsOfTheSelection) {
+  trec_pref.bool_afficher_les_bitmaps_dans_les_menus = -1;
+  trec_pref.bool_check_afficher_les_pictogrammes_pour_la_4k = 0;  // the pictures themselves, not enlarged copies
+  trec_pref.bool_flottante_les_attributs = -1;
+  Tforme_dessin* d = segment_choisi();
+  d->cotation.fin = 1;
+  d->cotation.bool_check_ferme = -1;
+  d->cotation.bool_check_colore = -1;
+  d->style_line = 3;
+  relacher_droit(200, 200);
+  ASSERT_EQ(menus_vus.size(), 1u);
+  const Menu_vu& vu = menus_vus[0];
+  auto texte = [&vu](UINT id) {
+    const auto i = std::find(vu.ids.begin(), vu.ids.end(), id);
+    return i == vu.ids.end() ? std::string("(absent)") : vu.textes[std::size_t(i - vu.ids.begin())];
+  };
+  auto image = [&vu](UINT id) -> HBITMAP {
+    for (const auto& [i, b] : vu.images)
+      if (i == id) return b;
+    return nullptr;
+  };
+  auto coche = [&vu](UINT id) { return std::find(vu.coches.begin(), vu.coches.end(), id) != vu.coches.end(); };
+  EXPECT_EQ(texte(769), "Extrémités/Flèche pleine à la fin");
+  EXPECT_EQ(texte(775), "Extrémités/Flèches pleines aux deux bouts");
+  EXPECT_EQ(texte(64), "Extrémités/Aucun effects");
+  EXPECT_EQ(texte(884), "Style de ligne/Supprimer le style de ligne");
+  EXPECT_EQ(texte(1800), "Mur et murette/0 mm");
+  EXPECT_EQ(texte(1820), "Mur et murette/20 mm");
+  EXPECT_TRUE(coche(769));
+  EXPECT_FALSE(coche(767));
+  EXPECT_FALSE(coche(775));
+  EXPECT_TRUE(coche(573));  // the dash-dot-dot style 3
+  EXPECT_NE(image(230), nullptr);
+  EXPECT_NE(image(769), nullptr);
+  EXPECT_NE(image(767), image(770));  // the arrow at the end, at the start
+  // The attribute items tell by their picture whether the path carries the
+  // attribute: the gradient (504) off, then on.
+  const HBITMAP sans_degrade = image(504);
+  ASSERT_NE(sans_degrade, nullptr);
+  d->degrader.degrader = type_degrader(1);
+  menus_vus.clear();
+  relacher_droit(200, 200);
+  ASSERT_EQ(menus_vus.size(), 1u);
+  HBITMAP avec_degrade = nullptr;
+  for (const auto& [i, b] : menus_vus[0].images)
+    if (i == 504) avec_degrade = b;
+  ASSERT_NE(avec_degrade, nullptr);
+  EXPECT_NE(avec_degrade, sans_degrade);
+
+  segment_choisi();
+  menus_vus.clear();
+  relacher_droit(200, 200);
+  ASSERT_EQ(menus_vus.size(), 1u);
+  EXPECT_TRUE(contient(menus_vus[0], 767));
+  EXPECT_TRUE(contient(menus_vus[0], 884));
+  EXPECT_FALSE(contient(menus_vus[0], 1800));
 }
 
 // Over the selection near the segment's middle the dimension dialog opens

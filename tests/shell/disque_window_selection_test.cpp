@@ -23,6 +23,8 @@
 #include "foundation/wmain_state.h"
 #include "view/centre_de_controle_state.h"
 #include "view/disque_window_fixture.h"
+#include "model/positionnement_fwd.h"    // positionnement_redessin
+#include "view/typographie_services.h"  // redessiner_le_bouton_typographique
 
 namespace {
 
@@ -258,6 +260,25 @@ TEST_F(Refresh, TheControlCentresDimensionSwitchAndItsMenuItem) {
   centre_de_controle_services = services;
   centre_de_controle_visible = visible;
   centre_de_controle_afficher_les_cotations = cotations;
+}
+
+// The lower bar's coordinates panel and typography button, which label the
+// selection, repaint with each full refresh and not with a pictures-only one.
+TEST_F(Refresh, TheCoordinatesPanelAndTheTypographyButtonFollowTheSelection) {
+  static int bouton_repeint = 0, panneau_repeint = 0;
+  bouton_repeint = panneau_repeint = 0;
+  auto* const bouton_avant = redessiner_le_bouton_typographique;
+  const auto panneau_avant = positionnement_redessin;
+  redessiner_le_bouton_typographique = [] { ++bouton_repeint; };
+  positionnement_redessin = [] { ++panneau_repeint; };
+  choisir(new Tforme_dessin(0, 0));
+  EXPECT_EQ(bouton_repeint, 1);
+  EXPECT_EQ(panneau_repeint, 1);
+  fenetre->Selection_changer(true, T_seulement, T_Reset_dirty);
+  EXPECT_EQ(bouton_repeint, 1);
+  EXPECT_EQ(panneau_repeint, 1);
+  redessiner_le_bouton_typographique = bouton_avant;
+  positionnement_redessin = panneau_avant;
 }
 
 TEST_F(Refresh, AfterSavingOnlyThePicturesAreRefreshed) {
