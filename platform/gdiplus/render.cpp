@@ -84,24 +84,21 @@ Box DevPath::box() const {
 
 // path_finite and the path's box (which starts empty) in one walk over its
 // points; |v| <= 1e7 fails for infinities and NaN too, so one test a
-// coordinate does. The walk has no early way out, so that the compiler
-// takes several points a step (an outline has hundreds); a path that fails
-// leaves the box as it was.
+// coordinate does.
 bool finite_box(const DevPath& path, Box& box) {
   const std::size_t n = path.pts.size();
   if (n == 0) return true;
   const Pt* p = path.pts.data();
+  if (!(std::fabs(p[0].x) <= 1e7 && std::fabs(p[0].y) <= 1e7)) return false;
   double x0 = p[0].x, y0 = p[0].y, x1 = p[0].x, y1 = p[0].y;
-  bool ok = true;
-  for (std::size_t i = 0; i < n; ++i) {
+  for (std::size_t i = 1; i < n; ++i) {
     const Pt q = p[i];
-    ok &= (std::fabs(q.x) <= 1e7) & (std::fabs(q.y) <= 1e7);
+    if (!(std::fabs(q.x) <= 1e7 && std::fabs(q.y) <= 1e7)) return false;
     x0 = std::min(x0, q.x);
     y0 = std::min(y0, q.y);
     x1 = std::max(x1, q.x);
     y1 = std::max(y1, q.y);
   }
-  if (!ok) return false;
   box = Box{x0, y0, x1, y1};
   return true;
 }
