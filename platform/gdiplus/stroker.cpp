@@ -348,11 +348,14 @@ class Stroker {
     std::vector<Pt>& pts = out_.pts;
     std::vector<char>& ops = out_.ops;
     const std::size_t start = pts.size();
+    // The device points are written in place: the sides' sizes are known.
+    pts.resize(start + l.size() + r.size());
+    Pt* d = pts.data() + start;
+    for (const Pt& q : l) *d++ = to_device_.apply(q);
+    const std::size_t middle = start + l.size();
+    for (auto it = r.rbegin(); it != r.rend(); ++it) *d++ = to_device_.apply(*it);
     if (!closed) {
       // One loop: the left side forward, the right side backward.
-      pts.reserve(start + l.size() + r.size());
-      for (const Pt& q : l) pts.push_back(to_device_.apply(q));
-      for (auto it = r.rbegin(); it != r.rend(); ++it) pts.push_back(to_device_.apply(*it));
       double area = 0;
       const std::size_t m = pts.size() - start;
       for (std::size_t k = 0; k < m; ++k) area += cross(pts[start + k], pts[start + (k + 1) % m]);
@@ -365,9 +368,6 @@ class Stroker {
     }
     // Two loops: the left side forward and the right side backward; both
     // turn over together when their sum is negative.
-    for (const Pt& q : l) pts.push_back(to_device_.apply(q));
-    const std::size_t middle = pts.size();
-    for (auto it = r.rbegin(); it != r.rend(); ++it) pts.push_back(to_device_.apply(*it));
     double area = 0;
     for (std::size_t k = start; k < middle; ++k) area += cross(pts[k], pts[k + 1 < middle ? k + 1 : start]);
     for (std::size_t k = middle; k < pts.size(); ++k) area += cross(pts[k], pts[k + 1 < pts.size() ? k + 1 : middle]);
@@ -431,11 +431,13 @@ class Stroker {
       const double a = std::atan2(u.y, u.x);
       return a < 0 ? a + 2 * M_PI : a;
     };
-    // Where the ray at `a` meets the polygon's side.
+    // Where the ray at `a` meets the polygon's side (`apothem` away from v
+    // at the side's middle).
+    const double apothem = h_ * std::cos(step / 2);
     auto on_side = [&](double a, Pt u) {
       const double k = std::floor(a / step);
       const double off = a - (k + 0.5) * step;
-      return add(v, mul(u, h_ * std::cos(step / 2) / std::cos(off)));
+      return add(v, mul(u, apothem / std::cos(off)));
     };
     const double aa = angle(ua);
     const double turn = std::acos(std::clamp(dot(ua, ub), -1.0, 1.0));
@@ -560,7 +562,7 @@ class Stroker {
       const Dash& d = list[k];
       q.clear();
       for (Pt x : d.pts)
-        if (q.empty() || length(sub(x, q.back())) > 1e-9) q.push_back(x);
+        if (q.empty() || apart(x, q.back())) q.push_back(x);
       const bool start_is_dash = !(d.at_start && !closed), end_is_dash = !(d.at_end && !closed);
       const LineCap start = start_is_dash ? dash_cap : pen_.start_cap;
       const LineCap end = end_is_dash ? dash_cap : pen_.end_cap;
@@ -575,8 +577,9 @@ class Stroker {
         Pt mid = q.front(), dir{1, 0};
         double at = std::max(0.0, (len - cut_start - cut_end) / 2 + cut_start);
         for (std::size_t j = 0; j + 1 < q.size(); ++j) {
-          const double l = length(sub(q[j + 1], q[j]));
-          dir = unit(sub(q[j + 1], q[j]));
+          const Pt step = sub(q[j + 1], q[j]);
+          const double l = length(step);
+          dir = l > 0 ? Pt{step.x / l, step.y / l} : Pt{1, 0};  // unit(step), its length known
           if (at <= l || j + 2 == q.size()) {
             mid = add(q[j], mul(dir, std::min(at, l)));
             break;
