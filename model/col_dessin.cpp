@@ -9,6 +9,7 @@
 #include <typeinfo>   // typeid
 
 #include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "foundation/kv_ini.h"       // afficher_le_nom_des_points
 #include "foundation/pascal_math.h"  // pas_round
 #include "model/font_ob2.h"           // elementlist
 #include "model/peinture_en_bandes.h"  // bande_de_peinture_gdi_plus
@@ -303,8 +304,9 @@ bool peinte_par_rangs(const TForme& f) {
       f.Normal_extra_style_ligne != TDLN_Normal || !f.texture.empty())
     return false;
   if (!chemin) return true;
+  // A path writing its point names adds them to the paint's shared list.
   const auto& d = static_cast<const Tforme_dessin&>(f);
-  return d.elements == nullptr || d.elements->count() != 1;
+  return !afficher_le_nom_des_points && (d.elements == nullptr || d.elements->count() != 1);
 }
 
 // The rows a plain shape may touch, in twips: its frame (which holds its

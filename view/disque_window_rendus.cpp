@@ -30,6 +30,7 @@
 #include "platform/vcl/graphics.h"        // TBitmap
 #include "platform/vcl/thread_park.h"     // run_bands
 #include "foundation/trec_pref.h"              // trec_pref
+#include "foundation/kv_ini.h"                 // afficher_le_nom_des_points
 #include "framework/status_line.h"        // Unit_status
 #include "model/view_mapping.h"            // map_mode
 #include "view/disque_window_base.h"
@@ -512,11 +513,15 @@ class Etendue_du_dessin {
 // bands cut the rows the drawing covers, as the own renderer's do (the
 // elements' frames read by the band workers first). A progressive paint
 // draws into the window itself: its bands then compose there; into any
-// other target it paints in one band.
+// other target it paints in one band. The point names are written once
+// per position by the first path that has one there, in painting order: a
+// band that did not paint that path would take the next one's, so the
+// names are painted in one band.
 void TDisque_window_base::Peindre_les_calques_gdi_plus(HDC dc, Gdiplus::Graphics& g, const TRect& clip, double s,
                                                        std::int32_t w, std::int32_t h, bool progressif) {
   const std::int32_t n = bandes_des_passes();
-  const bool en_bandes = n > 1 && h >= n && (!progressif || WindowFromDC(dc) != nullptr);
+  const bool en_bandes =
+      n > 1 && h >= n && !afficher_le_nom_des_points && (!progressif || WindowFromDC(dc) != nullptr);
   std::vector<std::int32_t> bornes{0, h};
   if (en_bandes) {
     const TRect k{0, 0, w, h};
