@@ -33,6 +33,7 @@
 #include "shell/lectures_typographiques.h"
 #include "shell_fixture.h"
 #include "support/checks.h"  // REQUIRE_TOOL
+#include "support/chemins.h"  // ZIZIRE_TEST_DATA, ZIZIRE_SOURCE_DIR, ZIZIRE_BIN_DIR
 
 namespace {
 
