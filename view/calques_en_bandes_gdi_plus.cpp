@@ -65,7 +65,7 @@ class Surface_de_bande {
 };
 
 // A band's Graphics drawing as `g` draws: its settings and world transform.
-void comme(Gdiplus::Graphics& b, const Gdiplus::Graphics& g) {
+void reglages_comme(Gdiplus::Graphics& b, const Gdiplus::Graphics& g) {
   b.SetSmoothingMode(g.GetSmoothingMode());
   b.SetTextRenderingHint(g.GetTextRenderingHint());
   b.SetPixelOffsetMode(g.GetPixelOffsetMode());
@@ -122,7 +122,7 @@ void peindre_les_calques_gdi_plus_en_bandes(tcol_plan& dessin, HDC dc, Gdiplus::
       bande_de_peinture_gdi_plus = &bandes[i];
       TRect v = vue;
       Gdiplus::Graphics gb(surfaces[i]->dc());
-      comme(gb, g);
+      reglages_comme(gb, g);
       dessin.rozo(nullptr, surfaces[i]->dc(), &gb, &v, float(s), nullptr);
       gb.Flush();
     });

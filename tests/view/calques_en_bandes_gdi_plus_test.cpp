@@ -33,18 +33,18 @@
 
 namespace {
 
-constexpr int kL = 240, kH = 160;
-constexpr double kS = 10;              // twips a pixel
-const TPoint kOrigine{13, 7};          // the view scrolled: its pixel (0, 0) is the drawing's (13, 7)
+constexpr int kLargeurGp = 240, kHauteurGp = 160;
+constexpr double kEchelleGp = 10;              // twips a pixel
+const TPoint kOrigineGp{13, 7};          // the view scrolled: its pixel (0, 0) is the drawing's (13, 7)
 
 // The view in twips, a pixel more each way, as the window clips its elements.
-TRect clip_de_la_vue() {
-  return TRect{std::int32_t((kOrigine.x - 1) * kS), std::int32_t((kOrigine.y - 1) * kS),
-               std::int32_t((kOrigine.x + kL + 1) * kS), std::int32_t((kOrigine.y + kH + 1) * kS)};
+TRect clip_de_la_vue_gp() {
+  return TRect{std::int32_t((kOrigineGp.x - 1) * kEchelleGp), std::int32_t((kOrigineGp.y - 1) * kEchelleGp),
+               std::int32_t((kOrigineGp.x + kLargeurGp + 1) * kEchelleGp), std::int32_t((kOrigineGp.y + kHauteurGp + 1) * kEchelleGp)};
 }
 
 // A path from (x, y): 0 a rectangle, 1 a circle, 2 a closed Bézier curve.
-Tforme_dessin* chemin(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, int genre, COLORREF pinceau,
+Tforme_dessin* chemin_gp(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, int genre, COLORREF pinceau,
                       COLORREF fond, std::int32_t epaisseur) {
   auto* f = new Tforme_dessin(x, y);
   auto* e = static_cast<elementlist*>(f->elements.get());
@@ -77,9 +77,9 @@ class CalquesGdiPlusEnBandes : public document::DocumentTest {
     DocumentTest::SetUp();
     platform::use_headless_backend();
     origine_avant_ = origine_du_rendu_ecran;
-    origine_du_rendu_ecran = kOrigine;
+    origine_du_rendu_ecran = kOrigineGp;
     scene();
-    reference_ = peindre({0, kH});
+    reference_ = peindre({0, kHauteurGp});
   }
   void TearDown() override {
     origine_du_rendu_ecran = origine_avant_;
@@ -92,7 +92,7 @@ class CalquesGdiPlusEnBandes : public document::DocumentTest {
   // through every kind.
   void scene() {
     for (int i = 0; i < 30; ++i) {
-      Tforme_dessin* f = chemin(150 + 77 * i, 90 + 53 * (i % 29), 300 + 17 * (i % 7), 260 + 29 * (i % 5), i % 3,
+      Tforme_dessin* f = chemin_gp(150 + 77 * i, 90 + 53 * (i % 29), 300 + 17 * (i % 7), 260 + 29 * (i % 5), i % 3,
                                 RGB((37 * i) % 256, 20, 200 - 5 * i), RGB(40 + 6 * i, 250 - 7 * i, (97 * i) % 256),
                                 10 + 15 * (i % 4));
       f->pen_terminated_style = std::uint8_t(i % 3);
@@ -151,7 +151,7 @@ class CalquesGdiPlusEnBandes : public document::DocumentTest {
     }
     {
       auto* g = new tforme_groupe(0, 0, 0, 0);
-      g->groupe->insert(chemin(700, 600, 500, 450, 2, RGB(0, 0, 0), RGB(250, 120, 0), 30));
+      g->groupe->insert(chemin_gp(700, 600, 500, 450, 2, RGB(0, 0, 0), RGB(250, 120, 0), 30));
       g->groupe->insert(document::carre(900, 750, 380, RGB(0, 160, 220)));
       g->calcul();
       ajouter(g);
@@ -164,15 +164,15 @@ class CalquesGdiPlusEnBandes : public document::DocumentTest {
   // The layers painted on a white view cut at `bornes`, as the window's
   // GDI+ paint sets up its Graphics.
   std::vector<std::uint32_t> peindre(const std::vector<std::int32_t>& bornes, bool avec_repli = false,
-                                     std::int32_t largeur = kL) {
+                                     std::int32_t largeur = kLargeurGp) {
     test_support::ToileOptions o;
     o.gdiplus = test_support::ToileOptions::GdiPlus::lisse;
-    test_support::Toile t(kL, kH, o);
-    t.g()->TranslateTransform(Gdiplus::REAL(-kOrigine.x), Gdiplus::REAL(-kOrigine.y));
+    test_support::Toile t(kLargeurGp, kHauteurGp, o);
+    t.g()->TranslateTransform(Gdiplus::REAL(-kOrigineGp.x), Gdiplus::REAL(-kOrigineGp.y));
     if (avec_repli)
-      peindre_les_calques_gdi_plus(dessin_, t.dc(), *t.g(), largeur, kOrigine, clip_de_la_vue(), kS, bornes);
+      peindre_les_calques_gdi_plus(dessin_, t.dc(), *t.g(), largeur, kOrigineGp, clip_de_la_vue_gp(), kEchelleGp, bornes);
     else
-      peindre_les_calques_gdi_plus_en_bandes(dessin_, t.dc(), *t.g(), largeur, kOrigine, clip_de_la_vue(), kS, bornes);
+      peindre_les_calques_gdi_plus_en_bandes(dessin_, t.dc(), *t.g(), largeur, kOrigineGp, clip_de_la_vue_gp(), kEchelleGp, bornes);
     return t.pixels();
   }
 
@@ -181,7 +181,7 @@ class CalquesGdiPlusEnBandes : public document::DocumentTest {
     int n = 0;
     std::string ou;
     for (std::size_t i = 0; i < p.size(); ++i)
-      if (p[i] != reference_[i] && ++n <= 4) ou += " (" + std::to_string(i % kL) + ", " + std::to_string(i / kL) + ")";
+      if (p[i] != reference_[i] && ++n <= 4) ou += " (" + std::to_string(i % kLargeurGp) + ", " + std::to_string(i / kLargeurGp) + ")";
     if (n == 0) return "";
     std::string cut;
     for (std::int32_t b : bornes) cut += " " + std::to_string(b);
@@ -196,24 +196,24 @@ class CalquesGdiPlusEnBandes : public document::DocumentTest {
 TEST_F(CalquesGdiPlusEnBandes, TheSceneCoversTheView) {
   int blancs = 0;
   for (std::uint32_t c : reference_) blancs += c == 0xFFFFFF;
-  EXPECT_LT(blancs, kL * kH / 2);
+  EXPECT_LT(blancs, kLargeurGp * kHauteurGp / 2);
 }
 
 // Equal, uneven, one-row, empty and many bands, each cut painted several
 // times, and every row once a border.
 TEST_F(CalquesGdiPlusEnBandes, BandsGiveTheOneBandPixels) {
   const std::vector<std::vector<std::int32_t>> coupes = {
-      {0, 20, 40, 60, 80, 100, 120, 140, kH},  // equal
-      {0, 1, 2, 3, 50, 51, 97, kH},             // thin bands at the top
-      {0, 7, 19, 20, 64, 65, 66, 140, kH},      // odd heights
-      {0, 30, 30, 31, 90, 159, kH},             // an empty band, one row at the bottom
+      {0, 20, 40, 60, 80, 100, 120, 140, kHauteurGp},  // equal
+      {0, 1, 2, 3, 50, 51, 97, kHauteurGp},             // thin bands at the top
+      {0, 7, 19, 20, 64, 65, 66, 140, kHauteurGp},      // odd heights
+      {0, 30, 30, 31, 90, 159, kHauteurGp},             // an empty band, one row at the bottom
       {0, 5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 75, 80, 85, 90, 95, 100, 105, 110, 115, 120, 125,
-       130, 135, 140, 145, 150, 155, kH},  // more bands than workers
+       130, 135, 140, 145, 150, 155, kHauteurGp},  // more bands than workers
   };
   for (int tour = 0; tour < 5; ++tour)
     for (const auto& c : coupes) ASSERT_EQ(ecarts(peindre(c), c), "") << "paint " << tour;
-  for (int r = 1; r < kH; ++r) {
-    const std::vector<std::int32_t> c{0, r, kH};
+  for (int r = 1; r < kHauteurGp; ++r) {
+    const std::vector<std::int32_t> c{0, r, kHauteurGp};
     ASSERT_EQ(ecarts(peindre(c), c), "");
   }
 }
@@ -226,7 +226,7 @@ TEST_F(CalquesGdiPlusEnBandes, AFailingBandFallsBackToOneBand) {
   rapports.clear();
   Installer_l_affichage_des_echecs([](const std::string& t) { rapports.push_back(t); });
   trec_pref.bool_check_utilisation_monocoeur = 0;
-  const std::vector<std::int32_t> c{0, 40, 80, 120, kH};
+  const std::vector<std::int32_t> c{0, 40, 80, 120, kHauteurGp};
   EXPECT_THROW(peindre(c, false, 70000), std::exception);
   const std::vector<std::uint32_t> p = peindre(c, true, 70000);
   Installer_l_affichage_des_echecs(nullptr);
