@@ -309,6 +309,12 @@ bool peinte_par_rangs(const TForme& f) {
   return !afficher_le_nom_des_points && (d.elements == nullptr || d.elements->count() != 1);
 }
 
+// A see-through picture blends with the view's pixels around it, which a
+// band's surface does not hold; a group may hold one.
+bool lit_la_vue_en_peignant(TForme& f) {
+  return f.Au_moins_une_bitmap() && (f.transparent != 255 || dynamic_cast<tforme_groupe*>(&f) != nullptr);
+}
+
 // The rows a plain shape may touch, in twips: its frame (which holds its
 // pen) grown by ten pen widths, the longest reach of a mitred join or of an
 // arrow end, and three pixels of antialiasing.
@@ -333,8 +339,9 @@ void rozo_en_bande(tcol_dessin_main& l, Bande_de_peinture_gdi_plus& b, void* bit
     for (std::int32_t i = 0; i < l.count(); ++i) {
       TForme* f = l.forme(i);
       if (f == nullptr) continue;
-      if (f->Fondu_a_montrer()) {
-        // Its fade shows in the window: the interface thread paints it.
+      if (f->Fondu_a_montrer() || (f->visible && lit_la_vue_en_peignant(*f))) {
+        // Its fade shows in the window, or it reads the view around it: the
+        // interface thread paints it, over the whole view.
         if (b.a_refaire_en_une_bande != nullptr) b.a_refaire_en_une_bande->store(true);
         return;
       }

@@ -17,7 +17,8 @@ struct Bande_de_peinture_gdi_plus {
   // band has ended.
   std::int32_t elements_peints = 0;
   // Raised by a band that met an element only the interface thread may
-  // paint (a cross-fade to show): the layers are then painted in one band.
+  // paint (a cross-fade to show) or one that reads the view around it (a
+  // see-through picture): the layers are then painted in one band.
   std::atomic<bool>* a_refaire_en_une_bande = nullptr;
 };
 

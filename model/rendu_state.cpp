@@ -1,5 +1,5 @@
 #include "model/rendu_state.h"
 
-thread_local TPoint origine_du_rendu_ecran{0, 0};
+TPoint origine_du_rendu_ecran{0, 0};
 bool impression_en_cours = false;
 bool impression_par_gdi = false;

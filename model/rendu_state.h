@@ -7,9 +7,8 @@
 #include "platform/base/types.h"  // TPoint
 
 // Device pixels: the GDI+ path puts the viewport origin at minus this point.
-// Each thread has its own: a band of the GDI+ renderer paints on a surface
-// of its own rows, and its origin is the view's moved down to them.
-extern thread_local TPoint origine_du_rendu_ecran;
+// The bands of the GDI+ renderer read it, the thread that starts them set it.
+extern TPoint origine_du_rendu_ecran;
 // Both set while the print command prints the document through plain GDI.
 extern bool impression_en_cours;
 extern bool impression_par_gdi;

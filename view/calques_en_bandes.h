@@ -37,11 +37,13 @@ void peindre_les_calques_en_bandes(tcol_plan& dessin, Tdbbitmap& a, const TRect&
 // Graphics of dc; `clip` is the view in twips the elements are tested
 // against. `bornes` cuts dc's rows into bands: bornes[0] = 0,
 // bornes.back() = dc's height, never decreasing. Each band paints the
-// layers on a surface of `largeur` x its rows of its own, made from those
-// rows of dc, with g's settings and transform, all bands at once; once
+// layers on a surface of its own `largeur` pixels wide, in dc's device
+// coordinates, clipped to its rows, made from those rows of dc, with g's
+// settings and transform, all bands at once; once
 // every band has ended the surfaces are copied back into dc: the picture is
 // the one-band picture. One band paints through g on dc. An element whose
-// fade is to be shown has the layers painted in one band. A band whose
+// fade is to be shown, or that reads the view around it, has the layers
+// painted in one band. A band whose
 // surface cannot be had ends the bands: the exception comes out here once
 // every band has ended, dc as it was.
 void peindre_les_calques_gdi_plus_en_bandes(tcol_plan& dessin, HDC dc, Gdiplus::Graphics& g, std::int32_t largeur,

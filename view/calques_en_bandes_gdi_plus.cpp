@@ -14,7 +14,6 @@
 #include "model/col_plan.h"            // tcol_plan
 #include "model/col_plan_filaire.h"    // vue_filaire
 #include "model/peinture_en_bandes.h"  // bande_de_peinture_gdi_plus
-#include "model/rendu_state.h"         // origine_du_rendu_ecran
 #include "platform/gdi/gdi.h"          // memory DCs, BitBlt
 #include "platform/gdiplus/gdiplus.h"  // Graphics
 #include "platform/vcl/thread_park.h"  // run_bands
@@ -22,24 +21,28 @@
 
 namespace {
 
-// A memory surface of `largeur` x `hauteur` pixels of the view's format,
-// its DC's device origin moved to the view's row `haut`: what is drawn at
-// the view's device point (x, y) lands on its pixel (x, y - haut).
+// A memory surface of the view's format, size and device coordinates,
+// whose band rows start as the view's: every element the band paints is
+// drawn as in the one-band paint, at the same coordinates and over the same
+// extent (cairo places a gradient's or a picture's pattern from the extent
+// it draws over, and a clip at the band's rows moved gradients by a level
+// here and there), and only the band's rows are kept. The other rows take
+// only the strokes of the elements that cross the band's edges: a large
+// bitmap's memory is only had where it is written.
 class Surface_de_bande {
  public:
-  Surface_de_bande(HDC vue, std::int32_t largeur, std::int32_t haut, std::int32_t hauteur)
-      : largeur_(largeur), haut_(haut), hauteur_(hauteur) {
+  Surface_de_bande(HDC vue, std::int32_t largeur, std::int32_t hauteur_de_la_vue, std::int32_t haut, std::int32_t bas)
+      : largeur_(largeur), haut_(haut), hauteur_(bas - haut) {
     dc_ = CreateCompatibleDC(vue);
-    if (dc_ != nullptr) bm_ = CreateCompatibleBitmap(vue, largeur, hauteur);
+    if (dc_ != nullptr) bm_ = CreateCompatibleBitmap(vue, largeur, hauteur_de_la_vue);
     if (dc_ == nullptr || bm_ == nullptr)
       throw std::runtime_error("la surface d'une bande de " + std::to_string(largeur) + " x " +
-                               std::to_string(hauteur) + " pixels n'a pas pu être créée");
+                               std::to_string(hauteur_de_la_vue) + " pixels n'a pas pu être créée");
     ancien_ = SelectObject(dc_, bm_);
     // The view's rows as they are: the page and what lies under the layers.
-    if (!BitBlt(dc_, 0, 0, largeur, hauteur, vue, 0, haut, SRCCOPY))
-      throw std::runtime_error("les rangs " + std::to_string(haut) + " à " + std::to_string(haut + hauteur - 1) +
+    if (!BitBlt(dc_, 0, haut, largeur, hauteur_, vue, 0, haut, SRCCOPY))
+      throw std::runtime_error("les rangs " + std::to_string(haut) + " à " + std::to_string(bas - 1) +
                                " de la vue n'ont pas pu être lus");
-    SetViewportOrgEx(dc_, 0, -haut, nullptr);
   }
   ~Surface_de_bande() {
     if (ancien_ != nullptr) SelectObject(dc_, ancien_);
@@ -51,11 +54,8 @@ class Surface_de_bande {
 
   HDC dc() const { return dc_; }
 
-  // Its pixels back into the view's rows.
-  void composer(HDC vue) {
-    SetViewportOrgEx(dc_, 0, 0, nullptr);
-    BitBlt(vue, 0, haut_, largeur_, hauteur_, dc_, 0, 0, SRCCOPY);
-  }
+  // Its rows back into the view.
+  void composer(HDC vue) { BitBlt(vue, 0, haut_, largeur_, hauteur_, dc_, 0, haut_, SRCCOPY); }
 
  private:
   std::int32_t largeur_, haut_, hauteur_;
@@ -92,7 +92,6 @@ void peindre_les_calques_gdi_plus_en_bandes(tcol_plan& dessin, HDC dc, Gdiplus::
   }
   g.Flush();
   if (vue_filaire != dessin.bool_color_by_filier) vue_filaire = dessin.bool_color_by_filier;
-  const TPoint origine_ecran = origine_du_rendu_ecran;
   std::atomic<bool> a_refaire{false};
   std::vector<std::unique_ptr<Surface_de_bande>> surfaces(n);
   std::vector<Bande_de_peinture_gdi_plus> bandes(n);
@@ -107,18 +106,13 @@ void peindre_les_calques_gdi_plus_en_bandes(tcol_plan& dessin, HDC dc, Gdiplus::
     b.a_refaire_en_une_bande = &a_refaire;
     if (bas <= haut) continue;  // an empty band paints nothing
     ouvriers.emplace_back([&, i, haut, bas] {
-      surfaces[i] = std::make_unique<Surface_de_bande>(dc, largeur, haut, bas - haut);
-      // This thread's paint state, put back after the band (the first band
-      // runs on the calling thread).
+      surfaces[i] = std::make_unique<Surface_de_bande>(dc, largeur, bornes.back(), haut, bas);
+      // This thread's band, put back after it (the first band runs on the
+      // calling thread).
       struct Etat {
-        TPoint origine = origine_du_rendu_ecran;
         Bande_de_peinture_gdi_plus* bande = bande_de_peinture_gdi_plus;
-        ~Etat() {
-          origine_du_rendu_ecran = origine;
-          bande_de_peinture_gdi_plus = bande;
-        }
+        ~Etat() { bande_de_peinture_gdi_plus = bande; }
       } etat;
-      origine_du_rendu_ecran = TPoint{origine_ecran.x, origine_ecran.y + haut};
       bande_de_peinture_gdi_plus = &bandes[i];
       TRect v = vue;
       Gdiplus::Graphics gb(surfaces[i]->dc());

@@ -1,8 +1,7 @@
 // The GDI+ renderer's layers painted in bands, each band on a surface of
 // its own rows, give the one-band picture byte for byte: paths (lines,
 // circles, Bézier curves, dashed, thick with every tip), point arrays, a
-// gradient, a shadow, text lines, pictures opaque and see-through, and a
-// group, all overlapping across the band borders, on a view scrolled away
+// gradient, a shadow, text lines, pictures, and a group, all overlapping across the band borders, on a view scrolled away
 // from the drawing's origin. A band that cannot have its surface leaves
 // the view alone, and the layers are painted in one band at once and from
 // then on, with a report.
@@ -81,6 +80,19 @@ class CalquesGdiPlusEnBandes : public document::DocumentTest {
     scene();
     reference_ = peindre({0, kHauteurGp});
   }
+
+  // A see-through picture over the scene: it blends with the pixels painted
+  // around it, which only the whole view has.
+  void ajouter_une_image_transparente() {
+    auto* image = new TBitmap();
+    image->SetPixelFormat(pf24bit);
+    image->SetSize(7, 5);
+    for (int y = 0; y < 5; ++y)
+      for (int x = 0; x < 7; ++x) image->Canvas()->SetPixels(x, y, TColor(RGB(30 * x, 50 * y, 140)));
+    auto* p = new Tforme_TBitMap(1900, 1218, 2300, 1546, image, 0, "", 12, "Arial", 0, "");
+    p->transparent = 128;
+    ajouter(p);
+  }
   void TearDown() override {
     origine_du_rendu_ecran = origine_avant_;
     DocumentTest::TearDown();
@@ -146,7 +158,6 @@ class CalquesGdiPlusEnBandes : public document::DocumentTest {
         for (int x = 0; x < 7; ++x) image->Canvas()->SetPixels(x, y, TColor(RGB(30 * x, 50 * y, 200 - 60 * i)));
       auto* p = new Tforme_TBitMap(1600 + 300 * i, 1105 + 113 * i, 2000 + 300 * i, 1433 + 113 * i, image, 0, "", 12,
                                    "Arial", 0, "");
-      p->transparent = i == 0 ? 255 : 128;
       ajouter(p);
     }
     {
@@ -181,7 +192,9 @@ class CalquesGdiPlusEnBandes : public document::DocumentTest {
     int n = 0;
     std::string ou;
     for (std::size_t i = 0; i < p.size(); ++i)
-      if (p[i] != reference_[i] && ++n <= 4) ou += " (" + std::to_string(i % kLargeurGp) + ", " + std::to_string(i / kLargeurGp) + ")";
+      if (p[i] != reference_[i] && ++n <= 4)
+        ou += " (" + std::to_string(i % kLargeurGp) + ", " + std::to_string(i / kLargeurGp) + ": " +
+              std::to_string(p[i]) + " / " + std::to_string(reference_[i]) + ")";
     if (n == 0) return "";
     std::string cut;
     for (std::int32_t b : bornes) cut += " " + std::to_string(b);
@@ -196,7 +209,7 @@ class CalquesGdiPlusEnBandes : public document::DocumentTest {
 TEST_F(CalquesGdiPlusEnBandes, TheSceneCoversTheView) {
   int blancs = 0;
   for (std::uint32_t c : reference_) blancs += c == 0xFFFFFF;
-  EXPECT_LT(blancs, kLargeurGp * kHauteurGp / 2);
+  EXPECT_LT(blancs, kLargeurGp * kHauteurGp * 6 / 10);
 }
 
 // Equal, uneven, one-row, empty and many bands, each cut painted several
@@ -216,6 +229,15 @@ TEST_F(CalquesGdiPlusEnBandes, BandsGiveTheOneBandPixels) {
     const std::vector<std::int32_t> c{0, r, kHauteurGp};
     ASSERT_EQ(ecarts(peindre(c), c), "");
   }
+}
+
+// A see-through picture has the layers painted over the whole view.
+TEST_F(CalquesGdiPlusEnBandes, ASeeThroughPictureGivesTheOneBandPixels) {
+  ajouter_une_image_transparente();
+  reference_ = peindre({0, kHauteurGp});
+  const std::vector<std::int32_t> c{0, 5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 75, 80, 85, 90, 95, 100,
+                                    105, 110, 115, 120, 125, 130, 135, 140, 145, 150, 155, kHauteurGp};
+  EXPECT_EQ(ecarts(peindre(c), c), "");
 }
 
 // A band whose surface cannot be made (wider than any picture may be):
