@@ -350,7 +350,7 @@ HBITMAP Creer_un_bitmap(COLORREF colour) {
 }
 
 void Rozo_Random_Rect(HDC dc, const TRect& r) {
-  static std::minstd_rand generateur{std::random_device{}()};
+  thread_local std::minstd_rand generateur{std::random_device{}()};  // the bands paint at once
   std::uniform_int_distribution<int> canal(0, 254);
   const Bornes v = visibles(dc, r.left, r.top, std::int64_t(r.right) - 1, std::int64_t(r.bottom) - 1);
   for (std::int32_t y = v.y1; y <= v.y2; ++y)

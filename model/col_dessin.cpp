@@ -9,7 +9,10 @@
 #include <typeinfo>   // typeid
 
 #include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "foundation/kv_ini.h"       // afficher_le_nom_des_points
 #include "foundation/pascal_math.h"  // pas_round
+#include "model/font_ob2.h"           // elementlist
+#include "model/peinture_en_bandes.h"  // bande_de_peinture_gdi_plus
 #include "model/tforme_dessin.h"     // Tforme_dessin
 #include "model/tforme_textes.h"     // the text shapes
 #include "model/wformes2.h"          // tforme_groupe
@@ -18,6 +21,7 @@
 
 std::vector<TBande> bandes_de_la_derniere_repartition;
 std::int32_t tcol_dessin_main::nombre_d_elements_peints = 0;
+thread_local Bande_de_peinture_gdi_plus* bande_de_peinture_gdi_plus = nullptr;
 
 void elargir_le_cadre(TRect& cadre, const TRect& r) {
   cadre.left = std::min(cadre.left, r.left);
@@ -282,9 +286,91 @@ void tcol_dessin_main::_paint(HDC dc, TRect* clip) {
     if (TForme* f = forme(i); f && dans_le_clip(f->rect, clip)) f->_paint(dc, clip);
 }
 
+namespace {
+
+// Plain paths and point arrays paint from their own fields alone, write
+// nothing while they paint, and reach no further than their frame grown for
+// their pen's joins and ends: the bands share them out by rows, at once.
+// Every other kind (a text line measures itself while it paints, a shadow
+// moves its shape, a picture blends through shared canvases, a group holds
+// any of these, a lone point draws its button in device pixels...) is
+// painted by every band, one band at a time.
+bool peinte_par_rangs(const TForme& f) {
+  const std::type_info& t = typeid(f);
+  const bool chemin = t == typeid(Tforme_dessin);
+  if (!chemin && t != typeid(tforme_tab)) return false;
+  if (f.rec_ombre.activer || f.rec_relief.activer || f.rec_rayon.activer || f.rec_point_de_fuite.activer ||
+      f.rec_motif_plume.activer || f.rec_outline.border_outline_size != 0 || f.Case_afficher_le_vecteur ||
+      f.Normal_extra_style_ligne != TDLN_Normal || !f.texture.empty())
+    return false;
+  if (!chemin) return true;
+  // A path writing its point names adds them to the paint's shared list.
+  const auto& d = static_cast<const Tforme_dessin&>(f);
+  return !afficher_le_nom_des_points && (d.elements == nullptr || d.elements->count() != 1);
+}
+
+// A see-through picture blends with the view's pixels around it, which a
+// band's surface does not hold; a group may hold one.
+bool lit_la_vue_en_peignant(TForme& f) {
+  return f.Au_moins_une_bitmap() && (f.transparent != 255 || dynamic_cast<tforme_groupe*>(&f) != nullptr);
+}
+
+// The rows a plain shape may touch, in twips: its frame (which holds its
+// pen) grown by ten pen widths, the longest reach of a mitred join or of an
+// arrow end, and three pixels of antialiasing.
+double marge_de_bande(const TForme& f, double zoom) {
+  return 10.0 * std::max(std::abs(double(f.epaisseur)), std::abs(double(f.epaisseur_went))) + 3.0 * zoom;
+}
+double haut_atteint(const TForme& f, double zoom) {
+  return double(std::min(f.rect.top, f.rect.bottom)) - marge_de_bande(f, zoom);
+}
+bool atteint_la_bande(const TForme& f, const Bande_de_peinture_gdi_plus& b, double zoom) {
+  return haut_atteint(f, zoom) < b.bas && double(std::max(f.rect.top, f.rect.bottom)) + marge_de_bande(f, zoom) > b.haut;
+}
+
+// The same loop for one band of the GDI+ renderer's bands: the elements
+// are tested against the view's clip as one band tests them, and given the
+// same clip, so that they paint in every band as in one; the band only
+// leaves out the plain shapes that cannot reach its rows.
+void rozo_en_bande(tcol_dessin_main& l, Bande_de_peinture_gdi_plus& b, void* bitmap, HDC dc, Gdiplus::Graphics* g,
+                   TRect* clip, float zoom, bool couleur_par_calque, std::uint32_t couleur_du_calque) {
+  static std::recursive_mutex verrou;
+  try {
+    for (std::int32_t i = 0; i < l.count(); ++i) {
+      TForme* f = l.forme(i);
+      if (f == nullptr) continue;
+      if (f->Fondu_a_montrer() || (f->visible && lit_la_vue_en_peignant(*f))) {
+        // Its fade shows in the window, or it reads the view around it: the
+        // interface thread paints it, over the whole view.
+        if (b.a_refaire_en_une_bande != nullptr) b.a_refaire_en_une_bande->store(true);
+        return;
+      }
+      if (peinte_par_rangs(*f)) {
+        if (!f->visible || !dans_le_clip(f->rect, clip) || !atteint_la_bande(*f, b, zoom)) continue;
+        // Counted once, by the first band it reaches.
+        if (b.premiere || haut_atteint(*f, zoom) >= b.haut) ++b.elements_peints;
+        f->rozo(bitmap, dc, g, clip, zoom, couleur_par_calque, couleur_du_calque);
+      } else {
+        const std::lock_guard<std::recursive_mutex> seul(verrou);
+        if (!f->visible || !dans_le_clip(f->rect, clip)) continue;
+        if (b.premiere) ++b.elements_peints;
+        f->rozo(bitmap, dc, g, clip, zoom, couleur_par_calque, couleur_du_calque);
+      }
+    }
+  } catch (...) {
+    Signaler_l_echec("Dessin d'un calque");
+  }
+}
+
+}  // namespace
+
 void tcol_dessin_main::rozo(void* bitmap, HDC dc, HDC /*dc2*/, Gdiplus::Graphics* g, TRect* clip, float zoom,
                             void* /*bar*/, bool couleur_par_calque, bool /*filaire_par_calque*/,
                             std::uint32_t couleur_du_calque) {
+  if (Bande_de_peinture_gdi_plus* b = bande_de_peinture_gdi_plus) {
+    rozo_en_bande(*this, *b, bitmap, dc, g, clip, zoom, couleur_par_calque, couleur_du_calque);
+    return;
+  }
   try {
     for (std::int32_t i = 0; i < count(); ++i) {
       TForme* f = forme(i);

@@ -236,7 +236,8 @@ void tcol_plan::paint(HDC dc, TRect* clip, void* /*bar*/) {
 
 void tcol_plan::rozo(void* bitmap, HDC dc, Gdiplus::Graphics* g, TRect* clip, float zoom, void* bar) {
   PeintureDesCalques peinture;
-  vue_filaire = bool_color_by_filier;
+  // The bands' painters find it set by the thread that started them.
+  if (vue_filaire != bool_color_by_filier) vue_filaire = bool_color_by_filier;
   try {
     auto peindre = [&](TCalque* c) {
       peinture.calque(c->visible, contour_seulement);
@@ -255,7 +256,8 @@ void tcol_plan::rozo(void* bitmap, HDC dc, Gdiplus::Graphics* g, TRect* clip, fl
 
 void tcol_plan::Zorid(Tdbbitmap* cible, Tdbbitmap* masque, TRect* clip, TRect* clip2, double zoom) {
   PeintureDesCalques peinture;
-  vue_filaire = bool_color_by_filier;
+  // The bands' painters find it set by the thread that started them.
+  if (vue_filaire != bool_color_by_filier) vue_filaire = bool_color_by_filier;
   auto peindre = [&](TCalque* c) {
     peinture.calque(c->visible, contour_seulement);
     c->tcol_dessin_main::Zorid(cible, masque, clip, clip2, zoom);

@@ -4,6 +4,8 @@
 // their point arrays, which do not know the drawing, can read it. While it
 // is on the own renderer draws outlines only, one pixel wide.
 //
-// Written by the user-interface thread only; the band workers read it.
+// Written by the user-interface thread only, before it starts the band
+// workers, which read it (a drawing painting on a worker writes it only
+// when it differs).
 
 extern bool vue_filaire;

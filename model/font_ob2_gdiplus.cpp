@@ -70,7 +70,7 @@ bool position_souris(HDC dc, POINT& m) {
 }
 
 std::mt19937& alea() {
-  static std::mt19937 generateur{std::random_device{}()};
+  thread_local std::mt19937 generateur{std::random_device{}()};  // the bands paint at once
   return generateur;
 }
 double au_hasard(std::int32_t largeur) {

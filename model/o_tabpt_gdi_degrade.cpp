@@ -43,7 +43,7 @@ std::int32_t rond(double v) {
 }
 
 std::mt19937& hasard() {
-  static std::mt19937 gen{std::random_device{}()};
+  thread_local std::mt19937 gen{std::random_device{}()};  // the bands paint at once
   return gen;
 }
 

@@ -41,7 +41,7 @@ Gdiplus::Color argb(std::uint32_t c, std::int32_t alpha) { return rozo::couleur(
 std::int32_t premier(const Gdiplus::Point* p) { return p[0].Equals(p[1]) ? 1 : 0; }
 
 std::mt19937& hasard() {
-  static std::mt19937 gen{std::random_device{}()};
+  thread_local std::mt19937 gen{std::random_device{}()};  // the bands paint at once
   return gen;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/base/types.h"  // TPoint
 
 // Device pixels: the GDI+ path puts the viewport origin at minus this point.
+// The bands of the GDI+ renderer read it, the thread that starts them set it.
 extern TPoint origine_du_rendu_ecran;
 // Both set while the print command prints the document through plain GDI.
 extern bool impression_en_cours;

@@ -227,7 +227,7 @@ void Tforme_dessin::Zorid_dessine_point_controle(Tdbbitmap* bitmap, const TRect&
         bitmap->Zorid_line_progressive(ax, ay, bx, by, RGB(255, 255, 255), c, cotation.integer_tangente_diametre / 6);
     }
     if (cotation.tangente_aleatoire) {
-      static std::mt19937 generateur{std::random_device{}()};
+      thread_local std::mt19937 generateur{std::random_device{}()};  // the bands paint at once
       std::uniform_real_distribution<double> lx(0, 1000), ly(0, 800);
       std::uniform_int_distribution<std::int32_t> largeur(0, 7), canal(0, 255);
       for (int i = 0; i < 333; ++i) {

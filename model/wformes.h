@@ -160,6 +160,8 @@ class TForme : public TForme_Postscript {
   virtual void Pour_aucun_des_autres(TForme* forme);
   virtual void Pour_tous_les_autres(TForme* forme);
   virtual void Appliquer_le_fondu_enchainer();
+  // Whether its next paint shows its cross-fade in the window first.
+  bool Fondu_a_montrer() const;
   virtual void Chercher_les_handles();
   // The GDI+ render template; the bitmap is not used by the base.
   virtual void rozo(void* bitmap, HDC dc, Gdiplus::Graphics* g, TRect* clip, float zoom, bool force,

@@ -40,8 +40,12 @@ void montrer(const TRect& rect) {
 
 }  // namespace
 
+bool TForme::Fondu_a_montrer() const {
+  return fondu_enchainer && !lecture_d_un_dessin && !trec_pref.bool_radio_Affichage_progressif;
+}
+
 void TForme::Appliquer_le_fondu_enchainer() {
-  if (!fondu_enchainer || lecture_d_un_dessin || trec_pref.bool_radio_Affichage_progressif) return;
+  if (!Fondu_a_montrer()) return;
   // The animation only shows the element appearing: its own fill colour and
   // transparency are what it keeps once the last step is shown.
   const std::uint32_t cible = brush1.lbColor;

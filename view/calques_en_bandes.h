@@ -5,10 +5,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/base/types.h"  // TRect, TPoint
+#include "platform/base/types.h"  // TRect, TPoint, HDC
 
 class Tdbbitmap;
 class tcol_plan;
+namespace Gdiplus {
+class Graphics;  // platform/gdiplus/gdiplus_graphics.h
+}
 
 // Each band marks the rows it drew with a strip of its own hue along the
 // canvas's left edge, the hues spread evenly round the circle from band 0's
@@ -28,3 +31,28 @@ extern bool fond_arc_en_ciel_du_rendu;
 // once every band has ended.
 void peindre_les_calques_en_bandes(tcol_plan& dessin, Tdbbitmap& a, const TRect& logique, const TRect& k, double s,
                                    const TPoint& o, const std::vector<std::int32_t>& bornes);
+
+// The GDI+ renderer's layers of `dessin` on `dc`, whose device pixel (0, 0)
+// shows the drawing's pixel `origine` at s twips a pixel, through `g`, the
+// Graphics of dc; `clip` is the view in twips the elements are tested
+// against. `bornes` cuts dc's rows into bands: bornes[0] = 0,
+// bornes.back() = dc's height, never decreasing. Each band paints the
+// layers on a surface of its own `largeur` pixels wide, in dc's device
+// coordinates, clipped to its rows, made from those rows of dc, with g's
+// settings and transform, all bands at once; once
+// every band has ended the surfaces are copied back into dc: the picture is
+// the one-band picture. One band paints through g on dc. An element whose
+// fade is to be shown, or that reads the view around it, has the layers
+// painted in one band. A band whose
+// surface cannot be had ends the bands: the exception comes out here once
+// every band has ended, dc as it was.
+void peindre_les_calques_gdi_plus_en_bandes(tcol_plan& dessin, HDC dc, Gdiplus::Graphics& g, std::int32_t largeur,
+                                            const TPoint& origine, const TRect& clip, double s,
+                                            const std::vector<std::int32_t>& bornes);
+
+// The same as the drawing window paints: when the bands fail, the layers are
+// painted in one band at once and from then on (the single-core switch
+// set), and the failure is reported.
+void peindre_les_calques_gdi_plus(tcol_plan& dessin, HDC dc, Gdiplus::Graphics& g, std::int32_t largeur,
+                                  const TPoint& origine, const TRect& clip, double s,
+                                  const std::vector<std::int32_t>& bornes);

@@ -325,6 +325,9 @@ class TDisque_window_base : public SingletonWindowBase {
   // The renderers (disque_window_peindre.cpp, disque_window_rendus.cpp).
   void Paint_gdi_dc(HDC dc, const TRect& client);
   void Paint_gdi_plus(HDC dc, const TRect& client);
+  // The layers of a GDI+ paint, in bands of rows on several processors.
+  void Peindre_les_calques_gdi_plus(HDC dc, Gdiplus::Graphics& g, const TRect& clip, double s, std::int32_t w,
+                                    std::int32_t h, bool progressif);
   // `approches`: the approach points to show (TD3Point items), or nil.
   void Rozo_Zorid_methode(HDC dc, const TRect& client, metalist* approches = nullptr);
   // The own renderer's picture: page, grid, guides, layers (in bands),

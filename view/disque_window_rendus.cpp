@@ -19,6 +19,7 @@
 #include "foundation/u_fast_bitmap_db.h"  // Tdbbitmap
 #include "model/calque.h"                 // TCalque
 #include "model/col_plan.h"               // tcol_plan
+#include "model/col_plan_filaire.h"       // vue_filaire
 #include "model/guides.h"                 // Tcollec_guide and its guides
 #include "model/origine_pixel.h"          // origine_pixel_de_la_vue
 #include "model/rendu_state.h"            // origine_du_rendu_ecran
@@ -29,6 +30,7 @@
 #include "platform/vcl/graphics.h"        // TBitmap
 #include "platform/vcl/thread_park.h"     // run_bands
 #include "foundation/trec_pref.h"              // trec_pref
+#include "foundation/kv_ini.h"                 // afficher_le_nom_des_points
 #include "framework/status_line.h"        // Unit_status
 #include "model/view_mapping.h"            // map_mode
 #include "view/disque_window_base.h"
@@ -339,7 +341,7 @@ void TDisque_window_base::Paint_gdi_plus(HDC cible, const TRect& client) {
     };
     if (!ppr.Rec_grid.grille_dessus) grille();
     if (wmsg.Guide_dessous) rozo_guide(g, wmsg, s, vue, taille_poignee_vue);
-    if (wmsg.col_dessin != nullptr) wmsg.col_dessin->rozo(nullptr, dc, &g, &clip, float(s), nullptr);
+    if (wmsg.col_dessin != nullptr) Peindre_les_calques_gdi_plus(dc, g, clip, s, w, h, progressif);
     if (!wmsg.Guide_dessous) rozo_guide(g, wmsg, s, vue, taille_poignee_vue);
     if (trec_pref.bool_check_Afficher_les_positions_des_points && wmsg.col_dessin != nullptr) {
       // The positions with handles fifty times smaller.
@@ -507,6 +509,30 @@ class Etendue_du_dessin {
 
 }  // namespace
 
+// The layers in bands of rows when the machine has several processors: the
+// bands cut the rows the drawing covers, as the own renderer's do (the
+// elements' frames read by the band workers first). A progressive paint
+// draws into the window itself: its bands then compose there; into any
+// other target it paints in one band. The point names are written once
+// per position by the first path that has one there, in painting order: a
+// band that did not paint that path would take the next one's, so the
+// names are painted in one band.
+void TDisque_window_base::Peindre_les_calques_gdi_plus(HDC dc, Gdiplus::Graphics& g, const TRect& clip, double s,
+                                                       std::int32_t w, std::int32_t h, bool progressif) {
+  const std::int32_t n = bandes_des_passes();
+  const bool en_bandes =
+      n > 1 && h >= n && !afficher_le_nom_des_points && (!progressif || WindowFromDC(dc) != nullptr);
+  std::vector<std::int32_t> bornes{0, h};
+  if (en_bandes) {
+    const TRect k{0, 0, w, h};
+    Etendue_du_dessin etendue(wmsg.col_dessin, k, s, wmsg.origine);
+    platform::run_row_slices(etendue.lots(), n, 1, [&](int i, int) { etendue.lire(i); });
+    bornes = etendue.bornes(n);
+  }
+  bandes_de_la_derniere_peinture = std::int32_t(bornes.size()) - 1;
+  peindre_les_calques_gdi_plus(*wmsg.col_dessin, dc, g, w, wmsg.origine, clip, s, bornes);
+}
+
 void peindre_les_calques_en_bandes(tcol_plan& dessin, Tdbbitmap& a, const TRect& logique, const TRect& k, double s,
                                    const TPoint& o, const std::vector<std::int32_t>& bornes) {
   const std::size_t n = bornes.size() < 2 ? 1 : bornes.size() - 1;
@@ -541,6 +567,8 @@ void peindre_les_calques_en_bandes(tcol_plan& dessin, Tdbbitmap& a, const TRect&
       dessin.Zorid(t, nullptr, &l, &kk, s);
     });
   }
+  // Set before the bands start, so that no band writes it.
+  if (vue_filaire != dessin.bool_color_by_filier) vue_filaire = dessin.bool_color_by_filier;
   platform::run_bands(ouvriers);
 }
 

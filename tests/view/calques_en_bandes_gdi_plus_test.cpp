@@ -1,0 +1,262 @@
+// The GDI+ renderer's layers painted in bands, each band on a surface of
+// its own rows, give the one-band picture byte for byte: paths (lines,
+// circles, Bézier curves, dashed, thick with every tip), point arrays, a
+// gradient, a shadow, text lines, pictures, and a group, all overlapping across the band borders, on a view scrolled away
+// from the drawing's origin. A band that cannot have its surface leaves
+// the view alone, and the layers are painted in one band at once and from
+// then on, with a report.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bitmap/forme_bitmap.h"        // Tforme_TBitMap
+#include "foundation/echec_signale.h"   // Installer_l_affichage_des_echecs
+#include "foundation/trec_pref.h"       // bool_check_utilisation_monocoeur
+#include "model/calque.h"
+#include "model/col_plan.h"
+#include "model/col_plan_fixture.h"     // tests/model: DocumentTest, carre
+#include "model/font_ob2.h"             // elementlist
+#include "model/rendu_state.h"          // origine_du_rendu_ecran
+#include "model/tforme_dessin.h"        // Tforme_dessin
+#include "model/tforme_textes.h"        // tforme_ligne
+#include "model/wformes2.h"             // tforme_groupe
+#include "platform/gdiplus/gdiplus.h"   // Graphics
+#include "platform/vcl/graphics.h"      // TBitmap
+#include "platform/win/test_api.h"      // use_headless_backend
+#include "support/canvas.h"             // Toile
+#include "view/calques_en_bandes.h"
+#include "view/disque_window_fixture.h"  // vue::ellipse
+
+namespace {
+
+constexpr int kLargeurGp = 240, kHauteurGp = 160;
+constexpr double kEchelleGp = 10;              // twips a pixel
+const TPoint kOrigineGp{13, 7};          // the view scrolled: its pixel (0, 0) is the drawing's (13, 7)
+
+// The view in twips, a pixel more each way, as the window clips its elements.
+TRect clip_de_la_vue_gp() {
+  return TRect{std::int32_t((kOrigineGp.x - 1) * kEchelleGp), std::int32_t((kOrigineGp.y - 1) * kEchelleGp),
+               std::int32_t((kOrigineGp.x + kLargeurGp + 1) * kEchelleGp), std::int32_t((kOrigineGp.y + kHauteurGp + 1) * kEchelleGp)};
+}
+
+// A path from (x, y): 0 a rectangle, 1 a circle, 2 a closed Bézier curve.
+Tforme_dessin* chemin_gp(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, int genre, COLORREF pinceau,
+                      COLORREF fond, std::int32_t epaisseur) {
+  auto* f = new Tforme_dessin(x, y);
+  auto* e = static_cast<elementlist*>(f->elements.get());
+  if (e->count() == 0) e->add_point_zero();
+  switch (genre) {
+    case 1: e->add_cercle(w / 2); break;
+    case 2:
+      e->add_Bezier(w, 0);
+      e->add_Bezier(w, h);
+      e->add_Bezier(0, h);
+      break;
+    default:
+      e->add_ligne(w, 0);
+      e->add_ligne(w, h);
+      e->add_ligne(0, h);
+      break;
+  }
+  e->add_poly();
+  f->couleur_pinceau = pinceau;
+  f->brush1.lbColor = fond;
+  f->epaisseur = f->epaisseur_went = epaisseur;
+  f->transparent = f->transparence_ligne = 200;
+  f->calcul();
+  return f;
+}
+
+class CalquesGdiPlusEnBandes : public document::DocumentTest {
+ protected:
+  void SetUp() override {
+    DocumentTest::SetUp();
+    platform::use_headless_backend();
+    origine_avant_ = origine_du_rendu_ecran;
+    origine_du_rendu_ecran = kOrigineGp;
+    scene();
+    reference_ = peindre({0, kHauteurGp});
+  }
+
+  // A see-through picture over the scene: it blends with the pixels painted
+  // around it, which only the whole view has.
+  void ajouter_une_image_transparente() {
+    auto* image = new TBitmap();
+    image->SetPixelFormat(pf24bit);
+    image->SetSize(7, 5);
+    for (int y = 0; y < 5; ++y)
+      for (int x = 0; x < 7; ++x) image->Canvas()->SetPixels(x, y, TColor(RGB(30 * x, 50 * y, 140)));
+    auto* p = new Tforme_TBitMap(1900, 1218, 2300, 1546, image, 0, "", 12, "Arial", 0, "");
+    p->transparent = 128;
+    ajouter(p);
+  }
+  void TearDown() override {
+    origine_du_rendu_ecran = origine_avant_;
+    DocumentTest::TearDown();
+  }
+
+  void ajouter(TForme* f) { dessin_.calque(0)->metalist::insert(f); }
+
+  // Everything spread over the rows and overlapping, so that the borders cut
+  // through every kind.
+  void scene() {
+    for (int i = 0; i < 30; ++i) {
+      Tforme_dessin* f = chemin_gp(150 + 77 * i, 90 + 53 * (i % 29), 300 + 17 * (i % 7), 260 + 29 * (i % 5), i % 3,
+                                RGB((37 * i) % 256, 20, 200 - 5 * i), RGB(40 + 6 * i, 250 - 7 * i, (97 * i) % 256),
+                                10 + 15 * (i % 4));
+      f->pen_terminated_style = std::uint8_t(i % 3);
+      f->style_line = i % 5 == 4 ? 2 : 0;
+      ajouter(f);
+    }
+    for (int i = 0; i < 15; ++i) {
+      tforme_tab* f = document::carre(120 + 157 * i, 140 + 97 * (i % 13), 170 + 13 * (i % 5),
+                                      RGB(40 + 5 * i, 255 - 6 * i, (97 * i) % 256));
+      f->epaisseur = f->epaisseur_went = 5 + 20 * (i % 3);
+      f->couleur_pinceau = RGB((31 * i) % 256, 0, 200);
+      f->transparent = std::uint8_t(120 + 9 * i);
+      ajouter(f);
+    }
+    for (int i = 0; i < 5; ++i) ajouter(vue::ellipse(200 + 390 * i, 400 + 197 * i, 430, 310 + 20 * i, RGB(30 * i, 200, 90)));
+    {
+      tforme_tab* f = document::carre(1300, 355, 700, 0);
+      f->degrader.degrader = degra_parallele;
+      f->degrader.angle = 30;
+      f->degrader.centrex = f->degrader.centrey = 50;
+      f->col_degra = std::make_unique<T_Col_point_couleur>();
+      f->col_degra->insert(new T_index_color(0, RGB(250, 200, 0), 255, true));
+      f->col_degra->insert(new T_index_color(1000, RGB(20, 0, 120), 255, true));
+      ajouter(f);
+    }
+    {
+      tforme_tab* f = document::carre(400, 1005, 400, RGB(200, 100, 250));
+      f->rec_ombre.activer = -1;
+      f->rec_ombre.angle = 315;
+      f->rec_ombre.decalage = 30;
+      f->rec_ombre.longeur = 60;
+      f->rec_ombre.nbetape = 4;
+      f->rec_ombre.epaisseur_ombre = 1;
+      f->rec_ombre.color_devant = RGB(90, 90, 90);
+      f->rec_ombre.color_fond = RGB(230, 230, 230);
+      f->calcul();
+      ajouter(f);
+    }
+    for (int i = 0; i < 3; ++i) {
+      auto* t = new tforme_ligne(250 + 700 * i, 1200 + 87 * i, 0, "Bandes élevées", "Arial", 18 + 4 * i, i == 1,
+                                 false, false, false, RGB(0, 80 * i, 160));
+      t->Desactiver_tous_les_effets(0);
+      t->calcul();
+      ajouter(t);
+    }
+    for (int i = 0; i < 2; ++i) {
+      auto* image = new TBitmap();
+      image->SetPixelFormat(pf24bit);
+      image->SetSize(7, 5);
+      for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x) image->Canvas()->SetPixels(x, y, TColor(RGB(30 * x, 50 * y, 200 - 60 * i)));
+      auto* p = new Tforme_TBitMap(1600 + 300 * i, 1105 + 113 * i, 2000 + 300 * i, 1433 + 113 * i, image, 0, "", 12,
+                                   "Arial", 0, "");
+      ajouter(p);
+    }
+    {
+      auto* g = new tforme_groupe(0, 0, 0, 0);
+      g->groupe->insert(chemin_gp(700, 600, 500, 450, 2, RGB(0, 0, 0), RGB(250, 120, 0), 30));
+      g->groupe->insert(document::carre(900, 750, 380, RGB(0, 160, 220)));
+      g->calcul();
+      ajouter(g);
+    }
+    // More squares over all of it, so that the stacking shows on every row.
+    for (int i = 0; i < 20; ++i)
+      ajouter(document::carre(125 + 117 * i, 145 + 71 * i, 90, RGB(255 - 10 * i, 128, 10 * i)));
+  }
+
+  // The layers painted on a white view cut at `bornes`, as the window's
+  // GDI+ paint sets up its Graphics.
+  std::vector<std::uint32_t> peindre(const std::vector<std::int32_t>& bornes, bool avec_repli = false,
+                                     std::int32_t largeur = kLargeurGp) {
+    test_support::ToileOptions o;
+    o.gdiplus = test_support::ToileOptions::GdiPlus::lisse;
+    test_support::Toile t(kLargeurGp, kHauteurGp, o);
+    t.g()->TranslateTransform(Gdiplus::REAL(-kOrigineGp.x), Gdiplus::REAL(-kOrigineGp.y));
+    if (avec_repli)
+      peindre_les_calques_gdi_plus(dessin_, t.dc(), *t.g(), largeur, kOrigineGp, clip_de_la_vue_gp(), kEchelleGp, bornes);
+    else
+      peindre_les_calques_gdi_plus_en_bandes(dessin_, t.dc(), *t.g(), largeur, kOrigineGp, clip_de_la_vue_gp(), kEchelleGp, bornes);
+    return t.pixels();
+  }
+
+  // "" when the pixels are the one-band pixels, else how many differ and where.
+  std::string ecarts(const std::vector<std::uint32_t>& p, const std::vector<std::int32_t>& bornes) const {
+    int n = 0;
+    std::string ou;
+    for (std::size_t i = 0; i < p.size(); ++i)
+      if (p[i] != reference_[i] && ++n <= 4)
+        ou += " (" + std::to_string(i % kLargeurGp) + ", " + std::to_string(i / kLargeurGp) + ": " +
+              std::to_string(p[i]) + " / " + std::to_string(reference_[i]) + ")";
+    if (n == 0) return "";
+    std::string cut;
+    for (std::int32_t b : bornes) cut += " " + std::to_string(b);
+    return std::to_string(n) + " pixels differ, cut at" + cut + ":" + ou;
+  }
+
+  tcol_plan dessin_;
+  std::vector<std::uint32_t> reference_;
+  TPoint origine_avant_{};
+};
+
+TEST_F(CalquesGdiPlusEnBandes, TheSceneCoversTheView) {
+  int blancs = 0;
+  for (std::uint32_t c : reference_) blancs += c == 0xFFFFFF;
+  EXPECT_LT(blancs, kLargeurGp * kHauteurGp * 6 / 10);
+}
+
+// Equal, uneven, one-row, empty and many bands, each cut painted several
+// times, and every row once a border.
+TEST_F(CalquesGdiPlusEnBandes, BandsGiveTheOneBandPixels) {
+  const std::vector<std::vector<std::int32_t>> coupes = {
+      {0, 20, 40, 60, 80, 100, 120, 140, kHauteurGp},  // equal
+      {0, 1, 2, 3, 50, 51, 97, kHauteurGp},             // thin bands at the top
+      {0, 7, 19, 20, 64, 65, 66, 140, kHauteurGp},      // odd heights
+      {0, 30, 30, 31, 90, 159, kHauteurGp},             // an empty band, one row at the bottom
+      {0, 5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 75, 80, 85, 90, 95, 100, 105, 110, 115, 120, 125,
+       130, 135, 140, 145, 150, 155, kHauteurGp},  // more bands than workers
+  };
+  for (int tour = 0; tour < 5; ++tour)
+    for (const auto& c : coupes) ASSERT_EQ(ecarts(peindre(c), c), "") << "paint " << tour;
+  for (int r = 1; r < kHauteurGp; ++r) {
+    const std::vector<std::int32_t> c{0, r, kHauteurGp};
+    ASSERT_EQ(ecarts(peindre(c), c), "");
+  }
+}
+
+// A see-through picture has the layers painted over the whole view.
+TEST_F(CalquesGdiPlusEnBandes, ASeeThroughPictureGivesTheOneBandPixels) {
+  ajouter_une_image_transparente();
+  reference_ = peindre({0, kHauteurGp});
+  const std::vector<std::int32_t> c{0, 5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 75, 80, 85, 90, 95, 100,
+                                    105, 110, 115, 120, 125, 130, 135, 140, 145, 150, 155, kHauteurGp};
+  EXPECT_EQ(ecarts(peindre(c), c), "");
+}
+
+// A band whose surface cannot be made (wider than any picture may be):
+// nothing of the bands reaches the view, the layers are painted in one
+// band, the single-core switch is set and the failure is reported.
+TEST_F(CalquesGdiPlusEnBandes, AFailingBandFallsBackToOneBand) {
+  static std::vector<std::string> rapports;
+  rapports.clear();
+  Installer_l_affichage_des_echecs([](const std::string& t) { rapports.push_back(t); });
+  trec_pref.bool_check_utilisation_monocoeur = 0;
+  const std::vector<std::int32_t> c{0, 40, 80, 120, kHauteurGp};
+  EXPECT_THROW(peindre(c, false, 70000), std::exception);
+  const std::vector<std::uint32_t> p = peindre(c, true, 70000);
+  Installer_l_affichage_des_echecs(nullptr);
+  EXPECT_EQ(ecarts(p, c), "");
+  EXPECT_EQ(trec_pref.bool_check_utilisation_monocoeur, -1);
+  ASSERT_EQ(rapports.size(), 1u);
+  EXPECT_NE(rapports[0].find("Dessin des calques en bandes"), std::string::npos) << rapports[0];
+  EXPECT_NE(rapports[0].find("70000"), std::string::npos) << rapports[0];
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+// The GDI+ renderer's layers in horizontal bands: each band paints the
+// layers on a surface of its own rows, all bands at once on the kept band
+// threads, and the surfaces are copied back into the view once every band
+// has ended.
+#include <functional>  // band workers
+#include <memory>      // unique_ptr
+#include <stdexcept>   // runtime_error
+#include <string>
+#include <vector>
+
+#include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "foundation/trec_pref.h"      // bool_check_utilisation_monocoeur
+#include "model/col_dessin.h"          // nombre_d_elements_peints
+#include "model/col_plan.h"            // tcol_plan
+#include "model/col_plan_filaire.h"    // vue_filaire
+#include "model/peinture_en_bandes.h"  // bande_de_peinture_gdi_plus
+#include "platform/gdi/gdi.h"          // memory DCs, BitBlt
+#include "platform/gdiplus/gdiplus.h"  // Graphics
+#include "platform/vcl/thread_park.h"  // run_bands
+#include "view/calques_en_bandes.h"
+
+namespace {
+
+// A memory surface of the view's format, size and device coordinates,
+// whose band rows start as the view's: every element the band paints is
+// drawn as in the one-band paint, at the same coordinates and over the same
+// extent (cairo places a gradient's or a picture's pattern from the extent
+// it draws over, and a clip at the band's rows moved gradients by a level
+// here and there), and only the band's rows are kept. The other rows take
+// only the strokes of the elements that cross the band's edges: a large
+// bitmap's memory is only had where it is written.
+class Surface_de_bande {
+ public:
+  Surface_de_bande(HDC vue, std::int32_t largeur, std::int32_t hauteur_de_la_vue, std::int32_t haut, std::int32_t bas)
+      : largeur_(largeur), haut_(haut), hauteur_(bas - haut) {
+    dc_ = CreateCompatibleDC(vue);
+    if (dc_ != nullptr) bm_ = CreateCompatibleBitmap(vue, largeur, hauteur_de_la_vue);
+    if (dc_ == nullptr || bm_ == nullptr)
+      throw std::runtime_error("la surface d'une bande de " + std::to_string(largeur) + " x " +
+                               std::to_string(hauteur_de_la_vue) + " pixels n'a pas pu être créée");
+    ancien_ = SelectObject(dc_, bm_);
+    // The view's rows as they are: the page and what lies under the layers.
+    if (!BitBlt(dc_, 0, haut, largeur, hauteur_, vue, 0, haut, SRCCOPY))
+      throw std::runtime_error("les rangs " + std::to_string(haut) + " à " + std::to_string(bas - 1) +
+                               " de la vue n'ont pas pu être lus");
+  }
+  ~Surface_de_bande() {
+    if (ancien_ != nullptr) SelectObject(dc_, ancien_);
+    if (bm_ != nullptr) DeleteObject(bm_);
+    if (dc_ != nullptr) DeleteDC(dc_);
+  }
+  Surface_de_bande(const Surface_de_bande&) = delete;
+  Surface_de_bande& operator=(const Surface_de_bande&) = delete;
+
+  HDC dc() const { return dc_; }
+
+  // Its rows back into the view.
+  void composer(HDC vue) { BitBlt(vue, 0, haut_, largeur_, hauteur_, dc_, 0, haut_, SRCCOPY); }
+
+ private:
+  std::int32_t largeur_, haut_, hauteur_;
+  HDC dc_ = nullptr;
+  HBITMAP bm_ = nullptr;
+  HGDIOBJ ancien_ = nullptr;
+};
+
+// A band's Graphics drawing as `g` draws: its settings and world transform.
+void reglages_comme(Gdiplus::Graphics& b, const Gdiplus::Graphics& g) {
+  b.SetSmoothingMode(g.GetSmoothingMode());
+  b.SetTextRenderingHint(g.GetTextRenderingHint());
+  b.SetPixelOffsetMode(g.GetPixelOffsetMode());
+  b.SetCompositingMode(g.GetCompositingMode());
+  b.SetCompositingQuality(g.GetCompositingQuality());
+  b.SetInterpolationMode(g.GetInterpolationMode());
+  b.SetPageUnit(g.GetPageUnit());
+  b.SetPageScale(g.GetPageScale());
+  Gdiplus::Matrix m;
+  g.GetTransform(&m);
+  b.SetTransform(&m);
+}
+
+}  // namespace
+
+void peindre_les_calques_gdi_plus_en_bandes(tcol_plan& dessin, HDC dc, Gdiplus::Graphics& g, std::int32_t largeur,
+                                            const TPoint& origine, const TRect& clip, double s,
+                                            const std::vector<std::int32_t>& bornes) {
+  TRect vue = clip;
+  const std::size_t n = bornes.size() < 2 ? 1 : bornes.size() - 1;
+  if (n == 1) {
+    dessin.rozo(nullptr, dc, &g, &vue, float(s), nullptr);
+    return;
+  }
+  g.Flush();
+  if (vue_filaire != dessin.bool_color_by_filier) vue_filaire = dessin.bool_color_by_filier;
+  std::atomic<bool> a_refaire{false};
+  std::vector<std::unique_ptr<Surface_de_bande>> surfaces(n);
+  std::vector<Bande_de_peinture_gdi_plus> bandes(n);
+  std::vector<std::function<void()>> ouvriers;
+  ouvriers.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::int32_t haut = bornes[i], bas = bornes[i + 1];
+    Bande_de_peinture_gdi_plus& b = bandes[i];
+    b.haut = (double(origine.y) + haut) * s;
+    b.bas = (double(origine.y) + bas) * s;
+    b.premiere = i == 0;
+    b.a_refaire_en_une_bande = &a_refaire;
+    if (bas <= haut) continue;  // an empty band paints nothing
+    ouvriers.emplace_back([&, i, haut, bas] {
+      surfaces[i] = std::make_unique<Surface_de_bande>(dc, largeur, bornes.back(), haut, bas);
+      // This thread's band, put back after it (the first band runs on the
+      // calling thread).
+      struct Etat {
+        Bande_de_peinture_gdi_plus* bande = bande_de_peinture_gdi_plus;
+        ~Etat() { bande_de_peinture_gdi_plus = bande; }
+      } etat;
+      bande_de_peinture_gdi_plus = &bandes[i];
+      TRect v = vue;
+      Gdiplus::Graphics gb(surfaces[i]->dc());
+      reglages_comme(gb, g);
+      dessin.rozo(nullptr, surfaces[i]->dc(), &gb, &v, float(s), nullptr);
+      gb.Flush();
+    });
+  }
+  platform::run_bands(ouvriers);
+  if (a_refaire.load()) {
+    // An element shows its fade on the interface thread: the layers are
+    // painted in one band this time, the bands' surfaces dropped.
+    dessin.rozo(nullptr, dc, &g, &vue, float(s), nullptr);
+    return;
+  }
+  std::int32_t peints = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (surfaces[i]) surfaces[i]->composer(dc);
+    peints += bandes[i].elements_peints;
+  }
+  tcol_dessin_main::nombre_d_elements_peints += peints;
+}
+
+void peindre_les_calques_gdi_plus(tcol_plan& dessin, HDC dc, Gdiplus::Graphics& g, std::int32_t largeur,
+                                  const TPoint& origine, const TRect& clip, double s,
+                                  const std::vector<std::int32_t>& bornes) {
+  if (bornes.size() <= 2) {
+    peindre_les_calques_gdi_plus_en_bandes(dessin, dc, g, largeur, origine, clip, s, bornes);
+    return;
+  }
+  try {
+    peindre_les_calques_gdi_plus_en_bandes(dessin, dc, g, largeur, origine, clip, s, bornes);
+  } catch (...) {
+    // No band wrote the view: the layers are painted in one piece, now and
+    // from now on, as the own renderer's bands fall back.
+    trec_pref.bool_check_utilisation_monocoeur = -1;
+    Signaler_l_echec("Dessin des calques en bandes");
+    TRect vue = clip;
+    dessin.rozo(nullptr, dc, &g, &vue, float(s), nullptr);
+  }
+}
