@@ -17,7 +17,7 @@
 #include "platform/win/menus.h"    // CreatePopupMenu, TrackPopupMenu
 #include "platform/win/win.h"      // ShowWindow, GetCursorPos
 
-TRecord_Tranfert_taille_de_l_image Tranfert_taille_de_l_image;
+TRecord_Tranfert_taille_de_l_image& Tranfert_taille_de_l_image = rec_taille_de_l_image;
 
 namespace {
 

@@ -9,30 +9,16 @@
 
 #include "framework/color_button.h"  // Tcolor_degra_button
 #include "framework/help_dialogs.h"  // ThelpDialog
+#include "foundation/unit_initialisation.h"  // TRecord_Tranfert_taille_de_l_image, rec_taille_de_l_image
 #include "platform/base/types.h"     // LongBool
 
 class Tcheckbox;
 class Tradiobutton;
 class TNumEdit_plus_moins;
 
-// The dialog's transfer record, one for the program, kept from one use to
-// the next; fields in transfer order, 32 bits each.
-struct TRecord_Tranfert_taille_de_l_image {
-  LongBool bool_pixel = -1;                      // 200 "En Pixel"
-  LongBool bool_millimetre = 0;                  // 201 "En Millimètre"
-  std::int32_t nombre_de_point_par_pouce = 300;  // 301, 1..1200
-  std::int32_t rec_Longeur = 200;                // 101, 1..8000, horizontal size
-  std::int32_t rec_Largeur = 200;                // 102, 1..8000, vertical size
-  LongBool bool_afficher_la_bordure = 0;         // 113 "Avec une bordure"
-  LongBool bool_en_forme_d_alveole = 0;          // 117 "En forme d'avéoles"
-  LongBool bool_en_forme_goute_inverser = 0;     // 118 "Goute inverser"
-  std::int32_t edit_taille_de_la_bordure = 5;    // 114, 1..99, border pixels
-  LongBool check_qui_sestompe = 0;               // 1000 "Qui s'éstompte"
-  LongBool check_qui_sinverse = 0;               // 1001 "Inversion"
-  std::int32_t color_fond_bitmap = 0xFFFFFF;     // 120
-  std::int32_t color_bordure_bitmap = 0;         // 121
-};
-extern TRecord_Tranfert_taille_de_l_image Tranfert_taille_de_l_image;
+// The dialog's transfer record is the start-up values' record
+// (foundation/unit_initialisation.h): one record, which a new run resets.
+extern TRecord_Tranfert_taille_de_l_image& Tranfert_taille_de_l_image;
 
 // The preset sizes of commands 2000..2007 ("1400x1025", not 1400 x 1050).
 struct Taille_predefinie {

@@ -13,20 +13,24 @@
 #include "platform/base/types.h"   // HBITMAP, LongBool
 #include "platform/vcl/forward.h"  // TStringList
 
-// New bitmap of a given size (TDialogue_create_sized_image).
+// New bitmap of a given size (TDialogue_create_sized_image): its transfer
+// record, one for the program (bitmap/taille_nouvelle_image.h names it
+// Tranfert_taille_de_l_image), kept from one use to the next; fields in
+// transfer order, 32 bits each.
 struct TRecord_Tranfert_taille_de_l_image {
-  LongBool bool_pixel = -1;
-  LongBool bool_millimetre = 0;
-  std::int32_t nombre_de_point_par_pouce = 300;
-  std::int32_t rec_Longeur = 200;
-  std::int32_t rec_Largeur = 200;
-  LongBool bool_afficher_la_bordure = 0;
-  LongBool bool_en_forme_d_alveole = 0;
-  std::int32_t edit_taille_de_la_bordure = 5;
-  LongBool check_qui_sestompe = 0;
-  LongBool check_qui_sinverse = 0;
-  std::uint32_t color_fond_bitmap = 0xFFFFFF;
-  std::uint32_t color_bordure_bitmap = 0;
+  LongBool bool_pixel = -1;                      // 200 "En Pixel"
+  LongBool bool_millimetre = 0;                  // 201 "En Millimètre"
+  std::int32_t nombre_de_point_par_pouce = 300;  // 301, 1..1200
+  std::int32_t rec_Longeur = 200;                // 101, 1..8000, horizontal size
+  std::int32_t rec_Largeur = 200;                // 102, 1..8000, vertical size
+  LongBool bool_afficher_la_bordure = 0;         // 113 "Avec une bordure"
+  LongBool bool_en_forme_d_alveole = 0;          // 117 "En forme d'avéoles"
+  LongBool bool_en_forme_goute_inverser = 0;     // 118 "Goute inverser"
+  std::int32_t edit_taille_de_la_bordure = 5;    // 114, 1..99, border pixels
+  LongBool check_qui_sestompe = 0;               // 1000 "Qui s'éstompte"
+  LongBool check_qui_sinverse = 0;               // 1001 "Inversion"
+  std::int32_t color_fond_bitmap = 0xFFFFFF;     // 120
+  std::int32_t color_bordure_bitmap = 0;         // 121
 };
 
 // Soften edges (T_Dial_Adoucir_Les_Bords): search distances, two radio

@@ -8,7 +8,7 @@ a `static` function or constant, a file-scope `using namespace`, a macro)
 is seen by the files after it. Two such helpers of one signature fail to
 compile; two of one name and different parameters compile, and a call may
 then pick the other file's overload without a word. This script reads the
-batches CMake wrote (BUILD/CMakeFiles/*.dir/Unity/unity_*.cxx) and reports,
+batches the build wrote (BUILD/unity/TARGET/unity_*.cpp) and reports,
 per batch:
   - a name a file keeps to itself (anonymous namespace or `static`, written
     at column 0 as the sources are) that another file of the batch also
@@ -150,9 +150,11 @@ class Source:
 
 
 def batches(build):
-    for unit in sorted(glob.glob(os.path.join(build, "CMakeFiles", "*.dir", "Unity", "unity_*.cxx"))):
+    for unit in sorted(glob.glob(os.path.join(build, "unity", "*", "unity_*.cpp"))):
         with open(unit, encoding="utf-8") as f:
-            files = INCLUDE.findall(f.read())
+            # Each file is named relative to its batch (see zizire_unity).
+            here = os.path.dirname(os.path.abspath(unit))
+            files = [os.path.normpath(os.path.join(here, p)) for p in INCLUDE.findall(f.read())]
         if files:
             yield unit, files
 

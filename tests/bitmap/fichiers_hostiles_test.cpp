@@ -22,6 +22,7 @@
 #include "platform/vcl/graphics.h"
 #include "platform/vcl/streams.h"
 #include "support/corpus.h"
+#include "support/chemins.h"  // ZIZIRE_TEST_DATA, ZIZIRE_SOURCE_DIR, ZIZIRE_BIN_DIR
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "platform/vcl/graphics.h"  // TBitmap
 #include "platform/win/test_api.h"  // use_headless_backend
 #include "support/temp_folder.h"
+#include "support/chemins.h"  // ZIZIRE_TEST_DATA, ZIZIRE_SOURCE_DIR, ZIZIRE_BIN_DIR
 
 namespace {
 

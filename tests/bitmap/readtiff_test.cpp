@@ -19,6 +19,7 @@
 #include "platform/win/win.h"
 #include "support/checks.h"
 #include "support/corpus.h"
+#include "support/chemins.h"  // ZIZIRE_TEST_DATA, ZIZIRE_SOURCE_DIR, ZIZIRE_BIN_DIR
 
 namespace {
 

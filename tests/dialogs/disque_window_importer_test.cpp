@@ -47,6 +47,7 @@
 #include "view/disque_window.h"
 #include "framework/disque_window_aide.h"
 #include "framework/window_list.h"  // Window_list
+#include "support/chemins.h"  // ZIZIRE_TEST_DATA, ZIZIRE_SOURCE_DIR, ZIZIRE_BIN_DIR
 
 namespace {
 

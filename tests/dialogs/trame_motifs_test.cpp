@@ -21,6 +21,7 @@
 #include "support/checkers.h"  // verifier_dxf
 #include "support/canvas.h"    // Toile
 #include "support/checks.h"    // running_under_ci
+#include "support/chemins.h"  // ZIZIRE_TEST_DATA, ZIZIRE_SOURCE_DIR, ZIZIRE_BIN_DIR
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
+#include "support/chemins.h"  // ZIZIRE_TEST_DATA, ZIZIRE_SOURCE_DIR, ZIZIRE_BIN_DIR
 
 namespace divatest {
 using namespace divadudidiv;

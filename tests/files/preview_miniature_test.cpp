@@ -20,6 +20,7 @@
 #include "platform/win/win.h"
 #include "support/golden.h"       // ScopedSettingsDirs
 #include "support/temp_folder.h"  // TempFolder
+#include "support/chemins.h"  // ZIZIRE_TEST_DATA, ZIZIRE_SOURCE_DIR, ZIZIRE_BIN_DIR
 
 namespace {
 

@@ -10,6 +10,7 @@
 
 #include "foundation/kv_ini_p.h"
 #include "platform/win/resources.h"
+#include "support/chemins.h"  // ZIZIRE_TEST_DATA, ZIZIRE_SOURCE_DIR, ZIZIRE_BIN_DIR
 
 namespace {
 

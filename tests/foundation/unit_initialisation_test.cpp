@@ -48,7 +48,7 @@ TEST_F(StartUpDefaults, RecordsGetTheirFirstValues) {
   EXPECT_EQ(rec_taille_de_l_image.bool_pixel, -1);
   EXPECT_EQ(rec_taille_de_l_image.nombre_de_point_par_pouce, 300);
   EXPECT_EQ(rec_taille_de_l_image.edit_taille_de_la_bordure, 5);
-  EXPECT_EQ(rec_taille_de_l_image.color_fond_bitmap, 0xFFFFFFu);
+  EXPECT_EQ(rec_taille_de_l_image.color_fond_bitmap, 0xFFFFFF);
   EXPECT_EQ(rec_format_de_carte.Carte_bancaire_85_6_mm_x_55_mm, -1);
   EXPECT_EQ(rec_format_de_carte.int_nombre_vertical, 5);
   EXPECT_EQ(rec_format_de_carte.espace_interstice, 20);

@@ -22,6 +22,7 @@
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
 #include "framework/window_list.h"  // Window_list
+#include "support/chemins.h"  // ZIZIRE_TEST_DATA, ZIZIRE_SOURCE_DIR, ZIZIRE_BIN_DIR
 
 namespace fwchooser_test {
 

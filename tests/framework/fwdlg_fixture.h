@@ -25,6 +25,7 @@
 #include "platform/win/modal_loop.h"
 #include "platform/win/test_api.h"
 #include "framework/window_list.h"  // Window_list
+#include "support/chemins.h"  // ZIZIRE_TEST_DATA, ZIZIRE_SOURCE_DIR, ZIZIRE_BIN_DIR
 
 namespace fwdlg_test {
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "framework/lec_color.h"
+#include "support/chemins.h"  // ZIZIRE_TEST_DATA, ZIZIRE_SOURCE_DIR, ZIZIRE_BIN_DIR
 
 namespace {
 

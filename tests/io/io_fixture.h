@@ -15,6 +15,7 @@
 #include "model/pwriters_fixture.h"
 #include "platform/system/clock.h"  // platform::set_tick_source
 #include "support/checks.h"         // REQUIRE_TOOL
+#include "support/chemins.h"  // ZIZIRE_TEST_DATA, ZIZIRE_SOURCE_DIR, ZIZIRE_BIN_DIR
 
 namespace io_test {
 

@@ -19,6 +19,7 @@
 #include "model/tforme_dessin.h"
 #include "support/corpus.h"
 #include "support/temp_folder.h"
+#include "support/chemins.h"  // ZIZIRE_TEST_DATA, ZIZIRE_SOURCE_DIR, ZIZIRE_BIN_DIR
 
 namespace {
 

@@ -24,6 +24,7 @@
 #include "model/o_tabpt.h"
 #include "model/style_marqueur.h"
 #include "model/tforme_tab.h"
+#include "support/chemins.h"  // ZIZIRE_TEST_DATA, ZIZIRE_SOURCE_DIR, ZIZIRE_BIN_DIR
 
 namespace {
 

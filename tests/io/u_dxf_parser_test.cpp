@@ -31,6 +31,7 @@
 #include "support/checks.h"    // REQUIRE_CHECKER
 #include "support/corpus.h"
 #include "support/temp_folder.h"
+#include "support/chemins.h"  // ZIZIRE_TEST_DATA, ZIZIRE_SOURCE_DIR, ZIZIRE_BIN_DIR
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "support/corpus.h"
 #include "support/temp_folder.h"
 #include "io/masques_encre.h"  // Masque, amincir
+#include "support/chemins.h"  // ZIZIRE_TEST_DATA, ZIZIRE_SOURCE_DIR, ZIZIRE_BIN_DIR
 
 namespace {
 

@@ -27,6 +27,7 @@
 #include "platform/codecs/png_file.h"  // read_png
 #include "model/tool_defaults.h"        // ppr, init_rec_dessin
 #include "io/masques_encre.h"           // masks of ink and their overlap
+#include "support/chemins.h"  // ZIZIRE_TEST_DATA, ZIZIRE_SOURCE_DIR, ZIZIRE_BIN_DIR
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "support/checks.h"
 #include "support/child_process.h"
 #include "support/temp_folder.h"
+#include "support/chemins.h"  // ZIZIRE_TEST_DATA, ZIZIRE_SOURCE_DIR, ZIZIRE_BIN_DIR
 
 namespace {
 

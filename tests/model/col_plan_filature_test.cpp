@@ -16,6 +16,7 @@
 #include "platform/win/dialog_templates.h"
 #include "platform/win/modal_loop.h"
 #include "framework/window_list.h"  // Window_list
+#include "support/chemins.h"  // ZIZIRE_TEST_DATA, ZIZIRE_SOURCE_DIR, ZIZIRE_BIN_DIR
 
 namespace {
 

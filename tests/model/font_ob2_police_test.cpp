@@ -21,6 +21,7 @@
 #include "platform/gdi/gdi.h"
 #include "support/canvas.h"
 #include "support/golden.h"
+#include "support/chemins.h"  // ZIZIRE_TEST_DATA, ZIZIRE_SOURCE_DIR, ZIZIRE_BIN_DIR
 
 namespace fs = std::filesystem;
 

@@ -16,6 +16,7 @@
 #include "platform/system/registry.h"
 #include "platform/win/test_api.h"
 #include "support/golden.h"  // ScopedSettingsDirs
+#include "support/chemins.h"  // ZIZIRE_TEST_DATA, ZIZIRE_SOURCE_DIR, ZIZIRE_BIN_DIR
 
 namespace {
 

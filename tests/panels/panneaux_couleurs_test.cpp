@@ -17,6 +17,7 @@
 #include "panels/wpanel_couleurs_nommees.h"
 #include "panels/wpanel_divadudidiv.h"
 #include "platform/gdi/gdi.h"
+#include "support/chemins.h"  // ZIZIRE_TEST_DATA, ZIZIRE_SOURCE_DIR, ZIZIRE_BIN_DIR
 
 namespace {
 

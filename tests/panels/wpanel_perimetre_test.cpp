@@ -32,6 +32,7 @@
 #include "support/checks.h"         // REQUIRE_TOOL
 #include "support/child_process.h"  // CHILD_TEST, run_child, run_program
 #include "platform/win/controls.h"      // SetScrollPos
+#include "support/chemins.h"  // ZIZIRE_TEST_DATA, ZIZIRE_SOURCE_DIR, ZIZIRE_BIN_DIR
 
 using ::testing::HasSubstr;
 using ::testing::StartsWith;

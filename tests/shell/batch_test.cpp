@@ -47,6 +47,7 @@
 #include "platform/win/hooks.h"          // add_destroy_listener
 #include "platform/win/test_api.h"       // use_headless_backend
 #include "platform/win/win.h"            // EnumWindows
+#include "support/chemins.h"  // ZIZIRE_TEST_DATA, ZIZIRE_SOURCE_DIR, ZIZIRE_BIN_DIR
 
 namespace fs = std::filesystem;
 

@@ -34,6 +34,7 @@
 #include "shell/unit_menu_principal.h"  // the "Typographie" menu
 #include "shell_fixture.h"
 #include "support/checks.h"  // REQUIRE_TOOL
+#include "support/chemins.h"  // ZIZIRE_TEST_DATA, ZIZIRE_SOURCE_DIR, ZIZIRE_BIN_DIR
 #include "support/child_process.h"  // wait_until
 #include "view/typographie_services.h"  // services_typographiques
 

@@ -36,6 +36,7 @@
 #include "support/serveur_ftp.h"
 #include "view/disque_window.h"
 #include "view/disque_window_etage.h"  // the command ids
+#include "support/chemins.h"  // ZIZIRE_TEST_DATA, ZIZIRE_SOURCE_DIR, ZIZIRE_BIN_DIR
 
 namespace {
 

@@ -64,6 +64,7 @@
 #include "view/panneaux_state.h"              // rafraichir_les_panneaux_de_la_selection
 #include "view/rotation_precise.h"            // demander_une_rotation_precise_installee
 #include "view/typographie_services.h"        // services_typographiques
+#include "support/chemins.h"  // ZIZIRE_TEST_DATA, ZIZIRE_SOURCE_DIR, ZIZIRE_BIN_DIR
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "shell/unit_menu_principal.h"
 #include "shell_fixture.h"
 #include "view/disque_window.h"
+#include "support/chemins.h"  // ZIZIRE_TEST_DATA, ZIZIRE_SOURCE_DIR, ZIZIRE_BIN_DIR
 
 namespace {
 

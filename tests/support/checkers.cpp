@@ -4,6 +4,7 @@
 #include <sstream>  // its bytes
 
 #include "support/child_process.h"  // run_program
+#include "support/chemins.h"  // ZIZIRE_TEST_DATA, ZIZIRE_SOURCE_DIR, ZIZIRE_BIN_DIR
 
 namespace test_support {
 

@@ -1,4 +1,5 @@
 #include "support/corpus.h"
+#include "support/chemins.h"  // ZIZIRE_TEST_DATA, ZIZIRE_SOURCE_DIR, ZIZIRE_BIN_DIR
 
 #include <gtest/gtest.h>
 

@@ -14,6 +14,7 @@
 #include "platform/codecs/png_file.h"  // read_png, write_png
 #include "platform/win/test_api.h"     // read_window_pixels
 #include "support/checks.h"             // running_under_ci
+#include "support/chemins.h"  // ZIZIRE_TEST_DATA, ZIZIRE_SOURCE_DIR, ZIZIRE_BIN_DIR
 
 namespace test_support {
 

@@ -21,6 +21,7 @@
 #include "view/disque_window_fixture.h"
 #include "view/menu_contextuel.h"
 #include "view/outil_rectangle.h"  // texture_filename_selected
+#include "support/chemins.h"  // ZIZIRE_TEST_DATA, ZIZIRE_SOURCE_DIR, ZIZIRE_BIN_DIR
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "platform/win/win.h"
 #include "support/golden.h"  // ScopedSettingsDirs
 #include "view/wpreview.h"
+#include "support/chemins.h"  // ZIZIRE_TEST_DATA, ZIZIRE_SOURCE_DIR, ZIZIRE_BIN_DIR
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "platform/win/dialogs.h"
 #include "platform/win/modal_loop.h"
 #include "win_fixture.h"
+#include "support/chemins.h"  // ZIZIRE_TEST_DATA, ZIZIRE_SOURCE_DIR, ZIZIRE_BIN_DIR
 
 using namespace wintest;
 using platform::ScriptedAnswer;

@@ -11,6 +11,7 @@
 #include "platform/win/resources.h"
 #include "support/temp_folder.h"  // make_temp_folder
 #include "win_fixture.h"
+#include "support/chemins.h"  // ZIZIRE_TEST_DATA, ZIZIRE_SOURCE_DIR, ZIZIRE_BIN_DIR
 
 using namespace wintest;
 namespace fs = std::filesystem;
