@@ -265,7 +265,7 @@ TEST_F(Derodez, TheMainMenuOffersTheFontsAndReceivesTheReadersPictures) {
 
   Ajouter_les_menus_typographiques();
   std::int32_t attendus = -1;
-  ASSERT_TRUE(platform::wait_until(
+  ASSERT_TRUE(test_support::wait_until(
       [&] {
         if (!Lecteur_true_type_fini()) return false;
         attendus = std::min<std::int32_t>(std::int32_t(Liste_des_true_types()->typos.size()), kTrueTypesDuMenuPrincipal);
