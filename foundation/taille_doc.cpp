@@ -30,11 +30,7 @@ void RAZ_taille_page_A4(bool remise_a_zero, Trec_Taille_doc& r) {
   r.edit_espace_goulotte_hori = r.edit_espace_goulotte_verti = 100;
 }
 
-Trec_Taille_doc Rec_Taille_doc_partage = [] {
-  Trec_Taille_doc r;
-  RAZ_taille_page_A4(true, r);
-  return r;
-}();
+Trec_Taille_doc Rec_Taille_doc_partage;
 
 void Global_Calculer_taille_ecran(Trec_Taille_doc& r) {
   T2DPOINT t;

@@ -78,8 +78,9 @@ struct Trec_Taille_doc {
   TIndex_Taille_doc index_radio_taille_page = TITD_imprimante;
 };
 
-// The shared record the dialog edits and the preference loader fills; reset
-// to A4 (RAZ_taille_page_A4) when the program starts.
+// The shared record the dialog edits and the preference loader fills; zero
+// until the program's start-up resets it to A4 (RAZ_taille_page_A4) before
+// the profile is read.
 extern Trec_Taille_doc Rec_Taille_doc_partage;
 // With `remise_a_zero`, the start-up values of the record: A4 portrait
 // (taille (2100, 2970), taille_ecran (11932, 16875) twips), no custom size,
