@@ -14,6 +14,7 @@
 #include <string>
 #include <numbers>  // std::numbers::pi
 
+#include "bitmap/curseur_au_dessin.h"  // the drawing window's cursor switch
 #include "bitmap/forme_bitmap.h"       // Tforme_TBitMap
 #include "bitmap/reglages_d_image.h"   // Position_par_pas, Position_remarquable, Pas_fin, Angle_fin
 #include "bitmap/traitements_photo.h"  // rotation_reussie
@@ -351,8 +352,14 @@ void TRotation_d_image::Faire_une_rotation(std::int32_t& nombre_de_coeurs, doubl
   coeurs = nombre_de_coeurs;
   ++tours;
   if (parent != nullptr && parent->hwindow != nullptr) {
+    // With the wait cursor shown, the redraw of each step of a drag or an
+    // animation would flash it: this redraw goes without.
+    bool* curseur = trec_pref.bool_check_afficher_le_curseur_d_attente != 0 ? curseur_au_dessin() : nullptr;
+    const bool avant = curseur != nullptr && *curseur;
+    if (curseur != nullptr) *curseur = false;
     InvalidateRect(parent->hwindow, nullptr, FALSE);
     UpdateWindow(parent->hwindow);
+    if (curseur != nullptr) *curseur = avant;
   }
   duree = std::int32_t(maintenant() - debut);
   num_Show_execution_time->SetString(std::to_string(duree));

@@ -26,7 +26,7 @@
 #include "framework/associations.h"      // Ouvrir_avec_de_multiple_programme
 #include "framework/fenetres_du_shell.h"  // Fenetre_cadre: where it docks
 #include "framework/wmain_services.h"     // wmain_resize
-#include "framework/help_pages.h"        // Aide_context
+#include "framework/help_pages.h"        // Aide_context, Curseur_du_programme, Show_horloge_curseur
 #include "framework/status_line.h"       // Chercher_le_nom_de_la_couleur
 #include "model/col_plan_points.h"  // donne_compte_le_nombre_de_point
 #include "model/calque.h"
@@ -549,6 +549,33 @@ void TForm_console::WMSYSCOMMAND(TMessage& msg) {
   Twindow::WMSYSCOMMAND(msg);
 }
 
+const char* TForm_console::Curseur_de_la_zone(std::int32_t x, std::int32_t y) const {
+  auto dans = [x, y](std::int32_t gauche, std::int32_t haut, std::int32_t largeur, std::int32_t hauteur) {
+    return x >= gauche && x < gauche + largeur && y >= haut && y < haut + hauteur;
+  };
+  for (const TBouton_de_tete& b : kBoutonsDeTete)
+    if ((!b.masquable || boutons_visibles) && dans(b.x, b.y, 22, 22)) return "IDC_ARROW";
+  // The display time and the element count are read-only edits.
+  if (dans(104, 12, 62, 21) || dans(104, 40, 53, 21)) return "IDC_IBEAM";
+  RECT client{};
+  if (hwindow != nullptr) GetClientRect(hwindow, &client);
+  if (x >= client.right - 20 && x <= client.right - 4 && y >= 6 && y <= 22) return "HELP_CURSOR";
+  return "IDC_ARROW";
+}
+
+void TForm_console::WMSetcursor(TMessage& msg) {
+  POINT p{0, 0};
+  HCURSOR c = nullptr;
+  if (LOWORD(msg.LParam) == HTCLIENT && GetCursorPos(&p) && ScreenToClient(hwindow, &p))
+    c = Curseur_du_programme(Curseur_de_la_zone(p.x, p.y));
+  if (c == nullptr) {
+    Twindow::WMSetcursor(msg);
+    return;
+  }
+  SetCursor(c);
+  msg.Result = TRUE;
+}
+
 void TForm_console::WMtimer(TMessage& msg) {
   if (msg.WParam != kTimerSecondes || !Visible()) return;
   RECT r{280, 10, 351, 29};
@@ -631,7 +658,11 @@ void TForm_console::ajouter_le_calque(TCalque* c, std::int32_t index, bool selec
 void TForm_console::ajouter_les_elements(TCalque* c, Entree* tete) {
   HDC dc = GetDC(hwindow);
   bool signale = false;  // one report for the layer
+  const std::int32_t dernier = std::max(1, c->count() - 1);
+  const bool horloge = trec_pref.bool_check_afficher_le_curseur_d_attente != 0;
   for (std::int32_t i = 0; i < c->count(); ++i) {
+    // The hourglass follows the part of the layer listed.
+    if (horloge && i % 22 == 21) Show_horloge_curseur(std::int32_t(std::int64_t(i) * 100 / dernier));
     TForme* f = c->forme(i);
     if (f == nullptr) continue;
     try {

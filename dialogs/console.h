@@ -82,7 +82,14 @@ class TForm_console : public Twindow {
   void WMVSCROLL(TMessage& msg) override;
   void WMCOMMAND(TMessage& msg) override;
   void WMtimer(TMessage& msg) override;
+  void WMSetcursor(TMessage& msg) override;
   void Paint(HDC dc, PAINTSTRUCT& ps) override;
+
+  // The cursor an area of the client shows, by its name for
+  // Curseur_du_programme: the text cursor over the two read-only value
+  // boxes, the help cursor over the help square (unless a head button lies
+  // over it), the arrow elsewhere.
+  const char* Curseur_de_la_zone(std::int32_t x, std::int32_t y) const;
 
   // Refills the tree from the drawing (nothing while hidden).
   void Tree_enum(HWND fenetre, tcol_plan* plan);

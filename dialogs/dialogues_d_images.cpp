@@ -335,7 +335,12 @@ void TEroder_Forme::Do_the_erosion() {
     const std::int32_t pourcent = passe * 100 / n;
     Affiche_une_ligne_de_progression(pourcent, false, 0, pourcent, 100);
     une_forme_bitmap->BitMap = Eroder_selon(une_forme_bitmap->BitMap.get(), o, Plusieurs_coeurs());
+    // Each pass shows at once, without the wait cursor over the picture.
+    TDisque_window* w = Fenetre_de_placement();
+    const bool curseur = w != nullptr && w->Bool_show_cursor_when_redraw;
+    if (w != nullptr) w->Bool_show_cursor_when_redraw = false;
     Repeindre_l_image();
+    if (w != nullptr) w->Bool_show_cursor_when_redraw = curseur;
   }
   Unit_status::Show_a_message_and_a_time("Cette opération à durée plus de ",
                                          std::int32_t(std::int64_t(wutil::GetTickCount()) - debut), 3200, true);

@@ -453,6 +453,15 @@ void TediterVariableBase::etats() {
   if (HWND b = GetDlgItem(hwindow, 800)) ShowWindow(b, ma_variable->count() >= 3 ? SW_SHOW : SW_HIDE);
 }
 
+void TediterVariableBase::apres_une_commande() {
+  if (hwindow == nullptr || !IsWindow(hwindow)) return;
+  etats();
+  if (RenseignerDialog == nullptr || RenseignerDialog->hwindow == nullptr || !IsWindow(RenseignerDialog->hwindow))
+    return;
+  MainWindow_selection_changer();
+  RenseignerDialog->Remplir_les_indices();
+}
+
 void TediterVariableBase::Repartir_les_couleurs() {
   ma_variable->Repartir_les_couleurs();
   Fill_liste_indices();
@@ -538,7 +547,7 @@ void TediterVariableBase::WMCOMMAND(TMessage& msg) {
   } else if (id == 800) {
     Repartir_les_couleurs();
   }
-  if (hwindow != nullptr && IsWindow(hwindow)) etats();
+  apres_une_commande();
 }
 
 void TediterVariableBase::WMSet_Painture_Control(TMessage& msg) {
@@ -597,7 +606,7 @@ void TEditerVariableLibelerDialog::WMCOMMAND(TMessage& msg) {
   ma_variable->insert(new TD_Indice(nom, kBlanc, chemin.c_str(), b.release()));
   Fill_liste_indices();
   MainWindow_selection_changer();
-  etats();
+  apres_une_commande();
 }
 
 TEditerVariableNumeriqueDialog::TEditerVariableNumeriqueDialog(TWinbase* owner, std::int32_t index,
@@ -647,6 +656,9 @@ bool TEditerVariableDateDialog::Formater_Verifier_la_date(std::string& t) {
 
 void TEditerVariableDateDialog::WMCOMMAND(TMessage& msg) {
   const std::int32_t id = std::int32_t(LOWORD(msg.WParam)), code = std::int32_t(HIWORD(msg.WParam));
+  // The shared handling first (OK may end the dialog), then the date's own.
+  TediterVariableBase::WMCOMMAND(msg);
+  if (hwindow == nullptr || !IsWindow(hwindow)) return;
   const std::int32_t s = selection();
   TD_Indice* choisi = s >= 0 ? ma_variable->Indice_a(s) : nullptr;
   if (id == 100 && code == LBN_SELCHANGE && choisi != nullptr) {
@@ -679,8 +691,6 @@ void TEditerVariableDateDialog::WMCOMMAND(TMessage& msg) {
     SetDlgItemTextA(hwindow, 302, std::to_string(j.Mois).c_str());
     SetDlgItemTextA(hwindow, 303, std::to_string(j.Annee).c_str());
     SendMessageA(hwindow, WM_COMMAND, 401, 0);
-  } else {
-    TediterVariableBase::WMCOMMAND(msg);
   }
   if (hwindow == nullptr || !IsWindow(hwindow)) return;
   enable(hwindow, 402, selection() >= 0);

@@ -116,6 +116,9 @@ class TediterVariableBase : public TOWnerRozoListDialog {
   void dans_le_document(F faire);
   void fill_in_rafraichi();
   void etats();
+  // After every command: the buttons' states, and the open fill-in dialog
+  // rebuilds its indices (its value kept) with the main window told.
+  void apres_une_commande();
   virtual void liberer_l_instance();
 };
 

@@ -186,6 +186,26 @@ void twindow_proprieter::Paint(HDC dc, PAINTSTRUCT&) {
   RECT client{};
   GetClientRect(hwindow, &client);
   const std::int32_t cw = client.right, ch = client.bottom;
+  if (cw <= 0 || ch <= 0) return;
+  // Painted aside, then copied whole: the hover repaints at every mouse
+  // move and would flicker.
+  HDC memoire = CreateCompatibleDC(dc);
+  HBITMAP image = CreateCompatibleBitmap(dc, cw, ch);
+  if (memoire == nullptr || image == nullptr) {
+    if (image != nullptr) DeleteObject(image);
+    if (memoire != nullptr) DeleteDC(memoire);
+    peindre(dc, cw, ch);
+    return;
+  }
+  HGDIOBJ avant = SelectObject(memoire, image);
+  peindre(memoire, cw, ch);
+  BitBlt(dc, 0, 0, cw, ch, memoire, 0, 0, SRCCOPY);
+  SelectObject(memoire, avant);
+  DeleteObject(image);
+  DeleteDC(memoire);
+}
+
+void twindow_proprieter::peindre(HDC dc, std::int32_t cw, std::int32_t ch) {
   TForme* e = element();
   TD_Liste_variable* liste = bibliotheque(fenetre_);
   effacer(dc, cw, ch);

@@ -60,6 +60,8 @@ class twindow_proprieter : public Twindow {
   TDisque_window* fenetre_;
   std::int32_t hauteur_texte() const;
   void clic(const TMessage& msg, bool droit);
+  // The rows into `dc`, a client of cw x ch pixels.
+  void peindre(HDC dc, std::int32_t cw, std::int32_t ch);
 };
 
 extern twindow_proprieter* un_ecran_de_propriete;

@@ -9,6 +9,27 @@ const T2DPOINT table_des_formats[18] = {
     {3530, 5000}, {5000, 7070}, {7070, 10000}, {10000, 14140}, {0, 0},       {0, 0},
 };
 
+void RAZ_taille_page_A4(bool remise_a_zero, Trec_Taille_doc& r) {
+  if (!remise_a_zero) {
+    r = Rec_Taille_doc_partage;
+    Global_Calculer_taille_ecran(r);
+    return;
+  }
+  r.taille_autre_x = 0;
+  r.taille_autre_y = 0;
+  r.couleur = 0xFFFFFF;
+  r.couleur_cadre_externe = 0xFFFFFF;
+  r.index_radio_taille_page = TITD_A4;
+  r.taille = table_des_formats[TITD_A4];
+  r.orientation_portrait = -1;
+  r.orientation_paysage = 0;
+  r.taille_ecran = {11932, 16875};
+  r.check_afficher_les_vignette = 0;
+  r.edit_marge_gauche = r.edit_marge_haute = r.edit_marge_droite = r.edit_marge_basse = 0;
+  r.edit_nombre_goulotte_hori = r.edit_nombre_goulotte_verti = 1;
+  r.edit_espace_goulotte_hori = r.edit_espace_goulotte_verti = 100;
+}
+
 Trec_Taille_doc Rec_Taille_doc_partage;
 
 void Global_Calculer_taille_ecran(Trec_Taille_doc& r) {

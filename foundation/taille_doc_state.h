@@ -79,8 +79,16 @@ struct Trec_Taille_doc {
 };
 
 // The shared record the dialog edits and the preference loader fills; zero
-// at program start.
+// until the program's start-up resets it to A4 (RAZ_taille_page_A4) before
+// the profile is read.
 extern Trec_Taille_doc Rec_Taille_doc_partage;
+// With `remise_a_zero`, the start-up values of the record: A4 portrait
+// (taille (2100, 2970), taille_ecran (11932, 16875) twips), no custom size,
+// a white paper and outside, no thumbnails and no margins, one gutter each
+// way 100 tenths of a millimetre wide; the frame colour and switch are left
+// as they are (the profile gives them). Without, the shared record copied
+// into `r` and its taille_ecran computed.
+void RAZ_taille_page_A4(bool remise_a_zero, Trec_Taille_doc& r);
 
 // taille_ecran of the record from its format: the printer surface (swapped
 // when not portrait), the custom size in millimetres x 10 (swapped when not

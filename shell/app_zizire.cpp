@@ -6,6 +6,7 @@
 #include "panels/panneaux_module.h"  // Terminer_le_module_des_panneaux
 
 #include "foundation/kv_ini.h"     // kv_ini_initialization, kv_ini_finalization
+#include "foundation/taille_doc_state.h"  // RAZ_taille_page_A4
 #include "foundation/relation.h"   // relation_initialization
 #include "foundation/unit_initialisation.h"  // start-up records
 #include "foundation/wutil_fonts.h"  // shared fonts
@@ -120,6 +121,9 @@ void shell_startup(Tdemarrage demarrage) {
   installer_la_forme_bitmap();
   init_internationnale();
   relation_initialization();
+  // The page record starts at A4, one gutter each way; the profile then
+  // gives the format, the orientation and the colours.
+  RAZ_taille_page_A4(true, Rec_Taille_doc_partage);
   kv_ini_initialization();
   wutil_fonts_initialization();
   unit_initialisation_initialization();

@@ -20,6 +20,7 @@
 #include "model/tforme_textes.h"       // tforme_text, tforme_ligne
 #include "platform/gdi/gdi.h"
 #include "platform/vcl/graphics.h"     // TBitmap: the cache files
+#include "platform/win/cross_thread.h"  // run_on_ui_thread: the reader's pictures to the menu
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
 
@@ -30,10 +31,16 @@ std::shared_ptr<const TListe_des_typos> liste_publiee;
 bool derodez_commences = false;
 std::thread lecteur_true_type;
 std::atomic<bool> lecteur_fini{false};
-// The face the reader is drawing, for the coordinates panel.
+// The face the reader is drawing, for the coordinates panel, and its
+// pictures: those of the first `images_pretes` faces are made.
 std::mutex verrou_du_lecteur;
 std::int32_t index_lu = -1;
 std::string face_lue;
+std::shared_ptr<TListe_des_typos> images_du_lecteur;
+std::int32_t images_pretes = 0;
+// The main menu's font sub-menus, last built.
+HMENU menu_des_fontes_vectorielles = nullptr;
+HMENU menu_des_true_types = nullptr;
 
 int garder_occidentales(const LOGFONTA* lf, const TEXTMETRICA*, DWORD genre, LPARAM data) {
   if (lf != nullptr && (genre & TRUETYPE_FONTTYPE) != 0 && lf->lfCharSet <= 2)
@@ -55,16 +62,24 @@ std::shared_ptr<TListe_des_typos> liste_de(const std::vector<std::string>& noms)
 
 std::int32_t largeur_de_l_ecran() { return GetSystemMetrics(SM_CXSCREEN); }
 
-// The TrueType reader: the list (read when none is published), the pictures
-// of the first 500 faces, then the whole list published.
+// The TrueType reader: the shared list (read and published here when none
+// is published yet), then the pictures of its first 500 faces in a list of
+// its own, each handed to the main menu's TrueType sub-menu as it is made.
 void lire_les_true_types() {
-  std::shared_ptr<const TListe_des_typos> base = Liste_des_true_types();
   std::vector<std::string> noms;
-  if (base)
-    for (const T_Typo_du_menu& t : base->typos) noms.push_back(t.name);
-  else
-    noms = lecture_des_true_type(true);
-  auto l = liste_de(noms);
+  {
+    // The test and the publication under one lock: the typography button
+    // may read the list on the interface thread at the same time.
+    std::lock_guard<std::mutex> g(verrou_de_la_liste);
+    if (!liste_publiee) liste_publiee = liste_de(lecture_des_true_type(true));
+    for (const T_Typo_du_menu& t : liste_publiee->typos) noms.push_back(t.name);
+  }
+  std::shared_ptr<TListe_des_typos> l = liste_de(noms);
+  {
+    std::lock_guard<std::mutex> g(verrou_du_lecteur);
+    images_du_lecteur = l;
+    images_pretes = 0;
+  }
   const std::int32_t hauteur = largeur_de_l_ecran() < 2400 ? 16 : 22;
   for (std::size_t i = 0; i < l->typos.size() && std::int32_t(i) < kTrueTypesDuMenuPrincipal; ++i) {
     {
@@ -72,11 +87,14 @@ void lire_les_true_types() {
       index_lu = std::int32_t(i);
       face_lue = l->typos[i].name;
     }
-    l->typos[i].un_bitmap = Get_un_bitmap(hauteur, l->typos[i].name);
-  }
-  {
-    std::lock_guard<std::mutex> g(verrou_de_la_liste);
-    liste_publiee = l;
+    HBITMAP image = Get_un_bitmap(hauteur, l->typos[i].name);
+    {
+      std::lock_guard<std::mutex> g(verrou_du_lecteur);
+      l->typos[i].un_bitmap = image;
+      images_pretes = std::int32_t(i) + 1;
+    }
+    // Menus belong to the interface thread: it appends the picture.
+    platform::run_on_ui_thread(Completer_le_menu_des_true_types, false);
   }
   lecteur_fini = true;
 }
@@ -181,6 +199,14 @@ std::shared_ptr<const TListe_des_typos> Liste_des_true_types_ou_la_lire() {
 
 void Oublier_les_listes_typographiques() {
   Attendre_le_lecteur_true_type();
+  // The main menu shows the reader's pictures: its items go with them.
+  if (HMENU m = Menu_principal_des_true_types())
+    while (GetMenuItemCount(m) > 0) DeleteMenu(m, 0, MF_BYPOSITION);
+  {
+    std::lock_guard<std::mutex> g(verrou_du_lecteur);
+    images_du_lecteur.reset();
+    images_pretes = 0;
+  }
   std::lock_guard<std::mutex> g(verrou_de_la_liste);
   liste_publiee.reset();
   derodez_commences = false;
@@ -321,9 +347,37 @@ HMENU Get_un_menu_de_typographie(bool barre, TForme* f) {
   return m;
 }
 
+namespace {
+
+// The vector fonts by name, as the main menu lists them; `n` at most.
+HMENU menu_des_noms_de_fontes(bool barre, std::int32_t n, const tforme_text* texte) {
+  HMENU m = barre ? CreateMenu() : CreatePopupMenu();
+  if (font_catalogue == nullptr) return m;
+  n = std::min<std::int32_t>(font_catalogue->count(), n);
+  for (std::int32_t i = 0; i < n; ++i) {
+    const Tnom_dos* d = font_catalogue->entree(i);
+    if (d == nullptr) continue;
+    // A "&" of a name is shown, not taken for the item's key.
+    std::string nom;
+    for (char c : d->name) nom += c == '&' ? std::string("&&") : std::string(1, c);
+    const UINT flags = (i > 0 && i % kLignesParColonne == 0 ? MF_MENUBARBREAK : 0) |
+                       (texte != nullptr && texte->af.nom == d->name ? MF_CHECKED : 0);
+    AppendMenuA(m, MF_STRING | flags, UINT(7100 + i), nom.c_str());
+  }
+  return m;
+}
+
+}  // namespace
+
 HMENU Get_menu_fonte_derodez(bool barre, TForme* f) {
   const auto* texte = dynamic_cast<const tforme_text*>(f);
-  if (!derodez_commences || font_catalogue == nullptr || font_catalogue->count() == 0) return nullptr;
+  if (font_catalogue == nullptr || font_catalogue->count() == 0) return nullptr;
+  if (!derodez_commences) {
+    // Before the pictures, the fonts as the main menu's sub-menu lists them;
+    // a menu of its own, since the caller destroys what it is given.
+    if (Menu_principal_des_fontes_vectorielles() == nullptr) return nullptr;
+    return menu_des_noms_de_fontes(barre, 199, texte);
+  }
   HMENU m = barre ? CreateMenu() : CreatePopupMenu();
   const std::int32_t n = std::min<std::int32_t>(font_catalogue->count(), 199);
   for (std::int32_t i = 0; i < n; ++i) {
@@ -334,4 +388,37 @@ HMENU Get_menu_fonte_derodez(bool barre, TForme* f) {
     ajouter_une_image(m, flags, UINT(7100 + i), d->une_bitmape, d->name);
   }
   return m;
+}
+
+HMENU Creer_le_menu_des_fontes_vectorielles() {
+  menu_des_fontes_vectorielles = menu_des_noms_de_fontes(false, kFontesDuMenuPrincipal, nullptr);
+  return menu_des_fontes_vectorielles;
+}
+
+HMENU Creer_le_menu_des_true_types() {
+  menu_des_true_types = CreatePopupMenu();
+  Completer_le_menu_des_true_types();
+  return menu_des_true_types;
+}
+
+HMENU Menu_principal_des_fontes_vectorielles() {
+  return menu_des_fontes_vectorielles != nullptr && IsMenu(menu_des_fontes_vectorielles) ? menu_des_fontes_vectorielles
+                                                                                         : nullptr;
+}
+
+HMENU Menu_principal_des_true_types() {
+  return menu_des_true_types != nullptr && IsMenu(menu_des_true_types) ? menu_des_true_types : nullptr;
+}
+
+void Completer_le_menu_des_true_types() {
+  HMENU m = Menu_principal_des_true_types();
+  if (m == nullptr) return;
+  std::lock_guard<std::mutex> g(verrou_du_lecteur);
+  if (!images_du_lecteur) return;
+  // Items go in index order, so the count of items is the next index.
+  for (std::int32_t i = std::max(0, GetMenuItemCount(m)); i < images_pretes && i < kTrueTypesDuMenuPrincipal; ++i) {
+    const T_Typo_du_menu& t = images_du_lecteur->typos[std::size_t(i)];
+    const UINT flags = i > 0 && i % kLignesParColonne == 0 ? MF_MENUBARBREAK : 0;
+    ajouter_une_image(m, flags, UINT(7500 + i), t.un_bitmap, t.name);
+  }
 }

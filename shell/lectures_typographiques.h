@@ -74,10 +74,32 @@ bool Face_en_lecture(std::int32_t& index, std::string& face);
 // first 128 faces, ids 7500 + index, the face of `f` ticked), nil when
 // there is no face; `barre` makes a menu bar instead of a pop-up.
 HMENU Get_un_menu_de_typographie(bool barre, TForme* f);
-// The vector-font menu (the first 199 fonts, ids 7100 + index), nil while
-// the vector-font pictures have not been started or there is no font. The
-// font of `f`, when a stroke text, is checked.
+// The vector-font menu (the first 199 fonts, ids 7100 + index): their
+// pictures once the vector-font pictures were started; before, the fonts by
+// name as the main menu's vector-font sub-menu lists them (nil without that
+// sub-menu). Nil when there is no font. The font of `f`, when a stroke
+// text, is checked.
 HMENU Get_menu_fonte_derodez(bool barre, TForme* f = nullptr);
+
+// The main menu's two font sub-menus, made by the main-menu builder. The
+// vector fonts by name, ids 7100 + index (the first 200, a new column every
+// 40). The TrueType faces as the pictures of their names, ids 7500 + index
+// (the first 500, a new column every 40): the reader's pictures made so far
+// at once, the others appended as the reader makes them. The reader fills
+// the last TrueType sub-menu made.
+HMENU Creer_le_menu_des_fontes_vectorielles();
+HMENU Creer_le_menu_des_true_types();
+// The sub-menus of the last main menu built; nil before one was built or
+// once it is destroyed.
+HMENU Menu_principal_des_fontes_vectorielles();
+HMENU Menu_principal_des_true_types();
+// Interface thread: appends to the main menu's TrueType sub-menu the
+// pictures the reader has made since it was last brought up to date.
+void Completer_le_menu_des_true_types();
 // How many faces a TrueType menu lists at most.
 inline constexpr std::int32_t kTrueTypesDuMenuPrincipal = 500;
 inline constexpr std::int32_t kTrueTypesDuBouton = 128;
+// How many vector fonts the main menu lists at most (ids 7100 to 7299), and
+// how many items of a font sub-menu make a column.
+inline constexpr std::int32_t kFontesDuMenuPrincipal = 200;
+inline constexpr std::int32_t kLignesParColonne = 40;

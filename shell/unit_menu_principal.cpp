@@ -1,4 +1,5 @@
 #include "shell/unit_menu_principal.h"
+#include "shell/lectures_typographiques.h"  // the font submenus
 #include "files/commandes_des_fichiers.h"  // installer_les_commandes_des_fichiers
 #include "files/analyse_traces.h"  // kCmdAnalyserLesTraces
 #include "files/images_a_revoir.h"  // the review list
@@ -17,8 +18,8 @@
 
 namespace {
 
-constexpr const char* kTitres[kNombreDeMenusPrincipaux] = {"&Fichier", "&Édition",  "&Sélection",
-                                                           "&Affichage", "&Page", "&Grille", "&Image"};
+constexpr const char* kTitres[kNombreDeMenusPrincipaux] = {
+    "&Fichier", "&Édition", "&Sélection", "&Typographie", "&Affichage", "&Page", "&Grille", "&Image"};
 
 constexpr const char* kPortrait = "Portrait";
 constexpr const char* kPaysage = "Paysage";
@@ -170,6 +171,9 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Selection, 1221, "&Visible", ""},
       {TMP_Selection, 1222, "Tous invisibles sauf la sélection", ""},
       {TMP_Selection, 1223, "Tous Visible", ""},
+
+      {TMP_Typographie, kSousMenuFontesVectorielles, "Caligraphie", ""},
+      {TMP_Typographie, kSousMenuTrueTypes, "True-Type", ""},
 
       {TMP_Affichage, 9478, "Zoom sur la &page", ""},
       {TMP_Affichage, 9600, "Affichage &100%", ""},
@@ -706,6 +710,10 @@ HMENU Construire_le_menu_principal() {
         g_fichiers_recents = CreatePopupMenu();
         Remplir_les_fichiers_recents(g_fichiers_recents);
         AppendMenuA(cible, MF_POPUP, UINT_PTR(g_fichiers_recents), e.libelle);
+      } else if (e.id == kSousMenuFontesVectorielles) {
+        AppendMenuA(cible, MF_POPUP, UINT_PTR(Creer_le_menu_des_fontes_vectorielles()), e.libelle);
+      } else if (e.id == kSousMenuTrueTypes) {
+        AppendMenuA(cible, MF_POPUP, UINT_PTR(Creer_le_menu_des_true_types()), e.libelle);
       } else if (e.id == kSousMenuImagesARevoir) {
         g_images_a_revoir = CreatePopupMenu();
         g_menu_des_images = cible;

@@ -14,6 +14,7 @@ enum Tmenu_principal : std::int32_t {
   TMP_Fichier = 0,
   TMP_Edition,
   TMP_Selection,
+  TMP_Typographie,
   TMP_Affichage,
   TMP_Page,
   TMP_Grille,
@@ -21,7 +22,8 @@ enum Tmenu_principal : std::int32_t {
   kNombreDeMenusPrincipaux
 };
 
-// A separator has id 0; the recent-files submenu has id kSousMenuFichiersRecents.
+// A separator has id 0; a submenu filled by its own code has a negative id
+// (kSousMenuFichiersRecents...).
 struct Tentree_du_menu {
   Tmenu_principal menu;
   std::int32_t id;
@@ -33,6 +35,10 @@ struct Tentree_du_menu {
 inline constexpr std::int32_t kSousMenuFichiersRecents = -1;
 // The submenu "Regarder ces images": the review list of the remembered images.
 inline constexpr std::int32_t kSousMenuImagesARevoir = -2;
+// The font submenus of "Typographie": the vector fonts and the TrueType
+// faces (shell/lectures_typographiques.h fills them).
+inline constexpr std::int32_t kSousMenuFontesVectorielles = -3;
+inline constexpr std::int32_t kSousMenuTrueTypes = -4;
 
 // The title of a top menu.
 const char* Titre_du_menu(Tmenu_principal menu);

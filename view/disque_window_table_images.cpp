@@ -1154,15 +1154,16 @@ bool effet_bitmap_appliquer_flou_gaussien_Circonvolution(TDisque_window& w, std:
   std::int32_t coeurs = 1;
   for (std::int32_t passe = 1; passe <= n; ++passe) {
     Appliquer_flou_gaussien(true, passe, n, b->BitMap.get(), 8, coeurs);
+    const bool curseur = w.Bool_show_cursor_when_redraw;
     w.Bool_show_cursor_when_redraw = false;
     w.Invalidate();
     if (w.hwindow != nullptr) UpdateWindow(w.hwindow);
-    w.Bool_show_cursor_when_redraw = true;
+    w.Bool_show_cursor_when_redraw = curseur;
     const double s = (std::int64_t(wutil::GetTickCount()) - debut) / 1000.0;
     char texte[160];
     std::snprintf(texte, sizeof texte, "Flou Gaussien : %d/%d  Temps estimé=%.1f/%.1f secondes", passe, n, s,
                   s * n / passe);
-    Unit_status::Show_string(texte);
+    Unit_status::Show_a_message_court(texte, 0, -1);
   }
   const std::int64_t ms = std::int64_t(wutil::GetTickCount()) - debut;
   const std::string temps = Obtenir_un_temps_en_minutes_secondes_et_millisecondes(ms);
@@ -1175,7 +1176,8 @@ bool effet_bitmap_appliquer_flou_gaussien_Circonvolution(TDisque_window& w, std:
   w.Selection_changer(true, T_afficher, T_Set_dirty);
   const std::string fin = "Appliquer un flou de Gauss " + temps + " Nombre of coeur=" + std::to_string(coeurs) +
                           " Nombre de circonvolution=" + std::to_string(n);
-  Unit_status::Show_a_message_and_a_time(fin.c_str(), 0, 4800, false);
+  // The text holds its own time: the message adds none.
+  Unit_status::Show_a_message(fin.c_str(), 4800, 0, -1);
   w.Invalidate();
   SetCursor(avant);
   return true;

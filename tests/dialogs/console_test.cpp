@@ -20,6 +20,7 @@
 #include "foundation/wutil_files.h"  // file_existe
 #include "framework/associations.h"  // ouvrir_avec_plusieurs_programmes
 #include "framework/fenetres_du_shell.h"  // fenetres_du_shell.cadre
+#include "framework/help_pages.h"  // Curseur_du_programme
 #include "model/tforme_dessin.h"   // Tforme_dessin_base
 #include "model/tforme_textes.h"   // tforme_text
 #include "model/tformedk.h"        // tformedk: a torus
@@ -334,6 +335,37 @@ TEST_F(ConsoleProprietes, HeadButtonsPostTheirCommandsAndHideWhileAFileIsRead) {
   cliquer(225, 12);
   ASSERT_TRUE(PeekMessageA(&m, d, 0, 0, PM_REMOVE));
   EXPECT_EQ(m.wParam, WPARAM(301));
+}
+
+// Each area of the form shows its cursor: the text cursor over the two
+// read-only value boxes, the help cursor over the help square where no head
+// button lies over it, the arrow over the buttons and the tree; the form's
+// WM_SETCURSOR sets the cursor of the area under the pointer.
+TEST_F(ConsoleProprietes, EachAreaShowsItsCursor) {
+  RECT c{};
+  GetClientRect(console_->hwindow, &c);
+  ASSERT_EQ(c.right, 272) << "the floating form's client width";
+  const struct {
+    int x, y;
+    const char* curseur;
+  } cas[] = {{110, 15, "IDC_IBEAM"}, {150, 45, "IDC_IBEAM"},  {267, 10, "HELP_CURSOR"}, {258, 10, "IDC_ARROW"},
+             {225, 12, "IDC_ARROW"}, {60, 200, "IDC_ARROW"}, {20, 20, "IDC_ARROW"}};
+  for (const auto& k : cas) EXPECT_STREQ(console_->Curseur_de_la_zone(k.x, k.y), k.curseur) << k.x << "," << k.y;
+  ASSERT_NE(console_boutons, nullptr);
+  console_boutons(false);  // a file being read: the zoom-out button no longer covers the square
+  EXPECT_STREQ(console_->Curseur_de_la_zone(258, 10), "HELP_CURSOR");
+  console_boutons(true);
+  const bool charges = Curseur_du_programme("IDC_ARROW") != nullptr;
+  Init_cursor();
+  for (const char* zone : {"IDC_IBEAM", "IDC_ARROW"}) {
+    POINT p = std::string(zone) == "IDC_IBEAM" ? POINT{110, 15} : POINT{60, 200};
+    ClientToScreen(console_->hwindow, &p);
+    SetCursorPos(p.x, p.y);
+    SendMessageA(console_->hwindow, WM_SETCURSOR, WPARAM(console_->hwindow), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    ASSERT_NE(Curseur_du_programme(zone), nullptr);
+    EXPECT_EQ(GetCursor(), Curseur_du_programme(zone)) << zone;
+  }
+  if (!charges) Done_cursor();
 }
 
 // The open dialogs the console lends keep their filters and give the

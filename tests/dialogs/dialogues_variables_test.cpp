@@ -164,6 +164,37 @@ TEST_F(DialoguesVariables, TheFillInDialogGivesValuesAndDeletesThemOnConfirmatio
   EXPECT_EQ(RegGetPrivateProfileInt("Attributs", "Afficher les variables", -1), 0);
 }
 
+// Any command of an edit dialog rebuilds the open fill-in dialog's indices
+// list, its value selection kept: the date dialog's own commands too.
+TEST_F(DialoguesVariables, EveryCommandOfAnEditDialogRebuildsTheFillInIndices) {
+  porte();
+  bibliotheque().insert(new TD_Var_Date("Livraison"));
+  valeurs(0).insert(new Tvar_nom_qualite_libeler("Porte", " ", 0, " "));
+  valeurs(0).insert(new Tvar_nom_qualite_unedate("Livraison", " ", 0, " "));
+  TRenseignerDialog* d = Creer_RenseignerDialog(fenetre_, &bibliotheque(), &valeurs(0));
+  ASSERT_NE(d, nullptr);
+  HWND h = d->hwindow;
+  struct Cas {
+    int valeur;       // the value selected in the fill-in dialog
+    int commande;     // sent to the edit dialog it opens
+    int indices;      // the fill-in dialog's indices afterwards
+  };
+  for (const Cas& c : {Cas{0, 206, 2}, Cas{1, 402, 0}}) {
+    SCOPED_TRACE(c.commande);
+    choisir(h, 200, c.valeur);
+    SendMessageA(h, WM_COMMAND, 800, 0);  // the variable's edit dialog
+    TOWnerRozoListDialog* e = c.valeur == 0 ? static_cast<TOWnerRozoListDialog*>(EditerVariableLibelerDialog)
+                                            : static_cast<TOWnerRozoListDialog*>(EditerVariableDateDialog);
+    ASSERT_NE(e, nullptr);
+    SendDlgItemMessageA(h, 100, LB_RESETCONTENT, 0, 0);
+    SendDlgItemMessageA(h, 100, LB_ADDSTRING, 0, 0);  // a stale row
+    SendMessageA(e->hwindow, WM_COMMAND, c.commande, 0);
+    EXPECT_EQ(SendDlgItemMessageA(h, 100, LB_GETCOUNT, 0, 0), c.indices);
+    EXPECT_EQ(SendDlgItemMessageA(h, 200, LB_GETCURSEL, 0, 0), c.valeur) << "the value stays selected";
+    SendMessageA(e->hwindow, WM_SYSCOMMAND, SC_CLOSE, 0);
+  }
+}
+
 TEST_F(DialoguesVariables, RecolouringFollowsTheOptions) {
   for (int i = 0; i < 3; ++i) {
     forme(i).couleur_pinceau = 0x111111;

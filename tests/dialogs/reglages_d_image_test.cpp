@@ -11,13 +11,16 @@
 #include <vector>
 
 #include "model/tforme_color.h"  // brosse_courante
+#include "bitmap/curseur_au_dessin.h"
 #include "bitmap/forme_bitmap.h"
 #include "bitmap/forme_bitmap_effets.h"  // bordure_en_cours
 #include "dialogs/courbes_de_tons.h"
 #include "dialogs/reglages_d_image.h"
+#include "foundation/trec_pref.h"  // "Afficher le curseur d'attente"
 #include "foundation/u_fast_bitmap.h"
 #include "framework/num_edit.h"
 #include "framework/status_line.h"  // TStatus_line_service
+#include "framework/wbase.h"        // Twindow: the rotation's owner
 #include "ligne_d_etat_temoin.h"  // MessagesDeLaLigneDEtat
 #include "model/font_ob2.h"
 #include "model/noeuds_chemin.h"
@@ -369,6 +372,47 @@ TEST_F(ReglagesDialogues, EachTurnShowsItsAngleInTheControlCentre) {
   afficher_l_angle_de_rotation_en_radian = avant;
   ASSERT_FALSE(angles.empty());
   EXPECT_NEAR(angles.back(), std::numbers::pi / 2, 1e-12);
+}
+
+// The owner's redraw after a turn goes without the wait cursor while the
+// preference shows it (the switch is back afterwards), and with the switch
+// as it was otherwise.
+bool g_curseur_au_dessin = true;
+
+class ProprietaireDeLaRotation : public Twindow {
+ public:
+  ProprietaireDeLaRotation() : Twindow(nullptr) { create("proprietaire", 0, 0, 200, 160, false, false, nullptr, -1); }
+  void Paint(HDC, PAINTSTRUCT&) override { vus.push_back(g_curseur_au_dessin); }
+  std::vector<bool> vus;
+};
+
+TEST_F(ReglagesDialogues, TheOwnersRedrawAfterATurnShowsNoWaitCursor) {
+  const auto installe = curseur_au_dessin_installe;
+  const LongBool preference = trec_pref.bool_check_afficher_le_curseur_d_attente;
+  curseur_au_dessin_installe = [] { return &g_curseur_au_dessin; };
+  for (const LongBool attente : {LongBool(-1), LongBool(0)}) {
+    trec_pref.bool_check_afficher_le_curseur_d_attente = attente;
+    g_curseur_au_dessin = true;
+    auto* proprietaire = new ProprietaireDeLaRotation();  // freed with its window
+    const HWND h = proprietaire->hwindow;
+    auto image = image_de(8, 6);
+    {
+      TRotation_d_image d(proprietaire, image.get(), nullptr);
+      platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+        platform::run_until_idle();
+        proprietaire->vus.clear();
+        commande(dlg, 2090);  // "90°"
+        EXPECT_FALSE(proprietaire->vus.empty()) << attente;
+        for (bool v : proprietaire->vus) EXPECT_EQ(v, attente == 0) << attente;
+        EXPECT_TRUE(g_curseur_au_dessin) << attente;
+        commande(dlg, IDOK);
+      }));
+      d.Execdialog(h);
+    }
+    DestroyWindow(h);
+  }
+  curseur_au_dessin_installe = installe;
+  trec_pref.bool_check_afficher_le_curseur_d_attente = preference;
 }
 
 TEST_F(ReglagesDialogues, TheResizeDialogKeepsTheProportion) {

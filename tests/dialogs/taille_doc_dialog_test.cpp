@@ -172,4 +172,42 @@ TEST(VignettesDeLaPage, CellsFillThePageLessMarginsAndGutters) {
   EXPECT_TRUE(Vignettes_de_la_page(r, {1440 * 9, 1440 * 5}).empty());
 }
 
+// The page record's start: A4 portrait on white with one gutter each way,
+// the frame left to the profile; without the reset, a copy of the shared
+// record with its page size computed.
+TEST(TailleDeLaPage, TheResetGivesA4AndTheCopyComputesItsSize) {
+  Trec_Taille_doc r;
+  r.cadre_color = 255;
+  r.check_ne_pas_afficher_le_cadre = -1;
+  r.edit_marge_gauche = 50;
+  r.check_afficher_les_vignette = -1;
+  RAZ_taille_page_A4(true, r);
+  EXPECT_EQ(r.index_radio_taille_page, TITD_A4);
+  EXPECT_EQ(r.orientation_portrait, -1);
+  EXPECT_EQ(r.orientation_paysage, 0);
+  EXPECT_EQ(r.taille.x, 2100);
+  EXPECT_EQ(r.taille.y, 2970);
+  EXPECT_EQ(r.taille_ecran.x, 11932);
+  EXPECT_EQ(r.taille_ecran.y, 16875);
+  EXPECT_EQ(r.couleur, 0xFFFFFFu);
+  EXPECT_EQ(r.couleur_cadre_externe, 0xFFFFFFu);
+  EXPECT_EQ(r.check_afficher_les_vignette, 0);
+  EXPECT_EQ(r.edit_marge_gauche, 0);
+  EXPECT_EQ(r.edit_nombre_goulotte_hori, 1);
+  EXPECT_EQ(r.edit_nombre_goulotte_verti, 1);
+  EXPECT_EQ(r.edit_espace_goulotte_hori, 100);
+  EXPECT_EQ(r.edit_espace_goulotte_verti, 100);
+  EXPECT_EQ(r.cadre_color, 255u) << "the profile gives it";
+  EXPECT_EQ(r.check_ne_pas_afficher_le_cadre, -1) << "the profile gives it";
+  const Trec_Taille_doc garde = Rec_Taille_doc_partage;
+  Rec_Taille_doc_partage.index_radio_taille_page = TITD_A3;
+  Rec_Taille_doc_partage.taille_ecran = {1, 1};
+  Trec_Taille_doc copie;
+  RAZ_taille_page_A4(false, copie);
+  Rec_Taille_doc_partage = garde;
+  EXPECT_EQ(copie.index_radio_taille_page, TITD_A3);
+  EXPECT_EQ(copie.taille_ecran.x, 16838);  // 2970 tenths of a millimetre
+  EXPECT_EQ(copie.taille_ecran.y, 23811);  // 4200
+}
+
 }  // namespace

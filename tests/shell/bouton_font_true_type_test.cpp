@@ -31,9 +31,12 @@
 #include "shell/bouton_font_true_type.h"
 #include "shell/cadre_window.h"
 #include "shell/lectures_typographiques.h"
+#include "shell/unit_menu_principal.h"  // the "Typographie" menu
 #include "shell_fixture.h"
 #include "support/checks.h"  // REQUIRE_TOOL
 #include "support/chemins.h"  // ZIZIRE_TEST_DATA, ZIZIRE_SOURCE_DIR, ZIZIRE_BIN_DIR
+#include "support/child_process.h"  // wait_until
+#include "view/typographie_services.h"  // services_typographiques
 
 namespace {
 
@@ -227,6 +230,65 @@ TEST_F(Derodez, SecondStartLoadsTheCachedPictures) {
   ASSERT_NE(m, nullptr);
   EXPECT_EQ(GetMenuItemCount(m), cat.count());
   DestroyMenu(m);
+}
+
+
+// The main menu's "Typographie" holds the vector fonts by name and the
+// TrueType faces, whose pictures the reader appends as it makes them (a
+// new column every 40); a face chosen there names the face of the shared
+// list. Before the vector-font pictures are started, the button's vector
+// menu is a copy of the main menu's, so destroying it leaves the bar whole.
+TEST_F(Derodez, TheMainMenuOffersTheFontsAndReceivesTheReadersPictures) {
+  o_font_afficher cat(std::string(ZIZIRE_SOURCE_DIR) + "/resources/font32");
+  ASSERT_GT(cat.count(), 0);
+  font_catalogue = &cat;
+  Oublier_les_listes_typographiques();
+  HMENU barre = Construire_le_menu_principal();
+  HMENU typo = GetSubMenu(barre, TMP_Typographie);
+  ASSERT_NE(typo, nullptr);
+  HMENU fontes = GetSubMenu(typo, 0), faces = GetSubMenu(typo, 1);
+  ASSERT_NE(fontes, nullptr);
+  ASSERT_NE(faces, nullptr);
+  EXPECT_EQ(fontes, Menu_principal_des_fontes_vectorielles());
+  EXPECT_EQ(faces, Menu_principal_des_true_types());
+  ASSERT_EQ(GetMenuItemCount(fontes), cat.count());
+  char t[256] = {0};
+  GetMenuStringA(fontes, 7100, t, sizeof t, MF_BYCOMMAND);
+  EXPECT_EQ(std::string(t), cat.entree(0)->name);
+  HMENU copie = Get_menu_fonte_derodez(false);
+  ASSERT_NE(copie, nullptr);
+  EXPECT_NE(copie, fontes);
+  EXPECT_EQ(GetMenuItemCount(copie), cat.count());
+  DestroyMenu(copie);
+  EXPECT_TRUE(IsMenu(fontes));
+  EXPECT_EQ(GetMenuItemCount(faces), 0) << "no picture before the reader";
+
+  Ajouter_les_menus_typographiques();
+  std::int32_t attendus = -1;
+  ASSERT_TRUE(test_support::wait_until(
+      [&] {
+        if (!Lecteur_true_type_fini()) return false;
+        attendus = std::min<std::int32_t>(std::int32_t(Liste_des_true_types()->typos.size()), kTrueTypesDuMenuPrincipal);
+        return GetMenuItemCount(faces) == attendus;
+      },
+      [] { platform::run_until_idle(); }));
+  ASSERT_GT(attendus, 0);
+  for (std::int32_t i = 0; i < attendus; ++i) {
+    ASSERT_EQ(GetMenuItemID(faces, i), UINT(7500 + i));
+    const UINT etat = GetMenuState(faces, UINT(i), MF_BYPOSITION);
+    EXPECT_NE(etat & MF_BITMAP, 0u) << i;
+    EXPECT_EQ((etat & MF_MENUBARBREAK) != 0, i > 0 && i % 40 == 0) << i;
+  }
+  const std::int32_t k = attendus - 1;
+  std::string face;
+  ASSERT_NE(services_typographiques.nom_de_la_true_type, nullptr);
+  ASSERT_TRUE(services_typographiques.nom_de_la_true_type(k, face));
+  EXPECT_EQ(face, Liste_des_true_types()->typos[std::size_t(k)].name);
+  // A bar built afterwards shows every picture at once.
+  HMENU autre = Construire_le_menu_principal();
+  EXPECT_EQ(GetMenuItemCount(GetSubMenu(GetSubMenu(autre, TMP_Typographie), 1)), attendus);
+  DestroyMenu(autre);
+  DestroyMenu(barre);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ TEST_F(MenuPrincipal, EveryIdOfTheTableAndTheRecentFilesIsHandled) {
   demarrer();
   std::int32_t ids = 0;
   for (const auto& e : Table_du_menu_principal()) {
-    if (e.id == 0 || e.id == kSousMenuFichiersRecents || e.id == kSousMenuImagesARevoir) continue;
+    if (e.id <= 0) continue;  // separators and the submenus filled by their own code
     ++ids;
     EXPECT_TRUE(TDisque_window::Est_une_commande_geree(e.id)) << e.id << " " << e.libelle;
   }
@@ -74,7 +74,8 @@ TEST_F(MenuPrincipal, EveryAcceleratorCommandIsHandled) {
 TEST_F(MenuPrincipal, TheBarShowsTheFrenchMenusWithTheirKeys) {
   HMENU barre = Construire_le_menu_principal();
   ASSERT_EQ(GetMenuItemCount(barre), kNombreDeMenusPrincipaux);
-  const char* attendus[] = {"&Fichier", "&Édition", "&Sélection", "&Affichage", "&Page", "&Grille", "&Image"};
+  const char* attendus[] = {"&Fichier",   "&Édition", "&Sélection", "&Typographie",
+                            "&Affichage", "&Page",    "&Grille",    "&Image"};
   for (int i = 0; i < kNombreDeMenusPrincipaux; ++i) {
     char t[64] = {0};
     GetMenuStringA(barre, UINT(i), t, sizeof t, MF_BYPOSITION);

@@ -38,6 +38,7 @@
 #include "view/disque_window_etage.h"
 #include "view/disque_window_fixture.h"
 #include "view/images_commandes.h"
+#include "../dialogs/ligne_d_etat_temoin.h"  // LigneDEtatTemoin
 #include "model/tforme_dessin.h"
 #include "support/child_process.h"  // fresh_folder
 #include "support/temp_folder.h"
@@ -633,7 +634,21 @@ TEST_F(CommandesImages, GaussianBlurPassesTakeTheLastPictureWithOneStep) {
   }
   exacte->nom_de_l_image = "photo.jpg";
   const std::int32_t avant = pas();
+  LigneDEtatTemoin temoin;
+  // The repaints between passes go without the cursor and give the switch
+  // back as they found it.
+  const bool curseur = fenetre->Bool_show_cursor_when_redraw;
+  fenetre->Bool_show_cursor_when_redraw = false;
   commande(9032);  // two passes
+  EXPECT_FALSE(fenetre->Bool_show_cursor_when_redraw);
+  fenetre->Bool_show_cursor_when_redraw = curseur;
+  // The closing message names the passes and ends there: its time is in it.
+  ASSERT_FALSE(temoin.ligne.messages.empty());
+  const std::string fin = temoin.ligne.messages.back().texte;
+  EXPECT_EQ(temoin.ligne.messages.back().duree, 4800);
+  EXPECT_EQ(fin.rfind("Appliquer un flou de Gauss ", 0), 0u) << fin;
+  const std::string queue = " Nombre de circonvolution=2";
+  EXPECT_EQ(fin.size() > queue.size() ? fin.substr(fin.size() - queue.size()) : fin, queue) << fin;
   EXPECT_TRUE(boites.empty());
   ASSERT_EQ(pas(), avant + 1);
   EXPECT_NE(dernier_libelle().find("Appliquer un flou de Gauss #2, "), std::string::npos) << dernier_libelle();
