@@ -21,7 +21,7 @@ std::vector<TTexture_name> Lire_les_noms_de_textures(const std::string& dossier)
   const TBibliotheque_de_textures b(dossier);
   for (const auto& l : b.Lignes()) {
     TTexture_name t;
-    if (decode_son_nom(b.Dossier(), l, t.chemin, t.libelle)) v.push_back(t);
+    if (decode_son_nom(b.Dossier(), l, t.son_nom, t.nom_pov)) v.push_back(t);
   }
   return v;
 }
@@ -52,7 +52,7 @@ void Tajouter_un_blob::Setupwindow() {
   Check_une_texture->SetCheck(r.texture);
   Check_ajouter_un_cadre->SetCheck(r.cadre);
   col_texture = Lire_les_noms_de_textures(Dossier_de_la_bibliotheque());
-  for (const auto& t : col_texture) list_texture->AddString(t.libelle.c_str());
+  for (const auto& t : col_texture) list_texture->AddString(t.nom_pov.c_str());
   Ajuster_la_fenetre();
   etats();
 }
@@ -109,7 +109,7 @@ void Tajouter_un_blob::WMMEASUREITEM(TMessage& msg) {
 void Tajouter_un_blob::Drawitem(DRAWITEMSTRUCT& item) {
   if (item.itemID >= col_texture.size()) return;
   TBitmap image;
-  if (!Charger_l_image_de_texture(col_texture[item.itemID].chemin, image)) return;
+  if (!Charger_l_image_de_texture(col_texture[item.itemID].son_nom, image)) return;
   const TRect r = item.rcItem;
   HDC source = CreateCompatibleDC(item.hDC);
   HGDIOBJ s = SelectObject(source, image.Handle());
@@ -126,5 +126,5 @@ void Tajouter_un_blob::Ok() {
   r.marge_y = offset_vertical->Get_num_value();
   r.texture = Check_une_texture->GetCheck() ? -1 : 0;
   r.cadre = Check_ajouter_un_cadre->GetCheck() ? -1 : 0;
-  r.fichier_de_texture = choisie >= 0 ? col_texture[std::size_t(choisie)].chemin : std::string();
+  r.fichier_de_texture = choisie >= 0 ? col_texture[std::size_t(choisie)].son_nom : std::string();
 }

@@ -10,15 +10,12 @@
 
 #include "framework/color_button.h"        // Tcolor_degra_button
 #include "framework/owner_list_dialogs.h"  // Tdialog_with_owner_liste_dialog
+#include "dialogs/editer_les_textures.h"    // TTexture_name: the picture's path and the text after "="
 
 class Tcheckbox;
 class TListBox;
 class TNumEdit_plus_moins;
 
-struct TTexture_name {
-  std::string chemin;   // the picture's full path
-  std::string libelle;  // the text after "=" in the list
-};
 
 // The entries of the library whose picture exists and can be read.
 std::vector<TTexture_name> Lire_les_noms_de_textures(const std::string& dossier);

@@ -305,7 +305,7 @@ TEST_F(Textures, TheBlobListsReadablePicturesAndWantsOneForATexture) {
   b.SaveToFile((dossier_ / "Bois.bmp").string());
   const auto noms = Lire_les_noms_de_textures(dossier_.string() + "/");
   ASSERT_EQ(noms.size(), 1u);
-  EXPECT_EQ(noms[0].libelle, "Chêne");
+  EXPECT_EQ(noms[0].nom_pov, "Chêne");
 
   platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
     SendMessageA(d, WM_COMMAND, 700, 0);  // "Une Texture "
