@@ -89,6 +89,32 @@ def strip_comments(text):
     return "".join(out)
 
 
+def file_scope_lines(lines):
+    """Yields (number, line, namespace path, inside an anonymous namespace)
+    for each line that begins outside any function, class or other braces
+    but those of namespaces. An anonymous namespace's names are found as its
+    parent's."""
+    scopes = []  # for each open brace: "", a namespace's name, or None (not a namespace)
+    for number, line in enumerate(lines, 1):
+        at_file_scope = None not in scopes
+        anonymous = "" in scopes
+        path = "::".join(s for s in scopes if s)
+        opened = None
+        m = re.match(r"^\s*(?:inline\s+)?namespace\s*([\w:]*)\s*\{", line)
+        if m:
+            opened = m.group(1)
+        elif re.match(r'^\s*extern\s+"+\s*\{', line):
+            opened = ""
+        for c in line:
+            if c == "{":
+                scopes.append(opened)
+                opened = None
+            elif c == "}" and scopes:
+                scopes.pop()
+        if at_file_scope:
+            yield number, line, path, anonymous
+
+
 class Source:
     def __init__(self, path):
         with open(path, encoding="utf-8", errors="replace") as f:
@@ -97,26 +123,7 @@ class Source:
         self.defined = {}    # name -> line of every function defined at file scope
         self.namespaces = []  # (line, namespace) of file-scope using directives
         self.macros = {}     # name -> line of macros left defined
-        scopes = []          # for each open brace: "", a namespace's name, or None (not a namespace)
-        for number, line in enumerate(strip_comments(text).splitlines(), 1):
-            at_file_scope = None not in scopes
-            anonymous = "" in scopes
-            # An anonymous namespace's names are found as its parent's.
-            path = "::".join(s for s in scopes if s)
-            opened = None
-            m = re.match(r"^\s*(?:inline\s+)?namespace\s*([\w:]*)\s*\{", line)
-            if m:
-                opened = m.group(1)
-            elif re.match(r'^\s*extern\s+"+\s*\{', line):
-                opened = ""
-            for c in line:
-                if c == "{":
-                    scopes.append(opened)
-                    opened = None
-                elif c == "}" and scopes:
-                    scopes.pop()
-            if not at_file_scope:
-                continue
+        for number, line, path, anonymous in file_scope_lines(strip_comments(text).splitlines()):
             m = DEFINE.match(line)
             if m:
                 self.macros[m.group(1)] = number

@@ -29,7 +29,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from check_unity import (ALIAS, DEFINE, FUNCTION, KEYWORDS, TYPE, UNDEF, USING_NAMESPACE,  # noqa: E402
-                         VARIABLE, strip_comments)
+                         VARIABLE, file_scope_lines, strip_comments)
 
 IDENTIFIER = re.compile(r"[A-Za-z_]\w*")
 # Raised whenever Scan reads more, so that the headers' cache is read anew.
@@ -65,7 +65,7 @@ def declarators(statement):
 class Scan:
     """What a file keeps to itself, defines, uses and leaves behind."""
 
-    def __init__(self, path, header=False):
+    def __init__(self, path):
         with open(path, encoding="utf-8", errors="replace") as f:
             text = strip_comments(f.read())
         self.local = set()     # unqualified names kept to the file
@@ -76,26 +76,8 @@ class Scan:
         self.last = False      # leaves a using directive or a macro behind
         self.used = set(IDENTIFIER.findall(text))
         macros = set()
-        scopes = []
         lines = text.splitlines()
-        for number, line in enumerate(lines, 1):
-            at_file_scope = None not in scopes
-            anonymous = "" in scopes
-            path = "::".join(s for s in scopes if s)
-            opened = None
-            m = re.match(r"^\s*(?:inline\s+)?namespace\s*([\w:]*)\s*\{", line)
-            if m:
-                opened = m.group(1)
-            elif re.match(r'^\s*extern\s+"+\s*\{', line):
-                opened = ""
-            for c in line:
-                if c == "{":
-                    scopes.append(opened)
-                    opened = None
-                elif c == "}" and scopes:
-                    scopes.pop()
-            if not at_file_scope:
-                continue
+        for number, line, path, anonymous in file_scope_lines(lines):
             m = DEFINE.match(line)
             if m:
                 macros.add(m.group(1))
