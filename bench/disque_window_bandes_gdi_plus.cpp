@@ -26,7 +26,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,6 +72,7 @@ struct Vue {
   std::unique_ptr<TDisque_window> fenetre;
   HDC dc = nullptr;
   HBITMAP bm = nullptr;
+  HGDIOBJ ancien = nullptr;
   std::int32_t formes = 0, lus = 0;
   explicit Vue(std::int32_t n) : formes(n) {
     platform::use_headless_backend();
@@ -86,15 +86,22 @@ struct Vue {
     trec_pref.bool_radio_Affichage_progressif = 0;
     dc = CreateCompatibleDC(nullptr);
     bm = CreateCompatibleBitmap(dc, kL, kH);
-    SelectObject(dc, bm);
+    ancien = SelectObject(dc, bm);
   }
+  ~Vue() {
+    SelectObject(dc, ancien);
+    DeleteObject(bm);
+    DeleteDC(dc);
+  }
+  Vue(const Vue&) = delete;
+  Vue& operator=(const Vue&) = delete;
 };
 
+// One drawing in memory at a time: the last one asked for.
 Vue& vue(std::int32_t n) {
-  static std::map<std::int32_t, std::unique_ptr<Vue>> vues;
-  auto& v = vues[n];
-  if (!v) {
-    vues.clear();  // one drawing in memory at a time
+  static std::unique_ptr<Vue> v;
+  if (!v || v->formes != n) {
+    v.reset();
     v = std::make_unique<Vue>(n);
   }
   return *v;

@@ -117,6 +117,9 @@ void peindre_les_calques_gdi_plus_en_bandes(tcol_plan& dessin, HDC dc, Gdiplus::
       TRect v = vue;
       Gdiplus::Graphics gb(surfaces[i]->dc());
       reglages_comme(gb, g);
+      // Only the band's rows are copied back: plain-coloured fills that
+      // cross its edges need not be drawn further.
+      gb.SetKeptRows(haut, bas);
       dessin.rozo(nullptr, surfaces[i]->dc(), &gb, &v, float(s), nullptr);
       gb.Flush();
     });
