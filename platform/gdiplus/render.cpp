@@ -1039,8 +1039,8 @@ Status render_fill(GraphicsData& g, const DevPath& path, const BrushData& brush,
   // A plain colour's pixels do not depend on the extent drawn over (a
   // gradient's or a picture's pattern is placed from it): a fill crossing
   // the rows the caller keeps is drawn over them and a margin only. The
-  // margin takes the first and last rows of the clip, which cairo's scan
-  // converter starts and ends apart, away from the kept rows.
+  // margin keeps the clip's first and last rows, where the scan converter
+  // starts and ends its edges, off the kept rows.
   constexpr int kMarge = 2;
   const bool rows = brush.type == BrushTypeSolidColor && g.kept_top < g.kept_bottom;
   const std::pair<int, int> kept{g.kept_top - kMarge, g.kept_bottom + kMarge};
