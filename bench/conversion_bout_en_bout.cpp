@@ -46,6 +46,7 @@
 #include <vector>
 
 #include "dessin_genere.h"
+#include "mesures.h"  // mediane
 #include "model/col_plan.h"
 #include "platform/vcl/streams.h"   // TMemoryStream
 #include "platform/win/test_api.h"  // use_headless_backend
@@ -55,6 +56,7 @@ extern char** environ;
 namespace {
 
 namespace fs = std::filesystem;
+using bench_mesures::mediane;
 
 constexpr int kCalques = 5;
 
@@ -226,13 +228,6 @@ bool paire(benchmark::State& state, int formes, Paire& p) {
   p.rsvg = {rsvg.string(), "-w", std::to_string(w), "-h", std::to_string(h), "-o", (dossier() / "rsvg.png").string(),
             svg.string()};
   return true;
-}
-
-double mediane(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  const std::size_t m = v.size() / 2;
-  return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
 }
 
 void BM_JpegContreRsvg(benchmark::State& state) {

@@ -17,22 +17,20 @@
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>  // mallopt: a first paint gets fresh memory, as in a new process
-#include <time.h>    // clock_gettime: the process's processor time
 
-#include <algorithm>  // sort, nth_element
-#include <chrono>
 #include <memory>
 #include <vector>
 
-#include "foundation/u_two_trans.h"  // nombre_de_coeur_impose
-#include "platform/vcl/thread_park.h"   // band_times_of_this_thread
 #include "dessin_genere.h"
+#include "foundation/trec_pref.h"
+#include "peinture_de_bench.h"
 #include "platform/gdi/gdi.h"
 #include "platform/win/test_api.h"
-#include "foundation/trec_pref.h"
 #include "view/disque_window.h"
 
 namespace {
+
+using namespace bench_mesures;
 
 constexpr int kL = 1920, kH = 1080;
 
@@ -64,45 +62,9 @@ Vue& vue() {
   return v;
 }
 
-double processeur_ms() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
-}
-
-double mur_ms() {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-struct Mesure {
-  double mur = 0, processeur = 0;
-  double serie = 0, remise = 0, attente = 0;  // of the wall time, on the calling thread
-};
-
 Mesure peindre_une_fois(TRendu rendu) {
   Vue& v = vue();
-  const platform::BandTimes b0 = platform::band_times_of_this_thread();
-  const double m0 = mur_ms(), p0 = processeur_ms();
-  v.fenetre->Peindre_la_vue(v.dc, TRect{0, 0, kL, kH}, rendu);
-  Mesure m{mur_ms() - m0, processeur_ms() - p0};
-  const platform::BandTimes b1 = platform::band_times_of_this_thread();
-  m.remise = double(b1.handing_ns - b0.handing_ns) * 1e-6;
-  m.attente = double(b1.waiting_ns - b0.waiting_ns) * 1e-6;
-  m.serie = m.mur - m.remise - m.attente - double(b1.own_band_ns - b0.own_band_ns) * 1e-6;
-  return m;
-}
-
-double mediane(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  const std::size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-void une_bande() { trec_pref.bool_check_utilisation_monocoeur = -1; }
-void toutes_les_bandes() {
-  trec_pref.bool_check_utilisation_monocoeur = 0;
-  nombre_de_coeur_impose = 0;
+  return bench_mesures::peindre_une_fois(*v.fenetre, v.dc, TRect{0, 0, kL, kH}, rendu);
 }
 
 // Wall time is the benchmark's time; the medians of both go in counters.
@@ -165,29 +127,7 @@ void BM_PropreToutesLesBandes(benchmark::State& state) {
 
 // Warm paints, one band then all bands, in pairs.
 void BM_RapportDesBandes(benchmark::State& state) {
-  toutes_les_bandes();
-  peindre_une_fois(TRendu::propre);
-  std::vector<double> rapports, murs1, murs_n, cpu1, cpu_n, serie_n, remise_n, attente_n;
-  for (auto _ : state) {
-    une_bande();
-    const Mesure un = peindre_une_fois(TRendu::propre);
-    toutes_les_bandes();
-    const Mesure n = peindre_une_fois(TRendu::propre);
-    state.SetIterationTime((un.mur + n.mur) / 1e3);
-    rapports.push_back(n.mur / un.mur);
-    murs1.push_back(un.mur), murs_n.push_back(n.mur);
-    cpu1.push_back(un.processeur), cpu_n.push_back(n.processeur);
-    serie_n.push_back(n.serie), remise_n.push_back(n.remise), attente_n.push_back(n.attente);
-  }
-  state.counters["rapport_mur"] = mediane(rapports);
-  state.counters["mur1_ms"] = mediane(murs1);
-  state.counters["murN_ms"] = mediane(murs_n);
-  state.counters["cpu1_ms"] = mediane(cpu1);
-  state.counters["cpuN_ms"] = mediane(cpu_n);
-  state.counters["serieN_ms"] = mediane(serie_n);
-  state.counters["remiseN_ms"] = mediane(remise_n);
-  state.counters["attenteN_ms"] = mediane(attente_n);
-  state.counters["bandes"] = bandes_de_la_derniere_peinture;
+  rapport_des_bandes(state, [] { return peindre_une_fois(TRendu::propre); });
 }
 
 BENCHMARK(BM_Gdi)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -49,9 +49,12 @@
 #include "platform/vcl/graphics.h"
 #include "platform/vcl/thread_park.h"  // run_bands, as the drawing window dispatches
 #include "platform/win/test_api.h"
+#include "mesures.h"  // mediane
 #include "model/disque_window_base_globals.h"
 
 namespace {
+
+using bench_mesures::mediane;
 
 constexpr int kSize = 1000;      // pixels
 constexpr int kPolygons = 10000;
@@ -304,11 +307,6 @@ double seconds(F&& f) {
   return double(b.tv_sec - a.tv_sec) + double(b.tv_nsec - a.tv_nsec) * 1e-9;
 }
 
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
 // The two ratios the speed goals are stated in, each pair timed turn about
 // five times (so a burst of load on the machine hits both sides) and the
 // medians compared.
@@ -326,12 +324,12 @@ void BM_Ratios(benchmark::State& state) {
       z.push_back(seconds([&] { zorid.run(1, true); }));
       n.push_back(seconds([&] { cairo_noaa.run(true); }));
     }
-    state.counters["gdiplus_over_cairo"] = median(g) / median(c);
-    state.counters["zorid_fill_over_cairo_noaa"] = median(z) / median(n);
-    state.counters["gdiplus_ms"] = median(g) * 1e3;
-    state.counters["cairo_ms"] = median(c) * 1e3;
-    state.counters["zorid_fill_ms"] = median(z) * 1e3;
-    state.counters["cairo_fill_noaa_ms"] = median(n) * 1e3;
+    state.counters["gdiplus_over_cairo"] = mediane(g) / mediane(c);
+    state.counters["zorid_fill_over_cairo_noaa"] = mediane(z) / mediane(n);
+    state.counters["gdiplus_ms"] = mediane(g) * 1e3;
+    state.counters["cairo_ms"] = mediane(c) * 1e3;
+    state.counters["zorid_fill_ms"] = mediane(z) * 1e3;
+    state.counters["cairo_fill_noaa_ms"] = mediane(n) * 1e3;
   }
 }
 BENCHMARK(BM_Ratios)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -402,9 +400,9 @@ void BM_OutlineFloor(benchmark::State& state) {
       o.push_back(seconds([&] { outlines.run(); }));
       c.push_back(seconds([&] { cairo_aa.run(false); }));
     }
-    state.counters["outline_floor_over_cairo"] = median(o) / median(c);
-    state.counters["outline_floor_ms"] = median(o) * 1e3;
-    state.counters["cairo_ms"] = median(c) * 1e3;
+    state.counters["outline_floor_over_cairo"] = mediane(o) / mediane(c);
+    state.counters["outline_floor_ms"] = mediane(o) * 1e3;
+    state.counters["cairo_ms"] = mediane(c) * 1e3;
   }
 }
 BENCHMARK(BM_OutlineFloor)->Iterations(1)->Unit(benchmark::kMillisecond);

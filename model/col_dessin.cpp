@@ -299,8 +299,10 @@ bool peinte_par_rangs(const TForme& f) {
   const std::type_info& t = typeid(f);
   const bool chemin = t == typeid(Tforme_dessin);
   if (!chemin && t != typeid(tforme_tab)) return false;
+  // An outline's width stays set (a file read gives it its default) while
+  // the outline is off: only an outline switched on paints.
   if (f.rec_ombre.activer || f.rec_relief.activer || f.rec_rayon.activer || f.rec_point_de_fuite.activer ||
-      f.rec_motif_plume.activer || f.rec_outline.border_outline_size != 0 || f.Case_afficher_le_vecteur ||
+      f.rec_motif_plume.activer || f.rec_outline.activer || f.Case_afficher_le_vecteur ||
       f.Normal_extra_style_ligne != TDLN_Normal || !f.texture.empty())
     return false;
   if (!chemin) return true;

@@ -27,8 +27,9 @@ namespace {
 // extent (cairo places a gradient's or a picture's pattern from the extent
 // it draws over, and a clip at the band's rows moved gradients by a level
 // here and there), and only the band's rows are kept. The other rows take
-// only the strokes of the elements that cross the band's edges: a large
-// bitmap's memory is only had where it is written.
+// only what the elements that cross the band's edges draw there (their
+// plain-coloured fills stop two rows past the band): a large bitmap's
+// memory is only had where it is written.
 class Surface_de_bande {
  public:
   Surface_de_bande(HDC vue, std::int32_t largeur, std::int32_t hauteur_de_la_vue, std::int32_t haut, std::int32_t bas)
@@ -117,6 +118,9 @@ void peindre_les_calques_gdi_plus_en_bandes(tcol_plan& dessin, HDC dc, Gdiplus::
       TRect v = vue;
       Gdiplus::Graphics gb(surfaces[i]->dc());
       reglages_comme(gb, g);
+      // Only the band's rows are copied back: plain-coloured fills that
+      // cross its edges need not be drawn further.
+      gb.SetKeptRows(haut, bas);
       dessin.rozo(nullptr, surfaces[i]->dc(), &gb, &v, float(s), nullptr);
       gb.Flush();
     });

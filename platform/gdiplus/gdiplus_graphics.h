@@ -80,6 +80,11 @@ class Graphics {
   // Device pixel where hatch patterns start.
   Status SetRenderingOrigin(INT x, INT y);
   Status GetRenderingOrigin(INT* x, INT* y) const;
+  // Only the target's device rows [top, bottom) are kept by the caller (a
+  // band of a paint cut in bands): fills in a plain colour then leave the
+  // rows well away from them alone, while the kept rows get the very pixels
+  // a fill of every row gives. top >= bottom keeps every row (the default).
+  Status SetKeptRows(INT top, INT bottom);
 
   // ---- units and transforms -----------------------------------------------------
   Status SetPageUnit(Unit unit);  // UnitWorld is refused

@@ -432,6 +432,8 @@ struct GraphicsData {
   bool printer = false;
   double dpi_x = 96, dpi_y = 96;
   GfxState st;
+  // The device rows the caller keeps, [top, bottom); every row when empty.
+  int kept_top = 0, kept_bottom = 0;
   std::vector<std::pair<UINT, GfxState>> saved;
   UINT next_state = 1;
 

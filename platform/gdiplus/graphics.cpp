@@ -180,6 +180,12 @@ Status Graphics::SetRenderingOrigin(INT x, INT y) {
   return Ok;
 }
 
+Status Graphics::SetKeptRows(INT top, INT bottom) {
+  d_->kept_top = top;
+  d_->kept_bottom = bottom;
+  return Ok;
+}
+
 Status Graphics::GetRenderingOrigin(INT* x, INT* y) const {
   if (!x || !y) return set(InvalidParameter);
   *x = d_->st.rendering_origin.x;

@@ -331,13 +331,20 @@ class Canvas {
   cairo_t* cr() const { return cr_; }
 
   // Opens cairo on the pixels under a device box (grown by a pixel for
-  // antialiasing) that are visible; false when none are.
-  bool begin(const Box& bb) {
+  // antialiasing) that are visible; false when none are. With `rows`
+  // (top, bottom), only those rows are drawn, through a clip.
+  bool begin(const Box& bb, const std::pair<int, int>* rows = nullptr) {
     if (!info_.ok || bb.empty() || (region_ ? region_->empty() : empty(info_.box))) return false;
     RECT area = grown_area(bb);
     const RECT grown = area;
     const RECT vb = visible_box();
     area = intersect(area, vb);
+    bool cut = false;
+    if (rows && (area.top < rows->first || area.bottom > rows->second)) {
+      area.top = std::max<int>(area.top, rows->first);
+      area.bottom = std::min<int>(area.bottom, rows->second);
+      cut = true;
+    }
     if (empty(area)) return false;
     area_ = area;
     mode_ = open_kept();
@@ -358,7 +365,7 @@ class Canvas {
     const bool whole_surface = mode_ != Mode::copy && vb.left <= 0 && vb.top <= 0 && vb.right >= info_.width &&
                                vb.bottom >= info_.height;
     cairo_new_path(cr_);
-    if (!(one_rect && (inside || whole_surface))) {
+    if (cut || !(one_rect && (inside || whole_surface))) {
       const platform::RegionData rect_region =
           region_ ? platform::RegionData{} : platform::RegionData::from_rect(info_.box);
       for (const auto& band : (region_ ? *region_ : rect_region).bands) {
@@ -1029,7 +1036,15 @@ Status render_fill(GraphicsData& g, const DevPath& path, const BrushData& brush,
     const Box cb = opt.clip_path->box();
     bb = Box{std::max(bb.x0, cb.x0), std::max(bb.y0, cb.y0), std::min(bb.x1, cb.x1), std::min(bb.y1, cb.y1)};
   }
-  if (!cv.begin(bb)) return Ok;
+  // A plain colour's pixels do not depend on the extent drawn over (a
+  // gradient's or a picture's pattern is placed from it): a fill crossing
+  // the rows the caller keeps is drawn over them and a margin only. The
+  // margin keeps the clip's first and last rows, where the scan converter
+  // starts and ends its edges, off the kept rows.
+  constexpr int kMarge = 2;
+  const bool rows = brush.type == BrushTypeSolidColor && g.kept_top < g.kept_bottom;
+  const std::pair<int, int> kept{g.kept_top - kMarge, g.kept_bottom + kMarge};
+  if (!cv.begin(bb, rows ? &kept : nullptr)) return Ok;
   cairo_t* cr = cv.cr();
   const cairo_antialias_t aa = opt.antialias ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE;
   if (opt.clip_path) {

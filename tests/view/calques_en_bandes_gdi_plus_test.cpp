@@ -19,6 +19,7 @@
 #include "model/col_plan.h"
 #include "model/col_plan_fixture.h"     // tests/model: DocumentTest, carre
 #include "model/font_ob2.h"             // elementlist
+#include "model/peinture_en_bandes.h"     // bande_de_peinture_gdi_plus
 #include "model/rendu_state.h"          // origine_du_rendu_ecran
 #include "model/tforme_dessin.h"        // Tforme_dessin
 #include "model/tforme_textes.h"        // tforme_ligne
@@ -228,6 +229,36 @@ TEST_F(CalquesGdiPlusEnBandes, BandsGiveTheOneBandPixels) {
   for (int r = 1; r < kHauteurGp; ++r) {
     const std::vector<std::int32_t> c{0, r, kHauteurGp};
     ASSERT_EQ(ecarts(peindre(c), c), "");
+  }
+}
+
+// A path whose outline is switched off paints by rows even though its
+// outline keeps a width (a file read gives it its default): a band it does
+// not reach leaves it out. Only a switched-on outline has it painted by
+// every band, one band at a time, which made a drawing read from a file
+// slower in eight bands than in one.
+TEST_F(CalquesGdiPlusEnBandes, AnOutlineSwitchedOffLeavesThePathToTheBandsItReaches) {
+  struct Cas {
+    LongBool activer;
+    std::int32_t taille;
+    std::int32_t peints;  // by a band above the path
+  };
+  for (const Cas& c : {Cas{0, 0, 0}, Cas{0, 567, 0}, Cas{-1, 567, 1}}) {
+    tcol_plan d;
+    Tforme_dessin* f = chemin_gp(300, 1200, 400, 200, 0, RGB(0, 0, 0), RGB(250, 0, 0), 10);
+    f->rec_outline.activer = c.activer;
+    f->rec_outline.border_outline_size = c.taille;
+    d.calque(0)->metalist::insert(f);
+    test_support::ToileOptions o;
+    o.gdiplus = test_support::ToileOptions::GdiPlus::lisse;
+    test_support::Toile t(kLargeurGp, kHauteurGp, o);
+    Bande_de_peinture_gdi_plus b;
+    b.haut = 0, b.bas = 400, b.premiere = true;  // twips: well above the path
+    bande_de_peinture_gdi_plus = &b;
+    TRect clip = clip_de_la_vue_gp();
+    d.rozo(nullptr, t.dc(), t.g(), &clip, float(kEchelleGp), nullptr);
+    bande_de_peinture_gdi_plus = nullptr;
+    EXPECT_EQ(b.elements_peints, c.peints) << "outline " << c.activer << ", width " << c.taille;
   }
 }
 

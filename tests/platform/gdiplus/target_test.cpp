@@ -330,3 +330,43 @@ TEST(Targets, EachCallLeavesTheKeptContextAsItFoundIt) {
       }
   }
 }
+
+// A Graphics told which rows its caller keeps draws plain-coloured fills
+// over those rows (and a margin) only, and there gives the pixels of a
+// fill of every row; a gradient, whose pattern is placed from the extent
+// it draws over, is still drawn whole.
+TEST(Targets, KeptRowsGiveTheWholeFillsPixelsThereAndLeaveFarRowsAlone) {
+  constexpr int kW = 90, kH = 90, kHaut = 37, kBas = 58;
+  auto dessiner = [](Graphics& g) {
+    g.SetSmoothingMode(SmoothingModeAntiAlias);
+    SolidBrush plein{Color(0xC0306090)};
+    g.FillEllipse(&plein, 6.3f, 4.6f, 70.0f, 80.2f);
+    Pen p(Color(0xA0902010), 2.6f);
+    g.DrawEllipse(&p, 11.2f, 9.7f, 55.0f, 71.0f);
+    LinearGradientBrush degrade(PointF(0, 0), PointF(90, 0), Color(0xFFFF0000), Color(0xFF0000FF));
+    g.FillRectangle(&degrade, 2.5f, 30.5f, 85.0f, 40.0f);
+  };
+  DcCanvas tout(kW, kH), bande(kW, kH);
+  {
+    Graphics g(tout.dc);
+    dessiner(g);
+  }
+  {
+    Graphics g(bande.dc);
+    g.SetKeptRows(kHaut, kBas);
+    dessiner(g);
+  }
+  int blancs_au_loin = 0;
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      if (y >= kHaut && y < kBas) ASSERT_EQ(bande.px(x, y), tout.px(x, y)) << x << ", " << y;
+      // The gradient (opaque) is drawn whole; away from it and from the
+      // kept rows, the plain fills left the canvas white.
+      if (y >= 31 && y <= 69 && x >= 3 && x <= 86) ASSERT_EQ(bande.px(x, y), tout.px(x, y)) << x << ", " << y;
+      if (y < kHaut - 4 || y >= kBas + 4) {
+        if (y < 29 || y > 72) ASSERT_EQ(bande.px(x, y), 0xFFFFFFu) << x << ", " << y;
+        blancs_au_loin += tout.px(x, y) != 0xFFFFFFu;
+      }
+    }
+  EXPECT_GT(blancs_au_loin, 500);  // the whole fill did paint there
+}
