@@ -20,7 +20,6 @@ TReglage_proportion reglage_proportion;
 namespace {
 
 constexpr UINT_PTR kTimer = 12;
-std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 
 }  // namespace
 

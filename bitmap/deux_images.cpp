@@ -24,7 +24,6 @@ Treglage_deux_images reglage_deux_images;
 namespace {
 
 constexpr COLORREF kBlanc = 0xFFFFFF;
-std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 
 Tforme_TBitMap* image_de(TForme* f) { return dynamic_cast<Tforme_TBitMap*>(f); }
 

@@ -27,7 +27,6 @@ using pixels_rvb::B;
 using pixels_rvb::G;
 using pixels_rvb::R;
 using pixels_rvb::rvb;
-std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 
 COLORREF interpoler(bool hls, double p, double t) {
   const COLORREF a = brosse_courante.lbColor & 0xFFFFFF, b = couleur_pinceau_courante & 0xFFFFFF;

@@ -30,7 +30,6 @@ using pixels_rvb::nouveau_bitmap;
 using pixels_rvb::nouveau_bitmap_a_remplir;
 using pixels_rvb::R;
 using pixels_rvb::rvb;
-std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 
 // A band worker running the caller's band function.
 class TBande_de_travail : public TThread_appliquer_a_une_image {

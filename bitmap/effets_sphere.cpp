@@ -29,7 +29,7 @@ constexpr COLORREF kBlanc = 0xFFFFFF;
 
 // Rounded to the nearest integer, halves to even; a value no image can
 // reach (NaN, infinite, huge) answers a point outside every image.
-std::int32_t rnd(double v) {
+std::int32_t arrondi_ou_minimum(double v) {
   if (!std::isfinite(v) || v > 1e9 || v < -1e9) return std::numeric_limits<std::int32_t>::min();
   return std::int32_t(pas_round(v));
 }
@@ -79,7 +79,7 @@ bool Point_spherise(std::uint8_t kind, std::int32_t x, std::int32_t y, std::int3
     default:
       return false;
   }
-  const std::int32_t px = rnd(a * dist), py = rnd(b * dist);
+  const std::int32_t px = arrondi_ou_minimum(a * dist), py = arrondi_ou_minimum(b * dist);
   if (px == std::numeric_limits<std::int32_t>::min() || py == std::numeric_limits<std::int32_t>::min()) return false;
   sx = cx + px;
   sy = cy + py;
@@ -192,8 +192,8 @@ TCalcul_sphere::TCalcul_sphere(const Trec_sphere& m, const TRect& cadre, std::in
   if (hd == 0) hd = 1;
   o = double(W) / double(wd);
   v = double(H) / double(hd);
-  Cx = rnd((cx - left) / double(wd) * W);
-  Cy = rnd((cy - top) / double(hd) * H);
+  Cx = arrondi_ou_minimum((cx - left) / double(wd) * W);
+  Cy = arrondi_ou_minimum((cy - top) / double(hd) * H);
   Rp = r / double(wd) * W;
 }
 
@@ -206,32 +206,32 @@ bool TCalcul_sphere::couleur(const TFastBitmap2& source, std::int32_t x, std::in
   const double gx = (cx - double(left)) * o, gy = (cy - double(top)) * v;  // the centre, pixels
   std::int32_t sx = x, sy = y;
   if (mode.Spherique) {
-    sx = rnd(std::sin(R) * P * o / 2 + gx);
-    sy = rnd(std::sin(Q) * P * v / 2 + gy);
+    sx = arrondi_ou_minimum(std::sin(R) * P * o / 2 + gx);
+    sy = arrondi_ou_minimum(std::sin(Q) * P * v / 2 + gy);
   } else if (mode.Trou_noir) {
-    sx = rnd(gx + o * P / 2 - std::sin(R) * P * o / 2);
-    sy = rnd(gy + P * o / 2 - std::sin(Q) * P * v / 2);
+    sx = arrondi_ou_minimum(gx + o * P / 2 - std::sin(R) * P * o / 2);
+    sy = arrondi_ou_minimum(gy + P * o / 2 - std::sin(Q) * P * v / 2);
   } else if (mode.Blobisation) {
-    sx = rnd(gx + o * P / 2 - std::sin(R + std::numbers::pi / 2) * P * o / 2);
-    sy = rnd(gy + P * o / 2 - std::sin(Q + std::numbers::pi / 2) * P * v / 2);
+    sx = arrondi_ou_minimum(gx + o * P / 2 - std::sin(R + std::numbers::pi / 2) * P * o / 2);
+    sy = arrondi_ou_minimum(gy + P * o / 2 - std::sin(Q + std::numbers::pi / 2) * P * v / 2);
   } else if (mode.agrandissement) {
-    sx = rnd(std::cos(Get_arc_cosinus(dn / r)) * r / double(wd) * W / 2 + gx);
-    sy = rnd(std::sin(Get_arc_sinus(dO / r)) * r / double(hd) * H / 2 + gy);
+    sx = arrondi_ou_minimum(std::cos(Get_arc_cosinus(dn / r)) * r / double(wd) * W / 2 + gx);
+    sy = arrondi_ou_minimum(std::sin(Get_arc_sinus(dO / r)) * r / double(hd) * H / 2 + gy);
   } else if (mode.Dupliciter) {
-    sx = rnd(std::cos(dn / r * std::numbers::pi) * (r / double(wd) * W / 2) + gx);
-    sy = rnd(std::cos(dO / r * std::numbers::pi) * (r / double(hd) * H / 2) + gy);
+    sx = arrondi_ou_minimum(std::cos(dn / r * std::numbers::pi) * (r / double(wd) * W / 2) + gx);
+    sy = arrondi_ou_minimum(std::cos(dO / r * std::numbers::pi) * (r / double(hd) * H / 2) + gy);
   } else if (mode.Insertion) {
-    sx = rnd(r / double(wd) * W / 2 * (Get_arc_cosinus(dn / r) / std::numbers::pi) + gx);
-    sy = rnd(r / double(hd) * H / 2 * (Get_arc_cosinus(dO / r) / std::numbers::pi) + gy);
+    sx = arrondi_ou_minimum(r / double(wd) * W / 2 * (Get_arc_cosinus(dn / r) / std::numbers::pi) + gx);
+    sy = arrondi_ou_minimum(r / double(hd) * H / 2 * (Get_arc_cosinus(dO / r) / std::numbers::pi) + gy);
   } else if (mode.Deformation) {
     const double a = angle_radian(std::int32_t(pas_round(cx)), std::int32_t(pas_round(cy)), std::int32_t(N),
                                   std::int32_t(O));
     const double m = std::cos(P * (std::numbers::pi / 2) / r) * P * W / double(wd);
-    sx = rnd(x - std::cos(a) * m);
-    sy = rnd(y - std::sin(a) * m);
+    sx = arrondi_ou_minimum(x - std::cos(a) * m);
+    sy = arrondi_ou_minimum(y - std::sin(a) * m);
   } else if (mode.Augmenter) {
-    sx = rnd(Get_arc_cosinus((cx - N) / r) / std::numbers::pi * Rp) + Cx;
-    sy = rnd(Rp * (Get_arc_cosinus((cy - O) / r) / std::numbers::pi)) + Cy;
+    sx = arrondi_ou_minimum(Get_arc_cosinus((cx - N) / r) / std::numbers::pi * Rp) + Cx;
+    sy = arrondi_ou_minimum(Rp * (Get_arc_cosinus((cy - O) / r) / std::numbers::pi)) + Cy;
   } else if (mode.Masquer) {
     sortie = plume;
     return true;
@@ -239,8 +239,8 @@ bool TCalcul_sphere::couleur(const TFastBitmap2& source, std::int32_t x, std::in
     // At the centre (P = 0) the factor has no limit, but N - cx and O - cy
     // are 0 there, so any factor gives the same point.
     const double g = P == 0 ? 0.0 : std::cos(r * std::numbers::pi / P / 4);
-    sx = rnd(g * dn * o + o * cx);
-    sy = rnd(g * dO * v + v * cy);
+    sx = arrondi_ou_minimum(g * dn * o + o * cx);
+    sy = arrondi_ou_minimum(g * dO * v + v * cy);
   }
   if (!mode.antialiasing) {
     sortie = source.GetPixel(sx, sy);

@@ -42,7 +42,6 @@ constexpr std::int32_t kScroll = 100, kStaticImage = 200, kStaticNombre = 201, k
                        kEnregistrer = 1100, kExplorer = 1003, kTypographie = 1007;
 constexpr std::uint16_t kSauvegardeInvalide = 8347;
 
-std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 
 void repeindre_sans_curseur() {
   bool* drapeau = curseur_au_dessin();

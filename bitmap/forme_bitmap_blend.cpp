@@ -12,7 +12,6 @@
 
 namespace {
 
-std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 
 std::uint8_t canal(std::uint8_t fond, std::uint8_t image, double a) {
   return std::uint8_t(std::clamp(rnd(fond * (1 - a) + image * a), 0, 255));

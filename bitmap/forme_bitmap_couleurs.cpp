@@ -39,7 +39,6 @@ using pixels_rvb::B;
 using pixels_rvb::G;
 using pixels_rvb::R;
 using pixels_rvb::rvb;
-std::int32_t rnd(double x) { return std::int32_t(pas_round(x)); }
 
 // Applies rule(c, x, y) to every pixel of columns first..last, in place.
 template <class Rule>

@@ -35,7 +35,6 @@ DWORD mode_de_blit(std::int32_t rop2) {
   }
 }
 
-std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 
 // One channel of the blend: background weighted 1 - a, image a.
 std::uint8_t canal(std::uint8_t fond, std::uint8_t image, double a) {

@@ -39,7 +39,6 @@ std::int32_t compteur_d_images_svg = 0;
 
 namespace {
 
-std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 
 void ligne(TStream* s, const std::string& t) { write_crlf_line_ansi(s, t); }
 

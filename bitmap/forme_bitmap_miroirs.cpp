@@ -28,7 +28,6 @@ namespace {
 
 constexpr COLORREF kBlanc = 0xFFFFFF;
 
-std::int32_t rnd(double x) { return std::int32_t(pas_round(x)); }
 
 std::unique_ptr<TBitmap> image_blanche(std::int32_t w, std::int32_t h, COLORREF fond = kBlanc) {
   auto b = std::make_unique<TBitmap>();

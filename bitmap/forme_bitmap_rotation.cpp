@@ -41,7 +41,6 @@ double rayon_de_rotation = 0;
 namespace {
 
 
-std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 
 // A new 24-bit bitmap of that size.
 std::unique_ptr<TBitmap> nouvelle_image(std::int32_t w, std::int32_t h) {

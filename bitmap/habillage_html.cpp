@@ -22,7 +22,6 @@
 
 namespace {
 
-std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 constexpr const char* kCRLF = "\r\n";
 constexpr const char* kGenerateur = "Page écrite par Zizire le ";
 

@@ -55,7 +55,6 @@ Thread_bande_de_colonnes* nouvelle_bande(Genre_de_bande g, std::int32_t i, std::
   return nullptr;
 }
 
-std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 
 }  // namespace
 

@@ -27,7 +27,7 @@ namespace {
 
 constexpr COLORREF kBlanc = 0xFFFFFF;
 
-std::int32_t rnd(std::int32_t n) { return generateur_aleatoire.Random(n); }
+std::int32_t au_hasard(std::int32_t n) { return generateur_aleatoire.Random(n); }
 std::int32_t canal(double v) { return std::clamp<std::int32_t>(std::int32_t(pas_round(v)), 0, 255); }
 
 COLORREF echelle(COLORREF p, double u) { return rvb(canal(R(p) * u), canal(G(p) * u), canal(B(p) * u)); }
@@ -140,30 +140,30 @@ void Colorier_au_hasard(TBitmap* image, TT_Param_Colorie genre, COLORREF c) {
       COLORREF v = 0;
       switch (genre) {
         case TT_Param_usual_randomize: {
-          const std::int32_t r = rnd(255), g = rnd(255);
-          v = rvb(r, g, rnd(255));
+          const std::int32_t r = au_hasard(255), g = au_hasard(255);
+          v = rvb(r, g, au_hasard(255));
           break;
         }
         case TT_Param_viloaser: {
-          const std::int32_t a = rnd(255);
+          const std::int32_t a = au_hasard(255);
           v = rvb(a, 0, a);
           break;
         }
         case TT_Param_jaunase: {
-          const std::int32_t a = rnd(255);
+          const std::int32_t a = au_hasard(255);
           v = rvb(a, a, 0);
           break;
         }
-        case TT_Param_verdatre: v = rvb(0, rnd(255), 0); break;
-        case TT_Param_rougole: v = rvb(rnd(255), 0, 0); break;
+        case TT_Param_verdatre: v = rvb(0, au_hasard(255), 0); break;
+        case TT_Param_rougole: v = rvb(au_hasard(255), 0, 0); break;
         case TT_Param_Ciante: {
-          const std::int32_t a = rnd(255);
+          const std::int32_t a = au_hasard(255);
           v = rvb(0, a, a);
           break;
         }
         case TT_color_choose: {
-          const std::int32_t r = rnd(R(c)), g = rnd(G(c));
-          v = rvb(r, g, rnd(B(c)));
+          const std::int32_t r = au_hasard(R(c)), g = au_hasard(G(c));
+          v = rvb(r, g, au_hasard(B(c)));
           break;
         }
       }
@@ -174,11 +174,11 @@ void Colorier_au_hasard(TBitmap* image, TT_Param_Colorie genre, COLORREF c) {
 std::int32_t Disperser_des_etoiles(TBitmap* image, std::int32_t s) {
   TFastBitmap2 f;
   if (!lier(f, image)) return 0;
-  const std::int32_t n = 12 + rnd(32);
+  const std::int32_t n = 12 + au_hasard(32);
   for (std::int32_t e = 0; e < n; ++e) {
-    const std::int32_t r = 200 + rnd(55), g = 200 + rnd(55), b = 200 + rnd(55);
+    const std::int32_t r = 200 + au_hasard(55), g = 200 + au_hasard(55), b = 200 + au_hasard(55);
     const COLORREF k = rvb(r, g, b);
-    const std::int32_t cx = s + rnd(f.W - 2 * s), cy = s + rnd(f.H - 2 * s);
+    const std::int32_t cx = s + au_hasard(f.W - 2 * s), cy = s + au_hasard(f.H - 2 * s);
     for (std::int32_t dx = -2 * s; dx <= 2 * s; ++dx)
       for (std::int32_t dy = -2 * s; dy <= 2 * s; ++dy) {
         const std::int32_t x = cx + dx, y = cy + dy;
@@ -353,15 +353,15 @@ void Creer_une_foret_d_emeraude(TBitmap* image, bool lisser,
   TFastBitmap2 f;
   if (!lier(f, image)) return;
   const std::int32_t W = f.W, H = f.H;
-  const std::int32_t n = 20 + rnd(50);
+  const std::int32_t n = 20 + au_hasard(50);
   Tdbbitmap db(image);
   for (std::int32_t b = 0; b < n; ++b) {
-    const double cx = rnd(W), cy = rnd(H);
-    const std::int32_t teinte = rnd(360);
+    const double cx = au_hasard(W), cy = au_hasard(H);
+    const std::int32_t teinte = au_hasard(360);
     for (std::int32_t i = 0; i < 3600; ++i) {
       const double a = i * std::numbers::pi / 1800;
-      const double demi = (W / 2) / ((rnd(500) / 10.0 + 30) / 10);
-      const COLORREF c = Get_HLS_RGB(teinte, rnd(25) / 10.0, 1.0);
+      const double demi = (W / 2) / ((au_hasard(500) / 10.0 + 30) / 10);
+      const COLORREF c = Get_HLS_RGB(teinte, au_hasard(25) / 10.0, 1.0);
       db.Zorid_line_double(cx - demi * std::cos(a), cy + demi * std::sin(a), cx + demi * std::cos(a),
                            cy - demi * std::sin(a), c);
     }

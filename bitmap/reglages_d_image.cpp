@@ -32,7 +32,6 @@ using pixels_rvb::rvb;
 
 namespace {
 
-std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 bool un_seul_coeur() { return trec_pref.bool_check_utilisation_monocoeur != 0; }
 // Into 0 .. 359 whatever the sign (Pascal's mod keeps the sign).
 std::int32_t degres(std::int64_t v) { return std::int32_t(((v % 360) + 360) % 360); }

@@ -51,7 +51,6 @@ namespace {
 constexpr const char* kSection = "Zizire N°15";
 constexpr UINT_PTR kTimerSeconde = 1040, kTimerRepetition = 1080, kTimerAnimation = 1020;
 
-std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 bool tenue(int touche) { return GetKeyState(touche) < 0; }
 std::int64_t maintenant() { return std::int64_t(wutil::GetTickCount()); }
 bool dans(const TRect& r, std::int32_t x, std::int32_t y) {

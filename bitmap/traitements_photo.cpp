@@ -15,7 +15,6 @@
 
 namespace {
 
-std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 
 bool monocoeur() { return trec_pref.bool_check_utilisation_monocoeur != 0; }
 

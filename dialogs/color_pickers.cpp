@@ -22,13 +22,13 @@
 #include "platform/gdi/gdi.h"
 #include "platform/system/clock.h"   // GetTickCount
 #include "platform/win/win.h"
+#include "foundation/pascal_math.h"  // rnd
 
 namespace {
 
 constexpr std::uint16_t kAide = 1184;
 constexpr COLORREF kRien = 0xFFFFFFFF;
 
-std::int32_t rnd(double v) { return std::int32_t(std::nearbyint(v)); }
 
 void focus_au_cadre() {
   if (HWND c = Fenetre_cadre_handle()) SetFocus(c);

@@ -39,7 +39,6 @@ TColorimetrie_Dialog_Ancetre* Colorimetrie_dialogue = nullptr;
 
 namespace {
 
-std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 constexpr COLORREF kCouleurs[4] = {0x00FFFF, 0x0000FF, 0x00FF00, 0xFF0000};  // none, red, green, blue
 constexpr COLORREF kCouleurToutes = RGB(249, 117, 96);                        // state 4: every curve
 

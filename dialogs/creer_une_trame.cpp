@@ -23,7 +23,6 @@
 
 namespace {
 
-std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 
 // The average colour of the p x p block at (x0, y0), the pixel itself when
 // the block is empty.

@@ -18,6 +18,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
 #include "view/disque_window.h"
+#include "foundation/pascal_math.h"  // rnd
 
 std::uint8_t page_memorisee = 0;
 std::uint8_t page_courante = 0;
@@ -30,7 +31,6 @@ constexpr std::int32_t kAidePalette = 506, kAideCellules = 6083, kAidePage = 608
                        kAideCmjn = 6086, kAideNom = 20;
 constexpr std::int32_t kNomDuDialogue = 1619;
 
-std::int32_t rnd(double v) { return std::int32_t(std::nearbyint(v)); }
 
 COLORREF& cellule_de_la_palette(std::int32_t page, std::int32_t cellule) {
   return table_couleur_par_defaut[page & 7][cellule & 15];

@@ -27,12 +27,12 @@
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
 #include "view/disque_window.h"
+#include "foundation/pascal_math.h"  // rnd
 
 THistogramme* une_window_histogramme = nullptr;
 
 namespace {
 
-std::int32_t rnd(double v) { return std::int32_t(std::nearbyint(v)); }
 
 std::int32_t plus_grand(const std::int32_t* t, std::int32_t n) { return *std::max_element(t, t + n); }
 

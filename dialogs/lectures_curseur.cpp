@@ -27,6 +27,7 @@
 #include "view/outils.h"            // Caler_sur_la_grille
 #include "view/popup_des_coordonnees.h"  // kClasseDesCoordonnees
 #include "model/tool_defaults.h"     // ppr
+#include "foundation/pascal_math.h"  // rnd
 
 TWinShowCMJN* un_popup_show_CMJN = nullptr;
 TWin_show_coordonner* un_popup_show_Coordonner = nullptr;
@@ -39,7 +40,6 @@ std::string reel(double v, std::int32_t decimales) {
   return b;
 }
 
-std::int32_t rnd(double v) { return std::int32_t(std::nearbyint(v)); }
 
 }  // namespace
 

@@ -55,7 +55,6 @@ namespace {
 constexpr std::uint16_t kIlFautUneImage = 8373;  // "Il faut sélectionner une image pixélisée au préalable!"
 constexpr const char* kSection = "Zizire N°15";
 
-std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 std::int64_t maintenant() { return std::int64_t(wutil::GetTickCount()); }
 bool tenue(int touche) { return GetKeyState(touche) < 0; }
 

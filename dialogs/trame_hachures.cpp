@@ -14,7 +14,6 @@
 
 namespace {
 
-std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 
 enum class Branche { verticale, horizontale, generale, negative };
 

@@ -20,6 +20,12 @@ std::int64_t pas_round(long double x);
 // Truncate toward zero. NaN, +-inf, out of range -> INT64_MIN.
 std::int64_t pas_trunc(long double x);
 
+// The program's rounding to a 32-bit coordinate: halves to the even
+// neighbour, NaN and infinities to 0, a value beyond 32 bits wrapped. One
+// definition for every file (a long double takes a double, a float and an
+// integer without a choice between overloads).
+inline std::int32_t rnd(long double x) { return std::int32_t(pas_round(x)); }
+
 // Integer part toward zero, kept as a real (Int(2.7) = 2.0, Int(-2.7) = -2.0).
 long double pas_int(long double x);
 // Fractional part with the sign of x: x - Int(x) (Frac(-2.75) = -0.75);

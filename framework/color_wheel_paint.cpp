@@ -30,7 +30,6 @@ namespace {
 // ---- 1. helpers ----------------------------------------------------------------------------
 
 
-std::int32_t rnd(double v) { return static_cast<std::int32_t>(pas_round(v)); }
 
 bool key_down(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
 

@@ -17,7 +17,7 @@
 namespace {
 
 
-double rnd(double v) { return double(Twips_bornes(v)); }
+double twips_reel(double v) { return double(Twips_bornes(v)); }
 
 void elargir(double x, double y, double& max_x, double& max_y, double& min_y, double& min_x) {
   max_x = std::max(max_x, x);
@@ -203,7 +203,7 @@ void TCircle::Double_Echelle(double fx, double fy) {
   rayon *= fx;
 }
 void TCircle::Insert_on_the_right_layer(TCalque& calque, double Y, TGroupe_DxF*, const std::string& nom) {
-  calque.Ds_Start_path(rnd(x), rnd(Y - y));
+  calque.Ds_Start_path(twips_reel(x), twips_reel(Y - y));
   calque.Ds_Add_cercle_elem(rayon);
   Terminer_le_chemin(calque, nom);
 }
@@ -238,15 +238,15 @@ void TEllipse::Insert_on_the_right_layer(TCalque& calque, double Y, TGroupe_DxF*
     for (int k = 0; k <= n; ++k) {
       const double t = debut + (fin - debut) * k / n;
       const double px = x + mx * std::cos(t) + nx * std::sin(t), py = y + my * std::cos(t) + ny * std::sin(t);
-      if (k == 0) calque.Ds_Start_path(rnd(px), rnd(Y - py));
+      if (k == 0) calque.Ds_Start_path(twips_reel(px), twips_reel(Y - py));
       else calque.Ds_Add_relative_ligne(Twips_bornes(px), Twips_bornes(Y - py), false);
     }
     Terminer_le_chemin(calque, nom);
     return;
   }
   if (Starting == 0 && Endding == 2 * std::numbers::pi) {
-    const double b = rnd(rayon * ratio), r = rnd(rayon);
-    calque.Ds_Start_path(rnd(x), rnd(Y - y - b));
+    const double b = twips_reel(rayon * ratio), r = twips_reel(rayon);
+    calque.Ds_Start_path(twips_reel(x), twips_reel(Y - y - b));
     calque.Ds_Add_Quart(r, b);
     calque.Ds_Add_Quart(std::int32_t(0), std::int32_t(2 * b));
     calque.Ds_Add_Quart(-r, b);
@@ -254,7 +254,7 @@ void TEllipse::Insert_on_the_right_layer(TCalque& calque, double Y, TGroupe_DxF*
     Terminer_le_chemin(calque, nom);
     return;
   }
-  calque.Ds_Start_path(rnd(x), rnd(Y - y));
+  calque.Ds_Start_path(twips_reel(x), twips_reel(Y - y));
   // The nodes are relative to the path's origin, the centre itself.
   calque.Ds_Add_Ellipse(0, 0, rayon, Starting, Endding);
   calque.Ds_Add_name_l_element("Rollipse");
@@ -267,7 +267,7 @@ void TArc::do_rotation(double cx, double cy, double angle) {
   angle_fin += angle * 180 / std::numbers::pi;
 }
 void TArc::Insert_on_the_right_layer(TCalque& calque, double Y, TGroupe_DxF*, const std::string& nom) {
-  calque.Ds_Start_path(rnd(x), rnd(Y - y));
+  calque.Ds_Start_path(twips_reel(x), twips_reel(Y - y));
   for (const double degres : {angle_debut, angle_fin}) {
     const double a = degres * std::numbers::pi / 180;
     calque.Ds_Add_arc(Twips_bornes(rayon * std::cos(a)), Twips_bornes(-rayon * std::sin(a)));
@@ -304,8 +304,8 @@ void TQuatre_coordonner::found_son_rect() {
   rectangle = {std::min(x, xx), std::min(y, yy), std::max(x, xx), std::max(y, yy)};
 }
 void TQuatre_coordonner::Insert_on_the_right_layer(TCalque& calque, double Y, TGroupe_DxF*, const std::string& nom) {
-  calque.Ds_Start_path(rnd(x), rnd(Y - y));
-  calque.Ds_Add_relative_ligne(rnd(xx), rnd(Y - yy));
+  calque.Ds_Start_path(twips_reel(x), twips_reel(Y - y));
+  calque.Ds_Add_relative_ligne(twips_reel(xx), twips_reel(Y - yy));
   Terminer_le_chemin(calque, nom);
 }
 
@@ -381,7 +381,7 @@ void TSuite_de_vecteur::found_son_rect() {
 
 void TSuite_de_vecteur::Insert_on_the_right_layer(TCalque& calque, double Y, TGroupe_DxF*, const std::string& nom) {
   if (ma_suite.empty()) return;
-  calque.Ds_Start_path(rnd(ma_suite[0]->x), rnd(Y - ma_suite[0]->y));
+  calque.Ds_Start_path(twips_reel(ma_suite[0]->x), twips_reel(Y - ma_suite[0]->y));
   // A closed polyline whose last vertex has a bulge closes along its arc.
   const std::size_t n = ma_suite.size();
   const std::size_t fin = n + (bool_fermer_la_polyline && n > 1 && ma_suite.back()->curve_found != 0 ? 1 : 0);
@@ -389,7 +389,7 @@ void TSuite_de_vecteur::Insert_on_the_right_layer(TCalque& calque, double Y, TGr
     const TDouble_coordonner& P = *ma_suite[k - 1];
     const TDouble_coordonner& Q = *ma_suite[k % n];
     if (P.curve_found == 0) {
-      calque.Ds_Add_relative_ligne(rnd(Q.x), rnd(Y - Q.y));
+      calque.Ds_Add_relative_ligne(twips_reel(Q.x), twips_reel(Y - Q.y));
       continue;
     }
     for (const auto& [px, py] : arc_du_renflement(P, Q))
@@ -454,7 +454,7 @@ void TSpline::Insert_on_the_right_layer(TCalque& calque, double Y, TGroupe_DxF*,
   if (!forme_de_bezier()) {
     const std::vector<std::pair<double, double>> courbe = points_de_la_courbe();
     if (courbe.size() >= 2) {
-      calque.Ds_Start_path(rnd(courbe[0].first), rnd(Y - courbe[0].second));
+      calque.Ds_Start_path(twips_reel(courbe[0].first), twips_reel(Y - courbe[0].second));
       for (std::size_t k = 1; k < courbe.size(); ++k)
         calque.Ds_Add_relative_ligne(Twips_bornes(courbe[k].first), Twips_bornes(Y - courbe[k].second), false);
       if (bool_fermer_la_polyline) calque.Ds_zero_path();
@@ -462,9 +462,9 @@ void TSpline::Insert_on_the_right_layer(TCalque& calque, double Y, TGroupe_DxF*,
       return;
     }
   }
-  calque.Ds_Start_path(rnd(ma_suite[0]->x), rnd(Y - ma_suite[0]->y));
+  calque.Ds_Start_path(twips_reel(ma_suite[0]->x), twips_reel(Y - ma_suite[0]->y));
   for (std::size_t k = 1; k < ma_suite.size(); ++k)
-    calque.Ds_Add_relative_bezier(rnd(ma_suite[k]->x), rnd(Y - ma_suite[k]->y));
+    calque.Ds_Add_relative_bezier(twips_reel(ma_suite[k]->x), twips_reel(Y - ma_suite[k]->y));
   if (bool_fermer_la_polyline) calque.Ds_zero_path();
   Terminer_le_chemin(calque, nom);
 }

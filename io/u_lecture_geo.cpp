@@ -25,7 +25,6 @@ namespace {
 using Ligne = std::string_view;
 constexpr auto npos = Ligne::npos;
 
-std::int32_t rnd(double v) { return Twips_bornes(v); }
 
 // 12345 -> "12,345".
 std::string avec_des_virgules(std::int32_t n) {
@@ -172,9 +171,9 @@ TResultat_gpx Lire_un_gpx(const std::string& texte, const std::string& fichier, 
         if (!premier) {
           premier = p.get();
           calque.Ds_Start_path(X(*p), Y(*p));
-          x0 = rnd(X(*p)), y0 = rnd(Y(*p));
+          x0 = Twips_bornes(X(*p)), y0 = Twips_bornes(Y(*p));
         } else {
-          calque.Ds_Add_ligne(rnd(X(*p)) - x0, rnd(Y(*p)) - y0);
+          calque.Ds_Add_ligne(Twips_bornes(X(*p)) - x0, Twips_bornes(Y(*p)) - y0);
         }
       }
       if (premier) {
@@ -242,7 +241,7 @@ TResultat_import Lire_un_gml(const std::string& document, TCalque& calque) {
   auto composante = [&](std::int32_t& c) {
     double d = c;
     valeur(d);
-    c = rnd(d);
+    c = Twips_bornes(d);
   };
   // A first scan counts the parts, for the progress line of the second.
   std::int64_t total = 0;
@@ -304,9 +303,9 @@ TResultat_import Lire_un_gml(const std::string& document, TCalque& calque) {
   for (const Trait& t : traits) {
     if (t.points.empty()) continue;
     calque.Ds_Oublier_le_chemin();
-    calque.Ds_Start_path(rnd(t.points[0].first * ex), rnd(t.points[0].second * ey));
+    calque.Ds_Start_path(Twips_bornes(t.points[0].first * ex), Twips_bornes(t.points[0].second * ey));
     for (std::size_t k = 1; k < t.points.size(); ++k)
-      calque.Ds_Add_relative_ligne(rnd(t.points[k].first * ex), rnd(t.points[k].second * ey), true);
+      calque.Ds_Add_relative_ligne(Twips_bornes(t.points[k].first * ex), Twips_bornes(t.points[k].second * ey), true);
     calque.Ds_Set_stroke_color(t.couleur);
     if (Tforme_dessin* f = calque.Ds_chemin(); f && f->elements->count() >= 2) {
       calque.Ds_Add_ce_chemin();

@@ -29,7 +29,6 @@ namespace {
 
 using Ligne = std::string_view;
 
-std::int32_t rnd(double v) { return Twips_bornes(v); }
 
 bool numerique(char c) { return c == '-' || c == '.' || (c >= '0' && c <= '9'); }
 bool finit_par(Ligne l, std::string_view m) { return l.size() >= m.size() && l.substr(l.size() - m.size()) == m; }
@@ -72,7 +71,7 @@ class metalist_value {
 };
 
 std::uint32_t rvb(double r, double g, double b) {
-  auto c = [](double v) { return std::uint32_t(std::clamp(rnd(v * 255), 0, 255)); };
+  auto c = [](double v) { return std::uint32_t(std::clamp(Twips_bornes(v * 255), 0, 255)); };
   return c(r) | c(g) << 8 | c(b) << 16;
 }
 
@@ -145,8 +144,8 @@ void reconnaitre_xara::decode_moveto_lineto(Ligne l) {
   bool en_x = true;
   const bool courbe = finit_par(l, "c");
   auto point = [&](std::int32_t& x, std::int32_t& y) {
-    x = rnd(reel(X) * 100);
-    y = rnd(reel(Y) * 100);
+    x = Twips_bornes(reel(X) * 100);
+    y = Twips_bornes(reel(Y) * 100);
   };
   for (const char c : l) {
     if (numerique(c)) {
@@ -234,8 +233,8 @@ class Generique {
   std::int32_t ajoutes = 0;
 
  private:
-  std::int32_t X(double a) const { return rnd(sx_ * 10 * a + tx_); }
-  std::int32_t Y(double b) const { return rnd(sy_ * 10 * b + ty_); }
+  std::int32_t X(double a) const { return Twips_bornes(sx_ * 10 * a + tx_); }
+  std::int32_t Y(double b) const { return Twips_bornes(sy_ * 10 * b + ty_); }
   int decode_array(Ligne l);
   void decode_line_with(Ligne l);
   void decode_move(Ligne l);
@@ -281,7 +280,7 @@ int Generique::decode_array(Ligne l) {
 }
 
 void Generique::decode_line_with(Ligne l) {
-  if (decode_array(l) == 1) largeur_ = rnd(sx_ * 10 * a_[0]);
+  if (decode_array(l) == 1) largeur_ = Twips_bornes(sx_ * 10 * a_[0]);
 }
 
 void Generique::decode_move(Ligne l) {
@@ -511,7 +510,7 @@ void Lecture_d_un_fichier_PostScript_generer_par_zorid_rozo(const std::string& c
         g = pile.get_numerique();
         r = pile.get_numerique();
       } else if (c == 'F') {
-        calque->Ds_Set_Stroke(rnd(largeur));
+        calque->Ds_Set_Stroke(Twips_bornes(largeur));
         calque->Ds_Set_Fill_color(couleur());
         calque->Ds_Close_path();
         calque->Ds_Add_ce_chemin();
@@ -522,15 +521,15 @@ void Lecture_d_un_fichier_PostScript_generer_par_zorid_rozo(const std::string& c
         const double y = pile.get_numerique(), x = pile.get_numerique();
         if (!f) continue;
         if (f->elements->count() == 0) {
-          f->x = rnd(x);
-          f->y = rnd(y);
+          f->x = Twips_bornes(x);
+          f->y = Twips_bornes(y);
           dx = dy = 0;
           f->elements->insert(new pointNode(0, 0));
         } else {
           calque->Ds_Close_path();
           dx = x - f->x;
           dy = y - f->y;
-          f->elements->insert(new pointNode(rnd(dx), rnd(dy)));
+          f->elements->insert(new pointNode(Twips_bornes(dx), Twips_bornes(dy)));
         }
       } else if (c == 'L') {
         const double ly = pile.get_numerique(), lx = pile.get_numerique();
@@ -547,7 +546,7 @@ void Lecture_d_un_fichier_PostScript_generer_par_zorid_rozo(const std::string& c
         if (!f && calque->count() > 0) {
           if (auto* dernier = dynamic_cast<TForme*>(calque->at(calque->count() - 1))) dernier->Set_couleur_pinceau(couleur());
         } else if (f) {
-          calque->Ds_Set_Stroke(rnd(largeur));
+          calque->Ds_Set_Stroke(Twips_bornes(largeur));
           calque->Ds_Set_stroke_color(couleur());
           calque->Ds_Add_ce_chemin();
           calque->Ds_Oublier_le_chemin();
@@ -653,7 +652,7 @@ void Lecture_d_un_fichier_cairo(const std::string& contenu, TCalque& calque, boo
     Tforme_dessin* f = calque.Ds_chemin();
     if (!f || f->elements->count() <= 1) return false;
     f->pen_terminated_style = Obtenir_le_style_de_ligne(chapeau);
-    calque.Ds_Set_Stroke(rnd(largeur * ctm.echelle()));
+    calque.Ds_Set_Stroke(Twips_bornes(largeur * ctm.echelle()));
     if (ferme) calque.Ds_de_cette_couleur(couleur);
     calque.Ds_de_cette_couleur_contour(couleur);
     if (ferme) calque.Ds_Close_path();
@@ -875,11 +874,11 @@ void Lecteur_ghostscript::segment(bool courbe, const double* px, const double* p
 
 void Lecteur_ghostscript::peindre(bool remplir, bool tracer, bool fermer) {
   std::unique_ptr<Tforme_dessin> f;
-  auto rel = [&](double v, std::int32_t o) { return std::int32_t(std::int64_t(rnd(v)) - o); };
+  auto rel = [&](double v, std::int32_t o) { return std::int32_t(std::int64_t(Twips_bornes(v)) - o); };
   for (Sous_chemin& s : chemin_) {
     if (s.segments.empty()) continue;
     if (!f) {
-      f = std::make_unique<Tforme_dessin>(rnd(s.x0), rnd(s.y0));
+      f = std::make_unique<Tforme_dessin>(Twips_bornes(s.x0), Twips_bornes(s.y0));
     } else {
       f->elements->insert(new pointNode(rel(s.x0, f->x), rel(s.y0, f->y)));
     }
@@ -900,7 +899,7 @@ void Lecteur_ghostscript::peindre(bool remplir, bool tracer, bool fermer) {
   if (!f || (!remplir && !tracer)) return;
   // A zero width is PostScript's thinnest line: one pixel of the screen at
   // full size (15 twips), not an invisible one.
-  const std::int32_t largeur = std::clamp(rnd(etat_.largeur * 20 * etat_.ctm.echelle()), 15, 1000000);
+  const std::int32_t largeur = std::clamp(Twips_bornes(etat_.largeur * 20 * etat_.ctm.echelle()), 15, 1000000);
   if (tracer && etat_.tirets) f->style_line = 102;
   f->epaisseur = f->epaisseur_went = tracer ? largeur : 0;
   // PostScript paints opaque, and fills what it fills whatever the

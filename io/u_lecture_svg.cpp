@@ -34,7 +34,6 @@ namespace {
 
 constexpr double kTwips = 1440.0 / 254.0;  // a tenth of a millimetre
 
-std::int32_t rnd(double v) { return Twips_bornes(v); }
 
 bool chiffre(char c) { return c >= '0' && c <= '9'; }
 
@@ -55,7 +54,7 @@ double decode_value(const std::string& t) {
   return nombre_ou_zero(n) * kTwips;
 }
 
-std::int32_t entier_twips(const std::string& v) { return rnd(nombre_ou_zero(v) * kTwips); }
+std::int32_t entier_twips(const std::string& v) { return Twips_bornes(nombre_ou_zero(v) * kTwips); }
 
 // A guide's "x,y": true when both numbers are there.
 bool decode_position(const std::string& v, double& px, double& py) {
@@ -308,10 +307,10 @@ void LecteurSvg::debut(TXmlParser& x) {
         decodage_de_ce_style_svg("\"" + v + "\"", defaut.get(), vu);
         style_par_defaut_ = std::move(defaut);
       } else if (n == "height") {
-        hauteur_page_ = rnd(decode_value(v));
+        hauteur_page_ = Twips_bornes(decode_value(v));
         hauteur_page_partagee = hauteur_page_;
       } else if (n == "width") {
-        largeur_page_partagee = rnd(decode_value(v));
+        largeur_page_partagee = Twips_bornes(decode_value(v));
       } else if (n == "xmlns") {
         texte_de_l_espace_de_noms_ = v + " #" + Unit_status::textes::grouper_par_points(nombre_de_parties) + " ";
         Unit_status::Show_string(texte_de_l_espace_de_noms_);
@@ -399,7 +398,7 @@ void LecteurSvg::Parcourir_style(const std::string& s) {
     std::string n;
     for (std::size_t i = p + 13; i < s.size() && s[i] != ';'; ++i) n += s[i];
     double v = 0;
-    if (nombre(n, v) && v == std::floor(v)) e_.epaisseur = rnd(v * kTwips);
+    if (nombre(n, v) && v == std::floor(v)) e_.epaisseur = Twips_bornes(v * kTwips);
   }
   if (const auto p = s.find("stroke:#"); p != std::string::npos && hexa_valide(s.substr(p + 8, 6)))
     e_.trait = hexa_rvb(s.substr(p + 8, 6));
@@ -467,9 +466,9 @@ void LecteurSvg::decodage_de_ce_style_svg(const std::string& texte, TForme* form
       std::string n;
       for (const char c : valeur)
         if (chiffre(c) || c == '.') n += c;
-      largeur = rnd(nombre_ou_zero(n));
+      largeur = Twips_bornes(nombre_ou_zero(n));
     } else if (cle == "opacity") {
-      transparence = std::clamp(rnd(nombre_ou_zero(valeur) * 255), 0, 255);
+      transparence = std::clamp(Twips_bornes(nombre_ou_zero(valeur) * 255), 0, 255);
     }
   };
   bool dans_valeur = false;
@@ -720,7 +719,7 @@ void LecteurSvg::decode_stop_style(const std::string& v, t_un_arret& stop) {
       if (cle == "stop-color") {
         if (decode_couleur_svg(val, couleur)) stop.color = couleur;
       } else if (cle == "stop-opacity") {
-        stop.transparent = std::clamp(rnd(nombre_ou_zero(val) * 255), 0, 255);
+        stop.transparent = std::clamp(Twips_bornes(nombre_ou_zero(val) * 255), 0, 255);
       }
     }
     p = q + 1;
@@ -751,10 +750,10 @@ void LecteurSvg::vide(TXmlParser& x) {
     for (int i = 0; i < a.Count(); ++i) {
       const std::string &n = a.Name(i), &v = a.Value(i);
       std::uint32_t c = 0;
-      if (n == "offset") stop.pos = std::clamp(rnd(nombre_ou_zero(v) * 1000), 0, 1000);
+      if (n == "offset") stop.pos = std::clamp(Twips_bornes(nombre_ou_zero(v) * 1000), 0, 1000);
       else if (n == "style") decode_stop_style(v, stop);
       else if (n == "stop-color" && decode_couleur_svg(v, c)) stop.color = c;  // the attribute form
-      else if (n == "stop-opacity") stop.transparent = std::clamp(rnd(nombre_ou_zero(v) * 255), 0, 255);
+      else if (n == "stop-opacity") stop.transparent = std::clamp(Twips_bornes(nombre_ou_zero(v) * 255), 0, 255);
     }
     if (gradient_) gradient_->stops.push_back(stop);
   } else if (nom == "sodipodi:guide") {
@@ -768,9 +767,9 @@ void LecteurSvg::vide(TXmlParser& x) {
       if (position && orientation != 0) {
         fait = true;
         if (orientation == 1 && horizontaux_)
-          horizontaux_->Insert_guide(new T_Guide_couleur(hauteur_page_ - rnd(py * kTwips), 0xFF0000, true), true);
+          horizontaux_->Insert_guide(new T_Guide_couleur(hauteur_page_ - Twips_bornes(py * kTwips), 0xFF0000, true), true);
         else if (orientation == 2 && verticaux_)
-          verticaux_->Insert_guide(new T_Guide_couleur(rnd(px * kTwips), 0xFF0000, true), true);
+          verticaux_->Insert_guide(new T_Guide_couleur(Twips_bornes(px * kTwips), 0xFF0000, true), true);
       }
     }
   } else if (nom == "line") {

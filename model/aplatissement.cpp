@@ -20,7 +20,6 @@ namespace {
 
 std::int32_t pen_x = 0, pen_y = 0;
 
-std::int32_t rnd(long double v) { return std::int32_t(pas_round(v)); }
 
 bool meme_point(const T2DPOINT& p, std::int32_t x, std::int32_t y) { return p.x == x && p.y == y; }
 

@@ -18,7 +18,7 @@ namespace {
 
 // Doubles come from generators and readers: rounded and kept within
 // +-5e8 twips, so that origins plus offsets never overflow.
-std::int32_t rnd(double v) {
+std::int32_t arrondi_borne(double v) {
   if (!(v == v)) return 0;
   return std::int32_t(pas_round(v < -5e8 ? -5e8 : v > 5e8 ? 5e8 : v));
 }
@@ -55,7 +55,7 @@ void TCalque::Ds_Start_path(std::int32_t x, std::int32_t y) {
   ds_rozo_path_->Desactiver_tous_les_effets(1);
 }
 
-void TCalque::Ds_Start_path(double x, double y) { Ds_Start_path(rnd(x), rnd(y)); }
+void TCalque::Ds_Start_path(double x, double y) { Ds_Start_path(arrondi_borne(x), arrondi_borne(y)); }
 
 void TCalque::Ds_Add_ce_chemin() {
   if (!ds_rozo_path_ || !ds_possede_) return;  // a second add does nothing
@@ -120,11 +120,11 @@ void TCalque::Ds_Add_ligne(std::int32_t dx, std::int32_t dy) {
   ajouter<ligneNode>(f, dx, dy);
   std::strncpy(f->name, "ligne", TAILLE_NOM_FORME - 1);
 }
-void TCalque::Ds_Add_ligne(double dx, double dy) { Ds_Add_ligne(rnd(dx), rnd(dy)); }
+void TCalque::Ds_Add_ligne(double dx, double dy) { Ds_Add_ligne(arrondi_borne(dx), arrondi_borne(dy)); }
 void TCalque::Ds_Add_Spline(std::int32_t dx, std::int32_t dy) { ajouter<splineNode>(Ds_chemin(), dx, dy); }
-void TCalque::Ds_Add_Spline(double dx, double dy) { Ds_Add_Spline(rnd(dx), rnd(dy)); }
+void TCalque::Ds_Add_Spline(double dx, double dy) { Ds_Add_Spline(arrondi_borne(dx), arrondi_borne(dy)); }
 void TCalque::Ds_Add_Quart(std::int32_t dx, std::int32_t dy) { ajouter<QuarteNode>(Ds_chemin(), dx, dy); }
-void TCalque::Ds_Add_Quart(double dx, double dy) { Ds_Add_Quart(rnd(dx), rnd(dy)); }
+void TCalque::Ds_Add_Quart(double dx, double dy) { Ds_Add_Quart(arrondi_borne(dx), arrondi_borne(dy)); }
 void TCalque::Ds_Add_Quarti(std::int32_t dx, std::int32_t dy) { ajouter<QuartiNode>(Ds_chemin(), dx, dy); }
 void TCalque::Ds_add_demi_cercle_element(std::int32_t dx, std::int32_t dy) {
   ajouter<demicerclenode>(Ds_chemin(), dx, dy);
@@ -137,22 +137,22 @@ void TCalque::Ds_add_connectHoriNode(std::int32_t dx, std::int32_t dy) {
 }
 void TCalque::Ds_Add_arc(std::int32_t dx, std::int32_t dy) { ajouter<arcNode>(Ds_chemin(), dx, dy); }
 void TCalque::Ds_Add_cercle_elem(std::int32_t r) { ajouter<cercleNode>(Ds_chemin(), r, 0); }
-void TCalque::Ds_Add_cercle_elem(double r) { Ds_Add_cercle_elem(rnd(r)); }
+void TCalque::Ds_Add_cercle_elem(double r) { Ds_Add_cercle_elem(arrondi_borne(r)); }
 void TCalque::Ds_Add_cercle_point(std::int32_t dx, std::int32_t dy) { ajouter<cercleNode>(Ds_chemin(), dx, dy); }
 void TCalque::Ds_Add_cercle_diametre(std::int32_t dx, std::int32_t dy) {
   ajouter<diametrenode>(Ds_chemin(), dx, dy);
 }
 void TCalque::Ds_Add_ellipse_elem(std::int32_t w, std::int32_t h) { ajouter<ovalenode>(Ds_chemin(), w, h); }
-void TCalque::Ds_Add_ellipse_elem(double w, double h) { Ds_Add_ellipse_elem(rnd(w), rnd(h)); }
+void TCalque::Ds_Add_ellipse_elem(double w, double h) { Ds_Add_ellipse_elem(arrondi_borne(w), arrondi_borne(h)); }
 void TCalque::Ds_Add_ellipse(std::int32_t dx, std::int32_t dy) { ajouter<ellipseNode>(Ds_chemin(), dx, dy); }
-void TCalque::Ds_Add_Point(double dx, double dy) { ajouter<pointNode>(Ds_chemin(), rnd(dx), rnd(dy)); }
+void TCalque::Ds_Add_Point(double dx, double dy) { ajouter<pointNode>(Ds_chemin(), arrondi_borne(dx), arrondi_borne(dy)); }
 void TCalque::Ds_Add_Bezier(std::int32_t dx, std::int32_t dy) { ajouter<BezierNode>(Ds_chemin(), dx, dy); }
-void TCalque::Ds_Add_Bezier(double dx, double dy) { Ds_Add_Bezier(rnd(dx), rnd(dy)); }
+void TCalque::Ds_Add_Bezier(double dx, double dy) { Ds_Add_Bezier(arrondi_borne(dx), arrondi_borne(dy)); }
 
 void TCalque::Ds_Add_Ellipse(double cx, double cy, double r, double a1, double a2) {
   Tforme_dessin* f = Ds_chemin();
-  ajouter<ellipse_rotation>(f, rnd(cx + std::cos(a1) * r), rnd(cy - std::sin(a1) * r));
-  ajouter<ellipse_rotation>(f, rnd(cx + std::cos(a2) * r), rnd(cy - std::sin(a2) * r));
+  ajouter<ellipse_rotation>(f, arrondi_borne(cx + std::cos(a1) * r), arrondi_borne(cy - std::sin(a1) * r));
+  ajouter<ellipse_rotation>(f, arrondi_borne(cx + std::cos(a2) * r), arrondi_borne(cy - std::sin(a2) * r));
 }
 
 void TCalque::Ds_Follow_ray(double degres, double length) {
@@ -161,8 +161,8 @@ void TCalque::Ds_Follow_ray(double degres, double length) {
   const auto* dernier = dynamic_cast<TestNode*>(f->elements->at(f->elements->count() - 1));
   if (!dernier) return;
   const double a = degres * std::numbers::pi / 180.0;
-  Ds_Add_ligne(std::int32_t(dernier->x + rnd(std::cos(a) * length)),
-               std::int32_t(dernier->y - rnd(std::sin(a) * length)));
+  Ds_Add_ligne(std::int32_t(dernier->x + arrondi_borne(std::cos(a) * length)),
+               std::int32_t(dernier->y - arrondi_borne(std::sin(a) * length)));
 }
 
 void TCalque::Ds_Add_relative_point(std::int32_t x, std::int32_t y) {
@@ -171,7 +171,7 @@ void TCalque::Ds_Add_relative_point(std::int32_t x, std::int32_t y) {
 void TCalque::Ds_Add_relative_ligne(std::int32_t x, std::int32_t y, bool skip_start) {
   ajouter_absolu<ligneNode>(Ds_chemin(), x, y, skip_start);
 }
-void TCalque::Ds_Add_relative_ligne(double x, double y) { Ds_Add_relative_ligne(rnd(x), rnd(y), true); }
+void TCalque::Ds_Add_relative_ligne(double x, double y) { Ds_Add_relative_ligne(arrondi_borne(x), arrondi_borne(y), true); }
 void TCalque::Ds_Add_relative_quarte(std::int32_t x, std::int32_t y, bool skip_start) {
   ajouter_absolu<QuarteNode>(Ds_chemin(), x, y, skip_start);
 }
@@ -182,16 +182,16 @@ void TCalque::Ds_Add_relative_spline(std::int32_t x, std::int32_t y) {
   ajouter_absolu<splineNode>(Ds_chemin(), x, y, false);
 }
 void TCalque::Ds_Add_relative_spline(double x, double y) {
-  ajouter_absolu<splineNode>(Ds_chemin(), rnd(x), rnd(y), true);
+  ajouter_absolu<splineNode>(Ds_chemin(), arrondi_borne(x), arrondi_borne(y), true);
 }
 void TCalque::Ds_Add_relative_bezier(std::int32_t x, std::int32_t y) {
   ajouter_absolu<BezierNode>(Ds_chemin(), x, y, false);
 }
 void TCalque::Ds_Add_relative_bezier(double x, double y) {
-  ajouter_absolu<BezierNode>(Ds_chemin(), rnd(x), rnd(y), false);
+  ajouter_absolu<BezierNode>(Ds_chemin(), arrondi_borne(x), arrondi_borne(y), false);
 }
 void TCalque::Ds_Add_relative_quadra(double x, double y) {
-  ajouter_absolu<QuadrasplineNode>(Ds_chemin(), rnd(x), rnd(y), false);
+  ajouter_absolu<QuadrasplineNode>(Ds_chemin(), arrondi_borne(x), arrondi_borne(y), false);
 }
 
 // ---- style -----------------------------------------------------------------------------------
@@ -307,10 +307,10 @@ void TCalque::Ds_Ajouter_un_hexagone(double x, double y, double r) {
   Ds_Start_path(x, y);
   Tforme_dessin* f = Ds_chemin();
   f->elements->DeleteAll();
-  ajouter<pointNode>(f, rnd(-r), 0);
+  ajouter<pointNode>(f, arrondi_borne(-r), 0);
   for (int i = 1; i <= 6; ++i) {
     const double a = (180.0 + 60.0 * i) * std::numbers::pi / 180.0;
-    ajouter<ligneNode>(f, rnd(std::cos(a) * r), rnd(-std::sin(a) * r));
+    ajouter<ligneNode>(f, arrondi_borne(std::cos(a) * r), arrondi_borne(-std::sin(a) * r));
   }
   nommer(f, "Hexagone");
   Ds_Add_ce_chemin();
@@ -329,8 +329,8 @@ void TCalque::Ds_add_demi_cercle(TPoint p, double d, double a) {
   const double n = a + std::numbers::pi / 2;
   // (u towards n) + (v towards a), each term rounded on its own.
   auto noeud = [&](double u, double v) {
-    ajouter<BezierNode>(Ds_chemin(), rnd(std::cos(n) * u) + rnd(std::cos(a) * v),
-                        rnd(-std::sin(n) * u) + rnd(-std::sin(a) * v));
+    ajouter<BezierNode>(Ds_chemin(), arrondi_borne(std::cos(n) * u) + arrondi_borne(std::cos(a) * v),
+                        arrondi_borne(-std::sin(n) * u) + arrondi_borne(-std::sin(a) * v));
   };
   noeud(d / 4, 0);
   noeud(d / 2, d / 4);
@@ -350,10 +350,10 @@ void TCalque::Ds_Ajouter_un_gradian(double angle, std::uint32_t c1, std::uint32_
   const double d = std::hypot(double(cx) - f->rect.left, double(cy) - f->rect.top);
   f->degrader.degrader = degra_deux_point;
   if (f->fermable()) f->fermer_dessin();
-  f->degrader.x1 = cx + rnd(std::cos(angle) * d);
-  f->degrader.y1 = cy - rnd(std::sin(angle) * d);
-  f->degrader.x2 = cx + rnd(std::cos(angle + std::numbers::pi) * d);
-  f->degrader.y2 = cy - rnd(std::sin(angle + std::numbers::pi) * d);
+  f->degrader.x1 = cx + arrondi_borne(std::cos(angle) * d);
+  f->degrader.y1 = cy - arrondi_borne(std::sin(angle) * d);
+  f->degrader.x2 = cx + arrondi_borne(std::cos(angle + std::numbers::pi) * d);
+  f->degrader.y2 = cy - arrondi_borne(std::sin(angle + std::numbers::pi) * d);
   f->calcul();
   if (!f->col_degra) f->col_degra = std::make_unique<T_Col_point_couleur>();
   f->col_degra->Freeall();

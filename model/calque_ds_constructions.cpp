@@ -21,7 +21,6 @@
 namespace {
 
 
-std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 
 // P moved r in direction t, each product rounded on its own.
 TPoint vers(TPoint p, double r, double t) { return {p.x + rnd(std::cos(t) * r), p.y - rnd(std::sin(t) * r)}; }

@@ -10,7 +10,6 @@
 
 namespace {
 
-std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 
 void nommer_si_court(tforme_color* f, const std::string& nom) {
   if (nom.size() >= 32) return;

@@ -18,7 +18,6 @@
 
 namespace {
 
-std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 
 // The point g + k (p - g), taken in polar form about g.
 TPoint echelle_autour(TPoint g, TPoint p, double k) {

@@ -21,7 +21,6 @@ namespace {
 // The VML display mode of the web writers (HTML 0, VML 1, SVG 2).
 constexpr std::int32_t kAffichage_vml = 1;
 
-std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 std::int32_t twips(std::int32_t dixiemes) { return rnd(dixiemes * 1440.0 / 254.0); }
 std::int32_t dixiemes(std::int32_t t) { return rnd(t * 254.0 / 1440.0); }
 // The scatter of a comet's dots draws from a sequence of its own, seeded

@@ -25,7 +25,6 @@ namespace {
 // same pixels again; it also bounds the loop for absurd lengths.
 constexpr int kMaxBandesParSegment = 1 << 20;
 
-std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 
 // Unit vector e(phi) = (cos phi, -sin phi): y grows downward.
 struct Vec {

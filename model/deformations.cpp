@@ -24,7 +24,6 @@ namespace {
 // Rounding to a 32-bit integer keeps the low 32 bits of the rounded value,
 // as the design's assignment did; sums wrap the same way instead of
 // overflowing.
-std::int32_t rnd(double v) { return static_cast<std::int32_t>(pas_round(v)); }
 std::int32_t somme(std::int64_t a, std::int64_t b) {
   return static_cast<std::int32_t>(static_cast<std::uint64_t>(a) + static_cast<std::uint64_t>(b));
 }

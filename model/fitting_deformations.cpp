@@ -25,7 +25,7 @@ namespace {
 using i64 = std::int64_t;
 
 std::int32_t bas32(i64 v) { return static_cast<std::int32_t>(static_cast<std::uint64_t>(v)); }
-i64 rnd(double v) { return pas_round(v); }
+i64 arrondi64(double v) { return pas_round(v); }
 i64 div2(i64 v) { return pas_div(v, i64(2)); }
 
 struct Cadre {
@@ -54,8 +54,8 @@ struct Bornes {
 void tourner(T2DPOINT& p, i64 cx, i64 cy, double delta) {
   const double d = distance(double(cx), double(cy), double(p.x), double(p.y));
   const double t = angle_radian(bas32(cx), bas32(cy), p.x, p.y) + delta;
-  p.x = bas32(cx + rnd(std::cos(t) * d));
-  p.y = bas32(cy - rnd(d * std::sin(t)));
+  p.x = bas32(cx + arrondi64(std::cos(t) * d));
+  p.y = bas32(cy - arrondi64(d * std::sin(t)));
 }
 
 bool utilisable(const T2DPOINT* points, std::int32_t count) { return points && count > 0; }
@@ -84,8 +84,8 @@ void TDisque_reglable::export_ato_params(TStream* stream) {
 
 void TDisque_reglable::Tree_enum_add_param(node_tree_objet* tree, node_tree::entry entry) {
   if (!tree) return;
-  tree->AddChildObject(entry, "Disque angle départ=" + std::to_string(rnd(angle_debut * 180 / std::numbers::pi)) + "°", this);
-  tree->AddChildObject(entry, "Disque angle de fin=" + std::to_string(rnd(angle_fin * 180 / std::numbers::pi)) + "°", this);
+  tree->AddChildObject(entry, "Disque angle départ=" + std::to_string(arrondi64(angle_debut * 180 / std::numbers::pi)) + "°", this);
+  tree->AddChildObject(entry, "Disque angle de fin=" + std::to_string(arrondi64(angle_fin * 180 / std::numbers::pi)) + "°", this);
 }
 
 // ---- whole arrays ----------------------------------------------------------------------------
@@ -97,8 +97,8 @@ void TCircum_demi_haut::fait(T2DPOINT* points, std::int32_t count, std::int32_t*
   const i64 ex = b.ex();
   const double f = double(c.R - ex) * std::numbers::pi / double(c.W);
   const double l = double(div2(c.W));
-  const i64 cxa = rnd(std::cos(f) * l + double(div2(c.R + c.L)));
-  const i64 cya = rnd(double(c.B) - std::sin(f) * l);
+  const i64 cxa = arrondi64(std::cos(f) * l + double(div2(c.R + c.L)));
+  const i64 cya = arrondi64(double(c.B) - std::sin(f) * l);
   for (std::int32_t i = 0; i < count; ++i) {
     T2DPOINT& p = points[i];
     p.x = bas32(p.x + cxa - ex);
@@ -114,8 +114,8 @@ void TCircum_demi_bas::fait(T2DPOINT* points, std::int32_t count, std::int32_t*,
   const i64 ex = b.ex();
   const double f = double(c.R - ex) * std::numbers::pi / double(c.W);
   const double l = double(c.W) / 2;  // a real here, unlike the upper half
-  const i64 cxa = rnd(std::cos(f) * l + double(div2(c.R + c.L)));
-  const i64 cya = rnd(l * std::sin(f) + double(c.B));
+  const i64 cxa = arrondi64(std::cos(f) * l + double(div2(c.R + c.L)));
+  const i64 cya = arrondi64(l * std::sin(f) + double(c.B));
   for (std::int32_t i = 0; i < count; ++i) {
     T2DPOINT& p = points[i];
     p.x = bas32(p.x + cxa - ex);
@@ -130,8 +130,8 @@ void TCadran_superieur::fait(T2DPOINT* points, std::int32_t count, std::int32_t*
   const Bornes b(points, count);
   const double f = double(c.R - b.ex()) * std::numbers::pi / double(c.W);
   const double l = double(div2(c.W + c.H));
-  const i64 dx = rnd(std::cos(f) * l + double(div2(c.R + c.L))) - b.ex();
-  const i64 dy = rnd(double(c.B) - l * std::sin(f)) - b.ey();
+  const i64 dx = arrondi64(std::cos(f) * l + double(div2(c.R + c.L))) - b.ex();
+  const i64 dy = arrondi64(double(c.B) - l * std::sin(f)) - b.ey();
   for (std::int32_t i = 0; i < count; ++i) {
     points[i].x = bas32(points[i].x + dx);
     points[i].y = bas32(points[i].y + dy);
@@ -144,8 +144,8 @@ void TCadran_inferieur::fait(T2DPOINT* points, std::int32_t count, std::int32_t*
   const Bornes b(points, count);
   const double f = double(c.R - b.ex()) * std::numbers::pi / double(c.W);
   const double l = double(div2(c.W + c.H));
-  const i64 dx = rnd(std::cos(f) * l + double(div2(c.R + c.L))) - b.ex();
-  const i64 dy = rnd(l * std::sin(f) + double(c.B)) - b.ey();
+  const i64 dx = arrondi64(std::cos(f) * l + double(div2(c.R + c.L))) - b.ex();
+  const i64 dy = arrondi64(l * std::sin(f) + double(c.B)) - b.ey();
   for (std::int32_t i = 0; i < count; ++i) {
     points[i].x = bas32(points[i].x + dx);
     points[i].y = bas32(points[i].y + dy);
@@ -161,8 +161,8 @@ void Tcadran_entier::fait(T2DPOINT* points, std::int32_t count, std::int32_t* in
   const double e = k == 0 ? std::numbers::pi / 2 : 2 * std::numbers::pi * double(n - k) / double(n) + std::numbers::pi / 2;
   const Bornes b(points, count);
   const double l = double(div2(c.W + c.H));
-  const i64 dx = rnd(std::cos(e) * l + double(div2(c.R + c.L))) - b.ex();
-  const i64 dy = rnd(double(c.B) - std::sin(e) * l) - b.ey();
+  const i64 dx = arrondi64(std::cos(e) * l + double(div2(c.R + c.L))) - b.ex();
+  const i64 dy = arrondi64(double(c.B) - std::sin(e) * l) - b.ey();
   for (std::int32_t i = 0; i < count; ++i) {
     points[i].x = bas32(points[i].x + dx);
     points[i].y = bas32(points[i].y + dy);
@@ -178,8 +178,8 @@ void TDisque_demi_haut::fait(T2DPOINT* points, std::int32_t count, std::int32_t*
     T2DPOINT& p = points[i];
     const double a = std::numbers::pi / double(c.W) * double(c.R - p.x);
     const double r = double(2 * c.B - c.T - p.y);
-    p.x = bas32(div2(c.R + c.L) + rnd(std::cos(a) * r));
-    p.y = bas32(div2(c.B + c.T) - rnd(r * std::sin(a)));
+    p.x = bas32(div2(c.R + c.L) + arrondi64(std::cos(a) * r));
+    p.y = bas32(div2(c.B + c.T) - arrondi64(r * std::sin(a)));
   }
 }
 
@@ -190,8 +190,8 @@ void TDisque_demi_infe::fait(T2DPOINT* points, std::int32_t count, std::int32_t*
     T2DPOINT& p = points[i];
     const double a = std::numbers::pi / double(c.W) * double(c.R - p.x);
     const double r = double(c.B + p.y - 2 * c.T);
-    p.x = bas32(div2(c.R + c.L) + rnd(std::cos(a) * r));
-    p.y = bas32(div2(c.T + c.B) + rnd(r * std::sin(a)));
+    p.x = bas32(div2(c.R + c.L) + arrondi64(std::cos(a) * r));
+    p.y = bas32(div2(c.T + c.B) + arrondi64(r * std::sin(a)));
   }
 }
 
@@ -202,8 +202,8 @@ void TDisque_complet::fait(T2DPOINT* points, std::int32_t count, std::int32_t*, 
     T2DPOINT& p = points[i];
     const double a = 2 * std::numbers::pi / double(c.W) * double(c.R - p.x);
     const double r = double(2 * c.B - c.T - p.y);
-    p.x = bas32(rnd(std::cos(a) * r + double(div2(c.R + c.L))));
-    p.y = bas32(rnd(double(div2(c.B + c.T)) - r * std::sin(a)));
+    p.x = bas32(arrondi64(std::cos(a) * r + double(div2(c.R + c.L))));
+    p.y = bas32(arrondi64(double(div2(c.B + c.T)) - r * std::sin(a)));
   }
 }
 
@@ -214,8 +214,8 @@ void TDisque_reglable::fait(T2DPOINT* points, std::int32_t count, std::int32_t*,
     T2DPOINT& p = points[i];
     const double a = angle_fin + (angle_debut - angle_fin) * double(c.R - p.x) / double(c.W);
     const double r = double(2 * c.B - c.T - p.y);
-    p.x = bas32(div2(c.R + c.L) + rnd(std::cos(a) * r));
-    p.y = bas32(div2(c.B + c.T) - rnd(r * std::sin(a)));
+    p.x = bas32(div2(c.R + c.L) + arrondi64(std::cos(a) * r));
+    p.y = bas32(div2(c.B + c.T) - arrondi64(r * std::sin(a)));
   }
 }
 
@@ -225,7 +225,7 @@ void Tcylindrique_horizontale::fait(T2DPOINT* points, std::int32_t count, std::i
   const i64 h = div2(c.H);
   for (std::int32_t i = 0; i < count; ++i) {
     T2DPOINT& p = points[i];
-    p.y = bas32(h + c.T - rnd(std::cos(std::numbers::pi / double(c.H) * double(c.T - p.y)) * double(h)));
+    p.y = bas32(h + c.T - arrondi64(std::cos(std::numbers::pi / double(c.H) * double(c.T - p.y)) * double(h)));
   }
 }
 
@@ -235,7 +235,7 @@ void Tcylindrique_vertical::fait(T2DPOINT* points, std::int32_t count, std::int3
   const i64 h = div2(c.W);
   for (std::int32_t i = 0; i < count; ++i) {
     T2DPOINT& p = points[i];
-    p.x = bas32((c.L + h) - rnd(std::cos(std::numbers::pi / double(c.W) * double(c.L - p.x)) * double(h)));
+    p.x = bas32((c.L + h) - arrondi64(std::cos(std::numbers::pi / double(c.W) * double(c.L - p.x)) * double(h)));
   }
 }
 
@@ -244,14 +244,14 @@ namespace {
 void sinus_bas(const Cadre& c, T2DPOINT* points, std::int32_t count) {
   for (std::int32_t i = 0; i < count; ++i) {
     T2DPOINT& p = points[i];
-    p.y = bas32(p.y + rnd(std::sin(std::numbers::pi / double(c.W) * double(p.x - c.L)) * double(p.y - c.T)));
+    p.y = bas32(p.y + arrondi64(std::sin(std::numbers::pi / double(c.W) * double(p.x - c.L)) * double(p.y - c.T)));
   }
 }
 
 void sinus_haut(const Cadre& c, T2DPOINT* points, std::int32_t count) {
   for (std::int32_t i = 0; i < count; ++i) {
     T2DPOINT& p = points[i];
-    p.y = bas32(p.y - rnd(std::sin(std::numbers::pi / double(c.W) * double(p.x - c.L)) * double(c.B - p.y)));
+    p.y = bas32(p.y - arrondi64(std::sin(std::numbers::pi / double(c.W) * double(p.x - c.L)) * double(c.B - p.y)));
   }
 }
 
@@ -287,8 +287,8 @@ void TArrondis_cotes::fait(T2DPOINT* points, std::int32_t count, std::int32_t*, 
     T2DPOINT& p = points[i];
     const double s = std::sin(std::numbers::pi / double(c.H) * double(p.y - c.T));
     if (p.x < centre)
-      p.x = bas32(p.x - rnd(s * (half * (double(centre - p.x) / double(c.W)))));
+      p.x = bas32(p.x - arrondi64(s * (half * (double(centre - p.x) / double(c.W)))));
     else
-      p.x = bas32(p.x + rnd(s * (half * (double(p.x - centre) / double(c.W)))));
+      p.x = bas32(p.x + arrondi64(s * (half * (double(p.x - centre) / double(c.W)))));
   }
 }

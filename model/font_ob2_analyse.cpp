@@ -38,7 +38,6 @@
 namespace {
 
 
-std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 
 template <class K>
 bool est(const node* n) {

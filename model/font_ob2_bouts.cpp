@@ -13,18 +13,18 @@ namespace {
 
 
 // Bounded: a width read from a damaged file can make r in the billions.
-std::int32_t rnd(double v) { return borne32(std::int64_t(pas_round(std::clamp(v, -4e9, 4e9)))); }
+std::int32_t arrondi_borne(double v) { return borne32(std::int64_t(pas_round(std::clamp(v, -4e9, 4e9)))); }
 
 // The point at distance r and angle phi from C.
 T2DPOINT D(T2DPOINT C, double r, double phi) {
-  return {borne32(std::int64_t(C.x) + rnd(r * std::cos(phi))), borne32(std::int64_t(C.y) - rnd(r * std::sin(phi)))};
+  return {borne32(std::int64_t(C.x) + arrondi_borne(r * std::cos(phi))), borne32(std::int64_t(C.y) - arrondi_borne(r * std::sin(phi)))};
 }
 T2DPOINT D(TPoint C, double r, double phi) { return D(T2DPOINT{C.x, C.y}, r, phi); }
 
 // C + r1 u(phi1) + r2 u(phi2), one rounding per coordinate.
 T2DPOINT D2(T2DPOINT C, double r1, double phi1, double r2, double phi2) {
-  return {borne32(std::int64_t(C.x) + rnd(r1 * std::cos(phi1) + r2 * std::cos(phi2))),
-          borne32(std::int64_t(C.y) - rnd(r1 * std::sin(phi1) + r2 * std::sin(phi2)))};
+  return {borne32(std::int64_t(C.x) + arrondi_borne(r1 * std::cos(phi1) + r2 * std::cos(phi2))),
+          borne32(std::int64_t(C.y) - arrondi_borne(r1 * std::sin(phi1) + r2 * std::sin(phi2)))};
 }
 T2DPOINT D2(TPoint C, double r1, double phi1, double r2, double phi2) {
   return D2(T2DPOINT{C.x, C.y}, r1, phi1, r2, phi2);
@@ -44,8 +44,8 @@ T2DPOINT* tab() { return poly_courant->tab; }
 }  // namespace
 
 void genere_dessin_barre_incliner(TPoint P, std::int32_t a, double t) {
-  remplir({{P.x + rnd(a * std::cos(t + std::numbers::pi / 4)), P.y + rnd(a * std::sin(t + std::numbers::pi / 4))},
-           {P.x + rnd(a * std::cos(t + 5 * std::numbers::pi / 4)), P.y + rnd(a * std::sin(t + 5 * std::numbers::pi / 4))}});
+  remplir({{P.x + arrondi_borne(a * std::cos(t + std::numbers::pi / 4)), P.y + arrondi_borne(a * std::sin(t + std::numbers::pi / 4))},
+           {P.x + arrondi_borne(a * std::cos(t + 5 * std::numbers::pi / 4)), P.y + arrondi_borne(a * std::sin(t + 5 * std::numbers::pi / 4))}});
 }
 
 void genere_dessin_orthogonal(TPoint P, std::int32_t a, double t) {
@@ -56,7 +56,7 @@ void genere_dessin_cercle(TPoint P, std::int32_t a, bool closed) {
   T2DPOINT* p = tab();
   for (int i = 0; i < 36; ++i) {
     const double f = i * 10 * std::numbers::pi / 180;
-    p[i] = {P.x + rnd(a * std::cos(f)), P.y + rnd(a * std::sin(f))};
+    p[i] = {P.x + arrondi_borne(a * std::cos(f)), P.y + arrondi_borne(a * std::sin(f))};
   }
   p[36] = p[0];
   poly_courant->Npt = 37;
@@ -98,7 +98,7 @@ void genere_dessin_femelle(TPoint P, std::int32_t a, double t, bool reversed) {
 
 void genere_dessin_rateau(TPoint P, std::int32_t a, double t, bool reversed) {
   if (reversed) t += std::numbers::pi;
-  const T2DPOINT s{rnd(a / 4.0 * std::cos(t - std::numbers::pi / 2)), -rnd(a / 4.0 * std::sin(t - std::numbers::pi / 2))};
+  const T2DPOINT s{arrondi_borne(a / 4.0 * std::cos(t - std::numbers::pi / 2)), -arrondi_borne(a / 4.0 * std::sin(t - std::numbers::pi / 2))};
   auto plus = [&s](T2DPOINT q) { return T2DPOINT{q.x + s.x, q.y + s.y}; };
   T2DPOINT* p = tab();
   p[0] = D(P, a, t + std::numbers::pi / 2);
@@ -141,7 +141,7 @@ void genere_dessin_fleche(TPoint P, std::int32_t a, double t, double beta, bool 
     p[1] = {P.x, P.y};
     p[2] = D(P, a, t - beta);
     const auto mx = std::int32_t((std::int64_t(p[0].x) + p[2].x) / 2), my = std::int32_t((std::int64_t(p[0].y) + p[2].y) / 2);
-    p[3] = {mx - rnd(a / 4.0 * std::cos(t)), my + rnd(a / 4.0 * std::sin(t))};
+    p[3] = {mx - arrondi_borne(a / 4.0 * std::cos(t)), my + arrondi_borne(a / 4.0 * std::sin(t))};
     p[4] = p[0];
     poly_courant->Npt = 5;
   } else {
@@ -170,9 +170,9 @@ void genere_dessin_terre(o_listtabpt& list, TPoint P, std::int32_t a, double t, 
   const T2DPOINT c1{P.x, P.y};
   bloc(c1, a);
   const T2DPOINT c2 = D(c1, 2.0 * a / 3, t);
-  bloc(c2, rnd(2.0 * a / 3 + a / 16.0));
+  bloc(c2, arrondi_borne(2.0 * a / 3 + a / 16.0));
   const T2DPOINT c3 = D(c2, 1.72 * a / 3, t);
-  bloc(c3, rnd(a / 3.0 + a / 7.0));
+  bloc(c3, arrondi_borne(a / 3.0 + a / 7.0));
 }
 
 void genere_dessin_special(o_listtabpt& list, TPoint S, TPoint E, std::int32_t w, double t, double, bool split,

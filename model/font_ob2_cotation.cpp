@@ -36,7 +36,6 @@
 namespace {
 
 
-std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 
 // A coordinate moved by a distance: a drawing read from a file may put its
 // points at the ends of the coordinate range, where the sum would wrap.

@@ -30,7 +30,6 @@
 
 namespace {
 
-std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 
 bool est_poly(const TestNode* n) { return dynamic_cast<const polyNode*>(n) != nullptr; }
 bool est_depart(const TestNode* n) { return dynamic_cast<const pointNode*>(n) != nullptr; }

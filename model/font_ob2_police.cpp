@@ -27,7 +27,6 @@ namespace {
 // 25.4 / 0.3759: Didot points per millimetre, inverted.
 constexpr double kPointsDidot = 67.571163;
 
-std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 
 std::string droite4(std::int32_t v) {
   char buffer[16];

@@ -18,7 +18,6 @@
 namespace {
 
 
-std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 std::int32_t somme(std::int64_t a, std::int64_t b) { return std::int32_t(a + b); }
 
 template <class K>

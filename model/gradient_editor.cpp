@@ -46,7 +46,6 @@ void Initialisation_c_linear() {
 
 namespace {
 
-std::int32_t rnd(double v) { return static_cast<std::int32_t>(pas_round(v)); }
 
 void set_cursor(const char* programme, LPCSTR systeme) {
   HCURSOR c = programme ? Curseur_du_programme(programme) : nullptr;

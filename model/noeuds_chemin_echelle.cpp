@@ -16,12 +16,12 @@ namespace {
 
 // Rounded and held within 32 bits: a path read from a damaged file may lie
 // at the ends of the range, where its curves' points would overflow.
-std::int32_t rnd(long double v) {
+std::int32_t arrondi_borne(long double v) {
   if (!(v > -2147483647.0L)) return v > 0 ? 2147483647 : -2147483647;
   if (!(v < 2147483647.0L)) return 2147483647;
   return std::int32_t(pas_round(v));
 }
-std::int32_t somme(std::int64_t a, std::int64_t b) { return rnd((long double)(a + b)); }
+std::int32_t somme(std::int64_t a, std::int64_t b) { return arrondi_borne((long double)(a + b)); }
 
 o_poly& buffer() { return *poly_courant; }
 O_echelle& transform() { return *echelle_courante; }
@@ -49,14 +49,14 @@ void trace_ligne(std::int32_t ax, std::int32_t ay, std::int32_t bx, std::int32_t
     std::int64_t t = ax;
     do {
       t += s;
-      buffer().add_simple(std::int32_t(t), rnd(t * m + c));
+      buffer().add_simple(std::int32_t(t), arrondi_borne(t * m + c));
     } while (std::llabs(bx - t) > std::llabs(s) && ++n < kMaxPas);
   } else {
     const std::int64_t s = by < ay ? -60 : 60;
     std::int64_t t = ay;
     do {
       t += s;
-      buffer().add_simple(rnd((t - c) / m), std::int32_t(t));
+      buffer().add_simple(arrondi_borne((t - c) / m), std::int32_t(t));
     } while (std::llabs(by - t) > std::llabs(s) && ++n < kMaxPas);
   }
 }
@@ -102,7 +102,7 @@ void arc_second(const TestNode& n, bool inverse) {
   scaled(premier_point_arc, sx, sy);
   buffer().ajoute_triangle_debut(sx, sy);
   const std::int32_t r = centre_courant->idistance(premier_point_arc.x, premier_point_arc.y);
-  const std::int32_t rx = rnd(r * transform().cx), ry = rnd(r * transform().cy);
+  const std::int32_t rx = arrondi_borne(r * transform().cx), ry = arrondi_borne(r * transform().cy);
   if (inverse) centre_courant->echelle_Ellipse(a2, a1, rx, ry, true, 0);
   else centre_courant->echelle_Ellipse(a1, a2, rx, ry, false, 0);
   scaled(second_point_arc, sx, sy);
@@ -143,8 +143,8 @@ void ellipse(const TestNode& n, SensEllipse sens) {
   std::int32_t a2 = wangle(troisieme_point_arc);
   if (a2 == a1) a2 = sens == SensEllipse::inverse ? a1 - 1 : a1 + 1;
   const TLongPoint p1 = premier_point_arc;
-  const std::int32_t rx = rnd(std::llabs(std::int64_t(centre_courant->xx) - p1.x) * transform().cx);
-  const std::int32_t ry = rnd(std::llabs(std::int64_t(centre_courant->yy) - p1.y) * transform().cy);
+  const std::int32_t rx = arrondi_borne(std::llabs(std::int64_t(centre_courant->xx) - p1.x) * transform().cx);
+  const std::int32_t ry = arrondi_borne(std::llabs(std::int64_t(centre_courant->yy) - p1.y) * transform().cy);
   if (sens == SensEllipse::inverse) {
     centre_courant->echelle_Ellipse(a2, a1, rx, ry, true, 0);
   } else {
@@ -233,7 +233,7 @@ void demicerclenode::echelle() {
   chelle_termine_echelle(bx, by);
   const std::int32_t mx = pas_div(bx + std::int64_t(ax), std::int64_t(2));
   const std::int32_t my = pas_div(by + std::int64_t(ay), std::int64_t(2));
-  const std::int32_t r = rnd(std::hypot(double(ax) - mx, double(ay) - my));
+  const std::int32_t r = arrondi_borne(std::hypot(double(ax) - mx, double(ay) - my));
   const std::int32_t a1 = int_angle_degree(mx, my, ax, ay), a2 = int_angle_degree(mx, my, bx, by);
   if (a2 < a1) {
     // Table angles run past 360 here: the table covers 0 .. 720.
@@ -245,7 +245,7 @@ void demicerclenode::echelle() {
   } else {
     for (std::int32_t a = a1; a <= a2; ++a) {
       const double t = a * std::numbers::pi / 180;
-      buffer().add_simple(mx + rnd(r * std::cos(t)), my - rnd(r * std::sin(t)));
+      buffer().add_simple(mx + arrondi_borne(r * std::cos(t)), my - arrondi_borne(r * std::sin(t)));
     }
   }
 }
@@ -260,10 +260,10 @@ void demi_bombe(TestNode& n, bool bombi) {
   const std::int32_t mx = pas_div(bx + std::int64_t(ax), std::int64_t(2));
   const std::int32_t my = pas_div(by + std::int64_t(ay), std::int64_t(2));
   const double r = std::hypot(double(ax) - mx, double(ay) - my);
-  const std::int32_t a1 = rnd(angle_degree(mx, my, ax, ay)), a2 = rnd(angle_degree(mx, my, bx, by));
+  const std::int32_t a1 = arrondi_borne(angle_degree(mx, my, ax, ay)), a2 = arrondi_borne(angle_degree(mx, my, bx, by));
   auto point = [&](std::int32_t deg) {
     const double t = deg * std::numbers::pi / 180;
-    buffer().add_simple(mx + rnd(r * std::cos(t)), my - rnd(r * std::sin(t)));
+    buffer().add_simple(mx + arrondi_borne(r * std::cos(t)), my - arrondi_borne(r * std::sin(t)));
   };
   if (bombi) {
     if (a2 < a1) for (std::int32_t k = a2; k <= a1; ++k) point(k + 180);
@@ -322,7 +322,7 @@ void cerclenode3pt::echelle() {
   buffer().debut();
   if (Calcul_rect_pour_cercle_3(a, b, c, r)) {
     const std::int32_t kx = millieu(r.left, r.right), ky = millieu(r.top, r.bottom);
-    const std::int32_t rho = rnd(std::hypot(double(kx) - a.x, double(ky) - a.y));
+    const std::int32_t rho = arrondi_borne(std::hypot(double(kx) - a.x, double(ky) - a.y));
     buffer().ajoute_triangle_debut(kx, ky - rho);
     for (int deg = 3; deg <= 363; deg += 3) buffer().add_simple(kx + sin_r(deg, rho), ky - cos_r(deg, rho));
     return;
@@ -388,7 +388,7 @@ void ovalenode::echelle() {
     buffer().add_simple(bx, by);
     return;
   }
-  const std::int32_t a = rnd(d * c / s), b = rnd(d * s / c);
+  const std::int32_t a = arrondi_borne(d * c / s), b = arrondi_borne(d * s / c);
   buffer().ajoute_triangle_debut(ax + sin_r(0, a), ay + cos_r(0, b));
   for (int p = 2; p <= 360; p += 2) buffer().add_simple(ax + sin_r(p, a), ay + cos_r(p, b));
 }

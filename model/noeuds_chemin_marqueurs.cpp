@@ -30,7 +30,6 @@
 
 namespace {
 
-std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 
 constexpr COLORREF kSansContour = 0x099CFB;  // rozo's "no outline" colour
 

@@ -15,7 +15,6 @@
 namespace tabpt_gdi {
 
 
-inline std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 
 // Calls f(first, count) for each ring (0-based index of its first point),
 // trusting the counts only as far as the point table reaches; an array of

@@ -135,7 +135,6 @@ const Glyphe* glyphe(unsigned char c) {
   return nullptr;
 }
 
-std::int32_t rnd(double v) { return static_cast<std::int32_t>(pas_round(v)); }
 
 // Reads "x,y" at p; false when the text holds no such pair.
 bool lire_paire(const char*& p, long& x, long& y) {

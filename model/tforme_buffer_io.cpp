@@ -19,7 +19,6 @@
 namespace {
 
 
-std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 std::string n(std::int64_t v) { return std::to_string(v); }
 
 void ecrire(TStream* s, const std::string& t) {

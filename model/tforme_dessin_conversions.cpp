@@ -26,7 +26,6 @@ bool est(const node* n) {
   return n && typeid(*n) == typeid(K);
 }
 
-std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 
 constexpr std::uint16_t kTrop_de_points = 8287;  // "Trop de points à calculer."
 

@@ -39,7 +39,6 @@
 
 namespace {
 
-std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 
 Gdiplus::Color couleur(std::uint32_t c, std::int32_t alpha = 255) {
   return Gdiplus::Color(std::uint8_t(alpha), GetRValue(c), GetGValue(c), GetBValue(c));

@@ -18,7 +18,6 @@
 namespace {
 
 
-std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 
 // The first point array of the shape, when it is a plain array.
 o_tabpt* premier_tableau(o_listtabpt* l) { return l ? dynamic_cast<o_tabpt*>(l->at(0)) : nullptr; }

@@ -27,7 +27,6 @@ bool est(const node* n) {
   return n && typeid(*n) == typeid(K);
 }
 
-std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 
 }  // namespace
 

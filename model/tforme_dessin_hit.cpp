@@ -39,7 +39,6 @@ bool est(const node* n) {
   return n && typeid(*n) == typeid(K);
 }
 
-std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 
 bool dans_boite(std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b, const TPoint& p) {
   return p.x >= l && p.x <= r && p.y >= t && p.y <= b;

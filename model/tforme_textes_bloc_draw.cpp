@@ -26,7 +26,6 @@
 
 namespace {
 
-std::int32_t rnd(long double v) { return static_cast<std::int32_t>(pas_round(v)); }
 
 constexpr std::int32_t kMarge = 150;  // the text's inset from the block's frame
 

@@ -20,7 +20,6 @@
 
 namespace {
 
-std::int32_t rnd(long double v) { return static_cast<std::int32_t>(pas_round(v)); }
 
 // A memory context in MM_TWIPS with the line's font: measures in twips.
 struct Mesure {

@@ -22,7 +22,6 @@
 
 namespace {
 
-std::int32_t rnd(long double v) { return static_cast<std::int32_t>(pas_round(v)); }
 
 // The line's GDI font with the stretch in its width (see above).
 HFONT police_etiree(HDC dc, const tforme_ligne& l) {

@@ -26,7 +26,6 @@
 
 namespace {
 
-std::int32_t rnd(long double v) { return static_cast<std::int32_t>(pas_round(v)); }
 // Within the coordinate range the readers keep: a frame margin of any
 // tenths a damaged file holds still leaves the text's frame computable.
 std::int32_t dixiemes_en_twips(std::int64_t d) {

@@ -25,7 +25,6 @@
 namespace {
 
 
-std::int32_t rnd(long double v) { return std::int32_t(pas_round(v)); }
 
 // The program's own texts of the string-table entries the records use, for
 // a table that lacks them: the files are read back by these very texts.

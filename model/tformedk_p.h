@@ -16,7 +16,6 @@
 namespace tformedk_detail {
 
 
-inline std::int32_t rnd(long double v) { return std::int32_t(pas_round(v)); }
 inline std::uint8_t octet(long double v) { return std::uint8_t(v < 0 ? 0 : (v > 255 ? 255 : std::int32_t(v))); }
 inline std::int32_t borne(std::int64_t v) { return std::int32_t(v < 0 ? 0 : (v > 255 ? 255 : v)); }
 

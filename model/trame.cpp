@@ -19,7 +19,6 @@ namespace {
 
 constexpr std::uint32_t kBlanc = 0xFFFFFF;
 
-std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 
 void elargir(TRect& r, std::int32_t x, std::int32_t y) {
   r.left = std::min(r.left, x);

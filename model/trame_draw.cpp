@@ -18,7 +18,6 @@
 namespace {
 
 
-std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 
 BYTE rouge(std::uint32_t c) { return BYTE(c & 0xFF); }
 BYTE vert(std::uint32_t c) { return BYTE((c >> 8) & 0xFF); }

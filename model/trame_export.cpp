@@ -22,7 +22,6 @@
 
 namespace {
 
-std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 
 void ecrire(TStream* s, const std::string& t) {
   if (s && !t.empty()) s->WriteBuffer(t.data(), std::int64_t(t.size()));

@@ -27,7 +27,6 @@ namespace {
 // covered; it also bounds the work for absurd lengths.
 constexpr std::int32_t kMaxEtapes = 65535;
 
-std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 
 COLORREF hls(double h, double l, double s) {
   COLORREF c = 0;

@@ -16,7 +16,6 @@
 namespace {
 
 
-std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 
 // The uniform cubic B-spline basis B(i / 8), i = 0 .. 32.
 struct TableSpline {

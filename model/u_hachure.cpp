@@ -30,7 +30,6 @@ namespace {
 constexpr std::int64_t kPas_du_rayon = 120;  // sampling step along a solid ray, twips
 constexpr std::int32_t kBord_des_tirets = 101;  // dashed straight lines keep off the frame edges
 
-std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 
 // ---- inside tests
 

@@ -37,7 +37,6 @@ constexpr const char* kSection = "Attributs";
 constexpr const char* kCle = "Nombre d'intervales de progression";
 
 LongBool b(bool v) { return v ? -1 : 0; }
-std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 std::int32_t signe(std::int32_t v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
 std::int64_t maintenant() { return std::int64_t(GetTickCount()); }
 

@@ -35,6 +35,7 @@
 #include "view/dial_matrice.h"
 #include "view/dialogues_de_la_vue.h"  // Demander_le_produit_matriciel
 #include "view/disque_window.h"
+#include "foundation/pascal_math.h"  // rnd
 
 namespace {
 
@@ -42,7 +43,6 @@ constexpr std::int32_t kUndoAxes = 1962;
 constexpr std::int32_t kUndoMatrice = 1526;
 constexpr std::int32_t kAideMatrice = 1162;
 
-std::int32_t rnd(double v) { return std::int32_t(std::nearbyint(v)); }
 
 void echanger(TRect& r) {
   std::swap(r.left, r.top);

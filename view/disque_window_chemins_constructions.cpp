@@ -16,6 +16,7 @@
 #include "model/tforme_dessin.h"
 #include "view/cadre_de_construction.h"
 #include "view/disque_window.h"
+#include "foundation/pascal_math.h"  // rnd
 
 namespace {
 
@@ -25,7 +26,6 @@ constexpr std::int32_t kUndoLosange = 1471;
 constexpr std::int32_t kUndoDissociation = 1795;
 constexpr std::int32_t kUndoDeuxPoints = 1758;
 
-std::int32_t rnd(double v) { return std::int32_t(std::nearbyint(v)); }
 
 void choisir_le_dernier(TCalque& c) {
   c.vide_selection();

@@ -20,12 +20,12 @@
 #include "view/dial_yes_no_cotation.h"  // Associer_la_cotation
 #include "view/disque_window.h"
 #include "view/regles_des_points.h"  // Trouver_un_identifiant_unique
+#include "foundation/pascal_math.h"  // rnd
 
 namespace {
 
 constexpr std::int32_t kUndoCotation = 1759;
 
-std::int32_t rnd(double v) { return std::int32_t(std::nearbyint(v)); }
 
 struct Tindex_de_cote {
   std::int32_t index;

@@ -15,13 +15,13 @@
 #include "model/tforme_textes.h"
 #include "view/cadre_de_construction.h"
 #include "view/disque_window.h"
+#include "foundation/pascal_math.h"  // rnd
 
 namespace {
 
 constexpr std::int32_t kUndoSuivre = 1762;
 constexpr std::int32_t kQuestionRotation = 8378;
 
-std::int32_t rnd(double v) { return std::int32_t(std::nearbyint(v)); }
 
 TPoint point(const o_tabpt* t, std::int32_t i) { return TPoint{t->tab[i].x, t->tab[i].y}; }
 

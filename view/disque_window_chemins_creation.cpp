@@ -22,6 +22,7 @@
 #include "view/dial_creation.h"
 #include "view/dial_liste_guide_fwd.h"
 #include "view/disque_window.h"
+#include "foundation/pascal_math.h"  // rnd
 
 namespace {
 
@@ -33,7 +34,6 @@ constexpr std::int32_t kUndoRectangle = 1284;
 constexpr std::int32_t kUndoLosange = 1869;
 constexpr std::int32_t kUndoCercle = 1565;
 
-std::int32_t rnd(double v) { return std::int32_t(std::nearbyint(v)); }
 
 struct Tpoint_nomme {
   bool trouve = false;

@@ -27,6 +27,7 @@
 #include "view/cadre_de_construction.h"
 #include "view/disque_window.h"
 #include "view/regles_des_points.h"  // Trouver_un_identifiant_unique
+#include "foundation/pascal_math.h"  // rnd
 
 namespace {
 
@@ -40,7 +41,6 @@ constexpr std::int32_t kUnCercle = 8901;
 constexpr std::int32_t kQuestionMinisGuides = 8905;
 constexpr std::int32_t kQuestionAssocier = 8896;
 
-std::int32_t rnd(double v) { return std::int32_t(std::nearbyint(v)); }
 
 std::vector<Tforme_dessin*> chemins_exacts(TCalque& c) {
   std::vector<Tforme_dessin*> v;

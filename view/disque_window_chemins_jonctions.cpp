@@ -19,6 +19,7 @@
 #include "view/cadre_de_construction.h"
 #include "view/couleur_de_creation.h"  // couleur_du_bouton_gauche
 #include "view/disque_window.h"
+#include "foundation/pascal_math.h"  // rnd
 
 namespace {
 
@@ -30,7 +31,6 @@ constexpr std::int32_t kUndoConnecteur = 1585;
 constexpr std::int32_t kUndoAjuster = 1584;
 constexpr std::int32_t kParalleles = 8353;  // "Les deux droites sont parallèles."
 
-std::int32_t rnd(double v) { return std::int32_t(std::nearbyint(v)); }
 
 TCalque* calque_ou_bip(TDisque_window& w) {
   TCalque* c = w.calque_actif();

@@ -25,6 +25,7 @@
 #include "view/dial_angle_droit.h"
 #include "view/disque_window.h"
 #include "view/regles_des_points.h"
+#include "foundation/pascal_math.h"  // rnd
 
 namespace {
 
@@ -38,7 +39,6 @@ constexpr std::int32_t kUndoVertical = 1427;
 constexpr std::int32_t kUndoInverser = 1414;
 constexpr std::int32_t kUndoAngleDroit = 1911;
 
-std::int32_t rnd(double v) { return std::int32_t(std::nearbyint(v)); }
 
 // A single segment: a path of two nodes, the second a line or curve node.
 Tforme_dessin* segment_seul(TForme* f) {

@@ -35,7 +35,6 @@ constexpr const char* kLibelleNidDAbeille = "Nid d'abeille en quinconce d'hexago
 constexpr const char* kLibelleRoue = "Insérer une roue colorimètrique";
 
 double rad(double degres) { return degres / 180.0 * std::numbers::pi; }
-std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 COLORREF teinte(double degres) { return Get_HLS_RGB(degres, 0.5, 1.0); }
 
 // P(cx, cy, r, a): a counter-clockwise on the screen, y downwards.

@@ -43,7 +43,6 @@ constexpr std::int32_t kQuestionFermer = 1022;  // "Voulez vous joindre et ferme
 constexpr double kEchelle = 0.176;              // tenths of a millimetre per twip, about
 constexpr std::uint32_t kBleu = 0xFF0000, kRouge = 0x0000FF;
 
-std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 std::int32_t tw(double dixiemes) { return _10mm_to_log_pouce(dixiemes); }
 
 // A polyline in twips: the first sample is the origin, the others line

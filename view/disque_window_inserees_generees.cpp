@@ -33,7 +33,6 @@ namespace {
 constexpr std::int32_t kUndoDisque = 2446;  // "Ajouter un disque multicolor"
 constexpr std::int32_t kUndoDamier = 2274;  // "Poser un damier"
 
-std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 COLORREF rvb(double r, double g, double b, double echelle) {
   return COLORREF(rnd(r * echelle)) | (COLORREF(rnd(g * echelle)) << 8) | (COLORREF(rnd(b * echelle)) << 16);
 }

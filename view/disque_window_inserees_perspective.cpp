@@ -24,7 +24,6 @@ constexpr std::int32_t kQuestionFacettes = 8914;       // "Voulez-vous remplir l
 constexpr std::int32_t kQuestionArcEnCiel = 8345;
 constexpr std::int32_t kQuestionGrouper = 8918;        // "Voulez vous grouper la sélection ?"
 
-std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 // p + round(l · dir(a)), each coordinate rounded.
 TPoint plus(TPoint p, double l, double a) { return {p.x + rnd(l * std::cos(a)), p.y + rnd(-l * std::sin(a))}; }
 double ang(TPoint a, TPoint b) { return angle_radian(a.x, a.y, b.x, b.y); }

@@ -35,7 +35,6 @@ constexpr std::int32_t kUndoEscalier = 1415;     // "Le dessin de l'escalier"
 constexpr std::int32_t kUndoSpirale = 1382;      // "La spirale"
 constexpr std::int32_t kDeuxSegments = 8325;     // "Sélectionner deux segments de droite."
 
-std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 
 // The deformation code of a projection command; 0 for the others.
 std::int32_t code_de_projection(std::int32_t id) {

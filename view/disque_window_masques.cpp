@@ -83,7 +83,6 @@ constexpr std::uint16_t kDeuxiemePassage = 8897;
 constexpr UINT kQuestion = MB_YESNO | MB_ICONQUESTION;  // 36
 
 std::int64_t maintenant() { return std::int64_t(wutil::GetTickCount()); }
-std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 bool monocoeur() { return trec_pref.bool_check_utilisation_monocoeur != 0; }
 tcol_plan* plan(W& w) { return w.wmsg.col_dessin; }
 

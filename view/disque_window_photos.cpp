@@ -84,7 +84,6 @@ constexpr std::uint16_t kAidePeinture = 1128;    // "mx_paint"
 constexpr std::uint16_t kAideRotation = 1166;    // "mx_rotation"
 
 std::int64_t maintenant() { return std::int64_t(wutil::GetTickCount()); }
-std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 
 // "1 234" or "1.234".
 std::string groupe(std::int64_t v, bool blancs) {

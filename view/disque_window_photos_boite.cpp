@@ -43,7 +43,6 @@ constexpr std::int32_t kUndoTexteEnDessin = 1579;  // "Convertion du texte en de
 constexpr std::int32_t kUndoCombiner = 1776;     // "Combiner deux images"
 constexpr std::int32_t kUndoRectangle = 1876;    // "Ajouter un rectangle"
 
-std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 
 template <class T>
 bool est(TForme* f) {

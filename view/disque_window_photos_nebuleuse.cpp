@@ -39,7 +39,6 @@ namespace {
 constexpr std::uint16_t kAide = 1164;
 constexpr std::int32_t kUndoNebuleuse = 1784;  // "La transition nébuloïde"
 
-std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 bool oui(LongBool b) { return b != 0; }
 
 Tforme_dessin* chemin_plat(TForme* f) {

@@ -92,6 +92,5 @@ void invalider_la_selection(TCalque* calque) {
   my_invalidaterect(Disque_window->hwindow, TRect{r.left(), r.top(), r.right(), r.bottom()}, 200);
 }
 
-std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 
 }  // namespace options_palette

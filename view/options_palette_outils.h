@@ -53,6 +53,4 @@ namespace options_palette {
 // Invalidates the selection's frame of the layer in the drawing window
 // (with a margin for the handles); nothing without a drawing window.
 void invalider_la_selection(TCalque* calque);
-// The rounding of the program: halves to the even neighbour.
-std::int32_t rnd(double v);
 }  // namespace options_palette

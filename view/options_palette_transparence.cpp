@@ -19,6 +19,7 @@
 #include "foundation/wmain_state.h"           // interface_sombre
 #include "view/disque_window.h"
 #include "view/options_palette_outils.h"
+#include "foundation/pascal_math.h"  // rnd
 
 using namespace options_palette;
 

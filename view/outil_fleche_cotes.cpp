@@ -33,6 +33,7 @@
 #include "view/outil_fleche.h"
 #include "view/outil_fleche_relacher.h"
 #include "view/regles_des_points.h"
+#include "foundation/pascal_math.h"  // rnd
 
 
 namespace {
@@ -40,7 +41,6 @@ namespace {
 constexpr WPARAM kMK_SHIFT = 0x0004;
 constexpr WPARAM kMK_CONTROL = 0x0008;
 
-std::int32_t rnd(double v) { return std::int32_t(std::nearbyint(v)); }
 
 T2DPOINT polaire(T2DPOINT c, double r, double a) { return T2DPOINT{c.x + rnd(r * std::cos(a)), c.y - rnd(r * std::sin(a))}; }
 

@@ -54,6 +54,7 @@
 #include "view/outil_fleche_etat.h"
 #include "view/outil_fleche_glisser.h"
 #include "view/regles_des_points.h"
+#include "foundation/pascal_math.h"  // rnd
 
 namespace {
 
@@ -61,7 +62,6 @@ constexpr WPARAM kMK_RBUTTON = 0x0002;
 constexpr WPARAM kMK_SHIFT = 0x0004;
 constexpr WPARAM kMK_CONTROL = 0x0008;
 
-std::int32_t rnd(double v) { return std::int32_t(std::nearbyint(v)); }
 
 bool est_un_coin(tsur d) { return d >= TSur_haut_gauche && d <= TSur_bas_droit; }
 bool est_un_cote(tsur d) { return d >= TSur_millieu_haut && d <= TSur_millieu_droit; }

@@ -39,6 +39,7 @@
 #include "view/outil_fleche_services.h"
 #include "view/regles_des_points.h"
 #include "model/tool_defaults.h"     // ppr.Rec_rotation
+#include "foundation/pascal_math.h"  // rnd
 
 
 namespace {
@@ -354,7 +355,6 @@ Tforme_dessin* ajouter_une_ligne(twmsg& ev, TPoint origine, TPoint fin) {
   return f;
 }
 
-std::int32_t rnd(double v) { return std::int32_t(std::nearbyint(v)); }
 
 }  // namespace
 

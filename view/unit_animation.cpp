@@ -49,7 +49,6 @@ constexpr COLORREF kOrange = 0x099CFB;
 constexpr const char* kInitial = "animation_raz.ato";
 constexpr const char* kTransition = "transition.ato";
 
-std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 bool dans(const TRect& r, TPoint p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
 
 // The speed menu: ids and delays.
