@@ -77,9 +77,9 @@ double distance(double dx, double dy) { return std::sqrt(dx * dx + dy * dy); }
 
 // A corner gradient written through a fast bitmap: length over the picture.
 void remplit_diagonale(TFastBitmap2& fb, std::int32_t width, std::int32_t height, double length, COLORREF a,
-                       COLORREF b) {
+                       COLORREF b, std::int32_t x0 = 0, std::int32_t y0 = 0) {
   for (std::int32_t y = 0; y < height; ++y)
-    for (std::int32_t x = 0; x < width; ++x) fb.SetPixel(x, y, blend(a, b, distance(x, y), length));
+    for (std::int32_t x = 0; x < width; ++x) fb.SetPixel(x, y, blend(a, b, distance(x0 + x, y0 + y), length));
 }
 
 void diagonale_bitmap(HDC dc, HBITMAP bitmap, COLORREF a, COLORREF b, bool full_diagonal) {
@@ -194,14 +194,30 @@ void Rozo_diagonale_display(HDC dc, std::int32_t width, std::int32_t height, COL
 void Rozo_diagonale_xy(HDC dc, std::int32_t x, std::int32_t y, std::int32_t unused1, std::int32_t unused2,
                        std::int32_t width, std::int32_t height, COLORREF a, COLORREF b) {
   if (width <= 0 || height <= 0 || std::int64_t(width) * height > kPixelsMax) return;
+  // Only the part the context can show is worked out: a transparent control
+  // paints its owner's whole background into a picture of its own size, and
+  // a dialog repaints dozens of them. Each pixel's colour depends on its place
+  // in the whole rectangle only, so the part is the whole one's pixels. (A
+  // context whose logical unit is not its pixel, or a recording one, gets
+  // the whole rectangle, as its clip box says nothing exact of its pixels.)
+  std::int32_t x0 = 0, y0 = 0, w = width, h = height;
+  const DWORD sorte = GetObjectType(dc);
+  if ((sorte == OBJ_MEMDC || sorte == OBJ_DC) && GetMapMode(dc) == MM_TEXT) {
+    const Bornes v = visibles(dc, x, y, std::int64_t(x) + width - 1, std::int64_t(y) + height - 1);
+    if (v.x1 > v.x2 || v.y1 > v.y2) return;
+    x0 = v.x1 - x;
+    y0 = v.y1 - y;
+    w = std::min(v.x2 - v.x1 + 1, width - x0);
+    h = std::min(v.y2 - v.y1 + 1, height - y0);
+  }
   TFastBitmap2 fb;
-  fb.Creer(width, height);
+  fb.Creer(w, h);
   if (fb.Scan0 == nullptr) {
     fb.Free();
     return;
   }
-  remplit_diagonale(fb, width, height, distance(width - 1, height - 1), a, b);
-  bitblt_fast_bitmap_xy(dc, x, y, unused1, unused2, width, height, fb);
+  remplit_diagonale(fb, w, h, distance(width - 1, height - 1), a, b, x0, y0);
+  bitblt_fast_bitmap_xy(dc, x + x0, y + y0, unused1, unused2, w, h, fb);
   fb.Free();
 }
 

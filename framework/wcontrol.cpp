@@ -629,9 +629,15 @@ void Peindre_le_fond_du_proprietaire(TWinbase* controle, HDC dc) {
   MapWindowPoints(controle->hwindow, proprietaire->hwindow, &origine, 1);
   TRect r;
   GetClientRect(controle->hwindow, &r);
+  if (r.right <= 0 || r.bottom <= 0) return;
+  // A picture of the control's size, its origin moved to the control's place
+  // in the owner: the owner paints its whole background in its own
+  // coordinates and only the control's part is kept (a picture of the
+  // owner's size for each control made a dialog's repaint slow).
   HDC memoire = CreateCompatibleDC(dc);
-  HBITMAP image = CreateCompatibleBitmap(dc, client.right, client.bottom);
+  HBITMAP image = CreateCompatibleBitmap(dc, r.right, r.bottom);
   HGDIOBJ ancienne = SelectObject(memoire, image);
+  SetViewportOrgEx(memoire, -origine.x, -origine.y, nullptr);
   const TRect garde = proprietaire->xy_rect;
   proprietaire->xy_rect = client;
   proprietaire->Dessine_le_font_dark_or_white(memoire);

@@ -117,6 +117,38 @@ TEST_F(GradientTest, FastCornerGradientIsBlittedAtItsPlace) {
   Rozo_diagonale_xy(d.dc, 0, 0, 0, 0, 0, 5, a, b);  // empty: nothing, no fault
 }
 
+// A transparent control paints its owner's gradient into a picture of its
+// own size with the origin moved, or through a clip: the part it keeps must
+// be the whole gradient's pixels, and nothing outside the clip is touched.
+TEST_F(GradientTest, CornerGradientSeenInPartGivesTheWholeOnesPixels) {
+  const COLORREF a = RGB(10, 20, 200), b = RGB(250, 240, 5), fond = RGB(1, 1, 1);
+  const RECT r{0, 0, 40, 30};
+  PaintCanvas whole(40, 30, fond);
+  Rozo_diagonale_rect(whole.dc, r, a, b);
+
+  PaintCanvas part(10, 8, fond);
+  SetViewportOrgEx(part.dc, -13, -9, nullptr);
+  Rozo_diagonale_rect(part.dc, r, a, b);
+  SetViewportOrgEx(part.dc, 0, 0, nullptr);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 10; ++x) ASSERT_EQ(part.at(x, y), whole.at(x + 13, y + 9)) << x << "," << y;
+
+  PaintCanvas clipped(40, 30, fond);
+  IntersectClipRect(clipped.dc, 5, 7, 21, 12);
+  Rozo_diagonale_rect(clipped.dc, r, a, b);
+  SelectClipRgn(clipped.dc, nullptr);  // GetPixel answers nothing outside a clip
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 40; ++x) {
+      const bool dedans = x >= 5 && x < 21 && y >= 7 && y < 12;
+      ASSERT_EQ(clipped.at(x, y), dedans ? whole.at(x, y) : fond) << x << "," << y;
+    }
+
+  // Wholly outside what the context shows: nothing, no fault.
+  PaintCanvas beside(6, 6, fond);
+  Rozo_diagonale_rect(beside.dc, RECT{20, 20, 30, 30}, a, b);
+  EXPECT_EQ(beside.at(5, 5), fond);
+}
+
 TEST_F(GradientTest, SoftRectangleFadesFromWhiteToTheMiddleRow) {
   PaintCanvas c(12, 12, kBlack);
   const COLORREF red = RGB(255, 0, 0);
