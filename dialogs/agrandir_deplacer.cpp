@@ -22,7 +22,7 @@
 #include "platform/win/controls.h"      // EN_CHANGE
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
 
 TRec_agrandir rec_agrandir;
 
@@ -174,13 +174,13 @@ void TDial_agrandir_deplacer::Mesurer_la_distances_des_deplacements(bool redessi
   if (selection) {
     calque_actif->Deplace_selection(old_deplacement.x, old_deplacement.y);
     if (redessiner)
-      if (TDisque_window* w = Fenetre_de_placement()) w->Redraw(-1);
+      if (TServices_de_la_fenetre* w = Fenetre_de_placement()) w->Redraw(-1);
   }
 }
 
 bool TDial_agrandir_deplacer::Agrandir_ou_Deplacer() {
   TCalque* c = calque_actif;
-  TDisque_window* w = Fenetre_de_placement();
+  TServices_de_la_fenetre* w = Fenetre_de_placement();
   tcol_plan* dessin = w != nullptr ? w->wmsg.col_dessin : nullptr;
   if (c == nullptr) return false;
   const std::uint32_t debut = GetTickCount();
@@ -336,7 +336,7 @@ void TDial_agrandir_deplacer::WMCOMMAND(TMessage& msg) {
     // The live preview is taken back: the selection returns where it was.
     calque_actif->Deplace_selection(-old_deplacement.x, -old_deplacement.y);
     old_deplacement = TPoint{0, 0};
-    if (TDisque_window* w = Fenetre_de_placement()) w->Redraw(-1);
+    if (TServices_de_la_fenetre* w = Fenetre_de_placement()) w->Redraw(-1);
   }
   TDialog::WMCOMMAND(msg);
   if (hwindow == nullptr || id == IDOK || id == IDCANCEL) return;
@@ -410,11 +410,11 @@ void TDial_agrandir_deplacer::Edits_du_positionnement(std::int32_t id, TNumEdit*
 }
 
 void Redimensionner_ou_deplacer() {
-  TDisque_window* w = Fenetre_de_placement();
+  TServices_de_la_fenetre* w = Fenetre_de_placement();
   TCalque* c = Calque_de_placement();
   if (w == nullptr || c == nullptr) return;
-  TDial_agrandir_deplacer d(w, c);
-  d.Execdialog(w->hwindow);
+  TDial_agrandir_deplacer d(w->Objet_fenetre(), c);
+  d.Execdialog(w->Poignee());
   w->Redraw(-1);
   w->Selection_changer(true, T_afficher, T_Set_dirty);
 }

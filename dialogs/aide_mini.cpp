@@ -15,7 +15,7 @@
 #include "platform/win/win.h"
 #include "files/dico_full_screen.h"  // Dico_full_screen
 #include "files/open_jpeg_file.h"   // Open_jpeg_file
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
 #include "view/panneaux_state.h"   // wpanel_layer
 #include "view/controles_palette.h"  // TTransparent_slider
 #include "view/outil_palette.h"    // TOutilWindow and its controls
@@ -134,8 +134,8 @@ void Twindow_Color::WMtimer(TMessage&) {
     r.status = rectangle_de(r.fenetre_status);
     if (Satellite_Window != nullptr) r.fenetre_satellite = Satellite_Window->hwindow;
     r.satellite = rectangle_de(r.fenetre_satellite);
-    if (Disque_window != nullptr && Disque_window->window_outils != nullptr) {
-      auto* palette = dynamic_cast<TOutilWindow*>(Disque_window->window_outils.get());
+    if (Disque_window_services() != nullptr && Disque_window_services()->window_outils != nullptr) {
+      auto* palette = dynamic_cast<TOutilWindow*>(Disque_window_services()->window_outils.get());
       if (palette != nullptr) {
         r.fenetre_palette_outils = palette->Fenetre_de_la_palette();
         if (!palette->Est_la_petite_palette()) {

@@ -25,7 +25,7 @@
 #include "model/wformes2.h"             // tforme_groupe
 #include "platform/win/controls.h"      // EN_CHANGE
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
 
 namespace {
 
@@ -170,10 +170,10 @@ std::int32_t TAllonger_un_segment::Appliquer() {
       ++ajustes;
     }
   });
-  if (TDisque_window* w = Fenetre_de_placement())
-    if (w->hwindow != nullptr) {
-      InvalidateRect(w->hwindow, nullptr, FALSE);
-      UpdateWindow(w->hwindow);
+  if (TServices_de_la_fenetre* w = Fenetre_de_placement())
+    if (w->Poignee() != nullptr) {
+      InvalidateRect(w->Poignee(), nullptr, FALSE);
+      UpdateWindow(w->Poignee());
     }
   if (edit_une_dimension->hwindow != nullptr) UpdateWindow(edit_une_dimension->hwindow);
   Unit_status::Show_a_message_court("Nombre d'éléments ajusté(s) = " + std::to_string(ajustes), 0, 0);
@@ -271,15 +271,15 @@ void TAllonger_un_segment::WMCOMMAND(TMessage& msg) {
 }
 
 void Menu_Boite_magique_prolonger_une_droite() {
-  TDisque_window* w = Fenetre_de_placement();
+  TServices_de_la_fenetre* w = Fenetre_de_placement();
   TCalque* c = Calque_de_placement();
   if (w == nullptr) return;
   if (c == nullptr || c->count_sel() == 0) {
-    MessageBox(w->hwindow, 8915, MB_OK | MB_ICONERROR);
+    MessageBox(w->Poignee(), 8915, MB_OK | MB_ICONERROR);
     return;
   }
-  TAllonger_un_segment d(w, c);
-  if (d.Execdialog(w->hwindow) == IDOK) {
+  TAllonger_un_segment d(w->Objet_fenetre(), c);
+  if (d.Execdialog(w->Poignee()) == IDOK) {
     Enregistrer_le_placement("Prolonger un segment");
   } else {
     w->Redraw(-1);

@@ -16,7 +16,7 @@
 #include "model/tforme_color.h"            // couleur_pinceau_courante, brosse_courante
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
 
 TWin_Vertical_color* fenetre_verticale_de_couleur = nullptr;
 
@@ -193,7 +193,7 @@ void TWin_Ray_as_ligth_color::WMMousemove(TMessage& msg) {
 void TWin_Ray_as_ligth_color::WMLBUTTONDOWN(TMessage& msg) {
   if ((msg.WParam & MK_CONTROL) != 0) {
     Dessiner_les_anneaux_de_lumiere();
-    if (Disque_window != nullptr) Disque_window->Redraw(-1);
+    if (Disque_window_services() != nullptr) Disque_window_services()->Redraw(-1);
     return;
   }
   if (Disque_window_handle() == nullptr) return;

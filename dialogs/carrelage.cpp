@@ -11,7 +11,7 @@
 #include "model/col_plan.h"
 #include "platform/win/resources.h"  // LoadStringA
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
 #include "view/figures_inserees.h"  // dialogue_placer_du_carrelage, Fermeture_du_dialogue_de_placement
 
 Trec_carrelage rec_carrelage;
@@ -27,10 +27,10 @@ std::string nom_du_dialogue() {
 }
 
 void repeindre_et_prevenir() {
-  TDisque_window* w = Fenetre_de_placement();
-  if (w == nullptr || w->hwindow == nullptr) return;
+  TServices_de_la_fenetre* w = Fenetre_de_placement();
+  if (w == nullptr || w->Poignee() == nullptr) return;
   w->Redraw(-1);
-  PostMessageA(w->hwindow, WM_USER + 58, 0, 0);
+  PostMessageA(w->Poignee(), WM_USER + 58, 0, 0);
 }
 }  // namespace
 
@@ -109,7 +109,7 @@ void TcarrelageDialog::WMCOMMAND(TMessage& msg) {
 
 void TcarrelageDialog::WMSYSCOMMAND(TMessage& msg) {
   if ((msg.WParam & 0xFFF0) == SC_CLOSE) {
-    TDisque_window* w = Fenetre_de_placement();
+    TServices_de_la_fenetre* w = Fenetre_de_placement();
     Fermeture_du_dialogue_de_placement(dialogue_placer_du_carrelage, w != nullptr ? w->un_menu : nullptr, 0, kCle);
     Closewindow();
     msg.Result = 1;

@@ -19,7 +19,7 @@
 #include "platform/win/controls.h"  // DRAWITEMSTRUCT
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
 
 bool bits_du_champ[3][8];
 
@@ -308,14 +308,14 @@ void TChampsDialog::Cancel() {
 }
 
 void Appliquer_un_champ_de_bits() {
-  TDisque_window* w = Fenetre_de_placement();
+  TServices_de_la_fenetre* w = Fenetre_de_placement();
   if (w == nullptr || w->is_aide_context(436) || Calque_de_placement() == nullptr) return;
   Tforme_TBitMap* b = Image_selectionnee();
   if (b == nullptr) {
-    Il_faut_une_image(w->hwindow);
+    Il_faut_une_image(w->Poignee());
     return;
   }
-  TChampsDialog d(w, b);
-  d.Execdialog(w->hwindow);
+  TChampsDialog d(w->Objet_fenetre(), b);
+  d.Execdialog(w->Poignee());
   Image_modifiee(*b, "Appliquer un champ de bits");
 }

@@ -63,7 +63,7 @@ void TPipette_button::WMMousemove(TMessage&) {
   const COLORREF c = lue & 0xFFFFFF;
   PostMessageA(parent->hwindow, WM_USER + 1014, WPARAM(identifiant), LPARAM(c));
   Unit_status::Show_this_color_instead(c);
-  if (TDisque_window* w = Fenetre_de_placement(); w != nullptr && fenetres_de_couleur.montrer_la_couleur)
+  if (TDisque_window* w = Fenetre_de(Fenetre_de_placement()); w != nullptr && fenetres_de_couleur.montrer_la_couleur)
     fenetres_de_couleur.montrer_la_couleur(*w, c);
 }
 
@@ -287,7 +287,7 @@ void TDial_Change_couleur_par_une_autre::WMHSCROLL(TMessage& msg) {
 }
 
 void TDial_Change_couleur_par_une_autre::Noter_l_etape(std::int32_t libelle) {
-  TDisque_window* w = Fenetre_de_placement();
+  TDisque_window* w = Fenetre_de(Fenetre_de_placement());
   if (w == nullptr || w->wmsg.col_dessin == nullptr) return;
   w->wmsg.col_dessin->Annul_Action(libelle, TK_Afficher_le_temps);
   ++etapes_des_curseurs;
@@ -313,7 +313,7 @@ void TDial_Change_couleur_par_une_autre::Cancel() {
 }
 
 bool Change_couleur_par_une_autre() {
-  TDisque_window* w = Fenetre_de_placement();
+  TDisque_window* w = Fenetre_de(Fenetre_de_placement());
   Tforme_TBitMap* b = Image_selectionnee();
   if (w == nullptr || b == nullptr) return false;
   TDial_Change_couleur_par_une_autre d(w, b);

@@ -305,12 +305,12 @@ void TButtonDialog::Changer_de_couleur() {
   double h = 0, l = 0, s = 0;
   tcolorref_to_hls(couleur, h, l, s);
   Recolorer_l_image(*b->BitMap, h);
-  if (TDisque_window* w = Fenetre_de_placement()) w->Invalidate();
+  if (TDisque_window* w = Fenetre_de(Fenetre_de_placement())) w->Invalidate();
 }
 
 void TButtonDialog::Inserer_le_bouton(std::int32_t x, std::int32_t y) {
   TCalque* c = Calque_de_placement();
-  TDisque_window* w = Fenetre_de_placement();
+  TDisque_window* w = Fenetre_de(Fenetre_de_placement());
   if (!load_ok || c == nullptr || w == nullptr) return;
   auto* b = dynamic_cast<Tforme_TBitMap*>(sous_le_point(this, TPoint{x * kPas, y * kPas}));
   if (b == nullptr) return;
@@ -352,10 +352,10 @@ void TButtonDialog::WMCOMMAND(TMessage& msg) {
         if (TCalque* c = Calque_de_placement())
           if (auto* e = dynamic_cast<Tforme_TBitMap*>(c->last_selection()))
             if (Ajouter_une_fleche_au_bouton(*c, *e, id))
-              if (TDisque_window* w = Fenetre_de_placement()) w->Redraw(kPlacerUneLigne);
+              if (TDisque_window* w = Fenetre_de(Fenetre_de_placement())) w->Redraw(kPlacerUneLigne);
         break;
       case 1001:
-        if (TDisque_window* w = Fenetre_de_placement()) w->Send_Commande(10118, 0);
+        if (TDisque_window* w = Fenetre_de(Fenetre_de_placement())) w->Send_Commande(10118, 0);
         break;
       case 1234: Changer_de_couleur(); break;
       default: break;

@@ -12,7 +12,7 @@
 #include "model/calque.h"
 #include "platform/vcl/graphics.h"
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
 #include "view/images_commandes.h"  // image_exacte
 
 TRec_changement_de_couleur rec_changement_de_couleur;
@@ -96,11 +96,11 @@ void TDialog_Color_changement::Appliquer() {
 }
 
 void Changer_la_luminositer_par_une_couleur() {
-  TDisque_window* w = Fenetre_de_placement();
+  TServices_de_la_fenetre* w = Fenetre_de_placement();
   if (w == nullptr || Image_selectionnee() == nullptr) return;
   rec_changement_de_couleur = TRec_changement_de_couleur{};
-  TDialog_Color_changement d(w);
-  if (d.Execdialog(w->hwindow) == IDOK) {
+  TDialog_Color_changement d(w->Objet_fenetre());
+  if (d.Execdialog(w->Poignee()) == IDOK) {
     // The new pixels get their files before the step records the pictures.
     if (TCalque* c = Calque_de_placement(); c != nullptr && d.applique)
       for (std::int32_t i = 0; i < c->count_sel(); ++i)

@@ -19,7 +19,7 @@
 #include "model/tforme_dessin.h"
 #include "platform/vcl/graphics.h"
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
 
 namespace {
 
@@ -108,12 +108,12 @@ TForme* Construire_la_trame(TBitmap* image, const TRect& cadre, std::int32_t n, 
 }
 
 void Creer_une_trame() {
-  TDisque_window* w = Fenetre_de_placement();
+  TServices_de_la_fenetre* w = Fenetre_de_placement();
   TCalque* c = Calque_de_placement();
   Tforme_TBitMap* b = Image_selectionnee();
   if (w == nullptr || c == nullptr || b == nullptr) return;
-  TDial_trame_number d(w, true);
-  if (d.Execdialog(w->hwindow) != IDOK) return;
+  TDial_trame_number d(w->Objet_fenetre(), true);
+  if (d.Execdialog(w->Poignee()) != IDOK) return;
   HCURSOR avant = setcursor_wait();
   const TRec_trame_number& r = rec_trame_number;
   TForme* trame = Construire_la_trame(b->BitMap.get(), b->rrect(), r.nombre, r.monochrome != 0, r.carre != 0,
@@ -129,12 +129,12 @@ void Creer_une_trame() {
 }
 
 void Fill_as_many_forme_for_all_forme() {
-  TDisque_window* w = Fenetre_de_placement();
+  TServices_de_la_fenetre* w = Fenetre_de_placement();
   if (w == nullptr || w->is_aide_context(1165)) return;
   TCalque* c = Calque_de_placement();
   if (c == nullptr) return;
-  TDial_trame_number d(w, false);
-  const bool ok = d.Execdialog(w->hwindow) == IDOK;
+  TDial_trame_number d(w->Objet_fenetre(), false);
+  const bool ok = d.Execdialog(w->Poignee()) == IDOK;
   w->Redraw(-1);
   if (!ok) return;
   w->Selection_changer(true, T_afficher, T_Set_dirty);

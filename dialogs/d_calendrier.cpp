@@ -31,8 +31,7 @@
 #include "platform/system/clock.h"       // GetLocalTime
 #include "platform/win/controls.h"       // EN_CHANGE, LBN_SELCHANGE
 #include "platform/win/win.h"
-#include "view/disque_window.h"
-#include "view/disque_window_fwd.h"      // Disque_window
+#include "view/services_de_la_fenetre.h"
 #include "view/figures_inserees.h"       // Dial_Reglette, Dial_Ajouter_une_regle, Dial_Calendrier
 
 namespace {
@@ -54,14 +53,14 @@ Tcalendrier calendrier_de_l_annee() {
 }
 
 void annuler_avec(std::int32_t libelle) {
-  TDisque_window* w = Disque_window;
+  TServices_de_la_fenetre* w = Disque_window_services();
   if (w == nullptr || w->wmsg.col_dessin == nullptr) return;
   w->Set_dirty();
   w->wmsg.col_dessin->Annul_Action_avec_une_chaine_et_un_temps(libelle, 0, TK_Afficher_le_temps);
 }
 
 TCalque* calque_actif() {
-  TDisque_window* w = Disque_window;
+  TServices_de_la_fenetre* w = Disque_window_services();
   return w != nullptr && w->wmsg.col_dessin != nullptr ? w->wmsg.col_dessin->calque_actif() : nullptr;
 }
 
@@ -193,8 +192,8 @@ void TDial_Calendrier::Ajouter_ce_calendrier() {
     Unit_status::Show_a_message_court("Un calendrier ne peut couvrir plus de 10 ans.", 0x0000FF, -1);
   SetCursor(avant);
   Rafraichir_la_fenetre_de_dessin();
-  if (Disque_window != nullptr && Disque_window->hwindow != nullptr)
-    PostMessageA(Disque_window->hwindow, WM_USER + 58, 0, 0);
+  if (Disque_window_services() != nullptr && Disque_window_services()->Poignee() != nullptr)
+    PostMessageA(Disque_window_services()->Poignee(), WM_USER + 58, 0, 0);
 }
 
 void TDial_Calendrier::WMnum_edit_change(TMessage&) { Ajouter_ce_calendrier(); }
@@ -359,7 +358,7 @@ std::int32_t Dessiner_la_regle(TCalque* c, const Tparametres_regle& p) {
 // ---- 4. the rulers' dialogs --------------------------------------------------------------------------
 
 void TDial_avec_remove::Remove_element_ajouter() {
-  TDisque_window* w = Disque_window;
+  TServices_de_la_fenetre* w = Disque_window_services();
   tcol_plan* dessin = w != nullptr ? w->wmsg.col_dessin : nullptr;
   bool present = false;
   if (dessin != nullptr)

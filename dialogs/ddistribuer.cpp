@@ -26,7 +26,7 @@
 #include "platform/win/controls.h"       // BST_CHECKED, EN_CHANGE
 #include "platform/win/dialogs.h"        // CheckDlgButton
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
 
 DDistribuerDialog* dialogue_distribuer = nullptr;
 
@@ -139,7 +139,7 @@ void DDistribuerDialog::Setupwindow() {
 }
 
 void DDistribuerDialog::Retirer_les_copies() {
-  TDisque_window* w = Fenetre_de_placement();
+  TServices_de_la_fenetre* w = Fenetre_de_placement();
   tcol_plan* dessin = w != nullptr ? w->wmsg.col_dessin : nullptr;
   TCalque* c = Calque_de_placement();
   // Another drawing or layer: the copies are not there to remove.
@@ -153,7 +153,7 @@ void DDistribuerDialog::Retirer_les_copies() {
 
 void DDistribuerDialog::Inserer_une_distribution() {
   TCalque* c = Calque_de_placement();
-  TDisque_window* w = Fenetre_de_placement();
+  TServices_de_la_fenetre* w = Fenetre_de_placement();
   if (c == nullptr || w == nullptr) return;
   Retirer_les_copies();
   dessin_des_copies = w->wmsg.col_dessin;

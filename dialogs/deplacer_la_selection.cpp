@@ -80,7 +80,7 @@ void TDialogue_deplacer_la_selection::Supprimer_les_copies() {
   if (c == nullptr) return;
   c->vide_selection();
   for (std::int32_t i = c->count() - 1; i >= count_before; --i) c->atfree(i);
-  if (TDisque_window* w = Fenetre_de_placement()) w->Redraw(-1);
+  if (TDisque_window* w = Fenetre_de(Fenetre_de_placement())) w->Redraw(-1);
 }
 
 void TDialogue_deplacer_la_selection::WMCOMMAND(TMessage& msg) {
@@ -113,7 +113,7 @@ void TDialogue_deplacer_la_selection::WMnum_edit_change(TMessage& msg) {
 }
 
 void menu_editer_Dupliquer_decalage() {
-  TDisque_window* w = Fenetre_de_placement();
+  TDisque_window* w = Fenetre_de(Fenetre_de_placement());
   TCalque* c = Calque_de_placement();
   if (w == nullptr || c == nullptr || c->count_sel() == 0) return;
   c->cherche_le_cadre();

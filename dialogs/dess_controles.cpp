@@ -27,7 +27,7 @@
 #include "platform/win/win.h"
 #include "view/dialogues_palette_fwd.h"  // creer_tw_laser_surgissante
 #include "view/options_palette.h"        // kPaires_laser
-#include "view/disque_window.h"          // window_outils
+#include "view/services_de_la_fenetre.h"
 #include "view/outils.h"                 // Get_neon_button
 
 namespace {
@@ -128,7 +128,7 @@ void tpopup_button::WMLBUTTONUP(TMessage&) {
 }
 
 bool Passer_la_molette_au_bouton_neon(const TMessage& msg) {
-  TDisque_window* w = Fenetre_de_placement();
+  TServices_de_la_fenetre* w = Fenetre_de_placement();
   if (w == nullptr || w->window_outils == nullptr) return false;
   TWinbase* neon = w->window_outils->Get_neon_button();
   if (neon == nullptr || neon->hwindow == nullptr) return false;

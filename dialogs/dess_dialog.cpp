@@ -37,7 +37,7 @@
 #include "view/color_dessin_button.h"
 #include "view/dialogues_palette_fwd.h"       // dialogue_dessin_ouvert
 #include "view/options_palette.h"             // kPaires_laser
-#include "view/disque_window.h"               // Disque_window
+#include "view/services_de_la_fenetre.h"
 #include "view/outils.h"                      // the renderer indicator
 
 TDessDialog* DessDialog = nullptr;
@@ -66,8 +66,8 @@ void ajouter_un_arret(std::int32_t pos, COLORREF c) {
 
 // The drawing tool owner's renderer indicator.
 void Indiquer_le_rendu(TEtat_Gdi_plus_alias genre) {
-  if (Disque_window != nullptr && Disque_window->window_outils != nullptr)
-    Disque_window->window_outils->Actu_l_indication_de_mode_Gdi_God(genre);
+  if (Disque_window_services() != nullptr && Disque_window_services()->window_outils != nullptr)
+    Disque_window_services()->window_outils->Actu_l_indication_de_mode_Gdi_God(genre);
 }
 
 }  // namespace

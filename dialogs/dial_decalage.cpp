@@ -13,7 +13,7 @@
 #include "platform/vcl/graphics.h"
 #include "platform/win/controls.h"  // EN_CHANGE
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
 
 TDial_Decalage* dialogue_decalage_des_teintes = nullptr;
 
@@ -75,10 +75,10 @@ void TDial_Decalage::WMSYSCOMMAND(TMessage& msg) {
 }
 
 void Effet_on_image_Decale_by_n_degree() {
-  TDisque_window* w = Fenetre_de_placement();
+  TServices_de_la_fenetre* w = Fenetre_de_placement();
   if (w == nullptr || w->is_aide_context(1128) || Calque_de_placement() == nullptr) return;
   if (Image_selectionnee() == nullptr) {
-    Il_faut_une_image(w->hwindow);
+    Il_faut_une_image(w->Poignee());
     return;
   }
   if (dialogue_decalage_des_teintes != nullptr && dialogue_decalage_des_teintes->hwindow != nullptr &&
@@ -87,7 +87,7 @@ void Effet_on_image_Decale_by_n_degree() {
     return;
   }
   auto& objet = Objet_du_placement<TDial_Decalage>();
-  objet = std::make_unique<TDial_Decalage>(w);
+  objet = std::make_unique<TDial_Decalage>(w->Objet_fenetre());
   dialogue_decalage_des_teintes = objet.get();
-  if (objet->Execdialog(w->hwindow, true) == nullptr) dialogue_decalage_des_teintes = nullptr;
+  if (objet->Execdialog(w->Poignee(), true) == nullptr) dialogue_decalage_des_teintes = nullptr;
 }

@@ -240,7 +240,7 @@ void TDial_trame_number::Appliquer(TCalque* cible) {
     if (cible != calque_actif && index_element_que_lon_texture != -1 && cible->count() > count_before_apply)
       cible->sel_ins_ab(count_before_apply, cible->count() - 1);
     trame_appliquee = true;
-    if (TDisque_window* w = Fenetre_de_placement()) w->Redraw(-1);
+    if (TServices_de_la_fenetre* w = Fenetre_de_placement()) w->Redraw(-1);
     annoncer();
   }
   SetCursor(avant);
@@ -495,7 +495,7 @@ void TDial_trame_number::WMCOMMAND(TMessage& msg) {
         un_calque_hachure = c;
         count_before_apply = 0;
         // The layer window, the panels and the layer lists show the new layer.
-        if (TDisque_window* w = Fenetre_de_placement())
+        if (TServices_de_la_fenetre* w = Fenetre_de_placement())
           w->actualise_les_calques(true);
         else
           annoncer();
@@ -547,7 +547,7 @@ void TDial_trame_number::Cancel() {
     if (un_calque_hachure != nullptr) un_calque_hachure->vide_selection();
     if (calque_actif != nullptr && index_element_que_lon_texture != -1)
       calque_actif->Ajoute_un_index(index_element_que_lon_texture);
-    if (TDisque_window* w = Fenetre_de_placement()) w->Redraw(-1);
+    if (TServices_de_la_fenetre* w = Fenetre_de_placement()) w->Redraw(-1);
     annoncer();
   }
   SetCursor(avant);

@@ -12,7 +12,8 @@
 #include "platform/win/controls.h"  // EN_CHANGE
 #include "platform/win/win.h"
 #include "view/dialogues_d_attributs.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
+#include "view/disque_window_fwd.h"
 
 TContourDialog* dialogue_contour = nullptr;
 
@@ -88,10 +89,10 @@ void TContourDialog::appliquer() {
   TransferData(TDirT_GetData);
   const std::int32_t n = Appliquer_aux_elements_selectionnes([](TForme& f) { f.get_outline(); }, "");
   if (n == 0) return;
-  TDisque_window* w = Fenetre_du_dessin_des_attributs();
+  TServices_de_la_fenetre* w = Fenetre_du_dessin_des_attributs();
   if (w != nullptr) w->Redraw(-1);
   Reconstruire_l_arbre_de_la_console();
-  if (w != nullptr && w->hwindow != nullptr) SendMessageA(w->hwindow, WM_USER + 1015, 0, 0);
+  if (w != nullptr && w->Poignee() != nullptr) SendMessageA(w->Poignee(), WM_USER + 1015, 0, 0);
 }
 
 void TContourDialog::mise_en_page() {
@@ -126,11 +127,11 @@ void TContourDialog::WMCOMMAND(TMessage& msg) {
       // told, one undo step. The dialog stays known until its command.
       tcol_plan* d = Dessin_des_attributs();
       if (d == nullptr) return;
-      if (TDisque_window* w = Fenetre_du_dessin_des_attributs(); w != nullptr && w->hwindow != nullptr) {
-        InvalidateRect(w->hwindow, nullptr, FALSE);
-        UpdateWindow(w->hwindow);
-        PostMessageA(w->hwindow, WM_USER + 1015, 0, 0);
-        PostMessageA(w->hwindow, WM_USER + 58, 0, 0);
+      if (TServices_de_la_fenetre* w = Fenetre_du_dessin_des_attributs(); w != nullptr && w->Poignee() != nullptr) {
+        InvalidateRect(w->Poignee(), nullptr, FALSE);
+        UpdateWindow(w->Poignee());
+        PostMessageA(w->Poignee(), WM_USER + 1015, 0, 0);
+        PostMessageA(w->Poignee(), WM_USER + 58, 0, 0);
       }
       d->Annul_Action_avec_une_chaine(kLeContour, TK_Pas_d_indication_du_temps);
       Ecrire_l_etat_ouvert("Attributs", kCle, "0");

@@ -225,7 +225,7 @@ void TcotationDialog::mise_en_page() {
 
 bool TcotationDialog::Appliquer() {
   if (Calque_des_attributs() == nullptr || hwindow == nullptr) return false;
-  TDisque_window* w = Fenetre_du_dessin_des_attributs();
+  TDisque_window* w = Fenetre_de(Fenetre_du_dessin_des_attributs());
   if (w != nullptr) w->Invalide_seulement_le_rectangle_de_la_selection(false, false);
   TransferData(TDirT_GetData);
   Tranfert_buffer_cotation_vers_rec_cota_forme();

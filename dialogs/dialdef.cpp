@@ -15,7 +15,7 @@
 #include "model/wformes.h"
 #include "platform/win/controls.h"  // BST_CHECKED, SB_ENDSCROLL
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
 
 Trec_circulaire rec_circulaire;
 
@@ -121,7 +121,7 @@ void TDialog_deformation::WMCOMMAND(TMessage& msg) {
       btn_dirdefor_end->Redraw(-1);
     }
     // Each choice changes the element: one undo step, the drawing modified.
-    if (TDisque_window* w = Fenetre_de_placement())
+    if (TServices_de_la_fenetre* w = Fenetre_de_placement())
       w->Redraw(kEtapeDeformation);
     else
       wmain_MainWindow_invalidate();
@@ -136,7 +136,7 @@ void TDialog_deformation::wmtell_parent_slider_move(TMessage&) {
   if (f == nullptr) return;
   Projeter_sur_un_disque_reglable(f, btn_dirdefor_start->angle, btn_dirdefor_end->angle);
   wmain_MainWindow_invalidate();
-  if (TDisque_window* w = Fenetre_de_placement()) w->Set_dirty();
+  if (TServices_de_la_fenetre* w = Fenetre_de_placement()) w->Set_dirty();
 }
 
 void Afficher_la_liste_des_deformations(TWinbase* owner, tcol_plan* plan) {

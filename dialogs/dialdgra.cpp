@@ -31,7 +31,8 @@
 #include "view/dialogues_d_attributs.h"
 #include "view/dialogues_palette_fwd.h"  // dialogue_degrade_ouvert
 #include "view/gradians_enregistres.h"   // Save_enregistrer_les_gradians
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
+#include "view/disque_window_fwd.h"
 #include "view/unit_menu.h"            // Append_some_gradian_to_this_menu
 
 TDegraderDialog* dialogue_degrader = nullptr;
@@ -118,10 +119,10 @@ void TMove_transparence::Traitement_pour_ce_point(TMessage& msg) {
   GetClientRect(hwindow, &r);
   const std::int32_t y = std::int16_t(HIWORD(msg.LParam));
   if (y < 0 || y > r.bottom || r.bottom <= 0) return;
-  if (TDisque_window* w = Fenetre_du_dessin_des_attributs()) w->Set_dirty();
+  if (TServices_de_la_fenetre* w = Fenetre_du_dessin_des_attributs()) w->Set_dirty();
   s->transparent = std::int32_t(pas_round(double(y) / r.bottom * 255));
   InvalidateRect(hwindow, nullptr, FALSE);
-  if (TDisque_window* w = Fenetre_du_dessin_des_attributs()) w->Invalide_une_fenetre_supplementaire(1);
+  if (TServices_de_la_fenetre* w = Fenetre_du_dessin_des_attributs()) w->Invalide_une_fenetre_supplementaire(1);
   if (parent != nullptr && parent->hwindow != nullptr) PostMessageA(parent->hwindow, WM_USER + 58, 0, 0);
 }
 
@@ -365,7 +366,7 @@ void TDegraderDialog::appliquer() {
   if (c == nullptr) return;
   TransferData(TDirT_GetData);
   const std::int32_t n = c->pred_count_sel();
-  TDisque_window* w = Fenetre_du_dessin_des_attributs();
+  TServices_de_la_fenetre* w = Fenetre_du_dessin_des_attributs();
   if (n >= 0 && w != nullptr) w->Invalide_seulement_le_rectangle_de_la_selection(false, false);
   const auto debut = std::int64_t(GetTickCount());
   std::int32_t i = 0;
@@ -433,8 +434,8 @@ void TDegraderDialog::WMCOMMAND(TMessage& msg) {
   if (notification != 0) return;
   if (id == 9029 || id == 9363) {
     // The two entries of the gradient menu belong to the drawing window.
-    if (TDisque_window* w = Fenetre_du_dessin_des_attributs())
-      if (w->hwindow != nullptr) PostMessageA(w->hwindow, WM_COMMAND, WPARAM(id), 0);
+    if (TServices_de_la_fenetre* w = Fenetre_du_dessin_des_attributs())
+      if (w->Poignee() != nullptr) PostMessageA(w->Poignee(), WM_COMMAND, WPARAM(id), 0);
     return;
   }
   if (id != 1000 && id != 0) Afficher_le_nom_des_libeler_dans_les_status(id);
@@ -457,7 +458,7 @@ void TDegraderDialog::WMCOMMAND(TMessage& msg) {
     case 3000: Set_a_multi_color_gradians(false); break;
     case 4000: Set_a_multi_color_gradians(true); break;
     case 5000:
-      if (TDisque_window* w = Fenetre_du_dessin_des_attributs()) w->Set_dirty();
+      if (TServices_de_la_fenetre* w = Fenetre_du_dessin_des_attributs()) w->Set_dirty();
       Repartir_les_arrets(liste_courante());
       repeindre(define_gradian);
       PostMessageA(hwindow, WM_USER + 1001, 0, 0);
@@ -511,7 +512,7 @@ void TDegraderDialog::WMCOMMAND(TMessage& msg) {
 void TDegraderDialog::wmselection_changer(TMessage& msg) {
   TCalque* c = Calque_des_attributs();
   if (c == nullptr) return;
-  TDisque_window* w = Fenetre_du_dessin_des_attributs();
+  TServices_de_la_fenetre* w = Fenetre_du_dessin_des_attributs();
   if (std::int32_t(msg.WParam) != -1 && w != nullptr) w->Set_dirty();
   for (std::int32_t i = 0; i < c->count_sel(); ++i)
     if (TForme* f = c->formindex(i)) f->get_degrader(false);
@@ -528,7 +529,7 @@ void TDegraderDialog::wmselection_changer(TMessage& msg) {
 }
 
 void TDegraderDialog::wmtell_parent_slider_move(TMessage& msg) {
-  TDisque_window* w = Fenetre_du_dessin_des_attributs();
+  TServices_de_la_fenetre* w = Fenetre_du_dessin_des_attributs();
   const bool garde = w != nullptr ? w->Bool_show_cursor_when_redraw : false;
   if (w != nullptr) w->Bool_show_cursor_when_redraw = false;
   if (std::int32_t(msg.WParam) == -1) {
@@ -588,7 +589,7 @@ void TDegraderDialog::WMtimer(TMessage& msg) {
       g.y2 = cy - std::int32_t(pas_round(d * std::sin(a + std::numbers::pi)));
     }
   }
-  if (TDisque_window* w = Fenetre_du_dessin_des_attributs()) {
+  if (TServices_de_la_fenetre* w = Fenetre_du_dessin_des_attributs()) {
     const bool garde = w->Bool_show_cursor_when_redraw;
     w->Bool_show_cursor_when_redraw = false;
     w->Redraw(-1);

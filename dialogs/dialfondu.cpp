@@ -16,7 +16,8 @@
 #include "platform/win/win.h"
 #include "platform/win/controls.h"
 #include "view/dialogues_d_attributs.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
+#include "view/disque_window_fwd.h"
 
 TFonduDialog* dialogue_fondu = nullptr;
 
@@ -103,9 +104,9 @@ void TFonduDialog::WMSet_Painture_Control(TMessage& msg) {
   else
     return;
   // The colour changed the drawing: it is marked and can be undone.
-  if (TDisque_window* w = Fenetre_du_dessin_des_attributs()) {
+  if (TServices_de_la_fenetre* w = Fenetre_du_dessin_des_attributs()) {
     w->Set_dirty();
-    if (w->hwindow != nullptr) InvalidateRect(w->hwindow, nullptr, FALSE);
+    if (w->Poignee() != nullptr) InvalidateRect(w->Poignee(), nullptr, FALSE);
   }
   if (tcol_plan* d = Dessin_des_attributs()) d->Annul_Action_avec_une_chaine("Couleur du fondu", TK_Pas_d_indication_du_temps);
   if (bouton != nullptr) InvalidateRect(bouton, nullptr, FALSE);
@@ -124,7 +125,7 @@ void TFonduDialog::WMCOMMAND(TMessage& msg) {
   TCalque* c = Calque_des_attributs();
   if (id == 1000) {
     if (c == nullptr) return;
-    TDisque_window* w = Fenetre_du_dessin_des_attributs();
+    TServices_de_la_fenetre* w = Fenetre_du_dessin_des_attributs();
     if (w != nullptr) w->Invalide_seulement_le_rectangle_de_la_selection(false, false);
     const bool e = check_fondu_enchainer->GetCheck(), clair = check_fondu_au_clair->GetCheck(),
                inverse = check_fondu_inverser->GetCheck(), hls = check_fondu_varition_hls->GetCheck(),

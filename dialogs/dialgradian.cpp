@@ -21,7 +21,8 @@
 #include "platform/win/controls.h"        // EN_CHANGE
 #include "platform/win/win.h"
 #include "view/dialogues_d_attributs.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
+#include "view/disque_window_fwd.h"
 
 TGradianDialog* dialogue_gradian = nullptr;
 
@@ -133,7 +134,7 @@ void TGradianDialog::Repartir_gradian_equitablement() {
 }
 
 void TGradianDialog::appliquer() {
-  TDisque_window* w = Fenetre_du_dessin_des_attributs();
+  TServices_de_la_fenetre* w = Fenetre_du_dessin_des_attributs();
   if (w != nullptr) w->Invalide_seulement_le_rectangle_de_la_selection(false, true);
   if (Calque_des_attributs() == nullptr) return;
   TransferData(TDirT_GetData);
@@ -260,7 +261,7 @@ void TGradianDialog::wmtell_parent_slider_move(TMessage& msg) {
     change = true;
   }
   if (!change) return;
-  if (TDisque_window* w = Fenetre_du_dessin_des_attributs()) {
+  if (TServices_de_la_fenetre* w = Fenetre_du_dessin_des_attributs()) {
     w->Set_dirty();
     w->Invalide_seulement_le_rectangle_de_la_selection(true, true);
   }

@@ -12,7 +12,8 @@
 #include "platform/win/controls.h"  // EN_CHANGE
 #include "platform/win/win.h"
 #include "view/dialogues_d_attributs.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
+#include "view/disque_window_fwd.h"
 
 Thachure_Dialog* dialogue_hachure = nullptr;
 
@@ -138,7 +139,7 @@ bool Thachure_Dialog::Attribuer() {
   boolean_modifier = true;
   const std::int32_t n = Appliquer_aux_elements_selectionnes([](TForme& f) { f.get_hachure(); }, "");
   if (n == 0) return false;
-  if (TDisque_window* w = Fenetre_du_dessin_des_attributs()) w->Invalide_une_fenetre_supplementaire(false);
+  if (TServices_de_la_fenetre* w = Fenetre_du_dessin_des_attributs()) w->Invalide_une_fenetre_supplementaire(false);
   Apres_une_modification_des_attributs();
   return true;
 }
@@ -171,7 +172,7 @@ void Thachure_Dialog::WMCOMMAND(TMessage& msg) {
         TransferData(TDirT_SetData);
         chargement_ = false;
         Appliquer_aux_elements_selectionnes([](TForme& f) { f.get_hachure(); }, "");
-        if (TDisque_window* w = Fenetre_du_dessin_des_attributs())
+        if (TServices_de_la_fenetre* w = Fenetre_du_dessin_des_attributs())
           w->Invalide_seulement_le_rectangle_de_la_selection(true, true);
       }
       break;

@@ -100,7 +100,7 @@ void Tlumiere_Dialog::WMSYSCOMMAND(TMessage& msg) {
 }
 
 void Tlumiere_Dialog::appliquer(bool enregistrer) {
-  TDisque_window* w = Fenetre_du_dessin_des_attributs();
+  TServices_de_la_fenetre* w = Fenetre_du_dessin_des_attributs();
   if (w == nullptr || Calque_des_attributs() == nullptr) return;
   w->Invalide_seulement_le_rectangle_de_la_selection(false, false);
   TransferData(TDirT_GetData);
@@ -202,7 +202,7 @@ void Tlumiere_Dialog::WMtimer(TMessage& msg) {
       UpdateWindow(angle->hwindow);
     }
   }
-  if (TDisque_window* w = Fenetre_du_dessin_des_attributs()) {
+  if (TServices_de_la_fenetre* w = Fenetre_du_dessin_des_attributs()) {
     w->Invalide_une_fenetre_supplementaire(true);
     w->Redraw(-1);
   }

@@ -15,7 +15,7 @@
 #include "platform/win/dialogs.h"  // GetDlgItem
 #include "platform/win/win.h"
 #include "view/centre_de_controle_state.h"    // Actualiser_le_centre_de_controle
-#include "view/disque_window.h"               // Disque_window
+#include "view/services_de_la_fenetre.h"
 
 // ---- the direction buttons ---------------------------------------------------------------
 
@@ -43,12 +43,12 @@ bool Pas_du_bouton_de_direction(std::int32_t id, std::int32_t& angle) {
 
 // ---- the drawing -------------------------------------------------------------------------
 
-TDisque_window* Fenetre_du_dessin_des_attributs() {
-  return Disque_window != nullptr && Disque_window->wmsg.col_dessin != nullptr ? Disque_window : nullptr;
+TServices_de_la_fenetre* Fenetre_du_dessin_des_attributs() {
+  return Disque_window_services() != nullptr && Disque_window_services()->wmsg.col_dessin != nullptr ? Disque_window_services() : nullptr;
 }
 
 tcol_plan* Dessin_des_attributs() {
-  TDisque_window* w = Fenetre_du_dessin_des_attributs();
+  TServices_de_la_fenetre* w = Fenetre_du_dessin_des_attributs();
   return w != nullptr ? w->wmsg.col_dessin : nullptr;
 }
 
@@ -74,7 +74,7 @@ std::int32_t Appliquer_aux_elements_selectionnes(const std::function<void(TForme
   std::int32_t n = 0;
   auto conclure = [&] {
     if (n == 0) return;
-    if (TDisque_window* w = Fenetre_du_dessin_des_attributs()) w->Set_dirty();
+    if (TServices_de_la_fenetre* w = Fenetre_du_dessin_des_attributs()) w->Set_dirty();
     if (!libelle.empty())
       if (tcol_plan* d = Dessin_des_attributs()) d->Annul_Action_avec_une_chaine(libelle, TK_Pas_d_indication_du_temps);
   };
@@ -95,9 +95,9 @@ std::int32_t Appliquer_aux_elements_selectionnes(const std::function<void(TForme
 }
 
 void Apres_une_modification_des_attributs() {
-  TDisque_window* w = Fenetre_du_dessin_des_attributs();
+  TServices_de_la_fenetre* w = Fenetre_du_dessin_des_attributs();
   if (w == nullptr) return;
-  if (w->hwindow != nullptr) PostMessageA(w->hwindow, WM_USER + 1015, 0, 0);
+  if (w->Poignee() != nullptr) PostMessageA(w->Poignee(), WM_USER + 1015, 0, 0);
   w->Invalide_seulement_le_rectangle_de_la_selection(true, true);
   Actualiser_le_centre_de_controle();
   Reconstruire_l_arbre_de_la_console();
@@ -143,10 +143,10 @@ void Basculer_un_dialogue_d_attribut(TAnc_Dialog* ouvert, bool poster,
     }
     return;
   }
-  TDisque_window* w = Disque_window;
-  TAnc_Dialog* d = creer(w);
+  TServices_de_la_fenetre* w = Disque_window_services();
+  TAnc_Dialog* d = creer(w != nullptr ? w->Objet_fenetre() : nullptr);
   auto* modeless = dynamic_cast<TDialup*>(d);
-  if (modeless != nullptr) modeless->Execdialog(w != nullptr ? w->hwindow : nullptr, true);
+  if (modeless != nullptr) modeless->Execdialog(w != nullptr ? w->Poignee() : nullptr, true);
 }
 
 // ---- transition colours ----------------------------------------------------------------------

@@ -23,7 +23,7 @@ class TAnc_Dialog;
 class TCalque;
 class TNumEdit;
 class TNumEdit_plus_moins;
-class TDisque_window;
+class TServices_de_la_fenetre;  // view/services_de_la_fenetre.h
 class TForme;
 class tcol_plan;
 
@@ -41,7 +41,7 @@ bool Pas_du_bouton_de_direction(std::int32_t id, std::int32_t& angle);
 // ---- the drawing as a dialog sees it ------------------------------------------------
 
 // The drawing window when it shows a drawing; nil otherwise.
-TDisque_window* Fenetre_du_dessin_des_attributs();
+TServices_de_la_fenetre* Fenetre_du_dessin_des_attributs();
 // Its drawing, active layer and the layer's last selected element; nil
 // when missing.
 tcol_plan* Dessin_des_attributs();

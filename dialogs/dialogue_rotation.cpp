@@ -16,7 +16,7 @@
 #include "model/wformes2.h"        // tforme_groupe
 #include "platform/win/win.h"
 #include "framework/wmain_services.h"       // MainWindow_calque_actif, MainWindow_selection_changer
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
 #include "view/disque_window_fwd.h"  // Disque_window_handle
 
 TRotatDialog::TRotatDialog(TWinbase* owner) : TaideDialog(owner, "DIAL_ROTAT", 810) {
@@ -130,7 +130,7 @@ void TRotatDialog::Tic() {
   f->calcul();
   wmain_MainWindow_invalidate();
   // The element keeps its last turn: the drawing is modified.
-  if (TDisque_window* w = Fenetre_de_placement()) w->Set_dirty();
+  if (TServices_de_la_fenetre* w = Fenetre_de_placement()) w->Set_dirty();
   if (HWND s = GetDlgItem(hwindow, 50)) ShowWindow(s, ctrl || maj ? SW_SHOW : SW_HIDE);
 }
 

@@ -14,7 +14,7 @@
 #include "model/wformes2.h"         // tforme_groupe
 #include "platform/win/controls.h"  // BM_GETCHECK
 #include "platform/win/win.h"
-#include "view/disque_window.h"     // Disque_window
+#include "view/services_de_la_fenetre.h"
 
 namespace {
 
@@ -68,9 +68,9 @@ void TDial_popup_effet_sherisation::Setupwindow() {
 void TDial_popup_effet_sherisation::WMCOMMAND(TMessage& msg) {
   TDialup::WMCOMMAND(msg);
   const std::int32_t id = LOWORD(msg.WParam);
-  if (Disque_window != nullptr && Disque_window->hwindow != nullptr) {
+  if (Disque_window_services() != nullptr && Disque_window_services()->Poignee() != nullptr) {
     if (id == kRevenir || id == kRefaire) {
-      SendMessageA(Disque_window->hwindow, WM_COMMAND, id == kRevenir ? 133 : 134, 0);
+      SendMessageA(Disque_window_services()->Poignee(), WM_COMMAND, id == kRevenir ? 133 : 134, 0);
       PostMessageA(hwindow, WM_COMMAND, 0, 0);
     }
     if ((id >= 101 && id <= 110) || id == 1001 || id == 1003 || id == 1004) TransferData(TDirT_GetData);
@@ -84,7 +84,7 @@ void TDial_popup_effet_sherisation::actualiser() {
       Masquer != nullptr && Masquer->hwindow != nullptr && SendMessageA(Masquer->hwindow, BM_GETCHECK, 0, 0) == BST_CHECKED;
   if (HWND b = GetDlgItem(hwindow, kCouleur)) ShowWindow(b, masquer ? SW_SHOW : SW_HIDE);
   activer(hwindow, kDeCetteCouleur, masquer);
-  tcol_plan* dessin = Disque_window != nullptr ? Disque_window->wmsg.col_dessin : nullptr;
+  tcol_plan* dessin = Disque_window_services() != nullptr ? Disque_window_services()->wmsg.col_dessin : nullptr;
   const Tannuler_list* liste = dessin != nullptr ? dessin->annuler_liste.get() : nullptr;
   activer(hwindow, kRevenir, liste != nullptr && liste->current_position != 0);
   activer(hwindow, kRefaire, liste != nullptr && liste->current_position != liste->count() - 1);

@@ -336,7 +336,7 @@ void TEroder_Forme::Do_the_erosion() {
     Affiche_une_ligne_de_progression(pourcent, false, 0, pourcent, 100);
     une_forme_bitmap->BitMap = Eroder_selon(une_forme_bitmap->BitMap.get(), o, Plusieurs_coeurs());
     // Each pass shows at once, without the wait cursor over the picture.
-    TDisque_window* w = Fenetre_de_placement();
+    TDisque_window* w = Fenetre_de(Fenetre_de_placement());
     const bool curseur = w != nullptr && w->Bool_show_cursor_when_redraw;
     if (w != nullptr) w->Bool_show_cursor_when_redraw = false;
     Repeindre_l_image();
@@ -377,7 +377,7 @@ void TEroder_Forme::WMCOMMAND(TMessage& msg) {
     case 1003: case 1004: case 1005: {
       if (une_forme_bitmap == nullptr) break;
       une_forme_bitmap->BitMap->Assign(old_image_de_depart.get());
-      if (TDisque_window* w = Fenetre_de_placement()) w->Executer_le_second_etage(id == 1003 ? 29 : id == 1004 ? 27 : 28);
+      if (TDisque_window* w = Fenetre_de(Fenetre_de_placement())) w->Executer_le_second_etage(id == 1003 ? 29 : id == 1004 ? 27 : 28);
       ancien_bitmap->Assign(une_forme_bitmap->BitMap.get());
       Repeindre_l_image();
       break;

@@ -131,7 +131,7 @@ void TOmbreDialog::WMSYSCOMMAND(TMessage& msg) {
 }
 
 void TOmbreDialog::appliquer(bool enregistrer) {
-  TDisque_window* w = Fenetre_du_dessin_des_attributs();
+  TServices_de_la_fenetre* w = Fenetre_du_dessin_des_attributs();
   if (w == nullptr) return;
   w->Invalide_seulement_le_rectangle_de_la_selection(false, false);
   TransferData(TDirT_GetData);
@@ -160,7 +160,7 @@ void TOmbreDialog::appliquer(bool enregistrer) {
   if (enregistrer) Dessin_des_attributs()->Annul_Action_avec_une_chaine(kLOmbre, TK_Pas_d_indication_du_temps);
   if (n > kSelectionLongue) Affiche_une_ligne_de_progression(100, false, debut, n, n);
   w->Invalide_seulement_le_rectangle_de_la_selection(true, false);
-  if (w->hwindow != nullptr) PostMessageA(w->hwindow, WM_USER + 1015, 0, 0);
+  if (w->Poignee() != nullptr) PostMessageA(w->Poignee(), WM_USER + 1015, 0, 0);
   Reconstruire_l_arbre_de_la_console();
 }
 
@@ -244,12 +244,12 @@ void TOmbreDialog::WMCOMMAND(TMessage& msg) {
       }
       break;
     case 2:
-      if (TDisque_window* w = Fenetre_du_dessin_des_attributs()) {
-        if (w->hwindow != nullptr) {
-          InvalidateRect(w->hwindow, nullptr, FALSE);
-          UpdateWindow(w->hwindow);
-          PostMessageA(w->hwindow, WM_USER + 1015, 0, 0);
-          PostMessageA(w->hwindow, WM_USER + 58, 0, 0);
+      if (TServices_de_la_fenetre* w = Fenetre_du_dessin_des_attributs()) {
+        if (w->Poignee() != nullptr) {
+          InvalidateRect(w->Poignee(), nullptr, FALSE);
+          UpdateWindow(w->Poignee());
+          PostMessageA(w->Poignee(), WM_USER + 1015, 0, 0);
+          PostMessageA(w->Poignee(), WM_USER + 58, 0, 0);
         }
         Dessin_des_attributs()->Annul_Action_avec_une_chaine(kLOmbre, TK_Pas_d_indication_du_temps);
         Ecrire_l_etat_ouvert("Attributs", kCle, "0");
@@ -290,7 +290,7 @@ void TOmbreDialog::angle_au_panneau_des_attributs() {
 }
 
 void TOmbreDialog::WMnum_edit_change(TMessage& msg) {
-  TDisque_window* w = Fenetre_du_dessin_des_attributs();
+  TServices_de_la_fenetre* w = Fenetre_du_dessin_des_attributs();
   if (w != nullptr) w->Invalide_seulement_le_rectangle_de_la_selection(false, false);
   // The check box's own command checks it (the framework toggles a box on
   // its command) and brings the controls in line.
@@ -332,7 +332,7 @@ void TOmbreDialog::WMSet_Painture_Control(TMessage& msg) {
 void TOmbreDialog::wmselection_changer(TMessage& msg) {
   if (std::int32_t(msg.WParam) == -1) return;
   TCalque* c = Calque_des_attributs();
-  TDisque_window* w = Fenetre_du_dessin_des_attributs();
+  TServices_de_la_fenetre* w = Fenetre_du_dessin_des_attributs();
   if (c == nullptr || w == nullptr) return;
   w->Invalide_seulement_le_rectangle_de_la_selection(false, false);
   for (std::int32_t i = 0; i < c->count_sel(); ++i)
@@ -342,7 +342,7 @@ void TOmbreDialog::wmselection_changer(TMessage& msg) {
 
 void TOmbreDialog::wmtell_parent_slider_move(TMessage& msg) {
   if (std::int32_t(msg.WParam) == -1) return;
-  TDisque_window* w = Fenetre_du_dessin_des_attributs();
+  TServices_de_la_fenetre* w = Fenetre_du_dessin_des_attributs();
   const bool garde = w != nullptr ? w->Bool_show_cursor_when_redraw : false;
   if (w != nullptr) {
     w->Bool_show_cursor_when_redraw = false;
@@ -380,7 +380,7 @@ void TOmbreDialog::WMtimer(TMessage& msg) {
       premier = false;
     }
   }
-  if (TDisque_window* w = Fenetre_du_dessin_des_attributs()) w->Redraw(-1);
+  if (TServices_de_la_fenetre* w = Fenetre_du_dessin_des_attributs()) w->Redraw(-1);
 }
 
 void Inscrire_le_dialogue_ombre() {

@@ -31,7 +31,8 @@
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
 #include "view/dialogues_d_attributs.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
+#include "view/disque_window_fwd.h"
 
 TPlume_de_lune_a_l_autre_Dialog* dialogue_plume = nullptr;
 
@@ -52,8 +53,8 @@ void repeindre(TWinbase* w) {
 }
 
 void repeindre_le_dessin() {
-  if (TDisque_window* w = Fenetre_du_dessin_des_attributs())
-    if (w->hwindow != nullptr) InvalidateRect(w->hwindow, nullptr, FALSE);
+  if (TServices_de_la_fenetre* w = Fenetre_du_dessin_des_attributs())
+    if (w->Poignee() != nullptr) InvalidateRect(w->Poignee(), nullptr, FALSE);
 }
 
 TRect rectangle_client(const TWinbase* w) {
@@ -374,7 +375,7 @@ void TPlume_de_lune_a_l_autre_Dialog::Ajuster_la_taille_du_dialogue() {
     } else if (t->is_a_color_list != nullptr) {
       delete t->is_a_color_list;
       t->is_a_color_list = nullptr;
-      if (TDisque_window* w = Fenetre_du_dessin_des_attributs()) w->Set_dirty();
+      if (TServices_de_la_fenetre* w = Fenetre_du_dessin_des_attributs()) w->Set_dirty();
     }
   }
   repeindre_le_dessin();
@@ -400,7 +401,7 @@ void TPlume_de_lune_a_l_autre_Dialog::Actualiser_la_previsualisation() {
   t->Luminosite = scroll_luminosite->Position / 100.0;
   t->Contraste = scroll_Contraste->Position / 100.0;
   t->calcul();
-  if (TDisque_window* w = Fenetre_du_dessin_des_attributs()) w->Set_dirty();
+  if (TServices_de_la_fenetre* w = Fenetre_du_dessin_des_attributs()) w->Set_dirty();
   repeindre_le_dessin();
 }
 

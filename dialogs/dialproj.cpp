@@ -14,7 +14,8 @@
 #include "model/wformes.h"
 #include "platform/win/win.h"
 #include "view/dialogues_d_attributs.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
+#include "view/disque_window_fwd.h"
 
 Trec_transfert_projection rec_transfert_projection;
 TProjectDialog* dialogue_projection = nullptr;
@@ -173,8 +174,8 @@ void TProjectDialog::oublier(bool enregistrer) {
   oublie_ = true;
   if (dialogue_projection == this) dialogue_projection = nullptr;
   Ecrire_l_etat_ouvert("Attributs", kCle, "0");
-  TDisque_window* w = Fenetre_du_dessin_des_attributs();
-  if (w != nullptr && w->hwindow != nullptr) PostMessageA(w->hwindow, WM_USER + 58, 0, 0);
+  TServices_de_la_fenetre* w = Fenetre_du_dessin_des_attributs();
+  if (w != nullptr && w->Poignee() != nullptr) PostMessageA(w->Poignee(), WM_USER + 58, 0, 0);
   if (enregistrer)
     if (tcol_plan* d = Dessin_des_attributs()) d->Annul_Action_avec_une_chaine(kLaProjection, TK_Pas_d_indication_du_temps);
 }
@@ -215,7 +216,7 @@ void TProjectDialog::WMCOMMAND(TMessage& msg) {
       else
         f->set_projection(r);
     }
-    if (TDisque_window* w = Fenetre_du_dessin_des_attributs()) w->Redraw(-1);
+    if (TServices_de_la_fenetre* w = Fenetre_du_dessin_des_attributs()) w->Redraw(-1);
   }
   // Enter and Escape end the dialog: the change gets its undo step then,
   // as closing it would.

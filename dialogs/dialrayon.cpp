@@ -14,7 +14,8 @@
 #include "model/wformes.h"
 #include "platform/win/win.h"
 #include "view/dialogues_d_attributs.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
+#include "view/disque_window_fwd.h"
 
 Trec_transfert_rayon rec_transfert_rayon;
 TRayonDialog* dialogue_rayon = nullptr;
@@ -208,8 +209,8 @@ std::int32_t TRayonDialog::Applique_le_calcul() {
     total += c->count() - avant;
   }
   if (total > 0)
-    if (TDisque_window* w = Fenetre_du_dessin_des_attributs()) {
-      if (w->hwindow != nullptr) InvalidateRect(w->hwindow, nullptr, FALSE);
+    if (TServices_de_la_fenetre* w = Fenetre_du_dessin_des_attributs()) {
+      if (w->Poignee() != nullptr) InvalidateRect(w->Poignee(), nullptr, FALSE);
       w->Invalide_une_fenetre_supplementaire(false);
     }
   return total;
@@ -228,8 +229,8 @@ void TRayonDialog::WMSYSCOMMAND(TMessage& msg) {
   if (dialogue_rayon == this) dialogue_rayon = nullptr;
   Ecrire_l_etat_ouvert("Attributs", kCle, "0");
   if (tcol_plan* d = Dessin_des_attributs()) d->Annul_Action_avec_une_chaine(kLesRayons, TK_Pas_d_indication_du_temps);
-  if (TDisque_window* w = Fenetre_du_dessin_des_attributs(); w != nullptr && w->hwindow != nullptr)
-    PostMessageA(w->hwindow, WM_USER + 58, 0, 0);
+  if (TServices_de_la_fenetre* w = Fenetre_du_dessin_des_attributs(); w != nullptr && w->Poignee() != nullptr)
+    PostMessageA(w->Poignee(), WM_USER + 58, 0, 0);
 }
 
 void TRayonDialog::WMCOMMAND(TMessage& msg) {

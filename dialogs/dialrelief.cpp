@@ -170,7 +170,7 @@ void TRelief_Dialog::WMSYSCOMMAND(TMessage& msg) {
 }
 
 void TRelief_Dialog::appliquer(bool enregistrer) {
-  TDisque_window* w = Fenetre_du_dessin_des_attributs();
+  TServices_de_la_fenetre* w = Fenetre_du_dessin_des_attributs();
   if (w == nullptr || Calque_des_attributs() == nullptr) return;
   w->Invalide_seulement_le_rectangle_de_la_selection(false, false);
   TransferData(TDirT_GetData);
@@ -179,7 +179,7 @@ void TRelief_Dialog::appliquer(bool enregistrer) {
   if (n == 0) return;
   boolean_modifier = true;
   w->Invalide_seulement_le_rectangle_de_la_selection(true, false);
-  if (w->hwindow != nullptr) PostMessageA(w->hwindow, WM_USER + 1015, 0, 0);
+  if (w->Poignee() != nullptr) PostMessageA(w->Poignee(), WM_USER + 1015, 0, 0);
   if (actualiser_le_pannel_of_controle) Actualiser_le_centre_de_controle();
   // The property console lists the elements' relief.
   Reconstruire_l_arbre_de_la_console();
@@ -282,8 +282,8 @@ void TRelief_Dialog::WMCOMMAND(TMessage& msg) {
       }
       break;
     case 1002:
-      if (TDisque_window* w = Fenetre_du_dessin_des_attributs())
-        if (w->hwindow != nullptr) InvalidateRect(w->hwindow, nullptr, FALSE);
+      if (TServices_de_la_fenetre* w = Fenetre_du_dessin_des_attributs())
+        if (w->Poignee() != nullptr) InvalidateRect(w->Poignee(), nullptr, FALSE);
       break;
     default: break;
   }
@@ -362,7 +362,7 @@ void TRelief_Dialog::WMSet_Painture_Control(TMessage& msg) {
 
 void TRelief_Dialog::wmselection_changer(TMessage& msg) {
   if (std::int32_t(msg.WParam) == -1) return;
-  TDisque_window* w = Fenetre_du_dessin_des_attributs();
+  TServices_de_la_fenetre* w = Fenetre_du_dessin_des_attributs();
   TCalque* c = Calque_des_attributs();
   if (w == nullptr || c == nullptr || c->count_sel() == 0) return;
   w->Set_dirty();
@@ -373,7 +373,7 @@ void TRelief_Dialog::wmselection_changer(TMessage& msg) {
 }
 
 void TRelief_Dialog::wmtell_parent_slider_move(TMessage& msg) {
-  TDisque_window* w = Fenetre_du_dessin_des_attributs();
+  TServices_de_la_fenetre* w = Fenetre_du_dessin_des_attributs();
   const bool garde = w != nullptr ? w->Bool_show_cursor_when_redraw : false;
   if (w != nullptr) w->Bool_show_cursor_when_redraw = false;
   Repeindre_le_controle(preview);
@@ -419,7 +419,7 @@ void TRelief_Dialog::WMtimer(TMessage& msg) {
     }
     if (twpanelattr* p = Panneau_des_attributs()) p->set_value_angle_du_relief(f->rec_relief.angle);
   }
-  if (TDisque_window* w = Fenetre_du_dessin_des_attributs()) {
+  if (TServices_de_la_fenetre* w = Fenetre_du_dessin_des_attributs()) {
     w->Invalide_une_fenetre_supplementaire(true);
     if (!coche(checkbox_exclure_l_ecran_principal)) w->Redraw(-1);
   }

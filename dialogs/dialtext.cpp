@@ -26,7 +26,8 @@
 #include "platform/win/controls.h"        // EN_CHANGE, LBN_SELCHANGE
 #include "platform/win/win.h"
 #include "view/dialogues_d_attributs.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
+#include "view/disque_window_fwd.h"
 
 TTextDialog* dialogue_texte = nullptr;
 COLORREF couleur_du_fond_des_textes = 0;
@@ -307,7 +308,7 @@ void TTextDialog::Rendre_les_textes_d_origine() {
       }
   }
   if (!change) return;
-  if (TDisque_window* w = Fenetre_du_dessin_des_attributs()) w->Redraw(-1);
+  if (TServices_de_la_fenetre* w = Fenetre_du_dessin_des_attributs()) w->Redraw(-1);
   MainWindow_selection_changer();
 }
 
@@ -360,7 +361,7 @@ void TTextDialog::appliquer() {
   if (c == nullptr) return;
   TransferData(TDirT_GetData);
   if (Nombre_selectionne_des_attributs() == 0) return;
-  TDisque_window* w = Fenetre_du_dessin_des_attributs();
+  TServices_de_la_fenetre* w = Fenetre_du_dessin_des_attributs();
   if (w != nullptr) w->Invalide_seulement_le_rectangle_de_la_selection(false, false);
   bool change = false;
   {

@@ -19,7 +19,7 @@
 #include "platform/win/controls.h"  // BST_CHECKED
 #include "platform/win/dialogs.h"
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
 
 Trec_div_cercle rec_div_cercle;
 
@@ -109,15 +109,15 @@ void TDiv_Cercle::WMCOMMAND(TMessage& msg) {
 }
 
 void Do_div_cercle() {
-  TDisque_window* w = Fenetre_de_placement();
+  TServices_de_la_fenetre* w = Fenetre_de_placement();
   if (w == nullptr || w->is_aide_context(kAide)) return;
   TCalque* c = Calque_de_placement();
   Tforme_dessin* cercle = cercle_selectionne(c);
   if (cercle == nullptr) return;
   const double R = rayon_du_cercle(cercle);
   presser_le_bouton(true);
-  TDiv_Cercle d(w, c);
-  const INT_PTR r = d.Execdialog(w->hwindow);
+  TDiv_Cercle d(w->Objet_fenetre(), c);
+  const INT_PTR r = d.Execdialog(w->Poignee());
   presser_le_bouton(false);
   if (r != IDOK) return;
   const Trec_div_cercle& rec = rec_div_cercle;

@@ -22,7 +22,7 @@
 #include "platform/win/dialogs.h"
 #include "platform/win/resources.h"
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
 
 namespace {
 
@@ -200,7 +200,7 @@ void Tevasion_des_elements::Appliquer() {
     }
   }
   if (refus) Unit_status::Show_a_message_court("Un chemin ouvert qui ne peut être fermé n'a pas de contour décalé.", 255, true);
-  if (TDisque_window* w = Fenetre_de_placement()) w->Redraw(-1);
+  if (TServices_de_la_fenetre* w = Fenetre_de_placement()) w->Redraw(-1);
 }
 
 void Tevasion_des_elements::WMnum_edit_change(TMessage&) {
@@ -226,7 +226,7 @@ void Tevasion_des_elements::WMCOMMAND(TMessage& msg) {
   if (code == 0 && id == IDCANCEL && calcul_deja_effectuer) {
     Retirer_l_apercu();
     calcul_deja_effectuer = false;
-    if (TDisque_window* w = Fenetre_de_placement()) w->Redraw(-1);
+    if (TServices_de_la_fenetre* w = Fenetre_de_placement()) w->Redraw(-1);
   }
   TDialog::WMCOMMAND(msg);
   if (hwindow == nullptr) return;

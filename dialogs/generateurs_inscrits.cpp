@@ -11,7 +11,8 @@
 #include "dialogs/dialogues_gauss.h"
 #include "dialogs/tableau_des_couleurs.h"
 #include "view/commandes_installees.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
+#include "view/disque_window_fwd.h"
 #include "view/figures_inserees.h"  // dialogues_des_fonctions, Offrir_la_commande_inseree
 
 namespace {

@@ -10,7 +10,7 @@
 #include "model/calque.h"
 #include "model/col_plan.h"
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
 #include "view/images_commandes.h"  // image_exacte
 
 Tforme_TBitMap* Image_selectionnee() {
@@ -23,7 +23,8 @@ void Il_faut_une_image(HWND owner) { MessageBox(owner, 8373, MB_OK | MB_ICONERRO
 
 void Repeindre_l_image() {
   wmain_MainWindow_invalidate();
-  Rafraichir_d_un_coup(Fenetre_de_placement());
+  TServices_de_la_fenetre* w = Fenetre_de_placement();
+  Rafraichir_d_un_coup(w != nullptr ? w->Objet_fenetre() : nullptr);
 }
 
 void Image_modifiee(Tforme_TBitMap& image, const std::string& libelle) {

@@ -155,7 +155,7 @@ void TInterpolation_Forme::Actualiser_l_ecran() {
   wmain_MainWindow_invalidate();
   // The blend was changed in place: the drawing is modified, so closing it
   // asks to save.
-  if (TDisque_window* w = Fenetre_de_placement()) w->Set_dirty();
+  if (TServices_de_la_fenetre* w = Fenetre_de_placement()) w->Set_dirty();
   Invalidate_tous_les_controles();
 }
 
@@ -313,7 +313,7 @@ void TInterpolation_Forme::remplacer_la_liste(std::int32_t editeur) {
     blend->cocarde_remplissage.reset(Stops_du_remplissage_de_l_interpolation().clone());
   else
     return;
-  if (TDisque_window* w = Fenetre_de_placement()) w->Set_dirty();
+  if (TServices_de_la_fenetre* w = Fenetre_de_placement()) w->Set_dirty();
 }
 
 void TInterpolation_Forme::wmtell_parent_slider_move(TMessage& msg) {

@@ -116,10 +116,10 @@ void TLogoWindow::Setupwindow() {
                r.bottom - r.top, TRUE);
   }
   TCalque* c = Calque_de_placement();
-  TDisque_window* w = Fenetre_de_placement();
+  TServices_de_la_fenetre* w = Fenetre_de_placement();
   if (c != nullptr && w != nullptr && c->count_sel() == 0) {
     w->wmsg.col_dessin->Annul_Action(kUndo, TK_Pas_d_indication_du_temps);
-    PostMessageA(w->hwindow, WM_USER + 58, 0, 0);
+    PostMessageA(w->Poignee(), WM_USER + 58, 0, 0);
   }
   if (c != nullptr)
     if (auto* p = dynamic_cast<Tforme_dessin*>(c->last_selection()))
@@ -157,10 +157,10 @@ Tforme_dessin* TLogoWindow::Chemin_du_trace(TCalque* c) {
 void TLogoWindow::Apres_le_trace(TCalque* c) {
   c->cherche_le_cadre();
   c->calcule_la_surface();
-  TDisque_window* w = Fenetre_de_placement();
-  if (w == nullptr || w->hwindow == nullptr) return;
-  if (HWND cadre = GetParent(w->hwindow)) PostMessageA(cadre, WM_USER + 33, 0, LPARAM(w->wmsg.col_dessin));
-  PostMessageA(w->hwindow, WM_USER + 58, 0, 0);
+  TServices_de_la_fenetre* w = Fenetre_de_placement();
+  if (w == nullptr || w->Poignee() == nullptr) return;
+  if (HWND cadre = GetParent(w->Poignee())) PostMessageA(cadre, WM_USER + 33, 0, LPARAM(w->wmsg.col_dessin));
+  PostMessageA(w->Poignee(), WM_USER + 58, 0, 0);
   w->Set_dirty();
   w->Redraw(-1);
 }

@@ -15,7 +15,8 @@
 #include "platform/win/controls.h"  // LBN_SELCHANGE, DRAWITEMSTRUCT
 #include "platform/win/win.h"
 #include "view/dialogues_d_attributs.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
+#include "view/disque_window_fwd.h"
 
 TDdialplume* dialogue_motifs_des_plumes = nullptr;
 
@@ -259,20 +260,20 @@ void TDdialplume::appliquer() {
   if (Calque_des_attributs() == nullptr) return;
   // The pattern as it was is repainted too (a pattern paints along the
   // stroke, beyond the shape's frame).
-  TDisque_window* w = Fenetre_du_dessin_des_attributs();
+  TServices_de_la_fenetre* w = Fenetre_du_dessin_des_attributs();
   if (w != nullptr) w->Invalide_seulement_le_rectangle_de_la_selection(false, false);
   const std::int32_t n = Appliquer_aux_elements_selectionnes([](TForme& f) { f.get_style_lignes(); }, kMotif);
   if (n == 0) return;
   if (w != nullptr) {
     w->Invalide_une_fenetre_supplementaire(false);
-    if (w->hwindow != nullptr) PostMessageA(w->hwindow, WM_USER + 58, 0, 0);
+    if (w->Poignee() != nullptr) PostMessageA(w->Poignee(), WM_USER + 58, 0, 0);
   }
   Apres_une_modification_des_attributs();
 }
 
 void TDdialplume::annuler_le_motif() {
   if (Calque_des_attributs() == nullptr) return;
-  if (TDisque_window* w = Fenetre_du_dessin_des_attributs())
+  if (TServices_de_la_fenetre* w = Fenetre_du_dessin_des_attributs())
     w->Invalide_seulement_le_rectangle_de_la_selection(false, false);  // the pattern as it was
   const std::int32_t n = Appliquer_aux_elements_selectionnes(
       [](TForme& f) {
@@ -281,10 +282,10 @@ void TDdialplume::annuler_le_motif() {
       },
       kMotif);
   if (n == 0) return;
-  if (TDisque_window* w = Fenetre_du_dessin_des_attributs(); w != nullptr && w->hwindow != nullptr) {
+  if (TServices_de_la_fenetre* w = Fenetre_du_dessin_des_attributs(); w != nullptr && w->Poignee() != nullptr) {
     w->Invalide_seulement_le_rectangle_de_la_selection(true, false);
-    PostMessageA(w->hwindow, WM_USER + 1015, 0, 0);
-    PostMessageA(w->hwindow, WM_USER + 58, 0, 0);
+    PostMessageA(w->Poignee(), WM_USER + 1015, 0, 0);
+    PostMessageA(w->Poignee(), WM_USER + 58, 0, 0);
   }
 }
 

@@ -281,7 +281,7 @@ void TPlaceWindowTextDialog::Lire_les_valeurs() {
 
 bool TPlaceWindowTextDialog::Placer() {
   Lire_les_valeurs();
-  TDisque_window* w = Fenetre_de_placement();
+  TDisque_window* w = Fenetre_de(Fenetre_de_placement());
   TCalque* c = Calque_de_placement();
   const std::string face = Typographie_choisie();
   if (c == nullptr || face.empty()) return false;
@@ -323,7 +323,7 @@ bool TPlaceWindowTextDialog::Placer_le_glyphe() {
   // Nothing placed, nothing to undo: a failed conversion records no step.
   if (!ok || c->count() == n0) return false;
   if (rec_texte_true_type.guides) {
-    TDisque_window* w = Fenetre_de_placement();
+    TDisque_window* w = Fenetre_de(Fenetre_de_placement());
     creer_des_guides(w, p);
     c->cherche_le_cadre();
     creer_des_guides(w, TPoint{c->rect_select->right(), c->rect_select->bottom()});
@@ -335,7 +335,7 @@ bool TPlaceWindowTextDialog::Placer_le_glyphe() {
 
 bool TPlaceWindowTextDialog::Inserer_les_typographies() {
   const std::uint32_t debut = GetTickCount();
-  TDisque_window* w = Fenetre_de_placement();
+  TDisque_window* w = Fenetre_de(Fenetre_de_placement());
   if (w == nullptr) return false;
   ShowWindow(hwindow, SW_HIDE);
   if (w->hwindow != nullptr) UpdateWindow(w->hwindow);
@@ -415,7 +415,7 @@ bool TPlaceWindowTextDialog::Inserer_les_typographies() {
 
 void TPlaceWindowTextDialog::Apercu_sur_le_dessin() {
   if (!radio_windows->GetCheck()) return;
-  TDisque_window* w = Fenetre_de_placement();
+  TDisque_window* w = Fenetre_de(Fenetre_de_placement());
   const std::string face = Typographie_choisie();
   const std::string t = texte_de(texte);
   RegWritePrivateProfileString(kSectionZizire, "libellé", t.c_str());

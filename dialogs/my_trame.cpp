@@ -63,7 +63,7 @@ void TTrameDialog::WMCOMMAND(TMessage& msg) {
 }
 
 void Choisir_dans_un_dialogue_un_effet_aux_trames() {
-  TDisque_window* w = Fenetre_de_placement();
+  TDisque_window* w = Fenetre_de(Fenetre_de_placement());
   TCalque* c = Calque_de_placement();
   auto* t = c != nullptr && c->count_sel() > 0 ? dynamic_cast<tforme_buffer*>(c->last_selection()) : nullptr;
   if (w == nullptr || t == nullptr) return;

@@ -5,7 +5,7 @@
 #include "framework/wbase.h"                  // WMP_SET_COULEUR
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
 
 void Envoyer_la_couleur(WPARAM genre, LPARAM couleur) {
   if (HWND d = Disque_window_handle()) SendMessageA(d, WMP_SET_COULEUR, genre, couleur);
@@ -36,10 +36,10 @@ bool Dans_le_client(HWND fenetre, std::int32_t x, std::int32_t y) {
 }
 
 bool Aide_de_la_fenetre_de_dessin(std::uint16_t id) {
-  return Disque_window != nullptr && Disque_window->is_aide_context(id);
+  return Disque_window_services() != nullptr && Disque_window_services()->is_aide_context(id);
 }
 
-bool Fenetre_de_dessin_en_aide() { return Disque_window != nullptr && Disque_window->Aide(); }
+bool Fenetre_de_dessin_en_aide() { return Disque_window_services() != nullptr && Disque_window_services()->Aide(); }
 
 void Rectangle_plein(HDC dc, std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b, COLORREF c) {
   RECT rc{l, t, r, b};

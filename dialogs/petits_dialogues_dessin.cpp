@@ -30,7 +30,7 @@
 #include "platform/vcl/graphics.h"       // TBitmap
 #include "platform/win/controls.h"       // CB_ messages
 #include "platform/win/win.h"
-#include "view/disque_window.h"  // Disque_window
+#include "view/services_de_la_fenetre.h"
 #include "view/images_commandes.h"  // image_exacte
 
 namespace {
@@ -216,7 +216,7 @@ void TAjouter_des_graduations::do_the_computarer() {
                        before_Int_Longeur_des_graduations, before_Int_nombre_des_intertices,
                        before_Int_Longeur_des_intertices);
   if (un_plan_de_dessin->count() <= count_before) return;
-  TDisque_window* w = Disque_window;
+  TServices_de_la_fenetre* w = Disque_window_services();
   if (w == nullptr) {
     wmain_MainWindow_invalidate();
     return;
@@ -226,7 +226,7 @@ void TAjouter_des_graduations::do_the_computarer() {
   const bool curseur = w->Bool_show_cursor_when_redraw;
   w->Bool_show_cursor_when_redraw = false;
   w->Invalidate();
-  if (w->hwindow != nullptr) UpdateWindow(w->hwindow);
+  if (w->Poignee() != nullptr) UpdateWindow(w->Poignee());
   w->Bool_show_cursor_when_redraw = curseur;
   if (w->une_fenetre_supplementaire != nullptr) w->Invalide_une_fenetre_supplementaire(-1);
 }

@@ -9,7 +9,7 @@
 #include "model/col_plan.h"
 #include "platform/win/menus.h"         // GetMenu, CheckMenuItem
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
 
 COLORREF couleur_de_placement = 0xC0C0C0;
 
@@ -35,15 +35,15 @@ bool TCadre_a_glisser::Point_du_message(const TMessage& msg, std::int32_t& x, st
   return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
 }
 
-TDisque_window* Fenetre_de_placement() { return Fenetre_du_dessin_des_attributs(); }
+TServices_de_la_fenetre* Fenetre_de_placement() { return Fenetre_du_dessin_des_attributs(); }
 
 TCalque* Calque_de_placement() { return Calque_des_attributs(); }
 
 void Cocher_l_entree_du_menu(std::int32_t commande, bool cochee) {
-  TDisque_window* w = Disque_window;
-  if (w == nullptr || w->hwindow == nullptr) return;
-  HWND cadre = GetAncestor(w->hwindow, GA_ROOT);
-  if (HMENU m = GetMenu(cadre != nullptr ? cadre : w->hwindow))
+  TServices_de_la_fenetre* w = Disque_window_services();
+  if (w == nullptr || w->Poignee() == nullptr) return;
+  HWND cadre = GetAncestor(w->Poignee(), GA_ROOT);
+  if (HMENU m = GetMenu(cadre != nullptr ? cadre : w->Poignee()))
     CheckMenuItem(m, UINT(commande), cochee ? MF_CHECKED : MF_UNCHECKED);
 }
 
@@ -52,13 +52,13 @@ void Ecrire_l_etat_du_placement(const char* cle, bool ouvert) {
 }
 
 void Enregistrer_le_placement(const std::string& libelle) {
-  TDisque_window* w = Fenetre_de_placement();
+  TServices_de_la_fenetre* w = Fenetre_de_placement();
   if (w == nullptr) return;
   w->Set_dirty();
   if (!libelle.empty()) w->wmsg.col_dessin->Annul_Action_avec_une_chaine(libelle, TK_Pas_d_indication_du_temps);
-  if (w->hwindow != nullptr) {
-    InvalidateRect(w->hwindow, nullptr, FALSE);
-    PostMessageA(w->hwindow, WM_USER + 58, 0, 0);
+  if (w->Poignee() != nullptr) {
+    InvalidateRect(w->Poignee(), nullptr, FALSE);
+    PostMessageA(w->Poignee(), WM_USER + 58, 0, 0);
   }
 }
 
@@ -76,7 +76,7 @@ void Basculer_un_placement(TDialup* ouvert, std::int32_t commande, const std::fu
     if (ouvert->hwindow != nullptr) PostMessageA(ouvert->hwindow, WM_SYSCOMMAND, SC_CLOSE, 0);
     return;
   }
-  TDisque_window* w = Disque_window;
+  TServices_de_la_fenetre* w = Disque_window_services();
   Cocher_l_entree_du_menu(commande, true);
-  if (TDialup* d = creer(w)) d->Execdialog(w != nullptr ? w->hwindow : nullptr, true);
+  if (TDialup* d = creer(w != nullptr ? w->Objet_fenetre() : nullptr)) d->Execdialog(w != nullptr ? w->Poignee() : nullptr, true);
 }

@@ -21,7 +21,7 @@
 
 class TCalque;
 class TDialup;
-class TDisque_window;
+class TServices_de_la_fenetre;  // view/services_de_la_fenetre.h
 class TWinbase;
 
 // The current colour of the placed elements (light grey until the user
@@ -51,7 +51,7 @@ class TCadre_a_glisser : public TCadre_button {
 
 // The drawing window showing a drawing and its active layer; nil when
 // missing.
-TDisque_window* Fenetre_de_placement();
+TServices_de_la_fenetre* Fenetre_de_placement();
 TCalque* Calque_de_placement();
 
 // The main menu's entry `commande` checked or not (nothing without a frame).

@@ -19,7 +19,7 @@
 #include "framework/wcontrol.h"
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ std::int32_t x_du_message(const TMessage& m) { return std::int16_t(LOWORD(m.LPar
 std::int32_t y_du_message(const TMessage& m) { return std::int16_t(HIWORD(m.LParam)); }
 
 TDialogue_placement_indice* dialogue_ouvert() {
-  return Disque_window != nullptr ? dynamic_cast<TDialogue_placement_indice*>(Disque_window->my_dialogue_placement_indice)
+  return Disque_window_services() != nullptr ? dynamic_cast<TDialogue_placement_indice*>(Disque_window_services()->my_dialogue_placement_indice)
                                   : nullptr;
 }
 
@@ -204,13 +204,13 @@ TDialogue_placement_indice::TDialogue_placement_indice(TWinbase* owner)
 }
 
 TDialogue_placement_indice::~TDialogue_placement_indice() {
-  if (Disque_window != nullptr && Disque_window->my_dialogue_placement_indice == this)
-    Disque_window->my_dialogue_placement_indice = nullptr;
+  if (Disque_window_services() != nullptr && Disque_window_services()->my_dialogue_placement_indice == this)
+    Disque_window_services()->my_dialogue_placement_indice = nullptr;
 }
 
 void TDialogue_placement_indice::Setupwindow() {
   Taidedlgwindow_mini::Setupwindow();
-  if (Disque_window != nullptr) numerotation = Disque_window->int_number_of_button_ajouter;
+  if (Disque_window_services() != nullptr) numerotation = Disque_window_services()->int_number_of_button_ajouter;
   edit_numerotation->Set_num_value(numerotation, false, 0);
   edit_numerotation->Enable_Previent_ton_Parent(true);
   edit_size_phong->Set_num_value(RegGetPrivateProfileInt(kIndice, "Dimensionnement des indices", 150), false, 0);
@@ -263,7 +263,7 @@ void TDialogue_placement_indice::Montrer_la_numerotation(std::int32_t n) {
 void TDialogue_placement_indice::WMnum_edit_change(TMessage& msg) {
   if (std::int32_t(msg.WParam) == 103) {
     numerotation = Valeur_bornee(edit_numerotation);
-    if (Disque_window != nullptr) Disque_window->int_number_of_button_ajouter = numerotation;
+    if (Disque_window_services() != nullptr) Disque_window_services()->int_number_of_button_ajouter = numerotation;
   }
   Lire_les_controles();
 }
@@ -322,7 +322,7 @@ void TDialogue_placement_indice::wmclose(TMessage& msg) {
 
 void TDialogue_placement_indice::WMSYSCOMMAND(TMessage& msg) {
   const bool fermer = (msg.WParam & 0xFFF0) == SC_CLOSE;
-  TDisque_window* w = Disque_window;
+  TServices_de_la_fenetre* w = Disque_window_services();
   const bool le_sien = w != nullptr && w->my_dialogue_placement_indice == this;
   if (fermer) {
     TMessage m = msg;
@@ -337,8 +337,8 @@ void TDialogue_placement_indice::WMSYSCOMMAND(TMessage& msg) {
   Taidedlgwindow_mini::WMSYSCOMMAND(msg);
   // Closed by its user: the mode ends too; the drawing window closing it
   // itself says so by 2041.
-  if (fermer && le_sien && msg.LParam != 2041 && w->hwindow != nullptr)
-    PostMessageA(w->hwindow, WM_COMMAND, kCmdIndices, 0);
+  if (fermer && le_sien && msg.LParam != 2041 && w->Poignee() != nullptr)
+    PostMessageA(w->Poignee(), WM_COMMAND, kCmdIndices, 0);
 }
 
 void TDialogue_placement_indice::WMSet_Painture_Control(TMessage& msg) {
@@ -353,7 +353,7 @@ void TDialogue_placement_indice::WMSet_Painture_Control(TMessage& msg) {
 }
 
 void Push_button_ajouter_des_numeros() {
-  TDisque_window* w = Disque_window;
+  TServices_de_la_fenetre* w = Disque_window_services();
   if (w == nullptr) return;
   if (w->Button_Ajouter_some_number != 0) {
     w->Button_Ajouter_some_number = 0;
@@ -365,8 +365,8 @@ void Push_button_ajouter_des_numeros() {
   }
   w->Button_Ajouter_some_number = -1;
   auto& objet = Objet_du_placement<TDialogue_placement_indice>();
-  objet = std::make_unique<TDialogue_placement_indice>(w);
+  objet = std::make_unique<TDialogue_placement_indice>(w->Objet_fenetre());
   w->my_dialogue_placement_indice = objet.get();
-  objet->Execdialog(w->hwindow, true);
+  objet->Execdialog(w->Poignee(), true);
   if (objet->hwindow == nullptr) w->my_dialogue_placement_indice = nullptr;
 }

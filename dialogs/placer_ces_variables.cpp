@@ -21,7 +21,7 @@
 #include "platform/win/controls.h"
 #include "platform/win/resources.h"
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
 
 COLORREF couleur_des_cases = 16776960;
 COLORREF couleur_des_traits = 6321657;
@@ -379,7 +379,7 @@ Toptions_de_la_table TDial_placer_ces_variables::Options() {
 
 void TDial_placer_ces_variables::Ok() {
   Enregistrer();
-  TDisque_window* w = Fenetre_de_placement();
+  TServices_de_la_fenetre* w = Fenetre_de_placement();
   TCalque* c = Calque_de_placement();
   if (w == nullptr || c == nullptr || w->wmsg.col_dessin == nullptr) return;
   if (Placer_la_table_des_variables(*w->wmsg.col_dessin, *c, collection_variable_Selectionner, Options()) == 0)

@@ -16,7 +16,7 @@
 #include "platform/win/dialogs.h"
 #include "platform/win/resources.h"
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
 
 TDial_placer_des_composant* dialogue_des_composants = nullptr;
 
@@ -164,8 +164,8 @@ void TDial_placer_des_composant::WMCOMMAND(TMessage& msg) {
   une_col_plan = c;
   if (c == nullptr || code != 0) return;
   const std::int32_t n = c->count();
-  TDisque_window* w = Fenetre_de_placement();
-  HWND fenetre = w != nullptr ? w->hwindow : nullptr;
+  TServices_de_la_fenetre* w = Fenetre_de_placement();
+  HWND fenetre = w != nullptr ? w->Poignee() : nullptr;
   switch (id) {
     case 101: c->Dessinez_un_composant(fenetre, add_haut); break;
     case 102: c->Dessinez_un_composant(fenetre, add_bas); break;
@@ -202,7 +202,7 @@ void Fermeture_des_composants() {
 }
 
 void Placer_des_composant() {
-  TDisque_window* w = Fenetre_de_placement();
+  TServices_de_la_fenetre* w = Fenetre_de_placement();
   if (w == nullptr || w->is_aide_context(kAide)) return;
   TCalque* c = Calque_de_placement();
   if (c == nullptr) return;
@@ -213,7 +213,7 @@ void Placer_des_composant() {
   bouton_de_la_barre(true);
   Cocher_l_entree_du_menu(kCommande, true);
   auto& d = Objet_du_placement<TDial_placer_des_composant>();
-  d = std::make_unique<TDial_placer_des_composant>(w, c);
+  d = std::make_unique<TDial_placer_des_composant>(w->Objet_fenetre(), c);
   dialogue_des_composants = d.get();
-  if (d->Execdialog(w->hwindow, true) == nullptr) dialogue_des_composants = nullptr;
+  if (d->Execdialog(w->Poignee(), true) == nullptr) dialogue_des_composants = nullptr;
 }

@@ -20,7 +20,7 @@
 #include "platform/win/menus.h"
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
 
 TRec_ligne rec_ligne;
 TRec_cercle rec_cercle;
@@ -439,7 +439,7 @@ bool TCircle_3Point_Dialog::Placer() {
     c->Ds_Oublier_le_chemin();
   }
   if (r.mini_guide)
-    if (TDisque_window* w = Fenetre_de_placement()) {
+    if (TServices_de_la_fenetre* w = Fenetre_de_placement()) {
       if (w->wmsg.colec_guide_horizontale != nullptr)
         w->wmsg.colec_guide_horizontale->Insert_guide(new T_Mini_Guide(C.x, C.y), true);
       if (w->wmsg.colec_guide_verticale != nullptr)

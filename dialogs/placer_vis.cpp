@@ -20,7 +20,7 @@
 #include "model/view_mapping.h"         // map_mode
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
 
 TRec_vis rec_vis;
 COLORREF couleur_filetage = 0x00FF00, couleur_axe_vis = 0x0000FF, couleur_cle = 0x099CFB;
@@ -227,14 +227,14 @@ void TScrewDialog::actualise_longeur_segment() {
 bool TScrewDialog::Placer_une_vis() {
   Lire_les_valeurs();
   TCalque* c = Calque_de_placement();
-  TDisque_window* w = Fenetre_de_placement();
+  TServices_de_la_fenetre* w = Fenetre_de_placement();
   if (c == nullptr || w == nullptr) return false;
   const std::int32_t n = c->count();
   Dessiner_une_vis(c, rec_vis, couleur_de_placement, couleur_typographie);
   if (c->count() == n) return false;
   c->vide_selection();
   for (std::int32_t i = n; i < c->count(); ++i) c->Ajoute_un_index(i);
-  c->grouper_paver(w->hwindow, gp_grouper, Nom_du_genre_de_vis(rec_vis.genre), 0);
+  c->grouper_paver(w->Poignee(), gp_grouper, Nom_du_genre_de_vis(rec_vis.genre), 0);
   // The group is named by its kind alone.
   if (TForme* groupe = c->last_selection()) groupe->set_name(Nom_du_genre_de_vis(rec_vis.genre));
   Terminer_le_placement(c, "Grouper", false);

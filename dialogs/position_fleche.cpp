@@ -9,7 +9,7 @@
 #include "platform/win/controls.h"  // EN_CHANGE
 #include "platform/win/dialogs.h"
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
 
 Trec_position_fleche rec_position_fleche;
 
@@ -69,21 +69,21 @@ void Tdial_position_fleche::WMCOMMAND(TMessage& msg) {
   bool_modifier = un_calque_actif != nullptr && un_calque_actif->count() > count_before;
   Enable_win_item(IDOK, bon);
   Enable_win_item(kAppliquer, bon);
-  if (TDisque_window* w = Fenetre_de_placement())
-    if (w->hwindow != nullptr) {
-      InvalidateRect(w->hwindow, nullptr, FALSE);
-      UpdateWindow(w->hwindow);
+  if (TServices_de_la_fenetre* w = Fenetre_de_placement())
+    if (w->Poignee() != nullptr) {
+      InvalidateRect(w->Poignee(), nullptr, FALSE);
+      UpdateWindow(w->Poignee());
     }
 }
 
 void Effet_ligne_dessiner_une_fleche_rigide() {
-  TDisque_window* w = Fenetre_de_placement();
+  TServices_de_la_fenetre* w = Fenetre_de_placement();
   if (w == nullptr || w->is_aide_context(kAide)) return;
   TCalque* c = Calque_de_placement();
   if (c == nullptr) return;
   if (barre_d_outils_principale != nullptr) SendMessageA(barre_d_outils_principale, WM_USER + 2, kBouton, 0xFFFF);
-  Tdial_position_fleche d(w, c);
-  const INT_PTR r = d.Execdialog(w->hwindow);
+  Tdial_position_fleche d(w->Objet_fenetre(), c);
+  const INT_PTR r = d.Execdialog(w->Poignee());
   if (barre_d_outils_principale != nullptr) SendMessageA(barre_d_outils_principale, WM_USER + 2, kBouton, 0);
   if (r == IDOK) {
     c->select_dernier();

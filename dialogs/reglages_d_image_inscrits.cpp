@@ -4,7 +4,8 @@
 #include "dialogs/courbes_de_tons.h"   // Colorimetrie_des_trames
 #include "dialogs/reglages_d_image.h"
 #include "view/commandes_installees.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
+#include "view/disque_window_fwd.h"
 
 void Inscrire_les_reglages_d_image() {
   struct Ligne {

@@ -21,7 +21,7 @@
 #include "platform/win/dialogs.h"
 #include "platform/win/resources.h"
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
 
 COLORREF couleur_des_touches_relier = 0;
 
@@ -207,7 +207,7 @@ void TReligarerDialog::Appliquer_ce_calcul() {
     Retirer_l_apercu();
     Relier_ces_points(*c, a, b, Options());
   }
-  if (TDisque_window* w = Fenetre_de_placement()) w->Redraw(-1);
+  if (TServices_de_la_fenetre* w = Fenetre_de_placement()) w->Redraw(-1);
 }
 
 void TReligarerDialog::WMnum_edit_change(TMessage&) {
@@ -228,11 +228,11 @@ void TReligarerDialog::WMCOMMAND(TMessage& msg) {
   const std::int32_t code = HIWORD(msg.WParam);
   if (code == 0 && id == IDCANCEL) {
     Retirer_l_apercu();
-    if (TDisque_window* w = Fenetre_de_placement()) w->Redraw(-1);
+    if (TServices_de_la_fenetre* w = Fenetre_de_placement()) w->Redraw(-1);
   }
   if (code == 0 && id == IDOK && coche(1006) && ma_collection_plan != nullptr) {
     for (std::int32_t i = count_before; i < ma_collection_plan->count(); ++i) ma_collection_plan->Ajoute_un_index(i);
-    if (TDisque_window* w = Fenetre_de_placement()) w->Redraw(-1);
+    if (TServices_de_la_fenetre* w = Fenetre_de_placement()) w->Redraw(-1);
   }
   TDialog::WMCOMMAND(msg);
   if (hwindow == nullptr) return;

@@ -17,7 +17,7 @@
 #include "model/wformes.h"  // TForme::deplace
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
 #include "framework/disque_window_aide.h"  // Disque_window_Aide
 
 trose_des_deplacements* rose_des_deplacements = nullptr;
@@ -88,7 +88,7 @@ void trose_des_deplacements::Deplacement_radial() {
     }
   if (!bouge) return;
   c->cherche_le_cadre();
-  if (TDisque_window* w = Fenetre_de_placement()) {
+  if (TServices_de_la_fenetre* w = Fenetre_de_placement()) {
     w->Set_dirty();
     w->Redraw(-1);
   }
@@ -257,13 +257,13 @@ void trose_des_deplacements::Paint(HDC dc, PAINTSTRUCT&) {
 }
 
 void Afficher_la_rose_des_deplacements() {
-  TDisque_window* w = Fenetre_de_placement();
+  TServices_de_la_fenetre* w = Fenetre_de_placement();
   if (rose_des_deplacements != nullptr) {
     if (rose_des_deplacements->hwindow != nullptr)
       SendMessageA(rose_des_deplacements->hwindow, WM_SYSCOMMAND, SC_CLOSE, 0);
     rose_des_deplacements = nullptr;
     return;
   }
-  new trose_des_deplacements(w);  // a window object: the framework frees it with its window
+  new trose_des_deplacements(w != nullptr ? w->Objet_fenetre() : nullptr);  // a window object: the framework frees it with its window
   Cocher_l_entree_du_menu(kCommande, true);
 }

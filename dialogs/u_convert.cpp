@@ -12,7 +12,7 @@
 #include "model/tforme_textes.h"        // convertir_en_glyphes
 #include "model/trectangle.h"           // gp_symetrie_vertical
 #include "platform/win/dialogs.h"       // MB_OK
-#include "view/disque_window.h"         // TDisque_window
+#include "view/services_de_la_fenetre.h"
 
 namespace {
 
@@ -195,9 +195,9 @@ bool convert_true_type_glyph(const std::string& texte, const std::string& face, 
                              std::int32_t y) {
   TCalque* c = Calque_des_attributs();
   if (c == nullptr) return false;
-  TDisque_window* w = Fenetre_du_dessin_des_attributs();
+  TServices_de_la_fenetre* w = Fenetre_du_dessin_des_attributs();
   if (w != nullptr) w->Invalide_seulement_le_rectangle_de_la_selection(false, true);
-  const bool ok = convert_true_type_glyph_dans(c, texte, face, size, x, y, w != nullptr ? w->hwindow : nullptr);
+  const bool ok = convert_true_type_glyph_dans(c, texte, face, size, x, y, w != nullptr ? w->Poignee() : nullptr);
   if (w != nullptr) w->Invalide_seulement_le_rectangle_de_la_selection(true, true);
   return ok;
 }

@@ -35,8 +35,7 @@
 #include "platform/win/controls.h"       // EN_CHANGE
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
-#include "view/disque_window.h"
-#include "view/disque_window_fwd.h"      // Disque_window
+#include "view/services_de_la_fenetre.h"
 #include "view/figures_inserees.h"       // Dial_Ajouter_un_tableau
 
 // ---- 1. colours and settings ---------------------------------------------------------------
@@ -412,8 +411,8 @@ void TAjouter_un_tableau::Reconstruire() {
   Rafraichir_la_fenetre_de_dessin();
   Mettre_a_jour_les_libelles();
   Etats_des_controles();
-  if (Disque_window != nullptr && Disque_window->hwindow != nullptr)
-    PostMessageA(Disque_window->hwindow, WM_USER + 58, 0, 0);
+  if (Disque_window_services() != nullptr && Disque_window_services()->Poignee() != nullptr)
+    PostMessageA(Disque_window_services()->Poignee(), WM_USER + 58, 0, 0);
 }
 
 void TAjouter_un_tableau::Mettre_a_jour_les_libelles() {
@@ -480,8 +479,8 @@ void TAjouter_un_tableau::Actualisation() {
   Appliquer_le_tableau();
   if (Est_coche(hwindow, 1008)) Ajouter_un_cadre_supplementaire(mon_calque, Lire_les_parametres());
   Rafraichir_la_fenetre_de_dessin();
-  if (GetKeyState(VK_RCONTROL) < 0 && Disque_window != nullptr && Disque_window->hwindow != nullptr)
-    PostMessageA(Disque_window->hwindow, WM_USER + 58, 0, 0);
+  if (GetKeyState(VK_RCONTROL) < 0 && Disque_window_services() != nullptr && Disque_window_services()->Poignee() != nullptr)
+    PostMessageA(Disque_window_services()->Poignee(), WM_USER + 58, 0, 0);
 }
 
 void TAjouter_un_tableau::Erase_the_array() {
@@ -566,10 +565,10 @@ void TAjouter_un_tableau::WMCOMMAND(TMessage& msg) {
       RegWritePrivateProfileInt(kSection, "tableau_dimension_y", Valeur_bornee(int_nombre_de_ligne));
       RegWritePrivateProfileInt(kSection, "tableau_dimension_w", Valeur_bornee(int_la_largeur_des_colonnes));
       RegWritePrivateProfileInt(kSection, "tableau_dimension_h", Valeur_bornee(int_la_hauteur_des_lignes));
-      if (Disque_window != nullptr) {
-        Disque_window->Set_dirty();
-        if (Disque_window->wmsg.col_dessin != nullptr)
-          Disque_window->wmsg.col_dessin->Annul_Action_avec_une_chaine_et_un_temps(kUndoTableau, 0,
+      if (Disque_window_services() != nullptr) {
+        Disque_window_services()->Set_dirty();
+        if (Disque_window_services()->wmsg.col_dessin != nullptr)
+          Disque_window_services()->wmsg.col_dessin->Annul_Action_avec_une_chaine_et_un_temps(kUndoTableau, 0,
                                                                                     TK_Afficher_le_temps);
       }
       Rafraichir_la_fenetre_de_dessin();

@@ -30,7 +30,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/win/resources.h"  // LoadBitmapA
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
 #include "view/disque_window_attributs.h"  // tick_du_demarrage
 #include "view/outils.h"  // compteur_des_outils
 
@@ -244,7 +244,7 @@ void montrer_un_nombre(Tedit* e, std::int64_t v) {
 }
 
 tcol_plan* dessin_de_la_fenetre() {
-  TDisque_window* w = Disque_window;
+  TServices_de_la_fenetre* w = Disque_window_services();
   return w != nullptr ? w->wmsg.col_dessin : nullptr;
 }
 
@@ -392,7 +392,7 @@ void TStatistiques_Dialog::Setupwindow() {
 }
 
 void TStatistiques_Dialog::Rafraichir() {
-  TDisque_window* w = Disque_window;
+  TServices_de_la_fenetre* w = Disque_window_services();
   montrer_un_nombre(nb_clic, w != nullptr ? w->nombre_de_clic_de_la_souris : 0);
   std::int32_t h = 0, m = 0, s = 0;
   Get_Heure_minute_seconde(maintenant_ms() - tick_du_demarrage, h, m, s);

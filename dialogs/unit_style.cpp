@@ -74,7 +74,7 @@ void montrer_le_spin(TNumEdit_plus_moins* e, bool oui) {
 }
 
 void repeindre_le_dessin() {
-  if (TDisque_window* w = Fenetre_du_dessin_des_attributs()) {
+  if (TDisque_window* w = Fenetre_de(Fenetre_du_dessin_des_attributs())) {
     if (w->hwindow != nullptr) InvalidateRect(w->hwindow, nullptr, FALSE);
   }
 }
@@ -220,7 +220,7 @@ void Tstyle_intervertir::WMLBUTTONUP(TMessage&) {
   if (n <= 0) return;
   message_court("Nombre d'\u00e9l\u00e9ment = " + std::to_string(n));
   repeindre_le_dessin();
-  if (TDisque_window* w = Fenetre_du_dessin_des_attributs()) w->Selection_changer(true, T_afficher, T_Set_dirty);
+  if (TDisque_window* w = Fenetre_de(Fenetre_du_dessin_des_attributs())) w->Selection_changer(true, T_afficher, T_Set_dirty);
 }
 
 // ---- the transparency slider ----------------------------------------------------------------
@@ -324,7 +324,7 @@ void Ttransparence_ligne::Appliquer_une_transparence(std::int32_t a) {
   if (c == nullptr) return;
   if (c->Appliquer_une_transparence_de_contour_du_filet(a)) {
     if (c->count_sel() > 0)
-      if (TDisque_window* w = Fenetre_du_dessin_des_attributs()) {
+      if (TDisque_window* w = Fenetre_de(Fenetre_du_dessin_des_attributs())) {
         w->Set_dirty();
         w->Invalide_seulement_le_rectangle_de_la_selection(false, true);
       }
@@ -507,7 +507,7 @@ void Tstyle_de_ligne::WMtimer(TMessage& msg) {
 
 void Tstyle_de_ligne::WMnum_edit_change(TMessage& msg) {
   const std::int32_t id = std::int32_t(msg.WParam);
-  TDisque_window* w = Fenetre_du_dessin_des_attributs();
+  TDisque_window* w = Fenetre_de(Fenetre_du_dessin_des_attributs());
   if (w != nullptr) w->Invalide_seulement_le_rectangle_de_la_selection(false, true);
   TNumEdit_plus_moins* e = id == 1000 ? epaisseur : id == 1001 ? epaisseur_seconde
                            : id == 1002 ? epaisseur_progressive : id == 1012 ? distance_le_long_du_segment : nullptr;
@@ -630,14 +630,14 @@ void Tstyle_de_ligne::WMSet_Painture_Control(TMessage& msg) {
   }
   if (change) {
     repeindre_le_dessin();
-    if (TDisque_window* w = Fenetre_du_dessin_des_attributs()) {
+    if (TDisque_window* w = Fenetre_de(Fenetre_du_dessin_des_attributs())) {
       w->Set_dirty();
       w->afficher_ce_bouton(121, true);
       if (w->une_fenetre_supplementaire != nullptr) w->Invalide_une_fenetre_supplementaire(true);
     }
   }
   if (bouton != nullptr) InvalidateRect(bouton, nullptr, FALSE);
-  if (TDisque_window* w = Fenetre_du_dessin_des_attributs())
+  if (TDisque_window* w = Fenetre_de(Fenetre_du_dessin_des_attributs()))
     if (w->hwindow != nullptr) PostMessageA(w->hwindow, WM_USER + 58, 0, 0);
 }
 
@@ -663,7 +663,7 @@ void Tstyle_de_ligne::WMCOMMAND(TMessage& msg) {
   if (commande_de_selection && c == nullptr) return;
   // The strokes and their markers as they were are repainted too.
   if (commande_de_selection)
-    if (TDisque_window* w = Fenetre_du_dessin_des_attributs()) w->Invalide_seulement_le_rectangle_de_la_selection(false, false);
+    if (TDisque_window* w = Fenetre_de(Fenetre_du_dessin_des_attributs())) w->Invalide_seulement_le_rectangle_de_la_selection(false, false);
   bool change = false;
   const std::int32_t liste = liste_selectionnee();
   switch (id) {
@@ -789,7 +789,7 @@ void Tstyle_de_ligne::WMCOMMAND(TMessage& msg) {
           },
           "");
       if (touches > 0) {
-        if (TDisque_window* w = Fenetre_du_dessin_des_attributs()) {
+        if (TDisque_window* w = Fenetre_de(Fenetre_du_dessin_des_attributs())) {
           InvalidateRect(w->hwindow, nullptr, FALSE);
           w->Selection_changer(true, T_afficher, T_Set_dirty);
         }
@@ -803,7 +803,7 @@ void Tstyle_de_ligne::WMCOMMAND(TMessage& msg) {
     default: break;
   }
   if (change) {
-    if (TDisque_window* w = Fenetre_du_dessin_des_attributs()) {
+    if (TDisque_window* w = Fenetre_de(Fenetre_du_dessin_des_attributs())) {
       w->Set_dirty();
       w->Invalide_seulement_le_rectangle_de_la_selection(true, true);
       w->Selection_changer(true, T_afficher, T_Set_dirty);

@@ -37,7 +37,7 @@
 #include "platform/win/controls.h"    // TOOLTIPS_CLASSA
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
 #include "view/disque_window_commandes.h"  // couleur_deposee
 #include "view/fenetres_de_couleur.h"      // the picker ids
 #include "view/outil_dessin.h"             // Toutil_ligne: click-by-click
@@ -399,7 +399,7 @@ void Twindow_Color::WMMousemove(TMessage& msg) {
         f->brush1.lbColor = couleur_de_l_arc_en_ciel;
       change = true;
     }
-    if (change && Disque_window != nullptr) Disque_window->Redraw(-1);
+    if (change && Disque_window_services() != nullptr) Disque_window_services()->Redraw(-1);
     Redraw(-1);
     return;
   }
@@ -443,7 +443,7 @@ void Twindow_Color::WMLBUTTONDOWN(TMessage& msg) {
   const std::int32_t x = X_du_message(msg), y = Y_du_message(msg);
   if (x >= 50 && x <= 59 && y >= 0 && y <= 13) {
     icones_en_texte_noir = !icones_en_texte_noir;
-    if (Disque_window != nullptr && window_iconic != nullptr && window_iconic->hwindow != nullptr)
+    if (Disque_window_services() != nullptr && window_iconic != nullptr && window_iconic->hwindow != nullptr)
       window_iconic->Invalidate();
   } else if (Sur_le_bouton_dxf(x)) {
     if (palette_original == nullptr)
@@ -511,8 +511,8 @@ void Twindow_Color::Relacher_gauche(std::int32_t x, std::int32_t y) {
     posix = x;
     const COLORREF c = Get_cette_couleur_avec(x);
     Toutil_ligne* ligne_clic = nullptr;
-    if (Disque_window != nullptr && Disque_window->window_outils != nullptr)
-      ligne_clic = dynamic_cast<Toutil_ligne*>(Disque_window->window_outils->actif);
+    if (Disque_window_services() != nullptr && Disque_window_services()->window_outils != nullptr)
+      ligne_clic = dynamic_cast<Toutil_ligne*>(Disque_window_services()->window_outils->actif);
     if ((GetKeyState(VK_LCONTROL) & 0x8000) != 0) {
       couleur_des_guides = c;
       couleur_guide_angulaire = c;
@@ -604,8 +604,8 @@ void Twindow_Color::WMMBUTTONDOWN(TMessage& msg) {
 void Twindow_Color::Basculer_le_mode_lineaire() {
   Obtenir_un_arc_en_ciel = !Obtenir_un_arc_en_ciel;
   Invalidate();
-  if (Disque_window != nullptr && Disque_window->un_menu != nullptr)
-    CheckMenuItem(Disque_window->un_menu, kCmdPaletteLineaire,
+  if (Disque_window_services() != nullptr && Disque_window_services()->un_menu != nullptr)
+    CheckMenuItem(Disque_window_services()->un_menu, kCmdPaletteLineaire,
                   MF_BYCOMMAND | (Obtenir_un_arc_en_ciel ? MF_CHECKED : MF_UNCHECKED));
   if (wmain_services.resize) wmain_services.resize(false);
   RegWritePrivateProfileInt("Palette", "Linéaire", Obtenir_un_arc_en_ciel ? 1 : 0);
@@ -636,8 +636,8 @@ const Tselecteur kSelecteurs[] = {
 };
 
 void cocher(std::int32_t id, bool oui) {
-  if (Disque_window != nullptr && Disque_window->un_menu != nullptr)
-    CheckMenuItem(Disque_window->un_menu, UINT(id), MF_BYCOMMAND | (oui ? MF_CHECKED : MF_UNCHECKED));
+  if (Disque_window_services() != nullptr && Disque_window_services()->un_menu != nullptr)
+    CheckMenuItem(Disque_window_services()->un_menu, UINT(id), MF_BYCOMMAND | (oui ? MF_CHECKED : MF_UNCHECKED));
 }
 
 }  // namespace

@@ -22,7 +22,7 @@
 #include "platform/win/controls.h"
 #include "platform/win/dialogs.h"
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
 #include "platform/vcl/sysutils.h"  // LowerCase
 
 namespace {
@@ -316,8 +316,8 @@ void dial_recher_des_Jpegs::WMCOMMAND(TMessage& msg) {
     try {
       auto image = std::make_unique<TBitmap>();
       if (!Charger_une_image(chemin, *image) || image->Width() <= 0) return;
-      if (Disque_window == nullptr || Disque_window->wmsg.col_dessin == nullptr) return;
-      TCalque* calque = Disque_window->wmsg.col_dessin->Get_calque_actif();
+      if (Disque_window_services() == nullptr || Disque_window_services()->wmsg.col_dessin == nullptr) return;
+      TCalque* calque = Disque_window_services()->wmsg.col_dessin->Get_calque_actif();
       if (calque == nullptr) return;
       const std::int32_t h = std::int32_t(std::nearbyint(double(image->Height()) * 5000 / image->Width()));
       auto* f = new Tforme_TBitMap(1000, 1000, 5000, h, image.release(), 0, "", 14, "arial", 0, chemin);
@@ -326,7 +326,7 @@ void dial_recher_des_Jpegs::WMCOMMAND(TMessage& msg) {
       calque->metalist::insert(f);
       calque->Ajoute_index_dernier();
       Invalidate_les_panneaux();
-      Disque_window->Redraw(-1);
+      Disque_window_services()->Redraw(-1);
     } catch (...) {
       Signaler_l_echec("Insertion de l'image « " + chemin + " »");
     }

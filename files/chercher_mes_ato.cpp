@@ -32,7 +32,7 @@
 #include "platform/win/controls.h"
 #include "platform/win/dialogs.h"     // MB_, IDYES
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
 #include "view/wpreview.h"             // Preview_String_file, WPreview_window
 #include "view/wproche.h"             // Compare_proc_who_need_to_be_sorted
 #include "platform/vcl/sysutils.h"  // LowerCase
@@ -169,7 +169,7 @@ void TParcours_des_disques::Chercher_dans_repertoire(const std::string& dossier_
     ++int_nb_dossier_trouver;
     if (numero % 12 == 0) {
       Invalidate_les_panneaux();
-      if (Disque_window != nullptr && Disque_window->hwindow != nullptr) UpdateWindow(Disque_window->hwindow);
+      if (Disque_window_services() != nullptr && Disque_window_services()->Poignee() != nullptr) UpdateWindow(Disque_window_services()->Poignee());
     }
     const std::string nom = e.cFileName;
     const std::string chemin = dossier + nom;
@@ -442,12 +442,12 @@ void Distribuer_lespace_disque(TWinbase* fenetre) {
   // The window is clean before the slow walk starts.
   if (h != nullptr) UpdateWindow(h);
   Invalidate_les_panneaux();
-  if (Disque_window == nullptr || Disque_window->wmsg.col_dessin == nullptr) return;
-  TCalque* calque = Disque_window->wmsg.col_dessin->Get_calque_actif();
+  if (Disque_window_services() == nullptr || Disque_window_services()->wmsg.col_dessin == nullptr) return;
+  TCalque* calque = Disque_window_services()->wmsg.col_dessin->Get_calque_actif();
   if (calque == nullptr) return;
   const std::int32_t debut = GetTickCount();
   Afficher_la_distribution_de_l_espace_disque(lettre_du_disque_choisi, *calque);
   Unit_status::Invalidate();
-  Disque_window->Redraw(1561);
+  Disque_window_services()->Redraw(1561);
   Unit_status::Afficher_le_temps_d_execution(GetTickCount() - debut);
 }

@@ -28,7 +28,7 @@
 #include "platform/vcl/graphics.h"     // TBitmap
 #include "platform/win/menus.h"
 #include "platform/win/win.h"  // GetSystemMetrics
-#include "view/disque_window.h"  // Disque_window
+#include "view/services_de_la_fenetre.h"
 #include "view/images_commandes.h"  // image_exacte
 #include "view/centre_de_controle_state.h"  // centre_de_controle_services
 #include "view/unit_menu.h"  // Prevoir_la_taille_du_fichier
@@ -262,7 +262,7 @@ void Attendre_la_lecture_des_images_a_revoir() {
 }
 
 void Initialisation_des_image_a_revoir(HMENU menu) {
-  if (Disque_window == nullptr || menu == nullptr) return;
+  if (Disque_window_services() == nullptr || menu == nullptr) return;
   std::lock_guard<std::mutex> v(verrou_des_images_a_revoir);
   for (std::size_t i = 0; i < liste_des_images_a_revoir.size(); ++i) {
     const T_es_une_image& e = *liste_des_images_a_revoir[i];
@@ -345,9 +345,9 @@ void Retrouver_ces_images(twmsg& msg, std::int32_t index) {
     calque->metalist::insert(f);
     calque->Ajoute_index_dernier();
     Invalidate_les_panneaux();
-    if (Disque_window != nullptr) {
-      Disque_window->Redraw(-1);
-      if (Disque_window->hwindow != nullptr) UpdateWindow(Disque_window->hwindow);
+    if (Disque_window_services() != nullptr) {
+      Disque_window_services()->Redraw(-1);
+      if (Disque_window_services()->Poignee() != nullptr) UpdateWindow(Disque_window_services()->Poignee());
     }
     try {
       Trace_log("Importer", e->nom);
@@ -377,7 +377,7 @@ void Enregistrer_les_informations_exif(twmsg& msg) {
   for (int i = 0; i < b->propriete_exif->Count(); ++i) texte += b->propriete_exif->Strings(i) + "\r\n";
   if (texte.empty()) return;
   char nom[kTailleNomEnregistrement + 1] = "*.txt";
-  const HWND fenetre = Disque_window != nullptr ? Disque_window->hwindow : nullptr;
+  const HWND fenetre = Disque_window_services() != nullptr ? Disque_window_services()->Poignee() : nullptr;
   if (!Affiche_le_dialogue_d_enregistrement(fenetre, nom, nullptr, "Fichiers texte *.txt\0*.txt\0", "txt",
                                             "Enregistrer les informations Exif"))
     return;

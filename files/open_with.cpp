@@ -32,7 +32,7 @@
 #include "platform/win/dialogs.h"            // MB_
 #include "platform/win/resources.h"          // DrawIconEx, DestroyIcon
 #include "platform/win/win.h"
-#include "view/disque_window.h"              // Disque_window, Afficher_le_temps
+#include "view/services_de_la_fenetre.h"
 #include "platform/vcl/sysutils.h"  // LowerCase
 #include "foundation/contient.h"  // contient
 
@@ -523,7 +523,7 @@ void TD_Open_with::Setupwindow() {
   else
     ShowWindow(GetDlgItem(hwindow, kResolution), SW_HIDE);
   Lecture_des_icones();
-  if (Disque_window != nullptr) Disque_window->Afficher_le_temps(GetTickCount() - debut, "Registre");
+  if (Disque_window_services() != nullptr) Disque_window_services()->Afficher_le_temps(GetTickCount() - debut, "Registre");
   list_exe_box->SetSelIndex(0);
   SetCursor(avant);
 }
@@ -734,7 +734,7 @@ void TD_Open_with::Ok() {
   Invalidate_les_panneaux();
   const std::int32_t ms = std::int32_t(GetTickCount() - refexion_time);
   Unit_status::Show_a_message_and_a_time("Temps de réflexion", ms, ms, true);
-  if (Disque_window != nullptr) Disque_window->Afficher_le_temps(ms, "Refexion");
+  if (Disque_window_services() != nullptr) Disque_window_services()->Afficher_le_temps(ms, "Refexion");
 }
 
 // ---- the entry ---------------------------------------------------------------------

@@ -21,7 +21,7 @@
 #include "platform/win/resources.h"  // LoadBitmapA, LoadStringA
 #include "platform/win/win.h"
 #include "view/dialbeli.h"              // Cherche_strid
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
 
 namespace bande_de_commandes {
 
@@ -135,7 +135,7 @@ void Right(TCol_Menu_cmd& strip, HWND fenetre, TPoint p) {
     if (!dans(t->aposition, p)) continue;
     std::int32_t id = t->identifiant_droite;
     if (id == 0) {
-      if (Disque_window != nullptr) Disque_window->Set_aide(true);
+      if (Disque_window_services() != nullptr) Disque_window_services()->Set_aide(true);
       id = t->identifiant;
     }
     if (fenetre != nullptr) SendMessageA(fenetre, WM_COMMAND, WPARAM(id), 0);

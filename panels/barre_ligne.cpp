@@ -26,7 +26,7 @@
 #include "panels/wpanelattr.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/win/menus.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
 #include "view/figures_inserees.h"      // dialogues_des_generateurs
 #include "view/panneaux_state.h"        // wpanel_layer, wpanel_attr
 
@@ -122,7 +122,7 @@ std::int32_t& TUS_Popup::Taille_de_la_plume_courante() {
 // ---- painting ---------------------------------------------------------------------------
 
 void TUS_Popup::Rozo_the_dxf_layer_tool_bar(HDC dc, std::int32_t W, std::int32_t) {
-  if (Disque_window == nullptr) return;
+  if (Disque_window_services() == nullptr) return;
   tcol_plan* d = Disque_window_dessin();
   if (d == nullptr) return;
   for (TRect* r : {&arect_plus_d_options, &arect_list_calque, &arect_only_one, &arect_color_variant_dxf,
@@ -365,7 +365,7 @@ void TUS_Popup::Survol_de_la_ligne_des_lignes(HDC dc, std::int32_t x, std::int32
     const std::string t = en_mm(d);
     ecrire(dc, (arect_Stroke_width.left + arect_Stroke_width.right - taille(dc, t).cx) / 2, 3, t);
     SelectObject(dc, a);
-    if (shift && Disque_window != nullptr) Disque_window->Set_ligne_epaisseur_precisement(_10mm_to_log_pouce(d), true);
+    if (shift && Disque_window_services() != nullptr) Disque_window_services()->Set_ligne_epaisseur_precisement(_10mm_to_log_pouce(d), true);
   }
   TCalque* c = MainWindow_calque_actif();
   if (bool_capture_pour_epaisseur_de_ligne) {
@@ -379,7 +379,7 @@ void TUS_Popup::Survol_de_la_ligne_des_lignes(HDC dc, std::int32_t x, std::int32
       panneau_attributs(f);
       glissement_modifie = true;
     });
-    if (Disque_window != nullptr) Disque_window->Invalidate();
+    if (Disque_window_services() != nullptr) Disque_window_services()->Invalidate();
   } else if (bool_capture_pour_angle_de_cotation) {
     const TRect& r = arect_angle_de_cotation;
     if (!dedans(r, x, y) || r.right <= r.left) return;
@@ -393,7 +393,7 @@ void TUS_Popup::Survol_de_la_ligne_des_lignes(HDC dc, std::int32_t x, std::int32
         glissement_modifie = true;
       }
     });
-    if (Disque_window != nullptr) Disque_window->Invalidate();
+    if (Disque_window_services() != nullptr) Disque_window_services()->Invalidate();
   } else if (bool_capture_pour_taille_de_cotation) {
     const TRect& r = arect_taille_de_cotation;
     if (!dedans(r, x, y) || r.right <= r.left) return;
@@ -408,7 +408,7 @@ void TUS_Popup::Survol_de_la_ligne_des_lignes(HDC dc, std::int32_t x, std::int32
           glissement_modifie = true;
         }
       });
-      if (Disque_window != nullptr) Disque_window->Invalidate();
+      if (Disque_window_services() != nullptr) Disque_window_services()->Invalidate();
       if (wpanel_attr != nullptr) wpanel_attr->Invalidate();
     } catch (...) {
       TWinbase::Erreur("N\xC2\xB0" "3.3 erreur dans Us_PopUp dans le modure layer_tool_bar");
@@ -419,7 +419,7 @@ void TUS_Popup::Survol_de_la_ligne_des_lignes(HDC dc, std::int32_t x, std::int32
 // ---- clicks ------------------------------------------------------------------------------
 
 void TUS_Popup::Option_du_clic_sur_la_ligne_des_lignes(std::int32_t x, std::int32_t y) {
-  HWND d = Disque_window != nullptr ? Disque_window->hwindow : nullptr;
+  HWND d = Disque_window_services() != nullptr ? Disque_window_services()->Poignee() : nullptr;
   if (dedans(arect_only_one, x, y)) {
     if (tcol_plan* p = Disque_window_dessin()) p->visible_actif = !p->visible_actif;
     InvalidateRect(hwindow, nullptr, FALSE);
@@ -431,7 +431,7 @@ void TUS_Popup::Option_du_clic_sur_la_ligne_des_lignes(std::int32_t x, std::int3
       TLayer_Popup* l = Layer_Popup;
       Layer_Popup = nullptr;
       if (l->hwindow != nullptr) DestroyWindow(l->hwindow);
-    } else if (Disque_window != nullptr) {
+    } else if (Disque_window_services() != nullptr) {
       Layer_Popup = new TLayer_Popup(this);
       Layer_Popup->Actualise_le_popup_des_layer();
     }
@@ -445,8 +445,8 @@ void TUS_Popup::Option_du_clic_sur_la_ligne_des_lignes(std::int32_t x, std::int3
     SetCapture(hwindow);
     bool_capture_pour_epaisseur_de_ligne = true;
     glissement_modifie = false;
-    if (Disque_window != nullptr)
-      Disque_window->Set_ligne_epaisseur_precisement(_10mm_to_log_pouce(x - arect_Stroke_filet.left), true);
+    if (Disque_window_services() != nullptr)
+      Disque_window_services()->Set_ligne_epaisseur_precisement(_10mm_to_log_pouce(x - arect_Stroke_filet.left), true);
   } else if (dedans(arect_doted_by, x, y)) {
     if (Doted_by_rozo != nullptr) {
       Tdoted_by_rozo* t = Doted_by_rozo;
@@ -494,8 +494,8 @@ void TUS_Popup::Relacher_le_clic_sur_la_ligne_des_lignes(std::int32_t x, std::in
       bool_capture_pour_angle_de_cotation) {
     ReleaseCapture();
     // What the drag changed after its press is one undo step.
-    if (glissement_modifie && Disque_window != nullptr)
-      Disque_window->Redraw(bool_capture_pour_epaisseur_de_ligne ? kEpaisseurDeLigne : kLesAttributsDeDessin);
+    if (glissement_modifie && Disque_window_services() != nullptr)
+      Disque_window_services()->Redraw(bool_capture_pour_epaisseur_de_ligne ? kEpaisseurDeLigne : kLesAttributsDeDessin);
     glissement_modifie = false;
   }
   bool_capture_pour_epaisseur_de_ligne = bool_capture_pour_taille_de_cotation = false;
@@ -506,7 +506,7 @@ void TUS_Popup::Relacher_le_clic_sur_la_ligne_des_lignes(std::int32_t x, std::in
   }
   in_plus = in_less = false;
   InvalidateRect(hwindow, &arect_more_or_less, FALSE);
-  HWND d = Disque_window != nullptr ? Disque_window->hwindow : nullptr;
+  HWND d = Disque_window_services() != nullptr ? Disque_window_services()->Poignee() : nullptr;
   if (dedans(arect_color_the_position, x, y)) {
     my_color_picker = Ouvrir_le_choix_de_couleur_de_la_plume(this, shift_ou_ctrl);
   } else if (dedans(arect_element_suivant, x, y)) {
@@ -557,12 +557,12 @@ void TUS_Popup::Clic_milieu_sur_la_ligne_des_lignes(std::int32_t x, std::int32_t
     f->calcul();
   });
   MainWindow_selection_changer();
-  if (Disque_window != nullptr) {
+  if (Disque_window_services() != nullptr) {
     // The selection lost its line ends and widths: one undo step.
     if (n > 0)
-      Disque_window->Redraw(kLesAttributsDeDessin);
+      Disque_window_services()->Redraw(kLesAttributsDeDessin);
     else
-      Disque_window->Invalidate();
+      Disque_window_services()->Invalidate();
   }
   Unit_status::Show_string("De cette fa\xC3\xA7on toute la s\xC3\xA9lection ne poss\xC3\xA8" "de plus de style de plumes");
 }
@@ -587,7 +587,7 @@ std::int32_t TUS_Popup::Affecter_une_epaisseur_de_ligne(std::int32_t i) {
     f->calcul();
     ++n;
   });
-  if (n > 0 && Disque_window != nullptr) Disque_window->Redraw(1334);
+  if (n > 0 && Disque_window_services() != nullptr) Disque_window_services()->Redraw(1334);
   return n;
 }
 
@@ -607,11 +607,11 @@ void TUS_Popup::Pas_de_la_taille_des_plumes() {
       f->epaisseur = e;
       f->epaisseur_went = e;
     });
-    if (Disque_window != nullptr) {
-      const bool curseur = Disque_window->Bool_show_cursor_when_redraw;
-      Disque_window->Bool_show_cursor_when_redraw = false;
+    if (Disque_window_services() != nullptr) {
+      const bool curseur = Disque_window_services()->Bool_show_cursor_when_redraw;
+      Disque_window_services()->Bool_show_cursor_when_redraw = false;
       wmain_MainWindow_invalidate();
-      Disque_window->Bool_show_cursor_when_redraw = curseur;
+      Disque_window_services()->Bool_show_cursor_when_redraw = curseur;
     }
   }
   InvalidateRect(hwindow, &arect_doted_by, FALSE);

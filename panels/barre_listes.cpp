@@ -42,7 +42,7 @@
 #include "platform/win/menus.h"
 #include "platform/win/resources.h"  // LoadBitmapA
 #include "view/couleur_de_creation.h"  // couleur_du_bouton_gauche, couleur_du_bouton_droit
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
 #include "view/fenetre_des_calques.h"  // Fenetre_des_calques_ouverte
 #include "view/figures_inserees.h"     // dialogues_des_generateurs
 #include "view/outil_fleche_etat.h"    // options_outil_fleche
@@ -69,8 +69,8 @@ SIZE taille(HDC dc, const std::string& t) {
 }
 
 void cocher_le_menu(std::int32_t id, bool coche) {
-  if (Disque_window != nullptr && Disque_window->un_menu != nullptr)
-    CheckMenuItem(Disque_window->un_menu, UINT(id), MF_BYCOMMAND | (coche ? MF_CHECKED : MF_UNCHECKED));
+  if (Disque_window_services() != nullptr && Disque_window_services()->un_menu != nullptr)
+    CheckMenuItem(Disque_window_services()->un_menu, UINT(id), MF_BYCOMMAND | (coche ? MF_CHECKED : MF_UNCHECKED));
 }
 
 TRect client_de(HWND h) {
@@ -175,7 +175,7 @@ void Ecrire_les_motifs_par_defaut() {
 // ---- 2. the layer drop-down ------------------------------------------------------------------
 
 TLayer_Popup::TLayer_Popup(TUS_Popup* barre) : Twindow(barre), barre_(barre) {
-  if (Disque_window != nullptr && barre != nullptr && barre->hwindow != nullptr) {
+  if (Disque_window_services() != nullptr && barre != nullptr && barre->hwindow != nullptr) {
     const TRect& r = barre->arect_list_calque;
     const POINT p = ecran(barre->hwindow, r.left, r.bottom);
     tcol_plan* d = Disque_window_dessin();
@@ -227,7 +227,7 @@ void TLayer_Popup::Paint(HDC ecran_dc, PAINTSTRUCT&) {
   ScreenToClient(hwindow, &souris);
   Rozo_rectangle_soft(dc, TRect{-2, -2, c.right + 2, c.bottom + 2}, RGB(255, 255, 0), RGB(255, 255, 255));
   tcol_plan* d = Disque_window_dessin();
-  if (Disque_window != nullptr && d != nullptr && d->list_calque != nullptr) {
+  if (Disque_window_services() != nullptr && d != nullptr && d->list_calque != nullptr) {
     HGDIOBJ a = SelectObject(dc, Get_MakeDefaultCalibri(20, false));
     SetBkMode(dc, TRANSPARENT);
     const std::int32_t W = c.right;
@@ -282,7 +282,7 @@ void TLayer_Popup::WMMousemove(TMessage& msg) {
 }
 
 void TLayer_Popup::WMLBUTTONDOWN(TMessage& msg) {
-  if (Disque_window == nullptr) return;
+  if (Disque_window_services() == nullptr) return;
   const std::int32_t x = x_de(msg), y = y_de(msg);
   if (dedans(rect_close_this_window, x, y)) {
     PostMessageA(hwindow, WM_CLOSE, 0, 0);
@@ -351,7 +351,7 @@ void rafraichir_depuis_la_liste() {
 }
 void rafraichir_depuis_la_barre() {
   if (TUS_Popup* b = Barre_des_listes(); b != nullptr && b->Layer_Popup != nullptr) b->Layer_Popup->Redraw(-1);
-  if (Disque_window != nullptr) Disque_window->Invalidate();
+  if (Disque_window_services() != nullptr) Disque_window_services()->Invalidate();
   if (dialogues_des_generateurs.remplir_la_liste_des_calques) dialogues_des_generateurs.remplir_la_liste_des_calques();
   MainWindow_selection_changer();
   if (wpanel_layer != nullptr) wpanel_layer->Invalidate();
@@ -388,16 +388,16 @@ void Commande_du_menu_des_calques(std::int32_t id, HWND proprietaire, bool marqu
       d->list_calque->Add(new TCalque(nom));
       if (dialogues_des_generateurs.remplir_la_liste_des_calques) dialogues_des_generateurs.remplir_la_liste_des_calques();
       d->Annul_Action(kEtiquetteCalque, TK_Afficher_le_temps);
-      if (Disque_window != nullptr) {
-        if (marquer) Disque_window->Set_dirty();
+      if (Disque_window_services() != nullptr) {
+        if (marquer) Disque_window_services()->Set_dirty();
         MainWindow_selection_changer();
         wmain_resize();
       }
       return;
     }
     case 510:
-      if (Disque_window != nullptr && Disque_window->hwindow != nullptr)
-        PostMessageA(Disque_window->hwindow, WM_COMMAND, 513, 0);
+      if (Disque_window_services() != nullptr && Disque_window_services()->Poignee() != nullptr)
+        PostMessageA(Disque_window_services()->Poignee(), WM_COMMAND, 513, 0);
       return;
     default:
       return;
@@ -516,12 +516,12 @@ void TColor_Popup::WMLBUTTONDOWN(TMessage& msg) {
   // The constructions that draw in "the colour picked with the left
   // button" read it from here.
   couleur_du_bouton_gauche = col;
-  if (Disque_window != nullptr) {
+  if (Disque_window_services() != nullptr) {
     TMessage m{};
     m.Msg = WM_USER;
     m.WParam = 2;
     m.LParam = LPARAM(col);
-    Disque_window->WMSet_couleur(m);
+    Disque_window_services()->WMSet_couleur(m);
   }
   Redraw(-1);
 }
@@ -533,12 +533,12 @@ void TColor_Popup::WMRButtonDown(TMessage& msg) {
   const COLORREF col = Chercher_la_couleur_correspondant_au_code_DXF(i);
   couleur_pinceau_courante = col;
   couleur_du_bouton_droit = col;
-  if (Disque_window != nullptr) {
+  if (Disque_window_services() != nullptr) {
     TMessage m{};
     m.Msg = WM_USER;
     m.WParam = 1;
     m.LParam = LPARAM(col);
-    Disque_window->WMSet_couleur(m);
+    Disque_window_services()->WMSet_couleur(m);
   }
   InvalidateRect(hwindow, nullptr, FALSE);
 }
@@ -629,7 +629,7 @@ void TExtremiter_PopUp::WMMousemove(TMessage& msg) {
 
 std::int32_t Appliquer_une_extremite(std::int32_t v, bool fin) {
   TCalque* c = MainWindow_calque_actif();
-  if (Disque_window == nullptr || c == nullptr) return 0;
+  if (Disque_window_services() == nullptr || c == nullptr) return 0;
   std::int32_t n = 0;
   pour_chaque_selection(c, [&](TForme* f) {
     if (typeid(*f) != typeid(Tforme_dessin)) return;
@@ -857,17 +857,17 @@ void TLine_stroke_width::WMMousemove(TMessage& msg) {
     SelectObject(dc, a);
     ReleaseDC(barre_->hwindow, dc);
   }
-  if (Disque_window != nullptr) {
+  if (Disque_window_services() != nullptr) {
     if (ctrl)
-      Disque_window->Set_ligne_epaisseur_precisement(N, false);
+      Disque_window_services()->Set_ligne_epaisseur_precisement(N, false);
     else if (shift)
-      Disque_window->Set_ligne_epaisseur_precisement(N * 10, false);
+      Disque_window_services()->Set_ligne_epaisseur_precisement(N * 10, false);
   }
   MainWindow_selection_changer();
 }
 
 void TLine_stroke_width::WMLBUTTONDOWN(TMessage& msg) {
-  if (Disque_window != nullptr) Disque_window->Set_ligne_epaisseur_precisement(largeur_du_message(hwindow, msg), true);
+  if (Disque_window_services() != nullptr) Disque_window_services()->Set_ligne_epaisseur_precisement(largeur_du_message(hwindow, msg), true);
 }
 
 void TLine_stroke_width::WMRButtonDown(TMessage&) {

@@ -40,7 +40,8 @@
 #include "platform/vcl/graphics.h"       // TBitmap
 #include "platform/win/menus.h"
 #include "view/commandes_installees.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
+#include "view/disque_window_fwd.h"
 #include "view/fenetres_auxiliaires.h"  // the panel widths window
 #include "view/menu_attributs.h"        // Create_Menu_attribut
 
@@ -74,7 +75,7 @@ bool dedans(const TRect& r, std::int32_t x, std::int32_t y) {
 std::int32_t x_de(const TMessage& m) { return std::int16_t(m.LParam & 0xFFFF); }
 std::int32_t y_de(const TMessage& m) { return std::int16_t((m.LParam >> 16) & 0xFFFF); }
 
-HWND fenetre_du_dessin() { return Disque_window != nullptr ? Disque_window->hwindow : nullptr; }
+HWND fenetre_du_dessin() { return Disque_window_services() != nullptr ? Disque_window_services()->Poignee() : nullptr; }
 
 // A mouse handler's exception: the first goes to the error report, the
 // following ones of the same bar only to the status line, so that a fault
@@ -474,7 +475,7 @@ void TUS_Popup::WMCOMMAND(TMessage& msg) {
       if (services_des_barres_popup.basculer_la_palette_chromatique)
         services_des_barres_popup.basculer_la_palette_chromatique();
       wmain_resize();
-      if (Disque_window != nullptr) wmain_MainWindow_invalidate();
+      if (Disque_window_services() != nullptr) wmain_MainWindow_invalidate();
       return;
     case 112:
       bande_de_commandes::Changer_la_grosse_typographie(!bande_de_commandes::Grosse_typographie());
@@ -506,7 +507,7 @@ void TUS_Popup::WMMousemove(TMessage& msg) {
       Unit_status::Show_string("Utiliser la molette de la souris pour d\xC3\xA9placer les_entr\xC3\xA9"
                                "es de ce ruban");
     if (parent != nullptr && parent->hwindow != nullptr) SetFocus(parent->hwindow);
-    if (Disque_window != nullptr && Disque_window->Aide()) {
+    if (Disque_window_services() != nullptr && Disque_window_services()->Aide()) {
       SetCursor(LoadCursorA(nullptr, "HELP_CURSOR"));
       return;
     }
@@ -547,7 +548,7 @@ void TUS_Popup::WMMousemove(TMessage& msg) {
 
 void TUS_Popup::WMLBUTTONDOWN(TMessage& msg) {
   const std::int32_t x = x_de(msg), y = y_de(msg);
-  if (Disque_window != nullptr && Disque_window->Aide()) {
+  if (Disque_window_services() != nullptr && Disque_window_services()->Aide()) {
     Aide_context(kAideDuRuban);
     return;
   }
@@ -777,11 +778,11 @@ void Rafraichir_les_barres_popup() {
 void Signaler_la_selection_aux_barres() {
   for (TUS_Popup* b : {US_Popup_menu, US_Popup_ligne, US_Popup_texture}) {
     if (b == nullptr || b->hwindow == nullptr) continue;
-    if (b->Style() == plutot_popup && Disque_window != nullptr && Disque_window->window_outils.get() != nullptr) {
+    if (b->Style() == plutot_popup && Disque_window_services() != nullptr && Disque_window_services()->window_outils.get() != nullptr) {
       b->sa_collection_d_entrer.Clear();
       garde("N\xC2\xB0" "35 Erreur dans choose_information_contextuelle", [&] {
         Preparer_le_menu_popup(false, &b->sa_collection_d_entrer, Disque_window_dessin(),
-                               Disque_window->window_outils.get(), true, std::string());
+                               Disque_window_services()->window_outils.get(), true, std::string());
       });
     }
     SendMessageA(b->hwindow, WM_USER + 58, 0, 0);
@@ -832,7 +833,7 @@ void Rouvrir_les_listes_des_barres() {
     PostMessageA(d, WM_COMMAND, 9192, 0);
   if (RegGetPrivateProfileInt(kAttributs, "Afficher la palette des extr\xC3\xA9mit\xC3\xA9s", 0) == 1)
     PostMessageA(d, WM_COMMAND, 9193, 0);
-  if (RegGetPrivateProfileInt(kZizire, "Armoire \xC3\xA0 plan", 0) == 1 && Disque_window != nullptr &&
-      Disque_window->bascule_visibility_armoire == 0)
+  if (RegGetPrivateProfileInt(kZizire, "Armoire \xC3\xA0 plan", 0) == 1 && Disque_window_services() != nullptr &&
+      Disque_window_services()->bascule_visibility_armoire == 0)
     PostMessageA(d, WM_COMMAND, 872, 0);
 }

@@ -21,7 +21,7 @@
 #include "model/tforme_textes.h"
 #include "panels/barre_popup.h"
 #include "platform/vcl/graphics.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
 
 namespace {
 
@@ -182,7 +182,7 @@ void TUS_Popup::Rozo_the_texture(HDC dc, std::int32_t w, std::int32_t h) {
   rect_open_or_close = TRect{S, 0, S + 24, h};
   rect_delete_the_texture = TRect{S + 24, 0, S + 48, h};
   TCalque* c = MainWindow_calque_actif();
-  if (Disque_window != nullptr && c != nullptr) {
+  if (Disque_window_services() != nullptr && c != nullptr) {
     const std::int32_t cx = (rect_open_or_close.left + rect_open_or_close.right) / 2;
     const std::int32_t cy = (rect_open_or_close.top + rect_open_or_close.bottom) / 2;
     auto cercle = [&](COLORREF fond) {
@@ -310,7 +310,7 @@ void TUS_Popup::Attribuer_une_texture_a_la_selection(std::int32_t x, std::int32_
 void TUS_Popup::Inverser_remplissage() {
   TCalque* c = MainWindow_calque_actif();
   if (c == nullptr) return;
-  HWND d = Disque_window != nullptr ? Disque_window->hwindow : nullptr;
+  HWND d = Disque_window_services() != nullptr ? Disque_window_services()->Poignee() : nullptr;
   for (std::int32_t k = 0; k < c->count_sel(); ++k) {
     TForme* f = c->formindex(k);
     if (f == nullptr) continue;

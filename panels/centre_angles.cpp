@@ -26,7 +26,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
 #include "view/outil_rotation.h"        // Toutil_rotation
 #include "view/outils.h"                // Ttool_drawing
 
@@ -38,8 +38,8 @@ bool est(const TForme* f) {
 }
 
 Toutil_rotation* outil_de_rotation() {
-  if (Disque_window == nullptr || Disque_window->window_outils == nullptr) return nullptr;
-  return dynamic_cast<Toutil_rotation*>(Disque_window->window_outils->actif);
+  if (Disque_window_services() == nullptr || Disque_window_services()->window_outils == nullptr) return nullptr;
+  return dynamic_cast<Toutil_rotation*>(Disque_window_services()->window_outils->actif);
 }
 
 // The angle from the first to the second node of a 2-node path.

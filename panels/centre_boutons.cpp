@@ -19,11 +19,11 @@
 #include "platform/vcl/graphics.h"  // TBitmap
 #include "platform/win/resources.h"   // LoadBitmapA, register_bitmap_painter
 #include "platform/win/win.h"
-#include "view/disque_window.h"       // Disque_window
+#include "view/services_de_la_fenetre.h"
 
 namespace {
 
-HWND fenetre_du_dessin() { return Disque_window != nullptr ? Disque_window->hwindow : nullptr; }
+HWND fenetre_du_dessin() { return Disque_window_services() != nullptr ? Disque_window_services()->Poignee() : nullptr; }
 
 void poster_au_dessin(std::int32_t commande) {
   if (HWND d = fenetre_du_dessin()) PostMessageA(d, WM_COMMAND, WPARAM(commande), 0);
@@ -376,7 +376,7 @@ bool TImage_button::situer(TPoint p) {
 TCloseControle::TCloseControle(std::int32_t x, std::int32_t y) : TRectControle(x, y, x + 16, y + 16, "", "", 0) {}
 
 void TCloseControle::paint(HDC dc, const TRect&) {
-  if (Disque_window != nullptr && Disque_window->enable_timer_ping_pong) {
+  if (Disque_window_services() != nullptr && Disque_window_services()->enable_timer_ping_pong) {
     HBITMAP b = LoadBitmapA(nullptr, MAKEINTRESOURCEA(10061));
     if (b != nullptr) {
       put_and_rozo(dc, b, son_Rectangle.left, son_Rectangle.top, false, kPasDeCouleurTransparente);
@@ -389,7 +389,7 @@ void TCloseControle::paint(HDC dc, const TRect&) {
 
 bool TCloseControle::clic(TPoint p, bool) {
   if (!dedans(p)) return false;
-  poster_au_dessin(Disque_window != nullptr && Disque_window->enable_timer_ping_pong ? 10144 : 9301);
+  poster_au_dessin(Disque_window_services() != nullptr && Disque_window_services()->enable_timer_ping_pong ? 10144 : 9301);
   return true;
 }
 
@@ -410,7 +410,7 @@ bool TColorControle::clic(TPoint p, bool) {
     w->afficher_les_cotations = false;
     w->Redraw(-1);
   }
-  if (Disque_window != nullptr) Disque_window->Set_Timer(7, 2000);
+  if (Disque_window_services() != nullptr) Disque_window_services()->Set_Timer(7, 2000);
   RegWritePrivateProfileString("Zizire N°15", "rainbow", "Non");
   return true;
 }

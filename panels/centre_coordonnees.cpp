@@ -29,7 +29,7 @@
 #include "view/accroche_guides.h"      // dialogue_liste_des_guides
 #include "view/coins_arrondis.h"       // denominateur_des_coins_arrondis
 #include "view/dial_liste_guide_fwd.h" // TDial_liste_guide
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
 
 namespace {
 
@@ -248,7 +248,7 @@ bool Tchoose_operation::clic(TPoint p, bool droit) {
       AppendMenuA(m, MF_STRING | (operation == i + 1 ? MF_CHECKED : 0), kOperations[i].menu, kOperations[i].texte);
       if (kOperations[i].menu == 1510) AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
     }
-    const bool attirance = Disque_window != nullptr && Disque_window->wmsg.Guide_actif;
+    const bool attirance = Disque_window_services() != nullptr && Disque_window_services()->wmsg.Guide_actif;
     AppendMenuA(m, MF_STRING | (attirance ? MF_CHECKED : 0), 1514, "Attirance des guides");
     POINT c{0, 0};
     GetCursorPos(&c);
@@ -365,7 +365,7 @@ void ajouter_le_noeud(elementlist* chemin, std::int32_t operation, std::int32_t 
 constexpr std::int32_t kLibelles[12] = {0, 1955, 1281, 1283, 1283, 1282, 1348, 1347, 1565, 1285, 1284, 1286};
 
 void effectuer(TWindowControle& w) {
-  TDisque_window* d = Disque_window;
+  TServices_de_la_fenetre* d = Disque_window_services();
   tcol_plan* dessin = d != nullptr ? d->wmsg.col_dessin : nullptr;
   TCalque* calque = dessin != nullptr ? dessin->Get_calque_actif() : nullptr;
   if (calque == nullptr) return;
@@ -432,7 +432,7 @@ void effectuer(TWindowControle& w) {
     trec_pref.bool_check_Afficher_le_symbole_origine = -1;
     Global_ini_Write_boolean_preference(2246, true);
   } else if (operation == 13 || operation == 14) {
-    if (!d->wmsg.Guide_visible) PostMessageA(d->hwindow, WM_COMMAND, 240, 0);
+    if (!d->wmsg.Guide_visible) PostMessageA(d->Poignee(), WM_COMMAND, 240, 0);
     Tcollec_guide* guides = operation == 13 ? d->wmsg.colec_guide_verticale : d->wmsg.colec_guide_horizontale;
     if (guides != nullptr) guides->insert(new tindex(operation == 13 ? x : y));
   }

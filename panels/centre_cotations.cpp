@@ -20,7 +20,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
 
 std::int32_t longueur_de_l_indice = 100;
 
@@ -28,7 +28,7 @@ namespace {
 
 
 void invalider_la_selection() {
-  if (Disque_window != nullptr) Disque_window->Invalide_seulement_le_rectangle_de_la_selection(false, false);
+  if (Disque_window_services() != nullptr) Disque_window_services()->Invalide_seulement_le_rectangle_de_la_selection(false, false);
 }
 
 Tforme_dessin* chemin(TForme* f) {

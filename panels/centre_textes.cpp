@@ -21,7 +21,7 @@
 #include "panels/control_centre.h"
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
 
 namespace {
 constexpr COLORREF kBleu = RGB(0, 0, 255);
@@ -229,16 +229,16 @@ bool TSizeControle::clic(TPoint p, bool) {
     // Only the selection's area is repainted: its rectangle before the
     // change (a thinner stroke leaves less) and after it (a thicker one
     // reaches further).
-    if (Disque_window != nullptr) Disque_window->Invalide_seulement_le_rectangle_de_la_selection(false, false);
+    if (Disque_window_services() != nullptr) Disque_window_services()->Invalide_seulement_le_rectangle_de_la_selection(false, false);
     for (std::int32_t i = 0; i < n; ++i)
       if (TForme* f = calque->formindex(i)) {
         f->epaisseur = valeur;
         f->epaisseur_went = valeur;
         f->calcul();
       }
-    if (Disque_window != nullptr) {
-      Disque_window->Invalide_seulement_le_rectangle_de_la_selection(false, false);
-      if (tcol_plan* d = Disque_window->wmsg.col_dessin) d->Annul_String(Texte_de_la_chaine(1500));
+    if (Disque_window_services() != nullptr) {
+      Disque_window_services()->Invalide_seulement_le_rectangle_de_la_selection(false, false);
+      if (tcol_plan* d = Disque_window_services()->wmsg.col_dessin) d->Annul_String(Texte_de_la_chaine(1500));
     }
     MainWindow_selection_changer();
   }

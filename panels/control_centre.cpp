@@ -52,7 +52,7 @@
 #include "platform/win/resources.h"
 #include "platform/win/win.h"
 #include "view/centre_de_controle_state.h"  // centre_de_controle_services
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
 #include "view/dialbeli.h"
 #include "view/outil_fleche.h"          // Toutil_fleche
 #include "view/outil_window_bitmap.h"   // window_bitmap
@@ -78,9 +78,9 @@ TPoint point_du_message(const TMessage& msg) {
   return TPoint{std::int16_t(LOWORD(msg.LParam)), std::int16_t(HIWORD(msg.LParam))};
 }
 
-HWND fenetre_du_dessin() { return Disque_window != nullptr ? Disque_window->hwindow : nullptr; }
+HWND fenetre_du_dessin() { return Disque_window_services() != nullptr ? Disque_window_services()->Poignee() : nullptr; }
 
-bool aide_du_centre() { return Disque_window != nullptr && Disque_window->is_aide_context(1177); }
+bool aide_du_centre() { return Disque_window_services() != nullptr && Disque_window_services()->is_aide_context(1177); }
 
 // The size table of the dimension sizes menu (2001..2017).
 constexpr std::int32_t kTaillesDeCotation[17] = {6, 8, 10, 12, 14, 16, 18, 24, 32, 48, 64, 72, 84, 96, 128, 132, 140};
@@ -579,8 +579,8 @@ void TWindowControle::menu_du_bouton_droit() {
   Cherche_strid(133, genre, etape);
   AppendMenuA(m, MF_STRING | (etape.empty() ? MF_GRAYED : 0), 133, ("Annuler " + etape).c_str());
   if (HMENU attributs = Create_Menu_attribut(false)) AppendMenuA(m, MF_POPUP, UINT_PTR(attributs), "Attributs");
-  const bool fleche = Disque_window != nullptr && Disque_window->window_outils != nullptr &&
-                      dynamic_cast<Toutil_fleche*>(Disque_window->window_outils->actif) != nullptr;
+  const bool fleche = Disque_window_services() != nullptr && Disque_window_services()->window_outils != nullptr &&
+                      dynamic_cast<Toutil_fleche*>(Disque_window_services()->window_outils->actif) != nullptr;
   if (!fleche) AppendMenuA(m, MF_STRING, 9544, "Activer l'outil de sélection");
   AppendMenuA(m, MF_STRING | (window_iconic != nullptr ? MF_CHECKED : 0), UINT_PTR(kCommandeFenetreIconique),
               "Fenêtre iconisée");
@@ -607,7 +607,7 @@ void TWindowControle::WMMousemove(TMessage& msg) {
     bool_ctrl = ctrl;
     Actualiser();
   }
-  if (Disque_window != nullptr && Disque_window->Aide()) {
+  if (Disque_window_services() != nullptr && Disque_window_services()->Aide()) {
     Curseur();
     return;
   }
@@ -815,12 +815,12 @@ void TWindowControle::WMtimer(TMessage& msg) {
       if (calque == nullptr) break;
       for (std::int32_t i = 0; i < calque->count(); ++i)
         if (TForme* f = calque->forme(i)) f->visible = i <= element_courant;
-      if (Disque_window != nullptr) {
-        const bool avant = Disque_window->Bool_show_cursor_when_redraw;
-        Disque_window->Bool_show_cursor_when_redraw = false;
-        Disque_window->Invalidate();
-        Disque_window->Invalide_une_fenetre_supplementaire(-1);
-        Disque_window->Bool_show_cursor_when_redraw = avant;
+      if (Disque_window_services() != nullptr) {
+        const bool avant = Disque_window_services()->Bool_show_cursor_when_redraw;
+        Disque_window_services()->Bool_show_cursor_when_redraw = false;
+        Disque_window_services()->Invalidate();
+        Disque_window_services()->Invalide_une_fenetre_supplementaire(-1);
+        Disque_window_services()->Bool_show_cursor_when_redraw = avant;
       }
       ++element_courant;
       if (element_courant >= std::max(nombre_d_element, calque->count())) element_courant = 0;
@@ -851,8 +851,8 @@ void TWindowControle::WMMENUSELECT(TMessage& msg) {
     for (std::int32_t i = 0; i < calque->count_sel(); ++i)
       if (TForme* f = calque->formindex(i)) f->Set_transparent(std::uint8_t(pourcent * 255 / 100));
     Unit_status::Show_string("Attribuer un coefficient de transparence égal à " + std::to_string(pourcent) + "%");
-    if (Disque_window != nullptr && Disque_window->window_outils != nullptr)
-      Disque_window->window_outils->Attribuer_la_transparence(pourcent * 255 / 100);
+    if (Disque_window_services() != nullptr && Disque_window_services()->window_outils != nullptr)
+      Disque_window_services()->window_outils->Attribuer_la_transparence(pourcent * 255 / 100);
     change = true;
   } else {
     for (std::int32_t i = 0; i < calque->count_sel(); ++i) {
@@ -872,21 +872,21 @@ void TWindowControle::WMMENUSELECT(TMessage& msg) {
       change = true;
     }
   }
-  if (!change || Disque_window == nullptr) return;
-  Disque_window->Set_dirty();
-  Disque_window->Invalidate();
-  Disque_window->Invalide_une_fenetre_supplementaire(-1);
+  if (!change || Disque_window_services() == nullptr) return;
+  Disque_window_services()->Set_dirty();
+  Disque_window_services()->Invalidate();
+  Disque_window_services()->Invalide_une_fenetre_supplementaire(-1);
 }
 
 void TWindowControle::WMeffect_a_rotation_spin(TMessage& msg) {
   TCalque* calque = MainWindow_calque_actif();
   if (calque == nullptr) return;
   // The selection's area as it was and as it becomes.
-  if (Disque_window != nullptr) Disque_window->Invalide_seulement_le_rectangle_de_la_selection(false, false);
+  if (Disque_window_services() != nullptr) Disque_window_services()->Invalide_seulement_le_rectangle_de_la_selection(false, false);
   const double angle = double(std::int32_t(msg.WParam)) * M_PI / 180;
   for (std::int32_t i = 0; i < calque->count_sel(); ++i)
     if (TForme* f = calque->formindex(i)) f->do_rotation(f->get_millieu_x(), f->get_millieu_y(), angle, false, false);
-  if (Disque_window != nullptr) Disque_window->Invalide_seulement_le_rectangle_de_la_selection(true, false);
+  if (Disque_window_services() != nullptr) Disque_window_services()->Invalide_seulement_le_rectangle_de_la_selection(true, false);
   MainWindow_selection_changer();
 }
 

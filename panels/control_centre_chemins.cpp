@@ -16,7 +16,7 @@
 #include "model/view_mapping.h"       // Quel_est_cette_distance, Quel_est_cette_surface
 #include "panels/centre_tuiles.h"
 #include "panels/control_centre.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
 
 namespace {
 
@@ -167,12 +167,12 @@ void TWindowControle::Ajouter_les_controles_de_ce_dessin(TForme* forme) {
     Ajouter_le_pictogramme_de_la_grille(w - 66, 2);
     if (auto* premier = el->noeud(0)) {
       Montre(0, 44, std::string("Point relatif = ") + "\"" + premier->relational_name + "\"");
-      if (Disque_window != nullptr) Disque_window->memorisation_du_point_selectionner = premier;
+      if (Disque_window_services() != nullptr) Disque_window_services()->memorisation_du_point_selectionner = premier;
     }
     if (w > 888) {
       Controle(740, 4, " Nom du point ", 38, 0, "");
       Controle(740, 24, " Point Suivant ", 225, 0, "");
-      tcol_plan* dessin = Disque_window != nullptr ? Disque_window->wmsg.col_dessin : nullptr;
+      tcol_plan* dessin = Disque_window_services() != nullptr ? Disque_window_services()->wmsg.col_dessin : nullptr;
       const std::int32_t total = dessin != nullptr ? dessin->compte_le_nombre_de_point() : 0;
       Controle(740, 44, " No sélection [1.." + std::to_string(total) + "]", 224, 0, "");
     }

@@ -40,7 +40,7 @@
 #include "platform/win/clipboard.h"
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
 #include "view/fenetre_des_calques.h"    // fenetre_des_calques
 #include "view/menu_attributs.h"         // Create_Menu_attribut
 #include "view/unit_menu.h"              // Append_some_gradian_to_this_menu
@@ -66,7 +66,7 @@ const char* transparence() { return Options_Zorid() ? "Translucide" : "Transpare
 
 bool TWindowControle::Afficher_une_rotation() {
   bool en_cours = false;
-  return Disque_window != nullptr && Outil_rotation_courant(&en_cours) && en_cours;
+  return Disque_window_services() != nullptr && Outil_rotation_courant(&en_cours) && en_cours;
 }
 
 void TWindowControle::Ajouter_le_pictogramme_de_la_grille(std::int32_t x, std::int32_t y) {
@@ -182,7 +182,7 @@ void TWindowControle::Afficher_les_pictogramme_initiaux() {
     Ajouter(new TBitmap_button(788, 26, 9610, 207));
     if (w > 1160) Commande(805, 24, std::string("Dimension de la ") + "Feuille...", 207, 0, "");
     Ajouter(new TBitmap_button(788, 46, 9706, 513));
-    tcol_plan* dessin = Disque_window != nullptr ? Disque_window->wmsg.col_dessin : nullptr;
+    tcol_plan* dessin = Disque_window_services() != nullptr ? Disque_window_services()->wmsg.col_dessin : nullptr;
     const std::int32_t calques = dessin != nullptr && dessin->list_calque != nullptr ? dessin->list_calque->Count() : 0;
     std::string t;
     if (Fenetre_des_calques_ouverte())
@@ -441,7 +441,7 @@ void TWindowControle::Ajouter_le_buffer_des_projections_autour_d_un_axe_et_les_t
   Commande(6, 24, " Une trame est sélectionnée dimension = " + std::to_string(b->nombrex) + "x" + std::to_string(b->nombrey),
            0, 0, "");
   Commande(6, 44, " Forme des motifs = \"" + motif + "\"", 0, 0, "");
-  const bool cadre_cache = Disque_window != nullptr && Disque_window->rec_Taille_doc.check_ne_pas_afficher_le_cadre != 0;
+  const bool cadre_cache = Disque_window_services() != nullptr && Disque_window_services()->rec_Taille_doc.check_ne_pas_afficher_le_cadre != 0;
   Commande(6, 4, cadre_cache ? "  Ajuster à la dimension de l'écran  " : "  Ajuster à la dimension de la feuille  ", 10237,
            0, "");
   const std::string aide = "Transforme la sélection en image créée avec des pixels";
@@ -533,7 +533,7 @@ void TWindowControle::Ajouter_la_description_de_la_selection_de_plusieurs_elemen
   } else {
     TForme* premier = nullptr;
     TForme* second = nullptr;
-    if (Disque_window != nullptr && Check_Menu_projection_In_between(Disque_window->wmsg.col_dessin, premier, second))
+    if (Disque_window_services() != nullptr && Check_Menu_projection_In_between(Disque_window_services()->wmsg.col_dessin, premier, second))
       Commande(6, 44, "Interpoler", 618, 0, "");
     TForme* L = calque->last_selection();
     TForme* F = calque->first_selection();

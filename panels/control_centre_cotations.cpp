@@ -30,7 +30,7 @@
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
 #include "view/dialogues_d_attributs.h"  // the dimension dialog's reload
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
 
 namespace {
 
@@ -191,9 +191,9 @@ void TWindowControle::Actualiser_les_cotations() {
 void TWindowControle::Fin_des_cotations(bool change, const std::string& libelle) {
   if (change) {
     wmain_MainWindow_invalidate();
-    if (Disque_window != nullptr && Disque_window->wmsg.col_dessin != nullptr) {
-      Disque_window->Set_dirty();
-      Disque_window->wmsg.col_dessin->Annul_Action_plus_string(1336, " " + libelle);
+    if (Disque_window_services() != nullptr && Disque_window_services()->wmsg.col_dessin != nullptr) {
+      Disque_window_services()->Set_dirty();
+      Disque_window_services()->wmsg.col_dessin->Annul_Action_plus_string(1336, " " + libelle);
     }
   } else {
     Unit_status::Show_a_message_court("Cette opération ne s'est pas faite.", RGB(255, 0, 0), 0);
@@ -306,8 +306,8 @@ bool TWindowControle::Commande_de_cotation(std::int32_t id) {
     case 10173:
       Controle_Cotation_selon(1, 1, "mm");
       if (chaque_chemin([](Tforme_dessin& d) { vrai(d.cotation.bool_selon_lecran); })) {
-        if (Disque_window != nullptr) Disque_window->Set_dirty();
-        if (Disque_window != nullptr) Disque_window->Invalide_seulement_le_rectangle_de_la_selection(false, false);
+        if (Disque_window_services() != nullptr) Disque_window_services()->Set_dirty();
+        if (Disque_window_services() != nullptr) Disque_window_services()->Invalide_seulement_le_rectangle_de_la_selection(false, false);
         MainWindow_selection_changer();
       }
       return true;
@@ -349,9 +349,9 @@ void TWindowControle::Controle_Cotation_selon(std::int32_t numerateur, std::int3
     std::strncpy(k.rec_echelle.unite, unite.c_str(), sizeof k.rec_echelle.unite - 1);
   });
   if (!change) return;
-  if (Disque_window != nullptr) {
-    Disque_window->Set_dirty();
-    Disque_window->Invalide_seulement_le_rectangle_de_la_selection(false, false);
+  if (Disque_window_services() != nullptr) {
+    Disque_window_services()->Set_dirty();
+    Disque_window_services()->Invalide_seulement_le_rectangle_de_la_selection(false, false);
   }
   MainWindow_selection_changer();
 }
@@ -435,7 +435,7 @@ void TWindowControle::Controle_Cotation_angulary() {
 
 void TWindowControle::Cotation_modele(std::int32_t modele) {
   if (modele < 1 || modele > 3) return;
-  if (Disque_window != nullptr) Disque_window->Invalide_seulement_le_rectangle_de_la_selection(false, false);
+  if (Disque_window_services() != nullptr) Disque_window_services()->Invalide_seulement_le_rectangle_de_la_selection(false, false);
   static constexpr struct {
     std::int32_t taille_10mm;
     bool incurve, ferme, colore;
@@ -449,7 +449,7 @@ void TWindowControle::Cotation_modele(std::int32_t modele) {
     k.bool_check_ferme = m.ferme ? -1 : 0;
     k.bool_check_colore = m.colore ? -1 : 0;
   });
-  if (change && Disque_window != nullptr) Disque_window->Invalide_seulement_le_rectangle_de_la_selection(false, false);
+  if (change && Disque_window_services() != nullptr) Disque_window_services()->Invalide_seulement_le_rectangle_de_la_selection(false, false);
 }
 
 void TWindowControle::Selectionner_les_cotations() {
@@ -466,7 +466,7 @@ void TWindowControle::Selectionner_les_cotations() {
     trouve = true;
   }
   if (!trouve) return;
-  if (Disque_window != nullptr) Disque_window->Invalide_seulement_le_rectangle_de_la_selection(false, true);
+  if (Disque_window_services() != nullptr) Disque_window_services()->Invalide_seulement_le_rectangle_de_la_selection(false, true);
   MainWindow_selection_changer();
 }
 
@@ -478,7 +478,7 @@ void TWindowControle::Ajouter_un_point_au_millieu() {
   // Halved with truncation toward zero.
   d->elements->atinsert(1, new ligneNode(b->x / 2, b->y / 2));
   d->calcul();
-  if (Disque_window != nullptr) Disque_window->Redraw(2443);
+  if (Disque_window_services() != nullptr) Disque_window_services()->Redraw(2443);
 }
 
 void TWindowControle::Afficher_une_lettre(const std::string& mot) {
@@ -526,5 +526,5 @@ void TWindowControle::Open_A_texte_ascii_file() {
     return;
   if (!FileExists(nom)) return;
   RegWritePrivateProfileString("Zizire N°15", "txt", ExtractFilePath(nom).c_str());
-  if (bloc->Lecture_de_ce_fichier_txt(nom) && Disque_window != nullptr) Disque_window->Redraw(2444);
+  if (bloc->Lecture_de_ce_fichier_txt(nom) && Disque_window_services() != nullptr) Disque_window_services()->Redraw(2444);
 }

@@ -22,7 +22,7 @@
 #include "platform/vcl/sysutils.h"     // FileExists, ExtractFileExt
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
 
 namespace {
 
@@ -171,7 +171,7 @@ void TWindowControle::Ajouter_les_controles_de_cette_image_pixeliser(TForme* for
     Commande(646, 4, " Flou ", 10260, 0, "");
   else
     Commande(672, 24, " Flou ", 10260, 0, "");
-  const bool cadre_cache = Disque_window != nullptr && Disque_window->rec_Taille_doc.check_ne_pas_afficher_le_cadre != 0;
+  const bool cadre_cache = Disque_window_services() != nullptr && Disque_window_services()->rec_Taille_doc.check_ne_pas_afficher_le_cadre != 0;
   Commande(646, 44, cadre_cache ? " Écran " : " Page ", 10237, 0, "");
   if (W_ > 1084) Commande(872, 44, " Annuler ", 133, 0, "");
 }
@@ -230,7 +230,7 @@ void TWindowControle::Antialiasing_commande(std::int32_t commande) {
   rapide.Copy(image->BitMap.get());
   Anticrenelage_des_pixels(rapide, commande);
   const std::int32_t texte = commande == 6498 ? 2467 : commande == 6499 ? 2469 : 2468;
-  if (Disque_window != nullptr) Disque_window->Redraw(texte);
+  if (Disque_window_services() != nullptr) Disque_window_services()->Redraw(texte);
   MainWindow_selection_changer();
   SetCursor(ancien);
 }

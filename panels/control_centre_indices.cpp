@@ -21,7 +21,7 @@
 #include "panels/control_centre.h"
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ Tforme_dessin* filet_de(Tforme_indice* i) {
 }
 
 void invalider_la_selection() {
-  if (Disque_window != nullptr) Disque_window->Invalide_seulement_le_rectangle_de_la_selection(false, false);
+  if (Disque_window_services() != nullptr) Disque_window_services()->Invalide_seulement_le_rectangle_de_la_selection(false, false);
 }
 
 void menu(HWND fenetre, std::int32_t premier, std::int32_t dernier, std::int32_t base, const std::string& suffixe) {
@@ -189,8 +189,8 @@ void TWindowControle::Appliquer_la_dimension_de_la_fleche(std::int32_t k) {
   i->calcul();
   if (i->groupe->count() == 4)
     invalider_la_selection();
-  else if (Disque_window != nullptr)
-    Disque_window->Redraw(-1);
+  else if (Disque_window_services() != nullptr)
+    Disque_window_services()->Redraw(-1);
 }
 
 void TWindowControle::Determiner_la_couleur_de_l_indice(std::uint8_t partie, bool surgissante) {
@@ -205,13 +205,13 @@ void TWindowControle::Determiner_la_couleur_de_l_indice(std::uint8_t partie, boo
     return;
   }
   COLORREF c = 0;
-  HWND proprietaire = Disque_window != nullptr ? Disque_window->hwindow : hwindow;
+  HWND proprietaire = Disque_window_services() != nullptr ? Disque_window_services()->Poignee() : hwindow;
   if (!Affiche_le_dialogue_des_couleur_window(proprietaire, c)) return;  // cancelled: nothing changes
   if (!colorier(i, partie, c)) return;
   invalider_la_selection();
-  if (Disque_window != nullptr && Disque_window->wmsg.col_dessin != nullptr) {
-    Disque_window->Set_dirty();
-    Disque_window->wmsg.col_dessin->Annul_Action(1290, TK_Afficher_le_temps);
+  if (Disque_window_services() != nullptr && Disque_window_services()->wmsg.col_dessin != nullptr) {
+    Disque_window_services()->Set_dirty();
+    Disque_window_services()->wmsg.col_dessin->Annul_Action(1290, TK_Afficher_le_temps);
   }
   MainWindow_selection_changer();
 }
@@ -220,7 +220,7 @@ bool TWindowControle::Appliquer_la_couleur_de_l_indice(COLORREF couleur) {
   Tforme_indice* i = indice_selectionne();
   if (i == nullptr || !colorier(i, cible_couleur_indice, couleur)) return false;
   invalider_la_selection();
-  if (Disque_window != nullptr) Disque_window->Set_dirty();
+  if (Disque_window_services() != nullptr) Disque_window_services()->Set_dirty();
   MainWindow_selection_changer();
   return true;
 }

@@ -18,7 +18,7 @@
 #include "platform/win/controls.h"      // BST_CHECKED
 #include "platform/win/dialogs.h"       // IsDlgButtonChecked, GetDlgItem
 #include "platform/win/win.h"
-#include "view/disque_window.h"         // Disque_window
+#include "view/services_de_la_fenetre.h"
 #include "view/fenetre_des_calques.h"   // Remplir_la_fenetre_des_calques
 #include "view/panneaux_state.h"        // wpanel_layer
 
@@ -70,28 +70,28 @@ void Tdial_translation::WMMousemove(TMessage& msg) {
 namespace {
 void apres_un_calque(std::int32_t pour_cent) {
   Show_horloge_curseur(pour_cent);
-  if (Disque_window != nullptr) Disque_window->Redraw(-1);
+  if (Disque_window_services() != nullptr) Disque_window_services()->Redraw(-1);
 }
 }  // namespace
 
 void Deplacer_ces_calques_selon_une_translation(TWinbase* owner) {
   tcol_plan* dessin = Dessin_des_panneaux();
-  if (Disque_window == nullptr || dessin == nullptr) return;
+  if (Disque_window_services() == nullptr || dessin == nullptr) return;
   {
     Tdial_translation d(owner);
     if (d.Execdialog(owner != nullptr ? owner->hwindow : nullptr) != 1) return;
   }
   const auto debut = GetTickCount();
-  const bool curseur = Disque_window->Bool_show_cursor_when_redraw;
-  Disque_window->Bool_show_cursor_when_redraw = false;
+  const bool curseur = Disque_window_services()->Bool_show_cursor_when_redraw;
+  Disque_window_services()->Bool_show_cursor_when_redraw = false;
   const TTransfert_translation& t = transfert_translation;
   const std::int32_t fois = t.repeter != 0 ? std::max(1, t.repetitions) : 1;
   Translater_tous_les_calques(*dessin, _10mm_to_log_pouce(t.distance_horizontale * 10),
                               _10mm_to_log_pouce(t.distance_verticale * 10), fois, apres_un_calque);
   Unit_status::Show_time_during_of_operation(std::int32_t(debut), 0);
   if (wpanel_layer != nullptr) wpanel_layer->Redraw(-1);
-  Disque_window->Redraw(1993);
+  Disque_window_services()->Redraw(1993);
   MainWindow_selection_changer();
   Remplir_la_fenetre_des_calques();
-  Disque_window->Bool_show_cursor_when_redraw = curseur;
+  Disque_window_services()->Bool_show_cursor_when_redraw = curseur;
 }

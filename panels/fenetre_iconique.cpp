@@ -21,7 +21,7 @@
 #include "platform/win/resources.h"
 #include "platform/win/win.h"
 #include "view/dialbeli.h"             // Cherche_strid
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
 #include "view/options_palette.h"    // TSmall_Noir_ou_blanc, TSmallLaser
 
 TiconicWindow* window_iconic = nullptr;
@@ -167,7 +167,7 @@ std::int32_t TiconicWindow::Ligne_sous(std::int32_t y) const {
 }
 
 void TiconicWindow::Paint(HDC dc, PAINTSTRUCT&) {
-  if (Disque_window == nullptr || MainWindow_calque_actif() == nullptr) return;
+  if (Disque_window_services() == nullptr || MainWindow_calque_actif() == nullptr) return;
   TRect c{0, 0, 0, 0};
   GetClientRect(hwindow, &c);
   const std::int32_t w = c.right, h = c.bottom;
@@ -274,7 +274,7 @@ void TiconicWindow::Paint(HDC dc, PAINTSTRUCT&) {
 }
 
 void TiconicWindow::WMMousemove(TMessage& msg) {
-  if (Disque_window != nullptr && Disque_window->Aide()) SetCursor(Curseur_du_programme("HELP_CURSOR"));
+  if (Disque_window_services() != nullptr && Disque_window_services()->Aide()) SetCursor(Curseur_du_programme("HELP_CURSOR"));
   const std::int32_t y = std::int16_t(HIWORD(msg.LParam));
   const std::int32_t ligne = Ligne_sous(y);
   if (ligne != survol) {
@@ -282,20 +282,20 @@ void TiconicWindow::WMMousemove(TMessage& msg) {
     InvalidateRect(hwindow, nullptr, FALSE);
   }
   const TMode_iconique mode = Mode();
-  if (ligne < 0 || mode == TMode_iconique::polices || Disque_window == nullptr) return;
+  if (ligne < 0 || mode == TMode_iconique::polices || Disque_window_services() == nullptr) return;
   const auto& liste = mode == TMode_iconique::images ? liste_images : liste_icone;
   std::int32_t genre = 0;
   std::string texte;
   if (const std::int32_t id = Cherche_strid(liste[std::size_t(ligne)].identic, genre, texte); id != 0)
-    PostMessageA(Disque_window->hwindow, WMP_STATUS_TOOLS, WPARAM(id), 0);
+    PostMessageA(Disque_window_services()->Poignee(), WMP_STATUS_TOOLS, WPARAM(id), 0);
 }
 
 void TiconicWindow::WMLBUTTONDOWN(TMessage& msg) {
-  if (Disque_window == nullptr) return;
+  if (Disque_window_services() == nullptr) return;
   const std::int32_t ligne = Ligne_sous(std::int16_t(HIWORD(msg.LParam)));
   if (ligne < 0) return;
   const TMode_iconique mode = Mode();
-  HWND dessin = Disque_window->hwindow;
+  HWND dessin = Disque_window_services()->Poignee();
   if (mode == TMode_iconique::polices) {
     PostMessageA(dessin, WMP_ATTRIBUTION_TYPOGRAPHIQUE, WPARAM(ligne), 0);
     return;
@@ -309,7 +309,7 @@ void TiconicWindow::WMLBUTTONDOWN(TMessage& msg) {
   if (touche(VK_CONTROL)) {
     if (e == nullptr || !Commuter_l_attribut(id, e)) return;
     InvalidateRect(hwindow, nullptr, FALSE);
-    Disque_window->Invalidate();
+    Disque_window_services()->Invalidate();
     MainWindow_selection_changer();
     return;
   }

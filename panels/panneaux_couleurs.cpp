@@ -19,7 +19,7 @@
 #include "panels/wpanel.h"             // the panel typeface
 #include "platform/win/controls.h"       // GetScrollPos, SetScrollInfo
 #include "platform/win/win.h"          // GetKeyState, SendMessage
-#include "view/disque_window.h"        // Disque_window
+#include "view/services_de_la_fenetre.h"
 
 namespace {
 std::int32_t rond(double v) { return std::int32_t(pas_round(static_cast<long double>(v))); }
@@ -179,21 +179,21 @@ std::vector<COLORREF> Couleurs_du_dessin(const tcol_plan* dessin) {
 }
 
 TCalque* Calque_actif_des_panneaux() {
-  if (Disque_window == nullptr || Disque_window->wmsg.col_dessin == nullptr) return nullptr;
-  return Disque_window->wmsg.col_dessin->Get_calque_actif();
+  if (Disque_window_services() == nullptr || Disque_window_services()->wmsg.col_dessin == nullptr) return nullptr;
+  return Disque_window_services()->wmsg.col_dessin->Get_calque_actif();
 }
 
 void Clic_de_couleur(COLORREF c, bool pinceau, bool shift, bool ctrl) {
-  if (Disque_window == nullptr) return;
+  if (Disque_window_services() == nullptr) return;
   if (shift || ctrl) {
-    Disque_window->Selection_couleur(c, pinceau, ctrl);
+    Disque_window_services()->Selection_couleur(c, pinceau, ctrl);
     return;
   }
   if (pinceau)
     couleur_pinceau_courante = c;
   else
     brosse_courante.lbColor = c;
-  if (Disque_window->hwindow != nullptr) SendMessageA(Disque_window->hwindow, WM_USER, pinceau ? 1 : 2, LPARAM(c));
+  if (Disque_window_services()->Poignee() != nullptr) SendMessageA(Disque_window_services()->Poignee(), WM_USER, pinceau ? 1 : 2, LPARAM(c));
 }
 
 void Montrer_la_couleur_survolee(COLORREF c) { Unit_status::Show_une_couleur(c, 0, 3200, ""); }

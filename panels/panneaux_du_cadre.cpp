@@ -24,7 +24,7 @@
 #include "panels/wpanel_synthetique.h"  // twpanel_perimetre_synthetic
 #include "platform/gdi/gdi.h"        // RGB
 #include "platform/win/win.h"        // MoveWindow, ShowWindow
-#include "view/disque_window.h"      // Disque_window: the panel switches
+#include "view/services_de_la_fenetre.h"
 #include "view/outil_vue.h"        // Le_balai_est_l_outil_courant
 #include "view/panneaux_state.h"     // wpanel_layer, the refresh hook
 #include "view/satellite_window.h"   // Satellite_Window, embedded in the frame
@@ -110,11 +110,11 @@ void Creer_les_panneaux(TWinbase* cadre) {
   // The panel switches of the drawing window: the element list shows; the
   // layer panel as "Panneau Layers" of section "Console" says (shown unless
   // "Non").
-  if (Disque_window != nullptr) {
+  if (Disque_window_services() != nullptr) {
     char v[8] = {};
     RegGetPrivateProfileString("Console", "Panneau Layers", "Oui", v, sizeof v);
-    Disque_window->panel_layer = std::string(v) != "Non" ? -1 : 0;
-    Disque_window->panel_visible_element = -1;
+    Disque_window_services()->panel_layer = std::string(v) != "Non" ? -1 : 0;
+    Disque_window_services()->panel_visible_element = -1;
   }
   // Each object is freed with its window; the menu panel first.
   if (Panneau_menu() == nullptr) new twpanel_menu(cadre);
@@ -207,10 +207,10 @@ std::int32_t Disposer_la_colonne_principale(std::int32_t droite, std::int32_t ha
                       static_cast<TWinbase*>(wpanel_perimetre), titre_perimetre})
     cacher(w);
   Cleaner_la_liste_des_delimitateur();
-  const bool calques = Disque_window != nullptr && Disque_window->panel_layer != 0 && wpanel_layer != nullptr;
+  const bool calques = Disque_window_services() != nullptr && Disque_window_services()->panel_layer != 0 && wpanel_layer != nullptr;
   twpanel* elements =
-      Disque_window != nullptr && Disque_window->panel_visible_element != 0 ? wpanel_elements : nullptr;
-  twpanel* perimetre = Disque_window != nullptr && Disque_window->panel_perimeter != 0 && wpanel_perimetre != nullptr &&
+      Disque_window_services() != nullptr && Disque_window_services()->panel_visible_element != 0 ? wpanel_elements : nullptr;
+  twpanel* perimetre = Disque_window_services() != nullptr && Disque_window_services()->panel_perimeter != 0 && wpanel_perimetre != nullptr &&
                                wpanel_perimetre->hwindow != nullptr
                            ? static_cast<twpanel*>(wpanel_perimetre)
                            : nullptr;

@@ -47,7 +47,8 @@
 #include "platform/win/menus.h"
 #include "platform/win/resources.h"
 #include "view/commandes_installees.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
+#include "view/disque_window_fwd.h"
 #include "view/disque_window_ouvrir.h"  // Lecture_du_fichier
 #include "platform/vcl/sysutils.h"  // LowerCase
 
@@ -226,12 +227,12 @@ std::int32_t twtexture::Appliquer_la_ligne(std::int32_t b) {
       f->Appliquer_cette_texture(List_texture[std::size_t(b)]);
       ++n;
     }
-  if (n > 0 && Disque_window != nullptr) Disque_window->Redraw(1518);
+  if (n > 0 && Disque_window_services() != nullptr) Disque_window_services()->Redraw(1518);
   return n;
 }
 
 void twtexture::WMLBUTTONDOWN(TMessage& msg) {
-  if (Disque_window != nullptr && Disque_window->is_aide_context(420)) return;
+  if (Disque_window_services() != nullptr && Disque_window_services()->is_aide_context(420)) return;
   Appliquer_la_ligne(Ligne_sous(y_de(msg)));
 }
 
@@ -329,13 +330,13 @@ void twfermeture::WMLBUTTONDOWN(TMessage& msg) {
   if (dedans(rect_bascule_fermer_ouvrir, x, y) && p != nullptr) {
     if (p->is_fermer()) {
       p->ouvrir_dessin(-1);
-      if (Disque_window != nullptr) Disque_window->Redraw(1319);
+      if (Disque_window_services() != nullptr) Disque_window_services()->Redraw(1319);
     } else {
       p->fermer_dessin();
-      if (Disque_window != nullptr) Disque_window->Redraw(1318);
+      if (Disque_window_services() != nullptr) Disque_window_services()->Redraw(1318);
     }
     p->calcul();
-    if (Disque_window != nullptr) Disque_window->Invalidate();
+    if (Disque_window_services() != nullptr) Disque_window_services()->Invalidate();
     InvalidateRect(hwindow, nullptr, FALSE);
     MainWindow_selection_changer();
   } else if (dedans(rect_show_pencil_size_here, x, y)) {
@@ -365,7 +366,7 @@ void twfermeture::WMMousemove(TMessage& msg) {
     f->epaisseur = _10mm_to_log_pouce(d);
     f->epaisseur_went = f->epaisseur;
     InvalidateRect(hwindow, nullptr, FALSE);
-    if (Disque_window != nullptr) Disque_window->Invalidate();
+    if (Disque_window_services() != nullptr) Disque_window_services()->Invalidate();
     MainWindow_selection_changer();
   }
 }
@@ -392,7 +393,7 @@ void twfermeture::WMCOMMAND(TMessage& msg) {
     }
   if (n == 0) return;
   InvalidateRect(hwindow, nullptr, FALSE);
-  if (Disque_window != nullptr) Disque_window->Redraw(1334);
+  if (Disque_window_services() != nullptr) Disque_window_services()->Redraw(1334);
   MainWindow_selection_changer();
 }
 
@@ -599,7 +600,7 @@ std::int32_t twpictogramme::Deposer_sous(TPoint p) {
     c->insert(copie);
     c->vide_selection();
     c->addindex(c->count() - 1);
-    if (Disque_window != nullptr) Disque_window->Redraw(1774);
+    if (Disque_window_services() != nullptr) Disque_window_services()->Redraw(1774);
     ++n;
   });
   return n;

@@ -23,7 +23,8 @@
 #include "platform/win/clipboard.h"
 #include "platform/win/win.h"
 #include "view/commandes_installees.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
+#include "view/disque_window_fwd.h"
 
 TWindow_rozo* Window_rozo = nullptr;
 TWindow_stat* Window_stat = nullptr;
@@ -227,7 +228,7 @@ std::string TWindow_rozo::GetClassName() { return "Window_Cad"; }
 DWORD TWindow_rozo::Getstyle() { return kStyle; }
 
 void TWindow_rozo::preparer(HDC dc) {
-  const TPoint origine = Disque_window != nullptr ? Disque_window->wmsg.origine : TPoint{0, 0};
+  const TPoint origine = Disque_window_services() != nullptr ? Disque_window_services()->wmsg.origine : TPoint{0, 0};
   map_mode(dc, type_mode::client, origine, 1.0);
 }
 
@@ -317,16 +318,16 @@ void TWindow_rozo::Presser(POINT pixel, bool shift, bool ctrl) {
     DeleteObject(stylo);
     ReleaseDC(hwindow, dc);
     encore = false;
-    if (Ajouter_la_forme_au_calque(c, outil, o, q, couleur_courante()) && Disque_window != nullptr &&
-        Disque_window->wmsg.col_dessin != nullptr) {
+    if (Ajouter_la_forme_au_calque(c, outil, o, q, couleur_courante()) && Disque_window_services() != nullptr &&
+        Disque_window_services()->wmsg.col_dessin != nullptr) {
       // The shape joined the document: one undo step takes it out again.
       constexpr std::int32_t kLaLigne = 1281, kLeRectangle = 1284, kLEllipse = 1285, kLeRectangleArrondi = 1286;
       const std::int32_t libelle = outil == TCSD_line        ? kLaLigne
                                    : outil == TCSD_rectangle ? kLeRectangle
                                    : outil == TCSD_round     ? kLeRectangleArrondi
                                                              : kLEllipse;
-      Disque_window->wmsg.col_dessin->Annul_Action(libelle, TK_Afficher_le_temps);
-      Disque_window->Set_dirty();
+      Disque_window_services()->wmsg.col_dessin->Annul_Action(libelle, TK_Afficher_le_temps);
+      Disque_window_services()->Set_dirty();
     }
     return;
   }
@@ -644,7 +645,7 @@ void TWindow_close::WMLBUTTONDOWN(TMessage&) { Quitter_le_plein_ecran(); }
 std::function<HWND(TWinbase*)> ouvrir_la_palette_dxf;
 
 void Full_Screen_Initialisation(TWinbase* owner) {
-  if (Disque_window != nullptr) Disque_window->wmsg.zoom_coef = 1.0;
+  if (Disque_window_services() != nullptr) Disque_window_services()->wmsg.zoom_coef = 1.0;
   if (Window_rozo == nullptr) new TWindow_rozo(owner);
   if (Window_stat == nullptr) new TWindow_stat(owner);
   if (Window_tool == nullptr) new TWindow_tool(owner);

@@ -20,12 +20,12 @@
 #include "platform/win/menus.h"
 #include "platform/win/resources.h"  // LoadBitmapA
 #include "platform/win/win.h"
-#include "view/disque_window.h"      // Disque_window
+#include "view/services_de_la_fenetre.h"
 
 twtitle_palette* title_palette_elements = nullptr;
 
 namespace {
-HWND fenetre_du_dessin() { return Disque_window != nullptr ? Disque_window->hwindow : nullptr; }
+HWND fenetre_du_dessin() { return Disque_window_services() != nullptr ? Disque_window_services()->Poignee() : nullptr; }
 
 // The caption's font: "Arial Black" 18 with the Varlen preference, else
 // "Calibri" 18.
@@ -115,7 +115,7 @@ bool twtitle_palette::Cache_Paint(HDC dc) {
 }
 
 void twtitle_palette::Survol_de_base(TMessage& msg) {
-  if (Disque_window_Aide && Disque_window != nullptr) SetCursor(Curseur_du_programme("HELP2_CURSOR"));
+  if (Disque_window_Aide && Disque_window_services() != nullptr) SetCursor(Curseur_du_programme("HELP2_CURSOR"));
   GetClientRect(hwindow, &xy_rect);
   const std::int32_t x = GET_X_LPARAM(msg.LParam), y = GET_Y_LPARAM(msg.LParam);
   POINT ecran{x, y};
@@ -140,7 +140,7 @@ void twtitle_palette::WMMousemove(TMessage& msg) {
 }
 
 bool twtitle_palette::Clic_de_base(std::int32_t x, std::int32_t y) {
-  if (Disque_window != nullptr && Disque_window->is_aide_context(408)) return true;
+  if (Disque_window_services() != nullptr && Disque_window_services()->is_aide_context(408)) return true;
   GetClientRect(hwindow, &xy_rect);
   if (Sur_la_fermeture(x, y, xy_rect.right, xy_rect.bottom)) {
     if (HWND d = fenetre_du_dessin()) SendMessageA(d, WM_COMMAND, WPARAM(valeur_fermeture), 0);

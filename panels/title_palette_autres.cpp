@@ -29,7 +29,7 @@
 #include "platform/win/menus.h"
 #include "platform/win/resources.h"        // LoadBitmapA
 #include "platform/win/win.h"
-#include "view/disque_window.h"            // Disque_window
+#include "view/services_de_la_fenetre.h"
 #include "view/fenetre_des_calques.h"  // Remplir_la_fenetre_des_calques
 
 T_is_oderer_show is_oderer_show_des_actions = TIOS_by_groupe;
@@ -38,7 +38,7 @@ TWinbase* wpanel_divadudidiv = nullptr;
 TCopies_du_perimetre copies_du_perimetre;
 
 namespace {
-HWND fenetre_du_dessin() { return Disque_window != nullptr ? Disque_window->hwindow : nullptr; }
+HWND fenetre_du_dessin() { return Disque_window_services() != nullptr ? Disque_window_services()->Poignee() : nullptr; }
 bool dans(std::int32_t x, std::int32_t y, std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) {
   return x >= l && x < r && y >= t && y < b;
 }
@@ -199,7 +199,7 @@ void twtitle_palette_perimetre::Paint(HDC dc, PAINTSTRUCT& ps) {
 
 void twtitle_palette_perimetre::WMMousemove(TMessage& msg) {
   twtitle_palette::WMMousemove(msg);
-  if (Disque_window_Aide && Disque_window != nullptr) SetCursor(Curseur_du_programme("HELP_CURSOR"));
+  if (Disque_window_Aide && Disque_window_services() != nullptr) SetCursor(Curseur_du_programme("HELP_CURSOR"));
 }
 
 void twtitle_palette_perimetre::WMLBUTTONDOWN(TMessage& msg) {
@@ -211,7 +211,7 @@ void twtitle_palette_perimetre::WMLBUTTONDOWN(TMessage& msg) {
   } else if (dans(x, y, r - 36, 2, r - 20, 18)) {
     Creer_le_menu_popup();
   } else if (dans(x, y, r - 18, 2, r - 2, 18)) {
-    TDisque_window* w = Disque_window;
+    TServices_de_la_fenetre* w = Disque_window_services();
     if (w != nullptr && w->panel_perimeter != 0 && w->panel_barre_redo_undo != 0 && w->panel_layer != 0) {
       w->panel_perimeter = w->panel_barre_redo_undo = w->panel_layer = 0;
       wmain_resize();
@@ -247,7 +247,7 @@ void twtitle_palette_perimetre::Creer_le_menu_popup() {
   image(m, 513, numero(123));
   tcol_plan* d = Dessin_des_panneaux();
   const std::int32_t n = d != nullptr ? d->list_calque->Count() : 0;
-  if (Disque_window != nullptr && n >= 2) {
+  if (Disque_window_services() != nullptr && n >= 2) {
     HMENU actif = CreatePopupMenu(), voir = CreatePopupMenu(), cacher = CreatePopupMenu();
     for (std::int32_t i = 0; i < n; ++i) {
       TCalque* c = d->calque(i);
@@ -296,10 +296,10 @@ void twtitle_palette_perimetre::WMMENUSELECT(TMessage& msg) {
   std::vector<std::uint8_t> avant;
   for (std::int32_t k = 0; k < n; ++k) avant.push_back(d->calque(k)->visible);
   for (std::int32_t k = 0; k < n; ++k) d->calque(k)->visible = k == i ? 1 : 0;
-  if (Disque_window != nullptr) Disque_window->Redraw(-1);
+  if (Disque_window_services() != nullptr) Disque_window_services()->Redraw(-1);
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   for (std::int32_t k = 0; k < n; ++k) d->calque(k)->visible = avant[std::size_t(k)];
-  if (Disque_window != nullptr) Disque_window->Redraw(-1);
+  if (Disque_window_services() != nullptr) Disque_window_services()->Redraw(-1);
 }
 
 void twtitle_palette_perimetre::WMCOMMAND(TMessage& msg) {
@@ -332,7 +332,7 @@ void twtitle_palette_perimetre::WMCOMMAND(TMessage& msg) {
   const std::int32_t n = d->list_calque->Count();
   auto rafraichir = [f] {
     Remplir_la_fenetre_des_calques();
-    if (Disque_window != nullptr) Disque_window->Redraw(-1);
+    if (Disque_window_services() != nullptr) Disque_window_services()->Redraw(-1);
     if (f != nullptr) UpdateWindow(f);
     MainWindow_selection_changer();
   };

@@ -28,7 +28,7 @@
 #include "platform/win/menus.h"
 #include "platform/win/resources.h"  // LoadBitmapA
 #include "platform/win/win.h"
-#include "view/disque_window.h"      // Disque_window
+#include "view/services_de_la_fenetre.h"
 #include "view/fenetre_des_calques.h"  // Remplir_la_fenetre_des_calques
 #include "view/outil_fleche_etat.h"  // options_outil_fleche.recherche_multi_calques
 #include "view/panneaux_state.h"     // wpanel_layer
@@ -38,10 +38,10 @@ twtitle_palette_add_some_fonctions_aux_calques* title_palette_calques = nullptr;
 namespace {
 
 tcol_plan* dessin() { return Dessin_des_panneaux(); }
-HWND fenetre_du_dessin() { return Disque_window != nullptr ? Disque_window->hwindow : nullptr; }
-bool aide(std::uint16_t id) { return Disque_window != nullptr && Disque_window->is_aide_context(id); }
+HWND fenetre_du_dessin() { return Disque_window_services() != nullptr ? Disque_window_services()->Poignee() : nullptr; }
+bool aide(std::uint16_t id) { return Disque_window_services() != nullptr && Disque_window_services()->is_aide_context(id); }
 void redessiner(std::int32_t code) {
-  if (Disque_window != nullptr) Disque_window->Redraw(code);
+  if (Disque_window_services() != nullptr) Disque_window_services()->Redraw(code);
 }
 void panneau_des_calques() {
   if (wpanel_layer != nullptr) wpanel_layer->Redraw(-1);
@@ -258,7 +258,7 @@ void twtitle_palette_add_some_fonctions_aux_calques::Appliquer_la_commande_de_ca
       Effacer_le_calque_actif(*d);
       MainWindow_selection_changer();
       redessiner(1540);
-      if (Disque_window != nullptr && Disque_window->Button_bitmap_function)
+      if (Disque_window_services() != nullptr && Disque_window_services()->Button_bitmap_function)
         PostMessageA(fenetre_du_dessin(), WM_COMMAND, 797, 0);
       break;
     case 1003:

@@ -19,7 +19,7 @@
 #include "panels/wpanel_layer.h"        // Dessin_des_panneaux
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
-#include "view/disque_window.h"         // Disque_window
+#include "view/services_de_la_fenetre.h"
 #include "view/panneaux_state.h"        // wdepla_layer, the last operation
 
 namespace {
@@ -99,7 +99,7 @@ void twdepla_layer::Dessiner_sa_position(HDC dc, std::int32_t moitie) {
 }
 
 void twdepla_layer::WMLBUTTONDOWN(TMessage&) {
-  if (Disque_window != nullptr && Disque_window->is_aide_context(408)) return;
+  if (Disque_window_services() != nullptr && Disque_window_services()->is_aide_context(408)) return;
   bool_down = true;
   wdepla_layer_bool_down = true;
   SetCapture(hwindow);
@@ -167,11 +167,11 @@ void twdepla_layer::WMLBUTTONUP(TMessage&) {
     ClientToScreen(cadre, &o);
     bord_du_cadre = o.y - w.top;
   }
-  if (Disque_window != nullptr && Disque_window->hwindow != nullptr) {
+  if (Disque_window_services() != nullptr && Disque_window_services()->Poignee() != nullptr) {
     RECT w{0, 0, 0, 0};
     POINT o{0, 0};
-    GetWindowRect(Disque_window->hwindow, &w);
-    ClientToScreen(Disque_window->hwindow, &o);
+    GetWindowRect(Disque_window_services()->Poignee(), &w);
+    ClientToScreen(Disque_window_services()->Poignee(), &o);
     bord_du_dessin = o.y - w.top;
   }
   RegWritePrivateProfileInt("Zizire N°15", "Position séparateur",

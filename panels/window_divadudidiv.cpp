@@ -17,7 +17,7 @@
 #include "panels/wpanel.h"                 // Changer_la_couleur_de_la_selection
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
 #include "view/outil_window_bitmap.h"      // window_bitmap
 
 double Saturation_apres_la_molette(double s, std::int32_t d) {
@@ -115,8 +115,8 @@ void twindow_divadudidiv::WMMousemove(TMessage& msg) {
   Curseur();
   const COLORREF c = Get_Mouse_color(msg);
   Montrer_la_couleur_survolee(c);
-  if (souris_capturer != 0 && Changer_la_couleur_de_la_selection(c, gauche != 0) && Disque_window != nullptr)
-    Disque_window->Invalide_seulement_le_rectangle_de_la_selection(true, true);
+  if (souris_capturer != 0 && Changer_la_couleur_de_la_selection(c, gauche != 0) && Disque_window_services() != nullptr)
+    Disque_window_services()->Invalide_seulement_le_rectangle_de_la_selection(true, true);
   Invalidate();
 }
 
@@ -126,8 +126,8 @@ void twindow_divadudidiv::WMLBUTTONDOWN(TMessage& msg) {
   SetCapture(hwindow);
   brosse_courante.lbColor = Get_Mouse_color(msg);
   montrer_les_couleurs_courantes();
-  if (Changer_la_couleur_de_la_selection(brosse_courante.lbColor, true) && Disque_window != nullptr)
-    Disque_window->Redraw(1324);
+  if (Changer_la_couleur_de_la_selection(brosse_courante.lbColor, true) && Disque_window_services() != nullptr)
+    Disque_window_services()->Redraw(1324);
 }
 
 void twindow_divadudidiv::WMRButtonDown(TMessage& msg) {
@@ -137,7 +137,7 @@ void twindow_divadudidiv::WMRButtonDown(TMessage& msg) {
   const COLORREF c = Get_Mouse_color(msg);
   couleur_pinceau_courante = c;
   montrer_les_couleurs_courantes();
-  if (Recolorer_au_pinceau(c) && Disque_window != nullptr) Disque_window->Redraw(1325);
+  if (Recolorer_au_pinceau(c) && Disque_window_services() != nullptr) Disque_window_services()->Redraw(1325);
 }
 
 void twindow_divadudidiv::WMLBUTTONUP(TMessage&) {

@@ -10,7 +10,7 @@
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/win/controls.h"       // GetScrollPos, SetScrollInfo
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
 
 twpanel_16_millions_of_color* wpanel_16_millions_of_color = nullptr;
 
@@ -63,7 +63,7 @@ void twpanel_16_millions_of_color::Avec_cette_taille(std::int32_t total, std::in
 bool twpanel_16_millions_of_color::Cache_Paint(HDC dc) {
   if (liste_couleurs_nommees == nullptr) return true;
   const std::vector<COLORREF> utilisees =
-      Couleurs_du_dessin(Disque_window != nullptr ? Disque_window->wmsg.col_dessin : nullptr);
+      Couleurs_du_dessin(Disque_window_services() != nullptr ? Disque_window_services()->wmsg.col_dessin : nullptr);
   const RECT rc = Rectangle_client(hwindow);
   Gdiplus::Graphics g(dc);
   g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
@@ -106,14 +106,14 @@ std::int32_t twpanel_16_millions_of_color::Ligne_touchee(std::int32_t y) {
 }
 
 void twpanel_16_millions_of_color::WMMousemove(TMessage& msg) {
-  if (Disque_window_Aide && Disque_window != nullptr) SetCursor(Curseur_du_programme("HELP_CURSOR"));
+  if (Disque_window_Aide && Disque_window_services() != nullptr) SetCursor(Curseur_du_programme("HELP_CURSOR"));
   const std::int32_t e = Ligne_touchee(Point_du_message(msg).y);
   if (e >= 0) Montrer_la_couleur_survolee(Couleur_de_la_ligne_160(e));
 }
 
 void twpanel_16_millions_of_color::WMLBUTTONDOWN(TMessage& msg) {
-  if (Disque_window_Aide && Disque_window != nullptr) {
-    Disque_window->is_aide_context(430);
+  if (Disque_window_Aide && Disque_window_services() != nullptr) {
+    Disque_window_services()->is_aide_context(430);
     return;
   }
   const std::int32_t e = Ligne_touchee(Point_du_message(msg).y);
@@ -121,8 +121,8 @@ void twpanel_16_millions_of_color::WMLBUTTONDOWN(TMessage& msg) {
 }
 
 void twpanel_16_millions_of_color::WMRButtonDown(TMessage& msg) {
-  if (Disque_window_Aide && Disque_window != nullptr) {
-    Disque_window->is_aide_context(430);
+  if (Disque_window_Aide && Disque_window_services() != nullptr) {
+    Disque_window_services()->is_aide_context(430);
     return;
   }
   const std::int32_t e = Ligne_touchee(Point_du_message(msg).y);

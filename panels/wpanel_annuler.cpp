@@ -27,7 +27,7 @@
 #include "platform/win/dialogs.h"      // MB_YESNO, IDYES
 #include "platform/win/resources.h"        // LoadStringA
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
 #include "view/panneaux_state.h"           // wpanel_annuler_state
 
 twpanel_annuler_liste* wpanel_annuler_liste = nullptr;
@@ -189,8 +189,8 @@ std::int32_t Duree_du_pas(const std::string& label) {
 // ---- the panel -------------------------------------------------------------------------
 
 Tannuler_list* Liste_d_annulation_des_panneaux() {
-  if (Disque_window == nullptr || Disque_window->wmsg.col_dessin == nullptr) return nullptr;
-  return Disque_window->wmsg.col_dessin->annuler_liste.get();
+  if (Disque_window_services() == nullptr || Disque_window_services()->wmsg.col_dessin == nullptr) return nullptr;
+  return Disque_window_services()->wmsg.col_dessin->annuler_liste.get();
 }
 
 twpanel_annuler_liste::twpanel_annuler_liste(TWinbase* owner, const char* title) : twpanel(owner) {
@@ -406,14 +406,14 @@ void twpanel_annuler_liste::WMMousemove(TMessage&) {
 }
 
 void twpanel_annuler_liste::WMLBUTTONDOWN(TMessage& msg) {
-  if (Disque_window != nullptr && Disque_window->is_aide_context(427)) return;
+  if (Disque_window_services() != nullptr && Disque_window_services()->is_aide_context(427)) return;
   const std::int32_t i = ligne_sous(GET_Y_LPARAM(msg.LParam));
-  if (i >= 0 && i < Get_nombre_delement() && Disque_window != nullptr && Disque_window->hwindow != nullptr)
-    PostMessageA(Disque_window->hwindow, WM_USER + 1010, WPARAM(i), 0);
+  if (i >= 0 && i < Get_nombre_delement() && Disque_window_services() != nullptr && Disque_window_services()->Poignee() != nullptr)
+    PostMessageA(Disque_window_services()->Poignee(), WM_USER + 1010, WPARAM(i), 0);
 }
 
 void twpanel_annuler_liste::WMRButtonDown(TMessage& msg) {
-  if (Disque_window != nullptr && Disque_window->is_aide_context(408)) return;
+  if (Disque_window_services() != nullptr && Disque_window_services()->is_aide_context(408)) return;
   Tannuler_list* liste = Liste_d_annulation_des_panneaux();
   if (liste == nullptr) return;
   const std::int32_t i = ligne_sous(GET_Y_LPARAM(msg.LParam));
@@ -425,7 +425,7 @@ void twpanel_annuler_liste::WMRButtonDown(TMessage& msg) {
             IDYES)
       return;
     liste->atfree(i);
-    if (Disque_window != nullptr) Disque_window->Adapte_le_menu_annuler();
+    if (Disque_window_services() != nullptr) Disque_window_services()->Adapte_le_menu_annuler();
     Invalidate();
     if (wpanel_annuler_state != nullptr) wpanel_annuler_state->Invalidate();
   } catch (...) {

@@ -37,7 +37,7 @@
 #include "platform/win/menus.h"
 #include "platform/win/resources.h"        // LoadBitmapA
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
 #include "view/panneaux_state.h"           // wpanel_annuler_state
 #include "view/woutil.h"                   // the dark interface toggle
 
@@ -46,8 +46,8 @@ namespace {
 bool dans(const RECT& r, std::int32_t x, std::int32_t y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
 
 void poster(std::int32_t commande) {
-  if (Disque_window != nullptr && Disque_window->hwindow != nullptr)
-    PostMessageA(Disque_window->hwindow, WM_COMMAND, WPARAM(commande), 0);
+  if (Disque_window_services() != nullptr && Disque_window_services()->Poignee() != nullptr)
+    PostMessageA(Disque_window_services()->Poignee(), WM_COMMAND, WPARAM(commande), 0);
 }
 
 }  // namespace
@@ -200,8 +200,8 @@ void twpanel_annuler_state::Paint(HDC dc, PAINTSTRUCT&) {
     rect_menu_option = RECT{R - 18, 2, R - 2, 18};
   });
   garde("taille", [&] {
-    if (R <= 200 || Disque_window == nullptr || Disque_window->wmsg.col_dessin == nullptr) return;
-    tcol_plan* d = Disque_window->wmsg.col_dessin;
+    if (R <= 200 || Disque_window_services() == nullptr || Disque_window_services()->wmsg.col_dessin == nullptr) return;
+    tcol_plan* d = Disque_window_services()->wmsg.col_dessin;
     std::int32_t elements = 0;
     for (std::int32_t k = 0; k < d->list_calque->Count(); ++k)
       if (TCalque* cq = d->calque(k)) elements += cq->count();
@@ -235,9 +235,9 @@ void twpanel_annuler_state::Liberer() {
     if (liste == nullptr) return;
     for (std::int32_t i = liste->count() - 1; i >= 1; --i) liste->atfree(i);
     if (wpanel_annuler_liste != nullptr) wpanel_annuler_liste->Invalidate();
-    if (Disque_window != nullptr) Disque_window->Adapte_le_menu_annuler();
+    if (Disque_window_services() != nullptr) Disque_window_services()->Adapte_le_menu_annuler();
     if (trec_pref.bool_Enregistrer_la_liste_d_annulation != 0) {
-      if (Disque_window != nullptr) Disque_window->Set_dirty();
+      if (Disque_window_services() != nullptr) Disque_window_services()->Set_dirty();
       MainWindow_selection_changer();
     }
   } catch (...) {
@@ -250,7 +250,7 @@ void twpanel_annuler_state::Menu_des_options() {
   wutil::Appendmenu(m, MF_STRING | (interface_sombre ? MF_CHECKED : 0), 100100, "Vidéo Inverse");
   wutil::Appendmenu(m, MF_STRING | (figures_en_couleur ? MF_CHECKED : 0), 100101, "Colorisation syntaxique");
   HBITMAP image = nullptr;
-  if (Disque_window != nullptr) {
+  if (Disque_window_services() != nullptr) {
     const Tannuler_list* l = Liste_d_annulation_des_panneaux();
     const std::string nb = "Nb = " + std::to_string(l != nullptr ? l->count() : 0) + " " + "éléments" +
                            " dans l'historique";
@@ -293,7 +293,7 @@ void twpanel_annuler_state::WMCOMMAND(TMessage& msg) {
       break;
     case 100105:
       if (Tannuler_list* l = Liste_d_annulation_des_panneaux()) l->FreeAll();
-      if (Disque_window != nullptr) Disque_window->Adapte_le_menu_annuler();
+      if (Disque_window_services() != nullptr) Disque_window_services()->Adapte_le_menu_annuler();
       MainWindow_selection_changer();
       if (wpanel_annuler_liste != nullptr) wpanel_annuler_liste->Invalidate();
       Invalidate();
@@ -334,7 +334,7 @@ void twpanel_annuler_state::WMMousemove(TMessage& msg) {
 }
 
 void twpanel_annuler_state::WMLBUTTONDOWN(TMessage& msg) {
-  if (Disque_window != nullptr && Disque_window->is_aide_context(427)) return;
+  if (Disque_window_services() != nullptr && Disque_window_services()->is_aide_context(427)) return;
   const std::int32_t x = GET_X_LPARAM(msg.LParam), y = GET_Y_LPARAM(msg.LParam);
   if (dans(rect_menu_option, x, y)) {
     Menu_des_options();
@@ -359,7 +359,7 @@ void twpanel_annuler_state::WMLBUTTONDOWN(TMessage& msg) {
 }
 
 void twpanel_annuler_state::WMRButtonDown(TMessage& msg) {
-  if (Disque_window != nullptr && Disque_window->is_aide_context(427)) return;
+  if (Disque_window_services() != nullptr && Disque_window_services()->is_aide_context(427)) return;
   const std::int32_t x = GET_X_LPARAM(msg.LParam), y = GET_Y_LPARAM(msg.LParam);
   if (dans(rect_menu_option, x, y))
     PostMessageA(hwindow, WM_LBUTTONDOWN, 0, msg.LParam);

@@ -13,7 +13,7 @@
 #include "panels/panneaux_couleurs.h"
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
 
 twpanel_arc_en_ciel* wpanel_arc_en_ciel = nullptr;
 
@@ -102,9 +102,9 @@ bool twpanel_arc_en_ciel::Cache_Paint(HDC dc) {
 }
 
 void twpanel_arc_en_ciel::WMLBUTTONDOWN(TMessage& msg) {
-  if (Disque_window == nullptr) return;
+  if (Disque_window_services() == nullptr) return;
   if (Disque_window_Aide) {
-    Disque_window->is_aide_context(440);
+    Disque_window_services()->is_aide_context(440);
     return;
   }
   const POINT p = Point_du_message(msg);
@@ -120,9 +120,9 @@ void twpanel_arc_en_ciel::WMLBUTTONDOWN(TMessage& msg) {
 }
 
 void twpanel_arc_en_ciel::WMRButtonDown(TMessage& msg) {
-  if (Disque_window == nullptr) return;
+  if (Disque_window_services() == nullptr) return;
   if (Disque_window_Aide) {
-    Disque_window->is_aide_context(440);
+    Disque_window_services()->is_aide_context(440);
     return;
   }
   Clic_de_couleur(Couleur_au_point(Point_du_message(msg)), true, false, false);
@@ -135,7 +135,7 @@ void twpanel_arc_en_ciel::WMLBUTTONUP(TMessage&) {
 }
 
 void twpanel_arc_en_ciel::WMMousemove(TMessage& msg) {
-  if (Disque_window == nullptr) return;
+  if (Disque_window_services() == nullptr) return;
   if (Disque_window_Aide) {
     SetCursor(Curseur_du_programme("HELP_CURSOR"));
     return;

@@ -26,7 +26,7 @@
 #include "platform/win/controls.h"  // GetScrollPos
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
 #include "view/panneaux_state.h"  // wpanel_attr
 
 twpanel_cotation* wpanel_cotation = nullptr;
@@ -196,7 +196,7 @@ void twpanel_cotation::Apres_un_changement(bool change, bool invalider_tout) {
   if (!change) return;
   Regler_lascensseur();
   if (invalider_tout) Invalidate();
-  if (Disque_window != nullptr) Disque_window->Redraw(kLaCotation);
+  if (Disque_window_services() != nullptr) Disque_window_services()->Redraw(kLaCotation);
 }
 
 void twpanel_cotation::Regler_lascensseur() {
@@ -204,7 +204,7 @@ void twpanel_cotation::Regler_lascensseur() {
   twpanel::Regler_lascensseur();
   tcol_plan* d = Dessin_des_panneaux();
   TCalque* c = d != nullptr ? d->calque_actif() : nullptr;
-  if (Disque_window == nullptr || c == nullptr || c->count_sel() == 0) return;
+  if (Disque_window_services() == nullptr || c == nullptr || c->count_sel() == 0) return;
   auto* p = dynamic_cast<Tforme_dessin*>(c->formindex(0));
   if (p == nullptr) return;
   const T_forme_cotation& k = p->cotation;
@@ -367,13 +367,13 @@ bool twpanel_cotation::Cliquer_l_item(std::int32_t item) {
   }
   if (item == 24) tab_selected[25] = false;
   if (item == 25) tab_selected[24] = false;
-  if (Disque_window == nullptr) return false;
+  if (Disque_window_services() == nullptr) return false;
   const bool etat = tab_selected[item];
   return Pour_les_chemins([&](Tforme_dessin& p) { Appliquer_l_item_de_cotation(p.cotation, item, etat); });
 }
 
 void twpanel_cotation::WMLBUTTONDOWN(TMessage& msg) {
-  if (Disque_window_Aide && Disque_window != nullptr && Disque_window->is_aide_context(419)) return;
+  if (Disque_window_Aide && Disque_window_services() != nullptr && Disque_window_services()->is_aide_context(419)) return;
   const POINT p = Point_du_message(msg);
   if (Point_dans(rectangle_cotation, p)) {
     char nom[LF_FACESIZE] = {};
@@ -392,7 +392,7 @@ void twpanel_cotation::WMLBUTTONDOWN(TMessage& msg) {
                       "%s", font_cotation);
       });
       if (change) {
-        if (Disque_window != nullptr) Disque_window->Redraw(kLaCotation);
+        if (Disque_window_services() != nullptr) Disque_window_services()->Redraw(kLaCotation);
         Invalidate();
       }
     }
@@ -434,7 +434,7 @@ void twpanel_cotation::WMLBUTTONDOWN(TMessage& msg) {
   }
   if (!touche) return;
   Invalidate();
-  if (change && Disque_window != nullptr) Disque_window->Redraw(kLaCotation);
+  if (change && Disque_window_services() != nullptr) Disque_window_services()->Redraw(kLaCotation);
 }
 
 void twpanel_cotation::WMRButtonDown(TMessage& msg) {
@@ -463,7 +463,7 @@ void twpanel_cotation::WMSet_Painture_Control(TMessage& msg) {
   couleur_cotation = static_cast<COLORREF>(msg.LParam);
   const bool change =
       Pour_les_chemins([&](Tforme_dessin& f) { f.cotation.une_couleur_bien_choisie = couleur_cotation; });
-  if (change && Disque_window != nullptr) Disque_window->Redraw(kLaCotation);
+  if (change && Disque_window_services() != nullptr) Disque_window_services()->Redraw(kLaCotation);
   InvalidateRect(hwindow, &rectangle_couleur, FALSE);
 }
 
@@ -496,7 +496,7 @@ void twpanel_cotation::Rappeler() {
   longeur_des_angle_cotation = RegGetPrivateProfileInt(kSection, "Length", longeur_des_angle_cotation);
   for (std::int32_t i = 1; i <= 25; ++i)
     tab_selected[i] = RegGetPrivateProfileInt(kSection, cle_de_l_item(i).c_str(), 0) == 1;
-  if (Disque_window == nullptr) return;
+  if (Disque_window_services() == nullptr) return;
   const bool change = Pour_les_chemins([&](Tforme_dessin& p) {
     T_forme_cotation& k = p.cotation;
     for (std::int32_t i = 1; i <= 23; ++i)
@@ -509,5 +509,5 @@ void twpanel_cotation::Rappeler() {
     k.cota_angle = angle_cotation_en_degre;
   });
   Invalidate();
-  if (change && Disque_window != nullptr) Disque_window->Redraw(kLaCotation);
+  if (change && Disque_window_services() != nullptr) Disque_window_services()->Redraw(kLaCotation);
 }

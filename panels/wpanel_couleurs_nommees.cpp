@@ -16,13 +16,13 @@
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/win/controls.h"         // GetScrollPos
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
 
 twpanel_color_denominated* wpanel_color_denominated = nullptr;
 twpanel_color_denom_with_btn_sort* wpanel_color_denom_with_btn_sort = nullptr;
 
 namespace {
-bool aide() { return Disque_window_Aide && Disque_window != nullptr; }
+bool aide() { return Disque_window_Aide && Disque_window_services() != nullptr; }
 
 std::string code_hexadecimal(COLORREF c) {
   char b[8];
@@ -115,7 +115,7 @@ void twpanel_color_denominated::Paint(HDC ecran, PAINTSTRUCT&) {
     std::int32_t W = 0;
     for (int i = 0; i < Col_color->Count(); ++i) W = std::max<std::int32_t>(W, Mesure_du_texte(m.dc, Col_color->at(i)->name).cx);
     const std::vector<COLORREF> utilisees =
-        Couleurs_du_dessin(Disque_window != nullptr ? Disque_window->wmsg.col_dessin : nullptr);
+        Couleurs_du_dessin(Disque_window_services() != nullptr ? Disque_window_services()->wmsg.col_dessin : nullptr);
     const std::int32_t s = GetScrollPos(hwindow, SB_VERT);
     Gdiplus::Graphics g(m.dc);
     g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
@@ -184,16 +184,16 @@ void twpanel_color_denominated::WMMousemove(TMessage& msg) {
 
 void twpanel_color_denominated::WMLBUTTONDOWN(TMessage& msg) {
   if (aide()) {
-    Disque_window->is_aide_context(408);
+    Disque_window_services()->is_aide_context(408);
     return;
   }
   COLORREF c = 0;
-  if (Disque_window == nullptr || !Couleur_de_la_ligne(Point_du_message(msg).y, c)) return;
+  if (Disque_window_services() == nullptr || !Couleur_de_la_ligne(Point_du_message(msg).y, c)) return;
   const bool shift = Touche_shift(), ctrl = Touche_ctrl();
   if (shift || ctrl)
-    Disque_window->Selection_couleur(c, false, ctrl);
+    Disque_window_services()->Selection_couleur(c, false, ctrl);
   else
-    Disque_window->Set_couleur(c);
+    Disque_window_services()->Set_couleur(c);
   Redessiner_la_fenetre_des_couleurs();
 }
 
@@ -203,12 +203,12 @@ void twpanel_color_denominated::WMRButtonDown(TMessage& msg) {
     return;
   }
   COLORREF c = 0;
-  if (Disque_window == nullptr || !Couleur_de_la_ligne(Point_du_message(msg).y, c)) return;
+  if (Disque_window_services() == nullptr || !Couleur_de_la_ligne(Point_du_message(msg).y, c)) return;
   const bool shift = Touche_shift(), ctrl = Touche_ctrl();
   if (shift || ctrl)
-    Disque_window->Selection_couleur(c, true, ctrl);
+    Disque_window_services()->Selection_couleur(c, true, ctrl);
   else
-    Disque_window->Apposer_un_contour(c);
+    Disque_window_services()->Apposer_un_contour(c);
 }
 
 // ---- the sort bar --------------------------------------------------------------------------
@@ -237,7 +237,7 @@ void twpanel_color_denom_with_btn_sort::Paint(HDC dc, PAINTSTRUCT&) {
 
 void twpanel_color_denom_with_btn_sort::WMLBUTTONDOWN(TMessage& msg) {
   if (aide()) {
-    Disque_window->is_aide_context(408);
+    Disque_window_services()->is_aide_context(408);
     return;
   }
   twpanel_color_denominated* l = wpanel_color_denominated;

@@ -39,7 +39,7 @@
 #include "platform/vcl/graphics.h"         // TBitmap
 #include "platform/win/controls.h"
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
 
 twpanel_denomination* wpanel_denomination = nullptr;
 
@@ -303,7 +303,7 @@ void twpanel_denomination::Paint(HDC paint_dc, PAINTSTRUCT&) {
   HGDIOBJ af = SelectObject(dc, f);
   SetBkMode(dc, TRANSPARENT);
   const std::int32_t s = GetScrollPos(hwindow, SB_VERT);
-  const Tcol_rules* regles = Disque_window != nullptr ? Disque_window->ma_collection_regle : nullptr;
+  const Tcol_rules* regles = Disque_window_services() != nullptr ? Disque_window_services()->ma_collection_regle : nullptr;
   SIZE aj{0, 0};
   GetTextExtentPoint32A(dc, "Aj", 2, &aj);
   const std::int32_t cy = std::max<std::int32_t>(1, aj.cy);
@@ -405,7 +405,7 @@ void twpanel_denomination::WMMousemove(TMessage& msg) {
 }
 
 void twpanel_denomination::WMLBUTTONDOWN(TMessage& msg) {
-  if (Disque_window != nullptr && Disque_window->is_aide_context(411)) return;
+  if (Disque_window_services() != nullptr && Disque_window_services()->is_aide_context(411)) return;
   TCalque* c = MainWindow_calque_actif();
   if (c == nullptr) return;
   deja = true;
@@ -416,7 +416,7 @@ void twpanel_denomination::WMLBUTTONDOWN(TMessage& msg) {
     c->col_select->Ajoute_un_index(position_depart);
     Invalidate();
     UpdateWindow(hwindow);
-    if (Disque_window != nullptr) Disque_window->Redraw(-1);
+    if (Disque_window_services() != nullptr) Disque_window_services()->Redraw(-1);
     MainWindow_selection_changer();
   }
   Redessiner_les_regles();
@@ -436,7 +436,7 @@ bool twpanel_denomination::Deplacer_l_element_designe() {
   c->vide_selection();
   c->addindex(cible);
   // One undo step for the move ("Déplacer un élément").
-  if (Disque_window != nullptr) Disque_window->Redraw(2271);
+  if (Disque_window_services() != nullptr) Disque_window_services()->Redraw(2271);
   MainWindow_selection_changer();
   return true;
 }
@@ -450,7 +450,7 @@ void twpanel_denomination::WMLBUTTONUP(TMessage&) {
 }
 
 void twpanel_denomination::WMRButtonDown(TMessage&) {
-  if (Disque_window != nullptr && Disque_window->is_aide_context(411)) return;
-  if (Disque_window != nullptr) Disque_window->Post_Commande(221, 0);
+  if (Disque_window_services() != nullptr && Disque_window_services()->is_aide_context(411)) return;
+  if (Disque_window_services() != nullptr) Disque_window_services()->Post_Commande(221, 0);
   Redessiner_les_regles();
 }

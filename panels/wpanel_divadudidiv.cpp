@@ -28,7 +28,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
 #include "platform/vcl/graphics.h"         // TBitmap
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
 #include "view/filtre_temps_reel.h"
 
 twpanel_chrome_slider* wpanel_chrome_slider = nullptr;
@@ -36,8 +36,8 @@ twpanel_chrome_slider* wpanel_chrome_slider = nullptr;
 namespace {
 std::int32_t rond(double v) { return std::int32_t(pas_round(static_cast<long double>(v))); }
 double saturation_du_champ() { return wpanel_chrome_slider != nullptr ? wpanel_chrome_slider->saturation : 1.0; }
-bool aide() { return Disque_window_Aide && Disque_window != nullptr; }
-HWND dessin() { return Disque_window != nullptr ? Disque_window->hwindow : nullptr; }
+bool aide() { return Disque_window_Aide && Disque_window_services() != nullptr; }
+HWND dessin() { return Disque_window_services() != nullptr ? Disque_window_services()->Poignee() : nullptr; }
 }  // namespace
 
 twpanel_divadudidiv* Panneau_divadudidiv() { return dynamic_cast<twpanel_divadudidiv*>(wpanel_divadudidiv); }
@@ -203,15 +203,15 @@ void twpanel_divadudidiv::Paint(HDC dc, PAINTSTRUCT&) {
 }
 
 void twpanel_divadudidiv::recolorer(COLORREF c) {
-  if (Changer_la_couleur_de_la_selection(c, gauche != 0) && Disque_window != nullptr)
-    Disque_window->Invalide_seulement_le_rectangle_de_la_selection(true, true);
+  if (Changer_la_couleur_de_la_selection(c, gauche != 0) && Disque_window_services() != nullptr)
+    Disque_window_services()->Invalide_seulement_le_rectangle_de_la_selection(true, true);
 }
 
 void twpanel_divadudidiv::WMLBUTTONDOWN(TMessage& msg) {
   gauche = -1;
   la_souris_est_capture = -1;
   if (aide()) {
-    Disque_window->is_aide_context(429);
+    Disque_window_services()->is_aide_context(429);
     return;
   }
   if (filtre_bitmap_en_temps_reel) {
@@ -245,7 +245,7 @@ void twpanel_divadudidiv::WMRButtonDown(TMessage& msg) {
   gauche = 0;
   la_souris_est_capture = -1;
   if (aide()) {
-    Disque_window->is_aide_context(429);
+    Disque_window_services()->is_aide_context(429);
     return;
   }
   couleur_pinceau_courante = Get_color(msg);
@@ -338,7 +338,7 @@ bool twpanel_chrome_slider::Cache_Paint(HDC dc) {
 
 void twpanel_chrome_slider::WMLBUTTONDOWN(TMessage& msg) {
   if (aide()) {
-    Disque_window->is_aide_context(429);
+    Disque_window_services()->is_aide_context(429);
     return;
   }
   TMoving_Paint_Capture::WMLBUTTONDOWN(msg);
@@ -369,7 +369,7 @@ void twpanel_chrome_slider::WMLBUTTONUP(TMessage& msg) {
 
 void twpanel_chrome_slider::WMRButtonDown(TMessage&) {
   if (aide()) {
-    Disque_window->is_aide_context(429);
+    Disque_window_services()->is_aide_context(429);
     return;
   }
   saturation = 1.0;

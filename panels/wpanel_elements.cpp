@@ -43,7 +43,7 @@
 #include "platform/win/menus.h"
 #include "platform/win/resources.h"  // LoadBitmapA
 #include "platform/win/win.h"
-#include "view/disque_window.h"      // Disque_window
+#include "view/services_de_la_fenetre.h"
 
 namespace {
 
@@ -53,9 +53,9 @@ constexpr COLORREF kMarine = RGB(0, 0, 128);
 constexpr COLORREF kSaumon = RGB(249, 117, 96);
 constexpr std::int32_t kColonneOeil = 32;
 
-HWND fenetre_du_dessin() { return Disque_window != nullptr ? Disque_window->hwindow : nullptr; }
+HWND fenetre_du_dessin() { return Disque_window_services() != nullptr ? Disque_window_services()->Poignee() : nullptr; }
 
-bool en_aide() { return Disque_window != nullptr && Disque_window->is_aide_context(408); }
+bool en_aide() { return Disque_window_services() != nullptr && Disque_window_services()->is_aide_context(408); }
 
 // The row pitch of the panel font: the height of "A" plus 2.
 std::int32_t pas_des_lignes(HDC dc) {
@@ -238,10 +238,10 @@ bool twpanel::Cache_Paint(HDC dc) {
 
 void twpanel::Entourer_dans_le_dessin(TForme* f) {
   HWND d = fenetre_du_dessin();
-  if (d == nullptr || Disque_window == nullptr) return;
+  if (d == nullptr || Disque_window_services() == nullptr) return;
   HDC dc = GetDC(d);
   if (dc == nullptr) return;
-  map_mode(dc, client, Disque_window->wmsg.origine, Disque_window->wmsg.zoom_coef);
+  map_mode(dc, client, Disque_window_services()->wmsg.origine, Disque_window_services()->wmsg.zoom_coef);
   SetROP2(dc, R2_XORPEN);
   COLORREF c = RGB(251, 156, 9);
   if (f->Is_a_digit_kind_forme())
@@ -481,7 +481,7 @@ void twpanel::WMLBUTTONDOWN(TMessage& msg) {
       Invalidate_les_panneaux();
       continue;
     }
-    if (Disque_window != nullptr) Disque_window->Invalide_une_fenetre_supplementaire(-1);
+    if (Disque_window_services() != nullptr) Disque_window_services()->Invalide_une_fenetre_supplementaire(-1);
     if (x >= W - 20) f->visible = !f->visible;
     if ((GetKeyState(VK_LCONTROL) & 0x8000) != 0 || (GetKeyState(VK_CONTROL) & 0x8000) != 0) {
       const tindex* dernier = c->count_sel() > 0 ? c->col_select->At(c->count_sel() - 1) : nullptr;
@@ -499,7 +499,7 @@ void twpanel::WMLBUTTONDOWN(TMessage& msg) {
       c->vide_selection();
       c->addindex(i);
     }
-    if (Disque_window != nullptr) Disque_window->Redraw(-1);
+    if (Disque_window_services() != nullptr) Disque_window_services()->Redraw(-1);
     MainWindow_selection_changer();
   }
   Redessiner_les_regles();
@@ -545,8 +545,8 @@ bool twpanel::Deplacer_l_element(TCalque* c, std::int32_t depart, std::int32_t a
   c->list->Insert(cible, e);
   c->list->SetOwnsObjects(true);
   c->addindex(cible);
-  if (Disque_window != nullptr)
-    Disque_window->Redraw(trec_pref.bool_radio_Annuler_les_fonctions_de_selection != 0 ? 2271 : -1);
+  if (Disque_window_services() != nullptr)
+    Disque_window_services()->Redraw(trec_pref.bool_radio_Annuler_les_fonctions_de_selection != 0 ? 2271 : -1);
   MainWindow_selection_changer();
   return true;
 }
@@ -565,13 +565,13 @@ void twpanel::WMRButtonDown(TMessage& msg) {
   if (x < kColonneOeil) {
     f->visible = !f->visible;
     Redraw(-1);
-    if (Disque_window != nullptr) Disque_window->Redraw(-1);
+    if (Disque_window_services() != nullptr) Disque_window_services()->Redraw(-1);
     return;
   }
   Index_l_element_selectionner = i;
   c->vide_selection();
   c->addindex(i);
-  if (Disque_window != nullptr) Disque_window->Redraw(-1);
+  if (Disque_window_services() != nullptr) Disque_window_services()->Redraw(-1);
   Redraw(-1);
   Redessiner_les_regles();
   HMENU m = CreatePopupMenu();
@@ -620,7 +620,7 @@ void twpanel::Delete_element_selectionner() {
   if (c == nullptr || c->forme(Index_l_element_selectionner) == nullptr) return;
   c->vide_selection();
   c->atfree(Index_l_element_selectionner);
-  if (Disque_window != nullptr) Disque_window->Redraw(1719);
+  if (Disque_window_services() != nullptr) Disque_window_services()->Redraw(1719);
   MainWindow_selection_changer();
 }
 
@@ -636,7 +636,7 @@ bool nom_par_le_dialogue(HWND owner, char* nom, std::int32_t taille) {
 
 void twpanel::Rename_element_selectionner() {
   TCalque* c = MainWindow_calque_actif();
-  if (Disque_window != nullptr) Disque_window->Set_dirty();
+  if (Disque_window_services() != nullptr) Disque_window_services()->Set_dirty();
   TForme* f = c != nullptr ? c->forme(Index_l_element_selectionner) : nullptr;
   if (f == nullptr) return;
   char nom[1025] = {};
@@ -684,7 +684,7 @@ void twpanel::ReGroupe_element_by_name(const char* seul) {
   }
   c->list->SetOwnsObjects(true);
   if (fait) c->addindex(c->count() - 1);
-  if (Disque_window != nullptr) Disque_window->Redraw(1718);
+  if (Disque_window_services() != nullptr) Disque_window_services()->Redraw(1718);
   MainWindow_selection_changer();
 }
 

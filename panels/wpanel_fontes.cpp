@@ -35,7 +35,7 @@
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/win/controls.h"       // GetScrollPos, SetScrollInfo
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
 #include "view/outils.h"                   // Fenetre_de_la_palette
 
 twpanel_police_true_type* wpanel_police_true_type = nullptr;
@@ -43,7 +43,7 @@ twpanel_font* wpanel_font = nullptr;
 twpanel_preview* wpanel_preview = nullptr;
 
 namespace {
-bool aide() { return Disque_window_Aide && Disque_window != nullptr; }
+bool aide() { return Disque_window_Aide && Disque_window_services() != nullptr; }
 
 std::string majuscules(std::string s) {
   if (!libelles_en_majuscules) return s;
@@ -230,7 +230,7 @@ void twpanel_police_true_type::WMMousemove(TMessage&) { Invalidate(); }
 
 void twpanel_police_true_type::WMLBUTTONDOWN(TMessage& msg) {
   if (aide()) {
-    Disque_window->is_aide_context(422);
+    Disque_window_services()->is_aide_context(422);
     return;
   }
   Enumerer_les_fontes();
@@ -242,9 +242,9 @@ void twpanel_police_true_type::WMLBUTTONDOWN(TMessage& msg) {
   TCalque* L = MainWindow_calque_actif();
   const std::int32_t changes = Appliquer_la_typographie(L, face);
   if (clavierwindow != nullptr) clavierwindow->Changement_de_true_type(face);
-  if (changes == 0 || Disque_window == nullptr) return;
-  Disque_window->Invalide_seulement_le_rectangle_de_la_selection(true, true);
-  if (tcol_plan* d = Disque_window->wmsg.col_dessin) d->Annul_Action_avec_une_chaine(face, TK_Afficher_le_temps);
+  if (changes == 0 || Disque_window_services() == nullptr) return;
+  Disque_window_services()->Invalide_seulement_le_rectangle_de_la_selection(true, true);
+  if (tcol_plan* d = Disque_window_services()->wmsg.col_dessin) d->Annul_Action_avec_une_chaine(face, TK_Afficher_le_temps);
   MainWindow_selection_changer();
   Invalidate();
 }
@@ -312,8 +312,8 @@ void twpanel_font::WMMousemove(TMessage& msg) {
   HWND sous = WindowFromPoint(Q);
   // Over the tool palette the pointer belongs to the palette: the list lets
   // go of it at once.
-  if (Disque_window != nullptr && Disque_window->window_outils != nullptr && sous != nullptr &&
-      sous == Disque_window->window_outils->Fenetre_de_la_palette()) {
+  if (Disque_window_services() != nullptr && Disque_window_services()->window_outils != nullptr && sous != nullptr &&
+      sous == Disque_window_services()->window_outils->Fenetre_de_la_palette()) {
     if (captured) ReleaseCapture();
     captured = false;
     return;
@@ -345,14 +345,14 @@ void twpanel_font::WMMousemove(TMessage& msg) {
 
 void twpanel_font::WMLBUTTONDOWN(TMessage& msg) {
   if (aide()) {
-    Disque_window->is_aide_context(424);
+    Disque_window_services()->is_aide_context(424);
     return;
   }
   const std::int32_t i = ligne_stricte(Point_du_message(msg).y, GetScrollPos(hwindow, SB_VERT), Pas(), nombre_de_fontes());
   if (i < 0) return;
   ppr.Rec_text.selection_fonte = i;
-  if (Disque_window != nullptr && Disque_window->hwindow != nullptr)
-    PostMessageA(Disque_window->hwindow, WM_USER + 1008, WPARAM(i), 0);
+  if (Disque_window_services() != nullptr && Disque_window_services()->Poignee() != nullptr)
+    PostMessageA(Disque_window_services()->Poignee(), WM_USER + 1008, WPARAM(i), 0);
   RegWritePrivateProfileInt("Zizire N°15", "Typographie par défaut", i);
   Invalidate();
 }

@@ -28,7 +28,7 @@
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/win/controls.h"       // GetScrollPos, SetScrollInfo
 #include "platform/win/win.h"
-#include "view/disque_window.h"           // Disque_window
+#include "view/services_de_la_fenetre.h"
 
 std::int32_t gradian_indice_courant = 0;
 twpanel_gradian_liste* wpanel_gradian_liste = nullptr;
@@ -36,8 +36,8 @@ twpanel_gradian_controle* wpanel_gradian_controle = nullptr;
 
 namespace {
 constexpr UINT kTimer = 100;
-HWND dessin() { return Disque_window != nullptr ? Disque_window->hwindow : nullptr; }
-bool aide() { return Disque_window_Aide && Disque_window != nullptr; }
+HWND dessin() { return Disque_window_services() != nullptr ? Disque_window_services()->Poignee() : nullptr; }
+bool aide() { return Disque_window_Aide && Disque_window_services() != nullptr; }
 std::int32_t rond(double v) { return std::int32_t(pas_round(static_cast<long double>(v))); }
 Gdiplus::Color gp(COLORREF c, BYTE a = 255) { return Gdiplus::Color(a, GetRValue(c), GetGValue(c), GetBValue(c)); }
 double rad(double d) { return d * std::numbers::pi / 180.0; }
@@ -309,7 +309,7 @@ void twpanel_gradian_controle::Show_this_control_as_an_other_eyes(HDC ecran) {
 
 void twpanel_gradian_controle::WMLBUTTONDOWN(TMessage& msg) {
   if (aide()) {
-    Disque_window->is_aide_context(408);
+    Disque_window_services()->is_aide_context(408);
     return;
   }
   button_down = true;

@@ -43,7 +43,7 @@
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/win/win.h"
 #include "view/dialogues_palette_fwd.h"    // dialogue_degrade_ouvert
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
 
 twpanel_graduate* wpanel_graduate = nullptr;
 
@@ -434,7 +434,7 @@ void twpanel_graduate::rafraichir_le_dialogue() {
 
 void twpanel_graduate::apres_une_modification() {
   Invalidate();
-  if (Disque_window != nullptr) Disque_window->Redraw(-1);
+  if (Disque_window_services() != nullptr) Disque_window_services()->Redraw(-1);
   if (wpanel_elements != nullptr && wpanel_elements->hwindow != nullptr && IsWindowVisible(wpanel_elements->hwindow))
     wpanel_elements->Invalidate();
   rafraichir_le_dialogue();
@@ -538,7 +538,7 @@ void twpanel_graduate::WMLBUTTONDOWN(TMessage& msg) {
     return;
   }
   TCalque* c = calque();
-  if (c == nullptr || Disque_window == nullptr) return;
+  if (c == nullptr || Disque_window_services() == nullptr) return;
   // The kind buttons.
   const struct {
     const RECT* r;
@@ -568,7 +568,7 @@ void twpanel_graduate::WMLBUTTONDOWN(TMessage& msg) {
     }
     F->calcul();
     Invalidate();
-    Disque_window->Redraw(k.libelle);
+    Disque_window_services()->Redraw(k.libelle);
     MainWindow_selection_changer();
     rafraichir_le_dialogue();
     return;
@@ -597,9 +597,9 @@ void twpanel_graduate::WMLBUTTONDOWN(TMessage& msg) {
     }
     if (applique) {
       Invalidate();
-      Disque_window->Invalide_seulement_le_rectangle_de_la_selection(true, true);
-      Disque_window->Selection_changer(true, T_afficher, T_Set_dirty);
-      if (tcol_plan* d = Disque_window->wmsg.col_dessin) d->Annul_Action(2449, TK_Afficher_le_temps);
+      Disque_window_services()->Invalide_seulement_le_rectangle_de_la_selection(true, true);
+      Disque_window_services()->Selection_changer(true, T_afficher, T_Set_dirty);
+      if (tcol_plan* d = Disque_window_services()->wmsg.col_dessin) d->Annul_Action(2449, TK_Afficher_le_temps);
       rafraichir_le_dialogue();
     }
     return;
@@ -613,7 +613,7 @@ void twpanel_graduate::WMLBUTTONDOWN(TMessage& msg) {
     SetCapture(hwindow);
     un_index_en_couleur->color = couleur_du_champ(p);
     Invalidate();
-    Disque_window->Redraw(1290);
+    Disque_window_services()->Redraw(1290);
     rafraichir_le_dialogue();
     if (wpanel_elements != nullptr) wpanel_elements->Invalidate();
     return;
@@ -623,7 +623,7 @@ void twpanel_graduate::WMLBUTTONDOWN(TMessage& msg) {
     F->degrader.angle = std::clamp(90 - int_angle_degree(32, B + 120, p.x, p.y), 0, 90);
     F->calcul();
     Invalidate();
-    Disque_window->Redraw(2451);
+    Disque_window_services()->Redraw(2451);
     rafraichir_le_dialogue();
     return;
   }
@@ -665,7 +665,7 @@ void twpanel_graduate::WMLBUTTONUP(TMessage& msg) {
 
 void twpanel_graduate::WMSet_Painture_Control(TMessage& msg) {
   const COLORREF col = COLORREF(msg.LParam);
-  if (Disque_window == nullptr) return;
+  if (Disque_window_services() == nullptr) return;
   if (creer_un_point) {
     const std::int32_t largeur = rect_barette_des_couleurs_passageres.right - rect_barette_des_couleurs_passageres.left;
     const std::int32_t pos = Position_sur_la_barre(position_de_la_souris.x, largeur);
@@ -679,8 +679,8 @@ void twpanel_graduate::WMSet_Painture_Control(TMessage& msg) {
     creer_un_point = false;
     if (ajoute) {
       Invalidate();
-      Disque_window->Invalide_seulement_le_rectangle_de_la_selection(true, true);
-      if (tcol_plan* d = Disque_window->wmsg.col_dessin) d->Annul_Action_plus_string(1955, " " + nom_de(col));
+      Disque_window_services()->Invalide_seulement_le_rectangle_de_la_selection(true, true);
+      if (tcol_plan* d = Disque_window_services()->wmsg.col_dessin) d->Annul_Action_plus_string(1955, " " + nom_de(col));
       Unit_status::Show_string(std::string("Ajout du point de couleur") + " " + nom_de(col) + " " + std::to_string(pos) +
                                "°/..");
     }
@@ -688,7 +688,7 @@ void twpanel_graduate::WMSet_Painture_Control(TMessage& msg) {
   if (un_index_en_couleur != nullptr) {
     un_index_en_couleur->color = col;
     Invalidate();
-    Disque_window->Redraw(-1);
+    Disque_window_services()->Redraw(-1);
     MainWindow_selection_changer();
     rafraichir_le_dialogue();
   }
@@ -708,12 +708,12 @@ void twpanel_graduate::WMRButtonDown(TMessage& msg) {
       });
       if (r >= 0) retire = r;
     });
-    if (retire >= 0 && Disque_window != nullptr) {
+    if (retire >= 0 && Disque_window_services() != nullptr) {
       un_index_en_couleur = nullptr;
       Unit_status::Show_string(std::string("Suppression d'un point de couleur de transition") + " \"" +
                                nom_de(COLORREF(retire)) + "\"");
       Invalidate();
-      Disque_window->Redraw(1599);
+      Disque_window_services()->Redraw(1599);
       rafraichir_le_dialogue();
       MainWindow_selection_changer();
     }

@@ -33,7 +33,7 @@
 #include "platform/win/menus.h"
 #include "platform/win/resources.h"        // LoadBitmapA
 #include "platform/win/win.h"
-#include "view/disque_window.h"            // Disque_window
+#include "view/services_de_la_fenetre.h"
 #include "view/fenetre_des_calques.h"      // Remplir_la_fenetre_des_calques
 #include "view/outil_fleche_etat.h"        // options_outil_fleche
 #include "view/panneaux_state.h"           // wpanel_layer
@@ -42,8 +42,8 @@ namespace {
 constexpr std::uint8_t kCache = 0, kVisible = 1;
 constexpr std::int32_t kColonneOeil = 28;
 
-HWND fenetre_du_dessin() { return Disque_window != nullptr ? Disque_window->hwindow : nullptr; }
-bool aide(std::uint16_t id) { return Disque_window != nullptr && Disque_window->is_aide_context(id); }
+HWND fenetre_du_dessin() { return Disque_window_services() != nullptr ? Disque_window_services()->Poignee() : nullptr; }
+bool aide(std::uint16_t id) { return Disque_window_services() != nullptr && Disque_window_services()->is_aide_context(id); }
 
 std::string groupes(std::int32_t n) { return Convertir_ce_numerique_en_string_separer_par_des_points(n, true); }
 
@@ -202,7 +202,7 @@ void twpanel_layer::Cliquer_sur_ce_calque(TMessage& msg, LongBool redessiner) {
     if (wpanel_perimetre != nullptr) wpanel_perimetre->Redraw(-1);
     Remplir_la_fenetre_des_calques();
     Redraw(-1);
-    if (redessiner != 0 && Disque_window != nullptr) Disque_window->Redraw(-1);
+    if (redessiner != 0 && Disque_window_services() != nullptr) Disque_window_services()->Redraw(-1);
     MainWindow_selection_changer();
   }
   // Over no layer too: the bar's layer drop-down follows the layer count.
@@ -224,7 +224,7 @@ void twpanel_layer::WMLBUTTONDBLCLK(TMessage&) {
 
 void twpanel_layer::WMMousemove(TMessage& msg) {
   Redraw(-1);
-  SetCursor(Disque_window_Aide && Disque_window != nullptr ? Curseur_du_programme("HELP2_CURSOR")
+  SetCursor(Disque_window_Aide && Disque_window_services() != nullptr ? Curseur_du_programme("HELP2_CURSOR")
                                                              : LoadCursorA(nullptr, IDC_ARROW));
   tcol_plan* d = Dessin_des_panneaux();
   const std::int32_t i = Ligne_du_point(GET_Y_LPARAM(msg.LParam));
@@ -316,11 +316,11 @@ void twpanel_layer::WMCOMMAND(TMessage& msg) {
     case 89: Basculer_la_recherche_multi_calques(); break;
     case 93:
       Convertir_les_courbes_du_calque_actif(*d);
-      if (Disque_window != nullptr) Disque_window->Redraw(2461);
+      if (Disque_window_services() != nullptr) Disque_window_services()->Redraw(2461);
       break;
     case 94:
       Aucune_selection_sur_aucun_calque(*d);
-      if (Disque_window != nullptr) Disque_window->Redraw(-1);
+      if (Disque_window_services() != nullptr) Disque_window_services()->Redraw(-1);
       rafraichir();
       break;
     case 513:
@@ -337,7 +337,7 @@ void twpanel_layer::WMCOMMAND(TMessage& msg) {
       rafraichir();
       break;
     case 1000:
-      if (Supprimer_le_calque_actif(*d) && Disque_window != nullptr) Disque_window->Redraw(1505);
+      if (Supprimer_le_calque_actif(*d) && Disque_window_services() != nullptr) Disque_window_services()->Redraw(1505);
       break;
     case 1005:
       if (at_calque_to_get_name != nullptr) {

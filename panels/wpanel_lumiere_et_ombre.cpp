@@ -45,7 +45,7 @@
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/win/win.h"
 #include "view/dialogues_d_attributs.h"   // Recharger_les_dialogues_d_attributs
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
 #include "view/figures_inserees.h"        // generateurs_lances, Offrir_la_commande_inseree: the weekday command
 
 twpanel_lumiere_et_ombre* wpanel_lumiere_et_ombre = nullptr;
@@ -215,14 +215,14 @@ std::string twpanel_lumiere_et_ombre::GetClassName() { return "Horloge_a_quartz"
 DWORD twpanel_lumiere_et_ombre::Getstyle() { return WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN; }
 
 tforme_color* twpanel_lumiere_et_ombre::Cible() {
-  if (Disque_window == nullptr || Disque_window->wmsg.col_dessin == nullptr) return nullptr;
-  TCalque* c = Disque_window->wmsg.col_dessin->Get_calque_actif();
+  if (Disque_window_services() == nullptr || Disque_window_services()->wmsg.col_dessin == nullptr) return nullptr;
+  TCalque* c = Disque_window_services()->wmsg.col_dessin->Get_calque_actif();
   if (c == nullptr || typeid(*c) != typeid(TCalque)) return nullptr;
   return dynamic_cast<tforme_color*>(c->last_selection());
 }
 
 void twpanel_lumiere_et_ombre::set_angle(double) {
-  if (Disque_window != nullptr) Disque_window->Redraw(-1);
+  if (Disque_window_services() != nullptr) Disque_window_services()->Redraw(-1);
   Recharger_les_dialogues_d_attributs();
 }
 
@@ -278,10 +278,10 @@ void twpanel_lumiere_et_ombre::Basculer_l_effet(std::int32_t quel) {
   LongBool& b = quel == 0 ? f->rec_relief.activer : quel == 1 ? f->rec_ombre.activer : f->rec_lumiere.activer;
   b = b != 0 ? 0 : -1;
   f->calcul();
-  if (Disque_window != nullptr) Disque_window->Redraw(-1);
+  if (Disque_window_services() != nullptr) Disque_window_services()->Redraw(-1);
   const std::int32_t angle = quel == 0 ? f->rec_relief.angle : quel == 1 ? f->rec_ombre.angle : f->rec_lumiere.angle;
   const std::int32_t texte = quel == 0 ? kTexteRelief : quel == 1 ? kTexteOmbre : kTexteLumiere;
-  Disque_window->wmsg.col_dessin->Annul_Action_avec_une_chaine(
+  Disque_window_services()->wmsg.col_dessin->Annul_Action_avec_une_chaine(
       texte_de(texte) + " " + std::to_string(angle) + "\xC2\xB0", TK_Afficher_le_temps);
   if (quel != 2) MainWindow_selection_changer();
 }
@@ -342,8 +342,8 @@ void twpanel_lumiere_et_ombre::Action_de_la_boite(std::int32_t i) {
 void twpanel_lumiere_et_ombre::WMLBUTTONUP(TMessage&) {
   deja = false;
   // One undo step for the whole drag that turned an element's effects.
-  if (cible_changee_pendant_le_glisser && Disque_window != nullptr && Disque_window->wmsg.col_dessin != nullptr)
-    Disque_window->wmsg.col_dessin->Annul_Action_avec_une_chaine(
+  if (cible_changee_pendant_le_glisser && Disque_window_services() != nullptr && Disque_window_services()->wmsg.col_dessin != nullptr)
+    Disque_window_services()->wmsg.col_dessin->Annul_Action_avec_une_chaine(
         "Angle d'orientation " + std::to_string(Degres_de_la_direction(angulary)) + "\xC2\xB0", TK_Afficher_le_temps);
   cible_changee_pendant_le_glisser = false;
 }
@@ -366,7 +366,7 @@ void twpanel_lumiere_et_ombre::WMtimer(TMessage& msg) {
   Redraw(-1);
   if (change) {
     f->calcul();
-    if (Disque_window != nullptr) Disque_window->Redraw(-1);
+    if (Disque_window_services() != nullptr) Disque_window_services()->Redraw(-1);
     Recharger_les_dialogues_d_attributs();
   }
 }

@@ -18,7 +18,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/win/controls.h"       // GetScrollPos, SetScrollInfo
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
 
 twpanel_palette_only_color_used* wpanel_palette_only_color_used = nullptr;
 
@@ -157,7 +157,7 @@ std::int32_t twpanel_palette_only_color_used::ligne(std::int32_t y) {
 
 void twpanel_palette_only_color_used::WMMousemove(TMessage& msg) {
   twpanel::WMMousemove(msg);
-  if (Disque_window_Aide && Disque_window != nullptr) {
+  if (Disque_window_Aide && Disque_window_services() != nullptr) {
     Curseur_de_classe(hwindow, "HELP2_CURSOR");
     return;
   }
@@ -168,11 +168,11 @@ void twpanel_palette_only_color_used::WMMousemove(TMessage& msg) {
 }
 
 void twpanel_palette_only_color_used::selectionner(TMessage& msg, bool pinceau) {
-  if (taille_dun_caractere == 0 || Disque_window == nullptr) return;
+  if (taille_dun_caractere == 0 || Disque_window_services() == nullptr) return;
   const std::int32_t i = ligne(Point_du_message(msg).y);
   TCalque* c = MainWindow_calque_actif();
   if (i >= 0 && c != nullptr) {
-    Disque_window->Invalide_une_fenetre_supplementaire(0);
+    Disque_window_services()->Invalide_une_fenetre_supplementaire(0);
     c->vide_selection();
     const COLORREF col = List_palette[std::size_t(i)];
     for (std::int32_t k = 0; k < c->count(); ++k) {
@@ -188,21 +188,21 @@ void twpanel_palette_only_color_used::selectionner(TMessage& msg, bool pinceau) 
   } else if (i >= 0) {
     return;
   }
-  if (tcol_plan* d = Disque_window->wmsg.col_dessin) d->cherche_le_cadre();
-  Disque_window->Invalide_une_fenetre_supplementaire(-1);
+  if (tcol_plan* d = Disque_window_services()->wmsg.col_dessin) d->cherche_le_cadre();
+  Disque_window_services()->Invalide_une_fenetre_supplementaire(-1);
   MainWindow_selection_changer();
 }
 
 void twpanel_palette_only_color_used::WMLBUTTONDOWN(TMessage& msg) {
-  if (Disque_window_Aide && Disque_window != nullptr) {
-    Disque_window->is_aide_context(408);
+  if (Disque_window_Aide && Disque_window_services() != nullptr) {
+    Disque_window_services()->is_aide_context(408);
     return;
   }
   selectionner(msg, false);
 }
 
 void twpanel_palette_only_color_used::WMRButtonDown(TMessage& msg) {
-  if (Disque_window_Aide && Disque_window != nullptr) {
+  if (Disque_window_Aide && Disque_window_services() != nullptr) {
     Aide_context(408);
     return;
   }

@@ -30,7 +30,7 @@
 #include "platform/system/clock.h"         // GetTickCount
 #include "platform/win/controls.h"
 #include "platform/win/win.h"
-#include "view/disque_window.h"            // Disque_window
+#include "view/services_de_la_fenetre.h"
 
 twpanel_perimetre* wpanel_perimetre = nullptr;
 twtitle_palette_perimetre* title_palette_perimetre = nullptr;
@@ -46,7 +46,7 @@ void copier_l_image() {
   if (wpanel_perimetre != nullptr) wpanel_perimetre->coller_l_image_pixeliser_dans_le_presse_papier();
 }
 
-TCalque* calque_actif() { return Disque_window != nullptr ? MainWindow_calque_actif() : nullptr; }
+TCalque* calque_actif() { return Disque_window_services() != nullptr ? MainWindow_calque_actif() : nullptr; }
 
 // Rows of an element in the row count.
 std::int32_t lignes_comptees(TForme* f) {
@@ -317,14 +317,14 @@ void twpanel_perimetre::WMLBUTTONDOWN(TMessage& msg) {
     } else if (typeid(*f) == typeid(Tforme_TBitMap)) {
       auto* b = static_cast<Tforme_TBitMap*>(f);
       b->replier_les_exif = !b->replier_les_exif;
-      if (tcol_plan* d = Disque_window != nullptr ? Disque_window->wmsg.col_dessin : nullptr)
+      if (tcol_plan* d = Disque_window_services() != nullptr ? Disque_window_services()->wmsg.col_dessin : nullptr)
         d->Annul_Action(b->replier_les_exif ? 2273 : 2272, TK_Pas_d_indication_du_temps);
     }
     c->vide_selection();
     c->addindex(i);
   }
   Redraw(-1);
-  if (Disque_window != nullptr) Disque_window->Redraw(-1);
+  if (Disque_window_services() != nullptr) Disque_window_services()->Redraw(-1);
   MainWindow_selection_changer();
   Unit_status::Show_a_message_and_a_time("Durée de cette opération...", std::int32_t(GetTickCount() - debut), 8000,
                                          true);

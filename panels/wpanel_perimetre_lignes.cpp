@@ -38,7 +38,7 @@
 #include "platform/vcl/sysutils.h"   // FloatToStrF
 #include "platform/win/resources.h"  // LoadStringA
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
 
 namespace {
 
@@ -86,7 +86,7 @@ std::int32_t nombre_de_membres(TForme* f) {
 
 // The XOR outline of the element in the drawing window, while Ctrl is held.
 void eclair(TPasse_perimetre& p, TForme* f) {
-  if (Disque_window == nullptr || Disque_window->hwindow == nullptr) return;
+  if (Disque_window_services() == nullptr || Disque_window_services()->Poignee() == nullptr) return;
   COLORREF c;
   const std::type_info& t = typeid(*f);
   if (f->Is_a_digit_kind_forme())
@@ -101,10 +101,10 @@ void eclair(TPasse_perimetre& p, TForme* f) {
     c = t == typeid(tforme_Interpolation)                                                            ? kGris
         : (t == typeid(tforme_text) || t == typeid(TForme_bloc_de_true_type) || t == typeid(tforme_ligne)) ? kJaune
                                                                                                 : kOrange;
-  HWND w = Disque_window->hwindow;
+  HWND w = Disque_window_services()->Poignee();
   HDC dc = GetDC(w);
   if (dc == nullptr) return;
-  map_mode(dc, client, Disque_window->wmsg.origine, Disque_window->wmsg.zoom_coef);
+  map_mode(dc, client, Disque_window_services()->wmsg.origine, Disque_window_services()->wmsg.zoom_coef);
   const int rop = SetROP2(dc, R2_XORPEN);
   HPEN pen = CreatePen(PS_SOLID, 58, c);
   HGDIOBJ ap = SelectObject(dc, pen);
@@ -119,12 +119,12 @@ void eclair(TPasse_perimetre& p, TForme* f) {
 
 // Lengths of the drawing window's view in device pixels (the Pixel unit).
 std::int32_t en_pixels(std::int32_t twips, bool vertical) {
-  if (Disque_window == nullptr || Disque_window->hwindow == nullptr) return 0;
-  HDC dc = GetDC(Disque_window->hwindow);
-  map_mode(dc, client, Disque_window->wmsg.origine, Disque_window->wmsg.zoom_coef);
+  if (Disque_window_services() == nullptr || Disque_window_services()->Poignee() == nullptr) return 0;
+  HDC dc = GetDC(Disque_window_services()->Poignee());
+  map_mode(dc, client, Disque_window_services()->wmsg.origine, Disque_window_services()->wmsg.zoom_coef);
   POINT pts[2] = {{0, 0}, {vertical ? 0 : twips, vertical ? twips : 0}};
   LPtoDP(dc, pts, 2);
-  ReleaseDC(Disque_window->hwindow, dc);
+  ReleaseDC(Disque_window_services()->Poignee(), dc);
   return std::abs(vertical ? pts[1].y - pts[0].y : pts[1].x - pts[0].x);
 }
 
@@ -403,12 +403,12 @@ std::string Texte_des_coordonnees(const TRect& r, std::int32_t W, std::int32_t H
       t += std::string(" ") + "Pouce";
       break;
     case TCorrd_pixel: {
-      if (Disque_window == nullptr || Disque_window->hwindow == nullptr) break;
-      HDC dc = GetDC(Disque_window->hwindow);
-      map_mode(dc, client, Disque_window->wmsg.origine, Disque_window->wmsg.zoom_coef);
+      if (Disque_window_services() == nullptr || Disque_window_services()->Poignee() == nullptr) break;
+      HDC dc = GetDC(Disque_window_services()->Poignee());
+      map_mode(dc, client, Disque_window_services()->wmsg.origine, Disque_window_services()->wmsg.zoom_coef);
       POINT pts[3] = {{r.left, r.top}, {r.right, r.bottom}, {0, 0}};
       LPtoDP(dc, pts, 3);
-      ReleaseDC(Disque_window->hwindow, dc);
+      ReleaseDC(Disque_window_services()->Poignee(), dc);
       const std::int32_t X = pts[0].x - pts[2].x, Y = pts[0].y - pts[2].y, X2 = pts[1].x - pts[2].x,
                          Y2 = pts[1].y - pts[2].y;
       t = std::string("Coordonnées : ") + " " + "x=" + std::to_string(X) + sep + "y=" + std::to_string(Y) + sep +

@@ -23,7 +23,7 @@
 #include "platform/vcl/graphics.h"       // TBitmap
 #include "platform/system/clock.h"       // GetTickCount
 #include "platform/win/win.h"            // GetWindowTextA
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
 
 namespace {
 
@@ -125,8 +125,8 @@ std::string Ligne_du_temps_d_execution(std::int64_t millisecondes) {
 }
 
 std::string Rapport_des_mesures(std::uint32_t debut) {
-  if (Disque_window == nullptr || Disque_window->wmsg.col_dessin == nullptr) return "";
-  tcol_plan* d = Disque_window->wmsg.col_dessin;
+  if (Disque_window_services() == nullptr || Disque_window_services()->wmsg.col_dessin == nullptr) return "";
+  tcol_plan* d = Disque_window_services()->wmsg.col_dessin;
   TRapport r;
   std::string t;
   for (std::int32_t k = 0; k < d->list_calque->Count(); ++k) {
@@ -167,7 +167,7 @@ std::string Rapport_des_mesures(std::uint32_t debut) {
   t += FGet_Date_heure() + kCRLF;
   char titre[1025] = {};
   HWND cadre = Fenetre_cadre_handle();
-  if (cadre == nullptr && Disque_window->hwindow != nullptr) cadre = GetParent(Disque_window->hwindow);
+  if (cadre == nullptr && Disque_window_services()->Poignee() != nullptr) cadre = GetParent(Disque_window_services()->Poignee());
   // The frame answers no WM_GETTEXT of its own: the default procedure
   // reads the title the desktop shows.
   if (cadre != nullptr) DefWindowProcA(cadre, WM_GETTEXT, sizeof titre - 1, reinterpret_cast<LPARAM>(titre));
@@ -176,7 +176,7 @@ std::string Rapport_des_mesures(std::uint32_t debut) {
 }
 
 void twpanel_perimetre::coller_dans_le_presse_papier() {
-  if (Disque_window == nullptr) return;
+  if (Disque_window_services() == nullptr) return;
   std::string t;
   try {
     t = Rapport_des_mesures(GetTickCount());

@@ -45,7 +45,7 @@
 #include "platform/win/menus.h"
 #include "platform/win/resources.h"        // LoadBitmapA
 #include "platform/win/win.h"
-#include "view/disque_window.h"            // Disque_window
+#include "view/services_de_la_fenetre.h"
 #include "view/fenetre_des_calques.h"      // Fenetre_des_calques_ouverte
 #include "view/fenetres_auxiliaires.h"     // the panel widths window
 #include "view/outils.h"                   // Ttool_drawing.bool_option_reticule
@@ -120,9 +120,9 @@ void compter(metalist& l, TComptes_par_genre& c) {
   }
 }
 
-HWND fenetre_du_dessin() { return Disque_window != nullptr ? Disque_window->hwindow : nullptr; }
+HWND fenetre_du_dessin() { return Disque_window_services() != nullptr ? Disque_window_services()->Poignee() : nullptr; }
 void redessiner_le_dessin() {
-  if (Disque_window != nullptr) Disque_window->Redraw(-1);
+  if (Disque_window_services() != nullptr) Disque_window_services()->Redraw(-1);
 }
 
 twpanel_perimetre_synthetic* le_panneau = nullptr;
@@ -231,7 +231,7 @@ bool twpanel_perimetre_synthetic::Cache_Paint(HDC dc) {
     return true;
   };
   // 1. Identical elements under the pointer.
-  if (Disque_window != nullptr && d != nullptr && dessus)
+  if (Disque_window_services() != nullptr && d != nullptr && dessus)
     if (TCalque* c = d->calque_actif()) {
       const std::int32_t n = c->Cherche_le_nombre_de_elements_identiques();
       if (n > 0) {
@@ -285,7 +285,7 @@ bool twpanel_perimetre_synthetic::Cache_Paint(HDC dc) {
 
 void twpanel_perimetre_synthetic::WMMousemove(TMessage&) {
   Curseur();
-  if (Disque_window_Aide && Disque_window != nullptr)
+  if (Disque_window_Aide && Disque_window_services() != nullptr)
     SetCursor(Curseur_du_programme("HELP_CURSOR"));
   else
     SetCursor(Curseur_du_programme(timer_perimeter ? "CURSOR_RECAROND" : "CURSOR_MOVEFINE"));
@@ -462,7 +462,7 @@ HMENU Construire_le_menu_synthetique(tcol_plan& d, std::int32_t ellapse_time, bo
   AppendMenuA(m, MF_STRING, 100, "Replier toutes les branches");
   AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
   const bool reticule =
-      Disque_window != nullptr && Disque_window->window_outils != nullptr && Disque_window->window_outils->bool_option_reticule;
+      Disque_window_services() != nullptr && Disque_window_services()->window_outils != nullptr && Disque_window_services()->window_outils->bool_option_reticule;
   AppendMenuA(m, MF_STRING | coche(reticule), 95, "Afficher le réticule");
   image(m, 95, 10050, 10051);
   AppendMenuA(m, MF_STRING | coche(reticule_circulaire), 94, "Afficher un réticule circulaire");
@@ -552,17 +552,17 @@ void twpanel_perimetre_synthetic::WMCOMMAND(TMessage& msg) {
       Invalidate_les_panneaux();
       return;
     case 94:
-      if (Disque_window != nullptr && Disque_window->window_outils != nullptr)
-        Disque_window->window_outils->bool_option_reticule = true;
+      if (Disque_window_services() != nullptr && Disque_window_services()->window_outils != nullptr)
+        Disque_window_services()->window_outils->bool_option_reticule = true;
       reticule_circulaire = !reticule_circulaire;
       redessiner_le_dessin();
       return;
     case 95:
-      if (Disque_window != nullptr && Disque_window->window_outils != nullptr) {
-        bool& r = Disque_window->window_outils->bool_option_reticule;
+      if (Disque_window_services() != nullptr && Disque_window_services()->window_outils != nullptr) {
+        bool& r = Disque_window_services()->window_outils->bool_option_reticule;
         r = !r;
         // The palette shows the switch in its reticle cell.
-        if (HWND palette = Disque_window->window_outils->Fenetre_de_la_palette())
+        if (HWND palette = Disque_window_services()->window_outils->Fenetre_de_la_palette())
           InvalidateRect(palette, nullptr, FALSE);
       }
       redessiner_le_dessin();
@@ -593,7 +593,7 @@ void twpanel_perimetre_synthetic::WMCOMMAND(TMessage& msg) {
       return;
     case 1010: {
       char nom[1025] = {};
-      if (!Get_un_nom(hwindow, nom, 1025, true) || Disque_window == nullptr || d == nullptr) return;
+      if (!Get_un_nom(hwindow, nom, 1025, true) || Disque_window_services() == nullptr || d == nullptr) return;
       d->list_calque->Add(new TCalque(nom));
       d->Annul_Action(1504, TK_Pas_d_indication_du_temps);
       MainWindow_selection_changer();

@@ -22,7 +22,7 @@
 #include "platform/system/registry.h"      // the counters' keys
 #include "platform/win/resources.h"        // LoadBitmapA
 #include "platform/win/win.h"
-#include "view/disque_window.h"            // Disque_window
+#include "view/services_de_la_fenetre.h"
 
 namespace {
 
@@ -201,7 +201,7 @@ taction::taction(const std::string& libelle, std::int32_t n, std::int32_t comman
     : groupe(groupe_), count(n), pc_libeler(Libelle_borne(libelle)), int_command(commande), pictogramme(image) {}
 
 void taction::action() {
-  if (Disque_window != nullptr) Disque_window->Post_Commande(WPARAM(int_command), 0);
+  if (Disque_window_services() != nullptr) Disque_window_services()->Post_Commande(WPARAM(int_command), 0);
 }
 
 void taction::paint(HDC dc, std::int32_t y, const RECT& client, bool selected) {
@@ -445,7 +445,7 @@ void twpanelaction::WMMousemove(TMessage& msg) {
 }
 
 void twpanelaction::WMLBUTTONDOWN(TMessage& msg) {
-  if (Disque_window != nullptr && Disque_window->is_aide_context(408)) return;
+  if (Disque_window_services() != nullptr && Disque_window_services()->is_aide_context(408)) return;
   const std::int32_t y = GET_Y_LPARAM(msg.LParam);
   const std::int32_t i = (y + GetScrollPos(hwindow, SB_VERT)) / Pas_des_actions();
   if (i < 0 || i >= col_list_action->count()) return;

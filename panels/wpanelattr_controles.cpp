@@ -21,7 +21,7 @@
 #include "platform/win/menus.h"
 #include "platform/win/resources.h"  // LoadBitmapA
 #include "platform/win/win.h"
-#include "view/disque_window.h"  // Disque_window
+#include "view/services_de_la_fenetre.h"
 #include "view/fenetre_des_calques.h"  // Remplir_la_fenetre_des_calques
 
 namespace {
@@ -33,7 +33,7 @@ constexpr std::int32_t kCommande_montrer_les_angles = 678;
 // timed hints.
 constexpr std::int32_t kDuree_du_message = 3200;
 
-HWND fenetre_du_dessin() { return Disque_window != nullptr ? Disque_window->hwindow : nullptr; }
+HWND fenetre_du_dessin() { return Disque_window_services() != nullptr ? Disque_window_services()->Poignee() : nullptr; }
 
 bool ecran_large() { return GetSystemMetrics(SM_CXSCREEN) > 1280; }
 
@@ -152,7 +152,7 @@ void twslide_identifier::set_slide_value(std::int32_t v) {
 void twslide_identifier::Creer(const char* title) { create(title, 0, 0, 0, 0, true, true, nullptr, -1); }
 
 bool twslide_identifier::En_mode_aide() {
-  return Disque_window != nullptr && Disque_window->is_aide_context(kAide_des_controles);
+  return Disque_window_services() != nullptr && Disque_window_services()->is_aide_context(kAide_des_controles);
 }
 
 void twslide_identifier::Signaler(std::int32_t v) {

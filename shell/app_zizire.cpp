@@ -43,7 +43,7 @@
 #include "shell/cadre_window.h"          // cadre_Window
 #include "foundation/trec_pref.h"
 #include "shell/wmain.h"
-#include "view/disque_window.h"         // Disque_window, Garder_en_secours
+#include "view/services_de_la_fenetre.h"
 #include "view/guides_du_dessin.h"      // installer_les_guides_du_dessin
 #include "view/services_des_dialogues_d_export.h"  // installer_les_services_des_dialogues_d_export
 #include "view/outil_fleche_etat.h"      // lecture_dans_l_ini_des_drapeaux_du_menu_outil_selection
@@ -104,8 +104,8 @@ namespace {
 // The display went away: the drawing is written aside before the program
 // ends, and the file named.
 void garder_le_dessin_a_la_perte_de_l_affichage() {
-  if (Disque_window == nullptr) return;
-  const std::string fichier = Disque_window->Garder_en_secours();
+  if (Disque_window_services() == nullptr) return;
+  const std::string fichier = Disque_window_services()->Garder_en_secours();
   if (!fichier.empty())
     std::fprintf(stderr, "zizire: the drawing was kept in %s\n", platform::to_linux_path(fichier).c_str());
 }

@@ -7,7 +7,7 @@
 #include "foundation/table_des_chaines.h"
 #include "foundation/trec_pref.h"
 #include "shell/wmain.h"            // couleur_survolee
-#include "view/disque_window.h"     // Disque_window: the swatch is not shown over the drawing
+#include "view/services_de_la_fenetre.h"
 
 Twindow_Status* window_Status = nullptr;
 
@@ -63,7 +63,7 @@ bool Twindow_Status::curseur_sur_le_dessin_ou_la_ligne() const {
   HWND sous = WindowFromPoint(p);
   if (sous == nullptr) return false;
   auto dedans = [sous](HWND w) { return w != nullptr && (sous == w || IsChild(w, sous)); };
-  if (Disque_window != nullptr && dedans(Disque_window->hwindow)) return true;
+  if (Disque_window_services() != nullptr && dedans(Disque_window_services()->Poignee())) return true;
   return dedans(hwindow);
 }
 

@@ -30,7 +30,7 @@
 #include "shell/cadre_window.h"
 #include "shell/no_display.h"
 #include "shell/unit_splash.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"
 
 namespace {
 
@@ -46,13 +46,13 @@ int ouvrir_en_fenetre(TApp_zizire& app, const std::vector<std::string>& fichiers
     std::fprintf(stderr, "zizire: impossible de créer la fenêtre principale.\n");
     return 1;
   }
-  TDisque_window* disque = Disque_window;
+  TServices_de_la_fenetre* disque = Disque_window_services();
   // The font pictures of the font menus: the vector fonts now, the TrueType
   // faces in the background.
   Ajouter_les_menus_typographiques();
   // The panel widths window reopens when it was open at the last exit.
   if (RegGetPrivateProfileInt("Attributs", "Justice visible", 0) == 1)
-    PostMessageA(disque->hwindow, WM_COMMAND, 10177, 0);
+    PostMessageA(disque->Poignee(), WM_COMMAND, 10177, 0);
   Unit_splash::Fermer_le_splash();
   Ouvrir_les_dessins_du_demarrage(fichiers);
   // Timer 2 ends the start-up switch; timer 3 writes the periodic copy.

@@ -1,12 +1,13 @@
 #pragma once
-// The drawing window object as the lower layers reach it: its handle and its
-// visibility (the framework's handle search reads `hwindow`, the status
-// line tests whether the cursor is over it, the file-size notice runs its
-// timer 7), and the fields the panels, the readers and the menu handler
-// read before its commands exist. Its base, the drawing window of the view,
-// and its commands take their place here when they are built; what the
-// shell's services ask of it beyond that goes through the services the
-// drawing window installs (shell/wmain.h, `wmain_services`).
+// The drawing window `TDisque_window`: its base (view/disque_window_base.h)
+// with the commands, the menus, keys, timers and the dialogs' hooks. Include
+// it to run one of the window's commands or to hand the window to a function
+// that takes it; a unit that only repaints the window, marks the drawing
+// modified, reads its event record or its switches includes
+// view/services_de_la_fenetre.h (`TServices_de_la_fenetre`, reached through
+// Disque_window_services()) and is not rebuilt when this header changes.
+// What the shell asks of the window beyond that goes through the services
+// it installs (framework/wmain_services.h, `wmain_services`).
 
 #include <string>
 #include <vector>
@@ -67,27 +68,14 @@ class TDisque_window : public TDisque_window_base {
   TDisque_window(const TDisque_window&) = delete;
   TDisque_window& operator=(const TDisque_window&) = delete;
 
-  // The element list window while it is open (command 514); not owned: the
-  // window frees itself and clears this reference when it closes.
-  TObjectWindow* ObjectWindow = nullptr;
   // WM_USER+155: the object list window asks to be closed
   // (view/fenetre_objet_state.cpp runs `fermer_la_fenetre_objet`).
   void wmobjet_fermer(TMessage& msg) override;
-  // Mouse events go to the bitmap painting tool window; a cleared layer
-  // then posts command 797.
-  bool Button_bitmap_function = false;
   // The picture kept before an image operation, owned here; freed when a
   // menu pop-up opens or the menu closes.
   TBitmap* Memorisation_d_une_image_avant_traitement = nullptr;
-  // The cupboard is to be shown (command 872, "Armoire à plan").
-  LongBool bascule_visibility_armoire = 0;
   // Grid, page, page frames, guide modes, smoothing and stored views.
   Tdocument_de_la_fenetre document;
-  // The rules of points and colours (`ma_collection_regle`), owned; nil
-  // until the rules dialog or a reader creates them.
-  Tcol_rules* ma_collection_regle = nullptr;
-  // The clipboard format "Zorid-Rozo" (Register_clipbord_format).
-  UINT ato_clipbord_format = 0;
 
   // The second command stage: the base stage first, then the window's own ids.
   void WMCOMMAND(TMessage& msg) override;
@@ -223,7 +211,7 @@ class TDisque_window : public TDisque_window_base {
   std::string Demander_un_nom_d_enregistrement(const char* titre);
   // The Undo and Redo items of the menu name the steps they would undo and
   // redo ("&Annuler : Grouper"), greyed when there is none.
-  void Adapte_le_menu_annuler();
+  void Adapte_le_menu_annuler() override;
   // WM_USER+1010: the drawing goes back to undo step wParam (0..count-1).
   void wmactualise_annuler(TMessage& msg) override;
   // Zoom in (1) or out (-1) by the 50-pixel band, or real size (0).
@@ -275,13 +263,13 @@ class TDisque_window : public TDisque_window_base {
   // Line styles 570..574 and 754..758 on the selection (disque_window_styles.cpp).
   void Change_style_ligne(std::int32_t id, bool enregistrer);
   // The width (twips) on every selected element and group member.
-  void Set_ligne_epaisseur_precisement(std::int32_t largeur, bool enregistrer);
+  void Set_ligne_epaisseur_precisement(std::int32_t largeur, bool enregistrer) override;
   // The outline colour of the selection, with an undo step.
-  void Apposer_un_contour(COLORREF couleur);
+  void Apposer_un_contour(COLORREF couleur) override;
   // The fill colour of the selection, with an undo step.
-  void Apposer_un_remplissage(COLORREF couleur);
+  void Apposer_un_remplissage(COLORREF couleur) override;
   // Selects the active layer's elements of that fill (or pen) colour.
-  void Selection_couleur(COLORREF couleur, bool par_le_pinceau, bool ajouter);
+  void Selection_couleur(COLORREF couleur, bool par_le_pinceau, bool ajouter) override;
   // WM_USER+40 / +41: the element under the point takes couleur_deposee.
   void wmset_painture(TMessage& msg) override;
   void wmset_pinceau(TMessage& msg) override;
@@ -819,3 +807,9 @@ class TDisque_window : public TDisque_window_base {
   void Degrades_de_la_selection(std::uint8_t sorte);
   void Defiler(int barre, TMessage& msg);
 };
+
+// The window behind its services, for the units that run its commands: the
+// drawing window is the one class that provides them.
+inline TDisque_window* Fenetre_de(TServices_de_la_fenetre* services) {
+  return static_cast<TDisque_window*>(services);
+}

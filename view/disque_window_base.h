@@ -4,7 +4,10 @@
 // view state in its event record `wmsg`, owns the tool owner, routes the
 // mouse to the current tool after its own click modes, repaints with one of
 // three renderers and answers the private messages other windows query it
-// with. `TDisque_window` (view/disque_window.h) adds the commands.
+// with. `TDisque_window` (view/disque_window.h) adds the commands. What the
+// dialogs, panels and files read and call of the window (the event record,
+// the panel switches, repaints, the modified mark...) is declared in its
+// second base, `TServices_de_la_fenetre` (view/services_de_la_fenetre.h).
 //
 // Sources, by concern: disque_window_base.cpp (life cycle, modified flag,
 // help mode), disque_window_souris.cpp (mouse routing),
@@ -22,6 +25,7 @@
 #include "foundation/taille_doc_state.h"     // Trec_Taille_doc
 #include "model/document_de_la_fenetre.h"  // Tascenseur, Tvue_memorisee
 #include "model/twmsg.h"                  // twmsg
+#include "view/services_de_la_fenetre.h"  // TServices_de_la_fenetre
 
 enum T_Set_current : std::uint8_t;        // view/disque_window_attributs.h
 struct TVue_de_la_grille;                // view/grille_peintres.h
@@ -67,10 +71,6 @@ extern LongBool position_du_clic_existe;
 // False while the tool owner handles a hover move.
 extern bool survol_libre;
 
-// What a selection-change refresh does with the modified mark, and how much
-// it refreshes.
-enum T_Set_Reset_Dirty : std::uint8_t { T_Set_dirty = 0, T_Reset_dirty = 1 };
-enum Tafficher_seulement_les_pictogrammes : std::uint8_t { T_afficher = 0, T_seulement = 1 };
 
 // WParam values of the explorer's image and file lists (4000000.., 6000000..,
 // 400000.., 600000.., 800000.., 1000000..): decoded whole by the explorer,
@@ -87,21 +87,18 @@ class T_String_Sorted_path;
 enum T_ajouter_ce_fichier_aux_xfiles : std::int32_t;
 struct Toiles_zorid;  // the own renderer's kept bitmaps (disque_window_rendus.cpp)
 
-class TDisque_window_base : public SingletonWindowBase {
+class TDisque_window_base : public SingletonWindowBase, public TServices_de_la_fenetre {
  public:
   TDisque_window_base();
   ~TDisque_window_base() override;
 
   // ---- fields (the ones the window's operations read and write)
-  twmsg wmsg;                            // the event record and view state
-  std::unique_ptr<Ttool_drawing> window_outils;  // the tool owner
   // The own renderer's bitmaps and canvases, kept from one paint to the next
   // while the view keeps its size (Rozo_Zorid_methode).
   std::unique_ptr<Toiles_zorid, void (*)(Toiles_zorid*)> toiles_zorid{nullptr, nullptr};
   LongBool ButtonDown = 0;               // left press on the tool path, mouse captured
   LongBool mousemove = 0;                // moved since that press
   LongBool bool_selection_or_modification_change = 0;
-  std::int32_t nombre_de_clic_de_la_souris = 0;
   // Click modes: the first set one takes the press (see disque_window_souris.cpp).
   LongBool bool_placer_des_MINI_guides_a_la_position_de_la_souris = 0;
   LongBool bool_placer_des_guides_a_la_position_de_la_souris = 0;
@@ -109,22 +106,13 @@ class TDisque_window_base : public SingletonWindowBase {
   LongBool bool_pushed_dessiner_un_quadrilatere = 0;
   LongBool bool_pushed_dessiner_une_parallele = 0;
   LongBool bool_pushed_dessiner_une_perpendiculaire = 0;
-  LongBool Button_Ajouter_some_number = 0;
   LongBool Button_apply_une_capture_d_ecran = 0;
   LongBool Button_recadrage_is_selected = 0;
-  LongBool bool_is_Capture_une_couleur_survoller = 0;
   LongBool alow_obtenir_scroll_info = -1;
-  bool Is_Dirty = false;
-  bool Bool_show_cursor_when_redraw = true;
   bool visualisation_Window_3D = false;
   bool show_la_selection = true;
-  // The ping-pong animation of the selection runs (command 10144 stops it).
-  bool enable_timer_ping_pong = false;
   TRect arect_dessin{0, 0, 0, 0};        // the drawing's extent, twips
   TRect rect_recadre_ces_elements{-1, -1, -1, -1};
-  // The window's page-format record (format switches, orientation,
-  // colours); the document's page size is the shared record's taille_ecran.
-  Trec_Taille_doc rec_Taille_doc;
   static std::int32_t largeur_page();
   static std::int32_t hauteur_page();
   // The three view memories (zoom and both scroll bars).
@@ -137,16 +125,25 @@ class TDisque_window_base : public SingletonWindowBase {
   // ---- life cycle
   std::string GetClassName() override;  // "Tramak_Window"
   DWORD Getstyle() override;            // child, clip children, both scroll bars
+  // The window's services as the other windows call them
+  // (view/services_de_la_fenetre.h): the handle, and the framework's
+  // posting and timers.
+  HWND Poignee() const override { return hwindow; }
+  TWinbase* Objet_fenetre() override { return this; }
+  void Post_Commande(WPARAM wparam, LPARAM lparam) override { SingletonWindowBase::Post_Commande(wparam, lparam); }
+  std::int32_t Set_Timer(UINT identifiant, UINT periode_ms) override {
+    return SingletonWindowBase::Set_Timer(identifiant, periode_ms);
+  }
   // Creates the window as the owner's child over its whole client area.
   void Creer_la_fenetre(TWinbase* owner);
   void Setupwindow() override;          // creates the drawing
   bool Canclose() override;
-  void Set_dirty();
-  void ReSet_dirty();
+  void Set_dirty() override;
+  void ReSet_dirty() override;
   // In help mode: shows the help page of `id`, leaves help mode, true.
-  bool is_aide_context(std::uint16_t id);
-  bool Aide() const;
-  void Set_aide(bool on);
+  bool is_aide_context(std::uint16_t id) override;
+  bool Aide() const override;
+  void Set_aide(bool on) override;
 
   // ---- copies kept aside (disque_window_revenir.cpp)
   static std::string Fichier_revenir();    // data folder \ "Revenir.ato", text form
@@ -162,11 +159,11 @@ class TDisque_window_base : public SingletonWindowBase {
   // else, for a modified drawing, the first free "Secours.ato",
   // "Secours 2.ato"... of the data folder. The file written; empty when
   // there was nothing to keep or it could not be written.
-  std::string Garder_en_secours();
+  std::string Garder_en_secours() override;
   TArguments_export_ato Arguments_d_ecriture(const std::string& fichier) const;
 
   // ---- selection-change refresh (disque_window_selection.cpp)
-  void Selection_changer(bool redessiner, Tafficher_seulement_les_pictogrammes quoi, T_Set_Reset_Dirty sale);
+  void Selection_changer(bool redessiner, Tafficher_seulement_les_pictogrammes quoi, T_Set_Reset_Dirty sale) override;
   // Installs wmain_services' calque_actif, redraw and selection_changer.
   void Installer_les_services();
   // The ribbon's selection rectangle.
@@ -213,7 +210,7 @@ class TDisque_window_base : public SingletonWindowBase {
   // text WParam as its name (its first 31 characters).
   void wmuser_set_sel_name(TMessage& msg) override;
   // Sets both scroll bars from the drawing's extent; reset: origine := (0, 0).
-  void Determiner_les_ascenseurs(bool reset);
+  void Determiner_les_ascenseurs(bool reset) override;
   // The horizontal and vertical extents the scroll bars were last given.
   Tascenseur ascenseur_horizontal() const { return ascenseurs_[0]; }
   Tascenseur ascenseur_vertical() const { return ascenseurs_[1]; }
@@ -246,7 +243,6 @@ class TDisque_window_base : public SingletonWindowBase {
   // The theme menu items (210 to 217, 9977, 10182) unchecked, `theme`
   // stored as "thème" of "Console", the rulers and panels repainted.
   void Diseable_all_theme_check(std::int32_t theme);
-  HMENU un_menu = nullptr;
   // The Shift and Control state the view memories read (GetKeyState by default).
   bool (*touche_maj_ou_ctrl)() = nullptr;
 
@@ -265,7 +261,7 @@ class TDisque_window_base : public SingletonWindowBase {
   void placer_un_nouveau_calque();
   void One_layer_flattent_les_plans();
   // After a layer change: panels, menus, the modified mark and the refresh.
-  void actualise_les_calques(bool remplir);
+  void actualise_les_calques(bool remplir) override;
   // Asks a layer name over the window (the layer dialog's name box); the
   // tests answer in its place.
   bool (*demander_un_nom)(HWND owner, char* nom, std::int32_t longueur) = nullptr;
@@ -283,27 +279,7 @@ class TDisque_window_base : public SingletonWindowBase {
   std::string afficher_une_mesure_old;  // the measure shown last
   // The duration of the last operation in the menu panel, and for the layer
   // time-line panel while the layer panel shows.
-  void Afficher_le_temps(std::int64_t ms, const std::string& nom, bool annoncer, bool sans_panneau_menu);
-  LongBool panel_layer = 0;  // the layer panel is shown
-  LongBool panel_visible_element = 0;  // the element list is shown
-  LongBool panel_perimeter = 0;        // the perimeter panel is shown
-  LongBool panel_barre_redo_undo = 0;  // the undo list panel is shown
-  LongBool panel_barre_action = 0;     // the action panel is shown
-  LongBool panel_denomination = 0;     // the designation panel is shown
-  // The colour, gradient and typeface panels (commands of
-  // view/disque_window_table_panneaux_couleurs.cpp).
-  LongBool panel_barre_visible_truetype = 0;  // 888: the TrueType list
-  LongBool panel_barre_visible_fonte = 0;     // 621: the stroke-font list and its preview
-  LongBool panel_barre_visible_color = 0;     // 622: the named colours and their sort bar
-  LongBool panel_barre_palette = 0;           // 623: the used colours
-  LongBool panel_barre_gradian = 0;           // 634: the gradient list and dial
-  LongBool panel_degrader = 0;                // 9409: the gradient editing panel
-  LongBool panel_16million = 0;               // 9517: the 160-colour list
-  LongBool panel_arc_en_ciel = 0;             // 9930: the rainbow panel
-  LongBool panel_divadudidiv = 0;             // 9545: the divadudidiv panel, its slider and strip
-  LongBool panel_attributs = 0;               // 637: the attribute panel
-  LongBool panel_cotation = 0;                // 23: the dimension-style panel
-  LongBool panel_lumiere_et_ombre = 0;        // 9688: the light-and-shadow clock panel
+  void Afficher_le_temps(std::int64_t ms, const std::string& nom, bool annoncer, bool sans_panneau_menu) override;
   // The font dialog and the text box (the tests answer in their place).
   bool (*demander_une_typographie)(HWND owner, char* nom, std::int32_t& taille, COLORREF& couleur, bool& gras,
                                    bool& italique, bool& souligne, bool& barre) = nullptr;
@@ -321,7 +297,7 @@ class TDisque_window_base : public SingletonWindowBase {
   static TRendu rendu_choisi();
   // Paints the view of `client` (pixels) into dc with the given renderer.
   void Peindre_la_vue(HDC dc, const TRect& client, TRendu rendu);
-  TCalque* calque_actif() const;
+  TCalque* calque_actif() const override;
   // The renderers (disque_window_peindre.cpp, disque_window_rendus.cpp).
   void Paint_gdi_dc(HDC dc, const TRect& client);
   void Paint_gdi_plus(HDC dc, const TRect& client);
@@ -506,7 +482,7 @@ class TDisque_window_base : public SingletonWindowBase {
   static std::string Lecture_du_chemin(const std::string& cle);
   static void Enregistrer_ce_chemin(const std::string& cle, const std::string& fichier);
   // The elapsed time of a command with its label on the status line.
-  void Afficher_le_temps(std::int64_t ms, const std::string& libelle);
+  void Afficher_le_temps(std::int64_t ms, const std::string& libelle) override;
   // The main frame's title: the document's name, "+*+ " first while modified.
   void Indiquer_modifier();
   // Runs the save and export command `id`; false when it is not one.
@@ -559,7 +535,7 @@ class TDisque_window_base : public SingletonWindowBase {
   // active layer: in rows across the page (`rangee`) or at (1000, 1000).
   // The shape made, nil when none.
   TForme* Lecture_d_un_fichier_image_open_image_file(const std::string& chemin, bool rangee,
-                                                      T_ajouter_ce_fichier_aux_xfiles ajouter);
+                                                      T_ajouter_ce_fichier_aux_xfiles ajouter) override;
   // Where the next picture of a row goes, and the lowest bottom of the row.
   TPoint position_des_image_drag_and_drop{0, 0};
   std::int32_t bas_de_la_rangee = 0;
@@ -659,10 +635,8 @@ class TDisque_window_base : public SingletonWindowBase {
   // place): the chosen path, "" when cancelled.
   std::string (*demander_un_fichier_jpeg)(HWND owner, const std::string& dossier) = nullptr;
 
-  // Numbered markers (disque_window_modes_numeros.cpp): the look comes
-  // from the open marker dialog, nil while it is closed.
-  std::int32_t int_number_of_button_ajouter = 1;
-  class TDial_Placement_indice* my_dialogue_placement_indice = nullptr;
+  // Numbered markers (disque_window_modes_numeros.cpp); their number and
+  // dialog are among the services (view/services_de_la_fenetre.h).
   void Clic_de_la_souris_pour_les_numeros(TMessage& msg);
 
   // Picture crop (disque_window_modes_recadrage.cpp): the edges of the crop
@@ -689,13 +663,12 @@ class TDisque_window_base : public SingletonWindowBase {
  public:
   // The right button's release (disque_window_droit_menu.cpp): where it
   // happened in document units (screen pixels once the menu is shown), the
-  // node and the path of the node menu (not owned), the reference node of
-  // the point rules (not owned), the pattern menu's "Ajouter aux trames".
+  // path of the node menu (not owned; its node, memorisation_du_point_
+  // selectionner, and the pattern menu's "Ajouter aux trames" are among the
+  // services), the reference node of the point rules (not owned).
   TPoint un_point_menu_popup{0, 0};
-  class TestNode* memorisation_du_point_selectionner = nullptr;
   class Tforme_dessin* memorisation_de_la_forme_selectionner = nullptr;
   class TestNode* point_de_reference = nullptr;
-  LongBool bool_add_aux_trames = 0;
   // The CMYK read-out of the hovered colour is shown (0 or 1; item 10213).
   std::int32_t lecture_cmjn_un_show = 0;
   // Shows a pop-up menu of the window at the cursor (TrackPopupMenu with
@@ -719,16 +692,15 @@ class TDisque_window_base : public SingletonWindowBase {
   // (disque_window_vues*.cpp)
   // The second-screen view, the direction pad and the scroll-bar dialog
   // while they are open; each clears its reference when it goes.
-  Twindow_supplement_dual_screen* une_fenetre_supplementaire = nullptr;
   Twindow_supplement_directionnelle* une_fenetre_directionnelle = nullptr;
   TScrolling* dialogue_scroller = nullptr;  // owned: a dialog object outlives its window
   // The views that mirror the drawing: the second-screen view repainted
   // (redraw) or invalidated, then the overview repainted.
-  void Invalide_une_fenetre_supplementaire(LongBool redraw);
+  void Invalide_une_fenetre_supplementaire(LongBool redraw) override;
   // The selection's area of the view repainted: `apres` false before a
   // change (erase), true after it; with `mettre_a_jour` at once
   // (view/dialogues_d_attributs.cpp).
-  void Invalide_seulement_le_rectangle_de_la_selection(bool apres, bool mettre_a_jour);
+  void Invalide_seulement_le_rectangle_de_la_selection(bool apres, bool mettre_a_jour) override;
   // 886: opens the overview, or closes the open one.
   void Afficher_une_fenetre_satellite();
   // Closes the auxiliary views when the drawing window goes.
@@ -866,7 +838,7 @@ class TDisque_window_base : public SingletonWindowBase {
   void Croix_animation();
   // The round ends of the node crosses (section "Attributs", 8 when on).
   static bool Extremites_rondes();
-  void Set_couleur(std::uint32_t couleur);
+  void Set_couleur(std::uint32_t couleur) override;
   void Affecter_la_taille_dela_page_couleur();
   // The first printer's page surface, tenths of a millimetre; false
   // without a printer.

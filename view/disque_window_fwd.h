@@ -1,7 +1,10 @@
 #pragma once
 // The drawing window's declaration for the units that only test or pass the
 // reference (the status line, the dialogs). The class itself is in
-// view/disque_window.h. The lower folders reach the drawing window through
+// view/disque_window.h; the services the dialogs, panels and files call on
+// it (repaints, the modified mark, help mode, its event record...) are in
+// view/services_de_la_fenetre.h, reached through Disque_window_services().
+// The lower folders reach the drawing window through
 // what it installs there: its handle (foundation/disque_window_handle.h),
 // its window object (framework/fenetre_de_dessin.h), its drawing, settings
 // and rules (model/document_de_la_fenetre.h) and its cursor switch

@@ -204,7 +204,7 @@ TEST_F(Dess, TheWheelOverTheLaserPaletteGoesToTheNeonButton) {
     TWinbase* neon = nullptr;
     TWinbase* Get_neon_button() override { return neon; }
   };
-  TDisque_window* w = Fenetre_de_placement();
+  TDisque_window* w = Fenetre_de(Fenetre_de_placement());
   ASSERT_NE(w, nullptr);
   auto* neon = new Neon;  // freed with its window
   platform::run_until_idle();

@@ -371,6 +371,8 @@ TEST_F(Films, TheHistoryDialogHidesThePaletteAndDrawsItsLines) {
     plan().Annul_Action_avec_une_chaine("pas " + std::to_string(k), TK_Pas_d_indication_du_temps);
   }
   auto palette = std::make_unique<Palette>();
+  // Run alone, nothing has registered the standard classes yet.
+  platform::register_standard_control_classes();
   palette->fenetre = CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, 30, 30, nullptr, nullptr, nullptr, nullptr);
   HWND p = palette->fenetre;
   std::unique_ptr<Ttool_drawing> avant = std::move(fenetre->window_outils);
