@@ -123,14 +123,26 @@ void Menu_Boite_magique_ajouter_les_graduations(TDisque_window& w) {
 
 // ---- card sheets ------------------------------------------------------------------------------
 
-TRecord_des_format_de_type_de_carte record_des_cartes;
+TRecord_des_format_de_type_de_carte& record_des_cartes = rec_format_de_carte;
+
+namespace {
+// The formats in the order of their radio buttons (1000..1007, 1019) and
+// the free format (1025).
+using Carte = TRecord_des_format_de_type_de_carte;
+constexpr LongBool Carte::* kFormats[10] = {
+    &Carte::Carte_bancaire_85_6_mm_x_55_mm,         &Carte::Format_CD_Rom_125_mm,
+    &Carte::Livre_de_CD_120_mm,                     &Carte::Boitier_DVD_125_x_175_mm,
+    &Carte::Enveloppe_Format_DL_210_x_99_mm,        &Carte::Petite_enveloppe_Format_A6_148_x_105_mm,
+    &Carte::Carte_de_visite_USA_89_x_51_mm,         &Carte::Carte_de_visite_Format_Yong_91_x_55_mm,
+    &Carte::Carte_a_jouer_Format_56_x_87_mm,        &Carte::Demander_un_format_libre};
+}  // namespace
 
 void Taille_de_la_carte(const TRecord_des_format_de_type_de_carte& r, std::int32_t& w, std::int32_t& h) {
   // The DVD case is drawn 1250 x 1250, as the program always did.
   static constexpr std::int32_t kTailles[9][2] = {{856, 550},  {1250, 1250}, {1200, 1200}, {1250, 1250}, {2100, 990},
                                                   {1480, 1050}, {890, 510},   {910, 550},   {560, 870}};
   for (int i = 0; i < 9; ++i)
-    if (r.formats[i]) {
+    if (r.*kFormats[i]) {
       w = kTailles[i][0];
       h = kTailles[i][1];
       return;
@@ -245,7 +257,7 @@ T_dial_record_taille_predefinies::T_dial_record_taille_predefinies(TWinbase* own
 void T_dial_record_taille_predefinies::charger() {
   TRecord_des_format_de_type_de_carte& r = record_des_cartes;
   for (int i = 0; i < 10; ++i)
-    if (auto* b = enfant<Tradiobutton>(this, kRadios[i])) b->SetCheck(r.formats[i]);
+    if (auto* b = enfant<Tradiobutton>(this, kRadios[i])) b->SetCheck(r.*kFormats[i]);
   for (const auto& e : kEditions)
     if (auto* n = enfant<TNumEdit_plus_moins>(this, e.id)) n->Set_num_value(r.*e.champ, false, 0);
   for (const auto& c : kCases)
@@ -255,7 +267,7 @@ void T_dial_record_taille_predefinies::charger() {
 void T_dial_record_taille_predefinies::lire() {
   TRecord_des_format_de_type_de_carte& r = record_des_cartes;
   for (int i = 0; i < 10; ++i)
-    if (auto* b = enfant<Tradiobutton>(this, kRadios[i])) r.formats[i] = b->GetCheck() ? -1 : 0;
+    if (auto* b = enfant<Tradiobutton>(this, kRadios[i])) r.*kFormats[i] = b->GetCheck() ? -1 : 0;
   for (const auto& e : kEditions)
     if (auto* n = enfant<TNumEdit_plus_moins>(this, e.id)) r.*e.champ = n->Get_num_value();
   for (const auto& c : kCases)

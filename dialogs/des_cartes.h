@@ -10,6 +10,7 @@
 #include "framework/color_button.h"  // Tcolor_degra_button
 #include "framework/help_dialogs.h"  // ThelpDialog
 #include "platform/base/types.h"     // LongBool, COLORREF
+#include "foundation/unit_initialisation.h"  // TRecord_des_format_de_type_de_carte, rec_format_de_carte
 
 class TCalque;
 class TDisque_window;
@@ -60,27 +61,9 @@ void Menu_Boite_magique_ajouter_les_graduations(TDisque_window& w);
 
 // ---- card sheets ------------------------------------------------------------------------------
 
-struct TRecord_des_format_de_type_de_carte {
-  LongBool formats[10] = {-1, 0, 0, 0, 0, 0, 0, 0, 0, 0};  // radios 1000..1007, 1019, then "Format libre" 1025
-  std::int32_t int_nombre_horizontal = 2;
-  std::int32_t int_nombre_vertical = 5;
-  std::int32_t int_espace_horizontal = 50;
-  std::int32_t int_espace_vertical = 50;
-  std::int32_t int_epaisseur_de_filet = 1;
-  LongBool check_colorier_les_carte = 0;
-  LongBool check_arrondis = 0;
-  LongBool check_afficher_les_etoiles = 0;
-  LongBool check_ajouter_un_interstice = 0;
-  LongBool check_determiner_un_nombre_de_carte = 0;
-  std::int32_t int_nombre_de_carte = 10;
-  std::int32_t int_libre_en_x = 588;
-  std::int32_t int_libre_en_y = 185;
-  std::int32_t espace_interstice = 20;
-  std::int32_t int_rayon = 30;
-  COLORREF couleur_du_filet = 0x000000;
-  COLORREF couleur_du_fond = 0xFFFFFF;
-};
-extern TRecord_des_format_de_type_de_carte record_des_cartes;
+// The dialog's record is the one the start-up values reset
+// (foundation/unit_initialisation.h): one definition for the program.
+extern TRecord_des_format_de_type_de_carte& record_des_cartes;
 
 // The card size (tenths of a millimetre) of the first checked format.
 void Taille_de_la_carte(const TRecord_des_format_de_type_de_carte& r, std::int32_t& w, std::int32_t& h);

@@ -83,6 +83,7 @@ TEST_F(Generateurs, CardSheetsAreCentredLimitedAndUseTheirFormat) {
   TRecord_des_format_de_type_de_carte r;
   r.int_nombre_horizontal = 4;
   r.int_nombre_vertical = 2;
+  r.int_espace_horizontal = r.int_espace_vertical = 50;
   const std::int32_t avant = actif().count();
   const std::int32_t page = 30000;
   EXPECT_EQ(Dessiner_les_cartes(actif(), r, page, 20000), 8);
@@ -102,8 +103,8 @@ TEST_F(Generateurs, CardSheetsAreCentredLimitedAndUseTheirFormat) {
 
   // The DVD case is drawn square.
   TRecord_des_format_de_type_de_carte d;
-  for (auto& f : d.formats) f = 0;
-  d.formats[3] = -1;
+  d.Carte_bancaire_85_6_mm_x_55_mm = 0;
+  d.Boitier_DVD_125_x_175_mm = -1;
   std::int32_t w = 0, h = 0;
   Taille_de_la_carte(d, w, h);
   EXPECT_EQ(w, 1250);
