@@ -189,17 +189,6 @@ def header_names(top, cache_path):
     return names
 
 
-WHOLE_WINDOW = '#include "view/disque_window.h"'
-
-
-def includes_the_window(path):
-    try:
-        with open(path, encoding="utf-8", errors="replace") as f:
-            return WHOLE_WINDOW in f.read()
-    except OSError:
-        return False
-
-
 def main(argv):
     if len(argv) != 5:
         sys.exit(__doc__)
@@ -213,11 +202,6 @@ def main(argv):
     in_headers = header_names(top, os.path.join(os.path.dirname(out), "headers.json"))
     units = []
     batches = []  # [(files, scans)]
-    # The files that include the drawing window's whole class are batched
-    # together: a batch is rebuilt when any of its files' headers changes,
-    # so one such file among eleven that take only the window's narrow
-    # interface would rebuild all twelve at each change of the window.
-    files.sort(key=includes_the_window)
     for path in files:
         if path in alone or not path.endswith(".cpp"):
             units.append(path)
