@@ -125,15 +125,7 @@ void BM_GdiPlus(benchmark::State& state) {
   else
     toutes_les_bandes();
   peindre_une_fois(v);  // warm
-  std::vector<double> murs, processeurs;
-  for (auto _ : state) {
-    const Mesure m = peindre_une_fois(v);
-    state.SetIterationTime(m.mur / 1e3);
-    murs.push_back(m.mur);
-    processeurs.push_back(m.processeur);
-  }
-  state.counters["mur_ms"] = mediane(murs);
-  state.counters["cpu_ms"] = mediane(processeurs);
+  peintures(state, [&] { return peindre_une_fois(v); });
   state.counters["bandes"] = bandes_de_la_derniere_peinture;
   state.counters["charge"] = charge();
 }

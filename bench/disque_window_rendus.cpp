@@ -67,21 +67,8 @@ Mesure peindre_une_fois(TRendu rendu) {
   return bench_mesures::peindre_une_fois(*v.fenetre, v.dc, TRect{0, 0, kL, kH}, rendu);
 }
 
-// Wall time is the benchmark's time; the medians of both go in counters.
-void rapporter(benchmark::State& state, const std::vector<double>& murs, const std::vector<double>& processeurs) {
-  state.counters["mur_ms"] = mediane(murs);
-  state.counters["cpu_ms"] = mediane(processeurs);
-}
-
 void peindre(benchmark::State& state, TRendu rendu) {
-  std::vector<double> murs, processeurs;
-  for (auto _ : state) {
-    const Mesure m = peindre_une_fois(rendu);
-    state.SetIterationTime(m.mur / 1e3);
-    murs.push_back(m.mur);
-    processeurs.push_back(m.processeur);
-  }
-  rapporter(state, murs, processeurs);
+  peintures(state, [&] { return peindre_une_fois(rendu); });
 }
 
 void BM_Gdi(benchmark::State& state) { peindre(state, TRendu::gdi); }
@@ -90,15 +77,10 @@ void BM_GdiPlus(benchmark::State& state) { peindre(state, TRendu::gdiplus); }
 // The first paint of a window: its canvases are made (and their pages
 // first touched) within the paint.
 void premiere(benchmark::State& state) {
-  std::vector<double> murs, processeurs;
-  for (auto _ : state) {
+  peintures(state, [] {
     vue().fenetre->toiles_zorid.reset();
-    const Mesure m = peindre_une_fois(TRendu::propre);
-    state.SetIterationTime(m.mur / 1e3);
-    murs.push_back(m.mur);
-    processeurs.push_back(m.processeur);
-  }
-  rapporter(state, murs, processeurs);
+    return peindre_une_fois(TRendu::propre);
+  });
 }
 
 void BM_PremierePeintureUneBande(benchmark::State& state) {

@@ -41,6 +41,21 @@ inline void toutes_les_bandes() {
   nombre_de_coeur_impose = 0;
 }
 
+// One paint by `peindre` (a Mesure) per iteration, its wall time the
+// benchmark's time; the medians of wall and processor time go in counters.
+template <class Peindre>
+void peintures(benchmark::State& state, Peindre peindre) {
+  std::vector<double> murs, processeurs;
+  for (auto _ : state) {
+    const Mesure m = peindre();
+    state.SetIterationTime(m.mur / 1e3);
+    murs.push_back(m.mur);
+    processeurs.push_back(m.processeur);
+  }
+  state.counters["mur_ms"] = mediane(murs);
+  state.counters["cpu_ms"] = mediane(processeurs);
+}
+
 // Warm paints by `peindre` (a Mesure of one paint), one band then every band
 // in turns so that both meet the same load: `rapport_mur` is the median of
 // the pairs' all-bands ÷ one band in wall time, beside the medians of each
