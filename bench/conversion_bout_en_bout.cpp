@@ -8,8 +8,9 @@
 //   BM_Svg/N         `zizire -svg drawing.ato`
 //   BM_Jpeg/N        `zizire -jpg drawing.ato`
 //   BM_RsvgJpeg/N    `rsvg-convert` on the SVG `zizire -svg` wrote, to a PNG
-//                    of the size of the program's JPEG (skipped when
-//                    rsvg-convert is not installed)
+//                    of the size of the program's JPEG showing the same
+//                    shapes at the same scale (skipped when rsvg-convert is
+//                    not installed)
 //   BM_JpegContreRsvg/N  the two above in turns, the order swapped every
 //                    round, so that both meet the same load: `rapport` is
 //                    the median of the rounds' `-jpg` ÷ rsvg-convert (the
@@ -35,9 +36,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>  // isdigit
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>  // getenv, strtod
+#include <cstring>  // strchr, strlen
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -175,25 +178,66 @@ void BM_Jpeg(benchmark::State& state) {
   state.counters["hauteur"] = h;
 }
 
-void BM_RsvgJpeg(benchmark::State& state) {
-  const int formes = int(state.range(0));
-  const fs::path f = dessin(formes);
-  const fs::path rsvg = "/usr/bin/rsvg-convert";
-  if (!fs::exists(rsvg)) return state.SkipWithError("rsvg-convert is not installed");
-  const fs::path svg = fs::path(f).replace_extension(".svg"), jpg = fs::path(f).replace_extension(".jpg");
-  if (!fs::exists(svg) && !executer({a_cote("zizire").string(), "-svg", f.string()}).reussie)
-    return state.SkipWithError("zizire -svg failed");
-  if (!fs::exists(jpg) && !executer({a_cote("zizire").string(), "-jpg", f.string()}).reussie)
-    return state.SkipWithError("zizire -jpg failed");
-  const auto [w, h] = taille_jpeg(jpg);
-  if (w <= 0 || h <= 0) return state.SkipWithError("no JPEG size");
-  const fs::path png = dossier() / "rsvg.png";
-  for (auto _ : state) {
-    const Execution e = executer({rsvg.string(), "-w", std::to_string(w), "-h", std::to_string(h), "-o",
-                                  png.string(), svg.string()});
-    if (!e.reussie) return state.SkipWithError("rsvg-convert failed");
-    rapporter(state, e, formes);
+// The extent of the shapes of an SVG the program wrote, in its user units:
+// the points of every path's data (absolute pairs) and every ellipse's
+// box. False when there is none.
+struct Etendue {
+  double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+  void ajouter(double x, double y) {
+    x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
   }
+};
+
+double attribut(const std::string& s, std::size_t debut, std::size_t fin, const char* nom) {
+  const std::size_t at = s.find(nom, debut);
+  return at < fin ? std::strtod(s.c_str() + at + std::strlen(nom), nullptr) : 0;
+}
+
+bool etendue_svg(const fs::path& svg, Etendue& e) {
+  std::ifstream in(svg, std::ios::binary);
+  const std::string s((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  for (std::size_t at = s.find(" d=\""); at != std::string::npos; at = s.find(" d=\"", at + 1)) {
+    const char* p = s.c_str() + at + 4;
+    const char* fin = std::strchr(p, '"');
+    double paire[2];
+    int n = 0;
+    while (p != nullptr && p < fin) {
+      if (std::isdigit(static_cast<unsigned char>(*p)) || *p == '-' || *p == '.') {
+        char* apres = nullptr;
+        paire[n++] = std::strtod(p, &apres);
+        if (n == 2) e.ajouter(paire[0], paire[1]), n = 0;
+        p = apres;
+      } else {
+        ++p;
+      }
+    }
+  }
+  for (std::size_t at = s.find("<ellipse"); at != std::string::npos; at = s.find("<ellipse", at + 1)) {
+    const std::size_t fin = s.find("/>", at);
+    const double cx = attribut(s, at, fin, "cx=\""), cy = attribut(s, at, fin, "cy=\"");
+    const double rx = attribut(s, at, fin, "rx=\""), ry = attribut(s, at, fin, "ry=\"");
+    e.ajouter(cx - rx, cy - ry);
+    e.ajouter(cx + rx, cy + ry);
+  }
+  return e.x0 < e.x1 && e.y0 < e.y1;
+}
+
+// rsvg-convert's arguments for a picture of the JPEG's size showing the
+// same shapes at the same scale: the SVG's user unit is a tenth of a
+// millimetre (254 to the inch) and the JPEG at zoom 100 % has 96 pixels to
+// the inch; the shapes' extent is centred in the picture (the JPEG frames
+// it with a margin of a few pixels, so the two differ by a few pixels of
+// offset, not of size). Given only the JPEG's width and height, rsvg-convert
+// stretched the whole page into them: another picture, a third of the
+// pixels to fill.
+std::vector<std::string> rsvg_a_la_meme_echelle(const fs::path& svg, const fs::path& png, int w, int h) {
+  Etendue e;
+  if (!etendue_svg(svg, e)) return {};
+  const double z = 96.0 / 254.0;
+  const double gauche = (w - (e.x1 - e.x0) * z) / 2 - e.x0 * z, haut = (h - (e.y1 - e.y0) * z) / 2 - e.y0 * z;
+  return {"/usr/bin/rsvg-convert", "--page-width", std::to_string(w), "--page-height", std::to_string(h),
+          "--left", std::to_string(gauche), "--top", std::to_string(haut), "-z", std::to_string(z),
+          "-o", png.string(), svg.string()};
 }
 
 // The programs of a pair at one size: `zizire -jpg` of the drawing, and
@@ -225,9 +269,23 @@ bool paire(benchmark::State& state, int formes, Paire& p) {
     return false;
   }
   p.jpeg = {a_cote("zizire").string(), "-jpg", f.string()};
-  p.rsvg = {rsvg.string(), "-w", std::to_string(w), "-h", std::to_string(h), "-o", (dossier() / "rsvg.png").string(),
-            svg.string()};
+  p.rsvg = rsvg_a_la_meme_echelle(svg, dossier() / "rsvg.png", w, h);
+  if (p.rsvg.empty()) {
+    state.SkipWithError("no shape in the SVG");
+    return false;
+  }
   return true;
+}
+
+void BM_RsvgJpeg(benchmark::State& state) {
+  const int formes = int(state.range(0));
+  Paire p;
+  if (!paire(state, formes, p)) return;
+  for (auto _ : state) {
+    const Execution e = executer(p.rsvg);
+    if (!e.reussie) return state.SkipWithError("rsvg-convert failed");
+    rapporter(state, e, formes);
+  }
 }
 
 void BM_JpegContreRsvg(benchmark::State& state) {

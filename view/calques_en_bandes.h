@@ -28,9 +28,12 @@ extern bool fond_arc_en_ciel_du_rendu;
 // above k.top, the last those from k.bottom down), so a row has exactly one
 // writer and the picture is the one-band picture whatever the cut. One
 // band paints on the calling thread. An exception of a band comes out here
-// once every band has ended.
+// once every band has ended. With `temps`, it receives each band's
+// processor time in nanoseconds (empty when the layers were painted in one
+// piece).
 void peindre_les_calques_en_bandes(tcol_plan& dessin, Tdbbitmap& a, const TRect& logique, const TRect& k, double s,
-                                   const TPoint& o, const std::vector<std::int32_t>& bornes);
+                                   const TPoint& o, const std::vector<std::int32_t>& bornes,
+                                   std::vector<long long>* temps = nullptr);
 
 // The GDI+ renderer's layers of `dessin` on `dc`, whose device pixel (0, 0)
 // shows the drawing's pixel `origine` at s twips a pixel, through `g`, the
@@ -45,14 +48,16 @@ void peindre_les_calques_en_bandes(tcol_plan& dessin, Tdbbitmap& a, const TRect&
 // fade is to be shown, or that reads the view around it, has the layers
 // painted in one band. A band whose
 // surface cannot be had ends the bands: the exception comes out here once
-// every band has ended, dc as it was.
+// every band has ended, dc as it was. With `temps`, as above (0 for a
+// band of no rows).
 void peindre_les_calques_gdi_plus_en_bandes(tcol_plan& dessin, HDC dc, Gdiplus::Graphics& g, std::int32_t largeur,
                                             const TPoint& origine, const TRect& clip, double s,
-                                            const std::vector<std::int32_t>& bornes);
+                                            const std::vector<std::int32_t>& bornes,
+                                            std::vector<long long>* temps = nullptr);
 
 // The same as the drawing window paints: when the bands fail, the layers are
 // painted in one band at once and from then on (the single-core switch
 // set), and the failure is reported.
 void peindre_les_calques_gdi_plus(tcol_plan& dessin, HDC dc, Gdiplus::Graphics& g, std::int32_t largeur,
                                   const TPoint& origine, const TRect& clip, double s,
-                                  const std::vector<std::int32_t>& bornes);
+                                  const std::vector<std::int32_t>& bornes, std::vector<long long>* temps = nullptr);

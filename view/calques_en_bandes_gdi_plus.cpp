@@ -84,7 +84,9 @@ void reglages_comme(Gdiplus::Graphics& b, const Gdiplus::Graphics& g) {
 
 void peindre_les_calques_gdi_plus_en_bandes(tcol_plan& dessin, HDC dc, Gdiplus::Graphics& g, std::int32_t largeur,
                                             const TPoint& origine, const TRect& clip, double s,
-                                            const std::vector<std::int32_t>& bornes) {
+                                            const std::vector<std::int32_t>& bornes,
+                                            std::vector<long long>* temps) {
+  if (temps) temps->clear();
   TRect vue = clip;
   const std::size_t n = bornes.size() < 2 ? 1 : bornes.size() - 1;
   if (n == 1) {
@@ -97,6 +99,7 @@ void peindre_les_calques_gdi_plus_en_bandes(tcol_plan& dessin, HDC dc, Gdiplus::
   std::vector<std::unique_ptr<Surface_de_bande>> surfaces(n);
   std::vector<Bande_de_peinture_gdi_plus> bandes(n);
   std::vector<std::function<void()>> ouvriers;
+  std::vector<std::size_t> bande_de_l_ouvrier;
   ouvriers.reserve(n);
   for (std::size_t i = 0; i < n; ++i) {
     const std::int32_t haut = bornes[i], bas = bornes[i + 1];
@@ -106,6 +109,7 @@ void peindre_les_calques_gdi_plus_en_bandes(tcol_plan& dessin, HDC dc, Gdiplus::
     b.premiere = i == 0;
     b.a_refaire_en_une_bande = &a_refaire;
     if (bas <= haut) continue;  // an empty band paints nothing
+    bande_de_l_ouvrier.push_back(i);
     ouvriers.emplace_back([&, i, haut, bas] {
       surfaces[i] = std::make_unique<Surface_de_bande>(dc, largeur, bornes.back(), haut, bas);
       // This thread's band, put back after it (the first band runs on the
@@ -125,7 +129,8 @@ void peindre_les_calques_gdi_plus_en_bandes(tcol_plan& dessin, HDC dc, Gdiplus::
       gb.Flush();
     });
   }
-  platform::run_bands(ouvriers);
+  std::vector<long long> temps_des_ouvriers;
+  platform::run_bands(ouvriers, temps ? &temps_des_ouvriers : nullptr);
   if (a_refaire.load()) {
     // An element shows its fade on the interface thread: the layers are
     // painted in one band this time, the bands' surfaces dropped.
@@ -138,18 +143,23 @@ void peindre_les_calques_gdi_plus_en_bandes(tcol_plan& dessin, HDC dc, Gdiplus::
     peints += bandes[i].elements_peints;
   }
   tcol_dessin_main::nombre_d_elements_peints += peints;
+  if (temps) {
+    temps->assign(n, 0);
+    for (std::size_t j = 0; j < temps_des_ouvriers.size(); ++j) (*temps)[bande_de_l_ouvrier[j]] = temps_des_ouvriers[j];
+  }
 }
 
 void peindre_les_calques_gdi_plus(tcol_plan& dessin, HDC dc, Gdiplus::Graphics& g, std::int32_t largeur,
                                   const TPoint& origine, const TRect& clip, double s,
-                                  const std::vector<std::int32_t>& bornes) {
+                                  const std::vector<std::int32_t>& bornes, std::vector<long long>* temps) {
   if (bornes.size() <= 2) {
-    peindre_les_calques_gdi_plus_en_bandes(dessin, dc, g, largeur, origine, clip, s, bornes);
+    peindre_les_calques_gdi_plus_en_bandes(dessin, dc, g, largeur, origine, clip, s, bornes, temps);
     return;
   }
   try {
-    peindre_les_calques_gdi_plus_en_bandes(dessin, dc, g, largeur, origine, clip, s, bornes);
+    peindre_les_calques_gdi_plus_en_bandes(dessin, dc, g, largeur, origine, clip, s, bornes, temps);
   } catch (...) {
+    if (temps) temps->clear();
     // No band wrote the view: the layers are painted in one piece, now and
     // from now on, as the own renderer's bands fall back.
     trec_pref.bool_check_utilisation_monocoeur = -1;

@@ -446,55 +446,143 @@ std::int32_t bandes_des_passes() {
 
 // Where the own renderer's bands meet, n + 1 rows from k.top to k.bottom.
 // Every worker walks every shape and draws only its rows, so the bands
-// share out the rows the drawing covers (its elements' frames): a drawing
-// over part of the view no longer leaves its work to one or two bands.
-// The rows above and below the drawing go to the first and the last band;
-// a drawing of fewer rows than bands gives bands of equal height. The
-// frames are read by the workers that fill the canvas, a few hundred shapes
-// a task (a walk of every shape on the calling thread alone was a tenth of
-// an 8-band frame of 10,000 shapes).
+// share out the work of the rows: each shape in view weighs on the rows of
+// its frame one unit for what it costs whatever its size (its path made
+// and handed over, its outline) spread over its rows, and a unit for every
+// kRangs_par_unite rows (what filling it costs), and the bands get equal
+// weights. Rows no shape reaches weigh nothing: the rows above and below
+// the drawing go to the first and the last band, and a drawing whose shapes
+// crowd into a few rows of the view gets its bands there (with bands of
+// equal height, the bands over its sparse edges finished long before the
+// others). Without any weight, or with fewer rows than bands, the bands
+// are of equal height. The frames are read by the workers that fill the
+// canvas, a few hundred shapes a task (a walk of every shape on the calling
+// thread alone was a tenth of an 8-band frame of 10,000 shapes).
+//
+// The weight is a guess (a circle's outline costs many times a square's):
+// a repaint of the same view of the same drawing corrects it by what each
+// band of the last paint cost in processor time (`Couts_des_bandes`), a
+// factor per row moved part of the way towards the measured cost over the
+// weight, so that bands that came out heavy give up rows to light ones.
 namespace {
+
+struct Couts_des_bandes {
+  // The view and the drawing they were measured on: its total weight
+  // changes with any shape added, removed or moved in or out of view.
+  TRect k{};
+  double s = 0, total = -1;
+  TPoint o{};
+  std::vector<double> facteur;  // per row of k
+};
+
+// The last costs of each renderer's bands (paints run on the interface
+// thread only).
+Couts_des_bandes couts_gdi_plus, couts_zorid;
 
 class Etendue_du_dessin {
  public:
   Etendue_du_dessin(tcol_plan* d, const TRect& k, double s, const TPoint& o) : k_(k), s_(s), o_(o) {
-    if (d == nullptr || s <= 0) return;
+    if (d == nullptr || s <= 0 || k.bottom <= k.top) return;
     for (std::int32_t p = 0; p < d->compte_tout_les_plans(); ++p)
       if (TCalque* c = d->calque(p))
         for (std::int32_t i = 0; i < c->count(); i += kPar_lot) lots_.push_back({c, i, std::min(c->count(), i + kPar_lot)});
+    poids_.assign(std::size_t(k.bottom - k.top) + 1, 0.0);
   }
   std::int32_t lots() const { return std::int32_t(lots_.size()); }
 
-  // Reads the frames of lot i (any thread).
+  // Reads the frames of lot i (any thread): each shape's weight goes, as a
+  // weight per row, into differences over the rows (added up in bornes).
   void lire(std::int32_t i) {
     const Lot& l = lots_[std::size_t(i)];
-    double h = INFINITY, b = -INFINITY;
+    thread_local std::vector<std::pair<std::int32_t, double>> marches;
+    marches.clear();
+    const std::int32_t haut = k_.top, bas = k_.bottom;
     for (std::int32_t j = l.premier; j < l.fin; ++j)
       if (TForme* f = l.calque->forme(j)) {
-        h = std::min(h, double(std::min(f->rect.top, f->rect.bottom)));
-        b = std::max(b, double(std::max(f->rect.top, f->rect.bottom)));
+        const double h = double(std::min(f->rect.top, f->rect.bottom)) / s_ - o_.y;
+        const double b = double(std::max(f->rect.top, f->rect.bottom)) / s_ - o_.y;
+        if (!(b >= haut && h < bas)) continue;  // out of view (or not a number)
+        const std::int32_t r0 = std::int32_t(std::max<double>(std::floor(h), haut));
+        const std::int32_t r1 = std::int32_t(std::min<double>(std::ceil(b) + 1, bas));
+        const double rangs = std::max(1.0, std::ceil(b) + 1 - std::floor(h));
+        const double par_rang = 1.0 / rangs + 1.0 / kRangs_par_unite;
+        marches.push_back({r0 - haut, par_rang});
+        marches.push_back({r1 - haut, -par_rang});
       }
     std::lock_guard<std::mutex> g(m_);
-    haut_ = std::min(haut_, h), bas_ = std::max(bas_, b);
+    for (const auto& [rang, d] : marches) poids_[std::size_t(rang)] += d;
   }
 
-  std::vector<std::int32_t> bornes(std::int32_t n) const {
-    std::int32_t haut = k_.top, bas = k_.bottom;
-    if (haut_ <= bas_) {
-      haut = std::int32_t(std::clamp(std::floor(haut_ / s_) - o_.y, double(k_.top), double(k_.bottom)));
-      bas = std::int32_t(std::clamp(std::ceil(bas_ / s_) - o_.y, double(k_.top), double(k_.bottom)));
+  // The borders of n bands; with `couts` of the same view and drawing,
+  // each row's weight corrected by its factor (else `couts` starts anew).
+  std::vector<std::int32_t> bornes(std::int32_t n, Couts_des_bandes* couts = nullptr) {
+    const std::int32_t lignes = k_.bottom - k_.top;
+    std::vector<std::int32_t> b(std::size_t(n) + 1, k_.top);
+    // The weight of each row, then the rows where the running weight passes
+    // each band's share.
+    rangs_.assign(std::size_t(std::max(lignes, 0)), 0.0);
+    double par_rang = 0, brut = 0;
+    for (std::int32_t r = 0; r < lignes && !poids_.empty(); ++r) {
+      par_rang += poids_[std::size_t(r)];
+      rangs_[std::size_t(r)] = std::max(0.0, par_rang);
+      brut += rangs_[std::size_t(r)];
     }
-    if (bas - haut < n) haut = k_.top, bas = k_.bottom;
-    std::vector<std::int32_t> b(std::size_t(n) + 1);
-    const std::int32_t pb = std::max(1, (bas - haut) / n);
-    for (std::int32_t i = 0; i < n; ++i) b[std::size_t(i)] = haut + i * pb;
+    if (couts != nullptr) {
+      const TRect& ck = couts->k;
+      const bool meme = ck.left == k_.left && ck.top == k_.top && ck.right == k_.right && ck.bottom == k_.bottom &&
+                        couts->s == s_ && couts->o.x == o_.x && couts->o.y == o_.y && couts->total == brut &&
+                        couts->facteur.size() == rangs_.size();
+      if (!meme) *couts = Couts_des_bandes{k_, s_, brut, o_, std::vector<double>(rangs_.size(), 1.0)};
+      for (std::size_t r = 0; r < rangs_.size(); ++r) rangs_[r] *= couts->facteur[r];
+    }
+    std::vector<double> cumul(rangs_.size() + 1, 0.0);
+    for (std::size_t r = 0; r < rangs_.size(); ++r) cumul[r + 1] = cumul[r] + rangs_[r];
+    const double total = cumul.back();
+    if (lignes < n || !(total > 0)) {
+      const std::int32_t pb = std::max(1, lignes / n);
+      for (std::int32_t i = 0; i < n; ++i) b[std::size_t(i)] = k_.top + i * pb;
+    } else {
+      std::int32_t r = 0;
+      for (std::int32_t i = 1; i < n; ++i) {
+        const double part = total * i / n;
+        while (r < lignes && cumul[std::size_t(r)] < part) ++r;
+        // Every band keeps a row at least.
+        r = std::clamp(r, i, lignes - (n - i));
+        if (r <= b[std::size_t(i) - 1] - k_.top) r = b[std::size_t(i) - 1] - k_.top + 1;
+        b[std::size_t(i)] = k_.top + r;
+      }
+    }
     b[0] = k_.top;
     b[std::size_t(n)] = k_.bottom;
     return b;
   }
 
+  // What the bands cut by `b` (from bornes, with the same `couts`) cost:
+  // each band's rows have their factor moved part of the way towards the
+  // band's share of the processor time over its share of the weight.
+  void retenir(const std::vector<std::int32_t>& b, const std::vector<long long>& temps, Couts_des_bandes& couts) const {
+    if (temps.size() + 1 != b.size() || couts.facteur.size() != rangs_.size()) return;
+    double poids_total = 0, temps_total = 0;
+    std::vector<double> poids(temps.size(), 0.0);
+    for (std::size_t i = 0; i < temps.size(); ++i) {
+      for (std::int32_t r = std::max(b[i], k_.top); r < std::min(b[i + 1], k_.bottom); ++r)
+        poids[i] += rangs_[std::size_t(r - k_.top)];
+      poids_total += poids[i];
+      temps_total += double(temps[i]);
+    }
+    if (!(poids_total > 0) || !(temps_total > 0)) return;
+    for (std::size_t i = 0; i < temps.size(); ++i) {
+      if (!(poids[i] > 0)) continue;
+      const double ecart = (double(temps[i]) / temps_total) / (poids[i] / poids_total);
+      const double pas = std::sqrt(std::clamp(ecart, 0.25, 4.0));
+      for (std::int32_t r = std::max(b[i], k_.top); r < std::min(b[i + 1], k_.bottom); ++r)
+        couts.facteur[std::size_t(r - k_.top)] *= pas;
+    }
+  }
+
  private:
   static constexpr std::int32_t kPar_lot = 256;
+  static constexpr double kRangs_par_unite = 32;
   struct Lot {
     TCalque* calque;
     std::int32_t premier, fin;
@@ -503,7 +591,8 @@ class Etendue_du_dessin {
   double s_;
   TPoint o_;
   std::vector<Lot> lots_;
-  double haut_ = INFINITY, bas_ = -INFINITY;  // the frames' extremes, in twips
+  std::vector<double> poids_;  // per row: the change of the weight per row from the row before
+  std::vector<double> rangs_;  // per row: its weight as bornes cut it
   std::mutex m_;
 };
 
@@ -527,14 +616,21 @@ void TDisque_window_base::Peindre_les_calques_gdi_plus(HDC dc, Gdiplus::Graphics
     const TRect k{0, 0, w, h};
     Etendue_du_dessin etendue(wmsg.col_dessin, k, s, wmsg.origine);
     platform::run_row_slices(etendue.lots(), n, 1, [&](int i, int) { etendue.lire(i); });
-    bornes = etendue.bornes(n);
+    bornes = etendue.bornes(n, &couts_gdi_plus);
+    bandes_de_la_derniere_peinture = std::int32_t(bornes.size()) - 1;
+    std::vector<long long> temps;
+    peindre_les_calques_gdi_plus(*wmsg.col_dessin, dc, g, w, wmsg.origine, clip, s, bornes, &temps);
+    etendue.retenir(bornes, temps, couts_gdi_plus);
+    return;
   }
   bandes_de_la_derniere_peinture = std::int32_t(bornes.size()) - 1;
   peindre_les_calques_gdi_plus(*wmsg.col_dessin, dc, g, w, wmsg.origine, clip, s, bornes);
 }
 
 void peindre_les_calques_en_bandes(tcol_plan& dessin, Tdbbitmap& a, const TRect& logique, const TRect& k, double s,
-                                   const TPoint& o, const std::vector<std::int32_t>& bornes) {
+                                   const TPoint& o, const std::vector<std::int32_t>& bornes,
+                                   std::vector<long long>* temps) {
+  if (temps) temps->clear();
   const std::size_t n = bornes.size() < 2 ? 1 : bornes.size() - 1;
   if (n == 1) {
     TRect l = logique, kk = k;
@@ -569,7 +665,7 @@ void peindre_les_calques_en_bandes(tcol_plan& dessin, Tdbbitmap& a, const TRect&
   }
   // Set before the bands start, so that no band writes it.
   if (vue_filaire != dessin.bool_color_by_filier) vue_filaire = dessin.bool_color_by_filier;
-  platform::run_bands(ouvriers);
+  platform::run_bands(ouvriers, temps);
 }
 
 void TDisque_window_base::Rozo_Zorid_methode(HDC cible, const TRect& client, metalist* approches) {
@@ -669,13 +765,16 @@ void TDisque_window_base::Zorid_methode(Tdbbitmap& a, Tdbbitmap& /*b*/, double s
     Signaler_l_echec("Dessin de la page");
   }
   if (hauteur >= 1 && wmsg.col_dessin != nullptr) {
-    const std::vector<std::int32_t> bornes = en_bandes ? etendue.bornes(n) : std::vector<std::int32_t>{k.top, k.bottom};
+    const std::vector<std::int32_t> bornes =
+        en_bandes ? etendue.bornes(n, &couts_zorid) : std::vector<std::int32_t>{k.top, k.bottom};
     bandes_de_la_derniere_peinture = std::int32_t(bornes.size()) - 1;
     if (!en_bandes) {
       peindre_les_calques_en_bandes(*wmsg.col_dessin, a, logique, k, s, o, bornes);
     } else {
       try {
-        peindre_les_calques_en_bandes(*wmsg.col_dessin, a, logique, k, s, o, bornes);
+        std::vector<long long> temps;
+        peindre_les_calques_en_bandes(*wmsg.col_dessin, a, logique, k, s, o, bornes, &temps);
+        etendue.retenir(bornes, temps, couts_zorid);
       } catch (...) {
         // A band failed (the picture may miss its rows this time): the
         // layers are drawn in one piece from now on, the setting unchanged.

@@ -143,6 +143,90 @@ void emit_path_shifted(cairo_t* cr, const DevPath& path, double dx, double dy) {
   emit_points(cr, path, [&](std::size_t k) { return Pt{path.pts[k].x - dx, path.pts[k].y - dy}; });
 }
 
+// cairo's fixed point (24.8) of a device coordinate, rounded as cairo
+// rounds it: the low word of the coordinate added to 1.5 * 2^44.
+std::int32_t cairo_fixed(double d) {
+  const double t = d + 26388279066624.0;
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &t, sizeof bits);
+  return std::int32_t(std::uint32_t(bits));
+}
+
+// A lines-only path filled over rows lo..hi only (a band's rows and a
+// margin): of each run of consecutive points that lie all above lo, or all
+// below hi, only the first and the last are emitted. The edges the others
+// made lie wholly outside the rows, where the scan converter never looks,
+// and so does the one edge left in their place; every edge reaching the
+// rows keeps both its ends, so the rows get the same pixels from a shorter
+// path. cairo fills a path whose edges all run along the axes another way,
+// so the path is emitted whole when leaving points out would change
+// whether it is one (a new edge across a run of a rectilinear path, or the
+// only slanted edges left out). False when the path is not emitted (curves,
+// or nothing to leave out): the caller emits it whole.
+bool emit_path_rows(cairo_t* cr, const DevPath& path, double lo, double hi) {
+  const std::vector<Pt>& p = path.pts;
+  const std::vector<char>& ops = path.ops;
+  // The figures: each an 'M', 'L's and a closing 'Z' (a fill closes every
+  // figure anyway); anything else is emitted whole.
+  thread_local std::vector<std::uint8_t> kept;
+  thread_local std::vector<std::pair<std::size_t, std::size_t>> figures;  // first point, count
+  kept.assign(p.size(), 1);
+  figures.clear();
+  bool left_out = false;
+  std::size_t k = 0, o = 0;
+  while (o < ops.size()) {
+    if (ops[o] != 'M') return false;
+    const std::size_t first = k;
+    ++k, ++o;
+    while (o < ops.size() && ops[o] == 'L') ++k, ++o;
+    while (o < ops.size() && ops[o] == 'Z') ++o;
+    if (o < ops.size() && ops[o] != 'M') return false;
+    const std::size_t n = k - first;
+    figures.push_back({first, n});
+    if (n < 3) continue;
+    // A point goes when it and both its neighbours lie on one side.
+    auto side = [&](std::size_t at) { return p[at].y < lo ? -1 : p[at].y > hi ? 1 : 0; };
+    int before = side(first), here = side(first + 1);
+    for (std::size_t i = 1; i < n; ++i) {
+      const int after = side(first + (i + 1) % n);
+      if (here != 0 && before == here && after == here) kept[first + i] = 0, left_out = true;
+      before = here, here = after;
+    }
+  }
+  if (!left_out) return false;
+  // Whether the whole path and the shorter one have edges that are not
+  // along an axis, in cairo's fixed point.
+  auto slanted = [&](std::size_t a, std::size_t b) {
+    return cairo_fixed(p[a].x) != cairo_fixed(p[b].x) && cairo_fixed(p[a].y) != cairo_fixed(p[b].y);
+  };
+  bool all_slanted = false, kept_slanted = false;
+  for (const auto& [first, n] : figures) {
+    for (std::size_t i = 0; i < n && !all_slanted; ++i) all_slanted = slanted(first + i, first + (i + 1) % n);
+    std::size_t prev = first;
+    for (std::size_t i = 1; i <= n && !kept_slanted; ++i) {
+      const std::size_t at = first + i % n;
+      if (!kept[at]) continue;
+      kept_slanted = slanted(prev, at);
+      prev = at;
+    }
+    if (all_slanted && kept_slanted) break;
+  }
+  if (all_slanted != kept_slanted) return false;
+  k = 0;
+  for (char op : ops) {
+    switch (op) {
+      case 'M': cairo_move_to(cr, p[k].x, p[k].y), ++k; break;
+      case 'L':
+        if (kept[k]) cairo_line_to(cr, p[k].x, p[k].y);
+        ++k;
+        break;
+      default: cairo_close_path(cr); break;
+    }
+  }
+  if (kept.capacity() > (std::size_t(1) << 20)) std::vector<std::uint8_t>().swap(kept);
+  return true;
+}
+
 bool path_finite(const DevPath& path) {
   for (Pt p : path.pts)
     if (!std::isfinite(p.x) || !std::isfinite(p.y) || std::fabs(p.x) > 1e7 || std::fabs(p.y) > 1e7) return false;
@@ -329,6 +413,9 @@ class Canvas {
     return empty(info_.box) ? RECT{0, 0, 0, 0} : info_.box;
   }
   cairo_t* cr() const { return cr_; }
+  // Whether begin held the drawing to the caller's rows, and the rows drawn.
+  bool cut() const { return cut_; }
+  const RECT& area() const { return area_; }
 
   // Opens cairo on the pixels under a device box (grown by a pixel for
   // antialiasing) that are visible; false when none are. With `rows`
@@ -347,6 +434,7 @@ class Canvas {
     }
     if (empty(area)) return false;
     area_ = area;
+    cut_ = cut;
     mode_ = open_kept();
     if (mode_ == Mode::none) mode_ = open_copy();
     if (mode_ == Mode::none) return false;
@@ -566,6 +654,7 @@ class Canvas {
   platform::RegionData own_;                      // the clip combined with the target's pixels
   RECT area_{0, 0, 0, 0};
   Mode mode_ = Mode::none;
+  bool cut_ = false;
   bool direct_ = false;
   cairo_t* cr_ = nullptr;
   int ox_ = 0, oy_ = 0;
@@ -1059,7 +1148,9 @@ Status render_fill(GraphicsData& g, const DevPath& path, const BrushData& brush,
   cairo_set_source(cr, pattern);
   cairo_pattern_destroy(pattern);
   cairo_new_path(cr);
-  emit_path(cr, path);
+  // A fill held to the band's rows leaves out what lies wholly beyond them
+  // (a pixel's margin past the clip's rows).
+  if (!cv.cut() || !emit_path_rows(cr, path, cv.area().top - 1.0, cv.area().bottom + 1.0)) emit_path(cr, path);
   cairo_set_fill_rule(cr, opt.winding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
   cairo_set_antialias(cr, aa);
   cairo_fill(cr);

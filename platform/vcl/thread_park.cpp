@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <ctime>  // clock_gettime
 #include <exception>
 #include <mutex>
 #include <thread>
@@ -225,15 +226,34 @@ long long now_ns() {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
       .count();
 }
+
+// The processor time the calling thread has had, in nanoseconds.
+long long thread_cpu_ns() {
+  timespec t{};
+  if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t) != 0) return 0;
+  return (long long)t.tv_sec * 1000000000LL + t.tv_nsec;
+}
 }  // namespace
 
 BandTimes band_times_of_this_thread() { return band_times; }
 
-void run_bands(const std::vector<std::function<void()>>& bands) {
+void run_bands(const std::vector<std::function<void()>>& bands, std::vector<long long>* cpu_ns) {
+  if (cpu_ns) cpu_ns->assign(bands.size(), 0);
   if (bands.empty()) return;
   const std::size_t n = bands.size();
   const long long t0 = now_ns();
   std::vector<std::exception_ptr> errors(n);
+  // Each band's processor time, written by its own thread before it counts
+  // itself out (read after every band has).
+  auto run = [&](std::size_t i) {
+    const long long c0 = cpu_ns ? thread_cpu_ns() : 0;
+    try {
+      bands[i]();
+    } catch (...) {
+      errors[i] = std::current_exception();
+    }
+    if (cpu_ns) (*cpu_ns)[i] = thread_cpu_ns() - c0;
+  };
   std::mutex m;
   std::condition_variable cv;
   std::size_t running = n - 1;
@@ -242,21 +262,9 @@ void run_bands(const std::vector<std::function<void()>>& bands) {
     if (--running == 0) cv.notify_all();
   };
   for (std::size_t i = 1; i < n; ++i)
-    run_on_kept_thread(
-        [&, i] {
-          try {
-            bands[i]();
-          } catch (...) {
-            errors[i] = std::current_exception();
-          }
-        },
-        std::nullopt, true, one_less);
+    run_on_kept_thread([&run, i] { run(i); }, std::nullopt, true, one_less);
   const long long t1 = now_ns();
-  try {
-    bands[0]();
-  } catch (...) {
-    errors[0] = std::current_exception();
-  }
+  run(0);
   const long long t2 = now_ns();
   {
     std::unique_lock<std::mutex> l(m);

@@ -25,7 +25,9 @@ void run_on_kept_thread(std::function<void()> job, std::optional<int> nice, bool
 // processor of its own as far as the calling thread's processors go; their
 // threads are parked again when it returns. An exception a band lets out is
 // thrown here once every band has ended (the first one, by band order).
-void run_bands(const std::vector<std::function<void()>>& bands);
+// With `cpu_ns`, it receives each band's processor time in nanoseconds (the
+// time its thread ran it, whatever else the machine ran meanwhile).
+void run_bands(const std::vector<std::function<void()>>& bands, std::vector<long long>* cpu_ns = nullptr);
 
 // Runs f(first, end) over rows 0..rows - 1 cut into slices of `slice` rows,
 // on `workers` bands of run_bands that take the slices in turn from one

@@ -5,6 +5,7 @@
 #include "gdiplus_fixture.h"
 
 #include <tuple>   // table rows
+#include <cmath>   // cos, sin
 #include <vector>  // DIB headers
 
 #include "platform/base/surface.h"
@@ -343,8 +344,22 @@ TEST(Targets, KeptRowsGiveTheWholeFillsPixelsThereAndLeaveFarRowsAlone) {
     g.FillEllipse(&plein, 6.3f, 4.6f, 70.0f, 80.2f);
     Pen p(Color(0xA0902010), 2.6f);
     g.DrawEllipse(&p, 11.2f, 9.7f, 55.0f, 71.0f);
+    // Polygons, whose points beyond the kept rows are left out: a star of
+    // many points and the outline of a staircase (edges along the axes
+    // only, which cairo fills another way), both crossing the kept rows.
+    std::vector<PointF> etoile;
+    for (int i = 0; i < 48; ++i) {
+      const double a = i * M_PI / 24, r = i % 2 ? 20.3 : 41.7;
+      etoile.push_back(PointF(REAL(45.2 + r * std::cos(a)), REAL(46.9 + r * std::sin(a))));
+    }
+    SolidBrush vert{Color(0xD020A040)};
+    g.FillPolygon(&vert, etoile.data(), INT(etoile.size()));
+    const PointF escalier[] = {{8.5f, 12.25f}, {20.5f, 12.25f}, {20.5f, 30.75f}, {33.5f, 30.75f}, {33.5f, 47.5f},
+                               {46.5f, 47.5f}, {46.5f, 66.25f}, {60.5f, 66.25f}, {60.5f, 85.5f}, {8.5f, 85.5f}};
+    Pen trait(Color(0xFF102030), 3.3f);
+    g.DrawPolygon(&trait, escalier, 10);
     LinearGradientBrush degrade(PointF(0, 0), PointF(90, 0), Color(0xFFFF0000), Color(0xFF0000FF));
-    g.FillRectangle(&degrade, 2.5f, 30.5f, 85.0f, 40.0f);
+    g.FillRectangle(&degrade, 74.5f, 30.5f, 13.0f, 40.0f);
   };
   DcCanvas tout(kW, kH), bande(kW, kH);
   {
@@ -362,7 +377,7 @@ TEST(Targets, KeptRowsGiveTheWholeFillsPixelsThereAndLeaveFarRowsAlone) {
       if (y >= kHaut && y < kBas) ASSERT_EQ(bande.px(x, y), tout.px(x, y)) << x << ", " << y;
       // The gradient (opaque) is drawn whole; away from it and from the
       // kept rows, the plain fills left the canvas white.
-      if (y >= 31 && y <= 69 && x >= 3 && x <= 86) ASSERT_EQ(bande.px(x, y), tout.px(x, y)) << x << ", " << y;
+      if (y >= 31 && y <= 69 && x >= 75 && x <= 86) ASSERT_EQ(bande.px(x, y), tout.px(x, y)) << x << ", " << y;
       if (y < kHaut - 4 || y >= kBas + 4) {
         if (y < 29 || y > 72) ASSERT_EQ(bande.px(x, y), 0xFFFFFFu) << x << ", " << y;
         blancs_au_loin += tout.px(x, y) != 0xFFFFFFu;

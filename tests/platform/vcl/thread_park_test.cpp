@@ -175,6 +175,34 @@ TEST_F(KeptThreads, BandsRunTogetherAndAnErrorComesBackAfterAll) {
   for (int i = 1; i < kBands; ++i) EXPECT_NE(ran_on[std::size_t(i)], ran_on[0]);
 }
 
+// Each band's processor time comes back in its place: a band that computes
+// has had more of it than bands that sleep, whose time is near nothing
+// however long they wait.
+TEST_F(KeptThreads, BandsProcessorTimesComeBackBandByBand) {
+  std::atomic<std::uint64_t> sink{0};
+  std::vector<std::function<void()>> bands;
+  for (int i = 0; i < 3; ++i)
+    bands.emplace_back([&, i] {
+      if (i != 1) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        return;
+      }
+      std::uint64_t x = 1;
+      for (int k = 0; k < 40'000'000; ++k) x = x * 6364136223846793005ULL + 1442695040888963407ULL;
+      sink += x;
+    });
+  std::vector<long long> cpu{42};
+  platform::run_bands(bands, &cpu);
+  ASSERT_EQ(cpu.size(), 3u);
+  EXPECT_GT(cpu[1], 10'000'000) << "40 million steps take more than 10 ms";
+  EXPECT_GT(cpu[1], 4 * cpu[0]);
+  EXPECT_GT(cpu[1], 4 * cpu[2]);
+  EXPECT_GE(cpu[0], 0);
+  std::vector<long long> none{7};
+  platform::run_bands({}, &none);
+  EXPECT_TRUE(none.empty());
+}
+
 // A band's thread stays held to its processor while parked, so the next job
 // of bands finds it there: each band still runs alone on a processor of its
 // own, and a run that is not placed gets the starter's processors back.
