@@ -467,11 +467,13 @@ std::int32_t bandes_des_passes() {
 namespace {
 
 struct Couts_des_bandes {
-  // The view and the drawing they were measured on: its total weight
-  // changes with any shape added, removed or moved in or out of view.
+  // The view and the drawing they were measured on: the signature of the
+  // rows of the shapes in view changes with any shape added, removed or
+  // moved to other rows (a sum, whatever order the workers read them in).
   TRect k{};
-  double s = 0, total = -1;
+  double s = 0;
   TPoint o{};
+  std::uint64_t signature = 0;
   std::vector<double> facteur;  // per row of k
 };
 
@@ -496,6 +498,7 @@ class Etendue_du_dessin {
     const Lot& l = lots_[std::size_t(i)];
     thread_local std::vector<std::pair<std::int32_t, double>> marches;
     marches.clear();
+    std::uint64_t signature = 0;
     const std::int32_t haut = k_.top, bas = k_.bottom;
     for (std::int32_t j = l.premier; j < l.fin; ++j)
       if (TForme* f = l.calque->forme(j)) {
@@ -508,9 +511,11 @@ class Etendue_du_dessin {
         const double par_rang = 1.0 / rangs + 1.0 / kRangs_par_unite;
         marches.push_back({r0 - haut, par_rang});
         marches.push_back({r1 - haut, -par_rang});
+        signature += (std::uint64_t(std::uint32_t(r0)) << 32 | std::uint32_t(r1)) * 0x9E3779B97F4A7C15ULL + 1;
       }
     std::lock_guard<std::mutex> g(m_);
     for (const auto& [rang, d] : marches) poids_[std::size_t(rang)] += d;
+    signature_ += signature;
   }
 
   // The borders of n bands; with `couts` of the same view and drawing,
@@ -521,18 +526,17 @@ class Etendue_du_dessin {
     // The weight of each row, then the rows where the running weight passes
     // each band's share.
     rangs_.assign(std::size_t(std::max(lignes, 0)), 0.0);
-    double par_rang = 0, brut = 0;
+    double par_rang = 0;
     for (std::int32_t r = 0; r < lignes && !poids_.empty(); ++r) {
       par_rang += poids_[std::size_t(r)];
       rangs_[std::size_t(r)] = std::max(0.0, par_rang);
-      brut += rangs_[std::size_t(r)];
     }
     if (couts != nullptr) {
       const TRect& ck = couts->k;
       const bool meme = ck.left == k_.left && ck.top == k_.top && ck.right == k_.right && ck.bottom == k_.bottom &&
-                        couts->s == s_ && couts->o.x == o_.x && couts->o.y == o_.y && couts->total == brut &&
+                        couts->s == s_ && couts->o.x == o_.x && couts->o.y == o_.y && couts->signature == signature_ &&
                         couts->facteur.size() == rangs_.size();
-      if (!meme) *couts = Couts_des_bandes{k_, s_, brut, o_, std::vector<double>(rangs_.size(), 1.0)};
+      if (!meme) *couts = Couts_des_bandes{k_, s_, o_, signature_, std::vector<double>(rangs_.size(), 1.0)};
       for (std::size_t r = 0; r < rangs_.size(); ++r) rangs_[r] *= couts->facteur[r];
     }
     std::vector<double> cumul(rangs_.size() + 1, 0.0);
@@ -593,6 +597,7 @@ class Etendue_du_dessin {
   std::vector<Lot> lots_;
   std::vector<double> poids_;  // per row: the change of the weight per row from the row before
   std::vector<double> rangs_;  // per row: its weight as bornes cut it
+  std::uint64_t signature_ = 0;
   std::mutex m_;
 };
 
