@@ -52,9 +52,10 @@ LineCap cap_of(DashCap c) {
 
 class Stroker {
  public:
+  // The device points written are added to `bounds`.
   Stroker(const PenData& pen, const Affine& to_device, double half_width, double tolerance_device, bool pieces,
-          DevPath& out)
-      : pen_(pen), to_device_(to_device), h_(half_width), out_(out), pieces_(pieces) {
+          DevPath& out, Bounds& bounds)
+      : pen_(pen), to_device_(to_device), h_(half_width), out_(out), bounds_(bounds), pieces_(pieces) {
     const double scale = std::max(to_device.max_scale(), 1e-12);
     const double r_dev = h_ * scale;
     // Segments of a full circle keeping the chord within the tolerance.
@@ -68,6 +69,7 @@ class Stroker {
   ~Stroker() {
     for (std::vector<Pt>* v : {&dirs_, &left_side_, &right_side_})
       if (v->capacity() > (std::size_t(1) << 16)) std::vector<Pt>().swap(*v);
+    if (lengths_.capacity() > (std::size_t(1) << 16)) std::vector<double>().swap(lengths_);
   }
   Stroker(const Stroker&) = delete;
   Stroker& operator=(const Stroker&) = delete;
@@ -123,7 +125,9 @@ class Stroker {
     const std::size_t n = std::size(poly);
     if (n < 3) return;
     Pt* d = grow(n);
-    for (const Pt& q : poly) *d++ = to_device_.apply(q);
+    Bounds b = bounds_;
+    for (const Pt& q : poly) *d++ = dev(q, b);
+    bounds_ = b;
     close_piece(n);
   }
   void emit(std::initializer_list<Pt> poly) { emit<std::initializer_list<Pt>>(poly); }
@@ -135,8 +139,18 @@ class Stroker {
     const std::size_t n = circle.size();
     if (n < 3) return;
     Pt* d = grow(n);
-    for (const Pt& u : circle) *d++ = to_device_.apply(Pt{c.x + r * u.x, c.y + r * u.y});
+    Bounds b = bounds_;
+    for (const Pt& u : circle) *d++ = dev(Pt{c.x + r * u.x, c.y + r * u.y}, b);
+    bounds_ = b;
     close_piece(n);
+  }
+
+  // A point mapped to the device, counted in `b`: a copy of the outline's
+  // box that a loop keeps in registers (the caller's could alias the points).
+  Pt dev(Pt q, Bounds& b) const {
+    const Pt p = to_device_.apply(q);
+    b.add(p);
+    return p;
   }
 
   // Room for n more points at the end of the outline.
@@ -249,6 +263,21 @@ class Stroker {
     }
   }
 
+  // The unit directions of the first `segments` segments of p (the last
+  // one closing the figure when it is all of them) and their lengths, each
+  // length worked out once as unit() does.
+  void directions(const std::vector<Pt>& p, std::size_t segments) {
+    const std::size_t n = p.size();
+    dirs_.resize(segments);
+    lengths_.resize(segments);
+    for (std::size_t i = 0; i < segments; ++i) {
+      const Pt d = sub(p[i + 1 < n ? i + 1 : 0], p[i]);
+      const double l = length(d);
+      dirs_[i] = l > 0 ? Pt{d.x / l, d.y / l} : Pt{1, 0};
+      lengths_[i] = l;
+    }
+  }
+
   void open_polyline(const std::vector<Pt>& p, LineCap start, LineCap end) {
     const std::size_t n = p.size();
     if (n < 2) {
@@ -256,8 +285,7 @@ class Stroker {
       return;
     }
     // Each segment's direction is worked out once, for it and its joins.
-    dirs_.clear();
-    for (std::size_t i = 0; i + 1 < n; ++i) dirs_.push_back(unit(sub(p[i + 1], p[i])));
+    directions(p, n - 1);
     if (pieces_) {
       for (std::size_t i = 0; i + 1 < n; ++i) segment(p[i], p[i + 1], dirs_[i]);
       for (std::size_t i = 1; i + 1 < n; ++i) join(p[i], dirs_[i - 1], dirs_[i]);
@@ -270,8 +298,7 @@ class Stroker {
 
   void closed_polyline(const std::vector<Pt>& p) {
     const std::size_t n = p.size();
-    dirs_.clear();
-    for (std::size_t i = 0; i < n; ++i) dirs_.push_back(unit(sub(p[(i + 1) % n], p[i])));
+    directions(p, n);
     if (n == 2) {
       // A closed figure of two points goes there and back: U-turns at both ends.
       for (std::size_t i = 0; i < n; ++i) segment(p[i], p[(i + 1) % n], dirs_[i]);
@@ -321,8 +348,7 @@ class Stroker {
       if (!closed && i + 1 == segments) break;
       const std::size_t j = (i + 1) % segments;
       int side = 0;
-      if (pen_.join == LineJoinRound &&
-          (length(sub(b, a)) < h_ || length(sub(p[(j + 1) % n], p[j])) < h_)) {
+      if (pen_.join == LineJoinRound && (lengths_[i] < h_ || lengths_[j] < h_)) {
         // The disc reaches past a segment shorter than the half width,
         // beyond what its outer part covers: it stays a piece of its own.
         join(b, dirs_[i], dirs_[j]);
@@ -351,9 +377,11 @@ class Stroker {
     // The device points are written in place: the sides' sizes are known.
     pts.resize(start + l.size() + r.size());
     Pt* d = pts.data() + start;
-    for (const Pt& q : l) *d++ = to_device_.apply(q);
+    Bounds bb = bounds_;
+    for (const Pt& q : l) *d++ = dev(q, bb);
     const std::size_t middle = start + l.size();
-    for (auto it = r.rbegin(); it != r.rend(); ++it) *d++ = to_device_.apply(*it);
+    for (auto it = r.rbegin(); it != r.rend(); ++it) *d++ = dev(*it, bb);
+    bounds_ = bb;
     if (!closed) {
       // One loop: the left side forward, the right side backward.
       double area = 0;
@@ -432,17 +460,22 @@ class Stroker {
       return a < 0 ? a + 2 * M_PI : a;
     };
     // Where the ray at `a` meets the polygon's side (`apothem` away from v
-    // at the side's middle).
-    const double apothem = h_ * std::cos(step / 2);
-    auto on_side = [&](double a, Pt u) {
+    // at the side's middle), as a multiple of the unit direction.
+    if (apothem_ < 0) apothem_ = h_ * std::cos(step / 2);
+    auto reach = [&](double a) {
       const double k = std::floor(a / step);
       const double off = a - (k + 0.5) * step;
-      return add(v, mul(u, apothem / std::cos(off)));
+      return apothem_ / std::cos(off);
     };
-    const double aa = angle(ua);
+    // A polyline turning the same way at two vertices has the second join
+    // start along the direction the first ended on: its angle and reach
+    // are the ones already worked out (the same bits give the same values).
+    const bool again = same_bits(ua, last_u_);
+    const double aa = again ? last_angle_ : angle(ua);
+    const double ra = again ? last_reach_ : reach(aa);
     const double turn = std::acos(std::clamp(dot(ua, ub), -1.0, 1.0));
     const double ab = cross(ua, ub) > 0 ? aa + turn : aa - turn;
-    chain.push_back(on_side(aa, ua));
+    chain.push_back(add(v, mul(ua, ra)));
     if (ab > aa) {
       for (double k = std::floor(aa / step) + 1; k * step < ab; ++k) {
         const Pt& u = circle[std::size_t((long(k) % steps + steps) % steps)];
@@ -454,8 +487,12 @@ class Stroker {
         chain.push_back(add(v, mul(u, h_)));
       }
     }
-    chain.push_back(on_side(angle(ub), ub));
+    last_u_ = ub;
+    last_angle_ = angle(ub);
+    last_reach_ = reach(last_angle_);
+    chain.push_back(add(v, mul(ub, last_reach_)));
   }
+  static bool same_bits(Pt a, Pt b) { return std::memcmp(&a, &b, sizeof(Pt)) == 0; }
 
   struct Dash {
     std::vector<Pt> pts;
@@ -634,11 +671,18 @@ class Stroker {
   const Affine& to_device_;
   double h_;
   DevPath& out_;
+  Bounds& bounds_;
   bool pieces_ = false;
   int circle_steps_ = 16;
+  // The round chain's apothem (made at the first round join) and the last
+  // direction a chain ended on, with its angle and reach.
+  double apothem_ = -1;
+  Pt last_u_{HUGE_VAL, HUGE_VAL};
+  double last_angle_ = 0, last_reach_ = 0;
   // Unit directions of the polyline's segments, kept by the thread from
   // stroke to stroke for their memory (given back after a large figure).
   std::vector<Pt>& dirs_ = thread_dirs();
+  std::vector<double>& lengths_ = thread_lengths();
   // The two sides of a polyline's outline and a join's outer chain, kept
   // by the thread as the directions are.
   std::vector<Pt>& left_side_ = thread_list<0>();
@@ -652,6 +696,10 @@ class Stroker {
   static std::vector<Pt>& thread_dirs() {
     thread_local std::vector<Pt> dirs;
     return dirs;
+  }
+  static std::vector<double>& thread_lengths() {
+    thread_local std::vector<double> lengths;
+    return lengths;
   }
 };
 
@@ -725,7 +773,8 @@ void stroke_figures(const Figures& world_figs, const PenData& pen, const Affine&
   Affine pen_inv, total;
   double half = 0;
   if (!prepare(pen, to_device, opt, pen_inv, total, half)) return;
-  Stroker s(pen, total, half, opt.tolerance, opt.pieces, out);
+  Bounds unused;
+  Stroker s(pen, total, half, opt.tolerance, opt.pieces, out, unused);
   std::vector<Pt>& pts = thread_figure();
   for (const Figure& f : world_figs) {
     pts.clear();
@@ -744,10 +793,16 @@ void stroke_figures(const Figures& world_figs, const PenData& pen, const Affine&
 
 void stroke_path(const PathData& path, const PenData& pen, const Affine& to_device, const StrokeOptions& opt,
                  DevPath& out) {
+  Bounds unused;
+  stroke_path(path, pen, to_device, opt, out, unused);
+}
+
+void stroke_path(const PathData& path, const PenData& pen, const Affine& to_device, const StrokeOptions& opt,
+                 DevPath& out, Bounds& bounds) {
   Affine pen_inv, total;
   double half = 0;
   if (!prepare(pen, to_device, opt, pen_inv, total, half)) return;
-  Stroker s(pen, total, half, opt.tolerance, opt.pieces, out);
+  Stroker s(pen, total, half, opt.tolerance, opt.pieces, out, bounds);
   if (!lines_only(path)) {
     Figures figs;
     flatten(path, pen_inv, opt.tolerance / std::max(total.max_scale(), 1e-12), figs);
@@ -811,6 +866,7 @@ struct KeptOutlines {
   std::unordered_set<std::size_t> seen;  // hashes of strokes made once
   std::size_t bytes = 0;
   std::string key;              // the key being looked up
+  Box box;                      // the box of an outline made into the caller's scratch
   KeptOutline* last = nullptr;  // the one kept_outline returned, whose coverage may be added
 
   void clear() {
@@ -866,15 +922,25 @@ const DevPath& kept_outline(const PathData& path, const PenData& pen, const Affi
     k.last = &it->second;
     return it->second.outline;
   }
-  stroke_path(path, pen, to_device, StrokeOptions{}, scratch);
+  // The outline's box is found as its points are written (when they are
+  // all of the scratch path's).
+  const bool alone = scratch.pts.empty();
+  Bounds bounds;
+  stroke_path(path, pen, to_device, StrokeOptions{}, scratch, bounds);
+  Box& b = k.box;
+  b = Box{};
+  const bool finite = alone ? bounds.finite_box(b) : finite_box(scratch, b);
   if (k.seen.erase(h) == 0) {  // the first time: only its hash is kept
     if (k.seen.size() >= kSeenLimit) std::unordered_set<std::size_t>().swap(k.seen);
     k.seen.insert(h);
+    if (finite && !scratch.ops.empty()) box = &b;
     return scratch;
   }
   const std::size_t bytes = k.key.size() + scratch.pts.size() * sizeof(Pt) + scratch.ops.size() + 128;
-  Box b;
-  if (bytes > kKeptBudget / 16 || scratch.ops.empty() || !finite_box(scratch, b)) return scratch;
+  if (bytes > kKeptBudget / 16 || scratch.ops.empty() || !finite) {
+    if (finite && !scratch.ops.empty()) box = &b;
+    return scratch;
+  }
   if (k.bytes + bytes > kKeptBudget) k.clear();
   KeptOutline& e = k.by_hash[h];
   k.bytes -= e.bytes;  // a different stroke under the same hash is replaced
