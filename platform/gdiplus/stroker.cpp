@@ -347,23 +347,14 @@ class Stroker {
       // The joint at b, between this segment and the next.
       if (!closed && i + 1 == segments) break;
       const std::size_t j = (i + 1) % segments;
-      int side = 0;
       if (pen_.join == LineJoinRound && (lengths_[i] < h_ || lengths_[j] < h_)) {
         // The disc reaches past a segment shorter than the half width,
         // beyond what its outer part covers: it stays a piece of its own.
         join(b, dirs_[i], dirs_[j]);
-      } else {
-        side = join_chain(b, dirs_[i], dirs_[j], chain_);
-      }
-      if (side > 0) {
-        l.insert(l.end(), chain_.begin() + 1, chain_.end() - 1);
-        r.push_back(b);
-      } else if (side < 0) {
-        r.insert(r.end(), chain_.begin() + 1, chain_.end() - 1);
-        l.push_back(b);
-      } else {
         l.push_back(b);
         r.push_back(b);
+      } else {
+        join_chain(b, dirs_[i], dirs_[j], l, r);
       }
       if (closed && j == 0) {
         const Pt n0 = mul(left(dirs_[0]), h_);
@@ -411,41 +402,41 @@ class Stroker {
     }
   }
 
-  // The outer chain of the join at v between unit directions d0 and d1, from
-  // the first segment's corner to the second's, into `chain`: +1 when it lies
-  // on the left side, -1 on the right, 0 when there is none (straight on, or
-  // a U-turn, whose piece is then emitted on its own).
-  int join_chain(Pt v, Pt d0, Pt d1, std::vector<Pt>& chain) {
-    chain.clear();
+  // The join at v between unit directions d0 and d1 added to the sides l
+  // and r: its outer chain, between the first segment's corner and the
+  // second's (which the segments give), to the side it lies on, and the
+  // vertex to the other. With no chain (straight on, or a U-turn, whose
+  // piece is then emitted on its own) the vertex goes to both sides.
+  void join_chain(Pt v, Pt d0, Pt d1, std::vector<Pt>& l, std::vector<Pt>& r) {
     const double cr = cross(d0, d1), dt = dot(d0, d1);
-    if (std::fabs(cr) < 1e-12 && dt > 0) return 0;  // straight on
-    if (std::fabs(cr) < 1e-9 && dt < 0) {             // a U-turn
-      join(v, d0, d1);
-      return 0;
+    if ((std::fabs(cr) < 1e-12 && dt > 0) || (std::fabs(cr) < 1e-9 && dt < 0)) {
+      if (dt < 0) join(v, d0, d1);  // a U-turn (straight on has dt > 0)
+      l.push_back(v);
+      r.push_back(v);
+      return;
     }
     const double s = cr > 0 ? -1.0 : 1.0;  // the outer side, against the turn
+    std::vector<Pt>& outer = s > 0 ? l : r;
     const Pt n0 = left(d0), n1 = left(d1);
-    const Pt a = add(v, mul(n0, s * h_));
-    const Pt b = add(v, mul(n1, s * h_));
-    chain.push_back(a);
     if (pen_.join == LineJoinRound) {
-      round_chain(v, mul(n0, s), mul(n1, s), chain);
+      round_chain(v, mul(n0, s), mul(n1, s), outer);
     } else if (pen_.join != LineJoinBevel) {
       const double limit = std::max<double>(pen_.miter_limit, 1.0);
       const double cos_half = std::sqrt(std::max(0.0, (1 + dot(n0, n1)) / 2));
       const Pt u = unit(mul(add(n0, n1), s));
       if (cos_half > 1e-9 && 1 / cos_half <= limit) {
-        chain.push_back(add(v, mul(u, h_ / cos_half)));
+        outer.push_back(add(v, mul(u, h_ / cos_half)));
       } else if (pen_.join != LineJoinMiterClipped) {
+        const Pt a = add(v, mul(n0, s * h_));
+        const Pt b = add(v, mul(n1, s * h_));
         const Pt m = add(v, mul(u, h_ / cos_half));
         const double da = h_ * cos_half, dm = h_ / cos_half;
         const double t = (limit * h_ - da) / (dm - da);
-        chain.push_back(add(a, mul(sub(m, a), t)));
-        chain.push_back(add(b, mul(sub(m, b), t)));
+        outer.push_back(add(a, mul(sub(m, a), t)));
+        outer.push_back(add(b, mul(sub(m, b), t)));
       }
     }
-    chain.push_back(b);
-    return s > 0 ? 1 : -1;
+    (s > 0 ? r : l).push_back(v);
   }
 
   // The part of the join's disc (the polygon `disc` paints) between the
@@ -683,11 +674,10 @@ class Stroker {
   // stroke to stroke for their memory (given back after a large figure).
   std::vector<Pt>& dirs_ = thread_dirs();
   std::vector<double>& lengths_ = thread_lengths();
-  // The two sides of a polyline's outline and a join's outer chain, kept
-  // by the thread as the directions are.
+  // The two sides of a polyline's outline, kept by the thread as the
+  // directions are.
   std::vector<Pt>& left_side_ = thread_list<0>();
   std::vector<Pt>& right_side_ = thread_list<1>();
-  std::vector<Pt>& chain_ = thread_list<2>();
   template <int k>
   static std::vector<Pt>& thread_list() {
     thread_local std::vector<Pt> list;
