@@ -121,6 +121,7 @@ bool finite_box(const DevPath& path, Box& box);
 struct Bounds {
 #if defined(__SSE2__)
   __m128d lo = _mm_set1_pd(HUGE_VAL), hi = _mm_set1_pd(-HUGE_VAL), sum = _mm_setzero_pd();
+  static_assert(sizeof(Pt) == 2 * sizeof(double), "a point loads as x then y");
   void add(Pt p) {
     const __m128d v = _mm_loadu_pd(&p.x);
     lo = _mm_min_pd(v, lo);  // v < lo ? v : lo, and lo when either is NaN
