@@ -606,7 +606,8 @@ class Stroker {
         double at = std::max(0.0, (len - cut_start - cut_end) / 2 + cut_start);
         for (std::size_t j = 0; j + 1 < q.size(); ++j) {
           const Pt step = sub(q[j + 1], q[j]);
-          const double l = length(step);
+          // A dash of one segment (every dot) has its length already.
+          const double l = q.size() == 2 ? len : length(step);
           dir = l > 0 ? Pt{step.x / l, step.y / l} : Pt{1, 0};  // unit(step), its length known
           if (at <= l || j + 2 == q.size()) {
             mid = add(q[j], mul(dir, std::min(at, l)));
