@@ -162,7 +162,10 @@ void decouper_en_lignes(const char* octets, std::size_t taille, std::size_t lign
       i = fin;
       continue;
     }
-    const bool bloc = (contient(ligne, cle_bmp_presse_papier ? "Bmp_size=" : "Bmp_size") ||
+    // Every key of a run holds "_size": a line without it (nearly all) is
+    // looked through once.
+    const bool bloc = contient(ligne, "_size") &&
+                      (contient(ligne, cle_bmp_presse_papier ? "Bmp_size=" : "Bmp_size") ||
                        contient(ligne, "Jpeg_size") || contient(ligne, "Blob_size")) &&
                       contient(ligne, "=");
     if (bloc) {

@@ -4,6 +4,7 @@
 // before the shorter ones they begin with.
 
 #include <memory>
+#include <string_view>  // the keys
 
 #include "io/imporato.h"
 #include "io/imporato_p.h"
@@ -34,8 +35,10 @@ struct Tattente : Tfondu_lu {
 };
 
 using Teffet = void (*)(Tforme_dessin&, Tattente&);
+// The keys are views of their literals: their lengths are known when
+// compiled instead of measured at every line a path has.
 struct Tcle_rozo {
-  const char* cle;
+  std::string_view cle;
   Teffet effet;
 };
 
@@ -99,7 +102,7 @@ const Tcle_rozo cles_rozo[] = {
 // The dimension lines, into the shape's `cotation`.
 using Tcotation_effet = void (*)(T_forme_cotation&);
 struct Tcle_cotation {
-  const char* cle;
+  std::string_view cle;
   Tcotation_effet effet;
 };
 const Tcle_cotation cles_cotation[] = {

@@ -5,6 +5,7 @@
 
 #include <algorithm>  // min, max
 #include <cmath>      // fabs
+#include <typeinfo>   // typeid
 
 #include "foundation/my_math.h"      // DistDroite, projette_droite
 #include "foundation/pascal_math.h"  // pas_round
@@ -140,8 +141,14 @@ bool elementlist::is_fermer() const {
 
 bool elementlist::que_des_lignes() const {
   for (std::int32_t i = 0; i < count(); ++i) {
-    node* n = at(i);
-    if (n && !dynamic_cast<ligneNode*>(n) && !dynamic_cast<pointNode*>(n)) return false;
+    const node* n = at(i);
+    if (!n) continue;
+    // The two classes themselves are told by their type at a fraction of a
+    // cast's search through the hierarchy (each path asks as it is read);
+    // the cast still takes what derives from them.
+    const std::type_info& t = typeid(*n);
+    if (t == typeid(ligneNode) || t == typeid(pointNode)) continue;
+    if (!dynamic_cast<const ligneNode*>(n) && !dynamic_cast<const pointNode*>(n)) return false;
   }
   return true;
 }

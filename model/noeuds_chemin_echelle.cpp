@@ -3,6 +3,7 @@
 // A is the current point (the pen position), B the node's scaled point,
 // G the current centre's scaled point and C its unscaled point.
 
+#include <algorithm>  // clamp
 #include <cmath>  // sqrt, cos, sin, fabs, hypot
 #include <numbers>  // std::numbers::pi
 
@@ -21,7 +22,11 @@ std::int32_t arrondi_borne(long double v) {
   if (!(v < 2147483647.0L)) return 2147483647;
   return std::int32_t(pas_round(v));
 }
-std::int32_t somme(std::int64_t a, std::int64_t b) { return arrondi_borne((long double)(a + b)); }
+// A whole sum held as arrondi_borne holds it (a whole number rounds to
+// itself): a circle's 181 points take two each.
+std::int32_t somme(std::int64_t a, std::int64_t b) {
+  return std::int32_t(std::clamp<std::int64_t>(a + b, -2147483647, 2147483647));
+}
 
 o_poly& buffer() { return *poly_courant; }
 O_echelle& transform() { return *echelle_courante; }

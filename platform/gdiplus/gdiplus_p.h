@@ -11,6 +11,10 @@
 // device map).
 
 #include <algorithm>  // min, max
+#include <cmath>      // fabs, HUGE_VAL
+#if defined(__SSE2__)
+#include <emmintrin.h>  // the outline's box, x and y together
+#endif
 #include <cstdint>  // uint32_t
 #include <memory>   // shared_ptr
 #include <string>   // family names
@@ -108,6 +112,52 @@ struct DevPath {
 // 1e7 (finite); false otherwise.
 bool finite_box(const DevPath& path, Box& box);
 
+// What finite_box answers of the points added, worked out as they are
+// written instead of by a second walk over them. A NaN turns the sums NaN;
+// without one, the box's sides hold the largest coordinates, infinities
+// included, so the range test on them is the test on every point. Each
+// side is min or max as finite_box takes it (the new value only when it is
+// strictly beyond), x and y together in one register.
+struct Bounds {
+#if defined(__SSE2__)
+  __m128d lo = _mm_set1_pd(HUGE_VAL), hi = _mm_set1_pd(-HUGE_VAL), sum = _mm_setzero_pd();
+  static_assert(sizeof(Pt) == 2 * sizeof(double), "a point loads as x then y");
+  void add(Pt p) {
+    const __m128d v = _mm_loadu_pd(&p.x);
+    lo = _mm_min_pd(v, lo);  // v < lo ? v : lo, and lo when either is NaN
+    hi = _mm_max_pd(v, hi);
+    sum = _mm_add_pd(sum, v);
+  }
+  bool finite_box(Box& box) const {
+    double l[2], h[2], s[2];
+    _mm_storeu_pd(l, lo);
+    _mm_storeu_pd(h, hi);
+    _mm_storeu_pd(s, sum);
+    return finish(l[0], l[1], h[0], h[1], s[0] + s[1], box);
+  }
+#else
+  double x0 = HUGE_VAL, y0 = HUGE_VAL, x1 = -HUGE_VAL, y1 = -HUGE_VAL, sum = 0;
+  void add(Pt p) {
+    x0 = std::min(x0, p.x);
+    y0 = std::min(y0, p.y);
+    x1 = std::max(x1, p.x);
+    y1 = std::max(y1, p.y);
+    sum += p.x + p.y;
+  }
+  bool finite_box(Box& box) const { return finish(x0, y0, x1, y1, sum, box); }
+#endif
+ private:
+  // No point added leaves the box as it was, as finite_box does.
+  static bool finish(double x0, double y0, double x1, double y1, double sum, Box& box) {
+    if (!(sum == sum)) return false;
+    if (x0 > x1) return true;
+    if (!(std::fabs(x0) <= 1e7 && std::fabs(x1) <= 1e7 && std::fabs(y0) <= 1e7 && std::fabs(y1) <= 1e7))
+      return false;
+    box = Box{x0, y0, x1, y1};
+    return true;
+  }
+};
+
 // Whether a type list forms valid figures.
 bool valid_types(const BYTE* types, INT count);
 // Figures of the path, curves flattened to within `tolerance` after `m`.
@@ -160,13 +210,17 @@ void stroke_figures(const Figures& world_figs, const PenData& pen, const Affine&
                     const StrokeOptions& opt, DevPath& out);
 void stroke_path(const PathData& path, const PenData& pen, const Affine& to_device, const StrokeOptions& opt,
                  DevPath& out);
+// The same, with the points written added to `bounds`.
+void stroke_path(const PathData& path, const PenData& pen, const Affine& to_device, const StrokeOptions& opt,
+                 DevPath& out, Bounds& bounds);
 // The outline stroke_path makes with the default options, from the outlines
 // the thread kept of strokes it made at least twice with the same path, pen
 // and map (a repaint strokes every shape again as it was); otherwise made
 // into `scratch`, which is what is returned then. The outline returned is
 // valid until the next call on this thread; `box` is set to its box when
-// it is a kept one (whose points are then all finite and within range),
-// and `coverage` to the place kept beside it for its fill's coverage.
+// its points are all finite and within range (null otherwise), and
+// `coverage`, for a kept one, to the place kept beside it for its fill's
+// coverage.
 struct KeptCoverage;
 const DevPath& kept_outline(const PathData& path, const PenData& pen, const Affine& to_device, DevPath& scratch,
                             const Box*& box, KeptCoverage*& coverage);

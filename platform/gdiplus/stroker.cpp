@@ -52,9 +52,10 @@ LineCap cap_of(DashCap c) {
 
 class Stroker {
  public:
+  // The device points written are added to `bounds`.
   Stroker(const PenData& pen, const Affine& to_device, double half_width, double tolerance_device, bool pieces,
-          DevPath& out)
-      : pen_(pen), to_device_(to_device), h_(half_width), out_(out), pieces_(pieces) {
+          DevPath& out, Bounds& bounds)
+      : pen_(pen), to_device_(to_device), h_(half_width), out_(out), bounds_(bounds), pieces_(pieces) {
     const double scale = std::max(to_device.max_scale(), 1e-12);
     const double r_dev = h_ * scale;
     // Segments of a full circle keeping the chord within the tolerance.
@@ -68,6 +69,7 @@ class Stroker {
   ~Stroker() {
     for (std::vector<Pt>* v : {&dirs_, &left_side_, &right_side_})
       if (v->capacity() > (std::size_t(1) << 16)) std::vector<Pt>().swap(*v);
+    if (lengths_.capacity() > (std::size_t(1) << 16)) std::vector<double>().swap(lengths_);
   }
   Stroker(const Stroker&) = delete;
   Stroker& operator=(const Stroker&) = delete;
@@ -123,7 +125,9 @@ class Stroker {
     const std::size_t n = std::size(poly);
     if (n < 3) return;
     Pt* d = grow(n);
-    for (const Pt& q : poly) *d++ = to_device_.apply(q);
+    Bounds b = bounds_;
+    for (const Pt& q : poly) *d++ = dev(q, b);
+    bounds_ = b;
     close_piece(n);
   }
   void emit(std::initializer_list<Pt> poly) { emit<std::initializer_list<Pt>>(poly); }
@@ -135,8 +139,18 @@ class Stroker {
     const std::size_t n = circle.size();
     if (n < 3) return;
     Pt* d = grow(n);
-    for (const Pt& u : circle) *d++ = to_device_.apply(Pt{c.x + r * u.x, c.y + r * u.y});
+    Bounds b = bounds_;
+    for (const Pt& u : circle) *d++ = dev(Pt{c.x + r * u.x, c.y + r * u.y}, b);
+    bounds_ = b;
     close_piece(n);
+  }
+
+  // A point mapped to the device, counted in `b`: a copy of the outline's
+  // box that a loop keeps in registers (the caller's could alias the points).
+  Pt dev(Pt q, Bounds& b) const {
+    const Pt p = to_device_.apply(q);
+    b.add(p);
+    return p;
   }
 
   // Room for n more points at the end of the outline.
@@ -249,6 +263,21 @@ class Stroker {
     }
   }
 
+  // The unit directions of the first `segments` segments of p (the last
+  // one closing the figure when it is all of them) and their lengths, each
+  // length worked out once as unit() does.
+  void directions(const std::vector<Pt>& p, std::size_t segments) {
+    const std::size_t n = p.size();
+    dirs_.resize(segments);
+    lengths_.resize(segments);
+    for (std::size_t i = 0; i < segments; ++i) {
+      const Pt d = sub(p[i + 1 < n ? i + 1 : 0], p[i]);
+      const double l = length(d);
+      dirs_[i] = l > 0 ? Pt{d.x / l, d.y / l} : Pt{1, 0};
+      lengths_[i] = l;
+    }
+  }
+
   void open_polyline(const std::vector<Pt>& p, LineCap start, LineCap end) {
     const std::size_t n = p.size();
     if (n < 2) {
@@ -256,8 +285,7 @@ class Stroker {
       return;
     }
     // Each segment's direction is worked out once, for it and its joins.
-    dirs_.clear();
-    for (std::size_t i = 0; i + 1 < n; ++i) dirs_.push_back(unit(sub(p[i + 1], p[i])));
+    directions(p, n - 1);
     if (pieces_) {
       for (std::size_t i = 0; i + 1 < n; ++i) segment(p[i], p[i + 1], dirs_[i]);
       for (std::size_t i = 1; i + 1 < n; ++i) join(p[i], dirs_[i - 1], dirs_[i]);
@@ -270,8 +298,7 @@ class Stroker {
 
   void closed_polyline(const std::vector<Pt>& p) {
     const std::size_t n = p.size();
-    dirs_.clear();
-    for (std::size_t i = 0; i < n; ++i) dirs_.push_back(unit(sub(p[(i + 1) % n], p[i])));
+    directions(p, n);
     if (n == 2) {
       // A closed figure of two points goes there and back: U-turns at both ends.
       for (std::size_t i = 0; i < n; ++i) segment(p[i], p[(i + 1) % n], dirs_[i]);
@@ -320,24 +347,14 @@ class Stroker {
       // The joint at b, between this segment and the next.
       if (!closed && i + 1 == segments) break;
       const std::size_t j = (i + 1) % segments;
-      int side = 0;
-      if (pen_.join == LineJoinRound &&
-          (length(sub(b, a)) < h_ || length(sub(p[(j + 1) % n], p[j])) < h_)) {
+      if (pen_.join == LineJoinRound && (lengths_[i] < h_ || lengths_[j] < h_)) {
         // The disc reaches past a segment shorter than the half width,
         // beyond what its outer part covers: it stays a piece of its own.
         join(b, dirs_[i], dirs_[j]);
-      } else {
-        side = join_chain(b, dirs_[i], dirs_[j], chain_);
-      }
-      if (side > 0) {
-        l.insert(l.end(), chain_.begin() + 1, chain_.end() - 1);
-        r.push_back(b);
-      } else if (side < 0) {
-        r.insert(r.end(), chain_.begin() + 1, chain_.end() - 1);
-        l.push_back(b);
-      } else {
         l.push_back(b);
         r.push_back(b);
+      } else {
+        join_chain(b, dirs_[i], dirs_[j], l, r);
       }
       if (closed && j == 0) {
         const Pt n0 = mul(left(dirs_[0]), h_);
@@ -351,9 +368,11 @@ class Stroker {
     // The device points are written in place: the sides' sizes are known.
     pts.resize(start + l.size() + r.size());
     Pt* d = pts.data() + start;
-    for (const Pt& q : l) *d++ = to_device_.apply(q);
+    Bounds bb = bounds_;
+    for (const Pt& q : l) *d++ = dev(q, bb);
     const std::size_t middle = start + l.size();
-    for (auto it = r.rbegin(); it != r.rend(); ++it) *d++ = to_device_.apply(*it);
+    for (auto it = r.rbegin(); it != r.rend(); ++it) *d++ = dev(*it, bb);
+    bounds_ = bb;
     if (!closed) {
       // One loop: the left side forward, the right side backward.
       double area = 0;
@@ -383,41 +402,41 @@ class Stroker {
     }
   }
 
-  // The outer chain of the join at v between unit directions d0 and d1, from
-  // the first segment's corner to the second's, into `chain`: +1 when it lies
-  // on the left side, -1 on the right, 0 when there is none (straight on, or
-  // a U-turn, whose piece is then emitted on its own).
-  int join_chain(Pt v, Pt d0, Pt d1, std::vector<Pt>& chain) {
-    chain.clear();
+  // The join at v between unit directions d0 and d1 added to the sides l
+  // and r: its outer chain, between the first segment's corner and the
+  // second's (which the segments give), to the side it lies on, and the
+  // vertex to the other. With no chain (straight on, or a U-turn, whose
+  // piece is then emitted on its own) the vertex goes to both sides.
+  void join_chain(Pt v, Pt d0, Pt d1, std::vector<Pt>& l, std::vector<Pt>& r) {
     const double cr = cross(d0, d1), dt = dot(d0, d1);
-    if (std::fabs(cr) < 1e-12 && dt > 0) return 0;  // straight on
-    if (std::fabs(cr) < 1e-9 && dt < 0) {             // a U-turn
-      join(v, d0, d1);
-      return 0;
+    if ((std::fabs(cr) < 1e-12 && dt > 0) || (std::fabs(cr) < 1e-9 && dt < 0)) {
+      if (dt < 0) join(v, d0, d1);  // a U-turn (straight on has dt > 0)
+      l.push_back(v);
+      r.push_back(v);
+      return;
     }
     const double s = cr > 0 ? -1.0 : 1.0;  // the outer side, against the turn
+    std::vector<Pt>& outer = s > 0 ? l : r;
     const Pt n0 = left(d0), n1 = left(d1);
-    const Pt a = add(v, mul(n0, s * h_));
-    const Pt b = add(v, mul(n1, s * h_));
-    chain.push_back(a);
     if (pen_.join == LineJoinRound) {
-      round_chain(v, mul(n0, s), mul(n1, s), chain);
+      round_chain(v, mul(n0, s), mul(n1, s), outer);
     } else if (pen_.join != LineJoinBevel) {
       const double limit = std::max<double>(pen_.miter_limit, 1.0);
       const double cos_half = std::sqrt(std::max(0.0, (1 + dot(n0, n1)) / 2));
       const Pt u = unit(mul(add(n0, n1), s));
       if (cos_half > 1e-9 && 1 / cos_half <= limit) {
-        chain.push_back(add(v, mul(u, h_ / cos_half)));
+        outer.push_back(add(v, mul(u, h_ / cos_half)));
       } else if (pen_.join != LineJoinMiterClipped) {
+        const Pt a = add(v, mul(n0, s * h_));
+        const Pt b = add(v, mul(n1, s * h_));
         const Pt m = add(v, mul(u, h_ / cos_half));
         const double da = h_ * cos_half, dm = h_ / cos_half;
         const double t = (limit * h_ - da) / (dm - da);
-        chain.push_back(add(a, mul(sub(m, a), t)));
-        chain.push_back(add(b, mul(sub(m, b), t)));
+        outer.push_back(add(a, mul(sub(m, a), t)));
+        outer.push_back(add(b, mul(sub(m, b), t)));
       }
     }
-    chain.push_back(b);
-    return s > 0 ? 1 : -1;
+    (s > 0 ? r : l).push_back(v);
   }
 
   // The part of the join's disc (the polygon `disc` paints) between the
@@ -432,17 +451,22 @@ class Stroker {
       return a < 0 ? a + 2 * M_PI : a;
     };
     // Where the ray at `a` meets the polygon's side (`apothem` away from v
-    // at the side's middle).
-    const double apothem = h_ * std::cos(step / 2);
-    auto on_side = [&](double a, Pt u) {
+    // at the side's middle), as a multiple of the unit direction.
+    if (apothem_ < 0) apothem_ = h_ * std::cos(step / 2);
+    auto reach = [&](double a) {
       const double k = std::floor(a / step);
       const double off = a - (k + 0.5) * step;
-      return add(v, mul(u, apothem / std::cos(off)));
+      return apothem_ / std::cos(off);
     };
-    const double aa = angle(ua);
+    // A polyline turning the same way at two vertices has the second join
+    // start along the direction the first ended on: its angle and reach
+    // are the ones already worked out (the same bits give the same values).
+    const bool again = same_bits(ua, last_u_);
+    const double aa = again ? last_angle_ : angle(ua);
+    const double ra = again ? last_reach_ : reach(aa);
     const double turn = std::acos(std::clamp(dot(ua, ub), -1.0, 1.0));
     const double ab = cross(ua, ub) > 0 ? aa + turn : aa - turn;
-    chain.push_back(on_side(aa, ua));
+    chain.push_back(add(v, mul(ua, ra)));
     if (ab > aa) {
       for (double k = std::floor(aa / step) + 1; k * step < ab; ++k) {
         const Pt& u = circle[std::size_t((long(k) % steps + steps) % steps)];
@@ -454,8 +478,12 @@ class Stroker {
         chain.push_back(add(v, mul(u, h_)));
       }
     }
-    chain.push_back(on_side(angle(ub), ub));
+    last_u_ = ub;
+    last_angle_ = angle(ub);
+    last_reach_ = reach(last_angle_);
+    chain.push_back(add(v, mul(ub, last_reach_)));
   }
+  static bool same_bits(Pt a, Pt b) { return std::memcmp(&a, &b, sizeof(Pt)) == 0; }
 
   struct Dash {
     std::vector<Pt> pts;
@@ -578,7 +606,8 @@ class Stroker {
         double at = std::max(0.0, (len - cut_start - cut_end) / 2 + cut_start);
         for (std::size_t j = 0; j + 1 < q.size(); ++j) {
           const Pt step = sub(q[j + 1], q[j]);
-          const double l = length(step);
+          // A dash of one segment (every dot) has its length already.
+          const double l = q.size() == 2 ? len : length(step);
           dir = l > 0 ? Pt{step.x / l, step.y / l} : Pt{1, 0};  // unit(step), its length known
           if (at <= l || j + 2 == q.size()) {
             mid = add(q[j], mul(dir, std::min(at, l)));
@@ -634,16 +663,22 @@ class Stroker {
   const Affine& to_device_;
   double h_;
   DevPath& out_;
+  Bounds& bounds_;
   bool pieces_ = false;
   int circle_steps_ = 16;
+  // The round chain's apothem (made at the first round join) and the last
+  // direction a chain ended on, with its angle and reach.
+  double apothem_ = -1;
+  Pt last_u_{HUGE_VAL, HUGE_VAL};
+  double last_angle_ = 0, last_reach_ = 0;
   // Unit directions of the polyline's segments, kept by the thread from
   // stroke to stroke for their memory (given back after a large figure).
   std::vector<Pt>& dirs_ = thread_dirs();
-  // The two sides of a polyline's outline and a join's outer chain, kept
-  // by the thread as the directions are.
+  std::vector<double>& lengths_ = thread_lengths();
+  // The two sides of a polyline's outline, kept by the thread as the
+  // directions are.
   std::vector<Pt>& left_side_ = thread_list<0>();
   std::vector<Pt>& right_side_ = thread_list<1>();
-  std::vector<Pt>& chain_ = thread_list<2>();
   template <int k>
   static std::vector<Pt>& thread_list() {
     thread_local std::vector<Pt> list;
@@ -652,6 +687,10 @@ class Stroker {
   static std::vector<Pt>& thread_dirs() {
     thread_local std::vector<Pt> dirs;
     return dirs;
+  }
+  static std::vector<double>& thread_lengths() {
+    thread_local std::vector<double> lengths;
+    return lengths;
   }
 };
 
@@ -725,7 +764,8 @@ void stroke_figures(const Figures& world_figs, const PenData& pen, const Affine&
   Affine pen_inv, total;
   double half = 0;
   if (!prepare(pen, to_device, opt, pen_inv, total, half)) return;
-  Stroker s(pen, total, half, opt.tolerance, opt.pieces, out);
+  Bounds unused;
+  Stroker s(pen, total, half, opt.tolerance, opt.pieces, out, unused);
   std::vector<Pt>& pts = thread_figure();
   for (const Figure& f : world_figs) {
     pts.clear();
@@ -744,10 +784,16 @@ void stroke_figures(const Figures& world_figs, const PenData& pen, const Affine&
 
 void stroke_path(const PathData& path, const PenData& pen, const Affine& to_device, const StrokeOptions& opt,
                  DevPath& out) {
+  Bounds unused;
+  stroke_path(path, pen, to_device, opt, out, unused);
+}
+
+void stroke_path(const PathData& path, const PenData& pen, const Affine& to_device, const StrokeOptions& opt,
+                 DevPath& out, Bounds& bounds) {
   Affine pen_inv, total;
   double half = 0;
   if (!prepare(pen, to_device, opt, pen_inv, total, half)) return;
-  Stroker s(pen, total, half, opt.tolerance, opt.pieces, out);
+  Stroker s(pen, total, half, opt.tolerance, opt.pieces, out, bounds);
   if (!lines_only(path)) {
     Figures figs;
     flatten(path, pen_inv, opt.tolerance / std::max(total.max_scale(), 1e-12), figs);
@@ -811,6 +857,7 @@ struct KeptOutlines {
   std::unordered_set<std::size_t> seen;  // hashes of strokes made once
   std::size_t bytes = 0;
   std::string key;              // the key being looked up
+  Box box;                      // the box of an outline made into the caller's scratch
   KeptOutline* last = nullptr;  // the one kept_outline returned, whose coverage may be added
 
   void clear() {
@@ -866,15 +913,25 @@ const DevPath& kept_outline(const PathData& path, const PenData& pen, const Affi
     k.last = &it->second;
     return it->second.outline;
   }
-  stroke_path(path, pen, to_device, StrokeOptions{}, scratch);
+  // The outline's box is found as its points are written (when they are
+  // all of the scratch path's).
+  const bool alone = scratch.pts.empty();
+  Bounds bounds;
+  stroke_path(path, pen, to_device, StrokeOptions{}, scratch, bounds);
+  Box& b = k.box;
+  b = Box{};
+  const bool finite = alone ? bounds.finite_box(b) : finite_box(scratch, b);
   if (k.seen.erase(h) == 0) {  // the first time: only its hash is kept
     if (k.seen.size() >= kSeenLimit) std::unordered_set<std::size_t>().swap(k.seen);
     k.seen.insert(h);
+    if (finite && !scratch.ops.empty()) box = &b;
     return scratch;
   }
   const std::size_t bytes = k.key.size() + scratch.pts.size() * sizeof(Pt) + scratch.ops.size() + 128;
-  Box b;
-  if (bytes > kKeptBudget / 16 || scratch.ops.empty() || !finite_box(scratch, b)) return scratch;
+  if (bytes > kKeptBudget / 16 || scratch.ops.empty() || !finite) {
+    if (finite && !scratch.ops.empty()) box = &b;
+    return scratch;
+  }
   if (k.bytes + bytes > kKeptBudget) k.clear();
   KeptOutline& e = k.by_hash[h];
   k.bytes -= e.bytes;  // a different stroke under the same hash is replaced

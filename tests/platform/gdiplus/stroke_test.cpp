@@ -564,3 +564,94 @@ TEST(Stroke, KeptCoverageBlendsTheBytesCairoFills) {
   DeleteObject(bmp);
   DeleteDC(dc);
 }
+
+// The outline's box is worked out as the stroker writes its points; it must
+// be what a walk over the finished outline finds, and refuse what that walk
+// refuses (a point not finite or beyond 1e7), since the fill is placed and
+// clipped by it.
+TEST(Stroke, OutlineBoxIsTheBoxOfItsPoints) {
+  using Gdiplus::detail::Bounds;
+  using Gdiplus::detail::Box;
+  using Gdiplus::detail::DevPath;
+  using Gdiplus::detail::Pt;
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  const std::pair<const char*, std::vector<Pt>> lists[] = {
+      {"no point", {}},
+      {"one point", {{3.5, -2}}},
+      {"signed zeros", {{0.0, -0.0}, {-0.0, 0.0}, {1, 1}}},
+      {"at the range's ends", {{-1e7, 1e7}, {1e7, -1e7}}},
+      {"just beyond the range", {{0, 0}, {1e7 * (1 + 1e-15), 5}}},
+      {"a NaN first", {{nan, 1}, {2, 3}}},
+      {"a NaN among others", {{1, 1}, {2, nan}, {3, 3}}},
+      {"infinities both ways", {{1, 1}, {inf, 2}, {-inf, 3}}},
+      {"minus infinity", {{1, 1}, {2, -inf}}},
+  };
+  for (const auto& [what, pts] : lists) {
+    Bounds bounds;
+    DevPath path;
+    for (Pt p : pts) {
+      bounds.add(p);
+      path.pts.push_back(p);
+    }
+    const Box untouched{7, 7, 8, 8};
+    Box walked = untouched, added = untouched;
+    const bool walk_ok = Gdiplus::detail::finite_box(path, walked);
+    EXPECT_EQ(bounds.finite_box(added), walk_ok) << what;
+    if (walk_ok)
+      EXPECT_TRUE(added.x0 == walked.x0 && added.y0 == walked.y0 && added.x1 == walked.x1 && added.y1 == walked.y1)
+          << what;
+  }
+
+  // Outlines of every way the stroker writes points: quads and miters,
+  // round joins and caps (discs), dashes, a pen transform, curves, and a
+  // path beyond the range.
+  struct Case {
+    const char* what;
+    LineJoin join;
+    DashStyle dash;
+    LineCap cap;
+    float width, pen_scale;
+    bool curve;
+    float far;
+  };
+  const Case cases[] = {
+      {"miters", LineJoinMiter, DashStyleSolid, LineCapFlat, 3, 1, false, 0},
+      {"round joins", LineJoinRound, DashStyleSolid, LineCapRound, 1.5f, 1, false, 0},
+      {"dots with round caps", LineJoinRound, DashStyleDot, LineCapRound, 1, 1, false, 0},
+      {"dashes, a pen transform", LineJoinBevel, DashStyleDashDot, LineCapSquare, 2, 3, false, 0},
+      {"curves", LineJoinMiter, DashStyleSolid, LineCapTriangle, 2.5f, 1, true, 0},
+      {"beyond the range", LineJoinMiter, DashStyleSolid, LineCapFlat, 1, 1, false, 3e7f},
+  };
+  for (const Case& c : cases) {
+    Gdiplus::detail::PathData path;
+    path.start_at(PointF(2 + c.far, 3));
+    for (int i = 1; i < 12; ++i) {
+      const PointF p(float(10 + 8 * std::cos(i * 0.7)) + c.far, float(10 + 8 * std::sin(i * 0.9)));
+      if (c.curve && i % 3 == 0)
+        path.bezier_to(PointF(p.X + 4, p.Y - 3), PointF(p.X - 2, p.Y + 5), p);
+      else
+        path.line_to(p);
+    }
+    Pen pen(Color(kBlack), c.width);
+    pen.SetLineJoin(c.join);
+    pen.SetDashStyle(c.dash);
+    pen.SetLineCap(c.cap, c.cap, c.cap == LineCapRound ? DashCapRound : DashCapFlat);
+    pen.ScaleTransform(c.pen_scale, 1);
+    const Gdiplus::detail::Affine view{1.5, 0.25, -0.5, 1.25, 0.3, -0.7};
+    for (bool closed : {false, true}) {
+      if (closed) path.close();
+      DevPath outline;
+      Bounds bounds;
+      Gdiplus::detail::stroke_path(path, Gdiplus::detail::Access::pen(pen), view, Gdiplus::detail::StrokeOptions{},
+                                   outline, bounds);
+      ASSERT_FALSE(outline.pts.empty()) << c.what;
+      Box walked, added;
+      const bool walk_ok = Gdiplus::detail::finite_box(outline, walked);
+      EXPECT_EQ(walk_ok, c.far == 0) << c.what;
+      ASSERT_EQ(bounds.finite_box(added), walk_ok) << c.what << (closed ? ", closed" : "");
+      if (walk_ok)
+        EXPECT_TRUE(added.x0 == walked.x0 && added.y0 == walked.y0 && added.x1 == walked.x1 && added.y1 == walked.y1)
+            << c.what << (closed ? ", closed" : "");
+    }
+  }
+}
