@@ -163,7 +163,9 @@ std::int32_t cairo_fixed(double d) {
 // whether it is one (a new edge across a run of a rectilinear path, or the
 // only slanted edges left out). False when the path is not emitted (curves,
 // or nothing to leave out): the caller emits it whole.
-bool emit_path_rows(cairo_t* cr, const DevPath& path, double lo, double hi) {
+// Kept out of line: inlined into render_fill, it made every fill slower,
+// held to rows or not (one band of 10,000 shapes: 0.87 s against 0.53 s).
+[[gnu::noinline]] bool emit_path_rows(cairo_t* cr, const DevPath& path, double lo, double hi) {
   const std::vector<Pt>& p = path.pts;
   const std::vector<char>& ops = path.ops;
   // The figures: each an 'M', 'L's and a closing 'Z' (a fill closes every
