@@ -254,6 +254,8 @@ void kept_coverage_added(std::size_t bytes);
 constexpr std::size_t kKeptOutlinesBudget = std::size_t(16) << 20;
 std::size_t kept_outlines_bytes();
 void forget_kept_outlines();
+// How many strokes this thread took from its kept outlines so far.
+std::uint64_t kept_outlines_hits();
 
 // ---- pixel sets -------------------------------------------------------------------
 // The pixels of `limit` whose centres lie inside the device figures

@@ -835,7 +835,16 @@ void stroke_path(const PathData& path, const PenData& pen, const Affine& to_devi
 // another key, so nothing has to be told when the drawing or the view
 // changes. A stroke made once only leaves its key's hash, so a single
 // paint (a conversion) keeps no outline; the outlines together stay under
-// kKeptBudget and are all dropped when another would pass it. Beside an
+// kKeptBudget. When another would pass it, the outlines not looked up since
+// the last such sweep are dropped, at most once every as many lookups as
+// there are outlines kept (each had its chance to be used); when none can
+// go, the new outline is not kept. So a drawing whose strokes pass the
+// budget keeps a part of them from paint to paint, used every time, and
+// another view's outlines take the places of those it no longer uses.
+// (Dropping every outline when the budget was passed made such a drawing
+// keep outlines, and make their coverage, only to drop them before their
+// next use: a warm one-band repaint of 10,000 shapes took 0.83-0.87 s
+// instead of 0.52-0.55 s, depending on where the budget fell.) Beside an
 // outline, the renderer may keep its fill's coverage (KeptCoverage), which
 // counts in the same budget: a coverage that would pass it is not made.
 
@@ -849,6 +858,7 @@ struct KeptOutline {
   DevPath outline;
   Box box;  // finite_box of the outline
   std::size_t bytes = 0;  // with its coverage's
+  std::uint64_t used = 0;  // the sweep it was last looked up in
   KeptCoverage coverage;
 };
 
@@ -859,12 +869,32 @@ struct KeptOutlines {
   std::string key;              // the key being looked up
   Box box;                      // the box of an outline made into the caller's scratch
   KeptOutline* last = nullptr;  // the one kept_outline returned, whose coverage may be added
+  std::uint64_t sweep = 1;       // sweeps made, counted from 1
+  std::uint64_t lookups = 0, lookups_at_sweep = 0, hits = 0;
 
   void clear() {
     std::unordered_map<std::size_t, KeptOutline>().swap(by_hash);
     std::unordered_set<std::size_t>().swap(seen);
     bytes = 0;
     last = nullptr;
+  }
+
+  // Room for `more` bytes: the outlines not looked up since the last sweep
+  // dropped, when every outline kept has had a lookup's chance since.
+  bool make_room(std::size_t more) {
+    if (bytes + more <= kKeptOutlinesBudget) return true;
+    if (lookups - lookups_at_sweep < by_hash.size()) return false;
+    for (auto it = by_hash.begin(); it != by_hash.end();) {
+      if (it->second.used < sweep) {
+        bytes -= it->second.bytes;
+        it = by_hash.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    ++sweep;
+    lookups_at_sweep = lookups;
+    return bytes + more <= kKeptOutlinesBudget;
   }
 };
 
@@ -907,7 +937,10 @@ const DevPath& kept_outline(const PathData& path, const PenData& pen, const Affi
   k.last = nullptr;
   make_key(path, pen, to_device, k.key);
   const std::size_t h = std::hash<std::string_view>{}(k.key);
+  ++k.lookups;
   if (auto it = k.by_hash.find(h); it != k.by_hash.end() && it->second.key == k.key) {
+    it->second.used = k.sweep;
+    ++k.hits;
     box = &it->second.box;
     coverage = &it->second.coverage;
     k.last = &it->second;
@@ -932,13 +965,20 @@ const DevPath& kept_outline(const PathData& path, const PenData& pen, const Affi
     if (finite && !scratch.ops.empty()) box = &b;
     return scratch;
   }
-  if (k.bytes + bytes > kKeptBudget) k.clear();
+  if (auto it = k.by_hash.find(h); it != k.by_hash.end()) {  // a different stroke under the same hash goes
+    k.bytes -= it->second.bytes;
+    k.by_hash.erase(it);
+  }
+  if (!k.make_room(bytes)) {
+    box = &b;
+    return scratch;
+  }
   KeptOutline& e = k.by_hash[h];
-  k.bytes -= e.bytes;  // a different stroke under the same hash is replaced
   e.key = k.key;
   e.outline = scratch;
   e.box = b;
   e.bytes = bytes;
+  e.used = k.sweep;
   e.coverage = KeptCoverage{};
   k.bytes += bytes;
   k.last = nullptr;  // its coverage is made on its next use
@@ -959,6 +999,8 @@ void kept_coverage_added(std::size_t bytes) {
 }
 
 std::size_t kept_outlines_bytes() { return kept().bytes; }
+
+std::uint64_t kept_outlines_hits() { return kept().hits; }
 
 void forget_kept_outlines() { kept().clear(); }
 

@@ -463,6 +463,47 @@ TEST(Stroke, KeptOutlinesFollowEveryChangeOfPointsPenAndView) {
   EXPECT_EQ(kept_outlines_bytes(), 0u);
 }
 
+// Strokes whose outlines together pass the budget, painted again and again
+// (a large drawing's repaints): a part of them stays kept and is used at
+// every repaint, instead of all of them being dropped each time the budget
+// is passed, before their next use; strokes of another view then take the
+// places of those no longer used.
+TEST(Stroke, KeptOutlinesOverTheBudgetKeepAPartThatIsUsed) {
+  using Gdiplus::detail::forget_kept_outlines;
+  using Gdiplus::detail::kept_outlines_bytes;
+  using Gdiplus::detail::kept_outlines_hits;
+  auto ring = [](int n, float r, float dx) {
+    std::vector<PointF> p;
+    for (int i = 0; i < n; ++i)
+      p.emplace_back(float(24 + dx + r * std::cos(i * 0.01)), float(24 + r * std::sin(i * 0.01)));
+    return p;
+  };
+  // Some 0.9 MB of outline each: twenty of them pass the 16 MB budget.
+  std::vector<std::vector<PointF>> vue_a, vue_b;
+  for (int k = 0; k < 20; ++k) {
+    vue_a.push_back(ring(9000, 5 + k * 0.5f, 0));
+    vue_b.push_back(ring(9000, 5 + k * 0.5f, 0.25f));
+  }
+  auto bmp = canvas(48, 48);
+  Graphics g(bmp.get());
+  Pen pen(Color(kBlack), 1);
+  auto repaint = [&](const std::vector<std::vector<PointF>>& vue) {
+    const std::uint64_t avant = kept_outlines_hits();
+    for (const auto& p : vue) g.DrawPolygon(&pen, p.data(), INT(p.size()));
+    return kept_outlines_hits() - avant;
+  };
+  forget_kept_outlines();
+  for (int i = 0; i < 3; ++i) repaint(vue_a);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_GE(repaint(vue_a), 8u) << "repaint " << i << ": the outlines kept are used";
+    EXPECT_LE(kept_outlines_bytes(), Gdiplus::detail::kKeptOutlinesBudget);
+  }
+  // Another view: its strokes are kept once the first view's are not used.
+  for (int i = 0; i < 4; ++i) repaint(vue_b);
+  EXPECT_GE(repaint(vue_b), 8u);
+  EXPECT_EQ(repaint(vue_a), 0u) << "the first view's outlines made room";
+}
+
 // A repaint blends the kept coverage of a stroke's outline into the pixels
 // itself instead of handing cairo the outline again. Its bytes must be
 // those cairo's fill writes for every coverage level, every byte under it
