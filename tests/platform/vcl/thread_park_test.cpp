@@ -176,20 +176,28 @@ TEST_F(KeptThreads, BandsRunTogetherAndAnErrorComesBackAfterAll) {
 }
 
 // Each band's processor time comes back in its place: a band that computes
-// has had more of it than bands that sleep, whose time is near nothing
-// however long they wait.
+// has had more of it than bands that wait for it to end, whose time is near
+// nothing however long they wait (bounded, so a fault fails instead of
+// hanging).
 TEST_F(KeptThreads, BandsProcessorTimesComeBackBandByBand) {
   std::atomic<std::uint64_t> sink{0};
+  std::mutex m;
+  std::condition_variable cv;
+  bool computed = false;
   std::vector<std::function<void()>> bands;
   for (int i = 0; i < 3; ++i)
     bands.emplace_back([&, i] {
       if (i != 1) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        std::unique_lock<std::mutex> l(m);
+        cv.wait_for(l, std::chrono::seconds(20), [&] { return computed; });
         return;
       }
       std::uint64_t x = 1;
       for (int k = 0; k < 40'000'000; ++k) x = x * 6364136223846793005ULL + 1442695040888963407ULL;
       sink += x;
+      std::lock_guard<std::mutex> g(m);
+      computed = true;
+      cv.notify_all();
     });
   std::vector<long long> cpu{42};
   platform::run_bands(bands, &cpu);
