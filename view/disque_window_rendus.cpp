@@ -616,20 +616,16 @@ void TDisque_window_base::Peindre_les_calques_gdi_plus(HDC dc, Gdiplus::Graphics
   const std::int32_t n = bandes_des_passes();
   const bool en_bandes =
       n > 1 && h >= n && !afficher_le_nom_des_points && (!progressif || WindowFromDC(dc) != nullptr);
+  Etendue_du_dessin etendue(en_bandes ? wmsg.col_dessin : nullptr, TRect{0, 0, w, h}, s, wmsg.origine);
   std::vector<std::int32_t> bornes{0, h};
   if (en_bandes) {
-    const TRect k{0, 0, w, h};
-    Etendue_du_dessin etendue(wmsg.col_dessin, k, s, wmsg.origine);
     platform::run_row_slices(etendue.lots(), n, 1, [&](int i, int) { etendue.lire(i); });
     bornes = etendue.bornes(n, &couts_gdi_plus);
-    bandes_de_la_derniere_peinture = std::int32_t(bornes.size()) - 1;
-    std::vector<long long> temps;
-    peindre_les_calques_gdi_plus(*wmsg.col_dessin, dc, g, w, wmsg.origine, clip, s, bornes, &temps);
-    etendue.retenir(bornes, temps, couts_gdi_plus);
-    return;
   }
   bandes_de_la_derniere_peinture = std::int32_t(bornes.size()) - 1;
-  peindre_les_calques_gdi_plus(*wmsg.col_dessin, dc, g, w, wmsg.origine, clip, s, bornes);
+  std::vector<long long> temps;
+  peindre_les_calques_gdi_plus(*wmsg.col_dessin, dc, g, w, wmsg.origine, clip, s, bornes, &temps);
+  if (en_bandes) etendue.retenir(bornes, temps, couts_gdi_plus);
 }
 
 void peindre_les_calques_en_bandes(tcol_plan& dessin, Tdbbitmap& a, const TRect& logique, const TRect& k, double s,
