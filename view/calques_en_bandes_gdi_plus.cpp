@@ -98,6 +98,9 @@ void peindre_les_calques_gdi_plus_en_bandes(tcol_plan& dessin, HDC dc, Gdiplus::
   std::atomic<bool> a_refaire{false};
   std::vector<std::unique_ptr<Surface_de_bande>> surfaces(n);
   std::vector<Bande_de_peinture_gdi_plus> bandes(n);
+  // A shape crossing a band's edge is stroked and filled once, by the
+  // first band that reaches it; the others blend their rows of it.
+  Gdiplus::SharedFills partages(std::vector<INT>(bornes.begin(), bornes.end()));
   std::vector<std::function<void()>> ouvriers;
   std::vector<std::size_t> bande_de_l_ouvrier;
   ouvriers.reserve(n);
@@ -125,6 +128,7 @@ void peindre_les_calques_gdi_plus_en_bandes(tcol_plan& dessin, HDC dc, Gdiplus::
       // Only the band's rows are copied back: plain-coloured fills that
       // cross its edges need not be drawn further.
       gb.SetKeptRows(haut, bas);
+      gb.SetSharedFills(&partages);
       dessin.rozo(nullptr, surfaces[i]->dc(), &gb, &v, float(s), nullptr);
       gb.Flush();
     });

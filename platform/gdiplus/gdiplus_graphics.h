@@ -24,6 +24,7 @@
 
 #include <memory>       // pimpl
 #include <type_traits>  // DrawImage's arithmetic overload
+#include <vector>       // SharedFills' borders
 
 #include "platform/gdiplus/gdiplus_brush.h"
 #include "platform/gdiplus/gdiplus_image.h"
@@ -37,7 +38,30 @@ namespace Gdiplus {
 namespace detail {
 struct GraphicsData;
 struct Access;
+struct SharedFillsData;
 }  // namespace detail
+
+// The fills of one paint cut in bands (device rows [borders[i],
+// borders[i + 1]) for band i), painted at once on surfaces of the same
+// device coordinates: a fill in a plain opaque colour that crosses a
+// band's edge is worked out once, by the first band to reach it, and each
+// band it crosses blends its own rows of it. Shared by the bands'
+// Graphics (SetSharedFills) for the length of the paint, from any thread.
+class SharedFills {
+ public:
+  explicit SharedFills(std::vector<INT> borders);
+  ~SharedFills();
+  SharedFills(const SharedFills&) = delete;
+  SharedFills& operator=(const SharedFills&) = delete;
+  // How many fills were worked out here and blended from here by a band
+  // that did not work them out.
+  std::size_t Made() const;
+  std::size_t Reused() const;
+
+ private:
+  friend struct detail::Access;
+  std::unique_ptr<detail::SharedFillsData> d_;
+};
 
 class Graphics {
  public:
@@ -85,6 +109,9 @@ class Graphics {
   // rows well away from them alone, while the kept rows get the very pixels
   // a fill of every row gives. top >= bottom keeps every row (the default).
   Status SetKeptRows(INT top, INT bottom);
+  // The fills shared with the other bands of the paint (null: none); they
+  // must outlive the Graphics's drawing.
+  Status SetSharedFills(SharedFills* shared);
 
   // ---- units and transforms -----------------------------------------------------
   Status SetPageUnit(Unit unit);  // UnitWorld is refused

@@ -256,6 +256,51 @@ std::size_t kept_outlines_bytes();
 void forget_kept_outlines();
 // How many strokes this thread took from its kept outlines so far.
 std::uint64_t kept_outlines_hits();
+// The key kept_outline looks an outline up by: all the outline depends on.
+void stroke_key(const PathData& path, const PenData& pen, const Affine& to_device, std::string& key);
+
+// ---- fills shared by the bands of a paint (shared_fills.cpp) ---------------------------
+// A fill's coverage is looked up by a key of all it depends on (the device
+// path, or the stroke that makes it). The first band to look a key up
+// makes it; a band that looks it up meanwhile waits for it (the maker is
+// at work on that very fill, never waiting on another). Once every band
+// whose rows it reaches has blended it, its memory goes.
+struct SharedFillsData;
+// A fill's coverage as cairo computes it (antialiased, non-zero) over the
+// pixels of `box`: one level a pixel, rows `stride` bytes apart.
+struct CoverageA8 {
+  RECT box{0, 0, 0, 0};
+  int stride = 0;
+  std::vector<std::uint8_t> levels;
+  std::size_t bytes() const { return levels.size(); }
+};
+class SharedLook {
+ public:
+  enum class What : unsigned char { own, use, make };
+  SharedLook() = default;
+  SharedLook(SharedLook&& o) noexcept;
+  SharedLook& operator=(SharedLook&&) = delete;
+  SharedLook(const SharedLook&) = delete;
+  ~SharedLook();  // an unresolved make is refused: the others fill it themselves
+  What what() const { return what_; }
+  // The coverage to blend (use, or make once made).
+  const CoverageA8* coverage() const;
+  // The maker's coverage, kept for the bands whose rows its box reaches.
+  void made(CoverageA8&& c);
+  void refused();
+  // The band of device rows [top, bottom) is done with it (a band whose
+  // rows the coverage does not reach does not count).
+  void used(int top, int bottom);
+
+ private:
+  friend SharedLook shared_find(SharedFillsData& table, std::string_view key);
+  SharedFillsData* table_ = nullptr;
+  void* entry_ = nullptr;
+  What what_ = What::own;
+};
+SharedLook shared_find(SharedFillsData& table, std::string_view key);
+// How many bands have kept rows in device rows [top, bottom).
+int shared_bands_reached(const SharedFillsData& table, int top, int bottom);
 
 // ---- pixel sets -------------------------------------------------------------------
 // The pixels of `limit` whose centres lie inside the device figures
@@ -490,6 +535,8 @@ struct GraphicsData {
   GfxState st;
   // The device rows the caller keeps, [top, bottom); every row when empty.
   int kept_top = 0, kept_bottom = 0;
+  // The fills shared with the other bands of the paint.
+  SharedFillsData* shared = nullptr;
   std::vector<std::pair<UINT, GfxState>> saved;
   UINT next_state = 1;
 
@@ -530,9 +577,19 @@ struct FillOptions {
   // outline (with `box` set, filled non-zero): used or made when the fill
   // allows it.
   KeptCoverage* coverage = nullptr;
+  // Whether the fill may be shared with the other bands of a paint (false
+  // when the caller looked it up already).
+  bool share = true;
 };
 // Fills a device path with a brush whose world placement is `brush_to_device`.
 Status render_fill(GraphicsData& g, const DevPath& path, const BrushData& brush, const FillOptions& opt);
+// Whether a fill may go through the coverages shared by the bands of the
+// paint: a plain opaque colour, antialiased and non-zero, no extra clip.
+bool shared_fill_allowed(const GraphicsData& g, const BrushData& brush, const FillOptions& opt);
+// The fill of `l`: used from the shared coverage, or made (from `path`
+// of device box `box`) and shared when it reaches other bands' rows; the
+// band's rows blended. False when the caller must fill it itself.
+bool fill_shared(GraphicsData& g, SharedLook& l, const DevPath* path, const Box* box, ARGB colour);
 Status render_clear(GraphicsData& g, ARGB color);
 // Draws src pixels mapped by `src_to_device` (pixel space of src -> device)
 // into the device parallelogram `dst`.
@@ -553,6 +610,7 @@ struct Access {
   static const std::shared_ptr<const FamilyData>& family(const FontFamily& f) { return f.d_; }
   static const FontFamily& font_family(const Font& f) { return f.family_; }
   static GraphicsData& graphics(const Graphics& g) { return *g.d_; }
+  static SharedFillsData& shared(const SharedFills& s) { return *s.d_; }
 };
 
 }  // namespace Gdiplus::detail

@@ -186,6 +186,11 @@ Status Graphics::SetKeptRows(INT top, INT bottom) {
   return Ok;
 }
 
+Status Graphics::SetSharedFills(SharedFills* shared) {
+  d_->shared = shared ? &detail::Access::shared(*shared) : nullptr;
+  return Ok;
+}
+
 Status Graphics::GetRenderingOrigin(INT* x, INT* y) const {
   if (!x || !y) return set(InvalidParameter);
   *x = d_->st.rendering_origin.x;
@@ -525,6 +530,34 @@ Status fill_path(GraphicsData& g, const PathData& path, const Brush* brush) {
   return detail::render_fill(g, *dp, Access::brush(*brush), opt);
 }
 
+// Whether a stroke's outline may reach the rows of two bands: its path's
+// device rows grown by what a pen of that width can add on any side
+// (joins up to the miter limit, anchor caps), and a margin. Every band
+// answers the same for the same stroke, so that every band it reaches
+// looks it up.
+bool may_cross_rows(const GraphicsData& g, const PathData& path, const detail::PenData& pen, const Affine& to_device) {
+  if (path.pts.empty()) return false;
+  double lo = HUGE_VAL, hi = -HUGE_VAL;
+  for (const PointF& p : path.pts) {
+    const double y = to_device.b * p.X + to_device.d * p.Y + to_device.f;
+    lo = std::min(lo, y), hi = std::max(hi, y);
+  }
+  const Affine m = Affine::from(pen.transform).then(to_device.linear());
+  const double half = std::max(1.0, double(pen.width) * m.max_scale()) / 2;
+  const double reach = half * std::max({double(pen.miter_limit), 4.0}) + 3;
+  lo = std::clamp(lo - reach, -1e9, 1e9), hi = std::clamp(hi + reach, -1e9, 1e9);
+  return detail::shared_bands_reached(*g.shared, int(std::floor(lo)), int(std::ceil(hi))) >= 2;
+}
+
+// The look-up of a stroke's coverage among those the bands share.
+detail::SharedLook shared_stroke(GraphicsData& g, const PathData& path, const detail::PenData& pen,
+                                 const Affine& to_device, bool antialias) {
+  thread_local std::string key;
+  detail::stroke_key(path, pen, to_device, key);
+  key.push_back(antialias ? 'S' : 's');
+  return detail::shared_find(*g.shared, key);
+}
+
 Status stroke(GraphicsData& g, const PathData& path, const Pen* pen) {
   if (!pen) return InvalidParameter;
   const detail::TargetInfo t = detail::target_info(g);
@@ -537,11 +570,25 @@ Status stroke(GraphicsData& g, const PathData& path, const Pen* pen) {
   const detail::BrushData& brush = Access::brush(*pd.brush);
 
   if (pd.alignment != PenAlignmentInset) {
+    // A stroke crossing into other bands' rows of a paint in bands is
+    // looked up before it is made: another band may have made its
+    // coverage already.
+    detail::SharedLook look = detail::shared_fill_allowed(g, brush, opt) && may_cross_rows(g, path, pd, to_device)
+                                  ? shared_stroke(g, path, pd, to_device, opt.antialias)
+                                  : detail::SharedLook{};
+    if (look.what() == detail::SharedLook::What::use && detail::fill_shared(g, look, nullptr, nullptr, brush.color))
+      return Ok;
     Scratch dp(g);
     const detail::Box* box = nullptr;
     const DevPath& outline = detail::kept_outline(path, pd, to_device, *dp, box, opt.coverage);
     opt.box = box;
-    return outline.ops.empty() ? Ok : detail::render_fill(g, outline, brush, opt);
+    if (outline.ops.empty()) return Ok;
+    if (look.what() == detail::SharedLook::What::make && detail::fill_shared(g, look, &outline, box, brush.color))
+      return Ok;
+    // A stroke is shared by its key or not at all: a band that took it by
+    // the outline's points would not meet the bands that took it by its key.
+    opt.share = false;
+    return detail::render_fill(g, outline, brush, opt);
   }
   // Inset pens keep closed figures' strokes inside them: a stroke twice as
   // wide, clipped to the figure.

@@ -20,7 +20,8 @@
 
 #include <cairo.h>
 
-#include <algorithm>  // clamp, sort
+#include <algorithm>
+#include <limits>  // clamp, sort
 #include <cmath>      // floor, ceil
 #include <cstring>    // memcpy
 
@@ -982,13 +983,11 @@ namespace {
 // target blends with; the picture is kept as its runs of touched pixels.
 constexpr long kCoverageMaxPixels = long(1) << 22;
 
-bool make_coverage(const DevPath& path, const RECT& area, KeptCoverage& out) {
+// The levels of the fill over `area` into `a8` (cleared, rows `stride`
+// bytes apart).
+bool cover_a8(const DevPath& path, const RECT& area, unsigned char* a8, int stride) {
   const int w = area.right - area.left, h = area.bottom - area.top;
-  if (w <= 0 || h <= 0 || long(w) * long(h) > kCoverageMaxPixels) return false;
-  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, w);
-  thread_local std::vector<unsigned char> a8;
-  a8.assign(std::size_t(stride) * std::size_t(h), 0);
-  cairo_surface_t* cs = cairo_image_surface_create_for_data(a8.data(), CAIRO_FORMAT_A8, w, h, stride);
+  cairo_surface_t* cs = cairo_image_surface_create_for_data(a8, CAIRO_FORMAT_A8, w, h, stride);
   bool ok = cairo_surface_status(cs) == CAIRO_STATUS_SUCCESS;
   if (ok) {
     cairo_t* cr = cairo_create(cs);
@@ -1002,20 +1001,63 @@ bool make_coverage(const DevPath& path, const RECT& area, KeptCoverage& out) {
     cairo_surface_flush(cs);
   }
   cairo_surface_destroy(cs);
-  out.runs.clear();
-  out.levels.clear();
+  return ok;
+}
+
+bool coverage_fits(const RECT& area) {
+  const int w = area.right - area.left, h = area.bottom - area.top;
+  return w > 0 && h > 0 && long(w) * long(h) <= kCoverageMaxPixels;
+}
+
+// A fill's coverage kept whole, one level a pixel, for the bands that
+// share it: each blends its rows, so each pixel is looked at once in all.
+bool make_coverage(const DevPath& path, const RECT& area, CoverageA8& out) {
+  if (!coverage_fits(area)) return false;
+  const int w = area.right - area.left, h = area.bottom - area.top;
+  out.box = area;
+  out.stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, w);
+  out.levels.assign(std::size_t(out.stride) * std::size_t(h), 0);
+  return cover_a8(path, area, out.levels.data(), out.stride);
+}
+
+bool make_coverage(const DevPath& path, const RECT& area, KeptCoverage& out) {
+  if (!coverage_fits(area)) return false;
+  const int w = area.right - area.left, h = area.bottom - area.top;
+  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, w);
+  thread_local std::vector<unsigned char> a8;
+  a8.assign(std::size_t(stride) * std::size_t(h), 0);
+  const bool ok = cover_a8(path, area, a8.data(), stride);
+  // Written into the thread's lists, then copied at their size: a
+  // coverage is made for each shape crossing a band's edge, and growing
+  // its lists step by step cost more than the copy.
+  thread_local KeptCoverage scratch;
+  scratch.runs.clear();
+  scratch.levels.clear();
+  KeptCoverage& made = scratch;
   if (ok) {
     // Stretches of eight or more full pixels are kept without their levels.
     auto partial = [&](int y, int x0, int x1, const unsigned char* row) {
-      out.runs.push_back({area.top + y, area.left + x0, std::uint32_t(x1 - x0), std::uint32_t(out.levels.size())});
-      out.levels.insert(out.levels.end(), row + x0, row + x1);
+      made.runs.push_back({area.top + y, area.left + x0, std::uint32_t(x1 - x0), std::uint32_t(made.levels.size())});
+      made.levels.insert(made.levels.end(), row + x0, row + x1);
+    };
+    // The rows are looked through eight pixels at a time where they are
+    // empty or full (most of a ring's box is empty, most of a disc full).
+    auto word = [](const unsigned char* q) {
+      std::uint64_t v;
+      std::memcpy(&v, q, sizeof v);
+      return v;
+    };
+    auto has_zero = [](std::uint64_t v) {
+      return ((v - 0x0101010101010101ull) & ~v & 0x8080808080808080ull) != 0;
     };
     for (int y = 0; y < h; ++y) {
       const unsigned char* row = a8.data() + std::size_t(y) * std::size_t(stride);
       int x = 0;
       while (x < w) {
+        while (x + 8 <= w && word(row + x) == 0) x += 8;
         while (x < w && row[x] == 0) ++x;
         int e = x;
+        while (e + 8 <= w && !has_zero(word(row + e))) e += 8;
         while (e < w && row[e] != 0) ++e;
         int p = x;
         while (p < e) {
@@ -1026,6 +1068,7 @@ bool make_coverage(const DevPath& path, const RECT& area, KeptCoverage& out) {
               continue;
             }
             fe = f;
+            while (fe + 8 <= e && word(row + fe) == ~std::uint64_t(0)) fe += 8;
             while (fe < e && row[fe] == 255) ++fe;
             if (fe - f >= 8) break;
             f = fe;
@@ -1035,7 +1078,7 @@ bool make_coverage(const DevPath& path, const RECT& area, KeptCoverage& out) {
             break;
           }
           if (f > p) partial(y, p, f, row);
-          out.runs.push_back({area.top + y, area.left + f, std::uint32_t(fe - f), KeptCoverage::kFull});
+          made.runs.push_back({area.top + y, area.left + f, std::uint32_t(fe - f), KeptCoverage::kFull});
           p = fe;
         }
         x = e;
@@ -1043,6 +1086,10 @@ bool make_coverage(const DevPath& path, const RECT& area, KeptCoverage& out) {
     }
   }
   if (a8.capacity() > (std::size_t(1) << 20)) std::vector<unsigned char>().swap(a8);
+  out.runs.assign(made.runs.begin(), made.runs.end());
+  out.levels.assign(made.levels.begin(), made.levels.end());
+  if (made.runs.capacity() > (std::size_t(1) << 16)) std::vector<KeptCoverage::Run>().swap(made.runs);
+  if (made.levels.capacity() > (std::size_t(1) << 20)) std::vector<std::uint8_t>().swap(made.levels);
   out.box = area;
   return ok;
 }
@@ -1066,12 +1113,18 @@ inline std::uint32_t lerp8x4(std::uint32_t src, std::uint32_t a, std::uint32_t d
 }
 
 // An opaque colour (0xFFRRGGBB) blended through kept coverage into the
-// target's pixels.
-void blend_coverage(const Canvas::Direct& d, const KeptCoverage& c, std::uint32_t colour) {
+// target's pixels of rows [top, bottom).
+void blend_coverage(const Canvas::Direct& d, const KeptCoverage& c, std::uint32_t colour, int top = std::numeric_limits<int>::min(),
+                    int bottom = std::numeric_limits<int>::max()) {
   const std::uint32_t keep = d.rgb ? 0x00FFFFFFu : 0xFFFFFFFFu;
   const std::uint32_t full = colour & keep;
   const std::uint8_t* levels = c.levels.data();
-  for (const KeptCoverage::Run& r : c.runs) {
+  auto r0 = c.runs.begin();
+  if (top > c.box.top)
+    r0 = std::lower_bound(c.runs.begin(), c.runs.end(), top,
+                          [](const KeptCoverage::Run& r, int y) { return r.y < y; });
+  for (auto it = r0; it != c.runs.end() && it->y < bottom; ++it) {
+    const KeptCoverage::Run& r = *it;
     std::uint32_t* px = d.px + std::ptrdiff_t(r.y) * d.stride + r.x;
     if (r.at == KeptCoverage::kFull) {
       std::fill_n(px, r.n, full);
@@ -1079,6 +1132,41 @@ void blend_coverage(const Canvas::Direct& d, const KeptCoverage& c, std::uint32_
     }
     const std::uint8_t* lv = levels + r.at;
     for (std::uint32_t i = 0; i < r.n; ++i) px[i] = lv[i] == 255 ? full : lerp8x4(colour, lv[i], px[i]) & keep;
+  }
+}
+
+// An opaque colour blended through a whole coverage into the target's
+// pixels of rows [top, bottom), eight empty or full pixels at a time where
+// it can.
+void blend_coverage(const Canvas::Direct& d, const CoverageA8& c, std::uint32_t colour, int top, int bottom) {
+  const std::uint32_t keep = d.rgb ? 0x00FFFFFFu : 0xFFFFFFFFu;
+  const std::uint32_t full = colour & keep;
+  const int w = c.box.right - c.box.left;
+  for (int y = std::max<int>(top, c.box.top); y < std::min<int>(bottom, c.box.bottom); ++y) {
+    const std::uint8_t* lv = c.levels.data() + std::size_t(y - c.box.top) * std::size_t(c.stride);
+    std::uint32_t* px = d.px + std::ptrdiff_t(y) * d.stride + c.box.left;
+    int x = 0;
+    while (x < w) {
+      if (x + 8 <= w) {
+        std::uint64_t v;
+        std::memcpy(&v, lv + x, sizeof v);
+        if (v == 0) {
+          x += 8;
+          continue;
+        }
+        if (v == ~std::uint64_t(0)) {
+          std::fill_n(px + x, 8, full);
+          x += 8;
+          continue;
+        }
+      }
+      const std::uint32_t a = lv[x];
+      if (a == 255)
+        px[x] = full;
+      else if (a != 0)
+        px[x] = lerp8x4(colour, a, px[x]) & keep;
+      ++x;
+    }
   }
 }
 
@@ -1108,6 +1196,44 @@ bool fill_through_coverage(GraphicsData& g, const DevPath& path, const Box& box,
 
 }  // namespace
 
+bool shared_fill_allowed(const GraphicsData& g, const BrushData& brush, const FillOptions& opt) {
+  return g.shared && g.kept_top < g.kept_bottom && opt.antialias && opt.winding && !opt.clip_path &&
+         brush.type == BrushTypeSolidColor && (brush.color >> 24) == 0xFF &&
+         g.st.compositing != CompositingModeSourceCopy;
+}
+
+bool fill_shared(GraphicsData& g, SharedLook& l, const DevPath* path, const Box* box, ARGB colour) {
+  if (l.what() == SharedLook::What::own) return false;
+  Canvas cv(g);
+  if (l.what() == SharedLook::What::make) {
+    // Only a fill that reaches the rows of two bands or more is shared
+    // (every band it reaches then looks it up, the others need not); the
+    // coverage is blended without cairo, so the target must show its box.
+    const RECT area = box ? grown_area(*box) : RECT{0, 0, 0, 0};
+    CoverageA8 c;
+    if (!path || !box || shared_bands_reached(*g.shared, area.top, area.bottom) < 2 || !cv.direct_ok(area) ||
+        !make_coverage(*path, area, c)) {
+      l.refused();
+      return false;
+    }
+    l.made(std::move(c));
+    if (l.what() == SharedLook::What::own) return true;  // it covers no pixel
+  }
+  const CoverageA8& c = *l.coverage();
+  const int top = std::max<int>(c.box.top, g.kept_top), bottom = std::min<int>(c.box.bottom, g.kept_bottom);
+  bool drawn = true;
+  if (top < bottom) {
+    Canvas::Direct d;
+    drawn = cv.direct_ok(c.box) && cv.open_direct(RECT{c.box.left, top, c.box.right, bottom}, d);
+    if (drawn) {
+      blend_coverage(d, c, colour, top, bottom);
+      cv.end();
+    }
+  }
+  l.used(g.kept_top, g.kept_bottom);
+  return drawn;
+}
+
 Status render_fill(GraphicsData& g, const DevPath& path, const BrushData& brush, const FillOptions& opt) {
   if (path.ops.empty()) return Ok;
   if (opt.coverage && opt.box && opt.antialias && opt.winding && !opt.clip_path &&
@@ -1121,6 +1247,19 @@ Status render_fill(GraphicsData& g, const DevPath& path, const BrushData& brush,
   else if (!finite_box(path, bb))
     return InvalidParameter;
   if (opt.clip_path && !path_finite(*opt.clip_path)) return InvalidParameter;
+  // A plain opaque fill that crosses into other bands' rows is worked out
+  // once for all of them.
+  if (opt.share && shared_fill_allowed(g, brush, opt)) {
+    const RECT area = grown_area(bb);
+    if (shared_bands_reached(*g.shared, area.top, area.bottom) >= 2) {
+      thread_local std::string key;
+      key.assign(1, 'F');
+      key.append(reinterpret_cast<const char*>(path.pts.data()), path.pts.size() * sizeof(Pt));
+      key.append(path.ops.data(), path.ops.size());
+      SharedLook l = shared_find(*g.shared, key);
+      if (fill_shared(g, l, &path, &bb, brush.color)) return Ok;
+    }
+  }
   Canvas cv(g);
   if (!cv.ok()) return WrongState;
   if (opt.clip_path) {

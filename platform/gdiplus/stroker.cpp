@@ -929,6 +929,10 @@ void make_key(const PathData& path, const PenData& pen, const Affine& to_device,
 
 }  // namespace
 
+void stroke_key(const PathData& path, const PenData& pen, const Affine& to_device, std::string& key) {
+  make_key(path, pen, to_device, key);
+}
+
 const DevPath& kept_outline(const PathData& path, const PenData& pen, const Affine& to_device, DevPath& scratch,
                             const Box*& box, KeptCoverage*& coverage) {
   box = nullptr;

@@ -4,6 +4,7 @@
 
 #include "gdiplus_fixture.h"
 
+#include <thread>  // bands painted at once
 #include <tuple>   // table rows
 #include <cmath>   // cos, sin
 #include <vector>  // DIB headers
@@ -384,4 +385,88 @@ TEST(Targets, KeptRowsGiveTheWholeFillsPixelsThereAndLeaveFarRowsAlone) {
       }
     }
   EXPECT_GT(blancs_au_loin, 500);  // the whole fill did paint there
+}
+
+// Bands painted at once, each on a surface of its own and keeping its
+// rows, that share the fills crossing their edges: each such fill is
+// worked out by one band and blended by the others, and the rows put
+// together are the one-band picture byte for byte. The scene mixes what
+// is shared (plain opaque fills and strokes: discs, rings, a dashed and a
+// mitred rectangle whose outline runs along the axes, a polygon of many
+// points) with what is not (see-through colours, a gradient, a fill of
+// the alternate rule) in one stacking order, bands of one row and bands
+// that nothing starts in included; every band draws the whole scene.
+TEST(Targets, BandsSharingTheirCrossingFillsGiveTheOneBandPixels) {
+  constexpr int kW = 220, kH = 170;
+  auto dessiner = [](Graphics& g) {
+    g.SetSmoothingMode(SmoothingModeAntiAlias);
+    std::uint32_t graine = 11;
+    auto alea = [&graine](float etendue) {
+      graine = graine * 1103515245u + 12345u;
+      return float((graine >> 8) & 0xFFFF) / 65536.0f * etendue;
+    };
+    for (int i = 0; i < 70; ++i) {
+      const float x = alea(kW - 30) - 5, y = alea(kH - 30) - 5, l = 8 + alea(45), h = 8 + alea(45);
+      const ARGB couleur = 0xFF000000u | (std::uint32_t(alea(1.0f) * 0xFFFFFF) & 0xFFFFFF);
+      const ARGB trait = (i % 7 == 3 ? 0x90000000u : 0xFF000000u) | (std::uint32_t(alea(1.0f) * 0xFFFFFF) & 0xFFFFFF);
+      SolidBrush fond{Color(i % 5 == 4 ? (couleur & 0x00FFFFFFu) | 0xA0000000u : couleur)};
+      Pen pen(Color(trait), 0.8f + float(i % 4));
+      switch (i % 4) {
+        case 0:
+          g.FillEllipse(&fond, x, y, l, h);
+          g.DrawEllipse(&pen, x, y, l, h);
+          break;
+        case 1:
+          g.FillRectangle(&fond, x, y, l, h);
+          if (i % 8 == 1) pen.SetDashStyle(DashStyleDash);
+          g.DrawRectangle(&pen, x, y, l, h);
+          break;
+        case 2: {
+          std::vector<PointF> etoile;
+          for (int k = 0; k < 30; ++k) {
+            const double a = k * M_PI / 15, r = (k % 2 ? 0.25 : 0.5) * l;
+            etoile.push_back(PointF(REAL(x + l / 2 + r * std::cos(a)), REAL(y + h / 2 + r * std::sin(a))));
+          }
+          GraphicsPath chemin(i % 8 == 6 ? FillModeAlternate : FillModeWinding);
+          chemin.AddPolygon(etoile.data(), INT(etoile.size()));
+          g.FillPath(&fond, &chemin);
+          g.DrawPath(&pen, &chemin);
+          break;
+        }
+        default: {
+          LinearGradientBrush degrade(PointF(x, y), PointF(x + l, y + h), Color(0xFFFF0000), Color(0xFF0000FF));
+          g.FillEllipse(i % 8 == 3 ? static_cast<Brush*>(&degrade) : static_cast<Brush*>(&fond), x, y, h, l);
+          break;
+        }
+      }
+    }
+  };
+  DcCanvas tout(kW, kH);
+  {
+    Graphics g(tout.dc);
+    dessiner(g);
+  }
+  for (const std::vector<INT>& bornes : std::vector<std::vector<INT>>{{0, 23, 50, 51, 90, 118, 119, kH},
+                                                                      {0, 40, 85, 130, kH},
+                                                                      {0, 0, 60, 60, kH}}) {
+    const std::size_t n = bornes.size() - 1;
+    SharedFills partages(bornes);
+    std::vector<std::unique_ptr<DcCanvas>> bandes;
+    for (std::size_t i = 0; i < n; ++i) bandes.push_back(std::make_unique<DcCanvas>(kW, kH));
+    std::vector<std::thread> fils;
+    for (std::size_t i = 0; i < n; ++i)
+      fils.emplace_back([&, i] {
+        Graphics g(bandes[i]->dc);
+        g.SetKeptRows(bornes[i], bornes[i + 1]);
+        g.SetSharedFills(&partages);
+        dessiner(g);
+      });
+    for (std::thread& f : fils) f.join();
+    for (std::size_t i = 0; i < n; ++i)
+      for (int y = bornes[i]; y < bornes[i + 1]; ++y)
+        for (int x = 0; x < kW; ++x)
+          ASSERT_EQ(bandes[i]->px(x, y), tout.px(x, y)) << "band " << i << " at " << x << ", " << y;
+    EXPECT_GT(partages.Made(), 10u);
+    EXPECT_GT(partages.Reused(), 10u);
+  }
 }

@@ -1,0 +1,200 @@
+// Fills shared by the bands of one paint. A paint in bands gives each
+// band the elements whose frame reaches its rows, so an element crossing
+// a band's edge was stroked and filled once per band it crosses: with
+// bands about the height of the shapes, half the shapes twice. Here the
+// first band to reach such a fill works its coverage out once, over the
+// whole fill, and every band it reaches blends its own rows of it.
+//
+// A fill is shared when its box (grown by a pixel) reaches the rows of two
+// bands or more, a stroke when its path's rows grown by the pen's reach
+// do: every band answers that the same way, so every band a shared fill
+// reaches looks it up and none keeps an entry waiting for a band that
+// went its own way. The table is cut in shards by the key's hash, each
+// with its lock, so that eight bands looking up every crossing fill
+// seldom meet. An entry
+// is made when a band first looks its key up (the band then makes the
+// coverage, and the others that look it up meanwhile wait for it: the
+// maker is at work on that very fill and never waits on another entry),
+// published with the number of bands whose rows it reaches, and emptied
+// when the last of them has blended it; what is left of it then is a
+// tombstone, so that the same fill met again (the same path drawn twice,
+// or a band whose frame test took an element whose pixels are not in its
+// rows) is filled by that band itself. The coverages kept at once stay
+// under a budget; past it, the crossing fills are filled band by band.
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <functional>  // hash
+#include <mutex>
+#include <unordered_map>
+#include <utility>
+
+#include "platform/gdiplus/gdiplus_p.h"
+
+namespace Gdiplus::detail {
+
+namespace {
+
+constexpr std::size_t kShards = 64;
+constexpr std::size_t kSharedBudget = std::size_t(64) << 20;
+
+enum class State : unsigned char { making, made, gone };
+
+struct Shard;
+
+struct Entry {
+  Shard* shard = nullptr;
+  State state = State::making;
+  std::string key;  // while making or made
+  CoverageA8 coverage;
+  int uses_left = 0;
+  std::size_t bytes = 0;
+};
+
+struct Shard {
+  std::mutex m;
+  std::condition_variable done;
+  std::unordered_multimap<std::size_t, Entry> entries;
+};
+
+}  // namespace
+
+struct SharedFillsData {
+  std::vector<INT> borders;
+  Shard shards[kShards];
+  std::atomic<std::size_t> bytes{0};
+  std::atomic<std::size_t> made{0}, reused{0};
+
+  Shard& shard_of(std::size_t hash) { return shards[(hash >> 7) % kShards]; }
+};
+
+int shared_bands_reached(const SharedFillsData& t, int top, int bottom) {
+  int n = 0;
+  for (std::size_t i = 0; i + 1 < t.borders.size(); ++i)
+    if (std::max<int>(t.borders[i], top) < std::min<int>(t.borders[i + 1], bottom)) ++n;
+  return n;
+}
+
+SharedLook shared_find(SharedFillsData& t, std::string_view key) {
+  SharedLook l;
+  const std::size_t h = std::hash<std::string_view>{}(key);
+  Shard& s = t.shard_of(h);
+  std::unique_lock<std::mutex> lock(s.m);
+  auto [first, last] = s.entries.equal_range(h);
+  for (auto it = first; it != last; ++it) {
+    Entry& e = it->second;
+    // A tombstone (its key dropped with its coverage): the fill was shared
+    // already, or refused; the band fills it itself. (Another fill under
+    // the same 64-bit hash is filled by the band itself too.)
+    if (e.state == State::gone) return l;
+    if (e.key != key) continue;
+    s.done.wait(lock, [&] { return e.state != State::making; });
+    if (e.state != State::made) return l;  // refused by its maker, or gone meanwhile
+    l.table_ = &t;
+    l.entry_ = &e;
+    l.what_ = SharedLook::What::use;
+    t.reused.fetch_add(1, std::memory_order_relaxed);
+    return l;
+  }
+  // Met for the first time: this band makes it, unless the coverages kept
+  // already fill the budget.
+  if (t.bytes.load(std::memory_order_relaxed) >= kSharedBudget) return l;
+  Entry& e = s.entries.emplace(h, Entry{})->second;
+  e.shard = &s;
+  e.key.assign(key);
+  l.table_ = &t;
+  l.entry_ = &e;
+  l.what_ = SharedLook::What::make;
+  return l;
+}
+
+SharedLook::SharedLook(SharedLook&& o) noexcept : table_(o.table_), entry_(o.entry_), what_(o.what_) {
+  o.table_ = nullptr, o.entry_ = nullptr, o.what_ = What::own;
+}
+
+SharedLook::~SharedLook() {
+  if (what_ == What::make) refused();
+}
+
+const CoverageA8* SharedLook::coverage() const {
+  return what_ == What::use ? &static_cast<Entry*>(entry_)->coverage : nullptr;
+}
+
+namespace {
+
+// An entry's memory given back: what is left is a tombstone under its hash.
+void empty_entry(SharedFillsData& t, Entry& e) {
+  std::string().swap(e.key);
+  e.coverage = CoverageA8{};
+  t.bytes.fetch_sub(e.bytes, std::memory_order_relaxed);
+  e.bytes = 0;
+  e.state = State::gone;
+}
+
+}  // namespace
+
+void SharedLook::made(CoverageA8&& c) {
+  if (what_ != What::make) return;
+  auto& t = *table_;
+  auto& e = *static_cast<Entry*>(entry_);
+  const int uses = shared_bands_reached(t, c.box.top, c.box.bottom);
+  Shard& s = *e.shard;
+  {
+    std::lock_guard<std::mutex> lock(s.m);
+    e.coverage = std::move(c);
+    e.bytes = e.key.size() + e.coverage.bytes();
+    e.uses_left = uses;
+    e.state = State::made;
+    t.bytes.fetch_add(e.bytes, std::memory_order_relaxed);
+    if (uses == 0) empty_entry(t, e);
+  }
+  s.done.notify_all();
+  t.made.fetch_add(1, std::memory_order_relaxed);
+  what_ = uses == 0 ? What::own : What::use;
+  if (uses == 0) table_ = nullptr, entry_ = nullptr;
+}
+
+void SharedLook::refused() {
+  if (what_ != What::make) return;
+  auto& t = *table_;
+  auto& e = *static_cast<Entry*>(entry_);
+  Shard& s = *e.shard;
+  {
+    std::lock_guard<std::mutex> lock(s.m);
+    empty_entry(t, e);
+  }
+  s.done.notify_all();
+  what_ = What::own;
+  table_ = nullptr, entry_ = nullptr;
+}
+
+void SharedLook::used(int top, int bottom) {
+  if (what_ != What::use) return;
+  auto& t = *table_;
+  auto& e = *static_cast<Entry*>(entry_);
+  Shard& s = *e.shard;
+  {
+    std::lock_guard<std::mutex> lock(s.m);
+    const RECT& box = e.coverage.box;
+    const bool reached = std::max<int>(top, box.top) < std::min<int>(bottom, box.bottom);
+    if (e.state == State::made && reached && --e.uses_left <= 0) empty_entry(t, e);
+  }
+  what_ = What::own;
+  table_ = nullptr, entry_ = nullptr;
+}
+
+}  // namespace Gdiplus::detail
+
+namespace Gdiplus {
+
+SharedFills::SharedFills(std::vector<INT> borders) : d_(std::make_unique<detail::SharedFillsData>()) {
+  d_->borders = std::move(borders);
+}
+
+SharedFills::~SharedFills() = default;
+
+std::size_t SharedFills::Made() const { return d_->made.load(); }
+std::size_t SharedFills::Reused() const { return d_->reused.load(); }
+
+}  // namespace Gdiplus
