@@ -109,16 +109,24 @@ namespace {
 template <class At>
 void emit_points(cairo_t* cr, const DevPath& path, At at) {
   std::size_t k = 0;
-  for (char op : path.ops) {
-    switch (op) {
+  const char* op = path.ops.data();
+  const char* const end = op + path.ops.size();
+  while (op != end) {
+    switch (*op++) {
       case 'M': {
         const Pt p = at(k++);
         cairo_move_to(cr, p.x, p.y);
         break;
       }
       case 'L': {
+        // An outline's figure is a long run of lines: taken in one loop.
         const Pt p = at(k++);
         cairo_line_to(cr, p.x, p.y);
+        while (op != end && *op == 'L') {
+          ++op;
+          const Pt q = at(k++);
+          cairo_line_to(cr, q.x, q.y);
+        }
         break;
       }
       case 'C': {
@@ -133,14 +141,18 @@ void emit_points(cairo_t* cr, const DevPath& path, At at) {
 }
 
 void emit_path(cairo_t* cr, const DevPath& path) {
-  emit_points(cr, path, [&](std::size_t k) { return path.pts[k]; });
+  // The points' address held here: cairo's calls could change what a
+  // reference to the path shows, for all the compiler knows.
+  const Pt* const pts = path.pts.data();
+  emit_points(cr, path, [pts](std::size_t k) { return pts[k]; });
 }
 
 // The path shifted by whole pixels (-dx, -dy): exact for points within
 // range, and so is their conversion to cairo's fixed point, so the shifted
 // path covers the same pixels shifted.
 void emit_path_shifted(cairo_t* cr, const DevPath& path, double dx, double dy) {
-  emit_points(cr, path, [&](std::size_t k) { return Pt{path.pts[k].x - dx, path.pts[k].y - dy}; });
+  const Pt* const pts = path.pts.data();
+  emit_points(cr, path, [pts, dx, dy](std::size_t k) { return Pt{pts[k].x - dx, pts[k].y - dy}; });
 }
 
 // cairo's fixed point (24.8) of a device coordinate, rounded as cairo
@@ -249,6 +261,18 @@ RECT grown_area(const Box& bb) {
   auto lim = [](double v) { return long(std::clamp(v, -1e8, 1e8)); };
   return RECT{LONG(lim(std::floor(bb.x0)) - 1), LONG(lim(std::floor(bb.y0)) - 1), LONG(lim(std::ceil(bb.x1)) + 1),
               LONG(lim(std::ceil(bb.y1)) + 1)};
+}
+
+// Clears the padding byte of `rows` runs of `n` RGB24 pixels, `stride`
+// words apart. A pass over every pixel each fill draws: built twice, the
+// build for processors with 256-bit integer registers doing eight pixels
+// an instruction where the other does four (the same bits either way).
+[[gnu::target_clones("avx2", "default")]] void clear_padding(std::uint32_t* first, std::ptrdiff_t stride, int rows,
+                                                            int n) {
+  for (int y = 0; y < rows; ++y) {
+    std::uint32_t* __restrict row = first + y * stride;
+    for (int x = 0; x < n; ++x) row[x] &= 0x00FFFFFFu;
+  }
 }
 
 }  // namespace
@@ -534,13 +558,9 @@ class Canvas {
     switch (mode_) {
       case Mode::kept_surface:
         // The padding byte of RGB24 pixels is left as cairo wrote it; surfaces keep it 0.
-        // The loop is a pass over every pixel each call draws: a plain
-        // loop of words, which the compiler does several pixels a step.
-        for (int y = area_.top; y < area_.bottom; ++y) {
-          std::uint32_t* __restrict row = surface_->row32(y) + area_.left;
-          const int n = area_.right - area_.left;
-          for (int x = 0; x < n; ++x) row[x] &= 0x00FFFFFFu;
-        }
+        // open_kept took only top-down surfaces whose rows are cairo's stride.
+        if (w > 0 && h > 0)
+          clear_padding(surface_->row32(area_.top) + area_.left, std::ptrdiff_t(surface_->row_bytes() / 4), h, w);
         break;
       case Mode::kept_copy: grow_copy_dirty(); break;
       case Mode::kept_direct: break;
