@@ -137,10 +137,16 @@ namespace {
 std::size_t compter(const char* p, std::size_t n, char c) {
   std::size_t k = 0, i = 0;
 #if defined(__SSE2__)
+  // Each lane counts its matches (a match compares as -1) for at most 255
+  // steps, then the lanes are summed.
   const __m128i v = _mm_set1_epi8(c);
-  for (; i + 16 <= n; i += 16)
-    k += std::size_t(__builtin_popcount(
-        unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), v)))));
+  while (i + 16 <= n) {
+    __m128i lanes = _mm_setzero_si128();
+    for (int pas = 0; pas < 255 && i + 16 <= n; ++pas, i += 16)
+      lanes = _mm_sub_epi8(lanes, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), v));
+    const __m128i sommes = _mm_sad_epu8(lanes, _mm_setzero_si128());
+    k += std::size_t(_mm_cvtsi128_si32(sommes)) + std::size_t(_mm_cvtsi128_si32(_mm_srli_si128(sommes, 8)));
+  }
 #endif
   for (; i < n; ++i) k += p[i] == c;
   return k;

@@ -23,6 +23,9 @@
 #include <algorithm>  // clamp, sort
 #include <cmath>      // floor, ceil
 #include <cstring>    // memcpy
+#if defined(__SSE2__)
+#include <immintrin.h>  // the padding pass
+#endif
 
 #include "platform/gdiplus/gdiplus_p.h"
 
@@ -266,14 +269,48 @@ RECT grown_area(const Box& bb) {
 // Clears the padding byte of `rows` runs of `n` RGB24 pixels, `stride`
 // words apart. A pass over every pixel each fill draws: built twice, the
 // build for processors with 256-bit integer registers doing eight pixels
-// an instruction where the other does four (the same bits either way).
-[[gnu::target_clones("avx2", "default")]] void clear_padding(std::uint32_t* first, std::ptrdiff_t stride, int rows,
-                                                            int n) {
+// an instruction where the other does four (the same bits either way). A
+// run's last pixels are a whole step ending at its end, over pixels already
+// cleared (clearing twice changes nothing), instead of one pixel at a time.
+#if defined(__SSE2__)
+[[gnu::target("avx2")]] void clear_padding(std::uint32_t* first, std::ptrdiff_t stride, int rows, int n) {
+  if (n < 8) {
+    for (int y = 0; y < rows; ++y)
+      for (int x = 0; x < n; ++x) first[y * stride + x] &= 0x00FFFFFFu;
+    return;
+  }
+  const __m256i keep = _mm256_set1_epi32(0x00FFFFFF);
   for (int y = 0; y < rows; ++y) {
-    std::uint32_t* __restrict row = first + y * stride;
-    for (int x = 0; x < n; ++x) row[x] &= 0x00FFFFFFu;
+    std::uint32_t* row = first + y * stride;
+    for (int x = 0;; x += 8) {
+      auto* v = reinterpret_cast<__m256i*>(row + (x + 8 < n ? x : n - 8));
+      _mm256_storeu_si256(v, _mm256_and_si256(_mm256_loadu_si256(v), keep));
+      if (x + 8 >= n) break;
+    }
   }
 }
+[[gnu::target("default")]] void clear_padding(std::uint32_t* first, std::ptrdiff_t stride, int rows, int n) {
+  if (n < 4) {
+    for (int y = 0; y < rows; ++y)
+      for (int x = 0; x < n; ++x) first[y * stride + x] &= 0x00FFFFFFu;
+    return;
+  }
+  const __m128i keep = _mm_set1_epi32(0x00FFFFFF);
+  for (int y = 0; y < rows; ++y) {
+    std::uint32_t* row = first + y * stride;
+    for (int x = 0;; x += 4) {
+      auto* v = reinterpret_cast<__m128i*>(row + (x + 4 < n ? x : n - 4));
+      _mm_storeu_si128(v, _mm_and_si128(_mm_loadu_si128(v), keep));
+      if (x + 4 >= n) break;
+    }
+  }
+}
+#else
+void clear_padding(std::uint32_t* first, std::ptrdiff_t stride, int rows, int n) {
+  for (int y = 0; y < rows; ++y)
+    for (int x = 0; x < n; ++x) first[y * stride + x] &= 0x00FFFFFFu;
+}
+#endif
 
 }  // namespace
 
