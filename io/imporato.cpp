@@ -113,9 +113,12 @@ std::int64_t debut_de_la_lecture = 0;  // the start of the file's reading
 std::string fichier_en_lecture;         // the file being read; empty for text held in memory
 }  // namespace
 
-std::string read_in_ligne(Tlecture_ato& l) {
+namespace {
+
+// The next line, with the reading's progress shown on the way.
+std::string_view ligne_suivante(Tlecture_ato& l) {
   if (l.index >= l.lignes.size()) return "*EOF";
-  std::string ligne(l.lignes[l.index++]);
+  const std::string_view ligne = l.lignes[l.index++];
   // The coordinates panel tells the time the file's reading should take.
   if (l.index % 500 == 99)
     positionnement_afficher(Obtenir_Temps_estimer(std::int64_t(l.index), std::int64_t(l.lignes.size()),
@@ -129,6 +132,17 @@ std::string read_in_ligne(Tlecture_ato& l) {
       Unit_status::Show_temps_d_evolution("Lecture " + fichier_courant_lu + " ", debut_de_la_lecture, n, i);
   }
   return ligne;
+}
+
+}  // namespace
+
+std::string read_in_ligne(Tlecture_ato& l) { return std::string(ligne_suivante(l)); }
+
+const std::string& lire_ligne_courante(Tlecture_ato& l) {
+  // Assigned in place: a line returned by value was a block of memory made
+  // and freed for every line longer than a short string holds.
+  ligne_courante.assign(ligne_suivante(l));
+  return ligne_courante;
 }
 
 namespace {
@@ -527,7 +541,7 @@ bool style_sans_perte_du_precedent(Tlecture_ato& l) {
     Poser_le_style_fixe(*forme);
     fixe_pose = true;
   };
-  while ((ligne_courante = read_in_ligne(l)) != fin_du_bloc) {
+  while (lire_ligne_courante(l) != fin_du_bloc) {
     if (ligne_courante == "*EOF") return false;
     if (forme == nullptr) continue;
     if (ligne_courante.compare(0, champ.size(), champ) == 0) {
@@ -587,7 +601,7 @@ IMPATO main_lecture(Tlecture_ato& l) {
   IMPATO resultat = IMPATO_end_of_file_premature;
   ligne_courante.clear();
   while (ligne_courante != "*EOF" && l.index < l.lignes.size()) {
-    ligne_courante = read_in_ligne(l);
+    lire_ligne_courante(l);
     try {
       if (ligne_courante.empty()) continue;
       const char premier = ligne_courante[0];
@@ -631,7 +645,7 @@ IMPATO main_lecture(Tlecture_ato& l) {
         IMPATO r = IMPATO_Ok;
         if (l.proprietaire != nullptr) r = lecture_des_deformations(l, *l.proprietaire);
         else
-          while ((ligne_courante = read_in_ligne(l)) != "*EOF" && !line_contain("}deform")) {
+          while (lire_ligne_courante(l) != "*EOF" && !line_contain("}deform")) {
           }
         if (ligne_courante == "*EOF") r = IMPATO_end_of_file_premature;
         if (r == IMPATO_end_of_file_premature) return IMPATO_error_in_file;

@@ -195,7 +195,7 @@ class Arrets {
 template <typename F>
 bool lignes_du_bloc(Tlecture_ato& l, F cle, bool fin_prefixe = false) {
   while (true) {
-    ligne_courante = read_in_ligne(l);
+    lire_ligne_courante(l);
     if (ligne_courante == "*EOF") return false;
     if (fin_prefixe ? (!ligne_courante.empty() && ligne_courante[0] == '}') : ligne_courante == "}") return true;
     if (cle()) return true;
@@ -439,7 +439,7 @@ IMPATO lecture_des_Variables(Tlecture_ato& l, tforme_color& s) {
   std::string type, nom, donnee;
   Tvar_nom_qualite* derniere = nullptr;
   while (true) {
-    ligne_courante = read_in_ligne(l);
+    lire_ligne_courante(l);
     if (ligne_courante == "*EOF") return IMPATO_end_of_file_premature;
     if (ligne_courante == "}") return IMPATO_Ok;
     if (line_contain("Type")) type = decode_string();
