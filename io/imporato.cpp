@@ -221,6 +221,16 @@ void decouper_en_lignes(const char* octets, std::size_t taille, std::size_t lign
       // The run up to the next tab or line end, at once; an overlong line
       // is cut.
       const std::size_t fin = fin_du_passage(octets, i, taille, haut);
+      // A whole line in one run (nearly every line: no tab, no letter above
+      // 127, no inline run's key) goes to the store as it lies in the input.
+      if (ligne.empty() && !haut && (fin == taille || octets[fin] != '\t') && fin - i <= ligne_max) {
+        const std::string_view entiere(octets + i, fin - i);
+        if (!contient(entiere, "_size")) {
+          l.lignes.push_back(entiere);
+          i = fin;
+          continue;
+        }
+      }
       const std::size_t place = ligne_max > ligne.size() ? ligne_max - ligne.size() : 0;
       ligne.append(octets + i, std::min(fin - i, place));
       i = fin;
