@@ -86,24 +86,15 @@ Box DevPath::box() const {
 }
 
 // path_finite and the path's box (which starts empty) in one walk over its
-// points; |v| <= 1e7 fails for infinities and NaN too, so one test a
-// coordinate does.
+// points, walked as the stroker walks its own (Bounds: x and y together, a
+// NaN caught by the sum, a coordinate beyond 1e7 or infinite by the range
+// of the sides): the box of a loop of std::min and std::max, to the sign of
+// a zero (a tie keeps the side already found), and the same refusals.
 bool finite_box(const DevPath& path, Box& box) {
-  const std::size_t n = path.pts.size();
-  if (n == 0) return true;
-  const Pt* p = path.pts.data();
-  if (!(std::fabs(p[0].x) <= 1e7 && std::fabs(p[0].y) <= 1e7)) return false;
-  double x0 = p[0].x, y0 = p[0].y, x1 = p[0].x, y1 = p[0].y;
-  for (std::size_t i = 1; i < n; ++i) {
-    const Pt q = p[i];
-    if (!(std::fabs(q.x) <= 1e7 && std::fabs(q.y) <= 1e7)) return false;
-    x0 = std::min(x0, q.x);
-    y0 = std::min(y0, q.y);
-    x1 = std::max(x1, q.x);
-    y1 = std::max(y1, q.y);
-  }
-  box = Box{x0, y0, x1, y1};
-  return true;
+  if (path.pts.empty()) return true;
+  Bounds b;
+  for (const Pt& p : path.pts) b.add(p);
+  return b.finite_box(box);
 }
 
 namespace {
