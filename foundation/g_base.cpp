@@ -72,12 +72,20 @@ void Cherche_rect_du_tab_point(const T2DPOINT* pts, std::uint16_t n, TRect& r) {
   r.right = -2147483647;
   r.bottom = -2147483647;
   if (pts == nullptr || n == 0) return;
+  // The sides kept in locals: written through `r` at each point, which may
+  // lie among the points for all the compiler knows, they were stored and
+  // loaded again every time.
+  std::int32_t left = r.left, top = r.top, right = r.right, bottom = r.bottom;
   for (std::uint16_t i = 0; i < n; ++i) {
-    r.left = std::min(r.left, pts[i].x);
-    r.top = std::min(r.top, pts[i].y);
-    r.right = std::max(r.right, pts[i].x);
-    r.bottom = std::max(r.bottom, pts[i].y);
+    left = std::min(left, pts[i].x);
+    top = std::min(top, pts[i].y);
+    right = std::max(right, pts[i].x);
+    bottom = std::max(bottom, pts[i].y);
   }
+  r.left = left;
+  r.top = top;
+  r.right = right;
+  r.bottom = bottom;
   if (r.bottom == r.top && r.right != r.left) {
     ++r.bottom;
   } else if (r.right == r.left && r.bottom != r.top) {

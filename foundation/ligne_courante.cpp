@@ -10,16 +10,20 @@ std::string ligne_courante;
 
 namespace {
 
-char majuscule(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
+using ligne_courante_detail::majuscule;
 
 // Only an optional leading minus and 1 to 10 digits; nullopt-like false
-// otherwise.
-bool entier_strict(const std::string& t, std::int64_t& v) {
+// otherwise. Ten digits stay far within 64 bits: the value is summed as
+// the digits come (what strtoll gave for them).
+bool entier_strict(std::string_view t, std::int64_t& v) {
   std::size_t start = (!t.empty() && t[0] == '-') ? 1 : 0;
   if (t.size() == start || t.size() - start > 10) return false;
-  for (std::size_t i = start; i < t.size(); ++i)
+  std::int64_t n = 0;
+  for (std::size_t i = start; i < t.size(); ++i) {
     if (t[i] < '0' || t[i] > '9') return false;
-  v = std::strtoll(t.c_str(), nullptr, 10);
+    n = n * 10 + (t[i] - '0');
+  }
+  v = start ? -n : n;
   return v >= INT32_MIN && v <= INT32_MAX;
 }
 
@@ -40,9 +44,9 @@ std::string apres(char c) {
 
 }  // namespace
 
-bool line_contain(std::string_view key) {
-  if (key.empty() || ligne_courante.size() < key.size()) return false;
-  for (std::size_t i = 0; i < key.size(); ++i)
+bool ligne_courante_detail::suite_de_la_cle(std::string_view key) {
+  // line_contain has checked the lengths and the first letter.
+  for (std::size_t i = 1; i < key.size(); ++i)
     if (majuscule(ligne_courante[i]) != majuscule(key[i])) return false;
   return true;
 }
@@ -50,13 +54,14 @@ bool line_contain(std::string_view key) {
 std::int32_t extract_integer() {
   const std::size_t eq = ligne_courante.find('=');
   if (eq == std::string::npos) return kPas_de_valeur;
-  std::string digits;
-  for (std::size_t i = eq + 1; i < ligne_courante.size() && digits.size() < 64; ++i) {
+  char digits[64];
+  std::size_t n = 0;
+  for (std::size_t i = eq + 1; i < ligne_courante.size() && n < sizeof digits; ++i) {
     const char c = ligne_courante[i];
-    if ((c >= '0' && c <= '9') || c == '-') digits += c;
+    if ((c >= '0' && c <= '9') || c == '-') digits[n++] = c;
   }
   std::int64_t v = 0;
-  if (!entier_strict(digits, v)) return kPas_de_valeur;
+  if (!entier_strict(std::string_view(digits, n), v)) return kPas_de_valeur;
   return std::int32_t(v);
 }
 

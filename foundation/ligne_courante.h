@@ -17,7 +17,19 @@ inline constexpr std::int32_t kPas_de_valeur = -2147483646;
 
 // Whether the current line begins with key; only "a" to "z" fold to upper
 // case. False when the key or the line is empty.
-bool line_contain(std::string_view key);
+// The readers try key after key on every line (a path's block some 350
+// keys): most differ at the first letter, which is looked at here without
+// a call.
+namespace ligne_courante_detail {
+inline char majuscule(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
+bool suite_de_la_cle(std::string_view key);  // the key's letters after the first
+}  // namespace ligne_courante_detail
+inline bool line_contain(std::string_view key) {
+  using ligne_courante_detail::majuscule;
+  if (key.empty() || ligne_courante.size() < key.size()) return false;
+  if (majuscule(ligne_courante[0]) != majuscule(key[0])) return false;
+  return ligne_courante_detail::suite_de_la_cle(key);
+}
 // The digits and minus signs after the first "=" of the current line, read
 // as one decimal integer; kPas_de_valeur when there is none or it does not
 // convert.

@@ -9,6 +9,9 @@
 #include <string_view>
 #include <cstring>    // memcmp
 #include <utility>    // move
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "foundation/wutil.h"          // maintenant_ms
 #include "foundation/wutil_files.h"    // taille_du_fichier
@@ -41,6 +44,7 @@
 #include "io/suivi_de_lecture.h"
 #include "foundation/unity.h"              // Obtenir_Temps_estimer
 #include "model/positionnement_fwd.h"       // positionnement_afficher
+#include "foundation/conversion_retenue.h"
 
 Tetat_de_vue_lu etat_de_vue_lu;
 bool derniere_lecture_reussie = false;
@@ -109,9 +113,12 @@ std::int64_t debut_de_la_lecture = 0;  // the start of the file's reading
 std::string fichier_en_lecture;         // the file being read; empty for text held in memory
 }  // namespace
 
-std::string read_in_ligne(Tlecture_ato& l) {
+namespace {
+
+// The next line, with the reading's progress shown on the way.
+std::string_view ligne_suivante(Tlecture_ato& l) {
   if (l.index >= l.lignes.size()) return "*EOF";
-  std::string ligne(l.lignes[l.index++]);
+  const std::string_view ligne = l.lignes[l.index++];
   // The coordinates panel tells the time the file's reading should take.
   if (l.index % 500 == 99)
     positionnement_afficher(Obtenir_Temps_estimer(std::int64_t(l.index), std::int64_t(l.lignes.size()),
@@ -127,23 +134,81 @@ std::string read_in_ligne(Tlecture_ato& l) {
   return ligne;
 }
 
+}  // namespace
+
+std::string read_in_ligne(Tlecture_ato& l) { return std::string(ligne_suivante(l)); }
+
+const std::string& lire_ligne_courante(Tlecture_ato& l) {
+  // Assigned in place: a line returned by value was a block of memory made
+  // and freed for every line longer than a short string holds.
+  ligne_courante.assign(ligne_suivante(l));
+  return ligne_courante;
+}
+
+namespace {
+
+// The bytes c among n: sixteen at a time where the processor compares them so.
+std::size_t compter(const char* p, std::size_t n, char c) {
+  std::size_t k = 0, i = 0;
+#if defined(__SSE2__)
+  // Each lane counts its matches (a match compares as -1) for at most 255
+  // steps, then the lanes are summed.
+  const __m128i v = _mm_set1_epi8(c);
+  while (i + 16 <= n) {
+    __m128i lanes = _mm_setzero_si128();
+    for (int pas = 0; pas < 255 && i + 16 <= n; ++pas, i += 16)
+      lanes = _mm_sub_epi8(lanes, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), v));
+    const __m128i sommes = _mm_sad_epu8(lanes, _mm_setzero_si128());
+    k += std::size_t(_mm_cvtsi128_si32(sommes)) + std::size_t(_mm_cvtsi128_si32(_mm_srli_si128(sommes, 8)));
+  }
+#endif
+  for (; i < n; ++i) k += p[i] == c;
+  return k;
+}
+
+// The end of the run from i: the next tab or line end, or the input's end;
+// `haut` set when a byte of the run is above 127 (the line then goes
+// through the code page).
+std::size_t fin_du_passage(const char* p, std::size_t i, std::size_t n, bool& haut) {
+#if defined(__SSE2__)
+  const __m128i tab = _mm_set1_epi8('\t'), cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+  for (; i + 16 <= n; i += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    const unsigned fins = unsigned(_mm_movemask_epi8(
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, tab), _mm_cmpeq_epi8(v, cr)), _mm_cmpeq_epi8(v, lf))));
+    const unsigned hauts = unsigned(_mm_movemask_epi8(v));
+    if (fins != 0) {
+      const unsigned k = unsigned(__builtin_ctz(fins));
+      haut = haut || (hauts & ((1u << k) - 1)) != 0;
+      return i + k;
+    }
+    haut = haut || hauts != 0;
+  }
+#endif
+  for (; i < n && p[i] != '\t' && p[i] != '\r' && p[i] != '\n'; ++i) haut = haut || static_cast<unsigned char>(p[i]) >= 0x80;
+  return i;
+}
+
+}  // namespace
+
 void decouper_en_lignes(const char* octets, std::size_t taille, std::size_t ligne_max, bool cle_bmp_presse_papier,
                         Tlecture_ato& l) {
   // The lines are at most the line ends and their bytes at most the input's
   // (the UTF-8 of accented letters aside): the store is taken at once.
-  const char* fin_des_octets = octets + taille;
-  std::size_t fins_de_ligne = std::size_t(std::count(octets, fin_des_octets, '\n'));
-  if (fins_de_ligne == 0) fins_de_ligne = std::size_t(std::count(octets, fin_des_octets, '\r'));
+  std::size_t fins_de_ligne = compter(octets, taille, '\n');
+  if (fins_de_ligne == 0) fins_de_ligne = compter(octets, taille, '\r');
   l.lignes.reserve(fins_de_ligne + 1, taille);
   std::string ligne;
+  bool haut = false;  // a byte above 127 may be in the line
   auto terminer = [&]() {
     if (!ligne.empty()) {
       // The line's buffer is kept for the next line.
-      std::string texte = en_texte(std::move(ligne));
+      std::string texte = haut ? en_texte(std::move(ligne)) : std::move(ligne);
       l.lignes.push_back(texte);
       ligne = std::move(texte);
     }
     ligne.clear();
+    haut = false;
   };
   std::size_t i = 0;
   while (i < taille) {
@@ -155,8 +220,17 @@ void decouper_en_lignes(const char* octets, std::size_t taille, std::size_t lign
     if (c != '\r' && c != '\n') {
       // The run up to the next tab or line end, at once; an overlong line
       // is cut.
-      std::size_t fin = i;
-      while (fin < taille && octets[fin] != '\t' && octets[fin] != '\r' && octets[fin] != '\n') ++fin;
+      const std::size_t fin = fin_du_passage(octets, i, taille, haut);
+      // A whole line in one run (nearly every line: no tab, no letter above
+      // 127, no inline run's key) goes to the store as it lies in the input.
+      if (ligne.empty() && !haut && (fin == taille || octets[fin] != '\t') && fin - i <= ligne_max) {
+        const std::string_view entiere(octets + i, fin - i);
+        if (!contient(entiere, "_size")) {
+          l.lignes.push_back(entiere);
+          i = fin;
+          continue;
+        }
+      }
       const std::size_t place = ligne_max > ligne.size() ? ligne_max - ligne.size() : 0;
       ligne.append(octets + i, std::min(fin - i, place));
       i = fin;
@@ -325,7 +399,7 @@ bool cle_de_reglage(Tlecture_ato& l) {
 
 // The layer and time-line lines; false when none matched.
 bool cle_de_calque(Tlecture_ato& l) {
-  TCalque* calque = dynamic_cast<TCalque*>(l.collection);
+  TCalque* calque = conversion_retenue<TCalque>(l.collection);
   if (line_contain("Layer name")) {
     if (l.plan == nullptr) return true;
     if (!l.ajouter && !l.premier_calque) {
@@ -459,7 +533,7 @@ bool style_sans_perte_du_precedent(Tlecture_ato& l) {
   // picture that could not be had) leaves the element before as it is.
   if (dernier != l.dernier_ajoute) dernier = nullptr;
   l.dernier_ajoute = nullptr;
-  auto* forme = dynamic_cast<TForme*>(dernier);
+  auto* forme = conversion_retenue<TForme>(dernier);
   // The block holds the whole style: the lists it repeats start afresh
   // (a picture's own block already gave its variables).
   if (forme != nullptr && entier) {
@@ -477,7 +551,7 @@ bool style_sans_perte_du_precedent(Tlecture_ato& l) {
     Poser_le_style_fixe(*forme);
     fixe_pose = true;
   };
-  while ((ligne_courante = read_in_ligne(l)) != fin_du_bloc) {
+  while (lire_ligne_courante(l) != fin_du_bloc) {
     if (ligne_courante == "*EOF") return false;
     if (forme == nullptr) continue;
     if (ligne_courante.compare(0, champ.size(), champ) == 0) {
@@ -537,7 +611,7 @@ IMPATO main_lecture(Tlecture_ato& l) {
   IMPATO resultat = IMPATO_end_of_file_premature;
   ligne_courante.clear();
   while (ligne_courante != "*EOF" && l.index < l.lignes.size()) {
-    ligne_courante = read_in_ligne(l);
+    lire_ligne_courante(l);
     try {
       if (ligne_courante.empty()) continue;
       const char premier = ligne_courante[0];
@@ -581,7 +655,7 @@ IMPATO main_lecture(Tlecture_ato& l) {
         IMPATO r = IMPATO_Ok;
         if (l.proprietaire != nullptr) r = lecture_des_deformations(l, *l.proprietaire);
         else
-          while ((ligne_courante = read_in_ligne(l)) != "*EOF" && !line_contain("}deform")) {
+          while (lire_ligne_courante(l) != "*EOF" && !line_contain("}deform")) {
           }
         if (ligne_courante == "*EOF") r = IMPATO_end_of_file_premature;
         if (r == IMPATO_end_of_file_premature) return IMPATO_error_in_file;

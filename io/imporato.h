@@ -183,6 +183,9 @@ struct Tlecture_ato {
 
 // The next line (the index then moves on); "*EOF" past the last line.
 std::string read_in_ligne(Tlecture_ato& l);
+// The same line put in ligne_courante, in the memory it already has; the
+// readers' loops take every line so.
+const std::string& lire_ligne_courante(Tlecture_ato& l);
 // The bytes split into lines: tabs dropped, CR or LF end a line, empty lines
 // dropped, lines cut at `ligne_max`, inline runs taken out of the text.
 void decouper_en_lignes(const char* octets, std::size_t taille, std::size_t ligne_max, bool cle_bmp_presse_papier,

@@ -28,7 +28,7 @@ IMPATO Lecture_des_elements(Tlecture_ato& l, elementlist& chemin) {
   bool premier_point = true;
   TestNode* dernier = nullptr;
   while (true) {
-    ligne_courante = read_in_ligne(l);
+    lire_ligne_courante(l);
     if (ligne_courante == ":end") return IMPATO_Ok;
     if (ligne_courante == "*EOF") return IMPATO_end_of_file_premature;
     if (line_contain("NamePlot")) {

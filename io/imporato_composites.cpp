@@ -257,7 +257,7 @@ IMPATO lecture_comete(Tlecture_ato& l) {
   Tpremieres_lignes_lues style;
   if (!c->col_point) c->col_point = std::make_unique<metalist>();
   while (true) {
-    ligne_courante = read_in_ligne(l);
+    lire_ligne_courante(l);
     if (ligne_courante == "*EOF") return IMPATO_end_of_file_premature;
     if (ligne_courante == "}") break;
     if (line_contain("point_x")) x = extract_coordinate();
@@ -311,7 +311,7 @@ IMPATO lecture_tableau(Tlecture_ato& l) {
   };
   std::vector<Tableau_lu> tableaux;
   while (true) {
-    ligne_courante = read_in_ligne(l);
+    lire_ligne_courante(l);
     if (ligne_courante == "*EOF") return IMPATO_end_of_file_premature;
     if (ligne_courante == "}") break;
     if (line_contain("tableau:")) {
@@ -348,7 +348,7 @@ IMPATO lecture_bicubic(Tlecture_ato& l) {
   auto b = std::make_unique<tforme_bicubic>();
   int couleurs = 0;
   while (true) {
-    ligne_courante = read_in_ligne(l);
+    lire_ligne_courante(l);
     if (ligne_courante == "*EOF") return IMPATO_end_of_file_premature;
     if (ligne_courante == "}bicubic") break;
     if (line_contain("name")) b->set_name(decode_name(ligne_courante));
@@ -401,7 +401,7 @@ IMPATO lecture_buffer(Tlecture_ato& l) {
   std::unique_ptr<tarray_trame> rangee;
   bool refuse = false;
   while (true) {
-    ligne_courante = read_in_ligne(l);
+    lire_ligne_courante(l);
     if (ligne_courante == "*EOF") return IMPATO_end_of_file_premature;
     if (ligne_courante == "}") break;
     if (line_contain("filiaire")) filiaire = est_1();

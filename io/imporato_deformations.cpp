@@ -49,7 +49,7 @@ IMPATO lecture_des_deformations(Tlecture_ato& l, TForme& forme) {
   double horizontal = -111, vertical = -111;
   bool symetrie = false, inverse = false, absolue = false, zero = false;
   while (true) {
-    ligne_courante = read_in_ligne(l);
+    lire_ligne_courante(l);
     if (ligne_courante == "*EOF") return IMPATO_end_of_file_premature;
     if (line_contain("}deform")) break;
     if (line_contain("plot")) point = decode_point();

@@ -57,7 +57,7 @@ IMPATO lecture_Image(Tlecture_ato& l) {
   Tpremieres_lignes_lues style;
   enum class Tourner { non, droite, gauche, demi } tourner = Tourner::non;
   while (true) {
-    ligne_courante = read_in_ligne(l);
+    lire_ligne_courante(l);
     if (ligne_courante == "*EOF") return IMPATO_end_of_file_premature;
     if (ligne_courante.rfind("}image", 0) == 0) break;
     if (line_contain("image png")) png = est_1();

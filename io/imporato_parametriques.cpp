@@ -48,7 +48,7 @@ IMPATO lecture_forme_dk(Tlecture_ato& l) {
   auto arrets = std::make_unique<T_Col_point_couleur>();
   TForme variables(0, 0, 0, 0);
   while (true) {
-    ligne_courante = read_in_ligne(l);
+    lire_ligne_courante(l);
     if (ligne_courante == "*EOF") return IMPATO_end_of_file_premature;
     if (ligne_courante == "}") break;
     if (line_contain("indice_pos")) position_arret = extract_integer();

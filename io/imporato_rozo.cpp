@@ -240,7 +240,7 @@ IMPATO lecture_rozo(Tlecture_ato& l) {
   bool x_lu = false, y_lu = false;
   std::int32_t x = 0, y = 0;
   while (!(x_lu && y_lu)) {
-    ligne_courante = read_in_ligne(l);
+    lire_ligne_courante(l);
     if (ligne_courante == "*EOF") return IMPATO_end_of_file_premature;
     if (ligne_courante == "}") return IMPATO_Rozo_Ok;
     if (line_contain("name")) nom = nom_de_tete(decode_name(ligne_courante));
@@ -253,7 +253,7 @@ IMPATO lecture_rozo(Tlecture_ato& l) {
   f->set_name(nom_entier.empty() ? nom : nom_entier);
   Tattente a;
   while (true) {
-    ligne_courante = read_in_ligne(l);
+    lire_ligne_courante(l);
     if (ligne_courante == "*EOF") return IMPATO_end_of_file_premature;
     if (ligne_courante == "}") break;
     bool lu = a.cle();
@@ -349,7 +349,7 @@ IMPATO lecture_line(Tlecture_ato& l) {
   Tattente a;
   a.etapes = a.intervalle = 0;
   while (true) {
-    ligne_courante = read_in_ligne(l);
+    lire_ligne_courante(l);
     if (ligne_courante == "*EOF") return IMPATO_end_of_file_premature;
     if (ligne_courante == "}") break;
     const bool mve = line_contain("mve{"), seg = line_contain("seg{");

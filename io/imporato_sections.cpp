@@ -69,7 +69,7 @@ void guide_angulaire(Tlecture_ato& l, bool memoire) {
   T2DPOINT_lu point;
   std::int32_t angle = 0, couleur = 0;
   while (true) {
-    ligne_courante = read_in_ligne(l);
+    lire_ligne_courante(l);
     if (ligne_courante == "}" || ligne_courante == "*EOF") break;
     if (line_contain(p + "plot")) {
       point = decode_point();
@@ -170,7 +170,7 @@ void Lecture_des_regles(Tlecture_ato& l) {
   auto couleur = [&]() { return dynamic_cast<TUne_Regle_pour_la_couleur*>(en_cours.get()); };
   auto nom = [](std::string& champ) { champ = couper_a(decode_string(), 32); };
   while (l.index < l.lignes.size()) {
-    ligne_courante = read_in_ligne(l);
+    lire_ligne_courante(l);
     if (ligne_courante == "*EndRules" || ligne_courante == "*EOF") return;
     if (ligne_courante == "*Rules") {
       if (en_cours && l.regles) l.regles->insert(en_cours.release());
@@ -209,7 +209,7 @@ IMPATO Lecture_des_cadres(Tlecture_ato& l) {
   Tcadres_de_page& c = etat_de_vue_lu.document.cadres;
   try {
     while (true) {
-      ligne_courante = read_in_ligne(l);
+      lire_ligne_courante(l);
       if (ligne_courante == "*EOF") return IMPATO_end_of_file_premature;
       if (line_contain("*Frame_end")) return IMPATO_frame_correct;
       if (line_contain("*Frame_number_x")) c.number_x = extract_integer();
@@ -266,7 +266,7 @@ IMPATO lecture_dictionnaire(Tlecture_ato& l) {
     Unit_status::Show_a_message_court("Variables : ligne " + variables_refusees_lues.front() + " ignorée", 255, 0);
   };
   while (true) {
-    ligne_courante = read_in_ligne(l);
+    lire_ligne_courante(l);
     if (ligne_courante == "*EOF") {
       signaler();
       return IMPATO_end_of_file_premature;
@@ -359,7 +359,7 @@ IMPATO sauter_un_bloc_d_element(Tlecture_ato& l, const std::string& ouverture) {
   if (ouvre_un_groupe(ouverture)) {
     // Members up to the group's closer; a member block is skipped whole.
     while (true) {
-      ligne_courante = read_in_ligne(l);
+      lire_ligne_courante(l);
       if (ligne_courante == "*EOF") return IMPATO_end_of_file_premature;
       if (ferme_un_groupe(ligne_courante)) return IMPATO_Ok;
       if (!ligne_courante.empty() && ligne_courante.back() == '{' && ligne_courante.rfind("Mov{", 0) != 0) {
@@ -369,13 +369,13 @@ IMPATO sauter_un_bloc_d_element(Tlecture_ato& l, const std::string& ouverture) {
     }
   }
   while (true) {
-    ligne_courante = read_in_ligne(l);
+    lire_ligne_courante(l);
     if (ligne_courante == "*EOF") return IMPATO_end_of_file_premature;
     if (ligne_courante == "}") return IMPATO_Ok;
     if (const char* fin = fin_d_un_bloc_de_style()) {
       const bool prefixe = std::string(fin) == "}deform";
       while (true) {
-        ligne_courante = read_in_ligne(l);
+        lire_ligne_courante(l);
         if (ligne_courante == "*EOF") return IMPATO_end_of_file_premature;
         if (prefixe ? line_contain(fin) : ligne_courante == fin)
           break;

@@ -3,9 +3,10 @@
 // outline border, each into its record of the element's style; and the
 // style's first lines, which the element kinds' readers hand over.
 
+#include <array>
 #include <charconv>  // from_chars
-#include <cstring>  // strlen
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "foundation/relation.h"    // _10mm_to_log_pouce
@@ -25,24 +26,53 @@ namespace {
 // several keys start the line the longest wins ("Roue de paon bordure"
 // over "Roue de paon"). A block with bare colour lines counts them in
 // `rgb_lus`.
+// A key a field is read by: its first spelling, another one, or the one
+// that turns it off.
+struct Essai {
+  const Champ_de_style* champ;
+  std::string_view cle;
+  bool allume;
+};
+using Essais_par_lettre = std::array<std::vector<Essai>, 256>;
+
+// The keys of each block's fields (the bare colour lines aside) by their
+// first letter in upper case, each list in the order champ_lu tries them:
+// a line is compared only with the keys that can start it (a style's head
+// has some forty fields, tried at each of its lines).
+const Essais_par_lettre& essais_du_bloc(Bloc_de_style bloc) {
+  static const auto tables = [] {
+    std::array<Essais_par_lettre, kBlocs_de_style> t;
+    for (std::size_t b = 0; b < kBlocs_de_style; ++b)
+      for (const Champ_de_style* c : champs_du_bloc(Format_de_style::ato, Bloc_de_style(b))) {
+        const Cle_ato& a = c->ato;
+        if (a.forme == Forme_ato::rgb_suivant) continue;
+        auto ajouter = [&](const char* cle, bool on) {
+          if (cle == nullptr || *cle == '\0') return;  // an empty key starts no line
+          t[b][static_cast<unsigned char>(ligne_courante_detail::majuscule(cle[0]))].push_back({c, cle, on});
+        };
+        ajouter(a.lu != nullptr ? a.lu : a.cle, true);
+        ajouter(a.lu_aussi, true);
+        if (a.forme == Forme_ato::alternative) ajouter(a.cle_si_non, false);
+      }
+    return t;
+  }();
+  return tables[std::size_t(bloc)];
+}
+
 const Champ_de_style* champ_lu(tforme_color& s, Bloc_de_style bloc, std::size_t* rgb_lus = nullptr,
                                Partie_du_bloc partie = kToutes) {
   const std::vector<const Champ_de_style*>& champs = champs_du_bloc(Format_de_style::ato, bloc);
   const Champ_de_style* trouve = nullptr;
   std::size_t longueur = 0;
   bool allume = true;
-  auto essayer = [&](const Champ_de_style* c, const char* cle, bool on) {
-    if (cle == nullptr || !line_contain(cle) || std::strlen(cle) <= longueur) return;
-    trouve = c;
-    longueur = std::strlen(cle);
-    allume = on;
-  };
-  for (const Champ_de_style* c : champs) {
-    const Cle_ato& a = c->ato;
-    if (a.forme == Forme_ato::rgb_suivant || !dans_la_partie(a.rang, partie)) continue;
-    essayer(c, a.lu != nullptr ? a.lu : a.cle, true);
-    essayer(c, a.lu_aussi, true);
-    if (a.forme == Forme_ato::alternative) essayer(c, a.cle_si_non, false);
+  if (!ligne_courante.empty()) {
+    const unsigned char premiere = static_cast<unsigned char>(ligne_courante_detail::majuscule(ligne_courante[0]));
+    for (const Essai& e : essais_du_bloc(bloc)[premiere]) {
+      if (e.cle.size() <= longueur || !dans_la_partie(e.champ->ato.rang, partie) || !line_contain(e.cle)) continue;
+      trouve = e.champ;
+      longueur = e.cle.size();
+      allume = e.allume;
+    }
   }
   if (trouve == nullptr && rgb_lus != nullptr) {
     // The n-th bare colour line goes to the n-th such field, any further
@@ -165,7 +195,7 @@ class Arrets {
 template <typename F>
 bool lignes_du_bloc(Tlecture_ato& l, F cle, bool fin_prefixe = false) {
   while (true) {
-    ligne_courante = read_in_ligne(l);
+    lire_ligne_courante(l);
     if (ligne_courante == "*EOF") return false;
     if (fin_prefixe ? (!ligne_courante.empty() && ligne_courante[0] == '}') : ligne_courante == "}") return true;
     if (cle()) return true;
@@ -409,7 +439,7 @@ IMPATO lecture_des_Variables(Tlecture_ato& l, tforme_color& s) {
   std::string type, nom, donnee;
   Tvar_nom_qualite* derniere = nullptr;
   while (true) {
-    ligne_courante = read_in_ligne(l);
+    lire_ligne_courante(l);
     if (ligne_courante == "*EOF") return IMPATO_end_of_file_premature;
     if (ligne_courante == "}") return IMPATO_Ok;
     if (line_contain("Type")) type = decode_string();

@@ -24,7 +24,7 @@ bool est_1() { return extract_integer() == 1; }
 template <typename F>
 bool lignes(Tlecture_ato& l, F cle) {
   while (true) {
-    ligne_courante = read_in_ligne(l);
+    lire_ligne_courante(l);
     if (ligne_courante == "*EOF") return false;
     if (ligne_courante == "}") return true;
     cle();
@@ -256,7 +256,7 @@ IMPATO lecture_bloc(Tlecture_ato& l) {
   std::int32_t taille = 0, alignement = -1;
   COLORREF couleur = 0;
   while (true) {
-    ligne_courante = read_in_ligne(l);
+    lire_ligne_courante(l);
     if (ligne_courante == "*EOF") return IMPATO_end_of_file_premature;
     if (!ligne_courante.empty() && ligne_courante[0] == '}') break;
     if (line_contain("rect")) cadre = decode_rect(), cadre_lu = true;

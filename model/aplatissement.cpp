@@ -14,6 +14,7 @@
 
 #include "foundation/entier_borne.h"  // borne32
 #include "foundation/pascal_math.h"  // pas_round, pas_mod
+#include "foundation/pascal_round_double.h"  // rnd_double: the points of curves
 #include "foundation/trec_pref.h"         // trec_pref: Bezier step, arc step
 
 namespace {
@@ -78,8 +79,8 @@ void O_echelle::deplace(double dx_, double dy_) {
 }
 
 void O_echelle::echelle(std::int32_t x, std::int32_t y, std::int32_t& sx, std::int32_t& sy) const {
-  sx = rnd(x * cx + dx);
-  sy = rnd(y * cy + dy);
+  sx = rnd_double(x * cx + dx);
+  sy = rnd_double(y * cy + dy);
 }
 
 void O_echelle::debut_tracer_Spline(std::int32_t x, std::int32_t y) {
@@ -163,7 +164,8 @@ void O_echelle::trace_Bezier(bool force) {
       for (double t = 0; t <= 1; t += step) {
         const double u = 1 - t;
         const double a = u * u * u, b = 3 * t * u * u, c = 3 * t * t * u, d = t * t * t;
-        poly_courant->add(rnd(a * p0.x + b * p1.x + c * p2.x + d * p3.x), rnd(a * p0.y + b * p1.y + c * p2.y + d * p3.y));
+        poly_courant->add(rnd_double(a * p0.x + b * p1.x + c * p2.x + d * p3.x),
+                          rnd_double(a * p0.y + b * p1.y + c * p2.y + d * p3.y));
       }
     }
     poly_courant->add(p3.x, p3.y);

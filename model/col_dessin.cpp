@@ -18,6 +18,7 @@
 #include "model/wformes2.h"          // tforme_groupe
 #include "model/wformes.h"           // TForme
 #include "platform/gdi/gdi.h"         // Rectangle
+#include "foundation/conversion_retenue.h"
 
 std::vector<TBande> bandes_de_la_derniere_repartition;
 std::int32_t tcol_dessin_main::nombre_d_elements_peints = 0;
@@ -88,7 +89,7 @@ tcol_dessin_main::~tcol_dessin_main() {
   rect_select.reset();
 }
 
-TForme* tcol_dessin_main::forme(std::int32_t i) const { return dynamic_cast<TForme*>(at(i)); }
+TForme* tcol_dessin_main::forme(std::int32_t i) const { return conversion_retenue<TForme>(at(i)); }
 
 // ---- selection queries
 
@@ -153,7 +154,7 @@ void tcol_dessin_main::sup_vide_depuis(std::int32_t premier) {
   for (std::int32_t i = pred_count(); i >= std::max(premier, 0); --i) {
     try {
       node* n = at(i);
-      auto* r = dynamic_cast<Trectangle*>(n);
+      auto* r = conversion_retenue<Trectangle>(n);
       if (n == nullptr || (r && r->vide())) atfree(i);
     } catch (...) {
       // a failing element stays in the list

@@ -23,6 +23,7 @@
 #include "model/disque_window_base_globals.h"   // zoom_du_rendu, origine_du_rendu
 #include "foundation/trec_pref.h"                   // trec_pref
 #include "framework/status_line.h"             // Unit_status
+#include "foundation/conversion_retenue.h"
 
 namespace {
 constexpr std::int32_t kZoomReduit = 8377;  // "Le coefficient du zoom a été reduit à %s%%!"
@@ -49,7 +50,7 @@ TRect grandi(const TRect& r, std::int32_t w) { return TRect{r.left - w, r.top - 
 // its overflow.
 TRect cadre_dessine(const TForme* e) {
   TRect r = e->rect;
-  if (const auto* t = dynamic_cast<const tforme_text*>(e); t && t->af.raf.fond_du_cadre)
+  if (const auto* t = conversion_retenue<const tforme_text>(e); t && t->af.raf.fond_du_cadre)
     r = grandi(r, t->debordement_du_cadre());
   return grandi(r, demi_trait(e));
 }

@@ -10,8 +10,9 @@
 #include "foundation/my_math.h"      // DistDroite, projette_droite
 #include "foundation/pascal_math.h"  // pas_round
 #include "foundation/utile.h"        // single_distance
+#include "foundation/conversion_retenue.h"
 
-TestNode* elementlist::noeud(std::int32_t index) const { return dynamic_cast<TestNode*>(at(index)); }
+TestNode* elementlist::noeud(std::int32_t index) const { return conversion_retenue<TestNode>(at(index)); }
 
 // ---- construction -------------------------------------------------------------------------
 
@@ -121,7 +122,7 @@ void elementlist::recaler_contre_zero() {
 
 void elementlist::Retirer_si_deux_poly_sont_succesif() {
   const std::int32_t n = count();
-  if (n >= 2 && dynamic_cast<polyNode*>(at(n - 1)) && dynamic_cast<polyNode*>(at(n - 2))) atfree(n - 2);
+  if (n >= 2 && conversion_retenue<polyNode>(at(n - 1)) && conversion_retenue<polyNode>(at(n - 2))) atfree(n - 2);
 }
 
 // ---- queries --------------------------------------------------------------------------------------
@@ -129,13 +130,13 @@ void elementlist::Retirer_si_deux_poly_sont_succesif() {
 std::int32_t elementlist::count_poly() const {
   std::int32_t k = 0;
   for (std::int32_t i = 0; i < count(); ++i)
-    if (dynamic_cast<polyNode*>(at(i))) ++k;
+    if (conversion_retenue<polyNode>(at(i))) ++k;
   return k;
 }
 
 bool elementlist::is_fermer() const {
   if (count() == 0) return false;
-  if (dynamic_cast<polyNode*>(at(count() - 1))) return true;
+  if (conversion_retenue<polyNode>(at(count() - 1))) return true;
   return count_poly() > 0;
 }
 
@@ -143,12 +144,8 @@ bool elementlist::que_des_lignes() const {
   for (std::int32_t i = 0; i < count(); ++i) {
     const node* n = at(i);
     if (!n) continue;
-    // The two classes themselves are told by their type at a fraction of a
-    // cast's search through the hierarchy (each path asks as it is read);
-    // the cast still takes what derives from them.
-    const std::type_info& t = typeid(*n);
-    if (t == typeid(ligneNode) || t == typeid(pointNode)) continue;
-    if (!dynamic_cast<const ligneNode*>(n) && !dynamic_cast<const pointNode*>(n)) return false;
+    // Each path asks this as it is read: the answer is kept by class.
+    if (!conversion_retenue<const ligneNode>(n) && !conversion_retenue<const pointNode>(n)) return false;
   }
   return true;
 }

@@ -24,6 +24,9 @@
 #include <limits>  // clamp, sort
 #include <cmath>      // floor, ceil
 #include <cstring>    // memcpy
+#if defined(__SSE2__)
+#include <immintrin.h>  // the padding pass
+#endif
 
 #include "platform/gdiplus/gdiplus_p.h"
 
@@ -84,24 +87,15 @@ Box DevPath::box() const {
 }
 
 // path_finite and the path's box (which starts empty) in one walk over its
-// points; |v| <= 1e7 fails for infinities and NaN too, so one test a
-// coordinate does.
+// points, walked as the stroker walks its own (Bounds: x and y together, a
+// NaN caught by the sum, a coordinate beyond 1e7 or infinite by the range
+// of the sides): the box of a loop of std::min and std::max, to the sign of
+// a zero (a tie keeps the side already found), and the same refusals.
 bool finite_box(const DevPath& path, Box& box) {
-  const std::size_t n = path.pts.size();
-  if (n == 0) return true;
-  const Pt* p = path.pts.data();
-  if (!(std::fabs(p[0].x) <= 1e7 && std::fabs(p[0].y) <= 1e7)) return false;
-  double x0 = p[0].x, y0 = p[0].y, x1 = p[0].x, y1 = p[0].y;
-  for (std::size_t i = 1; i < n; ++i) {
-    const Pt q = p[i];
-    if (!(std::fabs(q.x) <= 1e7 && std::fabs(q.y) <= 1e7)) return false;
-    x0 = std::min(x0, q.x);
-    y0 = std::min(y0, q.y);
-    x1 = std::max(x1, q.x);
-    y1 = std::max(y1, q.y);
-  }
-  box = Box{x0, y0, x1, y1};
-  return true;
+  if (path.pts.empty()) return true;
+  Bounds b;
+  for (const Pt& p : path.pts) b.add(p);
+  return b.finite_box(box);
 }
 
 namespace {
@@ -110,16 +104,24 @@ namespace {
 template <class At>
 void emit_points(cairo_t* cr, const DevPath& path, At at) {
   std::size_t k = 0;
-  for (char op : path.ops) {
-    switch (op) {
+  const char* op = path.ops.data();
+  const char* const end = op + path.ops.size();
+  while (op != end) {
+    switch (*op++) {
       case 'M': {
         const Pt p = at(k++);
         cairo_move_to(cr, p.x, p.y);
         break;
       }
       case 'L': {
+        // An outline's figure is a long run of lines: taken in one loop.
         const Pt p = at(k++);
         cairo_line_to(cr, p.x, p.y);
+        while (op != end && *op == 'L') {
+          ++op;
+          const Pt q = at(k++);
+          cairo_line_to(cr, q.x, q.y);
+        }
         break;
       }
       case 'C': {
@@ -134,14 +136,18 @@ void emit_points(cairo_t* cr, const DevPath& path, At at) {
 }
 
 void emit_path(cairo_t* cr, const DevPath& path) {
-  emit_points(cr, path, [&](std::size_t k) { return path.pts[k]; });
+  // The points' address held here: cairo's calls could change what a
+  // reference to the path shows, for all the compiler knows.
+  const Pt* const pts = path.pts.data();
+  emit_points(cr, path, [pts](std::size_t k) { return pts[k]; });
 }
 
 // The path shifted by whole pixels (-dx, -dy): exact for points within
 // range, and so is their conversion to cairo's fixed point, so the shifted
 // path covers the same pixels shifted.
 void emit_path_shifted(cairo_t* cr, const DevPath& path, double dx, double dy) {
-  emit_points(cr, path, [&](std::size_t k) { return Pt{path.pts[k].x - dx, path.pts[k].y - dy}; });
+  const Pt* const pts = path.pts.data();
+  emit_points(cr, path, [pts, dx, dy](std::size_t k) { return Pt{pts[k].x - dx, pts[k].y - dy}; });
 }
 
 // cairo's fixed point (24.8) of a device coordinate, rounded as cairo
@@ -251,6 +257,52 @@ RECT grown_area(const Box& bb) {
   return RECT{LONG(lim(std::floor(bb.x0)) - 1), LONG(lim(std::floor(bb.y0)) - 1), LONG(lim(std::ceil(bb.x1)) + 1),
               LONG(lim(std::ceil(bb.y1)) + 1)};
 }
+
+// Clears the padding byte of `rows` runs of `n` RGB24 pixels, `stride`
+// words apart. A pass over every pixel each fill draws: built twice, the
+// build for processors with 256-bit integer registers doing eight pixels
+// an instruction where the other does four (the same bits either way). A
+// run's last pixels are a whole step ending at its end, over pixels already
+// cleared (clearing twice changes nothing), instead of one pixel at a time.
+#if defined(__SSE2__)
+[[gnu::target("avx2")]] void clear_padding(std::uint32_t* first, std::ptrdiff_t stride, int rows, int n) {
+  if (n < 8) {
+    for (int y = 0; y < rows; ++y)
+      for (int x = 0; x < n; ++x) first[y * stride + x] &= 0x00FFFFFFu;
+    return;
+  }
+  const __m256i keep = _mm256_set1_epi32(0x00FFFFFF);
+  for (int y = 0; y < rows; ++y) {
+    std::uint32_t* row = first + y * stride;
+    for (int x = 0;; x += 8) {
+      auto* v = reinterpret_cast<__m256i*>(row + (x + 8 < n ? x : n - 8));
+      _mm256_storeu_si256(v, _mm256_and_si256(_mm256_loadu_si256(v), keep));
+      if (x + 8 >= n) break;
+    }
+  }
+}
+[[gnu::target("default")]] void clear_padding(std::uint32_t* first, std::ptrdiff_t stride, int rows, int n) {
+  if (n < 4) {
+    for (int y = 0; y < rows; ++y)
+      for (int x = 0; x < n; ++x) first[y * stride + x] &= 0x00FFFFFFu;
+    return;
+  }
+  const __m128i keep = _mm_set1_epi32(0x00FFFFFF);
+  for (int y = 0; y < rows; ++y) {
+    std::uint32_t* row = first + y * stride;
+    for (int x = 0;; x += 4) {
+      auto* v = reinterpret_cast<__m128i*>(row + (x + 4 < n ? x : n - 4));
+      _mm_storeu_si128(v, _mm_and_si128(_mm_loadu_si128(v), keep));
+      if (x + 4 >= n) break;
+    }
+  }
+}
+#else
+void clear_padding(std::uint32_t* first, std::ptrdiff_t stride, int rows, int n) {
+  for (int y = 0; y < rows; ++y)
+    for (int x = 0; x < n; ++x) first[y * stride + x] &= 0x00FFFFFFu;
+}
+#endif
 
 }  // namespace
 
@@ -535,13 +587,9 @@ class Canvas {
     switch (mode_) {
       case Mode::kept_surface:
         // The padding byte of RGB24 pixels is left as cairo wrote it; surfaces keep it 0.
-        // The loop is a pass over every pixel each call draws: a plain
-        // loop of words, which the compiler does several pixels a step.
-        for (int y = area_.top; y < area_.bottom; ++y) {
-          std::uint32_t* __restrict row = surface_->row32(y) + area_.left;
-          const int n = area_.right - area_.left;
-          for (int x = 0; x < n; ++x) row[x] &= 0x00FFFFFFu;
-        }
+        // open_kept took only top-down surfaces whose rows are cairo's stride.
+        if (w > 0 && h > 0)
+          clear_padding(surface_->row32(area_.top) + area_.left, std::ptrdiff_t(surface_->row_bytes() / 4), h, w);
         break;
       case Mode::kept_copy: grow_copy_dirty(); break;
       case Mode::kept_direct: break;

@@ -388,8 +388,13 @@ class Stroker {
     // Two loops: the left side forward and the right side backward; both
     // turn over together when their sum is negative.
     double area = 0;
-    for (std::size_t k = start; k < middle; ++k) area += cross(pts[k], pts[k + 1 < middle ? k + 1 : start]);
-    for (std::size_t k = middle; k < pts.size(); ++k) area += cross(pts[k], pts[k + 1 < pts.size() ? k + 1 : middle]);
+    // Each loop's terms in order, the closing one last, as one loop with a
+    // wrapped index added them (the same sum, to the last bit).
+    for (const auto& [from, to] : {std::pair{start, middle}, std::pair{middle, pts.size()}}) {
+      if (from == to) continue;
+      for (std::size_t k = from; k + 1 < to; ++k) area += cross(pts[k], pts[k + 1]);
+      area += cross(pts[to - 1], pts[from]);
+    }
     if (area < 0) {
       std::reverse(pts.begin() + long(start), pts.begin() + long(middle));
       std::reverse(pts.begin() + long(middle), pts.end());

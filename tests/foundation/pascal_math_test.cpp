@@ -1,4 +1,5 @@
 #include "foundation/pascal_math.h"
+#include "foundation/pascal_round_double.h"  // rnd_double
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,35 @@ TEST(PascalMath, FastRoundingAgreesWithTheFloorForm) {
     xs.push_back(std::nearbyint(v * 2) / 2);  // a half or a whole number
   }
   for (long double x : xs) ASSERT_EQ(pas_round(x), round_by_floor(x)) << static_cast<double>(x);
+}
+
+// The points of curves are rounded from doubles without the extended
+// type where that gives the same coordinate: every double, halves and
+// their neighbours at every size, the edges where the quick way stops
+// (2^51) and where pas_round_double parts from pas_round (past 9.2e18),
+// NaN and infinities.
+TEST(PascalMath, RoundingADoubleGivesWhatRndGives) {
+  std::vector<double> xs = {0.0, -0.0, 0.5, -0.5, 1.5, -1.5, 2.5, -2.5, std::nextafter(0.5, 0.0),
+                            std::nextafter(0.5, 1.0), 2251799813685247.5, 2251799813685248.0, 2251799813685249.0,
+                            4503599627370495.5, 9.2e18, 9.21e18, -9.21e18, 9223372036854774784.0,
+                            9223372036854775808.0, 1e300, std::numeric_limits<double>::quiet_NaN(),
+                            std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                            std::numeric_limits<double>::denorm_min()};
+  for (int k = 0; k <= 64; ++k) {
+    const double p = std::ldexp(1.0, k);
+    for (double v : {p, p + 0.5, p - 0.5, std::nextafter(p + 0.5, 0.0), std::nextafter(p + 0.5, 2 * p + 2)}) {
+      xs.push_back(v);
+      xs.push_back(-v);
+    }
+  }
+  std::mt19937_64 rng(51);
+  std::uniform_real_distribution<double> mag(-10, 64);
+  for (int i = 0; i < 100000; ++i) {
+    const double v = std::ldexp(double(rng() >> 11) / 9007199254740992.0, int(mag(rng)));
+    xs.push_back(i % 2 ? v : -v);
+    xs.push_back(std::nearbyint(v * 2) / 2);
+  }
+  for (double x : xs) ASSERT_EQ(rnd_double(x), rnd(x)) << x;
 }
 
 TEST(PascalMath, NanInfinitiesAndOverflowGiveTheLowestInteger) {

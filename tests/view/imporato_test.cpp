@@ -39,7 +39,9 @@ TEST(Decodeurs, KeysFoldCaseOnlyAtTheStartOfTheLine) {
     bool attendu;
   } cas[] = {{"LAYER NAME=\"a\"", "Layer name", true}, {"  Layer name=\"a\"", "Layer name", false},
              {"Lay", "Layer name", false},             {"x", "", false},
-             {"\xE9t\xE9", "\xC9T\xC9", false}};  // only a-z fold
+             {"\xE9t\xE9", "\xC9T\xC9", false},   // only a-z fold
+             {"", "a", false},                       {"name", "NAMES", false},
+             {"nAme=x", "Name", true},              {"Nom=x", "Name", false}};
   for (const auto& c : cas) {
     ligne_courante = c.ligne;
     EXPECT_EQ(line_contain(c.cle), c.attendu) << c.ligne;
@@ -52,7 +54,11 @@ TEST(Decodeurs, IntegersRealsColoursPointsRectsNamesTexts) {
     std::int32_t entier;
   } entiers[] = {{"a=12", 12},        {"a=-7x", -7},          {"a= 1 2", 12},
                  {"a=", kPas_de_valeur}, {"a", kPas_de_valeur}, {"a=5-", kPas_de_valeur},
-                 {"a=99999999999", kPas_de_valeur}, {"a=-2147483648", INT32_MIN}};
+                 {"a=99999999999", kPas_de_valeur}, {"a=-2147483648", INT32_MIN},
+                 {"a=2147483647", INT32_MAX},        {"a=2147483648", kPas_de_valeur},
+                 {"a=-2147483649", kPas_de_valeur},  {"a=1234567890", 1234567890},
+                 {"a=-0", 0},                         {"a=--1", kPas_de_valeur},
+                 {"a=0012", 12}};
   for (const auto& c : entiers) {
     ligne_courante = c.ligne;
     EXPECT_EQ(extract_integer(), c.entier) << c.ligne;
@@ -416,6 +422,40 @@ TEST_F(LectureTexte, LinesSplitTheSameWhateverTheirEnds) {
     for (const std::string& ligne : attendu) EXPECT_EQ(read_in_ligne(l), ligne);
     EXPECT_EQ(read_in_ligne(l), "*EOF");
   }
+}
+
+// Lines are looked through sixteen bytes at a time for their end and for
+// letters above 127: ends and such letters on either side of each step,
+// runs between tabs, and the last bytes of the input.
+TEST_F(LectureTexte, LineEndsAndAccentedLettersAtEveryPlaceOfALine) {
+  const std::string e = "\xE9", e8 = "\xC3\xA9";
+  const struct {
+    std::string entree;
+    std::vector<std::string> lignes;
+  } cas[] = {
+      {"abcdefghijklmno" + e + "\r\n", {"abcdefghijklmno" + e8}},
+      {"abcdefghijklmnop" + e + "\r\n", {"abcdefghijklmnop" + e8}},
+      {"abcdefghijklmnopqrstuvwxyz01234" + e + "z\n", {"abcdefghijklmnopqrstuvwxyz01234" + e8 + "z"}},
+      {"abcdefghijklmnopqrstuvwxyz\r\n" + e + "\r\n", {"abcdefghijklmnopqrstuvwxyz", e8}},
+      {"abcdefghijklmnop\r\nabcdefghijklmnopq", {"abcdefghijklmnop", "abcdefghijklmnopq"}},
+      {"abcdefgh\tijklmnopqrstuvw" + e + "\r\nxyz", {"abcdefghijklmnopqrstuvw" + e8, "xyz"}},
+      {"abc" + e + "defghijklmnopqrstuvwxyz\r\nABCDEFGHIJKLMNOPQRSTUVWXYZ\r\n",
+       {"abc" + e8 + "defghijklmnopqrstuvwxyz", "ABCDEFGHIJKLMNOPQRSTUVWXYZ"}},
+      {"abcdefghijklmnopqrstuvwxyz" + e, {"abcdefghijklmnopqrstuvwxyz" + e8}},
+  };
+  for (const auto& c : cas) {
+    Tlecture_ato l;
+    decouper_en_lignes(c.entree.data(), c.entree.size(), kLigne_max_fichier, false, l);
+    ASSERT_EQ(l.lignes.size(), c.lignes.size()) << c.entree;
+    for (std::size_t i = 0; i < c.lignes.size(); ++i) EXPECT_EQ(l.lignes[i], c.lignes[i]) << c.entree;
+  }
+  // A letter above 127 only in the part of an overlong line that is cut.
+  Tlecture_ato l;
+  const std::string longue = std::string(kLigne_max_fichier, 'x') + e + "\r\nfin";
+  decouper_en_lignes(longue.data(), longue.size(), kLigne_max_fichier, false, l);
+  ASSERT_EQ(l.lignes.size(), 2u);
+  EXPECT_EQ(l.lignes[0], std::string(kLigne_max_fichier, 'x'));
+  EXPECT_EQ(l.lignes[1], "fin");
 }
 
 TEST_F(LectureTexte, OverlongLinesAreCutAndInlineRunsStopAtTheEnd) {

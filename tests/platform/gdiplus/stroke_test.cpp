@@ -627,6 +627,23 @@ TEST(Stroke, OutlineBoxIsTheBoxOfItsPoints) {
       {"infinities both ways", {{1, 1}, {inf, 2}, {-inf, 3}}},
       {"minus infinity", {{1, 1}, {2, -inf}}},
   };
+  // The plain walk a fill's box was found by: every coordinate within 1e7,
+  // the sides by std::min and std::max from the first point.
+  auto walk = [](const std::vector<Pt>& pts, Box& box) {
+    if (pts.empty()) return true;
+    double x0 = pts[0].x, y0 = pts[0].y, x1 = pts[0].x, y1 = pts[0].y;
+    for (Pt q : pts) {
+      if (!(std::fabs(q.x) <= 1e7 && std::fabs(q.y) <= 1e7)) return false;
+      x0 = std::min(x0, q.x), y0 = std::min(y0, q.y), x1 = std::max(x1, q.x), y1 = std::max(y1, q.y);
+    }
+    box = Box{x0, y0, x1, y1};
+    return true;
+  };
+  auto same = [](const Box& a, const Box& b) {
+    for (auto [u, v] : {std::pair{a.x0, b.x0}, std::pair{a.y0, b.y0}, std::pair{a.x1, b.x1}, std::pair{a.y1, b.y1}})
+      if (u != v || std::signbit(u) != std::signbit(v)) return false;
+    return true;
+  };
   for (const auto& [what, pts] : lists) {
     Bounds bounds;
     DevPath path;
@@ -635,12 +652,12 @@ TEST(Stroke, OutlineBoxIsTheBoxOfItsPoints) {
       path.pts.push_back(p);
     }
     const Box untouched{7, 7, 8, 8};
-    Box walked = untouched, added = untouched;
-    const bool walk_ok = Gdiplus::detail::finite_box(path, walked);
+    Box walked = untouched, added = untouched, found = untouched;
+    const bool walk_ok = walk(pts, walked);
     EXPECT_EQ(bounds.finite_box(added), walk_ok) << what;
-    if (walk_ok)
-      EXPECT_TRUE(added.x0 == walked.x0 && added.y0 == walked.y0 && added.x1 == walked.x1 && added.y1 == walked.y1)
-          << what;
+    EXPECT_EQ(Gdiplus::detail::finite_box(path, found), walk_ok) << what;
+    EXPECT_TRUE(same(added, walked)) << what;
+    EXPECT_TRUE(same(found, walked)) << what;
   }
 
   // Outlines of every way the stroker writes points: quads and miters,

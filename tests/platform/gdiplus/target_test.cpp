@@ -92,6 +92,31 @@ TEST(Targets, SameDrawingOnEveryKindOfTarget) {
   EXPECT_GT(inked, 100);
 }
 
+// cairo leaves its alpha in the padding byte of every pixel a fill draws;
+// each call clears it over the fill's area, row by row, in steps of several
+// pixels and the row's last few one by one: every run length from one
+// pixel to past the widest step, at whole and half pixels.
+TEST(Targets, PaddingBytesStayZeroForEveryRunLength) {
+  constexpr int W = 48, H = 90;
+  DcCanvas c(W, H, 32);
+  {
+    Graphics g(c.dc);
+    g.SetSmoothingMode(SmoothingModeAntiAlias);
+    SolidBrush b{Color(0xFF4080C0)};
+    for (int n = 1; n <= 40; ++n) {
+      const REAL x = REAL(n % 3), y = REAL(2 * n) + (n % 2 ? 0.5f : 0.0f);
+      g.FillRectangle(&b, x, y, REAL(n), 1.5f);
+    }
+  }
+  int inked = 0;
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) {
+      inked += c.px(x, y) != 0xFFFFFF;
+      ASSERT_EQ(c.s->row32(y)[x] >> 24, 0u) << x << "," << y;
+    }
+  EXPECT_GT(inked, 40 * 41 / 2);
+}
+
 TEST(Targets, DcClipOriginAndDirtyArea) {
   DcCanvas c(40, 30);
   c.s->dirty = RECT{0, 0, 0, 0};
