@@ -303,7 +303,7 @@ class TDisque_window_base : public SingletonWindowBase, public TServices_de_la_f
   void Paint_gdi_plus(HDC dc, const TRect& client);
   // The layers of a GDI+ paint, in bands of rows on several processors.
   void Peindre_les_calques_gdi_plus(HDC dc, Gdiplus::Graphics& g, const TRect& clip, double s, std::int32_t w,
-                                    std::int32_t h, bool progressif);
+                                    std::int32_t h);
   // `approches`: the approach points to show (TD3Point items), or nil.
   void Rozo_Zorid_methode(HDC dc, const TRect& client, metalist* approches = nullptr);
   // The own renderer's picture: page, grid, guides, layers (in bands),

@@ -341,7 +341,7 @@ void TDisque_window_base::Paint_gdi_plus(HDC cible, const TRect& client) {
     };
     if (!ppr.Rec_grid.grille_dessus) grille();
     if (wmsg.Guide_dessous) rozo_guide(g, wmsg, s, vue, taille_poignee_vue);
-    if (wmsg.col_dessin != nullptr) Peindre_les_calques_gdi_plus(dc, g, clip, s, w, h, progressif);
+    if (wmsg.col_dessin != nullptr) Peindre_les_calques_gdi_plus(dc, g, clip, s, w, h);
     if (!wmsg.Guide_dessous) rozo_guide(g, wmsg, s, vue, taille_poignee_vue);
     if (trec_pref.bool_check_Afficher_les_positions_des_points && wmsg.col_dessin != nullptr) {
       // The positions with handles fifty times smaller.
@@ -606,16 +606,19 @@ class Etendue_du_dessin {
 // The layers in bands of rows when the machine has several processors: the
 // bands cut the rows the drawing covers, as the own renderer's do (the
 // elements' frames read by the band workers first). A progressive paint
-// draws into the window itself: its bands then compose there; into any
-// other target it paints in one band. The point names are written once
+// draws straight into the target the window's paint gave (its buffer, or
+// the window itself): its bands compose there as into the paint's own
+// bitmap. (Banding only a target that is a window turned the bands off for
+// good in the window, whose paint always draws into its buffer, as soon
+// as one paint took over a second and switched progressive display on.)
+// The point names are written once
 // per position by the first path that has one there, in painting order: a
 // band that did not paint that path would take the next one's, so the
 // names are painted in one band.
 void TDisque_window_base::Peindre_les_calques_gdi_plus(HDC dc, Gdiplus::Graphics& g, const TRect& clip, double s,
-                                                       std::int32_t w, std::int32_t h, bool progressif) {
+                                                       std::int32_t w, std::int32_t h) {
   const std::int32_t n = bandes_des_passes();
-  const bool en_bandes =
-      n > 1 && h >= n && !afficher_le_nom_des_points && (!progressif || WindowFromDC(dc) != nullptr);
+  const bool en_bandes = n > 1 && h >= n && !afficher_le_nom_des_points;
   Etendue_du_dessin etendue(en_bandes ? wmsg.col_dessin : nullptr, TRect{0, 0, w, h}, s, wmsg.origine);
   std::vector<std::int32_t> bornes{0, h};
   if (en_bandes) {

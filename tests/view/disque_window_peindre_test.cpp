@@ -76,6 +76,23 @@ TEST_F(Peinture, OwnRendererIsTheSameInOneBandAndInAll) {
   if (differents) test_support::expect_golden(toutes.surface(), "view/disque_propre_bandes");
 }
 
+// The window's paint draws into its buffer (a memory DC): with progressive
+// display on (which the window turns on by itself after a paint over a
+// second) the GDI+ layers are still painted in bands, and give the same
+// pixels as without it.
+TEST_F(Peinture, GdiPlusPaintsInBandsWithProgressiveDisplayToo) {
+  processeurs(4);
+  test_support::Toile direct(kL, kH);
+  fenetre->Peindre_la_vue(direct.dc(), TRect{0, 0, kL, kH}, TRendu::gdiplus);
+  EXPECT_EQ(bandes_de_la_derniere_peinture, 4);
+  trec_pref.bool_radio_Affichage_progressif = -1;
+  test_support::Toile progressive(kL, kH);
+  fenetre->Peindre_la_vue(progressive.dc(), TRect{0, 0, kL, kH}, TRendu::gdiplus);
+  trec_pref.bool_radio_Affichage_progressif = 0;
+  EXPECT_EQ(bandes_de_la_derniere_peinture, 4);
+  EXPECT_EQ(direct.pixels(), progressive.pixels());
+}
+
 TEST_F(Peinture, DispatcherFollowsTheRendererChoice) {
   // Without supersampling the own renderer copies its bitmap as it is.
   anti_aliasing_quadruple = false;
