@@ -283,8 +283,11 @@ class SharedLook {
   SharedLook(const SharedLook&) = delete;
   ~SharedLook();  // an unresolved make is refused: the others fill it themselves
   What what() const { return what_; }
-  // The coverage to blend (use, or make once made).
+  // The coverage to blend (use, or make once made): its levels may be read
+  // only by a band its box reaches, until that band calls used; its box
+  // (taken when it was looked up) by any.
   const CoverageA8* coverage() const;
+  const RECT& box() const { return box_; }
   // The maker's coverage, kept for the bands whose rows its box reaches.
   void made(CoverageA8&& c);
   void refused();
@@ -297,10 +300,13 @@ class SharedLook {
   SharedFillsData* table_ = nullptr;
   void* entry_ = nullptr;
   What what_ = What::own;
+  RECT box_{0, 0, 0, 0};
 };
 SharedLook shared_find(SharedFillsData& table, std::string_view key);
 // How many bands have kept rows in device rows [top, bottom).
 int shared_bands_reached(const SharedFillsData& table, int top, int bottom);
+// Memory for a coverage's levels, from the entries emptied before.
+std::vector<std::uint8_t> shared_levels(SharedFillsData& table);
 
 // ---- pixel sets -------------------------------------------------------------------
 // The pixels of `limit` whose centres lie inside the device figures

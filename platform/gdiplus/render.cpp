@@ -1235,9 +1235,17 @@ bool fill_through_coverage(GraphicsData& g, const DevPath& path, const Box& box,
     cov.state = KeptCoverage::State::made;
     kept_coverage_added(cov.bytes());
   }
+  // Rows the caller keeps: the coverage is blended there and two rows
+  // each way only, as a fill held to them is drawn.
+  RECT rows = area;
+  if (g.kept_top < g.kept_bottom) {
+    rows.top = std::max<LONG>(area.top, g.kept_top - 2);
+    rows.bottom = std::min<LONG>(area.bottom, g.kept_bottom + 2);
+    if (rows.top >= rows.bottom) return true;
+  }
   Canvas::Direct d;
-  if (!cv.open_direct(area, d)) return false;
-  blend_coverage(d, cov, colour);
+  if (!cv.open_direct(rows, d)) return false;
+  blend_coverage(d, cov, colour, rows.top, rows.bottom);
   cv.end();
   return true;
 }
@@ -1259,6 +1267,7 @@ bool fill_shared(GraphicsData& g, SharedLook& l, const DevPath* path, const Box*
     // coverage is blended without cairo, so the target must show its box.
     const RECT area = box ? grown_area(*box) : RECT{0, 0, 0, 0};
     CoverageA8 c;
+    c.levels = shared_levels(*g.shared);
     if (!path || !box || shared_bands_reached(*g.shared, area.top, area.bottom) < 2 || !cv.direct_ok(area) ||
         !make_coverage(*path, area, c)) {
       l.refused();
@@ -1267,14 +1276,14 @@ bool fill_shared(GraphicsData& g, SharedLook& l, const DevPath* path, const Box*
     l.made(std::move(c));
     if (l.what() == SharedLook::What::own) return true;  // it covers no pixel
   }
-  const CoverageA8& c = *l.coverage();
-  const int top = std::max<int>(c.box.top, g.kept_top), bottom = std::min<int>(c.box.bottom, g.kept_bottom);
+  const RECT& b = l.box();
+  const int top = std::max<int>(b.top, g.kept_top), bottom = std::min<int>(b.bottom, g.kept_bottom);
   bool drawn = true;
   if (top < bottom) {
     Canvas::Direct d;
-    drawn = cv.direct_ok(c.box) && cv.open_direct(RECT{c.box.left, top, c.box.right, bottom}, d);
+    drawn = cv.direct_ok(b) && cv.open_direct(RECT{b.left, top, b.right, bottom}, d);
     if (drawn) {
-      blend_coverage(d, c, colour, top, bottom);
+      blend_coverage(d, *l.coverage(), colour, top, bottom);
       cv.end();
     }
   }

@@ -63,6 +63,15 @@ struct Shard {
 struct SharedFillsData {
   std::vector<INT> borders;
   Shard shards[kShards];
+  // The memory of emptied entries, for the next ones: some 55,000
+  // coverages and keys a paint of 100,000 shapes, a few hundred at once,
+  // made and freed on different threads, cost their allocations and the
+  // page faults of the heaps growing and shrinking.
+  struct Pool {
+    std::mutex m;
+    std::vector<std::string> keys;
+    std::vector<std::vector<std::uint8_t>> levels;
+  } pool;
   std::atomic<std::size_t> bytes{0};
   std::atomic<std::size_t> made{0}, reused{0};
 
@@ -94,6 +103,9 @@ SharedLook shared_find(SharedFillsData& t, std::string_view key) {
     l.table_ = &t;
     l.entry_ = &e;
     l.what_ = SharedLook::What::use;
+    // The last band it reaches empties it once done with it, maybe while
+    // a band it does not reach still holds this look.
+    l.box_ = e.coverage.box;
     t.reused.fetch_add(1, std::memory_order_relaxed);
     return l;
   }
@@ -102,6 +114,13 @@ SharedLook shared_find(SharedFillsData& t, std::string_view key) {
   if (t.bytes.load(std::memory_order_relaxed) >= kSharedBudget) return l;
   Entry& e = s.entries.emplace(h, Entry{})->second;
   e.shard = &s;
+  {
+    std::lock_guard<std::mutex> p(t.pool.m);
+    if (!t.pool.keys.empty()) {
+      e.key = std::move(t.pool.keys.back());
+      t.pool.keys.pop_back();
+    }
+  }
   e.key.assign(key);
   l.table_ = &t;
   l.entry_ = &e;
@@ -109,7 +128,7 @@ SharedLook shared_find(SharedFillsData& t, std::string_view key) {
   return l;
 }
 
-SharedLook::SharedLook(SharedLook&& o) noexcept : table_(o.table_), entry_(o.entry_), what_(o.what_) {
+SharedLook::SharedLook(SharedLook&& o) noexcept : table_(o.table_), entry_(o.entry_), what_(o.what_), box_(o.box_) {
   o.table_ = nullptr, o.entry_ = nullptr, o.what_ = What::own;
 }
 
@@ -123,8 +142,16 @@ const CoverageA8* SharedLook::coverage() const {
 
 namespace {
 
+constexpr std::size_t kPooled = 1024;
+
 // An entry's memory given back: what is left is a tombstone under its hash.
 void empty_entry(SharedFillsData& t, Entry& e) {
+  {
+    std::lock_guard<std::mutex> p(t.pool.m);
+    if (t.pool.keys.size() < kPooled && e.key.capacity() > 0) t.pool.keys.push_back(std::move(e.key));
+    if (t.pool.levels.size() < kPooled && e.coverage.levels.capacity() > 0)
+      t.pool.levels.push_back(std::move(e.coverage.levels));
+  }
   std::string().swap(e.key);
   e.coverage = CoverageA8{};
   t.bytes.fetch_sub(e.bytes, std::memory_order_relaxed);
@@ -139,6 +166,7 @@ void SharedLook::made(CoverageA8&& c) {
   auto& t = *table_;
   auto& e = *static_cast<Entry*>(entry_);
   const int uses = shared_bands_reached(t, c.box.top, c.box.bottom);
+  box_ = c.box;
   Shard& s = *e.shard;
   {
     std::lock_guard<std::mutex> lock(s.m);
@@ -176,12 +204,19 @@ void SharedLook::used(int top, int bottom) {
   Shard& s = *e.shard;
   {
     std::lock_guard<std::mutex> lock(s.m);
-    const RECT& box = e.coverage.box;
-    const bool reached = std::max<int>(top, box.top) < std::min<int>(bottom, box.bottom);
+    const bool reached = std::max<int>(top, box_.top) < std::min<int>(bottom, box_.bottom);
     if (e.state == State::made && reached && --e.uses_left <= 0) empty_entry(t, e);
   }
   what_ = What::own;
   table_ = nullptr, entry_ = nullptr;
+}
+
+std::vector<std::uint8_t> shared_levels(SharedFillsData& t) {
+  std::lock_guard<std::mutex> p(t.pool.m);
+  if (t.pool.levels.empty()) return {};
+  std::vector<std::uint8_t> v = std::move(t.pool.levels.back());
+  t.pool.levels.pop_back();
+  return v;
 }
 
 }  // namespace Gdiplus::detail
