@@ -20,9 +20,9 @@
 
 #include <cairo.h>
 
-#include <algorithm>
-#include <limits>  // clamp, sort
+#include <algorithm>  // clamp, sort
 #include <cmath>      // floor, ceil
+#include <limits>     // every row
 #include <cstring>    // memcpy
 #if defined(__SSE2__)
 #include <immintrin.h>  // the padding pass
@@ -250,6 +250,11 @@ RECT intersect(const RECT& a, const RECT& b) {
 
 bool empty(const RECT& r) { return r.left >= r.right || r.top >= r.bottom; }
 
+// The rows past those the caller keeps that a fill held to them still
+// draws: the clip's first and last rows, where the scan converter starts
+// and ends its edges, stay off the kept rows.
+constexpr int kKeptRowsMargin = 2;
+
 // The pixels a fill of a path with device box `bb` may touch: its box
 // grown by a pixel for antialiasing.
 RECT grown_area(const Box& bb) {
@@ -264,13 +269,13 @@ RECT grown_area(const Box& bb) {
 // an instruction where the other does four (the same bits either way). A
 // run's last pixels are a whole step ending at its end, over pixels already
 // cleared (clearing twice changes nothing), instead of one pixel at a time.
+void clear_padding_words(std::uint32_t* first, std::ptrdiff_t stride, int rows, int n) {
+  for (int y = 0; y < rows; ++y)
+    for (int x = 0; x < n; ++x) first[y * stride + x] &= 0x00FFFFFFu;
+}
 #if defined(__SSE2__)
 [[gnu::target("avx2")]] void clear_padding(std::uint32_t* first, std::ptrdiff_t stride, int rows, int n) {
-  if (n < 8) {
-    for (int y = 0; y < rows; ++y)
-      for (int x = 0; x < n; ++x) first[y * stride + x] &= 0x00FFFFFFu;
-    return;
-  }
+  if (n < 8) return clear_padding_words(first, stride, rows, n);
   const __m256i keep = _mm256_set1_epi32(0x00FFFFFF);
   for (int y = 0; y < rows; ++y) {
     std::uint32_t* row = first + y * stride;
@@ -282,11 +287,7 @@ RECT grown_area(const Box& bb) {
   }
 }
 [[gnu::target("default")]] void clear_padding(std::uint32_t* first, std::ptrdiff_t stride, int rows, int n) {
-  if (n < 4) {
-    for (int y = 0; y < rows; ++y)
-      for (int x = 0; x < n; ++x) first[y * stride + x] &= 0x00FFFFFFu;
-    return;
-  }
+  if (n < 4) return clear_padding_words(first, stride, rows, n);
   const __m128i keep = _mm_set1_epi32(0x00FFFFFF);
   for (int y = 0; y < rows; ++y) {
     std::uint32_t* row = first + y * stride;
@@ -299,8 +300,7 @@ RECT grown_area(const Box& bb) {
 }
 #else
 void clear_padding(std::uint32_t* first, std::ptrdiff_t stride, int rows, int n) {
-  for (int y = 0; y < rows; ++y)
-    for (int x = 0; x < n; ++x) first[y * stride + x] &= 0x00FFFFFFu;
+  clear_padding_words(first, stride, rows, n);
 }
 #endif
 
@@ -1075,18 +1075,13 @@ bool make_coverage(const DevPath& path, const RECT& area, KeptCoverage& out) {
   thread_local std::vector<unsigned char> a8;
   a8.assign(std::size_t(stride) * std::size_t(h), 0);
   const bool ok = cover_a8(path, area, a8.data(), stride);
-  // Written into the thread's lists, then copied at their size: a
-  // coverage is made for each shape crossing a band's edge, and growing
-  // its lists step by step cost more than the copy.
-  thread_local KeptCoverage scratch;
-  scratch.runs.clear();
-  scratch.levels.clear();
-  KeptCoverage& made = scratch;
+  out.runs.clear();
+  out.levels.clear();
   if (ok) {
     // Stretches of eight or more full pixels are kept without their levels.
     auto partial = [&](int y, int x0, int x1, const unsigned char* row) {
-      made.runs.push_back({area.top + y, area.left + x0, std::uint32_t(x1 - x0), std::uint32_t(made.levels.size())});
-      made.levels.insert(made.levels.end(), row + x0, row + x1);
+      out.runs.push_back({area.top + y, area.left + x0, std::uint32_t(x1 - x0), std::uint32_t(out.levels.size())});
+      out.levels.insert(out.levels.end(), row + x0, row + x1);
     };
     // The rows are looked through eight pixels at a time where they are
     // empty or full (most of a ring's box is empty, most of a disc full).
@@ -1126,7 +1121,7 @@ bool make_coverage(const DevPath& path, const RECT& area, KeptCoverage& out) {
             break;
           }
           if (f > p) partial(y, p, f, row);
-          made.runs.push_back({area.top + y, area.left + f, std::uint32_t(fe - f), KeptCoverage::kFull});
+          out.runs.push_back({area.top + y, area.left + f, std::uint32_t(fe - f), KeptCoverage::kFull});
           p = fe;
         }
         x = e;
@@ -1134,10 +1129,6 @@ bool make_coverage(const DevPath& path, const RECT& area, KeptCoverage& out) {
     }
   }
   if (a8.capacity() > (std::size_t(1) << 20)) std::vector<unsigned char>().swap(a8);
-  out.runs.assign(made.runs.begin(), made.runs.end());
-  out.levels.assign(made.levels.begin(), made.levels.end());
-  if (made.runs.capacity() > (std::size_t(1) << 16)) std::vector<KeptCoverage::Run>().swap(made.runs);
-  if (made.levels.capacity() > (std::size_t(1) << 20)) std::vector<std::uint8_t>().swap(made.levels);
   out.box = area;
   return ok;
 }
@@ -1162,8 +1153,8 @@ inline std::uint32_t lerp8x4(std::uint32_t src, std::uint32_t a, std::uint32_t d
 
 // An opaque colour (0xFFRRGGBB) blended through kept coverage into the
 // target's pixels of rows [top, bottom).
-void blend_coverage(const Canvas::Direct& d, const KeptCoverage& c, std::uint32_t colour, int top = std::numeric_limits<int>::min(),
-                    int bottom = std::numeric_limits<int>::max()) {
+void blend_coverage(const Canvas::Direct& d, const KeptCoverage& c, std::uint32_t colour,
+                    int top = std::numeric_limits<int>::min(), int bottom = std::numeric_limits<int>::max()) {
   const std::uint32_t keep = d.rgb ? 0x00FFFFFFu : 0xFFFFFFFFu;
   const std::uint32_t full = colour & keep;
   const std::uint8_t* levels = c.levels.data();
@@ -1235,12 +1226,12 @@ bool fill_through_coverage(GraphicsData& g, const DevPath& path, const Box& box,
     cov.state = KeptCoverage::State::made;
     kept_coverage_added(cov.bytes());
   }
-  // Rows the caller keeps: the coverage is blended there and two rows
-  // each way only, as a fill held to them is drawn.
+  // Rows the caller keeps: the coverage is blended there and over the
+  // margin only, as a fill held to them is drawn.
   RECT rows = area;
   if (g.kept_top < g.kept_bottom) {
-    rows.top = std::max<LONG>(area.top, g.kept_top - 2);
-    rows.bottom = std::min<LONG>(area.bottom, g.kept_bottom + 2);
+    rows.top = std::max<LONG>(area.top, g.kept_top - kKeptRowsMargin);
+    rows.bottom = std::min<LONG>(area.bottom, g.kept_bottom + kKeptRowsMargin);
     if (rows.top >= rows.bottom) return true;
   }
   Canvas::Direct d;
@@ -1266,10 +1257,13 @@ bool fill_shared(GraphicsData& g, SharedLook& l, const DevPath* path, const Box*
     // (every band it reaches then looks it up, the others need not); the
     // coverage is blended without cairo, so the target must show its box.
     const RECT area = box ? grown_area(*box) : RECT{0, 0, 0, 0};
+    if (!path || !box || shared_bands_reached(*g.shared, area.top, area.bottom) < 2 || !cv.direct_ok(area)) {
+      l.refused();
+      return false;
+    }
     CoverageA8 c;
     c.levels = shared_levels(*g.shared);
-    if (!path || !box || shared_bands_reached(*g.shared, area.top, area.bottom) < 2 || !cv.direct_ok(area) ||
-        !make_coverage(*path, area, c)) {
+    if (!make_coverage(*path, area, c)) {
       l.refused();
       return false;
     }
@@ -1325,12 +1319,9 @@ Status render_fill(GraphicsData& g, const DevPath& path, const BrushData& brush,
   }
   // A plain colour's pixels do not depend on the extent drawn over (a
   // gradient's or a picture's pattern is placed from it): a fill crossing
-  // the rows the caller keeps is drawn over them and a margin only. The
-  // margin keeps the clip's first and last rows, where the scan converter
-  // starts and ends its edges, off the kept rows.
-  constexpr int kMarge = 2;
+  // the rows the caller keeps is drawn over them and a margin only.
   const bool rows = brush.type == BrushTypeSolidColor && g.kept_top < g.kept_bottom;
-  const std::pair<int, int> kept{g.kept_top - kMarge, g.kept_bottom + kMarge};
+  const std::pair<int, int> kept{g.kept_top - kKeptRowsMargin, g.kept_bottom + kKeptRowsMargin};
   if (!cv.begin(bb, rows ? &kept : nullptr)) return Ok;
   cairo_t* cr = cv.cr();
   const cairo_antialias_t aa = opt.antialias ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE;

@@ -11,16 +11,16 @@
 // reaches looks it up and none keeps an entry waiting for a band that
 // went its own way. The table is cut in shards by the key's hash, each
 // with its lock, so that eight bands looking up every crossing fill
-// seldom meet. An entry
-// is made when a band first looks its key up (the band then makes the
-// coverage, and the others that look it up meanwhile wait for it: the
-// maker is at work on that very fill and never waits on another entry),
-// published with the number of bands whose rows it reaches, and emptied
-// when the last of them has blended it; what is left of it then is a
-// tombstone, so that the same fill met again (the same path drawn twice,
-// or a band whose frame test took an element whose pixels are not in its
-// rows) is filled by that band itself. The coverages kept at once stay
-// under a budget; past it, the crossing fills are filled band by band.
+// seldom meet. An entry is made when a band first looks its key up (the
+// band then makes the coverage, and the others that look it up meanwhile
+// wait for it: the maker is at work on that very fill and never waits on
+// another entry), published with the number of bands whose rows its box
+// reaches, and emptied when the last of them has blended it; what is left
+// of it then is a tombstone, so that the same fill met again (the same
+// path drawn twice, or a band whose frame test took an element whose
+// pixels are not in its rows) is filled by that band itself. The
+// coverages kept at once stay under a budget; past it, the crossing fills
+// are filled band by band.
 
 #include <algorithm>
 #include <atomic>

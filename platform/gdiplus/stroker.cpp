@@ -913,7 +913,9 @@ void put(std::string& key, const T& v) {
   key.append(reinterpret_cast<const char*>(&v), sizeof v);
 }
 
-void make_key(const PathData& path, const PenData& pen, const Affine& to_device, std::string& key) {
+}  // namespace
+
+void stroke_key(const PathData& path, const PenData& pen, const Affine& to_device, std::string& key) {
   key.clear();
   for (double v : {to_device.a, to_device.b, to_device.c, to_device.d, to_device.e, to_device.f}) put(key, v);
   REAL m[6];
@@ -932,19 +934,13 @@ void make_key(const PathData& path, const PenData& pen, const Affine& to_device,
   key.append(reinterpret_cast<const char*>(path.types.data()), path.types.size());
 }
 
-}  // namespace
-
-void stroke_key(const PathData& path, const PenData& pen, const Affine& to_device, std::string& key) {
-  make_key(path, pen, to_device, key);
-}
-
 const DevPath& kept_outline(const PathData& path, const PenData& pen, const Affine& to_device, DevPath& scratch,
                             const Box*& box, KeptCoverage*& coverage) {
   box = nullptr;
   coverage = nullptr;
   KeptOutlines& k = kept();
   k.last = nullptr;
-  make_key(path, pen, to_device, k.key);
+  stroke_key(path, pen, to_device, k.key);
   const std::size_t h = std::hash<std::string_view>{}(k.key);
   ++k.lookups;
   if (auto it = k.by_hash.find(h); it != k.by_hash.end() && it->second.key == k.key) {
