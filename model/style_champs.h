@@ -233,7 +233,8 @@ constexpr std::int64_t valeur_lue(Regle_de_lecture regle, std::int64_t v) {
   switch (regle) {
     case Regle_de_lecture::si_1: return v == 1 ? -1 : 0;
     case Regle_de_lecture::non_0: return v != 0 ? -1 : 0;
-    case Regle_de_lecture::valeur: break;
+    case Regle_de_lecture::valeur:
+    case Regle_de_lecture::rgb_ou_entier: break;
   }
   return v;
 }

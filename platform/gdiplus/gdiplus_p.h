@@ -262,9 +262,11 @@ void stroke_key(const PathData& path, const PenData& pen, const Affine& to_devic
 // ---- fills shared by the bands of a paint (shared_fills.cpp) ---------------------------
 // A fill's coverage is looked up by a key of all it depends on (the device
 // path, or the stroke that makes it). The first band to look a key up
-// makes it; a band that looks it up meanwhile waits for it (the maker is
-// at work on that very fill, never waiting on another). Once every band
-// whose rows it reaches has blended it, its memory goes.
+// makes it; a band that looks it up meanwhile fills its own rows itself
+// rather than wait (the bands walk the shapes in the same order at about
+// the same pace, so they often meet a fill being made). Once every band
+// whose rows it reaches has blended it or filled its rows itself, its
+// memory goes.
 struct SharedFillsData;
 // A fill's coverage as cairo computes it (antialiased, non-zero) over the
 // pixels of `box`: one level a pixel, rows `stride` bytes apart.
@@ -296,13 +298,14 @@ class SharedLook {
   void used(int top, int bottom);
 
  private:
-  friend SharedLook shared_find(SharedFillsData& table, std::string_view key);
+  friend SharedLook shared_find(SharedFillsData& table, std::string_view key, int top, int bottom);
   SharedFillsData* table_ = nullptr;
   void* entry_ = nullptr;
   What what_ = What::own;
   RECT box_{0, 0, 0, 0};
 };
-SharedLook shared_find(SharedFillsData& table, std::string_view key);
+// The look-up of the band of device rows [top, bottom).
+SharedLook shared_find(SharedFillsData& table, std::string_view key, int top, int bottom);
 // How many bands have kept rows in device rows [top, bottom).
 int shared_bands_reached(const SharedFillsData& table, int top, int bottom);
 // Memory for a coverage's levels, from the entries emptied before.

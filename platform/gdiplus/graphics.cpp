@@ -555,7 +555,7 @@ detail::SharedLook shared_stroke(GraphicsData& g, const PathData& path, const de
   thread_local std::string key;
   detail::stroke_key(path, pen, to_device, key);
   key.push_back(antialias ? 'S' : 's');
-  return detail::shared_find(*g.shared, key);
+  return detail::shared_find(*g.shared, key, g.kept_top, g.kept_bottom);
 }
 
 Status stroke(GraphicsData& g, const PathData& path, const Pen* pen) {

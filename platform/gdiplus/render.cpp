@@ -1307,7 +1307,7 @@ Status render_fill(GraphicsData& g, const DevPath& path, const BrushData& brush,
       key.assign(1, 'F');
       key.append(reinterpret_cast<const char*>(path.pts.data()), path.pts.size() * sizeof(Pt));
       key.append(path.ops.data(), path.ops.size());
-      SharedLook l = shared_find(*g.shared, key);
+      SharedLook l = shared_find(*g.shared, key, g.kept_top, g.kept_bottom);
       if (fill_shared(g, l, &path, &bb, brush.color)) return Ok;
     }
   }

@@ -12,10 +12,12 @@
 // went its own way. The table is cut in shards by the key's hash, each
 // with its lock, so that eight bands looking up every crossing fill
 // seldom meet. An entry is made when a band first looks its key up (the
-// band then makes the coverage, and the others that look it up meanwhile
-// wait for it: the maker is at work on that very fill and never waits on
-// another entry), published with the number of bands whose rows its box
-// reaches, and emptied when the last of them has blended it; what is left
+// band then makes the coverage; one that looks it up meanwhile fills its
+// own rows itself rather than sleep until it is made: the bands walk the
+// shapes in the same order at about the same pace, and a sixth of the
+// looks of a 100,000-shape paint waited so), published with the number of
+// bands whose rows its box reaches, less those that went their own way,
+// and emptied when the last of them has blended it; what is left
 // of it then is a tombstone, so that the same fill met again (the same
 // path drawn twice, or a band whose frame test took an element whose
 // pixels are not in its rows) is filled by that band itself. The
@@ -24,7 +26,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
 #include <functional>  // hash
 #include <mutex>
 #include <unordered_map>
@@ -50,11 +51,18 @@ struct Entry {
   CoverageA8 coverage;
   int uses_left = 0;
   std::size_t bytes = 0;
+  // The rows of the bands done with it: each blended it, or filled its
+  // own rows itself while it was being made. A band counts once, so that
+  // the same path drawn twice in a band cannot empty it under a band
+  // still to blend it.
+  std::vector<std::pair<int, int>> counted;
+  bool counts(int top, int bottom) const {
+    return std::find(counted.begin(), counted.end(), std::pair{top, bottom}) != counted.end();
+  }
 };
 
 struct Shard {
   std::mutex m;
-  std::condition_variable done;
   std::unordered_multimap<std::size_t, Entry> entries;
 };
 
@@ -85,7 +93,7 @@ int shared_bands_reached(const SharedFillsData& t, int top, int bottom) {
   return n;
 }
 
-SharedLook shared_find(SharedFillsData& t, std::string_view key) {
+SharedLook shared_find(SharedFillsData& t, std::string_view key, int top, int bottom) {
   SharedLook l;
   const std::size_t h = std::hash<std::string_view>{}(key);
   Shard& s = t.shard_of(h);
@@ -98,8 +106,11 @@ SharedLook shared_find(SharedFillsData& t, std::string_view key) {
     // the same 64-bit hash is filled by the band itself too.)
     if (e.state == State::gone) return l;
     if (e.key != key) continue;
-    s.done.wait(lock, [&] { return e.state != State::making; });
-    if (e.state != State::made) return l;  // refused by its maker, or gone meanwhile
+    if (e.counts(top, bottom)) return l;
+    if (e.state == State::making) {
+      e.counted.emplace_back(top, bottom);
+      return l;
+    }
     l.table_ = &t;
     l.entry_ = &e;
     l.what_ = SharedLook::What::use;
@@ -154,6 +165,7 @@ void empty_entry(SharedFillsData& t, Entry& e) {
   }
   std::string().swap(e.key);
   e.coverage = CoverageA8{};
+  std::vector<std::pair<int, int>>().swap(e.counted);
   t.bytes.fetch_sub(e.bytes, std::memory_order_relaxed);
   e.bytes = 0;
   e.state = State::gone;
@@ -165,22 +177,23 @@ void SharedLook::made(CoverageA8&& c) {
   if (what_ != What::make) return;
   auto& t = *table_;
   auto& e = *static_cast<Entry*>(entry_);
-  const int uses = shared_bands_reached(t, c.box.top, c.box.bottom);
   box_ = c.box;
+  int uses = shared_bands_reached(t, c.box.top, c.box.bottom);
   Shard& s = *e.shard;
   {
     std::lock_guard<std::mutex> lock(s.m);
+    for (const auto& [top, bottom] : e.counted)
+      if (std::max<int>(top, box_.top) < std::min<int>(bottom, box_.bottom)) --uses;
     e.coverage = std::move(c);
     e.bytes = e.key.size() + e.coverage.bytes();
     e.uses_left = uses;
     e.state = State::made;
     t.bytes.fetch_add(e.bytes, std::memory_order_relaxed);
-    if (uses == 0) empty_entry(t, e);
+    if (uses <= 0) empty_entry(t, e);
   }
-  s.done.notify_all();
   t.made.fetch_add(1, std::memory_order_relaxed);
-  what_ = uses == 0 ? What::own : What::use;
-  if (uses == 0) table_ = nullptr, entry_ = nullptr;
+  what_ = uses <= 0 ? What::own : What::use;
+  if (uses <= 0) table_ = nullptr, entry_ = nullptr;
 }
 
 void SharedLook::refused() {
@@ -192,7 +205,6 @@ void SharedLook::refused() {
     std::lock_guard<std::mutex> lock(s.m);
     empty_entry(t, e);
   }
-  s.done.notify_all();
   what_ = What::own;
   table_ = nullptr, entry_ = nullptr;
 }
@@ -205,7 +217,10 @@ void SharedLook::used(int top, int bottom) {
   {
     std::lock_guard<std::mutex> lock(s.m);
     const bool reached = std::max<int>(top, box_.top) < std::min<int>(bottom, box_.bottom);
-    if (e.state == State::made && reached && --e.uses_left <= 0) empty_entry(t, e);
+    if (e.state == State::made && reached) {
+      e.counted.emplace_back(top, bottom);
+      if (--e.uses_left <= 0) empty_entry(t, e);
+    }
   }
   what_ = What::own;
   table_ = nullptr, entry_ = nullptr;

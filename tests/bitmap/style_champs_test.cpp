@@ -295,7 +295,9 @@ TEST_F(ChampsDeStyle, ConstantDefaultsAreANewElementsAndComeBack) {
       c.poser(*lu, c.lire(*f) == 0 ? 1 : 0);
       relire_le_texte(texte(*f), *lu);
       // The light's frame comes back as a circle unless it is rectangular.
-      if (c.ato.forme != Forme_ato::choix) EXPECT_EQ(valeur(c, *lu), attendu) << "\".ato\"";
+      if (c.ato.forme != Forme_ato::choix) {
+        EXPECT_EQ(valeur(c, *lu), attendu) << "\".ato\"";
+      }
     }
     // An unnamed path reads back with a made-up name.
     if (c.bloc == Bloc_de_style::tete && c.ato.forme != Forme_ato::aucune && c.sorte != Sorte_de_champ::texte) {
@@ -303,8 +305,9 @@ TEST_F(ChampsDeStyle, ConstantDefaultsAreANewElementsAndComeBack) {
       ASSERT_NE(lu, nullptr);
       EXPECT_EQ(valeur(c, *lu), attendu) << "\".ato\"";
     }
-    if (c.bio.tag != 0 || c.bio.tag_de_la_base != 0)
+    if (c.bio.tag != 0 || c.bio.tag_de_la_base != 0) {
       EXPECT_EQ(relire_le_binaire(fichier(enregistrements(*f)), c), attendu) << "\".bio\"";
+    }
   }
 }
 
@@ -330,7 +333,9 @@ TEST(TableDesChampsDeStyle, KeysTagsAndRanksAreUnique) {
         << c.nom << " is in no file form";
     EXPECT_EQ(c.sorte == Sorte_de_champ::texte, c.lire == nullptr && c.lire_texte != nullptr) << c.nom;
     for (std::int32_t t : {c.bio.tag, c.bio.tag_bis, c.bio.tag_de_la_base})
-      if (t != 0) EXPECT_TRUE(tags.insert(t).second) << c.nom << " " << t;
+      if (t != 0) {
+        EXPECT_TRUE(tags.insert(t).second) << c.nom << " " << t;
+      }
   }
   for (std::size_t b = 0; b < kBlocs_de_style; ++b)
     for (Format_de_style format : {Format_de_style::ato, Format_de_style::bio, Format_de_style::xml,
@@ -349,7 +354,9 @@ TEST(TableDesChampsDeStyle, KeysTagsAndRanksAreUnique) {
           for (char& ch : cle) ch = char(std::toupper(static_cast<unsigned char>(ch)));
           EXPECT_TRUE(cles.insert(cle).second) << c->nom;
         }
-        if (format == Format_de_style::xml) EXPECT_TRUE(cles.insert(c->xml.balise).second) << c->nom;
+        if (format == Format_de_style::xml) {
+          EXPECT_TRUE(cles.insert(c->xml.balise).second) << c->nom;
+        }
       }
     }
 }

@@ -11,6 +11,7 @@
 
 #include "platform/base/surface.h"
 #include "platform/gdi/gdi_internal.h"  // create_surface_dc: a printer-like DC
+#include "platform/gdiplus/gdiplus_p.h"   // the bands' table of shared fills
 
 using namespace gp_test;
 
@@ -474,24 +475,69 @@ TEST(Targets, BandsSharingTheirCrossingFillsGiveTheOneBandPixels) {
   for (const std::vector<INT>& bornes : std::vector<std::vector<INT>>{{0, 23, 50, 51, 90, 118, 119, kH},
                                                                       {0, 40, 85, 130, kH},
                                                                       {0, 0, 60, 60, kH}}) {
-    const std::size_t n = bornes.size() - 1;
-    SharedFills partages(bornes);
-    std::vector<std::unique_ptr<DcCanvas>> bandes;
-    for (std::size_t i = 0; i < n; ++i) bandes.push_back(std::make_unique<DcCanvas>(kW, kH));
-    std::vector<std::thread> fils;
-    for (std::size_t i = 0; i < n; ++i)
-      fils.emplace_back([&, i] {
-        Graphics g(bandes[i]->dc);
-        g.SetKeptRows(bornes[i], bornes[i + 1]);
-        g.SetSharedFills(&partages);
-        dessiner(g);
-      });
-    for (std::thread& f : fils) f.join();
-    for (std::size_t i = 0; i < n; ++i)
-      for (int y = bornes[i]; y < bornes[i + 1]; ++y)
-        for (int x = 0; x < kW; ++x)
-          ASSERT_EQ(bandes[i]->px(x, y), tout.px(x, y)) << "band " << i << " at " << x << ", " << y;
-    EXPECT_GT(partages.Made(), 10u);
-    EXPECT_GT(partages.Reused(), 10u);
+    // At once, the bands meeting fills that others are making; then one
+    // after the other, every crossing fill made by the first band it
+    // reaches and blended from the table by the others.
+    for (const bool a_la_suite : {false, true}) {
+      const std::size_t n = bornes.size() - 1;
+      SharedFills partages(bornes);
+      std::vector<std::unique_ptr<DcCanvas>> bandes;
+      for (std::size_t i = 0; i < n; ++i) bandes.push_back(std::make_unique<DcCanvas>(kW, kH));
+      std::vector<std::thread> fils;
+      for (std::size_t i = 0; i < n; ++i) {
+        fils.emplace_back([&, i] {
+          Graphics g(bandes[i]->dc);
+          g.SetKeptRows(bornes[i], bornes[i + 1]);
+          g.SetSharedFills(&partages);
+          dessiner(g);
+        });
+        if (a_la_suite) fils.back().join();
+      }
+      for (std::thread& f : fils)
+        if (f.joinable()) f.join();
+      for (std::size_t i = 0; i < n; ++i)
+        for (int y = bornes[i]; y < bornes[i + 1]; ++y)
+          for (int x = 0; x < kW; ++x)
+            ASSERT_EQ(bandes[i]->px(x, y), tout.px(x, y))
+                << "band " << i << " at " << x << ", " << y << (a_la_suite ? ", one after the other" : "");
+      if (a_la_suite) {
+        EXPECT_GT(partages.Made(), 10u);
+        EXPECT_GT(partages.Reused(), 10u);
+      }
+    }
   }
+}
+
+// The table's count of the bands a shared fill waits for: a band looking
+// it up while it is made fills its own rows itself and no longer counts; a
+// band done with it that meets the same fill again (the same path drawn
+// twice) fills it itself, so that it cannot empty it under a band still
+// to blend it.
+TEST(Targets, ASharedFillCountsEachBandOnceWhetherItBlendsOrFillsItsOwnRows) {
+  using What = detail::SharedLook::What;
+  SharedFills partages({0, 10, 20, 30});
+  detail::SharedFillsData& table = detail::Access::shared(partages);
+  detail::CoverageA8 couverture;
+  couverture.box = RECT{0, 5, 4, 25};
+  couverture.stride = 4;
+  couverture.levels.assign(4 * 20, 0xFF);
+  {
+    detail::SharedLook a = detail::shared_find(table, "k", 0, 10);
+    ASSERT_EQ(a.what(), What::make);
+    EXPECT_EQ(detail::shared_find(table, "k", 10, 20).what(), What::own);
+    a.made(std::move(couverture));
+    ASSERT_EQ(a.what(), What::use);
+    detail::SharedLook c = detail::shared_find(table, "k", 20, 30);
+    ASSERT_EQ(c.what(), What::use);
+    a.used(0, 10);
+    EXPECT_EQ(detail::shared_find(table, "k", 0, 10).what(), What::own);
+    EXPECT_EQ(detail::shared_find(table, "k", 10, 20).what(), What::own);
+    ASSERT_NE(c.coverage(), nullptr);
+    EXPECT_EQ(c.coverage()->levels.size(), 80u);
+    EXPECT_EQ(c.coverage()->levels[79], 0xFF);
+    c.used(20, 30);
+  }
+  EXPECT_EQ(detail::shared_find(table, "k", 20, 30).what(), What::own);
+  EXPECT_EQ(partages.Made(), 1u);
+  EXPECT_EQ(partages.Reused(), 1u);
 }
