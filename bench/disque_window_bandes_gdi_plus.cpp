@@ -35,6 +35,7 @@
 #include "io/imporato.h"  // Lire_ato_depuis_la_memoire
 #include "model/calque.h"
 #include "model/col_plan.h"
+#include "model/tool_defaults.h"  // init_rec_dessin
 #include "peinture_de_bench.h"
 #include "platform/gdi/gdi.h"
 #include "platform/win/test_api.h"
@@ -57,8 +58,11 @@ std::int32_t elements(tcol_plan& d) {
   return n;
 }
 
-// The drawing of `formes` shapes as the text reader reads it.
+// The drawing of `formes` shapes as the text reader reads it in the
+// program, whose drawing tools start with their defaults (a path read from
+// the text form takes its fill switch from them: filled).
 std::unique_ptr<tcol_plan> dessin_lu(std::int32_t formes) {
+  init_rec_dessin();
   std::unique_ptr<tcol_plan> d = bench_document::dessin_de_chemins(formes, kCalques);
   const std::string texte = bench_document::ecrit_en_memoire(*d, false);
   auto lu = std::make_unique<tcol_plan>();
@@ -130,9 +134,29 @@ void BM_GdiPlus(benchmark::State& state) {
   state.counters["charge"] = charge();
 }
 
+// The view's pixels as last painted.
+std::vector<std::uint8_t> pixels(const Vue& v) {
+  std::vector<std::uint8_t> p(std::size_t(kL) * kH * 4);
+  GetBitmapBits(v.bm, LONG(p.size()), p.data());
+  return p;
+}
+
+// The bands (and the shapes they leave out) must give the one-band picture
+// for their time to mean anything.
+bool memes_pixels(benchmark::State& state, Vue& v) {
+  une_bande();
+  peindre_une_fois(v);
+  const std::vector<std::uint8_t> une = pixels(v);
+  toutes_les_bandes();
+  peindre_une_fois(v);
+  if (pixels(v) == une) return true;
+  state.SkipWithError("the bands' pixels are not the one band's");
+  return false;
+}
+
 void BM_GdiPlusRapport(benchmark::State& state) {
   Vue& v = vue(std::int32_t(state.range(0)));
-  if (!lu_en_entier(state, v)) return;
+  if (!lu_en_entier(state, v) || !memes_pixels(state, v)) return;
   rapport_des_bandes(state, [&] { return peindre_une_fois(v); });
 }
 

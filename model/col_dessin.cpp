@@ -12,6 +12,7 @@
 #include "foundation/kv_ini.h"       // afficher_le_nom_des_points
 #include "foundation/pascal_math.h"  // pas_round
 #include "model/font_ob2.h"           // elementlist
+#include "model/o_tabpt.h"            // a plain rectangle's points
 #include "model/peinture_en_bandes.h"  // bande_de_peinture_gdi_plus
 #include "model/tforme_dessin.h"     // Tforme_dessin
 #include "model/tforme_textes.h"     // the text shapes
@@ -331,6 +332,136 @@ bool atteint_la_bande(const TForme& f, const Bande_de_peinture_gdi_plus& b, doub
   return haut_atteint(f, zoom) < b.bas && double(std::max(f.rect.top, f.rect.bottom)) + marge_de_bande(f, zoom) > b.haut;
 }
 
+// The view's pixels a plain shape may touch, from its reach in twips and
+// a pixel more each way.
+struct Pixels {
+  std::int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+std::int32_t pixel_borne(double v) { return std::int32_t(std::clamp(v, -1e9, 1e9)); }
+
+Pixels portee_en_pixels(const TForme& f, const Vue_de_peinture& v) {
+  const double m = marge_de_bande(f, v.echelle);
+  const double l = double(std::min(f.rect.left, f.rect.right)) - m, r = double(std::max(f.rect.left, f.rect.right)) + m;
+  const double t = double(std::min(f.rect.top, f.rect.bottom)) - m, b = double(std::max(f.rect.top, f.rect.bottom)) + m;
+  return {pixel_borne(std::floor(v.colonne(l))) - 1, pixel_borne(std::floor(v.rang(t))) - 1,
+          pixel_borne(std::ceil(v.colonne(r))) + 2, pixel_borne(std::ceil(v.rang(b))) + 2};
+}
+
+// The pixels the fill of an opaque plain rectangle covers whole, inside the
+// view's clip: its points go to whole pixels, the view moves them by whole
+// pixels, and a pixel and a half each way is left to both roundings and to
+// an offset of the pixel grid. False for any other shape or fill: only the
+// plain path of the point arrays' painting, a colour of full opacity with
+// nothing over or instead of it, is relied on.
+bool interieur_opaque(const TForme& f, bool rendu_complet_du_calque, const Vue_de_peinture& v, Pixels& p) {
+  if (!rendu_complet_du_calque || !peinte_par_rangs(f) || f.rec_mirroir.activer || f.rec_gradian.activer ||
+      f.epaisseur != f.epaisseur_went)
+    return false;
+  switch (f.degrader.degrader) {
+    case degra_deux_point:
+    case degra_parallele:
+    case degra_circulaire:
+    case degra_carre: return false;
+    default: break;
+  }
+  if (f.remplissage_evider || !f.avec_remplissage || f.transparence_des_corps || f.transparent != 255) return false;
+  const auto& t = static_cast<const tforme_tab&>(f);  // a path or a point array (peinte_par_rangs)
+  if (!t.listtabpt || t.listtabpt->count() != 1) return false;
+  const o_tab_generique* m = t.listtabpt->at_tab(0);
+  if (m == nullptr || typeid(*m) != typeid(o_tabpt)) return false;
+  const auto& o = static_cast<const o_tabpt&>(*m);
+  std::int32_t n = o.Npt_16();
+  if (o.nw != 1 || n < 4) return false;
+  const T2DPOINT* q = o.tab;
+  if (n == 5 && q[4].x == q[0].x && q[4].y == q[0].y) n = 4;
+  if (n != 4) return false;
+  // Four corners in turn, each side along an axis.
+  const bool premier_vertical = q[0].x == q[1].x;
+  for (std::int32_t k = 0; k < 4; ++k) {
+    const T2DPOINT a = q[k], b = q[(k + 1) % 4];
+    if ((a.x == b.x) == (a.y == b.y) || (a.x == b.x) != (premier_vertical == (k % 2 == 0))) return false;
+  }
+  const double x0 = std::min(q[0].x, q[2].x), x1 = std::max(q[0].x, q[2].x);
+  const double y0 = std::min(q[0].y, q[2].y), y1 = std::max(q[0].y, q[2].y);
+  const double cg = std::max(v.colonne(x0), v.colonne(v.clip.left)), cd = std::min(v.colonne(x1), v.colonne(v.clip.right));
+  const double rh = std::max(v.rang(y0), v.rang(v.clip.top)), rb = std::min(v.rang(y1), v.rang(v.clip.bottom));
+  p = {pixel_borne(std::ceil(cg + 1.5)), pixel_borne(std::ceil(rh + 1.5)), pixel_borne(std::floor(cd - 1.5)),
+       pixel_borne(std::floor(rb - 1.5))};
+  return p.x0 < p.x1 && p.y0 < p.y1;
+}
+
+}  // namespace
+
+Couverture_opaque::Couverture_opaque(std::int32_t largeur, std::int32_t hauteur)
+    : largeur_(std::max(largeur, 0)), hauteur_(std::max(hauteur, 0)), mots_((largeur_ + 63) / 64),
+      bits_(std::size_t(mots_) * std::size_t(hauteur_), 0) {}
+
+namespace {
+
+// The words of a row [x0, x1) runs over, each with the mask of its bits.
+template <class F>
+void pour_les_mots(std::int32_t x0, std::int32_t x1, F f) {
+  for (std::int32_t w = x0 / 64; w <= (x1 - 1) / 64; ++w) {
+    const std::int32_t a = std::max(x0, w * 64) - w * 64, b = std::min(x1, w * 64 + 64) - w * 64;
+    const std::uint64_t masque = (b == 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << b) - 1) & ~((std::uint64_t(1) << a) - 1);
+    if (!f(w, masque)) return;
+  }
+}
+
+}  // namespace
+
+bool Couverture_opaque::couvre(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1) const {
+  x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, largeur_), y1 = std::min(y1, hauteur_);
+  if (x0 >= x1 || y0 >= y1) return true;
+  for (std::int32_t y = y0; y < y1; ++y) {
+    const std::uint64_t* rang = bits_.data() + std::size_t(y) * std::size_t(mots_);
+    bool plein = true;
+    pour_les_mots(x0, x1, [&](std::int32_t w, std::uint64_t masque) { return plein = (rang[w] & masque) == masque; });
+    if (!plein) return false;
+  }
+  return true;
+}
+
+void Couverture_opaque::couvrir(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1) {
+  x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, largeur_), y1 = std::min(y1, hauteur_);
+  if (x0 >= x1 || y0 >= y1) return;
+  for (std::int32_t y = y0; y < y1; ++y) {
+    std::uint64_t* rang = bits_.data() + std::size_t(y) * std::size_t(mots_);
+    pour_les_mots(x0, x1, [&](std::int32_t w, std::uint64_t masque) {
+      rang[w] |= masque;
+      return true;
+    });
+  }
+}
+
+void chercher_les_formes_cachees(tcol_dessin_main& calque, bool rendu_complet_du_calque, const Vue_de_peinture& vue,
+                                 Couverture_opaque& couverture, Formes_cachees& cachees) {
+  std::vector<bool>* drapeaux = nullptr;
+  for (std::int32_t i = calque.count() - 1; i >= 0; --i) {
+    TForme* f = calque.forme(i);
+    if (f == nullptr || !f->visible || !dans_le_clip(f->rect, &vue.clip)) continue;
+    // Only a shape the bands already trust to stay within its reach is
+    // left out (a mirror paints below its frame), and not one whose fade
+    // is to show (the bands hand the paint to the interface thread).
+    if (peinte_par_rangs(*f) && !f->rec_mirroir.activer && !f->Fondu_a_montrer()) {
+      const Pixels p = portee_en_pixels(*f, vue);
+      if (couverture.couvre(p.x0, p.y0, p.x1, p.y1)) {
+        if (drapeaux == nullptr) {
+          drapeaux = &cachees.par_calque[&calque];
+          drapeaux->assign(std::size_t(calque.count()), false);
+        }
+        (*drapeaux)[std::size_t(i)] = true;
+        ++cachees.nombre;
+        continue;
+      }
+    }
+    Pixels q;
+    if (interieur_opaque(*f, rendu_complet_du_calque, vue, q)) couverture.couvrir(q.x0, q.y0, q.x1, q.y1);
+  }
+}
+
+namespace {
+
 // The same loop for one band of the GDI+ renderer's bands: the elements
 // are tested against the view's clip as one band tests them, and given the
 // same clip, so that they paint in every band as in one; the band only
@@ -338,8 +469,13 @@ bool atteint_la_bande(const TForme& f, const Bande_de_peinture_gdi_plus& b, doub
 void rozo_en_bande(tcol_dessin_main& l, Bande_de_peinture_gdi_plus& b, void* bitmap, HDC dc, Gdiplus::Graphics* g,
                    TRect* clip, float zoom, bool couleur_par_calque, std::uint32_t couleur_du_calque) {
   static std::recursive_mutex verrou;
+  // The shapes left out are counted with the paint's count by its caller.
+  const std::vector<bool>* cachees = nullptr;
+  if (b.cachees != nullptr)
+    if (const auto it = b.cachees->par_calque.find(&l); it != b.cachees->par_calque.end()) cachees = &it->second;
   try {
     for (std::int32_t i = 0; i < l.count(); ++i) {
+      if (cachees != nullptr && std::size_t(i) < cachees->size() && (*cachees)[std::size_t(i)]) continue;
       TForme* f = l.forme(i);
       if (f == nullptr) continue;
       if (f->Fondu_a_montrer() || (f->visible && lit_la_vue_en_peignant(*f))) {

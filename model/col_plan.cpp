@@ -13,6 +13,8 @@
 #include "model/col_plan_rendu.h"    // PeintureDesCalques
 #include "model/font_ob2.h"          // elementlist, polyNode
 #include "model/o_tabpt.h"           // rendu_complet
+#include "model/peinture_en_bandes.h"  // Formes_cachees
+#include "model/disque_window_base_globals.h"  // peinture_progressive
 #include "model/wformes.h"           // TForme
 #include "platform/gdi/gdi.h"        // pens and brushes
 #include "platform/vcl/classes.h"    // TStringList
@@ -252,6 +254,27 @@ void tcol_plan::rozo(void* bitmap, HDC dc, Gdiplus::Graphics* g, TRect* clip, fl
   } catch (...) {
     Signaler_l_echec("Le dessin n'a pas été peint en entier");
   }
+}
+
+Formes_cachees tcol_plan::chercher_les_formes_cachees(const Vue_de_peinture& vue, std::int32_t largeur,
+                                                     std::int32_t hauteur) {
+  Formes_cachees cachees;
+  // A view of outlines fills nothing; a progressive paint is watched shape
+  // by shape.
+  if (bool_color_by_filier || peinture_progressive != 0) return cachees;
+  Couverture_opaque couverture(largeur, hauteur);
+  // The layers as rozo paints them, from the last painted back.
+  std::vector<TCalque*> calques;
+  if (visible_actif) {
+    if (TCalque* c = calque_actif()) calques.push_back(c);
+  } else {
+    for (std::int32_t i : ordre_de_peinture(compte_tout_les_plans()))
+      if (TCalque* c = calque(i); c && c->visible != 0) calques.push_back(c);
+  }
+  for (auto it = calques.rbegin(); it != calques.rend(); ++it)
+    ::chercher_les_formes_cachees(**it, rendu_complet_du_calque((*it)->visible, contour_seulement), vue, couverture,
+                                  cachees);
+  return cachees;
 }
 
 void tcol_plan::Zorid(Tdbbitmap* cible, Tdbbitmap* masque, TRect* clip, TRect* clip2, double zoom) {

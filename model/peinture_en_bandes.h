@@ -7,6 +7,57 @@
 
 #include <atomic>
 #include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/base/types.h"  // TRect, TPoint
+
+class tcol_dessin_main;
+
+// The plain shapes of a paint that no pixel of the view shows: every
+// pixel they may touch is covered whole, later in the paint, by the inside
+// of an opaque plain fill (a pixel a fill covers whole in a colour of full
+// opacity takes that colour, whatever lies under it). A dense drawing seen
+// whole stacks shapes dozens deep; the bands leave these out.
+struct Formes_cachees {
+  // By layer, one flag an element.
+  std::unordered_map<const tcol_dessin_main*, std::vector<bool>> par_calque;
+  // How many: painted in effect, they count with the paint's elements.
+  std::int32_t nombre = 0;
+};
+
+// The view's pixels an opaque fill painted later covers whole, one bit a
+// pixel, filled from the last element painted back to the first.
+class Couverture_opaque {
+ public:
+  Couverture_opaque(std::int32_t largeur, std::int32_t hauteur);
+  std::int32_t largeur() const { return largeur_; }
+  std::int32_t hauteur() const { return hauteur_; }
+  // Whether every pixel of [x0, x1) x [y0, y1), cut to the view, is covered.
+  bool couvre(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1) const;
+  void couvrir(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1);
+
+ private:
+  std::int32_t largeur_, hauteur_, mots_;
+  std::vector<std::uint64_t> bits_;
+};
+
+// How the search for hidden shapes sees the view: the window's clip in
+// twips, its scale (twips a pixel) and its pixel origin in the drawing.
+struct Vue_de_peinture {
+  TRect clip{};
+  double echelle = 1;
+  TPoint origine{};
+  // The view's pixel column (row) of a drawing's abscissa (ordinate).
+  double colonne(double x) const { return x / echelle - origine.x; }
+  double rang(double y) const { return y / echelle - origine.y; }
+};
+
+// Marks the hidden elements of `calque` (painted fills and all when
+// `rendu_complet_du_calque`), from its last element back to its first,
+// and adds to `couverture` the pixels its opaque fills cover whole.
+void chercher_les_formes_cachees(tcol_dessin_main& calque, bool rendu_complet_du_calque, const Vue_de_peinture& vue,
+                                 Couverture_opaque& couverture, Formes_cachees& cachees);
 
 struct Bande_de_peinture_gdi_plus {
   // The band's rows in twips of the drawing: [haut, bas).
@@ -20,6 +71,8 @@ struct Bande_de_peinture_gdi_plus {
   // paint (a cross-fade to show) or one that reads the view around it (a
   // see-through picture): the layers are then painted in one band.
   std::atomic<bool>* a_refaire_en_une_bande = nullptr;
+  // The shapes that every band leaves out, found before the bands start.
+  const Formes_cachees* cachees = nullptr;
 };
 
 extern thread_local Bande_de_peinture_gdi_plus* bande_de_peinture_gdi_plus;

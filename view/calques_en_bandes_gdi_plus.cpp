@@ -101,6 +101,12 @@ void peindre_les_calques_gdi_plus_en_bandes(tcol_plan& dessin, HDC dc, Gdiplus::
   // A shape crossing a band's edge is stroked and filled once, by the
   // first band that reaches it; the others blend their rows of it.
   Gdiplus::SharedFills partages(std::vector<INT>(bornes.begin(), bornes.end()));
+  // The shapes under opaque fills, left out by every band alike.
+  Vue_de_peinture v;
+  v.clip = vue;
+  v.echelle = s;
+  v.origine = origine;
+  const Formes_cachees cachees = dessin.chercher_les_formes_cachees(v, largeur, bornes.back());
   std::vector<std::function<void()>> ouvriers;
   std::vector<std::size_t> bande_de_l_ouvrier;
   ouvriers.reserve(n);
@@ -111,6 +117,7 @@ void peindre_les_calques_gdi_plus_en_bandes(tcol_plan& dessin, HDC dc, Gdiplus::
     b.bas = (double(origine.y) + bas) * s;
     b.premiere = i == 0;
     b.a_refaire_en_une_bande = &a_refaire;
+    b.cachees = &cachees;
     if (bas <= haut) continue;  // an empty band paints nothing
     bande_de_l_ouvrier.push_back(i);
     ouvriers.emplace_back([&, i, haut, bas] {
@@ -141,7 +148,7 @@ void peindre_les_calques_gdi_plus_en_bandes(tcol_plan& dessin, HDC dc, Gdiplus::
     dessin.rozo(nullptr, dc, &g, &vue, float(s), nullptr);
     return;
   }
-  std::int32_t peints = 0;
+  std::int32_t peints = cachees.nombre;
   for (std::size_t i = 0; i < n; ++i) {
     if (surfaces[i]) surfaces[i]->composer(dc);
     peints += bandes[i].elements_peints;

@@ -159,6 +159,8 @@ class CalquesGdiPlusEnBandes : public document::DocumentTest {
         for (int x = 0; x < 7; ++x) image->Canvas()->SetPixels(x, y, TColor(RGB(30 * x, 50 * y, 200 - 60 * i)));
       auto* p = new Tforme_TBitMap(1600 + 300 * i, 1105 + 113 * i, 2000 + 300 * i, 1433 + 113 * i, image, 0, "", 12,
                                    "Arial", 0, "");
+      // Opaque: a see-through picture has the whole paint made in one band.
+      p->transparent = 255;
       ajouter(p);
     }
     {
@@ -260,6 +262,90 @@ TEST_F(CalquesGdiPlusEnBandes, AnOutlineSwitchedOffLeavesThePathToTheBandsItReac
     bande_de_peinture_gdi_plus = nullptr;
     EXPECT_EQ(b.elements_peints, c.peints) << "outline " << c.activer << ", width " << c.taille;
   }
+}
+
+// Opaque plain rectangles stacked over the scene (paths and point arrays,
+// some thick, some dashed) hide most of what lies under them: the bands
+// leave those shapes out and still give the one-band pixels, shapes left
+// at the edges of the stack, see-through ones over it, and fills of other
+// kinds (a gradient, a hollow fill, a layer of outlines only) over them
+// included. Shapes that only a fill's rim or a stroke covers stay.
+TEST_F(CalquesGdiPlusEnBandes, ShapesUnderOpaqueFillsAreLeftOutWithTheOneBandPixels) {
+  auto rectangle_opaque = [](std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, int i) {
+    Tforme_dessin* f = chemin_gp(x, y, w, h, 0, RGB(0, 0, 200 - 3 * i), RGB(40 + 3 * i, 200 - 2 * i, (53 * i) % 256),
+                                 10 + 20 * (i % 3));
+    f->transparent = 255;
+    f->avec_remplissage = true;
+    f->style_line = i % 4 == 3 ? 2 : 0;
+    return f;
+  };
+  for (int i = 0; i < 60; ++i) {
+    const std::int32_t x = 140 + (97 * i) % 2200, y = 80 + (61 * i) % 1450;
+    if (i % 5 == 2) {
+      tforme_tab* c = document::carre(x, y, 300 + 11 * (i % 9), RGB(200 - 3 * i, 90, 3 * i));
+      c->transparent = 255;
+      ajouter(c);
+    } else {
+      ajouter(rectangle_opaque(x, y, 280 + 13 * (i % 11), 240 + 17 * (i % 7), i));
+    }
+  }
+  // Over the stack: see-through shapes, a gradient, a hollow fill.
+  for (int i = 0; i < 6; ++i)
+    ajouter(chemin_gp(300 + 330 * i, 300 + 170 * i, 260, 220, i % 3, RGB(0, 0, 0), RGB(250, 30 * i, 0), 10));
+  {
+    Tforme_dessin* f = rectangle_opaque(900, 500, 500, 400, 1);
+    f->degrader.degrader = degra_deux_point;
+    ajouter(f);
+    Tforme_dessin* h = rectangle_opaque(1500, 900, 500, 400, 2);
+    h->remplissage_evider = true;
+    ajouter(h);
+  }
+  // Small unstroked squares along the edges of the top layer's rectangle
+  // (twips 400 to 2000 by 300 to 1200), from a few pixels out to a few in:
+  // only those its inside covers whole may go.
+  for (const std::int32_t d : {-40, -15, -5, 0, 5, 15, 30, 60, 90}) {
+    auto carre_nu = [&](std::int32_t x, std::int32_t y) {
+      Tforme_dessin* f = rectangle_opaque(x, y, 60, 60, 7);
+      f->epaisseur = f->epaisseur_went = 0;
+      f->calcul();
+      ajouter(f);
+    };
+    carre_nu(400 + d, 600);
+    carre_nu(2000 - 60 - d, 700);
+    carre_nu(900, 300 + d);
+    carre_nu(1100, 1200 - 60 - d);
+  }
+  const std::vector<std::vector<std::int32_t>> coupes = {{0, 20, 40, 60, 80, 100, 120, 140, kHauteurGp},
+                                                         {0, 7, 19, 20, 64, 65, 66, 140, kHauteurGp}};
+  Vue_de_peinture v;
+  v.clip = clip_de_la_vue_gp();
+  v.echelle = kEchelleGp;
+  v.origine = kOrigineGp;
+  std::int32_t cachees_par_mode[3] = {0, 0, 0};
+  for (const int visible_du_calque : {1, 2}) {
+    // The last layer over everything: a rectangle over most of the view,
+    // its fill painted only when the layer is not shown as outlines.
+    dessin_.list_calque->Add(new TCalque("Dessus"));
+    TCalque* dessus = dessin_.calque(dessin_.compte_tout_les_plans() - 1);
+    dessus->visible = visible_du_calque;
+    dessus->metalist::insert(rectangle_opaque(400, 300, 1600, 900, 3));
+    tcol_dessin_main::nombre_d_elements_peints = 0;
+    reference_ = peindre({0, kHauteurGp});
+    const std::int32_t peints = tcol_dessin_main::nombre_d_elements_peints;
+    const Formes_cachees cachees = dessin_.chercher_les_formes_cachees(v, kLargeurGp, kHauteurGp);
+    cachees_par_mode[visible_du_calque] = cachees.nombre;
+    for (const auto& c : coupes) {
+      tcol_dessin_main::nombre_d_elements_peints = 0;
+      EXPECT_EQ(ecarts(peindre(c), c), "") << "layer shown " << visible_du_calque;
+      // The shapes left out count as painted, as in one band.
+      EXPECT_EQ(tcol_dessin_main::nombre_d_elements_peints, peints);
+    }
+    dessin_.list_calque->Delete(dessin_.compte_tout_les_plans() - 1);
+  }
+  // The stack hides shapes under it; the top layer's rectangle hides more
+  // when its fill is painted.
+  EXPECT_GT(cachees_par_mode[2], 5);
+  EXPECT_GT(cachees_par_mode[1], cachees_par_mode[2]);
 }
 
 // A see-through picture has the layers painted over the whole view.
