@@ -19,6 +19,7 @@
 #include "model/wformes2.h"          // tforme_groupe
 #include "model/wformes.h"           // TForme
 #include "platform/gdi/gdi.h"         // Rectangle
+#include "platform/vcl/thread_park.h"  // run_row_slices
 #include "foundation/conversion_retenue.h"
 
 std::vector<TBande> bandes_de_la_derniere_repartition;
@@ -394,7 +395,7 @@ bool interieur_opaque(const TForme& f, bool rendu_complet_du_calque, const Vue_d
 
 Couverture_opaque::Couverture_opaque(std::int32_t largeur, std::int32_t hauteur)
     : largeur_(std::max(largeur, 0)), hauteur_(std::max(hauteur, 0)), mots_((largeur_ + 63) / 64),
-      bits_(std::size_t(mots_) * std::size_t(hauteur_), 0) {}
+      bits_(std::size_t(mots_) * std::size_t(hauteur_), 0), groupes_(std::size_t(mots_) * std::size_t(hauteur_ / 8), 0) {}
 
 namespace {
 
@@ -408,16 +409,26 @@ void pour_les_mots(std::int32_t x0, std::int32_t x1, F f) {
   }
 }
 
+bool mots_pleins(const std::uint64_t* rang, std::int32_t x0, std::int32_t x1) {
+  bool plein = true;
+  pour_les_mots(x0, x1, [&](std::int32_t w, std::uint64_t masque) { return plein = (rang[w] & masque) == masque; });
+  return plein;
+}
+
 }  // namespace
 
 bool Couverture_opaque::couvre(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1) const {
   x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, largeur_), y1 = std::min(y1, hauteur_);
   if (x0 >= x1 || y0 >= y1) return true;
-  for (std::int32_t y = y0; y < y1; ++y) {
-    const std::uint64_t* rang = bits_.data() + std::size_t(y) * std::size_t(mots_);
-    bool plein = true;
-    pour_les_mots(x0, x1, [&](std::int32_t w, std::uint64_t masque) { return plein = (rang[w] & masque) == masque; });
-    if (!plein) return false;
+  for (std::int32_t y = y0; y < y1;) {
+    // Eight rows at once where a group of them lies whole in the span.
+    if (y % 8 == 0 && y + 8 <= y1) {
+      if (!mots_pleins(groupes_.data() + std::size_t(y / 8) * std::size_t(mots_), x0, x1)) return false;
+      y += 8;
+    } else {
+      if (!mots_pleins(bits_.data() + std::size_t(y) * std::size_t(mots_), x0, x1)) return false;
+      ++y;
+    }
   }
   return true;
 }
@@ -432,31 +443,56 @@ void Couverture_opaque::couvrir(std::int32_t x0, std::int32_t y0, std::int32_t x
       return true;
     });
   }
+  // The groups of eight rows the span touches, from their rows.
+  for (std::int32_t g = y0 / 8; g <= (y1 - 1) / 8 && g < hauteur_ / 8; ++g) {
+    std::uint64_t* groupe = groupes_.data() + std::size_t(g) * std::size_t(mots_);
+    pour_les_mots(x0, x1, [&](std::int32_t w, std::uint64_t) {
+      std::uint64_t et = ~std::uint64_t(0);
+      for (std::int32_t r = 0; r < 8; ++r) et &= bits_[std::size_t(g * 8 + r) * std::size_t(mots_) + std::size_t(w)];
+      groupe[w] = et;
+      return true;
+    });
+  }
 }
 
 void chercher_les_formes_cachees(tcol_dessin_main& calque, bool rendu_complet_du_calque, const Vue_de_peinture& vue,
-                                 Couverture_opaque& couverture, Formes_cachees& cachees) {
-  std::vector<bool>* drapeaux = nullptr;
-  for (std::int32_t i = calque.count() - 1; i >= 0; --i) {
-    TForme* f = calque.forme(i);
-    if (f == nullptr || !f->visible || !dans_le_clip(f->rect, &vue.clip)) continue;
-    // Only a shape the bands already trust to stay within its reach is
-    // left out (a mirror paints below its frame), and not one whose fade
-    // is to show (the bands hand the paint to the interface thread).
-    if (peinte_par_rangs(*f) && !f->rec_mirroir.activer && !f->Fondu_a_montrer()) {
-      const Pixels p = portee_en_pixels(*f, vue);
-      if (couverture.couvre(p.x0, p.y0, p.x1, p.y1)) {
-        if (drapeaux == nullptr) {
-          drapeaux = &cachees.par_calque[&calque];
-          drapeaux->assign(std::size_t(calque.count()), false);
-        }
-        (*drapeaux)[std::size_t(i)] = true;
-        ++cachees.nombre;
-        continue;
-      }
+                                 std::int32_t ouvriers, Couverture_opaque& couverture, Formes_cachees& cachees) {
+  // What each element is to the search, worked out on the bands' threads:
+  // the pixels a plain shape that may be left out may touch, and those its
+  // fill covers whole.
+  struct Examen {
+    Pixels portee, interieur;
+    bool candidate = false, occultante = false;
+  };
+  const std::int32_t n = calque.count();
+  if (n <= 0) return;
+  std::vector<Examen> examens(static_cast<std::size_t>(n));
+  platform::run_row_slices(n, std::max(ouvriers, 1), 2048, [&](int debut, int fin) {
+    for (std::int32_t i = debut; i < fin; ++i) {
+      const TForme* f = calque.forme(i);
+      if (f == nullptr || !f->visible || !dans_le_clip(f->rect, &vue.clip)) continue;
+      Examen& e = examens[std::size_t(i)];
+      // Only a shape the bands already trust to stay within its reach is
+      // left out (a mirror paints below its frame), and not one whose fade
+      // is to show (the bands hand the paint to the interface thread).
+      e.candidate = peinte_par_rangs(*f) && !f->rec_mirroir.activer && !f->Fondu_a_montrer();
+      if (e.candidate) e.portee = portee_en_pixels(*f, vue);
+      e.occultante = interieur_opaque(*f, rendu_complet_du_calque, vue, e.interieur);
     }
-    Pixels q;
-    if (interieur_opaque(*f, rendu_complet_du_calque, vue, q)) couverture.couvrir(q.x0, q.y0, q.x1, q.y1);
+  });
+  std::vector<bool>* drapeaux = nullptr;
+  for (std::int32_t i = n - 1; i >= 0; --i) {
+    const Examen& e = examens[std::size_t(i)];
+    if (e.candidate && couverture.couvre(e.portee.x0, e.portee.y0, e.portee.x1, e.portee.y1)) {
+      if (drapeaux == nullptr) {
+        drapeaux = &cachees.par_calque[&calque];
+        drapeaux->assign(static_cast<std::size_t>(n), false);
+      }
+      (*drapeaux)[std::size_t(i)] = true;
+      ++cachees.nombre;
+      continue;
+    }
+    if (e.occultante) couverture.couvrir(e.interieur.x0, e.interieur.y0, e.interieur.x1, e.interieur.y1);
   }
 }
 

@@ -257,7 +257,7 @@ void tcol_plan::rozo(void* bitmap, HDC dc, Gdiplus::Graphics* g, TRect* clip, fl
 }
 
 Formes_cachees tcol_plan::chercher_les_formes_cachees(const Vue_de_peinture& vue, std::int32_t largeur,
-                                                     std::int32_t hauteur) {
+                                                     std::int32_t hauteur, std::int32_t ouvriers) {
   Formes_cachees cachees;
   // A view of outlines fills nothing; a progressive paint is watched shape
   // by shape.
@@ -272,8 +272,8 @@ Formes_cachees tcol_plan::chercher_les_formes_cachees(const Vue_de_peinture& vue
       if (TCalque* c = calque(i); c && c->visible != 0) calques.push_back(c);
   }
   for (auto it = calques.rbegin(); it != calques.rend(); ++it)
-    ::chercher_les_formes_cachees(**it, rendu_complet_du_calque((*it)->visible, contour_seulement), vue, couverture,
-                                  cachees);
+    ::chercher_les_formes_cachees(**it, rendu_complet_du_calque((*it)->visible, contour_seulement), vue, ouvriers,
+                                  couverture, cachees);
   return cachees;
 }
 

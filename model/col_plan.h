@@ -190,8 +190,10 @@ class tcol_plan : public Tcol_dessin {
   void paint(HDC dc, TRect* clip, void* bar);
   void rozo(void* bitmap, HDC dc, Gdiplus::Graphics* g, TRect* clip, float zoom, void* bar);
   // The plain shapes rozo's paint of `vue` (a view of largeur x hauteur
-  // pixels) would paint under opaque fills painted after them.
-  Formes_cachees chercher_les_formes_cachees(const Vue_de_peinture& vue, std::int32_t largeur, std::int32_t hauteur);
+  // pixels) would paint under opaque fills painted after them, looked for
+  // by `ouvriers` bands at once.
+  Formes_cachees chercher_les_formes_cachees(const Vue_de_peinture& vue, std::int32_t largeur, std::int32_t hauteur,
+                                             std::int32_t ouvriers);
   void Zorid(Tdbbitmap* cible, Tdbbitmap* masque, TRect* clip, TRect* clip2, double zoom);
   void rozo_les_positions_des_points(HDC dc, Gdiplus::Graphics* g, float zoom, TRect* clip);
   // The active layer's selected elements.

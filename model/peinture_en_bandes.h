@@ -40,6 +40,8 @@ class Couverture_opaque {
  private:
   std::int32_t largeur_, hauteur_, mots_;
   std::vector<std::uint64_t> bits_;
+  // A bit a pixel of each group of eight rows: set when all eight are.
+  std::vector<std::uint64_t> groupes_;
 };
 
 // How the search for hidden shapes sees the view: the window's clip in
@@ -55,9 +57,10 @@ struct Vue_de_peinture {
 
 // Marks the hidden elements of `calque` (painted fills and all when
 // `rendu_complet_du_calque`), from its last element back to its first,
-// and adds to `couverture` the pixels its opaque fills cover whole.
+// and adds to `couverture` the pixels its opaque fills cover whole; its
+// elements are looked at by `ouvriers` bands at once.
 void chercher_les_formes_cachees(tcol_dessin_main& calque, bool rendu_complet_du_calque, const Vue_de_peinture& vue,
-                                 Couverture_opaque& couverture, Formes_cachees& cachees);
+                                 std::int32_t ouvriers, Couverture_opaque& couverture, Formes_cachees& cachees);
 
 struct Bande_de_peinture_gdi_plus {
   // The band's rows in twips of the drawing: [haut, bas).

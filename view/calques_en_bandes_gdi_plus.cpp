@@ -106,7 +106,7 @@ void peindre_les_calques_gdi_plus_en_bandes(tcol_plan& dessin, HDC dc, Gdiplus::
   v.clip = vue;
   v.echelle = s;
   v.origine = origine;
-  const Formes_cachees cachees = dessin.chercher_les_formes_cachees(v, largeur, bornes.back());
+  const Formes_cachees cachees = dessin.chercher_les_formes_cachees(v, largeur, bornes.back(), std::int32_t(n));
   std::vector<std::function<void()>> ouvriers;
   std::vector<std::size_t> bande_de_l_ouvrier;
   ouvriers.reserve(n);

@@ -332,7 +332,7 @@ TEST_F(CalquesGdiPlusEnBandes, ShapesUnderOpaqueFillsAreLeftOutWithTheOneBandPix
     tcol_dessin_main::nombre_d_elements_peints = 0;
     reference_ = peindre({0, kHauteurGp});
     const std::int32_t peints = tcol_dessin_main::nombre_d_elements_peints;
-    const Formes_cachees cachees = dessin_.chercher_les_formes_cachees(v, kLargeurGp, kHauteurGp);
+    const Formes_cachees cachees = dessin_.chercher_les_formes_cachees(v, kLargeurGp, kHauteurGp, 4);
     cachees_par_mode[visible_du_calque] = cachees.nombre;
     for (const auto& c : coupes) {
       tcol_dessin_main::nombre_d_elements_peints = 0;
@@ -346,6 +346,37 @@ TEST_F(CalquesGdiPlusEnBandes, ShapesUnderOpaqueFillsAreLeftOutWithTheOneBandPix
   // when its fill is painted.
   EXPECT_GT(cachees_par_mode[2], 5);
   EXPECT_GT(cachees_par_mode[1], cachees_par_mode[2]);
+}
+
+// The map of covered pixels answers as one bit a pixel would, whatever the
+// spans: rows cut by groups of eight or not, words cut anywhere, spans
+// past the view's edges (cut to it), empty spans (covered).
+TEST(CouvertureOpaque, AnswersAsAPlainMapOfPixels) {
+  constexpr int kL = 150, kH = 37;
+  Couverture_opaque c(kL, kH);
+  std::vector<std::vector<bool>> plein(kH, std::vector<bool>(kL, false));
+  std::uint32_t graine = 5;
+  auto alea = [&graine](int n) {
+    graine = graine * 1103515245u + 12345u;
+    return int((graine >> 8) % std::uint32_t(n));
+  };
+  auto couvre = [&](int x0, int y0, int x1, int y1) {
+    for (int y = std::max(y0, 0); y < std::min(y1, kH); ++y)
+      for (int x = std::max(x0, 0); x < std::min(x1, kL); ++x)
+        if (!plein[y][x]) return false;
+    return true;
+  };
+  for (int tour = 0; tour < 3000; ++tour) {
+    const int x0 = alea(kL + 20) - 10, y0 = alea(kH + 10) - 5;
+    const int x1 = x0 + alea(90), y1 = y0 + 1 + alea(9);
+    if (tour % 3 == 0) {
+      c.couvrir(x0, y0, x1, y1);
+      for (int y = std::max(y0, 0); y < std::min(y1, kH); ++y)
+        for (int x = std::max(x0, 0); x < std::min(x1, kL); ++x) plein[y][x] = true;
+    }
+    const int a0 = alea(kL + 20) - 10, b0 = alea(kH + 10) - 5, a1 = a0 + alea(40), b1 = b0 + alea(20);
+    ASSERT_EQ(c.couvre(a0, b0, a1, b1), couvre(a0, b0, a1, b1)) << a0 << "," << b0 << " - " << a1 << "," << b1;
+  }
 }
 
 // A see-through picture has the layers painted over the whole view.
