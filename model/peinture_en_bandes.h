@@ -79,3 +79,21 @@ struct Bande_de_peinture_gdi_plus {
 };
 
 extern thread_local Bande_de_peinture_gdi_plus* bande_de_peinture_gdi_plus;
+
+// The shapes a paint in one piece on this thread leaves out (the window's
+// paint in one band, a picture of the drawing), set for the length of its
+// paint; nil, every shape is painted.
+extern thread_local const Formes_cachees* formes_cachees_de_la_peinture;
+
+class Formes_cachees_posees {
+ public:
+  explicit Formes_cachees_posees(const Formes_cachees& f) : avant_(formes_cachees_de_la_peinture) {
+    formes_cachees_de_la_peinture = &f;
+  }
+  ~Formes_cachees_posees() { formes_cachees_de_la_peinture = avant_; }
+  Formes_cachees_posees(const Formes_cachees_posees&) = delete;
+  Formes_cachees_posees& operator=(const Formes_cachees_posees&) = delete;
+
+ private:
+  const Formes_cachees* avant_;
+};

@@ -183,7 +183,11 @@ class CalquesGdiPlusEnBandes : public document::DocumentTest {
     o.gdiplus = test_support::ToileOptions::GdiPlus::lisse;
     test_support::Toile t(kLargeurGp, kHauteurGp, o);
     t.g()->TranslateTransform(Gdiplus::REAL(-kOrigineGp.x), Gdiplus::REAL(-kOrigineGp.y));
-    if (avec_repli)
+    if (bornes.empty()) {
+      // Every shape, none left out.
+      TRect clip = clip_de_la_vue_gp();
+      dessin_.rozo(nullptr, t.dc(), t.g(), &clip, float(kEchelleGp), nullptr);
+    } else if (avec_repli)
       peindre_les_calques_gdi_plus(dessin_, t.dc(), *t.g(), largeur, kOrigineGp, clip_de_la_vue_gp(), kEchelleGp, bornes);
     else
       peindre_les_calques_gdi_plus_en_bandes(dessin_, t.dc(), *t.g(), largeur, kOrigineGp, clip_de_la_vue_gp(), kEchelleGp, bornes);
@@ -265,8 +269,9 @@ TEST_F(CalquesGdiPlusEnBandes, AnOutlineSwitchedOffLeavesThePathToTheBandsItReac
 }
 
 // Opaque plain rectangles stacked over the scene (paths and point arrays,
-// some thick, some dashed) hide most of what lies under them: the bands
-// leave those shapes out and still give the one-band pixels, shapes left
+// some thick, some dashed) hide most of what lies under them: one band and
+// the bands leave those shapes out and still give the pixels of a paint of
+// every shape, shapes left
 // at the edges of the stack, see-through ones over it, and fills of other
 // kinds (a gradient, a hollow fill, a layer of outlines only) over them
 // included. Shapes that only a fill's rim or a stroke covers stay.
@@ -315,7 +320,9 @@ TEST_F(CalquesGdiPlusEnBandes, ShapesUnderOpaqueFillsAreLeftOutWithTheOneBandPix
     carre_nu(900, 300 + d);
     carre_nu(1100, 1200 - 60 - d);
   }
-  const std::vector<std::vector<std::int32_t>> coupes = {{0, 20, 40, 60, 80, 100, 120, 140, kHauteurGp},
+  // One band leaves them out too.
+  const std::vector<std::vector<std::int32_t>> coupes = {{0, kHauteurGp},
+                                                         {0, 20, 40, 60, 80, 100, 120, 140, kHauteurGp},
                                                          {0, 7, 19, 20, 64, 65, 66, 140, kHauteurGp}};
   Vue_de_peinture v;
   v.clip = clip_de_la_vue_gp();
@@ -330,7 +337,7 @@ TEST_F(CalquesGdiPlusEnBandes, ShapesUnderOpaqueFillsAreLeftOutWithTheOneBandPix
     dessus->visible = visible_du_calque;
     dessus->metalist::insert(rectangle_opaque(400, 300, 1600, 900, 3));
     tcol_dessin_main::nombre_d_elements_peints = 0;
-    reference_ = peindre({0, kHauteurGp});
+    reference_ = peindre({});
     const std::int32_t peints = tcol_dessin_main::nombre_d_elements_peints;
     const Formes_cachees cachees = dessin_.chercher_les_formes_cachees(v, kLargeurGp, kHauteurGp, 4);
     cachees_par_mode[visible_du_calque] = cachees.nombre;
