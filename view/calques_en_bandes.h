@@ -50,14 +50,19 @@ void peindre_les_calques_en_bandes(tcol_plan& dessin, Tdbbitmap& a, const TRect&
 // surface cannot be had ends the bands: the exception comes out here once
 // every band has ended, dc as it was. With `temps`, as above (0 for a
 // band of no rows).
+// The shapes under opaque fills are left out (tcol_plan::
+// chercher_les_formes_cachees): `cachees` when the caller looked for them
+// already, else looked for here.
 void peindre_les_calques_gdi_plus_en_bandes(tcol_plan& dessin, HDC dc, Gdiplus::Graphics& g, std::int32_t largeur,
                                             const TPoint& origine, const TRect& clip, double s,
                                             const std::vector<std::int32_t>& bornes,
-                                            std::vector<long long>* temps = nullptr);
+                                            std::vector<long long>* temps = nullptr,
+                                            const Formes_cachees* cachees = nullptr);
 
 // The same as the drawing window paints: when the bands fail, the layers are
 // painted in one band at once and from then on (the single-core switch
 // set), and the failure is reported.
 void peindre_les_calques_gdi_plus(tcol_plan& dessin, HDC dc, Gdiplus::Graphics& g, std::int32_t largeur,
                                   const TPoint& origine, const TRect& clip, double s,
-                                  const std::vector<std::int32_t>& bornes, std::vector<long long>* temps = nullptr);
+                                  const std::vector<std::int32_t>& bornes, std::vector<long long>* temps = nullptr,
+                                  const Formes_cachees* cachees = nullptr);

@@ -85,7 +85,7 @@ void reglages_comme(Gdiplus::Graphics& b, const Gdiplus::Graphics& g) {
 void peindre_les_calques_gdi_plus_en_bandes(tcol_plan& dessin, HDC dc, Gdiplus::Graphics& g, std::int32_t largeur,
                                             const TPoint& origine, const TRect& clip, double s,
                                             const std::vector<std::int32_t>& bornes,
-                                            std::vector<long long>* temps) {
+                                            std::vector<long long>* temps, const Formes_cachees* cachees_donnees) {
   if (temps) temps->clear();
   TRect vue = clip;
   const std::size_t n = bornes.size() < 2 ? 1 : bornes.size() - 1;
@@ -97,9 +97,10 @@ void peindre_les_calques_gdi_plus_en_bandes(tcol_plan& dessin, HDC dc, Gdiplus::
   if (n == 1) {
     // One band is one processor, asked for: the search too. (Without the
     // view's rows, nothing is left out.)
-    const Formes_cachees cachees =
-        bornes.size() < 2 ? Formes_cachees{} : dessin.chercher_les_formes_cachees(v, largeur, bornes.back(), 1);
-    const Formes_cachees_posees posees(cachees);
+    const Formes_cachees cherchees = cachees_donnees != nullptr || bornes.size() < 2
+                                         ? Formes_cachees{}
+                                         : dessin.chercher_les_formes_cachees(v, largeur, bornes.back(), 1);
+    const Formes_cachees_posees posees(cachees_donnees != nullptr ? *cachees_donnees : cherchees);
     dessin.rozo(nullptr, dc, &g, &vue, float(s), nullptr);
     return;
   }
@@ -111,7 +112,10 @@ void peindre_les_calques_gdi_plus_en_bandes(tcol_plan& dessin, HDC dc, Gdiplus::
   // A shape crossing a band's edge is stroked and filled once, by the
   // first band that reaches it; the others blend their rows of it.
   Gdiplus::SharedFills partages(std::vector<INT>(bornes.begin(), bornes.end()));
-  const Formes_cachees cachees = dessin.chercher_les_formes_cachees(v, largeur, bornes.back(), std::int32_t(n));
+  const Formes_cachees cherchees = cachees_donnees != nullptr
+                                       ? Formes_cachees{}
+                                       : dessin.chercher_les_formes_cachees(v, largeur, bornes.back(), std::int32_t(n));
+  const Formes_cachees& cachees = cachees_donnees != nullptr ? *cachees_donnees : cherchees;
   std::vector<std::function<void()>> ouvriers;
   std::vector<std::size_t> bande_de_l_ouvrier;
   ouvriers.reserve(n);
@@ -167,13 +171,14 @@ void peindre_les_calques_gdi_plus_en_bandes(tcol_plan& dessin, HDC dc, Gdiplus::
 
 void peindre_les_calques_gdi_plus(tcol_plan& dessin, HDC dc, Gdiplus::Graphics& g, std::int32_t largeur,
                                   const TPoint& origine, const TRect& clip, double s,
-                                  const std::vector<std::int32_t>& bornes, std::vector<long long>* temps) {
+                                  const std::vector<std::int32_t>& bornes, std::vector<long long>* temps,
+                                  const Formes_cachees* cachees) {
   if (bornes.size() <= 2) {
-    peindre_les_calques_gdi_plus_en_bandes(dessin, dc, g, largeur, origine, clip, s, bornes, temps);
+    peindre_les_calques_gdi_plus_en_bandes(dessin, dc, g, largeur, origine, clip, s, bornes, temps, cachees);
     return;
   }
   try {
-    peindre_les_calques_gdi_plus_en_bandes(dessin, dc, g, largeur, origine, clip, s, bornes, temps);
+    peindre_les_calques_gdi_plus_en_bandes(dessin, dc, g, largeur, origine, clip, s, bornes, temps, cachees);
   } catch (...) {
     if (temps) temps->clear();
     // No band wrote the view: the layers are painted in one piece, now and

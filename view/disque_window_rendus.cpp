@@ -483,7 +483,9 @@ Couts_des_bandes couts_gdi_plus, couts_zorid;
 
 class Etendue_du_dessin {
  public:
-  Etendue_du_dessin(tcol_plan* d, const TRect& k, double s, const TPoint& o) : k_(k), s_(s), o_(o) {
+  // The shapes in `cachees` weigh nothing: the bands leave them out.
+  Etendue_du_dessin(tcol_plan* d, const TRect& k, double s, const TPoint& o, const Formes_cachees* cachees = nullptr)
+      : k_(k), s_(s), o_(o), cachees_(cachees) {
     if (d == nullptr || s <= 0 || k.bottom <= k.top) return;
     for (std::int32_t p = 0; p < d->compte_tout_les_plans(); ++p)
       if (TCalque* c = d->calque(p))
@@ -500,8 +502,13 @@ class Etendue_du_dessin {
     marches.clear();
     std::uint64_t signature = 0;
     const std::int32_t haut = k_.top, bas = k_.bottom;
+    const std::vector<bool>* cachees = nullptr;
+    if (cachees_ != nullptr)
+      if (const auto it = cachees_->par_calque.find(l.calque); it != cachees_->par_calque.end()) cachees = &it->second;
     for (std::int32_t j = l.premier; j < l.fin; ++j)
-      if (TForme* f = l.calque->forme(j)) {
+      if (cachees != nullptr && std::size_t(j) < cachees->size() && (*cachees)[std::size_t(j)]) {
+        continue;
+      } else if (TForme* f = l.calque->forme(j)) {
         const double h = double(std::min(f->rect.top, f->rect.bottom)) / s_ - o_.y;
         const double b = double(std::max(f->rect.top, f->rect.bottom)) / s_ - o_.y;
         if (!(b >= haut && h < bas)) continue;  // out of view (or not a number)
@@ -594,6 +601,7 @@ class Etendue_du_dessin {
   TRect k_;
   double s_;
   TPoint o_;
+  const Formes_cachees* cachees_ = nullptr;
   std::vector<Lot> lots_;
   std::vector<double> poids_;  // per row: the change of the weight per row from the row before
   std::vector<double> rangs_;  // per row: its weight as bornes cut it
@@ -619,7 +627,17 @@ void TDisque_window_base::Peindre_les_calques_gdi_plus(HDC dc, Gdiplus::Graphics
                                                        std::int32_t w, std::int32_t h) {
   const std::int32_t n = bandes_des_passes();
   const bool en_bandes = n > 1 && h >= n && !afficher_le_nom_des_points;
-  Etendue_du_dessin etendue(en_bandes ? wmsg.col_dessin : nullptr, TRect{0, 0, w, h}, s, wmsg.origine);
+  // The shapes under opaque fills are looked for first: they weigh nothing
+  // on the bands' rows (a dense drawing's weights came mostly from them).
+  Formes_cachees cachees;
+  if (en_bandes) {
+    Vue_de_peinture v;
+    v.clip = clip;
+    v.echelle = s;
+    v.origine = wmsg.origine;
+    cachees = wmsg.col_dessin->chercher_les_formes_cachees(v, w, h, n);
+  }
+  Etendue_du_dessin etendue(en_bandes ? wmsg.col_dessin : nullptr, TRect{0, 0, w, h}, s, wmsg.origine, &cachees);
   std::vector<std::int32_t> bornes{0, h};
   if (en_bandes) {
     platform::run_row_slices(etendue.lots(), n, 1, [&](int i, int) { etendue.lire(i); });
@@ -627,7 +645,8 @@ void TDisque_window_base::Peindre_les_calques_gdi_plus(HDC dc, Gdiplus::Graphics
   }
   bandes_de_la_derniere_peinture = std::int32_t(bornes.size()) - 1;
   std::vector<long long> temps;
-  peindre_les_calques_gdi_plus(*wmsg.col_dessin, dc, g, w, wmsg.origine, clip, s, bornes, &temps);
+  peindre_les_calques_gdi_plus(*wmsg.col_dessin, dc, g, w, wmsg.origine, clip, s, bornes, &temps,
+                               en_bandes ? &cachees : nullptr);
   if (en_bandes) etendue.retenir(bornes, temps, couts_gdi_plus);
 }
 
