@@ -89,18 +89,20 @@ void peindre_les_calques_gdi_plus_en_bandes(tcol_plan& dessin, HDC dc, Gdiplus::
   if (temps) temps->clear();
   TRect vue = clip;
   const std::size_t n = bornes.size() < 2 ? 1 : bornes.size() - 1;
-  // The shapes under opaque fills, left out alike in one band or in all.
-  Vue_de_peinture v;
-  v.clip = vue;
-  v.echelle = s;
-  v.origine = origine;
+  // The shapes under opaque fills, left out alike in one band or in all:
+  // looked for here unless the caller did, by as many bands as paint (one
+  // band is one processor, asked for). Without the view's rows, none.
+  Formes_cachees cherchees;
+  if (cachees_donnees == nullptr && bornes.size() >= 2) {
+    Vue_de_peinture v;
+    v.clip = vue;
+    v.echelle = s;
+    v.origine = origine;
+    cherchees = dessin.chercher_les_formes_cachees(v, largeur, bornes.back(), std::int32_t(n));
+  }
+  const Formes_cachees& cachees = cachees_donnees != nullptr ? *cachees_donnees : cherchees;
   if (n == 1) {
-    // One band is one processor, asked for: the search too. (Without the
-    // view's rows, nothing is left out.)
-    const Formes_cachees cherchees = cachees_donnees != nullptr || bornes.size() < 2
-                                         ? Formes_cachees{}
-                                         : dessin.chercher_les_formes_cachees(v, largeur, bornes.back(), 1);
-    const Formes_cachees_posees posees(cachees_donnees != nullptr ? *cachees_donnees : cherchees);
+    const Formes_cachees_posees posees(cachees);
     dessin.rozo(nullptr, dc, &g, &vue, float(s), nullptr);
     return;
   }
@@ -112,10 +114,6 @@ void peindre_les_calques_gdi_plus_en_bandes(tcol_plan& dessin, HDC dc, Gdiplus::
   // A shape crossing a band's edge is stroked and filled once, by the
   // first band that reaches it; the others blend their rows of it.
   Gdiplus::SharedFills partages(std::vector<INT>(bornes.begin(), bornes.end()));
-  const Formes_cachees cherchees = cachees_donnees != nullptr
-                                       ? Formes_cachees{}
-                                       : dessin.chercher_les_formes_cachees(v, largeur, bornes.back(), std::int32_t(n));
-  const Formes_cachees& cachees = cachees_donnees != nullptr ? *cachees_donnees : cherchees;
   std::vector<std::function<void()>> ouvriers;
   std::vector<std::size_t> bande_de_l_ouvrier;
   ouvriers.reserve(n);
