@@ -6,6 +6,7 @@
 #include <algorithm>  // min, max
 #include <atomic>
 #include <cmath>      // cos, sin
+#include <tuple>      // a side's two coordinates
 #include <typeinfo>   // typeid
 
 #include "foundation/echec_signale.h"  // Signaler_l_echec
@@ -349,10 +350,70 @@ Pixels portee_en_pixels(const TForme& f, const Vue_de_peinture& v) {
           pixel_borne(std::ceil(v.colonne(r))) + 2, pixel_borne(std::ceil(v.rang(b))) + 2};
 }
 
-// The pixels the fill of an opaque plain rectangle covers whole, inside the
-// view's clip: its points go to whole pixels, the view moves them by whole
-// pixels, and a pixel and a half each way is left to both roundings and to
-// an offset of the pixel grid. False for any other shape or fill: only the
+// Whether the closed array q[0..n) is a rectangle along the axes: four
+// corners in turn, each side along an axis.
+bool rectangle_droit(const T2DPOINT* q, std::int32_t n, double& x0, double& y0, double& x1, double& y1) {
+  if (n != 4) return false;
+  const bool premier_vertical = q[0].x == q[1].x;
+  for (std::int32_t k = 0; k < 4; ++k) {
+    const T2DPOINT a = q[k], b = q[(k + 1) % 4];
+    if ((a.x == b.x) == (a.y == b.y) || (a.x == b.x) != (premier_vertical == (k % 2 == 0))) return false;
+  }
+  x0 = std::min(q[0].x, q[2].x), x1 = std::max(q[0].x, q[2].x);
+  y0 = std::min(q[0].y, q[2].y), y1 = std::max(q[0].y, q[2].y);
+  return true;
+}
+
+// For a convex closed array (a circle's, an ellipse's, a triangle's), a
+// square it holds: about the mean of its points, which lies inside it, the
+// square within the disc that reaches its nearest side. Convex: every turn
+// the same way, and the sides' directions go round once (each of their
+// coordinates changes sign twice at most), so that a star that turns the
+// same way at every point but goes round twice is not taken.
+bool carre_inscrit(const T2DPOINT* q, std::int32_t n, double& x0, double& y0, double& x1, double& y1) {
+  if (n < 3) return false;
+  int sens = 0, signes_x = 0, signes_y = 0, dernier_x = 0, dernier_y = 0, premier_x = 0, premier_y = 0;
+  double cx = 0, cy = 0;
+  auto signe = [](double v) { return v > 0 ? 1 : v < 0 ? -1 : 0; };
+  for (std::int32_t k = 0; k < n; ++k) {
+    const T2DPOINT a = q[k], b = q[(k + 1) % n], c = q[(k + 2) % n];
+    const double ux = double(b.x) - a.x, uy = double(b.y) - a.y, wx = double(c.x) - b.x, wy = double(c.y) - b.y;
+    if (const int t = signe(ux * wy - uy * wx); t != 0) {
+      if (sens != 0 && t != sens) return false;
+      sens = t;
+    }
+    for (auto [d, dernier, premier, changes] : {std::tuple{signe(ux), &dernier_x, &premier_x, &signes_x},
+                                                 std::tuple{signe(uy), &dernier_y, &premier_y, &signes_y}}) {
+      if (d == 0) continue;
+      if (*premier == 0) *premier = d;
+      if (*dernier != 0 && d != *dernier) ++*changes;
+      *dernier = d;
+    }
+    cx += a.x, cy += a.y;
+  }
+  // The change from the last side back to the first.
+  if (dernier_x != 0 && premier_x != dernier_x) ++signes_x;
+  if (dernier_y != 0 && premier_y != dernier_y) ++signes_y;
+  if (sens == 0 || signes_x > 2 || signes_y > 2) return false;
+  cx /= n, cy /= n;
+  double rayon = HUGE_VAL;
+  for (std::int32_t k = 0; k < n; ++k) {
+    const T2DPOINT a = q[k], b = q[(k + 1) % n];
+    const double ux = double(b.x) - a.x, uy = double(b.y) - a.y, l = std::hypot(ux, uy);
+    if (l == 0) continue;
+    rayon = std::min(rayon, std::abs(ux * (cy - a.y) - uy * (cx - a.x)) / l);
+  }
+  if (!(rayon > 0) || rayon == HUGE_VAL) return false;
+  const double h = rayon / std::sqrt(2.0);
+  x0 = cx - h, x1 = cx + h, y0 = cy - h, y1 = cy + h;
+  return true;
+}
+
+// The pixels the fill of an opaque plain rectangle, or of the square a
+// convex figure holds, covers whole, inside the view's clip: its points go
+// to whole pixels, the view moves them by whole pixels, and a pixel and a
+// half each way is left to both roundings and to an offset of the pixel
+// grid. False for any other shape or fill: only the
 // plain path of the point arrays' painting, a colour of full opacity with
 // nothing over or instead of it, is relied on.
 bool interieur_opaque(const TForme& f, bool rendu_complet_du_calque, const Vue_de_peinture& v, Pixels& p) {
@@ -373,18 +434,11 @@ bool interieur_opaque(const TForme& f, bool rendu_complet_du_calque, const Vue_d
   if (m == nullptr || typeid(*m) != typeid(o_tabpt)) return false;
   const auto& o = static_cast<const o_tabpt&>(*m);
   std::int32_t n = o.Npt_16();
-  if (o.nw != 1 || n < 4) return false;
+  if (o.nw != 1 || n < 3) return false;
   const T2DPOINT* q = o.tab;
-  if (n == 5 && q[4].x == q[0].x && q[4].y == q[0].y) n = 4;
-  if (n != 4) return false;
-  // Four corners in turn, each side along an axis.
-  const bool premier_vertical = q[0].x == q[1].x;
-  for (std::int32_t k = 0; k < 4; ++k) {
-    const T2DPOINT a = q[k], b = q[(k + 1) % 4];
-    if ((a.x == b.x) == (a.y == b.y) || (a.x == b.x) != (premier_vertical == (k % 2 == 0))) return false;
-  }
-  const double x0 = std::min(q[0].x, q[2].x), x1 = std::max(q[0].x, q[2].x);
-  const double y0 = std::min(q[0].y, q[2].y), y1 = std::max(q[0].y, q[2].y);
+  while (n > 3 && q[n - 1].x == q[0].x && q[n - 1].y == q[0].y) --n;
+  double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+  if (!rectangle_droit(q, n, x0, y0, x1, y1) && !carre_inscrit(q, n, x0, y0, x1, y1)) return false;
   const double cg = std::max(v.colonne(x0), v.colonne(v.clip.left)), cd = std::min(v.colonne(x1), v.colonne(v.clip.right));
   const double rh = std::max(v.rang(y0), v.rang(v.clip.top)), rb = std::min(v.rang(y1), v.rang(v.clip.bottom));
   p = {pixel_borne(std::ceil(cg + 1.5)), pixel_borne(std::ceil(rh + 1.5)), pixel_borne(std::floor(cd - 1.5)),

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>  // a star's points
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "model/col_plan.h"
 #include "model/col_plan_fixture.h"     // tests/model: DocumentTest, carre
 #include "model/font_ob2.h"             // elementlist
+#include "model/o_tabpt.h"              // a star's points
 #include "model/peinture_en_bandes.h"     // bande_de_peinture_gdi_plus
 #include "model/rendu_state.h"          // origine_du_rendu_ecran
 #include "model/tforme_dessin.h"        // Tforme_dessin
@@ -321,6 +323,49 @@ TEST_F(CalquesGdiPlusEnBandes, ShapesUnderOpaqueFillsAreLeftOutWithTheOneBandPix
     carre_nu(1100, 1200 - 60 - d);
   }
   // One band leaves them out too.
+  // An opaque circle (a point array of 32 sides) hides only what lies
+  // within the square it holds: squares across its edge where the axes
+  // cross it, from a few pixels out to a few in, under it, stay (an inner
+  // square grown past the circle's edge by a sixth fails it).
+  tforme_tab* cercle = vue::ellipse(1500, 700, 700, 700, RGB(20, 120, 240));
+  cercle->transparent = 255;
+  cercle->epaisseur = cercle->epaisseur_went = 0;
+  const double cx = 1850, cy = 1050, demi = 350;
+  for (const std::int32_t d : {-40, -15, 0, 15, 30, 60, 90}) {
+    auto carre_nu = [&](double x, double y) {
+      Tforme_dessin* f = rectangle_opaque(std::int32_t(x), std::int32_t(y), 60, 60, 6);
+      f->epaisseur = f->epaisseur_went = 0;
+      f->calcul();
+      ajouter(f);
+    };
+    carre_nu(cx - demi + d, cy - 30);
+    carre_nu(cx + demi - 60 - d, cy - 30);
+    carre_nu(cx - 30, cy - demi + d);
+    carre_nu(cx - 30, cy + demi - 60 - d);
+  }
+  ajouter(cercle);
+  // A five-pointed star drawn in one stroke turns the same way at every
+  // point but goes round twice: its middle is not filled, and the square
+  // under it shows.
+  {
+    Tforme_dessin* dessous = rectangle_opaque(575, 1345, 30, 30, 8);
+    dessous->epaisseur = dessous->epaisseur_went = 0;
+    dessous->calcul();
+    ajouter(dessous);
+    tforme_tab* etoile = vue::ellipse(290, 1060, 600, 600, RGB(240, 200, 0));
+    etoile->listtabpt->FreeAll();
+    T2DPOINT pts[6];
+    for (int k = 0; k < 6; ++k) {
+      const double a = -M_PI / 2 + (k % 5) * 4 * M_PI / 5;
+      pts[k] = {590 + std::int32_t(std::lround(700 * std::cos(a))), 1360 + std::int32_t(std::lround(700 * std::sin(a)))};
+    }
+    const std::int32_t n = 6;
+    etoile->listtabpt->insert(o_tabpt::Create_tab(n, 1, pts, &n));
+    etoile->transparent = 255;
+    etoile->epaisseur = etoile->epaisseur_went = 0;
+    etoile->calcul();
+    ajouter(etoile);
+  }
   const std::vector<std::vector<std::int32_t>> coupes = {{0, kHauteurGp},
                                                          {0, 20, 40, 60, 80, 100, 120, 140, kHauteurGp},
                                                          {0, 7, 19, 20, 64, 65, 66, 140, kHauteurGp}};
