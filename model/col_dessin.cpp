@@ -553,16 +553,6 @@ void chercher_les_formes_cachees(tcol_dessin_main& calque, bool rendu_complet_du
 
 namespace {
 
-const std::vector<bool>* drapeaux_du_calque(const Formes_cachees* cachees, const tcol_dessin_main& l) {
-  if (cachees == nullptr) return nullptr;
-  const auto it = cachees->par_calque.find(&l);
-  return it != cachees->par_calque.end() ? &it->second : nullptr;
-}
-
-bool cachee(const std::vector<bool>* drapeaux, std::int32_t i) {
-  return drapeaux != nullptr && std::size_t(i) < drapeaux->size() && (*drapeaux)[std::size_t(i)];
-}
-
 // The same loop for one band of the GDI+ renderer's bands: the elements
 // are tested against the view's clip as one band tests them, and given the
 // same clip, so that they paint in every band as in one; the band only
@@ -571,10 +561,10 @@ void rozo_en_bande(tcol_dessin_main& l, Bande_de_peinture_gdi_plus& b, void* bit
                    TRect* clip, float zoom, bool couleur_par_calque, std::uint32_t couleur_du_calque) {
   static std::recursive_mutex verrou;
   // The shapes left out are counted with the paint's count by its caller.
-  const std::vector<bool>* cachees = drapeaux_du_calque(b.cachees, l);
+  const std::vector<bool>* cachees = Formes_cachees::du_calque(b.cachees, &l);
   try {
     for (std::int32_t i = 0; i < l.count(); ++i) {
-      if (cachee(cachees, i)) continue;
+      if (Formes_cachees::cachee(cachees, i)) continue;
       TForme* f = l.forme(i);
       if (f == nullptr) continue;
       if (f->Fondu_a_montrer() || (f->visible && lit_la_vue_en_peignant(*f))) {
@@ -609,13 +599,13 @@ void tcol_dessin_main::rozo(void* bitmap, HDC dc, HDC /*dc2*/, Gdiplus::Graphics
     rozo_en_bande(*this, *b, bitmap, dc, g, clip, zoom, couleur_par_calque, couleur_du_calque);
     return;
   }
-  const std::vector<bool>* cachees = drapeaux_du_calque(formes_cachees_de_la_peinture, *this);
+  const std::vector<bool>* cachees = Formes_cachees::du_calque(formes_cachees_de_la_peinture, this);
   try {
     for (std::int32_t i = 0; i < count(); ++i) {
       TForme* f = forme(i);
       if (f == nullptr || !f->visible || !dans_le_clip(f->rect, clip)) continue;
       ++nombre_d_elements_peints;
-      if (cachee(cachees, i)) continue;
+      if (Formes_cachees::cachee(cachees, i)) continue;
       f->rozo(bitmap, dc, g, clip, zoom, couleur_par_calque, couleur_du_calque);
     }
   } catch (...) {

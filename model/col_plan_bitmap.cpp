@@ -196,10 +196,8 @@ HBITMAP tcol_plan::get_bitmap_image(HWND fenetre, double& zoom, COLORREF fond, b
         } else {
           // The shapes under opaque fills are left out (on one processor,
           // as the picture is painted).
-          Vue_de_peinture v;
-          v.clip = clip;
-          v.echelle = f;
-          const Formes_cachees cachees = chercher_les_formes_cachees(v, pixels.x, pixels.y, 1);
+          const Formes_cachees cachees =
+              chercher_les_formes_cachees(Vue_de_peinture{clip, f, TPoint{0, 0}}, pixels.x, pixels.y, 1);
           const Formes_cachees_posees posees(cachees);
           rozo(nullptr, dc, &g, &clip, float(f), nullptr);
         }

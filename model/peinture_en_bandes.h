@@ -24,6 +24,17 @@ struct Formes_cachees {
   std::unordered_map<const tcol_dessin_main*, std::vector<bool>> par_calque;
   // How many: painted in effect, they count with the paint's elements.
   std::int32_t nombre = 0;
+
+  // The flags of `calque`'s elements, nil when none of them is hidden
+  // (or with no search).
+  static const std::vector<bool>* du_calque(const Formes_cachees* cachees, const tcol_dessin_main* calque) {
+    if (cachees == nullptr) return nullptr;
+    const auto it = cachees->par_calque.find(calque);
+    return it != cachees->par_calque.end() ? &it->second : nullptr;
+  }
+  static bool cachee(const std::vector<bool>* drapeaux, std::int32_t i) {
+    return drapeaux != nullptr && i >= 0 && std::size_t(i) < drapeaux->size() && (*drapeaux)[std::size_t(i)];
+  }
 };
 
 // The view's pixels an opaque fill painted later covers whole, one bit a

@@ -94,11 +94,8 @@ void peindre_les_calques_gdi_plus_en_bandes(tcol_plan& dessin, HDC dc, Gdiplus::
   // band is one processor, asked for). Without the view's rows, none.
   Formes_cachees cherchees;
   if (cachees_donnees == nullptr && bornes.size() >= 2) {
-    Vue_de_peinture v;
-    v.clip = vue;
-    v.echelle = s;
-    v.origine = origine;
-    cherchees = dessin.chercher_les_formes_cachees(v, largeur, bornes.back(), std::int32_t(n));
+    cherchees =
+        dessin.chercher_les_formes_cachees(Vue_de_peinture{vue, s, origine}, largeur, bornes.back(), std::int32_t(n));
   }
   const Formes_cachees& cachees = cachees_donnees != nullptr ? *cachees_donnees : cherchees;
   if (n == 1) {

@@ -502,11 +502,9 @@ class Etendue_du_dessin {
     marches.clear();
     std::uint64_t signature = 0;
     const std::int32_t haut = k_.top, bas = k_.bottom;
-    const std::vector<bool>* cachees = nullptr;
-    if (cachees_ != nullptr)
-      if (const auto it = cachees_->par_calque.find(l.calque); it != cachees_->par_calque.end()) cachees = &it->second;
+    const std::vector<bool>* cachees = Formes_cachees::du_calque(cachees_, l.calque);
     for (std::int32_t j = l.premier; j < l.fin; ++j)
-      if (cachees != nullptr && std::size_t(j) < cachees->size() && (*cachees)[std::size_t(j)]) {
+      if (Formes_cachees::cachee(cachees, j)) {
         continue;
       } else if (TForme* f = l.calque->forme(j)) {
         const double h = double(std::min(f->rect.top, f->rect.bottom)) / s_ - o_.y;
@@ -631,11 +629,7 @@ void TDisque_window_base::Peindre_les_calques_gdi_plus(HDC dc, Gdiplus::Graphics
   // on the bands' rows (a dense drawing's weights came mostly from them).
   Formes_cachees cachees;
   if (en_bandes) {
-    Vue_de_peinture v;
-    v.clip = clip;
-    v.echelle = s;
-    v.origine = wmsg.origine;
-    cachees = wmsg.col_dessin->chercher_les_formes_cachees(v, w, h, n);
+    cachees = wmsg.col_dessin->chercher_les_formes_cachees(Vue_de_peinture{clip, s, wmsg.origine}, w, h, n);
   }
   Etendue_du_dessin etendue(en_bandes ? wmsg.col_dessin : nullptr, TRect{0, 0, w, h}, s, wmsg.origine, &cachees);
   std::vector<std::int32_t> bornes{0, h};
