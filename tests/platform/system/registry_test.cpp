@@ -362,7 +362,7 @@ TEST_F(Registry, TwoProcessesWriteAtOnce) {
 // on that snapshot nor be lost, and what another process wrote must be seen
 // once the batch ends (and by the write's own later reads).
 TEST_F(Registry, ReadBatchSharesASnapshotAndWritesStillLand) {
-  HKEY k = create(HKEY_CURRENT_USER, "orveldraw\Lot");
+  HKEY k = create(HKEY_CURRENT_USER, "orveldraw\\Lot");
   ASSERT_EQ(set_sz(k, "v", "avant"), ERROR_SUCCESS);
   auto ecrit_ailleurs = [&](const char* name, const char* value) {
     const pid_t pid = ::fork();
@@ -387,7 +387,7 @@ TEST_F(Registry, ReadBatchSharesASnapshotAndWritesStillLand) {
     EXPECT_EQ(get_sz(k, "w"), "ici");
     EXPECT_EQ(get_sz(k, "v"), "ailleurs");
     ecrit_ailleurs("v", "encore");
-    HKEY neuve = create(HKEY_CURRENT_USER, "orveldraw\Lot\Neuve");
+    HKEY neuve = create(HKEY_CURRENT_USER, "orveldraw\\Lot\\Neuve");
     EXPECT_EQ(set_sz(neuve, "x", "1"), ERROR_SUCCESS);
     RegCloseKey(neuve);
   }
@@ -395,10 +395,10 @@ TEST_F(Registry, ReadBatchSharesASnapshotAndWritesStillLand) {
   platform::registry_reset();
   EXPECT_EQ(get_sz(k, "w"), "<error>");  // the handle went with the reset
   HKEY r = nullptr;
-  ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "orveldraw\Lot\Neuve", 0, KEY_READ, &r), ERROR_SUCCESS);
+  ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "orveldraw\\Lot\\Neuve", 0, KEY_READ, &r), ERROR_SUCCESS);
   EXPECT_EQ(get_sz(r, "x"), "1");
   RegCloseKey(r);
-  ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "orveldraw\Lot", 0, KEY_READ, &r), ERROR_SUCCESS);
+  ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "orveldraw\\Lot", 0, KEY_READ, &r), ERROR_SUCCESS);
   EXPECT_EQ(get_sz(r, "w"), "ici");
   RegCloseKey(r);
 }
