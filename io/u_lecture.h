@@ -7,7 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/vcl/exceptions.h"  // Exception
+#include "platform/base/picture_size.h"  // kPictureBudget
+#include "platform/vcl/exceptions.h"     // Exception
 
 // A reader of an outside file gave up: the message says why, in French,
 // ready for the opener's message box or status line. What the reader had
@@ -30,6 +31,18 @@ std::string Message_rien_trouve(const std::string& fichier, const std::string& r
 // (<manque> manque) : seul son début est lu". `manque` names the end that
 // is missing ("</gpx>", "0 EOF").
 std::string Message_fichier_coupe(const std::string& fichier, const std::string& manque);
+
+// What one reading of an outside file may make, whatever the file: the
+// budget of one picture (256 Mio). A compressed document inflates within
+// it, and the nodes a reader makes beyond those the file writes (the
+// chords of a DXF bulge, the copies of an SVG "use") are counted against
+// kNoeuds_engendres_max, some hundred bytes each once drawn.
+inline constexpr std::int64_t kBudget_d_une_lecture = platform::codecs::kPictureBudget;
+inline constexpr std::int64_t kNoeuds_engendres_max = kBudget_d_une_lecture / 128;
+
+// "Le fichier X engendre plus de 2 097 152 nœuds (<quoi>) : <suite>":
+// what a reader says when a file asks for more than its budget.
+std::string Message_budget_depasse(const std::string& fichier, const std::string& quoi, const std::string& suite);
 
 // True when `texte` ends, blanks and NUL bytes aside, with `fin`.
 bool Finit_par(std::string_view texte, std::string_view fin);
