@@ -39,6 +39,9 @@ std::string Message_fichier_coupe(const std::string& fichier, const std::string&
 // kNoeuds_engendres_max, some hundred bytes each once drawn.
 inline constexpr std::int64_t kBudget_d_une_lecture = platform::codecs::kPictureBudget;
 inline constexpr std::int64_t kNoeuds_engendres_max = kBudget_d_une_lecture / 128;
+// A compressed document (an ".svgz", a Flate page) inflates to at most half
+// the budget: the other half is left to what is drawn from it.
+inline constexpr std::int64_t kDocument_deplie_max = kBudget_d_une_lecture / 2;
 
 // "Le fichier X engendre plus de 2 097 152 nœuds (<quoi>) : <suite>":
 // what a reader says when a file asks for more than its budget.

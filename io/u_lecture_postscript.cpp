@@ -1131,7 +1131,7 @@ std::int32_t Lecture_d_un_fichier_ghostscript(const std::string& contenu, TCalqu
       if (contient(l, "/Filter")) {
         std::string inflate;
         if ((contient(l, "/FlateDecode") || contient(l, "/Fl")) && !contient(l, "[") &&
-            Decompresser_un_flux(corps, inflate, std::size_t(256) << 20))
+            Decompresser_un_flux(corps, inflate, std::size_t(kDocument_deplie_max)))
           lecteur.flot(inflate, hauteur);
       } else {
         lecteur.flot(corps, hauteur);

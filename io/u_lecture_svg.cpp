@@ -262,7 +262,10 @@ class LecteurSvg {
   std::vector<std::unique_ptr<TForme>> reserve_;
   std::set<const tforme_groupe*> groupes_en_reserve_;
   std::map<std::string, TForme*> par_id_;  // elements read, by "id"
-  std::int64_t copies_ = 0;  // elements copied by "use" so far
+  std::int64_t copies_ = 0;  // bytes copied by "use" so far
+ public:
+  bool copies_refusees_ = false;  // a "use" past the budget placed nothing
+ private:
   TForme* dernier_ = nullptr;  // the last element added
   std::string texte_de_l_espace_de_noms_;  // shown, and kept for the title
   bool titre_montre_ = false;
@@ -820,11 +823,15 @@ void LecteurSvg::vide(TXmlParser& x) {
   }
 }
 
-// The elements a shape holds, itself included (a group's members, theirs).
-std::int64_t elements_de(const TForme* f) {
-  std::int64_t n = 1;
+// The bytes a copy of a shape takes, near enough: each shape it holds
+// (itself, a group's members, theirs) and their nodes, each node drawn in
+// a point array too.
+std::int64_t octets_de(const TForme* f) {
+  if (!f) return 0;
+  std::int64_t n = std::int64_t(sizeof(Tforme_dessin));
+  if (const auto* d = dynamic_cast<const Tforme_dessin*>(f); d && d->elements) n += 96 * std::int64_t(d->elements->count());
   if (const auto* g = dynamic_cast<const tforme_groupe*>(f); g && g->groupe)
-    for (std::int32_t i = 0; i < g->groupe->count(); ++i) n += elements_de(dynamic_cast<const TForme*>(g->groupe->at(i)));
+    for (std::int32_t i = 0; i < g->groupe->count(); ++i) n += octets_de(dynamic_cast<const TForme*>(g->groupe->at(i)));
   return n;
 }
 
@@ -855,10 +862,13 @@ void LecteurSvg::utiliser(TAttrList& a) {
   // copying it into itself would grow without end.
   for (const tforme_groupe* g : pile_)
     if (g == it->second) return;
-  // Copies of copies multiply: a budget of elements copied in all bounds a
-  // file built to explode.
-  const std::int64_t taille = elements_de(it->second);
-  if (copies_ + taille > 200000) return;
+  // Copies of copies multiply: the bytes copied in all are held to half the
+  // budget of a reading, so that a file built to explode stays small.
+  const std::int64_t taille = octets_de(it->second);
+  if (copies_ + taille > kBudget_d_une_lecture / 2) {
+    copies_refusees_ = true;
+    return;
+  }
   copies_ += taille;
   auto* copie = dynamic_cast<TForme*>(it->second->Clone());
   if (!copie) return;
@@ -884,12 +894,22 @@ TResultat_import lire_svg(const std::string& document, const std::string& fichie
   TResultat_import r;
   // A ".svgz" is the document deflated by gzip.
   std::string inflate;
-  if (Est_un_flux_gzip(document) && !Decompresser_un_flux(document, inflate)) {
-    r.message = Message_rien_trouve(fichier, "SVG compressé illisible");
+  // It inflates within the budget of a reading.
+  if (Est_un_flux_gzip(document) &&
+      !Decompresser_un_flux(document, inflate, std::size_t(kDocument_deplie_max))) {
+    r.message = Message_rien_trouve(
+        fichier, "SVG compressé illisible, ou de plus de " + std::to_string(kDocument_deplie_max >> 20) + " Mio une fois décompressé");
     return r;
   }
+  const std::string_view texte = inflate.empty() ? std::string_view(document) : std::string_view(inflate);
+  // The document is read as it is parsed, twice, keeping no parsed tree:
+  // a first pass counts the parts (the progress needs the total), the
+  // second reads them. A document of many small parts costs its shapes.
   TXmlParser x;
-  if (!x.LoadFromBuffer(inflate.empty() ? document : inflate)) {
+  std::int64_t parties = 0;
+  if (!x.StreamBuffer(texte, [&] {
+        if (++parties % 258 == 50) Unit_status::Show_string("#" + std::to_string(parties));
+      })) {
     r.message = Message_rien_trouve(fichier, "SVG illisible : " + x.ErrorMessage());
     return r;
   }
@@ -897,13 +917,9 @@ TResultat_import lire_svg(const std::string& document, const std::string& fichie
   const std::int64_t debut = maintenant_ms();
   Unit_status::Show_the_File_size(std::int32_t(std::min<std::size_t>(document.size(), INT32_MAX)), false, 3200);
   LecteurSvg l(calque, verticaux, horizontaux);
-  // A first pass counts the parts (the progress needs the total).
-  x.StartScan();
-  while (x.Scan())
-    if (++l.nombre_de_parties % 258 == 50) Unit_status::Show_string("#" + std::to_string(l.nombre_de_parties));
-  x.StartScan();
+  l.nombre_de_parties = parties;
   std::int64_t n = 0;
-  while (x.Scan()) {
+  x.StreamBuffer(texte, [&] {
     l.partie(x);
     if (++n % 361 == 60) {
       if (trec_pref.bool_check_afficher_la_progression && l.nombre_de_parties > 0)
@@ -912,12 +928,17 @@ TResultat_import lire_svg(const std::string& document, const std::string& fichie
       Unit_status::Show_temps_d_evolution("Svg en lecture ", debut, l.nombre_de_parties, n);
       Actualiser_les_panneaux_pendant_la_lecture();
     }
-  }
+  });
   l.finir();
   r.elements = l.ajoutes;
   // Nothing read (no shape, no guide) is no success.
   r.lu = r.elements > 0 || (verticaux ? verticaux->count() : 0) + (horizontaux ? horizontaux->count() : 0) > guides;
   if (!r.lu) r.message = Message_rien_trouve(fichier, "aucune forme SVG reconnue");
+  if (l.copies_refusees_) {
+    const std::string budget = "Le fichier " + fichier + " demande plus de " + std::to_string(kBudget_d_une_lecture >> 21) +
+                               " Mio de copies (\"use\") : celles de trop ne sont pas placées";
+    r.message += (r.message.empty() ? "" : " - ") + budget;
+  }
   return r;
 }
 

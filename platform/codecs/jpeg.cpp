@@ -17,7 +17,7 @@
 #include <new>        // bad_alloc
 
 #include <jpeglib.h>
-#include <jerror.h>  // JWRN_JPEG_EOF
+#include <jerror.h>  // JWRN_JPEG_EOF, JWRN_HIT_MARKER
 
 #include "platform/codecs/jpeg.h"
 #include "platform/codecs/quantize_p.h"
@@ -35,6 +35,7 @@ struct ErrorMgr {
   std::jmp_buf jump;
   char message[JMSG_LENGTH_MAX];
   int code;
+  bool fin_des_donnees;  // libjpeg ran out of data and made up an end
 };
 
 void on_error_exit(j_common_ptr c) {
@@ -48,14 +49,14 @@ void on_error_exit(j_common_ptr c) {
 void on_output_message(j_common_ptr) {}
 
 // Data that ends before the picture does (a file cut short) ends the
-// decoding: libjpeg would fill the missing rows with grey and say nothing.
-// A file that lacks only its end marker runs out within the last rows of
-// blocks: it is read.
+// decoding: libjpeg would fill the missing blocks with grey and say nothing.
+// The data's end is told by libjpeg's warning of a premature end; the
+// picture is cut when the decoder then needs bits it has not got. A file
+// that lacks only its end marker has every bit of its blocks: it is read.
 void on_emit_message(j_common_ptr c, int level) {
-  const auto* d = c->is_decompressor ? reinterpret_cast<j_decompress_ptr>(c) : nullptr;
-  if (level < 0 && c->err->msg_code == JWRN_JPEG_EOF && d != nullptr && d->output_height > 0 &&
-      d->output_scanline + 32 < d->output_height) {
-    auto* e = reinterpret_cast<ErrorMgr*>(c->err);
+  auto* e = reinterpret_cast<ErrorMgr*>(c->err);
+  if (level < 0 && c->err->msg_code == JWRN_JPEG_EOF) e->fin_des_donnees = true;
+  if (level < 0 && c->err->msg_code == JWRN_HIT_MARKER && e->fin_des_donnees && c->is_decompressor) {
     std::snprintf(e->message, sizeof e->message, "%s", "the file is cut: its data ends before the picture");
     e->code = 0;
     std::longjmp(e->jump, 1);
@@ -70,6 +71,7 @@ void install_errors(ErrorMgr& e, jpeg_error_mgr** slot) {
   e.pub.emit_message = on_emit_message;
   e.message[0] = 0;
   e.code = 0;
+  e.fin_des_donnees = false;
 }
 
 struct ProgressMgr {
