@@ -112,6 +112,10 @@ TEST_F(LecteursImportes, CutFilesSayTheyWereCut) {
     const TResultat_postscript r = lecture_adobe_illustrator(f, p, *p.calque(0));
     return TResultat_import{r.lu, r.message, r.elements};
   };
+  // A procedure left open, on a line of its own that ends with a word.
+  std::string eps;
+  ASSERT_TRUE(Lire_le_fichier_entier(test_support::corpus_file("ps/cairo_arcs.eps"), eps));
+  const std::string procedure = coupe("ps/cairo_arcs.eps", eps.find(" bind def", eps.find("{")) , "p.eps");
   const std::string gpx_de_40 = dossier / "quarante.gpx";
   std::ofstream(gpx_de_40) << "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\">";
   const struct {
@@ -146,6 +150,7 @@ TEST_F(LecteursImportes, CutFilesSayTheyWereCut) {
       {hpgl, [](const std::string& f, tcol_plan& p) { return lecture_hpgl(f, *p.calque(0)); }, true},
       {moitie("ps/cairo_arcs.eps", "a.eps"), postscript, true},
       {moitie("ps/gs_ps2write_golfer.ps", "b.ps"), postscript, true},
+      {procedure, postscript, false},
   };
   for (const auto& c : cas) {
     tcol_plan plan;
@@ -158,15 +163,30 @@ TEST_F(LecteursImportes, CutFilesSayTheyWereCut) {
   }
   // The whole files say nothing of a cut.
   // PostScript has no length of its own: the files that end on a page's
-  // end, a restore or a trailer, without "%%EOF", are whole too.
-  for (const char* entier : {"gpx/cerknicko-jezero.gpx", "hpgl/arcs.hp", "ps/escher.ps", "ps/ridt91_logo.eps",
-                             "ps/gnuplot_zero_bb.eps", "ps/cairo_arcs.eps", "ps/tiger.eps"}) {
+  // end, a restore, a trailer or any other operator ("pdfmark"), without
+  // "%%EOF", are whole too. A DXF file may carry bytes after its "0 EOF";
+  // an HPGL file may end each instruction with its line rather than ";".
+  const std::string dxf_remplie = [&] {
+    std::string t;
+    EXPECT_TRUE(Lire_le_fichier_entier(test_support::corpus_file("dxf/ezdxf_ASCII_R12.dxf"), t));
+    t += std::string(300, '\0') + "\x1A";
+    std::ofstream(dossier / "remplie.dxf", std::ios::binary) << t;
+    return dossier / "remplie.dxf";
+  }();
+  const std::string hpgl_en_lignes = dossier / "lignes.plt";
+  std::ofstream(hpgl_en_lignes) << "IN\nSP1\nPU0,0\nPD1000,0\nPD1000,1000\nPA0,0\n";
+  for (const std::string& entier :
+       {test_support::corpus_file("gpx/cerknicko-jezero.gpx"), test_support::corpus_file("hpgl/arcs.hp"), hpgl_en_lignes,
+        dxf_remplie, test_support::corpus_file("ps/escher.ps"), test_support::corpus_file("ps/ridt91_logo.eps"),
+        test_support::corpus_file("ps/gnuplot_zero_bb.eps"), test_support::corpus_file("ps/cairo_arcs.eps"),
+        test_support::corpus_file("ps/tiger.eps"), test_support::corpus_file("ps/dos_eps_binary_header_photoshop.eps")}) {
     tcol_plan plan;
-    const std::string f = test_support::corpus_file(entier);
-    const std::string genre(entier, 2);
-    const std::string m = genre == "gp"   ? lecture_des_fichier_gpx(f, *plan.calque(0), [] { return true; }).message
-                          : genre == "hp" ? lecture_hpgl(f, *plan.calque(0)).message
-                                          : postscript(f, plan).message;
+    const std::string genre = entier.substr(entier.rfind('.') + 1);
+    std::string m;
+    if (genre == "gpx") m = lecture_des_fichier_gpx(entier, *plan.calque(0), [] { return true; }).message;
+    else if (genre == "hp" || genre == "plt") m = lecture_hpgl(entier, *plan.calque(0)).message;
+    else if (genre == "dxf") m = ouvrir_un_dxf_seconde_methode(plan, entier).message;
+    else m = postscript(entier, plan).message;
     EXPECT_EQ(m.find("coupé"), std::string::npos) << entier << ": " << m;
   }
 }
