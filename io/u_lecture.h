@@ -35,10 +35,12 @@ std::string Message_fichier_coupe(const std::string& fichier, const std::string&
 // What one reading of an outside file may make, whatever the file: the
 // budget of one picture (256 Mio). A compressed document inflates within
 // it, and the nodes a reader makes beyond those the file writes (the
-// chords of a DXF bulge, the copies of an SVG "use") are counted against
-// kNoeuds_engendres_max, some hundred bytes each once drawn.
+// chords of a DXF bulge) are counted against kNoeuds_engendres_max: a node
+// drawn takes some hundred bytes with its share of the shape and of its
+// point arrays, and the shapes made may grow further as they are edited,
+// so that a tenth of the budget is theirs.
 inline constexpr std::int64_t kBudget_d_une_lecture = platform::codecs::kPictureBudget;
-inline constexpr std::int64_t kNoeuds_engendres_max = kBudget_d_une_lecture / 128;
+inline constexpr std::int64_t kNoeuds_engendres_max = kBudget_d_une_lecture / 1024;
 // A compressed document (an ".svgz", a Flate page) inflates to at most half
 // the budget: the other half is left to what is drawn from it.
 inline constexpr std::int64_t kDocument_deplie_max = kBudget_d_une_lecture / 2;

@@ -862,10 +862,11 @@ void LecteurSvg::utiliser(TAttrList& a) {
   // copying it into itself would grow without end.
   for (const tforme_groupe* g : pile_)
     if (g == it->second) return;
-  // Copies of copies multiply: the bytes copied in all are held to half the
-  // budget of a reading, so that a file built to explode stays small.
+  // Copies of copies multiply: the bytes copied in all are held to an
+  // eighth of the budget of a reading (their drawing takes as much again),
+  // so that a file built to explode stays small.
   const std::int64_t taille = octets_de(it->second);
-  if (copies_ + taille > kBudget_d_une_lecture / 2) {
+  if (copies_ + taille > kBudget_d_une_lecture / 8) {
     copies_refusees_ = true;
     return;
   }
@@ -935,7 +936,7 @@ TResultat_import lire_svg(const std::string& document, const std::string& fichie
   r.lu = r.elements > 0 || (verticaux ? verticaux->count() : 0) + (horizontaux ? horizontaux->count() : 0) > guides;
   if (!r.lu) r.message = Message_rien_trouve(fichier, "aucune forme SVG reconnue");
   if (l.copies_refusees_) {
-    const std::string budget = "Le fichier " + fichier + " demande plus de " + std::to_string(kBudget_d_une_lecture >> 21) +
+    const std::string budget = "Le fichier " + fichier + " demande plus de " + std::to_string(kBudget_d_une_lecture >> 23) +
                                " Mio de copies (\"use\") : celles de trop ne sont pas placées";
     r.message += (r.message.empty() ? "" : " - ") + budget;
   }
