@@ -353,17 +353,6 @@ bool TXmlParser::LoadFromBuffer(const std::string& document) {
   return parse(document_);
 }
 
-bool TXmlParser::LoadFromBuffer(std::string&& document) {
-  Clear();
-  source_ = "<MEM>";
-  if (std::int64_t(document.size()) > kMaxDocumentSize) {
-    error_ = "<MEM>: the document is larger than " + std::to_string(kMaxDocumentSize >> 20) + " MiB";
-    return false;
-  }
-  document_ = std::move(document);
-  return parse(document_);
-}
-
 bool TXmlParser::StreamBuffer(std::string_view document, const std::function<void()>& each) {
   Clear();
   source_ = "<MEM>";

@@ -83,8 +83,6 @@ class TXmlParser : public TObject {
   // A document in memory (NUL-terminated text, or any bytes), copied.
   bool LoadFromBuffer(const char* buffer);
   bool LoadFromBuffer(const std::string& document);
-  // The same, taking the document rather than copying it.
-  bool LoadFromBuffer(std::string&& document);
   // Reads the document part by part as it is parsed, keeping none: `each`
   // is called with the parser standing on each part (CurName, CurPartType,
   // CurContent, CurAttr and CurOffset answer as after Scan; CurStart and CurFinal,
