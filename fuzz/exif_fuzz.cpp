@@ -8,6 +8,7 @@
 
 #include "bitmap/exif.h"
 #include "fuzz/fuzz_input.h"
+#include "fuzz/depart.h"  // the program's start-up defaults
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   TExif exif;

@@ -9,6 +9,7 @@
 #include "model/col_plan.h"
 #include "model/col_rules.h"
 #include "model/guides.h"
+#include "fuzz/depart.h"  // the program's start-up defaults
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const char* t = reinterpret_cast<const char*>(data);

@@ -7,6 +7,7 @@
 #include "io/import_bio.h"
 #include "model/col_plan.h"
 #include "model/guides.h"
+#include "fuzz/depart.h"  // the program's start-up defaults
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   tcol_plan d;

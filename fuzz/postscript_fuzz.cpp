@@ -2,6 +2,7 @@
 // byte choosing the dialect header. Built only by scripts/fuzz_readers.sh.
 
 #include "fuzz/lecteurs_importes.h"
+#include "fuzz/depart.h"  // the program's start-up defaults
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string t = lecteurs_importes::dialecte_postscript(data, size);

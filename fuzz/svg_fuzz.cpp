@@ -2,6 +2,7 @@
 // scripts/fuzz_readers.sh.
 
 #include "fuzz/lecteurs_importes.h"
+#include "fuzz/depart.h"  // the program's start-up defaults
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   tcol_plan plan;

@@ -325,7 +325,13 @@ namespace {
 // the chord's middle; chords of at most 5 degrees, so that it passes
 // through its ends and its middle point (at the sagitta |b| x half the
 // chord). Nothing for a chord of no length.
-std::vector<std::pair<double, double>> arc_du_renflement(const TDouble_coordonner& P, const TDouble_coordonner& Q) {
+// The chords of the arc that bulge b makes, each of at most `pas` radians.
+std::int64_t cordes_du_renflement(double b, double pas) {
+  return std::max<std::int64_t>(2, std::int64_t(std::ceil(std::abs(4 * std::atan(b)) / pas)));
+}
+
+std::vector<std::pair<double, double>> arc_du_renflement(const TDouble_coordonner& P, const TDouble_coordonner& Q,
+                                                         double pas) {
   std::vector<std::pair<double, double>> r;
   const double b = P.curve_found;
   const double mx = (P.x + Q.x) / 2, my = (P.y + Q.y) / 2;
@@ -336,9 +342,10 @@ std::vector<std::pair<double, double>> arc_du_renflement(const TDouble_coordonne
   const double cx = mx - uy * d, cy = my + ux * d;
   const double rayon = std::hypot(P.x - cx, P.y - cy), a0 = std::atan2(P.y - cy, P.x - cx);
   const double theta = 4 * std::atan(b);
-  const int n = std::max(2, int(std::ceil(std::abs(theta) / (std::numbers::pi / 36))));
-  for (int i = 1; i <= n; ++i) {
-    const double a = a0 + theta * i / n;
+  const std::int64_t n = cordes_du_renflement(b, pas);
+  r.reserve(std::size_t(n));
+  for (std::int64_t i = 1; i <= n; ++i) {
+    const double a = a0 + theta * double(i) / double(n);
     r.emplace_back(i == n ? Q.x : cx + rayon * std::cos(a), i == n ? Q.y : cy + rayon * std::sin(a));
   }
   return r;
@@ -352,8 +359,14 @@ void TSuite_de_vecteur::Found_rectangle_encadrement(double& max_x, double& max_y
   const std::size_t n = ma_suite.size();
   for (std::size_t k = 1; k <= n; ++k)
     if (ma_suite[k - 1]->curve_found != 0 && (k < n || bool_fermer_la_polyline))
-      for (const auto& [px, py] : arc_du_renflement(*ma_suite[k - 1], *ma_suite[k % n]))
+      for (const auto& [px, py] : arc_du_renflement(*ma_suite[k - 1], *ma_suite[k % n], pas_d_arc))
         elargir(px, py, max_x, max_y, min_y, min_x);
+}
+std::int64_t TSuite_de_vecteur::Noeuds_des_arcs() const {
+  std::int64_t n = 0;
+  for (const auto& v : ma_suite)
+    if (v->curve_found != 0 && std::isfinite(v->curve_found)) n += cordes_du_renflement(v->curve_found, pas_d_arc);
+  return n;
 }
 void TSuite_de_vecteur::Deplace(double dx, double dy) {
   for (auto& v : ma_suite) v->Deplace(dx, dy);
@@ -392,7 +405,7 @@ void TSuite_de_vecteur::Insert_on_the_right_layer(TCalque& calque, double Y, TGr
       calque.Ds_Add_relative_ligne(twips_reel(Q.x), twips_reel(Y - Q.y));
       continue;
     }
-    for (const auto& [px, py] : arc_du_renflement(P, Q))
+    for (const auto& [px, py] : arc_du_renflement(P, Q, pas_d_arc))
       calque.Ds_Add_relative_ligne(Twips_bornes(px), Twips_bornes(Y - py), false);
   }
   if (bool_fermer_la_polyline) calque.Ds_zero_path();

@@ -150,10 +150,17 @@ class TElement_Insert : public Tdeux_coordonner {
   void Double_Echelle(double fx, double fy) override {}
 };
 
+inline constexpr double kPas_d_arc_dxf = 3.14159265358979323846 / 36;
+
 class TSuite_de_vecteur : public TLayer_dxf {
  public:
   std::vector<std::unique_ptr<TDouble_coordonner>> ma_suite;
   bool bool_fermer_la_polyline = false, bool_Plinegen = false;
+  // The largest angle of a chord of a bulge's arc (5 degrees); the reading
+  // widens it when a file's arcs would make more nodes than its budget.
+  double pas_d_arc = kPas_d_arc_dxf;
+  // The nodes this polyline's bulges make at `pas_d_arc`.
+  std::int64_t Noeuds_des_arcs() const;
   void Graphout(HDC dc, double ox, double oy, double echelle, std::int32_t hauteur, bool inversion) const override;
   void Found_rectangle_encadrement(double& max_x, double& max_y, double& min_y, double& min_x) override;
   void Deplace(double dx, double dy) override;

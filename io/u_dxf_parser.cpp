@@ -788,6 +788,18 @@ std::int32_t Inserer_les_entites_dxf(TLecture_dxf& lecture, tcol_plan& plan, boo
                                      const TSuivi_dxf& suivi) {
   if (lecture.entites.empty()) return 0;
   const std::int64_t debut = maintenant_ms();
+  // A bulge draws its arc in chords: a file of many bulges would make
+  // nodes out of proportion to its size. Past the budget every arc gets
+  // wider chords, in the proportion that brings them back within it.
+  std::int64_t arcs = 0;
+  for (const auto& e : lecture.entites)
+    if (const auto* p = dynamic_cast<const TSuite_de_vecteur*>(e.get())) arcs += p->Noeuds_des_arcs();
+  if (arcs > kNoeuds_engendres_max) {
+    lecture.noeuds_d_arcs_demandes = arcs;
+    const double facteur = double(arcs) / double(kNoeuds_engendres_max);
+    for (auto& e : lecture.entites)
+      if (auto* p = dynamic_cast<TSuite_de_vecteur*>(e.get())) p->pas_d_arc = kPas_d_arc_dxf * facteur;
+  }
   Cadre c = cadre_de(lecture, suivi, 0, debut);
   if (!conserver_les_proportions) {
     // A lone point or circle centre has an empty box: nothing to scale by.
@@ -834,6 +846,26 @@ std::int32_t Inserer_les_entites_dxf(TLecture_dxf& lecture, tcol_plan& plan, boo
   return n;
 }
 
+bool A_son_groupe_eof(std::string_view t) {
+  // A line "0" followed by a line "EOF", blanks around each allowed: no
+  // other group has a code line followed by that text.
+  auto nette = [](std::string_view l) {
+    while (!l.empty() && (l.front() == ' ' || l.front() == '\t')) l.remove_prefix(1);
+    while (!l.empty() && (l.back() == ' ' || l.back() == '\t' || l.back() == '\r')) l.remove_suffix(1);
+    return l;
+  };
+  for (std::size_t p = t.find("EOF"); p != std::string_view::npos; p = t.find("EOF", p + 3)) {
+    const std::size_t debut = t.rfind('\n', p);
+    if (debut == std::string_view::npos || debut == 0) continue;
+    const std::size_t fin = t.find_first_of("\r\n", p);
+    if (nette(t.substr(debut + 1, (fin == std::string_view::npos ? t.size() : fin) - debut - 1)) != "EOF") continue;
+    const std::size_t avant = t.rfind('\n', debut - 1);
+    const std::size_t a = avant == std::string_view::npos ? 0 : avant + 1;
+    if (nette(t.substr(a, debut - a)) == "0") return true;
+  }
+  return false;
+}
+
 TResultat_dxf ouvrir_un_dxf_seconde_methode(tcol_plan& plan, const std::string& fichier,
                                             const TChoisir_les_calques_dxf& choisir, const TSuivi_dxf& suivi) {
   TResultat_dxf r;
@@ -845,7 +877,8 @@ TResultat_dxf ouvrir_un_dxf_seconde_methode(tcol_plan& plan, const std::string& 
   }
   Trace_log("Importer", fichier);
   // Every DXF file ends with its "0 EOF" group: without it the file was cut.
-  const bool coupe = !Finit_par(contenu, "EOF");
+  // What a program wrote after it (padding, a second copy) is no cut.
+  const bool coupe = !A_son_groupe_eof(contenu);
   TLecture_dxf lecture;
   try {
     Analyser_un_dxf(contenu.data(), contenu.size(), lecture, &suivi);
@@ -899,6 +932,11 @@ TResultat_dxf ouvrir_un_dxf_seconde_methode(tcol_plan& plan, const std::string& 
   r.elements = Inserer_les_entites_dxf(lecture, plan, proportions, suivi);
   r.lu = true;
   if (coupe) r.message = Message_fichier_coupe(fichier, "0 EOF");
+  if (lecture.noeuds_d_arcs_demandes > 0)
+    r.message += (r.message.empty() ? "" : " - ") +
+                 Message_budget_depasse(fichier, "arcs des polylignes",
+                                        "les arcs sont tracés en cordes plus longues (" +
+                                            std::to_string(lecture.noeuds_d_arcs_demandes) + " nœuds demandés)");
   if (const std::string passees = lecture.Entites_passees(); !passees.empty())
     r.message += (r.message.empty() ? "" : " - ") + std::string("Entités DXF passées : ") + passees;
   if (lecture.genere_par_zorid_rozo)

@@ -37,6 +37,9 @@ struct TLecture_dxf {
   // The entities of paper space left out because the model space has a
   // drawing (all kinds together).
   std::int32_t espace_papier = 0;
+  // The nodes the bulges would have made at their usual chords when that is
+  // past the budget of a reading (their chords then widened); 0 otherwise.
+  std::int64_t noeuds_d_arcs_demandes = 0;
 
   // "2 HATCH, 1 DIMENSION, 3 de l'espace papier": the passed-over
   // entities, "" when none.
@@ -92,6 +95,9 @@ using TChoisir_les_calques_dxf = std::function<TChoix_des_calques_dxf(const TLec
 // starting from the active layer. Answers the number of entities inserted.
 std::int32_t Inserer_les_entites_dxf(TLecture_dxf& lecture, tcol_plan& plan, bool conserver_les_proportions,
                                      const TSuivi_dxf& suivi = {});
+
+// True when the text holds the final group "0" / "EOF" (whatever follows it).
+bool A_son_groupe_eof(std::string_view texte);
 
 // The reason of a refusal for a file with nothing to draw.
 inline constexpr const char* kDxf_rien_a_dessiner = "aucune entité DXF à dessiner";

@@ -7,7 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/vcl/exceptions.h"  // Exception
+#include "platform/base/picture_size.h"  // kPictureBudget
+#include "platform/vcl/exceptions.h"     // Exception
 
 // A reader of an outside file gave up: the message says why, in French,
 // ready for the opener's message box or status line. What the reader had
@@ -30,6 +31,23 @@ std::string Message_rien_trouve(const std::string& fichier, const std::string& r
 // (<manque> manque) : seul son début est lu". `manque` names the end that
 // is missing ("</gpx>", "0 EOF").
 std::string Message_fichier_coupe(const std::string& fichier, const std::string& manque);
+
+// What one reading of an outside file may make, whatever the file: the
+// budget of one picture (256 Mio). A compressed document inflates within
+// it, and the nodes a reader makes beyond those the file writes (the
+// chords of a DXF bulge) are counted against kNoeuds_engendres_max: a node
+// drawn takes some hundred bytes with its share of the shape and of its
+// point arrays, and the shapes made may grow further as they are edited,
+// so that a tenth of the budget is theirs.
+inline constexpr std::int64_t kBudget_d_une_lecture = platform::codecs::kPictureBudget;
+inline constexpr std::int64_t kNoeuds_engendres_max = kBudget_d_une_lecture / 1024;
+// A compressed document (an ".svgz", a Flate page) inflates to at most half
+// the budget: the other half is left to what is drawn from it.
+inline constexpr std::int64_t kDocument_deplie_max = kBudget_d_une_lecture / 2;
+
+// "Le fichier X engendre plus de 2 097 152 nœuds (<quoi>) : <suite>":
+// what a reader says when a file asks for more than its budget.
+std::string Message_budget_depasse(const std::string& fichier, const std::string& quoi, const std::string& suite);
 
 // True when `texte` ends, blanks and NUL bytes aside, with `fin`.
 bool Finit_par(std::string_view texte, std::string_view fin);

@@ -5,6 +5,7 @@
 #include <cstring>    // strncpy
 #include <limits>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "foundation/u_two_trans.h"  // Affiche_une_ligne_de_progression
@@ -211,13 +212,7 @@ TResultat_gpx lecture_des_fichier_gpx(const std::string& fichier, TCalque& calqu
 // ---- GML ----------------------------------------------------------------------------------------
 
 TResultat_import Lire_un_gml(const std::string& document, TCalque& calque) {
-  TResultat_import r;
   TXmlParser x;
-  if (!x.LoadFromBuffer(document)) {
-    r.message = Message_rien_trouve("GML", x.ErrorMessage());
-    return r;
-  }
-  r.lu = true;
   // The strokes are gathered first: their coordinates are known to be
   // normalised (0 to 1, as Graffiti files write them) only at the end.
   struct Trait {
@@ -243,16 +238,17 @@ TResultat_import Lire_un_gml(const std::string& document, TCalque& calque) {
     valeur(d);
     c = Twips_bornes(d);
   };
-  // A first scan counts the parts, for the progress line of the second.
-  std::int64_t total = 0;
-  x.StartScan();
-  while (x.Scan()) ++total;
+  // The document is read as it is parsed, nothing of it kept but the
+  // strokes' points: a large file costs its points, not its parsed tree.
+  // The progress follows the bytes read.
   const std::int64_t debut = std::int64_t(GetTickCount64());
+  const std::int64_t total = std::max<std::int64_t>(1, std::int64_t(document.size()));
   std::int64_t parties = 0;
-  x.StartScan();
-  while (x.Scan()) {
-    if (++parties % 100 == 0)
-      Affiche_une_ligne_de_progression(std::int32_t(parties * 100 / total), false, debut, parties, total);
+  const bool bien_forme = x.StreamBuffer(document, [&] {
+    if (++parties % 100 == 0) {
+      const std::int64_t lu = std::int64_t(x.CurOffset());
+      Affiche_une_ligne_de_progression(std::int32_t(lu * 100 / total), false, debut, lu, total);
+    }
     const std::string& n = x.CurName();
     if (x.CurPartType() == ptStartTag && n == "screenBounds") {
       ecran = true;
@@ -285,7 +281,13 @@ TResultat_import Lire_un_gml(const std::string& document, TCalque& calque) {
         traits.back().couleur = c == 0xFFFFFF ? 0 : c;
       }
     }
+  });
+  TResultat_import r;
+  if (!bien_forme) {
+    r.message = Message_rien_trouve("GML", x.ErrorMessage());
+    return r;
   }
+  r.lu = true;
   // Normalised coordinates (every one within 0 to 1) are brought to the
   // file's screen (its screenBounds, pixels of 15 twips) or, without one,
   // to 20,000 twips; other coordinates are twips as written.
@@ -330,7 +332,7 @@ TResultat_import lecture_des_fichier_graffity_aime_elle(const std::string& fichi
     return r;
   }
   TResultat_import r = Lire_un_gml(document, calque);
-  if (!r.lu) r.message = Message_rien_trouve(fichier, TXmlParser().LoadFromBuffer(document) ? r.message : "GML illisible");
+  if (!r.lu) r.message = Message_rien_trouve(fichier, TXmlParser().StreamBuffer(document, [] {}) ? r.message : "GML illisible");
   return r;
 }
 
@@ -367,6 +369,13 @@ TResultat_import Lire_un_osm(const std::string& texte, TCalque& calque, TD_Liste
             ("Nombre de ligne lus = " + avec_des_points(fait) + " / " + avec_des_points(total)).c_str(), 2000, 0, 0);
     }
   };
+  // The library's names, looked up by hash: a file of many distinct keys
+  // costs its length, not its keys squared. A name is kept as the library
+  // keeps it (cut to its field) and as the file wrote it.
+  std::unordered_set<std::string> cles;
+  if (bibliotheque)
+    for (std::int32_t i = 0; i < bibliotheque->count(); ++i)
+      if (const TD_Var_base* v = bibliotheque->Variable_a(i)) cles.insert(v->nom);
   std::int32_t ligne = 0;
   std::size_t compte_jusqu_a = 0;
   std::size_t p = 0;
@@ -392,7 +401,7 @@ TResultat_import Lire_un_osm(const std::string& texte, TCalque& calque, TD_Liste
           Texte_en_reel(lon, o)) {
         // East to the right, north up: the drawing's y grows downward.
         calque.Ds_Oublier_le_chemin();
-        calque.Ds_Start_path(5000 * o, -5000 * a);
+        calque.Ds_Start_path(kTwips_par_degre_osm * o, -kTwips_par_degre_osm * a);
         calque.Ds_add_un_nom("Open street #" + avec_des_virgules(ligne));
         calque.Ds_Add_ce_chemin();
         calque.Ds_Oublier_le_chemin();
@@ -404,9 +413,10 @@ TResultat_import Lire_un_osm(const std::string& texte, TCalque& calque, TD_Liste
         valeur = Utf8LimitToAnsi(valeur);
         if (!cle.empty() && !valeur.empty()) {
           const bool numerique = Is_Pchar_numerique(valeur.c_str());
-          if (bibliotheque && !bibliotheque->Chercher(cle)) {
-            if (numerique) bibliotheque->insert(new TD_Var_numerique(cle));
-            else bibliotheque->insert(new TD_Var_libelle(cle));
+          if (bibliotheque && cles.insert(cle).second) {
+            TD_Var_base* v = numerique ? static_cast<TD_Var_base*>(new TD_Var_numerique(cle)) : new TD_Var_libelle(cle);
+            bibliotheque->insert(v);
+            cles.insert(v->nom);
           }
           if (numerique) dernier->ses_variables->insert(new Tvar_nom_qualite_numeric(cle, valeur, 0x0000FF, ""));
           else dernier->ses_variables->insert(new Tvar_nom_qualite_libeler(cle, valeur, 0xFF0000, ""));

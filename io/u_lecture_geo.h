@@ -60,5 +60,9 @@ TResultat_import Lire_un_gml(const std::string& document, TCalque& calque);
 // ---- OpenStreetMap (at most the first 50,000 lines): nodes only. A file
 // without any node is refused with this reason.
 inline constexpr const char* kOsm_sans_noeud = "aucun nœud OpenStreetMap reconnu";
+// Twips a degree: a tenth of a micro-degree (11 cm) is a twip or more, so
+// nodes a file places apart stay apart, and the whole globe stays within
+// the bounded positions (+-1.8e8).
+inline constexpr double kTwips_par_degre_osm = 1e6;
 TResultat_import lecture_Open_Street_Map(const std::string& fichier, TCalque& calque, TD_Liste_variable* bibliotheque);
 TResultat_import Lire_un_osm(const std::string& texte, TCalque& calque, TD_Liste_variable* bibliotheque);

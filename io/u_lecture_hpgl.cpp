@@ -1,6 +1,6 @@
 #include "io/u_lecture_hpgl.h"
 
-#include <cctype>  // isalpha
+#include <cctype>  // isalpha, isdigit
 #include <string_view>
 
 #include "model/calque.h"
@@ -12,9 +12,16 @@ namespace {
 // polygons) and is left without its terminator, as a plot never ends: a
 // plotter's last words lift or put away the pen, or end the page.
 bool hpgl_coupe(std::string_view t) {
-  while (!t.empty() && (t.back() == ' ' || t.back() == '\t' || t.back() == '\r' || t.back() == '\n' || t.back() == 0))
+  bool fin_de_ligne = false;
+  while (!t.empty() && (t.back() == ' ' || t.back() == '\t' || t.back() == '\r' || t.back() == '\n' || t.back() == 0)) {
+    fin_de_ligne = fin_de_ligne || t.back() == '\r' || t.back() == '\n';
     t.remove_suffix(1);
+  }
   if (t.empty() || t.back() == ';' || std::isalpha(static_cast<unsigned char>(t.back()))) return false;
+  // A file of one instruction a line ends each with its line end: a last
+  // instruction whose numbers are whole and followed by a line end is
+  // complete; one stopping after a separator or a sign was cut.
+  if (fin_de_ligne && std::isdigit(static_cast<unsigned char>(t.back()))) return false;
   std::size_t i = t.size();
   while (i >= 2 && !(std::isalpha(static_cast<unsigned char>(t[i - 1])) && std::isalpha(static_cast<unsigned char>(t[i - 2]))))
     --i;

@@ -1131,7 +1131,7 @@ std::int32_t Lecture_d_un_fichier_ghostscript(const std::string& contenu, TCalqu
       if (contient(l, "/Filter")) {
         std::string inflate;
         if ((contient(l, "/FlateDecode") || contient(l, "/Fl")) && !contient(l, "[") &&
-            Decompresser_un_flux(corps, inflate, std::size_t(256) << 20))
+            Decompresser_un_flux(corps, inflate, std::size_t(kDocument_deplie_max)))
           lecteur.flot(inflate, hauteur);
       } else {
         lecteur.flot(corps, hauteur);
@@ -1162,15 +1162,54 @@ bool Detection_cairo_ou_zorid_rozo(const std::string& contenu, bool& cairo, bool
 
 namespace {
 
-// A PostScript file has no length of its own: it is taken as cut when it
-// carries neither its trailer nor its end mark and its last instruction is
-// not one a program ends a page or a file with. Half a file stops in the
-// middle of a path, a procedure or image data.
+// A PostScript file has no length of its own, nor a mark it must end with
+// (a complete file need not carry "%%EOF" or "%%Trailer", nor end with
+// "showpage"). Without those marks it is taken as cut only where no
+// complete program ends: with a procedure or a string left open (counted
+// outside comments, strings, ASCII85 data and DSC data sections, in a file
+// without binary bytes), or with an operand its operator never follows (a number, a
+// literal name, a string, an array or a procedure). A last instruction,
+// whichever operator it is ("pdfmark", "end", "showpage"...), is a whole
+// file's end.
 bool postscript_coupe(std::string_view t) {
   // The marks count at the start of a line only: a prolog may quote them.
   for (const char* marque : {"%%EOF", "%%Trailer"})
     for (std::size_t p = t.find(marque); p != std::string_view::npos; p = t.find(marque, p + 1))
       if (p == 0 || t[p - 1] == '\n' || t[p - 1] == '\r') return false;
+  std::int64_t procedures = 0, chaine = 0;
+  bool commentaire = false, binaire = false;
+  for (std::size_t i = 0; i < t.size() && !binaire; ++i) {
+    const unsigned char c = static_cast<unsigned char>(t[i]);
+    if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f' && c != 0) || c == 0x7F) binaire = true;
+    else if (commentaire) commentaire = c != '\n' && c != '\r';
+    else if (chaine > 0) {
+      if (c == '\\') ++i;
+      else if (c == '(') ++chaine;
+      else if (c == ')') --chaine;
+    } else if (c == '%') {
+      commentaire = true;
+      // The data a DSC section holds (an image's bytes in ASCII85 or hex)
+      // is no code.
+      for (const auto& [section, fin_de_section] : {std::pair{"%%BeginBinary", "%%EndBinary"}, {"%%BeginData", "%%EndData"}})
+        if (t.substr(i).starts_with(section) && (i == 0 || t[i - 1] == '\n' || t[i - 1] == '\r')) {
+          const std::size_t fin = t.find(fin_de_section, i);
+          if (fin == std::string_view::npos) return true;
+          i = fin;
+        }
+    } else if (c == '(') {
+      chaine = 1;
+    } else if (c == '<' && i + 1 < t.size() && t[i + 1] == '~') {
+      const std::size_t fin = t.find("~>", i + 2);
+      if (fin == std::string_view::npos) return true;
+      i = fin + 1;
+    } else if (c == '{') {
+      ++procedures;
+    } else if (c == '}' && procedures > 0) {
+      --procedures;
+    }
+  }
+  if (!binaire && (procedures > 0 || chaine > 0)) return true;
+  // The last line that is not a comment, and its last word.
   while (!t.empty()) {
     std::size_t fin = t.size();
     while (fin > 0 && (t[fin - 1] == ' ' || t[fin - 1] == '\t' || t[fin - 1] == '\r' || t[fin - 1] == '\n' ||
@@ -1181,9 +1220,12 @@ bool postscript_coupe(std::string_view t) {
     const std::string_view derniere = debut == std::string_view::npos ? t : t.substr(debut + 1);
     const std::size_t premier = derniere.find_first_not_of(" \t");
     if (premier != std::string_view::npos && derniere[premier] != '%') {
-      for (const char* fin_de_page : {"showpage", "restore", "end", "cleartomark", "grestore", "} def", "}def"})
-        if (finit_par(derniere, fin_de_page)) return false;
-      return true;
+      const std::size_t blanc = derniere.find_last_of(" \t()<>[]{}/%");
+      const std::string_view mot = blanc == std::string_view::npos ? derniere : derniere.substr(blanc + 1);
+      if (mot.empty() || (blanc != std::string_view::npos && derniere[blanc] == '/')) return true;
+      // A number (radix numbers and reals included) is an operand.
+      return mot.find_first_of("0123456789") != std::string_view::npos &&
+             mot.find_first_not_of("0123456789.+-eE#") == std::string_view::npos;
     }
     if (debut == std::string_view::npos) return false;
     t = t.substr(0, debut);

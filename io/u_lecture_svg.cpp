@@ -88,24 +88,33 @@ bool hexa_valide(const std::string& six) {
 // names. False for anything else ("none", "url(...)", "currentColor").
 bool decode_couleur_svg(std::string v, std::uint32_t& couleur);
 
-// Three integers after "(", separated by "," and closed by ")".
+// Three numbers after "(", separated by "," or blanks and closed by ")":
+// integers or reals of 0 to 255, or percentages of 255 (CSS rounds both to
+// the nearest integer and clamps them).
 bool rvb_entre_parentheses(const std::string& t, std::uint32_t& couleur) {
   const auto p = t.find('(');
   if (p == std::string::npos) return false;
+  const auto f = t.find(')', p);
+  std::string dedans = t.substr(p + 1, f == std::string::npos ? std::string::npos : f - p - 1);
+  std::replace(dedans.begin(), dedans.end(), ',', ' ');
   int c[3] = {0, 0, 0}, k = 0;
-  bool vu = false;
-  for (std::size_t i = p + 1; i < t.size() && k < 3; ++i) {
-    if (chiffre(t[i])) {
-      c[k] = std::min(c[k] * 10 + (t[i] - '0'), 100000);
-      vu = true;
-    } else if (t[i] == ',' || t[i] == ')') {
-      ++k;
-      if (t[i] == ')') break;
-    }
+  std::size_t i = 0;
+  while (k < 3) {
+    while (i < dedans.size() && (dedans[i] == ' ' || dedans[i] == '\t')) ++i;
+    std::size_t j = i;
+    while (j < dedans.size() && dedans[j] != ' ' && dedans[j] != '\t') ++j;
+    if (j == i) break;
+    std::string mot = dedans.substr(i, j - i);
+    const bool pourcent = mot.back() == '%';
+    if (pourcent) mot.pop_back();
+    double v = 0;
+    if (!nombre(mot, v)) return false;
+    if (pourcent) v = v * 255 / 100;
+    c[k++] = int(std::lround(std::clamp(v, 0.0, 255.0)));
+    i = j;
   }
-  if (!vu) return false;
-  couleur = std::uint32_t(std::min(c[0], 255)) | std::uint32_t(std::min(c[1], 255)) << 8 |
-            std::uint32_t(std::min(c[2], 255)) << 16;
+  if (k == 0) return false;
+  couleur = std::uint32_t(c[0]) | std::uint32_t(c[1]) << 8 | std::uint32_t(c[2]) << 16;
   return true;
 }
 
@@ -222,7 +231,11 @@ class LecteurSvg {
   // A shape read in place put under the element's map.
   void placer(TForme* f);
   Tforme_dessin* en_beziers(const std::string& d);
-  void decodage_de_ce_style_svg(const std::string& texte, TForme* forme, bool& fond_vu);
+  void decodage_de_ce_style_svg(const std::string& texte, TForme* forme, bool& fond_vu, bool* trait_vu = nullptr);
+  // The presentation of a path or a polyline: the root's style, then the
+  // element's "fill", "stroke", "style" and "id" (`premiere`: the first
+  // shape of the element, the one its id names).
+  void habiller(Tforme_dessin* f, TAttrList& a, bool premiere);
   void Parcourir_style(const std::string& s);
   void ajouter(TForme* f);  // to the current group, else the layer
   void terminer_forme(Tforme_dessin* f);
@@ -262,7 +275,10 @@ class LecteurSvg {
   std::vector<std::unique_ptr<TForme>> reserve_;
   std::set<const tforme_groupe*> groupes_en_reserve_;
   std::map<std::string, TForme*> par_id_;  // elements read, by "id"
-  std::int64_t copies_ = 0;  // elements copied by "use" so far
+  std::int64_t copies_ = 0;  // bytes copied by "use" so far
+ public:
+  bool copies_refusees_ = false;  // a "use" past the budget placed nothing
+ private:
   TForme* dernier_ = nullptr;  // the last element added
   std::string texte_de_l_espace_de_noms_;  // shown, and kept for the title
   bool titre_montre_ = false;
@@ -398,7 +414,7 @@ void LecteurSvg::Parcourir_style(const std::string& s) {
     std::string n;
     for (std::size_t i = p + 13; i < s.size() && s[i] != ';'; ++i) n += s[i];
     double v = 0;
-    if (nombre(n, v) && v == std::floor(v)) e_.epaisseur = Twips_bornes(v * kTwips);
+    if (nombre(n, v) && v >= 0) e_.epaisseur = v > 0 ? std::max(1, Twips_bornes(v * kTwips)) : 0;
   }
   if (const auto p = s.find("stroke:#"); p != std::string::npos && hexa_valide(s.substr(p + 8, 6)))
     e_.trait = hexa_rvb(s.substr(p + 8, 6));
@@ -408,7 +424,7 @@ void LecteurSvg::Parcourir_style(const std::string& s) {
   }
 }
 
-void LecteurSvg::decodage_de_ce_style_svg(const std::string& texte, TForme* forme, bool& fond_vu) {
+void LecteurSvg::decodage_de_ce_style_svg(const std::string& texte, TForme* forme, bool& fond_vu, bool* trait_vu) {
   std::uint32_t trait = 0, fond = 0;
   std::int32_t largeur = 6, transparence = 255;
   if (style_par_defaut_) {
@@ -460,13 +476,18 @@ void LecteurSvg::decodage_de_ce_style_svg(const std::string& texte, TForme* form
       largeur = 0;
     } else if (cle == "stroke" && valeur.size() == 6 && hexa_valide(valeur)) {
       trait = hexa_rvb(valeur);
+      if (trait_vu) *trait_vu = true;
     } else if (cle == "stroke" && couleur_courte(valeur, cc)) {
       trait = cc;
+      if (trait_vu) *trait_vu = true;
     } else if (cle == "stroke-width") {
+      // User units as every other length: a line thinner than a twip
+      // stays a line (a hairline), as rsvg-convert still draws it.
       std::string n;
       for (const char c : valeur)
         if (chiffre(c) || c == '.') n += c;
-      largeur = Twips_bornes(nombre_ou_zero(n));
+      const double w = nombre_ou_zero(n);
+      largeur = w > 0 ? std::max(1, Twips_bornes(w * kTwips)) : 0;
     } else if (cle == "opacity") {
       transparence = std::clamp(Twips_bornes(nombre_ou_zero(valeur) * 255), 0, 255);
     }
@@ -487,8 +508,11 @@ void LecteurSvg::decodage_de_ce_style_svg(const std::string& texte, TForme* form
       entree(cle, valeur);
       dans_valeur = false;
       cle.clear();
-    } else if (c == '(' || c == ')' || c == '.' || c == ',' || std::isalnum(static_cast<unsigned char>(c))) {
+    } else if (c == '(' || c == ')' || c == '.' || c == ',' || c == '%' || c == '-' ||
+               std::isalnum(static_cast<unsigned char>(c))) {
       valeur += c;
+    } else if (c == ' ' && !valeur.empty() && valeur.find('(') != std::string::npos) {
+      valeur += c;  // "rgb(10% 20% 30%)"
     }
   }
   if (!forme) return;
@@ -519,38 +543,69 @@ Tforme_dessin* LecteurSvg::en_beziers(const std::string& d) {
   return formes.empty() ? nullptr : formes.front().release();
 }
 
+void LecteurSvg::habiller(Tforme_dessin* f, TAttrList& a, bool premiere) {
+  if (style_par_defaut_) {
+    f->epaisseur = style_par_defaut_->epaisseur;
+    f->epaisseur_went = style_par_defaut_->epaisseur_went;
+    f->brush1.lbColor = style_par_defaut_->brush1.lbColor;
+    f->couleur_pinceau = style_par_defaut_->couleur_pinceau;
+    f->Set_transparent(std::uint8_t(style_par_defaut_->Get_transparent()));
+  }
+  bool fond_vu = false, trait_vu = false, sans_fond = false;
+  for (int i = 0; i < a.Count(); ++i) {
+    const std::string &n = a.Name(i), &v = a.Value(i);
+    if (n == "fill" && v.rfind("url", 0) == 0) {
+      // A gradient named by the attribute, as by the style.
+      bool vu = false;
+      const std::int32_t epaisseur = f->epaisseur;
+      const std::uint32_t trait = f->couleur_pinceau;
+      decodage_de_ce_style_svg("\"fill:" + v + "\"", f, vu);
+      f->epaisseur = f->epaisseur_went = epaisseur;
+      f->couleur_pinceau = trait;
+      f->avec_remplissage = true;
+      fond_vu = true;
+    } else if (n == "fill") {
+      fond_vu = true;
+      sans_fond = v == "none";
+      decode_fill_instruction(v, f);
+    } else if (n == "style") {
+      bool vu = false;
+      decodage_de_ce_style_svg("\"" + v + "\"", f, vu, &trait_vu);
+      if (vu) fond_vu = true;
+      if (v.find("fill:none") != std::string::npos) sans_fond = true;
+    } else if (n == "id") {
+      decodage_du_name_id(f, v, 32);
+      // A "use" of a path cut into several shapes places its first one.
+      if (premiere) retenir(v, f);
+    } else if (n == "stroke" && v == "none") {
+      f->epaisseur = f->epaisseur_went = 0;
+    } else if (n == "stroke") {
+      std::uint32_t c = 0;
+      if (decode_couleur_svg(v, c)) {
+        f->couleur_pinceau = c;
+        trait_vu = true;
+      }
+    } else if (n == "stroke-width") {
+      const double w = nombre_ou_zero(v);
+      f->epaisseur = f->epaisseur_went = w > 0 ? std::max(1, Twips_bornes(w * kTwips)) : 0;
+    }
+  }
+  if (!fond_vu && racine_sans_fond_) f->ouvrir_dessin(0);
+  // An open contour with a fill is filled as if closed, and without a
+  // stroke of its own it has none: SVG strokes only what asks for it.
+  if (fond_vu && !sans_fond && !f->is_fermer() && f->elements->count() > 1) {
+    Add_poly(f);
+    f->avec_remplissage = true;
+    if (!trait_vu) f->epaisseur = f->epaisseur_went = 0;
+  }
+}
+
 void LecteurSvg::chemin(TAttrList& a) {
   auto formes = decodage_de_cette_ligne_svg(a.Value("d"), matrice_de(a));
   bool premiere = true;
   for (auto& piece : formes) {
     Tforme_dessin* f = piece.release();
-    if (style_par_defaut_) {
-      f->epaisseur = style_par_defaut_->epaisseur;
-      f->epaisseur_went = style_par_defaut_->epaisseur_went;
-      f->brush1.lbColor = style_par_defaut_->brush1.lbColor;
-      f->couleur_pinceau = style_par_defaut_->couleur_pinceau;
-      f->Set_transparent(std::uint8_t(style_par_defaut_->Get_transparent()));
-    }
-    bool fond_vu = false;
-    for (int i = 0; i < a.Count(); ++i) {
-      const std::string &n = a.Name(i), &v = a.Value(i);
-      if (n == "fill") {
-        fond_vu = true;
-        decode_fill_instruction(v, f);
-      } else if (n == "style") {
-        decodage_de_ce_style_svg("\"" + v + "\"", f, fond_vu);
-      } else if (n == "id") {
-        decodage_du_name_id(f, v, 32);
-        // A "use" of a path cut into several shapes places its first one.
-        if (premiere) retenir(v, f);
-      } else if (n == "stroke" && v == "none") {
-        f->epaisseur = f->epaisseur_went = 0;
-      } else if (n == "stroke") {
-        std::uint32_t c = 0;
-        if (decode_couleur_svg(v, c)) f->couleur_pinceau = c;
-      }
-    }
-    if (!fond_vu && racine_sans_fond_) f->ouvrir_dessin(0);
+    habiller(f, a, premiere);
     f->calcul();
     ajouter(f);
     premiere = false;
@@ -583,8 +638,12 @@ void LecteurSvg::Decodage_de_cette_ligne_polygoniale(const std::string& nom, con
   if (!lire_x && !Y.empty()) paire();
   if (premier) return;
   if (ferme) calque_.Ds_Close_path();
-  calque_.Ds_Set_stroke_color(0);
   Tforme_dessin* f = calque_.Ds_chemin();
+  if (f) {
+    // The stroke of an SVG shape without a style, as a path's.
+    f->couleur_pinceau = 0;
+    f->epaisseur = f->epaisseur_went = 6;
+  }
   calque_.Ds_Add_ce_chemin();
   if (f && calque_.count() > 0 && calque_.at(calque_.count() - 1) == f) {
     // Added to the layer: it goes where every other shape goes.
@@ -812,6 +871,12 @@ void LecteurSvg::vide(TXmlParser& x) {
   } else if (nom == "polygon" || nom == "polyline") {
     dernier_ = nullptr;
     for (int i = 0; i < a.Count(); ++i) Decodage_de_cette_ligne_polygoniale(a.Name(i), a.Value(i), nom == "polygon");
+    // Its colours and width as a path's.
+    if (auto* f = dynamic_cast<Tforme_dessin*>(dernier_)) {
+      habiller(f, a, true);
+      f->calcul();
+      if (groupe_) groupe_->calcul();
+    }
     if (dernier_) retenir(a.Value("id"), dernier_);
   } else if (nom == "path") {
     chemin(a);
@@ -820,11 +885,15 @@ void LecteurSvg::vide(TXmlParser& x) {
   }
 }
 
-// The elements a shape holds, itself included (a group's members, theirs).
-std::int64_t elements_de(const TForme* f) {
-  std::int64_t n = 1;
+// The bytes a copy of a shape takes, near enough: each shape it holds
+// (itself, a group's members, theirs) and their nodes, each node drawn in
+// a point array too.
+std::int64_t octets_de(const TForme* f) {
+  if (!f) return 0;
+  std::int64_t n = std::int64_t(sizeof(Tforme_dessin));
+  if (const auto* d = dynamic_cast<const Tforme_dessin*>(f); d && d->elements) n += 96 * std::int64_t(d->elements->count());
   if (const auto* g = dynamic_cast<const tforme_groupe*>(f); g && g->groupe)
-    for (std::int32_t i = 0; i < g->groupe->count(); ++i) n += elements_de(dynamic_cast<const TForme*>(g->groupe->at(i)));
+    for (std::int32_t i = 0; i < g->groupe->count(); ++i) n += octets_de(dynamic_cast<const TForme*>(g->groupe->at(i)));
   return n;
 }
 
@@ -855,10 +924,14 @@ void LecteurSvg::utiliser(TAttrList& a) {
   // copying it into itself would grow without end.
   for (const tforme_groupe* g : pile_)
     if (g == it->second) return;
-  // Copies of copies multiply: a budget of elements copied in all bounds a
-  // file built to explode.
-  const std::int64_t taille = elements_de(it->second);
-  if (copies_ + taille > 200000) return;
+  // Copies of copies multiply: the bytes copied in all are held to an
+  // eighth of the budget of a reading (their drawing takes as much again),
+  // so that a file built to explode stays small.
+  const std::int64_t taille = octets_de(it->second);
+  if (copies_ + taille > kBudget_d_une_lecture / 8) {
+    copies_refusees_ = true;
+    return;
+  }
   copies_ += taille;
   auto* copie = dynamic_cast<TForme*>(it->second->Clone());
   if (!copie) return;
@@ -884,12 +957,22 @@ TResultat_import lire_svg(const std::string& document, const std::string& fichie
   TResultat_import r;
   // A ".svgz" is the document deflated by gzip.
   std::string inflate;
-  if (Est_un_flux_gzip(document) && !Decompresser_un_flux(document, inflate)) {
-    r.message = Message_rien_trouve(fichier, "SVG compressé illisible");
+  // It inflates within the budget of a reading.
+  if (Est_un_flux_gzip(document) &&
+      !Decompresser_un_flux(document, inflate, std::size_t(kDocument_deplie_max))) {
+    r.message = Message_rien_trouve(
+        fichier, "SVG compressé illisible, ou de plus de " + std::to_string(kDocument_deplie_max >> 20) + " Mio une fois décompressé");
     return r;
   }
+  const std::string_view texte = inflate.empty() ? std::string_view(document) : std::string_view(inflate);
+  // The document is read as it is parsed, twice, keeping no parsed tree:
+  // a first pass counts the parts (the progress needs the total), the
+  // second reads them. A document of many small parts costs its shapes.
   TXmlParser x;
-  if (!x.LoadFromBuffer(inflate.empty() ? document : inflate)) {
+  std::int64_t parties = 0;
+  if (!x.StreamBuffer(texte, [&] {
+        if (++parties % 258 == 50) Unit_status::Show_string("#" + std::to_string(parties));
+      })) {
     r.message = Message_rien_trouve(fichier, "SVG illisible : " + x.ErrorMessage());
     return r;
   }
@@ -897,13 +980,9 @@ TResultat_import lire_svg(const std::string& document, const std::string& fichie
   const std::int64_t debut = maintenant_ms();
   Unit_status::Show_the_File_size(std::int32_t(std::min<std::size_t>(document.size(), INT32_MAX)), false, 3200);
   LecteurSvg l(calque, verticaux, horizontaux);
-  // A first pass counts the parts (the progress needs the total).
-  x.StartScan();
-  while (x.Scan())
-    if (++l.nombre_de_parties % 258 == 50) Unit_status::Show_string("#" + std::to_string(l.nombre_de_parties));
-  x.StartScan();
+  l.nombre_de_parties = parties;
   std::int64_t n = 0;
-  while (x.Scan()) {
+  x.StreamBuffer(texte, [&] {
     l.partie(x);
     if (++n % 361 == 60) {
       if (trec_pref.bool_check_afficher_la_progression && l.nombre_de_parties > 0)
@@ -912,12 +991,17 @@ TResultat_import lire_svg(const std::string& document, const std::string& fichie
       Unit_status::Show_temps_d_evolution("Svg en lecture ", debut, l.nombre_de_parties, n);
       Actualiser_les_panneaux_pendant_la_lecture();
     }
-  }
+  });
   l.finir();
   r.elements = l.ajoutes;
   // Nothing read (no shape, no guide) is no success.
   r.lu = r.elements > 0 || (verticaux ? verticaux->count() : 0) + (horizontaux ? horizontaux->count() : 0) > guides;
   if (!r.lu) r.message = Message_rien_trouve(fichier, "aucune forme SVG reconnue");
+  if (l.copies_refusees_) {
+    const std::string budget = "Le fichier " + fichier + " demande plus de " + std::to_string(kBudget_d_une_lecture >> 23) +
+                               " Mio de copies (\"use\") : celles de trop ne sont pas placées";
+    r.message += (r.message.empty() ? "" : " - ") + budget;
+  }
   return r;
 }
 

@@ -2,10 +2,13 @@
 // current drawing attributes and the dimension outline built at recompute.
 
 #include <array>  // array
+#include <vector>
 
 #include "foundation/relation.h"      // _10mm_to_log_pouce, log_pouce_to_10mm
 #include "model/couleurs_de_cotation.h"
 #include "model/o_listtabpt.h"        // o_listtabpt
+#include <vector>
+
 #include "model/tforme_dessin.h"
 #include "model/tool_defaults.h"      // ppr
 
@@ -150,8 +153,16 @@ void Tforme_dessin::Calcul_cotation() {
   if (!listtabpt) listtabpt = std::make_unique<o_listtabpt>();
   const bool special = cotation.debut == 11 || cotation.fin == 11 || cotation.fin == 13;
   if (special && (is_avec_des_splines() || is_avec_des_arc())) {
+    // The outline replaces the path's own arrays in its list, which then
+    // leaves them to their owner: the path, which frees those that left and
+    // owns the list's members again.
+    std::vector<node*> avant;
+    for (std::int32_t i = 0; i < listtabpt->count(); ++i) avant.push_back(listtabpt->at(i));
     listtabpt->Cotation_tracer_special_is_avec_des_splines(cotation.cota_taille, double(cotation.cota_angle),
                                                            cotation.debut == 11, cotation.fin == 11);
+    listtabpt->list->SetOwnsObjects(true);
+    for (node* n : avant)
+      if (listtabpt->IndexOf(n) < 0) delete n;
     return;
   }
   elements->Cotation(x, y, listtabpt.get(), cotation, cotation.une_couleur_bien_choisie,

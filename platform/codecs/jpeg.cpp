@@ -17,7 +17,7 @@
 #include <new>        // bad_alloc
 
 #include <jpeglib.h>
-#include <jerror.h>  // JWRN_JPEG_EOF
+#include <jerror.h>  // JWRN_JPEG_EOF, JWRN_HIT_MARKER
 
 #include "platform/codecs/jpeg.h"
 #include "platform/codecs/quantize_p.h"
@@ -35,6 +35,7 @@ struct ErrorMgr {
   std::jmp_buf jump;
   char message[JMSG_LENGTH_MAX];
   int code;
+  bool fin_des_donnees;  // libjpeg ran out of data and made up an end
 };
 
 void on_error_exit(j_common_ptr c) {
@@ -48,19 +49,35 @@ void on_error_exit(j_common_ptr c) {
 void on_output_message(j_common_ptr) {}
 
 // Data that ends before the picture does (a file cut short) ends the
-// decoding: libjpeg would fill the missing rows with grey and say nothing.
-// A file that lacks only its end marker runs out within the last rows of
-// blocks: it is read.
+// decoding: libjpeg would fill the missing blocks with grey and say nothing.
+// The data's end is told by libjpeg's warning of a premature end; the
+// picture is cut when the decoder then needs bits it has not got, or when
+// the data ends before the scan's last row of blocks. A file that lacks
+// only its end marker has every bit of its blocks: it is read.
 void on_emit_message(j_common_ptr c, int level) {
+  auto* e = reinterpret_cast<ErrorMgr*>(c->err);
   const auto* d = c->is_decompressor ? reinterpret_cast<j_decompress_ptr>(c) : nullptr;
-  if (level < 0 && c->err->msg_code == JWRN_JPEG_EOF && d != nullptr && d->output_height > 0 &&
-      d->output_scanline + 32 < d->output_height) {
-    auto* e = reinterpret_cast<ErrorMgr*>(c->err);
+  if (level < 0 && c->err->msg_code == JWRN_JPEG_EOF) e->fin_des_donnees = true;
+  // The bits missed, or rows of blocks before the last one never came
+  // (runs of empty blocks may stand for them without a bit).
+  const bool avant_la_derniere_rangee = d && d->input_iMCU_row + 1 < d->total_iMCU_rows;
+  if (level < 0 && d && e->fin_des_donnees &&
+      ((c->err->msg_code == JWRN_HIT_MARKER) || (c->err->msg_code == JWRN_JPEG_EOF && avant_la_derniere_rangee))) {
     std::snprintf(e->message, sizeof e->message, "%s", "the file is cut: its data ends before the picture");
     e->code = 0;
     std::longjmp(e->jump, 1);
   }
   if (level < 0) ++c->err->num_warnings;
+}
+
+// Every coefficient of every component read down to its last bit (a
+// progressive file's scans all there).
+bool every_coefficient_complete(j_decompress_ptr d) {
+  if (!d->coef_bits) return true;
+  for (int c = 0; c < d->num_components; ++c)
+    for (int k = 0; k < DCTSIZE2; ++k)
+      if (d->coef_bits[c][k] != 0) return false;
+  return true;
 }
 
 void install_errors(ErrorMgr& e, jpeg_error_mgr** slot) {
@@ -70,6 +87,7 @@ void install_errors(ErrorMgr& e, jpeg_error_mgr** slot) {
   e.pub.emit_message = on_emit_message;
   e.message[0] = 0;
   e.code = 0;
+  e.fin_des_donnees = false;
 }
 
 struct ProgressMgr {
@@ -224,6 +242,15 @@ bool run_decode(DecodeJob& job) {
     const int y = int(ci->output_scanline);
     if (jpeg_read_scanlines(ci, rows, 1) != 1) break;
     store_row(job, y);
+  }
+  // A progressive file whose data ran out may have lost whole scans (the
+  // picture then coarse or without its colours): it is whole only when
+  // every coefficient came to its last bit.
+  if (job.err.fin_des_donnees && ci->progressive_mode && !every_coefficient_complete(ci)) {
+    std::snprintf(job.err.message, sizeof job.err.message, "%s", "the file is cut: its data ends before the picture");
+    job.err.code = 0;
+    jpeg_destroy_decompress(ci);
+    return false;
   }
   jpeg_finish_decompress(ci);
   jpeg_destroy_decompress(ci);

@@ -102,7 +102,7 @@ std::string Utf8LimitToAnsi(const std::string& utf8) { return AnsiToUtf8(Utf8ToA
 // ---- 2. the Builder ----------------------------------------------------------------------
 struct TXmlParser::Builder {
   XML_Parser xp = nullptr;
-  const std::string* doc = nullptr;
+  std::string_view doc;  // the whole document
   std::vector<Part>* parts = nullptr;
   std::string text;           // pending character data
   bool text_open = false;
@@ -231,7 +231,7 @@ struct TXmlParser::Builder {
     if (version) p.attrs.emplace_back("version", version);
     if (encoding) p.attrs.emplace_back("encoding", encoding);
     if (standalone >= 0) p.attrs.emplace_back("standalone", standalone ? "yes" : "no");
-    p.content = b->doc->substr(p.start, p.final + 1 - p.start);
+    p.content = std::string(b->doc.substr(p.start, p.final + 1 - p.start));
   }
 
   static void on_doctype_start(void* data, const XML_Char* name, const XML_Char*, const XML_Char*, int) {
@@ -240,8 +240,8 @@ struct TXmlParser::Builder {
     b->in_doctype = true;
     // expat reports the declaration once its name is read.
     const std::size_t at = b->index();
-    const std::size_t open = b->doc->rfind("<!DOCTYPE", at);
-    b->doctype_start = open == std::string::npos ? at : open;
+    const std::size_t open = b->doc.rfind("<!DOCTYPE", at);
+    b->doctype_start = open == std::string_view::npos ? at : open;
     b->doctype_name = name ? name : "";
   }
 
@@ -251,7 +251,7 @@ struct TXmlParser::Builder {
     const std::size_t i = b->index(), n = b->count();
     Part& p = b->push(ptDtdc, b->doctype_start, n ? i + n - 1 : i);
     p.name = b->doctype_name;
-    p.content = b->doc->substr(p.start, p.final + 1 - p.start);
+    p.content = std::string(b->doc.substr(p.start, p.final + 1 - p.start));
   }
 
   // An entity the document declares only in an external DTD (which is
@@ -335,7 +335,7 @@ bool TXmlParser::LoadFromFile(const std::string& file_name, WORD file_mode) {
     error_ = e.what();
     return false;
   }
-  return parse();
+  return parse(document_);
 }
 
 bool TXmlParser::LoadFromBuffer(const char* buffer) {
@@ -350,10 +350,20 @@ bool TXmlParser::LoadFromBuffer(const std::string& document) {
     return false;
   }
   document_ = document;
-  return parse();
+  return parse(document_);
 }
 
-bool TXmlParser::parse() {
+bool TXmlParser::StreamBuffer(std::string_view document, const std::function<void()>& each) {
+  Clear();
+  source_ = "<MEM>";
+  if (std::int64_t(document.size()) > kMaxDocumentSize) {
+    error_ = "<MEM>: the document is larger than " + std::to_string(kMaxDocumentSize >> 20) + " MiB";
+    return false;
+  }
+  return parse(document, &each);
+}
+
+bool TXmlParser::parse(std::string_view document, const std::function<void()>* each) {
   XML_Parser xp = XML_ParserCreate(nullptr);
   if (!xp) {
     error_ = source_ + ": not enough memory";
@@ -361,7 +371,7 @@ bool TXmlParser::parse() {
   }
   Builder b;
   b.xp = xp;
-  b.doc = &document_;
+  b.doc = document;
   b.parts = &parts_;
   XML_SetUserData(xp, &b);
   XML_SetParamEntityParsing(xp, XML_PARAM_ENTITY_PARSING_NEVER);
@@ -382,10 +392,34 @@ bool TXmlParser::parse() {
   XML_SetSkippedEntityHandler(xp, Builder::on_skipped_entity);
   XML_SetUnknownEncodingHandler(xp, Builder::on_unknown_encoding, nullptr);
 
+  // Streamed, the parts made are handed out after each piece of the
+  // document, but the last start tag: its end may yet make it an empty one.
+  auto deliver = [&](bool all) {
+    std::size_t n = parts_.size();
+    if (!all && n > 0 && parts_.back().type == ptStartTag) --n;
+    for (std::size_t i = 0; i < n; ++i)
+      if (take(parts_[i])) (*each)();
+    parts_.erase(parts_.begin(), parts_.begin() + std::ptrdiff_t(n));
+  };
   bool ok = false;
   try {
-    ok = XML_Parse(xp, document_.data(), int(document_.size()), XML_TRUE) == XML_STATUS_OK;
-    if (ok) b.flush_text();
+    if (!each) {
+      ok = XML_Parse(xp, document.data(), int(document.size()), XML_TRUE) == XML_STATUS_OK;
+      if (ok) b.flush_text();
+    } else {
+      constexpr std::size_t kPiece = std::size_t(1) << 20;
+      std::size_t at = 0;
+      ok = true;
+      do {
+        const std::size_t n = std::min(kPiece, document.size() - at);
+        const bool last = at + n == document.size();
+        ok = XML_Parse(xp, document.data() + at, int(n), last ? XML_TRUE : XML_FALSE) == XML_STATUS_OK;
+        at += n;
+        if (ok && last) b.flush_text();
+        if (ok) deliver(last);
+      } while (ok && at < document.size());
+      cur_type_ = ptNone;
+    }
   } catch (const std::bad_alloc&) {
     b.failure = "not enough memory";
   }
@@ -428,28 +462,30 @@ void TXmlParser::StartScan() {
 }
 
 bool TXmlParser::Scan() {
-  while (next_ < parts_.size()) {
-    const Part& p = parts_[next_++];
-    if (p.type == ptContent) {
-      std::string text = normalize_ ? trimmed(p.content) : p.content;
-      if (normalize_ && text.empty()) continue;
-      cur_content_ = std::move(text);
-      cur_name_ = p.name;
-    } else if (p.type == ptCData) {
-      cur_content_ = p.content;
-      cur_name_ = p.name;
-    } else {
-      cur_name_ = p.name;
-      cur_attr_.items_ = p.attrs;
-      if (p.type != ptStartTag && p.type != ptEmptyTag && p.type != ptEndTag) cur_content_ = p.content;
-    }
-    cur_type_ = p.type;
-    cur_start_ = p.start;
-    cur_final_ = p.final;
-    return true;
-  }
+  while (next_ < parts_.size())
+    if (take(parts_[next_++])) return true;
   cur_type_ = ptNone;
   return false;
+}
+
+bool TXmlParser::take(const Part& p) {
+  if (p.type == ptContent) {
+    std::string text = normalize_ ? trimmed(p.content) : p.content;
+    if (normalize_ && text.empty()) return false;
+    cur_content_ = std::move(text);
+    cur_name_ = p.name;
+  } else if (p.type == ptCData) {
+    cur_content_ = p.content;
+    cur_name_ = p.name;
+  } else {
+    cur_name_ = p.name;
+    cur_attr_.items_ = p.attrs;
+    if (p.type != ptStartTag && p.type != ptEmptyTag && p.type != ptEndTag) cur_content_ = p.content;
+  }
+  cur_type_ = p.type;
+  cur_start_ = p.start;
+  cur_final_ = p.final;
+  return true;
 }
 
 const char* TXmlParser::CurStart() const {

@@ -42,7 +42,9 @@
 // in DocBuffer().
 
 #include <cstdint>  // int64_t
+#include <functional>
 #include <string>
+#include <string_view>
 #include <utility>  // pair
 #include <vector>
 
@@ -81,6 +83,13 @@ class TXmlParser : public TObject {
   // A document in memory (NUL-terminated text, or any bytes), copied.
   bool LoadFromBuffer(const char* buffer);
   bool LoadFromBuffer(const std::string& document);
+  // Reads the document part by part as it is parsed, keeping none: `each`
+  // is called with the parser standing on each part (CurName, CurPartType,
+  // CurContent, CurAttr and CurOffset answer as after Scan; CurStart and CurFinal,
+  // with no document kept, are not to be used). Memory stays that of a
+  // few parts whatever the document's size. False, with ErrorMessage, when it is not well-formed
+  // (the parts before the fault have been handed out).
+  bool StreamBuffer(std::string_view document, const std::function<void()>& each);
   // As LoadFromBuffer: the parser always keeps its own copy.
   bool SetBuffer(const char* buffer) { return LoadFromBuffer(buffer); }
   // Forgets the document.
@@ -97,6 +106,8 @@ class TXmlParser : public TObject {
   TAttrList* CurAttr() { return &cur_attr_; }
   const char* CurStart() const;
   const char* CurFinal() const;
+  // The byte offset of the part's first character in the document.
+  std::size_t CurOffset() const { return cur_start_; }
 
   bool Normalize() const { return normalize_; }
   void SetNormalize(bool on) { normalize_ = on; }
@@ -121,7 +132,8 @@ class TXmlParser : public TObject {
   };
   struct Builder;  // the expat handlers
 
-  bool parse();
+  bool parse(std::string_view document, const std::function<void()>* each = nullptr);
+  bool take(const Part& p);  // the current part from p; false for a blank text
 
   std::string document_;
   std::string source_;

@@ -12,5 +12,6 @@ bool Est_un_flux_gzip(std::string_view donnees);
 
 // The inflated bytes of `donnees` (gzip or zlib, recognised by its header)
 // into `sortie`. False, `sortie` emptied, when the data is damaged, ends
-// before its stream does, or would inflate to more than `limite` bytes.
-bool Decompresser_un_flux(std::string_view donnees, std::string& sortie, std::size_t limite = std::size_t(512) << 20);
+// before its stream does, or would inflate to more than `limite` bytes (the
+// caller's budget: a small file may inflate a thousandfold).
+bool Decompresser_un_flux(std::string_view donnees, std::string& sortie, std::size_t limite);

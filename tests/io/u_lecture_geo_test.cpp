@@ -238,11 +238,11 @@ TEST_F(GeoLecture, OsmNodesTagsAndNames) {
   EXPECT_NE(dynamic_cast<TD_Var_numerique*>(b.Chercher("ele")), nullptr);
   EXPECT_NE(dynamic_cast<TD_Var_libelle*>(b.Chercher("name")), nullptr);
   EXPECT_EQ(dynamic_cast<Tforme_dessin*>(c.at(3))->ses_variables->count(), 1);  // the way's tag
-  // x = 5,000 x longitude, y = -5,000 x latitude, moved so that the
+  // x = 1e6 x longitude, y = -1e6 x latitude, moved so that the
   // imported set starts at the origin.
-  EXPECT_EQ(decrire(c.at(1)), "0,40000|point:0,0 ");
-  EXPECT_EQ(decrire(c.at(2)), "2500,37500|point:0,0 ");
-  EXPECT_EQ(decrire(c.at(3)), "35000,0|point:0,0 ");
+  EXPECT_EQ(decrire(c.at(1)), "0,8000000|point:0,0 ");
+  EXPECT_EQ(decrire(c.at(2)), "500000,7500000|point:0,0 ");
+  EXPECT_EQ(decrire(c.at(3)), "7000000,0|point:0,0 ");
   EXPECT_STREQ(dynamic_cast<Tforme_dessin*>(c.at(2))->name, "Open street #4");
   EXPECT_STREQ(dynamic_cast<Tforme_dessin*>(c.at(3))->name, "Open street #5");
 
@@ -258,9 +258,9 @@ TEST_F(GeoLecture, OsmNodesTagsAndNames) {
                     "<node id='3' lat='9' lon='9'></node></osm>")}) {
     TCalque d("a");
     ASSERT_EQ(Lire_un_osm(autre, d, nullptr).elements, 3) << autre;
-    EXPECT_EQ(decrire(d.at(0)), "0,40000|point:0,0 ") << autre;
-    EXPECT_EQ(decrire(d.at(1)), "2500,37500|point:0,0 ") << autre;
-    EXPECT_EQ(decrire(d.at(2)), "35000,0|point:0,0 ") << autre;
+    EXPECT_EQ(decrire(d.at(0)), "0,8000000|point:0,0 ") << autre;
+    EXPECT_EQ(decrire(d.at(1)), "500000,7500000|point:0,0 ") << autre;
+    EXPECT_EQ(decrire(d.at(2)), "7000000,0|point:0,0 ") << autre;
   }
 }
 
@@ -292,7 +292,7 @@ TEST_F(GeoLecture, OsmNodesAgreeWithOgrinfo) {
     for (std::size_t p = 0; (p = sortie.find("POINT (", p)) != std::string::npos;) {
       double lon = 0, lat = 0;
       std::istringstream(sortie.substr(p + 7, 60)) >> lon >> lat;
-      attendus.emplace_back(std::llround(5000 * lon), std::llround(-5000 * lat));
+      attendus.emplace_back(std::llround(kTwips_par_degre_osm * lon), std::llround(-kTwips_par_degre_osm * lat));
       p += 7;
     }
     TCalque c("a");
@@ -307,11 +307,14 @@ TEST_F(GeoLecture, OsmNodesAgreeWithOgrinfo) {
       lus.emplace_back(s->x, s->y);
     }
     for (auto& [x, y] : attendus) x -= mx, y -= my;
-    std::sort(attendus.begin(), attendus.end());
-    std::sort(lus.begin(), lus.end());
-    for (std::size_t i = 0; i < lus.size(); ++i) {
-      EXPECT_NEAR(double(lus[i].first), double(attendus[i].first), 1) << nom << " " << i;
-      EXPECT_NEAR(double(lus[i].second), double(attendus[i].second), 1) << nom << " " << i;
+    // Each node read matches one found, within a twip (the order of nodes
+    // nearly in line is no matter).
+    for (const auto& [x, y] : attendus) {
+      const auto l = std::find_if(lus.begin(), lus.end(), [&](const auto& q) {
+        return std::llabs(q.first - x) <= 1 && std::llabs(q.second - y) <= 1;
+      });
+      ASSERT_NE(l, lus.end()) << nom << " " << x << "," << y;
+      lus.erase(l);
     }
   }
 }

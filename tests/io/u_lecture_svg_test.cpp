@@ -7,6 +7,7 @@
 #include <iostream>
 #include <functional>  // the walk of the groups read
 #include <string>
+#include <vector>
 
 #include "io/u_lecture_svg.h"
 #include "model/calque.h"
@@ -538,6 +539,86 @@ bool masque_rsvg(const std::string& fichier, const std::string& dossier, test_su
 // hairlines on the edge of the drawing's picture keep some files lower;
 // the corpus files made mostly of labels (w3c_paths-cubic02) or of one
 // wide stroke (openclipart_arrow_illustrator) are left to the path table.
+// Colours and widths as rsvg-convert paints them: each fixture drawn by
+// rsvg at 4 pixels a unit, its colour at a point inside (the fill) or on the
+// outline (the stroke) compared with the shape read. Polygons and polylines
+// take their colours and widths, rgb() in percentages, a style's thin
+// stroke stays a line, a fill attribute naming a gradient is the gradient,
+// and an open contour with a fill is filled, without a black outline.
+TEST_F(SvgLecture, ColoursAndWidthsAsRsvgConvertPaintsThem) {
+  REQUIRE_TOOL("rsvg-convert");
+  test_support::TempFolder dossier;
+  enum class Sonde { fond, trait, debut_du_degrade, fin_du_degrade };
+  struct Point {
+    Sonde quoi;
+    int x, y;  // pixels of rsvg's picture
+  };
+  struct Cas {
+    const char* element;
+    std::vector<Point> points;
+    std::int32_t epaisseur;  // twips; -1: any
+  };
+  const Cas cas[] = {
+      {"<polygon points='10,10 90,10 90,90 10,90' fill='rgb(0,128,0)' stroke='#0000ff' stroke-width='6'/>",
+       {{Sonde::fond, 200, 200}, {Sonde::trait, 200, 40}}, 34},
+      {"<polyline points='10,50 90,50' fill='none' stroke='red' stroke-width='8'/>", {{Sonde::trait, 200, 200}}, 45},
+      {"<path d='M10,10 H90 V90 H10 Z' style='fill:rgb(100%,50%,0%);stroke:rgb(10%,20%,30%);stroke-width:6'/>",
+       {{Sonde::fond, 200, 200}, {Sonde::trait, 200, 40}}, 34},
+      {"<path d='M10,10 H90 V90 H10 Z' fill='rgb(20%, 40%, 60%)' stroke='none'/>", {{Sonde::fond, 200, 200}}, 0},
+      {"<path d='M10,50 H90' style='fill:none;stroke:#ff0000;stroke-width:0.5'/>", {{Sonde::trait, 200, 199}}, 3},
+      {"<linearGradient id='g' x1='0' y1='0' x2='100' y2='0' gradientUnits='userSpaceOnUse'>"
+       "<stop offset='0' style='stop-color:#ff0000'/><stop offset='1' style='stop-color:#0000ff'/></linearGradient>"
+       "<path d='M0,0 H100 V100 H0 Z' fill='url(#g)'/>",
+       {{Sonde::debut_du_degrade, 0, 200}, {Sonde::fin_du_degrade, 399, 200}}, -1},
+      {"<path d='M10,10 L90,10 L90,90' fill='#00ff00'/>", {{Sonde::fond, 280, 120}, {Sonde::fond, 200, 44}}, 0},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.element);
+    const std::string texte = svg(k.element, " width='100' height='100' viewBox='0 0 100 100'");
+    const std::string f = dossier / "cas.svg", png = dossier / "cas.png";
+    std::ofstream(f) << texte;
+    std::string sortie;
+    ASSERT_EQ(test_support::lancer({"rsvg-convert", "-b", "white", "-w", "400", "-h", "400", "-o", png, f}, &sortie), 0)
+        << sortie;
+    platform::Surface rsvg;
+    ASSERT_TRUE(platform::read_png(png, rsvg));
+    TCalque c("a");
+    ASSERT_TRUE(Lire_un_svg(texte, c, nullptr, nullptr).lu);
+    ASSERT_EQ(c.count(), 1);
+    auto* forme = dynamic_cast<Tforme_dessin*>(c.at(0));
+    ASSERT_NE(forme, nullptr);
+    // rsvg's 0xRRGGBB as the program's colours, 0xBBGGRR.
+    auto couleur = [&](const Point& p) {
+      const std::uint32_t v = rsvg.get(p.x, p.y);
+      return ((v & 0xFF) << 16) | (v & 0xFF00) | ((v >> 16) & 0xFF);
+    };
+    for (const Point& p : k.points) {
+      switch (p.quoi) {
+        case Sonde::fond:
+          EXPECT_TRUE(forme->avec_remplissage && forme->is_fermer());
+          EXPECT_EQ(forme->brush1.lbColor, couleur(p));
+          break;
+        case Sonde::trait:
+          EXPECT_GT(forme->epaisseur, 0);
+          EXPECT_EQ(forme->couleur_pinceau, couleur(p));
+          break;
+        case Sonde::debut_du_degrade:
+        case Sonde::fin_du_degrade: {
+          ASSERT_EQ(forme->degrader.degrader, degra_deux_point);
+          ASSERT_TRUE(forme->col_degra);
+          ASSERT_EQ(forme->col_degra->Count(), 2);
+          const std::uint32_t bout = forme->col_degra->stop(p.quoi == Sonde::debut_du_degrade ? 0 : 1)->color;
+          // rsvg's end pixels lie half a pixel within the ramp.
+          for (int canal = 0; canal < 24; canal += 8)
+            EXPECT_NEAR(double((bout >> canal) & 0xFF), double((couleur(p) >> canal) & 0xFF), 2) << canal;
+          break;
+        }
+      }
+    }
+    if (k.epaisseur >= 0) EXPECT_EQ(forme->epaisseur, k.epaisseur);
+  }
+}
+
 TEST_F(SvgLecture, InkMatchesRsvgConvert) {
   REQUIRE_TOOL("rsvg-convert");
   using namespace test_support::encre;

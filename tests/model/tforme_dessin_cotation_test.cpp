@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "model/couleurs_de_cotation.h"
+#include "model/noeuds_chemin.h"
 #include "model/o_cote_pt.h"
 #include "model/o_listtabpt.h"
 #include "model/o_tabpt.h"
@@ -173,6 +174,25 @@ TEST_F(CotationDuChemin, RecomputeBuildsTheDimensionAndItsValue) {
   Tforme_dessin vide(0, 0);
   vide.listtabpt.reset();
   EXPECT_EQ(vide.Get_cotation_value(), "");
+}
+
+// A curved path with the special dimension ends: its outline takes the
+// place of the path's own arrays, which are freed (LeakSanitizer would
+// report them: a drawing read from a file with such a path leaked them),
+// and the path owns the outline, recomputed as often as it likes.
+TEST_F(CotationDuChemin, TheSpecialOutlineOfACurveReplacesItsArraysAndIsOwned) {
+  Tforme_dessin f(0, 0);
+  for (std::int32_t i = 1; i <= 12; ++i) f.elements->insert(new BezierNode(300 * i, (i % 2) * 200));
+  f.cotation.debut = 11;
+  f.cotation.fin = 11;
+  f.cotation.cota_taille = 20;
+  for (int fois = 0; fois < 2; ++fois) {
+    f.calcul();
+    ASSERT_NE(f.listtabpt, nullptr);
+    EXPECT_TRUE(f.listtabpt->list->OwnsObjects());
+    ASSERT_EQ(f.listtabpt->count(), 1);
+    EXPECT_NE(dynamic_cast<o_tabpt*>(f.listtabpt->at(0)), nullptr);
+  }
 }
 
 TEST_F(CotationDuChemin, AngleMarksAtRecompute) {

@@ -1,6 +1,8 @@
 // TJPEGImage: pixels survive compression within a tolerance, settings,
 // progress events, untouched bytes, CMYK, scaling and bad files.
 
+#include <algorithm>  // equal
+#include <cstdint>
 #include <cstdio>  // jpeglib.h needs FILE
 #include <jpeglib.h>
 
@@ -264,18 +266,9 @@ TEST_F(JpegTest, EveryCorpusFileDecodes) {
     SCOPED_TRACE(f);
     TJPEGImage jpeg;
     ASSERT_NO_THROW(jpeg.LoadFromFile(f));
-    // The truncated file is refused when decoded, not shown with its
-    // missing rows grey.
-    if (ends_with(f, "truncated_jpeg.jpg")) {
-      TBitmap b;
-      try {
-        b.Assign(&jpeg);
-        ADD_FAILURE() << "a cut file decoded";
-      } catch (const EInvalidGraphic& e) {
-        EXPECT_STREQ(e.what(), "JPEG error: the file is cut: its data ends before the picture");
-      }
-      continue;
-    }
+    // "truncated_jpeg.jpg" lacks only the last byte of its end marker:
+    // every block is there (completed, it decodes without a warning), so
+    // it is read; files cut in their blocks are refused (below).
     TBitmap b;
     ASSERT_NO_THROW(b.Assign(&jpeg));
     EXPECT_EQ(b.Width(), jpeg.Width());
@@ -320,6 +313,51 @@ TEST_F(JpegTest, BadFilesRaiseInvalidGraphic) {
   }
   TJPEGImage jpeg;
   EXPECT_THROW(jpeg.LoadFromFile(path("missing.jpg")), EFOpenError);
+}
+
+
+// A file missing only its end marker holds every block: it reads as the
+// whole file does. One whose data stops within its last rows of blocks is
+// refused, not shown with those rows grey; a progressive file likewise.
+TEST_F(JpegTest, AFileCutInItsBlocksIsRefusedOneWithoutItsEndMarkerRead) {
+  struct Cas {
+    const char* nom;
+    std::size_t enleves;  // bytes taken off the end
+    bool lu;
+  };
+  const struct {
+    const char* fichier;
+    Cas cas[2];
+  } fichiers[] = {
+      {"jpeg/exif-org_canon-ixus.jpg", {{"sans FFD9", 2, true}, {"dernieres lignes", 400, false}}},
+      {"jpeg/nikon_progressive.jpeg", {{"sans FFD9", 2, true}, {"dernier balayage", 400, false}}},
+  };
+  for (const auto& f : fichiers) {
+    const std::string entier = read_file(corpus(f.fichier));
+    TJPEGImage ref;
+    ref.LoadFromFile(corpus(f.fichier));
+    TBitmap attendu;
+    attendu.Assign(&ref);
+    for (const Cas& c : f.cas) {
+      SCOPED_TRACE(std::string(f.fichier) + " " + c.nom);
+      write_file(path("coupe.jpg"), entier.substr(0, entier.size() - c.enleves));
+      TJPEGImage jpeg;
+      TBitmap b;
+      try {
+        jpeg.LoadFromFile(path("coupe.jpg"));
+        b.Assign(&jpeg);
+        EXPECT_TRUE(c.lu) << "a cut file decoded";
+        ASSERT_EQ(b.Height(), attendu.Height());
+        const int dernier = b.Height() - 1;
+        const auto* p = static_cast<const std::uint8_t*>(b.ScanLine(dernier));
+        const auto* q = static_cast<const std::uint8_t*>(attendu.ScanLine(dernier));
+        EXPECT_TRUE(std::equal(p, p + 3 * b.Width(), q)) << "the last row differs from the whole file's";
+      } catch (const EInvalidGraphic& e) {
+        EXPECT_FALSE(c.lu) << e.what();
+        EXPECT_STREQ(e.what(), "JPEG error: the file is cut: its data ends before the picture");
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "codecs_test_env.h"
 #include "platform/codecs/libxmlparser.h"
 
+#include <vector>
+
 namespace {
 
 class XmlParserTest : public CodecsTest {};
@@ -78,6 +80,32 @@ TEST_F(XmlParserTest, PartsComeInOrderWithNamesAndContents) {
   x.StartScan();
   ASSERT_TRUE(x.Scan());
   EXPECT_EQ(x.CurAttr()->Value("encoding"), "UTF-8");
+}
+
+TEST_F(XmlParserTest, StreamingHandsOutTheSamePartsAsScanning) {
+  // Empty tags, texts and end tags around the megabyte at which the
+  // stream hands out what it has: each place of the boundary once.
+  std::string corps;
+  for (int i = 0; i < 40; ++i) corps += "<e a='" + std::to_string(i) + "'/>t" + std::to_string(i) + "<f>x</f>";
+  for (std::size_t decalage = 0; decalage < 24; ++decalage) {
+    const std::string entete = "<r>" + std::string((std::size_t(1) << 20) - 3 - 200 - decalage, ' ');
+    const std::string doc = entete + corps + "</r>";
+    TXmlParser x;
+    ASSERT_TRUE(x.LoadFromBuffer(doc));
+    std::vector<std::string> lus, flux;
+    while (x.Scan()) lus.push_back(std::to_string(x.CurPartType()) + x.CurName() + x.CurContent() +
+                                   (x.CurAttr()->Count() ? x.CurAttr()->Value(0) : ""));
+    TXmlParser y;
+    ASSERT_TRUE(y.StreamBuffer(doc, [&] {
+      flux.push_back(std::to_string(y.CurPartType()) + y.CurName() + y.CurContent() +
+                     (y.CurAttr()->Count() ? y.CurAttr()->Value(0) : ""));
+    }));
+    EXPECT_EQ(flux, lus) << decalage;
+  }
+  TXmlParser z;
+  int n = 0;
+  EXPECT_FALSE(z.StreamBuffer("<a><b></a>", [&] { ++n; }));
+  EXPECT_NE(z.ErrorMessage(), "");
 }
 
 TEST_F(XmlParserTest, NormalizeDecidesAboutBlanks) {
