@@ -188,33 +188,48 @@ class Walk:
         self.run += 1
         self.program = Program(self.args.program, self.env, self.folder, self.seed * 1000 + self.run)
         self.journal.write("# program started, run %d, pid %d\n" % (self.run, self.program.proc.pid))
-        wid = None
-        end = time.time() + 120
-        while time.time() < end and self.program.alive():
+        # The main frame: the largest window of the program (it also keeps
+        # a hidden one-pixel window).
+        wid, end = None, time.time() + 120
+        while time.time() < end and self.program.alive() and wid is None:
             r = sh(["xdotool", "search", "--onlyvisible", "--pid", str(self.program.proc.pid)], self.env)
-            ids = r.stdout.split() if r is not None and r.returncode == 0 else []
-            if ids:
-                wid = ids[0]
-                break
-            time.sleep(0.5)
+            best = 0
+            for w in (r.stdout.split() if r is not None and r.returncode == 0 else []):
+                g = self.geometry_of(w)
+                if g is not None and g[2] * g[3] > max(best, 200 * 200):
+                    best, wid, self.geometry = g[2] * g[3], w, g
+            if wid is None:
+                time.sleep(0.5)
         if wid is None:
             return False
         self.xdo("windowactivate", "--sync", wid)
-        r = sh(["xdotool", "getwindowgeometry", "--shell", wid], self.env)
-        g = dict(l.split("=", 1) for l in r.stdout.split() if "=" in l) if r is not None else {}
-        self.geometry = (int(g.get("X", 0)), int(g.get("Y", 0)), int(g.get("WIDTH", 1024)), int(g.get("HEIGHT", 720)))
         self.window = wid
         time.sleep(2)  # the first paint
         return True
 
-    # ---- where things are (the main frame's layout)
+    def geometry_of(self, wid):
+        """(x, y, width, height) of the window's inside on the screen."""
+        r = sh(["xwininfo", "-id", str(wid)], self.env, timeout=5)
+        if r is None or r.returncode != 0:
+            return None
+        v = {}
+        for line in r.stdout.splitlines():
+            k, _, rest = line.strip().partition(":")
+            if k in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"):
+                v[k] = int(rest.strip())
+        if len(v) < 4:
+            return None
+        return v["Absolute upper-left X"], v["Absolute upper-left Y"], v["Width"], v["Height"]
+
+    # ---- where things are (the main frame's layout: the menu bar on top,
+    # the tool palette down the left edge, the drawing and its panels)
     def in_drawing(self):
         x, y, w, h = self.geometry
         return (x + self.rng.randint(80, max(81, w - 40)), y + self.rng.randint(90, max(91, h - 60)))
 
     def in_palette(self):
         x, y, w, h = self.geometry
-        return (x + self.rng.randint(4, 40), y + self.rng.randint(70, min(h - 40, 560)))
+        return (x + self.rng.randint(6, 28), y + self.rng.randint(130, min(h - 40, 590)))
 
     def in_menu_bar(self):
         x, y, w, h = self.geometry
@@ -286,10 +301,7 @@ class Walk:
         active = r.stdout.strip() if r is not None else ""
         if not active or active == self.window:
             return
-        g = sh(["xdotool", "getwindowgeometry", "--shell", active], self.env, timeout=5)
-        d = dict(l.split("=", 1) for l in g.stdout.split() if "=" in l) if g is not None else {}
-        w, h = int(d.get("WIDTH", 0)), int(d.get("HEIGHT", 0))
-        x, y = int(d.get("X", 0)), int(d.get("Y", 0))
+        x, y, w, h = self.geometry_of(active) or (0, 0, 0, 0)
         if w > 0 and h > 0 and self.rng.random() < 0.4:
             px, py = x + self.rng.randint(0, w - 1), y + self.rng.randint(0, h - 1)
             self.note("dialog %s: click %d,%d" % (active, px, py))
