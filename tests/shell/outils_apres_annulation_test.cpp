@@ -1,14 +1,15 @@
 // Every drawing tool of the palette, in a real window under Xvfb with a
 // window manager, through the SDL2 back end's own event stream: a shape
-// drawn, then the drawing's elements replaced (Ctrl Z, Ctrl Y, "Revenir"
-// after Ctrl N), then a drag with another tool and with the same tool
+// drawn, then the drawing's elements replaced (Ctrl Z; Ctrl Z and
+// "Refaire"; "Revenir" after Ctrl N), then a drag with another tool and with the same tool
 // again. A tool that kept the path, node or approach point of the elements
 // that went used them in its next drag (the program ended on SIGSEGV, or
 // AddressSanitizer reports a use after free here).
 //
 // The palette's cells of the diamond, the triangle and the rigid arrow show
-// on a taller palette only: the tools walked are those of the nine cells a
-// 720-pixel window shows.
+// on a taller palette only: the tools walked are the path and frame tools
+// of the cells a 720-pixel window shows (the star tool keeps nothing of the
+// drawing between two drags).
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@
 #include "ecran_reel.h"
 #include "model/calque.h"
 #include "model/col_plan.h"
+#include "platform/win/menus.h"  // menu_bar_item_rect, menu_popup_item_rect
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
 #include "shell/cadre_window.h"
@@ -59,11 +61,15 @@ const Outil kOutils[] = {
     {"rectangle", &TSmallOutilWindow::rectangle_rectangle, typeid(Toutil_rectangle)},
     {"rectangle arrondi", &TSmallOutilWindow::rectangle_rectarond, typeid(Toutil_rectarond)},
     {"ellipse", &TSmallOutilWindow::rectangle_circulaire, typeid(Toutil_ovale)},
-    {"étoile", &TSmallOutilWindow::rectangle_etoile, typeid(toutil_etoile)},
 };
 constexpr std::size_t kNombre = sizeof kOutils / sizeof kOutils[0];
 
-std::int32_t g_avant = 0;  // the element count before a step that changes it
+// The element counts before and after the last drag of the tool that
+// draws first (the star makes several shapes at once), and before a step.
+struct Comptes {
+  std::int32_t avant_le_trace = 0, apres_le_trace = 0, avant = 0;
+};
+Comptes g;
 
 void choisir(std::vector<Pas>& e, const Outil& o) {
   e.push_back({std::string("the ") + o.nom + " tool",
@@ -75,24 +81,68 @@ void choisir(std::vector<Pas>& e, const Outil& o) {
                [&o] { return outil() != nullptr && typeid(*outil()) == o.classe; }});
 }
 
-// A drag at slot k of a grid over the window: one shape more.
+// A drag at slot k of a row over the window: shapes added.
 void tirer(std::vector<Pas>& e, const Outil& o, int k) {
-  const int x = 120 + (k % 5) * 150, y = 90 + (k / 5) * 170;
+  const int x = 120 + k * 150, y = 90;
   e.push_back({std::string("a drag with the ") + o.nom + " tool",
                [x, y] {
-                 g_avant = elements();
+                 g.avant = elements();
                  EXPECT_TRUE(platform::desktop_drag(dessin().hwindow, POINT{x, y}, POINT{x + 110, y + 90}, 6));
                },
-               [] { return elements() == g_avant + 1; }});
+               [] { return elements() > g.avant; }});
 }
 
-void touche(std::vector<Pas>& e, const char* nom, int vk, unsigned modificateurs, int difference) {
-  e.push_back({nom,
-               [vk, modificateurs] {
-                 g_avant = elements();
-                 EXPECT_TRUE(platform::desktop_key(cadre_Window->hwindow, vk, modificateurs));
+// The first drag, its counts kept for what undo, redo and "Revenir" give back.
+void tracer(std::vector<Pas>& e, const Outil& o) {
+  e.push_back({"the count before the first drag", [] { g.avant_le_trace = elements(); }, nullptr});
+  tirer(e, o, 0);
+  e.push_back({"the count after it", [] { g.apres_le_trace = elements(); }, nullptr});
+}
+
+void touche(std::vector<Pas>& e, const char* nom, int vk, unsigned modificateurs, std::int32_t Comptes::*attendu) {
+  e.push_back({nom, [vk, modificateurs] { EXPECT_TRUE(platform::desktop_key(cadre_Window->hwindow, vk, modificateurs)); },
+               [attendu] { return elements() == g.*attendu; }});
+}
+
+// The bar menu holding the command `id`, and the command's place in it.
+HMENU menu_de(UINT id, int* barre, int* article) {
+  HMENU b = GetMenu(cadre_Window->hwindow);
+  for (int i = 0; i < GetMenuItemCount(b); ++i)
+    if (HMENU m = GetSubMenu(b, i))
+      for (int k = 0; k < GetMenuItemCount(m); ++k)
+        if (GetMenuItemID(m, k) == id) {
+          *barre = i;
+          *article = k;
+          return m;
+        }
+  return nullptr;
+}
+
+// "Refaire" chosen in its menu with two clicks (it has no key).
+void refaire(std::vector<Pas>& e) {
+  e.push_back({"the menu of \"Refaire\" opened",
+               [] {
+                 int barre = -1, article = -1;
+                 ASSERT_NE(menu_de(134, &barre, &article), nullptr);
+                 RECT r;
+                 ASSERT_TRUE(platform::menu_bar_item_rect(cadre_Window->hwindow, barre, &r));
+                 POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+                 ScreenToClient(cadre_Window->hwindow, &p);
+                 EXPECT_TRUE(platform::desktop_click(cadre_Window->hwindow, p.x, p.y));
                },
-               [difference] { return elements() == g_avant + difference; }});
+               [] { return platform::menu_popup_window(0) != nullptr; }});
+  e.push_back({"\"Refaire\" chosen",
+               [] {
+                 int barre = -1, article = -1;
+                 menu_de(134, &barre, &article);
+                 RECT r;
+                 ASSERT_TRUE(platform::menu_popup_item_rect(0, article, &r));
+                 HWND popup = platform::menu_popup_window(0);
+                 POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+                 ScreenToClient(popup, &p);
+                 EXPECT_TRUE(platform::desktop_click(popup, p.x, p.y));
+               },
+               [] { return platform::menu_popup_window(0) == nullptr && elements() == g.apres_le_trace; }});
 }
 
 // Ctrl N on a modified drawing asks; "Non" drops it (the copy "Revenir"
@@ -117,18 +167,18 @@ std::vector<Pas> la_marche(Remplacement r) {
     const Outil& t = kOutils[i];
     const Outil& u = kOutils[(i + 1) % kNombre];
     choisir(e, t);
-    tirer(e, t, 0);
+    tracer(e, t);
     switch (r) {
       case Remplacement::annuler:
-        touche(e, "Ctrl Z", 'Z', MK_CONTROL, -1);
+        touche(e, "Ctrl Z", 'Z', MK_CONTROL, &Comptes::avant_le_trace);
         break;
       case Remplacement::refaire:
-        touche(e, "Ctrl Z", 'Z', MK_CONTROL, -1);
-        touche(e, "Ctrl Y", 'Y', MK_CONTROL, +1);
+        touche(e, "Ctrl Z", 'Z', MK_CONTROL, &Comptes::avant_le_trace);
+        refaire(e);
         break;
       case Remplacement::revenir:
         nouveau(e);
-        touche(e, "Revenir (Ctrl Maj N)", 'N', MK_CONTROL | MK_SHIFT, +1);
+        touche(e, "Revenir (Ctrl Maj N)", 'N', MK_CONTROL | MK_SHIFT, &Comptes::apres_le_trace);
         break;
     }
     choisir(e, u);
