@@ -174,6 +174,7 @@ class Walk:
         self.geometry = None
         self.busy_since = None
         self.run = 0
+        self.last_dialog, self.same_dialog = None, 0
 
     def note(self, text):
         self.count += 1
@@ -300,6 +301,16 @@ class Walk:
         r = sh(["xdotool", "getactivewindow"], self.env, timeout=5)
         active = r.stdout.strip() if r is not None else ""
         if not active or active == self.window:
+            self.same_dialog = 0
+            return
+        # A window that outlives its keys (a palette, a modeless window)
+        # would take every look: after a few, the main frame is raised again.
+        self.same_dialog = self.same_dialog + 1 if active == self.last_dialog else 1
+        self.last_dialog = active
+        if self.same_dialog > 4:
+            self.note("window %s stays: the main frame raised" % active)
+            self.xdo("windowactivate", self.window)
+            self.same_dialog = 0
             return
         x, y, w, h = self.geometry_of(active) or (0, 0, 0, 0)
         if w > 0 and h > 0 and self.rng.random() < 0.4:
