@@ -31,6 +31,7 @@
 #include "model/col_plan_points.h"  // donne_compte_le_nombre_de_point
 #include "model/calque.h"
 #include "model/col_plan.h"
+#include "model/elements_remplaces.h"  // Ecouter_les_elements_remplaces
 #include "model/document_export_services.h"  // Nom_du_document
 #include "model/deformations.h"          // Tdeform, Sinusoide
 #include "model/fitting_deformations.h"  // TDisque_reglable
@@ -449,9 +450,12 @@ TForm_console::TForm_console(TDisque_window* fenetre) : Twindow(fenetre), fenetr
     else
       Form_console->cacher_les_bouton();
   };
-  console_oublier_le_dessin = [] {
-    if (Form_console != nullptr) Form_console->Oublier_le_calque(nullptr);
-  };
+  // The tree points at elements and layers of the drawing shown: it is
+  // emptied when they are replaced (undo, a drawing read or new, a layer
+  // deleted).
+  ecoute_des_elements_ = Ecouter_les_elements_remplaces([this](const tcol_plan& dessin) {
+    if (fenetre_ != nullptr && &dessin == fenetre_->wmsg.col_dessin) Oublier_le_calque(nullptr);
+  });
   std::int32_t x = RegGetPrivateProfileInt("Zizire N°15", "console_gauche", -1);
   std::int32_t y = RegGetPrivateProfileInt("Zizire N°15", "console_haut", -1);
   RECT cadre{0, 0, 272, 694};
@@ -468,13 +472,13 @@ TForm_console::TForm_console(TDisque_window* fenetre) : Twindow(fenetre), fenetr
 }
 
 TForm_console::~TForm_console() {
+  Ne_plus_ecouter_les_elements_remplaces(ecoute_des_elements_);
   if (console_dans_le_cadre == this) console_dans_le_cadre = nullptr;
   if (Form_console == this) Form_console = nullptr;
   if (console_TreeView1 == &arbre) console_TreeView1 = nullptr;
   if (Form_console == nullptr) {
     console_temps_d_affichage = nullptr;
     console_boutons = nullptr;
-    console_oublier_le_dessin = nullptr;
   }
 }
 

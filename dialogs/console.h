@@ -127,6 +127,7 @@ class TForm_console : public Twindow {
 
  private:
   TDisque_window* fenetre_;
+  std::int32_t ecoute_des_elements_ = 0;  // the ticket of its listener
   std::int32_t premiere_ligne_ = 0;
   node* donnee_ = nullptr;  // the edited object
   // Layer headings whose elements are added when first opened: a drawing of

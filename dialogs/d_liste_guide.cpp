@@ -19,6 +19,7 @@
 #include "framework/wcontrol.h"
 #include "framework/wmain_services.h"  // MainWindow_selection_changer, wmain_MainWindow_invalidate
 #include "model/document_de_la_fenetre.h"
+#include "model/elements_remplaces.h"  // Ecouter_les_elements_remplaces
 #include "model/guides.h"
 #include "model/view_mapping.h"  // my_lptodp, nom_unite_pouce
 #include "pictures/drawsym.h"    // the eyes
@@ -233,9 +234,23 @@ TDial_liste_guide_dlg::TDial_liste_guide_dlg(TWinbase* owner)
   Dial_liste_guide = this;
   dialogue_liste_des_guides = vue;
   Ecrire_l_etat_du_placement(kCle, true);
+  // The list holds the window's guides themselves: a drawing read or made
+  // in place of the window's brings guides of its own and frees the old
+  // ones. The list is emptied at the notice and filled again once the new
+  // drawing is in place.
+  ecoute_des_elements_ = Ecouter_les_elements_remplaces([this](const tcol_plan& dessin) {
+    TDisque_window* w = fenetre();
+    if (hwindow == nullptr || w == nullptr || &dessin != w->wmsg.col_dessin) return;
+    list_guide->ClearList();
+    const std::int32_t id = etat_des_guides.genre == t_show_guide_verticaux  ? kVerti
+                            : etat_des_guides.genre == t_show_guide_non_ortho ? kNonOrtho
+                                                                              : kHori;
+    PostMessageA(hwindow, WM_COMMAND, WPARAM(id), 0);
+  });
 }
 
 TDial_liste_guide_dlg::~TDial_liste_guide_dlg() {
+  Ne_plus_ecouter_les_elements_remplaces(ecoute_des_elements_);
   if (dialogue_liste_des_guides == vue) dialogue_liste_des_guides = nullptr;
   if (Dial_liste_guide == this) Dial_liste_guide = nullptr;
   delete vue;

@@ -112,6 +112,7 @@ class TDial_liste_guide_dlg : public Taidedlgwindow_mini {
   class Tvue;
   Tvue* vue = nullptr;  // what the tool owner's snapping sees of it
   bool chargement = false;
+  std::int32_t ecoute_des_elements_ = 0;  // the ticket of its listener
 
   TDisque_window* fenetre() const;
   void Montrer_les_boutons_selon_l_unite();

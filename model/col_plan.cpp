@@ -9,6 +9,7 @@
 
 #include "framework/color_button.h"  // palette_couleurs: the program palette
 #include "model/col_plan_filaire.h"  // vue_filaire
+#include "model/elements_remplaces.h"  // Annoncer_les_elements_remplaces
 #include "model/col_plan_points.h"   // compte_le_nombre_de_point
 #include "model/col_plan_rendu.h"    // PeintureDesCalques
 #include "model/font_ob2.h"          // elementlist, polyNode
@@ -33,6 +34,8 @@ tcol_plan::tcol_plan()
 }
 
 tcol_plan::~tcol_plan() {
+  // Whatever holds its elements lets go of them while they are alive.
+  Annoncer_les_elements_remplaces(*this);
   for (std::int32_t i = compte_tout_les_plans() - 1; i >= 0; --i) {
     try {
       if (TCalque* c = calque(i)) c->FreeAll();
@@ -67,7 +70,7 @@ TCalque* tcol_plan::Get_calque_actif() {
 
 void tcol_plan::Supprimer_les_calques_vides() {
   for (std::int32_t i = compte_tout_les_plans() - 1; i >= 0; --i)
-    if (TCalque* c = calque(i); c && c->count() == 0) list_calque->Delete(i);
+    if (TCalque* c = calque(i); c && c->count() == 0) Retirer_le_calque(*this, i);
 }
 
 void tcol_plan::Add(node* shape) {

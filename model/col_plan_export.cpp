@@ -110,7 +110,7 @@ void tcol_plan::combine_en_un_seul_plan() {
   }
   cible->sup_vide();
   // The layers after the target, emptied above, are freed last first.
-  while (compte_tout_les_plans() > premier + 1) list_calque->Delete(compte_tout_les_plans() - 1);
+  while (compte_tout_les_plans() > premier + 1) Retirer_le_calque(*this, compte_tout_les_plans() - 1);
   vide_toutes_les_selections();
   index_actif = premier;
 }

@@ -2,6 +2,7 @@
 
 #include "model/calque.h"    // TCalque
 #include "model/col_plan.h"  // tcol_plan
+#include "model/elements_remplaces.h"  // Retirer_le_calque
 
 namespace {
 
@@ -21,7 +22,7 @@ bool deplacer(tcol_plan& d, std::int32_t de, std::int32_t vers) {
 
 bool Supprimer_le_calque(tcol_plan& d, std::int32_t i) {
   if (!valide(d, i) || nombre(d) < 2) return false;
-  d.list_calque->Delete(i);
+  Retirer_le_calque(d, i);
   if (i < d.index_actif) --d.index_actif;
   if (d.index_actif > nombre(d) - 1) d.index_actif = nombre(d) - 1;
   if (d.index_actif < 0) d.index_actif = 0;
@@ -96,7 +97,7 @@ bool Un_seul_calque(tcol_plan& d) {
       premier->metalist::Add(e);
     }
   }
-  for (std::int32_t k = nombre(d) - 1; k >= 1; --k) d.list_calque->Delete(k);
+  for (std::int32_t k = nombre(d) - 1; k >= 1; --k) Retirer_le_calque(d, k);
   d.index_actif = 0;
   return true;
 }

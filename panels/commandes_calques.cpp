@@ -2,6 +2,7 @@
 
 #include <algorithm>  // clamp, max
 #include <typeinfo>
+#include "model/elements_remplaces.h"  // Retirer_le_calque
 #include <vector>
 
 #include "model/calque.h"
@@ -49,6 +50,7 @@ bool Deplacer_le_calque_actif(tcol_plan& d, std::int32_t vers) {
 
 void Effacer_le_calque_actif(tcol_plan& d) {
   if (TCalque* c = d.calque_actif()) {
+    Annoncer_les_elements_remplaces(d);  // its elements go
     c->vide_selection();
     c->FreeAll();
   }
@@ -56,7 +58,7 @@ void Effacer_le_calque_actif(tcol_plan& d) {
 
 bool Supprimer_le_calque_actif(tcol_plan& d) {
   if (d.calque_actif() == nullptr) return false;
-  d.list_calque->Delete(d.index_actif);
+  Retirer_le_calque(d, d.index_actif);
   d.index_actif = std::max(0, d.index_actif - 1);
   return true;
 }

@@ -7,6 +7,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "model/elements_remplaces.h"        // Ecouter_les_elements_remplaces
 #include "foundation/interpolation.h"      // IN_Between_longint_Exp
 #include "foundation/trec_pref.h"          // preferences
 #include "foundation/unity.h"              // groups of three digits
@@ -80,9 +81,15 @@ twpanel_layer::twpanel_layer(TWinbase* owner, const char* title) : twpanel(owner
   last_msg_attribuer = 0;
   Creer_le_panneau(title);
   wpanel_layer = this;
+  // The layer of the last right click goes with the layers of the drawing
+  // shown (undo, a drawing read, a layer deleted).
+  ecoute_des_elements_ = Ecouter_les_elements_remplaces([this](const tcol_plan& dessin) {
+    if (&dessin == Dessin_des_panneaux()) at_calque_to_get_name = nullptr;
+  });
 }
 
 twpanel_layer::~twpanel_layer() {
+  Ne_plus_ecouter_les_elements_remplaces(ecoute_des_elements_);
   if (wpanel_layer == this) wpanel_layer = nullptr;
 }
 

@@ -20,6 +20,7 @@ class twpanel_layer : public twpanel {
   ~twpanel_layer() override;
 
   TCalque* at_calque_to_get_name = nullptr;  // the layer of the last right click
+  std::int32_t ecoute_des_elements_ = 0;     // the ticket of its listener
   std::int32_t index_calque = 0;
   TMessage last_msg{};
   LongBool last_msg_attribuer = 0;

@@ -20,7 +20,3 @@ extern void (*console_temps_d_affichage)(std::int32_t ms, std::int32_t nombre);
 // while it exists; nil: there are no buttons to show or hide.
 extern void (*console_boutons)(bool montrer);
 
-// Empties the console's element tree: a new drawing replaces the one whose
-// elements and layers the tree points at. Set by the property console while
-// it exists; nil: there is no tree to empty.
-extern void (*console_oublier_le_dessin)();

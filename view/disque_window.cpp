@@ -6,6 +6,7 @@
 #include "framework/fenetre_de_dessin.h"   // fenetre_de_dessin_installee
 #include "foundation/trec_pref.h"     // Int_Check_palette_flottante
 #include "model/col_rules.h"          // Tcol_rules
+#include "model/elements_remplaces.h"  // Ecouter_les_elements_remplaces
 #include "model/dialplan.h"           // palette_amarree_visible
 #include "model/mesure_du_dessin.h"   // afficher_la_mesure_du_dessin, largeur_de_la_fenetre_de_dessin
 #include "io/suivi_de_lecture.h"      // services_de_lecture_ato
@@ -64,9 +65,26 @@ HWND palette_amarree_du_dessin() {
   return palette != nullptr && IsWindowVisible(palette) ? palette : nullptr;
 }
 
+// The drawing shown replaced or freed its elements: the tools, the node
+// menu's node and reference path and the picture kept for an image
+// operation let go of them. Heard for the drawing the window shows at the
+// time of the notice: a drawing read in its place gives it before the
+// exchange, and the window's own drawing is freed before the window.
+void oublier_les_elements_tenus(const tcol_plan& dessin) {
+  TDisque_window* w = Disque_window;
+  if (w == nullptr || &dessin != w->wmsg.col_dessin) return;
+  if (w->window_outils != nullptr) w->window_outils->Oublier_les_elements();
+  w->memorisation_du_point_selectionner = nullptr;
+  w->forme_de_reference = nullptr;
+  // The kept picture is matched to its element by address: a new element
+  // could take the address of the one that went.
+  w->Liberer_la_memorisation_d_une_image();
+}
+
 }  // namespace
 
 void Installer_les_services_de_la_fenetre_de_dessin() {
+  [[maybe_unused]] static const std::int32_t ecoute = Ecouter_les_elements_remplaces(oublier_les_elements_tenus);
   poignee_de_la_fenetre_de_dessin = poignee_du_dessin;
   fenetre_de_dessin_installee = fenetre_du_dessin;
   services_fenetre_de_dessin = {dessin_du_dessin, document_du_dessin, regles_du_dessin};
@@ -82,6 +100,9 @@ void Installer_les_services_de_la_fenetre_de_dessin() {
 TDisque_window::TDisque_window() { Installer_les_services_de_la_fenetre_de_dessin(); }
 
 TDisque_window::~TDisque_window() {
+  // The drawing goes first, while the whole window hears its notice.
+  delete wmsg.col_dessin;
+  wmsg.col_dessin = nullptr;
   Liberer_la_memorisation_d_une_image();
   delete ma_collection_regle;
 }

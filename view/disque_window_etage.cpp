@@ -18,6 +18,7 @@
 #include "view/fenetre_des_calques.h"    // Remplir_la_fenetre_des_calques
 #include "model/calque.h"              // TCalque
 #include "model/col_plan.h"            // tcol_plan, Tannuler_list
+#include "model/elements_remplaces.h"  // Remplacer_les_calques
 #include "model/guides.h"              // Tcollec_guide, T_Guide_couleur, T_Angle_Guide
 #include "model/wformes.h"             // TForme
 #include "platform/gdi/gdi.h"          // GetDeviceCaps
@@ -313,7 +314,7 @@ void TDisque_window::wmactualise_annuler(TMessage& msg) {
   }
   // The step's layers take the place of the drawing's; the drawing keeps
   // what a step does not hold (comment, keywords, colour table, switches).
-  std::swap(plan->list_calque, lu.list_calque);
+  Remplacer_les_calques(*plan, lu.list_calque);
   plan->index_actif = lu.index_actif;
   liste.current_position = std::int32_t(i);
   msg.Result = 1;

@@ -38,7 +38,6 @@
 #include "model/document_de_la_fenetre.h"    // regles_de_la_fenetre
 #include "view/accroche_guides.h"            // dialogue_liste_des_guides
 #include "view/dial_liste_guide_fwd.h"       // TDial_liste_guide
-#include "view/console_fwd.h"                // console_oublier_le_dessin
 #include "view/figures_inserees.h"           // Dial_Ajouter_un_tableau
 #include "view/outils.h"                     // Initialisation_des_actions
 #include "view/menu_contextuel.h"            // services_du_menu_popup: the layer pop-ups
@@ -271,8 +270,6 @@ void TDisque_window_base::Menu_nouveau() {
     PostMessageA(RenseignerDialog_instance->hwindow, WM_SYSCOMMAND, SC_CLOSE, 0);
   // The point and colour rules named elements of the drawing that went.
   if (Tcol_rules* regles = regles_de_la_fenetre(); regles != nullptr) regles->FreeAll();
-  // The console's tree pointed at the elements of the drawing that went.
-  if (console_oublier_le_dessin != nullptr) console_oublier_le_dessin();
   Unit_status::Invalidate();
   if (wmsg.col_dessin == nullptr) return;
   if (annuler != nullptr) {

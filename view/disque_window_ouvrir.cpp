@@ -4,6 +4,7 @@
 
 #include "view/disque_window_ouvrir.h"
 #include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "model/elements_remplaces.h"  // Annoncer_les_elements_remplaces
 #include "model/document_export_services.h"  // Nom_du_document
 
 #include <algorithm>  // min
@@ -319,6 +320,9 @@ void Installer_la_vue(TDisque_window& w, Tvue_du_dessin& lu) {
     dans_la_fenetre = tenu.release();
     tenu.reset(ancien);
   };
+  // What the tools, panels and dialogs hold of the drawing that goes is
+  // let go while it is still the window's.
+  if (w.wmsg.col_dessin != nullptr) Annoncer_les_elements_remplaces(*w.wmsg.col_dessin);
   echanger(w.wmsg.col_dessin, lu.col_dessin);
   echanger(w.wmsg.colec_guide_verticale, lu.colec_guide_verticale);
   echanger(w.wmsg.colec_guide_horizontale, lu.colec_guide_horizontale);

@@ -124,6 +124,22 @@ void Toutil_dessin::down(twmsg& ev) {
   chemin_nouveau = false;
 }
 
+void Toutil_dessin::oublier_les_elements() {
+  Toutil_scan::oublier_les_elements();
+  ptligne = nullptr;
+  apoint2 = nullptr;
+  a_bouge = false;
+  chemin_nouveau = false;
+  deja_afficher_cloturer = false;
+  // The aids and the length text were drawn in exclusive-or over a window
+  // painted afresh: erasing them now would draw them.
+  deja_sur_le_premier = deja_sur_angle_droit = deja_sur_angle_plat = deja_sur_equidistant = false;
+  deja_sur_angle_soixante = deja_sur_angle_indiquer = deja_sur_mesure = false;
+  collection_angle_degree.clear();
+  collection_mesure_millimetre.clear();
+  distance_montree = false;
+}
+
 // ---- drag ------------------------------------------------------------------------------------
 
 void Toutil_dessin::dessiner_la_forme(HDC dc) {

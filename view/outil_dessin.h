@@ -83,6 +83,7 @@ class Toutil_dessin : public Toutil_scan {
   // A release that never left the press point: what the press made goes.
   void retirer_le_clic(twmsg& ev);
   void movedown(twmsg& ev) override;
+  void oublier_les_elements() override;
 
   virtual TestNode* fonc_create(twmsg& ev);
   virtual void move_status(twmsg&) {}
@@ -138,6 +139,7 @@ class Toutil_ligne : public Toutil_dessin {
   enum_outils Enum() override { return outil_ligne; }
   void outil_activer(twmsg& ev) override;
   void outil_desactiver() override;
+  void oublier_les_elements() override;
   bool bool_ajoute_context_menu(twmsg& ev, HMENU menu, Tforme_dessin* forme) override;
   std::int32_t indice_du_compteur() const override;
   TestNode* fonc_create(twmsg& ev) override;

@@ -132,6 +132,14 @@ Toutil_fleche::~Toutil_fleche() {
   DeleteObject(apencil_tendance);
 }
 
+void Toutil_fleche::oublier_les_elements() {
+  Toutil_scan::oublier_les_elements();
+  apoint = nullptr;
+  wforme_magic_plot = nullptr;
+  with_une_forme_pour_cotation_des_pastilles_jaunes = nullptr;
+  une_forme_selected = nullptr;
+}
+
 // ---- press ------------------------------------------------------------------------------
 
 void Toutil_fleche::down(twmsg& ev) {

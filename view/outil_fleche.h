@@ -128,6 +128,7 @@ class Toutil_fleche : public Toutil_scan {
   void down(twmsg& ev) override;
   void up(twmsg& ev) override;
   void move(twmsg& ev) override;
+  void oublier_les_elements() override;
   void moveup(twmsg& ev) override;    // outil_fleche_relacher.cpp
   void movedown(twmsg& ev) override;  // outil_fleche_glisser.cpp
   enum_outils Enum() override { return outil_fleche; }

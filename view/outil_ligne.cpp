@@ -252,6 +252,11 @@ void Toutil_ligne::outil_desactiver() {
   if (dialogues_de_la_vue != nullptr) dialogues_de_la_vue->Montrer_la_fenetre_de_placement(placer_Visu, false);
 }
 
+void Toutil_ligne::oublier_les_elements() {
+  Toutil_dessin::oublier_les_elements();
+  deja_depla = false;  // the placement preview was painted over
+}
+
 void Toutil_ligne::extremites_du_segment(TPoint& e0, TPoint& e1) const {
   const double a = options().place_angle * M_PI / 180;
   const double h = _10mm_to_log_pouce(options().place_edit_longeur) / 2.0;

@@ -90,6 +90,10 @@ TOutils* Ttool_drawing::Ajouter(std::unique_ptr<TOutils> outil) {
   return t;
 }
 
+void Ttool_drawing::Oublier_les_elements() {
+  for (auto& t : col) t->oublier_les_elements();
+}
+
 void Ttool_drawing::Set_actif(TOutils* outil) {
   // Leaving the text tool ends its typing: the typed text becomes a step.
   if (auto* texte = dynamic_cast<Toutil_text*>(actif); texte != nullptr && outil != actif) texte->noter_la_saisie();

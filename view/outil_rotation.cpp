@@ -565,3 +565,19 @@ bool Toutil_rotation::bool_ajoute_context_menu(twmsg& ev, HMENU menu, Tforme_des
   if (menu != nullptr) AppendMenuA(menu, MF_STRING, 708, platform::string_table_text(10005).c_str());
   return true;
 }
+
+void toutil_deform::oublier_les_elements() {
+  TOutils::oublier_les_elements();
+  adeform = nullptr;
+}
+
+void Toutil_rotation::oublier_les_elements() {
+  toutil_deform::oublier_les_elements();
+  // The rotations taken out at the press were the tool's: their elements
+  // are gone, so they go too.
+  oublier();
+  liberer_le_clone();
+  aforme = nullptr;
+  ok = false;
+  bouger = false;
+}

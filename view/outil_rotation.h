@@ -24,6 +24,7 @@ class toutil_deform : public TOutils {
   bool tape_syschar(twmsg& ev) override;
   virtual void movestatus(twmsg&) {}
   virtual bool deformation_ok(twmsg&) { return true; }
+  void oublier_les_elements() override;
 };
 
 class Toutil_rotation : public toutil_deform {
@@ -52,6 +53,7 @@ class Toutil_rotation : public toutil_deform {
   bool bool_ajoute_context_menu(twmsg& ev, HMENU menu, Tforme_dessin* forme) override;
   void movestatus(twmsg& ev) override { ev.status = 519; }
   bool deformation_ok(twmsg& ev) override;
+  void oublier_les_elements() override;
 
   void set_rect_rotation(const TRect& r);
   // Shift: the angle in steps of the rotation dialog's choice.

@@ -33,6 +33,16 @@ void Toutil_scan::down(twmsg& ev) {
   souris_appuyer = true;
 }
 
+void Toutil_scan::oublier_les_elements() {
+  TOutils::oublier_les_elements();
+  aforme = nullptr;
+  // The approach point was a point of the elements that went; its marker
+  // was painted over with them.
+  bool_a_proximiter = false;
+  bool_show_prox = false;
+  prox_point = last_position_de_proximiter = TPoint{2147483647, 2147483647};
+}
+
 void Toutil_scan::show_prox(twmsg& ev, bool bouger_le_curseur) {
   HDC dc = getdc(ev);
   POINT p{prox_point.x, prox_point.y};

@@ -25,6 +25,7 @@ class Toutil_scan : public TOutils {
 
   void down(twmsg& ev) override;
   void move(twmsg& ev) override;  // the search
+  void oublier_les_elements() override;
   // Draws or erases the marker; moves the cursor onto it when asked and close enough.
   void show_prox(twmsg& ev, bool bouger_le_curseur);
 

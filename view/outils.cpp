@@ -69,6 +69,12 @@ void TOutils::set_caret(twmsg& ev) {
 }
 void TOutils::outil_activer(twmsg&) {}
 void TOutils::outil_desactiver() {}
+
+void TOutils::oublier_les_elements() {
+  deja = false;
+  souris_appuyer = false;
+  depla = TSur_rien;
+}
 void TOutils::Show(std::int32_t) {}
 bool TOutils::bool_ajoute_context_menu(twmsg&, HMENU, Tforme_dessin*) { return true; }
 void TOutils::Effacer_clip_art(twmsg&) {}

@@ -71,6 +71,11 @@ class TOutils : public Trectangle {
   virtual bool bool_ajoute_context_menu(twmsg& ev, HMENU menu, Tforme_dessin* forme);
   virtual void Effacer_clip_art(twmsg& ev);
   virtual bool Is_the_arrow();
+  // The drawing's elements were replaced or freed (undo, a drawing read in
+  // their place, a layer deleted): the tool lets go of every element, node
+  // and layer it held, and a press in progress ends as if released (what it
+  // drew in exclusive-or was painted over).
+  virtual void oublier_les_elements();
 
   virtual ~TOutils() = default;
   // Which of compteur_des_outils the presses of this exact class count; -1: none.
@@ -208,6 +213,9 @@ class Ttool_drawing {
   TOutils* Ajouter(std::unique_ptr<TOutils> outil);
   // Makes the tool current and keeps outil_actif_du_dessin in step.
   void Set_actif(TOutils* outil);
+  // Every tool lets go of what it held of the drawing (the hover aids hold
+  // only points).
+  void Oublier_les_elements();
 
   // point := the signed words of msg.LParam, converted from the receiver's
   // device pixels into twips (its origin and zoom); then guide snapping

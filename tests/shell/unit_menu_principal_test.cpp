@@ -50,11 +50,12 @@ TEST_F(MenuPrincipal, EveryAcceleratorCommandIsHandled) {
   std::vector<ACCEL> table;
   std::string erreur;
   ASSERT_TRUE(platform::parse_accelerators(texte.str(), table, &erreur)) << erreur;
-  ASSERT_EQ(table.size(), 17u);
+  ASSERT_EQ(table.size(), 18u);
   for (const ACCEL& a : table) EXPECT_TRUE(TDisque_window::Est_une_commande_geree(a.cmd)) << a.cmd;
   // Ctrl+Maj+S is Save As, Ctrl+Maj+V the vertical symmetry, Ctrl+P printing, Ctrl+Z undo,
-  // F11 the undo panels, Ctrl+F12 the perimeter panel.
-  bool sous = false, symetrie = false, imprimer = false, annuler = false, historique = false, perimetre = false;
+  // F11 the undo panels, Ctrl+F12 the perimeter panel, Ctrl+Maj+N "Revenir".
+  bool sous = false, symetrie = false, imprimer = false, annuler = false, historique = false, perimetre = false,
+       revenir = false;
   for (const ACCEL& a : table) {
     if (a.key == 'S' && (a.fVirt & FSHIFT) && (a.fVirt & FCONTROL)) sous = a.cmd == 122;
     if (a.key == 'V' && (a.fVirt & FSHIFT) && (a.fVirt & FCONTROL)) symetrie = a.cmd == 1218;
@@ -62,7 +63,9 @@ TEST_F(MenuPrincipal, EveryAcceleratorCommandIsHandled) {
     if (a.key == 'Z' && (a.fVirt & FCONTROL) && !(a.fVirt & FSHIFT)) annuler = a.cmd == 133;
     if (a.key == VK_F11 && !(a.fVirt & FCONTROL)) historique = a.cmd == 624;
     if (a.key == VK_F12 && (a.fVirt & FCONTROL)) perimetre = a.cmd == 9903;
+    if (a.key == 'N' && (a.fVirt & FSHIFT) && (a.fVirt & FCONTROL)) revenir = a.cmd == 9438;
   }
+  EXPECT_TRUE(revenir);
   EXPECT_TRUE(sous);
   EXPECT_TRUE(symetrie);
   EXPECT_TRUE(imprimer);
