@@ -168,6 +168,9 @@ void Tforme_dessin::save_inkscape_svg(TInkscapeStream* svg) {
   };
   if (!listtabpt) {
     elements->save_inkscape(svg, x, y, epaisseur, s, transparent, nom, style_line, cap);
+  } else if (rec_gradian.activer) {
+    // The window paints the gradient stroke alone, unfilled.
+    listtabpt->save_inkscape_gradian(svg, this);
   } else if ((is_some_splines() || is_some_quadra()) && sans_deformation) {
     points();
   } else if (is_que_des_lignes() || is_polygone() || (is_fermer() && elements->que_des_lignes())) {
@@ -397,6 +400,11 @@ void Tforme_dessin::hpgl_out(TStream* output, std::int32_t& reference, const TRe
 
 void Tforme_dessin::Postscript_out(TPostScript* ps, std::int32_t mode) {
   if (!ps) return;
+  if (listtabpt && rec_gradian.activer) {
+    // The window paints the gradient stroke alone, unfilled.
+    listtabpt->Postscript_gradian(ps, this);
+    return;
+  }
   if (!listtabpt) {
     if (!elements) return;
     ps->newpath();

@@ -141,7 +141,10 @@ TEST_F(RotationParGenre, AQuarterTurnChangesEveryKindAndIsRecorded) {
     }
     ASSERT_EQ(calque()->count(), 1);
     g.verifier(calque()->forme(0), avant.get());
-    EXPECT_EQ(pas_d_annulation(), pas + 2);  // the rotation, then the redraw's "La Rotation"
+    // One step, labelled: no second one left empty by the redraw.
+    ASSERT_EQ(pas_d_annulation(), pas + 1);
+    EXPECT_EQ(dessin()->annuler_liste->at(pas)->ce_nom_de_l_element_annuler.rfind("La rotation", 0), 0u)
+        << dessin()->annuler_liste->at(pas)->ce_nom_de_l_element_annuler;
   }
 }
 
