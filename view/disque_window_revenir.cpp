@@ -228,7 +228,9 @@ bool Garder_le_dessin_avant_de_le_remplacer(TDisque_window_base& w, const std::s
       if (!ecrit) DeleteFileA(fichier.c_str());
     }
     if (ecrit) {
-      notice_du_dessin_garde = "Le dessin remplacé est gardé dans \"" + fichier + "\"";
+      // Short enough for the status line's field; the whole path is in the
+      // usage log (today's files list it).
+      notice_du_dessin_garde = "Dessin remplacé gardé : Dessins remplacés/" + nom_sans_dossier(fichier);
       Trace_log("Ecriture", fichier);
       if (w.hwindow != nullptr) SetTimer(w.hwindow, kTimerNoticeDuDessinGarde, 1, nullptr);
       return true;

@@ -22,6 +22,7 @@
 #include "dialogs/ligne_d_etat_temoin.h"     // LigneDEtatTemoin
 #include "platform/system/paths.h"           // to_linux_path
 #include "foundation/wutil_files.h"          // Verif_et_creer_repertoire
+#include "support/checkers.h"                // lire
 #include "support/child_process.h"           // wait_until
 
 namespace {
@@ -127,7 +128,10 @@ TEST_F(Commandes, EachReplacedDrawingIsKeptInItsOwnFile) {
   ASSERT_TRUE(test_support::wait_until([&] { return !temoin.ligne.messages.empty() &&
                                                     temoin.ligne.messages.back().texte.find("gardé") != std::string::npos; },
                                        vue::pomper));
+  // Said last, short enough for the status line's field.
+  EXPECT_EQ(temoin.ligne.messages.back().texte, "Dessin remplacé gardé : Dessins remplacés/plan.ato");
   const std::string dossier = platform::to_linux_path("c:\\ProgramData\\ZoridRozo\\Dessins remplacés");
+  EXPECT_GE(temoin.ligne.messages.back().duree, 10000) << "long enough to read a path";
   const struct {
     const char* fichier;
     int elements;
@@ -140,8 +144,6 @@ TEST_F(Commandes, EachReplacedDrawingIsKeptInItsOwnFile) {
     Ouvrir_ce_fichier(*fenetre, f);
     EXPECT_EQ(fenetre->wmsg.col_dessin->calque_actif()->count(), g.elements);
   }
-  EXPECT_EQ(temoin.ligne.messages.back().texte, "Le dessin remplacé est gardé dans \"" + dossier + "/plan.ato\"");
-  EXPECT_GE(temoin.ligne.messages.back().duree, 10000) << "long enough to read a path";
   trec_pref.bool_check_Maintenir_les_donner_dessiner = 0;
   Nom_du_document = nom_avant;
 }
@@ -195,6 +197,11 @@ TEST_F(Commandes, ARecoveredDrawingSavesToItsOwnFile) {
     Tenir_la_copie_maintenue_a_jour(*fenetre);  // then the program is killed
     char dernier[1024] = {0};
     RegGetPrivateProfileString("Project", "Save as", "", dernier, sizeof dernier);
+    // Named, and naming itself, as this system spells paths.
+    for (const std::string& t : {std::string(dernier), test_support::lire(dernier)}) {
+      EXPECT_EQ(t.find("ProgramData"), std::string::npos);
+      EXPECT_EQ(t.find("c:\\"), std::string::npos);
+    }
     fenetre->wmsg.col_dessin->calque_actif()->FreeAll();
     Nom_du_document.clear();
     fenetre->ReSet_dirty();  // the next start's new drawing
