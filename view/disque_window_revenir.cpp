@@ -232,7 +232,7 @@ bool Garder_le_dessin_avant_de_le_remplacer(TDisque_window_base& w, const std::s
       // usage log (today's files list it).
       notice_du_dessin_garde = "Dessin remplacé gardé : Dessins remplacés/" + nom_sans_dossier(fichier);
       Trace_log("Ecriture", fichier);
-      if (w.hwindow != nullptr) SetTimer(w.hwindow, kTimerNoticeDuDessinGarde, 1, nullptr);
+      if (w.hwindow != nullptr) SetTimer(w.hwindow, kTimerNoticeDuDessinGarde, kDelaiDeLaNoticeDuDessinGarde, nullptr);
       return true;
     }
     // Not kept: the user decides, as without the preference.

@@ -402,7 +402,7 @@ TEST_F(Cadre, ClosingAModifiedNeverSavedDrawingAsks) {
 // The frame opens over most of the desktop at a first start, and where and
 // as the last run left it: maximised, or at its own place.
 TEST_F(Cadre, TheFrameOpensAsTheLastRunLeftIt) {
-  trec_pref.bool_check_Maintenir_les_donner_dessiner = 0;
+  trec_pref.bool_check_Maintenir_les_donner_dessiner = -1;  // closing asks nothing
   platform::TestMetrics m;
   m.monitors[0].bounds = RECT{0, 0, 1600, 1000};
   m.monitors[0].work = RECT{0, 0, 1600, 960};

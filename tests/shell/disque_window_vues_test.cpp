@@ -15,6 +15,7 @@
 #include "bitmap/forme_bitmap.h"   // Tforme_TBitMap
 #include "foundation/uregedit.h"
 #include "model/export_options.h"  // rec_svg
+#include "model/tforme_dessin.h"
 #include "platform/codecs/png_file.h"  // read_png
 #include "platform/vcl/graphics.h"  // TBitmap
 #include "framework/num_edit.h"
@@ -422,10 +423,11 @@ std::optional<Place> place_de_l_image(const std::string& png) {
                (image.y1 - image.y0 + 1) / c};
 }
 
-// A drawing with a picture exported as SVG (107) and printed (Ctrl P, both
-// renderers) shows the picture where and as large as its PNG export (10122)
-// does: the SVG wrote it in twips beside paths in tenths of a millimetre,
-// and the print drew it 1.25 times too large from the corner of the page.
+// A drawing with a picture printed (Ctrl P, both renderers) shows the
+// picture where and as large as its PNG export (10122) does, and its SVG
+// export (107) places it in the paths' unit: the SVG wrote it in twips
+// beside paths in tenths of a millimetre, and the print drew it 1.25 times
+// too large from the corner of the page.
 TEST_F(Vues, ThePictureOfAnSvgAndOfAPrintMatchesThePngExport) {
   REQUIRE_TOOL("rsvg-convert");
   REQUIRE_TOOL("pdftoppm");
@@ -438,13 +440,22 @@ TEST_F(Vues, ThePictureOfAnSvgAndOfAPrintMatchesThePngExport) {
   const std::string avant = Nom_du_document;
   Nom_du_document = dossier + "/avec image.ato";
   calque()->FreeAll();
-  calque()->metalist::insert(document::carre(1440, 1440, 1440, RGB(0, 0, 255)));
-  auto* b = new TBitmap();
+  Tforme_dessin* carre = Tforme_dessin::create_rectangle(1440, 1440, 1440, 1440);
+  carre->Desactiver_tous_les_effets(0);
+  carre->degrader.degrader = degra_nul;
+  carre->brush1.lbColor = RGB(0, 0, 255);
+  carre->couleur_pinceau = RGB(0, 0, 255);
+  carre->avec_remplissage = true;
+  carre->calcul();
+  calque()->metalist::insert(carre);
+  auto* b = new TBitmap(40, 20);
   b->SetPixelFormat(pf24bit);
-  b->SetSize(40, 20);
-  for (int y = 0; y < 20; ++y)
-    for (int x = 0; x < 40; ++x) b->Canvas()->SetPixels(x, y, TColor(RGB(255, 0, 0)));
+  for (int y = 0; y < 20; ++y) {
+    auto* ligne = static_cast<std::uint8_t*>(b->ScanLine(y));
+    for (int x = 0; x < 40; ++x) ligne[3 * x] = 0, ligne[3 * x + 1] = 0, ligne[3 * x + 2] = 255;  // red
+  }
   auto* image = new Tforme_TBitMap(4320, 2160, 4320 + 2880, 2160 + 1440, b, 0, "", 12, "Arial", 0, "");
+  image->transparent = 255;  // opaque
   image->set_name("Photo");
   image->calcul();
   calque()->metalist::insert(image);
@@ -466,8 +477,22 @@ TEST_F(Vues, ThePictureOfAnSvgAndOfAPrintMatchesThePngExport) {
   EXPECT_TRUE(std::filesystem::exists(dossier + "/avec image_Photo.bmp"));
   EXPECT_NE(test_support::lire(svg).find("xlink:href=\"avec%20image_Photo.bmp\""), std::string::npos)
       << test_support::lire(svg);
+  // In the paths' unit, tenths of a millimetre: the frame (4320, 2160) twips
+  // and 2880 x 1440 twips is (762, 381) and 508 x 254.
+  const std::string texte = test_support::lire(svg);
+  for (const char* attribut : {"\tx=\"762\"", "\ty=\"381\"", "\twidth=\"508\"", "\theight=\"254\""})
+    EXPECT_NE(texte.find(attribut), std::string::npos) << attribut << "\n" << texte;
+  // Drawn there (the SVG's pixels are its tenths of a millimetre).
   ASSERT_EQ(test_support::run_program({"rsvg-convert", "-o", dossier + "/svg.png", svg}), 0);
-  std::vector<std::pair<std::string, std::optional<Place>>> vues{{"SVG", place_de_l_image(dossier + "/svg.png")}};
+  platform::Surface rendu;
+  ASSERT_TRUE(platform::read_png(dossier + "/svg.png", rendu));
+  auto rouge = [&](int x, int y) {
+    const std::uint32_t p = rendu.get(x, y);
+    return ((p >> 16) & 255) > 200 && ((p >> 8) & 255) < 60 && (p & 255) < 60;
+  };
+  EXPECT_TRUE(rouge(766, 385) && rouge(1266, 631)) << "the picture's corners";
+  EXPECT_FALSE(rouge(757, 385) || rouge(1275, 631) || rouge(1000, 640)) << "nothing beyond its frame";
+  std::vector<std::pair<std::string, std::optional<Place>>> vues;
 
   const struct {
     bool gdi_plus;

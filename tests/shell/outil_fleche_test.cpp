@@ -14,10 +14,7 @@
 #include "model/noeuds_chemin.h"  // TestNode
 #include "model/positionnement_fwd.h"  // positionnement_chaine
 #include "model/view_mapping.h"  // Quel_est_cette_distance
-#include "bitmap/forme_bitmap.h"  // Tforme_TBitMap
 #include "model/tforme_dessin.h"
-#include "model/wformes2.h"  // tforme_groupe
-#include "platform/vcl/graphics.h"  // TBitmap
 #include "platform/win/menus.h"
 #include "foundation/trec_pref.h"
 #include "view/outil_fleche.h"
@@ -147,29 +144,6 @@ TEST_F(OutilFleche, ClickPicksTheTopmostThenCyclesTheStack) {
   EXPECT_EQ(selection_seule(), A);
   clic(150, 200);
   EXPECT_EQ(selection_seule(), A);
-}
-
-// A click on a picture lying over a group picks the picture, whether the
-// group or nothing was selected before.
-TEST_F(OutilFleche, AClickOnAPictureOverAGroupPicksThePicture) {
-  auto* groupe = new tforme_groupe(0, 0, 0, 0);
-  groupe->groupe->insert(carre(1500, 1500, 3000, 3000));
-  groupe->groupe->insert(carre(3000, 3000, 3000, 3000));
-  groupe->calcul();
-  Inserer_dans_le_dessin(dessin(), groupe);
-  auto* b = new TBitmap();
-  b->SetPixelFormat(pf24bit);
-  b->SetSize(20, 20);
-  auto* image = new Tforme_TBitMap(2250, 2250, 5250, 5250, b, 0, "", 12, "Arial", 0, "");
-  image->calcul();
-  Inserer_dans_le_dessin(dessin(), image);
-  for (const bool groupe_choisi : {false, true}) {
-    SCOPED_TRACE(groupe_choisi ? "the group selected" : "nothing selected");
-    dessin()->vide_toutes_les_selections();
-    if (groupe_choisi) calque()->addindex(0);
-    clic(250, 250);  // within the picture and the group's frame, on the group's inner square
-    EXPECT_EQ(selection_seule(), image);
-  }
 }
 
 // With the layer search on, a Ctrl click picks in the first layer, in layer

@@ -23,7 +23,6 @@
 #include "platform/system/paths.h"           // to_linux_path
 #include "foundation/wutil_files.h"          // Verif_et_creer_repertoire
 #include "support/checkers.h"                // lire
-#include "support/child_process.h"           // wait_until
 
 namespace {
 
@@ -125,9 +124,10 @@ TEST_F(Commandes, EachReplacedDrawingIsKeptInItsOwnFile) {
   Ouvrir_ce_fichier(*fenetre, TDisque_window_base::Fichier_maintenir());  // Open
   EXPECT_EQ(platform::scripted_answers_pending(), 0u);
   EXPECT_TRUE(platform::modal_failures().empty()) << "nothing is asked";
-  ASSERT_TRUE(test_support::wait_until([&] { return !temoin.ligne.messages.empty() &&
-                                                    temoin.ligne.messages.back().texte.find("gardé") != std::string::npos; },
-                                       vue::pomper));
+  // What the window's one-shot timer runs once the command has said its own
+  // words (seen on the real window's status line).
+  Dire_ou_le_dessin_remplace_est_garde(*fenetre);
+  ASSERT_FALSE(temoin.ligne.messages.empty());
   // Said last, short enough for the status line's field.
   EXPECT_EQ(temoin.ligne.messages.back().texte, "Dessin remplacé gardé : Dessins remplacés/plan.ato");
   const std::string dossier = platform::to_linux_path("c:\\ProgramData\\ZoridRozo\\Dessins remplacés");

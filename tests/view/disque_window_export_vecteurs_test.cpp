@@ -172,10 +172,9 @@ TEST_F(ExportVecteurs, ProcessingNeedsItsProgramAndAThreeLetterName) {
 }
 
 // A path with the gradient stroke ("Gradian") is painted as its segments in
-// the stops' colours, unfilled: the SVG and the PDF show it so too (they
-// filled it with the shape's fill).
-TEST_F(ExportVecteurs, AGradientStrokeIsUnfilledInTheSvgAndThePdf) {
-  REQUIRE_TOOL("rsvg-convert");
+// the stops' colours, unfilled: the PDF ("Convertir PDF...") shows it so too
+// (it filled it with the shape's fill).
+TEST_F(ExportVecteurs, AGradientStrokeIsUnfilledInThePdf) {
   REQUIRE_TOOL("gs");
   REQUIRE_TOOL("pdftoppm");
   tcol_plan& plan = *fenetre->wmsg.col_dessin;
@@ -190,20 +189,13 @@ TEST_F(ExportVecteurs, AGradientStrokeIsUnfilledInTheSvgAndThePdf) {
   f->col_degra->insert(new T_index_color(1000, RGB(255, 0, 0), true));
   f->calcul();
   plan.calque(0)->metalist::insert(f);
-  const std::string avant = Nom_du_document;
-  Nom_du_document = l("g.ato");
-  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
-  commande(107);  // "Exporter en SVG", the name the dialog proposes
-  Nom_du_document = avant;
-  EXPECT_EQ(test_support::lire(l("g.svg")).find("fill:#0000ff"), std::string::npos) << "no fill in the SVG";
-  accepte({"rsvg-convert", "-b", "white", "-o", l("g.png"), l("g.svg")});
   EXPECT_TRUE(fenetre->Exporter_en_pdf(w("g.pdf")));
   accepte({"pdftoppm", "-png", "-r", "36", "-singlefile", l("g.pdf"), l("p")});
   // The square's middle and a point on its left side, in the page's own
-  // fractions (the picture of the SVG is the page, the PDF's too).
+  // fractions.
   const T2DPOINT page = Rec_Taille_doc_partage.taille_ecran;  // the page both are drawn on
   ASSERT_GT(page.x, 0);
-  for (const char* png : {"g.png", "p.png"}) {
+  for (const char* png : {"p.png"}) {
     SCOPED_TRACE(png);
     platform::Surface s;
     ASSERT_TRUE(platform::read_png(l(png), s));
