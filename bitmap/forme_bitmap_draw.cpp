@@ -117,11 +117,8 @@ void Tforme_TBitMap::paint_opaque(HDC dc, const TRect* clip) {
   }
   SetStretchBltMode(dc, COLORONCOLOR);
   const std::int32_t fw = rect.right - rect.left, fh = rect.bottom - rect.top;
-  if (impression_en_cours && impression_par_gdi) {
-    StretchBlt(dc, rnd(rect.left * 1.25), rnd(rect.top * 1.25), rnd(fw * 1.25), rnd(fh * 1.25), memoire.dc, 0, 0, W,
-               H, rop);
-    return;
-  }
+  // Printed as painted, in its frame: the paths around it are in the same
+  // units (a print scaled the picture and its place by 1.25).
   if (fw == 0 || fh == 0) return;
   // The visible part starts at the clip corner, at the scale of a full blit.
   const std::int32_t haut = clip ? std::max(rect.top, clip->top) : rect.top;

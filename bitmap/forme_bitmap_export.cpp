@@ -4,6 +4,7 @@
 // the distinct-colour count and the 16 x 8 mean-colour palette.
 
 #include <algorithm>  // min, max
+#include <cctype>     // isalnum
 #include <cstdio>     // snprintf
 #include <cstring>    // strnlen
 #include <memory>
@@ -28,6 +29,7 @@
 #include "platform/codecs/jpeg.h"           // TJPEGImage
 #include "platform/gdi/gdi.h"               // InvalidateRect
 #include "platform/system/clock.h"          // GetTickCount64
+#include "platform/system/paths.h"          // to_linux_path
 #include "platform/vcl/exceptions.h"        // EOutOfResources
 #include "platform/vcl/graphics.h"          // TBitmap
 #include "platform/vcl/streams.h"           // TMemoryStream
@@ -253,21 +255,7 @@ void Tforme_TBitMap::Export_ato_binaire(node* cible) {
 void Tforme_TBitMap::save_inkscape_svg(TInkscapeStream* svg) {
   if (!svg || rec_svg.check_avec_les_images_bitmap_avec_les_images_bitmap == 0) return;
   try {
-    if (!nom_de_l_image.empty() && file_existe(nom_de_l_image)) {
-      Out_cette_image_pour_inkscape_svg(svg, nom_de_l_image);
-      return;
-    }
-    const std::string base = sans_extension(nom_de(svg->nom_du_fichier));
-    const std::string dossier = dossier_de(svg->nom_du_fichier);
-    const std::string sous_dossier = joindre(dossier, base, svg->nom_du_fichier);
-    Verif_et_creer_repertoire(sous_dossier.c_str());
-    const std::string fichier = Creer_un_fichier_libre(
-        joindre(sous_dossier, base + "_" + std::to_string(compteur_d_images_svg) + ".jpeg", svg->nom_du_fichier));
-    if (fichier.empty()) throw EFCreateError("Impossible de créer l'image de " + svg->nom_du_fichier);
-    TJPEGImage image;
-    image.Assign(BitMap.get());
-    image.SaveToFile(fichier);
-    Out_cette_image_pour_inkscape_svg(svg, fichier);
+    Out_cette_image_pour_inkscape_svg(svg, nom_de_l_image);
   } catch (const std::exception& e) {
     // The element is left out and the rest of the drawing written; the
     // status line says which picture is missing and why.
@@ -275,26 +263,36 @@ void Tforme_TBitMap::save_inkscape_svg(TInkscapeStream* svg) {
   }
 }
 
-void Tforme_TBitMap::Out_cette_image_pour_inkscape_svg(TInkscapeStream* svg, const std::string& fichier) {
+void Tforme_TBitMap::Out_cette_image_pour_inkscape_svg(TInkscapeStream* svg, const std::string& /*fichier*/) {
   // The picture goes beside the SVG, which then names it by its file name
-  // alone: the pair can move together.
-  // A file of that name already there (the user's own, or a picture of
-  // another element) is kept: the picture takes the next free name.
+  // alone: the pair can move together. It is named by the drawing and the
+  // element ("plan_Photo.bmp", "plan_image3.bmp" for an element without a
+  // name), not by the temporary file the picture was read into. A file of
+  // that name already there (the user's own, or a picture of another
+  // element) is kept: the picture takes the next free name.
+  std::string element;
+  for (const char c : nom_de_la_forme())
+    element += (std::isalnum(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80 || c == '-')
+                   ? c
+                   : '_';
+  if (element.find_first_not_of('_') == std::string::npos) element = "image" + std::to_string(compteur_d_images_svg + 1);
   const std::string dossier = dossier_de(svg->nom_du_fichier);
-  const std::string chemin =
-      Creer_un_fichier_libre(joindre(dossier, sans_extension(nom_de(fichier)) + ".bmp", svg->nom_du_fichier));
+  const std::string chemin = Creer_un_fichier_libre(
+      joindre(dossier, sans_extension(nom_de(svg->nom_du_fichier)) + "_" + element + ".bmp", svg->nom_du_fichier));
   if (chemin.empty()) throw EFCreateError("Impossible de créer l'image de " + svg->nom_du_fichier);
   const std::string nom_bmp = nom_de(chemin);
   BitMap->SaveToFile(chemin);
   auto l = [svg](const std::string& t) { svg->Ecrire(t + "\r\n"); };
+  // In the unit the paths are written in.
   l("<image");
   l("\tsodipodi:absref=\"" + echapper_xml(chemin) + "\"");
   l("\txlink:href=\"" + echapper_xml(reference_uri(nom_bmp)) + "\"");
-  l("\ty=\"" + nombre_g(rect.top) + "\"");
-  l("\tx=\"" + nombre_g(rect.left) + "\"");
+  l("\ty=\"" + nombre_g(en_unites_svg(rect.top)) + "\"");
+  l("\tx=\"" + nombre_g(en_unites_svg(rect.left)) + "\"");
   l("\tid=\"image" + std::to_string(compteur_d_images_svg + 1) + "\"");
-  l("\theight=\"" + nombre_g(rect.bottom - rect.top) + "\"");
-  l("\twidth=\"" + nombre_g(rect.right - rect.left) + "\" />");
+  l("\theight=\"" + nombre_g(en_unites_svg(rect.bottom - rect.top)) + "\"");
+  l("\twidth=\"" + nombre_g(en_unites_svg(rect.right - rect.left)) + "\"");
+  l("\tpreserveAspectRatio=\"none\" />");
   ++compteur_d_images_svg;
 }
 
@@ -435,8 +433,11 @@ void Tforme_TBitMap::Tree_enum(HDC dc, node_tree* arbre, node_tree::entry parent
   ajout(std::string("Surface = ") + b + " mm²");
   std::snprintf(b, sizeof b, "%.2f", mm2 / 100);
   ajout(std::string("Surface = ") + b + " cm²");
-  ajout("Répertoire : " + dossier_de(nom_de_l_image));
-  ajout("Nom du fichier : " + nom_de(nom_de_l_image));
+  // The folder as this system spells it (a picture read into the data
+  // folder's temporary files carries the program's Windows spelling).
+  const std::string chemin_montre = nom_de_l_image.empty() ? nom_de_l_image : platform::to_linux_path(nom_de_l_image);
+  ajout("Répertoire : " + dossier_de(chemin_montre));
+  ajout("Nom du fichier : " + nom_de(chemin_montre));
   const std::string minuscule = LowerCase(nom_de_l_image);
   if (minuscule.find(".jpg") != std::string::npos) ajout("Fichier de type Consortium Jpeg");
   if (minuscule.find(".gif") != std::string::npos) ajout("Fichier de type Compuserve Gif");

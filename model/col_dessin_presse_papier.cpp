@@ -39,6 +39,16 @@ class ModeAffichage {
   std::uint8_t avant_;
 };
 
+// A copy of an element with its name: the kinds' own Clone leave the name
+// out (an undo step writes it apart), and a pasted copy lost it.
+node* copie_nommee(node* e) {
+  node* c = e->Clone();
+  const auto* source = dynamic_cast<const tforme_color*>(e);
+  if (auto* cible = dynamic_cast<tforme_color*>(c); source != nullptr && cible != nullptr)
+    cible->set_name(source->nom_de_la_forme());
+  return c;
+}
+
 }  // namespace
 
 metalist& presse_papier_interne() {
@@ -138,7 +148,7 @@ void Tcol_dessin::copier(HWND proprietaire, HWND fenetre, TPoint origine, double
   EmptyClipboard();
   for (std::int32_t k = count_sel() - 1; k >= 0; --k)
     if (const tindex* r = col_select->At(k); r != nullptr)
-      if (node* e = at(r->pos)) copie.insert(e->Clone());
+      if (node* e = at(r->pos)) copie.insert(copie_nommee(e));
   if (HBITMAP image = Creer_selection_bitmap(fenetre, zoom); image != nullptr) {
     SetClipboardData(CF_BITMAP, image);
     if (palette != nullptr) SetClipboardData(CF_PALETTE, palette);
@@ -179,7 +189,7 @@ bool Tcol_dessin::coller(type_de_coller genre, HWND fenetre, HWND proprietaire, 
   metalist& copie = presse_papier_interne();
   if (copie.count() == 0) return false;
   const std::int32_t premier = count();
-  for (std::int32_t i = 0; i < copie.count(); ++i) metalist::insert(copie.at(i)->Clone());
+  for (std::int32_t i = 0; i < copie.count(); ++i) metalist::insert(copie_nommee(copie.at(i)));
   sel_ins_ab(premier, pred_count());
   sel_calcul();
   auto point_logique = [&](std::int32_t x, std::int32_t y) {

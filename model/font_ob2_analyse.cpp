@@ -247,7 +247,9 @@ std::string fixe(double v) {
 std::string coordonnee(std::int64_t absolu, std::int32_t relatif, bool axe_y) {
   switch (unite_affichage) {
     case 0: return fixe(double(absolu) / 1440 * 25.4) + " mm";
-    case 1: return fixe(double(absolu) / 1440 * 2.54) + " Mètre";
+    // Metres as the status line and the element's own "x,y" line write
+    // them (centimetres were labelled metres: 100 times too large).
+    case 1: return Quel_est_cette_distance(double(absolu), true, 2);
     case 2: return fixe(double(absolu) / 1440) + " " + nom_unite_pouce;
     case 4: return std::to_string(absolu) + " Twips";
     default: return Quel_est_cette_distance(double(relatif), axe_y, 2);

@@ -8,9 +8,14 @@
 // write error when the file takes less, so a full disk is still told; the
 // writer calls it before closing the file.
 
+#include <cstdint>
 #include <string>
 
 #include "platform/vcl/streams.h"  // TFileStream
+
+// The unit the drawing's SVG is written in, tenths of a millimetre, from
+// the drawing's twips: every element's coordinates and sizes go through it.
+inline double en_unites_svg(double twips) { return twips * 254.0 / 1440.0; }
 
 class TInkscapeStream : public TFileStream {
  public:

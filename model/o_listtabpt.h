@@ -170,6 +170,9 @@ class o_listtabpt : public metalist {
   virtual void DXF_out(TDXF_File* dxf, std::uint32_t colour, std::uint32_t second_colour, std::uint16_t w,
                        std::int32_t n, const Trec_hachure* hatching);
   void Postscript_out(TPostScript* ps, tforme_color* style);
+  // The gradient stroke of each array (o_tabpt::save_inkscape_gradian).
+  void Postscript_gradian(TPostScript* ps, tforme_color* style);
+  void save_inkscape_gradian(TInkscapeStream* s, tforme_color* style);
   void Postscript_out_xara(TPostScript* ps, tforme_color* style);
   void DXF_out_relief(TDXF_File* dxf, const Trec_Relief& relief, T_Col_point_couleur* colours);
   void Export_POV(TpovStream* pov, tforme_color* style);

@@ -480,6 +480,10 @@ class o_tabpt : public o_tab_generique {
   void save_inkscape(TInkscapeStream* s, std::uint32_t colour, std::uint32_t second_colour, std::int32_t a,
                      std::int32_t b, std::int32_t c, const char* text, std::int32_t cap) override;
   void Save_inkscape_Relief(TInkscapeStream* s, const Trec_Relief& relief) override;
+  // The gradient stroke as the window paints it: each segment in its stop
+  // colour, unfilled (o_tabpt_export_gradian.cpp).
+  void save_inkscape_gradian(TInkscapeStream* s, tforme_color* style);
+  void Postscript_gradian(TPostScript* ps, tforme_color* style);
   void Save_VML(TStream* stream) override;
   void Save_VML_Relief(TStream* stream, const Trec_Relief& relief) override;
   void Save_VML_bordure(TStream* stream, tforme_color* style) override;

@@ -36,7 +36,7 @@ class SeparateurPoint {
 };
 
 // Twips to SVG user units, tenths of a millimetre.
-double svg(std::int32_t v) { return v * 254.0 / 1440.0; }
+double svg(std::int32_t v) { return en_unites_svg(v); }
 
 std::string svg_single(std::int32_t v) {
   char buffer[128];

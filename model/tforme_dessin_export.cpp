@@ -397,6 +397,11 @@ void Tforme_dessin::hpgl_out(TStream* output, std::int32_t& reference, const TRe
 
 void Tforme_dessin::Postscript_out(TPostScript* ps, std::int32_t mode) {
   if (!ps) return;
+  if (listtabpt && rec_gradian.activer) {
+    // The window paints the gradient stroke alone, unfilled.
+    listtabpt->Postscript_gradian(ps, this);
+    return;
+  }
   if (!listtabpt) {
     if (!elements) return;
     ps->newpath();

@@ -3,7 +3,10 @@
 #include "shell/unit_formsmiley.h"  // the author form of command 994
 
 #include <algorithm>  // max
+#include <cstdio>     // sscanf
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "dialogs/aide_mini.h"         // TAide_mini
 #include "dialogs/bandes_couleur.h"    // TWin_Vertical_color
@@ -70,7 +73,11 @@ std::string Tcadre_Window::GetClassName() { return "Zorid_Rozo_Cadre"; }
 DWORD Tcadre_Window::Getstyle() { return WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN; }
 
 void Tcadre_Window::Creer_la_fenetre(std::int32_t largeur, std::int32_t hauteur) {
-  create("Zorid-Rozo", CW_USEDEFAULT, CW_USEDEFAULT, largeur, hauteur, false, false, nullptr, 0);
+  Creer_la_fenetre(CW_USEDEFAULT, CW_USEDEFAULT, largeur, hauteur);
+}
+
+void Tcadre_Window::Creer_la_fenetre(std::int32_t x, std::int32_t y, std::int32_t largeur, std::int32_t hauteur) {
+  create("Zorid-Rozo", x, y, largeur, hauteur, false, false, nullptr, 0);
   if (hwindow == nullptr) return;
   SetMenu(hwindow, Create_un_menu());
   wmain_services.ajouter_le_menu = [] {
@@ -255,6 +262,7 @@ void Tcadre_Window::wmclose(TMessage&) {
   }
   // The drawing window offers to save; Cancel keeps the program.
   if (Disque_window != nullptr && !Disque_window->Canclose()) return;
+  Noter_la_place_du_cadre(hwindow);
   DestroyWindow(hwindow);
 }
 
@@ -337,7 +345,56 @@ void Tcadre_Window::Paint(HDC dc, PAINTSTRUCT&) {
 namespace {
 // "Project"/"Save as" as the last run left it: the frame's new drawing resets it.
 std::string dernier_enregistre_au_demarrage;
+
+// The frame's place as the last run left it: its rectangle when not
+// maximised (screen pixels) and whether it was maximised.
+constexpr const char* kSectionPlace = "Position";
+constexpr const char* kClePlace = "Cadre principal";
+constexpr const char* kCleAgrandi = "Cadre principal agrandi";
+
+struct Place_du_cadre {
+  RECT r{0, 0, 0, 0};
+  bool agrandi = false;
+};
+
+// The place kept, when it is whole and at least partly on the desktop's
+// work area; none otherwise (a first start, another screen).
+std::optional<Place_du_cadre> place_gardee() {
+  char texte[128] = {0};
+  RegGetPrivateProfileString(kSectionPlace, kClePlace, "", texte, sizeof texte);
+  long g = 0, h = 0, d = 0, b = 0;
+  if (std::sscanf(texte, "%ld %ld %ld %ld", &g, &h, &d, &b) != 4) return std::nullopt;
+  Place_du_cadre p;
+  p.r = RECT{LONG(g), LONG(h), LONG(d), LONG(b)};
+  RECT zone{0, 0, 0, 0};
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &zone, 0);
+  const bool visible = p.r.right - p.r.left >= 200 && p.r.bottom - p.r.top >= 150 && p.r.left < zone.right - 50 &&
+                       p.r.top < zone.bottom - 50 && p.r.right > zone.left + 50 && p.r.bottom > zone.top;
+  if (!visible) return std::nullopt;
+  p.agrandi = RegGetPrivateProfileInt(kSectionPlace, kCleAgrandi, 0) == 1;
+  return p;
+}
 }  // namespace
+
+void Noter_la_place_du_cadre(HWND cadre) {
+  WINDOWPLACEMENT w{};
+  w.length = sizeof w;
+  if (cadre == nullptr || !GetWindowPlacement(cadre, &w)) return;
+  const RECT& r = w.rcNormalPosition;
+  const std::string texte = std::to_string(r.left) + " " + std::to_string(r.top) + " " + std::to_string(r.right) +
+                            " " + std::to_string(r.bottom);
+  RegWritePrivateProfileString(kSectionPlace, kClePlace, texte.c_str());
+  RegWritePrivateProfileInt(kSectionPlace, kCleAgrandi, IsZoomed(cadre) ? 1 : 0);
+}
+
+TPoint Taille_du_cadre_au_premier_demarrage() {
+  RECT zone{0, 0, 0, 0};
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &zone, 0);
+  // Most of the desktop, as a drawing wants room; never below the size the
+  // layout was made for.
+  return TPoint{std::max<std::int32_t>(1024, (zone.right - zone.left) * 9 / 10),
+                std::max<std::int32_t>(720, (zone.bottom - zone.top) * 9 / 10)};
+}
 
 bool Ouvrir_la_fenetre_principale(std::int32_t largeur, std::int32_t hauteur) {
   char dernier[2048] = {0};
@@ -345,7 +402,11 @@ bool Ouvrir_la_fenetre_principale(std::int32_t largeur, std::int32_t hauteur) {
   dernier_enregistre_au_demarrage = dernier;
   auto* cadre = new Tcadre_Window();  // freed by the framework with its window
   cadre_Window = cadre;
-  cadre->Creer_la_fenetre(largeur, hauteur);
+  const std::optional<Place_du_cadre> place = place_gardee();
+  if (place)
+    cadre->Creer_la_fenetre(place->r.left, place->r.top, place->r.right - place->r.left, place->r.bottom - place->r.top);
+  else
+    cadre->Creer_la_fenetre(largeur, hauteur);
   if (cadre->hwindow == nullptr) {
     delete cadre;
     return false;
@@ -358,7 +419,7 @@ bool Ouvrir_la_fenetre_principale(std::int32_t largeur, std::int32_t hauteur) {
   cadre->Create_ces_sous_fenetres();
   disque->Afficher_le_zoom();
   ShowWindow(disque->hwindow, SW_SHOW);
-  ShowWindow(cadre->hwindow, SW_SHOW);
+  ShowWindow(cadre->hwindow, place && place->agrandi ? SW_SHOWMAXIMIZED : SW_SHOW);
   UpdateWindow(cadre->hwindow);
   // The tool palette the preference asks for: the compact column at the
   // frame's left (2), or the large palette at its stored place.

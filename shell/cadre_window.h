@@ -26,7 +26,8 @@ class Tcadre_Window : public SingletonWindowBase {
   std::string GetClassName() override;  // "Zorid_Rozo_Cadre"
   DWORD Getstyle() override;            // overlapped, clipping its children
   // Creates the frame window ("Zorid-Rozo") with its menu bar, hidden.
-  void Creer_la_fenetre(std::int32_t largeur, std::int32_t hauteur);
+  void Creer_la_fenetre(std::int32_t largeur, std::int32_t hauteur);  // where the desktop places it
+  void Creer_la_fenetre(std::int32_t x, std::int32_t y, std::int32_t largeur, std::int32_t hauteur);
   // The main menu bar, from the one menu table.
   HMENU Create_un_menu();
   // Rebuilds the recent-files submenu from the "xfile" entries.
@@ -71,7 +72,16 @@ extern Tcadre_Window* cadre_Window;
 // The windowed start: the frame, its drawing window with a new drawing, the
 // status line and the rulers, laid out and shown. False when the frame's
 // window could not be made.
+// The frame takes the place and the maximised state it had when the last
+// run closed it (Noter_la_place_du_cadre), or `largeur` x `hauteur` at a
+// first start.
 bool Ouvrir_la_fenetre_principale(std::int32_t largeur, std::int32_t hauteur);
+// Keeps the frame's rectangle when not maximised and whether it is
+// maximised, for the next start; run as the frame closes.
+void Noter_la_place_du_cadre(HWND cadre);
+// The frame's size at a first start: most of the desktop's work area (at
+// least 1024 x 720).
+TPoint Taille_du_cadre_au_premier_demarrage();
 
 // After Ouvrir_la_fenetre_principale: the drawings named on the command line,
 // or, when none is named, the copy kept at the last closing when it holds

@@ -42,7 +42,8 @@ constexpr UINT kPeriodeDeLaSauvegarde = 5 * 60 * 1000;  // ms
 int ouvrir_en_fenetre(TApp_zizire& app, const std::vector<std::string>& fichiers) {
   if (Unit_splash::Splash_demande()) Unit_splash::Create_splah_screen_with_my_photo(nullptr);
   RegWritePrivateProfileInt("Count", "Number of usage", RegGetPrivateProfileInt("Count", "Number of usage", 0) + 1);
-  if (!Ouvrir_la_fenetre_principale(1024, 720)) {
+  const TPoint taille = Taille_du_cadre_au_premier_demarrage();
+  if (!Ouvrir_la_fenetre_principale(taille.x, taille.y)) {
     std::fprintf(stderr, "zizire: impossible de créer la fenêtre principale.\n");
     return 1;
   }

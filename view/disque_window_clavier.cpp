@@ -164,6 +164,9 @@ void TDisque_window::WMtimer(TMessage& msg) {
     case kTimerMaintien:
       Tenir_la_copie_maintenue_a_jour(*this);
       break;
+    case kTimerNoticeDuDessinGarde:
+      Dire_ou_le_dessin_remplace_est_garde(*this);
+      break;
     default:
       break;
   }

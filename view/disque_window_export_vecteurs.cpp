@@ -134,8 +134,11 @@ void TDisque_window_base::Export_svg() {
   std::string nom = lire("xfile", "InkScape Filename");
   verifier_ext(nom, ".svg");
   const std::int64_t debut = maintenant();
-  if (wmsg.col_dessin != nullptr) wmsg.col_dessin->save_inkscape(hwindow, nom, nullptr, true);
+  // Nothing outside is started unasked: the open-with offer, as the other
+  // exports make it, once the file is there.
+  if (wmsg.col_dessin != nullptr) wmsg.col_dessin->save_inkscape(hwindow, nom, nullptr, false);
   Afficher_le_temps(maintenant() - debut, "SVG");
+  if (file_existe(nom)) Offre_d_ouverture(*this, ".svg", nom, 0, 0, false);
   // The format's full name when the window is wide enough for it.
   TRect client{0, 0, 0, 0};
   if (hwindow != nullptr) GetClientRect(hwindow, &client);

@@ -80,14 +80,19 @@ struct TFiltre_d_ouverture {
 };
 TFiltre_d_ouverture Filtre_d_ouverture(const std::string& dessin_courant);
 // Before the drawing shown is replaced by another (New, Open, a dropped or
-// recent drawing): what a close does to it, when it is modified and has a
-// name or an element (a new drawing is marked modified at once). With the
-// preference "Maintenir les données" the kept copy is written (and said on
-// the status line); otherwise the user is asked whether to save it. False
-// when the user cancelled: the drawing stays. When `remplacant`, the file
-// about to be read, is the kept copy itself, the user is asked instead: the
-// copy must not be written over before it is read.
+// recent drawing), when it is modified and has a name or an element (a new
+// drawing is marked modified at once): with the preference "Maintenir les
+// données" it is written to a file of its own in the data folder's
+// "Dessins remplacés" (the first free "<its name>.ato", "<its name> 2.ato"...),
+// so that no later replacement or kept copy writes over it, and the status
+// line says where once the command has ended; otherwise, or when that copy
+// cannot be written, the user is asked whether to save it. False when the
+// user cancelled: the drawing stays. `remplacant` is the file about to be
+// read, if any.
 bool Garder_le_dessin_avant_de_le_remplacer(TDisque_window_base& w, const std::string& remplacant = {});
+// Shows on the status line where the last replaced drawing was kept, once;
+// run by the drawing window's timer kTimerNoticeDuDessinGarde.
+void Dire_ou_le_dessin_remplace_est_garde(TDisque_window_base& w);
 // Opens `chemin` as the Open command does once the dialog is confirmed.
 void Ouvrir_ce_fichier(TDisque_window& w, const std::string& chemin);
 // At a start with no file named: the kept copy "Maintenir.ato" written at the
@@ -96,7 +101,9 @@ void Ouvrir_ce_fichier(TDisque_window& w, const std::string& chemin);
 // "Project"/"Save as" setting as it was before the frame's new drawing reset
 // it) names it, so that the work closed without a question is seen again.
 // The design offers it on the welcome page, which this program does not
-// have. True when it was opened.
+// have. The drawing reopened takes back the name it had when the copy was
+// written and stays modified: Save writes to its own file. True when it
+// was opened.
 bool Rouvrir_le_dessin_maintenu(TDisque_window& w, const std::string& dernier_enregistre);
 // The binary copies older versions kept aside (data folder \ "Revenir.bio",
 // "Maintenir.bio"), still read back; the copies are written in the text

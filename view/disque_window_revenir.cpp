@@ -7,9 +7,12 @@
 #include <string>
 
 #include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "foundation/trace_log.h"      // Trace_log
 #include "foundation/uregedit.h"       // the settings store
 #include "framework/message_box.h"     // MessageBox_printf, MessageBox_PC
 #include "platform/system/files.h"     // DeleteFileA
+#include "platform/system/paths.h"     // to_linux_path
+#include "model/document_export_services.h"  // Nom_du_document
 #include "platform/vcl/sysutils.h"     // FileExists
 #include "view/disque_window.h"        // TDisque_window
 #include "view/disque_window_ouvrir.h" // Lecture_du_fichier
@@ -24,9 +27,23 @@
 #include "view/maintien_du_dessin.h"
 
 namespace {
-std::string fichier_du_dossier_de_donnees(const char* nom) {
+// In this system's own spelling: these names are shown on the status line
+// and the title, written into the copies and the usage log, and kept as
+// the drawing's name.
+std::string fichier_du_dossier_de_donnees(const std::string& nom) {
   Verif_et_creer_repertoire(kDossierDeDonnees);
-  return std::string(kDossierDeDonnees) + "\\" + nom;
+  return platform::to_linux_path(std::string(kDossierDeDonnees) + "\\" + nom);
+}
+
+// The setting that keeps, beside the kept copy's path ("Project"/"Save
+// as"), the name of the drawing the copy holds: a drawing reopened from the
+// copy takes its own name back, and Save writes there, not into the data
+// folder.
+constexpr const char* kNomDuDessinMaintenu = "Nom du dessin maintenu";
+void Noter_la_copie_maintenue(const std::string& fichier) {
+  RegWritePrivateProfileString("Project", "Save as", fichier.c_str());
+  const std::string nom = Est_le_fichier_maintenu(Nom_du_document) ? std::string() : Nom_du_document;
+  RegWritePrivateProfileString("Project", kNomDuDessinMaintenu, nom.c_str());
 }
 
 // The drawing written to `fichier` as an undo step holds it: the text
@@ -104,8 +121,7 @@ void TDisque_window_base::Maintenir_les_donner_dessiner() {
     if (VerifierSiFichierEstOuvert(fichier.c_str())) return;  // another program holds it
     if (wmsg.col_dessin == nullptr) return;
     HCURSOR avant = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
-    if (ecrire_en_texte(*wmsg.col_dessin, fichier, Arguments_d_ecriture(fichier)))
-      RegWritePrivateProfileString("Project", "Save as", fichier.c_str());
+    if (ecrire_en_texte(*wmsg.col_dessin, fichier, Arguments_d_ecriture(fichier))) Noter_la_copie_maintenue(fichier);
     SetCursor(avant);
   } catch (...) {
     // The kept copy is a convenience: a failure leaves the program closing.
@@ -129,7 +145,7 @@ std::string TDisque_window_base::Garder_en_secours() {
   TArguments_export_ato a = Arguments_d_ecriture(fichier);
   a.fenetre = nullptr;  // the window's display is gone
   if (!ecrire_en_texte(*wmsg.col_dessin, fichier, a)) return {};
-  if (maintenir) RegWritePrivateProfileString("Project", "Save as", fichier.c_str());
+  if (maintenir) Noter_la_copie_maintenue(fichier);
   return fichier;
 }
 
@@ -140,8 +156,16 @@ bool Rouvrir_le_dessin_maintenu(TDisque_window& w, const std::string& dernier_en
   if (dernier_enregistre != fichier) fichier = Fichier_maintenir_binaire();
   // Another drawing read or saved since: the kept copy is not the last work.
   if (fichier != dernier_enregistre || !FileExists(fichier)) return false;
+  char nom[1024] = {0};
+  RegGetPrivateProfileString("Project", kNomDuDessinMaintenu, "", nom, sizeof nom);
   Ouvrir_ce_fichier(w, fichier);
-  return chemin_du_dessin_courant == fichier;
+  if (chemin_du_dessin_courant != fichier) return false;
+  // The drawing is its own file again, with the changes that file lacks:
+  // modified, and saved under its own name (none for a drawing never saved,
+  // which Save treats as any unnamed drawing).
+  chemin_du_dessin_courant = nom;
+  w.Set_dirty();
+  return true;
 }
 
 std::uint64_t changements_du_dessin = 0;
@@ -166,11 +190,55 @@ void Tenir_la_copie_maintenue_a_jour(TDisque_window_base& w) {
   w.Maintenir_les_donner_dessiner();
 }
 
-bool Garder_le_dessin_avant_de_le_remplacer(TDisque_window_base& w, const std::string& remplacant) {
+namespace {
+// Where the last drawing replaced went, said once the replacing command has
+// said its own words (its usage count would cover the notice at once).
+std::string notice_du_dessin_garde;
+
+// A file of its own for a drawing about to be replaced: the first free
+// "<its name>.ato", "<its name> 2.ato"... ("Sans titre" for a drawing never
+// saved) of the data folder's "Dessins remplacés", made empty at once so
+// that no other copy takes the name. Every replaced drawing keeps its own:
+// one fixed copy was written over by the next replacement (two New in a
+// row lost the first drawing) and by the kept copy's timer.
+std::string Fichier_du_dessin_remplace() {
+  const std::string dossier = std::string(kDossierDeDonnees) + "\\Dessins remplacés";
+  Verif_et_creer_repertoire(dossier.c_str());
+  std::string nom = nom_sans_dossier(Nom_du_document);
+  if (const auto point = nom.rfind('.'); point != std::string::npos && point > 0) nom.resize(point);
+  if (nom.empty()) nom = "Sans titre";
+  // The form the kept copies are written in.
+  const std::string copie = TDisque_window_base::Fichier_maintenir();
+  return Creer_un_fichier_libre(platform::to_linux_path(dossier + "\\" + nom + copie.substr(copie.rfind('.'))));
+}
+}  // namespace
+
+bool Garder_le_dessin_avant_de_le_remplacer(TDisque_window_base& w, const std::string& /*remplacant*/) {
   if (!A_quelque_chose_a_perdre(w)) return true;
+  if (trec_pref.bool_check_Maintenir_les_donner_dessiner && w.wmsg.col_dessin != nullptr) {
+    const std::string fichier = Fichier_du_dessin_remplace();
+    bool ecrit = false;
+    if (!fichier.empty()) {
+      try {
+        ecrit = ecrire_en_texte(*w.wmsg.col_dessin, fichier, w.Arguments_d_ecriture(fichier));
+      } catch (...) {
+        // Said, then the user is asked below: the drawing is not lost.
+        Signaler_l_echec("La copie du dessin remplacé dans " + fichier);
+      }
+      if (!ecrit) DeleteFileA(fichier.c_str());
+    }
+    if (ecrit) {
+      // Short enough for the status line's field; the whole path is in the
+      // usage log (today's files list it).
+      notice_du_dessin_garde = "Dessin remplacé gardé : Dessins remplacés/" + nom_sans_dossier(fichier);
+      Trace_log("Ecriture", fichier);
+      if (w.hwindow != nullptr) SetTimer(w.hwindow, kTimerNoticeDuDessinGarde, kDelaiDeLaNoticeDuDessinGarde, nullptr);
+      return true;
+    }
+    // Not kept: the user decides, as without the preference.
+  }
   const LongBool preference = trec_pref.bool_check_Maintenir_les_donner_dessiner;
-  const bool maintenu = preference != 0 && !Est_le_fichier_maintenu(remplacant);
-  trec_pref.bool_check_Maintenir_les_donner_dessiner = maintenu ? preference : 0;
+  trec_pref.bool_check_Maintenir_les_donner_dessiner = 0;
   bool ferme = false;
   try {
     ferme = w.Canclose();
@@ -179,11 +247,14 @@ bool Garder_le_dessin_avant_de_le_remplacer(TDisque_window_base& w, const std::s
     throw;
   }
   trec_pref.bool_check_Maintenir_les_donner_dessiner = preference;
-  if (!ferme) return false;
-  if (maintenu)
-    Unit_status::Show_a_message_court(
-        "Le dessin modifié est gardé dans \"" + TDisque_window_base::Fichier_maintenir() + "\"", 0, -1);
-  return true;
+  return ferme;
+}
+
+void Dire_ou_le_dessin_remplace_est_garde(TDisque_window_base& w) {
+  if (w.hwindow != nullptr) KillTimer(w.hwindow, kTimerNoticeDuDessinGarde);
+  if (notice_du_dessin_garde.empty()) return;
+  Unit_status::Show_a_message(notice_du_dessin_garde.c_str(), kDureeDeLaNoticeDuDessinGarde, kStatusBleu, 0);
+  notice_du_dessin_garde.clear();
 }
 
 void TDisque_window_base::Menu_revenir() {

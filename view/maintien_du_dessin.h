@@ -13,6 +13,16 @@ class TDisque_window_base;
 inline constexpr unsigned kTimerMaintien = 12;
 inline constexpr unsigned kPeriodeDuMaintien = 10000;
 
+// The drawing window's one-shot timer that says, once the command that
+// replaced a drawing has ended, where that drawing was kept
+// (Dire_ou_le_dessin_remplace_est_garde), and how long the status line
+// shows it (ms): a path takes a while to read.
+inline constexpr unsigned kTimerNoticeDuDessinGarde = 13;
+// After the replacing command: a reading pumps the messages, and a notice
+// shown during it was covered by the reading's own words at its end.
+inline constexpr unsigned kDelaiDeLaNoticeDuDessinGarde = 1000;
+inline constexpr int kDureeDeLaNoticeDuDessinGarde = 20000;
+
 // The periodic copy "name.atp" of a named drawing ("Enregistrement
 // périodique"): its timer, and its period from the preferences' minutes and
 // seconds (0 when the period is not a positive time).

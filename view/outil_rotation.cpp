@@ -547,7 +547,8 @@ void Toutil_rotation::moveup(twmsg& ev) {
   d->Annul_Action_avec_une_chaine_et_a_time(libelle, std::int64_t(GetTickCount64()) - t0, TK_Afficher_le_temps);
   Unit_status::Show_string(libelle);
   if (ev.receiver != nullptr) SetTimer(ev.receiver, 7, 4321, nullptr);
-  redessiner(ev.receiver, 2478);
+  // The step above is the rotation's one: the redraw records none of its own.
+  redessiner(ev.receiver, -1);
 }
 
 void Toutil_rotation::right_clic(twmsg& ev) {

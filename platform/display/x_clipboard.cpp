@@ -47,6 +47,19 @@ void reap_servers() {
   }
 }
 
+// At the program's end: the servers still holding the selection are ended
+// and reaped, so that no xclip of ours outlives the program.
+void end_servers() {
+  std::lock_guard<std::mutex> lock(servers_mutex());
+  for (const pid_t pid : servers()) {
+    kill(pid, SIGTERM);
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+  }
+  servers().clear();
+}
+
 // Starts xclip with `args`, one end of a pipe as its stdin (to_child) or its
 // stdout (from the child). The other end comes back in `fd`.
 pid_t spawn_xclip(const std::vector<std::string>& args, bool to_child, int& fd) {
@@ -175,6 +188,8 @@ bool x_clipboard_put(const std::string& mime, const std::string& bytes) {
     std::lock_guard<std::mutex> lock(servers_mutex());
     servers().push_back(pid);
   }
+  static const bool registered = std::atexit(end_servers) == 0;
+  (void)registered;
   // xclip takes the selection only after reading everything: wait (at most
   // 1 s) until it has, so that a read right after this one sees the new
   // content: the earlier servers have lost the selection and it offers `mime`.
@@ -201,6 +216,12 @@ bool x_clipboard_serving() {
   reap_servers();
   std::lock_guard<std::mutex> lock(servers_mutex());
   return !servers().empty();
+}
+
+std::vector<int> x_clipboard_server_pids() {
+  reap_servers();
+  std::lock_guard<std::mutex> lock(servers_mutex());
+  return std::vector<int>(servers().begin(), servers().end());
 }
 
 bool x_clipboard_get(const std::string& mime, std::string& bytes) {

@@ -11,10 +11,14 @@ namespace platform::display {
 bool x_clipboard_available();
 // Offers `bytes` as `mime` on the desktop clipboard. xclip stays in the
 // background serving the selection; this returns once the bytes are written.
+// The servers still running when the program ends are ended with it (an
+// exit handler): nothing it started outlives it.
 bool x_clipboard_put(const std::string& mime, const std::string& bytes);
 // True while an xclip started by x_clipboard_put still serves the selection
 // (it ends when another program copies something).
 bool x_clipboard_serving();
+// The process ids of those xclip servers still running.
+std::vector<int> x_clipboard_server_pids();
 // The desktop clipboard's content as `mime`; false when it has none, or
 // xclip failed or took more than 2 s.
 bool x_clipboard_get(const std::string& mime, std::string& bytes);

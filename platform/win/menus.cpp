@@ -675,6 +675,7 @@ struct Loop {
   HWND bar_window = nullptr;  // set: the loop belongs to this window's menu bar
   int bar_sel = -1;
   bool bar_open = false;      // the bar item's drop-down is shown
+  bool bar_by_mouse = false;  // the bar's loop began with a click on it
   // The buttons held down when the pop-up opened (MK_LBUTTON, MK_RBUTTON)
   // and where the pointer was then: the release of that press is the end
   // of the click that asked for the menu, not a choice in it, unless the
@@ -985,7 +986,11 @@ void on_key(Loop& loop, int vk) {
     }
     case VK_ESCAPE:
       if (depth > 0) close_from(loop, depth);
-      else if (bar) {
+      else if (bar && loop.bar_by_mouse) {
+        // A menu opened with the mouse closes whole: the keyboard goes
+        // back to the window at once (Ctrl Z and the other shortcuts).
+        loop.done = true;
+      } else if (bar) {
         close_from(loop, 0);
         loop.bar_open = false;
         bar_repaint(loop.bar_window);
@@ -1239,6 +1244,7 @@ void run_bar(HWND hwnd, int pos, bool keyboard) {
   Loop loop;
   loop.owner = hwnd;
   loop.bar_window = hwnd;
+  loop.bar_by_mouse = !keyboard;
   SendMessageA(hwnd, WM_INITMENU, reinterpret_cast<WPARAM>(GetMenu(hwnd)), 0);
   g_loop = &loop;
   if (pos >= 0) {

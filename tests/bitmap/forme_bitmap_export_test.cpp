@@ -220,7 +220,7 @@ std::string svg_autour(const std::string& elements) {
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
          "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
          "xmlns:sodipodi=\"http://sodipodi.sourceforge.net/DTD/sodipodi-0.dtd\" width=\"4000\" height=\"2000\" "
-         "viewBox=\"0 0 4000 2000\">\n" +
+         "viewBox=\"0 0 " + std::to_string(en_unites_svg(4000)) + " " + std::to_string(en_unites_svg(2000)) + "\">\n" +
          elements + "</svg>\n";
 }
 
@@ -250,10 +250,11 @@ TEST_F(FormeBitmap, SvgImagesNumberOnAcrossExportsAndRender) {
   ASSERT_EQ(ids.size(), 4u);
   for (int i = 1; i < 4; ++i) EXPECT_EQ(std::stoi(ids[std::size_t(i)]), std::stoi(ids[0]) + i);
   EXPECT_NE(dernier.find("\txlink:href=\"dessin1_"), std::string::npos);  // beside the SVG
-  EXPECT_NE(dernier.find("\tx=\"1000\"\r\n"), std::string::npos);
-  EXPECT_NE(dernier.find("\twidth=\"800\" />\r\n"), std::string::npos);
-  EXPECT_TRUE(std::filesystem::exists(dossier + "/dessin1/dessin1_" + ids[2] + ".jpeg") ||
-              std::filesystem::exists(dossier + "/dessin1/dessin1_" + std::to_string(std::stoi(ids[2]) - 1) + ".jpeg"));
+  // In the paths' unit, tenths of a millimetre (twips * 254 / 1440).
+  EXPECT_NE(dernier.find("\tx=\"176.389\"\r\n"), std::string::npos) << dernier;
+  EXPECT_NE(dernier.find("\twidth=\"141.111\"\r\n"), std::string::npos) << dernier;
+  // Named by the SVG and the element (an unnamed one by its number).
+  EXPECT_TRUE(std::filesystem::exists(dossier + "/dessin1_image" + ids[2] + ".bmp"));
   REQUIRE_TOOL("xmllint");
   EXPECT_EQ(test_support::run_program({"xmllint", "--noout", dossier + "/dessin1.svg"}), 0);
   REQUIRE_TOOL("rsvg-convert");
@@ -349,7 +350,9 @@ TEST_F(FormeBitmap, XmlElementAndPropertyTree) {
   EXPECT_EQ(texte(m).find("text_string"), std::string::npos);
   EXPECT_EQ(texte(m).substr(texte(m).size() - 11), "</bitmap>\r\n");
 
-  f->nom_de_l_image = "c:\\Images\\Vacances\\PONT.JPG";
+  // A picture read into the data folder's temporary files: its folder is
+  // shown as this system spells it.
+  f->nom_de_l_image = "c:\\ProgramData\\ZoridRozo\\temporaire\\PONT.JPG";
   f->propriete_exif->Add("Marque : Z");
   Tarbre_memoire arbre;
   f->Tree_enum(nullptr, &arbre, nullptr, false, 3, true, 0);
@@ -363,7 +366,11 @@ TEST_F(FormeBitmap, XmlElementAndPropertyTree) {
   EXPECT_TRUE(contient("Largeur=2 Pixels"));
   EXPECT_TRUE(contient("Nombre Pixels=4 Mpx"));
   EXPECT_TRUE(contient("Nombre de Couleurs :2 différentes"));
-  EXPECT_TRUE(contient("Répertoire : c:\\Images\\Vacances"));
+  EXPECT_TRUE(contient("Répertoire : " + platform::to_linux_path("c:\\ProgramData\\ZoridRozo\\temporaire")));
+  for (const std::string& e : t) {
+    EXPECT_EQ(e.find("ProgramData"), std::string::npos) << e;
+    EXPECT_EQ(e.find("c:\\"), std::string::npos) << e;
+  }
   EXPECT_TRUE(contient("Nom du fichier : PONT.JPG"));
   EXPECT_TRUE(contient("Fichier de type Consortium Jpeg"));
   EXPECT_FALSE(contient("Ce fichier est présent sur un de vos disque(s)"));

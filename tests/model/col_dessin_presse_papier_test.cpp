@@ -154,6 +154,8 @@ TEST_F(PressePapier, MetafilePlaysBackLikeDirectPainting) {
 TEST_F(PressePapier, PastesOfTheProgramsCopy) {
   TCalque c("c");
   deux_formes(c);
+  c.forme(0)->set_name("Toit");
+  c.forme(1)->set_name("Porte");
   c.tout_selectionner();
   c.copier(fenetre_, fenetre_, TPoint{0, 0}, 1.0, nullptr);
   // 32 device pixels at the screen's resolution and zoom 1.
@@ -187,6 +189,9 @@ TEST_F(PressePapier, PastesOfTheProgramsCopy) {
     EXPECT_EQ(c.count_sel(), 2);
     EXPECT_EQ(c.forme(avant)->rect.left, coin_x + k.dx);
     EXPECT_EQ(c.forme(avant)->rect.top, coin_y + k.dy);
+    // The copies keep the elements' names.
+    EXPECT_EQ(c.forme(avant)->nom_de_la_forme(), "Toit");
+    EXPECT_EQ(c.forme(avant + 1)->nom_de_la_forme(), "Porte");
   }
   // Held Shift: the copies stay in place.
   platform::key_down(VK_SHIFT);

@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>  // find
+#include <algorithm>  // find, any_of
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -128,6 +129,25 @@ TEST_F(ArbreDessin, DimensionSettingsComeFirst) {
   EXPECT_EQ(c[1], "Cotation terminale avec un carre");
   EXPECT_EQ(c[7], "Cotation fermer : 1");
   EXPECT_EQ(c[8], "Cotation color\u00e9 : 0");
+}
+
+// In metres the nodes are listed at the scale of the shape's own "x,y"
+// line (they were in centimetres labelled metres, 100 times too large).
+TEST_F(ArbreDessin, NodesInMetresAtTheScaleOfTheCoordinates) {
+  unite_affichage = TCorrd_Metre;
+  auto f = chemin(1020, 1304, {{1440, 0}});
+  Tarbre_memoire arbre;
+  entrees(*f, arbre);
+  std::vector<std::string> tout;
+  const std::function<void(const Tarbre_memoire::Entree&)> lire = [&](const Tarbre_memoire::Entree& e) {
+    tout.push_back(e.texte);
+    for (const auto& enfant : e.enfants) lire(*enfant);
+  };
+  lire(arbre.racine);
+  EXPECT_TRUE(contient(tout, "Coordonn\u00e9es :  x,y = 0.018 : 0.023 M\u00e8tre")) << ::testing::PrintToString(tout);
+  EXPECT_TRUE(std::any_of(tout.begin(), tout.end(), [](const std::string& t) {
+    return t.find("0.018 M\u00e8tre ; 0.023 M\u00e8tre") != std::string::npos;
+  })) << ::testing::PrintToString(tout);
 }
 
 }  // namespace

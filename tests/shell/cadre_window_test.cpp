@@ -399,6 +399,45 @@ TEST_F(Cadre, ClosingAModifiedNeverSavedDrawingAsks) {
 }
 
 // The tool bar's Save button shows while the drawing is modified.
+// The frame opens over most of the desktop at a first start, and where and
+// as the last run left it: maximised, or at its own place.
+TEST_F(Cadre, TheFrameOpensAsTheLastRunLeftIt) {
+  trec_pref.bool_check_Maintenir_les_donner_dessiner = -1;  // closing asks nothing
+  platform::TestMetrics m;
+  m.monitors[0].bounds = RECT{0, 0, 1600, 1000};
+  m.monitors[0].work = RECT{0, 0, 1600, 960};
+  platform::set_test_metrics(m);
+  struct Remise {
+    ~Remise() { platform::reset_test_metrics(); }
+  } remise;
+  const TPoint premier = Taille_du_cadre_au_premier_demarrage();
+  EXPECT_EQ(premier.x, 1440);
+  EXPECT_EQ(premier.y, 864);
+  auto fermer_et_rouvrir = [&] {
+    PostMessageA(cadre_Window->hwindow, WM_CLOSE, 0, 0);  // the close box
+    ASSERT_TRUE(platform::run_until_idle().quit);
+    ASSERT_EQ(cadre_Window, nullptr);
+    ASSERT_TRUE(Ouvrir_la_fenetre_principale(premier.x, premier.y));
+    platform::run_until_idle();
+  };
+  fermer_et_rouvrir();
+  RECT r{};
+  GetWindowRect(cadre_Window->hwindow, &r);
+  EXPECT_EQ(r.right - r.left, 1024) << "the first run's own size, kept";
+  MoveWindow(cadre_Window->hwindow, 120, 80, 1300, 820, TRUE);
+  fermer_et_rouvrir();
+  GetWindowRect(cadre_Window->hwindow, &r);
+  EXPECT_EQ((std::vector<LONG>{r.left, r.top, r.right, r.bottom}), (std::vector<LONG>{120, 80, 1420, 900}));
+  EXPECT_FALSE(IsZoomed(cadre_Window->hwindow));
+  SendMessageA(cadre_Window->hwindow, WM_SYSCOMMAND, SC_MAXIMIZE, 0);  // the maximise box
+  ASSERT_TRUE(IsZoomed(cadre_Window->hwindow));
+  fermer_et_rouvrir();
+  EXPECT_TRUE(IsZoomed(cadre_Window->hwindow));
+  SendMessageA(cadre_Window->hwindow, WM_SYSCOMMAND, SC_RESTORE, 0);
+  GetWindowRect(cadre_Window->hwindow, &r);
+  EXPECT_EQ((std::vector<LONG>{r.left, r.top, r.right, r.bottom}), (std::vector<LONG>{120, 80, 1420, 900}));
+}
+
 TEST_F(Cadre, TheSaveButtonFollowsTheModifiedMark) {
   Disque_window->Set_dirty();
   TTBButton* b = Winicon_haute->Bouton_de_la_commande(kBoutonEnregistrer);

@@ -4,12 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>  // min, max
+#include <climits>    // INT_MAX
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "bitmap/forme_bitmap.h"   // Tforme_TBitMap
 #include "foundation/uregedit.h"
+#include "model/export_options.h"  // rec_svg
+#include "model/tforme_dessin.h"
+#include "platform/codecs/png_file.h"  // read_png
+#include "platform/vcl/graphics.h"  // TBitmap
 #include "framework/num_edit.h"
 #include "model/document_export_services.h"  // Nom_du_document
 #include "platform/vcl/printers.h"
@@ -17,6 +25,7 @@
 #include "platform/win/dialogs.h"     // set_message_box_sink
 #include "platform/win/modal_loop.h"  // script_answer
 #include "shell/unit_status.h"
+#include "support/checkers.h"         // lire
 #include "support/checks.h"           // REQUIRE_TOOL
 #include "support/child_process.h"    // run_program, fresh_folder
 #include "view/dial_ascenseurs.h"
@@ -384,6 +393,133 @@ TEST_F(Vues, WithoutAPrinterPrintingMakesAPdfAndSaysWhere) {
   const std::string pdf = boites[0].substr(debut.size(), boites[0].size() - debut.size() - 2);
   EXPECT_TRUE(std::filesystem::exists(pdf)) << pdf;
   platform::remove_printer("Fichier PDF");
+}
+
+// Where a picture lands, seen in a raster of the drawing: its box against
+// the box of a blue square drawn beside it, in the square's sides, so that
+// the scale and margins of each output do not count.
+struct Place {
+  double x = 0, y = 0, largeur = 0, hauteur = 0;
+};
+std::optional<Place> place_de_l_image(const std::string& png) {
+  platform::Surface s;
+  if (!platform::read_png(png, s)) return std::nullopt;
+  struct Boite {
+    int x0 = INT_MAX, y0 = INT_MAX, x1 = -1, y1 = -1;
+    void ajouter(int x, int y) {
+      x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    }
+  } carre, image;
+  for (int y = 0; y < s.height; ++y)
+    for (int x = 0; x < s.width; ++x) {
+      const std::uint32_t p = s.get(x, y);
+      const int r = int(p >> 16) & 255, g = int(p >> 8) & 255, b = int(p) & 255;
+      if (b > 200 && r < 60 && g < 60) carre.ajouter(x, y);
+      if (r > 200 && g < 60 && b < 60) image.ajouter(x, y);
+    }
+  if (carre.x1 < 0 || image.x1 < 0) return std::nullopt;
+  const double c = carre.x1 - carre.x0 + 1;
+  return Place{(image.x0 - carre.x0) / c, (image.y0 - carre.y0) / c, (image.x1 - image.x0 + 1) / c,
+               (image.y1 - image.y0 + 1) / c};
+}
+
+// A drawing with a picture printed (Ctrl P, both renderers) shows the
+// picture where and as large as its PNG export (10122) does, and its SVG
+// export (107) places it in the paths' unit: the SVG wrote it in twips
+// beside paths in tenths of a millimetre, and the print drew it 1.25 times
+// too large from the corner of the page.
+TEST_F(Vues, ThePictureOfAnSvgAndOfAPrintMatchesThePngExport) {
+  REQUIRE_TOOL("rsvg-convert");
+  REQUIRE_TOOL("pdftoppm");
+  const std::string dossier = test_support::fresh_folder("zizire-image-placee");
+  ASSERT_FALSE(dossier.empty());
+  platform::PrinterDesc imprimante;
+  imprimante.name = "Fichier";
+  imprimante.dpi = 72;
+  ASSERT_TRUE(platform::save_printer(imprimante));
+  const std::string avant = Nom_du_document;
+  Nom_du_document = dossier + "/avec image.ato";
+  calque()->FreeAll();
+  Tforme_dessin* carre = Tforme_dessin::create_rectangle(1440, 1440, 1440, 1440);
+  carre->Desactiver_tous_les_effets(0);
+  carre->degrader.degrader = degra_nul;
+  carre->brush1.lbColor = RGB(0, 0, 255);
+  carre->couleur_pinceau = RGB(0, 0, 255);
+  carre->avec_remplissage = true;
+  carre->calcul();
+  calque()->metalist::insert(carre);
+  auto* b = new TBitmap(40, 20);
+  b->SetPixelFormat(pf24bit);
+  for (int y = 0; y < 20; ++y) {
+    auto* ligne = static_cast<std::uint8_t*>(b->ScanLine(y));
+    for (int x = 0; x < 40; ++x) ligne[3 * x] = 0, ligne[3 * x + 1] = 0, ligne[3 * x + 2] = 255;  // red
+  }
+  auto* image = new Tforme_TBitMap(4320, 2160, 4320 + 2880, 2160 + 1440, b, 0, "", 12, "Arial", 0, "");
+  image->transparent = 255;  // opaque
+  image->set_name("Photo");
+  image->calcul();
+  calque()->metalist::insert(image);
+  calque()->vide_selection();
+  dessin()->cherche_le_cadre();
+  rec_svg.check_avec_les_images_bitmap_avec_les_images_bitmap = -1;
+
+  commande(10122);  // "Exporter en PNG" beside the drawing
+  const auto attendue = place_de_l_image(dossier + "/avec image.png");
+  ASSERT_TRUE(attendue.has_value());
+  EXPECT_NEAR(attendue->largeur, 2.0, 0.05);  // the picture is twice the square's side
+  EXPECT_NEAR(attendue->hauteur, 1.0, 0.05);
+
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  commande(107);  // "Exporter en SVG", the name the dialog proposes
+  const std::string svg = dossier + "/avec image.svg";
+  ASSERT_TRUE(std::filesystem::exists(svg));
+  // Named by the drawing and the element, beside the SVG.
+  EXPECT_TRUE(std::filesystem::exists(dossier + "/avec image_Photo.bmp"));
+  EXPECT_NE(test_support::lire(svg).find("xlink:href=\"avec%20image_Photo.bmp\""), std::string::npos)
+      << test_support::lire(svg);
+  // In the paths' unit, tenths of a millimetre: the frame (4320, 2160) twips
+  // and 2880 x 1440 twips is (762, 381) and 508 x 254.
+  const std::string texte = test_support::lire(svg);
+  for (const char* attribut : {"\tx=\"762\"", "\ty=\"381\"", "\twidth=\"508\"", "\theight=\"254\""})
+    EXPECT_NE(texte.find(attribut), std::string::npos) << attribut << "\n" << texte;
+  // Drawn there (the SVG's pixels are its tenths of a millimetre).
+  ASSERT_EQ(test_support::run_program({"rsvg-convert", "-o", dossier + "/svg.png", svg}), 0);
+  platform::Surface rendu;
+  ASSERT_TRUE(platform::read_png(dossier + "/svg.png", rendu));
+  auto rouge = [&](int x, int y) {
+    const std::uint32_t p = rendu.get(x, y);
+    return ((p >> 16) & 255) > 200 && ((p >> 8) & 255) < 60 && (p & 255) < 60;
+  };
+  EXPECT_TRUE(rouge(766, 385) && rouge(1266, 631)) << "the picture's corners";
+  EXPECT_FALSE(rouge(757, 385) || rouge(1275, 631) || rouge(1000, 640)) << "nothing beyond its frame";
+  std::vector<std::pair<std::string, std::optional<Place>>> vues;
+
+  const struct {
+    bool gdi_plus;
+    const char* pdf;
+  } impressions[] = {{false, "avec image.pdf"}, {true, "avec image (2).pdf"}};
+  for (const auto& i : impressions) {
+    trec_pref.bool_radio_affichage_anti_crenelage = i.gdi_plus ? -1 : 0;
+    platform::script_answer(platform::ScriptedAnswer::print("Fichier"));
+    commande(kCmdImprimer);
+    const std::string pdf = dossier + "/" + i.pdf;
+    EXPECT_TRUE(std::filesystem::exists(pdf)) << pdf;
+    const std::string page = dossier + "/page" + (i.gdi_plus ? "2" : "1");
+    EXPECT_EQ(test_support::run_program({"pdftoppm", "-png", "-r", "72", "-singlefile", pdf, page}), 0);
+    vues.emplace_back(std::string("impression ") + (i.gdi_plus ? "GDI+" : "GDI"), place_de_l_image(page + ".png"));
+  }
+  trec_pref.bool_radio_affichage_anti_crenelage = 0;
+  for (const auto& [nom, place] : vues) {
+    SCOPED_TRACE(nom);
+    ASSERT_TRUE(place.has_value()) << "the square and the picture are both seen";
+    EXPECT_NEAR(place->x, attendue->x, 0.06);
+    EXPECT_NEAR(place->y, attendue->y, 0.06);
+    EXPECT_NEAR(place->largeur, attendue->largeur, 0.06);
+    EXPECT_NEAR(place->hauteur, attendue->hauteur, 0.06);
+  }
+  Nom_du_document = avant;
+  platform::remove_printer("Fichier");
+  std::filesystem::remove_all(dossier);
 }
 
 }  // namespace

@@ -141,7 +141,10 @@ TEST_F(RotationParGenre, AQuarterTurnChangesEveryKindAndIsRecorded) {
     }
     ASSERT_EQ(calque()->count(), 1);
     g.verifier(calque()->forme(0), avant.get());
-    EXPECT_EQ(pas_d_annulation(), pas + 2);  // the rotation, then the redraw's "La Rotation"
+    // One step, labelled: no second one left empty by the redraw.
+    ASSERT_EQ(pas_d_annulation(), pas + 1);
+    EXPECT_NE(dessin()->annuler_liste->at(pas)->ce_nom_de_l_element_annuler.find("La rotation 90"), std::string::npos)
+        << dessin()->annuler_liste->at(pas)->ce_nom_de_l_element_annuler;
   }
 }
 
@@ -205,7 +208,7 @@ TEST_F(RotationParGenre, CtrlAddsATurnedCopyOfAPictureAndLeavesTheOriginal) {
   EXPECT_EQ(copie->BitMap->Width(), 20);
   EXPECT_EQ(calque()->count_sel(), 1);
   EXPECT_TRUE(calque()->Cet_element_est_selected(1));
-  EXPECT_EQ(pas_d_annulation(), pas + 2);
+  EXPECT_EQ(pas_d_annulation(), pas + 1);  // one step for the turned copy
 }
 
 }  // namespace

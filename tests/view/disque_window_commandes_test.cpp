@@ -19,6 +19,11 @@
 #include "view/panneaux_state.h"             // redessiner_le_curseur_du_zoom
 #include <cstdlib>                           // abs
 
+#include "dialogs/ligne_d_etat_temoin.h"     // LigneDEtatTemoin
+#include "platform/system/paths.h"           // to_linux_path
+#include "foundation/wutil_files.h"          // Verif_et_creer_repertoire
+#include "support/checkers.h"                // lire
+
 namespace {
 
 class Commandes : public vue::FenetreTest {
@@ -88,17 +93,58 @@ TEST_F(Commandes, NewOnAModifiedDrawingAsksOrKeepsItFirst) {
   EXPECT_EQ(fenetre->wmsg.col_dessin->calque_actif()->count(), 0);
   EXPECT_TRUE(Nom_du_document.empty()) << "the new drawing kept the old one's name";
   EXPECT_EQ(platform::scripted_answers_pending(), 0u);
-  // Kept as a close keeps it: no question.
-  trec_pref.bool_check_Maintenir_les_donner_dessiner = -1;
-  DeleteFileA(TDisque_window_base::Fichier_maintenir().c_str());
-  modifie();
-  commande(100);
-  EXPECT_TRUE(FileExists(TDisque_window_base::Fichier_maintenir()));
-  EXPECT_EQ(fenetre->wmsg.col_dessin->calque_actif()->count(), 0);
   // Not modified: nothing asked, nothing written.
   trec_pref.bool_check_Maintenir_les_donner_dessiner = 0;
   commande(100);
   EXPECT_TRUE(platform::modal_failures().empty());
+  Nom_du_document = nom_avant;
+}
+
+// With "Maintenir les données", every drawing that New or Open replaces is
+// kept in a file of its own, named after it: two New in a row, the kept
+// copy's timer between them, lose neither drawing; the status line says
+// where the last one went once the command has said its own words.
+TEST_F(Commandes, EachReplacedDrawingIsKeptInItsOwnFile) {
+  const std::string nom_avant = Nom_du_document;
+  LigneDEtatTemoin temoin;
+  trec_pref.bool_check_Maintenir_les_donner_dessiner = -1;
+  auto dessiner = [&](int carres) {
+    for (int i = 0; i < carres; ++i)
+      fenetre->wmsg.col_dessin->calque_actif()->metalist::insert(document::carre(1000 + 600 * i, 1000, 500));
+    fenetre->Set_dirty();
+  };
+  Nom_du_document.clear();
+  dessiner(1);
+  commande(100);
+  dessiner(2);
+  Tenir_la_copie_maintenue_a_jour(*fenetre);  // the kept copy's timer
+  commande(100);
+  Nom_du_document = platform::to_linux_path("c:\\ProgramData\\ZoridRozo\\plan.ato");  // a named drawing
+  dessiner(3);
+  Ouvrir_ce_fichier(*fenetre, TDisque_window_base::Fichier_maintenir());  // Open
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  EXPECT_TRUE(platform::modal_failures().empty()) << "nothing is asked";
+  // What the window's one-shot timer runs once the command has said its own
+  // words (seen on the real window's status line).
+  Dire_ou_le_dessin_remplace_est_garde(*fenetre);
+  ASSERT_FALSE(temoin.ligne.messages.empty());
+  // Said last, short enough for the status line's field.
+  EXPECT_EQ(temoin.ligne.messages.back().texte, "Dessin remplacé gardé : Dessins remplacés/plan.ato");
+  const std::string dossier = platform::to_linux_path("c:\\ProgramData\\ZoridRozo\\Dessins remplacés");
+  EXPECT_GE(temoin.ligne.messages.back().duree, 10000) << "long enough to read a path";
+  const struct {
+    const char* fichier;
+    int elements;
+  } gardes[] = {{"Sans titre.ato", 1}, {"Sans titre 2.ato", 2}, {"plan.ato", 3}};
+  for (const auto& g : gardes) {
+    const std::string f = dossier + "/" + g.fichier;
+    SCOPED_TRACE(f);
+    ASSERT_TRUE(FileExists(f));
+    fenetre->ReSet_dirty();
+    Ouvrir_ce_fichier(*fenetre, f);
+    EXPECT_EQ(fenetre->wmsg.col_dessin->calque_actif()->count(), g.elements);
+  }
+  trec_pref.bool_check_Maintenir_les_donner_dessiner = 0;
   Nom_du_document = nom_avant;
 }
 
@@ -134,6 +180,48 @@ TEST_F(Commandes, TheKeptCopyFollowsAModifiedDrawingOnTheTimer) {
   trec_pref.bool_check_Maintenir_les_donner_dessiner = 0;
   fenetre->Set_dirty();
   EXPECT_FALSE(tic()) << "the preference off";
+}
+
+// A drawing reopened from the kept copy after an abnormal end is its own
+// file again: its name, still modified, and Ctrl S writes that file, not
+// the copy in the data folder. One never saved stays unnamed.
+TEST_F(Commandes, ARecoveredDrawingSavesToItsOwnFile) {
+  const std::string nom_avant = Nom_du_document;
+  trec_pref.bool_check_Maintenir_les_donner_dessiner = -1;
+  const std::string propre = platform::to_linux_path("c:\\ProgramData\\ZoridRozo\\mes dessins\\plan.ato");
+  for (const std::string& nom : {propre, std::string()}) {
+    SCOPED_TRACE(nom);
+    Nom_du_document = nom;
+    fenetre->wmsg.col_dessin->calque_actif()->metalist::insert(document::carre(1000, 1000, 500));
+    fenetre->Set_dirty();
+    Tenir_la_copie_maintenue_a_jour(*fenetre);  // then the program is killed
+    char dernier[1024] = {0};
+    RegGetPrivateProfileString("Project", "Save as", "", dernier, sizeof dernier);
+    // Named, and naming itself, as this system spells paths.
+    for (const std::string& t : {std::string(dernier), test_support::lire(dernier)}) {
+      EXPECT_EQ(t.find("ProgramData"), std::string::npos);
+      EXPECT_EQ(t.find("c:\\"), std::string::npos);
+    }
+    fenetre->wmsg.col_dessin->calque_actif()->FreeAll();
+    Nom_du_document.clear();
+    fenetre->ReSet_dirty();  // the next start's new drawing
+    ASSERT_TRUE(Rouvrir_le_dessin_maintenu(*fenetre, dernier));
+    EXPECT_EQ(Nom_du_document, nom);
+    EXPECT_TRUE(fenetre->Is_Dirty) << "the drawing's own file lacks these changes";
+    fenetre->wmsg.col_dessin->calque_actif()->FreeAll();
+  }
+  Nom_du_document = propre;
+  fenetre->wmsg.col_dessin->calque_actif()->metalist::insert(document::carre(1000, 1000, 500));
+  fenetre->Set_dirty();
+  Tenir_la_copie_maintenue_a_jour(*fenetre);
+  Nom_du_document.clear();
+  ASSERT_TRUE(Rouvrir_le_dessin_maintenu(*fenetre, TDisque_window_base::Fichier_maintenir()));
+  Verif_et_creer_repertoire("c:\\ProgramData\\ZoridRozo\\mes dessins");
+  commande(121);  // Ctrl S
+  EXPECT_TRUE(FileExists(propre));
+  EXPECT_FALSE(fenetre->Is_Dirty);
+  trec_pref.bool_check_Maintenir_les_donner_dessiner = 0;
+  Nom_du_document = nom_avant;
 }
 
 TEST_F(Commandes, PageFormatsByIdTable) {

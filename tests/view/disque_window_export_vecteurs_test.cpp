@@ -12,6 +12,10 @@
 #include "framework/occupation.h"  // the busy mark
 #include "io/elements_fixture.h"
 #include "model/document_export_services.h"  // Nom_du_document
+#include "foundation/taille_doc_state.h"     // Rec_Taille_doc_partage
+#include "model/index_color.h"               // T_Col_point_couleur, T_index_color
+#include "model/tforme_dessin.h"
+#include "platform/codecs/png_file.h"        // read_png
 #include "platform/system/registry.h"        // HKEY_CLASSES_ROOT
 #include "platform/system/paths.h"
 #include "platform/win/dialogs.h"  // IDNO
@@ -165,6 +169,44 @@ TEST_F(ExportVecteurs, ProcessingNeedsItsProgramAndAThreeLetterName) {
   fenetre->Export_processing_file();
   EXPECT_EQ(platform::scripted_answers_pending(), 0u);
   Nom_du_document = avant;
+}
+
+// A path with the gradient stroke ("Gradian") is painted as its segments in
+// the stops' colours, unfilled: the PDF ("Convertir PDF...") shows it so too
+// (it filled it with the shape's fill).
+TEST_F(ExportVecteurs, AGradientStrokeIsUnfilledInThePdf) {
+  REQUIRE_TOOL("gs");
+  REQUIRE_TOOL("pdftoppm");
+  tcol_plan& plan = *fenetre->wmsg.col_dessin;
+  plan.calque(0)->DeleteAll();
+  auto* f = Tforme_dessin::create_rectangle(2880, 2880, 5760, 5760);
+  f->brush1.lbColor = RGB(0, 0, 255);
+  f->avec_remplissage = true;
+  f->epaisseur = 240;
+  f->rec_gradian.activer = -1;
+  f->col_degra = std::make_unique<T_Col_point_couleur>();
+  f->col_degra->insert(new T_index_color(0, RGB(255, 0, 0), true));
+  f->col_degra->insert(new T_index_color(1000, RGB(255, 0, 0), true));
+  f->calcul();
+  plan.calque(0)->metalist::insert(f);
+  EXPECT_TRUE(fenetre->Exporter_en_pdf(w("g.pdf")));
+  accepte({"pdftoppm", "-png", "-r", "36", "-singlefile", l("g.pdf"), l("p")});
+  // The square's middle and a point on its left side, in the page's own
+  // fractions.
+  const T2DPOINT page = Rec_Taille_doc_partage.taille_ecran;  // the page both are drawn on
+  ASSERT_GT(page.x, 0);
+  for (const char* png : {"p.png"}) {
+    SCOPED_TRACE(png);
+    platform::Surface s;
+    ASSERT_TRUE(platform::read_png(l(png), s));
+    auto en = [&](int x, int y) {
+      return s.get(int(double(x) / page.x * s.width), int(double(y) / page.y * s.height));
+    };
+    const std::uint32_t milieu = en(2880 + 2880, 2880 + 2880), bord = en(2880, 2880 + 2880);
+    EXPECT_EQ(milieu & 0xFFFFFF, 0xFFFFFFu) << std::hex << milieu;
+    EXPECT_GT((bord >> 16) & 255, 150u) << std::hex << bord;
+    EXPECT_LT(bord & 255, 100u) << std::hex << bord;
+  }
 }
 
 }  // namespace

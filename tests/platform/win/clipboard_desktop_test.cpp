@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>  // getenv
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -199,6 +200,28 @@ CHILD_TEST(ClipboardDesktop, XChild) {
   ASSERT_TRUE(CloseClipboard());
   std::error_code ec;
   std::filesystem::remove_all(folder, ec);
+
+  // Ours again as the program ends: the parent looks for the xclip serving it.
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  ASSERT_TRUE(EmptyClipboard());
+  HGLOBAL fin = GlobalAlloc(GMEM_MOVEABLE, dib.size());
+  std::memcpy(GlobalLock(fin), dib.data(), dib.size());
+  GlobalUnlock(fin);
+  ASSERT_NE(SetClipboardData(CF_DIB, fin), nullptr);
+  ASSERT_TRUE(CloseClipboard());
+  const std::vector<int> pids = platform::display::x_clipboard_server_pids();
+  ASSERT_FALSE(pids.empty());
+  std::ofstream noms(std::getenv("ZIZIRE_TEST_XCLIP_PIDS"));
+  for (const int pid : pids) noms << pid << "\n";
+}
+
+// A process that is gone, or ended and waiting only to be reaped.
+bool process_ended(int pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return true;
+  const auto close = line.rfind(')');
+  return close != std::string::npos && close + 2 < line.size() && line[close + 2] == 'Z';
 }
 
 TEST(ClipboardDesktop, ThroughXclipUnderVirtualX) {
@@ -211,10 +234,21 @@ TEST(ClipboardDesktop, ThroughXclipUnderVirtualX) {
   ASSERT_TRUE(write_file(folder + "/lsan.supp", "leak:libdbus-1.so\nleak:libfontconfig.so\n"));
   const int rc = test_support::run_child(
       {"xvfb-run", "-a"}, "ClipboardDesktop.XChild",
-      {{"ZIZIRE_BACKEND", "sdl"}, {"LSAN_OPTIONS", "suppressions=" + folder + "/lsan.supp"}}, folder);
+      {{"ZIZIRE_BACKEND", "sdl"},
+       {"LSAN_OPTIONS", "suppressions=" + folder + "/lsan.supp"},
+       {"ZIZIRE_TEST_XCLIP_PIDS", folder + "/xclip.pids"}},
+      folder);
+  EXPECT_EQ(rc, 0);
+  // No xclip the program started outlives it.
+  std::ifstream noms(folder + "/xclip.pids");
+  int pid = 0, vus = 0;
+  while (noms >> pid) {
+    ++vus;
+    EXPECT_TRUE(process_ended(pid)) << "xclip " << pid << " still runs";
+  }
+  EXPECT_GT(vus, 0);
   std::error_code ec;
   std::filesystem::remove_all(folder, ec);
-  EXPECT_EQ(rc, 0);
 }
 
 }  // namespace

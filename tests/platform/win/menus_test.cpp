@@ -473,6 +473,29 @@ TEST_F(Menus, ADropDownTallerThanTheScreenWrapsIntoColumnsBelowTheBar) {
   ASSERT_TRUE(SetMenu(w, nullptr));
 }
 
+// One Escape closes a menu the mouse opened from the bar: the keys go back
+// to the window at once (a Ctrl Z right after it was eaten by the bar);
+// a menu opened from the keyboard still goes back to the bar first.
+TEST_F(Menus, EscapeClosesAMenuOpenedByTheMouseWhole) {
+  HWND w = top(20, 0, 400, 300, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+  HMENU bar = CreateMenu();
+  AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(sample()), "&Fichier");
+  made_.push_back(bar);
+  ASSERT_TRUE(SetMenu(w, bar));
+  RECT item;
+  ASSERT_TRUE(platform::menu_bar_item_rect(w, 0, &item));
+  platform::script_answer(ScriptedAnswer::run([](HWND) { platform::key_press(VK_ESCAPE); }));
+  platform::mouse_click(item.left + 5, (item.top + item.bottom) / 2);
+  run_until_idle();
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  const int avant = count(w, WM_KEYDOWN);
+  platform::key_press('Z');
+  run_until_idle();
+  EXPECT_EQ(count(w, WM_KEYDOWN), avant + 1) << "the key reached the window";
+  EXPECT_TRUE(commands(w).empty());
+  ASSERT_TRUE(SetMenu(w, nullptr));
+}
+
 // ---- the look ------------------------------------------------------------------------------------
 
 TEST_F(Menus, OpenMenuMatchesItsGoldenPicture) {
