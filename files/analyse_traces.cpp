@@ -20,7 +20,7 @@
 #include "foundation/wutil_fonts.h"
 #include "framework/associations.h"         // Ouvrir_avec_de_multiple_programme
 #include "framework/status_line.h"
-#include "io/imporato.h"                    // Lire_ato_dans_une_collection
+#include "io/ouvrir_un_dessin.h"  // Lire_un_dessin
 #include "model/calque.h"
 #include "model/col_plan.h"
 #include "model/guides.h"
@@ -176,14 +176,12 @@ void Tbouton_visualisation::Sous_Paint(HDC dc) {
         plan->list_calque->Add(calque);
         plan->index_actif = 0;
         Tcollec_guide v, h, a;
-        TPoint origine{0, 0};
-        std::int32_t ecoule = 0;
         const LongBool garde = trec_pref.bool_actualiser_les_panneau_pendant_la_lecture;
         trec_pref.bool_actualiser_les_panneau_pendant_la_lecture = 0;
-        const IMPATO r = Lire_ato_dans_une_collection(nom_du_fichier_image, calque, plan.get(), nullptr, &v, &h, &a, true,
-                                                      origine, ecoule, nullptr);
+        const bool lu =
+            Lire_un_dessin(nom_du_fichier_image, {plan.get(), calque, nullptr, &v, &h, &a, nullptr, nullptr, true}).reussi;
         trec_pref.bool_actualiser_les_panneau_pendant_la_lecture = garde;
-        if (r == IMPATO_Ok) {
+        if (lu) {
           TBitmap image;
           Rendre_le_dessin(*plan, image, std::max<int>(1, c.right - 4), std::max<int>(1, c.bottom - 4));
           dessiner(image, "Nombre d'élément =  = " + std::to_string(plan->count_tout()));

@@ -11,6 +11,7 @@
 #include <cmath>        // floor, ceil
 #include <string_view>
 
+#include "foundation/echappements.h"  // chaine_postscript
 #include "foundation/pascal_math.h"  // pas_round
 #include "foundation/u_date.h"       // T_DATE, date texts
 #include "foundation/unity.h"        // Convertir_ce_numerique_en_string_separer_par_des_points
@@ -274,7 +275,9 @@ void TPostScript::write_entete_postcript(const TRect&, const T2DPOINT& page, std
   Ecrire_crlf("%!PS-Adobe-1.0");
   Ecrire_crlf("%%Creator: Zorid-Rozo 15");
   Ecrire_crlf("%%Author of the Program «Zorid-Rozo»");
-  Ecrire_crlf("%%Title: " + nom_file);
+  // The path as a DSC text, "(...)": a line end or a parenthesis in a
+  // file name can neither end the comment nor open code.
+  Ecrire_crlf("%%Title: (" + chaine_postscript(nom_file) + ")");
   Ecrire_crlf(postscript_ligne_de_date(date, heure));
   Ecrire_crlf(postscript_ligne_jour(date));
   Ecrire_crlf("%%BoundingBox: 0 0 " + entier(bx) + " " + entier(by));
@@ -529,7 +532,7 @@ void TPostScript::write_entete_postcript_xara(const T2DPOINT& page, const TRect&
   page_point = page;
   Ecrire_crlf("%!PS-Adobe-3.0");
   Ecrire_crlf("%%Creator: Adobe Illustrator(R) 8.0");
-  Ecrire_crlf("%%Title: (\"" + nom_file + "\")");
+  Ecrire_crlf("%%Title: (\"" + chaine_postscript(nom_file) + "\")");
   Ecrire_crlf("%%CreationDate: " + Get_Date_actuel_for_trace_logique());
   // The frame in the units of the paths (scaled points, y upward from the
   // page's foot), widened to whole numbers as DSC wants them.

@@ -21,9 +21,10 @@ TEST(DllConvertHtmlCar, EveryCodeClass) {
     std::vector<int> codes;
     const char* attendu;  // nullptr: the character itself
   } classes[] = {
-      {{33, 35, 37, 38, 40, 47, 59, 61, 63, 65, 122, 126, 127}, nullptr},
+      {{33, 35, 37, 40, 47, 59, 61, 63, 65, 122, 126, 127}, nullptr},
       {{34}, "&quot;"},
       {{36}, "&#36;"},
+      {{38}, "&amp;"},
       {{39}, "&acute;"},
       {{60}, "&lt;"},
       {{62}, "&gt;"},
