@@ -340,15 +340,18 @@ void TDialogue_Found_Exported_File::Recherche_dans_ce_fichier(const std::string&
     }
     const std::size_t fin = nom.find(" - ");
     if (fin == std::string::npos) continue;
+    // The kind is the extension of the name logged (up to the time, the
+    // last " - "), not text met anywhere in the line: a folder "x.jpg" or a
+    // name "plan.png.txt" is no picture.
+    const std::string nom_logue = nom.substr(0, nom.rfind(" - "));
     nom.resize(fin);
-    // The kind is the file's own extension, not text met anywhere in the line.
     bool extension = false;
     if (genre == kFiltreRezuzarisSeulement) {
-      extension = Nom_d_un_dessin(nom);
+      extension = Nom_d_un_dessin(nom_logue);
     } else {
       for (const char* e : {".jpg", ".jpeg", ".dxf", ".ps", ".eps", ".png", ".webp", ".gif", ".bmp", ".tga", ".svg"})
-        extension = extension || a_l_extension(nom, e);
-      extension = extension || Nom_d_un_dessin(nom);
+        extension = extension || a_l_extension(nom_logue, e);
+      extension = extension || Nom_d_un_dessin(nom_logue);
     }
     if (!extension) continue;
     bool double_ = false;

@@ -113,7 +113,9 @@ TEST_F(Journal, FinderUneLigneParFichierAuPremierJourQuiLeNomme) {
   const std::string b = fichier("C:\\Images\\vue - finale.svg");
   jour("2024_03_07.txt", {"Initialisation - 2024/3/7 -  - 09:00:00", "Exporter - " + a + " - 09:10:00",
                           "Exporter - c:\\Images\\plan.png - 09:20:00", "Importer - " + b + " - 09:30:00",
-                          "Lecture - C:\\d.ato - 09:40:00"});
+                          "Lecture - C:\\d.ato - 09:40:00",
+                          // No picture, whatever the line holds: the kind is the name's own extension.
+                          "Exporter - C:\\Images.png\\notes - 09:50:00", "Exporter - C:\\I\\plan.png.txt - 09:51:00"});
   jour("2024_03_08.txt", {"Exporter - " + a + " - 10:00:00", "Exporter - C:\\Images\\parti.jpg - 10:05:00"});
   auto* d = ouvrir_le_finder<TDialogue_Found_Exported_File>();
   const auto lignes = d->Lignes();

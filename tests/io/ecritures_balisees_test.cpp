@@ -91,7 +91,7 @@ TEST_F(EcrituresBalisees, HostileTextsStayTextInEveryMarkupWriter) {
     TTreeNodes arbre;
     TTreeNode* racine = arbre.Add(hostile);
     arbre.AddChild(racine, hostile);
-    for (const auto& [html, lettres] : {std::pair{false, false}, {true, false}, {true, true}}) {
+    for (const auto& [html, lettres] : {std::pair{false, false}, std::pair{true, false}, std::pair{true, true}}) {
       const std::string rapport =
           Rapport_de_l_historique(arbre.GetFirstNode(), 1, html, lettres, hostile, hostile, GetTickCount());
       std::ofstream(path("rapport.htm"), std::ios::binary) << rapport;
