@@ -36,14 +36,22 @@ const char* const kHostiles[] = {
     "a'b\"c<d>e",
 };
 
-// The number of elements of these names in an HTML file, by xmllint's
-// HTML parser ("" when it could not be run).
+// The number of "script", "b" and "i" elements in an HTML file, counted by
+// python's HTML parser (lenient with the page's own "<br></br>"), as
+// "script b i"; the parser's complaint when it could not be run.
 std::string elements_html(const std::string& fichier) {
+  static const char* const kCompter =
+      "import sys, html.parser\n"
+      "class C(html.parser.HTMLParser):\n"
+      "    n = {'script': 0, 'b': 0, 'i': 0}\n"
+      "    def handle_starttag(self, t, a):\n"
+      "        if t in self.n: self.n[t] += 1\n"
+      "p = C(convert_charrefs=True)\n"
+      "p.feed(open(sys.argv[1], encoding='cp1252', errors='replace').read())\n"
+      "print(p.n['script'], p.n['b'], p.n['i'])\n";
   std::string sortie;
-  const int r = test_support::lancer(
-      {"xmllint", "--html", "--nonet", "--xpath", "concat(count(//script), ' ', count(//b), ' ', count(//i))", fichier},
-      &sortie);
-  return r == 0 ? sortie.substr(0, sortie.find_first_of("\r\n")) : "xmllint: " + sortie;
+  const int r = test_support::lancer({"python3", "-c", kCompter, fichier}, &sortie);
+  return r == 0 ? sortie.substr(0, sortie.find_first_of("\r\n")) : "python3: " + sortie;
 }
 
 class EcrituresBalisees : public IoTest {
@@ -62,6 +70,7 @@ class EcrituresBalisees : public IoTest {
 
 TEST_F(EcrituresBalisees, HostileTextsStayTextInEveryMarkupWriter) {
   REQUIRE_TOOL("xmllint");
+  REQUIRE_TOOL("python3");
   for (const char* hostile : kHostiles) {
     SCOPED_TRACE(hostile);
     // The HTML page head: its title (the export path) and the nine META
@@ -131,7 +140,7 @@ TEST_F(EcrituresBalisees, AHostileFileNameStaysInThePostScriptTitle) {
     EXPECT_EQ(titres[0].find_first_of("\r\n"), std::string::npos);
     std::string sortie;
     test_support::lancer({"gs", "-q", "-dSAFER", "-dNODISPLAY", "-dBATCH", "-dNOPAUSE", fichier}, &sortie);
-    EXPECT_EQ(sortie.find("PIEGE"), std::string::npos) << xara << "\n" << sortie;
+    EXPECT_EQ(sortie.find("PIEGE"), std::string::npos) << xara << "\n" << sortie << "\n" << texte.substr(0, 600);
     std::filesystem::remove(fichier);
   }
 }

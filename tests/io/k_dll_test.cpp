@@ -41,7 +41,7 @@ TEST(DllConvertHtmlCar, EveryCodeClass) {
       EXPECT_EQ(html(code), c.attendu ? std::string(c.attendu) : std::string(1, char(code))) << code;
   EXPECT_EQ(html(32), " ");
   EXPECT_EQ(html(32, true), "&nbsp;");
-  EXPECT_EQ(html(38, true), "&");  // the ampersand goes out unescaped
+  EXPECT_EQ(html(38, true), "&amp;");  // the ampersand is escaped like "<" and ">"
 }
 
 TEST(DllConvertHtmlCar, SignsAndLettersTakeTheirEntityInCodeOrder) {
