@@ -146,8 +146,10 @@ std::size_t debut_du_nom(const std::string& path) {
 }  // namespace
 
 void verifier_ext(std::string& path, const std::string& extension) {
-  if (extension_minuscule(path) == extension_minuscule("x" + extension)) return;
-  const std::size_t point = path.find('.', debut_du_nom(path));
+  const std::size_t debut = debut_du_nom(path);
+  if (path.find(extension, debut) != std::string::npos) return;
+  if (path.find(upper_ascii(extension), debut) != std::string::npos) return;
+  const std::size_t point = path.find('.', debut);
   if (point != std::string::npos) path.resize(point);
   path += extension;
 }

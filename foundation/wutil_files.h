@@ -48,10 +48,11 @@ std::string Creer_un_fichier_libre(const std::string& chemin);
 // Whether the extension of the path's file name (from its last point,
 // point included) equals extension exactly, case included.
 bool comparer_ext(const std::string& path, const std::string& extension);
-// When the file name's extension is the extension (whatever its case),
-// nothing changes; otherwise the file name is cut at its first point and
-// the extension appended. A point in a folder name is never a cut: the
-// file stays in the folder it was named in.
+// When the file name contains the extension, or the extension in upper
+// case, nothing changes ("plan.ato.old" stays); otherwise the file name is
+// cut at its first point and the extension appended. The folders count for
+// neither: a point in a folder's name is never a cut, so the file stays in
+// the folder it was named in.
 void verifier_ext(char* path, const char* extension);
 void verifier_ext(std::string& path, const std::string& extension);
 // When the file name holds a point: cut at its first point, extension

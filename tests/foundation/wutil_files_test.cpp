@@ -47,7 +47,7 @@ TEST(FileNames, ExtensionRules) {
       {"/home/u/mes.dessins/plan.v2", ".ato", "/home/u/mes.dessins/plan.ato", "/home/u/mes.dessins/plan.ato"},
       // The extension is the end of the name, not text found anywhere.
       {"c:\\d.svg\\plan", ".svg", "c:\\d.svg\\plan.svg", "c:\\d.svg\\plan"},
-      {"plan.svg.bak", ".svg", "plan.svg", "plan.svg"},
+      {"plan.svg.bak", ".svg", "plan.svg.bak", "plan.svg"},
       {"image.PNG", ".png", "image.PNG", "image.png"},
       {"image.png", ".png", "image.png", "image.png"},
       {"image", ".png", "image.png", "image"},

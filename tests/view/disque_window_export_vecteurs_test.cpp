@@ -163,7 +163,8 @@ TEST_F(ExportVecteurs, PostScriptAndPdfThroughGhostscript) {
 // system's reason, a previous file stays as it was and nothing is left
 // beside it.
 TEST_F(ExportVecteurs, AFailedExportNamesTheFileAndKeepsThePreviousOne) {
-  for (int i = 0; i < 1200; ++i)
+  // Enough lines that every file passes the limit below.
+  for (int i = 0; i < 4000; ++i)
     fenetre->wmsg.col_dessin->calque(0)->metalist::insert(elements::chemin("Carre", 10 * i, 0, 500, 500));
   struct Route {
     const char* fichier;
