@@ -275,9 +275,11 @@ void TPostScript::write_entete_postcript(const TRect&, const T2DPOINT& page, std
   Ecrire_crlf("%!PS-Adobe-1.0");
   Ecrire_crlf("%%Creator: Zorid-Rozo 15");
   Ecrire_crlf("%%Author of the Program «Zorid-Rozo»");
-  // The path as a DSC text, "(...)": a line end or a parenthesis in a
-  // file name can neither end the comment nor open code.
-  Ecrire_crlf("%%Title: (" + chaine_postscript(nom_file) + ")");
+  // A name holding a line end, a parenthesis or a backslash is written as a
+  // DSC string, "(...)" escaped: it can neither end the comment nor open
+  // code; any other name as it stands.
+  const bool simple = nom_file.find_first_of("\r\n()\\") == std::string::npos;
+  Ecrire_crlf("%%Title: " + (simple ? nom_file : "(" + chaine_postscript(nom_file) + ")"));
   Ecrire_crlf(postscript_ligne_de_date(date, heure));
   Ecrire_crlf(postscript_ligne_jour(date));
   Ecrire_crlf("%%BoundingBox: 0 0 " + entier(bx) + " " + entier(by));

@@ -131,7 +131,7 @@ bool ecrire_un_fichier(HWND fenetre, const std::string& nom, Ecrire ecrire) {
 // on the way throws it.
 void fermer(Tluxart& f, bool en_erreur) {
   if (!f.ok) throw EWriteError(f.message_erreur);
-  if (en_erreur) throw EWriteError("erreur pendant l'écriture");
+  if (en_erreur) throw EWriteError(f.message_erreur.empty() ? "erreur pendant l'écriture" : f.message_erreur);
   if (f.afile) f.afile->Close();
 }
 }  // namespace
