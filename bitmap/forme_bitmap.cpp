@@ -2,6 +2,8 @@
 
 #include "bitmap/forme_bitmap.h"
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
+
 #include <utility>  // move
 
 #include "foundation/wutil_files.h"  // kDossierDeDonnees, file_existe, Verif_et_creer_repertoire
@@ -107,6 +109,7 @@ void Tforme_TBitMap::Enregister_un_fichier_temporaire() {
     BitMap->SaveToFile(chemin);
   } catch (...) {
     nom_de_l_image.clear();
+    Signaler_l_echec("L'image de l'élément n'a pas été écrite dans « " + chemin + " »");
   }
   if (attente) Screen->SetCursor(avant);
 }

@@ -21,7 +21,7 @@
 #include "framework/brosses_courantes.h"
 #include "framework/status_line.h"
 #include "framework/wcontrol.h"
-#include "io/imporato.h"  // Lire_ato_dans_une_collection
+#include "io/ouvrir_un_dessin.h"  // Lire_un_dessin
 #include "model/calque.h"
 #include "model/col_plan.h"
 #include "model/guides.h"
@@ -251,10 +251,7 @@ void TButtonDialog::Lecture_du_fichier() {
     plan->list_calque->Add(premier);
     plan->index_actif = 0;
     Tcollec_guide v, h, a;
-    TPoint origine{0, 0};
-    std::int32_t ecoule = 0;
-    load_ok = Lire_ato_dans_une_collection(fichier, premier, plan.get(), nullptr, &v, &h, &a, false, origine, ecoule,
-                                           nullptr) == IMPATO_Ok;
+    load_ok = Lire_un_dessin(fichier, {plan.get(), premier, nullptr, &v, &h, &a, nullptr, nullptr, false}).reussi;
     if (load_ok) une_col_bouton = std::move(plan);
   }
   if (!load_ok)

@@ -15,7 +15,7 @@
 #include "framework/num_edit.h"
 #include "framework/wcontrol.h"
 #include "framework/wmain_services.h"    // MainWindow_selection_changer
-#include "io/imporato.h"                 // Lire_ato_dans_une_collection
+#include "io/ouvrir_un_dessin.h"  // Lire_un_dessin
 #include "model/calque.h"
 #include "model/col_plan.h"
 #include "model/guides.h"                // Tcollec_guide
@@ -90,10 +90,7 @@ bool Distribuer_la_selection(TCalque* calque, TPoint C, std::int32_t R, std::int
   bool lu = true;
   for (std::int32_t i = 0; i < n; ++i) {
     TCalque lecture("distribution");
-    TPoint origine{0, 0};
-    std::int32_t ecoule = 0;
-    if (Lire_ato_dans_une_collection(temporaire.chemin(), &lecture, plan.get(), nullptr, &v, &h, &a, true, origine,
-                                     ecoule, nullptr) != IMPATO_Ok) {
+    if (!Lire_un_dessin(temporaire.chemin(), {plan.get(), &lecture, nullptr, &v, &h, &a, nullptr, nullptr, true}).reussi) {
       lu = false;
       continue;
     }

@@ -34,7 +34,7 @@
 #include "framework/status_line.h"
 #include "framework/wmain_services.h"   // Invalidate_les_panneaux
 #include "framework/wcontrol.h"             // Tcombobox
-#include "io/imporato.h"                    // Lire_ato_dans_une_collection
+#include "io/ouvrir_un_dessin.h"  // Lire_un_dessin
 #include "model/calque.h"
 #include "model/col_plan.h"
 #include "model/document_de_la_fenetre.h"   // document_de_la_fenetre
@@ -267,10 +267,7 @@ bool Appliquer_la_repetition(TCalque* c, const Trec_repetition& r, std::string& 
   TCalque lecture("repetition");
   auto plan = std::make_unique<tcol_plan>();
   Tcollec_guide v, h, a;
-  TPoint origine{0, 0};
-  std::int32_t ecoule = 0;
-  if (Lire_ato_dans_une_collection(temporaire.chemin(), &lecture, plan.get(), nullptr, &v, &h, &a, true, origine,
-                                   ecoule, nullptr) != IMPATO_Ok) {
+  if (!Lire_un_dessin(temporaire.chemin(), {plan.get(), &lecture, nullptr, &v, &h, &a, nullptr, nullptr, true}).reussi) {
     erreur = "La lecture du fichier temporaire de la répétition a échoué.";
     return false;
   }

@@ -20,7 +20,7 @@
 #include "foundation/wutil_fonts.h"
 #include "framework/associations.h"         // Ouvrir_avec_de_multiple_programme
 #include "framework/status_line.h"
-#include "io/imporato.h"                    // Lire_ato_dans_une_collection
+#include "io/ouvrir_un_dessin.h"  // Lire_un_dessin
 #include "model/calque.h"
 #include "model/col_plan.h"
 #include "model/guides.h"
@@ -48,11 +48,11 @@ constexpr int kNombre = 1000, kDuree = 1001, kListe = 1002, kVisualisation = 100
 bool accepte(Ttype_ato_jpeg genre, const std::string& chemin) {
   const std::string b = LowerCase(chemin);
   switch (genre) {
-    case TTYPE_JPG: return contient(b, ".jpg") || contient(b, ".jpeg");
-    case TTYPE_BMP: return contient(b, ".bmp");
-    case TTYPE_PNG: return contient(b, ".png");
-    case TTYPE_GIF: return contient(b, ".gif");
-    case TTYPE_TGA: return contient(b, ".tga");
+    case TTYPE_JPG: return a_l_extension(b, ".jpg") || a_l_extension(b, ".jpeg");
+    case TTYPE_BMP: return a_l_extension(b, ".bmp");
+    case TTYPE_PNG: return a_l_extension(b, ".png");
+    case TTYPE_GIF: return a_l_extension(b, ".gif");
+    case TTYPE_TGA: return a_l_extension(b, ".tga");
     default: return true;
   }
 }
@@ -169,21 +169,19 @@ void Tbouton_visualisation::Sous_Paint(HDC dc) {
   try {
     const std::string b = LowerCase(nom_du_fichier_image);
     if (!nom_du_fichier_image.empty() && file_existe(nom_du_fichier_image)) {
-      if (contient(b, ".ato")) {
+      if (a_l_extension(b, ".ato")) {
         auto plan = std::make_unique<tcol_plan>();
         plan->list_calque->Clear();
         auto* calque = new TCalque("?");
         plan->list_calque->Add(calque);
         plan->index_actif = 0;
         Tcollec_guide v, h, a;
-        TPoint origine{0, 0};
-        std::int32_t ecoule = 0;
         const LongBool garde = trec_pref.bool_actualiser_les_panneau_pendant_la_lecture;
         trec_pref.bool_actualiser_les_panneau_pendant_la_lecture = 0;
-        const IMPATO r = Lire_ato_dans_une_collection(nom_du_fichier_image, calque, plan.get(), nullptr, &v, &h, &a, true,
-                                                      origine, ecoule, nullptr);
+        const bool lu =
+            Lire_un_dessin(nom_du_fichier_image, {plan.get(), calque, nullptr, &v, &h, &a, nullptr, nullptr, true}).reussi;
         trec_pref.bool_actualiser_les_panneau_pendant_la_lecture = garde;
-        if (r == IMPATO_Ok) {
+        if (lu) {
           TBitmap image;
           Rendre_le_dessin(*plan, image, std::max<int>(1, c.right - 4), std::max<int>(1, c.bottom - 4));
           dessiner(image, "Nombre d'élément =  = " + std::to_string(plan->count_tout()));
@@ -365,7 +363,7 @@ void TDialogue_analyse_des_traces_logiques::Selection() {
   edit_Nombre_de_fichier_ouvert->SetString(std::to_string(nombre_de_fichier_ouvert));
   const std::string b = LowerCase(pc_nom_du_fichier_courant);
   bool montrable = false;
-  for (const char* x : {".ato", ".jpg", ".jpeg", ".gif", ".png", ".tga", ".bmp"}) montrable = montrable || contient(b, x);
+  for (const char* x : {".ato", ".jpg", ".jpeg", ".gif", ".png", ".tga", ".bmp"}) montrable = montrable || a_l_extension(b, x);
   EnableWindow(check_box_valider_la_visualisation->hwindow, montrable);
   if (!montrable) check_box_valider_la_visualisation->SetCheck(0);
   Ajustement_de_la_taille_du_dialogue();

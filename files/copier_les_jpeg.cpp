@@ -37,10 +37,11 @@ std::string joindre(const std::string& dossier, const std::string& nom) {
   return !dossier.empty() && dossier.back() == '\\' ? dossier + nom : dossier + "\\" + nom;
 }
 
-// Copies f into dossier (made with its parents) under its own name.
-void copier(const std::string& f, const std::string& dossier) {
+// Copies f into dossier (made with its parents) under its own name; a
+// failure is said with both files and the system's reason.
+bool copier(const std::string& f, const std::string& dossier) {
   Verif_et_creer_repertoire(dossier.c_str());
-  File_Copy(f.c_str(), joindre(dossier, ExtractFileName(f)).c_str());
+  return Copier_ou_dire_pourquoi(f, joindre(dossier, ExtractFileName(f)));
 }
 
 }  // namespace
@@ -62,26 +63,32 @@ TCopie_des_images Copier_les_images_du_journal(const std::string& D, bool I, boo
         // name holding a hyphen stays whole.
         const std::string F = Chemin_de_la_ligne(L);
         if (F.empty()) continue;
-        auto a = [&](const char* m) { return L.find(m) != std::string::npos; };
-        if (A && a(".ato")) {
+        // The kind is the file's own extension, not text met anywhere in
+        // the line (a folder "x.jpg\" or a name "plan.png.ato").
+        if (A && comparer_ext(F, ".ato")) {
           const bool ecriture = is_this_string_in(L, "Ecriture") && O;
           const bool lecture = is_this_string_in(L, "Lecture") && I;
           if ((ecriture || lecture) && file_existe(F) && file_size(F) != 0) {
-            copier(F, joindre(D, ecriture ? "Rezuzari\\output" : "Rezuzari\\input"));
-            ++r.copies;
+            if (copier(F, joindre(D, ecriture ? "Rezuzari\\output" : "Rezuzari\\input")))
+              ++r.copies;
+            else
+              ++r.echecs;
           }
         }
         const char* kinds[] = {".jpg", ".bmp", ".tga", ".png", ".gif"};
         const char* sous[] = {"Jpg", "Bmp", "Tga", "Png", "Gif"};
         int kind = -1;
         for (int i = 0; i < 5 && kind < 0; ++i)
-          if (a(kinds[i])) kind = i;
+          if (comparer_ext(F, kinds[i])) kind = i;
         if (kind < 0) continue;
         const bool exporte = is_this_string_in(L, "Exporter") && I;
         const bool importe = is_this_string_in(L, "Importer") && O;
         if (!(exporte || importe) || !file_existe(F)) continue;
         const std::string cible = K ? joindre(D, std::string(exporte ? "Input\\" : "Output\\") + sous[kind]) : D;
-        copier(F, cible);
+        if (!copier(F, cible)) {
+          ++r.echecs;
+          continue;
+        }
         ++r.copies;
         if (r.premier_dossier.empty()) r.premier_dossier = cible;
       }
@@ -165,8 +172,9 @@ void TForm_copier_les_jpeg::Copier_ces_fichier(bool inputs, bool outputs) {
   Unit_status::Show_time_during_of_operation(std::int32_t(debut), 1);
   bool_in_run = false;
   InvalidateRect(hwindow, nullptr, FALSE);
-  const std::string t = "Nombre de fichier = " + avec_des_points(r.copies) + " Copier, " +
-                        avec_des_points(std::int64_t(GetTickCount()) - debut) + " Millisecondes";
+  std::string t = "Nombre de fichier = " + avec_des_points(r.copies) + " Copier, " +
+                  avec_des_points(std::int64_t(GetTickCount()) - debut) + " Millisecondes";
+  if (r.echecs > 0) t += ", " + avec_des_points(r.echecs) + " en échec";
   SetDlgItemTextA(hwindow, kNombre, t.c_str());
   SetCursor(avant);
 }

@@ -17,7 +17,8 @@ class Tcheckbox;
 
 // What one copy run did.
 struct TCopie_des_images {
-  std::int32_t copies = 0;           // files handed to the copy (a failed copy counts)
+  std::int32_t copies = 0;           // files copied whole
+  std::int32_t echecs = 0;           // copies that failed (each said with its file and cause)
   std::string premier_dossier;       // the folder of the first image copied; empty when none
 };
 

@@ -336,7 +336,7 @@ bool TDicoWindow::Lecture_derodez(const std::string& nom) {
   if (file_existe(fichier)) {
     std::unique_ptr<tcol_plan> plan;
     TCalque* calque = nullptr;
-    if (Charger_une_illustration(fichier, plan, calque) == 0) {
+    if (Charger_une_illustration(fichier, plan, calque)) {
       acol_desplan = std::move(plan);
       un_calque = calque;
       nom_de_fichier = fichier.substr(0, 1024);

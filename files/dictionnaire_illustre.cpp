@@ -10,7 +10,7 @@
 #include "foundation/wutil_files.h"    // file_existe
 #include "framework/help_pages.h"      // setcursor_wait
 #include "framework/status_line.h"     // Show_a_message_court
-#include "io/imporato.h"               // Lire_ato_dans_une_collection
+#include "io/ouvrir_un_dessin.h"  // Lire_un_dessin
 #include "model/calque.h"
 #include "model/col_plan.h"
 #include "model/guides.h"              // Tcollec_guide
@@ -69,21 +69,18 @@ bool nom_avant_le_egal(const std::string& ligne, std::string& nom) {
   return true;
 }
 
-int Charger_une_illustration(const std::string& fichier, std::unique_ptr<tcol_plan>& plan, TCalque*& calque) {
+bool Charger_une_illustration(const std::string& fichier, std::unique_ptr<tcol_plan>& plan, TCalque*& calque) {
   plan = std::make_unique<tcol_plan>();
   plan->list_calque->Clear();
   calque = new TCalque("?");
   plan->list_calque->Add(calque);
   plan->index_actif = 0;
   Tcollec_guide v, h, a;
-  TPoint origine{0, 0};
-  std::int32_t ecoule = 0;
   const LongBool garde = trec_pref.bool_actualiser_les_panneau_pendant_la_lecture;
   trec_pref.bool_actualiser_les_panneau_pendant_la_lecture = 0;
-  const IMPATO r =
-      Lire_ato_dans_une_collection(fichier, calque, plan.get(), nullptr, &v, &h, &a, false, origine, ecoule, nullptr);
+  const bool lu = Lire_un_dessin(fichier, {plan.get(), calque, nullptr, &v, &h, &a, nullptr, nullptr, false}).reussi;
   trec_pref.bool_actualiser_les_panneau_pendant_la_lecture = garde ? -1 : 0;
-  return int(r);
+  return lu;
 }
 
 // ---- the full-screen data -----------------------------------------------------------
@@ -181,7 +178,7 @@ void Tdonnees_du_dictionnaire::Lecture_du_fichier_pour_ce_mot_without_case(const
     if (!file_existe(pc_nom_fichier_ato)) continue;
     std::unique_ptr<tcol_plan> plan;
     TCalque* calque = nullptr;
-    if (Charger_une_illustration(pc_nom_fichier_ato, plan, calque) != IMPATO_Ok) {
+    if (!Charger_une_illustration(pc_nom_fichier_ato, plan, calque)) {
       // An unreadable drawing is left out rather than shown empty.
       Unit_status::Show_a_message_court("Illustration illisible : " + pc_nom_fichier_ato, RGB(0, 0, 0), 0);
       continue;
@@ -214,10 +211,7 @@ void convertir_les_rezuzari_en_condenser(TDisque_window& w, const std::string& d
     plan->list_calque->Add(calque);
     plan->index_actif = 0;
     Tcollec_guide v, h, a;
-    TPoint origine{0, 0};
-    std::int32_t ecoule = 0;
-    if (Lire_ato_dans_une_collection(fichier, calque, plan.get(), nullptr, &v, &h, &a, false, origine, ecoule,
-                                     nullptr) != IMPATO_Ok)
+    if (!Lire_un_dessin(fichier, {plan.get(), calque, nullptr, &v, &h, &a, nullptr, nullptr, false}).reussi)
       continue;  // left as it is
     TArguments_export_ato args = w.Arguments_d_ecriture(fichier);
     args.guides_verticaux = &v;

@@ -50,8 +50,8 @@ bool nom_avant_le_egal(const std::string& ligne, std::string& nom);
 
 // Reads one illustration into a new layer "?" of a new drawing, with the
 // panel refresh during reading switched off. The drawing is always made;
-// the result is the reader's (IMPATO_Ok, 0, when it read).
-int Charger_une_illustration(const std::string& fichier, std::unique_ptr<tcol_plan>& plan, TCalque*& calque);
+// true when it was read whole (through the one opener of drawings).
+bool Charger_une_illustration(const std::string& fichier, std::unique_ptr<tcol_plan>& plan, TCalque*& calque);
 
 // The data of the full-screen dictionary window.
 class Tdonnees_du_dictionnaire {

@@ -13,11 +13,15 @@
 #include <cstring>    // strlen
 #include <fstream>    // the files sent and received
 #include <iterator>   // istreambuf_iterator
+#include <set>        // the agreements to a link in clear
 
 #include "foundation/pascal_math.h"  // pas_round
 #include "foundation/uregedit.h"     // the account
 #include "foundation/wutil_files.h"  // Verif_et_creer_repertoire
 #include "framework/help_pages.h"     // Curseur_du_programme
+#include "framework/message_box.h"   // MessageBox_PC
+#include "platform/system/errors.h"  // GetLastError
+#include "platform/win/dialogs.h"    // MB_YESNO, IDYES
 #include "framework/status_line.h"    // Unit_status, kStatusRouge
 #include "platform/system/files.h"   // FindFirstFileA, GENERIC_READ
 #include "platform/system/paths.h"   // to_linux_path, GetComputerNameA
@@ -27,9 +31,15 @@
 
 // ---- 1. the account and the connection over WinInet -------------------------------------
 
+// No keyring is offered to the program here: the user is told where the
+// password lies before putting it there.
 const char* const kEchangeNonConfigure =
     "L'échange de dessins n'est pas configuré : indiquez le serveur, l'utilisateur et le mot de passe "
-    "dans les réglages (section \"Echange\").";
+    "dans les réglages (section \"Echange\"). Le mot de passe y est gardé tel quel, dans le fichier des "
+    "réglages.";
+const char* const kQuestionLiaisonEnClair =
+    "Le serveur d'échange %s n'offre pas TLS : le mot de passe et les dessins passeraient en clair, lisibles "
+    "par quiconque est sur le chemin.\n\nSe connecter quand même ?";
 const char* const kLiaisonEnClair =
     "Liaison en clair : le serveur d'échange n'offre pas TLS, le mot de passe et les dessins passent sans "
     "chiffrement.";
@@ -116,12 +126,42 @@ TCompte_d_echange Lire_le_compte_d_echange() {
   return c;
 }
 
+namespace {
+
+// The servers (host, port, user) the user agreed to reach in clear during
+// this run of the program.
+std::set<std::string>& accords_en_clair() {
+  static std::set<std::string> accords;
+  return accords;
+}
+
+bool demander_l_accord_en_clair(const TCompte_d_echange& compte) {
+  std::string texte = kQuestionLiaisonEnClair;
+  texte.replace(texte.find("%s"), 2, "« " + compte.serveur + " »");
+  return MessageBox_PC(nullptr, texte.c_str(), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
+}
+
+}  // namespace
+
+TAccord_en_clair accord_en_clair = demander_l_accord_en_clair;
+
 std::unique_ptr<TConnexion_ftp> Connexion_wininet(const TCompte_d_echange& compte) {
   HINTERNET session = InternetOpenA("orveldraw", INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0);
   if (session == nullptr) return nullptr;
-  HINTERNET connexion =
-      InternetConnectA(session, compte.serveur.c_str(), INTERNET_PORT(compte.port), compte.utilisateur.c_str(),
-                       compte.mot_de_passe.c_str(), INTERNET_SERVICE_FTP, INTERNET_FLAG_PASSIVE, 0);
+  const std::string cle = compte.serveur + ":" + std::to_string(compte.port) + ":" + compte.utilisateur;
+  auto connecter = [&](DWORD drapeaux) {
+    return InternetConnectA(session, compte.serveur.c_str(), INTERNET_PORT(compte.port), compte.utilisateur.c_str(),
+                            compte.mot_de_passe.c_str(), INTERNET_SERVICE_FTP, INTERNET_FLAG_PASSIVE | drapeaux, 0);
+  };
+  const bool deja_accorde = accords_en_clair().count(cle) != 0;
+  HINTERNET connexion = connecter(deja_accorde ? INTERNET_FLAG_FTP_CLEAR_ALLOWED : 0);
+  // No TLS: the account was not sent; it goes in clear only if the user
+  // says so now.
+  if (connexion == nullptr && !deja_accorde && GetLastError() == ERROR_INTERNET_SECURITY_CHANNEL_ERROR &&
+      accord_en_clair && accord_en_clair(compte)) {
+    accords_en_clair().insert(cle);
+    connexion = connecter(INTERNET_FLAG_FTP_CLEAR_ALLOWED);
+  }
   if (connexion == nullptr) {
     InternetCloseHandle(session);
     return nullptr;

@@ -71,8 +71,16 @@ class TConnexion_ftp {
 // Logs in; nullptr when the server cannot be reached or refuses the account.
 using TOuvreur_ftp = std::function<std::unique_ptr<TConnexion_ftp>(const TCompte_d_echange&)>;
 extern TOuvreur_ftp ouvreur_ftp;
-// The connection over WinInet (the default of ouvreur_ftp).
+// The connection over WinInet (the default of ouvreur_ftp). TLS is asked
+// before the login; a server that offers none gets the account only when
+// `accord_en_clair` says yes at that moment (once a program run for one
+// server, port and user: the agreement is kept in memory only).
 std::unique_ptr<TConnexion_ftp> Connexion_wininet(const TCompte_d_echange& compte);
+// Asks whether to log in over a link in clear (kQuestionLiaisonEnClair, in
+// a Yes/No box whose default is No); tests put their own answer there.
+using TAccord_en_clair = std::function<bool(const TCompte_d_echange&)>;
+extern TAccord_en_clair accord_en_clair;
+extern const char* const kQuestionLiaisonEnClair;  // "%s": the server
 // A connection with the account of the settings; nullptr without account
 // (`configure` false) or when the login fails. A link in clear is said on
 // the status line (kLiaisonEnClair): the password and the drawings then

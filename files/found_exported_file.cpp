@@ -21,7 +21,8 @@
 #include "foundation/wutil.h"              // GetTickCount
 #include "foundation/wutil_draw.h"         // loadandstretch
 #include "foundation/wutil_exec.h"         // Importer_une_bitmap_au_formay_webP
-#include "foundation/wutil_files.h"        // file_existe, file_size
+#include "foundation/wutil_files.h"        // file_existe, file_size, a_l_extension
+#include "io/ouvrir_un_dessin.h"            // Nom_d_un_dessin
 #include "foundation/wutil_fonts.h"        // Get_MakeDefaultCalibri
 #include "framework/associations.h"        // Open_fichier_avec_extension, Commande_de_la_classe
 #include "framework/fenetres_du_shell.h"  // Fenetre_cadre_handle
@@ -327,17 +328,7 @@ void TDialogue_Found_Exported_File::Recherche_dans_ce_fichier(const std::string&
       TranslateMessage(&m);
       DispatchMessageA(&m);
     }
-    const std::string bas = LowerCase(ligne);
     if (!Admettre_la_ligne(ligne)) continue;
-    bool extension = false;
-    if (genre == kFiltreRezuzarisSeulement) {
-      extension = contient(bas, ".ato") || contient(bas, ".bto") || contient(bas, ".bio");
-    } else {
-      for (const char* e : {".jpg", ".jpeg", ".dxf", ".ps", ".eps", ".png", ".webp", ".gif", ".bmp", ".tga", ".svg",
-                            ".ato", ".bto", ".bio"})
-        extension = extension || contient(bas, e);
-    }
-    if (!extension) continue;
     std::string nom;
     if (aujourd_hui) {
       const std::size_t p = ligne.find(" - ");
@@ -349,7 +340,20 @@ void TDialogue_Found_Exported_File::Recherche_dans_ce_fichier(const std::string&
     }
     const std::size_t fin = nom.find(" - ");
     if (fin == std::string::npos) continue;
+    // The kind is the extension of the name logged (up to the time, the
+    // last " - "), not text met anywhere in the line: a folder "x.jpg" or a
+    // name "plan.png.txt" is no picture.
+    const std::string nom_logue = nom.substr(0, nom.rfind(" - "));
     nom.resize(fin);
+    bool extension = false;
+    if (genre == kFiltreRezuzarisSeulement) {
+      extension = Nom_d_un_dessin(nom_logue);
+    } else {
+      for (const char* e : {".jpg", ".jpeg", ".dxf", ".ps", ".eps", ".png", ".webp", ".gif", ".bmp", ".tga", ".svg"})
+        extension = extension || a_l_extension(nom_logue, e);
+      extension = extension || Nom_d_un_dessin(nom_logue);
+    }
+    if (!extension) continue;
     bool double_ = false;
     for (std::int32_t i = 0; i < collection_des_noms_et_dates.count() && !double_; ++i)
       double_ = meme_chemin(static_cast<T_Un_nom*>(collection_des_noms_et_dates.at(i))->un_nom, nom);
@@ -525,7 +529,7 @@ void TDialogue_Found_Exported_File::Selection() {
     if (f == nullptr) return;
     const std::string chemin = f->un_nom;
     Affiche_le_nombre_occurance(chemin);
-    const bool insere = !contient(chemin, ".eps") && !contient(chemin, ".ps") && !contient(chemin, ".dxf");
+    const bool insere = !a_l_extension(chemin, ".eps") && !a_l_extension(chemin, ".ps") && !a_l_extension(chemin, ".dxf");
     EnableWindow(GetDlgItem(hwindow, kLibelleOuvrir), insere);
     EnableWindow(GetDlgItem(hwindow, kOuvrir), insere);
     nom_complet_du_fichier = chemin;
@@ -567,7 +571,7 @@ void TDialogue_Found_Exported_File::Afficher_les_proprietes_de_ce_fichier(const 
   Montrer(kProprietes, false);
   if (!file_existe(chemin)) return;
   const std::string bas = LowerCase(chemin);
-  const bool bmp = contient(chemin, ".bmp"), jpg = contient(chemin, ".jpg"), png = contient(chemin, ".png");
+  const bool bmp = a_l_extension(chemin, ".bmp"), jpg = a_l_extension(chemin, ".jpg"), png = a_l_extension(chemin, ".png");
   if (bmp || jpg || png) {
     if (jpg && !bmp && Exceptions_du_jour.is_notable(chemin)) return;
     TBitmap image;
@@ -580,7 +584,7 @@ void TDialogue_Found_Exported_File::Afficher_les_proprietes_de_ce_fichier(const 
     Caracteristique_du_bitmap(chemin, image);
     return;
   }
-  if (contient(bas, ".ato") || contient(bas, ".eps") || contient(bas, ".ps")) {
+  if (a_l_extension(bas, ".ato") || a_l_extension(bas, ".eps") || a_l_extension(bas, ".ps")) {
     const std::int64_t taille = file_size(chemin);
     std::string t;
     if (taille == 0) {
@@ -589,7 +593,7 @@ void TDialogue_Found_Exported_File::Afficher_les_proprietes_de_ce_fichier(const 
       const int age = FileAge(chemin);
       t = Convertir_ce_numerique_en_string_separer_par_des_points(std::int32_t(std::min<std::int64_t>(taille, 2147483647)), false) +
           " Octet " + (age == -1 ? std::string() : DateToStr(FileDateToDateTime(age)));
-      if (contient(chemin, ".eps") || contient(chemin, ".ps")) t += " PostScript file";
+      if (a_l_extension(chemin, ".eps") || a_l_extension(chemin, ".ps")) t += " PostScript file";
     }
     un_static_propriete_du_fichier->SetString(t);
     Montrer(kProprietes, true);
@@ -624,8 +628,8 @@ void TDialogue_Found_Exported_File::Afficher_ce_fichier_avec_l_extention(const s
   };
   for (const Regle& r : regles)
     for (const char* m : r.motifs)
-      if (contient(chemin, m)) return par_candidats(r.candidats, r.ouverture);
-  if (contient(LowerCase(chemin), ".ato")) {
+      if (a_l_extension(chemin, m)) return par_candidats(r.candidats, r.ouverture);
+  if (Nom_d_un_dessin(chemin)) {
     if (lancer) {
       const HCURSOR avant = sablier();
       if (HANDLE h = platform::start_program(nullptr, platform::to_windows_path(platform::executable_path()).c_str(), {chemin}))
@@ -634,22 +638,23 @@ void TDialogue_Found_Exported_File::Afficher_ce_fichier_avec_l_extention(const s
     }
     return;
   }
-  if (contient(chemin, ".dxf")) return par_candidats(".dxf", ".dxf");
-  if (contient(chemin, ".svg")) return par_candidats(".svg", ".svg");
+  if (a_l_extension(chemin, ".dxf")) return par_candidats(".dxf", ".dxf");
+  if (a_l_extension(chemin, ".svg")) return par_candidats(".svg", ".svg");
 }
 
 void TDialogue_Found_Exported_File::Ouvrir_ou_inserer() {
   TPreview_miniature* p = Preview_miniature_window;
   if (p != nullptr) {
-    const std::string f = LowerCase(p->filename);
-    if ((contient(f, ".ato") || contient(f, ".svg")) && p->acol_desplan) {
+    if ((Nom_d_un_dessin(p->filename) || a_l_extension(p->filename, ".svg")) && p->acol_desplan) {
       Inserer_une_collection_de_plan_dans_le_document(p->acol_desplan);
       Trace_log("Importer", nom_complet_du_fichier);
       return;
     }
   }
   if (Disque_window == nullptr || !file_existe(nom_complet_du_fichier)) return;
-  if (contient(LowerCase(nom_complet_du_fichier), ".ato")) {
+  // A drawing, in either form, goes to the drawing opener; only pictures to
+  // the picture reader.
+  if (Nom_d_un_dessin(nom_complet_du_fichier)) {
     Lecture_du_fichier(*Disque_window, nom_complet_du_fichier, TAjouter_ce_fichier_aux_xfiles, true);
   } else {
     Disque_window->Lecture_d_un_fichier_image_open_image_file(nom_complet_du_fichier, false, TAjouter_ce_fichier_aux_xfiles);
@@ -740,9 +745,9 @@ void TDialogue_Found_Exported_File::Realiser_des_miniatures() {
     for (const auto& m : Miniatures_52_x_40) deja = deja || m->nom_de_fichier == f->un_nom;
     if (deja || !f->file_existe() || file_size(f->un_nom) == 0) continue;
     const std::string e = LowerCase(f->un_nom);
-    if (!contient(e, ".gif") && !contient(e, ".png") && !contient(e, ".bmp") && !contient(e, ".jpg") && !contient(e, ".jpeg"))
+    if (!a_l_extension(e, ".gif") && !a_l_extension(e, ".png") && !a_l_extension(e, ".bmp") && !a_l_extension(e, ".jpg") && !a_l_extension(e, ".jpeg"))
       continue;
-    if ((contient(e, ".jpg") || contient(e, ".jpeg")) && Exceptions_du_jour.is_notable(f->un_nom)) continue;
+    if ((a_l_extension(e, ".jpg") || a_l_extension(e, ".jpeg")) && Exceptions_du_jour.is_notable(f->un_nom)) continue;
     TBitmap travail;
     if (Charger_une_image(f->un_nom, travail)) initialiser_pour_52_x_40(f->un_nom, travail);
   }
@@ -822,7 +827,7 @@ void TDialogue_Found_Exported_File::Drawitem(DRAWITEMSTRUCT& item) {
     }
   };
   try {
-    if (contient(bas, ".svg")) {
+    if (a_l_extension(bas, ".svg")) {
       if (HICON i = icone_svg()) DrawIcon(dc, 2, haut + 2, i);
     } else if (f->is_bitmap_valide()) {
       try {
@@ -831,9 +836,9 @@ void TDialogue_Found_Exported_File::Drawitem(DRAWITEMSTRUCT& item) {
         f->set_valide(false);
       }
     } else if (!existe) {
-    } else if (contient(bas, ".bmp")) {
+    } else if (a_l_extension(bas, ".bmp")) {
       if (!Obtenir_une_image(dc, haut, f->un_nom)) charger();
-    } else if (contient(bas, ".webp")) {
+    } else if (a_l_extension(bas, ".webp")) {
       if (!f->bool_invalide) {
         std::lock_guard<std::mutex> verrou(Dialogue_Found_Exported_File_Lock);
         TBitmap* b = nullptr;
@@ -851,28 +856,28 @@ void TDialogue_Found_Exported_File::Drawitem(DRAWITEMSTRUCT& item) {
         }
         if (!f->un_bitmap) f->bool_invalide = -1;
       }
-    } else if (contient(bas, ".tga") || contient(bas, ".png") || contient(bas, ".gif")) {
+    } else if (a_l_extension(bas, ".tga") || a_l_extension(bas, ".png") || a_l_extension(bas, ".gif")) {
       charger();
-    } else if (contient(bas, ".ps") || contient(bas, ".eps")) {
+    } else if (a_l_extension(bas, ".ps") || a_l_extension(bas, ".eps")) {
       police(48);
       SetTextColor(dc, RGB(0, 0, 255));
       TextOutA(dc, r.left + 5, haut + 1, "Ps", 2);
       SetTextColor(dc, RGB(249, 117, 96));
       TextOutA(dc, r.left + 6, haut, "Ps", 2);
-    } else if (contient(bas, ".ato")) {
+    } else if (a_l_extension(bas, ".ato")) {
       Gdiplus::Graphics g(dc);
       g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
       for (int n = 10; n >= 1; --n) {
         Gdiplus::Pen stylo(Gdiplus::Color(BYTE(255 - 5 * n), 0, 0, 255), float(n / 2));
         g.DrawEllipse(&stylo, r.left + 4, haut + 4, 32, 32);
       }
-    } else if (contient(bas, ".dxf")) {
+    } else if (a_l_extension(bas, ".dxf")) {
       police(48);
       SetTextColor(dc, RGB(255, 255, 0));
       TextOutA(dc, r.left + 2, haut + 1, "DxF", 3);
       SetTextColor(dc, RGB(0, 0, 255));
       TextOutA(dc, r.left + 3, haut, "DxF", 3);
-    } else if (contient(bas, ".jpg") || contient(bas, ".jpeg")) {
+    } else if (a_l_extension(bas, ".jpg") || a_l_extension(bas, ".jpeg")) {
       if (!Obtenir_une_image(dc, haut, f->un_nom) && !f->un_bitmap && !Exceptions_du_jour.is_notable(f->un_nom)) {
         auto image = std::make_unique<TBitmap>();
         ++Nombre_de_decodages_jpeg;

@@ -15,7 +15,7 @@
 #include "foundation/uregedit.h"           // section "Open with"
 #include "foundation/utilisation_icons.h"  // get_icon_minuscule, get_icon_du_theme
 #include "foundation/wutil.h"              // GetTickCount
-#include "foundation/wutil_files.h"        // file_existe, file_size
+#include "foundation/wutil_files.h"        // file_existe, file_size, extension_minuscule, Copier_ou_dire_pourquoi
 #include "foundation/wutil_fonts.h"        // Get_MakeDefaultFont, Get_Make_Arial_Narrow
 #include "framework/associations.h"        // the hook, Open_fichier_avec_extension
 #include "framework/console_neutre.h"      // console_neutre
@@ -690,9 +690,17 @@ std::string TD_Open_with::Lancer(const TNom_icone& ligne) {
   if (regle->forme == Forme::W_coupe_57 && !contient(commande, "\"%1\"") && !contient(commande, "%1")) return {};
   if (regle->forme == Forme::W_psp) {
     commande = fin_avant(commande, "/dde");
-    if (contient(fichier, ".plt")) {
-      const std::string copie = fichier.substr(0, fichier.find('.')) + ".hgl";
-      CopyFileA(fichier.c_str(), copie.c_str(), FALSE);
+    if (extension_minuscule(fichier) == ".plt") {
+      // The program reads plotter files as ".hgl": it gets a copy beside
+      // the file, under a name of its own (never over a file already
+      // there, never in another folder).
+      std::string copie = fichier;
+      plaquer_extention(copie, ".hgl");
+      copie = Creer_un_fichier_libre(copie);
+      if (copie.empty() || !Copier_ou_dire_pourquoi(fichier, copie)) {
+        if (copie.empty()) Afficher_un_echec("La copie de « " + fichier + " » en « .hgl » n'a pas pu être créée.");
+        return {};
+      }
       fichier = copie;
     }
   }

@@ -22,7 +22,7 @@
 #include "framework/occupation.h"      // occuper, libre
 #include "framework/status_line.h"     // Show_string
 #include "framework/wmain_services.h"  // MainWindow_selection_changer, Masquer_le_bouton_de_la_barre
-#include "io/imporato.h"               // Lire_ato_dans_une_collection
+#include "io/ouvrir_un_dessin.h"  // Lire_un_dessin, Nom_d_un_dessin
 #include "io/suivi_de_lecture.h"       // lecture_pour_un_apercu
 #include "io/u_lecture_svg.h"          // lecture_inkscape_format_of_svg_with_an_xml_parseur
 #include "model/calque.h"
@@ -134,20 +134,15 @@ void TPreview_miniature::Lecture_d_un_fichier_ato(const std::string& path) {
   plan->list_calque->Add(calque);
   plan->index_actif = 0;
   Tcollec_guide v, h, a;
-  TPoint origine{0, 0};
-  std::int32_t ecoule = 0;
   const LongBool avant = trec_pref.bool_actualiser_les_panneau_pendant_la_lecture;
   trec_pref.bool_actualiser_les_panneau_pendant_la_lecture = 0;
-  IMPATO r = IMPATO_Ok;
   const bool apercu_avant = std::exchange(lecture_pour_un_apercu, true);
-  try {
-    r = Lire_ato_dans_une_collection(path, calque, plan.get(), nullptr, &v, &h, &a, true, origine, ecoule, nullptr);
-  } catch (...) {
-    r = IMPATO(-1);
-  }
+  // The one opener says no with its cause and catches what the reading
+  // throws: a drawing it refuses has no preview.
+  const bool lu = Lire_un_dessin(path, {plan.get(), calque, nullptr, &v, &h, &a, nullptr, nullptr, true}).reussi;
   lecture_pour_un_apercu = apercu_avant;
   trec_pref.bool_actualiser_les_panneau_pendant_la_lecture = avant;
-  if (r == IMPATO_Ok) acol_desplan = std::move(plan);
+  if (lu) acol_desplan = std::move(plan);
 }
 
 void TPreview_miniature::Lecture_d_un_fichier_svg(const std::string& path) {
@@ -195,7 +190,7 @@ bool TPreview_miniature::Show_this_bitmap(const std::string& path) {
     if (Charger_une_image(path, *b)) my_bitmap = std::move(b);
   };
   try {
-    if (contient(l, ".ato")) {
+    if (Nom_d_un_dessin(l)) {
       Lecture_d_un_fichier_ato(path);
       if (acol_desplan != nullptr) {
         TRect e{};
@@ -205,7 +200,7 @@ bool TPreview_miniature::Show_this_bitmap(const std::string& path) {
                    TRUE);
         taille = true;
       }
-    } else if (contient(l, ".svg")) {
+    } else if (a_l_extension(l, ".svg")) {
       Lecture_d_un_fichier_svg(path);
       if (acol_desplan != nullptr) {
         TRect e{};
@@ -215,24 +210,24 @@ bool TPreview_miniature::Show_this_bitmap(const std::string& path) {
                    TRUE);
         taille = true;
       }
-    } else if (contient(l, ".bmp")) {
+    } else if (a_l_extension(l, ".bmp")) {
       charger();
       image(false);
-    } else if ((contient(l, ".jpg") || contient(l, ".jpeg")) && file_existe(path)) {
+    } else if ((a_l_extension(l, ".jpg") || a_l_extension(l, ".jpeg")) && file_existe(path)) {
       charger();
       image(false);
-    } else if (contient(l, ".webp") && file_existe(path)) {
+    } else if (a_l_extension(l, ".webp") && file_existe(path)) {
       TBitmap* b = nullptr;
       if (Importer_une_bitmap_au_formay_webP(path, b, erreur_webp) && b != nullptr) my_bitmap.reset(b);
       else delete b;
       image(false);
-    } else if (contient(l, ".png") && file_existe(path)) {
+    } else if (a_l_extension(l, ".png") && file_existe(path)) {
       charger();
       image(false);
-    } else if (contient(l, ".tga") && file_existe(path)) {
+    } else if (a_l_extension(l, ".tga") && file_existe(path)) {
       charger();
       image(false);
-    } else if (contient(l, ".gif") && file_existe(path)) {
+    } else if (a_l_extension(l, ".gif") && file_existe(path)) {
       charger();
       image(true);
     }
@@ -283,7 +278,7 @@ void TPreview_miniature::Paint(HDC dc, PAINTSTRUCT&) {
     SelectObject(m, avant);
     DeleteDC(m);
   };
-  if (file_existe(filename) && (contient(l, ".jpg") || contient(l, ".jpeg"))) {
+  if (file_existe(filename) && (a_l_extension(l, ".jpg") || a_l_extension(l, ".jpeg"))) {
     // A JPEG not kept in my_bitmap: decoded and stretched straight over the
     // window, with a mark when it carries EXIF data and the pointer is over it.
     TBitmap b;
@@ -311,7 +306,7 @@ void TPreview_miniature::Paint(HDC dc, PAINTSTRUCT&) {
     }
     return;
   }
-  if (file_existe(filename) && (contient(l, ".bmp") || contient(l, ".png") || contient(l, ".tga") || contient(l, ".gif"))) {
+  if (file_existe(filename) && (a_l_extension(l, ".bmp") || a_l_extension(l, ".png") || a_l_extension(l, ".tga") || a_l_extension(l, ".gif"))) {
     // A failed loading leaves the white picture.
     TBitmap b;
     if (Charger_une_image(filename, b) && b.Width() > 0) {
@@ -320,9 +315,9 @@ void TPreview_miniature::Paint(HDC dc, PAINTSTRUCT&) {
       return;
     }
   }
-  if (file_existe(filename) && (contient(l, ".svg") || contient(l, ".ato"))) {
+  if (file_existe(filename) && (a_l_extension(l, ".svg") || Nom_d_un_dessin(l))) {
     if (acol_desplan == nullptr) {
-      if (contient(l, ".ato")) Lecture_d_un_fichier_ato(filename);
+      if (Nom_d_un_dessin(l)) Lecture_d_un_fichier_ato(filename);
       else Lecture_d_un_fichier_svg(filename);
     }
     if (acol_desplan != nullptr) {
@@ -426,7 +421,7 @@ void TPreview_miniature::Menu_de_l_image() {
     AppendMenuA(m, MF_STRING, 523, "Ouvrir vers Krita...");
   if (Paint_shop_pro_5_is_available()) AppendMenuA(m, MF_STRING, 525, "Ouvrir vers Paint show Pro 5...");
   const std::string l = LowerCase(filename);
-  if (contient(l, ".jpg") || contient(l, ".jpeg")) {
+  if (a_l_extension(l, ".jpg") || a_l_extension(l, ".jpeg")) {
     TExif exif;
     if (exif.ReadJPEGFromFile(filename) && exif.ExifValid()) {
       std::vector<std::string> lignes;
@@ -505,8 +500,8 @@ void TPreview_miniature::WMRButtonDown(TMessage&) {
     return;
   }
   const std::string l = LowerCase(filename);
-  if (contient(l, ".svg")) Creer_le_menu_d_information_svg();
-  else if (contient(l, ".ato")) Creer_le_menu_d_information_ato();
+  if (a_l_extension(l, ".svg")) Creer_le_menu_d_information_svg();
+  else if (Nom_d_un_dessin(l)) Creer_le_menu_d_information_ato();
 }
 
 namespace {
@@ -518,7 +513,7 @@ void montrer_dans_l_editeur(const std::string& fichier, double zoom, const char*
                             std::initializer_list<const char*> cles) {
   std::string a_ouvrir = fichier;
   const std::string l = LowerCase(fichier);
-  if (contient(l, ".ato") || contient(l, ".svg")) {
+  if (Nom_d_un_dessin(l) || a_l_extension(l, ".svg")) {
     TPreview_miniature* p = Preview_miniature_window;
     if (p == nullptr || p->acol_desplan == nullptr) return;
     TRect e{};

@@ -85,3 +85,13 @@ std::string reference_uri(std::string_view chemin) {
   }
   return r;
 }
+
+std::string sortie_ghostscript(std::string_view chemin) {
+  std::string r;
+  r.reserve(chemin.size());
+  for (const char c : chemin) {
+    r += c;
+    if (c == '%') r += '%';
+  }
+  return r;
+}

@@ -40,3 +40,8 @@ std::string chaine_postscript(std::string_view texte);
 // "?", quotes, angle brackets, backslash, "^", "`", braces, "|") are written
 // %XX; a non-ASCII character stays. Pass the result through echapper_xml.
 std::string reference_uri(std::string_view chemin);
+
+// A file name given to Ghostscript's -sOutputFile: a "%" there starts a
+// page-number format ("%d" writes one file a page), so each is doubled and
+// the name stays one file's.
+std::string sortie_ghostscript(std::string_view chemin);

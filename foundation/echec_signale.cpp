@@ -1,9 +1,12 @@
 #include "foundation/echec_signale.h"
 
+#include <cstdint>
 #include <cstdio>  // fprintf
 #include <atomic>
 #include <exception>
 #include <thread>  // this_thread::get_id
+
+#include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
 
 namespace {
 std::atomic<void (*)(const std::string&)> afficher_un_echec{nullptr};
@@ -27,8 +30,20 @@ std::string Texte_de_l_exception_en_cours() {
   return "exception inconnue";
 }
 
+std::string Message_d_ecriture_echouee(const std::string& fichier, std::string cause) {
+  constexpr std::uint16_t kEcritureEchouee = 8331;  // "L'écriture du fichier %s a échoué."
+  std::string texte = Texte_de_la_chaine(kEcritureEchouee);
+  const std::size_t p = texte.find("%s");
+  if (p != std::string::npos) texte.replace(p, 2, fichier);
+  if (cause.empty()) cause = "cause inconnue";
+  return texte + "\n" + cause;
+}
+
 void Signaler_l_echec(const std::string& ce_qui_a_echoue) {
-  const std::string texte = ce_qui_a_echoue + " : " + Texte_de_l_exception_en_cours();
+  Afficher_un_echec(ce_qui_a_echoue + " : " + Texte_de_l_exception_en_cours());
+}
+
+void Afficher_un_echec(const std::string& texte) {
   void (*afficher)(const std::string&) = afficher_un_echec;
   if (afficher != nullptr && std::this_thread::get_id() == fil_de_l_affichage)
     afficher(texte);

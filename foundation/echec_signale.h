@@ -15,6 +15,14 @@ std::string Texte_de_l_exception_en_cours();
 // inside a catch.
 void Signaler_l_echec(const std::string& ce_qui_a_echoue);
 
+// A failure already put into words (the file and the system's reason),
+// shown as above; for a failure told by a result rather than an exception.
+void Afficher_un_echec(const std::string& texte);
+
+// "L'écriture du fichier <fichier> a échoué." and, on the next line, the
+// system's words for why ("cause inconnue" when there are none).
+std::string Message_d_ecriture_echouee(const std::string& fichier, std::string cause);
+
 // Shows a failure's text on the thread that installs it (the user-interface
 // thread); from any other thread, and while unset, the error stream takes
 // the text: no worker ever touches a window. nullptr uninstalls.

@@ -1,5 +1,7 @@
 #include "foundation/kv_ini.h"
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
+
 // Index
 //   1. helpers
 //   2. boolean and number operations
@@ -74,7 +76,8 @@ void ecrire(const char* section, const char* key, const char* texte) {
     RegWritePrivateProfileString(section, key, texte);
   } catch (const std::exception&) {
     // A refused write leaves the previous value; the preference keeps its
-    // value for this run.
+    // value for this run, and the user is told it will not be kept.
+    Signaler_l_echec(std::string("Le réglage « ") + section + " / " + key + " » n'a pas été enregistré");
   }
 }
 

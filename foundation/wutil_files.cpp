@@ -9,7 +9,10 @@
 #include <cstring>  // strlen, strstr, strchr, strrchr
 #include <vector>
 
+#include "foundation/echec_signale.h"  // Afficher_un_echec
+#include "foundation/fichier_temporaire.h"  // Tfichier_temporaire
 #include "foundation/wutil.h"  // Alea
+#include "platform/system/error_text.h"  // error_text
 #include "platform/system/files.h"
 #include "platform/system/handles.h"  // CloseHandle
 #include "platform/system/paths.h"    // GetModuleFileNameA, SHGetSpecialFolderPathA
@@ -125,17 +128,28 @@ std::string Creer_un_fichier_libre(const std::string& chemin) {
 // ---- extensions -------------------------------------------------------------------------
 
 bool comparer_ext(const std::string& path, const std::string& extension) {
-  const std::size_t slash = path.rfind('\\');
+  const std::size_t slash = path.find_last_of("\\/");
   const std::size_t name_start = slash == std::string::npos ? 0 : slash + 1;
   const std::size_t point = path.rfind('.');
   if (point == std::string::npos || point < name_start) return false;
   return path.compare(point, std::string::npos, extension) == 0;
 }
 
+namespace {
+
+// Where the file name of a path starts (after its last backslash or slash).
+std::size_t debut_du_nom(const std::string& path) {
+  const std::size_t s = path.find_last_of("\\/");
+  return s == std::string::npos ? 0 : s + 1;
+}
+
+}  // namespace
+
 void verifier_ext(std::string& path, const std::string& extension) {
-  if (path.find(extension) != std::string::npos) return;
-  if (path.find(upper_ascii(extension)) != std::string::npos) return;
-  const std::size_t point = path.find('.');
+  const std::size_t debut = debut_du_nom(path);
+  if (path.find(extension, debut) != std::string::npos) return;
+  if (path.find(upper_ascii(extension), debut) != std::string::npos) return;
+  const std::size_t point = path.find('.', debut);
   if (point != std::string::npos) path.resize(point);
   path += extension;
 }
@@ -148,7 +162,7 @@ void verifier_ext(char* path, const char* extension) {
 }
 
 void plaquer_extention(std::string& path, const std::string& extension) {
-  const std::size_t point = path.find('.');
+  const std::size_t point = path.find('.', debut_du_nom(path));
   if (point == std::string::npos) return;
   path.resize(point);
   path += extension;
@@ -173,6 +187,10 @@ std::string extension_minuscule(const std::string& chemin) {
   std::string e = chemin.substr(point);
   for (char& c : e) c = char(std::tolower(static_cast<unsigned char>(c)));
   return e;
+}
+
+bool a_l_extension(const std::string& chemin, const std::string& extension) {
+  return !extension.empty() && extension_minuscule(chemin) == extension_minuscule("x" + extension);
 }
 
 void verifier_prelude(char* path, const char* suffix, const char* extension) {
@@ -228,33 +246,50 @@ void file_rename(const char* old_name, const char* new_name) {
   MoveFileA(old_name, new_name);
 }
 
-bool File_Copy(const char* source, const char* destination) {
-  HANDLE in = open_existing(source, GENERIC_READ, FILE_SHARE_READ);
-  if (in == INVALID_HANDLE_VALUE) return false;
-  if (destination == nullptr || *destination == '\0') {
-    CloseHandle(in);
+bool File_Copy(const char* source, const char* destination, std::string* cause) {
+  auto echec = [cause](const std::string& pourquoi) {
+    if (cause != nullptr) *cause = pourquoi;
     return false;
+  };
+  if (source == nullptr || destination == nullptr || *destination == '\0') return echec(platform::error_text(ENOENT));
+  const int in = ::open(platform::to_linux_path(source).c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return echec(platform::error_text(errno));
+  Tfichier_temporaire copie(destination);
+  if (!copie.cree()) {
+    ::close(in);
+    return echec(copie.cause());
   }
-  HANDLE out = CreateFileA(destination, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (out == INVALID_HANDLE_VALUE) {
-    CloseHandle(in);
-    return false;
-  }
-  std::vector<unsigned char> block(kCopyBlock);
-  bool ok = false;
-  for (;;) {
-    DWORD read = 0;
-    if (!ReadFile(in, block.data(), kCopyBlock, &read, nullptr)) break;
-    if (read == 0) {
-      ok = true;
-      break;
+  const int out = ::open(platform::to_linux_path(copie.chemin()).c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  int erreur = out < 0 ? errno : 0;
+  std::vector<char> bloc(kCopyBlock);
+  while (erreur == 0) {
+    const ssize_t lu = ::read(in, bloc.data(), bloc.size());
+    if (lu < 0 && errno == EINTR) continue;
+    if (lu < 0) erreur = errno;
+    if (lu <= 0) break;
+    for (ssize_t fait = 0; fait < lu && erreur == 0;) {
+      const ssize_t n = ::write(out, bloc.data() + fait, std::size_t(lu - fait));
+      if (n < 0 && errno == EINTR) continue;
+      // A write that takes nothing without an error is a full disk.
+      if (n <= 0) erreur = n < 0 ? errno : ENOSPC;
+      else fait += n;
     }
-    DWORD written = 0;
-    if (!WriteFile(out, block.data(), read, &written, nullptr) || written < read) break;
   }
-  CloseHandle(in);
-  CloseHandle(out);
-  return ok;
+  ::close(in);
+  if (out >= 0) {
+    if (erreur == 0 && ::fsync(out) != 0) erreur = errno;
+    if (::close(out) != 0 && erreur == 0) erreur = errno;
+  }
+  if (erreur != 0) return echec(platform::error_text(erreur));
+  if (!copie.remplacer_la_cible()) return echec(copie.cause());
+  return true;
+}
+
+bool Copier_ou_dire_pourquoi(const std::string& source, const std::string& copie) {
+  std::string cause;
+  if (File_Copy(source.c_str(), copie.c_str(), &cause)) return true;
+  Afficher_un_echec("La copie de « " + source + " » vers « " + copie + " » a échoué (" + cause + ").");
+  return false;
 }
 
 std::int32_t Compter_le_nb_anti_slash(const char* text) {

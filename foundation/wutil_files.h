@@ -48,18 +48,26 @@ std::string Creer_un_fichier_libre(const std::string& chemin);
 // Whether the extension of the path's file name (from its last point,
 // point included) equals extension exactly, case included.
 bool comparer_ext(const std::string& path, const std::string& extension);
-// When the path contains the extension, or the extension in upper case,
-// anywhere, nothing changes; otherwise it is cut at its first point (even
-// one in a folder name) and the extension appended.
+// When the file name contains the extension, or the extension in upper
+// case, nothing changes ("plan.ato.old" stays); otherwise the file name is
+// cut at its first point and the extension appended. The folders count for
+// neither: a point in a folder's name is never a cut, so the file stays in
+// the folder it was named in.
 void verifier_ext(char* path, const char* extension);
 void verifier_ext(std::string& path, const std::string& extension);
-// When the path holds a point: cut at its first point, extension appended.
+// When the file name holds a point: cut at its first point, extension
+// appended (a point in a folder name does not count).
 void plaquer_extention(char* path, const char* extension);
 void plaquer_extention(std::string& path, const std::string& extension);
 // The extension of the path's file name, from its last point, point
 // included, in lower case ("c:\a.b\Photo.JPG" gives ".jpg"); "" when the
 // file name has none.
 std::string extension_minuscule(const std::string& chemin);
+// The one test of a file's kind by its name: whether the extension of its
+// file name (from its last point, whatever its case) is `extension` (".ato").
+// A folder's point or an extension met inside the name ("plan.png.txt",
+// "c:\x.jpg\plan") never counts, as a substring test would count it.
+bool a_l_extension(const std::string& chemin, const std::string& extension);
 // The file name of a path: what follows its last backslash or slash (the
 // whole path when it has neither).
 std::string nom_sans_dossier(const std::string& chemin);
@@ -83,11 +91,16 @@ std::int64_t taille_du_fichier(const std::string& chemin);
 void file_erase(const char* name);
 void file_erase(const std::string& name);
 void file_rename(const char* old_name, const char* new_name);
-// Copies in blocks of 100000 bytes until a read returns nothing (true) or
-// a write falls short (false). False also when the source cannot be opened
-// (checked before the destination is created) or the destination cannot be
-// created.
-bool File_Copy(const char* source, const char* destination);
+// Copies the source over the destination through a temporary file beside it
+// (Tfichier_temporaire): true once the copy is whole on the disk and
+// renamed over the destination. False when the source cannot be read or
+// the copy cannot be made, written whole (a full disk, a read-only folder)
+// or renamed: the destination is then as it was and nothing is left beside
+// it; `cause` (when given) receives the system's words for why.
+bool File_Copy(const char* source, const char* destination, std::string* cause = nullptr);
+// File_Copy whose failure is said (Afficher_un_echec): "La copie de
+// « <source> » vers « <copie> » a échoué (<cause>)." False then.
+bool Copier_ou_dire_pourquoi(const std::string& source, const std::string& copie);
 // Makes the folder, its parents first (paths of more than one backslash);
 // at most 299 characters of the path are used.
 void Verif_et_creer_repertoire(const char* folder);

@@ -30,6 +30,10 @@ void lire_selon_la_forme(const std::string& chemin, const Tcible_de_lecture& cib
 
 }  // namespace
 
+bool Nom_d_un_dessin(const std::string& chemin) {
+  return a_l_extension(chemin, ".ato") || a_l_extension(chemin, ".bto") || a_l_extension(chemin, ".bio");
+}
+
 Tforme_de_dessin Forme_du_dessin(const std::string& chemin) {
   std::string debut;
   if (debut_du_fichier(chemin, debut)) {

@@ -27,6 +27,12 @@ class TD_Liste_variable;
 // drawing the program wrote.
 inline constexpr std::int64_t kTaille_max_d_un_dessin = std::int64_t(512) << 20;
 
+// Whether the file's name is a native drawing's: ".ato" (the text form),
+// ".bto" (its previous version) or ".bio" (the binary form), in any case.
+// What a list of files uses to send a file to Lire_un_dessin rather than
+// to a picture reader.
+bool Nom_d_un_dessin(const std::string& chemin);
+
 // The form a file's first bytes (else its extension) name.
 enum class Tforme_de_dessin { texte, binaire, inconnue };
 Tforme_de_dessin Forme_du_dessin(const std::string& chemin);

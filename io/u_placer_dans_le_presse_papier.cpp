@@ -2,6 +2,7 @@
 
 #include <new>  // bad_alloc
 
+#include "foundation/echappements.h"  // echapper_xml
 #include "foundation/progress_line.h"  // Affiche_une_ligne_de_progression
 #include "foundation/pascal_math.h"    // pas_round
 #include "foundation/u_date.h"         // FGet_Date_heure
@@ -58,10 +59,10 @@ class Arbre {
       if (precedent < L) piece(tabulation(L - 1) + "<ol>");
       dernier_ = L - 1;
       if (!premier_ecrit) {
-        piece(n->Text + "<br>");  // the first item as it stands
+        piece(echapper(n->Text) + "<br>");
         premier_ecrit = true;
       } else {
-        piece(tabulation(L) + "<li>" + convertir(n->Text) + "</li>");
+        piece(tabulation(L) + "<li>" + echapper(n->Text) + "</li>");
       }
       precedent = L;
       if (++fait % kPasDeProgression == 0)
@@ -76,6 +77,12 @@ class Arbre {
     if (lettres_) return DLL_Remplace_accent_par_des_lettre_sauf_espace(s);
     if (html_) return DLL_CONVERT_HTML_TEXTE(s, false);
     return s;
+  }
+  // A text that does not come from this file (a step's name, which holds
+  // what the user typed, the title, the date): every form is a page of
+  // markup, so "<" and "&" are escaped in it too.
+  std::string echapper(const std::string& s) const {
+    return html_ && !lettres_ ? convertir(s) : echapper_xml(convertir(s));
   }
   std::int32_t profondeur() const { return profondeur_; }
 
@@ -97,8 +104,8 @@ std::string Rapport_de_l_historique(TTreeNode* premier, std::int32_t total_ms, b
   auto c = [&](const std::string& s) { return arbre.convertir(s); };
 
   std::string r = "<html><body>\r\n<!-- https://www.zorid-rozo.fr -->\r\n";
-  r += c(titre) + "<br></br>\r\n";
-  r += c(date) + "<br></br>\r\n";
+  r += arbre.echapper(titre) + "<br></br>\r\n";
+  r += arbre.echapper(date) + "<br></br>\r\n";
   if (lettres)
     r += c("Somme du temps executif cumule : ") + std::to_string(total_ms) + " millisecondes<br></br>\r\n";
   else

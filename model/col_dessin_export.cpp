@@ -4,6 +4,7 @@
 // program. The file frames are the drawing's
 // (col_plan_export_*.cpp); each element writes its own body.
 
+#include "foundation/echec_signale.h"  // Texte_de_l_exception_en_cours
 #include "framework/progress_bar.h"  // Barre_Tempo
 #include "model/dxf_file.h"             // TDXF_File
 #include "model/postscript.h"           // TPostScript
@@ -31,7 +32,9 @@ void Tcol_dessin::Postscript_out(TPostScript* ps) {
       try {
         e->Postscript_out(ps, 0);
       } catch (...) {
+        // The export stops here; its writer says the failure with the file.
         ps->erreur_soulever = -1;
+        ps->message_erreur = Texte_de_l_exception_en_cours();
       }
     }
     ps->inc_objet();

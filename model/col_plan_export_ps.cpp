@@ -3,6 +3,7 @@
 // around the layers' collection writers; the streams write the heads,
 // dictionaries, plates and tails.
 
+#include "foundation/echec_signale.h"  // Texte_de_l_exception_en_cours
 #include "foundation/echappements.h"  // chaine_postscript
 #include "model/postscript.h"  // TPostScript, rec_postscript
 #include "model/col_plan.h"
@@ -44,12 +45,14 @@ void tcol_plan::Postscript_out(HWND, TPostScript* ps, const T2DPOINT& page, std:
         TCalque* c = calque(i);
         if (!c) continue;
         try {
-          if (!ps->is_dpf) ps->Ecrire_crlf("%%Layer \"" + c->nom + "\"");
+          if (!ps->is_dpf) ps->Ecrire_crlf("%%Layer \"" + chaine_postscript(c->nom) + "\"");
           ps->calque_visible = c->visible;
           if (c->visible == 2) ps->Ecrire_crlf("0 SG 1 SLW");
           if (ps->calque_visible != 0) c->Postscript_out(ps);
         } catch (...) {
+          // The export stops here; its writer says the failure with the file.
           ps->erreur_soulever = -1;
+          ps->message_erreur = Texte_de_l_exception_en_cours();
         }
       }
     } else if (TCalque* c = calque_actif()) {
@@ -59,7 +62,9 @@ void tcol_plan::Postscript_out(HWND, TPostScript* ps, const T2DPOINT& page, std:
         try {
           if (TForme* e = c->formindex(k)) e->Postscript_out(ps, 0);
         } catch (...) {
+          // The export stops here; its writer says the failure with the file.
           ps->erreur_soulever = -1;
+          ps->message_erreur = Texte_de_l_exception_en_cours();
         }
         ps->inc_objet();
       }

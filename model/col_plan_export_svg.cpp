@@ -6,6 +6,8 @@
 #include <cstdio>  // snprintf
 #include <memory>  // unique_ptr
 
+#include "foundation/echec_signale.h"         // Message_d_ecriture_echouee
+#include "foundation/fichier_temporaire.h"  // Tfichier_temporaire
 #include "framework/help_pages.h"    // Show_horloge_curseur
 #include "framework/message_box.h"   // MessageBox_PC
 #include "framework/progress_bar.h"  // Barre_Tempo
@@ -60,8 +62,13 @@ void tcol_plan::save_inkscape(HWND fenetre, const std::string& chemin, Barre_Tem
     progression->max_item = Compte_tout(true);
     progression->pos_item = 0;
   }
+  // Written beside the file and renamed over it once whole: a full disk or
+  // a writer that throws leaves the previous file as it was.
+  Tfichier_temporaire temporaire(chemin);
   try {
-    auto flux = std::make_unique<TInkscapeStream>(chemin);
+    if (!temporaire.cree()) throw EFCreateError(Message_d_ecriture_echouee(chemin, temporaire.cause()));
+    auto flux = std::make_unique<TInkscapeStream>(temporaire.chemin());
+    flux->nom_du_fichier = chemin;
     // The elements name their companion files (bitmap pictures) after it.
     if (!nom_annonce.empty()) flux->nom_du_fichier = nom_annonce;
     TStream* f = flux.get();
@@ -108,12 +115,17 @@ void tcol_plan::save_inkscape(HWND fenetre, const std::string& chemin, Barre_Tem
     if (!par_calque) ligne(f, "</g>");
     ligne(f, "</svg>");
     flux->Vider();
+    flux->Close();
     flux.reset();
+    if (!temporaire.remplacer_la_cible()) throw EWriteError(temporaire.cause());
     Unit_status::Afficher_le_temps_d_execution(std::int32_t(col_plan_export::ticks() - debut));
     // The programs registered for ".svg" are offered the file.
     if (ouvrir_apres) ShellExecuteA(fenetre, "open", chemin.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
   } catch (const EFCreateError& e) {
     MessageBox_PC(fenetre, e.what(), MB_ICONERROR);
+  } catch (const EWriteError& e) {
+    temporaire.abandonner();
+    MessageBox_PC(fenetre, Message_d_ecriture_echouee(chemin, e.what()).c_str(), MB_ICONERROR);
   }
   if (progression) progression->pos_item = 0;
 }

@@ -45,6 +45,8 @@ void DLL_CONVERT_HTML_CAR(unsigned char code, std::string& out, bool blanc_insec
     entite("quot");
   } else if (c == 36) {
     out = "&#36;";
+  } else if (c == 38) {
+    entite("amp");
   } else if (c == 39) {
     entite("acute");  // the design writes the apostrophe as an acute accent
   } else if (c == 60) {

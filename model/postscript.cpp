@@ -11,6 +11,7 @@
 #include <cmath>        // floor, ceil
 #include <string_view>
 
+#include "foundation/echappements.h"  // chaine_postscript
 #include "foundation/pascal_math.h"  // pas_round
 #include "foundation/u_date.h"       // T_DATE, date texts
 #include "foundation/unity.h"        // Convertir_ce_numerique_en_string_separer_par_des_points
@@ -275,9 +276,13 @@ void TPostScript::write_entete_postcript(const TRect&, const T2DPOINT& page, std
   Ecrire_crlf("%!PS-Adobe-1.0");
   Ecrire_crlf("%%Creator: Zorid-Rozo 15");
   Ecrire_crlf("%%Author of the Program «Zorid-Rozo»");
-  // The title in this system's spelling: Ghostscript makes it the PDF's
-  // title, which the user reads.
-  Ecrire_crlf("%%Title: " + platform::to_linux_path(nom_file));
+  // The title in this system's spelling (Ghostscript makes it the PDF's
+  // title, which the user reads). A name holding a line end, a parenthesis
+  // or a backslash is written as a DSC string, "(...)" escaped: it can
+  // neither end the comment nor open code; any other name as it stands.
+  const std::string titre = platform::to_linux_path(nom_file);
+  const bool simple = titre.find_first_of("\r\n()\\") == std::string::npos;
+  Ecrire_crlf("%%Title: " + (simple ? titre : "(" + chaine_postscript(titre) + ")"));
   Ecrire_crlf(postscript_ligne_de_date(date, heure));
   Ecrire_crlf(postscript_ligne_jour(date));
   Ecrire_crlf("%%BoundingBox: 0 0 " + entier(bx) + " " + entier(by));
@@ -532,7 +537,7 @@ void TPostScript::write_entete_postcript_xara(const T2DPOINT& page, const TRect&
   page_point = page;
   Ecrire_crlf("%!PS-Adobe-3.0");
   Ecrire_crlf("%%Creator: Adobe Illustrator(R) 8.0");
-  Ecrire_crlf("%%Title: (\"" + platform::to_linux_path(nom_file) + "\")");
+  Ecrire_crlf("%%Title: (\"" + chaine_postscript(platform::to_linux_path(nom_file)) + "\")");
   Ecrire_crlf("%%CreationDate: " + Get_Date_actuel_for_trace_logique());
   // The frame in the units of the paths (scaled points, y upward from the
   // page's foot), widened to whole numbers as DSC wants them.

@@ -2,6 +2,7 @@
 
 #include <cmath>   // trunc
 
+#include "foundation/echappements.h"  // echapper_xml
 #include "foundation/pascal_math.h"   // pas_round
 #include "foundation/u_date.h"        // get_system_date, date_to_pchar_ddmmyyyy
 #include "foundation/wutil.h"         // Hexbyte
@@ -66,7 +67,7 @@ void THtmStream::OUT_HTML_HEAD(const std::string& titre, t_Mode_Ecriture_interne
                                bool meta) {
   std::string s = texte(901) + "\r\n" + texte(902) + "\r\n";
   if (mode == TMDEI_isocode) s += texte(900) + "\r\n";
-  s += texte(903) + titre + texte(904) + "\r\n";
+  s += texte(903) + echapper_xml(titre) + texte(904) + "\r\n";
   if (meta) {
     const TRec_Param_choix_internet& r = Rec_Param_choix_internet;
     T_DATE aujourd_hui;
@@ -79,7 +80,7 @@ void THtmStream::OUT_HTML_HEAD(const std::string& titre, t_Mode_Ecriture_interne
         {928, std::to_string(r.num_edit_revisit_after)},
         {930, r.pc_edit_Publisher},   {931, r.pc_edit_Identifier_URL},
         {932, r.pc_edit_Author},      {933, date}};
-    for (const auto& [id, valeur] : lignes) s += remplir(id, valeur) + "\r\n";
+    for (const auto& [id, valeur] : lignes) s += remplir(id, echapper_xml(valeur)) + "\r\n";
   }
   std::string html;
   TcolorRef_to_text_html(couleur, html);
@@ -116,7 +117,7 @@ void vml_put_start_html(TStream* s, const std::string& titre) {
 }
 
 void vml_put_title(TStream* s, const std::string& titre) {
-  vml_ecrire(s, "\t\t<TITLE>" + titre + "</TITLE>\r\n"
+  vml_ecrire(s, "\t\t<TITLE>" + echapper_xml(titre) + "</TITLE>\r\n"
                 "\t\t<META name=\"description\" content=\"VML DOCUMENT DRAWING WITH DERODEZ ROZO\">\r\n"
                 "\t\t<META name=\"keywords\" content=\"VML DOCUMENT DRAWING WITH DERODEZ ROZO\">\r\n"
                 "\t\t<META name=\"generator\" content=\"VML Rozo=Derodez Rozo\">\r\n"

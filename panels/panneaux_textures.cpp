@@ -32,7 +32,7 @@
 #include "framework/status_line.h"
 #include "framework/toolbar.h"             // Get_color_degrader_barre
 #include "framework/wmain_services.h"
-#include "io/imporato.h"                   // Lire_ato_dans_une_collection
+#include "io/ouvrir_un_dessin.h"  // Lire_un_dessin
 #include "model/calque.h"
 #include "model/guides.h"  // Tcollec_guide
 #include "model/col_plan.h"
@@ -440,11 +440,8 @@ void twpictogramme::Lecture_du_fichier(const std::string& f) {
   acol_desplan->index_actif = 0;
   if (!file_existe(fichier)) return;
   Tcollec_guide v, h, a;
-  TPoint origine{0, 0};
-  std::int32_t ecoule = 0;
-  const IMPATO r = Lire_ato_dans_une_collection(fichier, calque, acol_desplan.get(), nullptr, &v, &h, &a, true,
-                                                origine, ecoule, nullptr);
-  bool_lecture_ok = r == IMPATO_Ok;
+  bool_lecture_ok =
+      Lire_un_dessin(fichier, {acol_desplan.get(), calque, nullptr, &v, &h, &a, nullptr, nullptr, true}).reussi;
 }
 
 void twpictogramme::Regler_lascensseur() {

@@ -15,7 +15,7 @@
 #include "framework/help_pages.h"     // Aide_context
 #include "framework/message_box.h"    // MessageBox
 #include "framework/wcontrol.h"       // Tbutton
-#include "io/imporato.h"              // Lire_ato_dans_une_collection
+#include "io/ouvrir_un_dessin.h"  // Lire_un_dessin
 #include "model/calque.h"
 #include "model/col_plan.h"
 #include "model/guides.h"             // Tcollec_guide
@@ -193,13 +193,9 @@ void TW_multi::Loadfile() {
   plan->list_calque->Add(calque);
   plan->index_actif = 0;
   Tcollec_guide v, h, a;
-  TPoint origine{0, 0};
-  std::int32_t ecoule = 0;
   // A file that cannot be read counts as absent: the stored-shape mode then
   // shows nothing and inserts nothing.
-  if (Lire_ato_dans_une_collection(fichier, calque, plan.get(), nullptr, &v, &h, &a, true, origine, ecoule, nullptr) !=
-      IMPATO_Ok)
-    return;
+  if (!Lire_un_dessin(fichier, {plan.get(), calque, nullptr, &v, &h, &a, nullptr, nullptr, true}).reussi) return;
   if (plan->compte_tout_les_plans() == 0) return;
   une_col_clipart = std::move(plan);
   multi_collection_lue = true;

@@ -53,6 +53,9 @@ TTypepoint Genre_du_point_de_la_commande(std::int32_t id);
 // Timer 7 of the drawing window: clears the file-size notice, ends the
 // arrow tool's pause and the control centre's show-controls delay.
 inline constexpr unsigned kTimerDisque7 = 7;
+// Frees the busy button once the day of the week has been shown a moment.
+inline constexpr unsigned kTimerJourDeLaSemaine = 13;
+inline constexpr unsigned kDureeDuJourDeLaSemaine = 3600;  // ms
 
 // WM_MENUSELECT flags (HIWORD of wParam) that end the picture kept before
 // an image operation: a pop-up opens (MF_POPUP), or the menu closes (0xFFFF).

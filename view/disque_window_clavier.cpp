@@ -28,6 +28,7 @@
 #include "view/unit_menu.h"              // Effacer_la_taille_du_fichier
 #include "framework/status_line.h"        // Unit_status
 #include "framework/fenetres_du_shell.h"  // Redessiner_les_regles
+#include "framework/occupation.h"  // libre
 #include "view/disque_window.h"
 #include "model/disque_window_base_globals.h"
 #include "view/disque_window_commandes.h"  // demarrage_en_cours
@@ -157,6 +158,10 @@ void TDisque_window::WMtimer(TMessage& msg) {
     case kTimerDisque7:
       Kill_timer(kTimerDisque7);
       Effacer_la_taille_du_fichier();
+      break;
+    case kTimerJourDeLaSemaine:
+      Kill_timer(kTimerJourDeLaSemaine);
+      libre();
       break;
     case kTimerDuSpot:
       Pas_du_spot(*this);

@@ -5,6 +5,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "bitmap/forme_bitmap.h"
 #include "foundation/wutil.h"  // Hexlongint_24bits
 #include "framework/color_button.h"  // Tcolor_degra_button
@@ -201,7 +202,9 @@ void TDisque_window::WMSet_couleur(TMessage& msg) {
     try {
       surface = E->calcul_surface();
     } catch (...) {
+      // The step is then named by its colour, as for a shape without area.
       surface = 0;
+      Signaler_l_echec("La surface de l'élément rempli n'a pas pu être calculée");
     }
   }
   calque->Changer_la_regle_pour_ces_elements();

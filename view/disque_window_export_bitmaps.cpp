@@ -36,6 +36,7 @@
 #include "foundation/u_two_trans.h"  // progress_services: the colour palette window
 #include "framework/occupation.h"    // Marque_occupee
 #include "foundation/trec_pref.h"                 // trec_pref
+#include "view/ecriture_d_un_export.h"  // Ecrire_l_export
 #include "view/unit_menu.h"             // Prevoir_la_taille_du_fichier
 #include "framework/status_line.h"           // Unit_status
 #include "framework/wmain_services.h"                 // Invalidate_les_panneaux
@@ -172,14 +173,11 @@ void TDisque_window_base::Export_Image_BMP_filename(const std::string& nom) {
     return;
   }
   if (std::unique_ptr<TBitmap> forme{Bitmap_selectionne()}) {
-    try {
-      forme->SaveToFile(nom);
+    if (Ecrire_l_export(hwindow, nom, [&](const std::string& t) { forme->SaveToFile(t); })) {
       Prevoir_la_taille_du_fichier(TPEV_BMP, file_size(nom), "Bmp");
       Memoriser_dans_Regedit(nom);
       taille_et_resolution(nom, forme->Width(), forme->Height(), 3200);
       Offre_d_ouverture(*this, ".bmp", nom, forme->Width(), forme->Height(), true);
-    } catch (...) {
-      Signaler_l_echec("L'export de " + nom + " a échoué");
     }
     SetCursor(avant);
     return;
@@ -192,14 +190,11 @@ void TDisque_window_base::Export_Image_BMP_filename(const std::string& nom) {
   } else if (VerifierSiFichierEstOuvert(nom.c_str())) {
     MessageBox_printf(hwindow, kFichierOuvert, MB_OK | MB_ICONERROR, nom.c_str());
   } else {
-    try {
-      image->SaveToFile(nom);
+    if (Ecrire_l_export(hwindow, nom, [&](const std::string& t) { image->SaveToFile(t); })) {
       Prevoir_la_taille_du_fichier(TPEV_BMP, file_size(nom), "Bmp");
       Memoriser_dans_Regedit(nom);
       taille_et_resolution(nom, image->Width(), image->Height(), 3200);
       Offre_d_ouverture(*this, ".bmp", nom, image->Width(), image->Height(), false);
-    } catch (...) {
-      MessageBox_printf(hwindow, kEcritureEchoueeSimple, MB_OK | MB_ICONERROR, nom.c_str());
     }
   }
   SetCursor(avant);
@@ -269,7 +264,10 @@ void TDisque_window_base::Export_JPEG_with_file(const std::string& nom_demande) 
       sauvegarde_invalide();
       return;
     case Tjpeg_resultat::ecriture_impossible:
-      break;  // silent, and no open-with offer
+      // No open-with offer; the file and the system's reason are said, the
+      // previous file left as it was.
+      MessageBox_PC(hwindow, Message_d_ecriture_echouee(nom, ecrit.raison).c_str(), MB_OK | MB_ICONERROR);
+      break;
     case Tjpeg_resultat::ecrit:
       positionnement_du_temps(debut, "Jpeg");
       taille_et_resolution(nom, ecrit.pixels.x, ecrit.pixels.y, 4800);
@@ -304,13 +302,16 @@ void TDisque_window_base::Export_gif() {
 bool TDisque_window_base::Export_gif_with_file(const std::string& nom) {
   std::unique_ptr<TBitmap> image{Bitmap_selectionne()};
   if (image != nullptr) {
+    auto gif = std::make_unique<TGIFImage>();
     try {
-      TGIFImage gif;
-      gif.Assign(image.get());
-      gif.SaveToFile(nom);
+      gif->Assign(image.get());
     } catch (...) {
-      image.reset();  // the shape could not be written: the drawing is rendered instead
+      // The shape's picture cannot be made a GIF (no memory for its
+      // palette): the drawing is rendered instead, which says its own failure.
+      image.reset();
     }
+    if (image != nullptr && !Ecrire_l_export(hwindow, nom, [&](const std::string& t) { gif->SaveToFile(t); }))
+      return false;
   }
   if (image == nullptr) {
     TPoint pixels{0, 0};
@@ -320,14 +321,12 @@ bool TDisque_window_base::Export_gif_with_file(const std::string& nom) {
       sauvegarde_invalide();
       return false;
     }
-    try {
-      TGIFImage gif;
-      gif.Assign(image.get());
-      gif.SaveToFile(nom);
-    } catch (...) {
-      MessageBox(hwindow, kBitmapImpossible, MB_OK | MB_ICONERROR);
+    if (!Ecrire_l_export(hwindow, nom, [&](const std::string& t) {
+          TGIFImage gif;
+          gif.Assign(image.get());
+          gif.SaveToFile(t);
+        }))
       return false;
-    }
   }
   Prevoir_la_taille_du_fichier(TPEV_GIF, file_size(nom), "Gif");
   Memoriser_dans_Regedit(nom);
@@ -350,15 +349,11 @@ void TDisque_window_base::Export_tga() {
 bool TDisque_window_base::Export_tga_with_file(const std::string& nom) {
   const std::int64_t debut = maintenant();
   if (std::unique_ptr<TBitmap> forme{Bitmap_selectionne()}) {
-    try {
-      SaveToFileX(nom, forme.get(), 2);
-      Prevoir_la_taille_du_fichier(TPEV_Store, file_size(nom), "Tga");
-      Memoriser_dans_Regedit(nom);
-      Offre_d_ouverture(*this, ".tga", nom, forme->Width(), forme->Height(), false);
-      return true;
-    } catch (...) {
-      return false;
-    }
+    if (!Ecrire_l_export(hwindow, nom, [&](const std::string& t) { SaveToFileX(t, forme.get(), 2); })) return false;
+    Prevoir_la_taille_du_fichier(TPEV_Store, file_size(nom), "Tga");
+    Memoriser_dans_Regedit(nom);
+    Offre_d_ouverture(*this, ".tga", nom, forme->Width(), forme->Height(), false);
+    return true;
   }
   HCURSOR avant = trec_pref.bool_check_afficher_le_curseur_d_attente ? SetCursor(LoadCursorA(nullptr, IDC_WAIT)) : nullptr;
   TPoint pixels{0, 0};
@@ -368,9 +363,13 @@ bool TDisque_window_base::Export_tga_with_file(const std::string& nom) {
   if (image == nullptr) return false;
   try {
     image->SetPixelFormat(pf24bit);
-    SaveToFileX(nom, image.get(), 2);
   } catch (...) {
+    // No memory for the 24-bit copy: the picture is too large, as said.
     MessageBox_printf(hwindow, kImageTropGrande, MB_OK | MB_ICONERROR, taille_demandee(pixels).c_str());
+    sauvegarde_invalide();
+    return false;
+  }
+  if (!Ecrire_l_export(hwindow, nom, [&](const std::string& t) { SaveToFileX(t, image.get(), 2); })) {
     sauvegarde_invalide();
     return false;
   }
@@ -397,12 +396,7 @@ void TDisque_window_base::Export_Png_Immediatement() {
   if (image != nullptr) {
     TNGBitmap png;
     if (Assign_Dot_by_dot(&png, hwindow, image.get())) {
-      try {
-        png.SaveToFile(nom);
-        Trace_log("Exporter", nom);
-      } catch (...) {
-        Signaler_l_echec("L'export de " + nom + " a échoué");
-      }
+      if (Ecrire_l_export(hwindow, nom, [&](const std::string& t) { png.SaveToFile(t); })) Trace_log("Exporter", nom);
     }
   }
   if (file_existe(nom)) {
@@ -574,11 +568,7 @@ std::vector<std::string> TDisque_window_base::Exporter_tout_a_la_fois(const std:
   etape(webp, "Webp");
   const std::string bmp = nom_de("bmp", ".bmp");
   std::string jpg = nom_de("jpg", ".jpg");
-  try {
-    source->SaveToFile(bmp);
-  } catch (...) {
-    Signaler_l_echec("L'export de " + bmp + " a échoué");
-  }
+  Ecrire_l_export(hwindow, bmp, [&](const std::string& t) { source->SaveToFile(t); });
   if (file_existe(bmp)) {
     ecrits.push_back(bmp);
     total += file_size(bmp);
@@ -590,28 +580,21 @@ std::vector<std::string> TDisque_window_base::Exporter_tout_a_la_fois(const std:
   }
   etape(jpg, "Bmp");
   const std::string gif = nom_de("gif", ".gif");
-  try {
+  Ecrire_l_export(hwindow, gif, [&](const std::string& t) {
     TGIFImage g;
     g.Assign(source.get());
-    g.SaveToFile(gif);
-  } catch (...) {
-    Signaler_l_echec("L'export de " + gif + " a échoué");
-  }
+    g.SaveToFile(t);
+  });
   etape(gif, "Gif");
   const std::string png = nom_de("png", ".png");
-  try {
+  {
     TNGBitmap p;
-    if (Assign_Dot_by_dot(&p, hwindow, source.get())) p.SaveToFile(png);
-  } catch (...) {
-    Signaler_l_echec("L'export de " + png + " a échoué");
+    if (Assign_Dot_by_dot(&p, hwindow, source.get()))
+      Ecrire_l_export(hwindow, png, [&](const std::string& t) { p.SaveToFile(t); });
   }
   etape(png, "Png");
   const std::string tga = nom_de("tga", ".tga");
-  try {
-    SaveToFileX(tga, source.get(), 2);
-  } catch (...) {
-    Signaler_l_echec("L'export de " + tga + " a échoué");
-  }
+  Ecrire_l_export(hwindow, tga, [&](const std::string& t) { SaveToFileX(t, source.get(), 2); });
   etape(tga, "Tga");
   source.reset();
   Prevoir_la_taille_du_fichier(TPEV_Other, total, "Tout à la fois");

@@ -17,6 +17,7 @@
 #include "foundation/unit_initialisation.h"  // rec_parametre_du_canvas
 #include "foundation/uregedit.h"             // the settings store
 #include "foundation/wutil_exec.h"           // ExecuteWait
+#include "foundation/echappements.h"  // sortie_ghostscript
 #include "foundation/wutil_files.h"          // verifier_ext, File_Copy, temporary names
 #include "framework/message_box.h"           // MessageBox_printf
 #include "framework/input_dialog.h"           // the Processing name form
@@ -45,10 +46,12 @@
 #include "framework/wmain_services.h"                 // Invalidate_les_panneaux
 #include "view/disque_window_base.h"
 #include "view/disque_window_export.h"
+#include "view/ecriture_d_un_export.h"  // Ecrire_l_export
+#include "platform/vcl/exceptions.h"  // EWriteError
+#include "model/luxart.h"  // Tluxart
 #include "platform/vcl/sysutils.h"  // ExtractFileName
 
 namespace {
-constexpr std::uint16_t kEcritureEchoueeSimple = 8330;  // "L'écriture du fichier a échoué."
 constexpr std::uint16_t kEcritureEchouee = 8331;        // "L'écriture du fichier %s a échoué."
 constexpr std::uint16_t kImpossibleDEcrire = 8340;      // "Impossible d'écrire le fichier '%s'."
 constexpr std::uint16_t kAucunDessin = 8336;  // "Cette fonction ne peut se réaliser car il n'y a aucun dessin sur cette planche."
@@ -111,17 +114,25 @@ void panneaux_et_fenetre(HWND fenetre) {
   UpdateWindow(fenetre);
 }
 
-// A plain file written by one of the document's stream writers; false when
-// the file cannot be created or the writer raised.
+// A plain file written by one of the document's stream writers, through a
+// temporary file renamed over it once whole; false, said in a box with the
+// file and the cause, when it could not be written.
 template <class Ecrire>
-bool ecrire_un_fichier(const std::string& nom, Ecrire ecrire) {
-  try {
-    TFileStream flux(nom, fmCreate);
+bool ecrire_un_fichier(HWND fenetre, const std::string& nom, Ecrire ecrire) {
+  return Ecrire_l_export(fenetre, nom, [&](const std::string& temporaire) {
+    TFileStream flux(temporaire, fmCreate);
     ecrire(&flux);
-    return true;
-  } catch (...) {
-    return false;
-  }
+    flux.Close();
+  });
+}
+
+// A stream writer's file (DXF, PostScript...) closed, so that a failure
+// the system tells only then is not lost; a writer that found a failure
+// on the way throws it.
+void fermer(Tluxart& f, bool en_erreur) {
+  if (!f.ok) throw EWriteError(f.message_erreur);
+  if (en_erreur) throw EWriteError(f.message_erreur.empty() ? "erreur pendant l'écriture" : f.message_erreur);
+  if (f.afile) f.afile->Close();
 }
 }  // namespace
 
@@ -158,16 +169,15 @@ void TDisque_window_base::Export_vml() {
   Enregistrer_ce_chemin(kFormatVml.cle, nom);
   verifier_ext(nom, ".htm");
   const std::int64_t debut = maintenant();
-  bool reussi = false;
-  std::unique_ptr<THtmStream> html = THtmStream::Create(nom, reussi, hwindow);
-  if (reussi && html != nullptr && wmsg.col_dessin != nullptr) {
-    try {
-      wmsg.col_dessin->Export_image_vml(html.get(), nom, page(), kAffichageVml, TMDEI_html, kBaliseImage,
-                                        Rec_Taille_doc_partage.couleur, true, nullptr);
-    } catch (...) {
-      Signaler_l_echec("L'export de " + nom + " a échoué");
-    }
-    html.reset();
+  const bool ecrit = wmsg.col_dessin != nullptr && Ecrire_l_export(hwindow, nom, [&](const std::string& temporaire) {
+    bool reussi = false;
+    std::unique_ptr<THtmStream> html = THtmStream::Create(temporaire, reussi, hwindow);
+    if (!reussi || html == nullptr) throw EWriteError("création impossible");
+    wmsg.col_dessin->Export_image_vml(html.get(), nom, page(), kAffichageVml, TMDEI_html, kBaliseImage,
+                                      Rec_Taille_doc_partage.couleur, true, nullptr);
+    html->Close();
+  });
+  if (ecrit) {
     montrer_la_taille_du_fichier(nom);
     Prevoir_la_taille_du_fichier(TPEV_Other, file_size(nom), "Vml");
     Offre_d_ouverture(*this, ".htm", nom, -1, -1, true);
@@ -191,25 +201,21 @@ void TDisque_window_base::Export_autocad_dxf() {
 
 bool TDisque_window_base::Exporter_en_dxf(const std::string& nom) {
   HCURSOR avant = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
-  bool ok = false;
-  try {
-    TDXF_File dxf(nom);
-    if (dxf.ok && wmsg.col_dessin != nullptr) {
+  const bool ok = wmsg.col_dessin != nullptr && Ecrire_l_export(hwindow, nom, [&](const std::string& temporaire) {
+    TDXF_File dxf(temporaire);
+    dxf.nom_file = nom;
+    if (dxf.ok) {
       const std::uint32_t debut = GetTickCount();
       dxf.write_header(page().y);
       wmsg.col_dessin->DXF_Out(hwindow, &dxf, nullptr);
       dxf.write_end_of_file(debut);
-      ok = true;
     }
-  } catch (...) {
-    ok = false;
-  }
+    fermer(dxf, false);
+  });
   if (ok) {
     montrer_la_taille_du_fichier(nom);
     Prevoir_la_taille_du_fichier(TPEV_DxF, file_size(nom), "Dxf");
     Offre_d_ouverture(*this, ".dxf", nom, -1, -1, true);
-  } else {
-    MessageBox(hwindow, kEcritureEchoueeSimple, MB_OK | MB_ICONERROR);
   }
   SetCursor(avant);
   return ok;
@@ -233,13 +239,12 @@ void TDisque_window_base::Export_persistence_of_vision() {
 
 bool TDisque_window_base::Exporter_pov(const std::string& nom) {
   std::string rapport;
-  try {
-    TpovStream pov(nom);
-    rapport = wmsg.col_dessin != nullptr ? wmsg.col_dessin->Export_Image_POV(hwindow, &pov) : std::string();
-  } catch (...) {
-    MessageBox_PC(hwindow, ("Erreur d'écriture le fichier \"" + nom + "\" est invalide !").c_str(), MB_OK | MB_ICONERROR);
+  if (!Ecrire_l_export(hwindow, nom, [&](const std::string& temporaire) {
+        TpovStream pov(temporaire);
+        rapport = wmsg.col_dessin != nullptr ? wmsg.col_dessin->Export_Image_POV(hwindow, &pov) : std::string();
+        pov.Close();
+      }))
     return false;
-  }
   Unit_status::Show_string("Fichier Persistence of Vision =\"" + nom + "\" " +
                            Unit_status::textes::grouper_par_points(file_size(nom)) + " Octets");
   Prevoir_la_taille_du_fichier(TPEV_Other, file_size(nom), "Pov");
@@ -267,13 +272,13 @@ bool TDisque_window_base::Exporter_scribus(const std::string& nom_demande) {
   Trace_log("Exporter", nom);
   Enregistrer_ce_chemin(kFormatSla.cle, nom);
   verifier_ext(nom, ".sla");
-  try {
-    TStream_scribus s(nom);
-    if (wmsg.col_dessin != nullptr)
-      wmsg.col_dessin->Scribus_out(&s, nom, T2DPOINT{page().x / 20, page().y / 20});
-  } catch (...) {
+  if (!Ecrire_l_export(hwindow, nom, [&](const std::string& temporaire) {
+        TStream_scribus s(temporaire);
+        if (wmsg.col_dessin != nullptr)
+          wmsg.col_dessin->Scribus_out(&s, nom, T2DPOINT{page().x / 20, page().y / 20});
+        s.Close();
+      }))
     return false;
-  }
   Prevoir_la_taille_du_fichier(TPEV_Other, file_size(nom), "Sla");
   Offre_d_ouverture(*this, ".sla", nom, -1, -1, false);
   return true;
@@ -301,7 +306,7 @@ bool TDisque_window_base::Exporter_vrml(const std::string& nom_demande) {
   Trace_log("Exporter", nom);
   Enregistrer_ce_chemin(kFormatWrl.cle, nom);
   verifier_ext(nom, ".wrl");
-  const bool ok = ecrire_un_fichier(nom, [&](TStream* s) {
+  const bool ok = ecrire_un_fichier(hwindow, nom, [&](TStream* s) {
     if (wmsg.col_dessin != nullptr) wmsg.col_dessin->Reality_Out(s);
   });
   Repeindre_la_palette_des_couleurs();
@@ -348,19 +353,17 @@ bool TDisque_window_base::Exporter_postscript(const std::string& nom_demande, bo
   // The colour palette window's timer (its animated square, the hover
   // explanations) rests while the file is written.
   const Palette_au_repos palette;
-  bool ok = false;
-  try {
-    TPostScript ps(nom, "Export PostScript", false, hwindow, illustrator ? -1 : 0);
-    if (ps.ok && wmsg.col_dessin != nullptr) {
+  const bool ok = wmsg.col_dessin != nullptr && Ecrire_l_export(hwindow, nom, [&](const std::string& temporaire) {
+    TPostScript ps(temporaire, "Export PostScript", false, hwindow, illustrator ? -1 : 0);
+    ps.nom_file = nom;  // the title the file gives itself
+    if (ps.ok) {
       if (illustrator)
         wmsg.col_dessin->Postscript_out_Xara(&ps, page(), Rec_Taille_doc_partage.couleur);
       else
         wmsg.col_dessin->Postscript_out(hwindow, &ps, page(), Rec_Taille_doc_partage.couleur, false);
-      ok = ps.erreur_soulever == 0;
     }
-  } catch (...) {
-    ok = false;
-  }
+    fermer(ps, ps.erreur_soulever != 0);
+  });
   SetCursor(avant);
   Unit_status::Show_time_during_of_operation(std::int32_t(debut), 0);
   Repeindre_la_palette_des_couleurs();
@@ -442,7 +445,7 @@ bool TDisque_window_base::Export_Wmsg_PDF(const std::string& nom_demande) {
   std::string e = t;
   plaquer_extention(e, ".eps");
   file_rename(t.c_str(), e.c_str());
-  ExecuteWait("gs", {"-dSAFER", "-dNOPAUSE", "-dBATCH", "-sDEVICE=pdfwrite", "-sOutputFile=" + t, e}, 0);
+  ExecuteWait("gs", {"-dSAFER", "-dNOPAUSE", "-dBATCH", "-sDEVICE=pdfwrite", "-sOutputFile=" + sortie_ghostscript(t), e}, 0);
   Unit_status::Set_triangle_occupe(false);
   SetCursor(avant);
   if (!file_existe(t)) {
@@ -458,7 +461,7 @@ bool TDisque_window_base::Export_Wmsg_PDF(const std::string& nom_demande) {
   Prevoir_la_taille_du_fichier(TPEV_Pdf, file_size(t), "Pdf");
   Afficher_le_temps(maintenant() - debut, "Pdf");
   Invalidate_les_panneaux();
-  const bool copie = File_Copy(t.c_str(), nom.c_str());
+  const bool copie = Copier_ou_dire_pourquoi(t, nom);
   if (copie) Offre_d_ouverture(*this, ".pdf", nom, 0, 0, false);
   return copie;
 }
@@ -481,13 +484,13 @@ bool TDisque_window_base::Export_plotter_hpgl_file(const std::string& nom_demand
   Tdialogue_hpgl dialogue(this);
   if (dialogue.Execdialog(hwindow) != 1) return false;
   HCURSOR avant = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
-  const bool ok = wmsg.col_dessin != nullptr && wmsg.col_dessin->hpgl_out(nom);
+  const bool ok = wmsg.col_dessin != nullptr && Ecrire_l_export(hwindow, nom, [&](const std::string& temporaire) {
+    if (!wmsg.col_dessin->hpgl_out(temporaire)) throw EWriteError("erreur pendant l'écriture");
+  });
   SetCursor(avant);
   if (ok) {
     Prevoir_la_taille_du_fichier(TPEV_Other, file_size(nom), "Hpgl");
     Offre_d_ouverture(*this, ".plt", nom, 0, 0, false);
-  } else {
-    MessageBox_printf(hwindow, kEcritureEchouee, MB_OK | MB_ICONERROR, nom.c_str());
   }
   return ok;
 }
@@ -557,14 +560,11 @@ bool TDisque_window_base::Exporter_xml(const std::string& nom_demande) {
   if (ext == ".xaml") return out_xaml_file(nom);
   verifier_ext(nom, ".xml");
   HCURSOR avant = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
-  const bool ok = ecrire_un_fichier(nom, [&](TStream* s) {
+  const bool ok = ecrire_un_fichier(hwindow, nom, [&](TStream* s) {
     if (wmsg.col_dessin != nullptr) wmsg.col_dessin->out_xml(s);
   });
   SetCursor(avant);
-  if (!ok) {
-    MessageBox_printf(hwindow, kImpossibleDEcrire, MB_OK | MB_ICONERROR, nom.c_str());
-    return false;
-  }
+  if (!ok) return false;  // said with its cause
   Prevoir_la_taille_du_fichier(TPEV_Other, file_size(nom), "Xml");
   Offre_d_ouverture(*this, ".xml", nom, -1, -1, false);
   return true;
@@ -582,14 +582,11 @@ bool TDisque_window_base::out_xaml_file(const std::string& nom_demande) {
   Enregistrer_ce_chemin(kFormatXaml.cle, nom);
   verifier_ext(nom, ".xaml");
   HCURSOR avant = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
-  const bool ok = ecrire_un_fichier(nom, [&](TStream* s) {
+  const bool ok = ecrire_un_fichier(hwindow, nom, [&](TStream* s) {
     if (wmsg.col_dessin != nullptr) wmsg.col_dessin->out_xaml(nom, s, page());
   });
   SetCursor(avant);
-  if (!ok) {
-    MessageBox_printf(hwindow, kImpossibleDEcrire, MB_OK | MB_ICONERROR, nom.c_str());
-    return false;
-  }
+  if (!ok) return false;  // said with its cause
   Prevoir_la_taille_du_fichier(TPEV_Other, file_size(nom), "Xaml");
   Offre_d_ouverture(*this, ".xaml", nom, -1, -1, false);
   return true;
@@ -604,7 +601,7 @@ void TDisque_window_base::Graphity_Aime_elle() {
   if (dialogue.Execdialog(hwindow) != 1) return;
   HCURSOR avant = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
   Enregistrer_ce_chemin(kFormatGml.cle, nom);
-  ecrire_un_fichier(nom, [&](TStream* s) {
+  ecrire_un_fichier(hwindow, nom, [&](TStream* s) {
     if (wmsg.col_dessin != nullptr) wmsg.col_dessin->out_graphity_aime_elle("Zorid-Rozo", s);
   });
   SetCursor(avant);
@@ -624,7 +621,7 @@ bool TDisque_window_base::Exporter_inkml(const std::string& nom_demande) {
   std::string nom = nom_demande;
   Enregistrer_ce_chemin(kFormatInk.cle, nom);
   verifier_ext(nom, ".ink");
-  const bool ok = ecrire_un_fichier(nom, [&](TStream* s) {
+  const bool ok = ecrire_un_fichier(hwindow, nom, [&](TStream* s) {
     if (wmsg.col_dessin != nullptr) wmsg.col_dessin->Out_inkml(s);
   });
   SetCursor(avant);
@@ -655,7 +652,7 @@ void TDisque_window_base::Out_canvas() {
   HCURSOR avant = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
   const TRec_transfert_Parametre_du_Canvas& r = rec_parametre_du_canvas;
   const Point2D echelle{double(r.x) / double(cadre.right - cadre.left), double(r.y) / double(cadre.bottom - cadre.top)};
-  ecrire_un_fichier(nom, [&](TStream* s) {
+  ecrire_un_fichier(hwindow, nom, [&](TStream* s) {
     wmsg.col_dessin->out_canvas(s, TPoint{cadre.left, cadre.top}, echelle, r.x, r.y, r.b, r.color_border,
                                 r.color_background);
   });

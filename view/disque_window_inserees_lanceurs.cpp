@@ -15,7 +15,7 @@
 #include "model/col_plan.h"
 #include "model/tforme_dessin.h"
 #include "model/tforme_textes.h"  // tforme_text
-#include "platform/win/win.h"     // Sleep
+#include "platform/win/win.h"     // SetTimer
 #include "view/cadre_de_construction.h"
 #include "view/centre_de_controle_state.h"  // centre_de_controle_visible
 #include "view/disque_window.h"
@@ -106,9 +106,9 @@ void TDisque_window::Afficher_le_jour_de_la_semaine() {
   occuper(0xFFFF);
   if (!centre_de_controle_visible) Send_Commande(kCmdCentreDeControle, 0);
   generateurs_lances.jour_de_la_semaine();
-  // The picture stays on screen a moment before the button is freed.
-  Sleep(3600);
-  libre();
+  // The picture stays on screen a moment before the button is freed; the
+  // window goes on answering meanwhile (WMtimer frees it).
+  if (hwindow == nullptr || SetTimer(hwindow, kTimerJourDeLaSemaine, kDureeDuJourDeLaSemaine, nullptr) == 0) libre();
 }
 
 void TDisque_window::Effet_evasion_des_elements() {

@@ -21,7 +21,7 @@
 #include "foundation/wutil.h"                // Real_to_pchar_format
 #include "foundation/wutil_files.h"          // folders
 #include "framework/message_box.h"           // MessageBox_PC
-#include "io/imporato.h"                     // Lire_ato_dans_une_collection
+#include "io/ouvrir_un_dessin.h"  // Lire_un_dessin
 #include "model/calque.h"                    // TCalque
 #include "model/col_plan.h"
 #include "platform/codecs/avi_writer.h"      // TAviWriter
@@ -444,12 +444,14 @@ void TDisque_window_base::Convertir_les_rezuzaris_vers_svg() {
       plan->list_calque->Clear();
       plan->list_calque->Add(new TCalque("?"));
       plan->index_actif = 0;
-      TPoint origine{0, 0};
-      std::int32_t nombre = 0;
-      const IMPATO statut = Lire_ato_dans_une_collection(
-          fichier, plan->calque(0), plan, plan->annuler_liste.get(), wmsg.colec_guide_verticale,
-          wmsg.colec_guide_horizontale, wmsg.colec_guide_anglulaire, false, origine, nombre, regles_de_la_fenetre());
-      if (statut == IMPATO_Ok) plan->save_inkscape(hwindow, svg, nullptr, false);
+      const Tresultat_de_lecture lu =
+          Lire_un_dessin(fichier, {plan, plan->calque(0), plan->annuler_liste.get(), wmsg.colec_guide_verticale,
+                                   wmsg.colec_guide_horizontale, wmsg.colec_guide_anglulaire, regles_de_la_fenetre(),
+                                   nullptr, false});
+      if (lu.reussi)
+        plan->save_inkscape(hwindow, svg, nullptr, false);
+      else
+        Afficher_un_echec(Texte_de_l_echec_de_lecture(fichier, lu));
     } catch (...) {
       Signaler_l_echec("La conversion en SVG de " + fichier + " a échoué");
     }

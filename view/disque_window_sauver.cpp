@@ -53,16 +53,6 @@ constexpr std::uint16_t kFichierVide = 1126;       // "Erreur pendant l'écritur
 constexpr std::uint16_t kFichierIntrouvable = 8272;  // "Impossible de trouver le fichier '%s'!."
 constexpr const char* kSectionProgramme = "Zizire N°15";
 
-// "L'écriture du fichier <file> a échoué." and, on the next line, the
-// system's words for why.
-std::string Message_d_ecriture_echouee(const std::string& fichier, std::string cause) {
-  std::string texte = Texte_de_la_chaine(kEcritureEchouee);
-  const std::size_t p = texte.find("%s");
-  if (p != std::string::npos) texte.replace(p, 2, fichier);
-  if (cause.empty()) cause = "cause inconnue";
-  return texte + "\n" + cause;
-}
-
 std::string lire(const char* section, const char* cle, const char* defaut) {
   char v[1025] = {};
   try {
@@ -197,7 +187,7 @@ bool TDisque_window_base::Sauvegarder_en_ATO(const std::string& nom, bool, bool 
       ecrire(kSectionProgramme, kCleCopieSuccessive, std::to_string(n));
       const std::string dossier = std::string(kDossierDeDonnees) + "\\Sauvegarde";
       creer_le_dossier(dossier);
-      File_Copy(nom.c_str(), (dossier + "\\" + std::to_string(n) + ".ato").c_str());
+      Copier_ou_dire_pourquoi(nom, dossier + "\\" + std::to_string(n) + ".ato");
     }
   } catch (...) {
     // The save itself goes on; the missing copy is said.
@@ -265,11 +255,11 @@ bool TDisque_window_base::Sauvegarder_en_ATO(const std::string& nom, bool, bool 
     if (p != std::string::npos) {
       const std::string dossier = profil.substr(0, p) + "\\Orveldraw";
       creer_le_dossier(dossier);
-      File_Copy(cible.c_str(), (dossier + "\\" + nom_sans_dossier(cible)).c_str());
+      Copier_ou_dire_pourquoi(cible, dossier + "\\" + nom_sans_dossier(cible));
     }
     const std::string avant_dossier = std::string(kDossierDeDonnees) + "\\Before";
     creer_le_dossier(avant_dossier);
-    File_Copy(cible.c_str(), (avant_dossier + "\\" + nom_sans_dossier(cible)).c_str());
+    Copier_ou_dire_pourquoi(cible, avant_dossier + "\\" + nom_sans_dossier(cible));
   } catch (...) {
     Signaler_l_echec("La copie de sûreté de " + cible + " n'a pas été faite");
   }
@@ -297,7 +287,7 @@ bool TDisque_window_base::Sauvegarder_en_ATO(const std::string& nom, bool, bool 
       ecrire("fileindex", cible.c_str(), std::to_string(n));
       const std::string version = Nom_de_la_version(cible, n);
       creer_le_dossier(dossier_de(version));
-      if (file_existe(cible)) File_Copy(cible.c_str(), version.c_str());
+      if (file_existe(cible)) Copier_ou_dire_pourquoi(cible, version);
     }
     Is_Dirty = false;
     Ajouter_ce_fichier_aux_xfiles(cible);
@@ -316,7 +306,7 @@ void TDisque_window_base::Menu_file_recopier(const std::string& nom) {
   if (!file_existe(nom) || !comparer_ext(nom, ".ato") || touche_ctrl_enfoncee()) return;
   std::string bto = nom;
   verifier_ext(bto, ".bto");
-  File_Copy(nom.c_str(), bto.c_str());
+  Copier_ou_dire_pourquoi(nom, bto);
 }
 
 bool TDisque_window_base::Annoncer_un_fichier_Nul(const std::string& nom) {

@@ -10,7 +10,7 @@
 
 #include "foundation/wutil_files.h"    // get_exe_path, file_existe
 #include "framework/message_box.h"     // MessageBox by string number
-#include "io/imporato.h"               // Lire_ato_dans_une_collection
+#include "io/ouvrir_un_dessin.h"  // Lire_un_dessin
 #include "model/calque.h"              // TCalque
 #include "model/col_plan.h"            // tcol_plan
 #include "model/guides.h"              // Tcollec_guide
@@ -110,11 +110,10 @@ void Twindow_supplement_directionnelle::Setupwindow() {
     plan->list_calque->Add(un_calque);
     plan->index_actif = 0;
     Tcollec_guide v, h, a;
-    TPoint origine{0, 0};
-    std::int32_t ecoule = 0;
     acol_des_plans_directionnelle = std::move(plan);
-    if (Lire_ato_dans_une_collection(fichier, un_calque, acol_des_plans_directionnelle.get(), nullptr, &v, &h, &a,
-                                     false, origine, ecoule, nullptr) == IMPATO_Ok) {
+    if (Lire_un_dessin(fichier, {acol_des_plans_directionnelle.get(), un_calque, nullptr, &v, &h, &a, nullptr, nullptr,
+                                  false})
+            .reussi) {
       bool_lecture_ok = acol_des_plans_directionnelle->calque_actif() != nullptr;
       Invalidate();
     }

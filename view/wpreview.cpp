@@ -23,7 +23,7 @@
 #include "framework/help_pages.h"        // setcursor_wait
 #include "framework/status_line.h"
 #include "framework/wmain_services.h"
-#include "io/imporato.h"                 // Lire_ato_dans_une_collection
+#include "io/ouvrir_un_dessin.h"  // Lire_un_dessin
 #include "io/u_lecture_postscript.h"     // the PostScript readers
 #include "model/calque.h"
 #include "model/document_export_services.h"  // Nom_du_document
@@ -141,11 +141,8 @@ void TWPreview_base::Lecture_de_ce_fichier(const std::string& fichier) {
     plan->list_calque->Add(calque);
     plan->index_actif = 0;
     Tcollec_guide v, h, a;
-    TPoint origine{0, 0};
-    std::int32_t ecoule = 0;
     ++lectures;
-    load_ok = Lire_ato_dans_une_collection(fichier, calque, plan.get(), nullptr, &v, &h, &a, true, origine, ecoule,
-                                           nullptr) == IMPATO_Ok;
+    load_ok = Lire_un_dessin(fichier, {plan.get(), calque, nullptr, &v, &h, &a, nullptr, nullptr, true}).reussi;
     if (load_ok) {
       Prevoir_la_taille_du_fichier(TPEV_Ouvrir, fichier);
       auto e = std::make_unique<Tpreview_filename>();
@@ -482,12 +479,9 @@ void Montrer_in_Gimp_in_hires(HWND, const std::string& fichier, double zoom, TMo
     plan.list_calque->Add(calque);
     plan.index_actif = 0;
     Tcollec_guide v, h, a;
-    TPoint origine{0, 0};
-    std::int32_t ecoule = 0;
     const Trec_Taille_doc page_avant = Rec_Taille_doc_partage;
     const bool video_avant = video_inverse;
-    const bool lu = Lire_ato_dans_une_collection(fichier, calque, &plan, nullptr, &v, &h, &a, true, origine, ecoule,
-                                                 nullptr) == IMPATO_Ok;
+    const bool lu = Lire_un_dessin(fichier, {&plan, calque, nullptr, &v, &h, &a, nullptr, nullptr, true}).reussi;
     Rec_Taille_doc_partage = page_avant;
     video_inverse = video_avant;
     if (!lu) return;
@@ -538,12 +532,9 @@ void Montrer_et_exporter_en_Pdf(const std::string& fichier) {
   plan->list_calque->Add(calque);
   plan->index_actif = 0;
   Tcollec_guide v, h, a;
-  TPoint origine{0, 0};
-  std::int32_t ecoule = 0;
   const Trec_Taille_doc page_avant = Rec_Taille_doc_partage;
   const bool video_avant = video_inverse;
-  const bool lu = Lire_ato_dans_une_collection(fichier, calque, plan.get(), nullptr, &v, &h, &a, true, origine, ecoule,
-                                               nullptr) == IMPATO_Ok;
+  const bool lu = Lire_un_dessin(fichier, {plan.get(), calque, nullptr, &v, &h, &a, nullptr, nullptr, true}).reussi;
   Rec_Taille_doc_partage = page_avant;
   video_inverse = video_avant;
   if (!lu) return;

@@ -18,7 +18,7 @@
 #include <thread>
 
 #include "platform/display/display.h"
-#include "platform/system/command_mapper.h"  // program_in_path
+#include "platform/system/command_mapper.h"  // program_in_path, map_program_arguments
 
 extern char** environ;
 
@@ -75,13 +75,15 @@ pid_t spawn_xclip(const std::vector<std::string>& args, bool to_child, int& fd) 
   // A server may outlive us: it must not keep our open files and sockets.
   posix_spawn_file_actions_addclosefrom_np(&fa, 3);
 #endif
-  std::vector<std::string> all{"xclip"};
-  all.insert(all.end(), args.begin(), args.end());
+  // The command mapper names the tool (the PATH's xclip) and keeps each
+  // argument whole.
+  const MappedCommand m = map_program_arguments(nullptr, "xclip", args, nullptr);
+  std::vector<std::string> all = m.argv;
   std::vector<char*> argv;
   for (std::string& a : all) argv.push_back(a.data());
   argv.push_back(nullptr);
   pid_t pid = -1;
-  const int rc = posix_spawnp(&pid, "xclip", &fa, nullptr, argv.data(), environ);
+  const int rc = m.kind == LaunchKind::Refused ? ENOENT : posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&fa);
   close(child_end);
   fd = to_child ? p[1] : p[0];

@@ -291,6 +291,18 @@ MappedCommand map_program(const std::string& verb, const std::string& program, c
     for (const auto& a : args) m.argv.push_back(translate_argument(a));
     return m;
   }
+  // The tools the platform itself runs with pipes (a duration, the desktop
+  // clipboard, a print queue): named bare, taken from the PATH.
+  if (base == "ffprobe" || base == "xclip" || base == "lp") {
+    if (has_dir(program)) return refuse(ERROR_FILE_NOT_FOUND, base + " is only taken from the PATH: " + program);
+    const std::string tool = program_in_path(base);
+    if (tool.empty()) return refuse(ERROR_FILE_NOT_FOUND, base + ": not installed");
+    MappedCommand m;
+    m.kind = LaunchKind::Tool;
+    m.argv.push_back(tool);
+    for (const auto& a : args) m.argv.push_back(translate_argument(a));
+    return m;
+  }
   if (is_own_executable(program)) {
     MappedCommand m = desktop({executable_path()});
     for (const auto& a : args) m.argv.push_back(translate_argument(a));

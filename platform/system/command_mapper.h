@@ -11,6 +11,8 @@
 //   cwebp/dwebp (bare, or in the program's bin folder)
 //                                    -> the program's bin folder's, else the PATH's
 //   gswin32c, gswin64c, gs           -> gs
+//   ffprobe, xclip, lp (bare names)  -> the PATH's (tools the platform runs
+//                                       with pipes, from their MappedCommand)
 //   the program's own executable     -> itself (a second instance)
 //   anything else                    -> refused (ERROR_FILE_NOT_FOUND), and logged
 // Arguments in Windows spelling (drive paths, also after "=" or "#" and "@")

@@ -220,6 +220,10 @@ struct Connection : Object {
   std::string password;
   bool passive = true;
   std::string cwd = "/";
+  // Whether an exchange may go on in clear when the server offers no TLS:
+  // only when the caller passed INTERNET_FLAG_FTP_CLEAR_ALLOWED (the user
+  // agreed); otherwise nothing, the account least of all, is sent.
+  bool clear_allowed = false;
   // Whether the last exchange with the server went through TLS.
   std::atomic<bool> chiffree{false};
 };
@@ -278,8 +282,8 @@ size_t append_sink(char* data, size_t size, size_t n, void* user) {
   return size * n;
 }
 
-// Sees whether any TLS record crosses the link: with CURLUSESSL_TRY the
-// link is encrypted exactly when the server accepted AUTH TLS.
+// Sees whether any TLS record crosses the link: the link is encrypted
+// exactly when the server accepted AUTH TLS.
 int observe_tls(CURL*, curl_infotype type, char*, size_t, void* user) {
   if (type == CURLINFO_SSL_DATA_IN || type == CURLINFO_SSL_DATA_OUT) *static_cast<bool*>(user) = true;
   return 0;
@@ -319,10 +323,10 @@ bool transfer(Connection& c, const std::string& path, const std::vector<std::str
   k.easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
   k.easy_setopt(h, CURLOPT_CONNECTTIMEOUT, 30L);
   k.easy_setopt(h, CURLOPT_PROTOCOLS_STR, "ftp");
-  // TLS whenever the server offers it (the login and the drawings then
-  // travel encrypted, the certificate checked); a server without it is
-  // still reached, and the caller can tell the user the link is in clear.
-  k.easy_setopt(h, CURLOPT_USE_SSL, long(CURLUSESSL_TRY));
+  // TLS asked before the login (the account and the drawings then travel
+  // encrypted, the certificate checked). A server without it is refused
+  // before the account is sent, unless the user agreed to a link in clear.
+  k.easy_setopt(h, CURLOPT_USE_SSL, long(c.clear_allowed ? CURLUSESSL_TRY : CURLUSESSL_ALL));
   bool tls = false;
   k.easy_setopt(h, CURLOPT_DEBUGFUNCTION, observe_tls);
   k.easy_setopt(h, CURLOPT_DEBUGDATA, &tls);
@@ -365,6 +369,7 @@ bool transfer(Connection& c, const std::string& path, const std::vector<std::str
     case CURLE_COULDNT_CONNECT: SetLastError(ERROR_INTERNET_CANNOT_CONNECT); break;
     case CURLE_OPERATION_TIMEDOUT: SetLastError(ERROR_INTERNET_TIMEOUT); break;
     case CURLE_LOGIN_DENIED: SetLastError(ERROR_INTERNET_LOGIN_FAILURE); break;
+    case CURLE_USE_SSL_FAILED: SetLastError(ERROR_INTERNET_SECURITY_CHANNEL_ERROR); break;
     default: SetLastError(ERROR_INTERNET_EXTENDED_ERROR); break;
   }
   return false;
@@ -395,7 +400,7 @@ HINTERNET InternetConnectA(HINTERNET session, LPCSTR server, INTERNET_PORT port,
   c->user = user && *user ? user : "anonymous";
   c->password = password ? password : "";
   c->passive = true;  // active mode rarely crosses a firewall; both are offered by libcurl
-  (void)flags;
+  c->clear_allowed = (flags & INTERNET_FLAG_FTP_CLEAR_ALLOWED) != 0;
   if (!transfer(*c, "/", {}, nullptr, nullptr, true)) return nullptr;
   return add_handle(c);
 }

@@ -10,7 +10,8 @@
 // time-out of 30 s applies). Failures set the last error (GetLastError):
 // ERROR_INTERNET_CANNOT_CONNECT, ERROR_INTERNET_LOGIN_FAILURE,
 // ERROR_INTERNET_EXTENDED_ERROR (the server refused; text through
-// InternetGetLastResponseInfoA), ERROR_INVALID_HANDLE, ERROR_NO_MORE_FILES.
+// InternetGetLastResponseInfoA), ERROR_INTERNET_SECURITY_CHANNEL_ERROR (no
+// TLS, the account not sent), ERROR_INVALID_HANDLE, ERROR_NO_MORE_FILES.
 //
 // libcurl is loaded when first needed; without it every connection fails
 // with ERROR_INTERNET_CANNOT_CONNECT.
@@ -30,6 +31,12 @@ constexpr INTERNET_PORT INTERNET_INVALID_PORT_NUMBER = 0;  // the service's defa
 constexpr DWORD INTERNET_SERVICE_FTP = 1;
 constexpr DWORD INTERNET_FLAG_PASSIVE = 0x08000000;
 constexpr DWORD INTERNET_FLAG_RELOAD = 0x80000000;
+// This platform's own: InternetConnectA may log in over a link in clear
+// when the server offers no TLS. Without it a server that does not take
+// AUTH TLS is refused before the account is sent
+// (ERROR_INTERNET_SECURITY_CHANNEL_ERROR). Pass it only once the user has
+// agreed to a link in clear.
+constexpr DWORD INTERNET_FLAG_FTP_CLEAR_ALLOWED = 0x00000100;
 constexpr DWORD FTP_TRANSFER_TYPE_ASCII = 0x1;
 constexpr DWORD FTP_TRANSFER_TYPE_BINARY = 0x2;
 
@@ -39,6 +46,7 @@ constexpr DWORD ERROR_INTERNET_NAME_NOT_RESOLVED = 12007;
 constexpr DWORD ERROR_INTERNET_INCORRECT_HANDLE_TYPE = 12018;
 constexpr DWORD ERROR_INTERNET_LOGIN_FAILURE = 12015;
 constexpr DWORD ERROR_INTERNET_CANNOT_CONNECT = 12029;
+constexpr DWORD ERROR_INTERNET_SECURITY_CHANNEL_ERROR = 12157;  // the server offers no TLS
 constexpr DWORD ERROR_FTP_TRANSFER_IN_PROGRESS = 12110;
 
 HINTERNET InternetOpenA(LPCSTR agent, DWORD access_type, LPCSTR proxy, LPCSTR proxy_bypass, DWORD flags);
@@ -85,7 +93,8 @@ std::vector<FtpEntry> parse_ftp_listing(const std::string& text);
 // Windows wildcard matching, case-insensitive ('*', '?'; "*." = no extension).
 bool ftp_pattern_match(const std::string& pattern, const std::string& name);
 // Whether the connection's last exchange went through TLS. Every exchange
-// asks the server for TLS and goes on in clear when it offers none; false
-// also for a handle that is not a connection.
+// asks the server for TLS before the login; only a connection made with
+// INTERNET_FLAG_FTP_CLEAR_ALLOWED goes on in clear when it offers none.
+// False also for a handle that is not a connection.
 bool ftp_link_encrypted(HINTERNET connection);
 }  // namespace platform

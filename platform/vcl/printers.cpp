@@ -208,12 +208,16 @@ bool lp_available() { return !program_in_path("lp").empty(); }
 
 // lp -d queue -t title -- file; true when lp accepted the job.
 bool send_to_lp(const std::string& queue, const std::string& title, const std::string& file, std::string& error) {
-  std::vector<std::string> args = {"lp", "-d", queue, "-t", title.empty() ? "Zizire" : title, "--", file};
+  // The command mapper names the tool (the PATH's lp) and keeps each
+  // argument whole.
+  const MappedCommand m =
+      map_program_arguments(nullptr, "lp", {"-d", queue, "-t", title.empty() ? "Zizire" : title, "--", file}, nullptr);
+  std::vector<std::string> args = m.argv;
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   pid_t pid = 0;
-  if (posix_spawnp(&pid, "lp", nullptr, nullptr, argv.data(), environ) != 0) {
+  if (m.kind == LaunchKind::Refused || posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
     error = "lp n'a pas pu être lancé";
     return false;
   }

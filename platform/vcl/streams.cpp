@@ -82,6 +82,7 @@ TFileStream::TFileStream(const std::string& file_name, WORD mode) : file_name_(f
   }
   const WORD share = mode & 0x00F0;
   const bool writing = create || (mode & 3) != fmOpenRead;
+  writing_ = writing;
   int lock = 0;
   if (share == fmShareExclusive)
     lock = LOCK_EX;
@@ -103,6 +104,15 @@ TFileStream::TFileStream(const std::string& file_name, WORD mode) : file_name_(f
 
 TFileStream::~TFileStream() {
   if (fd_ >= 0) ::close(fd_);
+}
+
+void TFileStream::Close() {
+  if (fd_ < 0) return;
+  int err = 0;
+  if (writing_ && ::fsync(fd_) != 0 && errno != EINVAL && errno != EROFS) err = errno;  // EINVAL: a pipe or device
+  if (::close(fd_) != 0 && err == 0 && errno != EINTR) err = errno;
+  fd_ = -1;
+  if (err != 0) throw EWriteError("Cannot write file \"" + file_name_ + "\". " + reason(err));
 }
 
 std::int64_t TFileStream::Read(void* buffer, std::int64_t count) {

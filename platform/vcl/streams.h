@@ -68,9 +68,17 @@ class TFileStream : public TStream {
   const std::string& FileName() const { return file_name_; }
   int Handle() const { return fd_; }  // the system file descriptor
 
+  // Closes the file now. A file written to is first made to reach the disk,
+  // so that a full disk or an input/output error the system only tells at
+  // that point is not lost: EWriteError with the file's name and the
+  // system's reason. The destructor closes a file not closed before, and
+  // can say nothing: a writer calls Close() before calling its file done.
+  void Close();
+
  private:
   std::string file_name_;
   int fd_ = -1;
+  bool writing_ = false;
 };
 
 // A growable block of memory. Writing past the end extends it; seeking past

@@ -226,7 +226,7 @@ TEST_F(DictionnaireReenregistrement, ResavesEveryReadableCataloguedDrawing) {
   EXPECT_NE(texte.find("*Version="), std::string::npos) << "written anew by the program's writer";
   std::unique_ptr<tcol_plan> plan;
   TCalque* calque = nullptr;
-  ASSERT_EQ(Charger_une_illustration(vieux, plan, calque), 0);
+  ASSERT_TRUE(Charger_une_illustration(vieux, plan, calque));
   EXPECT_EQ(plan->compte_tout_les_plans(), 1);
   EXPECT_EQ(plan->calque(0)->count(), 2);
   std::ifstream c(dossier_ / "dico/vuk/casse.ato", std::ios::binary);

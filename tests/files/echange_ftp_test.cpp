@@ -107,7 +107,10 @@ class EchangeFtp : public ::testing::Test {
     platform::registry_reset();
     garde_ = ouvreur_ftp;
   }
-  void TearDown() override { ouvreur_ftp = garde_; }
+  void TearDown() override {
+    ouvreur_ftp = garde_;
+    accord_en_clair = accord_garde_;
+  }
   void configurer() {
     RegWritePrivateProfileString("Echange", "serveur", "127.0.0.1");
     RegWritePrivateProfileString("Echange", "utilisateur", "essai");
@@ -116,6 +119,7 @@ class EchangeFtp : public ::testing::Test {
   test_support::ScopedSettingsDirs reglages_;
   test_support::TempFolder dossier_{"echange-ftp"};
   TOuvreur_ftp garde_;
+  TAccord_en_clair accord_garde_ = accord_en_clair;
   Serveur serveur_;
 };
 
@@ -271,9 +275,21 @@ TEST_F(EchangeFtp, ALocalServerReceivesListsAndGivesBackTheSameBytes) {
   const std::string local = dossier_.path() + "/local";
   std::filesystem::create_directories(local);
   ecrire(local + "/a.ato", 2500);
+  // The server offers no TLS: the user is asked before the account goes in
+  // clear; a "no" connects nothing, a "yes" holds for this run.
+  std::vector<std::string> questions;
+  bool reponse = false;
+  accord_en_clair = [&](const TCompte_d_echange& compte) {
+    questions.push_back(compte.serveur);
+    return reponse;
+  };
   bool configure = false;
-  auto c = Se_connecter(&configure);
+  EXPECT_EQ(Se_connecter(&configure), nullptr);
   EXPECT_TRUE(configure);
+  EXPECT_EQ(questions, std::vector<std::string>{"127.0.0.1"});
+  reponse = true;
+  auto c = Se_connecter(&configure);
+  EXPECT_EQ(questions.size(), 2u);
   ASSERT_NE(c, nullptr);
   // The server offers no TLS: the link is in clear, and known to be.
   EXPECT_FALSE(c->Liaison_chiffree());
@@ -290,6 +306,7 @@ TEST_F(EchangeFtp, ALocalServerReceivesListsAndGivesBackTheSameBytes) {
   // The listings show the folder and the drawing with its size.
   auto c2 = Se_connecter();
   ASSERT_NE(c2, nullptr);
+  EXPECT_EQ(questions.size(), 2u);  // agreed once for this server
   const auto dossiers = Dossiers_distants(*c2);
   EXPECT_NE(std::find(dossiers.begin(), dossiers.end(), "poste"), dossiers.end());
   const auto fichiers = Fichiers_distants(*c2, "poste");

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <filesystem>
 #include <map>
 #include <fstream>
@@ -34,6 +36,8 @@
 #include "platform/win/modal_loop.h"
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
+#include "platform/system/error_text.h"
+#include "support/echecs_dits.h"  // EchecsDits
 #include "support/fenetres.h"  // controles_qui_se_chevauchent
 #include "support/golden.h"  // ScopedSettingsDirs
 
@@ -109,7 +113,9 @@ TEST_F(Journal, FinderUneLigneParFichierAuPremierJourQuiLeNomme) {
   const std::string b = fichier("C:\\Images\\vue - finale.svg");
   jour("2024_03_07.txt", {"Initialisation - 2024/3/7 -  - 09:00:00", "Exporter - " + a + " - 09:10:00",
                           "Exporter - c:\\Images\\plan.png - 09:20:00", "Importer - " + b + " - 09:30:00",
-                          "Lecture - C:\\d.ato - 09:40:00"});
+                          "Lecture - C:\\d.ato - 09:40:00",
+                          // No picture, whatever the line holds: the kind is the name's own extension.
+                          "Exporter - C:\\Images.png\\notes - 09:50:00", "Exporter - C:\\I\\plan.png.txt - 09:51:00"});
   jour("2024_03_08.txt", {"Exporter - " + a + " - 10:00:00", "Exporter - C:\\Images\\parti.jpg - 10:05:00"});
   auto* d = ouvrir_le_finder<TDialogue_Found_Exported_File>();
   const auto lignes = d->Lignes();
@@ -537,8 +543,12 @@ TEST_F(Journal, ParcoursDesDessinsLusUneFoisEtTris) {
 TEST_F(Journal, CopieDesImagesEntreesParGenre) {
   const std::string plan = image("C:\\Images\\plan.png", 4, 4), tiret = image("C:\\Mes-Images\\a.png", 4, 4);
   fichier("C:\\Images\\PLAN2.PNG");
+  // Only the file's own extension tells its kind: not a folder's, not a
+  // ".png" inside the name.
+  const std::string leurre = image("C:\\Images.png\\plan.png.txt", 4, 4);
   jour("2024_03_07.txt", {"Exporter - " + plan + " - 09:00:00", "Exporter - " + tiret + " - 09:01:00",
-                          "Exporter - C:\\Images\\PLAN2.PNG - 09:02:00", "Importer - C:\\Images\\absent.png - 09:03:00"});
+                          "Exporter - C:\\Images\\PLAN2.PNG - 09:02:00", "Importer - C:\\Images\\absent.png - 09:03:00",
+                          "Exporter - " + leurre + " - 09:04:00"});
   const std::string D = "C:\\Copie";
   TCopie_des_images r = Copier_les_images_du_journal(D, false, true, true, false);
   EXPECT_EQ(r.copies, 0);  // outputs only: the exports are inputs
@@ -549,6 +559,25 @@ TEST_F(Journal, CopieDesImagesEntreesParGenre) {
   EXPECT_TRUE(fs::exists(linux(D + "\\Input\\Png\\a.png")));  // a folder with a hyphen is copied too
   EXPECT_FALSE(fs::exists(linux(D + "\\Input\\Png\\PLAN2.PNG")));  // capitals are not an image kind
   EXPECT_EQ(r.premier_dossier, D + "\\Input\\Png");
+  EXPECT_FALSE(fs::exists(linux(D + "\\Input\\Png\\plan.png.txt")));
+}
+
+// A copy that fails (a file where its folder should be) is said with the
+// file and the system's reason and is not counted; the others go on.
+TEST_F(Journal, CopieEnEchecDiteEtNonComptee) {
+  const std::string plan = image("C:\\Images\\plan.png", 4, 4), vue = image("C:\\Images\\vue.jpg", 4, 4);
+  jour("2024_03_08.txt", {"Exporter - " + plan + " - 09:00:00", "Exporter - " + vue + " - 09:01:00"});
+  const std::string D = "C:\\Copie";
+  fichier(D + "\\Input\\Png");  // a file, not a folder
+  test_support::EchecsDits echecs;
+  const TCopie_des_images r = Copier_les_images_du_journal(D, true, false, true, false);
+  EXPECT_EQ(r.copies, 1);
+  EXPECT_EQ(r.echecs, 1);
+  EXPECT_TRUE(fs::exists(linux(D + "\\Input\\Jpg\\vue.jpg")));
+  ASSERT_EQ(echecs.tous().size(), 1u) << echecs.ensemble();
+  EXPECT_NE(echecs.tous()[0].find(D + "\\Input\\Png\\plan.png"), std::string::npos) << echecs.ensemble();
+  EXPECT_NE(echecs.tous()[0].find(platform::error_text(ENOTDIR)), std::string::npos) << echecs.ensemble();
+  EXPECT_EQ(r.premier_dossier, D + "\\Input\\Jpg");
 }
 
 TEST_F(Journal, CopieSansJournal) {

@@ -199,6 +199,20 @@ TEST_F(Bureau, TheChooserKeepsEachProgramOnceAndNamesIt) {
   for (const Nom& r : regles) EXPECT_STREQ(d.Ligne_du_candidat(r.candidat)->nom, r.nom) << r.candidat;
 }
 
+// A plotter file given to the program that reads it as ".hgl": the copy is
+// made beside the file (a point in its folder's name cuts nothing) under a
+// name of its own, and a ".hgl" already there stays as it was.
+TEST_F(Bureau, APlotterFileIsCopiedBesideItUnderAFreeName) {
+  ecrire("trace.v2/plan.plt", "PLT");
+  ecrire("trace.v2/plan.hgl", "autre");
+  std::vector<std::string> liste;
+  TD_Open_with d(nullptr, liste, platform::to_windows_path(dossier_ / "trace.v2/plan.plt"), -1, -1);
+  d.Lancer(TNom_icone("Paint Shop Pro", "C:\\Jasc\\psp.exe", nullptr));
+  EXPECT_EQ(test_support::lire(dossier_ / "trace.v2/plan.hgl"), "autre");
+  EXPECT_EQ(test_support::lire(dossier_ / "trace.v2/plan 2.hgl"), "PLT");
+  EXPECT_FALSE(std::filesystem::exists(dossier_ / "trace.hgl"));
+}
+
 TEST_F(Bureau, ResolutionAndSizeText) {
   ecrire("k.png", std::string(1024, 'x'));
   ecrire("o.png", std::string(1023, 'x'));

@@ -42,7 +42,12 @@ TEST(FileNames, ExtensionRules) {
     const char* plated;
   };
   const Case cases[] = {
-      {"C:\\a.b\\image", ".png", "C:\\a.png", "C:\\a.png"},
+      // The point of a folder is no extension: the file stays in its folder.
+      {"C:\\a.b\\image", ".png", "C:\\a.b\\image.png", "C:\\a.b\\image"},
+      {"/home/u/mes.dessins/plan.v2", ".ato", "/home/u/mes.dessins/plan.ato", "/home/u/mes.dessins/plan.ato"},
+      // The extension is the end of the name, not text found anywhere.
+      {"c:\\d.svg\\plan", ".svg", "c:\\d.svg\\plan.svg", "c:\\d.svg\\plan"},
+      {"plan.svg.bak", ".svg", "plan.svg.bak", "plan.svg"},
       {"image.PNG", ".png", "image.PNG", "image.png"},
       {"image.png", ".png", "image.png", "image.png"},
       {"image", ".png", "image.png", "image"},

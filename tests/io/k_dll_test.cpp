@@ -21,9 +21,10 @@ TEST(DllConvertHtmlCar, EveryCodeClass) {
     std::vector<int> codes;
     const char* attendu;  // nullptr: the character itself
   } classes[] = {
-      {{33, 35, 37, 38, 40, 47, 59, 61, 63, 65, 122, 126, 127}, nullptr},
+      {{33, 35, 37, 40, 47, 59, 61, 63, 65, 122, 126, 127}, nullptr},
       {{34}, "&quot;"},
       {{36}, "&#36;"},
+      {{38}, "&amp;"},
       {{39}, "&acute;"},
       {{60}, "&lt;"},
       {{62}, "&gt;"},
@@ -40,7 +41,7 @@ TEST(DllConvertHtmlCar, EveryCodeClass) {
       EXPECT_EQ(html(code), c.attendu ? std::string(c.attendu) : std::string(1, char(code))) << code;
   EXPECT_EQ(html(32), " ");
   EXPECT_EQ(html(32, true), "&nbsp;");
-  EXPECT_EQ(html(38, true), "&");  // the ampersand goes out unescaped
+  EXPECT_EQ(html(38, true), "&amp;");  // the ampersand is escaped like "<" and ">"
 }
 
 TEST(DllConvertHtmlCar, SignsAndLettersTakeTheirEntityInCodeOrder) {

@@ -42,7 +42,7 @@ TEST(HistoryReport, OneItem) {
             "Somme du temps executif cumulé : &sum;&nbsp;12 millisecondes<br></br>\r\n"
             "Exploration de l'arborescence :<br></br>\r\n");
   const std::string suite = apres_le_compte(r);
-  EXPECT_EQ(suite.substr(0, suite.find("Temps d'exécution")), "Création d'un cercle<br>\r\n</ol>\r\n</ol>\r\n");
+  EXPECT_EQ(suite.substr(0, suite.find("Temps d'exécution")), "Création d&#39;un cercle<br>\r\n</ol>\r\n</ol>\r\n");
   EXPECT_NE(r.find("Nombre d'entrée dans cette liste = 1<br></br>\r\n"), std::string::npos);
   EXPECT_NE(r.find("Nombre maximum de feuilles dépliées = 0 Niveau<br></br>\r\n"), std::string::npos);
   // The size line counts the characters written before it.
@@ -76,12 +76,15 @@ TEST(HistoryReport, TextOptions) {
   const std::string lettres = rapport(t, true, true);  // plain letters win over HTML
   EXPECT_NE(lettres.find("Somme du temps executif cumule : 12 millisecondes<br></br>\r\n"), std::string::npos);
   EXPECT_NE(lettres.find("13 Decembre 2026 - 10:00:00<br></br>"), std::string::npos);
-  EXPECT_NE(lettres.find("Tête & <corps><br>\r\n"), std::string::npos);  // the first item as it stands
+  // A step's name is text, even one that looks like markup.
+  EXPECT_NE(lettres.find("Tete   &lt;corps&gt;<br>\r\n"), std::string::npos) << lettres;
+  EXPECT_NE(rapport(t).find("Tête &amp; &lt;corps&gt;<br>\r\n"), std::string::npos);
   EXPECT_NE(lettres.find("\t<li>Element a 90 </li>\r\n"), std::string::npos);
   EXPECT_NE(lettres.find("Nombre d'entree dans cette liste = 2"), std::string::npos);
   const std::string html = rapport(t, true, false);
   EXPECT_NE(html.find("Somme du temps executif cumul&eacute; : &sum;&nbsp;12"), std::string::npos);
   EXPECT_NE(html.find("\t<li>&Eacute;l&eacute;ment &agrave; 90&deg;</li>\r\n"), std::string::npos);
+  EXPECT_NE(html.find("T&ecirc;te &amp; &lt;corps&gt;<br>\r\n"), std::string::npos) << html;
   EXPECT_NE(html.find("Nombre d&acute;entr&eacute;e dans cette liste = 2"), std::string::npos);
 }
 

@@ -6,8 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>  // setrlimit
 #include <unistd.h>
 
+#include <algorithm>  // sort
+#include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -24,12 +28,16 @@
 #include "foundation/taille_doc_state.h"  // Rec_Taille_doc_partage
 #include "platform/base/surface.h"
 #include "platform/codecs/png_file.h"
+#include "platform/system/error_text.h"
+#include "platform/win/dialogs.h"  // IDOK
 #include "platform/win/modal_loop.h"
+#include "platform/win/win.h"  // PostMessageA
 #include "platform/vcl/exceptions.h"  // EWriteError
 #include "platform/win/test_api.h"
 #include "support/canvas.h"
 #include "support/checkers.h"
 #include "support/checks.h"
+#include "support/fenetres.h"  // textes_des_enfants
 #include "support/child_process.h"
 #include "support/temp_folder.h"
 #include "support/chemins.h"  // ZIZIRE_TEST_DATA, ZIZIRE_SOURCE_DIR, ZIZIRE_BIN_DIR
@@ -212,6 +220,48 @@ TEST_F(SvgExport, AFileThatCannotBeCreatedIsReportedInABoxAndWritesNothing) {
   EXPECT_EQ(platform::scripted_answers_pending(), 0u);  // the box was shown and closed
   EXPECT_TRUE(platform::modal_failures().empty());
   EXPECT_TRUE(test_support::lire(dossier_ / "absent/dessin.svg").empty());
+}
+
+// A full disk (here a file-size limit, whose signal the program ignores)
+// half-way through the export, and a target that cannot be replaced (a
+// folder): a box names the file and the system's reason, the previous
+// file stays as it was and no temporary file is left beside it.
+TEST_F(SvgExport, AFailedWriteIsReportedAndKeepsThePreviousFile) {
+  auto d = std::make_unique<tcol_plan>();
+  for (int i = 0; i < 400; ++i) d->calque(0)->metalist::insert(carre_svg(10 * i, 10, 300, RGB(60, 90, 220)));
+  const std::string f = dossier_ / "dessin.svg";
+  std::ofstream(f) << "ancien";
+  std::filesystem::create_directory(dossier_ / "dossier.svg");
+  struct Cas {
+    std::string cible;
+    int erreur;
+    bool limite;
+  };
+  for (const Cas& c : {Cas{f, EFBIG, true}, Cas{dossier_ / "dossier.svg", EISDIR, false}}) {
+    std::string texte;
+    platform::clear_modal_failures();
+    platform::script_answer(platform::ScriptedAnswer::run([&texte](HWND boite) {
+      texte = test_support::textes_des_enfants(boite, " ");
+      PostMessageA(boite, WM_COMMAND, WPARAM(IDOK), 0);
+    }));
+    struct rlimit avant {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &avant), 0);
+    struct rlimit petite = avant;
+    petite.rlim_cur = 20000;
+    const auto signal_avant = std::signal(SIGXFSZ, SIG_IGN);
+    if (c.limite) ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &petite), 0);
+    d->save_inkscape(nullptr, c.cible, nullptr, false);
+    ::setrlimit(RLIMIT_FSIZE, &avant);
+    std::signal(SIGXFSZ, signal_avant);
+    EXPECT_EQ(platform::scripted_answers_pending(), 0u) << c.cible;
+    EXPECT_NE(texte.find(c.cible), std::string::npos) << texte;
+    EXPECT_NE(texte.find(platform::error_text(c.erreur)), std::string::npos) << texte;
+  }
+  EXPECT_EQ(test_support::lire(f), "ancien");
+  std::vector<std::string> noms;
+  for (const auto& e : std::filesystem::directory_iterator(dossier_.path())) noms.push_back(e.path().filename());
+  std::sort(noms.begin(), noms.end());
+  EXPECT_EQ(noms, (std::vector<std::string>{"dessin.svg", "dossier.svg"}));
 }
 
 // Blue, then an orange outline layer and a hidden green one: rsvg draws

@@ -19,7 +19,7 @@
 #include "ecran_reel.h"
 #include "files/analyse_traces.h"  // kCmdAnalyserLesTraces
 #include "files/clavier.h"         // clavierwindow
-#include "files/echange_ftp.h"     // Nom_de_l_ordinateur
+#include "files/echange_ftp.h"     // Nom_de_l_ordinateur, accord_en_clair
 #include "foundation/trace_log.h"
 #include "foundation/uregedit.h"
 #include "model/calque.h"
@@ -278,6 +278,8 @@ CHILD_TEST(FenetresDesFichiersEcran, Enfant) {
     RegWritePrivateProfileString("Echange", "port", std::to_string(port).c_str());
     RegWritePrivateProfileString("Echange", "utilisateur", "essai");
     RegWritePrivateProfileString("Echange", "mot de passe", "secret");
+    // The local server offers no TLS: the user agrees to the link in clear.
+    accord_en_clair = [](const TCompte_d_echange&) { return true; };
     trec_pref.bool_check_ne_pas_changer = -1;
     trec_pref.bool_radio_Affichage_progressif = 0;
     preparer();

@@ -34,6 +34,10 @@
 #include "support/checkers.h"
 #include "support/canvas.h"  // Toile
 #include "support/checks.h"  // REQUIRE_TOOL
+#include "support/child_process.h"  // wait_until
+#include "framework/occupation.h"  // services_d_occupation
+#include "framework/window_list.h"  // TListe_des_fenetres
+#include "platform/win/test_api.h"  // run_until_idle
 #include "view/cadre_de_construction.h"  // Est_exactement
 #include "view/commandes_installees.h"
 #include "view/couleur_de_creation.h"
@@ -736,6 +740,31 @@ TEST_F(FiguresInserees, DamierAnnuleNAjouteRienMaisSeNote) {
   ASSERT_EQ(calque().count(), 8);
   const std::int32_t s = _10mm_to_log_pouce(200);
   EXPECT_EQ(noeud_absolu(7, 1), TPoint({3 * s, 3 * s}));
+}
+
+// The day of the week shown: the busy button is freed a moment later by the
+// window's timer; the command itself returns at once, the window answering
+// meanwhile.
+TEST_F(FiguresInserees, LeJourDeLaSemaineLibereLeBoutonParUnMinuteur) {
+  std::vector<std::string> etats;
+  const TServices_d_occupation avant = services_d_occupation;
+  services_d_occupation.occuper = [&](COLORREF) { etats.push_back("occupé"); };
+  services_d_occupation.libre = [&] { etats.push_back("libre"); };
+  generateurs_lances.jour_de_la_semaine = [&] { etats.push_back("montré"); };
+  // A real window, whose timer frees the button.
+  std::unique_ptr<TListe_des_fenetres> liste;
+  if (Window_list == nullptr) liste = std::make_unique<TListe_des_fenetres>();
+  Tcadre_Window cadre;
+  HWND frame = Creer_dans_un_cadre(cadre, 40, 40, 400, 300);
+  ASSERT_NE(frame, nullptr);
+  fenetre->Afficher_le_jour_de_la_semaine();
+  EXPECT_EQ(etats, (std::vector<std::string>{"occupé", "montré"}));
+  EXPECT_TRUE(test_support::wait_until([&] { return !etats.empty() && etats.back() == "libre"; },
+                                       [] { platform::run_until_idle(); }));
+  services_d_occupation = avant;
+  EXPECT_EQ(etats, (std::vector<std::string>{"occupé", "montré", "libre"}));
+  DestroyWindow(frame);
+  (void)fenetre.release();  // freed with its window
 }
 
 // ---- wrong selections ----------------------------------------------------------------------

@@ -4,7 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>  // setrlimit
+
+#include <cerrno>
+#include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,7 +26,10 @@
 #include "platform/system/paths.h"
 #include "platform/win/dialogs.h"  // IDNO
 #include "platform/win/modal_loop.h"
+#include "platform/system/error_text.h"
+#include "platform/win/win.h"  // PostMessageA
 #include "support/checkers.h"  // lire, lancer, verifier_dxf
+#include "support/fenetres.h"   // textes_des_enfants
 #include "support/checks.h"
 #include "support/temp_folder.h"
 #include "view/disque_window_fixture.h"
@@ -150,6 +159,61 @@ TEST_F(ExportVecteurs, PostScriptAndPdfThroughGhostscript) {
   REQUIRE_TOOL("pdftoppm");
   accepte({"pdftoppm", "-png", "-r", "36", l("sortie/d.pdf"), l("page")});
   EXPECT_TRUE(std::filesystem::exists(l("page-1.png")));
+}
+
+// The export routes a user starts, each with a full disk (a file-size
+// limit below the file, whose signal the program ignores) and a target that
+// cannot be replaced (a folder of its name): a box names the file and the
+// system's reason, a previous file stays as it was and nothing is left
+// beside it.
+TEST_F(ExportVecteurs, AFailedExportNamesTheFileAndKeepsThePreviousOne) {
+  // Enough lines that every file passes the limit below.
+  for (int i = 0; i < 4000; ++i)
+    fenetre->wmsg.col_dessin->calque(0)->metalist::insert(elements::chemin("Carre", 10 * i, 0, 500, 500));
+  struct Route {
+    const char* fichier;
+    std::function<bool(const std::string&)> exporter;
+  };
+  TDisque_window& f = *fenetre;
+  const Route routes[] = {
+      {"d.dxf", [&](const std::string& n) { return f.Exporter_en_dxf(n); }},
+      {"d.ps", [&](const std::string& n) { return f.Exporter_postscript(n, false); }},
+      {"d.xml", [&](const std::string& n) { return f.Exporter_xml(n); }},
+      {"d.wrl", [&](const std::string& n) { return f.Exporter_vrml(n); }},
+      {"d.pov", [&](const std::string& n) { return f.Exporter_pov(n); }},
+  };
+  for (const Route& r : routes) {
+    for (const bool disque_plein : {true, false}) {
+      SCOPED_TRACE(std::string(r.fichier) + (disque_plein ? " disque plein" : " dossier à la place"));
+      std::filesystem::remove_all(l(r.fichier));
+      if (disque_plein)
+        std::ofstream(l(r.fichier)) << "ancien";
+      else
+        std::filesystem::create_directory(l(r.fichier));
+      std::string texte;
+      platform::script_answer(platform::ScriptedAnswer::run([&texte](HWND boite) {
+        texte = test_support::textes_des_enfants(boite, " ");
+        PostMessageA(boite, WM_COMMAND, WPARAM(IDOK), 0);
+      }));
+      struct rlimit avant {};
+      ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &avant), 0);
+      struct rlimit petite = avant;
+      petite.rlim_cur = 100000;  // above the settings store's own files
+      const auto signal_avant = std::signal(SIGXFSZ, SIG_IGN);
+      if (disque_plein) ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &petite), 0);
+      const bool ecrit = r.exporter(w(r.fichier));
+      ::setrlimit(RLIMIT_FSIZE, &avant);
+      std::signal(SIGXFSZ, signal_avant);
+      EXPECT_FALSE(ecrit);
+      EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+      platform::clear_scripted_answers();
+      EXPECT_NE(texte.find(w(r.fichier)), std::string::npos) << texte;
+      EXPECT_NE(texte.find(platform::error_text(disque_plein ? EFBIG : EISDIR)), std::string::npos) << texte;
+      if (disque_plein) EXPECT_EQ(test_support::lire(l(r.fichier)), "ancien");
+      for (const auto& e : std::filesystem::directory_iterator(dossier_.path()))
+        EXPECT_NE(e.path().filename().string().rfind(std::string(".") + r.fichier + ".~", 0), 0u) << e.path();
+    }
+  }
 }
 
 TEST_F(ExportVecteurs, ProcessingNeedsItsProgramAndAThreeLetterName) {

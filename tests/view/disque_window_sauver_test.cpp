@@ -31,6 +31,7 @@
 #include "support/checkers.h"  // lire
 #include "support/fenetres.h"  // textes_des_enfants
 #include "support/child_process.h"
+#include "support/echecs_dits.h"
 #include "support/temp_folder.h"
 #include "io/elements_fixture.h"  // a path the binary form keeps whole
 #include "view/disque_window_fixture.h"
@@ -289,6 +290,52 @@ TEST_F(Sauvegarde, AFailedSaveNamesTheFileAndTheCause) {
   for (const auto& e : std::filesystem::directory_iterator(dossier_.path()))
     if (e.path().filename().string().rfind(".plan.ato.~", 0) == 0) restes.push_back(e.path());
   EXPECT_TRUE(restes.empty());
+}
+
+// The copies around a save (the "Before" copy, the version, the previous
+// version ".bto", the keep file's successive copy) each say a failure with
+// the copy's name and the system's reason, and leave a copy already there
+// as it was; the save itself stands.
+TEST_F(Sauvegarde, AFailedCopyIsSaidAndLeavesTheOldCopy) {
+  ecrire(donnees("Before"), "un fichier à la place du dossier");
+  trec_pref.bool_sauvegarde_incrementielle = -1;
+  ecrire(l("plan"), "un fichier à la place du dossier des versions");
+  {
+    test_support::EchecsDits echecs;
+    sauver(w("plan.ato"));
+    EXPECT_EQ(fenetre->resultat_de_la_sauvegarde, TDisque_window_base::TResultat_sauvegarde::reussie);
+    const std::string dits = echecs.ensemble();
+    for (const std::string& copie : {std::string(kDossierDeDonnees) + "\\Before\\plan.ato", w("plan/plan#1.ato")})
+      EXPECT_NE(dits.find("vers « " + copie + " » a échoué (" + platform::error_text(ENOTDIR) + ")"),
+                std::string::npos)
+          << copie << "\n" << dits;
+  }
+  trec_pref.bool_sauvegarde_incrementielle = 0;
+  std::filesystem::remove(donnees("Before"));
+
+  // A full disk (a file-size limit below the drawing) while the previous
+  // version is copied: the old ".bto" stays whole, nothing is left beside it.
+  ecrire(l("plan.ato"), std::string(200000, 'n'));
+  ecrire(l("plan.bto"), "ancien");
+  struct rlimit avant {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &avant), 0);
+  struct rlimit petite = avant;
+  petite.rlim_cur = 100000;
+  const auto signal_avant = std::signal(SIGXFSZ, SIG_IGN);
+  std::string dits;
+  {
+    test_support::EchecsDits echecs;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &petite), 0);
+    fenetre->Menu_file_recopier(w("plan.ato"));
+    ::setrlimit(RLIMIT_FSIZE, &avant);
+    dits = echecs.ensemble();
+  }
+  std::signal(SIGXFSZ, signal_avant);
+  EXPECT_NE(dits.find(w("plan.bto")), std::string::npos) << dits;
+  EXPECT_NE(dits.find(platform::error_text(EFBIG)), std::string::npos) << dits;
+  EXPECT_EQ(test_support::lire(l("plan.bto")), "ancien");
+  for (const auto& e : std::filesystem::directory_iterator(dossier_.path()))
+    EXPECT_NE(e.path().filename().string().rfind(".plan.bto.~", 0), 0u) << e.path();
 }
 
 TEST_F(Sauvegarde, ADroppedDrawingIsWrittenAgainInBinaryForm) {

@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/system/media_length.h"
 #include "platform/system/clock.h"
 #include "platform/system/sysinfo.h"
 #include "sys_test_env.h"
@@ -197,6 +198,35 @@ TEST_F(Launch, ToolsRunFromArgumentVectorsAndAreWaitedFor) {
   ::setenv("PATH", bin.c_str(), 1);
   EXPECT_EQ(reinterpret_cast<std::uintptr_t>(ShellExecuteA(nullptr, nullptr, "dwebp.exe", "x", nullptr, 0)),
             std::uintptr_t(SE_ERR_FNF));
+}
+
+// The tools the platform runs with pipes come through the mapper from the
+// PATH only, with their arguments one by one; a duration tool that hangs
+// is ended at its deadline instead of holding the program.
+TEST_F(Launch, PipeToolsComeFromThePathAndAHangingOneIsEnded) {
+  for (const char* outil : {"ffprobe", "xclip", "lp"}) {
+    ::setenv("PATH", bin.c_str(), 1);
+    EXPECT_EQ(platform::map_program_arguments(nullptr, outil, {"x"}, nullptr).kind, platform::LaunchKind::Refused)
+        << outil << ": not installed";
+    ::setenv("PATH", (bin + ":" + saved_path).c_str(), 1);
+    fake_tool(outil);
+    const platform::MappedCommand m = platform::map_program_arguments(nullptr, outil, {"a b", "C:\\_\\f"}, nullptr);
+    EXPECT_EQ(m.kind, platform::LaunchKind::Tool) << outil;
+    EXPECT_EQ(m.argv, (Strings{bin + "/" + outil, "a b", config + "/drives/c/_/f"})) << outil;
+    EXPECT_EQ(platform::map_program_arguments(nullptr, (root + "/ailleurs/" + outil).c_str(), {}, nullptr).kind,
+              platform::LaunchKind::Refused)
+        << outil << ": only from the PATH";
+  }
+  fake_tool("ffprobe", "echo 12.5");
+  std::int32_t ms = 0;
+  ASSERT_TRUE(platform::media_length_ms("C:\\_\\son d'été.mp3", ms));
+  EXPECT_EQ(ms, 12500);
+  EXPECT_EQ(args_of("ffprobe").back(), config + "/drives/c/_/son d'été.mp3");
+  EXPECT_EQ(args_of("ffprobe").end()[-2], "--");
+  fake_tool("ffprobe", "exec sleep 600");
+  platform::set_media_length_deadline_for_tests(200);
+  EXPECT_FALSE(platform::media_length_ms("C:\\_\\son.mp3", ms));
+  platform::set_media_length_deadline_for_tests(0);
 }
 
 TEST_F(Launch, ArgumentVectorsKeepQuotesInFileNames) {

@@ -140,6 +140,7 @@ class TinyFtp {
   std::map<std::string, std::string> files;  // absolute path -> content
   std::set<std::string> dirs{"/"};
   std::string user = "zizire", password = "motdepasse";
+  std::atomic<int> accounts_seen{0};  // USER and PASS commands received
 
   TinyFtp() {
     listen_ = listener(port_);
@@ -215,8 +216,9 @@ class TinyFtp {
     while (read_line(c, line)) {
       const std::string cmd = line.substr(0, line.find(' '));
       const std::string arg = line.find(' ') == std::string::npos ? "" : line.substr(line.find(' ') + 1);
-      if (cmd == "USER") { given_user = arg; say(c, "331 password"); continue; }
+      if (cmd == "USER") { given_user = arg; ++accounts_seen; say(c, "331 password"); continue; }
       if (cmd == "PASS") {
+        ++accounts_seen;
         logged = given_user == user && arg == password;
         say(c, logged ? "230 in" : "530 refused");
         continue;
@@ -295,9 +297,20 @@ TEST(FtpCalls, UploadListDownloadAgainstALocalServer) {
   server.files["/dessins/note.txt"] = "x";
   HINTERNET session = InternetOpenA("Zizire", INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0);
   const INTERNET_PORT port = INTERNET_PORT(server.port());
-  EXPECT_EQ(InternetConnectA(session, "127.0.0.1", port, "zizire", "faux", INTERNET_SERVICE_FTP, 0, 0), nullptr);
+  // The server offers no TLS: without the user's leave to go on in clear,
+  // the connection is refused before the account is sent.
+  EXPECT_EQ(InternetConnectA(session, "127.0.0.1", port, "zizire", "motdepasse", INTERNET_SERVICE_FTP,
+                             INTERNET_FLAG_PASSIVE, 0),
+            nullptr);
+  EXPECT_EQ(GetLastError(), ERROR_INTERNET_SECURITY_CHANNEL_ERROR);
+  EXPECT_EQ(server.accounts_seen, 0);
+  constexpr DWORD en_clair = INTERNET_FLAG_FTP_CLEAR_ALLOWED;
+  EXPECT_EQ(InternetConnectA(session, "127.0.0.1", port, "zizire", "faux", INTERNET_SERVICE_FTP, en_clair, 0),
+            nullptr);
   EXPECT_EQ(GetLastError(), ERROR_INTERNET_LOGIN_FAILURE);
-  HINTERNET conn = InternetConnectA(session, "127.0.0.1", port, "zizire", "motdepasse", INTERNET_SERVICE_FTP, 0, 0);
+  HINTERNET conn =
+      InternetConnectA(session, "127.0.0.1", port, "zizire", "motdepasse", INTERNET_SERVICE_FTP, en_clair, 0);
+  EXPECT_FALSE(platform::ftp_link_encrypted(conn));
   ASSERT_NE(conn, nullptr);
   EXPECT_FALSE(FtpSetCurrentDirectoryA(conn, "absent"));
   ASSERT_TRUE(FtpSetCurrentDirectoryA(conn, "dessins"));
