@@ -8,6 +8,7 @@
 
 #include <signal.h>
 #include <sys/resource.h>  // setrlimit
+#include <sys/stat.h>      // chmod
 #include <unistd.h>
 
 #include <cerrno>
@@ -289,6 +290,60 @@ TEST_F(Sauvegarde, AFailedSaveNamesTheFileAndTheCause) {
   for (const auto& e : std::filesystem::directory_iterator(dossier_.path()))
     if (e.path().filename().string().rfind(".plan.ato.~", 0) == 0) restes.push_back(e.path());
   EXPECT_TRUE(restes.empty());
+}
+
+// A read-only file is refused, not replaced; on a full disk (a file-size
+// limit here) the previous ".bic" backup stays whole and each box names the
+// file that could not be written and why.
+TEST_F(Sauvegarde, ARefusedOrCutSaveKeepsTheFileAndItsBackup) {
+  std::vector<std::string> boites;
+  auto lire_les_boites = [&boites](int n) {
+    boites.clear();
+    for (int i = 0; i < n; ++i)
+      platform::script_answer(platform::ScriptedAnswer::run([&boites](HWND boite) {
+        boites.push_back(test_support::textes_des_enfants(boite, " "));
+        PostMessageA(boite, WM_COMMAND, WPARAM(IDOK), 0);
+      }));
+  };
+  ecrire(l("plan.ato"), "avant");
+  ::chmod(l("plan.ato").c_str(), 0444);
+  lire_les_boites(1);
+  Nom_du_document = w("plan.ato");
+  fenetre->Is_Dirty = true;
+  fenetre->Menu_file_save();
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  EXPECT_TRUE(fenetre->Is_Dirty);
+  EXPECT_EQ(test_support::lire(l("plan.ato")), "avant");
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_NE(boites[0].find(w("plan.ato")), std::string::npos) << boites[0];
+  EXPECT_NE(boites[0].find(platform::error_text(EACCES)), std::string::npos) << boites[0];
+
+  std::filesystem::remove(l("plan.ato"));
+  ecrire(l("plan.ato"), std::string(200000, 'a'));
+  ecrire(l("plan.bic"), "la copie d'avant");
+  for (int i = 0; i < 300; ++i)
+    fenetre->wmsg.col_dessin->calque(0)->metalist::insert(elements::chemin("Carre", 10 * i, 0, 500, 500));
+  struct rlimit avant {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &avant), 0);
+  struct rlimit petite = avant;
+  petite.rlim_cur = 100000;  // above the settings store's own files
+  const auto signal_avant = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &petite), 0);
+  lire_les_boites(2);
+  fenetre->Is_Dirty = true;
+  fenetre->Menu_file_save();
+  ::setrlimit(RLIMIT_FSIZE, &avant);
+  std::signal(SIGXFSZ, signal_avant);
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  EXPECT_TRUE(fenetre->Is_Dirty);
+  EXPECT_EQ(test_support::lire(l("plan.bic")), "la copie d'avant");
+  EXPECT_EQ(test_support::lire(l("plan.ato")), std::string(200000, 'a'));
+  ASSERT_EQ(boites.size(), 2u);
+  EXPECT_NE(boites[0].find(w("plan.bic")), std::string::npos) << boites[0];
+  EXPECT_NE(boites[1].find(w("plan.ato")), std::string::npos) << boites[1];
+  for (const std::string& b : boites) EXPECT_NE(b.find(platform::error_text(EFBIG)), std::string::npos) << b;
+  for (const auto& e : std::filesystem::directory_iterator(dossier_.path()))
+    EXPECT_EQ(e.path().filename().string().find(".~"), std::string::npos) << e.path();
 }
 
 TEST_F(Sauvegarde, ADroppedDrawingIsWrittenAgainInBinaryForm) {
