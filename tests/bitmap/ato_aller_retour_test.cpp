@@ -248,6 +248,27 @@ TEST_F(AllerRetour, EveryKindWithEveryStyleFieldAwayFromItsDefault) {
   }
 }
 
+// A name holding quotes, markup characters and accents (the text form is
+// Windows-1252) comes back whole from every kind whose block writes it, and
+// the block written again is the same bytes. A quote within a name cut it
+// there.
+TEST_F(AllerRetour, ANameWithQuotesMarkupAndAccentsComesBackWhole) {
+  const std::string nom = "Le \"plan\" <a&b> \xC3\xA9t\xC3\xA9";
+  std::int32_t nommes = 0;
+  for (const elements::Tcas& cas : toutes_les_sortes()) {
+    SCOPED_TRACE(cas.nom);
+    std::unique_ptr<TForme> original(cas.faire());
+    original->set_name(nom);
+    if (original->nom_de_la_forme() != nom) continue;  // a kind that names itself
+    if (document::bloc(original.get()).find("\"plan\"") == std::string::npos) continue;
+    ++nommes;
+    verifier(cas, original.get());
+    ASSERT_EQ(plan_.calque(0)->count(), 1);
+    EXPECT_EQ(plan_.calque(0)->at(0)->nom_de_la_forme(), nom);
+  }
+  EXPECT_GT(nommes, 20);
+}
+
 // A plain curve is written in the short mixed form, which has no place for
 // a name: a named one (the ellipse tool names its shapes "L'ellipse 1") came
 // back from an undo, a save or a reopen with the reader's name for unnamed
