@@ -264,9 +264,46 @@ TEST_F(AllerRetour, ANameWithQuotesMarkupAndAccentsComesBackWhole) {
     ++nommes;
     verifier(cas, original.get());
     ASSERT_EQ(plan_.calque(0)->count(), 1);
-    EXPECT_EQ(plan_.calque(0)->at(0)->nom_de_la_forme(), nom);
+    const auto* lu = dynamic_cast<const TForme*>(plan_.calque(0)->at(0));
+    ASSERT_NE(lu, nullptr);
+    EXPECT_EQ(lu->nom_de_la_forme(), nom);
   }
   EXPECT_GT(nommes, 20);
+}
+
+// The forms a path without effects takes keep what their lines leave out:
+// an open polyline's fill colour (its one-line form has none), and the
+// laser's width and steps of a laser turned off, whether or not they are a
+// new element's (the reader set both to 1).
+TEST_F(AllerRetour, APathsShortFormsKeepTheFillAndTheLaserTheyLeaveOut) {
+  const tforme_color neuf(0, 0, 0, 0);
+  struct Cas {
+    const char* nom;
+    Tforme_dessin* (*faire)();
+    std::int32_t bordure, etape;
+  };
+  const Cas cas[] = {
+      {"Mov", [] { return elements::une_ligne(false); }, neuf.bordure, neuf.etape},
+      {"Mov, laser autre", [] { return elements::une_ligne(false); }, 333, 7},
+      {"chemin", [] { return elements::chemin("Plein", 100, 100); }, neuf.bordure, neuf.etape},
+      {"chemin, laser autre", [] { return elements::chemin("Plein", 100, 100); }, 333, 7},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    std::unique_ptr<Tforme_dessin> f(c.faire());
+    f->brush1.lbColor = 0x123456;
+    f->avec_bordure = false;
+    f->bordure = c.bordure;
+    f->etape = c.etape;
+    const std::string r = relu(f.get());
+    EXPECT_EQ(r, document::bloc(f.get()));
+    ASSERT_EQ(plan_.calque(0)->count(), 1);
+    const auto* lu = dynamic_cast<const Tforme_dessin*>(plan_.calque(0)->at(0));
+    ASSERT_NE(lu, nullptr);
+    EXPECT_EQ(lu->brush1.lbColor, 0x123456u);
+    EXPECT_EQ(lu->bordure, c.bordure);
+    EXPECT_EQ(lu->etape, c.etape);
+  }
 }
 
 // A plain curve is written in the short mixed form, which has no place for

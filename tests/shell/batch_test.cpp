@@ -524,6 +524,54 @@ TEST_F(Batch, ExtremeStyleValuesReadAndConvertWithinTheirBounds) {
   }
 }
 
+// A binary drawing with one byte changed, wherever it lies, is refused
+// with its cause or reads as the drawing written: never opened silently
+// wrong. The drawing carries an integrity check after its end record.
+TEST_F(Batch, ADamagedBinaryDrawingIsRefusedOrReadWhole) {
+  tcol_plan d;
+  d.calque(0)->metalist::insert(rectangle_plein(1440, 1440, 2880, 1440, kBleu));
+  auto* groupe = new tforme_groupe(0, 0, 0, 0);
+  groupe->groupe->insert(rectangle_plein(100, 200, 300, 400, kRouge));
+  groupe->calcul();
+  d.calque(0)->metalist::insert(groupe);
+  ecrire(d, chemin("juste.bio"));
+  auto texte = [](tcol_plan& p) {
+    TMemoryStream m;
+    for (std::int32_t k = 0; k < p.calque(0)->count(); ++k)
+      if (node* e = p.calque(0)->at(k)) {
+        bool erreur = false;
+        e->Export_ato(&m, erreur, nullptr);
+      }
+    return std::string(static_cast<const char*>(m.Memory()), std::size_t(m.Size()));
+  };
+  ecriture_binaire = false;
+  const std::string attendu = texte(d);
+  const std::string octets = test_support::lire(chemin("juste.bio"));
+  int refuses = 0;
+  for (std::size_t i = 0; i < octets.size(); ++i) {
+    std::string abime = octets;
+    abime[i] = char(abime[i] ^ 0x10);
+    std::ofstream(chemin("abime.bio"), std::ios::binary) << abime;
+    tcol_plan lu;
+    std::string cause;
+    if (Lire_le_dessin_du_batch(chemin("abime.bio"), lu, &cause) != Tdessin_lu::lu) {
+      ++refuses;
+      EXPECT_FALSE(cause.empty()) << i;
+      continue;
+    }
+    EXPECT_TRUE(texte(lu) == attendu) << "byte " << i << " of " << octets.size();
+  }
+  ecriture_binaire = true;
+  EXPECT_GT(refuses, 0);
+  tcol_plan lu;
+  std::string cause;
+  std::string abime = octets;
+  abime[10] = char(abime[10] ^ 0x10);
+  std::ofstream(chemin("abime.bio"), std::ios::binary) << abime;
+  EXPECT_NE(Lire_le_dessin_du_batch(chemin("abime.bio"), lu, &cause), Tdessin_lu::lu);
+  EXPECT_NE(cause.find("contrôle d'intégrité"), std::string::npos) << cause;
+}
+
 TEST_F(Batch, PrintOnTheFirstPrinterGivesAPdfWithTheShapes) {
   REQUIRE_TOOL("qpdf");
   REQUIRE_TOOL("pdftoppm");
