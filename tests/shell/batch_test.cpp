@@ -476,7 +476,11 @@ TEST_F(Batch, AKilometreWideDrawingConvertsWithinTheMemoryOfAPicture) {
 // lies within the bounds.
 TEST_F(Batch, ExtremeStyleValuesReadAndConvertWithinTheirBounds) {
   tcol_plan d;
-  d.calque(0)->metalist::insert(rectangle_plein(1440, 1440, 2880, 1440, kBleu));
+  // With its laser on: the full block, whose style lines hold the laser's.
+  Tforme_dessin* rectangle = rectangle_plein(1440, 1440, 2880, 1440, kBleu);
+  rectangle->avec_bordure = true;
+  rectangle->etape = 5;
+  d.calque(0)->metalist::insert(rectangle);
   ecrire(d, chemin("base.ato"));
   const std::string base = test_support::lire(chemin("base.ato"));
   const std::string fin_des_champs = std::string(kFin_des_champs_du_style) + "\r\n";

@@ -407,11 +407,8 @@ TEST_F(Sauvegarde, BinarySaveThatWouldLoseFieldsAsksFirst) {
   Nom_du_document = w("garde.bio");
   fenetre->Menu_file_save();  // a square: kept whole, no question
   EXPECT_TRUE(existe(l("garde.bio")));
-  auto* g = new tforme_groupe(0, 0, 0, 0);
-  g->groupe->insert(elements::chemin("Carre", 0, 0, 50, 50));
-  g->set_name("Dehors");
-  g->calcul();
-  d.calque(0)->metalist::insert(g);
+  // A deformation: the binary form has no record for it.
+  d.calque(0)->metalist::insert(elements::chemin_deforme());
 
   const struct {
     int reponse;

@@ -304,12 +304,14 @@ std::vector<std::pair<std::int32_t, std::int32_t>> enregistrements(node* e) {
 
 // A ".bio" record array without the records of the given tags: the file
 // an older version wrote.
+// The file as an older version wrote it, without the records `de` to `a`
+// (nor the integrity check, which came later).
 std::string sans_les_enregistrements(const std::string& bio, std::int32_t de, std::int32_t a) {
   std::string r = bio.substr(0, 2);
   for (std::size_t i = 2; i + 8 <= bio.size(); i += 8) {
     std::int32_t tag = 0;
     std::memcpy(&tag, bio.data() + i, 4);
-    if (tag < de || tag > a) r += bio.substr(i, 8);
+    if ((tag < de || tag > a) && tag != kControle_d_integrite_bio) r += bio.substr(i, 8);
   }
   return r;
 }
