@@ -12,6 +12,7 @@
 #include "io/elements_fixture.h"
 #include "io/imporato.h"
 #include "model/calque.h"
+#include "model/lecture_ato_state.h"  // Ecrire_l_element_ato
 #include "model/col_plan.h"
 #include "model/tforme_color.h"  // transparence_par_defaut
 #include "model/wformes2.h"       // tforme_groupe
@@ -295,8 +296,18 @@ TEST_F(AllerRetour, APathsShortFormsKeepTheFillAndTheLaserTheyLeaveOut) {
     f->avec_bordure = false;
     f->bordure = c.bordure;
     f->etape = c.etape;
-    const std::string r = relu(f.get());
-    EXPECT_EQ(r, document::bloc(f.get()));
+    // The element's block and the fields written after it, as a file
+    // holds them.
+    TMemoryStream s;
+    bool erreur = false;
+    Ecrire_l_element_ato(f.get(), &s, erreur, nullptr);
+    ASSERT_FALSE(erreur);
+    const std::string t = "*C\r\n" + document::contenu(s) + "*EOF\r\n";
+    plan_.calque(0)->DeleteAll();
+    TPoint origine{};
+    ASSERT_EQ(Lire_ato_depuis_la_memoire(t.data(), t.size(), plan_.calque(0), &plan_, nullptr, nullptr, nullptr,
+                                         nullptr, false, origine, nullptr),
+              IMPATO_Ok);
     ASSERT_EQ(plan_.calque(0)->count(), 1);
     const auto* lu = dynamic_cast<const Tforme_dessin*>(plan_.calque(0)->at(0));
     ASSERT_NE(lu, nullptr);
