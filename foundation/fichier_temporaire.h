@@ -8,6 +8,19 @@
 // The temporary file is made in the target's folder (a rename never crosses
 // file systems) with a name nobody can place beforehand: ".<name>.~XXXXXX",
 // created exclusively. Paths go through the platform's path translation.
+//
+// What the user had is kept:
+// - a target that is a symbolic link is followed: the file it leads to is
+//   written, the link stays a link;
+// - a target nobody may write (no write permission, even for the
+//   superuser: mode 0444) is refused, with the system's words for why;
+// - the new file takes the previous one's permissions (and, where the
+//   system lets us, its owner and group);
+// - a target with other hard links is written in place, once the temporary
+//   file is complete and the room for the new content reserved, so that
+//   every name keeps seeing one file. Should the copy still fail half-way
+//   (an input/output error), the complete content stays in the temporary
+//   file, which the cause then names.
 
 #include <cstdint>  // int64_t
 #include <string>
@@ -17,11 +30,17 @@
 // then receives the system's words for why.
 bool Ecrire_par_un_fichier_temporaire(const std::string& cible, const void* octets, std::int64_t taille,
                                       std::string* cause = nullptr);
+// The file `source` copied to `cible` the same way: a copy cut short (a
+// full disk) leaves the previous `cible` whole.
+bool Copier_par_un_fichier_temporaire(const std::string& source, const std::string& cible,
+                                      std::string* cause = nullptr);
 
 class Tfichier_temporaire {
  public:
-  // Creates the empty temporary file beside `cible`; cree() tells whether it
-  // could be made (a missing or read-only folder cannot hold it).
+  // Creates the empty temporary file beside `cible` (beside the file it
+  // leads to, for a symbolic link); cree() tells whether it could be made
+  // (a missing or read-only folder cannot hold it, a read-only target is
+  // not replaced).
   explicit Tfichier_temporaire(const std::string& cible);
   // Removes the temporary file unless it became the target.
   ~Tfichier_temporaire();
@@ -36,19 +55,29 @@ class Tfichier_temporaire {
   // and makes them reach the disk. False, with the cause, when the system
   // takes fewer (a full disk, a file-size limit).
   bool ecrire(const void* octets, std::int64_t taille);
+  // Copies the file `source` into the temporary file, as ecrire does.
+  bool copier(const std::string& source);
   // The temporary file's path ("" when it could not be made): the writer
   // writes there (creating or truncating it).
   const std::string& chemin() const { return temporaire_; }
   const std::string& cible() const { return cible_; }
-  // Renames the temporary file over the target. False (and the temporary
-  // file removed, the target untouched) when the rename fails or the
+  // Renames the temporary file over the target (or, for a target with
+  // other hard links, copies it into the target). False (and the temporary
+  // file removed, the target untouched) when the step fails or the
   // temporary file is gone.
   bool remplacer_la_cible();
   // Removes the temporary file now (the writing failed).
   void abandonner();
 
  private:
+  bool ecrire_dans(int fd, const void* octets, std::int64_t taille);
+  bool recopier_en_place();
+
   std::string cible_;
+  // The file actually replaced: the target, or the file its links lead to.
+  std::string reelle_;
   std::string temporaire_;
   std::string cause_;
+  // The target has other hard links: written in place, not renamed over.
+  bool en_place_ = false;
 };

@@ -158,13 +158,13 @@ TRect decode_rect() {
 }
 
 std::string decode_name(const std::string& ligne) {
-  std::string t;
-  bool dedans = false;
-  for (char c : ligne) {
-    if (c == '"') dedans = !dedans;
-    else if (dedans) t += c;
-  }
-  return t;
+  // The writers put the name between a pair of quotes and nothing quoted
+  // after it: the quotes within the name are the name's own.
+  const std::size_t premier = ligne.find('"');
+  if (premier == std::string::npos) return std::string();
+  const std::size_t dernier = ligne.rfind('"');
+  if (dernier == premier) return ligne.substr(premier + 1);
+  return ligne.substr(premier + 1, dernier - premier - 1);
 }
 
 std::string decode_string() { return apres('='); }

@@ -61,7 +61,8 @@ T2DPOINT_lu decode_point();
 // coordinate (bounded as by extract_coordinate); all zero unless all four
 // are present.
 TRect decode_rect();
-// The characters between double quotes (each quote toggles collecting).
+// The characters between the line's first and last double quotes (all
+// after a lone quote): a name may hold quotes of its own.
 std::string decode_name(const std::string& ligne);
 // Everything after the first "="; empty without one.
 std::string decode_string();

@@ -565,7 +565,9 @@ bool style_sans_perte_du_precedent(Tlecture_ato& l) {
           std::int64_t v = 0;
           const char* debut = ligne_courante.data() + egal + 1;
           const auto [fin, erreur] = std::from_chars(debut, ligne_courante.data() + ligne_courante.size(), v);
-          if (erreur == std::errc()) c.poser(*forme, v);
+          // Within the bounds the row's own line takes: a count of passes
+          // or a length no drawing could have would hold the paint for hours.
+          if (erreur == std::errc()) c.poser(*forme, valeur_lue(c, Regle_de_lecture::valeur, v));
           break;
         }
       continue;

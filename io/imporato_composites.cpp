@@ -399,12 +399,14 @@ IMPATO lecture_buffer(Tlecture_ato& l) {
   T2DPOINT_lu point;
   std::unique_ptr<tforme_buffer> b;
   std::unique_ptr<tarray_trame> rangee;
+  std::string nom;
   bool refuse = false;
   while (true) {
     lire_ligne_courante(l);
     if (ligne_courante == "*EOF") return IMPATO_end_of_file_premature;
     if (ligne_courante == "}") break;
     if (line_contain("filiaire")) filiaire = est_1();
+    else if (line_contain("name")) nom = decode_name(ligne_courante);
     else if (line_contain("pinceau")) pinceau = COLORREF(extract_integer());
     else if (line_contain("epaisseur")) epaisseur = extract_coordinate();
     else if (line_contain("kind")) {
@@ -447,6 +449,7 @@ IMPATO lecture_buffer(Tlecture_ato& l) {
     b->couleur_pinceau = pinceau;
     b->epaisseur = epaisseur;
     b->pen_terminated_style = std::uint8_t(bout);
+    if (!nom.empty()) b->set_name(nom);
     b->calcul();
     ajouter_element(l, b.release());
   }

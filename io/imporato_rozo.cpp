@@ -179,9 +179,10 @@ void etat_initial(Tforme_dessin& f) {
   c.rec_tolerance.check_encadrer = c.rec_tolerance.check_colorier_le_cadre = 0;
   c.rec_tolerance.plus[0] = c.rec_tolerance.moins[0] = 0;
   f.Dans_ce_cas_afficher_une_division_concentrique = false;
+  // The laser's width and steps are left as a new element has them: the
+  // writer leaves them out when they are a new element's, and a laser that
+  // is off keeps them for when it is turned on again.
   f.avec_bordure = false;
-  f.bordure = 1;
-  f.etape = 1;
 }
 
 // The end of a rozo or line block: fade, style operations, name, geometry.

@@ -96,7 +96,7 @@ const Champ_de_style* champ_lu(tforme_color& s, Bloc_de_style bloc, std::size_t*
   else if (trouve->ato.forme == Forme_ato::egal && trouve->sorte == Sorte_de_champ::couleur)
     v = std::int64_t(trouve->ato.regle == Regle_de_lecture::rgb_ou_entier ? extract_RGB_ou_entier() : extract_RGB());
   else if (trouve->ato.forme == Forme_ato::egal)
-    v = valeur_lue(trouve->ato.regle, borne_comme_une_coordonnee(*trouve) ? extract_coordinate() : extract_integer_32_bits());
+    v = valeur_lue(*trouve, trouve->ato.regle, borne_comme_une_coordonnee(*trouve) ? extract_integer() : extract_integer_32_bits());
   trouve->poser(s, v);
   return trouve;
 }

@@ -276,11 +276,15 @@ IMPATO lecture_bloc(Tlecture_ato& l) {
 
 IMPATO lecture_axe(Tlecture_ato& l) {
   std::int32_t x = _10mm_to_log_pouce(1000), y = _10mm_to_log_pouce(1000);
+  std::string nom;
   const bool fini = lignes(l, [&]() {
     if (line_contain("x")) x = extract_coordinate();
     else if (line_contain("y")) y = extract_coordinate();
+    else if (line_contain("name")) nom = decode_name(ligne_courante);
   });
   if (!fini) return IMPATO_end_of_file_premature;
-  ajouter_element(l, new tforme_axe_repere(x, y));
+  auto* axes = new tforme_axe_repere(x, y);
+  if (!nom.empty()) axes->set_name(nom);
+  ajouter_element(l, axes);
   return IMPATO_Axe;
 }

@@ -2,12 +2,16 @@
 
 #include "io/import_bio_p.h"
 
+#include <algorithm>  // clamp
+#include <charconv>  // from_chars
 #include <cstring>  // memcpy
 #include <memory>
 #include <numbers>
 #include <string>
 #include <vector>
 
+#include "foundation/somme_de_controle.h"  // the integrity check
+#include "foundation/ligne_courante.h"  // decode_name
 #include "foundation/wutil_files.h"  // taille_du_fichier
 #include "io/ouvrir_un_dessin.h"     // kTaille_max_d_un_dessin
 #include "model/col_dessin.h"       // Tinsertions_de_lecture
@@ -36,9 +40,13 @@ Lecteur_bio::Fin Lecteur_bio::boucle(TForme* groupe, std::int32_t fermeture) {
     if (champ_d_interpolation(e)) continue;
     switch (e.tag) {
       case 999: return Fin::fin_du_fichier;
-      case 595:
-        if (!sauter_une_chaine(e.valeur)) return Fin::coupe;
+      case 595: {
+        // A string the readers skip, but for a container's own fields.
+        std::string t;
+        if (!decodage_d_une_string(e.valeur, t)) return Fin::coupe;
+        if (auto* g = dynamic_cast<tforme_groupe*>(groupe)) poser_les_propres_du_groupe(*g, t);
         break;
+      }
       case 596: case 597: case 598: case 600: break;
       case 599: {
         std::string nom;
@@ -106,6 +114,45 @@ Lecteur_bio::Fin Lecteur_bio::boucle(TForme* groupe, std::int32_t fermeture) {
     }
   }
   return Fin::coupe;  // no end record: the data was cut short
+}
+
+void Lecteur_bio::poser_les_propres_du_groupe(tforme_groupe& g, const std::string& ansi) {
+  const std::string texte = Texte_depuis_ansi(ansi);
+  std::size_t debut = 0;
+  bool entete = true;
+  while (debut <= texte.size()) {
+    std::size_t fin = texte.find("\r\n", debut);
+    if (fin == std::string::npos) fin = texte.size();
+    const std::string ligne = texte.substr(debut, fin - debut);
+    debut = fin + 2;
+    if (entete) {
+      if (ligne != kEntete_bio_du_groupe) return;  // another string: skipped as always
+      entete = false;
+      continue;
+    }
+    const std::size_t egal = ligne.find('=');
+    if (egal == std::string::npos) continue;
+    const std::string cle = ligne.substr(0, egal);
+    if (cle == "name") {
+      g.set_name(decode_name(ligne));
+      continue;
+    }
+    std::int64_t v = 0;
+    const auto [p, erreur] = std::from_chars(ligne.data() + egal + 1, ligne.data() + ligne.size(), v);
+    if (erreur != std::errc()) continue;
+    if (cle == "fold") g.plier = v == 1;
+    else if (cle == kCles_propres_du_groupe[0]) g.couleur_pinceau = std::uint32_t(v);
+    else if (cle == kCles_propres_du_groupe[1]) g.brush1.lbColor = std::uint32_t(v);
+    else if (cle == kCles_propres_du_groupe[2]) g.transparent = std::uint8_t(std::clamp<std::int64_t>(v, 0, 255));
+  }
+}
+
+bool Lecteur_bio::controle_d_integrite_juste() const {
+  const std::int64_t apres = position_ + 1;
+  if (apres >= nombre_) return true;
+  const Enregistrement e = lire(apres);
+  if (e.tag != kControle_d_integrite_bio) return true;
+  return Somme_de_controle_crc32(octets_, std::size_t(2 + 8 * apres)) == std::uint32_t(e.valeur);
 }
 
 bool Lecteur_bio::decodage_d_une_string(std::int32_t n, std::string& texte) {
@@ -223,6 +270,11 @@ bool lecture_bio_memoire(const void* data, std::int64_t size, const Tcible_bio& 
     const Tinsertions_de_lecture insertions;
     Lecteur_bio l(octets, size, cible);
     const bool fin = l.lecture();
+    // A damaged drawing is refused rather than opened silently wrong.
+    if (fin && !l.controle_d_integrite_juste()) {
+      etat_bio_lu.controle_faux = true;
+      return false;
+    }
     return fin && !etat_bio_lu.elements_sautes;
   } catch (...) {
     return false;

@@ -21,6 +21,7 @@ class TForme;
 class T_index_color;
 class tforme_Interpolation;
 class tforme_pavage;
+class tforme_groupe;
 
 // The first record of every style block: the element's name (a string).
 inline constexpr std::int32_t kDebut_d_un_bloc_de_style = 6000;
@@ -39,6 +40,10 @@ class Lecteur_bio {
 
   // The whole reading; true at the end record.
   bool lecture();
+  // After a reading that reached the end record: whether the record after
+  // it, the integrity check, matches the bytes before it. Drawings written
+  // before the check have none, and pass.
+  bool controle_d_integrite_juste() const;
 
  private:
   // How a run of the record loop ended.
@@ -66,6 +71,9 @@ class Lecteur_bio {
   bool sauter_une_chaine(std::int32_t n);
 
   bool lecture_des_Goulotes();
+  // A container's name, fold, pen, fill and transparency from its string
+  // record (kEntete_bio_du_groupe); any other string is left alone.
+  static void poser_les_propres_du_groupe(tforme_groupe& g, const std::string& ansi);
   bool guide(const Enregistrement& e);
   bool zoom(const Enregistrement& e);
   static bool est_un_element(std::int32_t tag);

@@ -17,9 +17,9 @@ LongBool long_bool(std::int32_t v) { return v != 0 ? -1 : 0; }
 // On exactly when the value is 1.
 LongBool si_1(std::int32_t v) { return v == 1 ? -1 : 0; }
 
-// A number record into its row of the table: lengths and offsets bounded.
+// A number record into its row of the table, within the row's bounds.
 void poser_le_nombre(tforme_color& f, const Champ_de_style& c, std::int32_t v) {
-  c.poser(f, valeur_lue(c.bio.regle, borne_comme_une_coordonnee(c) ? coordonnee_lue(v) : v));
+  c.poser(f, valeur_lue(c, c.bio.regle, v));
 }
 
 // The effect field whose record this is, if any.

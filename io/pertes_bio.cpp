@@ -173,6 +173,85 @@ std::vector<Tperte_bio> Ce_que_la_forme_binaire_ne_garde_pas(tcol_plan& plan) {
 
 namespace {
 
+// The kind as the user knows it, from the word that opens its block; the
+// word itself for a kind this table does not know.
+std::string sorte_en_francais(const std::string& sorte) {
+  static const std::pair<const char*, const char*> kSortes[] = {
+      {"rozo{", "chemin"}, {"line{", "chemin"}, {"Mov{", "chemin"}, {"Mix{", "chemin"}, {"Seg{", "chemin"},
+      {"Poly{", "chemin"}, {"Cir{", "chemin"}, {"Disk{", "chemin"}, {"group{", "groupe"},
+      {"index{", "groupe indexé"}, {"symhorizontal{", "symétrie horizontale"},
+      {"symvertical{", "symétrie verticale"}, {"inter{", "fondu"}, {"grid{", "pavage"},
+      {"buffer{", "trame de points"}, {"axes{", "axes"}, {"text{", "texte en police bâton"},
+      {"string{", "ligne de texte"}, {"Little_text{", "petit texte"}, {"block{", "bloc de texte TrueType"},
+      {"comete{", "comète"}, {"bicubic{", "carreau bicubique"}, {"tableau{", "tableau de points"},
+      {"image{", "image"}};
+  for (const auto& [cle, mot] : kSortes)
+    if (sorte == cle) return mot;
+  if (sorte.rfind("bicubic", 0) == 0) return "carreau bicubique";
+  if (sorte.rfind("form", 0) == 0) return "figure paramétrique";
+  if (sorte.rfind("Bitmap", 0) == 0 || sorte.rfind("image", 0) == 0) return "image";
+  return sorte;
+}
+
+// The effect a style block's lines set, as the attribute panels name it.
+const char* bloc_en_francais(Bloc_de_style bloc) {
+  switch (bloc) {
+    case Bloc_de_style::degrade: return "dégradé";
+    case Bloc_de_style::gradian: return "dégradé du trait";
+    case Bloc_de_style::motif_plume: return "motif du trait";
+    case Bloc_de_style::ombre: return "ombre";
+    case Bloc_de_style::mirroir: return "miroir";
+    case Bloc_de_style::relief: return "relief";
+    case Bloc_de_style::rayon: return "rayons";
+    case Bloc_de_style::projection: return "point de fuite";
+    case Bloc_de_style::lumiere: return "lumière";
+    case Bloc_de_style::hachure: return "hachures";
+    case Bloc_de_style::contour: return "contour";
+    case Bloc_de_style::tete: break;
+  }
+  return nullptr;
+}
+
+// A property as the user knows it, from a text-form key (or a style
+// field's own name): the same word for the keys of one setting, so that
+// the message names each once.
+std::string propriete_en_francais(const std::string& cle) {
+  static const std::pair<const char*, const char*> kCles[] = {
+      {"name", "nom"}, {"fold", "pliage"}, {"own pen", "couleur propre du trait"},
+      {"own fill", "couleur propre du fond"}, {"own transparency", "transparence propre"},
+      {"line color", "couleur du trait"}, {"pencil", "couleur du trait"}, {"pinceau", "couleur du trait"},
+      {"couleur_pinceau", "couleur du trait"}, {"fill color", "couleur du fond"},
+      {"brush1.lbColor", "couleur du fond"}, {"transparency", "transparence"}, {"transparent", "transparence"},
+      {"line width", "épaisseur du trait"}, {"epaisseur", "épaisseur du trait"}, {"rect", "cadre"},
+      {"ordre", "ordre des réglages"}, {"indicate angle", "angles de la cote"}};
+  for (const auto& [k, mot] : kCles)
+    if (cle == k) return mot;
+  static const std::pair<const char*, const char*> kPrefixes[] = {
+      {"fondu", "réglages du fondu"}, {"Laser", "laser"}, {"laser", "laser"}, {"size laser", "laser"},
+      {"step laser", "laser"}, {"color laser", "laser"}, {"quotation angulary", "angles de la cote"},
+      {"quotation", "cote"}, {"cotation", "cote"}, {"tolerance", "cote"}, {"Deform", "déformations"},
+      {"deform", "déformations"}, {"tangente", "tangentes"}, {"texture", "texture"}};
+  for (const auto& [k, mot] : kPrefixes)
+    if (cle.rfind(k, 0) == 0) return mot;
+  // A style field: the effect its block sets, or its panel's label.
+  for (const Champ_de_style& c : champs_de_style()) {
+    const bool meme_cle = c.ato.cle != nullptr && [&] {
+      std::string k = c.ato.cle;
+      while (!k.empty() && (k.back() == '=' || k.back() == ' ')) k.pop_back();
+      return k == cle;
+    }();
+    if (!meme_cle && cle != c.nom) continue;
+    if (const char* b = bloc_en_francais(c.bloc)) return b;
+    if (c.arbre.libelle != nullptr) {
+      std::string l = c.arbre.libelle;
+      while (!l.empty() && (l.back() == ' ' || l.back() == '=' || l.back() == ':')) l.pop_back();
+      return l;
+    }
+    break;
+  }
+  return cle;
+}
+
 std::size_t caracteres(const std::string& t) {
   std::size_t n = 0;
   for (unsigned char c : t) n += (c & 0xC0) != 0x80;
@@ -190,19 +269,21 @@ std::string Message_des_pertes_bio(const std::vector<Tperte_bio>& pertes) {
   std::string lignes;
   std::size_t montrees = 0;
   for (const Tperte_bio& p : pertes) {
-    std::string l = "\n- " + p.sorte;
+    std::string l = "\n- " + Nom_de_sorte_des_pertes(p.sorte);
     if (p.nombre > 1) l += " (" + std::to_string(p.nombre) + ")";
     if (p.elements_entiers) {
       l += " : tout";
     } else {
       l += " : ";
+      std::vector<std::string> mots;
+      for (const std::string& c : p.cles) ajouter_cle(mots, Nom_de_propriete_des_pertes(c));
       std::size_t k = 0;
-      for (; k < p.cles.size(); ++k) {
-        const std::string c = (k > 0 ? ", " : "") + p.cles[k];
+      for (; k < mots.size(); ++k) {
+        const std::string c = (k > 0 ? ", " : "") + mots[k];
         if (k > 0 && caracteres(l + c) + 2 > place / 2) break;
         l += c;
       }
-      if (k < p.cles.size()) l += "…";
+      if (k < mots.size()) l += "…";
     }
     const std::size_t reste = pertes.size() - montrees - 1;
     const std::string suite = reste > 0 ? "\n- et " + std::to_string(reste) + " autres sortes" : "";
@@ -214,3 +295,7 @@ std::string Message_des_pertes_bio(const std::vector<Tperte_bio>& pertes) {
   if (montrees < pertes.size()) lignes += "\n- et " + std::to_string(pertes.size() - montrees) + " autres sortes";
   return debut + lignes + fin;
 }
+
+std::string Nom_de_sorte_des_pertes(const std::string& sorte) { return sorte_en_francais(sorte); }
+
+std::string Nom_de_propriete_des_pertes(const std::string& cle) { return propriete_en_francais(cle); }

@@ -47,3 +47,9 @@ inline constexpr std::size_t kCaracteres_d_un_message = 255;
 // others counted), and the choice (Oui: save as ".ato"; Non: save as
 // ".bio" all the same; Annuler: do not save).
 std::string Message_des_pertes_bio(const std::vector<Tperte_bio>& pertes);
+
+// The words the message uses: an element kind ("group{" gives "groupe") and
+// a property ("fold" gives "pliage", a shadow's "Length" gives "ombre") as
+// the user knows them; a key these do not know is named as it is written.
+std::string Nom_de_sorte_des_pertes(const std::string& sorte);
+std::string Nom_de_propriete_des_pertes(const std::string& cle);

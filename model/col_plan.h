@@ -42,6 +42,13 @@ extern bool contour_seulement;
 // clears it and sets it back afterwards; the undo history forces it.
 extern bool ecriture_binaire;
 
+// The record a drawing in the binary form carries after its end record
+// (999): its value is the CRC-32 (foundation/somme_de_controle.h) of every
+// byte before it, the "BB" mark included. Readers stop at the end record,
+// so the older ones never see it; a reader that finds it refuses a drawing
+// whose bytes no longer match.
+inline constexpr std::int32_t kControle_d_integrite_bio = 99999;
+
 // The clock of the writers' "*Date=" and "*Time=" lines and of the undo
 // labels; nil: the system clock. Tests pin it.
 extern std::time_t (*horloge_du_document)();

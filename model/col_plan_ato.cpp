@@ -16,6 +16,7 @@
 #include "foundation/u_two_trans.h"           // Tmemorystream_with_memory, Affiche_une_ligne_de_progression
 #include "foundation/fichier_temporaire.h"  // Tfichier_temporaire
 #include "foundation/pascal_math.h"       // pas_round
+#include "foundation/somme_de_controle.h"  // the binary form's integrity check
 #include "foundation/u_date.h"            // table_des_mois
 #include "foundation/uregedit.h"          // RegGetPrivateProfileString
 #include "framework/curseur_d_attente.h"  // Curseur_d_attente
@@ -412,7 +413,18 @@ void tcol_plan::Export_ato(TStream* f, const TArguments_export_ato& a, bool& err
     Export_binaire(tampon.get(), a, erreur);
     tampon->Mode_ajouter();
     Export_binaire(tampon.get(), a, erreur);
-    tampon->Export_bin_xy(f);
+    TMemoryStream octets;
+    tampon->Export_bin_xy(&octets);
+    if (octets.Size() == 0) return;
+    f->WriteBuffer(octets.Memory(), octets.Size());
+    // The integrity check after the end record.
+    const std::uint32_t crc = Somme_de_controle_crc32(octets.Memory(), std::size_t(octets.Size()));
+    unsigned char controle[8];
+    for (int k = 0; k < 4; ++k) {
+      controle[k] = static_cast<unsigned char>((std::uint32_t(kControle_d_integrite_bio) >> (8 * k)) & 0xFF);
+      controle[4 + k] = static_cast<unsigned char>((crc >> (8 * k)) & 0xFF);
+    }
+    f->WriteBuffer(controle, 8);
     return;
   }
   auto l = [f](const std::string& t) { Ecrire_ligne_ansi(f, t); };

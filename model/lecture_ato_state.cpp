@@ -105,7 +105,7 @@ void Ecrire_les_champs_manquants(TStream* stream, tforme_color& style) {
   // The point-array kinds (stroke-font texts, comets, bare arrays, paths in
   // their full form) write the style's text lines; the others, and the
   // paths' short forms, none of them.
-  const auto* chemin = dynamic_cast<Tforme_dessin*>(&style);
+  auto* chemin = dynamic_cast<Tforme_dessin*>(&style);
   const bool style_ecrit =
       dynamic_cast<tforme_tab*>(&style) != nullptr && (chemin == nullptr || chemin->avec_des_effets_a_ecrire());
   // A field two rows share (a block of its own and the first lines) is
@@ -126,7 +126,9 @@ void Ecrire_les_champs_manquants(TStream* stream, tforme_color& style) {
   for (const Champ_de_style& c : champs_de_style()) {
     if (c.sorte == Sorte_de_champ::texte) continue;
     if (std::find(portes.begin(), portes.end(), std::string_view(c.nom)) != portes.end()) continue;
-    if (chemin != nullptr && !style_ecrit && porte_par_la_forme_courte(c.nom)) continue;
+    if (chemin != nullptr && !style_ecrit && porte_par_la_forme_courte(c.nom) &&
+        !(std::string_view(c.nom) == "brush1.lbColor" && !chemin->forme_texte_porte_le_fond()))
+      continue;
     if (groupe && porte_par_le_groupe(c.nom)) continue;
     if (c.lire(style) == c.lire(neuf)) continue;
     if (!ouvert) Ecrire_ligne_ansi(stream, kChamps_du_style);

@@ -12,6 +12,7 @@
 #include <map>
 #include <string_view>
 
+#include "foundation/entier_borne.h"  // coordonnee_lue
 #include "foundation/relation.h"  // _10mm_to_log_pouce
 #include "model/tforme_color.h"
 
@@ -387,6 +388,21 @@ bool borne_comme_une_coordonnee(const Champ_de_style& c) {
   if (c.sorte != Sorte_de_champ::entier) return false;
   const std::string_view nom = c.nom;
   return !nom.starts_with("couleur_") && !nom.starts_with("rec_motif_plume.Color_");
+}
+
+bool borne_comme_un_nombre_de_passes(const Champ_de_style& c) {
+  static constexpr std::string_view kPasses[] = {"etape", "rec_ombre.nbetape", "rec_relief.edit_nombre_boucle",
+                                                 "rec_rayon.rayon_nombre_d_element",
+                                                 "Number_of_division_concentrique"};
+  return std::find(std::begin(kPasses), std::end(kPasses), std::string_view(c.nom)) != std::end(kPasses);
+}
+
+std::int64_t valeur_lue(const Champ_de_style& c, Regle_de_lecture regle, std::int64_t v) {
+  if (borne_comme_un_nombre_de_passes(c))
+    v = std::clamp<std::int64_t>(v, 0, kPasses_lues_max);
+  else if (borne_comme_une_coordonnee(c))
+    v = coordonnee_lue(v);
+  return valeur_lue(regle, v);
 }
 
 void poser_les_defauts_de_style(tforme_color& f) {

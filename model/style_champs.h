@@ -239,6 +239,21 @@ constexpr std::int64_t valeur_lue(Regle_de_lecture regle, std::int64_t v) {
   return v;
 }
 
+// The most passes a reader takes for a row that counts them (laser steps,
+// shadow steps, relief loops, rays, concentric divisions): each pass paints
+// the shape once more, so a damaged count would hold the paint for hours.
+// The program's own menus and dialogs offer at most a hundred.
+inline constexpr std::int32_t kPasses_lues_max = 10000;
+
+// Whether the row counts passes (bounded by kPasses_lues_max, never below 0).
+bool borne_comme_un_nombre_de_passes(const Champ_de_style& c);
+
+// The one bound of a number a file gives this row, wherever its line comes
+// from (the row's own key, its binary record, a "Champ" line): counts of
+// passes within 0..kPasses_lues_max, lengths and offsets as coordinates,
+// then `regle`'s switches.
+std::int64_t valeur_lue(const Champ_de_style& c, Regle_de_lecture regle, std::int64_t v);
+
 // Stores v into a field of any of the records' value types.
 template <typename T>
 void poser_champ(T& champ, std::int64_t v) {

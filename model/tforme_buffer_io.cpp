@@ -12,7 +12,9 @@
 #include "framework/progress_bar.h"      // Barre_Tempo
 #include "model/scribus_stream.h"           // TStream_scribus
 #include "model/o_tabpt.h"               // o_tabpt
+#include "model/noms_par_defaut.h"  // Nom_ecrit_en_texte
 #include "model/tforme_buffer.h"
+#include "model/u_object.h"         // write_crlf_line_ansi
 #include "platform/vcl/streams.h"        // TStream
 #include "foundation/table_des_chaines.h"     // Texte_de_la_chaine
 
@@ -45,6 +47,9 @@ void tforme_buffer::Export_ato(TStream* stream, bool&, HWND) {
   write_crlf_line(stream, "epaisseur=" + n(epaisseur));
   write_crlf_line(stream, "terminal=" + n(pen_terminated_style));
   write_crlf_line(stream, std::string("kind=\"") + nom_de_la_sorte_de_trame(Kind_of_trame) + "\"");
+  // Only a name the user gave (older readers pass over the line).
+  const std::string nom = Nom_ecrit_en_texte(*this);
+  if (!nom.empty() && nom != "?") write_crlf_line_ansi(stream, "name=\"" + nom + "\"");
   Export_ato_rect(stream);
   const std::int32_t rows = groupe->count();
   write_crlf_line(stream, "maxy=" + n(rows));

@@ -396,6 +396,15 @@ class Tforme_dessin : public Tforme_dessin_base {
   bool un_nom_aux_points_de_controles() const;
   // Some effect asks for the full element block.
   bool avec_des_effets_a_ecrire() const;
+  // The form the text writer gives the path: the full block with its style,
+  // a one-line form, the "line{" block or the plain "rozo{" block. The one
+  // owner of that choice, for the writer and for the fields written after
+  // the block.
+  enum class Forme_texte { complete, Mov, Poly, Disk, Cir, Mix, line, rozo };
+  Forme_texte forme_texte();
+  // Whether that form holds the fill colour ("Mov{", "Cir{" and "line{" hold
+  // none).
+  bool forme_texte_porte_le_fond();
 
   // ---- export writers (tforme_dessin_export.cpp): each leaves the shape
   // as it found it.

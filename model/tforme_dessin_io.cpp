@@ -114,6 +114,42 @@ void Tforme_dessin::Export_ato_cotation(TStream* s) {
   ligne(s, "tolerance_libeler_moins=\"" + c_str(c.rec_tolerance.moins, sizeof c.rec_tolerance.moins) + "\"");
 }
 
+Tforme_dessin::Forme_texte Tforme_dessin::forme_texte() {
+  if (avec_des_effets_a_ecrire()) return Forme_texte::complete;
+  const std::string ecrit = Nom_ecrit_en_texte(*this);
+  const bool nomme = !ecrit.empty() && ecrit != "?";
+  if (style_line == 0 && pen_terminated_style == 1 && transparent == 255 && !compatibilite_des_fichiers &&
+      elements) {
+    if (is_que_des_lignes()) return Forme_texte::Mov;
+    if (is_polygone()) return Forme_texte::Poly;
+    if (is_un_disque()) return Forme_texte::Disk;
+    if (is_un_cercle()) return Forme_texte::Cir;
+    // The mixed short form has no place for a name: a named path (the
+    // ellipse tool names its shapes) takes the full form, or an undo, a
+    // save and a reopen would give it the reader's name for unnamed paths.
+    if (!nomme &&
+        elements->is_contenir_ces_elements_seulement_point_move_ligne_spline_quadra_bezier_arc_quart_cercle_diametre_poly())
+      return Forme_texte::Mix;
+  }
+  if (elements && is_que_des_lignes() && !elements->Contient_des_noms_dans_les_nodes() && !compatibilite_des_fichiers)
+    return Forme_texte::line;
+  return Forme_texte::rozo;
+}
+
+bool Tforme_dessin::forme_texte_porte_le_fond() {
+  switch (forme_texte()) {
+    case Forme_texte::Mov:
+    case Forme_texte::Cir:
+    case Forme_texte::line: return false;
+    case Forme_texte::complete:
+    case Forme_texte::Poly:
+    case Forme_texte::Disk:
+    case Forme_texte::Mix:
+    case Forme_texte::rozo: break;
+  }
+  return true;
+}
+
 void Tforme_dessin::Export_ato(TStream* s, bool& flag, HWND window) {
   const std::string ecrit = Nom_ecrit_en_texte(*this);
   const bool nomme = !ecrit.empty() && ecrit != "?";
@@ -136,7 +172,8 @@ void Tforme_dessin::Export_ato(TStream* s, bool& flag, HWND window) {
   };
   try {
     const std::int32_t nb = elements ? elements->count() : 0;
-    if (avec_des_effets_a_ecrire()) {
+    const Forme_texte forme = forme_texte();
+    if (forme == Forme_texte::complete) {
       ligne(s, "rozo{");
       ligne_du_nom();
       ligne(s, "xpos=" + n(x));
@@ -174,48 +211,38 @@ void Tforme_dessin::Export_ato(TStream* s, bool& flag, HWND window) {
       ligne(s, "}");
       return;
     }
-    if (style_line == 0 && pen_terminated_style == 1 && transparent == 255 && !compatibilite_des_fichiers &&
-        elements) {
-      const std::string vide;
-      const std::string plein = "$" + n(brush1.lbColor);
-      if (is_que_des_lignes()) {
+    const std::string vide;
+    const std::string plein = "$" + n(brush1.lbColor);
+    switch (forme) {
+      case Forme_texte::Mov:
         elements->exporter_les_segments_relatif(s, "Mov{", nb - 1, &vide, nom, couleur_pinceau, epaisseur, x, y);
         return;
-      }
-      if (is_polygone()) {
+      case Forme_texte::Poly:
         elements->exporter_les_segments(s, "Poly{", nb - 2, &plein, nom, couleur_pinceau, epaisseur, x, y);
         return;
-      }
-      if (is_un_disque()) {
+      case Forme_texte::Disk:
         elements->exporter_les_segments(s, "Disk{", nb - 1, &plein, nom, couleur_pinceau, epaisseur, x, y);
         return;
-      }
-      if (is_un_cercle()) {
+      case Forme_texte::Cir:
         elements->exporter_les_segments(s, "Cir{", nb - 1, &vide, nom, couleur_pinceau, epaisseur, x, y);
         return;
-      }
-      // The mixed short form has no place for a name: a named path (the
-      // ellipse tool names its shapes) takes the full form, or an undo, a
-      // save and a reopen would give it the reader's name for unnamed paths.
-      if (!nomme &&
-          elements->is_contenir_ces_elements_seulement_point_move_ligne_spline_quadra_bezier_arc_quart_cercle_diametre_poly()) {
+      case Forme_texte::Mix:
         elements->exporter_les_mixtes(s, x, y, couleur_pinceau, brush1.lbColor, epaisseur);
         return;
-      }
-    }
-    if (elements && is_que_des_lignes() && !elements->Contient_des_noms_dans_les_nodes() &&
-        !compatibilite_des_fichiers) {
-      ligne(s, "line{");
-      ligne_du_nom();
-      elements->exporter_les_segments(s, "mve{", nb - 1, nullptr, nom, couleur_pinceau, epaisseur, x, y);
-      if (epaisseur != 6) ligne(s, "line width=" + n(epaisseur));
-      if (couleur_pinceau != 0) Export_Ato_rgb(s, couleur_pinceau, "line color RGB=");
-      if (style_line != 0) ligne(s, "style line=" + n(style_line));
-      if (pen_terminated_style != 0) ligne(s, "line cap=" + n(pen_terminated_style));
-      if (transparent != 255) ligne(s, "transparency=" + n(transparent));
-      Export_ato_fondu(s);
-      ligne(s, "}");
-      return;
+      case Forme_texte::line:
+        ligne(s, "line{");
+        ligne_du_nom();
+        elements->exporter_les_segments(s, "mve{", nb - 1, nullptr, nom, couleur_pinceau, epaisseur, x, y);
+        if (epaisseur != 6) ligne(s, "line width=" + n(epaisseur));
+        if (couleur_pinceau != 0) Export_Ato_rgb(s, couleur_pinceau, "line color RGB=");
+        if (style_line != 0) ligne(s, "style line=" + n(style_line));
+        if (pen_terminated_style != 0) ligne(s, "line cap=" + n(pen_terminated_style));
+        if (transparent != 255) ligne(s, "transparency=" + n(transparent));
+        Export_ato_fondu(s);
+        ligne(s, "}");
+        return;
+      case Forme_texte::complete:
+      case Forme_texte::rozo: break;
     }
     ligne(s, "rozo{");
     ligne_du_nom();

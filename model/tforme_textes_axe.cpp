@@ -9,6 +9,7 @@
 #include "foundation/entier_borne.h"      // borne32
 #include "foundation/pascal_math.h"       // pas_round
 #include "foundation/u_fast_bitmap_db.h"  // Tdbbitmap
+#include "model/noms_par_defaut.h"  // Nom_ecrit_en_texte
 #include "model/tforme_textes.h"
 #include "model/tforme_textes_p.h"
 #include "platform/gdi/gdi.h"
@@ -153,6 +154,10 @@ void tforme_axe_repere::Export_ato(TStream* stream, bool& /*flag*/, HWND /*windo
   textes::ligne(stream, "axes{");
   textes::ligne(stream, "x=" + std::to_string(x));
   textes::ligne(stream, "y=" + std::to_string(y));
+  // Only a name the user gave: unnamed axes keep the block they always had,
+  // and older readers pass over a line they do not know.
+  const std::string nom = Nom_ecrit_en_texte(*this);
+  if (!nom.empty() && nom != "?") textes::ligne(stream, "name=\"" + nom + "\"");
   textes::ligne(stream, "}");
 }
 

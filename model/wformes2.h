@@ -31,6 +31,13 @@
 // transparency, each a plain number. Older files do not have them.
 inline constexpr const char* kCles_propres_du_groupe[3] = {"own pen", "own fill", "own transparency"};
 
+// In the binary form a group (numbered marker, mirror groups) has no record
+// of its own for its name, fold, pen, fill and transparency: they travel as
+// one string record 595 before the members, these text lines after this
+// first line. The program's readers have always skipped a 595 string
+// wherever it lies, so older ones read such a file as before, without them.
+inline constexpr const char* kEntete_bio_du_groupe = "*Propres du groupe";
+
 class tforme_groupe : public TForme {
  public:
   // TForme on the four corners, an empty member list, `plier` false,

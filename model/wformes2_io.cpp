@@ -103,6 +103,16 @@ void tforme_groupe::Export_ato_binaire_cadre(node* out) {
   out->Export_ato_binaire_integer(2931, rect.top);
   out->Export_ato_binaire_integer(2932, rect.right);
   out->Export_ato_binaire_integer(2933, rect.bottom);
+  {
+    std::string propres = std::string(kEntete_bio_du_groupe) + "\r\nname=\"" + nom_de_la_forme() + "\"\r\n" +
+                          (plier ? "fold=1" : "fold=0");
+    for (int k = 0; k < 3; ++k)
+      propres += "\r\n" + std::string(kCles_propres_du_groupe[k]) + "=" +
+                 std::to_string(k == 0 ? std::int64_t(couleur_pinceau)
+                                : k == 1 ? std::int64_t(brush1.lbColor)
+                                         : std::int64_t(transparent));
+    out->Export_ato_binaire_string(595, propres);
+  }
   pour_chaque(*this, [out](TForme& m) { m.Export_ato_binaire(out); });
 }
 

@@ -211,9 +211,13 @@ bool TDisque_window_base::Sauvegarder_en_ATO(const std::string& nom, bool, bool 
   creer_le_dossier(dossier_de(cible));
 
   if (file_existe(cible)) {
+    // The previous backup is replaced only once the new one is whole: a
+    // full disk leaves it as it was, and the box names it.
     std::string bic = cible;
     verifier_ext(bic, ".bic");
-    if (!File_Copy(cible.c_str(), bic.c_str())) TWinbase::Erreur("N¨41-2 WProche erreur d'une recopie de Flux");
+    std::string cause_bic;
+    if (!Copier_par_un_fichier_temporaire(cible, bic, &cause_bic))
+      MessageBox_PC(hwindow, Message_d_ecriture_echouee(bic, cause_bic).c_str(), MB_OK | MB_ICONERROR);
   }
 
   bool erreur = false;

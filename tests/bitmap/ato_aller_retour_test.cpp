@@ -12,6 +12,7 @@
 #include "io/elements_fixture.h"
 #include "io/imporato.h"
 #include "model/calque.h"
+#include "model/lecture_ato_state.h"  // Ecrire_l_element_ato
 #include "model/col_plan.h"
 #include "model/tforme_color.h"  // transparence_par_defaut
 #include "model/wformes2.h"       // tforme_groupe
@@ -245,6 +246,74 @@ TEST_F(AllerRetour, EveryKindWithEveryStyleFieldAwayFromItsDefault) {
     original->deforme->insert(new rotation(original.get(), 100, 200, 0.5, TRect{0, 0, 500, 500}));
     original->calcul();
     verifier(cas, original.get());
+  }
+}
+
+// A name holding quotes, markup characters and accents (the text form is
+// Windows-1252) comes back whole from every kind whose block writes it, and
+// the block written again is the same bytes. A quote within a name cut it
+// there.
+TEST_F(AllerRetour, ANameWithQuotesMarkupAndAccentsComesBackWhole) {
+  const std::string nom = "Le \"plan\" <a&b> \xC3\xA9t\xC3\xA9";
+  std::int32_t nommes = 0;
+  for (const elements::Tcas& cas : toutes_les_sortes()) {
+    SCOPED_TRACE(cas.nom);
+    std::unique_ptr<TForme> original(cas.faire());
+    original->set_name(nom);
+    if (original->nom_de_la_forme() != nom) continue;  // a kind that names itself
+    if (document::bloc(original.get()).find("\"plan\"") == std::string::npos) continue;
+    ++nommes;
+    verifier(cas, original.get());
+    ASSERT_EQ(plan_.calque(0)->count(), 1);
+    const auto* lu = dynamic_cast<const TForme*>(plan_.calque(0)->at(0));
+    ASSERT_NE(lu, nullptr);
+    EXPECT_EQ(lu->nom_de_la_forme(), nom);
+  }
+  EXPECT_GT(nommes, 20);
+}
+
+// The forms a path without effects takes keep what their lines leave out:
+// an open polyline's fill colour (its one-line form has none), and the
+// laser's width and steps of a laser turned off, whether or not they are a
+// new element's (the reader set both to 1).
+TEST_F(AllerRetour, APathsShortFormsKeepTheFillAndTheLaserTheyLeaveOut) {
+  const tforme_color neuf(0, 0, 0, 0);
+  struct Cas {
+    const char* nom;
+    Tforme_dessin* (*faire)();
+    std::int32_t bordure, etape;
+  };
+  const Cas cas[] = {
+      {"Mov", [] { return elements::une_ligne(false); }, neuf.bordure, neuf.etape},
+      {"Mov, laser autre", [] { return elements::une_ligne(false); }, 333, 7},
+      {"chemin", [] { return elements::chemin("Plein", 100, 100); }, neuf.bordure, neuf.etape},
+      {"chemin, laser autre", [] { return elements::chemin("Plein", 100, 100); }, 333, 7},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    std::unique_ptr<Tforme_dessin> f(c.faire());
+    f->brush1.lbColor = 0x123456;
+    f->avec_bordure = false;
+    f->bordure = c.bordure;
+    f->etape = c.etape;
+    // The element's block and the fields written after it, as a file
+    // holds them.
+    TMemoryStream s;
+    bool erreur = false;
+    Ecrire_l_element_ato(f.get(), &s, erreur, nullptr);
+    ASSERT_FALSE(erreur);
+    const std::string t = "*C\r\n" + document::contenu(s) + "*EOF\r\n";
+    plan_.calque(0)->DeleteAll();
+    TPoint origine{};
+    ASSERT_EQ(Lire_ato_depuis_la_memoire(t.data(), t.size(), plan_.calque(0), &plan_, nullptr, nullptr, nullptr,
+                                         nullptr, false, origine, nullptr),
+              IMPATO_Ok);
+    ASSERT_EQ(plan_.calque(0)->count(), 1);
+    const auto* lu = dynamic_cast<const Tforme_dessin*>(plan_.calque(0)->at(0));
+    ASSERT_NE(lu, nullptr);
+    EXPECT_EQ(lu->brush1.lbColor, 0x123456u);
+    EXPECT_EQ(lu->bordure, c.bordure);
+    EXPECT_EQ(lu->etape, c.etape);
   }
 }
 

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>  // setrlimit
+#include <sys/mount.h>     // a small disk of its own
+#include <sys/stat.h>      // the permissions and links kept
+#include <sys/statvfs.h>   // its room
 
 #include <cerrno>
 #include <csignal>
@@ -17,6 +20,7 @@
 
 #include "platform/system/error_text.h"
 #include "support/checkers.h"     // lire
+#include "support/checks.h"       // REQUIRE_CHECKER
 #include "support/temp_folder.h"  // TempFolder
 
 namespace fs = std::filesystem;
@@ -108,6 +112,138 @@ TEST(FichierTemporaire, WritesAContentOrSaysWhyNot) {
   EXPECT_EQ(cause, platform::error_text(EFBIG));
   EXPECT_EQ(test_support::lire(d / "plan.ato"), contenu);
   EXPECT_EQ(noms(d.path()), (std::vector<std::string>{"plan.ato"}));
+}
+
+struct stat etat(const std::string& chemin) {
+  struct stat s {};
+  EXPECT_EQ(::lstat(chemin.c_str(), &s), 0) << chemin;
+  return s;
+}
+
+// What the user had around the file replaced: a read-only file is refused,
+// a symbolic link stays a link to the file written, the permissions and
+// the hard links are kept. Each case replaces "ancien" by "nouveau"
+// through the name `cible`.
+TEST(FichierTemporaire, KeepsWhatTheUserHadAroundTheTarget) {
+  struct Cas {
+    const char* nom;
+    void (*preparer)(const test_support::TempFolder&);
+    const char* cible;
+    bool ecrit;
+    void (*verifier)(const test_support::TempFolder&);
+  };
+  const Cas cas[] = {
+      {"lecture seule", [](const test_support::TempFolder& d) { ::chmod((d / "plan.ato").c_str(), 0444); }, "plan.ato",
+       false,
+       [](const test_support::TempFolder& d) {
+         EXPECT_EQ(test_support::lire(d / "plan.ato"), "ancien");
+         EXPECT_EQ(etat(d / "plan.ato").st_mode & 07777, 0444u);
+       }},
+      {"lien symbolique",
+       [](const test_support::TempFolder& d) {
+         fs::create_directory(d / "ailleurs");
+         fs::rename(d / "plan.ato", d / "ailleurs/vrai.ato");
+         fs::create_symlink("ailleurs/vrai.ato", d / "plan.ato");
+       },
+       "plan.ato", true,
+       [](const test_support::TempFolder& d) {
+         EXPECT_TRUE(S_ISLNK(etat(d / "plan.ato").st_mode));
+         EXPECT_EQ(fs::read_symlink(d / "plan.ato"), "ailleurs/vrai.ato");
+         EXPECT_EQ(test_support::lire(d / "ailleurs/vrai.ato"), "nouveau");
+         EXPECT_EQ(noms(d / "ailleurs"), (std::vector<std::string>{"vrai.ato"}));
+       }},
+      {"fichier privé", [](const test_support::TempFolder& d) { ::chmod((d / "plan.ato").c_str(), 0600); }, "plan.ato",
+       true,
+       [](const test_support::TempFolder& d) {
+         EXPECT_EQ(test_support::lire(d / "plan.ato"), "nouveau");
+         EXPECT_EQ(etat(d / "plan.ato").st_mode & 07777, 0600u);
+       }},
+      {"lien physique", [](const test_support::TempFolder& d) { fs::create_hard_link(d / "plan.ato", d / "autre.ato"); },
+       "plan.ato", true,
+       [](const test_support::TempFolder& d) {
+         EXPECT_EQ(test_support::lire(d / "plan.ato"), "nouveau");
+         EXPECT_EQ(test_support::lire(d / "autre.ato"), "nouveau");
+         EXPECT_EQ(etat(d / "plan.ato").st_nlink, 2u);
+         EXPECT_EQ(etat(d / "plan.ato").st_ino, etat(d / "autre.ato").st_ino);
+       }},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    test_support::TempFolder d;
+    std::ofstream(d / "plan.ato") << "ancien";
+    c.preparer(d);
+    std::string cause;
+    EXPECT_EQ(Ecrire_par_un_fichier_temporaire(d / c.cible, "nouveau", 7, &cause), c.ecrit);
+    EXPECT_EQ(cause, c.ecrit ? "" : platform::error_text(EACCES));
+    c.verifier(d);
+    for (const std::string& n : noms(d.path())) EXPECT_EQ(n.find(".~"), std::string::npos) << n;
+  }
+}
+
+// A small disk of its own: a tmpfs mounted over a test folder (the tests
+// run as the superuser), unmounted at the end.
+class Petit_disque {
+ public:
+  explicit Petit_disque(int kio)
+      : monte_(::mount("tmpfs", dossier_.path().c_str(), "tmpfs", 0, ("size=" + std::to_string(kio) + "k").c_str()) == 0) {}
+  ~Petit_disque() {
+    if (monte_) ::umount2(dossier_.path().c_str(), MNT_DETACH);
+  }
+  bool monte() const { return monte_; }
+  std::string operator/(const std::string& nom) const { return dossier_ / nom; }
+  const std::string& path() const { return dossier_.path(); }
+  // A file taking all the room but `libre` bytes.
+  void remplir(std::uint64_t libre) {
+    struct statvfs v {};
+    ASSERT_EQ(::statvfs(dossier_.path().c_str(), &v), 0);
+    const std::uint64_t reste = std::uint64_t(v.f_bavail) * v.f_frsize;
+    ASSERT_GT(reste, libre);
+    std::ofstream(dossier_ / "plein") << std::string(reste - libre, 'p');
+  }
+
+ private:
+  test_support::TempFolder dossier_{"petit-disque"};
+  bool monte_;
+};
+
+// A full disk: a hard-linked target written in place is refused before its
+// first byte changes (both names keep the old content); a copy from a file
+// (the backup of the previous drawing) cut short keeps the previous copy.
+TEST(FichierTemporaire, AFullDiskLeavesLinkedTargetsAndCopiesWhole) {
+  Petit_disque d(64);
+  REQUIRE_CHECKER(d.monte(), "a tmpfs mount (the superuser)");
+  const std::string ancien(8192, 'a'), nouveau(24576, 'n');
+  std::ofstream(d / "plan.ato") << ancien;
+  fs::create_hard_link(d / "plan.ato", d / "autre.ato");
+  // Room for the temporary file, not for the target grown besides.
+  d.remplir(nouveau.size() + 4096);
+  std::string cause;
+  {
+    Tfichier_temporaire t(d / "plan.ato");
+    ASSERT_TRUE(t.ecrire(nouveau.data(), std::int64_t(nouveau.size()))) << t.cause();
+    EXPECT_FALSE(t.remplacer_la_cible());
+    cause = t.cause();
+  }
+  EXPECT_EQ(cause, platform::error_text(ENOSPC));
+  EXPECT_TRUE(test_support::lire(d / "autre.ato") == ancien);
+  EXPECT_EQ(etat(d / "plan.ato").st_nlink, 2u);
+  // The previous backup stays whole when its replacement cannot be.
+  std::ofstream(d / "plan.bic") << "copie d'avant";
+  fs::remove(d / "plein");
+  std::ofstream(d / "grand.ato") << std::string(12288, 'g');
+  d.remplir(8192);
+  EXPECT_FALSE(Copier_par_un_fichier_temporaire(d / "grand.ato", d / "plan.bic", &cause));
+  EXPECT_EQ(cause, platform::error_text(ENOSPC));
+  EXPECT_EQ(test_support::lire(d / "plan.bic"), "copie d'avant");
+  EXPECT_EQ(noms(d.path()), (std::vector<std::string>{"autre.ato", "grand.ato", "plan.ato", "plan.bic", "plein"}));
+  // With room, the copy and the in-place write are whole.
+  fs::remove(d / "plein");
+  EXPECT_TRUE(Copier_par_un_fichier_temporaire(d / "grand.ato", d / "plan.bic"));
+  EXPECT_TRUE(test_support::lire(d / "plan.bic") == test_support::lire(d / "grand.ato"));
+  fs::remove(d / "plan.bic");
+  fs::remove(d / "grand.ato");
+  EXPECT_TRUE(Ecrire_par_un_fichier_temporaire(d / "plan.ato", nouveau.data(), std::int64_t(nouveau.size())));
+  EXPECT_TRUE(test_support::lire(d / "autre.ato") == nouveau);
 }
 
 }  // namespace

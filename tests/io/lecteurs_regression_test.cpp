@@ -116,6 +116,13 @@ TEST_F(LecteursRegression, CoordinatesPastTheBoundAreBroughtBackAtReading) {
       ASSERT_GT(remplacer(kLongueur, c.longueur), 0);
       ASSERT_GT(remplacer(kX, c.x), 0);
       ASSERT_GT(remplacer(kY, c.y), 0);
+      // The values changed by hand: the file as one without the integrity
+      // check (older versions, other writers) gives them to the reader.
+      if (binaire && t.size() >= 10) {
+        std::int32_t tag = 0;
+        std::memcpy(&tag, t.data() + t.size() - 8, 4);
+        if (tag == kControle_d_integrite_bio) t.resize(t.size() - 8);
+      }
 
       tcol_plan lu;
       if (binaire) {

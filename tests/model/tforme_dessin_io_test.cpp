@@ -302,10 +302,13 @@ TEST_F(DocumentDeChemins, LayerHoldsTheShapesCompactLines) {
   const std::string out = texte(s);
   // Each short line is followed by the fields it leaves out whose value a
   // new element would not have: here the gradient settings, all 0.
-  const std::string champs = "Champs du style{\r\nChamp degrader.pas=0\r\nChamp degrader.angle=0\r\n"
-                             "Champ degrader.centrex=0\r\nChamp degrader.centrey=0\r\n}Champs du style\r\n";
+  const std::string degrade = "Champs du style{\r\nChamp degrader.pas=0\r\nChamp degrader.angle=0\r\n"
+                              "Champ degrader.centrex=0\r\nChamp degrader.centrey=0\r\n";
+  const std::string champs = degrade + "}Champs du style\r\n";
+  // The open polyline's one line holds no fill colour: its fill follows.
   EXPECT_NE(out.find("colorlayer=0\r\n*Selection\r\n"
-                     "Mov{1000;2000;500;0;500;300}255=15\r\n" + champs +
+                     "Mov{1000;2000;500;0;500;300}255=15\r\n" + degrade +
+                     "Champ brush1.lbColor=65280\r\n}Champs du style\r\n" +
                      "Poly{100;200;600;0;0;400}255=15$65280\r\n" + champs +
                      "* Fin des \xE9l\xE9ments du calque \"Calque\" #2\r\n"),
             std::string::npos)

@@ -192,7 +192,11 @@ TEST_F(Pavage, NativeBlocksAndCopy) {
   Enregistreur e;
   p->Export_ato_binaire(&e);
   using R = std::vector<std::pair<std::int32_t, std::int32_t>>;
-  EXPECT_EQ(e.records, (R{{2900, 1}, {2930, 0}, {2931, 0}, {2932, 400}, {2933, 50}, {7000, 0}, {2905, 0},
+  // The string of the container's own fields (595) set apart.
+  R records;
+  for (const auto& r : e.records)
+    if (r.first != 595) records.push_back(r);
+  EXPECT_EQ(records, (R{{2900, 1}, {2930, 0}, {2931, 0}, {2932, 400}, {2933, 50}, {7000, 0}, {2905, 0},
                           {2906, 1}, {2907, 57}, {2908, 0}, {2909, 1}, {2910, 0}, {2911, 0}, {2912, 100},
                           {2913, 50}, {2914, 0}, {2915, 0}, {2916, 400}, {2917, 50}, {2900, 0}}));
 

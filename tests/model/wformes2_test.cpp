@@ -304,11 +304,37 @@ TEST_F(Groupe, NativeTextBlocksAreExactAndSkipAFailingMember) {
 
 TEST_F(Groupe, BinaryRecordsFrameTheMembers) {
   using R = std::vector<std::pair<std::int32_t, std::int32_t>>;
+  // The records, the string of the container's own fields (595) set apart.
   auto records = [](tforme_groupe& g) {
     Enregistreur e;
     g.Export_ato_binaire(&e);
-    return e.records;
+    R r;
+    for (const auto& x : e.records)
+      if (x.first != 595) r.push_back(x);
+    return r;
   };
+  auto propres = [](tforme_groupe& g) {
+    Enregistreur e;
+    g.Export_ato_binaire(&e);
+    std::string t;
+    const R& r = e.records;
+    for (std::size_t k = 0; k < r.size(); ++k)
+      if (r[k].first == 595) {
+        for (std::int32_t j = 1; j <= r[k].second && k + std::size_t(j) < r.size(); ++j) t += char(r[k + j].second);
+        break;
+      }
+    return t;
+  };
+  {
+    tforme_groupe nomme(0, 0, 0, 0);
+    nomme.set_name("Fa\xC3\xA7" "ade");
+    nomme.plier = true;
+    nomme.couleur_pinceau = 0x112233;
+    nomme.brush1.lbColor = 0x445566;
+    nomme.transparent = 200;
+    EXPECT_EQ(propres(nomme), "*Propres du groupe\r\nname=\"Fa\xE7" "ade\"\r\nfold=1\r\nown pen=1122867\r\n"
+                              "own fill=4478310\r\nown transparency=200");
+  }
   tforme_groupe g(0, 0, 0, 0);
   ajoute(g, "a", {1, 2, 3, 4});
   auto* inner = new tforme_groupe(0, 0, 0, 0);

@@ -24,6 +24,9 @@
 #include "foundation/taille_doc_state.h"     // Rec_Taille_doc_partage
 #include "model/col_plan.h"
 #include "model/col_plan_jpeg.h"          // Taille_du_bitmap_du_dessin
+#include "model/lecture_ato_state.h"      // the "Champ" lines
+#include "model/style_champs.h"          // champs_de_style
+#include "foundation/entier_borne.h"     // kCoordonnee_lue_max
 #include "model/font_ob2.h"               // elementlist
 #include "model/tforme_dessin.h"          // Tforme_dessin
 #include "model/tforme_textes.h"          // tforme_ligne
@@ -463,6 +466,114 @@ TEST_F(Batch, AKilometreWideDrawingConvertsWithinTheMemoryOfAPicture) {
   EXPECT_NE(vide.statut, 0);
   EXPECT_EQ(vide.lignes(), 1) << vide.texte;
   EXPECT_FALSE(fs::exists(chemin("vide.jpg")));
+}
+
+// A damaged number on a "Champ" line takes the bounds the row's own line
+// takes, and a count of passes is bounded whatever line gives it: a
+// rectangle with every switch on and every number row at an extreme
+// value reads and converts through the batch's reader and JPEG writer (a
+// laser of 2^31 steps held the conversion for hours), and what it holds
+// lies within the bounds.
+TEST_F(Batch, ExtremeStyleValuesReadAndConvertWithinTheirBounds) {
+  tcol_plan d;
+  // With its laser on: the full block, whose style lines hold the laser's.
+  Tforme_dessin* rectangle = rectangle_plein(1440, 1440, 2880, 1440, kBleu);
+  rectangle->avec_bordure = true;
+  rectangle->etape = 5;
+  d.calque(0)->metalist::insert(rectangle);
+  ecrire(d, chemin("base.ato"));
+  const std::string base = test_support::lire(chemin("base.ato"));
+  const std::string fin_des_champs = std::string(kFin_des_champs_du_style) + "\r\n";
+  for (const std::int64_t v : {std::int64_t(2147483647), std::int64_t(-2147483647 - 1), std::int64_t(-1),
+                               std::int64_t(4294967295LL)}) {
+    SCOPED_TRACE(v);
+    std::string champs;
+    for (const Champ_de_style& c : champs_de_style()) {
+      if (c.sorte == Sorte_de_champ::drapeau) champs += std::string(kCle_de_champ_sans_perte) + c.nom + "=-1\r\n";
+      if (c.sorte == Sorte_de_champ::entier)
+        champs += std::string(kCle_de_champ_sans_perte) + c.nom + "=" + std::to_string(v) + "\r\n";
+    }
+    // Into the rectangle's own block of fields, or a block of its own.
+    std::string texte = base;
+    const std::size_t fin = texte.find(fin_des_champs);
+    if (fin != std::string::npos) {
+      texte.insert(fin, champs);
+    } else {
+      const std::size_t apres = texte.find("\r\n*", texte.find("Layer name")) + 2;
+      texte.insert(apres, std::string(kChamps_du_style) + "\r\n" + champs + fin_des_champs);
+    }
+    // The laser's own line, at the same value.
+    const std::size_t pas = texte.find("step laser=");
+    ASSERT_NE(pas, std::string::npos);
+    texte.replace(pas, texte.find("\r\n", pas) - pas, "step laser=" + std::to_string(v));
+    std::ofstream(chemin("extreme.ato"), std::ios::binary) << texte;
+    tcol_plan lu;
+    ASSERT_EQ(Lire_le_dessin_du_batch(chemin("extreme.ato"), lu), Tdessin_lu::lu);
+    ASSERT_EQ(lu.calque(0)->count(), 1);
+    const auto* f = dynamic_cast<const tforme_color*>(lu.calque(0)->at(0));
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->avec_bordure);
+    for (const Champ_de_style& c : champs_de_style()) {
+      if (borne_comme_un_nombre_de_passes(c)) {
+        EXPECT_GE(c.lire(*f), 0) << c.nom;
+        EXPECT_LE(c.lire(*f), kPasses_lues_max) << c.nom;
+      } else if (borne_comme_une_coordonnee(c)) {
+        EXPECT_LE(std::abs(c.lire(*f)), kCoordonnee_lue_max) << c.nom;
+      }
+    }
+    Tcommande_batch commande;
+    commande.jpg = true;
+    commande.vignette = true;
+    EXPECT_EQ(Convertir_le_dessin(lu, chemin("extreme.ato"), commande), kBatch_tout_est_fait);
+  }
+}
+
+// A binary drawing with one byte changed, wherever it lies, is refused
+// with its cause or reads as the drawing written: never opened silently
+// wrong. The drawing carries an integrity check after its end record.
+TEST_F(Batch, ADamagedBinaryDrawingIsRefusedOrReadWhole) {
+  tcol_plan d;
+  d.calque(0)->metalist::insert(rectangle_plein(1440, 1440, 2880, 1440, kBleu));
+  auto* groupe = new tforme_groupe(0, 0, 0, 0);
+  groupe->groupe->insert(rectangle_plein(100, 200, 300, 400, kRouge));
+  groupe->calcul();
+  d.calque(0)->metalist::insert(groupe);
+  ecrire(d, chemin("juste.bio"));
+  auto texte = [](tcol_plan& p) {
+    TMemoryStream m;
+    for (std::int32_t k = 0; k < p.calque(0)->count(); ++k)
+      if (node* e = p.calque(0)->at(k)) {
+        bool erreur = false;
+        e->Export_ato(&m, erreur, nullptr);
+      }
+    return std::string(static_cast<const char*>(m.Memory()), std::size_t(m.Size()));
+  };
+  ecriture_binaire = false;
+  const std::string attendu = texte(d);
+  const std::string octets = test_support::lire(chemin("juste.bio"));
+  int refuses = 0;
+  for (std::size_t i = 0; i < octets.size(); ++i) {
+    std::string abime = octets;
+    abime[i] = char(abime[i] ^ 0x10);
+    std::ofstream(chemin("abime.bio"), std::ios::binary) << abime;
+    tcol_plan lu;
+    std::string cause;
+    if (Lire_le_dessin_du_batch(chemin("abime.bio"), lu, &cause) != Tdessin_lu::lu) {
+      ++refuses;
+      EXPECT_FALSE(cause.empty()) << i;
+      continue;
+    }
+    EXPECT_TRUE(texte(lu) == attendu) << "byte " << i << " of " << octets.size();
+  }
+  ecriture_binaire = true;
+  EXPECT_GT(refuses, 0);
+  tcol_plan lu;
+  std::string cause;
+  std::string abime = octets;
+  abime[10] = char(abime[10] ^ 0x10);
+  std::ofstream(chemin("abime.bio"), std::ios::binary) << abime;
+  EXPECT_NE(Lire_le_dessin_du_batch(chemin("abime.bio"), lu, &cause), Tdessin_lu::lu);
+  EXPECT_NE(cause.find("contrôle d'intégrité"), std::string::npos) << cause;
 }
 
 TEST_F(Batch, PrintOnTheFirstPrinterGivesAPdfWithTheShapes) {

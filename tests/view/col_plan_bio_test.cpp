@@ -18,6 +18,7 @@
 #include "model/col_rules.h"
 #include "model/metalist_vide.h"
 #include "model/panel_annuler_state.h"
+#include "foundation/somme_de_controle.h"  // the integrity check
 #include "foundation/table_des_chaines.h"
 #include "view/disque_window.h"
 
@@ -50,6 +51,17 @@ std::string octets(const Enregistrements& r) {
     t.append(b, 8);
   }
   return t;
+}
+
+// A drawing's bytes followed by their integrity check, as the writer ends
+// them.
+std::string avec_controle(const std::string& octets_du_dessin) {
+  const std::uint32_t crc = Somme_de_controle_crc32(octets_du_dessin.data(), octets_du_dessin.size());
+  std::int32_t tag = kControle_d_integrite_bio, valeur = std::int32_t(crc);
+  char b[8];
+  std::memcpy(b, &tag, 4);
+  std::memcpy(b + 4, &valeur, 4);
+  return octets_du_dessin + std::string(b, 8);
 }
 
 Enregistrements entete_du_document(const Enregistrements& vues = {}) {
@@ -88,7 +100,10 @@ TEST_F(EcritureBinaire, EmptyNewDrawing) {
   tcol_plan d;
   const Enregistrements calque = entete_de_calque("Calque", 0) + Enregistrements{{888, 888}};
   EXPECT_EQ(calque.size(), 20u);
-  EXPECT_EQ(ecrire(d), octets(entete_du_document() + vues_memorisees() + calque + Enregistrements{{999, 999}}));
+  EXPECT_EQ(ecrire(d),
+            avec_controle(octets(entete_du_document() + vues_memorisees() + calque + Enregistrements{{999, 999}})));
+  // The check is the usual CRC-32 (its value for "123456789").
+  EXPECT_EQ(Somme_de_controle_crc32("123456789", 9), 0xCBF43926u);
 }
 
 TEST_F(EcritureBinaire, SelectionRecordsPrecedeTheElementsAndNamesAreSingleBytes) {
@@ -107,7 +122,7 @@ TEST_F(EcritureBinaire, SelectionRecordsPrecedeTheElementsAndNamesAreSingleBytes
   const std::string attendu = octets(entete_du_document() + vues_memorisees() + entete_de_calque("Plan \xE9", 3) +
                                      Enregistrements{{608, 3}, {608, 2}, {608, 0}});
   const std::string fin = octets({{888, 888}, {999, 999}}).substr(2);
-  EXPECT_EQ(ecrire(d), attendu + blocs + fin);
+  EXPECT_EQ(ecrire(d), avec_controle(attendu + blocs + fin));
 }
 
 TEST_F(EcritureBinaire, RulesAndPageFramesInTheirPlace) {
@@ -128,8 +143,8 @@ TEST_F(EcritureBinaire, RulesAndPageFramesInTheirPlace) {
                                {960, 0},        {961, 1},        {962, 0}};
   const Enregistrements regle = Enregistrements{{1900, 1}} + texte(1910, "A") + texte(1911, "") +
                                 Enregistrements{{1912, 0xFFFFFF}, {1913, 0}, {1900, 0}};
-  EXPECT_EQ(t, octets(entete_du_document() + regle + vues_memorisees() + cadres + entete_de_calque("Calque", 0) +
-                      Enregistrements{{888, 888}, {999, 999}}));
+  EXPECT_EQ(t, avec_controle(octets(entete_du_document() + regle + vues_memorisees() + cadres +
+                                    entete_de_calque("Calque", 0) + Enregistrements{{888, 888}, {999, 999}})));
 }
 
 // ---- undo history

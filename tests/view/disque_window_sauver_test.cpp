@@ -8,6 +8,7 @@
 
 #include <signal.h>
 #include <sys/resource.h>  // setrlimit
+#include <sys/stat.h>      // chmod
 #include <unistd.h>
 
 #include <cerrno>
@@ -338,6 +339,60 @@ TEST_F(Sauvegarde, AFailedCopyIsSaidAndLeavesTheOldCopy) {
     EXPECT_NE(e.path().filename().string().rfind(".plan.bto.~", 0), 0u) << e.path();
 }
 
+// A read-only file is refused, not replaced; on a full disk (a file-size
+// limit here) the previous ".bic" backup stays whole and each box names the
+// file that could not be written and why.
+TEST_F(Sauvegarde, ARefusedOrCutSaveKeepsTheFileAndItsBackup) {
+  std::vector<std::string> boites;
+  auto lire_les_boites = [&boites](int n) {
+    boites.clear();
+    for (int i = 0; i < n; ++i)
+      platform::script_answer(platform::ScriptedAnswer::run([&boites](HWND boite) {
+        boites.push_back(test_support::textes_des_enfants(boite, " "));
+        PostMessageA(boite, WM_COMMAND, WPARAM(IDOK), 0);
+      }));
+  };
+  ecrire(l("plan.ato"), "avant");
+  ::chmod(l("plan.ato").c_str(), 0444);
+  lire_les_boites(1);
+  Nom_du_document = w("plan.ato");
+  fenetre->Is_Dirty = true;
+  fenetre->Menu_file_save();
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  EXPECT_TRUE(fenetre->Is_Dirty);
+  EXPECT_EQ(test_support::lire(l("plan.ato")), "avant");
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_NE(boites[0].find(w("plan.ato")), std::string::npos) << boites[0];
+  EXPECT_NE(boites[0].find(platform::error_text(EACCES)), std::string::npos) << boites[0];
+
+  std::filesystem::remove(l("plan.ato"));
+  ecrire(l("plan.ato"), std::string(200000, 'a'));
+  ecrire(l("plan.bic"), "la copie d'avant");
+  for (int i = 0; i < 300; ++i)
+    fenetre->wmsg.col_dessin->calque(0)->metalist::insert(elements::chemin("Carre", 10 * i, 0, 500, 500));
+  struct rlimit avant {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &avant), 0);
+  struct rlimit petite = avant;
+  petite.rlim_cur = 100000;  // above the settings store's own files
+  const auto signal_avant = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &petite), 0);
+  lire_les_boites(2);
+  fenetre->Is_Dirty = true;
+  fenetre->Menu_file_save();
+  ::setrlimit(RLIMIT_FSIZE, &avant);
+  std::signal(SIGXFSZ, signal_avant);
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  EXPECT_TRUE(fenetre->Is_Dirty);
+  EXPECT_EQ(test_support::lire(l("plan.bic")), "la copie d'avant");
+  EXPECT_EQ(test_support::lire(l("plan.ato")), std::string(200000, 'a'));
+  ASSERT_EQ(boites.size(), 2u);
+  EXPECT_NE(boites[0].find(w("plan.bic")), std::string::npos) << boites[0];
+  EXPECT_NE(boites[1].find(w("plan.ato")), std::string::npos) << boites[1];
+  for (const std::string& b : boites) EXPECT_NE(b.find(platform::error_text(EFBIG)), std::string::npos) << b;
+  for (const auto& e : std::filesystem::directory_iterator(dossier_.path()))
+    EXPECT_EQ(e.path().filename().string().find(".~"), std::string::npos) << e.path();
+}
+
 TEST_F(Sauvegarde, ADroppedDrawingIsWrittenAgainInBinaryForm) {
   sauver(w("plan.ato"));
   std::string nom = w("plan.ato");
@@ -399,11 +454,8 @@ TEST_F(Sauvegarde, BinarySaveThatWouldLoseFieldsAsksFirst) {
   Nom_du_document = w("garde.bio");
   fenetre->Menu_file_save();  // a square: kept whole, no question
   EXPECT_TRUE(existe(l("garde.bio")));
-  auto* g = new tforme_groupe(0, 0, 0, 0);
-  g->groupe->insert(elements::chemin("Carre", 0, 0, 50, 50));
-  g->set_name("Dehors");
-  g->calcul();
-  d.calque(0)->metalist::insert(g);
+  // A deformation: the binary form has no record for it.
+  d.calque(0)->metalist::insert(elements::chemin_deforme());
 
   const struct {
     int reponse;

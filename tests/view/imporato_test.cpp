@@ -87,7 +87,9 @@ TEST(Decodeurs, IntegersRealsColoursPointsRectsNamesTexts) {
   EXPECT_EQ(decode_rect().bottom, 4);
   ligne_courante = "rect=1,2,3";
   EXPECT_EQ(decode_rect().left, 0);
-  EXPECT_EQ(decode_name("name=\"ab\"x\"cd\""), "abcd");
+  // The quotes within a name are its own.
+  EXPECT_EQ(decode_name("name=\"ab\"x\"cd\""), "ab\"x\"cd");
+  EXPECT_EQ(decode_name("name=\"ouvert"), "ouvert");
   ligne_courante = "t='bonjour'reste";
   EXPECT_EQ(decode_text(), "bonjour");
   ligne_courante = "s=";

@@ -48,20 +48,15 @@ const std::map<std::string, Tpertes>& pertes_attendues() {
        {{"cotation uno taquet", "indicate angle", "quotation angulary angulary", "quotation angulary color",
          "quotation angulary font name", "quotation angulary length", "quotation angulary sizefont",
          "quotation angulary state", "quotation angulary unit", "quotation text color"}}},
-      {"groupe de groupes", {{"fold", "name"}}},
-      {"indice", {{"name"}}},
-      {"symetrie horizontale", {{"name"}}},
-      {"symetrie verticale", {{"name"}}},
-      {"fondus imbriques", {{"name"}}},
       {"patch", {{"name"}}},
       // The style fields a kind's text block leaves out are named from the
-      // table of style fields ("line color", "transparency"...).
-      {"pavage", {{"name"}}},
+      // table of style fields ("line color", "transparency"...). Groups,
+      // blends and tilings keep their name, fold, pen, fill and
+      // transparency in a string record of their own.
       {"ligne de texte", {{"pencil", "line color", "name"}}},
       {"image", {{"name"}}},
       {"trame", {{"pinceau", "line color"}}},
       {"trame nommee", {{"pinceau", "line color", "name", "transparency"}}},
-      {"groupe colore", {{"name", "line color", "fill color", "own pen", "own fill"}}},
       {"chemin deforme", {{"Deform Rotation", "Angle"}, true}},
   };
   return p;
@@ -117,10 +112,12 @@ TEST_F(PertesBio, TheSaveMessageNamesExactlyWhatTheBinaryFormDrops) {
       EXPECT_EQ(cles, attendues.cles);
     }
     if (pertes.empty()) continue;
-    // The message names the kind and its first key, and fits in a box.
+    // The message names the kind and its first key in the user's words,
+    // and fits in a box.
     const std::string message = Message_des_pertes_bio(pertes);
-    EXPECT_NE(message.find(pertes[0].sorte), std::string::npos);
-    EXPECT_NE(message.find(pertes[0].cles[0]), std::string::npos);
+    EXPECT_NE(message.find("- " + Nom_de_sorte_des_pertes(pertes[0].sorte)), std::string::npos) << message;
+    EXPECT_NE(message.find(Nom_de_propriete_des_pertes(pertes[0].cles[0])), std::string::npos) << message;
+    EXPECT_EQ(message.find('{'), std::string::npos) << message;
     EXPECT_LE(caracteres(message), kCaracteres_d_un_message) << message;
   }
 }
@@ -149,8 +146,15 @@ TEST_F(PertesBio, TheMessageOfManyKindsFitsInABoxAndCountsTheRest) {
             std::string::npos)
       << m;
   EXPECT_EQ(Message_des_pertes_bio({{"buffer{", {""}, {}, true, 2}}),
-            "Le format .bio ne gardera pas :\n- buffer{ (2) : tout\n\nOui : enregistrer en .ato, qui garde tout.\nNon : "
-            "enregistrer en .bio quand même.");
+            "Le format .bio ne gardera pas :\n- trame de points (2) : tout\n\nOui : enregistrer en .ato, qui garde "
+            "tout.\nNon : enregistrer en .bio quand même.");
+  // Kinds and properties in the user's words, each named once.
+  EXPECT_EQ(Message_des_pertes_bio({{"group{", {"a"}, {"fold", "name", "own pen"}, false, 1},
+                                    {"rozo{", {"b"}, {"Laser color", "Laser step", "fondu_hls", "fondu_etape"}, false, 1},
+                                    {"buffer{", {"c"}, {"pinceau", "line color"}, false, 1}}),
+            "Le format .bio ne gardera pas :\n- groupe : pliage, nom, couleur propre du trait\n- chemin : laser, "
+            "réglages du fondu\n- trame de points : couleur du trait\n\nOui : enregistrer en .ato, qui garde tout.\n"
+            "Non : enregistrer en .bio quand même.");
 }
 
 TEST_F(PertesBio, MoveThenUndoGivesBackTheTextForm) {
@@ -300,12 +304,14 @@ std::vector<std::pair<std::int32_t, std::int32_t>> enregistrements(node* e) {
 
 // A ".bio" record array without the records of the given tags: the file
 // an older version wrote.
+// The file as an older version wrote it, without the records `de` to `a`
+// (nor the integrity check, which came later).
 std::string sans_les_enregistrements(const std::string& bio, std::int32_t de, std::int32_t a) {
   std::string r = bio.substr(0, 2);
   for (std::size_t i = 2; i + 8 <= bio.size(); i += 8) {
     std::int32_t tag = 0;
     std::memcpy(&tag, bio.data() + i, 4);
-    if (tag < de || tag > a) r += bio.substr(i, 8);
+    if ((tag < de || tag > a) && tag != kControle_d_integrite_bio) r += bio.substr(i, 8);
   }
   return r;
 }
