@@ -21,7 +21,6 @@
 namespace {
 
 constexpr std::size_t kPathBuffer = 1025;
-constexpr DWORD kCopyBlock = 100000;
 
 std::string upper_ascii(std::string text) {
   for (char& c : text) {
@@ -247,42 +246,13 @@ void file_rename(const char* old_name, const char* new_name) {
 }
 
 bool File_Copy(const char* source, const char* destination, std::string* cause) {
-  auto echec = [cause](const std::string& pourquoi) {
-    if (cause != nullptr) *cause = pourquoi;
+  if (source == nullptr || destination == nullptr || *destination == '\0') {
+    if (cause != nullptr) *cause = platform::error_text(ENOENT);
     return false;
-  };
-  if (source == nullptr || destination == nullptr || *destination == '\0') return echec(platform::error_text(ENOENT));
-  const int in = ::open(platform::to_linux_path(source).c_str(), O_RDONLY | O_CLOEXEC);
-  if (in < 0) return echec(platform::error_text(errno));
-  Tfichier_temporaire copie(destination);
-  if (!copie.cree()) {
-    ::close(in);
-    return echec(copie.cause());
   }
-  const int out = ::open(platform::to_linux_path(copie.chemin()).c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-  int erreur = out < 0 ? errno : 0;
-  std::vector<char> bloc(kCopyBlock);
-  while (erreur == 0) {
-    const ssize_t lu = ::read(in, bloc.data(), bloc.size());
-    if (lu < 0 && errno == EINTR) continue;
-    if (lu < 0) erreur = errno;
-    if (lu <= 0) break;
-    for (ssize_t fait = 0; fait < lu && erreur == 0;) {
-      const ssize_t n = ::write(out, bloc.data() + fait, std::size_t(lu - fait));
-      if (n < 0 && errno == EINTR) continue;
-      // A write that takes nothing without an error is a full disk.
-      if (n <= 0) erreur = n < 0 ? errno : ENOSPC;
-      else fait += n;
-    }
-  }
-  ::close(in);
-  if (out >= 0) {
-    if (erreur == 0 && ::fsync(out) != 0) erreur = errno;
-    if (::close(out) != 0 && erreur == 0) erreur = errno;
-  }
-  if (erreur != 0) return echec(platform::error_text(erreur));
-  if (!copie.remplacer_la_cible()) return echec(copie.cause());
-  return true;
+  // Through a temporary file beside the copy, renamed over it once whole:
+  // a copy already there stays as it was when this one fails.
+  return Copier_par_un_fichier_temporaire(source, destination, cause);
 }
 
 bool Copier_ou_dire_pourquoi(const std::string& source, const std::string& copie) {
