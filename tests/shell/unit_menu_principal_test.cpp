@@ -50,7 +50,7 @@ TEST_F(MenuPrincipal, EveryAcceleratorCommandIsHandled) {
   std::vector<ACCEL> table;
   std::string erreur;
   ASSERT_TRUE(platform::parse_accelerators(texte.str(), table, &erreur)) << erreur;
-  ASSERT_EQ(table.size(), 17u);
+  ASSERT_EQ(table.size(), 18u);
   for (const ACCEL& a : table) EXPECT_TRUE(TDisque_window::Est_une_commande_geree(a.cmd)) << a.cmd;
   // Ctrl+Maj+S is Save As, Ctrl+Maj+V the vertical symmetry, Ctrl+P printing, Ctrl+Z undo,
   // F11 the undo panels, Ctrl+F12 the perimeter panel.
