@@ -42,7 +42,7 @@ constexpr const char* kGenerateurs = "Générateurs";
 std::vector<Tentree_du_menu> construire_la_table() {
   std::vector<Tentree_du_menu> t = {
       {TMP_Fichier, 100, "&Nouveau", "Ctrl N"},
-      {TMP_Fichier, 9438, "&Revenir", "Ctrl Maj N"},
+      {TMP_Fichier, 9438, "Revenir", "Ctrl Maj N"},
       {TMP_Fichier, 101, "&Ouvrir...", "Ctrl O ou F2"},
       {TMP_Fichier, 103, "Insérer...", ""},
       {TMP_Fichier, 121, "&Enregistrer...", "Ctrl S ou F3"},

@@ -10,14 +10,14 @@
 #include "view/outils.h"        // ouvrir_l_aide_de_l_outil, page_d_aide_des_outils
 
 namespace {
-constexpr const char* kTitre = "Aidez-vous de cette documentation";
+constexpr const char* kLibelle = "Aidez-vous de cette documentation";
 }  // namespace
 
 TWindow_aide::TWindow_aide(TWinbase* owner, std::int32_t page, std::string texte)
     : Twindow(owner), page_(page), texte_(std::move(texte)) {
   RECT r{};
   GetClientRect(owner->hwindow, &r);
-  create(kTitre, r.right - kLargeur, r.bottom - kHauteur, kLargeur, kHauteur, false, true, nullptr, -1);
+  create(kLibelle, r.right - kLargeur, r.bottom - kHauteur, kLargeur, kHauteur, false, true, nullptr, -1);
   Window_aide = this;
 }
 
@@ -39,19 +39,19 @@ void TWindow_aide::Paint(HDC dc, PAINTSTRUCT&) {
   FillRect(dc, &r, fond);
   DeleteObject(fond);
   // The title strip with its close box at the right.
-  RECT titre{0, 0, r.right, kTitre};
+  RECT titre{0, 0, r.right, kHauteurDuTitre};
   HBRUSH bandeau = CreateSolidBrush(RGB(0, 84, 166));
   FillRect(dc, &titre, bandeau);
   DeleteObject(bandeau);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, RGB(255, 255, 255));
-  TextOutA(dc, 4, 2, kTitre, int(std::string(kTitre).size()));
+  TextOutA(dc, 4, 2, kLibelle, int(std::string(kLibelle).size()));
   TextOutA(dc, r.right - 14, 2, "x", 1);
   SetTextColor(dc, RGB(0, 0, 0));
   const std::string page = "Page " + std::to_string(page_);
-  TextOutA(dc, 6, kTitre + 6, page.c_str(), int(page.size()));
+  TextOutA(dc, 6, kHauteurDuTitre + 6, page.c_str(), int(page.size()));
   // The tool's text, broken between words to the window's width.
-  std::int32_t y = kTitre + 24;
+  std::int32_t y = kHauteurDuTitre + 24;
   std::string ligne;
   std::size_t i = 0;
   while (i <= texte_.size()) {
@@ -76,7 +76,7 @@ void TWindow_aide::WMLBUTTONDOWN(TMessage& msg) {
   const std::int32_t x = std::int16_t(LOWORD(msg.LParam)), y = std::int16_t(HIWORD(msg.LParam));
   RECT r{};
   GetClientRect(hwindow, &r);
-  if (y < kTitre && x >= r.right - kTitre) DestroyWindow(hwindow);  // the object goes with its window
+  if (y < kHauteurDuTitre && x >= r.right - kHauteurDuTitre) DestroyWindow(hwindow);  // the object goes with its window
 }
 
 void Fermer_l_aide_des_outils() {

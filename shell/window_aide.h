@@ -16,7 +16,7 @@ class TWindow_aide : public Twindow {
   TWindow_aide(TWinbase* owner, std::int32_t page, std::string texte);
   ~TWindow_aide() override;  // clears Window_aide and the tool owner's page
 
-  static constexpr std::int32_t kLargeur = 300, kHauteur = 96, kTitre = 18;
+  static constexpr std::int32_t kLargeur = 300, kHauteur = 96, kHauteurDuTitre = 18;
 
   std::int32_t page() const { return page_; }
   const std::string& texte() const { return texte_; }
