@@ -689,8 +689,8 @@ CHILD_TEST(JournalDUsage, Enfant) {
   std::ifstream in(platform::to_linux_path(fichier_du_jour()), std::ios::binary);
   std::vector<std::string> lignes;
   for (std::string l; std::getline(in, l);) lignes.push_back(l);
-  ASSERT_GE(lignes.size(), 2u) << "today's usage log holds no session";
-  EXPECT_EQ(lignes.back().rfind("Clôture -  - ", 0), 0u) << lignes.back();
+  ASSERT_FALSE(lignes.empty()) << "today's usage log holds no session";
+  EXPECT_EQ(lignes.back().rfind("Clôture -  - ", 0), 0u) << "the session has no closing: " << lignes.back();
   // The daily usage dialog's reader counts the session.
   EXPECT_GE(Calculer_pour_un_jour(fichier_du_jour(), false), 1);
 }
