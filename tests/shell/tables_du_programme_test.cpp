@@ -592,8 +592,11 @@ TEST_F(Routes, EveryHandledCommandIsSentByARouteAndEveryRouteIsHandled) {
   for (std::int32_t id = 1; id < 65536; ++id) {
     if (!TDisque_window::Est_une_commande_geree(id)) continue;
     if (routes.count(id)) {
-      EXPECT_FALSE(couvert(id, kSansRouteLue) && !couvert(id, kCommandesInternes))
-          << "command " << id << " has a route now: take it out of kSansRouteLue";
+      // A menu filled at run time (fonts, layers, recent files) holds what
+      // the earlier tests left: only the gaps without a known route must go.
+      for (const auto& e : kSansRouteLue)
+        EXPECT_FALSE(id >= e.premier && id <= e.dernier && e.raison == kSansRouteTrouvee)
+            << "command " << id << " has a route now: take it out of kSansRouteLue";
       continue;
     }
     if (couvert(id, kCommandesInternes)) continue;
