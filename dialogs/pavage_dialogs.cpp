@@ -7,6 +7,7 @@
 #include "model/calque.h"         // TCalque
 #include "model/wformes2.h"       // trec_pava, rec_disribuer_la_selection, executer_dialogue_pavage
 #include "platform/win/win.h"     // ShowWindow, SetWindowTextA
+#include "view/disque_window.h"   // Disque_window, the page size
 
 TPoint (*taille_de_la_page_en_twips)() = nullptr;
 
@@ -33,7 +34,14 @@ std::int32_t executer_TpavaDialog(HWND owner) {
   return std::int32_t(d.Execdialog(owner));
 }
 
-void installer_le_dialogue_pavage() { executer_dialogue_pavage = &executer_TpavaDialog; }
+void installer_le_dialogue_pavage() {
+  executer_dialogue_pavage = &executer_TpavaDialog;
+  // "Ajuster à la page" fits the drawing window's page.
+  taille_de_la_page_en_twips = [] {
+    return Disque_window != nullptr ? TPoint{TDisque_window_base::largeur_page(), TDisque_window_base::hauteur_page()}
+                                    : TPoint{0, 0};
+  };
+}
 
 // ---- the distribution dialog
 

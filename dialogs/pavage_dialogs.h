@@ -67,6 +67,7 @@ class TDistribuer_Dialog : public ThelpDialog {
 // height proposes 1 on that axis.
 void colonnes_et_lignes_pour_la_page(const TRect& cadre, TPoint page, std::int32_t& colonnes, std::int32_t& lignes);
 
-// The page size in twips of the drawing window, installed by the window;
-// without one, "Ajuster à la page" changes nothing.
+// The page size in twips of the drawing window, installed with the tiling
+// dialog (`installer_le_dialogue_pavage`, at start-up); unset, "Ajuster à la
+// page" changes nothing.
 extern TPoint (*taille_de_la_page_en_twips)();

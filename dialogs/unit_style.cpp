@@ -1,4 +1,5 @@
 #include "dialogs/unit_style.h"
+#include "panels/barre_popup.h"  // services_des_barres_popup
 
 #include <algorithm>  // clamp
 #include <cstdio>     // snprintf
@@ -967,4 +968,8 @@ void Inscrire_le_dialogue_style_de_ligne() {
   };
   d.ouvert = [] { return dialogue_style_de_ligne != nullptr; };
   Inscrire_le_dialogue_d_attribut(std::move(d));
+  // The line bar's styles given to the selection reach the open dialog too.
+  services_des_barres_popup.dialogue_de_style_de_ligne = [] {
+    if (dialogue_style_de_ligne != nullptr) dialogue_style_de_ligne->Attribution_des_parametres_de_la_selection();
+  };
 }

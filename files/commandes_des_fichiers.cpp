@@ -1,6 +1,7 @@
 // The drawing window's commands of this folder, installed at start-up into
 // its table of installed rows (view/commandes_installees.h).
 
+#include "files/fenetres_des_fichiers.h"  // fenetres_des_fichiers
 #include "files/commandes_des_fichiers.h"
 
 #include "files/analyse_traces.h"
@@ -94,6 +95,8 @@ void revoir_les_images(TDisque_window& w) {
 }  // namespace
 
 void installer_les_commandes_des_fichiers() {
+  // The control centre's JPEG browser tile opens the same browser as command 118.
+  fenetres_des_fichiers.navigateur_jpeg = &Ouvrir_le_navigateur_jpeg;
   static bool installees = false;
   if (installees) return;
   installees = true;

@@ -108,8 +108,3 @@ void wmain_resize_apres_un_panneau(bool allume) {
         kStatusRouge, 0);
 }
 
-namespace Unit_preparer {
-void Execute_Selection_changer() {
-  if (wmain_services.reglage_couleur_maj_parametre) wmain_services.reglage_couleur_maj_parametre();
-}
-}  // namespace Unit_preparer

@@ -62,8 +62,6 @@ struct WmainServices {
   std::function<void()> time_line_redessiner;
   std::function<void(std::int32_t)> time_line_duree;      // sets during_of_line_time, ms
   std::function<std::int32_t()> time_line_duree_lue;  // reads during_of_line_time, ms
-  // The colour-adjustment dialog, while it is open: its maj_parametre.
-  std::function<void()> reglage_couleur_maj_parametre;
 };
 extern WmainServices wmain_services;
 
@@ -97,8 +95,3 @@ extern std::int32_t colonnes_sans_place;
 // panel is on (its menu item stays checked) but waits for a wider frame.
 void wmain_resize_apres_un_panneau(bool allume);
 
-namespace Unit_preparer {
-// The selection-change service of the colour adjustment: refreshes that
-// dialog's parameters while it is open.
-void Execute_Selection_changer();
-}  // namespace Unit_preparer

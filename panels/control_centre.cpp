@@ -9,6 +9,7 @@
 //   5. keyboard (the two screens)
 //   6. timers, menu previews, rotation spin, read-outs
 #include "panels/control_centre.h"
+#include "framework/cadre_button.h"  // afficher_l_angle_de_rotation_en_radian
 
 #include <algorithm>
 #include <cctype>
@@ -110,6 +111,7 @@ TWindowControle::~TWindowControle() {
   if (WindowControle == this) {
     WindowControle = nullptr;
     centre_de_controle_services = {};
+    afficher_l_angle_de_rotation_en_radian = nullptr;
   }
   if (Bitmap_cotation != nullptr) DeleteObject(Bitmap_cotation);
   if (bool_coordinate) Kill_timer(kTimerCentreCoordonnees);
@@ -135,6 +137,8 @@ TWindowControle* Creer_le_centre_de_controle(TWinbase* cadre) {
   centre_de_controle_services.afficher_l_angle = [](double angle) {
     if (WindowControle != nullptr && WindowControle->Is_Visible()) WindowControle->Afficher_l_angle_de_rotation_en_radian(angle);
   };
+  // The direction dials' drags (framework) show their angle here too.
+  afficher_l_angle_de_rotation_en_radian = centre_de_controle_services.afficher_l_angle;
   centre_de_controle_services.poster = [](std::int32_t id) {
     if (WindowControle != nullptr) WindowControle->Post_Commande(WPARAM(id), 0);
   };

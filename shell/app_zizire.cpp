@@ -27,6 +27,7 @@
 #include "files/open_with.h"               // installer_les_programmes_exterieurs
 #include "foundation/echec_signale.h"        // Signaler_l_echec, Installer_l_affichage_des_echecs
 #include "framework/status_line.h"          // Unit_status, kStatusRouge
+#include "foundation/u_two_trans.h"         // progress_services
 #include "model/font_police.h"          // initialiser_les_polices
 #include "model/tool_defaults.h"        // ppr, current drawing attributes
 #include "model/gdi_cache.h"            // vider_les_caches_de_handles
@@ -171,6 +172,17 @@ void shell_startup(Tdemarrage demarrage) {
   if (avec_fenetres) platform::display::set_display_lost_hook(&garder_le_dessin_a_la_perte_de_l_affichage);
   // Failures caught on the way are said on the status line, in red; a
   // conversion keeps the error stream.
+  // The long treatments' progress (pictures, exports) reports on the status
+  // line, which says nothing while there is none (a conversion). The time
+  // left is only shown: the band workers call it from their synchronised
+  // step, where letting a message through would start a paint inside a paint.
+  progress_services.show_a_message_court = [](const std::string& texte, COLORREF couleur, bool minute) {
+    Unit_status::Show_a_message_court(texte, couleur, minute ? -1 : 0);
+  };
+  progress_services.show_temps_d_evolution = [](const std::string& texte, std::int64_t fait, std::int64_t total,
+                                                std::int64_t debut) {
+    Unit_status::Show_a_message_court(Unit_status::textes::evolution(texte, debut, total, fait), kStatusNoir, -1);
+  };
   if (avec_fenetres)
     Installer_l_affichage_des_echecs([](const std::string& texte) {
       Unit_status::Show_a_message(texte.c_str(), 9000, kStatusRouge, 0);

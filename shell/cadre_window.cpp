@@ -17,6 +17,8 @@
 #include "platform/win/menus.h"      // SetMenu
 #include "platform/win/modal_loop.h" // modal_depth
 #include "platform/win/win.h"        // MoveWindow, PostQuitMessage
+#include "foundation/trace_log.h"     // Trace_log
+#include "shell/window_aide.h"          // Installer_l_aide_des_outils
 #include "panels/control_centre.h"   // the control centre, WindowControle
 #include "shell/unit_menu_principal.h"
 #include "shell/unit_status.h"       // Twindow_Status, window_Status
@@ -282,7 +284,12 @@ void Tcadre_Window::wmdestroy(TMessage& msg) {
   SingletonWindowBase::wmdestroy(msg);
   wmain_services.ajouter_le_menu = nullptr;
   wmain_services.resize = nullptr;
+  ouvrir_l_aide_de_l_outil = nullptr;
   fenetres_enfants_creees = false;
+  // The session ends with the frame, whichever way it was closed (Quit,
+  // the close box, a close waiting for a dialog): the usage log's readers
+  // count a day's time from each start to its closing.
+  Trace_log("Clôture", "");
   PostQuitMessage(0);
 }
 
@@ -431,6 +438,8 @@ bool Ouvrir_la_fenetre_principale(std::int32_t largeur, std::int32_t hauteur) {
   palette->Creer_la_fenetre();
   if (HWND h = palette->hwindow()) ShowWindow(h, SW_SHOWNOACTIVATE);
   disque->window_outils = std::move(palette);
+  // From here on a change of tool opens its help window.
+  Installer_l_aide_des_outils();
   cadre->Resize(false);
   disque->Ouverture_des_fenetres_popup();
   Rouvrir_les_listes_des_barres();

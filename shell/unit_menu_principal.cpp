@@ -42,6 +42,7 @@ constexpr const char* kGenerateurs = "Générateurs";
 std::vector<Tentree_du_menu> construire_la_table() {
   std::vector<Tentree_du_menu> t = {
       {TMP_Fichier, 100, "&Nouveau", "Ctrl N"},
+      {TMP_Fichier, 9438, "Revenir", "Ctrl Maj N"},
       {TMP_Fichier, 101, "&Ouvrir...", "Ctrl O ou F2"},
       {TMP_Fichier, 103, "Insérer...", ""},
       {TMP_Fichier, 121, "&Enregistrer...", "Ctrl S ou F3"},
@@ -545,6 +546,8 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Edition, 429, "Ajouter un rapporteur", "", kFigures},
       {TMP_Edition, 9472, "Insérer une perpective", "", kFigures},
       {TMP_Edition, 9073, "Ajouter une moire", "", kFigures},
+      {TMP_Edition, 9985, "Ajouter le dessin des étoiles filantes", "", kFigures},
+      {TMP_Edition, 9968, "Ajouter le logo de la Nasa", "", kFigures},
       {TMP_Edition, 427, "Ajouter un disque multicolor", "", kFigures},
       {TMP_Edition, 9326, "Ajouter un effet imaginaire", "", kFigures},
       {TMP_Edition, 10252, "Ajouter les méridiens", "", kFigures},

@@ -651,6 +651,11 @@ class TDisque_window_base : public SingletonWindowBase, public TServices_de_la_f
   void Position_initiale_avant_le_recadrage();
   // The one selected picture of the active layer, nil otherwise.
   TForme* Image_a_recadrer();
+  // "Recadrer une image" (776: the tool bar's crop button, and the double
+  // click of the crop mode): outside the mode, enters it over the one
+  // selected picture, its frame the crop rectangle; in the mode, cuts the
+  // picture to the rectangle (within the picture) and leaves the mode.
+  void Recadrer_une_image();
 
   // Variables, menu rebuild, reference dimension (disque_window_modes_variables.cpp).
   void Attributs_variables();

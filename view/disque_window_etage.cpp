@@ -78,6 +78,18 @@ void inverser(TDisque_window& w, std::int32_t) {
   }
 }
 
+// "Aucune sélection" (224, the bar's button and a right click on a tool's
+// cell) empties the active layer's selection.
+void aucune_selection(TDisque_window& w, std::int32_t) {
+  if (TCalque* c = calque(w)) {
+    c->vide_selection();
+    apres_selection(w);
+  }
+}
+
+// "Sélectionner l'élément suivant" (225, the bar's button): as the Tab key.
+void element_suivant(TDisque_window& w, std::int32_t) { w.Send_Commande(kCmdElementSuivant, 0); }
+
 void supprimer(TDisque_window& w, std::int32_t) {
   if (w.is_aide_context(kAideSupprimer)) return;
   TCalque* c = calque(w);
@@ -196,6 +208,8 @@ const Tcommande kCommandes[] = {
     {kCmdRefaire, kCmdRefaire, refaire},
     {kCmdToutSelectionner, kCmdToutSelectionner, tout_selectionner},
     {kCmdInverserLaSelection, kCmdInverserLaSelection, inverser},
+    {kCmdAucuneSelection, kCmdAucuneSelection, aucune_selection},
+    {kCmdSelectionnerLeSuivant, kCmdSelectionnerLeSuivant, element_suivant},
     {kCmdSupprimer, kCmdSupprimer, supprimer},
     {kCmdZoomElementSuivant, kCmdZoomElementSuivant, element_suivant_et_zoom},
     {kCmdAffichage100, kCmdAffichage100, zoom_100},

@@ -3,7 +3,11 @@
 // that stays within the picture), the release ends the drag. The rectangle
 // keeps its edges between drags until the crop command applies it.
 
-#include "bitmap/forme_bitmap.h"  // cadre_de_recadrage
+#include "bitmap/forme_bitmap.h"  // cadre_de_recadrage, Tforme_TBitMap
+#include <algorithm>  // min, max
+#include "framework/status_line.h"        // Unit_status
+#include "framework/wmain_services.h"     // barre_d_outils_principale
+#include "model/col_plan.h"               // tcol_plan
 #include "foundation/utile.h"         // distance
 #include "model/calque.h"             // TCalque
 #include "model/wformes.h"            // TForme
@@ -122,4 +126,47 @@ void TDisque_window_base::Relacher_souris_pour_recadrage(TMessage&) {
   recadrage_deja = false;
   Redraw(-1);
   mouse_recadrage = TMRAC_Unknow;
+}
+
+void TDisque_window_base::Recadrer_une_image() {
+  const auto bouton = [](bool presse) {
+    if (barre_d_outils_principale != nullptr)
+      SendMessageA(barre_d_outils_principale, WMP_PRESSBUTTON, WPARAM(kCmdRecadrerUneImage), presse ? 0xFFFF : 0);
+  };
+  auto* image = dynamic_cast<Tforme_TBitMap*>(Image_a_recadrer());
+  if (Button_recadrage_is_selected == 0) {
+    if (image == nullptr) {
+      Unit_status::Show_a_message_court("Sélectionnez une seule image pour la recadrer", kStatusRouge, -1);
+      return;
+    }
+    position_recadrage = cadre_de_recadrage = image->rect;
+    mouse_recadrage = TMRAC_Unknow;
+    recadrage_deja = false;
+    Button_recadrage_is_selected = -1;
+    bouton(true);
+    Invalidate();
+    return;
+  }
+  Button_recadrage_is_selected = 0;
+  mouse_recadrage = TMRAC_Unknow;
+  bouton(false);
+  if (image == nullptr || wmsg.col_dessin == nullptr) {
+    Invalidate();
+    return;
+  }
+  // The rectangle as the edges were left, within the picture.
+  const TRect cadre = image->rect;
+  TRect coupe{std::max(std::min(position_recadrage.left, position_recadrage.right), std::min(cadre.left, cadre.right)),
+              std::max(std::min(position_recadrage.top, position_recadrage.bottom), std::min(cadre.top, cadre.bottom)),
+              std::min(std::max(position_recadrage.left, position_recadrage.right), std::max(cadre.left, cadre.right)),
+              std::min(std::max(position_recadrage.top, position_recadrage.bottom), std::max(cadre.top, cadre.bottom))};
+  if (coupe.right <= coupe.left || coupe.bottom <= coupe.top ||
+      (coupe.left == cadre.left && coupe.top == cadre.top && coupe.right == cadre.right && coupe.bottom == cadre.bottom)) {
+    Invalidate();
+    return;
+  }
+  image->recadrage_avec_ce_rectangle(coupe, cadre, coupe);
+  Redraw(-1);
+  Selection_changer(true, T_afficher, T_Set_dirty);
+  wmsg.col_dessin->Annul_String("Recadrer une image");
 }

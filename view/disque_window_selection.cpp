@@ -486,4 +486,11 @@ void TDisque_window_base::Installer_les_services() {
     return Disque_window != nullptr && Disque_window->wmsg.col_dessin != nullptr &&
            Disque_window->wmsg.col_dessin->last_selection() != nullptr;
   };
+  // What the context menu asks of the drawing window: the second-screen
+  // view, the perimeter panel, the effect dialogs open.
+  services_du_menu_popup.second_ecran_existe = [] {
+    return Disque_window != nullptr && Disque_window->une_fenetre_supplementaire != nullptr;
+  };
+  services_du_menu_popup.panneau_perimetre = [] { return Disque_window != nullptr && Disque_window->panel_perimeter != 0; };
+  services_du_menu_popup.dialogue_ouvert = &Dialogue_d_attribut_ouvert;
 }

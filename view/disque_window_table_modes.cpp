@@ -115,6 +115,8 @@ constexpr Tcommande_du_second_etage kCommandes[] = {
     {kCmdGuidesSurLeCadre, kCmdGuidesSurLeCadre, guides_sur_le_cadre},   // "Placer des guides sur le cadre de la page"
     {kCmdCouleurDUneForme, kCmdCouleurDUneForme, couleur_d_une_forme},   // the colour of one shape
     {kCmdIconesPreferables, kCmdInterface, interface},                  // "Icônes Préférables", "Interface"
+    {kCmdRecadrerUneImage, kCmdRecadrerUneImage,
+     [](TDisque_window& w, std::int32_t) { w.Recadrer_une_image(); }},  // "Recadrer une image"
 };
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "view/outils.h"
 
 std::int32_t page_d_aide_des_outils = 0;
+std::function<void(std::int32_t, const std::string&)> ouvrir_l_aide_de_l_outil;
 
 const char* const Ttool_drawing::kImagesDesOutils[27] = {
     "arrow.bmp",     "texte.bmp",      "zoomed.bmp",      "magnify.bmp",       "circle.bmp",     "circlefill.bmp",
@@ -305,7 +306,10 @@ void Ttool_drawing::Affiche_l_ecran_d_aide() {
   Set_actif(outil);
   const std::string cle = Texte_de_la_chaine(8906);
   if (RegGetPrivateProfileInt("Zizire N°15", cle.c_str(), 1) != 1) return;
+  // The window of the previous tool closes; a tool without a page opens none.
   page_d_aide_des_outils = Page_d_aide_de_l_outil(*outil);
+  if (ouvrir_l_aide_de_l_outil)
+    ouvrir_l_aide_de_l_outil(page_d_aide_des_outils, Texte_de_la_chaine(outil->imessage & 0xFFFF));
 }
 
 // ---- the owner's commands ---------------------------------------------------------------

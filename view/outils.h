@@ -7,6 +7,7 @@
 // tools override the twenty-one virtual operations below.
 
 #include <cstdint>  // int32_t, uint16_t
+#include <functional>  // ouvrir_l_aide_de_l_outil
 #include <memory>   // unique_ptr
 #include <string>
 #include <vector>
@@ -325,3 +326,8 @@ class Ttool_drawing {
 std::int32_t Page_d_aide_de_l_outil(const TOutils& outil);
 // The page the tool help window shows; 0 while it is closed.
 extern std::int32_t page_d_aide_des_outils;
+// Closes the open tool help window and opens one over the drawing window on
+// `page` (none for 0) with `texte`, the tool's own status text; installed by the
+// shell's main frame when it opens (shell/window_aide.cpp). Unset, no window
+// opens.
+extern std::function<void(std::int32_t page, const std::string& texte)> ouvrir_l_aide_de_l_outil;

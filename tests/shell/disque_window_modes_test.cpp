@@ -359,6 +359,31 @@ TEST_F(Recadrage, ADoubleClickPostsTheCropCommand) {
   EXPECT_EQ(LOWORD(m.wParam), 776);
 }
 
+// The crop button (776) puts the window in the mode over the picture's
+// frame; the edge dragged there and a double click cut the picture to it
+// (its pixels and its frame) and leave the mode.
+TEST_F(Recadrage, TheCropButtonAndADoubleClickCutThePictureToTheDraggedEdge) {
+  fenetre->Button_recadrage_is_selected = 0;
+  image_->BitMap->SetPixelFormat(pf24bit);
+  image_->BitMap->SetSize(40, 30);  // 75 twips a pixel over the 3000 x 2250 frame
+  image_->Image_changee();
+  SendMessageA(hwnd(), WM_COMMAND, 776, 0);
+  ASSERT_NE(fenetre->Button_recadrage_is_selected, 0) << "the crop button did not start the mode";
+  EXPECT_EQ(fenetre->position_recadrage.right, 3750);
+  // The right edge's middle is pixel (250, 125); pixel 200 is 3000 twips.
+  souris(&B::WMLBUTTONDOWN, 250, 125);
+  souris(&B::WMMousemove, 200, 125);
+  souris(&B::WMLBUTTONUP, 200, 125);
+  ASSERT_EQ(fenetre->position_recadrage.right, 3000);
+  souris(&B::WMLBUTTONDBLCLK, 50, 50);
+  platform::run_until_idle();  // the posted 776
+  EXPECT_EQ(fenetre->Button_recadrage_is_selected, 0);
+  EXPECT_EQ(image_->rect.right, 3000);
+  EXPECT_EQ(image_->rect.left, 750);
+  EXPECT_EQ(image_->BitMap->Width(), 30);
+  EXPECT_EQ(image_->BitMap->Height(), 30);
+}
+
 // ---- screen capture ------------------------------------------------------------------------
 
 TEST_F(Modes, AFrameOf320By200InsertsAPictureOf1000By625) {

@@ -19,6 +19,7 @@
 #include "foundation/boite_de_message.h"      // boite_de_message
 #include "foundation/disque_window_handle.h"  // poignee_de_la_fenetre_de_dessin
 #include "framework/associations.h"           // ouvrir_avec_plusieurs_programmes
+#include "framework/cadre_button.h"           // afficher_l_angle_de_rotation_en_radian
 #include "framework/color_button.h"           // ouvrir_pipette_rectangle
 #include "framework/fenetre_de_dessin.h"      // fenetre_de_dessin_installee
 #include "framework/fenetres_du_shell.h"      // fenetres_du_shell
@@ -61,6 +62,7 @@
 #include "view/figures_inserees.h"            // the inserted figures' dialogs
 #include "view/interpolation.h"               // dialogues_d_interpolation
 #include "view/outil_fleche_services.h"       // Deplacement_anime
+#include "view/outils.h"                      // ouvrir_l_aide_de_l_outil
 #include "view/panneaux_state.h"              // rafraichir_les_panneaux_de_la_selection
 #include "view/rotation_precise.h"            // demander_une_rotation_precise_installee
 #include "view/typographie_services.h"        // services_typographiques
@@ -95,7 +97,6 @@ const std::set<std::string> kPendantUneFenetre = {
     "dial_edit_forme",
     "Win_Show_a_loupe",
     "wmain_services.redessiner_le_plein_ecran",
-    "afficher_l_angle_de_rotation_en_radian",
     "fermer_la_fenetre_objet",
     "apres_une_ligne_du_journal",
     "Tiroir_sous_le_pointeur",
@@ -263,6 +264,8 @@ TEST_F(Demarrage, EveryHookTheStartUpInstallsIsSet) {
       {"Deplacement_anime", Deplacement_anime != nullptr},
       {"fenetres_de_couleur.redessiner_la_palette", bool(fenetres_de_couleur.redessiner_la_palette)},
       {"question_de_la_typographie_du_collage", bool(question_de_la_typographie_du_collage)},
+      {"afficher_l_angle_de_rotation_en_radian", bool(afficher_l_angle_de_rotation_en_radian)},
+      {"ouvrir_l_aide_de_l_outil", bool(ouvrir_l_aide_de_l_outil)},
   };
   std::set<std::string> connus(kPendantUneFenetre);
   for (const Crochet& c : crochets) {

@@ -40,7 +40,6 @@ TEST_F(Wmain, ServicesDoNothingWithoutWindows) {
   Invalidate_les_panneaux();
   invalidate_toutes_les_fenetres_de_main();
   wmain_resize();
-  Unit_preparer::Execute_Selection_changer();
   Time_line_liberer_et_redessiner();
   Time_line_fixer_la_duree(10);
 

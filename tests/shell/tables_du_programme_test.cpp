@@ -1,0 +1,706 @@
+// Whole-program checks over the program's own tables: every command the
+// drawing window handles has a route a user has (or is posted by the
+// program itself), every text asked for by number exists, every hook is
+// set by some code of the program, and the tool help window opens on a
+// change of tool. What is known to be missing stands in the tables below,
+// each with its reason; a new gap fails the check, and so does a gap
+// listed here that was mended (the list stays honest).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "files/d_tracelog.h"               // Calculer_pour_un_jour, Get_nom_fichier_trace_log
+#include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
+#include "foundation/uregedit.h"           // RegWritePrivateProfileInt
+#include "platform/system/paths.h"         // to_linux_path
+#include "panels/control_centre.h"         // WindowControle
+#include "platform/win/accelerators.h"     // parse_accelerators
+#include "platform/win/menus.h"            // the menu bar's walk
+#include "platform/win/test_api.h"         // run_until_idle
+#include "platform/win/win.h"              // IsWindow
+#include "shell/cadre_window.h"            // cadre_Window
+#include "shell/window_aide.h"             // TWindow_aide
+#include "shell/winicon.h"                 // Winicon_haute, Winicon_basse
+#include "shell/wmain.h"                   // Window_aide
+#include "ecran_reel.h"  // lancer_le_programme
+#include "shell_fixture.h"
+#include "support/checks.h"         // REQUIRE_TOOL
+#include "support/chemins.h"        // ZIZIRE_SOURCE_DIR
+#include "support/child_process.h"  // CHILD_TEST, run_child
+#include "view/boite_magique.h"              // Lignes_de_la_boite_magique
+#include "view/centre_de_controle_state.h"  // centre_de_controle_services
+#include "view/disque_window.h"             // Est_une_commande_geree
+#include "view/outils.h"                    // Ttool_drawing, page_d_aide_des_outils
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// ---- the program's sources, read once --------------------------------------------------------
+
+struct Source {
+  std::string chemin;  // relative to the source folder
+  std::string texte;
+};
+
+const std::vector<Source>& sources_du_programme() {
+  static const std::vector<Source> s = [] {
+    std::vector<Source> r;
+    const fs::path racine(ZIZIRE_SOURCE_DIR);
+    for (const char* dossier : {"foundation", "pictures", "framework", "model", "io", "bitmap", "view", "files",
+                                "panels", "dialogs", "shell", "divadudidiv"})
+      for (const auto& e : fs::recursive_directory_iterator(racine / dossier)) {
+        const std::string ext = e.path().extension().string();
+        if (ext != ".cpp" && ext != ".h") continue;
+        std::ifstream in(e.path(), std::ios::binary);
+        std::stringstream t;
+        t << in.rdbuf();
+        r.push_back({fs::relative(e.path(), racine).generic_string(), t.str()});
+      }
+    return r;
+  }();
+  return s;
+}
+
+std::string lire(const std::string& relatif) {
+  std::ifstream in(std::string(ZIZIRE_SOURCE_DIR) + "/" + relatif, std::ios::binary);
+  std::stringstream t;
+  t << in.rdbuf();
+  return t.str();
+}
+
+bool est_ident(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// The arguments of the call whose "(" stands at `ouvrante`, split at the
+// commas of its own level.
+std::vector<std::string> arguments(const std::string& t, std::size_t ouvrante) {
+  std::vector<std::string> a(1);
+  int niveau = 0;
+  for (std::size_t i = ouvrante + 1; i < t.size() && i < ouvrante + 600; ++i) {
+    const char c = t[i];
+    if (c == '(' || c == '[' || c == '{') ++niveau;
+    if (c == ')' || c == ']' || c == '}') {
+      if (niveau == 0) return a;
+      --niveau;
+    }
+    if (c == ',' && niveau == 0) {
+      a.emplace_back();
+      continue;
+    }
+    a.back() += c;
+  }
+  return {};
+}
+
+std::string sans_blancs_autour(std::string s) {
+  const auto d = s.find_first_not_of(" \t\r\n");
+  if (d == std::string::npos) return {};
+  return s.substr(d, s.find_last_not_of(" \t\r\n") - d + 1);
+}
+
+// ---- texts ---------------------------------------------------------------------------------
+
+// The calls that take a string-table number, and which argument it is: the
+// lookups themselves, the undo steps that label themselves by number and
+// the drawing window's Redraw (an undo step labelled by its text), and the
+// helpers that pass their number on to one of those.
+struct Entonnoir {
+  const char* fonction;
+  std::size_t argument;
+};
+constexpr Entonnoir kEntonnoirs[] = {
+    {"Texte_de_la_chaine", 0},
+    {"string_table_text", 0},
+    {"LoadStringA", 1},
+    {"Annul_Action", 0},
+    {"Annul_Action_plus_string", 0},
+    {"Annul_Action_avec_une_chaine_et_un_temps", 0},
+    {"Annul_Action_avec_une_chaine_et_un_temps_et_un_nombre_de_coeur", 0},
+    {"Redraw", 0},  // -1, 0 and 1 label nothing
+    {"figure_en_pixels", 1},
+    {"figure_chronometree", 1},
+    {"figure_gdi_plus", 1},
+};
+
+std::map<long, std::string> table_des_chaines() {
+  std::map<long, std::string> t;
+  std::istringstream in(lire("resources/strings.txt"));
+  for (std::string l; std::getline(in, l);) {
+    const auto tab = l.find('\t');
+    if (tab == std::string::npos || tab == 0 || !std::isdigit(static_cast<unsigned char>(l[0]))) continue;
+    t[std::stol(l.substr(0, tab))] = l.substr(tab + 1);
+  }
+  return t;
+}
+
+TEST(TablesDuProgramme, EveryTextAskedForByNumberIsInTheStringTable) {
+  const auto table = table_des_chaines();
+  ASSERT_GT(table.size(), 1000u) << "resources/strings.txt was not read";
+  const std::regex constante(R"(constexpr\s+(?:std::)?u?int(?:16_t|32_t|64_t)?\s+(\w+)\s*=\s*(\d+)\s*;)");
+  std::map<long, std::string> manquantes;  // number -> first place asking for it
+  std::size_t appels = 0;
+  for (const Source& s : sources_du_programme()) {
+    std::map<std::string, long> constantes;
+    for (std::sregex_iterator m(s.texte.begin(), s.texte.end(), constante), fin; m != fin; ++m)
+      constantes[(*m)[1]] = std::stol((*m)[2]);
+    for (const Entonnoir& e : kEntonnoirs) {
+      const std::string nom = e.fonction;
+      for (std::size_t p = s.texte.find(nom); p != std::string::npos; p = s.texte.find(nom, p + 1)) {
+        if (p > 0 && est_ident(s.texte[p - 1])) continue;
+        std::size_t q = p + nom.size();
+        while (q < s.texte.size() && s.texte[q] == ' ') ++q;
+        if (q >= s.texte.size() || s.texte[q] != '(') continue;
+        const auto a = arguments(s.texte, q);
+        if (a.size() <= e.argument) continue;
+        const std::string arg = sans_blancs_autour(a[e.argument]);
+        long n = -1;
+        if (!arg.empty() && std::all_of(arg.begin(), arg.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+          n = std::stol(arg);
+        else if (constantes.count(arg))
+          n = constantes[arg];
+        if (n < 2) continue;  // a number built at run time, or a code that labels nothing
+        ++appels;
+        const auto t = table.find(n);
+        if (t == table.end() || t->second.empty())
+          manquantes.emplace(n, s.chemin + ":" + std::to_string(std::count(s.texte.begin(), s.texte.begin() + long(p), '\n') + 1));
+      }
+    }
+  }
+  EXPECT_GT(appels, 500u) << "the calls were not found";
+  for (const auto& [n, ou] : manquantes) ADD_FAILURE() << "string " << n << " is asked for at " << ou << " and has no text";
+}
+
+// The texts asked for by a number built at run time: each number of the range exists.
+TEST(TablesDuProgramme, TheRangesOfTextsBuiltAtRunTimeAreWhole) {
+  const auto table = table_des_chaines();
+  struct Plage {
+    long premier, dernier;
+    const char* qui;
+  };
+  const Plage plages[] = {
+      {620, 632, "the handle symbols' setting keys (Tsymboles_des_poignees::kPremiereCle + i)"},
+  };
+  for (const Plage& p : plages)
+    for (long n = p.premier; n <= p.dernier; ++n) {
+      const auto t = table.find(n);
+      EXPECT_TRUE(t != table.end() && !t->second.empty()) << "string " << n << ", " << p.qui;
+    }
+}
+
+// ---- dialog controls -----------------------------------------------------------------------
+
+// The controls each dialog template of resources/dialogs holds, by the
+// template's name in capitals (names are matched without regard to case).
+std::map<std::string, std::set<long>> modeles_de_dialogue() {
+  std::map<std::string, std::set<long>> m;
+  for (const auto& e : fs::directory_iterator(fs::path(ZIZIRE_SOURCE_DIR) / "resources" / "dialogs")) {
+    if (e.path().extension() != ".dlg") continue;
+    std::ifstream in(e.path());
+    std::set<long>* courant = nullptr;
+    for (std::string l; std::getline(in, l);) {
+      std::istringstream mots(l);
+      std::string mot;
+      mots >> mot;
+      if (mot == "dialog") {
+        std::string nom;
+        mots >> nom;
+        for (char& c : nom) c = char(std::toupper(static_cast<unsigned char>(c)));
+        courant = &m[nom];
+      } else if (mot == "control" && courant != nullptr) {
+        long id = 0;
+        if (mots >> id) courant->insert(id);
+      }
+    }
+  }
+  return m;
+}
+
+// Controls a dialog class reads that its template lacks on purpose.
+struct Controle_connu {
+  const char* modele;
+  long id;
+  const char* raison;
+};
+constexpr Controle_connu kControlesSansFenetre[] = {
+    {"DIALOG_RELIEF", 106, "the vanishing lines' switch: its object transfers the record's value unchanged"},
+    {"DIALOG_RELIEF", 107, "the vanishing lines' colour: no window in the template"},
+    {"DIALOG_RELIEF", 108, "the vanishing lines' width: reads back as 0"},
+};
+
+// Each dialog class (its constructor hands its base a template name) reads
+// only controls its template holds: through the control functions, or a
+// control object made over the dialog with its id.
+TEST(TablesDuProgramme, EveryControlADialogReadsIsInItsTemplate) {
+  const auto modeles = modeles_de_dialogue();
+  ASSERT_GT(modeles.size(), 150u) << "resources/dialogs was not read";
+  const std::regex definition(R"(^(?:[^\s#/][^;{}]*?[\s*&])?(\w+)::(~?\w+)\s*\()");
+  const std::regex modele_du_constructeur(R"(\)\s*:\s*\w+\(\s*\w+\s*,\s*"(\w+)\")");
+  const std::regex lecture(
+      R"((?:GetDlgItem|GetDlgItemTextA|GetDlgItemInt|SetDlgItemTextA|SetDlgItemInt|IsDlgButtonChecked|CheckDlgButton|SendDlgItemMessageA)\s*\(\s*[^,;()]+,\s*(\w+)\s*[,)])");
+  // Control objects take (dialog, id, ...); the length button takes its maximum first.
+  const std::regex objet(R"(new\s+(\w+)\(\s*this\s*,\s*(\w+)\s*[,)])");
+  const std::regex constante(R"(constexpr\s+(?:std::)?u?int(?:16_t|32_t|64_t)?\s+(\w+)\s*=\s*(\d+)\s*;)");
+  std::set<std::pair<std::string, long>> connus;
+  for (const auto& c : kControlesSansFenetre) connus.insert({c.modele, c.id});
+  std::size_t classes = 0;
+  std::set<std::pair<std::string, long>> vus_connus;
+  for (const Source& s : sources_du_programme()) {
+    if (s.chemin.size() < 4 || s.chemin.substr(s.chemin.size() - 4) != ".cpp") continue;
+    if (s.texte.find("this, ") == std::string::npos && s.texte.find("DlgItem") == std::string::npos) continue;
+    std::map<std::string, long> constantes;
+    for (std::sregex_iterator m(s.texte.begin(), s.texte.end(), constante), fin; m != fin; ++m)
+      constantes[(*m)[1]] = std::stol((*m)[2]);
+    // The file cut at each definition of a member function, by class.
+    std::map<std::string, std::string> corps;
+    std::map<std::string, std::string> modele;
+    std::string classe;
+    std::istringstream in(s.texte);
+    std::string constructeur;  // the constructor's first lines, for its base's arguments
+    for (std::string l; std::getline(in, l);) {
+      std::smatch m;
+      if (!l.empty() && l[0] != ' ' && std::regex_search(l, m, definition)) {
+        classe = m[1];
+        constructeur = m[1] == m[2] ? l : std::string();
+      } else if (!constructeur.empty() && constructeur.size() < 400) {
+        constructeur += " " + l;
+      }
+      if (classe.empty()) continue;
+      corps[classe] += l + "\n";
+      std::smatch b;
+      if (!constructeur.empty() && modele.count(classe) == 0 && std::regex_search(constructeur, b, modele_du_constructeur)) {
+        std::string nom = b[1];
+        for (char& c : nom) c = char(std::toupper(static_cast<unsigned char>(c)));
+        if (modeles.count(nom)) modele[classe] = nom;
+      }
+    }
+    const auto valeur = [&constantes](const std::string& a) -> long {
+      if (!a.empty() && std::all_of(a.begin(), a.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+        return std::stol(a);
+      const auto k = constantes.find(a);
+      return k == constantes.end() ? -1 : k->second;
+    };
+    for (const auto& [c, nom] : modele) {
+      ++classes;
+      const std::set<long>& ids = modeles.at(nom);
+      const std::string& t = corps[c];
+      const auto verifier = [&](long id, const char* comment) {
+        if (id < 0 || ids.count(id)) return;
+        if (connus.count({nom, id})) {
+          vus_connus.insert({nom, id});
+          return;
+        }
+        ADD_FAILURE() << c << " (" << s.chemin << ") " << comment << " control " << id << ", which template " << nom
+                      << " does not hold";
+      };
+      for (std::sregex_iterator m(t.begin(), t.end(), lecture), fin; m != fin; ++m) verifier(valeur((*m)[1]), "reads");
+      for (std::sregex_iterator m(t.begin(), t.end(), objet), fin; m != fin; ++m)
+        if ((*m)[1] != "Tlength_button") verifier(valeur((*m)[2]), "makes an object over");
+    }
+  }
+  EXPECT_GT(classes, 80u) << "the dialog classes were not found";
+  for (const auto& c : kControlesSansFenetre)
+    EXPECT_TRUE(vus_connus.count({c.modele, c.id})) << c.modele << " " << c.id << " is no longer read without a window: take it out";
+}
+
+// ---- hooks ---------------------------------------------------------------------------------
+
+// Hooks and hook records' members the program calls while they may be
+// unset, which no code of the program sets, with what stands meanwhile.
+struct Crochet_connu {
+  const char* nom;
+  const char* raison;
+};
+const Crochet_connu kCrochetsSansInstallateur[] = {
+    {"redessiner_la_taille_du_fichier",
+     "the control centre does not paint the file-size notice yet; unset, the notice goes to the status line"},
+    {"horloge_du_document", "a test's clock; unset, the system clock"},
+    {"demander_le_nom_de_l_element", "a test's answer to the rename question; unset, the input box asks"},
+    {"zizire_gl_begin_lines", "no OpenGL binding here; unset, the OpenGL view draws nothing"},
+    {"zizire_gl_vertex3f", "no OpenGL binding here; unset, the OpenGL view draws nothing"},
+    {"zizire_gl_end", "no OpenGL binding here; unset, the OpenGL view draws nothing"},
+    {"ticks_du_document", "a test's clock; unset, the system's tick count"},
+    {"progress_services.console_bar_visible", "the property console has no progress bar yet; unset, not visible"},
+    {"progress_services.set_console_bar", "the property console has no progress bar yet; unset, nothing moves"},
+};
+
+// True when `t` assigns something other than nothing to `nom` (a member
+// when `membre`): "nom =", not "==", not "= nullptr", not "= {}".
+bool assigne(const std::string& t, const std::string& nom, bool membre) {
+  for (std::size_t p = t.find(nom); p != std::string::npos; p = t.find(nom, p + 1)) {
+    if (p + nom.size() < t.size() && est_ident(t[p + nom.size()])) continue;
+    if (membre) {
+      if (p == 0 || (t[p - 1] != '.' && !(p > 1 && t[p - 2] == '-' && t[p - 1] == '>'))) continue;
+    } else if (p > 0 && (est_ident(t[p - 1]) || t[p - 1] == '.' || t[p - 1] == '>' || t[p - 1] == ':')) {
+      continue;
+    }
+    std::size_t q = p + nom.size();
+    while (q < t.size() && t[q] == ' ') ++q;
+    if (q + 1 >= t.size() || t[q] != '=' || t[q + 1] == '=') continue;
+    std::size_t v = q + 1;
+    while (v < t.size() && t[v] == ' ') ++v;
+    if (t.compare(v, 8, "nullptr;") == 0 || t.compare(v, 3, "{};") == 0) continue;
+    return true;
+  }
+  return false;
+}
+
+bool assigne_dans_le_programme(const std::string& nom, bool membre) {
+  for (const Source& s : sources_du_programme())
+    if (assigne(s.texte, nom, membre)) return true;
+  return false;
+}
+
+TEST(TablesDuProgramme, EveryHookOfTheProgramIsSetBySomeOfItsCode) {
+  // The program's hooks: each global a header declares `extern` whose type
+  // is a function (std::function or a pointer to one), and each such
+  // member of a record a header declares `extern`.
+  const std::regex fonction_globale(R"(^extern\s+std::function<.*>\s+(\w+)\s*;|^extern\s+[^;(]*\(\s*\*\s*(\w+)\s*\)\s*\()");
+  const std::regex record_global(R"(^extern\s+(\w+)\s+(\w+)\s*;)");
+  const std::regex membre_fonction(R"(std::function<.*>\s+(\w+)\s*(?:;|=|\{)|\(\s*\*\s*(\w+)\s*\)\s*\()");
+  std::map<std::string, std::string> records;  // type -> body
+  const std::regex record(R"(struct\s+(\w+)\s*\{)");
+  for (const Source& s : sources_du_programme()) {
+    if (s.chemin.size() < 2 || s.chemin.substr(s.chemin.size() - 2) != ".h") continue;
+    for (std::sregex_iterator m(s.texte.begin(), s.texte.end(), record), fin; m != fin; ++m) {
+      const std::size_t debut = std::size_t(m->position(0) + m->length(0));
+      const std::size_t f = s.texte.find("\n};", debut);
+      if (f != std::string::npos) records[(*m)[1]] = s.texte.substr(debut, f - debut);
+    }
+  }
+  std::set<std::string> crochets;  // "name" or "record.member"
+  for (const Source& s : sources_du_programme()) {
+    if (s.chemin.size() < 2 || s.chemin.substr(s.chemin.size() - 2) != ".h") continue;
+    std::istringstream in(s.texte);
+    for (std::string l; std::getline(in, l);) {
+      std::smatch m;
+      if (std::regex_search(l, m, fonction_globale)) {
+        crochets.insert(m[1].matched ? m[1].str() : m[2].str());
+      } else if (std::regex_search(l, m, record_global) && records.count(m[1])) {
+        const std::string& corps = records[m[1]];
+        for (std::sregex_iterator k(corps.begin(), corps.end(), membre_fonction), fin; k != fin; ++k)
+          crochets.insert(m[2].str() + "." + ((*k)[1].matched ? (*k)[1].str() : (*k)[2].str()));
+      }
+    }
+  }
+  ASSERT_GT(crochets.size(), 60u) << "the hooks were not found";
+  std::set<std::string> connus;
+  for (const auto& c : kCrochetsSansInstallateur) connus.insert(c.nom);
+  for (const std::string& c : crochets) {
+    const auto point = c.find('.');
+    bool installe;
+    if (point == std::string::npos) {
+      installe = assigne_dans_le_programme(c, false);
+    } else {
+      // A record set whole ("record = {...}") sets its members.
+      installe = assigne_dans_le_programme(c.substr(point + 1), true) || assigne_dans_le_programme(c.substr(0, point), false);
+    }
+    if (connus.count(c)) {
+      EXPECT_FALSE(installe) << c << " is set now: take it out of kCrochetsSansInstallateur";
+      continue;
+    }
+    EXPECT_TRUE(installe) << c << " is never set by the program: install it, or list it with its fallback";
+  }
+  for (const auto& c : kCrochetsSansInstallateur)
+    EXPECT_TRUE(crochets.count(c.nom)) << c.nom << " is no longer a hook: take it out of the list";
+}
+
+// ---- routes --------------------------------------------------------------------------------
+
+// The commands the program posts to the drawing window itself, with the
+// code that posts them: they need no route of their own.
+struct Commande_interne {
+  std::int32_t premier, dernier;
+  const char* qui;
+};
+const std::vector<Commande_interne> kCommandesInternes = {
+    {776, 776, "view/disque_window_souris.cpp: a double click in the picture crop mode"},
+};
+
+// Commands the program sends that nothing handles yet, with the reason.
+const std::vector<Commande_interne> kEnvoyeesSansGestionnaire = {
+    {135, 135, "the upper bar's \"Guides\" button: what it does is not described, nothing handles it yet"},
+    {207, 207, "the upper bar's \"Dimension du document\" button: what it does is not described, nothing handles it yet"},
+};
+
+// Commands the drawing window handles whose route is in none of the tables
+// this check reads (the bar menus, the key file, the control centre's
+// tiles, the two tool bars' buttons, the magic box's rows), with the reason. Filled from the first run of the check; see
+// docs/mends.md.
+struct Sans_route_lue {
+  std::int32_t premier, dernier;
+  const char* raison;
+};
+constexpr const char* kFichiersRecents = "601 + i: the recent files, listed from the settings (none at a first start)";
+constexpr const char* kVersions = "the folder and version pop-ups, filled from the files found";
+constexpr const char* kGradients = "7000 + i: the stored gradients' menu, filled from the gradient file";
+constexpr const char* kPolices = "7500 + k: the TrueType font menu, filled from the faces found";
+constexpr const char* kCalques = "8000 + i, 8100 + i: the layer menus, filled from the drawing's layers";
+constexpr const char* kTextures = "15000 + i: the texture menu, filled from the texture files";
+constexpr const char* kAngles = "16000 + n: the rotation by n degrees; the menu offers multiples of 15, the row takes any n";
+constexpr const char* kExplorateur = "the explorer's whole-WParam commands, one per item it lists";
+constexpr const char* kImagesARevoir = "55555 + i: the images to review, listed as they are found";
+constexpr const char* kUnNombre = "a row taking a number from its id (passes, strength, radius), offered by a menu a loop builds";
+constexpr const char* kMenusDeTables = "the gradient, line style and line end menus, built from their tables by a loop";
+constexpr const char* kSansRouteTrouvee =
+    "no route found: perhaps a menu or a tile built from a table by a loop, a panel's or a dialog's own button, "
+    "or none at all; to be looked at command by command";
+const std::vector<Sans_route_lue> kSansRouteLue = {
+    {11, 13, kSansRouteTrouvee}, {15, 15, kSansRouteTrouvee}, {19, 22, kSansRouteTrouvee},
+    {24, 24, kSansRouteTrouvee}, {30, 30, kSansRouteTrouvee}, {32, 35, kSansRouteTrouvee},
+    {37, 38, kSansRouteTrouvee}, {47, 47, kSansRouteTrouvee}, {50, 50, kSansRouteTrouvee},
+    {64, 67, kSansRouteTrouvee}, {301, 302, kSansRouteTrouvee}, {304, 304, kSansRouteTrouvee},
+    {570, 574, kSansRouteTrouvee}, {601, 610, kFichiersRecents}, {633, 633, kSansRouteTrouvee},
+    {726, 726, kSansRouteTrouvee}, {734, 743, kMenusDeTables}, {749, 763, kMenusDeTables},
+    {767, 775, kMenusDeTables}, {785, 786, kSansRouteTrouvee}, {805, 805, kSansRouteTrouvee},
+    {812, 812, kSansRouteTrouvee}, {843, 843, kSansRouteTrouvee}, {852, 852, kSansRouteTrouvee},
+    {1863, 1865, kSansRouteTrouvee}, {5100, 5999, kVersions}, {7000, 7099, kGradients}, {7105, 7299, kGradients},
+    {7500, 7999, kPolices}, {8002, 8199, kCalques}, {9000, 9000, kSansRouteTrouvee},
+    {9009, 9012, kSansRouteTrouvee}, {9023, 9024, kSansRouteTrouvee}, {9031, 9062, kUnNombre},
+    {9078, 9109, kUnNombre}, {9162, 9162, kSansRouteTrouvee}, {9169, 9171, kSansRouteTrouvee},
+    {9181, 9181, kSansRouteTrouvee}, {9202, 9202, kSansRouteTrouvee}, {9307, 9307, kSansRouteTrouvee},
+    {9314, 9314, kSansRouteTrouvee}, {9331, 9331, kSansRouteTrouvee}, {9366, 9366, kSansRouteTrouvee},
+    {9439, 9439, kSansRouteTrouvee}, {9442, 9442, kSansRouteTrouvee}, {9448, 9453, kSansRouteTrouvee},
+    {9476, 9476, kSansRouteTrouvee}, {9480, 9480, kSansRouteTrouvee}, {9491, 9491, kSansRouteTrouvee},
+    {9494, 9496, kSansRouteTrouvee}, {9498, 9498, kSansRouteTrouvee}, {9512, 9512, kSansRouteTrouvee},
+    {9526, 9526, kSansRouteTrouvee}, {9538, 9538, kSansRouteTrouvee}, {9551, 9583, kUnNombre},
+    {9614, 9614, kSansRouteTrouvee}, {9640, 9640, kSansRouteTrouvee}, {9667, 9667, kSansRouteTrouvee},
+    {9692, 9692, kSansRouteTrouvee}, {9700, 9732, kUnNombre}, {9905, 9905, kSansRouteTrouvee},
+    {9911, 9911, kSansRouteTrouvee}, {9918, 9918, kSansRouteTrouvee}, {9922, 9924, kSansRouteTrouvee},
+    {9964, 9967, kSansRouteTrouvee}, {9989, 9998, kSansRouteTrouvee}, {10100, 10100, kSansRouteTrouvee},
+    {10102, 10109, kSansRouteTrouvee}, {10111, 10111, kSansRouteTrouvee}, {10124, 10126, kSansRouteTrouvee},
+    {10137, 10140, kSansRouteTrouvee}, {10192, 10194, kSansRouteTrouvee}, {10204, 10204, kSansRouteTrouvee},
+    {10206, 10206, kSansRouteTrouvee}, {10213, 10213, kSansRouteTrouvee}, {10224, 10225, kSansRouteTrouvee},
+    {10228, 10228, kSansRouteTrouvee}, {10242, 10242, kSansRouteTrouvee}, {10244, 10244, kSansRouteTrouvee},
+    {10254, 10254, kSansRouteTrouvee}, {10258, 10258, kSansRouteTrouvee}, {10266, 10274, kSansRouteTrouvee},
+    {10276, 10294, kSansRouteTrouvee}, {10314, 10314, kSansRouteTrouvee}, {10317, 10317, kSansRouteTrouvee},
+    {10333, 10334, kSansRouteTrouvee}, {10337, 10337, kSansRouteTrouvee}, {10340, 10351, kSansRouteTrouvee},
+    {10357, 10357, kSansRouteTrouvee}, {10360, 10360, kSansRouteTrouvee}, {10363, 10365, kSansRouteTrouvee},
+    {10377, 10586, kSansRouteTrouvee}, {10597, 10597, kSansRouteTrouvee}, {10601, 10616, kSansRouteTrouvee},
+    {10620, 10627, kSansRouteTrouvee}, {10629, 10629, kSansRouteTrouvee}, {10632, 10696, kUnNombre},
+    {12601, 12620, kSansRouteTrouvee}, {15000, 16014, kSansRouteTrouvee}, {16016, 16029, kAngles},
+    {16031, 16044, kAngles}, {16046, 16059, kAngles}, {16061, 16074, kAngles}, {16076, 16104, kAngles},
+    {16106, 16119, kAngles}, {16121, 16134, kAngles}, {16136, 16149, kAngles}, {16151, 16164, kAngles},
+    {16166, 16194, kAngles}, {16196, 16209, kAngles}, {16211, 16224, kAngles}, {16226, 16239, kAngles},
+    {16241, 16254, kAngles}, {16256, 16284, kAngles}, {16286, 16299, kAngles}, {16301, 16314, kAngles},
+    {16316, 16329, kAngles}, {16331, 16344, kAngles}, {16346, 16359, kAngles}, {19000, 19499, kExplorateur},
+    {19501, 20030, kExplorateur}, {20034, 20059, kExplorateur}, {20061, 20600, kExplorateur},
+    {20611, 29999, kExplorateur}, {30001, 39999, kExplorateur}, {55555, 55655, kImagesARevoir},
+};
+
+// The commands of the menus the program's code builds when they open (the
+// context menu's strip, the panels' and windows' pop-up menus): the
+// literal ids of its AppendMenu, InsertMenu and strip calls.
+std::set<std::int32_t> ids_des_menus_construits() {
+  struct Appel {
+    const char* fonction;
+    std::size_t argument;
+  };
+  constexpr Appel kAppels[] = {{"AppendMenuA", 2}, {"AppendMenu", 2}, {"InsertMenuA", 3}, {"InsertMenu", 3},
+                               {"ajouter", 0},     {"devant", 0}};
+  const std::regex constante(R"(constexpr\s+(?:std::)?u?int(?:16_t|32_t|64_t)?\s+(\w+)\s*=\s*(\d+)\s*;)");
+  std::set<std::int32_t> ids;
+  for (const Source& s : sources_du_programme()) {
+    if (s.texte.find("Menu") == std::string::npos && s.texte.find("ajouter(") == std::string::npos) continue;
+    std::map<std::string, long> constantes;
+    for (std::sregex_iterator m(s.texte.begin(), s.texte.end(), constante), fin; m != fin; ++m)
+      constantes[(*m)[1]] = std::stol((*m)[2]);
+    for (const Appel& a : kAppels) {
+      const std::string nom = a.fonction;
+      for (std::size_t p = s.texte.find(nom + "("); p != std::string::npos; p = s.texte.find(nom + "(", p + 1)) {
+        if (p > 0 && est_ident(s.texte[p - 1])) continue;
+        const auto args = arguments(s.texte, p + nom.size());
+        if (args.size() <= a.argument) continue;
+        const std::string arg = sans_blancs_autour(args[a.argument]);
+        if (!arg.empty() && std::all_of(arg.begin(), arg.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+          ids.insert(std::stoi(arg));
+        else if (constantes.count(arg))
+          ids.insert(std::int32_t(constantes[arg]));
+      }
+    }
+  }
+  return ids;
+}
+
+void ids_du_menu(HMENU m, std::set<std::int32_t>& ids) {
+  const int n = GetMenuItemCount(m);
+  for (int i = 0; i < n; ++i) {
+    if (HMENU sous = GetSubMenu(m, i)) {
+      ids_du_menu(sous, ids);
+      continue;
+    }
+    const UINT id = GetMenuItemID(m, i);
+    if (id != UINT(-1) && id != 0) ids.insert(std::int32_t(id));
+  }
+}
+
+using Routes = shelltest::ProgrammeTest;
+
+TEST_F(Routes, EveryHandledCommandIsSentByARouteAndEveryRouteIsHandled) {
+  demarrer();
+  ASSERT_NE(cadre_Window, nullptr);
+  // The routes whose command goes to the drawing window: the menu bar, the
+  // keys, the two tool bars' buttons. Each is handled there.
+  std::set<std::int32_t> offertes;
+  ids_du_menu(GetMenu(cadre_Window->hwindow), offertes);
+  const std::size_t du_menu = offertes.size();
+  std::vector<ACCEL> touches;
+  std::string erreur;
+  ASSERT_TRUE(platform::parse_accelerators(lire("resources/accelerators/ACCELERATOR.txt"), touches, &erreur)) << erreur;
+  for (const ACCEL& a : touches) offertes.insert(a.cmd);
+  for (const TWinicon* barre : {Winicon_haute, Winicon_basse})
+    if (barre != nullptr)
+      for (std::uint16_t i = 0; i < barre->NumButtons; ++i)
+        if (barre->Buttons[i].idCommand > 0) offertes.insert(barre->Buttons[i].idCommand);
+  ASSERT_GT(du_menu, 300u) << "the menu bar was not walked";
+  const auto couvert = [](std::int32_t id, const auto& table) {
+    for (const auto& e : table)
+      if (id >= e.premier && id <= e.dernier) return true;
+    return false;
+  };
+  // Every route and every command the program posts reaches a handler.
+  std::set<std::int32_t> envoyees = offertes;
+  for (const auto& c : kCommandesInternes)
+    for (std::int32_t id = c.premier; id <= c.dernier; ++id) envoyees.insert(id);
+  for (std::int32_t id : envoyees) {
+    if (couvert(id, kEnvoyeesSansGestionnaire))
+      EXPECT_FALSE(TDisque_window::Est_une_commande_geree(id)) << "command " << id << " is handled now: take it out of kEnvoyeesSansGestionnaire";
+    else
+      EXPECT_TRUE(TDisque_window::Est_une_commande_geree(id)) << "command " << id << " is sent and not handled";
+  }
+  // Routes too: the control centre's tiles (the centre runs some itself and
+  // passes the others on), the magic box (819), which shows only the rows
+  // whose command is handled, and the menus the code builds when they open.
+  std::set<std::int32_t> routes = offertes;
+  if (centre_de_controle_services.commandes)
+    for (const auto& [id, libelle] : centre_de_controle_services.commandes()) routes.insert(id);
+  for (const Tligne_de_la_boite& l : Lignes_de_la_boite_magique())
+    if (l.id > 0) routes.insert(l.id);
+  for (std::int32_t id : ids_des_menus_construits()) routes.insert(id);
+  // Every handled command has a route, is posted by the program, or is a known gap.
+  std::vector<std::int32_t> sans_route;
+  for (std::int32_t id = 1; id < 65536; ++id) {
+    if (!TDisque_window::Est_une_commande_geree(id)) continue;
+    if (routes.count(id)) {
+      // A menu filled at run time (fonts, layers, recent files) holds what
+      // the earlier tests left: only the gaps without a known route must go.
+      for (const auto& e : kSansRouteLue)
+        EXPECT_FALSE(id >= e.premier && id <= e.dernier && e.raison == kSansRouteTrouvee)
+            << "command " << id << " has a route now: take it out of kSansRouteLue";
+      continue;
+    }
+    if (couvert(id, kCommandesInternes)) continue;
+    if (couvert(id, kSansRouteLue)) continue;
+    sans_route.push_back(id);
+  }
+  // Said as runs: a command of a range (a layer, a font, a version) is one run.
+  std::string liste;
+  for (std::size_t i = 0; i < sans_route.size();) {
+    std::size_t j = i;
+    while (j + 1 < sans_route.size() && sans_route[j + 1] == sans_route[j] + 1) ++j;
+    liste += std::to_string(sans_route[i]) + (j > i ? "-" + std::to_string(sans_route[j]) : "") + " ";
+    i = j + 1;
+  }
+  EXPECT_TRUE(sans_route.empty()) << sans_route.size() << " handled commands have no route: " << liste;
+}
+
+// ---- windows ------------------------------------------------------------------------------
+
+using AideDesOutils = shelltest::ProgrammeTest;
+
+// The tool help window opens over the drawing window on a change of tool
+// (its page, the tool's text), replaces the previous tool's, and stays shut
+// while the setting keyed by string 8906 is 0.
+TEST_F(AideDesOutils, AChangeOfToolOpensItsHelpWindowWhileTheSettingIsOn) {
+  demarrer();
+  ASSERT_NE(Disque_window, nullptr);
+  Ttool_drawing* outils = Disque_window->window_outils.get();
+  ASSERT_NE(outils, nullptr);
+  ASSERT_GT(outils->col.size(), 3u);
+  std::int32_t ligne = -1, autre = -1;
+  for (std::size_t i = 0; i < outils->col.size(); ++i) {
+    const std::int32_t page = Page_d_aide_de_l_outil(*outils->col[i]);
+    if (page == 2) ligne = std::int32_t(i);
+    else if (page != 0 && autre < 0) autre = std::int32_t(i);
+  }
+  ASSERT_GE(ligne, 0);
+  ASSERT_GE(autre, 0);
+  outils->Activer_un_outil(ligne);
+  platform::run_until_idle();
+  ASSERT_NE(Window_aide, nullptr) << "no help window after a change of tool";
+  EXPECT_EQ(Window_aide->page(), 2);
+  EXPECT_TRUE(IsWindowVisible(Window_aide->hwindow));
+  EXPECT_EQ(GetParent(Window_aide->hwindow), Disque_window->hwindow);
+  EXPECT_EQ(Window_aide->texte(), Texte_de_la_chaine(outils->col[std::size_t(ligne)]->imessage & 0xFFFF));
+  const HWND premiere = Window_aide->hwindow;
+  outils->Activer_un_outil(autre);
+  platform::run_until_idle();
+  ASSERT_NE(Window_aide, nullptr);
+  EXPECT_FALSE(IsWindow(premiere)) << "the previous tool's help window stayed";
+  EXPECT_NE(Window_aide->page(), 2);
+  RegWritePrivateProfileInt("Zizire N°15", Texte_de_la_chaine(8906).c_str(), 0);
+  Fermer_l_aide_des_outils();
+  outils->Activer_un_outil(ligne);
+  platform::run_until_idle();
+  EXPECT_EQ(Window_aide, nullptr) << "the help window opened with its setting off";
+}
+
+// ---- logs ---------------------------------------------------------------------------------
+
+// The usage log's readers count a day's time from each "Initialisation" to
+// the next "Clôture": the program writes both on its own way, start and end.
+struct Journal {
+  std::time_t debut = 0;
+  bool quitte = false;
+};
+Journal g_journal;
+
+LRESULT pilote_du_journal(HWND h, UINT msg, WPARAM w, LPARAM l) {
+  if (msg != WM_TIMER) return DefWindowProcA(h, msg, w, l);
+  // A second has passed since the start: the session lasts some time.
+  if (!g_journal.quitte && std::time(nullptr) > g_journal.debut + 1 && cadre_Window != nullptr) {
+    g_journal.quitte = true;
+    KillTimer(h, 1);
+    EXPECT_TRUE(platform::desktop_key(cadre_Window->hwindow, 'Q', MK_CONTROL));  // "Quitter", Ctrl Q
+  }
+  return 0;
+}
+
+std::string fichier_du_jour() {
+  const std::time_t t = std::time(nullptr);
+  std::tm jour{};
+  localtime_r(&t, &jour);
+  return Get_nom_fichier_trace_log(jour.tm_mday, jour.tm_mon + 1, jour.tm_year + 1900);
+}
+
+CHILD_TEST(JournalDUsage, Enfant) {
+  g_journal = Journal{};
+  g_journal.debut = std::time(nullptr);
+  ecran_reel::lancer_le_programme("PiloteDuJournal", &pilote_du_journal, 200,
+                                  [] { Disque_window->ReSet_dirty(); });  // nothing to ask at the end
+  ASSERT_TRUE(g_journal.quitte) << "the program ended before its Quit";
+  std::ifstream in(platform::to_linux_path(fichier_du_jour()), std::ios::binary);
+  std::vector<std::string> lignes;
+  for (std::string l; std::getline(in, l);) lignes.push_back(l);
+  ASSERT_FALSE(lignes.empty()) << "today's usage log holds no session";
+  EXPECT_EQ(lignes.back().rfind("Clôture -  - ", 0), 0u) << "the session has no closing: " << lignes.back();
+  // The daily usage dialog's reader counts the session.
+  EXPECT_GE(Calculer_pour_un_jour(fichier_du_jour(), false), 1);
+}
+
+TEST(JournalDUsage, QuittingWritesTheClosingTheDailyTimeCountsFrom) {
+  REQUIRE_TOOL("xvfb-run");
+  test_support::run_screen_child("JournalDUsage.Enfant", "zizire-journal", "ZIZIRE_JOURNAL_DIR");
+}
+
+}  // namespace
