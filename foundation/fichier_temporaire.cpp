@@ -9,6 +9,8 @@
 #include <cstdio>  // rename
 #include <algorithm>  // min
 #include <random>  // the temporary name's letters
+#include <string_view>
+#include <vector>
 
 #include "platform/system/error_text.h"  // error_text
 #include "platform/system/files.h"       // DeleteFileA
@@ -51,24 +53,33 @@ Tfichier_temporaire::Tfichier_temporaire(const std::string& cible) : cible_(cibl
 }
 
 bool Tfichier_temporaire::ecrire(const void* octets, std::int64_t taille) {
+  const std::string_view tout(static_cast<const char*>(octets), std::size_t(taille));
+  return ecrire(std::vector<std::string_view>{tout});
+}
+
+bool Tfichier_temporaire::ecrire(const std::vector<std::string_view>& parties) {
   if (temporaire_.empty()) return false;
   const int fd = ::open(platform::to_linux_path(temporaire_).c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
   if (fd < 0) {
     cause_ = platform::error_text(errno);
     return false;
   }
-  const auto* p = static_cast<const char*>(octets);
-  std::int64_t fait = 0;
   int erreur = 0;
-  while (fait < taille) {
-    const ssize_t n = ::write(fd, p + fait, std::size_t(std::min<std::int64_t>(taille - fait, 1 << 30)));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      // A write that takes nothing without an error is a full disk.
-      erreur = n < 0 ? errno : ENOSPC;
-      break;
+  for (const std::string_view partie : parties) {
+    const char* p = partie.data();
+    const std::int64_t taille = std::int64_t(partie.size());
+    std::int64_t fait = 0;
+    while (fait < taille && erreur == 0) {
+      const ssize_t n = ::write(fd, p + fait, std::size_t(std::min<std::int64_t>(taille - fait, 1 << 30)));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        // A write that takes nothing without an error is a full disk.
+        erreur = n < 0 ? errno : ENOSPC;
+        break;
+      }
+      fait += n;
     }
-    fait += n;
+    if (erreur != 0) break;
   }
   if (erreur == 0 && ::fsync(fd) != 0) erreur = errno;
   if (::close(fd) != 0 && erreur == 0) erreur = errno;
@@ -100,8 +111,14 @@ bool Tfichier_temporaire::remplacer_la_cible() {
 
 bool Ecrire_par_un_fichier_temporaire(const std::string& cible, const void* octets, std::int64_t taille,
                                       std::string* cause) {
+  const std::string_view tout(static_cast<const char*>(octets), std::size_t(taille));
+  return Ecrire_par_un_fichier_temporaire(cible, std::vector<std::string_view>{tout}, cause);
+}
+
+bool Ecrire_par_un_fichier_temporaire(const std::string& cible, const std::vector<std::string_view>& parties,
+                                      std::string* cause) {
   Tfichier_temporaire temporaire(cible);
-  const bool fait = temporaire.cree() && temporaire.ecrire(octets, taille) && temporaire.remplacer_la_cible();
+  const bool fait = temporaire.cree() && temporaire.ecrire(parties) && temporaire.remplacer_la_cible();
   if (!fait && cause != nullptr) *cause = temporaire.cause();
   return fait;
 }

@@ -11,11 +11,17 @@
 
 #include <cstdint>  // int64_t
 #include <string>
+#include <string_view>
+#include <vector>
 
 // The `taille` bytes written beside `cible` and renamed over it: false, the
 // target as it was and nothing left beside it, when a step fails; `cause`
 // then receives the system's words for why.
 bool Ecrire_par_un_fichier_temporaire(const std::string& cible, const void* octets, std::int64_t taille,
+                                      std::string* cause = nullptr);
+// The same for bytes given in parts, written one after the other (a text
+// held in pieces is written without being put together first).
+bool Ecrire_par_un_fichier_temporaire(const std::string& cible, const std::vector<std::string_view>& parties,
                                       std::string* cause = nullptr);
 
 class Tfichier_temporaire {
@@ -36,6 +42,8 @@ class Tfichier_temporaire {
   // and makes them reach the disk. False, with the cause, when the system
   // takes fewer (a full disk, a file-size limit).
   bool ecrire(const void* octets, std::int64_t taille);
+  // The same for bytes in parts, one after the other.
+  bool ecrire(const std::vector<std::string_view>& parties);
   // The temporary file's path ("" when it could not be made): the writer
   // writes there (creating or truncating it).
   const std::string& chemin() const { return temporaire_; }

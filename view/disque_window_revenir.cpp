@@ -101,6 +101,12 @@ void TDisque_window_base::Revenir_sur_la_commande_nouveau() {
 void TDisque_window_base::Maintenir_les_donner_dessiner() {
   try {
     const std::string fichier = Fichier_maintenir();
+    // A copy the timer is writing is waited for (it would land over this
+    // newer one); one it wrote since the last change is not written again.
+    if (Copie_maintenue_a_jour(*this, fichier)) {
+      RegWritePrivateProfileString("Project", "Save as", fichier.c_str());
+      return;
+    }
     if (VerifierSiFichierEstOuvert(fichier.c_str())) return;  // another program holds it
     if (wmsg.col_dessin == nullptr) return;
     HCURSOR avant = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
@@ -114,6 +120,7 @@ void TDisque_window_base::Maintenir_les_donner_dessiner() {
 }
 
 std::string TDisque_window_base::Garder_en_secours() {
+  Attendre_la_copie_maintenue();
   if (wmsg.col_dessin == nullptr) return {};
   const bool maintenir = trec_pref.bool_check_Maintenir_les_donner_dessiner &&
                          !VerifierSiFichierEstOuvert(Fichier_maintenir().c_str());
@@ -158,12 +165,12 @@ bool A_quelque_chose_a_perdre(TDisque_window_base& w) {
 }  // namespace
 
 void Tenir_la_copie_maintenue_a_jour(TDisque_window_base& w) {
-  static std::uint64_t ecrits = 0;
-  if (!trec_pref.bool_check_Maintenir_les_donner_dessiner || !A_quelque_chose_a_perdre(w) ||
-      changements_du_dessin == ecrits)
-    return;
-  ecrits = changements_du_dessin;
-  w.Maintenir_les_donner_dessiner();
+  bool en_cours = Copie_maintenue_en_cours();
+  if (trec_pref.bool_check_Maintenir_les_donner_dessiner && A_quelque_chose_a_perdre(w))
+    en_cours = Avancer_la_copie_maintenue(w, TDisque_window_base::Fichier_maintenir());
+  else if (en_cours)
+    Attendre_la_copie_maintenue();
+  if (w.hwindow != nullptr) SetTimer(w.hwindow, kTimerMaintien, en_cours ? kPeriodeDUneTranche : kPeriodeDuMaintien, nullptr);
 }
 
 bool Garder_le_dessin_avant_de_le_remplacer(TDisque_window_base& w, const std::string& remplacant) {
