@@ -15,7 +15,8 @@
 // Counters: ajout_rss_mo and ajout_tas_mo (resident size and heap in use
 // added by the ten edits, MB), ms_par_pas (the window's time per step),
 // texte_des_pas_mo (the steps' text as a single copy each would take),
-// bloque_max_ms (the longest the window is held by one timer tick),
+// bloque_max_ms and tic_median_ms (the longest and the median time the
+// window is held by one timer tick),
 // tics, total_ms (until the file is whole), fichier_mo, pic_rss_mo.
 
 #include <benchmark/benchmark.h>
@@ -29,6 +30,7 @@
 #include <memory>
 #include <string>
 #include <sys/resource.h>
+#include <vector>
 
 #include "bitmap/forme_bitmap.h"     // installer_la_forme_bitmap
 #include "dessin_genere.h"
@@ -38,7 +40,7 @@
 #include "framework/window_list.h"  // TListe_des_fenetres
 #include "mesures.h"
 #include "model/panel_annuler_state.h"  // twpanel_annuler_state_enregistrer
-#include "platform/vcl/sysutils.h"  // FileExists
+#include "platform/system/clock.h"  // set_tick_source
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
 #include "view/disque_window.h"
@@ -97,6 +99,10 @@ struct Grand_dessin {
     fenetre->wmsg.col_dessin = new tcol_plan();
     Disque_window = fenetre;
     fenetre->Creer_la_fenetre(cadre);
+    // The headless window manager's virtual clock stands still while the
+    // program works; the window's program runs on the real one, by which
+    // the kept copy's slices end.
+    platform::set_tick_source(nullptr);
     // The file a user opens: the native writer's text form.
     fichier = dossier.chemin + "/grand.ato";
     {
@@ -156,6 +162,7 @@ void BM_Dix_modifications(benchmark::State& state) {
 void BM_Copie_maintenue(benchmark::State& state) {
   Grand_dessin& g = grand();
   double pire = 0, total = 0, tics = 0;
+  std::vector<double> durees;
   for (auto _ : state) {
     g.modifier(3);
     pire = 0, tics = 0;
@@ -164,6 +171,7 @@ void BM_Copie_maintenue(benchmark::State& state) {
       const double t = mur_ms();
       Tenir_la_copie_maintenue_a_jour(*g.fenetre);
       pire = std::max(pire, mur_ms() - t);
+      durees.push_back(mur_ms() - t);
       ++tics;
       // The timer's period between two ticks, while the window would
       // answer the user.
@@ -172,6 +180,7 @@ void BM_Copie_maintenue(benchmark::State& state) {
     total = mur_ms() - debut;
   }
   state.counters["bloque_max_ms"] = pire;
+  state.counters["tic_median_ms"] = mediane(durees);
   state.counters["tics"] = tics;
   state.counters["total_ms"] = total;
   std::ifstream f(g.dossier.chemin + "/data/Maintenir.ato", std::ios::binary | std::ios::ate);

@@ -36,8 +36,8 @@ void Tenir_la_copie_maintenue_a_jour(TDisque_window_base& w);
 // in its file by a thread of its own (view/copie_maintenue.cpp): the time
 // one tick may write (ms), the element blocks written between two looks at
 // the clock, and the timer's period while a copy is under way (ms).
-inline constexpr std::int64_t kTrancheDuMaintien = 40;
-inline constexpr std::int32_t kBlocsParPasDuMaintien = 256;
+inline constexpr std::int64_t kTrancheDuMaintien = 25;
+inline constexpr std::int32_t kBlocsParPasDuMaintien = 128;
 inline constexpr unsigned kPeriodeDUneTranche = 10;
 
 // One tick of the kept copy `fichier` of the window's drawing: starts a
