@@ -166,6 +166,8 @@ TEST_F(Commandes, TheKeptCopyIsMadeInSlicesAndFollowsAChangeMadeMeanwhile) {
   fenetre->Set_dirty();
   Tenir_la_copie_maintenue_a_jour(*fenetre);
   EXPECT_TRUE(Copie_maintenue_en_cours()) << "600 blocks in one slice";
+  // A block the first slice wrote changes, and the layer not yet written.
+  static_cast<TForme*>(d.calque(0)->at(0))->couleur_pinceau = 0x0000FF;
   d.calque(2)->metalist::insert(document::carre(9000, 9000, 90));
   fenetre->Set_dirty();
   int tics = 1;
