@@ -49,9 +49,10 @@ struct Fenetre_de_bench {
       c->metalist::insert(Tforme_dessin::create_rectangle(position(alea), position(alea), taille(alea), taille(alea)));
     Tannuler_object pas(nom);
     bool erreur = false;
-    source.Ecrire_un_pas_d_annulation(&pas, erreur, nullptr);
+    Tmorceaux_partages partage;
+    source.Ecrire_un_pas_d_annulation(pas, partage, erreur);
     tcol_plan lu;
-    Lire_un_pas_d_annulation(pas.Memory(), pas.Size(), &lu);
+    Lire_un_pas_d_annulation(pas, &lu);
     tcol_plan* d = fenetre->wmsg.col_dessin;
     std::swap(d->list_calque, lu.list_calque);
     d->index_actif = lu.index_actif;

@@ -10,6 +10,7 @@
 #include <cstdio>  // rename
 #include <algorithm>  // min
 #include <random>  // the temporary name's letters
+#include <string_view>
 #include <vector>
 
 #include "platform/system/error_text.h"  // error_text
@@ -121,13 +122,20 @@ bool Tfichier_temporaire::ecrire_dans(int fd, const void* octets, std::int64_t t
 }
 
 bool Tfichier_temporaire::ecrire(const void* octets, std::int64_t taille) {
+  const std::string_view tout(static_cast<const char*>(octets), std::size_t(taille));
+  return ecrire(std::vector<std::string_view>{tout});
+}
+
+bool Tfichier_temporaire::ecrire(const std::vector<std::string_view>& parties) {
   if (temporaire_.empty()) return false;
   const int fd = ::open(platform::to_linux_path(temporaire_).c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
   if (fd < 0) {
     cause_ = platform::error_text(errno);
     return false;
   }
-  bool fait = ecrire_dans(fd, octets, taille);
+  bool fait = true;
+  for (const std::string_view partie : parties)
+    if (!(fait = ecrire_dans(fd, partie.data(), std::int64_t(partie.size())))) break;
   if (fait && ::fsync(fd) != 0) {
     cause_ = platform::error_text(errno);
     fait = false;
@@ -259,8 +267,14 @@ bool Tfichier_temporaire::remplacer_la_cible() {
 
 bool Ecrire_par_un_fichier_temporaire(const std::string& cible, const void* octets, std::int64_t taille,
                                       std::string* cause) {
+  const std::string_view tout(static_cast<const char*>(octets), std::size_t(taille));
+  return Ecrire_par_un_fichier_temporaire(cible, std::vector<std::string_view>{tout}, cause);
+}
+
+bool Ecrire_par_un_fichier_temporaire(const std::string& cible, const std::vector<std::string_view>& parties,
+                                      std::string* cause) {
   Tfichier_temporaire temporaire(cible);
-  const bool fait = temporaire.cree() && temporaire.ecrire(octets, taille) && temporaire.remplacer_la_cible();
+  const bool fait = temporaire.cree() && temporaire.ecrire(parties) && temporaire.remplacer_la_cible();
   if (!fait && cause != nullptr) *cause = temporaire.cause();
   return fait;
 }

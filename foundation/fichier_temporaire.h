@@ -24,11 +24,17 @@
 
 #include <cstdint>  // int64_t
 #include <string>
+#include <string_view>
+#include <vector>
 
 // The `taille` bytes written beside `cible` and renamed over it: false, the
 // target as it was and nothing left beside it, when a step fails; `cause`
 // then receives the system's words for why.
 bool Ecrire_par_un_fichier_temporaire(const std::string& cible, const void* octets, std::int64_t taille,
+                                      std::string* cause = nullptr);
+// The same for bytes given in parts, written one after the other (a text
+// held in pieces is written without being put together first).
+bool Ecrire_par_un_fichier_temporaire(const std::string& cible, const std::vector<std::string_view>& parties,
                                       std::string* cause = nullptr);
 // The file `source` copied to `cible` the same way: a copy cut short (a
 // full disk) leaves the previous `cible` whole.
@@ -55,6 +61,8 @@ class Tfichier_temporaire {
   // and makes them reach the disk. False, with the cause, when the system
   // takes fewer (a full disk, a file-size limit).
   bool ecrire(const void* octets, std::int64_t taille);
+  // The same for bytes in parts, one after the other.
+  bool ecrire(const std::vector<std::string_view>& parties);
   // Copies the file `source` into the temporary file, as ecrire does.
   bool copier(const std::string& source);
   // The temporary file's path ("" when it could not be made): the writer

@@ -594,7 +594,7 @@ void ligne_d_annulation(Tlecture_ato& l) {
     // The step is the drawing read so far, in the form every step has.
     bool erreur = false;
     try {
-      l.plan->Ecrire_un_pas_d_annulation(l.annuler_courant, erreur, nullptr);
+      l.plan->Ecrire_un_pas_d_annulation(*l.annuler_courant, l.annuler->morceaux(), erreur);
     } catch (...) {
       // The drawing reads on without that step of its history, said.
       Signaler_l_echec("Un pas de l'historique du dessin n'a pas été repris");
@@ -829,8 +829,9 @@ IMPATO Lire_ato_dans_une_collection(const std::string& fichier, tcol_dessin_main
   return r;
 }
 
-bool Lire_un_pas_d_annulation(const void* octets, std::int64_t taille, tcol_plan* plan) {
-  if (octets == nullptr || taille < 0 || plan == nullptr) return false;
+namespace {
+
+bool lire_le_texte_d_un_pas(std::string texte, tcol_plan* plan) {
   Tlecture_ato l;
   l.plan = plan;
   l.pas_d_annulation = true;
@@ -842,7 +843,6 @@ bool Lire_un_pas_d_annulation(const void* octets, std::int64_t taille, tcol_plan
   lecture_ato_en_cours = true;
   IMPATO r = IMPATO_error_in_file;
   try {
-    std::string texte(static_cast<const char*>(octets), std::size_t(taille));
     texte += "\r\n*EOF\r\n";
     decouper_en_lignes(texte.data(), texte.size(), kLigne_max_fichier, false, l);
     r = main_lecture(l);
@@ -853,6 +853,18 @@ bool Lire_un_pas_d_annulation(const void* octets, std::int64_t taille, tcol_plan
   lecture_ato_en_cours = avant;
   etat_de_vue_lu.version = version;
   return r == IMPATO_Ok;
+}
+
+}  // namespace
+
+bool Lire_un_pas_d_annulation(const void* octets, std::int64_t taille, tcol_plan* plan) {
+  if (octets == nullptr || taille < 0 || plan == nullptr) return false;
+  return lire_le_texte_d_un_pas(std::string(static_cast<const char*>(octets), std::size_t(taille)), plan);
+}
+
+bool Lire_un_pas_d_annulation(const Ttexte_en_morceaux& pas, tcol_plan* plan) {
+  if (plan == nullptr) return false;
+  return lire_le_texte_d_un_pas(pas.Texte(), plan);
 }
 
 IMPATO Lire_des_elements_ato(const char* octets, std::size_t taille, metalist* conteneur) {

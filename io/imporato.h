@@ -22,6 +22,7 @@ class tcol_dessin_main;
 class tcol_plan;
 class Tannuler_list;
 class Tannuler_object;
+class Ttexte_en_morceaux;
 class Tcollec_guide;
 class Tcol_rules;
 class tforme_color;
@@ -213,6 +214,7 @@ IMPATO Lire_ato_depuis_la_memoire(const char* octets, std::size_t taille, tcol_d
 // drawing changes: no setting, guide or view state. True when it read to
 // its end.
 bool Lire_un_pas_d_annulation(const void* octets, std::int64_t taille, tcol_plan* plan);
+bool Lire_un_pas_d_annulation(const Ttexte_en_morceaux& pas, tcol_plan* plan);
 // Element blocks of the native text (no header, no layers) appended to
 // `conteneur`: the binary form carries the kinds without binary records of
 // their own this way.

@@ -21,6 +21,7 @@
 #include "model/col_dessin.h"  // Tcol_dessin
 #include "platform/vcl/streams.h"  // TMemoryStream
 #include "model/document_de_la_fenetre.h"  // Tascenseur
+#include "model/morceaux_partages.h"  // Ttexte_en_morceaux
 #include "model/peinture_en_bandes.h"  // Formes_cachees
 
 class Tcollec_guide;
@@ -70,8 +71,10 @@ enum TKA_Afficher_le_temps : std::int32_t { TK_Afficher_le_temps = 0, TK_Pas_d_i
 
 // One undo step: the drawing's layers in the native text form (the layer
 // blocks of Ecrire_un_pas_d_annulation), with its label (at most 100
-// characters: the time of recording, a blank, the action).
-class Tannuler_object : public TMemoryStream {
+// characters: the time of recording, a blank, the action). The text is in
+// pieces shared with the other steps (one piece a layer's lines, one an
+// element's block): a step costs what changed since the steps beside it.
+class Tannuler_object : public Ttexte_en_morceaux {
  public:
   explicit Tannuler_object(const std::string& label);
   std::string ce_nom_de_l_element_annuler;
@@ -90,9 +93,12 @@ class Tannuler_list {
   void atfree(std::int32_t i);
   // Frees every step; current_position -1.
   void FreeAll();
+  // The pieces the steps share; a dropped step's own pieces are freed.
+  Tmorceaux_partages& morceaux() { return morceaux_; }
 
  private:
   std::vector<std::unique_ptr<Tannuler_object>> steps_;
+  Tmorceaux_partages morceaux_;
 };
 
 // What the writer needs beside the drawing: the arguments of the design's
@@ -289,6 +295,24 @@ class tcol_plan : public Tcol_dessin {
   // lines leave out, its drawing mode (kCle_des_calques_en_contour) and
   // its "zoptions". `erreur` as for Export_ato.
   void Ecrire_un_pas_d_annulation(TStream* flux, bool& erreur, HWND fenetre);
+  // The same text in pieces appended to `pas`: one piece for each layer's
+  // lines before its elements, one for each element's block, one for the
+  // lines after; the pieces made through `partage`. Shows no progress.
+  void Ecrire_un_pas_d_annulation(Ttexte_en_morceaux& pas, Tmorceaux_partages& partage, bool& erreur);
+  // Elements `premier` to `dernier` of layer `c`, one piece each (with
+  // workers from 34 elements).
+  static void Ecrire_les_elements_en_morceaux(TCalque* c, std::int32_t premier, std::int32_t dernier,
+                                              Ttexte_en_morceaux& texte, Tmorceaux_partages& partage, bool& erreur);
+  // The lines of layer `c` before its elements (the null elements taken
+  // out first) and after them, as Ecrire_le_calque writes them, and in an
+  // undo step or a file written without loss, the layer fields.
+  void Ecrire_le_debut_du_calque(TStream* flux, TCalque* c, bool actif);
+  static void Ecrire_la_fin_du_calque(TStream* flux, TCalque* c, bool sans_perte);
+  // Export_ato's text form cut around the layers: what comes before them,
+  // and what comes after (`debut`: the ticks when the writing started).
+  void Ecrire_avant_les_calques(TStream* flux, const TArguments_export_ato& a, bool& erreur);
+  void Ecrire_apres_les_calques(TStream* flux, const TArguments_export_ato& a, std::int64_t debut);
+  static std::int64_t Ticks_d_ecriture();
   void Effectuer_un_clone_de_la_collection_de_dessin(const std::string& label, HWND fenetre,
                                                      TKA_Afficher_le_temps temps);
   void Annul_Action(std::int32_t id, TKA_Afficher_le_temps temps);

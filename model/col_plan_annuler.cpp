@@ -2,7 +2,8 @@
 // native text form, their labels, the limit on their number and the
 // counting of each action in the settings store.
 //
-// A step is held in the text form because the binary form carries less:
+// A step is held in the text form, in pieces the steps share (see
+// model/morceaux_partages.h), because the binary form carries less:
 // group names and fold states, deformations, laser stops, cross-fade
 // switches and more come back from a binary step as defaults, and a dot
 // screen or a bare point array does not come back at all. The text form
@@ -55,11 +56,13 @@ void Tannuler_list::atfree(std::int32_t i) {
   steps_.erase(steps_.begin() + i);
   if (i < current_position) --current_position;
   current_position = std::min(current_position, count() - 1);
+  morceaux_.Oublier_les_perdus();
 }
 
 void Tannuler_list::FreeAll() {
   steps_.clear();
   current_position = -1;
+  morceaux_.Oublier_les_perdus();
 }
 
 // ---- label texts
@@ -100,7 +103,7 @@ std::string label_d_annulation(const std::string& texte) {
 // ---- recording (the step's writer, Ecrire_un_pas_d_annulation, is with
 // the text writer in col_plan_ato.cpp)
 
-void tcol_plan::Effectuer_un_clone_de_la_collection_de_dessin(const std::string& label, HWND fenetre,
+void tcol_plan::Effectuer_un_clone_de_la_collection_de_dessin(const std::string& label, HWND,
                                                                TKA_Afficher_le_temps) {
   if (!twpanel_annuler_state_enregistrer) return;
   const std::int64_t debut = std::int64_t(GetTickCount64());
@@ -110,16 +113,10 @@ void tcol_plan::Effectuer_un_clone_de_la_collection_de_dessin(const std::string&
     Unit_status::Set_message_des_outils(-1);
     auto pas = std::make_unique<Tannuler_object>(label);
     bool erreur = false;
-    // Written into a buffer kept from one step to the next, then copied
-    // once at its size: a step grown line by line moved its bytes at every
-    // doubling and touched fresh pages each time.
-    thread_local TMemoryStream brouillon;
-    brouillon.SetSize(0);
-    brouillon.Seek(0, soBeginning);
-    Ecrire_un_pas_d_annulation(&brouillon, erreur, fenetre);
-    if (!erreur && brouillon.Size() > 0) pas->WriteBuffer(brouillon.Memory(), brouillon.Size());
-    constexpr std::int64_t kBrouillonGarde = 64 << 20;  // a larger one is given back
-    if (brouillon.Size() > kBrouillonGarde) brouillon.Clear();
+    // Each element's block is a piece shared with the steps that hold the
+    // same bytes: the step costs the elements changed since, and a pointer
+    // for each of the others.
+    Ecrire_un_pas_d_annulation(*pas, annuler_liste->morceaux(), erreur);
     if (!erreur) {
       // A new action after undoing makes the undone steps unreachable: left
       // in the list, the next undo would bring back work the user took away.

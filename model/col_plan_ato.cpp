@@ -246,6 +246,10 @@ void cadres_de_page(TStream* f) {
 
 namespace {
 
+std::string ligne_de_fin_du_calque(TCalque* c) {
+  return "* Fin des éléments du calque \"" + c->nom + "\" #" + n(c->count());
+}
+
 // One element block; an exception is a failure of the element.
 void ecrire_un_element(TStream* f, node* e, bool& erreur, HWND fenetre) {
   if (erreur || e == nullptr) return;
@@ -275,8 +279,7 @@ void TThread_export_des_flux(void* c, std::int32_t index, std::int32_t premier, 
 
 }  // namespace
 
-void tcol_plan::Ecrire_le_calque(TStream* f, TCalque* c, bool actif, bool& erreur, HWND fenetre) {
-  if (c == nullptr || erreur) return;
+void tcol_plan::Ecrire_le_debut_du_calque(TStream* f, TCalque* c, bool actif) {
   for (std::int32_t i = c->pred_count(); i >= 0; --i)
     if (c->at(i) == nullptr) c->atfree(i);
   auto l = [f](const std::string& t) { Ecrire_ligne_ansi(f, t); };
@@ -290,6 +293,11 @@ void tcol_plan::Ecrire_le_calque(TStream* f, TCalque* c, bool actif, bool& erreu
   l("*Selection");
   for (std::int32_t k = 0; k < c->count_sel(); ++k)
     if (const tindex* r = c->col_select->At(k)) l("&" + n(r->pos));
+}
+
+void tcol_plan::Ecrire_le_calque(TStream* f, TCalque* c, bool actif, bool& erreur, HWND fenetre) {
+  if (c == nullptr || erreur) return;
+  Ecrire_le_debut_du_calque(f, c, actif);
   const std::int32_t dernier = c->pred_count();
   if (dernier < 0) return;
   const std::int32_t processeurs = nombre_de_processeurs();
@@ -325,7 +333,7 @@ void tcol_plan::Ecrire_le_calque(TStream* f, TCalque* c, bool actif, bool& erreu
       }
     }
   }
-  l("* Fin des éléments du calque \"" + c->nom + "\" #" + n(c->count()));
+  Ecrire_ligne_ansi(f, ligne_de_fin_du_calque(c));
 }
 
 namespace {
@@ -343,20 +351,90 @@ void champs_du_calque(TStream* f, TCalque* c) {
 
 }  // namespace
 
-void tcol_plan::Ecrire_un_pas_d_annulation(TStream* flux, bool& erreur, HWND fenetre) {
-  // Put back however the writing ends: a step taken inside another writing
-  // leaves that one's setting as it was.
-  struct Sans_perte {
-    bool avant = ecriture_sans_perte;
-    Sans_perte() { ecriture_sans_perte = true; }
-    ~Sans_perte() { ecriture_sans_perte = avant; }
-  } sans_perte;
+void tcol_plan::Ecrire_la_fin_du_calque(TStream* f, TCalque* c, bool sans_perte) {
+  if (c->pred_count() >= 0) Ecrire_ligne_ansi(f, ligne_de_fin_du_calque(c));
+  if (sans_perte) champs_du_calque(f, c);
+}
+
+namespace {
+
+// Put back however the writing ends: a step taken inside another writing
+// leaves that one's setting as it was.
+struct Sans_perte {
+  bool avant = ecriture_sans_perte;
+  Sans_perte() { ecriture_sans_perte = true; }
+  ~Sans_perte() { ecriture_sans_perte = avant; }
+  Sans_perte(const Sans_perte&) = delete;
+  Sans_perte& operator=(const Sans_perte&) = delete;
+};
+
+Tmorceau morceau_du_flux(TMemoryStream& s, Tmorceaux_partages& partage) {
+  std::string t(static_cast<const char*>(s.Memory()), std::size_t(s.Size()));
+  s.SetSize(0);
+  s.Seek(0, soBeginning);
+  return partage.Partager(std::move(t));
+}
+
+struct MorceauxParBande {
+  TCalque* calque;
+  std::int32_t premier;  // the band indices count from this element
+  std::vector<Tmorceau>* morceaux;
+  Tmorceaux_partages* partage;
+  std::vector<char>* erreurs;
+};
+
+void TThread_morceaux_des_elements(void* c, std::int32_t index, std::int32_t premier, std::int32_t dernier) {
+  auto* ctx = static_cast<MorceauxParBande*>(c);
+  TMemoryStream brouillon;
+  bool erreur = false;
+  for (std::int32_t k = premier; k <= dernier && !erreur; ++k) {
+    ecrire_un_element(&brouillon, ctx->calque->at(ctx->premier + k), erreur, nullptr);
+    (*ctx->morceaux)[std::size_t(k)] = morceau_du_flux(brouillon, *ctx->partage);
+  }
+  (*ctx->erreurs)[std::size_t(index)] = erreur;
+}
+
+}  // namespace
+
+void tcol_plan::Ecrire_les_elements_en_morceaux(TCalque* c, std::int32_t premier, std::int32_t dernier,
+                                                Ttexte_en_morceaux& texte, Tmorceaux_partages& partage,
+                                                bool& erreur) {
+  if (erreur || c == nullptr || dernier < premier) return;
+  const std::int32_t n = dernier - premier + 1;
+  std::vector<Tmorceau> morceaux(static_cast<std::size_t>(n));
+  const std::int32_t processeurs = nombre_de_processeurs();
+  std::vector<TBande> bandes;
+  if (n < 34 || monocoeur() || processeurs <= 1) bandes.push_back({0, n - 1});
+  else bandes = bandes_de_travail(n - 1, processeurs);
+  std::vector<char> erreurs(bandes.size(), 0);
+  MorceauxParBande ctx{c, premier, &morceaux, &partage, &erreurs};
+  if (bandes.size() == 1) TThread_morceaux_des_elements(&ctx, 0, 0, n - 1);
+  else repartir_sur_des_workers(bandes, TThread_morceaux_des_elements, &ctx);
+  for (char e : erreurs) erreur = erreur || e != 0;
+  if (erreur) return;
+  texte.morceaux.reserve(texte.morceaux.size() + morceaux.size());
+  for (Tmorceau& m : morceaux) texte.morceaux.push_back(std::move(m));
+}
+
+void tcol_plan::Ecrire_un_pas_d_annulation(Ttexte_en_morceaux& pas, Tmorceaux_partages& partage, bool& erreur) {
+  const Sans_perte sans_perte;
+  TMemoryStream lignes;
   for (std::int32_t i = 0; i < compte_tout_les_plans() && !erreur; ++i) {
     TCalque* c = calque(i);
     if (c == nullptr) continue;
-    Ecrire_le_calque(flux, c, i == index_actif, erreur, fenetre);
-    champs_du_calque(flux, c);
+    Ecrire_le_debut_du_calque(&lignes, c, i == index_actif);
+    pas.Ajouter(morceau_du_flux(lignes, partage));
+    Ecrire_les_elements_en_morceaux(c, 0, c->pred_count(), pas, partage, erreur);
+    Ecrire_la_fin_du_calque(&lignes, c, true);
+    pas.Ajouter(morceau_du_flux(lignes, partage));
   }
+}
+
+void tcol_plan::Ecrire_un_pas_d_annulation(TStream* flux, bool& erreur, HWND) {
+  Tmorceaux_partages partage;
+  Ttexte_en_morceaux pas;
+  Ecrire_un_pas_d_annulation(pas, partage, erreur);
+  pas.Ecrire_dans(flux);
 }
 
 // ---- 4. Export_ato ----------------------------------------------------------------------
@@ -370,7 +448,7 @@ void section_des_annuler(tcol_plan& plan, TStream* f) {
     if (pas == nullptr) continue;
     Ecrire_ligne_ansi(f, "%" + pas->ce_nom_de_l_element_annuler);
     // A step already holds its layers in this form.
-    if (pas->Size() > 0) f->WriteBuffer(pas->Memory(), pas->Size());
+    pas->Ecrire_dans(f);
     Ecrire_ligne_ansi(f, "%");
   }
 }
@@ -427,6 +505,19 @@ void tcol_plan::Export_ato(TStream* f, const TArguments_export_ato& a, bool& err
     f->WriteBuffer(controle, 8);
     return;
   }
+  Ecrire_avant_les_calques(f, a, erreur);
+  if (count_tout() > 0)
+    for (std::int32_t i = 0; i < compte_tout_les_plans(); ++i)
+      if (TCalque* c = calque(i)) {
+        Ecrire_le_calque(f, c, i == index_actif, erreur, a.fenetre);
+        if (ecriture_sans_perte) champs_du_calque(f, c);
+      }
+  Ecrire_apres_les_calques(f, a, debut);
+}
+
+std::int64_t tcol_plan::Ticks_d_ecriture() { return ticks(); }
+
+void tcol_plan::Ecrire_avant_les_calques(TStream* f, const TArguments_export_ato& a, bool& erreur) {
   auto l = [f](const std::string& t) { Ecrire_ligne_ansi(f, t); };
   out_header_zorid_rozo(f, a.nom_de_fichier, a.quatre_ecrans);
   page_et_vue(f, a);
@@ -452,12 +543,10 @@ void tcol_plan::Export_ato(TStream* f, const TArguments_export_ato& a, bool& err
   guides(f, a.guides_horizontaux, 1);
   guides(f, a.guides_angulaires, 2);
   cadres_de_page(f);
-  if (count_tout() > 0)
-    for (std::int32_t i = 0; i < compte_tout_les_plans(); ++i)
-      if (TCalque* c = calque(i)) {
-        Ecrire_le_calque(f, c, i == index_actif, erreur, a.fenetre);
-        if (ecriture_sans_perte) champs_du_calque(f, c);
-      }
+}
+
+void tcol_plan::Ecrire_apres_les_calques(TStream* f, const TArguments_export_ato& a, std::int64_t debut) {
+  auto l = [f](const std::string& t) { Ecrire_ligne_ansi(f, t); };
   l("*" + Convertir_un_get_tick_count_temps(double(ticks() - debut) / 1000.0, a.nom_de_fichier));
   if (compte_tout_les_plans() >= 2) l("*Nombre de calque = " + n(compte_tout_les_plans()));
   l("*EOF");

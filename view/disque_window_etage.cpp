@@ -321,7 +321,7 @@ void TDisque_window::wmactualise_annuler(TMessage& msg) {
   // The step is read into a scratch drawing first: a step the reader cannot
   // take whole never costs the drawing on screen.
   tcol_plan lu;
-  if (!Lire_un_pas_d_annulation(pas->Memory(), pas->Size(), &lu)) {
+  if (!Lire_un_pas_d_annulation(*pas, &lu)) {
     Unit_status::Show_a_message_court("Impossible de revenir à l'étape « " + pas->ce_nom_de_l_element_annuler + " »",
                                       kStatusRouge, -1);
     return;

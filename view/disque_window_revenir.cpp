@@ -40,11 +40,6 @@ std::string fichier_du_dossier_de_donnees(const std::string& nom) {
 // copy takes its own name back, and Save writes there, not into the data
 // folder.
 constexpr const char* kNomDuDessinMaintenu = "Nom du dessin maintenu";
-void Noter_la_copie_maintenue(const std::string& fichier) {
-  RegWritePrivateProfileString("Project", "Save as", fichier.c_str());
-  const std::string nom = Est_le_fichier_maintenu(Nom_du_document) ? std::string() : Nom_du_document;
-  RegWritePrivateProfileString("Project", kNomDuDessinMaintenu, nom.c_str());
-}
 
 // The drawing written to `fichier` as an undo step holds it: the text
 // form whatever form the saves are set to, the layers' drawing mode and
@@ -65,6 +60,12 @@ bool ecrire_en_texte(tcol_plan& plan, const std::string& fichier, const TArgumen
   return Enregistrer_dans_un_fichier(plan, fichier, a);
 }
 }  // namespace
+
+void Noter_la_copie_maintenue(const std::string& fichier) {
+  RegWritePrivateProfileString("Project", "Save as", fichier.c_str());
+  const std::string nom = Est_le_fichier_maintenu(Nom_du_document) ? std::string() : Nom_du_document;
+  RegWritePrivateProfileString("Project", kNomDuDessinMaintenu, nom.c_str());
+}
 
 std::string TDisque_window_base::Fichier_revenir() { return fichier_du_dossier_de_donnees("Revenir.ato"); }
 std::string TDisque_window_base::Fichier_maintenir() { return fichier_du_dossier_de_donnees("Maintenir.ato"); }
@@ -118,6 +119,12 @@ void TDisque_window_base::Revenir_sur_la_commande_nouveau() {
 void TDisque_window_base::Maintenir_les_donner_dessiner() {
   try {
     const std::string fichier = Fichier_maintenir();
+    // A copy the timer is writing is waited for (it would land over this
+    // newer one); one it wrote since the last change is not written again.
+    if (Copie_maintenue_a_jour(*this, fichier)) {
+      RegWritePrivateProfileString("Project", "Save as", fichier.c_str());
+      return;
+    }
     if (VerifierSiFichierEstOuvert(fichier.c_str())) return;  // another program holds it
     if (wmsg.col_dessin == nullptr) return;
     HCURSOR avant = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
@@ -130,6 +137,7 @@ void TDisque_window_base::Maintenir_les_donner_dessiner() {
 }
 
 std::string TDisque_window_base::Garder_en_secours() {
+  Attendre_la_copie_maintenue();
   if (wmsg.col_dessin == nullptr) return {};
   const bool maintenir = trec_pref.bool_check_Maintenir_les_donner_dessiner &&
                          !VerifierSiFichierEstOuvert(Fichier_maintenir().c_str());
@@ -182,12 +190,12 @@ bool A_quelque_chose_a_perdre(TDisque_window_base& w) {
 }  // namespace
 
 void Tenir_la_copie_maintenue_a_jour(TDisque_window_base& w) {
-  static std::uint64_t ecrits = 0;
-  if (!trec_pref.bool_check_Maintenir_les_donner_dessiner || !A_quelque_chose_a_perdre(w) ||
-      changements_du_dessin == ecrits)
-    return;
-  ecrits = changements_du_dessin;
-  w.Maintenir_les_donner_dessiner();
+  bool en_cours = Copie_maintenue_en_cours();
+  if (trec_pref.bool_check_Maintenir_les_donner_dessiner && A_quelque_chose_a_perdre(w))
+    en_cours = Avancer_la_copie_maintenue(w, TDisque_window_base::Fichier_maintenir());
+  else if (en_cours)
+    Attendre_la_copie_maintenue();
+  if (w.hwindow != nullptr) SetTimer(w.hwindow, kTimerMaintien, en_cours ? kPeriodeDUneTranche : kPeriodeDuMaintien, nullptr);
 }
 
 namespace {

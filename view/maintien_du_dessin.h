@@ -6,6 +6,7 @@
 // normal close does.
 
 #include <cstdint>
+#include <string>
 
 class TDisque_window_base;
 
@@ -40,3 +41,32 @@ extern std::uint64_t changements_du_dessin;
 // On the timer: writes the kept copy when the preference is on, the drawing
 // is modified and it changed since the copy was last written here.
 void Tenir_la_copie_maintenue_a_jour(TDisque_window_base& w);
+
+// The kept copy written a slice at a time on the window's thread and put
+// in its file by a thread of its own (view/copie_maintenue.cpp): the time
+// one tick may write (ms), the element blocks written between two looks at
+// the clock, and the timer's period while a copy is under way (ms).
+inline constexpr std::int64_t kTrancheDuMaintien = 25;
+inline constexpr std::int32_t kBlocsParPasDuMaintien = 128;
+inline constexpr unsigned kPeriodeDUneTranche = 10;
+
+// One tick of the kept copy `fichier` of the window's drawing: starts a
+// copy when the drawing changed since the last one (or was replaced),
+// writes a slice, starts writing the file when the copy is whole, and
+// concludes a finished writing (the setting that names the copy, or the
+// failure said with the file and its cause). True while a copy is under
+// way: the timer then comes back after kPeriodeDUneTranche.
+bool Avancer_la_copie_maintenue(TDisque_window_base& w, const std::string& fichier);
+// Drops a copy under way and waits for the file being written: called
+// before the window writes the kept copy itself.
+void Attendre_la_copie_maintenue();
+// Records `fichier` as the kept copy of the last work ("Project"/"Save
+// as") and the name of the drawing it holds, which a drawing reopened from
+// it takes back.
+void Noter_la_copie_maintenue(const std::string& fichier);
+// Whether a copy is being made or written.
+bool Copie_maintenue_en_cours();
+// After waiting as above: whether `fichier` holds the window's drawing as
+// of its last change, written whole by the timer's copy (closing then has
+// nothing to write again).
+bool Copie_maintenue_a_jour(const TDisque_window_base& w, const std::string& fichier);

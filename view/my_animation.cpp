@@ -107,7 +107,7 @@ std::vector<T_evenement> Creer_liste_d_image(tcol_plan& plan, HWND fenetre, COLO
     Tannuler_object* pas = liste.at(k);
     if (pas == nullptr) continue;
     auto d = std::make_unique<tcol_plan>();
-    if (!Lire_un_pas_d_annulation(pas->Memory(), pas->Size(), d.get())) continue;
+    if (!Lire_un_pas_d_annulation(*pas, d.get())) continue;
     bool trouve = false;
     d->cherche_le_cadre_de_tout_les_cadres(trouve);
     if (trouve) {

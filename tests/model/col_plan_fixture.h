@@ -85,6 +85,8 @@ class ElementQuiEchoue : public tforme_tab {
 inline std::string contenu(TMemoryStream& s) {
   return std::string(static_cast<const char*>(s.Memory()), std::size_t(s.Size()));
 }
+// An undo step's text, its pieces one after the other.
+inline std::string contenu(const Ttexte_en_morceaux& t) { return t.Texte(); }
 
 // The bytes an element's own text writer gives.
 inline std::string bloc(node* e) {

@@ -72,8 +72,7 @@ TEST_F(Historique, AClickRestoresThatStep) {
   bool erreur = false;
   dessin()->Ecrire_un_pas_d_annulation(&relu, erreur, nullptr);
   Tannuler_object* pas = liste().at(n - 3);
-  ASSERT_EQ(relu.Size(), pas->Size());
-  EXPECT_EQ(std::memcmp(relu.Memory(), pas->Memory(), std::size_t(pas->Size())), 0);
+  EXPECT_EQ(std::string(static_cast<const char*>(relu.Memory()), std::size_t(relu.Size())), pas->Texte());
   cliquer_la_ligne(n - 1);
   EXPECT_EQ(calque()->count(), 4);
   // Below the last row: nothing.

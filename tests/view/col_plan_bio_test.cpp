@@ -14,6 +14,7 @@
 #include "model/col_plan_fixture.h"
 #include "foundation/taille_doc_state.h"
 #include "foundation/uregedit.h"
+#include "io/imporato.h"  // Lire_un_pas_d_annulation
 #include "model/col_plan.h"
 #include "model/col_rules.h"
 #include "model/metalist_vide.h"
@@ -189,6 +190,59 @@ TEST_F(Annuler, LongLabelIsCutAtOneHundredCharacters) {
   ASSERT_EQ(d.annuler_liste->count(), 1);
   EXPECT_EQ(d.annuler_liste->at(0)->ce_nom_de_l_element_annuler, "09:05:07 " + std::string(91, 'x'));
   EXPECT_EQ(Tannuler_object(std::string(99, 'a') + "éé").ce_nom_de_l_element_annuler, std::string(99, 'a') + "é");
+}
+
+// A step holds each element's block as a piece shared with the steps that
+// hold the same bytes: a small edit costs its changed blocks, the steps
+// stay the drawing's text byte for byte and read back as it was, and the
+// pieces only the dropped steps held are freed with them.
+TEST_F(Annuler, StepsShareTheBlocksOfUnchangedElements) {
+  tcol_plan d;
+  d.Get_calque_actif();
+  d.list_calque->Add(new TCalque("Vide"));
+  d.list_calque->Add(new TCalque("Autre"));
+  for (int i = 0; i < 120; ++i) d.calque(i % 3 == 0 ? 2 : 0)->metalist::insert(carre(100 * i, 50 * i, 300 + i));
+  d.calque(0)->col_select->select->Add(new tindex(3));
+  auto texte_du_dessin = [&] {
+    TMemoryStream s;
+    bool erreur = false;
+    d.Ecrire_un_pas_d_annulation(&s, erreur, nullptr);
+    return contenu(s);
+  };
+  const std::string avant = texte_du_dessin();
+  d.Annul_String("avant");
+  auto* change = static_cast<TForme*>(d.calque(0)->at(7));
+  change->couleur_pinceau = 0x123456;
+  const std::string apres = texte_du_dessin();
+  ASSERT_NE(avant, apres);
+  d.Annul_String("apres");
+  const Tannuler_object& un = *d.annuler_liste->at(0);
+  const Tannuler_object& deux = *d.annuler_liste->at(1);
+  EXPECT_EQ(un.Texte(), avant);
+  EXPECT_EQ(deux.Texte(), apres);
+  EXPECT_EQ(un.Size(), std::int64_t(avant.size()));
+  ASSERT_EQ(un.morceaux.size(), deux.morceaux.size());
+  std::vector<std::size_t> propres;
+  for (std::size_t i = 0; i < un.morceaux.size(); ++i)
+    if (un.morceaux[i] != deux.morceaux[i]) propres.push_back(i);
+  ASSERT_EQ(propres.size(), 1u) << "only the changed element's block is held twice";
+  // The first step read back is the drawing before the change.
+  tcol_plan lu;
+  ASSERT_TRUE(Lire_un_pas_d_annulation(un, &lu));
+  TMemoryStream relu;
+  bool erreur = false;
+  lu.Ecrire_un_pas_d_annulation(&relu, erreur, nullptr);
+  EXPECT_EQ(contenu(relu), avant);
+  // Dropped steps free their pieces; a piece the drawing still writes is
+  // found again by the next step.
+  const std::weak_ptr<const std::string> ancien = un.morceaux[propres[0]];
+  d.annuler_liste->atfree(0);
+  EXPECT_TRUE(ancien.expired());
+  const std::weak_ptr<const std::string> garde = d.annuler_liste->at(0)->morceaux[propres[0]];
+  d.Annul_String("encore");
+  EXPECT_EQ(d.annuler_liste->at(1)->morceaux[propres[0]], garde.lock());
+  d.annuler_liste->FreeAll();
+  EXPECT_TRUE(garde.expired());
 }
 
 TEST_F(Annuler, TheLimitFreesTheOldestSteps) {

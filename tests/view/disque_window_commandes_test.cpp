@@ -13,11 +13,15 @@
 #include "platform/system/files.h"           // DeleteFileA
 #include "platform/win/dialogs.h"            // IDNO, IDCANCEL
 #include "view/disque_window_ouvrir.h"       // Rouvrir_le_dessin_maintenu
-#include "view/maintien_du_dessin.h"
+#include "view/maintien_du_dessin.h"     // Tenir_la_copie_maintenue_a_jour, Copie_maintenue_en_cours
+#include "support/child_process.h"       // wait_until
 #include "platform/vcl/printers.h"           // save_printer
 #include "view/menu_contextuel.h"            // services_du_menu_popup
 #include "view/panneaux_state.h"             // redessiner_le_curseur_du_zoom
 #include <cstdlib>                           // abs
+#include <ctime>
+#include <fstream>
+#include <iterator>
 
 #include "dialogs/ligne_d_etat_temoin.h"     // LigneDEtatTemoin
 #include "platform/system/paths.h"           // to_linux_path
@@ -153,9 +157,13 @@ TEST_F(Commandes, EachReplacedDrawingIsKeptInItsOwnFile) {
 // next start reopens it; an unchanged drawing is not written again.
 TEST_F(Commandes, TheKeptCopyFollowsAModifiedDrawingOnTheTimer) {
   const std::string garde = TDisque_window_base::Fichier_maintenir();
+  // The timer's ticks until the copy is made and written (a thread writes
+  // the file), as the window's timer comes back while one is under way.
   auto tic = [&] {
     DeleteFileA(garde.c_str());
     Tenir_la_copie_maintenue_a_jour(*fenetre);
+    EXPECT_TRUE(test_support::wait_until([] { return !Copie_maintenue_en_cours(); },
+                                         [&] { Tenir_la_copie_maintenue_a_jour(*fenetre); }));
     return FileExists(garde);
   };
   trec_pref.bool_check_Maintenir_les_donner_dessiner = -1;
@@ -195,6 +203,7 @@ TEST_F(Commandes, ARecoveredDrawingSavesToItsOwnFile) {
     fenetre->wmsg.col_dessin->calque_actif()->metalist::insert(document::carre(1000, 1000, 500));
     fenetre->Set_dirty();
     Tenir_la_copie_maintenue_a_jour(*fenetre);  // then the program is killed
+    Attendre_la_copie_maintenue();              // its writing thread done
     char dernier[1024] = {0};
     RegGetPrivateProfileString("Project", "Save as", "", dernier, sizeof dernier);
     // Named, and naming itself, as this system spells paths.
@@ -214,6 +223,7 @@ TEST_F(Commandes, ARecoveredDrawingSavesToItsOwnFile) {
   fenetre->wmsg.col_dessin->calque_actif()->metalist::insert(document::carre(1000, 1000, 500));
   fenetre->Set_dirty();
   Tenir_la_copie_maintenue_a_jour(*fenetre);
+  Attendre_la_copie_maintenue();
   Nom_du_document.clear();
   ASSERT_TRUE(Rouvrir_le_dessin_maintenu(*fenetre, TDisque_window_base::Fichier_maintenir()));
   Verif_et_creer_repertoire("c:\\ProgramData\\ZoridRozo\\mes dessins");
@@ -222,6 +232,67 @@ TEST_F(Commandes, ARecoveredDrawingSavesToItsOwnFile) {
   EXPECT_FALSE(fenetre->Is_Dirty);
   trec_pref.bool_check_Maintenir_les_donner_dessiner = 0;
   Nom_du_document = nom_avant;
+}
+
+// A large drawing's kept copy is made a slice a tick (each slice ends when
+// the writers' clock passes its time), so the window answers in between; a
+// change between two slices starts it again, and the file then holds the
+// drawing as it is, byte for byte what the copy written at once holds.
+TEST_F(Commandes, TheKeptCopyIsMadeInSlicesAndFollowsAChangeMadeMeanwhile) {
+  static std::int64_t horloge = 0;
+  const auto ticks_avant = ticks_du_document;
+  const auto horloge_avant = horloge_du_document;
+  ticks_du_document = [] { return horloge += 1000; };
+  horloge_du_document = [] { return std::time_t(1700000000); };
+  tcol_plan& d = *fenetre->wmsg.col_dessin;
+  d.list_calque->Add(new TCalque("Vide"));
+  d.list_calque->Add(new TCalque("Haut"));
+  for (int i = 0; i < 600; ++i) d.calque(0)->metalist::insert(document::carre(10 * i, 7 * i, 40 + i % 9));
+  for (int i = 0; i < 10; ++i) d.calque(2)->metalist::insert(document::carre(5000 + i, 300, 60));
+  const std::string garde = TDisque_window_base::Fichier_maintenir();
+  DeleteFileA(garde.c_str());
+  trec_pref.bool_check_Maintenir_les_donner_dessiner = -1;
+  fenetre->Set_dirty();
+  Tenir_la_copie_maintenue_a_jour(*fenetre);
+  EXPECT_TRUE(Copie_maintenue_en_cours()) << "600 blocks in one slice";
+  // A block the first slice wrote changes, and the layer not yet written.
+  static_cast<TForme*>(d.calque(0)->at(0))->couleur_pinceau = 0x0000FF;
+  d.calque(2)->metalist::insert(document::carre(9000, 9000, 90));
+  fenetre->Set_dirty();
+  int tics = 1;
+  EXPECT_TRUE(test_support::wait_until([] { return !Copie_maintenue_en_cours(); }, [&] {
+    Tenir_la_copie_maintenue_a_jour(*fenetre);
+    ++tics;
+  }));
+  EXPECT_GE(tics, 4);
+  auto lire = [&] {
+    std::ifstream f(platform::to_linux_path(garde), std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  };
+  auto sans_le_temps = [&] {
+    const std::string t = lire();
+    std::string r;
+    for (std::size_t debut = 0; debut < t.size();) {
+      std::size_t fin = t.find('\n', debut);
+      fin = fin == std::string::npos ? t.size() : fin + 1;
+      if (t.compare(debut, 17, "*Temps d'\xE9" "criture") != 0) r.append(t, debut, fin - debut);
+      debut = fin;
+    }
+    return r;
+  };
+  const std::string par_tranches = sans_le_temps();
+  EXPECT_NE(par_tranches.find("* Fin des \xE9l\xE9ments du calque \"Haut\" #11"), std::string::npos);
+  // Closing finds the copy current and writes nothing again.
+  const std::string entier = lire();
+  fenetre->Maintenir_les_donner_dessiner();
+  EXPECT_EQ(lire(), entier);
+  fenetre->Set_dirty();
+  fenetre->Maintenir_les_donner_dessiner();
+  EXPECT_NE(lire(), entier) << "its writing time differs";
+  EXPECT_EQ(par_tranches, sans_le_temps());
+  trec_pref.bool_check_Maintenir_les_donner_dessiner = 0;
+  ticks_du_document = ticks_avant;
+  horloge_du_document = horloge_avant;
 }
 
 TEST_F(Commandes, PageFormatsByIdTable) {

@@ -49,9 +49,7 @@ TEST_F(SecondEtage, UndoAndRedoGiveBackEachStepsBytes) {
   plan->Get_calque_actif();  // a second layer, active
   plan->Annul_Action_avec_une_chaine("deux", TK_Pas_d_indication_du_temps);
   ASSERT_EQ(plan->annuler_liste->count(), 2);
-  auto octets = [](Tannuler_object* o) {
-    return std::string(static_cast<const char*>(o->Memory()), std::size_t(o->Size()));
-  };
+  auto octets = [](Tannuler_object* o) { return o->Texte(); };
   const std::string un = octets(plan->annuler_liste->at(0));
   const std::string deux = octets(plan->annuler_liste->at(1));
   // What the drawing on screen writes now as a step, without recording it

@@ -213,7 +213,7 @@ TEST_F(LectureTexte, UndoSectionWithoutAListLeavesTheDrawingProper) {
   ASSERT_EQ(annuler.count(), 1);
   EXPECT_EQ(annuler.at(0)->ce_nom_de_l_element_annuler, "10:00:00 pas");
   tcol_plan pas;
-  ASSERT_TRUE(Lire_un_pas_d_annulation(annuler.at(0)->Memory(), annuler.at(0)->Size(), &pas));
+  ASSERT_TRUE(Lire_un_pas_d_annulation(*annuler.at(0), &pas));
   EXPECT_EQ(pas.calque(0)->nom, "pas");
 }
 

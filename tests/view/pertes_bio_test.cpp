@@ -279,7 +279,7 @@ TEST_F(PertesBio, UndoStepTakenWhileTheReaderFillsTheDrawing) {
   ASSERT_EQ(annuler.count(), 1);
   EXPECT_EQ(document::contenu(*annuler.at(0)), pas);
   tcol_plan restaure;
-  ASSERT_TRUE(Lire_un_pas_d_annulation(annuler.at(0)->Memory(), annuler.at(0)->Size(), &restaure));
+  ASSERT_TRUE(Lire_un_pas_d_annulation(*annuler.at(0), &restaure));
   TMemoryStream relu;
   restaure.Ecrire_un_pas_d_annulation(&relu, erreur, nullptr);
   EXPECT_EQ(document::contenu(relu), pas);

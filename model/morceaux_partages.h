@@ -1,0 +1,49 @@
+#pragma once
+// Texts held as a list of shared pieces: the undo steps and the kept copy
+// of a large drawing hold the same element blocks again and again, so each
+// block is one piece, held once however many texts hold it. A small edit
+// then costs the pieces it changed (and one pointer an element), not the
+// whole drawing's text; a piece is freed with the last text holding it.
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+class TStream;
+
+using Tmorceau = std::shared_ptr<const std::string>;
+
+// The pieces alive, by their bytes: a text made again finds the piece an
+// older text holds instead of keeping a copy. Holds no piece alive itself.
+// Partager may be called from several threads at once.
+class Tmorceaux_partages {
+ public:
+  // The piece holding `texte`'s bytes: an alive one with the same bytes,
+  // or a new one.
+  Tmorceau Partager(std::string texte);
+  // Forgets the pieces no text holds any longer.
+  void Oublier_les_perdus();
+  std::size_t taille() const;
+
+ private:
+  mutable std::mutex verrou_;
+  std::unordered_map<std::uint64_t, std::weak_ptr<const std::string>> morceaux_;
+  std::size_t apres_le_dernier_menage_ = 0;
+};
+
+// A text in pieces, in their order.
+class Ttexte_en_morceaux {
+ public:
+  std::vector<Tmorceau> morceaux;
+
+  void Ajouter(Tmorceau m) { morceaux.push_back(std::move(m)); }
+  // The text's size in bytes.
+  std::int64_t Size() const;
+  // The pieces one after the other.
+  std::string Texte() const;
+  void Ecrire_dans(TStream* flux) const;
+};
