@@ -58,6 +58,9 @@ node* Tforme_TBitMap::Clone() {
     }
     return garde.release();
   } catch (...) {
+    // No memory for the copy's pixels: the caller gets no copy, and the
+    // user is told which picture could not be copied.
+    Signaler_l_echec("La copie de l'image « " + nom_de_l_image + " »");
     return nullptr;
   }
 }

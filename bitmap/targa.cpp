@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bitmap/image_bytes.h"
+#include "foundation/echec_signale.h"    // Afficher_un_echec
 #include "platform/base/picture_size.h"  // claimed_size_refusal
 #include "platform/vcl/graphics.h"
 #include "platform/vcl/streams.h"
@@ -55,6 +56,8 @@ void make_one_by_one(TBitmap* bitmap) {
     bitmap->SetPixelFormat(pf24bit);
     bitmap->SetSize(1, 1);
   } catch (const std::exception&) {
+    // No memory even for one pixel: the bitmap stays as the failed reading
+    // left it, and the reading's own failure is said by LoadFromFileX.
   }
 }
 
@@ -254,7 +257,10 @@ bool Lire_le_fichier_tga(const std::string& file_name, TBitmap* bitmap, std::str
 
 void LoadFromFileX(const std::string& file_name, TBitmap* bitmap) {
   std::string raison;
-  if (bitmap != nullptr && !Lire_le_fichier_tga(file_name, bitmap, raison)) make_one_by_one(bitmap);
+  if (bitmap != nullptr && !Lire_le_fichier_tga(file_name, bitmap, raison)) {
+    Afficher_un_echec("Lecture de « " + file_name + " » : " + raison);
+    make_one_by_one(bitmap);
+  }
 }
 
 namespace {

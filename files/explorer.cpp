@@ -319,7 +319,7 @@ void ajouter_les_fichiers(const T_Deux_nom_id_collection& n, HMENU m, const char
     const std::string nom = f.cFileName;
     if (s != nullptr) AppendMenuA(s, MF_STRING, UINT_PTR(id), (std::to_string(numero_de_fichier) + " " + nom).c_str());
     const std::string chemin = n.un_nom + "\\" + nom;
-    const bool jpg = LowerCase(nom).find(".jpg") != std::string::npos;
+    const bool jpg = a_l_extension(nom, ".jpg");
     if (jpg && liste_de_jpeg != nullptr && file_existe(chemin)) {
       liste_de_jpeg->Ajouter(chemin);
       if (trec_pref.bool_Options_a_zorid_cochers_par_default == 0 && liste_de_jpeg->list_de_jpeg.size() < 50) {

@@ -722,6 +722,8 @@ bool TDialogue_Found_Exported_File::Preparer_pour_52_x_40(T_nom_date* f) {
       }
     }
   } catch (...) {
+    // The row keeps its icon; the file and the reader's words are said.
+    Signaler_l_echec("La miniature de " + f->un_nom + " n'a pas été faite");
     f->un_bitmap.reset();
   }
   if (f->un_bitmap) f->Preparer_pour_52_x_40();
@@ -852,6 +854,7 @@ void TDialogue_Found_Exported_File::Drawitem(DRAWITEMSTRUCT& item) {
             f->un_bitmap.reset();
           }
         } catch (...) {
+          Signaler_l_echec("La miniature de " + f->un_nom + " n'a pas été faite");
           f->un_bitmap.reset();
         }
         if (!f->un_bitmap) f->bool_invalide = -1;

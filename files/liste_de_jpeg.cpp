@@ -70,9 +70,8 @@ class T_thread_lecture_des_jpeg_explorer_une_cle_usb : public TThread {
 
  protected:
   void Execute() override {
-    const std::string l = LowerCase(chemin_);
     if (!file_existe(chemin_) || file_size(chemin_.c_str()) <= 0) return;
-    if (l.find(".jpg") == std::string::npos && l.find(".jpeg") == std::string::npos) return;
+    if (!a_l_extension(chemin_, ".jpg") && !a_l_extension(chemin_, ".jpeg")) return;
     auto b = std::make_unique<TBitmap>();
     if (Charger_une_image(chemin_, *b)) image_ = std::move(b);
   }

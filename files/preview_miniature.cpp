@@ -232,6 +232,9 @@ bool TPreview_miniature::Show_this_bitmap(const std::string& path) {
       image(true);
     }
   } catch (...) {
+    // The preview stays empty, as for a picture of no known kind; the file
+    // and the reader's words are said, as for a drawing below.
+    Signaler_l_echec("Lecture de « " + path + " »");
     my_bitmap.reset();
   }
   if (erreur_webp) {

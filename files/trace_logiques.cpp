@@ -53,6 +53,9 @@ std::unique_ptr<TBitmap> ampoule(const char* nom) {
   try {
     b->LoadFromFile(get_exe_path() + "\\bin\\" + nom);
   } catch (...) {
+    // The bulb is a decoration from the program's own folder: without it
+    // the diagram draws its plain lamp, and there is nothing the user
+    // could do about it, so nothing is said.
     b.reset();
   }
   return b;

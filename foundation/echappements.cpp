@@ -51,6 +51,18 @@ std::string chaine_javascript(std::string_view texte) {
   return r;
 }
 
+std::string commentaire_de_ligne(std::string_view texte) {
+  std::string r;
+  r.reserve(texte.size());
+  std::size_t barres = 0;  // the backslashes just written
+  for (const char c : texte) {
+    if (c == 'u' && barres % 2 == 1) r += '\\';
+    r += c == '\r' || c == '\n' ? ' ' : c;
+    barres = c == '\\' ? barres + 1 : 0;
+  }
+  return r;
+}
+
 std::string chaine_postscript(std::string_view texte) {
   std::string r;
   r.reserve(texte.size());

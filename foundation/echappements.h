@@ -31,6 +31,13 @@ std::string nom_de_police_css(std::string_view nom);
 // that a script inside an HTML page cannot be ended by the text.
 std::string chaine_javascript(std::string_view texte);
 
+// The text of a line comment of Processing or Java (what follows "//"):
+// each line end becomes a blank, so that the text cannot end the comment
+// and go on as code, and a backslash run before "u" is made even, so that
+// no "\u000a" is read as a line end before the comment is. A "*/" needs
+// nothing there: it ends no line comment.
+std::string commentaire_de_ligne(std::string_view texte);
+
 // The body of a PostScript string "( ... )": backslash and both
 // parentheses escaped, line ends written as \r and \n.
 std::string chaine_postscript(std::string_view texte);

@@ -167,6 +167,8 @@ void TFastBitmap2::Init(TBitmap* bitmap) {
   try {
     Bmp->Assign(bitmap);
   } catch (const std::exception&) {
+    // No memory for the copy: Determine finds it empty and leaves the
+    // record unbound, which every user of the record tests before drawing.
   }
   Determine();
 }

@@ -261,7 +261,12 @@ class tcol_plan : public Tcol_dessin {
   // renamed afterwards).
   void save_inkscape(HWND fenetre, const std::string& chemin, Barre_Tempo* progression, bool ouvrir_apres,
                      const std::string& nom_annonce = {});
-  void save_processing_file(HWND fenetre, const std::string& chemin, std::uint32_t fond, Barre_Tempo* progression);
+  // The drawing as a Processing sketch at `chemin`; `nom_annonce`, when
+  // given, is the sketch's own name (in its header comment, and its DXF and
+  // PDF recordings named after it) when `chemin` is a temporary file. The
+  // stream's failures throw, up to its close.
+  void save_processing_file(HWND fenetre, const std::string& chemin, std::uint32_t fond, Barre_Tempo* progression,
+                            const std::string& nom_annonce = {});
   void out_xml(TStream* flux);
   void out_xaml(const std::string& nom_de_fichier, TStream* flux, const T2DPOINT& page);
   void out_graphity_aime_elle(const std::string& client, TStream* flux);

@@ -11,7 +11,7 @@
 #include "bitmap/menu_texture.h"           // Charger_une_texture, Global_Creer_une_miniature
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/u_two_trans.h"        // Affiche_une_ligne_de_progression
-#include "foundation/wutil_files.h"        // file_existe
+#include "foundation/wutil_files.h"        // file_existe, Copier_ou_dire_pourquoi
 #include "foundation/wutil_fonts.h"
 #include "framework/status_line.h"
 #include "framework/wmain_services.h"
@@ -154,16 +154,11 @@ void TUS_Popup::Decompression_du_fichier_texture() { Decompresser_les_textures()
 void TUS_Popup::Editer_le_pack_de_textures() {
   const std::string liste = Dossier_de_la_bibliotheque() + "texture.txt";
   const std::string copie = Dossier_de_la_bibliotheque() + "texture.bak";
-  bool copiee = false;
-  if (file_existe(liste)) {
-    try {
-      copiee = File_Copy(liste.c_str(), copie.c_str());
-    } catch (...) {
-      copiee = false;
-    }
-  }
+  // A backup that cannot be made (or put back) is said with both files;
+  // the editing goes on without it, as it always did.
+  const bool copiee = file_existe(liste) && Copier_ou_dire_pourquoi(liste, copie);
   const bool ok = services_des_barres_popup.editeur_de_textures && services_des_barres_popup.editeur_de_textures(this);
-  if (!ok && copiee) File_Copy(copie.c_str(), liste.c_str());
+  if (!ok && copiee) Copier_ou_dire_pourquoi(copie, liste);
   Initialisation_and_Read_the_texture_files();
   InvalidateRect(hwindow, nullptr, FALSE);
 }

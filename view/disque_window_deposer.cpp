@@ -84,11 +84,10 @@ void TDisque_window_base::Deposer_ces_fichiers(const std::vector<std::string>& f
   std::int32_t nombre_audio = 0;
   if (n >= 2)
     for (const std::string& f : fichiers) {
-      const std::string m = LowerCase(f);
-      que_des_ato = que_des_ato && m.find(".ato") != std::string::npos;
-      que_des_bio = que_des_bio && m.find(".bio") != std::string::npos;
+      que_des_ato = que_des_ato && a_l_extension(f, ".ato");
+      que_des_bio = que_des_bio && a_l_extension(f, ".bio");
       // ".jpg" only: a ".jpeg" among them places the batch like other pictures.
-      que_des_jpeg = que_des_jpeg && m.find(".jpg") != std::string::npos && m.find(".jpeg") == std::string::npos;
+      que_des_jpeg = que_des_jpeg && a_l_extension(f, ".jpg");
       if (is_un_fichier_audio(f.c_str())) {
         // The media player of the console form does not exist here: the
         // list gives the names without their durations.
@@ -256,8 +255,7 @@ void TDisque_window_base::Creer_une_mosaique(const std::vector<std::string>& fic
   std::vector<std::string> jpeg;
   for (const std::string& f : fichiers) {
     if (taille_du_fichier(f) < 0) return;  // every dropped file must exist
-    const std::string m = LowerCase(f);
-    if (m.find(".jpg") != std::string::npos || m.find(".jpeg") != std::string::npos) jpeg.push_back(f);
+    if (a_l_extension(f, ".jpg") || a_l_extension(f, ".jpeg")) jpeg.push_back(f);
   }
   TCalque* calque = calque_actif();
   TDialog_Mosaique dialogue(this, std::int32_t(fichiers.size()), jpeg, calque);

@@ -536,9 +536,11 @@ void TDisque_window_base::Export_processing_file() {
   if (dialogue.Execdialog(hwindow) != 1) return;
   HCURSOR avant = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
   Trace_log("Processing", esquisse);
-  if (wmsg.col_dessin != nullptr)
-    wmsg.col_dessin->save_processing_file(hwindow, esquisse, Rec_Taille_doc_partage.couleur, nullptr);
+  const bool ecrit = wmsg.col_dessin != nullptr && Ecrire_l_export(hwindow, esquisse, [&](const std::string& temporaire) {
+    wmsg.col_dessin->save_processing_file(hwindow, temporaire, Rec_Taille_doc_partage.couleur, nullptr, esquisse);
+  });
   SetCursor(avant);
+  if (!ecrit) return;
   if (!Open_fichier_avec_extension(hwindow, ".pde", esquisse)) lunch_processing_auto_cle(hwindow, esquisse);
 }
 

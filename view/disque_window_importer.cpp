@@ -223,8 +223,7 @@ void TDisque_window_base::import_AutoCad_seconde_methode() {
                                                       {"Preview with rezuzari file *.ato", "*.ato"},
                                                       {"Tous les fichiers          *.*", "*.*"}}});
   if (f.empty()) return;
-  const std::string m = LowerCase(f);
-  if (m.find(".ato") != std::string::npos) {
+  if (a_l_extension(f, ".ato")) {
     Enregistrer_ce_chemin("ato", f);
     Lecture_du_fichier(*static_cast<TDisque_window*>(this), f, TAjouter_ce_fichier_aux_xfiles, true);
     Trace_log("Ouvrir", f);
@@ -233,7 +232,7 @@ void TDisque_window_base::import_AutoCad_seconde_methode() {
     Enregistrer_ce_chemin("dxf", f);
     Trace_log("Importer", f);
   }
-  if (m.find(".dxf") != std::string::npos) Ouvrir_un_dxf(f);
+  if (a_l_extension(f, ".dxf")) Ouvrir_un_dxf(f);
 }
 
 void TDisque_window_base::Import_Ouvrir_un_fichier_rezuzari() {

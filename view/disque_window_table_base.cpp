@@ -5,14 +5,15 @@
 // and the menu-bar switch.
 #include "view/disque_window_table_base.h"
 
-#include <fstream>
+#include <cstdint>
 #include <string>
 #include <vector>
 #include <typeinfo>  // the exact class of a picture
 
 #include "bitmap/forme_bitmap.h"            // Tforme_TBitMap
 #include "foundation/echappements.h"        // echapper_xml
-#include "foundation/echec_signale.h"       // Signaler_l_echec
+#include "foundation/echec_signale.h"       // Signaler_l_echec, Message_d_ecriture_echouee
+#include "foundation/fichier_temporaire.h"  // Ecrire_par_un_fichier_temporaire
 #include "foundation/kv_ini.h"              // ouvrir_les_associations
 #include "foundation/marqueurs.h"           // style_point_seul
 #include "foundation/u_date.h"              // FGet_Date_heure
@@ -124,14 +125,12 @@ void page_html(W& w, std::int32_t) {
     MessageBox_PC(w.hwindow, "La page de l'image n'a pu être créée dans le dossier temporaire.", MB_OK | MB_ICONERROR);
     return;
   }
-  {
-    std::ofstream sortie(platform::to_linux_path(page), std::ios::binary | std::ios::trunc);
-    sortie << Page_html_d_une_image(image->nom_de_l_image, FGet_Date_heure(),
-                                    image->Exif_detected() ? image->propriete_exif.get() : nullptr);
-    if (!sortie.flush()) {
-      MessageBox_PC(w.hwindow, ("La page de l'image n'a pu être écrite : " + page).c_str(), MB_OK | MB_ICONERROR);
-      return;
-    }
+  const std::string texte = Page_html_d_une_image(image->nom_de_l_image, FGet_Date_heure(),
+                                                  image->Exif_detected() ? image->propriete_exif.get() : nullptr);
+  std::string cause;
+  if (!Ecrire_par_un_fichier_temporaire(page, texte.data(), std::int64_t(texte.size()), &cause)) {
+    MessageBox_PC(w.hwindow, Message_d_ecriture_echouee(page, cause).c_str(), MB_OK | MB_ICONERROR);
+    return;
   }
   if (ouvrir_les_associations) Open_fichier_avec_extension(w.hwindow, ".htm", page);
 }
@@ -141,7 +140,7 @@ void relire_l_image(W& w, std::int32_t) {
   Tforme_TBitMap* image = image_selectionnee(w);
   if (image == nullptr) return;
   const std::string& nom = image->nom_de_l_image;
-  if (nom.find(".jpg") == std::string::npos && nom.find(".JPG") == std::string::npos) return;
+  if (!a_l_extension(nom, ".jpg")) return;
   try {
     TJPEGImage jpeg;
     jpeg.LoadFromFile(nom);

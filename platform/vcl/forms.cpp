@@ -65,6 +65,8 @@ void TApplication::HandleException(TObject* sender) {
   try {
     std::rethrow_exception(current);
   } catch (const EAbort&) {
+    // EAbort is the silent exception: it leaves an action the user or the
+    // program has already given up, and nothing is wrong to say.
   } catch (const Exception& e) {
     if (on_exception_)
       on_exception_(sender, e);

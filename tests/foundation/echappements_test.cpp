@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,19 @@ TEST(Echappements, JavaScriptStringsReadBackAsTheText) {
   }
   // A script inside an HTML page is not ended by the text.
   EXPECT_EQ(chaine_javascript("</script>").find("</"), std::string::npos);
+}
+
+// A Java line comment ends at a line end, and at a "\u000a" read before
+// the comment is: neither survives, an escaped backslash stays as it was.
+TEST(Echappements, ALineCommentKeepsItsTextOnItsLine) {
+  const std::pair<std::string, std::string> cas[] = {
+      {"a\r\nb\nc", "a  b c"},
+      {"x\\u000ay", "x\\\\u000ay"},
+      {"x\\\\u000ay", "x\\\\u000ay"},
+      {"x\\\\\\u000dy", "x\\\\\\\\u000dy"},
+      {"c:\\dir\\fichier */ fin", "c:\\dir\\fichier */ fin"},
+  };
+  for (const auto& [texte, attendu] : cas) EXPECT_EQ(commentaire_de_ligne(texte), attendu) << texte;
 }
 
 TEST(Echappements, PostScriptStringsReadBackAsTheText) {

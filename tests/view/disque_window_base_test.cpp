@@ -41,6 +41,8 @@
 #include "platform/system/process.h"         // launch_log
 #include "platform/win/dialogs.h"            // IDOK
 #include "platform/win/menus.h"              // GetMenuState
+#include "support/checkers.h"  // lancer
+#include "support/checks.h"    // REQUIRE_TOOL
 #include "support/temp_folder.h"
 #include "view/disque_window_table_base.h"   // Page_html_d_une_image
 #include "view/typographie_courante.h"       // Typographie_courante
@@ -348,6 +350,42 @@ TEST(PageHtmlDUneImage, NamesThePictureAndListsItsExifLines) {
   const std::string sans = Page_html_d_une_image("c:\\a.jpg", "", nullptr);
   EXPECT_EQ(sans.find("<PRE>"), std::string::npos);
   EXPECT_EQ(sans.substr(sans.size() - 9), "</HTML>\r\n");
+}
+
+// The picture's page among the markup writers: a hostile picture name and
+// EXIF lines (a script, an element, an attribute's end, a comment's end, a
+// bare "&") stay text for an HTML parser, and the title reads back whole.
+TEST(EcrituresBalisees, HostileTextsStayTextInThePictureWebPage) {
+  REQUIRE_TOOL("python3");
+  static const char* const kLire =
+      "import sys, html.parser\n"
+      "class C(html.parser.HTMLParser):\n"
+      "    n = {'script': 0, 'b': 0, 'i': 0}\n"
+      "    titre = ''\n"
+      "    dans = False\n"
+      "    def handle_starttag(self, t, a):\n"
+      "        if t in self.n: self.n[t] += 1\n"
+      "        self.dans = t == 'title'\n"
+      "    def handle_endtag(self, t): self.dans = False\n"
+      "    def handle_data(self, d):\n"
+      "        if self.dans: self.titre += d\n"
+      "p = C(convert_charrefs=True)\n"
+      "p.feed(open(sys.argv[1], encoding='utf-8').read())\n"
+      "print(p.n['script'], p.n['b'], p.n['i'], end='|')\n"
+      "print(p.titre, end='')\n";
+  test_support::TempFolder dossier{"page-image"};
+  const std::string fichier = dossier / "page.htm";
+  for (const std::string hostile :
+       {"<script>alert(1)</script>", "\"><b>gras</b><i x='", "Tom & Jerry &amp; &bogus;", "--><b>fin</b><!--",
+        "a'b\"c<d>e"}) {
+    SCOPED_TRACE(hostile);
+    TStringList_Unique exif;
+    exif.Add(hostile);
+    std::ofstream(fichier, std::ios::binary | std::ios::trunc) << Page_html_d_une_image(hostile, hostile, &exif);
+    std::string sortie;
+    ASSERT_EQ(test_support::lancer({"python3", "-c", kLire, fichier}, &sortie), 0) << sortie;
+    EXPECT_EQ(sortie, "0 0 0|" + hostile);
+  }
 }
 
 // 11, 12, 13 on the selected picture: the page goes to the temporary folder
