@@ -22,7 +22,8 @@
 #include "foundation/ligne_courante.h"
 #include "model/col_dessin.h"        // Tinsertions_de_lecture
 #include "model/lecture_ato_state.h"  // noir_et_blanc, couleur_de_bordure_lue, the reading switches
-#include "model/style_fixe.h"         // Poser_le_style_fixe
+#include "model/style_fixe.h"         // Poser_le_style_fixe, nouveaux_elements_au_style_fixe
+#include "model/garde_des_outils.h"   // Garde_des_outils
 #include "model/wformes.h"            // TForme: the element an undo step's style goes back to
 #include "model/col_plan.h"    // tcol_plan, TCalque, Tannuler_list
 #include "model/guides.h"      // Tcollec_guide
@@ -279,6 +280,12 @@ bool cle_de_reglage(Tlecture_ato& l) {
     // Who made the file and when, unless the program is starting.
     if (!fichier_en_lecture.empty() && !(services_de_lecture_ato.demarrage && services_de_lecture_ato.demarrage()))
       Unit_status::Show_a_message((fichier_en_lecture + " " + ligne_courante).c_str(), 1024, kStatusNoir, 0);
+    return true;
+  }
+  if (ligne_courante == kLigne_du_style_fixe) {
+    // The omitted fields were weighed against the fixed style: the
+    // elements that follow start from it.
+    nouveaux_elements_au_style_fixe = true;
     return true;
   }
   if (line_contain("*Version")) {
@@ -711,6 +718,22 @@ void preparer(Tcollec_guide* v, Tcollec_guide* h, Tcollec_guide* a) {
   Rec_Taille_doc_partage.couleur_cadre_externe = 0xFFFFFF;
 }
 
+// While a drawing, an undo step or pasted elements are read: the user's
+// tools are given back whatever the elements read set, and the elements
+// start from the tools until a file says it was weighed against the fixed
+// style.
+class Lecture_a_outils_gardes {
+ public:
+  Lecture_a_outils_gardes() : au_fixe_(nouveaux_elements_au_style_fixe) { nouveaux_elements_au_style_fixe = false; }
+  ~Lecture_a_outils_gardes() { nouveaux_elements_au_style_fixe = au_fixe_; }
+  Lecture_a_outils_gardes(const Lecture_a_outils_gardes&) = delete;
+  Lecture_a_outils_gardes& operator=(const Lecture_a_outils_gardes&) = delete;
+
+ private:
+  Garde_des_outils outils_;
+  bool au_fixe_;
+};
+
 // The names of scratch files that never become the current drawing.
 bool fichier_de_travail(const std::string& f) {
   for (const char* n : {"tempundo.ato", "clip.ato", "bin\\boutonato.ato", "\\dico\\", "\\bin\\", "directionelle",
@@ -725,6 +748,7 @@ IMPATO Lire_ato_depuis_la_memoire(const char* octets, std::size_t taille, tcol_d
                                   Tannuler_list* annuler, Tcollec_guide* verticaux, Tcollec_guide* horizontaux,
                                   Tcollec_guide* angulaires, bool ajouter, TPoint& origine, Tcol_rules* regles,
                                   TD_Liste_variable* variables) {
+  const Lecture_a_outils_gardes outils;
   preparer(verticaux, horizontaux, angulaires);
   variables_refusees_lues.clear();
   Tlecture_ato l;
@@ -829,6 +853,7 @@ IMPATO Lire_ato_dans_une_collection(const std::string& fichier, tcol_dessin_main
 
 bool Lire_un_pas_d_annulation(const void* octets, std::int64_t taille, tcol_plan* plan) {
   if (octets == nullptr || taille < 0 || plan == nullptr) return false;
+  const Lecture_a_outils_gardes outils;
   Tlecture_ato l;
   l.plan = plan;
   l.pas_d_annulation = true;
@@ -857,6 +882,7 @@ IMPATO Lire_des_elements_ato(const char* octets, std::size_t taille, metalist* c
   Tlecture_ato l;
   l.conteneur = conteneur;
   if (octets == nullptr || taille == 0 || conteneur == nullptr) return IMPATO_error_in_file;
+  const Lecture_a_outils_gardes outils;
   const bool avant = lecture_ato_en_cours;
   lecture_ato_en_cours = true;
   IMPATO r = IMPATO_error_in_file;
@@ -876,6 +902,7 @@ IMPATO Lire_des_elements_ato(const char* octets, std::size_t taille, metalist* c
 }
 
 IMPATO main_lecture_clipboard(const char* texte, std::int32_t taille, tcol_dessin_main* cible) {
+  const Lecture_a_outils_gardes outils;
   Tlecture_ato l;
   l.collection = cible;
   if (texte != nullptr && taille > 0) decouper_en_lignes(texte, std::size_t(taille), kLigne_max_presse_papier, true, l);

@@ -27,6 +27,7 @@
 #include "model/guides.h"                 // Tcollec_guide and its guides
 #include "model/index_color.h"            // tindex_waste
 #include "model/lecture_ato_state.h"      // ecriture_sans_perte
+#include "model/style_fixe.h"             // kLigne_du_style_fixe
 #include "model/metalist_vide.h"          // Metalist_vide
 #include "model/text_stream.h"            // Ecrire_ligne_ansi
 #include "model/wformes.h"                // TForme
@@ -106,6 +107,7 @@ void tcol_plan::out_header_zorid_rozo(TStream* f, const std::string& nom, bool q
   if (!nom.empty())
     for (const std::string& ligne : lignes_du_nom_de_fichier(nom)) l(ligne);
   l("*Version=15.4");
+  l(kLigne_du_style_fixe);
   char compatible[64] = {};
   RegGetPrivateProfileString("Configurer Page", Texte_de_la_chaine(2336).c_str(), "Non", compatible,
                              sizeof compatible);

@@ -21,6 +21,7 @@ bool lecture_ato_en_cours = false;
 bool lecture_d_un_dessin = false;
 COLORREF couleur_de_bordure_lue = 0xFFFFFF;
 bool ecriture_sans_perte = false;
+thread_local bool nouveaux_elements_au_style_fixe = false;
 
 namespace {
 
@@ -34,7 +35,12 @@ const tforme_color& style_fixe() {
   // Made once and kept to the end (its lists must not meet the exit's
   // order of destruction).
   static const tforme_color* const fixe = [] {
+    // Made from the constructor's defaults, never from the fixed style
+    // itself.
+    const bool au_fixe = nouveaux_elements_au_style_fixe;
+    nouveaux_elements_au_style_fixe = false;
     auto* f = new tforme_color(0, 0, 0, 0);
+    nouveaux_elements_au_style_fixe = au_fixe;
     for (const Champ_de_style& c : champs_de_style())
       if (c.sorte != Sorte_de_champ::texte && c.defaut.origine == Origine_du_defaut::outil) c.poser(*f, 0);
     return f;
@@ -119,9 +125,9 @@ void Ecrire_les_champs_manquants(TStream* stream, tforme_color& style) {
   const std::type_info& sorte = typeid(style);
   const bool groupe = sorte == typeid(tforme_groupe) || sorte == typeid(Tforme_indice) ||
                       sorte == typeid(tforme_symetrie_horizontale) || sorte == typeid(tforme_symetrie_verticale);
-  // Weighed against a new element as the reader will make it: with the
-  // current tools.
-  const tforme_color neuf(0, 0, 0, 0);
+  // Weighed against the fixed style, which the reader of the file gives
+  // every element before its block (never anyone's current tools).
+  const tforme_color& neuf = style_fixe();
   bool ouvert = false;
   for (const Champ_de_style& c : champs_de_style()) {
     if (c.sorte == Sorte_de_champ::texte) continue;

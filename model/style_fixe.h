@@ -4,8 +4,25 @@
 // tools, whatever the tools hold. An undo step writes only the fields that
 // differ from it, and its reader gives a style those values first
 // (Poser_le_style_fixe), then the step's field lines.
+//
+// A saved drawing weighs the fields an element's own block leaves out
+// against it too (its "Champs du style" lines), and says so by the header
+// line kLigne_du_style_fixe: its reader makes every element start from
+// the fixed style (nouveaux_elements_au_style_fixe), so that the drawing
+// reads the same whatever the reader's tools hold. A file without that
+// line was weighed against the writer's current tools: its elements start
+// from the reader's, as they always did.
 
 class tforme_color;
 
 const tforme_color& style_fixe();
 void Poser_le_style_fixe(tforme_color& style);
+
+inline constexpr const char* kLigne_du_style_fixe = "*Champs omis=style fixe";
+
+// While set, a new style record ends its construction with the fixed style
+// in place of the tools' values (the kinds' own constructors go on after
+// it). The text reader sets it for a file holding kLigne_du_style_fixe; it
+// is its thread's own, so that what other threads make meanwhile (the
+// painting bands' labels) keeps the tools.
+extern thread_local bool nouveaux_elements_au_style_fixe;
