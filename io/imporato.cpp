@@ -25,6 +25,7 @@
 #include "model/style_fixe.h"         // Poser_le_style_fixe, nouveaux_elements_au_style_fixe
 #include "model/garde_des_outils.h"   // Garde_des_outils
 #include "model/wformes.h"            // TForme: the element an undo step's style goes back to
+#include "model/tforme_textes.h"      // tforme_little_texte: its strokes laid out again
 #include "model/col_plan.h"    // tcol_plan, TCalque, Tannuler_list
 #include "model/guides.h"      // Tcollec_guide
 #include "model/index_color.h" // tindex_waste
@@ -582,6 +583,8 @@ bool style_sans_perte_du_precedent(Tlecture_ato& l) {
     if (bloc_de_style_d_element(l, *forme, true, fin) && fin) return false;
   }
   poser_le_fixe();
+  // A small label lays its strokes out with its style: again, now whole.
+  if (auto* label = dynamic_cast<tforme_little_texte*>(forme)) label->calcul();
   return true;
 }
 

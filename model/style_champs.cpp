@@ -392,6 +392,11 @@ bool borne_comme_une_coordonnee(const Champ_de_style& c) {
   return !nom.starts_with("couleur_") && !nom.starts_with("rec_motif_plume.Color_");
 }
 
+void Donner_le_style(const tforme_color& de, tforme_color& a) {
+  for (const Champ_de_style& c : kChamps)
+    if (c.sorte != Sorte_de_champ::texte && std::string_view(c.nom).substr(0, 5) != "rect_") c.poser(a, c.lire(de));
+}
+
 void poser_les_defauts_de_style(tforme_color& f) {
   for (const Champ_de_style& c : kChamps) {
     const Defaut& d = c.defaut;
