@@ -727,7 +727,9 @@ void preparer(Tcollec_guide* v, Tcollec_guide* h, Tcollec_guide* a) {
 // style.
 class Lecture_a_outils_gardes {
  public:
-  Lecture_a_outils_gardes() : au_fixe_(nouveaux_elements_au_style_fixe) { nouveaux_elements_au_style_fixe = false; }
+  explicit Lecture_a_outils_gardes(bool au_style_fixe = false) : au_fixe_(nouveaux_elements_au_style_fixe) {
+    nouveaux_elements_au_style_fixe = au_style_fixe;
+  }
   ~Lecture_a_outils_gardes() { nouveaux_elements_au_style_fixe = au_fixe_; }
   Lecture_a_outils_gardes(const Lecture_a_outils_gardes&) = delete;
   Lecture_a_outils_gardes& operator=(const Lecture_a_outils_gardes&) = delete;
@@ -856,7 +858,8 @@ IMPATO Lire_ato_dans_une_collection(const std::string& fichier, tcol_dessin_main
 
 bool Lire_un_pas_d_annulation(const void* octets, std::int64_t taille, tcol_plan* plan) {
   if (octets == nullptr || taille < 0 || plan == nullptr) return false;
-  const Lecture_a_outils_gardes outils;
+  // A step is weighed against the fixed style of this version.
+  const Lecture_a_outils_gardes outils(true);
   Tlecture_ato l;
   l.plan = plan;
   l.pas_d_annulation = true;

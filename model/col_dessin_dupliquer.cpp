@@ -11,7 +11,7 @@
 #include "foundation/u_two_trans.h"  // Tmemorystream_with_memory, table_de_progression
 #include "model/col_dessin.h"
 #include "model/lecture_ato_state.h"  // Ecrire_l_element_ato: the block and the fields it leaves out
-#include "model/style_fixe.h"          // kLigne_du_style_fixe
+#include "model/style_fixe.h"          // kLigne_du_style_fixe, style_fixe
 #include "model/text_stream.h"   // Ecrire_ligne_ansi
 #include "model/wformes.h"       // TForme
 
@@ -57,6 +57,7 @@ void TThread_Dupliquer_ces_elements(void* c, std::int32_t index, std::int32_t pr
 std::vector<std::string> Exporter_pour_dupliquer(tcol_dessin_main& collection, HWND fenetre) {
   std::vector<std::string> textes;
   const std::int32_t n = collection.count_sel();
+  style_fixe();  // made here, before the bands weigh against it
   bandes_de_la_derniere_repartition.clear();
   if (n == 0) return textes;
   const std::int32_t processeurs = nombre_de_processeurs();

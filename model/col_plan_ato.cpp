@@ -27,7 +27,7 @@
 #include "model/guides.h"                 // Tcollec_guide and its guides
 #include "model/index_color.h"            // tindex_waste
 #include "model/lecture_ato_state.h"      // ecriture_sans_perte
-#include "model/style_fixe.h"             // kLigne_du_style_fixe
+#include "model/style_fixe.h"             // kLigne_du_style_fixe, style_fixe
 #include "model/metalist_vide.h"          // Metalist_vide
 #include "model/text_stream.h"            // Ecrire_ligne_ansi
 #include "model/wformes.h"                // TForme
@@ -408,6 +408,7 @@ class MarqueDuStatus {
 
 void tcol_plan::Export_ato(TStream* f, const TArguments_export_ato& a, bool& erreur) {
   const std::int64_t debut = ticks();
+  style_fixe();  // made here, before the bands of the layers weigh against it
   MarqueDuStatus marque(a.marque_status, a.nom_de_fichier);
   if (ecriture_binaire) {
     auto tampon = std::make_unique<Metalist_vide>();

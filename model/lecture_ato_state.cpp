@@ -2,6 +2,9 @@
 
 #include "model/style_fixe.h"
 
+#include "model/garde_des_outils.h"  // Garde_des_outils
+#include "model/tool_defaults.h"     // Outils_de_premier_depart
+
 #include "model/text_stream.h"  // Ecrire_ligne_ansi
 #include "model/style_champs.h"  // champs_de_style
 #include "model/tforme_color.h"
@@ -31,16 +34,26 @@ std::string ligne_de_champ(const Champ_de_style& c, const tforme_color& f) {
 
 }  // namespace
 
-const tforme_color& style_fixe() {
-  // Made once and kept to the end (its lists must not meet the exit's
-  // order of destruction).
+namespace {
+
+// A new element made while `poser` sets the tools, free of the fixed style
+// itself.
+const tforme_color* element_fait_avec(void (*poser)()) {
+  const bool au_fixe = nouveaux_elements_au_style_fixe;
+  nouveaux_elements_au_style_fixe = false;
+  const Garde_des_outils outils;
+  poser();
+  auto* f = new tforme_color(0, 0, 0, 0);
+  nouveaux_elements_au_style_fixe = au_fixe;
+  return f;
+}
+
+// The fixed style of the older versions: 0 for every field a new element
+// takes from the tools. Their undo steps and kept copies were weighed
+// against it.
+const tforme_color& style_fixe_ancien() {
   static const tforme_color* const fixe = [] {
-    // Made from the constructor's defaults, never from the fixed style
-    // itself.
-    const bool au_fixe = nouveaux_elements_au_style_fixe;
-    nouveaux_elements_au_style_fixe = false;
-    auto* f = new tforme_color(0, 0, 0, 0);
-    nouveaux_elements_au_style_fixe = au_fixe;
+    auto* f = const_cast<tforme_color*>(element_fait_avec([] {}));
     for (const Champ_de_style& c : champs_de_style())
       if (c.sorte != Sorte_de_champ::texte && c.defaut.origine == Origine_du_defaut::outil) c.poser(*f, 0);
     return f;
@@ -48,8 +61,19 @@ const tforme_color& style_fixe() {
   return *fixe;
 }
 
+}  // namespace
+
+const tforme_color& style_fixe() {
+  // Made once and kept to the end (its lists must not meet the exit's
+  // order of destruction).
+  static const tforme_color* const fixe = element_fait_avec(Outils_de_premier_depart);
+  return *fixe;
+}
+
 void Poser_le_style_fixe(tforme_color& style) {
-  const tforme_color& fixe = style_fixe();
+  // What a file of an older version holds was weighed against its fixed
+  // style; anything this version wrote against the current one.
+  const tforme_color& fixe = nouveaux_elements_au_style_fixe ? style_fixe() : style_fixe_ancien();
   for (const Champ_de_style& c : champs_de_style())
     if (c.sorte != Sorte_de_champ::texte) c.poser(style, c.lire(fixe));
 }

@@ -394,7 +394,7 @@ bool borne_comme_une_coordonnee(const Champ_de_style& c) {
 
 void Donner_le_style(const tforme_color& de, tforme_color& a) {
   for (const Champ_de_style& c : kChamps)
-    if (c.sorte != Sorte_de_champ::texte && std::string_view(c.nom).substr(0, 5) != "rect_") c.poser(a, c.lire(de));
+    if (c.sorte != Sorte_de_champ::texte && c.defaut.origine == Origine_du_defaut::outil) c.poser(a, c.lire(de));
 }
 
 void poser_les_defauts_de_style(tforme_color& f) {

@@ -222,10 +222,10 @@ const Champ_de_style* champ_de_style_ato(Bloc_de_style bloc, const char* cle);
 // step; the defaults taken from the tool are the constructor's own).
 void poser_les_defauts_de_style(tforme_color& f);
 
-// Gives `a` every number, switch and colour of `de`'s style (the frames
-// and the texts excepted): the parts an element makes of itself (a label's
-// strokes, a blend's steps) are painted with its style, never with the
-// tools current when they are made.
+// Gives `a` `de`'s values of the fields a new element takes from the
+// tools: the parts an element makes of itself (a label's strokes, a
+// blend's steps) take its values, never those of the tools current when
+// they are made.
 void Donner_le_style(const tforme_color& de, tforme_color& a);
 
 // Whether a number a reader takes from a file into this row is bounded as a

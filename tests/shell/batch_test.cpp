@@ -738,19 +738,19 @@ TEST_F(Batch, DrawingsConvertedTogetherGiveThePicturesTheyGiveAlone) {
   b.calque(0)->metalist::insert(new tforme_axe_repere(1440, 2880));
   b.calque(0)->metalist::insert(rectangle_plein(1440, 1440, 2880, 1440, kBleu));
   ecrire(b, chemin("b.ato"));
-  std::string ancien = lire(chemin("b.ato"));
+  std::string ancien = test_support::lire(chemin("b.ato"));
   const std::size_t ligne = ancien.find(std::string(kLigne_du_style_fixe) + "\r\n");
   ASSERT_NE(ligne, std::string::npos);
   ancien.erase(ligne, std::strlen(kLigne_du_style_fixe) + 2);
   std::ofstream(chemin("b.ato"), std::ios::binary) << elements::sans_les_champs_du_style(ancien);
 
   ASSERT_EQ(zizire({"-jpg", "b.ato"}).statut, 0);
-  const std::string seul = lire(chemin("b.jpg"));
+  const std::string seul = test_support::lire(chemin("b.jpg"));
   ASSERT_FALSE(seul.empty());
   fs::remove(chemin("b.jpg"));
   const Sortie s = zizire({"-jpg", "a.ato", "b.ato"});
   ASSERT_EQ(s.statut, 0) << s.texte;
-  EXPECT_TRUE(lire(chemin("b.jpg")) == seul);
+  EXPECT_TRUE(test_support::lire(chemin("b.jpg")) == seul);
 }
 
 }  // namespace

@@ -431,7 +431,9 @@ struct Toutils {
   std::int32_t ombre, hachures;
   std::uint8_t extremite, transparence_par_defaut;
 };
-constexpr Toutils kOutils_de_l_auteur{0x0000FF, 0x00FF00, 0xFF0000, 0x00FFFF, 5, 1, 255, 0, 20, 0, 0, 144, 50, 1, 255};
+// (The author's laser size and step are neither the first start's nor 1,
+// which the path readers still give every path they read.)
+constexpr Toutils kOutils_de_l_auteur{0x0000FF, 0x00FF00, 0xFF0000, 0x00FFFF, 5, 1, 255, 0, 13, 0, 0, 144, 50, 1, 255};
 constexpr Toutils kOutils_du_lecteur{0x00FFFF, 0xFF00FF, 0x808080, 0x00FF00, 30, 0, 128, -1, 7, -1, -1, 600, 90, 2, 100};
 
 void poser_les_outils(const Toutils& o) {
