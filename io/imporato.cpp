@@ -22,8 +22,10 @@
 #include "foundation/ligne_courante.h"
 #include "model/col_dessin.h"        // Tinsertions_de_lecture
 #include "model/lecture_ato_state.h"  // noir_et_blanc, couleur_de_bordure_lue, the reading switches
-#include "model/style_fixe.h"         // Poser_le_style_fixe
+#include "model/style_fixe.h"         // Poser_le_style_fixe, nouveaux_elements_au_style_fixe
+#include "model/garde_des_outils.h"   // Garde_des_outils
 #include "model/wformes.h"            // TForme: the element an undo step's style goes back to
+#include "model/tforme_textes.h"      // tforme_little_texte: its strokes laid out again
 #include "model/col_plan.h"    // tcol_plan, TCalque, Tannuler_list
 #include "model/guides.h"      // Tcollec_guide
 #include "model/index_color.h" // tindex_waste
@@ -279,6 +281,12 @@ bool cle_de_reglage(Tlecture_ato& l) {
     // Who made the file and when, unless the program is starting.
     if (!fichier_en_lecture.empty() && !(services_de_lecture_ato.demarrage && services_de_lecture_ato.demarrage()))
       Unit_status::Show_a_message((fichier_en_lecture + " " + ligne_courante).c_str(), 1024, kStatusNoir, 0);
+    return true;
+  }
+  if (ligne_courante == kLigne_du_style_fixe) {
+    // The omitted fields were weighed against the fixed style: the
+    // elements that follow start from it.
+    nouveaux_elements_au_style_fixe = true;
     return true;
   }
   if (line_contain("*Version")) {
@@ -577,6 +585,8 @@ bool style_sans_perte_du_precedent(Tlecture_ato& l) {
     if (bloc_de_style_d_element(l, *forme, true, fin) && fin) return false;
   }
   poser_le_fixe();
+  // A small label lays its strokes out with its style: again, now whole.
+  if (auto* label = dynamic_cast<tforme_little_texte*>(forme)) label->calcul();
   return true;
 }
 
@@ -713,6 +723,24 @@ void preparer(Tcollec_guide* v, Tcollec_guide* h, Tcollec_guide* a) {
   Rec_Taille_doc_partage.couleur_cadre_externe = 0xFFFFFF;
 }
 
+// While a drawing, an undo step or pasted elements are read: the user's
+// tools are given back whatever the elements read set, and the elements
+// start from the tools until a file says it was weighed against the fixed
+// style.
+class Lecture_a_outils_gardes {
+ public:
+  explicit Lecture_a_outils_gardes(bool au_style_fixe = false) : au_fixe_(nouveaux_elements_au_style_fixe) {
+    nouveaux_elements_au_style_fixe = au_style_fixe;
+  }
+  ~Lecture_a_outils_gardes() { nouveaux_elements_au_style_fixe = au_fixe_; }
+  Lecture_a_outils_gardes(const Lecture_a_outils_gardes&) = delete;
+  Lecture_a_outils_gardes& operator=(const Lecture_a_outils_gardes&) = delete;
+
+ private:
+  Garde_des_outils outils_;
+  bool au_fixe_;
+};
+
 // The names of scratch files that never become the current drawing.
 bool fichier_de_travail(const std::string& f) {
   for (const char* n : {"tempundo.ato", "clip.ato", "bin\\boutonato.ato", "\\dico\\", "\\bin\\", "directionelle",
@@ -727,6 +755,7 @@ IMPATO Lire_ato_depuis_la_memoire(const char* octets, std::size_t taille, tcol_d
                                   Tannuler_list* annuler, Tcollec_guide* verticaux, Tcollec_guide* horizontaux,
                                   Tcollec_guide* angulaires, bool ajouter, TPoint& origine, Tcol_rules* regles,
                                   TD_Liste_variable* variables) {
+  const Lecture_a_outils_gardes outils;
   preparer(verticaux, horizontaux, angulaires);
   variables_refusees_lues.clear();
   Tlecture_ato l;
@@ -832,6 +861,8 @@ IMPATO Lire_ato_dans_une_collection(const std::string& fichier, tcol_dessin_main
 namespace {
 
 bool lire_le_texte_d_un_pas(std::string texte, tcol_plan* plan) {
+  // A step is weighed against the fixed style of this version.
+  const Lecture_a_outils_gardes outils(true);
   Tlecture_ato l;
   l.plan = plan;
   l.pas_d_annulation = true;
@@ -871,6 +902,7 @@ IMPATO Lire_des_elements_ato(const char* octets, std::size_t taille, metalist* c
   Tlecture_ato l;
   l.conteneur = conteneur;
   if (octets == nullptr || taille == 0 || conteneur == nullptr) return IMPATO_error_in_file;
+  const Lecture_a_outils_gardes outils;
   const bool avant = lecture_ato_en_cours;
   lecture_ato_en_cours = true;
   IMPATO r = IMPATO_error_in_file;
@@ -890,6 +922,7 @@ IMPATO Lire_des_elements_ato(const char* octets, std::size_t taille, metalist* c
 }
 
 IMPATO main_lecture_clipboard(const char* texte, std::int32_t taille, tcol_dessin_main* cible) {
+  const Lecture_a_outils_gardes outils;
   Tlecture_ato l;
   l.collection = cible;
   if (texte != nullptr && taille > 0) decouper_en_lignes(texte, std::size_t(taille), kLigne_max_presse_papier, true, l);

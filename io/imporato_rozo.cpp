@@ -191,9 +191,8 @@ void finir(Tforme_dessin& f, const Tattente& a) {
   f.set_stroke_width(f.epaisseur);
   f.set_epaisseur_seconde(f.epaisseur_seconde);
   f.set_epaisseur_went(a.went);
-  f.Set_couleur_pinceau(f.couleur_pinceau);
-  f.Set_brush(f.brush1.lbColor);
-  f.Set_brush_seconde(f.brush2.lbColor);
+  // The colours are the element's as read: their setters would also make
+  // them the user's current pen and fills.
   f.Set_Avec_deuxieme_passage(f.avec_deuxieme_passage ? -1 : 0);
   // The transparency was set when its line was read: setting it again here
   // would overwrite the line transparency and the stops read after it.

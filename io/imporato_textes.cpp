@@ -136,8 +136,8 @@ IMPATO lecture_Little_text(Tlecture_ato& l) {
   // The line's own transparency, written when it is not the label's.
   if (ligne_lue) t->transparence_ligne = std::uint8_t(transparence_ligne);
   t->Set_Avec_deuxieme_passage(passage ? -1 : 0);
-  t->Set_couleur_pinceau(pinceau);
-  t->Set_brush_seconde(seconde_couleur);
+  // (The pen and second colour set above: their setters would also make
+  // them the user's current ones.)
   t->set_epaisseur_seconde(seconde);
   t->set_stroke_width(epaisseur);
   if (t->name[0] == '?') t->set_name(couper_a(texte, 31));

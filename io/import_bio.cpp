@@ -14,6 +14,7 @@
 #include "foundation/ligne_courante.h"  // decode_name
 #include "foundation/wutil_files.h"  // taille_du_fichier
 #include "io/ouvrir_un_dessin.h"     // kTaille_max_d_un_dessin
+#include "model/garde_des_outils.h"  // Garde_des_outils
 #include "model/col_dessin.h"       // Tinsertions_de_lecture
 #include "model/col_plan.h"         // tcol_plan, TCalque
 #include "model/guides.h"           // Tcollec_guide and its guides
@@ -265,6 +266,8 @@ bool lecture_bio_memoire(const void* data, std::int64_t size, const Tcible_bio& 
   if (data == nullptr || cible.plan == nullptr || size < 2) return false;
   const auto* octets = static_cast<const unsigned char*>(data);
   if (octets[0] != 'B' || octets[1] != 'B') return false;
+  // The user's tools as they were, whatever the elements read set.
+  const Garde_des_outils outils;
   try {
     // The layers sweep only what this reading appended since their last sweep.
     const Tinsertions_de_lecture insertions;

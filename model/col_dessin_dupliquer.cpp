@@ -11,6 +11,7 @@
 #include "foundation/u_two_trans.h"  // Tmemorystream_with_memory, table_de_progression
 #include "model/col_dessin.h"
 #include "model/lecture_ato_state.h"  // Ecrire_l_element_ato: the block and the fields it leaves out
+#include "model/style_fixe.h"          // kLigne_du_style_fixe, style_fixe
 #include "model/text_stream.h"   // Ecrire_ligne_ansi
 #include "model/wformes.h"       // TForme
 
@@ -30,6 +31,9 @@ void TThread_Dupliquer_ces_elements(void* c, std::int32_t index, std::int32_t pr
   if (d->sur_des_workers && index < 32) table_de_progression[index].total = dernier - premier;
   Tmemorystream_with_memory* f = (*d->flux)[std::size_t(index)].get();
   bool signale = false;  // one report for the band
+  // The omitted fields are weighed against the fixed style, as in a file:
+  // the reader starts the copies from it.
+  Ecrire_ligne_ansi(f, kLigne_du_style_fixe);
   for (std::int32_t k = dernier; k >= premier; --k) {
     // A pause every hundred entries leaves the interface thread its turns.
     if (d->sur_des_workers && k % 100 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -53,6 +57,7 @@ void TThread_Dupliquer_ces_elements(void* c, std::int32_t index, std::int32_t pr
 std::vector<std::string> Exporter_pour_dupliquer(tcol_dessin_main& collection, HWND fenetre) {
   std::vector<std::string> textes;
   const std::int32_t n = collection.count_sel();
+  style_fixe();  // made here, before the bands weigh against it
   bandes_de_la_derniere_repartition.clear();
   if (n == 0) return textes;
   const std::int32_t processeurs = nombre_de_processeurs();

@@ -28,6 +28,7 @@
 #include "model/guides.h"                 // Tcollec_guide and its guides
 #include "model/index_color.h"            // tindex_waste
 #include "model/lecture_ato_state.h"      // ecriture_sans_perte
+#include "model/style_fixe.h"             // kLigne_du_style_fixe, style_fixe
 #include "model/metalist_vide.h"          // Metalist_vide
 #include "model/text_stream.h"            // Ecrire_ligne_ansi
 #include "model/wformes.h"                // TForme
@@ -107,6 +108,7 @@ void tcol_plan::out_header_zorid_rozo(TStream* f, const std::string& nom, bool q
   if (!nom.empty())
     for (const std::string& ligne : lignes_du_nom_de_fichier(nom)) l(ligne);
   l("*Version=15.4");
+  l(kLigne_du_style_fixe);
   char compatible[64] = {};
   RegGetPrivateProfileString("Configurer Page", Texte_de_la_chaine(2336).c_str(), "Non", compatible,
                              sizeof compatible);
@@ -485,6 +487,7 @@ class MarqueDuStatus {
 
 void tcol_plan::Export_ato(TStream* f, const TArguments_export_ato& a, bool& erreur) {
   const std::int64_t debut = ticks();
+  style_fixe();  // made here, before the bands of the layers weigh against it
   MarqueDuStatus marque(a.marque_status, a.nom_de_fichier);
   if (ecriture_binaire) {
     auto tampon = std::make_unique<Metalist_vide>();

@@ -152,7 +152,11 @@ void Tforme_comete::calcul() {
 }
 
 void Tforme_comete::deplace(std::int32_t dx, std::int32_t dy) {
+  const TRect cadre = rect;
   tforme_tab::deplace(dx, dy);
+  // A comet without dots keeps its frame, which no computation rebuilds:
+  // moved, it would not be the one it has once read again (an undo).
+  if (!listtabpt || listtabpt->count() == 0) rect = cadre;
   if (!col_point) return;
   for (std::int32_t i = 0; i < col_point->count(); ++i)
     if (auto* p = dynamic_cast<TDPoint*>(col_point->at(i))) {

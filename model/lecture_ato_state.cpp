@@ -2,6 +2,9 @@
 
 #include "model/style_fixe.h"
 
+#include "model/garde_des_outils.h"  // Garde_des_outils
+#include "model/tool_defaults.h"     // Outils_de_premier_depart
+
 #include "model/text_stream.h"  // Ecrire_ligne_ansi
 #include "model/style_champs.h"  // champs_de_style
 #include "model/tforme_color.h"
@@ -21,6 +24,7 @@ bool lecture_ato_en_cours = false;
 bool lecture_d_un_dessin = false;
 COLORREF couleur_de_bordure_lue = 0xFFFFFF;
 bool ecriture_sans_perte = false;
+thread_local bool nouveaux_elements_au_style_fixe = false;
 
 namespace {
 
@@ -30,11 +34,26 @@ std::string ligne_de_champ(const Champ_de_style& c, const tforme_color& f) {
 
 }  // namespace
 
-const tforme_color& style_fixe() {
-  // Made once and kept to the end (its lists must not meet the exit's
-  // order of destruction).
+namespace {
+
+// A new element made while `poser` sets the tools, free of the fixed style
+// itself.
+const tforme_color* element_fait_avec(void (*poser)()) {
+  const bool au_fixe = nouveaux_elements_au_style_fixe;
+  nouveaux_elements_au_style_fixe = false;
+  const Garde_des_outils outils;
+  poser();
+  auto* f = new tforme_color(0, 0, 0, 0);
+  nouveaux_elements_au_style_fixe = au_fixe;
+  return f;
+}
+
+// The fixed style of the older versions: 0 for every field a new element
+// takes from the tools. Their undo steps and kept copies were weighed
+// against it.
+const tforme_color& style_fixe_ancien() {
   static const tforme_color* const fixe = [] {
-    auto* f = new tforme_color(0, 0, 0, 0);
+    auto* f = const_cast<tforme_color*>(element_fait_avec([] {}));
     for (const Champ_de_style& c : champs_de_style())
       if (c.sorte != Sorte_de_champ::texte && c.defaut.origine == Origine_du_defaut::outil) c.poser(*f, 0);
     return f;
@@ -42,8 +61,19 @@ const tforme_color& style_fixe() {
   return *fixe;
 }
 
+}  // namespace
+
+const tforme_color& style_fixe() {
+  // Made once and kept to the end (its lists must not meet the exit's
+  // order of destruction).
+  static const tforme_color* const fixe = element_fait_avec(Outils_de_premier_depart);
+  return *fixe;
+}
+
 void Poser_le_style_fixe(tforme_color& style) {
-  const tforme_color& fixe = style_fixe();
+  // What a file of an older version holds was weighed against its fixed
+  // style; anything this version wrote against the current one.
+  const tforme_color& fixe = nouveaux_elements_au_style_fixe ? style_fixe() : style_fixe_ancien();
   for (const Champ_de_style& c : champs_de_style())
     if (c.sorte != Sorte_de_champ::texte) c.poser(style, c.lire(fixe));
 }
@@ -119,9 +149,9 @@ void Ecrire_les_champs_manquants(TStream* stream, tforme_color& style) {
   const std::type_info& sorte = typeid(style);
   const bool groupe = sorte == typeid(tforme_groupe) || sorte == typeid(Tforme_indice) ||
                       sorte == typeid(tforme_symetrie_horizontale) || sorte == typeid(tforme_symetrie_verticale);
-  // Weighed against a new element as the reader will make it: with the
-  // current tools.
-  const tforme_color neuf(0, 0, 0, 0);
+  // Weighed against the fixed style, which the reader of the file gives
+  // every element before its block (never anyone's current tools).
+  const tforme_color& neuf = style_fixe();
   bool ouvert = false;
   for (const Champ_de_style& c : champs_de_style()) {
     if (c.sorte == Sorte_de_champ::texte) continue;

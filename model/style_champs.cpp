@@ -110,6 +110,9 @@ const Champ_de_style kChamps[] = {
     // ---- stroke gradient. The stroke width is the shape's own (its binary
     // record belongs to the shape base), repeated in this text block.
     {CHAMP(epaisseur), B::gradian, S::entier, egal(1, "Stroke weight"), pas_de_bio, pas_de_xml, arbre(A::valeur, 1, "Gradian Stroke: "), outil("ppr.Rec_dess.epaisseur")},
+    // The switch: the block is written when it is on, and a path's short
+    // forms, a comet and a point array carry it on no line of their own.
+    {CHAMP(rec_gradian.activer), B::gradian, S::drapeau, pas_d_ato, pas_de_bio, pas_de_xml, pas_d_arbre, outil("ppr.Rec_gradian.activer")},
     {CHAMP(rec_gradian.gradian_avec_finesse), B::gradian, S::drapeau, egal(2, "Stroke fine", R::si_1), bio(92, 1, R::si_1), pas_de_xml, arbre(A::booleen, 3, "Gradian fin"), outil("ppr.Rec_gradian")},
     {CHAMP(rec_gradian.gradian_tls), B::gradian, S::drapeau, egal(3, "Stroke hls", R::si_1), bio(93, 2, R::si_1), pas_de_xml, arbre(A::booleen, 2, "Gradian Hue lum sat"), outil("ppr.Rec_gradian")},
     {CHAMP(rec_gradian.gradian_exp), B::gradian, S::drapeau, egal(4, "Stroke exp", R::si_1), bio(94, 3, R::si_1), pas_de_xml, pas_d_arbre, outil("ppr.Rec_gradian")},
@@ -403,6 +406,11 @@ std::int64_t valeur_lue(const Champ_de_style& c, Regle_de_lecture regle, std::in
   else if (borne_comme_une_coordonnee(c))
     v = coordonnee_lue(v);
   return valeur_lue(regle, v);
+}
+
+void Donner_le_style(const tforme_color& de, tforme_color& a) {
+  for (const Champ_de_style& c : kChamps)
+    if (c.sorte != Sorte_de_champ::texte && c.defaut.origine == Origine_du_defaut::outil) c.poser(a, c.lire(de));
 }
 
 void poser_les_defauts_de_style(tforme_color& f) {

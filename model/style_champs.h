@@ -222,6 +222,12 @@ const Champ_de_style* champ_de_style_ato(Bloc_de_style bloc, const char* cle);
 // step; the defaults taken from the tool are the constructor's own).
 void poser_les_defauts_de_style(tforme_color& f);
 
+// Gives `a` `de`'s values of the fields a new element takes from the
+// tools: the parts an element makes of itself (a label's strokes, a
+// blend's steps) take its values, never those of the tools current when
+// they are made.
+void Donner_le_style(const tforme_color& de, tforme_color& a);
+
 // Whether a number a reader takes from a file into this row is bounded as a
 // coordinate (foundation/entier_borne.h `coordonnee_lue`): the number rows
 // (widths, lengths, offsets, frames, angles, counts), but not the colours

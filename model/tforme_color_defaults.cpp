@@ -6,6 +6,7 @@
 
 #include "foundation/relation.h"   // _10mm_to_log_pouce
 #include "model/style_champs.h"    // poser_les_defauts_de_style
+#include "model/style_fixe.h"      // nouveaux_elements_au_style_fixe, Poser_le_style_fixe
 #include "model/tforme_color.h"
 #include "model/tool_defaults.h"   // ppr
 
@@ -95,4 +96,8 @@ tforme_color::tforme_color(std::int32_t x1, std::int32_t y1, std::int32_t x2, st
   // 6. Every constant default of the table of fields (name, frame, second
   // width, markers' switches, texture, the effects' own values...).
   poser_les_defauts_de_style(*this);
+
+  // 7. An element of a file weighed against the fixed style starts from it,
+  // whatever the tools hold.
+  if (nouveaux_elements_au_style_fixe) Poser_le_style_fixe(*this);
 }

@@ -4,6 +4,7 @@
 #include <cmath>  // abs
 
 #include "model/textsdxf.h"        // Ajoute_ces_caracteres_style_dxf
+#include "model/style_champs.h"    // Donner_le_style
 #include "foundation/pascal_math.h"  // pas_round
 #include "model/hpgl_options.h"         // rec_hpgl
 #include "model/noeuds_chemin.h"     // TestNode
@@ -25,12 +26,26 @@ void tforme_little_texte::pour_chaque_baton(F f) {
 
 // ---- layout
 
+namespace {
+
+void donner_le_style_du_label(const tforme_color& label, TForme& e) {
+  Donner_le_style(label, e);
+  if (auto* g = dynamic_cast<tforme_groupe*>(&e))
+    for (std::int32_t i = 0; i < g->nombre_de_membres(); ++i)
+      if (auto* m = dynamic_cast<TForme*>(g->membre(i))) donner_le_style_du_label(label, *m);
+}
+
+}  // namespace
+
 void tforme_little_texte::calcul() {
   ligne = textes::stockable(ligne);
   une_collection_des_batons_little_texte = std::make_unique<metalist>();
   TPoint pen{position.x, position.y};
   Ajoute_ces_caracteres_style_dxf(&pen, ligne, une_collection_des_batons_little_texte.get(), 10.0 * size, false,
                                   couleur_pinceau, epaisseur);
+  // The strokes are the label's: its style, whatever the tools hold when
+  // they are laid out (a move lays them out again).
+  pour_chaque_baton([this](TForme& e) { donner_le_style_du_label(*this, e); });
   if (invert_xy) {
     pour_chaque_baton([](TForme& e) {
       auto* g = dynamic_cast<tforme_groupe*>(&e);

@@ -14,6 +14,7 @@
 #include "foundation/wutil_fonts.h"    // MakeDefaultFont
 #include "framework/progress_bar.h"    // libelles_de_la_barre_tempo
 #include "model/points.h"              // TDPoint
+#include "model/tforme_color.h"        // the current pen, fills, laser colour, line end and transparency
 #include "platform/vcl/classes.h"      // TStringList
 #include "platform/win/win.h"          // GetSystemMetrics, GetClientRect
 #include "foundation/table_des_chaines.h"   // Texte_de_la_chaine
@@ -417,9 +418,10 @@ void init_bordure_page() {
   b.couleur_deux_de_bordure = std::uint32_t(RegGetPrivateProfileInt(kSection, "couleur_deux_de_bordure", 0xFFFF85));
 }
 
-void init_tableau_des_epaisseur_de_plume() {
-  TRec_tansfert_Motif_plume& p = ppr.Rec_Motif_plume;
-  nouvelle_liste(p.list_plume);
+namespace {
+
+// The pen motifs' start values (their list of strings aside).
+void motifs_de_depart(TRec_tansfert_Motif_plume& p) {
   p.selection_plume = 0;
   p.Size_Ligne = 6;
   p.Size_1 = 10;
@@ -435,6 +437,33 @@ void init_tableau_des_epaisseur_de_plume() {
   p.Color_Motifs_des_plumes[1] = 0xFF0000;
   p.Color_Motifs_des_plumes[2] = 0xFFFFFF;
   p.Color_Motifs_des_plumes[3] = 0xFFFFFF;
+}
+
+}  // namespace
+
+void init_tableau_des_epaisseur_de_plume() {
+  TRec_tansfert_Motif_plume& p = ppr.Rec_Motif_plume;
+  nouvelle_liste(p.list_plume);
+  motifs_de_depart(p);
+}
+
+void Outils_de_premier_depart() {
+  init_rec_dessin();
+  init_rec_hachure();
+  init_rec_ombre();
+  init_rec_mirroir();
+  init_rec_Relief();
+  init_rec_gradian();
+  init_rec_outline();
+  init_rec_lumiere();
+  motifs_de_depart(ppr.Rec_Motif_plume);
+  brosse_courante = tagLOGBRUSH{0, RGB(128, 128, 128), 0};
+  brosse_seconde_courante = tagLOGBRUSH{0, RGB(255, 255, 255), 0};
+  brosse_troisieme_courante = tagLOGBRUSH{0, 0, 0};
+  couleur_pinceau_courante = 0;
+  couleur_laser_courante = 255;
+  extremite_courante = 1;
+  transparence_par_defaut = 255;
 }
 
 void init_ppr() {

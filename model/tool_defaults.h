@@ -816,6 +816,11 @@ void init_Rec_deplacement();
 void Init_largeur_dela_regle();
 void init_bordure_page();            // reads section "Bordure"
 void init_tableau_des_epaisseur_de_plume();
+// The drawing attributes a new element takes (the drawing record, the
+// effect records, the pen motifs' values, the current pen, fill, second
+// and laser colours, line end and transparency) at their first start's
+// values, the settings store aside; the lists the records hold stay.
+void Outils_de_premier_depart();
 
 // The start of the unit that holds the style record: the current drawing
 // attributes, `ppr`, the interface colours and the switches read from the

@@ -226,6 +226,8 @@ void tforme_Interpolation::Interpolation_des_effets(const Tforme_dessin& a, cons
 void tforme_Interpolation::style_initial(Tforme_dessin& s, Rendu rendu) const {
   const Tforme_dessin& a = *premiere();
   const Tforme_dessin& b = *seconde();
+  // A step is the first end's, never the current tools'.
+  Donner_le_style(a, s);
   s.cotation.debut = s.cotation.fin = 0;
   if (rendu != Rendu::gdi && rendu != Rendu::gdiplus && rendu != Rendu::zorid) return;
   s.rec_lumiere = a.rec_lumiere;
@@ -454,6 +456,7 @@ void tforme_Interpolation::Rozo_cocarde(void* bitmap, HDC dc, Gdiplus::Graphics*
   const std::int32_t R = std::max(a.etape, b.etape), W = std::max(a.bordure, b.bordure);
   const std::int32_t n = nb_forme_intermediaire, o = std::max(n - 1, 1);
   Tforme_dessin s(0, 0);
+  Donner_le_style(a, s);
   s.cotation.debut = s.cotation.fin = 0;
   const auto r = [](double v) { return std::int32_t(std::nearbyint(v)); };
   // R rings of N steps: the wait cursor (under its preference) meanwhile.

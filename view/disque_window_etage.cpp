@@ -15,6 +15,7 @@
 #include "foundation/relation.h"       // coefficient_calibrer
 #include "foundation/uregedit.h"       // RegGetPrivateProfileString: "xfile"
 #include "io/imporato.h"               // Lire_un_pas_d_annulation
+#include "model/garde_des_outils.h"     // Garde_des_outils
 #include "view/fenetre_des_calques.h"    // Remplir_la_fenetre_des_calques
 #include "model/calque.h"              // TCalque
 #include "model/col_plan.h"            // tcol_plan, Tannuler_list
@@ -318,6 +319,9 @@ void TDisque_window::wmactualise_annuler(TMessage& msg) {
   const std::int64_t i = std::int64_t(msg.WParam);
   if (i < 0 || i >= liste.count()) return;
   Tannuler_object* pas = liste.at(std::int32_t(i));
+  // Undoing and redoing never change the user's tools: neither the
+  // elements read nor the selection given back make theirs current.
+  const Garde_des_outils outils;
   // The step is read into a scratch drawing first: a step the reader cannot
   // take whole never costs the drawing on screen.
   tcol_plan lu;

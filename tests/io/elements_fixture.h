@@ -308,9 +308,9 @@ inline std::string sans_cadre(const std::string& bloc) {
   }
   return r;
 }
-// A saved drawing without its "Champs du style" blocks: those lines weigh
-// the fields an element's block leaves out against a new element made with
-// the current tools, and picking or reading an element changes the tools.
+// A saved drawing without its "Champs du style" blocks (the fields an
+// element's block leaves out, weighed against the fixed style): a file of
+// an older version, or a comparison of the blocks alone.
 inline std::string sans_les_champs_du_style(const std::string& ato) {
   std::string r;
   bool dedans = false;

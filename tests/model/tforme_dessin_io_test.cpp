@@ -17,6 +17,8 @@
 #include "model/col_plan.h"
 #include "model/ai_stream.h"
 #include "model/dxf_file.h"
+#include "model/garde_des_outils.h"
+#include "model/tool_defaults.h"  // Outils_de_premier_depart
 #include "model/inkscape_stream.h"
 #include "model/postscript.h"
 #include "model/pov_stream.h"
@@ -285,6 +287,10 @@ TEST_F(DocumentDeChemins, LayerHoldsTheShapesCompactLines) {
   const bool saved = compatibilite_des_fichiers;
   compatibilite_des_fichiers = false;
   ecriture_binaire = false;  // the text form
+  // Drawn with the tools of a first start, which the omitted fields are
+  // weighed against.
+  const Garde_des_outils outils;
+  Outils_de_premier_depart();
   tcol_plan d;
   d.calque(0)->metalist::insert(polyligne().release());
   auto t = forme(100, 200);
@@ -300,8 +306,8 @@ TEST_F(DocumentDeChemins, LayerHoldsTheShapesCompactLines) {
   compatibilite_des_fichiers = saved;
   EXPECT_FALSE(erreur);
   const std::string out = texte(s);
-  // Each short line is followed by the fields it leaves out whose value a
-  // new element would not have: here the gradient settings, all 0.
+  // Each short line is followed by the fields it leaves out whose value is
+  // not the fixed style's: here the gradient settings, all 0.
   const std::string degrade = "Champs du style{\r\nChamp degrader.pas=0\r\nChamp degrader.angle=0\r\n"
                               "Champ degrader.centrex=0\r\nChamp degrader.centrey=0\r\n";
   const std::string champs = degrade + "}Champs du style\r\n";

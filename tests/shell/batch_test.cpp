@@ -13,6 +13,7 @@
 #include <algorithm>   // count
 #include <cerrno>      // EISDIR, EFBIG, EACCES
 #include <cstdlib>     // setenv
+#include <cstring>     // strlen
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -29,7 +30,9 @@
 #include "foundation/entier_borne.h"     // kCoordonnee_lue_max
 #include "model/font_ob2.h"               // elementlist
 #include "model/tforme_dessin.h"          // Tforme_dessin
-#include "model/tforme_textes.h"          // tforme_ligne
+#include "model/tforme_textes.h"          // tforme_ligne, tforme_axe_repere
+#include "model/style_fixe.h"             // kLigne_du_style_fixe
+#include "io/elements_fixture.h"          // chemin_complet, sans_les_champs_du_style
 #include "model/wformes2.h"               // tforme_groupe
 #include "platform/base/picture_size.h"   // kMaxPixels
 #include "platform/base/surface.h"
@@ -832,6 +835,33 @@ TEST_F(Batch, ANativeDrawingOfTheTestDataConverts) {
   EXPECT_EQ(s.statut, 3) << s.texte;
   EXPECT_EQ(s.texte, "zizire: seed.jpg: Aucun élément de dessin à enregistrer!\n");
   EXPECT_EQ(fichiers(), (std::vector<std::string>{"seed.ato", "seed.svg"}));
+}
+
+// Each drawing of a batch gives the picture it gives alone: reading the
+// first (a full path, whose reader used to make its colours the current
+// pen and fills) leaves the tools the second is read with as they were,
+// here a drawing of an older version whose omitted fields take them.
+TEST_F(Batch, DrawingsConvertedTogetherGiveThePicturesTheyGiveAlone) {
+  tcol_plan a;
+  a.calque(0)->metalist::insert(elements::chemin_complet());
+  ecrire(a, chemin("a.ato"));
+  tcol_plan b;
+  b.calque(0)->metalist::insert(new tforme_axe_repere(1440, 2880));
+  b.calque(0)->metalist::insert(rectangle_plein(1440, 1440, 2880, 1440, kBleu));
+  ecrire(b, chemin("b.ato"));
+  std::string ancien = test_support::lire(chemin("b.ato"));
+  const std::size_t ligne = ancien.find(std::string(kLigne_du_style_fixe) + "\r\n");
+  ASSERT_NE(ligne, std::string::npos);
+  ancien.erase(ligne, std::strlen(kLigne_du_style_fixe) + 2);
+  std::ofstream(chemin("b.ato"), std::ios::binary) << elements::sans_les_champs_du_style(ancien);
+
+  ASSERT_EQ(zizire({"-jpg", "b.ato"}).statut, 0);
+  const std::string seul = test_support::lire(chemin("b.jpg"));
+  ASSERT_FALSE(seul.empty());
+  fs::remove(chemin("b.jpg"));
+  const Sortie s = zizire({"-jpg", "a.ato", "b.ato"});
+  ASSERT_EQ(s.statut, 0) << s.texte;
+  EXPECT_TRUE(test_support::lire(chemin("b.jpg")) == seul);
 }
 
 }  // namespace

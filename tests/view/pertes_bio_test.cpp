@@ -1,11 +1,14 @@
 // Every element kind through the two ways a drawing is copied: a ".bio"
 // save keeps every field its records carry and names exactly the others;
-// a move undone gives back the text form written before the move.
+// a move undone gives back the text form written before the move; a file
+// reads the same whatever tools the reader has, and leaves them as they
+// were.
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstring>  // memcpy
+#include <algorithm>  // max
+#include <cstring>  // memcpy, strlen
 #include <map>
 #include <memory>
 #include <set>
@@ -19,6 +22,9 @@
 #include "io/imporato.h"
 #include "io/pertes_bio.h"
 #include "model/deformations.h"
+#include "model/garde_des_outils.h"
+#include "model/style_fixe.h"  // kLigne_du_style_fixe
+#include "model/tool_defaults.h"  // ppr
 #include "model/panel_annuler_state.h"
 #include "model/o_tabpt.h"
 #include "model/tforme_buffer.h"
@@ -416,6 +422,215 @@ TEST_F(PertesBio, ParametricPenColourAndNameReadBack) {
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(a->couleur_pinceau, propre);
   EXPECT_EQ(a->r, n->r);
+}
+
+}  // namespace
+
+namespace {
+
+// A set of current tools: what a new element takes, and what the colour
+// setters and the attribute panels make current.
+struct Toutils {
+  std::uint32_t pinceau, fond, seconde, laser;
+  std::int32_t epaisseur, remplit, transparence, bordure, etapes;
+  LongBool gradian, ombre_variable;
+  std::int32_t ombre, hachures;
+  std::uint8_t extremite, transparence_par_defaut;
+};
+// (The author's laser size and step are neither the first start's nor 1,
+// which the path readers still give every path they read.)
+constexpr Toutils kOutils_de_l_auteur{0x0000FF, 0x00FF00, 0xFF0000, 0x00FFFF, 5, 1, 255, 0, 13, 0, 0, 144, 50, 1, 255};
+constexpr Toutils kOutils_du_lecteur{0x00FFFF, 0xFF00FF, 0x808080, 0x00FF00, 30, 0, 128, -1, 7, -1, -1, 600, 90, 2, 100};
+
+void poser_les_outils(const Toutils& o) {
+  couleur_pinceau_courante = o.pinceau;
+  brosse_courante.lbColor = o.fond;
+  brosse_seconde_courante.lbColor = o.seconde;
+  couleur_laser_courante = o.laser;
+  Trec_dess& d = ppr.Rec_dess;
+  d.epaisseur = d.epaisseur_went = o.epaisseur;
+  d.remplit = o.remplit;
+  d.edit_transparence = o.transparence;
+  d.check_bordure = o.bordure;
+  d.epaisseur_bordure = o.bordure ? 30 : 50;
+  d.nb_etape = o.etapes;
+  ppr.Rec_gradian.activer = o.gradian;
+  ppr.Rec_Ombre.longeur = o.ombre;
+  ppr.Rec_Ombre.Check_Variable = o.ombre_variable;
+  ppr.Rec_hachure.espacement = o.hachures;
+  extremite_courante = o.extremite;
+  transparence_par_defaut = o.transparence_par_defaut;
+}
+
+// The tools as a text, so that a change shows which.
+std::string outils_courants() {
+  const Trec_dess& d = ppr.Rec_dess;
+  std::string t;
+  for (std::int64_t v :
+       {std::int64_t(couleur_pinceau_courante), std::int64_t(brosse_courante.lbColor),
+        std::int64_t(brosse_seconde_courante.lbColor), std::int64_t(couleur_laser_courante), std::int64_t(d.epaisseur),
+        std::int64_t(d.epaisseur_went), std::int64_t(d.remplit), std::int64_t(d.edit_transparence),
+        std::int64_t(d.check_bordure), std::int64_t(d.nb_etape), std::int64_t(d.check_progressive),
+        std::int64_t(ppr.Rec_gradian.activer), std::int64_t(ppr.Rec_Ombre.longeur), std::int64_t(ppr.Rec_hachure.espacement),
+        std::int64_t(extremite_courante), std::int64_t(transparence_par_defaut)})
+    t += std::to_string(v) + " ";
+  return t;
+}
+
+// The drawing painted whole, about 300 pixels on its longer side.
+std::vector<COLORREF> pixels_du_dessin(tcol_plan& plan) {
+  TRect r{};
+  plan.Cherche_le_cadre_de_tout_les_plans(r);
+  const std::int64_t cote = std::max(std::int64_t(r.right) - r.left, std::int64_t(r.bottom) - r.top);
+  double zoom = 300.0 * 15.0 / double(std::max<std::int64_t>(1, cote));
+  TPoint taille{};
+  bool averti = true;
+  HBITMAP bm = plan.get_bitmap_image(nullptr, zoom, 0xFFFFFF, false, taille, averti, true);
+  std::vector<COLORREF> p;
+  if (!bm) return p;
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ avant = SelectObject(dc, bm);
+  for (int y = 0; y < taille.y; ++y)
+    for (int x = 0; x < taille.x; ++x) p.push_back(GetPixel(dc, x, y));
+  SelectObject(dc, avant);
+  DeleteDC(dc);
+  DeleteObject(bm);
+  return p;
+}
+
+std::size_t pixels_differents(const std::vector<COLORREF>& a, const std::vector<COLORREF>& b) {
+  if (a.size() != b.size()) return std::max(a.size(), b.size());
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) n += a[i] != b[i];
+  return n;
+}
+
+IMPATO lire(const std::string& texte, tcol_plan& plan) {
+  TPoint origine{0, 0};
+  return Lire_ato_depuis_la_memoire(texte.data(), texte.size(), plan.calque(0), &plan, nullptr, nullptr, nullptr,
+                                    nullptr, false, origine, nullptr);
+}
+
+class MemeDessin : public PertesBio {
+ protected:
+  void TearDown() override {
+    outils_.reset();
+    PertesBio::TearDown();
+  }
+  // The whole drawing as the file form writes it.
+  static std::string fichier_entier(tcol_plan& p) {
+    TMemoryStream s;
+    bool erreur = false;
+    ecriture_binaire = false;
+    p.Export_ato(&s, TArguments_export_ato{}, erreur);
+    ecriture_binaire = true;
+    EXPECT_FALSE(erreur);
+    return document::contenu(s);
+  }
+  // Its layers, without the first lines (date, time) and the timing line.
+  static std::string fichier(tcol_plan& p, bool sans_cadre) {
+    const std::string t = calques(fichier_entier(p));
+    return sans_cadre ? elements::sans_cadre(t) : t;
+  }
+  // The test's tools go back to what they were.
+  std::unique_ptr<Garde_des_outils> outils_ = std::make_unique<Garde_des_outils>();
+};
+
+// Every kind written with the author's tools reads back, with other tools
+// current and after another drawing was read, with the same fields (the
+// file written again is the same) and the same pixels; reading, undoing
+// and redoing leave the reader's tools as they were, and every state of
+// the history comes back whole.
+TEST_F(MemeDessin, EveryKindReadsTheSameWhateverTheReadersTools) {
+  // Another drawing, read just before: a full path whose colours its
+  // reader used to make current.
+  poser_les_outils(kOutils_de_l_auteur);
+  std::string autre;
+  {
+    tcol_plan a;
+    a.calque(0)->metalist::insert(elements::chemin_complet());
+    autre = fichier_entier(a);
+  }
+  for (const elements::Tcas& cas : elements::toutes_les_sortes()) {
+    SCOPED_TRACE(cas.nom);
+    poser_les_outils(kOutils_de_l_auteur);
+    std::string texte, ecrit_calques;
+    std::vector<COLORREF> pixels;
+    {
+      tcol_plan ecrit;
+      ecrit.calque(0)->metalist::insert(cas.faire());
+      texte = fichier_entier(ecrit);
+      ecrit_calques = fichier(ecrit, cas.cadre_instable);
+      // The file read with the author's tools.
+      tcol_plan lu;
+      ASSERT_EQ(lire(texte, lu), IMPATO_Ok);
+      pixels = pixels_du_dessin(lu);
+    }
+
+    poser_les_outils(kOutils_du_lecteur);
+    const std::string outils = outils_courants();
+    {
+      tcol_plan d;
+      ASSERT_EQ(lire(autre, d), IMPATO_Ok);
+    }
+    EXPECT_EQ(outils_courants(), outils) << "after reading another drawing";
+    tcol_plan lu;
+    ASSERT_EQ(lire(texte, lu), IMPATO_Ok);
+    EXPECT_EQ(outils_courants(), outils) << "after reading";
+    EXPECT_EQ(fichier(lu, cas.cadre_instable), ecrit_calques);
+    EXPECT_EQ(pixels_differents(pixels_du_dessin(lu), pixels), 0u);
+
+    // Three states of the history, in the window: undone to each and
+    // redone, with the reader's tools current.
+    plan().calque(0)->DeleteAll();
+    plan().annuler_liste = std::make_unique<Tannuler_list>();
+    ASSERT_EQ(lire(texte, plan()), IMPATO_Ok);
+    plan().calque(0)->tout_selectionner();
+    std::vector<std::string> etats;
+    plan().Annul_String("lu");
+    etats.push_back(fichier(plan(), cas.cadre_instable));
+    plan().Deplace_tout(700, -300);
+    plan().Annul_String("deplacer");
+    etats.push_back(fichier(plan(), cas.cadre_instable));
+    plan().Deplace_tout(-40, 900);
+    plan().Annul_String("deplacer encore");
+    etats.push_back(fichier(plan(), cas.cadre_instable));
+    for (int pas : {kCmdAnnuler, kCmdAnnuler, kCmdRefaire, kCmdRefaire}) {
+      commande(pas);
+      const std::int32_t p = plan().annuler_liste->current_position;
+      ASSERT_TRUE(p >= 0 && p < 3);
+      EXPECT_EQ(fichier(plan(), cas.cadre_instable), etats[std::size_t(p)]) << "state " << p;
+      EXPECT_EQ(outils_courants(), outils) << "after undo or redo to state " << p;
+    }
+  }
+}
+
+// A file written before the omitted fields were weighed against the fixed
+// style (no header line saying so) reads as it did: what its lines do not
+// say comes from the reader's tools.
+TEST_F(MemeDessin, AnOlderFileTakesWhatItOmitsFromTheReadersTools) {
+  poser_les_outils(kOutils_de_l_auteur);
+  tcol_plan ecrit;
+  ecrit.calque(0)->metalist::insert(elements::une_ligne(false));
+  const std::string nouveau = fichier_entier(ecrit);
+  std::string ancien = nouveau;
+  const std::size_t ligne = ancien.find(std::string(kLigne_du_style_fixe) + "\r\n");
+  ASSERT_NE(ligne, std::string::npos);
+  ancien.erase(ligne, std::strlen(kLigne_du_style_fixe) + 2);
+  // Weighed against the author's tools, the path's fill switch was the
+  // tools' and not written.
+  ancien = elements::sans_les_champs_du_style(ancien);
+
+  poser_les_outils(kOutils_du_lecteur);
+  for (const bool vieux : {true, false}) {
+    tcol_plan lu;
+    ASSERT_EQ(lire(vieux ? ancien : nouveau, lu), IMPATO_Ok);
+    auto* f = dynamic_cast<Tforme_dessin*>(lu.calque(0)->at(0));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->rec_gradian.activer != 0, vieux) << vieux;  // the reader's gradient switch is on
+    EXPECT_EQ(f->avec_remplissage, !vieux) << vieux;          // the reader's tools fill nothing
+    EXPECT_EQ(f->couleur_pinceau, 0xFFu);                      // on the element's own line
+  }
 }
 
 }  // namespace
