@@ -4,7 +4,9 @@
 // `affiche_rozo_gradian`), instead of the filled outline the plain writers
 // give.
 
+#include <cmath>    // atan2, cos, sin
 #include <cstdint>
+#include <numbers>  // pi
 #include <random>
 #include <string>
 #include <vector>
@@ -70,13 +72,22 @@ double largeur_du_trait(const tforme_color& style) { return style.epaisseur * 0.
 
 void o_tabpt::save_inkscape_gradian(TInkscapeStream* s, tforme_color* style) {
   if (s == nullptr || style == nullptr) return;
-  const std::string largeur = texte_reel(en_unites_svg(largeur_du_trait(*style)));
-  const std::string opacite = texte_reel(style->transparent / 255.0);
-  for (const Segment& g : segments_du_gradian(*this, *style))
-    s->Ecrire("<path style=\"fill:none;stroke:#" + texte_hexa_rgb(g.couleur) + ";stroke-width:" + largeur +
-              "px;stroke-linecap:round;stroke-opacity:" + opacite + "\"\r\n\td=\"M " +
-              texte_reel(en_unites_svg(g.p.x)) + "," + texte_reel(en_unites_svg(g.p.y)) + " L " +
-              texte_reel(en_unites_svg(g.q.x)) + "," + texte_reel(en_unites_svg(g.q.y)) + "\" />\r\n");
+  // As the window: each segment's band, half the pen wide, filled with the
+  // fill's alpha, and its outline a quarter of the pen wide with the line's.
+  const double h = style->epaisseur / 4.0;
+  const std::string trait = texte_reel(en_unites_svg(h));
+  const std::string remplissage = texte_reel(style->transparent / 255.0);
+  const std::string contour = texte_reel(style->transparence_ligne / 255.0);
+  auto xy = [](double x, double y) { return texte_reel(en_unites_svg(x)) + "," + texte_reel(en_unites_svg(y)); };
+  for (const Segment& g : segments_du_gradian(*this, *style)) {
+    const double t = std::atan2(-(g.q.y - g.p.y), g.q.x - g.p.x);
+    const double dx = std::cos(t + std::numbers::pi / 2) * h, dy = std::sin(t + std::numbers::pi / 2) * h;
+    const std::string couleur = "#" + texte_hexa_rgb(g.couleur);
+    s->Ecrire("<path style=\"fill:" + couleur + ";fill-opacity:" + remplissage + ";stroke:" + couleur +
+              ";stroke-width:" + trait + "px;stroke-linecap:round;stroke-linejoin:round;stroke-opacity:" + contour +
+              "\"\r\n\td=\"M " + xy(g.p.x + dx, g.p.y - dy) + " L " + xy(g.q.x + dx, g.q.y - dy) + " L " +
+              xy(g.q.x - dx, g.q.y + dy) + " L " + xy(g.p.x - dx, g.p.y + dy) + " Z\" />\r\n");
+  }
 }
 
 void o_tabpt::Postscript_gradian(TPostScript* ps, tforme_color* style) {

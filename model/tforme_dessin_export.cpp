@@ -168,6 +168,9 @@ void Tforme_dessin::save_inkscape_svg(TInkscapeStream* svg) {
   };
   if (!listtabpt) {
     elements->save_inkscape(svg, x, y, epaisseur, s, transparent, nom, style_line, cap);
+  } else if (rec_gradian.activer) {
+    // The window paints the gradient stroke alone, unfilled.
+    listtabpt->save_inkscape_gradian(svg, this);
   } else if ((is_some_splines() || is_some_quadra()) && sans_deformation) {
     points();
   } else if (is_que_des_lignes() || is_polygone() || (is_fermer() && elements->que_des_lignes())) {

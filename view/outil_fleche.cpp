@@ -150,7 +150,7 @@ void Toutil_fleche::down(twmsg& ev) {
   const TPoint p = ev.point;
 
   // 2. A press inside an element's frame picks the topmost one and moves it.
-  bool pris_a_l_appui = false;
+  choisi_a_l_appui = false;
   if (!shift && depla == TSur_rien && c != nullptr) {
     for (std::int32_t i = c->count() - 1; i >= 0; --i) {
       TForme* f = c->forme(i);
@@ -158,7 +158,7 @@ void Toutil_fleche::down(twmsg& ev) {
       c->vide_selection();
       c->addindex(i);
       depla = TSur_total;
-      pris_a_l_appui = true;
+      choisi_a_l_appui = true;
       break;
     }
   }
@@ -179,7 +179,7 @@ void Toutil_fleche::down(twmsg& ev) {
     // An element this press has just picked is not cycled away at the
     // release: the cycle's last resort, the outline pick, finds nothing
     // inside an unfilled shape and emptied the selection the press made.
-    boucle = !pris_a_l_appui;
+    boucle = !choisi_a_l_appui;
   }
   // 6. On empty paper with nothing selected: pan.
   if (depla == TSur_rien && c != nullptr && c->count_sel() == 0 && !control) {
@@ -329,8 +329,11 @@ void Toutil_fleche::up(twmsg& ev) {
   tcol_plan* d = ev.col_dessin;
   TCalque* c = calque_actif(ev);
   const TPoint p = ev.point;
-  // 2. A click on the selection picks the next element whose frame holds the point.
-  if ((depla == TSur_total || depla == TSur_courbe) && c != nullptr) {
+  // 2. A click on the selection picks the next element whose frame holds the
+  // point. A press that has just picked the topmost element is a click on
+  // that element, not on the selection: going on to the next one made a
+  // click on a picture over a group select the group.
+  if ((depla == TSur_total || depla == TSur_courbe) && !choisi_a_l_appui && c != nullptr) {
     TForme* premier = c->first_selection();
     for (std::int32_t i = c->count() - 1; i >= 0; --i) {
       TForme* f = c->forme(i);

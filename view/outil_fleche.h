@@ -75,6 +75,7 @@ class Toutil_fleche : public Toutil_scan {
   bool sur_l_autre = false;
   HWND quel_autre = nullptr;
   bool boucle = false;         // the press fell where a click may cycle the selection
+  bool choisi_a_l_appui = false;  // the press itself picked the element it moves
   double propo_facteur = 0.0;  // frame width / height at the press (signed), 0 without height
   bool outil_fleche_deplacement_rapide = false;  // moves show an outline only
   std::int32_t rectarond_c = 0, rectarond_lx = 0, rectarond_ly = 0;

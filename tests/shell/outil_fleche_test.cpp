@@ -14,7 +14,10 @@
 #include "model/noeuds_chemin.h"  // TestNode
 #include "model/positionnement_fwd.h"  // positionnement_chaine
 #include "model/view_mapping.h"  // Quel_est_cette_distance
+#include "bitmap/forme_bitmap.h"  // Tforme_TBitMap
 #include "model/tforme_dessin.h"
+#include "model/wformes2.h"  // tforme_groupe
+#include "platform/vcl/graphics.h"  // TBitmap
 #include "platform/win/menus.h"
 #include "foundation/trec_pref.h"
 #include "view/outil_fleche.h"
@@ -118,8 +121,8 @@ TEST_F(OutilFleche, PressOnEmptyPaperPansOrSelectsByBandOrCircle) {
 }
 
 // A press picks the topmost element whose frame holds the point and starts
-// a move; the click then goes on to the next element under the point; once
-// the press falls on the selection, each click cycles through the stack.
+// a move, and the click leaves it picked; once the press falls on the
+// selection, each click cycles through the stack.
 TEST_F(OutilFleche, ClickPicksTheTopmostThenCyclesTheStack) {
   symboles_des_poignees.pastille = false;  // no dot or marker over the lines
   Inserer_dans_le_dessin(dessin(), chemin(1500, 3000, {{7500, 0}}));  // A: y 200 px, x 100..600
@@ -134,8 +137,8 @@ TEST_F(OutilFleche, ClickPicksTheTopmostThenCyclesTheStack) {
   EXPECT_EQ(fleche->depla, TSur_total);
   EXPECT_EQ(fleche->point_depart, (TPoint{B->rect.left, B->rect.top}));  // the frame's top-left corner
   souris(&TDisque_window_base::WMLBUTTONUP, 300, 200);
-  EXPECT_EQ(selection_seule(), A);
-  for (TForme* attendu : {B, A, B}) {
+  EXPECT_EQ(selection_seule(), B);
+  for (TForme* attendu : {A, B, A}) {
     clic(300, 200);
     EXPECT_EQ(selection_seule(), attendu);
   }
@@ -144,6 +147,32 @@ TEST_F(OutilFleche, ClickPicksTheTopmostThenCyclesTheStack) {
   EXPECT_EQ(selection_seule(), A);
   clic(150, 200);
   EXPECT_EQ(selection_seule(), A);
+}
+
+// A click on a picture lying over a group picks the picture, whether the
+// group or nothing was selected before: the element the press picks is not
+// cycled away at the release.
+TEST_F(OutilFleche, AClickOnAPictureOverAGroupPicksThePicture) {
+  auto* groupe = new tforme_groupe(0, 0, 0, 0);
+  groupe->groupe->insert(carre(1500, 1500, 3000, 3000));
+  groupe->groupe->insert(carre(3000, 3000, 3000, 3000));
+  groupe->calcul();
+  Inserer_dans_le_dessin(dessin(), groupe);
+  auto* b = new TBitmap();
+  b->SetPixelFormat(pf24bit);
+  b->SetSize(20, 20);
+  auto* image = new Tforme_TBitMap(2250, 2250, 5250, 5250, b, 0, "", 12, "Arial", 0, "");
+  image->calcul();
+  Inserer_dans_le_dessin(dessin(), image);
+  for (const bool groupe_choisi : {false, true}) {
+    SCOPED_TRACE(groupe_choisi ? "the group selected" : "nothing selected");
+    dessin()->vide_toutes_les_selections();
+    if (groupe_choisi) calque()->addindex(0);
+    // Within the picture and both squares of the group, away from the
+    // group's centre (a handle while the group is selected).
+    clic(230, 230);
+    EXPECT_EQ(selection_seule(), image);
+  }
 }
 
 // With the layer search on, a Ctrl click picks in the first layer, in layer

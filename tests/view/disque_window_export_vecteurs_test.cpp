@@ -238,7 +238,8 @@ TEST_F(ExportVecteurs, ProcessingNeedsItsProgramAndAThreeLetterName) {
 // A path with the gradient stroke ("Gradian") is painted as its segments in
 // the stops' colours, unfilled: the PDF ("Convertir PDF...") shows it so too
 // (it filled it with the shape's fill).
-TEST_F(ExportVecteurs, AGradientStrokeIsUnfilledInThePdf) {
+TEST_F(ExportVecteurs, AGradientStrokeIsUnfilledInTheSvgAndThePdf) {
+  REQUIRE_TOOL("rsvg-convert");
   REQUIRE_TOOL("gs");
   REQUIRE_TOOL("pdftoppm");
   tcol_plan& plan = *fenetre->wmsg.col_dessin;
@@ -247,19 +248,25 @@ TEST_F(ExportVecteurs, AGradientStrokeIsUnfilledInThePdf) {
   f->brush1.lbColor = RGB(0, 0, 255);
   f->avec_remplissage = true;
   f->epaisseur = 240;
+  f->transparent = f->transparence_ligne = 255;  // opaque band and outline
   f->rec_gradian.activer = -1;
   f->col_degra = std::make_unique<T_Col_point_couleur>();
   f->col_degra->insert(new T_index_color(0, RGB(255, 0, 0), true));
   f->col_degra->insert(new T_index_color(1000, RGB(255, 0, 0), true));
   f->calcul();
   plan.calque(0)->metalist::insert(f);
+  // The writer of "Exporter en SVG" (the command's dialog is driven in the
+  // shell's view tests).
+  plan.save_inkscape(fenetre->hwindow, w("g.svg"), nullptr, false);
+  EXPECT_EQ(test_support::lire(l("g.svg")).find("fill:#0000FF"), std::string::npos) << "no fill in the SVG";
+  accepte({"rsvg-convert", "-b", "white", "-o", l("g.png"), l("g.svg")});
   EXPECT_TRUE(fenetre->Exporter_en_pdf(w("g.pdf")));
   accepte({"pdftoppm", "-png", "-r", "36", "-singlefile", l("g.pdf"), l("p")});
   // The square's middle and a point on its left side, in the page's own
   // fractions.
   const T2DPOINT page = Rec_Taille_doc_partage.taille_ecran;  // the page both are drawn on
   ASSERT_GT(page.x, 0);
-  for (const char* png : {"p.png"}) {
+  for (const char* png : {"g.png", "p.png"}) {
     SCOPED_TRACE(png);
     platform::Surface s;
     ASSERT_TRUE(platform::read_png(l(png), s));
