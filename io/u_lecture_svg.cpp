@@ -955,25 +955,44 @@ namespace {
 TResultat_import lire_svg(const std::string& document, const std::string& fichier, TCalque& calque,
                           Tcollec_guide* verticaux, Tcollec_guide* horizontaux) {
   TResultat_import r;
-  // A ".svgz" is the document deflated by gzip.
-  std::string inflate;
-  // It inflates within the budget of a reading.
-  if (Est_un_flux_gzip(document) &&
-      !Decompresser_un_flux(document, inflate, std::size_t(kDocument_deplie_max))) {
-    r.message = Message_rien_trouve(
-        fichier, "SVG compressé illisible, ou de plus de " + std::to_string(kDocument_deplie_max >> 20) + " Mio une fois décompressé");
+  // A ".svgz" is the document deflated by gzip: it is inflated as it is
+  // parsed, never whole, and within the budget of a reading.
+  const bool compresse = Est_un_flux_gzip(document);
+  // A first inflation, which keeps nothing, tells a damaged stream or a
+  // bomb at the cost of inflating alone, before any parsing.
+  bool deplie = !compresse || Decompresser_un_flux(
+                                  document, [](std::string_view) { return true; }, std::size_t(kDocument_deplie_max));
+  const std::string refus_du_depliage =
+      "SVG compressé illisible, ou de plus de " + std::to_string(kDocument_deplie_max >> 20) + " Mio une fois décompressé";
+  if (!deplie) {
+    r.message = Message_rien_trouve(fichier, refus_du_depliage);
     return r;
   }
-  const std::string_view texte = inflate.empty() ? std::string_view(document) : std::string_view(inflate);
+  const TXmlParser::PieceSource depliage = [&](const TXmlParser::PieceFeed& feed) {
+    bool mal_forme = false;  // the parse stopped the inflation: an XML fault
+    deplie = Decompresser_un_flux(
+                 document,
+                 [&](std::string_view morceau) {
+                   mal_forme = !feed(morceau);
+                   return !mal_forme;
+                 },
+                 std::size_t(kDocument_deplie_max)) ||
+             mal_forme;
+    return deplie;
+  };
   // The document is read as it is parsed, twice, keeping no parsed tree:
   // a first pass counts the parts (the progress needs the total), the
   // second reads them. A document of many small parts costs its shapes.
   TXmlParser x;
+  auto parcourir = [&](const std::function<void()>& chaque) {
+    return compresse ? x.StreamPieces(depliage, chaque) : x.StreamBuffer(document, chaque);
+  };
   std::int64_t parties = 0;
-  if (!x.StreamBuffer(texte, [&] {
+  if (!parcourir([&] {
         if (++parties % 258 == 50) Unit_status::Show_string("#" + std::to_string(parties));
       })) {
-    r.message = Message_rien_trouve(fichier, "SVG illisible : " + x.ErrorMessage());
+    r.message = Message_rien_trouve(
+        fichier, !deplie ? refus_du_depliage : "SVG illisible : " + x.ErrorMessage());
     return r;
   }
   const std::int32_t guides = (verticaux ? verticaux->count() : 0) + (horizontaux ? horizontaux->count() : 0);
@@ -982,7 +1001,7 @@ TResultat_import lire_svg(const std::string& document, const std::string& fichie
   LecteurSvg l(calque, verticaux, horizontaux);
   l.nombre_de_parties = parties;
   std::int64_t n = 0;
-  x.StreamBuffer(texte, [&] {
+  parcourir([&] {
     l.partie(x);
     if (++n % 361 == 60) {
       if (trec_pref.bool_check_afficher_la_progression && l.nombre_de_parties > 0)
