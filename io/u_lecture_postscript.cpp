@@ -79,8 +79,12 @@ std::uint32_t rvb(double r, double g, double b) {
 
 enum class Xara { chemin, couleur, rien, finir, reconnu, calque };
 
-// What a line of the Xara pass is, the first match deciding.
+// What a line of the Xara pass is, the first match deciding. A comment is
+// none of them: Illustrator keeps its private data in comment lines of
+// ASCII85, where " m", "Ln" and parentheses fall at random (a whole
+// Illustrator file was taken for Xara and read at ten times its size).
 Xara genre_xara(Ligne l) {
+  if (!l.empty() && l.front() == '%') return Xara::rien;
   if (contient(l, " m") || contient(l, " l") || contient(l, " c")) return Xara::chemin;
   if (contient(l, " Xa") || contient(l, " Xx") || contient(l, " xx")) return Xara::couleur;
   if (contient(l, " w")) return Xara::rien;
@@ -230,6 +234,10 @@ class Generique {
  public:
   explicit Generique(TCalque& c) : calque_(c) {}
   void ligne(Ligne l);
+  // After the last line: a path closed and never painted is kept.
+  void finir() {
+    if (ferme_) close_path();
+  }
   std::int32_t ajoutes = 0;
 
  private:
@@ -259,6 +267,10 @@ class Generique {
   bool trait_donne_ = false;
   bool tirets_ = false;
   std::unique_ptr<Tforme_dessin> chemin_;
+  // "cp" closed the path: the painting operator that follows it ("f",
+  // "S"...) still applies; without one, the path is kept as "cp" alone
+  // keeps it, when the next path starts or the file ends.
+  bool ferme_ = false;
 };
 
 // The numbers of a line but its last character into a1..a9; the number of
@@ -284,6 +296,7 @@ void Generique::decode_line_with(Ligne l) {
 }
 
 void Generique::decode_move(Ligne l) {
+  if (ferme_) close_path();
   decode_array(l);
   chemin_ = std::make_unique<Tforme_dessin>(X(a_[0]), Y(a_[1]));
   chemin_->epaisseur = chemin_->epaisseur_went = largeur_;
@@ -360,6 +373,7 @@ void Generique::decode_cmyk(Ligne l) {
 void Generique::decode_dash(Ligne l) { tirets_ = l == "[3 3 ] 0 dsh"; }
 
 void Generique::ajouter() {
+  ferme_ = false;
   chemin_->calcul();
   calque_.metalist::insert(chemin_.release());
   ++ajoutes;
@@ -376,6 +390,7 @@ void Generique::fill_path() {
   // "x y m F").
   if (chemin_->elements->count() == 1) {
     chemin_.reset();
+    ferme_ = false;
     return;
   }
   if (chemin_->elements->count() > 2) Add_poly(chemin_.get());
@@ -440,10 +455,13 @@ void Generique::ligne(Ligne l) {
     stroke_path();
   } else if (l == "B" || l == "B*" || l == "b*" || l == "f*") {  // filled (and stroked)
     fill_path();
-  } else if (l == "n" || l == "N") {  // a path never painted (a mask)
+  } else if (l == "n" || l == "N" || l == "clp" || l == "eoclp") {  // a path never painted (a mask, a clip)
     chemin_.reset();
+    ferme_ = false;
   } else if (l == "cp" || l == "@c" || l == "cl") {
-    close_path();
+    // Closed, and painted by the operator that follows (Illustrator writes
+    // "cp" then "f"): finishing it here lost every fill.
+    ferme_ = chemin_ && chemin_->elements->count() > 1;
   } else if (l == "b") {
     fill_path();
     close_path();
@@ -1346,6 +1364,7 @@ TResultat_postscript lire_postscript(const std::string& brut, const std::string&
     const auto p = std::int32_t(i * 100 / lignes.size());
     if (p != pour_cent) Show_horloge_curseur(pour_cent = p);
   }
+  g.finir();
   if (calque.count() - 1 > avant)
     Unit_status::Set_temp_de_lecture(std::int32_t(std::min<std::int64_t>(maintenant_ms() - debut, INT32_MAX)), 3200);
   if (calque.count() - 1 > avant && centrer) {

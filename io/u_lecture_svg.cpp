@@ -147,6 +147,18 @@ bool decode_couleur_svg(std::string v, std::uint32_t& couleur) {
   return false;
 }
 
+// A colour as a style writes it: any colour of decode_couleur_svg, or six
+// or three hexadecimal digits without their "#" (what the style decoder
+// keeps of "#rrggbb", having dropped the "#").
+bool couleur_de_style(const std::string& v, std::uint32_t& couleur) {
+  if (v.size() == 6 && hexa_valide(v)) {
+    couleur = hexa_rvb(v);
+    return true;
+  }
+  if (v.size() == 3 && hexa_valide(v + "000")) return decode_couleur_svg("#" + v, couleur);
+  return decode_couleur_svg(v, couleur);
+}
+
 // A "fill" attribute: "white", an "rgb(r,g,b)", any other colour SVG
 // writes, or "none" (no fill at all).
 void decode_fill_instruction(const std::string& v, TForme* f) {
@@ -210,6 +222,7 @@ class LecteurSvg {
     std::string nom;
     bool remplir = false;
     bool sans_fond = false;  // fill "none": no fill at all
+    bool sans_trait = false;  // stroke "none": no line, whatever the width
     std::int32_t epaisseur = 6, jointure = 1;
     std::uint32_t fond = 0, trait = 0;
     std::int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -403,24 +416,34 @@ void LecteurSvg::ajouter(TForme* f) {
 }
 
 void LecteurSvg::Parcourir_style(const std::string& s) {
-  static const char* const kJointures[] = {"stroke-linejoin:miter", "stroke-linejoin:round", "stroke-linejoin:bevel"};
-  std::size_t plus_loin = 0;
-  for (int k = 0; k < 3; ++k)
-    if (const auto p = s.rfind(kJointures[k]); p != std::string::npos && p + 1 > plus_loin) {
-      plus_loin = p + 1;
-      e_.jointure = k;
+  // Declarations "key: value" separated by ";", blanks around either
+  // allowed; the last one of a key wins, as in CSS.
+  auto sans_blancs = [](std::string t) {
+    while (!t.empty() && std::isspace(static_cast<unsigned char>(t.front()))) t.erase(0, 1);
+    while (!t.empty() && std::isspace(static_cast<unsigned char>(t.back()))) t.pop_back();
+    return t;
+  };
+  std::size_t debut = 0;
+  while (debut <= s.size()) {
+    std::size_t fin = s.find(';', debut);
+    if (fin == std::string::npos) fin = s.size();
+    const std::string declaration = s.substr(debut, fin - debut);
+    debut = fin + 1;
+    const auto deux_points = declaration.find(':');
+    if (deux_points == std::string::npos) continue;
+    const std::string cle = sans_blancs(declaration.substr(0, deux_points));
+    const std::string valeur = sans_blancs(declaration.substr(deux_points + 1));
+    std::uint32_t c = 0;
+    if (cle == "stroke-linejoin") {
+      if (valeur == "miter") e_.jointure = 0;
+      else if (valeur == "round") e_.jointure = 1;
+      else if (valeur == "bevel") e_.jointure = 2;
+    } else if (cle == "stroke-width") {
+      double v = 0;
+      if (nombre(valeur, v) && v >= 0) e_.epaisseur = v > 0 ? std::max(1, Twips_bornes(v * kTwips)) : 0;
+    } else if (cle == "stroke" || cle == "fill") {
+      presentation(cle, valeur);
     }
-  if (const auto p = s.find("stroke-width:"); p != std::string::npos) {
-    std::string n;
-    for (std::size_t i = p + 13; i < s.size() && s[i] != ';'; ++i) n += s[i];
-    double v = 0;
-    if (nombre(n, v) && v >= 0) e_.epaisseur = v > 0 ? std::max(1, Twips_bornes(v * kTwips)) : 0;
-  }
-  if (const auto p = s.find("stroke:#"); p != std::string::npos && hexa_valide(s.substr(p + 8, 6)))
-    e_.trait = hexa_rvb(s.substr(p + 8, 6));
-  if (const auto p = s.find("fill:#"); p != std::string::npos && hexa_valide(s.substr(p + 6, 6))) {
-    e_.fond = hexa_rvb(s.substr(p + 6, 6));
-    e_.remplir = true;
   }
 }
 
@@ -435,11 +458,6 @@ void LecteurSvg::decodage_de_ce_style_svg(const std::string& texte, TForme* form
   }
   bool sans_fond = false, fond_donne = false;
   std::uint32_t cc = 0;
-  // "#rgb" (read without its "#"), "rgb(...)" and the colour names.
-  auto couleur_courte = [](const std::string& v, std::uint32_t& r) {
-    if (v.size() == 3 && hexa_valide(v + "000")) return decode_couleur_svg("#" + v, r);
-    return decode_couleur_svg(v, r);
-  };
   auto entree = [&](const std::string& cle, const std::string& valeur) {
     // A reference first: "url(#ab)" is also six characters long.
     if (cle == "fill" && valeur.rfind("url", 0) == 0) {
@@ -464,20 +482,14 @@ void LecteurSvg::decodage_de_ce_style_svg(const std::string& texte, TForme* form
           forme->degrader.y2 = g->y2;
         }
       }
-    } else if (cle == "fill" && valeur.size() == 6 && hexa_valide(valeur)) {
-      fond_vu = fond_donne = true;
-      fond = hexa_rvb(valeur);
     } else if (cle == "fill" && valeur == "none") {
       sans_fond = true;
-    } else if (cle == "fill" && couleur_courte(valeur, cc)) {
+    } else if (cle == "fill" && couleur_de_style(valeur, cc)) {
       fond_vu = fond_donne = true;
       fond = cc;
     } else if (cle == "stroke" && valeur == "none") {
       largeur = 0;
-    } else if (cle == "stroke" && valeur.size() == 6 && hexa_valide(valeur)) {
-      trait = hexa_rvb(valeur);
-      if (trait_vu) *trait_vu = true;
-    } else if (cle == "stroke" && couleur_courte(valeur, cc)) {
+    } else if (cle == "stroke" && couleur_de_style(valeur, cc)) {
       trait = cc;
       if (trait_vu) *trait_vu = true;
     } else if (cle == "stroke-width") {
@@ -706,6 +718,8 @@ void LecteurSvg::presentation(const std::string& n, const std::string& v) {
       e_.fond = c;
       e_.remplir = true;
     }
+  } else if (n == "stroke" && v == "none") {
+    e_.sans_trait = true;  // as a path's: the file asks for no line
   } else if (n == "stroke" && decode_couleur_svg(v, c)) {
     e_.trait = c;
   }
@@ -714,7 +728,7 @@ void LecteurSvg::presentation(const std::string& n, const std::string& v) {
 void LecteurSvg::terminer_forme(Tforme_dessin* f) {
   f->brush1.lbColor = e_.fond;
   f->couleur_pinceau = e_.trait;
-  f->epaisseur = f->epaisseur_went = e_.epaisseur;
+  f->epaisseur = f->epaisseur_went = e_.sans_trait ? 0 : e_.epaisseur;
   f->pen_terminated_style = std::uint8_t(e_.jointure);
   if (e_.sans_fond) f->avec_remplissage = false;
   else if (e_.remplir) f->avec_remplissage = true;
@@ -955,25 +969,44 @@ namespace {
 TResultat_import lire_svg(const std::string& document, const std::string& fichier, TCalque& calque,
                           Tcollec_guide* verticaux, Tcollec_guide* horizontaux) {
   TResultat_import r;
-  // A ".svgz" is the document deflated by gzip.
-  std::string inflate;
-  // It inflates within the budget of a reading.
-  if (Est_un_flux_gzip(document) &&
-      !Decompresser_un_flux(document, inflate, std::size_t(kDocument_deplie_max))) {
-    r.message = Message_rien_trouve(
-        fichier, "SVG compressé illisible, ou de plus de " + std::to_string(kDocument_deplie_max >> 20) + " Mio une fois décompressé");
+  // A ".svgz" is the document deflated by gzip: it is inflated as it is
+  // parsed, never whole, and within the budget of a reading.
+  const bool compresse = Est_un_flux_gzip(document);
+  // A first inflation, which keeps nothing, tells a damaged stream or a
+  // bomb at the cost of inflating alone, before any parsing.
+  bool deplie = !compresse || Decompresser_un_flux(
+                                  document, [](std::string_view) { return true; }, std::size_t(kDocument_deplie_max));
+  const std::string refus_du_depliage =
+      "SVG compressé illisible, ou de plus de " + std::to_string(kDocument_deplie_max >> 20) + " Mio une fois décompressé";
+  if (!deplie) {
+    r.message = Message_rien_trouve(fichier, refus_du_depliage);
     return r;
   }
-  const std::string_view texte = inflate.empty() ? std::string_view(document) : std::string_view(inflate);
+  const TXmlParser::PieceSource depliage = [&](const TXmlParser::PieceFeed& feed) {
+    bool mal_forme = false;  // the parse stopped the inflation: an XML fault
+    deplie = Decompresser_un_flux(
+                 document,
+                 [&](std::string_view morceau) {
+                   mal_forme = !feed(morceau);
+                   return !mal_forme;
+                 },
+                 std::size_t(kDocument_deplie_max)) ||
+             mal_forme;
+    return deplie;
+  };
   // The document is read as it is parsed, twice, keeping no parsed tree:
   // a first pass counts the parts (the progress needs the total), the
   // second reads them. A document of many small parts costs its shapes.
   TXmlParser x;
+  auto parcourir = [&](const std::function<void()>& chaque) {
+    return compresse ? x.StreamPieces(depliage, chaque) : x.StreamBuffer(document, chaque);
+  };
   std::int64_t parties = 0;
-  if (!x.StreamBuffer(texte, [&] {
+  if (!parcourir([&] {
         if (++parties % 258 == 50) Unit_status::Show_string("#" + std::to_string(parties));
       })) {
-    r.message = Message_rien_trouve(fichier, "SVG illisible : " + x.ErrorMessage());
+    r.message = Message_rien_trouve(
+        fichier, !deplie ? refus_du_depliage : "SVG illisible : " + x.ErrorMessage());
     return r;
   }
   const std::int32_t guides = (verticaux ? verticaux->count() : 0) + (horizontaux ? horizontaux->count() : 0);
@@ -982,7 +1015,7 @@ TResultat_import lire_svg(const std::string& document, const std::string& fichie
   LecteurSvg l(calque, verticaux, horizontaux);
   l.nombre_de_parties = parties;
   std::int64_t n = 0;
-  x.StreamBuffer(texte, [&] {
+  parcourir([&] {
     l.partie(x);
     if (++n % 361 == 60) {
       if (trec_pref.bool_check_afficher_la_progression && l.nombre_de_parties > 0)

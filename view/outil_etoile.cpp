@@ -105,12 +105,12 @@ void toutil_etoile::dessin(HDC dc) {
 
 void toutil_etoile::movedown(twmsg& ev) {
   HDC dc = getdc(ev);
-  if (deja) {
-    dessin(dc);
-  } else {
-    deja = true;
-    point_depart = ev.point;
-  }
+  // The figure's centre is where the button went down (`down`): the first
+  // move only starts the exclusive-or preview. Taking the first move's
+  // point as the centre made a drag of one move a figure of no radius,
+  // which adds nothing.
+  if (deja) dessin(dc);
+  deja = true;
   pt_fin = ev.point;
   dessin(dc);
   releasedc(ev, dc);

@@ -102,7 +102,10 @@ std::string Utf8LimitToAnsi(const std::string& utf8) { return AnsiToUtf8(Utf8ToA
 // ---- 2. the Builder ----------------------------------------------------------------------
 struct TXmlParser::Builder {
   XML_Parser xp = nullptr;
-  std::string_view doc;  // the whole document
+  // The bytes in hand: the whole document, or (streamed from pieces) the
+  // piece being parsed, which starts at byte `base` of the document.
+  std::string_view doc;
+  std::size_t base = 0;
   std::vector<Part>* parts = nullptr;
   std::string text;           // pending character data
   bool text_open = false;
@@ -144,6 +147,14 @@ struct TXmlParser::Builder {
   void stop(const std::string& why) {
     if (failure.empty()) failure = why;
     XML_StopParser(xp, XML_FALSE);
+  }
+
+  // Bytes start..final of the document, as far as they are in hand: a
+  // declaration split between two pieces keeps what its last piece holds.
+  std::string slice(std::size_t start, std::size_t final) const {
+    const std::size_t a = std::max(start, base), b = final + 1;
+    if (b <= a || a - base >= doc.size()) return {};
+    return std::string(doc.substr(a - base, b - a));
   }
 
   static Builder* of(void* data) { return static_cast<Builder*>(data); }
@@ -231,7 +242,7 @@ struct TXmlParser::Builder {
     if (version) p.attrs.emplace_back("version", version);
     if (encoding) p.attrs.emplace_back("encoding", encoding);
     if (standalone >= 0) p.attrs.emplace_back("standalone", standalone ? "yes" : "no");
-    p.content = std::string(b->doc.substr(p.start, p.final + 1 - p.start));
+    p.content = b->slice(p.start, p.final);
   }
 
   static void on_doctype_start(void* data, const XML_Char* name, const XML_Char*, const XML_Char*, int) {
@@ -240,8 +251,8 @@ struct TXmlParser::Builder {
     b->in_doctype = true;
     // expat reports the declaration once its name is read.
     const std::size_t at = b->index();
-    const std::size_t open = b->doc.rfind("<!DOCTYPE", at);
-    b->doctype_start = open == std::string_view::npos ? at : open;
+    const std::size_t open = at >= b->base ? b->doc.rfind("<!DOCTYPE", at - b->base) : std::string_view::npos;
+    b->doctype_start = open == std::string_view::npos ? at : b->base + open;
     b->doctype_name = name ? name : "";
   }
 
@@ -251,7 +262,7 @@ struct TXmlParser::Builder {
     const std::size_t i = b->index(), n = b->count();
     Part& p = b->push(ptDtdc, b->doctype_start, n ? i + n - 1 : i);
     p.name = b->doctype_name;
-    p.content = std::string(b->doc.substr(p.start, p.final + 1 - p.start));
+    p.content = b->slice(p.start, p.final);
   }
 
   // An entity the document declares only in an external DTD (which is
@@ -335,7 +346,7 @@ bool TXmlParser::LoadFromFile(const std::string& file_name, WORD file_mode) {
     error_ = e.what();
     return false;
   }
-  return parse(document_);
+  return parse(tout(document_));
 }
 
 bool TXmlParser::LoadFromBuffer(const char* buffer) {
@@ -350,7 +361,7 @@ bool TXmlParser::LoadFromBuffer(const std::string& document) {
     return false;
   }
   document_ = document;
-  return parse(document_);
+  return parse(tout(document_));
 }
 
 bool TXmlParser::StreamBuffer(std::string_view document, const std::function<void()>& each) {
@@ -360,10 +371,31 @@ bool TXmlParser::StreamBuffer(std::string_view document, const std::function<voi
     error_ = "<MEM>: the document is larger than " + std::to_string(kMaxDocumentSize >> 20) + " MiB";
     return false;
   }
-  return parse(document, &each);
+  // Parsed in pieces of 1 MiB, so that the parts are handed out as they go.
+  return parse(
+      [document](const PieceFeed& feed) {
+        constexpr std::size_t kPiece = std::size_t(1) << 20;
+        for (std::size_t at = 0; at < document.size(); at += kPiece)
+          if (!feed(document.substr(at, kPiece))) return true;
+        return true;
+      },
+      &each);
 }
 
-bool TXmlParser::parse(std::string_view document, const std::function<void()>* each) {
+bool TXmlParser::StreamPieces(const PieceSource& source, const std::function<void()>& each) {
+  Clear();
+  source_ = "<MEM>";
+  return parse(source, &each);
+}
+
+TXmlParser::PieceSource TXmlParser::tout(std::string_view document) {
+  return [document](const PieceFeed& feed) {
+    feed(document);
+    return true;
+  };
+}
+
+bool TXmlParser::parse(const PieceSource& source, const std::function<void()>* each) {
   XML_Parser xp = XML_ParserCreate(nullptr);
   if (!xp) {
     error_ = source_ + ": not enough memory";
@@ -371,7 +403,6 @@ bool TXmlParser::parse(std::string_view document, const std::function<void()>* e
   }
   Builder b;
   b.xp = xp;
-  b.doc = document;
   b.parts = &parts_;
   XML_SetUserData(xp, &b);
   XML_SetParamEntityParsing(xp, XML_PARAM_ENTITY_PARSING_NEVER);
@@ -401,27 +432,41 @@ bool TXmlParser::parse(std::string_view document, const std::function<void()>* e
       if (take(parts_[i])) (*each)();
     parts_.erase(parts_.begin(), parts_.begin() + std::ptrdiff_t(n));
   };
-  bool ok = false;
+  bool ok = true, source_ok = true;
+  std::size_t total = 0;
   try {
-    if (!each) {
-      ok = XML_Parse(xp, document.data(), int(document.size()), XML_TRUE) == XML_STATUS_OK;
-      if (ok) b.flush_text();
-    } else {
-      constexpr std::size_t kPiece = std::size_t(1) << 20;
-      std::size_t at = 0;
-      ok = true;
-      do {
-        const std::size_t n = std::min(kPiece, document.size() - at);
-        const bool last = at + n == document.size();
-        ok = XML_Parse(xp, document.data() + at, int(n), last ? XML_TRUE : XML_FALSE) == XML_STATUS_OK;
-        at += n;
-        if (ok && last) b.flush_text();
-        if (ok) deliver(last);
-      } while (ok && at < document.size());
-      cur_type_ = ptNone;
+    // Each piece parsed as it comes; streamed, the parts it completed are
+    // handed out at once.
+    const PieceFeed feed = [&](std::string_view piece) {
+      if (!ok) return false;
+      total += piece.size();
+      if (std::int64_t(total) > kMaxDocumentSize) {
+        b.failure = "the document is larger than " + std::to_string(kMaxDocumentSize >> 20) + " MiB";
+        ok = false;
+        return false;
+      }
+      b.base = total - piece.size();
+      b.doc = piece;
+      ok = XML_Parse(xp, piece.data(), int(piece.size()), XML_FALSE) == XML_STATUS_OK;
+      b.doc = {};
+      if (ok && each) deliver(false);
+      return ok;
+    };
+    source_ok = source(feed);
+    if (ok && !source_ok) {
+      b.failure = "the document could not be read to its end";
+      ok = false;
     }
+    if (ok) {
+      b.base = total;
+      ok = XML_Parse(xp, nullptr, 0, XML_TRUE) == XML_STATUS_OK;
+    }
+    if (ok) b.flush_text();
+    if (ok && each) deliver(true);
+    if (each) cur_type_ = ptNone;
   } catch (const std::bad_alloc&) {
     b.failure = "not enough memory";
+    ok = false;
   }
   if (!ok) {
     const XML_Error code = XML_GetErrorCode(xp);

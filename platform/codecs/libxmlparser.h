@@ -90,6 +90,16 @@ class TXmlParser : public TObject {
   // few parts whatever the document's size. False, with ErrorMessage, when it is not well-formed
   // (the parts before the fault have been handed out).
   bool StreamBuffer(std::string_view document, const std::function<void()>& each);
+  // A document handed out in pieces (an inflation as it goes): `source`
+  // calls its feed with each piece in order (the feed answers false once
+  // the parse failed, and the source then stops) and answers false when it
+  // could not give the whole document. The parts are handed out as in
+  // StreamBuffer, and no piece is kept: the whole document is never in
+  // memory. A declaration (prolog, DOCTYPE) split between pieces keeps in
+  // CurContent what its last piece holds.
+  using PieceFeed = std::function<bool(std::string_view piece)>;
+  using PieceSource = std::function<bool(const PieceFeed& feed)>;
+  bool StreamPieces(const PieceSource& source, const std::function<void()>& each);
   // As LoadFromBuffer: the parser always keeps its own copy.
   bool SetBuffer(const char* buffer) { return LoadFromBuffer(buffer); }
   // Forgets the document.
@@ -132,7 +142,8 @@ class TXmlParser : public TObject {
   };
   struct Builder;  // the expat handlers
 
-  bool parse(std::string_view document, const std::function<void()>* each = nullptr);
+  static PieceSource tout(std::string_view document);  // the document as one piece
+  bool parse(const PieceSource& source, const std::function<void()>* each = nullptr);
   bool take(const Part& p);  // the current part from p; false for a blank text
 
   std::string document_;

@@ -6,13 +6,13 @@ bool Est_un_flux_gzip(std::string_view d) {
   return d.size() >= 2 && static_cast<unsigned char>(d[0]) == 0x1F && static_cast<unsigned char>(d[1]) == 0x8B;
 }
 
-bool Decompresser_un_flux(std::string_view donnees, std::string& sortie, std::size_t limite) {
-  sortie.clear();
+bool Decompresser_un_flux(std::string_view donnees, const std::function<bool(std::string_view)>& recevoir,
+                          std::size_t limite) {
   z_stream z{};
   // 15 + 32: a window of 32 KB, the gzip or zlib header recognised.
   if (inflateInit2(&z, 15 + 32) != Z_OK) return false;
   z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(donnees.data()));
-  std::size_t reste = donnees.size();
+  std::size_t reste = donnees.size(), total = 0;
   char tampon[65536];
   int r = Z_OK;
   while (r != Z_STREAM_END) {
@@ -27,16 +27,29 @@ bool Decompresser_un_flux(std::string_view donnees, std::string& sortie, std::si
     r = inflate(&z, Z_NO_FLUSH);
     if (r != Z_OK && r != Z_STREAM_END) break;
     const std::size_t n = sizeof tampon - z.avail_out;
-    if (sortie.size() + n > limite) {
+    total += n;
+    if (total > limite) {
       r = Z_MEM_ERROR;
       break;
     }
-    sortie.append(tampon, n);
+    if (n > 0 && !recevoir(std::string_view(tampon, n))) {
+      r = Z_BUF_ERROR;
+      break;
+    }
   }
   inflateEnd(&z);
-  if (r != Z_STREAM_END) {
-    sortie.clear();
-    return false;
-  }
-  return true;
+  return r == Z_STREAM_END;
+}
+
+bool Decompresser_un_flux(std::string_view donnees, std::string& sortie, std::size_t limite) {
+  sortie.clear();
+  const bool ok = Decompresser_un_flux(
+      donnees,
+      [&sortie](std::string_view morceau) {
+        sortie.append(morceau);
+        return true;
+      },
+      limite);
+  if (!ok) sortie.clear();
+  return ok;
 }

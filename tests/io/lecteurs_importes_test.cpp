@@ -249,6 +249,14 @@ TEST_F(LecteursImportes, HostileInputsStayWithinTheBudgetOfAReading) {
     return b;
   }();
   const std::string svgz = gzip_de("<svg xmlns='http://www.w3.org/2000/svg'>", bloc_svg, 130, "</svg>");
+  // Within the budget: 8 Mio of comments around a path, parsed as inflated.
+  const std::string commentaires = [] {
+    std::string b;
+    while (b.size() < (std::size_t(1) << 20)) b += "<!--commentaire-->";
+    return b;
+  }();
+  const std::string svgz_lu = gzip_de("<svg xmlns='http://www.w3.org/2000/svg'>", commentaires, 8,
+                                      "<path d='M0,0 L5,5'/></svg>");
   // A path of 50 nodes placed, through groups each using the one before
   // twice, 2^40 times.
   std::string doublant = "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink'><defs>"
@@ -298,6 +306,8 @@ TEST_F(LecteursImportes, HostileInputsStayWithinTheBudgetOfAReading) {
       {"svgz de 130 Mio",
        [&](TCalque& c, TD_Liste_variable&) { return Lire_un_svg(svgz, c, nullptr, nullptr); },
        false, "Mio une fois décompressé", 0},
+      {"svgz de 8 Mio",
+       [&](TCalque& c, TD_Liste_variable&) { return Lire_un_svg(svgz_lu, c, nullptr, nullptr); }, true, "", 1},
       {"use doublant 40 fois",
        [&](TCalque& c, TD_Liste_variable&) { return Lire_un_svg(doublant, c, nullptr, nullptr); }, false,
        "de copies (\"use\")", 0},

@@ -77,7 +77,7 @@ TEST_F(PsLecture, CorpusFilesGiveTheirDialectAndShapes) {
       {"gs_eps2write_laos.eps", "g", "Calque:3 ", ""},
       {"gs_ps2write_golfer.ps", "g", "Calque:284 ", ""},
       {"gs_ps2write_lzw_arcs.ps", "", "Calque:0 ", rien},
-      {"illustrator16_no_preview.eps", "x", "Calque:14 ", ""},
+      {"illustrator16_no_preview.eps", "-", "Calque:39 ", ""},
       {"pdftocairo_tiger.eps", "c", "Calque:305 ", ""},
       {"plotutils_graph_ai5.ai", "x", "Calque:0 Layer 1:130 ", ""},
       {"ridt91_logo.eps", "", "Calque:0 ", rien},
@@ -169,7 +169,7 @@ TEST_F(PsLecture, InkMatchesGhostscriptOnEveryProducer) {
   };
   const Cas cas[] = {{"cairo_arcs.eps", 0.9},          {"cairo_laos.ps", 0.9},          {"gs_eps2write_laos.eps", 0.9},
                      {"pdftocairo_tiger.eps", 0.9},    {"gs_ps2write_golfer.ps", 0.9}, {"golfer_ai1.eps", 0.9},
-                     {"tiger.eps", 0.9}};
+                     {"tiger.eps", 0.9},               {"illustrator16_no_preview.eps", 0.9}};
   for (const auto& [fichier, plancher] : cas) {
     const std::string chemin = test_support::corpus_file(std::string("ps/") + fichier);
     Masque gs;
@@ -220,6 +220,24 @@ TEST_F(PsLecture, DialectChoice) {
   Lu calque("%AI5_BeginLayer\n(Calque) Ln\n1 2 m\n3 4 l\nS\n(Plan B) Ln\n");
   // Layers left empty go at the end (never the caller's).
   EXPECT_EQ(calques(calque.plan), "Calque:0 Calque Xara:1 ");
+}
+
+// An Illustrator file of the generic dialect: its private data, comment
+// lines where "Ln", parentheses and " m" fall at random, never make it
+// Xara (it was read at ten times its size, upside down, with stray points);
+// a path closed by "cp" is filled by the "f" after it, a clip path is not
+// drawn, and a path closed and never painted is still kept.
+TEST_F(PsLecture, IllustratorPrivateDataClosedPathsAndClips) {
+  Lu a("%!PS-Adobe-3.1 EPSF-3.0\n%%Creator: Adobe Illustrator(R) 16.0\n1 -1 scale 0 -100 translate\n"
+       "0 0 mo\n0 100 li\n100 100 li\n100 0 li\ncp\nclp\n"
+       "10 20 mo\n30 20 li\n30 40 li\ncp\nfalse sop\n0 0 0 1 cmyk\nf\n"
+       "50 50 mo\n60 50 li\n60 60 li\ncp\n"
+       "%AI9_PrivateDataBegin\n%Gh(Layer 1)Ln-p\n%5 6 m\n%%EOF\n");
+  EXPECT_FALSE(a.r.xara);
+  ASSERT_EQ(a.plan.calque(0)->count(), 2);
+  EXPECT_EQ(decrire(a.at(0, 0)), "100,100|point:0,0 line:200,0 line:200,200 poly:0,0 ");
+  EXPECT_EQ(dynamic_cast<Tforme_dessin*>(a.at(0, 0))->brush1.lbColor, 0u);
+  EXPECT_EQ(decrire(a.at(0, 1)), "500,400|point:0,0 line:100,0 line:100,100 ");
 }
 
 TEST_F(PsLecture, GenericScaleTranslateLinesAndCentring) {

@@ -544,7 +544,8 @@ bool masque_rsvg(const std::string& fichier, const std::string& dossier, test_su
 // outline (the stroke) compared with the shape read. Polygons and polylines
 // take their colours and widths, rgb() in percentages, a style's thin
 // stroke stays a line, a fill attribute naming a gradient is the gradient,
-// and an open contour with a fill is filled, without a black outline.
+// and an open contour with a fill is filled, without a black outline;
+// rectangles, ellipses and lines read their styles as paths do.
 TEST_F(SvgLecture, ColoursAndWidthsAsRsvgConvertPaintsThem) {
   REQUIRE_TOOL("rsvg-convert");
   test_support::TempFolder dossier;
@@ -571,6 +572,15 @@ TEST_F(SvgLecture, ColoursAndWidthsAsRsvgConvertPaintsThem) {
        "<path d='M0,0 H100 V100 H0 Z' fill='url(#g)'/>",
        {{Sonde::debut_du_degrade, 0, 200}, {Sonde::fin_du_degrade, 399, 200}}, -1},
       {"<path d='M10,10 L90,10 L90,90' fill='#00ff00'/>", {{Sonde::fond, 280, 120}, {Sonde::fond, 200, 44}}, 0},
+      // Rectangles, ellipses and lines read their style's colours in every
+      // form, and "stroke: none" leaves them without a line.
+      {"<rect x='10' y='10' width='80' height='80' style='fill: rgb(0,0,255); stroke: red; stroke-width: 6'/>",
+       {{Sonde::fond, 200, 200}, {Sonde::trait, 200, 40}}, 34},
+      {"<ellipse cx='50' cy='50' rx='40' ry='30' style='stroke-width:4;fill:navy;stroke:none'/>",
+       {{Sonde::fond, 200, 200}}, 0},
+      {"<rect x='10' y='10' width='80' height='80' fill='orange' stroke='none'/>", {{Sonde::fond, 200, 200}}, 0},
+      {"<line x1='10' y1='50' x2='90' y2='50' style='stroke:rgb(100%,0%,0%);stroke-width:8'/>",
+       {{Sonde::trait, 200, 200}}, 45},
   };
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.element);

@@ -7,9 +7,10 @@
 // AddressSanitizer reports a use after free here).
 //
 // The palette's cells of the diamond, the triangle and the rigid arrow show
-// on a taller palette only: the tools walked are the path and frame tools
-// of the cells a 720-pixel window shows (the star tool keeps nothing of the
-// drawing between two drags).
+// on a taller palette only: the tools walked are the path, frame and star
+// tools of the cells a 720-pixel window shows. The star is dragged with one
+// move, as a quick hand does: its figure is centred where the button went
+// down (it took the first move's point, so such a drag added nothing).
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,7 @@ struct Outil {
   const char* nom;
   TRect TSmallOutilWindow::*cellule;
   const std::type_info& classe;
+  int mouvements = 6;  // pointer moves between press and release
 };
 const Outil kOutils[] = {
     {"ligne", &TSmallOutilWindow::rectangle_ligne, typeid(Toutil_ligne)},
@@ -61,6 +63,7 @@ const Outil kOutils[] = {
     {"rectangle", &TSmallOutilWindow::rectangle_rectangle, typeid(Toutil_rectangle)},
     {"rectangle arrondi", &TSmallOutilWindow::rectangle_rectarond, typeid(Toutil_rectarond)},
     {"ellipse", &TSmallOutilWindow::rectangle_circulaire, typeid(Toutil_ovale)},
+    {"étoile", &TSmallOutilWindow::rectangle_etoile, typeid(toutil_etoile), 1},
 };
 constexpr std::size_t kNombre = sizeof kOutils / sizeof kOutils[0];
 
@@ -85,9 +88,9 @@ void choisir(std::vector<Pas>& e, const Outil& o) {
 void tirer(std::vector<Pas>& e, const Outil& o, int k) {
   const int x = 120 + k * 150, y = 90;
   e.push_back({std::string("a drag with the ") + o.nom + " tool",
-               [x, y] {
+               [x, y, &o] {
                  g.avant = elements();
-                 EXPECT_TRUE(platform::desktop_drag(dessin().hwindow, POINT{x, y}, POINT{x + 110, y + 90}, 6));
+                 EXPECT_TRUE(platform::desktop_drag(dessin().hwindow, POINT{x, y}, POINT{x + 110, y + 90}, o.mouvements));
                },
                [] { return elements() > g.avant; }});
 }

@@ -108,6 +108,60 @@ TEST_F(XmlParserTest, StreamingHandsOutTheSamePartsAsScanning) {
   EXPECT_NE(z.ErrorMessage(), "");
 }
 
+// A document handed out in pieces (as an inflation hands it) gives the parts
+// scanning gives, whatever the cuts; a source that stops short, or a fault
+// in a late piece, fails with a message.
+TEST_F(XmlParserTest, StreamingFromPiecesHandsOutTheSamePartsAsScanning) {
+  std::string doc = "<?xml version='1.0' encoding='UTF-8'?><!DOCTYPE svg [<!ENTITY e 'v'>]><svg a='&e;'>";
+  for (int i = 0; i < 300; ++i) doc += "<g id='" + std::to_string(i) + "'><![CDATA[c]]>t&e;<p/></g><!--n-->";
+  doc += "</svg>";
+  TXmlParser x;
+  ASSERT_TRUE(x.LoadFromBuffer(doc));
+  auto partie = [](TXmlParser& p, bool declaration_entiere) {
+    // A tag keeps the content of the part before it: contents are compared
+    // on the parts they belong to.
+    const TPartType t = p.CurPartType();
+    const bool declaration = t == ptXmlProlog || t == ptDtdc;
+    const bool a_soi = t == ptContent || t == ptCData || t == ptComment || (declaration && declaration_entiere);
+    return std::to_string(t) + p.CurName() + (a_soi ? p.CurContent() : "") +
+           (p.CurAttr()->Count() ? p.CurAttr()->Value(0) : "");
+  };
+  for (const std::size_t taille : {std::size_t(5), std::size_t(4096)}) {
+    // Pieces of 5 bytes cut the declarations: those are compared by name.
+    const bool entieres = taille > 100;
+    std::vector<std::string> attendus;
+    x.StartScan();
+    while (x.Scan()) attendus.push_back(partie(x, entieres));
+    TXmlParser y;
+    std::vector<std::string> flux;
+    ASSERT_TRUE(y.StreamPieces(
+        [&](const TXmlParser::PieceFeed& feed) {
+          for (std::size_t a = 0; a < doc.size(); a += taille)
+            if (!feed(std::string_view(doc).substr(a, taille))) return true;
+          return true;
+        },
+        [&] { flux.push_back(partie(y, entieres)); }))
+        << y.ErrorMessage();
+    EXPECT_EQ(flux, attendus) << taille;
+  }
+  TXmlParser z;
+  int n = 0;
+  EXPECT_FALSE(z.StreamPieces(
+      [&](const TXmlParser::PieceFeed& feed) {
+        feed("<a><b>");
+        return false;
+      },
+      [&] { ++n; }));
+  EXPECT_NE(z.ErrorMessage().find("could not be read to its end"), std::string::npos) << z.ErrorMessage();
+  EXPECT_FALSE(z.StreamPieces(
+      [&](const TXmlParser::PieceFeed& feed) {
+        if (feed("<a><b>")) feed("</a>");
+        return true;
+      },
+      [&] { ++n; }));
+  EXPECT_NE(z.ErrorMessage().find("line 1"), std::string::npos) << z.ErrorMessage();
+}
+
 TEST_F(XmlParserTest, NormalizeDecidesAboutBlanks) {
   const std::string doc = "<a>\n  <b> x  y </b>\n</a>";
   TXmlParser x;
