@@ -18,7 +18,7 @@ inline constexpr unsigned kPeriodeDuMaintien = 10000;
 // replaced a drawing has ended, where that drawing was kept
 // (Dire_ou_le_dessin_remplace_est_garde), and how long the status line
 // shows it (ms): a path takes a while to read.
-inline constexpr unsigned kTimerNoticeDuDessinGarde = 13;
+inline constexpr unsigned kTimerNoticeDuDessinGarde = 14;
 // After the replacing command: a reading pumps the messages, and a notice
 // shown during it was covered by the reading's own words at its end.
 inline constexpr unsigned kDelaiDeLaNoticeDuDessinGarde = 1000;
