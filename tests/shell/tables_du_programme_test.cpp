@@ -458,31 +458,29 @@ constexpr const char* kSansRouteTrouvee =
     "no route found: perhaps a menu or a tile built from a table by a loop, a panel's or a dialog's own button, "
     "or none at all; to be looked at command by command";
 const std::vector<Sans_route_lue> kSansRouteLue = {
-    {11, 13, kSansRouteTrouvee}, {15, 15, kSansRouteTrouvee}, {19, 22, kSansRouteTrouvee},
-    {24, 24, kSansRouteTrouvee}, {32, 32, kSansRouteTrouvee}, {47, 47, kSansRouteTrouvee},
-    {50, 50, kSansRouteTrouvee}, {66, 66, kSansRouteTrouvee}, {301, 302, kSansRouteTrouvee},
-    {304, 304, kSansRouteTrouvee}, {570, 570, kSansRouteTrouvee}, {572, 572, kSansRouteTrouvee},
-    {601, 610, kFichiersRecents}, {633, 633, kSansRouteTrouvee}, {726, 726, kSansRouteTrouvee},
+    {19, 22, kSansRouteTrouvee}, {24, 24, kSansRouteTrouvee}, {32, 32, kSansRouteTrouvee},
+    {47, 47, kSansRouteTrouvee}, {50, 50, kSansRouteTrouvee}, {66, 66, kSansRouteTrouvee},
+    {301, 302, kSansRouteTrouvee}, {304, 304, kSansRouteTrouvee}, {570, 570, kSansRouteTrouvee},
+    {572, 572, kSansRouteTrouvee}, {601, 610, kFichiersRecents}, {726, 726, kSansRouteTrouvee},
     {734, 743, kMenusDeTables}, {749, 763, kMenusDeTables}, {767, 775, kMenusDeTables}, {785, 786, kSansRouteTrouvee},
     {805, 805, kSansRouteTrouvee}, {812, 812, kSansRouteTrouvee}, {843, 843, kSansRouteTrouvee},
     {852, 852, kSansRouteTrouvee}, {1863, 1865, kSansRouteTrouvee}, {5100, 5999, kVersions}, {7000, 7099, kGradients},
     {7105, 7299, kGradients}, {7500, 7999, kPolices}, {8002, 8199, kCalques}, {9023, 9024, kSansRouteTrouvee},
-    {9031, 9062, kUnNombre}, {9078, 9109, kUnNombre}, {9162, 9162, kSansRouteTrouvee},
-    {9202, 9202, kSansRouteTrouvee}, {9307, 9307, kSansRouteTrouvee}, {9314, 9314, kSansRouteTrouvee},
-    {9331, 9331, kSansRouteTrouvee}, {9366, 9366, kSansRouteTrouvee}, {9439, 9439, kSansRouteTrouvee},
-    {9442, 9442, kSansRouteTrouvee}, {9476, 9476, kSansRouteTrouvee}, {9480, 9480, kSansRouteTrouvee},
-    {9491, 9491, kSansRouteTrouvee}, {9494, 9496, kSansRouteTrouvee}, {9498, 9498, kSansRouteTrouvee},
-    {9512, 9512, kSansRouteTrouvee}, {9526, 9526, kSansRouteTrouvee}, {9538, 9538, kSansRouteTrouvee},
-    {9551, 9583, kUnNombre}, {9614, 9614, kSansRouteTrouvee}, {9640, 9640, kSansRouteTrouvee},
+    {9031, 9062, kUnNombre}, {9078, 9109, kUnNombre}, {9202, 9202, kSansRouteTrouvee},
+    {9314, 9314, kSansRouteTrouvee}, {9331, 9331, kSansRouteTrouvee}, {9366, 9366, kSansRouteTrouvee},
+    {9439, 9439, kSansRouteTrouvee}, {9442, 9442, kSansRouteTrouvee}, {9476, 9476, kSansRouteTrouvee},
+    {9480, 9480, kSansRouteTrouvee}, {9491, 9491, kSansRouteTrouvee}, {9494, 9496, kSansRouteTrouvee},
+    {9498, 9498, kSansRouteTrouvee}, {9512, 9512, kSansRouteTrouvee}, {9526, 9526, kSansRouteTrouvee},
+    {9538, 9538, kSansRouteTrouvee}, {9551, 9583, kUnNombre}, {9614, 9614, kSansRouteTrouvee},
     {9667, 9667, kSansRouteTrouvee}, {9692, 9692, kSansRouteTrouvee}, {9700, 9732, kUnNombre},
     {9905, 9905, kSansRouteTrouvee}, {9918, 9918, kSansRouteTrouvee}, {9964, 9967, kSansRouteTrouvee},
     {9989, 9998, kSansRouteTrouvee}, {10100, 10100, kSansRouteTrouvee}, {10102, 10109, kSansRouteTrouvee},
     {10111, 10111, kSansRouteTrouvee}, {10124, 10126, kSansRouteTrouvee}, {10137, 10140, kSansRouteTrouvee},
     {10192, 10194, kSansRouteTrouvee}, {10206, 10206, kSansRouteTrouvee}, {10225, 10225, kSansRouteTrouvee},
-    {10228, 10228, kSansRouteTrouvee}, {10242, 10242, kSansRouteTrouvee}, {10244, 10244, kSansRouteTrouvee},
-    {10258, 10258, kSansRouteTrouvee}, {10266, 10274, kSansRouteTrouvee}, {10276, 10294, kSansRouteTrouvee},
+    {10228, 10228, kSansRouteTrouvee}, {10242, 10242, kSansRouteTrouvee}, {10258, 10258, kSansRouteTrouvee},
+    {10266, 10266, kSansRouteTrouvee}, {10268, 10274, kSansRouteTrouvee}, {10278, 10294, kSansRouteTrouvee},
     {10314, 10314, kSansRouteTrouvee}, {10317, 10317, kSansRouteTrouvee}, {10333, 10333, kSansRouteTrouvee},
-    {10337, 10337, kSansRouteTrouvee}, {10340, 10351, kSansRouteTrouvee}, {10377, 10586, kSansRouteTrouvee},
+    {10337, 10337, kSansRouteTrouvee}, {10345, 10346, kSansRouteTrouvee}, {10377, 10586, kSansRouteTrouvee},
     {10597, 10597, kSansRouteTrouvee}, {10601, 10616, kSansRouteTrouvee}, {10620, 10627, kSansRouteTrouvee},
     {10629, 10629, kSansRouteTrouvee}, {10632, 10696, kUnNombre}, {12601, 12620, kSansRouteTrouvee},
     {15000, 16014, kSansRouteTrouvee}, {16016, 16029, kAngles}, {16031, 16044, kAngles}, {16046, 16059, kAngles},
@@ -496,19 +494,24 @@ const std::vector<Sans_route_lue> kSansRouteLue = {
 };
 
 // The commands of the menus the program's code builds when they open (the
-// context menu's strip, the panels' and windows' pop-up menus): the
-// literal ids of its AppendMenu, InsertMenu and strip calls.
+// context menu's strip, the panels' and windows' pop-up menus) and of the
+// control centre's tiles, built for each selection: the literal ids of its
+// AppendMenu, InsertMenu, strip and tile calls.
 std::set<std::int32_t> ids_des_menus_construits() {
   struct Appel {
     const char* fonction;
     std::size_t argument;
   };
   constexpr Appel kAppels[] = {{"AppendMenuA", 2}, {"AppendMenu", 2}, {"InsertMenuA", 3}, {"InsertMenu", 3},
-                               {"ajouter", 0},     {"devant", 0},     {"article", 1}};
+                               {"ajouter", 0},     {"devant", 0},     {"article", 1},
+                               // the control centre's command tiles, left and right click
+                               {"Commande", 3},   {"Commande", 4}};
   const std::regex constante(R"(constexpr\s+(?:std::)?u?int(?:16_t|32_t|64_t)?\s+(\w+)\s*=\s*(\d+)\s*;)");
   std::set<std::int32_t> ids;
   for (const Source& s : sources_du_programme()) {
-    if (s.texte.find("Menu") == std::string::npos && s.texte.find("ajouter(") == std::string::npos) continue;
+    if (s.texte.find("Menu") == std::string::npos && s.texte.find("ajouter(") == std::string::npos &&
+        s.texte.find("Commande(") == std::string::npos)
+      continue;
     std::map<std::string, long> constantes;
     for (std::sregex_iterator m(s.texte.begin(), s.texte.end(), constante), fin; m != fin; ++m)
       constantes[(*m)[1]] = std::stol((*m)[2]);
