@@ -27,6 +27,7 @@
 #include "foundation/uregedit.h"           // RegWritePrivateProfileInt
 #include "platform/system/paths.h"         // to_linux_path
 #include "panels/control_centre.h"         // WindowControle
+#include "panels/winruban_disposition.h"   // Catalogue_du_ruban
 #include "platform/win/accelerators.h"     // parse_accelerators
 #include "platform/win/menus.h"            // the menu bar's walk
 #include "platform/win/test_api.h"         // run_until_idle
@@ -426,6 +427,8 @@ struct Commande_interne {
   const char* qui;
 };
 const std::vector<Commande_interne> kCommandesInternes = {
+    {24, 24, "view/disque_window_table_modes.cpp:105: \"Interface\" (9539) with the setting \"Interface tramak ou window\" at 1"},
+    {50, 50, "view/disque_window_table_modes.cpp:101: \"Icônes Préférables\" (9538, the ribbon's \"Interface\")"},
     {776, 776, "view/disque_window_souris.cpp: a double click in the picture crop mode"},
 };
 
@@ -437,7 +440,7 @@ const std::vector<Commande_interne> kEnvoyeesSansGestionnaire = {
 
 // Commands the drawing window handles whose route is in none of the tables
 // this check reads (the bar menus, the key file, the control centre's
-// tiles, the two tool bars' buttons, the magic box's rows), with the reason. Filled from the first run of the check; see
+// tiles, the ribbon's catalogue, the two tool bars' buttons, the magic box's rows), with the reason. Filled from the first run of the check; see
 // docs/mends.md.
 struct Sans_route_lue {
   std::int32_t premier, dernier;
@@ -458,11 +461,10 @@ constexpr const char* kSansRouteTrouvee =
     "no route found: perhaps a menu or a tile built from a table by a loop, a panel's or a dialog's own button, "
     "or none at all; to be looked at command by command";
 const std::vector<Sans_route_lue> kSansRouteLue = {
-    {19, 22, kSansRouteTrouvee}, {24, 24, kSansRouteTrouvee}, {32, 32, kSansRouteTrouvee},
-    {47, 47, kSansRouteTrouvee}, {50, 50, kSansRouteTrouvee}, {66, 66, kSansRouteTrouvee},
-    {301, 302, kSansRouteTrouvee}, {304, 304, kSansRouteTrouvee}, {570, 570, kSansRouteTrouvee},
-    {572, 572, kSansRouteTrouvee}, {601, 610, kFichiersRecents}, {726, 726, kSansRouteTrouvee},
-    {734, 743, kMenusDeTables}, {749, 763, kMenusDeTables}, {767, 775, kMenusDeTables}, {785, 786, kSansRouteTrouvee},
+    {19, 22, kSansRouteTrouvee}, {32, 32, kSansRouteTrouvee}, {47, 47, kSansRouteTrouvee},
+    {66, 66, kSansRouteTrouvee}, {570, 570, kSansRouteTrouvee}, {572, 572, kSansRouteTrouvee},
+    {601, 610, kFichiersRecents}, {726, 726, kSansRouteTrouvee}, {734, 743, kMenusDeTables},
+    {749, 763, kMenusDeTables}, {767, 775, kMenusDeTables}, {785, 786, kSansRouteTrouvee},
     {805, 805, kSansRouteTrouvee}, {812, 812, kSansRouteTrouvee}, {843, 843, kSansRouteTrouvee},
     {852, 852, kSansRouteTrouvee}, {1863, 1865, kSansRouteTrouvee}, {5100, 5999, kVersions}, {7000, 7099, kGradients},
     {7105, 7299, kGradients}, {7500, 7999, kPolices}, {8002, 8199, kCalques}, {9023, 9024, kSansRouteTrouvee},
@@ -471,24 +473,24 @@ const std::vector<Sans_route_lue> kSansRouteLue = {
     {9439, 9439, kSansRouteTrouvee}, {9442, 9442, kSansRouteTrouvee}, {9476, 9476, kSansRouteTrouvee},
     {9480, 9480, kSansRouteTrouvee}, {9491, 9491, kSansRouteTrouvee}, {9494, 9496, kSansRouteTrouvee},
     {9498, 9498, kSansRouteTrouvee}, {9512, 9512, kSansRouteTrouvee}, {9526, 9526, kSansRouteTrouvee},
-    {9538, 9538, kSansRouteTrouvee}, {9551, 9583, kUnNombre}, {9614, 9614, kSansRouteTrouvee},
-    {9667, 9667, kSansRouteTrouvee}, {9692, 9692, kSansRouteTrouvee}, {9700, 9732, kUnNombre},
-    {9905, 9905, kSansRouteTrouvee}, {9918, 9918, kSansRouteTrouvee}, {9964, 9967, kSansRouteTrouvee},
-    {9989, 9998, kSansRouteTrouvee}, {10100, 10100, kSansRouteTrouvee}, {10102, 10109, kSansRouteTrouvee},
-    {10111, 10111, kSansRouteTrouvee}, {10124, 10126, kSansRouteTrouvee}, {10137, 10140, kSansRouteTrouvee},
-    {10192, 10194, kSansRouteTrouvee}, {10206, 10206, kSansRouteTrouvee}, {10225, 10225, kSansRouteTrouvee},
-    {10228, 10228, kSansRouteTrouvee}, {10242, 10242, kSansRouteTrouvee}, {10258, 10258, kSansRouteTrouvee},
-    {10266, 10266, kSansRouteTrouvee}, {10268, 10274, kSansRouteTrouvee}, {10278, 10294, kSansRouteTrouvee},
-    {10314, 10314, kSansRouteTrouvee}, {10317, 10317, kSansRouteTrouvee}, {10333, 10333, kSansRouteTrouvee},
-    {10337, 10337, kSansRouteTrouvee}, {10345, 10346, kSansRouteTrouvee}, {10377, 10586, kSansRouteTrouvee},
-    {10597, 10597, kSansRouteTrouvee}, {10601, 10616, kSansRouteTrouvee}, {10620, 10627, kSansRouteTrouvee},
-    {10629, 10629, kSansRouteTrouvee}, {10632, 10696, kUnNombre}, {12601, 12620, kSansRouteTrouvee},
-    {15000, 16014, kSansRouteTrouvee}, {16016, 16029, kAngles}, {16031, 16044, kAngles}, {16046, 16059, kAngles},
-    {16061, 16074, kAngles}, {16076, 16104, kAngles}, {16106, 16119, kAngles}, {16121, 16134, kAngles},
-    {16136, 16149, kAngles}, {16151, 16164, kAngles}, {16166, 16194, kAngles}, {16196, 16209, kAngles},
-    {16211, 16224, kAngles}, {16226, 16239, kAngles}, {16241, 16254, kAngles}, {16256, 16284, kAngles},
-    {16286, 16299, kAngles}, {16301, 16314, kAngles}, {16316, 16329, kAngles}, {16331, 16344, kAngles},
-    {16346, 16359, kAngles}, {19000, 19499, kExplorateur}, {19501, 20030, kExplorateur}, {20034, 20059, kExplorateur},
+    {9551, 9583, kUnNombre}, {9614, 9614, kSansRouteTrouvee}, {9667, 9667, kSansRouteTrouvee},
+    {9692, 9692, kSansRouteTrouvee}, {9700, 9732, kUnNombre}, {9905, 9905, kSansRouteTrouvee},
+    {9918, 9918, kSansRouteTrouvee}, {9964, 9967, kSansRouteTrouvee}, {9989, 9998, kSansRouteTrouvee},
+    {10100, 10100, kSansRouteTrouvee}, {10102, 10109, kSansRouteTrouvee}, {10111, 10111, kSansRouteTrouvee},
+    {10124, 10126, kSansRouteTrouvee}, {10137, 10140, kSansRouteTrouvee}, {10192, 10194, kSansRouteTrouvee},
+    {10206, 10206, kSansRouteTrouvee}, {10225, 10225, kSansRouteTrouvee}, {10228, 10228, kSansRouteTrouvee},
+    {10242, 10242, kSansRouteTrouvee}, {10258, 10258, kSansRouteTrouvee}, {10266, 10266, kSansRouteTrouvee},
+    {10268, 10274, kSansRouteTrouvee}, {10278, 10294, kSansRouteTrouvee}, {10314, 10314, kSansRouteTrouvee},
+    {10317, 10317, kSansRouteTrouvee}, {10333, 10333, kSansRouteTrouvee}, {10337, 10337, kSansRouteTrouvee},
+    {10345, 10346, kSansRouteTrouvee}, {10377, 10586, kSansRouteTrouvee}, {10597, 10597, kSansRouteTrouvee},
+    {10601, 10616, kSansRouteTrouvee}, {10620, 10627, kSansRouteTrouvee}, {10629, 10629, kSansRouteTrouvee},
+    {10632, 10696, kUnNombre}, {12601, 12620, kSansRouteTrouvee}, {15000, 16014, kSansRouteTrouvee},
+    {16016, 16029, kAngles}, {16031, 16044, kAngles}, {16046, 16059, kAngles}, {16061, 16074, kAngles},
+    {16076, 16104, kAngles}, {16106, 16119, kAngles}, {16121, 16134, kAngles}, {16136, 16149, kAngles},
+    {16151, 16164, kAngles}, {16166, 16194, kAngles}, {16196, 16209, kAngles}, {16211, 16224, kAngles},
+    {16226, 16239, kAngles}, {16241, 16254, kAngles}, {16256, 16284, kAngles}, {16286, 16299, kAngles},
+    {16301, 16314, kAngles}, {16316, 16329, kAngles}, {16331, 16344, kAngles}, {16346, 16359, kAngles},
+    {19000, 19499, kExplorateur}, {19501, 20030, kExplorateur}, {20034, 20059, kExplorateur},
     {20061, 20600, kExplorateur}, {20611, 29999, kExplorateur}, {30001, 39999, kExplorateur},
     {55555, 55655, kImagesARevoir},
 };
@@ -587,6 +589,9 @@ TEST_F(Routes, EveryHandledCommandIsSentByARouteAndEveryRouteIsHandled) {
   for (const Tligne_de_la_boite& l : Lignes_de_la_boite_magique())
     if (l.id > 0) routes.insert(l.id);
   for (std::int32_t id : ids_des_menus_construits()) routes.insert(id);
+  // The ribbon's catalogue: each of its actions can be put on a tab, whose
+  // button posts the action's command.
+  for (const T_Entree_du_catalogue& e : Catalogue_du_ruban()) routes.insert(e.icone);
   // The node menu and the context menu give some items from tables of their
   // own (the node kinds, the dimension sides): they are built over a named
   // node of a selected path and walked.
