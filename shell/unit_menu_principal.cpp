@@ -273,6 +273,8 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Grille, 10699, "Quadrillage fin", ""},
       {TMP_Grille, 0, "", ""},
       {TMP_Grille, 9318, "Paramètres...", ""},
+      {TMP_Grille, 9442, "Repérer l'espace...", ""},
+      {TMP_Grille, 9439, "Calibrer votre écran...", ""},
 
       {TMP_Edition, 0, "", ""},
       {TMP_Edition, 9436, "Style de ligne...", "", "Attributs"},

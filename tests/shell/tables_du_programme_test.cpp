@@ -44,6 +44,7 @@
 #include "view/boite_magique.h"              // Lignes_de_la_boite_magique
 #include "view/centre_de_controle_state.h"  // centre_de_controle_services
 #include "view/disque_window.h"             // Est_une_commande_geree
+#include "view/disque_window_etage.h"       // Construire_le_menu_de_la_grille
 #include "view/outils.h"                    // Ttool_drawing, page_d_aide_des_outils
 
 namespace {
@@ -457,11 +458,16 @@ constexpr const char* kExplorateur = "the explorer's whole-WParam commands, one 
 constexpr const char* kImagesARevoir = "55555 + i: the images to review, listed as they are found";
 constexpr const char* kUnNombre = "a row taking a number from its id (passes, strength, radius), offered by a menu a loop builds";
 constexpr const char* kMenusDeTables = "the gradient, line style and line end menus, built from their tables by a loop";
+constexpr const char* kDeveloppement =
+    "the development commands that write fixed files into the folder \"C:\\_\" (POV-Ray scenes, an animation, "
+    "an AVI, a batch conversion to SVG): the design reaches them by their number only, through no menu, key or button";
+constexpr const char* kCommandeSeule =
+    "a command the design gives no menu, key or button (\"command only\") and nothing here posts";
 constexpr const char* kSansRouteTrouvee =
     "no route found: perhaps a menu or a tile built from a table by a loop, a panel's or a dialog's own button, "
     "or none at all; to be looked at command by command";
 const std::vector<Sans_route_lue> kSansRouteLue = {
-    {19, 22, kSansRouteTrouvee}, {32, 32, kSansRouteTrouvee}, {47, 47, kSansRouteTrouvee},
+    {19, 20, kDeveloppement}, {21, 22, kSansRouteTrouvee}, {32, 32, kSansRouteTrouvee}, {47, 47, kSansRouteTrouvee},
     {66, 66, kSansRouteTrouvee}, {570, 570, kSansRouteTrouvee}, {572, 572, kSansRouteTrouvee},
     {601, 610, kFichiersRecents}, {726, 726, kSansRouteTrouvee}, {734, 743, kMenusDeTables},
     {749, 763, kMenusDeTables}, {767, 775, kMenusDeTables}, {785, 786, kSansRouteTrouvee},
@@ -469,15 +475,14 @@ const std::vector<Sans_route_lue> kSansRouteLue = {
     {852, 852, kSansRouteTrouvee}, {1863, 1865, kSansRouteTrouvee}, {5100, 5999, kVersions}, {7000, 7099, kGradients},
     {7105, 7299, kGradients}, {7500, 7999, kPolices}, {8002, 8199, kCalques}, {9023, 9024, kSansRouteTrouvee},
     {9031, 9062, kUnNombre}, {9078, 9109, kUnNombre}, {9202, 9202, kSansRouteTrouvee},
-    {9314, 9314, kSansRouteTrouvee}, {9331, 9331, kSansRouteTrouvee}, {9366, 9366, kSansRouteTrouvee},
-    {9439, 9439, kSansRouteTrouvee}, {9442, 9442, kSansRouteTrouvee}, {9476, 9476, kSansRouteTrouvee},
-    {9480, 9480, kSansRouteTrouvee}, {9491, 9491, kSansRouteTrouvee}, {9494, 9496, kSansRouteTrouvee},
-    {9498, 9498, kSansRouteTrouvee}, {9512, 9512, kSansRouteTrouvee}, {9526, 9526, kSansRouteTrouvee},
+    {9331, 9331, kSansRouteTrouvee}, {9366, 9366, kSansRouteTrouvee}, {9476, 9476, kDeveloppement},
+    {9480, 9480, kDeveloppement}, {9491, 9491, kSansRouteTrouvee}, {9494, 9496, kSansRouteTrouvee},
+    {9498, 9498, kSansRouteTrouvee}, {9512, 9512, kSansRouteTrouvee}, {9526, 9526, kDeveloppement},
     {9551, 9583, kUnNombre}, {9614, 9614, kSansRouteTrouvee}, {9667, 9667, kSansRouteTrouvee},
-    {9692, 9692, kSansRouteTrouvee}, {9700, 9732, kUnNombre}, {9905, 9905, kSansRouteTrouvee},
+    {9692, 9692, kDeveloppement}, {9700, 9732, kUnNombre}, {9905, 9905, kCommandeSeule},
     {9918, 9918, kSansRouteTrouvee}, {9964, 9967, kSansRouteTrouvee}, {9989, 9998, kSansRouteTrouvee},
     {10100, 10100, kSansRouteTrouvee}, {10102, 10109, kSansRouteTrouvee}, {10111, 10111, kSansRouteTrouvee},
-    {10124, 10126, kSansRouteTrouvee}, {10137, 10140, kSansRouteTrouvee}, {10192, 10194, kSansRouteTrouvee},
+    {10124, 10126, kDeveloppement}, {10137, 10140, kSansRouteTrouvee}, {10192, 10194, kSansRouteTrouvee},
     {10206, 10206, kSansRouteTrouvee}, {10225, 10225, kSansRouteTrouvee}, {10228, 10228, kSansRouteTrouvee},
     {10242, 10242, kSansRouteTrouvee}, {10258, 10258, kSansRouteTrouvee}, {10266, 10266, kSansRouteTrouvee},
     {10268, 10274, kSansRouteTrouvee}, {10278, 10294, kSansRouteTrouvee}, {10314, 10314, kSansRouteTrouvee},
@@ -592,9 +597,10 @@ TEST_F(Routes, EveryHandledCommandIsSentByARouteAndEveryRouteIsHandled) {
   // The ribbon's catalogue: each of its actions can be put on a tab, whose
   // button posts the action's command.
   for (const T_Entree_du_catalogue& e : Catalogue_du_ruban()) routes.insert(e.icone);
-  // The node menu and the context menu give some items from tables of their
-  // own (the node kinds, the dimension sides): they are built over a named
-  // node of a selected path and walked.
+  // The node menu, the context menu and the grid's pop-up (9307) give some
+  // items from tables or helpers of their own (the node kinds, the dimension
+  // sides, the grid's entries): they are built, over a named node of a
+  // selected path, and walked.
   {
     TCalque* calque = Disque_window->wmsg.col_dessin->calque_actif();
     ASSERT_NE(calque, nullptr);
@@ -603,7 +609,7 @@ TEST_F(Routes, EveryHandledCommandIsSentByARouteAndEveryRouteIsHandled) {
     calque->Ajoute_un_index(calque->count() - 1);
     chemin->elements->noeud(1)->Set_name("A");
     for (HMENU m : {Disque_window->Construire_le_menu_du_noeud(chemin, chemin->elements->noeud(1), 1),
-                    Disque_window->Construire_le_menu_contextuel()}) {
+                    Disque_window->Construire_le_menu_contextuel(), Construire_le_menu_de_la_grille()}) {
       ASSERT_NE(m, nullptr);
       ids_du_menu(m, routes);
       DestroyMenu(m);
