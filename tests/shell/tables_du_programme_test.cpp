@@ -45,6 +45,7 @@
 #include "view/centre_de_controle_state.h"  // centre_de_controle_services
 #include "view/disque_window.h"             // Est_une_commande_geree
 #include "view/disque_window_etage.h"       // Construire_le_menu_de_la_grille
+#include "view/outil_fleche.h"              // Toutil_fleche: its right-click menu
 #include "view/outils.h"                    // Ttool_drawing, page_d_aide_des_outils
 
 namespace {
@@ -470,30 +471,30 @@ const std::vector<Sans_route_lue> kSansRouteLue = {
     {19, 20, kDeveloppement}, {21, 22, kSansRouteTrouvee}, {32, 32, kSansRouteTrouvee}, {47, 47, kSansRouteTrouvee},
     {570, 570, kSansRouteTrouvee}, {572, 572, kSansRouteTrouvee}, {601, 610, kFichiersRecents},
     {726, 726, kSansRouteTrouvee}, {734, 743, kMenusDeTables}, {749, 763, kMenusDeTables}, {767, 775, kMenusDeTables},
-    {785, 786, kSansRouteTrouvee}, {843, 843, kSansRouteTrouvee}, {1863, 1865, kSansRouteTrouvee},
-    {5100, 5999, kVersions}, {7000, 7099, kGradients}, {7105, 7299, kGradients}, {7500, 7999, kPolices},
-    {8002, 8199, kCalques}, {9023, 9024, kSansRouteTrouvee}, {9031, 9062, kUnNombre}, {9078, 9109, kUnNombre},
-    {9202, 9202, kSansRouteTrouvee}, {9331, 9331, kSansRouteTrouvee}, {9366, 9366, kSansRouteTrouvee},
-    {9476, 9476, kDeveloppement}, {9480, 9480, kDeveloppement}, {9491, 9491, kSansRouteTrouvee},
-    {9494, 9496, kSansRouteTrouvee}, {9498, 9498, kSansRouteTrouvee}, {9512, 9512, kSansRouteTrouvee},
-    {9526, 9526, kDeveloppement}, {9551, 9583, kUnNombre}, {9614, 9614, kSansRouteTrouvee},
-    {9667, 9667, kSansRouteTrouvee}, {9692, 9692, kDeveloppement}, {9700, 9732, kUnNombre},
-    {9905, 9905, kCommandeSeule}, {9918, 9918, kSansRouteTrouvee}, {9964, 9967, kSansRouteTrouvee},
-    {9989, 9998, kSansRouteTrouvee}, {10100, 10100, kSansRouteTrouvee}, {10102, 10109, kSansRouteTrouvee},
-    {10111, 10111, kSansRouteTrouvee}, {10124, 10126, kDeveloppement}, {10137, 10140, kSansRouteTrouvee},
-    {10192, 10194, kSansRouteTrouvee}, {10206, 10206, kSansRouteTrouvee}, {10225, 10225, kSansRouteTrouvee},
-    {10228, 10228, kSansRouteTrouvee}, {10242, 10242, kSansRouteTrouvee}, {10258, 10258, kSansRouteTrouvee},
-    {10266, 10266, kSansRouteTrouvee}, {10268, 10274, kSansRouteTrouvee}, {10278, 10294, kSansRouteTrouvee},
-    {10314, 10314, kSansRouteTrouvee}, {10317, 10317, kSansRouteTrouvee}, {10333, 10333, kSansRouteTrouvee},
-    {10337, 10337, kSansRouteTrouvee}, {10345, 10346, kSansRouteTrouvee}, {10377, 10586, kSansRouteTrouvee},
-    {10597, 10597, kSansRouteTrouvee}, {10601, 10616, kSansRouteTrouvee}, {10620, 10627, kSansRouteTrouvee},
-    {10629, 10629, kSansRouteTrouvee}, {10632, 10696, kUnNombre}, {12601, 12620, kSansRouteTrouvee},
-    {15000, 16014, kSansRouteTrouvee}, {16016, 16029, kAngles}, {16031, 16044, kAngles}, {16046, 16059, kAngles},
-    {16061, 16074, kAngles}, {16076, 16104, kAngles}, {16106, 16119, kAngles}, {16121, 16134, kAngles},
-    {16136, 16149, kAngles}, {16151, 16164, kAngles}, {16166, 16194, kAngles}, {16196, 16209, kAngles},
-    {16211, 16224, kAngles}, {16226, 16239, kAngles}, {16241, 16254, kAngles}, {16256, 16284, kAngles},
-    {16286, 16299, kAngles}, {16301, 16314, kAngles}, {16316, 16329, kAngles}, {16331, 16344, kAngles},
-    {16346, 16359, kAngles}, {19000, 19499, kExplorateur}, {19501, 20030, kExplorateur}, {20034, 20059, kExplorateur},
+    {785, 786, kSansRouteTrouvee}, {843, 843, kSansRouteTrouvee}, {5100, 5999, kVersions}, {7000, 7099, kGradients},
+    {7105, 7299, kGradients}, {7500, 7999, kPolices}, {8002, 8199, kCalques}, {9023, 9024, kSansRouteTrouvee},
+    {9031, 9062, kUnNombre}, {9078, 9109, kUnNombre}, {9202, 9202, kSansRouteTrouvee},
+    {9331, 9331, kSansRouteTrouvee}, {9366, 9366, kSansRouteTrouvee}, {9476, 9476, kDeveloppement},
+    {9480, 9480, kDeveloppement}, {9491, 9491, kSansRouteTrouvee}, {9494, 9496, kSansRouteTrouvee},
+    {9498, 9498, kSansRouteTrouvee}, {9512, 9512, kSansRouteTrouvee}, {9526, 9526, kDeveloppement},
+    {9551, 9583, kUnNombre}, {9614, 9614, kSansRouteTrouvee}, {9667, 9667, kSansRouteTrouvee},
+    {9692, 9692, kDeveloppement}, {9700, 9732, kUnNombre}, {9905, 9905, kCommandeSeule},
+    {9918, 9918, kSansRouteTrouvee}, {9964, 9967, kSansRouteTrouvee}, {9989, 9998, kSansRouteTrouvee},
+    {10100, 10100, kSansRouteTrouvee}, {10102, 10109, kSansRouteTrouvee}, {10111, 10111, kSansRouteTrouvee},
+    {10124, 10126, kDeveloppement}, {10137, 10140, kSansRouteTrouvee}, {10192, 10194, kSansRouteTrouvee},
+    {10206, 10206, kSansRouteTrouvee}, {10225, 10225, kSansRouteTrouvee}, {10228, 10228, kSansRouteTrouvee},
+    {10242, 10242, kSansRouteTrouvee}, {10258, 10258, kSansRouteTrouvee}, {10266, 10266, kSansRouteTrouvee},
+    {10268, 10274, kSansRouteTrouvee}, {10278, 10294, kSansRouteTrouvee}, {10314, 10314, kSansRouteTrouvee},
+    {10317, 10317, kSansRouteTrouvee}, {10333, 10333, kSansRouteTrouvee}, {10337, 10337, kSansRouteTrouvee},
+    {10345, 10346, kSansRouteTrouvee}, {10377, 10586, kSansRouteTrouvee}, {10597, 10597, kSansRouteTrouvee},
+    {10601, 10616, kSansRouteTrouvee}, {10620, 10627, kSansRouteTrouvee}, {10629, 10629, kSansRouteTrouvee},
+    {10632, 10696, kUnNombre}, {12601, 12620, kSansRouteTrouvee}, {15000, 16014, kSansRouteTrouvee},
+    {16016, 16029, kAngles}, {16031, 16044, kAngles}, {16046, 16059, kAngles}, {16061, 16074, kAngles},
+    {16076, 16104, kAngles}, {16106, 16119, kAngles}, {16121, 16134, kAngles}, {16136, 16149, kAngles},
+    {16151, 16164, kAngles}, {16166, 16194, kAngles}, {16196, 16209, kAngles}, {16211, 16224, kAngles},
+    {16226, 16239, kAngles}, {16241, 16254, kAngles}, {16256, 16284, kAngles}, {16286, 16299, kAngles},
+    {16301, 16314, kAngles}, {16316, 16329, kAngles}, {16331, 16344, kAngles}, {16346, 16359, kAngles},
+    {19000, 19499, kExplorateur}, {19501, 20030, kExplorateur}, {20034, 20059, kExplorateur},
     {20061, 20600, kExplorateur}, {20611, 29999, kExplorateur}, {30001, 39999, kExplorateur},
     {55555, 55655, kImagesARevoir},
 };
@@ -595,10 +596,11 @@ TEST_F(Routes, EveryHandledCommandIsSentByARouteAndEveryRouteIsHandled) {
   // The ribbon's catalogue: each of its actions can be put on a tab, whose
   // button posts the action's command.
   for (const T_Entree_du_catalogue& e : Catalogue_du_ruban()) routes.insert(e.icone);
-  // The node menu, the context menu and the grid's pop-up (9307) give some
-  // items from tables or helpers of their own (the node kinds, the dimension
-  // sides, the grid's entries): they are built, over a named node of a
-  // selected path, and walked.
+  // The node menu, the context menu, the grid's pop-up (9307) and the arrow
+  // tool's right-click menu give some items from tables or helpers of their
+  // own (the node kinds, the dimension sides, the grid's entries, the layer
+  // colourings): they are built, over a named node of a selected path, and
+  // walked.
   {
     TCalque* calque = Disque_window->wmsg.col_dessin->calque_actif();
     ASSERT_NE(calque, nullptr);
@@ -612,6 +614,15 @@ TEST_F(Routes, EveryHandledCommandIsSentByARouteAndEveryRouteIsHandled) {
       ids_du_menu(m, routes);
       DestroyMenu(m);
     }
+    // The arrow tool's right-click menu.
+    Toutil_fleche* fleche = nullptr;
+    for (const auto& o : Disque_window->window_outils->col)
+      if (fleche == nullptr) fleche = dynamic_cast<Toutil_fleche*>(o.get());
+    ASSERT_NE(fleche, nullptr);
+    HMENU m = fleche->Construire_le_menu(Disque_window->wmsg);
+    ASSERT_NE(m, nullptr);
+    ids_du_menu(m, routes);
+    DestroyMenu(m);
     calque->vide_selection();
     calque->DeleteAll();
   }
