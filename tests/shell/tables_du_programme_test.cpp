@@ -22,9 +22,12 @@
 
 #include "files/d_tracelog.h"               // Calculer_pour_un_jour, Get_nom_fichier_trace_log
 #include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
+#include "model/calque.h"                  // TCalque: the context menu's selection
+#include "model/col_plan.h"                // tcol_plan
 #include "foundation/uregedit.h"           // RegWritePrivateProfileInt
 #include "platform/system/paths.h"         // to_linux_path
 #include "panels/control_centre.h"         // WindowControle
+#include "panels/winruban_disposition.h"   // Catalogue_du_ruban
 #include "platform/win/accelerators.h"     // parse_accelerators
 #include "platform/win/menus.h"            // the menu bar's walk
 #include "platform/win/test_api.h"         // run_until_idle
@@ -41,6 +44,8 @@
 #include "view/boite_magique.h"              // Lignes_de_la_boite_magique
 #include "view/centre_de_controle_state.h"  // centre_de_controle_services
 #include "view/disque_window.h"             // Est_une_commande_geree
+#include "view/disque_window_etage.h"       // Construire_le_menu_de_la_grille
+#include "view/outil_fleche.h"              // Toutil_fleche: its right-click menu
 #include "view/outils.h"                    // Ttool_drawing, page_d_aide_des_outils
 
 namespace {
@@ -424,6 +429,8 @@ struct Commande_interne {
   const char* qui;
 };
 const std::vector<Commande_interne> kCommandesInternes = {
+    {24, 24, "view/disque_window_table_modes.cpp:105: \"Interface\" (9539) with the setting \"Interface tramak ou window\" at 1"},
+    {50, 50, "view/disque_window_table_modes.cpp:101: \"Icônes Préférables\" (9538, the ribbon's \"Interface\")"},
     {776, 776, "view/disque_window_souris.cpp: a double click in the picture crop mode"},
 };
 
@@ -435,7 +442,7 @@ const std::vector<Commande_interne> kEnvoyeesSansGestionnaire = {
 
 // Commands the drawing window handles whose route is in none of the tables
 // this check reads (the bar menus, the key file, the control centre's
-// tiles, the two tool bars' buttons, the magic box's rows), with the reason. Filled from the first run of the check; see
+// tiles, the ribbon's catalogue, the two tool bars' buttons, the magic box's rows), with the reason. Filled from the first run of the check; see
 // docs/mends.md.
 struct Sans_route_lue {
   std::int32_t premier, dernier;
@@ -452,66 +459,65 @@ constexpr const char* kExplorateur = "the explorer's whole-WParam commands, one 
 constexpr const char* kImagesARevoir = "55555 + i: the images to review, listed as they are found";
 constexpr const char* kUnNombre = "a row taking a number from its id (passes, strength, radius), offered by a menu a loop builds";
 constexpr const char* kMenusDeTables = "the gradient, line style and line end menus, built from their tables by a loop";
+constexpr const char* kDeveloppement =
+    "the development commands that write fixed files into the folder \"C:\\_\" (POV-Ray scenes, an animation, "
+    "an AVI, a batch conversion to SVG): the design reaches them by their number only, through no menu, key or button";
+constexpr const char* kCommandeSeule =
+    "a command the design gives no menu, key or button (\"command only\") and nothing here posts";
 constexpr const char* kSansRouteTrouvee =
     "no route found: perhaps a menu or a tile built from a table by a loop, a panel's or a dialog's own button, "
     "or none at all; to be looked at command by command";
 const std::vector<Sans_route_lue> kSansRouteLue = {
-    {11, 13, kSansRouteTrouvee}, {15, 15, kSansRouteTrouvee}, {19, 22, kSansRouteTrouvee},
-    {24, 24, kSansRouteTrouvee}, {30, 30, kSansRouteTrouvee}, {32, 35, kSansRouteTrouvee},
-    {37, 38, kSansRouteTrouvee}, {47, 47, kSansRouteTrouvee}, {50, 50, kSansRouteTrouvee},
-    {64, 67, kSansRouteTrouvee}, {301, 302, kSansRouteTrouvee}, {304, 304, kSansRouteTrouvee},
-    {570, 574, kSansRouteTrouvee}, {601, 610, kFichiersRecents}, {633, 633, kSansRouteTrouvee},
-    {726, 726, kSansRouteTrouvee}, {734, 743, kMenusDeTables}, {749, 763, kMenusDeTables},
-    {767, 775, kMenusDeTables}, {785, 786, kSansRouteTrouvee}, {805, 805, kSansRouteTrouvee},
-    {812, 812, kSansRouteTrouvee}, {843, 843, kSansRouteTrouvee}, {852, 852, kSansRouteTrouvee},
-    {1863, 1865, kSansRouteTrouvee}, {5100, 5999, kVersions}, {7000, 7099, kGradients}, {7105, 7299, kGradients},
-    {7500, 7999, kPolices}, {8002, 8199, kCalques}, {9000, 9000, kSansRouteTrouvee},
-    {9009, 9012, kSansRouteTrouvee}, {9023, 9024, kSansRouteTrouvee}, {9031, 9062, kUnNombre},
-    {9078, 9109, kUnNombre}, {9162, 9162, kSansRouteTrouvee}, {9169, 9171, kSansRouteTrouvee},
-    {9181, 9181, kSansRouteTrouvee}, {9202, 9202, kSansRouteTrouvee}, {9307, 9307, kSansRouteTrouvee},
-    {9314, 9314, kSansRouteTrouvee}, {9331, 9331, kSansRouteTrouvee}, {9366, 9366, kSansRouteTrouvee},
-    {9439, 9439, kSansRouteTrouvee}, {9442, 9442, kSansRouteTrouvee}, {9448, 9453, kSansRouteTrouvee},
-    {9476, 9476, kSansRouteTrouvee}, {9480, 9480, kSansRouteTrouvee}, {9491, 9491, kSansRouteTrouvee},
-    {9494, 9496, kSansRouteTrouvee}, {9498, 9498, kSansRouteTrouvee}, {9512, 9512, kSansRouteTrouvee},
-    {9526, 9526, kSansRouteTrouvee}, {9538, 9538, kSansRouteTrouvee}, {9551, 9583, kUnNombre},
-    {9614, 9614, kSansRouteTrouvee}, {9640, 9640, kSansRouteTrouvee}, {9667, 9667, kSansRouteTrouvee},
-    {9692, 9692, kSansRouteTrouvee}, {9700, 9732, kUnNombre}, {9905, 9905, kSansRouteTrouvee},
-    {9911, 9911, kSansRouteTrouvee}, {9918, 9918, kSansRouteTrouvee}, {9922, 9924, kSansRouteTrouvee},
-    {9964, 9967, kSansRouteTrouvee}, {9989, 9998, kSansRouteTrouvee}, {10100, 10100, kSansRouteTrouvee},
-    {10102, 10109, kSansRouteTrouvee}, {10111, 10111, kSansRouteTrouvee}, {10124, 10126, kSansRouteTrouvee},
-    {10137, 10140, kSansRouteTrouvee}, {10192, 10194, kSansRouteTrouvee}, {10204, 10204, kSansRouteTrouvee},
-    {10206, 10206, kSansRouteTrouvee}, {10213, 10213, kSansRouteTrouvee}, {10224, 10225, kSansRouteTrouvee},
-    {10228, 10228, kSansRouteTrouvee}, {10242, 10242, kSansRouteTrouvee}, {10244, 10244, kSansRouteTrouvee},
-    {10254, 10254, kSansRouteTrouvee}, {10258, 10258, kSansRouteTrouvee}, {10266, 10274, kSansRouteTrouvee},
-    {10276, 10294, kSansRouteTrouvee}, {10314, 10314, kSansRouteTrouvee}, {10317, 10317, kSansRouteTrouvee},
-    {10333, 10334, kSansRouteTrouvee}, {10337, 10337, kSansRouteTrouvee}, {10340, 10351, kSansRouteTrouvee},
-    {10357, 10357, kSansRouteTrouvee}, {10360, 10360, kSansRouteTrouvee}, {10363, 10365, kSansRouteTrouvee},
-    {10377, 10586, kSansRouteTrouvee}, {10597, 10597, kSansRouteTrouvee}, {10601, 10616, kSansRouteTrouvee},
-    {10620, 10627, kSansRouteTrouvee}, {10629, 10629, kSansRouteTrouvee}, {10632, 10696, kUnNombre},
-    {12601, 12620, kSansRouteTrouvee}, {15000, 16014, kSansRouteTrouvee}, {16016, 16029, kAngles},
-    {16031, 16044, kAngles}, {16046, 16059, kAngles}, {16061, 16074, kAngles}, {16076, 16104, kAngles},
-    {16106, 16119, kAngles}, {16121, 16134, kAngles}, {16136, 16149, kAngles}, {16151, 16164, kAngles},
-    {16166, 16194, kAngles}, {16196, 16209, kAngles}, {16211, 16224, kAngles}, {16226, 16239, kAngles},
-    {16241, 16254, kAngles}, {16256, 16284, kAngles}, {16286, 16299, kAngles}, {16301, 16314, kAngles},
-    {16316, 16329, kAngles}, {16331, 16344, kAngles}, {16346, 16359, kAngles}, {19000, 19499, kExplorateur},
-    {19501, 20030, kExplorateur}, {20034, 20059, kExplorateur}, {20061, 20600, kExplorateur},
-    {20611, 29999, kExplorateur}, {30001, 39999, kExplorateur}, {55555, 55655, kImagesARevoir},
+    {19, 20, kDeveloppement}, {21, 22, kSansRouteTrouvee}, {32, 32, kSansRouteTrouvee}, {47, 47, kSansRouteTrouvee},
+    {570, 570, kSansRouteTrouvee}, {572, 572, kSansRouteTrouvee}, {601, 610, kFichiersRecents},
+    {726, 726, kSansRouteTrouvee}, {734, 743, kMenusDeTables}, {749, 763, kMenusDeTables}, {767, 775, kMenusDeTables},
+    {785, 786, kSansRouteTrouvee}, {843, 843, kSansRouteTrouvee}, {5100, 5999, kVersions}, {7000, 7099, kGradients},
+    {7105, 7299, kGradients}, {7500, 7999, kPolices}, {8002, 8199, kCalques}, {9023, 9024, kSansRouteTrouvee},
+    {9031, 9062, kUnNombre}, {9078, 9109, kUnNombre}, {9202, 9202, kSansRouteTrouvee},
+    {9331, 9331, kSansRouteTrouvee}, {9366, 9366, kSansRouteTrouvee}, {9476, 9476, kDeveloppement},
+    {9480, 9480, kDeveloppement}, {9491, 9491, kSansRouteTrouvee}, {9494, 9496, kSansRouteTrouvee},
+    {9498, 9498, kSansRouteTrouvee}, {9512, 9512, kSansRouteTrouvee}, {9526, 9526, kDeveloppement},
+    {9551, 9583, kUnNombre}, {9614, 9614, kSansRouteTrouvee}, {9667, 9667, kSansRouteTrouvee},
+    {9692, 9692, kDeveloppement}, {9700, 9732, kUnNombre}, {9905, 9905, kCommandeSeule},
+    {9918, 9918, kSansRouteTrouvee}, {9964, 9967, kSansRouteTrouvee}, {9989, 9998, kSansRouteTrouvee},
+    {10100, 10100, kSansRouteTrouvee}, {10102, 10109, kSansRouteTrouvee}, {10111, 10111, kSansRouteTrouvee},
+    {10124, 10126, kDeveloppement}, {10137, 10140, kSansRouteTrouvee}, {10192, 10194, kSansRouteTrouvee},
+    {10206, 10206, kSansRouteTrouvee}, {10225, 10225, kSansRouteTrouvee}, {10228, 10228, kSansRouteTrouvee},
+    {10242, 10242, kSansRouteTrouvee}, {10258, 10258, kSansRouteTrouvee}, {10266, 10266, kSansRouteTrouvee},
+    {10268, 10274, kSansRouteTrouvee}, {10278, 10294, kSansRouteTrouvee}, {10314, 10314, kSansRouteTrouvee},
+    {10317, 10317, kSansRouteTrouvee}, {10333, 10333, kSansRouteTrouvee}, {10337, 10337, kSansRouteTrouvee},
+    {10345, 10346, kSansRouteTrouvee}, {10377, 10586, kSansRouteTrouvee}, {10597, 10597, kSansRouteTrouvee},
+    {10601, 10616, kSansRouteTrouvee}, {10620, 10627, kSansRouteTrouvee}, {10629, 10629, kSansRouteTrouvee},
+    {10632, 10696, kUnNombre}, {12601, 12620, kSansRouteTrouvee}, {15000, 16014, kSansRouteTrouvee},
+    {16016, 16029, kAngles}, {16031, 16044, kAngles}, {16046, 16059, kAngles}, {16061, 16074, kAngles},
+    {16076, 16104, kAngles}, {16106, 16119, kAngles}, {16121, 16134, kAngles}, {16136, 16149, kAngles},
+    {16151, 16164, kAngles}, {16166, 16194, kAngles}, {16196, 16209, kAngles}, {16211, 16224, kAngles},
+    {16226, 16239, kAngles}, {16241, 16254, kAngles}, {16256, 16284, kAngles}, {16286, 16299, kAngles},
+    {16301, 16314, kAngles}, {16316, 16329, kAngles}, {16331, 16344, kAngles}, {16346, 16359, kAngles},
+    {19000, 19499, kExplorateur}, {19501, 20030, kExplorateur}, {20034, 20059, kExplorateur},
+    {20061, 20600, kExplorateur}, {20611, 29999, kExplorateur}, {30001, 39999, kExplorateur},
+    {55555, 55655, kImagesARevoir},
 };
 
 // The commands of the menus the program's code builds when they open (the
-// context menu's strip, the panels' and windows' pop-up menus): the
-// literal ids of its AppendMenu, InsertMenu and strip calls.
+// context menu's strip, the panels' and windows' pop-up menus) and of the
+// control centre's tiles, built for each selection: the literal ids of its
+// AppendMenu, InsertMenu, strip and tile calls.
 std::set<std::int32_t> ids_des_menus_construits() {
   struct Appel {
     const char* fonction;
     std::size_t argument;
   };
   constexpr Appel kAppels[] = {{"AppendMenuA", 2}, {"AppendMenu", 2}, {"InsertMenuA", 3}, {"InsertMenu", 3},
-                               {"ajouter", 0},     {"devant", 0}};
+                               {"ajouter", 0},     {"devant", 0},     {"article", 1},
+                               // the control centre's command tiles, left and right click
+                               {"Commande", 3},   {"Commande", 4}};
   const std::regex constante(R"(constexpr\s+(?:std::)?u?int(?:16_t|32_t|64_t)?\s+(\w+)\s*=\s*(\d+)\s*;)");
   std::set<std::int32_t> ids;
   for (const Source& s : sources_du_programme()) {
-    if (s.texte.find("Menu") == std::string::npos && s.texte.find("ajouter(") == std::string::npos) continue;
+    if (s.texte.find("Menu") == std::string::npos && s.texte.find("ajouter(") == std::string::npos &&
+        s.texte.find("Commande(") == std::string::npos)
+      continue;
     std::map<std::string, long> constantes;
     for (std::sregex_iterator m(s.texte.begin(), s.texte.end(), constante), fin; m != fin; ++m)
       constantes[(*m)[1]] = std::stol((*m)[2]);
@@ -587,6 +593,39 @@ TEST_F(Routes, EveryHandledCommandIsSentByARouteAndEveryRouteIsHandled) {
   for (const Tligne_de_la_boite& l : Lignes_de_la_boite_magique())
     if (l.id > 0) routes.insert(l.id);
   for (std::int32_t id : ids_des_menus_construits()) routes.insert(id);
+  // The ribbon's catalogue: each of its actions can be put on a tab, whose
+  // button posts the action's command.
+  for (const T_Entree_du_catalogue& e : Catalogue_du_ruban()) routes.insert(e.icone);
+  // The node menu, the context menu, the grid's pop-up (9307) and the arrow
+  // tool's right-click menu give some items from tables or helpers of their
+  // own (the node kinds, the dimension sides, the grid's entries, the layer
+  // colourings): they are built, over a named node of a selected path, and
+  // walked.
+  {
+    TCalque* calque = Disque_window->wmsg.col_dessin->calque_actif();
+    ASSERT_NE(calque, nullptr);
+    Tforme_dessin* chemin = shelltest::rectangle_plein(100, 100, 2000, 1000, 0xFFFFFF);
+    calque->metalist::insert(chemin);
+    calque->Ajoute_un_index(calque->count() - 1);
+    chemin->elements->noeud(1)->Set_name("A");
+    for (HMENU m : {Disque_window->Construire_le_menu_du_noeud(chemin, chemin->elements->noeud(1), 1),
+                    Disque_window->Construire_le_menu_contextuel(), Construire_le_menu_de_la_grille()}) {
+      ASSERT_NE(m, nullptr);
+      ids_du_menu(m, routes);
+      DestroyMenu(m);
+    }
+    // The arrow tool's right-click menu.
+    Toutil_fleche* fleche = nullptr;
+    for (const auto& o : Disque_window->window_outils->col)
+      if (fleche == nullptr) fleche = dynamic_cast<Toutil_fleche*>(o.get());
+    ASSERT_NE(fleche, nullptr);
+    HMENU m = fleche->Construire_le_menu(Disque_window->wmsg);
+    ASSERT_NE(m, nullptr);
+    ids_du_menu(m, routes);
+    DestroyMenu(m);
+    calque->vide_selection();
+    calque->DeleteAll();
+  }
   // Every handled command has a route, is posted by the program, or is a known gap.
   std::vector<std::int32_t> sans_route;
   for (std::int32_t id = 1; id < 65536; ++id) {
