@@ -464,17 +464,20 @@ constexpr const char* kDeveloppement =
     "an AVI, a batch conversion to SVG): the design reaches them by their number only, through no menu, key or button";
 constexpr const char* kCommandeSeule =
     "a command the design gives no menu, key or button (\"command only\") and nothing here posts";
+constexpr const char* kTuileDesPiecesNumeriques =
+    "the control centre's tile over a digital part (landing, piston, arm, bomb), panels/control_centre_contenu.cpp:385, "
+    "given through that builder's local ligne() helper, which the tile scan does not read";
 constexpr const char* kSansRouteTrouvee =
     "no route found: perhaps a menu or a tile built from a table by a loop, a panel's or a dialog's own button, "
     "or none at all; to be looked at command by command";
 const std::vector<Sans_route_lue> kSansRouteLue = {
     {19, 20, kDeveloppement}, {21, 22, kSansRouteTrouvee}, {32, 32, kSansRouteTrouvee}, {47, 47, kSansRouteTrouvee},
     {570, 570, kSansRouteTrouvee}, {572, 572, kSansRouteTrouvee}, {601, 610, kFichiersRecents},
-    {726, 726, kSansRouteTrouvee}, {734, 743, kMenusDeTables}, {749, 763, kMenusDeTables}, {767, 775, kMenusDeTables},
+    {726, 726, kCommandeSeule}, {734, 743, kMenusDeTables}, {749, 763, kMenusDeTables}, {767, 775, kMenusDeTables},
     {785, 786, kSansRouteTrouvee}, {843, 843, kSansRouteTrouvee}, {5100, 5999, kVersions}, {7000, 7099, kGradients},
     {7105, 7299, kGradients}, {7500, 7999, kPolices}, {8002, 8199, kCalques}, {9023, 9024, kSansRouteTrouvee},
     {9031, 9062, kUnNombre}, {9078, 9109, kUnNombre}, {9202, 9202, kSansRouteTrouvee},
-    {9331, 9331, kSansRouteTrouvee}, {9366, 9366, kSansRouteTrouvee}, {9476, 9476, kDeveloppement},
+    {9331, 9331, kSansRouteTrouvee}, {9366, 9366, kTuileDesPiecesNumeriques}, {9476, 9476, kDeveloppement},
     {9480, 9480, kDeveloppement}, {9491, 9491, kSansRouteTrouvee}, {9494, 9496, kSansRouteTrouvee},
     {9498, 9498, kSansRouteTrouvee}, {9512, 9512, kSansRouteTrouvee}, {9526, 9526, kDeveloppement},
     {9551, 9583, kUnNombre}, {9614, 9614, kSansRouteTrouvee}, {9667, 9667, kSansRouteTrouvee},
