@@ -2,7 +2,7 @@
 //
 //   BM_Svg_tigre        inkscape_tiger.svg (the SVG reader over the XML parser)
 //   BM_Osm_frontieres   josm_boundaries.osm (59,890 lines, 50,000 read)
-//   BM_Eps_illustrator  illustrator16_no_preview.eps (Xara dialect, 411 KB)
+//   BM_Eps_illustrator  illustrator16_no_preview.eps (generic dialect, 411 KB)
 //   BM_Eps_cairo        pdftocairo_tiger.eps (cairo dialect, 305 paths)
 //   BM_Ps_ghostscript   gs_ps2write_golfer.ps (ps2write pages, 284 paths)
 //   BM_Xml_arbre        et_XMP_rdf.xml (the XML import's tree, the largest of xml/)
