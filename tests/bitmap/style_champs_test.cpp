@@ -329,7 +329,10 @@ TEST(TableDesChampsDeStyle, KeysTagsAndRanksAreUnique) {
   for (const Champ_de_style& c : champs_de_style()) {
     // The stroke gradient's block repeats the width's line.
     EXPECT_TRUE(noms.insert(std::to_string(int(c.bloc)) + c.nom).second) << c.nom;
-    EXPECT_TRUE(c.ato.forme != Forme_ato::aucune || c.bio.tag != 0 || c.bio.tag_de_la_base != 0)
+    // The stroke gradient's switch travels only on the text form's "Champ"
+    // lines: the binary form has no record for it yet.
+    const bool champ_seul = std::string(c.nom) == "rec_gradian.activer";
+    EXPECT_TRUE(c.ato.forme != Forme_ato::aucune || c.bio.tag != 0 || c.bio.tag_de_la_base != 0 || champ_seul)
         << c.nom << " is in no file form";
     EXPECT_EQ(c.sorte == Sorte_de_champ::texte, c.lire == nullptr && c.lire_texte != nullptr) << c.nom;
     for (std::int32_t t : {c.bio.tag, c.bio.tag_bis, c.bio.tag_de_la_base})

@@ -44,6 +44,7 @@ const std::vector<std::string> kEntete = {
     "*Created by Zorid Rozo",
     "*Filename=a.ato",
     "*Version=15.4",
+    "*Champs omis=style fixe",
     "*Unit is twips, 1440 unités par pouce de 25,4 mm.",
     "*Schéma:https://zizire.org",
     "*Date=14 Mars 2026",
@@ -129,7 +130,7 @@ TEST_F(EcritureTexte, HeaderReadsTheCompatibilityAndRendererSettings) {
   RegWritePrivateProfileString("Zizire N°15", "Anti-Crenelage", "Plus");
   tcol_plan d;
   const std::string texte = ecrire(d);
-  EXPECT_NE(texte.find(fichier({"*Version=15.4", "*Compatitibilité des fichiers avec la version 10 Rezuzari expensé ON",
+  EXPECT_NE(texte.find(fichier({"*Version=15.4", "*Champs omis=style fixe", "*Compatitibilité des fichiers avec la version 10 Rezuzari expensé ON",
                                 "*Unit is twips, 1440 unités par pouce de 25,4 mm."})),
             std::string::npos);
   EXPECT_NE(texte.find(fichier({"*Mode video=Plus"})), std::string::npos);

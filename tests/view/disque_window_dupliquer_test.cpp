@@ -72,15 +72,18 @@ TEST_F(Dupliquer, WorkersGiveTheSequentialText) {
   EXPECT_EQ(bandes_de_la_derniere_repartition,
             (std::vector<TBande>{{0, 3}, {4, 7}, {8, 11}, {12, 17}}));
   ASSERT_EQ(quatre.size(), 4u);
-  // Each text ends "*EOF"; without those lines the four give the one text.
+  // Each text starts with the fixed style's line and ends "*EOF"; without
+  // those lines the four give the one text.
   auto sans_fin = [](std::string t) {
-    const std::string fin = "*EOF\r\n";
-    std::string s;
-    for (std::size_t p; (p = t.find(fin)) != std::string::npos;) {
-      s += t.substr(0, p);
-      t = t.substr(p + fin.size());
+    for (const std::string fin : {std::string("*EOF\r\n"), std::string("*Champs omis=style fixe\r\n")}) {
+      std::string s;
+      for (std::size_t p; (p = t.find(fin)) != std::string::npos;) {
+        s += t.substr(0, p);
+        t = t.substr(p + fin.size());
+      }
+      t = s + t;
     }
-    return s + t;
+    return t;
   };
   for (const auto& t : quatre) EXPECT_EQ(t.substr(t.size() - 6), "*EOF\r\n");
   EXPECT_EQ(sans_fin(tout(quatre)), sans_fin(seul[0]));
