@@ -22,7 +22,6 @@
 #include <utility>    // move
 
 #include "foundation/taille_doc_state.h"       // Rec_Taille_doc_partage: the page and its colour
-#include "foundation/fichier_temporaire.h"  // Tfichier_temporaire
 #include "foundation/wutil_files.h"         // extension_minuscule
 #include "io/imporato.h"                    // Lire_ato_dans_une_collection
 #include "io/ouvrir_un_dessin.h"            // Lire_un_dessin
@@ -166,17 +165,14 @@ std::string ecriture_echouee(const std::string& cause) {
 
 int Ecrire_le_svg(tcol_plan& plan, const std::string& sortie) {
   fichier_en_cours = sortie;
-  Tfichier_temporaire temporaire(sortie);
-  if (!temporaire.cree()) {
-    signaler(sortie, ecriture_echouee(temporaire.cause()));
-    return kBatch_sortie_manquee;
-  }
   const std::set<std::string> avant = compagnons(sortie);
   boites_montrees = 0;
   bool ecrit = true;
   std::string cause;
   try {
-    plan.save_inkscape(nullptr, temporaire.chemin(), nullptr, false, sortie);
+    // The writer goes through a temporary file renamed over the SVG once
+    // whole, and says a failure in a box (on stderr here) naming the SVG.
+    plan.save_inkscape(nullptr, sortie, nullptr, false, sortie);
   } catch (const std::exception& e) {
     ecrit = false;
     cause = e.what();
@@ -184,10 +180,6 @@ int Ecrire_le_svg(tcol_plan& plan, const std::string& sortie) {
     ecrit = false;
   }
   ecrit = ecrit && boites_montrees == 0;
-  if (ecrit && !temporaire.remplacer_la_cible()) {
-    ecrit = false;
-    cause = temporaire.cause();
-  }
   if (ecrit) return kBatch_tout_est_fait;
   // A failed SVG takes away the companion files it made, and only those.
   const fs::path dossier = fs::path(platform::to_linux_path(sortie)).parent_path();
@@ -195,7 +187,8 @@ int Ecrire_le_svg(tcol_plan& plan, const std::string& sortie) {
     std::error_code ignoree;
     if (!avant.count(nom)) fs::remove_all((dossier.empty() ? fs::path(".") : dossier) / nom, ignoree);
   }
-  // A file the writer could not create was told in a box, already on stderr.
+  // A file the writer could not create or write was told in a box, already
+  // on stderr.
   if (boites_montrees == 0) signaler(sortie, ecriture_echouee(cause));
   return kBatch_sortie_manquee;
 }

@@ -793,7 +793,8 @@ TEST_F(Batch, AWriteCutShortByAFileSizeLimitKeepsTheEarlierOutput) {
       300,
       &s.texte, dossier_.path());
   EXPECT_EQ(s.statut, 3) << s.texte;
-  EXPECT_EQ(s.texte, "zizire: grand.svg: L'écriture du fichier a échoué. (" + platform::error_text(EFBIG) + ")\n");
+  // The writer's own box, on stderr: the file and the system's words.
+  EXPECT_EQ(s.texte, "zizire: grand.svg: L'écriture du fichier grand.svg a échoué. " + platform::error_text(EFBIG) + "\n");
   EXPECT_EQ(test_support::lire(chemin("grand.svg")), "ancien svg");
   EXPECT_EQ(fichiers(), (std::vector<std::string>{"grand.ato", "grand.svg"}));
   // Without the limit the same conversion goes through.

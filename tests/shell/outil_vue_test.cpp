@@ -205,7 +205,7 @@ TEST_F(OutilRotation, ADragTurnsTheElementAboutItsCentreWithShiftSteps) {
   EXPECT_NEAR(f->rect.right - f->rect.left, 300, 40);
   EXPECT_NEAR(f->rect.bottom - f->rect.top, 600, 40);
   EXPECT_NEAR((f->rect.left + f->rect.right) / 2, 1800, 20);
-  EXPECT_EQ(pas_d_annulation(), pas + 2);  // the rotation, then the redraw's "La Rotation"
+  EXPECT_EQ(pas_d_annulation(), pas + 1);  // the rotation, one step under its label
   const std::string l = Libelle_de_la_rotation(M_PI / 2);
   EXPECT_EQ(l.substr(0, 11), "La rotation");
   EXPECT_NE(l.find("90"), std::string::npos);
