@@ -255,6 +255,20 @@ void Tforme_TBitMap::Export_ato_binaire(node* cible) {
 void Tforme_TBitMap::save_inkscape_svg(TInkscapeStream* svg) {
   if (!svg || rec_svg.check_avec_les_images_bitmap_avec_les_images_bitmap == 0) return;
   try {
+    if (nom_de_l_image.empty() || !file_existe(nom_de_l_image)) {
+      // A picture with no file of its own is also kept as a JPEG in a
+      // folder of the SVG's name.
+      const std::string base = sans_extension(nom_de(svg->nom_du_fichier));
+      const std::string dossier = dossier_de(svg->nom_du_fichier);
+      const std::string sous_dossier = joindre(dossier, base, svg->nom_du_fichier);
+      Verif_et_creer_repertoire(sous_dossier.c_str());
+      const std::string fichier = Creer_un_fichier_libre(
+          joindre(sous_dossier, base + "_" + std::to_string(compteur_d_images_svg) + ".jpeg", svg->nom_du_fichier));
+      if (fichier.empty()) throw EFCreateError("Impossible de créer l'image de " + svg->nom_du_fichier);
+      TJPEGImage image;
+      image.Assign(BitMap.get());
+      image.SaveToFile(fichier);
+    }
     Out_cette_image_pour_inkscape_svg(svg, nom_de_l_image);
   } catch (const std::exception& e) {
     // The element is left out and the rest of the drawing written; the

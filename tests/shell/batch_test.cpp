@@ -348,8 +348,8 @@ TEST_F(Batch, SvgOfADrawingWithPathsAGroupAndABitmapMatchesTheProgramsRender) {
   EXPECT_EQ(s.texte, "");
   // The bitmap's picture beside the SVG, named after it, and its JPEG in a
   // folder of the SVG's name.
-  EXPECT_EQ(fichiers(), (std::vector<std::string>{"dessin", "dessin.ato", "dessin.svg", "dessin_0.bmp"}));
-  EXPECT_NE(test_support::lire(chemin("dessin.svg")).find("xlink:href=\"dessin_0.bmp\""), std::string::npos);
+  EXPECT_EQ(fichiers(), (std::vector<std::string>{"dessin", "dessin.ato", "dessin.svg", "dessin_image1.bmp"}));
+  EXPECT_NE(test_support::lire(chemin("dessin.svg")).find("xlink:href=\"dessin_image1.bmp\""), std::string::npos);
   EXPECT_NE(test_support::lire(chemin("dessin.svg")).find(kTexte), std::string::npos) << "the text line, in UTF-8";
   std::string out;
   EXPECT_EQ(test_support::lancer({"xmllint", "--noout", "--nonet", chemin("dessin.svg")}, &out), 0) << out;
@@ -685,7 +685,7 @@ TEST_F(Batch, NoWindowEvenWithADisplay) {
                                     {{"ZIZIRE_BATCH_DESSIN", chemin("dessin.ato")}, {"ZIZIRE_BACKEND", std::nullopt}},
                                     dossier_.path(), 120),
             0);
-  EXPECT_EQ(fichiers(), (std::vector<std::string>{"dessin", "dessin.ato", "dessin.jpg", "dessin.svg", "dessin_0.bmp"}));
+  EXPECT_EQ(fichiers(), (std::vector<std::string>{"dessin", "dessin.ato", "dessin.jpg", "dessin.svg", "dessin_image1.bmp"}));
 }
 
 TEST_F(Batch, SeveralFilesAndSwitchesInOrderAndTheHighestStatus) {
@@ -700,7 +700,7 @@ TEST_F(Batch, SeveralFilesAndSwitchesInOrderAndTheHighestStatus) {
   EXPECT_EQ(s.texte, "zizire: vide.jpg: Aucun élément de dessin à enregistrer!\n"
                      "zizire: absent.ato: Le fichier absent.ato n'existe pas.\n")
       << s.texte;
-  EXPECT_EQ(fichiers(), (std::vector<std::string>{"a.ato", "a.jpg", "a.svg", "b", "b.bio", "b.jpg", "b.svg", "b_0.bmp",
+  EXPECT_EQ(fichiers(), (std::vector<std::string>{"a.ato", "a.jpg", "a.svg", "b", "b.bio", "b.jpg", "b.svg", "b_image1.bmp",
                                                   "vide.bio", "vide.svg"}));
   // A thumbnail of the empty drawing: the same message and status (its
   // frame has no size to scale, nothing overflows).
