@@ -653,8 +653,8 @@ TEST_F(Batch, ADrawingWithAGroupAndABitmapGoesToEveryOutput) {
   ASSERT_TRUE(platform::read_png(chemin("page.png"), page));
   auto en_points = [](std::int32_t twips) { return int(twips * 300 / 1440); };
   EXPECT_TRUE(proche(page.get(en_points(2160), en_points(3960)), kVert, 2));
-  // Plain GDI prints a bitmap at 1.25 times its place and size.
-  EXPECT_TRUE(proche(page.get(en_points(5400 * 5 / 4), en_points(3960 * 5 / 4)), kRouge, 2)) << "the bitmap";
+  // The bitmap at its place, as the screen and the PNG export show it.
+  EXPECT_TRUE(proche(page.get(en_points(5400), en_points(3960)), kRouge, 2)) << "the bitmap";
 }
 
 // The batch run of the program's entry, in a child started under a
@@ -747,7 +747,7 @@ TEST_F(Batch, FailuresGiveTheirStatusAndOneLineAndLeaveNothing) {
       {{"-jpg", "hasard.bio"}, 1, "zizire: hasard.bio: Je n'ai rien trouvé dans le fichier hasard.bio"},
       {{"-svg", "texte.txt"}, 1, "zizire: texte.txt: Impossible d'ouvrir : texte.txt"},
       // The system's reason after the sentence: the output's place is a folder.
-      {{"-svg", "dossier.ato"}, 3, "zizire: dossier.svg: L'écriture du fichier a échoué. (" + platform::error_text(EISDIR) + ")\n"},
+      {{"-svg", "dossier.ato"}, 3, "zizire: dossier.svg: L'écriture du fichier dossier.svg a échoué. " + platform::error_text(EISDIR) + "\n"},
       {{"-p", "dessin.ato"}, 3, "zizire: dessin.ato: Impossible d'imprimer."},
       {{"-jpg", "-z0", "dessin.ato"}, 2, "zizire: -z0: "},
       {{"-jpg", "-q", "dessin.ato"}, 2, "zizire: -q: "},

@@ -766,7 +766,13 @@ CHILD_TEST(UsageCourant, PromenadeRouvrirExporterEtLireUneErreur) {
                  return chemin_du_dessin_courant == dossier_de("Sans titre.ato") && elements() == 3 &&
                         montre("11-garde", 140, 110, 570, 270, 400);
                }});
-  jouer("ZIZIRE_USAGE_DIR", std::move(e), preparer_le_dossier);
+  jouer("ZIZIRE_USAGE_DIR", std::move(e), [] {
+    preparer_le_dossier();
+    // The export's offer to open the SVG with another program would stand
+    // between the export and the next Ctrl O: this walk declines it ahead.
+    RegWritePrivateProfileString("Configurer Page", "Ouvrir les Associations de la base de Registre et ces Programmes",
+                                 "Non");
+  });
 
   std::ifstream svg(dossier_de("Sans titre.svg"), std::ios::binary);
   const std::string ecrit((std::istreambuf_iterator<char>(svg)), {});

@@ -4,6 +4,7 @@
 // file, the undo section decoded from memory, a failing element writer, and
 // the save through a temporary file.
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -202,7 +203,7 @@ TEST_F(EcritureTexte, PageViewRulesGuidesAndFrames) {
   static_cast<T_Mini_Guide*>(horizontaux.at(0))->export_ato_mini(&g, TVh_hori, false);
 
   std::vector<std::string> entete = kEntete;
-  entete[16] = "*Grid enable=1";
+  *std::find(entete.begin(), entete.end(), "*Grid enable=0") = "*Grid enable=1";
   const std::vector<std::string> vue = {
       "*Page size:11906,16838", "*X_origine=-5", "*Y_origine=7", "*", "*zoom_coef=1250",
       "*Min0H=0", "*Max0H=100", "*Page0H=10", "*Pos0H=5", "*Min0V=1", "*Max0V=200", "*Page0V=20", "*Pos0V=6",
