@@ -437,6 +437,10 @@ TEST_F(Vues, ThePictureOfAnSvgAndOfAPrintMatchesThePngExport) {
   imprimante.name = "Fichier";
   imprimante.dpi = 72;
   ASSERT_TRUE(platform::save_printer(imprimante));
+  // The exports' offer to open their file with another program (a chooser
+  // where the machine knows several) is declined ahead.
+  RegWritePrivateProfileString("Configurer Page", "Ouvrir les Associations de la base de Registre et ces Programmes",
+                               "Non");
   const std::string avant = Nom_du_document;
   Nom_du_document = dossier + "/avec image.ato";
   calque()->FreeAll();
