@@ -137,6 +137,15 @@ bool is_url(std::string_view s) {
   return lower(s.substr(0, 4)) == "www.";
 }
 
+// A tool found on this system, given the translated arguments.
+MappedCommand tool_command(const std::string& tool, const std::vector<std::string>& args) {
+  MappedCommand m;
+  m.kind = LaunchKind::Tool;
+  m.argv.push_back(tool);
+  for (const auto& a : args) m.argv.push_back(translate_argument(a));
+  return m;
+}
+
 MappedCommand refuse(DWORD error, std::string reason) {
   MappedCommand m;
   m.kind = LaunchKind::Refused;
@@ -285,11 +294,7 @@ MappedCommand map_program(const std::string& verb, const std::string& program, c
       return refuse(ERROR_FILE_NOT_FOUND, base + " is only taken from the program's bin folder: " + program);
     const std::string tool = resolve_tool(webp ? base : "gs");
     if (tool.empty()) return refuse(ERROR_FILE_NOT_FOUND, base + ": not installed");
-    MappedCommand m;
-    m.kind = LaunchKind::Tool;
-    m.argv.push_back(tool);
-    for (const auto& a : args) m.argv.push_back(translate_argument(a));
-    return m;
+    return tool_command(tool, args);
   }
   // The tools the platform itself runs with pipes (a duration, the desktop
   // clipboard, a print queue): named bare, taken from the PATH.
@@ -297,11 +302,7 @@ MappedCommand map_program(const std::string& verb, const std::string& program, c
     if (has_dir(program)) return refuse(ERROR_FILE_NOT_FOUND, base + " is only taken from the PATH: " + program);
     const std::string tool = program_in_path(base);
     if (tool.empty()) return refuse(ERROR_FILE_NOT_FOUND, base + ": not installed");
-    MappedCommand m;
-    m.kind = LaunchKind::Tool;
-    m.argv.push_back(tool);
-    for (const auto& a : args) m.argv.push_back(translate_argument(a));
-    return m;
+    return tool_command(tool, args);
   }
   if (is_own_executable(program)) {
     MappedCommand m = desktop({executable_path()});
