@@ -6,11 +6,12 @@
 // that went used them in its next drag (the program ended on SIGSEGV, or
 // AddressSanitizer reports a use after free here).
 //
-// The palette's cells of the diamond, the triangle and the rigid arrow show
-// on a taller palette only: the tools walked are the path, frame and star
-// tools of the cells a 720-pixel window shows. The star is dragged with one
-// move, as a quick hand does: its figure is centred where the button went
-// down (it took the first move's point, so such a drag added nothing).
+// The palette's cells of the flow-chart diamond, the triangle and the
+// arrow show on a tall palette only: the frame is made 1 240 pixels high on
+// a screen that holds it, so that every drawing tool of the palette is
+// walked. The star is dragged with one move, as a quick hand does: its
+// figure is centred where the button went down (it took the first move's
+// point, so such a drag added nothing).
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,10 @@ const Outil kOutils[] = {
     {"rectangle arrondi", &TSmallOutilWindow::rectangle_rectarond, typeid(Toutil_rectarond)},
     {"ellipse", &TSmallOutilWindow::rectangle_circulaire, typeid(Toutil_ovale)},
     {"étoile", &TSmallOutilWindow::rectangle_etoile, typeid(toutil_etoile), 1},
+    {"début-fin", &TSmallOutilWindow::rectangle_debut_fin, typeid(Toutil_debut_fin)},
+    {"losange", &TSmallOutilWindow::rectangle_losange, typeid(Toutil_losange)},
+    {"triangle", &TSmallOutilWindow::rectangle_triangle, typeid(Toutil_triangle)},
+    {"flèche", &TSmallOutilWindow::rectangle_flecher, typeid(Toutil_Flecher)},
 };
 constexpr std::size_t kNombre = sizeof kOutils / sizeof kOutils[0];
 
@@ -197,7 +202,13 @@ std::vector<Pas> la_marche(Remplacement r) {
 void marcher(Remplacement r, const char* classe) {
   test_support::WindowManager openbox;
   ASSERT_TRUE(openbox.running());
-  EXPECT_TRUE(ecran_reel::marcher(classe, la_marche(r), [] { dessin().ReSet_dirty(); }));
+  EXPECT_TRUE(ecran_reel::marcher(classe, la_marche(r), [] {
+    // Tall enough for the palette's last cells (the arrow's needs 1 002
+    // pixels of palette).
+    MoveWindow(cadre_Window->hwindow, 0, 0, 1024, 1240, TRUE);
+    cadre_Window->Resize(false);
+    dessin().ReSet_dirty();
+  }));
 }
 
 }  // namespace
@@ -213,7 +224,7 @@ TEST_P(OutilsApresAnnulationReels, EveryDrawingToolDragsAgainAfterTheElementsWer
   REQUIRE_TOOL("openbox");
   REQUIRE_TOOL("xprop");
   test_support::run_screen_child(std::string("OutilsApresAnnulation.") + GetParam(), "zizire-outils-annulation",
-                                 "ZIZIRE_OUTILS_ANNULATION_DIR");
+                                 "ZIZIRE_OUTILS_ANNULATION_DIR", "1280x1280x24");
 }
 
 INSTANTIATE_TEST_SUITE_P(Remplacements, OutilsApresAnnulationReels, ::testing::Values("Annuler", "Refaire", "Revenir"));
