@@ -19,6 +19,7 @@
 #include "foundation/uregedit.h"
 #include "foundation/wmain_state.h"   // video_inverse
 #include "foundation/wutil.h"         // Hexlongint_24bits
+#include "foundation/wutil_draw.h"    // loadandshowposition
 #include "foundation/wutil_fonts.h"   // Get_MakeDefaultFont, Get_MakeDefaultTimes
 #include "foundation/wutil_gradient.h"  // Rozo_diagonale_rect
 #include "framework/num_edit.h"       // TNumEdit_plus_moins, T_Button_scroll
@@ -35,6 +36,7 @@
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/system/clock.h"  // GetTickCount
 #include "platform/win/menus.h"
+#include "platform/win/resources.h"  // LoadBitmapA, register_bitmap_painter
 #include "platform/win/win.h"
 #include "view/centre_de_controle_state.h"  // Actualiser_le_centre_de_controle
 #include "view/dialogues_d_attributs.h"
@@ -141,6 +143,60 @@ std::uint8_t Tstyle_ligne::Style() const {
   }
 }
 
+namespace {
+
+constexpr const char* nom_du_bout(std::int32_t identifiant) {
+  return identifiant == 1006 ? "ROUND" : identifiant == 1007 ? "SQUARE" : "TRIANGLE";
+}
+
+// A 28 x 14 picture: a stroke 8 pixels thick coming from the left edge and
+// ending at column 19 with the given cap (which reaches 4 pixels further),
+// on the buttons' light ground colour.
+HBITMAP Peindre_le_bout_de_ligne(Gdiplus::LineCap bout) {
+  constexpr int kLargeur = 28, kHauteur = 14;
+  HDC ecran = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(ecran);
+  HBITMAP b = CreateCompatibleBitmap(ecran, kLargeur, kHauteur);
+  ReleaseDC(nullptr, ecran);
+  HGDIOBJ ancien = SelectObject(dc, b);
+  HBRUSH fond = CreateSolidBrush(0xFDE6CF);
+  const RECT tout{0, 0, kLargeur, kHauteur};
+  FillRect(dc, &tout, fond);
+  DeleteObject(fond);
+  {
+    Gdiplus::Graphics g(dc);
+    g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+    Gdiplus::Pen trait(Gdiplus::Color(255, 0, 0, 128), 8.0f);
+    trait.SetStartCap(Gdiplus::LineCapFlat);
+    trait.SetEndCap(bout);
+    g.DrawLine(&trait, -2.0f, kHauteur / 2.0f, 19.0f, kHauteur / 2.0f);
+  }
+  SelectObject(dc, ancien);
+  DeleteDC(dc);
+  return b;
+}
+
+}  // namespace
+
+void Enregistrer_les_bouts_de_ligne() {
+  static bool fait = false;
+  if (fait) return;
+  fait = true;
+  platform::register_bitmap_painter("ROUND", [] { return Peindre_le_bout_de_ligne(Gdiplus::LineCapRound); });
+  platform::register_bitmap_painter("SQUARE", [] { return Peindre_le_bout_de_ligne(Gdiplus::LineCapSquare); });
+  platform::register_bitmap_painter("TRIANGLE", [] { return Peindre_le_bout_de_ligne(Gdiplus::LineCapTriangle); });
+}
+
+Tstyle_ligne::Tstyle_ligne(TWinbase* dialog, std::int32_t identifiant, std::int32_t son_help)
+    : Tcolor_degra_button(dialog, identifiant, son_help) {
+  Enregistrer_les_bouts_de_ligne();
+  un_bitmap = LoadBitmapA(nullptr, nom_du_bout(identifiant));
+}
+
+Tstyle_ligne::~Tstyle_ligne() {
+  if (un_bitmap != nullptr) DeleteObject(un_bitmap);
+}
+
 void Tstyle_ligne::Sous_Paint(HDC dc) {
   if (hwindow == nullptr) return;
   TRect r;
@@ -151,16 +207,8 @@ void Tstyle_ligne::Sous_Paint(HDC dc) {
     rozo_round(dc, 8, 3);
   } else if (glyphes && identifiant == 1007) {
     rozo_square(dc, 8, 4);
-  } else {
-    // The picture of the end: a thick stroke ending as the button says.
-    Gdiplus::Graphics g(dc);
-    g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
-    Gdiplus::Pen trait(Gdiplus::Color(255, 0, 0, 128), 10.0f);
-    trait.SetStartCap(identifiant == 1006 ? Gdiplus::LineCapRound
-                      : identifiant == 1007 ? Gdiplus::LineCapSquare : Gdiplus::LineCapTriangle);
-    trait.SetEndCap(trait.GetStartCap());
-    const float y = float(r.bottom) / 2;
-    g.DrawLine(&trait, 12.0f, y, float(r.right) - 12, y);
+  } else if (un_bitmap != nullptr) {
+    loadandshowposition(dc, un_bitmap, 8, identifiant == 1006 ? 4 : identifiant == 1007 ? 5 : 3);
   }
   TForme* f = Derniere_selection_des_attributs();
   if (f == nullptr || f->pen_terminated_style != Style()) return;

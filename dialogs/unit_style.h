@@ -35,7 +35,13 @@ class Tcolor_style_button : public Tcolor_dessin_button {
 // A line-end button: 1006 round, 1007 square, 1008 triangular.
 class Tstyle_ligne : public Tcolor_degra_button {
  public:
-  using Tcolor_degra_button::Tcolor_degra_button;
+  // Loads the button's picture: "ROUND" for 1006, "SQUARE" for 1007,
+  // "TRIANGLE" otherwise.
+  Tstyle_ligne(TWinbase* dialog, std::int32_t identifiant, std::int32_t son_help);
+  ~Tstyle_ligne() override;
+  // The glyph of the end while a glyph preference is on (round at (8, 3),
+  // square at (8, 4)); otherwise, and always for the triangle, the picture
+  // at (8, 4), (8, 5) or (8, 3).
   void Sous_Paint(HDC dc) override;
   void WMLBUTTONUP(TMessage& msg) override;  // the end style of every selected element
   void WMRBUTTONUP(TMessage& msg) override {}
@@ -43,7 +49,14 @@ class Tstyle_ligne : public Tcolor_degra_button {
   void WMMousemove(TMessage& msg) override {}
   // The end style the button gives: 1 round, 0 square, 2 triangle.
   std::uint8_t Style() const;
+
+  HBITMAP un_bitmap = nullptr;  // the button's picture (owned); nil when it could not be made
 };
+
+// The pictures of the three line ends, "ROUND", "SQUARE" and "TRIANGLE":
+// a thick stroke ending as the button says, on the light colour of the
+// buttons' ground. Made the first time a line-end button asks for one.
+void Enregistrer_les_bouts_de_ligne();
 
 // Swaps the pen and fill colours of the selection.
 class Tstyle_intervertir : public Tcolor_degra_button {

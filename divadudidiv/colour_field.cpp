@@ -18,7 +18,6 @@
 
 namespace divadudidiv {
 
-TFastBitmap2 bitmap_du_champ;
 std::int32_t& nombre_de_threads_en_cours = thread_en_cours;
 TCriticalSection*& section_critique_des_threads = section_critique;
 
@@ -276,13 +275,6 @@ bool threshold_marks(COLORREF c, bool active, COLORREF seuil, std::int32_t posit
   const int d = channel_distance(GetRValue(c), GetRValue(seuil)) + channel_distance(GetGValue(c), GetGValue(seuil)) +
                 channel_distance(GetBValue(c), GetBValue(seuil));
   return d < position;
-}
-
-void Calculer_le_pixel_du_champ(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) {
-  const COLORREF c = field_colour(x, y, w, h);
-  const Threshold t = current_threshold();
-  const bool marked = threshold_marks(c, t.active, t.seuil, t.position, t.mesure);
-  bitmap_du_champ.SetPixel_in_limite(x, y, marked ? (c ^ 0x00FFFFFF) : c);
 }
 
 void field_band(std::int32_t w, std::int32_t n, std::int32_t i, std::int32_t& commencement,

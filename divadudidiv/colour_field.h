@@ -10,14 +10,9 @@
 #include <cstdint>  // int32_t
 
 #include "foundation/u_two_trans.h"        // TThread_appliquer_a_une_image
-#include "foundation/u_fast_bitmap.h"  // TFastBitmap2
 #include "platform/base/types.h"       // HDC, HBITMAP
 
 namespace divadudidiv {
-
-// The bitmap Calculer_le_pixel_du_champ writes through, bound by its caller.
-// A render does not use it: it paints the shown bitmap's memory itself.
-extern TFastBitmap2 bitmap_du_champ;
 
 // The band-worker framework's running count and lock, under the names the
 // picker gives them: the same storage as thread_en_cours and section_critique.
@@ -39,11 +34,6 @@ void Dessiner_le_champ(HDC canvas, HBITMAP canvas_bitmap, std::int32_t W, std::i
 // add a serial pass over the whole bitmap to each paint.
 // canvas_bitmap is the bitmap selected in canvas.
 void clear_around_field(HDC canvas, HBITMAP canvas_bitmap, std::int32_t W, std::int32_t H);
-
-// Colour of field pixel (x, y) of a w x h field, inverted when the threshold
-// marks it, written through bitmap_du_champ. No state; workers call it
-// concurrently for different pixels.
-void Calculer_le_pixel_du_champ(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h);
 
 // The colour of field pixel (x, y) before any threshold marking: exactly
 // hls_to_tcolorref(x × 360 / w, y / h, 1), worked out from the terms below.

@@ -12,6 +12,11 @@
 #include "foundation/relation.h"
 #include "model/style_marqueur.h"
 #include "platform/win/controls.h"
+#include "platform/win/resources.h"  // LoadBitmapA
+#include "platform/win/test_api.h"   // read_window_pixels, window_pixel
+#include "platform/base/surface.h"
+#include "platform/gdi/gdi.h"
+#include "foundation/trec_pref.h"
 
 namespace attributs {
 namespace {
@@ -140,6 +145,60 @@ TEST_F(StyleDeLigne, WithoutSelectionNothingIsAppliedNorRecorded) {
   EXPECT_EQ(etapes(), n);
   EXPECT_NE(forme(0).epaisseur, _10mm_to_log_pouce(50));
   EXPECT_FALSE(forme(0).liste_marqueur);
+}
+
+// The line-end buttons show the glyphs while a glyph preference is on and
+// the pictures "ROUND", "SQUARE" and "TRIANGLE" otherwise (the triangle
+// always), each at its own place in the button.
+TEST_F(StyleDeLigne, LineEndButtonsShowTheirGlyphOrTheirPicture) {
+  const LongBool zorid = trec_pref.bool_Options_a_zorid_cochers_par_default;
+  const LongBool varlen = trec_pref.bool_Options_a_varlen_cochers_par_default;
+  HWND d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  // The picture's pixels right of the corner mark of the selection's end style.
+  auto montre_l_image = [&](int id, const char* nom, int px, int py) {
+    platform::Surface bouton;
+    if (!platform::read_window_pixels(GetDlgItem(d, id), bouton)) return false;
+    HBITMAP image = LoadBitmapA(nullptr, nom);
+    if (image == nullptr) return false;
+    HDC m = CreateCompatibleDC(nullptr);
+    HGDIOBJ a = SelectObject(m, image);
+    BITMAP b{};
+    GetObjectA(image, sizeof b, &b);
+    int compares = 0, differents = 0;
+    for (int y = 0; y < b.bmHeight && py + y < bouton.height; ++y)
+      for (int x = 12 - px; x < b.bmWidth && px + x < bouton.width; ++x, ++compares)
+        differents += platform::colorref_from_pixel(bouton.get(px + x, py + y)) != GetPixel(m, x, y);
+    SelectObject(m, a);
+    DeleteDC(m);
+    DeleteObject(image);
+    return compares > 100 && differents == 0;
+  };
+  struct Cas {
+    LongBool preference;
+    int id;
+    const char* nom;
+    int x, y;
+  };
+  const Cas cas[] = {{0, 1006, "ROUND", 8, 4}, {0, 1007, "SQUARE", 8, 5}, {0, 1008, "TRIANGLE", 8, 3},
+                     {-1, 1008, "TRIANGLE", 8, 3}};
+  for (const Cas& c : cas) {
+    trec_pref.bool_Options_a_zorid_cochers_par_default = c.preference;
+    trec_pref.bool_Options_a_varlen_cochers_par_default = 0;
+    InvalidateRect(GetDlgItem(d, c.id), nullptr, FALSE);
+    pomper();
+    EXPECT_TRUE(montre_l_image(c.id, c.nom, c.x, c.y)) << c.nom << " preference " << c.preference;
+  }
+  // Either preference gives the glyphs: the round one at (8, 3), the square at (8, 4).
+  trec_pref.bool_Options_a_zorid_cochers_par_default = 0;
+  trec_pref.bool_Options_a_varlen_cochers_par_default = -1;
+  for (int id : {1006, 1007}) InvalidateRect(GetDlgItem(d, id), nullptr, FALSE);
+  pomper();
+  EXPECT_EQ(platform::window_pixel(GetDlgItem(d, 1006), 8 + 9, 3 + 9), 0x00FF08FFu);
+  EXPECT_EQ(platform::window_pixel(GetDlgItem(d, 1007), 8 + 10, 4 + 9), 0x00FF0909u);
+  EXPECT_FALSE(montre_l_image(1006, "ROUND", 8, 4));
+  trec_pref.bool_Options_a_zorid_cochers_par_default = zorid;
+  trec_pref.bool_Options_a_varlen_cochers_par_default = varlen;
 }
 
 }  // namespace
