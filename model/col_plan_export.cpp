@@ -11,6 +11,7 @@
 #include "foundation/u_date.h"         // table_des_mois
 #include "model/col_plan.h"
 #include "model/col_plan_export_p.h"
+#include "model/elements_remplaces.h"  // Retirer_le_calque
 #include "model/wformes.h"  // TForme
 #include "platform/vcl/encoding.h"  // cp1252_to_utf8, next_code_point
 #include "platform/vcl/streams.h"   // TStream
