@@ -15,6 +15,7 @@
 #include "model/font_ob2.h"            // elementlist
 #include "model/index_color.h"         // T_Col_point_couleur, T_index_color
 #include "model/noeuds_chemin.h"       // TestNode
+#include "model/style_champs.h"        // Donner_le_style
 #include "model/tforme_dessin.h"
 #include "model/wformes2.h"
 
