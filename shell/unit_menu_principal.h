@@ -39,6 +39,9 @@ inline constexpr std::int32_t kSousMenuImagesARevoir = -2;
 // faces (shell/lectures_typographiques.h fills them).
 inline constexpr std::int32_t kSousMenuFontesVectorielles = -3;
 inline constexpr std::int32_t kSousMenuTrueTypes = -4;
+// The submenu "Calques" of "Affichage": the drawing's layers
+// (view/menu_des_calques.h), built anew with the bar.
+inline constexpr std::int32_t kSousMenuCalques = -5;
 
 // The title of a top menu.
 const char* Titre_du_menu(Tmenu_principal menu);

@@ -19,6 +19,8 @@
 #include "view/unit_menu.h"
 #include "shell/unit_menu_principal.h"
 #include "shell_fixture.h"
+#include "model/calque.h"   // TCalque
+#include "model/col_plan.h"  // tcol_plan
 #include "view/disque_window.h"
 #include "support/chemins.h"  // ZIZIRE_TEST_DATA, ZIZIRE_SOURCE_DIR, ZIZIRE_BIN_DIR
 
@@ -151,6 +153,31 @@ TEST_F(MenuPrincipal, RecentFilesFollowTheXfileEntries) {
   GetMenuStringA(m, 602, t, sizeof t, MF_BYCOMMAND);
   EXPECT_STREQ(t, "&2 /tmp/deux.ato");
   DestroyMenu(m);
+}
+
+// Ctrl N on a drawing that needs no question replaces it at once; the copy
+// "Revenir" reads back is kept all the same (Ctrl is down for that key), so
+// Ctrl Maj N brings the drawing back. Both go through the loop's keys.
+TEST_F(MenuPrincipal, CtrlNByMistakeIsUndoneByCtrlMajN) {
+  demarrer();
+  ASSERT_NE(trec_pref.bool_check_activer_l_option_revenir, 0);
+  const auto elements = [] { return Disque_window->wmsg.col_dessin->calque_actif()->count(); };
+  Disque_window->wmsg.col_dessin->calque_actif()->metalist::insert(shelltest::rectangle_plein(100, 100, 2000, 1000, 0xFF));
+  Disque_window->ReSet_dirty();
+  const auto touche = [this](bool maj) {
+    SetFocus(Disque_window->hwindow);
+    platform::key_down(VK_CONTROL);
+    if (maj) platform::key_down(VK_SHIFT);
+    platform::key_press('N');
+    if (maj) platform::key_up(VK_SHIFT);
+    platform::key_up(VK_CONTROL);
+    PostQuitMessage(0);
+    app_->Run();
+  };
+  touche(false);
+  ASSERT_EQ(elements(), 0) << "Ctrl N left the drawing";
+  touche(true);
+  EXPECT_EQ(elements(), 1) << "Ctrl Maj N did not bring the drawing back";
 }
 
 }  // namespace
