@@ -708,6 +708,7 @@ std::vector<Tentree_du_menu> construire_la_table() {
 }
 
 HMENU g_fichiers_recents = nullptr;
+HMENU g_calques = nullptr;
 HMENU g_images_a_revoir = nullptr, g_menu_des_images = nullptr;
 
 }  // namespace
@@ -726,6 +727,12 @@ const std::vector<Tentree_du_menu>& Table_du_menu_principal() {
 }
 
 HMENU Menu_des_fichiers_recents() { return g_fichiers_recents; }
+
+void Actualiser_le_menu_des_calques() {
+  if (!IsMenu(g_calques)) return;  // no bar, or the bar was taken away
+  while (GetMenuItemCount(g_calques) > 0) DeleteMenu(g_calques, 0, MF_BYPOSITION);
+  Remplir_le_menu_des_calques(g_calques, Disque_window != nullptr ? Disque_window->wmsg.col_dessin : nullptr);
+}
 
 HMENU Menu_des_images_a_revoir() { return g_images_a_revoir; }
 
@@ -771,9 +778,9 @@ HMENU Construire_le_menu_principal() {
       } else if (e.id == kSousMenuTrueTypes) {
         AppendMenuA(cible, MF_POPUP, UINT_PTR(Creer_le_menu_des_true_types()), e.libelle);
       } else if (e.id == kSousMenuCalques) {
-        HMENU calques = CreatePopupMenu();
-        Remplir_le_menu_des_calques(calques, Disque_window != nullptr ? Disque_window->wmsg.col_dessin : nullptr);
-        AppendMenuA(cible, MF_POPUP, UINT_PTR(calques), e.libelle);
+        g_calques = CreatePopupMenu();
+        Actualiser_le_menu_des_calques();
+        AppendMenuA(cible, MF_POPUP, UINT_PTR(g_calques), e.libelle);
       } else if (e.id == kSousMenuImagesARevoir) {
         g_images_a_revoir = CreatePopupMenu();
         g_menu_des_images = cible;
