@@ -42,6 +42,8 @@ void Inscrire_les_dialogues_d_inspection() {
   if (tick_du_demarrage == 0) tick_du_demarrage = maintenant_ms();
   Lire_les_reglages_des_guides();
   commande(281, &Afficher_la_liste_des_guides);
+  // The upper bar's "Guides" button opens the same list.
+  commande(135, &Afficher_la_liste_des_guides);
   commande(9544, &Afficher_la_liste_des_cadres);
   // In help mode the statistics open their help page instead.
   if (Commande_installee(9613) == nullptr)

@@ -393,10 +393,17 @@ void Ouvrir_la_taille_du_document(TDisque_window& w) {
   repeindre_la_page();
 }
 
+namespace {
+constexpr std::int32_t kCmdDimensionDuDocument = 207;
+}  // namespace
+
 void Installer_la_taille_du_document() {
   auto& t = Commandes_installees();
   for (const auto& c : t)
     if (c.premier == kCmdTailleDuDocument) return;
   t.push_back({kCmdTailleDuDocument, kCmdTailleDuDocument,
+               [](TDisque_window& w, std::int32_t) { Ouvrir_la_taille_du_document(w); }});
+  // The upper bar's "Dimension du document" button.
+  t.push_back({kCmdDimensionDuDocument, kCmdDimensionDuDocument,
                [](TDisque_window& w, std::int32_t) { Ouvrir_la_taille_du_document(w); }});
 }

@@ -40,6 +40,11 @@ Tannuler_object::Tannuler_object(const std::string& label) {
     ++caracteres;
   }
   ce_nom_de_l_element_annuler = label.substr(0, std::min(i, label.size()));
+  // A label is one line in the history and the menu: a text that ends with
+  // a line break ("Neige artificiel") would show its control characters.
+  while (!ce_nom_de_l_element_annuler.empty() &&
+         (ce_nom_de_l_element_annuler.back() == '\n' || ce_nom_de_l_element_annuler.back() == '\r'))
+    ce_nom_de_l_element_annuler.pop_back();
 }
 
 void Tannuler_list::Add(Tannuler_object* step) {

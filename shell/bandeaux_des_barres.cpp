@@ -37,7 +37,10 @@ constexpr Glyphe kHaute[] = {
     {24, 505, "Ct", kAttributs}, {25, 503, "Pl", kAttributs}, {26, 504, "Dg", kAttributs}, {27, 513, "Ca", kAttributs},
     {28, 508, "Om", kAttributs}, {29, 507, "R", kAttributs}, {30, 509, "L", kAttributs},   {31, 510, "Gr", kAttributs},
     {32, 511, "Cn", kAttributs}, {0, 0, "", 0},              {33, 621, "Ty", kPanneaux},   {34, 620, "El", kPanneaux},
-    {35, 622, "Lc", kPanneaux}, {36, 623, "Ce", kPanneaux},
+    {35, 622, "Lc", kPanneaux}, {36, 623, "Ce", kPanneaux}, {0, 0, "", 0},
+    // The numbered callouts' mode (pressed while it is on) and the line
+    // style pop-up of the selection.
+    {37, 786, "No", kEdition},  {38, 10225, "St", kAttributs},
 };
 
 // Lower bar, strip "RUBANGAUCHE"; the five separators leave the left end to
@@ -51,7 +54,8 @@ constexpr Glyphe kBasse[] = {
     {10, 1217, "SH", kOrdre},  {11, 1218, "SV", kOrdre},   {0, 0, "", 0},              {20, 111, "Pr", kExport},
     {21, 106, "<>", kExport},  {23, 115, "Dx", kExport},   {24, 108, "Vm", kExport},   {25, 105, "Jp", kExport},
     {26, 107, "Sv", kExport},  {27, 116, "Bm", kExport},   {28, 112, "Ps", kExport},   {29, 117, "Pn", kExport},
-    {0, 0, "", 0},             {32, 136, "Ep", kExport},   {33, 137, "Ik", kExport},
+    {0, 0, "", 0},             {32, 136, "Ep", kExport},   {33, 137, "Ik", kExport},   {0, 0, "", 0},
+    {12, 10228, "Cs", kEdition},  // the segments' centres, shown for a path
 };
 
 template <std::size_t N>

@@ -306,6 +306,10 @@ void Tcadre_Window::WMCHAR(TMessage& msg) {
 }
 
 void Tcadre_Window::WMMENUSELECT(TMessage& msg) {
+  // A title of the bar is highlighted, its drop-down not shown yet: the
+  // layer submenu takes the drawing's layers as they are now.
+  if ((HIWORD(msg.WParam) & MF_POPUP) && reinterpret_cast<HMENU>(msg.LParam) == GetMenu(hwindow))
+    Actualiser_le_menu_des_calques();
   if (HWND d = fenetre_du_dessin()) SendMessageA(d, WM_MENUSELECT, msg.WParam, msg.LParam);
 }
 
@@ -423,6 +427,7 @@ bool Ouvrir_la_fenetre_principale(std::int32_t largeur, std::int32_t hauteur) {
   disque->Creer_la_fenetre(cadre);
   disque->un_menu = GetMenu(cadre->hwindow);
   disque->Menu_nouveau();
+  Actualiser_le_menu_des_calques();  // the bar was built before the drawing
   cadre->Create_ces_sous_fenetres();
   disque->Afficher_le_zoom();
   ShowWindow(disque->hwindow, SW_SHOW);

@@ -9,6 +9,9 @@
 #include "panels/wpanel_lumiere_et_ombre.h"  // Inscrire_le_jour_de_la_semaine
 #include "view/unit_menu.h"  // the page formats
 #include "view/figures_inserees.h"  // kCmdProjectionDecalee
+#include "view/menu_des_calques.h"  // the layers' submenu
+#include "view/tailles_des_points.h"  // the control points' sizes
+#include "view/disque_window.h"     // Disque_window: its drawing's layers
 
 #include <map>
 #include <string>
@@ -38,6 +41,10 @@ constexpr const char* kFonctions = "Fonctions";
 constexpr const char* kProjections = "Projection";
 constexpr const char* kPlacer = "Placer";
 constexpr const char* kGenerateurs = "Générateurs";
+constexpr const char* kCotations = "Ajouter des cotations";
+constexpr const char* kOrigine = "Origine";
+constexpr const char* kPointsSeuls = "Point seul";
+constexpr const char* kCapture = "Capture d'écran";
 
 std::vector<Tentree_du_menu> construire_la_table() {
   std::vector<Tentree_du_menu> t = {
@@ -108,6 +115,7 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Fichier, 139, "Rechercher les fichiers exportés...", "", kTracesLogiques},
       {TMP_Fichier, kCmdAnalyserLesTraces, "Analyser les traces logiques...", "", kTracesLogiques},
       {TMP_Fichier, 146, "Propriété du fichier...", ""},
+      {TMP_Fichier, 9202, "Localiser le fichier...", ""},
       {TMP_Fichier, 0, "", ""},
       {TMP_Fichier, 131, "&Quitter", "Ctrl Q"},
 
@@ -138,12 +146,14 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Edition, 1214, "Aligner sur centre vertical", "", "Aligner"},
       {TMP_Edition, 1217, "Symétrie horizontale", ""},
       {TMP_Edition, 1218, "Symétrie verticale", "Ctrl Maj V"},
+      {TMP_Edition, 9512, "Dupliquer en symétrie", ""},
       {TMP_Edition, 0, "", ""},
       {TMP_Edition, 797, "Modifier l'image pixélisée", ""},
       {TMP_Edition, 10698, "Editer les trames...", ""},
       {TMP_Edition, 10702, "Effet sur les trames...", ""},
       {TMP_Edition, 0, "", ""},
       {TMP_Edition, 502, "Attributs de dessin...", ""},
+      {TMP_Edition, 9918, "Des couleurs d'origines", ""},
       {TMP_Edition, 9979, "Redimensionner l'image...", ""},
       {TMP_Edition, 9469, "Ajouter des graduations...", ""},
       {TMP_Edition, 678, "Afficher les angles...", ""},
@@ -175,6 +185,7 @@ std::vector<Tentree_du_menu> construire_la_table() {
 
       {TMP_Typographie, kSousMenuFontesVectorielles, "Caligraphie", ""},
       {TMP_Typographie, kSousMenuTrueTypes, "True-Type", ""},
+      {TMP_Typographie, 9498, "Choisir une typographie...", ""},
 
       {TMP_Affichage, 9478, "Zoom sur la &page", ""},
       {TMP_Affichage, 9600, "Affichage &100%", ""},
@@ -222,10 +233,23 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Affichage, 14, "Une loupe", ""},
       {TMP_Affichage, 9165, "Pleine écran", ""},
       {TMP_Affichage, 10177, "Justification des panneaux...", ""},
+      {TMP_Affichage, kSousMenuCalques, "Calques", ""},
+      {TMP_Affichage, 32, "Afficher la liste des règles...", ""},
+      {TMP_Affichage, 10266, "Afficher les barres de déplacements", ""},
+      {TMP_Affichage, 10317, "Animation des croix et des plus", ""},
+      {TMP_Affichage, 10314, "Actualiser les dialogues", ""},
+      {TMP_Affichage, 9614, "Affecter les touches de fonctions et les touches X && Y de la souris...", ""},
+      {TMP_Affichage, 22, "Mesurer l'occupation du processeur", ""},
+      {TMP_Affichage, 21, "Placer l'origine sur la position de depart", "", kOrigine},
+      {TMP_Affichage, 10337, "Déplacer l'origine sur le centre de la sélection", "", kOrigine},
+      {TMP_Affichage, 9494, "Afficher un point en forme de croix", "", kPointsSeuls},
+      {TMP_Affichage, 9495, "Afficher un point en forme de cercle", "", kPointsSeuls},
+      {TMP_Affichage, 9496, "Afficher un point en forme de carré", "", kPointsSeuls},
       {TMP_Affichage, 0, "", ""},
       {TMP_Affichage, 620, "Des Éléments", ""},
       {TMP_Affichage, 782, "Des Calques", ""},
       {TMP_Affichage, 9903, "Désignations, périmètres et surfaces", "Ctrl F12"},
+      {TMP_Affichage, 10333, "Menu des désignations", ""},
       {TMP_Affichage, 624, "Historique", "F11"},
       {TMP_Affichage, 62, "Liste des Actions", ""},
       {TMP_Affichage, 9509, "Dénomination", ""},
@@ -346,6 +370,9 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Edition, 9204, "Déterminer le millieu de l'ensemble", "", kEffetsLignes},
       {TMP_Edition, 9302, "Afficher les flèches", "", kEffetsLignes},
       {TMP_Edition, 9303, "Afficher la cotation", "", kEffetsLignes},
+      {TMP_Edition, 9023, "Sur tous les segments", "", kCotations},
+      {TMP_Edition, 9024, "Avec des flèches incurvées", "", kCotations},
+      {TMP_Edition, 785, "Supprimer les cotations du calque actif...", "", kCotations},
       {TMP_Edition, 9373, "Obtenir un chemin égale aux épaisseurs", "", kEffetsLignes},
       {TMP_Edition, 10599, "Tous les éléments de tous les calques en filet normal", "", kEffetsLignes},
       {TMP_Edition, 77, "Ligne Normal", "", kLigneSpeciale},
@@ -359,6 +386,9 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Edition, 66, "Dessiner une coube épaisse", "", kEffetsLignes},
       {TMP_Edition, 812, "Dessiner une flèche souple", "", kEffetsLignes},
       {TMP_Edition, 805, "Dessiner une courbe qui s'amenuise", "", kEffetsLignes},
+      {TMP_Edition, 10346, "Dessiner avec une épaisseur, épaissir", "", kEffetsLignes},
+      {TMP_Edition, 10345, "Dessiner un Empenage", "", kEffetsLignes},
+      {TMP_Edition, 10620, "Dessiner une flèche progressive", "", kEffetsLignes},
       {TMP_Edition, 9427, "Créer un point...", "", "Créer"},
       {TMP_Edition, 9428, "Créer un segment de droite...", "", "Créer"},
       {TMP_Edition, 9434, "Créer un guide...", "", "Créer"},
@@ -641,6 +671,21 @@ std::vector<Tentree_du_menu> construire_la_table() {
   t.push_back({TMP_Image, 9445, "Ajouter un rectangle", ""});
   t.push_back({TMP_Image, 9444, "Positionner une image...", ""});
   t.push_back({TMP_Image, 10187, "Liste des images...", ""});
+  t.push_back({TMP_Image, 9667, "Localiser ces images...", ""});
+  t.push_back({TMP_Image, 9491, "Incorporer les images sur le disque local", ""});
+  t.push_back({TMP_Image, 10242, "Détecter un QR Code", ""});
+  t.push_back({TMP_Image, 10192, "Zone client d'une fenêtre", "", kCapture});
+  t.push_back({TMP_Image, 10193, "Espace d'une fenêtre", "", kCapture});
+  t.push_back({TMP_Image, 10194, "Selon le moniteur", "", kCapture});
+  // The control points' sizes in pixels.
+  static const std::vector<std::string> tailles = [] {
+    std::vector<std::string> v;
+    for (std::int32_t p : kTaillesDesPointsDeControle) v.push_back(std::to_string(p) + " Pixels");
+    return v;
+  }();
+  for (std::size_t k = 0; k < tailles.size(); ++k)
+    t.push_back({TMP_Affichage, kPremiereTailleDePointDeControle + std::int32_t(k), tailles[k].c_str(), "",
+                 "Dimensions des points de positions"});
   // The walls of a path: "0 mm" to "20 mm".
   static const std::vector<std::string> murettes = [] {
     std::vector<std::string> v;
@@ -655,12 +700,15 @@ std::vector<Tentree_du_menu> construire_la_table() {
   for (int i = 0; i < kNombreDeFormatsDePage; ++i)
     t.push_back({TMP_Page, 9348 + i, Libelle_du_format_de_page(i), "", kPaysage});
   t.push_back({TMP_Page, 0, "", ""});
+  t.push_back({TMP_Page, 9331, "Surface d'impression", ""});
+  t.push_back({TMP_Page, 10206, "Placer des guides sur le cadre de la page", ""});
   t.push_back({TMP_Page, 10195, "Bordure de la page...", ""});
   t.push_back({TMP_Page, 202, "Configurer la page...", ""});
   return t;
 }
 
 HMENU g_fichiers_recents = nullptr;
+HMENU g_calques = nullptr;
 HMENU g_images_a_revoir = nullptr, g_menu_des_images = nullptr;
 
 }  // namespace
@@ -679,6 +727,12 @@ const std::vector<Tentree_du_menu>& Table_du_menu_principal() {
 }
 
 HMENU Menu_des_fichiers_recents() { return g_fichiers_recents; }
+
+void Actualiser_le_menu_des_calques() {
+  if (!IsMenu(g_calques)) return;  // no bar, or the bar was taken away
+  while (GetMenuItemCount(g_calques) > 0) DeleteMenu(g_calques, 0, MF_BYPOSITION);
+  Remplir_le_menu_des_calques(g_calques, Disque_window != nullptr ? Disque_window->wmsg.col_dessin : nullptr);
+}
 
 HMENU Menu_des_images_a_revoir() { return g_images_a_revoir; }
 
@@ -723,6 +777,10 @@ HMENU Construire_le_menu_principal() {
         AppendMenuA(cible, MF_POPUP, UINT_PTR(Creer_le_menu_des_fontes_vectorielles()), e.libelle);
       } else if (e.id == kSousMenuTrueTypes) {
         AppendMenuA(cible, MF_POPUP, UINT_PTR(Creer_le_menu_des_true_types()), e.libelle);
+      } else if (e.id == kSousMenuCalques) {
+        g_calques = CreatePopupMenu();
+        Actualiser_le_menu_des_calques();
+        AppendMenuA(cible, MF_POPUP, UINT_PTR(g_calques), e.libelle);
       } else if (e.id == kSousMenuImagesARevoir) {
         g_images_a_revoir = CreatePopupMenu();
         g_menu_des_images = cible;

@@ -39,6 +39,9 @@ inline constexpr std::int32_t kSousMenuImagesARevoir = -2;
 // faces (shell/lectures_typographiques.h fills them).
 inline constexpr std::int32_t kSousMenuFontesVectorielles = -3;
 inline constexpr std::int32_t kSousMenuTrueTypes = -4;
+// The submenu "Calques" of "Affichage": the drawing's layers
+// (view/menu_des_calques.h), built anew with the bar.
+inline constexpr std::int32_t kSousMenuCalques = -5;
 
 // The title of a top menu.
 const char* Titre_du_menu(Tmenu_principal menu);
@@ -52,6 +55,9 @@ HMENU Menu_des_fichiers_recents();
 // Empties the recent-files submenu and lists the "xfile" entries 1..count
 // (at most 10) as ids 601..610; "(vide)" greyed when there is none.
 void Remplir_les_fichiers_recents(HMENU sous_menu);
+// Lists the drawing's layers anew in the "Calques" submenu of the last bar
+// built (the frame does it as a title of the bar opens).
+void Actualiser_le_menu_des_calques();
 // The "Regarder ces images" submenu of the last bar built; 0 before.
 HMENU Menu_des_images_a_revoir();
 // Empties it and, once the review list is read, lists its entries

@@ -26,6 +26,7 @@
 #include "framework/wmain_services.h"           // MainWindow_selection_changer
 #include "model/document_export_services.h"  // Nom_du_document
 #include "view/disque_window_base.h"
+#include "view/tailles_des_points.h"     // kTaillesDesPointsDeControle
 #include "view/disque_window_etage.h"  // kCmdNouveau, the file commands
 #include "view/dialogues_de_la_vue.h"  // Variables_relues
 #include "view/fenetre_des_calques.h"  // Remplir_la_fenetre_des_calques
@@ -83,9 +84,12 @@ void surface_d_impression(TDisque_window_base& w) {
   w.rec_Taille_doc.orientation_paysage = s.x <= s.y ? 0 : -1;
 }
 
+// The New command came from its key (Ctrl N), where Ctrl is down by itself:
+// the copy for "Revenir" is kept all the same.
+bool g_nouveau_par_la_touche = false;
+
 // Control-point sizes of ids 10278..10294, pixels.
-constexpr std::int32_t kPremiereTaillePoint = 10278;
-constexpr std::int32_t kTaillesDesPoints[17] = {6, 8, 10, 12, 14, 16, 18, 20, 24, 32, 40, 60, 80, 100, 120, 140, 160};
+constexpr std::int32_t kPremiereTaillePoint = kPremiereTailleDePointDeControle;
 
 // The 17 format switches of a record, in their order.
 LongBool* interrupteurs(Trec_Taille_doc& r) { return &r.bool_radio_TITD_imprimante; }
@@ -131,7 +135,12 @@ void TDisque_window_base::WMCOMMAND(TMessage& msg) {
   if (Commande_d_enregistrement(id)) return;
   if (Commande_d_import(id)) return;
   if (id == kCmdNouveau) {
-    if (Garder_le_dessin_avant_de_le_remplacer(*this)) Menu_nouveau();
+    if (Garder_le_dessin_avant_de_le_remplacer(*this)) {
+      // HIWORD 1: sent by a key of the accelerator table.
+      g_nouveau_par_la_touche = HIWORD(msg.WParam) == 1;
+      Menu_nouveau();
+      g_nouveau_par_la_touche = false;
+    }
     return;
   }
   if (Commande_de_fichier(id)) return;
@@ -213,7 +222,7 @@ void TDisque_window_base::Diseable_all_theme_check(std::int32_t theme) {
 }
 
 void TDisque_window_base::Taille_des_points_de_controle(std::int32_t id) {
-  trec_pref.edit_taille_point_controle = kTaillesDesPoints[id - kPremiereTaillePoint];
+  trec_pref.edit_taille_point_controle = kTaillesDesPointsDeControle[id - kPremiereTaillePoint];
   // Kept where the preferences are read at start-up: the chosen size
   // survives the session.
   RegWritePrivateProfileInt("Préférence", Texte_de_la_chaine(2125).c_str(), trec_pref.edit_taille_point_controle);
@@ -235,8 +244,9 @@ void TDisque_window_base::Menu_nouveau() {
   if (Dial_Ajouter_un_tableau != nullptr && Dial_Ajouter_un_tableau->hwindow != nullptr)
     SendMessageA(Dial_Ajouter_un_tableau->hwindow, WM_COMMAND, 2, 0);
   incrementer("Count", "New usage");
-  // Ctrl held: no copy to return to.
-  if (GetKeyState(VK_CONTROL) >= 0) Revenir_sur_la_commande_nouveau();
+  // Ctrl held with a click: no copy to return to. Ctrl N holds Ctrl by
+  // itself, and a New typed by mistake must be undone by "Revenir".
+  if (g_nouveau_par_la_touche || GetKeyState(VK_CONTROL) >= 0) Revenir_sur_la_commande_nouveau();
   const std::int32_t compte = RegGetPrivateProfileInt("Count", "New usage", 0);
   Unit_status::Show_a_message(("Vous avez utilisé ce module " + std::to_string(compte) + " fois").c_str(), 9000, 0,
                               -1);

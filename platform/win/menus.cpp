@@ -11,6 +11,7 @@
 // Menus belong to the user-interface thread, like windows.
 
 #include "platform/win/menus.h"
+#include "platform/win/open_menu.h"
 
 #include <algorithm>  // max, min
 #include <cstdlib>    // abs
@@ -1375,6 +1376,11 @@ bool menu_bar_item_rect(HWND hwnd, int pos, RECT* out) {
 HWND menu_popup_window(int level) {
   if (!g_loop || level < 0 || std::size_t(level) >= g_loop->levels.size()) return nullptr;
   return g_loop->levels[std::size_t(level)].wnd;
+}
+
+HMENU menu_popup_menu(int level) {
+  if (!g_loop || level < 0 || std::size_t(level) >= g_loop->levels.size()) return nullptr;
+  return g_loop->levels[std::size_t(level)].menu;
 }
 
 bool menu_popup_item_rect(int level, int pos, RECT* out) {

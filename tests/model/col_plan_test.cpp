@@ -348,4 +348,16 @@ TEST_F(Dessin, GroupCountOfTheDrawingSumsEveryLayer) {
   EXPECT_EQ(d.Compte_tout_les_groupes(), 8);
 }
 
+// The history and the Undo item show a step's label on one line: a text
+// of the string table that ends with a line break (1980, the picture
+// noise's) labels its step without it.
+TEST_F(Dessin, AnUndoStepLabelledByATextEndingInALineBreakIsOneLine) {
+  tcol_plan d;
+  d.Annul_Action(1980, TK_Pas_d_indication_du_temps);
+  ASSERT_EQ(d.annuler_liste->count(), 1);
+  const std::string& nom = d.annuler_liste->at(0)->ce_nom_de_l_element_annuler;
+  EXPECT_NE(nom.find("Neige artificiel"), std::string::npos) << nom;
+  EXPECT_EQ(nom.find_first_of("\r\n"), std::string::npos) << nom;
+}
+
 }  // namespace

@@ -30,6 +30,8 @@
 #include "panels/winruban_disposition.h"   // Catalogue_du_ruban
 #include "platform/win/accelerators.h"     // parse_accelerators
 #include "platform/win/menus.h"            // the menu bar's walk
+#include "platform/win/modal_loop.h"       // script_answer: the pop-ups read as they show
+#include "platform/win/open_menu.h"        // menu_popup_menu
 #include "platform/win/test_api.h"         // run_until_idle
 #include "platform/win/win.h"              // IsWindow
 #include "shell/cadre_window.h"            // cadre_Window
@@ -47,6 +49,7 @@
 #include "view/disque_window_etage.h"       // Construire_le_menu_de_la_grille
 #include "view/outil_fleche.h"              // Toutil_fleche: its right-click menu
 #include "view/outils.h"                    // Ttool_drawing, page_d_aide_des_outils
+#include "view/menu_des_calques.h"          // Remplir_le_menu_des_calques
 
 namespace {
 
@@ -423,22 +426,97 @@ TEST(TablesDuProgramme, EveryHookOfTheProgramIsSetBySomeOfItsCode) {
 // ---- routes --------------------------------------------------------------------------------
 
 // The commands the program posts to the drawing window itself, with the
-// code that posts them: they need no route of their own.
+// source that posts them: they need no route of their own. The check below
+// finds the post in that source.
 struct Commande_interne {
   std::int32_t premier, dernier;
+  const char* fichier;  // the source holding the post, relative to the source folder
   const char* qui;
 };
 const std::vector<Commande_interne> kCommandesInternes = {
-    {24, 24, "view/disque_window_table_modes.cpp:105: \"Interface\" (9539) with the setting \"Interface tramak ou window\" at 1"},
-    {50, 50, "view/disque_window_table_modes.cpp:101: \"Icônes Préférables\" (9538, the ribbon's \"Interface\")"},
-    {776, 776, "view/disque_window_souris.cpp: a double click in the picture crop mode"},
+    {24, 24, "view/disque_window_table_modes.cpp", "\"Interface\" (9539) with the setting \"Interface tramak ou window\" at 1"},
+    {47, 47, "io/d_deturn_html.cpp", "the clipping settings dialog's \"&Simuler\": the staircase outline it will cut along"},
+    {50, 50, "view/disque_window_table_modes.cpp", "\"Icônes Préférables\" (9538, the ribbon's \"Interface\")"},
+    {776, 776, "view/disque_window_souris.cpp", "a double click in the picture crop mode"},
+    {10627, 10627, "view/outil_fleche.cpp", "the arrow tool released on a flow chart's handle: the symbols' pop-up"},
 };
 
 // Commands the program sends that nothing handles yet, with the reason.
-const std::vector<Commande_interne> kEnvoyeesSansGestionnaire = {
-    {135, 135, "the upper bar's \"Guides\" button: what it does is not described, nothing handles it yet"},
-    {207, 207, "the upper bar's \"Dimension du document\" button: what it does is not described, nothing handles it yet"},
+struct Envoyee_sans_gestionnaire {
+  std::int32_t premier, dernier;
+  const char* raison;
 };
+constexpr const char* kRubanSansGestionnaire =
+    "an action of the ribbon's catalogue whose command nothing handles: the ribbon shows no button for it "
+    "(Commande_connue_du_ruban), so nothing sends it; the guide commands 240-254, the preferences (280), "
+    "the panel sets (815-818), the context help (996), \"A propos\" (999) and 9112 are the main frame's, "
+    "which the design does not describe";
+constexpr const char* kTuileSansGestionnaire =
+    "a control centre tile whose command the centre passes on and nothing handles; its handler is described "
+    "in the drawing window's commands and not built yet";
+constexpr const char* kMenuSansGestionnaire =
+    "an item of a pop-up the drawing window builds whose command nothing handles yet (the design describes it)";
+const std::vector<Envoyee_sans_gestionnaire> kEnvoyeesSansGestionnaire = {
+    {49, 49, kTuileSansGestionnaire},      {52, 57, kTuileSansGestionnaire},
+    {205, 205, kTuileSansGestionnaire},    {240, 246, kRubanSansGestionnaire},   {249, 250, kRubanSansGestionnaire},
+    {254, 254, kRubanSansGestionnaire},    {280, 280, kRubanSansGestionnaire},   {710, 710, kTuileSansGestionnaire},
+    {711, 711, kMenuSansGestionnaire},     {712, 712, kTuileSansGestionnaire},   {815, 818, kRubanSansGestionnaire},
+    {830, 830, kMenuSansGestionnaire},     {841, 841, kMenuSansGestionnaire},    {996, 996, kRubanSansGestionnaire},
+    {999, 999, kRubanSansGestionnaire},    {9028, 9028, kMenuSansGestionnaire},  {9112, 9112, kRubanSansGestionnaire},
+    {9300, 9300, kTuileSansGestionnaire},  {9374, 9374, kTuileSansGestionnaire}, {9483, 9483, kTuileSansGestionnaire},
+    {10184, 10184, kMenuSansGestionnaire}, {10185, 10186, kTuileSansGestionnaire}, {10217, 10217, kMenuSansGestionnaire},
+    {10247, 10249, kTuileSansGestionnaire}, {10253, 10253, kTuileSansGestionnaire}, {10265, 10265, kTuileSansGestionnaire},
+    {10275, 10275, kTuileSansGestionnaire}, {10316, 10316, kMenuSansGestionnaire},
+};
+
+// The names a constant of the program's sources gives each number
+// ("constexpr ... kCmdX = 776;").
+std::multimap<long, std::string> constantes_du_programme() {
+  const std::regex constante(R"(constexpr\s+(?:std::)?u?int(?:16_t|32_t|64_t)?\s+(\w+)\s*=\s*(\d+)\s*;)");
+  std::multimap<long, std::string> r;
+  for (const Source& s : sources_du_programme())
+    for (std::sregex_iterator m(s.texte.begin(), s.texte.end(), constante), fin; m != fin; ++m)
+      r.emplace(std::stol((*m)[2]), (*m)[1]);
+  return r;
+}
+
+bool contient_le_mot(const std::string& t, const std::string& mot) {
+  for (std::size_t p = t.find(mot); p != std::string::npos; p = t.find(mot, p + 1))
+    if ((p == 0 || !est_ident(t[p - 1])) && (p + mot.size() >= t.size() || !est_ident(t[p + mot.size()]))) return true;
+  return false;
+}
+
+// Each internal command is posted (or sent) as a command by the source
+// named: a PostMessage or SendMessage of WM_COMMAND, or a Post_Commande,
+// whose command is the number or a constant of that value.
+TEST(TablesDuProgramme, EachInternalCommandIsPostedByTheSourceNamed) {
+  const auto constantes = constantes_du_programme();
+  struct Appel {
+    const char* fonction;
+    std::size_t argument;  // the command's argument
+  };
+  constexpr Appel kPosts[] = {{"PostMessageA", 2}, {"SendMessageA", 2}, {"Post_Commande", 0}, {"Send_Commande", 1}};
+  for (const Commande_interne& c : kCommandesInternes) {
+    const std::string t = lire(c.fichier);
+    ASSERT_FALSE(t.empty()) << c.fichier << " was not read";
+    for (std::int32_t id = c.premier; id <= c.dernier; ++id) {
+      std::vector<std::string> noms = {std::to_string(id)};
+      for (auto [k, f] = constantes.equal_range(id); k != f; ++k) noms.push_back(k->second);
+      bool poste = false;
+      for (const Appel& a : kPosts) {
+        const std::string nom = a.fonction;
+        for (std::size_t p = t.find(nom + "("); p != std::string::npos && !poste; p = t.find(nom + "(", p + 1)) {
+          if (p > 0 && est_ident(t[p - 1])) continue;
+          const auto args = arguments(t, p + nom.size());
+          if (args.size() <= a.argument) continue;
+          if (a.argument == 2 && args[1].find("WM_COMMAND") == std::string::npos) continue;
+          for (const std::string& n : noms) poste = poste || contient_le_mot(args[a.argument], n);
+        }
+      }
+      EXPECT_TRUE(poste) << "command " << id << " (" << c.qui << ") is posted by nothing in " << c.fichier;
+    }
+  }
+}
 
 // Commands the drawing window handles whose route is in none of the tables
 // this check reads (the bar menus, the key file, the control centre's
@@ -453,7 +531,9 @@ constexpr const char* kVersions = "the folder and version pop-ups, filled from t
 constexpr const char* kGradients = "7000 + i: the stored gradients' menu, filled from the gradient file";
 constexpr const char* kPolices = "7500 + k: the TrueType font menu, filled from the faces found";
 constexpr const char* kCalques = "8000 + i, 8100 + i: the layer menus, filled from the drawing's layers";
-constexpr const char* kTextures = "15000 + i: the texture menu, filled from the texture files";
+constexpr const char* kTextures =
+    "15000 + i: the texture menu (9070), one item per texture of the library's list (Remplir_le_menu_des_textures); "
+    "with no list, as here, no menu opens";
 constexpr const char* kAngles = "16000 + n: the rotation by n degrees; the menu offers multiples of 15, the row takes any n";
 constexpr const char* kExplorateur = "the explorer's whole-WParam commands, one per item it lists";
 constexpr const char* kImagesARevoir = "55555 + i: the images to review, listed as they are found";
@@ -467,37 +547,33 @@ constexpr const char* kCommandeSeule =
 constexpr const char* kTuileDesPiecesNumeriques =
     "the control centre's tile over a digital part (landing, piston, arm, bomb), panels/control_centre_contenu.cpp:385, "
     "given through that builder's local ligne() helper, which the tile scan does not read";
-constexpr const char* kSansRouteTrouvee =
-    "no route found: perhaps a menu or a tile built from a table by a loop, a panel's or a dialog's own button, "
-    "or none at all; to be looked at command by command";
+constexpr const char* kHomonymeDuCentre =
+    "a development command (see kDeveloppement) whose number the control centre gives its own tile \"Au Nord\", "
+    "which the centre runs itself: that tile is no route to it";
+constexpr const char* kCalquesDuDessin =
+    "10378 + i, 10481 + i: the items of the drawing's layers in \"Affichage > Calques\", one per layer "
+    "(Remplir_le_menu_des_calques, checked below on a drawing of two layers)";
+constexpr const char* kUnSeulIntermediaire =
+    "12600 + a with a = 1: the concentric circles' pop-up offers 2 to 20 intermediate circles; with one, "
+    "the command asks its colour question and draws nothing";
 const std::vector<Sans_route_lue> kSansRouteLue = {
-    {19, 20, kDeveloppement}, {21, 22, kSansRouteTrouvee}, {32, 32, kSansRouteTrouvee}, {47, 47, kSansRouteTrouvee},
-    {570, 570, kSansRouteTrouvee}, {572, 572, kSansRouteTrouvee}, {601, 610, kFichiersRecents},
+    {19, 20, kDeveloppement}, {601, 610, kFichiersRecents},
     {726, 726, kCommandeSeule}, {734, 743, kMenusDeTables}, {749, 763, kMenusDeTables}, {767, 775, kMenusDeTables},
-    {785, 786, kSansRouteTrouvee}, {843, 843, kSansRouteTrouvee}, {5100, 5999, kVersions}, {7000, 7099, kGradients},
-    {7105, 7299, kGradients}, {7500, 7999, kPolices}, {8002, 8199, kCalques}, {9023, 9024, kSansRouteTrouvee},
-    {9031, 9062, kUnNombre}, {9078, 9109, kUnNombre}, {9202, 9202, kSansRouteTrouvee},
-    {9331, 9331, kSansRouteTrouvee}, {9366, 9366, kTuileDesPiecesNumeriques}, {9476, 9476, kDeveloppement},
-    {9480, 9480, kDeveloppement}, {9491, 9491, kSansRouteTrouvee}, {9494, 9496, kSansRouteTrouvee},
-    {9498, 9498, kSansRouteTrouvee}, {9512, 9512, kSansRouteTrouvee}, {9526, 9526, kDeveloppement},
-    {9551, 9583, kUnNombre}, {9614, 9614, kSansRouteTrouvee}, {9667, 9667, kSansRouteTrouvee},
+    {5100, 5999, kVersions}, {7000, 7099, kGradients},
+    {7105, 7299, kGradients}, {7500, 7999, kPolices}, {8002, 8199, kCalques},
+    {9031, 9062, kUnNombre}, {9078, 9109, kUnNombre},
+    {9366, 9366, kTuileDesPiecesNumeriques}, {9476, 9476, kDeveloppement},
+    {9480, 9480, kDeveloppement}, {9526, 9526, kHomonymeDuCentre},
+    {9551, 9583, kUnNombre},
     {9692, 9692, kDeveloppement}, {9700, 9732, kUnNombre}, {9905, 9905, kCommandeSeule},
-    {9918, 9918, kSansRouteTrouvee}, {9964, 9967, kSansRouteTrouvee}, {9989, 9998, kSansRouteTrouvee},
-    {10100, 10100, kSansRouteTrouvee}, {10102, 10109, kSansRouteTrouvee}, {10111, 10111, kSansRouteTrouvee},
-    {10124, 10126, kDeveloppement}, {10137, 10140, kSansRouteTrouvee}, {10192, 10194, kSansRouteTrouvee},
-    {10206, 10206, kSansRouteTrouvee}, {10225, 10225, kSansRouteTrouvee}, {10228, 10228, kSansRouteTrouvee},
-    {10242, 10242, kSansRouteTrouvee}, {10258, 10258, kSansRouteTrouvee}, {10266, 10266, kSansRouteTrouvee},
-    {10268, 10274, kSansRouteTrouvee}, {10278, 10294, kSansRouteTrouvee}, {10314, 10314, kSansRouteTrouvee},
-    {10317, 10317, kSansRouteTrouvee}, {10333, 10333, kSansRouteTrouvee}, {10337, 10337, kSansRouteTrouvee},
-    {10345, 10346, kSansRouteTrouvee}, {10377, 10586, kSansRouteTrouvee}, {10597, 10597, kSansRouteTrouvee},
-    {10601, 10616, kSansRouteTrouvee}, {10620, 10627, kSansRouteTrouvee}, {10629, 10629, kSansRouteTrouvee},
-    {10632, 10696, kUnNombre}, {12601, 12620, kSansRouteTrouvee}, {15000, 16014, kSansRouteTrouvee},
+    {10124, 10126, kDeveloppement}, {10378, 10477, kCalquesDuDessin}, {10481, 10581, kCalquesDuDessin},
+    {10632, 10696, kUnNombre}, {12601, 12601, kUnSeulIntermediaire}, {15000, 15999, kTextures}, {16000, 16014, kAngles},
     {16016, 16029, kAngles}, {16031, 16044, kAngles}, {16046, 16059, kAngles}, {16061, 16074, kAngles},
     {16076, 16104, kAngles}, {16106, 16119, kAngles}, {16121, 16134, kAngles}, {16136, 16149, kAngles},
     {16151, 16164, kAngles}, {16166, 16194, kAngles}, {16196, 16209, kAngles}, {16211, 16224, kAngles},
     {16226, 16239, kAngles}, {16241, 16254, kAngles}, {16256, 16284, kAngles}, {16286, 16299, kAngles},
     {16301, 16314, kAngles}, {16316, 16329, kAngles}, {16331, 16344, kAngles}, {16346, 16359, kAngles},
-    {19000, 19499, kExplorateur}, {19501, 20030, kExplorateur}, {20034, 20059, kExplorateur},
+    {19000, 20030, kExplorateur}, {20034, 20059, kExplorateur},
     {20061, 20600, kExplorateur}, {20611, 29999, kExplorateur}, {30001, 39999, kExplorateur},
     {55555, 55655, kImagesARevoir},
 };
@@ -505,26 +581,33 @@ const std::vector<Sans_route_lue> kSansRouteLue = {
 // The commands of the menus the program's code builds when they open (the
 // context menu's strip, the panels' and windows' pop-up menus) and of the
 // control centre's tiles, built for each selection: the literal ids of its
-// AppendMenu, InsertMenu, strip and tile calls.
-std::set<std::int32_t> ids_des_menus_construits() {
+// AppendMenu, InsertMenu, strip and tile calls outside the control centre;
+// with `tuiles_du_centre`, those of the control centre's sources (its tiles
+// and its own pop-ups), whose commands go through the centre first.
+std::set<std::int32_t> ids_des_menus_construits(bool tuiles_du_centre) {
   struct Appel {
     const char* fonction;
     std::size_t argument;
   };
   constexpr Appel kAppels[] = {{"AppendMenuA", 2}, {"AppendMenu", 2}, {"InsertMenuA", 3}, {"InsertMenu", 3},
-                               {"ajouter", 0},     {"devant", 0},     {"article", 1},
-                               // the control centre's command tiles, left and right click
-                               {"Commande", 3},   {"Commande", 4}};
+                               {"ajouter", 0},     {"devant", 0},     {"devant", 2},     {"article", 1},
+                               {"tuile_rouge", 1}};
+  // The control centre's tiles, left and right click.
+  constexpr Appel kTuiles[] = {{"Commande", 3}, {"Commande", 4}, {"Controle", 3}, {"Controle", 4}};
   const std::regex constante(R"(constexpr\s+(?:std::)?u?int(?:16_t|32_t|64_t)?\s+(\w+)\s*=\s*(\d+)\s*;)");
   std::set<std::int32_t> ids;
   for (const Source& s : sources_du_programme()) {
+    // The centre's tiles and menus are read apart: some it runs itself.
+    if (tuiles_du_centre != (s.chemin.rfind("panels/control_centre", 0) == 0)) continue;
     if (s.texte.find("Menu") == std::string::npos && s.texte.find("ajouter(") == std::string::npos &&
-        s.texte.find("Commande(") == std::string::npos)
+        s.texte.find("Commande(") == std::string::npos && s.texte.find("Controle(") == std::string::npos)
       continue;
     std::map<std::string, long> constantes;
     for (std::sregex_iterator m(s.texte.begin(), s.texte.end(), constante), fin; m != fin; ++m)
       constantes[(*m)[1]] = std::stol((*m)[2]);
-    for (const Appel& a : kAppels) {
+    std::vector<Appel> appels(std::begin(kTuiles), std::end(kTuiles));
+    appels.insert(appels.end(), std::begin(kAppels), std::end(kAppels));
+    for (const Appel& a : appels) {
       const std::string nom = a.fonction;
       for (std::size_t p = s.texte.find(nom + "("); p != std::string::npos; p = s.texte.find(nom + "(", p + 1)) {
         if (p > 0 && est_ident(s.texte[p - 1])) continue;
@@ -537,6 +620,22 @@ std::set<std::int32_t> ids_des_menus_construits() {
           ids.insert(std::int32_t(constantes[arg]));
       }
     }
+  }
+  return ids;
+}
+
+// The commands the control centre runs itself rather than passing them on
+// to the drawing window: the case labels and the id ranges of its sources'
+// command switches.
+std::set<std::int32_t> commandes_propres_au_centre() {
+  const std::regex cas(R"(case\s+(\d+)\s*:)");
+  const std::regex plage(R"(id\s*>=\s*(\d+)\s*&&\s*id\s*<=\s*(\d+))");
+  std::set<std::int32_t> ids;
+  for (const Source& s : sources_du_programme()) {
+    if (s.chemin.rfind("panels/control_centre", 0) != 0) continue;
+    for (std::sregex_iterator m(s.texte.begin(), s.texte.end(), cas), fin; m != fin; ++m) ids.insert(std::stoi((*m)[1]));
+    for (std::sregex_iterator m(s.texte.begin(), s.texte.end(), plage), fin; m != fin; ++m)
+      for (std::int32_t id = std::stoi((*m)[1]); id <= std::stoi((*m)[2]); ++id) ids.insert(id);
   }
   return ids;
 }
@@ -572,38 +671,42 @@ TEST_F(Routes, EveryHandledCommandIsSentByARouteAndEveryRouteIsHandled) {
       for (std::uint16_t i = 0; i < barre->NumButtons; ++i)
         if (barre->Buttons[i].idCommand > 0) offertes.insert(barre->Buttons[i].idCommand);
   ASSERT_GT(du_menu, 300u) << "the menu bar was not walked";
-  const auto couvert = [](std::int32_t id, const auto& table) {
-    for (const auto& e : table)
-      if (id >= e.premier && id <= e.dernier) return true;
-    return false;
-  };
-  // Every route and every command the program posts reaches a handler.
-  std::set<std::int32_t> envoyees = offertes;
-  for (const auto& c : kCommandesInternes)
-    for (std::int32_t id = c.premier; id <= c.dernier; ++id) envoyees.insert(id);
-  for (std::int32_t id : envoyees) {
-    if (couvert(id, kEnvoyeesSansGestionnaire))
-      EXPECT_FALSE(TDisque_window::Est_une_commande_geree(id)) << "command " << id << " is handled now: take it out of kEnvoyeesSansGestionnaire";
-    else
-      EXPECT_TRUE(TDisque_window::Est_une_commande_geree(id)) << "command " << id << " is sent and not handled";
-  }
   // Routes too: the control centre's tiles (the centre runs some itself and
   // passes the others on), the magic box (819), which shows only the rows
-  // whose command is handled, and the menus the code builds when they open.
+  // whose command is handled (and, in help mode, its help entry), and the
+  // menus the code builds when they open.
   std::set<std::int32_t> routes = offertes;
+  std::map<std::int32_t, std::string> origine;  // where a walked id was found, for the failures
+  // A tile's command the centre runs itself never reaches the drawing
+  // window: only the others must be handled there.
+  const std::set<std::int32_t> du_centre = commandes_propres_au_centre();
+  ASSERT_GT(du_centre.size(), 40u) << "the control centre's own cases were not read";
+  std::set<std::int32_t> tuiles = ids_des_menus_construits(true);
   if (centre_de_controle_services.commandes)
-    for (const auto& [id, libelle] : centre_de_controle_services.commandes()) routes.insert(id);
+    for (const auto& [id, libelle] : centre_de_controle_services.commandes()) tuiles.insert(id);
+  routes.insert(tuiles.begin(), tuiles.end());
+  for (auto t = tuiles.begin(); t != tuiles.end();) t = du_centre.count(*t) ? tuiles.erase(t) : std::next(t);
   for (const Tligne_de_la_boite& l : Lignes_de_la_boite_magique())
     if (l.id > 0) routes.insert(l.id);
-  for (std::int32_t id : ids_des_menus_construits()) routes.insert(id);
+  for (std::int32_t id : ids_des_menus_construits(false)) {
+    routes.insert(id);
+    origine.emplace(id, "a menu item the code appends");
+  }
   // The ribbon's catalogue: each of its actions can be put on a tab, whose
-  // button posts the action's command.
-  for (const T_Entree_du_catalogue& e : Catalogue_du_ruban()) routes.insert(e.icone);
-  // The node menu, the context menu, the grid's pop-up (9307) and the arrow
-  // tool's right-click menu give some items from tables or helpers of their
-  // own (the node kinds, the dimension sides, the grid's entries, the layer
-  // colourings): they are built, over a named node of a selected path, and
-  // walked.
+  // button posts the action's command to the drawing window.
+  for (const T_Entree_du_catalogue& e : Catalogue_du_ruban()) {
+    routes.insert(e.icone);
+    offertes.insert(e.icone);
+    origine[e.icone] = std::string("the ribbon's catalogue: ") + e.libeler;
+  }
+  for (std::int32_t id : tuiles) origine[id] = "a control centre tile";
+  // The node menu, the context menu, the grid's pop-up (9307), the arrow
+  // tool's right-click menu and the pop-ups some commands open give items
+  // from tables, loops or helpers of their own (the node kinds, the grid's
+  // entries, the widths, the resolutions, the symbols...): they are built
+  // over a named node of a selected path, or opened through their command
+  // as a user's route sends it, and walked. Their owner is the drawing
+  // window: each item must be handled there.
   {
     TCalque* calque = Disque_window->wmsg.col_dessin->calque_actif();
     ASSERT_NE(calque, nullptr);
@@ -611,10 +714,17 @@ TEST_F(Routes, EveryHandledCommandIsSentByARouteAndEveryRouteIsHandled) {
     calque->metalist::insert(chemin);
     calque->Ajoute_un_index(calque->count() - 1);
     chemin->elements->noeud(1)->Set_name("A");
-    for (HMENU m : {Disque_window->Construire_le_menu_du_noeud(chemin, chemin->elements->noeud(1), 1),
-                    Disque_window->Construire_le_menu_contextuel(), Construire_le_menu_de_la_grille()}) {
+    std::set<std::int32_t> des_menus;
+    const std::pair<const char*, HMENU> construits[] = {
+        {"the node menu", Disque_window->Construire_le_menu_du_noeud(chemin, chemin->elements->noeud(1), 1)},
+        {"the context menu", Disque_window->Construire_le_menu_contextuel()},
+        {"the grid's pop-up", Construire_le_menu_de_la_grille()}};
+    for (const auto& [quoi, m] : construits) {
       ASSERT_NE(m, nullptr);
-      ids_du_menu(m, routes);
+      std::set<std::int32_t> lus;
+      ids_du_menu(m, lus);
+      for (std::int32_t id : lus) origine[id] = quoi;
+      des_menus.insert(lus.begin(), lus.end());
       DestroyMenu(m);
     }
     // The arrow tool's right-click menu.
@@ -624,10 +734,81 @@ TEST_F(Routes, EveryHandledCommandIsSentByARouteAndEveryRouteIsHandled) {
     ASSERT_NE(fleche, nullptr);
     HMENU m = fleche->Construire_le_menu(Disque_window->wmsg);
     ASSERT_NE(m, nullptr);
-    ids_du_menu(m, routes);
+    {
+      std::set<std::int32_t> lus;
+      ids_du_menu(m, lus);
+      for (std::int32_t id : lus) origine[id] = "the arrow tool's menu";
+      des_menus.insert(lus.begin(), lus.end());
+    }
     DestroyMenu(m);
+    // The pop-ups opened by a command, each read while it shows and then
+    // dismissed; `attendu` is one of its items, so a pop-up that did not
+    // open fails.
+    struct Ouvreur {
+      std::int32_t commande, attendu;
+      const char* quoi;
+    };
+    constexpr Ouvreur kOuvreurs[] = {
+        {10600, 10616, "the stroke widths' palette"},     {9963, 9967, "the text alignment pop-up"},
+        {866, 10111, "the picture resolutions' pop-up"}, {10136, 10140, "the gradient pop-up"},
+        {10267, 10274, "the selection by colour"},        {10627, 10629, "the flow chart's symbols"},
+        {12600, 12620, "the concentric circles"},         {10225, 10226, "the line styles' pop-up"},
+    };
+    for (const Ouvreur& o : kOuvreurs) {
+      std::set<std::int32_t> lus;
+      platform::script_answer(platform::ScriptedAnswer::run([&lus](HWND) {
+        if (HMENU montre = platform::menu_popup_menu(0)) ids_du_menu(montre, lus);
+      }));
+      platform::script_answer(platform::ScriptedAnswer::menu(0));
+      SendMessageA(Disque_window->hwindow, WM_COMMAND, WPARAM(o.commande), 0);
+      platform::run_until_idle();
+      platform::clear_scripted_answers();
+      platform::clear_modal_failures();
+      EXPECT_TRUE(lus.count(o.attendu)) << o.quoi << " (" << o.commande << ") did not open with " << o.attendu;
+      for (std::int32_t id : lus) origine[id] = o.quoi;
+      des_menus.insert(lus.begin(), lus.end());
+    }
+    // The magic box's help entry, shown in help mode.
+    for (const Tentree_de_la_boite& e : Entrees_de_la_boite_magique(calque, &TDisque_window::Est_une_commande_geree, true))
+      if (e.id > 0) routes.insert(e.id);
     calque->vide_selection();
     calque->DeleteAll();
+    // The layer menu of "Affichage", on a drawing of two layers: its fixed
+    // items, and one item per layer from 10378 and from 10481.
+    {
+      tcol_plan deux;
+      deux.list_calque->Add(new TCalque("Second"));
+      HMENU calques = CreatePopupMenu();
+      Remplir_le_menu_des_calques(calques, &deux);
+      std::set<std::int32_t> lus;
+      ids_du_menu(calques, lus);
+      DestroyMenu(calques);
+      for (std::int32_t id : {10377, 10378, 10379, 10478, 10479, 10480, 10481, 10482, 10582, 10583})
+        EXPECT_TRUE(lus.count(id)) << "the layer menu of two layers has no item " << id;
+      EXPECT_FALSE(lus.count(10380)) << "the layer menu lists a third layer";
+      des_menus.insert(lus.begin(), lus.end());
+    }
+    routes.insert(des_menus.begin(), des_menus.end());
+    offertes.insert(des_menus.begin(), des_menus.end());
+  }
+  // Every route to the drawing window and every command the program posts
+  // reaches a handler; a tile reaches the control centre's own cases or,
+  // passed on, the drawing window.
+  const auto couvert = [](std::int32_t id, const auto& table) {
+    for (const auto& e : table)
+      if (id >= e.premier && id <= e.dernier) return true;
+    return false;
+  };
+  std::set<std::int32_t> envoyees = offertes;
+  for (const auto& c : kCommandesInternes)
+    for (std::int32_t id = c.premier; id <= c.dernier; ++id) envoyees.insert(id);
+  envoyees.insert(tuiles.begin(), tuiles.end());
+  for (std::int32_t id : envoyees) {
+    if (couvert(id, kEnvoyeesSansGestionnaire))
+      EXPECT_FALSE(TDisque_window::Est_une_commande_geree(id)) << "command " << id << " is handled now: take it out of kEnvoyeesSansGestionnaire";
+    else
+      EXPECT_TRUE(TDisque_window::Est_une_commande_geree(id))
+          << "command " << id << " is sent and not handled (" << (origine.count(id) ? origine[id] : "a bar, a key or the menu bar") << ")";
   }
   // Every handled command has a route, is posted by the program, or is a known gap.
   std::vector<std::int32_t> sans_route;
@@ -637,8 +818,10 @@ TEST_F(Routes, EveryHandledCommandIsSentByARouteAndEveryRouteIsHandled) {
       // A menu filled at run time (fonts, layers, recent files) holds what
       // the earlier tests left: only the gaps without a known route must go.
       for (const auto& e : kSansRouteLue)
-        EXPECT_FALSE(id >= e.premier && id <= e.dernier && e.raison == kSansRouteTrouvee)
-            << "command " << id << " has a route now: take it out of kSansRouteLue";
+        EXPECT_FALSE(id >= e.premier && id <= e.dernier &&
+                     (e.raison == kCommandeSeule || e.raison == kDeveloppement || e.raison == kUnSeulIntermediaire ||
+                      e.raison == kTuileDesPiecesNumeriques))
+            << "command " << id << " has a route now (" << (origine.count(id) ? origine[id] : "a bar, a key, a menu") << "): take it out of kSansRouteLue";
       continue;
     }
     if (couvert(id, kCommandesInternes)) continue;

@@ -16,9 +16,13 @@
 #include "shell/cadre_window.h"  // Ouvrir_la_fenetre_principale
 #include "platform/win/accelerators.h"
 #include "platform/win/menus.h"
+#include "platform/win/modal_loop.h"  // script_answer: the new layer's name
+#include "platform/vcl/contnrs.h"     // TObjectList
 #include "view/unit_menu.h"
 #include "shell/unit_menu_principal.h"
 #include "shell_fixture.h"
+#include "model/calque.h"   // TCalque
+#include "model/col_plan.h"  // tcol_plan
 #include "view/disque_window.h"
 #include "support/chemins.h"  // ZIZIRE_TEST_DATA, ZIZIRE_SOURCE_DIR, ZIZIRE_BIN_DIR
 
@@ -151,6 +155,64 @@ TEST_F(MenuPrincipal, RecentFilesFollowTheXfileEntries) {
   GetMenuStringA(m, 602, t, sizeof t, MF_BYCOMMAND);
   EXPECT_STREQ(t, "&2 /tmp/deux.ato");
   DestroyMenu(m);
+}
+
+// Ctrl N on a drawing that needs no question replaces it at once; the copy
+// "Revenir" reads back is kept all the same (Ctrl is down for that key), so
+// Ctrl Maj N brings the drawing back. Both go through the loop's keys.
+TEST_F(MenuPrincipal, CtrlNByMistakeIsUndoneByCtrlMajN) {
+  demarrer();
+  ASSERT_NE(trec_pref.bool_check_activer_l_option_revenir, 0);
+  const auto elements = [] { return Disque_window->wmsg.col_dessin->calque_actif()->count(); };
+  Disque_window->wmsg.col_dessin->calque_actif()->metalist::insert(shelltest::rectangle_plein(100, 100, 2000, 1000, 0xFF));
+  Disque_window->ReSet_dirty();
+  const auto touche = [this](bool maj) {
+    SetFocus(Disque_window->hwindow);
+    platform::key_down(VK_CONTROL);
+    if (maj) platform::key_down(VK_SHIFT);
+    platform::key_press('N');
+    if (maj) platform::key_up(VK_SHIFT);
+    platform::key_up(VK_CONTROL);
+    PostQuitMessage(0);
+    app_->Run();
+  };
+  touche(false);
+  ASSERT_EQ(elements(), 0) << "Ctrl N left the drawing";
+  touche(true);
+  EXPECT_EQ(elements(), 1) << "Ctrl Maj N did not bring the drawing back";
+}
+
+// "Affichage > Calques" lists the drawing's layers: a layer added by its
+// menu item ("Un Nouveau calque...", its name confirmed) gets its item.
+TEST_F(MenuPrincipal, TheLayerMenuFollowsTheDrawingsLayers) {
+  demarrer();
+  HWND cadre = cadre_Window->hwindow;
+  char t[128] = {0};
+  EXPECT_GT(GetMenuStringA(GetMenu(cadre), 10378, t, sizeof t, MF_BYCOMMAND), 0) << "the first layer has no item";
+  EXPECT_EQ(GetMenuStringA(GetMenu(cadre), 10379, t, sizeof t, MF_BYCOMMAND), 0);
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  SendMessageA(cadre, WM_COMMAND, 10377, 0);
+  platform::run_until_idle();
+  platform::clear_scripted_answers();
+  ASSERT_EQ(Disque_window->wmsg.col_dessin->list_calque->Count(), 2);
+  EXPECT_GT(GetMenuStringA(GetMenu(cadre), 10379, t, sizeof t, MF_BYCOMMAND), 0) << "the new layer has no item";
+  EXPECT_GT(GetMenuStringA(GetMenu(cadre), 10482, t, sizeof t, MF_BYCOMMAND), 0) << "the new layer has no wireframe item";
+  // A layer that came without a menu command (a drawing read) is listed
+  // when "Affichage" opens: read while its drop-down shows.
+  Disque_window->wmsg.col_dessin->list_calque->Add(new TCalque("Lu"));
+  std::string lu;
+  platform::script_answer(platform::ScriptedAnswer::run([&lu, cadre](HWND) {
+    char texte[64] = {0};
+    GetMenuStringA(GetMenu(cadre), 10380, texte, sizeof texte, MF_BYCOMMAND);
+    lu = texte;
+  }));
+  platform::script_answer(platform::ScriptedAnswer::menu(0));
+  RECT r;
+  ASSERT_TRUE(platform::menu_bar_item_rect(cadre, TMP_Affichage, &r));
+  platform::mouse_click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  platform::run_until_idle();
+  platform::clear_scripted_answers();
+  EXPECT_EQ(lu, "Lu");
 }
 
 }  // namespace
