@@ -29,8 +29,6 @@
 #include "platform/vcl/graphics.h"       // TBitmap
 #include "platform/win/dialogs.h"        // GetDlgItem
 #include "platform/win/win.h"            // ShowWindow, PostMessage, Sleep
-#include "platform/vcl/sysutils.h"  // LowerCase
-#include "foundation/contient.h"  // contient
 
 COLORREF couleur_des_bords_augmentes = 0xFFFFFF;
 std::int32_t coeurs_des_bords_augmentes = 1;
@@ -488,27 +486,26 @@ void Tdial_augmentation_des_bord_single_de_menu::Ok() {
 // -- a picture file --
 
 bool Lire_une_image_par_son_extension(const std::string& fichier, TBitmap& image) {
-  const std::string nom = LowerCase(fichier);
   try {
-    if (contient(nom, ".bmp")) {
+    if (a_l_extension(fichier, ".bmp")) {
       image.LoadFromFile(fichier);
-    } else if (contient(nom, ".png")) {
+    } else if (a_l_extension(fichier, ".png")) {
       TNGBitmap p;
       p.LoadFromFile(fichier);
       if (p.une_erreur_est_soulever) return false;
       image.Assign(&p);
-    } else if (contient(nom, ".jpg") || contient(nom, ".jpeg")) {
+    } else if (a_l_extension(fichier, ".jpg") || a_l_extension(fichier, ".jpeg")) {
       if (!file_existe(fichier) || file_size(fichier) <= 0) return false;
       TJPEGImage j;
       j.LoadFromFile(fichier);
       image.Assign(&j);
-    } else if (contient(nom, ".tga")) {
+    } else if (a_l_extension(fichier, ".tga")) {
       if (!file_existe(fichier)) return false;
       LoadFromFileX(fichier, &image);
       // The reader answers 1 x 1 for a file it cannot read: bordering that
       // would write a tiny picture over the file.
       if (image.Width() == 1 && image.Height() == 1 && file_size(fichier) > 64) return false;
-    } else if (contient(nom, ".gif")) {
+    } else if (a_l_extension(fichier, ".gif")) {
       TGIFImage g;
       g.LoadFromFile(fichier);
       image.Assign(&g);
@@ -522,20 +519,19 @@ bool Lire_une_image_par_son_extension(const std::string& fichier, TBitmap& image
 }
 
 bool Ecrire_une_image_par_son_extension(const std::string& fichier, TBitmap& image) {
-  const std::string nom = LowerCase(fichier);
-  if (contient(nom, ".bmp")) {
+  if (a_l_extension(fichier, ".bmp")) {
     image.SaveToFile(fichier);
-  } else if (contient(nom, ".tga")) {
+  } else if (a_l_extension(fichier, ".tga")) {
     SaveToFileX(fichier, &image, 2);
-  } else if (contient(nom, ".png")) {
+  } else if (a_l_extension(fichier, ".png")) {
     TNGBitmap p;
     if (!Assign_Dot_by_dot(&p, nullptr, &image)) return false;
     p.SaveToFile(fichier);
-  } else if (contient(nom, ".jpg") || contient(nom, ".jpeg")) {
+  } else if (a_l_extension(fichier, ".jpg") || a_l_extension(fichier, ".jpeg")) {
     TJPEGImage j;
     j.Assign(&image);
     j.SaveToFile(fichier);
-  } else if (contient(nom, ".gif")) {
+  } else if (a_l_extension(fichier, ".gif")) {
     TGIFImage g;
     g.Assign(&image);
     g.SaveToFile(fichier);

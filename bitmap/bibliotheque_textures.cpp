@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "bitmap/menu_texture.h"     // Dossier_des_textures, Charger_une_texture
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/wutil_files.h"  // file_existe, kDossierDeDonnees
 #include "platform/system/paths.h"   // to_linux_path
 #include "platform/vcl/graphics.h"   // TBitmap
@@ -65,7 +66,8 @@ bool Charger_l_image_de_texture(const std::string& fichier, TBitmap& image) {
   try {
     Charger_une_texture(fichier, &image);
     return !image.Empty();
-  } catch (...) {
+  } catch (const std::exception&) {
+    Signaler_l_echec("Lecture de la texture « " + fichier + " »");
     return false;
   }
 }
@@ -216,7 +218,8 @@ bool TBibliotheque_de_textures::Convertir_en_bmp(const std::string& nom, bool ga
     Charger_une_texture(Chemin_jpg(nom), &b);
     if (b.Empty()) return false;
     b.SaveToFile(Chemin_bmp(nom));
-  } catch (...) {
+  } catch (const std::exception&) {
+    Signaler_l_echec("Conversion de la texture « " + Chemin_jpg(nom) + " » en « " + Chemin_bmp(nom) + " »");
     fs::remove(linux(Chemin_bmp(nom)), e);
     return false;
   }

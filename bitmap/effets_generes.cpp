@@ -128,8 +128,10 @@ void Tforme_TBitMap::Appliquer_cette_texture(const std::string& file_name) {
   auto motif = std::make_unique<TBitmap>();
   try {
     motif->LoadFromFile(file_name);
-  } catch (...) {
-    return;  // an unreadable picture leaves the image as it was
+  } catch (const std::exception&) {
+    // An unreadable picture leaves the image as it was, and says why.
+    Signaler_l_echec("Lecture de la texture « " + file_name + " »");
+    return;
   }
   image_travail_2.Copy(motif.get());
   if (lier(*this) && image_travail_2.Scan0 != nullptr && image_travail_2.W > 0 && image_travail_2.H > 0) {

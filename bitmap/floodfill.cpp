@@ -115,8 +115,10 @@ Tmetatable::~Tmetatable() {
     for (std::int32_t i = 0; i < n; ++i)
       if (auto* t = dynamic_cast<TTableau*>(collection->at(i))) r.blocs.push_back(t);
     collection->list->Clear();
-  } catch (...) {
-    collection->list->SetOwnsObjects(true);  // the blocks not kept go with the list
+  } catch (const std::exception&) {
+    // No room in the reserve: the blocks not kept go with the list, and
+    // the next fill allocates its own.
+    collection->list->SetOwnsObjects(true);
   }
 }
 
@@ -743,6 +745,8 @@ void TFloodFill::Accepter_une_ligne(std::int32_t x1, std::int32_t x2, std::int32
     // The region is what was collected; the user learns that it is cut.
     Signaler_le_manque_de_memoire();
   } catch (...) {
+    // The fill stops with what it collected, and says why.
+    Signaler_l_echec("Remplissage");
     bool_exit = true;
   }
   x2 = x1 + (collection_point->position - avant) - 1;

@@ -55,8 +55,8 @@ std::string lire_le_chemin(const char* cle) {
   char v[1025] = {};
   try {
     RegGetPrivateProfileString("Zizire N°15", cle, "", v, sizeof v);
-  } catch (...) {
-    return {};
+  } catch (const ERegistryException&) {
+    return {};  // a value of another type than a text: no path kept
   }
   return v;
 }

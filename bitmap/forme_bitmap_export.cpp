@@ -35,7 +35,6 @@
 #include "platform/vcl/streams.h"           // TMemoryStream
 #include "platform/win/win.h"               // InvalidateRect
 #include "foundation/trec_pref.h"                // trec_pref
-#include "platform/vcl/sysutils.h"  // LowerCase
 
 std::int32_t compteur_d_images_svg = 0;
 
@@ -452,11 +451,10 @@ void Tforme_TBitMap::Tree_enum(HDC dc, node_tree* arbre, node_tree::entry parent
   const std::string chemin_montre = nom_de_l_image.empty() ? nom_de_l_image : platform::to_linux_path(nom_de_l_image);
   ajout("Répertoire : " + dossier_de(chemin_montre));
   ajout("Nom du fichier : " + nom_de(chemin_montre));
-  const std::string minuscule = LowerCase(nom_de_l_image);
-  if (minuscule.find(".jpg") != std::string::npos) ajout("Fichier de type Consortium Jpeg");
-  if (minuscule.find(".gif") != std::string::npos) ajout("Fichier de type Compuserve Gif");
-  if (minuscule.find(".bmp") != std::string::npos) ajout("Fichier de type Windows Bmp");
-  if (minuscule.find(".png") != std::string::npos) ajout("Fichier de type Portable Network Png");
+  if (a_l_extension(nom_de_l_image, ".jpg")) ajout("Fichier de type Consortium Jpeg");
+  if (a_l_extension(nom_de_l_image, ".gif")) ajout("Fichier de type Compuserve Gif");
+  if (a_l_extension(nom_de_l_image, ".bmp")) ajout("Fichier de type Windows Bmp");
+  if (a_l_extension(nom_de_l_image, ".png")) ajout("Fichier de type Portable Network Png");
   if (!nom_de_l_image.empty() && file_existe(nom_de_l_image)) ajout("Ce fichier est présent sur un de vos disque(s)");
   if (propriete_exif->Count() > 0) {
     const node_tree::entry exif = tree->AddChildObject(noeud, "Information Exif", this);

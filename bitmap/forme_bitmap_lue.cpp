@@ -157,7 +157,9 @@ TForme* Creer_la_forme_bitmap_lue(const Timage_lue& lu) {
   auto image = std::make_unique<TBitmap>();
   try {
     if (!charger(lu, *image)) return nullptr;
-  } catch (...) {
+  } catch (const std::exception&) {
+    // The element is left out of the drawing; the user learns which picture.
+    Signaler_l_echec("Lecture de l'image « " + (lu.fichier.empty() ? lu.texte : lu.fichier) + " » du dessin");
     return nullptr;
   }
   auto f = std::make_unique<Tforme_TBitMap>(lu.rect.left, lu.rect.top, lu.rect.right, lu.rect.bottom, image.release(),

@@ -80,8 +80,13 @@ std::string Nom_de_bande_sur(const std::string& nom) {
   return r.empty() ? "Detourer" : r;
 }
 
+namespace {
+// A page named by its file (".htm" or ".html"), not a folder to write into.
+bool est_une_page(const std::string& F) { return a_l_extension(F, ".htm") || a_l_extension(F, ".html"); }
+}  // namespace
+
 std::string Dossier_de_sortie(const std::string& F) {
-  if (F.find(".htm") != std::string::npos) {
+  if (est_une_page(F)) {
     const std::size_t b = F.find_last_of("\\/");
     return b == std::string::npos ? std::string() : F.substr(0, b + 1);
   }
@@ -90,7 +95,7 @@ std::string Dossier_de_sortie(const std::string& F) {
 }
 
 std::string Page_de_sortie(const std::string& F, const std::string& dossier, const std::string& N) {
-  std::string page = F.find(".htm") != std::string::npos ? F : dossier + N;
+  std::string page = est_une_page(F) ? F : dossier + N;
   verifier_ext(page, ".htm");
   return page;
 }

@@ -92,7 +92,10 @@ bool Placer_une_image(TFastBitmap2& resultat, const Tmosaique& m, std::int32_t k
     TJPEGImage j;
     j.LoadFromFile((*m.liste)[std::size_t(k)]);
     image.Assign(&j);
-  } catch (...) {
+  } catch (const std::exception&) {
+    // The cell stays empty; the file and the cause are said (on a band
+    // worker, to the error stream).
+    Signaler_l_echec("Lecture de « " + (*m.liste)[std::size_t(k)] + " » pour la mosaïque");
     return false;
   }
   const std::int32_t W = image.Width(), H = image.Height();

@@ -24,7 +24,6 @@
 #include "platform/codecs/jpeg.h"       // TJPEGImage
 #include "platform/codecs/pngimage.h"   // TNGBitmap
 #include "platform/vcl/graphics.h"      // TBitmap
-#include "platform/vcl/sysutils.h"  // LowerCase
 
 Trec_planche_contact rec_planche_contact;
 COLORREF couleur_du_libelle_planche = 0xFF0000;
@@ -39,28 +38,29 @@ void enlever_le_dernier(std::string& t) {
   t.erase(i);
 }
 
-// The picture by its lower-case name: JPEG, PNG and GIF through their
+// The picture by its name's extension: JPEG, PNG and GIF through their
 // codecs, anything else as BMP; nil when it cannot be read.
-std::unique_ptr<TBitmap> lire_l_image(const std::string& fichier, const std::string& bas) {
+std::unique_ptr<TBitmap> lire_l_image(const std::string& fichier) {
   auto image = std::make_unique<TBitmap>();
   try {
-    if (bas.find(".jpg") != std::string::npos || bas.find(".jpeg") != std::string::npos) {
+    if (a_l_extension(fichier, ".jpg") || a_l_extension(fichier, ".jpeg")) {
       TJPEGImage j;
       j.LoadFromFile(fichier);
       image->Assign(&j);
-    } else if (bas.find(".png") != std::string::npos) {
+    } else if (a_l_extension(fichier, ".png")) {
       TNGBitmap p;
       p.LoadFromFile(fichier);
       if (p.une_erreur_est_soulever) return nullptr;
       image->Assign(&p);
-    } else if (bas.find(".gif") != std::string::npos) {
+    } else if (a_l_extension(fichier, ".gif")) {
       TGIFImage g;
       g.LoadFromFile(fichier);
       image->Assign(&g);
     } else {
       image->LoadFromFile(fichier);
     }
-  } catch (...) {
+  } catch (const std::exception&) {
+    Signaler_l_echec("Lecture de « " + fichier + " » pour la planche");
     return nullptr;
   }
   return image;
@@ -130,11 +130,10 @@ std::string Fin_html_planche(bool avec_une_rangee) {
 
 TMiniature_preparee Preparer_une_miniature(const std::string& fichier, const TMise_en_page_planche& m) {
   TMiniature_preparee p;
-  const std::string bas = LowerCase(fichier);
-  auto a = [&](const char* s) { return bas.find(s) != std::string::npos; };
+  auto a = [&](const char* s) { return a_l_extension(fichier, s); };
   if (!(a(".jpg") || a(".jpeg") || a(".bmp") || a(".png") || a(".gif"))) return p;
   if (a(".gif") && !file_existe(fichier)) return p;
-  std::unique_ptr<TBitmap> image = lire_l_image(fichier, bas);
+  std::unique_ptr<TBitmap> image = lire_l_image(fichier);
   if (image == nullptr || image->Width() <= 0 || image->Height() <= 0) {
     p.resultat = TResultat_miniature::illisible;
     return p;
@@ -244,6 +243,7 @@ TMiniature_preparee preparer_sans_exception(const std::string& fichier, const TM
   try {
     return Preparer_une_miniature(fichier, m);
   } catch (...) {
+    Signaler_l_echec("Miniature de « " + fichier + " »");
     TMiniature_preparee p;
     p.resultat = TResultat_miniature::illisible;
     return p;
@@ -285,10 +285,9 @@ std::int32_t Poser_ces_minitures(TCalque* calque, const std::vector<std::string>
 TU_element_extra_miniature Creer_un_element_extra_miniature(const std::string& fichier) {
   TU_element_extra_miniature e;
   e.filename = fichier;
-  const std::string bas = LowerCase(fichier);
-  auto a = [&](const char* x) { return bas.find(x) != std::string::npos; };
+  auto a = [&](const char* x) { return a_l_extension(fichier, x); };
   if (!(a(".jpg") || a(".jpeg") || a(".bmp") || a(".png") || a(".gif"))) return e;
-  std::unique_ptr<TBitmap> image = lire_l_image(fichier, bas);
+  std::unique_ptr<TBitmap> image = lire_l_image(fichier);
   if (image == nullptr || image->Width() <= 0 || image->Height() <= 0) return e;
   image->SetPixelFormat(pf24bit);
   e.largeur = image->Width(), e.hauteur = image->Height();

@@ -96,8 +96,10 @@ bool Rechercher_le_bitmap_correspondant(std::int32_t id, std::unique_ptr<TBitmap
         auto b = std::make_unique<TBitmap>();
         try {
           b->LoadFromFile(base + dossier + "\\" + fichier);
-        } catch (...) {
-          return true;  // that pictogram cannot be read: nothing found
+        } catch (const std::exception&) {
+          // That pictogram cannot be read: nothing found, and the user learns why.
+          Signaler_l_echec("Lecture du pictogramme « " + base + dossier + "\\" + fichier + " »");
+          return true;
         }
         image = std::move(b);
         nom = sans_bmp(fichier);

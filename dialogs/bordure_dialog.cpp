@@ -102,7 +102,7 @@ void TBordure_Dialog::Setupwindow() {
         texte = Texte_des_marges(GetDeviceCaps(dc, PHYSICALOFFSETX), GetDeviceCaps(dc, LOGPIXELSX),
                                  GetDeviceCaps(dc, PHYSICALOFFSETY), GetDeviceCaps(dc, LOGPIXELSY), DecimalSeparator);
     }
-  } catch (...) {
+  } catch (const EPrinter&) {
     texte.clear();  // no printer
   }
   std::snprintf(rec().dimension_des_marges, sizeof rec().dimension_des_marges, "%s", texte.c_str());

@@ -485,7 +485,7 @@ void TColorimetrie_Dialog_Bitmap::Restaurer() {
 std::string Fichier_a_relire(const Tforme_TBitMap& image) {
   const std::string& n = image.nom_de_l_image;
   if (n.empty() || !file_existe(n)) return {};
-  if (n.find(".bmp") == std::string::npos && n.find(".jpg") == std::string::npos) return {};
+  if (!a_l_extension(n, ".bmp") && !a_l_extension(n, ".jpg")) return {};
   return n;
 }
 

@@ -209,6 +209,7 @@ void TMove_transparence::Sous_Paint(HDC dc) {
       DeleteObject(police);
     }
   } catch (...) {
+    Signaler_l_echec("Dessin de la transparence");
     Rectangle(m, 0, 0, r.right, h);
   }
   BitBlt(dc, 0, 0, r.right, h, m, 0, 0, SRCCOPY);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <stdexcept>  // logic_error
 
 #include "foundation/boite_de_message.h"
 #include "foundation/hls_rvb.h"  // Get_HLS_RGB
@@ -60,8 +61,8 @@ double ecartement_de_la_ligne(const std::string& ligne) {
   }
   try {
     return v.empty() ? 0 : std::stod(v);
-  } catch (...) {
-    return 0;
+  } catch (const std::logic_error&) {
+    return 0;  // "1.2.3" or digits beyond a double: no spacing, as a line without one
   }
 }
 

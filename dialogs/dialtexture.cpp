@@ -137,7 +137,7 @@ void TTexture_Preview::Sous_Paint(HDC dc) {
 }
 
 void TTexture_Preview::menu() {
-  if (!file_existe(pc_full_name_texture) || pc_full_name_texture.find(".bmp") == std::string::npos) {
+  if (!file_existe(pc_full_name_texture) || !a_l_extension(pc_full_name_texture, ".bmp")) {
     MessageBeep(0);
     return;
   }
@@ -281,7 +281,7 @@ void TTextureDialog::restaurer() {
 
 void TTextureDialog::Ajouter_une_texture_depuis(const std::string& fichier) {
   std::string nom = nom_sans_dossier(fichier);
-  if (const auto p = nom.find(".jpg"); p != std::string::npos) nom = nom.substr(0, p);
+  if (a_l_extension(nom, ".jpg")) nom.resize(nom.size() - 4);
   if (!Ask_nom_texture(this, nom)) return;
   bool deplace = false;
   TBibliotheque_de_textures b(Dossier_de_la_bibliotheque_modifiable(deplace));

@@ -10,11 +10,13 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <stdexcept>  // logic_error
 #include <vector>
 
 #include "bitmap/forme_bitmap.h"         // Tforme_TBitMap::Find_by_cross_array
 #include "dialogs/color_pickers.h"       // TRectangleColorPicker
 #include "dialogs/wcouleur.h"            // window_Color_instance
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/u_date.h"           // Get_Date_heure
 #include "foundation/u_file_select.h"    // Affiche_le_dialogue_d_enregistrement
 #include "foundation/unity.h"            // DLL_TcolorRef_to_text_html
@@ -159,7 +161,9 @@ bool Decodage_du_format_palette(const std::string& fichier) {
     if (l.rfind("RGB", 0) != 0) continue;
     try {
       couleurs.push_back(Extract_RGB(l));
-    } catch (...) {
+    } catch (const std::logic_error&) {
+      // A component that is no number: the palette is refused, and why.
+      Signaler_l_echec("Lecture de la palette « " + fichier + " », ligne « " + l + " »");
       return false;
     }
   }

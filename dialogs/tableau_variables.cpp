@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "dialogs/dialogues_variables.h"  // Creer_VariableDialog
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/u_date.h"            // Aujourd_hui, Get_Date_actuel, get_heure_actuelle
 #include "foundation/u_file_select.h"     // Affiche_le_dialogue_d_enregistrement, font dialog
 #include "foundation/uregedit.h"
@@ -102,7 +103,8 @@ void image(HDC dc, const std::string& fichier, std::int32_t x, std::int32_t y) {
   TBitmap b;
   try {
     b.LoadFromFile(fichier);
-  } catch (...) {
+  } catch (const std::exception&) {
+    Signaler_l_echec("Lecture de la texture « " + fichier + " »");
     return;
   }
   if (b.Empty()) return;

@@ -53,8 +53,8 @@ bool surface_imprimante(T2DPOINT& s) {
     if (dc == nullptr) return false;
     s = T2DPOINT{GetDeviceCaps(dc, HORZSIZE) * 10, GetDeviceCaps(dc, VERTSIZE) * 10};
     return true;
-  } catch (...) {
-    return false;
+  } catch (const EPrinter&) {
+    return false;  // the chosen printer is gone: the page keeps its size
   }
 }
 
@@ -68,7 +68,10 @@ void Positionne_orientation_de_l_imprimante(bool portrait) {
     TPrinter* p = Printer();
     if (p == nullptr || p->Printers()->Count() == 0 || p->Handle() == nullptr) return;
     p->SetOrientation(portrait ? poPortrait : poLandscape);
-  } catch (...) {
+  } catch (const EPrinter&) {
+    // A printing under way keeps its orientation: the user learns why the
+    // page did not turn.
+    Signaler_l_echec("Orientation de l'imprimante");
     return;
   }
   Printer_get_page_size();

@@ -240,7 +240,7 @@ std::vector<std::string> Dessins_du_dossier(const std::string& dossier) {
   std::vector<std::string> v;
   pour_chaque_ato(dossier, [&](const std::string& nom, const WIN32_FIND_DATAA&) {
     if (nom[0] == '.') return;
-    v.push_back(nom.substr(0, nom.find(".ato")));
+    v.push_back(a_l_extension(nom, ".ato") ? nom.substr(0, nom.size() - 4) : nom);
   });
   std::sort(v.begin(), v.end(), [](const std::string& a, const std::string& b) { return methode_comparaison(a, b) < 0; });
   return v;

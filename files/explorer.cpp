@@ -152,6 +152,9 @@ class T_thread_lecture_des_directorys : public TThread {
       complet = p.Executer(arret);
       dernier_id = p.dernier_id();
     } catch (...) {
+      // No exception leaves the worker: the walk counts as cut short, and
+      // the cause goes to the error stream (no window from this thread).
+      Signaler_l_echec("Parcours des dossiers");
       complet = false;
     }
   }

@@ -835,6 +835,7 @@ void TDialogue_Found_Exported_File::Drawitem(DRAWITEMSTRUCT& item) {
       try {
         etirer(dc, *f->un_bitmap, haut);
       } catch (...) {
+        Signaler_l_echec("Miniature de « " + f->un_nom + " »");
         f->set_valide(false);
       }
     } else if (!existe) {

@@ -121,7 +121,8 @@ bool Charger_une_image(const std::string& fichier, TBitmap& image) {
     } else {
       return false;
     }
-  } catch (...) {
+  } catch (const std::exception&) {
+    Signaler_l_echec("Lecture de l'image « " + fichier + " »");
     return false;
   }
   if (image.Width() <= 0 || image.Height() <= 0) return false;

@@ -76,9 +76,8 @@ void etirer(HDC dc, TBitmap& image, int x, int y, int w, int h) {
 std::unique_ptr<TBitmap> lire_un_jpeg_orienter(const std::string& chemin) {
   if (!file_existe(chemin)) return nullptr;
   auto image = std::make_unique<TBitmap>();
-  const std::string l = LowerCase(chemin);
-  if ((contient(l, ".jpg") || contient(l, ".jpeg")) && !contient(l, ".pp3")) Charger_une_image(chemin, *image);
-  else if (contient(l, ".png") || contient(l, ".gif") || contient(l, ".bmp")) Charger_une_image(chemin, *image);
+  auto a = [&](const char* e) { return a_l_extension(chemin, e); };
+  if (a(".jpg") || a(".jpeg") || a(".png") || a(".gif") || a(".bmp")) Charger_une_image(chemin, *image);
   try {
     TExif exif;
     if (exif.ReadJPEGFromFile(chemin)) {
@@ -349,10 +348,8 @@ void TOpen_jpeg_file::Remplir_la_liste() {
       if (d.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
         dossiers.push_back(n);
       } else {
-        const std::string l = LowerCase(n);
-        if (contient(l, ".jpg") || contient(l, ".jpeg") || contient(l, ".png") || contient(l, ".gif") ||
-            contient(l, ".bmp"))
-          images.push_back(n);
+        auto a = [&](const char* e) { return a_l_extension(n, e); };
+        if (a(".jpg") || a(".jpeg") || a(".png") || a(".gif") || a(".bmp")) images.push_back(n);
       }
     } while (FindNextFileA(h, &d));
     FindClose(h);

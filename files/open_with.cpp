@@ -65,14 +65,13 @@ std::string fin_avant(const std::string& t, const std::string& marque, std::size
   if (p == std::string::npos) return t;
   return t.substr(0, p >= de_plus ? p - de_plus : 0);
 }
-// The program path of a command: up to and including its first ".exe" (or
-// ".EXE"), without its opening quote when a quote follows; empty without.
+// The program path of a command: up to and including the ".exe" that ends
+// its name, without its opening quote when a quote follows; empty without.
 std::string chemin_du_programme(const std::string& commande) {
-  std::string::size_type p = commande.find(".exe");
-  if (p == std::string::npos) p = commande.find(".EXE");
-  if (p == std::string::npos) return {};
-  std::string c = commande.substr(0, p + 4);
-  if (p + 4 < commande.size() && commande[p + 4] == '"' && !c.empty() && c[0] == '"') c.erase(0, 1);
+  const std::string::size_type fin = fin_du_programme(commande);
+  if (fin == std::string::npos) return {};
+  std::string c = commande.substr(0, fin);
+  if (fin < commande.size() && commande[fin] == '"' && !c.empty() && c[0] == '"') c.erase(0, 1);
   return c;
 }
 
@@ -486,9 +485,9 @@ std::unique_ptr<TNom_icone> TD_Open_with::Ligne_du_candidat(const std::string& c
     commande = origine;
   } else {
     const std::string l = LowerCase(candidat);
-    const std::string::size_type exe = l.find(".exe");
+    const std::string::size_type exe = fin_du_programme(l);
     if (exe != std::string::npos) {
-      nom = l.substr(0, exe);
+      nom = l.substr(0, exe - 4);
       if (!nom.empty() && nom[0] >= 'a' && nom[0] <= 'z') nom[0] = char(nom[0] - 'a' + 'A');
     } else {
       nom = majuscules(candidat);

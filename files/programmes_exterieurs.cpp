@@ -557,7 +557,7 @@ void painter(TRecherche& r) {
 
 void photoscape(TRecherche& r) {
   std::string v;
-  if (lire_valeur(Racine::Utilisateur, "SOFTWARE\\Mooii\\PhotoScape", "ProgramPath", v) && contient(v, ".exe"))
+  if (lire_valeur(Racine::Utilisateur, "SOFTWARE\\Mooii\\PhotoScape", "ProgramPath", v) && fin_du_programme(v) != std::string::npos)
     r.ajouter(v);
 }
 
@@ -772,7 +772,7 @@ std::int32_t open_and_enum_key(const std::string& extension, std::vector<std::st
         g.extensions.end())
       continue;
     for (const char* d : g.detecteurs) {
-      if (std::string(d) == "MsPaint" && contient(extension, ".tga")) continue;
+      if (std::string(d) == "MsPaint" && a_l_extension(extension, ".tga")) continue;
       lancer(r, d);
     }
     if (extension == ".txt") lancer(r, "Open_Office");
@@ -831,7 +831,8 @@ std::int32_t open_and_enum_key(const std::string& extension, std::vector<std::st
       }
       bool deja = false;
       for (const std::string& e : liste) deja = deja || e == valeur || contient(e, valeur);
-      if (!commande.empty() && !deja && file_existe(commande) && !contient(commande, "~") && contient(valeur, ".exe"))
+      if (!commande.empty() && !deja && file_existe(commande) && !contient(commande, "~") &&
+          fin_du_programme(valeur) != std::string::npos)
         liste.push_back(valeur);
       ++r.compteur;
     }

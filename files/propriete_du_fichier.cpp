@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/unity.h"        // Convertir_ce_numerique_en_string_separer_par_des_points
 #include "foundation/uregedit.h"     // RegGetPrivateProfileInt
 #include "foundation/wutil_files.h"  // file_size, file_existe
@@ -67,7 +68,9 @@ void TDialogue_propriete_du_fichier::Setupwindow() {
   auto remplir = [&](int id, auto valeur) {
     try {
       texte(dlg, id, valeur());
-    } catch (...) {
+    } catch (const std::exception&) {
+      // The field shows "?" and the status line the file and the cause.
+      Signaler_l_echec("Propriétés de « " + fichier_ + " »");
       texte(dlg, id, "?");
     }
   };

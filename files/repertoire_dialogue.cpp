@@ -40,7 +40,9 @@ std::string reencoder(const std::string& octets) {
     TMemoryStream sortie;
     nouveau.SaveToStream(&sortie);
     return std::string(static_cast<const char*>(sortie.Memory()), std::size_t(sortie.Size()));
-  } catch (...) {
+  } catch (const std::exception&) {
+    // Not a picture the decoder reads: the caller keeps its bytes and
+    // counts it among the pictures not read, which the repair reports.
     return {};
   }
 }

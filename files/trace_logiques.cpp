@@ -52,7 +52,7 @@ std::unique_ptr<TBitmap> ampoule(const char* nom) {
   auto b = std::make_unique<TBitmap>();
   try {
     b->LoadFromFile(get_exe_path() + "\\bin\\" + nom);
-  } catch (...) {
+  } catch (const std::exception&) {
     // The bulb is a decoration from the program's own folder: without it
     // the diagram draws its plain lamp, and there is nothing the user
     // could do about it, so nothing is said.
@@ -456,13 +456,12 @@ void TDialogue_trace_logiques::Bouton_600() {
     MessageBox_printf(hwindow, 8237, MB_OK | MB_ICONERROR, pc_nom_du_file_to_export.c_str());
     return;
   }
-  const std::string bas = LowerCase(pc_nom_du_file_to_export);
-  if (contient(bas, ".ato")) {
+  if (a_l_extension(pc_nom_du_file_to_export, ".ato")) {
     lancer(platform::to_windows_path(platform::executable_path()).c_str(), {pc_nom_du_file_to_export});
     return;
   }
   for (const char* x : {".eps", ".jpg", ".tga", ".gif", ".bmp", ".png", ".svg"}) {
-    if (!contient(bas, x)) continue;
+    if (!a_l_extension(pc_nom_du_file_to_export, x)) continue;
     std::vector<std::string> liste;
     const std::int32_t n = open_and_enum_key(x, liste);
     if (n == 1) {

@@ -238,8 +238,8 @@ platform::Surface* Tdbbitmap::surface_moitie() {
     fresh->SetSize(hw, hh);
     moitie = {fresh.release(), [](TBitmap* b) { delete b; }};
     half = platform::bitmap_surface(moitie->Handle());
-  } catch (...) {
-    return nullptr;  // no memory for the reduction: nothing is shown
+  } catch (const std::exception&) {
+    return nullptr;  // no memory for the reduction: the full picture is shown instead
   }
   return half && half->bpp == 32 ? half : nullptr;
 }

@@ -4,6 +4,7 @@
 #include <cstring>  // std::memmove, std::strchr
 #include <string>
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/pascal_math.h"        // pas_round
 #include "platform/gdi/gdi.h"              // LOGFONTA, GetDeviceCaps, MulDiv
 #include "platform/win/common_dialogs.h"   // GetSaveFileNameA, GetOpenFileNameA, ChooseFontA, ChooseColorA
@@ -126,10 +127,11 @@ bool Affiche_le_dialogue_des_jeux_de_caracteres(HWND owner, char* nom_police, st
   cf.lpszStyle = style;
 
   bool ok = false;
-  // A failure inside the platform's dialog is taken as a cancel.
+  // A failure inside the platform's dialog is taken as a cancel, and said.
   try {
     ok = ChooseFontA(&cf) != FALSE;
-  } catch (...) {
+  } catch (const std::exception&) {
+    Signaler_l_echec("Choix de la police");
     ok = false;
   }
   if (!ok) return false;

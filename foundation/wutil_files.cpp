@@ -192,6 +192,18 @@ bool a_l_extension(const std::string& chemin, const std::string& extension) {
   return !extension.empty() && extension_minuscule(chemin) == extension_minuscule("x" + extension);
 }
 
+std::string::size_type fin_du_programme(const std::string& commande) {
+  for (std::string::size_type p = 0; p + 4 <= commande.size(); ++p) {
+    if (commande[p] != '.') continue;
+    std::string e = commande.substr(p, 4);
+    for (char& c : e) c = char(std::tolower(static_cast<unsigned char>(c)));
+    if (e != ".exe") continue;
+    const std::string::size_type fin = p + 4;
+    if (fin == commande.size() || std::strchr(" \t\"',", commande[fin]) != nullptr) return fin;
+  }
+  return std::string::npos;
+}
+
 void verifier_prelude(char* path, const char* suffix, const char* extension) {
   if (path == nullptr) return;
   const std::string text(path);

@@ -68,6 +68,11 @@ std::string extension_minuscule(const std::string& chemin);
 // A folder's point or an extension met inside the name ("plan.png.txt",
 // "c:\x.jpg\plan") never counts, as a substring test would count it.
 bool a_l_extension(const std::string& chemin, const std::string& extension);
+// In a command line ("c:\prog.d\x.EXE" -p %1), the end of its program's
+// path: just past the first ".exe" (whatever its case) that ends a name,
+// followed by the line's end, a blank or a quote. npos when there is none:
+// a ".exe" inside a folder's name ("c:\a.exe.d\x.bat") is no program.
+std::string::size_type fin_du_programme(const std::string& commande);
 // The file name of a path: what follows its last backslash or slash (the
 // whole path when it has neither).
 std::string nom_sans_dossier(const std::string& chemin);

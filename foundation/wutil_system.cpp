@@ -113,8 +113,8 @@ void Quel_sont_les_dimensions_de_l_espace_inimprimable_disponibles(TPoint& twips
       printer->Printers();  // the list as the settings have it now
       dc = printer->Handle();
     }
-  } catch (...) {
-    dc = nullptr;
+  } catch (const EPrinter&) {
+    dc = nullptr;  // no printer chosen: no margins to give
   }
   if (dc == nullptr) return;
   pixels.x = GetDeviceCaps(dc, PHYSICALOFFSETX);

@@ -10,6 +10,7 @@
 #include "foundation/trace_log.h"
 #include "framework/associations.h"
 #include "foundation/uregedit.h"         // section "xfile"
+#include "foundation/wutil_files.h"      // fin_du_programme
 #include "framework/message_box.h"       // MessageBox_printf
 #include "platform/system/command_mapper.h"  // program_in_path
 #include "platform/system/process.h"     // ShellExecuteA, WinExec
@@ -97,8 +98,8 @@ std::string dossier_du_programme(const std::string& commande) {
     const std::string::size_type fin = c.find('"', 1);
     c = c.substr(1, fin == std::string::npos ? std::string::npos : fin - 1);
   } else {
-    const std::string::size_type exe = c.find(".exe");
-    if (exe != std::string::npos) c = c.substr(0, exe + 4);
+    const std::string::size_type fin = fin_du_programme(c);
+    if (fin != std::string::npos) c = c.substr(0, fin);
   }
   const std::string::size_type dernier = c.find_last_of('\\');
   return dernier == std::string::npos ? std::string() : c.substr(0, dernier + 1);
@@ -153,7 +154,7 @@ bool Open_fichier_avec_extension(HWND owner, const std::string& extension, const
   TProgramme_associe p{classe.empty() ? extension : nom_de_la_classe(classe), ""};
   if (!classe.empty()) {
     p.commande = commande_de_la_classe(classe);
-    if (!p.commande.empty() && p.commande.find(".exe") == std::string::npos) return false;
+    if (!p.commande.empty() && fin_du_programme(p.commande) == std::string::npos) return false;
   }
   if (MessageBox_printf(owner, kOuvrirAvecLeLogiciel, MB_YESNO | MB_ICONQUESTION, p.nom.c_str()) != IDYES)
     return false;

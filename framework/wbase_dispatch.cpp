@@ -62,12 +62,7 @@ TWinbase* FindWindow(HWND handle) {
     if (possede(Window_cache[0], handle)) return Window_cache[0];
     if (possede(Window_cache[1], handle)) return Window_cache[1];
     for (int i = 0; i < Window_list->Count(); ++i) {
-      TWinbase* objet = nullptr;
-      try {
-        objet = dynamic_cast<TWinbase*>(Window_list->Items(i));
-      } catch (...) {
-        continue;
-      }
+      TWinbase* objet = dynamic_cast<TWinbase*>(Window_list->Items(i));
       if (objet == nullptr || objet->hwindow != handle) continue;
       Window_cache[Window_cache_toggle ? 0 : 1] = objet;
       Window_cache_toggle = !Window_cache_toggle;

@@ -533,7 +533,9 @@ INT_PTR commande(HWND dialogue, TWinbase* o, TMessage& m) {
         return DefWindowProcA(dialogue, m.Msg, m.WParam, m.LParam);
     }
   } catch (...) {
-    return 0;  // the dialog stays open
+    // The dialog stays open; the user learns that the command failed.
+    Signaler_l_echec("Commande " + std::to_string(m.WParam & 0xFFFF) + " du dialogue");
+    return 0;
   }
 }
 
@@ -597,7 +599,9 @@ INT_PTR DlgProc_Verad(HWND dialogue, UINT message, WPARAM wparam, LPARAM lparam)
         return 0;
     }
   } catch (...) {
-    // A failing handler never takes the dialog manager down with it.
+    // A failing handler never takes the dialog manager down with it, and
+    // says what failed.
+    Signaler_l_echec("Message " + std::to_string(m.Msg) + " du dialogue");
     return 0;
   }
 }

@@ -18,18 +18,14 @@ std::string entree(std::int32_t i) {
   char v[1025] = {};
   try {
     RegGetPrivateProfileString(kSection, std::to_string(i).c_str(), "", v, sizeof v);
-  } catch (...) {
-    return {};
+  } catch (const ERegistryException&) {
+    return {};  // an entry of another type than a text is no file of the list
   }
   return v;
 }
 
 std::int32_t nombre() {
-  try {
-    return RegGetPrivateProfileInt(kSection, kNombre, 0);
-  } catch (...) {
-    return 0;
-  }
+  return RegGetPrivateProfileInt(kSection, kNombre, 0);  // the default for a value of another type
 }
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "io/imporato.h"
 #include "io/imporato_p.h"
 #include "foundation/ligne_courante.h"
+#include "foundation/wutil_files.h"  // a_l_extension
 #include "model/style_champs.h"  // kTete_ato_texture
 #include "model/wformes.h"       // TForme
 #include "foundation/contient.h"  // contient
@@ -116,14 +117,11 @@ IMPATO lecture_Image(Tlecture_ato& l) {
   if (sur_le_disque) {
     // Only the extensions the program writes, in these cases.
     const std::string& f = lu.fichier;
-    const bool connu = f.find(".jpg") != std::string::npos || f.find(".JPG") != std::string::npos ||
-                       f.find(".jpeg") != std::string::npos || f.find(".JPEG") != std::string::npos ||
-                       f.find(".png") != std::string::npos || f.find(".gif") != std::string::npos ||
-                       f.find(".bmp") != std::string::npos;
+    const bool jpeg_sur_disque = a_l_extension(f, ".jpg") || a_l_extension(f, ".jpeg");
+    const bool connu =
+        jpeg_sur_disque || a_l_extension(f, ".png") || a_l_extension(f, ".gif") || a_l_extension(f, ".bmp");
     if (!connu) return IMPATO_Image;  // not loaded: left out, the reading goes on
     lu.genre = Timage_lue::Genre::fichier;
-    const bool jpeg_sur_disque = f.find(".jpg") != std::string::npos || f.find(".JPG") != std::string::npos ||
-                                 f.find(".jpeg") != std::string::npos || f.find(".JPEG") != std::string::npos;
     if (jpeg_sur_disque) lu.tourner = int(tourner);
   } else {
     lu.genre = png ? Timage_lue::Genre::png : jpeg ? Timage_lue::Genre::jpeg : Timage_lue::Genre::bitmap;

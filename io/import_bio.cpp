@@ -279,7 +279,10 @@ bool lecture_bio_memoire(const void* data, std::int64_t size, const Tcible_bio& 
       return false;
     }
     return fin && !etat_bio_lu.elements_sautes;
-  } catch (...) {
+  } catch (const std::exception& e) {
+    // No memory for what the file asks, most likely: the drawing is
+    // refused and its opener says why.
+    etat_bio_lu.exception = e.what();
     return false;
   }
 }
@@ -292,7 +295,9 @@ bool lecture_zizoraru(const std::string& fichier, const Tcible_bio& cible) {
   TMemoryStream contenu;
   try {
     contenu.LoadFromFile(fichier);
-  } catch (...) {
+  } catch (const std::exception& e) {
+    etat_bio_lu = Tetat_bio_lu{};
+    etat_bio_lu.exception = e.what();
     return false;
   }
   if (contenu.Size() == 0) return false;

@@ -44,6 +44,7 @@ struct Tetat_bio_lu {
   bool adoucir = false, double_taille = false, quadruple_taille = false, flou_plus = false;
   bool elements_sautes = false;  // element blocks met and skipped
   bool controle_faux = false;    // the integrity check does not match the bytes
+  std::string exception;         // what stopped the reading (no memory, the file unreadable), in its words
   std::int32_t zoom_millieme = 0;  // the view's zoom x 1000 of the header (10000; 0: none read)
 };
 extern Tetat_bio_lu etat_bio_lu;

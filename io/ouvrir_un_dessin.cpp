@@ -96,7 +96,8 @@ void lire_selon_la_forme(const std::string& chemin, const Tcible_de_lecture& cib
     r.reussi = lecture_zizoraru(chemin, Tcible_bio{cible.plan, cible.verticaux, cible.horizontaux, cible.angulaires,
                                                    cible.regles});
     if (!r.reussi)
-      r.cause = etat_bio_lu.controle_faux ? "dessin binaire endommagé : son contenu ne correspond plus à son "
+      r.cause = !etat_bio_lu.exception.empty() ? "dessin binaire illisible : " + etat_bio_lu.exception
+                : etat_bio_lu.controle_faux ? "dessin binaire endommagé : son contenu ne correspond plus à son "
                                             "contrôle d'intégrité"
                 : etat_bio_lu.elements_sautes ? "des éléments du dessin binaire sont d'un genre inconnu"
                                               : "dessin binaire illisible ou coupé";

@@ -871,8 +871,8 @@ TResultat_dxf ouvrir_un_dxf_seconde_methode(tcol_plan& plan, const std::string& 
   TResultat_dxf r;
   const auto debut = std::chrono::steady_clock::now();
   std::string contenu;
-  if (!Lire_le_fichier_entier(fichier, contenu)) {
-    r.message = Message_rien_trouve(fichier, "le fichier ne peut pas être lu");
+  if (std::string raison; !Lire_le_fichier_entier(fichier, contenu, &raison)) {
+    r.message = Message_rien_trouve(fichier, raison);
     return r;
   }
   Trace_log("Importer", fichier);

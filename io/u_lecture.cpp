@@ -9,16 +9,23 @@
 #include "platform/win/resources.h"  // string_table_text
 #include "platform/win/win.h"        // SetCursor
 
-bool Lire_le_fichier_entier(const std::string& fichier, std::string& contenu) {
+bool Lire_le_fichier_entier(const std::string& fichier, std::string& contenu, std::string* raison) {
   contenu.clear();
   const DWORD attributs = GetFileAttributesA(fichier.c_str());
-  if (attributs == INVALID_FILE_ATTRIBUTES || (attributs & FILE_ATTRIBUTE_DIRECTORY)) return false;
+  if (attributs == INVALID_FILE_ATTRIBUTES || (attributs & FILE_ATTRIBUTE_DIRECTORY)) {
+    if (raison) *raison = attributs == INVALID_FILE_ATTRIBUTES ? "le fichier n'existe pas" : "c'est un dossier";
+    return false;
+  }
   try {
     TMemoryStream flux;
     flux.LoadFromFile(fichier);
     contenu.assign(static_cast<const char*>(flux.Memory()), std::size_t(flux.Size()));
     return true;
-  } catch (...) {
+  } catch (const std::exception& e) {
+    // An unreadable file (no right to it, a read error, no memory for it):
+    // the caller names the file, the cause goes with it.
+    contenu.clear();
+    if (raison) *raison = e.what();
     return false;
   }
 }

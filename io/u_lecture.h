@@ -19,8 +19,8 @@ class ELecture_import : public Exception {
 };
 
 // The file's bytes. False (content empty) when it does not exist, is a
-// folder or cannot be read.
-bool Lire_le_fichier_entier(const std::string& fichier, std::string& contenu);
+// folder or cannot be read; `raison` (when given) then says why, in French.
+bool Lire_le_fichier_entier(const std::string& fichier, std::string& contenu, std::string* raison = nullptr);
 
 // Message 8211: "Je n'ai rien trouvé dans le fichier %s " with the name,
 // followed by the reason when one is given.

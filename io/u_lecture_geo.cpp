@@ -201,9 +201,9 @@ TResultat_gpx Lire_un_gpx(const std::string& texte, const std::string& fichier, 
 
 TResultat_gpx lecture_des_fichier_gpx(const std::string& fichier, TCalque& calque, const TQuestion_gpx& des_points) {
   std::string texte;
-  if (!Lire_le_fichier_entier(fichier, texte)) {
+  if (std::string raison; !Lire_le_fichier_entier(fichier, texte, &raison)) {
     TResultat_gpx r;
-    r.message = Message_rien_trouve(fichier);
+    r.message = Message_rien_trouve(fichier, raison);
     return r;
   }
   return Lire_un_gpx(texte, fichier, calque, des_points);
@@ -326,9 +326,9 @@ TResultat_import Lire_un_gml(const std::string& document, TCalque& calque) {
 
 TResultat_import lecture_des_fichier_graffity_aime_elle(const std::string& fichier, TCalque& calque) {
   std::string document;
-  if (!Lire_le_fichier_entier(fichier, document)) {
+  if (std::string raison; !Lire_le_fichier_entier(fichier, document, &raison)) {
     TResultat_import r;
-    r.message = Message_rien_trouve(fichier);
+    r.message = Message_rien_trouve(fichier, raison);
     return r;
   }
   TResultat_import r = Lire_un_gml(document, calque);
@@ -450,9 +450,9 @@ TResultat_import Lire_un_osm(const std::string& texte, TCalque& calque, TD_Liste
 
 TResultat_import lecture_Open_Street_Map(const std::string& fichier, TCalque& calque, TD_Liste_variable* bibliotheque) {
   std::string texte;
-  if (!Lire_le_fichier_entier(fichier, texte)) {
+  if (std::string raison; !Lire_le_fichier_entier(fichier, texte, &raison)) {
     TResultat_import r;
-    r.message = Message_rien_trouve(fichier);
+    r.message = Message_rien_trouve(fichier, raison);
     return r;
   }
   TResultat_import r = Lire_un_osm(texte, calque, bibliotheque);

@@ -37,8 +37,8 @@ bool hpgl_coupe(std::string_view t) {
 TResultat_import lecture_hpgl(const std::string& fichier, TCalque& calque) {
   TResultat_import r;
   std::string texte;
-  if (!Lire_le_fichier_entier(fichier, texte)) {
-    r.message = Message_rien_trouve(fichier);
+  if (std::string raison; !Lire_le_fichier_entier(fichier, texte, &raison)) {
+    r.message = Message_rien_trouve(fichier, raison);
     return r;
   }
   std::int32_t n = 0;

@@ -1405,9 +1405,9 @@ TResultat_postscript lecture_adobe_illustrator(const std::string& fichier, tcol_
                                                const TCentrer_postscript& centrer) {
   TCurseur_d_attente attente;
   std::string contenu;
-  if (!Lire_le_fichier_entier(fichier, contenu)) {
+  if (std::string raison; !Lire_le_fichier_entier(fichier, contenu, &raison)) {
     TResultat_postscript r;
-    r.message = Message_rien_trouve(fichier);
+    r.message = Message_rien_trouve(fichier, raison);
     return r;
   }
   return lire_postscript(contenu, fichier, plan, calque, centrer);

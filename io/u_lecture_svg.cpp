@@ -1050,9 +1050,9 @@ TResultat_import lecture_inkscape_format_of_svg_with_an_xml_parseur(const std::s
                                                                      Tcollec_guide* horizontaux) {
   TCurseur_d_attente attente;
   std::string contenu;
-  if (!Lire_le_fichier_entier(fichier, contenu)) {
+  if (std::string raison; !Lire_le_fichier_entier(fichier, contenu, &raison)) {
     TResultat_import r;
-    r.message = Message_rien_trouve(fichier);
+    r.message = Message_rien_trouve(fichier, raison);
     return r;
   }
   return lire_svg(contenu, fichier, calque, verticaux, horizontaux);

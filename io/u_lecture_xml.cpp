@@ -302,6 +302,10 @@ TResultat_import Dessiner_l_arbre_xml(const std::string& texte, tcol_plan& plan,
 TResultat_import read_an_xml_file(const std::string& fichier, tcol_plan& plan, const TOptions_xml& options,
                                   Liste* arbre) {
   std::string texte;
-  if (!Lire_le_fichier_entier(fichier, texte)) return {};
+  if (std::string raison; !Lire_le_fichier_entier(fichier, texte, &raison)) {
+    TResultat_import r;
+    r.message = Message_rien_trouve(fichier, raison);
+    return r;
+  }
   return Dessiner_l_arbre_xml(texte, plan, options, arbre);
 }

@@ -6,6 +6,7 @@
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 
 #include <cstring>  // memcpy
+#include <memory>   // unique_ptr
 
 #include "framework/color_button.h"  // palette_couleurs: the program palette
 #include "model/col_plan_filaire.h"  // vue_filaire
@@ -56,16 +57,12 @@ TCalque* tcol_plan::calque(std::int32_t i) const {
 std::int32_t tcol_plan::compte_tout_les_plans() const { return list_calque ? list_calque->Count() : 0; }
 
 TCalque* tcol_plan::Get_calque_actif() {
-  try {
-    if (TCalque* c = calque_actif()) return c;
-    const std::int32_t n = compte_tout_les_plans();
-    index_actif = n;
-    auto* c = new TCalque("Calque " + std::to_string(n + 1));
-    list_calque->Add(c);
-    return c;
-  } catch (...) {
-    return nullptr;
-  }
+  if (TCalque* c = calque_actif()) return c;
+  const std::int32_t n = compte_tout_les_plans();
+  index_actif = n;
+  auto c = std::make_unique<TCalque>("Calque " + std::to_string(n + 1));
+  list_calque->Add(c.get());
+  return c.release();
 }
 
 void tcol_plan::Supprimer_les_calques_vides() {

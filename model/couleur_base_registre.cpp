@@ -2,6 +2,7 @@
 
 #include <cstring>  // strcmp
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/unity.h"     // DLL_TcolorRef_to_text_html
 #include "foundation/uregedit.h"  // RegGetPrivateProfileString, RegWritePrivateProfileString
 #include "foundation/wutil.h"     // Hexvalue_Html
@@ -12,13 +13,12 @@ COLORREF Obtenir_une_couleur_depuis_la_base_registre(COLORREF defaut, const char
   try {
     RegGetPrivateProfileString("Couleur", key, "-", texte, 100);
     if (std::strcmp(texte, "-") != 0) return static_cast<COLORREF>(Hexvalue_Html(texte));
-    char html[16] = {};
-    DLL_TcolorRef_to_text_html(defaut, html, false, true);
-    RegWritePrivateProfileString("Couleur", key, html);
   } catch (const ERegistryException&) {
-    // A value of another type, or a store that cannot be written: the
-    // program goes on with its own colour.
+    // A value of another type than a text is left as it is: the program
+    // goes on with its own colour.
+    return defaut;
   }
+  Enregistrer_une_couleur_depuis_la_base_registre(defaut, key);
   return defaut;
 }
 
@@ -29,6 +29,8 @@ void Enregistrer_une_couleur_depuis_la_base_registre(COLORREF couleur, const cha
   try {
     RegWritePrivateProfileString("Couleur", key, html);
   } catch (const ERegistryException&) {
-    // Nothing stored: the next read gives the program's own colour.
+    // Nothing stored: the colour holds for this run only, which the user
+    // is told.
+    Signaler_l_echec(std::string("Le réglage « Couleur / ") + key + " » n'a pas été enregistré");
   }
 }

@@ -107,7 +107,8 @@ void T_Un_nom::Preparer_pour_52_x_40() {
       }
     }
     un_bitmap = std::move(vignette);
-  } catch (...) {
+  } catch (const std::exception&) {
+    Signaler_l_echec("Miniature de « " + un_nom + " »");
     is_valide = 0;
   }
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "foundation/hls_rvb.h"      // hls_to_tcolorref
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/interpolation.h"  // IN_Between
 #include "foundation/kv_ini.h"         // afficher_les_points_de_controles
 #include "foundation/marqueurs.h"    // demi_taille_point_controle
@@ -259,7 +260,9 @@ Texture trait_de_texture(Gdiplus::Graphics* g, const std::vector<Gdiplus::Point>
     pen.SetDashStyle(Gdiplus::DashStyle(std::clamp(forme.style_line, 0, 4)));
     if (forme.epaisseur != 0) g->DrawLines(&pen, pts.data(), std::int32_t(pts.size()));
     return Texture::dessinee;
-  } catch (...) {
+  } catch (const std::exception&) {
+    // The line is drawn plain instead, and the user learns why.
+    Signaler_l_echec("Dessin de la texture « " + chemin + " »");
     return Texture::aucune;
   }
 }

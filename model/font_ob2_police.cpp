@@ -9,6 +9,7 @@
 
 #include "model/dial_text_state.h"     // init_dial_text
 #include "foundation/pascal_math.h"     // pas_round
+#include "foundation/wutil_files.h"     // a_l_extension
 #include "framework/help_pages.h"       // setcursor_wait
 #include "model/lecture_font.h"        // lire_font_dans_une_collection, reader_progress_display
 #include "model/o_listtabpt.h"          // o_listtabpt
@@ -287,7 +288,7 @@ void o_font_afficher::local_lecture_du_repertoire_des_fontes() {
   if (FindFirst(rep_fonte + "/*.fav", faAnyFile, f) == 0) {
     do {
       const std::string chemin = rep_fonte + "/" + f.Name;
-      if (!FileExists(chemin) || f.Name.find(".fav") == std::string::npos) continue;
+      if (!FileExists(chemin) || !a_l_extension(f.Name, ".fav")) continue;
       std::ifstream in(platform::to_linux_path(chemin), std::ios::binary);
       std::string nom;
       std::getline(in, nom);

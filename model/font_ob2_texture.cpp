@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/wutil_files.h"  // file_existe
 #include "platform/codecs/jpeg.h"   // TJPEGImage
 #include "platform/system/paths.h"  // executable_dir, SHGetSpecialFolderPathA
@@ -49,7 +50,8 @@ std::string Texture_convertie_dans_le_cache(const std::string& jpeg) {
     TBitmap bitmap;
     bitmap.Assign(&image);
     bitmap.SaveToFile(bmp);
-  } catch (...) {
+  } catch (const std::exception&) {
+    Signaler_l_echec("Texture du texte « " + jpeg + " » mise en cache dans « " + bmp + " »");
     return {};
   }
   return bmp;

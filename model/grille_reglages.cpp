@@ -1,6 +1,7 @@
 #include "model/grille_reglages.h"
 
 #include <string>
+#include <stdexcept>  // logic_error
 
 #include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
 #include "foundation/uregedit.h"           // the settings store
@@ -64,8 +65,8 @@ void Lire_les_options_de_la_grille() {
   auto entier = [&](std::int32_t cle, std::int32_t defaut) {
     try {
       return std::int32_t(std::stol(lire(cle, std::to_string(defaut))));
-    } catch (...) {
-      return defaut;
+    } catch (const std::logic_error&) {
+      return defaut;  // a setting that is no number, or beyond one: the grid keeps its own value
     }
   };
   for (const auto& e : kEntiers) g.*e.champ = entier(e.cle, e.defaut);

@@ -107,9 +107,8 @@ bool TpovStream::Try_to_found_equivalent_of_texture_name(const std::string& bitm
   std::string name = bitmap;
   const std::size_t slash = name.find_last_of("\\/");
   if (slash != std::string::npos) name = name.substr(slash + 1);
-  const std::size_t bmp = name.find(".bmp");
-  if (bmp == std::string::npos) return false;
-  name = name.substr(0, bmp);
+  if (!a_l_extension(name, ".bmp")) return false;
+  name.resize(name.size() - 4);
   if (last_equivalence >= 0 && collection_texture[std::size_t(last_equivalence)].first.find(name) != std::string::npos) {
     texture = collection_texture[std::size_t(last_equivalence)].second;
     return true;

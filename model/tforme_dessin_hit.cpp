@@ -325,8 +325,8 @@ double Tforme_dessin::avec_cette_forme(metalist* list, TForme* e, double& d, T2D
       if (list) list->insert(new TD3Point(double(p.x), double(p.y), f.x, f.y, ax, ay, l));
       d = std::min(d, l);
       return l;
-    } catch (...) {
-      return 1.01e36;
+    } catch (const std::bad_alloc&) {
+      return 1.01e36;  // no memory to list this point: it is out of reach, the others answer
     }
   }
   return for_groupe(list, e, d, p);

@@ -82,28 +82,20 @@ bool TForme_bloc_de_true_type::This_is_a_bloc_with_selected_caracter(std::int32_
 
 bool TForme_bloc_de_true_type::Copier_les_caractere_dans(char* buffer) const {
   if (!buffer) return false;
-  try {
-    std::size_t k = 0;
-    for (std::int32_t i = 0; i < une_collection->count(); ++i)
-      if (Tun_carac* c = carac(i); c && c->selected) buffer[k++] = char(c->car);
-    buffer[k] = 0;
-    return true;
-  } catch (...) {
-    return false;
-  }
+  std::size_t k = 0;
+  for (std::int32_t i = 0; i < une_collection->count(); ++i)
+    if (Tun_carac* c = carac(i); c && c->selected) buffer[k++] = char(c->car);
+  buffer[k] = 0;
+  return true;
 }
 
 bool TForme_bloc_de_true_type::Copier_Tous_les_caractere_dans(char* buffer) const {
   if (!buffer) return false;
-  try {
-    std::size_t k = 0;
-    for (std::int32_t i = 0; i < une_collection->count(); ++i)
-      if (Tun_carac* c = carac(i)) buffer[k++] = char(c->car);
-    buffer[k] = 0;
-    return true;
-  } catch (...) {
-    return false;
-  }
+  std::size_t k = 0;
+  for (std::int32_t i = 0; i < une_collection->count(); ++i)
+    if (Tun_carac* c = carac(i)) buffer[k++] = char(c->car);
+  buffer[k] = 0;
+  return true;
 }
 
 std::string TForme_bloc_de_true_type::get_texte() {

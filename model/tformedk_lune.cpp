@@ -157,8 +157,10 @@ bool tformedk_evolution_lune::Charger_la_terre() {
     b->SetPixelFormat(pf24bit);
     abitmap_terre = b;
     un_bitmap_terre = b->Handle();
-  } catch (...) {
-    // The moon keeps no Earth picture; the drawing goes on.
+  } catch (const std::exception&) {
+    // The moon keeps no Earth picture; the drawing goes on, and the user
+    // learns that the program's own picture is damaged.
+    Signaler_l_echec("Lecture de l'image de la Terre « " + fichier + " »");
     delete b;
     return false;
   }

@@ -6,6 +6,7 @@
 #include <algorithm>  // max
 #include <string>
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/uregedit.h"          // RegGetPrivateProfileInt, RegGetPrivateProfileString, RegWritePrivateProfileInt
 #include "model/couleur_base_registre.h"     // Obtenir_une_couleur_depuis_la_base_registre
 #include "model/style_clipboard.h"        // style_copier, Liberer_le_presse_papier_de_style
@@ -96,7 +97,10 @@ void tool_defaults_finalization() {
   try {
     RegWritePrivateProfileInt(kSectionApplication, kCleCouleurApplication, std::int32_t(brosse_courante.lbColor));
   } catch (const Exception&) {
-    // The settings store refused the write: the colour is simply not kept.
+    // The settings store refused the write: the colour holds for this run
+    // only, which the user is told.
+    Signaler_l_echec(std::string("Le réglage « ") + kSectionApplication + " / " + kCleCouleurApplication +
+                     " » n'a pas été enregistré");
   }
   Liberer_le_presse_papier_de_style();
 

@@ -5,6 +5,7 @@
 
 #include <cmath>    // M_PI
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/pascal_math.h"  // pas_round
 #include "model/deformations.h"      // Tdeform, rotation
 #include "platform/vcl/contnrs.h"      // TObjectList::Extract
@@ -195,6 +196,11 @@ tsur TForme::Sur_selection(const TPoint& p, enum_outils tool, double& distance) 
     if (tool == outil_rotation || tool == outil_sphere || tool == outil_italique) return deforme->sur_selection(p, tool);
     return Trectangle::Sur_selection(p, tool, distance);
   } catch (...) {
+    // The shape is out of reach of the pointer; said once, as every move
+    // would fail again.
+    static bool deja_dit = false;
+    if (!deja_dit) Signaler_l_echec("Recherche de l'élément « " + std::string(name) + " » sous le pointeur");
+    deja_dit = true;
     return TSur_rien;
   }
 }

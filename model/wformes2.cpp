@@ -350,13 +350,7 @@ void tforme_groupe::Calcul_surface_et_perimetre(double& area, double& perimeter,
   });
 }
 
-std::int32_t tforme_groupe::count_tout() {
-  try {
-    return groupe->count();
-  } catch (...) {
-    return 0;
-  }
-}
+std::int32_t tforme_groupe::count_tout() { return groupe->count(); }
 
 std::int32_t tforme_groupe::Compte_tout_les_groupes() {
   std::int32_t n = 1;

@@ -151,6 +151,9 @@ tsur tforme_Interpolation::Sur_selection(const TPoint& p, enum_outils tool, doub
   try {
     return tforme_groupe::Sur_selection(p, tool, distance);
   } catch (...) {
+    static bool deja_dit = false;  // it would fail again at every move
+    if (!deja_dit) Signaler_l_echec("Recherche de l'interpolation « " + std::string(name) + " » sous le pointeur");
+    deja_dit = true;
     return TSur_rien;
   }
 }

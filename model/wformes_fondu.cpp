@@ -4,6 +4,7 @@
 
 #include <algorithm>  // min, max
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/interpolation.h"  // IN_Between_longint_RGB, IN_Between_longint_HLS
 #include "foundation/pascal_math.h"    // pas_round
 #include "model/lecture_ato_state.h"      // lecture_d_un_dessin
@@ -76,7 +77,8 @@ void TForme::Appliquer_le_fondu_enchainer() {
     dessin_Pour_tous_les_autres(this);
     status_occupe(false);
   } catch (...) {
-    // The animation ends quietly, but nothing it switched stays switched:
+    Signaler_l_echec("Fondu de « " + std::string(name) + " »");
+    // The animation ends there, but nothing it switched stays switched:
     // the element keeps its own look, the other elements get their
     // cross-fade back (it is saved with them) and the busy triangle goes.
     brush1.lbColor = cible;

@@ -376,6 +376,7 @@ bool TForme::Adapter_le_point_d_origine_pour_le_remetre_en_zero(TDPoint* n) {
     }
     calcul();
   } catch (...) {
+    Signaler_l_echec("Remise à zéro de l'origine de « " + std::string(name) + " »");
     return false;
   }
   return fait;

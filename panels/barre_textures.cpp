@@ -38,7 +38,8 @@ std::unique_ptr<TBitmap> charger(const std::string& f) {
     Charger_une_texture(f, b.get());
     if (b->Width() <= 0 || b->Height() <= 0) return nullptr;
     return b;
-  } catch (...) {
+  } catch (const std::exception&) {
+    Signaler_l_echec("Lecture de la texture « " + f + " »");
     return nullptr;
   }
 }
@@ -64,7 +65,7 @@ std::int64_t maintenant_ms() {
 
 TTexture::TTexture(const std::string& dossier, const std::string& n) {
   const std::string base = dossier + n;
-  if (n.find(".bmp") != std::string::npos) {
+  if (a_l_extension(n, ".bmp")) {
     nom = base;
     petit_bitmap = charger(nom);
     gros_bitmap = charger(nom);
@@ -77,8 +78,9 @@ TTexture::TTexture(const std::string& dossier, const std::string& n) {
       Global_Creer_une_miniature(image.get(), mini);
       try {
         mini->SaveToFile(base + "_mini.bmp");
-      } catch (...) {
-        // A read-only folder: the texture is listed from its picture.
+      } catch (const std::exception&) {
+        // A read-only folder keeps no thumbnail: the texture is listed from
+        // its picture, which is all the user wants of it.
         petit_bitmap = std::move(mini);
       }
     }

@@ -165,12 +165,11 @@ void twtexture::Paint(HDC ecran, PAINTSTRUCT&) {
     }
     auto P = std::make_unique<TBitmap>();
     try {
-      const std::size_t j = p.find(".jpg");
-      const std::string mini = j != std::string::npos ? p.substr(0, j) + "_mini.bmp" : std::string();
+      const std::string mini = a_l_extension(p, ".jpg") ? p.substr(0, p.size() - 4) + "_mini.bmp" : std::string();
       if (!mini.empty() && file_existe(mini)) {
         Charger_une_texture(mini, P.get());
         etirer(M, P.get(), 0, Y, c.right, H);
-      } else if (p.find(".bmp") != std::string::npos) {
+      } else if (a_l_extension(p, ".bmp")) {
         Charger_une_texture(p, P.get());
         etirer(M, P.get(), 0, Y, c.right, H);
       } else {

@@ -149,12 +149,8 @@ std::int32_t twpanel::Hauteur_dans_la_police(const char* texte) {
 }
 
 std::int32_t twpanel::Get_nombre_delement() {
-  try {
-    TCalque* c = MainWindow_calque_actif();
-    return c != nullptr ? c->count() : 0;
-  } catch (...) {
-    return 0;
-  }
+  TCalque* c = MainWindow_calque_actif();
+  return c != nullptr ? c->count() : 0;
 }
 
 std::int32_t twpanel::Lignes_supplementaires() { return typeid(*this) == typeid(twpanel) ? 2 : 0; }

@@ -254,12 +254,8 @@ void twpanel_denomination::Setupwindow() {
 }
 
 std::int32_t twpanel_denomination::Get_nombre_delement() {
-  try {
-    TCalque* c = MainWindow_calque_actif();
-    return c != nullptr ? c->count() : 0;
-  } catch (...) {
-    return 0;
-  }
+  TCalque* c = MainWindow_calque_actif();
+  return c != nullptr ? c->count() : 0;
 }
 
 std::int32_t twpanel_denomination::Ligne_sous(std::int32_t y) {

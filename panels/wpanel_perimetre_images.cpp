@@ -144,7 +144,7 @@ void Lignes_de_l_image(TPasse_perimetre& p, Tforme_TBitMap* b, TForme* container
     t += R < 130 ? " Image = " : " Image d'une résolution=";
     t += Groupe_par_trois(W) + sep + Groupe_par_trois(H) + "=" + Groupe_par_trois(std::int64_t(W) * H) + " Pixel" +
          (std::int64_t(W) * H != 1 ? "s" : "");
-  } catch (...) {
+  } catch (const std::exception&) {
     // The row shows its number alone (an image without pixels throws above).
     t = "N°" + std::to_string(row - p.unnumbered_rows);
   }

@@ -82,7 +82,7 @@ void Lire_les_actions_xy() {
     char texte[101] = {};
     try {
       RegGetPrivateProfileString(kSection, kCles[t], "", texte, sizeof texte);
-    } catch (...) {
+    } catch (const ERegistryException&) {
       texte[0] = 0;  // a value that is not a text: no assignment
     }
     actions_attribuees[std::size_t(t)] = texte;

@@ -178,14 +178,8 @@ std::int32_t Ttool_drawing::trace_regle_et_la_poignet(twmsg& ev, TPoint p, bool 
     return 0;
   }
   Tcontexte contexte(ev);
-  TCalque* calque = nullptr;
-  std::int32_t premier_nouveau = -1;
-  try {
-    calque = ev.col_dessin != nullptr ? ev.col_dessin->Get_calque_actif() : nullptr;
-    if (calque != nullptr) premier_nouveau = calque->count();
-  } catch (...) {
-    calque = nullptr;
-  }
+  TCalque* calque = ev.col_dessin != nullptr ? ev.col_dessin->Get_calque_actif() : nullptr;
+  const std::int32_t premier_nouveau = calque != nullptr ? calque->count() : -1;
   if (materialise && (calque == nullptr || ev.col_dessin == nullptr)) return 0;
   if (!materialise && !contexte) return 0;
   Tecran ecran(contexte);

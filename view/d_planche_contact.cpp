@@ -2,8 +2,10 @@
 
 #include <algorithm>  // swap, max
 #include <cctype>     // tolower
+#include <cerrno>
 #include <ctime>      // the page's date
 #include <fstream>
+#include <stdexcept>  // runtime_error
 #include <utility>
 
 #include "bitmap/planche_contact.h"
@@ -31,10 +33,12 @@
 #include "model/col_plan.h"
 #include "model/document_de_la_fenetre.h"  // Rec_Taille_doc_partage
 #include "platform/system/clock.h"         // GetTickCount
+#include "platform/system/error_text.h"    // error_text
 #include "platform/system/paths.h"         // to_linux_path, to_windows_path
 #include "platform/win/controls.h"         // LB_
 #include "platform/win/win.h"
 #include "view/disque_window.h"
+#include "view/ecriture_d_un_export.h"  // Ecrire_l_export
 #include "platform/vcl/sysutils.h"  // ExtractFileName
 
 namespace {
@@ -334,15 +338,16 @@ void Creer_une_planche_contact_du_dessin(TDisque_window& fenetre, std::vector<st
   if (m.html) {
     html += Fin_html_planche(html.find("<TR>") != std::string::npos);
     const std::string& page_html = rec_planche_contact.fichier_html;
-    std::ofstream sortie(platform::to_linux_path(page_html), std::ios::binary);
-    if (sortie) sortie << html;
-    sortie.close();
-    // A page that cannot be created is said; the thumbnails stay.
-    if (!sortie)
-      Signaler_l_echec("Écriture de la page « " + page_html + " »");
-    else
-      // The page offered to the text programs.
-      Ouvrir_avec_de_multiple_programme(fenetre.hwindow, ".ato", page_html, 0, 0);
+    // The page is written whole or not at all; a failure is said in a box
+    // with the page and its cause, and the thumbnails stay.
+    const bool ecrite = Ecrire_l_export(fenetre.hwindow, page_html, [&html](const std::string& temporaire) {
+      std::ofstream sortie(platform::to_linux_path(temporaire), std::ios::binary);
+      sortie << html;
+      sortie.close();
+      if (!sortie) throw std::runtime_error(platform::error_text(errno));
+    });
+    // The page offered to the text programs.
+    if (ecrite) Ouvrir_avec_de_multiple_programme(fenetre.hwindow, ".ato", page_html, 0, 0);
   }
   calque->vide_selection();
   for (std::int32_t i = avant; i < calque->count(); ++i) calque->ajoute_l_index_i_ssi_il_ny_est_pas(i);

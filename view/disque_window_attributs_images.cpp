@@ -29,7 +29,6 @@
 #include "view/disque_window_ouvrir.h"  // chemin_du_dessin_courant
 #include "view/images_commandes.h"     // aide_utilisation, image_exacte (its derived kinds carry no file of their own)
 #include "view/disque_window_attributs.h"  // Bilan_des_fichiers_enregistres, Genre_de_l_image
-#include "foundation/contient.h"  // contient
 
 namespace {
 
@@ -101,17 +100,14 @@ std::string Fichier_de_l_image_incorporee(const std::string& dossier, const std:
 // ---- the kind of file and the texts --------------------------------------------------------
 
 Tgenre_d_image Genre_de_l_image(std::string& nom) {
-  if (contient(nom, ".jpg") || contient(nom, ".JPG") || contient(nom, ".jpeg") || contient(nom, ".JPEG"))
-    return Tgenre_d_image::jpeg;
-  // The later tests lower-case the stored name itself, so a name that gets
-  // this far is kept lower-cased (the file is written under that spelling).
-  auto minuscules = [&nom]() -> const std::string& {
+  if (a_l_extension(nom, ".jpg") || a_l_extension(nom, ".jpeg")) return Tgenre_d_image::jpeg;
+  // A name that gets this far is kept lower-cased (the file is written
+  // under that spelling), but for one already ending with ".bmp" as written.
+  if (nom.size() < 4 || nom.compare(nom.size() - 4, 4, ".bmp") != 0)
     std::transform(nom.begin(), nom.end(), nom.begin(), [](unsigned char ch) { return char(std::tolower(ch)); });
-    return nom;
-  };
-  if (contient(nom, ".bmp") || contient(minuscules(), ".bmp")) return Tgenre_d_image::bmp;
-  if (contient(nom, ".gif") || contient(minuscules(), ".gif")) return Tgenre_d_image::gif;
-  if (contient(nom, ".png") || contient(minuscules(), ".png")) return Tgenre_d_image::png;
+  if (a_l_extension(nom, ".bmp")) return Tgenre_d_image::bmp;
+  if (a_l_extension(nom, ".gif")) return Tgenre_d_image::gif;
+  if (a_l_extension(nom, ".png")) return Tgenre_d_image::png;
   return Tgenre_d_image::aucun;
 }
 

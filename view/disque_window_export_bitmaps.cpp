@@ -75,8 +75,8 @@ bool TDisque_window_base::Offrir_l_ouverture() {
   try {
     RegGetPrivateProfileString("Configurer Page", "Ouvrir les Associations de la base de Registre et ces Programmes",
                                "Oui", v, sizeof v);
-  } catch (...) {
-    return false;
+  } catch (const ERegistryException&) {
+    return false;  // a value of another type than "Oui": the offer is not made
   }
   return std::string(v) == "Oui";
 }

@@ -93,8 +93,8 @@ std::string lire(const char* section, const char* cle) {
   char v[1025] = {};
   try {
     RegGetPrivateProfileString(section, cle, "", v, sizeof v);
-  } catch (...) {
-    return {};
+  } catch (const ERegistryException&) {
+    return {};  // a value of another type than a text reads as none
   }
   return v;
 }

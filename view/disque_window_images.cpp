@@ -162,11 +162,9 @@ TForme* TDisque_window_base::Lecture_d_un_fichier_image_open_image_file(const st
       if (!echec) libelle = kInsererUneImage;
     }
   } catch (const std::exception& x) {
-    // A picture its loader cannot read is passed over; one too large for
-    // its file is told.
-    refuser_la_taille(x.what());
-    libelle = 0;
-  } catch (...) {
+    // A picture its loader cannot read is passed over, said on the status
+    // line; one too large for its file is told in a box.
+    if (!refuser_la_taille(x.what())) Signaler_l_echec("Lecture de l'image « " + chemin + " »");
     libelle = 0;
   }
   if (libelle == 0 || image->Width() <= 0 || image->Height() <= 0) return nullptr;
@@ -278,10 +276,10 @@ void TDisque_window_base::Menu_ouvrir_une_image() {
   for (const std::string& chemin : chemins) {
     if (taille_du_fichier(chemin) < 0) continue;
     const std::string e = extension_minuscule(chemin);
-    auto contient = [&](const char* x) { return e.find(x) != std::string::npos; };
-    if (contient(".webp")) {
+    auto est = [&](const char* x) { return e == x; };
+    if (est(".webp")) {
       Lecture_d_un_fichier_webp(chemin);
-    } else if (contient(".ato") || contient(".bto")) {
+    } else if (est(".ato") || est(".bto")) {
       Trace_log("Importer", chemin);
       Memoriser_dans_Regedit(chemin);
       try {
@@ -289,13 +287,11 @@ void TDisque_window_base::Menu_ouvrir_une_image() {
       } catch (...) {
         Signaler_l_echec("La lecture de " + chemin + " a échoué");
       }
-    } else if (contient(".jpg") || contient(".jpeg") || contient(".gif") || contient(".png") || contient(".tga") ||
-               contient(".bmp")) {
+    } else if (est(".jpg") || est(".jpeg") || est(".gif") || est(".png") || est(".tga") ||
+               est(".bmp")) {
       Trace_log("Importer", chemin);
       Memoriser_dans_Regedit(chemin);
-      std::string m = chemin;
-      std::transform(m.begin(), m.end(), m.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-      if (m.find(".jpg") != std::string::npos) Enregistrer_ce_chemin("jpg", chemin);
+      if (e == ".jpg") Enregistrer_ce_chemin("jpg", chemin);
       Lecture_d_un_fichier_image_open_image_file(chemin, false, TAjouter_ce_fichier_aux_xfiles);
       Ajouter_un_raccourcis(kCommande, kLibelle);
     }

@@ -258,26 +258,25 @@ void TDisque_window_base::Import_Ouvrir_un_fichier_rezuzari() {
                                                       {"Google WebP *.webp", "*.webp"},
                                                       {"Tous les fichiers *.*", "*.*"}}});
   if (!f.empty()) {
-    const std::string m = LowerCase(f);
-    auto contient = [&m](const char* s) { return m.find(s) != std::string::npos; };
+    auto est = [&f](const char* s) { return a_l_extension(f, s); };
     TDisque_window& w = *static_cast<TDisque_window*>(this);
-    if (contient(".bio")) {
+    if (est(".bio")) {
       const std::int64_t debut = maintenant_ms();
       Lecture_du_fichier(w, f, Tsans_ajouter_aux_xfile, false);
       Afficher_le_temps(maintenant_ms() - debut, "Lecture");
-    } else if (contient(".ps") || contient(".eps")) {
+    } else if (est(".ps") || est(".eps")) {
       bool cairo = false, xara = false;
       const bool lu = Ouvrir_un_eps(f, cairo, xara);
       Fin_d_import_postscript(lu, cairo, xara, false);
-    } else if (contient(".webp")) {
+    } else if (est(".webp")) {
       Lecture_d_un_fichier_webp(f);
-    } else if (contient(".jpg") || contient(".gif") || contient(".bmp") || contient(".png") || contient(".tga")) {
+    } else if (est(".jpg") || est(".gif") || est(".bmp") || est(".png") || est(".tga")) {
       Lecture_d_un_fichier_image_open_image_file(f, false, TAjouter_ce_fichier_aux_xfiles);
-    } else if (contient(".dxf")) {
+    } else if (est(".dxf")) {
       Ouvrir_un_dxf(f);
-    } else if (contient(".svg")) {
+    } else if (est(".svg")) {
       Ouvrir_un_svg(f);
-    } else if (contient(".ato")) {
+    } else if (est(".ato")) {
       Enregistrer_ce_chemin("ato", f);
       Lecture_du_fichier(w, f, Tsans_ajouter_aux_xfile, true);
     }

@@ -8,6 +8,7 @@
 #include <cmath>  // nearbyint
 #include <cstdint>
 #include <memory>
+#include <stdexcept>  // runtime_error
 #include <string>
 
 #include "bitmap/export_images.h"            // the mask, the resampling
@@ -37,6 +38,7 @@
 #include "view/disque_window_base.h"
 #include "model/disque_window_base_globals.h"  // zoom_du_rendu, origine_du_rendu
 #include "view/disque_window_export.h"
+#include "view/ecriture_d_un_export.h"  // Ecrire_l_export
 #include "platform/vcl/sysutils.h"  // ExtractFileName
 
 namespace {
@@ -156,14 +158,16 @@ void TDisque_window_base::Export_Png() {
   if (std::unique_ptr<TBitmap> forme{Bitmap_selectionne()}) {
     if (MessageBox(hwindow, kConvertirLImage, MB_YESNO | MB_ICONQUESTION) == IDYES) {
       HCURSOR avant = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
-      try {
+      // Whole or not at all, a failure said with the file and its cause.
+      const bool ecrit = Ecrire_l_export(hwindow, nom, [&](const std::string& temporaire) {
         TNGBitmap png;
-        if (!Assign_Dot_by_dot(&png, hwindow, forme.get())) throw 0;
-        png.SaveToFile(nom);
+        if (!Assign_Dot_by_dot(&png, hwindow, forme.get()))
+          throw std::runtime_error("l'image ne peut pas être convertie en PNG");
+        png.SaveToFile(temporaire);
+      });
+      if (ecrit) {
         Prevoir_la_taille_du_fichier(TPEV_PNG, file_size(nom), "Png");
         Memoriser_dans_Regedit(nom);
-      } catch (...) {
-        MessageBox(hwindow, kPasFaite, MB_OK | MB_ICONERROR);
       }
       SetCursor(avant);
       if (file_existe(nom)) {

@@ -10,6 +10,7 @@
 #include <cmath>      // hypot, atan2, lround
 #include <filesystem>
 #include <memory>
+#include <stdexcept>  // runtime_error
 #include <numbers>  // std::numbers::pi
 
 #include "bitmap/export_images.h"     // Ecrire_le_jpeg_d_une_image
@@ -199,8 +200,9 @@ const TSortie_pixelisee& Sortie_de(TFormat_pixelise format) {
   return kSorties[5];
 }
 
-bool Ecrire_l_image_pixelisee(TBitmap* image, TFormat_pixelise format, const std::string& nom) {
+bool Ecrire_l_image_pixelisee(TBitmap* image, TFormat_pixelise format, const std::string& nom, std::string* cause) {
   if (image == nullptr || format == TFormat_pixelise::aucun || nom.empty()) return false;
+  std::string pourquoi;
   // The temporary name keeps the extension: some writers mend it.
   const std::string::size_type p = nom.find_last_of("\\/");
   const std::string temporaire =
@@ -219,14 +221,14 @@ bool Ecrire_l_image_pixelisee(TBitmap* image, TFormat_pixelise format, const std
       }
       case TFormat_pixelise::png: {
         TNGBitmap png;
-        if (!Assign_Dot_by_dot(&png, nullptr, image)) throw 0;
+        if (!Assign_Dot_by_dot(&png, nullptr, image)) throw std::runtime_error("image impossible à convertir en PNG");
         png.SaveToFile(temporaire);
         break;
       }
       case TFormat_pixelise::jpeg: {
         std::string n = temporaire;
         Ecrire_le_jpeg_d_une_image(image, n, {});
-        if (n != temporaire) throw 0;
+        if (n != temporaire) throw std::runtime_error("le JPEG n'a pas été écrit");
         break;
       }
       case TFormat_pixelise::targa:
@@ -235,21 +237,28 @@ bool Ecrire_l_image_pixelisee(TBitmap* image, TFormat_pixelise format, const std
         break;
       case TFormat_pixelise::webp: {
         bool erreur = false;
-        if (!Exporter_une_bitmap_au_formay_webP(temporaire, image, erreur) || erreur) throw 0;
+        if (!Exporter_une_bitmap_au_formay_webP(temporaire, image, erreur) || erreur)
+          throw std::runtime_error("le WebP n'a pas été écrit");
         break;
       }
       case TFormat_pixelise::aucun:
         break;
     }
     ok = file_existe(temporaire) && file_size(temporaire) > 0;
-  } catch (...) {
+    if (!ok) pourquoi = "le fichier écrit est vide";
+  } catch (const std::exception& e) {
+    // The writer's own words (a full disk, a read-only folder...) go to
+    // the caller's box with the file.
     ok = false;
+    pourquoi = e.what();
   }
   if (ok) {
     std::error_code e;
     std::filesystem::rename(platform::to_linux_path(temporaire), platform::to_linux_path(nom), e);
     ok = !e;
+    if (e) pourquoi = e.message();
   }
   if (!ok && file_existe(temporaire)) file_erase(temporaire);
+  if (!ok && cause != nullptr) *cause = pourquoi;
   return ok;
 }

@@ -95,8 +95,10 @@ void do_un_parcours_selon_ce_tableau(TForme* forme, TBitmap* image, double twips
 TFormat_pixelise Format_du_nom_de_fichier(const std::string& nom);
 // Writes the picture in that format, through a temporary file beside it
 // that replaces `nom` only once complete: a failure leaves no partial file
-// (and an older file as it was). False on failure.
-bool Ecrire_l_image_pixelisee(TBitmap* image, TFormat_pixelise format, const std::string& nom);
+// (and an older file as it was). False on failure, `cause` (when given)
+// then holds the writer's or the system's words for why.
+bool Ecrire_l_image_pixelisee(TBitmap* image, TFormat_pixelise format, const std::string& nom,
+                              std::string* cause = nullptr);
 // Extension, folder key, filter and size kind of a format.
 struct TSortie_pixelisee {
   TFormat_pixelise format;

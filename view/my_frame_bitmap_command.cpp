@@ -68,16 +68,16 @@ std::string nom_du_dessin_sans_dossier() {
 }
 
 // 8363 and the path: nothing was written.
-void echec_d_ecriture(HWND fenetre, const std::string& nom) {
-  const std::string t = Texte_de_la_chaine(kPasFaite) + "\n" + nom;
+void echec_d_ecriture(HWND fenetre, const std::string& nom, const std::string& cause = {}) {
+  const std::string t = Texte_de_la_chaine(kPasFaite) + "\n" + nom + (cause.empty() ? "" : "\n" + cause);
   MessageBoxA(fenetre, t.c_str(), nullptr, MB_OK | MB_ICONERROR);
 }
 
 // Writes and reports one file; the size report and the open offer follow a
 // written file only.
 void ecrire_et_annoncer(TDisque_window_base& w, TBitmap* image, TFormat_pixelise format, const std::string& nom) {
-  if (!Ecrire_l_image_pixelisee(image, format, nom)) {
-    echec_d_ecriture(w.hwindow, nom);
+  if (std::string cause; !Ecrire_l_image_pixelisee(image, format, nom, &cause)) {
+    echec_d_ecriture(w.hwindow, nom, cause);
     return;
   }
   const TSortie_pixelisee& s = Sortie_de(format);

@@ -212,6 +212,7 @@ bool Toutil_fleche::faire_decalage(twmsg& ev) {
                                                                false, echelle) != nullptr)
       return false;
   } catch (...) {
+    Signaler_l_echec("Recherche d'un guide sous le pointeur");
     return false;
   }
   return true;
@@ -253,11 +254,14 @@ void Toutil_fleche::Afficher_la_page_selon_les_marges_de_l_imprimante(HDC dc) {
     try {
       HDC p = Printer()->Handle();
       const int dpx = GetDeviceCaps(p, LOGPIXELSX), dpy = GetDeviceCaps(p, LOGPIXELSY);
-      if (p == nullptr || dpx <= 0 || dpy <= 0) throw 0;
-      mx = rnd(GetDeviceCaps(p, PHYSICALOFFSETX) / double(dpx) * 1440);
-      my = rnd(GetDeviceCaps(p, PHYSICALOFFSETY) / double(dpy) * 1440);
-    } catch (...) {
-      imprimante = false;
+      if (p == nullptr || dpx <= 0 || dpy <= 0) {
+        imprimante = false;
+      } else {
+        mx = rnd(GetDeviceCaps(p, PHYSICALOFFSETX) / double(dpx) * 1440);
+        my = rnd(GetDeviceCaps(p, PHYSICALOFFSETY) / double(dpy) * 1440);
+      }
+    } catch (const EPrinter&) {
+      imprimante = false;  // the chosen printer is gone: the sheet is shown without margins
     }
   }
   if (!imprimante) {

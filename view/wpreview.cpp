@@ -110,7 +110,7 @@ void TWPreview_base::Lecture_de_ce_fichier(const std::string& fichier) {
   // The typography button shows the program busy until the file is shown.
   const Marque_occupee occupe(kOccupeLecture);
   // 1. A PostScript file: made at paint time.
-  if (fichier != pc_nom_du_fichier_ouvert && contient(fichier, ".ps")) {
+  if (fichier != pc_nom_du_fichier_ouvert && a_l_extension(fichier, ".ps")) {
     pc_nom_du_fichier_ouvert = fichier;
     RECT c{0, 0, 800, 600};
     if (Disque_window != nullptr && Disque_window->hwindow != nullptr) GetClientRect(Disque_window->hwindow, &c);

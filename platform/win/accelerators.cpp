@@ -10,6 +10,7 @@
 #include <mutex>    // the registry
 #include <set>      // live tables
 #include <sstream>  // lines, words
+#include <stdexcept>  // logic_error
 
 #include "platform/win/resources.h"
 
@@ -55,8 +56,8 @@ bool parse_number(const std::string& s, long& out) {
   std::size_t used = 0;
   try {
     out = std::stol(s, &used, 0);
-  } catch (...) {
-    return false;
+  } catch (const std::logic_error&) {
+    return false;  // not a number, or one beyond a long: the caller refuses the line
   }
   return used == s.size();
 }

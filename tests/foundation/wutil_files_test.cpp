@@ -67,6 +67,24 @@ TEST(FileNames, ExtensionRules) {
   }
 }
 
+TEST(FileNames, AProgramPathEndsAtTheExeThatEndsItsName) {
+  const struct {
+    const char* commande;
+    std::size_t fin;
+  } cas[] = {
+      {"c:\\prog\\x.exe", 13},
+      {"c:\\prog\\X.EXE -p %1", 13},
+      {"\"c:\\prog\\x.exe\" \"%1\"", 14},
+      {"c:\\prog\\x.exe,0", 13},
+      // A folder named like a program is passed over, not taken for one.
+      {"c:\\a.exe.d\\x.exe %1", 16},
+      {"c:\\a.exe.d\\x.bat %1", std::string::npos},
+      {"c:\\prog\\x.exec", std::string::npos},
+      {"", std::string::npos},
+  };
+  for (const auto& c : cas) EXPECT_EQ(fin_du_programme(c.commande), c.fin) << c.commande;
+}
+
 TEST(FileNames, PreludeAddsASuffix) {
   char path[1025] = "c:\\dir\\photo.jpg";
   verifier_prelude(path, "petit", ".png");

@@ -303,7 +303,7 @@ TEST_F(SvgLecture, ADocumentThatIsNoXmlIsReported) {
   EXPECT_NE(r.message.find("Je n'ai rien trouvé dans le fichier <mémoire> (SVG illisible : "), std::string::npos) << r.message;
   EXPECT_EQ(c.count(), 0);
   const TResultat_import absent = lecture_inkscape_format_of_svg_with_an_xml_parseur("/nonexistent.svg", c, nullptr, nullptr);
-  EXPECT_EQ(absent.message, "Je n'ai rien trouvé dans le fichier /nonexistent.svg ");
+  EXPECT_EQ(absent.message, "Je n'ai rien trouvé dans le fichier /nonexistent.svg (le fichier n'existe pas)");
 }
 
 // The program's SVG export read back: the same points within the rounding

@@ -288,6 +288,9 @@ TEST(ImagesLiees, KindFromTheFormerName) {
       {"C:\\A\\x.Gif", Tgenre_d_image::gif, "c:\\a\\x.gif"},
       {"C:\\A\\x.PNG", Tgenre_d_image::png, "c:\\a\\x.png"},
       {"C:\\A\\x.tif", Tgenre_d_image::aucun, "c:\\a\\x.tif"},
+      // A folder's name never gives the file its kind.
+      {"C:\\a.jpg.d\\x.BMP", Tgenre_d_image::bmp, "c:\\a.jpg.d\\x.bmp"},
+      {"C:\\a.png.d\\x.tif", Tgenre_d_image::aucun, "c:\\a.png.d\\x.tif"},
   };
   for (const auto& c : cas) {
     std::string n = c.nom;

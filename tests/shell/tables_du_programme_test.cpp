@@ -423,6 +423,121 @@ TEST(TablesDuProgramme, EveryHookOfTheProgramIsSetBySomeOfItsCode) {
     EXPECT_TRUE(crochets.count(c.nom)) << c.nom << " is no longer a hook: take it out of the list";
 }
 
+// ---- failures said -------------------------------------------------------------------------
+
+// The catches of every exception whose body neither says the failure nor
+// hands it on, each with why nothing more is to be said. A catch is known
+// by its file and the start of its body (comments and blanks left out).
+struct Capture_muette {
+  const char* fichier;
+  const char* corps;
+  const char* raison;
+};
+constexpr Capture_muette kCapturesMuettes[] = {
+    {"foundation/echec_signale.cpp", "return \"exception inconnue\";",
+     "the reporter itself: the words for an exception that is no std::exception"},
+    {"model/tforme_dessin_io.cpp", "flag =",
+     "the element's writer hands the failure to the document writer through its flag, and the save is refused"},
+    {"io/imporato.cpp", "coupe = true;", "a cut drawing: the reading's result says so, and its opener names the file"},
+    {"io/imporato.cpp", "derniere_lecture_reussie = false;",
+     "the reading's result says the file could not be read, and its opener names it"},
+    {"view/coordonnees_live.cpp", "return point(x, y, u);",
+     "the read-out under the pointer, asked at every move: a shape that cannot answer reads as the point itself"},
+    {"view/disque_window_export_bitmaps.cpp", "image.reset();",
+     "the GIF export renders the drawing instead of the picture, and that rendering says its own failure"},
+    {"view/affichage_selection_textes.cpp", "return true;",
+     "asked at every paint: the answer that cannot fail (draw through GDI) is taken"},
+    {"shell/batch.cpp", "ecrit = false;", "the conversion prints the failure with the file on the error stream next"},
+};
+
+struct Capture {
+  std::string fichier;
+  std::size_t ligne;
+  bool tout;       // catch (...)
+  bool commentee;  // its body holds a comment
+  std::string corps;  // without comments, blanks squeezed to one
+};
+
+// Every catch of the program's sources. The body is read up to its closing
+// brace, string and character literals skipped, comments left out.
+std::vector<Capture> captures_du_programme() {
+  std::vector<Capture> r;
+  const std::regex capture(R"(\bcatch\s*\(([^)]*)\)\s*\{)");
+  for (const Source& s : sources_du_programme()) {
+    const std::string& t = s.texte;
+    for (std::sregex_iterator m(t.begin(), t.end(), capture), fin; m != fin; ++m) {
+      Capture c;
+      c.fichier = s.chemin;
+      c.ligne = std::size_t(std::count(t.begin(), t.begin() + m->position(0), '\n')) + 1;
+      c.tout = sans_blancs_autour((*m)[1]) == "...";
+      c.commentee = false;
+      int niveau = 1;
+      std::size_t i = std::size_t(m->position(0) + m->length(0));
+      while (i < t.size() && niveau > 0) {
+        const char ch = t[i];
+        if (ch == '/' && i + 1 < t.size() && (t[i + 1] == '/' || t[i + 1] == '*')) {
+          c.commentee = true;
+          const std::size_t f = t[i + 1] == '/' ? t.find('\n', i) : t.find("*/", i + 2);
+          i = f == std::string::npos ? t.size() : f + (t[i + 1] == '/' ? 0 : 2);
+          c.corps += ' ';
+          continue;
+        }
+        if (ch == '"' || ch == '\'') {
+          std::size_t j = i + 1;
+          while (j < t.size() && t[j] != ch) j += t[j] == '\\' ? 2 : 1;
+          c.corps += t.substr(i, j + 1 - i);
+          i = j + 1;
+          continue;
+        }
+        if (ch == '{') ++niveau;
+        if (ch == '}' && --niveau == 0) break;
+        c.corps += std::isspace(static_cast<unsigned char>(ch)) ? ' ' : ch;
+        ++i;
+      }
+      std::string serre;
+      for (const char ch : c.corps)
+        if (ch != ' ' || (!serre.empty() && serre.back() != ' ')) serre += ch;
+      c.corps = sans_blancs_autour(serre);
+      r.push_back(std::move(c));
+    }
+  }
+  return r;
+}
+
+TEST(TablesDuProgramme, EveryCatchSaysTheFailureOrHandsItOn) {
+  // Said: the status line or the error stream (Signaler_l_echec...), a box,
+  // the error log. Handed on: thrown again, kept as an exception pointer,
+  // or put in a failure flag, cause or message, or a reading's failure
+  // result, that the caller says with the file.
+  const std::regex dit(
+      R"(\b(Signaler\w*|signaler\w*|Afficher_un_echec|MessageBox\w*|Show_a_message\w*|Erreur|Trace_log|)"
+      R"(Journaliser\w*|echec|refuser\w*|fprintf|fputs|throw|current_exception|rethrow_exception|ShowException|)"
+      R"(HandleException|IMPATO_error_in_file)\b|\w*(erreur|echec|cause|raison|message)\w*\s*=[^=])");
+  const std::vector<Capture> captures = captures_du_programme();
+  ASSERT_GT(captures.size(), 400u) << "the catches were not found";
+  std::vector<bool> servie(std::size(kCapturesMuettes), false);
+  for (const Capture& c : captures) {
+    const std::string ou = c.fichier + ":" + std::to_string(c.ligne);
+    if (c.corps.empty() && !c.commentee) {
+      ADD_FAILURE() << ou << ": a catch with an empty body: say the failure, or say in a comment why nothing is said";
+      continue;
+    }
+    if (!c.tout || std::regex_search(c.corps, dit)) continue;
+    bool connue = false;
+    for (std::size_t k = 0; k < std::size(kCapturesMuettes); ++k)
+      if (c.fichier == kCapturesMuettes[k].fichier && c.corps.rfind(kCapturesMuettes[k].corps, 0) == 0) {
+        connue = servie[k] = true;
+        break;
+      }
+    EXPECT_TRUE(connue) << ou << ": catch (...) { " << c.corps
+                        << " } goes on without a word: say the failure with its file and cause, hand it on, "
+                           "or catch only the exception expected with a comment saying why nothing is said";
+  }
+  for (std::size_t k = 0; k < std::size(kCapturesMuettes); ++k)
+    EXPECT_TRUE(servie[k]) << kCapturesMuettes[k].fichier << ": { " << kCapturesMuettes[k].corps
+                           << " } is no longer a silent catch: take it out of kCapturesMuettes";
+}
+
 // ---- routes --------------------------------------------------------------------------------
 
 // The commands the program posts to the drawing window itself, with the

@@ -8,6 +8,7 @@
 
 #include <algorithm>  // is_sorted, equal
 #include <cctype>     // tolower, toupper
+#include <cerrno>     // EISDIR
 #include <cstring>  // memcmp
 #include <filesystem>
 #include <memory>
@@ -26,8 +27,10 @@
 #include "platform/system/paths.h"
 #include "platform/vcl/graphics.h"
 #include "platform/win/controls.h"  // LB_GETTEXT
+#include "platform/system/error_text.h"  // error_text
 #include "platform/win/modal_loop.h"  // script_answer
 #include "platform/win/win.h"
+#include "support/fenetres.h"  // textes_des_enfants
 #include "support/checkers.h"  // lancer
 #include "support/checks.h"    // REQUIRE_TOOL
 #include "support/temp_folder.h"
@@ -249,6 +252,33 @@ TEST_F(PlancheContact, TheListedPathsShareTheProgramsSpelling) {
     EXPECT_TRUE(std::filesystem::exists(platform::to_linux_path(l))) << l;
   }
   EXPECT_EQ(calque()->count(), 0);  // cancelled
+}
+
+TEST_F(PlancheContact, APageThatCannotBeWrittenIsSaidInABoxWithItsFileAndCause) {
+  // A folder stands where the page goes: the sheet is made, the page is
+  // not, and the box names the page and the system's reason.
+  const std::string a = jpeg("a.jpg");
+  std::filesystem::create_directory(l("page.htm"));
+  std::unique_ptr<TListe_des_fenetres> fenetres;
+  if (Window_list == nullptr) fenetres = std::make_unique<TListe_des_fenetres>();
+  rec_planche_contact.html = true;
+  rec_planche_contact.html_sans_vignettes = false;
+  rec_planche_contact.fichier_html = platform::to_windows_path(l("page.htm"));
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));  // the dialog, as the record fills it
+  std::string texte;
+  platform::script_answer(platform::ScriptedAnswer::run([&texte](HWND boite) {
+    texte = test_support::textes_des_enfants(boite, " ");
+    PostMessageA(boite, WM_COMMAND, WPARAM(IDOK), 0);
+  }));
+  Creer_une_planche_contact_du_dessin(*fenetre, {a});
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  platform::clear_scripted_answers();
+  EXPECT_NE(texte.find(rec_planche_contact.fichier_html), std::string::npos) << texte;
+  EXPECT_NE(texte.find(platform::error_text(EISDIR)), std::string::npos) << texte;
+  EXPECT_TRUE(std::filesystem::is_directory(l("page.htm")));
+  EXPECT_EQ(vignettes().size(), 1u);
+  for (const auto& e : std::filesystem::directory_iterator(dossier_.path()))
+    EXPECT_EQ(e.path().filename().string().find(".~"), std::string::npos) << e.path();
 }
 
 TEST_F(PlancheContact, TheCaptionFaceIsPickedFromTheSortedTrueTypeFaces) {
