@@ -81,22 +81,27 @@ bool Importer_une_bitmap_au_formay_webP(const std::string& path, TBitmap*& bitma
     dernier_message_webp = "Le fichier " + path + " n'existe pas.";
     return false;
   }
-  const std::string png = Generer_un_nom_de_fichier_temporaire(".png");
   const std::string tool = get_start_repertoire() + "bin\\dwebp.exe";
   if (!platform::outside_tool_available(tool.c_str())) {
     dernier_message_webp = "Le décodeur WebP dwebp est introuvable : installez le paquet webp.";
     error = true;
     return false;
   }
-  run_and_wait(tool.c_str(), {"-o", png, "--", path}, true);
-  if (!file_existe(png)) {
+  const Tnom_de_fichier_temporaire png(".png");
+  if (png.chemin().empty()) {
+    dernier_message_webp = "Le dossier temporaire n'a pas pu recevoir l'image décodée de " + path + ".";
+    error = true;
+    return false;
+  }
+  run_and_wait(tool.c_str(), {"-o", png.chemin(), "--", path}, true);
+  // The name is made as an empty file: a decoder that wrote nothing leaves it empty.
+  if (taille_du_fichier(png.chemin()) <= 0) {
     dernier_message_webp = "Le décodeur WebP n'a pas pu lire " + path + ".";
     error = true;
     return false;
   }
   TNGBitmap picture;
-  picture.LoadFromFile(png);
-  file_erase(png);
+  picture.LoadFromFile(png.chemin());
   if (picture.une_erreur_est_soulever) {
     dernier_message_webp = "L'image décodée de " + path + " est illisible.";
     error = true;
@@ -123,7 +128,6 @@ bool Exporter_une_bitmap_au_formay_webP(const std::string& destination, TBitmap*
   HCURSOR previous = trec_pref.bool_check_afficher_le_curseur_d_attente != 0 ? SetCursor(LoadCursorA(nullptr, IDC_WAIT))
                                                                              : GetCursor();
   const std::string tool = get_start_repertoire() + "bin\\cwebp.exe";
-  std::string png;
   try {
     if (bitmap == nullptr || bitmap->Empty()) {
       dernier_message_webp = "Il n'y a pas d'image à enregistrer.";
@@ -132,19 +136,21 @@ bool Exporter_une_bitmap_au_formay_webP(const std::string& destination, TBitmap*
       dernier_message_webp = "L'encodeur WebP cwebp est introuvable : installez le paquet webp.";
       error = true;
     } else {
-      png = Generer_un_nom_de_fichier_temporaire(".png");
-      TNGBitmap picture;
-      picture.Assign(bitmap);
-      picture.SaveToFile(png);
       // The encoder writes a temporary file that then replaces the
       // destination: a failed encoding leaves the user's old file whole, and
       // a file left from before is never taken for the encoder's output.
-      const std::string webp = Generer_un_nom_de_fichier_temporaire(".webp");
-      const long long code = run_and_wait(tool.c_str(), {"-q", "100", "-o", webp, "--", png},
-                                          trec_pref.bool_check_afficher_le_curseur_d_attente != 0);
-      if (code != 0 || !file_existe(webp) ||
-          !MoveFileExA(webp.c_str(), destination.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED)) {
-        file_erase(webp);
+      const Tnom_de_fichier_temporaire png(".png"), webp(".webp");
+      long long code = -1;
+      if (!png.chemin().empty() && !webp.chemin().empty()) {
+        TNGBitmap picture;
+        picture.Assign(bitmap);
+        picture.SaveToFile(png.chemin());
+        code = run_and_wait(tool.c_str(), {"-q", "100", "-o", webp.chemin(), "--", png.chemin()},
+                            trec_pref.bool_check_afficher_le_curseur_d_attente != 0);
+      }
+      // The names are made as empty files: an encoder that wrote nothing leaves it empty.
+      if (code != 0 || taille_du_fichier(webp.chemin()) <= 0 ||
+          !MoveFileExA(webp.chemin().c_str(), destination.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED)) {
         dernier_message_webp = "L'encodeur WebP n'a pas pu écrire " + destination + ".";
         error = true;
       }
@@ -153,7 +159,6 @@ bool Exporter_une_bitmap_au_formay_webP(const std::string& destination, TBitmap*
     dernier_message_webp = "L'image n'a pas pu être préparée pour " + destination + ".";
     error = true;
   }
-  if (!png.empty()) file_erase(png);
   SetCursor(previous);
   return !error;
 }

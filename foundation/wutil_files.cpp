@@ -5,6 +5,8 @@
 
 #include <cctype>   // tolower
 #include <cerrno>   // EEXIST
+#include <chrono>   // the temporary files' age
+#include <filesystem>  // the temporary folder's sweep
 #include <exception>  // the probe's failure
 #include <cstring>  // strlen, strstr, strchr, strrchr
 #include <vector>
@@ -93,13 +95,18 @@ bool creer_exclusivement(const std::string& chemin, mode_t mode, int& cause) {
   return true;
 }
 
+// The program's spelling, which Verif_et_creer_repertoire walks up.
+std::string dossier_temporaire_windows() { return std::string(kDossierDeDonnees) + "\\temporaire"; }
+
 }  // namespace
 
+std::string Dossier_temporaire() { return platform::to_linux_path(dossier_temporaire_windows()); }
+
 std::string Generer_un_nom_de_fichier_temporaire(const std::string& extension) {
-  const std::string folder = std::string(kDossierDeDonnees) + "\\temporaire";
-  Verif_et_creer_repertoire(folder.c_str());
+  Verif_et_creer_repertoire(dossier_temporaire_windows().c_str());
+  const std::string reel = Dossier_temporaire();
   for (int essai = 0; essai < 100; ++essai) {
-    std::string name = folder + "\\Image_";
+    std::string name = reel + "/Image_";
     for (int i = 0; i < 8; ++i) name += Alea();
     name += extension;
     int cause = 0;
@@ -107,6 +114,29 @@ std::string Generer_un_nom_de_fichier_temporaire(const std::string& extension) {
     if (cause != EEXIST) return {};
   }
   return {};
+}
+
+Tnom_de_fichier_temporaire::~Tnom_de_fichier_temporaire() {
+  if (!chemin_.empty()) file_erase(chemin_);
+}
+
+std::int32_t Nettoyer_le_dossier_temporaire(std::int32_t age_en_heures) {
+  namespace fs = std::filesystem;
+  std::error_code e;
+  const fs::path dossier = Dossier_temporaire();
+  fs::directory_iterator i(dossier, e);
+  if (e) return 0;  // no folder yet: nothing to clean
+  const auto limite = fs::file_time_type::clock::now() - std::chrono::hours(age_en_heures);
+  std::int32_t effaces = 0;
+  for (; i != fs::directory_iterator(); i.increment(e)) {
+    if (e) break;
+    // Files only, and a link is not followed: only what lies in the folder goes.
+    if (!i->is_regular_file(e) || i->is_symlink(e)) continue;
+    const auto quand = i->last_write_time(e);
+    if (e || quand > limite) continue;
+    if (fs::remove(i->path(), e)) ++effaces;
+  }
+  return effaces;
 }
 
 std::string Creer_un_fichier_libre(const std::string& chemin) {

@@ -30,13 +30,40 @@ std::string Get_Application_data_path();
 bool Dossier_inscriptible(const std::string& dossier);
 // The data folder of the program and its temporary subfolder.
 inline constexpr const char* kDossierDeDonnees = "c:\\ProgramData\\ZoridRozo";
-// Creates the temporary folder when missing and returns
-// "c:\ProgramData\ZoridRozo\temporaire\Image_" + eight random capitals +
-// extension (given with its point). The file is created there, empty,
-// exclusively and readable by its owner only, so that no other process can
-// have placed a file or a link under that name beforehand; a name already
-// taken is drawn again. "" when no file could be made.
+// The data folder's "temporaire", where the temporary names below live, as
+// this system's real path (no trailing separator).
+std::string Dossier_temporaire();
+// Creates the temporary folder when missing and returns a name in it,
+// spelled as this system's real path (the data folder's "temporaire"
+// through the platform's path translation: the name goes to outside
+// programs, into files and before the user): "Image_" + eight random
+// capitals + extension (given with its point). The file is created there,
+// empty, exclusively and readable by its owner only, so that no other
+// process (another instance of the program included) can have placed a file
+// or a link under that name beforehand; a name already taken is drawn
+// again. "" when no file could be made. The caller erases it once used
+// (Tnom_de_fichier_temporaire does it for a name used within one scope).
 std::string Generer_un_nom_de_fichier_temporaire(const std::string& extension);
+// A temporary name whose file is erased when the owner goes, however the
+// function that made it ends (an early return, an exception).
+class Tnom_de_fichier_temporaire {
+ public:
+  explicit Tnom_de_fichier_temporaire(const std::string& extension)
+      : chemin_(Generer_un_nom_de_fichier_temporaire(extension)) {}
+  ~Tnom_de_fichier_temporaire();
+  Tnom_de_fichier_temporaire(const Tnom_de_fichier_temporaire&) = delete;
+  Tnom_de_fichier_temporaire& operator=(const Tnom_de_fichier_temporaire&) = delete;
+  // "" when no file could be made.
+  const std::string& chemin() const { return chemin_; }
+
+ private:
+  std::string chemin_;
+};
+// Erases the files of the temporary folder older than `age_en_heures`:
+// those a program that ended abnormally left, and the pages handed to
+// another program (which may read them after this one moved on). A younger
+// file may be another running instance's and stays. Returns how many went.
+std::int32_t Nettoyer_le_dossier_temporaire(std::int32_t age_en_heures = 24);
 // Creates, exclusively and empty, the first free name of "<chemin>",
 // "<base> 2<ext>", "<base> 3<ext>"... and returns it, so that a writer that
 // then fills it never overwrites a file it did not make. "" when none

@@ -219,6 +219,11 @@ class tcol_plan : public Tcol_dessin {
   void Deplace_tout(std::int32_t dx, std::int32_t dy);
 
   // ---- renders of the whole drawing into a bitmap (col_plan_bitmap.cpp)
+  // What every element of every layer draws, in twips: their rectangles
+  // with half their widest line (and a text's background frame beyond its
+  // text). False, `cadre` untouched, when nothing is drawn. The bitmap
+  // renders and the SVG's page cover it.
+  bool Cadre_dessine(TRect& cadre) const;
   // The frame to render (the selection, else every element of every
   // layer; `tous_les_calques` forces the latter), twips per pixel f =
   // 1440 / screen dpi / zoom, the twips size and the pixel size (one pixel

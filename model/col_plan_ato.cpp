@@ -358,24 +358,18 @@ void tcol_plan::Ecrire_la_fin_du_calque(TStream* f, TCalque* c, bool sans_perte)
   if (sans_perte) champs_du_calque(f, c);
 }
 
-namespace {
-
-// Put back however the writing ends: a step taken inside another writing
-// leaves that one's setting as it was.
-struct Sans_perte {
-  bool avant = ecriture_sans_perte;
-  Sans_perte() { ecriture_sans_perte = true; }
-  ~Sans_perte() { ecriture_sans_perte = avant; }
-  Sans_perte(const Sans_perte&) = delete;
-  Sans_perte& operator=(const Sans_perte&) = delete;
-};
-
-Tmorceau morceau_du_flux(TMemoryStream& s, Tmorceaux_partages& partage) {
-  std::string t(static_cast<const char*>(s.Memory()), std::size_t(s.Size()));
-  s.SetSize(0);
-  s.Seek(0, soBeginning);
-  return partage.Partager(std::move(t));
+Tecriture_sans_perte::Tecriture_sans_perte(Forme forme)
+    : forme_(forme), sans_perte_avant_(ecriture_sans_perte), binaire_avant_(ecriture_binaire) {
+  ecriture_sans_perte = true;
+  if (forme_ == Forme::texte) ecriture_binaire = false;
 }
+
+Tecriture_sans_perte::~Tecriture_sans_perte() {
+  ecriture_sans_perte = sans_perte_avant_;
+  if (forme_ == Forme::texte) ecriture_binaire = binaire_avant_;
+}
+
+namespace {
 
 struct MorceauxParBande {
   TCalque* calque;
@@ -391,7 +385,7 @@ void TThread_morceaux_des_elements(void* c, std::int32_t index, std::int32_t pre
   bool erreur = false;
   for (std::int32_t k = premier; k <= dernier && !erreur; ++k) {
     ecrire_un_element(&brouillon, ctx->calque->at(ctx->premier + k), erreur, nullptr);
-    (*ctx->morceaux)[std::size_t(k)] = morceau_du_flux(brouillon, *ctx->partage);
+    (*ctx->morceaux)[std::size_t(k)] = ctx->partage->Partager_le_flux(brouillon);
   }
   (*ctx->erreurs)[std::size_t(index)] = erreur;
 }
@@ -419,16 +413,16 @@ void tcol_plan::Ecrire_les_elements_en_morceaux(TCalque* c, std::int32_t premier
 }
 
 void tcol_plan::Ecrire_un_pas_d_annulation(Ttexte_en_morceaux& pas, Tmorceaux_partages& partage, bool& erreur) {
-  const Sans_perte sans_perte;
+  const Tecriture_sans_perte sans_perte;
   TMemoryStream lignes;
   for (std::int32_t i = 0; i < compte_tout_les_plans() && !erreur; ++i) {
     TCalque* c = calque(i);
     if (c == nullptr) continue;
     Ecrire_le_debut_du_calque(&lignes, c, i == index_actif);
-    pas.Ajouter(morceau_du_flux(lignes, partage));
+    pas.Ajouter(partage.Partager_le_flux(lignes));
     Ecrire_les_elements_en_morceaux(c, 0, c->pred_count(), pas, partage, erreur);
     Ecrire_la_fin_du_calque(&lignes, c, true);
-    pas.Ajouter(morceau_du_flux(lignes, partage));
+    pas.Ajouter(partage.Partager_le_flux(lignes));
   }
 }
 

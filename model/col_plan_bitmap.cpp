@@ -81,6 +81,17 @@ int dpi_de(HWND fenetre) {
 }
 }  // namespace
 
+bool tcol_plan::Cadre_dessine(TRect& cadre) const {
+  TRect r = cadre_vide();
+  for (std::int32_t i = 0; i < compte_tout_les_plans(); ++i)
+    if (TCalque* c = this->calque(i))
+      for (std::int32_t k = 0; k < c->count(); ++k)
+        if (TForme* e = c->forme(k)) elargir(r, cadre_dessine(e));
+  if (est_vide(r)) return false;
+  cadre = r;
+  return true;
+}
+
 void tcol_plan::obtenir_la_taille_du_bitmap(HWND fenetre, TPoint& pixels, double zoom, double& f, TPoint& twips,
                                             TRect& cadre, TRect& sauve, bool tous_les_calques) {
   TCalque* calque = Get_calque_actif();
@@ -90,10 +101,7 @@ void tcol_plan::obtenir_la_taille_du_bitmap(HWND fenetre, TPoint& pixels, double
   }
   auto tous = [&] {
     TRect r = cadre_vide();
-    for (std::int32_t i = 0; i < compte_tout_les_plans(); ++i)
-      if (TCalque* c = this->calque(i))
-        for (std::int32_t k = 0; k < c->count(); ++k)
-          if (TForme* e = c->forme(k)) elargir(r, cadre_dessine(e));
+    Cadre_dessine(r);
     return r;
   };
   auto selection = [&] {

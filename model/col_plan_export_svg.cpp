@@ -1,8 +1,10 @@
 // The drawing as an SVG document: the prologue, the root element sized on
-// the page (tenths of a millimetre, the unit the elements write in), one
+// the page and what is drawn beyond it (tenths of a millimetre, the unit
+// the elements write in), one
 // layer group for the whole drawing or one per layer, and every element's
 // own SVG writer.
 
+#include <algorithm>  // min, max
 #include <cstdio>  // snprintf
 #include <memory>  // unique_ptr
 
@@ -88,8 +90,24 @@ void tcol_plan::save_inkscape(HWND fenetre, const std::string& chemin, Barre_Tem
     ligne(f, "\txmlns:sodipodi=\"http://sodipodi.sourceforge.net/DTD/sodipodi-0.dtd\"");
     ligne(f, "\txmlns:inkscape=\"http://www.inkscape.org/namespaces/inkscape\"");
     ligne(f, std::string("\txmlns:orveldraw=\"") + kAdresse_du_produit + "/namespace\"");
-    ligne(f, "\twidth=\"" + format_g(page.x * 254.0 / 1440.0) + "px\"");
-    ligne(f, "\theight=\"" + format_g(page.y * 254.0 / 1440.0) + "px\"");
+    // The page, widened to what the drawing draws beyond it (a drawing
+    // about the origin, shapes off the page): the picture exports show every
+    // element, and so does the SVG. A drawing on its page keeps the page's
+    // frame, with no viewBox, as it always had.
+    TRect cadre{0, 0, page.x, page.y};
+    TRect dessine{};
+    if (Cadre_dessine(dessine)) {
+      cadre.left = std::min(cadre.left, dessine.left);
+      cadre.top = std::min(cadre.top, dessine.top);
+      cadre.right = std::max(cadre.right, dessine.right);
+      cadre.bottom = std::max(cadre.bottom, dessine.bottom);
+    }
+    const auto dixiemes = [](double twips) { return format_g(twips * 254.0 / 1440.0); };
+    ligne(f, "\twidth=\"" + dixiemes(double(cadre.right) - cadre.left) + "px\"");
+    ligne(f, "\theight=\"" + dixiemes(double(cadre.bottom) - cadre.top) + "px\"");
+    if (cadre.left != 0 || cadre.top != 0 || cadre.right != page.x || cadre.bottom != page.y)
+      ligne(f, "\tviewBox=\"" + dixiemes(cadre.left) + " " + dixiemes(cadre.top) + " " +
+                   dixiemes(double(cadre.right) - cadre.left) + " " + dixiemes(double(cadre.bottom) - cadre.top) + "\"");
     ligne(f, "\tid=\"svg2\"");
     ligne(f, "\tversion=\"1.1\"");
     ligne(f, "\tinkscape:version=\"0.46\"");

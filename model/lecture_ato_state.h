@@ -20,6 +20,25 @@ extern COLORREF couleur_de_bordure_lue;
 // JPEG, or named by its file on disk instead of held) writes the element
 // whole instead.
 extern bool ecriture_sans_perte;
+// The writers set for a copy that must give back all the drawing holds (an
+// undo step, the copies kept in the data folder): ecriture_sans_perte, and
+// with Forme::texte the text form whatever form the saves take
+// (ecriture_binaire off: the binary form drops fields). Both are put back
+// however the writing ends, so that a writing done inside another leaves
+// that one's setting as it was.
+class Tecriture_sans_perte {
+ public:
+  enum class Forme { inchangee, texte };
+  explicit Tecriture_sans_perte(Forme forme = Forme::inchangee);
+  ~Tecriture_sans_perte();
+  Tecriture_sans_perte(const Tecriture_sans_perte&) = delete;
+  Tecriture_sans_perte& operator=(const Tecriture_sans_perte&) = delete;
+
+ private:
+  Forme forme_;
+  bool sans_perte_avant_;
+  bool binaire_avant_;
+};
 
 // With ecriture_sans_perte, every element's block is followed by its
 // whole style between these two lines: the style's text lines (with its

@@ -2,7 +2,7 @@
 
 #include <functional>  // hash
 
-#include "platform/vcl/streams.h"  // TStream
+#include "platform/vcl/streams.h"  // TStream, TMemoryStream
 
 Tmorceau Tmorceaux_partages::Partager(std::string texte) {
   const std::uint64_t cle = std::hash<std::string_view>{}(texte);
@@ -25,6 +25,13 @@ Tmorceau Tmorceaux_partages::Partager(std::string texte) {
   // shared (it is still whole and right, only not shared).
   if (!nouveau && i->second.expired()) i->second = m;
   return m;
+}
+
+Tmorceau Tmorceaux_partages::Partager_le_flux(TMemoryStream& flux) {
+  std::string t(static_cast<const char*>(flux.Memory()), std::size_t(flux.Size()));
+  flux.SetSize(0);
+  flux.Seek(0, soBeginning);
+  return Partager(std::move(t));
 }
 
 void Tmorceaux_partages::Oublier_les_perdus() {

@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+class TMemoryStream;
 class TStream;
 
 using Tmorceau = std::shared_ptr<const std::string>;
@@ -25,6 +26,9 @@ class Tmorceaux_partages {
   // The piece holding `texte`'s bytes: an alive one with the same bytes,
   // or a new one.
   Tmorceau Partager(std::string texte);
+  // The bytes a writer left in `flux`, shared as above; the stream is
+  // emptied for the next piece.
+  Tmorceau Partager_le_flux(TMemoryStream& flux);
   // Forgets the pieces no text holds any longer.
   void Oublier_les_perdus();
   std::size_t taille() const;

@@ -110,15 +110,23 @@ void tforme_ligne::save_inkscape_svg(TInkscapeStream* svg) {
   std::snprintf(couleur, sizeof couleur, "%02x%02x%02x", GetRValue(c), GetGValue(c), GetBValue(c));
   // The numbers go through a fixed buffer; the font name, of any length,
   // is added around them.
-  char taille[64], xy[128];
+  char taille[64], xy[128], tourne[192] = "";
   std::snprintf(taille, sizeof taille, "%g", double(size) * 4);
-  std::snprintf(xy, sizeof xy, "\"\r\n\tx=\"%g\" y=\"%g\">", position.x / 1440.0 * 254,
-                position.y / 1440.0 * 254 + size * 1440.0 / 254 / 2);
-  svg->Ecrire(std::string("<text style=\"font-size:") + taille +
-              "px;font-style:normal;font-weight:normal;fill:#" + couleur +
+  const double x = position.x / 1440.0 * 254, y = position.y / 1440.0 * 254;
+  // The window turns the line about its position and stretches it along
+  // its run: the same transform about the same point, the text's own x and
+  // y left as they are.
+  const double etire = coef_horizontal / 1000.0;
+  if (rotation != 0 || coef_horizontal != 1000)
+    std::snprintf(tourne, sizeof tourne, " transform=\"translate(%g %g) rotate(%g) scale(%g 1) translate(%g %g)\"", x, y,
+                  -rotation / 10.0, etire, -x, -y);
+  std::snprintf(xy, sizeof xy, "\"\r\n\tx=\"%g\" y=\"%g\"", x, y + size * 1440.0 / 254 / 2);
+  // Bold and italic as the window draws them.
+  svg->Ecrire(std::string("<text style=\"font-size:") + taille + "px;font-style:" + (italic ? "italic" : "normal") +
+              ";font-weight:" + (bold ? "bold" : "normal") + ";fill:#" + couleur +
               ";fill-opacity:1;stroke:none;stroke-width:1px;stroke-linecap:butt;stroke-linejoin:miter;"
               "stroke-opacity:1;font-family:" +
-              echapper_xml(nom_de_police_css(fonte)) + xy + t + "</text>\r\n");
+              echapper_xml(nom_de_police_css(fonte)) + xy + tourne + ">" + t + "</text>\r\n");
 }
 
 void tforme_ligne::Scribus_out(TStream_scribus* s) {

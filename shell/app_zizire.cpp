@@ -11,6 +11,7 @@
 #include "foundation/unit_initialisation.h"  // start-up records
 #include "foundation/wutil_fonts.h"  // shared fonts
 #include "foundation/wutil.h"      // init_internationnale
+#include "foundation/wutil_files.h"  // Nettoyer_le_dossier_temporaire
 #include "framework/color_chooser.h"    // color_chooser_initialization
 #include "model/gradient_editor.h"  // Initialisation_c_linear
 #include "framework/help_pages.h"       // cursors, sample pictures, stored gradients
@@ -169,6 +170,10 @@ void shell_startup(Tdemarrage demarrage) {
   // the images to review and of the folders: the window's, not a
   // conversion's (those readers ran in threads beside it).
   if (avec_fenetres) installer_les_programmes_exterieurs();
+  // What an earlier run left in the temporary folder (a page handed to a
+  // browser, the files of a run that ended abnormally); a younger file may
+  // be another window's, at work.
+  if (avec_fenetres) Nettoyer_le_dossier_temporaire();
   if (avec_fenetres) platform::display::set_display_lost_hook(&garder_le_dessin_a_la_perte_de_l_affichage);
   // Failures caught on the way are said on the status line, in red; a
   // conversion keeps the error stream.

@@ -31,7 +31,7 @@
 #include "framework/status_line.h"        // Unit_status, kStatusRouge
 #include "model/col_plan.h"
 #include "platform/vcl/sysutils.h"        // FileExists
-#include "model/lecture_ato_state.h"      // ecriture_sans_perte
+#include "model/lecture_ato_state.h"      // Tecriture_sans_perte
 #include "platform/vcl/streams.h"         // TMemoryStream
 #include "view/disque_window_base.h"
 #include "view/maintien_du_dessin.h"
@@ -40,21 +40,6 @@ namespace {
 
 // The writers' clock (tests pin it through ticks_du_document).
 std::int64_t maintenant() { return tcol_plan::Ticks_d_ecriture(); }
-
-// The writers' forms of the kept copy: the text form, nothing lost.
-struct Formes_de_la_copie {
-  bool binaire = ecriture_binaire, sans_perte = ecriture_sans_perte;
-  Formes_de_la_copie() {
-    ecriture_binaire = false;
-    ecriture_sans_perte = true;
-  }
-  ~Formes_de_la_copie() {
-    ecriture_binaire = binaire;
-    ecriture_sans_perte = sans_perte;
-  }
-  Formes_de_la_copie(const Formes_de_la_copie&) = delete;
-  Formes_de_la_copie& operator=(const Formes_de_la_copie&) = delete;
-};
 
 // The copy being made on the window's thread.
 struct Tcopie_en_cours {
@@ -101,13 +86,6 @@ std::string fichier_ecrit;
 
 Tmorceaux_partages& partage_de(tcol_plan& plan) {
   return plan.annuler_liste ? plan.annuler_liste->morceaux() : copie.propres;
-}
-
-Tmorceau morceau_du_flux(TMemoryStream& s, Tmorceaux_partages& partage) {
-  std::string t(static_cast<const char*>(s.Memory()), std::size_t(s.Size()));
-  s.SetSize(0);
-  s.Seek(0, soBeginning);
-  return partage.Partager(std::move(t));
 }
 
 // The end of the writing on the window's thread: the setting that names
@@ -157,11 +135,12 @@ bool commencer(TDisque_window_base& w, const std::string& fichier) {
   copie.calque = 0;
   copie.element = -1;
   copie.debut = tcol_plan::Ticks_d_ecriture();
-  const Formes_de_la_copie formes;
+  // The kept copy in the text form, nothing lost.
+  const Tecriture_sans_perte formes(Tecriture_sans_perte::Forme::texte);
   TMemoryStream lignes;
   bool erreur = false;
   plan->Ecrire_avant_les_calques(&lignes, copie.arguments, erreur);
-  copie.texte.Ajouter(morceau_du_flux(lignes, partage_de(*plan)));
+  copie.texte.Ajouter(partage_de(*plan).Partager_le_flux(lignes));
   // Export_ato writes no layer for a drawing with no element.
   if (plan->count_tout() == 0) copie.calque = plan->compte_tout_les_plans();
   return !erreur;
@@ -171,7 +150,8 @@ bool commencer(TDisque_window_base& w, const std::string& fichier) {
 bool tranche(std::int64_t fin_de_la_tranche) {
   tcol_plan& plan = *copie.plan;
   Tmorceaux_partages& partage = partage_de(plan);
-  const Formes_de_la_copie formes;
+  // The kept copy in the text form, nothing lost.
+  const Tecriture_sans_perte formes(Tecriture_sans_perte::Forme::texte);
   TMemoryStream lignes;
   bool erreur = false;
   while (copie.calque < plan.compte_tout_les_plans()) {
@@ -182,7 +162,7 @@ bool tranche(std::int64_t fin_de_la_tranche) {
     }
     if (copie.element < 0) {
       plan.Ecrire_le_debut_du_calque(&lignes, c, copie.calque == plan.index_actif);
-      copie.texte.Ajouter(morceau_du_flux(lignes, partage));
+      copie.texte.Ajouter(partage.Partager_le_flux(lignes));
       copie.element = 0;
     }
     while (copie.element < c->count()) {
@@ -195,12 +175,12 @@ bool tranche(std::int64_t fin_de_la_tranche) {
       if (maintenant() >= fin_de_la_tranche) return false;
     }
     tcol_plan::Ecrire_la_fin_du_calque(&lignes, c, true);
-    copie.texte.Ajouter(morceau_du_flux(lignes, partage));
+    copie.texte.Ajouter(partage.Partager_le_flux(lignes));
     ++copie.calque;
     copie.element = -1;
   }
   plan.Ecrire_apres_les_calques(&lignes, copie.arguments, copie.debut);
-  copie.texte.Ajouter(morceau_du_flux(lignes, partage));
+  copie.texte.Ajouter(partage.Partager_le_flux(lignes));
   return true;
 }
 

@@ -407,11 +407,19 @@ bool TDisque_window_base::Export_Wmsg_PDF(const std::string& nom_demande) {
   verifier_ext(nom, ".pdf");
   const std::string::size_type p = nom.find_last_of('\\');
   if (p != std::string::npos) Verif_et_creer_repertoire(nom.substr(0, p).c_str());
-  const std::string t = Generer_un_nom_de_fichier_temporaire(".pdf");
+  // The PostScript, and the PDF Ghostscript makes of it, under names of
+  // their own in the temporary folder, erased however the export ends.
+  const Tnom_de_fichier_temporaire postscript(".eps"), pdf(".pdf");
+  const std::string& e = postscript.chemin();
+  const std::string& t = pdf.chemin();
+  if (e.empty() || t.empty()) {
+    MessageBox_printf(hwindow, kImpossibleDEcrire, MB_OK | MB_ICONERROR, Dossier_temporaire().c_str());
+    return false;
+  }
   {
-    TPostScript essai(t, "Export PostScript");
+    TPostScript essai(e, "Export PostScript");
     if (!essai.ok) {
-      MessageBox_printf(hwindow, kImpossibleDEcrire, MB_OK | MB_ICONERROR, t.c_str());
+      MessageBox_printf(hwindow, kImpossibleDEcrire, MB_OK | MB_ICONERROR, e.c_str());
       return false;
     }
   }
@@ -420,7 +428,7 @@ bool TDisque_window_base::Export_Wmsg_PDF(const std::string& nom_demande) {
   rec_postscript.Bool_illustrator = 0;
   bool erreur = false;
   try {
-    TPostScript ps(t, "Export PostScript");
+    TPostScript ps(e, "Export PostScript");
     if (ps.ok && wmsg.col_dessin != nullptr)
       wmsg.col_dessin->Postscript_out(hwindow, &ps, page(), Rec_Taille_doc_partage.couleur, false);
     erreur = !ps.ok || ps.erreur_soulever != 0;
@@ -429,7 +437,7 @@ bool TDisque_window_base::Export_Wmsg_PDF(const std::string& nom_demande) {
   }
   rec_postscript = options;
   if (erreur) {
-    MessageBox_printf(hwindow, kEcritureEchouee, MB_OK | MB_ICONERROR, t.c_str());
+    MessageBox_printf(hwindow, kEcritureEchouee, MB_OK | MB_ICONERROR, e.c_str());
     return false;
   }
   // Ghostscript is the one on the PATH (the platform maps the program's
@@ -442,13 +450,11 @@ bool TDisque_window_base::Export_Wmsg_PDF(const std::string& nom_demande) {
   HCURSOR avant = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
   Repeindre_la_palette_des_couleurs();
   Unit_status::Set_triangle_occupe(true);
-  std::string e = t;
-  plaquer_extention(e, ".eps");
-  file_rename(t.c_str(), e.c_str());
   ExecuteWait("gs", {"-dSAFER", "-dNOPAUSE", "-dBATCH", "-sDEVICE=pdfwrite", "-sOutputFile=" + sortie_ghostscript(t), e}, 0);
   Unit_status::Set_triangle_occupe(false);
   SetCursor(avant);
-  if (!file_existe(t)) {
+  // The PDF's name was made as an empty file: Ghostscript wrote nothing.
+  if (taille_du_fichier(t) <= 0) {
     Show_message_chercher_interpreteur_ps();
     return false;
   }

@@ -20,7 +20,7 @@
 #include "foundation/wutil_exec.h"   // ExecuteWait_pchar
 #include "foundation/unity.h"        // avec_des_points
 #include "foundation/wutil.h"        // maintenant_ms
-#include "foundation/wutil_files.h"  // Generer_un_nom_de_fichier_temporaire, File_Copy, taille_du_fichier
+#include "foundation/wutil_files.h"  // Tnom_de_fichier_temporaire, File_Copy, taille_du_fichier
 #include "foundation/trace_log.h"  // Trace_log
 #include "framework/associations.h"  // Memoriser_dans_Regedit
 #include "framework/fenetres_du_shell.h"  // Ajouter_un_raccourcis
@@ -32,7 +32,7 @@
 #include "platform/codecs/gifimage.h"   // TGIFImage
 #include "platform/codecs/jpeg.h"       // TJPEGImage
 #include "platform/codecs/pngimage.h"   // TNGBitmap
-#include "platform/system/files.h"      // DeleteFileA
+#include "platform/system/files.h"      // CreateDirectoryA
 #include "platform/vcl/graphics.h"      // TBitmap
 #include "platform/win/dialogs.h"       // MB_ flags
 #include "foundation/table_des_chaines.h"    // Texte_de_la_chaine
@@ -218,12 +218,14 @@ TForme* TDisque_window_base::Lecture_d_un_fichier_image_open_image_file(const st
 }
 
 void TDisque_window_base::Lecture_d_un_fichier_webp(const std::string& chemin) {
-  const std::string png = Generer_un_nom_de_fichier_temporaire(".png");
+  // Erased however the reading ends: the picture is then held in memory.
+  const Tnom_de_fichier_temporaire temporaire(".png");
+  const std::string& png = temporaire.chemin();
   // The decoder writes the whole picture (its "-alpha" option would write
   // the transparency plane alone).
   const std::string decodeur = get_start_repertoire() + "bin\\dwebp.exe";
-  ExecuteWait_pchar(decodeur.c_str(), {"-o", png, "--", chemin}, 0);
-  if (taille_du_fichier(png) <= 0) {
+  if (!png.empty()) ExecuteWait_pchar(decodeur.c_str(), {"-o", png, "--", chemin}, 0);
+  if (png.empty() || taille_du_fichier(png) <= 0) {
     // The decoder wrote nothing (the temporary name is made as an empty file): an animation, a damaged file or no decoder.
     MessageBox_PC(hwindow, ("Le fichier " + chemin + " n'a pas pu être lu : le décodeur WebP (" + decodeur +
                             ") n'en a tiré aucune image (animation, fichier abîmé ou décodeur absent).")
@@ -238,7 +240,6 @@ void TDisque_window_base::Lecture_d_un_fichier_webp(const std::string& chemin) {
   File_Copy(chemin.c_str(), (archive + "\\" + (s == std::string::npos ? chemin : chemin.substr(s + 1))).c_str());
   Trace_log("Importer", chemin);
   Memoriser_dans_Regedit(chemin);
-  if (taille_du_fichier(png) >= 0) DeleteFileA(png.c_str());
 }
 
 std::vector<std::string> TDisque_window_base::Chemins_de_la_selection(const char* tampon, std::size_t taille) {

@@ -18,7 +18,7 @@
 #include "view/disque_window_ouvrir.h" // Lecture_du_fichier
 #include "foundation/wutil_files.h"    // kDossierDeDonnees, Verif_et_creer_repertoire
 #include "model/col_plan.h"            // Enregistrer_dans_un_fichier
-#include "model/lecture_ato_state.h"   // ecriture_sans_perte
+#include "model/lecture_ato_state.h"   // Tecriture_sans_perte
 #include "platform/win/win.h"          // cursors
 #include "foundation/trec_pref.h"           // trec_pref
 #include "framework/status_line.h"     // Unit_status
@@ -46,17 +46,7 @@ constexpr const char* kNomDuDessinMaintenu = "Nom du dessin maintenu";
 // options, pictures as their pixels (no JPEG, no reference to a file that
 // may change); true when written.
 bool ecrire_en_texte(tcol_plan& plan, const std::string& fichier, const TArguments_export_ato& a) {
-  struct Formes {
-    bool binaire = ecriture_binaire, sans_perte = ecriture_sans_perte;
-    Formes() {
-      ecriture_binaire = false;
-      ecriture_sans_perte = true;
-    }
-    ~Formes() {
-      ecriture_binaire = binaire;
-      ecriture_sans_perte = sans_perte;
-    }
-  } formes;
+  const Tecriture_sans_perte formes(Tecriture_sans_perte::Forme::texte);
   return Enregistrer_dans_un_fichier(plan, fichier, a);
 }
 }  // namespace

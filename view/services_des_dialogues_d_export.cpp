@@ -8,10 +8,9 @@
 #include "bitmap/targa.h"                     // SaveToFileX
 #include "foundation/echec_signale.h"         // Signaler_l_echec
 #include "foundation/progress_line.h"        // Affiche_une_ligne_de_progression
-#include "foundation/wutil_files.h"           // Generer_un_nom_de_fichier_temporaire, file_size
+#include "foundation/wutil_files.h"           // Tnom_de_fichier_temporaire, file_size
 #include "platform/codecs/gifimage.h"         // TGIFImage
 #include "platform/codecs/tiff_writer.h"      // Ecrire_un_tiff_rgb
-#include "platform/system/files.h"            // DeleteFileA
 #include "platform/vcl/graphics.h"            // TBitmap
 #include "view/unit_menu.h"                   // mesurer_le_bitmap_selectionne
 #include "model/calque.h"
@@ -64,7 +63,9 @@ std::int64_t Mesurer_le_bitmap_selectionne(TyPeVoir_ce_fichier kind) {
   if (Disque_window == nullptr) return -1;
   const std::unique_ptr<TBitmap> image{Disque_window->Bitmap_selectionne()};
   if (image == nullptr) return -1;
-  std::string nom = Generer_un_nom_de_fichier_temporaire(extension);
+  const Tnom_de_fichier_temporaire temporaire(extension);
+  std::string nom = temporaire.chemin();  // the JPEG writer takes it to change
+  if (nom.empty()) return -1;
   std::int64_t taille = -1;
   try {
     switch (kind) {
@@ -83,7 +84,6 @@ std::int64_t Mesurer_le_bitmap_selectionne(TyPeVoir_ce_fichier kind) {
   } catch (...) {
     Signaler_l_echec("La mesure de l'image en " + std::string(extension + 1) + " a échoué");
   }
-  if (file_existe(nom)) DeleteFileA(nom.c_str());
   return taille;
 }
 

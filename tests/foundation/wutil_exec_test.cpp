@@ -80,8 +80,7 @@ TEST_F(OutsidePrograms, WebPRoundTripKeepsThePicture) {
   EXPECT_GT(GetBValue(right), 200);
   EXPECT_LT(GetRValue(right), 60);
   // No temporary file is left behind.
-  const std::string folder = platform::to_linux_path("c:\\ProgramData\\ZoridRozo\\temporaire");
-  EXPECT_TRUE(std::filesystem::is_empty(folder));
+  EXPECT_TRUE(std::filesystem::is_empty(Dossier_temporaire()));
 }
 
 TEST_F(OutsidePrograms, MissingWebPFileLeavesTheFlag) {
@@ -124,6 +123,8 @@ TEST_F(OutsidePrograms, BadWebPIsAnErrorAndKeepsNoFile) {
   EXPECT_FALSE(Importer_une_bitmap_au_formay_webP(webp, read, error));
   EXPECT_TRUE(error);
   EXPECT_EQ(read, nullptr);
+  // The decoder's temporary output went with the failure.
+  EXPECT_TRUE(std::filesystem::is_empty(Dossier_temporaire()));
 }
 
 TEST_F(OutsidePrograms, FailedExportKeepsTheOldFile) {

@@ -1,9 +1,11 @@
 // Files, folders and paths: extension rules, block copies, folder creation,
 // temporary names in the data folder and the audio duration texts.
 
+#include <chrono>
 #include <cstring>  // strcpy
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 
 #include <unistd.h>  // geteuid
@@ -190,25 +192,62 @@ TEST_F(Files, FoldersAreMadeParentFirst) {
   EXPECT_TRUE(std::filesystem::is_directory(linux_path));
 }
 
-TEST_F(Files, TemporaryNamesLiveInTheDataFolder) {
+// The names go to outside programs, into files and before the user: the
+// system's own path in the data folder, never the program's "c:\..." form.
+TEST_F(Files, TemporaryNamesAreRealPathsInTheDataFolder) {
   const std::string a = Generer_un_nom_de_fichier_temporaire(".png");
   const std::string b = Generer_un_nom_de_fichier_temporaire(".png");
-  // c:\ProgramData\ZoridRozo\temporaire\Image_ + eight capitals + .png
-  const std::string prefix = "c:\\ProgramData\\ZoridRozo\\temporaire\\Image_";
+  const std::string prefix = root() + "/data/temporaire/Image_";
+  EXPECT_EQ(Dossier_temporaire(), root() + "/data/temporaire");
   const bool shaped = a.size() == prefix.size() + 12 && a.compare(0, prefix.size(), prefix) == 0 &&
                       a.compare(a.size() - 4, 4, ".png") == 0 &&
                       std::all_of(a.begin() + long(prefix.size()), a.end() - 4, [](char c) { return c >= 'A' && c <= 'Z'; });
   EXPECT_TRUE(shaped) << a;
   EXPECT_NE(a, b);
-  // Made at once, empty and for its owner only: nobody can slip a file or
-  // a link in under the name between its choice and its writing.
-  ASSERT_TRUE(file_existe(a));
-  EXPECT_EQ(std::filesystem::file_size(platform::to_linux_path(a)), 0u);
-  EXPECT_EQ(std::filesystem::status(platform::to_linux_path(a)).permissions() & std::filesystem::perms::all,
+  // Made at once, empty and for its owner only: nobody (another instance
+  // of the program included) can slip a file or a link in under the name
+  // between its choice and its writing.
+  ASSERT_TRUE(std::filesystem::is_regular_file(a));
+  EXPECT_FALSE(std::filesystem::is_symlink(a));
+  EXPECT_EQ(std::filesystem::file_size(a), 0u);
+  EXPECT_EQ(std::filesystem::status(a).permissions() & std::filesystem::perms::all,
             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-  const std::string folder = platform::to_linux_path("c:\\ProgramData\\ZoridRozo\\temporaire");
-  EXPECT_TRUE(std::filesystem::is_directory(folder));
-  EXPECT_EQ(folder.rfind(root() + "/data", 0), 0u) << folder;
+  file_erase(a);
+  file_erase(b);
+}
+
+// A name used within one scope is erased however the scope ends; what an
+// earlier run left is swept once old, and a young file (another running
+// window's) or what a link leads to stays.
+TEST_F(Files, TemporaryFilesAreCleanedUp) {
+  std::string garde;
+  try {
+    const Tnom_de_fichier_temporaire t(".pdf");
+    garde = t.chemin();
+    std::ofstream(garde) << "%PDF";
+    ASSERT_TRUE(std::filesystem::exists(garde));
+    throw std::runtime_error("sortie anticipée");
+  } catch (const std::runtime_error&) {
+  }
+  ASSERT_FALSE(garde.empty());
+  EXPECT_FALSE(std::filesystem::exists(garde));
+
+  namespace fs = std::filesystem;
+  const std::string vieux = Generer_un_nom_de_fichier_temporaire(".htm");
+  const std::string jeune = Generer_un_nom_de_fichier_temporaire(".htm");
+  const std::string ailleurs = make_file("ailleurs.txt", 5);
+  const std::string lien = Dossier_temporaire() + "/lien.txt";
+  fs::create_symlink(ailleurs, lien);
+  const auto il_y_a_deux_jours = fs::file_time_type::clock::now() - std::chrono::hours(48);
+  fs::last_write_time(vieux, il_y_a_deux_jours);
+  fs::last_write_time(ailleurs, il_y_a_deux_jours);
+  EXPECT_EQ(Nettoyer_le_dossier_temporaire(), 1);
+  EXPECT_FALSE(fs::exists(vieux));
+  EXPECT_TRUE(fs::exists(jeune));
+  EXPECT_TRUE(fs::is_symlink(lien));
+  EXPECT_TRUE(fs::exists(ailleurs));
+  fs::remove(lien);
+  file_erase(jeune);
 }
 
 TEST_F(Files, AFreeNameNeverTakesAnExistingFile) {

@@ -272,7 +272,8 @@ std::unique_ptr<tcol_plan> scene_svg() {
   d->calque(0)->nom = "Fond & <bleu>";
   d->calque(0)->metalist::insert(carre_svg(100, 100, 600, RGB(60, 90, 220)));
   auto* second = new TCalque("Orangé");
-  second->metalist::insert(carre_svg(400, 300, 600, RGB(250, 150, 30)));
+  // Within the page: a drawing beyond it widens the SVG's frame.
+  second->metalist::insert(carre_svg(400, 100, 600, RGB(250, 150, 30)));
   d->list_calque->Add(second);
   return d;
 }

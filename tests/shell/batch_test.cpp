@@ -12,6 +12,8 @@
 
 #include <algorithm>   // count
 #include <cerrno>      // EISDIR, EFBIG, EACCES
+#include <cmath>       // lround
+#include <cstdio>      // sscanf
 #include <cstdlib>     // setenv
 #include <cstring>     // strlen
 #include <filesystem>
@@ -371,6 +373,87 @@ TEST_F(Batch, SvgOfADrawingWithPathsAGroupAndABitmapMatchesTheProgramsRender) {
   ASSERT_TRUE(lire_le_jpeg(chemin("dessin.jpg"), jpeg));
   const TPoint p = relu.pixel(2880, 2160);
   EXPECT_TRUE(proche(jpeg.get(p.x, p.y), kBleu, 12)) << "the same rectangle in the program's render";
+}
+
+// Whether a pixel holds ink: any channel well below white.
+bool encre(std::uint32_t rgb) { return ((rgb >> 16) & 255) < 200 || ((rgb >> 8) & 255) < 200 || (rgb & 255) < 200; }
+
+// The share of the inked cells of `a` (8 x 8 pixels each) that `b` inks
+// too, or a neighbour cell of `b` does: two renderers of one drawing agree
+// on where it draws, not on each antialiased pixel.
+double part_commune(const platform::Surface& a, const platform::Surface& b) {
+  constexpr int kCase = 8;
+  auto encree = [](const platform::Surface& s, int x0, int y0, int cote) {
+    for (int y = std::max(0, y0); y < std::min(s.height, y0 + cote); ++y)
+      for (int x = std::max(0, x0); x < std::min(s.width, x0 + cote); ++x)
+        if (encre(s.get(x, y))) return true;
+    return false;
+  };
+  int dans_a = 0, dans_les_deux = 0;
+  for (int y = 0; y + kCase <= a.height; y += kCase)
+    for (int x = 0; x + kCase <= a.width; x += kCase) {
+      if (!encree(a, x, y, kCase)) continue;
+      ++dans_a;
+      // The neighbour cells count: the two renderers place an edge or a glyph a few pixels apart.
+      if (encree(b, x - kCase, y - kCase, 3 * kCase)) ++dans_les_deux;
+    }
+  return dans_a == 0 ? 0.0 : double(dans_les_deux) / dans_a;
+}
+
+// A drawing about the page's corner: a rectangle above and left of it,
+// another across it, and a text line turned by 45 degrees and stretched
+// by half, in bold. Its SVG shows what its JPEG shows, where the JPEG
+// shows it. The SVG was sized on the page alone, so what lay above or
+// left of the corner fell outside it, and the text line lost its turn, its
+// stretch and its weight.
+TEST_F(Batch, TheSvgOfADrawingAboutTheOriginShowsWhatItsJpegShows) {
+  REQUIRE_TOOL("rsvg-convert");
+  Rec_Taille_doc_partage.couleur = 0xFFFFFF;
+  tcol_plan d;
+  d.calque(0)->metalist::insert(rectangle_plein(-2880, -2160, 1440, 1440, kBleu));
+  d.calque(0)->metalist::insert(rectangle_plein(-720, 1440, 2160, 720, kVert));
+  auto* texte = new tforme_ligne(-1440, 720, 0, "Tourne", "Arial", 36, true, false, false, false, kRouge);
+  texte->rotation = 450;
+  texte->coef_horizontal = 1500;
+  texte->calcul();
+  d.calque(0)->metalist::insert(texte);
+  ecrire(d, chemin("origine.ato"));
+  ASSERT_EQ(zizire({"-svg", "origine.ato"}).statut, 0);
+  ASSERT_EQ(zizire({"-jpg", "origine.ato"}).statut, 0);
+  DessinRelu relu;
+  ASSERT_TRUE(relire(chemin("origine.ato"), 1.0, relu));
+  platform::Surface jpeg;
+  ASSERT_TRUE(lire_le_jpeg(chemin("origine.jpg"), jpeg));
+  // Where the SVG's frame starts, in its units (tenths of a millimetre).
+  const std::string svg = test_support::lire(chemin("origine.svg"));
+  const auto v = svg.find("viewBox=\"");
+  ASSERT_NE(v, std::string::npos) << svg;
+  double gauche = 0, haut = 0;
+  ASSERT_EQ(std::sscanf(svg.c_str() + v + 9, "%lf %lf", &gauche, &haut), 2);
+  // rsvg at the JPEG's scale: one pixel for f twips.
+  const double zoom = 1440.0 / 254.0 / relu.f;
+  std::string out;
+  ASSERT_EQ(test_support::lancer({"rsvg-convert", "-b", "white", "-z", std::to_string(zoom), "-o", chemin("rsvg.png"),
+                                  chemin("origine.svg")},
+                                 &out),
+            0)
+      << out;
+  platform::Surface rendu;
+  ASSERT_TRUE(platform::read_png(chemin("rsvg.png"), rendu));
+  // The JPEG's corner is the drawing's frame's; the SVG's is its viewBox's.
+  const int dx = int(std::lround((relu.cadre.left - gauche * 1440.0 / 254.0) / relu.f));
+  const int dy = int(std::lround((relu.cadre.top - haut * 1440.0 / 254.0) / relu.f));
+  platform::Surface decoupe;
+  decoupe.reset(jpeg.width, jpeg.height, 32);
+  for (int y = 0; y < jpeg.height; ++y)
+    for (int x = 0; x < jpeg.width; ++x)
+      decoupe.set(x, y, x + dx >= 0 && y + dy >= 0 && x + dx < rendu.width && y + dy < rendu.height
+                            ? rendu.get(x + dx, y + dy)
+                            : 0xFFFFFFu);
+  EXPECT_GE(part_commune(jpeg, decoupe), 0.85) << "what the JPEG draws is in the SVG";
+  EXPECT_GE(part_commune(decoupe, jpeg), 0.85) << "what the SVG draws is in the JPEG";
+  const TPoint bleu = relu.pixel(-2160, -1440);
+  EXPECT_TRUE(proche(decoupe.get(bleu.x, bleu.y), kBleu, 2)) << "the rectangle left of and above the page";
 }
 
 // A conversion closes the settings store as it ends: the journal it would

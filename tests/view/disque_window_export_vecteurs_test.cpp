@@ -6,6 +6,7 @@
 
 #include <sys/resource.h>  // setrlimit
 
+#include <algorithm>  // sort
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "foundation/uregedit.h"
+#include "foundation/wutil_files.h"  // Dossier_temporaire
 #include "framework/occupation.h"  // the busy mark
 #include "io/elements_fixture.h"
 #include "model/document_export_services.h"  // Nom_du_document
@@ -137,6 +139,15 @@ TEST_F(ExportVecteurs, DxfHpglAndPovray) {
   accepte({"povray", "+I" + l("d.pov"), "+W16", "+H16", "-D", "-GA", "+O" + l("d.png")});
 }
 
+// The files of the temporary folder, by name.
+std::vector<std::string> fichiers_temporaires() {
+  std::vector<std::string> noms;
+  std::error_code e;
+  for (const auto& f : std::filesystem::directory_iterator(Dossier_temporaire(), e)) noms.push_back(f.path().filename());
+  std::sort(noms.begin(), noms.end());
+  return noms;
+}
+
 TEST_F(ExportVecteurs, PostScriptAndPdfThroughGhostscript) {
   EXPECT_TRUE(fenetre->Exporter_postscript(w("d"), false));
   EXPECT_TRUE(std::filesystem::exists(l("d.ps")));
@@ -147,12 +158,15 @@ TEST_F(ExportVecteurs, PostScriptAndPdfThroughGhostscript) {
   std::vector<std::string> marques;
   services_d_occupation.occuper = [&](COLORREF c) { marques.push_back("occupe " + std::to_string(c)); };
   services_d_occupation.libre = [&] { marques.push_back("libre"); };
+  const auto temporaires_avant = fichiers_temporaires();
   const bool pdf = fenetre->Exporter_en_pdf(w("sortie/d.pdf"));
   services_d_occupation = avant;
   EXPECT_TRUE(pdf);
   EXPECT_EQ(marques, (std::vector<std::string>{"occupe " + std::to_string(kOccupeLecture), "libre"}));
   ASSERT_TRUE(std::filesystem::exists(l("sortie/d.pdf")));
   EXPECT_EQ(test_support::lire(l("sortie/d.pdf")).rfind("%PDF-", 0), 0u);
+  // The PostScript and Ghostscript's output went with the export.
+  EXPECT_EQ(fichiers_temporaires(), temporaires_avant);
   EXPECT_EQ(TDisque_window_base::Lecture_du_chemin("pdf"), w("sortie"));
   REQUIRE_TOOL("qpdf");
   accepte({"qpdf", "--check", l("sortie/d.pdf")});
