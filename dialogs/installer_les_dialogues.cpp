@@ -67,6 +67,10 @@ class TDialogues_installes : public TDialogues_de_la_vue {
     TDistribuer_Dialog dialogue(owner, nullptr, true);
     return dialogue.Execdialog(owner != nullptr ? owner->hwindow : nullptr) == IDOK;
   }
+  bool Demander_la_repartition_de_la_selection(TWinbase* owner, TCalque* calque) override {
+    TDistribuer_Dialog dialogue(owner, calque, false);
+    return dialogue.Execdialog(owner != nullptr ? owner->hwindow : nullptr) == IDOK;
+  }
   bool Demander_le_tracer_du_disque(HWND owner) override { return ::Demander_le_tracer_du_disque(owner); }
   void Afficher_les_quatre_couleurs(TWinbase* owner, tforme_bicubic* surface) override {
     ::Afficher_les_quatre_couleurs(owner, surface);

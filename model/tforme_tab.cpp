@@ -17,7 +17,7 @@
 #include "model/index_color.h"       // T_index_color_deux
 #include "model/o_tabpt.h"           // o_tabpt
 #include "model/tool_defaults.h"     // ppr.Rec_rotation
-#include "foundation/trec_pref.h"         // the handle size
+#include "foundation/marqueurs.h"  // demi_taille_point_controle: the handle size of the view
 
 namespace {
 
@@ -126,7 +126,7 @@ bool tforme_tab::Is_selection(const TPoint& p, double& distance) {
 
 tsur tforme_tab::Sur_selection(const TPoint& p, enum_outils tool, double& distance) {
   if (degrader.degrader == degra_deux_point) {
-    const std::int64_t s = trec_pref.edit_taille_point_controle;
+    const std::int64_t s = demi_taille_point_controle;
     auto dans = [&](std::int32_t x, std::int32_t y) { return p.x >= x - s && p.x < x + s && p.y >= y - s && p.y < y + s; };
     if (dans(degrader.x1, degrader.y1)) return Tsur_premier_point_degra;
     if (dans(degrader.x2, degrader.y2)) return Tsur_deuxieme_point_degra;

@@ -9,14 +9,7 @@
 #include "foundation/pascal_math.h"  // pas_round
 #include "model/deformations.h"      // Tdeform, rotation
 #include "platform/vcl/contnrs.h"      // TObjectList::Extract
-#include "foundation/trec_pref.h"         // trec_pref.edit_taille_point_controle
-
-namespace {
-
-// The handle size of the hit tests: the half-side of the control squares.
-std::int32_t taille_poignee() { return trec_pref.edit_taille_point_controle; }
-
-}  // namespace
+#include "foundation/marqueurs.h"  // demi_taille_point_controle: the handle size of the view
 
 TForme::TForme(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
     : TForme_Postscript(x1, y1, x2, y2), deforme(std::make_unique<metadeform>()) {
@@ -188,7 +181,7 @@ tsur TForme::Sur_selection(const TPoint& p, enum_outils tool, double& distance) 
   try {
     const double dx = double(p.x) - get_millieu_x(), dy = double(p.y) - get_millieu_y();
     distance = std::sqrt(dx * dx + dy * dy);
-    const std::int64_t s = taille_poignee();
+    const std::int64_t s = demi_taille_point_controle;
     const std::int64_t cx = get_millieu_x(), cy = get_millieu_y();
     const bool dans_le_centre = p.x >= cx - s && p.x < cx + s && p.y >= cy - s && p.y < cy + s;
     if (dans_le_centre && std::int64_t(rect.right) - rect.left > 4 * s && std::int64_t(rect.bottom) - rect.top > 4 * s)

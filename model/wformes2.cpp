@@ -5,12 +5,12 @@
 
 #include "model/matriciel.h"             // matrice_courante
 #include "model/positionnement_fwd.h"    // the positioning window's elapsed-time line
-#include "framework/help_pages.h"          // Show_horloge_curseur
+#include "framework/help_pages.h"          // setcursor_wait, Show_horloge_curseur
 #include "framework/progress_bar.h"        // Barre_Tempo
 #include "model/wformes2.h"
 #include "platform/system/clock.h"         // GetTickCount
 #include "platform/win/cursors.h"          // SetCursor, LoadCursorA
-#include "platform/win/win.h"              // IDC_WAIT
+#include "platform/win/win.h"              // HCURSOR
 
 namespace {
 
@@ -314,7 +314,7 @@ bool tforme_groupe::Supprimer_cotation() {
 }
 
 void tforme_groupe::get_hachure() {
-  const HCURSOR avant = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+  const HCURSOR avant = setcursor_wait();
   const std::int32_t n = groupe->count();
   auto barre = Barre_Tempo::_Init_couleur(n, 0xFF0000, 9023, "Hachurer");
   std::int32_t fait = 0;

@@ -132,6 +132,7 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Edition, 229, "&Supprimer", "Suppr"},
       {TMP_Edition, 0, "", ""},
       {TMP_Edition, 1200, "&Grouper ensemble la sélection", "Ctrl G"},
+      {TMP_Edition, 1201, "Répartir la sélection...", ""},
       {TMP_Edition, 1202, "Sépa&rer un groupe", ""},
       {TMP_Edition, 0, "", ""},
       {TMP_Edition, 1205, "Déplacer à l'arrière plan", "", "Ordre"},

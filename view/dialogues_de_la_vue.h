@@ -69,6 +69,9 @@ class TDialogues_de_la_vue {
   // The distribution dialog for a division of a picture into columns and
   // rows (`rec_disribuer_la_selection`); true on OK. The paint window's grid.
   virtual bool Demander_une_distribution(TWinbase* owner) { return false; }
+  // The same dialog for distributing the selection of `calque` in a tiling
+  // ("Répartir la sélection", with "Ajuster à la page"); true on OK.
+  virtual bool Demander_la_repartition_de_la_selection(TWinbase* owner, TCalque* calque) { return false; }
   // The oval tool's "Paramètrage du tracer du disque", modal over
   // `rec_tracer_un_disque` and the two disc colours; true on OK.
   virtual bool Demander_le_tracer_du_disque(HWND owner) { return false; }

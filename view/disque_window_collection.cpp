@@ -1,5 +1,5 @@
-// The drawing window's collection commands: group (1200) and separate
-// (1202), the clipboard (230 copy, 236 cut, 232 paste), the stacking order
+// The drawing window's collection commands: group (1200), distribute in a
+// tiling (1201) and separate (1202), the clipboard (230 copy, 236 cut, 232 paste), the stacking order
 // (1205-1208), the alignments (1209-1214) and the two symmetries (1217,
 // 1218), each on the active layer's selection through the drawing
 // collection's own operation.
@@ -13,11 +13,14 @@
 #include "view/disque_window.h"
 #include "view/coller_special.h"  // coller_special_format_Device_independant_bitmap
 #include "view/disque_window_etage.h"
+#include "view/dialogues_de_la_vue.h"  // Demander_la_repartition_de_la_selection
+#include "model/wformes2.h"            // rec_disribuer_la_selection
 
 namespace {
 constexpr std::int32_t kAideSeparer = 303;
 constexpr std::int32_t kUndoGrouper = 1304;     // "Grouper"
 constexpr std::int32_t kUndoSeparation = 1320;  // "La séparation"
+constexpr std::int32_t kUndoPavage = 1305;      // "Le pavage"
 constexpr std::int32_t kAucunObjet = 8228;      // "Aucun objet sélectionné."
 constexpr std::int32_t kUndoColler = 9011;      // "Coller"
 constexpr std::int32_t kUndoSymetrieHorizontale = 1302;  // "La symétrie horizontale"
@@ -73,11 +76,33 @@ void TDisque_window::Modifier_Separer() {
                                                              TK_Afficher_le_temps);
 }
 
+// 1201: the distribution dialog asks for columns and rows; the selection
+// becomes the motif of a tiling over its frame, the frame widened by the
+// cells asked ("Le pavage", with the time it took).
+namespace {
+void Modifier_Repartir(TDisque_window& w) {
+  TCalque* c = w.calque_actif();
+  if (c == nullptr || c->count_sel() == 0) {
+    Unit_status::Show_a_message_loadstring(kAucunObjet);
+    return;
+  }
+  if (dialogues_de_la_vue == nullptr || !dialogues_de_la_vue->Demander_la_repartition_de_la_selection(&w, c)) return;
+  const auto debut = GetTickCount();
+  if (c->distribuer_la_selection_dans_un_pavage(rec_disribuer_la_selection.x, rec_disribuer_la_selection.y) == nullptr)
+    return;
+  w.Redraw(-1);
+  w.wmsg.col_dessin->Annul_Action_avec_une_chaine_et_un_temps(kUndoPavage, std::int64_t(GetTickCount() - debut),
+                                                               TK_Afficher_le_temps);
+  w.Selection_changer(true, T_afficher, T_Set_dirty);
+}
+}  // namespace
+
 void TDisque_window::Commande_de_collection(std::int32_t id) {
   TCalque* c = calque_actif();
   if (c == nullptr) return;
   switch (id) {
     case kCmdGrouper: Modifier_Grouper(); return;
+    case kCmdRepartir: Modifier_Repartir(*this); return;
     case kCmdSeparer: Modifier_Separer(); return;
     case kCmdCopier:
     case kCmdCouper:

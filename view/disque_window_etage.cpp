@@ -228,6 +228,7 @@ const Tcommande kCommandes[] = {
     {kCmdCollerSpecial, kCmdCollerSpecial, [](TDisque_window& w, std::int32_t) { Coller_special(w); }},
     {kCmdCouper, kCmdCouper, collection},
     {kCmdGrouper, kCmdGrouper, collection},
+    {kCmdRepartir, kCmdRepartir, collection},
     {kCmdSeparer, kCmdSeparer, collection},
     {1205, 1214, collection},
     {kCmdSymetrieHorizontale, kCmdSymetrieVerticaleMenu, collection},

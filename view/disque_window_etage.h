@@ -38,6 +38,8 @@ inline constexpr std::int32_t kCmdColler = 232;
 inline constexpr std::int32_t kCmdDupliquer = 233;
 inline constexpr std::int32_t kCmdCouper = 236;
 inline constexpr std::int32_t kCmdGrouper = 1200;
+// "Le pavage" of the action panel: the selection distributed in a tiling.
+inline constexpr std::int32_t kCmdRepartir = 1201;
 inline constexpr std::int32_t kCmdSeparer = 1202;
 inline constexpr std::int32_t kCmdSymetrieHorizontale = 1217;
 inline constexpr std::int32_t kCmdSymetrieVerticaleMenu = 1218;  // Ctrl+Maj+V

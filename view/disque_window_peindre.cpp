@@ -11,7 +11,8 @@
 #include "model/calque.h"        // TCalque
 #include "foundation/pascal_math.h"  // pas_round
 #include "model/wformes.h"       // TForme
-#include "view/outils.h"         // Ttool_drawing
+#include "view/outils.h"         // Ttool_drawing, Poser_les_tailles_des_poignees
+#include "foundation/marqueurs.h"  // demi_taille_point_controle, demi_taille_marqueur
 #include "model/tool_defaults.h" // ppr.Rec_grid
 #include "model/origine_pixel.h" // origine_pixel_de_la_vue
 #include "platform/gdi/gdi.h"    // device contexts, pens, brushes
@@ -178,6 +179,22 @@ void TDisque_window_base::Paint(HDC dc, PAINTSTRUCT&) {
 }
 
 void TDisque_window_base::Peindre_la_vue(HDC cible, const TRect& client, TRendu rendu) {
+  // The handle sizes follow this view's zoom from its first paint on. The
+  // shapes draw their markers in the units of the renderer: twips in GDI,
+  // pixels in GDI+ and the own renderer; the hit tests that follow the paint
+  // work in twips again.
+  const std::int32_t pixels = std::max(2, trec_pref.edit_taille_point_controle);
+  Poser_les_tailles_des_poignees(std::int32_t(std::lround(pixels * echelle(GetDeviceCaps(cible, LOGPIXELSX)))));
+  struct Tailles_en_twips_ensuite {
+    ~Tailles_en_twips_ensuite() {
+      demi_taille_point_controle = taille_poignee_vue;
+      demi_taille_marqueur = taille_poignee_2_vue;
+    }
+  } ensuite;
+  if (rendu != TRendu::gdi) {
+    demi_taille_point_controle = std::max<std::int32_t>(1, pixels * 5 / 16);
+    demi_taille_marqueur = std::max<std::int32_t>(1, pixels / 2);
+  }
   try {
     switch (rendu) {
       case TRendu::propre:

@@ -1,7 +1,8 @@
 // Screens, bicubic surfaces, walls and textures of the selection: the kind
 // of cell of a screen (720..726, 892..894) and its wire-frame switch
 // (10196), the filling of a bicubic surface turned over (715) or shaded
-// from its four corner colours with their chooser (728), the wall
+// from its four corner colours with their chooser (728), its guides through
+// the control points (9925), the wall
 // thickness of a path (1800..1820, "0 mm" .. "20 mm"), and the textures
 // removed (875).
 
@@ -20,10 +21,18 @@ namespace {
 
 constexpr std::uint16_t kAideTrames = 1113;
 constexpr std::int32_t kUndoSansTexture = 1717;  // "Annuler le style de ligne", as designed
+constexpr std::int32_t kCmdGuidesDeLaSurface = 9925;  // context menu "Ajouter des guides"
 
 void trame(TDisque_window& w, std::int32_t id) { w.Avec_les_trames(id); }
 void bicubique(TDisque_window& w, std::int32_t id) { w.Affiche_le_dialogue_quatre_couleurs(id); }
 void murette(TDisque_window& w, std::int32_t id) { w.Attribuer_une_murette(id); }
+// The one selected bicubic surface puts a horizontal and a vertical guide
+// through its control points.
+void guides_de_la_surface(TDisque_window& w, std::int32_t) {
+  TCalque* c = w.calque_actif();
+  if (c == nullptr || c->count_sel() != 1) return;
+  if (auto* s = dynamic_cast<tforme_bicubic*>(c->formindex(0))) s->ajouter_des_guides();
+}
 void sans_texture(TDisque_window& w, std::int32_t) { w.Popup_Supprimer_la_texture(); }
 
 const Tcommande_du_second_etage kCommandes[] = {
@@ -32,6 +41,7 @@ const Tcommande_du_second_etage kCommandes[] = {
     {kCmdTrameFiliaire, kCmdTrameFiliaire, trame},
     {kCmdInverserRemplissage, kCmdInverserRemplissage, bicubique},
     {kCmdQuatreCouleurs, kCmdQuatreCouleurs, bicubique},
+    {kCmdGuidesDeLaSurface, kCmdGuidesDeLaSurface, guides_de_la_surface},
     {kCmdMurette, kCmdMurette + kNombreDeMurettes - 1, murette},
     {kCmdSupprimerLaTexture, kCmdSupprimerLaTexture, sans_texture},
 };

@@ -31,6 +31,7 @@
 #include "view/outil_fleche_etat.h"            // outil_fleche_message_de_ligne
 #include "view/outil_rectangle.h"              // toutil_etoile
 #include "view/outils.h"
+#include "foundation/marqueurs.h"  // demi_taille_point_controle, demi_taille_marqueur
 
 std::int32_t page_d_aide_des_outils = 0;
 std::function<void(std::int32_t, const std::string&)> ouvrir_l_aide_de_l_outil;
@@ -121,10 +122,15 @@ void Ttool_drawing::mydptolp(twmsg& ev) {
   TPoint t[2] = {{0, 0}, {std::max<std::int32_t>(2, trec_pref.edit_taille_point_controle), 0}};
   my_dptolp(ev.receiver, t, 2);
   const std::int32_t cote = std::abs(t[1].x - t[0].x);
-  if (ev.receiver != nullptr && cote > 0) {
-    taille_poignee_2_vue = std::max<std::int32_t>(1, cote / 2);
-    taille_poignee_vue = std::max<std::int32_t>(1, cote * 5 / 16);
-  }
+  if (ev.receiver != nullptr) Poser_les_tailles_des_poignees(cote);
+}
+
+void Poser_les_tailles_des_poignees(std::int32_t cote) {
+  if (cote <= 0) return;
+  taille_poignee_2_vue = std::max<std::int32_t>(1, cote / 2);
+  taille_poignee_vue = std::max<std::int32_t>(1, cote * 5 / 16);
+  demi_taille_point_controle = taille_poignee_vue;
+  demi_taille_marqueur = taille_poignee_2_vue;
 }
 
 void Ttool_drawing::down(twmsg& ev) {

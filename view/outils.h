@@ -132,9 +132,15 @@ extern bool cotation_automatique;
 extern bool cotation_de_reference_trouvee;
 // The handle half-sizes in twips of the view the tools work in; the tool
 // owner sets them from the control-point size and the view scale at every
-// converted event (5 and 8 until then).
+// converted event, the drawing window before every paint (5 and 8 until
+// then).
 extern std::int32_t taille_poignee_vue;
 extern std::int32_t taille_poignee_2_vue;
+// Sets those two from the control-point size in twips of the view (cote > 0):
+// five sixteenths and one half of it. The shapes' hit tests and markers read
+// the same sizes (demi_taille_point_controle, demi_taille_marqueur), which
+// follow: in twips, the units of the hit tests and of the GDI view.
+void Poser_les_tailles_des_poignees(std::int32_t cote);
 // Grid snapping of one point as the grid record says: steps (tenths of mm
 // for units 0 and 1, twips otherwise), isometric switch, the user's zero
 // point (twips). Exposed for the tests.

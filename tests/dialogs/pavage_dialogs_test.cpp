@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "dialogs/installer_les_dialogues.h"
 #include "dialogs/pavage_dialogs.h"
 #include "framework/num_edit.h"
 #include "framework/wbase.h"  // WMP_INVALIDATE_RECT
@@ -19,6 +20,7 @@
 #include "platform/win/win.h"
 #include "framework/window_list.h"  // Window_list
 #include "support/golden.h"    // ScopedSettingsDirs
+#include "view/disque_window_fixture.h"  // vue::FenetreTest
 
 namespace {
 
@@ -149,4 +151,72 @@ TEST_F(PavageDialogs, ColumnsAndRowsThatFitThePage) {
     EXPECT_EQ(x, c.colonnes);
     EXPECT_EQ(y, c.lignes);
   }
+}
+
+// The action panel's "Le pavage" posts 1201 to the drawing window: the
+// distribution dialog opens over the selection; on OK the selection becomes
+// the motif of a tiling widened by the cells asked, one undo step.
+class RepartirLaSelection : public vue::FenetreTest {
+ protected:
+  void SetUp() override {
+    FenetreTest::SetUp();
+    platform::use_headless_backend();
+    platform::clear_scripted_answers();
+    if (Window_list == nullptr) app_ = std::make_unique<TListe_des_fenetres>();
+    rec_disribuer_la_selection = {};
+    installer_les_dialogues();
+    calque = fenetre->calque_actif();
+    ASSERT_NE(calque, nullptr);
+    calque->metalist::insert(document::carre(1000, 1000, 500));
+    calque->metalist::insert(document::carre(2000, 1000, 500));
+  }
+  void choisir_tout() {
+    for (std::int32_t i = 0; i < calque->count(); ++i) calque->ajoute_l_index_i_ssi_il_ny_est_pas(i);
+  }
+  void TearDown() override {
+    FenetreTest::TearDown();
+    app_.reset();
+  }
+  std::size_t pas_d_annulation() const { return std::size_t(fenetre->wmsg.col_dessin->annuler_liste->count()); }
+  TCalque* calque = nullptr;
+  std::unique_ptr<TListe_des_fenetres> app_;
+};
+
+TEST_F(RepartirLaSelection, TheCommandTilesTheSelectionWithTheColumnsAndRowsAsked) {
+  choisir_tout();
+  const std::size_t avant = pas_d_annulation();
+  platform::script_answer(platform::ScriptedAnswer::run([](HWND dlg) {
+    char titre[64] = {};
+    GetWindowTextA(dlg, titre, sizeof titre);
+    EXPECT_STREQ(titre, "R\u00e9partir la s\u00e9lection");
+    EXPECT_TRUE(IsWindowVisible(GetDlgItem(dlg, TDistribuer_Dialog::kIdAjuster)));
+    SetWindowTextA(GetDlgItem(dlg, TDistribuer_Dialog::kIdColonnes), "3");
+    SetWindowTextA(GetDlgItem(dlg, TDistribuer_Dialog::kIdLignes), "2");
+  }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  commande(1201);
+  ASSERT_EQ(calque->count(), 1);
+  auto* p = dynamic_cast<tforme_pavage*>(calque->forme(0));
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->groupe->count(), 2);
+  const TRect cellule = p->rect_initial;
+  EXPECT_EQ(p->rect.right - p->rect.left, 3 * (cellule.right - cellule.left));
+  EXPECT_EQ(p->rect.bottom - p->rect.top, 2 * (cellule.bottom - cellule.top));
+  EXPECT_EQ(calque->count_sel(), 1);
+  ASSERT_EQ(pas_d_annulation(), avant + 1);
+  const std::string nom =
+      fenetre->wmsg.col_dessin->annuler_liste->at(std::int32_t(avant))->ce_nom_de_l_element_annuler;
+  EXPECT_NE(nom.find("Le pavage"), std::string::npos) << nom;
+}
+
+TEST_F(RepartirLaSelection, CancelOrNoSelectionChangesNothing) {
+  const std::size_t avant = pas_d_annulation();
+  commande(1201);  // nothing selected: no dialog (an unanswered one fails the test)
+  EXPECT_EQ(calque->count(), 2);
+  choisir_tout();
+  platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+  commande(1201);
+  EXPECT_EQ(calque->count(), 2);
+  EXPECT_EQ(calque->count_sel(), 2);
+  EXPECT_EQ(pas_d_annulation(), avant);
 }

@@ -312,6 +312,42 @@ TEST_F(PgdiEffets, FadeAndFlowerRules) {
   }
 }
 
+TEST_F(PgdiEffets, RayReliefLengthsSinusoidalRandomAndSymmetric) {
+  // One segment at y = 100, relief length 20 upward: e = 20, h = 10.
+  auto t = tableau({{40, 100}, {160, 100}}, 0);
+  Trec_Relief r;
+  r.angle = 90;
+  r.longeur = 20;
+  r.color = kRouge;
+  r.Check_transition_du_chemin = -1;
+  r.relief_ondulatoire = -1;
+  {  // sinusoidal with no loop: the ray is 2e long
+    r.relief_Ray_sinusoidal = -1;
+    r.edit_nombre_boucle = 0;
+    Toile toile(200, 200);
+    t->affi_gdi_plus_poly_relief(toile.dc(), toile.g(), 255, r, nullptr, 1);
+    EXPECT_GT(toile.encres(0, 61, 200, 64), 0);
+    EXPECT_EQ(toile.encres(0, 0, 200, 57), 0);
+    EXPECT_EQ(toile.encres(0, 104, 200, 200), 0);
+  }
+  // Random: from h to e - 1, never 2e. The far end of a ray fades to white
+  // (lightness k / L), so the ink looked for lies in its first steps.
+  r.relief_Ray_sinusoidal = 0;
+  for (int essai = 0; essai < 5; ++essai) {
+    Toile toile(200, 200);
+    t->affi_gdi_plus_poly_relief(toile.dc(), toile.g(), 255, r, nullptr, 1);
+    EXPECT_GT(toile.encres(0, 93, 200, 98), 0);
+    EXPECT_EQ(toile.encres(0, 0, 200, 78), 0);
+  }
+  {  // symmetric: the same rays on the other side too
+    r.relief_symetrique = -1;
+    Toile toile(200, 200);
+    t->affi_gdi_plus_poly_relief(toile.dc(), toile.g(), 255, r, nullptr, 1);
+    EXPECT_GT(toile.encres(0, 103, 200, 108), 0);
+    EXPECT_EQ(toile.encres(0, 122, 200, 200), 0);
+  }
+}
+
 TEST_F(PgdiEffets, OrdinaryReliefPaintsItsFacetsInEveryForm) {
   auto t = tableau({{40, 60}, {140, 60}, {140, 140}, {40, 140}, {40, 60}}, 1);
   Trec_Relief r;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/marqueurs.h"  // demi_taille_point_controle
 #include "foundation/u_fast_bitmap_db.h"
 #include "model/hpgl_options.h"  // rec_hpgl
 #include "model/lecture_ato_state.h"
@@ -128,6 +129,13 @@ TEST_F(FormeTab, SecondGradientPointWinsOverTheOutline) {
   double d = 0;
   EXPECT_EQ(f->Sur_selection(TPoint{1001, 1}, outil_fleche, d), Tsur_deuxieme_point_degra);
   EXPECT_EQ(f->Sur_selection(TPoint{501, 499}, outil_fleche, d), Tsur_premier_point_degra);
+  // The handle is the view's hit half-side (40 twips here), not the
+  // control-point size preference, which is in pixels.
+  const std::int32_t avant = demi_taille_point_controle;
+  demi_taille_point_controle = 40;
+  EXPECT_EQ(f->Sur_selection(TPoint{530, 470}, outil_fleche, d), Tsur_premier_point_degra);
+  EXPECT_NE(f->Sur_selection(TPoint{540, 500}, outil_fleche, d), Tsur_premier_point_degra);
+  demi_taille_point_controle = avant;
   f->degrader.degrader = degra_nul;
   EXPECT_EQ(f->Sur_selection(TPoint{5000, 5000}, outil_fleche, d), TSur_rien);
 }

@@ -40,6 +40,8 @@
 #include "view/unit_menu.h"                   // mesurer_le_bitmap_selectionne
 #include "view/affichage_selection.h"         // montrer_le_nombre_d_intersections
 #include "model/tforme_textes.h"              // convertir_en_glyphes
+#include "model/calque.h"                     // TCalque
+#include "platform/win/win.h"                 // SendMessageA
 #include "model/wformes2_bicubic.h"           // tforme_bicubic
 #include "panels/barre_popup.h"               // services_des_barres_popup
 #include "panels/plein_ecran.h"               // ouvrir_la_palette_dxf
@@ -278,8 +280,9 @@ TEST_F(Demarrage, EveryHookTheStartUpInstallsIsSet) {
     EXPECT_TRUE(connus.count(nom)) << nom << " (docs/layering.md): say here whether the start-up installs it";
 }
 
-// The bicubic patch's guides: one of each orientation through every control
-// point but the two inner ones of the middle, on the drawing window's lists.
+// The bicubic patch's guides, from its context menu's "Ajouter des guides"
+// (9925): one of each orientation through every control point but the two
+// inner ones of the middle, on the drawing window's lists.
 TEST_F(Demarrage, TheBicubicPatchPutsItsGuidesOnTheDrawingWindow) {
   demarrer();
   ASSERT_NE(Disque_window, nullptr);
@@ -289,9 +292,14 @@ TEST_F(Demarrage, TheBicubicPatchPutsItsGuidesOnTheDrawingWindow) {
   ASSERT_NE(horizontales, nullptr);
   // Control points with coordinates of their own (a guide already at a
   // position is not added again).
-  tforme_bicubic patch;
+  TCalque* calque = Disque_window->calque_actif();
+  ASSERT_NE(calque, nullptr);
+  auto* patch = new tforme_bicubic;
   for (int i = 1; i <= 4; ++i)
-    for (int j = 1; j <= 4; ++j) patch.tableau[i][j] = {1000 * i + 100 * j, 20000 + 100 * i + 1000 * j};
+    for (int j = 1; j <= 4; ++j) patch->tableau[i][j] = {1000 * i + 100 * j, 20000 + 100 * i + 1000 * j};
+  calque->metalist::insert(patch);
+  calque->vide_selection();
+  calque->ajoute_l_index_i_ssi_il_ny_est_pas(calque->count() - 1);
   const auto positions = [](Tcollec_guide* liste) {
     std::set<std::int64_t> p;
     for (std::int32_t k = 0; k < liste->count(); ++k)
@@ -299,7 +307,7 @@ TEST_F(Demarrage, TheBicubicPatchPutsItsGuidesOnTheDrawingWindow) {
     return p;
   };
   const auto v0 = positions(verticales), h0 = positions(horizontales);
-  patch.ajouter_des_guides();
+  SendMessageA(Disque_window->hwindow, WM_COMMAND, WPARAM(9925), 0);
   std::set<std::int64_t> v, h;
   for (std::int64_t p : positions(verticales))
     if (!v0.count(p)) v.insert(p);

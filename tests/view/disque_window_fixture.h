@@ -29,6 +29,7 @@
 #include "view/disque_window.h"
 #include "framework/disque_window_aide.h"
 #include "view/outils.h"
+#include "foundation/marqueurs.h"  // demi_taille_point_controle, demi_taille_marqueur
 
 namespace vue {
 
@@ -92,14 +93,18 @@ inline void pomper() {
 struct EtatDesVues {
   std::int32_t poignee = 0, poignee_2 = 0, extension = 0;
   bool cadre_selection = false;
+  std::int32_t point_controle = 0, marqueur = 0;  // the shapes' copies (every paint sets them)
   static EtatDesVues lire() {
-    return {taille_poignee_vue, taille_poignee_2_vue, extension_des_poignees, afficher_cadre_selection};
+    return {taille_poignee_vue, taille_poignee_2_vue, extension_des_poignees, afficher_cadre_selection,
+            demi_taille_point_controle, demi_taille_marqueur};
   }
   void remettre() const {
     taille_poignee_vue = poignee;
     taille_poignee_2_vue = poignee_2;
     extension_des_poignees = extension;
     afficher_cadre_selection = cadre_selection;
+    demi_taille_point_controle = point_controle;
+    demi_taille_marqueur = marqueur;
   }
 };
 inline EtatDesVues& etat_des_vues_de_depart() {

@@ -12,6 +12,7 @@
 #include "model/disque_window_base_globals.h"
 #include "model/points.h"  // Tdeux_point
 #include "model/view_mapping.h"
+#include "foundation/marqueurs.h"  // demi_taille_point_controle, demi_taille_marqueur
 #include "platform/win/test_api.h"
 #include "support/canvas.h"
 #include "view/aides_survol.h"
@@ -27,9 +28,18 @@ class Carre_temoin : public tforme_tab {
   using tforme_tab::tforme_tab;
   void paint(HDC dc, TRect* clip) override {
     liste_des_noms_pendant_la_peinture = positions_des_noms_ecrits != nullptr;
+    poignee_pendant_la_peinture = demi_taille_point_controle;
+    marqueur_pendant_la_peinture = demi_taille_marqueur;
     tforme_tab::paint(dc, clip);
   }
+  void rozo(void* bitmap, HDC dc, Gdiplus::Graphics* g, TRect* clip, float zoom, bool force,
+            std::uint32_t colour) override {
+    poignee_pendant_la_peinture = demi_taille_point_controle;
+    marqueur_pendant_la_peinture = demi_taille_marqueur;
+    tforme_tab::rozo(bitmap, dc, g, clip, zoom, force, colour);
+  }
   static inline bool liste_des_noms_pendant_la_peinture = false;
+  static inline std::int32_t poignee_pendant_la_peinture = 0, marqueur_pendant_la_peinture = 0;
 };
 
 struct Rapport_console {
@@ -131,6 +141,37 @@ TEST_F(PeintureDeLaFenetre, TheConsoleGetsThePaintTimeAndTheElementCount) {
   peindre();
   fenetre->visualisation_Window_3D = false;
   EXPECT_EQ(Rapport_console::appels, 1);
+}
+
+TEST_F(PeintureDeLaFenetre, EveryPaintSetsTheHandleSizesForTheZoomAndTheCentreHandleFollows) {
+  trec_pref.edit_taille_point_controle = 16;
+  TForme* f = document::carre<Carre_temoin>(0, 0, 10000);
+  plan().calque(0)->metalist::insert(f);
+  double d = 0;
+  const TPoint pres_du_centre{5000 + 200, 5000};
+  // {zoom, hit half-side, marker half-size}: 16 pixels of 1440 / 96 / zoom
+  // twips, five sixteenths and one half of it.
+  const struct {
+    double zoom;
+    std::int32_t poignee, marqueur;
+    bool centre;
+  } cas[] = {{0.2, 375, 600, true}, {1.0, 75, 120, false}, {0.5, 150, 240, false}};
+  for (const auto& c : cas) {
+    fenetre->wmsg.zoom_coef = c.zoom;
+    peindre();
+    // GDI draws the markers in twips, as the hit tests after the paint read them.
+    EXPECT_EQ(Carre_temoin::poignee_pendant_la_peinture, c.poignee) << c.zoom;
+    EXPECT_EQ(Carre_temoin::marqueur_pendant_la_peinture, c.marqueur) << c.zoom;
+    EXPECT_EQ(demi_taille_point_controle, c.poignee) << c.zoom;
+    EXPECT_EQ(f->Sur_selection(pres_du_centre, outil_fleche, d) == Tsur_le_centre, c.centre) << c.zoom;
+  }
+  // GDI+ draws them in pixels, whatever the zoom; twips again after the paint.
+  trec_pref.bool_radio_affichage_avec_crenelage = 0;
+  trec_pref.bool_radio_affichage_anti_crenelage = -1;
+  peindre();
+  EXPECT_EQ(Carre_temoin::poignee_pendant_la_peinture, 5);
+  EXPECT_EQ(Carre_temoin::marqueur_pendant_la_peinture, 8);
+  EXPECT_EQ(demi_taille_point_controle, 150);
 }
 
 // ---- the shared marks, on a canvas in device pixels ----

@@ -17,6 +17,7 @@
 #include "model/mstyle_fixture.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/win/test_api.h"
+#include "foundation/marqueurs.h"
 #include "foundation/trec_pref.h"
 #include "framework/status_line.h"
 #include "support/canvas.h"
@@ -316,7 +317,11 @@ TEST_F(FormeTest, DeformationsRotationAndTheirQuestions) {
 }
 
 TEST_F(FormeTest, CentreHandleOnlyOnLargeElements) {
-  const std::int32_t s = trec_pref.edit_taille_point_controle;
+  // The handle is the view's hit half-side, not the preference in pixels.
+  trec_pref.edit_taille_point_controle = 16;
+  const std::int32_t avant = demi_taille_point_controle;
+  demi_taille_point_controle = 40;
+  const std::int32_t s = demi_taille_point_controle;
   double d = 0;
   TForme grande(0, 0, 10 * s, 10 * s);
   EXPECT_EQ(grande.Sur_selection(TPoint{5 * s, 5 * s}, outil_fleche, d), Tsur_le_centre);
@@ -326,6 +331,10 @@ TEST_F(FormeTest, CentreHandleOnlyOnLargeElements) {
   EXPECT_NE(r, Tsur_le_centre);
   double d2 = 0;
   EXPECT_EQ(r, petite.Trectangle::Sur_selection(TPoint{3 * s / 2, 3 * s / 2}, outil_fleche, d2));
+  // 30 off the centre lies in the 40 square, out of a square of the preference's 16.
+  EXPECT_EQ(grande.Sur_selection(TPoint{5 * s + 30, 5 * s}, outil_fleche, d), Tsur_le_centre);
+  EXPECT_NE(grande.Sur_selection(TPoint{5 * s + 41, 5 * s}, outil_fleche, d), Tsur_le_centre);
+  demi_taille_point_controle = avant;
 }
 
 TEST_F(FormeTest, NameKeepsAtMost32Characters) {
