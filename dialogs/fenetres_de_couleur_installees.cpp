@@ -33,7 +33,12 @@ void installer_les_fenetres_de_couleur() {
       InvalidateRect(window_Color_instance->hwindow, nullptr, TRUE);
   };
   fenetres_de_couleur.creer_la_couleur = [](TDisque_window_base& w) {
-    if (un_popup_show_CMJN == nullptr) un_popup_show_CMJN = new TWinShowCMJN(&w);  // freed with its window
+    if (un_popup_show_CMJN == nullptr) {
+      un_popup_show_CMJN = new TWinShowCMJN(&w);  // freed with its window, shown at its creation
+    } else if (un_popup_show_CMJN->hwindow != nullptr) {
+      ShowWindow(un_popup_show_CMJN->hwindow, SW_SHOWNOACTIVATE);
+      InvalidateRect(un_popup_show_CMJN->hwindow, nullptr, TRUE);
+    }
   };
   fenetres_de_couleur.cacher_la_couleur = [] {
     if (un_popup_show_CMJN != nullptr && un_popup_show_CMJN->hwindow != nullptr)

@@ -1,6 +1,8 @@
 // The drawing window's keys, timers and menu hover.
 //
-// Keys: a typed character goes to the current tool (`tape_char`); a key
+// Keys: "&" places a point at the mouse (the line tool's click), digits and
+// Enter choose tools, other typed characters go to the current tool
+// (`tape_char`); a key
 // press first to the tool (`tape_syschar`), and when the tool neither
 // took it nor acted on it (the deformation tools, the text tool with Ctrl
 // held), the arrows, page keys, Home and End scroll the view and Delete
@@ -87,7 +89,12 @@ void TDisque_window::WMCHAR(TMessage& msg) {
   if (outil == nullptr) return;
   wmsg.receiver = hwindow;
   wmsg.msg = msg;
-  // Digits and Enter choose palette tools, except while typing a text.
+  // "&" places a point where the mouse is, with the line tool; digits and
+  // Enter choose palette tools; none of them while typing a text.
+  if (outil->Enum() != outil_text && msg.WParam == '&') {
+    window_outils->Positionner_un_point();
+    return;
+  }
   if (outil->Enum() != outil_text && window_outils->change_outil_clavier(wmsg)) return;
   outil->tape_char(wmsg);
 }

@@ -34,8 +34,9 @@ struct TFenetres_de_couleur {
   // read-out follow the pointer when their switches ask it, and an open
   // magnifier is redrawn.
   std::function<void(TDisque_window_base&)> suivre_la_souris;
-  // The colour capture is switched (995): the CMYK read-out is made when
-  // the window has none.
+  // The colour capture is switched (995), or the palette's similar-point
+  // lines are switched off: the CMYK read-out is made when the window has
+  // none, shown and repainted when it has one.
   std::function<void(TDisque_window_base&)> creer_la_couleur;
   // The colour capture ends (995): the CMYK read-out is hidden (kept).
   std::function<void()> cacher_la_couleur;

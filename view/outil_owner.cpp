@@ -7,6 +7,7 @@
 
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/symboles_des_poignees.h"  // symboles_des_poignees
+#include "foundation/taille_doc_state.h"       // Rec_Taille_doc_partage: the program-wide outer colour
 #include "foundation/uregedit.h"               // RegGetPrivateProfileInt, RegWritePrivateProfileInt
 #include "foundation/wutil_files.h"            // get_start_repertoire
 #include "framework/help_pages.h"              // Aide_context
@@ -21,6 +22,7 @@
 #include "framework/status_line.h"             // the status line
 #include "foundation/wmain_state.h"                 // interface_sombre
 #include "framework/fenetres_du_shell.h"  // Redessiner_les_regles
+#include "model/col_plan.h"                    // the undo history
 #include "model/view_mapping.h"                 // my_dptolp
 #include "view/accroche_guides.h"              // correction_guide, detecter_les_cadres_magnetiques
 #include "view/disque_window.h"                // Disque_window
@@ -324,6 +326,7 @@ void Ttool_drawing::Set_etat_noir_blanc() {
   if (Disque_window == nullptr) return;
   Disque_window->rec_Taille_doc.couleur = interface_sombre ? RGB(0, 0, 0) : RGB(255, 255, 255);
   Disque_window->rec_Taille_doc.couleur_cadre_externe = interface_sombre ? RGB(50, 50, 50) : RGB(224, 224, 224);
+  Rec_Taille_doc_partage.couleur_cadre_externe = Disque_window->rec_Taille_doc.couleur_cadre_externe;
   RegWritePrivateProfileString("Config Tool", "iv", interface_sombre ? "Oui" : "Non");
   if (HWND p = Fenetre_de_la_palette()) InvalidateRect(p, nullptr, FALSE);
   toolbar::couleur_de_l_interface = interface_sombre ? 88 : 2;
@@ -370,9 +373,19 @@ void Ttool_drawing::Positionner_un_point() {
   GetCursorPos(&c);
   ScreenToClient(dessin, &c);
   const LPARAM lp = LPARAM((std::uint32_t(std::uint16_t(c.y)) << 16) | std::uint16_t(c.x));
+  // The point symbol records its own step ("Point x = ..."); a second one
+  // would make the first Annuler undo nothing.
+  tcol_plan* dessin_courant = Disque_window->wmsg.col_dessin;
+  // The last step, not the count: a full history drops its oldest step.
+  const auto pas = [&]() -> const void* {
+    if (dessin_courant == nullptr || !dessin_courant->annuler_liste) return nullptr;
+    const Tannuler_list& l = *dessin_courant->annuler_liste;
+    return l.count() > 0 ? l.at(l.count() - 1) : nullptr;
+  };
+  const void* avant = pas();
   SendMessageA(dessin, WM_LBUTTONDOWN, 0, lp);
   SendMessageA(dessin, WM_LBUTTONUP, 0, lp);
-  Disque_window->Redraw(1955);
+  Disque_window->Redraw(pas() == avant ? 1955 : -1);
   const char* cle = "Number of uses of & \"Ampersand\" key";
   RegWritePrivateProfileInt("&", cle, RegGetPrivateProfileInt("&", cle, 0) + 1);
 }

@@ -34,7 +34,9 @@
 #include "framework/status_line.h"
 #include "framework/wmain_services.h"    // MainWindow_selection_changer, wmain_resize
 #include "foundation/wmain_state.h"  // interface_sombre
+#include "view/aides_survol.h"  // liste_des_correspondances
 #include "view/disque_window_base.h"
+#include "view/fenetres_de_couleur.h"  // the CMYK read-out
 #include "view/outil_fleche_etat.h"  // options_outil_fleche
 #include "view/controles_palette.h"  // Tcolor_outil_button, TTransparent_slider, TResize_ligne
 #include "view/outil_palette.h"
@@ -286,7 +288,11 @@ void TOutilWindow::Lire_la_selection() {
 void TOutilWindow::WMLButtonDown(TMessage& msg) {
   const TPoint p = point_du_message(msg);
   TDisque_window_base* d = dessin();
-  if (HWND w = fenetre_du_dessin()) InvalidateRect(w, nullptr, FALSE);
+  if (HWND w = fenetre_du_dessin()) {
+    InvalidateRect(w, nullptr, FALSE);
+    // A click on the palette ends the picture painting function.
+    if (d != nullptr && d->Edition_bitmap_en_cours()) PostMessageA(w, WM_COMMAND, 797, 0);
+  }
   bool_show_reticule = false;  // the repaint of the drawing takes it away
   // 1. The zoom buttons repeat while held.
   if (dans(rect_for_zoom_plus, p) || dans(rect_for_zoom_moins, p)) {
@@ -621,8 +627,14 @@ void TOutilWindow::WMCommand(TMessage& msg) {
     if (msg.LParam == 0 && check_reconnnaissance_placer != nullptr) check_reconnnaissance_placer->Toggle();
     bool_reconnaissance_des_point_similaire =
         check_reconnnaissance_placer != nullptr && check_reconnnaissance_placer->GetCheck();
-    // The similar-point lines are exclusive-or marks: a repaint takes them away.
-    if (!bool_reconnaissance_des_point_similaire && d != nullptr) InvalidateRect(d, nullptr, FALSE);
+    // The drawing window paints the alignment lines of the list: emptied,
+    // they go with the repaint. The CMYK read-out comes in their place.
+    if (!bool_reconnaissance_des_point_similaire) {
+      liste_des_correspondances().FreeAll();
+      if (TDisque_window_base* w = dessin(); w != nullptr && fenetres_de_couleur.creer_la_couleur)
+        fenetres_de_couleur.creer_la_couleur(*w);
+      if (d != nullptr) InvalidateRect(d, nullptr, FALSE);
+    }
     RegWritePrivateProfileInt("Config Tool", "Reconnaître", bool_reconnaissance_des_point_similaire ? 1 : 0);
   } else if (id == 303) {
     if (msg.LParam == 0 && boite_clic_by_clic != nullptr) boite_clic_by_clic->Toggle();

@@ -239,6 +239,44 @@ TEST_F(ListeDesGuides, AUnitWithoutTypedPositionsPlacesNothingAndSaysSo) {
   EXPECT_FALSE(visible(d, 201));
 }
 
+// The mouse that snaps to a guide in the drawing window brings the open
+// list to that guide's kind and selects it; an angle guide likewise.
+TEST_F(ListeDesGuides, TheListShowsTheGuideTheMouseSnapsTo) {
+  verticaux().Add(new T_Guide_couleur(6000, 0xFF, true));
+  horizontaux().Add(new T_Guide_couleur(1500, 0xFF, true));
+  horizontaux().Add(new T_Guide_couleur(3000, 0xFF, true));
+  HWND d = ouvrir();
+  ASSERT_TRUE(Dial_liste_guide->radio_verti->GetCheck());
+  fenetre_->wmsg.Guide_actif = true;
+  // Hovers two pixels below or beside the twips point `t`; the cursor lands where it snapped.
+  auto survoler = [&](TPoint t, std::int32_t dx, std::int32_t dy) {
+    my_lptodp(fenetre_->hwindow, &t, 1);
+    SendMessageA(fenetre_->hwindow, WM_MOUSEMOVE, 0, MAKELPARAM(t.x + dx, t.y + dy));
+    pomper();
+    POINT c{0, 0};
+    GetCursorPos(&c);
+    ScreenToClient(fenetre_->hwindow, &c);
+    return TPoint{t.x - c.x, t.y - c.y};  // how far from the guide the cursor stays
+  };
+  EXPECT_EQ(survoler(TPoint{1000, 3000}, 0, 2).y, 0);
+  EXPECT_TRUE(Dial_liste_guide->radio_hori->GetCheck());
+  ASSERT_EQ(Dial_liste_guide->list_guide->GetSelIndex(), 1);
+  EXPECT_EQ(position(1), 3000);
+  EXPECT_EQ(survoler(TPoint{1000, 1500}, 0, 2).y, 0);
+  EXPECT_EQ(Dial_liste_guide->list_guide->GetSelIndex(), 0);
+  EXPECT_EQ(survoler(TPoint{6000, 4500}, 2, 0).x, 0);
+  EXPECT_TRUE(Dial_liste_guide->radio_verti->GetCheck());
+  EXPECT_EQ(Dial_liste_guide->list_guide->GetSelIndex(), 0);
+  EXPECT_EQ(position(0), 6000);
+  // An angle guide wins and switches the list to the angle guides; the
+  // next move, on the list switched, selects it.
+  angles().Add(new T_Angle_Guide(0, 4500, 0.0));
+  survoler(TPoint{3000, 4500}, 0, 2);
+  EXPECT_TRUE(Dial_liste_guide->radio_non_ortho->GetCheck());
+  survoler(TPoint{3000, 4500}, 0, 1);
+  EXPECT_EQ(Dial_liste_guide->list_guide->GetSelIndex(), 0);
+}
+
 TEST_F(ListeDesGuides, TheListFollowsGuidesMovedWithTheHandAndADrawingRead) {
   verticaux().Add(new T_Guide_couleur(1000, 0xFF, true));
   HWND d = ouvrir();

@@ -247,6 +247,7 @@ TEST_F(OptionsTest, DarkToggleTwiceRestoresThePageColoursAndTheInterfaceIndex) {
   EXPECT_TRUE(mode_fond_noir);
   EXPECT_EQ(fenetre->rec_Taille_doc.couleur, RGB(0, 0, 0));
   EXPECT_EQ(fenetre->rec_Taille_doc.couleur_cadre_externe, RGB(50, 50, 50));
+  EXPECT_EQ(Rec_Taille_doc_partage.couleur_cadre_externe, RGB(50, 50, 50));  // the program-wide outer colour too
   EXPECT_EQ(toolbar::couleur_de_l_interface, 88);
   EXPECT_EQ(lire("Config Tool", "iv"), "Oui");
   EXPECT_TRUE(fenetre->Is_Dirty);
@@ -256,6 +257,7 @@ TEST_F(OptionsTest, DarkToggleTwiceRestoresThePageColoursAndTheInterfaceIndex) {
   EXPECT_FALSE(video_inverse);
   EXPECT_EQ(fenetre->rec_Taille_doc.couleur, RGB(255, 255, 255));
   EXPECT_EQ(fenetre->rec_Taille_doc.couleur_cadre_externe, RGB(224, 224, 224));
+  EXPECT_EQ(Rec_Taille_doc_partage.couleur_cadre_externe, RGB(224, 224, 224));
   EXPECT_EQ(toolbar::couleur_de_l_interface, 2);
   EXPECT_EQ(lire("Config Tool", "iv"), "Non");
   EXPECT_TRUE(fenetre->Is_Dirty);

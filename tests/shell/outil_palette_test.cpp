@@ -27,6 +27,9 @@
 #include "view/outil_palette.h"
 #include "view/outil_rectangle.h"
 #include "view/outil_vue.h"
+#include "view/aides_survol.h"  // liste_des_correspondances
+#include "dialogs/lectures_curseur.h"  // un_popup_show_CMJN
+#include "model/tforme_dessin.h"
 #include "view/outils_fixture.h"
 #include "foundation/symboles_des_poignees.h"
 #include "foundation/uregedit.h"
@@ -149,6 +152,54 @@ TEST_F(Palette, KeysChooseToolsAndEnterGoesBackAndForth) {
   EXPECT_EQ(p->Enum(), outil_text);
 }
 
+// "&" typed in the drawing window places a point where the mouse is with the
+// line tool, as one undo step whatever the symbol records itself, and counts
+// the key's uses; the text tool types it.
+TEST_F(Palette, AmpersandPlacesASymbolAtTheMouseAsOneStep) {
+  TOutilWindow* p = installer<TOutilWindow>();
+  Disque_window = fenetre.get();
+  struct Oublier {
+    ~Oublier() { Disque_window = nullptr; }
+  } oublier;
+  const char* cle = "Number of uses of & \"Ampersand\" key";
+  const std::int32_t usages = RegGetPrivateProfileInt("&", cle, 0);
+  POINT c{100, 80};
+  ClientToScreen(hwnd(), &c);
+  SetCursorPos(c.x, c.y);
+  auto taper = [&](char ch) {
+    TMessage m;
+    m.WParam = WPARAM(std::uint8_t(ch));
+    fenetre->WMCHAR(m);
+  };
+  auto pas = [&] { return dessin()->annuler_liste ? dessin()->annuler_liste->count() : 0; };
+  auto dernier_pas = [&] { return dessin()->annuler_liste->at(pas() - 1)->ce_nom_de_l_element_annuler; };
+  struct Cas {
+    LongBool Trec_Ligne_Symbole::*symbole;
+    std::int32_t formes;
+    const char* pas;
+  };
+  const Cas cas[] = {{&Trec_Ligne_Symbole::radio_croix, 1, "Point"},
+                     {&Trec_Ligne_Symbole::radio_deux_diagonales, 2, "Placer un point"}};
+  for (const Cas& k : cas) {
+    ppr.Rec_Ligne_Symbole = Trec_Ligne_Symbole{};
+    ppr.Rec_Ligne_Symbole.*k.symbole = -1;
+    const std::int32_t avant = calque()->count(), pas_avant = pas();
+    taper('&');
+    EXPECT_EQ(p->Enum(), outil_ligne) << k.pas;
+    ASSERT_EQ(calque()->count(), avant + k.formes) << k.pas;
+    const TRect r = static_cast<TForme*>(calque()->at(calque()->count() - 1))->rect;
+    EXPECT_LE(std::abs((r.left + r.right) / 2 - 1500), 300) << k.pas;  // (100, 80) pixels is (1500, 1200) twips
+    EXPECT_LE(std::abs((r.top + r.bottom) / 2 - 1200), 300) << k.pas;
+    ASSERT_EQ(pas(), pas_avant + 1) << k.pas;
+    EXPECT_NE(dernier_pas().find(k.pas), std::string::npos) << dernier_pas();
+  }
+  EXPECT_EQ(RegGetPrivateProfileInt("&", cle, 0), usages + 2);
+  taper('7');  // the text tool: a typed character, no point
+  taper('&');
+  EXPECT_EQ(p->Enum(), outil_text);
+  EXPECT_EQ(RegGetPrivateProfileInt("&", cle, 0), usages + 2);
+}
+
 // Zoom + and − repeat every 10 ms while held and stop at the release; +
 // stops at the maximum zoom.
 TEST_F(Palette, ZoomButtonsRepeatWhileHeld) {
@@ -261,6 +312,34 @@ TEST_F(Palette, RegionsUnderTheGridToggleTheirSwitches) {
 
 // The palette's menus: the zoom steps with the current one checked, the
 // symbol menu greyed at its ends, and the commands that set the switches.
+// "Reconnaître" off takes the alignment lines away (the drawing window
+// would paint the old ones again) and brings the CMYK read-out; a click on
+// the palette ends the picture painting function.
+TEST_F(Palette, RecognitionOffClearsTheLinesAndAClickEndsPainting) {
+  TOutilWindow* p = installer<TOutilWindow>();
+  p->Creer_la_fenetre(200, 100);
+  TMessage reconnaitre = commande(302);
+  p->WMCommand(reconnaitre);
+  ASSERT_TRUE(p->bool_reconnaissance_des_point_similaire);
+  souris(&TDisque_window_base::WMMousemove, 397, 50);  // in line with the page's centre (5953 twips)
+  ASSERT_GT(liste_des_correspondances().count(), 0);
+  p->WMCommand(reconnaitre);
+  EXPECT_FALSE(p->bool_reconnaissance_des_point_similaire);
+  EXPECT_EQ(liste_des_correspondances().count(), 0);
+  ASSERT_NE(un_popup_show_CMJN, nullptr);
+  EXPECT_TRUE(IsWindowVisible(un_popup_show_CMJN->hwindow));
+  EXPECT_EQ(RegGetPrivateProfileInt("Config Tool", "Reconnaître", -1), 0);
+
+  calque()->metalist::insert(new Tforme_dessin(1000, 1000));
+  calque()->Ajoute_un_index(0);  // a selection: painting needs no new picture
+  SendMessageA(hwnd(), WM_COMMAND, 797, 0);
+  ASSERT_TRUE(fenetre->Button_bitmap_function);
+  TMessage m = souris_palette(75, 150);
+  p->WMLButtonDown(m);
+  vue::pomper();
+  EXPECT_FALSE(fenetre->Button_bitmap_function);
+}
+
 TEST_F(Palette, MenusAndTheirCommands) {
   TOutilWindow* p = installer<TOutilWindow>();
   pas_du_zoom_de_la_palette = 0.05;
