@@ -114,6 +114,13 @@ class CommandesImages : public vue::FenetreTest {
   std::string dernier_libelle() { return dessin().annuler_liste->at(pas() - 1)->ce_nom_de_l_element_annuler; }
 };
 
+// A text of the string table without the line break it may end with: the
+// undo history shows a step's label on one line.
+std::string sur_une_ligne(std::string t) {
+  while (!t.empty() && (t.back() == '\n' || t.back() == '\r')) t.pop_back();
+  return t;
+}
+
 struct Tcas {
   std::int32_t id;
   std::int32_t texte;  // the undo label's string
@@ -180,8 +187,9 @@ TEST_F(CommandesImages, OnlyExactBitmapsChangeAndTheStepCarriesTheCommandsText) 
     // The vertical shift keeps no treatment line of its own.
     if (c.id != 9928) EXPECT_FALSE(exacte->propriete_exif == nullptr || exacte->propriete_exif->Count() == 0);
     ASSERT_EQ(pas(), avant + 1);
-    // The label starts with the time of day, then the text (line breaks kept).
-    EXPECT_NE(dernier_libelle().find(Texte_de_la_chaine(c.texte)), std::string::npos) << dernier_libelle();
+    // The label starts with the time of day, then the text on one line.
+    EXPECT_NE(dernier_libelle().find(sur_une_ligne(Texte_de_la_chaine(c.texte))), std::string::npos) << dernier_libelle();
+    EXPECT_EQ(dernier_libelle().find_first_of("\r\n"), std::string::npos) << dernier_libelle();
   }
   // The blue filter's text keeps its line break.
   EXPECT_EQ(Texte_de_la_chaine(1975).back(), '\n');
@@ -408,7 +416,7 @@ TEST_F(CommandesImages, QuietRowsChangeOnlyExactPicturesAndSayNothingWithoutOne)
     EXPECT_TRUE(boites.empty());
     EXPECT_EQ(pixel(*derivee), RGB(128, 128, 128));
     ASSERT_EQ(pas(), avant + 1);
-    EXPECT_NE(dernier_libelle().find(Texte_de_la_chaine(c.texte)), std::string::npos) << dernier_libelle();
+    EXPECT_NE(dernier_libelle().find(sur_une_ligne(Texte_de_la_chaine(c.texte))), std::string::npos) << dernier_libelle();
     calque().vide_selection();
     calque().ajoute_l_index_i_ssi_il_ny_est_pas(1);
     calque().ajoute_l_index_i_ssi_il_ny_est_pas(2);
