@@ -126,7 +126,8 @@ TEST_F(BlocsTexte, ImagesTakeTheInlineRunsInOrderAndNeedARectangleAndAPicture) {
   EXPECT_EQ(lire({"image{", "data=00 01", "}image"}), IMPATO_error_in_file);
   EXPECT_EQ(lire({"image{", "rect=0,0,9,9", "}image"}), IMPATO_error_in_file);
   calque().DeleteAll();
-  EXPECT_EQ(lire({"image{", "rect=0,0,9,9", "filename=\"x.PNG\"", "Reference on disk=1", "}image"}), IMPATO_Ok);
+  // (".PNG" is a PNG whatever its case: a ".tif" is of no kind read here.)
+  EXPECT_EQ(lire({"image{", "rect=0,0,9,9", "filename=\"x.tif\"", "Reference on disk=1", "}image"}), IMPATO_Ok);
   EXPECT_EQ(calque().count(), 0);
 }
 

@@ -221,7 +221,10 @@ TEST_F(EchangeFtp, DownloadGivesTheSameBytesAndRefusesShortFilesAndBadNames) {
 TEST_F(EchangeFtp, LocalFolderListsDrawingsSortedByBytes) {
   EXPECT_TRUE(Dessins_du_dossier(dossier_.path()).empty()) << "the list then shows only \"Répertoire...\"";
   for (const char* n : {"b.ato", "A.ato", ".cache.ato", "c.ato.ato", "note.txt"}) ecrire(dossier_.path() + "/" + n, 3);
-  EXPECT_EQ(Dessins_du_dossier(dossier_.path()), (std::vector<std::string>{"A", "b", "c"}));
+  // Only the extension at the end goes: "c.ato.ato" is the drawing "c.ato",
+  // whose file is that name and ".ato" (cut at the first ".ato" it was "c",
+  // the name of another file).
+  EXPECT_EQ(Dessins_du_dossier(dossier_.path()), (std::vector<std::string>{"A", "b", "c.ato"}));
 }
 
 TEST(EchangeFtpTextes, ElapsedAndRemainingTimes) {
