@@ -81,12 +81,24 @@ int dpi_de(HWND fenetre) {
 }
 }  // namespace
 
-bool tcol_plan::Cadre_dessine(TRect& cadre) const {
+namespace {
+
+// The frames of every element put together, as they are: elements read
+// with extreme values may give one whose sides cross, which the renders
+// still shift by (never by the empty frame's bounds).
+TRect cadre_de_tout(const tcol_plan& plan) {
   TRect r = cadre_vide();
-  for (std::int32_t i = 0; i < compte_tout_les_plans(); ++i)
-    if (TCalque* c = this->calque(i))
+  for (std::int32_t i = 0; i < plan.compte_tout_les_plans(); ++i)
+    if (TCalque* c = plan.calque(i))
       for (std::int32_t k = 0; k < c->count(); ++k)
         if (TForme* e = c->forme(k)) elargir(r, cadre_dessine(e));
+  return r;
+}
+
+}  // namespace
+
+bool tcol_plan::Cadre_dessine(TRect& cadre) const {
+  const TRect r = cadre_de_tout(*this);
   if (est_vide(r)) return false;
   cadre = r;
   return true;
@@ -99,11 +111,7 @@ void tcol_plan::obtenir_la_taille_du_bitmap(HWND fenetre, TPoint& pixels, double
     bool trouve = false;
     cherche_le_cadre_de_tout_les_cadres(trouve);
   }
-  auto tous = [&] {
-    TRect r = cadre_vide();
-    Cadre_dessine(r);
-    return r;
-  };
+  auto tous = [&] { return cadre_de_tout(*this); };
   auto selection = [&] {
     TRect r = cadre_vide();
     const std::int32_t n = calque->count_sel();

@@ -388,7 +388,8 @@ TEST_F(TextesTest, TextLineSvgAndProcessingText) {
     l->save_inkscape_svg(&svg);
   }
   const std::string s = lire(dossier + "/l.svg");
-  EXPECT_NE(s.find("<text style=\"font-size:48px;font-style:normal;font-weight:normal;fill:#ff6633;"), std::string::npos);
+  // In the line's weight (the fixture's line is bold), upright.
+  EXPECT_NE(s.find("<text style=\"font-size:48px;font-style:normal;font-weight:bold;fill:#ff6633;"), std::string::npos);
   EXPECT_NE(s.find("font-family:Arial\"\r\n\tx=\"17.6389\" y=\"69.2935\">L\xC2\xB4" "art &amp; co</text>\r\n"),
             std::string::npos)
       << s;
