@@ -525,6 +525,30 @@ bool cle_d_element(Tlecture_ato& l, bool& erreur) {
   return false;
 }
 
+}  // namespace
+
+bool ligne_de_champ_lue(tforme_color& forme) {
+  const std::string_view champ = kCle_de_champ_sans_perte;
+  if (ligne_courante.compare(0, champ.size(), champ) != 0) return false;
+  // One field of the table, as it was.
+  const std::size_t egal = ligne_courante.find('=');
+  if (egal == std::string::npos) return true;
+  const std::string nom = ligne_courante.substr(champ.size(), egal - champ.size());
+  for (const Champ_de_style& c : champs_de_style())
+    if (c.sorte != Sorte_de_champ::texte && nom == c.nom) {
+      std::int64_t v = 0;
+      const char* debut = ligne_courante.data() + egal + 1;
+      const auto [fin, erreur] = std::from_chars(debut, ligne_courante.data() + ligne_courante.size(), v);
+      // Within the bounds the row's own line takes: a count of passes
+      // or a length no drawing could have would hold the paint for hours.
+      if (erreur == std::errc()) c.poser(forme, valeur_lue(c, Regle_de_lecture::valeur, v));
+      break;
+    }
+  return true;
+}
+
+namespace {
+
 // The style written after an element's block (the whole style in an undo
 // step, the fields the block leaves out in a file), given back to the
 // element that block made. False at "*EOF".
@@ -564,20 +588,7 @@ bool style_sans_perte_du_precedent(Tlecture_ato& l) {
     if (forme == nullptr) continue;
     if (ligne_courante.compare(0, champ.size(), champ) == 0) {
       poser_le_fixe();
-      // One field of the table, as it was.
-      const std::size_t egal = ligne_courante.find('=');
-      if (egal == std::string::npos) continue;
-      const std::string nom = ligne_courante.substr(champ.size(), egal - champ.size());
-      for (const Champ_de_style& c : champs_de_style())
-        if (c.sorte != Sorte_de_champ::texte && nom == c.nom) {
-          std::int64_t v = 0;
-          const char* debut = ligne_courante.data() + egal + 1;
-          const auto [fin, erreur] = std::from_chars(debut, ligne_courante.data() + ligne_courante.size(), v);
-          // Within the bounds the row's own line takes: a count of passes
-          // or a length no drawing could have would hold the paint for hours.
-          if (erreur == std::errc()) c.poser(*forme, valeur_lue(c, Regle_de_lecture::valeur, v));
-          break;
-        }
+      ligne_de_champ_lue(*forme);
       continue;
     }
     if (!entier || tete.lire(*forme)) continue;
@@ -898,11 +909,11 @@ bool Lire_un_pas_d_annulation(const Ttexte_en_morceaux& pas, tcol_plan* plan) {
   return lire_le_texte_d_un_pas(pas.Texte(), plan);
 }
 
-IMPATO Lire_des_elements_ato(const char* octets, std::size_t taille, metalist* conteneur) {
+IMPATO Lire_des_elements_ato(const char* octets, std::size_t taille, metalist* conteneur, bool au_style_fixe) {
   Tlecture_ato l;
   l.conteneur = conteneur;
   if (octets == nullptr || taille == 0 || conteneur == nullptr) return IMPATO_error_in_file;
-  const Lecture_a_outils_gardes outils;
+  const Lecture_a_outils_gardes outils(au_style_fixe);
   const bool avant = lecture_ato_en_cours;
   lecture_ato_en_cours = true;
   IMPATO r = IMPATO_error_in_file;

@@ -218,7 +218,17 @@ bool Lire_un_pas_d_annulation(const Ttexte_en_morceaux& pas, tcol_plan* plan);
 // Element blocks of the native text (no header, no layers) appended to
 // `conteneur`: the binary form carries the kinds without binary records of
 // their own this way.
-IMPATO Lire_des_elements_ato(const char* octets, std::size_t taille, metalist* conteneur);
+// `au_style_fixe`: the elements start from the fixed style (the binary
+// file holding them says it was weighed against it).
+IMPATO Lire_des_elements_ato(const char* octets, std::size_t taille, metalist* conteneur, bool au_style_fixe = false);
+// The lines a binary file carries beside an element's records (the string
+// record whose first line is kEntete_bio_de_l_element, model/propres_bio.h;
+// Windows-1252 bytes), given to the element read just before: its name,
+// the style fields its records leave out, laser stops, cross-fade
+// settings, angle marks, tab angles and deformations. False when the
+// text is another string (left alone).
+class TForme;
+bool Poser_les_propres_lus(TForme& forme, const std::string& octets);
 // The program's clipboard text (size bytes) into target; no "*C" check.
 IMPATO main_lecture_clipboard(const char* texte, std::int32_t taille, tcol_dessin_main* cible);
 

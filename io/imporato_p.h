@@ -51,6 +51,11 @@ struct Tfondu_lu {
   void appliquer(TForme& forme) const;
 };
 
+// A "Champ <field>=<value>" line (kCle_de_champ_sans_perte) into its
+// field of the table, within the field's bounds; false when the current
+// line is none.
+bool ligne_de_champ_lue(tforme_color& forme);
+
 // Path blocks (imporato_rozo.cpp).
 IMPATO lecture_rozo(Tlecture_ato& l);
 IMPATO lecture_line(Tlecture_ato& l);
@@ -60,6 +65,10 @@ class Tforme_dessin;
 void sans_style_de_ligne(Tforme_dessin& f);
 // "Mix{" on the current line; false when nothing was made.
 bool lecture_multiples(Tlecture_ato& l);
+// A line of the path's own keys (angle marks, dimension, tangents...) into
+// a path already made; false when the current line is none of them. The
+// width keys, which a block keeps until its end, are not among them.
+bool cle_propre_du_chemin(Tforme_dessin& f);
 
 // The style's first lines (imporato_styles.cpp), which every element
 // kind's block holds as the style writer (model/style_ato.cpp) wrote them:

@@ -156,12 +156,13 @@ const Tcle_cotation cles_cotation[] = {
     {"cotation dos taquet", [](T_forme_cotation& c) { c.angle_dos_des_taquets = decode_real(); }},
 };
 
-void lecture_des_cotations(T_forme_cotation& c) {
+bool lecture_des_cotations(T_forme_cotation& c) {
   for (const Tcle_cotation& k : cles_cotation)
     if (line_contain(k.cle)) {
       k.effet(c);
-      return;
+      return true;
     }
+  return false;
 }
 
 // The state a fresh rozo or line block starts from.
@@ -212,6 +213,19 @@ std::string nom_de_tete(std::string nom) {
 }
 
 }  // namespace
+
+bool cle_propre_du_chemin(Tforme_dessin& f) {
+  static const std::string_view kLargeurs[] = {"line width", "progressive", kCle_sans_progression, "line went"};
+  for (const Tcle_rozo& k : cles_rozo) {
+    if (!line_contain(k.cle)) continue;
+    for (std::string_view l : kLargeurs)
+      if (k.cle == l) return false;
+    Tattente a;
+    k.effet(f, a);
+    return true;
+  }
+  return lecture_des_cotations(f.cotation);
+}
 
 bool Tfondu_lu::cle() {
   if (line_contain("fondu_enchainer")) enchainer = est_1();

@@ -14,7 +14,10 @@
 #include "foundation/ligne_courante.h"  // decode_name
 #include "foundation/wutil_files.h"  // taille_du_fichier
 #include "io/ouvrir_un_dessin.h"     // kTaille_max_d_un_dessin
+#include "io/imporato.h"           // Poser_les_propres_lus
 #include "model/garde_des_outils.h"  // Garde_des_outils
+#include "model/style_fixe.h"    // kLigne_du_style_fixe, nouveaux_elements_au_style_fixe
+#include "model/wformes.h"       // TForme
 #include "model/col_dessin.h"       // Tinsertions_de_lecture
 #include "model/col_plan.h"         // tcol_plan, TCalque
 #include "model/guides.h"           // Tcollec_guide and its guides
@@ -42,10 +45,17 @@ Lecteur_bio::Fin Lecteur_bio::boucle(TForme* groupe, std::int32_t fermeture) {
     switch (e.tag) {
       case 999: return Fin::fin_du_fichier;
       case 595: {
-        // A string the readers skip, but for a container's own fields.
+        // A string the readers skip, but for a container's own fields, the
+        // fields an element's records leave out, and the file's word on
+        // what its elements start from.
         std::string t;
         if (!decodage_d_une_string(e.valeur, t)) return Fin::coupe;
         if (auto* g = dynamic_cast<tforme_groupe*>(groupe)) poser_les_propres_du_groupe(*g, t);
+        if (auto* f = dynamic_cast<TForme*>(dernier_element_)) {
+          if (Poser_les_propres_lus(*f, t)) break;
+        }
+        if (groupe == nullptr && !dans_un_calque_ && texte_ansi_du_fichier_bio(t) == kLigne_du_style_fixe)
+          nouveaux_elements_au_style_fixe = true;
         break;
       }
       case 596: case 597: case 598: case 600: break;
@@ -97,12 +107,14 @@ Lecteur_bio::Fin Lecteur_bio::boucle(TForme* groupe, std::int32_t fermeture) {
       default:
         if (guide(e) || zoom(e)) break;
         if (est_un_element(e.tag) && e.valeur != 0) {
+          const Element_lu lu(*this);
           if (!lecture_d_un_element(e)) return Fin::coupe;
           break;
         }
         // A style block's first record where an element may start: a point
         // array, which writes its style block and no opening record.
         if (e.tag == kDebut_d_un_bloc_de_style && (dans_un_calque_ || groupe != nullptr)) {
+          const Element_lu lu(*this);
           lecture_d_un_tableau_de_points();
           break;
         }
@@ -261,13 +273,33 @@ bool Lecteur_bio::est_un_element(std::int32_t tag) {
 }
 
 
+Lecteur_bio::Element_lu::Element_lu(Lecteur_bio& l) : l_(l), conteneur_(l.conteneur_) {
+  l_.dernier_element_ = nullptr;
+  compte_ = conteneur_ != nullptr ? conteneur_->count() : 0;
+}
+
+Lecteur_bio::Element_lu::~Element_lu() {
+  // The element the block made is the last of the container it went to
+  // (a layer made for it when there was none); a block that made nothing
+  // leaves none, and the lines beside it go nowhere.
+  metalist* c = conteneur_ != nullptr ? conteneur_ : l_.conteneur_;
+  if (c != nullptr && c->count() > compte_) l_.dernier_element_ = c->at(c->count() - 1);
+}
+
 bool lecture_bio_memoire(const void* data, std::int64_t size, const Tcible_bio& cible) {
   etat_bio_lu = Tetat_bio_lu{};
   if (data == nullptr || cible.plan == nullptr || size < 2) return false;
   const auto* octets = static_cast<const unsigned char*>(data);
   if (octets[0] != 'B' || octets[1] != 'B') return false;
-  // The user's tools as they were, whatever the elements read set.
+  // The user's tools as they were, whatever the elements read set; the
+  // elements start from them until the file says it was weighed against
+  // the fixed style.
   const Garde_des_outils outils;
+  struct Depart_garde {
+    bool avant = nouveaux_elements_au_style_fixe;
+    Depart_garde() { nouveaux_elements_au_style_fixe = false; }
+    ~Depart_garde() { nouveaux_elements_au_style_fixe = avant; }
+  } const depart;
   try {
     // The layers sweep only what this reading appended since their last sweep.
     const Tinsertions_de_lecture insertions;

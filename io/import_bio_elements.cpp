@@ -27,6 +27,7 @@
 #include "model/tformedk.h"           // the parametric figures
 #include "model/wformes2.h"          // the groups, blend and tiling
 #include "model/wformes2_bicubic.h"  // tforme_bicubic
+#include "model/style_fixe.h"         // nouveaux_elements_au_style_fixe
 
 namespace {
 
@@ -86,7 +87,8 @@ bool Lecteur_bio::lecture_d_un_element_en_texte() {
   }
   std::string texte;
   if (!decodage_d_une_string(courant().valeur, texte)) return false;
-  if (Lire_des_elements_ato(texte.data(), texte.size(), conteneur_pret()) != IMPATO_Ok)
+  if (Lire_des_elements_ato(texte.data(), texte.size(), conteneur_pret(), nouveaux_elements_au_style_fixe) !=
+      IMPATO_Ok)
     etat_bio_lu.elements_sautes = true;
   return true;
 }

@@ -78,6 +78,22 @@ class Lecteur_bio {
   bool zoom(const Enregistrement& e);
   static bool est_un_element(std::int32_t tag);
 
+  // While an element block is read: then the element it made, if any,
+  // becomes dernier_element_ (the lines a string record carries beside it
+  // go to it).
+  class Element_lu {
+   public:
+    explicit Element_lu(Lecteur_bio& l);
+    ~Element_lu();
+    Element_lu(const Element_lu&) = delete;
+    Element_lu& operator=(const Element_lu&) = delete;
+
+   private:
+    Lecteur_bio& l_;
+    metalist* conteneur_;
+    std::int32_t compte_ = 0;
+  };
+
   // ---- element readers (import_bio_elements.cpp)
   // The element block opened at position_; false ends the reading. Each
   // leaves position_ on the block's last record.
@@ -129,6 +145,7 @@ class Lecteur_bio {
   int compte_de_607_ = 0;
   bool dans_un_calque_ = false;
   node* courant_ = nullptr;
+  node* dernier_element_ = nullptr;  // the element the last block made
   std::vector<std::unique_ptr<node>> sans_liste_;
 };
 

@@ -35,6 +35,9 @@ void Lecteur_bio::lecture_d_une_forme(TForme& f) {
   std::int32_t arret[2] = {0, 0};
   std::int32_t epaisseur_arret = 0;
   Tvar_nom_qualite* variable = nullptr;
+  // The stop lists of the shadow and the relief begin anew in this block.
+  bool liste_commencee[2] = {false, false};
+  T_index_color* arret_courant = nullptr;
   try {
     for (; dans_les_donnees(); ++position_) {
       const Enregistrement r = courant();
@@ -83,6 +86,21 @@ void Lecteur_bio::lecture_d_une_forme(TForme& f) {
           if (!f.col_degra) f.col_degra = std::make_unique<T_Col_point_couleur>();
           f.col_degra->insert(new T_index_color(arret[0], std::uint32_t(arret[1]), v, true));
           break;
+        // The shadow's and the relief's colour stops: position, colour,
+        // transparency, each list written whole after its switch.
+        case 8190: case 8200: {
+          T_Col_point_couleur*& liste = r.tag == 8190 ? o.col_ombre : rl.col_relief;
+          if (!liste_commencee[r.tag == 8190 ? 0 : 1]) {
+            delete liste;
+            liste = new T_Col_point_couleur;
+            liste_commencee[r.tag == 8190 ? 0 : 1] = true;
+          }
+          arret_courant = new T_index_color(v, 0, 0, true);
+          liste->insert(arret_courant);
+          break;
+        }
+        case 8191: case 8201: if (arret_courant) arret_courant->color = c; break;
+        case 8192: case 8202: if (arret_courant) arret_courant->transparent = v; break;
         case 901: epaisseur_arret = coordonnee_lue(v); break;
         case 902:
           if (!f.plein_et_delier) f.plein_et_delier = std::make_unique<T_Col_ligne_epaisseur>();

@@ -11,6 +11,8 @@
 #include "model/col_rules.h"         // Tcol_rules
 #include "model/guides.h"            // Tcollec_guide and its guides
 #include "model/metalist_vide.h"     // Metalist_vide
+#include "model/propres_bio.h"       // Ecrire_l_element_bio
+#include "model/style_fixe.h"        // kLigne_du_style_fixe
 
 namespace {
 
@@ -95,6 +97,8 @@ void tcol_plan::Export_binaire(Metalist_vide* t, const TArguments_export_ato& a,
   t->Export_ato_binaire_integer(597, 1440);
   t->Export_ato_binaire_integer(596, 4146);
   t->Export_ato_binaire_string(595, std::string("Schéma:") + kAdresse_du_produit);
+  // What the elements leave out was weighed against the fixed style.
+  t->Export_ato_binaire_string(595, kLigne_du_style_fixe);
   t->Export_ato_binaire_integer(10000, mille(a.zoom));
   t->Export_ato_binaire_integer(10001, a.largeur_page);
   t->Export_ato_binaire_integer(10002, a.hauteur_page);
@@ -126,7 +130,7 @@ void tcol_plan::Export_binaire(Metalist_vide* t, const TArguments_export_ato& a,
     for (std::int32_t k = 0; k < c->count(); ++k)
       if (node* e = c->at(k)) {
         try {
-          e->Export_ato_binaire(t);
+          Ecrire_l_element_bio(e, t);
         } catch (...) {
           erreur = true;
         }

@@ -26,13 +26,9 @@ COLORREF couleur_de_bordure_lue = 0xFFFFFF;
 bool ecriture_sans_perte = false;
 thread_local bool nouveaux_elements_au_style_fixe = false;
 
-namespace {
-
-std::string ligne_de_champ(const Champ_de_style& c, const tforme_color& f) {
+std::string Ligne_de_champ(const Champ_de_style& c, const tforme_color& f) {
   return std::string(kCle_de_champ_sans_perte) + c.nom + "=" + std::to_string(c.lire(f));
 }
-
-}  // namespace
 
 namespace {
 
@@ -89,7 +85,7 @@ void Ecrire_le_style_sans_perte(TStream* stream, tforme_color& style) {
   const tforme_color& fixe = style_fixe();
   for (const Champ_de_style& c : champs_de_style())
     if (c.sorte != Sorte_de_champ::texte && c.lire(style) != c.lire(fixe))
-      Ecrire_ligne_ansi(stream, ligne_de_champ(c, style));
+      Ecrire_ligne_ansi(stream, Ligne_de_champ(c, style));
   Ecrire_ligne_ansi(stream, kFin_du_style_sans_perte);
 }
 
@@ -163,7 +159,7 @@ void Ecrire_les_champs_manquants(TStream* stream, tforme_color& style) {
     if (c.lire(style) == c.lire(neuf)) continue;
     if (!ouvert) Ecrire_ligne_ansi(stream, kChamps_du_style);
     ouvert = true;
-    Ecrire_ligne_ansi(stream, ligne_de_champ(c, style));
+    Ecrire_ligne_ansi(stream, Ligne_de_champ(c, style));
   }
   if (ouvert) Ecrire_ligne_ansi(stream, kFin_des_champs_du_style);
 }

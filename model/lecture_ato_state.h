@@ -3,6 +3,8 @@
 // the border colour of the last drawing read, and the writers' switch of
 // the undo steps.
 
+#include <string>
+
 #include "platform/base/types.h"  // COLORREF
 
 // Set from the header key "*Black-White" (true when its value is 0).
@@ -65,5 +67,8 @@ inline constexpr const char* kFin_des_champs_du_style = "}Champs du style";
 class TStream;
 class tforme_color;
 class node;
+struct Champ_de_style;
+// One field's line: kCle_de_champ_sans_perte "<field>=<value>".
+std::string Ligne_de_champ(const Champ_de_style& c, const tforme_color& f);
 void Ecrire_le_style_sans_perte(TStream* stream, tforme_color& style);
 void Ecrire_l_element_ato(node* element, TStream* stream, bool& erreur, HWND fenetre);

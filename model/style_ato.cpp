@@ -143,27 +143,9 @@ void tforme_color::Export_ato_Color(TStream* s) {
   bool unused_flag = false;
   Trectangle::Export_ato(s, unused_flag, nullptr);
   lignes_des_champs(s, *this, Bloc_de_style::tete, kTete_ato_avant_les_marqueurs);
-  if (liste_marqueur) {
-    for (std::int32_t i = 0; i < liste_marqueur->count(); ++i) {
-      auto* m = dynamic_cast<TStyle_marqueur*>(liste_marqueur->at(i));
-      if (m == nullptr) continue;
-      ligne(s, "#longeur_vecteur=" + num(m->longeur_vecteur));
-      ligne(s, "#couleur_vecteur=" + num32(m->couleur_vecteur));
-      ligne(s, "#fermer_le_triangle=" + num(m->Case_fermer_le_triangle));
-      ligne(s, "#switch_marqueur=" + num(m->switch_marqueur));
-    }
-  }
+  Export_ato_marqueurs(s);
   lignes_des_champs(s, *this, Bloc_de_style::tete, kTete_ato_apres_les_marqueurs);
-
-  const Trec_hachure& h = rec_hachure;
-  if (h.activer_uno != 0) {
-    ligne(s, "Hatching on {");
-    lignes_des_champs(s, *this, Bloc_de_style::hachure, kToutes);
-    ligne(s, "}");
-  } else {
-    ligne(s, "Hatching off");
-  }
-
+  Export_ato_hachure(s);
   Export_ato_degrader(s);
   Export_ato_relief(s);
   Export_ato_rayon(s);
@@ -180,6 +162,28 @@ void tforme_color::Export_ato_Color(TStream* s) {
 }
 
 // ---- the effect sub-blocks ---------------------------------------------------------------
+
+void tforme_color::Export_ato_marqueurs(TStream* s) {
+  if (!liste_marqueur) return;
+  for (std::int32_t i = 0; i < liste_marqueur->count(); ++i) {
+    auto* m = dynamic_cast<TStyle_marqueur*>(liste_marqueur->at(i));
+    if (m == nullptr) continue;
+    ligne(s, "#longeur_vecteur=" + num(m->longeur_vecteur));
+    ligne(s, "#couleur_vecteur=" + num32(m->couleur_vecteur));
+    ligne(s, "#fermer_le_triangle=" + num(m->Case_fermer_le_triangle));
+    ligne(s, "#switch_marqueur=" + num(m->switch_marqueur));
+  }
+}
+
+void tforme_color::Export_ato_hachure(TStream* s) {
+  if (rec_hachure.activer_uno == 0) {
+    ligne(s, "Hatching off");
+    return;
+  }
+  ligne(s, "Hatching on {");
+  lignes_des_champs(s, *this, Bloc_de_style::hachure, kToutes);
+  ligne(s, "}");
+}
 
 void tforme_color::Export_ato_degrader(TStream* s) {
   static const char* const kinds[] = {"none", "parallele", "two_plot", "circle", "square", "circle_strobo",
@@ -291,6 +295,10 @@ void tforme_color::Export_ato_border(TStream* s) {
 
 void tforme_color::Export_ato_cocarde(TStream* s) {
   lignes_des_champs(s, *this, Bloc_de_style::tete, kTete_ato_laser);
+  Export_ato_arrets_laser(s);
+}
+
+void tforme_color::Export_ato_arrets_laser(TStream* s) {
   if (!cocarde_liste) return;
   for (std::int32_t i = 0; i < cocarde_liste->Count(); ++i)
     if (const T_index_color* st = cocarde_liste->stop(i)) {

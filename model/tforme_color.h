@@ -249,6 +249,12 @@ class tforme_color : public Trectangle {
   void Export_ato_lumiere(TStream* stream);
   void Export_ato_border(TStream* stream);
   void Export_ato_cocarde(TStream* stream);
+  // The markers' "#" lines, and the hatching block ("Hatching off" when off).
+  void Export_ato_marqueurs(TStream* stream);
+  void Export_ato_hachure(TStream* stream);
+  // The laser stops alone ("Laser step", "Laser transparency", "Laser
+  // color" for each), as Export_ato_cocarde writes them after the laser.
+  void Export_ato_arrets_laser(TStream* stream);
   void Export_ato_texture(TStream* stream);
   void Export_ato_variable(TStream* stream);
   void Export_ato_line_gradiant(TStream* stream);

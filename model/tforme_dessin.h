@@ -392,6 +392,11 @@ class Tforme_dessin : public Tforme_dessin_base {
   bool Export_ato_binaire_ligne(node* target);
   // The dimension keys, when a dimension end is set.
   void Export_ato_cotation(TStream* stream);
+  // The angle marks' lines ("quotation angulary state=1" and the marks'
+  // settings, or "state=0" without them).
+  void Export_ato_angles(TStream* stream);
+  // The two tab angles of a dimension with tabs, as reals.
+  void Export_ato_taquets(TStream* stream);
   // Some node has a relational name.
   bool un_nom_aux_points_de_controles() const;
   // Some effect asks for the full element block.

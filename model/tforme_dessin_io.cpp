@@ -33,6 +33,11 @@ std::string c_str(const char* text, std::size_t size) { return std::string(text,
 
 bool dimension(const T_forme_cotation& c) { return c.debut != 0 || c.fin != 0; }
 
+std::string reel(double v) {
+  char buffer[64];
+  return std::string(Real_to_pchar_format(v, buffer, 5, 5));
+}
+
 }  // namespace
 
 bool Tforme_dessin::un_nom_aux_points_de_controles() const {
@@ -61,10 +66,6 @@ void Tforme_dessin::Export_ato_cotation(TStream* s) {
   if (!dimension(cotation)) return;
   const T_forme_cotation& c = cotation;
   auto cle = [s](std::int32_t id, const std::string& valeur) { ligne(s, lecture_res_string(id) + valeur); };
-  auto reel = [](double v) {
-    char buffer[64];
-    return std::string(Real_to_pchar_format(v, buffer, 5, 5));
-  };
   cle(389, n(c.debut));
   cle(390, n(c.fin));
   cle(391, b(c.bool_check_inverse));
@@ -73,10 +74,7 @@ void Tforme_dessin::Export_ato_cotation(TStream* s) {
   cle(587, b(c.bool_check_incurver));
   cle(394, b(c.bool_check_multiligne));
   cle(395, b(c.bool_check_Taquet));
-  if (c.bool_check_Taquet) {
-    ligne(s, "cotation uno taquet=" + reel(c.angle_un_des_taquets));
-    ligne(s, "cotation dos taquet=" + reel(c.angle_dos_des_taquets));
-  }
+  Export_ato_taquets(s);
   cle(396, b(c.bool_check_cote));
   cle(882, b(c.bool_check_opaque));
   cle(1020, b(c.bool_utiliser_les_caractere_baton));
@@ -112,6 +110,30 @@ void Tforme_dessin::Export_ato_cotation(TStream* s) {
   ligne(s, "cotation_colorier=" + b(c.rec_tolerance.check_colorier_le_cadre));
   ligne(s, "tolerance_libeler_plus=\"" + c_str(c.rec_tolerance.plus, sizeof c.rec_tolerance.plus) + "\"");
   ligne(s, "tolerance_libeler_moins=\"" + c_str(c.rec_tolerance.moins, sizeof c.rec_tolerance.moins) + "\"");
+}
+
+void Tforme_dessin::Export_ato_taquets(TStream* s) {
+  const T_forme_cotation& c = cotation;
+  if (!dimension(c) || !c.bool_check_Taquet) return;
+  ligne(s, "cotation uno taquet=" + reel(c.angle_un_des_taquets));
+  ligne(s, "cotation dos taquet=" + reel(c.angle_dos_des_taquets));
+}
+
+void Tforme_dessin::Export_ato_angles(TStream* s) {
+  if (!bool_indiquer_les_angles) {
+    ligne(s, "quotation angulary state=0");
+    return;
+  }
+  const T_forme_angle_cotation& a = angle_cotation;
+  ligne(s, "quotation angulary state=1");
+  ligne(s, "quotation angulary color=" + n(a.couleur_cotation));
+  ligne(s, "quotation text color=" + n(a.couleur_des_textes_de_cotation));
+  if (a.degre || a.grade || a.radian)
+    ligne(s, std::string("quotation angulary unit=") + (a.degre ? "1" : a.grade ? "2" : "3"));
+  ligne(s, "quotation angulary length=" + n(a.distance));
+  ligne(s, "quotation angulary angulary=" + n(a.angle_des_fleches));
+  ligne(s, "quotation angulary font name=\"" + c_str(a.logfont.lfFaceName, sizeof a.logfont.lfFaceName) + "\"");
+  ligne(s, "quotation angulary sizefont=" + n(a.logfont.lfHeight));
 }
 
 Tforme_dessin::Forme_texte Tforme_dessin::forme_texte() {
@@ -183,21 +205,7 @@ void Tforme_dessin::Export_ato(TStream* s, bool& flag, HWND window) {
       Export_ato_Color(s);
       tangentes();
       Export_ato_cotation(s);
-      if (bool_indiquer_les_angles) {
-        const T_forme_angle_cotation& a = angle_cotation;
-        ligne(s, "quotation angulary state=1");
-        ligne(s, "quotation angulary color=" + n(a.couleur_cotation));
-        ligne(s, "quotation text color=" + n(a.couleur_des_textes_de_cotation));
-        if (a.degre || a.grade || a.radian)
-          ligne(s, std::string("quotation angulary unit=") + (a.degre ? "1" : a.grade ? "2" : "3"));
-        ligne(s, "quotation angulary length=" + n(a.distance));
-        ligne(s, "quotation angulary angulary=" + n(a.angle_des_fleches));
-        ligne(s, "quotation angulary font name=\"" + c_str(a.logfont.lfFaceName, sizeof a.logfont.lfFaceName) +
-                     "\"");
-        ligne(s, "quotation angulary sizefont=" + n(a.logfont.lfHeight));
-      } else {
-        ligne(s, "quotation angulary state=0");
-      }
+      Export_ato_angles(s);
       if (attrib_murette != 0) ligne(s, "murette=" + n(attrib_murette));
       ligne(s, "extra=" + n(Normal_extra_style_ligne));
       ligne(s, "progressive=" + b(definitif_progressive));

@@ -18,6 +18,7 @@
 #include "model/deformations.h"        // node_tree_objet
 #include "model/wformes2.h"
 #include "model/lecture_ato_state.h"  // Ecrire_l_element_ato
+#include "model/propres_bio.h"        // Ecrire_l_element_bio
 #include "platform/vcl/classes.h"      // TStrings
 #include "platform/vcl/streams.h"      // TStream
 #include "model/view_mapping.h"         // Quel_est_cette_surface, Quel_est_cette_distance
@@ -113,7 +114,7 @@ void tforme_groupe::Export_ato_binaire_cadre(node* out) {
                                          : std::int64_t(transparent));
     out->Export_ato_binaire_string(595, propres);
   }
-  pour_chaque(*this, [out](TForme& m) { m.Export_ato_binaire(out); });
+  pour_chaque(*this, [out](TForme& m) { Ecrire_l_element_bio(&m, out); });
 }
 
 void tforme_groupe::Export_ato_binaire(node* out) {

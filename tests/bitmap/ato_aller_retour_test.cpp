@@ -31,56 +31,6 @@
 
 namespace {
 
-// Every field of the style the text form carries, away from its default,
-// every effect on, every list filled.
-void tout_hors_defaut(tforme_color& f, std::int32_t graine) {
-  std::int64_t k = graine;
-  for (const Champ_de_style& c : champs_de_style()) {
-    if (c.ato.forme == Forme_ato::aucune) continue;
-    ++k;
-    switch (c.sorte) {
-      case Sorte_de_champ::texte:
-        if (std::string(c.nom) == "name") c.poser_texte(f, "Nom " + std::to_string(k));
-        break;
-      case Sorte_de_champ::drapeau: c.poser(f, c.lire(f) != 0 ? 0 : -1); break;
-      case Sorte_de_champ::couleur: c.poser(f, 0x030201 * (k % 60 + 1)); break;
-      case Sorte_de_champ::entier: c.poser(f, 100 + 3 * k); break;
-    }
-  }
-  f.degrader.degrader = degra_circulaire;
-  f.rec_gradian.activer = -1;
-  f.rec_motif_plume.activer = true;
-  f.rec_ombre.activer = -1;
-  f.rec_mirroir.activer = -1;
-  f.rec_relief.activer = -1;
-  f.rec_rayon.activer = -1;
-  f.rec_point_de_fuite.activer = -1;
-  f.rec_lumiere.activer = -1;
-  f.rec_hachure.activer_uno = -1;
-  f.rec_outline.activer = -1;
-  f.rec_relief.check_multiple_color_relief = -1;
-  f.rec_ombre.Check_color_multiple = -1;
-  f.avec_bordure = true;
-  f.col_degra = std::make_unique<T_Col_point_couleur>();
-  f.col_degra->insert(new T_index_color(0, 0x0000FF, 40, true));
-  f.col_degra->insert(new T_index_color(400, 0x00FF00, 90, true));
-  f.col_degra->insert(new T_index_color(1000, 0xFF0000, 200, true));
-  delete f.rec_relief.col_relief;
-  f.rec_relief.col_relief = new T_Col_point_couleur;
-  f.rec_relief.col_relief->insert(new T_index_color(0, 0x102030, true));
-  f.rec_relief.col_relief->insert(new T_index_color(1000, 0x302010, true));
-  delete f.rec_ombre.col_ombre;
-  f.rec_ombre.col_ombre = new T_Col_point_couleur;
-  f.rec_ombre.col_ombre->insert(new T_index_color(0, 0x405060, true));
-  f.rec_ombre.col_ombre->insert(new T_index_color(1000, 0x605040, true));
-  f.cocarde_liste = std::make_unique<T_Col_point_couleur>();
-  f.cocarde_liste->insert(new T_index_color(300, 0x00AA00, 70, true));
-  f.liste_marqueur = std::make_unique<metalist>();
-  f.liste_marqueur->insert(new TStyle_marqueur(0, 0xFF, 120, 1, 3));
-  if (!f.ses_variables) f.ses_variables = std::make_unique<metalist>();
-  f.ses_variables->insert(new Tvar_nom_qualite_numeric("Prix", "12", 0x123456, ""));
-}
-
 // The lines of `b` that differ from `a`, "-" for a's, "+" for b's; empty
 // when they are the same bytes.
 std::string difference(const std::string& a, const std::string& b) {
@@ -240,7 +190,7 @@ TEST_F(AllerRetour, EveryKindWithEveryStyleFieldAwayFromItsDefault) {
     if (!porte_tout_le_style(cas.nom)) continue;
     SCOPED_TRACE(cas.nom);
     std::unique_ptr<TForme> original(cas.faire());
-    tout_hors_defaut(*original, graine += 100);
+    elements::tout_hors_defaut(*original, graine += 100);
     // A path whose widths differ is progressive once read.
     if (auto* f = dynamic_cast<Tforme_dessin*>(original.get())) f->definitif_progressive = true;
     original->deforme->insert(new rotation(original.get(), 100, 200, 0.5, TRect{0, 0, 500, 500}));
@@ -360,7 +310,7 @@ TEST_F(AllerRetour, AnUndoStepKeepsTheStyleOfTheKindsWhoseBlockLeavesItOut) {
       delete original;
       continue;
     }
-    tout_hors_defaut(*original, graine += 100);
+    elements::tout_hors_defaut(*original, graine += 100);
     TMemoryStream ecrit;
     original->Export_ato_Color(&ecrit);
     tcol_plan plan;

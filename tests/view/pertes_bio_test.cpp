@@ -33,7 +33,8 @@
 #include "model/tformedk.h"
 #include "foundation/trec_pref.h"
 #include "view/disque_window_etage.h"
-#include "view/disque_window_ouvrir.h"  // Rouvrir_le_dessin_maintenu
+#include "view/disque_window_ouvrir.h"  // Rouvrir_le_dessin_maintenu, Lecture_du_fichier
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -46,25 +47,9 @@ struct Tpertes {
   bool au_moins = false;
 };
 const std::map<std::string, Tpertes>& pertes_attendues() {
-  static const std::map<std::string, Tpertes> p = {
-      {"chemin de tous les noeuds",
-       {{"Laser color", "Laser step", "Laser transparency", "fondu_au_clair", "fondu_courbe", "fondu_enchainer",
-         "fondu_etape", "fondu_hls", "fondu_intervalle", "fondu_inverser"}}},
-      {"chemin cote",
-       {{"cotation uno taquet", "indicate angle", "quotation angulary angulary", "quotation angulary color",
-         "quotation angulary font name", "quotation angulary length", "quotation angulary sizefont",
-         "quotation angulary state", "quotation angulary unit", "quotation text color"}}},
-      {"patch", {{"name"}}},
-      // The style fields a kind's text block leaves out are named from the
-      // table of style fields ("line color", "transparency"...). Groups,
-      // blends and tilings keep their name, fold, pen, fill and
-      // transparency in a string record of their own.
-      {"ligne de texte", {{"pencil", "line color", "name"}}},
-      {"image", {{"name"}}},
-      {"trame", {{"pinceau", "line color"}}},
-      {"trame nommee", {{"pinceau", "line color", "name", "transparency"}}},
-      {"chemin deforme", {{"Deform Rotation", "Angle"}, true}},
-  };
+  // Every kind as built keeps every field: the fields its records leave
+  // out travel beside them (model/propres_bio.h).
+  static const std::map<std::string, Tpertes> p = {};
   return p;
 }
 
@@ -251,6 +236,56 @@ TEST_F(PertesBio, KeptAndRevertCopiesGiveBackEveryKind) {
 
 namespace {
 
+// An element of the kind with every style field its text form carries set
+// away from its default, and a deformation.
+TForme* avec_tout_le_style(const elements::Tcas& cas, std::int32_t graine) {
+  TForme* f = cas.faire();
+  elements::tout_hors_defaut(*f, graine);
+  f->deforme->insert(new rotation(f, 100, 200, 0.5, TRect{0, 0, 500, 500}));
+  f->calcul();
+  return f;
+}
+
+// Every kind, as built and with every style field set, saved and opened
+// through the window's own routes: ".ato", ".bio", ".ato" gives the text
+// the first ".ato" gave, and so does a ".bio" saved as ".ato", opened and
+// saved as ".bio" again; a ".bio" save has nothing to warn of.
+TEST_F(PertesBio, EveryFieldSurvivesBothFormsThroughSaveAndOpen) {
+  const test_support::TempFolder dossier("pertes-bio");
+  // Pictures in their lossless form: JPEG data decoded and encoded again
+  // is other bytes.
+  trec_pref.bool_enregistrer_les_images_en_jpeg = 0;
+  auto enregistrer_puis_ouvrir = [&](const char* nom) {
+    const std::string chemin = dossier / nom;
+    ASSERT_TRUE(fenetre->Sauvegarder_en_ATO(platform::to_windows_path(chemin), false, false, false, false)) << nom;
+    plan().calque(0)->DeleteAll();
+    ASSERT_TRUE(Lecture_du_fichier(*fenetre, chemin, Tsans_ajouter_aux_xfile, false)) << nom;
+  };
+  std::int32_t graine = 0;
+  for (const bool tout_le_style : {false, true})
+    for (const elements::Tcas& cas : elements::toutes_les_sortes_et_variantes()) {
+      SCOPED_TRACE(std::string(cas.nom) + (tout_le_style ? " (tout le style)" : ""));
+      plan().list_calque->Clear();
+      plan().list_calque->Add(new TCalque("Calque"));
+      plan().calque(0)->metalist::insert(tout_le_style ? avec_tout_le_style(cas, graine += 100) : cas.faire());
+      auto texte = [&] { return cas.cadre_instable ? elements::sans_cadre(calques(ato())) : calques(ato()); };
+      enregistrer_puis_ouvrir("a.ato");
+      const std::string premier = texte();
+      const std::vector<Tperte_bio> pertes = Ce_que_la_forme_binaire_ne_garde_pas(plan());
+      // Still lost: a patch's light. The save's warning names it.
+      if (tout_le_style && std::string(cas.nom) == "patch") {
+        EXPECT_NE(Message_des_pertes_bio(pertes).find("- carreau bicubique : lumi\xC3\xA8re"), std::string::npos);
+        continue;
+      }
+      EXPECT_TRUE(pertes.empty()) << (pertes.empty() ? "" : Message_des_pertes_bio(pertes));
+      enregistrer_puis_ouvrir("b.bio");
+      EXPECT_EQ(texte(), premier) << ".ato, .bio";
+      enregistrer_puis_ouvrir("c.ato");
+      enregistrer_puis_ouvrir("d.bio");
+      EXPECT_EQ(texte(), premier) << ".bio, .ato, .bio";
+    }
+}
+
 // A text file holding an undo history: the reader takes each step while it
 // is still filling the drawing, from the elements it has just read; that
 // step is the one written, byte for byte, and reads back whole.
@@ -415,7 +450,9 @@ TEST_F(PertesBio, ParametricPenColourAndNameReadBack) {
   EXPECT_EQ(f->nom_de_la_forme(), "Noyau");
   EXPECT_EQ(document::bloc(f), document::bloc(n));
 
-  const std::string ancien = sans_les_enregistrements(document::contenu(bio), 2010, 2011);
+  // (Nor the string records beside the elements, which carry the pen too.)
+  const std::string ancien =
+      sans_les_enregistrements(sans_les_enregistrements(document::contenu(bio), 2010, 2011), 595, 595);
   tcol_plan lu_ancien;
   ASSERT_TRUE(lecture_et_decodage_bio_memoire(ancien.data(), std::int64_t(ancien.size()), &lu_ancien));
   auto* a = dynamic_cast<tformedk_nucleaire*>(lu_ancien.calque(0)->at(0));
