@@ -514,8 +514,9 @@ void init_profile_string(std::vector<std::string>* liste) {
   enregistrement_de_l_extension();
   lecture_des_preferences();
   lecture_de_la_grille();
-  // No menu exists yet: the entries are listed in the File menu by the main
-  // frame once it is built (Lecture_section_Program again).
+  // No menu exists yet: the entries only go to the caller's list. The File
+  // menu's recent drawings are the ones the program keeps itself (section
+  // "xfile"), with the same ids 601 to 610.
   Lecture_section_Program(liste);
   Lecture_section_Config_page();
   Lecture_section_Epaisseur_ligne();

@@ -18,6 +18,7 @@
 
 #include "foundation/uregedit.h"   // section "xfile"
 #include "platform/win/menus.h"
+#include "foundation/wutil_menu.h"  // Appendmenu: menu items as pictures on large screens
 
 namespace {
 
@@ -790,7 +791,9 @@ HMENU Construire_le_menu_principal() {
       } else {
         std::string texte = e.libelle;
         if (e.touche[0] != 0) texte += std::string("\t") + e.touche;
-        AppendMenuA(cible, MF_STRING, UINT_PTR(e.id), texte.c_str());
+        // Through the menu wrapper: with the large-screen preference on, the
+        // item is a picture of its text and shortcut.
+        wutil::Appendmenu(cible, MF_STRING, UINT_PTR(e.id), texte.c_str());
       }
     }
     AppendMenuA(barre, MF_POPUP, UINT_PTR(popup), kTitres[m]);
@@ -810,7 +813,7 @@ void Remplir_les_fichiers_recents(HMENU sous_menu) {
     // "&1 name": the rank is the item's key; "&" in a name is shown as it is.
     std::string texte = "&" + std::to_string(i % 10) + " ";
     for (const char* c = chemin; *c != 0; ++c) texte += *c == '&' ? std::string("&&") : std::string(1, *c);
-    AppendMenuA(sous_menu, MF_STRING, UINT_PTR(600 + i), texte.c_str());
+    wutil::Appendmenu(sous_menu, MF_STRING, UINT_PTR(600 + i), texte.c_str());
     ++listes;
   }
   if (listes == 0) AppendMenuA(sous_menu, MF_STRING | MF_GRAYED, 0, "(vide)");

@@ -53,7 +53,7 @@
 #include "model/o_tabpt.h"                // o_tabpt
 #include "model/origine_pixel.h"          // origine_pixel_de_la_vue
 #include "model/rendu_state.h"            // origine_du_rendu_ecran
-#include "model/tforme_color.h"           // attributs_suivent_la_selection
+#include "model/sans_attributs.h"         // Sans_attributs
 #include "model/tforme_dessin.h"          // Tforme_dessin
 #include "model/tforme_textes.h"          // tforme_text, tforme_ligne, TForme_bloc_de_true_type
 #include "platform/gdi/gdi.h"             // device contexts
@@ -122,12 +122,7 @@ void retirer_le_pochoir(TCalque& c, TForme* pochoir, TForme* image) {
 }
 
 // The hit tests of the pixel loops never make an element's attributes
-// current (they also run on band workers).
-struct Sans_attributs {
-  bool avant = attributs_suivent_la_selection;
-  Sans_attributs() { attributs_suivent_la_selection = false; }
-  ~Sans_attributs() { attributs_suivent_la_selection = avant; }
-};
+// current (they also run on band workers): they run under Sans_attributs.
 
 // Black stays black while a stencil is painted: the inverted display
 // paints black shapes white.

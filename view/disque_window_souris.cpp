@@ -2,6 +2,7 @@
 // click modes in their order, then the tool owner with the event record.
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "model/col_plan.h"             // tcol_plan
+#include "model/sans_attributs.h"        // Sans_attributs
 #include "view/information_de_la_selection.h"  // the information dialog follows the mouse
 #include "platform/win/win.h"           // SetCapture, ReleaseCapture, PostMessageA
 #include "framework/wmain_services.h"            // MainWindow_selection_changer
@@ -106,6 +107,9 @@ void TDisque_window_base::WMMousemove(TMessage& msg) {
     return;
   }
   if (marqueur_ascenseur == kMarqueurAscenseur) return;
+  // The tools' hit tests under a moving mouse only look: an element under
+  // the pointer never makes its attributes current.
+  Sans_attributs sans;
   try {
     std::int32_t row = 0;
     for (auto mode : kModesDuDeplacement) {

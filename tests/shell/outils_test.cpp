@@ -19,6 +19,8 @@
 #include "model/tforme_textes.h"           // tforme_text, TForme_bloc_de_true_type
 #include "model/wformes2.h"                // tforme_groupe, tforme_symetrie_horizontale, tforme_Interpolation
 #include "view/panneaux_state.h"           // invalider_les_panneaux_du_survol
+#include "framework/brosses_courantes.h"   // brosse_courante
+#include "model/tforme_color.h"             // attributs_suivent_la_selection
 #include "view/outil_rectangle.h"
 #include "view/outils_fixture.h"
 
@@ -405,6 +407,31 @@ TEST_F(OutilBase, CtrlHoverPickRepaintsThePanels) {
   invalider_les_panneaux_du_survol = avant;
   trec_pref.bool_utiliser_la_touche_majuscule_pendant_le_deplacement_de_la_souris = preference;
   EXPECT_EQ(appels, (std::vector<bool>{false, true}));
+}
+
+// A hover pick through the mouse-move handler selects the element under
+// the pointer but leaves the current drawing attributes alone; the switch
+// that lets a hit element make its attributes current is back afterwards.
+TEST_F(OutilBase, HoverPickKeepsTheCurrentAttributes) {
+  choisir<Toutil_rectangle>();
+  const bool preference = trec_pref.bool_utiliser_la_touche_majuscule_pendant_le_deplacement_de_la_souris;
+  trec_pref.bool_utiliser_la_touche_majuscule_pendant_le_deplacement_de_la_souris = -1;
+  trec_pref.Point_Control_Magnetique = -1;  // the tools look under the pointer
+  const std::uint32_t brosse = brosse_courante.lbColor;
+  brosse_courante.lbColor = RGB(1, 2, 3);
+  TCalque* c = calque();
+  c->FreeAll();
+  c->vide_selection();
+  c->metalist::insert(document::carre(0, 0, 1500, RGB(200, 10, 10)));
+  maintenir(VK_CONTROL);
+  souris(&TDisque_window_base::WMMousemove, 46, 46, vue::kCtrl);  // (690, 690) twips, inside
+  lacher(VK_CONTROL);
+  EXPECT_EQ(c->count_sel(), 1) << "the hovered square is picked";
+  EXPECT_EQ(brosse_courante.lbColor, RGB(1, 2, 3));
+  EXPECT_TRUE(attributs_suivent_la_selection);
+  brosse_courante.lbColor = brosse;
+  trec_pref.Point_Control_Magnetique = 0;
+  trec_pref.bool_utiliser_la_touche_majuscule_pendant_le_deplacement_de_la_souris = preference;
 }
 
 // The marker's cursor jump: within the approach distance the cursor goes

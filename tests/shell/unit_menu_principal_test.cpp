@@ -20,6 +20,7 @@
 #include "platform/vcl/contnrs.h"     // TObjectList
 #include "view/unit_menu.h"
 #include "shell/unit_menu_principal.h"
+#include "foundation/trec_pref.h"  // the large-screen preference
 #include "shell_fixture.h"
 #include "model/calque.h"   // TCalque
 #include "model/col_plan.h"  // tcol_plan
@@ -42,6 +43,30 @@ TEST_F(MenuPrincipal, EveryIdOfTheTableAndTheRecentFilesIsHandled) {
   for (std::int32_t id = 601; id <= 610; ++id) EXPECT_TRUE(TDisque_window::Est_une_commande_geree(id)) << id;
   // Ids nobody handles stay out: an accepted unknown id would make the walk above meaningless.
   for (std::int32_t id : {0, 1, 1215, 1216, 65535}) EXPECT_FALSE(TDisque_window::Est_une_commande_geree(id)) << id;
+  platform::reset_window_manager();
+}
+
+// The large-screen preference turns the main menu's text items into
+// pictures of their text; off, the items keep their texts.
+TEST_F(MenuPrincipal, TheLargeScreenPreferenceMakesTheMenuItemsPictures) {
+  demarrer();
+  const LongBool avant = trec_pref.bool_check_afficher_les_pictogrammes_pour_la_4k;
+  for (const bool grand : {false, true}) {
+    trec_pref.bool_check_afficher_les_pictogrammes_pour_la_4k = grand ? -1 : 0;
+    HMENU barre = Construire_le_menu_principal();
+    HMENU fichier = GetSubMenu(barre, TMP_Fichier);
+    ASSERT_NE(fichier, nullptr);
+    std::int32_t textes = 0, images = 0;
+    for (int i = 0; i < GetMenuItemCount(fichier); ++i) {
+      const UINT etat = GetMenuState(fichier, UINT(i), MF_BYPOSITION);
+      if (etat & (MF_SEPARATOR | MF_POPUP)) continue;
+      ++((etat & MF_BITMAP) != 0 ? images : textes);
+    }
+    EXPECT_GT(grand ? images : textes, 5) << grand;
+    EXPECT_EQ(grand ? textes : images, 0) << grand;
+    DestroyMenu(barre);
+  }
+  trec_pref.bool_check_afficher_les_pictogrammes_pour_la_4k = avant;
   platform::reset_window_manager();
 }
 
