@@ -153,7 +153,9 @@ bool Open_fichier_avec_extension(HWND owner, const std::string& extension, const
   TProgramme_associe p{classe.empty() ? extension : nom_de_la_classe(classe), ""};
   if (!classe.empty()) {
     p.commande = commande_de_la_classe(classe);
-    if (!p.commande.empty() && p.commande.find(".exe") == std::string::npos) return false;
+    if (!p.commande.empty() && p.commande.find(".exe") == std::string::npos &&
+        p.commande.find(".EXE") == std::string::npos)
+      return false;
   }
   if (MessageBox_printf(owner, kOuvrirAvecLeLogiciel, MB_YESNO | MB_ICONQUESTION, p.nom.c_str()) != IDYES)
     return false;
@@ -174,7 +176,7 @@ void open_processing_auto_cle(std::string& dossier) {
 
 void lunch_processing_auto_cle(HWND owner, const std::string& fichier) {
   std::string c = valeur_classe("pde_auto_file\\shell\\open\\command");
-  const std::string::size_type marque = c.find("%1");
+  const std::string::size_type marque = c.find('%');
   if (marque != std::string::npos) c = c.substr(0, marque);
   std::string sans;
   for (char ch : c)
