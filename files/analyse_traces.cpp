@@ -8,7 +8,6 @@
 
 #include "files/d_tracelog.h"               // the reading rules
 #include "files/images_a_revoir.h"          // Charger_une_image
-#include "files/preview_miniature.h"        // Rendre_le_dessin
 #include "files/visualisation_traces.h"     // Tvisualisation_Window
 #include "foundation/trace_log.h"           // the log folder
 #include "foundation/trec_pref.h"
@@ -21,6 +20,7 @@
 #include "framework/associations.h"         // Ouvrir_avec_de_multiple_programme
 #include "framework/status_line.h"
 #include "io/ouvrir_un_dessin.h"  // Lire_un_dessin
+#include "bitmap/forme_bitmap.h"  // Tforme_TBitMap
 #include "model/calque.h"
 #include "model/col_plan.h"
 #include "model/guides.h"
@@ -182,9 +182,25 @@ void Tbouton_visualisation::Sous_Paint(HDC dc) {
             Lire_un_dessin(nom_du_fichier_image, {plan.get(), calque, nullptr, &v, &h, &a, nullptr, nullptr, true}).reussi;
         trec_pref.bool_actualiser_les_panneau_pendant_la_lecture = garde;
         if (lu) {
-          TBitmap image;
-          Rendre_le_dessin(*plan, image, std::max<int>(1, c.right - 4), std::max<int>(1, c.bottom - 4));
-          dessiner(image, "Nombre d'élément =  = " + std::to_string(plan->count_tout()));
+          const std::string legende = "Nombre d'élément =  = " + std::to_string(plan->count_tout());
+          // A drawing that is one picture shows the picture itself, at its
+          // own resolution; any other drawing is rendered at 0.44 from its
+          // origin, then fitted like a picture.
+          Tforme_TBitMap* seule = nullptr;
+          if (plan->list_calque->Count() == 1 && plan->calque(0)->count() == 1)
+            seule = dynamic_cast<Tforme_TBitMap*>(plan->calque(0)->at(0));
+          if (seule != nullptr && !seule->BitMap->Empty()) {
+            dessiner(*seule->BitMap, legende);
+          } else {
+            double zoom = 0.44;
+            TPoint pixels{0, 0};
+            bool averti = true;  // a preview never stops on the too-large message
+            if (HBITMAP h = plan->get_bitmap_image(hwindow, zoom, 0xFFFFFF, false, pixels, averti, true)) {
+              TBitmap image;
+              image.SetHandle(h);
+              dessiner(image, legende);
+            }
+          }
         }
       } else {
         TBitmap image;

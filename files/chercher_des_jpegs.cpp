@@ -325,6 +325,11 @@ void dial_recher_des_Jpegs::WMCOMMAND(TMessage& msg) {
       calque->vide_selection();
       calque->metalist::insert(f);
       calque->Ajoute_index_dernier();
+      // One undo step takes the inserted picture away again, named after
+      // its file as for a remembered picture inserted.
+      const std::string::size_type s = chemin.find_last_of("\\/");
+      Disque_window_services()->wmsg.col_dessin->Annul_Action_avec_une_chaine(
+          s == std::string::npos ? chemin : chemin.substr(s + 1), TK_Afficher_le_temps);
       Invalidate_les_panneaux();
       Disque_window_services()->Redraw(-1);
     } catch (...) {

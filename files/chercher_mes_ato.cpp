@@ -32,6 +32,7 @@
 #include "platform/win/controls.h"
 #include "platform/win/dialogs.h"     // MB_, IDYES
 #include "platform/win/win.h"
+#include "view/outils.h"                // Fenetre_de_la_palette
 #include "view/services_de_la_fenetre.h"
 #include "view/wpreview.h"             // Preview_String_file, WPreview_window
 #include "view/wproche.h"             // Compare_proc_who_need_to_be_sorted
@@ -239,6 +240,12 @@ dial_generic_found::dial_generic_found(TWinbase* owner, const std::string& exten
     : Tdialog_with_owner_liste_dialog(owner, ressource, 0), parcours(extension) {
   listbox = new TListBox(this, kListe, 0, 0);
   parcours.reset_position();
+  // The tool palette goes while the search and its list are up.
+  if (Disque_window_services() != nullptr && Disque_window_services()->window_outils != nullptr)
+    if (HWND p = Disque_window_services()->window_outils->Fenetre_de_la_palette(); p != nullptr && IsWindowVisible(p)) {
+      ShowWindow(p, SW_HIDE);
+      palette_cachee_ = p;
+    }
 }
 
 dial_generic_found::~dial_generic_found() {
@@ -247,6 +254,7 @@ dial_generic_found::~dial_generic_found() {
     t_window_stop* s = bouton_stop_.release();
     DestroyWindow(s->hwindow);
   }
+  if (palette_cachee_ != nullptr && IsWindow(palette_cachee_)) ShowWindow(palette_cachee_, SW_SHOW);
 }
 
 void dial_generic_found::Setupwindow() {
@@ -278,6 +286,9 @@ void dial_generic_found::Setupwindow() {
     if (total > 1) Show_horloge_curseur(std::int32_t(i * 100 / (total - 1)));
   }
   ShowWindow(bouton_stop_->hwindow, SW_HIDE);
+  // The progress line was drawn over the colour window: painted again.
+  if (HWND couleurs = progress_services.colour_window != nullptr ? progress_services.colour_window() : nullptr)
+    InvalidateRect(couleurs, nullptr, TRUE);
   Unit_status::Invalidate();
 }
 

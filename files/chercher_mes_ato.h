@@ -75,6 +75,9 @@ class dial_generic_found : public Tdialog_with_owner_liste_dialog {
   TListBox* listbox = nullptr;  // 101
   TParcours_des_disques parcours;
   std::unique_ptr<t_window_stop> bouton_stop_;  // shown during the walk
+  // The tool palette hidden while the search dialog is up, shown again as
+  // it goes; nil when it was not showing.
+  HWND palette_cachee_ = nullptr;
 
   void Setupwindow() override;
 };

@@ -153,6 +153,9 @@ void installer_les_commandes_des_fichiers() {
   t.push_back({132, 132, [](TDisque_window& w, std::int32_t) { convertir_les_rezuzari_en_condenser(w, get_exe_path()); }});
   fenetres_d_aide.oublier_le_dictionnaire = [] { DicoWindow = nullptr; };
   commande_d_explorateur_installee = [](TDisque_window&, WPARAM w) { Executer_une_commande_d_exploration(w); };
+  survol_de_l_explorateur_installe = [](TDisque_window&, HMENU menu, UINT bas, unsigned drapeaux) {
+    Survol_du_menu_d_exploration(menu, bas, drapeaux);
+  };
   Initialise_record_typographie();
   // The keyboard table follows the typeface the drawing window's commands give.
   services_typographiques.changement_de_fonte = [](const std::string& nom) {

@@ -44,6 +44,7 @@
 #include "platform/win/win.h"
 #include "view/disque_window.h"
 #include "view/fenetres_de_couleur.h"  // redessiner_la_palette
+#include "view/centre_de_controle_state.h"  // afficher_une_lettre
 
 TDicoWindow* DicoWindow = nullptr;
 
@@ -301,6 +302,7 @@ void TDicoWindow::Synonyme_dans_list2() {
   entree->Remplir_listbox(*list2, true);
   SetWindowTextA(Edition->hwindow, entree->nom.c_str());
   InvalidateRect(Edition->hwindow, nullptr, FALSE);
+  if (centre_de_controle_services.afficher_une_lettre) centre_de_controle_services.afficher_une_lettre(entree->nom);
 }
 
 void TDicoWindow::Synonyme_dans_list1() {

@@ -17,6 +17,7 @@
 #include "foundation/trace_log.h"
 #include "foundation/trec_pref.h"    // bool_Options_a_zorid_cochers_par_default
 #include "foundation/unity.h"        // Convertir_ce_numerique_en_string_separer_par_des_points
+#include "foundation/u_two_trans.h"  // progress_services.colour_window
 #include "foundation/uregedit.h"
 #include "foundation/wutil.h"        // GetTickCount
 #include "foundation/wutil_files.h"  // Is_drive_fixed, Is_drive_removable, kDossierDeDonnees
@@ -245,6 +246,9 @@ void ThreadDone(TThread* t) {
   const std::int32_t pause = RegGetPrivateProfileInt("Console", kCleDePause, 0);
   reprendre_l_arbre(*fil);
   exploration_terminee = true;
+  // The colour window's strip may show folders' counts: painted again.
+  if (HWND couleurs = progress_services.colour_window != nullptr ? progress_services.colour_window() : nullptr)
+    InvalidateRect(couleurs, nullptr, TRUE);
   const std::int32_t duree = std::int32_t(std::uint32_t(GetTickCount()) - fil->milliseconde);
   Unit_status::Show_a_message_and_a_time(" Temps d'exécution égale à ", duree, 8000, true);
   const HWND centre = centre_de_controle_services.fenetre ? centre_de_controle_services.fenetre() : nullptr;
@@ -554,6 +558,25 @@ void Proc_Planche_contact(T_Deux_nom_id_collection* racine, std::int64_t id) {
   Creer_une_planche_contact(images);
   if (Disque_window != nullptr && Disque_window->hwindow != nullptr)
     PostMessageA(Disque_window->hwindow, WM_USER + 58, 0, 0);
+}
+
+void Survol_du_menu_d_exploration(HMENU menu, UINT bas, unsigned drapeaux) {
+  // "Explorer les disques au démarrage" shows the setting it toggles.
+  if (menu != nullptr) {
+    HMENU barre = Fenetre_cadre_handle() != nullptr ? GetMenu(Fenetre_cadre_handle()) : nullptr;
+    for (HMENU m : {menu, barre})
+      if (m != nullptr) CheckMenuItem(m, kCmdActiverLaRecherche, MF_BYCOMMAND | (exploration_en_arriere_plan ? MF_CHECKED : MF_UNCHECKED));
+  }
+  if (menu == nullptr || (drapeaux & MF_POPUP) != 0 || Preview_miniature_window == nullptr) return;
+  // The message carries the low 16 bits of the id: the item of the menu
+  // under the pointer gives the whole id back.
+  const int n = GetMenuItemCount(menu);
+  for (int i = 0; i < n; ++i) {
+    const UINT id = GetMenuItemID(menu, i);
+    if (id == UINT(-1) || id == 0 || (id & 0xFFFF) != bas) continue;
+    if (id >= 4000000 && id < 4999999) Previsualiser_cette_image_jpeg(arbre_des_repertoires.get(), id, 4000000, "jpg");
+    return;
+  }
 }
 
 bool Executer_une_commande_d_exploration(WPARAM w) {

@@ -68,6 +68,11 @@ void Launch_avec_param(T_Deux_nom_id_collection* racine, std::int64_t id);
 void Proc_Planche_contact(T_Deux_nom_id_collection* racine, std::int64_t id);
 // Routes a command id of the explored-folders menu; false when it is none.
 bool Executer_une_commande_d_exploration(WPARAM w);
+// The drawing window's menu hover (WM_MENUSELECT: the menu holding the
+// item, the id's low 16 bits, the flags): item 10134 is checked while the
+// background exploration is on, and a JPEG item of the explored-folders
+// menu (ids 4000000 to 4999998) is shown in the open thumbnail preview.
+void Survol_du_menu_d_exploration(HMENU menu, UINT bas, unsigned drapeaux);
 
 // Writes an HTML contact sheet of the images (one thumbnail each, linked
 // to the file) in the data folder and opens it; its path, "" on failure.

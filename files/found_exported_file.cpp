@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "files/images_a_revoir.h"         // Charger_une_image
 #include "files/preview_miniature.h"       // TPreview_miniature, Preview_miniature_window
@@ -24,6 +25,7 @@
 #include "foundation/wutil_files.h"        // file_existe, file_size, a_l_extension
 #include "io/ouvrir_un_dessin.h"            // Nom_d_un_dessin
 #include "foundation/wutil_fonts.h"        // Get_MakeDefaultCalibri
+#include "foundation/wutil_menu.h"         // Appendmenu, SetMenuItemBitmaps
 #include "framework/associations.h"        // Open_fichier_avec_extension, Commande_de_la_classe
 #include "framework/fenetres_du_shell.h"  // Fenetre_cadre_handle
 #include "framework/occupation.h"         // occuper, libre: the busy sign while a row paints
@@ -412,13 +414,13 @@ void TDialogue_Found_Exported_File::Show_chaine_of_size_information(std::int32_t
   Unit_status::Show_string("Lecture de " + std::to_string(nombre) + " Fichier" + (nombre > 1 ? "s" : ""));
 }
 
-void TDialogue_Found_Exported_File::Affiche_le_menu_genre_de_fichier() {
+HMENU TDialogue_Found_Exported_File::Menu_genre_de_fichier() {
   const std::int32_t genre = RegGetPrivateProfileInt(kSection, "Genre de trie", kFiltreAucun);
   HMENU m = CreatePopupMenu();
   auto article = [&](UINT id, const std::string& texte) {
-    AppendMenuA(m, MF_STRING | (std::int32_t(id) == genre ? MF_CHECKED : 0), id, texte.c_str());
+    wutil::Appendmenu(m, MF_STRING | (std::int32_t(id) == genre ? MF_CHECKED : 0), id, texte.c_str());
   };
-  auto separateur = [&] { AppendMenuA(m, MF_SEPARATOR, 0, nullptr); };
+  auto separateur = [&] { wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr); };
   article(499, "Aucun filtres");
   article(521, "Un jour avec des images Bitmaps");
   separateur();
@@ -435,8 +437,8 @@ void TDialogue_Found_Exported_File::Affiche_le_menu_genre_de_fichier() {
   article(507, "Montrer uniquement les fichiers Rezuzaris");
   article(527, "Montrer uniquement les fichiers Zizorarus");
   separateur();
-  AppendMenuA(m, MF_STRING | (RegGetPrivateProfileInt(kSection, "Fichiers lisible", 0) != 0 ? MF_CHECKED : 0), 508,
-              "Retirer les fichiers illisibles");
+  wutil::Appendmenu(m, MF_STRING | (RegGetPrivateProfileInt(kSection, "Fichiers lisible", 0) != 0 ? MF_CHECKED : 0),
+                    508, "Retirer les fichiers illisibles");
   separateur();
   article(509, "Trier selon le Nom");
   article(510, "Trier par Date");
@@ -454,10 +456,44 @@ void TDialogue_Found_Exported_File::Affiche_le_menu_genre_de_fichier() {
     date_to_pchar_en_clair(j, clair);
     article(UINT(512 + k), std::string(Jour_de_la_semaine(j).jour) + "\t" + clair);
   }
+  // The check-mark pictures of four items, shown while the menu-bitmap
+  // preference is on. The menu may hold enlarged copies instead of the
+  // pictures loaded: those it does not hold are freed at once, the others
+  // with the menu.
+  auto image = [&](UINT id, std::uint16_t sans, std::uint16_t avec) {
+    HBITMAP a = LoadBitmapA(nullptr, MAKEINTRESOURCEA(sans));
+    HBITMAP b = avec == sans ? a : LoadBitmapA(nullptr, MAKEINTRESOURCEA(avec));
+    wutil::SetMenuItemBitmaps(m, id, MF_BYCOMMAND, a, b);
+    HBITMAP tenu_a = nullptr, tenu_b = nullptr;
+    GetMenuItemBitmaps(m, id, MF_BYCOMMAND, &tenu_a, &tenu_b);
+    if (a != nullptr && a != tenu_a && a != tenu_b) DeleteObject(a);
+    if (b != nullptr && b != a && b != tenu_a && b != tenu_b) DeleteObject(b);
+  };
+  image(521, 9716, 9716);
+  image(520, 9318, 9318);
+  image(503, 10068, 10068);
+  image(507, 10093, 10094);
+  return m;
+}
+
+void Detruire_le_menu_genre_de_fichier(HMENU m) {
+  std::vector<HBITMAP> images;
+  for (UINT id : {521u, 520u, 503u, 507u}) {
+    HBITMAP a = nullptr, b = nullptr;
+    GetMenuItemBitmaps(m, id, MF_BYCOMMAND, &a, &b);
+    for (HBITMAP h : {a, b})
+      if (h != nullptr && std::find(images.begin(), images.end(), h) == images.end()) images.push_back(h);
+  }
+  DestroyMenu(m);
+  for (HBITMAP h : images) DeleteObject(h);
+}
+
+void TDialogue_Found_Exported_File::Affiche_le_menu_genre_de_fichier() {
+  HMENU m = Menu_genre_de_fichier();
   POINT p{};
   GetCursorPos(&p);
   TrackPopupMenu(m, TPM_LEFTBUTTON, p.x, p.y, 0, hwindow, nullptr);
-  DestroyMenu(m);
+  Detruire_le_menu_genre_de_fichier(m);
 }
 
 void TDialogue_Found_Exported_File::WMRButtonDown(TMessage& msg) {

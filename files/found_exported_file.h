@@ -40,6 +40,8 @@ inline constexpr std::int32_t kFiltreRezuzarisSeulement = 507;
 inline constexpr std::int32_t kFiltreRetirerIllisibles = 508;
 // True when a record of that lower-case extension is kept by the filter.
 bool Passe_le_filtre(const std::string& extension, std::int32_t genre);
+// Destroys the filter menu with the item pictures it holds.
+void Detruire_le_menu_genre_de_fichier(HMENU menu);
 
 enum t_trier : std::int32_t { ttrier_date = 0, ttrier_nom = 1, ttrier_extension = 2, ttrier_repertoire = 3 };
 
@@ -83,6 +85,10 @@ class TDialogue_Found_Exported_File : public Tancestor_of_owner_liste_dialog {
   void Affiche_le_nombre_occurance(const std::string& chemin);
   void Inserer_une_collection_de_plan_dans_le_document(std::unique_ptr<tcol_plan>& plan);
   void Affiche_le_menu_genre_de_fichier();
+  // The filter menu as button 1001 and the right click show it (items
+  // checked by the stored filter, the day items, the item pictures); the
+  // caller tracks it and gives it to Detruire_le_menu_genre_de_fichier.
+  HMENU Menu_genre_de_fichier();
   void Genre_rechercher_le_jour_pictures();
   bool Si_ce_jour_ci_il_n_y_en_a_des_pictures_bitmap();
   void Show_chaine_of_size_information(std::int32_t nombre, std::int64_t debut);

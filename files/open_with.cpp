@@ -248,7 +248,8 @@ const std::vector<TRegle_de_lancement>& regles_de_lancement() {
       {{"coreldraw"}, F::W, "Corel Rozo"},
       {{"scribus"}, F::S, "Scribus"},
       {{"pvengine"}, F::S, "Persistence of Vision"},
-      {{"bin\\Drumvel.exe"}, F::S, "Drumvel..."},
+      // Compared with the lower-case command, as the rules around it.
+      {{"bin\\drumvel.exe"}, F::S, "Drumvel..."},
       {{"labography"}, F::W_coupe_58, "Labography"},
       {{"photoshop"}, F::W, "Adobe Photoshop", nullptr, false, ".exe"},
       {{"psp.exe"}, F::W_psp, "Paint Shop Pro", nullptr, false, ".exe"},

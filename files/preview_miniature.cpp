@@ -7,6 +7,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <utility>  // exchange
+#include <vector>
 
 #include "bitmap/exif.h"               // TExif
 #include "bitmap/targa.h"              // Lire_le_fichier_tga
@@ -18,6 +19,7 @@
 #include "foundation/wutil_exec.h"     // Importer_une_bitmap_au_formay_webP, the editors
 #include "foundation/wutil_files.h"    // file_existe, file_size
 #include "foundation/wutil_fonts.h"    // Get_MakeDefaultFont
+#include "foundation/wutil_menu.h"     // SetMenuItemBitmaps
 #include "framework/associations.h"    // Ouvrir_avec_de_multiple_programme
 #include "framework/occupation.h"      // occuper, libre
 #include "framework/status_line.h"     // Show_string
@@ -37,6 +39,7 @@
 #include "platform/vcl/graphics.h"
 #include "platform/win/clipboard.h"
 #include "platform/win/menus.h"
+#include "platform/win/resources.h"  // LoadBitmapA
 #include "platform/win/win.h"
 #include "view/disque_window.h"  // Disque_window
 #include "platform/vcl/sysutils.h"  // LowerCase
@@ -101,6 +104,26 @@ void Rendre_le_dessin(tcol_plan& plan, TBitmap& image, std::int32_t largeur, std
   TRect clip{-2147483647, -2147483647, 2147483647, 2147483647};
   plan.rozo(nullptr, dc, &g, &clip, float(s), nullptr);
 }
+
+namespace {
+
+// Destroys a pop-up menu and the item pictures it made for itself (the
+// enlarged copies of the 4k preference); the pictures loaded by the caller
+// are the caller's to free.
+void Detruire_avec_ses_images(HMENU m, std::initializer_list<UINT> articles) {
+  std::vector<HBITMAP> copies;
+  for (UINT id : articles) {
+    HBITMAP a = nullptr, b = nullptr;
+    GetMenuItemBitmaps(m, id, MF_BYCOMMAND, &a, &b);
+    for (HBITMAP h : {a, b})
+      if (h != nullptr && std::find(copies.begin(), copies.end(), h) == copies.end()) copies.push_back(h);
+  }
+  DestroyMenu(m);
+  for (HBITMAP h : copies)
+    if (trec_pref.bool_check_afficher_les_pictogrammes_pour_la_4k != 0) DeleteObject(h);
+}
+
+}  // namespace
 
 // ---- the window -------------------------------------------------------------------------
 
@@ -168,6 +191,8 @@ void TPreview_miniature::Lecture_d_un_fichier_svg(const std::string& path) {
 }
 
 bool TPreview_miniature::Show_this_bitmap(const std::string& path) {
+  // The typography button says the program is busy while the file is read.
+  const Marque_occupee occupe(kOccupeLecture);
   acol_desplan.reset();
   my_bitmap.reset();
   filename = path;
@@ -416,6 +441,8 @@ void TPreview_miniature::Menu_de_l_image() {
   AppendMenuA(m, MF_STRING, 102, "Insérer l'image");
   AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
   AppendMenuA(m, MF_STRING, 110, "Fermer");
+  HBITMAP fermer = LoadBitmapA(nullptr, MAKEINTRESOURCEA(10065));
+  wutil::SetMenuItemBitmaps(m, 110, MF_BYCOMMAND, fermer, fermer);
   const std::vector<TEntree_de_bureau> entrees = Entrees_de_bureau();
   if (Gimp_exe_is_available()) AppendMenuA(m, MF_STRING, 526, "Ouvrir vers Gimp...");
   else if (Gimp_is_available() || editeur_du_bureau(entrees, "gimp") != nullptr)
@@ -438,7 +465,8 @@ void TPreview_miniature::Menu_de_l_image() {
   POINT p{};
   GetCursorPos(&p);
   TrackPopupMenu(m, TPM_LEFTBUTTON, p.x, p.y, 0, hwindow, nullptr);
-  DestroyMenu(m);
+  Detruire_avec_ses_images(m, {110});
+  if (fermer != nullptr) DeleteObject(fermer);
 }
 
 void TPreview_miniature::Creer_le_menu_d_information_ato() {
@@ -485,13 +513,18 @@ void TPreview_miniature::Creer_le_menu_d_information_svg() {
       if (RegQueryValueExA(h, nullptr, nullptr, &type, reinterpret_cast<LPBYTE>(v), &t) == ERROR_SUCCESS) inkscape = v;
       RegCloseKey(h);
     }
-    if (!inkscape.empty() || editeur_du_bureau(Entrees_de_bureau(), "inkscape") != nullptr)
+    HBITMAP encre = nullptr;
+    if (!inkscape.empty() || editeur_du_bureau(Entrees_de_bureau(), "inkscape") != nullptr) {
       AppendMenuA(m, MF_STRING, 103, "Lancer InkScape...");
+      encre = LoadBitmapA(nullptr, MAKEINTRESOURCEA(10056));
+      wutil::SetMenuItemBitmaps(m, 103, MF_BYCOMMAND, encre, encre);
+    }
     AppendMenuA(m, MF_POPUP, UINT_PTR(sous), "Informations Svg");
     POINT p{};
     GetCursorPos(&p);
     TrackPopupMenu(m, TPM_LEFTBUTTON, p.x, p.y, 0, hwindow, nullptr);
-    DestroyMenu(m);
+    Detruire_avec_ses_images(m, {103});
+    if (encre != nullptr) DeleteObject(encre);
   } catch (...) {
     Signaler_l_echec("Le menu n'a pas pu être montré");
   }

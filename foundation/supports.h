@@ -19,3 +19,7 @@ bool Est_ce_que_des_fichiers_images_sont_a_revoir();
 bool Existe_t_il_un_support_amovible();
 // The number of removable drives.
 std::int32_t How_many_combien_de_cle_usb_sont_connecter();
+// The removable drives present, one bit per letter (bit 0 for A:), as the
+// drive table has them now; the main frame compares two readings to tell a
+// device change.
+std::uint32_t Masque_des_supports_amovibles();

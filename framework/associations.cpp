@@ -175,7 +175,7 @@ void open_processing_auto_cle(std::string& dossier) {
 
 void lunch_processing_auto_cle(HWND owner, const std::string& fichier) {
   std::string c = valeur_classe("pde_auto_file\\shell\\open\\command");
-  const std::string::size_type marque = c.find("%1");
+  const std::string::size_type marque = c.find('%');
   if (marque != std::string::npos) c = c.substr(0, marque);
   std::string sans;
   for (char ch : c)

@@ -64,6 +64,10 @@ constexpr Image_du_centre kImages[] = {
     {10069, 20, RGB(200, 0, 0), "PDF"},   // PDF tile
     {10070, 20, RGB(255, 96, 96), "PDF"}, // PDF tile, dark interface
     {10068, 16, RGB(0, 140, 0), "W"},     // WebP menu item
+    {9318, 16, RGB(0, 96, 160), "B"},     // the finder's Bmp filter
+    {10093, 16, RGB(128, 128, 128), "R"}, // the finder's drawings-only filter, off
+    {10094, 16, RGB(0, 0, 200), "R"},     // the same, on
+    {10056, 16, RGB(0, 0, 0), "Ink"},     // the preview's "Lancer InkScape..."
     {9787, 16, RGB(0, 0, 160), ""},       // option off
     {9788, 16, RGB(0, 0, 160), "x"},      // option on
     {9789, 16, RGB(0, 128, 0), "v"},      // gradient option on

@@ -40,11 +40,21 @@
 #include "panels/panneaux_couleurs_du_cadre.h"  // the colour, gradient and typeface panels
 #include "panels/plein_ecran.h"  // the full-screen board's DXF colour list
 #include "files/unit_time.h"      // the time line
+#include "files/explorer.h"       // exploration_terminee
+#include "files/images_a_revoir.h"  // Lecture_des_images_a_revoir
+#include "foundation/supports.h"  // Masque_des_supports_amovibles
 #include "panels/winruban.h"     // the ribbon
 
 namespace {
 
 HWND fenetre_du_dessin() { return Disque_window != nullptr ? Disque_window->hwindow : nullptr; }
+
+// The look at the removable drives.
+constexpr UINT_PTR kTimerSupports = 0x5A20;
+constexpr UINT kPeriodeSupports = 2000;  // ms
+// WM_DEVICECHANGE's wParam: a medium arrived, a medium was taken away.
+constexpr WPARAM DBT_DEVICEARRIVAL = 0x8000;
+constexpr WPARAM DBT_DEVICEREMOVECOMPLETE = 0x8004;
 
 void placer(TWinbase* w, std::int32_t x, std::int32_t y, std::int32_t largeur, std::int32_t hauteur) {
   if (w != nullptr && w->hwindow != nullptr)
@@ -134,6 +144,10 @@ void Tcadre_Window::Create_ces_sous_fenetres() {
     auto* p = new TPalette_original(owner);  // freed with its window
     return p->hwindow;
   };
+  // The system tells no device change here: the frame looks at the
+  // removable drives every two seconds and tells itself.
+  supports_amovibles_ = Masque_des_supports_amovibles();
+  SetTimer(hwindow, kTimerSupports, kPeriodeSupports, nullptr);
   enfants_caches = false;
   fenetres_enfants_creees = true;
   interface_prete = true;
@@ -269,6 +283,15 @@ void Tcadre_Window::wmclose(TMessage&) {
 }
 
 void Tcadre_Window::WMtimer(TMessage& msg) {
+  if (msg.WParam == kTimerSupports) {
+    const std::uint32_t maintenant = Masque_des_supports_amovibles();
+    const std::uint32_t avant = supports_amovibles_;
+    if (maintenant == avant) return;
+    supports_amovibles_ = maintenant;
+    if ((avant & ~maintenant) != 0) SendMessageA(hwindow, WM_DEVICECHANGE, DBT_DEVICEREMOVECOMPLETE, 0);
+    if ((maintenant & ~avant) != 0) SendMessageA(hwindow, WM_DEVICECHANGE, DBT_DEVICEARRIVAL, 0);
+    return;
+  }
   if (msg.WParam != kTimerFermetureDifferee) {
     SingletonWindowBase::WMtimer(msg);
     return;
@@ -278,7 +301,21 @@ void Tcadre_Window::WMtimer(TMessage& msg) {
   PostMessageA(hwindow, WM_CLOSE, 0, 0);
 }
 
+void Tcadre_Window::WMDEVICECHANGE(TMessage& msg) {
+  SingletonWindowBase::WMDEVICECHANGE(msg);
+  // The tree may name folders of the medium taken away: the next contact
+  // sheet with folders explores the drives again.
+  if (msg.WParam == DBT_DEVICEREMOVECOMPLETE) exploration_terminee = false;
+  // Pictures remembered on a medium come and go with it.
+  Lecture_des_images_a_revoir();
+  // The USB tile and the menu panel's removable-drive button ask for the
+  // drives present (Existe_t_il_un_support_amovible,
+  // How_many_combien_de_cle_usb_sont_connecter) as they paint.
+  Invalidate_les_panneaux();
+}
+
 void Tcadre_Window::wmdestroy(TMessage& msg) {
+  KillTimer(hwindow, kTimerSupports);
   Winicon_haute = Winicon_basse = nullptr;
   barre_d_outils_principale = barre_d_outils_basse = nullptr;
   SingletonWindowBase::wmdestroy(msg);

@@ -47,6 +47,10 @@ class Tcadre_Window : public SingletonWindowBase {
   void wmsize(TMessage& msg) override;
   void wmclose(TMessage& msg) override;
   void WMtimer(TMessage& msg) override;
+  // A removable medium came or went (the frame's own watch of the drives
+  // sends it): a medium taken away ends the explored tree's completeness,
+  // the review list is read again and the panels show the drives present.
+  void WMDEVICECHANGE(TMessage& msg) override;
   void wmdestroy(TMessage& msg) override;
   void WMCOMMAND(TMessage& msg) override;
   // The frame holds the keyboard focus while the pointer is over the
@@ -64,6 +68,10 @@ class Tcadre_Window : public SingletonWindowBase {
   void WMAttribuer_une_couleur(TMessage& msg) override;
   void WMAttribuer_un_remplissage(TMessage& msg) override;
   void Paint(HDC dc, PAINTSTRUCT& ps) override;
+
+ private:
+  // The removable drives at the last look (Masque_des_supports_amovibles).
+  std::uint32_t supports_amovibles_ = 0;
 };
 
 // The main frame; nil before it is created and for good in the batch modes.

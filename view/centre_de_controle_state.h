@@ -30,6 +30,9 @@ struct TCentre_de_controle_services {
   std::function<HWND()> fenetre;
   // Its command tiles as they stand, each its command id and label.
   std::function<std::vector<std::pair<std::int32_t, std::string>>()> commandes;
+  // Afficher_une_lettre: a word's first letter large, the word beside it
+  // (the clip-art window's chosen word).
+  std::function<void(const std::string&)> afficher_une_lettre;
 };
 extern TCentre_de_controle_services centre_de_controle_services;
 

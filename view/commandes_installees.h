@@ -25,6 +25,10 @@ const Tcommande_installee* Commande_installee(std::int32_t id);
 // The explorer's list entries (Est_une_commande_d_explorateur): the whole
 // WParam; unset, nothing.
 extern std::function<void(TDisque_window&, WPARAM)> commande_d_explorateur_installee;
+// The explored-folders menu under the pointer (WM_MENUSELECT): the menu
+// holding the item, the item's id as the message carries it (its low 16
+// bits) and the message's flags. Unset, nothing.
+extern std::function<void(TDisque_window&, HMENU, UINT, unsigned)> survol_de_l_explorateur_installe;
 // How the special paste sets a text: the typography question's answer.
 enum class Typographie_du_collage { annulee, bloc, propre, systeme };
 // The special paste's typography question (text pasted into a drawing

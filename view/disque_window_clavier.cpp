@@ -34,6 +34,7 @@
 #include "view/disque_window.h"
 #include "model/disque_window_base_globals.h"
 #include "view/disque_window_commandes.h"  // demarrage_en_cours
+#include "view/commandes_installees.h"  // survol_de_l_explorateur_installe
 #include "view/disque_window_etage.h"
 #include "view/disque_window_ouvrir.h"    // chemin_du_dessin_courant
 #include "view/disque_window_sauvegarder.h"
@@ -195,6 +196,8 @@ void TDisque_window::WMMENUSELECT(TMessage& msg) {
     // ...and the panel items are checked while their panels show.
     Cocher_les_panneaux(*this);
   }
+  if (survol_de_l_explorateur_installe && drapeaux != kMenuSelectFermeture)
+    survol_de_l_explorateur_installe(*this, HMENU(msg.LParam), LOWORD(msg.WParam), drapeaux);
   if (drapeaux == kMenuSelectFermeture) {
     Unit_status::Show_aide_du_menu("");
   } else if ((drapeaux & kMenuSelectPopup) == 0 && msg.LParam != 0) {

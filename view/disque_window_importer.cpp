@@ -463,7 +463,9 @@ void TDisque_window_base::Ouvrir_un_xml(const std::string& chemin) {
   TForm_choose_options_xml options(this);
   if (options.Execdialog(hwindow) != 1) return;
   HCURSOR avant = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
-  Trace_log("Initialisation", chemin);
+  // An import, not a session start: an "Initialisation" line here would cut
+  // the running session in two for every reader of the log.
+  Trace_log("Importer", chemin);
   std::vector<std::unique_ptr<t_data>> arbre;
   const TResultat_import r = read_an_xml_file(chemin, *wmsg.col_dessin, options.Options(), &arbre);
   if (!r.message.empty()) Unit_status::Show_a_message(r.message.c_str(), 8000, 0x0000FF, -1);

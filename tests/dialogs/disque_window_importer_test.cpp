@@ -22,6 +22,8 @@
 #include "foundation/taille_doc_state.h"
 #include "foundation/unit_initialisation.h"
 #include "foundation/uregedit.h"
+#include "foundation/trace_log.h"  // obtenir_le_dossier_des_traces_logiques
+#include "foundation/u_date.h"     // date_to_pchar_inverser_yyyy_mm_dd
 #include "foundation/wmain_state.h"  // largeur_page_partagee
 #include "dialogs/installer_les_dialogues.h"  // the DXF layer chooser, as the program installs it
 #include "view/dialogues_de_la_vue.h"           // dialogues_de_la_vue
@@ -41,6 +43,7 @@
 #include "platform/win/modal_loop.h"
 #include "support/checkers.h"
 #include "support/checks.h"
+#include "platform/system/paths.h"  // to_linux_path
 #include "support/corpus.h"
 #include "bitmap/codec_fixture.h"
 #include "support/temp_folder.h"
@@ -346,6 +349,14 @@ TEST_F(Import, TheXmlOptionFormWritesItsSettingsOnOkOnly) {
   }
   EXPECT_EQ(lignes, 7);
   EXPECT_EQ(degrades, 4);  // <?xml, <a>, <b/>, <c>
+  // The import is logged as one: a session start in its place would cut the
+  // day's running session in two.
+  char jour[40] = {};
+  date_to_pchar_inverser_yyyy_mm_dd(jour);
+  const std::string journal =
+      test_support::lire(platform::to_linux_path(obtenir_le_dossier_des_traces_logiques() + "\\" + jour + ".txt"));
+  EXPECT_NE(journal.find("Importer - " + xml + " - "), std::string::npos) << journal;
+  EXPECT_EQ(journal.find(xml), journal.rfind(xml)) << journal;  // one line names it
   // A missing file shows no form.
   fenetre_.Ouvrir_un_xml(dossier_.path() + "/absent.xml");
   EXPECT_EQ(platform::modal_failures().size(), 0u);

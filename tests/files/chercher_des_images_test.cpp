@@ -21,6 +21,9 @@
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
 #include "support/golden.h"  // ScopedSettingsDirs
+#include "model/calque.h"
+#include "model/col_plan.h"
+#include "view/disque_window_fixture.h"  // a drawing window to insert into
 
 namespace {
 
@@ -117,6 +120,61 @@ TEST_F(Recherches, TheDrawingSearchCountsWhatItFound) {
   }));
   platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
   d.Execdialog(nullptr);
+}
+
+// A picture chosen in the image search goes into the drawing, selected, as
+// one undo step named after its file.
+class ImageDansLeDessin : public vue::FenetreTest {
+ protected:
+  void SetUp() override {
+    FenetreTest::SetUp();
+    platform::remove_drive('Z');
+    c_ = platform::drive_root('C');
+    fs::create_directories(c_ + "/photos");
+    if (Window_list == nullptr) fenetres_ = std::make_unique<TListe_des_fenetres>();
+    hote_ = new Twindow(nullptr, "hote", 0, 0, 1300, 900, false, true, nullptr, -1);
+    auto* d = fenetre.release();
+    d->Creer_la_fenetre(hote_);
+    fenetre.reset(d);
+    Disque_window = d;
+  }
+  void TearDown() override {
+    DestroyWindow(hote_->hwindow);  // frees the drawing window with it
+    (void)fenetre.release();
+    Disque_window = nullptr;
+    platform::reset_drives();
+    FenetreTest::TearDown();
+  }
+  std::string c_;
+  std::unique_ptr<TListe_des_fenetres> fenetres_;
+  Twindow* hote_ = nullptr;
+};
+
+TEST_F(ImageDansLeDessin, APictureInsertedIsOneUndoStepNamedAfterItsFile) {
+  {
+    TBitmap b;
+    b.SetPixelFormat(pf24bit);
+    b.SetSize(40, 20);
+    b.SaveToFile(c_ + "/photos/p.bmp");
+  }
+  tcol_plan& dessin = *fenetre->wmsg.col_dessin;
+  const std::int32_t elements = dessin.Get_calque_actif()->count();
+  const std::int32_t pas = dessin.annuler_liste->count();
+  dial_recher_des_Jpegs d(fenetre.get());
+  d.parcours.extent_to_find = ".bmp";
+  platform::script_answer(platform::ScriptedAnswer::button(IDNO));  // the count to the clipboard: no
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    platform::run_until_idle();
+    SendMessageA(d.Un_rozo_some_bitmap->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(50, 50));
+    ASSERT_EQ(d.image_selected, 0);
+    SendMessageA(dlg, WM_COMMAND, 201, 0);  // "Insérer dans le document"
+  }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+  d.Execdialog(fenetre->hwindow);
+  EXPECT_EQ(dessin.Get_calque_actif()->count(), elements + 1);
+  ASSERT_EQ(dessin.annuler_liste->count(), pas + 1);
+  const std::string nom = dessin.annuler_liste->at(pas)->ce_nom_de_l_element_annuler;
+  EXPECT_NE(nom.find("p.bmp"), std::string::npos) << nom;
 }
 
 }  // namespace

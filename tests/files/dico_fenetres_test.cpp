@@ -28,6 +28,7 @@
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
 #include "support/temp_folder.h"
+#include "view/centre_de_controle_state.h"  // the word shown on the control centre
 #include "view/disque_window_fixture.h"
 
 namespace {
@@ -94,10 +95,16 @@ TEST_F(DicoFenetres, ClipArtOpensOnTheFourthWordAndADoubleClickWithoutDrawingsDo
   EXPECT_EQ(w->list1->GetSelIndex(), 3) << "the first opening selects word index 3";
   EXPECT_EQ(RegGetPrivateProfileInt("Attributs", "Afficher le dictionnaire", 0), 1);
 
-  // "chat" has two drawings: the first is shown, the scroll bar steps through both.
+  // "chat" has two drawings: the first is shown, the scroll bar steps through both;
+  // the control centre shows the word chosen.
+  std::vector<std::string> au_centre;
+  const auto lettre_avant = centre_de_controle_services.afficher_une_lettre;
+  centre_de_controle_services.afficher_une_lettre = [&](const std::string& mot) { au_centre.push_back(mot); };
   w->list1->SetSelIndex(2);
   SendMessageA(w->hwindow, WM_COMMAND, MAKEWPARAM(2001, LBN_SELCHANGE), 0);
   platform::run_until_idle();
+  centre_de_controle_services.afficher_une_lettre = lettre_avant;
+  EXPECT_EQ(au_centre, std::vector<std::string>{"chat"});
   ASSERT_NE(w->acol_desplan, nullptr);
   EXPECT_NE(w->nom_de_fichier.find("chat.ato"), std::string::npos);
   EXPECT_EQ(w->list_fichier_select.Count(), 2);

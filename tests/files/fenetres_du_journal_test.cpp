@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bitmap/forme_bitmap.h"  // a drawing that is one picture
 #include "files/analyse_traces.h"
 #include "files/copier_les_jpeg.h"
 #include "files/found_exported_file.h"
@@ -22,6 +23,10 @@
 #include "files/parcours_read_write.h"
 #include "files/trace_logiques.h"
 #include "foundation/trace_log.h"
+#include "foundation/trec_pref.h"
+#include "model/calque.h"
+#include "model/col_plan.h"
+#include "platform/vcl/streams.h"  // TMemoryStream
 #include "foundation/u_date.h"
 #include "model/file_names.h"  // T_Un_nom
 #include "pictures/drawsym.h"   // the kind pictures
@@ -35,6 +40,8 @@
 #include "platform/win/controls.h"
 #include "platform/win/modal_loop.h"
 #include "platform/win/test_api.h"
+#include "platform/win/resources.h"  // register_bitmap_painter
+#include "platform/win/menus.h"
 #include "platform/win/win.h"
 #include "platform/system/error_text.h"
 #include "support/echecs_dits.h"  // EchecsDits
@@ -166,6 +173,33 @@ TEST_F(Journal, FinderFiltresEtTris) {
   EXPECT_EQ(noms(d->Lignes()), (std::vector<std::string>{q, p, r}));
   commande(512);  // by folder
   EXPECT_EQ(d->Lignes().back()->un_nom, r);
+  DestroyWindow(d->hwindow);
+}
+
+// The filter menu checks the stored filter and, with the menu-bitmap
+// preference on, gives four items their pictures (the drawings-only filter
+// one for off and one for on).
+TEST_F(Journal, MenuDesFiltresCocheEtImages) {
+  for (const char* n : {"#9716", "#9318", "#10068", "#10093", "#10094"})
+    platform::register_bitmap_painter(n, [] { return TBitmap(4, 4).ReleaseHandle(); });
+  const LongBool avant = trec_pref.bool_afficher_les_bitmaps_dans_les_menus;
+  trec_pref.bool_afficher_les_bitmaps_dans_les_menus = -1;
+  RegWritePrivateProfileInt("Aujourd'hui", "Genre de trie", kFiltreRezuzarisSeulement);
+  auto* d = ouvrir_le_finder<TDialogue_Found_Exported_File>();
+  HMENU m = d->Menu_genre_de_fichier();
+  EXPECT_EQ(GetMenuState(m, 507, MF_BYCOMMAND) & MF_CHECKED, UINT(MF_CHECKED));
+  EXPECT_EQ(GetMenuState(m, 499, MF_BYCOMMAND) & MF_CHECKED, 0u);
+  for (UINT id : {521u, 520u, 503u, 507u}) {
+    HBITMAP sans = nullptr, avec = nullptr;
+    EXPECT_TRUE(GetMenuItemBitmaps(m, id, MF_BYCOMMAND, &sans, &avec)) << id;
+    EXPECT_NE(sans, nullptr) << id;
+    EXPECT_EQ(sans == avec, id != 507u) << id;
+  }
+  char texte[100] = {};
+  GetMenuStringA(m, 516, texte, sizeof texte, MF_BYCOMMAND);
+  EXPECT_EQ(std::string(texte).rfind("Aujourd'hui\t", 0), 0u) << texte;
+  Detruire_le_menu_genre_de_fichier(m);
+  trec_pref.bool_afficher_les_bitmaps_dans_les_menus = avant;
   DestroyWindow(d->hwindow);
 }
 
@@ -466,6 +500,46 @@ TEST_F(Journal, AnalyseDialogueEtCopie) {
   d.Execdialog(proprietaire_);
   EXPECT_EQ(nombre, "1");
   EXPECT_EQ(texte, a + "\r\nSoit 1 fichier\r\n");
+}
+
+// A drawing that is one picture is previewed as that picture at its own
+// size: a small picture stays small in the middle of the preview (a
+// rendering fitted to the preview would fill its width).
+TEST_F(Journal, AnalyseApercuDUnDessinQuiEstUneImage) {
+  const LongBool jpeg = trec_pref.bool_enregistrer_les_images_en_jpeg;
+  const LongBool disque = trec_pref.bool_conserver_les_images_sur_le_disque;
+  trec_pref.bool_enregistrer_les_images_en_jpeg = 0;
+  trec_pref.bool_conserver_les_images_sur_le_disque = 0;
+  auto* rouge = new TBitmap(20, 10);
+  rouge->Canvas()->Brush()->SetColor(TColor(RGB(255, 0, 0)));
+  rouge->Canvas()->FillRect(TRect{0, 0, 20, 10});
+  tcol_plan plan;
+  plan.calque(0)->metalist::insert(new Tforme_TBitMap(0, 0, 300, 150, rouge, 0, "", 12, "Arial", 0, ""));
+  TMemoryStream flux;
+  bool erreur = false;
+  plan.Export_ato(&flux, TArguments_export_ato{}, erreur);
+  ASSERT_FALSE(erreur);
+  const std::string a = fichier("C:\\D\\image.ato",
+                                std::string(static_cast<const char*>(flux.Memory()), std::size_t(flux.Size())));
+  trec_pref.bool_enregistrer_les_images_en_jpeg = jpeg;
+  trec_pref.bool_conserver_les_images_sur_le_disque = disque;
+  Trace_log("Ecriture", a);
+  TDialogue_analyse_des_traces_logiques d(&owner_);
+  COLORREF milieu = 0, a_cote = 0;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    SendDlgItemMessageA(dlg, 1002, LB_SETCURSEL, 0, 0);
+    SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(1002, LBN_SELCHANGE), LPARAM(GetDlgItem(dlg, 1002)));
+    platform::run_until_idle();
+    HWND apercu = GetDlgItem(dlg, 1004);
+    RECT c{};
+    GetClientRect(apercu, &c);
+    milieu = platform::window_pixel(apercu, c.right / 2, c.bottom / 2);
+    a_cote = platform::window_pixel(apercu, c.right / 2 - 20, c.bottom / 2);
+  }));
+  platform::script_answer(platform::ScriptedAnswer::button(1));
+  d.Execdialog(proprietaire_);
+  EXPECT_EQ(milieu, RGB(255, 0, 0));
+  EXPECT_NE(a_cote, RGB(255, 0, 0));
 }
 
 // Wide enough for the side column (dates, count of readings) and on a

@@ -195,8 +195,11 @@ TEST_F(Bureau, TheChooserKeepsEachProgramOnceAndNamesIt) {
       {kExplorateur, "Explorateur de fichiers..."},
       {"C:\\Outils\\Visionneuse.exe", "C:\\outils\\visionneuse"},
       {"monoutil", "MONOUTIL"},
+      {"C:\\Zizire\\bin\\Drumvel.exe", "Drumvel..."},
   };
   for (const Nom& r : regles) EXPECT_STREQ(d.Ligne_du_candidat(r.candidat)->nom, r.nom) << r.candidat;
+  // The program's own viewer is started under its own launch name.
+  EXPECT_EQ(d.Lancer(*d.Ligne_du_candidat("C:\\Zizire\\bin\\Drumvel.exe")), "Drumvel...");
 }
 
 // A plotter file given to the program that reads it as ".hgl": the copy is

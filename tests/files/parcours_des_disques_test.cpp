@@ -14,6 +14,7 @@
 #include "files/chercher_mes_ato.h"
 #include "files/choix_du_disque.h"
 #include "files/explorer.h"
+#include "files/preview_miniature.h"  // the hover preview
 #include "files/repertoire_dialogue.h"
 #include "foundation/trec_pref.h"  // the Varlen options
 #include "foundation/uregedit.h"
@@ -123,7 +124,22 @@ TEST_F(Disques, TheExploredTreeStopsAtItsDepthAndItsMenuCarriesTheIds) {
   const std::int64_t id_b = 4000000 + (a->id - 20000) + 2000;
   EXPECT_EQ(GetMenuItemID(images, 1), UINT(id_b));
   EXPECT_EQ(Fichier_numero(*a, 2, "jpg"), "C:\\A\\b.jpg");
+  // The pointer resting on b.jpg (the hover message carries the id's low
+  // 16 bits) shows it in the open thumbnail preview.
+  auto* apercu = new TPreview_miniature(nullptr);  // freed with its window
+  Preview_miniature_window = apercu;
+  Survol_du_menu_d_exploration(images, UINT(id_b) & 0xFFFF, 0);
+  EXPECT_EQ(apercu->filename, "C:\\A\\b.jpg");
   DestroyMenu(m);
+  // "Explorer les disques au démarrage" shows the setting as the menu opens.
+  HMENU fichier_menu = CreatePopupMenu();
+  AppendMenuA(fichier_menu, MF_STRING, kCmdActiverLaRecherche, "Explorer les disques au démarrage");
+  for (bool en_fond : {true, false}) {
+    exploration_en_arriere_plan = en_fond;
+    Survol_du_menu_d_exploration(fichier_menu, kCmdActiverLaRecherche, 0);
+    EXPECT_EQ((GetMenuState(fichier_menu, kCmdActiverLaRecherche, MF_BYCOMMAND) & MF_CHECKED) != 0, en_fond);
+  }
+  DestroyMenu(fichier_menu);
 }
 
 TEST_F(Disques, TheDrawingSearchListsDrawingsAndStopKeepsTheOldCount) {

@@ -8,9 +8,11 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "files/preview_miniature.h"
 #include "foundation/uregedit.h"
+#include "framework/occupation.h"   // the busy sign
 #include "framework/window_list.h"  // TListe_des_fenetres
 #include "platform/gdi/gdi.h"  // GetDC, GetPixel
 #include "platform/system/registry.h"
@@ -77,7 +79,16 @@ TEST_F(Apercu, SizesOfPictures) {
   char titre[256] = {};
   GetWindowTextA(p.hwindow, titre, sizeof titre);
   EXPECT_STREQ(titre, "Visualiser : large.bmp");
+  // The typography button says "busy" while the picture is read, and no more after.
+  std::vector<COLORREF> occupe;
+  int libere = 0;
+  const TServices_d_occupation avant = services_d_occupation;
+  services_d_occupation.occuper = [&](COLORREF c) { occupe.push_back(c); };
+  services_d_occupation.libre = [&] { ++libere; };
   ASSERT_TRUE(p.Show_this_bitmap(image("haute.bmp", 1000, 4000)));
+  services_d_occupation = avant;
+  EXPECT_EQ(occupe, std::vector<COLORREF>{kOccupeLecture});
+  EXPECT_EQ(libere, 1);
   r = rectangle(p.hwindow);
   EXPECT_EQ(r.bottom - r.top, 700);
 }

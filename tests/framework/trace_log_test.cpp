@@ -8,6 +8,8 @@
 #include "foundation/trace_log.h"
 #include "framework/associations.h"
 #include "platform/system/process.h"  // launch_log
+#include "platform/win/dialogs.h"      // IDYES
+#include "platform/win/modal_loop.h"   // scripted answers
 #include "foundation/u_date.h"
 #include "foundation/uregedit.h"
 #include "platform/system/paths.h"
@@ -91,6 +93,10 @@ TEST_F(Journal, RegisteredProgramsOfAKind) {
   EXPECT_EQ(p[0].nom, "Visionneuse");
   EXPECT_EQ(p[1].commande, "C:\\Outils\\edit.exe %1");
   EXPECT_EQ(get_directory_avec_extension(".qqq"), "C:\\Program Files\\Vue\\");
+  // The program's folder, not that of a path among its arguments.
+  valeur(".rrr", nullptr, "rrrfile");
+  valeur("rrrfile\\shell\\open\\command", nullptr, "C:\\Prog\\p.exe C:\\Modeles\\%1");
+  EXPECT_EQ(get_directory_avec_extension(".rrr"), "C:\\Prog\\");
 }
 
 // The command line a registered command gives for a file: the file in
@@ -116,6 +122,57 @@ TEST_F(Journal, CommandLineOfARegisteredCommand) {
     EXPECT_EQ(l[0].api, "WinExec");
     EXPECT_EQ(l[0].file, c.ligne) << c.commande;
   }
+}
+
+// The direct opening by the registered program: a command naming its
+// program in capitals is offered, one naming no program is not asked about,
+// a kind no class names goes to the desktop's opener; the Processing
+// editor's command ends at its first placeholder, whatever its letter.
+TEST_F(Journal, DirectOpeningAndTheProcessingEditor) {
+  auto valeur = [](const char* cle, const std::string& v) {
+    HKEY h = nullptr;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CLASSES_ROOT, cle, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &h, nullptr),
+              ERROR_SUCCESS);
+    RegSetValueExA(h, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(v.c_str()), DWORD(v.size() + 1));
+    RegCloseKey(h);
+  };
+  valeur(".aaa", "aaafile");
+  valeur("aaafile\\shell\\open\\command", "C:\\VUE\\VUE.EXE %1");
+  valeur(".bbb", "bbbfile");
+  valeur("bbbfile\\shell\\open\\command", "rundll32 vue %1");
+  const struct {
+    const char* extension;
+    bool demande;
+    const char* api;
+    const char* lance;
+  } cas[] = {
+      {".aaa", true, "WinExec", "C:\\VUE\\VUE.EXE  \"C:\\a.aaa\""},
+      {".bbb", false, "", ""},
+      {".ccc", true, "ShellExecute", "C:\\a.ccc"},
+  };
+  for (const auto& c : cas) {
+    platform::clear_launch_log();
+    platform::clear_scripted_answers();
+    if (c.demande) platform::script_answer(platform::ScriptedAnswer::button(IDYES));
+    const std::string f = std::string("C:\\a") + c.extension;
+    Open_fichier_avec_extension(nullptr, c.extension, f);
+    EXPECT_EQ(platform::scripted_answers_pending(), 0u) << c.extension;
+    const std::vector<platform::LaunchRecord> l = platform::launch_log();
+    if (!c.demande) {
+      EXPECT_TRUE(l.empty()) << c.extension;
+      continue;
+    }
+    ASSERT_EQ(l.size(), 1u) << c.extension;
+    EXPECT_EQ(l[0].api.rfind(c.api, 0), 0u) << l[0].api;
+    EXPECT_NE(l[0].file.find(c.lance), std::string::npos) << l[0].file;
+  }
+  valeur("pde_auto_file\\shell\\open\\command", "\"C:\\Processing\\processing.exe\" \"%L\"");
+  platform::clear_launch_log();
+  platform::script_answer(platform::ScriptedAnswer::button(IDYES));
+  lunch_processing_auto_cle(nullptr, "C:\\croquis\\a.pde");
+  const std::vector<platform::LaunchRecord> l = platform::launch_log();
+  ASSERT_EQ(l.size(), 1u);
+  EXPECT_EQ(l[0].file, "\"C:\\Processing\\processing.exe\" \"C:\\croquis\\a.pde\"");
 }
 
 }  // namespace

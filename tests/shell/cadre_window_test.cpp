@@ -8,6 +8,7 @@
 #include <cmath>   // lround
 #include <cstdio>  // snprintf
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,11 @@
 #include "dialogs/wcouleur.h"         // window_Color_instance
 #include "shell/app_zizire.h"
 #include "shell/cadre_window.h"
+#include "files/explorer.h"          // exploration_terminee
+#include "files/images_a_revoir.h"   // the review list
+#include "framework/associations.h"  // Memoriser_dans_Regedit
+#include "platform/system/paths.h"   // set_drive, DRIVE_REMOVABLE
+#include "platform/vcl/graphics.h"   // TBitmap
 #include "framework/disque_window_aide.h"  // Disque_window_Aide
 #include "foundation/uregedit.h"
 #include "panels/title_palette.h"  // title_palette_calques
@@ -270,6 +276,36 @@ TEST_F(Cadre, TimedMessageLeavesAfterItsDelay) {
   platform::run_until_idle();
   EXPECT_EQ(window_Status->message, "");
   EXPECT_LT(sombres(s, 0, 370), avec);
+}
+
+// A USB key plugged in and taken away: the frame sees the removable drive
+// come and go, reads the review list again (a picture remembered on the
+// key is offered while the key is there) and, once the key is gone, the
+// explored tree is no longer complete.
+TEST_F(Cadre, ARemovableDriveComingAndGoingIsADeviceChange) {
+  const std::string cle = test_support::fresh_folder("cle_usb");
+  {
+    TBitmap b(8, 6);
+    b.SaveToFile(cle + "/photo.bmp");
+  }
+  Memoriser_dans_Regedit("E:\\photo.bmp");
+  auto revues = [] {
+    Attendre_la_lecture_des_images_a_revoir();
+    std::lock_guard<std::mutex> v(verrou_des_images_a_revoir);
+    std::vector<std::string> n;
+    for (const auto& e : liste_des_images_a_revoir) n.push_back(e->nom);
+    return n;
+  };
+  platform::set_drive('E', DRIVE_REMOVABLE, cle);
+  platform::advance_clock(2000);
+  platform::run_until_idle();
+  EXPECT_EQ(revues(), std::vector<std::string>{"E:\\photo.bmp"});
+  exploration_terminee = true;
+  platform::remove_drive('E');
+  platform::advance_clock(2000);
+  platform::run_until_idle();
+  EXPECT_FALSE(exploration_terminee);
+  EXPECT_EQ(revues(), std::vector<std::string>{});
 }
 
 TEST_F(Cadre, RulersFollowZoomAndScroll) {
