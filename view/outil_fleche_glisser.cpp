@@ -50,6 +50,8 @@
 #include "view/disque_window_base.h"
 #include "model/disque_window_base_globals.h"  // fenetre_dessin_courante
 #include "view/outil_fleche.h"
+#include "view/centre_de_controle_state.h"  // Actualiser_le_centre_de_controle
+#include "model/positionnement_fwd.h"     // positionnement_afficher
 #include "view/second_ecran.h"              // Twindow_supplement_dual_screen
 #include "view/outil_fleche_etat.h"
 #include "view/outil_fleche_glisser.h"
@@ -265,10 +267,11 @@ void Toutil_fleche::Afficher_la_page_selon_les_marges_de_l_imprimante(HDC dc) {
     }
   }
   if (!imprimante) {
-    // Without a printer the page has no margins to show: the sheet itself,
-    // outlined, in the paper's colour.
-    (void)dehors;
-    rectangle_plein(dc, TRect{0, 0, largeur, hauteur}, papier, bord);
+    // A page asked without its frame melts into the outside; without a
+    // printer the page has no margins to show: the sheet itself, outlined,
+    // in the paper's colour.
+    const bool sans_cadre = w != nullptr && w->rec_Taille_doc.check_ne_pas_afficher_le_cadre;
+    rectangle_plein(dc, TRect{0, 0, largeur, hauteur}, sans_cadre ? dehors : papier, bord);
     DeleteObject(bord);
     return;
   }
@@ -671,6 +674,10 @@ void dessiner_la_bande(Toutil_fleche& t, Tfleche_glisser& g) {
   SetBkMode(g.mem_dc, TRANSPARENT);
   SetTextColor(g.mem_dc, interface_sombre ? 0xFFFF00 : 0xFF0000);
   TextOutA(g.mem_dc, r.left + 100, r.top + 100, texte.c_str(), int(texte.size()));
+  // The signs again in colour when the syntax colouring is on.
+  if (interface_sombre) text_out_find_next(g.mem_dc, r.left + 100, r.top + 100, texte, "#", 0x00FF00);
+  text_out_find_next(g.mem_dc, r.left + 100, r.top + 100, texte, "#", 0x6075F9);
+  text_out_find_next(g.mem_dc, r.left + 100, r.top + 100, texte, "/", 0x6075F9);
   SelectObject(g.mem_dc, of);
   DeleteObject(police);
   Unit_status::Show_a_message_court(texte, kStatusNoir, 0);
@@ -721,8 +728,7 @@ void Toutil_fleche::movedown(twmsg& ev) {
   g.taille_marque = 2 * taille_poignee_vue;
   {
     // The blank sheet, then the page after the printer's margins.
-    const TRect page{0, 0, TDisque_window_base::largeur_page(), TDisque_window_base::hauteur_page()};
-    rectangle_plein(mem, page, fenetre != nullptr ? fenetre->rec_Taille_doc.couleur : 0xFFFFFF, nullptr);
+    if (fenetre != nullptr) fenetre->Afficher_une_feuille_vierge(mem);
     if (afficher_la_page_pendant_les_deplacements)
       Afficher_la_page_selon_les_marges_de_l_imprimante(mem);
   }
@@ -738,6 +744,8 @@ void Toutil_fleche::movedown(twmsg& ev) {
     case TSur_courbe:
       window_pt = getpt_window(ev);
       curseur(hw, "CURSOR_HAND");
+      positionnement_afficher("dx=" + Quel_est_cette_distance(ev.point.x - vrai_point_depart.x, false, 2) +
+                              " dy=" + Quel_est_cette_distance(ev.point.y - vrai_point_depart.y, false, 2));
       break;
     case TSur_haut_gauche:
     case TSur_bas_droit:
@@ -758,6 +766,7 @@ void Toutil_fleche::movedown(twmsg& ev) {
                   Quel_est_cette_distance(std::hypot(double(b->x - a->x), double(b->y - a->y)), true, 2),
               kStatusNoir, 0);
       }
+      Actualiser_le_centre_de_controle();
       break;
     case TSur_lasso:
       curseur(hw, "CURSOR_DOWN_RIGHT_ZOOM");
@@ -872,7 +881,10 @@ void Toutil_fleche::movedown(twmsg& ev) {
       break;
     case Tsur_le_centre:
       if (calque != nullptr)
-        for (std::int32_t k = 0; k < calque->count_sel(); ++k) Agrandissement_central(g, calque->formindex(k));
+        for (std::int32_t k = 0; k < calque->count_sel(); ++k) {
+          const double facteur = Agrandissement_central(g, calque->formindex(k));
+          if (k == 0) positionnement_afficher(deux_decimales(facteur * 100) + "%");
+        }
       break;
     case TSur_bicubic:
       // The patch's hit test at the press chose the control point.
@@ -998,7 +1010,13 @@ void Toutil_fleche::movedown(twmsg& ev) {
       ev.status = 518;
       if ((aforme->angle_cotation.degre || aforme->angle_cotation.grade) && aforme->listtabpt != nullptr)
         aforme->listtabpt->invalide_text_cotation(hw);
-      Unit_status::Show_string(Mesure_du_chemin(aforme));
+      // The measurement on the drawing and on the status line; the
+      // positioning panel says whether a closed path is concave.
+      const std::string mesure = Mesure_du_chemin(aforme);
+      if (fenetre != nullptr) fenetre->Afficher_la_mesure(mesure);
+      Unit_status::Show_string(mesure);
+      if (mesure.rfind("Surface Concave", 0) == 0) positionnement_afficher("Concave");
+      if (mesure.rfind("Surface Convexe", 0) == 0) positionnement_afficher("Convexe");
       Regles_apres_un_changement(ev, aforme);
     }
   } else if (depla == TSur_lasso) {
@@ -1024,6 +1042,7 @@ void Toutil_fleche::movedown(twmsg& ev) {
     Affiche_le_rectangle_de_rotation(g);
     Afficher_rotate_angle(mem, ev, angle_rotation, false);
     deja = true;
+    Afficher_l_angle_au_centre_de_controle(angle_rotation);
   }
 
   // 6. The drawing with its selection (the resizes and the rotation drew theirs).

@@ -23,6 +23,9 @@
 #include "support/temp_folder.h"
 #include "view/disque_window_ouvrir.h"
 #include "view/dial_yes_no_cotation.h"
+#include "model/positionnement_fwd.h"  // positionnement_chaine
+#include "model/view_mapping.h"        // Quel_est_cette_distance
+#include "view/centre_de_controle_state.h"
 #include "view/disque_window.h"
 #include "view/outil_fleche.h"
 #include "view/outil_fleche_glisser.h"
@@ -107,9 +110,17 @@ TEST_F(OutilFlecheGlisser, DragMovesTheSelectionWithOneUndoStep) {
   selectionner(f);
   const std::int32_t pas = pas_d_annulation();
   // Away from the centre square (a press there enlarges about the centre).
+  std::string panneau;
+  positionnement_chaine = [&panneau](const std::string& t) {
+    if (t.rfind("dx=", 0) == 0) panneau = t;
+  };
   glisser({110, 110}, {{120, 115}, {130, 120}});
+  positionnement_chaine = nullptr;
   EXPECT_EQ(f->x, 1800);
   EXPECT_EQ(f->y, 1650);
+  // The positioning panel follows the drag with the displacement so far
+  // (the release then writes its own line there).
+  EXPECT_EQ(panneau, "dx=" + Quel_est_cette_distance(300.0, false, 2) + " dy=" + Quel_est_cette_distance(150.0, false, 2));
   EXPECT_EQ(pas_d_annulation(), pas + 1);
   EXPECT_EQ(libelle_sans_temps(), "Le déplacement");
   EXPECT_NE(dernier_libelle().find(" ms"), std::string::npos);
@@ -216,9 +227,14 @@ TEST_F(OutilFlecheGlisser, ARotationDragTurnsTheShapeByTheSnappedAngle) {
   const double a = 112 * M_PI / 180;
   const TPoint p{250 + int(std::lround(100 * std::cos(a))), 150 - int(std::lround(100 * std::sin(a)))};
   const std::int32_t pas = pas_d_annulation();
+  // The control centre reads the dragged angle in radians.
+  double centre = 0;
+  centre_de_controle_services.afficher_l_angle = [&centre](double r) { centre = r; };
   glisser(*poignee, {p}, kCtrl);
+  centre_de_controle_services.afficher_l_angle = nullptr;
   EXPECT_EQ(pas_d_annulation(), pas + 1);
   EXPECT_EQ(libelle_sans_temps(), "La rotation 15.000 °");
+  EXPECT_NEAR(std::fabs(centre), 15 * M_PI / 180, 1e-9);
 }
 
 TEST_F(OutilFlecheGlisser, DuringARotationTheSecondScreenShowsTheTurnedShapeAlone) {
@@ -281,6 +297,8 @@ TEST_F(OutilFlecheGlisser, ANodeDragMovesThatNodeOnly) {
   EXPECT_EQ(apres[0], avant[0]);
   EXPECT_EQ(apres[1], (TPoint{4800, 1650}));
   EXPECT_EQ(apres[2], avant[2]);
+  // The open path's length is measured on the drawing window as the node moves.
+  EXPECT_EQ(fenetre->afficher_une_mesure_old.rfind("Périmètre=", 0), 0u) << fenetre->afficher_une_mesure_old;
   EXPECT_EQ(pas_d_annulation(), pas + 1);
   EXPECT_EQ(libelle_sans_temps(), "Le déplacement du point de contrôle");
 }
