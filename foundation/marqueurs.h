@@ -12,6 +12,10 @@ extern std::int32_t demi_taille_point_controle;
 // Half-size of the drawn GDI control-point markers and of the GDI selection
 // marks of groups, blends and bicubic patches; 8 at start.
 extern std::int32_t demi_taille_marqueur;
+// The two half-sizes in pixels, as the GDI+ and own renderers paint them
+// whatever the zoom (from the "Taille point de contrôle" preference).
+std::int32_t Demi_poignee_en_pixels();
+std::int32_t Demi_marqueur_en_pixels();
 // Side of the inverted squares that mark an element's corners; 4 at start.
 extern std::int32_t taille_coin_selection;
 // Round instead of square markers (non-zero); 0 at start, set by the

@@ -192,8 +192,8 @@ void TDisque_window_base::Peindre_la_vue(HDC cible, const TRect& client, TRendu 
     }
   } ensuite;
   if (rendu != TRendu::gdi) {
-    demi_taille_point_controle = std::max<std::int32_t>(1, pixels * 5 / 16);
-    demi_taille_marqueur = std::max<std::int32_t>(1, pixels / 2);
+    demi_taille_point_controle = Demi_poignee_en_pixels();
+    demi_taille_marqueur = Demi_marqueur_en_pixels();
   }
   try {
     switch (rendu) {

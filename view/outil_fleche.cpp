@@ -421,7 +421,9 @@ tsur Toutil_fleche::sur_select_ou_organigramme(twmsg& ev) {
     my_lptodp(ev.receiver, coins, 2);
     const double l = std::min(coins[0].x, coins[1].x), r = std::max(coins[0].x, coins[1].x);
     const double t = std::min(coins[0].y, coins[1].y), b = std::max(coins[0].y, coins[1].y);
-    const double H = std::max<std::int32_t>(demi_taille_point_controle, 1);
+    // The discs' size in pixels, as the GDI+ paint gave them (the handle
+    // size of the hit tests is in twips).
+    const double H = Demi_poignee_en_pixels();
     const double mx = (l + r) / 2, my = (t + b) / 2;
     const double px = std::int16_t(LOWORD(ev.msg.LParam)), py = std::int16_t(HIWORD(ev.msg.LParam));
     struct Disque {

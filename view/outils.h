@@ -141,6 +141,7 @@ extern std::int32_t taille_poignee_2_vue;
 // the same sizes (demi_taille_point_controle, demi_taille_marqueur), which
 // follow: in twips, the units of the hit tests and of the GDI view.
 void Poser_les_tailles_des_poignees(std::int32_t cote);
+
 // Grid snapping of one point as the grid record says: steps (tenths of mm
 // for units 0 and 1, twips otherwise), isometric switch, the user's zero
 // point (twips). Exposed for the tests.

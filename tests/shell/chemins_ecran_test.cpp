@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "ecran_reel.h"
-#include "foundation/marqueurs.h"  // demi_taille_point_controle
+#include "foundation/marqueurs.h"  // Demi_poignee_en_pixels
 #include "foundation/trec_pref.h"
 #include "model/calque.h"
 #include "model/col_plan.h"
@@ -203,7 +203,7 @@ std::vector<Etape> les_etapes() {
                  TPoint coins[2] = {{g.chemin->rect.left, g.chemin->rect.top},
                                     {g.chemin->rect.right, g.chemin->rect.bottom}};
                  my_lptodp(dessin().hwindow, coins, 2);
-                 const int x = int(std::lround(coins[1].x + 1.5 * demi_taille_point_controle));
+                 const int x = int(std::lround(coins[1].x + 1.5 * Demi_poignee_en_pixels()));
                  EXPECT_TRUE(platform::desktop_click(dessin().hwindow, x, (coins[0].y + coins[1].y) / 2));
                },
                [] { return platform::menu_popup_window(0) != nullptr; }});

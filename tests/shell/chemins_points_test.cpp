@@ -1201,7 +1201,7 @@ TEST_F(CheminsGlisses, LesDisquesPeintsOuvrentLOrganigramme) {
     std::int32_t code;
     double dx, dy;  // the disc centre from the frame, in H (sign: outward)
   };
-  const double H = demi_taille_point_controle;
+  const double H = Demi_poignee_en_pixels();  // the discs are painted in pixels
   const Cas cas[] = {{1.0, 42, 1.5, 0}, {1.0, 41, 0, -4}, {0.4, 42, 1.5, 0}, {0.4, 40, -3, 0},
                      {0.4, 41, 0, -4}, {0.4, 43, 0, 2}};
   for (const Cas& c : cas) {

@@ -16,6 +16,7 @@
 #include "foundation/uregedit.h"
 #include "io/imporato.h"  // Lire_un_pas_d_annulation
 #include "model/col_plan.h"
+#include "model/propres_bio.h"  // Ecrire_l_element_bio
 #include "model/col_rules.h"
 #include "model/metalist_vide.h"
 #include "model/panel_annuler_state.h"
@@ -68,6 +69,8 @@ std::string avec_controle(const std::string& octets_du_dessin) {
 Enregistrements entete_du_document(const Enregistrements& vues = {}) {
   Enregistrements r{{598, 1540}, {597, 1440}, {596, 4146}};
   r = r + texte(595, "Sch\xE9ma:https://zizire.org");
+  // Elements start from the fixed style, not the reader's tools.
+  r = r + texte(595, "*Champs omis=style fixe");
   r = r + Enregistrements{{10000, 1000}, {10001, 0}, {10002, 0}, {10003, 0},  {10011, 0},
                           {10012, 0},    {10013, 0}, {10021, 0}, {10022, 0}, {10023, 0}};
   return r;
@@ -113,9 +116,9 @@ TEST_F(EcritureBinaire, SelectionRecordsPrecedeTheElementsAndNamesAreSingleBytes
   for (int i = 0; i < 4; ++i) d.calque(0)->metalist::insert(carre(20 * i, 0, 10));
   for (int i : {0, 3, 2}) d.calque(0)->ajoute_l_index_i_ssi_il_ny_est_pas(i);
   Metalist_vide elements;
-  for (int i = 0; i < 4; ++i) d.calque(0)->at(i)->Export_ato_binaire(&elements);
+  for (int i = 0; i < 4; ++i) Ecrire_l_element_bio(d.calque(0)->at(i), &elements);
   elements.Mode_ajouter();
-  for (int i = 0; i < 4; ++i) d.calque(0)->at(i)->Export_ato_binaire(&elements);
+  for (int i = 0; i < 4; ++i) Ecrire_l_element_bio(d.calque(0)->at(i), &elements);
   TMemoryStream e;
   elements.Export_bin_xy(&e);
   const std::string blocs = contenu(e).substr(2);

@@ -454,8 +454,12 @@ TEST_F(Sauvegarde, BinarySaveThatWouldLoseFieldsAsksFirst) {
   Nom_du_document = w("garde.bio");
   fenetre->Menu_file_save();  // a square: kept whole, no question
   EXPECT_TRUE(existe(l("garde.bio")));
-  // A deformation: the binary form has no record for it.
-  d.calque(0)->metalist::insert(elements::chemin_deforme());
+  // A patch's light, with every style field set: the binary form has no
+  // record for it.
+  TForme* carreau = elements::patch();
+  elements::tout_hors_defaut(*carreau, 100);
+  carreau->calcul();
+  d.calque(0)->metalist::insert(carreau);
 
   const struct {
     int reponse;
