@@ -31,7 +31,7 @@ class FormeSvg : public tforme_tab {
   void save_inkscape_svg(TInkscapeStream* s) override {
     TForme::save_inkscape_svg(s);
     listtabpt->save_inkscape(s, brush1.lbColor, couleur_pinceau, epaisseur, transparent, style_line, name,
-                             pen_terminated_style);
+                             pen_terminated_style, transparence_ligne);
   }
 };
 

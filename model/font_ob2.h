@@ -299,11 +299,13 @@ class elementlist : public metalist {
                      std::int32_t alpha, const std::string& name, std::int32_t style_line, PTStyle caps) const;
   void Save_inkscape_que_des_beziers(TInkscapeStream* s, std::int32_t dx, std::int32_t dy, std::int32_t largeur,
                                      std::uint32_t couleur, std::uint32_t couleur_fond, std::int32_t alpha,
-                                     const std::string& name, std::int32_t style_line, bool rempli,
+                                     std::int32_t alpha_trait, const std::string& name, std::int32_t style_line,
+                                     bool rempli,
                                      PTStyle caps) const;
   void Save_inkscape_un_cercle(TInkscapeStream* s, std::int32_t dx, std::int32_t dy, double largeur,
                                std::uint32_t couleur, std::uint32_t couleur_fond, std::int32_t alpha,
-                               const std::string& name, std::int32_t style_line, bool rempli) const;
+                               std::int32_t alpha_trait, const std::string& name, std::int32_t style_line,
+                               bool rempli) const;
   void Out_xaml(std::int32_t dx, std::int32_t dy, tforme_color* forme, TStream* f, std::int32_t& counter) const;
   void Save_Processing_File(TProcessing_Stream* s, std::int32_t dx, std::int32_t dy, std::uint32_t couleur) const;
   void Out_graphity_aime_elle(TStream* f, std::int32_t dx, std::int32_t dy, std::int32_t unused,

@@ -77,8 +77,7 @@ void elementlist::save_inkscape(TInkscapeStream* s, std::int32_t dx, std::int32_
   std::string D;
   Determination_style_ligne(style_line, std::int32_t(std::lrint(largeur)), D);
   std::string t = "<path style=\"fill:none;fill-rule:evenodd;stroke:#" + texte_hexa_rgb(couleur) + ";stroke-width:" + g(w) +
-                  "px;stroke-linecap:" + cap + ";stroke-linejoin:" + cap + ";stroke-opacity:" + g(a) +
-                  ";opacity:" + g(a) + D + "\"\r\n\td=\"M ";
+                  "px;stroke-linecap:" + cap + ";stroke-linejoin:" + cap + ";stroke-opacity:" + g(a) + D + "\"\r\n\td=\"M ";
   s->Ecrire(t);
   bool premier = true;
   for (std::int32_t i = 0; i < count(); ++i) {
@@ -95,21 +94,23 @@ void elementlist::save_inkscape(TInkscapeStream* s, std::int32_t dx, std::int32_
 void elementlist::Save_inkscape_que_des_beziers(TInkscapeStream* s, std::int32_t dx, std::int32_t dy,
                                                 std::int32_t largeur, std::uint32_t couleur,
                                                 std::uint32_t couleur_fond, std::int32_t alpha,
-                                                const std::string& name, std::int32_t style_line, bool rempli,
+                                                std::int32_t alpha_trait, const std::string& name,
+                                                std::int32_t style_line, bool rempli,
                                                 PTStyle caps) const {
   if (!s) return;
   const std::string cap = mot_de_cap(caps);
   const double w = largeur * 254.0 / 1440.0 * coefficient_epaisseur_svg;
-  const double a = alpha / 255.0;
+  // The pen and the fill each keep their own transparency.
+  const double a = alpha_trait / 255.0, f = alpha / 255.0;
   std::string D;
   Determination_style_ligne(style_line, largeur, D);
   if (rempli)
     s->Ecrire("<path style=\"fill:#" + texte_hexa_rgb(couleur_fond) + ";fill-rule:evenodd;stroke:#" + texte_hexa_rgb(couleur) +
               ";stroke-width:" + g(w) + "px;stroke-linecap:" + cap + ";stroke-linejoin:miter;stroke-opacity:" +
-              g(a) + ";opacity:" + g(a) + D + "\"\r\n\td=\"M ");
+              g(a) + ";fill-opacity:" + g(f) + D + "\"\r\n\td=\"M ");
   else
     s->Ecrire("<path style=\"fill-rule:evenodd;stroke:#" + texte_hexa_rgb(couleur) + ";stroke-width:" + g(w) +
-              "px;stroke-linecap:" + cap + ";stroke-linejoin:miter;stroke-opacity:" + g(a) + ";opacity:" + g(a) +
+              "px;stroke-linecap:" + cap + ";stroke-linejoin:miter;stroke-opacity:" + g(a) +
               ";fill:none" + D + "\"\r\n\td=\"M ");
   for (std::int32_t i = 0; i < count(); ++i) {
     const TestNode* p = noeud(i);
@@ -126,20 +127,20 @@ std::int32_t compteur_de_cercles = 0;  // lives for the run
 
 void elementlist::Save_inkscape_un_cercle(TInkscapeStream* s, std::int32_t dx, std::int32_t dy, double largeur,
                                           std::uint32_t couleur, std::uint32_t couleur_fond, std::int32_t alpha,
-                                          const std::string& /*name*/, std::int32_t style_line,
-                                          bool rempli) const {
+                                          std::int32_t alpha_trait, const std::string& /*name*/,
+                                          std::int32_t style_line, bool rempli) const {
   if (!s) return;
   const double w = largeur * 254.0 / 1440.0 * coefficient_epaisseur_svg;
-  const double a = alpha / 255.0;
+  const double a = alpha_trait / 255.0, f = alpha / 255.0;
   std::string D;
   Determination_style_ligne(style_line, std::int32_t(std::lrint(largeur)), D);
   if (rempli)
     s->Ecrire("<ellipse\r\n style=\"fill:#" + texte_hexa_rgb(couleur_fond) + ";fill-rule:evenodd;stroke:#" + texte_hexa_rgb(couleur) +
               ";stroke-width:" + g(w) + "px;stroke-linecap:butt;stroke-linejoin:miter;stroke-opacity:" + g(a) +
-              ";opacity:" + g(a) + D + "\"\r\n");
+              ";fill-opacity:" + g(f) + D + "\"\r\n");
   else
     s->Ecrire("<ellipse\r\n style=\"fill-rule:evenodd;stroke:#" + texte_hexa_rgb(couleur) + ";stroke-width:" + g(w) +
-              "px;stroke-linecap:butt;stroke-linejoin:miter;stroke-opacity:" + g(a) + ";opacity:" + g(a) +
+              "px;stroke-linecap:butt;stroke-linejoin:miter;stroke-opacity:" + g(a) +
               ";fill:none" + D + "\"\r\n");
   s->Ecrire("\t\tid=\"cercle" + n(++compteur_de_cercles) + "\"\r\n");
   s->Ecrire("\t\tcx=\"" + g(svg(dx)) + "\"\r\n\t\tcy=\"" + g(svg(dy)) + "\"\r\n");

@@ -88,7 +88,7 @@ class o_cote_pt : public o_tab_generique {
   void Save_VML(TStream* stream) override;
   // Only b (the opacity x 255) is used.
   void save_inkscape(TInkscapeStream* s, std::uint32_t colour, std::uint32_t second_colour, std::int32_t a,
-                     std::int32_t b, std::int32_t c, const char* text, std::int32_t cap) override;
+                     std::int32_t b, std::int32_t c, const char* text, std::int32_t cap, std::int32_t b_trait) override;
   void Tree_enum(node_tree_objet* tree, node_tree::entry parent) override;
   using o_tab_generique::Tree_enum;
   // Appends texte and one blank.

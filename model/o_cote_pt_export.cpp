@@ -80,7 +80,7 @@ void o_cote_pt::vml_put_textpath(TStream* stream) {
 }
 
 void o_cote_pt::save_inkscape(TInkscapeStream* s, std::uint32_t, std::uint32_t, std::int32_t, std::int32_t b,
-                              std::int32_t, const char*, std::int32_t) {
+                              std::int32_t, const char*, std::int32_t, std::int32_t) {
   if (!s) return;
   SIZE taille{};
   const std::int32_t c = mesurer_le_texte(texte, taille) ? taille.cx / 2 : 0;

@@ -178,7 +178,7 @@ class o_listtabpt : public metalist {
   void Export_POV(TpovStream* pov, tforme_color* style);
   void Export_POV_relief(TpovStream* pov, tforme_color* style);
   void save_inkscape(TInkscapeStream* s, std::uint32_t colour, std::uint32_t second_colour, std::int32_t a,
-                     std::int32_t b, std::int32_t c, const char* text, std::int32_t cap);
+                     std::int32_t b, std::int32_t c, const char* text, std::int32_t cap, std::int32_t b_trait);
   // "\t<g>\r\n", every member's relief, "\t</g>\r\n".
   void Save_inkscape_Relief(TInkscapeStream* s, const Trec_Relief& relief);
   void Save_Processing_File(TProcessing_Stream* s, tforme_color* style);

@@ -134,8 +134,9 @@ void o_listtabpt::Export_POV_relief(TpovStream* pov, tforme_color* style) {
   chaque(*this, [&](o_tab_generique& m) { m.Export_POV_relief(pov, style); });
 }
 void o_listtabpt::save_inkscape(TInkscapeStream* s, std::uint32_t colour, std::uint32_t second_colour,
-                                std::int32_t a, std::int32_t b, std::int32_t c, const char* text, std::int32_t cap) {
-  chaque(*this, [&](o_tab_generique& m) { m.save_inkscape(s, colour, second_colour, a, b, c, text, cap); });
+                                std::int32_t a, std::int32_t b, std::int32_t c, const char* text, std::int32_t cap,
+                                std::int32_t b_trait) {
+  chaque(*this, [&](o_tab_generique& m) { m.save_inkscape(s, colour, second_colour, a, b, c, text, cap, b_trait); });
 }
 void o_listtabpt::Save_inkscape_Relief(TInkscapeStream* s, const Trec_Relief& relief) {
   if (s) s->Ecrire("\t<g>\r\n");

@@ -134,7 +134,7 @@ class o_tab_generique : public Trectangle {
   virtual double Cherche_hauteur_correspondante(std::int32_t x) { return 0; }
   // `cap` is the line-end kind of the style.
   virtual void save_inkscape(TInkscapeStream* s, std::uint32_t colour, std::uint32_t second_colour, std::int32_t a,
-                             std::int32_t b, std::int32_t c, const char* text, std::int32_t cap) {}
+                             std::int32_t b, std::int32_t c, const char* text, std::int32_t cap, std::int32_t b_trait) {}
   virtual void Save_inkscape_Relief(TInkscapeStream* s, const Trec_Relief& relief) {}
   virtual void Save_Processing_File(TProcessing_Stream* s, tforme_color* style) {}
   virtual void Out_graphity_aime_elle(TStream* f, std::uint32_t colour, const TRect& r) {}
@@ -476,9 +476,10 @@ class o_tabpt : public o_tab_generique {
                std::int32_t n, const Trec_hachure* hatching) override;
   void DXF_out_relief(TDXF_File* dxf, const Trec_Relief& relief, T_Col_point_couleur* colours) override;
   // SVG, VML, XAML, canvas, InkML, GML (o_tabpt_export_web.cpp).
-  // a: width (twips), b: opacity 0..255, c: line style, text: the id.
+  // a: width (twips), b: fill opacity 0..255, c: line style, text: the id,
+  // b_trait: stroke opacity 0..255 (the pen has its own transparency).
   void save_inkscape(TInkscapeStream* s, std::uint32_t colour, std::uint32_t second_colour, std::int32_t a,
-                     std::int32_t b, std::int32_t c, const char* text, std::int32_t cap) override;
+                     std::int32_t b, std::int32_t c, const char* text, std::int32_t cap, std::int32_t b_trait) override;
   void Save_inkscape_Relief(TInkscapeStream* s, const Trec_Relief& relief) override;
   // The gradient stroke as the window paints it: each segment in its stop
   // colour, unfilled (o_tabpt_export_gradian.cpp).

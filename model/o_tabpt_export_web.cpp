@@ -53,7 +53,8 @@ std::string svg_premier(std::int32_t v) {
 // ---- SVG
 
 void o_tabpt::save_inkscape(TInkscapeStream* s, std::uint32_t colour, std::uint32_t second_colour, std::int32_t a,
-                            std::int32_t b, std::int32_t c, const char* text, std::int32_t cap) {
+                            std::int32_t b, std::int32_t c, const char* text, std::int32_t cap,
+                            std::int32_t b_trait) {
   if (!s || Npt == 0 || !tab) return;
   SeparateurPoint point;
   std::vector<char> id(text ? std::strlen(text) + 1 : 1, '\0');
@@ -63,10 +64,13 @@ void o_tabpt::save_inkscape(TInkscapeStream* s, std::uint32_t colour, std::uint3
   const char* cap_word = cap == 0 ? "butt" : cap == 2 ? "bevel" : "round";
   std::string dash;
   Determination_style_ligne(c, a, dash);
-  const std::string opacity = texte_reel(b / 255.0);
+  // The pen and the fill each keep their own transparency, as the window
+  // paints them: an unfilled spiral (fill transparency 0) keeps its line.
+  const std::string opacite_trait = texte_reel(b_trait / 255.0);
+  const std::string opacite_fond = texte_reel(b / 255.0);
   const std::string tail_style = ";stroke-width:" + texte_reel(a * 254.0 / 1440.0 * coefficient_epaisseur_svg) +
-                                 "px;stroke-linecap:" + cap_word + ";stroke-linejoin:miter;stroke-opacity:" + opacity +
-                                 ";opacity:" + opacity + dash + "\"\r\n\td=\"M ";
+                                 "px;stroke-linecap:" + cap_word + ";stroke-linejoin:miter;stroke-opacity:" + opacite_trait +
+                                 ";fill-opacity:" + opacite_fond + dash + "\"\r\n\td=\"M ";
   std::string out;
   if (nw == 0)
     out = "<path style=\"fill:none;fill-rule:evenodd;stroke:#" + texte_hexa_rgb(second_colour) + tail_style;

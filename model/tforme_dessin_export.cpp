@@ -160,14 +160,15 @@ void Tforme_dessin::save_inkscape_svg(TInkscapeStream* svg) {
   const std::string nom = nom_de_la_forme();
   const bool sans_deformation = deforme->count() == 0;
   auto points = [&] {
-    listtabpt->save_inkscape(svg, brush1.lbColor, s, epaisseur, transparent, style_line, name, pen_terminated_style);
+    listtabpt->save_inkscape(svg, brush1.lbColor, s, epaisseur, transparent, style_line, name, pen_terminated_style,
+                             transparence_ligne);
   };
   auto beziers = [&](const elementlist& l) {
-    l.Save_inkscape_que_des_beziers(svg, x, y, epaisseur, s, brush1.lbColor, transparent, nom, style_line,
-                                    is_fermer(), cap);
+    l.Save_inkscape_que_des_beziers(svg, x, y, epaisseur, s, brush1.lbColor, transparent, transparence_ligne, nom,
+                                    style_line, is_fermer(), cap);
   };
   if (!listtabpt) {
-    elements->save_inkscape(svg, x, y, epaisseur, s, transparent, nom, style_line, cap);
+    elements->save_inkscape(svg, x, y, epaisseur, s, transparence_ligne, nom, style_line, cap);
   } else if (rec_gradian.activer) {
     // The window paints the gradient stroke alone, unfilled.
     listtabpt->save_inkscape_gradian(svg, this);
@@ -190,8 +191,8 @@ void Tforme_dessin::save_inkscape_svg(TInkscapeStream* svg) {
     else
       points();
   } else if ((is_un_cercle() || is_un_disque()) && sans_deformation) {
-    elements->Save_inkscape_un_cercle(svg, x, y, epaisseur, s, brush1.lbColor, transparent, nom, style_line,
-                                      is_fermer());
+    elements->Save_inkscape_un_cercle(svg, x, y, epaisseur, s, brush1.lbColor, transparent, transparence_ligne, nom,
+                                      style_line, is_fermer());
   } else if (is_que_des_beziers() && sans_deformation) {
     beziers(*elements);
   } else {

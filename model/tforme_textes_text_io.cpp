@@ -148,5 +148,5 @@ void tforme_text::save_inkscape_svg(TInkscapeStream* svg) {
   TForme::save_inkscape_svg(svg);
   if (listtabpt)
     listtabpt->save_inkscape(svg, brush1.lbColor, couleur_pinceau, epaisseur, transparent, style_line, name,
-                             pen_terminated_style);
+                             pen_terminated_style, transparence_ligne);
 }

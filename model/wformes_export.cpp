@@ -134,7 +134,7 @@ void TForme::hpgl_out_plume(TStream* output) {
 void TForme::save_inkscape_svg(TInkscapeStream* svg) {
   hachures_par_element(*this, [&](tforme_tab& t) {
     t.listtabpt->save_inkscape(svg, t.brush1.lbColor, t.couleur_pinceau, t.epaisseur, t.transparent, t.style_line,
-                               t.name, t.pen_terminated_style);
+                               t.name, t.pen_terminated_style, t.transparence_ligne);
   });
 }
 

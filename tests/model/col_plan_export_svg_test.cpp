@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +24,7 @@
 #include "col_plan_fixture.h"
 #include "model/export_options.h"   // rec_svg
 #include "model/inkscape_stream.h"
+#include "model/tforme_dessin.h"
 #include "model/tforme_textes.h"  // tforme_ligne
 #include "model/wformes2.h"       // tforme_groupe
 #include "foundation/taille_doc_state.h"  // Rec_Taille_doc_partage
@@ -54,7 +56,7 @@ class CarreSvg : public tforme_tab {
   void save_inkscape_svg(TInkscapeStream* s) override {
     TForme::save_inkscape_svg(s);
     listtabpt->save_inkscape(s, brush1.lbColor, couleur_pinceau, epaisseur, transparent, style_line, name,
-                             pen_terminated_style);
+                             pen_terminated_style, transparence_ligne);
   }
 };
 
@@ -329,6 +331,50 @@ namespace {
 // The SVG stream gathers the writer's small pieces into blocks: the file
 // gets every byte in order, the position counts what is gathered, and a
 // write the system refuses still raises the stream's write error.
+// The pen and the fill keep their own transparency in the SVG, as the
+// window paints them: a path with a fully transparent fill and an opaque
+// pen (the spiral's default) was written with opacity 0, invisible.
+TEST_F(SvgExport, ThePenAndTheFillKeepTheirOwnTransparency) {
+  struct Cas {
+    const char* nom;
+    std::uint8_t fond, trait;
+    bool fermer, courbe;
+    const char* style;
+  };
+  const Cas cas[] = {
+      {"ouvert", 0, 255, false, false, ";stroke-opacity:1\""},
+      {"ferme", 128, 64, true, false, ";stroke-opacity:0.250980392156863;fill-opacity:0.501960784313725"},
+      {"courbe", 255, 0, true, true, ";stroke-opacity:0;fill-opacity:1"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    tcol_plan d;
+    auto* p = new Tforme_dessin(0, 0);
+    if (c.courbe) {
+      p->elements->add_Bezier(500, -500);
+      p->elements->add_Bezier(1000, -500);
+      p->elements->add_Bezier(1000, 0);
+    } else {
+      p->elements->add_ligne(1000, 0);
+      p->elements->add_ligne(1000, 500);
+    }
+    if (c.fermer) p->elements->add_poly();
+    std::snprintf(p->name, sizeof p->name, "%s", c.nom);
+    p->transparent = c.fond;
+    p->transparence_ligne = c.trait;
+    p->calcul();
+    d.calque(0)->metalist::insert(p);
+    const std::string svg = exporter(d, false);
+    const auto at = svg.find("id=\"" + std::string(c.nom) + "\"");
+    ASSERT_NE(at, std::string::npos) << svg;
+    const auto debut = svg.rfind("<path", at);
+    ASSERT_NE(debut, std::string::npos) << svg;
+    const std::string element = svg.substr(debut, at - debut);
+    EXPECT_NE(element.find(c.style), std::string::npos) << element;
+    EXPECT_EQ(element.find(";opacity:"), std::string::npos) << element;
+  }
+}
+
 TEST(FluxSvg, GathersThePiecesInOrderAndTellsAWriteRefused) {
   test_support::TempFolder dossier;
   const std::string chemin = dossier.path() + "/flux.svg";

@@ -304,7 +304,7 @@ TEST_F(CoteTest, SvgTextIsWellFormed) {
   {
     TInkscapeStream s(f);
     s.Ecrire("<svg xmlns=\"http://www.w3.org/2000/svg\">\r\n");
-    t.save_inkscape(&s, 0, 0, 0, 255, 0, nullptr, 0);
+    t.save_inkscape(&s, 0, 0, 0, 255, 0, nullptr, 0, 255);
     s.Ecrire("</svg>\r\n");
   }
   const std::string s = lire(f);

@@ -68,7 +68,7 @@ TEST_F(DegenerateWriter, EveryWriterSurvivesDegenerateArrays) {
     t.Reality_virtuel(&m, 10, 0);
     {
       TInkscapeStream s(path("d.svg"));
-      t.save_inkscape(&s, 0, 0, 10, 255, 0, nullptr, 0);
+      t.save_inkscape(&s, 0, 0, 10, 255, 0, nullptr, 0, 255);
       t.Save_inkscape_Relief(&s, st->rec_relief);
     }
     {

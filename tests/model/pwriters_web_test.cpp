@@ -14,7 +14,7 @@ class WebWriter : public WriterTest {
     const std::string file = path("p.svg");
     {
       TInkscapeStream s(file);
-      t.save_inkscape(&s, 0x0000FF, 0x000000, width, 255, style, id, cap);
+      t.save_inkscape(&s, 0x0000FF, 0x000000, width, 255, style, id, cap, 255);
     }
     return lire(file);
   }
@@ -30,7 +30,7 @@ TEST_F(WebWriter, SvgPathOfOneRing) {
   auto t = tableau({{0, 0}, {1440, 0}, {1440, 1440}}, 1);
   EXPECT_EQ(svg(*t, 0),
             "<path style=\"fill:#FF0000;fill-rule:evenodd;stroke:#000000;stroke-width:3.52777777777778px;"
-            "stroke-linecap:butt;stroke-linejoin:miter;stroke-opacity:1;opacity:1\"\r\n\td=\"M "
+            "stroke-linecap:butt;stroke-linejoin:miter;stroke-opacity:1;fill-opacity:1\"\r\n\td=\"M "
             "0.0000,0.0000L254.0000,0.0000L254.0000,254.0000 z\" \r\n\tid=\"forme\" />\r\n");
   // An unknown cap is round; the id loses its accents, blanks and controls.
   const std::string out = svg(*t, 7, "Éte\x01 déjà", 1440, 101);
