@@ -132,7 +132,9 @@ std::vector<Tperte_bio> Ce_que_la_forme_binaire_ne_garde_pas(tcol_plan& plan) {
   try {
     plan.Export_ato(&binaire, TArguments_export_ato{}, erreur);
   } catch (...) {
-    erreur = true;
+    // What was written is compared all the same: the elements it lacks are
+    // named as lost whole; the failure itself is said.
+    Signaler_l_echec("L'écriture binaire du dessin pour la comparaison a échoué");
   }
   ecriture_binaire = forme;
   // The reading's state beside the drawing belongs to the last file opened.

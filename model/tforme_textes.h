@@ -243,6 +243,8 @@ class tforme_axe_repere : public TForme {
   void rozo(void* bitmap, HDC dc, Gdiplus::Graphics* g, TRect* clip, float zoom, bool force,
             std::uint32_t colour) override;
   void resize(const tresize& r) override {}
+  // The axes, ticks, arrow heads and labels as the window paints them.
+  void save_inkscape_svg(TInkscapeStream* svg) override;
 };
 
 // ---------------------------------------------------------------------------

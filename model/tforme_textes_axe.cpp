@@ -9,7 +9,10 @@
 #include "foundation/entier_borne.h"      // borne32
 #include "foundation/pascal_math.h"       // pas_round
 #include "foundation/u_fast_bitmap_db.h"  // Tdbbitmap
+#include "foundation/echappements.h"  // echapper_xml
+#include "model/inkscape_stream.h"
 #include "model/noms_par_defaut.h"  // Nom_ecrit_en_texte
+#include "model/path_export_services.h"  // texte_hexa_rgb, texte_reel_point
 #include "model/tforme_textes.h"
 #include "model/tforme_textes_p.h"
 #include "platform/gdi/gdi.h"
@@ -168,4 +171,34 @@ void tforme_axe_repere::Export_ato_binaire(node* t) {
   t->Export_ato_binaire_integer(701, x);
   t->Export_ato_binaire_integer(702, y);
   t->Export_ato_binaire_integer(700, 0);
+}
+
+// Without a writer of their own the axes left nothing in the SVG while the
+// window, the JPEG and the print show them: the same strokes and labels,
+// in tenths of a millimetre, the labels right-aligned on their tick.
+void tforme_axe_repere::save_inkscape_svg(TInkscapeStream* svg) {
+  if (!svg || !visible) return;
+  TForme::save_inkscape_svg(svg);
+  auto u = [](std::int32_t v) { return texte_reel_point(en_unites_svg(v)); };
+  const std::string opacite = texte_reel_point(transparent / 255.0);
+  auto trait = [&](std::uint32_t c, const std::string& d) {
+    return "<path style=\"fill:none;stroke:#" + texte_hexa_rgb(c) + ";stroke-width:" + u(15) +
+           "px;stroke-opacity:" + opacite + "\"\r\n\td=\"" + d + "\" />\r\n";
+  };
+  auto segment = [&](const Segment& v) { return "M " + u(v.x1) + "," + u(v.y1) + " L " + u(v.x2) + "," + u(v.y2) + " "; };
+  std::string out = "<g id=\"" + echapper_xml(nom_de_la_forme()) + "\">\r\n";
+  out += trait(brush1.lbColor, segment(Segment{x - L, y, x + L, y}) + segment(Segment{x, y - L, x, y + L}));
+  std::string traits;
+  pour_chaque_trait(x, y, true, [&](const Segment& v) { traits += segment(v); });
+  out += trait(couleur_pinceau, traits);
+  // The label font is 240 twips high, its top on the given line: the
+  // baseline lies at Arial's ascent, about 0.81 of that height, below it.
+  const std::int32_t hauteur = 240, ascendante = 194;
+  pour_chaque_libelle(x, y, [&](const std::string& t, std::int32_t droite, std::int32_t haut) {
+    out += "<text style=\"font-size:" + u(hauteur * 2048 / 2288) + "px;font-family:Arial;text-anchor:end;fill:#" +
+           texte_hexa_rgb(couleur_pinceau) + ";fill-opacity:" + opacite + "\" x=\"" + u(droite) + "\" y=\"" +
+           u(haut + ascendante) + "\">" + t + "</text>\r\n";
+  });
+  out += "</g>\r\n";
+  svg->Ecrire(out);
 }

@@ -40,6 +40,10 @@ std::string fichier_du_dossier_de_donnees(const std::string& nom) {
 // copy takes its own name back, and Save writes there, not into the data
 // folder.
 constexpr const char* kNomDuDessinMaintenu = "Nom du dessin maintenu";
+// Beside the copy "Revenir" reads back, the name of the drawing it holds:
+// the drawing brought back is that file again (or unnamed), never the copy
+// in the data folder, which Save would otherwise write into.
+constexpr const char* kNomDuDessinARevenir = "Nom du dessin à revenir";
 
 // The drawing written to `fichier` as an undo step holds it: the text
 // form whatever form the saves are set to, the layers' drawing mode and
@@ -100,7 +104,11 @@ void TDisque_window_base::Revenir_sur_la_commande_nouveau() {
     }
     // A binary copy an older version left would be an older drawing than
     // this one: "Revenir" must not fall back on it.
-    if (ecrit) DeleteFileA(Fichier_revenir_binaire().c_str());
+    if (ecrit) {
+      DeleteFileA(Fichier_revenir_binaire().c_str());
+      const bool copie = Est_le_fichier_maintenu(Nom_du_document) || Nom_du_document == fichier;
+      RegWritePrivateProfileString("Project", kNomDuDessinARevenir, copie ? "" : Nom_du_document.c_str());
+    }
     if (avant != nullptr) SetCursor(avant);
   }
   Selection_changer(true, T_afficher, T_Set_dirty);
@@ -266,9 +274,18 @@ void TDisque_window_base::Menu_revenir() {
   }
   auto* fenetre = dynamic_cast<TDisque_window*>(this);
   if (fenetre == nullptr) return;
+  char nom[1024] = {0};
+  RegGetPrivateProfileString("Project", kNomDuDessinARevenir, "", nom, sizeof nom);
   HCURSOR avant = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
   try {
-    Lecture_du_fichier(*fenetre, fichier, Tsans_ajouter_aux_xfile, true);
+    if (Lecture_du_fichier(*fenetre, fichier, Tsans_ajouter_aux_xfile, true)) {
+      // The drawing is the one replaced, with what its file may lack:
+      // modified, under its own name (none for a drawing never saved).
+      chemin_du_dessin_courant = nom;
+      HWND cadre = hwindow != nullptr ? GetParent(hwindow) : nullptr;
+      if (chemin_du_dessin_courant.empty() && cadre != nullptr) SetWindowTextA(cadre, "Zorid-Rozo");
+      Set_dirty();
+    }
   } catch (...) {
     // "Impossible d'ouvrir : " and the path; the drawing stays as it was.
     char texte[256] = {};

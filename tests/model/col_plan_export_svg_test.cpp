@@ -328,9 +328,6 @@ TEST_F(SvgExport, OutsideReadersAcceptItAndRsvgDrawsWhatTheProgramPaints) {
 
 namespace {
 
-// The SVG stream gathers the writer's small pieces into blocks: the file
-// gets every byte in order, the position counts what is gathered, and a
-// write the system refuses still raises the stream's write error.
 // The pen and the fill keep their own transparency in the SVG, as the
 // window paints them: a path with a fully transparent fill and an opaque
 // pen (the spiral's default) was written with opacity 0, invisible.
@@ -375,6 +372,43 @@ TEST_F(SvgExport, ThePenAndTheFillKeepTheirOwnTransparency) {
   }
 }
 
+// The coordinate axes are in the SVG as the window shows them: the two
+// axes in the fill colour, the ticks and arrow heads in the pen colour,
+// 41 labels; rsvg draws the horizontal axis where it lies.
+TEST_F(SvgExport, TheAxesAreWrittenWithTheirTicksAndLabels) {
+  REQUIRE_TOOL("rsvg-convert");
+  tcol_plan d;
+  auto* axes = new tforme_axe_repere(2880, 2880);
+  axes->brush1.lbColor = 0x0000FF;
+  axes->couleur_pinceau = 0x00FF00;
+  axes->transparent = 255;
+  d.calque(0)->metalist::insert(axes);
+  const std::string svg = exporter(d, false);
+  std::size_t textes = 0;
+  for (auto at = svg.find("<text "); at != std::string::npos; at = svg.find("<text ", at + 1)) ++textes;
+  EXPECT_EQ(textes, 41u);
+  EXPECT_NE(svg.find("stroke:#FF0000"), std::string::npos) << "the axes in the fill colour";
+  EXPECT_NE(svg.find("stroke:#00FF00"), std::string::npos) << "the ticks in the pen colour";
+  EXPECT_NE(svg.find(">-10</text>"), std::string::npos);
+  const std::string png = dossier_ / "axes.png";
+  std::string sortie;
+  ASSERT_EQ(test_support::lancer({"rsvg-convert", "-b", "white", "-o", png, dossier_ / "dessin.svg"}, &sortie), 0)
+      << sortie;
+  platform::Surface rendu;
+  ASSERT_TRUE(platform::read_png(png, rendu));
+  // The SVG's frame starts at the drawing's frame: the axes' left end.
+  int rouges = 0;
+  for (int x = 0; x < rendu.width; ++x)
+    for (int y = 0; y < rendu.height; ++y) {
+      const std::uint32_t p = rendu.get(x, y);
+      if (((p >> 16) & 0xFF) > 200 && ((p >> 8) & 0xFF) < 80 && (p & 0xFF) < 80) ++rouges;
+    }
+  EXPECT_GT(rouges, 100) << "rsvg draws the red axes";
+}
+
+// The SVG stream gathers the writer's small pieces into blocks: the file
+// gets every byte in order, the position counts what is gathered, and a
+// write the system refuses still raises the stream's write error.
 TEST(FluxSvg, GathersThePiecesInOrderAndTellsAWriteRefused) {
   test_support::TempFolder dossier;
   const std::string chemin = dossier.path() + "/flux.svg";

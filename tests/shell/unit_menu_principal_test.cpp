@@ -24,6 +24,7 @@
 #include "shell_fixture.h"
 #include "model/calque.h"   // TCalque
 #include "model/col_plan.h"  // tcol_plan
+#include "model/document_export_services.h"  // Nom_du_document
 #include "view/disque_window.h"
 #include "support/chemins.h"  // ZIZIRE_TEST_DATA, ZIZIRE_SOURCE_DIR, ZIZIRE_BIN_DIR
 
@@ -184,12 +185,15 @@ TEST_F(MenuPrincipal, RecentFilesFollowTheXfileEntries) {
 
 // Ctrl N on a drawing that needs no question replaces it at once; the copy
 // "Revenir" reads back is kept all the same (Ctrl is down for that key), so
-// Ctrl Maj N brings the drawing back. Both go through the loop's keys.
+// Ctrl Maj N brings the drawing back. Both go through the loop's keys. The
+// drawing brought back is its own file again, modified: it was named after
+// the copy, and Ctrl S wrote into the data folder.
 TEST_F(MenuPrincipal, CtrlNByMistakeIsUndoneByCtrlMajN) {
   demarrer();
   ASSERT_NE(trec_pref.bool_check_activer_l_option_revenir, 0);
   const auto elements = [] { return Disque_window->wmsg.col_dessin->calque_actif()->count(); };
   Disque_window->wmsg.col_dessin->calque_actif()->metalist::insert(shelltest::rectangle_plein(100, 100, 2000, 1000, 0xFF));
+  const std::string propre = Nom_du_document = sandbox_dir() + "/plan.ato";
   Disque_window->ReSet_dirty();
   const auto touche = [this](bool maj) {
     SetFocus(Disque_window->hwindow);
@@ -205,6 +209,12 @@ TEST_F(MenuPrincipal, CtrlNByMistakeIsUndoneByCtrlMajN) {
   ASSERT_EQ(elements(), 0) << "Ctrl N left the drawing";
   touche(true);
   EXPECT_EQ(elements(), 1) << "Ctrl Maj N did not bring the drawing back";
+  EXPECT_EQ(Nom_du_document, propre);
+  EXPECT_TRUE(Disque_window->Is_Dirty);
+  char titre[256] = {0};
+  // The title the desktop shows (the frame answers no WM_GETTEXT itself).
+  DefWindowProcA(cadre_Window->hwindow, WM_GETTEXT, sizeof titre, reinterpret_cast<LPARAM>(titre));
+  EXPECT_EQ(std::string(titre), "+*+ plan.ato - Zorid-Rozo");
 }
 
 // "Affichage > Calques" lists the drawing's layers: a layer added by its
