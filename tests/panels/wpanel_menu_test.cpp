@@ -139,3 +139,74 @@ TEST(Splitter, ColumnWidthsAreBoundedAndKept) {
 }
 
 }  // namespace
+
+#include "framework/fenetres_du_shell.h"  // fenetres_du_shell
+#include "framework/wmain_services.h"     // wmain_services
+#include "panels/panneaux_module.h"       // Terminer_le_module_des_panneaux
+#include "view/panneaux_state.h"          // wpanel_layer
+
+namespace {
+
+// A drag of the right-hand column's splitter, with the mouse: the width it
+// stores is the one the next layout reads, under "Element width" while the
+// element list, the layer panel and the undo list all show, "Layer width"
+// otherwise; the menu panel shows its still picture only during the drag.
+TEST_F(MenuPanelDansLeCadre, DraggingTheLayerColumnsSplitterKeepsItsWidth) {
+  const auto cadre_avant = fenetres_du_shell.cadre;
+  const auto resize_avant = wmain_services.resize;
+  fenetres_du_shell.cadre = [this]() -> TWinbase* { return cadre_; };
+  wmain_services.resize = [this](LongBool) {
+    RECT c{};
+    GetClientRect(cadre_->hwindow, &c);
+    Disposer_les_panneaux(c.right, 0, c.bottom, c.right);
+  };
+  Creer_les_panneaux(cadre_);
+  const struct {
+    LongBool annuler;
+    const char* cle;
+  } cas[] = {{-1, "Element width"}, {0, "Layer width"}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.cle);
+    fenetre->panel_visible_element = -1;
+    fenetre->panel_layer = -1;
+    fenetre->panel_perimeter = 0;
+    fenetre->panel_barre_redo_undo = c.annuler;
+    RegWritePrivateProfileInt("Panel  N°15", "Element width", 220);
+    RegWritePrivateProfileInt("Panel  N°15", "Layer width", 220);
+    wmain_resize();
+    platform::run_until_idle();
+    twpanel_delimitateur* s = nullptr;
+    for (twpanel_delimitateur* d : liste_des_delimitateurs)
+      if (d->delimiteur_de_fenetre == TDenom_layer) s = d;
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(liste_des_delimitateurs.front(), s) << "the right-hand column comes first";
+    RECT r{};
+    GetWindowRect(s->hwindow, &r);
+    POINT origine{0, 0};
+    ClientToScreen(cadre_->hwindow, &origine);
+    RECT client{};
+    GetClientRect(cadre_->hwindow, &client);
+    const int x = r.left - 60, y = (r.top + r.bottom) / 2;
+    SetCursorPos(r.left + 2, y);
+    SendMessageA(s->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 10));
+    twpanel_menu* menu = Panneau_menu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_NE(menu->hbitmap_delim_menu, nullptr) << "the still picture during the drag";
+    SetCursorPos(x, y);
+    SendMessageA(s->hwindow, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(-58, 10));
+    SendMessageA(s->hwindow, WM_LBUTTONUP, 0, MAKELPARAM(-58, 10));
+    platform::run_until_idle();
+    EXPECT_EQ(menu->hbitmap_delim_menu, nullptr);
+    const std::int32_t attendue = client.right + origine.x - x;
+    EXPECT_EQ(RegGetPrivateProfileInt("Panel  N°15", c.cle, 0), attendue);
+    // The layout that followed gave the layer panel that width.
+    RECT p{};
+    GetWindowRect(wpanel_layer->hwindow, &p);
+    EXPECT_EQ(p.right - p.left, attendue);
+  }
+  fenetres_du_shell.cadre = cadre_avant;
+  wmain_services.resize = resize_avant;
+  Terminer_le_module_des_panneaux();  // started by Creer_les_panneaux
+}
+
+}  // namespace
