@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "bitmap/forme_bitmap.h"
 #include "mesure_fixture.h"
@@ -14,6 +15,7 @@
 #include "platform/vcl/contnrs.h"
 #include "platform/win/clipboard.h"
 #include "platform/win/menus.h"
+#include "platform/win/modal_loop.h"  // script_answer
 
 namespace {
 
@@ -207,6 +209,62 @@ TEST_F(MenuPanelDansLeCadre, DraggingTheLayerColumnsSplitterKeepsItsWidth) {
   fenetres_du_shell.cadre = cadre_avant;
   wmain_services.resize = resize_avant;
   Terminer_le_module_des_panneaux();  // started by Creer_les_panneaux
+}
+
+}  // namespace
+
+namespace {
+WNDPROC procedure_du_menu = nullptr;
+HMENU menu_du_panneau = nullptr;
+LRESULT espion_du_panneau(HWND h, UINT m, WPARAM w, LPARAM l) {
+  if (m == WM_INITMENUPOPUP && menu_du_panneau == nullptr) menu_du_panneau = reinterpret_cast<HMENU>(w);
+  return CallWindowProcA(procedure_du_menu, h, m, w, l);
+}
+
+// The zoom button's right-click menu and the bitmap functions' menu show a
+// picture beside each item that has one.
+TEST_F(MenuPanelDansLeCadre, TheZoomAndBitmapMenusShowTheirPictures) {
+  carre(0, 0, 1440);
+  calque()->tout_selectionner();
+  SendMessageA(Disque_window->hwindow, WM_COMMAND, 230, 0);  // the own copy and its picture
+  auto* menu = new twpanel_menu(cadre_);  // freed with its window
+  SendMessageA(menu->hwindow, WM_COMMAND, 3000, 0);  // paste the picture: the last selected element
+  platform::run_until_idle();
+  MoveWindow(menu->hwindow, 0, 0, 420, 52, TRUE);
+  ShowWindow(menu->hwindow, SW_SHOW);
+  InvalidateRect(menu->hwindow, nullptr, FALSE);
+  UpdateWindow(menu->hwindow);
+  platform::run_until_idle();
+  ASSERT_GT(menu->rect_Bitmap.right, 0) << "a picture is selected last";
+  const struct {
+    UINT message;
+    POINT point;
+    std::vector<UINT> articles;
+  } cas[] = {
+      {WM_RBUTTONDOWN, {110, 20}, {9478, 9603, 9600, 9601, 9602}},
+      {WM_LBUTTONDOWN, {menu->rect_Bitmap.left + 2, menu->rect_Bitmap.top + 2}, {729, 42, 9147}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.message);
+    menu_du_panneau = nullptr;
+    procedure_du_menu = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(menu->hwindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&espion_du_panneau)));
+    std::vector<UINT> sans_image;
+    platform::script_answer(platform::ScriptedAnswer::run([&](HWND) {
+      for (UINT id : c.articles) {
+        HBITMAP a = nullptr, b = nullptr;
+        if (menu_du_panneau == nullptr || !GetMenuItemBitmaps(menu_du_panneau, id, MF_BYCOMMAND, &a, &b) ||
+            a == nullptr)
+          sans_image.push_back(id);
+      }
+      EndMenu();
+    }));
+    SendMessageA(menu->hwindow, c.message, 0, MAKELPARAM(c.point.x, c.point.y));
+    platform::run_until_idle();
+    SetWindowLongPtrA(menu->hwindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure_du_menu));
+    ASSERT_NE(menu_du_panneau, nullptr) << "the menu opened";
+    EXPECT_TRUE(sans_image.empty()) << "first item without its picture: " << (sans_image.empty() ? 0u : sans_image[0]);
+  }
 }
 
 }  // namespace
