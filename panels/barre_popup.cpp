@@ -30,6 +30,7 @@
 #include "framework/status_line.h"       // Unit_status
 #include "framework/toolbar.h"           // Get_color_de_l_interface
 #include "framework/wmain_services.h"
+#include "model/calque.h"                 // TCalque
 #include "panels/bande_de_commandes.h"
 #include "panels/barre_listes.h"
 #include "panels/barre_textures.h"
@@ -43,7 +44,7 @@
 #include "view/services_de_la_fenetre.h"
 #include "view/disque_window_fwd.h"
 #include "view/fenetres_auxiliaires.h"  // the panel widths window
-#include "view/menu_attributs.h"        // Create_Menu_attribut
+#include "view/menu_attributs.h"        // Create_Menu_attribut, Ajoute_mini_icon_menu_attribut
 
 TUS_Popup* US_Popup_menu = nullptr;
 TUS_Popup* US_Popup_ligne = nullptr;
@@ -684,6 +685,9 @@ void TUS_Popup::Menu_des_attributs_du_ruban(std::int32_t x) {
     if (m != nullptr) DestroyMenu(m);
     return;
   }
+  // Each attribute item shows whether the element selected last carries it.
+  TCalque* calque = MainWindow_calque_actif();
+  Ajoute_mini_icon_menu_attribut(m, calque != nullptr && calque->count_sel() > 0 ? calque->last_selection() : nullptr);
   POINT c{0, 0};
   GetCursorPos(&c);
   TrackPopupMenu(m, TPM_LEFTBUTTON, c.x, c.y, 0, d, nullptr);

@@ -132,7 +132,7 @@ void Convertir_les_courbes_du_calque_actif(tcol_plan& d) {
 }
 
 void Translater_tous_les_calques(tcol_plan& d, std::int32_t dx, std::int32_t dy, std::int32_t fois,
-                                 void (*apres_chaque_calque)(std::int32_t)) {
+                                 void (*apres_chaque_calque)(std::int32_t), bool repeter) {
   const std::int32_t n = std::max(1, fois);
   const std::int32_t calques = d.list_calque->Count();
   for (std::int32_t k = 1; k <= n; ++k) {
@@ -142,7 +142,10 @@ void Translater_tous_les_calques(tcol_plan& d, std::int32_t dx, std::int32_t dy,
         for (std::int32_t e = 0; e < c->count(); ++e)
           if (TForme* f = c->forme(e)) f->deplace(dx, dy);
       if (apres_chaque_calque != nullptr)
-        apres_chaque_calque(n > 1 ? k * 100 / n : calques > 0 ? v * 100 / calques : 100);
+        apres_chaque_calque(n > 1     ? k * 100 / n
+                            : repeter ? (k + v) * 100 / (n + calques)
+                            : calques > 0 ? v * 100 / calques
+                                          : 100);
     }
   }
 }

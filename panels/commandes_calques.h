@@ -41,6 +41,9 @@ void Aucune_selection_sur_aucun_calque(tcol_plan& d);
 void Convertir_les_courbes_du_calque_actif(tcol_plan& d);
 // The layer translation: every element of every layer moved by (dx, dy)
 // twips, `fois` times (at least once); `apres_chaque_calque` runs after
-// each layer (the window redraws there).
+// each layer (the window redraws there) with the share done: k / fois over
+// several rounds; in a single round v / layers, or (1 + v) / (1 + layers)
+// when the repeat box asked for it (a count of 0 or 1).
 void Translater_tous_les_calques(tcol_plan& d, std::int32_t dx, std::int32_t dy, std::int32_t fois,
-                                 void (*apres_chaque_calque)(std::int32_t pour_cent) = nullptr);
+                                 void (*apres_chaque_calque)(std::int32_t pour_cent) = nullptr,
+                                 bool repeter = false);

@@ -87,7 +87,7 @@ void Deplacer_ces_calques_selon_une_translation(TWinbase* owner) {
   const TTransfert_translation& t = transfert_translation;
   const std::int32_t fois = t.repeter != 0 ? std::max(1, t.repetitions) : 1;
   Translater_tous_les_calques(*dessin, _10mm_to_log_pouce(t.distance_horizontale * 10),
-                              _10mm_to_log_pouce(t.distance_verticale * 10), fois, apres_un_calque);
+                              _10mm_to_log_pouce(t.distance_verticale * 10), fois, apres_un_calque, t.repeter != 0);
   Unit_status::Show_time_during_of_operation(std::int32_t(debut), 0);
   if (wpanel_layer != nullptr) wpanel_layer->Redraw(-1);
   Disque_window_services()->Redraw(1993);

@@ -16,6 +16,7 @@
 #include "platform/vcl/contnrs.h"          // TObjectList
 #include "platform/win/win.h"
 #include "view/fenetres_auxiliaires.h"     // the panel widths window
+#include "view/services_de_la_fenetre.h"   // the panel switches
 
 std::vector<twpanel_delimitateur*> liste_des_delimitateurs;
 
@@ -65,6 +66,11 @@ std::string Cle_du_delimitateur(std::int32_t genre, bool elements_calques_et_ann
     case TDenom_Pictogrammes: return "Pictogramme width";
     default: return std::string();
   }
+}
+
+bool Elements_calques_et_annuler_affiches() {
+  const TServices_de_la_fenetre* w = Disque_window_services();
+  return w != nullptr && w->panel_visible_element != 0 && w->panel_layer != 0 && w->panel_barre_redo_undo != 0;
 }
 
 std::int32_t Largeur_du_separateur_apres_le_clic(std::int32_t w, bool shift, bool ctrl) {
@@ -145,7 +151,7 @@ void twpanel_delimitateur::WMLBUTTONDOWN(TMessage&) {
 }
 
 void twpanel_delimitateur::Effectuer_le_redimentionnement() {
-  ficelle = Cle_du_delimitateur(delimiteur_de_fenetre, false);
+  ficelle = Cle_du_delimitateur(delimiteur_de_fenetre, Elements_calques_et_annuler_affiches());
   if (ficelle.empty()) return;
   if (HWND cadre = Fenetre_cadre_handle()) {
     POINT p{0, 0};

@@ -45,6 +45,10 @@ enum T_Delimitateur : std::int32_t {
 // value above 22. Kind 11 writes "Element width" while the element list,
 // the layer panel and the undo list all show, "Layer width" otherwise.
 std::string Cle_du_delimitateur(std::int32_t genre, bool elements_calques_et_annuler);
+// Whether the element list, the layer panel and the undo list all show (the
+// drawing window's switches): the layer column then keeps its width under
+// "Element width", both when it is laid out and when its splitter is dragged.
+bool Elements_calques_et_annuler_affiches();
 // The separator width after a Shift or Ctrl click on a splitter `w` wide:
 // Shift 48 from 24, else 24; Ctrl (deciding when both are held) 24 from
 // 12, else 12. `w` itself without either.

@@ -222,8 +222,10 @@ std::int32_t Disposer_la_colonne_principale(std::int32_t droite, std::int32_t ha
   // One column at the right: the menu panel at its top, the counts line at
   // its bottom; between them the upper panel, then under the separator bar
   // the layer panel.
-  const char* cle = perimetre != nullptr ? "Perimeter width" : calques ? "Layer width" : "Element width";
-  const std::int32_t l = Largeur_de_colonne(cle, Largeur_par_defaut_de_colonne(cle), largeur_client);
+  const std::string cle = perimetre != nullptr ? "Perimeter width"
+                          : calques ? Cle_du_delimitateur(TDenom_layer, Elements_calques_et_annuler_affiches())
+                                    : "Element width";
+  const std::int32_t l = Largeur_de_colonne(cle.c_str(), Largeur_par_defaut_de_colonne(cle), largeur_client);
   std::int32_t x = droite - l;
   placer(Panneau_menu(), x, haut, l, kHauteurDuMenu);
   placer(wpanel_perimetre_synthetic, x, bas - kHauteurDuCompte, l, kHauteurDuCompte);

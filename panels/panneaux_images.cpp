@@ -323,6 +323,25 @@ HBITMAP barre_cotation() {  // a dimension line between two ticks
   });
 }
 
+// The menu panel's bitmap menu: colorimetry (three overlapping primaries)
+// and the histogram (bars; framed when the item is checked), 16 x 16.
+HBITMAP colorimetrie() {
+  return Peindre_une_image(16, 16, [](HDC dc) {
+    avec(dc, RGB(200, 0, 0), 1, RGB(255, 80, 80), true, [&] { Ellipse(dc, 1, 1, 10, 10); });
+    avec(dc, RGB(0, 150, 0), 1, RGB(80, 220, 80), true, [&] { Ellipse(dc, 6, 1, 15, 10); });
+    avec(dc, RGB(0, 0, 200), 1, RGB(80, 80, 255), true, [&] { Ellipse(dc, 3, 6, 12, 15); });
+  });
+}
+HBITMAP histogramme(bool coche) {
+  return Peindre_une_image(16, 16, [coche](HDC dc) {
+    const int hauteurs[5] = {6, 11, 14, 9, 4};
+    for (int k = 0; k < 5; ++k)
+      avec(dc, RGB(0, 0, 128), 1, RGB(0, 120, 220), true,
+           [&] { Rectangle(dc, 1 + 3 * k, 15 - hauteurs[k], 4 + 3 * k, 15); });
+    if (coche) avec(dc, RGB(200, 0, 0), 1, 0, false, [&] { Rectangle(dc, 0, 0, 16, 16); });
+  });
+}
+
 }  // namespace
 
 void Enregistrer_les_images_des_panneaux() {
@@ -366,6 +385,9 @@ void Enregistrer_les_images_des_panneaux() {
   register_bitmap_painter("#9745", barre_actions);
   register_bitmap_painter("#9779", barre_pictogrammes);
   register_bitmap_painter("#9288", barre_cotation);
+  register_bitmap_painter("#10066", colorimetrie);
+  register_bitmap_painter("#10062", [] { return histogramme(false); });
+  register_bitmap_painter("#11025", [] { return histogramme(true); });
   register_bitmap_painter("bmp_visible", [] { return oeil(true); });
   register_bitmap_painter("bmp_invisible", [] { return oeil(false); });
   register_bitmap_painter("bmp_visible_rapide", [] { return oeil(true); });

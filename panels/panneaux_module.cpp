@@ -1,5 +1,7 @@
 #include "panels/panneaux_module.h"
 
+#include <cstring>  // strcmp
+
 #include "foundation/uregedit.h"     // "Zizire N°15"
 #include "foundation/wmain_state.h"  // libelles_en_majuscules
 #include "model/panneau_degrade_state.h"  // the gradient list's end colour
@@ -16,6 +18,19 @@ bool reticule_circulaire = false;
 namespace {
 std::int32_t demarrages = 0;
 
+// The resources of the shared pictures, in the order of the table; names
+// where the resource is named.
+struct Ressource_d_image {
+  std::int32_t numero;
+  const char* nom;
+};
+constexpr Ressource_d_image kRessources[kNombreImagesDeMenu] = {
+    {122, nullptr},  {9524, nullptr}, {121, nullptr},  {123, nullptr},  {9901, nullptr},
+    {9901, nullptr}, {124, nullptr},  {0, "bmp_visible"}, {0, "bmp_invisible"}, {0, "bmp_visible_rapide"},
+    {9903, nullptr}, {9482, nullptr}, {9483, nullptr}, {9485, nullptr}, {9496, nullptr},
+    {9495, nullptr}, {9533, nullptr}, {9533, nullptr}, {9921, nullptr}, {9484, nullptr},
+    {9923, nullptr}, {9920, nullptr}, {9224, nullptr}};
+
 HBITMAP charger(const char* nom) { return LoadBitmapA(nullptr, nom); }
 HBITMAP charger(int numero) { return LoadBitmapA(nullptr, MAKEINTRESOURCEA(numero)); }
 }  // namespace
@@ -30,16 +45,26 @@ void Demarrer_le_module_des_panneaux() {
   transfert_translation = TTransfert_translation{};
   historique_actif = RegGetPrivateProfileInt("Zizire N°15", "Activer l'historique", 1) == 1;
   Enregistrer_les_images_des_panneaux();
-  HBITMAP* i = images_des_menus_des_panneaux;
-  const int numeros_debut[] = {122, 9524, 121, 123, 9901, 9901, 124};
-  for (int n : numeros_debut) *i++ = charger(n);
-  *i++ = charger("bmp_visible");
-  *i++ = charger("bmp_invisible");
-  *i++ = charger("bmp_visible_rapide");
-  const int numeros_fin[] = {9903, 9482, 9483, 9485, 9496, 9495, 9533, 9533, 9921, 9484, 9923, 9920, 9224};
-  for (int n : numeros_fin) *i++ = charger(n);
+  for (std::int32_t k = 0; k < kNombreImagesDeMenu; ++k) {
+    const Ressource_d_image& r = kRessources[k];
+    images_des_menus_des_panneaux[k] = r.nom != nullptr ? charger(r.nom) : charger(r.numero);
+  }
   libelles_en_majuscules = RegGetPrivateProfileInt("Zizire N°15", "Affichage de lettre capitales", 0) == 1;
   grosse_typographie = RegGetPrivateProfileInt("Zizire N°15", "Grosse typographie", 0) == 1;
+}
+
+HBITMAP Image_de_menu_partagee(std::int32_t numero) {
+  for (std::int32_t k = 0; k < kNombreImagesDeMenu; ++k)
+    if (kRessources[k].nom == nullptr && kRessources[k].numero == numero) return images_des_menus_des_panneaux[k];
+  return nullptr;
+}
+
+HBITMAP Image_de_menu_partagee(const char* nom) {
+  if (nom == nullptr) return nullptr;
+  for (std::int32_t k = 0; k < kNombreImagesDeMenu; ++k)
+    if (kRessources[k].nom != nullptr && std::strcmp(kRessources[k].nom, nom) == 0)
+      return images_des_menus_des_panneaux[k];
+  return nullptr;
 }
 
 void Terminer_le_module_des_panneaux() {

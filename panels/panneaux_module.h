@@ -16,6 +16,11 @@
 // loaded stays null. Users put them in their menu items and keep no copy.
 inline constexpr std::int32_t kNombreImagesDeMenu = 23;
 extern HBITMAP images_des_menus_des_panneaux[kNombreImagesDeMenu];
+// The shared picture of a resource of that table (number or name), null when
+// the table has none or it could not be loaded. The menus put it in their
+// items as it is and never delete it.
+HBITMAP Image_de_menu_partagee(std::int32_t numero);
+HBITMAP Image_de_menu_partagee(const char* nom);
 
 // The layer translation dialog's transfer record: distances in tenths of a
 // millimetre, the repeat switch and the number of repetitions.

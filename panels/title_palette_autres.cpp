@@ -19,6 +19,7 @@
 #include "model/col_plan.h"
 #include "model/wformes2.h"                // tforme_groupe
 #include "panels/title_palette.h"
+#include "panels/panneaux_module.h"         // Image_de_menu_partagee
 #include "panels/wpanel.h"                 // wpanel_perimetre_synthetic
 #include "panels/wpanel_layer.h"           // Dessin_des_panneaux
 #include "pictures/drawsym.h"              // rozo_plus_flag, rozo_help_twip
@@ -227,24 +228,32 @@ void twtitle_palette_perimetre::WMLBUTTONDOWN(TMessage& msg) {
 void twtitle_palette_perimetre::Creer_le_menu_popup() {
   HMENU m = CreatePopupMenu();
   std::vector<HBITMAP> images;
-  auto image = [&](HMENU menu, UINT id, HBITMAP b) {
-    if (b == nullptr) return;
-    SetMenuItemBitmaps(menu, id, MF_BYCOMMAND, b, b);
-    images.push_back(b);
+  // The module's shared pictures go in as they are; a picture the module
+  // could not load is loaded for this menu and freed with it.
+  auto image = [&](HMENU menu, UINT id, HBITMAP partagee, auto charger) {
+    HBITMAP b = partagee;
+    if (b == nullptr)
+      if ((b = charger()) != nullptr) images.push_back(b);
+    if (b != nullptr) SetMenuItemBitmaps(menu, id, MF_BYCOMMAND, b, b);
   };
-  auto numero = [](int n) { return LoadBitmapA(nullptr, MAKEINTRESOURCEA(n)); };
+  auto numero = [&](HMENU menu, UINT id, int n) {
+    image(menu, id, Image_de_menu_partagee(n), [n] { return LoadBitmapA(nullptr, MAKEINTRESOURCEA(n)); });
+  };
+  auto nomme = [&](HMENU menu, UINT id, const char* n) {
+    image(menu, id, Image_de_menu_partagee(n), [n] { return LoadBitmapA(nullptr, n); });
+  };
   AppendMenuA(m, MF_STRING, 230, "Copier la sélection");
-  image(m, 230, numero(121));
+  numero(m, 230, 121);
   AppendMenuA(m, MF_STRING, 100, "Copier dans le presse-papier en Ascii");
   AppendMenuA(m, MF_STRING, 101, "Copier l'image de ce panneau");
   AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
   AppendMenuA(m, MF_STRING, 9603, "Zoomer sur la sélection");
-  image(m, 9603, numero(122));
+  numero(m, 9603, 122);
   AppendMenuA(m, MF_STRING, 9478, "Zoomer sur la page");
   AppendMenuA(m, MF_STRING, 305, "Zoomer sur la sélection suivante");
   AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
   AppendMenuA(m, MF_STRING, 513, "Gestion des calques...");
-  image(m, 513, numero(123));
+  numero(m, 513, 123);
   tcol_plan* d = Dessin_des_panneaux();
   const std::int32_t n = d != nullptr ? d->list_calque->Count() : 0;
   if (Disque_window_services() != nullptr && n >= 2) {
@@ -254,15 +263,15 @@ void twtitle_palette_perimetre::Creer_le_menu_popup() {
       if (c == nullptr) continue;
       AppendMenuA(actif, MF_STRING | (i == d->index_actif ? MF_CHECKED : 0), UINT(2000 + i), c->nom.c_str());
       AppendMenuA(voir, MF_STRING | (c->visible == 1 ? MF_CHECKED : 0), UINT(3000 + i), c->nom.c_str());
-      if (c->visible == 1) image(voir, UINT(3000 + i), LoadBitmapA(nullptr, "bmp_visible"));
+      if (c->visible == 1) nomme(voir, UINT(3000 + i), "bmp_visible");
       AppendMenuA(cacher, MF_STRING | (c->visible == 0 ? MF_CHECKED : 0), UINT(4000 + i), c->nom.c_str());
-      if (c->visible == 0) image(cacher, UINT(4000 + i), LoadBitmapA(nullptr, "bmp_invisible"));
+      if (c->visible == 0) nomme(cacher, UINT(4000 + i), "bmp_invisible");
     }
     AppendMenuA(m, MF_POPUP, UINT_PTR(actif), "Activer un de ces calques");
     AppendMenuA(m, MF_POPUP, UINT_PTR(voir), "Voir ce calque");
     AppendMenuA(m, MF_POPUP, UINT_PTR(cacher), "Cacher ce calque");
     AppendMenuA(m, MF_STRING, 102, "Afficher tous les calques");
-    image(m, 102, LoadBitmapA(nullptr, "bmp_visible"));
+    nomme(m, 102, "bmp_visible");
     AppendMenuA(m, MF_STRING, 103, "Afficher seulement le calque actif");
   }
   if (TCalque* c = MainWindow_calque_actif()) {

@@ -20,6 +20,7 @@
 #include "panels/barre_listes.h"          // Determiner_la_taille_de_fenetre_popup_des_calques
 #include "panels/commandes_calques.h"
 #include "panels/panel_records.h"         // Copier_un_nom_borne
+#include "panels/panneaux_module.h"        // Image_de_menu_partagee
 #include "panels/dial_translation.h"       // the translation
 #include "panels/title_palette.h"
 #include "panels/wpanel_layer.h"          // Basculer_la_recherche_multi_calques
@@ -142,11 +143,12 @@ void twtitle_palette_add_some_fonctions_aux_calques::Affiche_le_super_menu_calqu
   std::vector<HBITMAP> images;
   auto article = [&](HMENU menu, UINT flags, UINT id, const char* texte, std::int32_t image) {
     AppendMenuA(menu, MF_STRING | flags, id, texte);
-    if (image != 0)
-      if (HBITMAP b = LoadBitmapA(nullptr, MAKEINTRESOURCEA(image))) {
-        SetMenuItemBitmaps(menu, id, MF_BYCOMMAND, b, b);
-        images.push_back(b);
-      }
+    if (image == 0) return;
+    // The module's shared picture when it has one; otherwise this menu's own.
+    HBITMAP b = Image_de_menu_partagee(image);
+    if (b == nullptr)
+      if ((b = LoadBitmapA(nullptr, MAKEINTRESOURCEA(image))) != nullptr) images.push_back(b);
+    if (b != nullptr) SetMenuItemBitmaps(menu, id, MF_BYCOMMAND, b, b);
   };
   const std::int32_t n = d != nullptr ? d->list_calque->Count() : 0;
   const std::int32_t actif = d != nullptr ? d->index_actif : 0;

@@ -44,11 +44,14 @@
 #include "platform/win/clipboard.h"
 #include "platform/win/dialogs.h"          // IDYES
 #include "platform/win/menus.h"
+#include "platform/win/resources.h"        // LoadBitmapA
 #include "platform/win/win.h"
 #include "view/coller_special.h"           // the picture and text pastes
 #include "view/disque_window.h"            // Disque_window
 #include "view/fenetre_des_calques.h"      // Remplir_la_fenetre_des_calques
 #include "view/panneaux_state.h"           // wpanel_menu, wpanel_menu_Scruter_usb, wpanel_layer
+#include "view/boite_magique.h"             // Enregistrer_les_pictogrammes_de_la_boite
+#include "view/outil_vue.h"                 // Image_du_menu_du_zoom
 #include "view/unit_menu.h"                // Creer_le_menu_taille_du_document
 
 namespace {
@@ -410,6 +413,35 @@ void twpanel_menu::WMMousemove(TMessage& msg) {
 }
 
 namespace {
+// The pictures of one pop-up menu: the items' own are freed when it has
+// closed; the zoom pictures are the zoom tool's, loaded once and kept.
+class Images_du_menu {
+ public:
+  Images_du_menu() = default;
+  Images_du_menu(const Images_du_menu&) = delete;
+  Images_du_menu& operator=(const Images_du_menu&) = delete;
+  ~Images_du_menu() {
+    for (HBITMAP b : propres_) DeleteObject(b);
+  }
+  // The resource `sans` (unchecked) and `avec` (checked, `sans` when null).
+  void charger(HMENU m, UINT id, const char* sans, const char* avec = nullptr) {
+    HBITMAP a = propre(sans);
+    HBITMAP b = avec != nullptr ? propre(avec) : a;
+    if (a != nullptr || b != nullptr) SetMenuItemBitmaps(m, id, MF_BYCOMMAND, a, b);
+  }
+  static void zoom(HMENU m, UINT id, const char* nom) {
+    if (HBITMAP b = Image_du_menu_du_zoom(nom)) SetMenuItemBitmaps(m, id, MF_BYCOMMAND, b, b);
+  }
+
+ private:
+  HBITMAP propre(const char* nom) {
+    HBITMAP b = LoadBitmapA(nullptr, nom);
+    if (b != nullptr) propres_.push_back(b);
+    return b;
+  }
+  std::vector<HBITMAP> propres_;
+};
+
 void suivre(HMENU m, HWND owner) {
   POINT p{0, 0};
   GetCursorPos(&p);
@@ -472,12 +504,17 @@ void twpanel_menu::WMLBUTTONDOWN(TMessage& msg) {
   } else if (dans(rect_USB, x, y)) {
     poster(10174);
   } else if (dans(rect_Bitmap, x, y)) {
+    Enregistrer_les_pictogrammes_de_la_boite();  // "ROTATED"
+    Images_du_menu images;
     HMENU m = CreatePopupMenu();
     AppendMenuA(m, MF_STRING, 9643, "&Appliquer un champ de bits...");
     AppendMenuA(m, MF_STRING, 729, "Colorimétrie...");
+    images.charger(m, 729, MAKEINTRESOURCEA(10066));
     AppendMenuA(m, MF_STRING, 42, "&Histogramme des couleurs...");
+    images.charger(m, 42, MAKEINTRESOURCEA(10062), MAKEINTRESOURCEA(11025));
     AppendMenuA(m, MF_STRING, 9670, "&Divadudidiv...");
     AppendMenuA(m, MF_STRING, 9147, "Effectuer une rotation...");
+    images.charger(m, 9147, "ROTATED");
     AppendMenuA(m, MF_STRING, 781, "Changer une couleur par une autre...");
     suivre(m, hwindow);
   }
@@ -542,14 +579,21 @@ void twpanel_menu::WMRButtonDown(TMessage& msg) {
   } else if (dans(rect_zoom_page, x, y)) {
     HMENU m = CreatePopupMenu();
     AppendMenuA(m, MF_STRING, 9478, "Zoom sur la page");
+    Images_du_menu::zoom(m, 9478, "#129");
     AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
     AppendMenuA(m, MF_STRING | (calque == nullptr || calque->count_sel() == 0 ? MF_GRAYED : 0), 9603, "Sur la sélection");
+    Images_du_menu::zoom(m, 9603, "ZOOM_SELECTION");
     AppendMenuA(m, MF_STRING, 9600, "Affichage 100%");
+    Images_du_menu::zoom(m, 9600, "ZOOM_TAILLE_REELLE");
     AppendMenuA(m, MF_STRING, 9601, "Zoom Avant");
+    Images_du_menu::zoom(m, 9601, "ZOOM_PLUS");
     AppendMenuA(m, MF_STRING, 9602, "Zoom Arrière");
+    Images_du_menu::zoom(m, 9602, "ZOOM_MOINS");
     AppendMenuA(m, MF_STRING, 306, "Zoom Minimum");
-    if (Disque_window != nullptr && Disque_window->vues_memorisees[0].defini)
+    if (Disque_window != nullptr && Disque_window->vues_memorisees[0].defini) {
       AppendMenuA(m, MF_STRING, 788, "Voir cette position");
+      Images_du_menu::zoom(m, 788, "#150");
+    }
     if (calque != nullptr && calque->count() > 0)
       AppendMenuA(m, MF_STRING | (calque->count_sel() == calque->count() ? MF_GRAYED : 0), 305,
                   "Zoom sur la sélection suivante");

@@ -401,11 +401,17 @@ HMENU Construire_le_menu_synthetique(tcol_plan& d, std::int32_t ellapse_time, bo
   if (actif == nullptr) return nullptr;
   HMENU m = CreatePopupMenu();
   auto image = [&](HMENU menu, UINT id, std::int32_t sans, std::int32_t avec) {
-    HBITMAP a = LoadBitmapA(nullptr, MAKEINTRESOURCEA(sans));
-    HBITMAP b = avec != sans ? LoadBitmapA(nullptr, MAKEINTRESOURCEA(avec)) : a;
+    // The module's shared picture when it has one (never freed here);
+    // otherwise the menu's own, freed with it.
+    auto charger = [&](std::int32_t n) {
+      HBITMAP h = Image_de_menu_partagee(n);
+      if (h == nullptr)
+        if ((h = LoadBitmapA(nullptr, MAKEINTRESOURCEA(n))) != nullptr) images.push_back(h);
+      return h;
+    };
+    HBITMAP a = charger(sans);
+    HBITMAP b = avec != sans ? charger(avec) : a;
     SetMenuItemBitmaps(menu, id, MF_BYCOMMAND, a, b);
-    if (a != nullptr) images.push_back(a);
-    if (b != nullptr && b != a) images.push_back(b);
   };
   auto coche = [](bool c) -> UINT { return c ? MF_CHECKED : 0; };
   const std::int32_t n = d.list_calque->Count();

@@ -679,13 +679,17 @@ void twpanelattr::WMMousemove(TMessage&) {
   GetClientRect(hwindow, &xy_rect);
   POINT p{0, 0};
   GetCursorPos(&p);
+  const POINT ecran = p;
   ScreenToClient(hwindow, &p);
-  const bool dedans = p.x >= 0 && p.y >= 0 && p.x < xy_rect.right && p.y < xy_rect.bottom;
+  // Only the panel's own background holds the mouse: over one of its
+  // controls the capture goes, or the control would never see its clicks.
+  const bool dedans = p.x >= 0 && p.y >= 0 && p.x < xy_rect.right && p.y < xy_rect.bottom &&
+                      WindowFromPoint(ecran) == hwindow;
   if (dedans != Bool_captured) {
     Bool_captured = dedans;
     if (dedans)
       SetCapture(hwindow);
-    else
+    else if (GetCapture() == hwindow)
       ReleaseCapture();
   }
   InvalidateRect(hwindow, nullptr, FALSE);

@@ -20,6 +20,7 @@
 #include "panels/barre_listes.h"
 #include "panels/barre_popup.h"
 #include "platform/win/menus.h"
+#include "platform/win/modal_loop.h"  // script_answer
 #include "view/fenetre_des_calques.h"  // fenetre_des_calques
 #include "view/couleur_de_creation.h"  // couleur_du_bouton_gauche, couleur_du_bouton_droit
 #include "mesure_fixture.h"
@@ -559,3 +560,43 @@ TEST_F(BarrePopupFenetre, TilesGoThroughTheStripClickRightClickAndAttr) {
   EXPECT_EQ(b->texte, "Tout sélectionner ");
 }
 
+
+namespace {
+WNDPROC procedure_du_dessin = nullptr;
+HMENU menu_des_attributs = nullptr;
+LRESULT espion_du_dessin(HWND h, UINT m, WPARAM w, LPARAM l) {
+  if (m == WM_INITMENUPOPUP && menu_des_attributs == nullptr) menu_des_attributs = reinterpret_cast<HMENU>(w);
+  return CallWindowProcA(procedure_du_dessin, h, m, w, l);
+}
+}  // namespace
+
+// The "Attr" band of the bar opens the attribute menu whose items show, by
+// their little boxes, which attributes the element selected last carries.
+TEST_F(BarrePopupFenetre, TheAttrBandsMenuShowsTheSelectedElementsAttributes) {
+  TUS_Popup* b = barre(plutot_popup, 900);
+  carre(100, 100, 500);
+  calque()->tout_selectionner();
+  b->sa_collection_d_entrer.Add(new TCom_identifiant_libelle(220, 0, "Tout sélectionner ", 0));
+  peindre(b);
+  ASSERT_TRUE(b->sa_collection_d_entrer.allow_attr_popup_menu);
+  const std::int32_t x = b->sa_collection_d_entrer.position_attribut_attr;
+  menu_des_attributs = nullptr;
+  procedure_du_dessin = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrA(Disque_window->hwindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&espion_du_dessin)));
+  std::int32_t articles = 0, avec_image = 0;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND) {
+    if (menu_des_attributs != nullptr)
+      for (int i = 0; i < GetMenuItemCount(menu_des_attributs); ++i) {
+        HBITMAP sans = nullptr, avec = nullptr;
+        ++articles;
+        if (GetMenuItemBitmaps(menu_des_attributs, UINT(i), MF_BYPOSITION, &sans, &avec) && sans != nullptr)
+          ++avec_image;
+      }
+    EndMenu();
+  }));
+  SendMessageA(b->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, point(x, 5));
+  platform::run_until_idle();
+  SetWindowLongPtrA(Disque_window->hwindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure_du_dessin));
+  ASSERT_GT(articles, 0) << "the attribute menu opened";
+  EXPECT_GT(avec_image, 0);
+}

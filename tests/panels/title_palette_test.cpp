@@ -18,6 +18,8 @@
 #include "panels/panneaux_module.h"    // Terminer_le_module_des_panneaux
 #include "panels/title_palette.h"
 #include "platform/gdi/gdi.h"
+#include "platform/win/menus.h"      // GetMenuItemBitmaps, EndMenu
+#include "platform/win/modal_loop.h"  // script_answer
 #include "platform/win/resources.h"  // LoadBitmapA
 #include "platform/win/win.h"
 #include "view/fenetre_des_calques.h"  // fenetre_des_calques
@@ -228,3 +230,56 @@ TEST_F(BarresDeTitre, TheDockedConsoleStandsUnderTheArborescenceBar) {
 }
 
 }  // namespace
+
+namespace {
+// Catches the menu each title bar opens, before the menu loop shows it.
+WNDPROC procedure_de_la_barre = nullptr;
+HMENU menu_ouvert = nullptr;
+LRESULT espion_du_menu(HWND h, UINT m, WPARAM w, LPARAM l) {
+  if (m == WM_INITMENUPOPUP && menu_ouvert == nullptr) menu_ouvert = reinterpret_cast<HMENU>(w);
+  return CallWindowProcA(procedure_de_la_barre, h, m, w, l);
+}
+}  // namespace
+
+// The layer super-menu and the perimeter bar's menu show the module's shared
+// pictures (one handle for the run, never freed by a menu), opened by a click
+// on their bar's button.
+TEST_F(BarresDeTitre, MenusShowTheSharedPictures) {
+  dessin()->list_calque->Add(new TCalque("B"));
+  const struct {
+    const char* barre;
+    std::int32_t x_depuis_la_droite;
+    UINT article;
+    HBITMAP attendue;
+  } cas[] = {
+      {"Liste des calques", 30, 1001, Image_de_menu_partagee(9482)},
+      {"Liste des calques", 30, 105, Image_de_menu_partagee(9224)},
+      {"Désignation, périmètres et surface et miniatures Exif", 28, 230, Image_de_menu_partagee(121)},
+      {"Désignation, périmètres et surface et miniatures Exif", 28, 102, Image_de_menu_partagee("bmp_visible")},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(std::to_string(c.article));
+    ASSERT_NE(c.attendue, nullptr);
+    twtitle_palette* t = barre(c.barre);
+    ASSERT_NE(t, nullptr);
+    menu_ouvert = nullptr;
+    procedure_de_la_barre = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(t->hwindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&espion_du_menu)));
+    // Read the items while the menu is open, then close it choosing nothing.
+    HBITMAP sans = nullptr, avec = nullptr;
+    platform::script_answer(platform::ScriptedAnswer::run([&](HWND) {
+      if (menu_ouvert != nullptr) GetMenuItemBitmaps(menu_ouvert, c.article, MF_BYCOMMAND, &sans, &avec);
+      EndMenu();
+    }));
+    RECT r{};
+    GetClientRect(t->hwindow, &r);
+    SendMessageA(t->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(r.right - c.x_depuis_la_droite, 8));
+    platform::run_until_idle();
+    SetWindowLongPtrA(t->hwindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure_de_la_barre));
+    EXPECT_EQ(sans, c.attendue);
+    EXPECT_EQ(avec, c.attendue);
+    // Still alive after the menu closed: GetObject answers for it.
+    BITMAP info{};
+    EXPECT_NE(GetObjectA(c.attendue, sizeof info, &info), 0);
+  }
+}

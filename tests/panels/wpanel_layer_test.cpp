@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <memory>
 #include <string>
 
@@ -158,6 +160,18 @@ TEST_F(Calques, TranslationMovesEveryElementOfEveryLayer) {
   for (int c = 0; c < 2; ++c) EXPECT_EQ(dessin_.calque(c)->forme(0)->rect.left, 100 + 567);
   Translater_tous_les_calques(dessin_, 0, -10, 3);
   EXPECT_EQ(dessin_.calque(1)->forme(0)->rect.top, 170);
+  // The hourglass's share after each layer (two layers here).
+  static std::vector<std::int32_t> parts;
+  const struct {
+    std::int32_t fois;
+    bool repeter;
+    std::vector<std::int32_t> attendues;
+  } cas[] = {{1, false, {0, 50}}, {1, true, {33, 66}}, {2, true, {50, 50, 100, 100}}};
+  for (const auto& c : cas) {
+    parts.clear();
+    Translater_tous_les_calques(dessin_, 0, 0, c.fois, [](std::int32_t p) { parts.push_back(p); }, c.repeter);
+    EXPECT_EQ(parts, c.attendues) << c.fois << " " << c.repeter;
+  }
 }
 
 TEST_F(Calques, PanelRowsAndClicks) {

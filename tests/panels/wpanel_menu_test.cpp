@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "bitmap/forme_bitmap.h"
 #include "mesure_fixture.h"
@@ -14,6 +15,7 @@
 #include "platform/vcl/contnrs.h"
 #include "platform/win/clipboard.h"
 #include "platform/win/menus.h"
+#include "platform/win/modal_loop.h"  // script_answer
 
 namespace {
 
@@ -136,6 +138,133 @@ TEST(Splitter, ColumnWidthsAreBoundedAndKept) {
   RegWritePrivateProfileInt("Panel  N°15", "Element width", 333);
   platform::registry_reset();
   EXPECT_EQ(Largeur_de_colonne("Element width", 220, 1000), 333);
+}
+
+}  // namespace
+
+#include "framework/fenetres_du_shell.h"  // fenetres_du_shell
+#include "framework/wmain_services.h"     // wmain_services
+#include "panels/panneaux_module.h"       // Terminer_le_module_des_panneaux
+#include "view/panneaux_state.h"          // wpanel_layer
+
+namespace {
+
+// A drag of the right-hand column's splitter, with the mouse: the width it
+// stores is the one the next layout reads, under "Element width" while the
+// element list, the layer panel and the undo list all show, "Layer width"
+// otherwise; the menu panel shows its still picture only during the drag.
+TEST_F(MenuPanelDansLeCadre, DraggingTheLayerColumnsSplitterKeepsItsWidth) {
+  const auto cadre_avant = fenetres_du_shell.cadre;
+  const auto resize_avant = wmain_services.resize;
+  fenetres_du_shell.cadre = [this]() -> TWinbase* { return cadre_; };
+  wmain_services.resize = [this](LongBool) {
+    RECT c{};
+    GetClientRect(cadre_->hwindow, &c);
+    Disposer_les_panneaux(c.right, 0, c.bottom, c.right);
+  };
+  Creer_les_panneaux(cadre_);
+  const struct {
+    LongBool annuler;
+    const char* cle;
+  } cas[] = {{-1, "Element width"}, {0, "Layer width"}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.cle);
+    fenetre->panel_visible_element = -1;
+    fenetre->panel_layer = -1;
+    fenetre->panel_perimeter = 0;
+    fenetre->panel_barre_redo_undo = c.annuler;
+    RegWritePrivateProfileInt("Panel  N°15", "Element width", 220);
+    RegWritePrivateProfileInt("Panel  N°15", "Layer width", 220);
+    wmain_resize();
+    platform::run_until_idle();
+    twpanel_delimitateur* s = nullptr;
+    for (twpanel_delimitateur* d : liste_des_delimitateurs)
+      if (d->delimiteur_de_fenetre == TDenom_layer) s = d;
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(liste_des_delimitateurs.front(), s) << "the right-hand column comes first";
+    RECT r{};
+    GetWindowRect(s->hwindow, &r);
+    POINT origine{0, 0};
+    ClientToScreen(cadre_->hwindow, &origine);
+    RECT client{};
+    GetClientRect(cadre_->hwindow, &client);
+    const int x = r.left - 60, y = (r.top + r.bottom) / 2;
+    SetCursorPos(r.left + 2, y);
+    SendMessageA(s->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 10));
+    twpanel_menu* menu = Panneau_menu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_NE(menu->hbitmap_delim_menu, nullptr) << "the still picture during the drag";
+    SetCursorPos(x, y);
+    SendMessageA(s->hwindow, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(-58, 10));
+    SendMessageA(s->hwindow, WM_LBUTTONUP, 0, MAKELPARAM(-58, 10));
+    platform::run_until_idle();
+    EXPECT_EQ(menu->hbitmap_delim_menu, nullptr);
+    const std::int32_t attendue = client.right + origine.x - x;
+    EXPECT_EQ(RegGetPrivateProfileInt("Panel  N°15", c.cle, 0), attendue);
+    // The layout that followed gave the layer panel that width.
+    RECT p{};
+    GetWindowRect(wpanel_layer->hwindow, &p);
+    EXPECT_EQ(p.right - p.left, attendue);
+  }
+  fenetres_du_shell.cadre = cadre_avant;
+  wmain_services.resize = resize_avant;
+  Terminer_le_module_des_panneaux();  // started by Creer_les_panneaux
+}
+
+}  // namespace
+
+namespace {
+WNDPROC procedure_du_menu = nullptr;
+HMENU menu_du_panneau = nullptr;
+LRESULT espion_du_panneau(HWND h, UINT m, WPARAM w, LPARAM l) {
+  if (m == WM_INITMENUPOPUP && menu_du_panneau == nullptr) menu_du_panneau = reinterpret_cast<HMENU>(w);
+  return CallWindowProcA(procedure_du_menu, h, m, w, l);
+}
+
+// The zoom button's right-click menu and the bitmap functions' menu show a
+// picture beside each item that has one.
+TEST_F(MenuPanelDansLeCadre, TheZoomAndBitmapMenusShowTheirPictures) {
+  carre(0, 0, 1440);
+  calque()->tout_selectionner();
+  SendMessageA(Disque_window->hwindow, WM_COMMAND, 230, 0);  // the own copy and its picture
+  auto* menu = new twpanel_menu(cadre_);  // freed with its window
+  SendMessageA(menu->hwindow, WM_COMMAND, 3000, 0);  // paste the picture: the last selected element
+  platform::run_until_idle();
+  MoveWindow(menu->hwindow, 0, 0, 420, 52, TRUE);
+  ShowWindow(menu->hwindow, SW_SHOW);
+  InvalidateRect(menu->hwindow, nullptr, FALSE);
+  UpdateWindow(menu->hwindow);
+  platform::run_until_idle();
+  ASSERT_GT(menu->rect_Bitmap.right, 0) << "a picture is selected last";
+  const struct {
+    UINT message;
+    POINT point;
+    std::vector<UINT> articles;
+  } cas[] = {
+      {WM_RBUTTONDOWN, {110, 20}, {9478, 9603, 9600, 9601, 9602}},
+      {WM_LBUTTONDOWN, {menu->rect_Bitmap.left + 2, menu->rect_Bitmap.top + 2}, {729, 42, 9147}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.message);
+    menu_du_panneau = nullptr;
+    procedure_du_menu = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(menu->hwindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&espion_du_panneau)));
+    std::vector<UINT> sans_image;
+    platform::script_answer(platform::ScriptedAnswer::run([&](HWND) {
+      for (UINT id : c.articles) {
+        HBITMAP a = nullptr, b = nullptr;
+        if (menu_du_panneau == nullptr || !GetMenuItemBitmaps(menu_du_panneau, id, MF_BYCOMMAND, &a, &b) ||
+            a == nullptr)
+          sans_image.push_back(id);
+      }
+      EndMenu();
+    }));
+    SendMessageA(menu->hwindow, c.message, 0, MAKELPARAM(c.point.x, c.point.y));
+    platform::run_until_idle();
+    SetWindowLongPtrA(menu->hwindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure_du_menu));
+    ASSERT_NE(menu_du_panneau, nullptr) << "the menu opened";
+    EXPECT_TRUE(sans_image.empty()) << "first item without its picture: " << (sans_image.empty() ? 0u : sans_image[0]);
+  }
 }
 
 }  // namespace

@@ -234,3 +234,44 @@ TEST_F(PanneauAttributs, EffetOmbreInverseChaqueElementEnUneEtape) {
 }
 
 }  // namespace
+
+namespace {
+
+// The panel takes the mouse only over its own background: once the pointer
+// crosses onto one of its controls the panel lets the mouse go, so
+// the control's own clicks reach it.
+TEST_F(PanneauAttributs, ThePanelLetsTheMouseGoOverItsControls) {
+  ShowWindow(cadre_->hwindow, SW_SHOW);
+  ShowWindow(panneau_->hwindow, SW_SHOW);
+  platform::run_until_idle();
+  HWND controle = nullptr;
+  for (HWND h = GetWindow(panneau_->hwindow, GW_CHILD); h != nullptr && controle == nullptr;
+       h = GetWindow(h, GW_HWNDNEXT))
+    if (IsWindowVisible(h)) controle = h;
+  ASSERT_NE(controle, nullptr);
+  RECT c{};
+  GetWindowRect(controle, &c);
+  const POINT sur_le_controle{(c.left + c.right) / 2, (c.top + c.bottom) / 2};
+  // A point of the panel's own background, beside the control.
+  RECT p{};
+  GetWindowRect(panneau_->hwindow, &p);
+  POINT fond{-1, -1};
+  for (int y = p.top + 1; y < p.bottom && fond.x < 0; y += 3)
+    for (int x = p.left + 1; x < p.right - 20 && fond.x < 0; x += 3)
+      if (WindowFromPoint(POINT{x, y}) == panneau_->hwindow) fond = POINT{x, y};
+  ASSERT_GE(fond.x, 0);
+  auto survoler = [&](POINT ecran) {
+    SetCursorPos(ecran.x, ecran.y);
+    POINT client = ecran;
+    ScreenToClient(panneau_->hwindow, &client);
+    SendMessageA(panneau_->hwindow, WM_MOUSEMOVE, 0, MAKELPARAM(client.x, client.y));
+  };
+  survoler(fond);
+  EXPECT_EQ(GetCapture(), panneau_->hwindow);
+  EXPECT_TRUE(panneau_->Bool_captured);
+  survoler(sur_le_controle);
+  EXPECT_NE(GetCapture(), panneau_->hwindow);
+  EXPECT_FALSE(panneau_->Bool_captured);
+}
+
+}  // namespace
