@@ -52,6 +52,7 @@
 #include "platform/vcl/streams.h"           // TMemoryStream
 #include "platform/win/controls.h"          // EN_CHANGE, CBN_SELCHANGE
 #include "platform/win/win.h"
+#include "view/accroche_guides.h"  // La_liste_des_guides_suit
 #include "view/disque_window.h"
 #include "view/disque_window_fwd.h"         // Disque_window
 
@@ -678,6 +679,7 @@ void TPlacer_un_cd_rom_Dialog::Ok() {
       if (w->wmsg.colec_guide_verticale != nullptr) w->wmsg.colec_guide_verticale->Insert_guide(new T_Guide_couleur(gx), true);
       if (w->wmsg.colec_guide_horizontale != nullptr)
         w->wmsg.colec_guide_horizontale->Insert_guide(new T_Guide_couleur(gy), true);
+      La_liste_des_guides_suit();
     }
   }
 }
