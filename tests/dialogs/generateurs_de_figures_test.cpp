@@ -591,6 +591,15 @@ TEST_F(GenerateursDeFigures, ReadyMadeFiguresHaveTheirCounts) {
   EXPECT_EQ(chemin(vide(), 1)->brush1.lbColor, 0u);
   vide().FreeAll();
   EXPECT_EQ(Appliquer_la_figure(&vide(), 1001, 90, 0, 0), 0) << "no ring below 100 twips";
+  // The compass rose's two rings are open circles; its points and the
+  // middle disc are closed.
+  vide().FreeAll();
+  Appliquer_la_figure(&vide(), 1008, 2000, 5000, 5000);
+  EXPECT_FALSE(chemin(vide(), 0)->is_fermer());
+  EXPECT_FALSE(chemin(vide(), 1)->is_fermer());
+  EXPECT_TRUE(chemin(vide(), 2)->is_fermer());
+  EXPECT_TRUE(chemin(vide(), 10)->is_fermer());
+  vide().FreeAll();
 
   const std::int32_t n = actif().count();
   avec_le_dialogue(kCmdInsererUneFigure, [](HWND d) { SendMessageA(d, WM_COMMAND, 1004, 0); });
@@ -621,7 +630,14 @@ TEST_F(GenerateursDeFigures, RepetitionsCopyTheSelectedPathAlongAnAxis) {
   EXPECT_EQ(chemin(actif(), n + 2)->x, 1029);
 
   for (std::int32_t i = actif().count() - 1; i >= n; --i) actif().atfree(i);
-  avec_le_dialogue(9475, [](HWND d) { SendMessageA(d, WM_COMMAND, IDCANCEL, 0); });
+  avec_le_dialogue(9475, [](HWND d) {
+    pomper();
+    // The vertical axis' fields stay in sight, disabled, while the
+    // horizontal axis is chosen; only their spin buttons are hidden.
+    EXPECT_TRUE(visible(d, 1004));
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(d, 1004)));
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  });
   EXPECT_EQ(actif().count(), n);
 }
 
