@@ -32,6 +32,13 @@ void repeindre_et_prevenir() {
   w->Redraw(-1);
   PostMessageA(w->Poignee(), WM_USER + 58, 0, 0);
 }
+
+// Tiles laid or taken away are a change of the drawing: one undo step, so
+// that an undo then a redo does not lose them.
+void noter_l_etape() {
+  TServices_de_la_fenetre* w = Fenetre_de_placement();
+  if (w != nullptr && w->wmsg.col_dessin != nullptr) w->wmsg.col_dessin->Annul_String("Placer des carreaux");
+}
 }  // namespace
 
 void Poser_des_carreaux(TCalque& c, const Trec_carrelage& r) {
@@ -98,10 +105,17 @@ void TcarrelageDialog::WMCOMMAND(TMessage& msg) {
     case 1:
     case 4: Selectionner_les_elements_ajouter(); break;
     case 2:
-    case 5: Supprimer_les_carreaux(); break;
+    case 5: {
+      TCalque* c = Calque_de_placement();
+      const bool des_carreaux = c != nullptr && c->count() > count_before;
+      Supprimer_les_carreaux();
+      if (des_carreaux) noter_l_etape();
+      break;
+    }
     case 3:
       Supprimer_les_carreaux();
       Ajouter_des_carreaux();
+      noter_l_etape();
       break;
     default: break;
   }

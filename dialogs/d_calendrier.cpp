@@ -88,7 +88,6 @@ void Mesurer_la_boite_du_calendrier(const Tcalendrier& r, std::int32_t& cx, std:
 bool Construire_le_calendrier(TCalque* c, const Tcalendrier& r, std::int32_t cx, std::int32_t h) {
   if (c == nullptr) return false;
   c->vide_selection();
-  Retirer_les_elements_depuis(c, 0);
   if (std::abs(r.annee_d_arriver - r.annee_de_depart) > 10) return false;
   const std::int32_t w = r.mois_sur_trois_lettres ? arrondi(cx * 1.5) : 2 * cx;
   const std::int32_t ecart = r.annee_d_arriver - r.annee_de_depart;
@@ -188,7 +187,13 @@ void TDial_Calendrier::Ajouter_ce_calendrier() {
   HCURSOR avant = setcursor_wait();
   std::int32_t cx = 0, h = 0;
   Mesurer_la_boite_du_calendrier(r, cx, h);
-  if (!Construire_le_calendrier(c, r, cx, h))
+  // Only the previous grid goes: what the layer held before stays.
+  if (grille.calque() != c) grille = TAjouts_du_generateur(c);
+  grille.Retirer();
+  const std::int32_t avant_la_grille = grille.Marquer();
+  const bool construit = Construire_le_calendrier(c, r, cx, h);
+  grille.Noter_depuis(avant_la_grille);
+  if (!construit)
     Unit_status::Show_a_message_court("Un calendrier ne peut couvrir plus de 10 ans.", 0x0000FF, -1);
   SetCursor(avant);
   Rafraichir_la_fenetre_de_dessin();

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "dialogs/bouton_de_positionnement.h"  // TProprietaire_du_positionnement
+#include "dialogs/generateurs_commun.h"        // TAjouts_du_generateur
 #include "framework/cadre_button.h"            // Tombre_direction_button
 #include "framework/color_button.h"            // Tcolor_degra_button
 #include "framework/help_dialogs.h"            // Taidedlgwindow_mini
@@ -71,6 +72,9 @@ class TDial_Calendrier : public Tancestor_of_owner_liste_dialog {
   TListBox* list_des_typographies = nullptr;                                           // 1006
   std::vector<std::string> liste_typo;
   std::string nom_de_la_typo_selected = "Arial";
+  // The grid built last: a rebuild replaces it and leaves the rest of the
+  // layer alone.
+  TAjouts_du_generateur grille{nullptr};
 
   std::string GetClassName() override;  // "Dial_Calendrier"
   void Setupwindow() override;

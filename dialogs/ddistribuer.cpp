@@ -1,6 +1,6 @@
 #include "dialogs/ddistribuer.h"
 
-#include <algorithm>  // find
+#include <algorithm>  // find, any_of
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -195,6 +195,15 @@ void DDistribuerDialog::WMSYSCOMMAND(TMessage& msg) {
   if ((msg.WParam & 0xFFF0) == SC_CLOSE) {
     if (dialogue_distribuer == this) dialogue_distribuer = nullptr;
     Cocher_l_entree_du_menu(kCmdDistribuer, false);
+    // The copies stay: they are one undo step, so that an undo then a redo
+    // brings them back.
+    TServices_de_la_fenetre* w = Fenetre_de_placement();
+    TCalque* c = Calque_de_placement();
+    const bool presentes = c != nullptr && c == calque_des_copies && w != nullptr &&
+                           w->wmsg.col_dessin == dessin_des_copies &&
+                           std::any_of(copies.begin(), copies.end(), [c](TForme* f) { return c->IndexOf(f) >= 0; });
+    if (presentes) w->wmsg.col_dessin->Annul_String("Distribuer autour d'un cercle");
+    copies.clear();
   }
   Taidedlgwindow_mini::WMSYSCOMMAND(msg);
 }

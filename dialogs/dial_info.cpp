@@ -70,6 +70,7 @@ constexpr const char* kSectionFenetres = "Zizire N°15";
 constexpr std::int32_t kUndoRayon = 4234;      // "Rayon"
 constexpr std::int32_t kUndoEpaisseur = 188;   // "Changer l'épaisseur de la ligne ou du contour"
 constexpr std::int32_t kUndoCouleur = 1539;    // "Changer une couleur"
+constexpr std::int32_t kUndoRelireLImage = 1839;  // "Relire l'image"
 constexpr std::int32_t kImpossibleDEcrire = 8340;
 constexpr const char* kPasDeValeur = "—";
 
@@ -526,15 +527,19 @@ void Tdial_edit_forme::Relire_le_bitmap() {
   TDisque_window* w = Disque_window;
   TCalque* c = calque_actif();
   if (w != nullptr) w->Redraw(-1);
+  bool relue = false;
   if (auto* b = c != nullptr ? dynamic_cast<Tforme_TBitMap*>(c->first_selection()) : nullptr) {
     try {
       b->BitMap->LoadFromFile(pc_open_this_bmp);
+      relue = true;
     } catch (...) {
       // The image the editor left cannot be read: the element keeps its own.
       Signaler_l_echec("Relecture de l'image « " + pc_open_this_bmp + " »");
     }
   }
-  if (w != nullptr) w->Redraw(-1);
+  // The image read back is a change of the drawing like any other: one
+  // undo step, so that an undo then a redo does not lose it.
+  if (w != nullptr) w->Redraw(relue ? kUndoRelireLImage : -1);
   MainWindow_selection_changer();
   bool_activer_show_relire = false;
   montrer_id(hwindow, 3001, false);
@@ -703,6 +708,8 @@ void Tstatic_infomation::WMLBUTTONDOWN(TMessage&) {
   w->Set_dirty();
   // The element's name field holds 32 characters and its terminator.
   std::snprintf(e->name, sizeof e->name, "%s", nom);
+  // A new name is one undo step of its own.
+  if (w->wmsg.col_dessin != nullptr) w->wmsg.col_dessin->Annul_String("Nom de l'élément");
   MainWindow_selection_changer();
   Invalidate_les_panneaux();
 }

@@ -19,6 +19,10 @@
 #include "view/services_de_la_fenetre.h"
 #include "view/disque_window_fwd.h"  // Disque_window_handle
 
+namespace {
+constexpr std::int32_t kUndoDeformation = 1365;  // "La déformation"
+}  // namespace
+
 TRotatDialog::TRotatDialog(TWinbase* owner) : TaideDialog(owner, "DIAL_ROTAT", 810) {
   Bouton_Ok_Annul_aide(this);
   // The record's order: the three axes, the four steps, the perspective.
@@ -115,6 +119,7 @@ void TRotatDialog::Tic() {
   else
     d = new tangage(parent, cx, cy, a, num_point_fuite->Get_num_value());
   f->deforme->insert(d);
+  a_tourne = true;
   SetWindowTextA(GetDlgItem(hwindow, 1001), (std::to_string(position) + " °").c_str());
   const std::int32_t pas = Radio_pas_Un->GetCheck() ? 1
                            : Radio_pas_5->GetCheck() ? 5
@@ -149,4 +154,8 @@ void TRotatDialog::WMSetcursor(TMessage& msg) {
 void Show_dialog_rotation(HWND owner) {
   TRotatDialog d(nullptr);
   d.Execdialog(owner);
+  // The last angle stays on the element: one undo step, so that an undo
+  // then a redo does not lose it.
+  if (d.a_tourne)
+    if (TServices_de_la_fenetre* w = Fenetre_de_placement()) w->Redraw(kUndoDeformation);
 }

@@ -29,6 +29,7 @@ class TRotatDialog : public TaideDialog {
   // The element selected when the animation started: once it has left the
   // layer (deleted, undone) the animation stops.
   TForme* element_anime = nullptr;
+  bool a_tourne = false;  // a tick changed an element's deformation
 
   void Setupwindow() override;
   void WMCOMMAND(TMessage& msg) override;

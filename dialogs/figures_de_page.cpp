@@ -52,6 +52,7 @@
 #include "platform/vcl/streams.h"           // TMemoryStream
 #include "platform/win/controls.h"          // EN_CHANGE, CBN_SELCHANGE
 #include "platform/win/win.h"
+#include "view/accroche_guides.h"  // La_liste_des_guides_suit
 #include "view/disque_window.h"
 #include "view/disque_window_fwd.h"         // Disque_window
 
@@ -79,10 +80,10 @@ std::int32_t Appliquer_la_figure(TCalque* c, std::int32_t bouton, double R, std:
     if (colore) c->Ds_de_cette_couleur(couleur);
     c->Ds_Add_ce_chemin();
   };
-  auto disque = [&](TPoint p, double rayon, COLORREF couleur, bool colore = true) {
+  auto disque = [&](TPoint p, double rayon, COLORREF couleur, bool colore = true, bool ferme = true) {
     c->Ds_Start_path(p.x, p.y);
     c->Ds_Add_cercle_elem(rayon);
-    c->Ds_Close_path();
+    if (ferme) c->Ds_Close_path();
     if (colore) c->Ds_de_cette_couleur(couleur);
     c->Ds_Add_ce_chemin();
   };
@@ -140,9 +141,9 @@ std::int32_t Appliquer_la_figure(TCalque* c, std::int32_t bouton, double R, std:
     }
     case 1008: {
       const TPoint O{cx, cy};
-      disque(O, R, 0, false);
-      disque(O, R / 2, 0, false);
-      // The last path must stay open: a compass ring is not a disc.
+      // The two rings stay open: a compass ring is not a disc.
+      disque(O, R, 0, false, false);
+      disque(O, R / 2, 0, false, false);
       const double b = R / 12, t = R / 1.5;
       chemin({O, P(0, b), P(90, R), P(180, b)}, 0, true);
       chemin({O, P(0, b), P(270, R), P(180, b)}, 0, true);
@@ -350,10 +351,15 @@ void Tdial_repetition::Etats() {
   const bool incr = Est_coche(hwindow, 1012);
   for (std::int32_t id : {1001, 1002, 100, 101, 102}) Activer(hwindow, id, h);
   for (std::int32_t id : {1004, 1005, 200, 201, 202}) Activer(hwindow, id, !h);
-  edit_nombre_horizontal->show(h ? SW_SHOW : SW_HIDE);
-  edit_decalage_horizontal->show(h && !incr ? SW_SHOW : SW_HIDE);
-  edit_nombre_vertical->show(h ? SW_HIDE : SW_SHOW);
-  edit_decalage_vertical->show(!h && !incr ? SW_SHOW : SW_HIDE);
+  // The fields of the other axis stay in sight, disabled; only their
+  // spin buttons go.
+  auto bouton = [](TNumEdit_plus_moins* e, bool oui) {
+    if (e != nullptr && e->un_plus_moins != nullptr) e->un_plus_moins->show(oui ? SW_SHOW : SW_HIDE);
+  };
+  bouton(edit_nombre_horizontal, h);
+  bouton(edit_decalage_horizontal, h && !incr);
+  bouton(edit_nombre_vertical, !h);
+  bouton(edit_decalage_vertical, !h && !incr);
   if (incr)
     for (std::int32_t id : {1002, 1005, 201, 202}) Activer(hwindow, id, false);
   const bool arith = Est_coche(hwindow, 1010);
@@ -678,6 +684,7 @@ void TPlacer_un_cd_rom_Dialog::Ok() {
       if (w->wmsg.colec_guide_verticale != nullptr) w->wmsg.colec_guide_verticale->Insert_guide(new T_Guide_couleur(gx), true);
       if (w->wmsg.colec_guide_horizontale != nullptr)
         w->wmsg.colec_guide_horizontale->Insert_guide(new T_Guide_couleur(gy), true);
+      La_liste_des_guides_suit();
     }
   }
 }

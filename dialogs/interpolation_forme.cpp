@@ -27,6 +27,7 @@
 namespace {
 
 constexpr UINT_PTR kTimerDeGarde = 77;  // watches the blend
+constexpr std::int32_t kUndoInterpolation = 1375;  // "L'interpolation"
 
 std::unique_ptr<TInterpolation_Forme>& l_editeur() {
   static std::unique_ptr<TInterpolation_Forme> d;
@@ -151,6 +152,7 @@ void TInterpolation_Forme::repeindre_les_degrades() {
 }
 
 void TInterpolation_Forme::Actualiser_l_ecran() {
+  modifie_ = true;
   repeindre_les_degrades();
   wmain_MainWindow_invalidate();
   // The blend was changed in place: the drawing is modified, so closing it
@@ -313,7 +315,19 @@ void TInterpolation_Forme::remplacer_la_liste(std::int32_t editeur) {
     blend->cocarde_remplissage.reset(Stops_du_remplissage_de_l_interpolation().clone());
   else
     return;
+  modifie_ = true;
   if (TServices_de_la_fenetre* w = Fenetre_de_placement()) w->Set_dirty();
+}
+
+void TInterpolation_Forme::wmdestroy(TMessage& msg) {
+  KillTimer(hwindow, kTimerDeGarde);
+  // The changes made in place stay whatever button closes the editor: they
+  // are one undo step, so that an undo then a redo does not lose them.
+  // Only while its drawing is still the window's (not at the program's end).
+  if (modifie_ && blend != nullptr && dessin != nullptr && dessin == Disque_window_dessin() && Blend_present())
+    dessin->Annul_Action(kUndoInterpolation, TK_Afficher_le_temps);
+  modifie_ = false;
+  TDialup::wmdestroy(msg);
 }
 
 void TInterpolation_Forme::wmtell_parent_slider_move(TMessage& msg) {

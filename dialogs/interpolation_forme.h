@@ -35,6 +35,7 @@ class TInterpolation_Forme : public TDialup {
   void wminvalide_previsualisation(TMessage& msg) override;
   void WMtimer(TMessage& msg) override;
   void Ok() override;
+  void wmdestroy(TMessage& msg) override;
 
   // The blend is still in the drawing's layers.
   bool Blend_present() const;
@@ -42,6 +43,7 @@ class TInterpolation_Forme : public TDialup {
 
  private:
   TscrollBar* barre_ = nullptr;
+  bool modifie_ = false;  // the blend was changed since the editor opened
   void set_text_nb_forme();
   void remplacer_la_liste(std::int32_t editeur);
   void repeindre_les_degrades();

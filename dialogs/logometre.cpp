@@ -162,7 +162,9 @@ void TLogoWindow::Apres_le_trace(TCalque* c) {
   if (HWND cadre = GetParent(w->Poignee())) PostMessageA(cadre, WM_USER + 33, 0, LPARAM(w->wmsg.col_dessin));
   PostMessageA(w->Poignee(), WM_USER + 58, 0, 0);
   w->Set_dirty();
-  w->Redraw(-1);
+  // Each advance (or repetition) is one undo step: an undo then a redo
+  // keeps what was drawn.
+  w->Redraw(kUndo);
 }
 
 bool TLogoWindow::Avancer() {

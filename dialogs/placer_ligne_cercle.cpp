@@ -20,6 +20,7 @@
 #include "platform/win/menus.h"
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
+#include "view/accroche_guides.h"  // La_liste_des_guides_suit
 #include "view/services_de_la_fenetre.h"
 
 TRec_ligne rec_ligne;
@@ -444,6 +445,7 @@ bool TCircle_3Point_Dialog::Placer() {
         w->wmsg.colec_guide_horizontale->Insert_guide(new T_Mini_Guide(C.x, C.y), true);
       if (w->wmsg.colec_guide_verticale != nullptr)
         w->wmsg.colec_guide_verticale->Insert_guide(new T_Mini_Guide(C.x, C.y), true);
+      La_liste_des_guides_suit();
     }
   // An undo step like every other placement: without it the circle would
   // vanish with the next undo together with the step before.

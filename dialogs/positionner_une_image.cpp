@@ -24,6 +24,7 @@
 #include "platform/vcl/graphics.h"  // TBitmap
 #include "platform/win/controls.h"
 #include "platform/win/win.h"
+#include "view/accroche_guides.h"  // La_liste_des_guides_suit
 #include "view/disque_window.h"
 
 Trec_position_de_l_image rec_position_de_l_image;
@@ -244,6 +245,7 @@ bool Positionner_les_images(TCalque& c, const Trec_position_de_l_image& r, Tcoll
       if (r.Checkbox_Creer_des_guides_aux_interstice != 0) {
         guide(gv, k.Xg(r.nbx + 1), r.color_guides_button);
         guide(gh, k.Yg(r.nby + 1), r.color_guides_button);
+        La_liste_des_guides_suit();
       }
     }
     s = img;

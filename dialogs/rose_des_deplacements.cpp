@@ -27,6 +27,7 @@ namespace {
 constexpr std::int32_t kCommande = 9173;
 constexpr UINT kTimerTourne = 111;
 constexpr UINT kTimerRetour = 1;
+constexpr std::int32_t kUndoDeplacer = 1796;  // "Déplacer"
 
 std::int32_t arrondi(double v) { return std::int32_t(pas_round(v)); }
 
@@ -87,6 +88,7 @@ void trose_des_deplacements::Deplacement_radial() {
       if (hwindow != nullptr) InvalidateRect(hwindow, nullptr, FALSE);
     }
   if (!bouge) return;
+  if (delta.x != 0 || delta.y != 0) a_deplace = true;
   c->cherche_le_cadre();
   if (TServices_de_la_fenetre* w = Fenetre_de_placement()) {
     w->Set_dirty();
@@ -122,12 +124,17 @@ void trose_des_deplacements::WMLBUTTONDOWN(TMessage& msg) {
   }
   SetCapture(hwindow);
   down = true;
+  a_deplace = false;
   Mesurer_le_deplacement(point_du_message(msg));
   Deplacement_radial();
 }
 
 void trose_des_deplacements::WMLBUTTONUP(TMessage&) {
   ReleaseCapture();
+  // One press of the button, however many moves it made, is one undo step.
+  if (down && a_deplace)
+    if (TServices_de_la_fenetre* w = Fenetre_de_placement()) w->Redraw(kUndoDeplacer);
+  a_deplace = false;
   down = false;
   reviens = true;
   SetTimer(hwindow, kTimerRetour, 66, nullptr);

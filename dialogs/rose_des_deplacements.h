@@ -35,6 +35,7 @@ class trose_des_deplacements : public Twindow {
   double angle = 0;  // radians, y up
   bool move_deja = false;
   bool reviens = false;
+  bool a_deplace = false;  // the selection moved since the button went down
   RECT arect{0, 0, 0, 0};
   LongBool timer = 0;
 

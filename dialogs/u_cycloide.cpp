@@ -9,6 +9,7 @@
 
 #include "dialogs/bouton_de_positionnement.h"  // TPositionnment
 #include "dialogs/generateurs_commun.h"        // Rafraichir_d_un_coup
+#include "dialogs/placement_commun.h"         // Fenetre_de_placement
 #include "foundation/hls_rvb.h"                // Get_HLS_RGB
 #include "foundation/relation.h"               // _10mm_to_log_pouce
 #include "framework/help_pages.h"              // Show_horloge_curseur
@@ -22,6 +23,10 @@
 #include "view/figures_inserees.h"             // generateurs_lances
 
 TRec_cycloide rec_cycloide;
+
+namespace {
+constexpr std::int32_t kUndoCycloide = 1831;  // "Insérer un cycloïde"
+}  // namespace
 
 namespace {
 
@@ -320,7 +325,12 @@ void Inscrire_les_cycloides() {
   auto modal = [](auto* d, TWinbase* o) { return std::int32_t(d->Execdialog(o != nullptr ? o->hwindow : nullptr)); };
   generateurs_lances.cycloide = [modal](TWinbase* o, TCalque* c) {
     Tun_dialog_ajouter_un_cycloide d(o, c);
-    return modal(&d, o);
+    const std::int32_t r = modal(&d, o);
+    // Annuler keeps the build in the layer: it is an undo step too, so
+    // that an undo then a redo keeps it (OK's step is the command's).
+    if (r != 1 && d.ajouts.nombre() > 0)
+      if (TServices_de_la_fenetre* w = Fenetre_de_placement()) w->Redraw(kUndoCycloide);
+    return r;
   };
   generateurs_lances.courbe_du_chien = [modal](TWinbase* o, TCalque* c) {
     Tun_dialog_ajouter_la_courbe_du_chien d(o, c);

@@ -302,8 +302,8 @@ std::unique_ptr<t_col_4coins> facettes_du_chemin(const elementlist& e, HDC dc, s
 void elementlist::trace_relief(HDC dc, std::int32_t dx, std::int32_t dy, const Trec_Relief& relief,
                                const TRect& cadre) const {
   facettes_du_chemin(*this, dc, dx, dy, relief, cadre)
-      ->paint(dc, relief.color, relief.lumiere, relief.minimum, relief.decalage_lumiere, nullptr,
-              relief.Check_relief_HLS != 0, relief.Check_relief_Exp != 0, relief.check_qui_sestompe != 0);
+      ->paint(dc, relief.color, relief.lumiere, relief.minimum, relief.decalage_lumiere,
+              relief.check_multiple_color_relief ? relief.col_relief : nullptr, relief.Check_relief_HLS != 0, relief.Check_relief_Exp != 0, relief.check_qui_sestompe != 0);
 }
 
 void elementlist::trace_meta_relief(HDC dc, HDC reference, std::int32_t dx, std::int32_t dy,

@@ -216,7 +216,7 @@ class Traceur {
   }
   // A long text at a height read from a file may step past the coordinate
   // range: the pen stays at its end.
-  void dxf_plus_pas(int n) { pen_->x = borne32(pas_round(double(pen_->x) + n * s_)); }
+  void dxf_plus_pas(int n) { pen_->x = borne32(std::int64_t(pen_->x) + std::int64_t(pas_round(n * s_))); }
 
   TPoint* pen_;
   tforme_groupe* groupe_;

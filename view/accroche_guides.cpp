@@ -15,6 +15,10 @@
 
 TDial_liste_guide* dialogue_liste_des_guides = nullptr;
 
+void La_liste_des_guides_suit() {
+  if (dialogue_liste_des_guides != nullptr) dialogue_liste_des_guides->Fill_liste_guides();
+}
+
 namespace {
 
 constexpr std::int32_t kCmdHori = 101, kCmdVerti = 102, kCmdListe = 103, kCmdAngles = 105;

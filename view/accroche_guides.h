@@ -16,6 +16,9 @@ struct Tcadres_de_page;
 // The guide-list dialog while it is open, else nil.
 extern TDial_liste_guide* dialogue_liste_des_guides;
 
+// After guides were added, moved or removed: the open guide list shows them.
+void La_liste_des_guides_suit();
+
 // Guide snapping of ev.point (twips) when ev.Guide_actif: angle guides
 // first; otherwise a horizontal guide sets the cursor's y, or failing it a
 // vertical one its x.

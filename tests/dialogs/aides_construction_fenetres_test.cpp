@@ -78,9 +78,16 @@ TEST_F(AidesFenetres, TheRoseMovesTheSelectionByTheOffsetAtEveryMoveWhilePressed
   SendMessageA(r, WM_MOUSEMOVE, MK_LBUTTON, point(c.x, c.y));
   EXPECT_EQ(p->x, 1060) << "the centre gives no offset";
   EXPECT_EQ(p->y, 920);
+  const std::int32_t etapes_avant = etapes();
   SendMessageA(r, WM_LBUTTONUP, 0, point(c.x, c.y));
+  EXPECT_EQ(etapes(), etapes_avant + 1) << "the press and its moves are one undo step";
+  EXPECT_TRUE(etape("Déplacer")) << derniere_etape();
   SendMessageA(r, WM_MOUSEMOVE, 0, point(c.x + 30, c.y));
   EXPECT_EQ(p->x, 1060) << "released: nothing moves";
+  // A press at the centre moves nothing and records nothing.
+  SendMessageA(r, WM_LBUTTONDOWN, MK_LBUTTON, point(c.x, c.y));
+  SendMessageA(r, WM_LBUTTONUP, 0, point(c.x, c.y));
+  EXPECT_EQ(etapes(), etapes_avant + 1);
   commande(9173);
   pomper();
   EXPECT_EQ(rose_des_deplacements, nullptr);
@@ -120,8 +127,11 @@ TEST_F(AidesFenetres, LogometerDrawsSegmentsAndRepeatsTwoStoredHeadings) {
   ecrire(d, 600, "100");
   cliquer(d, 400);  // 0°
   const std::int32_t n0 = actif().count();
+  const std::int32_t e0 = etapes();
   cliquer(d, 700);
   ASSERT_EQ(actif().count(), n0 + 1) << "a new path at the start point";
+  EXPECT_EQ(etapes(), e0 + 1) << "each advance is one undo step";
+  EXPECT_TRUE(etape("Le logomètre"));
   auto* p = dynamic_cast<Tforme_dessin*>(actif().forme(n0));
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(p->x, 2000);
@@ -139,6 +149,7 @@ TEST_F(AidesFenetres, LogometerDrawsSegmentsAndRepeatsTwoStoredHeadings) {
   EXPECT_TRUE(actif(d, 710));
   cliquer(d, 1004);  // "4" of the repeat menu
   ASSERT_EQ(p->elements->count(), 6);
+  EXPECT_EQ(etapes(), e0 + 2) << "the repetition is one step";
   const TPoint attendus[] = {{1134, 0}, {1134, -567}, {1701, -567}, {1701, -1134}};
   for (int k = 0; k < 4; ++k) {
     EXPECT_EQ(p->elements->noeud(2 + k)->x, attendus[k].x) << k;

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/input_dialog.h"  // TInputDialog::kPremiereLigne
+#include "platform/win/modal_loop.h"
+
 #include <cmath>
 #include <memory>
 #include <string>
@@ -13,6 +16,7 @@
 #include "dialogs/rapport_de_selection.h"
 #include "foundation/k_derodez.h"
 #include "foundation/relation.h"  // _10mm_to_log_pouce
+#include "framework/input_dialog.h"  // TInputDialog::kPremiereLigne
 #include "framework/num_edit.h"
 #include "model/calque.h"
 #include "model/col_plan.h"
@@ -22,6 +26,7 @@
 #include "model/wformes2.h"  // tforme_groupe
 #include "placement_fixture.h"
 #include "platform/base/surface.h"  // Surface, pixel_from_colorref
+#include "platform/win/modal_loop.h"  // script_answer
 #include "platform/win/test_api.h"
 
 namespace attributs {
@@ -212,6 +217,24 @@ TEST_F(DialInfo, TypedRadiusAndPenWidthApplyWithOneUndoStepEach) {
   taper_et_set(d, "30");
   EXPECT_EQ(forme(4).epaisseur, 30);
   EXPECT_EQ(etapes(), etapes_avant + 2);
+}
+
+// A click on the name line asks for a new name; the new name is one undo
+// step of its own (without it an undo then a redo lost it).
+TEST_F(DialInfo, RenamingTheElementFromTheNameLineIsOneUndoStep) {
+  choisir_seulement(0);
+  HWND d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  const std::int32_t avant = etapes();
+  platform::script_answer(platform::ScriptedAnswer::run([](HWND saisie) {
+    SetDlgItemTextA(saisie, TInputDialog::kPremiereLigne, "Nouveau nom");
+    SendMessageA(saisie, WM_COMMAND, IDOK, 0);
+  }));
+  SendMessageA(GetDlgItem(d, 2000), WM_LBUTTONDOWN, MK_LBUTTON, 0);
+  pomper();
+  EXPECT_STREQ(forme(0).name, "Nouveau nom");
+  EXPECT_EQ(etapes(), avant + 1);
+  EXPECT_TRUE(etape("Nom de l'élément")) << derniere_etape();
 }
 
 // Pixels of `couleur` in the client area of the dialog's control `id`, at

@@ -126,6 +126,7 @@ TEST_F(GenerateursDeCercle, CycloidStarAndPetals) {
 
 TEST_F(GenerateursDeCercle, CycloidDialogKeepsItsBuildEvenOnCancel) {
   const std::int32_t avant = actif().count();
+  const std::int32_t etapes_avant = etapes();
   avec_le_dialogue(9330, [&](HWND d) {
     pomper();
     EXPECT_FALSE(visible(d, 1002)) << "the loops belong to the petals";
@@ -136,6 +137,8 @@ TEST_F(GenerateursDeCercle, CycloidDialogKeepsItsBuildEvenOnCancel) {
     SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
   });
   EXPECT_EQ(actif().count(), avant + 33);
+  EXPECT_EQ(etapes(), etapes_avant + 1) << "what Annuler keeps is one undo step";
+  EXPECT_TRUE(etape("Insérer un cycloïde")) << derniere_etape();
 }
 
 TEST_F(GenerateursDeCercle, PursuitCurveMethodsAndLimits) {

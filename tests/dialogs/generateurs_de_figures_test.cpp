@@ -264,6 +264,7 @@ TEST_F(GenerateursDeFigures, CalendarsCountQuartersMonthsAndWeeks) {
     r.annee_de_depart = c.a1;
     r.mois_d_arriver = c.m2;
     r.annee_d_arriver = c.a2;
+    vide().FreeAll();
     ASSERT_TRUE(Construire_le_calendrier(&vide(), r, 200, 300));
     // A box and its label for every quarter, month and week.
     ASSERT_EQ(vide().count(), 2 * (c.quartiers + c.mois + 4 * c.mois)) << c.m1 << "/" << c.a1;
@@ -276,18 +277,44 @@ TEST_F(GenerateursDeFigures, CalendarsCountQuartersMonthsAndWeeks) {
   r.annee_de_depart = 2026;
   r.mois_d_arriver = 3;
   r.annee_d_arriver = 2027;
+  vide().FreeAll();
   Construire_le_calendrier(&vide(), r, 200, 300);
   const std::int32_t semaines = 2 * (2 + 6);
   EXPECT_EQ(nom(vide(), semaines + 1), "37");
   EXPECT_EQ(nom(vide(), vide().count() - 1), "12");
   EXPECT_EQ(nom(vide(), 2 * 2 + 1), "Octobre");
   r.mois_sur_trois_lettres = true;
+  vide().FreeAll();
   Construire_le_calendrier(&vide(), r, 200, 300);
   EXPECT_EQ(nom(vide(), 2 * 2 + 1), "Oct.");
-  // Years more than 10 apart: nothing, the layer emptied.
+  // Years more than 10 apart: nothing is drawn.
+  vide().FreeAll();
   r.annee_d_arriver = 2040;
   EXPECT_FALSE(Construire_le_calendrier(&vide(), r, 200, 300));
   EXPECT_EQ(vide().count(), 0);
+}
+
+// Through its command (9639): a rebuild replaces the calendar's own grid
+// and leaves what the layer held before; the grid stays when it closes.
+TEST_F(GenerateursDeFigures, TheCalendarReplacesOnlyItsOwnGrid) {
+  const std::int32_t avant = actif().count();
+  ASSERT_GT(avant, 0) << "the fixture's drawing";
+  TForme* premier = actif().forme(0);
+  commande(9639);
+  pomper();
+  auto* c = static_cast<TDial_Calendrier*>(Dial_Calendrier);
+  ASSERT_NE(c, nullptr);
+  const std::int32_t grille = actif().count() - avant;
+  ASSERT_GT(grille, 0) << "the grid is built at opening";
+  EXPECT_EQ(actif().forme(0), premier);
+  c->int_taille_de_la_typo->Set_num_value(12, false, -1);
+  pomper();
+  EXPECT_EQ(actif().count(), avant + grille) << "the new grid replaced the old one";
+  EXPECT_EQ(actif().forme(0), premier) << "the layer's own elements stay";
+  commande(9639);
+  pomper();
+  EXPECT_EQ(Dial_Calendrier, nullptr);
+  EXPECT_EQ(actif().count(), avant + grille) << "the grid stays";
 }
 
 TEST_F(GenerateursDeFigures, TheCalendarsFaceListDrawsEachFaceInItself) {
@@ -564,6 +591,15 @@ TEST_F(GenerateursDeFigures, ReadyMadeFiguresHaveTheirCounts) {
   EXPECT_EQ(chemin(vide(), 1)->brush1.lbColor, 0u);
   vide().FreeAll();
   EXPECT_EQ(Appliquer_la_figure(&vide(), 1001, 90, 0, 0), 0) << "no ring below 100 twips";
+  // The compass rose's two rings are open circles; its points and the
+  // middle disc are closed.
+  vide().FreeAll();
+  Appliquer_la_figure(&vide(), 1008, 2000, 5000, 5000);
+  EXPECT_FALSE(chemin(vide(), 0)->is_fermer());
+  EXPECT_FALSE(chemin(vide(), 1)->is_fermer());
+  EXPECT_TRUE(chemin(vide(), 2)->is_fermer());
+  EXPECT_TRUE(chemin(vide(), 10)->is_fermer());
+  vide().FreeAll();
 
   const std::int32_t n = actif().count();
   avec_le_dialogue(kCmdInsererUneFigure, [](HWND d) { SendMessageA(d, WM_COMMAND, 1004, 0); });
@@ -594,7 +630,14 @@ TEST_F(GenerateursDeFigures, RepetitionsCopyTheSelectedPathAlongAnAxis) {
   EXPECT_EQ(chemin(actif(), n + 2)->x, 1029);
 
   for (std::int32_t i = actif().count() - 1; i >= n; --i) actif().atfree(i);
-  avec_le_dialogue(9475, [](HWND d) { SendMessageA(d, WM_COMMAND, IDCANCEL, 0); });
+  avec_le_dialogue(9475, [](HWND d) {
+    pomper();
+    // The vertical axis' fields stay in sight, disabled, while the
+    // horizontal axis is chosen; only their spin buttons are hidden.
+    EXPECT_TRUE(visible(d, 1004));
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(d, 1004)));
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  });
   EXPECT_EQ(actif().count(), n);
 }
 

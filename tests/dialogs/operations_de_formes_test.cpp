@@ -31,6 +31,7 @@
 #include "platform/vcl/graphics.h"
 #include "platform/win/controls.h"
 #include "platform/win/dialogs.h"  // GetDlgCtrlID
+#include "platform/win/modal_loop.h"  // script_answer
 #include "platform/win/win.h"      // GetWindow, MapWindowPoints
 #include "view/dial_matrice.h"
 #include "view/figures_inserees.h"  // kCmdProjectionDecalee
@@ -379,11 +380,26 @@ TEST_F(OperationsDeFormes, TheBlendEditorSpreadsStopsAndClosesWithItsBlend) {
   SendMessageA(d, WM_COMMAND, 1003, 0);
   EXPECT_TRUE(actif(d, 1005));
   EXPECT_TRUE(blend->check_sinusoidale);
-  // The blend deleted: the editor closes rather than write into it.
+  // Closed with Annuler, the changes made in place stay and are one undo
+  // step.
+  const std::int32_t avant = etapes();
+  SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  pomper();
+  EXPECT_EQ(Editeur_d_interpolation_ouvert(), nullptr);
+  EXPECT_EQ(etapes(), avant + 1);
+  EXPECT_NE(derniere_etape().find("L'interpolation"), std::string::npos) << derniere_etape();
+  EXPECT_TRUE(blend->check_sinusoidale);
+  // The blend deleted: the editor closes rather than write into it, and
+  // records nothing.
+  commande(9440);
+  ASSERT_NE(Editeur_d_interpolation_ouvert(), nullptr);
+  d = Editeur_d_interpolation_ouvert()->hwindow;
+  SendMessageA(d, WM_COMMAND, 1003, 0);
   actif().FreeAll();
   SendMessageA(d, WM_TIMER, 77, 0);
   pomper();
   EXPECT_EQ(Editeur_d_interpolation_ouvert(), nullptr);
+  EXPECT_EQ(etapes(), avant + 1);
 }
 
 TEST_F(OperationsDeFormes, InterpolineColoursFromALineAndKeepsTheFillFarFromOutlines) {
@@ -460,6 +476,30 @@ TEST_F(OperationsDeFormes, TheRotationAnimationStepsAndStopsWhenItsElementIsGone
   }, IDOK);
   d.Execdialog(fenetre_->hwindow);
   ppr.Rec_rotation = avant;
+}
+
+// Through the rotation tool's dialog command (708): the turn left on the
+// element when the dialog closes is one undo step.
+TEST_F(OperationsDeFormes, TheTurnLeftByTheRotationDialogIsOneUndoStep) {
+  Tforme_dessin* s = carre_seul(20000, 20000, 4000, RGB(0, 0, 0));
+  const std::int32_t avant = etapes();
+  platform::script_answer(platform::ScriptedAnswer::run([](HWND dlg) {
+    SendMessageA(dlg, WM_COMMAND, 1000, 0);  // "Animation"
+    SendMessageA(dlg, WM_TIMER, 50, 0);
+    SendMessageA(dlg, WM_TIMER, 50, 0);
+    SendMessageA(dlg, WM_COMMAND, 1000, 0);  // "Stop"
+    SendMessageA(dlg, WM_COMMAND, IDOK, 0);
+  }));
+  commande(708);
+  pomper();
+  EXPECT_EQ(s->deforme->count(), 1);
+  EXPECT_EQ(etapes(), avant + 1);
+  EXPECT_NE(derniere_etape().find("La déformation"), std::string::npos) << derniere_etape();
+  // Closed without turning anything: no step.
+  platform::script_answer(platform::ScriptedAnswer::run([](HWND dlg) { SendMessageA(dlg, WM_COMMAND, IDCANCEL, 0); }));
+  commande(708);
+  pomper();
+  EXPECT_EQ(etapes(), avant + 1);
 }
 
 TEST(Matrice, RotationAndHomothetyFillTheHomogeneousPart) {

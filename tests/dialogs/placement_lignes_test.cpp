@@ -6,6 +6,7 @@
 
 #include "placement_fixture.h"
 #include "dialogs/couleur_reglage.h"
+#include "dialogs/d_liste_guide.h"  // Dial_liste_guide
 #include "dialogs/ddistribuer.h"
 #include "dialogs/placer_arc.h"
 #include "foundation/hls_rvb.h"
@@ -185,6 +186,29 @@ TEST_F(PlacementLignes, TheThreePointCircleNeedsThreeDistinctXAndY) {
   EXPECT_EQ(texte(d, 201), "10.00");
 }
 
+// The mini guide put on the centre is listed at once by an open guide list.
+TEST_F(PlacementLignes, TheCentresMiniGuideIsListedByTheOpenGuideList) {
+  etat_des_guides = Tetat_des_guides{};  // the list opens on the vertical guides
+  commande(281);
+  pomper();
+  ASSERT_NE(Dial_liste_guide, nullptr);
+  HWND liste = Dial_liste_guide->hwindow;
+  EXPECT_EQ(texte(liste, 1300), "0");
+  commande(896);
+  ASSERT_NE(my_dialogue_placer_un_cercle_definit_par_trois_point, nullptr);
+  HWND d = my_dialogue_placer_un_cercle_definit_par_trois_point->hwindow;
+  const char* points[] = {"160", "20", "20", "160", "200", "100"};
+  for (int i = 0; i < 6; ++i) ecrire(d, 100 + i, points[i]);
+  cliquer(d, 0);
+  cliquer(d, 302);  // a mini guide on the centre
+  cliquer(d, 5);
+  pomper();
+  EXPECT_EQ(texte(liste, 1300), "1");
+  commande(281);
+  pomper();
+  EXPECT_EQ(Dial_liste_guide, nullptr);
+}
+
 TEST_F(PlacementLignes, ArcsAreCircularForEqualSemiAxesElseElliptical) {
   commande(879);
   ASSERT_NE(my_dialogue_placer_un_arc_de_cercle, nullptr);
@@ -278,6 +302,24 @@ TEST_F(PlacementLignes, TheDistributionReplacesOnlyItsOwnCopies) {
   d.edit_num_nb_element->Set_num_value(1, false, -1);
   pomper();
   EXPECT_EQ(actif().count(), n0 - 1) << "fewer than two: no copy";
+}
+
+// The copies left when the dialog closes are one undo step: an undo takes
+// them away alone.
+TEST_F(PlacementLignes, TheCopiesLeftAtClosingAreOneUndoStep) {
+  actif().Ajoute_un_index(0);
+  const std::int32_t n0 = actif().count();
+  const std::int32_t etapes_avant = etapes();
+  commande(9673);
+  ASSERT_NE(dialogue_distribuer, nullptr);
+  pomper();
+  ASSERT_EQ(actif().count(), n0 + 12);
+  commande(9673);  // the menu entry again closes it
+  pomper();
+  ASSERT_EQ(dialogue_distribuer, nullptr);
+  EXPECT_EQ(etapes(), etapes_avant + 1);
+  EXPECT_TRUE(etape("Distribuer autour d'un cercle")) << derniere_etape();
+  EXPECT_EQ(actif().count(), n0 + 12) << "the copies stay";
 }
 
 TEST(CouleurReglage, PureRedIsHueZeroHalfLightFullSaturation) {

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "model/gdi_cache.h"  // create_gdi_handles, the pen and brush caches
+#include "model/index_color.h"  // T_Col_point_couleur
+#include "model/tforme_dessin.h"
 #include "model/u_relief.h"
 #include "model/u_object.h"   // metalist
 #include "platform/gdi/gdi.h"
@@ -211,3 +213,29 @@ TEST(ReliefPaintGdi, FacetsPaintAsEachFilledThenOutlinedInItsShade) {
 }
 
 }  // namespace
+
+// A path painted before it is flattened takes its relief colours from the
+// relief's colour list when that list is switched on, like a point array.
+TEST(ReliefPaintGdi, APathTakesTheReliefColourListWhenItIsOn) {
+  for (const bool list_on : {false, true}) {
+    Tforme_dessin path(10, 90);
+    path.elements->add_ligne(100, 0);
+    path.rec_relief.activer = -1;
+    path.rec_relief.angle = 90;
+    path.rec_relief.longeur = 40;
+    path.rec_relief.color = RGB(0, 0, 255);
+    path.rec_relief.lumiere = 100;
+    path.rec_relief.minimum = 20;
+    path.rec_relief.check_multiple_color_relief = list_on ? -1 : 0;
+    path.rec_relief.col_relief = new T_Col_point_couleur();
+    for (const std::int32_t position : {0, 1000})
+      path.rec_relief.col_relief->insert(new T_index_color(position, RGB(0, 255, 0), 255, false));
+    path.rect_relief = TRect{10, 50, 110, 90};
+    ASSERT_EQ(path.listtabpt, nullptr);
+    test_support::Toile toile(120, 100);
+    path.paint_relief(toile.dc(), nullptr);
+    const COLORREF inside = GetPixel(toile.dc(), 60, 70);
+    EXPECT_EQ(inside == RGB(0, 255, 0), list_on) << std::hex << inside;
+    EXPECT_NE(inside, RGB(255, 255, 255));
+  }
+}

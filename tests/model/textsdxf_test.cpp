@@ -65,6 +65,11 @@ TEST_F(Lettrage, AdvancesOfNarrowAndWideGlyphs) {
   tforme_groupe* g = ecrire("-", 45);
   EXPECT_EQ(stylo.x - 1000, 36);
   EXPECT_EQ(chemin(g, 0)->y, 2000 - 22);  // round(15 x 1.5) = 22, halves to even
+  // The advance is rounded by itself, not with the pen: at height 15 "("
+  // leaves the pen at 1007 and "j" adds round(9.5) = 10 (1016 if the pen's
+  // 1016.5 were rounded to even).
+  ecrire("(j", 15);
+  EXPECT_EQ(stylo.x, 1000 + 7 + 10);
 }
 
 TEST_F(Lettrage, SpacesAndUnknownCharactersDrawNothingButSpacesAdvance) {
