@@ -4,6 +4,7 @@
 #include <cstring>    // strncpy
 
 #include "foundation/pascal_math.h"  // pas_round
+#include "foundation/u_two_trans.h"  // progress_services: the console's progress bar
 #include "foundation/uregedit.h"     // the settings
 #include "model/col_plan.h"
 #include "model/deformations.h"  // node_tree_objet
@@ -97,6 +98,7 @@ class Dessin {
 
   void insertion_collection(const t_data& d);
   std::int32_t formes = 0;
+  std::int32_t total = 0;  // the nodes of the tree, for the console's bar
   bool coupe = false;  // nodes past the bound were not drawn
 
  private:
@@ -129,6 +131,10 @@ void Dessin::insertion_collection(const t_data& d) {
     return;
   }
   ++dessines_;
+  // The console's progress bar, while it shows, follows the nodes drawn.
+  if (progress_services.console_bar_visible && progress_services.set_console_bar &&
+      progress_services.console_bar_visible())
+    progress_services.set_console_bar(0, total, dessines_);
   const std::string& t = d.denomination;
   const bool balise = !t.empty() && t[0] == '<';
   const bool commentaire = t.rfind("<!", 0) == 0;
@@ -280,6 +286,7 @@ namespace {
 bool insertion_collection_dans_col_plan(const Liste& racines, tcol_plan& plan, const TOptions_xml& options,
                                         std::int32_t& formes) {
   Dessin d(plan, options);
+  for (const auto& e : racines) d.total += e->count_tout();
   for (const auto& e : racines) d.insertion_collection(*e);
   formes = d.formes;
   return !d.coupe;

@@ -59,6 +59,16 @@ void TCalque::Deplace_tout(std::int32_t dx, std::int32_t dy) {
     if (node* n = at(i)) n->deplace(dx, dy);
 }
 
+void TCalque::supprimer_les_reference_de_forme_a_nil() {
+  bool retire = false;
+  for (std::int32_t i = pred_count(); i >= 0; --i)
+    if (at(i) == nullptr) {
+      atfree(i);
+      retire = true;
+    }
+  if (retire) vide_selection();
+}
+
 void TCalque::Get_the_min_max_extend_plane_of_the_selection(TRect& r) {
   r = kCadreVide;
   pour_la_selection(*this, [&r](TForme* f) {

@@ -47,6 +47,9 @@ class TCalque : public Tcol_dessin {
   void Deplace_selection(std::int32_t dx, std::int32_t dy) { deplace(dx, dy); }
   // Every element, selected or not.
   void Deplace_tout(std::int32_t dx, std::int32_t dy);
+  // Drops the absent (nil) entries of the element list; the selection, whose
+  // indices they shift, is emptied when one went.
+  void supprimer_les_reference_de_forme_a_nil();
   void addindex(std::int32_t n) { col_select->Add_index(n); }
   bool Cet_element_est_selected(std::int32_t n) const { return col_select->Is_found_this_index(n); }
   // The frame of the selection grown by half of each element's largest width.

@@ -667,7 +667,28 @@ void tcol_dessin_main::paint_deplacement(HDC dc, std::int32_t dx, std::int32_t d
     for (std::int32_t k = 0; k < count_sel(); ++k) {
       TForme* f = formindex(k);
       if (f == nullptr || Une_rules_do_it_after_to_avoid_Miscellaneous(f)) continue;
+      // A path's hatching and vertex angles are not worth computing for a
+      // preview that follows the mouse: the path is drawn bare, then left
+      // computed without its hatching until the drop recomputes it.
+      auto* d = typeid(*f) == typeid(Tforme_dessin) ? static_cast<Tforme_dessin*>(f) : nullptr;
+      if (d != nullptr) {
+        const auto angles = d->bool_indiquer_les_angles;
+        const auto uno = d->rec_hachure.activer_uno, dos = d->rec_hachure.activer_dos;
+        d->bool_indiquer_les_angles = false;
+        d->rec_hachure.activer_uno = d->rec_hachure.activer_dos = 0;
+        d->calcul();
+        d->bool_indiquer_les_angles = angles;
+        d->rec_hachure.activer_uno = uno;
+        d->rec_hachure.activer_dos = dos;
+      }
       f->paint_deplacement(dc);
+      if (d != nullptr) {
+        const auto uno = d->rec_hachure.activer_uno, dos = d->rec_hachure.activer_dos;
+        d->rec_hachure.activer_uno = d->rec_hachure.activer_dos = 0;
+        d->calcul();
+        d->rec_hachure.activer_uno = uno;
+        d->rec_hachure.activer_dos = dos;
+      }
     }
     deplace(-dx, -dy);
     return;

@@ -17,7 +17,9 @@
 #include "model/col_dessin.h"
 #include "model/col_rules.h"       // Tcol_rules
 #include "model/mesure_du_dessin.h"  // affiche_la_distance_dans_divadudidiv
+#include "framework/wbase.h"           // TWinbase::Erreur
 #include "framework/wmain_services.h"  // wmain_MainWindow_invalidate
+#include "model/tforme_textes.h"       // tforme_text: its frame's overflow
 #include "model/points.h"          // TDPoint, tresize
 #include "model/tforme_dessin.h"   // Tforme_dessin
 #include "model/wformes.h"         // TForme
@@ -86,7 +88,10 @@ bool tcol_dessin_main::is_selection(const TPoint& p, bool add) {
   std::vector<bool> touche(distances.size(), false);
   for (std::int32_t i = pred_count(); i >= 0; --i) {
     TForme* f = forme(i);
-    if (f == nullptr) continue;
+    if (f == nullptr) {
+      TWinbase::Erreur("N° 28 if Un<>nil then Formecom Ligne 730");
+      continue;
+    }
     dist = 1e36;
     if (f->Is_selection(p, dist)) {
       ++hits;
@@ -237,6 +242,36 @@ namespace {
 // The thread the program starts on, which runs the windows: a frame search
 // made by a worker (inside a group being moved, say) shows nothing.
 const std::thread::id fil_des_fenetres = std::this_thread::get_id();
+constexpr const char* kErreurDuCadre = "N° 41 Erreur dans l'unité formecom \"tcol_dessin_main.cherche_le_cadre\"";
+
+template <typename Annonce>
+void cadre_de_la_selection(tcol_dessin_main& une, const Annonce& annoncer) {
+  const std::int32_t n = une.pred_count_sel();
+  bandes_de_la_derniere_repartition.clear();
+  if (n < 0) {
+    une.rect_select->rect = TRect{0, 0, 0, 0};
+    annoncer(" vide");
+    return;
+  }
+  const std::int32_t p = nombre_de_processeurs();
+  if (n <= 364 || monocoeur() || p >= n || p <= 1) {
+    if (TForme* f = une.formindex(0)) {
+      TRect r = f->rect;
+      for (std::int32_t k = 1; k <= n; ++k)
+        if (TForme* g = une.formindex(k)) elargir_le_cadre(r, g->rect);
+      une.rect_select->rect = r;
+    }
+    annoncer("Monocore");
+    return;
+  }
+  std::vector<TRect> rectangles(std::size_t(p), kCadreVide);
+  CadreParBande ctx{&une, &rectangles};
+  repartir_sur_des_workers(bandes_de_travail(n, p), cadre_d_une_bande, &ctx);
+  TRect u = kCadreVide;
+  for (const TRect& r : rectangles) elargir_le_cadre(u, r);
+  une.rect_select->rect = u;
+  annoncer("MultiCore:" + std::to_string(p));
+}
 }  // namespace
 
 bool tcol_dessin_main::cherche_le_cadre() {
@@ -248,31 +283,13 @@ bool tcol_dessin_main::cherche_le_cadre() {
     positionnement_afficher("Cadre " + std::to_string(GetTickCount() - debut) + " ms " + genre);
     chrono_du_cadre_affiche = true;
   };
-  const std::int32_t n = pred_count_sel();
-  bandes_de_la_derniere_repartition.clear();
-  if (n < 0) {
-    rect_select->rect = TRect{0, 0, 0, 0};
-    annoncer(" vide");
-    return true;
+  try {
+    cadre_de_la_selection(*this, annoncer);
+  } catch (const std::exception& e) {
+    TWinbase::Erreur(kErreurDuCadre + std::string(" : ") + e.what());
+  } catch (...) {
+    TWinbase::Erreur(kErreurDuCadre);
   }
-  const std::int32_t p = nombre_de_processeurs();
-  if (n <= 364 || monocoeur() || p >= n || p <= 1) {
-    if (TForme* f = formindex(0)) {
-      TRect r = f->rect;
-      for (std::int32_t k = 1; k <= n; ++k)
-        if (TForme* g = formindex(k)) elargir_le_cadre(r, g->rect);
-      rect_select->rect = r;
-    }
-    annoncer("Monocore");
-    return true;
-  }
-  std::vector<TRect> rectangles(std::size_t(p), kCadreVide);
-  CadreParBande ctx{this, &rectangles};
-  repartir_sur_des_workers(bandes_de_travail(n, p), cadre_d_une_bande, &ctx);
-  TRect u = kCadreVide;
-  for (const TRect& r : rectangles) elargir_le_cadre(u, r);
-  rect_select->rect = u;
-  annoncer("MultiCore:" + std::to_string(p));
   return true;
 }
 
@@ -284,7 +301,14 @@ void tcol_dessin_main::Cherche_le_cadre_de_tout_les_cadres(TRect& cadre, bool& f
   for (std::int32_t i = 0; i < count(); ++i)
     if (TForme* f = forme(i)) {
       found = true;
-      elargir_le_cadre(cadre, f->rect);
+      TRect portee = f->rect;
+      // A text's filled frame reaches beyond its letters.
+      if (typeid(*f) == typeid(tforme_text))
+        if (auto* t = static_cast<tforme_text*>(f); t->af.raf.fond_du_cadre) {
+          const std::int32_t d = t->debordement_du_cadre();
+          portee = TRect{portee.left - d, portee.top - d, portee.right + d, portee.bottom + d};
+        }
+      elargir_le_cadre(cadre, portee);
     }
 }
 

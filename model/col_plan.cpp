@@ -17,7 +17,10 @@
 #include "model/o_tabpt.h"           // rendu_complet
 #include "model/peinture_en_bandes.h"  // Formes_cachees
 #include "model/disque_window_base_globals.h"  // peinture_progressive
+#include "framework/status_line.h"   // Unit_status
+#include "framework/wbase.h"         // TWinbase::Erreur
 #include "model/wformes.h"           // TForme
+#include "platform/system/clock.h"  // GetTickCount
 #include "platform/gdi/gdi.h"        // pens and brushes
 #include "platform/vcl/classes.h"    // TStringList
 #include "foundation/trec_pref.h"         // bool_check_inverser_le_sens_d_affichage_des_calques
@@ -66,8 +69,22 @@ TCalque* tcol_plan::Get_calque_actif() {
 }
 
 void tcol_plan::Supprimer_les_calques_vides() {
-  for (std::int32_t i = compte_tout_les_plans() - 1; i >= 0; --i)
-    if (TCalque* c = calque(i); c && c->count() == 0) Retirer_le_calque(*this, i);
+  for (std::int32_t i = compte_tout_les_plans() - 1; i >= 0; --i) {
+    TCalque* c = calque(i);
+    if (c == nullptr) continue;
+    c->supprimer_les_reference_de_forme_a_nil();
+    if (c->count() == 0) Retirer_le_calque(*this, i);
+  }
+}
+
+bool tcol_plan::select_all(std::uint32_t debut) {
+  TCalque* c = Get_calque_actif();
+  if (c == nullptr || c->count() == 0 || c->count_sel() == c->count()) return false;
+  c->tout_selectionner();
+  if (const std::uint32_t maintenant = GetTickCount(); maintenant != debut)
+    Unit_status::Show_a_message(Unit_status::textes::temps_d_execution(std::int32_t(maintenant - debut)).c_str(), 2400,
+                                kStatusNoir, -1);
+  return true;
 }
 
 void tcol_plan::Add(node* shape) {
@@ -286,7 +303,10 @@ void tcol_plan::Zorid(Tdbbitmap* cible, Tdbbitmap* masque, TRect* clip, TRect* c
     c->tcol_dessin_main::Zorid(cible, masque, clip, clip2, zoom);
   };
   if (visible_actif) {
-    if (TCalque* c = calque_actif()) peindre(c);
+    if (TCalque* c = calque_actif())
+      peindre(c);
+    else
+      TWinbase::Erreur("N°33 tcol_plan.Zorid=nil Ligne 4428");
     return;
   }
   for (std::int32_t i : ordre_de_peinture(compte_tout_les_plans()))

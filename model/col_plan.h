@@ -154,6 +154,10 @@ class tcol_plan : public Tcol_dessin {
   std::int32_t pred_count() const override { return compte_tout_les_plans() - 1; }
   // Deletes the layers that hold no element; may leave none.
   void Supprimer_les_calques_vides();
+  // Selects every element of the active layer (made when missing): false
+  // when it is empty or wholly selected already. The time since debut
+  // (ticks, ms) goes to the status line when some passed.
+  bool select_all(std::uint32_t debut);
 
   // ---- path commands (col_plan_filature.cpp)
   // Replaces the selected path shape by a blend of 36 steps from it to its

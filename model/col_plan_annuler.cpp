@@ -109,7 +109,7 @@ std::string label_d_annulation(const std::string& texte) {
 // the text writer in col_plan_ato.cpp)
 
 void tcol_plan::Effectuer_un_clone_de_la_collection_de_dessin(const std::string& label, HWND,
-                                                               TKA_Afficher_le_temps) {
+                                                               TKA_Afficher_le_temps temps) {
   if (!twpanel_annuler_state_enregistrer) return;
   const std::int64_t debut = std::int64_t(GetTickCount64());
   // A large drawing takes a while to copy: the hourglass shows meanwhile.
@@ -135,9 +135,13 @@ void tcol_plan::Effectuer_un_clone_de_la_collection_de_dessin(const std::string&
         while (annuler_liste->count() > maximum) annuler_liste->atfree(0);
       }
     }
+    const std::int64_t duree = std::int64_t(GetTickCount64()) - debut;
+    // The drawing changed (the step is taken after each change), and the
+    // copy's time is shown where the windows that exist show it.
+    if (apres_une_copie_du_dessin) apres_une_copie_du_dessin(duree, temps == TK_Afficher_le_temps);
     // A copy that took more than a second is reported with the processors.
-    if (std::int64_t(GetTickCount64()) - debut > 1000)
-      Unit_status::Show_time_during_of_operation(std::int32_t(debut), Get_Cpu_Count());
+    if (duree > 1000) Unit_status::Show_time_during_of_operation(std::int32_t(debut), Get_Cpu_Count());
+    if (apres_une_copie_pour_les_panneaux) apres_une_copie_pour_les_panneaux(duree);
     Unit_status::Set_message_des_outils(0);
   } catch (...) {
     TWinbase::Erreur("Col_plan : Effectuer_un_clone_de_la_collection_de_dessin");

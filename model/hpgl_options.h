@@ -16,7 +16,7 @@ struct TRec_HPGL {
   LongBool check_type_de_ligne = 0;          // "Type de ligne": line types and pens written
   LongBool check_pour_inkscape = -1;         // "Pour InkScape sans CRLF": no line breaks
   std::int32_t num_plume[8] = {0, 1, 2, 3, 4, 5, 6, 7};  // pen numbers 0..255
-  std::uint32_t color[8] = {0x000000, 0x0000FF, 0x00FF00, 0xFF0000, 0x00FFFF, 0xFF00FF, 0xFFFF00, 0x808080};
+  std::uint32_t color[8] = {0x000000, 0xFF0000, 0x0000FF, 0x00FF00, 0x000080, 0x00FFFF, 0xFFFF00, 0x045588};
 };
 
 extern TRec_HPGL rec_hpgl;

@@ -23,7 +23,8 @@
 #include "framework/status_line.h"
 #include "framework/wmain_services.h"      // MainWindow_selection_changer
 #include "io/u_placer_dans_le_presse_papier.h"  // Dans_le_presse_papier
-#include "model/col_plan.h"
+#include "model/actions_comptees.h"        // apres_une_copie_pour_les_panneaux
+#include "model/col_plan.h"                // grouper_par_trois
 #include "model/panel_annuler_state.h"     // twpanel_annuler_state_enregistrer
 #include "model/view_mapping.h"            // Quel_est_cette_distance
 #include "panels/panneaux_module.h"        // historique_actif
@@ -57,10 +58,32 @@ twpanel_annuler_state::twpanel_annuler_state(TWinbase* owner, const char* title)
   wpanel_annuler_state = this;
   // The document records steps while the panel's switch is on.
   twpanel_annuler_state_enregistrer = historique_actif;
+  // After each copy of the drawing: the list shows the new step, and the
+  // copy's duration is written over this panel, "Ms" in green, while the
+  // drawing window shows the undo panel (the next paint covers it).
+  apres_une_copie_pour_les_panneaux = [this](std::int64_t ms) {
+    if (wpanel_annuler_liste != nullptr) wpanel_annuler_liste->Invalidate();
+    TServices_de_la_fenetre* w = Disque_window_services();
+    if (w == nullptr || !w->panel_barre_redo_undo || hwindow == nullptr) return;
+    HDC dc = GetDC(hwindow);
+    if (dc == nullptr) return;
+    const HGDIOBJ police = SelectObject(dc, Get_MakeDefaultCalibri(14, false));
+    SetTextColor(dc, 0xFF0000);
+    SetBkColor(dc, 0x80FFFF);
+    SetBkMode(dc, OPAQUE);
+    const std::string t = grouper_par_trois(ms) + "Ms";
+    TextOutA(dc, 180, 20, t.c_str(), std::int32_t(t.size()));
+    text_out_find(dc, 180, 20, t, "Ms", 0x00FF00);
+    SelectObject(dc, police);
+    ReleaseDC(hwindow, dc);
+  };
 }
 
 twpanel_annuler_state::~twpanel_annuler_state() {
-  if (wpanel_annuler_state == this) wpanel_annuler_state = nullptr;
+  if (wpanel_annuler_state == this) {
+    wpanel_annuler_state = nullptr;
+    apres_une_copie_pour_les_panneaux = nullptr;
+  }
 }
 
 std::string twpanel_annuler_state::GetClassName() { return "Zorid_panel_historic"; }

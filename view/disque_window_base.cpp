@@ -6,6 +6,7 @@
 #include "foundation/uregedit.h"     // the settings store
 #include "framework/help_pages.h"    // Aide_context
 #include "framework/message_box.h"   // MessageBox_PC
+#include "model/actions_comptees.h"  // apres_une_copie_du_dessin
 #include "model/col_plan.h"          // tcol_plan
 #include "model/couleur_base_registre.h"  // Obtenir_une_couleur_depuis_la_base_registre
 #include "model/tforme_color.h"      // couleur_pinceau_courante
@@ -77,6 +78,7 @@ TDisque_window_base::~TDisque_window_base() {
   wmain_services.calque_actif = nullptr;
   wmain_services.redraw = nullptr;
   wmain_services.selection_changer = nullptr;
+  apres_une_copie_du_dessin = nullptr;
   if (fenetre_dessin_courante == hwindow) fenetre_dessin_courante = nullptr;
   delete wmsg.col_dessin;
   delete wmsg.colec_guide_verticale;

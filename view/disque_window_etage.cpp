@@ -25,6 +25,7 @@
 #include "platform/gdi/gdi.h"          // GetDeviceCaps
 #include "model/selection_list.h"      // tcol_select, tindex
 #include "platform/win/controls.h"     // SCROLLINFO
+#include "platform/system/clock.h"      // GetTickCount
 #include "platform/win/menus.h"        // ModifyMenuA
 #include "view/dialbeli.h"               // Action_du_pas_d_annulation
 #include "platform/win/win.h"          // GetClientRect, SendMessageA
@@ -66,10 +67,7 @@ void apres_selection(TDisque_window& w) {
 }
 
 void tout_selectionner(TDisque_window& w, std::int32_t) {
-  if (TCalque* c = calque(w)) {
-    c->tout_selectionner();
-    apres_selection(w);
-  }
+  if (w.wmsg.col_dessin != nullptr && w.wmsg.col_dessin->select_all(GetTickCount())) apres_selection(w);
 }
 
 void inverser(TDisque_window& w, std::int32_t) {

@@ -7,6 +7,7 @@
 
 #include "bitmap/forme_bitmap.h"        // Tforme_TBitMap
 #include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "model/actions_comptees.h"  // apres_une_copie_du_dessin
 #include "model/liste_variable.h"  // Liste_variable_vide
 #include "view/fenetre_des_calques.h"  // liste_des_images_services
 #include "foundation/relation.h"        // log_pouce_to_10mm, _10mm_to_log_pouce
@@ -481,6 +482,10 @@ void TDisque_window_base::Installer_les_services() {
   wmain_services.calque_actif = [this] { return calque_actif(); };
   wmain_services.redraw = [this](std::int32_t code) { Redraw(code); };
   wmain_services.selection_changer = [this] { Selection_changer(true, T_afficher, T_Set_dirty); };
+  apres_une_copie_du_dessin = [this](std::int64_t ms, bool montrer) {
+    Set_dirty();
+    if (montrer) Afficher_le_temps(ms, "Clône", false, false);
+  };
   // The dialogs' Apply buttons: the drawing window of the program, while it exists.
   Dessin_a_une_derniere_selection = [] {
     return Disque_window != nullptr && Disque_window->wmsg.col_dessin != nullptr &&

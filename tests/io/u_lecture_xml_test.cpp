@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <vector>
 
+#include "foundation/u_two_trans.h"  // progress_services
 #include "foundation/uregedit.h"
 #include "io/u_lecture_xml.h"
 #include "model/arbre_memoire.h"
@@ -62,6 +65,32 @@ TEST_F(XmlLecture, TheTreeViewGetsEveryItemUnderItsParent) {
   // The end tag sits at the level of its start tag.
   EXPECT_EQ(vue.textes(xml), std::vector<std::string>({"<a>", "</a>", "<!-- c -->"}));
   EXPECT_EQ(vue.textes(xml->enfants[0].get()), std::vector<std::string>({"<b/>", "t"}));
+}
+
+// The console's progress bar, while it shows, runs to the number of nodes
+// as they are drawn; hidden, it is left alone.
+TEST_F(XmlLecture, TheConsoleBarFollowsTheNodesDrawn) {
+  static std::vector<std::array<std::int32_t, 3>> positions;
+  static bool visible = true;
+  const ProgressServices avant = progress_services;
+  progress_services.console_bar_visible = [] { return visible; };
+  progress_services.set_console_bar = [](std::int32_t a, std::int32_t b, std::int32_t c) {
+    positions.push_back({a, b, c});
+  };
+  for (bool montree : {true, false}) {
+    SCOPED_TRACE(montree);
+    visible = montree;
+    positions.clear();
+    tcol_plan plan;
+    Dessiner_l_arbre_xml("<?xml?>\n<a><b/>t</a>\n", plan, TOptions_xml{});
+    if (montree) {
+      const std::vector<std::array<std::int32_t, 3>> attendu = {{0, 5, 1}, {0, 5, 2}, {0, 5, 3}, {0, 5, 4}, {0, 5, 5}};
+      EXPECT_EQ(positions, attendu);
+    } else {
+      EXPECT_TRUE(positions.empty());
+    }
+  }
+  progress_services = avant;
 }
 
 TEST_F(XmlLecture, ItemsAreIndentedWithOrWithoutBoxes) {

@@ -21,6 +21,7 @@
 #include "foundation/k_derodez.h"  // unite_affichage
 #include "foundation/taille_doc_state.h"  // Rec_Taille_doc_partage
 #include "model/tforme_dessin.h"
+#include "model/tforme_textes.h"  // tforme_text
 #include "model/o_tabpt.h"
 #include "platform/vcl/graphics.h"
 #include "platform/win/test_api.h"
@@ -95,6 +96,9 @@ TEST_F(Dessin, AddingPastTheLastLayerMakesCalqueThree) {
 TEST_F(Dessin, RemovingEmptyLayersMayLeaveNone) {
   tcol_plan d;
   d.list_calque->Add(new TCalque("Deux"));
+  // A layer holding only absent entries is as empty.
+  d.calque(1)->metalist::insert(nullptr);
+  d.calque(1)->metalist::insert(nullptr);
   d.Supprimer_les_calques_vides();
   EXPECT_EQ(d.compte_tout_les_plans(), 0);
   EXPECT_EQ(d.calque_actif(), nullptr);
@@ -223,6 +227,26 @@ TEST_F(Dessin, FrameAndMoveOfEverythingOverWorkers) {
     TRect r;
     d.Cherche_le_cadre_de_tout_les_plans(r);
     EXPECT_EQ(r4(r), "-30,20,120,330");
+  }
+}
+
+// A text whose frame is filled reaches its frame's overflow (in mm): the
+// frame of the whole drawing takes it, or a zoom on everything cuts it.
+TEST_F(Dessin, FrameOfEverythingTakesATextsFilledFrame) {
+  for (bool fond : {false, true}) {
+    SCOPED_TRACE(fond);
+    tcol_plan d;
+    auto* t = new tforme_text(0, 0);
+    t->af.raf.texte = "A";
+    t->af.raf.fond_du_cadre = fond;
+    t->af.raf.int_value_de_debordement = 2;  // mm: 113 twips
+    t->calcul();
+    const TRect lettres = t->rect;
+    d.calque(0)->metalist::insert(t);
+    bool trouve = false;
+    d.cherche_le_cadre_de_tout_les_cadres(trouve);
+    const std::int32_t m = fond ? 113 : 0;
+    EXPECT_EQ(r4(d.rect_select->rect), r4(TRect{lettres.left - m, lettres.top - m, lettres.right + m, lettres.bottom + m}));
   }
 }
 

@@ -21,6 +21,7 @@
 #include "platform/win/modal_loop.h"  // the scripted answers
 #include "platform/vcl/tree_nodes.h"
 #include "platform/win/clipboard.h"
+#include "platform/win/test_api.h"  // window_pixel
 #include "view/panneaux_state.h"
 #include "mesure_fixture.h"
 #include "support/checks.h"
@@ -139,6 +140,21 @@ TEST_F(Historique, TheHistoryTable) {
   if (h != nullptr) GlobalUnlock(h);
   CloseClipboard();
   EXPECT_EQ(copie, t);
+}
+
+// Each copy of the drawing writes its duration over the history panel while
+// the drawing window shows the undo panel: digits and "Ms" on light yellow.
+TEST_F(Historique, EachStepShowsItsCopysDuration) {
+  for (bool montre : {false, true}) {
+    SCOPED_TRACE(montre);
+    fenetre->panel_barre_redo_undo = montre ? -1 : 0;
+    InvalidateRect(etat_->hwindow, nullptr, TRUE);
+    UpdateWindow(etat_->hwindow);
+    ASSERT_NE(platform::window_pixel(etat_->hwindow, 180, 20), COLORREF(0x80FFFF));
+    carre(9000, 0, 1440);
+    dessin()->Annul_Action_avec_une_chaine("pas", TK_Pas_d_indication_du_temps);
+    EXPECT_EQ(platform::window_pixel(etat_->hwindow, 180, 20) == COLORREF(0x80FFFF), montre);
+  }
 }
 
 TEST_F(Historique, TheSwitchStopsTheRecording) {

@@ -292,6 +292,43 @@ TEST_F(Collection, MovingPreviewLeavesEveryElementInPlace) {
   }
 }
 
+// A path dragged around is previewed bare: its hatching is neither drawn nor
+// recomputed at every mouse move, and its switches stay as the user set them.
+TEST_F(Collection, MovingPreviewDrawsAPathWithoutItsHatching) {
+  platform::use_headless_backend();
+  auto apercu = [](bool hachure, bool& hachee_apres) {
+    TCalque c("c");
+    auto* d = new Tforme_dessin(0, 0);
+    d->Desactiver_tous_les_effets(0);
+    d->degrader.degrader = degra_nul;
+    d->avec_remplissage = false;
+    d->elements->add_point(0, 0);
+    for (auto [x, y] : {std::pair{3000, 0}, {3000, 3000}, {0, 3000}, {0, 0}}) d->elements->add_ligne(x, y);
+    d->elements->add_poly();
+    d->rec_hachure.activer_uno = hachure ? -1 : 0;
+    d->rec_hachure.espacement = 50;
+    d->calcul();
+    if (hachure) EXPECT_NE(d->array_hachure, nullptr);  // the hatching shows at rest
+    c.metalist::insert(d);
+    c.tout_selectionner();
+    test_support::Toile toile(80, 80, RGB(255, 255, 255));
+    SetMapMode(toile.dc(), MM_ANISOTROPIC);
+    SetWindowExtEx(toile.dc(), 4000, 4000, nullptr);
+    SetViewportExtEx(toile.dc(), 80, 80, nullptr);
+    c.paint_deplacement(toile.dc(), 200, 200);
+    EXPECT_EQ(d->rec_hachure.activer_uno, hachure ? -1 : 0);
+    hachee_apres = d->array_hachure != nullptr;
+    std::vector<COLORREF> px;
+    for (int y = 0; y < 80; ++y)
+      for (int x = 0; x < 80; ++x) px.push_back(toile.at(x, y));
+    return px;
+  };
+  bool hachee = true, sans = true;
+  const auto hachure = apercu(true, hachee);
+  EXPECT_EQ(hachure, apercu(false, sans));
+  EXPECT_FALSE(hachee);  // left for the drop to recompute
+}
+
 TEST_F(Collection, SelectionOnCriteria) {
   TCalque c("c");
   rangee(c, 4);

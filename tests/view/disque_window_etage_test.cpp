@@ -100,10 +100,24 @@ TEST_F(SecondEtage, ANewActionAfterAnUndoDropsTheUndoneSteps) {
   EXPECT_EQ(l.count(), avant + 1);
 }
 
+// A recorded step follows a change: the drawing is marked modified, with
+// or without the copy's time shown (a reading marks it clean afterwards).
+TEST_F(SecondEtage, RecordingAStepMarksTheDrawingModified) {
+  for (TKA_Afficher_le_temps temps : {TK_Afficher_le_temps, TK_Pas_d_indication_du_temps}) {
+    fenetre->ReSet_dirty();
+    fenetre->wmsg.col_dessin->Annul_Action_avec_une_chaine("un", temps);
+    EXPECT_TRUE(fenetre->Is_Dirty) << temps;
+  }
+}
+
 TEST_F(SecondEtage, SelectionCommands) {
   trois_carres();
   commande(kCmdToutSelectionner);
   EXPECT_EQ(selection(), (std::vector<std::int32_t>{2, 1, 0}));
+  // Everything selected already: nothing changes, the drawing stays clean.
+  fenetre->ReSet_dirty();
+  commande(kCmdToutSelectionner);
+  EXPECT_FALSE(fenetre->Is_Dirty);
   calque()->vide_selection();
   calque()->sel_ins_ab(1, 1);
   commande(kCmdInverserLaSelection);
