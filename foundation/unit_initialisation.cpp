@@ -1,5 +1,7 @@
 #include "foundation/unit_initialisation.h"
 
+#include <string>
+
 #include "platform/gdi/gdi.h"        // DeleteObject
 #include "platform/vcl/classes.h"    // TStringList
 #include "platform/win/resources.h"  // LoadBitmapA
@@ -95,6 +97,16 @@ void unit_initialisation_initialization() {
   load_all(bitmaps_boite_magique, kBoiteMagique);
   load_all(bitmaps_menu_annuler, kMenuAnnuler);
   load_all(bitmaps_menu_selection, kMenuSelection);
+}
+
+HBITMAP Bitmap_de_la_boite_magique(const char* nom, std::int32_t numero) {
+  load_all(bitmaps_boite_magique, kBoiteMagique);
+  for (int i = 0; i < kNbBitmapsBoiteMagique; ++i) {
+    const Resource& r = kBoiteMagique[i];
+    const bool meme = nom != nullptr ? r.name != nullptr && std::string(r.name) == nom : r.name == nullptr && r.number == numero;
+    if (meme) return bitmaps_boite_magique[i];
+  }
+  return nullptr;
 }
 
 void unit_initialisation_finalization() {

@@ -224,6 +224,12 @@ extern HBITMAP bitmaps_menu_annuler[kNbBitmapsAnnuler];
 // Menus refreshed when the selection changes: 9724, 9725, 9723, 9380.
 extern HBITMAP bitmaps_menu_selection[kNbBitmapsSelection];
 
+// The magic box's shared picture of a resource, by name when `nom` is given,
+// else by number; the pictures not loaded yet (a picture painted by a
+// higher folder, registered after start-up) are loaded first. Null when the
+// box has no such picture.
+HBITMAP Bitmap_de_la_boite_magique(const char* nom, std::int32_t numero);
+
 // Start-up: gives every record its first value, creates the canvas
 // record's file list and loads the menu pictures.
 void unit_initialisation_initialization();

@@ -45,6 +45,7 @@
 #include "shell/cadre_window.h"          // cadre_Window
 #include "foundation/trec_pref.h"
 #include "shell/wmain.h"
+#include "view/boite_magique.h"  // Enregistrer_les_pictogrammes_de_la_boite
 #include "view/services_de_la_fenetre.h"
 #include "view/guides_du_dessin.h"      // installer_les_guides_du_dessin
 #include "view/services_des_dialogues_d_export.h"  // installer_les_services_des_dialogues_d_export
@@ -128,6 +129,9 @@ void shell_startup(Tdemarrage demarrage) {
   RAZ_taille_page_A4(true, Rec_Taille_doc_partage);
   kv_ini_initialization();
   wutil_fonts_initialization();
+  // The magic box paints some of its shared menu pictures: they are
+  // registered before the start-up loads them.
+  Enregistrer_les_pictogrammes_de_la_boite();
   unit_initialisation_initialization();
   // The undo-count slider of the preferences starts at the stored number of
   // undo steps: undo steps are recorded only while its position is not 0.

@@ -1,3 +1,4 @@
+#include "shell/a_propos.h"  // Installer_la_boite_a_propos
 #include "shell/cadre_window.h"
 #include "shell/unit_splash.h"  // the welcome screen of command 9145
 #include "shell/unit_formsmiley.h"  // the author form of command 994
@@ -445,6 +446,7 @@ TPoint Taille_du_cadre_au_premier_demarrage() {
 }
 
 bool Ouvrir_la_fenetre_principale(std::int32_t largeur, std::int32_t hauteur) {
+  Installer_la_boite_a_propos();
   char dernier[2048] = {0};
   RegGetPrivateProfileString("Project", "Save as", "", dernier, sizeof dernier);
   dernier_enregistre_au_demarrage = dernier;

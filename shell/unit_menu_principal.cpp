@@ -127,6 +127,8 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Edition, 230, "&Copier", "Ctrl C"},
       {TMP_Edition, 232, "C&oller", "Ctrl V"},
       {TMP_Edition, 271, "Coller spécial...", ""},
+      {TMP_Edition, 234, "Copier le style", ""},
+      {TMP_Edition, 235, "Coller le style", ""},
       {TMP_Edition, 233, "&Dupliquer", ""},
       {TMP_Edition, 10701, "Dupliquer avec un décalage...", ""},
       {TMP_Edition, 1203, "Redimensionner ou Déplacer...", ""},

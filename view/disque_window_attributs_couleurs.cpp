@@ -19,6 +19,7 @@
 #include "foundation/uregedit.h"     // the width choice's setting
 #include "model/calque.h"
 #include "model/col_plan.h"
+#include "model/line_styles.h"       // bitmaps_traits, bitmaps_style_ligne
 #include "model/tforme_dessin.h"     // Tforme_dessin: dimensions, tangent mark
 #include "platform/gdi/gdi.h"        // the palette's pictures
 #include "platform/vcl/graphics.h"   // TBitmap
@@ -77,40 +78,6 @@ std::string fixe(double x, int precision, int decimales) {
   char t[64];
   std::snprintf(t, sizeof t, "%.*f", decimales, x);
   return t;
-}
-
-// A little picture of a stroke for the width palette: `largeur` pixels
-// high, or a one-pixel stroke in pen style `style`.
-HBITMAP image_de_trait(std::int32_t largeur, int style) {
-  HDC m = CreateCompatibleDC(nullptr);
-  HDC ecran = GetDC(nullptr);
-  HBITMAP b = CreateCompatibleBitmap(ecran != nullptr ? ecran : m, 64, 14);
-  if (ecran != nullptr) ReleaseDC(nullptr, ecran);
-  if (m == nullptr || b == nullptr) {
-    if (m != nullptr) DeleteDC(m);
-    return b;
-  }
-  HGDIOBJ avant = SelectObject(m, b);
-  RECT r{0, 0, 64, 14};
-  HBRUSH blanc = CreateSolidBrush(0xFFFFFF);
-  FillRect(m, &r, blanc);
-  DeleteObject(blanc);
-  if (style < 0) {
-    HBRUSH noir = CreateSolidBrush(0);
-    RECT t{4, 7 - largeur / 2, 60, 7 - largeur / 2 + largeur};
-    FillRect(m, &t, noir);
-    DeleteObject(noir);
-  } else {
-    HPEN stylo = CreatePen(style, 1, 0);
-    HGDIOBJ p = SelectObject(m, stylo);
-    MoveToEx(m, 4, 7, nullptr);
-    LineTo(m, 60, 7);
-    SelectObject(m, p);
-    DeleteObject(stylo);
-  }
-  SelectObject(m, avant);
-  DeleteDC(m);
-  return b;
 }
 
 }  // namespace
@@ -369,16 +336,15 @@ void TDisque_window_base::Afficher_id_menu_trait_10_a_10(std::uint8_t largeur) {
 }
 
 HMENU TDisque_window_base::Menu_de_la_palette_des_traits() {
-  // The pictures are made once and kept: a menu item shows its bitmap
-  // without owning it.
-  static HBITMAP largeurs[10] = {};
-  static HBITMAP styles[6] = {};
-  if (largeurs[0] == nullptr) {
-    for (int i = 0; i < 10; ++i) largeurs[i] = image_de_trait(i + 1, -1);
-    // The pen of each line style 570..574 (styles 0, 1, 3, 4, 2).
-    const int pinceaux[5] = {PS_SOLID, PS_DASH, PS_DASHDOT, PS_DASHDOTDOT, PS_DOT};
-    for (int i = 0; i < 5; ++i) styles[i] = image_de_trait(1, pinceaux[i]);
-  }
+  // The program's shared pictures, made at start-up (made here when the
+  // start-up did not run): the ten line presets 10601..10610 show their
+  // outer and inner colours, the five pen styles 570..574 their dashes. A
+  // menu item shows its bitmap without owning it.
+  if (bitmaps_traits[0] == nullptr) Init_bitmaps_traits();
+  if (bitmaps_style_ligne[0] == nullptr) Init_bitmap_style_ligne();
+  const std::array<HBITMAP, 10>& largeurs = bitmaps_traits;
+  // Items 570..574 are the styles solid, dash, dash-dot, dash-dot-dot, dot.
+  const std::size_t pinceaux[5] = {0, 1, 3, 4, 2};
   HMENU m = CreatePopupMenu();
   for (int i = 0; i < 10; ++i)
     AppendMenuA(m, MF_BITMAP, UINT_PTR(kCmdPaletteDesTraits + 1 + i), reinterpret_cast<LPCSTR>(largeurs[i]));
@@ -395,7 +361,8 @@ HMENU TDisque_window_base::Menu_de_la_palette_des_traits() {
     AppendMenuA(m, MF_STRING | (coche ? MF_CHECKED : MF_UNCHECKED), UINT_PTR(c.id), c.texte);
   }
   AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-  for (int i = 0; i < 5; ++i) AppendMenuA(m, MF_BITMAP, UINT_PTR(570 + i), reinterpret_cast<LPCSTR>(styles[i]));
+  for (int i = 0; i < 5; ++i)
+    AppendMenuA(m, MF_BITMAP, UINT_PTR(570 + i), reinterpret_cast<LPCSTR>(bitmaps_style_ligne[pinceaux[i]]));
   AppendMenuA(m, MF_STRING, 830, "Filet double");
   return m;
 }

@@ -1,11 +1,7 @@
 // The magic box (819) shown as a pop-up menu, and its help entry (843).
-#include <map>
-#include <string>
-#include <utility>
-
+#include "foundation/unit_initialisation.h"  // Bitmap_de_la_boite_magique
 #include "model/calque.h"
 #include "platform/win/menus.h"
-#include "platform/win/resources.h"  // LoadBitmapA
 #include "platform/win/win.h"        // GetCursorPos, MAKEINTRESOURCEA
 #include "framework/disque_window_aide.h"  // Disque_window_Aide
 #include "view/boite_magique.h"
@@ -14,17 +10,12 @@
 
 namespace {
 
-// The check-mark pictures, loaded at their first use and kept: the same
-// picture serves every showing of the box.
+// The check-mark pictures are the program's shared ones, loaded once for
+// every showing of the box; the box's own painted pictures are registered
+// before they are looked up.
 HBITMAP image_de(const char* nom, std::int32_t numero) {
-  static std::map<std::pair<std::string, std::int32_t>, HBITMAP> chargees;
-  const auto cle = std::make_pair(std::string(nom ? nom : ""), numero);
-  auto it = chargees.find(cle);
-  if (it != chargees.end()) return it->second;
   Enregistrer_les_pictogrammes_de_la_boite();
-  HBITMAP b = nom != nullptr ? LoadBitmapA(nullptr, nom) : LoadBitmapA(nullptr, MAKEINTRESOURCEA(numero));
-  chargees.emplace(cle, b);
-  return b;
+  return Bitmap_de_la_boite_magique(nom, numero);
 }
 
 void remplir(HMENU menu, const std::vector<Tentree_de_la_boite>& entrees) {

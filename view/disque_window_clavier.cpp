@@ -21,6 +21,7 @@
 #include "foundation/trec_pref.h"         // the periodic save preferences
 #include "foundation/uregedit.h"          // RegGetPrivateProfileInt
 #include "model/col_plan.h"               // ecriture_binaire
+#include "model/style_clipboard.h"        // style_copier
 #include "platform/gdi/gdi.h"             // GetDeviceCaps
 #include "platform/win/controls.h"        // SB_*
 #include "platform/win/menus.h"           // GetMenuStringA
@@ -195,6 +196,8 @@ void TDisque_window::WMMENUSELECT(TMessage& msg) {
     Adapte_le_menu_annuler();
     // ...and the panel items are checked while their panels show.
     Cocher_les_panneaux(*this);
+    // "Coller le style" only once a style was copied.
+    if (un_menu != nullptr) EnableMenuItem(un_menu, 235, MF_BYCOMMAND | (style_copier ? MF_ENABLED : MF_GRAYED));
   }
   if (survol_de_l_explorateur_installe && drapeaux != kMenuSelectFermeture)
     survol_de_l_explorateur_installe(*this, HMENU(msg.LParam), LOWORD(msg.WParam), drapeaux);

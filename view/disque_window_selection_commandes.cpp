@@ -3,7 +3,7 @@
 // the letter spacing of a text block widened or narrowed by a step the
 // held keys choose (10207, 10208), and the style clipboard: the look of the
 // first selected element copied (234) and pasted on every selected element
-// (235).
+// (235); and the list of the selected indexes shown in a window (205).
 
 #include <algorithm>  // max
 
@@ -16,12 +16,14 @@
 #include "platform/win/win.h"     // GetKeyState
 #include "view/disque_window.h"
 #include "view/disque_window_etage.h"
+#include "view/fenetre_de_la_selection.h"  // Afficher_la_selection
 
 namespace {
 
 constexpr std::int32_t kUndoAssembler = 1316;  // "Assembler"
 constexpr std::int32_t kCmdCopierLeStyle = 234;
 constexpr std::int32_t kCmdCollerLeStyle = 235;
+constexpr std::int32_t kCmdAfficherLaSelection = 205;
 constexpr std::int32_t kCopierLeStyle = 1890;  // "Copier le style"
 constexpr std::int32_t kCollerLeStyle = 1337;  // "Coller le style", also the undo step's label
 constexpr std::int32_t kAucunObjet = 8228;     // "Aucun objet sélectionné."
@@ -70,6 +72,7 @@ void coller_le_style_sur_la_selection(TDisque_window& w, std::int32_t) {
 }
 
 const Tcommande_du_second_etage kCommandes[] = {
+    {kCmdAfficherLaSelection, kCmdAfficherLaSelection, Afficher_la_selection},
     {kCmdCopierLeStyle, kCmdCopierLeStyle, copier_le_style_de_la_selection},
     {kCmdCollerLeStyle, kCmdCollerLeStyle, coller_le_style_sur_la_selection},
     {kCmdAssembler, kCmdDesassembler, commande},

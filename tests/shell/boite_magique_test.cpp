@@ -10,6 +10,7 @@
 #include "model/tformedk.h"
 #include "platform/gdi/gdi.h"
 #include "platform/win/menus.h"
+#include "foundation/unit_initialisation.h"  // bitmaps_boite_magique
 #include "platform/win/resources.h"  // LoadBitmapA
 #include "view/boite_magique.h"
 #include "view/disque_window_figures_fixture.h"
@@ -185,6 +186,7 @@ TEST_F(BoiteMagiqueTest, LaBoiteDeLaFenetreMontreLesCommandesQuiExistent) {
   EXPECT_NE(std::find(vus.begin(), vus.end(), 9902u), vus.end());
   EXPECT_NE(std::find(vus.begin(), vus.end(), 9910u), vus.end());
   EXPECT_NE(image_de_l_entree, nullptr) << "the rotation entry shows its picture";
+  EXPECT_EQ(image_de_l_entree, bitmaps_boite_magique[3]) << "the program's shared picture, not a copy of its own";
   vus.clear();
   Disque_window_Aide = true;
   ASSERT_TRUE(fenetre->Executer_le_second_etage(819));

@@ -9,6 +9,7 @@
 #include <cstdio>  // snprintf
 #include <filesystem>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "model/dial_text_state.h"  // init_dial_text
 #include "model/file_names.h"  // Tlist_fonte
 #include "model/font_police.h"  // initialiser_les_polices, font_catalogue
+#include "model/style_clipboard.h"  // Liberer_le_presse_papier_de_style
 #include "model/tool_defaults.h"  // ppr
 #include "model/view_mapping.h"       // Quel_est_cette_distance
 #include "panels/barre_popup.h"        // US_Popup_menu, US_Popup_ligne, US_Popup_texture
@@ -34,6 +36,7 @@
 #include "foundation/taille_doc_state.h"  // Rec_Taille_doc_partage
 #include "dialogs/bandes_couleur.h"  // fenetre_verticale_de_couleur
 #include "dialogs/wcouleur.h"         // window_Color_instance
+#include "shell/a_propos.h"  // Boite_a_propos
 #include "shell/app_zizire.h"
 #include "shell/cadre_window.h"
 #include "files/explorer.h"          // exploration_terminee
@@ -52,6 +55,7 @@
 #include "panels/wpanelattr.h"  // twpanelattr
 #include "platform/system/command_mapper.h"  // set_desktop_launches_recorded
 #include "view/panneaux_state.h"  // wpanel_layer
+#include "view/fenetre_de_la_selection.h"  // Fenetre_de_la_selection
 #include "view/satellite_window.h"  // Satellite_Window, kCmdSatellite
 #include "foundation/trec_pref.h"
 #include "shell/unit_splash.h"
@@ -603,6 +607,99 @@ TEST_F(Cadre, UndoAndRedoItemsNameTheirSteps) {
   SendMessageA(cadre_Window->hwindow, WM_COMMAND, 133, 0);
   EXPECT_EQ(texte(134), "&Refaire : Grouper");
   EXPECT_EQ(GetMenuState(barre, 134, MF_BYCOMMAND) & MF_GRAYED, 0u);
+}
+
+// "Copier le style" and "Coller le style" of the Édition menu: pasting is
+// offered only once a style was copied, then gives the selection that look
+// in one undo step.
+TEST_F(Cadre, TheEditMenuCopiesAndPastesAStyle) {
+  Liberer_le_presse_papier_de_style();
+  trec_pref.int_edit_limiter_les_annuler = 100;
+  trec_pref.scroll_nb_annuler.Position = 100;
+  TCalque* c = Disque_window->wmsg.col_dessin->calque_actif();
+  c->metalist::insert(document::carre(0, 0, 500, RGB(200, 30, 40)));
+  c->metalist::insert(document::carre(1000, 0, 500, RGB(10, 120, 250)));
+  HMENU barre = GetMenu(cadre_Window->hwindow);
+  HWND cadre = cadre_Window->hwindow;
+  auto ouvrir_edition = [&] { SendMessageA(cadre, WM_MENUSELECT, MAKEWPARAM(1, MF_POPUP), LPARAM(barre)); };
+  auto grise = [&](UINT id) { return (GetMenuState(barre, id, MF_BYCOMMAND) & MF_GRAYED) != 0; };
+  char t[64] = {0};
+  GetMenuStringA(barre, 234, t, sizeof t, MF_BYCOMMAND);
+  EXPECT_STREQ(t, "Copier le style");
+  GetMenuStringA(barre, 235, t, sizeof t, MF_BYCOMMAND);
+  EXPECT_STREQ(t, "Coller le style");
+  ouvrir_edition();
+  EXPECT_FALSE(grise(234));
+  EXPECT_TRUE(grise(235));
+  c->sel_ins_ab(0, 0);
+  SendMessageA(cadre, WM_COMMAND, 234, 0);
+  EXPECT_EQ(window_Status->message, "Copier le style");
+  ouvrir_edition();
+  EXPECT_FALSE(grise(235));
+  c->vide_selection();
+  c->sel_ins_ab(1, 1);
+  SendMessageA(cadre, WM_COMMAND, 235, 0);
+  EXPECT_EQ(static_cast<TForme*>(c->at(1))->brush1.lbColor, RGB(200, 30, 40));
+  const auto& l = *Disque_window->wmsg.col_dessin->annuler_liste;
+  EXPECT_NE(l.at(l.count() - 1)->ce_nom_de_l_element_annuler.find("Coller le style"), std::string::npos);
+  Liberer_le_presse_papier_de_style();
+  ouvrir_edition();
+  EXPECT_TRUE(grise(235));
+}
+
+// "Afficher la sélection" (205, an action of the function keys and extra
+// mouse buttons) lists the selected indexes in its window, again at each
+// use.
+TEST_F(Cadre, ShowTheSelectionListsItsIndexes) {
+  TCalque* c = Disque_window->wmsg.col_dessin->calque_actif();
+  for (int i = 0; i < 3; ++i) c->metalist::insert(document::carre(1000 * i, 0, 500));
+  c->sel_ins_ab(0, 0);
+  c->ajoute_l_index_i_ssi_il_ny_est_pas(2);
+  HWND cadre = cadre_Window->hwindow;
+  auto texte = [] {
+    char t[256] = {0};
+    GetWindowTextA(Fenetre_de_la_selection->texte, t, sizeof t);
+    return std::string(t);
+  };
+  SendMessageA(cadre, WM_COMMAND, 205, 0);
+  ASSERT_NE(Fenetre_de_la_selection, nullptr);
+  // The selection keeps its largest index first.
+  EXPECT_EQ(texte(), "Select=\r\ni=2\r\ni=0\r\nEnd of 2 index\r\n");
+  c->vide_selection();
+  SendMessageA(cadre, WM_COMMAND, 205, 0);
+  EXPECT_EQ(texte(), "Select=\r\nEnd of 0 index\r\n");
+  SendMessageA(Fenetre_de_la_selection->hwindow, WM_CLOSE, 0, 0);
+  platform::run_until_idle();
+  EXPECT_EQ(Fenetre_de_la_selection, nullptr);
+}
+
+// "À Propos..." (999, from the ribbon, the second screen's menu, the
+// context menu and the key actions) opens one about box: the memory report
+// and, at its top right, the rainbow question mark; Escape closes it.
+TEST_F(Cadre, TheAboutBoxShowsTheReportAndTheRainbowMark) {
+  HWND cadre = cadre_Window->hwindow;
+  SendMessageA(cadre, WM_COMMAND, 999, 0);
+  platform::run_until_idle();
+  ASSERT_NE(Boite_a_propos, nullptr);
+  TBoite_a_propos* boite = Boite_a_propos;
+  // A framework window answers WM_GETTEXT with nothing: its title is found
+  // through the system's own search.
+  EXPECT_EQ(FindWindowA("Zizire_a_propos", "\u00c0 Propos..."), boite->hwindow);
+  platform::Surface s;
+  ASSERT_TRUE(platform::read_window_pixels(boite->hwindow, s));
+  std::set<COLORREF> marque;
+  for (int y = 8; y < 34; ++y)
+    for (int x = s.width - 25; x < s.width - 8; ++x) marque.insert(platform::colorref_from_pixel(s.get(x, y)));
+  EXPECT_GT(marque.size(), 100u) << "the rainbow mark's colours";
+  int encre = 0;
+  for (int y = 0; y < s.height; ++y)
+    for (int x = 0; x < s.width / 2; ++x) encre += platform::colorref_from_pixel(s.get(x, y)) == 0;
+  EXPECT_GT(encre, 200) << "the report's text";
+  SendMessageA(cadre, WM_COMMAND, 999, 0);
+  EXPECT_EQ(Boite_a_propos, boite) << "one box";
+  SendMessageA(boite->hwindow, WM_KEYDOWN, VK_ESCAPE, 0);
+  platform::run_until_idle();
+  EXPECT_EQ(Boite_a_propos, nullptr);
 }
 
 // Opening a menu of the bar checks each panel item while its panel shows:
