@@ -31,6 +31,7 @@
 #include "view/dialogues_d_attributs.h"
 #include "view/dialogues_palette_fwd.h"  // dialogue_degrade_ouvert
 #include "view/gradians_enregistres.h"   // Save_enregistrer_les_gradians
+#include "view/outils.h"  // Actu_l_indication_de_mode_Gdi_God
 #include "view/services_de_la_fenetre.h"
 #include "view/disque_window_fwd.h"
 #include "view/unit_menu.h"            // Append_some_gradian_to_this_menu
@@ -555,7 +556,14 @@ void TDegraderDialog::wminvalide_previsualisation(TMessage&) {
   Repeindre_les_panneaux_du_degrade(true, false, true);
 }
 
-void TDegraderDialog::WMnum_edit_change(TMessage&) { SendMessageA(hwindow, WM_COMMAND, 1000, 0); }
+void TDegraderDialog::WMnum_edit_change(TMessage& msg) {
+  SendMessageA(hwindow, WM_COMMAND, 1000, 0);
+  // The bands of a step show in the plain GDI rendering: a new step brings
+  // the tool palette's renderer back to it.
+  if (msg.WParam == 105)
+    if (TServices_de_la_fenetre* w = Fenetre_du_dessin_des_attributs(); w != nullptr && w->window_outils != nullptr)
+      w->window_outils->Actu_l_indication_de_mode_Gdi_God(TEGPA_Gdi);
+}
 
 void TDegraderDialog::wmactualise_transparence(TMessage&) {
   if (define_gradian != nullptr && define_gradian->aplot != nullptr)

@@ -5,6 +5,7 @@
 #include "framework/wcontrol.h"
 #include "model/grille_reglages.h"  // Enregistrer_les_options_de_la_grille
 #include "model/tool_defaults.h"    // ppr.Rec_grid
+#include "platform/gdi/gdi.h"       // RoundRect
 #include "platform/vcl/classes.h"   // TStringList
 #include "platform/win/controls.h"  // CB_ messages
 #include "platform/win/dialogs.h"   // GetDlgItem, IDOK
@@ -30,11 +31,22 @@ bool applique(std::int32_t id) {
 
 TDisque_window* fenetre_de(TWinbase* w) { return dynamic_cast<TDisque_window*>(w); }
 
+void face_de_couleur(HDC dc, const TRect& r, COLORREF c) {
+  HBRUSH brosse = CreateSolidBrush(c & 0x00FFFFFF);
+  HGDIOBJ avant = SelectObject(dc, brosse);
+  RoundRect(dc, r.left, r.top + 1, r.right, r.bottom - 1, 4, 4);
+  SelectObject(dc, avant);
+  DeleteObject(brosse);
+}
+
 }  // namespace
 
 COLORREF TGrid_colorbutton::get_color() { return COLORREF(ppr.Rec_grid.Couleur_de_la_grille); }
 COLORREF TGrid_second_colorbutton::get_color() { return COLORREF(ppr.Rec_grid.Couleur_de_la_grille_seconde); }
 COLORREF TGrid_plus_colorbutton::get_color() { return COLORREF(ppr.Rec_grid.Couleur_plus); }
+void TGrid_colorbutton::Sous_Paint(HDC dc) { face_de_couleur(dc, xy_rect, get_color()); }
+void TGrid_second_colorbutton::Sous_Paint(HDC dc) { face_de_couleur(dc, xy_rect, get_color()); }
+void TGrid_plus_colorbutton::Sous_Paint(HDC dc) { face_de_couleur(dc, xy_rect, get_color()); }
 
 TGridDialog::TGridDialog(TWinbase* owner) : ThelpDialog(owner, kNomGrille, kAideGrille) {
   affichage = new Tcheckbox(this, 116, 4154);

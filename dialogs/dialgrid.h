@@ -15,20 +15,25 @@ class Tcombobox;
 class TNumEdit_plus_moins;
 class TDisque_window;
 
+// The grid's colour buttons show their colour as a small rounded face one
+// pixel inside the top and bottom, edged with the context's own pen.
 class TGrid_colorbutton : public Tcolor_degra_button {
  public:
   using Tcolor_degra_button::Tcolor_degra_button;
   COLORREF get_color() override;
+  void Sous_Paint(HDC dc) override;
 };
 class TGrid_second_colorbutton : public Tcolor_degra_button {
  public:
   using Tcolor_degra_button::Tcolor_degra_button;
   COLORREF get_color() override;
+  void Sous_Paint(HDC dc) override;
 };
 class TGrid_plus_colorbutton : public Tcolor_degra_button {
  public:
   using Tcolor_degra_button::Tcolor_degra_button;
   COLORREF get_color() override;
+  void Sous_Paint(HDC dc) override;
 };
 
 class TGridDialog : public ThelpDialog {

@@ -3,7 +3,7 @@
 #include "dialogs/dialogue_attribut.h"
 #include "framework/brosses_courantes.h"  // brosse_seconde_courante, brosse_troisieme_courante
 #include "framework/num_edit.h"
-#include "framework/wmain_services.h"   // wmain_MainWindow_invalidate
+#include "framework/wmain_services.h"   // wmain_MainWindow_invalidate, MainWindow_selection_changer
 #include "framework/wcontrol.h"  // Tcheckbox, Tradiobutton, Tstatic
 #include "model/calque.h"
 #include "model/col_plan.h"
@@ -146,10 +146,12 @@ void Mirroir_de_la_selection(TDisque_window& w) {
     TMirroirDialog d(&w, dessin);
     ok = d.Execdialog(w.hwindow) == IDOK;
   }
-  if (ok && Nombre_selectionne_des_attributs() > 0) {
-    dessin->Annul_Action_avec_une_chaine(kLeMiroir, TK_Pas_d_indication_du_temps);
-    Apres_une_modification_des_attributs();
-  }
+  if (!ok) return;
+  // OK gives every selected shape what the dialog showed, also when nothing
+  // was changed: the shapes then share the last selected one's mirror.
+  if (Appliquer_aux_elements_selectionnes([](TForme& f) { f.get_mirroir(); }, kLeMiroir) <= 0) return;
+  Apres_une_modification_des_attributs();
+  MainWindow_selection_changer();
 }
 
 void Inscrire_le_dialogue_mirroir() {

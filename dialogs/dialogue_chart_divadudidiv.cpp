@@ -234,10 +234,8 @@ void TDivadudidivDialog::WMCOMMAND(TMessage& msg) {
 
 void TDivadudidivDialog::WMnum_edit_change(TMessage&) {
   if (chargement_) return;
-  if (radio_divadudidiv_libeler->GetCheck())
-    Do_execute_divadudidiv_libeler();
-  else
-    Do_execute_divadudidiv_simple();
+  // The numbers shape only the labelled chart: the simple one stays as drawn.
+  if (radio_divadudidiv_libeler->GetCheck()) Do_execute_divadudidiv_libeler();
 }
 
 void TDivadudidivDialog::_Paint(HDC dc) {

@@ -9,6 +9,7 @@
 // `dialogue_relief_ouvert` (view/dialogues_palette_fwd.h) is the open one.
 
 #include <cstdint>  // int32_t
+#include <string>
 
 #include "framework/color_button.h"  // Tcolor_degra_button
 #include "framework/help_dialogs.h"  // TIndicer_dialogue
@@ -45,6 +46,8 @@ class TRelief_Dialog : public TIndicer_dialogue {
  public:
   explicit TRelief_Dialog(TWinbase* owner);
   ~TRelief_Dialog() override;  // the animation stopped
+  // Its saved position has keys of its own under "Position".
+  std::string GetClassName() override { return "Perpective"; }
 
   // In the order of the record `Trec_Relief` they transfer.
   Tcheckbox* Check_enable = nullptr;                      // 100

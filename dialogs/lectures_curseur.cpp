@@ -132,7 +132,9 @@ void TWin_show_coordonner::Paint(HDC dc, PAINTSTRUCT&) {
   };
   caler(doc);
   const bool cm = trec_pref.bool_Options_a_varlen_cochers_par_default != 0;
-  const double W = d->wmsg.col_dessin != nullptr ? 11906 : 0, Hp = d->wmsg.col_dessin != nullptr ? 16838 : 0;
+  // Percentages are of the page the drawing window shows, whatever its size.
+  const double W = d->wmsg.col_dessin != nullptr ? TDisque_window_base::largeur_page() : 0;
+  const double Hp = d->wmsg.col_dessin != nullptr ? TDisque_window_base::hauteur_page() : 0;
   auto ligne = [&](std::int32_t y, const std::string& texte) {
     Texte_arial(dc, 2, y, texte, 16, 0);
     for (const char* motif : {"Cm", "mm", "Pi"}) text_out_find_next(dc, 2, y, texte, motif, 0x00FF00);

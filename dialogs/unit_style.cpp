@@ -41,6 +41,7 @@
 #include "view/centre_de_controle_state.h"  // Actualiser_le_centre_de_controle
 #include "view/dialogues_d_attributs.h"
 #include "view/disque_window.h"
+#include "view/outils.h"  // Fenetre_de_la_palette
 
 Tstyle_de_ligne* dialogue_style_de_ligne = nullptr;
 
@@ -202,6 +203,10 @@ void Tstyle_ligne::Sous_Paint(HDC dc) {
   TRect r;
   GetClientRect(hwindow, &r);
   Rozo_diagonale_rect(dc, r, 0xFDE6CF, 0x6075F9);
+  // The button's edge in the current pen; the blend stays inside it.
+  HGDIOBJ creux = SelectObject(dc, GetStockObject(NULL_BRUSH));
+  Rectangle(dc, r.left, r.top, r.right, r.bottom);
+  SelectObject(dc, creux);
   const bool glyphes = trec_pref.bool_Options_a_zorid_cochers_par_default || trec_pref.bool_Options_a_varlen_cochers_par_default;
   if (glyphes && identifiant == 1006) {
     rozo_round(dc, 8, 3);
@@ -683,6 +688,9 @@ void Tstyle_de_ligne::WMSet_Painture_Control(TMessage& msg) {
       w->Set_dirty();
       w->afficher_ce_bouton(121, true);
       if (w->une_fenetre_supplementaire != nullptr) w->Invalide_une_fenetre_supplementaire(true);
+      // The tool options window shows the current colours.
+      if (w->window_outils != nullptr)
+        if (HWND palette = w->window_outils->Fenetre_de_la_palette()) InvalidateRect(palette, nullptr, FALSE);
     }
   }
   if (bouton != nullptr) InvalidateRect(bouton, nullptr, FALSE);

@@ -191,6 +191,14 @@ void TWindowControle::Actualiser() {
     GetClientRect(hwindow, &xy_rect);
     // A rebuild ends a slider's drag: the picture it copied may be gone.
     curseur_actif = nullptr;
+    // The dimension panel holds over the rotation read-outs and the
+    // selection; a save or coordinate screen opened over it keeps its own
+    // widgets (the panel would take the place of the typed name).
+    if (afficher_les_cotations && !bool_afficher_l_ecran_de_sauvegarde && !bool_afficher_l_ecran_des_coordonner) {
+      Actualiser_les_cotations();
+      fin();
+      return;
+    }
     if (Afficher_une_rotation()) {
       liste_rectangle->FreeAll();
       Ajouter(new Tvisualisation_orientation(4, 4));
@@ -208,8 +216,6 @@ void TWindowControle::Actualiser() {
       // the screen's widgets stay
     } else if (bool_afficher_l_ecran_des_coordonner) {
       Ajouter_l_ecran_des_coordonner();
-    } else if (afficher_les_cotations) {
-      Actualiser_les_cotations();
     } else {
       bool_aucune_element_de_selectionner = true;
       liste_rectangle->FreeAll();

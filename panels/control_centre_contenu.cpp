@@ -10,7 +10,6 @@
 //   4. several elements
 //   5. the coordinate screen rebuilt
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -31,7 +30,6 @@
 #include "model/tforme_dessin.h"
 #include "model/tforme_textes.h"
 #include "model/tformedk.h"
-#include "model/view_mapping.h"          // Quel_est_cette_distance, Quel_est_cette_surface
 #include "model/wformes2.h"
 #include "panels/centre_cotations.h"  // TRose_des_vents, TLength_indice
 #include "panels/centre_tuiles.h"
@@ -336,40 +334,17 @@ void TWindowControle::Ajouter_l_element_Indice(TForme* e) {
   }
 }
 
-namespace {
-
-// The sphere's texts in the display unit (radius, area, volume).
-std::string rayon(std::int32_t r) { return "Rayon de cette sphère = " + Quel_est_cette_distance(double(r), true, 2); }
-std::string surface(std::int32_t r) {
-  return "Surface de cette sphère = " + Quel_est_cette_surface(4 * M_PI * double(r) * double(r), true, 2);
-}
-std::string volume(std::int32_t r) {
-  // One twip in the display unit, read from the distance of 1440 twips.
-  std::string un = Quel_est_cette_distance(1440.0, false, 6);
-  for (char& c : un)
-    if (c == ',') c = '.';
-  std::string sans_blancs;
-  for (char c : un)
-    if (c != ' ') sans_blancs += c;
-  const double f = std::atof(sans_blancs.c_str()) / 1440;
-  const double v = 4.0 / 3.0 * M_PI * std::pow(double(r) * f, 3);
-  char t[64] = {};
-  std::snprintf(t, sizeof t, "%.2f", v);
-  return std::string("Volume de cette sphère = ") + t;
-}
-
-}  // namespace
-
 void TWindowControle::Ajouter_les_descriptions_digital_kind(TForme* e) {
   auto ligne = [&](const std::string& l, std::int32_t c) { Commande(6, 44, l, c, 0, ""); };
   if (est<tformedk>(e)) {
-    const auto* d = dynamic_cast<tformedk*>(e);
+    auto* d = dynamic_cast<tformedk*>(e);
     Commande(0, 4, " Un Disque", 0, 0, "");
     Commande(280, 4, " Changer sa Couleur... ", 899, 0, "");
     Commande(280, 44, " Binary Bit Opération... ", 10338, 0, "");
     Commande(280, 24, " Changer ces rayons... ", 9436, 0, "");
-    Montre(0, 24, rayon(d->r));
-    Montre(0, 44, surface(d->r));
+    // The figure's own texts: the same figures as its property tree shows.
+    Montre(0, 24, d->Ray_of_this_sphere());
+    Montre(0, 44, d->Surface_of_this_sphere());
   } else if (est<tformedb_floodfill>(e)) {
     ligne(" A digital kind of Filling ", 0);
   } else if (est<tformedk_blackholl>(e)) {
@@ -419,12 +394,12 @@ void TWindowControle::Ajouter_les_descriptions_digital_kind(TForme* e) {
   } else if (est<Tformedkanneau>(e)) {
     ligne(" A digital kind of Ring ", 0);
   } else if (est<tformedk_demisphere>(e)) {
-    const auto* d = dynamic_cast<tformedk*>(e);
+    auto* d = dynamic_cast<tformedk*>(e);
     Commande(6, 4, " A digital kind of Sphère ", 832, 0, "");
     Commande(12, 24, " Edition... ", 832, 0, "");
-    Montre(200, 4, rayon(d->r));
-    Montre(200, 24, surface(d->r));
-    Montre(200, 44, volume(d->r));
+    Montre(200, 4, d->Ray_of_this_sphere());
+    Montre(200, 24, d->Surface_of_this_sphere());
+    Montre(200, 44, d->Volume_of_this_sphere());
   } else if (est<tformedk_raycircle>(e)) {
     Commande(6, 4, " A digital kind of Ray ", 880, 0, "");
     Commande(12, 24, " Edition... ", 880, 0, "");

@@ -219,9 +219,18 @@ void TWindowControle::Determiner_la_couleur_de_l_indice(std::uint8_t partie, boo
 bool TWindowControle::Appliquer_la_couleur_de_l_indice(COLORREF couleur) {
   Tforme_indice* i = indice_selectionne();
   if (i == nullptr || !colorier(i, cible_couleur_indice, couleur)) return false;
-  invalider_la_selection();
-  if (Disque_window_services() != nullptr) Disque_window_services()->Set_dirty();
-  MainWindow_selection_changer();
+  // One undo step "La couleur", as the colour dialog's answer records.
+  auto* w = Disque_window_services();
+  if (i->groupe->count() == 3) {
+    invalider_la_selection();
+    if (w != nullptr && w->wmsg.col_dessin != nullptr) {
+      w->Set_dirty();
+      w->wmsg.col_dessin->Annul_Action(1290, TK_Afficher_le_temps);
+    }
+    MainWindow_selection_changer();
+  } else if (w != nullptr) {
+    w->Redraw(1290);  // repaints, announces and records the step
+  }
   return true;
 }
 

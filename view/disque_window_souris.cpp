@@ -5,6 +5,7 @@
 #include "model/sans_attributs.h"        // Sans_attributs
 #include "view/information_de_la_selection.h"  // the information dialog follows the mouse
 #include "platform/win/win.h"           // SetCapture, ReleaseCapture, PostMessageA
+#include "framework/show_a_loupe.h"  // Win_Show_a_loupe
 #include "framework/wmain_services.h"            // MainWindow_selection_changer
 #include "view/fenetres_de_couleur.h"  // the read-outs that follow the pointer
 #include "view/apercus_window.h"         // the overview's navigation modes
@@ -139,6 +140,8 @@ void TDisque_window_base::WMMousemove(TMessage& msg) {
         std::int16_t(HIWORD(msg.LParam)) != position_du_clic.y)
       mousemove = -1;
     if (fenetres_de_couleur.suivre_la_souris) fenetres_de_couleur.suivre_la_souris(*this);
+    // An open magnifier follows the pointer between its timer's ticks.
+    if (Win_Show_a_loupe != nullptr) Win_Show_a_loupe->Redraw(-1);
     if (information_de_la_selection.affiche_coordonne) information_de_la_selection.affiche_coordonne();
   } catch (const std::exception&) {
     survol_libre = true;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/trec_pref.h"  // the renderer switches
+
 #include <fstream>
 #include <iterator>
 
@@ -46,6 +48,26 @@ class Degrader : public DialoguesAttributs {
     return p;
   }
 };
+
+// A new step (edit 105) brings the renderer back to plain GDI, where the
+// bands of the step show; another edit leaves the renderer alone.
+TEST_F(Degrader, ANewStepSwitchesTheRendererToGdi) {
+  const auto avant = trec_pref;  // the renderer switches are the program's
+  HWND d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  struct Cas {
+    WPARAM edit;
+    LongBool gdi;
+  };
+  for (const Cas& c : {Cas{110, 0}, Cas{105, -1}}) {
+    trec_pref.bool_radio_affichage_avec_crenelage = 0;
+    trec_pref.bool_radio_affichage_anti_crenelage = -1;
+    SendMessageA(d, WM_USER + 63, c.edit, 0);
+    EXPECT_EQ(trec_pref.bool_radio_affichage_avec_crenelage, c.gdi) << c.edit;
+  }
+  EXPECT_EQ(trec_pref.bool_radio_affichage_anti_crenelage, 0);
+  trec_pref = avant;
+}
 
 TEST_F(Degrader, ParallelWithoutStopsGivesTheDefaultPairToEverySelectedShape) {
   HWND d = ouvrir();

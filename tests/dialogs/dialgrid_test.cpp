@@ -15,6 +15,7 @@
 #include "model/tool_defaults.h"  // ppr.Rec_grid
 #include "platform/gdi/gdi.h"     // GetTextExtentPoint32A
 #include "platform/win/modal_loop.h"
+#include "platform/win/test_api.h"  // window_pixel
 #include "view/disque_window.h"       // window_outils
 
 namespace {
@@ -125,6 +126,36 @@ TEST_F(DialogueDeLaGrille, TheSinusoidBlockGreysItsEditsAndTheEffectsChooseTheRe
   trec_pref.bool_radio_affichage_avec_crenelage = gdi;
   trec_pref.bool_radio_affichage_anti_crenelage = plus;
   trec_pref.bool_radio_affichage_en_memoire = alias;
+}
+
+}  // namespace
+
+namespace {
+
+// A colour picked for the second-colour button goes into the record at
+// once (the grid repaints with it) and the button shows it as a rounded
+// face kept one pixel off its top and bottom, edged with the black pen.
+TEST_F(DialogueDeLaGrille, APickedColourIsAppliedAndShownOnItsButton) {
+  ppr.Rec_grid.grille_en_plus = 0;
+  ppr.Rec_grid.check_un_sur_deux = -1;
+  ouvrir([](HWND d) {
+    HWND b = GetDlgItem(d, 203);
+    ASSERT_TRUE(IsWindowVisible(b));
+    SendMessageA(b, WMP_SET_PAINTURE_CONTROL, reinterpret_cast<WPARAM>(b), LPARAM(0x00FF00));
+    MSG m;
+    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
+    EXPECT_EQ(ppr.Rec_grid.Couleur_de_la_grille_seconde, 0x00FF00);
+    RedrawWindow(b, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    RECT r{};
+    GetClientRect(b, &r);
+    ASSERT_GT(r.bottom, 6);
+    const int x = r.right / 2;
+    EXPECT_NE(platform::window_pixel(b, x, 0), COLORREF(0x00FF00)) << "the top row stays outside the face";
+    EXPECT_EQ(platform::window_pixel(b, x, 1), COLORREF(0)) << "the face's edge";
+    EXPECT_EQ(platform::window_pixel(b, x, r.bottom / 2), COLORREF(0x00FF00));
+    EXPECT_EQ(platform::window_pixel(b, x, r.bottom - 2), COLORREF(0));
+    EXPECT_NE(platform::window_pixel(b, x, r.bottom - 1), COLORREF(0x00FF00));
+  });
 }
 
 }  // namespace

@@ -147,6 +147,26 @@ TEST_F(EffetsDialogues, MirrorGradedColoursAndHalfTransparencyThenOkRecordsOnce)
   EXPECT_NE(derniere_etape().find("Le miroir"), std::string::npos) << derniere_etape();
 }
 
+// OK without a change still gives every selected shape the mirror the
+// dialog showed: the last selected shape's.
+TEST_F(EffetsDialogues, MirrorOkGivesEverySelectedShapeTheShownMirror) {
+  TForme* dernier = actif().last_selection();
+  ASSERT_NE(dernier, nullptr);
+  for (int i = 0; i < 3; ++i) forme(i).rec_mirroir.activer = 0;
+  dernier->rec_mirroir.activer = -1;
+  dernier->rec_mirroir.bool_couleur_graduelle = -1;
+  dernier->rec_mirroir.bool_couleur_unis = 0;
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  const std::int32_t n = etapes();
+  commande(515);
+  pomper();
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NE(forme(i).rec_mirroir.activer, 0) << i;
+    EXPECT_NE(forme(i).rec_mirroir.bool_couleur_graduelle, 0) << i;
+  }
+  EXPECT_EQ(etapes(), n + 1);
+}
+
 TEST_F(EffetsDialogues, MirrorCancelGivesEveryShapeItsOpeningMirror) {
   for (int i = 0; i < 3; ++i) forme(i).rec_mirroir.mirroir_decalage = 0;
   platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {

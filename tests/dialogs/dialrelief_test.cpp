@@ -58,6 +58,26 @@ TEST_F(Relief, OpensAsAToggleWithItsSettingAndReference) {
   EXPECT_EQ(RegGetPrivateProfileInt("Attributs", "Afficher le relief", 1), 0);
 }
 
+// A move is kept under the relief dialog's own keys, and the dialog opens
+// there again, whatever other floating dialogs did meanwhile.
+TEST_F(Relief, OpensAgainWhereItWasMovedToUnderItsOwnKeys) {
+  HWND d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  SetWindowPos(d, nullptr, 123, 77, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  pomper();
+  EXPECT_EQ(RegGetPrivateProfileInt("Position", "Perpective_x", -1), 123);
+  EXPECT_EQ(RegGetPrivateProfileInt("Position", "Perpective_y", -1), 77);
+  RegWritePrivateProfileInt("Position", "WinBaseDerodez_x", 400);
+  commande(507);
+  pomper();
+  d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  RECT r{};
+  GetWindowRect(d, &r);
+  EXPECT_EQ(r.left, 123);
+  EXPECT_EQ(r.top, 77);
+}
+
 TEST_F(Relief, WheelAndPathTransitionExcludeEachOther) {
   HWND d = ouvrir();
   ASSERT_NE(d, nullptr);

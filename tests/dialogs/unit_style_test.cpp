@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "dialogs/unit_style.h"
 #include "dialogs/motifs_des_plumes.h"  // dialogue_motifs_des_plumes
 #include "dialogs/dialogues_attributs_fixture.h"
@@ -17,6 +19,9 @@
 #include "platform/base/surface.h"
 #include "platform/gdi/gdi.h"
 #include "foundation/trec_pref.h"
+#include "framework/wbase.h"  // Twindow
+#include "view/disque_window.h"
+#include "view/outils.h"  // Fenetre_de_la_palette
 
 namespace attributs {
 namespace {
@@ -199,6 +204,50 @@ TEST_F(StyleDeLigne, LineEndButtonsShowTheirGlyphOrTheirPicture) {
   EXPECT_FALSE(montre_l_image(1006, "ROUND", 8, 4));
   trec_pref.bool_Options_a_zorid_cochers_par_default = zorid;
   trec_pref.bool_Options_a_varlen_cochers_par_default = varlen;
+}
+
+// A colour chosen on a colour button repaints the tool options window,
+// which shows the current colours.
+TEST_F(StyleDeLigne, AColourChosenRepaintsTheToolOptionsWindow) {
+  // A tool owner whose options window is a plain window.
+  struct Proprietaire : Ttool_drawing {
+    HWND palette = nullptr;
+    HWND Fenetre_de_la_palette() const override { return palette; }
+  };
+  auto* fenetre = new Twindow(nullptr, "outils", 0, 0, 40, 40, false, false, nullptr, -1);  // freed with its window
+  ShowWindow(fenetre->hwindow, SW_SHOW);
+  auto proprietaire = std::make_unique<Proprietaire>();
+  proprietaire->palette = fenetre->hwindow;
+  std::unique_ptr<Ttool_drawing> avant = std::move(fenetre_->window_outils);
+  fenetre_->window_outils = std::move(proprietaire);
+  HWND d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  pomper();
+  UpdateWindow(fenetre->hwindow);
+  RECT r{};
+  EXPECT_FALSE(GetUpdateRect(fenetre->hwindow, &r, FALSE));
+  SendMessageA(d, WM_USER + 42, WPARAM(GetDlgItem(d, 1003)), LPARAM(RGB(10, 200, 30)));
+  EXPECT_TRUE(GetUpdateRect(fenetre->hwindow, &r, FALSE));
+  fenetre_->window_outils = std::move(avant);
+  DestroyWindow(fenetre->hwindow);
+}
+
+// The line-end buttons draw their edge over the blend (the end's picture
+// comes after it): the outer pixels are the pen's black, the inner ones
+// keep the blend.
+TEST_F(StyleDeLigne, LineEndButtonsDrawTheirEdge) {
+  HWND d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  for (int id : {1006, 1007, 1008}) {
+    HWND b = GetDlgItem(d, id);
+    InvalidateRect(b, nullptr, FALSE);
+    pomper();
+    RECT c{};
+    GetClientRect(b, &c);
+    EXPECT_EQ(platform::window_pixel(b, 0, c.bottom / 2), 0u) << id;
+    EXPECT_EQ(platform::window_pixel(b, c.right / 2, 0), 0u) << id;
+    EXPECT_NE(platform::window_pixel(b, 1, c.bottom / 2), 0u) << id;
+  }
 }
 
 }  // namespace

@@ -770,6 +770,35 @@ TEST_F(CentreTest, IndexCommandsActOnTheLeaderAndIgnoreATwoMemberBubble) {
   EXPECT_EQ(plan->annuler_liste->count(), avant);  // none of these records a step
 }
 
+// A colour chosen in the pop-up chooser of an index bubble's tile is one
+// undo step "La couleur", for a four-member and a three-member bubble.
+TEST_F(CentreTest, AnIndexColourFromThePopUpChooserIsOneUndoStep) {
+  vue::garder_cent_annulations();
+  tcol_plan* plan = fenetre->wmsg.col_dessin;
+  struct Cas {
+    std::int32_t membres;
+    WPARAM tuile;
+    std::int32_t membre;
+    bool plume;  // the thread's pen colour, else the fill
+  };
+  for (const Cas& c : {Cas{4, 9534, 1, false}, Cas{3, 9539, 2, true}}) {
+    calque()->FreeAll();
+    Tforme_indice* i = indice(c.membres);
+    calque()->metalist::insert(i);
+    calque()->tout_selectionner();
+    const std::int32_t avant = plan->annuler_liste->count();
+    SendMessageA(centre_->hwindow, WM_COMMAND, c.tuile, 0);
+    SendMessageA(centre_->hwindow, WM_USER + 42, 0, LPARAM(RGB(12, 34, 56)));
+    auto* m = static_cast<TForme*>(i->groupe->at(c.membre));
+    EXPECT_EQ(c.plume ? m->couleur_pinceau : m->brush1.lbColor, RGB(12, 34, 56)) << c.membres;
+    ASSERT_EQ(plan->annuler_liste->count(), avant + 1) << c.membres;
+    const Tannuler_object* pas = plan->annuler_liste->at(plan->annuler_liste->current_position);
+    ASSERT_NE(pas, nullptr);
+    EXPECT_NE(pas->ce_nom_de_l_element_annuler.find("La couleur"), std::string::npos) << pas->ce_nom_de_l_element_annuler;
+    platform::run_until_idle();  // the chooser closes
+  }
+}
+
 TEST_F(CentreTest, ACancelledFontOrColourDialogChangesNothing) {
   vue::garder_cent_annulations();
   tcol_plan* plan = fenetre->wmsg.col_dessin;

@@ -279,6 +279,28 @@ TEST_F(CentreTest, EachMechanicalFigureNamesItselfOnTheBottomLineWithTheColourCo
   }
 }
 
+// The disc and the hemisphere show the figure's own measures (those of
+// its property tree): four decimals for the radius, grouped thousands and
+// the volume with its unit, not a shorter local form.
+TEST_F(CentreTest, TheDiscAndTheHemisphereShowTheFiguresOwnMeasures) {
+  auto* disque = new tformedk(0, 0, 144000, 0, true);
+  auto* demi = new tformedk_demisphere(0, 0, 144000, 0, 0, 20, false, false, false, false, false, false, 1);
+  for (tformedk* f : std::initializer_list<tformedk*>{disque, demi}) {
+    calque()->FreeAll();
+    f->calcul();
+    calque()->metalist::insert(f);
+    calque()->tout_selectionner();
+    largeur(1700);
+    const std::string rayon = f->Ray_of_this_sphere();
+    EXPECT_NE(widget(rayon), nullptr) << rayon;
+    EXPECT_NE(widget(f->Surface_of_this_sphere()), nullptr) << f->Surface_of_this_sphere();
+    EXPECT_NE(rayon.find("0000 "), std::string::npos) << rayon;  // four decimals
+  }
+  const std::string volume = demi->Volume_of_this_sphere();
+  EXPECT_NE(widget(volume), nullptr) << volume;
+  EXPECT_NE(volume.find("³"), std::string::npos) << volume;
+}
+
 TEST_F(CentreTest, TheDayBookAndLayerTilesOfferToCloseTheirOpenWindow) {
   auto ouverte = fenetre_des_calques.ouverte;
   bool calques_ouverts = false;
@@ -549,6 +571,28 @@ TEST_F(Sauvegarde, BadNamesAreRefusedAndNothingIsWritten) {
   EXPECT_TRUE(centre_->bool_afficher_l_ecran_de_sauvegarde);
   EXPECT_FALSE(platform::recorded_beeps().empty());
   EXPECT_TRUE(std::filesystem::is_empty(Get_Name_of_path(true)));
+}
+
+// The dimension panel comes back on every rebuild, but a save screen
+// opened over it keeps its name edit: a rebuild during the typing (a
+// selection change) does not swap the edit for the panel, and Escape
+// brings the panel back.
+TEST_F(Sauvegarde, TheDimensionPanelYieldsToTheSaveScreenAndComesBack) {
+  Tforme_dessin* d = chemin(0, 0, {TPoint{3000, 0}});
+  d->cotation.debut = d->cotation.fin = 1;
+  calque()->metalist::insert(d);
+  calque()->tout_selectionner();
+  SendMessageA(centre_->hwindow, WM_COMMAND, 9542, 0);
+  ASSERT_NE(widget("Sélectionner les cotations"), nullptr);
+  ouvrir_l_ecran();
+  taper("plan");
+  centre_->Actualiser();
+  ASSERT_NE(dynamic_cast<Tedit_filename*>(centre_->widget(0)), nullptr);
+  EXPECT_EQ(nom(), "plan");
+  EXPECT_EQ(widget("Sélectionner les cotations"), nullptr);
+  SendMessageA(centre_->hwindow, WM_KEYDOWN, VK_ESCAPE, 0);
+  EXPECT_FALSE(centre_->bool_afficher_l_ecran_de_sauvegarde);
+  EXPECT_NE(widget("Sélectionner les cotations"), nullptr);
 }
 
 TEST_F(Sauvegarde, TheFortyFirstCharacterAndControlCharactersBeep) {

@@ -35,6 +35,7 @@
 #include "foundation/uregedit.h"             // RegGetPrivateProfileInt
 #include "foundation/wutil_files.h"          // kDossierDeDonnees
 #include "framework/fenetres_du_shell.h"     // creer_le_menu
+#include "framework/show_a_loupe.h"          // Win_Show_a_loupe
 #include "platform/codecs/jpeg.h"            // TJPEGImage
 #include "platform/system/command_mapper.h"  // set_desktop_launches_recorded
 #include "platform/system/companion_recorder.h"  // companion_record_path
@@ -99,6 +100,21 @@ TEST_F(DisqueWindowBase, HoverMoveAndSecondPressAreIgnoredOrHovered) {
   envoyer(&TDisque_window_base::WMLBUTTONDOWN);
   envoyer(&TDisque_window_base::WMLBUTTONDOWN);  // still down: ignored
   EXPECT_EQ(journal, (std::vector<std::string>{"move", "down"}));
+}
+
+// An open magnifier is repainted by each move over the drawing, so it
+// follows the pointer between its timer's ticks.
+TEST_F(DisqueWindowBase, AMoveOverTheDrawingRedrawsTheMagnifier) {
+  struct Loupe : TWinbase {
+    Loupe() : TWinbase(nullptr) {}
+    int redessins = 0;
+    void Redraw(std::int32_t) override { ++redessins; }
+  } loupe;
+  Win_Show_a_loupe = &loupe;
+  envoyer(&TDisque_window_base::WMMousemove);
+  envoyer(&TDisque_window_base::WMMousemove, 12, 30);
+  Win_Show_a_loupe = nullptr;
+  EXPECT_EQ(loupe.redessins, 2);
 }
 
 TEST_F(DisqueWindowBase, HelpModeShowsHelpAndCapturesNothing) {
