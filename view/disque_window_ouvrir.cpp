@@ -432,12 +432,16 @@ void Ouvrir_ce_fichier(TDisque_window& w, const std::string& chemin, bool pour_r
   // reader by what the file holds, whatever its extension. It takes the
   // place of the drawing shown, which is kept or saved first.
   if (!Garder_le_dessin_avant_de_le_remplacer(w, chemin)) return;
-  // Only once the user let the drawing go: the copy marks it modified.
+  // Only once the user let the drawing go: the copy marks it modified,
+  // which a failed read, keeping the drawing, takes back.
+  const bool modifie = w.Is_Dirty;
   if (pour_revenir) w.Revenir_sur_la_commande_nouveau();
   TDisque_window_base::Enregistrer_ce_chemin("ato", chemin);
   if (Lecture_du_fichier(w, chemin, TAjouter_ce_fichier_aux_xfiles, true)) {
     chemin_du_dessin_courant = chemin;
     Montrer_le_dessin_ouvert(w);
+  } else if (pour_revenir && !modifie) {
+    w.ReSet_dirty();
   }
 }
 
