@@ -168,6 +168,15 @@ std::int32_t ini_read_longint_index(std::int32_t id, std::int32_t defaut) {
   return ini_read_longint(cle(id).c_str(), defaut);
 }
 
+std::int32_t Choix_de_la_palette_des_outils() {
+  // C++ keeps the dividend's sign, as the choice expects.
+  const std::int32_t choix = trec_pref.Int_Check_palette_flottante % 3;
+  if (choix >= 0) return choix;
+  ecrire_entier(kPreference, cle(2225).c_str(), 2);
+  trec_pref.Int_Check_palette_flottante = 2;
+  return 2;
+}
+
 std::uint16_t get_private_taille_doc_int(std::int32_t id, std::int32_t defaut) {
   const std::string k = cle(id);
   if (k.empty()) return static_cast<std::uint16_t>(defaut);

@@ -45,6 +45,14 @@ std::int32_t ini_read_longint_index(std::int32_t id, std::int32_t defaut);
 // its low 16 bits.
 std::uint16_t get_private_taille_doc_int(std::int32_t id, std::int32_t defaut);
 
+// The tool palette the preference "Afficher la palette des outils
+// flottants" (string 2225) asks for: its value modulo 3, the sign of the
+// value kept (0 the large palette in the drawing window, 1 the iconic window
+// beside the large palette, 2 the compact column). A negative value is
+// written back as 2, in the section the preferences are read from, and
+// gives 2.
+std::int32_t Choix_de_la_palette_des_outils();
+
 // The folder of the program's executable, Windows spelling, with its
 // trailing backslash; empty when it does not fit the 1025 bytes.
 void get_dir_derodez_demmarage(char (&buffer)[1025]);

@@ -338,9 +338,9 @@ void TiconicWindow::WMRButtonDown(TMessage&) {
   InvalidateRect(hwindow, nullptr, FALSE);
 }
 
-TiconicWindow* Creer_la_fenetre_iconique(TWinbase* cadre) {
+TiconicWindow* Creer_la_fenetre_iconique(TWinbase* cadre, bool toujours) {
   if (window_iconic != nullptr) return window_iconic;
-  if (cadre == nullptr || RegGetPrivateProfileInt("Iconised", "Afficher", 0) != 1) return nullptr;
+  if (cadre == nullptr || (!toujours && RegGetPrivateProfileInt("Iconised", "Afficher", 0) != 1)) return nullptr;
   window_iconic = new TiconicWindow(cadre);  // freed by the framework with its window
   return window_iconic;
 }

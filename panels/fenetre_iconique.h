@@ -70,8 +70,9 @@ class TiconicWindow : public Twindow {
 extern TiconicWindow* window_iconic;
 
 // Makes it beside the drawing (the frame's panel column lays it out) when
-// the setting asks for it.
-TiconicWindow* Creer_la_fenetre_iconique(TWinbase* cadre);
+// the setting asks for it, or `toujours` (the tool palette preference's
+// choice 1 asks for it).
+TiconicWindow* Creer_la_fenetre_iconique(TWinbase* cadre, bool toujours = false);
 // Shows it when hidden, hides it when shown, writes the setting and lays
 // the frame out again (command 10326 of the control centre's menu).
 void Basculer_la_fenetre_iconique(TWinbase* cadre);

@@ -32,11 +32,12 @@
 #include "view/outil_palette.h"      // TOutilWindow, TSmallOutilWindow
 #include "shell/winicon.h"           // the tool bars
 #include "shell/barre_enfants.h"     // the lower bar's children
-#include "foundation/kv_ini.h"       // pictogrammes_4k
+#include "foundation/kv_ini.h"       // pictogrammes_4k, Choix_de_la_palette_des_outils
 #include "framework/wmain_services.h"  // barre_d_outils_principale, barre_d_outils_basse
 #include "platform/win/resources.h"  // LoadBitmapA
 #include "panels/panneaux_du_cadre.h"  // the docked panels
 #include "panels/armoire.h"            // the cupboard
+#include "panels/fenetre_iconique.h"   // Creer_la_fenetre_iconique
 #include "panels/barre_popup.h"        // the pop-up bars
 #include "panels/panneaux_couleurs_du_cadre.h"  // the colour, gradient and typeface panels
 #include "panels/plein_ecran.h"  // the full-screen board's DXF colour list
@@ -475,10 +476,13 @@ bool Ouvrir_la_fenetre_principale(std::int32_t largeur, std::int32_t hauteur) {
   // The tool palette the preference asks for: the compact column at the
   // frame's left (2), or the large palette at its stored place.
   std::unique_ptr<TOutilWindow> palette;
-  if (trec_pref.Int_Check_palette_flottante == 2)
+  const std::int32_t choix = Choix_de_la_palette_des_outils();
+  if (choix == 2)
     palette = std::make_unique<TSmallOutilWindow>(disque);
   else
     palette = std::make_unique<TOutilWindow>(disque);
+  // 1: the iconic window beside the large palette, whatever its own switch.
+  if (choix == 1) Creer_la_fenetre_iconique(cadre, true);
   palette->Creer_la_fenetre();
   if (HWND h = palette->hwindow()) ShowWindow(h, SW_SHOWNOACTIVATE);
   disque->window_outils = std::move(palette);

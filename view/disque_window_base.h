@@ -603,6 +603,13 @@ class TDisque_window_base : public SingletonWindowBase, public TServices_de_la_f
   // The colour under the pointer (Couleur_sous_le_pointeur) on the status
   // line and in the CMYK read-out; nothing outside the program's windows.
   void Affiche_une_couleur_survoller(TMessage& msg);
+  // The colour pick's press: the colour last shown under the pointer
+  // becomes the stroke and first fill colour of the active layer's
+  // selection, one undo step "La couleur survolée" when any changed.
+  void Clic_de_la_souris_pour_la_couleur_survolee();
+  // The colour the pick last showed under the pointer; CLR_INVALID before.
+  COLORREF couleur_survolee = 0xFFFFFFFF;  // CLR_INVALID
+  static constexpr std::int32_t kUndoCouleurSurvolee = 1594;
   // A coloured guide at the point's x (vertical) or y (horizontal); the
   // open guide-list dialog shows that list. No repaint.
   enum Ttype_du_guide : std::int32_t { TDGuide_vertical = 0, TDGuide_horizontal = 1 };

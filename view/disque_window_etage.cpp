@@ -147,7 +147,7 @@ void fichier_recent(TDisque_window& w, std::int32_t id) {
   const std::string cle = std::to_string(id - kCmdFichierRecent + 1);
   char chemin[2048] = {0};
   RegGetPrivateProfileString("xfile", cle.c_str(), "", chemin, sizeof chemin);
-  if (chemin[0] != 0) Ouvrir_ce_fichier(w, chemin);
+  if (chemin[0] != 0) Ouvrir_ce_fichier(w, chemin, true);
 }
 
 void annuler(TDisque_window& w, std::int32_t) { pas_d_annulation(w, -1); }

@@ -312,5 +312,19 @@ void TDisque_window_base::Affiche_une_couleur_survoller(TMessage&) {
   const COLORREF couleur = Couleur_sous_le_pointeur(ecran);
   if (couleur == CLR_INVALID) return;
   Unit_status::Show_this_color_instead(couleur);
+  couleur_survolee = couleur;
   if (fenetres_de_couleur.montrer_la_couleur) fenetres_de_couleur.montrer_la_couleur(*this, couleur);
+}
+
+void TDisque_window_base::Clic_de_la_souris_pour_la_couleur_survolee() {
+  TCalque* c = calque_actif();
+  if (c == nullptr || c->col_select == nullptr || couleur_survolee == CLR_INVALID) return;
+  bool change = false;
+  for (std::int32_t i = 0; i < c->col_select->Count(); ++i)
+    if (TForme* f = c->formindex(c->col_select->At(i))) {
+      f->couleur_pinceau = couleur_survolee;
+      f->brush1.lbColor = couleur_survolee;
+      change = true;
+    }
+  if (change) Redraw(kUndoCouleurSurvolee);  // "La couleur survolée"
 }

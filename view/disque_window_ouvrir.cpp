@@ -401,7 +401,7 @@ void Inserer_loadfile(TDisque_window& w) {
   Ajouter_ce_fichier(w, nom);
 }
 
-void Ouvrir_ce_fichier(TDisque_window& w, const std::string& chemin) {
+void Ouvrir_ce_fichier(TDisque_window& w, const std::string& chemin, bool pour_revenir) {
   RegWritePrivateProfileString("xfile", "Dernier fichier ouvert", chemin.c_str());
   const std::string e = extension_minuscule(chemin);
   if (e == ".ztz") return;
@@ -432,10 +432,16 @@ void Ouvrir_ce_fichier(TDisque_window& w, const std::string& chemin) {
   // reader by what the file holds, whatever its extension. It takes the
   // place of the drawing shown, which is kept or saved first.
   if (!Garder_le_dessin_avant_de_le_remplacer(w, chemin)) return;
+  // Only once the user let the drawing go: the copy marks it modified,
+  // which a failed read, keeping the drawing, takes back.
+  const bool modifie = w.Is_Dirty;
+  if (pour_revenir) w.Revenir_sur_la_commande_nouveau();
   TDisque_window_base::Enregistrer_ce_chemin("ato", chemin);
   if (Lecture_du_fichier(w, chemin, TAjouter_ce_fichier_aux_xfiles, true)) {
     chemin_du_dessin_courant = chemin;
     Montrer_le_dessin_ouvert(w);
+  } else if (pour_revenir && !modifie) {
+    w.ReSet_dirty();
   }
 }
 
@@ -492,7 +498,7 @@ void Ouvrir_loadfile(TDisque_window& w) {
   if (Affiche_le_dialogue_de_lecture(w.hwindow, nom, dossier, filtre.c_str(), depart.motif + 2, false, 1024, "Ouvrir",
                                      index)) {
     const std::uint32_t debut = GetTickCount();
-    Ouvrir_ce_fichier(w, nom);
+    Ouvrir_ce_fichier(w, nom, true);
     positionnement_afficher_le_temps(debut, "Ouvrir");
   }
   if (outils_visibles) ShowWindow(outils, SW_SHOW);

@@ -94,7 +94,11 @@ bool Garder_le_dessin_avant_de_le_remplacer(TDisque_window_base& w, const std::s
 // run by the drawing window's timer kTimerNoticeDuDessinGarde.
 void Dire_ou_le_dessin_remplace_est_garde(TDisque_window_base& w);
 // Opens `chemin` as the Open command does once the dialog is confirmed.
-void Ouvrir_ce_fichier(TDisque_window& w, const std::string& chemin);
+// `pour_revenir`: the drawing replaced is first written to the revert copy
+// ("Revenir" gives it back), as the Open command and the recent drawings
+// do; the start-up's own openings do not (the copy of the last session
+// stays).
+void Ouvrir_ce_fichier(TDisque_window& w, const std::string& chemin, bool pour_revenir = false);
 // At a start with no file named: the kept copy "Maintenir.ato" written at the
 // last closing (or the "Maintenir.bio" an older version wrote) is opened
 // when the keep-data preference is on and `dernier_enregistre` (the

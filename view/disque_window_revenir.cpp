@@ -10,6 +10,7 @@
 #include "foundation/trace_log.h"      // Trace_log
 #include "foundation/uregedit.h"       // the settings store
 #include "framework/message_box.h"     // MessageBox_printf, MessageBox_PC
+#include "framework/occupation.h"      // Marque_occupee
 #include "platform/system/files.h"     // DeleteFileA
 #include "platform/system/paths.h"     // to_linux_path
 #include "model/document_export_services.h"  // Nom_du_document
@@ -90,6 +91,8 @@ TArguments_export_ato TDisque_window_base::Arguments_d_ecriture(const std::strin
 }
 
 void TDisque_window_base::Revenir_sur_la_commande_nouveau() {
+  // The typography button says the program is busy while the copy is written.
+  const Marque_occupee occupe(0xFFFF);
   if (trec_pref.bool_check_activer_l_option_revenir && wmsg.col_dessin != nullptr) {
     HCURSOR avant = trec_pref.bool_check_afficher_le_curseur_d_attente ? SetCursor(LoadCursorA(nullptr, IDC_WAIT))
                                                                        : nullptr;

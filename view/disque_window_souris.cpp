@@ -50,7 +50,8 @@ void TDisque_window_base::Clic_de_mode(std::int32_t mode, TMessage& msg) {
     case 6: Clic_de_la_souris_pour_les_numeros(msg); break;
     case 7: Apply_une_capture_d_ecran(msg); break;
     case 8: Clic_de_la_souris_pour_recadrage(msg); break;
-    default: break;  // the colour pick's press belongs to the routing itself
+    case 9: Clic_de_la_souris_pour_la_couleur_survolee(); break;
+    default: break;
   }
 }
 

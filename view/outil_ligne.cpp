@@ -438,11 +438,17 @@ void Toutil_ligne::escalier(twmsg& ev) {
         Inserer_dans_le_dessin(ev.col_dessin, aforme);
         ev.col_dessin->select_dernier();
       }
+      // A release without movement takes this path back.
+      chemin_nouveau = true;
     }
+    if (ev.point.x != point_depart.x || ev.point.y != point_depart.y) a_bouge = true;
     point_depart = ev.point;
   } else {
     marches(dc);
   }
+  // A drag, not a click: the release keeps the steps and records their
+  // undo step.
+  if (ev.point.x != point_depart.x || ev.point.y != point_depart.y) a_bouge = true;
   deja = true;
   point_actuel = ev.point;
   marches(dc);

@@ -155,6 +155,23 @@ TEST_F(Preferences, ZoomBounds) {
   }
 }
 
+// The stored palette choice is taken modulo 3 with its sign; a negative one
+// is written back as the compact palette.
+TEST_F(Preferences, ToolPaletteChoice) {
+  const struct {
+    const char* stored;
+    std::int32_t choice;
+    const char* written;
+  } cases[] = {{"0", 0, "0"}, {"2", 2, "2"}, {"4", 1, "4"}, {"-1", 2, "2"}, {"-3", 0, "-3"}, {"-5", 2, "2"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    store("Préférence", "Afficher la palette des outils flottants", c.stored);
+    init_profile_string(nullptr);
+    EXPECT_EQ(Choix_de_la_palette_des_outils(), c.choice);
+    EXPECT_EQ(stored("Préférence", "Afficher la palette des outils flottants"), c.written);
+  }
+}
+
 TEST_F(Preferences, DisplayUnitAndRenderer) {
   struct Unit {
     const char* stored;

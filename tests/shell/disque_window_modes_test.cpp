@@ -251,6 +251,37 @@ TEST_F(Modes, GuideClicksPutGuidesInBothLists) {
   EXPECT_EQ(pos(h), 300);
 }
 
+// The colour pick: the colour shown under the pointer goes to the
+// selection at the press, one undo step; the release ends the mode unless
+// Ctrl is held.
+TEST_F(Modes, TheColourPickPaintsTheSelectionWithTheHoveredColour) {
+  commande(995);  // "Aspirer une couleur"
+  ASSERT_TRUE(fenetre->bool_is_Capture_une_couleur_survoller);
+  POINT ecran{30, 200};
+  ClientToScreen(hwnd(), &ecran);
+  SetCursorPos(ecran.x, ecran.y);
+  HDC dc = GetDC(hwnd());
+  const COLORREF attendue = GetPixel(dc, 30, 200);
+  ReleaseDC(hwnd(), dc);
+  ASSERT_NE(attendue, CLR_INVALID);
+  segment_->couleur_pinceau = attendue ^ 0xFFFFFF;
+  const std::int32_t pas = pas_d_annulation();
+  souris(&B::WMMousemove, 30, 200);
+  souris(&B::WMLBUTTONDOWN, 30, 200);
+  auto* f = dynamic_cast<Tforme_dessin*>(calque()->at(calque()->count() - 1));
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->couleur_pinceau, attendue);
+  EXPECT_EQ(f->brush1.lbColor, attendue);
+  EXPECT_EQ(pas_d_annulation(), pas + 1);
+  EXPECT_EQ(dernier_libelle(), "La couleur survolée");
+  Vider_les_messages();
+  souris(&B::WMLBUTTONUP, 30, 200, MK_CONTROL);
+  EXPECT_EQ(commande_postee(), -1) << "Ctrl keeps the mode for another pick";
+  souris(&B::WMLBUTTONUP, 30, 200);
+  EXPECT_EQ(commande_postee(), 995);
+  fenetre->bool_is_Capture_une_couleur_survoller = 0;
+}
+
 // ---- numbered markers --------------------------------------------------------------------
 
 TEST_F(Modes, TwoMarkerClicksFromSevenMakeTwoNamedGroupsAndTheDialogShowsNine) {

@@ -15,6 +15,7 @@
 #include "platform/win/test_api.h"
 #include "view/information_de_la_selection.h"  // afficher_le_glisser
 #include "foundation/trec_pref.h"          // bool_check_afficher_les_angles
+#include "view/disque_window_etage.h"  // kCmdAnnuler, kCmdRefaire
 #include "view/outil_dessin.h"
 #include "view/outil_palette.h"
 #include "view/outils_fixture.h"
@@ -265,6 +266,9 @@ TEST_F(OutilDessin, LineStepsStaircaseAndConnector) {
   ppr.Rec_Ligne_Symbole.nb_marche = 12;
   choisir<Toutil_ligne>();
   calque()->vide_selection();
+  const std::int32_t avant_l_escalier = calque()->count();
+  const Noeuds ligne_d_avant = noeuds(derniere());
+  const std::int32_t pas = pas_d_annulation();
   geste({100, 100}, {{100, 100}, {180, 140}});
   Tforme_dessin* e = derniere();
   const Noeuds m = noeuds(e);
@@ -272,6 +276,15 @@ TEST_F(OutilDessin, LineStepsStaircaseAndConnector) {
   EXPECT_EQ(m[1], (TPoint{1500, 1550}));
   EXPECT_EQ(m[2], (TPoint{1600, 1550}));
   EXPECT_EQ(m.back(), (TPoint{2700, 2100}));
+  // One undo step for the staircase, named as a line; undoing it takes the
+  // staircase away and nothing drawn before it.
+  EXPECT_EQ(pas_d_annulation(), pas + 1);
+  EXPECT_EQ(dernier_libelle().rfind("La ligne", 0), 0u) << dernier_libelle();
+  commande(kCmdAnnuler);
+  EXPECT_EQ(calque()->count(), avant_l_escalier);
+  EXPECT_EQ(noeuds(derniere()), ligne_d_avant);
+  commande(kCmdRefaire);
+  EXPECT_EQ(noeuds(derniere()).size(), 25u);
   ppr.Rec_Ligne_Symbole.bool_avec_des_escalier = 0;
   // A horizontal connector with curves from (0, 0) to (1000, 400) twips... in pixels here.
   ppr.Rec_Ligne_Symbole.bool_connecteur = -1;

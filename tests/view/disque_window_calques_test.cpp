@@ -10,12 +10,14 @@
 
 #include "bitmap/forme_bitmap.h"
 #include "model/calque.h"
+#include "model/col_plan.h"  // Enregistrer_dans_un_fichier
 #include "model/font_ob2.h"  // ligneNode
 #include "model/tforme_dessin.h"
 #include "model/tforme_textes.h"
 #include "platform/vcl/sysutils.h"
 #include "platform/win/dialogs.h"
 #include "foundation/trec_pref.h"
+#include "foundation/uregedit.h"  // the recent drawings of "xfile"
 #include "view/disque_window_fixture.h"
 #include "view/fenetre_des_calques.h"  // fenetre_des_calques
 #include "view/menu_contextuel.h"      // services_du_menu_popup
@@ -194,6 +196,48 @@ TEST_F(Calques, RevertAfterNewGivesTheDrawingBack) {
   EXPECT_EQ(dessin().calque(0)->count(), 2);
   EXPECT_EQ(dessin().calque(1)->count(), 1);
   EXPECT_EQ(dessin().calque(1)->nom, "B");
+}
+
+// The recent drawings replace the drawing as New does: the one replaced
+// goes to the revert file first (when the option is on), and "Revenir"
+// gives it back.
+TEST_F(Calques, ARecentDrawingKeepsTheOneItReplacesForRevert) {
+  auto chemin = [](const tcol_plan& plan) {
+    auto* f = new Tforme_dessin(0, 0);
+    f->elements->insert(new ligneNode(300, 0));
+    f->calcul();
+    const_cast<tcol_plan&>(plan).calque(0)->metalist::insert(f);
+  };
+  tcol_plan autre;
+  autre.calque(0)->nom = "lu";
+  chemin(autre);
+  chemin(autre);
+  const std::string fichier = TDisque_window_base::Fichier_maintenir() + ".recent.ato";
+  TArguments_export_ato a;
+  a.nom_de_fichier = fichier;
+  ASSERT_TRUE(Enregistrer_dans_un_fichier(autre, fichier, a));
+  RegWritePrivateProfileString("xfile", "1", fichier.c_str());
+  for (const bool option : {false, true}) {
+    SCOPED_TRACE(option ? "option on" : "option off");
+    trec_pref.bool_check_activer_l_option_revenir = option ? -1 : 0;
+    std::remove(TDisque_window_base::Fichier_revenir().c_str());
+    dessin().calque(0)->FreeAll();
+    dessin().calque(0)->nom = "avant";
+    chemin(dessin());
+    fenetre->ReSet_dirty();  // nothing to ask before replacing it
+    commande(601);
+    ASSERT_EQ(dessin().calque(0)->nom, "lu");
+    ASSERT_EQ(dessin().calque(0)->count(), 2);
+    EXPECT_EQ(FileExists(TDisque_window_base::Fichier_revenir()), option);
+  }
+  boites.clear();
+  platform::set_message_box_sink(&noter_la_boite);
+  commande(9438);
+  platform::set_message_box_sink(nullptr);
+  EXPECT_TRUE(boites.empty());
+  EXPECT_EQ(dessin().calque(0)->nom, "avant");
+  EXPECT_EQ(dessin().calque(0)->count(), 1);
+  std::remove(fichier.c_str());
 }
 
 // ---- text commands
