@@ -608,7 +608,10 @@ void Twindow_Color::Basculer_le_mode_lineaire() {
     CheckMenuItem(Disque_window_services()->un_menu, kCmdPaletteLineaire,
                   MF_BYCOMMAND | (Obtenir_un_arc_en_ciel ? MF_CHECKED : MF_UNCHECKED));
   if (wmain_services.resize) wmain_services.resize(false);
+  // The band shows at once, and the drawing repaints with the new layout.
+  if (hwindow != nullptr) UpdateWindow(hwindow);
   RegWritePrivateProfileInt("Palette", "Linéaire", Obtenir_un_arc_en_ciel ? 1 : 0);
+  if (Disque_window_services() != nullptr) Disque_window_services()->Redraw(-1);
 }
 
 void Twindow_Color::WMXBUTTONDOWN(TMessage& msg) {

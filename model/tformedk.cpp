@@ -271,7 +271,8 @@ void tformedk::Export_ato_base(TStream* s, bool radii, bool close) {
     par_defaut = par_defaut.substr(form + 4);
     if (!par_defaut.empty()) par_defaut[0] = char(par_defaut[0] & ~0x20);
   }
-  if (const std::string nom = Nom_ecrit_en_texte(*this); !nom.empty() && nom != "?" && nom != par_defaut)
+  if (const std::string nom = Nom_ecrit_en_texte(*this);
+      !Ecrit_son_nom() && !nom.empty() && nom != "?" && nom != par_defaut)
     ligne(s, "name=\"" + nom + "\"");
   if (transparence_ligne != 255) ligne(s, "line transparency=" + std::to_string(transparence_ligne));
   Export_ato_data(s, x, 329);
@@ -309,7 +310,7 @@ void tformedk::Export_ato_binaire(node* out) {
 // ---- XML ----------------------------------------------------------------------------------
 
 void tformedk::Out_xml(TStream* s) {
-  // The design loads the keyword into a buffer of 255 characters.
+  // The tag is held to a 255-character buffer, as older writers did.
   std::string balise = Mot_cle_du_genre(get_kid_name());
   if (balise.size() > 254) balise.resize(254);
   Out_Xml_open_balise(s, balise);

@@ -128,6 +128,9 @@ class tformedk : public TForme {
   void close_dkato(TStream* stream);
   // `name="..."`, the line of the kinds that write their name.
   void Export_ato_name(TStream* stream);
+  // True for the kinds whose block has its own name line: the base lines
+  // then leave the name out, so that it is written once.
+  virtual bool Ecrit_son_nom() const { return false; }
 
   std::string Ray_of_this_sphere();
   std::string Surface_of_this_sphere();
@@ -269,6 +272,7 @@ class tformedk_demisphere : public tformedk {
   bool avec_effet_fondu = false;              // the shading itself
   std::int32_t number_of_ramdom_pixel = 0;    // random dots, 16 a unit
   node* Clone() override { return new tformedk_demisphere(*this); }
+  bool Ecrit_son_nom() const override { return true; }
   void Export_ato(TStream* stream, bool& flag, HWND window) override;
   void Tree_enum(HDC dc, node_tree* tree, node_tree::entry parent, bool details, std::int32_t count, bool expand,
                  std::int32_t index) override;
@@ -311,6 +315,7 @@ class tformedb_arbo : public tformedk {
   bool En_couleur = true, Arc_en_ciel = true, Afficher_les_feuilles = true;
   std::uint16_t get_kid_name() override { return 578; }
   node* Clone() override { return new tformedb_arbo(*this); }
+  bool Ecrit_son_nom() const override { return true; }
   void Export_ato(TStream* stream, bool& flag, HWND window) override;
   void Under_Export_ato_binaire(node* collector) override;
   void paint(HDC dc, TRect* clip) override;
@@ -365,6 +370,7 @@ class tformedk_evolution_lune : public tformedk {
   TBitmap* abitmap_terre = nullptr;   // owned
   TBitmap* abitmap_lune = nullptr;    // owned, 24 bits per pixel
 
+  bool Ecrit_son_nom() const override { return true; }
   void Export_ato(TStream* stream, bool& flag, HWND window) override;
   node* Clone() override { return new tformedk_evolution_lune(*this); }
   void Tree_enum(HDC dc, node_tree* tree, node_tree::entry parent, bool details, std::int32_t count, bool expand,

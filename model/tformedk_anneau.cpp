@@ -258,8 +258,8 @@ void tformedk_spirale::affiche_spirale(HDC dc, TRect clip, std::int32_t cx, std:
     }
 }
 
-// The design took the absolute value of the device ordinates, which
-// mirrored a spiral above the view into it; the figure is clipped instead.
+// Taking the absolute value of the device ordinates would mirror a spiral
+// above the view into it; the figure is clipped instead.
 void tformedk_spirale::paint(HDC dc, TRect* clip) {
   Tvue_gdi v(dc, *this, clip);
   affiche_spirale(dc, v.clip, v.cx, v.cy, v.R, brush1.lbColor, monochrome);

@@ -68,8 +68,7 @@ void tformedk_demisphere::Out_Xml_digit_param(TStream* s) {
 }
 
 // A cap of 30 degrees around the lower pole of the sphere of radius r,
-// 432 facets. The design declared pure red for the facets whatever the
-// fill colour; they take the fill colour.
+// 432 facets, in the fill colour.
 void tformedk_demisphere::Export_POV(TpovStream* pov) {
   if (pov == nullptr) return;
   switch (pov->passage) {

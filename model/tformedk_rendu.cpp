@@ -4,8 +4,8 @@
 //
 // The three renderers draw the same band, each with its blending rule. In
 // a torus's inner half the weights exceed 1; every channel and alpha is
-// then held to 0..255 (the design kept the low 8 bits, which wrapped dark
-// inner edges to bright ones).
+// then held to 0..255 (keeping the low 8 bits would wrap dark inner edges
+// to bright ones).
 
 #include <algorithm>  // min, max
 #include <cmath>      // sqrt, floor, ceil

@@ -165,7 +165,7 @@ void TApercusWindow::wmmove(TMessage&) {
   RegWritePrivateProfileInt(kSection, "Aperçus_y_", r.top);
 }
 
-void placer_un_apercus(TDisque_window_base& fenetre) {
+void placer_un_apercus(TDisque_window_base& fenetre, bool glisser) {
   HWND cadre = fenetre.hwindow != nullptr ? GetAncestor(fenetre.hwindow, GA_ROOT) : nullptr;
   HMENU menu = cadre != nullptr ? GetMenu(cadre) : nullptr;
   if (ApercusWindow != nullptr) {
@@ -178,7 +178,20 @@ void placer_un_apercus(TDisque_window_base& fenetre) {
     return;
   }
   if (menu != nullptr) CheckMenuItem(menu, kCmdUnApercu, MF_CHECKED);
-  new TApercusWindow(&fenetre);  // the framework frees it with its window
+  auto* w = new TApercusWindow(&fenetre);  // the framework frees it with its window
+  if (!glisser) return;
+  const Tascenseur h = fenetre.ascenseur_horizontal(), v = fenetre.ascenseur_vertical();
+  if (h.nMax - h.nMin <= 100 && v.nMax - v.nMin <= 100) return;
+  w->clic_sur_deplacement = true;
+  POINT c{0, 0};
+  GetCursorPos(&c);
+  TMessage m;
+  m.WParam = kTimer;
+  m.LParam = LPARAM((c.y << 16) | (c.x & 0xFFFF));
+  w->WMtimer(m);
+  w->Mouse_Clic(m);
+  w->Invalidate();
+  if (w->hwindow != nullptr) UpdateWindow(w->hwindow);
 }
 
 // ---- painting ----------------------------------------------------------------------------

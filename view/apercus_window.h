@@ -94,4 +94,7 @@ extern TApercusWindow* ApercusWindow;
 
 // The drawing window's "Un aperçu..." (9176): opens the overview window, or
 // closes it when it is open; its menu item is checked while it is open.
-void placer_un_apercus(TDisque_window_base& fenetre);
+// With `glisser` (Ctrl + middle button in the drawing), a newly opened window
+// starts dragging the visible area from the cursor at once, when the drawing
+// scrolls more than 100 units either way.
+void placer_un_apercus(TDisque_window_base& fenetre, bool glisser = false);

@@ -296,6 +296,20 @@ bool TDisque_window::Est_une_commande_geree(std::int32_t id) {
   return Est_une_commande_de_la_base(id) || Est_une_commande_de_la_vue(id) || Est_une_commande_du_second_etage(id);
 }
 
+namespace {
+std::intptr_t lparam_en_cours = 0;
+}  // namespace
+
+std::intptr_t Lparam_de_la_commande() { return lparam_en_cours; }
+
+bool Executer_avec_son_lparam(TDisque_window& w, std::int32_t id, std::intptr_t lparam) {
+  const std::intptr_t avant = lparam_en_cours;
+  lparam_en_cours = lparam;
+  const bool fait = w.Executer_le_second_etage(id);
+  lparam_en_cours = avant;
+  return fait;
+}
+
 bool TDisque_window::Executer_le_second_etage(std::int32_t id) {
   const Tcommande* c = commande_de(id);
   if (c != nullptr) {

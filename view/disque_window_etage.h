@@ -218,6 +218,12 @@ bool Est_une_commande_de_la_base(std::int32_t id);
 bool Est_une_commande_de_la_vue(std::int32_t id);
 // The table of the second stage acts on the id.
 bool Est_une_commande_du_second_etage(std::int32_t id);
+// The lParam of the WM_COMMAND the drawing window is dispatching; 0 for a
+// command run by its id alone. The few commands whose sender passes a value
+// with the id (the overview's drag start, 1) read it.
+std::intptr_t Lparam_de_la_commande();
+// The second stage run for `id` with the message's lParam readable meanwhile.
+bool Executer_avec_son_lparam(TDisque_window& w, std::int32_t id, std::intptr_t lparam);
 
 // The scroll keeper's position of a bar after a zoom change:
 // round(new max x old position / old max), 0 when the old position or the

@@ -92,13 +92,14 @@ void TDisque_window::ligne_ajouter_une_aiguille_de_bousolle() {
   s.d->Add_poly();
   s.d->brush1.lbColor = kCyan;
   s.d->calcul();
-  Invalidate();
+  // Shown before each question, so that the user sees what is asked about.
+  Redraw(-1);
   if (MessageBox(hwindow, kQuestionCercle, kBoiteQuestion) == kReponseOui) {
     c->Ds_Start_path(mx, my);
     c->Ds_Add_cercle_elem(4 * f);
     c->Ds_add_un_nom("Cercle");
     c->Ds_Add_ce_chemin();
-    Invalidate();
+    Redraw(-1);
   }
   if (MessageBox(hwindow, kQuestionDivisions, kBoiteQuestion) == kReponseOui) {
     for (int i = 0; i < 360; i += 5) {

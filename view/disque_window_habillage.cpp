@@ -147,7 +147,7 @@ void donner_un_contour(Tforme_dessin* d) {
 
 // ---- one path (838) ----------------------------------------------------------------------
 
-void habiller_avec_un_chemin(W& w, std::int32_t) {
+void Menu_Clipping_une_image_avec_un_chemin(W& w, std::int32_t) {
   if (w.is_aide_context(kAideHabillage)) return;
   TCalque* c = w.calque_actif();
   if (c == nullptr) {
@@ -235,7 +235,7 @@ void habiller_avec_un_chemin(W& w, std::int32_t) {
 
 // ---- two paths (9025) --------------------------------------------------------------------
 
-void habiller_avec_deux_chemins(W& w, std::int32_t) {
+void Menu_Clipping_une_image_avec_deux_chemins(W& w, std::int32_t) {
   if (w.is_aide_context(kAideHabillage)) return;
   TCalque* c = w.calque_actif();
   if (c == nullptr) {
@@ -471,8 +471,8 @@ void carte_des_zones(W& w, std::int32_t) {
 }
 
 const Tcommande_du_second_etage kHabillage[] = {
-    {838, 838, habiller_avec_un_chemin},
-    {9025, 9025, habiller_avec_deux_chemins},
+    {838, 838, Menu_Clipping_une_image_avec_un_chemin},
+    {9025, 9025, Menu_Clipping_une_image_avec_deux_chemins},
     {47, 47, Menu_Affichage_du_chemin_avec_une_image},
     {842, 842, carte_des_zones},
 };

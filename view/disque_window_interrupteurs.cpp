@@ -113,11 +113,17 @@ void TDisque_window::Fonction_Nucleaire_en_Helice() {
   Redraw(kUndoHelice);
 }
 
+// The pop-up bar's water-drop switches record their step, named by the
+// bar's entry, so that an undo then a redo keeps them.
 void TDisque_window::Change_parametre_goute_d_eau_inverser_sens() {
   TCalque* c = Commencer_la_construction(*this, -1);
   if (c == nullptr || c->count_sel() <= 0) return;
-  if (auto* g = en_focus<tformedk_goute_deau_inscrit>(c)) g->sens_inverse = !g->sens_inverse;
-  Invalidate();
+  auto* g = en_focus<tformedk_goute_deau_inscrit>(c);
+  if (g == nullptr) return;
+  g->sens_inverse = !g->sens_inverse;
+  Redraw(-1);
+  Selection_changer(true, T_afficher, T_Set_dirty);
+  if (wmsg.col_dessin != nullptr) wmsg.col_dessin->Annul_Action_avec_une_chaine("Goute d'eau inverser sens", TK_Afficher_le_temps);
 }
 
 // Both entries invert the switch: the pop-up bar offers the one that
@@ -125,8 +131,13 @@ void TDisque_window::Change_parametre_goute_d_eau_inverser_sens() {
 void TDisque_window::Change_parametre_goute_d_eau_monochrome() {
   TCalque* c = Commencer_la_construction(*this, -1);
   if (c == nullptr || c->count_sel() <= 0) return;
-  if (auto* g = en_focus<tformedk_goute_deau_inscrit>(c)) g->multicolor = !g->multicolor;
-  Invalidate();
+  auto* g = en_focus<tformedk_goute_deau_inscrit>(c);
+  if (g == nullptr) return;
+  const char* entree = g->multicolor ? "Goute d'eau monochrome" : "Goute d'eau multicolor";
+  g->multicolor = !g->multicolor;
+  Redraw(-1);
+  Selection_changer(true, T_afficher, T_Set_dirty);
+  if (wmsg.col_dessin != nullptr) wmsg.col_dessin->Annul_Action_avec_une_chaine(entree, TK_Afficher_le_temps);
 }
 
 void TDisque_window::Change_parametre_goute_d_eau_multicolor() { Change_parametre_goute_d_eau_monochrome(); }

@@ -348,10 +348,14 @@ void menu_des_flous(W& w, std::int32_t premier_id) {
   DestroyMenu(m);
 }
 
-void flou_forme_menu(W& w, std::int32_t) { menu_des_flous(w, kCmdFlouterAvecUneForme); }
-void flou_cercle_menu(W& w, std::int32_t) { menu_des_flous(w, kCmdFlouterAvecUnCercleSelon - 1); }
+void boite_magique_flouter_la_selection_avec_une_forme_quelconque(W& w, std::int32_t) {
+  menu_des_flous(w, kCmdFlouterAvecUneForme);
+}
+void boite_magique_flouter_la_selection_avec_un_cercle(W& w, std::int32_t) {
+  menu_des_flous(w, kCmdFlouterAvecUnCercleSelon - 1);
+}
 
-void flou_forme(W& w, std::int32_t id) {
+void boite_magique_flouter_la_selection_avec_une_forme_quelconque_avec(W& w, std::int32_t id) {
   const std::int32_t n = id - kCmdFlouterAvecUneForme;
   TCalque* c = w.calque_actif();
   const Paire p = paire(c);
@@ -388,7 +392,7 @@ void flou_forme(W& w, std::int32_t id) {
   w.Selection_changer(true, T_afficher, T_Set_dirty);
 }
 
-void flou_cercle(W& w, std::int32_t id) {
+void boite_magique_flouter_la_selection_avec_un_cercle_selon(W& w, std::int32_t id) {
   const std::int32_t n = id - (kCmdFlouterAvecUnCercleSelon - 1);
   TCalque* c = w.calque_actif();
   if (c == nullptr || c->count_sel() != 2) return;
@@ -754,10 +758,12 @@ void Boite_magique_dessiner_de_multiple_bulles(W& w, std::int32_t) { figure_carr
 const Tcommande_du_second_etage kMasques[] = {
     {kCmdClipperRapidement, kCmdClipperRapidement, clipper_rapidement},
     {kCmdMasquerAvecUneForme, kCmdMasquerAvecUneForme, masquer_avec_une_forme},
-    {kCmdFlouterAvecUneForme, kCmdFlouterAvecUneForme, flou_forme_menu},
-    {kCmdFlouterAvecUneForme + 1, kCmdFlouterAvecUneForme + 33, flou_forme},
-    {kCmdFlouterAvecUnCercle, kCmdFlouterAvecUnCercle, flou_cercle_menu},
-    {kCmdFlouterAvecUnCercleSelon, kCmdFlouterAvecUnCercleSelon + 32, flou_cercle},
+    {kCmdFlouterAvecUneForme, kCmdFlouterAvecUneForme, boite_magique_flouter_la_selection_avec_une_forme_quelconque},
+    {kCmdFlouterAvecUneForme + 1, kCmdFlouterAvecUneForme + 33,
+     boite_magique_flouter_la_selection_avec_une_forme_quelconque_avec},
+    {kCmdFlouterAvecUnCercle, kCmdFlouterAvecUnCercle, boite_magique_flouter_la_selection_avec_un_cercle},
+    {kCmdFlouterAvecUnCercleSelon, kCmdFlouterAvecUnCercleSelon + 32,
+     boite_magique_flouter_la_selection_avec_un_cercle_selon},
     {kCmdFondusALaCouleur, kCmdFondusALaCouleur, fondus_a_la_couleur},
     {kCmdMasquer, kCmdMasquer, masquer_dehors},
     {kCmdEnDehorsDuMasque, kCmdEnDehorsDuMasque, masquer_dedans},

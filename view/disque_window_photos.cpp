@@ -571,7 +571,7 @@ void medaillon(TDisque_window& w, std::int32_t) {
   SetCursor(avant);
 }
 
-void negatif(TDisque_window& w, std::int32_t) {
+void Obtenir_negatif_de_l_image(TDisque_window& w, std::int32_t) {
   const std::int64_t debut = maintenant();
   if (w.hwindow != nullptr) UpdateWindow(w.hwindow);
   if (w.calque_actif() == nullptr) return;
@@ -618,16 +618,15 @@ void flou(TDisque_window& w, std::int32_t) {
 
 // ---- 7. copy, open, locate, orientation search --------------------------------------------------
 
-void copier_integralement(TDisque_window& w, std::int32_t) {
+void Popup_copier_integralement_l_image(TDisque_window& w, std::int32_t) {
   if (w.hwindow != nullptr) UpdateWindow(w.hwindow);
   Invalidate_les_panneaux();
   if (w.calque_actif() == nullptr) return;
   Tforme_TBitMap* b = derniere_image(w);
   if (b == nullptr) return;
-  Unit_status::Show_a_message((std::to_string(b->BitMap->Width()) + " x " + std::to_string(b->BitMap->Height()) +
-                               " Pixels")
-                                  .c_str(),
-                              3200, kStatusNoir, 0);
+  // The status line's own resolution text, as for every picture size it shows.
+  Unit_status::Show_a_message(Unit_status::textes::resolution(b->BitMap->Width(), b->BitMap->Height()).c_str(), 3200,
+                              kStatusNoir, -1);
   // The clipboard takes a copy at the picture's full pixel size.
   TBitmap copie;
   copie.Assign(b->BitMap.get());
@@ -644,7 +643,7 @@ std::string fichier_de_l_image(TDisque_window& w) {
   return b->nom_de_l_image;
 }
 
-void ouvrir_l_image(TDisque_window& w, std::int32_t) {
+void Ouvrir_cette_image_avec_un_imageur(TDisque_window& w, std::int32_t) {
   const std::string fichier = fichier_de_l_image(w);
   if (fichier.empty() || !TDisque_window_base::Offrir_l_ouverture()) return;
   const std::string extension = Extension_de_l_image(fichier);
@@ -653,7 +652,7 @@ void ouvrir_l_image(TDisque_window& w, std::int32_t) {
   Ouvrir_avec_de_multiple_programme(w.hwindow, extension, fichier, b->BitMap->Width(), b->BitMap->Height());
 }
 
-void localiser_l_image(TDisque_window& w, std::int32_t) {
+void Localiser_ce_fichier_image(TDisque_window& w, std::int32_t) {
   const std::string fichier = fichier_de_l_image(w);
   if (fichier.empty()) return;
   ShellExecuteA(w.hwindow, nullptr, "explorer", ("/select," + fichier).c_str(), nullptr, SW_SHOW);
@@ -664,7 +663,7 @@ void localiser_l_image(TDisque_window& w, std::int32_t) {
 // exit: the window list it leaves may be gone by then.
 TbitmapExifDialog* fenetre_exif = nullptr;
 
-void informations_exif(TDisque_window& w, std::int32_t) {
+void Afficher_les_informations_Exif(TDisque_window& w, std::int32_t) {
   if (w.is_aide_context(432)) return;
   if (w.calque_actif() == nullptr) return;
   Tforme_TBitMap* b = derniere_image(w);
@@ -713,12 +712,12 @@ const Tcommande_du_second_etage kPhotos[] = {
     {kCmdTeinte120, kCmdTeinte120, teinte},
     {kCmdMedaillon, kCmdMedaillon, medaillon},
     {kCmdFlou, kCmdFlou, flou},
-    {kCmdNegatif, kCmdNegatif, negatif},
-    {kCmdCopierIntegralement, kCmdCopierIntegralement, copier_integralement},
-    {kCmdOuvrirLImage, kCmdOuvrirLImage, ouvrir_l_image},
-    {kCmdLocaliserCetteImage, kCmdLocaliserCetteImage, localiser_l_image},
+    {kCmdNegatif, kCmdNegatif, Obtenir_negatif_de_l_image},
+    {kCmdCopierIntegralement, kCmdCopierIntegralement, Popup_copier_integralement_l_image},
+    {kCmdOuvrirLImage, kCmdOuvrirLImage, Ouvrir_cette_image_avec_un_imageur},
+    {kCmdLocaliserCetteImage, kCmdLocaliserCetteImage, Localiser_ce_fichier_image},
     {kCmdRechercheDuCyan, kCmdRechercheDuCyan, recherche_du_cyan},
-    {kCmdInformationExif, kCmdInformationExif, informations_exif},
+    {kCmdInformationExif, kCmdInformationExif, Afficher_les_informations_Exif},
     {kCmdSauvegardeJpeg, kCmdSauvegardeJpeg, sauvegarde_jpeg},
     {kCmdDetourage, kCmdDetourage, detourage},
     {kCmdBoiteRotationGauche, kCmdBoiteRotation180, tours_de_la_boite},

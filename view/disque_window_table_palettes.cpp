@@ -20,7 +20,8 @@ void reglette(TDisque_window& w, std::int32_t) {
 
 // Help mode shows the overview's page ("mx_apercus") instead.
 void apercu(TDisque_window& w, std::int32_t) {
-  if (!w.is_aide_context(1174)) placer_un_apercus(w);
+  // lParam 1: Ctrl + middle button in the drawing, which drags at once.
+  if (!w.is_aide_context(1174)) placer_un_apercus(w, Lparam_de_la_commande() == 1);
 }
 
 const Tcommande_du_second_etage kCommandes[] = {

@@ -93,7 +93,7 @@ void TDisque_window::WMCOMMAND(TMessage& msg) {
     return;
   }
   const std::int32_t id = LOWORD(msg.WParam);
-  if (Executer_le_second_etage(id)) return;
+  if (Executer_avec_son_lparam(*this, id, std::intptr_t(msg.LParam))) return;
   switch (id) {
     case 303:
       Menu_zoom_multi(true);

@@ -596,6 +596,23 @@ TEST_F(Figures, PhongBandWorkersGiveThePictureOfOneProcessor) {
   nombre_de_coeur_impose = 0;
 }
 
+// The hemisphere, the tree and the moon carry their own name line: a name
+// given by the user is written once, not a second time by the base lines.
+TEST_F(Figures, AGivenNameIsWrittenOnceByTheKindsWithTheirOwnNameLine) {
+  std::vector<std::unique_ptr<tformedk>> formes;
+  formes.emplace_back(phong());
+  formes.emplace_back(new tformedb_arbo(0, 0, 1200));
+  formes.emplace_back(new tformedk_evolution_lune(0, 0, 100, 90, 0, 10));
+  for (auto& f : formes) {
+    SCOPED_TRACE(Mot_cle_du_genre(f->get_kid_name()));
+    f->set_name("Boule");
+    const std::string t = bloc(f.get());
+    const std::size_t premier = t.find("name=\"Boule\"\r\n");
+    ASSERT_NE(premier, std::string::npos) << t;
+    EXPECT_EQ(t.find("name=", premier + 1), std::string::npos) << t;
+  }
+}
+
 TEST_F(Figures, PhongRecordsAndTree) {
   std::unique_ptr<tformedk_demisphere> h(phong());
   h->set_name("");

@@ -173,6 +173,32 @@ TEST_F(Apercus, PanByDragMovesTheOriginAgainstTheMouse) {
   EXPECT_EQ(pas_d_annulation(), 0);
 }
 
+// Ctrl + middle button in the drawing opens the overview and starts
+// dragging the visible area at once, when the drawing scrolls far enough;
+// on a drawing that barely scrolls it only opens.
+TEST_F(Apercus, CtrlMiddleButtonOpensTheOverviewDraggingALargeDrawing) {
+  auto ctrl_bouton_du_milieu = [this] {
+    TMessage m;
+    m.WParam = 0x0008;  // MK_CONTROL
+    fenetre->WMMBUTTONDOWN(m);
+    platform::run_until_idle();
+  };
+  fenetre->wmsg.zoom_coef = 1.0;
+  fenetre->Determiner_les_ascenseurs(true);
+  const bool petit = fenetre->ascenseur_horizontal().nMax - fenetre->ascenseur_horizontal().nMin <= 100 &&
+                     fenetre->ascenseur_vertical().nMax - fenetre->ascenseur_vertical().nMin <= 100;
+  ctrl_bouton_du_milieu();
+  ASSERT_NE(ApercusWindow, nullptr);
+  EXPECT_EQ(ApercusWindow->bool_deplacement_inrun, !petit);
+  placer_un_apercus(*fenetre);
+  Inserer_dans_le_dessin(dessin(), Tforme_dessin::create_rectangle(0, 0, 60000, 40000));
+  fenetre->Determiner_les_ascenseurs(true);
+  ctrl_bouton_du_milieu();
+  ASSERT_NE(ApercusWindow, nullptr);
+  EXPECT_TRUE(ApercusWindow->bool_deplacement_inrun);
+  EXPECT_TRUE(ApercusWindow->clic_sur_deplacement);
+}
+
 // ---- on a real screen ---------------------------------------------------------------------
 
 class EcranApercus : public vue::FenetreTest {};

@@ -18,6 +18,7 @@
 #include "model/tformedk.h"
 #include "io/elements_fixture.h"
 #include "support/temp_folder.h"
+#include "view/disque_window_etage.h"  // kCmdAnnuler, kCmdRefaire
 #include "view/disque_window_fixture.h"
 #include "view/menu_contextuel.h"
 #include "view/outil_rectangle.h"  // texture_filename_selected
@@ -69,9 +70,11 @@ TEST_F(Interrupteurs, ShapeSwitchesSetTheirFieldAndRecordTheirStep) {
        [](TForme* f) { return static_cast<tformedk_blackholl*>(f)->bool_d_une_couleur_particuliere; }, true,
        "Colorier le trou noir"},
       {"goutte multicolore", goutte, 9003,
-       [](TForme* f) { return static_cast<tformedk_goute_deau_inscrit*>(f)->multicolor; }, true, nullptr},
+       [](TForme* f) { return static_cast<tformedk_goute_deau_inscrit*>(f)->multicolor; }, true,
+       "Goute d'eau multicolor"},
       {"goutte inversée", goutte, 9005,
-       [](TForme* f) { return static_cast<tformedk_goute_deau_inscrit*>(f)->sens_inverse; }, true, nullptr},
+       [](TForme* f) { return static_cast<tformedk_goute_deau_inscrit*>(f)->sens_inverse; }, true,
+       "Goute d'eau inverser sens"},
       {"goutte du centre", goutte, 10348,
        [](TForme* f) { return static_cast<tformedk_goute_deau_inscrit*>(f)->multicolor; }, true, "Byzance"},
       {"goutte renversée du centre", goutte, 10347,
@@ -115,6 +118,23 @@ TEST_F(Interrupteurs, WaterDropBarFollowsItsColourSwitch) {
   EXPECT_FALSE(g->multicolor);
   EXPECT_TRUE(barre_offre(9003));
   EXPECT_FALSE(barre_offre(9004));
+}
+
+// The water drop's switches are steps of their own: an undo takes back only
+// the last one, a redo gives it again.
+TEST_F(Interrupteurs, WaterDropSwitchesOutliveAnUndoAndARedo) {
+  ajouter_et_choisir(new tformedk_goute_deau_inscrit(1000, 1000, 800, 1200, true, false));
+  auto goutte = [this] { return dynamic_cast<tformedk_goute_deau_inscrit*>(calque()->forme(0)); };
+  commande(9005);
+  commande(9004);
+  commande(kCmdAnnuler);
+  ASSERT_NE(goutte(), nullptr);
+  EXPECT_TRUE(goutte()->sens_inverse);
+  EXPECT_TRUE(goutte()->multicolor);
+  commande(kCmdRefaire);
+  ASSERT_NE(goutte(), nullptr);
+  EXPECT_TRUE(goutte()->sens_inverse);
+  EXPECT_FALSE(goutte()->multicolor);
 }
 
 TEST_F(Interrupteurs, ByzanceTwiceRestoresTheOptionWithTwoStepsAndRasterModeCycles) {

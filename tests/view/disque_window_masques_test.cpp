@@ -518,4 +518,59 @@ TEST_F(MasquesEtPages, MasksAndCutAlongAPath) {
   couleur_du_bouton_gauche = gardee;
 }
 
+// The picture figures of the magic box, each chosen as the box delivers it
+// (its command id): the picture changes in place and the one undo step is
+// named after the figure (the shape figures drawn with GDI+ included).
+TEST_F(MasquesEtPages, EachPictureFigurePaintsThePictureUnderItsOwnLabel) {
+  struct Cas {
+    int id;
+    const char* libelle;
+  };
+  const Cas cas[] = {{9492, "Placer un cercle"},        {9617, "Placer un cercle"},
+                     {9618, "La roue colorimétrique"},  {9619, "La divadudidiv"},
+                     {9503, "Un losange"},              {9504, "Placer un cercle"},
+                     {9506, "Multiple carré"},          {9505, "Multiple bulles"},
+                     {9499, "Placer un cercle"},        {9651, "Neige artificiel"},
+                     {9487, "Effacer l'image"},         {9669, "Remplir"}};
+  const COLORREF gardee = couleur_du_bouton_gauche;
+  couleur_du_bouton_gauche = RGB(10, 200, 30);
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.id);
+    tout_retirer();
+    Tforme_TBitMap* b = poser_image(100, 60, TRect{0, 0, 5000, 3000});
+    selectionner({b});
+    if (c.id == 9669) platform::script_answer(platform::ScriptedAnswer::colour_pick(RGB(200, 0, 90)));
+    const std::int32_t avant = pas();
+    commande(c.id);
+    ASSERT_EQ(pas(), avant + 1);
+    EXPECT_NE(dernier_libelle().find(c.libelle), std::string::npos) << dernier_libelle();
+    EXPECT_EQ(dernier_libelle().find('\n'), std::string::npos);
+    int changes = 0;
+    for (int y = 0; y < 60; ++y)
+      for (int x = 0; x < 100; ++x) changes += pixel(b->BitMap.get(), x, y) != motif(x, y) ? 1 : 0;
+    EXPECT_GT(changes, 100);
+  }
+  couleur_du_bouton_gauche = gardee;
+  EXPECT_TRUE(boites.empty());
+}
+
+// The uniform fill alone says what is wrong with the selection; cancelling
+// its colour dialog leaves the picture and the undo list as they were.
+TEST_F(MasquesEtPages, UniformFillNeedsAPictureAndCountsOnlyAChosenColour) {
+  selectionner({trait(0, 0, 2000, 0)});
+  const std::int32_t avant = pas();
+  commande(9669);
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_EQ(boites[0], "Il faut sélectionner une image pixélisée au préalable!");
+  boites.clear();
+  commande(9492);  // the other figures say nothing
+  EXPECT_TRUE(boites.empty());
+  Tforme_TBitMap* b = poser_image(40, 30, TRect{0, 0, 4000, 3000});
+  selectionner({b});
+  platform::script_answer(platform::ScriptedAnswer::cancel(platform::AnswerKind::colour));
+  commande(9669);
+  EXPECT_EQ(pas(), avant);
+  EXPECT_EQ(pixel(b->BitMap.get(), 7, 9), motif(7, 9));
+}
+
 }  // namespace

@@ -842,4 +842,28 @@ TEST_F(CommandesImages, EveryRowIsHandled) {
     EXPECT_TRUE(fenetre->Est_une_commande_geree(id)) << id;
 }
 
+// "Copier intégralement": the picture at its pixel size on the clipboard,
+// whatever its size on the page, and its size said in the status line's
+// own words for a resolution.
+TEST_F(CommandesImages, CopyingTheWholePictureTakesItsPixelSize) {
+  Tforme_TBitMap* exacte = poser_les_images(false).first;
+  exacte->rect = TRect{0, 0, 9000, 7000};
+  MessagesDeLaLigneDEtat temoin;
+  TStatus_line_service* avant = status_line_service;
+  status_line_service = &temoin;
+  commande(9008);
+  status_line_service = avant;
+  ASSERT_EQ(temoin.messages.size(), 1u);
+  EXPECT_EQ(temoin.messages[0].texte, Unit_status::textes::resolution(4, 3));
+  EXPECT_EQ(temoin.messages[0].duree, 3200);
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  auto h = static_cast<HBITMAP>(GetClipboardData(CF_BITMAP));
+  BITMAP info{};
+  const bool lu = h != nullptr && GetObjectA(h, sizeof info, &info) != 0;
+  CloseClipboard();
+  ASSERT_TRUE(lu);
+  EXPECT_EQ(info.bmWidth, 4);
+  EXPECT_EQ(info.bmHeight, 3);
+}
+
 }  // namespace
