@@ -8,6 +8,7 @@
 #include "dialogs/placement_commun.h"        // Fenetre_de_placement
 #include "foundation/wutil.h"                // Hexlongint_24bits
 #include "foundation/wutil_clipboard.h"      // Copier_dans_le_presse_papier
+#include "foundation/wutil_fonts.h"          // Get_MakeDefaultFont
 #include "framework/help_pages.h"            // Aide_context
 #include "framework/lec_color.h"             // Recherche_couleur_plus_proche
 #include "framework/status_line.h"
@@ -84,7 +85,12 @@ void Tbutton_deux_etat::Sous_Paint(HDC dc) {
   GetClientRect(hwindow, &r);
   SetBkMode(dc, TRANSPARENT);
   RoundRect(dc, r.left - 1, r.top - 1, r.right + 1, r.bottom + 1, 4, 4);
+  // The digit in the program's own face, large enough to read at a glance.
+  HFONT f = Get_MakeDefaultFont(24);
+  HGDIOBJ avant = SelectObject(dc, f);
   TextOutA(dc, 4, 1, bits_du_champ[canal - 1][position - 1] ? "1" : "0", 1);
+  SelectObject(dc, avant);
+  DeleteObject(f);
 }
 
 COLORREF Tcolor_champs_binaire_button::get_color() {
@@ -109,6 +115,7 @@ TChampsDialog::TChampsDialog(TWinbase* owner, Tforme_TBitMap* image) : ThelpDial
   color_champs_binaire_button = new Tcolor_champs_binaire_button(this, 1033, 6036);
   static_color_name = new Tstatic(this, 100, 0);
   for (int i = 0; i < 3; ++i) Qbits[i] = new Tcheckbox(this, 1042 + i, 0);
+  new TGroupebox(this, 800, 90);  // "Opération logique :" and its bubble
   if (image != nullptr) {
     my_bitmap = std::make_unique<TBitmap>();
     my_bitmap->Assign(image->BitMap.get());

@@ -40,6 +40,8 @@ constexpr std::int32_t kUndoEclairage = 1399;  // "Changer l'éclairage de la sp
 constexpr std::int32_t kUndoRayons = 1714;     // "Éditer les rayons"
 constexpr std::int32_t kUndoLune = 1411;       // the moon's name as a tool action
 constexpr std::int32_t kTimerLune = 111;
+constexpr std::int32_t kUndoCadreMarin = 4235;  // "Cadre marin"
+constexpr std::int32_t kUndoArbre = 577;        // "Arbre"
 
 std::mt19937& hasard() {
   static std::mt19937 g{std::random_device{}()};
@@ -349,10 +351,10 @@ void TD_Phong_edit::Appliquer_a_la_selection() {
   for (auto& c : copies_) {
     tformedk_demisphere* o = c.forme;
     if (o == phong_obj) continue;
-    // Everything but the colour: each sphere keeps its own.
-    const std::uint32_t sa_couleur = o->brush1.lbColor;
+    // Everything but the fill: each sphere keeps its own colour and brush.
+    const auto sa_brosse = o->brush1;
     rendre_la_demisphere(*o, *phong_obj);
-    o->brush1.lbColor = sa_couleur;
+    o->brush1 = sa_brosse;
   }
   if (Positionnement_Phong->hwindow != nullptr) InvalidateRect(Positionnement_Phong->hwindow, nullptr, FALSE);
   Invalider_la_selection();
@@ -1091,7 +1093,10 @@ std::int32_t Edit_and_show_cadre_marine(TDisque_window& w, TForme* element) {
   if (f == nullptr) return 0;
   TD_Edit_cadre_marin d(&w, f);
   const std::int32_t r = std::int32_t(d.Execdialog(fenetre(w)));
-  if (r != 1) d.Revenir_changement();
+  if (r == 1)
+    w.Redraw(kUndoCadreMarin);
+  else
+    d.Revenir_changement();
   return r;
 }
 
@@ -1192,6 +1197,8 @@ std::int32_t Edit_and_param_arbre(TDisque_window& w, TForme* element) {
     a->Arc_en_ciel = avant.Arc_en_ciel;
     a->Afficher_les_feuilles = avant.Afficher_les_feuilles;
     wmain_MainWindow_invalidate();
+  } else {
+    w.Redraw(kUndoArbre);
   }
   return r;
 }

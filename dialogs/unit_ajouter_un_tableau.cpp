@@ -165,6 +165,8 @@ Tforme_dessin* nouvelle_cellule(const Tparametres_du_tableau& p, const Tmesures&
   d->elements->add_ligne(0, m.rh);
   d->elements->add_ligne(0, 0);
   d->Add_poly();
+  // A cell is a plain square whatever the current style carries.
+  d->Desactiver_tous_les_effets(0);
   d->brush1.lbColor = fond;
   d->couleur_pinceau = couleur_des_filets;
   d->epaisseur = d->epaisseur_went = m.s;

@@ -200,8 +200,7 @@ class Tcompteur {
       if (dynamic_cast<tforme_Interpolation*>(e) != nullptr) ++c.n[kInterpolations];
       else if (dynamic_cast<tforme_symetrie*>(e) != nullptr) ++c.n[kSymetries];
       else if (dynamic_cast<Tforme_indice*>(e) != nullptr) ++c.n[kIndices];
-      else if (est<tforme_groupe>(e)) ++c.n[kGroupes];
-      else return;  // a tiling and the like: not walked
+      else ++c.n[kGroupes];  // a plain group, a tiling, an image buffer: all groups
       membres(g);
     } else if (est<tforme_bicubic>(e)) {
       ++c.n[kBicubiques];

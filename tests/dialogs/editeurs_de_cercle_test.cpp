@@ -96,6 +96,7 @@ TEST_F(EditeursDeCercle, HemisphereLightFollowsTheSquareAndTheSelectionMovesToge
   tformedk_demisphere* a = sphere(1000);
   tformedk_demisphere* b = sphere(4000);
   b->brush1.lbColor = RGB(0, 128, 0);
+  b->brush1.lbHatch = 3;
   editer(
       832,
       [&](HWND d) {
@@ -120,6 +121,7 @@ TEST_F(EditeursDeCercle, HemisphereLightFollowsTheSquareAndTheSelectionMovesToge
     EXPECT_TRUE(s->avec_des_axes);
   }
   EXPECT_EQ(b->brush1.lbColor, RGB(0, 128, 0)) << "each sphere keeps its colour";
+  EXPECT_EQ(b->brush1.lbHatch, std::uintptr_t{3}) << "and its own brush";
   EXPECT_TRUE(etape("Changer l'éclairage de la sphère"));
 }
 
@@ -351,6 +353,7 @@ TEST_F(EditeursDeCercle, MarineFrameInCentimetresAndCancel) {
   EXPECT_EQ(f->division_verti, 2);
   EXPECT_EQ(f->bordure, 567);
   EXPECT_EQ(f->rect.right, 1000 + 1701);
+  EXPECT_TRUE(etape("Cadre marin")) << "OK is an undo step";
 
   editer(
       871,
@@ -406,6 +409,7 @@ TEST_F(EditeursDeCercle, TreeRadiosNeedColourAndCancelGivesItBack) {
   EXPECT_TRUE(a->En_couleur);
   EXPECT_TRUE(a->Arc_en_ciel);
   EXPECT_EQ(a->Angle_defaut_possible, 45);
+  EXPECT_TRUE(etape("Arbre")) << "OK is an undo step";
   editer(
       881, [&](HWND d) {
         pomper();

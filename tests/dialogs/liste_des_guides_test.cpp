@@ -592,15 +592,20 @@ TEST_F(StatistiquesDuDessin, NestedGroupsAreWalkedAndColoursCountOnce) {
   miroir->degrader.degrader = degra_nul;
   miroir->groupe->Add(chemin(0x00FF00, 0xFF0000, 1));
   c.metalist::insert(miroir);
+  // A tiling is a group too: counted and walked.
+  auto* pavage = new tforme_pavage(0, 0, 10, 10);
+  pavage->degrader.degrader = degra_nul;
+  pavage->groupe->Add(chemin(0x0000FF, 0xFF0000, 1));
+  c.metalist::insert(pavage);
   const Tcomptes_du_dessin n = Compter_le_dessin(&d);
-  EXPECT_EQ(n.n[0], 10) << "paths, those in groups too";
-  EXPECT_EQ(n.n[2], 2) << "groups";
+  EXPECT_EQ(n.n[0], 11) << "paths, those in groups too";
+  EXPECT_EQ(n.n[2], 3) << "groups, the tiling too";
   EXPECT_EQ(n.n[16], 1) << "mirror groups";
-  EXPECT_EQ(n.n[5], 8 * 2 + 3 + 1) << "line nodes";
+  EXPECT_EQ(n.n[5], 8 * 2 + 3 + 1 + 1) << "line nodes";
   EXPECT_EQ(n.n[11], n.n[5]) << "the total of the node kinds";
   EXPECT_EQ(n.n[21], 3) << "blue, red and green, each once";
   ASSERT_EQ(n.calques.size(), 1u);
-  EXPECT_EQ(n.calques[0].elements, 10);
+  EXPECT_EQ(n.calques[0].elements, 11);
 }
 
 TEST_F(StatistiquesDuDessin, TheCopiedTextEndsWithItsOwnLength) {

@@ -310,6 +310,30 @@ TEST_F(TramesEtCouleurs, BitsOneAndEightOfRedShowDollar81AndAnnulerRestores) {
   EXPECT_EQ(pixels(b), avant) << "Annuler gives the picture of the opening back";
 }
 
+// The bit buttons show their digit large: the rows its ink covers are those
+// of a 24-pixel face, not of the dialog's small one.
+TEST_F(TramesEtCouleurs, TheBitDigitsAreDrawnLarge) {
+  image(8, 8, [](int, int) { return RGB(0, 0, 0); });
+  int lignes = 0;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    pomper();
+    platform::Surface face;
+    ASSERT_TRUE(platform::read_window_pixels(GetDlgItem(d, 1000), face));
+    for (int y = 0; y < face.height; ++y) {
+      bool encre = false;
+      for (int x = 3; x < face.width - 3; ++x) {
+        // The face is white; the digit's ink is whatever is not.
+        encre = encre || platform::colorref_from_pixel(face.get(x, y)) != 0xFFFFFF;
+      }
+      lignes += encre ? 1 : 0;
+    }
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  }));
+  commande(9643);
+  pomper();
+  EXPECT_GE(lignes, 13) << "rows of the digit's ink";
+}
+
 TEST_F(TramesEtCouleurs, ColourChangeStartsEveryChoiceFromTheOpeningPictures) {
   Tforme_TBitMap* a = image(4, 4, [](int, int) { return RGB(200, 100, 50); });
   Tforme_TBitMap* b = image(4, 4, [](int, int) { return RGB(90, 180, 60); });
