@@ -180,9 +180,11 @@ void tforme_axe_repere::save_inkscape_svg(TInkscapeStream* svg) {
   if (!svg || !visible) return;
   TForme::save_inkscape_svg(svg);
   auto u = [](std::int32_t v) { return texte_reel_point(en_unites_svg(v)); };
+  // The window draws one-pixel lines: about 15 twips on a 96 dpi screen.
+  constexpr std::int32_t kTraitFin = 15;
   const std::string opacite = texte_reel_point(transparent / 255.0);
   auto trait = [&](std::uint32_t c, const std::string& d) {
-    return "<path style=\"fill:none;stroke:#" + texte_hexa_rgb(c) + ";stroke-width:" + u(15) +
+    return "<path style=\"fill:none;stroke:#" + texte_hexa_rgb(c) + ";stroke-width:" + u(kTraitFin) +
            "px;stroke-opacity:" + opacite + "\"\r\n\td=\"" + d + "\" />\r\n";
   };
   auto segment = [&](const Segment& v) { return "M " + u(v.x1) + "," + u(v.y1) + " L " + u(v.x2) + "," + u(v.y2) + " "; };
