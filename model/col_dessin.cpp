@@ -671,24 +671,20 @@ void tcol_dessin_main::paint_deplacement(HDC dc, std::int32_t dx, std::int32_t d
       // preview that follows the mouse: the path is drawn bare, then left
       // computed without its hatching until the drop recomputes it.
       auto* d = typeid(*f) == typeid(Tforme_dessin) ? static_cast<Tforme_dessin*>(f) : nullptr;
-      if (d != nullptr) {
+      // Computed with the switches off, which are then put back as they were.
+      auto calculer_sans_hachures = [d](bool ni_angles) {
         const auto angles = d->bool_indiquer_les_angles;
         const auto uno = d->rec_hachure.activer_uno, dos = d->rec_hachure.activer_dos;
-        d->bool_indiquer_les_angles = false;
+        if (ni_angles) d->bool_indiquer_les_angles = false;
         d->rec_hachure.activer_uno = d->rec_hachure.activer_dos = 0;
         d->calcul();
         d->bool_indiquer_les_angles = angles;
         d->rec_hachure.activer_uno = uno;
         d->rec_hachure.activer_dos = dos;
-      }
+      };
+      if (d != nullptr) calculer_sans_hachures(true);
       f->paint_deplacement(dc);
-      if (d != nullptr) {
-        const auto uno = d->rec_hachure.activer_uno, dos = d->rec_hachure.activer_dos;
-        d->rec_hachure.activer_uno = d->rec_hachure.activer_dos = 0;
-        d->calcul();
-        d->rec_hachure.activer_uno = uno;
-        d->rec_hachure.activer_dos = dos;
-      }
+      if (d != nullptr) calculer_sans_hachures(false);
     }
     deplace(-dx, -dy);
     return;
