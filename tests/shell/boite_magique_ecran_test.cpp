@@ -93,7 +93,7 @@ CHILD_TEST(BoiteMagiqueEcran, Enfant) {
   ASSERT_NE(d, nullptr);
   dossier = d;
   ecran_reel::marche() = ecran_reel::Marche{};
-  ecran_reel::lancer_le_programme("PiloteBoiteMagique", &ecran_reel::pilote_de_marche, 150, [] {
+  ecran_reel::lancer_le_programme("PiloteBoiteMagique", &ecran_reel::pilote_de_marche, ecran_reel::kTickDeLaMarche, [] {
     trec_pref.bool_check_ne_pas_changer = -1;
     trec_pref.bool_radio_Affichage_progressif = 0;
     ecran_reel::marche().pas = la_marche();

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -149,7 +150,7 @@ void ouvrir_par_le_dialogue(std::vector<Etape>& e, const std::string& nom, const
 }
 
 // A walk of steps for the pilot: each step acts once, then the walk waits,
-// bounded (`kAttenteMaxi` ticks, and the child run's deadline), until its
+// bounded (`kAttenteMaxi` ms, and the child run's deadline), until its
 // outcome shows; then the next step. When the steps are done, or one never
 // comes about, the frame is closed without a question.
 struct Pas {
@@ -161,13 +162,18 @@ struct Marche {
   std::vector<Pas> pas;
   std::size_t courant = 0;
   bool agi = false;
-  int attente = 0;
+  std::chrono::steady_clock::time_point depuis{};  // when the current step acted
 };
 inline Marche& marche() {
   static Marche m;
   return m;
 }
-constexpr int kAttenteMaxi = 80;
+// A bound in time, not in ticks, so that a shorter tick waits as long.
+constexpr std::chrono::milliseconds kAttenteMaxi{12000};
+// The pilot's tick: short, since a walk spends most of its time between
+// ticks; a step's outcome is still looked at only once its action's
+// messages are handled (WM_TIMER comes last).
+constexpr UINT kTickDeLaMarche = 100;
 
 inline LRESULT pilote_de_marche(HWND h, UINT msg, WPARAM w, LPARAM l) {
   if (msg != WM_TIMER) return DefWindowProcA(h, msg, w, l);
@@ -189,7 +195,7 @@ inline LRESULT pilote_de_marche(HWND h, UINT msg, WPARAM w, LPARAM l) {
   }
   if (!m.agi) {
     m.agi = true;
-    m.attente = 0;
+    m.depuis = std::chrono::steady_clock::now();
     if (p.agir) p.agir();
     return 0;  // the outcome is looked at from the next tick on
   }
@@ -198,7 +204,7 @@ inline LRESULT pilote_de_marche(HWND h, UINT msg, WPARAM w, LPARAM l) {
     m.agi = false;
     return 0;
   }
-  if (++m.attente > kAttenteMaxi) {
+  if (std::chrono::steady_clock::now() - m.depuis > kAttenteMaxi) {
     ADD_FAILURE() << "step \"" << p.nom << "\" never came about";
     m.courant = m.pas.size();
   }
@@ -262,14 +268,14 @@ inline void lancer_le_programme(const char* classe, WNDPROC pilote, UINT periode
   shell_shutdown();
 }
 
-// In the child: the walk `pas` driven by the pilot, a tick every 150 ms, on
+// In the child: the walk `pas` driven by the pilot, a tick every 100 ms, on
 // the program started as lancer_le_programme does (`classe` names the
 // pilot's window class; `preparer` runs once the frame is open); true when
 // every step came about.
 inline bool marcher(const char* classe, std::vector<Pas> pas, const std::function<void()>& preparer = {}) {
   marche() = Marche{};
   marche().pas = std::move(pas);
-  lancer_le_programme(classe, &pilote_de_marche, 150, [&preparer] {
+  lancer_le_programme(classe, &pilote_de_marche, kTickDeLaMarche, [&preparer] {
     if (preparer) preparer();
   });
   return marche().courant == marche().pas.size();

@@ -18,6 +18,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "files/d_tracelog.h"               // Calculer_pour_un_jour, Get_nom_fichier_trace_log
@@ -117,6 +118,34 @@ std::string sans_blancs_autour(std::string s) {
   return s.substr(d, s.find_last_not_of(" \t\r\n") - d + 1);
 }
 
+// The matches of `r` that begin at the text `ancre`, which every match of
+// the patterns below begins with: std::regex is tried at those places only,
+// since searching whole sources with it takes minutes in the checked build.
+// With `mot`, the anchor must begin a word.
+template <class F>
+void pour_chaque(const std::string& t, const std::regex& r, std::string_view ancre, bool mot, F&& f) {
+  for (std::size_t p = t.find(ancre); p != std::string::npos; p = t.find(ancre, p + 1)) {
+    if (mot && p > 0 && est_ident(t[p - 1])) continue;
+    std::smatch m;
+    const auto drapeaux = std::regex_constants::match_continuous |
+                          (p > 0 ? std::regex_constants::match_prev_avail : std::regex_constants::match_default);
+    if (std::regex_search(t.begin() + std::ptrdiff_t(p), t.end(), m, r, drapeaux)) f(m, p);
+  }
+}
+
+// The numbered constants of a source ("constexpr ... kCmdX = 776;"), read
+// once per source.
+const std::map<std::string, long>& constantes_de(const Source& s) {
+  static std::map<const Source*, std::map<std::string, long>> lues;
+  const auto k = lues.find(&s);
+  if (k != lues.end()) return k->second;
+  static const std::regex constante(R"(constexpr\s+(?:std::)?u?int(?:16_t|32_t|64_t)?\s+(\w+)\s*=\s*(\d+)\s*;)");
+  std::map<std::string, long>& c = lues[&s];
+  pour_chaque(s.texte, constante, "constexpr", false,
+              [&c](const std::smatch& m, std::size_t) { c[m[1]] = std::stol(m[2]); });
+  return c;
+}
+
 // ---- texts ---------------------------------------------------------------------------------
 
 // The calls that take a string-table number, and which argument it is: the
@@ -155,13 +184,10 @@ std::map<long, std::string> table_des_chaines() {
 TEST(TablesDuProgramme, EveryTextAskedForByNumberIsInTheStringTable) {
   const auto table = table_des_chaines();
   ASSERT_GT(table.size(), 1000u) << "resources/strings.txt was not read";
-  const std::regex constante(R"(constexpr\s+(?:std::)?u?int(?:16_t|32_t|64_t)?\s+(\w+)\s*=\s*(\d+)\s*;)");
   std::map<long, std::string> manquantes;  // number -> first place asking for it
   std::size_t appels = 0;
   for (const Source& s : sources_du_programme()) {
-    std::map<std::string, long> constantes;
-    for (std::sregex_iterator m(s.texte.begin(), s.texte.end(), constante), fin; m != fin; ++m)
-      constantes[(*m)[1]] = std::stol((*m)[2]);
+    const std::map<std::string, long>& constantes = constantes_de(s);
     for (const Entonnoir& e : kEntonnoirs) {
       const std::string nom = e.fonction;
       for (std::size_t p = s.texte.find(nom); p != std::string::npos; p = s.texte.find(nom, p + 1)) {
@@ -176,7 +202,7 @@ TEST(TablesDuProgramme, EveryTextAskedForByNumberIsInTheStringTable) {
         if (!arg.empty() && std::all_of(arg.begin(), arg.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
           n = std::stol(arg);
         else if (constantes.count(arg))
-          n = constantes[arg];
+          n = constantes.at(arg);
         if (n < 2) continue;  // a number built at run time, or a code that labels nothing
         ++appels;
         const auto t = table.find(n);
@@ -258,7 +284,6 @@ TEST(TablesDuProgramme, EveryControlADialogReadsIsInItsTemplate) {
       R"((?:GetDlgItem|GetDlgItemTextA|GetDlgItemInt|SetDlgItemTextA|SetDlgItemInt|IsDlgButtonChecked|CheckDlgButton|SendDlgItemMessageA)\s*\(\s*[^,;()]+,\s*(\w+)\s*[,)])");
   // Control objects take (dialog, id, ...); the length button takes its maximum first.
   const std::regex objet(R"(new\s+(\w+)\(\s*this\s*,\s*(\w+)\s*[,)])");
-  const std::regex constante(R"(constexpr\s+(?:std::)?u?int(?:16_t|32_t|64_t)?\s+(\w+)\s*=\s*(\d+)\s*;)");
   std::set<std::pair<std::string, long>> connus;
   for (const auto& c : kControlesSansFenetre) connus.insert({c.modele, c.id});
   std::size_t classes = 0;
@@ -266,9 +291,7 @@ TEST(TablesDuProgramme, EveryControlADialogReadsIsInItsTemplate) {
   for (const Source& s : sources_du_programme()) {
     if (s.chemin.size() < 4 || s.chemin.substr(s.chemin.size() - 4) != ".cpp") continue;
     if (s.texte.find("this, ") == std::string::npos && s.texte.find("DlgItem") == std::string::npos) continue;
-    std::map<std::string, long> constantes;
-    for (std::sregex_iterator m(s.texte.begin(), s.texte.end(), constante), fin; m != fin; ++m)
-      constantes[(*m)[1]] = std::stol((*m)[2]);
+    const std::map<std::string, long>& constantes = constantes_de(s);
     // The file cut at each definition of a member function, by class.
     std::map<std::string, std::string> corps;
     std::map<std::string, std::string> modele;
@@ -277,7 +300,7 @@ TEST(TablesDuProgramme, EveryControlADialogReadsIsInItsTemplate) {
     std::string constructeur;  // the constructor's first lines, for its base's arguments
     for (std::string l; std::getline(in, l);) {
       std::smatch m;
-      if (!l.empty() && l[0] != ' ' && std::regex_search(l, m, definition)) {
+      if (!l.empty() && l[0] != ' ' && l.find("::") != std::string::npos && std::regex_search(l, m, definition)) {
         classe = m[1];
         constructeur = m[1] == m[2] ? l : std::string();
       } else if (!constructeur.empty() && constructeur.size() < 400) {
@@ -311,9 +334,11 @@ TEST(TablesDuProgramme, EveryControlADialogReadsIsInItsTemplate) {
         ADD_FAILURE() << c << " (" << s.chemin << ") " << comment << " control " << id << ", which template " << nom
                       << " does not hold";
       };
-      for (std::sregex_iterator m(t.begin(), t.end(), lecture), fin; m != fin; ++m) verifier(valeur((*m)[1]), "reads");
-      for (std::sregex_iterator m(t.begin(), t.end(), objet), fin; m != fin; ++m)
-        if ((*m)[1] != "Tlength_button") verifier(valeur((*m)[2]), "makes an object over");
+      for (const char* fonction : {"GetDlgItem", "SetDlgItem", "IsDlgButtonChecked", "CheckDlgButton", "SendDlgItemMessageA"})
+        pour_chaque(t, lecture, fonction, false, [&](const std::smatch& m, std::size_t) { verifier(valeur(m[1]), "reads"); });
+      pour_chaque(t, objet, "new", false, [&](const std::smatch& m, std::size_t) {
+        if (m[1] != "Tlength_button") verifier(valeur(m[2]), "makes an object over");
+      });
     }
   }
   EXPECT_GT(classes, 80u) << "the dialog classes were not found";
@@ -380,17 +405,18 @@ TEST(TablesDuProgramme, EveryHookOfTheProgramIsSetBySomeOfItsCode) {
   const std::regex record(R"(struct\s+(\w+)\s*\{)");
   for (const Source& s : sources_du_programme()) {
     if (s.chemin.size() < 2 || s.chemin.substr(s.chemin.size() - 2) != ".h") continue;
-    for (std::sregex_iterator m(s.texte.begin(), s.texte.end(), record), fin; m != fin; ++m) {
-      const std::size_t debut = std::size_t(m->position(0) + m->length(0));
+    pour_chaque(s.texte, record, "struct", false, [&](const std::smatch& m, std::size_t p) {
+      const std::size_t debut = p + std::size_t(m.length(0));
       const std::size_t f = s.texte.find("\n};", debut);
-      if (f != std::string::npos) records[(*m)[1]] = s.texte.substr(debut, f - debut);
-    }
+      if (f != std::string::npos) records[m[1]] = s.texte.substr(debut, f - debut);
+    });
   }
   std::set<std::string> crochets;  // "name" or "record.member"
   for (const Source& s : sources_du_programme()) {
     if (s.chemin.size() < 2 || s.chemin.substr(s.chemin.size() - 2) != ".h") continue;
     std::istringstream in(s.texte);
     for (std::string l; std::getline(in, l);) {
+      if (l.rfind("extern", 0) != 0) continue;  // both patterns begin the line with it
       std::smatch m;
       if (std::regex_search(l, m, fonction_globale)) {
         crochets.insert(m[1].matched ? m[1].str() : m[2].str());
@@ -465,14 +491,14 @@ std::vector<Capture> captures_du_programme() {
   const std::regex capture(R"(\bcatch\s*\(([^)]*)\)\s*\{)");
   for (const Source& s : sources_du_programme()) {
     const std::string& t = s.texte;
-    for (std::sregex_iterator m(t.begin(), t.end(), capture), fin; m != fin; ++m) {
+    pour_chaque(t, capture, "catch", true, [&](const std::smatch& m, std::size_t debut) {
       Capture c;
       c.fichier = s.chemin;
-      c.ligne = std::size_t(std::count(t.begin(), t.begin() + m->position(0), '\n')) + 1;
-      c.tout = sans_blancs_autour((*m)[1]) == "...";
+      c.ligne = std::size_t(std::count(t.begin(), t.begin() + std::ptrdiff_t(debut), '\n')) + 1;
+      c.tout = sans_blancs_autour(m[1]) == "...";
       c.commentee = false;
       int niveau = 1;
-      std::size_t i = std::size_t(m->position(0) + m->length(0));
+      std::size_t i = debut + std::size_t(m.length(0));
       while (i < t.size() && niveau > 0) {
         const char ch = t[i];
         if (ch == '/' && i + 1 < t.size() && (t[i + 1] == '/' || t[i + 1] == '*')) {
@@ -499,7 +525,7 @@ std::vector<Capture> captures_du_programme() {
         if (ch != ' ' || (!serre.empty() && serre.back() != ' ')) serre += ch;
       c.corps = sans_blancs_autour(serre);
       r.push_back(std::move(c));
-    }
+    });
   }
   return r;
 }
@@ -587,11 +613,9 @@ const std::vector<Envoyee_sans_gestionnaire> kEnvoyeesSansGestionnaire = {
 // The names a constant of the program's sources gives each number
 // ("constexpr ... kCmdX = 776;").
 std::multimap<long, std::string> constantes_du_programme() {
-  const std::regex constante(R"(constexpr\s+(?:std::)?u?int(?:16_t|32_t|64_t)?\s+(\w+)\s*=\s*(\d+)\s*;)");
   std::multimap<long, std::string> r;
   for (const Source& s : sources_du_programme())
-    for (std::sregex_iterator m(s.texte.begin(), s.texte.end(), constante), fin; m != fin; ++m)
-      r.emplace(std::stol((*m)[2]), (*m)[1]);
+    for (const auto& [nom, valeur] : constantes_de(s)) r.emplace(valeur, nom);
   return r;
 }
 
@@ -709,7 +733,6 @@ std::set<std::int32_t> ids_des_menus_construits(bool tuiles_du_centre) {
                                {"tuile_rouge", 1}};
   // The control centre's tiles, left and right click.
   constexpr Appel kTuiles[] = {{"Commande", 3}, {"Commande", 4}, {"Controle", 3}, {"Controle", 4}};
-  const std::regex constante(R"(constexpr\s+(?:std::)?u?int(?:16_t|32_t|64_t)?\s+(\w+)\s*=\s*(\d+)\s*;)");
   std::set<std::int32_t> ids;
   for (const Source& s : sources_du_programme()) {
     // The centre's tiles and menus are read apart: some it runs itself.
@@ -717,9 +740,7 @@ std::set<std::int32_t> ids_des_menus_construits(bool tuiles_du_centre) {
     if (s.texte.find("Menu") == std::string::npos && s.texte.find("ajouter(") == std::string::npos &&
         s.texte.find("Commande(") == std::string::npos && s.texte.find("Controle(") == std::string::npos)
       continue;
-    std::map<std::string, long> constantes;
-    for (std::sregex_iterator m(s.texte.begin(), s.texte.end(), constante), fin; m != fin; ++m)
-      constantes[(*m)[1]] = std::stol((*m)[2]);
+    const std::map<std::string, long>& constantes = constantes_de(s);
     std::vector<Appel> appels(std::begin(kTuiles), std::end(kTuiles));
     appels.insert(appels.end(), std::begin(kAppels), std::end(kAppels));
     for (const Appel& a : appels) {
@@ -732,7 +753,7 @@ std::set<std::int32_t> ids_des_menus_construits(bool tuiles_du_centre) {
         if (!arg.empty() && std::all_of(arg.begin(), arg.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
           ids.insert(std::stoi(arg));
         else if (constantes.count(arg))
-          ids.insert(std::int32_t(constantes[arg]));
+          ids.insert(std::int32_t(constantes.at(arg)));
       }
     }
   }
@@ -748,7 +769,7 @@ std::set<std::int32_t> commandes_propres_au_centre() {
   std::set<std::int32_t> ids;
   for (const Source& s : sources_du_programme()) {
     if (s.chemin.rfind("panels/control_centre", 0) != 0) continue;
-    for (std::sregex_iterator m(s.texte.begin(), s.texte.end(), cas), fin; m != fin; ++m) ids.insert(std::stoi((*m)[1]));
+    pour_chaque(s.texte, cas, "case", false, [&ids](const std::smatch& m, std::size_t) { ids.insert(std::stoi(m[1])); });
     for (std::sregex_iterator m(s.texte.begin(), s.texte.end(), plage), fin; m != fin; ++m)
       for (std::int32_t id = std::stoi((*m)[1]); id <= std::stoi((*m)[2]); ++id) ids.insert(id);
   }

@@ -516,8 +516,10 @@ std::string outils_courants() {
 
 // The drawing painted whole, about 300 pixels on its longer side.
 std::vector<COLORREF> pixels_du_dessin(tcol_plan& plan) {
+  // The frame the picture is made of (what is drawn, shadows and marks
+  // included), so that the zoom gives the size meant.
   TRect r{};
-  plan.Cherche_le_cadre_de_tout_les_plans(r);
+  EXPECT_TRUE(plan.Cadre_dessine(r)) << "nothing drawn";
   const std::int64_t cote = std::max(std::int64_t(r.right) - r.left, std::int64_t(r.bottom) - r.top);
   double zoom = 300.0 * 15.0 / double(std::max<std::int64_t>(1, cote));
   TPoint taille{};
@@ -525,13 +527,22 @@ std::vector<COLORREF> pixels_du_dessin(tcol_plan& plan) {
   HBITMAP bm = plan.get_bitmap_image(nullptr, zoom, 0xFFFFFF, false, taille, averti, true);
   std::vector<COLORREF> p;
   if (!bm) return p;
+  // Read at once: a pixel at a time costs minutes over every kind.
+  BITMAPINFO bi{};
+  bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  bi.bmiHeader.biWidth = taille.x;
+  bi.bmiHeader.biHeight = -taille.y;  // top-down
+  bi.bmiHeader.biPlanes = 1;
+  bi.bmiHeader.biBitCount = 32;
+  bi.bmiHeader.biCompression = BI_RGB;
+  p.assign(std::size_t(std::max(0, taille.x)) * std::size_t(std::max(0, taille.y)), 0);
   HDC dc = CreateCompatibleDC(nullptr);
-  HGDIOBJ avant = SelectObject(dc, bm);
-  for (int y = 0; y < taille.y; ++y)
-    for (int x = 0; x < taille.x; ++x) p.push_back(GetPixel(dc, x, y));
-  SelectObject(dc, avant);
+  const int lignes = GetDIBits(dc, bm, 0, UINT(std::max(0, taille.y)), p.data(), &bi, DIB_RGB_COLORS);
   DeleteDC(dc);
   DeleteObject(bm);
+  EXPECT_EQ(lignes, taille.y) << "the drawing's picture was not read";
+  EXPECT_LE(std::max(taille.x, taille.y), 400) << "a picture far larger than meant";
+  for (COLORREF& c : p) c = RGB(GetBValue(c), GetGValue(c), GetRValue(c)) & 0xFFFFFF;  // words are 0x00RRGGBB
   return p;
 }
 
