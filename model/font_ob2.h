@@ -353,6 +353,9 @@ class elementlist : public metalist {
   // The relief of the segments toward the vanishing point of `cadre`
   // (GDI, and into a metafile being recorded).
   void trace_relief(HDC dc, std::int32_t dx, std::int32_t dy, const Trec_Relief& relief, const TRect& cadre) const;
+  // The same facets written as SVG (built on the screen's device context).
+  void Save_inkscape_trace_relief(TInkscapeStream* s, std::int32_t dx, std::int32_t dy, const Trec_Relief& relief,
+                                  const TRect& cadre) const;
   void trace_meta_relief(HDC dc, HDC reference, std::int32_t dx, std::int32_t dy, const Trec_Relief& relief,
                          const TRect& cadre) const;
   // The names of named nodes, each position once per paint of the drawing

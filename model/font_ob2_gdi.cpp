@@ -19,6 +19,7 @@
 #include "foundation/wutil.h"             // inttopchar
 #include "foundation/wutil_fonts.h"       // Get_MakeDefaultFont
 #include "model/de_doted.h"
+#include "model/inkscape_stream.h"  // TInkscapeStream
 #include "model/font_ob2.h"
 #include "model/tforme_color.h"
 #include "platform/gdi/gdi.h"
@@ -304,6 +305,15 @@ void elementlist::trace_relief(HDC dc, std::int32_t dx, std::int32_t dy, const T
   facettes_du_chemin(*this, dc, dx, dy, relief, cadre)
       ->paint(dc, relief.color, relief.lumiere, relief.minimum, relief.decalage_lumiere,
               relief.check_multiple_color_relief ? relief.col_relief : nullptr, relief.Check_relief_HLS != 0, relief.Check_relief_Exp != 0, relief.check_qui_sestompe != 0);
+}
+
+void elementlist::Save_inkscape_trace_relief(TInkscapeStream* s, std::int32_t dx, std::int32_t dy,
+                                             const Trec_Relief& relief, const TRect& cadre) const {
+  if (!s) return;
+  HDC ecran = GetDC(nullptr);
+  auto facettes = facettes_du_chemin(*this, ecran, dx, dy, relief, cadre);
+  ReleaseDC(nullptr, ecran);
+  facettes->Save_SVG_Relief(s, relief.color, relief.lumiere, relief.minimum);
 }
 
 void elementlist::trace_meta_relief(HDC dc, HDC reference, std::int32_t dx, std::int32_t dy,

@@ -448,6 +448,7 @@ class Tforme_dessin : public Tforme_dessin_base {
   void Paint_selection(HDC dc, enum_outils tool, bool frame) override;
   void Paint_tangente(HDC dc) override;
   void paint_coin(HDC dc) override;
+  void paint_deplacement(HDC dc) override;
   void plot(HDC dc) override;
   void paint_relief(HDC dc, TRect* r) override;
   void paint_meta_relief(HDC dc, HDC reference, TRect* r) override;

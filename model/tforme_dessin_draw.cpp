@@ -25,6 +25,7 @@
 #include "foundation/utile.h"             // angle_radian
 #include "model/col_plan_filaire.h"       // vue_filaire
 #include "model/gdi_cache.h"              // create_gdi_handles
+#include "model/o_cote_pt.h"              // Afficher_les_textes_de_cotation
 #include "model/o_listtabpt.h"            // Dessiner_des_crochets
 #include "model/o_tabpt.h"                // o_tabpt
 #include "model/o_tabpt_figures.h"        // TD_Transform
@@ -622,7 +623,18 @@ void Tforme_dessin::Paint_selection(HDC dc, enum_outils tool, bool frame) {
         Ellipse(dc, cx - H, cy - H, cx + H, cy + H);
       SelectObject(dc, old);
       DeleteObject(vert);
-      if (elements && elements->count() > 2) TForme::Paint_selection(dc, tool, frame);
+      if (elements && elements->count() > 2) {
+        TForme::Paint_selection(dc, tool, frame);
+        // The corner handle of a rounded rectangle, as the GDI+ marks show
+        // it: an orange square of the handle size.
+        TPoint e{0, 0};
+        if (Point_de_l_equation(e)) {
+          HBRUSH orange = CreateSolidBrush(RGB(255, 199, 49));
+          const RECT carre{e.x - H / 2, e.y - H / 2, e.x - H / 2 + H, e.y - H / 2 + H};
+          FillRect(dc, &carre, orange);
+          DeleteObject(orange);
+        }
+      }
       if (!trec_pref.afficher_index && elements) elements->Paint(dc, x, y, -1, taille);
       break;
     }
@@ -641,7 +653,26 @@ void Tforme_dessin::paint_coin(HDC dc) {
   const std::int32_t c = 4 * rnd(trec_pref.edit_taille_point_controle * 7.46 / z);
   for (const auto& [l, t] : {std::pair{rect.left - c, rect.top}, std::pair{rect.left - c, rect.bottom},
                              std::pair{rect.right, rect.top}, std::pair{rect.right, rect.bottom}})
-    PatBlt(dc, l, t, c, c, DSTINVERT);
+    PatBlt(dc, l, t, c, c, PATINVERT);
+}
+
+// The drag outline leaves a dimension's text out: it would follow the
+// pointer as a block of text over the drawing.
+void Tforme_dessin::paint_deplacement(HDC dc) {
+  const bool texte = (cotation.debut != 0 || cotation.fin != 0) && cotation.debut != 14 && cotation.bool_check_cote;
+  if (!texte) {
+    tforme_tab::paint_deplacement(dc);
+    return;
+  }
+  const std::uint8_t avant = Afficher_les_textes_de_cotation;
+  Afficher_les_textes_de_cotation = 0;
+  try {
+    tforme_tab::paint_deplacement(dc);
+  } catch (...) {
+    Afficher_les_textes_de_cotation = avant;
+    throw;
+  }
+  Afficher_les_textes_de_cotation = avant;
 }
 
 void Tforme_dessin::plot(HDC dc) {
@@ -665,19 +696,14 @@ void Tforme_dessin::paint_meta_relief(HDC dc, HDC reference, TRect* r) {
 
 // ---- the point of a known equation, brackets
 
+// The point that the recognition before a Bézier conversion reports: the
+// handle of a rounded rectangle, on its left side at the corner radius
+// below the top, which the arrow tool drags to change the radius.
 bool Tforme_dessin::Point_de_l_equation(TPoint& p) const {
-  if (!elements || elements->count() < 2) return false;
-  if (test_si_ellipse_pur()) {
-    p = TPoint{std::int32_t((std::int64_t(rect.left) + rect.right) / 2),
-               std::int32_t((std::int64_t(rect.top) + rect.bottom) / 2)};
-    return true;
-  }
-  if (un_cercle() || un_cercle_remplit()) {
-    const TestNode* centre = elements->noeud(0);
-    p = TPoint{x + centre->x, y + centre->y};
-    return true;
-  }
-  return false;
+  std::int32_t px = 0, py = 0;
+  if (!test_si_reactarond(px, py)) return false;
+  p = TPoint{px, py};
+  return true;
 }
 
 bool Tforme_dessin::Dessiner_des_crochets(std::int32_t genre) {

@@ -128,7 +128,6 @@ bool dimension_active(const Tforme_dessin& f) { return f.cotation.debut != 0 || 
 
 void Tforme_dessin::save_inkscape_svg(TInkscapeStream* svg) {
   if (!svg) return;
-  TForme::save_inkscape_svg(svg);
   EtatSauve etat(*this);
   if (rec_ombre.activer) {
     const Decalages d = decalages(rec_ombre);
@@ -154,7 +153,12 @@ void Tforme_dessin::save_inkscape_svg(TInkscapeStream* svg) {
     brush1.lbColor = fond;
     transparent = t0;
   }
-  if (rec_relief.activer && listtabpt) listtabpt->Save_inkscape_Relief(svg, rec_relief);
+  // The relief as the window paints it: from the point arrays, or from the
+  // path's own segments when it keeps none.
+  if (rec_relief.activer && listtabpt)
+    listtabpt->Save_inkscape_Relief(svg, rec_relief);
+  else if (rec_relief.activer && elements)
+    elements->Save_inkscape_trace_relief(svg, x, y, rec_relief, rect_relief);
   const std::uint32_t s = (couleur_pinceau == 0 && video_inverse) ? 0xFFFFFF : couleur_pinceau;
   const PTStyle cap = PTStyle(pen_terminated_style);
   const std::string nom = nom_de_la_forme();
@@ -198,6 +202,9 @@ void Tforme_dessin::save_inkscape_svg(TInkscapeStream* svg) {
   } else {
     points();
   }
+  // The hatching over the outline, as the window paints a closed shape's:
+  // written first, a filled outline hid it.
+  TForme::save_inkscape_svg(svg);
 }
 
 // ---- companion program

@@ -192,8 +192,14 @@ tsur Tforme_dessin::Sur_selection(const TPoint& p, enum_outils tool, double& dis
   } else if (un_cercle() || un_cercle_remplit()) {
     double e = 0;
     if (test_du_cercle(p, tolerance_de_selection(), e)) return TSur_total;
-  } else if (listtabpt && listtabpt->sur(p, this)) {
-    return TSur_courbe;
+  } else {
+    // A rounded rectangle's corner handle, within half a marker of the
+    // point, is taken before the outline: the arrow tool drags the radius.
+    TPoint poignee{0, 0};
+    const bool sur_la_poignee = Point_de_l_equation(poignee) &&
+                                dist(poignee.x, poignee.y, p.x, p.y) <= demi_taille_marqueur / 2;
+    if (sur_la_poignee) return TSur_rectarond;
+    if (listtabpt && listtabpt->sur(p, this)) return TSur_courbe;
   }
   return c;
 }

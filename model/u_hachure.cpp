@@ -146,17 +146,18 @@ class Thread_Hachure_avec_angle_hori_00_45 : public TThread_appliquer_a_une_imag
 };
 
 // The values 0..etendue cut into one band per usable processor, each on a
-// worker; inline on the calling thread with one processor, with
-// "Utilisation monocoeur" or while another dispatch holds the shared state.
+// worker: one worker with one processor or "Utilisation monocoeur", never
+// the interface thread, which keeps running the waiter's drawing meanwhile.
+// Only a dispatch started while another one holds the framework's shared
+// state (a hatching recomputed inside a band) runs on its own thread.
 template <class Worker>
 void repartir(std::int32_t etendue, const Tbande_de_hachure& b) {
-  const bool dispatch_en_cours = section_critique != nullptr;
-  std::int32_t coeurs = dispatch_en_cours || trec_pref.bool_check_utilisation_monocoeur != 0 ? 1 : Get_Cpu_Count();
-  if (coeurs > etendue) coeurs = std::max(1, etendue);
-  if (coeurs <= 1) {
+  if (section_critique != nullptr) {
     b.parcourir(0, etendue, -1);
     return;
   }
+  std::int32_t coeurs = trec_pref.bool_check_utilisation_monocoeur != 0 ? 1 : Get_Cpu_Count();
+  if (coeurs > etendue) coeurs = std::max(1, etendue);
   nombre_de_coeur = coeurs;
   section_critique = new TCriticalSection;
   thread_en_cours = coeurs;

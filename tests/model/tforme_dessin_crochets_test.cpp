@@ -40,13 +40,17 @@ TEST(Crochets, ThePathIsRebuiltFromItsPointsInPlace) {
   EXPECT_FALSE(vide.Dessiner_des_crochets(TD_Transform_pic));
 }
 
-TEST(Crochets, OnlyConicsOfOneSegmentReportAPoint) {
+// The point reported is a rounded rectangle's corner handle (its origin's x,
+// its origin's y plus the radius); other shapes report none.
+TEST(Crochets, OnlyARoundedRectangleReportsAPoint) {
+  std::unique_ptr<Tforme_dessin> rectarond(Tforme_dessin::create_rectarond(100, 200, 1000, 600, 150));
   std::unique_ptr<Tforme_dessin> cercle(Tforme_dessin::create_ellipse(500, 700, 200));
   std::unique_ptr<Tforme_dessin> rect(Tforme_dessin::create_rectangle(0, 0, 100, 100));
   TPoint p{0, 0};
-  ASSERT_TRUE(cercle->Point_de_l_equation(p));
-  EXPECT_EQ(p.x, 500);
-  EXPECT_EQ(p.y, 700);
+  ASSERT_TRUE(rectarond->Point_de_l_equation(p));
+  EXPECT_EQ(p.x, 250);
+  EXPECT_EQ(p.y, 350);
+  EXPECT_FALSE(cercle->Point_de_l_equation(p));
   EXPECT_FALSE(rect->Point_de_l_equation(p));
 }
 

@@ -14,6 +14,7 @@
 #include "model/tangentes_state.h"
 #include "foundation/k_derodez.h"
 #include "foundation/u_fast_bitmap_db.h"
+#include "model/o_cote_pt.h"  // Afficher_les_textes_de_cotation
 #include "model/o_tabpt.h"  // rendu_complet
 #include "model/tforme_dessin.h"
 #include "platform/base/surface.h"
@@ -262,6 +263,44 @@ TEST_F(DessinRendu, TangentMarksStopAt196NodesInTheOwnRendererAnd256InGdiPlus) {
     EXPECT_EQ(encre_zorid > 0, c.zorid) << c.noeuds;
     EXPECT_EQ(toile.encres() > 0, c.gdiplus) << c.noeuds;
   }
+}
+
+// The rotation tool's GDI marks of a rounded rectangle show its corner
+// handle as the GDI+ marks do: an orange square of the handle size.
+TEST_F(DessinRendu, RotationMarksOfARoundedRectangleShowItsHandleInGdi) {
+  auto rectarond = styler(Tforme_dessin::create_rectarond(100, 100, 200, 100, 40));
+  test_support::Toile toile(W, H);
+  rectarond->Paint_selection(toile.dc(), enum_outils(2), false);
+  EXPECT_EQ(toile.at(140, 140), RGB(255, 199, 49));
+  // A closed circle has no such handle.
+  auto cercle = styler(Tforme_dessin::create_ellipse(150, 150, 60));
+  test_support::Toile vide(W, H);
+  cercle->Paint_selection(vide.dc(), enum_outils(2), false);
+  EXPECT_NE(vide.at(150, 150), RGB(255, 199, 49));
+}
+
+// A dimensioned line dragged shows its outline without the dimension's
+// text, and the text paints again afterwards.
+TEST_F(DessinRendu, DragOutlineLeavesTheDimensionTextOut) {
+  trec_pref.With_rectangle = 0;
+  auto ligne = chemin(60, 150, 2);
+  ligne->elements->add_ligne(300, 0);
+  ligne->cotation.debut = 1;
+  ligne->cotation.fin = 1;
+  ligne->cotation.bool_check_cote = -1;
+  ligne->cotation.cota_taille = 20;
+  ligne->calcul();
+  test_support::Toile peinte(W, H), glissee(W, H);
+  ligne->paint(peinte.dc(), nullptr);
+  ligne->paint_deplacement(glissee.dc());
+  EXPECT_LT(glissee.encres(), peinte.encres()) << "the text is left out of the drag outline";
+  EXPECT_EQ(Afficher_les_textes_de_cotation, 1);
+  ligne->cotation.bool_check_cote = 0;
+  ligne->calcul();
+  test_support::Toile sans_texte(W, H), glissee_sans(W, H);
+  ligne->paint(sans_texte.dc(), nullptr);
+  ligne->paint_deplacement(glissee_sans.dc());
+  EXPECT_EQ(glissee_sans.encres(), sans_texte.encres());
 }
 
 TEST(Reglette, TicksOfA400TwipRuler) {

@@ -263,6 +263,53 @@ TEST_F(PathShapeExport, SvgOfEveryOutlineRendersInRsvg) {
   EXPECT_EQ(log, "");
 }
 
+// A filled shape's hatching goes over its outline in the SVG, as the window
+// paints it: written first, the fill hid it.
+TEST_F(PathShapeExport, SvgHatchingComesAfterTheFilledOutline) {
+  auto f = rectangle();
+  f->avec_remplissage = true;
+  f->rec_hachure.activer_uno = -1;
+  f->rec_hachure.espacement = 50;
+  f->rec_hachure.angle_uno = 45;
+  f->rec_hachure.color_hach_uno = RGB(200, 0, 0);
+  f->calcul();
+  ASSERT_GT(f->nombre_d_arrete, 0);
+  const std::string file = path("hachures.svg");
+  {
+    TInkscapeStream s(file);
+    f->save_inkscape_svg(&s);
+  }
+  const std::string out = lire(file);
+  const std::size_t contour = out.find("fill:#");
+  const std::size_t hachure = out.find("stroke:#C80000");
+  ASSERT_NE(contour, std::string::npos) << out;
+  ASSERT_NE(hachure, std::string::npos) << out;
+  EXPECT_LT(contour, hachure);
+}
+
+// The relief of a path's own segments (a path that keeps no point arrays)
+// is written as SVG facets in the relief's colour.
+TEST_F(PathShapeExport, SvgReliefOfThePathsOwnSegments) {
+  auto f = ouverte();
+  Trec_Relief relief{};
+  relief.activer = -1;
+  relief.angle = 45;
+  relief.longeur = 300;
+  relief.lumiere = 50;
+  relief.minimum = 20;
+  relief.color = RGB(0, 0, 255);
+  const std::string file = path("relief.svg");
+  {
+    TInkscapeStream s(file);
+    f->elements->Save_inkscape_trace_relief(&s, f->x, f->y, relief, f->rect);
+  }
+  const std::string out = lire(file);
+  // Two segments, one facet each at least.
+  std::size_t n = 0;
+  for (std::size_t p = out.find("<path"); p != std::string::npos; p = out.find("<path", p + 1)) ++n;
+  EXPECT_GE(n, 2u) << out;
+}
+
 TEST_F(PathShapeExport, WebFormatsAreWellFormed) {
   auto o = ouverte();
   auto r = rectangle();

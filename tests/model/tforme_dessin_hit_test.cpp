@@ -96,6 +96,14 @@ TEST(TformeDessinHit, SelectionCodes) {
   // Away from the middle (whose handle answers first) and from the corners.
   auto ligne = chemin(0, 0, {new ligneNode(4000, 0)});
   EXPECT_EQ(ligne->Sur_selection(TPoint{1000, 30}, outil_fleche, d), TSur_total);
+  // A rounded rectangle's corner handle (origin x, origin y + radius) gives
+  // the code the arrow tool drags the radius with; its outline elsewhere
+  // the outline's code.
+  std::unique_ptr<Tforme_dessin> rectarond(Tforme_dessin::create_rectarond(1000, 1000, 4000, 3000, 600));
+  d = 1e30;
+  EXPECT_EQ(rectarond->Sur_selection(TPoint{1600, 1600 + demi_taille_marqueur / 2}, outil_fleche, d), TSur_rectarond);
+  d = 1e30;
+  EXPECT_EQ(rectarond->Sur_selection(TPoint{3000, 2500}, outil_fleche, d), TSur_courbe);
 }
 
 TEST(TformeDessinHit, MeasuresAndLookups) {

@@ -205,8 +205,12 @@ TEST(Hachures, OneWorkerAndAllWorkersGiveTheSameSegments) {
     r.espacement = 20;
     std::vector<tbipoint> un, tous;
     {
+      // One processor still hatches on a band worker, not on the calling
+      // (interface) thread: the worker publishes its band's progress.
       Processeurs p(1);
+      table_de_progression[0] = {};
       un = tries(hachurer(*f, r));
+      EXPECT_GT(table_de_progression[0].total, 0) << "the one band ran on its worker";
     }
     {
       Processeurs p(6);

@@ -471,6 +471,67 @@ TEST_F(StyleForme, PropertyTreeLabelsAreExact) {
   }
 }
 
+// The console edits an entry found by its text: every label of every effect
+// group, in order, with each switch and value telling which field it shows.
+TEST_F(StyleForme, EveryEffectGroupListsItsFieldsInOrder) {
+  TForme f(0, 0, 100, 100);
+  f.Desactiver_tous_les_effets(0);
+  f.degrader.degrader = degra_nul;
+  f.cocarde_liste.reset();
+  Trec_Relief& r = f.rec_relief;
+  r.activer = -1, r.angle = 31, r.longeur = 32, r.lumiere = 33, r.minimum = 34;
+  r.check_multiple_color_relief = -1, r.Check_relief_HLS = 0, r.Check_relief_Exp = -1, r.check_Smoothing = 0;
+  r.check_qui_sestompe = -1, r.decalage_lumiere = 35, r.Check_transition_du_chemin = 0, r.relief_ondulatoire = -1;
+  r.relief_symetrique = 0, r.relief_simple_profondeur = -1, r.relief_Roue_de_paon = 0;
+  r.relief_Roue_de_paon_bordure = -1, r.relief_Roue_de_paon_relier = 0, r.relief_Ray_sinusoidal = -1;
+  r.edit_nombre_boucle = 36;
+  TRec_Rayon& y = f.rec_rayon;
+  y.activer = -1, y.rayon_direction = 41, y.rayon_longeur = 42, y.rayon_nombre_d_element = 43;
+  y.rayon_check_couleurs_transitions = true, y.rayon_check_hls = false, y.rayon_check_exp = true;
+  Trec_Ombre& o = f.rec_ombre;
+  o.activer = -1, o.angle = 51, o.longeur = 1440, o.epaisseur_ombre = 53, o.decalage = 54;
+  TRec_lumiere& l = f.rec_lumiere;
+  l.activer = -1, l.binaire = -1, l.paralelle = 0, l.oblique = -1, l.angle = 61, l.longeur = 62;
+  f.rec_gradian.activer = -1, f.rec_gradian.gradian_tls = -1, f.rec_gradian.gradian_avec_finesse = 0;
+  f.epaisseur = 71;
+  TRec_outline& c = f.rec_outline;
+  c.activer = -1, c.border_outline_size = 81, c.border_outline_with_hls_color = -1, c.border_outline_repartition_hls = 0;
+  c.border_outline_lighty = -1, c.border_outline_show_the_way_as_a_light = 0, c.border_outline_progress_outside = -1;
+  c.outline_border_relier = 0, c.border_outline_sinusoidale = 82;
+  Tarbre_memoire arbre;
+  f.Tree_enum(nullptr, &arbre, nullptr, false, 1, false, 1);
+  using V = std::vector<std::string>;
+  const std::vector<std::pair<std::string, V>> attendu = {
+      {"Contour",
+       {"Contour : 1", "Taille du contour= 81", "Le contour avec des couleurs HLS : 1",
+        "Le contour avec une répartition HLS : 0", "Le contour avec une bordure lumineuse : 1",
+        "Le contour comme illuminé : 0", "Le contour comme une progression externe : 1",
+        "Le contour est connecté : 0", "Le contour est une sinusoïde=82"}},
+      {"Gradian border", {"Gradian border : 1", "Gradian Stroke: 71", "Gradian Hue lum sat : 1", "Gradian fin : 0"}},
+      {"Lumière",
+       {"Lumière : 1", "Lumière binaire", "Lumière oblique", "Lumière angle: 61°", "Lumière longeur: 62",
+        "Lumière couleur"}},
+      {"Ombre",
+       {"Ombre : 1", "Ombre angle = 51°", "Ombre longeur = 254", "Ombre epaisseur = 53", "Ombre decalage = 54",
+        "Ombre couleur avant", "Ombre couleur arriere", "Ombre sinusoïdale"}},
+      {"Rayon",
+       {"Rayon : 1", "Rayon angle = 41°", "Rayon longeur = 42", "Rayon nb intermédiaire = 43",
+        "Rayon de couleur multiple : 1", "Rayon avec TLS : 0", "Rayon avec Exp : 1"}},
+      {"Relief",
+       {"Relief : 1", "Relief angle = 31°", "Relief longeur = 32", "Relief lumière = 33%", "Relief minimum = 34%",
+        "Relief color", "Relief de multiple couleur : 1", "Relief avec TLS : 0", "Relief avec Exp : 1",
+        "Relief Smooth : 0", "Relief qui s'estompe : 1", "Relief décalage de la lumière= 35°",
+        "Relief transition du chemin : 0", "Relief ondulatoire : 1", "Relief symétrique : 0",
+        "Relief simple profondeur : 1", "Relief Roue de paon : 0", "Relief Roue de paon bordure : 1",
+        "Relief Roue de paon relier : 0", "Relief Rayon sinusoïdale : 1", "Relief Ray numbre boucle= 36"}}};
+  ASSERT_GE(arbre.racine.enfants.size(), attendu.size());
+  for (std::size_t i = 0; i < attendu.size(); ++i) {
+    auto* groupe = arbre.racine.enfants[i].get();
+    EXPECT_EQ(groupe->texte, attendu[i].first);
+    EXPECT_EQ(arbre.textes(groupe), attendu[i].second) << attendu[i].first;
+  }
+}
+
 TEST_F(StyleForme, TableOfVariablesGivesOneCellPerMatchingVariable) {
   TForme f(0, 0, 10, 10);
   f.set_name("pompe");
