@@ -1,12 +1,14 @@
 // The drawing window's collection commands: group (1200), distribute in a
 // tiling (1201) and separate (1202), the clipboard (230 copy, 236 cut, 232 paste), the stacking order
-// (1205-1208), the alignments (1209-1214) and the two symmetries (1217,
+// (1205-1208), the alignments (1209-1214), the even distributions (1215,
+// 1216) and the two symmetries (1217,
 // 1218), each on the active layer's selection through the drawing
 // collection's own operation.
 #include <string>
 
 #include "model/calque.h"
 #include "model/col_plan.h"
+#include "foundation/wutil_system.h"   // bip
 #include "platform/system/clock.h"   // GetTickCount
 #include "platform/win/clipboard.h"  // IsClipboardFormatAvailable
 #include "framework/status_line.h"   // Unit_status
@@ -39,6 +41,9 @@ const char* libelle_de(std::int32_t id) {
     case 1212: return "Aligner sur la droite";
     case 1213: return "Aligner sur centre horizontal";
     case 1214: return "Aligner sur centre vertical";
+    // The action panel counts these two by their labels.
+    case 1215: return "Répartition verticale";
+    case 1216: return "Répartition horizontale";
     default: return "";
   }
 }
@@ -139,6 +144,18 @@ void TDisque_window::Commande_de_collection(std::int32_t id) {
     case 1212: c->alignement(hwindow, alignement_droite, largeur_page(), hauteur_page()); break;
     case 1213: c->alignement(hwindow, alignement_centrer_hori, largeur_page(), hauteur_page()); break;
     case 1214: c->alignement(hwindow, alignement_centrer_vert, largeur_page(), hauteur_page()); break;
+    case 1215:
+    case 1216:
+      // Fewer than three elements have no gap to even out: a beep, no step.
+      if (c->count_sel() < 3) {
+        bip();
+        return;
+      }
+      if (id == 1215)
+        c->reparti_vert(hwindow, nullptr);
+      else
+        c->reparti_hori(hwindow, nullptr);
+      break;
     case kCmdSymetrieHorizontale: c->grouper_paver(hwindow, gp_symetrie_horizontal, nullptr, 0); break;
     case kCmdSymetrieVerticaleMenu: c->grouper_paver(hwindow, gp_symetrie_vertical, nullptr, 0); break;
     default: return;

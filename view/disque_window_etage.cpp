@@ -228,7 +228,7 @@ const Tcommande kCommandes[] = {
     {kCmdGrouper, kCmdGrouper, collection},
     {kCmdRepartir, kCmdRepartir, collection},
     {kCmdSeparer, kCmdSeparer, collection},
-    {1205, 1214, collection},
+    {1205, 1216, collection},
     {kCmdSymetrieHorizontale, kCmdSymetrieVerticaleMenu, collection},
     {570, 574, style_de_ligne},
     {kCmdImprimer, kCmdImprimer, [](TDisque_window& w, std::int32_t) { w.Print_Window(); }},

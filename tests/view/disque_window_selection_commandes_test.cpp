@@ -130,3 +130,48 @@ TEST_F(Selection, StyleCopiedFromTheFirstSelectedIsPastedOnEverySelectedInOneSte
             std::string::npos);
   Liberer_le_presse_papier_de_style();
 }
+
+// "Répartition horizontale" and "Répartition verticale" (the action
+// panel's 1216 and 1215) even out the gaps between the selected elements
+// along their axis, keeping the first and the last in place, as one undo
+// step named as the panel counts it; with fewer than three, nothing moves.
+TEST_F(Selection, EvenDistributionsMoveTheMiddleElementsAsOneStep) {
+  struct Cas {
+    std::int32_t id;
+    const char* libelle;
+    bool horizontale;
+  };
+  for (const Cas& c : {Cas{1216, "Répartition horizontale", true}, Cas{1215, "Répartition verticale", false}}) {
+    SCOPED_TRACE(c.libelle);
+    calque()->DeleteAll();
+    // Sides 1000; near edges at 0, 1500 and 6000 on the axis: gaps 500 and 3500.
+    std::vector<TForme*> f;
+    for (std::int32_t a : {0, 1500, 6000})
+      f.push_back(c.horizontale ? document::carre(a, 2000, 1000, 0) : document::carre(2000, a, 1000, 0));
+    for (TForme* e : f) calque()->metalist::insert(e);
+    calque()->tout_selectionner();
+    const auto pres = [&c](TForme* e) { return c.horizontale ? e->rect.left : e->rect.top; };
+    const auto loin = [&c](TForme* e) { return c.horizontale ? e->rect.right : e->rect.bottom; };
+    const auto travers = [&c](TForme* e) { return c.horizontale ? e->rect.top : e->rect.left; };
+    const std::int32_t premier = pres(f[0]), dernier = pres(f[2]), a_travers = travers(f[1]);
+    const std::int32_t avant = pas();
+    commande(c.id);
+    EXPECT_EQ(pres(f[0]), premier);
+    EXPECT_EQ(pres(f[2]), dernier);
+    EXPECT_EQ(pres(f[1]) - loin(f[0]), pres(f[2]) - loin(f[1]));
+    EXPECT_EQ(travers(f[1]), a_travers);
+    ASSERT_EQ(pas(), avant + 1);
+    EXPECT_NE(fenetre->wmsg.col_dessin->annuler_liste->at(pas() - 1)->ce_nom_de_l_element_annuler.find(c.libelle),
+              std::string::npos);
+
+    // Two elements: no gap to even out.
+    calque()->vide_selection();
+    calque()->sel_ins_ab(0, 0);
+    calque()->sel_ins_ab(2, 2);
+    calque()->sel_calcul();
+    const TRect milieu = f[1]->rect;
+    commande(c.id);
+    EXPECT_EQ(pas(), avant + 1);
+    EXPECT_EQ(f[1]->rect.left, milieu.left);
+  }
+}
