@@ -709,11 +709,18 @@ TEdit_gradian::TEdit_gradian(TWinbase* owner) : ThelpDialog(owner, 1662, 0), met
   list_gradian = new TListBox(this, 100, 64, 0);
 }
 
-TEdit_gradian::~TEdit_gradian() = default;
+TEdit_gradian::~TEdit_gradian() { suivre_dans_la_liste_des_gradians = nullptr; }
 
 void TEdit_gradian::Setupwindow() {
   ThelpDialog::Setupwindow();
   Fill_liste_box_gradian();
+  // The gradient panel's clicks on its library show here while the chooser
+  // is open.
+  suivre_dans_la_liste_des_gradians = [this](bool remplir, std::int32_t entree) {
+    if (remplir) Fill_liste_box_gradian();
+    if (list_gradian->hwindow == nullptr) return;
+    list_gradian->SetSelIndex(std::clamp(entree, 0, std::max(0, list_gradian->GetCount() - 1)));
+  };
   Post_Commande(0, 0);
 }
 

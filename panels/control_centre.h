@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>  // pair
 
 #include "framework/cached_window.h"  // TMoving_Paint_Capture
 #include "panels/centre_widgets.h"    // Tmetalist_control
@@ -246,3 +247,7 @@ bool Anticrenelage_des_pixels(TFastBitmap2& image, std::int32_t commande);
 
 // The height of the band, pixels: what the main frame gives it.
 inline constexpr std::int32_t kHauteurCentreDeControle = 70;
+
+// The dictionary word's first letter (a whole character) and the word with
+// that letter in capitals, as the control centre shows them.
+std::pair<std::string, std::string> Lettre_et_mot_du_dictionnaire(const std::string& mot);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 #include <tuple>
+#include <utility>  // pair
 #include <typeinfo>
 
 #include "foundation/relation.h"       // _10mm_to_log_pouce
@@ -25,7 +26,7 @@
 #include "panels/centre_tuiles.h"
 #include "panels/control_centre.h"
 #include "platform/gdi/gdi.h"
-#include "platform/vcl/sysutils.h"     // FileExists, ExtractFilePath
+#include "platform/vcl/sysutils.h"     // FileExists, ExtractFilePath, AnsiUpperCase
 #include "platform/win/common_dialogs.h"  // ChooseFontA
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
@@ -481,6 +482,14 @@ void TWindowControle::Ajouter_un_point_au_millieu() {
   if (Disque_window_services() != nullptr) Disque_window_services()->Redraw(2443);
 }
 
+std::pair<std::string, std::string> Lettre_et_mot_du_dictionnaire(const std::string& mot) {
+  // The first character whole (an accented letter takes two bytes).
+  std::size_t n = mot.empty() ? 0 : 1;
+  while (n < mot.size() && (static_cast<unsigned char>(mot[n]) & 0xC0) == 0x80) ++n;
+  const std::string lettre = mot.substr(0, n);
+  return {lettre, AnsiUpperCase(lettre) + mot.substr(n)};
+}
+
 void TWindowControle::Afficher_une_lettre(const std::string& mot) {
   if (hwindow == nullptr || mot.empty()) return;
   HDC dc = GetDC(hwindow);
@@ -492,19 +501,19 @@ void TWindowControle::Afficher_une_lettre(const std::string& mot) {
   HFONT grande = Get_MakeDefaultTimes(80);
   HGDIOBJ ancienne = SelectObject(dc, grande);
   SetBkMode(dc, TRANSPARENT);
+  const auto [lettre, texte] = Lettre_et_mot_du_dictionnaire(mot);
+  const int l = int(lettre.size());
   SIZE s{0, 0};
-  GetTextExtentPoint32A(dc, mot.c_str(), 1, &s);
+  GetTextExtentPoint32A(dc, lettre.c_str(), l, &s);
   const std::int32_t x = (64 - s.cx) / 2, y = (client.bottom - s.cy) / 2;
   SetTextColor(dc, 0xFFFF00);
-  TextOutA(dc, x, y, mot.c_str(), 1);
+  TextOutA(dc, x, y, lettre.c_str(), l);
   SetTextColor(dc, 0xFFFFFF);
-  TextOutA(dc, x + 1, y + 1, mot.c_str(), 1);
+  TextOutA(dc, x + 1, y + 1, lettre.c_str(), l);
   SelectObject(dc, ancienne);
   DeleteObject(grande);
   HFONT petite = Get_MakeDefaultTimes(24);
   ancienne = SelectObject(dc, petite);
-  std::string texte = mot;
-  if (texte[0] >= 'a' && texte[0] <= 'z') texte[0] = char(texte[0] - 'a' + 'A');
   GetTextExtentPoint32A(dc, texte.c_str(), int(texte.size()), &s);
   SetTextColor(dc, 0xFF0000);
   TextOutA(dc, 80, client.bottom - s.cy, texte.c_str(), int(texte.size()));

@@ -184,11 +184,11 @@ COLORREF Couleur_de_fond_du_ruban(std::int32_t indice) {
 }
 
 std::string Texte_de_coordonnee_du_ruban(std::int32_t twips) {
-  const std::int32_t d = log_pouce_to_10mm(double(twips));
-  const std::string signe = d < 0 ? "-" : "";
-  std::string t = std::to_string(d < 0 ? -std::int64_t(d) : std::int64_t(d));
+  // The point stands before the last digit of the whole text, sign
+  // included: -1 tenth reads "-.1", not minus one millimetre.
+  std::string t = std::to_string(log_pouce_to_10mm(double(twips)));
   if (t.size() > 1) t.insert(t.size() - 1, ".");
-  return signe + t;
+  return t;
 }
 
 COLORREF Couleur_d_onglet_intuitif(std::int32_t i, std::int32_t n) {

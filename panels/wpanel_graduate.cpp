@@ -35,6 +35,7 @@
 #include "model/index_color.h"
 #include "model/line_styles.h"             // Tforme_echantillon, the library pictures
 #include "model/tforme_color.h"            // col_point_couleur_degrade
+#include "model/tool_defaults.h"           // ppr: the current transparency
 #include "model/wformes.h"                 // TForme
 #include "panels/panneaux_couleurs.h"
 #include "panels/wpanel.h"                 // wpanel_elements
@@ -46,14 +47,14 @@
 #include "view/services_de_la_fenetre.h"
 
 twpanel_graduate* wpanel_graduate = nullptr;
+std::function<void(bool, std::int32_t)> suivre_dans_la_liste_des_gradians;
 
 namespace {
 std::int32_t rond(double v) { return std::int32_t(pas_round(static_cast<long double>(v))); }
 Gdiplus::Color gp(COLORREF c, BYTE a = 255) { return Gdiplus::Color(a, GetRValue(c), GetGValue(c), GetBValue(c)); }
 double rad(double d) { return d * std::numbers::pi / 180.0; }
-// The drawing window's current transparency (WM_USER+1004 sets none yet:
-// opaque, its start value).
-constexpr BYTE kTransparenceCourante = 255;
+// The drawing window's current transparency (WM_USER+1004), opaque at start.
+BYTE transparence_courante() { return BYTE(std::clamp(ppr.Rec_dess.edit_transparence, 0, 255)); }
 
 TCalque* calque() { return Calque_actif_des_panneaux(); }
 
@@ -298,7 +299,7 @@ void twpanel_graduate::Paint(HDC ecran, PAINTSTRUCT&) {
                                    {rond(O.x + 90 * std::cos(rad(p))), rond(O.y - 90 * std::sin(rad(p)))}};
       const bool remplir_coin = varlen ? (p % 10 == 0 || p == 88) : (zorid ? (p % 15 == 0 || p == 88) : true);
       if (remplir_coin) {
-        Gdiplus::SolidBrush b(gp(col, kTransparenceCourante));
+        Gdiplus::SolidBrush b(gp(col, transparence_courante()));
         g.FillPolygon(&b, t, 3);
       }
       if ((varlen && p % 10 == 0) || (!varlen && zorid && p % 15 == 0)) {
@@ -580,6 +581,7 @@ void twpanel_graduate::WMLBUTTONDOWN(TMessage& msg) {
       const std::int32_t Y = Func_determiner_la_position_reel(280 + 20 * (k - 1));
       if (!Point_dans(RECT{0, Y, rc.right - 28, Y + 20}, p)) continue;
       std::unique_ptr<Tforme_echantillon> e(get_forme_dessin_rectangle_128x18());
+      if (suivre_dans_la_liste_des_gradians) suivre_dans_la_liste_des_gradians(false, k - 1);
       Appliquer_le_degrade_predefini(k, *e);
       pour_la_selection([&](TForme& f) { Donner_le_degrade(*e, f); });
       applique = true;
@@ -740,6 +742,7 @@ void twpanel_graduate::Save_enregistrer_les_gradians_regedit(std::int32_t positi
   if (!Retirer_un_gradian_enregistre(r)) return;
   Lecture_section_ini_gradian();
   Invalidate();
+  if (suivre_dans_la_liste_des_gradians) suivre_dans_la_liste_des_gradians(true, position + 10);
 }
 
 // ---- 4. the library ----------------------------------------------------------------------

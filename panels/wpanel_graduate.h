@@ -80,6 +80,12 @@ class twpanel_graduate : public twpanel {
 
 extern twpanel_graduate* wpanel_graduate;
 
+// The gradient chooser's list while the chooser is open: it fills its list
+// again first when `remplir`, then selects entry `entree` (brought within
+// its entries). Set by the chooser while it is open; unset, nothing
+// follows the panel's clicks.
+extern std::function<void(bool remplir, std::int32_t entree)> suivre_dans_la_liste_des_gradians;
+
 // ---- stop edits, on one element's list ----------------------------------------------
 // Every stop at `depuis` moves to `vers` and the list is re-sorted; the end
 // stops (0 and 1000) never move. True when one moved.

@@ -35,6 +35,7 @@
 #include "framework/wmain_services.h"     // MainWindow_selection_changer
 #include "model/calque.h"
 #include "model/col_plan.h"
+#include "model/positionnement_fwd.h"  // the chronometer in the positioning window
 #include "model/tforme_color.h"
 #include "model/tforme_textes.h"          // tforme_ligne, tforme_axe_repere, TForme_bloc_de_true_type
 #include "model/wformes2.h"               // tforme_groupe
@@ -188,6 +189,11 @@ std::string Texte_du_chronometre(std::uint32_t n, bool horloge) {
   }
   if (n >= 60) return std::to_string(n / 60) + ":" + deux_chiffres(std::int32_t(n % 60));
   return std::to_string(n) + " Seconde";
+}
+
+std::string Texte_du_chronometre_pour_le_positionnement(std::uint32_t n) {
+  return std::to_string(n / 360000) + ":" + deux_chiffres(std::int32_t(n / 6000 % 60)) + ":" +
+         deux_chiffres(std::int32_t(n / 100 % 60)) + "." + std::to_string(n % 100 / 10);
 }
 
 // ---- 2. creation and the target ----------------------------------------------------------------
@@ -451,7 +457,7 @@ bool twpanel_lumiere_et_ombre::Cache_Paint(HDC dc) {
     t += " \xC2\xB0";
     ecrire(dc, 10, 10, t, interface_sombre ? RGB(255, 255, 0) : kNoir);
     redessiner(dc, 10, 10, t, "\xC2\xB0", kRouge);
-    const std::string pi = texte_pi(((Degres_de_la_direction(angulary) % 360) + 360) % 360);
+    const std::string pi = texte_pi(Degres_de_la_direction(angulary));
     if (!pi.empty()) ecrire(dc, w - Mesure_du_texte(dc, pi).cx - 10, 10, pi, interface_sombre ? RGB(255, 255, 0) : kNoir);
     SelectObject(dc, a);
     DeleteObject(f);
@@ -574,6 +580,8 @@ void twpanel_lumiere_et_ombre::Chronometre(HDC dc, std::int32_t H) {
   SelectObject(dc, a);
   DeleteObject(f);
   if (bool_horloge == 0) return;
+  // Past a second the open positioning window runs the time too.
+  if (temps_de_depart >= 100) positionnement_afficher(Texte_du_chronometre_pour_le_positionnement(temps_de_depart));
   struct Toeuf {
     const char* texte;
     std::int32_t y, seuil;

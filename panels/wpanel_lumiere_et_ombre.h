@@ -42,6 +42,9 @@ std::string Texte_de_l_orientation(std::int32_t degres, bool ctrl, bool shift);
 // The chronometer read-out of counter n (seconds outside clock mode, 10 ms
 // ticks in it).
 std::string Texte_du_chronometre(std::uint32_t n, bool horloge);
+// The clock mode's chronometer (n hundredths of a second) as the
+// positioning window shows it: hours, minutes, seconds and tenths.
+std::string Texte_du_chronometre_pour_le_positionnement(std::uint32_t n);
 
 class twpanel_lumiere_et_ombre : public twpanel {
  public:

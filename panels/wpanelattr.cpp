@@ -78,12 +78,18 @@ twpanelattr::twpanelattr(TWinbase* owner, const char* title) : twpanel(owner) {
                       static_cast<TWinbase*>(une_couleur_du_Relief), static_cast<TWinbase*>(une_couleur_de_la_lumiere)})
     ShowWindow(k->hwindow, SW_HIDE);
   wpanel_attr = this;
+  accorder_le_panneau_des_attributs = [this](TForme& f) {
+    Positionnement_des_indicateurs(&f);
+    Affecter_les_couleurs_des_attributs(&f);
+  };
   GetClientRect(hwindow, &xy_rect);
   Disposer(xy_rect.right);
 }
 
 twpanelattr::~twpanelattr() {
-  if (wpanel_attr == this) wpanel_attr = nullptr;
+  if (wpanel_attr != this) return;
+  wpanel_attr = nullptr;
+  accorder_le_panneau_des_attributs = nullptr;
 }
 
 std::string twpanelattr::GetClassName() { return "corvapanelattributs"; }

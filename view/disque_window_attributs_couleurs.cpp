@@ -30,6 +30,7 @@
 #include "view/disque_window_base.h"
 #include "view/images_commandes.h"  // image_exacte
 #include "view/disque_window_attributs.h"  // Libelle_couleur_des_pixels, T_Set_current
+#include "view/panneaux_state.h"           // accorder_le_panneau_des_attributs
 
 namespace {
 
@@ -202,6 +203,7 @@ void TDisque_window_base::Set_current_value_selon(T_Set_current quoi, std::int32
         break;
       default: break;
     }
+    if (accorder_le_panneau_des_attributs) accorder_le_panneau_des_attributs(f);
   });
   if (dernier == nullptr) return;
   Set_dirty();

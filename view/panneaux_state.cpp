@@ -13,3 +13,4 @@ std::function<void()> redessiner_le_curseur_du_zoom;
 std::function<void(bool)> invalider_les_panneaux_du_survol;
 TWinbase* wpanel_attr = nullptr;
 std::function<void()> recharger_le_panneau_des_attributs;
+std::function<void(TForme&)> accorder_le_panneau_des_attributs;

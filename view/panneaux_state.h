@@ -11,6 +11,8 @@
 
 #include "framework/wbase_fwd.h"  // TWinbase
 
+class TForme;
+
 // The layer time-line panel (`twdepla_layer`), and whether it is being dragged.
 extern TWinbase* wdepla_layer;
 extern bool wdepla_layer_bool_down;
@@ -50,3 +52,9 @@ extern std::function<void()> redessiner_le_curseur_du_zoom;
 // panels when the main frame creates the attribute panel; unset, nothing
 // is reloaded.
 extern std::function<void()> recharger_le_panneau_des_attributs;
+
+// After the drawing window changed an element for the attribute panel: the
+// panel's switches and colour keys follow that element (a slider of an
+// effect that was off turns the effect on, and its rows unfold). Set by the
+// attribute panel while it exists; unset, nothing follows.
+extern std::function<void(TForme&)> accorder_le_panneau_des_attributs;

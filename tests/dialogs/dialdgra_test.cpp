@@ -19,6 +19,8 @@
 #include "model/line_styles.h"
 #include "model/tforme_color.h"
 #include "model/tool_defaults.h"
+#include "panels/wpanel_graduate.h"
+#include "platform/win/modal_loop.h"
 #include "support/temp_folder.h"
 
 namespace attributs {
@@ -161,6 +163,31 @@ TEST_F(Degrader, ReloadGivesAnElementWithoutStopsTheDefaultList) {
   EXPECT_EQ(dernier.col_degra->stop(1)->color, 0xFF0000u);
   EXPECT_EQ(positions(), (std::vector<std::int32_t>{0, 1000}));
   EXPECT_FALSE(fenetre_->Is_Dirty);
+}
+
+// While the gradient chooser is open, a click on a preset of the gradient
+// panel's library shows that preset's entry selected in the chooser.
+TEST_F(Degrader, APresetClickedOnThePanelIsSelectedInTheOpenChooser) {
+  auto* p = new twpanel_graduate(&cadre_, "Graduate");  // freed with its window
+  MoveWindow(p->hwindow, 600, 0, 200, 690, TRUE);
+  ShowWindow(p->hwindow, SW_SHOW);
+  UpdateWindow(p->hwindow);  // the first paint lays the library out
+  LRESULT vue = -2;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND choix) {
+    const std::int32_t y = p->Func_determiner_la_position_reel(280 + 20 * 2) + 10;  // the third preset
+    SendMessageA(p->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, y));
+    vue = SendMessageA(GetDlgItem(choix, 100), LB_GETCURSEL, 0, 0);
+  }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+  T_Col_point_couleur l;
+  EXPECT_FALSE(Choisir_un_gradian(nullptr, l));
+  EXPECT_EQ(vue, 2);
+  EXPECT_EQ(suivre_dans_la_liste_des_gradians, nullptr) << "the chooser's hook goes with it";
+  // The preset went to the selection too.
+  ASSERT_TRUE(actif().last_selection()->col_degra);
+  Tforme_echantillon e;
+  Appliquer_le_degrade_predefini(3, e);
+  EXPECT_EQ(actif().last_selection()->col_degra->Count(), e.col_degra->Count());
 }
 
 }  // namespace

@@ -1271,4 +1271,20 @@ TEST_F(CentreContenu, ThePictureContentPlacesItsWidgets) {
   EXPECT_EQ(ecarts({{" Alias ", 1000, 4, 6497}}), "");
 }
 
+// The dictionary's word in the control centre: its first letter is a whole
+// character, accented ones included, and the word starts with its capital.
+TEST(CentreDictionnaire, TheFirstLetterIsAWholeCharacter) {
+  struct Cas {
+    const char* mot;
+    const char* lettre;
+    const char* texte;
+  } cas[] = {{"arbre", "a", "Arbre"}, {"\xC3\xA9l\xC3\xA9phant", "\xC3\xA9", "\xC3\x89l\xC3\xA9phant"},
+             {"Zèbre", "Z", "Zèbre"}, {"", "", ""}};
+  for (const Cas& c : cas) {
+    const auto [lettre, texte] = Lettre_et_mot_du_dictionnaire(c.mot);
+    EXPECT_EQ(lettre, c.lettre) << c.mot;
+    EXPECT_EQ(texte, c.texte) << c.mot;
+  }
+}
+
 }  // namespace

@@ -25,6 +25,9 @@
 #include "model/tforme_textes.h"
 #include "model/wcarac.h"                 // T_Typo_true_Type
 #include "panels/panneaux_couleurs.h"
+#include "model/tool_defaults.h"
+#include "foundation/trec_pref.h"
+#include "foundation/hls_rvb.h"
 #include "panels/window_divadudidiv.h"
 #include "panels/wpanel_16_millions.h"
 #include "panels/wpanel_arc_en_ciel.h"
@@ -578,6 +581,40 @@ TEST_F(PanneauxDeCouleur, GradientEditorKindButtonAndANewStopFromTheChooser) {
   const std::int32_t pos = 50 * 1000 / (barre.right - barre.left);  // the client width, less the scroll bar
   EXPECT_EQ(points(*forme(0)->col_degra), "0 " + std::to_string(pos) + " 1000 ");
   EXPECT_EQ(forme(0)->col_degra->stop(1)->color, RGB(0, 200, 0));
+}
+
+// The parallel gradient's dial shows its wedges with the drawing window's
+// current transparency: fully transparent, the panel's background shows.
+TEST_F(PanneauxDeCouleur, TheAngleDialTakesTheCurrentTransparency) {
+  auto* p = new twpanel_graduate(cadre_, "Graduate");  // freed with its window
+  MoveWindow(p->hwindow, 600, 0, 200, 700, TRUE);
+  ShowWindow(p->hwindow, SW_SHOW);
+  c_->vide_selection();
+  c_->addindex(0);
+  forme(0)->degrader.degrader = degra_parallele;
+  forme(0)->degrader.angle = 0;
+  const auto avant = ppr.Rec_dess.edit_transparence;
+  const auto preferences = trec_pref;
+  // Without the Varlen and Zorid choices every wedge is filled, none outlined.
+  trec_pref.bool_Options_a_varlen_cochers_par_default = 0;
+  trec_pref.bool_Options_a_zorid_cochers_par_default = 0;
+  auto pixel_du_coin = [&](std::int32_t alpha) {
+    ppr.Rec_dess.edit_transparence = alpha;
+    InvalidateRect(p->hwindow, nullptr, FALSE);
+    UpdateWindow(p->hwindow);
+    // Inside the wedge of 20 degrees (hue 80), 60 pixels from the centre.
+    HDC w = GetDC(p->hwindow);
+    const COLORREF c = GetPixel(w, 32 + 56, p->B + 120 - 21);
+    ReleaseDC(p->hwindow, w);
+    return c;
+  };
+  forme(0)->degrader.degrader = degra_nul;  // no dial: the background alone
+  const COLORREF fond = pixel_du_coin(255);
+  forme(0)->degrader.degrader = degra_parallele;
+  EXPECT_EQ(pixel_du_coin(0), fond);
+  EXPECT_NE(pixel_du_coin(255), fond);
+  ppr.Rec_dess.edit_transparence = avant;
+  trec_pref = preferences;
 }
 
 std::string arrets(const T_Col_point_couleur& l) {

@@ -168,7 +168,7 @@ TEST(RubanRegles, CoordinatesColoursAndDefaultTabs) {
   struct Cas {
     std::int32_t twips;
     const char* texte;
-  } cas[] = {{1440, "25.4"}, {1234, "21.8"}, {3, "1"}, {0, "0"}, {-1440, "-25.4"}, {57, "1.0"}};
+  } cas[] = {{1440, "25.4"}, {1234, "21.8"}, {3, "1"}, {0, "0"}, {-1440, "-25.4"}, {-3, "-.1"}, {57, "1.0"}};
   for (const Cas& c : cas) EXPECT_EQ(Texte_de_coordonnee_du_ruban(c.twips), c.texte) << c.twips;
 
   EXPECT_EQ(Couleur_de_fond_du_ruban(3), RGB(220, 220, 255));

@@ -10,6 +10,7 @@
 #include <numbers>  // std::numbers::pi
 
 #include "model/tforme_dessin.h"
+#include "model/positionnement_fwd.h"
 #include "panels/wpanel_lumiere_et_ombre.h"
 #include "mesure_fixture.h"
 
@@ -50,6 +51,8 @@ TEST(LumiereRegles, SnappingAndAnimationSteps) {
     const char* texte;
   } chronos[] = {{5, false, "5 Seconde"}, {65, false, "1:05"}, {42, true, "42 1/100 Seconde"}, {125, true, "2:5"}};
   for (const Chrono& c : chronos) EXPECT_EQ(Texte_du_chronometre(c.n, c.horloge), c.texte) << c.n;
+  EXPECT_EQ(Texte_du_chronometre_pour_le_positionnement(125), "0:00:01.2");
+  EXPECT_EQ(Texte_du_chronometre_pour_le_positionnement(366150), "1:01:01.5");
 }
 
 TEST(LumiereRegles, TheDirectionGoesToTheEffectsThatAreOn) {
@@ -124,6 +127,27 @@ TEST_F(PanneauLumiere, DraggingTurnsTheLastSelectedElementInOneUndoStep) {
   EXPECT_EQ(Degres_de_la_direction(panneau_->angulary), 270);
   EXPECT_EQ(f->rec_ombre.angle, 0);
   EXPECT_EQ(pas_d_annulation(), avant + 1);
+}
+
+// In clock mode, past a second, the chronometer runs in the open
+// positioning window too.
+TEST_F(PanneauLumiere, TheClocksChronometerShowsInThePositioningWindow) {
+  std::string vu;
+  const auto avant = positionnement_chaine;
+  positionnement_chaine = [&](const std::string& t) { vu = t; };
+  panneau_->bool_horloge = -1;
+  panneau_->bool_chronometre = true;
+  panneau_->temps_de_depart = 99;
+  InvalidateRect(panneau_->hwindow, nullptr, FALSE);
+  UpdateWindow(panneau_->hwindow);
+  EXPECT_EQ(vu, "") << "under a second the panel alone shows it";
+  panneau_->temps_de_depart = 6150;
+  InvalidateRect(panneau_->hwindow, nullptr, FALSE);
+  UpdateWindow(panneau_->hwindow);
+  EXPECT_EQ(vu, "0:01:01.5");
+  positionnement_chaine = avant;
+  panneau_->bool_horloge = 0;
+  panneau_->bool_chronometre = false;
 }
 
 TEST_F(PanneauLumiere, SwitchSquaresToggleTheEffectWithAnUndoStep) {

@@ -217,6 +217,30 @@ TEST_F(PanneauAttributs, LayerSwitchesPressedChangeTheDrawingAndTheLayerWindow) 
   fenetre_des_calques.remplir = avant;
 }
 
+// A slider's change leaves the panel's switches and colour keys as the
+// changed elements are: here the outline that another window switched off
+// folds its rows when the rotation slider is pressed.
+TEST_F(PanneauAttributs, TheSwitchesAndKeysFollowTheElementsASliderChanged) {
+  panneau_->un_slide_on_ou_off_outline->etat = true;
+  SendMessageA(panneau_->hwindow, WM_SIZE, 0, 0);
+  ASSERT_TRUE(montre(panneau_->un_slide_outline));
+  for (int k : {0, 1}) {
+    element(k)->rec_outline.activer = 0;
+    element(k)->rec_ombre.activer = -1;
+    element(k)->rec_ombre.color_devant = RGB(9, 8, 7);
+  }
+  HWND s = panneau_->un_slide_rotation->hwindow;
+  SendMessageA(s, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 5));
+  platform::run_until_idle();
+  SendMessageA(s, WM_LBUTTONUP, 0, MAKELPARAM(20, 5));
+  platform::run_until_idle();
+  EXPECT_FALSE(panneau_->un_slide_on_ou_off_outline->etat);
+  EXPECT_FALSE(montre(panneau_->un_slide_outline));
+  EXPECT_TRUE(panneau_->un_slide_on_ou_off_ombre->etat);
+  EXPECT_TRUE(montre(panneau_->un_slide_shadow_length));
+  EXPECT_EQ(panneau_->une_couleur_de_l_ombre->sa_couleur, RGB(9, 8, 7));
+}
+
 TEST_F(PanneauAttributs, EffetOmbreInverseChaqueElementEnUneEtape) {
   element(0)->rec_ombre.activer = -1;
   element(1)->rec_ombre.activer = 0;
