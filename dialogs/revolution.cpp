@@ -7,6 +7,7 @@
 #include <numbers>  // std::numbers::pi
 
 #include "foundation/hls_rvb.h"        // Get_HLS_RGB, tcolorref_to_hls
+#include "foundation/interpolation.h"  // IN_Between_2pt
 #include "foundation/my_math.h"        // projette_droite
 #include "foundation/uregedit.h"
 #include "foundation/utile.h"          // angle_radian
@@ -35,7 +36,9 @@ constexpr std::int32_t kErreurRevolution = 8305;  // "Imposible de dessiner une 
 std::int32_t arrondi(double v) { return std::int32_t(std::lround(v)); }
 
 TPoint entre(const T2DPOINT& a, const TPoint& b, std::int32_t pas, std::int32_t N) {
-  return TPoint{arrondi(a.x + double(b.x - a.x) * pas / N), arrondi(a.y + double(b.y - a.y) * pas / N)};
+  TPoint p{};
+  IN_Between_2pt(Point2D{double(a.x), double(a.y)}, Point2D{double(b.x), double(b.y)}, pas, N, &p);
+  return p;
 }
 
 enum class Regle { incidente, surfacique, volumique, par_facette };

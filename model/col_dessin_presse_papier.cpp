@@ -13,6 +13,7 @@
 #include "platform/base/picture_size.h" // within_picture_budget
 #include "model/col_dessin.h"
 #include "model/col_plan_rendu.h"       // CacheMetafile, PeintureDesCalques
+#include "model/gdi_cache.h"            // TPinceaux_des_caches
 #include "model/wformes.h"              // TForme
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/metafile.h"      // CreateMetaFile, METAFILEPICT
@@ -155,9 +156,15 @@ void Tcol_dessin::copier(HWND proprietaire, HWND fenetre, TPoint origine, double
   }
   // Every selected element is played, a single one too.
   const TRect f = rect_select->rect;
-  HDC meta = CreateMetaFile(nullptr);
-  Create_metafile(fenetre, origine, zoom, meta, col_select.get(), f.left, f.top);
-  HMETAFILE mf = CloseMetaFile(meta);
+  HMETAFILE mf = nullptr;
+  {
+    // Recorded with the cached pens and brushes: a gradient is recorded
+    // as its plain fill, not as the screen's XOR steps.
+    TPinceaux_des_caches caches;
+    HDC meta = CreateMetaFile(nullptr);
+    Create_metafile(fenetre, origine, zoom, meta, col_select.get(), f.left, f.top);
+    mf = CloseMetaFile(meta);
+  }
   HGLOBAL bloc = GlobalAlloc(GMEM_MOVEABLE, sizeof(METAFILEPICT));
   if (auto* image = static_cast<METAFILEPICT*>(GlobalLock(bloc)); image != nullptr) {
     TPoint etendue{f.right - f.left + 1, f.bottom - f.top + 1};

@@ -139,6 +139,13 @@ void vider_les_caches_de_handles() {
   cache_des_pinceaux()->DeleteAll();
 }
 
+TPinceaux_des_caches::TPinceaux_des_caches() { create_gdi_handles = false; }
+
+TPinceaux_des_caches::~TPinceaux_des_caches() {
+  vider_les_caches_de_handles();
+  create_gdi_handles = true;
+}
+
 TStylo_brosse_gdi::TStylo_brosse_gdi(HDC dc, std::uint32_t pen, std::int32_t width, const std::uint32_t* brush,
                                      bool toujours_creer)
     : dc_(dc) {

@@ -110,6 +110,16 @@ metalist* cache_des_brosses();
 // Deletes every cached GDI object and empties both caches (the recorder
 // when it is done, and the program at exit).
 void vider_les_caches_de_handles();
+// While it lives, create_gdi_handles is off: the painters take their pens
+// and brushes from the caches (a metafile being recorded then defines each
+// once). At its end the caches are emptied and the switch is back on.
+class TPinceaux_des_caches {
+ public:
+  TPinceaux_des_caches();
+  ~TPinceaux_des_caches();
+  TPinceaux_des_caches(const TPinceaux_des_caches&) = delete;
+  TPinceaux_des_caches& operator=(const TPinceaux_des_caches&) = delete;
+};
 
 // A solid pen, and a solid brush when `brush` is given, selected into the
 // device context for the object's life. While create_gdi_handles is on (or

@@ -12,16 +12,19 @@
 
 #include "foundation/g_base.h"       // PolyLoc, fait_tourner, Cherche_rect_du_tab_point
 #include "foundation/pascal_math.h"  // pas_round, pas_div
+#include "model/calque.h"           // TCalque, the text line of a layer
 #include "model/deformations.h"      // rotation
+#include "model/gdi_cache.h"         // create_gdi_handles
 #include "model/tforme_color.h"
 #include "model/tforme_dessin.h"  // Tforme_dessin, cotation
+#include "model/tforme_textes.h"  // tforme_ligne
 #include "model/textsdxf.h"       // Ajoute_ces_caracteres_style_dxf
 #include "model/wformes.h"        // TForme
 #include "platform/vcl/sysutils.h"  // FloatToStrF
 #include "model/view_mapping.h"      // Quel_est_cette_distance
 
 std::uint8_t Afficher_les_textes_de_cotation = 1;
-std::uint8_t Objets_gdi_par_appel = 1;
+bool& Objets_gdi_par_appel = create_gdi_handles;
 
 namespace {
 
@@ -257,6 +260,16 @@ void o_cote_pt::Tree_enum(node_tree_objet* tree, node_tree::entry parent) {
   // The entry carries the text itself so that the tree can change `colored`.
   tree->AddChildObject(e, "Couleur cotation", this);
   if (bool_utiliser_les_caracteres_batons) tree->AddChildObject(e, "Affiché avec des caractères batons", nullptr);
+}
+
+// ---- the text as a text line of a layer ---------------------------------------------------
+
+void o_cote_pt::Afficher_chaque_segment(HWND window, metalist* list, std::uint32_t) {
+  auto* layer = dynamic_cast<TCalque*>(list);
+  if (!layer) return;
+  layer->Ds_add_True_Type_Texte_center_on_this_point(pt.x, pt.y, 0, texte, logfont.lfFaceName, logfont.lfHeight,
+                                                     false, false, colored, texte);
+  if (layer->ds_forme_ligne) layer->ds_forme_ligne->do_rotation(window, angle / 10.0 * M_PI / 180.0, false);
 }
 
 void o_cote_pt::Get_cotation_value(std::string& text) {

@@ -19,9 +19,22 @@
 // still write it). The arrow tool and the path shapes' move painting turn
 // it off while a shape moves. On at start.
 extern std::uint8_t Afficher_les_textes_de_cotation;
+// While it lives, dimension texts do not paint themselves (a shape is being
+// moved); the switch is then put back as it was.
+class TTextes_de_cotation_caches {
+ public:
+  TTextes_de_cotation_caches() : avant_(Afficher_les_textes_de_cotation) { Afficher_les_textes_de_cotation = 0; }
+  ~TTextes_de_cotation_caches() { Afficher_les_textes_de_cotation = avant_; }
+  TTextes_de_cotation_caches(const TTextes_de_cotation_caches&) = delete;
+  TTextes_de_cotation_caches& operator=(const TTextes_de_cotation_caches&) = delete;
+
+ private:
+  std::uint8_t avant_;
+};
 // Painters create their GDI objects for the call and delete them after;
 // off while a drawing is copied to the clipboard as a metafile. On at start.
-extern std::uint8_t Objets_gdi_par_appel;
+// The object model's create_gdi_handles under the dimension texts' name.
+extern bool& Objets_gdi_par_appel;
 
 class o_cote_pt : public o_tab_generique {
  public:
@@ -91,6 +104,10 @@ class o_cote_pt : public o_tab_generique {
                      std::int32_t b, std::int32_t c, const char* text, std::int32_t cap, std::int32_t b_trait) override;
   void Tree_enum(node_tree_objet* tree, node_tree::entry parent) override;
   using o_tab_generique::Tree_enum;
+  // The text as a TrueType text line of the layer (list), centred on pt and
+  // turned to the text's direction; colour is not used (the text keeps
+  // `colored`).
+  void Afficher_chaque_segment(HWND window, metalist* list, std::uint32_t colour) override;
   // Appends texte and one blank.
   void Get_cotation_value(std::string& text) override;
 

@@ -167,15 +167,19 @@ void o_tabpt::Methode_Zorid_bordure_laser_neon_quest(Tdbbitmap* target, double s
   const Bande bande = bande_de(*target, &area);
   if (bande.vide()) return;
   const TRect limite{bande.left, bande.top, bande.right, bande.bottom};
-  // Integer twips per pixel; below half a twip per pixel it would divide
-  // by zero, and one is the nearest meaningful scale.
-  const std::int64_t s = std::max<std::int64_t>(pas_round(scale), 1);
+  // Integer twips per pixel. Below half a twip per pixel that integer is
+  // 0: the border then divides by the scale itself, as the outline does.
+  const std::int64_t s = pas_round(scale);
   const Vers_pixel d(scale);
   const auto x0 = std::int32_t(d.x0), y0 = std::int32_t(d.y0);
-  const std::int32_t e = std::int32_t(pas_div(pas_div(std::int64_t(style->bordure), s), std::int64_t(2)));
+  auto divise = [&](std::int64_t v) { return s > 0 ? pas_div(v, s) : std::int64_t(pas_round(v / scale)); };
+  // A half-width past the bitmap's size covers nothing more.
+  const std::int32_t e = std::int32_t(std::clamp<std::int64_t>(pas_div(divise(style->bordure), std::int64_t(2)),
+                                                               -(std::int64_t(target->W) + target->H + 2),
+                                                               std::int64_t(target->W) + target->H + 2));
   const PTStyle pen = PTStyle(style->pen_terminated_style);
   auto px = [&](std::int32_t v, std::int32_t o) {
-    return std::int32_t(std::clamp<std::int64_t>(pas_div(std::int64_t(v), s) - o, INT32_MIN / 2, INT32_MAX / 2));
+    return std::int32_t(std::clamp<std::int64_t>(divise(v) - o, INT32_MIN / 2, INT32_MAX / 2));
   };
   pour_chaque_anneau(*this, [&](const Anneau& a) {
     for (std::int32_t k = a.debut; k + 1 < a.debut + a.count; ++k)

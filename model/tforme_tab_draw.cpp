@@ -7,6 +7,7 @@
 #include "model/col_plan_filaire.h"       // vue_filaire
 #include "model/gdi_cache.h"              // create_gdi_handles
 #include "model/index_color.h"            // T_Col_point_couleur
+#include "model/o_cote_pt.h"              // TTextes_de_cotation_caches
 #include "model/tforme_tab.h"
 #include "foundation/trec_pref.h"              // With_rectangle
 
@@ -106,6 +107,8 @@ void tforme_tab::paint_deplacement(HDC dc) {
     return;
   }
   TRect tout{-2147483647, -2147483647, 2147483647, 2147483647};
+  // The shape is being moved: its dimension texts wait for the release.
+  TTextes_de_cotation_caches sans_textes;
   paint(dc, &tout);
 }
 

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "foundation/echec_signale.h"  // Signaler_l_echec
@@ -24,6 +25,7 @@
 #include "model/font_ob2.h"           // elementlist, TestNode
 #include "model/guides.h"             // Tcollec_guide
 #include "model/noeuds_chemin.h"
+#include "model/o_cote_pt.h"           // TTextes_de_cotation_caches
 #include "model/points.h"             // tresize
 #include "model/tforme_buffer.h"
 #include "model/tforme_dessin.h"
@@ -735,6 +737,11 @@ void Toutil_fleche::movedown(twmsg& ev) {
   if (ppr.Rec_grid.grille_visible && !ppr.Rec_grid.grille_dessus && fenetre != nullptr)
     fenetre->Peindre_la_grille_gdi(mem);
   if (ev.Guide_dessous) peindre_les_guides(mem, ev, g.visible);
+
+  // While the selection moves, the drawing is repainted at every step
+  // without its dimension texts.
+  std::optional<TTextes_de_cotation_caches> sans_textes_de_cotation;
+  if (est_un_deplacement(depla)) sans_textes_de_cotation.emplace();
 
   // 3, 4. First pass, by mode.
   TForme* forme = ev.col_dessin->last_selection();

@@ -369,6 +369,20 @@ TEST_F(SurfaceDeRevolution, FacetsPerSegmentAndLightCap) {
   EXPECT_EQ(Construire_la_revolution(trame, *p, rec_revolution, RGB(0, 0, 255)), 1) << "one dot screen";
 }
 
+// The facets' corners are the shared step blend: rounded once, halves to
+// the even neighbour (500.5 gives 500, not 501).
+TEST_F(SurfaceDeRevolution, FacetCornersRoundHalvesToEven) {
+  std::unique_ptr<Tforme_dessin> p(profil({{0, 0}, {0, 2000}, {1001, 3001}}));
+  rec_revolution.etapes = 2;
+  ASSERT_EQ(Construire_la_revolution(c(), *p, rec_revolution, RGB(0, 0, 255)), 2 * 3);
+  Tforme_dessin* milieu = chemin(c(), 4);  // second segment, half way to the axis
+  ASSERT_NE(milieu, nullptr);
+  TestNode* q = milieu->elements->noeud(1);
+  ASSERT_NE(q, nullptr);
+  EXPECT_EQ(milieu->x + q->x, 500);
+  EXPECT_EQ(milieu->y + q->y, 3001);
+}
+
 TEST_F(SurfaceDeRevolution, CoincidingAxisPointsBuildNothing) {
   std::unique_ptr<Tforme_dessin> p(profil({{0, 0}, {1000, 0}, {0, 0}, {500, 800}}));
   EXPECT_EQ(Construire_la_revolution(c(), *p, rec_revolution, RGB(0, 0, 255)), -1);

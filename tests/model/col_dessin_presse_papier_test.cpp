@@ -16,6 +16,9 @@
 #include "foundation/relation.h"  // pt_log_pouce_to_10mm
 #include "model/calque.h"
 #include "model/col_dessin.h"
+#include "model/gdi_cache.h"    // create_gdi_handles, the pen and brush caches
+#include "model/index_color.h"  // T_Col_point_couleur
+#include "model/o_cote_pt.h"    // Objets_gdi_par_appel
 #include "model/o_tabpt.h"  // rendu_complet
 #include "model/tforme_dessin.h"
 #include "platform/gdi/gdi.h"
@@ -149,6 +152,57 @@ TEST_F(PressePapier, MetafilePlaysBackLikeDirectPainting) {
     // The copy kept by the program: the selection from the lowest up.
     ASSERT_EQ(presse_papier_interne().count(), n);
   }
+}
+
+// A gradient fill goes onto the clipboard as the plain fill that the
+// painters give with the cached pens and brushes, not as the screen's XOR
+// steps; after the copy the painters create their own objects again.
+TEST_F(PressePapier, AGradientIsRecordedAsItsPlainFill) {
+  TCalque c("c");
+  Tforme_dessin* r = Tforme_dessin::create_rectangle(1440, 720, 1440, 720);
+  r->brush1.lbColor = 0x3060E0;
+  r->avec_remplissage = true;
+  r->degrader.degrader = degra_parallele;
+  r->degrader.angle = 0;
+  r->degrader.pas = 60;
+  r->col_degra = std::make_unique<T_Col_point_couleur>();
+  r->col_degra->insert(new T_index_color(0, RGB(255, 0, 0), true));
+  r->col_degra->insert(new T_index_color(1000, RGB(0, 200, 0), true));
+  r->calcul();
+  c.metalist::insert(r);
+  c.tout_selectionner();
+  c.cherche_le_cadre();
+  const TRect f = c.rect_select->rect;
+  c.copier(fenetre_, nullptr, TPoint{0, 0}, 1.0, nullptr);
+  EXPECT_TRUE(create_gdi_handles);
+  EXPECT_TRUE(Objets_gdi_par_appel);
+  EXPECT_EQ(cache_des_pinceaux()->count(), 0);
+  EXPECT_EQ(cache_des_brosses()->count(), 0);
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  auto bloc = static_cast<HGLOBAL>(GetClipboardData(CF_METAFILEPICT));
+  ASSERT_NE(bloc, nullptr);
+  const METAFILEPICT image = *static_cast<METAFILEPICT*>(GlobalLock(bloc));
+  GlobalUnlock(bloc);
+  CloseClipboard();
+  const int w = f.right - f.left + 10, h = f.bottom - f.top + 10;
+  std::unique_ptr<test_support::Toile> joue(jouer(image.hMF, w, h));
+  auto directe = [&](bool objets_par_appel) {
+    auto t = std::make_unique<test_support::Toile>(w, h);
+    const bool avant = rendu_complet;
+    rendu_complet = true;
+    create_gdi_handles = objets_par_appel;
+    r->deplace(-f.left, -f.top);
+    r->paint(t->dc(), nullptr);
+    r->deplace(f.left, f.top);
+    vider_les_caches_de_handles();
+    create_gdi_handles = true;
+    rendu_complet = avant;
+    return t;
+  };
+  const auto plat = directe(false), en_degrade = directe(true);
+  EXPECT_GT(plat->compte(0x3060E0), 1000) << "the plain fill colour";
+  EXPECT_EQ(test_support::compare_pixels(plat->surface(), joue->surface()).pixels, 0);
+  EXPECT_GT(test_support::compare_pixels(en_degrade->surface(), joue->surface()).pixels, 1000);
 }
 
 TEST_F(PressePapier, PastesOfTheProgramsCopy) {

@@ -19,6 +19,7 @@
 #include "model/inkscape_stream.h"
 #include "model/postscript.h"
 #include "model/o_cote_pt.h"
+#include "model/tforme_dessin.h"  // a dimensioned path
 #include "model/wformes.h"  // TForme
 #include "platform/gdi/gdi.h"
 #include "platform/gdiplus/gdiplus.h"
@@ -165,6 +166,33 @@ TEST_F(CoteTest, GdiPaintsInItsColourOnlyWhileTextsAreShown) {
   t.affiche_poly(on.dc(), nullptr);
   EXPECT_GT(on.compte(0x0000FF), 10);
   EXPECT_EQ(GetTextAlign(on.dc()), align) << "alignment restored";
+}
+
+// A path being moved is painted without its dimension text (the drag
+// preview), and the texts show again afterwards.
+TEST_F(CoteTest, TheMovePaintingOfAPathLeavesItsDimensionTextOut) {
+  Tforme_dessin f(100, 600);
+  f.elements->add_ligne(1440, 0);
+  f.cotation.debut = 1;
+  f.cotation.fin = 1;
+  f.cotation.cota_taille = 200;
+  f.cotation.bool_check_cote = true;
+  f.cotation.rec_echelle.numerateur = f.cotation.rec_echelle.denominateur = 1;
+  std::snprintf(f.cotation.rec_echelle.unite, sizeof f.cotation.rec_echelle.unite, "%s", "mm");
+  f.calcul();
+  const LongBool rectangle = trec_pref.With_rectangle;
+  trec_pref.With_rectangle = 0;  // the preview is the shape itself
+  TRect tout{-2147483647, -2147483647, 2147483647, 2147483647};
+  Toile avec(1800, 1000), sans(1800, 1000), deplacement(1800, 1000);
+  f.paint(avec.dc(), &tout);
+  Afficher_les_textes_de_cotation = 0;
+  f.paint(sans.dc(), &tout);
+  Afficher_les_textes_de_cotation = 1;
+  f.paint_deplacement(deplacement.dc());
+  trec_pref.With_rectangle = rectangle;
+  EXPECT_EQ(Afficher_les_textes_de_cotation, 1);
+  ASSERT_GT(avec.encres(), sans.encres()) << "the text has ink of its own";
+  EXPECT_EQ(deplacement.pixels(), sans.pixels());
 }
 
 TEST_F(CoteTest, GdiPlusPaintsOnlyWhileTextsAreShown) {

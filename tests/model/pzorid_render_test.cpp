@@ -730,16 +730,30 @@ TEST_F(PzoridRender, WentStampsGrowAlongTheArray) {
 }
 
 TEST_F(PzoridRender, LaserBorderHalfWidth) {
-  Toile t(60, 30);
-  auto a = tableau({{100, 150}, {500, 150}}, {});
-  auto s = style_simple({100, 150, 500, 150});
-  s->bordure = 100;  // (100 div 10) div 2 = 5
-  s->couleur_pinceau = kVert;
-  s->pen_terminated_style = 0;
-  a->Methode_Zorid_bordure_laser_neon_quest(t.get(), 10, nullptr, s.get(), t.tout());
-  EXPECT_EQ(t->Getpixel(30, 15 - 5), kVert);
-  EXPECT_EQ(t->Getpixel(30, 15 + 5), kVert);
-  EXPECT_EQ(t->Getpixel(30, 15 + 6), kBlanc);
+  // The same line at 10 twips a pixel (integer division) and at a quarter
+  // of a twip a pixel, where the rounded scale is 0 and the border takes
+  // the scale itself.
+  struct Cas {
+    double scale;
+    std::int32_t y, x1, x2, bordure;
+  };
+  for (const Cas& c : {Cas{10, 150, 100, 500, 100}, Cas{0.25, 4, 3, 12, 3}}) {
+    SCOPED_TRACE(c.scale);
+    Toile t(60, 30);
+    auto a = tableau({{c.x1, c.y}, {c.x2, c.y}}, {});
+    auto s = style_simple({c.x1, c.y, c.x2, c.y});
+    s->bordure = c.bordure;  // (100 div 10) div 2 = 5; round(3 / 0.25) div 2 = 6
+    const int demi = c.scale == 10 ? 5 : 6;
+    const int ligne = int(c.y / c.scale);
+    s->couleur_pinceau = kVert;
+    s->pen_terminated_style = 0;
+    a->Methode_Zorid_bordure_laser_neon_quest(t.get(), c.scale, nullptr, s.get(), t.tout());
+    EXPECT_EQ(t->Getpixel(30, ligne - demi), kVert);
+    EXPECT_EQ(t->Getpixel(30, ligne + demi), kVert);
+    EXPECT_EQ(t->Getpixel(30, ligne + demi + 1), kBlanc);
+    // Not at the twips themselves taken as pixels.
+    EXPECT_EQ(t->Getpixel(6, 4), kBlanc);
+  }
 }
 
 TEST_F(PzoridRender, DegenerateArraysNeverCrashAndEmptyOnesDrawNothing) {

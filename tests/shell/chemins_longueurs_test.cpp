@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>  // strcpy
 #include <functional>
 #include <string>
 #include <typeinfo>
 #include <vector>
 
+#include "model/o_cote_pt.h"
+#include "model/tforme_textes.h"  // tforme_ligne
 #include "model/wformes2.h"  // tforme_groupe
 #include "platform/win/test_api.h"  // key_down
 #include "support/fenetres.h"  // textes_des_enfants
@@ -256,6 +259,43 @@ TEST_F(CheminsLongueurs, ChaqueSegmentRemplaceLesDeuxChemins) {
   ASSERT_NE(reste, nullptr);
   EXPECT_EQ(absolus(reste), (Pts{{5000, 5000}, {5100, 5000}}));
   EXPECT_EQ(calque().count_sel(), calque().count() - 1);
+  EXPECT_EQ(dernier_pas(), "Afficher chaque segment");
+}
+
+// A dimensioned path keeps its measure: the dimension text becomes a text
+// line of the layer, at the text's point, in its direction and colour,
+// named by its text.
+TEST_F(CheminsLongueurs, ChaqueSegmentGardeLeTexteDeLaCote) {
+  Tforme_dessin* d = chemin(1000, 1000, {{0, 1440}});
+  d->cotation.debut = 1;
+  d->cotation.fin = 1;
+  d->cotation.cota_taille = 200;
+  d->cotation.bool_check_cote = true;
+  d->cotation.rec_echelle.numerateur = d->cotation.rec_echelle.denominateur = 1;
+  std::strcpy(d->cotation.rec_echelle.unite, "mm");
+  d->calcul();
+  const o_cote_pt* cote = nullptr;
+  for (std::int32_t i = 0; d->listtabpt && i < d->listtabpt->count(); ++i)
+    if (auto* t = dynamic_cast<o_cote_pt*>(d->listtabpt->at(i))) cote = t;
+  ASSERT_NE(cote, nullptr);
+  const std::string texte = cote->texte;
+  const std::int32_t angle = cote->angle;
+  const TPoint point = cote->pt;
+  ASSERT_NE(angle % 3600, 0);  // the rotation is seen
+  const_cast<o_cote_pt*>(cote)->colored = RGB(200, 0, 0);
+  commande(675);
+  std::vector<tforme_ligne*> lignes;
+  for (std::int32_t i = 0; i < calque().count(); ++i)
+    if (auto* l = dynamic_cast<tforme_ligne*>(calque().forme(i))) lignes.push_back(l);
+  ASSERT_EQ(lignes.size(), 1u);
+  tforme_ligne* l = lignes[0];
+  EXPECT_EQ(l->get_texte(), texte);
+  EXPECT_EQ(std::string(l->name), texte);
+  EXPECT_EQ(l->rotation, ((angle % 3600) + 3600) % 3600);
+  EXPECT_EQ(l->brush1.lbColor, RGB(200, 0, 0));
+  // Near the measured segment (x = 1000), not at the origin.
+  EXPECT_LE(std::abs((l->rect.left + l->rect.right) / 2 - point.x), 1440);
+  EXPECT_LE(std::abs((l->rect.top + l->rect.bottom) / 2 - point.y), 1440);
   EXPECT_EQ(dernier_pas(), "Afficher chaque segment");
 }
 

@@ -126,6 +126,24 @@ TEST_F(OutilFlecheGlisser, DragMovesTheSelectionWithOneUndoStep) {
   EXPECT_NE(dernier_libelle().find(" ms"), std::string::npos);
 }
 
+// While the selection moves, the drawing is repainted without its
+// dimension texts; they show again once the shape is put down.
+TEST_F(OutilFlecheGlisser, DimensionTextsWaitForTheRelease) {
+  Tforme_dessin* f = rectangle(1500, 1500, 1500, 1500);
+  selectionner(f);
+  std::vector<int> pendant;
+  positionnement_chaine = [&pendant](const std::string& t) {
+    if (t.rfind("dx=", 0) == 0) pendant.push_back(Afficher_les_textes_de_cotation);
+  };
+  glisser({110, 110}, {{120, 115}, {130, 120}});
+  positionnement_chaine = nullptr;
+  ASSERT_GE(pendant.size(), 2u);
+  EXPECT_EQ(pendant[0], 0);
+  EXPECT_EQ(pendant[1], 0);
+  EXPECT_EQ(Afficher_les_textes_de_cotation, 1);
+  EXPECT_EQ(f->x, 1800);
+}
+
 TEST_F(OutilFlecheGlisser, CtrlDragDuplicatesOnlyWhenNothingMeetsTheSelection) {
   struct Cas {
     const char* quoi;
