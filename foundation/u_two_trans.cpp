@@ -1,6 +1,5 @@
 #include "foundation/u_two_trans.h"
 
-#include <cstdio>   // snprintf
 #include <cstring>  // memcpy
 #include <chrono>              // waiter periods
 #include <condition_variable>  // the waiters sleep until the count changes
@@ -8,6 +7,7 @@
 
 #include "foundation/interpolation.h"  // IN_Between_longint_RGB
 #include "foundation/pascal_math.h"    // pas_round, pas_div
+#include "foundation/unity.h"          // Obtenir_Temps_estimer
 #include "foundation/wutil.h"          // wutil::GetTickCount
 #include "foundation/wutil_fonts.h"    // Get_MakeDefaultTimes
 #include "foundation/wutil_gradient.h" // RozoRectColor
@@ -53,17 +53,6 @@ void notify_count_changed() {
 bool sleep_until_done(std::chrono::milliseconds period) {
   std::unique_lock<std::mutex> l(count_mutex);
   return count_changed.wait_for(l, period, [] { return read_running_count() == 0; });
-}
-
-// " Temps estimé = E/T secondes": E the seconds since start_tick, T the whole
-// duration estimated from the share done; empty while nothing is done.
-std::string estimated_time_text(std::int64_t done, std::int64_t total, std::int64_t start_tick) {
-  if (done == 0) return std::string();
-  const double elapsed = double(std::int64_t(wutil::GetTickCount()) - start_tick) / 1000.0;
-  const double estimate = elapsed * double(total) / double(done);
-  char buffer[128];
-  std::snprintf(buffer, sizeof buffer, " Temps estimé = %.2f/%.2f secondes", elapsed, estimate);
-  return buffer;
 }
 
 bool console_bar_visible() { return progress_services.console_bar_visible && progress_services.console_bar_visible(); }
@@ -265,7 +254,8 @@ void Affiche_une_ligne_de_progression(std::int32_t value, bool with_status, std:
   DeleteDC(mem);
   ReleaseDC(window, dc);
 
-  if (with_status) show_short_message(estimated_time_text(done, total, start_tick), RGB(0, 0, 0), true);
+  // The one estimate text of the program, in the user's decimal mark.
+  if (with_status) show_short_message(Obtenir_Temps_estimer(done, total, start_tick, true), RGB(0, 0, 0), true);
 }
 
 // ---- 6. streams and lists ------------------------------------------------------------

@@ -290,9 +290,20 @@ void T_dialogue_coller_special::Drawitem(DRAWITEMSTRUCT& item) {
   const HFONT police = Get_MakeDefaultFont(28);
   const HFONT ancienne = static_cast<HFONT>(SelectObject(dc, police));
   RECT r = item.rcItem;
+  // The chosen format reads as a selection does everywhere else.
+  const bool choisi = (item.itemState & ODS_SELECTED) != 0;
+  const COLORREF encre = SetTextColor(dc, GetSysColor(choisi ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+  const COLORREF fond = SetBkColor(dc, GetSysColor(choisi ? COLOR_HIGHLIGHT : COLOR_WINDOW));
   ExtTextOutA(dc, r.left + 36, r.top + 4, ETO_CLIPPED | ETO_OPAQUE, &r, texte.c_str(), UINT(texte.size()), nullptr);
+  SetTextColor(dc, encre);
+  SetBkColor(dc, fond);
   SelectObject(dc, ancienne);
   DeleteObject(police);
+  if ((item.itemState & ODS_FOCUS) != 0) {
+    RECT focus = r;
+    InflateRect(&focus, -1, -1);
+    DrawFocusRect(dc, &focus);
+  }
   if (icone) {
     DrawIconEx(dc, r.left + 2, r.top + 2, icone, 32, 32, 0, nullptr, DI_NORMAL);
     if (!partage) DestroyIcon(icone);

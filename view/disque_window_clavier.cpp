@@ -20,6 +20,7 @@
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/trec_pref.h"         // the periodic save preferences
 #include "foundation/uregedit.h"          // RegGetPrivateProfileInt
+#include "foundation/wutil_files.h"       // file_size
 #include "model/col_plan.h"               // ecriture_binaire
 #include "model/style_clipboard.h"        // style_copier
 #include "platform/gdi/gdi.h"             // GetDeviceCaps
@@ -152,7 +153,12 @@ std::string TDisque_window::Sauvegarde_periodique() {
     Signaler_l_echec("Copie de sauvegarde « " + copie + " »");
   }
   ecriture_binaire = binaire;
-  return ok ? copie : "";
+  if (!ok) return "";
+  // The status line says the copy was made, with its size.
+  const std::int64_t taille = file_size(copie);
+  if (taille > 0) Unit_status::Show_the_File_size(std::int32_t(taille), false, 3200);
+  Afficher_le_message_enregistrement_periodique();
+  return copie;
 }
 
 void TDisque_window::WMtimer(TMessage& msg) {

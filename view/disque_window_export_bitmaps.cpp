@@ -32,6 +32,8 @@
 #include "platform/vcl/graphics.h"           // TBitmap
 #include "platform/win/dialogs.h"            // MB_
 #include "platform/win/menus.h"              // the pop-up menu
+#include "platform/win/resources.h"          // LoadBitmapA
+#include "foundation/wutil_menu.h"           // wutil::SetMenuItemBitmaps
 #include "platform/win/win.h"                // cursors, beep
 #include "foundation/u_two_trans.h"  // progress_services: the colour palette window
 #include "framework/occupation.h"    // Marque_occupee
@@ -232,6 +234,7 @@ void TDisque_window_base::Export_JPEG() {
     Export_JPEG_with_file(nom);
   }
   Afficher_le_temps(maintenant() - debut, "Jpeg");
+  positionnement_du_temps(debut, "Jpeg");
 }
 
 void TDisque_window_base::Export_JPEG_with_file(const std::string& nom_demande) {
@@ -648,6 +651,15 @@ void TDisque_window_base::Affiche_menu_popup_export_d_image() {
       AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
     else
       AppendMenuA(menu, MF_STRING, e.id, e.texte);
+  }
+  // The picture kinds most asked for carry their own mark.
+  static const struct {
+    UINT id;
+    int image;
+  } kMarques[] = {{10123, 10049}, {105, 9996}, {116, 9318}, {107, 1411}, {140, 9754}, {10198, 10068}};
+  for (const auto& m : kMarques) {
+    HBITMAP b = LoadBitmapA(nullptr, MAKEINTRESOURCEA(m.image));
+    wutil::SetMenuItemBitmaps(menu, m.id, MF_BYCOMMAND, b, b);
   }
   POINT p{0, 0};
   GetCursorPos(&p);

@@ -18,7 +18,9 @@
 #include "foundation/uregedit.h"             // the settings store
 #include "foundation/wutil_exec.h"           // ExecuteWait
 #include "foundation/echappements.h"  // sortie_ghostscript
+#include "foundation/unity.h"        // Convertir_ce_numerique_en_string_separer_par_des_virgules
 #include "foundation/wutil_files.h"          // verifier_ext, File_Copy, temporary names
+#include "platform/vcl/sysutils.h"  // DecimalSeparator
 #include "framework/message_box.h"           // MessageBox_printf
 #include "framework/input_dialog.h"           // the Processing name form
 #include "io/dialogue_canvas.h"              // TDial_Parametre_du_Canvas
@@ -149,7 +151,10 @@ void TDisque_window_base::Export_svg() {
   // exports make it, once the file is there.
   if (wmsg.col_dessin != nullptr) wmsg.col_dessin->save_inkscape(hwindow, nom, nullptr, false);
   Afficher_le_temps(maintenant() - debut, "SVG");
-  if (file_existe(nom)) Offre_d_ouverture(*this, ".svg", nom, 0, 0, false);
+  if (file_existe(nom)) {
+    montrer_la_taille_du_fichier(nom);
+    Offre_d_ouverture(*this, ".svg", nom, 0, 0, false);
+  }
   // The format's full name when the window is wide enough for it.
   TRect client{0, 0, 0, 0};
   if (hwindow != nullptr) GetClientRect(hwindow, &client);
@@ -246,7 +251,7 @@ bool TDisque_window_base::Exporter_pov(const std::string& nom) {
       }))
     return false;
   Unit_status::Show_string("Fichier Persistence of Vision =\"" + nom + "\" " +
-                           Unit_status::textes::grouper_par_points(file_size(nom)) + " Octets");
+                           Convertir_ce_numerique_en_string_separer_par_des_virgules(std::int32_t(file_size(nom))) + " Octets");
   Prevoir_la_taille_du_fichier(TPEV_Other, file_size(nom), "Pov");
   Offre_d_ouverture(*this, ".pov", nom, 0, 0, true);
   if (!rapport.empty()) Unit_status::Show_string(rapport);
@@ -293,9 +298,9 @@ void TDisque_window_base::Export_virtual_reality() {
       if (MessageBox(hwindow, kVisualisateurInstalle, MB_OKCANCEL | MB_ICONQUESTION) != IDOK) return;
     }
   }
-  if (!Demander_les_options_vrml(this)) return;
   std::string nom;
   if (!Demande_de_nom_d_export(*this, kFormatWrl, nom)) return;
+  if (!Demander_les_options_vrml(this)) return;
   Exporter_vrml(nom);
 }
 
@@ -553,6 +558,13 @@ void TDisque_window_base::Export_processing_file() {
 // ---- XML, XAML, GML, InkML, canvas ------------------------------------------------------------
 
 void TDisque_window_base::Out_xml() {
+  // Numbers written with a point whatever the user's decimal mark, and the
+  // mark given back however the command ends.
+  struct Point_decimal {
+    char avant = DecimalSeparator;
+    Point_decimal() { DecimalSeparator = '.'; }
+    ~Point_decimal() { DecimalSeparator = avant; }
+  } point_decimal;
   std::string nom;
   if (!Demande_de_nom_d_export(*this, kFormatXml, nom)) return;
   Trace_log("Exporter", nom);
@@ -604,10 +616,11 @@ void TDisque_window_base::Graphity_Aime_elle() {
   if (is_aide_context(120)) return;
   std::string nom;
   if (!Demande_de_nom_d_export(*this, kFormatGml, nom)) return;
-  Invalidate_les_panneaux();
+  panneaux_et_fenetre(hwindow);
   TExport_graphity_Aime_elle dialogue(this, nom);
   if (dialogue.Execdialog(hwindow) != 1) return;
   HCURSOR avant = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+  panneaux_et_fenetre(hwindow);
   Enregistrer_ce_chemin(kFormatGml.cle, nom);
   ecrire_un_fichier(hwindow, nom, [&](TStream* s) {
     if (wmsg.col_dessin != nullptr) wmsg.col_dessin->out_graphity_aime_elle("Zorid-Rozo", s);

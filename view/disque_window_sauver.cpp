@@ -44,6 +44,10 @@
 #include "model/disque_window_base_globals.h"  // zoom_du_rendu, origine_du_rendu
 #include "view/disque_window_sauver.h"
 #include "view/disque_window_attributs.h"  // Titre_du_document
+#include "view/disque_window_etage.h"       // kCmdEnregistrer
+#include "foundation/wutil_draw.h"         // put_and_rozo
+#include "framework/fenetres_du_shell.h"    // Ajouter_un_raccourcis
+#include "platform/win/resources.h"        // LoadBitmapA, register_bitmap_painter
 
 namespace {
 constexpr std::uint16_t kAideEnregistrer = 102;
@@ -52,6 +56,8 @@ constexpr std::uint16_t kEcritureEchouee = 8331;   // "L'écriture du fichier %s
 constexpr std::uint16_t kFichierVide = 1126;       // "Erreur pendant l'écriture du fichie : %s !"
 constexpr std::uint16_t kFichierIntrouvable = 8272;  // "Impossible de trouver le fichier '%s'!."
 constexpr const char* kSectionProgramme = "Zizire N°15";
+constexpr std::int32_t kLibelleEnregistrer = 1885;  // "Enregistrer"
+constexpr int kMarqueEnregistrementPeriodique = 10000;
 
 std::string lire(const char* section, const char* cle, const char* defaut) {
   char v[1025] = {};
@@ -93,6 +99,36 @@ void creer_le_dossier(const std::string& dossier) {
 }
 
 std::int64_t maintenant() { return std::int64_t(GetTickCount()); }
+
+// The periodic save's mark on the status line (resource 10000): a small
+// blue disk with its white label, 12 by 12 pixels.
+HBITMAP peindre_la_marque_d_enregistrement() {
+  HDC ecran = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(ecran);
+  HBITMAP image = CreateCompatibleBitmap(ecran, 12, 12);
+  ReleaseDC(nullptr, ecran);
+  HGDIOBJ ancienne = SelectObject(dc, image);
+  const auto remplir = [dc](RECT r, COLORREF c) {
+    HBRUSH b = CreateSolidBrush(c);
+    FillRect(dc, &r, b);
+    DeleteObject(b);
+  };
+  remplir(RECT{0, 0, 12, 12}, RGB(0, 0, 160));
+  remplir(RECT{3, 1, 9, 5}, RGB(192, 192, 192));
+  remplir(RECT{2, 7, 10, 12}, RGB(255, 255, 255));
+  SelectObject(dc, ancienne);
+  DeleteDC(dc);
+  return image;
+}
+
+void enregistrer_la_marque_d_enregistrement() {
+  static const bool fait = [] {
+    platform::register_bitmap_painter("#" + std::to_string(kMarqueEnregistrementPeriodique),
+                                      peindre_la_marque_d_enregistrement);
+    return true;
+  }();
+  (void)fait;
+}
 }  // namespace
 
 // ---- the parts of a save that the tests check one by one --------------------------------
@@ -291,7 +327,11 @@ bool TDisque_window_base::Sauvegarder_en_ATO(const std::string& nom, bool, bool 
       ecrire("fileindex", cible.c_str(), std::to_string(n));
       const std::string version = Nom_de_la_version(cible, n);
       creer_le_dossier(dossier_de(version));
-      if (file_existe(cible)) Copier_ou_dire_pourquoi(cible, version);
+      if (file_existe(cible)) {
+        positionnement_afficher("Enregistrer " + Unit_status::textes::grouper_par_blancs(file_size(cible)) + " " +
+                                "Octets");
+        Copier_ou_dire_pourquoi(cible, version);
+      }
     }
     Is_Dirty = false;
     Ajouter_ce_fichier_aux_xfiles(cible);
@@ -358,14 +398,18 @@ void TDisque_window_base::Menu_file_save() {
     if (trec_pref.bool_utiliser_le_nom_du_fichier_enregistre_a_l_ouverture != 0)
       ecrire("Project", "Ouverture de ce fichier enregistré", Nom_du_document);
     SetCursor(avant);
-  } else if (touche_ctrl_enfoncee()) {
-    Maintenir_les_donner_dessiner();
   } else {
-    std::string nom = Fichier_maintenir();
-    if (!Accepter_ce_que_le_bio_ne_garde_pas(nom)) return;
-    Nom_du_document = nom;
-    Sauvegarder_en_ATO(Nom_du_document, false, true, false, true);
-    reussie = resultat_de_la_sauvegarde == TResultat_sauvegarde::reussie;
+    if (touche_ctrl_enfoncee()) {
+      Maintenir_les_donner_dessiner();
+    } else {
+      std::string nom = Fichier_maintenir();
+      if (!Accepter_ce_que_le_bio_ne_garde_pas(nom)) return;
+      Nom_du_document = nom;
+      Sauvegarder_en_ATO(Nom_du_document, false, true, false, true);
+      reussie = resultat_de_la_sauvegarde == TResultat_sauvegarde::reussie;
+    }
+    // The keep-data road is one the user may want again from the shortcuts.
+    Ajouter_un_raccourcis(kCmdEnregistrer, kLibelleEnregistrer);
   }
   Selection_changer(true, T_seulement, reussie ? T_Reset_dirty : T_Set_dirty);
   Proc_Sauver_en_bitmap_a_l_enregistrement();
@@ -379,6 +423,12 @@ void TDisque_window_base::Afficher_le_message_enregistrement_periodique() {
   if (dc == nullptr) return;
   RECT r{};
   GetClientRect(status, &r);
+  // The small save mark, then the notice beside it.
+  enregistrer_la_marque_d_enregistrement();
+  if (HBITMAP marque = LoadBitmapA(nullptr, MAKEINTRESOURCEA(kMarqueEnregistrementPeriodique))) {
+    put_and_rozo(dc, marque, 730, 6, false, kPasDeCouleurTransparente);
+    DeleteObject(marque);
+  }
   HGDIOBJ stylo = SelectObject(dc, GetStockObject(NULL_PEN));
   Rectangle(dc, 740, -1, r.right + 1, r.bottom + 1);
   SelectObject(dc, stylo);

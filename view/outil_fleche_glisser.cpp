@@ -889,8 +889,13 @@ void Toutil_fleche::movedown(twmsg& ev) {
     case Tsur_le_centre:
       if (calque != nullptr)
         for (std::int32_t k = 0; k < calque->count_sel(); ++k) {
-          const double facteur = Agrandissement_central(g, calque->formindex(k));
+          TForme* f = calque->formindex(k);
+          const double facteur = Agrandissement_central(g, f);
           if (k == 0) positionnement_afficher(deux_decimales(facteur * 100) + "%");
+          // A picture moves its edges by steps the eye cannot follow: the
+          // enlargement is written at the top of the window too.
+          if (facteur != 0 && f != nullptr && f->Est_de_la_classe("Tforme_TBitMap"))
+            Affiche_aussi_la_proportion_d_agrandissement(mem, ev, facteur * 100, false);
         }
       break;
     case TSur_bicubic:

@@ -18,8 +18,10 @@ class MessagesDeLaLigneDEtat final : public TStatus_line_service {
   };
   std::vector<Message> messages;
   std::vector<std::int32_t> temps_d_execution;  // each execution time shown, ms
+  std::vector<std::string> chaines;              // each text shown as it is
+  std::vector<std::int32_t> tailles_de_fichier;  // each file size shown
   TWinbase* Objet() override { return nullptr; }
-  void Show_string(const std::string&) override {}
+  void Show_string(const std::string& t) override { chaines.push_back(t); }
   void Show_a_message(const char* t, std::int32_t ms, COLORREF c, LongBool) override { messages.push_back({t, ms, c}); }
   void Show_a_message_court(const std::string&, COLORREF, LongBool) override {}
   void Show_a_message_loadstring(std::int32_t) override {}
@@ -31,7 +33,7 @@ class MessagesDeLaLigneDEtat final : public TStatus_line_service {
   void Afficher_le_temps_d_execution(std::int32_t ms) override { temps_d_execution.push_back(ms); }
   void Set_temp_de_lecture(std::int32_t, std::int32_t) override {}
   void Vider_temp_de_lecture() override {}
-  void Show_the_File_size(std::int32_t, bool, std::int32_t) override {}
+  void Show_the_File_size(std::int32_t taille, bool, std::int32_t) override { tailles_de_fichier.push_back(taille); }
   void Show_temps_d_evolution(const std::string&, std::int64_t, std::int64_t, std::int64_t) override {}
   void Redraw(std::int32_t) override {}
   void Set_triangle_occupe(bool) override {}

@@ -269,6 +269,26 @@ namespace {
 // With the Varlen option the text item shows the icon of the program
 // registered for text files (here a file of the test); without a
 // registered program nor a text editor on the disk it has none.
+// The chosen format is drawn in the selection's colours; a format no
+// longer chosen goes back to the window's.
+TEST_F(CollerSpecial, TheChosenFormatIsDrawnAsASelection) {
+  mettre_du_texte("du texte");
+  ouvrir([&](HWND d) {
+    platform::run_until_idle();
+    const HWND liste = GetDlgItem(d, 101);
+    auto fond = [&] {
+      platform::Surface s;
+      EXPECT_TRUE(platform::read_window_pixels(liste, s));
+      return s.get(s.width - 6, 30);  // right of the text, inside the item
+    };
+    const auto choisi = fond();
+    SendMessageA(liste, LB_SETCURSEL, WPARAM(-1), 0);
+    InvalidateRect(liste, nullptr, TRUE);
+    platform::run_until_idle();
+    EXPECT_NE(fond(), choisi);
+  });
+}
+
 TEST_F(CollerSpecial, TextIconOfTheRegisteredEditor) {
   mettre_du_texte("du texte");
   auto pixels_de_l_icone = [&]() {

@@ -7,10 +7,14 @@
 
 #include <cmath>
 #include <cstdio>  // snprintf
+#include <cstring>  // strcpy
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "bitmap/forme_bitmap.h"     // Tforme_TBitMap
+#include "platform/vcl/graphics.h"  // TBitmap
+#include "foundation/trec_pref.h"   // bool_check_afficher_les_angles
 #include "foundation/k_derodez.h"  // unite_affichage
 #include "foundation/uregedit.h"
 #include "model/calque.h"
@@ -255,6 +259,31 @@ TEST_F(OutilFlecheGlisser, ARotationDragTurnsTheShapeByTheSnappedAngle) {
   EXPECT_NEAR(std::fabs(centre), 15 * M_PI / 180, 1e-9);
 }
 
+// Pressing in a picture's centre square and dragging away enlarges it
+// about its centre, and the enlargement is written at the top of the window
+// (the moving redraw's information text) while "Afficher les angles" is on.
+TEST_F(OutilFlecheGlisser, EnlargingAPictureAboutItsCentreWritesThePercentage) {
+  auto* b = new TBitmap();
+  b->SetPixelFormat(pf24bit);
+  b->SetSize(20, 20);
+  auto* image = new Tforme_TBitMap(1500, 1500, 4500, 4500, b, 0, "", 12, "Arial", 0, "");
+  image->calcul();
+  Inserer_dans_le_dessin(dessin(), image);
+  selectionner(image);
+  const LongBool angles = trec_pref.bool_check_afficher_les_angles;
+  trec_pref.bool_check_afficher_les_angles = -1;
+  std::strcpy(fleche->pc_information, "");
+  const TRect avant = image->rect;
+  // The centre is (3000, 3000) twips = (200, 200) pixels.
+  ASSERT_EQ(calque()->sur_selection(TPoint{3000, 3000}, outil_fleche), Tsur_le_centre);
+  glisser({200, 200}, {{202, 200}, {204, 200}});
+  trec_pref.bool_check_afficher_les_angles = angles;
+  const std::string texte = fleche->pc_information;
+  EXPECT_GT(image->rect.right - image->rect.left, avant.right - avant.left);
+  ASSERT_GE(texte.size(), 2u);
+  EXPECT_EQ(texte.substr(texte.size() - 2), " %") << texte;
+}
+
 TEST_F(OutilFlecheGlisser, DuringARotationTheSecondScreenShowsTheTurnedShapeAlone) {
   Tforme_dessin* f = rectangle(3000, 1500, 1500, 1500);
   rectangle(300, 3000, 900, 900);  // pixels 20..80 x 200..260
@@ -319,6 +348,31 @@ TEST_F(OutilFlecheGlisser, ANodeDragMovesThatNodeOnly) {
   EXPECT_EQ(fenetre->afficher_une_mesure_old.rfind("Périmètre=", 0), 0u) << fenetre->afficher_une_mesure_old;
   EXPECT_EQ(pas_d_annulation(), pas + 1);
   EXPECT_EQ(libelle_sans_temps(), "Le déplacement du point de contrôle");
+}
+
+// With "Afficher les angles" on, a move writes the moved frame's corners and
+// a node drag on a single segment its ends, length and direction, in the
+// display unit (Twips here), into the text shown at the top of the window.
+TEST_F(OutilFlecheGlisser, DragsWriteTheLiveCoordinatesInTheDisplayUnit) {
+  const LongBool angles = trec_pref.bool_check_afficher_les_angles;
+  trec_pref.bool_check_afficher_les_angles = -1;
+  unite_affichage = TCorrd_Twips;
+  Tforme_dessin* f = rectangle(1500, 1500, 1500, 1500);
+  selectionner(f);
+  const TRect cadre = dessin()->rect_select->rect;
+  glisser({110, 110}, {{120, 115}, {130, 120}});
+  char attendu[128];
+  std::snprintf(attendu, sizeof attendu, "(%d ; %d) (%d ; %d) Twips", cadre.left + 300, cadre.top + 150,
+                cadre.right + 300, cadre.bottom + 150);
+  EXPECT_STREQ(fleche->pc_information, attendu);
+
+  Tforme_dessin* s = chemin({{1500, 4500}, {4500, 4500}});
+  selectionner(s);
+  ASSERT_EQ(calque()->sur_selection(TPoint{4500, 4500}, outil_fleche), TSur_point_ligne);
+  glisser({300, 300}, {{310, 300}, {320, 300}});
+  trec_pref.bool_check_afficher_les_angles = angles;
+  // Each step reads the segment as the previous step left it.
+  EXPECT_STREQ(fleche->pc_information, "Segment (1500 ; 4500) ; (4650 ; 4500) longeur = 3150 Twips 0.00°");
 }
 
 // A patch's control point and a blend end's node follow the pointer while

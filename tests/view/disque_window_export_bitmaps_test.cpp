@@ -15,6 +15,7 @@
 #include "bitmap/readtiff.h"
 #include "foundation/uregedit.h"
 #include "foundation/wutil_files.h"
+#include "model/positionnement_fwd.h"  // positionnement_affichage
 #include "platform/system/paths.h"
 #include "platform/vcl/graphics.h"
 #include "platform/win/modal_loop.h"
@@ -143,6 +144,21 @@ TEST_F(ExportBitmaps, OneSelectedBitmapIsWrittenAtItsOwnSize) {
   ASSERT_GE(c->count_sel(), 2);
   fenetre->Export_Image_BMP_filename(w("deux.bmp"));
   EXPECT_NE(identifier(l("deux.bmp")), "BMP 37 23");
+}
+
+// The JPEG command (105) on a selected picture writes it at its own size
+// and ends with its time in the positioning window, as the drawing's render
+// does.
+TEST_F(ExportBitmaps, TheJpegCommandOnAPictureEndsWithItsTimeInThePositioningWindow) {
+  REQUIRE_TOOL("identify");
+  bitmap_selectionne();
+  std::vector<std::string> temps;
+  positionnement_affichage = [&temps](const std::string& libelle, std::uint32_t) { temps.push_back(libelle); };
+  platform::script_answer(platform::ScriptedAnswer::file(l("photo.jpg")));
+  commande(105);
+  positionnement_affichage = nullptr;
+  EXPECT_EQ(identifier(l("photo.jpg")), "JPEG 37 23");
+  EXPECT_EQ(temps, std::vector<std::string>{"Jpeg"});
 }
 
 TEST_F(ExportBitmaps, AllAtOnceWritesTheSevenFilesInOrder) {

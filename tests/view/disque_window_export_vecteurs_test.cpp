@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/unity.h"  // Convertir_ce_numerique_en_string_separer_par_des_virgules
 #include "foundation/uregedit.h"
 #include "foundation/wutil_files.h"  // Dossier_temporaire
 #include "framework/occupation.h"  // the busy mark
@@ -35,6 +36,7 @@
 #include "support/checks.h"
 #include "support/temp_folder.h"
 #include "view/disque_window_fixture.h"
+#include "../dialogs/ligne_d_etat_temoin.h"  // LigneDEtatTemoin
 
 namespace {
 
@@ -122,7 +124,17 @@ TEST_F(ExportVecteurs, DxfHpglAndPovray) {
   EXPECT_TRUE(std::filesystem::exists(l("traceur.hpgl")));
   platform::script_answer(platform::ScriptedAnswer::button(IDOK));
   EXPECT_TRUE(fenetre->Export_plotter_hpgl_file(w("t.plt")));
-  EXPECT_TRUE(fenetre->Exporter_pov(w("d.pov")));
+  {
+    LigneDEtatTemoin temoin;
+    EXPECT_TRUE(fenetre->Exporter_pov(w("d.pov")));
+    // The status line names the scene and its size, thousands apart by commas.
+    const std::int32_t taille = std::int32_t(std::filesystem::file_size(l("d.pov")));
+    const std::string attendu = "Fichier Persistence of Vision =\"" + w("d.pov") + "\" " +
+                                Convertir_ce_numerique_en_string_separer_par_des_virgules(taille) + " Octets";
+    const auto& c = temoin.ligne.chaines;
+    EXPECT_NE(std::find(c.begin(), c.end(), attendu), c.end()) << attendu;
+    EXPECT_NE(attendu.find(','), std::string::npos);  // the scene is over 999 bytes
+  }
   EXPECT_EQ(platform::scripted_answers_pending(), 0u);
   std::string sortie;
   const int dxf = test_support::verifier_dxf(l("d.dxf"), &sortie);

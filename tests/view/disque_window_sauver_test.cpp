@@ -18,9 +18,12 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/occupation.h"  // the busy mark
+#include "framework/status_line.h"  // grouper_par_blancs
+#include "model/positionnement_fwd.h"  // positionnement_chaine
 #include "foundation/uregedit.h"
 #include "foundation/wutil_files.h"
 #include "model/document_export_services.h"  // Nom_du_document
@@ -155,7 +158,15 @@ TEST_F(Sauvegarde, PreviousVersionCopyForAnExistingAtoWithoutCtrl) {
 
 TEST_F(Sauvegarde, VersionCopiesCountPerFullName) {
   trec_pref.bool_sauvegarde_incrementielle = -1;
+  std::string panneau;
+  positionnement_chaine = [&panneau](const std::string& t) {
+    if (t.rfind("Enregistrer", 0) == 0) panneau = t;
+  };
   sauver(w("plan.ato"));
+  positionnement_chaine = nullptr;
+  // The positioning window tells the size of what is kept as a version.
+  EXPECT_EQ(panneau, "Enregistrer " + Unit_status::textes::grouper_par_blancs(
+                                           std::int64_t(std::filesystem::file_size(l("plan.ato")))) + " Octets");
   sauver(w("plan.ato"));
   EXPECT_TRUE(existe(l("plan/plan#1.ato")));
   EXPECT_TRUE(existe(l("plan/plan#2.ato")));
@@ -187,12 +198,21 @@ TEST_F(Sauvegarde, KeepFileCopiesAndTheSaveSettings) {
 
 TEST_F(Sauvegarde, SaveCommandWithoutANameWritesTheKeepFile) {
   Nom_du_document.clear();
+  const auto raccourci = fenetres_du_shell.ajouter_un_raccourcis;
+  std::vector<std::pair<std::int32_t, std::int32_t>> raccourcis;
+  fenetres_du_shell.ajouter_un_raccourcis = [&raccourcis](std::int32_t c, std::int32_t l) {
+    raccourcis.emplace_back(c, l);
+  };
   ctrl_ = true;  // Ctrl: the keep-data command instead, the name stays empty
   fenetre->Menu_file_save();
   EXPECT_TRUE(Nom_du_document.empty());
   ctrl_ = false;
   fenetre->Is_Dirty = true;
   fenetre->Menu_file_save();
+  fenetres_du_shell.ajouter_un_raccourcis = raccourci;
+  // Both unnamed roads are recorded in the shortcuts as "Enregistrer".
+  const std::pair<std::int32_t, std::int32_t> enregistrer{121, 1885};
+  EXPECT_EQ(raccourcis, (std::vector<std::pair<std::int32_t, std::int32_t>>{enregistrer, enregistrer}));
   EXPECT_EQ(Nom_du_document, TDisque_window_base::Fichier_maintenir());
   EXPECT_FALSE(fenetre->Is_Dirty);
   // The text form, which keeps every field.
