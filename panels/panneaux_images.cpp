@@ -115,6 +115,15 @@ HBITMAP crayon() {  // renaming
     avec(dc, RGB(0, 0, 0), 1, 0, false, [&] { ligne(dc, 2, 15, 4, 14); });
   });
 }
+HBITMAP deux_guides() {  // two guides crossing on a node
+  return Peindre_une_image(kMenu, kMenu, [](HDC dc) {
+    avec(dc, RGB(0, 120, 255), 1, 0, false, [&] {
+      ligne(dc, 8, 0, 8, 16);
+      ligne(dc, 0, 8, 16, 8);
+    });
+    avec(dc, RGB(0, 0, 0), 1, RGB(255, 255, 255), true, [&] { Rectangle(dc, 6, 6, 11, 11); });
+  });
+}
 HBITMAP corbeille() {  // deleting
   return Peindre_une_image(kMenu, kMenu, [](HDC dc) {
     avec(dc, RGB(90, 90, 90), 1, RGB(200, 200, 200), true, [&] { Rectangle(dc, 4, 4, 13, 15); });
@@ -361,6 +370,9 @@ void Enregistrer_les_images_des_panneaux() {
   register_bitmap_painter("#9527", interpolation);
   register_bitmap_painter("#9529", crayon);
   register_bitmap_painter("#10065", corbeille);
+  register_bitmap_painter("#10090", deux_guides);
+  // "Obtenir un seul calque": the layers merged into one.
+  register_bitmap_painter("#11011", [] { return calques(RGB(0, 200, 255), RGB(0, 200, 255), RGB(0, 200, 255)); });
   register_bitmap_painter("#9901", grouper);
   register_bitmap_painter("#9903", degrouper);
   register_bitmap_painter("#1408", liste_des_elements);

@@ -25,6 +25,7 @@
 #include "shell/unit_status.h"       // Twindow_Status, window_Status
 #include "shell/wmain.h"             // wmain_services
 #include "shell/wregles.h"           // the rulers
+#include "view/dial_calibrer.h"  // kSectionCalibrer, kCleAfficherCalibrer
 #include "view/disque_window.h"      // Disque_window
 #include "view/disque_window_ouvrir.h"  // Ouvrir_ce_fichier, Rouvrir_le_dessin_maintenu
 #include "foundation/uregedit.h"     // "Project"/"Save as"
@@ -493,6 +494,9 @@ bool Ouvrir_la_fenetre_principale(std::int32_t largeur, std::int32_t hauteur) {
   Rouvrir_les_listes_des_barres();
   // Today's finder was open when the program last closed: open it again.
   if (RegGetPrivateProfileInt("Attributs", "Aujourd'hui", 0) == 1) PostMessageA(disque->hwindow, WM_COMMAND, 10121, 0);
+  // The calibration dialog was open when the program last ended: open it again.
+  if (RegGetPrivateProfileInt(kSectionCalibrer, kCleAfficherCalibrer, 0) == 1)
+    PostMessageA(disque->hwindow, WM_COMMAND, TDisque_window::kCmdCalibrer, 0);
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include "panels/barre_popup.h"         // Installer_les_commandes_des_barres_popup
 #include "panels/winruban.h"            // Installer_les_commandes_du_ruban
 #include "panels/wpanel_lumiere_et_ombre.h"  // Inscrire_le_jour_de_la_semaine
+#include "view/modes_de_clic.h"  // the click modes' own command ids
 #include "view/unit_menu.h"  // the page formats
 #include "view/figures_inserees.h"  // kCmdProjectionDecalee
 #include "view/menu_des_calques.h"  // the layers' submenu
@@ -636,6 +637,13 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Edition, 10335, "Insérer un cône", "", kPlacer},
       {TMP_Edition, 9468, "Un Cd-Rom ou un Dvd...", "", kPlacer},
       {TMP_Edition, 9542, "Un bandeau...", "", kPlacer},
+      // The construction click modes, each switched on and off by its item.
+      {TMP_Edition, 798, "Dessiner une perpendiculaire", "", kPlacer},
+      {TMP_Edition, 799, "Dessiner une parallèle", "", kPlacer},
+      {TMP_Edition, 800, "Dessiner un parallélogramme", "", kPlacer},
+      {TMP_Edition, 829, "Placer des carrés sur les pas de la grille", "", kPlacer},
+      {TMP_Edition, kCmdMinisGuidesALaSouris, "Placer des minis guides à la souris", "", kPlacer},
+      {TMP_Edition, kCmdGuidesALaSouris, "Placer des guides à la souris", "", kPlacer},
       // The figure generators (dialogs/generateurs_inscrits.cpp).
       {TMP_Edition, 9182, "Damier...", "", kGenerateurs},
       {TMP_Edition, 876, "Distribuer régulierement...", "", kGenerateurs},
@@ -681,6 +689,7 @@ std::vector<Tentree_du_menu> construire_la_table() {
   t.push_back({TMP_Image, 10192, "Zone client d'une fenêtre", "", kCapture});
   t.push_back({TMP_Image, 10193, "Espace d'une fenêtre", "", kCapture});
   t.push_back({TMP_Image, 10194, "Selon le moniteur", "", kCapture});
+  t.push_back({TMP_Image, kCmdCadreDeCapture, "Cadre de capture", "", kCapture});
   // The control points' sizes in pixels.
   static const std::vector<std::string> tailles = [] {
     std::vector<std::string> v;

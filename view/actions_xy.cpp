@@ -95,6 +95,17 @@ void Attribuer_l_action(std::int32_t touche, const std::string& nom) {
   RegWritePrivateProfileString(kSection, kCles[touche], nom.c_str());
 }
 
+std::int32_t Commande_de_la_touche_de_fonction(std::uint32_t vk) {
+  std::int32_t touche = -1;
+  if (vk >= std::uint32_t(VK_F3) && vk <= std::uint32_t(VK_F9))
+    touche = 2 + std::int32_t(vk - std::uint32_t(VK_F3));
+  else if (vk == std::uint32_t(VK_F11))
+    touche = kNombreDeTouches_xy - 1;
+  if (touche < 0) return 0;
+  Lire_les_actions_xy_une_fois();
+  return Commande_de_l_action(actions_attribuees[std::size_t(touche)]);
+}
+
 // ---- the dialog ---------------------------------------------------------------------------
 
 namespace {

@@ -28,6 +28,9 @@ extern std::array<std::string, kNombreDeTouches_xy> actions_attribuees;
 void Lire_les_actions_xy();
 // Assigns the action to the key, in memory and in the settings.
 void Attribuer_l_action(std::int32_t touche, const std::string& nom);
+// The command of the action assigned to a function key (VK_F3..VK_F9,
+// VK_F11); 0 for another key or a key with no action.
+std::int32_t Commande_de_la_touche_de_fonction(std::uint32_t vk);
 
 // The floating dialog of the assignments (resource "DIALOG_XY", help 434);
 // command 9614 opens it.

@@ -99,12 +99,15 @@ void Tdial_calibrer::WMCOMMAND(TMessage& msg) {
   switch (id) {
     case IDOK:
       ecrire_le_facteur();
+      // Left on purpose: not to be opened again at the next start.
+      RegWritePrivateProfileInt(kSectionCalibrer, kCleAfficherCalibrer, 0);
       Mise_a_jour();
       return;  // the dialog procedure ends the dialog
     case IDCANCEL:
       if (ferme_par_la_case_) return;
       coefficient_calibrer = old_ancien_coefficient;
       ecrire_le_facteur();
+      RegWritePrivateProfileInt(kSectionCalibrer, kCleAfficherCalibrer, 0);
       Mise_a_jour();
       return;
     case 1002: {

@@ -33,6 +33,7 @@
 #include "framework/status_line.h"        // Unit_status
 #include "framework/fenetres_du_shell.h"  // Redessiner_les_regles
 #include "framework/occupation.h"  // libre
+#include "view/actions_xy.h"  // Commande_de_la_touche_de_fonction
 #include "view/disque_window.h"
 #include "model/disque_window_base_globals.h"
 #include "view/disque_window_commandes.h"  // demarrage_en_cours
@@ -125,7 +126,11 @@ void TDisque_window::WMKeyDown(TMessage& msg) {
     case VK_HOME: defiler(hwindow, WM_VSCROLL, SB_TOP); break;
     case VK_END: defiler(hwindow, WM_VSCROLL, SB_BOTTOM); break;
     case VK_DELETE: Send_Commande(kCmdSupprimer, 0); break;
-    default: break;
+    default:
+      // A function key runs the action the keys' dialog (9614) gave it.
+      if (const std::int32_t c = Commande_de_la_touche_de_fonction(std::uint32_t(msg.WParam)); c != 0)
+        Post_Commande(WPARAM(c), 0);
+      break;
   }
 }
 

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <typeinfo>
 
@@ -32,6 +33,7 @@
 #include "platform/win/clipboard.h"
 #include "platform/win/dialogs.h"  // IDYES
 #include "platform/win/menus.h"
+#include "platform/win/resources.h"  // LoadBitmapA
 #include "platform/win/win.h"
 #include "foundation/trec_pref.h"
 #include "model/view_mapping.h"  // my_dptolp
@@ -60,6 +62,14 @@ void article(HMENU m, UINT id, const std::string& texte, UINT drapeaux = 0) {
   AppendMenuA(m, MF_STRING | drapeaux, id, texte.c_str());
 }
 void separateur(HMENU m) { AppendMenuA(m, MF_SEPARATOR, 0, nullptr); }
+// The item's picture, a bitmap resource of the program's, loaded once and
+// kept for the program's life (menus are built at every right click).
+void image_de_l_article(HMENU m, UINT id, std::int32_t ressource) {
+  static std::map<std::int32_t, HBITMAP> chargees;
+  HBITMAP& b = chargees[ressource];
+  if (b == nullptr) b = LoadBitmapA(nullptr, MAKEINTRESOURCEA(ressource));
+  if (b != nullptr) wutil::SetMenuItemBitmaps(m, id, MF_BYCOMMAND, b, b);
+}
 
 // The point rules of the window's collection (colour rules are not theirs).
 std::vector<TUne_rules*> regles_de_points(Tcol_rules* regles) {
@@ -181,11 +191,13 @@ HMENU TDisque_window::Construire_le_menu_du_noeud(Tforme_dessin* chemin, TestNod
   const std::string nom = noeud->relational_name;
   const bool nomme = !nom.empty();
   article(m, 10254, "Placer deux guides sur ce noeud");
+  image_de_l_article(m, 10254, 10090);
   article(m, 9922, "Ajouter un cercle sur ce noeud");
   article(m, 9923, "Ajouter un rectangle sur ce noeud");
   article(m, 9911, "Déplacer ce point de chemin");
   article(m, 10360, "Juxtaposer avec le point le plus proche");
   article(m, 38, nomme ? "Renommer ce point..." : "Donner un nom à ce point...");
+  image_de_l_article(m, 38, 9529);
   const std::vector<TUne_rules*> regles = regles_de_points(ma_collection_regle);
   if (nomme) {
     article(m, 37, "Définir une règle pour ce point...");
@@ -287,12 +299,11 @@ HMENU TDisque_window::Construire_le_menu_contextuel() {
   bool nebuleuse = false;
   // The attribute items show which attributes the selected element carries.
   if (trec_pref.bool_flottante_les_attributs) Ajoute_mini_icon_menu_attribut(m, dernier);
-  if (trec_pref.bool_flottante_les_attributs && n == 2) {
+  if (n == 2) {
     TForme* a = calque->formindex(0);
     TForme* b = calque->formindex(1);
     auto ferme = [](TForme* f) { return est<Tforme_dessin>(f) && f->is_fermer(); };
-    if ((est<Tforme_TBitMap>(a) && ferme(b)) || (est<Tforme_TBitMap>(b) && ferme(a))) 
-      nebuloide(m, nebuleuse);
+    if ((est<Tforme_TBitMap>(a) && ferme(b)) || (est<Tforme_TBitMap>(b) && ferme(a))) nebuloide(m, nebuleuse);
   }
   // The command tiles.
   {
@@ -389,6 +400,7 @@ HMENU TDisque_window::Construire_le_menu_contextuel() {
     AppendMenuA(s, MF_POPUP, UINT_PTR(envoyer), "Envoyer sur un autre calque");
     AppendMenuA(s, MF_POPUP, UINT_PTR(activer), "Activer un de ces calques");
     article(s, 10357, "Obtenir un seul calque");
+    image_de_l_article(s, 10357, 11011);
     AppendMenuA(m, MF_POPUP, UINT_PTR(s), "Avec les calques");
   }
   // The gradients.

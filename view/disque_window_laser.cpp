@@ -8,6 +8,10 @@
 #include "view/disque_window.h"
 #include "view/options_palette.h"        // kPaires_laser, Est_capable_d_un_laser
 
+namespace {
+constexpr std::int32_t kUndoEffetLaser = 1355;  // "L'effet laser"
+}
+
 void TDisque_window::wmset_laser(TMessage& msg) {
   const std::int64_t n = std::int64_t(msg.WParam);
   if (n < 1 || n > 20) return;
@@ -22,7 +26,7 @@ void TDisque_window::wmset_laser(TMessage& msg) {
       e->calcul();
       change = true;
     }
-  if (change) Redraw(-1);
+  if (change) Redraw(kUndoEffetLaser);
   if (dialogue_dessin_ouvert != nullptr && dialogue_dessin_ouvert->hwindow != nullptr)
     SendMessageA(dialogue_dessin_ouvert->hwindow, msg.Msg, msg.WParam, msg.LParam);
 }

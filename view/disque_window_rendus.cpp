@@ -303,6 +303,7 @@ void TDisque_window_base::Paint_gdi_plus(HDC cible, const TRect& client) {
   {
     Gdiplus::Graphics g(dc);
     g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+    g.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
     {
       Gdiplus::SolidBrush fond(couleur(rec_Taille_doc.couleur_cadre_externe));
       g.FillRectangle(&fond, -1, -1, w + 1, h + 1);

@@ -1,4 +1,5 @@
 // The drawing window's commands of the click modes, capture, crop, markers, calibration and variable dialogs.
+#include "view/modes_de_clic.h"  // the click modes' own command ids
 #include "view/dial_calibrer.h"    // Ouvrir_le_dialogue_calibrer
 #include "view/dial_marqueurs.h"   // Reperer_l_espace
 #include "view/disque_window.h"
@@ -12,6 +13,8 @@
 #include "model/col_plan.h"              // tcol_plan
 #include "model/guides.h"                // Tcollec_guide, T_Mini_Guide
 #include "model/tforme_dessin.h"         // Tforme_dessin
+#include "platform/win/win.h"            // GetKeyState, InvalidateRect
+#include "view/figures_inserees.h"       // kCmdParametrerLeParallelogramme
 #include "view/fenetre_des_calques.h"    // Remplir_la_fenetre_des_calques
 
 namespace {
@@ -23,6 +26,10 @@ constexpr std::int32_t kCmdGuidesSurLeCadre = 10206;
 constexpr std::int32_t kCmdCouleurDUneForme = 9366;
 constexpr std::int32_t kCmdIconesPreferables = 9538;
 constexpr std::int32_t kCmdInterface = 9539;
+constexpr std::int32_t kCmdPerpendiculaire = 798;   // "Dessiner une perpendiculaire"
+constexpr std::int32_t kCmdParallele = 799;         // "Dessiner une parallèle"
+constexpr std::int32_t kCmdParallelogramme = 800;   // "Dessiner un parallélogramme. Touche Ctrl pour le paramétrer"
+constexpr std::int32_t kCmdCarres = 829;            // "Placer des carrés sur les pas de la grille..."
 constexpr std::int32_t kUndoChangerUneCouleur = 1539;  // "Changer une couleur"
 constexpr std::int32_t kCleSymboleOrigine = 2246;        // "Afficher le symbole origine"
 constexpr std::int32_t kCleCentreDuQuadrilatere = 2441;  // "Tracer le centre du quadrilatere"
@@ -105,7 +112,54 @@ void interface(TDisque_window& w, std::int32_t id) {
   w.Post_Commande(v == 0 ? 51 : v == 1 ? 24 : 9159, 0);
 }
 
+// The click modes a command switches on and off. A move reaches only the
+// first segment mode that is on, so switching one of the three on switches
+// the two others off; a rubber band or frame left on the screen goes with
+// the next paint. The parallelogram's click posts its command again, which
+// ends that mode.
+void basculer_un_mode_de_clic(TDisque_window& w, std::int32_t id) {
+  using B = TDisque_window_base;
+  if (id == kCmdParallelogramme && GetKeyState(VK_CONTROL) < 0) {
+    w.Post_Commande(kCmdParametrerLeParallelogramme, 0);
+    return;
+  }
+  static constexpr LongBool B::*kSegments[] = {&B::bool_pushed_dessiner_une_perpendiculaire,
+                                               &B::bool_pushed_dessiner_une_parallele,
+                                               &B::bool_pushed_dessiner_un_quadrilatere};
+  LongBool B::*mode = nullptr;
+  switch (id) {
+    case kCmdPerpendiculaire: mode = kSegments[0]; break;
+    case kCmdParallele: mode = kSegments[1]; break;
+    case kCmdParallelogramme: mode = kSegments[2]; break;
+    case kCmdCarres: mode = &B::bool_pushed_place_some_square; break;
+    case kCmdMinisGuidesALaSouris: mode = &B::bool_placer_des_MINI_guides_a_la_position_de_la_souris; break;
+    case kCmdGuidesALaSouris: mode = &B::bool_placer_des_guides_a_la_position_de_la_souris; break;
+    case kCmdCadreDeCapture: mode = &B::Button_apply_une_capture_d_ecran; break;
+    default: return;
+  }
+  const bool marche = !(w.*mode);
+  if (marche && (mode == kSegments[0] || mode == kSegments[1] || mode == kSegments[2]))
+    for (LongBool B::*s : kSegments) w.*s = 0;
+  w.*mode = marche ? -1 : 0;
+  const bool trace = w.bool_perpendiculaire_deja_dessiner || w.bool_parallele_deja_dessiner ||
+                     w.bool_quadrilatere_deja_dessiner || w.Positionnement_de_la_visualisation_deja_dessiner;
+  w.bool_perpendiculaire_deja_dessiner = w.bool_parallele_deja_dessiner = w.bool_quadrilatere_deja_dessiner = 0;
+  w.Positionnement_de_la_visualisation_deja_dessiner = false;
+  // The rubber bands are drawn in exclusive-or over the window as painted:
+  // what the closed menu uncovered is painted now, before the first band.
+  if (w.hwindow != nullptr) {
+    if (trace) InvalidateRect(w.hwindow, nullptr, FALSE);
+    UpdateWindow(w.hwindow);
+  }
+  // The pop-up bar shows the buttons of the other segment modes; the
+  // modified mark stays as it was.
+  w.Selection_changer(true, T_afficher, w.Is_Dirty ? T_Set_dirty : T_Reset_dirty);
+}
+
 constexpr Tcommande_du_second_etage kCommandes[] = {
+    {kCmdPerpendiculaire, kCmdParallelogramme, basculer_un_mode_de_clic},  // 798 .. 800
+    {kCmdCarres, kCmdCarres, basculer_un_mode_de_clic},
+    {kCmdMinisGuidesALaSouris, kCmdCadreDeCapture, basculer_un_mode_de_clic},
     {TDisque_window::kCmdCaptureZoneClient, TDisque_window::kCmdCaptureMoniteur, armer_une_capture},  // "Zone client d'une fenêtre" .. "Selon le moniteur"
     {TDisque_window::kCmdCalibrer, TDisque_window::kCmdCalibrer, calibrer},                            // "Calibrer votre écran..."
     {TDisque_window::kCmdReperer, TDisque_window::kCmdReperer, reperer},                               // "Repérer l'espace..."

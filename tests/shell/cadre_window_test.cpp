@@ -67,6 +67,7 @@
 #include "shell_fixture.h"
 #include "support/child_process.h"  // fresh_folder
 #include "support/fenetres.h"       // textes_des_enfants
+#include "view/dial_calibrer.h"  // the calibration dialog and its settings
 #include "view/disque_window.h"
 #include "view/disque_window_ouvrir.h"  // chemin_du_dessin_courant
 
@@ -476,6 +477,27 @@ TEST_F(Cadre, TheFrameOpensAsTheLastRunLeftIt) {
   SendMessageA(cadre_Window->hwindow, WM_SYSCOMMAND, SC_RESTORE, 0);
   GetWindowRect(cadre_Window->hwindow, &r);
   EXPECT_EQ((std::vector<LONG>{r.left, r.top, r.right, r.bottom}), (std::vector<LONG>{120, 80, 1420, 900}));
+}
+
+// The calibration dialog still open when the program ended opens again at
+// the next start; once closed it does not.
+TEST_F(Cadre, TheCalibrationDialogOpenAtTheEndOpensAgainAtTheStart) {
+  trec_pref.bool_check_Maintenir_les_donner_dessiner = -1;  // closing asks nothing
+  auto fermer_et_rouvrir = [&] {
+    PostMessageA(cadre_Window->hwindow, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(platform::run_until_idle().quit);
+    ASSERT_TRUE(Ouvrir_la_fenetre_principale(1024, 720));
+    platform::run_until_idle();
+  };
+  RegWritePrivateProfileInt(kSectionCalibrer, kCleAfficherCalibrer, 1);
+  fermer_et_rouvrir();
+  Tdial_calibrer* d = Dialogue_calibrer_ouvert();
+  ASSERT_NE(d, nullptr);
+  SendMessageA(d->hwindow, WM_SYSCOMMAND, SC_CLOSE, 0);
+  platform::run_until_idle();
+  EXPECT_EQ(RegGetPrivateProfileInt(kSectionCalibrer, kCleAfficherCalibrer, -1), 0);
+  fermer_et_rouvrir();
+  EXPECT_EQ(Dialogue_calibrer_ouvert(), nullptr);
 }
 
 TEST_F(Cadre, TheSaveButtonFollowsTheModifiedMark) {

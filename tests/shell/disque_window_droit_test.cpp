@@ -338,6 +338,20 @@ TEST_F(Droit, TheFillMessageSetsBothCurrentColoursAndFillsTheSelection) {
   EXPECT_NE(a.at(a.count() - 1)->ce_nom_de_l_element_annuler.find("Remplissage"), std::string::npos);
 }
 
+TEST_F(Droit, TheLaserMessageGivesTheSelectionItsBorderAndOneUndoStep) {
+  Tforme_dessin* d = segment_choisi();
+  const Tannuler_list& a = *dessin()->annuler_liste;
+  const std::int32_t avant = a.count();
+  SendMessageA(hwnd(), WM_USER + 146, 3, 0);
+  EXPECT_TRUE(d->avec_bordure);
+  ASSERT_EQ(a.count(), avant + 1);
+  EXPECT_NE(a.at(a.count() - 1)->ce_nom_de_l_element_annuler.find("L'effet laser"), std::string::npos)
+      << a.at(a.count() - 1)->ce_nom_de_l_element_annuler;
+  // A value outside the table changes nothing and records nothing.
+  SendMessageA(hwnd(), WM_USER + 146, 21, 0);
+  EXPECT_EQ(a.count(), avant + 1);
+}
+
 TEST_F(Droit, AColourMessageOnAPictureShowsTheColourMenuAndChangesNothing) {
   auto* b = new Tforme_TBitMap();
   b->brush1.lbColor = 0x123456;
@@ -436,6 +450,16 @@ TEST_F(Droit, TheExtraButtonsPostTheirActionOrOfferTheDialog) {
   platform::script_answer(platform::ScriptedAnswer::button(IDYES));
   fenetre->WMXBUTTONDOWN(m);
   EXPECT_EQ(commande_postee(), 9614u);
+}
+
+TEST_F(Droit, AFunctionKeyPostsItsActionAndAnUnassignedOneNothing) {
+  Attribuer_l_action(5, "Zoom sur la sélection");  // F6
+  Attribuer_l_action(6, "");                       // F7
+  SendMessageA(hwnd(), WM_KEYDOWN, VK_F6, 0);
+  EXPECT_EQ(commande_postee(), 9603u);
+  SendMessageA(hwnd(), WM_KEYDOWN, VK_F7, 0);
+  EXPECT_EQ(commande_postee(), 0u);
+  Attribuer_l_action(5, "");
 }
 
 TEST_F(Droit, TheResetButtonEmptiesEveryAssignment) {

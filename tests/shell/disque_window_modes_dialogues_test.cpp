@@ -151,7 +151,7 @@ TEST_F(Calibrer, Typing2000HalvesTheDrawingAndAnnulerRestoresAndStillWrites) {
   SendMessageA(dlg, WM_COMMAND, IDCANCEL, 0);
   EXPECT_DOUBLE_EQ(coefficient_calibrer, 1.0);
   EXPECT_EQ(reglage(kCleCalibrer), 1000);
-  EXPECT_EQ(reglage(kCleAfficherCalibrer), 1) << "only the close box forgets the dialog";
+  EXPECT_EQ(reglage(kCleAfficherCalibrer), 0) << "left on purpose: not reopened at the next start";
   EXPECT_EQ(largeur_du_carre(110), avant);
 }
 
@@ -163,7 +163,7 @@ TEST_F(Calibrer, TheFactorFollowsTheCoefficientNeverBelowATenth) {
   for (const auto& c : cas) EXPECT_DOUBLE_EQ(Tdial_calibrer::Facteur_du_coefficient(c.coefficient), c.facteur);
 }
 
-TEST_F(Calibrer, OkWritesTheFactorAndTheCloseBoxForgetsTheDialogWithoutWriting) {
+TEST_F(Calibrer, OkWritesTheFactorAndTheCloseBoxLeavesItUnwritten) {
   HWND dlg = ouvrir();
   ASSERT_NE(dlg, nullptr);
   SetDlgItemTextA(dlg, 1000, "1500");
@@ -171,7 +171,7 @@ TEST_F(Calibrer, OkWritesTheFactorAndTheCloseBoxForgetsTheDialogWithoutWriting) 
   EXPECT_DOUBLE_EQ(coefficient_calibrer, 1.5);
   SendMessageA(dlg, WM_COMMAND, IDOK, 0);
   EXPECT_EQ(reglage(kCleCalibrer), 1500);
-  EXPECT_EQ(reglage(kCleAfficherCalibrer), 1);
+  EXPECT_EQ(reglage(kCleAfficherCalibrer), 0);
   dlg = ouvrir();
   ASSERT_NE(dlg, nullptr);
   SetDlgItemTextA(dlg, 1000, "800");

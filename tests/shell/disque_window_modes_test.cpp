@@ -12,6 +12,8 @@
 #include "bitmap/forme_bitmap.h"
 #include "model/forme_bitmap_services.h"  // image_de_la_forme_bitmap
 #include "platform/gdi/gdi.h"
+#include "view/modes_de_clic.h"  // the click modes' own command ids
+#include "view/figures_inserees.h"  // kCmdParametrerLeParallelogramme
 #include "view/placement_indice_fwd.h"
 #include "model/guides.h"
 #include "model/trectangle.h"
@@ -183,6 +185,63 @@ TEST_F(Modes, TheParallelogramClosesTheSegmentAndPostsItsCommand) {
   EXPECT_EQ(noeuds(segment_), (std::vector<TPoint>{{1500, 1500}, {4500, 1500}, {4500, 2100}, {1500, 2100}, {1500, 1500}}));
   EXPECT_EQ(commande_postee(), 800);
   EXPECT_EQ(dernier_libelle(), "Le parallélogramme");
+}
+
+// The commands switch the modes: one segment mode at a time, each command
+// a second time switches its mode off, and the parallelogram's click ends
+// its mode through the command it posts.
+TEST_F(Modes, TheCommandsSwitchTheClickModesOnAndOff) {
+  struct Cas {
+    std::int32_t id;
+    LongBool B::*mode;
+  } cas[] = {
+      {798, &B::bool_pushed_dessiner_une_perpendiculaire},
+      {799, &B::bool_pushed_dessiner_une_parallele},
+      {800, &B::bool_pushed_dessiner_un_quadrilatere},
+      {829, &B::bool_pushed_place_some_square},
+      {kCmdMinisGuidesALaSouris, &B::bool_placer_des_MINI_guides_a_la_position_de_la_souris},
+      {kCmdGuidesALaSouris, &B::bool_placer_des_guides_a_la_position_de_la_souris},
+      {kCmdCadreDeCapture, &B::Button_apply_une_capture_d_ecran},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.id);
+    commande(c.id);
+    EXPECT_NE(fenetre.get()->*c.mode, 0);
+    commande(c.id);
+    EXPECT_EQ(fenetre.get()->*c.mode, 0);
+  }
+  commande(799);
+  commande(798);
+  EXPECT_EQ(fenetre->bool_pushed_dessiner_une_parallele, 0) << "two segment modes on at once";
+  ASSERT_NE(fenetre->bool_pushed_dessiner_une_perpendiculaire, 0);
+  const std::int32_t n = calque()->count();
+  souris(&B::WMMousemove, 160, 40);
+  souris(&B::WMLBUTTONDOWN, 160, 40);
+  EXPECT_EQ(calque()->count(), n + 1);
+  EXPECT_EQ(dernier_libelle(), "La perpendiculaire");
+  commande(798);
+  calque()->vide_selection();
+  calque()->Ajoute_un_index(0);
+
+  commande(800);
+  souris(&B::WMMousemove, 200, 140);
+  Vider_les_messages();
+  souris(&B::WMLBUTTONDOWN, 200, 140);
+  ASSERT_EQ(commande_postee(), 800);
+  commande(800);
+  EXPECT_EQ(fenetre->bool_pushed_dessiner_un_quadrilatere, 0);
+  EXPECT_EQ(fenetre->bool_pushed_dessiner_une_perpendiculaire, 0);
+}
+
+TEST_F(Modes, CtrlWithTheParallelogramCommandOpensItsSettings) {
+  vue::FocusDesTouches focus;  // the key state follows the messages a window takes
+  platform::key_down(VK_LCONTROL);
+  platform::run_until_idle();
+  commande(800);
+  EXPECT_EQ(commande_postee(), kCmdParametrerLeParallelogramme);
+  platform::key_up(VK_LCONTROL);
+  platform::run_until_idle();
+  EXPECT_EQ(fenetre->bool_pushed_dessiner_un_quadrilatere, 0);
 }
 
 TEST_F(Modes, SquaresCirclesAndBallsOfTheGridStep) {
