@@ -751,14 +751,17 @@ void boite_magique_remplir_la_selection_avec_une_forme_quelconque(TDisque_window
   if (b == nullptr || f == nullptr ||
       (dynamic_cast<Tforme_dessin*>(f) == nullptr && dynamic_cast<tforme_text*>(f) == nullptr))
     return;
-  INT_PTR r = 0;
   std::int32_t peintures = 0;
   {
     Tdialogue_parametre_de_l_incrustation d(&w, b, f);
-    r = d.Execdialog(w.hwindow);
+    d.Execdialog(w.hwindow);
     peintures = d.peintures;
   }
-  if (r != IDOK || peintures == 0) return;
+  // The dialog paints the picture while it is open and never takes a
+  // painting back: whichever button closed it, a painted picture is
+  // recorded (a new temporary file, the treatment line, the undo step),
+  // and one never painted changed nothing.
+  if (peintures == 0) return;
   b->Image_changee("Remplir la sélection avec une forme quelconque");
   w.Redraw(1919);  // "Remplir la sélection"
 }

@@ -14,6 +14,7 @@
 #include "view/tailles_des_points.h"  // the control points' sizes
 #include "view/disque_window.h"     // Disque_window: its drawing's layers
 
+#include <algorithm>  // min
 #include <map>
 #include <string>
 
@@ -47,6 +48,7 @@ constexpr const char* kCotations = "Ajouter des cotations";
 constexpr const char* kOrigine = "Origine";
 constexpr const char* kPointsSeuls = "Point seul";
 constexpr const char* kCapture = "Capture d'écran";
+constexpr const char* kRotationsPredefinies = "Rotation > Prédéfinies";
 
 std::vector<Tentree_du_menu> construire_la_table() {
   std::vector<Tentree_du_menu> t = {
@@ -531,11 +533,11 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Image, 10260, " Flou ", ""},
       {TMP_Image, 9999, "Image Nébuloïde", ""},
       {TMP_Image, 9147, "Effectuer...", "", "Rotation"},
-      {TMP_Image, 9195, "90° degrées à gauche", "", "Rotation"},
-      {TMP_Image, 9197, "90° degrées à droite", "", "Rotation"},
-      {TMP_Image, 9196, "180° degrées exactement", "", "Rotation"},
-      {TMP_Image, 9947, "45° degrées à gauche", "", "Rotation"},
-      {TMP_Image, 9946, "45° degrées à droite", "", "Rotation"},
+      {TMP_Image, 9195, "90° degrées à gauche", "", kRotationsPredefinies},
+      {TMP_Image, 9197, "90° degrées à droite", "", kRotationsPredefinies},
+      {TMP_Image, 9196, "180° degrées exactement", "", kRotationsPredefinies},
+      {TMP_Image, 9947, "45° degrées à gauche", "", kRotationsPredefinies},
+      {TMP_Image, 9946, "45° degrées à droite", "", kRotationsPredefinies},
       {TMP_Image, 9547, "Cyan", "", "Rotation"},
       {TMP_Image, 729, "Colorimétrie...", "", "Ajuster"},
       {TMP_Image, 9670, "Divadudidiv...", "", "Ajuster"},
@@ -564,7 +566,7 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Edition, 869, "Les désignations...", "", "Placer"},
       {TMP_Edition, 809, "Ajouter des quartiers...", "", "Placer"},
       {TMP_Edition, 813, "Dessiner une flèche vétuste...", "", "Placer"},
-      {TMP_Edition, 9365, "Evasion des éléments...", "", "Placer"},
+      {TMP_Edition, 9365, "Evasion des éléments", "", "Placer"},
       {TMP_Edition, 814, "Des symboles électriques...", "", "Placer"},
       {TMP_Edition, 811, "Des boutons d'organigramme...", "", "Placer"},
 
@@ -593,10 +595,11 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Edition, 9326, "Ajouter un effet imaginaire", "", kFigures},
       {TMP_Edition, 10252, "Ajouter les méridiens", "", kFigures},
       {TMP_Edition, 426, "Ajouter un rayon de lune...", "", kFigures},
+      {TMP_Edition, 9950, "Ajouter un damier...", "", kFigures},
       {TMP_Edition, 425, "Ajouter une surface quadratique...", "", kFigures},
       {TMP_Edition, 9372, "Répartir les éléments sur des calques en couleur", "", kFigures},
       {TMP_Edition, 9407, "Insérer une texture", "", kFigures},
-      {TMP_Edition, 9305, "Ajouter un Blob...", "", kFigures},
+      {TMP_Edition, 9305, "Ajouter des bubbles blob", "", kFigures},
       {TMP_Edition, 9328, "Taille de cartes prédéfinies...", "", kFigures},
       {TMP_Edition, 10751, "Ajouter divadudidiv...", "", kFigures},
       {TMP_Edition, 10750, "Effectuer un déplacement...", "", kFigures},
@@ -630,12 +633,12 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Edition, 9017, "Sinusoïde double", "", kProjections},
       {TMP_Edition, 9018, "Arrondis sur les cotés", "", kProjections},
       {TMP_Edition, 619, "Supprimer la Projection", "", kProjections},
-      {TMP_Edition, 616, "Escalier colimaçon...", "", kProjections},
+      {TMP_Edition, 616, "Escalier...", "", kProjections},
       {TMP_Edition, 617, "Spirale...", "", kProjections},
       {TMP_Edition, 9536, "Une photographie d'identité", "", kPlacer},
       {TMP_Edition, 9507, "Un Repère Orthonormé", "", kPlacer},
       {TMP_Edition, 10335, "Insérer un cône", "", kPlacer},
-      {TMP_Edition, 9468, "Un Cd-Rom ou un Dvd...", "", kPlacer},
+      {TMP_Edition, 9468, "Ajouter la surface d'un Cd/Dvd...", "", kPlacer},
       {TMP_Edition, 9542, "Un bandeau...", "", kPlacer},
       // The construction click modes, each switched on and off by its item.
       {TMP_Edition, 798, "Dessiner une perpendiculaire", "", kPlacer},
@@ -650,12 +653,11 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Edition, kCmdParametrerLeParallelogramme, "Paramétrer le parallélogramme...", "", kGenerateurs},
       {TMP_Edition, 861, "Un Arc-en-ciel...", "", kGenerateurs},
       {TMP_Edition, 9484, "Ajouter un tableau...", "", kGenerateurs},
-      {TMP_Edition, 9950, "Quadrillage de carreaux...", "", kGenerateurs},
-      {TMP_Edition, 9639, "Afficher un calendrier...", "", kGenerateurs},
-      {TMP_Edition, 9685, "Placer une réglette graduée...", "", kGenerateurs},
-      {TMP_Edition, 9693, "Placer une règle...", "", kGenerateurs},
+      {TMP_Edition, 9639, "Ajouter un calendrier...", "", kGenerateurs},
+      {TMP_Edition, 9685, "Ajouter une règle...", "", kGenerateurs},
+      {TMP_Edition, 9693, "Une règle...", "", kGenerateurs},
       {TMP_Edition, kCmdInsererUneFigure, "Insérer une figure...", "", kGenerateurs},
-      {TMP_Edition, 9475, "Effectuer une répétition...", "", kGenerateurs},
+      {TMP_Edition, 9475, "Effectuer une répétition", "", kGenerateurs},
       {TMP_Edition, kCmdPartitionMusicale, "Une partition musicale...", "", kGenerateurs},
       {TMP_Edition, 9684, "Ajouter des angles droits...", "", kGenerateurs},
       {TMP_Edition, 9983, "Transformer un cercle en carré...", "", kGenerateurs},
@@ -678,7 +680,7 @@ std::vector<Tentree_du_menu> construire_la_table() {
   }();
   for (int n = 15; n <= 360; n += 15) {
     const int id = n == 90 ? 10355 : n == 180 ? 10353 : n == 270 ? 10354 : 16000 + n;
-    t.push_back({TMP_Image, id, angles[std::size_t(n / 15 - 1)].c_str(), "", "Rotation selon un angle"});
+    t.push_back({TMP_Image, id, angles[std::size_t(n / 15 - 1)].c_str(), "", "Rotation > Selon un angle"});
   }
   t.push_back({TMP_Image, 9445, "Ajouter un rectangle", ""});
   t.push_back({TMP_Image, 9444, "Positionner une image...", ""});
@@ -773,12 +775,19 @@ HMENU Construire_le_menu_principal() {
       if (e.menu != m) continue;
       HMENU cible = popup;
       if (e.sous_menu != nullptr) {
-        HMENU& sous = sous_menus[e.sous_menu];
-        if (sous == nullptr) {
-          sous = CreatePopupMenu();
-          AppendMenuA(popup, MF_POPUP, UINT_PTR(sous), e.sous_menu);
+        // Each step of the path opens its submenu in the one before.
+        const std::string chemin = e.sous_menu;
+        std::size_t debut = 0;
+        while (debut <= chemin.size()) {
+          const std::size_t fin = std::min(chemin.find(" > ", debut), chemin.size());
+          HMENU& sous = sous_menus[chemin.substr(0, fin)];
+          if (sous == nullptr) {
+            sous = CreatePopupMenu();
+            AppendMenuA(cible, MF_POPUP, UINT_PTR(sous), chemin.substr(debut, fin - debut).c_str());
+          }
+          cible = sous;
+          debut = fin + 3;
         }
-        cible = sous;
       }
       if (e.id == 0) {
         AppendMenuA(cible, MF_SEPARATOR, 0, nullptr);

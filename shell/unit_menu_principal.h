@@ -29,7 +29,9 @@ struct Tentree_du_menu {
   std::int32_t id;
   const char* libelle;  // the caption, "&" before the mnemonic
   const char* touche;   // the key text shown right of it; "" when none
-  const char* sous_menu = nullptr;  // the caption of the submenu it sits in; nullptr at the top
+  // The caption of the submenu it sits in; nullptr at the top. A submenu
+  // of a submenu is named by its path, the captions joined by " > ".
+  const char* sous_menu = nullptr;
 };
 
 inline constexpr std::int32_t kSousMenuFichiersRecents = -1;

@@ -4,9 +4,11 @@
 
 #include "model/calque.h"
 #include "model/tforme_textes.h"  // tforme_axe_repere
+#include "platform/win/dialogs.h"  // IDOK
 #include "platform/win/win.h"     // InvalidateRect
 #include "view/disque_window.h"
 #include "view/disque_window_etage.h"
+#include "view/figures_inserees.h"  // Enregistrer_un_pas_nomme
 
 namespace {
 
@@ -68,6 +70,14 @@ void TDisque_window::Menu_Parametrer_le_dessin_des_axes() {
   if (c == nullptr) return;
   TForme* f = c->last_selection();
   if (f == nullptr || typeid(*f) != typeid(tforme_axe_repere)) return;
-  TAxeDialog d(this, static_cast<tforme_axe_repere*>(f));
-  d.Execdialog(hwindow);
+  auto* axes = static_cast<tforme_axe_repere*>(f);
+  const COLORREF avant_axes = axes->brush1.lbColor, avant_indices = axes->couleur_pinceau;
+  {
+    TAxeDialog d(this, axes);
+    if (d.Execdialog(hwindow) != IDOK) return;
+  }
+  // New colours kept by OK make a step, so that Undo takes them back and
+  // not the step before them.
+  if (axes->brush1.lbColor != avant_axes || axes->couleur_pinceau != avant_indices)
+    Enregistrer_un_pas_nomme(*this, "Paramètres des axes");
 }

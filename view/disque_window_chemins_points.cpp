@@ -129,15 +129,17 @@ void TDisque_window::Separer_ce_chemin_en_deux() {
   TCalque* c = calque_actif();
   if (c != nullptr && i >= 0) {
     elementlist* e = d->elements.get();
+    // The split point stays in both paths; its name, which names one point
+    // of the drawing, stays with the first.
     c->Ds_Start_path(d->x + p->x, d->y + p->y);
     Tforme_dessin* nouveau = c->Ds_chemin();
-    nouveau->elements->noeud(0)->Set_name(p->relational_name);
     for (std::int32_t k = i + 1; k < e->count(); ++k) {
       TestNode* n = e->noeud(k);
       if (n == nullptr) continue;
       auto* copie = static_cast<TestNode*>(n->Clone());
       copie->x = n->x - p->x;
       copie->y = n->y - p->y;
+      copie->Set_name(n->relational_name);  // the points moved keep their names
       nouveau->elements->insert(copie);
     }
     nouveau->calcul();

@@ -53,10 +53,9 @@ const Tcommande_du_second_etage kCommandes[] = {
     {kCmdTransformerEnImagePixelisee, kCmdTransformerEnImagePixelisee,
      [](W& w, std::int32_t) { Fonction_Frame_bufer(w, ctrl_ou_maj()); }},
     {kCmdPixelisationRapide, kCmdPixelisationRapide, [](W& w, std::int32_t) { Fonction_Frame_bufer(w, true); }},
+    // No help page of its own: it runs in help mode too.
     {kCmdRealiserParUneNumerisation, kCmdRealiserParUneNumerisation,
-     [](W& w, std::int32_t) {
-       if (!w.is_aide_context(1944)) realiser_avec_une_numerisation(w);
-     }},
+     [](W& w, std::int32_t) { realiser_avec_une_numerisation(w); }},
     {kCmdCreerUnePlancheContact, kCmdCreerUnePlancheContact, [](W& w, std::int32_t) { Creer_des_miniatures(w); }},
     {kCmdExporterUneVideo, kCmdExporterUneVideo, [](W& w, std::int32_t) { Exporter_une_video(w); }},
     {kCmdDefilementEnVideo, kCmdDefilementEnVideo, [](W& w, std::int32_t) { Exporter_Scrolling_as_a_video(w); }},

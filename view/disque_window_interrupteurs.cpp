@@ -24,6 +24,7 @@
 #include "model/tformedk.h"
 #include "model/tool_defaults.h"  // ppr
 #include "platform/vcl/sysutils.h"  // FileExists
+#include "platform/win/win.h"       // SetCursor
 #include "view/cadre_de_construction.h"
 #include "view/centre_de_controle_state.h"
 #include "view/disque_window.h"
@@ -277,9 +278,10 @@ void TDisque_window::Afficher_la_cotation() {
 void TDisque_window::Effet_obtenir_un_chemin_egale_aux_epaisseurs() {
   TCalque* c = Commencer_la_construction(*this, -1);
   if (c == nullptr) return;
-  setcursor_wait();
+  const HCURSOR avant = setcursor_wait();
   for (std::int32_t i = 0; i <= c->pred_count_sel(); ++i)
     if (TForme* f = c->formindex(i)) f->epaisseur_went = f->epaisseur_seconde = f->epaisseur;
+  SetCursor(avant);
   Invalidate();
 }
 

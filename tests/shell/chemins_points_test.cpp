@@ -122,11 +122,17 @@ TEST_F(CheminsPoints, ChangerLeGenreGardeLeNom) {
 
 TEST_F(CheminsPoints, SeparerUnCheminDeCinqNoeudsAuNoeudDeux) {
   Tforme_dessin* d = chemin(100, 100, {{1000, 0}, {1000, 1000}, {0, 1000}, {0, 2000}});
+  d->elements->noeud(2)->Set_name("Coupe");
+  d->elements->noeud(3)->Set_name("Suite");
   retenir(d, 2);
   commande(9924);
   ASSERT_EQ(calque().count(), 2);
   EXPECT_EQ(absolus(d), (Pts{{100, 100}, {1100, 100}, {1100, 1100}}));
   EXPECT_EQ(absolus(chemin_de(1)), (Pts{{1100, 1100}, {100, 1100}, {100, 2100}}));
+  // A point name stays unique: the split point keeps it in the first path only.
+  EXPECT_STREQ(d->elements->noeud(2)->relational_name, "Coupe");
+  EXPECT_STREQ(chemin_de(1)->elements->noeud(0)->relational_name, "");
+  EXPECT_STREQ(chemin_de(1)->elements->noeud(1)->relational_name, "Suite");
   EXPECT_EQ(dernier_pas(), "Découper ce chemin en deux courbes !");
 }
 

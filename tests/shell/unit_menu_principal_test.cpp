@@ -125,31 +125,77 @@ TEST_F(MenuPrincipal, TheBarShowsTheFrenchMenusWithTheirKeys) {
   // The blue filter sits in the "Filtre" submenu of "Image".
   GetMenuStringA(barre, 9655, t, sizeof t, MF_BYCOMMAND);
   EXPECT_STREQ(t, "Bleu");
+  // The inserted objects under their own texts.
+  const struct {
+    UINT id;
+    const char* texte;
+  } objets[] = {{9950, "Ajouter un damier..."},
+                {9685, "Ajouter une règle..."},
+                {9693, "Une règle..."},
+                {9639, "Ajouter un calendrier..."},
+                {9468, "Ajouter la surface d'un Cd/Dvd..."},
+                {9475, "Effectuer une répétition"},
+                {9365, "Evasion des éléments"},
+                {9305, "Ajouter des bubbles blob"},
+                {616, "Escalier..."}};
+  for (const auto& o : objets) {
+    GetMenuStringA(barre, o.id, t, sizeof t, MF_BYCOMMAND);
+    EXPECT_STREQ(t, o.texte) << o.id;
+  }
   DestroyMenu(barre);
 }
 
 // A submenu title stands once in its menu, however far apart its rows are
 // in the table ("Placer" is filled by the placement dialogs, the
-// construction aids and the inserted figures), and it holds all its rows.
+// construction aids and the inserted figures), and it holds all its rows;
+// a submenu of a submenu ("Rotation" > "Prédéfinies") likewise, under the
+// path of its captions.
+void verifier_les_sous_menus(int m, HMENU menu, const std::string& chemin) {
+  std::vector<std::string> titres;
+  for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+    HMENU sous = GetSubMenu(menu, i);
+    if (sous == nullptr) continue;
+    char t[128] = {0};
+    GetMenuStringA(menu, UINT(i), t, sizeof t, MF_BYPOSITION);
+    EXPECT_EQ(std::count(titres.begin(), titres.end(), std::string(t)), 0) << m << " " << chemin << t;
+    titres.push_back(t);
+    const std::string ici = chemin + t;
+    std::vector<UINT> ids;
+    for (int k = 0; k < GetMenuItemCount(sous); ++k) ids.push_back(GetMenuItemID(sous, k));
+    for (const auto& e : Table_du_menu_principal())
+      if (e.menu == m && e.sous_menu != nullptr && ici == std::string(e.sous_menu) && e.id > 0 &&
+          e.id != kSousMenuFichiersRecents && e.id != kSousMenuImagesARevoir)
+        EXPECT_NE(std::find(ids.begin(), ids.end(), UINT(e.id)), ids.end()) << ici << " " << e.id;
+    verifier_les_sous_menus(m, sous, ici + " > ");
+  }
+}
+
 TEST_F(MenuPrincipal, EachSubmenuTitleOpensOneSubmenuWithAllItsRows) {
   HMENU barre = Construire_le_menu_principal();
-  for (int m = 0; m < kNombreDeMenusPrincipaux; ++m) {
-    HMENU popup = GetSubMenu(barre, m);
-    std::vector<std::string> titres;
-    for (int i = 0; i < GetMenuItemCount(popup); ++i) {
-      if (GetSubMenu(popup, i) == nullptr) continue;
+  for (int m = 0; m < kNombreDeMenusPrincipaux; ++m) verifier_les_sous_menus(m, GetSubMenu(barre, m), "");
+  // The picture turns: "Rotation" holds "Prédéfinies" and "Selon un angle".
+  HMENU image = GetSubMenu(barre, TMP_Image);
+  const auto sous_menu = [](HMENU menu, const std::string& titre) -> HMENU {
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
       char t[128] = {0};
-      GetMenuStringA(popup, UINT(i), t, sizeof t, MF_BYPOSITION);
-      EXPECT_EQ(std::count(titres.begin(), titres.end(), std::string(t)), 0) << m << " " << t;
-      titres.push_back(t);
-      std::vector<UINT> ids;
-      for (int k = 0; k < GetMenuItemCount(GetSubMenu(popup, i)); ++k) ids.push_back(GetMenuItemID(GetSubMenu(popup, i), k));
-      for (const auto& e : Table_du_menu_principal())
-        if (e.menu == m && e.sous_menu != nullptr && t == std::string(e.sous_menu) && e.id > 0 &&
-            e.id != kSousMenuFichiersRecents && e.id != kSousMenuImagesARevoir)
-          EXPECT_NE(std::find(ids.begin(), ids.end(), UINT(e.id)), ids.end()) << t << " " << e.id;
+      GetMenuStringA(menu, UINT(i), t, sizeof t, MF_BYPOSITION);
+      if (titre == t) return GetSubMenu(menu, i);
     }
-  }
+    return nullptr;
+  };
+  HMENU rotation = sous_menu(image, "Rotation");
+  ASSERT_NE(rotation, nullptr);
+  HMENU predefinies = sous_menu(rotation, "Prédéfinies"), angles = sous_menu(rotation, "Selon un angle");
+  ASSERT_NE(predefinies, nullptr);
+  ASSERT_NE(angles, nullptr);
+  EXPECT_EQ(GetMenuItemCount(predefinies), 5);
+  char t[64] = {0};
+  GetMenuStringA(predefinies, 9947, t, sizeof t, MF_BYCOMMAND);
+  EXPECT_STREQ(t, "45° degrées à gauche");
+  EXPECT_EQ(GetMenuItemCount(angles), 24);
+  EXPECT_EQ(GetMenuItemID(angles, 5), 10355u);  // "90°", the exact left turn
+  EXPECT_EQ(GetMenuItemID(angles, 0), 16015u);
+  EXPECT_EQ(sous_menu(image, "Rotation selon un angle"), nullptr);
   // The placement dialogs, the construction aids and the inserted figures share it.
   HMENU edition = GetSubMenu(barre, TMP_Edition);
   int placer = 0;

@@ -1,6 +1,6 @@
 // The axis colours dialog: each button's colour goes on the element at
 // once; "Annuler" gives back the colours of the opening, OK keeps the new
-// ones; another element opens nothing.
+// ones in one undo step; another element opens nothing.
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,9 @@ TEST_F(Axes, ColoursChangeAtOnceAndCancelGivesThemBack) {
   TCalque* c = fenetre->wmsg.col_dessin->calque(0);
   c->metalist::insert(a);
   c->tout_selectionner();
+  const auto pas = [this] { return fenetre->wmsg.col_dessin->annuler_liste->count(); };
   for (const int bouton : {IDCANCEL, IDOK}) {
+    const std::int32_t pas_avant = pas();
     COLORREF pendant_axes = 0, pendant_indices = 0;
     platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
       SendMessageA(d, WMP_SET_PAINTURE_CONTROL, WPARAM(GetDlgItem(d, TAxeDialog::kCouleurDesAxes)), RGB(200, 0, 0));
@@ -59,6 +61,8 @@ TEST_F(Axes, ColoursChangeAtOnceAndCancelGivesThemBack) {
     const bool garde = bouton == IDOK;
     EXPECT_EQ(a->brush1.lbColor, garde ? RGB(200, 0, 0) : RGB(1, 1, 1)) << bouton;
     EXPECT_EQ(a->couleur_pinceau, garde ? RGB(0, 0, 200) : RGB(2, 2, 2)) << bouton;
+    // The colours OK keeps make one step; Cancel makes none.
+    EXPECT_EQ(pas(), pas_avant + (garde ? 1 : 0)) << bouton;
   }
   // Another element last selected: no dialog.
   c->metalist::insert(document::carre(0, 0, 100, 0));

@@ -214,6 +214,23 @@ TEST_F(Interrupteurs, ArrowPresetChangesPathsOnly) {
   EXPECT_NE(dernier_pas().find("La cotation"), std::string::npos);
 }
 
+// "Obtenir un chemin égale aux épaisseurs": every selected element takes
+// its stroke width for its two other widths, no step, and the hourglass
+// shown meanwhile gives the cursor back.
+TEST_F(Interrupteurs, EqualWidthsGiveTheCursorBackAndRecordNothing) {
+  Tforme_dessin* d = elements::chemin("chemin", 1000, 1000);
+  d->epaisseur = 30, d->epaisseur_went = 5, d->epaisseur_seconde = 9;
+  ajouter_et_choisir(d);
+  const HCURSOR fleche = LoadCursorA(nullptr, IDC_ARROW);
+  SetCursor(fleche);
+  const std::int32_t avant = pas();
+  commande(9373);
+  EXPECT_EQ(d->epaisseur_went, 30);
+  EXPECT_EQ(d->epaisseur_seconde, 30);
+  EXPECT_EQ(pas(), avant);
+  EXPECT_EQ(GetCursor(), fleche);
+}
+
 TEST_F(Interrupteurs, SmoothingSwitchesFlipTheRendererAndTheDocument) {
   const LongBool avant = Anti_alisasing_flou_soften;
   commande(10584);

@@ -1,6 +1,7 @@
 // The drawing rendered by distance to its segments: each style's pixels on,
 // near and away from a line, the direct members of a group only, and the
-// same picture on one band as on several.
+// same picture on one band as on several; its command, which has no help
+// page, opens its dialog in help mode too.
 
 #include <gtest/gtest.h>
 
@@ -8,10 +9,13 @@
 #include <memory>
 
 #include "foundation/hls_rvb.h"
+#include "framework/disque_window_aide.h"  // Disque_window_Aide
 #include "model/col_plan.h"
 #include "model/tforme_dessin.h"
 #include "model/wformes2.h"  // tforme_groupe
+#include "platform/system/process.h"  // launch_log
 #include "platform/vcl/graphics.h"
+#include "platform/win/modal_loop.h"  // script_answer
 #include "view/disque_window_fixture.h"
 #include "view/numerisation.h"
 
@@ -115,5 +119,19 @@ TEST_F(Numerisation, OneBandEqualsSeveral) {
 }
 
 TEST_F(Numerisation, AnEmptyDrawingGivesNoPicture) { EXPECT_EQ(rendre(kStyleZX81), nullptr); }
+
+class NumerisationParLaCommande : public vue::FenetreTest {};
+
+TEST_F(NumerisationParLaCommande, HelpModeStillOpensTheDialog) {
+  fenetre->wmsg.col_dessin->calque(0)->metalist::insert(ligne());
+  platform::clear_launch_log();
+  Disque_window_Aide = true;
+  platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+  commande(9527);
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u) << "the dialog did not open";
+  EXPECT_TRUE(platform::launch_log().empty()) << "a help page was opened";
+  EXPECT_TRUE(Disque_window_Aide);
+  Disque_window_Aide = false;
+}
 
 }  // namespace
