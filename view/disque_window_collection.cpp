@@ -1,7 +1,8 @@
 // The drawing window's collection commands: group (1200), distribute in a
 // tiling (1201) and separate (1202), the clipboard (230 copy, 236 cut, 232 paste), the stacking order
-// (1205-1208), the alignments (1209-1214) and the two symmetries (1217,
-// 1218), each on the active layer's selection through the drawing
+// (1205-1208), the alignments (1209-1214), the even distributions (1215
+// vertical, 1216 horizontal), edge to edge (1219 horizontal, 1220
+// vertical) and the two symmetries (1217, 1218), each on the active layer's selection through the drawing
 // collection's own operation.
 #include <string>
 
@@ -123,6 +124,19 @@ void TDisque_window::Commande_de_collection(std::int32_t id) {
         return;
       }
       Redraw(kUndoColler);
+      Selection_changer(true, T_afficher, T_Set_dirty);
+      return;
+    // Even gaps and edge to edge: each records its own undo step and beeps
+    // on too small a selection.
+    case 1215:
+    case 1216:
+    case 1219:
+    case 1220:
+      if (id == 1215) c->reparti_vert(hwindow, wmsg.col_dessin);
+      if (id == 1216) c->reparti_hori(hwindow, wmsg.col_dessin);
+      if (id == 1219) c->accoler_horizontal(wmsg.col_dessin);
+      if (id == 1220) c->accoler_vertical(wmsg.col_dessin);
+      Redraw(-1);
       Selection_changer(true, T_afficher, T_Set_dirty);
       return;
     default: break;
