@@ -508,11 +508,18 @@ struct Tvue {
   }
 };
 
+// The pen colour of a preview on the inverted (dark) background: circles
+// and their kin are white there, lines and polylines take the opposite
+// colour, so that every outline stands out from the background.
+std::uint32_t couleur_des_cercles(std::uint32_t couleur, bool inversion) { return inversion ? 0xFFFFFF : couleur; }
+std::uint32_t couleur_des_lignes(std::uint32_t couleur, bool inversion) {
+  return inversion ? couleur ^ 0xFFFFFF : couleur;
+}
+
 // The entity's pen selected for the time of one drawing.
 class Tplume {
  public:
-  Tplume(HDC dc, std::uint32_t couleur, bool inversion) : dc_(dc) {
-    if (inversion && couleur == 0) couleur = 0xFFFFFF;
+  Tplume(HDC dc, std::uint32_t couleur) : dc_(dc) {
     plume_ = CreatePen(PS_SOLID, 1, couleur);
     avant_ = SelectObject(dc_, plume_);
     brosse_ = SelectObject(dc_, GetStockObject(NULL_BRUSH));
@@ -557,27 +564,27 @@ void TString_coordonner::Graphout(HDC dc, double ox, double oy, double echelle, 
 
 void TCircle::Graphout(HDC dc, double ox, double oy, double echelle, std::int32_t hauteur, bool inversion) const {
   const Tvue v{ox, oy, echelle, hauteur};
-  Tplume plume(dc, couleur, inversion);
+  Tplume plume(dc, couleur_des_cercles(couleur, inversion));
   const POINT a = v.p(x - rayon, y + rayon), b = v.p(x + rayon, y - rayon);
   Ellipse(dc, a.x, a.y, b.x + 1, b.y + 1);
 }
 
 void TEllipse::Graphout(HDC dc, double ox, double oy, double echelle, std::int32_t hauteur, bool inversion) const {
   const Tvue v{ox, oy, echelle, hauteur};
-  Tplume plume(dc, couleur, inversion);
+  Tplume plume(dc, couleur_des_cercles(couleur, inversion));
   arc_en_segments(dc, v, x, y, rayon, rayon * (ratio > 0 ? ratio : 1), Starting, Endding);
 }
 
 void TArc::Graphout(HDC dc, double ox, double oy, double echelle, std::int32_t hauteur, bool inversion) const {
   const Tvue v{ox, oy, echelle, hauteur};
-  Tplume plume(dc, couleur, inversion);
+  Tplume plume(dc, couleur_des_cercles(couleur, inversion));
   arc_en_segments(dc, v, x, y, rayon, rayon, angle_debut * std::numbers::pi / 180, angle_fin * std::numbers::pi / 180);
 }
 
 void TQuatre_coordonner::Graphout(HDC dc, double ox, double oy, double echelle, std::int32_t hauteur,
                                   bool inversion) const {
   const Tvue v{ox, oy, echelle, hauteur};
-  Tplume plume(dc, couleur, inversion);
+  Tplume plume(dc, couleur_des_lignes(couleur, inversion));
   const POINT a = v.p(x, y), b = v.p(xx, yy);
   MoveToEx(dc, a.x, a.y, nullptr);
   LineTo(dc, b.x, b.y);
@@ -587,7 +594,7 @@ void TSuite_de_vecteur::Graphout(HDC dc, double ox, double oy, double echelle, s
                                  bool inversion) const {
   if (ma_suite.empty()) return;
   const Tvue v{ox, oy, echelle, hauteur};
-  Tplume plume(dc, couleur, inversion);
+  Tplume plume(dc, couleur_des_lignes(couleur, inversion));
   std::vector<POINT> pts;
   for (const auto& s : ma_suite) pts.push_back(v.p(s->x, s->y));
   if (bool_fermer_la_polyline) pts.push_back(pts.front());
@@ -600,7 +607,7 @@ void TSpline::Graphout(HDC dc, double ox, double oy, double echelle, std::int32_
   std::vector<POINT> pts;
   for (const auto& s : ma_suite) pts.push_back(v.p(s->x, s->y));
   {
-    Tplume vert(dc, 0x00FF00, false);
+    Tplume vert(dc, 0x00FF00);
     Polyline(dc, pts.data(), int(pts.size()));
   }
   {
@@ -614,7 +621,7 @@ void TSpline::Graphout(HDC dc, double ox, double oy, double echelle, std::int32_
     DeleteObject(rouge);
   }
   if (pts.size() <= 3) return;
-  Tplume plume(dc, couleur, inversion);
+  Tplume plume(dc, couleur_des_lignes(couleur, inversion));
   for (std::size_t g = 0; g < (ma_suite.size() - 1) / 3; ++g) {
     const TDouble_coordonner* c[4] = {ma_suite[3 * g].get(), ma_suite[3 * g + 1].get(), ma_suite[3 * g + 2].get(),
                                       ma_suite[3 * g + 3].get()};

@@ -17,19 +17,16 @@ void nommer_si_court(tforme_color* f, const std::string& nom) {
   f->name[TAILLE_NOM_FORME - 1] = 0;
 }
 
-// The extent of the text in twips, in a font of that face and size
-// (Didot points), on a screen-compatible device context.
-SIZE mesurer(const std::string& texte, const std::string& face, std::int32_t taille) {
+// The extent of the line's text in twips, measured with the line's own
+// font on a screen-compatible device context in the twips mapping.
+SIZE mesurer(const tforme_ligne& l) {
   SIZE s{0, 0};
   HDC dc = CreateCompatibleDC(nullptr);
   if (!dc) return s;
   SetMapMode(dc, MM_TWIPS);
-  LOGFONTA lf{};
-  lf.lfHeight = -rnd(taille * 0.3759 / 25.4 * 1440);
-  std::strncpy(lf.lfFaceName, face.c_str(), sizeof lf.lfFaceName - 1);
-  if (HFONT f = CreateFontIndirectA(&lf)) {
+  if (HFONT f = l.Get_font_gdi_handle()) {
     HGDIOBJ avant = SelectObject(dc, f);
-    GetTextExtentPoint32A(dc, texte.c_str(), int(texte.size()), &s);
+    GetTextExtentPoint32A(dc, l.ligne.c_str(), int(l.ligne.size()), &s);
     SelectObject(dc, avant);
     DeleteObject(f);
   }
@@ -84,7 +81,7 @@ void TCalque::Ds_add_True_Type_Texte_center_on_this_point(std::int32_t x, std::i
                                                           const std::string& name) {
   auto* l = new tforme_ligne(x, y, n, text, face, size, false, false, false, false, colour);
   ds_forme_ligne = l;
-  const SIZE s = mesurer(text, face, size);
+  const SIZE s = mesurer(*l);
   l->position = {x - s.cx / 2, y - s.cy / 2};
   l->calcul();
   nommer_si_court(l, name);

@@ -103,7 +103,9 @@ void Tcol_dessin::grouper_paver(HWND fenetre, type_paver_grouper genre, const ch
   auto recherche_du_masque = [&]() {
     Sablier sablier;
     std::int32_t minimum = 2147483647;
-    for (std::int32_t k = count_sel() - 1; k >= 0; --k) {
+    const std::int32_t n = count_sel() - 1;
+    for (std::int32_t k = n; k >= 0; --k) {
+      if (n >= 100) Show_horloge_curseur((n - k) * 100 / n);
       const tindex* r = col_select->At(k);
       if (r == nullptr) continue;
       minimum = std::min(minimum, r->pos);
@@ -215,6 +217,7 @@ void Tcol_dessin::separer() {
   // The released groups, by index; deleted once every member is out.
   std::vector<std::int32_t> liberes;
   for (std::int32_t k = 0; k < entrees; ++k) {
+    if (entrees > 100 && k % 11 == 10) Show_horloge_curseur(k * 100 / (entrees - 1));
     const tindex* r = col_select->At(k);
     if (r == nullptr) continue;
     auto* g = dynamic_cast<tforme_groupe*>(forme(r->pos));

@@ -5,6 +5,8 @@
 #include <cstdio>  // snprintf
 
 #include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "foundation/trec_pref.h"      // the progress preference
+#include "framework/curseur_d_attente.h"  // Curseur_d_attente
 #include "framework/help_pages.h"    // Show_horloge_curseur
 #include "framework/progress_bar.h"  // Barre_Tempo
 #include "model/k_dll.h"                // DLL_Remplace_accent_par_des_lettre_sauf_espace
@@ -173,13 +175,15 @@ void TCalque::Export_image_POV_pour_un_calque(TpovStream* pov, std::int32_t) {
   for (std::int32_t i = dernier; i >= 0; --i) {
     if (selection && !Cet_element_est_selected(i)) continue;
     if (TForme* f = forme(i)) f->Export_POV(pov);
-    if (pov->passage == TPasPOV_graphic && dernier > 3333 && i % 66 == 65)
+    if (pov->passage == TPasPOV_graphic && trec_pref.bool_check_afficher_la_progression && dernier > 3333 &&
+        i % 66 == 65)
       Unit_status::Show_string(std::to_string(std::int64_t(i) * 100 / dernier) + " %");
   }
 }
 
 std::string tcol_plan::Export_Image_POV(HWND, TpovStream* pov) {
   if (!pov) return {};
+  const Curseur_d_attente attente;
   TRect cadre;
   Cherche_le_cadre_de_tout_les_plans(cadre);
   auto passe = [&](t_passage_pov p) {

@@ -10,6 +10,7 @@
 
 #include "foundation/echec_signale.h"         // Message_d_ecriture_echouee
 #include "foundation/fichier_temporaire.h"  // Tfichier_temporaire
+#include "framework/curseur_d_attente.h"  // Curseur_d_attente
 #include "framework/help_pages.h"    // Show_horloge_curseur
 #include "framework/message_box.h"   // MessageBox_PC
 #include "framework/progress_bar.h"  // Barre_Tempo
@@ -114,6 +115,7 @@ void tcol_plan::save_inkscape(HWND fenetre, const std::string& chemin, Barre_Tem
     ligne(f, "\torveldraw:version=\"13.00\"");
     ligne(f, "\tinkscape:output_extension=\"org.inkscape.output.svg.inkscape\">");
     const bool par_calque = rec_svg.exporter_tous_les_calques != 0;
+    const Curseur_d_attente attente;
     if (!par_calque) Exporter_un_calque(f, 1, "Unique");
     for (std::int32_t i = 0; i < compte_tout_les_plans(); ++i) {
       TCalque* c = calque(i);

@@ -8,7 +8,9 @@
 
 #include "foundation/echappements.h"   // commentaire_de_ligne, chaine_javascript
 #include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "foundation/trec_pref.h"      // the wait-cursor preference
 #include "foundation/wutil.h"          // Hexlongint_24bits
+#include "framework/curseur_d_attente.h"  // Curseur_d_attente
 #include "framework/help_pages.h"      // Show_horloge_curseur
 #include "framework/progress_bar.h"    // Barre_Tempo
 #include "model/export_options.h"   // rec_processing, rec_canvas
@@ -60,6 +62,7 @@ void TCalque::Save_Processing_File(TProcessing_Stream* flux, Barre_Tempo* progre
 void tcol_plan::save_processing_file(HWND, const std::string& chemin, std::uint32_t fond, Barre_Tempo* progression,
                                      const std::string& nom_annonce) {
   const std::string& nom = nom_annonce.empty() ? chemin : nom_annonce;
+  const Curseur_d_attente attente(trec_pref.bool_check_afficher_le_curseur_d_attente != 0);
   if (progression) {
     progression->max_item = Compte_tout(true);
     progression->pos_item = 0;

@@ -9,6 +9,7 @@
 #include "foundation/entier_borne.h"      // borne32
 #include "foundation/pascal_math.h"       // pas_round
 #include "foundation/u_fast_bitmap_db.h"  // Tdbbitmap
+#include "model/gdi_cache.h"               // create_gdi_handles, cache_des_pinceaux
 #include "foundation/echappements.h"  // echapper_xml
 #include "model/inkscape_stream.h"
 #include "model/noms_par_defaut.h"  // Nom_ecrit_en_texte
@@ -87,8 +88,14 @@ void tforme_axe_repere::deplace(std::int32_t dx, std::int32_t dy) {
 
 void tforme_axe_repere::paint(HDC dc, TRect* /*clip*/) {
   if (!dc || !visible) return;
-  HPEN axe = CreatePen(PS_SOLID, 1, brush1.lbColor);
-  HPEN trait = CreatePen(PS_SOLID, 1, couleur_pinceau);
+  // While a metafile of the drawing is recorded the pens come from the
+  // shared cache, dashed, and the labels (which would need a font of their
+  // own) are left out.
+  const bool creer = create_gdi_handles;
+  HPEN axe = creer ? CreatePen(PS_SOLID, 1, brush1.lbColor)
+                   : cache_des_pinceaux()->get_pinceau(brush1.lbColor, 0, PS_DASH);
+  HPEN trait = creer ? CreatePen(PS_SOLID, 1, couleur_pinceau)
+                     : cache_des_pinceaux()->get_pinceau(couleur_pinceau, 0, PS_DASH);
   HGDIOBJ p0 = SelectObject(dc, axe);
   MoveToEx(dc, x - L, y, nullptr);
   LineTo(dc, x + L, y);
@@ -99,20 +106,24 @@ void tforme_axe_repere::paint(HDC dc, TRect* /*clip*/) {
     MoveToEx(dc, s.x1, s.y1, nullptr);
     LineTo(dc, s.x2, s.y2);
   });
-  HFONT f = CreateFontA(240, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "arial");
-  HGDIOBJ f0 = SelectObject(dc, f);
-  SetBkMode(dc, transparent);
-  SetTextColor(dc, couleur_pinceau);
-  pour_chaque_libelle(x, y, [dc](const std::string& t, std::int32_t droite, std::int32_t haut) {
-    SIZE e{0, 0};
-    GetTextExtentPoint32A(dc, t.c_str(), std::int32_t(t.size()), &e);
-    TextOutA(dc, droite - e.cx, haut, t.c_str(), std::int32_t(t.size()));
-  });
-  SelectObject(dc, f0);
+  if (creer) {
+    HFONT f = CreateFontA(240, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "arial");
+    HGDIOBJ f0 = SelectObject(dc, f);
+    SetBkMode(dc, transparent);
+    SetTextColor(dc, couleur_pinceau);
+    pour_chaque_libelle(x, y, [dc](const std::string& t, std::int32_t droite, std::int32_t haut) {
+      SIZE e{0, 0};
+      GetTextExtentPoint32A(dc, t.c_str(), std::int32_t(t.size()), &e);
+      TextOutA(dc, droite - e.cx, haut, t.c_str(), std::int32_t(t.size()));
+    });
+    SelectObject(dc, f0);
+    DeleteObject(f);
+  }
   SelectObject(dc, p0);
-  DeleteObject(f);
-  DeleteObject(trait);
-  DeleteObject(axe);
+  if (creer) {
+    DeleteObject(trait);
+    DeleteObject(axe);
+  }
 }
 
 void tforme_axe_repere::rozo(void* /*bitmap*/, HDC dc, Gdiplus::Graphics* g, TRect* /*clip*/, float zoom,

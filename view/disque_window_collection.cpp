@@ -1,8 +1,8 @@
 // The drawing window's collection commands: group (1200), distribute in a
 // tiling (1201) and separate (1202), the clipboard (230 copy, 236 cut, 232 paste), the stacking order
-// (1205-1208), the alignments (1209-1214), the even distributions (1215,
-// 1216) and the two symmetries (1217,
-// 1218), each on the active layer's selection through the drawing
+// (1205-1208), the alignments (1209-1214), the even distributions (1215
+// vertical, 1216 horizontal), edge to edge (1219 horizontal, 1220
+// vertical) and the two symmetries (1217, 1218), each on the active layer's selection through the drawing
 // collection's own operation.
 #include <string>
 
@@ -23,6 +23,8 @@ constexpr std::int32_t kAideSeparer = 303;
 constexpr std::int32_t kUndoGrouper = 1304;     // "Grouper"
 constexpr std::int32_t kUndoSeparation = 1320;  // "La séparation"
 constexpr std::int32_t kUndoPavage = 1305;      // "Le pavage"
+constexpr std::int32_t kUndoAccoler = 1350;     // "Accoler"
+constexpr std::int32_t kUndoRepartition = 1351;  // "La répartition"
 constexpr std::int32_t kAucunObjet = 8228;      // "Aucun objet sélectionné."
 constexpr std::int32_t kUndoColler = 9011;      // "Coller"
 constexpr std::int32_t kUndoSymetrieHorizontale = 1302;  // "La symétrie horizontale"
@@ -41,9 +43,6 @@ const char* libelle_de(std::int32_t id) {
     case 1212: return "Aligner sur la droite";
     case 1213: return "Aligner sur centre horizontal";
     case 1214: return "Aligner sur centre vertical";
-    // The action panel counts these two by their labels.
-    case 1215: return "Répartition verticale";
-    case 1216: return "Répartition horizontale";
     default: return "";
   }
 }
@@ -130,6 +129,27 @@ void TDisque_window::Commande_de_collection(std::int32_t id) {
       Redraw(kUndoColler);
       Selection_changer(true, T_afficher, T_Set_dirty);
       return;
+    // Even gaps (three elements at least) and edge to edge (two): the
+    // step is recorded once the elements moved, so that a redo gives the
+    // moved drawing back; too small a selection beeps and records nothing.
+    case 1215:
+    case 1216:
+    case 1219:
+    case 1220: {
+      const bool repartir = id == 1215 || id == 1216;
+      if (c->count_sel() < (repartir ? 3 : 2)) {
+        bip();
+        return;
+      }
+      if (id == 1215) c->reparti_vert(hwindow, nullptr);
+      if (id == 1216) c->reparti_hori(hwindow, nullptr);
+      if (id == 1219) c->accoler_horizontal(nullptr);
+      if (id == 1220) c->accoler_vertical(nullptr);
+      Redraw(-1);
+      wmsg.col_dessin->Annul_Action(repartir ? kUndoRepartition : kUndoAccoler, TK_Afficher_le_temps);
+      Selection_changer(true, T_afficher, T_Set_dirty);
+      return;
+    }
     default: break;
   }
   if (c->count_sel() == 0) return;
@@ -144,18 +164,6 @@ void TDisque_window::Commande_de_collection(std::int32_t id) {
     case 1212: c->alignement(hwindow, alignement_droite, largeur_page(), hauteur_page()); break;
     case 1213: c->alignement(hwindow, alignement_centrer_hori, largeur_page(), hauteur_page()); break;
     case 1214: c->alignement(hwindow, alignement_centrer_vert, largeur_page(), hauteur_page()); break;
-    case 1215:
-    case 1216:
-      // Fewer than three elements have no gap to even out: a beep, no step.
-      if (c->count_sel() < 3) {
-        bip();
-        return;
-      }
-      if (id == 1215)
-        c->reparti_vert(hwindow, nullptr);
-      else
-        c->reparti_hori(hwindow, nullptr);
-      break;
     case kCmdSymetrieHorizontale: c->grouper_paver(hwindow, gp_symetrie_horizontal, nullptr, 0); break;
     case kCmdSymetrieVerticaleMenu: c->grouper_paver(hwindow, gp_symetrie_vertical, nullptr, 0); break;
     default: return;

@@ -13,6 +13,10 @@
 #include "bitmap/lecture_ico.h"         // lecture_transformation_d_un_ICO_en_BMP
 #include "bitmap/unit_mosaic.h"         // Tdial_ouvrir_des_jpeg, TDialog_Mosaique
 #include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "foundation/progress_line.h"  // Affiche_une_ligne_de_progression
+#include "foundation/trec_pref.h"      // the wait-cursor preference
+#include "framework/curseur_d_attente.h"  // Curseur_d_attente
+#include "framework/help_pages.h"      // Show_horloge_curseur
 #include "view/d_planche_contact.h"      // Creer_une_planche_contact_du_dessin
 #include "foundation/trace_log.h"  // Trace_log
 #include "foundation/unit_initialisation.h"  // rec_ouvrir_des_jpeg
@@ -48,9 +52,12 @@ bool parmi(const std::string& e, std::initializer_list<const char*> l) {
   return false;
 }
 
-void progression(std::size_t i, std::size_t n) {
-  Unit_status::Show_a_message(("Progression " + std::to_string(i * 100 / std::max<std::size_t>(n, 1)) + " %").c_str(),
-                              1000, 0, 0);
+// The batch's progress: the progress line, and the cursor clock always (a
+// conversion) or under the wait-cursor preference (the files read).
+void progression(std::size_t fait, std::size_t n, std::int64_t debut, bool horloge) {
+  const auto pour_cent = std::int32_t(fait * 100 / std::max<std::size_t>(n, 1));
+  Affiche_une_ligne_de_progression(pour_cent, false, debut, std::int64_t(fait), std::int64_t(n));
+  if (horloge) Show_horloge_curseur(pour_cent);
 }
 
 }  // namespace
@@ -72,6 +79,8 @@ void TDisque_window_base::WMDropfiles(TMessage& msg) {
 
 void TDisque_window_base::Deposer_ces_fichiers(const std::vector<std::string>& fichiers) {
   const std::int64_t debut = maintenant_ms();
+  // The whole drop under the wait cursor, put back at every end.
+  const Curseur_d_attente attente;
   position_des_image_drag_and_drop = {0, 0};
   bas_de_la_rangee = 0;
   const std::size_t n = fichiers.size();
@@ -104,7 +113,7 @@ void TDisque_window_base::Deposer_ces_fichiers(const std::vector<std::string>& f
   if (que_des_bio) {
     if (MessageBox(hwindow, kConvertirEnSvg, MB_YESNO | MB_ICONQUESTION) == IDYES) {
       for (std::size_t i = 0; i < n; ++i) {
-        progression(i, n);
+        progression(i + 1, n, debut, true);
         try {
           if (!Lecture_du_fichier(w, fichiers[i], Tsans_ajouter_aux_xfile, true)) continue;
           std::string svg = fichiers[i];
@@ -121,7 +130,7 @@ void TDisque_window_base::Deposer_ces_fichiers(const std::vector<std::string>& f
   if (que_des_ato) {
     if (MessageBox(hwindow, kConvertirEnBionique, MB_YESNO | MB_ICONQUESTION) == IDYES) {
       for (std::size_t i = 0; i < n; ++i) {
-        progression(i, n);
+        progression(i + 1, n, debut, true);
         std::string f = fichiers[i];
         Sauvegarder_en_Bionic(f);
       }
@@ -145,7 +154,7 @@ void TDisque_window_base::Deposer_ces_fichiers(const std::vector<std::string>& f
       if (calque_actif() == nullptr) Menu_nouveau();
       const bool rangee = rec_ouvrir_des_jpeg.radio_sur_a_la_queue_le_le != 0;
       for (std::size_t i = 0; i < n; ++i) {
-        if (n > 4) progression(i, n);
+        if (n > 4) progression(i, n, debut, trec_pref.bool_check_afficher_le_curseur_d_attente != 0);
         if (taille_du_fichier(fichiers[i]) < 0) continue;
         Trace_log("Importer", fichiers[i]);
         Lecture_d_un_fichier_image_open_image_file(fichiers[i], rangee, TAjouter_ce_fichier_aux_xfiles);
@@ -189,7 +198,7 @@ void TDisque_window_base::Deposer_ces_fichiers(const std::vector<std::string>& f
   TCalque* const calque_des_icones = calque_actif();
   for (std::size_t i = 0; i < n; ++i) {
     const std::string& f = fichiers[i];
-    if (n > 4) progression(i, n);
+    if (n > 4) progression(i, n, debut, trec_pref.bool_check_afficher_le_curseur_d_attente != 0);
     if (taille_du_fichier(f) < 0) continue;
     const std::string e = extension_minuscule(f);
     if (parmi(e, {".bio", ".bic"})) {

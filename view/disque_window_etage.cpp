@@ -229,6 +229,7 @@ const Tcommande kCommandes[] = {
     {kCmdRepartir, kCmdRepartir, collection},
     {kCmdSeparer, kCmdSeparer, collection},
     {1205, 1216, collection},
+    {1219, 1220, collection},
     {kCmdSymetrieHorizontale, kCmdSymetrieVerticaleMenu, collection},
     {570, 574, style_de_ligne},
     {kCmdImprimer, kCmdImprimer, [](TDisque_window& w, std::int32_t) { w.Print_Window(); }},

@@ -214,6 +214,8 @@ TForme* TDisque_window_base::Lecture_d_un_fichier_image_open_image_file(const st
   Selection_changer(true, T_afficher, T_Set_dirty);
   if (ajouter == TAjouter_ce_fichier_aux_xfiles) Memoriser_dans_Regedit(chemin);
   Afficher_le_temps(maintenant_ms() - debut, "Image");
+  // The size and name notices clear themselves a while after the picture.
+  if (hwindow != nullptr) SetTimer(hwindow, kTimerDisque7, 3333, nullptr);
   return f;
 }
 

@@ -554,6 +554,8 @@ void TDisque_window_base::Lecture_d_un_fichier_hpgl(const std::string& chemin) {
   if (calque == nullptr) return;
   const std::int64_t debut = maintenant_ms();
   TResultat_import r;
+  // The file is read under the wait cursor, put back however it ends.
+  const Curseur_d_attente attente;
   try {
     r = lecture_hpgl(chemin, *calque);
   } catch (...) {

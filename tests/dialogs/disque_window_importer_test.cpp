@@ -18,6 +18,7 @@
 #include "bitmap/forme_bitmap.h"
 #include "bitmap/unit_mosaic.h"
 #include "foundation/u_fast_bitmap.h"
+#include "foundation/trec_pref.h"  // the progress preference
 #include "foundation/u_two_trans.h"
 #include "foundation/taille_doc_state.h"
 #include "foundation/unit_initialisation.h"
@@ -670,6 +671,39 @@ TEST_F(Depot, BatchesOfDrawingsAreConvertedWhenAsked) {
   bool deux = false;
   for (std::int32_t i = 0; i < dessin().compte_tout_les_plans(); ++i) deux = deux || dessin().calque(i)->nom == "deux";
   EXPECT_TRUE(deux);
+}
+
+// A drop of more than four files moves the progress line as it reads them,
+// and a converted batch fills it: the last file read of five shows 80 %,
+// the second of two converted 100 %.
+LRESULT fenetre_simple(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProcA(h, m, w, l); }
+
+TEST_F(Depot, ADropOfManyFilesMovesTheProgressLine) {
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = fenetre_simple;
+  wc.lpszClassName = "DepotCouleurs";
+  RegisterClassA(&wc);
+  HWND couleurs = CreateWindowExA(0, "DepotCouleurs", "", WS_POPUP | WS_VISIBLE, 0, 0, 400, 30, nullptr, nullptr,
+                                  nullptr, nullptr);
+  static HWND g_couleurs;
+  g_couleurs = couleurs;
+  const auto avant = progress_services.colour_window;
+  progress_services.colour_window = [] { return g_couleurs; };
+  const LongBool preference = trec_pref.bool_check_afficher_la_progression;
+  trec_pref.bool_check_afficher_la_progression = -1;
+  derniere_progression = -1;
+  std::vector<std::string> ignores;
+  for (int i = 0; i < 5; ++i) ignores.push_back(fichier("f" + std::to_string(i) + ".ztz", "rien"));
+  deposer(ignores);
+  EXPECT_EQ(derniere_progression, 80);
+  std::vector<std::string> ato;
+  for (const char* nom : {"p", "q"})
+    ato.push_back(fichier(std::string(nom) + ".ato", "*Created by Zorid Rozo\r\nLayer name=\"a\"\r\n*EOF\r\n"));
+  deposer(ato);  // the sink answers Yes: converted
+  EXPECT_EQ(derniere_progression, 100);
+  trec_pref.bool_check_afficher_la_progression = preference;
+  progress_services.colour_window = avant;
+  DestroyWindow(couleurs);
 }
 
 TEST_F(Depot, SeveralDxfFilesAskForTheLayersOnce) {

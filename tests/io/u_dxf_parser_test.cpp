@@ -419,6 +419,38 @@ TEST_F(DxfLecture, SplinePreviewShowsItsControlPolygonAndCurve) {
   DeleteObject(bm);
 }
 
+// On the chooser's inverted (black) background a circle's outline is white
+// and a line's takes the opposite colour; on white both keep their own.
+TEST_F(DxfLecture, InvertedPreviewTurnsCirclesWhiteAndLinesToTheirOpposite) {
+  TCircle cercle;
+  cercle.x = 50, cercle.y = 50, cercle.rayon = 30, cercle.couleur = 0x0000FF;
+  TQuatre_coordonner ligne;
+  ligne.x = 10, ligne.y = 50, ligne.xx = 90, ligne.yy = 50, ligne.couleur = 0x0000FF;
+  struct Cas {
+    const TLayer_dxf* entite;
+    bool inversion;
+    POINT pixel;  // a pixel of the outline
+    COLORREF attendu;
+  };
+  const Cas cas[] = {{&cercle, false, {80, 50}, 0x0000FF}, {&cercle, true, {80, 50}, 0xFFFFFF},
+                     {&ligne, false, {30, 50}, 0x0000FF}, {&ligne, true, {30, 50}, 0xFFFF00}};
+  for (const Cas& c : cas) {
+    const HDC ecran = GetDC(nullptr);
+    const HBITMAP bm = CreateCompatibleBitmap(ecran, 100, 100);
+    ReleaseDC(nullptr, ecran);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ avant = SelectObject(dc, bm);
+    RECT tout{0, 0, 100, 100};
+    FillRect(dc, &tout, static_cast<HBRUSH>(GetStockObject(c.inversion ? BLACK_BRUSH : WHITE_BRUSH)));
+    c.entite->Graphout(dc, 0, 0, 1, 100, c.inversion);
+    EXPECT_EQ(GetPixel(dc, c.pixel.x, c.pixel.y), c.attendu) << (c.entite == &cercle ? "cercle" : "ligne") << " "
+                                                            << c.inversion;
+    SelectObject(dc, avant);
+    DeleteDC(dc);
+    DeleteObject(bm);
+  }
+}
+
 TEST_F(DxfLecture, LineIsScaledMovedAndFlipped) {
   // 1000 x 500 units: scaled by 20 to 20000 x 10000 twips, y turned over.
   const std::string t = entites({{"0", "LINE"}, {"8", "A"}, {"10", "0"}, {"20", "0"}, {"11", "1000"}, {"21", "500"}});

@@ -166,9 +166,11 @@ TEST_F(CalqueDs, TextLinesAndLabels) {
   EXPECT_EQ(r->size, 12);
   EXPECT_EQ(r->rotation, 900);
   EXPECT_EQ(c.ds_forme_ligne, c.at(3));
+  // Measured with the line's own font: its frame is centred on the point.
   auto* centre = dynamic_cast<tforme_ligne*>(c.at(3));
   EXPECT_LT(centre->position.x, 1000);
-  EXPECT_LT(centre->position.y, 1000);
+  EXPECT_NEAR((centre->rect.left + centre->rect.right) / 2.0, 1000, 1);
+  EXPECT_NEAR((centre->rect.top + centre->rect.bottom) / 2.0, 1000, 1);
   auto* l = dynamic_cast<tforme_little_texte*>(c.at(4));
   ASSERT_NE(l, nullptr);
   EXPECT_EQ(l->couleur_pinceau, 0xFF0000u);

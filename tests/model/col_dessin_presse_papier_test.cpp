@@ -21,6 +21,8 @@
 #include "model/o_cote_pt.h"    // Objets_gdi_par_appel
 #include "model/o_tabpt.h"  // rendu_complet
 #include "model/tforme_dessin.h"
+#include "model/gdi_cache.h"       // create_gdi_handles
+#include "model/tforme_textes.h"  // tforme_axe_repere
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/metafile.h"
 #include "platform/win/clipboard.h"
@@ -154,6 +156,7 @@ TEST_F(PressePapier, MetafilePlaysBackLikeDirectPainting) {
   }
 }
 
+<<<<<<< HEAD
 // A gradient fill goes onto the clipboard as the plain fill that the
 // painters give with the cached pens and brushes, not as the screen's XOR
 // steps; after the copy the painters create their own objects again.
@@ -203,6 +206,28 @@ TEST_F(PressePapier, AGradientIsRecordedAsItsPlainFill) {
   EXPECT_GT(plat->compte(0x3060E0), 1000) << "the plain fill colour";
   EXPECT_EQ(test_support::compare_pixels(plat->surface(), joue->surface()).pixels, 0);
   EXPECT_GT(test_support::compare_pixels(en_degrade->surface(), joue->surface()).pixels, 1000);
+=======
+// While the GDI objects come from the shared caches (a metafile being
+// recorded), the axes draw their lines with the cached dashed pens and
+// leave their labels out; otherwise the labels add their ink.
+TEST_F(PressePapier, AxesLeaveTheirLabelsOutWhileTheCachesServe) {
+  // The origin near the left edge, a twip a pixel: the canvas holds the
+  // first half of the positive x axis with its ticks and labels.
+  tforme_axe_repere axes(100, 300);
+  axes.brush1.lbColor = 0;
+  axes.couleur_pinceau = 0;
+  int encre[2] = {0, 0};
+  for (bool creer : {true, false}) {
+    test_support::Toile t(3000, 600);
+    const bool avant = create_gdi_handles;
+    create_gdi_handles = creer;
+    axes.paint(t.dc(), nullptr);
+    create_gdi_handles = avant;
+    encre[creer] = t.encres();
+  }
+  EXPECT_GT(encre[false], 100);                 // the axes and ticks are drawn
+  EXPECT_GT(encre[true], encre[false] + 1000);  // the labels add their ink
+>>>>>>> w20-p03c
 }
 
 TEST_F(PressePapier, PastesOfTheProgramsCopy) {

@@ -47,6 +47,9 @@ const char* kPetitePolice =
 class PoliceTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The layout of a plain text, as the text shape asks for it: the shared
+    // line-cutting switch that a deformed path leaves on is off.
+    decoupage_des_lignes = false;
     dir_ = fs::temp_directory_path() / ("zizire_font32_" + std::to_string(::getpid()));
     fs::create_directories(dir_);
     ecrire("essai.fav", kPetitePolice);

@@ -695,8 +695,12 @@ constexpr const char* kCalquesDuDessin =
 constexpr const char* kUnSeulIntermediaire =
     "12600 + a with a = 1: the concentric circles' pop-up offers 2 to 20 intermediate circles; with one, "
     "the command asks its colour question and draws nothing";
+constexpr const char* kPanneauDesActions =
+    "a row of the known-action panel (panels/wpanelaction.cpp), which posts the command its table gives the "
+    "row: the even distributions and the edge-to-edge placings have no other route";
 const std::vector<Sans_route_lue> kSansRouteLue = {
     {19, 20, kDeveloppement}, {601, 610, kFichiersRecents},
+    {1215, 1216, kPanneauDesActions}, {1219, 1220, kPanneauDesActions},
     {726, 726, kCommandeSeule}, {734, 743, kMenusDeTables}, {749, 763, kMenusDeTables}, {767, 775, kMenusDeTables},
     {5100, 5999, kVersions}, {7000, 7099, kGradients},
     {7105, 7299, kGradients}, {7500, 7999, kPolices}, {8002, 8199, kCalques},

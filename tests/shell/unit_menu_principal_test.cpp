@@ -43,7 +43,7 @@ TEST_F(MenuPrincipal, EveryIdOfTheTableAndTheRecentFilesIsHandled) {
   EXPECT_GT(ids, 40);
   for (std::int32_t id = 601; id <= 610; ++id) EXPECT_TRUE(TDisque_window::Est_une_commande_geree(id)) << id;
   // Ids nobody handles stay out: an accepted unknown id would make the walk above meaningless.
-  for (std::int32_t id : {0, 1, 1215, 1216, 65535}) EXPECT_FALSE(TDisque_window::Est_une_commande_geree(id)) << id;
+  for (std::int32_t id : {0, 1, 1204, 65535}) EXPECT_FALSE(TDisque_window::Est_une_commande_geree(id)) << id;
   platform::reset_window_manager();
 }
 

@@ -138,6 +138,66 @@ TEST_F(SecondEtage, SelectionCommands) {
   EXPECT_EQ(calque()->count(), 2);
 }
 
+// The known-action panel posts these four: each puts the selection edge to
+// edge or at even gaps, records its own step and beeps on too small a
+// selection.
+TEST_F(SecondEtage, EdgeToEdgeAndEvenGapCommands) {
+  auto dernier_pas = [&] {
+    auto& l = *fenetre->wmsg.col_dessin->annuler_liste;
+    return l.count() == 0 ? std::string() : l.at(l.count() - 1)->ce_nom_de_l_element_annuler;
+  };
+  // The gaps between consecutive squares along x (or y), left to right.
+  auto ecarts = [&](bool vertical) {
+    std::vector<std::int32_t> v;
+    for (std::int32_t i = 1; i < calque()->count(); ++i) {
+      const TRect &a = calque()->forme(i - 1)->rect, &b = calque()->forme(i)->rect;
+      v.push_back(vertical ? b.top - a.bottom : b.left - a.right);
+    }
+    return v;
+  };
+  struct Cas {
+    std::int32_t commande;
+    std::int32_t selection;  // how many of the three squares, from the first
+    bool vertical;
+    bool fait;
+    const char* pas;  // the step's label, or "" for none
+  };
+  for (const Cas& c : {Cas{1219, 3, false, true, "Accoler"}, Cas{1220, 3, true, true, "Accoler"},
+                       Cas{1219, 1, false, false, ""}, Cas{1216, 3, false, true, "La r\u00e9partition"},
+                       Cas{1215, 3, true, true, "La r\u00e9partition"}, Cas{1216, 2, false, false, ""}}) {
+    calque()->metalist::FreeAll();
+    calque()->vide_selection();
+    fenetre->wmsg.col_dessin->annuler_liste->FreeAll();
+    // Three squares on a diagonal, with uneven gaps.
+    for (std::int32_t p : {0, 1000, 3000}) calque()->metalist::insert(document::carre(p, p, 500));
+    fenetre->wmsg.col_dessin->Annul_Action_avec_une_chaine("carres", TK_Pas_d_indication_du_temps);
+    const std::vector<std::int32_t> avant = ecarts(c.vertical);
+    calque()->sel_ins_ab(0, c.selection - 1);
+    commande(c.commande);
+    const std::vector<std::int32_t> apres = ecarts(c.vertical);
+    const std::string quoi = std::to_string(c.commande) + " on " + std::to_string(c.selection);
+    if (!c.fait)
+      EXPECT_EQ(apres, avant) << quoi;
+    else if (c.commande >= 1219)
+      EXPECT_EQ(apres, (std::vector<std::int32_t>{0, 0})) << quoi;
+    else
+      EXPECT_EQ(apres[0], apres[1]) << quoi;
+    // The step's label follows the time it was recorded at.
+    const std::string pas = dernier_pas();
+    if (*c.pas == '\0')
+      EXPECT_EQ(pas, "carres") << quoi;
+    else
+      EXPECT_TRUE(pas.ends_with(std::string(" ") + c.pas)) << quoi << ": " << pas;
+    if (!c.fait) continue;
+    // The step holds the moved drawing: undo gives the gaps before, redo
+    // the gaps after.
+    commande(kCmdAnnuler);
+    EXPECT_EQ(ecarts(c.vertical), avant) << quoi << " undone";
+    commande(kCmdRefaire);
+    EXPECT_EQ(ecarts(c.vertical), apres) << quoi << " redone";
+  }
+}
+
 TEST_F(SecondEtage, VisibilityCommands) {
   trois_carres();
   auto visibles = [&] {
