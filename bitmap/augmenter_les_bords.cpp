@@ -16,7 +16,7 @@
 #include "foundation/u_fast_bitmap.h"    // TFastBitmap2
 #include "foundation/uregedit.h"         // RegGetPrivateProfileInt
 #include "foundation/wutil_files.h"      // file_existe, file_size
-#include "framework/help_pages.h"        // setcursor_wait
+#include "framework/help_pages.h"        // setcursor_wait, Show_horloge_curseur
 #include "framework/num_edit.h"          // TNumEdit_plus_moins
 #include "framework/status_line.h"       // Unit_status
 #include "framework/wcontrol.h"          // Tcheckbox, Tedit
@@ -182,7 +182,9 @@ void Augmenter_les_bords_monocore(TBitmap* source, TBitmap* destination, std::in
   constexpr std::int32_t kLignes = 62;  // rows between two progress lines
   for (std::int32_t y = 0; y < d.H; y += kLignes) {
     if (avec_progression) {
-      Affiche_une_ligne_de_progression(std::int32_t(std::int64_t(y) * 100 / d.H), false, debut, y, d.H);
+      const std::int32_t pour_cent = std::int32_t(std::int64_t(y) * 100 / d.H);
+      Affiche_une_ligne_de_progression(pour_cent, false, debut, y, d.H);
+      if (trec_pref.bool_check_afficher_le_curseur_d_attente != 0) Show_horloge_curseur(pour_cent);
       Unit_status::Show_temps_d_evolution("Augmentation des bordures " + std::to_string(n) + "Pixels", debut, d.H,
                                           y);
     }
@@ -212,7 +214,9 @@ void Floutage_monocore(TBitmap* image, std::int32_t rayon) {
   const std::int64_t debut = maintenant();
   for (std::int32_t x = 0; x < f.W; ++x) {
     if (x % 48 == 0 && progression()) {
-      Affiche_une_ligne_de_progression(std::int32_t(std::int64_t(x) * 100 / f.W), false, debut, x, f.W);
+      const std::int32_t pour_cent = std::int32_t(std::int64_t(x) * 100 / f.W);
+      Affiche_une_ligne_de_progression(pour_cent, false, debut, x, f.W);
+      if (trec_pref.bool_check_afficher_le_curseur_d_attente != 0) Show_horloge_curseur(pour_cent);
       Unit_status::Show_temps_d_evolution("Flouter ", debut, f.W, x);
     }
     for (std::int32_t y = 0; y < f.H; ++y) f.SetPixel(x, y, pixel_flou(f, x, y, r));

@@ -266,12 +266,17 @@ bool Reveler_une_etape(TBitmap* image, TBitmap* copie, TSens_revelation sens, st
 
 // ---- 4. generated pictures ------------------------------------------------------------------
 
-void Creer_une_palette_chromatique(TBitmap* image) {
+void Creer_une_palette_chromatique(TBitmap* image,
+                                   void (*toutes_les_cent)(void* contexte, std::int32_t faites, std::int32_t total),
+                                   void* contexte) {
   TFastBitmap2 f;
   if (!lier(f, image)) return;
-  for (std::int32_t x = f.W - 1; x >= 0; --x)
+  for (std::int32_t x = f.W - 1; x >= 0; --x) {
     for (std::int32_t y = 0; y < f.H; ++y)
       f.SetPixel_in_limite(x, y, Get_HLS_RGB(double(x) * 360 / f.W, double(y) / f.H, 1.0));
+    const std::int32_t faites = f.W - x;
+    if (toutes_les_cent != nullptr && faites % 100 == 0) toutes_les_cent(contexte, faites, f.W);
+  }
 }
 
 void Creer_une_grille_cinq_fois_cinq(TBitmap* image) {

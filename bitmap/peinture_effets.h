@@ -108,8 +108,12 @@ bool Reveler_une_etape(TBitmap* image, TBitmap* copie, TSens_revelation sens, st
 
 // ---- 4. generated pictures ------------------------------------------------------------------
 
-// "Créer une palette Chromatique": hue x 360 / W, lightness y / H, saturation 1.
-void Creer_une_palette_chromatique(TBitmap* image);
+// "Créer une palette Chromatique": hue x 360 / W, lightness y / H, saturation 1,
+// painted column by column from the right. `toutes_les_cent` (may be null)
+// runs after every 100 columns with the number of columns painted and W.
+void Creer_une_palette_chromatique(TBitmap* image,
+                                   void (*toutes_les_cent)(void* contexte, std::int32_t faites, std::int32_t total) = nullptr,
+                                   void* contexte = nullptr);
 // "Cinq fois cinq carreaux": six red lines each way.
 void Creer_une_grille_cinq_fois_cinq(TBitmap* image);
 // "Dessiner une roue chromatique", with white sectors every 10 degrees on

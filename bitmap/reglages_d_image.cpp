@@ -18,6 +18,7 @@
 #include "foundation/u_fast_bitmap.h"    // TFastBitmap2
 #include "model/o_listtabpt.h"           // o_listtabpt
 #include "model/o_tabpt.h"               // o_tabpt
+#include "model/sans_attributs.h"         // Sans_attributs
 #include "model/tforme_buffer.h"         // tforme_buffer, tarray_trame
 #include "model/tforme_dessin.h"         // Tforme_dessin
 #include "model/tforme_textes.h"         // tforme_text
@@ -435,6 +436,9 @@ std::int32_t Incruster_une_forme(TBitmap& image, const TRect& cadre, TForme& for
   forme.Set_transparent(10);
   std::int32_t n = 0;
   {
+    // The workers' hit tests only look: a shape they hit never makes its
+    // attributes the current ones (they run on worker threads).
+    const Sans_attributs sans_attributs;
     const TTest_d_incrustation test(forme, cadre, W, H);
     const std::int32_t P = std::max(1, std::min(Get_Cpu_Count(), W));
     n = Dispatcher_les_colonnes(W, P, true, Attente::progression, nullptr,

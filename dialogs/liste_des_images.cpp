@@ -21,7 +21,7 @@
 #include "platform/win/controls.h"
 #include "platform/win/dialogs.h"
 #include "platform/win/menus.h"
-#include "platform/system/process.h"       // ShellExecuteA
+#include "platform/system/process.h"       // start_program
 #include "platform/win/win.h"
 #include "view/commandes_installees.h"
 #include "view/disque_window.h"
@@ -187,7 +187,9 @@ void TListe_des_image_Window::WMCOMMAND(TMessage& msg) {
     case 1002:
       if (image != nullptr) {
         const std::string f = Fichier_de_l_image(*image);
-        if (!f.empty()) ShellExecuteA(hwindow, "open", "explorer", ("/select," + f).c_str(), nullptr, 1);
+        // The file name is one argument of its own, whatever it holds.
+        if (!f.empty())
+          if (HANDLE h = platform::start_program(nullptr, "explorer", {"/select,", f})) CloseHandle(h);
       }
       break;
     case 1003:

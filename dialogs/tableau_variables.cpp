@@ -426,12 +426,11 @@ void TWindow_tableau::WMLBUTTONDOWN(TMessage& msg) {
     const std::int32_t y = kLig * std::int32_t(r + 1) + dy;
     if (!(mx >= dx && mx <= dx + 140 && my >= y && my <= y + kLig)) continue;
     fenetre_->Invalide_une_fenetre_supplementaire(0);
-    for (std::int32_t c = 0; c < nombre_de_calques(*plan); ++c) {
-      TCalque* calque = plan->calque(c);
-      if (calque == nullptr) continue;
-      if (calque == lignes[r].calque) plan->index_actif = c;
-      calque->vide_selection();
-    }
+    // Alone in its own layer, which becomes the active one; the other
+    // layers keep their selections.
+    for (std::int32_t c = 0; c < nombre_de_calques(*plan); ++c)
+      if (plan->calque(c) == lignes[r].calque) plan->index_actif = c;
+    lignes[r].calque->vide_selection();
     lignes[r].calque->sel_ins_ab(lignes[r].index, lignes[r].index);
     Remplir_la_fenetre_des_calques();
     fenetre_->Invalide_une_fenetre_supplementaire(-1);

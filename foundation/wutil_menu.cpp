@@ -1,11 +1,13 @@
 #include "foundation/wutil_menu.h"
 
 #include <cstring>  // std::strchr, std::strlen
+#include <map>
 
 #include "foundation/wutil_fonts.h"     // menu_text_font, menu_shortcut_font
 #include "foundation/wutil_gradient.h"  // dessin_bleu, Rozo_rectangle_soft
 #include "platform/gdi/gdi.h"
 #include "platform/win/menus.h"         // AppendMenuA, InsertMenuA, SetMenuItemBitmaps
+#include "platform/win/resources.h"     // LoadBitmapA
 #include "foundation/trec_pref.h"            // trec_pref
 
 namespace {
@@ -167,4 +169,12 @@ HBITMAP double_number_bitmap(std::int32_t facteur, HBITMAP bitmap) {
 HBITMAP Get_a_bitmap_resize_for_4nk(std::int32_t facteur, HBITMAP bitmap) {
   if (!pictogrammes_4k_actifs() || bitmap == nullptr) return bitmap;
   return double_number_bitmap(facteur, bitmap);
+}
+
+HBITMAP Image_de_menu_du_programme(std::int32_t numero) {
+  static std::map<std::int32_t, HBITMAP> images;
+  if (auto it = images.find(numero); it != images.end()) return it->second;
+  HBITMAP b = LoadBitmapA(nullptr, MAKEINTRESOURCEA(numero));
+  if (b != nullptr) images[numero] = b;  // a picture not drawn yet is asked again next time
+  return b;
 }

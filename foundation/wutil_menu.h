@@ -52,3 +52,8 @@ void Supprimer_les_esperluettes(const char* text, std::string& nettoye, bool& ta
 HBITMAP double_number_bitmap(std::int32_t facteur, HBITMAP bitmap);
 // double_number_bitmap with the 4k preference on, else the bitmap itself.
 HBITMAP Get_a_bitmap_resize_for_4nk(std::int32_t facteur, HBITMAP bitmap);
+
+// The program's menu picture of bitmap resource `numero`, loaded once and
+// kept while the program runs (a menu only borrows its item pictures); null
+// while no picture of that number is drawn.
+HBITMAP Image_de_menu_du_programme(std::int32_t numero);

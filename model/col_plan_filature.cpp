@@ -33,7 +33,7 @@ bool tcol_plan::Create_filature(HWND fenetre) {
   auto* s = dynamic_cast<Tforme_dessin*>(last_selection());
   if (!calque || !s || !s->Get_elements()) return false;
   char texte[101] = "1.2";
-  if (!Get_une_valeur(fenetre, texte, 100)) return false;
+  if (!Get_une_valeur(fenetre, texte, sizeof texte)) return false;
   const double k = Char_to_real(texte);
   if (k == 0.0) return false;
 

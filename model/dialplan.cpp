@@ -32,16 +32,17 @@ class Palette_cachee {
 }  // namespace
 
 bool Get_une_valeur(HWND owner, char* text, std::int32_t length) {
-  if (!text || length <= 0) return false;
-  // The dialog edits a copy: a cancelled box leaves the caller's text as it was.
-  std::vector<char> copie(std::size_t(length) + 1, '\0');
-  std::strncpy(copie.data(), text, std::size_t(length));
-  TInputDialog dialogue(nullptr, "Valeur", "Valeur", "", copie.data(), std::uint16_t(length + 1), nullptr, 0, false,
+  if (!text || length <= 1) return false;
+  // The dialog edits a copy: a cancelled box leaves the caller's text as it
+  // was. At most length - 1 characters, as for a name.
+  std::vector<char> copie(std::size_t(length), '\0');
+  std::strncpy(copie.data(), text, std::size_t(length) - 1);
+  TInputDialog dialogue(nullptr, "Valeur", "Valeur", "", copie.data(), std::uint16_t(length), nullptr, 0, false,
                         false, false);
   Palette_cachee palette;
   if (dialogue.Execdialog(owner) != IDOK) return false;
-  std::strncpy(text, copie.data(), std::size_t(length));
-  text[length] = '\0';
+  std::strncpy(text, copie.data(), std::size_t(length) - 1);
+  text[length - 1] = '\0';
   return true;
 }
 

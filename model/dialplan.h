@@ -13,8 +13,8 @@
 extern std::function<HWND()> palette_amarree_visible;
 
 // An input box titled "Valeur" with the prompt "Valeur", over `owner`,
-// editing `text` (at most `length` characters, the buffer holding one more
-// for its terminating zero). True when confirmed, the buffer then holding
+// editing `text`, a buffer of `length` bytes (at most `length` - 1
+// characters and the terminating zero). True when confirmed, the buffer then holding
 // the new text; false and the buffer unchanged when cancelled.
 bool Get_une_valeur(HWND owner, char* text, std::int32_t length);
 

@@ -721,10 +721,14 @@ void TSlider_Ligth::operation(TPoint p) {
   TOutilWindowBitmap* peinture = Disque_window != nullptr ? Disque_window->Fenetre_de_peinture() : nullptr;
   if (hls && peinture != nullptr && peinture->my_FloodFill != nullptr && peinture->my_FloodFill->A_une_region()) {
     TFloodFill& f = *peinture->my_FloodFill;
+    // The strip shows the opacity kind the recolouring uses, and the kind's
+    // "Opaciter" state follows the buttons.
     peinture->set_etat_bouton_deselectionner();
+    peinture->opacite_selected = true;
+    peinture->Actualiser_l_etat_de_la_peinture();
     if (peinture->hwindow != nullptr) InvalidateRect(peinture->hwindow, nullptr, FALSE);
-    const LongBool attente = trec_pref.bool_check_afficher_le_curseur_d_attente;
-    trec_pref.bool_check_afficher_le_curseur_d_attente = 0;
+    const LongBool progression = trec_pref.bool_check_afficher_la_progression;
+    trec_pref.bool_check_afficher_la_progression = 0;
     f.une_image_rapide_seconde.Free();
     f.une_image_rapide_seconde.Init(une_image_d_origine.get());
     f.une_image_rapide.Copy(image->BitMap.get());
@@ -735,7 +739,11 @@ void TSlider_Ligth::operation(TPoint p) {
       f.Dess_FloodFill(true, 360 * coefficient, 1, 1);
     else
       f.Dess_FloodFill(true, 0, 1, 2 * coefficient);
-    trec_pref.bool_check_afficher_le_curseur_d_attente = attente;
+    trec_pref.bool_check_afficher_la_progression = progression;
+    // The engine's views go with the move: the next move binds them again,
+    // and the copy of the press picture is not left to the engine.
+    f.une_image_rapide_seconde.Free();
+    f.une_image_rapide = TFastBitmap2{};
     nb_core_use = 1;
   } else {
     TFastBitmap2 cible, source;

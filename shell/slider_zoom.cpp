@@ -9,7 +9,7 @@
 #include "foundation/trec_pref.h"      // the zoom coefficients
 #include "framework/disque_window_aide.h"  // Disque_window_Aide
 #include "framework/fenetres_du_shell.h"   // Redessiner_les_regles
-#include "framework/help_pages.h"          // Aide_context
+#include "framework/help_pages.h"          // Aide_context, Curseur_du_programme
 #include "framework/status_line.h"
 #include "model/tool_defaults.h"       // taille_mini
 #include "model/view_mapping.h"        // map_mode
@@ -102,21 +102,24 @@ bool TSlider_zoom::Cache_Paint(HDC dc) {
   return true;
 }
 
+// In help mode a press shows the slider's help and leaves help mode, as
+// every command of the drawing window does.
+bool TSlider_zoom::Aide_du_curseur() {
+  if (Disque_window != nullptr) return Disque_window->is_aide_context(1176);
+  if (!Disque_window_Aide) return false;
+  Aide_context(1176);
+  return true;
+}
+
 void TSlider_zoom::WMLBUTTONDOWN(TMessage& msg) {
-  if (Disque_window_Aide) {
-    Aide_context(1176);
-    return;
-  }
+  if (Aide_du_curseur()) return;
   SetCapture(hwindow);
   capture_left = true;
   PostMessageA(hwindow, WM_MOUSEMOVE, msg.WParam, msg.LParam);
 }
 
 void TSlider_zoom::WMRButtonDown(TMessage&) {
-  if (Disque_window_Aide) {
-    Aide_context(1176);
-    return;
-  }
+  if (Aide_du_curseur()) return;
   SetCapture(hwindow);
   capture_right = true;
 }
@@ -134,8 +137,14 @@ void TSlider_zoom::WMRBUTTONUP(TMessage&) {
 }
 
 void TSlider_zoom::WMMousemove(TMessage& msg) {
-  SetCursor(LoadCursorA(nullptr, IDC_HAND));
   TDisque_window* d = Disque_window;
+  // While the drawing window picks the colour under the pointer, the
+  // pointer keeps that mode's pipette over the slider too.
+  if (d != nullptr && d->bool_is_Capture_une_couleur_survoller) {
+    if (HCURSOR c = Curseur_du_programme("CURSEUR_PIPETTE")) SetCursor(c);
+    return;
+  }
+  SetCursor(LoadCursorA(nullptr, IDC_HAND));
   const std::int32_t x = GET_X_LPARAM(msg.LParam);
   TRect c{0, 0, 0, 0};
   GetClientRect(hwindow, &c);

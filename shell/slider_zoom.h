@@ -31,6 +31,10 @@ class TSlider_zoom : public TBouton_Paint {
   void WMLBUTTONUP(TMessage& msg) override;
   void WMRBUTTONUP(TMessage& msg) override;
   void WMMousemove(TMessage& msg) override;
+
+ private:
+  // True when help mode took the press (its help shown, help mode left).
+  static bool Aide_du_curseur();
 };
 
 extern TSlider_zoom* Slider_zoom_instance;

@@ -232,7 +232,7 @@ void TDisque_window_base::ORTF_menu() {
   TForme* f = derniere_selection(c);
   if (f == nullptr) return;
   char saisie[11] = "100";
-  if (!Get_une_valeur(hwindow, saisie, 10)) return;
+  if (!Get_une_valeur(hwindow, saisie, sizeof saisie)) return;
   // Text that is not a whole number, or 0, gives one.
   char* fin = nullptr;
   const long lu = std::strtol(saisie, &fin, 10);

@@ -52,7 +52,7 @@ void TDisque_window_base::Croix_Brodelin_des_fer_a_repasser() {
   char texte[101] = {};
   const std::string initial = epaisseur == 1 ? "50" : std::to_string(epaisseur);
   initial.copy(texte, 100);
-  if (Get_une_valeur(hwindow, texte, 100)) {
+  if (Get_une_valeur(hwindow, texte, sizeof texte)) {
     char* fin = nullptr;
     const long v = std::strtol(texte, &fin, 10);
     if (fin != texte && *fin == '\0') {

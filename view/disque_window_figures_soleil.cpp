@@ -64,7 +64,7 @@ bool demander(TDisque_window& w, std::int32_t courant, const char* unite, std::i
   std::string t = std::to_string(courant);
   if (unite != nullptr) t += std::string(" ") + unite;
   std::strncpy(texte, t.c_str(), 100);
-  if (!Get_une_valeur(w.hwindow, texte, 100)) return false;
+  if (!Get_une_valeur(w.hwindow, texte, sizeof texte)) return false;
   if (!Lire_l_entier_de_l_invite(texte, unite, valeur)) {
     MessageBox(w.hwindow, kChaineValeurNonNumerique, kBoiteErreur);
     return false;
@@ -130,7 +130,7 @@ void TDisque_window::tracer_des_rayons_sur_ce_cercle() {
     return;
   }
   char texte[101] = "12";
-  if (!Get_une_valeur(hwindow, texte, 100)) return;
+  if (!Get_une_valeur(hwindow, texte, sizeof texte)) return;
   std::int32_t n = 0;
   if (!Lire_un_entier_ou_avertir(hwindow, texte, n)) return;
   if (n == 0) {

@@ -180,7 +180,7 @@ void TDisque_window::Repartir_des_cercles_autout_de_ce_cercle() {
   // How many circles: two at least.
   char texte[101] = "8";
   std::int32_t n = 0;
-  if (!Get_une_valeur(hwindow, texte, 100) || !Lire_un_entier_ou_avertir(hwindow, texte, n)) return;
+  if (!Get_une_valeur(hwindow, texte, sizeof texte) || !Lire_un_entier_ou_avertir(hwindow, texte, n)) return;
   if (!c->Repartir_des_cercles_autour_de_ce_cercle(n)) return;
   Redraw(-1);
   Selection_changer(true, T_afficher, T_Set_dirty);

@@ -45,11 +45,6 @@ constexpr std::uint16_t kAideRevelation = 1196;
 constexpr std::int32_t kUndoRemplir = 1463;
 constexpr std::int32_t kCmdPeinture = 797;
 
-void invalider_la_fenetre_des_couleurs() {
-  if (progress_services.colour_window)
-    if (HWND h = progress_services.colour_window()) InvalidateRect(h, nullptr, FALSE);
-}
-
 }  // namespace
 
 // ---- life ---------------------------------------------------------------------------------
@@ -136,6 +131,12 @@ void TOutilWindowBitmap::WMuser_child_window_close(TMessage&) { une_fenetre_pale
 void TOutilWindowBitmap::set_etat_bouton_deselectionner() {
   normal_selected = opacite_selected = gradian_selected = rainbow_selected = circle_selected = texture_selected =
       parallele_selected = parallele_vertical_selected = parallele_horizontal_selected = parallele_incliner = false;
+  Actualiser_l_etat_de_la_peinture();
+}
+
+void TOutilWindowBitmap::Redessiner_la_fenetre_des_couleurs() {
+  if (progress_services.colour_window)
+    if (HWND h = progress_services.colour_window()) InvalidateRect(h, nullptr, FALSE);
 }
 
 COLORREF TOutilWindowBitmap::couleur_courante() { return brosse_courante.lbColor & 0xFFFFFF; }
@@ -184,7 +185,7 @@ void TOutilWindowBitmap::WMSet_Painture_Control(TMessage& msg) {
     return;
   }
   Invalidate();
-  invalider_la_fenetre_des_couleurs();
+  Redessiner_la_fenetre_des_couleurs();
   char code[16] = {0};
   DLL_TcolorRef_to_text_html(c, code, false, true);
   const std::string nom = Unit_status::Chercher_le_nom_de_la_couleur(c);
@@ -197,7 +198,7 @@ void TOutilWindowBitmap::Echanger_les_couleurs() {
   brosse_courante.lbColor = seconde_couleur();
   couleur_pinceau_courante = a;
   Invalidate();
-  invalider_la_fenetre_des_couleurs();
+  Redessiner_la_fenetre_des_couleurs();
 }
 
 // ---- commands ---------------------------------------------------------------------------------
@@ -236,7 +237,7 @@ void TOutilWindowBitmap::WMCOMMAND(TMessage& msg) {
       couleur_pinceau_courante = cc.rgbResult & 0xFFFFFF;
       Do_Clear_the_bitmap(cc.rgbResult & 0xFFFFFF);
       Invalidate();
-      invalider_la_fenetre_des_couleurs();
+      Redessiner_la_fenetre_des_couleurs();
     }
   } else if (id == 121 || id == 1400) {
     Effect_alea(TT_Param_usual_randomize);
@@ -284,8 +285,8 @@ void TOutilWindowBitmap::WMCOMMAND(TMessage& msg) {
         TDF_fade_hori_droite_gauche,  TDF_solar_verti_haut_en_bas,  TDF_solar_verti_bas_en_haut,
         TDF_solar_hori_gauche_droite, TDF_solar_hori_droite_gauche, TDF_clear_verti_haut_en_bas,
         TDF_clear_verti_bas_en_haut,  TDF_clear_hori_gauche_droite, TDF_clear_hori_droite_gauche,
-        TDF_color_verti_haut_en_bas,  TDF_color_verti_bas_en_haut,  TDF_color_hori_gauche_droite,
-        TDF_color_hori_droite_gauche, TDF_Negat_hori_droite_gauche, TDF_Negat_hori_gauche_droite,
+        TDF_color_verti_haut_en_bas,  TDF_color_verti_bas_en_haut,  TDF_color_hori_droite_gauche,
+        TDF_color_hori_gauche_droite, TDF_Negat_hori_droite_gauche, TDF_Negat_hori_gauche_droite,
         TDF_Negat_verti_haut_en_bas,  TDF_Negat_verti_bas_en_haut,  TDF_Negatif,
         TDF_Solarisation_total};
     Do_fade(genres[id - 3000]);

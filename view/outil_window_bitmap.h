@@ -87,7 +87,7 @@ class TOutilWindowBitmap : public Twindow {
   void show(int commande) override;                     // the open chooser with it
   void WMuser_child_window_close(TMessage& msg) override;  // forgets the chooser
 
-  // ---- fields, in the design's order
+  // ---- fields
   bool deja_dessiner = false;
   bool deja = false;
   bool memoriser_selected = true;
@@ -149,12 +149,14 @@ class TOutilWindowBitmap : public Twindow {
   // The reveal running (its timer id), 0 when none.
   std::int32_t revelation_en_cours = 0;
 
-  // ---- 24.103
+  // ---- the window, its colours, commands and timers
   void set_etat_bouton_deselectionner();
   // The program's current, second and second-brush colours.
   static COLORREF couleur_courante();
   static COLORREF seconde_couleur();
   static COLORREF seconde_couleur_brosse();
+  // The program's colour window shows the current colours again.
+  static void Redessiner_la_fenetre_des_couleurs();
   // The engine's view of this window (pattern picture, "Opaciter").
   void Actualiser_l_etat_de_la_peinture();
   // The drawing window's active layer's last selected element, when a bitmap element.
@@ -166,7 +168,7 @@ class TOutilWindowBitmap : public Twindow {
   // Timer 20000: the tolerance animation.
   void Tic_d_animation();
 
-  // ---- 24.104
+  // ---- the fill action, textures and the pattern picture
   void Action_de_remplissage(std::int32_t x, std::int32_t y, std::uint32_t couleur, Tforme_TBitMap* image,
                              bool memoriser);
   void Redo_flood_fill_les_oies();
@@ -176,7 +178,7 @@ class TOutilWindowBitmap : public Twindow {
   // The kind the strip's buttons choose; false for "Parallèle" alone.
   bool Genre_de_remplissage(TDR_Floodfill& genre, std::string& texture) const;
 
-  // ---- 24.105
+  // ---- painting with the mouse
   void Mouse_Down(TMessage& msg);
   void Mouse_Bouge(TMessage& msg);
   void Mouse_Up(TMessage& msg);
@@ -190,7 +192,7 @@ class TOutilWindowBitmap : public Twindow {
   void Dessiner_la_figure(Tforme_TBitMap& f, TPoint p1, TPoint p2);
   void Effacer_le_contour_du_pinceau();
 
-  // ---- 24.106
+  // ---- generators and whole-picture effects
   void Do_Rozo_Round(std::int32_t rayon);
   void Do_fade(TDir_Fade genre);
   void Effect_alea(TT_Param_Colorie genre);
@@ -219,7 +221,7 @@ class TOutilWindowBitmap : public Twindow {
   // The picture's temporary file, then the treatment word.
   static void Mot_exif(Tforme_TBitMap& f, const std::string& mot);
 
-  // ---- 24.107
+  // ---- the strip: layout, clicks, moves and the wheel
   void Menu_general();
   // The general menu ("plus"), for the caller to open and destroy.
   HMENU Construire_le_menu_general();

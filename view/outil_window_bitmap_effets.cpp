@@ -8,6 +8,7 @@
 
 #include "bitmap/forme_bitmap.h"      // Tforme_TBitMap
 #include "bitmap/peinture_effets.h"
+#include "foundation/progress_line.h"  // Affiche_une_ligne_de_progression
 #include "foundation/touches.h"  // touche
 #include "foundation/wutil.h"         // GetTickCount
 #include "framework/help_pages.h"     // setcursor_wait
@@ -186,7 +187,15 @@ void TOutilWindowBitmap::Do_Create_une_palette_chromatique() {
   if (f == nullptr) return;
   const std::int32_t debut = wutil::GetTickCount();
   Curseur_d_attente attente;
-  Creer_une_palette_chromatique(f->BitMap.get());
+  // The progress line every 100 columns, the drawing every 1000.
+  Creer_une_palette_chromatique(
+      f->BitMap.get(),
+      [](void* contexte, std::int32_t faites, std::int32_t total) {
+        Affiche_une_ligne_de_progression(std::int32_t(std::int64_t(faites) * 100 / std::max(1, total)), false, 0, 0, 0);
+        auto* d = static_cast<TDisque_window*>(contexte);
+        if (faites % 1000 == 0 && d != nullptr) d->Redraw(-1);
+      },
+      disque);
   Mot_exif(*f, "Palette Chromatique");
   Unit_status::Show_time_during_of_operation(debut, 1);
   Fin_d_un_effet(kUndoPalette);
@@ -270,12 +279,15 @@ void TOutilWindowBitmap::Do_Create_emeraude_forest() {
   {
     Curseur_d_attente attente;
     Creer_une_foret_d_emeraude(f->BitMap.get(), gris, [](std::int32_t b, std::int32_t n) {
-      Show_horloge_curseur(std::int32_t(std::int64_t(b) * 100 / std::max(1, n)));
+      const std::int32_t p = std::int32_t(std::int64_t(b) * 100 / std::max(1, n));
+      Show_horloge_curseur(p);
+      Affiche_une_ligne_de_progression(p, false, 0, 0, 0);
       wmain_MainWindow_invalidate();
     });
   }
   Mot_exif(*f, "Emeraude Forest");
   Fin_d_un_effet(kUndoForet);
+  Redessiner_la_fenetre_des_couleurs();
 }
 
 void TOutilWindowBitmap::Creer_un_bouton_de_style() {

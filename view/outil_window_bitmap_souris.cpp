@@ -284,6 +284,7 @@ void TOutilWindowBitmap::Mouse_Down(TMessage& msg) {
     }
     // The strip's colour code and swatch, and the colour window, show it.
     Invalidate();
+    Redessiner_la_fenetre_des_couleurs();
     if (une_fenetre_palette != nullptr && une_fenetre_palette->hwindow != nullptr)
       InvalidateRect(une_fenetre_palette->hwindow, nullptr, FALSE);
     deja = false;

@@ -128,6 +128,27 @@ TEST_F(FenetresVariables, TheTableSwatchMenusChangeAddAndRemoveValues) {
   EXPECT_EQ(std::string(forme(1).name), std::string("Une pièce dont le nom est bien trop long").substr(0, 32));
 }
 
+// A click on a name selects that element alone in its own layer, makes
+// that layer the active one, and leaves the other layers' selections.
+TEST_F(FenetresVariables, ANameClickSelectsTheElementAloneInItsLayerOnly) {
+  tcol_plan& plan = *fenetre_->wmsg.col_dessin;
+  TCalque* premier = plan.calque_actif();
+  auto* second = new TCalque("Second");
+  plan.list_calque->Add(second);
+  second->metalist::insert(document::carre(1000, 5000, 2000));
+  second->metalist::insert(document::carre(4000, 5000, 2000));
+  second->Ajoute_un_index(1);
+  plan.index_actif = plan.list_calque->Count() - 1;  // the second layer active
+  commande(kCmdTableauDesVariables);
+  ASSERT_NE(un_tableau_variable, nullptr);
+  // Row 1 is the first layer's "Cuisine".
+  cliquer(un_tableau_variable->hwindow, WM_LBUTTONDOWN, 40, 20 * 2 + 8);
+  EXPECT_EQ(plan.calque_actif(), premier);
+  EXPECT_EQ(premier->count_sel(), 1);
+  EXPECT_EQ(premier->last_selection(), premier->forme(1));
+  EXPECT_EQ(second->count_sel(), 1) << "the other layer keeps its selection";
+}
+
 TEST_F(FenetresVariables, TheHtmlPageIsValidAndLeavesOutUnnamedElements) {
   REQUIRE_TOOL("tidy");
   test_support::TempFolder dossier("tableau-variables");

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "platform/win/controls.h"
 #include "platform/win/menus.h"
 #include "support/temp_folder.h"
+#include "platform/system/process.h"  // launch_log
 #include "view/fenetre_des_calques.h"  // kCmdListeDesImages
 
 namespace {
@@ -81,6 +84,27 @@ TEST_F(ListeDesImages, ResolutionOfTheChosenPictureAndThePreviousFile) {
   GetDlgItemTextA(w, 3000, t, sizeof t);
   EXPECT_STREQ(t, "Avec une résolution de  640 x 480 Pixels soit 307 200 Pixels");
   EXPECT_EQ(actif().count_sel(), 1);  // selected in the drawing
+}
+
+// "Localiser le fichier..." shows the file's folder, its path one argument
+// whatever blanks it holds.
+TEST_F(ListeDesImages, LocatingAFileShowsItsFolderGivenAsOneArgument) {
+  const std::string dossier = dossier_ / "mes photos";
+  std::filesystem::create_directories(dossier);
+  const std::string nom = dossier + "/une photo de vacances.bmp";
+  actif().metalist::insert(image(8, 8, nom));
+  commande(kCmdListeDesImages);
+  pomper();
+  ASSERT_NE(Liste_des_image_Window, nullptr);
+  HWND w = Liste_des_image_Window->hwindow;
+  SendDlgItemMessageA(w, 1000, LB_SETCURSEL, 0, 0);
+  SendMessageA(w, WM_COMMAND, MAKEWPARAM(1000, LBN_SELCHANGE), 0);
+  platform::clear_launch_log();
+  SendMessageA(w, WM_COMMAND, 1002, 0);
+  const auto journal = platform::launch_log();
+  ASSERT_EQ(journal.size(), 1u);
+  ASSERT_GE(journal[0].argv.size(), 2u);
+  EXPECT_EQ(journal[0].argv.back(), dossier);
 }
 
 TEST_F(ListeDesImages, APictureOfAnotherLayerLeavesTheSelectionAndTheMenuFollowsTheWindow) {

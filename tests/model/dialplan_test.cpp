@@ -74,8 +74,13 @@ TEST_F(InvitesDialplan, CancelLeavesTheBufferOkTakesTheLine) {
 
   char valeur[10] = "12";
   repondre("99", IDCANCEL);
-  EXPECT_FALSE(Get_une_valeur(owner_, valeur, 9));
+  EXPECT_FALSE(Get_une_valeur(owner_, valeur, sizeof valeur));
   EXPECT_STREQ(valeur, "12");
+  // A value, like a name, keeps at most the buffer's size - 1 characters.
+  char court[4] = "1";
+  repondre("12345", IDOK);
+  EXPECT_TRUE(Get_une_valeur(owner_, court, sizeof court));
+  EXPECT_STREQ(court, "123");
 }
 
 TEST_F(InvitesDialplan, DockedPaletteHidesForThePromptAndReturns) {
@@ -95,7 +100,7 @@ TEST_F(InvitesDialplan, DockedPaletteHidesForThePromptAndReturns) {
     EXPECT_TRUE(IsWindowVisible(palette_)) << c.quoi;  // back afterwards
     char valeur[100] = "3";
     repondre("4", IDCANCEL);
-    EXPECT_FALSE(Get_une_valeur(owner_, valeur, 99));
+    EXPECT_FALSE(Get_une_valeur(owner_, valeur, sizeof valeur));
     EXPECT_EQ(palette_pendant_, c.pendant) << c.quoi;
     EXPECT_TRUE(IsWindowVisible(palette_)) << c.quoi;
   }

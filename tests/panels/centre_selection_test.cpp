@@ -14,6 +14,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "bitmap/floodfill.h"  // TRegle_du_remplissage, Couleur_du_remplissage
 #include "bitmap/forme_bitmap.h"
 #include "foundation/relation.h"  // _10mm_to_log_pouce
 #include "foundation/trec_pref.h"
@@ -23,6 +24,7 @@
 #include "foundation/wutil.h"        // sDecimal
 #include "framework/brosses_courantes.h"  // brosse_courante
 #include "model/font_ob2.h"
+#include "model/view_mapping.h"  // map_mode
 #include "model/tforme_dessin.h"
 #include "model/tforme_textes.h"
 #include "model/wformes2.h"
@@ -33,6 +35,7 @@
 #include "panels/wpanelattr.h"
 #include "platform/vcl/graphics.h"
 #include "platform/win/menus.h"
+#include "view/outil_window_bitmap.h"
 #include "centre_fixture.h"
 
 namespace {
@@ -559,6 +562,72 @@ TEST_F(CentreImage, EachHlsDragStartsFromItsOwnPressCopy) {
   };
   glisser(r.right - 3);
   glisser(r.left + (r.right - r.left) / 3);
+}
+
+// After a fill, the hue slider recolours the filled region in the opacity
+// kind: the strip shows "Opacité" chosen, and the kind's "Opaciter" state
+// follows the instant switch, not the fill before.
+TEST_F(CentreImage, TheHueSliderRecoloursTheLastFillWithTheOpacityKindShownOnTheStrip) {
+  largeur(1400);
+  SendMessageA(fenetre->hwindow, WM_COMMAND, 797, 0);  // the paint function
+  ASSERT_TRUE(fenetre->Button_bitmap_function);
+  TOutilWindowBitmap* peinture = fenetre->Fenetre_de_peinture();
+  ASSERT_NE(peinture, nullptr);
+  const COLORREF courante = brosse_courante.lbColor, seconde = couleur_pinceau_courante;
+  brosse_courante.lbColor = RGB(0, 0, 200);
+  couleur_pinceau_courante = RGB(200, 0, 0);
+  auto bande = [&](std::int32_t x, std::int32_t y) {
+    // The strip takes clicks where its last painting put its controls.
+    InvalidateRect(peinture->hwindow, nullptr, FALSE);
+    UpdateWindow(peinture->hwindow);
+    SendMessageA(peinture->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, LPARAM((y << 16) | x));
+    SendMessageA(peinture->hwindow, WM_LBUTTONUP, 0, LPARAM((y << 16) | x));
+  };
+  bande(20, 220);  // the fill tool's cell
+  ASSERT_EQ(peinture->Outil_Dessin, TOD_remplissage);
+  bande(30, 310);  // "Gradian"
+  ASSERT_TRUE(peinture->gradian_selected);
+  ASSERT_TRUE(peinture->bool_filled_instantaner);
+  peinture->tolerance = 100;
+  // A press on the picture's middle, in the drawing window's client pixels.
+  POINT milieu{720, 720};
+  HDC dc = GetDC(fenetre->hwindow);
+  map_mode(dc, type_mode::client, fenetre->wmsg.origine, fenetre->wmsg.zoom_coef);
+  LPtoDP(dc, &milieu, 1);
+  ReleaseDC(fenetre->hwindow, dc);
+  SendMessageA(fenetre->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, LPARAM((milieu.y << 16) | (milieu.x & 0xFFFF)));
+  SendMessageA(fenetre->hwindow, WM_LBUTTONUP, 0, LPARAM((milieu.y << 16) | (milieu.x & 0xFFFF)));
+  ASSERT_TRUE(peinture->my_FloodFill && peinture->my_FloodFill->A_une_region());
+  EXPECT_FALSE(etat_de_la_peinture.opaciter);  // the gradient fill's state
+  centre_->Actualiser();
+  auto* teinte = curseur<TSlider_Teinte>();
+  ASSERT_NE(teinte, nullptr);
+  const std::vector<COLORREF> avant = pixels(forme_->BitMap.get());
+  const LongBool progression = trec_pref.bool_check_afficher_la_progression;
+  const TRect r = teinte->son_Rectangle;
+  souris(WM_LBUTTONDOWN, r.left + 5, r.top + 5, MK_LBUTTON);
+  souris(WM_MOUSEMOVE, (r.left + r.right) / 2, r.top + 5, MK_LBUTTON);
+  const double c = teinte->coefficient;
+  souris(WM_LBUTTONUP, (r.left + r.right) / 2, r.top + 5);
+  EXPECT_TRUE(peinture->opacite_selected);
+  EXPECT_FALSE(peinture->gradian_selected);
+  EXPECT_TRUE(etat_de_la_peinture.opaciter);
+  EXPECT_EQ(trec_pref.bool_check_afficher_la_progression, progression);
+  // Every pixel of the region by the "Opaciter" rule, from the picture the press kept.
+  TRegle_du_remplissage regle;
+  regle.genre = TDR_Opacity;
+  regle.lum_depart = peinture->my_FloodFill->lum_depart;
+  regle.hue_value = 360 * c;
+  regle.opaciter = true;
+  const std::vector<COLORREF> apres = pixels(forme_->BitMap.get());
+  for (std::size_t i : {std::size_t(0), avant.size() / 2, avant.size() - 1}) {
+    COLORREF attendu = 0;
+    ASSERT_TRUE(Couleur_du_remplissage(regle, 0, 0, avant[i], attendu));
+    EXPECT_EQ(apres[i], attendu) << i;
+  }
+  SendMessageA(fenetre->hwindow, WM_COMMAND, 797, 0);
+  brosse_courante.lbColor = courante;
+  couleur_pinceau_courante = seconde;
 }
 
 TEST_F(CentreImage, TheWheelStepsTheCoefficient) {

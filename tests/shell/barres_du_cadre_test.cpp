@@ -107,4 +107,30 @@ TEST_F(Barres, ClickAloneSetsTheZoomWithinThePreferenceLimits) {
   EXPECT_DOUBLE_EQ(Disque_window->wmsg.zoom_coef, z);
 }
 
+// In help mode a press on the slider shows its help and leaves help mode,
+// the zoom untouched; while the drawing window picks a colour, the slider
+// keeps that mode's pointer and zooms nothing on a move.
+TEST_F(Barres, HelpModeAndTheColourPickModeTakePrecedenceOverTheSlider) {
+  largeur_de_la_barre(1100);
+  HWND s = Slider_zoom_instance->hwindow;
+  const double z = Disque_window->wmsg.zoom_coef;
+  Disque_window->Set_aide(true);
+  ASSERT_TRUE(Disque_window->Aide());
+  SendMessageA(s, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(150, 5));
+  platform::run_until_idle();
+  SendMessageA(s, WM_LBUTTONUP, 0, MAKELPARAM(150, 5));
+  EXPECT_FALSE(Disque_window->Aide());
+  EXPECT_FALSE(Slider_zoom_instance->capture_left);
+  EXPECT_DOUBLE_EQ(Disque_window->wmsg.zoom_coef, z);
+
+  Disque_window->bool_is_Capture_une_couleur_survoller = -1;
+  Slider_zoom_instance->capture_left = true;  // even in the middle of a drag
+  SetCursor(LoadCursorA(nullptr, IDC_ARROW));
+  SendMessageA(s, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(150, 5));
+  EXPECT_DOUBLE_EQ(Disque_window->wmsg.zoom_coef, z);
+  EXPECT_NE(GetCursor(), LoadCursorA(nullptr, IDC_HAND)) << "not the slider's own pointer";
+  Slider_zoom_instance->capture_left = false;
+  Disque_window->bool_is_Capture_une_couleur_survoller = 0;
+}
+
 }  // namespace

@@ -21,7 +21,9 @@
 #include "model/col_plan.h"
 #include "model/tforme_color.h"
 #include "platform/vcl/graphics.h"
+#include "platform/gdi/gdi.h"  // CreateBitmap
 #include "platform/win/menus.h"
+#include "platform/win/resources.h"  // register_bitmap_painter
 #include "io/u_dxf_parser.h"  // TChoix_des_calques_dxf
 #include "model/positionnement_fwd.h"  // positionnement_redessin
 #include "view/dialogues_de_la_vue.h"
@@ -297,6 +299,42 @@ TEST_F(FenetreDePeinture, DiameterMenuChecksTheCurrentSizeOnly) {
     EXPECT_EQ((GetMenuState(d, 1048, MF_BYCOMMAND) & MF_CHECKED) != 0, taille == 48);
     EXPECT_EQ(GetMenuState(d, 1032, MF_BYCOMMAND) & MF_CHECKED, 0u);
     DestroyMenu(m);
+  }
+}
+
+// The general menu shows the program's pictures: the check pictures of
+// "Diamètre", the help and close pictures.
+TEST_F(FenetreDePeinture, TheGeneralMenuCarriesItsPictures) {
+  for (const char* n : {"#998", "#999", "#9338", "#10065"})
+    platform::register_bitmap_painter(n, [] { return CreateBitmap(8, 8, 1, 32, nullptr); });
+  HMENU m = bande_->Construire_le_menu_general();
+  HBITMAP sans = nullptr, avec = nullptr;
+  ASSERT_TRUE(GetMenuItemBitmaps(GetSubMenu(m, 0), 1048, MF_BYCOMMAND, &sans, &avec));
+  EXPECT_TRUE(sans != nullptr && avec != nullptr && sans != avec);
+  for (UINT id : {115u, 113u}) {
+    ASSERT_TRUE(GetMenuItemBitmaps(m, id, MF_BYCOMMAND, &sans, &avec)) << id;
+    EXPECT_NE(sans, nullptr) << id;
+  }
+  DestroyMenu(m);
+}
+
+// The colour fades of the menu: "de la gauche vers la droite" starts from
+// the colour on the left, "de la droite vers la gauche" from the right.
+TEST_F(FenetreDePeinture, ColourFadesStartFromTheColourOnTheSideTheirEntryNames) {
+  brosse_courante.lbColor = RGB(200, 0, 0);
+  const struct {
+    WPARAM id;
+    int colonne_couleur, colonne_image;
+  } cas[] = {{3014, 0, 9}, {3015, 9, 0}};
+  for (const auto& k : cas) {
+    image_->BitMap = uni(10, 10, kBlanc);
+    SendMessageA(bande_->hwindow, WM_COMMAND, k.id, 0);
+    // Column 0 of kind 8 is the colour itself; column 9 of kind 9 is 9/10 of the way.
+    const COLORREF c = pixel(image_->BitMap.get(), k.colonne_couleur, 5);
+    EXPECT_GE(GetRValue(c), 200) << k.id;
+    EXPECT_LE(GetGValue(c), 26) << k.id;
+    const COLORREF p = pixel(image_->BitMap.get(), k.colonne_image, 5);
+    EXPECT_GE(GetGValue(p), 229) << k.id;  // at most a tenth of the way from white
   }
 }
 
