@@ -124,13 +124,6 @@ void Tcol_dessin::Create_metafile(HWND fenetre, TPoint origine, double zoom, HDC
     ModeAffichage mode(kAf_meta);
     CacheMetafile cache;
     PeintureDesCalques complet;
-    // The pens and brushes of the metafile come from the shared caches, as
-    // long as it is recorded.
-    struct Objets_des_caches {
-      bool avant = create_gdi_handles;
-      Objets_des_caches() { create_gdi_handles = false; }
-      ~Objets_des_caches() { create_gdi_handles = avant; }
-    } objets_des_caches;
     const TRect f = rect_select->rect;
     SetWindowOrgEx(meta, 0, 0, nullptr);
     SetWindowExtEx(meta, f.right - f.left + 10, f.bottom - f.top + 10, nullptr);

@@ -156,7 +156,6 @@ TEST_F(PressePapier, MetafilePlaysBackLikeDirectPainting) {
   }
 }
 
-<<<<<<< HEAD
 // A gradient fill goes onto the clipboard as the plain fill that the
 // painters give with the cached pens and brushes, not as the screen's XOR
 // steps; after the copy the painters create their own objects again.
@@ -206,7 +205,8 @@ TEST_F(PressePapier, AGradientIsRecordedAsItsPlainFill) {
   EXPECT_GT(plat->compte(0x3060E0), 1000) << "the plain fill colour";
   EXPECT_EQ(test_support::compare_pixels(plat->surface(), joue->surface()).pixels, 0);
   EXPECT_GT(test_support::compare_pixels(en_degrade->surface(), joue->surface()).pixels, 1000);
-=======
+}
+
 // While the GDI objects come from the shared caches (a metafile being
 // recorded), the axes draw their lines with the cached dashed pens and
 // leave their labels out; otherwise the labels add their ink.
@@ -227,7 +227,6 @@ TEST_F(PressePapier, AxesLeaveTheirLabelsOutWhileTheCachesServe) {
   }
   EXPECT_GT(encre[false], 100);                 // the axes and ticks are drawn
   EXPECT_GT(encre[true], encre[false] + 1000);  // the labels add their ink
->>>>>>> w20-p03c
 }
 
 TEST_F(PressePapier, PastesOfTheProgramsCopy) {
