@@ -28,6 +28,7 @@
 #include "framework/message_box.h"     // MessageBox_printf
 #include "view/console_fwd.h"       // console_TreeView1
 #include "view/disque_window_commandes.h"  // kCmdApresCentragePostScript
+#include "view/outils.h"                 // Ttool_drawing: the palette painted before a reading
 #include "view/dialogues_de_la_vue.h"  // Choisir_les_calques_dxf
 #include "io/options_xml_dialog.h"     // TForm_choose_options_xml
 #include "io/gpx_position_dialog.h"    // TGPX_Position_Dialog
@@ -277,6 +278,9 @@ void TDisque_window_base::Import_Ouvrir_un_fichier_rezuzari() {
     } else if (est(".svg")) {
       Ouvrir_un_svg(f);
     } else if (est(".ato")) {
+      // The palette is painted before the reading, which may take a while.
+      if (window_outils != nullptr)
+        if (HWND palette = window_outils->Fenetre_de_la_palette()) UpdateWindow(palette);
       Enregistrer_ce_chemin("ato", f);
       Lecture_du_fichier(w, f, Tsans_ajouter_aux_xfile, true);
     }

@@ -185,7 +185,7 @@ TEST_F(SecondEtage, EdgeToEdgeAndEvenGapCommands) {
     // The step's label follows the time it was recorded at.
     const std::string pas = dernier_pas();
     if (*c.pas == '\0')
-      EXPECT_EQ(pas, "carres") << quoi;
+      EXPECT_TRUE(pas.ends_with(" carres")) << quoi << ": " << pas;  // no step of its own
     else
       EXPECT_TRUE(pas.ends_with(std::string(" ") + c.pas)) << quoi << ": " << pas;
     if (!c.fait) continue;
