@@ -23,6 +23,7 @@
 #include "platform/system/clock.h"   // GetTickCount
 #include "platform/win/win.h"
 #include "foundation/pascal_math.h"  // rnd
+#include "view/fenetres_de_couleur.h"  // kCmdPaletteCMYK
 
 namespace {
 
@@ -642,8 +643,12 @@ DWORD TCMYK_color_picker::Getexstyle() { return kStyleOutil; }
 void TCMYK_color_picker::WMSYSCOMMAND(TMessage& msg) {
   TReplace_Window::WMSYSCOMMAND(msg);
   if (!fermeture(msg)) return;
-  if (window_Color_instance != nullptr && window_Color_instance->CMYK_color_picker == this)
+  // The CMYK picker tells its owner nothing when it goes: its menu item is
+  // unchecked here, or it would still show the picker open.
+  if (window_Color_instance != nullptr && window_Color_instance->CMYK_color_picker == this) {
     window_Color_instance->CMYK_color_picker = nullptr;
+    window_Color_instance->Decocher_le_selecteur(kCmdPaletteCMYK);
+  }
   RegWritePrivateProfileInt("Attributs", "Afficher la palette CMYK", 0);
   if (hwindow != nullptr) DestroyWindow(hwindow);
 }

@@ -670,6 +670,8 @@ void Twindow_Color::Basculer_le_selecteur(std::int32_t id) {
   }
 }
 
+void Twindow_Color::Decocher_le_selecteur(std::int32_t id) { cocher(id, false); }
+
 void Twindow_Color::WMCOMMAND(TMessage& msg) {
   Twindow::WMCOMMAND(msg);
   const std::int32_t id = std::int32_t(LOWORD(msg.WParam));

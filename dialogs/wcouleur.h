@@ -98,6 +98,8 @@ class Twindow_Color : public Twindow {
 
   // Toggles the picker of id 897, 898, 899, 9194 or 9327.
   void Basculer_le_selecteur(std::int32_t id);
+  // A picker closed by itself: its menu item no longer shows it open.
+  void Decocher_le_selecteur(std::int32_t id);
   // The middle click's switch: linear mode on or off, menu item 9437, the
   // frame's layout and "Palette"/"Linéaire".
   void Basculer_le_mode_lineaire();

@@ -15,6 +15,7 @@
 #include "model/col_plan_fixture.h"  // DocumentTest, carre
 #include "model/tforme_color.h"      // brosse_courante, couleur_pinceau_courante
 #include "platform/gdi/gdi.h"
+#include "platform/win/menus.h"
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
 #include "framework/disque_window_aide.h"
@@ -170,6 +171,36 @@ TEST_F(PaletteFenetre, ADropOnNoElementChangesNothing) {
   clic(WM_LBUTTONDOWN, WM_LBUTTONUP, 60 + 14 * 12 + 7, -500);
   EXPECT_EQ(carre()->brush1.lbColor, COLORREF(RGB(60, 90, 220)));
   EXPECT_EQ(etapes(), avant);
+}
+
+// A picker closed from its own system menu leaves its menu item unchecked,
+// whether it tells the strip (the circular, square, rectangle and rainbow
+// pickers) or not (the CMYK picker).
+TEST_F(PaletteFenetre, APickerClosedFromItsSystemMenuUnchecksItsItem) {
+  const struct {
+    UINT id;
+    TWinbase* Twindow_Color::*ref;
+  } cas[] = {{897, &Twindow_Color::Rolling_color_picker},
+             {898, &Twindow_Color::Triangle_color_picker},
+             {899, &Twindow_Color::Rectangle_color_picker},
+             {9194, &Twindow_Color::Arc_en_ciel_color_picker},
+             {9327, &Twindow_Color::CMYK_color_picker}};
+  HMENU menu = CreateMenu();
+  for (const auto& c : cas) AppendMenuA(menu, MF_STRING, c.id, "palette");
+  const HMENU avant = Disque_window->un_menu;
+  Disque_window->un_menu = menu;
+  for (const auto& c : cas) {
+    SendMessageA(palette_->hwindow, WM_COMMAND, WPARAM(c.id), 0);
+    ASSERT_NE(palette_->*c.ref, nullptr) << c.id;
+    EXPECT_EQ(GetMenuState(menu, c.id, MF_BYCOMMAND) & MF_CHECKED, UINT(MF_CHECKED)) << c.id;
+    SendMessageA((palette_->*c.ref)->hwindow, WM_SYSCOMMAND, SC_CLOSE, 0);
+    MSG m;
+    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
+    EXPECT_EQ(palette_->*c.ref, nullptr) << c.id;
+    EXPECT_EQ(GetMenuState(menu, c.id, MF_BYCOMMAND) & MF_CHECKED, 0u) << c.id;
+  }
+  Disque_window->un_menu = avant;
+  DestroyMenu(menu);
 }
 
 // The palette's tick explains the layer panel while the pointer rests on
