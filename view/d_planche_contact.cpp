@@ -15,6 +15,7 @@
 #include "foundation/unity.h"           // avec_des_points
 #include "foundation/wutil_fonts.h"     // Get_MakeDefaultFont
 #include "framework/associations.h"     // Ouvrir_avec_de_multiple_programme
+#include "framework/color_button.h"     // Tcolor_degra_button
 #include "framework/owner_list_dialogs.h"  // Couleurs_d_une_ligne_de_liste, Focus_d_une_ligne_de_liste
 #include "framework/status_line.h"      // Unit_status
 #include "framework/wmain_services.h"   // Invalidate_les_panneaux
@@ -62,6 +63,13 @@ std::string texte_de(Tedit* e) {
   return t;
 }
 
+// The captions' colour button: it shows the colour the captions are set in.
+class Tcolor_planche_button : public Tcolor_degra_button {
+ public:
+  using Tcolor_degra_button::Tcolor_degra_button;
+  COLORREF get_color() override { return couleur_du_libelle_planche; }
+};
+
 }  // namespace
 
 TD_planche_contact::TD_planche_contact(TWinbase* owner, std::vector<std::string>* fichiers, std::int32_t largeur_de_page)
@@ -83,6 +91,7 @@ TD_planche_contact::TD_planche_contact(TWinbase* owner, std::vector<std::string>
   edit_nom_du_fichier_html = new Tedit_de_saisie(this, 1005, 256, 0);
   combolist_font = new Tcombobox(this, 301, 64, 0);
   edit_taille_de_la_fonte = new TNumEdit_plus_moins(this, 304, 2, 1, 99, 0);
+  color_planche_button = new Tcolor_planche_button(this, 302, 0);
   Creation_de_la_liste(*fichiers);
 }
 
@@ -268,6 +277,12 @@ void TD_planche_contact::WMCOMMAND(TMessage& msg) {
     }
   }
   Mettre_a_jour();
+}
+
+void TD_planche_contact::WMSet_Painture_Control(TMessage& msg) {
+  couleur_du_libelle_planche = COLORREF(msg.LParam) & 0xFFFFFF;
+  if (color_planche_button != nullptr && color_planche_button->hwindow != nullptr)
+    InvalidateRect(color_planche_button->hwindow, nullptr, FALSE);
 }
 
 void TD_planche_contact::Ok() {

@@ -17,6 +17,7 @@ class Tcheckbox;
 class Tradiobutton;
 class Tedit;
 class Tcombobox;
+class Tcolor_degra_button;
 
 class TD_planche_contact : public ThelpDialog {
  public:
@@ -40,6 +41,7 @@ class TD_planche_contact : public ThelpDialog {
   Tedit* edit_nom_du_fichier_html = nullptr;                          // 1005
   Tcombobox* combolist_font = nullptr;                                // 301: the sorted TrueType faces
   TNumEdit_plus_moins* edit_taille_de_la_fonte = nullptr;             // 304
+  Tcolor_degra_button* color_planche_button = nullptr;                // 302: the captions' colour
   std::vector<std::string>* intervertir_aussi_ces_fichiers = nullptr;
   // 500: one element per listed file, in the list's order.
   std::vector<TU_element_extra_miniature> liste_des_fichiers;
@@ -55,6 +57,8 @@ class TD_planche_contact : public ThelpDialog {
   void WMDRAWITEM(TMessage& msg) override;
   void Drawitem(DRAWITEMSTRUCT& item);
   void WMCOMMAND(TMessage& msg) override;
+  // The colour chooser of 302 reports here: the captions take its colour.
+  void WMSet_Painture_Control(TMessage& msg) override;
   void Ok() override;
   void Determiner_la_taille_du_libeller();
   std::string Fonte_choisie();  // the selected face; "arial" without one

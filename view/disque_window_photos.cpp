@@ -681,7 +681,11 @@ void Afficher_les_informations_Exif(TDisque_window& w, std::int32_t) {
 }
 
 void recherche_du_cyan(TDisque_window& w, std::int32_t) {
-  if (w.calque_actif() == nullptr) return;
+  TCalque* c = w.calque_actif();
+  if (c == nullptr || c->count() == 0 || c->count_sel() == 0) {
+    MessageBox(w.hwindow, 8228, MB_ICONERROR);  // "Aucun objet sélectionné."
+    return;
+  }
   Tforme_TBitMap* b = derniere_image_ou_message(w);
   if (b == nullptr) return;
   switch (Orientation(b->BitMap.get())) {

@@ -350,7 +350,7 @@ TEST_F(CommandesImages, StatusLineFormsChangeOnlyExactBitmapsAndNeverBox) {
 
 TEST_F(CommandesImages, SelectionFirstCommandsSay8228WithoutASelection) {
   calque().metalist::insert(image_grise(0));
-  for (std::int32_t id : {9180, 9200, 9408}) {
+  for (std::int32_t id : {9180, 9200, 9408, 9547}) {
     boites.clear();
     commande(id);
     ASSERT_EQ(boites.size(), 1u) << id;

@@ -21,6 +21,7 @@
 #include "bitmap/export_images.h"
 #include "bitmap/forme_bitmap.h"
 #include "bitmap/planche_contact.h"
+#include "framework/color_button.h"  // Tcolor_degra_button
 #include "framework/typographies_true_type.h"
 #include "framework/window_list.h"  // TListe_des_fenetres
 #include "model/tforme_textes.h"
@@ -355,6 +356,29 @@ TEST_F(PlancheContact, TheListKeepsEachFilesPreviewAndSizeWithIt) {
   ASSERT_EQ(fichiers[0], l("illisible.jpg"));
   EXPECT_EQ(d.liste_des_fichiers[0].filename, fichiers[0]);
   EXPECT_EQ(d.liste_des_fichiers[1].largeur, 40);
+}
+
+// A colour chosen for "Couleur du libéllé :" reaches the captions of the
+// next sheet and is shown by the button; Cancel keeps it, as the design's
+// colour global does.
+TEST_F(PlancheContact, TheCaptionColourButtonSetsTheCaptionsColour) {
+  std::vector<std::string> fichiers{jpeg("a.jpg")};
+  std::unique_ptr<TListe_des_fenetres> fenetres;
+  if (Window_list == nullptr) fenetres = std::make_unique<TListe_des_fenetres>();
+  const COLORREF avant = couleur_du_libelle_planche;
+  const COLORREF choisie = RGB(12, 200, 34);
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    // What the pop-up chooser sends to the button it was opened from.
+    SendMessageA(GetDlgItem(d, 302), WM_USER + 42, 0, LPARAM(choisie));
+    PostMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  }));
+  TD_planche_contact d(fenetre.get(), &fichiers, 11000);
+  ASSERT_NE(d.color_planche_button, nullptr);
+  d.Execdialog(fenetre->hwindow);
+  EXPECT_EQ(couleur_du_libelle_planche, choisie);
+  EXPECT_EQ(d.color_planche_button->get_color(), choisie);
+  EXPECT_EQ(Mise_en_page_planche(rec_planche_contact, 11000).couleur, choisie);
+  couleur_du_libelle_planche = avant;
 }
 
 TEST_F(PlancheContact, TheCaptionSizeThatFits) {
