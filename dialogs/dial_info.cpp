@@ -288,7 +288,9 @@ void Tdial_edit_forme::Appliquer_le_rapport(const Trapport_de_selection& r) {
     montrer(indication, *r.montrer_edition);
     montrer(edit_diametre, *r.montrer_edition);
     montrer(btn_diametre_set, *r.montrer_edition);
-    if (!*r.montrer_edition) montrer_id(hwindow, 3001, false);
+    // "Relire" stays with a bitmap, whose image may be out at the editor;
+    // only a selection that names no element takes it away.
+    if (!*r.montrer_edition && r.forme_selec == nullptr) montrer_id(hwindow, 3001, false);
   }
   if (r.libelle_edition && lire(indication) != *r.libelle_edition) texte(indication, *r.libelle_edition);
   if (r.rayon_dixiemes) edit_diametre->Set_num_value(*r.rayon_dixiemes, false, 0);

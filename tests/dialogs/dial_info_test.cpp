@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "bitmap/forme_bitmap.h"  // Tforme_TBitMap
 #include "dialogs/dial_info.h"
 #include "dialogs/rapport_de_selection.h"
 #include "foundation/k_derodez.h"
@@ -27,6 +28,7 @@
 #include "placement_fixture.h"
 #include "platform/base/surface.h"  // Surface, pixel_from_colorref
 #include "platform/win/modal_loop.h"  // script_answer
+#include "platform/vcl/graphics.h"  // TBitmap
 #include "platform/win/test_api.h"
 
 namespace attributs {
@@ -217,6 +219,30 @@ TEST_F(DialInfo, TypedRadiusAndPenWidthApplyWithOneUndoStepEach) {
   taper_et_set(d, "30");
   EXPECT_EQ(forme(4).epaisseur, 30);
   EXPECT_EQ(etapes(), etapes_avant + 2);
+}
+
+// With a bitmap selected the report hides the radius edit, but the image
+// button and, while the image is out at the outside editor, "Relire" stay:
+// a selection change in the drawing must not take the way back away.
+TEST_F(DialInfo, ABitmapKeepsItsImageButtonsWhenTheSelectionIsReported) {
+  auto* image = new TBitmap;
+  image->SetPixelFormat(pf24bit);
+  image->SetSize(4, 3);
+  actif().metalist::insert(new Tforme_TBitMap(0, 0, 300, 200, image, 0, "", 12, "Arial", 0, ""));
+  const std::int32_t bitmap = actif().count() - 1;
+  choisir_seulement(bitmap);
+  HWND d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  EXPECT_NE(rapport(d).find("Bitmap 24 bits :"), std::string::npos) << rapport(d);
+  EXPECT_TRUE(IsWindowVisible(GetDlgItem(d, 3000)));
+  EXPECT_FALSE(IsWindowVisible(GetDlgItem(d, 900)));
+  // The image button handed the picture to the outside editor.
+  Dialogue_information()->bool_activer_show_relire = true;
+  choisir_seulement(bitmap);
+  EXPECT_TRUE(IsWindowVisible(GetDlgItem(d, 3001)));
+  EXPECT_TRUE(IsWindowVisible(GetDlgItem(d, 3000)));
+  choisir_seulement(0);  // a square: no image to read back
+  EXPECT_FALSE(IsWindowVisible(GetDlgItem(d, 3000)));
 }
 
 // A click on the name line asks for a new name; the new name is one undo
