@@ -249,6 +249,8 @@ void TIncrustation_deux_images::WMCOMMAND(TMessage& msg) {
       TForme* s = col_plan ? col_plan->first_selection() : nullptr;
       TForme* t = col_plan ? col_plan->last_selection() : nullptr;
       if (s && t) {
+        // The inlaid pixels get a file of their own, as every change does.
+        if (Tforme_TBitMap* image = image_de(t)) image->Image_changee();
         col_plan->atfree(col_plan->IndexOf(s));
         col_plan->vide_selection();
         col_plan->addindex(col_plan->IndexOf(t));

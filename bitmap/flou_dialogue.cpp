@@ -20,7 +20,7 @@
 #include "framework/wcontrol.h"          // Tcheckbox, Tradiobutton, Tedit, TscrollBar
 #include "model/calque.h"                // TCalque
 #include "platform/codecs/avi_writer.h"  // TAviWriter
-#include "platform/system/process.h"     // WinExec
+#include "platform/system/process.h"     // start_program
 #include "platform/vcl/graphics.h"       // TBitmap, TCanvas
 #include "platform/vcl/sysutils.h"       // ExtractFilePath
 #include "platform/win/controls.h"       // SB_THUMBPOSITION
@@ -118,6 +118,7 @@ void TFlou_gaussien_Dialog::initialisation_De_la_police_de_caractere() {
 
 void TFlou_gaussien_Dialog::Setupwindow() {
   ThelpDialog::Setupwindow();
+  if (Tforme_TBitMap* s = derniere_image()) empreinte_a_l_ouverture_ = s->Empreinte_des_pixels();
   Calibrer_le_dialogue_plus_d_option();
   Generer_un_nombre_d_image(6);
   edit_nombre_d_image->Set_num_value(6, false, 0);
@@ -265,7 +266,9 @@ void TFlou_gaussien_Dialog::WMCOMMAND(TMessage& msg) {
       break;
     }
     case kExplorer:
-      WinExec(("explorer.exe " + my_pah_of_avi).c_str(), SW_SHOW);
+      // The folder as one argument: a folder whose name holds a blank is
+      // opened, not the part before the blank.
+      if (HANDLE h = platform::start_program(nullptr, "explorer.exe", {my_pah_of_avi})) CloseHandle(h);
       break;
     case kTexte:
     case kPlusDOptions:
@@ -276,6 +279,14 @@ void TFlou_gaussien_Dialog::WMCOMMAND(TMessage& msg) {
       break;
     case kEnregistrer:
       Enregistrer_la_sequence_avi();
+      break;
+    case IDOK:
+    case IDCANCEL:
+      // The picture keeps the frame last shown (the dialog restores nothing):
+      // a drawing kept with its pictures on the disk must name a file that
+      // holds these pixels, not the ones before the blur.
+      if (Tforme_TBitMap* s = derniere_image(); s && s->Empreinte_des_pixels() != empreinte_a_l_ouverture_)
+        s->Image_changee();
       break;
     default:
       break;

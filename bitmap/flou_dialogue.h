@@ -91,6 +91,9 @@ class TFlou_gaussien_Dialog : public ThelpDialog {
  private:
   Tforme_TBitMap* derniere_image() const;
   std::unique_ptr<TAviWriter> avi_;
+  // The fingerprint of the shown picture's pixels when the dialog opened:
+  // a picture left changed at the close gets a file of its new pixels.
+  std::uint64_t empreinte_a_l_ouverture_ = 0;
   std::vector<std::unique_ptr<TBitmap>> copies_;  // the frames handed to the writer, until it has written
   std::unique_ptr<TBitmap> image_f_;
 };

@@ -1,6 +1,7 @@
 // The combining and inlay dialogs driven headlessly on a layer of two
 // bitmap shapes.
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,6 +16,7 @@
 #include "framework/num_edit.h"
 #include "framework/wcontrol.h"
 #include "model/calque.h"
+#include "platform/system/process.h"  // launch_log
 #include "platform/system/registry.h"
 #include "platform/win/controls.h"
 #include "platform/win/modal_loop.h"
@@ -31,6 +33,13 @@ COLORREF un_pixel(TBitmap* b, int x, int y) {
   TFastBitmap2 f;
   f.Copy(b);
   return f.GetPixel(x, y);
+}
+
+// The pixels of the picture file a shape names.
+std::vector<COLORREF> pixels_du_fichier(const std::string& fichier) {
+  TBitmap b;
+  b.LoadFromFile(fichier);
+  return pixels(&b);
 }
 
 std::unique_ptr<TBitmap> uni(int w, int h, COLORREF c) {
@@ -210,6 +219,9 @@ TEST_F(DeuxImages, InlayBothWaysAndItsEndings) {
     EXPECT_EQ(calque_.at(0), t);
     EXPECT_EQ(calque_.last_selection(), t);
     EXPECT_EQ(calque_.count_sel(), 1);
+    // The inlaid picture names a file of its new pixels.
+    ASSERT_FALSE(t->nom_de_l_image.empty());
+    EXPECT_EQ(pixels_du_fichier(t->nom_de_l_image), pixels(t->BitMap.get()));
   }
 }
 
@@ -271,10 +283,16 @@ TEST_F(FlouDialogue, GeneratesFramesWithTheirTextsAndShowsFrameOne) {
   }));
   platform::script_answer(platform::ScriptedAnswer::button(IDOK));
   d.Execdialog(nullptr);
+  // The picture keeps the frame last shown, and a file of those pixels.
+  ASSERT_FALSE(s->nom_de_l_image.empty());
+  EXPECT_EQ(pixels_du_fichier(s->nom_de_l_image), pixels(s->BitMap.get()));
 }
 
 TEST_F(FlouDialogue, SavesTheSequenceAsAnAviReadByFfprobe) {
-  const std::string avi = dirs_->root() + "/flou.avi";
+  // A folder whose name holds a blank: "Explorer..." must open it whole.
+  const std::string dossier = dirs_->root() + "/mes films";
+  std::filesystem::create_directories(dossier);
+  const std::string avi = dossier + "/flou.avi";
   TFlou_gaussien_Dialog d(nullptr, &calque_);
   platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
     commande(dlg, 1004);  // reverse order
@@ -290,7 +308,12 @@ TEST_F(FlouDialogue, SavesTheSequenceAsAnAviReadByFfprobe) {
   platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
     EXPECT_TRUE(d.bool_enable_show_directory);
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dlg, 1003)));
-    EXPECT_EQ(d.my_pah_of_avi, dirs_->root() + "/");
+    EXPECT_EQ(d.my_pah_of_avi, dossier + "/");
+    platform::clear_launch_log();
+    commande(dlg, 1003);
+    const auto log = platform::launch_log();
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back().argv, (std::vector<std::string>{"xdg-open", dossier + "/"})) << log.back().reason;
   }));
   platform::script_answer(platform::ScriptedAnswer::button(IDOK));
   d.Execdialog(nullptr);
