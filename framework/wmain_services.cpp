@@ -108,3 +108,22 @@ void wmain_resize_apres_un_panneau(bool allume) {
         kStatusRouge, 0);
 }
 
+// ---- the time line's stops ------------------------------------------------------------
+
+void Time_line_liberer_et_redessiner() {
+  if (Time_line_stops != nullptr) Time_line_stops->Clear();
+  if (Time_line_instance != nullptr && wmain_services.time_line_redessiner) wmain_services.time_line_redessiner();
+}
+
+void Time_line_ajouter_un_arret(TObject* arret) {
+  if (arret == nullptr) return;
+  if (Time_line_stops == nullptr) {
+    delete arret;
+    return;
+  }
+  Time_line_stops->Add(arret);
+}
+
+void Time_line_fixer_la_duree(std::int32_t duree) {
+  if (Time_line_instance != nullptr && wmain_services.time_line_duree) wmain_services.time_line_duree(duree);
+}

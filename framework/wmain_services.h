@@ -95,3 +95,11 @@ extern std::int32_t colonnes_sans_place;
 // panel is on (its menu item stays checked) but waits for a wider frame.
 void wmain_resize_apres_un_panneau(bool allume);
 
+// ---- the time line's stops (Time_line_stops: foundation/wmain_state.h) ----
+// Before a drawing is read: frees every stop and redraws the time line.
+void Time_line_liberer_et_redessiner();
+// Appends a stop read from a file ("Time_line_time"); the list owns it from
+// now on (it is freed at once when there is no list).
+void Time_line_ajouter_un_arret(TObject* arret);
+// "Time_line_during": the cycle duration of the time line, when it exists.
+void Time_line_fixer_la_duree(std::int32_t duree);

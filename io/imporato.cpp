@@ -422,6 +422,8 @@ bool cle_de_calque(Tlecture_ato& l) {
     auto* nouveau = new TCalque(decode_name(ligne_courante));
     l.plan->list_calque->Add(nouveau);
     l.collection = nouveau;
+    // The drawing window and the layer panel follow the layers as they come.
+    if (services_de_lecture_ato.calque_ajoute) services_de_lecture_ato.calque_ajoute();
     positionnement_afficher(Obtenir_Temps_estimer(std::int64_t(l.index), std::int64_t(l.lignes.size()),
                                                   debut_de_la_lecture, true));
     return true;
@@ -467,15 +469,10 @@ bool cle_de_calque(Tlecture_ato& l) {
   if (line_contain("Time_line_element")) return l.time_line_element = extract_integer(), true;
   if (line_contain("Time_line_position")) return l.time_line_position = extract_integer(), true;
   if (line_contain("Time_line_time")) {
-    if (Time_line_stops != nullptr)
-      Time_line_stops->Add(new tindex_waste(l.time_line_element, l.time_line_position, extract_integer()));
+    Time_line_ajouter_un_arret(new tindex_waste(l.time_line_element, l.time_line_position, extract_integer()));
     return true;
   }
-  if (line_contain("Time_line_during")) {
-    const std::int32_t duree = extract_integer();
-    if (Time_line_instance != nullptr && wmain_services.time_line_duree) wmain_services.time_line_duree(duree);
-    return true;
-  }
+  if (line_contain("Time_line_during")) return Time_line_fixer_la_duree(extract_integer()), true;
   return false;
 }
 
@@ -515,7 +512,16 @@ bool cle_d_element(Tlecture_ato& l, bool& erreur) {
     }
     if (c.lecteur != nullptr) {
       const IMPATO r = c.lecteur(l);
-      if (r == IMPATO_end_of_file_premature || r == IMPATO_error_in_file) erreur = true;
+      if (r == IMPATO_end_of_file_premature || r == IMPATO_error_in_file) {
+        erreur = true;
+        return true;
+      }
+      // The panels follow the first paths, dimensions and texts of a layer;
+      // past 64 elements they would cost more than the reading.
+      if (c.lecteur == lecture_line || c.lecteur == lecture_rozo || c.lecteur == lecture_texte) {
+        metalist* recoit = l.conteneur != nullptr ? l.conteneur : l.collection;
+        if (recoit != nullptr && recoit->count() < 64) Actualiser_les_panneaux_pendant_la_lecture();
+      }
       return true;
     }
     const std::string ouverture = ligne_courante;
@@ -839,6 +845,8 @@ IMPATO Lire_ato_dans_une_collection(const std::string& fichier, tcol_dessin_main
     explicit Fichier_en_lecture(const std::string& f) { fichier_en_lecture = f; }
     ~Fichier_en_lecture() { fichier_en_lecture.clear(); }
   } en_lecture(fichier);
+  // The stops of the drawing shown go: the file read gives its own.
+  Time_line_liberer_et_redessiner();
   TMemoryStream contenu;
   try {
     const DWORD attributs = GetFileAttributesA(fichier.c_str());

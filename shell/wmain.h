@@ -56,14 +56,7 @@ inline constexpr UINT WM_SELECTION_CHANGER = 0x0400 + 58;
 
 // ---- 6. the time line's stops -------------------------------------------------------
 
-// Time_line_stops: foundation/wmain_state.h.
-// Before a drawing is read: frees every stop and redraws the time line.
-void Time_line_liberer_et_redessiner();
-// Appends a stop read from a file ("Time_line_time"); the list owns it from
-// now on (it is freed at once when there is no list).
-void Time_line_ajouter_un_arret(TObject* arret);
-// "Time_line_during": the cycle duration of the time line, when it exists.
-void Time_line_fixer_la_duree(std::int32_t duree);
+// Time_line_stops: foundation/wmain_state.h; its helpers: framework/wmain_services.h.
 
 // ---- 7. start-up and shut-down ------------------------------------------------------
 

@@ -1,7 +1,9 @@
 // The native text reader's display while it reads a file: the "*Created"
 // line on the status line (not at start-up), and the tool window's renderer
 // indication, "alias" during the reading and the chosen renderer after it
-// (left alone while the document preview reads).
+// (left alone while the document preview reads); the time line's stops,
+// which a reading replaces, and the panels and layers refreshed as the
+// layers and paths come.
 
 #include <gtest/gtest.h>
 
@@ -10,11 +12,14 @@
 #include <vector>
 
 #include "foundation/trec_pref.h"
+#include "foundation/wmain_state.h"  // Time_line_stops
 #include "framework/status_line.h"
 #include "io/imporato.h"
 #include "io/suivi_de_lecture.h"
 #include "model/col_plan.h"
 #include "model/col_plan_fixture.h"
+#include "model/index_color.h"  // tindex_waste
+#include "platform/vcl/contnrs.h"  // TObjectList
 
 namespace {
 
@@ -117,6 +122,39 @@ TEST_F(LectureAto, CreatedLineAndRendererIndicationWhileAFileIsRead) {
   lecture_pour_un_apercu = false;
   EXPECT_TRUE(status_.messages.empty());
   EXPECT_TRUE(indications.empty());
+}
+
+TEST_F(LectureAto, StopsReplacedAndPanelsFollowTheLayersRead) {
+  // The stops of the drawing shown before go; the file's own come.
+  TObjectList arrets(true);
+  TObjectList* const avant = Time_line_stops;
+  Time_line_stops = &arrets;
+  arrets.Add(new tindex_waste(9, 9, 9));
+  static std::int32_t calques = 0, repeints = 0;
+  calques = repeints = 0;
+  services_de_lecture_ato.calque_ajoute = [] { ++calques; };
+  services_de_lecture_ato.repeindre = [] { ++repeints; };
+  const std::string chemin = "line{\r\nname=\"a\"\r\nmve{0;0;500;300}\r\n}\r\n";
+  std::ofstream(fichier_, std::ios::binary)
+      << "*C\r\nLayer name=\"Un\"\r\n" << chemin << chemin << "Layer name=\"Deux\"\r\n"
+      << "Time_line_element=3\r\nTime_line_position=4\r\nTime_line_time=500\r\n*EOF\r\n";
+  trec_pref.bool_actualiser_les_panneau_pendant_la_lecture = true;
+  const IMPATO r = lire();
+  const std::int32_t repeints_avec = repeints;
+  // Without the preference the panels are left for the end of the reading.
+  trec_pref.bool_actualiser_les_panneau_pendant_la_lecture = false;
+  repeints = 0;
+  lire();
+  Time_line_stops = avant;
+  EXPECT_EQ(r, IMPATO_Ok);
+  ASSERT_EQ(arrets.Count(), 1);
+  const auto* arret = static_cast<tindex_waste*>(arrets[0]);
+  EXPECT_EQ(arret->element, 3);
+  EXPECT_EQ(arret->pos, 4);
+  EXPECT_EQ(arret->time, 500);
+  EXPECT_EQ(calques, 4);  // two layers, each of the two readings
+  EXPECT_EQ(repeints_avec, 2);
+  EXPECT_EQ(repeints, 0);
 }
 
 }  // namespace
