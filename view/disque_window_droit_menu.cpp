@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <string>
 #include <typeinfo>
 
@@ -33,12 +32,11 @@
 #include "platform/win/clipboard.h"
 #include "platform/win/dialogs.h"  // IDYES
 #include "platform/win/menus.h"
-#include "platform/win/resources.h"  // LoadBitmapA
 #include "platform/win/win.h"
 #include "foundation/trec_pref.h"
 #include "model/view_mapping.h"  // my_dptolp
 #include "view/disque_window.h"
-#include "foundation/wutil_menu.h"  // wutil::SetMenuItemBitmaps
+#include "foundation/wutil_menu.h"  // wutil::SetMenuItemBitmaps, Image_de_menu_du_programme
 #include "view/menu_attributs.h"  // Create_Menu_attribut, the attribute sub-menus and pictures
 #include "view/menu_contextuel.h"
 #include "view/popup_des_coordonnees.h"  // kClasseDesCoordonnees
@@ -62,13 +60,10 @@ void article(HMENU m, UINT id, const std::string& texte, UINT drapeaux = 0) {
   AppendMenuA(m, MF_STRING | drapeaux, id, texte.c_str());
 }
 void separateur(HMENU m) { AppendMenuA(m, MF_SEPARATOR, 0, nullptr); }
-// The item's picture, a bitmap resource of the program's, loaded once and
-// kept for the program's life (menus are built at every right click).
+// The item's picture, a bitmap resource of the program's, kept by the
+// shared loader (menus are built at every right click).
 void image_de_l_article(HMENU m, UINT id, std::int32_t ressource) {
-  static std::map<std::int32_t, HBITMAP> chargees;
-  HBITMAP& b = chargees[ressource];
-  if (b == nullptr) b = LoadBitmapA(nullptr, MAKEINTRESOURCEA(ressource));
-  if (b != nullptr) wutil::SetMenuItemBitmaps(m, id, MF_BYCOMMAND, b, b);
+  if (HBITMAP b = Image_de_menu_du_programme(ressource)) wutil::SetMenuItemBitmaps(m, id, MF_BYCOMMAND, b, b);
 }
 
 // The point rules of the window's collection (colour rules are not theirs).
