@@ -206,6 +206,8 @@ class EcranApercus : public vue::FenetreTest {};
 // The overview window beside a drawing with the ruler and the reticle over
 // it, kept as apercus.png in the child's folder.
 CHILD_TEST(EcranApercus, Enfant) {
+  // What is looked at is what reached the X display itself.
+  test_support::screenshots_of_the_display_only(true);
   struct Local : vue::FenetreTest {
     void TestBody() override {}
     void lancer() {

@@ -24,6 +24,8 @@ namespace {
 class EcranDuDessin : public vue::FenetreTest {};
 
 CHILD_TEST(EcranDuDessin, Enfant) {
+  // What is looked at is what reached the X display itself.
+  test_support::screenshots_of_the_display_only(true);
   struct Local : vue::FenetreTest {
     void TestBody() override {}
     void lancer() {

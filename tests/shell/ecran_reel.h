@@ -202,6 +202,15 @@ inline LRESULT pilote_de_marche(HWND h, UINT msg, WPARAM w, LPARAM l) {
   if (!p.fait || p.fait()) {
     ++m.courant;
     m.agi = false;
+    // The next step acts in this same tick: the outcome just seen was
+    // looked at once every message of the action had been handled, so the
+    // window is as settled as it would be a tick later.
+    if (m.courant < m.pas.size() && !test_support::child_time_up()) {
+      Pas& suivant = m.pas[m.courant];
+      m.agi = true;
+      m.depuis = std::chrono::steady_clock::now();
+      if (suivant.agir) suivant.agir();
+    }
     return 0;
   }
   if (std::chrono::steady_clock::now() - m.depuis > kAttenteMaxi) {

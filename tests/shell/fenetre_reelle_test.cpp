@@ -90,6 +90,8 @@ LRESULT pilote(HWND h, UINT msg, WPARAM w, LPARAM l) {
 }  // namespace
 
 CHILD_TEST(FenetreReelle, Enfant) {
+  // What is looked at is what reached the X display itself.
+  test_support::screenshots_of_the_display_only(true);
   const char* dossier = std::getenv("ZIZIRE_FENETRE_DIR");
   ASSERT_NE(dossier, nullptr);
   g = Enfant();

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>  // max, min
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -48,6 +49,9 @@ struct Vu {
 struct Enfant {
   std::string dossier;
   int ticks = 0;
+  std::size_t etape = 0;
+  int phase = 0;
+  std::chrono::steady_clock::time_point depuis{};
   std::vector<Etape> etapes;
   std::vector<Vu> vus;
   bool menu_de_la_goutte = false;
@@ -249,38 +253,53 @@ std::vector<Etape> les_etapes() {
   return e;
 }
 
+// What a step must show while its dialog or menu is open.
+bool attend_un_menu(const Etape& e) { return e.commande == -1; }
+bool attend_un_dialogue(const Etape& e) { return e.fermer != 0 || e.commande == 703 || e.commande == 728; }
+bool attend_des_couleurs(const Etape& e) { return e.commande != 703; }
+
+// Each step in two phases: the page prepared and the command sent; then,
+// from the next tick on, the window looked at until it shows what the step
+// expects (its menu, its dialog, coloured pixels on the page), bounded in
+// time, then the dialog closed. The page the step left is screenshotted as
+// the next step begins (the close has been handled by then: the tick comes
+// after every other message).
 LRESULT pilote(HWND h, UINT msg, WPARAM w, LPARAM l) {
   if (msg != WM_TIMER) return DefWindowProcA(h, msg, w, l);
-  const int t = ++g.ticks;
-  if (t < 2) return 0;
-  const std::size_t k = std::size_t(t - 2) / 2;
-  // What the previous step left on the page once its dialog closed.
-  if ((t - 2) % 2 == 0 && k > 0 && k <= g.etapes.size()) {
-    platform::Surface s;
-    test_support::screenshot(g.dossier, std::string(g.etapes[k - 1].nom) + "-resultat", s);
-  }
-  if (k >= g.etapes.size()) {
-    if (HWND d = dialogue_ouvert()) PostMessageA(d, WM_SYSCOMMAND, SC_CLOSE, 0);
-    KillTimer(h, 1);
-    Disque_window->ReSet_dirty();  // nothing to ask at the end
-    PostMessageA(cadre_Window->hwindow, WM_CLOSE, 0, 0);
-    return 0;
-  }
-  const Etape& e = g.etapes[k];
-  if ((t - 2) % 2 == 0) {
+  if (++g.ticks < 2) return 0;
+  if (g.phase == 0) {
+    if (g.etape > 0 && g.etape <= g.etapes.size()) {
+      platform::Surface s;
+      test_support::screenshot(g.dossier, std::string(g.etapes[g.etape - 1].nom) + "-resultat", s);
+    }
+    if (g.etape >= g.etapes.size()) {
+      if (HWND d = dialogue_ouvert()) PostMessageA(d, WM_SYSCOMMAND, SC_CLOSE, 0);
+      KillTimer(h, 1);
+      Disque_window->ReSet_dirty();  // nothing to ask at the end
+      PostMessageA(cadre_Window->hwindow, WM_CLOSE, 0, 0);
+      return 0;
+    }
+    const Etape& e = g.etapes[g.etape];
     e.preparer();
     Disque_window->Invalidate();
     if (e.commande > 0) PostMessageA(Disque_window->hwindow, WM_COMMAND, WPARAM(e.commande), 0);
     if (e.commande == -1) platform::desktop_click(Disque_window->hwindow, 300, 300, platform::MouseButton::right);
+    g.phase = 1;
+    g.depuis = std::chrono::steady_clock::now();
     return 0;
   }
+  const Etape& e = g.etapes[g.etape];
+  const bool tard = std::chrono::steady_clock::now() - g.depuis > std::chrono::seconds(10) || test_support::child_time_up();
   Vu v;
   v.nom = e.nom;
   v.menu = platform::menu_popup_window(0) != nullptr;
   HWND d = dialogue_ouvert();
   v.dialogue = d != nullptr;
+  if (!tard && ((attend_un_menu(e) && !v.menu) || (attend_un_dialogue(e) && !v.dialogue))) return 0;
   platform::Surface s;
   v.capture = test_support::screenshot(g.dossier, e.nom, s);
+  if (v.capture) v.colores = pixels_colores(s, ecran_reel::ecran(Disque_window->hwindow));
+  if (!tard && attend_des_couleurs(e) && v.colores <= 500) return 0;
   // The page of every kind is kept beside its screenshot in both forms, to
   // be opened in the program itself.
   if (std::string(e.nom) == "formes-parametriques") {
@@ -293,7 +312,6 @@ LRESULT pilote(HWND h, UINT msg, WPARAM w, LPARAM l) {
     }
     ecriture_binaire = binaire;
   }
-  if (v.capture) v.colores = pixels_colores(s, ecran_reel::ecran(Disque_window->hwindow));
   g.vus.push_back(v);
   if (v.menu) EndMenu();
   if (d != nullptr) {
@@ -302,6 +320,8 @@ LRESULT pilote(HWND h, UINT msg, WPARAM w, LPARAM l) {
     else
       PostMessageA(d, WM_SYSCOMMAND, SC_CLOSE, 0);
   }
+  ++g.etape;
+  g.phase = 0;
   return 0;
 }
 
@@ -313,7 +333,7 @@ CHILD_TEST(FormesParametriquesEcran, Enfant) {
   g = Enfant();
   g.dossier = dossier;
   g.etapes = les_etapes();
-  ecran_reel::lancer_le_programme("PiloteFormesParametriques", &pilote, 1200, [] {
+  ecran_reel::lancer_le_programme("PiloteFormesParametriques", &pilote, ecran_reel::kTickDeLaMarche, [] {
     // A slow paint under the sanitizers must not switch to progressive display.
     trec_pref.bool_check_ne_pas_changer = -1;
     trec_pref.bool_radio_Affichage_progressif = 0;

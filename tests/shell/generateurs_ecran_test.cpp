@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <initializer_list>
@@ -51,6 +52,7 @@ struct Enfant {
   int ticks = 0;
   std::size_t etape = 0;
   int phase = 0;
+  std::chrono::steady_clock::time_point depuis{};  // when the step's command was sent
   int questions = 0;
   std::int32_t prepares = 0;
   std::vector<Etape> etapes;
@@ -139,11 +141,11 @@ std::vector<Etape> les_etapes() {
   };
 }
 
-// Each step in three phases, one a tick: the page prepared and the command
-// sent; the screenshot of its dialog over its preview (after `regler` has
-// acted in it), and the dialog closed; then the question its OK asked, if
-// any, screenshotted and answered, and once nothing is left open the page
-// with the figure kept.
+// Each step in three phases: the page prepared and the command sent; once
+// its dialog shows (waited for, bounded in time), the screenshot of the
+// dialog over its preview (after `regler` has acted in it), and the dialog
+// closed; then the question its OK asked, if any, screenshotted and
+// answered, and once nothing is left open the page with the figure kept.
 LRESULT pilote(HWND h, UINT msg, WPARAM w, LPARAM l) {
   if (msg != WM_TIMER) return DefWindowProcA(h, msg, w, l);
   if (++g.ticks < 2) return 0;
@@ -173,12 +175,17 @@ LRESULT pilote(HWND h, UINT msg, WPARAM w, LPARAM l) {
       Disque_window->Invalidate();
       PostMessageA(Disque_window->hwindow, WM_COMMAND, WPARAM(e.commande), 0);
       g.phase = 1;
+      g.depuis = std::chrono::steady_clock::now();
       return 0;
     case 1: {
       Vu v;
       v.nom = e.nom;
       HWND d = dialogue_ouvert();
       v.dialogue = d != nullptr;
+      // The dialog is waited for, bounded in time.
+      if (d == nullptr && std::chrono::steady_clock::now() - g.depuis < std::chrono::seconds(10) &&
+          !test_support::child_time_up())
+        return 0;
       if (d != nullptr && e.regler) {
         e.regler(d);
         UpdateWindow(Disque_window->hwindow);
@@ -218,7 +225,7 @@ CHILD_TEST(GenerateursEcran, Enfant) {
   g = Enfant();
   g.dossier = dossier;
   g.etapes = les_etapes();
-  ecran_reel::lancer_le_programme("PiloteGenerateurs", &pilote, 1200, [] {
+  ecran_reel::lancer_le_programme("PiloteGenerateurs", &pilote, ecran_reel::kTickDeLaMarche, [] {
     trec_pref.bool_check_ne_pas_changer = -1;
     trec_pref.bool_radio_Affichage_progressif = 0;
     Rec_Taille_doc_partage.taille_ecran = T2DPOINT{11906, 16838};

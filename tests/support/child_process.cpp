@@ -24,6 +24,8 @@
 
 #include "platform/base/surface.h"     // platform::Surface
 #include "platform/codecs/png_file.h"  // read_png
+#include "platform/gdi/gdi.h"           // the desktop composed into a picture
+#include "platform/win/ecran_du_bureau.h"  // Creer_le_dc_du_bureau
 #include "platform/win/win.h"           // SetTimer, WaitMessage, KillTimer
 #include "support/checks.h"            // tool_installed
 
@@ -300,8 +302,72 @@ std::string fresh_folder(const std::string& stem) {
   return ::mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
 }
 
+namespace {
+
+bool display_screenshots_only = false;
+
+// Whether this process shows windows of its own (the child that is the
+// program): then the screen is what its windows present.
+bool shows_windows() {
+  bool found = false;
+  EnumWindows(
+      [](HWND w, LPARAM p) -> BOOL {
+        if (!IsWindowVisible(w)) return TRUE;
+        *reinterpret_cast<bool*>(p) = true;
+        return FALSE;
+      },
+      LPARAM(&found));
+  return found;
+}
+
+// The desktop as the program's windows present it, composed in this
+// process: an outside program's capture of the X display costs most of a
+// second, and a walk takes dozens of screenshots.
+bool compose_the_desktop(platform::Surface& out) {
+  POINT origin{0, 0};
+  HDC desktop = Creer_le_dc_du_bureau(&origin);
+  if (desktop == nullptr) return false;
+  const int w = GetSystemMetrics(SM_CXVIRTUALSCREEN), h = GetSystemMetrics(SM_CYVIRTUALSCREEN);
+  BITMAPINFO bi{};
+  bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+  bi.bmiHeader.biWidth = w;
+  bi.bmiHeader.biHeight = -h;  // top-down
+  bi.bmiHeader.biPlanes = 1;
+  bi.bmiHeader.biBitCount = 32;
+  bi.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HDC memory = CreateCompatibleDC(desktop);
+  HBITMAP picture = CreateDIBSection(memory, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+  bool copied = false;
+  if (memory != nullptr && picture != nullptr && bits != nullptr && w > 0 && h > 0) {
+    HGDIOBJ before = SelectObject(memory, picture);
+    copied = BitBlt(memory, 0, 0, w, h, desktop, 0, 0, SRCCOPY) != 0;
+    SelectObject(memory, before);
+    if (copied) {
+      out.reset(w, h, 32, 0);
+      const auto* px = static_cast<const std::uint32_t*>(bits);
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) out.set(x, y, px[std::size_t(y) * std::size_t(w) + std::size_t(x)] & 0x00FFFFFFu);
+    }
+  }
+  if (picture != nullptr) DeleteObject(picture);
+  if (memory != nullptr) DeleteDC(memory);
+  Liberer_le_dc_du_bureau(desktop);
+  return copied;
+}
+
+}  // namespace
+
+void screenshots_of_the_display_only(bool only) { display_screenshots_only = only; }
+
 bool screenshot(const std::string& folder, const std::string& name, platform::Surface& out) {
   const std::string png = folder + "/" + name + ".png";
+  if (!display_screenshots_only && shows_windows()) {
+    if (!compose_the_desktop(out)) return false;
+    // Kept for a look beside a failing run; the test reads `out`.
+    if (!platform::write_png(out, png)) std::fprintf(stderr, "screenshot %s could not be written\n", png.c_str());
+    return true;
+  }
   bool taken = tool_installed("import") && run_program({"import", "-window", "root", png}, {}, 30) == 0;
   if (!taken) {
     const std::string xwd = folder + "/" + name + ".xwd";

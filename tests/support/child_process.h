@@ -103,9 +103,14 @@ class WindowManager {
 // A new folder /tmp/<stem>-XXXXXX ("" when none can be made).
 std::string fresh_folder(const std::string& stem);
 
-// A screenshot of the whole X display ($DISPLAY), kept as <folder>/<name>.png
-// and read back into `out` (ImageMagick's import, or xwd then convert).
+// A screenshot of the whole screen, kept as <folder>/<name>.png and read into
+// `out`. In a process that shows windows of its own (the program's child),
+// the desktop its windows present, composed in the process; elsewhere, or
+// after screenshots_of_the_display_only(true), the X display ($DISPLAY)
+// itself (ImageMagick's import, or xwd then convert), for the tests that
+// check what reaches the display.
 bool screenshot(const std::string& folder, const std::string& name, platform::Surface& out);
+void screenshots_of_the_display_only(bool only);
 
 // Waits for a condition instead of a fixed time: runs `between` (when
 // given; e.g. dispatching what the program has waiting) and asks `done`,
