@@ -20,6 +20,7 @@
 #include "foundation/interpolation.h"  // IN_Between_longint_RGB
 #include "foundation/u_fast_bitmap_p.h"
 #include "foundation/utile.h"  // distance
+#include "foundation/wutil_draw.h"  // loadandshow
 #include "platform/gdi/gdi.h"
 #include "platform/vcl/exceptions.h"
 #include "platform/vcl/graphics.h"
@@ -397,12 +398,7 @@ void TFastBitmap2::Set_Bitmap_except_color(HDC dc, std::int32_t x, std::int32_t 
 
 void TFastBitmap2::Showbitmap(HDC dc) {
   if (!Bmp || Bmp->Empty()) return;
-  HDC mem = CreateCompatibleDC(nullptr);
-  if (!mem) return;
-  HGDIOBJ old = SelectObject(mem, Bmp->Handle());
-  BitBlt(dc, 0, 0, Bmp->Width(), Bmp->Height(), mem, 0, 0, SRCCOPY);
-  SelectObject(mem, old);
-  DeleteDC(mem);
+  loadandshow(dc, Bmp->Handle());
 }
 
 void TFastBitmap2::Applique_flou() {

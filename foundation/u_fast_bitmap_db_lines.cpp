@@ -396,7 +396,9 @@ class Band_put {
  public:
   Band_put(Tdbbitmap& target, std::int64_t row_lo, std::int64_t row_hi)
       : target_(target), row_lo_(row_lo), row_hi_(row_hi), doubled_(Anti_alisasing_double != 0) {}
-  std::int64_t first_row() const { return doubled_ ? row_lo_ - 1 : row_lo_; }
+  // Not above the bitmap's first row: a dot outside the bitmap is dropped
+  // whole, its doubled pixel with it, as Setpixel drops it.
+  std::int64_t first_row() const { return doubled_ && row_lo_ > 0 ? row_lo_ - 1 : row_lo_; }
   void operator()(std::int64_t x, std::int64_t y, COLORREF c) const {
     if (y >= row_lo_ && y <= row_hi_) target_.Setpixel_in_limite(std::int32_t(x), std::int32_t(y), c);
     if (doubled_ && y + 1 >= row_lo_ && y + 1 <= row_hi_)

@@ -29,7 +29,7 @@ TW_Help_box::TW_Help_box(TWinbase* owner, std::uint16_t index) : Twindow(owner),
 
   POINT p;
   GetCursorPos(&p);
-  RECT r;
+  RECT r{0, 0, 0, 0};  // an owner without a window places the bubble at the screen's corner
   if (owner != nullptr && owner->hwindow != nullptr) GetWindowRect(owner->hwindow, &r);
   const int largeur = max_taille.x, hauteur = max_taille.y;
   int x, y;

@@ -4,6 +4,8 @@
 
 #include "bitmap/curseur_au_dessin.h"      // curseur_au_dessin_installe
 #include "framework/fenetre_de_dessin.h"   // fenetre_de_dessin_installee
+#include "framework/help_dialogs.h"  // Dessin_a_une_derniere_selection
+#include "model/col_plan.h"          // tcol_plan::last_selection
 #include "foundation/trec_pref.h"     // Int_Check_palette_flottante
 #include "model/col_rules.h"          // Tcol_rules
 #include "model/elements_remplaces.h"  // Ecouter_les_elements_remplaces
@@ -38,6 +40,11 @@ std::int32_t largeur_du_dessin() {
   if (Disque_window == nullptr || Disque_window->hwindow == nullptr || !GetClientRect(Disque_window->hwindow, &r))
     return 0;
   return r.right - r.left;
+}
+// The Apply button of the attribute dialogs waits for a selected element.
+bool derniere_selection_du_dessin() {
+  tcol_plan* d = dessin_du_dessin();
+  return d != nullptr && d->list_calque != nullptr && d->last_selection() != nullptr;
 }
 bool demarrage_du_programme() { return demarrage_en_cours; }
 void indication_du_rendu(std::int32_t genre) {
@@ -89,6 +96,7 @@ void Installer_les_services_de_la_fenetre_de_dessin() {
   fenetre_de_dessin_installee = fenetre_du_dessin;
   services_fenetre_de_dessin = {dessin_du_dessin, document_du_dessin, regles_du_dessin};
   curseur_au_dessin_installe = curseur_du_dessin;
+  Dessin_a_une_derniere_selection = derniere_selection_du_dessin;
   palette_amarree_visible = palette_amarree_du_dessin;
   Deplacement_anime = &Deplacement_anime_du_dessin;
   afficher_la_mesure_du_dessin = mesure_du_dessin;

@@ -110,6 +110,21 @@ TEST_F(EffetsDialogues, OutlineWithoutSelectionAppliesAndRecordsNothing) {
   EXPECT_EQ(etapes(), n);
 }
 
+// Apply waits for a selected element: enabled over the three selected
+// squares, greyed once the selection is empty.
+TEST_F(EffetsDialogues, OutlineApplyButtonFollowsTheSelection) {
+  commande(511);
+  ASSERT_NE(dialogue_contour, nullptr);
+  EXPECT_TRUE(actif(dialogue_contour->hwindow, 1000));
+  commande(511);
+  pomper();
+  ASSERT_FALSE(Dialogue_d_attribut_ouvert(511));
+  actif().vide_selection();
+  commande(511);
+  ASSERT_NE(dialogue_contour, nullptr);
+  EXPECT_FALSE(actif(dialogue_contour->hwindow, 1000));
+}
+
 // ---- mirror
 
 TEST_F(EffetsDialogues, MirrorColoursComeFromTheCurrentBrushes) {

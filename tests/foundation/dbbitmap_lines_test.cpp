@@ -322,6 +322,23 @@ TEST_F(DbbitmapLines, DoubledThickLinesKeepToTheirBand) {
   Anti_alisasing_double = 0;
 }
 
+// A stamp whose dots all lie above the bitmap paints nothing, doubled or
+// not: Setpixel drops a pixel outside before it doubles it, so the first
+// row never gets the doubled pixels of dots on row -1.
+TEST_F(DbbitmapLines, DoubledStampAboveTheBitmapPaintsNothing) {
+  Anti_alisasing_double = -1;
+  auto bmp = make_bitmap(20, 8);
+  Tdbbitmap db(bmp.get());
+  db.Zorid_line_epaisseur(3.0, -2.0, 15.0, -2.0, kInk, 1, 0, PTS_Square, whole(db));
+  EXPECT_TRUE(painted(db, kInk).empty());
+  // One row lower the lowest dots are on row 0 and their doubled pixels on row 1.
+  db.Zorid_line_epaisseur(3.0, -1.0, 15.0, -1.0, kInk, 1, 0, PTS_Square, whole(db));
+  EXPECT_EQ(db.Getpixel(2, 0), kInk);
+  EXPECT_EQ(db.Getpixel(3, 1), kInk);
+  EXPECT_EQ(db.Getpixel(2, 1), kWhite);
+  Anti_alisasing_double = 0;
+}
+
 // Band workers leave the segments and the positions of a line whose pen
 // cannot reach their rows: one-row bands must still give every pixel that
 // one band gives, for lines of every slope and direction ending near,

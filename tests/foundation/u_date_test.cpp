@@ -72,6 +72,8 @@ TEST(UDate, AddingDays) {
       {date(28, 2, 2023), 1, date(1, 3, 2023)},
       {date(31, 1, 2021), 30, date(2, 3, 2021)},
       {date(1, 1, 2020), 731, date(1, 1, 2022)},
+      // Ten thousand days do not carry into the year digits of a date number.
+      {date(1, 1, 2000), 10000, date(19, 5, 2027)},
       // Backwards past 1 January steps into the previous year.
       {date(2, 1, 2021), -3, date(30, 12, 2020)},
       {date(1, 3, 2024), -1, date(29, 2, 2024)},

@@ -129,6 +129,22 @@ TEST_F(Separator, ReplacementsInPlace) {
   EXPECT_EQ(s, "1.5.6");
   char d[] = "a-b-c";
   EXPECT_STREQ(Remplace_this_carac(d, '-', '+'), "a+b+c");
+  // A separator of several bytes would leave half a character in a written
+  // number: the point stays, and the separator still reads back.
+  use("\u066B");
+  char e[] = "2.5";
+  Remplace_pt_decimale_pt_window(e);
+  EXPECT_STREQ(e, "2.5");
+  char typed[] = "2\u066B5";
+  double v = 0;
+  EXPECT_TRUE(Pchar_to_real(typed, v));
+  EXPECT_EQ(v, 2.5);
+  // No separator at all: nothing to replace, and reading still ends.
+  use("");
+  std::string t = "3.25";
+  Remplace_pt_window_pt_decimal(t);
+  EXPECT_EQ(t, "3.25");
+  EXPECT_EQ(Char_to_real("3.25"), 3.25);
 }
 
 TEST(Wutil, HexadecimalTexts) {
