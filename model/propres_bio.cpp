@@ -83,14 +83,23 @@ std::string propres(TForme& f, const Cible_observee& ecrit) {
     const std::string nom = f.nom_de_la_forme();
     if (!nom.empty() && nom != "?") Ecrire_ligne_ansi(&s, "name=\"" + nom + "\"");
   }
+  // The "Champ" lines come after the effect blocks, as in the text form: a
+  // block starts from its kinds switched off (the light's oblique and
+  // circular kinds have no line of their own in the block), and the lines
+  // after it give them back.
+  TMemoryStream champs;
   const tforme_color& fixe = style_fixe();
   for (const Champ_de_style& c : champs_de_style()) {
     if (c.sorte == Sorte_de_champ::texte || c.lire(f) == c.lire(fixe)) continue;
     if (ecrit.style_ecrit && porte_par_le_bloc(c, ecrit.tags_du_style)) continue;
-    Ecrire_ligne_ansi(&s, Ligne_de_champ(c, f));
+    Ecrire_ligne_ansi(&champs, Ligne_de_champ(c, f));
   }
+  const auto avec_les_champs = [&] {
+    return std::string(static_cast<const char*>(s.Memory()), std::size_t(s.Size())) +
+           std::string(static_cast<const char*>(champs.Memory()), std::size_t(champs.Size()));
+  };
   // A kind carried as its text block has its lists there.
-  if (ecrit.en_texte) return std::string(static_cast<const char*>(s.Memory()), std::size_t(s.Size()));
+  if (ecrit.en_texte) return avec_les_champs();
   // A kind without a style block: its effects that are on, with their
   // switches, kinds and stop lists, which no "Champ" line carries.
   if (!ecrit.style_ecrit) {
@@ -118,7 +127,7 @@ std::string propres(TForme& f, const Cible_observee& ecrit) {
     chemin->Export_ato_taquets(&s);
   }
   if (f.deforme && f.deforme->count() > 0) f.Export_ato_deformation(&s);
-  return std::string(static_cast<const char*>(s.Memory()), std::size_t(s.Size()));
+  return avec_les_champs();
 }
 
 }  // namespace

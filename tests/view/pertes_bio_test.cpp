@@ -272,11 +272,6 @@ TEST_F(PertesBio, EveryFieldSurvivesBothFormsThroughSaveAndOpen) {
       enregistrer_puis_ouvrir("a.ato");
       const std::string premier = texte();
       const std::vector<Tperte_bio> pertes = Ce_que_la_forme_binaire_ne_garde_pas(plan());
-      // Still lost: a patch's light. The save's warning names it.
-      if (tout_le_style && std::string(cas.nom) == "patch") {
-        EXPECT_NE(Message_des_pertes_bio(pertes).find("- carreau bicubique : lumi\xC3\xA8re"), std::string::npos);
-        continue;
-      }
       EXPECT_TRUE(pertes.empty()) << (pertes.empty() ? "" : Message_des_pertes_bio(pertes));
       enregistrer_puis_ouvrir("b.bio");
       EXPECT_EQ(texte(), premier) << ".ato, .bio";
