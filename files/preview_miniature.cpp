@@ -220,8 +220,11 @@ bool TPreview_miniature::Show_this_bitmap(const std::string& path) {
       if (acol_desplan != nullptr) {
         TRect e{};
         acol_desplan->cherche_surface_tous_les_objets(e);
-        const std::int32_t w = e.right - e.left;
-        MoveWindow(hwindow, r.left, r.top, 400, w > 0 ? std::int32_t(std::lround(double(e.bottom - e.top) * 400 / w)) : 400,
+        // An empty drawing's extent runs from +2^31 to -2^31: the width is
+        // taken in 64 bits and found negative.
+        const std::int64_t w = std::int64_t(e.right) - e.left;
+        MoveWindow(hwindow, r.left, r.top, 400,
+                   w > 0 ? std::int32_t(std::lround(double(std::int64_t(e.bottom) - e.top) * 400 / double(w))) : 400,
                    TRUE);
         taille = true;
       }
@@ -230,8 +233,10 @@ bool TPreview_miniature::Show_this_bitmap(const std::string& path) {
       if (acol_desplan != nullptr) {
         TRect e{};
         acol_desplan->cherche_surface_tous_les_objets(e);
-        const std::int32_t a = GetSystemMetrics(SM_CXFULLSCREEN) / 3, w = e.right - e.left;
-        MoveWindow(hwindow, a - 20, 30, a, w > 0 ? std::int32_t(std::lround(double(a) * (e.bottom - e.top) / w)) : a,
+        const std::int32_t a = GetSystemMetrics(SM_CXFULLSCREEN) / 3;
+        const std::int64_t w = std::int64_t(e.right) - e.left;
+        MoveWindow(hwindow, a - 20, 30, a,
+                   w > 0 ? std::int32_t(std::lround(double(a) * double(std::int64_t(e.bottom) - e.top) / double(w))) : a,
                    TRUE);
         taille = true;
       }

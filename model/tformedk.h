@@ -221,6 +221,9 @@ class tformedb_floodfill : public tformedk {
   tformedb_floodfill(std::int32_t x_, std::int32_t y_) : tformedk(x_, y_, 100, 100, false) {}
   std::uint16_t get_kid_name() override { return 728; }
   node* Clone() override { return new tformedb_floodfill(*this); }
+  // A point: a resize moves it and keeps its radii, which its block does
+  // not hold (they are read back as 100).
+  void resize(const tresize& change) override;
   // Floods at the centre; only inside `clip` (logical units) when given.
   void paint(HDC dc, TRect* clip) override;
   // A 256 x 512 twips frame with a small flag at its top-left corner.

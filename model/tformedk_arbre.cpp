@@ -9,6 +9,7 @@
 #include "foundation/hls_rvb.h"  // hls_to_tcolorref
 #include "foundation/utile.h"    // angle_radian
 #include "model/calque.h"        // TCalque drawing interface
+#include "model/points.h"        // tresize, un_resize
 #include "model/pov_stream.h"    // TpovStream
 #include "model/tformedk_p.h"
 #include "platform/gdiplus/gdiplus.h"
@@ -21,6 +22,12 @@ using namespace tformedk_detail;
 // The clip keeps the flood inside the area being painted: the fill spreads
 // over the screen's pixels and must never reach past the drawing window's
 // own part of them.
+void tformedb_floodfill::resize(const tresize& change) {
+  TForme::resize(change);
+  un_resize(x, y, change);
+  calcul();
+}
+
 void tformedb_floodfill::paint(HDC dc, TRect* clip) {
   if (dc == nullptr) return;
   const int sauve = SaveDC(dc);

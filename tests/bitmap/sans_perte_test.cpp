@@ -346,3 +346,27 @@ TEST_F(SansPerte, APictureSavedTenTimesKeepsItsPixels) {
 }
 
 }  // namespace
+
+// An undo step taken after the element was moved and resized gives the
+// element back as it stood then, its frame with it.
+TEST_F(SansPerte, AnUndoStepTakenBetweenEditsGivesBackThatState) {
+  for (const elements::Tcas& c : elements::toutes_les_sortes_et_variantes()) {
+    SCOPED_TRACE(c.nom);
+    tcol_plan source;
+    TForme* e = c.faire();
+    source.calque(0)->metalist::insert(e);
+    e->deplace(137, 59);
+    e->calcul();
+    tresize r;
+    r.pourx = 1.25;
+    r.poury = 0.8;
+    r.pt_depart = TPoint{e->rect.left, e->rect.top};
+    r.pt_fin = r.pt_depart;
+    e->resize(r);
+    e->calcul();
+    const std::string attendu = document::bloc(e);
+    std::unique_ptr<tcol_plan> lu = par_un_pas_d_annulation(source);
+    ASSERT_EQ(lu->calque(0)->count(), 1);
+    EXPECT_EQ(document::bloc(lu->calque(0)->at(0)), attendu);
+  }
+}

@@ -140,6 +140,19 @@ TEST_F(Apercu, AnSvgFileNamedInCapitalsIsADrawing) {
   EXPECT_EQ(rectangle(p.hwindow).right - rectangle(p.hwindow).left, GetSystemMetrics(SM_CXFULLSCREEN) / 3);
 }
 
+// A drawing without an element has the empty extent (from +2^31 to
+// -2^31): the preview takes its default height.
+TEST_F(Apercu, AnEmptyDrawingTakesTheDefaultHeight) {
+  const std::string ato = dossier_ / "vide.ato";
+  std::ofstream(ato, std::ios::binary) << "*C\r\n*EOF\r\n";
+  TPreview_miniature& p = *new TPreview_miniature(nullptr);
+  p.Show_this_bitmap(ato);
+  ASSERT_NE(p.acol_desplan, nullptr);
+  const RECT r = rectangle(p.hwindow);
+  EXPECT_EQ(r.bottom - r.top, 400);
+  EXPECT_EQ(r.right - r.left, 400);
+}
+
 TEST_F(Apercu, AnUnreadablePictureShowsItsNameAndNoPicture) {
   const std::string f = dossier_ / "abime.png";
   std::ofstream(f) << "pas une image";
