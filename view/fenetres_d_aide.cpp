@@ -1,22 +1,12 @@
 // The drawing window's private messages of the floating aid windows.
 #include "view/fenetres_d_aide.h"
 
-#include <cstdint>
-
 #include "view/disque_window.h"
 
 Tfenetres_d_aide fenetres_d_aide;
 
-namespace {
-// The point packed in lParam: x in the low word, y in the high word, each signed.
-TPoint point_du_message(const TMessage& msg) {
-  const auto l = std::uint32_t(msg.LParam);
-  return TPoint{std::int16_t(l & 0xFFFF), std::int16_t(l >> 16)};
-}
-}  // namespace
-
 void TDisque_window::wmShow_logo(TMessage& msg) {
-  if (fenetres_d_aide.montrer_le_logometre) fenetres_d_aide.montrer_le_logometre(*this, point_du_message(msg));
+  if (fenetres_d_aide.montrer_le_logometre) fenetres_d_aide.montrer_le_logometre(*this, Point_du_logometre(msg.LParam));
 }
 
 void TDisque_window::wmlogo_fermer(TMessage&) {
@@ -26,7 +16,7 @@ void TDisque_window::wmlogo_fermer(TMessage&) {
 void TDisque_window::wmis_change_coordonne_logometre(TMessage& msg) {
   msg.Result = 0;
   if (fenetres_d_aide.deplacer_le_depart_du_logometre &&
-      fenetres_d_aide.deplacer_le_depart_du_logometre(*this, point_du_message(msg)))
+      fenetres_d_aide.deplacer_le_depart_du_logometre(*this, Point_du_logometre(msg.LParam)))
     msg.Result = 1;
 }
 

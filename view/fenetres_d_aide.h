@@ -8,9 +8,10 @@
 // start-up, the files folder the clip-art one; unset, the message does
 // nothing (and WM_USER+168 answers 0).
 
+#include <cstdint>
 #include <functional>
 
-#include "platform/base/types.h"  // TPoint
+#include "platform/base/types.h"  // TPoint, LPARAM
 
 class TDisque_window;
 
@@ -24,3 +25,14 @@ struct Tfenetres_d_aide {
   std::function<void()> oublier_le_dictionnaire;
 };
 extern Tfenetres_d_aide fenetres_d_aide;
+
+// The logometer's start point in the lParam of WM_USER+153 and +168, whole
+// (x in the low 32 bits, y in the high ones): twips pass 32,767 on a large
+// page, which two 16-bit words would wrap.
+inline LPARAM Point_du_logometre_en_lparam(TPoint p) {
+  return LPARAM((std::uint64_t(std::uint32_t(p.y)) << 32) | std::uint32_t(p.x));
+}
+inline TPoint Point_du_logometre(LPARAM l) {
+  const auto u = std::uint64_t(l);
+  return TPoint{std::int32_t(std::uint32_t(u)), std::int32_t(std::uint32_t(u >> 32))};
+}

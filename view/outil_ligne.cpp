@@ -25,6 +25,7 @@
 #include "view/centre_de_controle_state.h"  // Afficher_l_angle_au_centre_de_controle
 #include "framework/status_line.h"    // WM_ROZO_STATUS_ROTATION
 #include "view/dialogues_de_la_vue.h"  // the dialog and the placement window
+#include "view/fenetres_d_aide.h"       // Point_du_logometre_en_lparam
 #include "foundation/relation.h"      // _10mm_to_log_pouce
 #include "foundation/uregedit.h"      // the logometer preference
 #include "model/selection_list.h"     // tcol_select
@@ -69,8 +70,6 @@ void Toutil_ligne::calcul_deplacement(twmsg& ev, TPoint point) {
   Toutil_dessin::calcul_deplacement(ev, point);
   if (ev.receiver != nullptr)
     PostMessageA(ev.receiver, WM_ROZO_STATUS_ROTATION, WPARAM(std::abs(arrondi(a * 10)) % 3600), LPARAM(arrondi(d)));
-  // The control centre shows the line's angle while it is drawn.
-  Afficher_l_angle_au_centre_de_controle(a * M_PI / 180);
 }
 
 // ---- click by click ----------------------------------------------------------------------
@@ -94,6 +93,9 @@ void Toutil_ligne::down(twmsg& ev) {
 }
 
 void Toutil_ligne::up(twmsg& ev) {
+  // A desktop reports the pointer at the press point: what that report
+  // made (a line, a staircase, a node) goes, as the base's click does.
+  if (!is_clic_by_clic() && deja && aforme != nullptr) retirer_le_clic(ev);
   TOutils::up(ev);
   if (!is_clic_by_clic()) {
     // A click in placement mode has placed its segment at the press; a
@@ -124,6 +126,7 @@ void Toutil_ligne::fin_du_clic_par_clic(twmsg& ev) {
 }
 
 void Toutil_ligne::move(twmsg& ev) {
+  if (Is_soft_shift_select(ev) || touche(VK_SHIFT)) return;
   if (is_clic_by_clic()) {
     TCalque* c = ev.col_dessin != nullptr ? ev.col_dessin->calque_actif() : nullptr;
     Tforme_dessin* f = c != nullptr ? c->Ds_chemin() : nullptr;
@@ -185,7 +188,6 @@ void Toutil_ligne::move(twmsg& ev) {
     releasedc(ev, dc);
     return;
   }
-  if (Is_soft_shift_select(ev) || touche(VK_SHIFT)) return;
   if (options().bool_placement) {
     apercu_de_placement(ev);
     return;
@@ -218,19 +220,23 @@ bool logometre_voulu() {
   RegGetPrivateProfileString("Préférence", platform::string_table_text(kCleLogometre).c_str(), "Non", texte, 15);
   return std::string(texte) == "Oui";
 }
+// The angled guide's point in two 16-bit words, as the drawing window and
+// the dimensions' guides pass it.
 LPARAM point_en_lparam(TPoint p) { return LPARAM((std::uint32_t(p.y & 0xFFFF) << 16) | std::uint32_t(p.x & 0xFFFF)); }
 }  // namespace
 
 void Toutil_ligne::Affiche_le_dialogue_logometre(twmsg& ev) {
   const Trec_Ligne_Symbole& o = options();
   if (!o.bool_ligne_et_symbole || o.enable_symbole || !logometre_voulu()) return;
-  if (ev.receiver != nullptr) PostMessageA(ev.receiver, WM_USER + 153, 0, point_en_lparam(ev.point));
+  if (ev.receiver != nullptr) PostMessageA(ev.receiver, WM_USER + 153, 0, Point_du_logometre_en_lparam(ev.point));
 }
 
 void Toutil_ligne::dblclic(twmsg& ev) {
   if (options().bool_placement) return;
   // An open logometer takes the point as its new start.
-  if (ev.receiver != nullptr && SendMessageA(ev.receiver, WM_USER + 168, 0, point_en_lparam(ev.point)) != 0) return;
+  if (ev.receiver != nullptr &&
+      SendMessageA(ev.receiver, WM_USER + 168, 0, Point_du_logometre_en_lparam(ev.point)) != 0)
+    return;
   RegWritePrivateProfileString("Préférence", platform::string_table_text(kCleLogometre).c_str(), "Oui");
   if (!is_clic_by_clic()) Affiche_le_dialogue_logometre(ev);
 }
@@ -296,11 +302,12 @@ void Toutil_ligne::apercu_de_placement(twmsg& ev) {
     place_capture = true;
   }
   if (place_capture && ev.receiver != nullptr) {
-    // The pointer left the drawing window: the preview stops there.
-    RECT client;
-    GetClientRect(ev.receiver, &client);
-    const POINT p{std::int16_t(LOWORD(ev.msg.LParam)), std::int16_t(HIWORD(ev.msg.LParam))};
-    if (p.x < client.left || p.y < client.top || p.x >= client.right || p.y >= client.bottom) {
+    // The pointer is over another window (outside the drawing window, or
+    // over the placement window or a palette lying on it): the preview
+    // stops there and the capture goes, so that window takes the clicks.
+    POINT p{std::int16_t(LOWORD(ev.msg.LParam)), std::int16_t(HIWORD(ev.msg.LParam))};
+    ClientToScreen(ev.receiver, &p);
+    if (WindowFromPoint(p) != ev.receiver) {
       deja_depla = false;
       place_capture = false;
       ReleaseCapture();
@@ -535,6 +542,8 @@ void Toutil_ligne::movedown(twmsg& ev) {
     if (palette->bool_ligne_tool_obligation_vertical) p.x = point_depart.x;
   }
   Toutil_dessin::movedown(ev);
+  // The control centre shows the line's direction while it is drawn.
+  Afficher_l_angle_au_centre_de_controle(angle_degree_2pt(point_depart, ev.point) * M_PI / 180);
 }
 
 namespace {
@@ -587,7 +596,8 @@ void Toutil_ligne::moveup(twmsg& ev) {
     c.bool_check_inverse = 0;
     c.bool_check_ferme = c.bool_check_colore = c.bool_check_multiligne = c.bool_check_incurver = -1;
     c.bool_check_Taquet = c.bool_check_cote = -1;
-    const double longueur = aforme->Obtenir_la_longeur_de_cette_ligne();
+    // From the first point to the last, an extended path's too.
+    const double longueur = aforme->cherche_longeur();
     c.cota_taille = std::int32_t(longueur) / 15;
     c.cota_angle = 15;
     c.cota_taquet_superieur = c.cota_taquet_inferieur = c.cota_taquet_sup_double = c.cota_taquet_inf_double = 100;

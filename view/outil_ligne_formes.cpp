@@ -23,6 +23,7 @@
 #include "model/tool_defaults.h"      // ppr
 #include "platform/gdi/gdi.h"
 #include "platform/vcl/graphics.h"    // TBitmap
+#include "platform/vcl/sysutils.h"    // FloatToStrF
 #include "platform/win/win.h"
 #include "framework/wmain_services.h"          // MainWindow_selection_changer
 #include "view/outil_dessin.h"
@@ -136,8 +137,12 @@ std::string libelle_du_point(const TRect& r) {
   switch (std::uint8_t(unite_affichage)) {
     case 2: return "Point x = " + n(r.left / 1440.0) + " y = " + n(r.top / 1440.0) + " Pouce";
     case 0: return "Point x = " + n(r.left / 1440.0 * 25.4) + " y = " + n(r.top / 1440.0 * 25.4) + " mm";
-    // The metre figure as the status line reads it: millimetres / 10.
-    case 1: return "Point x = " + n(r.left / 1440.0 * 2.54) + " y = " + n(r.top / 1440.0 * 2.54) + " mètre";
+    // Metres with two decimals: a whole number of metres reads 0 anywhere
+    // on a page.
+    case 1: {
+      auto m = [](double twips) { return FloatToStrF(twips / 1440.0 * 0.0254, ffFixed, 5, 2); };
+      return "Point x = " + m(r.left) + " y = " + m(r.top) + " mètre";
+    }
     default: return std::string();
   }
 }
@@ -209,7 +214,14 @@ void Toutil_ligne::Gradient(twmsg& ev) {
   if (dc != nullptr) LPtoDP(dc, coins, 2);
   releasedc(ev, dc);
   const std::int32_t w = std::abs(coins[1].x - coins[0].x), h = std::abs(coins[1].y - coins[0].y);
-  if (w <= 0 || h <= 0) return;
+  TCalque* calque = ev.col_dessin != nullptr ? ev.col_dessin->calque_actif() : nullptr;
+  if (w <= 0 || h <= 0) {
+    // A drag along a row or a column of pixels spans no picture: what the
+    // drag made (the new line, or the node added to a path) goes again,
+    // as after a click, and the drawing is as before the press.
+    retirer_le_clic(ev);
+    return;
+  }
   const bool lineaire = ppr.Rec_Ligne_Symbole.bool_ligne_et_lineaire != 0;
   const COLORREF c1 = couleur_pinceau_courante, c2 = brosse_seconde_courante.lbColor;
   auto* image = new TBitmap();
@@ -237,7 +249,6 @@ void Toutil_ligne::Gradient(twmsg& ev) {
     }
   }
   auto* tableau = new Tforme_TBitMap(cadre.left, cadre.top, cadre.right, cadre.bottom, image, 0, "", 12, "arial", 0, "");
-  TCalque* calque = ev.col_dessin != nullptr ? ev.col_dessin->calque_actif() : nullptr;
   if (calque == nullptr) {
     delete tableau;
     return;

@@ -21,6 +21,7 @@
 #include "model/tforme_dessin.h"
 #include "placement_fixture.h"
 #include "platform/win/modal_loop.h"
+#include "view/fenetres_d_aide.h"  // Point_du_logometre_en_lparam
 
 namespace attributs {
 namespace {
@@ -107,7 +108,7 @@ TEST_F(AidesFenetres, LogometerHeadingsAndLengths) {
 }
 
 TEST_F(AidesFenetres, LogometerDrawsSegmentsAndRepeatsTwoStoredHeadings) {
-  SendMessageA(fenetre_->hwindow, WM_USER + 153, 0, point(2000, 3000));
+  SendMessageA(fenetre_->hwindow, WM_USER + 153, 0, Point_du_logometre_en_lparam(TPoint{2000, 3000}));
   pomper();
   ASSERT_NE(logometre_ouvert, nullptr);
   HWND d = logometre_ouvert->hwindow;
@@ -156,12 +157,13 @@ TEST_F(AidesFenetres, LogometerDrawsSegmentsAndRepeatsTwoStoredHeadings) {
     EXPECT_EQ(p->elements->noeud(2 + k)->y, attendus[k].y) << k;
   }
   // A click in the drawing moves the start point of an open logometer.
-  EXPECT_EQ(SendMessageA(fenetre_->hwindow, WM_USER + 168, 0, point(100, 200)), 1);
+  EXPECT_EQ(SendMessageA(fenetre_->hwindow, WM_USER + 168, 0, Point_du_logometre_en_lparam(TPoint{100, 40000})), 1);
   EXPECT_EQ(logometre_ouvert->start_plot.x, 100);
+  EXPECT_EQ(logometre_ouvert->start_plot.y, 40000) << "whole past 32,767 twips";
   SendMessageA(d, WM_SYSCOMMAND, SC_CLOSE, 0);
   pomper();
   EXPECT_EQ(logometre_ouvert, nullptr);
-  EXPECT_EQ(SendMessageA(fenetre_->hwindow, WM_USER + 168, 0, point(100, 200)), 0);
+  EXPECT_EQ(SendMessageA(fenetre_->hwindow, WM_USER + 168, 0, Point_du_logometre_en_lparam(TPoint{100, 200})), 0);
 }
 
 TEST_F(AidesFenetres, JoiningTwoCurvesMakesBandsAndFiveKeysInSeven) {

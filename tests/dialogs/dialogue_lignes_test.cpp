@@ -67,6 +67,7 @@ TEST_F(DialogueLignes, ModesExcludeOneAnotherAndShowTheirControls) {
     cliquer(dlg, 1003);
     EXPECT_TRUE(actif(dlg, 600));
     EXPECT_FALSE(visible(dlg, 1001));
+    EXPECT_FALSE(actif(dlg, 101)) << "the symbol switch comes back only in line mode";
     // The symbols need line mode and the symbol switch.
     cliquer(dlg, 100);
     EXPECT_FALSE(d.placement->GetCheck());

@@ -31,6 +31,7 @@
 #include "support/checks.h"         // REQUIRE_TOOL
 #include "support/child_process.h"  // CHILD_TEST, run_screen_child, screenshot
 #include "view/disque_window.h"
+#include "view/fenetres_d_aide.h"  // Point_du_logometre_en_lparam
 #include "view/figures_inserees.h"  // dialogue_placer_du_carrelage
 
 namespace {
@@ -172,7 +173,7 @@ std::vector<Pas> la_marche() {
   p.push_back({"the logometer opened",
                [] {
                  page_vide();
-                 SendMessageA(Disque_window->hwindow, WM_USER + 153, 0, point(3000, 6000));
+                 SendMessageA(Disque_window->hwindow, WM_USER + 153, 0, Point_du_logometre_en_lparam(TPoint{3000, 6000}));
                },
                [] { return logometre_ouvert != nullptr; }});
   p.push_back({"the logometer drew two legs",

@@ -215,6 +215,18 @@ TEST_F(OutilDessin, TheLineWritesItsLengthAlongTheSegment) {
   Toutil_spline* s = choisir<Toutil_spline>();
   geste({10, 60}, {{30, 60}, {50, 60}});
   EXPECT_EQ(s->adistance_show_dist, 0);
+  // The automatic dimension of an extended line is sized by the distance
+  // from its first point to its last.
+  unite_affichage = t_coordonne(4);
+  Toutil_ligne* l = choisir<Toutil_ligne>();
+  geste({10, 100}, {{30, 100}, {50, 100}});  // (150, 1500) -> (750, 1500)
+  souris(&TDisque_window_base::WMMousemove, 50, 100);
+  ASSERT_EQ(l->depla, TSur_point_ligne);
+  geste({50, 100}, {{50, 120}, {50, 130}});  // on to (750, 1950): 750 twips from the first point
+  Tforme_dessin* d = derniere();
+  ASSERT_EQ(noeuds(d).size(), 3u);
+  EXPECT_EQ(d->cotation.cota_taille, 750 / 15);
+  EXPECT_EQ(d->cotation.rec_echelle.logfont.lfHeight, 3);
   cotation_automatique = false;
 }
 
@@ -341,6 +353,14 @@ TEST_F(OutilDessin, ClickByClickHoverChoosesTheDimensionAndTheNextPathStartsAnew
     std::int32_t rop2, debut;
     LongBool ferme;
   };
+  // A Shift key held: the hover does nothing at all.
+  chemin->rop2 = R2_MERGEPEN;
+  platform::key_down(VK_SHIFT);
+  platform::run_until_idle();
+  souris(&TDisque_window_base::WMMousemove, 60, 40);
+  platform::key_up(VK_SHIFT);
+  platform::run_until_idle();
+  EXPECT_EQ(chemin->rop2, R2_MERGEPEN);
   const Cas cas[] = {{VK_RCONTROL, R2_NOT, 1, 0}, {0, R2_COPYPEN, 0, 0}, {VK_LCONTROL, R2_NOT, 1, -1}};
   for (const Cas& c : cas) {
     if (c.touche != 0) platform::key_down(c.touche);

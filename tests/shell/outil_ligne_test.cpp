@@ -11,8 +11,10 @@
 
 #include "bitmap/forme_bitmap.h"
 #include "dialogs/dialogues_outils_fwd.h"
+#include "dialogs/logometre.h"  // logometre_ouvert
 #include "dialogs/placer_segment.h"
 #include "foundation/k_derodez.h"
+#include "foundation/uregedit.h"  // the logometer preference
 #include "model/guides.h"
 #include "platform/win/test_api.h"
 #include "view/outil_dessin.h"
@@ -54,13 +56,23 @@ class OutilLigne : public vue::OutilsTest {
     o.place_angle = angle;
     o.place_edit_longeur = longueur;
   }
+  // The placement window opens over the drawing window, where the preview
+  // stops: a first hover beside it makes it, then it goes aside.
+  void fenetre_de_placement_a_l_ecart(Toutil_ligne* t) {
+    souris(&TDisque_window_base::WMMousemove, 5, 5);
+    ASSERT_TRUE(Placer_visu_vivant(t->placer_Visu));
+    RECT r{};
+    GetWindowRect(t->placer_Visu->hwindow, &r);
+    MoveWindow(t->placer_Visu->hwindow, 420, 0, r.right - r.left, r.bottom - r.top, TRUE);
+  }
   t_coordonne unite_{};
 };
 
 TEST_F(OutilLigne, PlacementDropsALineThenExtendsTheSelectedOne) {
   placement(0, 500);  // 2835 twips, halves of 1417.5 rounded to even
   Toutil_ligne* t = choisir<Toutil_ligne>();
-  souris(&TDisque_window_base::WMMousemove, 100, 100);  // the preview, and the window
+  fenetre_de_placement_a_l_ecart(t);
+  souris(&TDisque_window_base::WMMousemove, 100, 100);  // the preview
   EXPECT_TRUE(t->deja_depla);
   EXPECT_EQ(t->place_point, (TPoint{1500, 1500}));
   EXPECT_TRUE(Placer_visu_vivant(t->placer_Visu));
@@ -85,6 +97,32 @@ TEST_F(OutilLigne, PlacementDropsALineThenExtendsTheSelectedOne) {
   ppr.Rec_Ligne_Symbole.bool_ligne_et_symbole = -1;
   souris(&TDisque_window_base::WMMousemove, 50, 50);
   EXPECT_FALSE(IsWindowVisible(t->placer_Visu->hwindow));
+}
+
+// The pointer over the placement window (lying on the drawing window)
+// stops the preview and lets the capture go, so that window takes the
+// clicks; back on the drawing window the preview starts again.
+TEST_F(OutilLigne, ThePlacementPreviewLetsGoOverAnotherWindow) {
+  placement(0, 500);
+  Toutil_ligne* t = choisir<Toutil_ligne>();
+  souris(&TDisque_window_base::WMMousemove, 5, 5);
+  ASSERT_TRUE(Placer_visu_vivant(t->placer_Visu));
+  ASSERT_TRUE(t->deja_depla);
+  ASSERT_EQ(GetCapture(), hwnd());
+  RECT r{};
+  GetWindowRect(t->placer_Visu->hwindow, &r);
+  POINT dessus{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  ASSERT_EQ(WindowFromPoint(dessus), t->placer_Visu->hwindow) << "the placement window must lie on the drawing";
+  ScreenToClient(hwnd(), &dessus);
+  souris(&TDisque_window_base::WMMousemove, dessus.x, dessus.y);
+  EXPECT_FALSE(t->deja_depla);
+  EXPECT_FALSE(t->place_capture);
+  EXPECT_NE(GetCapture(), hwnd());
+  // Back over the drawing, beside the placement window.
+  souris(&TDisque_window_base::WMMousemove, 5, 5);
+  EXPECT_TRUE(t->deja_depla);
+  EXPECT_EQ(GetCapture(), hwnd());
+  ReleaseCapture();
 }
 
 TEST_F(OutilLigne, PlacementMakesTheGuidesItIsAskedFor) {
@@ -127,6 +165,59 @@ TEST_F(OutilLigne, PlacementWindowDirectionCommands) {
                      {801, 30, 150}, {802, 30, 330}, {802, 0, 0}, {803, 30, 210}, {803, 270, 90}, {999, 30, 30}};
   for (const Cas& c : cas)
     EXPECT_EQ(TW_placer_Visu::Direction_apres(c.commande, c.avant), c.apres) << c.commande << " from " << c.avant;
+}
+
+// The placement window through its own messages: it opens showing the
+// record, its direction buttons (a picture button's click too), its two
+// "Set" buttons and its edits' spins set the record the segments use.
+TEST_F(OutilLigne, ThePlacementWindowSetsTheDirectionAndTheLength) {
+  placement(30, 700);
+  Toutil_ligne* t = choisir<Toutil_ligne>();
+  fenetre_de_placement_a_l_ecart(t);
+  platform::run_until_idle();
+  auto* w = dynamic_cast<TW_placer_Visu*>(t->placer_Visu);
+  ASSERT_NE(w, nullptr);
+  HWND h = w->hwindow;
+  auto texte = [h](int id) {
+    char b[32] = {};
+    GetDlgItemTextA(h, id, b, sizeof b);
+    return std::string(b);
+  };
+  EXPECT_EQ(texte(200), "30");
+  EXPECT_EQ(texte(201), "700");
+  const Trec_Ligne_Symbole& o = ppr.Rec_Ligne_Symbole;
+  SendMessageA(h, WM_COMMAND, 612, 0);
+  EXPECT_EQ(o.place_angle, 90);
+  EXPECT_EQ(texte(200), "90");
+  SendMessageA(h, WM_COMMAND, 802, 0);
+  EXPECT_EQ(o.place_angle, 270);
+  // The picture button "0°": pressed and released over itself.
+  HWND zero = GetDlgItem(h, 611);
+  SendMessageA(zero, WM_LBUTTONDOWN, MK_LBUTTON, LPARAM((3 << 16) | 3));
+  SendMessageA(zero, WM_LBUTTONUP, 0, LPARAM((3 << 16) | 3));
+  platform::run_until_idle();
+  EXPECT_EQ(o.place_angle, 0);
+  // The two "Set" buttons.
+  SetDlgItemTextA(h, 200, "45");
+  SendMessageA(h, WM_COMMAND, 203, 0);
+  EXPECT_EQ(o.place_angle, 45);
+  EXPECT_EQ(w->angle_visu_sur_main->angle, 45);
+  SetDlgItemTextA(h, 201, "1000");
+  SendMessageA(h, WM_COMMAND, 202, 0);
+  EXPECT_EQ(o.place_edit_longeur, 1000);
+  EXPECT_EQ(w->lenght->length, 1000);
+  // A spin of either edit.
+  w->edit_definir_angle->Set_num_value(60, false, -1);
+  EXPECT_EQ(o.place_angle, 60);
+  w->edit_definir_distance->Set_num_value(300, false, -1);
+  EXPECT_EQ(o.place_edit_longeur, 300);
+  // The next segment follows: 300 tenths of a millimetre at 60 degrees.
+  souris(&TDisque_window_base::WMMousemove, 100, 100);
+  TPoint e0, e1;
+  t->extremites_du_segment(e0, e1);
+  EXPECT_NEAR(std::hypot(double(e1.x - e0.x), double(e1.y - e0.y)), 1701, 2);
+  EXPECT_LT(e1.y, e0.y) << "60 degrees goes up the page";
+  ReleaseCapture();
 }
 
 TEST_F(OutilLigne, ARectangleLineIsAClosedOutlineOfTheSetWidth) {
@@ -221,6 +312,13 @@ TEST_F(OutilLigne, AClickPlacesTheChosenPointSymbol) {
   EXPECT_STREQ(derniere()->name, "Point");
   EXPECT_EQ(dernier_libelle(), "Point x = 1 y = 2 Pouce");
   EXPECT_EQ(calque()->count_sel(), 0);
+  // In metres, with two decimals (a whole number of metres would read 0).
+  unite_affichage = t_coordonne(1);
+  geste({96, 192}, {});
+  std::string metres = dernier_libelle();
+  for (char& c : metres)
+    if (c == ',') c = '.';
+  EXPECT_EQ(metres, "Point x = 0.03 y = 0.05 mètre");
 }
 
 TEST_F(OutilLigne, AGradientDragBecomesAPicture) {
@@ -239,6 +337,54 @@ TEST_F(OutilLigne, AGradientDragBecomesAPicture) {
   EXPECT_GE(image->rect.bottom, 750);
   EXPECT_EQ(dernier_libelle(), "Le gradient");
   EXPECT_EQ(calque()->count_sel(), 1);
+  // A drag along one row spans no picture: the drawing stays as it was,
+  // with no step.
+  const std::int32_t pas = pas_d_annulation();
+  geste({20, 100}, {{40, 100}, {80, 100}});
+  EXPECT_EQ(calque()->count(), 1);
+  EXPECT_EQ(pas_d_annulation(), pas);
+}
+
+// A click whose desktop also reports the pointer at the press point makes
+// no line: only the chosen point symbol, with its one step.
+TEST_F(OutilLigne, AClickWithAMoveReportedInPlaceMakesNoLine) {
+  choisir<Toutil_ligne>();
+  const std::int32_t pas = pas_d_annulation();
+  geste({40, 40}, {{40, 40}});
+  EXPECT_EQ(calque()->count(), 0);
+  EXPECT_EQ(pas_d_annulation(), pas);
+  ppr.Rec_Ligne_Symbole.radio_croix = -1;
+  geste({40, 40}, {{40, 40}});
+  ASSERT_EQ(calque()->count(), 1);
+  EXPECT_EQ(noeuds(derniere()).size(), 1u);
+  EXPECT_EQ(pas_d_annulation(), pas + 1);
+}
+
+// The logometer opens where the line tool is double-clicked, and an open
+// one takes a later double click as its start, far down a large page too
+// (past 32,767 twips).
+TEST_F(OutilLigne, ADoubleClickStartsTheLogometerThereAndMovesItsStart) {
+  RegWritePrivateProfileString("Préférence", "Logomètre", "Non");
+  choisir<Toutil_ligne>();
+  auto double_clic = [&](std::int32_t x, std::int32_t y) {
+    geste({x, y}, {});
+    souris(&TDisque_window_base::WMLBUTTONDBLCLK, x, y);
+    souris(&TDisque_window_base::WMLBUTTONUP, x, y);
+    platform::run_until_idle();
+  };
+  double_clic(40, 2300);  // (600, 34500)
+  ASSERT_NE(logometre_ouvert, nullptr);
+  EXPECT_EQ(logometre_ouvert->start_plot, (TPoint{600, 34500}));
+  char texte[16] = {};
+  RegGetPrivateProfileString("Préférence", "Logomètre", "", texte, 15);
+  EXPECT_STREQ(texte, "Oui");
+  double_clic(60, 2400);
+  ASSERT_NE(logometre_ouvert, nullptr);
+  EXPECT_EQ(logometre_ouvert->start_plot, (TPoint{900, 36000}));
+  SendMessageA(logometre_ouvert->hwindow, WM_SYSCOMMAND, SC_CLOSE, 0);
+  platform::run_until_idle();
+  EXPECT_EQ(logometre_ouvert, nullptr);
+  RegWritePrivateProfileString("Préférence", "Logomètre", "Non");
 }
 
 TEST_F(OutilLigne, ASecondRightClickWhileTheDialogIsOpenBeeps) {
