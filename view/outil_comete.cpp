@@ -23,10 +23,10 @@ void Toutil_comete::movedown(twmsg& ev) {
   }
   ev.status = 518;
   grid(ev, ev.point);
-  if (ev.point.x != point_depart.x || ev.point.y != point_depart.y) {
+  if (ev.point.x != point_actuel.x || ev.point.y != point_actuel.y) {
     aforme_Comete->col_point->Add(new TDPoint(ev.point.x, ev.point.y));
     if (dc != nullptr) SetPixelV(dc, ev.point.x, ev.point.y, 0);
-    point_depart = ev.point;
+    point_actuel = ev.point;
   }
   if (dc != nullptr) SelectObject(dc, GetStockObject(NULL_BRUSH));
   releasedc(ev, dc);
@@ -51,6 +51,9 @@ void Toutil_comete::moveup(twmsg& ev) {
   ev.col_dessin->select_dernier();
   cherche_le_cadre_surface(ev);
   my_invalidaterect(ev);
+  // One step, named as the object window names a comet: the next Annuler
+  // takes this comet away, not the action before it.
+  ev.col_dessin->Annul_Action(4223, TK_Afficher_le_temps);
   SetCursor(avant);
 }
 

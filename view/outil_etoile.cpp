@@ -241,7 +241,7 @@ void toutil_etoile::Insere_dessin(twmsg& ev) {
   } else if (!o.etoile_de_david) {
     auto* f = new Tforme_dessin(t[0].x, t[0].y);
     f->epaisseur = _10mm_to_log_pouce(ppr.Rec_dess.epaisseur);
-    f->epaisseur_went = _10mm_to_log_pouce(ppr.Rec_dess.epaisseur_went);
+    f->epaisseur_went = f->epaisseur;
     f->couleur_pinceau = couleur_pinceau_courante;
     elementlist* e = f->Get_elements();
     for (std::int32_t i = 1; i <= n; ++i) {

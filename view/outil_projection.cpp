@@ -49,7 +49,8 @@ void Toutil_sphere::movedown(twmsg& ev) {
       point_depart = ev.point;
       if (adeform != nullptr && (depla == TSur_centre || depla == TSur_sphere)) {
         point_depart = TPoint{adeform->x, adeform->y};
-        distance = std::fabs(adeform->valeur);
+        // A black hole's radius is negative: moving its centre keeps it one.
+        distance = adeform->valeur;
       } else {
         depla = TSur_total;
       }
@@ -73,7 +74,7 @@ void Toutil_sphere::movedown(twmsg& ev) {
 
 void Toutil_sphere::dessin(HDC dc) {
   if (dc == nullptr) return;
-  const std::int32_t r = std::int32_t(std::lround(distance));
+  const std::int32_t r = std::abs(std::int32_t(std::lround(distance)));
   Ellipse(dc, point_depart.x - r, point_depart.y - r, point_depart.x + r, point_depart.y + r);
 }
 
@@ -106,11 +107,13 @@ void Toutil_sphere::moveup(twmsg& ev) {
       my_invalidaterect(ev);
     }
   } else if ((depla == TSur_sphere || depla == TSur_centre) && adeform != nullptr) {
-    d->Annul_Action(1287, TK_Afficher_le_temps);
     adeform->x = x;
     adeform->y = y;
     adeform->valeur = o.Trou_noir ? -std::fabs(distance) : distance;
     d->sel_calcul();
+    // The step holds the moved or resized projection, so that Refaire
+    // brings it back.
+    d->Annul_Action(1287, TK_Afficher_le_temps);
     my_invalidaterect(ev);
   } else {
     my_invalidaterect(ev);
@@ -184,7 +187,6 @@ void Toutil_italique::moveup(twmsg& ev) {
   dessin(dc);
   releasedc(ev, dc);
   deja = false;
-  d->Annul_Action(1328, TK_Afficher_le_temps);
   my_invalidaterect(ev);
   const TRect& r = rect_italique;
   std::unique_ptr<italique> i;
@@ -201,5 +203,7 @@ void Toutil_italique::moveup(twmsg& ev) {
     d->deforme(i.get());
   }
   d->cherche_le_cadre();
+  // The step holds the slanted selection, so that Refaire brings it back.
+  d->Annul_Action(1328, TK_Afficher_le_temps);
   my_invalidaterect(ev);
 }

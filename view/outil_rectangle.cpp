@@ -47,7 +47,7 @@ constexpr WPARAM kMK_CONTROL = 0x0008;
 std::int32_t arrondi(double v) { return std::int32_t(std::nearbyint(v)); }
 
 std::string F(double v) { return FloatToStrF(v, ffFixed, 5, 2); }
-std::string R(double v) { return std::to_string(std::lround(v)); }
+std::string R(double v) { return std::to_string(std::llrint(v)); }  // halves to even
 double mm(double twips) { return twips / 1440.0 * 25.4; }
 double pouces(double twips) { return twips / 1440.0; }
 }  // namespace
@@ -120,7 +120,7 @@ void Toutil_rectangle::down(twmsg& ev) {
 
 void Toutil_rectangle::move(twmsg& ev) {
   Toutil_scan::move(ev);
-  if (ev.receiver != nullptr && !bool_a_proximiter) SetCursor(LoadCursorA(nullptr, IDC_ARROW));
+  if (ev.receiver != nullptr) SetCursor(LoadCursorA(nullptr, IDC_ARROW));
 }
 
 void Toutil_rectangle::contraindre(twmsg& ev, const TPoint& p) {

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <string>
 #include <typeinfo>
 #include <vector>
 
@@ -104,9 +106,11 @@ void Toutil_rectarond::moveup(twmsg& ev) {
       Fermer_cette_forme(ev, f, 2);
     }
     finalise(ev, f);
+  } catch (const std::exception& e) {
+    // A failing rounded rectangle adds nothing; the cause is said.
+    Signaler_l_echec(std::string("Dessin du rectangle arrondi : ") + e.what());
   } catch (...) {
-    // A failing rounded rectangle adds nothing.
-    Signaler_l_echec("Dessin du rectangle arrondi");
+    Signaler_l_echec("Dessin du rectangle arrondi : exception inconnue");
   }
 }
 

@@ -13,6 +13,7 @@
 #include "foundation/contient.h"      // contient
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/utile.h"         // angle_radian
+#include "foundation/wutil.h"         // Real_to_pchar_format
 #include "view/dialogues_de_la_vue.h"  // Show_dialog_rotation
 #include "foundation/wutil_system.h"  // bip
 #include "framework/wbase.h"          // FindWindow
@@ -36,6 +37,7 @@
 #include "platform/win/resources.h"
 #include "platform/win/win.h"
 #include "framework/disque_window_aide.h"
+#include "framework/help_pages.h"  // Curseur_du_programme
 #include "framework/status_line.h"
 #include "view/centre_de_controle_state.h"  // Actualiser_le_centre_de_controle
 #include "view/disque_window_base.h"
@@ -117,8 +119,8 @@ TForme* sous_le_point(TCalque* c, TPoint p, std::int32_t* index = nullptr) {
 }  // namespace
 
 std::string Libelle_de_la_rotation(double angle) {
-  char degres[32];
-  std::snprintf(degres, sizeof degres, "%3.1f", angle * 180 / M_PI);
+  char degres[64];
+  Real_to_pchar_format(angle * 180 / M_PI, degres, 3, 1);  // the system's decimal separator
   return platform::string_table_text(1292) + " " + degres + "°";
 }
 
@@ -140,13 +142,13 @@ void toutil_deform::move(twmsg& ev) {
     ev.status = 492;
     return;
   }
-  if (rotation) curseur_de_la_classe(ev.receiver, "CURSOR_ROTATION");
+  // The rotation cursor shows at once; the class cursor, which the next
+  // move brings back first, tells whether a handle is under the pointer.
+  if (rotation) SetCursor(Curseur_du_programme("CURSOR_ROTATION"));
   depla = sur_select(ev);
-  if (depla == TSur_rien) {
-    curseur_de_la_classe(ev.receiver, nullptr);
-    return;
-  }
-  SetCursor(LoadCursorA(nullptr, IDC_SIZEALL));
+  const HCURSOR classe = LoadCursorA(nullptr, depla == TSur_rien ? IDC_ARROW : IDC_SIZEALL);
+  if (ev.receiver != nullptr) SetClassLongPtrA(ev.receiver, GCL_HCURSOR, LONG_PTR(classe));
+  if (depla == TSur_rien) return;
   if ((depla == TSur_centre || depla == TSur_sphere) && ev.col_dessin != nullptr) {
     adeform = ev.col_dessin->sur_quel_def(ev.point, Enum());
     if (depla == TSur_sphere)
@@ -374,6 +376,8 @@ void Toutil_rotation::movedown(twmsg& ev) {
   }
   dessin(dc);
   releasedc(ev, dc);
+  // The second screen and the satellite follow the turn.
+  if (auto* w = dynamic_cast<TDisque_window_base*>(FindWindow(ev.receiver))) w->Invalide_une_fenetre_supplementaire(true);
   if (ev.receiver != nullptr)
     PostMessageA(ev.receiver, WM_ROZO_STATUS_ROTATION, WPARAM(std::lround(angle * 1800 / M_PI) % 3600), 0);
   // The control centre shows the angle while the tool turns.

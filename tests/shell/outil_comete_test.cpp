@@ -8,6 +8,7 @@
 
 #include "model/comete.h"
 #include "model/points.h"  // TDPoint
+#include "view/disque_window_etage.h"  // kCmdAnnuler, kCmdRefaire
 #include "view/outil_comete.h"
 #include "view/outils_fixture.h"
 
@@ -69,10 +70,26 @@ TEST_F(OutilComete, TheDragGivesTheCometsPoints) {
     EXPECT_EQ(f->rec_forme_comete.forme_point, TDFCom_Carre) << "the current settings";
     EXPECT_GT(f->listtabpt->count(), 0) << "the spray is computed at release";
     EXPECT_TRUE(calque()->Cet_element_est_selected(calque()->count() - 1)) << c.quoi;
-    EXPECT_EQ(pas_d_annulation(), annulations) << "no undo step";
+    EXPECT_EQ(pas_d_annulation(), annulations + 1) << "one undo step";
+    EXPECT_EQ(dernier_libelle(), "Comète") << c.quoi;
     EXPECT_EQ(t->aforme_Comete, nullptr) << "the drawing owns it";
     EXPECT_FALSE(t->deja);
   }
+}
+
+// Annuler after a comet takes the comet away and nothing drawn before it.
+TEST_F(OutilComete, AnnulerTakesTheCometAway) {
+  choisir<Toutil_comete>();
+  auto nombre = [this] { return calque() != nullptr ? calque()->count() : 0; };
+  dessin()->Annul_Action(1501, TK_Afficher_le_temps);  // the drawing's first state
+  const std::int32_t avant = nombre();
+  geste({10, 10}, {{20, 10}, {30, 20}});
+  ASSERT_EQ(nombre(), avant + 1);
+  commande(kCmdAnnuler);
+  EXPECT_EQ(nombre(), avant);
+  commande(kCmdRefaire);
+  ASSERT_EQ(nombre(), avant + 1);
+  EXPECT_EQ(points(comete()).size(), 2u);
 }
 
 TEST_F(OutilComete, AClickWithoutDragMakesNoComet) {

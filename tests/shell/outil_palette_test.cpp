@@ -425,6 +425,45 @@ TEST_F(PaletteCompacte, ToolsPicturesAndTheirStatusTexts) {
   EXPECT_EQ(p->col[22]->imessage, 537);
 }
 
+// The middle button on the rectangle, ellipse or rounded-rectangle picture
+// drops that tool's standard shape in the middle of the page, selected
+// alone; the palette records it as "Placer un élément" and makes the arrow
+// current.
+TEST_F(PaletteCompacte, TheMiddleButtonDropsAStandardShapeInTheMiddleOfThePage) {
+  TSmallOutilWindow* p = ouvrir(700);
+  const std::int32_t L = TDisque_window_base::largeur_page(), H = TDisque_window_base::hauteur_page();
+  const std::int32_t x = (L - 8182) / 2, y = (H - 8182) / 2;
+  struct Cas {
+    const char* quoi;
+    std::int32_t cellule;
+    TPoint coin;
+    std::int32_t cote;  // 0: not checked (the rounded shape's size is its constructor's)
+  };
+  const Cas cas[] = {
+      {"rectangle", 150, {x, y}, 8182},
+      {"circle", 120, {L / 2 - 3333, H / 2 - 3333}, 6666},
+      {"rounded rectangle", 190, {x + 1024, y + 1024}, 0},
+  };
+  for (const Cas& c : cas) {
+    const std::int32_t n = calque()->count(), pas = pas_d_annulation();
+    TMessage m = souris_palette(10, c.cellule);
+    p->WMMButtonDown(m);
+    ASSERT_EQ(calque()->count(), n + 1) << c.quoi;
+    const TRect r = calque()->forme(calque()->count() - 1)->rect;
+    EXPECT_NEAR(r.left, c.coin.x, 30) << c.quoi;
+    EXPECT_NEAR(r.top, c.coin.y, 30) << c.quoi;
+    if (c.cote != 0) {
+      EXPECT_NEAR(r.right - r.left, c.cote, 60) << c.quoi;
+      EXPECT_NEAR(r.bottom - r.top, c.cote, 60) << c.quoi;
+    }
+    EXPECT_EQ(calque()->count_sel(), 1) << c.quoi;
+    EXPECT_TRUE(calque()->Cet_element_est_selected(calque()->count() - 1)) << c.quoi;
+    EXPECT_EQ(pas_d_annulation(), pas + 1) << c.quoi;
+    EXPECT_EQ(dernier_libelle().rfind("Placer un élément", 0), 0u) << dernier_libelle();
+    EXPECT_EQ(index_courant(*p), 0) << c.quoi;
+  }
+}
+
 TEST_F(PaletteCompacte, ASecondClickOnTheCurrentEllipseTogglesFilled) {
   TSmallOutilWindow* p = ouvrir(700);
   TMessage m = souris_palette(10, 120);

@@ -224,6 +224,12 @@ TEST_F(OutilRectangle, LabelsFollowTheDisplayUnit) {
   }
   unite_affichage = t_coordonne(0);
   EXPECT_EQ(Libelle_de_la_forme(1406, "Cercle", 0, 0, 1440), "Cercle Rayon = 25 mm");
+  // Whole numbers round halves to even: half an inch reads 0, one and a half 2.
+  unite_affichage = t_coordonne(2);
+  EXPECT_EQ(Libelle_de_la_forme(1406, "Cercle", 0, 0, 720), "Cercle Rayon = 0 Pouce");
+  EXPECT_EQ(Libelle_de_la_forme(1406, "Cercle", 0, 0, 2160), "Cercle Rayon = 2 Pouce");
+  EXPECT_EQ(Libelle_de_la_forme(1957, "Un diamètre", 720, 0, 0), "Un diamètre = 0 Pouce");
+  unite_affichage = t_coordonne(0);
 }
 
 TEST_F(OutilRectangle, CirclesAndEllipses) {

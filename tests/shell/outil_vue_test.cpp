@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "dialogs/dialogues_outils_fwd.h"  // the projection dialog
 #include "foundation/k_derodez.h"
+#include "foundation/wutil.h"  // sDecimal
+#include "framework/help_pages.h"  // Init_cursor, Curseur_du_programme
 #include "model/col_plan_fixture.h"  // carre
 #include "platform/win/controls.h"
 #include "platform/win/dialogs.h"   // GetDlgItem
@@ -14,6 +17,7 @@
 #include "platform/win/modal_loop.h"  // script_answer
 #include "platform/win/resources.h"  // string_table_text
 #include "platform/win/test_api.h"
+#include "view/disque_window_etage.h"  // kCmdAnnuler, kCmdRefaire
 #include "view/outil_rotation.h"
 #include "view/outil_vue.h"
 #include "view/outils_fixture.h"
@@ -215,6 +219,47 @@ TEST_F(OutilRotation, ADragTurnsTheElementAboutItsCentreWithShiftSteps) {
   EXPECT_EQ(calque()->count(), n + 1);
 }
 
+// Over a selection it can turn, the pointer shows the rotation cursor; the
+// window's class cursor says whether a handle is under it.
+TEST_F(OutilRotation, TheHoverShowsTheRotationCursor) {
+  Init_cursor();
+  const HCURSOR tourner = Curseur_du_programme("CURSOR_ROTATION");
+  ASSERT_NE(tourner, nullptr);
+  choisir<Toutil_rotation>();
+  calque()->metalist::insert(Tforme_dessin::create_rectangle(1500, 1500, 600, 300));
+  calque()->addindex(0);
+  dessin()->cherche_le_cadre();
+  souris(&TDisque_window_base::WMMousemove, 300, 250);  // away from the element and its handles
+  EXPECT_EQ(GetCursor(), tourner);
+  EXPECT_EQ(HCURSOR(GetClassLongPtrA(hwnd(), GCL_HCURSOR)), LoadCursorA(nullptr, IDC_ARROW));
+}
+
+// Each drag step brings the drawing window (and the views that follow it)
+// up to date at once.
+TEST_F(OutilRotation, EachDragStepRefreshesTheWindowAtOnce) {
+  choisir<Toutil_rotation>();
+  calque()->metalist::insert(Tforme_dessin::create_rectangle(1500, 1500, 600, 300));
+  calque()->addindex(0);
+  souris(&TDisque_window_base::WMLBUTTONDOWN, 160, 110);
+  InvalidateRect(hwnd(), nullptr, FALSE);
+  ASSERT_TRUE(GetUpdateRect(hwnd(), nullptr, FALSE));
+  souris(&TDisque_window_base::WMMousemove, 150, 90);
+  EXPECT_FALSE(GetUpdateRect(hwnd(), nullptr, FALSE));
+  souris(&TDisque_window_base::WMLBUTTONUP, 150, 90);
+}
+
+// The undo label of a rotation writes its degrees with the system's
+// decimal separator.
+TEST_F(OutilRotation, TheRotationLabelUsesTheSystemDecimalSeparator) {
+  char avant[sizeof sDecimal];
+  std::memcpy(avant, sDecimal, sizeof sDecimal);
+  std::strcpy(sDecimal, ".");
+  EXPECT_EQ(Libelle_de_la_rotation(M_PI / 4), platform::string_table_text(1292) + " 45.0°");
+  std::strcpy(sDecimal, ";");
+  EXPECT_EQ(Libelle_de_la_rotation(M_PI / 4), platform::string_table_text(1292) + " 45;0°");
+  std::memcpy(sDecimal, avant, sizeof sDecimal);
+}
+
 // With nothing it can turn, the hover says so with its own text; the other
 // deformation hints it and the extremity choice give are in the table too.
 TEST_F(OutilRotation, TheHoverRefusesWithoutASelection) {
@@ -276,6 +321,57 @@ TEST_F(OutilProjection, ASlantShearsThePathNodes) {
   ASSERT_EQ(avant.size(), apres.size());
   EXPECT_NE(avant, apres);
   EXPECT_EQ(dernier_libelle(), "La cisaille");
+}
+
+// A slant is one step holding the slanted path: Annuler gives the path
+// back, Refaire the slant again.
+TEST_F(OutilProjection, ASlantIsUndoneAndRedone) {
+  choisir<Toutil_italique>();
+  dessin()->Annul_Action(1501, TK_Afficher_le_temps);  // the drawing's first state
+  const std::vector<TPoint> avant = noeuds(derniere());
+  const std::int32_t pas = pas_d_annulation();
+  geste({150, 150}, {{150, 150}, {150, 190}});  // taller than wide: vertical
+  const std::vector<TPoint> apres = noeuds(derniere());
+  ASSERT_NE(avant, apres);
+  EXPECT_EQ(pas_d_annulation(), pas + 1);
+  EXPECT_EQ(dernier_libelle(), "La cisaille");
+  commande(kCmdAnnuler);
+  EXPECT_EQ(noeuds(derniere()), avant);
+  commande(kCmdRefaire);
+  EXPECT_EQ(noeuds(derniere()), apres);
+}
+
+// Dragging the centre of a projection moves it and keeps its kind (a black
+// hole stays one even with "Trou noir" off); dragging its rim resizes it
+// with the kind chosen now. Each change is one step that Refaire brings back.
+TEST_F(OutilProjection, DraggingAProjectionsCentreOrRimChangesIt) {
+  choisir<Toutil_sphere>();
+  ppr.Rec_sphere.Trou_noir = -1;
+  // Centre (900, 900) twips, outside the path (a press inside a filled path
+  // takes the path); radius 450.
+  geste({60, 60}, {{60, 60}, {90, 60}});
+  auto projection = [this] { return calque()->forme(0)->deforme->at_deform(0); };
+  ASSERT_EQ(calque()->forme(0)->deforme->count(), 1);
+  ASSERT_NEAR(projection()->valeur, -450, 1);
+  ppr.Rec_sphere.Trou_noir = 0;
+  // The centre: hovered, then dragged 10 pixels up.
+  souris(&TDisque_window_base::WMMousemove, 60, 60);
+  const std::int32_t pas = pas_d_annulation();
+  geste({60, 60}, {{60, 55}, {60, 50}});
+  EXPECT_EQ(projection()->x, 900);
+  EXPECT_EQ(projection()->y, 750);
+  EXPECT_NEAR(projection()->valeur, -450, 1) << "still a black hole";
+  EXPECT_EQ(pas_d_annulation(), pas + 1);
+  EXPECT_EQ(dernier_libelle(), "Le déplacement");
+  commande(kCmdAnnuler);
+  EXPECT_EQ(projection()->y, 900);
+  commande(kCmdRefaire);
+  EXPECT_EQ(projection()->y, 750);
+  // The rim, 30 pixels right of the new centre, pulled out to 40: a sphere of 600.
+  souris(&TDisque_window_base::WMMousemove, 90, 50);
+  geste({90, 50}, {{95, 50}, {100, 50}});
+  EXPECT_EQ(projection()->y, 750);
+  EXPECT_NEAR(projection()->valeur, 600, 1);
 }
 
 // The tool's right click opens the modeless "Projections" once; it offers
