@@ -93,6 +93,11 @@ COLORREF Convolution_du_pixel(const TFastBitmap2& source, std::int32_t x, std::i
 extern const std::int32_t noyau_egyptien[25];
 extern const std::int32_t noyau_egyptien_deux[25];
 
+// Rows first..last of image_travail_1 from image_travail_2 by the matrix:
+// the workers' body, and the whole picture's on one processor.
+void Convoluer_les_lignes(std::int32_t first, std::int32_t last, const std::int32_t* matrice, std::int32_t d,
+                          std::int32_t dv, bool gris, bool neg);
+
 // Row workers from image_travail_2 into image_travail_1.
 class Thread_Effet_Matricielle : public TThread_appliquer_a_une_image {
  public:
@@ -124,6 +129,12 @@ extern TRect rectangle_de_la_scene;
 // list, emptied first.
 class metalist;
 bool Couleur_du_rayon(tcol_dessin_main* calque, std::int32_t X, std::int32_t Y, metalist* hits, COLORREF& sortie);
+
+// Columns first..last of image_travail_2 traced over the selection of
+// `calque` (the pixels no selected shape hits are left as they are); the
+// progress in `slot` when there is one. The workers' body, and the whole
+// picture's on one processor.
+void Tracer_les_colonnes(std::int32_t first, std::int32_t last, tcol_dessin_main* calque, ProgressSlot* slot);
 
 // Columns of image_travail_2, each worker with its own hit list.
 class Thread_Ray_Trace : public TThread_appliquer_a_une_image {

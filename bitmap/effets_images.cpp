@@ -6,6 +6,7 @@
 #include <cstdlib>    // abs
 #include <numbers>  // std::numbers::pi
 
+#include "bitmap/effets_bitmap.h"          // the row workers of the convolutions
 #include "bitmap/forme_bitmap_effets.h"  // Dispatcher_les_colonnes, Attente
 #include "bitmap/pixels_rvb.h"
 #include "bitmap/unit_mosaic.h"  // Appliquer_le_real_time
@@ -589,80 +590,45 @@ std::int32_t TMatrice::rayon() const {
   return 1;
 }
 
-COLORREF Regle_de_convolution(const std::uint8_t* const* lignes, std::int32_t W, std::int32_t x, const TMatrice& m,
-                              std::int32_t rayon) {
-  const std::uint8_t* centre = lignes[rayon] + std::intptr_t(x) * 3;
-  std::int32_t r = 0, g = 0, b = 0;
-  for (std::int32_t dy = -rayon; dy <= rayon; ++dy) {
-    const std::uint8_t* ligne = lignes[rayon + dy];
-    for (std::int32_t dx = -rayon; dx <= rayon; ++dx) {
-      const std::int32_t poids = m.PF[12 + 5 * dy + dx];
-      if (poids == 0) continue;
-      const bool dedans = ligne != nullptr && x + dx >= 0 && x + dx < W;
-      const std::uint8_t* p = dedans ? ligne + std::intptr_t(x + dx) * 3 : centre;  // memory is B, G, R
-      b += p[0] * poids;
-      g += p[1] * poids;
-      r += p[2] * poids;
-    }
-  }
-  const std::int32_t dv = m.Dv == 0 ? 1 : m.Dv;
-  r /= dv;
-  g /= dv;
-  b /= dv;
-  if (m.gris) r = g = b = (r + g + b) / 3;
-  r = std::clamp(r, 0, 255);
-  g = std::clamp(g, 0, 255);
-  b = std::clamp(b, 0, 255);
-  if (m.negatif) r = 255 - r, g = 255 - g, b = 255 - b;
-  return rvb(r, g, b);
+namespace {
+
+// One pass of a row kernel: the picture is read through image_travail_2 and
+// the result written through image_travail_1 into a new picture, which
+// then replaces it. On several processors each band of rows ((H - 1) div n
+// long, the last to the end) is a worker of its own; on one the rows are
+// worked here. Returns the bands.
+std::int32_t par_bandes_de_lignes(TBitmap* image, bool en_bandes, Attente attente,
+                                  const std::function<void(std::int32_t, std::int32_t, std::int32_t)>& nouveau,
+                                  const std::function<void(std::int32_t, std::int32_t)>& en_ligne) {
+  const TFastBitmap2 s = lier(image);
+  if (s.Scan0 == nullptr) return 1;
+  std::unique_ptr<TBitmap> sortie = pixels_rvb::nouveau_bitmap(s.W, s.H);
+  image_travail_2 = s;
+  image_travail_1.Copy(sortie.get());
+  const std::int32_t n = Get_Cpu_Count();
+  std::int32_t bandes = 1;
+  if (en_bandes && n > 1)
+    bandes = Dispatcher_les_colonnes(s.H, n, true, attente, nullptr, nouveau);
+  else
+    en_ligne(0, s.H - 1);
+  image_travail_1 = TFastBitmap2{};
+  image_travail_2 = TFastBitmap2{};
+  image->Assign(sortie.get());
+  return bandes;
 }
 
+}  // namespace
+
 std::int32_t Convoluer(TBitmap* image, const TMatrice& m, bool en_bandes) {
-  TFastBitmap2 s = lier(image);
-  if (s.Scan0 == nullptr) return 1;
-  const std::int32_t W = s.W, H = s.H, rayon = m.rayon();
-  const std::size_t octets = std::size_t(W) * 3;
-  auto ligne_de = [&s](std::int32_t y) { return s.Scan0 + std::intptr_t(y) * s.MLS; };
-  // Every piece of rows is written in place and reads the picture as it
-  // was: before any piece is written, the first and last `rayon` rows of
-  // each are kept (all its neighbours read of it: a few rows, copied here),
-  // and as a piece goes it keeps its own rows it has replaced but still
-  // reads.
-  const std::vector<std::int32_t> debuts = Morceaux_de(H, en_bandes);
-  std::vector<std::vector<std::uint8_t>> bords(static_cast<std::size_t>(H));
-  for (std::size_t k = 0; k < debuts.size(); ++k) {
-    const std::int32_t first = debuts[k], last = k + 1 < debuts.size() ? debuts[k + 1] - 1 : H - 1;
-    for (std::int32_t y = first; y <= last; ++y)
-      if (y < first + rayon || y > last - rayon) bords[std::size_t(y)].assign(ligne_de(y), ligne_de(y) + octets);
-  }
-  return En_morceaux(H, debuts, [&](std::int32_t first, std::int32_t last) {
-    // Its own replaced rows, by row modulo rayon + 1 (the row being worked
-    // on included), and the new row before it goes in.
-    std::vector<std::uint8_t> gardees(std::size_t(rayon + 1) * octets), nouvelle(octets);
-    const std::uint8_t* lignes[5] = {};
-    for (std::int32_t y = first; y <= last; ++y) {
-      for (std::int32_t dy = -rayon; dy <= rayon; ++dy) {
-        const std::int32_t v = y + dy;
-        const std::uint8_t*& l = lignes[rayon + dy];
-        if (v < 0 || v >= H)
-          l = nullptr;
-        else if (v < first || v > last)
-          l = bords[std::size_t(v)].data();
-        else if (v < y)
-          l = gardees.data() + std::size_t(v % (rayon + 1)) * octets;
-        else
-          l = ligne_de(v);
-      }
-      for (std::int32_t x = 0; x < W; ++x) {
-        const COLORREF c = Regle_de_convolution(lignes, W, x, m, rayon);
-        std::uint8_t* p = nouvelle.data() + std::size_t(x) * 3;
-        p[0] = std::uint8_t(B(c)), p[1] = std::uint8_t(G(c)), p[2] = std::uint8_t(R(c));
-      }
-      std::uint8_t* ici = ligne_de(y);
-      std::copy(ici, ici + octets, gardees.data() + std::size_t(y % (rayon + 1)) * octets);
-      std::copy(nouvelle.begin(), nouvelle.end(), ici);
-    }
-  });
+  const std::int32_t* matrice = m.PF;
+  const std::int32_t d = m.rayon(), dv = m.Dv == 0 ? 1 : m.Dv;
+  const bool gris = m.gris, neg = m.negatif;
+  return par_bandes_de_lignes(
+      image, en_bandes, Attente::seulement,
+      [&](std::int32_t i, std::int32_t a, std::int32_t b) {
+        new Thread_Effet_Matricielle(i, a, b, matrice, d, dv, gris, neg);
+      },
+      [&](std::int32_t a, std::int32_t b) { Convoluer_les_lignes(a, b, matrice, d, dv, gris, neg); });
 }
 
 void Vitrage(TBitmap* image, const TMatrice& m, bool en_bandes) {
@@ -706,10 +672,15 @@ void Estampage(TBitmap* image, std::int32_t direction, std::int32_t d, COLORREF 
     for (std::int32_t x = 0; x < W; ++x) s.SetPixel(x, y, sortie[std::size_t(y) * W + x]);
 }
 
-std::int32_t Bas_relief_egyptien(TBitmap* image, bool en_bandes) {
-  TMatrice m;
-  const std::int32_t noyau[9] = {0, 0, 0, -6, 2, 0, 2, 2, 1};
-  for (int k = 0; k < 9; ++k) m.PF[6 + (k / 3) * 5 + k % 3] = noyau[k];
-  m.Dv = 9;
-  return Convoluer(image, m, en_bandes);
+std::int32_t Bas_relief_egyptien(TBitmap* image, bool en_bandes, bool deuxieme_passage) {
+  const std::int32_t* noyau = deuxieme_passage ? noyau_egyptien_deux : noyau_egyptien;
+  return par_bandes_de_lignes(
+      image, en_bandes, Attente::progression,
+      [deuxieme_passage](std::int32_t i, std::int32_t a, std::int32_t b) {
+        if (deuxieme_passage)
+          new Thread_Effet_Egyptien_deux(i, a, b);
+        else
+          new Thread_Effet_Egyptien(i, a, b);
+      },
+      [noyau](std::int32_t a, std::int32_t b) { Convoluer_les_lignes(a, b, noyau, 1, 9, false, false); });
 }

@@ -185,17 +185,16 @@ struct TMatrice {
   // 2 when a cell of the outer ring is not 0, else 1.
   std::int32_t rayon() const;
 };
-// The pixel x of a row: `lignes[rayon + dy]` is the row dy away (bytes B,
-// G, R), nil outside the picture; a neighbour outside reads as the centre.
-COLORREF Regle_de_convolution(const std::uint8_t* const* lignes, std::int32_t W, std::int32_t x, const TMatrice& m,
-                              std::int32_t rayon);
-// The matrix once over the picture, into a new picture that replaces it.
-// Returns the band count.
+// The matrix once over the picture, into a new picture that replaces it:
+// bands of rows on Thread_Effet_Matricielle workers when `en_bandes` and
+// several processors, else inline. Returns the band count.
 std::int32_t Convoluer(TBitmap* image, const TMatrice& m, bool en_bandes);
 // Four passes, each followed by the unprocessed pixels where x + y is even.
 void Vitrage(TBitmap* image, const TMatrice& m, bool en_bandes);
 // Each channel c + C div 2 - n, n the pixel (dx, dy) away (c itself when
 // outside), C the colour's channel.
 void Estampage(TBitmap* image, std::int32_t direction, std::int32_t decalage, COLORREF couleur);
-// The bas-relief kernel 0 0 0 / -6 2 0 / 2 2 1, divided by 9.
-std::int32_t Bas_relief_egyptien(TBitmap* image, bool en_bandes);
+// The Egyptian bas-relief, divided by 9: the first pass by the kernel of
+// Thread_Effet_Egyptien, the second by that of Thread_Effet_Egyptien_deux
+// (0 0 0 / -6 2 0 / 2 2 1), on those workers when `en_bandes`.
+std::int32_t Bas_relief_egyptien(TBitmap* image, bool en_bandes, bool deuxieme_passage);

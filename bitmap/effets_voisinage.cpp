@@ -111,11 +111,16 @@ Thread_Effet_Matricielle::Thread_Effet_Matricielle(std::int32_t i, std::int32_t 
       chkgris(gris),
       chkneg(neg) {}
 
-void Thread_Effet_Matricielle::Execute() {
+void Convoluer_les_lignes(std::int32_t first, std::int32_t last, const std::int32_t* matrice, std::int32_t d,
+                          std::int32_t dv, bool gris, bool neg) {
   if (image_travail_2.Scan0 == nullptr || image_travail_1.Scan0 == nullptr) return;
-  for (std::int32_t a = commencement; a <= finissement; ++a)
+  for (std::int32_t a = first; a <= last; ++a)
     for (std::int32_t c = 0; c < image_travail_2.W; ++c)
-      image_travail_1.SetPixel(c, a, Convolution_du_pixel(image_travail_2, c, a, pointer_matrice, d, dv, chkgris, chkneg));
+      image_travail_1.SetPixel(c, a, Convolution_du_pixel(image_travail_2, c, a, matrice, d, dv, gris, neg));
+}
+
+void Thread_Effet_Matricielle::Execute() {
+  Convoluer_les_lignes(commencement, finissement, pointer_matrice, d, dv, chkgris, chkneg);
 }
 
 Thread_Effet_Egyptien::Thread_Effet_Egyptien(std::int32_t i, std::int32_t first, std::int32_t last)
@@ -157,23 +162,26 @@ bool Couleur_du_rayon(tcol_dessin_main* calque, std::int32_t X, std::int32_t Y, 
 Thread_Ray_Trace::Thread_Ray_Trace(std::int32_t i, std::int32_t first, std::int32_t last, tcol_dessin_main* calque)
     : TThread_appliquer_a_une_image(i, first, last), un_Calque_actif(calque) {}
 
-void Thread_Ray_Trace::Execute() {
+void Tracer_les_colonnes(std::int32_t first, std::int32_t last, tcol_dessin_main* calque, ProgressSlot* slot) {
   metalist hits;
-  ProgressSlot& slot = table_de_progression[index & 31];
-  slot.total = finissement - commencement;
+  if (slot != nullptr) slot->total = last - first;
   const std::int32_t w = image_travail_2.W, h = image_travail_2.H;
-  if (image_travail_2.Scan0 == nullptr || un_Calque_actif == nullptr) return;
+  if (image_travail_2.Scan0 == nullptr || calque == nullptr) return;
   const TRect& s = rectangle_de_la_scene;
-  for (std::int32_t x = commencement; x <= finissement; ++x) {
-    if ((x - commencement) % 29 == 0) slot.fait = x - commencement;
+  for (std::int32_t x = first; x <= last; ++x) {
+    if (slot != nullptr && (x - first) % 29 == 0) slot->fait = x - first;
     const std::int32_t X = IN_Between(s.left, s.right, x, w - 1);
     for (std::int32_t y = 0; y < h; ++y) {
       const std::int32_t Y = IN_Between(s.top, s.bottom, y, h - 1);
       COLORREF c = 0;
-      if (Couleur_du_rayon(un_Calque_actif, X, Y, &hits, c)) image_travail_2.SetPixel(x, y, c);
+      if (Couleur_du_rayon(calque, X, Y, &hits, c)) image_travail_2.SetPixel(x, y, c);
     }
   }
   hits.DeleteAll();
+}
+
+void Thread_Ray_Trace::Execute() {
+  Tracer_les_colonnes(commencement, finissement, un_Calque_actif, &table_de_progression[index & 31]);
 }
 
 // ---- the effect methods ----------------------------------------------------------------------

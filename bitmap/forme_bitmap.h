@@ -156,6 +156,9 @@ class Tforme_TBitMap : public TForme {
   // ---- colour effects (forme_bitmap_couleurs.cpp): pixel colours change,
   // pixels stay where they are; each records its treatment label.
   void Transformer_en_noir_et_blanc(HWND window);
+  // Every pixel on the hue of the current fill colour, keeping its own
+  // lightness and saturation.
+  void Transformer_en_monochrome(HWND window);
   void Transformer_en_niveau_de_gris(HWND window);
   void Transformer_en_saturation(HWND window);
   // Throws std::runtime_error, recording nothing, when the picture cannot

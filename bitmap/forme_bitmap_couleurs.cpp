@@ -74,6 +74,12 @@ COLORREF regle_inversion(COLORREF c) { return rvb(255 - R(c), 255 - G(c), 255 - 
 
 COLORREF regle_rotation_rvb(COLORREF c) { return rvb(B(c), R(c), G(c)); }
 
+COLORREF regle_monochrome(COLORREF c, double teinte) {
+  double h, l, s;
+  tcolorref_to_hls(c, h, l, s);
+  return Get_HLS_RGB(teinte, l, s);
+}
+
 Table_arc_en_ciel::Table_arc_en_ciel() {
   for (std::int32_t i = 0; i < 256; ++i) t[i] = Get_HLS_RGB(double(i * 360 / 255), 0.5, 1.0);
 }
@@ -313,9 +319,7 @@ void Thread_Monochrome::Execute() {
 }
 
 COLORREF Thread_Monochrome::regle(COLORREF c, std::int32_t, std::int32_t) const {
-  double h, l, s;
-  tcolorref_to_hls(c, h, l, s);
-  return Get_HLS_RGB(teinte_, l, s);
+  return regle_monochrome(c, teinte_);
 }
 
 Thread_Change_color_by_another::Thread_Change_color_by_another(std::int32_t i, std::int32_t first, std::int32_t last,
@@ -496,6 +500,17 @@ void Tforme_TBitMap::Transformer_en_noir_et_blanc(HWND window) {
   const std::int32_t bandes = appliquer<TNoir_et_blanc_image>(*this, image_travail_2, false, Attente::progression_fenetre,
                                                               window, seul_ou_etroit, regle_noir_et_blanc);
   Image_changee("Transformer en Noir et Blanc" + Obtenir_le_temps(debut) + coeurs_texte(bandes));
+}
+
+void Tforme_TBitMap::Transformer_en_monochrome(HWND window) {
+  const std::int64_t debut = std::int64_t(wutil::GetTickCount());
+  double teinte, l, s;
+  tcolorref_to_hls(brosse_courante.lbColor, teinte, l, s);
+  // The bands draw their own progress line: their waiter shows nothing.
+  const std::int32_t bandes =
+      appliquer<Thread_Monochrome>(*this, image_travail_2, false, Attente::seulement, window, seul_ou_etroit,
+                                   [teinte](COLORREF c) { return regle_monochrome(c, teinte); });
+  Image_changee("Transformer en monochrome" + Obtenir_le_temps(debut) + coeurs_texte(bandes));
 }
 
 void Tforme_TBitMap::Transformer_en_niveau_de_gris(HWND window) {

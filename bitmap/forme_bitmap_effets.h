@@ -56,6 +56,8 @@ COLORREF regle_saturation(COLORREF c);
 COLORREF regle_inversion(COLORREF c);
 // (R, G, B) becomes (B, R, G).
 COLORREF regle_rotation_rvb(COLORREF c);
+// The pixel's own lightness and saturation on the hue `teinte` (degrees).
+COLORREF regle_monochrome(COLORREF c, double teinte);
 // The 256 rainbow colours the lightness-to-hue effect picks from.
 struct Table_arc_en_ciel {
   Table_arc_en_ciel();

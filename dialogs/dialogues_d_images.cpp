@@ -554,10 +554,10 @@ void Tdial_appliquer_des_effet_bitmap::WMCOMMAND(TMessage& msg) {
     bool_appliquer = true;
     if (ma_selection != nullptr) {
       TBitmap* b = ma_selection->BitMap.get();
-      Bas_relief_egyptien(b, Get_Cpu_Count() > 1);
+      Bas_relief_egyptien(b, Get_Cpu_Count() > 1, false);
       Repeindre_l_image();
       if (MessageBox(hwindow, 8897, MB_YESNO | MB_ICONQUESTION) == IDYES) {
-        Bas_relief_egyptien(b, Get_Cpu_Count() > 1);
+        Bas_relief_egyptien(b, Get_Cpu_Count() > 1, true);
         ma_selection->nom_de_l_image.clear();
       }
       Repeindre_l_image();

@@ -15,6 +15,9 @@
 #include <vector>
 
 #include "bitmap/augmenter_les_bords.h"   // Tdial_augmentation_des_bord_single_de_menu
+#include "bitmap/effets_bitmap.h"         // Thread_Ray_Trace, rectangle_de_la_scene
+#include "bitmap/pixels_rvb.h"            // nouveau_bitmap
+#include "foundation/wutil_system.h"     // Obtenir_le_temps
 #include "bitmap/effets_images.h"         // the pictures these commands make
 #include "bitmap/flou_dialogue.h"         // TFlou_gaussien_Dialog
 #include "bitmap/flou_gaussien.h"         // Appliquer_flou_gaussien
@@ -338,6 +341,7 @@ constexpr Teinte kTeintes[] = {
     {9201, 1815, true, false, true, 0, "Négatif"},         // "Obtenir un négatif"
     {9408, 1841, false, true, true, 1177, "Rotation RGB"}, // "Rotation RVB"
     {9920, 1455, true, false, false, 0, "Saturation"},     // "Saturation"
+    {10700, 2297, false, true, false, 0},                  // "Monochrome"
 };
 
 // One picture's effect; false when it failed (the picture then keeps no
@@ -347,6 +351,7 @@ bool appliquer_la_teinte(TDisque_window& w, Tforme_TBitMap& b, std::int32_t id) 
     switch (id) {
       case 9179: b.Transformer_en_niveau_de_gris(w.hwindow); break;
       case 9180: b.Transformer_en_noir_et_blanc(w.hwindow); break;
+      case 10700: b.Transformer_en_monochrome(w.hwindow); break;
       case 9200: b.Remplacer_la_lumiere_par_la_teinte(w.hwindow); b.Image_changee(); break;
       case 9201:
         b.Inversion_des_couleurs_d_une_image(w.hwindow);
@@ -946,6 +951,74 @@ void points_de_croix(TDisque_window& w, std::int32_t) {
   w.Redraw(2462);
 }
 
+// ---- ray tracing of the selection (10710) ---------------------------------------------------
+
+// One pixel for 15 twips (96 a inch), the longer side at most this many.
+constexpr std::int32_t kTwipsParPixelDuTrace = 15;
+constexpr std::int32_t kCoteMaxDuTrace = 2048;
+
+// The size of the traced picture of a box of w x h twips.
+TPoint taille_du_trace(std::int32_t w, std::int32_t h) {
+  double px = double(w) / kTwipsParPixelDuTrace, py = double(h) / kTwipsParPixelDuTrace;
+  const double plus_grand = std::max(px, py);
+  if (plus_grand > kCoteMaxDuTrace) {
+    px = px * kCoteMaxDuTrace / plus_grand;
+    py = py * kCoteMaxDuTrace / plus_grand;
+  }
+  return TPoint{std::max(1, std::int32_t(std::lround(px))), std::max(1, std::int32_t(std::lround(py)))};
+}
+
+// "Lancer de rayons sur la sélection" (10710): the selected shapes as the
+// ray tracer sees them (each pixel the mean fill colour of the shapes its
+// point hits, shading to their mean pen colour with the depth), a new
+// picture over their box, selected alone. Pixels no shape hits stay white.
+void lancer_de_rayons(TDisque_window& w, std::int32_t) {
+  if (aide_utilisation(w)) return;
+  if (!selection_requise(w)) return;
+  TCalque* c = w.calque_actif();
+  TRect boite{0, 0, 0, 0};
+  bool premiere = true;
+  for (std::int32_t k = 0; k < c->count_sel(); ++k) {
+    TForme* f = c->formindex(k);
+    if (f == nullptr) continue;
+    const TRect& r = f->rect;
+    boite = premiere ? r
+                     : TRect{std::min(boite.left, r.left), std::min(boite.top, r.top), std::max(boite.right, r.right),
+                             std::max(boite.bottom, r.bottom)};
+    premiere = false;
+  }
+  if (premiere || boite.right <= boite.left || boite.bottom <= boite.top) {
+    MessageBox(w.hwindow, kPasFaite, MB_ICONERROR);
+    return;
+  }
+  const std::int64_t debut = std::int64_t(wutil::GetTickCount());
+  const HCURSOR avant = setcursor_wait();
+  const TPoint taille = taille_du_trace(boite.right - boite.left, boite.bottom - boite.top);
+  std::unique_ptr<TBitmap> image = pixels_rvb::nouveau_bitmap(taille.x, taille.y);
+  rectangle_de_la_scene = boite;
+  image_travail_2.Copy(image.get());
+  const std::int32_t n = Get_Cpu_Count();
+  std::int32_t bandes = 1;
+  if (!Plusieurs_coeurs() || n >= taille.x)
+    Tracer_les_colonnes(0, taille.x - 1, c, nullptr);
+  else
+    bandes = Dispatcher_les_colonnes(taille.x, n, true, Attente::progression, nullptr,
+                                     [c](std::int32_t i, std::int32_t a, std::int32_t b) {
+                                       new Thread_Ray_Trace(i, a, b, c);
+                                     });
+  image_travail_2 = TFastBitmap2{};
+  Tforme_TBitMap* b = nouvelle_image(*c, boite, std::move(image));
+  b->Image_changee("Lancer de rayons sur la sélection" + Obtenir_le_temps(debut));
+  c->vide_selection();
+  selectionner_le_dernier(*c);
+  SetCursor(avant);
+  w.Redraw(-1);
+  if (w.wmsg.col_dessin != nullptr)
+    w.wmsg.col_dessin->Annul_Action_avec_une_chaine("Lancer de rayons sur la sélection", TK_Afficher_le_temps);
+  w.Selection_changer(true, T_afficher, T_Set_dirty);
+  Unit_status::Show_time_during_of_operation(std::int32_t(debut), bandes);
+}
+
 // ---- pop-art variants (10630) -------------------------------------------------------------
 
 void brindor(TDisque_window& w, std::int32_t) {
@@ -1085,6 +1158,7 @@ const Tcommande_du_second_etage kImages[] = {
     {9919, 9919, filtre},
     {9927, 9929, projection},
     {9920, 9920, teinte},
+    {10700, 10700, teinte},
     {9931, 9934, degrade},
     {9978, 9978, filtre},
     {10127, 10127, filtre},
@@ -1116,6 +1190,7 @@ const Tcommande_du_second_etage kImages[] = {
     {10243, 10243, points_noirs_isoles},
     {10358, 10358, points_de_croix},
     {10630, 10630, brindor},
+    {10710, 10710, lancer_de_rayons},
     {638, 652, bizeau},
     {660, 674, bizeau},
     {9664, 9664, filtre_multicouleur},

@@ -13,8 +13,10 @@
 #include "dialogs/placement_fixture.h"
 #include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
 #include "foundation/u_fast_bitmap.h"
+#include "foundation/u_two_trans.h"  // nombre_de_coeur_impose
 #include "platform/system/process.h"  // launch_log
 #include "platform/vcl/graphics.h"
+#include "platform/win/modal_loop.h"  // the scripted answers
 
 namespace attributs {
 namespace {
@@ -319,6 +321,55 @@ TEST_F(DialoguesDImages, ConvolutionContourWhitensAndRevenirRestores) {
   std::int32_t somme = 0;
   for (std::int32_t v : g.PF) somme += v;
   EXPECT_EQ(somme, g.Dv);
+}
+
+// The Egyptian bas-relief: the first pass by its own kernel (weights
+// summing to 3, divided by 9), the second, when asked, by the second
+// relief's (summing to 1); the same on one processor as in bands of rows.
+TEST_F(DialoguesDImages, EgyptianReliefTwoPassesWhateverTheProcessorCount) {
+  std::vector<COLORREF> un_coeur;
+  for (const std::int32_t coeurs : {1, 4}) {
+    SCOPED_TRACE(coeurs);
+    nombre_de_coeur_impose = coeurs;
+    Tforme_TBitMap* b = image(7, 9, [](int, int) { return RGB(90, 90, 90); });
+    b->nom_de_l_image = "photo.bmp";
+    platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+      platform::script_answer(platform::ScriptedAnswer::button(IDNO));
+      cliquer(d, 1001);
+      for (COLORREF c : pixels(b)) ASSERT_EQ(c, RGB(30, 30, 30));
+      EXPECT_EQ(b->nom_de_l_image, "photo.bmp");
+      EXPECT_TRUE(actif_(d, 2000));
+      cliquer(d, 2000);
+      for (COLORREF c : pixels(b)) ASSERT_EQ(c, RGB(90, 90, 90));
+      platform::script_answer(platform::ScriptedAnswer::button(IDYES));
+      cliquer(d, 1001);
+      for (COLORREF c : pixels(b)) ASSERT_EQ(c, RGB(3, 3, 3));
+      EXPECT_TRUE(b->nom_de_l_image.empty());
+      cliquer(d, IDOK);
+    }));
+    const std::int32_t n = etapes();
+    commande(41);
+    EXPECT_EQ(etapes(), n + 1);
+    // A relief with its edges: the same pixels in bands as inline.
+    Tforme_TBitMap* e = image(13, 11, degrade);
+    platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+      platform::script_answer(platform::ScriptedAnswer::button(IDYES));
+      cliquer(d, 1001);
+      cliquer(d, 204);  // "Durcir"
+      cliquer(d, 1000);
+      cliquer(d, IDOK);
+    }));
+    actif().vide_selection();
+    actif().Ajoute_un_index(actif().count() - 1);
+    commande(41);
+    if (coeurs == 1)
+      un_coeur = pixels(e);
+    else
+      EXPECT_EQ(pixels(e), un_coeur);
+    while (actif().count() > 0) actif().atfree(0);
+    actif().vide_selection();
+  }
+  nombre_de_coeur_impose = 0;
 }
 
 }  // namespace

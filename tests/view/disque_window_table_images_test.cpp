@@ -19,6 +19,9 @@
 #include "bitmap/exif_dialogue.h"  // TbitmapExifDialog
 #include "bitmap/forme_bitmap.h"
 #include "foundation/echec_signale.h"  // Installer_l_affichage_des_echecs
+#include "foundation/hls_rvb.h"        // tcolorref_to_hls, Get_HLS_RGB
+#include "foundation/u_two_trans.h"    // nombre_de_coeur_impose
+#include "model/tforme_color.h"        // brosse_courante
 #include "foundation/uregedit.h"   // the border settings
 #include "framework/wcontrol.h"    // TListBox
 #include "platform/win/clipboard.h"
@@ -133,7 +136,7 @@ constexpr Tcas kCas[] = {
     {9927, 2308}, {9928, 2309}, {9929, 1570},
     {29, 1763},   {27, 1765},   {28, 1764},
     {9369, 2310}, {9370, 2311},
-    {9180, 1805}, {9200, 1814}, {9920, 1455},
+    {9180, 1805}, {9200, 1814}, {9920, 1455}, {10700, 2297},
 };
 
 // The commands that say "no picture" in the status line, not in a box.
@@ -350,7 +353,7 @@ TEST_F(CommandesImages, StatusLineFormsChangeOnlyExactBitmapsAndNeverBox) {
 
 TEST_F(CommandesImages, SelectionFirstCommandsSay8228WithoutASelection) {
   calque().metalist::insert(image_grise(0));
-  for (std::int32_t id : {9180, 9200, 9408, 9547}) {
+  for (std::int32_t id : {9180, 9200, 9408, 9547, 10700}) {
     boites.clear();
     commande(id);
     ASSERT_EQ(boites.size(), 1u) << id;
@@ -830,6 +833,94 @@ TEST_F(CommandesImages, SpeckleMenuListsEveryPatternInColumnsOfThirtyTwo) {
 }
 
 // The menu's tests (tests/shell) hold that every entry of "Image" is handled.
+// "Passer en monochrome": every pixel of the exact pictures takes the hue
+// of the fill colour and keeps its lightness and saturation, the same in
+// bands of columns as on one processor.
+TEST_F(CommandesImages, MonochromeTakesTheFillHue) {
+  const std::uint32_t fond = brosse_courante.lbColor;
+  brosse_courante.lbColor = RGB(0, 0, 255);
+  double h, l, s;
+  tcolorref_to_hls(RGB(200, 60, 40), h, l, s);
+  const COLORREF attendu = Get_HLS_RGB(240, l, s);
+  for (const std::int32_t coeurs : {1, 2}) {
+    SCOPED_TRACE(coeurs);
+    nombre_de_coeur_impose = coeurs;
+    auto [exacte, derivee] = poser_les_images(false);
+    TFastBitmap2 f;
+    f.Copy(exacte->BitMap.get());
+    for (int y = 0; y < f.H; ++y)
+      for (int x = 0; x < f.W; ++x) f.SetPixel(x, y, RGB(200, 60, 40));
+    commande(10700);
+    f.Copy(exacte->BitMap.get());
+    for (int y = 0; y < f.H; ++y)
+      for (int x = 0; x < f.W; ++x) ASSERT_EQ(f.GetPixel(x, y), attendu) << x << "," << y;
+    EXPECT_EQ(pixel(*derivee), RGB(128, 128, 128));
+    ASSERT_TRUE(exacte->propriete_exif && exacte->propriete_exif->Count() >= 2);
+    EXPECT_EQ(exacte->propriete_exif->Strings(1).rfind("Transformer en monochrome", 0), 0u);
+  }
+  nombre_de_coeur_impose = 0;
+  brosse_courante.lbColor = fond;
+}
+
+// "Lancer de rayons sur la sélection": a new picture over the selection's
+// box, selected alone, one undo step; the traced pixels are the same in
+// bands of columns as on one processor, and a point no shape reaches
+// stays white.
+TEST_F(CommandesImages, RayTracingPlacesThePictureOfTheSelection) {
+  std::vector<COLORREF> un_coeur;
+  for (const std::int32_t coeurs : {1, 4}) {
+    SCOPED_TRACE(coeurs);
+    nombre_de_coeur_impose = coeurs;
+    calque().FreeAll();
+    auto* carre = document::carre(0, 0, 1500, RGB(0, 0, 255));
+    carre->epaisseur = 300;
+    calque().metalist::insert(carre);
+    calque().metalist::insert(document::carre(3000, 1500, 1500, RGB(255, 0, 0)));
+    selectionner_tout();
+    const std::int32_t avant = pas();
+    commande(10710);
+    ASSERT_EQ(calque().count(), 3);
+    auto* n = dynamic_cast<Tforme_TBitMap*>(calque().forme(2));
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(calque().count_sel(), 1);
+    EXPECT_EQ(calque().last_selection(), n);
+    EXPECT_EQ(n->rect.left, 0);
+    EXPECT_EQ(n->rect.top, 0);
+    EXPECT_EQ(n->rect.right, 4500);
+    EXPECT_EQ(n->rect.bottom, 3000);
+    ASSERT_EQ(pas(), avant + 1);
+    EXPECT_NE(dernier_libelle().find("Lancer de rayons sur la sélection"), std::string::npos) << dernier_libelle();
+    TFastBitmap2 f;
+    f.Copy(n->BitMap.get());
+    EXPECT_EQ(f.W, 300);
+    EXPECT_EQ(f.H, 200);
+    std::vector<COLORREF> v;
+    std::int32_t touches = 0;
+    for (int y = 0; y < f.H; ++y)
+      for (int x = 0; x < f.W; ++x) {
+        v.push_back(f.GetPixel(x, y));
+        if (v.back() != 0xFFFFFF) ++touches;
+      }
+    EXPECT_GT(touches, 0);
+    // Between the two squares no shape is reached.
+    EXPECT_EQ(f.GetPixel(150, 50), 0xFFFFFFu);
+    if (coeurs == 1)
+      un_coeur = v;
+    else
+      EXPECT_EQ(v, un_coeur);
+  }
+  nombre_de_coeur_impose = 0;
+  // Nothing selected: 8228 and nothing made.
+  calque().vide_selection();
+  boites.clear();
+  const std::int32_t elements = calque().count(), sans = pas();
+  commande(10710);
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_EQ(boites[0], Texte_de_la_chaine(8228));
+  EXPECT_EQ(calque().count(), elements);
+  EXPECT_EQ(pas(), sans);
+}
+
 TEST_F(CommandesImages, EveryRowIsHandled) {
   for (const Tcas& c : kCas) EXPECT_TRUE(fenetre->Est_une_commande_geree(c.id)) << c.id;
   for (const Tcas& c : kEnStatut) EXPECT_TRUE(fenetre->Est_une_commande_geree(c.id)) << c.id;
@@ -837,7 +928,7 @@ TEST_F(CommandesImages, EveryRowIsHandled) {
     EXPECT_TRUE(fenetre->Est_une_commande_geree(id)) << id;
   for (const Tcas_nouveau& c : kNouveaux) EXPECT_TRUE(fenetre->Est_une_commande_geree(c.id)) << c.id;
   for (std::int32_t id : {40, 9031, 9062, 9064, 9976, 9076, 9077, 9078, 9109, 9148, 9513, 9518, 9522, 9652, 9653, 9654,
-                          9942, 10191, 9679, 10243, 10358, 10630, 638, 652, 660, 674, 9664, 9665, 9666, 10631,
+                          9942, 10191, 9679, 10243, 10358, 10630, 10710, 638, 652, 660, 674, 9664, 9665, 9666, 10631,
                           10632, 10696, 10697})
     EXPECT_TRUE(fenetre->Est_une_commande_geree(id)) << id;
 }
