@@ -48,6 +48,10 @@ std::map<std::int32_t, std::uint16_t>& compteurs() {
 
 void Initialisation_des_actions() { compteurs().clear(); }
 std::uint16_t Compter_l_action(std::int32_t id) { return ++compteurs()[id]; }
+void Decompter_l_action(std::int32_t id) {
+  auto it = compteurs().find(id);
+  if (it != compteurs().end() && it->second > 0) --it->second;
+}
 std::uint16_t Compteur_de_l_action(std::int32_t id) {
   auto it = compteurs().find(id);
   return it == compteurs().end() ? 0 : it->second;

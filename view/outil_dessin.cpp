@@ -122,6 +122,7 @@ void Toutil_dessin::down(twmsg& ev) {
   ptligne = nullptr;
   a_bouge = false;
   chemin_nouveau = false;
+  action_comptee = false;
 }
 
 void Toutil_dessin::oublier_les_elements() {
@@ -130,6 +131,7 @@ void Toutil_dessin::oublier_les_elements() {
   apoint2 = nullptr;
   a_bouge = false;
   chemin_nouveau = false;
+  action_comptee = false;
   deja_afficher_cloturer = false;
   // The aids and the length text were drawn in exclusive-or over a window
   // painted afresh: erasing them now would draw them.
@@ -193,6 +195,8 @@ void Toutil_dessin::debut_du_glisser(twmsg& ev, HDC dc) {
   e->atinsert(index, ptligne);
   const std::int32_t action = nom_action();
   const std::uint16_t compteur = Compter_l_action(action);
+  action_comptee = true;
+  nom_avant = aforme->name;
   try {
     std::string nom = platform::string_table_text(std::uint32_t(action));
     nom = Nom_de_forme(nom, action >= 1281 && action <= 1295 ? compteur : 0);
@@ -616,8 +620,16 @@ void Toutil_dessin::retirer_le_clic(twmsg& ev) {
     elementlist* e = aforme->Get_elements();
     const std::int32_t i = e->IndexOf(ptligne);
     if (i >= 0) e->atfree(i);
+    // The grabbed path keeps the name it had.
+    if (action_comptee) {
+      std::memset(aforme->name, 0, sizeof(aforme->name));
+      std::memcpy(aforme->name, nom_avant.data(), std::min(nom_avant.size(), sizeof(aforme->name) - 1));
+    }
     aforme->calcul();
   }
+  // The click made no shape: the next one takes this number.
+  if (action_comptee) Decompter_l_action(nom_action());
+  action_comptee = false;
   ptligne = nullptr;
   deja = false;
   distance_montree = false;  // the repaint takes it away

@@ -39,6 +39,10 @@ class Toutil_dessin : public Toutil_scan {
   // This press: the pointer left the press point; a new path was made.
   bool a_bouge = false;
   bool chemin_nouveau = false;
+  // This press counted a shape of the tool's action and named the path;
+  // the name it had before (a grabbed path's), for a click taking it back.
+  bool action_comptee = false;
+  std::string nom_avant;
   TestNode* apoint2 = nullptr;  // node of the last selected path under the pointer
   TRect old_rect{0, 0, 0, 0};
   bool deja_afficher_cloturer = false;

@@ -161,6 +161,7 @@ void Inserer_dans_le_dessin(tcol_plan* dessin, TForme* forme);
 // every id counts its own shapes from 1, inside or outside 1281 .. 1406.
 void Initialisation_des_actions();
 std::uint16_t Compter_l_action(std::int32_t id);  // increments, answers the new value
+void Decompter_l_action(std::int32_t id);         // takes the last count back (a click made nothing)
 std::uint16_t Compteur_de_l_action(std::int32_t id);
 // The name of a new shape: the action text cut so that a blank and the
 // counter fit in 32 characters, then " " + counter (no counter when 0).

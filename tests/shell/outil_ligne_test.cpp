@@ -358,6 +358,16 @@ TEST_F(OutilLigne, AClickWithAMoveReportedInPlaceMakesNoLine) {
   ASSERT_EQ(calque()->count(), 1);
   EXPECT_EQ(noeuds(derniere()).size(), 1u);
   EXPECT_EQ(pas_d_annulation(), pas + 1);
+  // The first line drawn after those clicks is the first one.
+  ppr.Rec_Ligne_Symbole.radio_croix = 0;
+  geste({10, 100}, {{30, 100}, {50, 100}});
+  ASSERT_EQ(calque()->count(), 2);
+  EXPECT_STREQ(derniere()->name, "La ligne 1");
+  // A click on the line's end point keeps its name.
+  souris(&TDisque_window_base::WMMousemove, 50, 100);
+  geste({50, 100}, {{50, 100}});
+  EXPECT_EQ(noeuds(derniere()).size(), 2u);
+  EXPECT_STREQ(derniere()->name, "La ligne 1");
 }
 
 // The logometer opens where the line tool is double-clicked, and an open
