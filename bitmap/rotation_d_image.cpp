@@ -630,6 +630,9 @@ void TRotation_d_image::WMMousemove(TMessage& msg) {
   } else if (id == 1025 || id == 1026) {
     Unit_status::Show_string(
         "Maintenez la touche Ctrl pour obtenir une rotation de 0.25° avec la touche Majuscule et la touche Ctrl 0.05°");
+  } else if (HWND s = Unit_status::Fenetre()) {
+    // Elsewhere the status line shows its own state again.
+    InvalidateRect(s, nullptr, TRUE);
   }
 }
 

@@ -82,11 +82,12 @@ struct TBouton_de_tete {
   bool envoyer;        // sent, not posted
   bool masquable;
   const char* glyphe;
+  const char* bulle = nullptr;  // the hint the pointer shows over it
 };
 constexpr TBouton_de_tete kBoutonsDeTete[] = {
     {220, 8, 301, 0, false, true, "+"},     {244, 8, 302, 0, false, true, "-"},
     {192, 8, 303, 0, false, true, "[ ]"},   {244, 40, 304, 0, false, false, "S"},
-    {216, 40, 0, 167, false, false, ">"},   {188, 40, 280, 0, true, true, "P"},
+    {216, 40, 0, 167, false, false, ">"},   {188, 40, 280, 0, true, true, "P", "Préférence"},
 };
 
 bool commence(const std::string& t, const std::string& p) { return t.compare(0, p.size(), p) == 0; }
@@ -565,6 +566,15 @@ const char* TForm_console::Curseur_de_la_zone(std::int32_t x, std::int32_t y) co
   if (hwindow != nullptr) GetClientRect(hwindow, &client);
   if (x >= client.right - 20 && x <= client.right - 4 && y >= 6 && y <= 22) return "HELP_CURSOR";
   return "IDC_ARROW";
+}
+
+void TForm_console::WMMousemove(TMessage& msg) {
+  Twindow::WMMousemove(msg);
+  const std::int32_t x = std::int16_t(LOWORD(msg.LParam)), y = std::int16_t(HIWORD(msg.LParam));
+  for (const TBouton_de_tete& b : kBoutonsDeTete) {
+    if (b.bulle == nullptr || (b.masquable && !boutons_visibles)) continue;
+    if (x >= b.x && x < b.x + 22 && y >= b.y && y < b.y + 22) Unit_status::Show_string(b.bulle);
+  }
 }
 
 void TForm_console::WMSetcursor(TMessage& msg) {
@@ -1088,7 +1098,17 @@ void TForm_console::Paint(HDC dc, PAINTSTRUCT&) {
   ecrire(8, 16, "Temps d'affichage");
   ecrire(apres("Temps d'affichage"), 16, n(Edit_tick) + " ms");
   ecrire(8, 44, "Nombre d'objets");
-  ecrire(apres("Nombre d'objets"), 44, n(Edit_nombre_figure));
+  const std::int32_t x_du_nombre = apres("Nombre d'objets");
+  ecrire(x_du_nombre, 44, n(Edit_nombre_figure));
+  {
+    // "Total" after the count's box (53 wide, or the count when wider).
+    SIZE t{};
+    const std::string nombre = n(Edit_nombre_figure);
+    GetTextExtentPoint32A(dc, nombre.c_str(), std::int32_t(nombre.size()), &t);
+    const std::int32_t x_total = x_du_nombre + std::max<std::int32_t>(53, t.cx + 4) + 4;
+    // Left of the head buttons of that row.
+    if (x_total + 30 <= 188) ecrire(x_total, 44, "Total");
+  }
   rozo_help_twip(dc, client.right - 20, 6, false);
   for (const TBouton_de_tete& b : kBoutonsDeTete) {
     if (b.masquable && !boutons_visibles) continue;

@@ -83,6 +83,8 @@ class TForm_console : public Twindow {
   void WMCOMMAND(TMessage& msg) override;
   void WMtimer(TMessage& msg) override;
   void WMSetcursor(TMessage& msg) override;
+  // Over a head button with a hint, the hint in the status line.
+  void WMMousemove(TMessage& msg) override;
   void Paint(HDC dc, PAINTSTRUCT& ps) override;
 
   // The cursor an area of the client shows, by its name for

@@ -11,10 +11,12 @@
 #include "dialogs/histogramme.h"       // une_window_histogramme
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/pascal_math.h"    // pas_round
+#include "foundation/unity.h"          // Convertir_cette_string_en_string_num_separer_par_des_points
 #include "foundation/uregedit.h"       // settings
 #include "foundation/wutil.h"          // GetTickCount
 #include "framework/help_pages.h"      // Aide_context
 #include "framework/status_line.h"     // Unit_status
+#include "framework/wmain_services.h"  // MainWindow_selection_changer
 #include "model/calque.h"              // TCalque
 #include "model/col_plan.h"            // tcol_plan
 #include "model/font_ob2.h"            // elementlist
@@ -204,7 +206,9 @@ void TVisu_Spline::Appliquer_le_calcul() {
       InvalidateRect(dialogue_->parent->hwindow, nullptr, FALSE);
       UpdateWindow(dialogue_->parent->hwindow);
     }
-    texte_redessin = std::to_string(std::int64_t(wutil::GetTickCount()) - avant_redessin) + " millisecondes ";
+    texte_redessin = Convertir_cette_string_en_string_num_separer_par_des_points(
+                         std::to_string(std::int64_t(wutil::GetTickCount()) - avant_redessin)) +
+                     " millisecondes ";
   }
   calcul_en_cours = false;
   static const char* kNoms[] = {"", "Rouge", "Verte", "Bleu"};
@@ -407,6 +411,13 @@ void TColorimetrie_Dialog_Ancetre::Setupwindow() {
   WMCOMMAND(m);
 }
 
+void TColorimetrie_Dialog_Ancetre::WMSYSCOMMAND(TMessage& msg) {
+  const bool fermeture = (msg.WParam & 0xFFF0) == SC_CLOSE;
+  Taidedlgwindow_mini::WMSYSCOMMAND(msg);
+  // The panels that follow the selection show the curves' result.
+  if (fermeture) MainWindow_selection_changer();
+}
+
 void TColorimetrie_Dialog_Ancetre::WMCOMMAND(TMessage& msg) {
   Taidedlgwindow_mini::WMCOMMAND(msg);
   const std::int32_t id = LOWORD(msg.WParam);
@@ -475,7 +486,13 @@ TColorimetrie_Dialog_Bitmap::~TColorimetrie_Dialog_Bitmap() {
 
 std::int32_t TColorimetrie_Dialog_Bitmap::Mapper(const std::int32_t tons[3][257]) {
   if (une_image == nullptr || Un_clone_bitmap == nullptr) return 1;
-  return Appliquer_les_tons(*une_image->BitMap, *Un_clone_bitmap, tons);
+  try {
+    return Appliquer_les_tons(*une_image->BitMap, *Un_clone_bitmap, tons);
+  } catch (const std::exception& e) {
+    // The rest of this apply is given up; the picture keeps what was done.
+    Signaler_l_echec(std::string("Application des courbes de tons : ") + e.what());
+    return 1;
+  }
 }
 
 void TColorimetrie_Dialog_Bitmap::Restaurer() {
@@ -550,7 +567,8 @@ void Colorimetrie_des_trames(TDisque_window& w) {
     SendMessageA(Colorimetrie_dialogue->hwindow, WM_SYSCOMMAND, SC_CLOSE, 0);
   TCalque* c = w.calque_actif();
   if (c == nullptr || c->count_sel() == 0) return;
-  TForme* f = c->last_selection();
+  // The first selected element decides the flavour.
+  TForme* f = c->first_selection();
   TColorimetrie_Dialog_Ancetre* d = nullptr;
   if (auto* b = dynamic_cast<tforme_buffer*>(f))
     d = new TColorimetrie_Dialog_Trame(&w, b);

@@ -82,6 +82,8 @@ class TColorimetrie_Dialog_Ancetre : public Taidedlgwindow_mini {
 
   void Setupwindow() override;
   void WMCOMMAND(TMessage& msg) override;
+  // A close lets the main window announce a selection change.
+  void WMSYSCOMMAND(TMessage& msg) override;
   void WMVSCROLL(TMessage& msg) override;
   void Simultaneted_positionnement_of_all_the_point_of_ball(std::int32_t position);
   void Simultaneted_positionnement_horizontal(std::int32_t position);

@@ -9,10 +9,12 @@
 
 TcometeDialog::TcometeDialog(TWinbase* owner) : TaideDialog(owner, "DIALOG_COMETE", 518) {
   // Creation order is the record's order.
-  for (std::int32_t i = 0; i < 5; ++i) radios[i] = new Tradiobutton(this, kIdCercle + i, 0);
-  check_angle_libre = new Tcheckbox(this, kIdAngleLibre, 0);
-  check_valide = new Tcheckbox(this, kIdProgression, 0);
-  for (std::int32_t i = 0; i < 6; ++i) nombres[i] = new TNumEdit(this, kIdNb1 + i, 5, 0, 9999, 0);
+  for (std::int32_t i = 0; i < 5; ++i) radios[i] = new Tradiobutton(this, kIdCercle + i, 6106);
+  check_angle_libre = new Tcheckbox(this, kIdAngleLibre, 6107);
+  check_valide = new Tcheckbox(this, kIdProgression, 6108);
+  // Counts, comet radii and point radii, each a from/to pair.
+  static const std::int32_t aides[3] = {6109, 6110, 6111};
+  for (std::int32_t i = 0; i < 6; ++i) nombres[i] = new TNumEdit(this, kIdNb1 + i, 3, 1, 9999, aides[i / 2]);
   TransferBuffer = &ppr.Rec_comete;
 }
 
@@ -25,7 +27,7 @@ void TcometeDialog::Setupwindow() {
 void TcometeDialog::Etats() {
   if (hwindow == nullptr) return;
   const BOOL progression = check_valide->GetCheck() ? TRUE : FALSE;
-  for (int id : {302, 201, 203, 205})
+  for (int id : {301, 302, 201, 203, 205})
     if (HWND c = GetDlgItem(hwindow, id)) EnableWindow(c, progression);
   if (HWND c = GetDlgItem(hwindow, kIdAngleLibre)) EnableWindow(c, radios[0]->GetCheck() ? FALSE : TRUE);
 }

@@ -36,6 +36,7 @@
 #include "model/tforme_color.h"          // couleur_pinceau_courante
 #include "platform/system/paths.h"
 #include "platform/win/resources.h"      // LoadCursorA
+#include "view/images_commandes.h"  // aide_utilisation
 #include "view/commandes_installees.h"
 #include "view/disque_window.h"
 
@@ -338,6 +339,7 @@ void TBlend_Popup::Exporter_la_palette() {
 void Installer_la_fenetre_de_melange() {
   if (Commande_installee(9199) != nullptr) return;
   Commandes_installees().push_back({9199, 9199, [](TDisque_window& w, std::int32_t) {
+    if (aide_utilisation(w)) return;
     TCalque* c = w.calque_actif();
     if (c == nullptr) {
       MessageBeep(0);

@@ -280,6 +280,10 @@ int garder_les_true_types(const LOGFONTA* lf, const TEXTMETRICA*, DWORD genre, L
 }  // namespace
 
 TDial_select_angle::TDial_select_angle(TWinbase* owner) : ThelpDialog(owner, 1636, 1137) {
+  // The units carry their hints; their states are read and set by id.
+  radio_degre = new Tradiobutton(this, 100, 6198);
+  radio_grade = new Tradiobutton(this, 101, 6199);
+  radio_radian = new Tradiobutton(this, 102, 6427);
   edit_distance = new TNumEdit(this, 200, 4, 1, 1000, 6200);
   edit_angle_fleche = new TNumEdit(this, 201, 3, 0, 360, 0);
   couleur_angle = new Tcolor_angle(this, 600, 6036);

@@ -104,6 +104,8 @@ class Tcolor_texte_angle : public Tcolor_degra_button {
   COLORREF get_color() override;
 };
 
+class Tradiobutton;
+
 class TDial_select_angle : public ThelpDialog {
  public:
   explicit TDial_select_angle(TWinbase* owner);
@@ -113,6 +115,7 @@ class TDial_select_angle : public ThelpDialog {
   Tcolor_angle* couleur_angle = nullptr;
   Tcolor_texte_angle* couleur_texte_angle = nullptr;
   TNumEdit *edit_distance = nullptr, *edit_angle_fleche = nullptr;
+  Tradiobutton *radio_degre = nullptr, *radio_grade = nullptr, *radio_radian = nullptr;  // 100-102
 
   void Setupwindow() override;
   void WMCOMMAND(TMessage& msg) override;

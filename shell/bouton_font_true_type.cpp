@@ -39,7 +39,10 @@
 #include "shell/barre_enfants.h"          // Police_des_largeurs
 #include "shell/lectures_typographiques.h"  // the font menus
 #include "shell/positionnement.h"         // Positionnement_panel
+#include "view/anime_mouvement.h"         // T_ANIME_MOUVEMENT
 #include "view/calques_en_bandes.h"       // fond_arc_en_ciel_du_rendu
+#include "view/disque_window.h"           // Disque_window: its page frame
+#include "view/outil_window_bitmap.h"     // window_bitmap: the paint window
 #include "view/outil_fleche_etat.h"       // options_outil_fleche
 #include "view/typographie_services.h"    // redessiner_le_bouton_typographique
 #include "view/wpreview.h"                // WPreview_window
@@ -68,6 +71,18 @@ HFONT police(const char* face, std::int32_t hauteur) {
 }
 
 bool varlen() { return trec_pref.bool_Options_a_varlen_cochers_par_default != 0; }
+
+// The picture paint window is open and shown.
+bool peinture_visible() {
+  return window_bitmap != nullptr && window_bitmap->hwindow != nullptr && IsWindowVisible(window_bitmap->hwindow);
+}
+
+// Whether the page frame is hidden: the drawing window's own copy decides
+// what the page shows, the shared record when there is no drawing window.
+bool cadre_cache() {
+  if (TDisque_window* w = Disque_window) return w->rec_Taille_doc.check_ne_pas_afficher_le_cadre != 0;
+  return Rec_Taille_doc_partage.check_ne_pas_afficher_le_cadre != 0;
+}
 
 void ecrire_1_0(const char* section, const char* cle, bool v) { RegWritePrivateProfileInt(section, cle, v ? 1 : 0); }
 
@@ -272,7 +287,7 @@ bool TBouton_font_true_type::Cache_Paint(HDC dc) {
       DeleteObject(f16);
     } else {
       TForme* f = c->count_sel() == 1 ? c->formindex(0) : nullptr;
-      if (est(f, typeid(Tforme_TBitMap))) {
+      if (est(f, typeid(Tforme_TBitMap)) && peinture_visible()) {
         if (varlen())
           dessin_bleu(dc, r, 1.0, 0x00FF00);
         else
@@ -485,7 +500,8 @@ void TBouton_font_true_type::Montrer_le_menu_popup() {
       item(0, l != nullptr ? l->ligne : std::string("Un texte d'annotation"), false, true);
     }
   } else if (auto* b = dynamic_cast<Tforme_TBitMap*>(f); b != nullptr && est(f, typeid(Tforme_TBitMap))) {
-    item(797, "Editer l'image");
+    const bool peinture = peinture_visible();
+    item(797, peinture ? "Fermer Comme Paint" : "Editer l'image", peinture);
     if (liste_couleurs_nommees != nullptr && liste_couleurs_nommees->Count() > 0) {
       const COLORREF c = brosse_courante.lbColor;
       char hexa[8];
@@ -503,7 +519,7 @@ void TBouton_font_true_type::Montrer_le_menu_popup() {
   }
   Ajouter_mono_multi_core(m);
   item(116, "Détecter la largeur des traits avec la souris", detecter_la_largeur_des_traits);
-  item(102, "Afficher le cadre du document", Rec_Taille_doc_partage.check_ne_pas_afficher_le_cadre == 0);
+  item(102, "Afficher le cadre du document", !cadre_cache());
   tcol_plan* d = Disque_window_dessin();
   std::int32_t elements = 0;
   if (d != nullptr && d->list_calque != nullptr)
@@ -566,6 +582,18 @@ void TBouton_font_true_type::WMMENUSELECT(TMessage& msg) {
     if (HWND d = Disque_window_handle()) SendMessageA(d, WM_MENUSELECT, msg.WParam, msg.LParam);
 }
 
+void TBouton_font_true_type::Ouvrir_l_animation_des_images() {
+  TDisque_window* w = Disque_window;
+  if (w == nullptr || w->hwindow == nullptr) return;
+  // No drag gives the movement its ends here: the dialog shows the one
+  // across the middle of the drawing window, left to right.
+  RECT c{};
+  GetClientRect(w->hwindow, &c);
+  const TPoint depart{c.right / 4, c.bottom / 2}, fin{c.right * 3 / 4, c.bottom / 2};
+  T_ANIME_MOUVEMENT d(w, w, depart, fin);
+  d.Execdialog(w->hwindow);
+}
+
 bool TBouton_font_true_type::Option(std::int32_t id) {
   switch (id) {
     case 99: fond_arc_en_ciel_du_rendu = !fond_arc_en_ciel_du_rendu; break;
@@ -575,8 +603,11 @@ bool TBouton_font_true_type::Option(std::int32_t id) {
       Global_ini_Write_boolean_preference(2255, trec_pref.bool_check_utilisation_monocoeur != 0);
       break;
     case 102: {
-      LongBool& cache = Rec_Taille_doc_partage.check_ne_pas_afficher_le_cadre;
-      cache = cache != 0 ? 0 : -1;
+      // The page the drawing window paints follows, and the next page set-up
+      // starts from it.
+      const LongBool cache = cadre_cache() ? 0 : -1;
+      Rec_Taille_doc_partage.check_ne_pas_afficher_le_cadre = cache;
+      if (TDisque_window* w = Disque_window) w->rec_Taille_doc.check_ne_pas_afficher_le_cadre = cache;
       char cle[128] = {0};
       LoadStringA(nullptr, 2199, cle, sizeof cle);
       RegWritePrivateProfileString("Configurer Page", cle, cache != 0 ? "1" : "0");
@@ -587,6 +618,9 @@ bool TBouton_font_true_type::Option(std::int32_t id) {
     case 103:
       nombre_d_intervales_de_progression = nombre_d_intervales_de_progression != 0 ? 0 : 25;
       RegWritePrivateProfileInt("Attributs", "Nombre d'intervales de progression", nombre_d_intervales_de_progression);
+      if (nombre_d_intervales_de_progression != 0 || (GetKeyState(VK_SHIFT) & 0x8000) != 0 ||
+          (GetKeyState(VK_CONTROL) & 0x8000) != 0)
+        Ouvrir_l_animation_des_images();
       break;
     case 104:
       options_outil_fleche.recherche_multi_calques = !options_outil_fleche.recherche_multi_calques;

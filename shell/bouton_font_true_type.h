@@ -61,6 +61,9 @@ class TBouton_font_true_type : public TBouton_Paint {
   // Applies an option command (99 to 116) and stores it; false for
   // another id.
   static bool Option(std::int32_t id);
+  // "Animation des images" switched on (or asked with Shift or Ctrl): the
+  // movement dialog over the drawing window.
+  static void Ouvrir_l_animation_des_images();
 };
 
 extern TBouton_font_true_type* Bouton_font_true_type;

@@ -8,7 +8,9 @@
 #include "foundation/hls_rvb.h"          // Ajouter_des_composants, Assombrir_cette_couleur
 #include "foundation/kv_ini.h"           // pictogrammes_4k
 #include "foundation/trec_pref.h"        // the Zorid and Varlen options, the bubbles
+#include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
 #include "foundation/uregedit.h"         // RegGetPrivateProfileInt
+#include "framework/help_pages.h"        // Curseur_du_programme
 #include "foundation/wmain_state.h"      // interface_sombre
 #include "foundation/wutil_draw.h"       // text_out_find...
 #include "foundation/wutil_fonts.h"      // MakeDefaultTimes, Make_Arial_Black
@@ -22,8 +24,12 @@
 #include "platform/win/controls.h"       // TOOLTIPS_CLASSA
 #include "platform/win/win.h"
 #include "shell/barre_enfants.h"         // the lower bar's children
+#include "shell/window_aide.h"           // TWindow_aide
+#include "shell/wmain.h"                 // Window_aide
 #include "view/affichage_selection.h"     // montrer_le_nombre_d_intersections
 #include "view/dialbeli.h"               // Cherche_strid, Texte_d_aide_de_la_commande
+#include "view/disque_window.h"          // Disque_window: its click mode
+#include "view/outils.h"                 // ouvrir_l_aide_de_l_outil
 
 TWinicon* Winicon_haute = nullptr;
 TWinicon* Winicon_basse = nullptr;
@@ -56,6 +62,32 @@ std::int32_t avance_4k(const TTBButton& b) {
 
 bool dans(const TRect& r, std::int32_t x, std::int32_t y) {
   return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+}
+
+// The help page a button opens while the pointer rests on it (797: 18, also
+// pressed; 100: 19; 786: 20; 819: 21); 0 for the others.
+std::int32_t page_d_aide_du_bouton(std::int32_t commande, bool presse) {
+  if (commande == 797) return 18;
+  if (presse) return 0;
+  switch (commande) {
+    case 100: return 19;
+    case 786: return 20;
+    case 819: return 21;
+    default: return 0;
+  }
+}
+
+// The help window of that page over the drawing window, while the user has
+// not turned these windows off (the setting keyed by string 8906): made
+// when another page (or none) shows, repainted when it already shows.
+void montrer_l_aide_du_bouton(std::int32_t page, std::int32_t commande) {
+  if (page == 0) return;
+  if (RegGetPrivateProfileInt("Zizire N°15", Texte_de_la_chaine(8906).c_str(), 1) != 1) return;
+  if (Window_aide != nullptr && Window_aide->hwindow != nullptr && Window_aide->page() == page) {
+    InvalidateRect(Window_aide->hwindow, nullptr, TRUE);
+    return;
+  }
+  if (ouvrir_l_aide_de_l_outil) ouvrir_l_aide_de_l_outil(page, Texte_d_aide_de_la_commande(commande));
 }
 
 }  // namespace
@@ -353,7 +385,13 @@ void TWinicon::WMLBUTTONDOWN(TMessage& msg) {
 
 void TWinicon::WMMousemove(TMessage& msg) {
   try {
-    SetCursor(LoadCursorA(nullptr, IDC_ARROW));
+    // While the drawing window picks the colour under the pointer, its
+    // pipette stays over the bar too.
+    TDisque_window* d = Disque_window;
+    HCURSOR pipette = d != nullptr && d->bool_is_Capture_une_couleur_survoller
+                          ? Curseur_du_programme("CURSEUR_PIPETTE")
+                          : nullptr;
+    SetCursor(pipette != nullptr ? pipette : LoadCursorA(nullptr, IDC_ARROW));
     if (move_window_down != 0) {
       POINT p{0, 0};
       GetCursorPos(&p);
@@ -393,6 +431,7 @@ void TWinicon::WMMousemove(TMessage& msg) {
           std::int32_t genre = 0;
           std::string etape;
           const std::int32_t chaine = Cherche_strid(b.idCommand, genre, etape);
+          montrer_l_aide_du_bouton(page_d_aide_du_bouton(b.idCommand, b.fsState == kTbEtatPresse), b.idCommand);
           if (b.fsState == kTbEtatPresse) {
             if (HWND s = Unit_status::Fenetre()) PostMessageA(s, WM_ROZO_STATUS_TOOLS, WPARAM(chaine), 0);
           } else {

@@ -443,6 +443,7 @@ void rotation_exacte(TDisque_window& w, std::int32_t id) {
 // ---- 5. turns by an angle -----------------------------------------------------------------
 
 constexpr std::int32_t kUndoLaRotation = 1292;  // "La rotation"
+constexpr std::uint16_t kIlFautUneImagePixelisee = 8373;  // "Il faut sélectionner une image pixélisée au préalable!"
 
 // do_rotation with the menu's options; false (and message 8363) when the
 // picture could not be turned: it is then as it was and nothing is recorded.
@@ -476,8 +477,19 @@ void rotation_selon_un_angle(TDisque_window& w, std::int32_t id) {
   Unit_status::Show_string(libelle + groupe(ms, false) + " Ms");
 }
 
+// The rotation window turns the first selected element of the active
+// layer, which must be a picture (message 8373 otherwise).
+Tforme_TBitMap* premiere_image_a_tourner(TDisque_window& w) {
+  if (w.is_aide_context(kAideRotation)) return nullptr;
+  TCalque* c = w.calque_actif();
+  if (c == nullptr) return nullptr;
+  Tforme_TBitMap* b = c->count_sel() > 0 ? image_exacte(c->first_selection()) : nullptr;
+  if (b == nullptr) MessageBox(w.hwindow, kIlFautUneImagePixelisee, MB_ICONERROR);
+  return b;
+}
+
 void effectuer_une_rotation(TDisque_window& w, std::int32_t) {
-  Tforme_TBitMap* b = image_a_tourner(w);
+  Tforme_TBitMap* b = premiere_image_a_tourner(w);
   if (b == nullptr) return;
   bool ok = false;
   {

@@ -25,6 +25,7 @@
 #include "foundation/u_file_select.h"     // Affiche_le_dialogue_des_couleur_window
 #include "foundation/unity.h"             // Obtenir_un_temps_en_minutes_secondes_et_millisecondes
 #include "foundation/uregedit.h"          // the erosion colour
+#include "framework/wmain_services.h"      // Invalidate_les_panneaux
 #include "foundation/wmain_state.h"       // generateur_aleatoire
 #include "model/tforme_color.h"           // brosse_courante, couleur_pinceau_courante
 #include "platform/vcl/graphics.h"        // TBitmap
@@ -223,6 +224,8 @@ void reduire(TDisque_window& w, std::int32_t id) {
   Tforme_TBitMap* b = derniere_image_ou_message(w);
   if (b == nullptr) return;
   const std::int64_t debut = std::int64_t(wutil::GetTickCount());
+  // The panels and the window show the drawing as it is before the wait.
+  Invalidate_les_panneaux();
   if (w.hwindow != nullptr) UpdateWindow(w.hwindow);
   const HCURSOR avant = setcursor_wait();
   b->Effet_bitmap_reduire_le_nombre_de_couleurs(limite);
@@ -332,12 +335,13 @@ struct Teinte {
   bool message_en_statut;  // 8373 in the status line
   std::uint16_t aide;      // 0: "i_utilisation"
   const char* temps = nullptr;  // the name the time is shown under, if any
+  bool toujours = false;        // the time and the selection change even when nothing qualified
 };
 
 constexpr Teinte kTeintes[] = {
     {9179, 1804, true, false, true, 0, "Niveau de gris"},  // "En niveau de gris"
-    {9180, 1805, false, true, false, 0},                   // "En noir et blanc"
-    {9200, 1814, false, true, false, 0},                   // "Lumière vs teinte"
+    {9180, 1805, false, true, false, 0, nullptr, true},    // "En noir et blanc"
+    {9200, 1814, false, true, false, 0, nullptr, true},    // "Lumière vs teinte"
     {9201, 1815, true, false, true, 0, "Négatif"},         // "Obtenir un négatif"
     {9408, 1841, false, true, true, 1177, "Rotation RGB"}, // "Rotation RVB"
     {9920, 1455, true, false, false, 0, "Saturation"},     // "Saturation"
@@ -399,9 +403,16 @@ void teinte(TDisque_window& w, std::int32_t id) {
       Unit_status::Show_a_message_loadstring(kIlFautUneImage);
     else
       MessageBox(w.hwindow, kIlFautUneImage, MB_ICONERROR);
+  }
+  if (faites == 0) {
+    // These commands tell their time and refresh the selection's panels
+    // even when no picture was turned.
+    if (t->toujours) {
+      Unit_status::Show_time_during_of_operation(std::int32_t(debut), 0);
+      w.Selection_changer(true, T_afficher, T_Set_dirty);
+    }
     return;
   }
-  if (faites == 0) return;
   const std::int64_t ms = std::int64_t(wutil::GetTickCount()) - debut;
   w.Invalidate();
   tcol_plan* plan = w.wmsg.col_dessin;
@@ -443,10 +454,17 @@ void reflet(TDisque_window& w, std::int32_t) {
   TCalque* c = w.calque_actif();
   if (c == nullptr) return;
   if (w.hwindow != nullptr) UpdateWindow(w.hwindow);
+  Invalidate_les_panneaux();
   Tforme_TBitMap* b = derniere_image_ou_message(w);
-  if (b == nullptr) return;
+  // Without a picture to reflect, the selection's panels are refreshed all
+  // the same.
+  if (b == nullptr) {
+    w.Selection_changer(true, T_afficher, T_Set_dirty);
+    return;
+  }
   if (b->BitMap->Height() > kHauteurMaxDuReflet) {
     MessageBox(w.hwindow, kPasFaite, MB_ICONERROR);
+    w.Selection_changer(true, T_afficher, T_Set_dirty);
     return;
   }
   const TRect r = b->rect;

@@ -31,6 +31,7 @@
 #include "platform/win/win.h"
 #include "foundation/trec_pref.h"
 #include "framework/status_line.h"
+#include "view/anime_mouvement.h"  // rec_anime_mouvement: the frame option
 #include "view/disque_window_base.h"
 #include "view/outil_fleche.h"
 #include "view/outil_fleche_etat.h"
@@ -279,6 +280,9 @@ void Toutil_fleche::agrandissement_moveup(Tfleche_relacher& r) {
   const std::int32_t n = RegGetPrivateProfileInt("Attributs", "Nombre d'intervales de progression", 0);
   TForme* b = une_forme_selected;
   if (n > 0 && b != nullptr && b->Est_de_la_classe("Tforme_TBitMap")) {
+    // The selection frame shows meanwhile as the movement option says.
+    const bool cadre_avant = r.fenetre != nullptr && r.fenetre->show_la_selection;
+    if (r.fenetre != nullptr) r.fenetre->show_la_selection = rec_anime_mouvement.afficher_le_cadre;
     try {
       const TRect fin = b->rect;
       const std::int64_t t0 = maintenant();
@@ -299,6 +303,7 @@ void Toutil_fleche::agrandissement_moveup(Tfleche_relacher& r) {
     } catch (...) {
       Signaler_l_echec("Affichage progressif de l'image redimensionnée");
     }
+    if (r.fenetre != nullptr) r.fenetre->show_la_selection = cadre_avant;
   }
 }
 

@@ -15,6 +15,7 @@
 #include "dialogs/dialombre.h"
 #include "dialogs/dialrelief.h"
 #include "dialogues_attributs_fixture.h"
+#include "ligne_d_etat_temoin.h"  // LigneDEtatTemoin
 #include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
 #include "foundation/uregedit.h"
 #include "foundation/wutil_files.h"  // file_existe
@@ -335,6 +336,16 @@ TEST_F(ConsoleProprietes, HeadButtonsPostTheirCommandsAndHideWhileAFileIsRead) {
   cliquer(225, 12);
   ASSERT_TRUE(PeekMessageA(&m, d, 0, 0, PM_REMOVE));
   EXPECT_EQ(m.wParam, WPARAM(301));
+}
+
+// The pointer over the preference button shows its hint in the status line.
+TEST_F(ConsoleProprietes, ThePreferenceButtonShowsItsHint) {
+  LigneDEtatTemoin temoin;
+  SendMessageA(console_->hwindow, WM_MOUSEMOVE, 0, MAKELPARAM(60, 300));  // over the tree: nothing
+  EXPECT_TRUE(temoin.ligne.chaines.empty());
+  SendMessageA(console_->hwindow, WM_MOUSEMOVE, 0, MAKELPARAM(199, 51));
+  ASSERT_EQ(temoin.ligne.chaines.size(), 1u);
+  EXPECT_EQ(temoin.ligne.chaines[0], "Préférence");
 }
 
 // Each area of the form shows its cursor: the text cursor over the two

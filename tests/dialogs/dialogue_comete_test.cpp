@@ -44,6 +44,7 @@ class DialogueComete : public DialogueOutilTest<Trec_Comete> {
     cliquer(dlg, TcometeDialog::kIdMultiple);
     cliquer(dlg, TcometeDialog::kIdAngleLibre);
     SetWindowTextA(GetDlgItem(dlg, TcometeDialog::kIdNb1), "7");
+    SetWindowTextA(GetDlgItem(dlg, TcometeDialog::kIdNb1 + 2), "0");  // below the bounds
     SetWindowTextA(GetDlgItem(dlg, TcometeDialog::kIdRayonPoint2), "12345");  // beyond the bounds
   }
 };
@@ -62,9 +63,10 @@ TEST_F(DialogueComete, ShowsTheSettingsAndTakesThemOnOkOnly) {
     const char* attendus[6] = {"10", "2", "100", "500", "10", "20"};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(texte(dlg, TcometeDialog::kIdNb1 + i), attendus[i]) << i;
     // The "to" values only with "Valide"; "Angle libre" for every shape but the circle.
-    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dlg, 203)));
+    // The "to" values and their labels only with "Valide".
+    for (int id : {301, 302, 201, 203, 205}) EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dlg, id))) << id;
     cliquer(dlg, TcometeDialog::kIdProgression);
-    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dlg, 203)));
+    for (int id : {301, 302, 201, 203, 205}) EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dlg, id))) << id;
     cliquer(dlg, TcometeDialog::kIdProgression);
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dlg, TcometeDialog::kIdAngleLibre)));
     cliquer(dlg, TcometeDialog::kIdCercle);
@@ -85,6 +87,7 @@ TEST_F(DialogueComete, ShowsTheSettingsAndTakesThemOnOkOnly) {
   EXPECT_NE(ppr.Rec_comete.check_angle_libre, 0);
   EXPECT_NE(ppr.Rec_comete.check_valide, 0);
   EXPECT_EQ(ppr.Rec_comete.NB1, 7);
+  EXPECT_EQ(ppr.Rec_comete.RayonComete1, 1) << "a radius of at least 1";
   EXPECT_EQ(ppr.Rec_comete.RayonComete2, 500);
   EXPECT_EQ(ppr.Rec_comete.RayonPoint2, 9999) << "kept within the bounds";
 }

@@ -10,6 +10,7 @@
 
 #include "dialogs/fenetre_melange.h"
 #include "dialogs/palette_fichier.h"
+#include "framework/window_list.h"  // Window_list
 #include "foundation/wutil_files.h"  // kDossierDeDonnees
 #include "framework/color_button.h"  // palette_couleurs
 #include "platform/system/paths.h"
@@ -79,6 +80,23 @@ TEST_F(FenetreMelange, YesYesInsertsAllSwatchesInAPaletteLayer) {
   EXPECT_GE(p->count(), 128 * 3);
   EXPECT_EQ(p->count_sel(), p->count());
   EXPECT_EQ(etapes(), pas + 1);
+}
+
+// "Attribuer la palette" (9199) in help mode opens the help page, leaves
+// help mode and opens no palette window.
+TEST_F(FenetreMelange, HelpModeShowsThePageInsteadOfThePalette) {
+  const auto fenetres = [] {
+    std::int32_t n = 0;
+    for (std::int32_t i = 0; i < Window_list->Count(); ++i)
+      if (dynamic_cast<TBlend_Popup*>(Window_list->Items(i)) != nullptr) ++n;
+    return n;
+  };
+  const std::int32_t avant = fenetres();
+  fenetre_->Set_aide(true);
+  commande(9199);
+  pomper();
+  EXPECT_FALSE(fenetre_->Aide());
+  EXPECT_EQ(fenetres(), avant);
 }
 
 TEST_F(FenetreMelange, ExportedPaletteReadsBack) {

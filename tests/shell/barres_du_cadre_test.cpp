@@ -7,7 +7,10 @@
 #include <algorithm>
 #include <memory>
 
+#include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
 #include "foundation/trec_pref.h"
+#include "foundation/uregedit.h"
+#include "framework/help_pages.h"  // Curseur_du_programme
 #include "model/tool_defaults.h"  // taille_mini
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
@@ -15,7 +18,9 @@
 #include "shell/cadre_window.h"
 #include "shell/positionnement.h"
 #include "shell/slider_zoom.h"
+#include "shell/window_aide.h"
 #include "shell/winicon.h"
+#include "shell/wmain.h"  // Window_aide
 #include "shell_fixture.h"
 #include "view/disque_window.h"
 
@@ -131,6 +136,60 @@ TEST_F(Barres, HelpModeAndTheColourPickModeTakePrecedenceOverTheSlider) {
   EXPECT_NE(GetCursor(), LoadCursorA(nullptr, IDC_HAND)) << "not the slider's own pointer";
   Slider_zoom_instance->capture_left = false;
   Disque_window->bool_is_Capture_une_couleur_survoller = 0;
+}
+
+// The pointer resting on some buttons of the upper bar opens their help
+// page over the drawing window, unless the user turned these windows off;
+// while the drawing window picks a colour the bar keeps that mode's pointer.
+TEST_F(Barres, HoveringTheUpperBarOpensTheButtonsHelpPages) {
+  largeur_de_la_barre(1600);
+  ASSERT_NE(Winicon_haute, nullptr);
+  HWND h = Winicon_haute->hwindow;
+  auto x_de = [&](std::int32_t commande) {
+    for (int x = 0; x < 1600; ++x)
+      if (Winicon_haute->Commande_sous_le_point(x, 10) == commande) return x;
+    return -1;
+  };
+  auto survoler = [&](int x) {
+    SendMessageA(h, WM_MOUSEMOVE, 0, MAKELPARAM(x, 10));
+    platform::run_until_idle();
+  };
+  const std::string cle = Texte_de_la_chaine(8906);
+  RegWritePrivateProfileInt("Zizire N°15", cle.c_str(), 1);
+  Fermer_l_aide_des_outils();
+  const struct {
+    std::int32_t commande;
+    std::int32_t page;  // 0: none
+  } cas[] = {{100, 19}, {786, 20}, {101, 0}};
+  for (const auto& c : cas) {
+    Fermer_l_aide_des_outils();
+    const int x = x_de(c.commande);
+    ASSERT_GE(x, 0) << c.commande;
+    survoler(x);
+    if (c.page == 0) {
+      EXPECT_EQ(Window_aide, nullptr) << c.commande;
+    } else {
+      ASSERT_NE(Window_aide, nullptr) << c.commande;
+      EXPECT_EQ(Window_aide->page(), c.page);
+      EXPECT_TRUE(IsWindowVisible(Window_aide->hwindow));
+      TWindow_aide* avant = Window_aide;
+      survoler(x + 1);  // resting on it: the same window, repainted
+      EXPECT_EQ(Window_aide, avant);
+    }
+  }
+  Fermer_l_aide_des_outils();
+  RegWritePrivateProfileInt("Zizire N°15", cle.c_str(), 0);
+  survoler(x_de(100));
+  EXPECT_EQ(Window_aide, nullptr) << "turned off by the user";
+  RegWritePrivateProfileInt("Zizire N°15", cle.c_str(), 1);
+
+  Init_cursor();
+  Disque_window->bool_is_Capture_une_couleur_survoller = -1;
+  SetCursor(LoadCursorA(nullptr, IDC_ARROW));
+  survoler(x_de(101));
+  EXPECT_EQ(GetCursor(), Curseur_du_programme("CURSEUR_PIPETTE"));
+  Disque_window->bool_is_Capture_une_couleur_survoller = 0;
+  Fermer_l_aide_des_outils();
 }
 
 }  // namespace

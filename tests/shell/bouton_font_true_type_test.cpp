@@ -12,6 +12,8 @@
 #include <set>
 #include <string>
 
+#include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
+#include "foundation/taille_doc_state.h"   // Rec_Taille_doc_partage
 #include "foundation/trec_pref.h"
 #include "foundation/u_two_trans.h"  // nombre_de_coeur_impose
 #include "foundation/wmain_state.h"  // interface_sombre
@@ -25,6 +27,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/vcl/graphics.h"  // TBitmap
 #include "platform/win/menus.h"
+#include "platform/win/modal_loop.h"  // script_answer
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
 #include "shell/app_zizire.h"
@@ -36,6 +39,8 @@
 #include "support/checks.h"  // REQUIRE_TOOL
 #include "support/chemins.h"  // ZIZIRE_TEST_DATA, ZIZIRE_SOURCE_DIR, ZIZIRE_BIN_DIR
 #include "support/child_process.h"  // wait_until
+#include "view/anime_mouvement.h"        // nombre_d_intervales_de_progression
+#include "view/disque_window.h"
 #include "view/typographie_services.h"  // services_typographiques
 
 namespace {
@@ -147,6 +152,70 @@ TEST_F(Bouton, OptionsAreStored) {
   EXPECT_EQ(RegGetPrivateProfileInt("Configurer Page", "Nombre d'étapes des bulles", -1), 4);
   EXPECT_FALSE(TBouton_font_true_type::Option(502));
   nombre_d_etapes_des_bulles = etapes;
+}
+
+// "Afficher le cadre du document" chosen from the button's menu turns the
+// frame of the page the drawing window paints, stores it, and shows the
+// new state at the next opening of the menu.
+TEST_F(Bouton, FrameItemTurnsThePageFrameOfTheDrawingWindow) {
+  ASSERT_NE(Disque_window, nullptr);
+  HWND b = Bouton_font_true_type->hwindow;
+  const std::string cle = Texte_de_la_chaine(2199);
+  Disque_window->rec_Taille_doc.check_ne_pas_afficher_le_cadre = 0;
+  Rec_Taille_doc_partage.check_ne_pas_afficher_le_cadre = 0;
+  for (const bool cache : {true, false}) {
+    platform::clear_modal_failures();
+    platform::script_answer(platform::ScriptedAnswer::menu(102));
+    SendMessageA(b, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(10, 10));
+    platform::run_until_idle();
+    EXPECT_TRUE(platform::modal_failures().empty());
+    EXPECT_EQ(Disque_window->rec_Taille_doc.check_ne_pas_afficher_le_cadre != 0, cache);
+    EXPECT_EQ(Rec_Taille_doc_partage.check_ne_pas_afficher_le_cadre != 0, cache);
+    char v[8] = {0};
+    RegGetPrivateProfileString("Configurer Page", cle.c_str(), "?", v, sizeof v);
+    EXPECT_STREQ(v, cache ? "1" : "0");
+  }
+}
+
+// "Animation des images" switched on opens the movement dialog over the
+// drawing window; switched off it only stores 0, unless Shift is held.
+TEST_F(Bouton, PictureAnimationItemOpensTheMovementDialog) {
+  HWND b = Bouton_font_true_type->hwindow;
+  const std::int32_t avant = nombre_d_intervales_de_progression;
+  std::string titre;
+  int ouvertures = 0;
+  auto fermer = [&] {
+    platform::script_answer(platform::ScriptedAnswer::run([&](HWND w) {
+      char t[64] = {0};
+      GetWindowTextA(w, t, sizeof t);
+      titre = t;
+      ++ouvertures;
+      PostMessageA(w, WM_COMMAND, IDCANCEL, 0);
+    }));
+  };
+  platform::clear_modal_failures();
+  nombre_d_intervales_de_progression = 0;
+  fermer();
+  SendMessageA(b, WM_COMMAND, 103, 0);
+  platform::run_until_idle();
+  EXPECT_EQ(ouvertures, 1);
+  EXPECT_EQ(titre, "Déplacer une image");
+  EXPECT_EQ(RegGetPrivateProfileInt("Attributs", "Nombre d'intervales de progression", -1), 25);
+  SendMessageA(b, WM_COMMAND, 103, 0);  // off: no dialog
+  platform::run_until_idle();
+  EXPECT_EQ(ouvertures, 1);
+  EXPECT_EQ(RegGetPrivateProfileInt("Attributs", "Nombre d'intervales de progression", -1), 0);
+  nombre_d_intervales_de_progression = 25;
+  fermer();
+  platform::key_down(VK_SHIFT);
+  platform::run_until_idle();
+  SendMessageA(b, WM_COMMAND, 103, 0);  // off with Shift held: the dialog all the same
+  platform::run_until_idle();
+  platform::key_up(VK_SHIFT);
+  EXPECT_EQ(ouvertures, 2);
+  platform::clear_scripted_answers();
+  EXPECT_TRUE(platform::modal_failures().empty());
+  nombre_d_intervales_de_progression = avant;
 }
 
 TEST(ListesTypographiques, TrueTypeFacesComeFromFontconfig) {

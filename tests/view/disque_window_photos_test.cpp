@@ -297,6 +297,46 @@ TEST_F(CommandesPhotos, RotationDialogTurnsOnOkAndGivesBackOnCancel) {
   change_tenu(*b, "Rotation angulaire = ");
 }
 
+// The rotation window works on the first selected element: the first of
+// two selected pictures turns, the other stays; a first selected element
+// that is not a picture stops it with message 8373.
+TEST_F(CommandesPhotos, RotationWindowTurnsTheFirstSelectedPicture) {
+  // The selection runs from the top-most element down: two pictures, then
+  // a path on top.
+  calque().vide_selection();
+  calque().FreeAll();
+  Tforme_TBitMap* dessous = poser(20, 10);
+  Tforme_TBitMap* dessus = poser(20, 10, {2000, 0, 3000, 500});
+  ASSERT_EQ(calque().first_selection(), dessus);
+  ASSERT_EQ(calque().last_selection(), dessous);
+  platform::script_answer(platform::ScriptedAnswer::run([](HWND d) {
+    platform::run_until_idle();
+    SendMessageA(d, WM_COMMAND, 2030, 0);
+    SendMessageA(d, WM_COMMAND, IDOK, 0);
+  }));
+  commande(kCmdEffectuerUneRotation);
+  EXPECT_GT(dessus->BitMap->Height(), 10);
+  EXPECT_EQ(dessous->BitMap->Height(), 10);
+
+  auto* r = new Tforme_dessin(0, 0);
+  r->elements->add_ligne(500, 0);
+  r->elements->add_ligne(500, 500);
+  r->calcul();
+  calque().metalist::insert(r);
+  calque().vide_selection();
+  calque().ajoute_l_index_i_ssi_il_ny_est_pas(0);  // the lower picture
+  calque().ajoute_l_index_i_ssi_il_ny_est_pas(2);  // the path on top
+  ASSERT_EQ(calque().first_selection(), r);
+  ASSERT_EQ(calque().last_selection(), dessous);
+  boites.clear();
+  const auto avant = pas();
+  commande(kCmdEffectuerUneRotation);  // no dialog: nothing scripted
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_EQ(boites[0], Texte_de_la_chaine(8373));
+  EXPECT_EQ(dessous->BitMap->Height(), 10);
+  EXPECT_EQ(pas(), avant);
+}
+
 TEST_F(CommandesPhotos, HalvingDoublingHueMedallionAndNegative) {
   struct Cas {
     std::int32_t id;

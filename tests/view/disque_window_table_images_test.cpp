@@ -40,6 +40,7 @@
 #include "view/disque_window_ouvrir.h"  // Tsans_ajouter_aux_xfile
 #include "view/disque_window_etage.h"
 #include "view/disque_window_fixture.h"
+#include "view/maintien_du_dessin.h"  // changements_du_dessin
 #include "view/images_commandes.h"
 #include "../dialogs/ligne_d_etat_temoin.h"  // LigneDEtatTemoin
 #include "model/tforme_dessin.h"
@@ -210,6 +211,26 @@ TEST_F(CommandesImages, WithoutAPictureMessage8373AndNoStep) {
     ASSERT_EQ(boites.size(), 1u);
     EXPECT_EQ(boites[0], Texte_de_la_chaine(8373));
     EXPECT_EQ(pas(), avant);  // even the projections and shifts: nothing changed
+  }
+}
+
+// "Passer en noir et blanc", "Remplacer la lumière par la teinte" and
+// "Obtenir un reflet" refresh the selection's panels (which marks the
+// drawing changed) even without a picture; the saturation does not.
+TEST_F(CommandesImages, SomeRowsRefreshTheSelectionEvenWithoutAPicture) {
+  calque().metalist::insert(document::carre(0, 0, 300, 0xFF));
+  selectionner_tout();
+  const struct {
+    std::int32_t id;
+    bool rafraichi;
+  } cas[] = {{9180, true}, {9200, true}, {46, true}, {9920, false}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.id);
+    const auto avant = changements_du_dessin;
+    const std::int32_t etapes = pas();
+    commande(c.id);
+    EXPECT_EQ(changements_du_dessin > avant, c.rafraichi);
+    EXPECT_EQ(pas(), etapes);
   }
 }
 
