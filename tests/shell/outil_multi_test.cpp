@@ -276,4 +276,40 @@ TEST_F(OutilMulti, TheRightAngleButtonLeavesTheStoredShapesViewAlone) {
   EXPECT_EQ(multi_vue_en_grille, grille);
 }
 
+// The ghost of a stored shape goes with a repaint of the drawing window,
+// also after the view moved (a scroll sets the origin and repaints): the
+// next move shows one ghost, whose erasure leaves the window as a plain
+// repaint paints it.
+TEST_F(OutilMulti, AStoredShapesGhostGoesWithARepaintOfTheWindow) {
+  TW_multi& w = *outil->w_multi;
+  w.une_col_clipart = std::make_unique<tcol_plan>();
+  w.une_col_clipart->Get_calque_actif();
+  auto* modele = Tforme_dessin::create_rectangle(0, 0, 600, 300);
+  modele->calcul();
+  w.une_col_clipart->Insert(modele);
+  multi_collection_lue = true;
+  w.Changer_de_mode();
+  ASSERT_FALSE(multi_mode_pictogramme);
+  multi_vue_en_grille = false;
+  for (const TPoint decalage : {TPoint{0, 0}, TPoint{20, 12}}) {
+    souris(&TDisque_window_base::WMMousemove, 100, 100);
+    ASSERT_TRUE(outil->deja);
+    fenetre->wmsg.origine.x += decalage.x;
+    fenetre->wmsg.origine.y += decalage.y;
+    InvalidateRect(hwnd(), nullptr, TRUE);
+    UpdateWindow(hwnd());
+    souris(&TDisque_window_base::WMMousemove, 160, 130);
+    SendMessageA(hwnd(), WM_USER + 1005, 0, 0);  // as the chooser's scrolling asks
+    EXPECT_FALSE(outil->deja);
+    const std::vector<COLORREF> apres = pixels();
+    InvalidateRect(hwnd(), nullptr, TRUE);
+    UpdateWindow(hwnd());
+    EXPECT_EQ(apres, pixels()) << "view moved by " << decalage.x << "," << decalage.y;
+  }
+  fenetre->wmsg.origine = TPoint{0, 0};
+  w.Changer_de_mode();
+  multi_collection_lue = false;
+  w.une_col_clipart.reset();
+}
+
 }  // namespace
