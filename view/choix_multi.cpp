@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>    // strlen
 
+#include "foundation/echec_signale.h"  // Afficher_un_echec, Message_d_ecriture_echouee
 #include "foundation/wutil_files.h"   // get_exe_path, file_existe
 #include "foundation/wutil_system.h"  // bip
 #include "framework/help_pages.h"     // Aide_context
@@ -194,8 +195,13 @@ void TW_multi::Loadfile() {
   plan->index_actif = 0;
   Tcollec_guide v, h, a;
   // A file that cannot be read counts as absent: the stored-shape mode then
-  // shows nothing and inserts nothing.
-  if (!Lire_un_dessin(fichier, {plan.get(), calque, nullptr, &v, &h, &a, nullptr, nullptr, true}).reussi) return;
+  // shows nothing and inserts nothing. The failure is said.
+  const Tresultat_de_lecture lu =
+      Lire_un_dessin(fichier, {plan.get(), calque, nullptr, &v, &h, &a, nullptr, nullptr, true});
+  if (!lu.reussi) {
+    Afficher_un_echec(Texte_de_l_echec_de_lecture(fichier, lu));
+    return;
+  }
   if (plan->compte_tout_les_plans() == 0) return;
   une_col_clipart = std::move(plan);
   multi_collection_lue = true;
@@ -209,8 +215,17 @@ bool TW_multi::Savefile() {
   a.nom_de_fichier = Get_Multi_Filename();
   a.zoom = 1.0;
   a.fenetre = hwindow;
-  const bool ok = Enregistrer_dans_un_fichier(*une_col_clipart, a.nom_de_fichier, a);
+  bool ok = false;
+  try {
+    ok = Enregistrer_dans_un_fichier(*une_col_clipart, a.nom_de_fichier, a);
+  } catch (...) {
+    ecriture_binaire = binaire;
+    Signaler_l_echec("Écriture de « " + a.nom_de_fichier + " »");
+    return false;
+  }
   ecriture_binaire = binaire;
+  // The previous file stays as it was; the collection shown keeps the change.
+  if (!ok) Afficher_un_echec(Message_d_ecriture_echouee(a.nom_de_fichier, ""));
   return ok;
 }
 

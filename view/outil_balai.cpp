@@ -14,6 +14,8 @@
 #include "platform/win/win.h"
 #include "framework/wmain_services.h"  // MainWindow_selection_changer
 #include "view/outil_vue.h"
+#include "view/disque_window_etage.h"  // kCmdInverserLaSelection
+#include "view/panneaux_state.h"  // invalider_les_panneaux_du_survol
 #include "view/disque_window.h"  // Disque_window, its tool owner
 #include "view/outils.h"        // Ttool_drawing
 #include "foundation/contient.h"  // contient
@@ -42,6 +44,8 @@ void Toutil_balais::chercher_les_element_sous_jacent(twmsg& ev, bool ajouter) {
            std::max(p[0].y, p[1].y) + 1};
     InvalidateRect(ev.receiver, &r, FALSE);
     UpdateWindow(ev.receiver);
+    // The element list and the perimeter panel show the colour and the selection.
+    if (invalider_les_panneaux_du_survol) invalider_les_panneaux_du_survol(false);
   };
   try {
     for (std::int32_t i = 0; i < c->count(); ++i) {
@@ -107,10 +111,7 @@ void Toutil_balais::up(twmsg& ev) {
   TCalque* c = ev.col_dessin != nullptr ? ev.col_dessin->calque_actif() : nullptr;
   if (c == nullptr) return;
   if (touche(VK_CONTROL) && touche(VK_SHIFT)) {
-    // "Inverser la sélection" of the active layer.
-    c->inverse_la_selection();
-    redessiner(ev);
-    MainWindow_selection_changer();
+    if (ev.receiver != nullptr) SendMessageA(ev.receiver, WM_COMMAND, kCmdInverserLaSelection, 0);
     return;
   }
   c->col_select->freeall();

@@ -205,8 +205,9 @@ void TOutils::local_dessin_quadrillage(HDC dc, std::int32_t x1, std::int32_t y1,
   if (!trec_pref.bool_check_afficher_un_quadrillage) return;
   const std::int32_t left = std::min(x1, x2), top = std::min(y1, y2);
   const double w = std::max(x1, x2) - left, h = std::max(y1, y2) - top;
-  const std::int32_t n = std::max<std::int32_t>(1, trec_pref.int_edit_divisions_horizontales);
-  const std::int32_t m = std::max<std::int32_t>(1, trec_pref.int_edit_divisions_verticales);
+  // No division on an axis: no cell.
+  const std::int32_t n = trec_pref.int_edit_divisions_horizontales;
+  const std::int32_t m = trec_pref.int_edit_divisions_verticales;
   const std::int32_t marge = taille_poignee_vue / 2 + 1;
   for (std::int32_t i = 0; i < n; ++i)
     for (std::int32_t j = 0; j < m; ++j)

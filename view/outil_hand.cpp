@@ -14,9 +14,11 @@
 #include "platform/win/win.h"
 #include "framework/disque_window_aide.h"
 #include "framework/status_line.h"
+#include "framework/wbase.h"  // FindWindow
 #include "model/view_mapping.h"  // map_mode
 #include "view/disque_window_base.h"  // largeur_page, hauteur_page
 #include "view/outil_vue.h"
+#include "view/second_ecran.h"  // Twindow_supplement_dual_screen
 
 namespace {
 
@@ -129,6 +131,10 @@ void Toutil_hand::movedown(twmsg& ev) {
   if (d != 0) Unit_status::Show_a_message_court(Texte_de_la_distance(d, pixels), 0, 0);
   if (bouge) {
     if (ev.receiver != nullptr) {
+      // The second screen shows the same view: it follows the pan.
+      if (auto* w = dynamic_cast<TDisque_window_base*>(FindWindow(ev.receiver));
+          w != nullptr && w->une_fenetre_supplementaire != nullptr)
+        w->une_fenetre_supplementaire->Redraw(-1);
       InvalidateRect(ev.receiver, nullptr, FALSE);
       UpdateWindow(ev.receiver);
       SendMessageA(ev.receiver, WM_USER + 188, 0, 0);

@@ -112,9 +112,18 @@ void Toutil_Multi::dessin_dune_forme(HDC dc, TPoint p) {
 
 void Toutil_Multi::Effacer_clip_art(twmsg& ev) {
   if (!deja) return;
-  HDC dc = getdc(ev);
+  if (multi_mode_pictogramme) {
+    // A drag's preview is the drag's own; a ghost left from the stored
+    // shapes is painted over by the repaint that asks this.
+    if (!souris_appuyer) deja = false;
+    return;
+  }
+  twmsg vue = ev;
+  vue.origine = origine_du_fantome;
+  vue.zoom_coef = zoom_du_fantome;
+  HDC dc = getdc(vue);
   dessin_dune_forme(dc, old_multi_point);
-  releasedc(ev, dc);
+  releasedc(vue, dc);
   deja = false;
 }
 
@@ -133,10 +142,12 @@ void Toutil_Multi::move(twmsg& ev) {
     TOutils::move(ev);
     return;
   }
+  Effacer_clip_art(ev);
   HDC dc = getdc(ev);
-  if (deja) dessin_dune_forme(dc, old_multi_point);
   dessin_dune_forme(dc, ev.point);
   old_multi_point = ev.point;
+  origine_du_fantome = ev.origine;
+  zoom_du_fantome = ev.zoom_coef;
   deja = true;
   releasedc(ev, dc);
 }

@@ -21,6 +21,10 @@ class Toutil_Multi : public Toutil_rectangle {
   TPoint start_point{0, 0};     // press point of a pictogram drag, snapped
   TPoint end_point{0, 0};       // current point of the drag, snapped
   TPoint old_multi_point{0, 0};  // where the ghost was drawn last
+  // The view the ghost was drawn in: a repaint after a scroll or a zoom
+  // still erases it where it is on the screen.
+  TPoint origine_du_fantome{0, 0};
+  double zoom_du_fantome = 1.0;
 
   void down(twmsg& ev) override;
   void up(twmsg& ev) override;

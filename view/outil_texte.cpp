@@ -110,8 +110,7 @@ void Toutil_text::down(twmsg& ev) {
     montrer_le_caret(ev, t);
   } else if (auto* b = dynamic_cast<TForme_bloc_de_true_type*>(e)) {
     TCalque* c = d->calque_actif();
-    if (c == nullptr) return;
-    const std::int32_t i = c->IndexOf(b);
+    const std::int32_t i = c != nullptr ? c->IndexOf(b) : -1;
     if (i >= 0) {
       c->vide_selection();
       c->addindex(i);

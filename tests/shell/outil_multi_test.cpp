@@ -6,12 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "foundation/wutil_files.h"  // file_erase
 #include "framework/wcontrol.h"
+#include "framework/wmain_services.h"  // wmain_services.calque_actif
+#include "support/echecs_dits.h"
 #include "model/calque.h"
+#include "platform/system/paths.h"  // to_linux_path
 #include "platform/win/controls.h"
 #include "platform/win/test_api.h"
 #include "view/choix_multi.h"
@@ -202,6 +207,109 @@ TEST_F(OutilMulti, TheCollectionGoesToClipAtoAndComesBack) {
   w.Set_Scroll_Range();
   EXPECT_FALSE(IsWindowEnabled(w.button_ajouter->hwindow));
   EXPECT_EQ(w.Get_forme_selectionne(), nullptr);
+}
+
+// "clip.ato" that cannot be read leaves the collection absent and is said;
+// an "Ajouter" whose file cannot be written keeps the shape shown and says
+// the file.
+TEST_F(OutilMulti, TheChooserSaysAClipAtoItCannotReadOrWrite) {
+  const std::string fichier = TW_multi::Get_Multi_Filename();
+  const std::string sur_le_disque = platform::to_linux_path(fichier);
+  test_support::EchecsDits dits;
+  { std::ofstream(sur_le_disque, std::ios::binary); }  // empty: no drawing
+  multi_lecture_tentee = false;
+  auto* autre = new TW_multi(nullptr);  // as the tool's first activation makes it
+  EXPECT_FALSE(multi_collection_lue);
+  EXPECT_EQ(autre->une_col_clipart, nullptr);
+  ASSERT_EQ(dits.tous().size(), 1u);
+  EXPECT_NE(dits.tous()[0].find(fichier), std::string::npos) << dits.tous()[0];
+  EXPECT_NE(dits.tous()[0].find("ne peut être lu"), std::string::npos) << dits.tous()[0];
+  DestroyWindow(autre->hwindow);
+  file_erase(fichier);
+
+  TW_multi& w = *outil->w_multi;
+  w.une_col_clipart = std::make_unique<tcol_plan>();
+  w.une_col_clipart->Get_calque_actif();
+  multi_collection_lue = true;
+  w.Set_Scroll_Range();
+  // A folder where the file goes: the new file cannot take its place.
+  std::filesystem::create_directory(sur_le_disque);
+  calque()->metalist::insert(Tforme_dessin::create_rectangle(100, 200, 300, 400));
+  calque()->addindex(0);
+  wmain_services.calque_actif = [this] { return calque(); };
+  SendMessageA(w.hwindow, WM_COMMAND, TW_multi::kIdAjouter, 0);
+  wmain_services.calque_actif = nullptr;
+  std::filesystem::remove_all(sur_le_disque);
+  EXPECT_EQ(w.Nombre_de_formes(), 1);
+  ASSERT_EQ(dits.tous().size(), 2u);
+  EXPECT_NE(dits.tous()[1].find("L'écriture du fichier " + fichier), std::string::npos) << dits.tous()[1];
+  w.une_col_clipart.reset();
+  multi_collection_lue = false;
+}
+
+// The chooser's buttons through clicks: the mode button switches to the
+// stored shapes and back; then, with a straight pictogram chosen, the
+// right-angle button takes the option and leaves the stored shapes' view
+// alone, though that view's button was shown at the same place.
+TEST_F(OutilMulti, TheRightAngleButtonLeavesTheStoredShapesViewAlone) {
+  TW_multi& w = *outil->w_multi;
+  auto clic = [&](const RECT& r) {
+    SendMessageA(w.hwindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+    UpdateWindow(w.hwindow);
+  };
+  UpdateWindow(w.hwindow);
+  clic(w.rect_media_self);
+  ASSERT_FALSE(multi_mode_pictogramme);
+  UpdateWindow(w.hwindow);  // the view button is painted
+  ASSERT_NE(w.rect_indiv_picto.right, 0);
+  clic(w.rect_media_self);
+  ASSERT_TRUE(multi_mode_pictogramme);
+  multi_index_choisi = 0;  // a straight pictogram: the corner buttons show
+  InvalidateRect(w.hwindow, nullptr, TRUE);
+  UpdateWindow(w.hwindow);
+  w.bool_angle_droit = false;
+  w.bool_corner_libre = true;
+  const bool grille = multi_vue_en_grille;
+  clic(w.rect_angle_droit);
+  EXPECT_TRUE(w.bool_angle_droit);
+  EXPECT_FALSE(w.bool_corner_libre);
+  EXPECT_EQ(multi_vue_en_grille, grille);
+}
+
+// The ghost of a stored shape goes with a repaint of the drawing window,
+// also after the view moved (a scroll sets the origin and repaints): the
+// next move shows one ghost, whose erasure leaves the window as a plain
+// repaint paints it.
+TEST_F(OutilMulti, AStoredShapesGhostGoesWithARepaintOfTheWindow) {
+  TW_multi& w = *outil->w_multi;
+  w.une_col_clipart = std::make_unique<tcol_plan>();
+  w.une_col_clipart->Get_calque_actif();
+  auto* modele = Tforme_dessin::create_rectangle(0, 0, 600, 300);
+  modele->calcul();
+  w.une_col_clipart->Insert(modele);
+  multi_collection_lue = true;
+  w.Changer_de_mode();
+  ASSERT_FALSE(multi_mode_pictogramme);
+  multi_vue_en_grille = false;
+  for (const TPoint decalage : {TPoint{0, 0}, TPoint{20, 12}}) {
+    souris(&TDisque_window_base::WMMousemove, 100, 100);
+    ASSERT_TRUE(outil->deja);
+    fenetre->wmsg.origine.x += decalage.x;
+    fenetre->wmsg.origine.y += decalage.y;
+    InvalidateRect(hwnd(), nullptr, TRUE);
+    UpdateWindow(hwnd());
+    souris(&TDisque_window_base::WMMousemove, 160, 130);
+    SendMessageA(hwnd(), WM_USER + 1005, 0, 0);  // as the chooser's scrolling asks
+    EXPECT_FALSE(outil->deja);
+    const std::vector<COLORREF> apres = pixels();
+    InvalidateRect(hwnd(), nullptr, TRUE);
+    UpdateWindow(hwnd());
+    EXPECT_EQ(apres, pixels()) << "view moved by " << decalage.x << "," << decalage.y;
+  }
+  fenetre->wmsg.origine = TPoint{0, 0};
+  w.Changer_de_mode();
+  multi_collection_lue = false;
+  w.une_col_clipart.reset();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "dialogs/dialogues_outils_fwd.h"  // the projection dialog
 #include "foundation/k_derodez.h"
@@ -21,6 +22,10 @@
 #include "view/outil_rotation.h"
 #include "view/outil_vue.h"
 #include "view/outils_fixture.h"
+#include "view/second_ecran.h"  // Twindow_supplement_dual_screen
+#include "model/guides.h"
+#include "view/panneaux_state.h"  // invalider_les_panneaux_du_survol
+#include "model/view_mapping.h"  // my_dptolp
 
 namespace {
 
@@ -144,6 +149,54 @@ TEST_F(OutilVue, HandScrollsWithTheMouseAndStopsAtTheMinimum) {
   unite_affichage = u;
 }
 
+// A pan with Shift keeps the guides on the screen and repaints the second
+// screen, which shows the same view.
+TEST_F(OutilVue, HandPanWithShiftKeepsTheGuidesAndRepaintsTheSecondScreen) {
+  choisir<Toutil_hand>();
+  auto* guide = new T_Guide_couleur(3000);
+  fenetre->wmsg.colec_guide_verticale->Insert_guide(guide, true);
+  auto* ecran = new Twindow_supplement_dual_screen(fenetre.get(), 0, 0, 400, 300);  // freed with its window
+  fenetre->une_fenetre_supplementaire = ecran;
+  platform::run_until_idle();
+  // A mark painted over the second screen goes only when it is repainted.
+  constexpr COLORREF kMarque = RGB(1, 2, 3);
+  {
+    HDC dc = GetDC(ecran->hwindow);
+    HBRUSH b = CreateSolidBrush(kMarque);
+    const RECT r{10, 10, 30, 30};
+    FillRect(dc, &r, b);
+    DeleteObject(b);
+    ReleaseDC(ecran->hwindow, dc);
+  }
+  auto marque = [&] {
+    platform::Surface s;
+    return platform::read_window_pixels(ecran->hwindow, s) && s.contains(20, 20) &&
+           platform::colorref_from_pixel(s.get(20, 20)) == kMarque;
+  };
+  ASSERT_TRUE(marque());
+  SCROLLINFO si;
+  si.fMask = SIF_ALL;
+  si.nMin = 0;
+  si.nMax = 2000;
+  si.nPage = 100;
+  si.nPos = 50;
+  SetScrollInfo(hwnd(), SB_HORZ, &si, FALSE);
+  fenetre->wmsg.origine = {50, 0};
+  POINT o{0, 0};
+  ClientToScreen(hwnd(), &o);
+  SetCursorPos(o.x + 100, o.y + 100);
+  souris(&TDisque_window_base::WMLBUTTONDOWN, 100, 100);
+  maintenir(VK_SHIFT);
+  SetCursorPos(o.x + 110, o.y + 100);
+  souris(&TDisque_window_base::WMMousemove, 110, 100, kMaj);
+  TPoint t[2] = {{0, 0}, {10, 0}};
+  my_dptolp(hwnd(), t, 2);
+  EXPECT_EQ(guide->pos, 3000 - (t[1].x - t[0].x));  // the drawing slid under the guide
+  EXPECT_FALSE(marque());
+  souris(&TDisque_window_base::WMLBUTTONUP, 110, 100);
+  DestroyWindow(ecran->hwindow);
+}
+
 TEST_F(OutilVue, BroomSweepsEmptiesAndInverts) {
   choisir<Toutil_balais>();
   TCalque* c = calque();
@@ -168,13 +221,32 @@ TEST_F(OutilVue, BroomSweepsEmptiesAndInverts) {
   // A click empties the selection.
   geste({200, 200}, {});
   EXPECT_EQ(c->count_sel(), 0);
-  // Ctrl+Shift+click inverts the selection.
+  // Ctrl+Shift+click inverts the selection through the window's command,
+  // which marks the drawing changed.
   c->addindex(0);
+  fenetre->ReSet_dirty();
   maintenir(VK_SHIFT);
   maintenir(VK_CONTROL);
   geste({200, 200}, {});
   EXPECT_EQ(c->count_sel(), 2);
   EXPECT_FALSE(c->Cet_element_est_selected(0));
+  EXPECT_TRUE(fenetre->Is_Dirty);
+}
+
+// Each element the broom paints has the element list and the perimeter
+// panel repainted (the layer panel is left alone).
+TEST_F(OutilVue, BroomRepaintsThePanelsForEachSweptElement) {
+  choisir<Toutil_balais>();
+  TCalque* c = calque();
+  c->FreeAll();
+  c->metalist::insert(document::carre(150, 150, 300, 0xFFFFFF));
+  c->metalist::insert(document::carre(900, 150, 300, 0xFFFFFF));
+  std::vector<bool> appels;
+  const auto avant = invalider_les_panneaux_du_survol;
+  invalider_les_panneaux_du_survol = [&](bool calques) { appels.push_back(calques); };
+  geste({15, 15}, {{20, 15}, {70, 15}});
+  invalider_les_panneaux_du_survol = avant;
+  EXPECT_EQ(appels, (std::vector<bool>{false, false}));
 }
 
 }  // namespace
