@@ -314,7 +314,9 @@ void TiconicWindow::WMLBUTTONDOWN(TMessage& msg) {
     return;
   }
   SendMessageA(dessin, WM_COMMAND, WPARAM(id), 0);
-  if (id == 10187 || id == 10184) Menu_de_la_petite_fenetre(id);
+  // The drawing window's 10184 is the laser menu itself: opened again here
+  // it would show twice.
+  if (id == 10187) Menu_de_la_petite_fenetre(id);
 }
 
 void TiconicWindow::Menu_de_la_petite_fenetre(std::int32_t identic) {

@@ -120,6 +120,7 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Fichier, kCmdAnalyserLesTraces, "Analyser les traces logiques...", "", kTracesLogiques},
       {TMP_Fichier, 146, "Propriété du fichier...", ""},
       {TMP_Fichier, 9202, "Localiser le fichier...", ""},
+      {TMP_Fichier, 129, "Panneau de Configuration...", ""},
       {TMP_Fichier, 0, "", ""},
       {TMP_Fichier, 131, "&Quitter", "Ctrl Q"},
 

@@ -28,6 +28,9 @@
 #include "platform/win/win.h"        // cursors
 #include "framework/status_line.h"   // colour names
 #include "view/disque_window_base.h"
+#include "view/dialogues_d_attributs.h"   // Recharger_les_dialogues_d_attributs
+#include "foundation/echec_signale.h"    // Signaler_l_echec
+#include "framework/wmain_services.h"   // the drawing dialog's refresh
 #include "view/images_commandes.h"  // image_exacte
 #include "view/disque_window_attributs.h"  // Libelle_couleur_des_pixels, T_Set_current
 #include "view/panneaux_state.h"           // accorder_le_panneau_des_attributs
@@ -209,6 +212,15 @@ void TDisque_window_base::Set_current_value_selon(T_Set_current quoi, std::int32
   Set_dirty();
   dernier->calcul();
   Redraw(-1);
+  // The open attribute dialogs show the values just set: the drawing
+  // dialog, then the others (line style, shadow, relief, light,
+  // dimensions...), each on its own so that one failing leaves the rest.
+  try {
+    if (wmain_services.actualiser_les_dialogues_d_attributs) wmain_services.actualiser_les_dialogues_d_attributs();
+  } catch (...) {
+    Signaler_l_echec("Mise \u00e0 jour du dialogue de dessin");
+  }
+  Recharger_les_dialogues_d_attributs();
 }
 
 void TDisque_window_base::Set_current_active_attributs(T_Set_current quoi, std::int32_t v) {
@@ -265,6 +277,8 @@ void TDisque_window_base::Set_current_active_attributs(T_Set_current quoi, std::
     }
     f.calcul();
     Invalidate();
+    // The attribute panel takes the element's switches and colours.
+    if (accorder_le_panneau_des_attributs) accorder_le_panneau_des_attributs(f);
   });
 }
 

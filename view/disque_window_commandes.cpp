@@ -10,6 +10,7 @@
 #include <algorithm>  // find
 #include <climits>    // INT_MAX
 #include <string>
+#include <typeinfo>  // the exact class of the palette
 
 #include "foundation/trace_log.h"  // Trace_log
 #include "foundation/uregedit.h"          // the usage counters, the default stroke font
@@ -202,10 +203,15 @@ void remesurer_pour_le_papier(tcol_plan& plan) {
 }  // namespace
 
 bool TDisque_window::Imprimer_avec_gdi_plus() const {
-  // The palettes show the renderer the preferences chose; GDI+ prints what
-  // GDI+ shows.
-  return dynamic_cast<const TOutilWindow*>(window_outils.get()) != nullptr &&
-         trec_pref.bool_radio_affichage_anti_crenelage != 0;
+  // GDI+ prints what GDI+ shows: the large palette's renderer box checked,
+  // or with the compact palette the preference it follows.
+  const Ttool_drawing* palette = window_outils.get();
+  if (palette == nullptr) return false;
+  if (typeid(*palette) == typeid(TOutilWindow)) {
+    const Tcheckbox* alias = static_cast<const TOutilWindow*>(palette)->check_alias;
+    return alias != nullptr && alias->is_checked != 0;
+  }
+  return typeid(*palette) == typeid(TSmallOutilWindow) && trec_pref.bool_radio_affichage_anti_crenelage != 0;
 }
 
 void TDisque_window::Print_Window() {
@@ -256,17 +262,18 @@ void TDisque_window::Print_Window() {
         // Hundredths of an inch on a printer: 3 twips a unit scaled by
         // 0.208 gives the drawing its true size on paper.
         g.ScaleTransform(0.208f, 0.208f);
-        if (cadres.allow && cadres.below) Afficher_la_liste_des_cadres_gdi_plus(g, 3.0);
+        // `below` is the frames-over switch ("Cadre upstair"), as on screen.
+        if (cadres.allow && !cadres.below) Afficher_la_liste_des_cadres_gdi_plus(g, 3.0);
         remesurer_pour_le_papier(plan);
         plan.rozo(nullptr, dc, &g, &tout, 3.0f, nullptr);
-        if (cadres.allow && !cadres.below) Afficher_la_liste_des_cadres_gdi_plus(g, 3.0);
+        if (cadres.allow && cadres.below) Afficher_la_liste_des_cadres_gdi_plus(g, 3.0);
       } else {
         map_mode(dc, imprimante, TPoint{0, 0}, 1.0);
         impression_par_gdi = true;
-        if (cadres.allow && cadres.below) Afficher_la_liste_des_cadres_gdi(dc);
+        if (cadres.allow && !cadres.below) Afficher_la_liste_des_cadres_gdi(dc);
         remesurer_pour_le_papier(plan);
         plan.paint(dc, &tout, nullptr);
-        if (cadres.allow && !cadres.below) Afficher_la_liste_des_cadres_gdi(dc);
+        if (cadres.allow && cadres.below) Afficher_la_liste_des_cadres_gdi(dc);
         impression_par_gdi = false;
       }
       p->EndDoc();

@@ -44,6 +44,7 @@
 #include "view/menu_contextuel.h"            // services_du_menu_popup: the layer pop-ups
 #include "view/panneaux_state.h"             // redessiner_le_curseur_du_zoom
 #include "view/second_ecran.h"               // Twindow_supplement_dual_screen
+#include "view/centre_de_controle_state.h"   // centre_de_controle_services: its window
 
 namespace {
 constexpr std::int32_t kEtatInitial = 1501;  // "État initial"
@@ -87,6 +88,24 @@ void surface_d_impression(TDisque_window_base& w) {
 // The New command came from its key (Ctrl N), where Ctrl is down by itself:
 // the copy for "Revenir" is kept all the same.
 bool g_nouveau_par_la_touche = false;
+
+// The control centre's dimension tiles: shown in the centre (1014),
+// typography and sizes, stick letters, justified labels, larger and
+// smaller, units, angle, screen millimetres, no symbols, centimetres. A
+// menu item, a key or the context strip giving one of their ids runs it in
+// the centre, as the tile would.
+bool est_une_tuile_du_centre_de_controle(std::int32_t id) {
+  if (id == 1014 || id == 10173 || id == 10180 || id == 10182 || id == 10241) return true;
+  return (id >= 10155 && id <= 10158) || (id >= 10160 && id <= 10163) || (id >= 10165 && id <= 10171) ||
+         (id >= 10306 && id <= 10308);
+}
+
+// The command sent to the control centre, which runs it before this
+// returns; nothing while there is no control centre.
+void envoyer_au_centre_de_controle(WPARAM wparam, LPARAM lparam) {
+  const HWND centre = centre_de_controle_services.fenetre ? centre_de_controle_services.fenetre() : nullptr;
+  if (centre != nullptr) SendMessageA(centre, WM_COMMAND, wparam, lparam);
+}
 
 // Control-point sizes of ids 10278..10294, pixels.
 constexpr std::int32_t kPremiereTaillePoint = kPremiereTailleDePointDeControle;
@@ -132,6 +151,10 @@ void TDisque_window_base::WMCOMMAND(TMessage& msg) {
   // its low word is no command of this window (600000 would read as 10176).
   if (Est_une_commande_d_explorateur(msg.WParam)) return;
   const std::int32_t id = LOWORD(msg.WParam);
+  if (est_une_tuile_du_centre_de_controle(id)) {
+    envoyer_au_centre_de_controle(msg.WParam, msg.LParam);
+    return;
+  }
   if (Commande_d_enregistrement(id)) return;
   if (Commande_d_import(id)) return;
   if (id == kCmdNouveau) {
@@ -181,6 +204,7 @@ void TDisque_window_base::WMCOMMAND(TMessage& msg) {
 }
 
 bool Est_une_commande_de_la_base(std::int32_t id) {
+  if (est_une_tuile_du_centre_de_controle(id)) return true;
   if (id == kCmdNouveau || Est_une_commande_de_fichier(id)) return true;
   if (TDisque_window_base::Est_une_commande_d_enregistrement(id)) return true;
   if (TDisque_window_base::Est_une_commande_d_import(id)) return true;

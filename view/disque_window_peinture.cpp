@@ -130,6 +130,9 @@ void suivre_la_bande(TDisque_window& w) {
 void TDisque_window::wmsize(TMessage& msg) {
   TDisque_window_base::wmsize(msg);
   suivre_la_bande(*this);
+  // The compact palette lays its option windows out again for the new size.
+  if (window_outils != nullptr && window_outils->Est_la_petite_palette())
+    if (HWND palette = window_outils->Fenetre_de_la_palette()) PostMessageA(palette, WM_SIZE, 0, 0);
 }
 
 void TDisque_window::wmmove(TMessage& msg) {

@@ -4,6 +4,7 @@
 #include <cstring>  // memcpy
 #include <string>
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "model/col_plan.h"          // tcol_plan
 #include "platform/gdi/gdi.h"        // GetDeviceCaps
 #include "platform/win/controls.h"   // SCROLLINFO, SetScrollInfo
@@ -24,6 +25,16 @@
 
 void TDisque_window_base::Invalidate() {
   if (hwindow != nullptr) InvalidateRect(hwindow, nullptr, FALSE);
+  try {
+    // The palette shows the current tool and colours the change may touch.
+    if (window_outils != nullptr)
+      if (HWND palette = window_outils->Fenetre_de_la_palette()) InvalidateRect(palette, nullptr, FALSE);
+    // A text line being typed in puts its caret back where it now lies.
+    if (TCalque* c = wmsg.col_dessin != nullptr ? wmsg.col_dessin->calque_actif() : nullptr)
+      if (TForme* f = c->last_selection()) f->move_caret(&wmsg, wmsg.zoom_coef);
+  } catch (...) {
+    Signaler_l_echec("Mise \u00e0 jour de la palette et du curseur de texte");
+  }
 }
 
 void TDisque_window_base::Redraw(std::int32_t code) {
@@ -38,6 +49,9 @@ void TDisque_window_base::Redraw(std::int32_t code) {
   wmsg.col_dessin->Annul_Action(code, TK_Afficher_le_temps);
 }
 
+// The whole window, not the last selected element's frame: the senders
+// change every selected element, and the selection frame stays the
+// selection's.
 void TDisque_window_base::wminvalidate_rect(TMessage&) { Invalidate(); }
 
 void TDisque_window_base::wmget_origine(TMessage& msg) { msg.Result = LRESULT(&wmsg.origine); }

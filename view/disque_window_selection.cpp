@@ -7,6 +7,8 @@
 
 #include "bitmap/forme_bitmap.h"        // Tforme_TBitMap
 #include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "framework/occupation.h"      // occuper, libre: the typography button's busy mark
+#include "view/outil_palette.h"        // TOutilWindow::Redraw
 #include "model/actions_comptees.h"  // apres_une_copie_du_dessin
 #include "model/liste_variable.h"  // Liste_variable_vide
 #include "view/fenetre_des_calques.h"  // liste_des_images_services
@@ -133,6 +135,8 @@ void TDisque_window_base::Selection_changer(bool redessiner, Tafficher_seulement
     ReSet_dirty();
   // The welcome page: nothing else to bring in line yet.
   if (!fenetres_enfants_creees) return;
+  // The typography button says the refresh is running, until it is done.
+  occuper(0xFFFF);
   // The control centre neither rebuilds nor paints while the change is
   // processed; it is rebuilt once, at the end.
   interface_prete = false;
@@ -147,6 +151,7 @@ void TDisque_window_base::Selection_changer(bool redessiner, Tafficher_seulement
   }
   interface_prete = true;
   if (fenetres_de_couleur.suivre_la_selection) fenetres_de_couleur.suivre_la_selection(*this);
+  libre();
   Actualiser_le_centre_de_controle();
   if (rafraichir_les_panneaux_de_la_selection) rafraichir_les_panneaux_de_la_selection();
   if (liste_des_images_services.selection_changee) liste_des_images_services.selection_changee();
@@ -192,6 +197,18 @@ void TDisque_window_base::Prepa_Selection_changer(bool, Tafficher_seulement_les_
     throw;
   }
   Unit_status::Dimension(calque->rect_select->rect);
+  // However the refresh ends, the typography button is marked free again.
+  struct Liberer {
+    ~Liberer() { libre(); }
+  } liberer;
+  // The palette shows the tools as the selection leaves them.
+  if (auto* palette = dynamic_cast<TOutilWindow*>(window_outils.get())) {
+    try {
+      palette->Redraw();
+    } catch (...) {
+      Signaler_l_echec("Dessin de la palette des outils");
+    }
+  }
   mode_du_rafraichissement = quoi;
   Execute_Selection_changer();
   if (hwindow != nullptr && !IsWindowVisible(hwindow)) ShowWindow(hwindow, SW_SHOW);
@@ -215,6 +232,7 @@ void TDisque_window_base::Execute_Selection_changer() {
   if (typeid(*calque->col_select) != typeid(tcol_select))
     return Erreur(
         "N°13.1 Puisque la sélection du calque actif n'est psa la classe de sélection unit Préparation le 1/2/2022");
+  occuper(0);
   static_cast<TDisque_window*>(this)->Formellement_check_la_marque_des_typographies();
   HMENU m = un_menu;
   const std::int32_t n = calque->count_sel();

@@ -11,6 +11,8 @@
 #include "view/apercus_window.h"         // the overview's navigation modes
 #include "view/disque_window_base.h"
 #include "view/outils.h"                // Ttool_drawing
+#include "model/calque.h"                // Calcul_tout
+#include "framework/fenetres_du_shell.h"  // Fenetre_cadre_handle
 
 namespace {
 // The press table, in its order of precedence; the row is the mode's number.
@@ -129,6 +131,8 @@ void TDisque_window_base::WMMousemove(TMessage& msg) {
     wmsg.msg = msg;
     if (ButtonDown) {
       window_outils->movedown(wmsg);
+      // Shapes that follow others (connectors, dimensions) follow the drag.
+      if (TCalque* c = wmsg.col_dessin != nullptr ? wmsg.col_dessin->calque_actif() : nullptr) c->Calcul_tout();
     } else {
       survol_libre = false;
       window_outils->move(wmsg, false);
@@ -200,6 +204,8 @@ void TDisque_window_base::WMMBUTTONDOWN(TMessage& msg) {
 }
 
 void TDisque_window_base::wmoutil_clic(TMessage& msg) {
+  // The keys go to the frame again, which hands them to the drawing window.
+  if (HWND cadre = Fenetre_cadre_handle()) SetFocus(cadre);
   wmsg.point = TPoint{LOWORD(msg.LParam), HIWORD(msg.LParam)};
   wmsg.msg = msg;
   // WParam 1: a right click on a cell: that tool becomes current and opens its options.

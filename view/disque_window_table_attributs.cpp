@@ -4,6 +4,9 @@
 #include "view/disque_window_etage.h"
 #include "view/unit_transition.h"  // transition_transparente
 #include "view/unit_animation.h"   // extension_animation, Animation_d_une_suite_de_segment
+#include "view/options_palette.h"  // TSmallLaser
+#include "view/outils.h"           // Ttool_drawing: the compact palette's laser cell
+#include "platform/win/win.h"      // SendMessageA, IsWindow, GetParent
 
 namespace {
 
@@ -15,11 +18,33 @@ void faire(W& w, std::int32_t) {
   (w.*operation)();
 }
 
+constexpr std::int32_t kCmdPaletteLaser = 10184;  // "Laser", "Néon", " Effet laser "
+
+// 10184: the laser menu (diameters, colour pairs, transitions). The compact
+// palette has a laser cell of its own, whose menu it is; otherwise a laser
+// window of the drawing window's, kept, since the menu's choice comes back
+// to it as a command after the menu has closed.
+void Afficher_la_palette_des_effets_laser(W& w, std::int32_t) {
+  if (w.window_outils != nullptr && w.window_outils->Est_la_petite_palette()) {
+    if (TWinbase* cellule = w.window_outils->Get_neon_button(); cellule != nullptr && cellule->hwindow != nullptr)
+      SendMessageA(cellule->hwindow, WM_RBUTTONDOWN, MK_RBUTTON, 0);
+    return;
+  }
+  static HWND laser = nullptr;
+  if (laser == nullptr || !IsWindow(laser) || GetParent(laser) != w.hwindow) {
+    auto* fenetre = new TSmallLaser(&w);  // freed by the framework with its window
+    laser = fenetre->hwindow;
+  }
+  if (laser == nullptr) return;
+  SendMessageA(laser, WM_RBUTTONDOWN, MK_RBUTTON, 0);
+  SendMessageA(laser, WM_RBUTTONUP, 0, 0);
+}
+
 void largeur_du_trait(W& w, std::int32_t id) { w.Afficher_id_menu_trait_10_a_10(std::uint8_t(id - kCmdPaletteDesTraits)); }
 void choix_de_l_epaisseur(W& w, std::int32_t id) { w.Choisir_une_epaisseur_de_trait(std::uint8_t(id - kCmdChoixEpaisseur)); }
 
 // Out of the table until their windows exist: 9184 (textured frame
-// dialog), 10184 (laser window). 9182 (checkerboard) and 876 (distribution) wait
+// dialog). 9182 (checkerboard) and 876 (distribution) wait
 // with the inserted figures for the generators' dialogs.
 const Tcommande_du_second_etage kCommandes[] = {
     {kCmdOccupationDuProcesseur, kCmdOccupationDuProcesseur, faire<&TDisque_window_base::Occupation_du_processeur>},
@@ -50,6 +75,7 @@ const Tcommande_du_second_etage kCommandes[] = {
     {kCmdPaletteDesTraits + 1, kCmdPaletteDesTraits + 10, largeur_du_trait},
     {kCmdChoixEpaisseur, kCmdChoixEpaisseur + 5, choix_de_l_epaisseur},
     {kCmdTangente, kCmdTangente, faire<&TDisque_window_base::Tangente>},
+    {kCmdPaletteLaser, kCmdPaletteLaser, Afficher_la_palette_des_effets_laser},
     {kCmdTransitionTransparente, kCmdTransitionTransparente,
      [](W& w, std::int32_t) {
        transition_transparente(w);

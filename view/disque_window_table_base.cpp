@@ -48,6 +48,7 @@ constexpr std::int32_t kCmdRelireLImage = 12;
 constexpr std::int32_t kCmdOuvrirLImage = 13;
 constexpr std::int32_t kCmdNouvelleInstance = 102;
 constexpr std::int32_t kCmdCompagnon = 109;
+constexpr std::int32_t kCmdPanneauDeConfiguration = 129;
 constexpr std::int32_t kCmdPointEnCroix = 9494;  // 9495 circle, 9496 square
 constexpr std::int32_t kCmdTypographie = 9498;
 constexpr std::int32_t kCmdBarresDeDeplacement = 10266;
@@ -174,6 +175,19 @@ void nouvelle_instance(W& w, std::int32_t) {
   CloseHandle(p);
 }
 
+// 129: the system's settings program. Not found or not started, the
+// status line says why.
+void panneau_de_configuration(W&, std::int32_t) {
+  HANDLE p = platform::start_program(nullptr, "CONTROL.EXE", {});
+  if (p == nullptr) {
+    const auto journal = platform::launch_log();
+    const std::string cause = journal.empty() || journal.back().reason.empty() ? "cause inconnue" : journal.back().reason;
+    Afficher_un_echec("Le panneau de configuration n'a pu \u00eatre lanc\u00e9 : " + cause);
+    return;
+  }
+  CloseHandle(p);
+}
+
 // 109: every element of every layer handed to the companion program, the
 // console's bar following the elements.
 void vers_le_compagnon(W& w, std::int32_t) {
@@ -292,6 +306,7 @@ constexpr Tcommande_du_second_etage kCommandes[] = {
     {kCmdOuvrirLImage, kCmdOuvrirLImage, ouvrir_l_image},                    // "Ouvrir l'image"
     {kCmdNouvelleInstance, kCmdNouvelleInstance, nouvelle_instance},         // "Nouvelle instance..."
     {kCmdCompagnon, kCmdCompagnon, vers_le_compagnon},
+    {kCmdPanneauDeConfiguration, kCmdPanneauDeConfiguration, panneau_de_configuration},  // "Panneau de Configuration..."
     {kCmdPointEnCroix, kCmdPointEnCroix + 2, forme_du_point_seul},           // "Afficher un point en forme de ..."
     {kCmdTypographie, kCmdTypographie, typographie},                         // "Choisir une typographie..."
     {kCmdBarresDeDeplacement, kCmdBarresDeDeplacement, barres_de_deplacement},  // "Afficher les barres de déplacements"

@@ -10,6 +10,7 @@
 #include "foundation/u_file_select.h"    // Affiche_le_dialogue_des_jeux_de_caracteres
 #include "foundation/unity.h"            // Convertir_ce_numerique_en_string_separer_par_des_points
 #include "foundation/wutil_draw.h"       // text_out_find
+#include "foundation/trec_pref.h"       // the Varlen options
 #include "foundation/wutil_fonts.h"      // Get_Make_Arial_Narrow, Get_Make_Arial, Get_MakeDefaultCalibri
 #include "foundation/wutil_gradient.h"   // Rozo_diagonale_xy
 #include "framework/fenetres_du_shell.h"  // Ajouter_un_raccourcis
@@ -262,7 +263,9 @@ void TDisque_window_base::Afficher_le_temps(std::int64_t ms, const std::string& 
   const std::int32_t W = client.right, H = client.bottom;
   HDC dc = GetDC(h);
   if (dc == nullptr) return;
-  HFONT police = Get_MakeDefaultCalibri(18, false);
+  // The narrow interface fonts (the Varlen options) give the narrow face.
+  HFONT police = trec_pref.bool_Options_a_varlen_cochers_par_default != 0 ? Get_Make_Arial_Narrow(18)
+                                                                          : Get_MakeDefaultCalibri(18, false);
   HGDIOBJ ancienne = SelectObject(dc, police);
   SetBkMode(dc, OPAQUE);
   if (interface_sombre) {

@@ -378,8 +378,8 @@ void TSatellite_Window::Creer_un_menu_surgissant() {
   AppendMenuA(m, MF_STRING | coche(Taux_d_agrandissement == TDAG_fois_normal), kFoisQuatre, "Fois quatre");
   AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
   AppendMenuA(m, MF_STRING, kFonctionnement, "Fonctionnement...");
-  // Embedding needs a column of docked panels to go into.
-  if (Disque_window != nullptr && Disque_window->panel_layer)
+  // Offered while the element list or the undo list is docked.
+  if (Disque_window != nullptr && (Disque_window->panel_visible_element || Disque_window->panel_barre_redo_undo))
     AppendMenuA(m, MF_STRING | coche(Incruster_dans_un_des_panneaux), kIncruster, "Incruster dans un des panneaux");
   AppendMenuA(m, MF_STRING, kFermer, "Fermer cette fen\u00eatre");
   // The item pictures, kept until the menu has gone.

@@ -304,6 +304,16 @@ MappedCommand map_program(const std::string& verb, const std::string& program, c
     if (tool.empty()) return refuse(ERROR_FILE_NOT_FOUND, base + ": not installed");
     return tool_command(tool, args);
   }
+  // The system's control panel: the desktop's settings program, the first
+  // of the known ones installed. Its arguments (a panel's name) mean
+  // nothing to these programs and are not passed on.
+  if (base == "control") {
+    static const char* const settings[] = {"gnome-control-center", "systemsettings", "xfce4-settings-manager",
+                                           "mate-control-center", "cinnamon-settings", "lxqt-config"};
+    for (const char* s : settings)
+      if (std::string p = program_in_path(s); !p.empty()) return desktop({p});
+    return refuse(ERROR_FILE_NOT_FOUND, "control: no settings program of the desktop installed");
+  }
   if (is_own_executable(program)) {
     MappedCommand m = desktop({executable_path()});
     for (const auto& a : args) m.argv.push_back(translate_argument(a));

@@ -36,6 +36,8 @@
 #include "platform/vcl/graphics.h"
 #include "platform/win/menus.h"
 #include "view/outil_window_bitmap.h"
+#include "view/dialogues_d_attributs.h"  // Inscrire_le_dialogue_d_attribut
+#include "framework/wmain_services.h"   // the drawing dialog's refresh
 #include "centre_fixture.h"
 
 namespace {
@@ -757,6 +759,72 @@ TEST_F(CentreTest, DimensionCommandsChangeOnlyPathsAndRecordOnlyAChange) {
   ASSERT_EQ(s->elements->count(), 3);
   EXPECT_EQ(s->elements->noeud(1)->x, -3);
   EXPECT_EQ(s->elements->noeud(1)->y, 4);
+}
+
+// A dimension tile's id reaching the drawing window (a menu item, a key,
+// the context strip) runs in the control centre as the tile does, once;
+// with no control centre it does nothing.
+TEST_F(CentreTest, TheDrawingWindowHandsTheDimensionTilesToTheCentre) {
+  vue::garder_cent_annulations();
+  tcol_plan* plan = fenetre->wmsg.col_dessin;
+  Tforme_dessin* p = chemin(0, 0, {{1000, 0}});
+  calque()->metalist::insert(p);
+  calque()->tout_selectionner();
+  SendMessageA(fenetre->hwindow, WM_COMMAND, 10182, 0);  // " Centimètre "
+  EXPECT_STREQ(p->cotation.rec_echelle.unite, "cm");
+  EXPECT_EQ(p->cotation.rec_echelle.denominateur, 10);
+  EXPECT_EQ(p->cotation.debut, 1);
+  const std::int32_t avant = plan->annuler_liste->count();
+  SendMessageA(fenetre->hwindow, WM_COMMAND, 10306, 0);  // "6 Pt"
+  EXPECT_EQ(p->cotation.rec_echelle.logfont.lfHeight, 6);
+  EXPECT_EQ(plan->annuler_liste->count(), avant + 1);  // one step: the centre's, not a second
+  const bool montrees = centre_->afficher_les_cotations;
+  SendMessageA(fenetre->hwindow, WM_COMMAND, 1014, 0);  // "Ajouter une cotation": shown in the centre
+  EXPECT_NE(centre_->afficher_les_cotations, montrees);
+  SendMessageA(fenetre->hwindow, WM_COMMAND, 1014, 0);
+  // Without the control centre the tiles do nothing.
+  const TCentre_de_controle_services services = centre_de_controle_services;
+  centre_de_controle_services = {};
+  SendMessageA(fenetre->hwindow, WM_COMMAND, 10165, 0);  // " Millimètre "
+  EXPECT_STREQ(p->cotation.rec_echelle.unite, "cm");
+  centre_de_controle_services = services;
+}
+
+// A value set from the attribute panel reaches the open attribute dialogs:
+// the drawing dialog and each entered dialog reload from the selection.
+TEST_F(CentreTest, AnAttributePanelValueReloadsTheOpenAttributeDialogs) {
+  static int recharges = 0;
+  static bool ouvert = true;
+  recharges = 0;
+  ouvert = true;
+  TDialogue_d_attribut essai;
+  essai.commande = 64999;  // no command of the program
+  essai.rang = 999;
+  essai.recharger = [] { ++recharges; };
+  essai.ouvert = [] { return ouvert; };
+  Inscrire_le_dialogue_d_attribut(essai);
+  int dessin = 0;
+  const auto avant = wmain_services.actualiser_les_dialogues_d_attributs;
+  wmain_services.actualiser_les_dialogues_d_attributs = [&dessin] { ++dessin; };
+  const bool suivre = actualiser_les_dialogues;
+  actualiser_les_dialogues = false;  // the selection change reloads nothing itself
+  auto* panneau = new twpanelattr(cadre_, "Panelattribute");  // freed with the frame
+  Tforme_dessin* p = chemin(0, 0, {{1000, 0}});
+  calque()->metalist::insert(p);
+  calque()->tout_selectionner();
+  SendMessageA(panneau->hwindow, WMP_TELL_PARENT_SLIDER_MOVE, 110, 5);  // the shadow's length, 5 mm
+  EXPECT_NE(p->rec_ombre.activer, 0);
+  EXPECT_EQ(p->rec_ombre.longeur, _10mm_to_log_pouce(50));
+  EXPECT_GE(recharges, 1);
+  EXPECT_GE(dessin, 1);
+  // Nothing selected: nothing set, nothing reloaded.
+  const int apres = recharges;
+  calque()->vide_selection();
+  SendMessageA(panneau->hwindow, WMP_TELL_PARENT_SLIDER_MOVE, 110, 7);
+  EXPECT_EQ(recharges, apres);
+  ouvert = false;
+  wmain_services.actualiser_les_dialogues_d_attributs = avant;
+  actualiser_les_dialogues = suivre;
 }
 
 TEST(CentreCotationTexte, TextFilesAreCappedAndReadInTheBlocksCodePage) {

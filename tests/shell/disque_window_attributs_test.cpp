@@ -206,14 +206,12 @@ TEST_F(Attributs, CommandsByIdTable) {
   }
 }
 
-TEST_F(Attributs, CommandsWhoseWindowsDoNotExistStayOutOfTheTable) {
+TEST_F(Attributs, CommandsWhoseWindowsNowExistAreInTheTable) {
   // 9182, 876 and 9184 joined once the generators' and the textured frame's
   // dialogs were installed; 44 (the contact sheet), 9470 (the transparent
-  // transition) and 9650 (the layer animation) with theirs.
-  for (std::int32_t id : {10184}) {
-    EXPECT_FALSE(Est_une_commande_du_second_etage(id)) << id;
-  }
-  for (std::int32_t id : {44, 9470, 9650, 9488}) EXPECT_TRUE(Est_une_commande_du_second_etage(id)) << id;
+  // transition) and 9650 (the layer animation) with theirs; 10184 with the
+  // laser window.
+  for (std::int32_t id : {44, 9470, 9650, 9488, 10184}) EXPECT_TRUE(Est_une_commande_du_second_etage(id)) << id;
 }
 
 // ---- linked image files ---------------------------------------------------------------------

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <vector>
 
 #include "bitmap/forme_bitmap.h"
+#include "framework/occupation.h"  // services_d_occupation
 #include "model/liste_variable.h"
 #include "foundation/relation.h"
 #include "model/calque.h"
@@ -230,6 +232,23 @@ TEST_F(Refresh, TwoSelectedShowTheSpecificOperationsByWhatTheyAre) {
     EXPECT_EQ(bouton(819), c.montre) << c.quoi;
     EXPECT_TRUE(gris(9175)) << c.quoi;
   }
+}
+
+// The typography button says a selection change is running: busy
+// (0xFFFF) from its start, busy in black (0) while the buttons are set,
+// and free at its end.
+TEST_F(Refresh, TheTypographyButtonIsBusyDuringTheRefreshAndFreeAfter) {
+  static std::vector<std::string> marques;
+  marques.clear();
+  const TServices_d_occupation avant = services_d_occupation;
+  services_d_occupation.occuper = [](COLORREF c) { marques.push_back(std::to_string(c)); };
+  services_d_occupation.libre = [] { marques.push_back("libre"); };
+  choisir(document::carre(0, 0, 100));
+  services_d_occupation = avant;
+  ASSERT_GE(marques.size(), 3u);
+  EXPECT_EQ(marques.front(), "65535");
+  EXPECT_EQ(marques[1], "0");
+  EXPECT_EQ(marques.back(), "libre");
 }
 
 // "Afficher les flèches" (9302) shows the control centre's dimension switch

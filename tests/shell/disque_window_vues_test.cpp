@@ -395,6 +395,89 @@ TEST_F(Vues, WithoutAPrinterPrintingMakesAPdfAndSaysWhere) {
   platform::remove_printer("Fichier PDF");
 }
 
+// Printed page frames lie where the page shows them: under the elements
+// while the frames-over switch is off, over them while it is on. A blue
+// square covers the frame's left edge; the frame's red shows through it
+// only when printed over it, with either renderer.
+TEST_F(Vues, PrintedFramesLieUnderOrOverTheElementsAsThePageShowsThem) {
+  REQUIRE_TOOL("pdftoppm");
+  const std::string dossier = test_support::fresh_folder("zizire-cadres-imprimes");
+  ASSERT_FALSE(dossier.empty());
+  platform::PrinterDesc imprimante;
+  imprimante.name = "Fichier";
+  imprimante.dpi = 72;
+  ASSERT_TRUE(platform::save_printer(imprimante));
+  const std::string avant = Nom_du_document;
+  Nom_du_document = dossier + "/cadres.ato";
+  calque()->FreeAll();
+  Tforme_dessin* carre = Tforme_dessin::create_rectangle(720, 2880, 2160, 2880);
+  carre->Desactiver_tous_les_effets(0);
+  carre->degrader.degrader = degra_nul;
+  carre->brush1.lbColor = RGB(0, 0, 255);
+  carre->couleur_pinceau = RGB(0, 0, 255);
+  carre->avec_remplissage = true;
+  carre->transparent = 255;  // opaque
+  carre->calcul();
+  calque()->metalist::insert(carre);
+  calque()->vide_selection();
+  dessin()->cherche_le_cadre();
+  Tcadres_de_page& cadres = fenetre->document.cadres;
+  const Tcadres_de_page cadres_avant = cadres;
+  cadres.allow = true;
+  cadres.number_x = cadres.number_y = 1;
+  cadres.gutter = 0;
+  cadres.border_left = cadres.border_top = cadres.border_right = cadres.border_bottom = 1440;
+  cadres.color_frame = cadres.color_gutter = RGB(255, 0, 0);
+  fenetre->window_outils = std::make_unique<TSmallOutilWindow>(fenetre.get());
+  int n = 0;
+  for (const bool gdi_plus : {false, true})
+    for (const bool dessus : {false, true}) {
+      SCOPED_TRACE(std::string(gdi_plus ? "GDI+" : "GDI") + (dessus ? ", frames over" : ", frames under"));
+      trec_pref.bool_radio_affichage_anti_crenelage = gdi_plus ? -1 : 0;
+      cadres.below = dessus;  // the frames-over switch ("Cadre upstair")
+      platform::script_answer(platform::ScriptedAnswer::print("Fichier"));
+      commande(kCmdImprimer);
+      const std::string pdf =
+          dossier + (n == 0 ? std::string("/cadres.pdf") : "/cadres (" + std::to_string(n + 1) + ").pdf");
+      ++n;
+      ASSERT_TRUE(std::filesystem::exists(pdf)) << pdf;
+      const std::string page = dossier + "/page" + std::to_string(n);
+      // Finer than the printer: GDI+ draws the frame a fifth of a point wide.
+      ASSERT_EQ(test_support::run_program({"pdftoppm", "-png", "-r", "150", "-singlefile", pdf, page}), 0);
+      platform::Surface s;
+      ASSERT_TRUE(platform::read_png(page + ".png", s));
+      // The square's box, then the frame's edge a third of the way across it.
+      int x0 = INT_MAX, y0 = INT_MAX, x1 = -1, y1 = -1;
+      const auto canaux = [&](int x, int y) {
+        const std::uint32_t p = s.get(x, y);
+        return std::tuple{int(p >> 16) & 255, int(p >> 8) & 255, int(p) & 255};
+      };
+      for (int y = 0; y < s.height; ++y)
+        for (int x = 0; x < s.width; ++x)
+          if (auto [r, g, b] = canaux(x, y); b > 200 && r < 60 && g < 60)
+            x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+      ASSERT_GE(x1, 0) << "the square is printed";
+      const int bord = x0 + (x1 - x0 + 1) / 3;
+      // Inside the square the blue is pure: any red there is the frame's.
+      bool rouge = false;
+      std::string vu;
+      for (int y = y0 + 6; y <= y1 - 6; ++y)
+        for (int x = bord - 6; x <= bord + 6; ++x)
+          if (auto [r, g, b] = canaux(x, y); r > 40 && g < 100 && !rouge) {
+            rouge = true;
+            vu = "(" + std::to_string(x) + ", " + std::to_string(y) + ") " + std::to_string(r) + " " +
+                 std::to_string(g) + " " + std::to_string(b);
+          }
+      EXPECT_EQ(rouge, dessus) << "square " << x0 << "," << y0 << " - " << x1 << "," << y1 << "; red at " << vu;
+    }
+  trec_pref.bool_radio_affichage_anti_crenelage = 0;
+  cadres = cadres_avant;
+  boites.clear();
+  Nom_du_document = avant;
+  platform::remove_printer("Fichier");
+  std::filesystem::remove_all(dossier);
+}
+
 // Where a picture lands, seen in a raster of the drawing: its box against
 // the box of a blue square drawn beside it, in the square's sides, so that
 // the scale and margins of each output do not count.

@@ -404,6 +404,50 @@ TEST_F(OptionsTest, LaserDiameterEntryOpensTheDiameterMenuOncePerElement) {
   EXPECT_EQ(b->bordure, _10mm_to_log_pouce(140));
 }
 
+// The laser command (10184: the context strip's "Laser" and "Néon", the
+// iconic window's "Lasers") opens the laser menu: with the large palette
+// from a laser window of the drawing window's own, kept for the next time;
+// with the compact palette from its laser cell. The entry chosen lands on
+// the selection.
+TEST_F(OptionsTest, TheLaserCommandOpensTheLaserMenuOfEitherPalette) {
+  Tforme_dessin* f = chemin_selectionne(0);
+  const auto fenetres_laser = [this] {
+    std::int32_t n = 0;
+    for (HWND h = GetWindow(fenetre->hwindow, GW_CHILD); h != nullptr; h = GetWindow(h, GW_HWNDNEXT)) {
+      char classe[64] = {};
+      GetClassNameA(h, classe, sizeof classe);
+      n += std::string(classe) == "Zorid_rozo_SmallLaser";
+    }
+    return n;
+  };
+  fenetre->window_outils = std::make_unique<Ttool_drawing>();
+  for (const int entree : {4, 6}) {  // 10 mm, then 30 mm
+    f->avec_bordure = false;
+    platform::script_answer(platform::ScriptedAnswer::menu(entree));
+    SendMessageA(fenetre->hwindow, WM_COMMAND, 10184, 0);
+    platform::run_until_idle();
+    EXPECT_EQ(platform::scripted_answers_pending(), 0u) << "the laser menu did not open";
+    EXPECT_TRUE(f->avec_bordure);
+    EXPECT_EQ(f->bordure, _10mm_to_log_pouce(kDiametres_laser[entree - 3]));
+    EXPECT_EQ(dernier_libelle(), "L'effet laser");
+  }
+  EXPECT_EQ(fenetres_laser(), 1);
+  struct Petite : Ttool_drawing {
+    TWinbase* cellule = nullptr;
+    bool Est_la_petite_palette() const override { return true; }
+    TWinbase* Get_neon_button() override { return cellule; }
+  };
+  auto petite = std::make_unique<Petite>();
+  petite->cellule = creer<TSmallLaser>(40, 20);
+  fenetre->window_outils = std::move(petite);
+  platform::script_answer(platform::ScriptedAnswer::menu(8));  // 50 mm
+  SendMessageA(fenetre->hwindow, WM_COMMAND, 10184, 0);
+  platform::run_until_idle();
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u) << "the cell's laser menu did not open";
+  EXPECT_EQ(f->bordure, _10mm_to_log_pouce(500));
+  EXPECT_EQ(fenetres_laser(), 1);  // the cell's, not a new window of the drawing window's
+}
+
 // ---- the page-colour window ---------------------------------------------------------------------
 
 TEST_F(OptionsTest, PageColourSquareEditsTheOuterColourEvenWithTheFrameShown) {

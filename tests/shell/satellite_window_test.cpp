@@ -12,6 +12,8 @@
 #include "foundation/uregedit.h"
 #include "model/calque.h"
 #include "platform/win/modal_loop.h"  // script_answer: the pop-up menu
+#include "platform/win/open_menu.h"   // menu_popup_menu
+#include "platform/win/menus.h"       // GetMenuState
 #include "shell/unit_status.h"
 #include "view/outil_vue.h"
 #include "view/outils_fixture.h"
@@ -230,6 +232,33 @@ TEST_F(Satellite, MenuOptionsAreStoredAndReadAtTheNextOpening) {
   s = ouvrir();
   EXPECT_TRUE(s->afficher_le_cadre_de_la_page);
   EXPECT_EQ(s->Taux_d_agrandissement, TDAG_fois_trois);
+}
+
+// "Incruster dans un des panneaux" (501) is offered while the element list
+// or the undo list is docked, and not for the layer panel alone.
+TEST_F(Satellite, TheEmbeddingItemNeedsTheElementOrTheUndoPanel) {
+  TSatellite_Window* s = ouvrir();
+  const auto offert = [s] {
+    bool trouve = false;
+    platform::script_answer(platform::ScriptedAnswer::run([&trouve](HWND) {
+      if (HMENU m = platform::menu_popup_menu(0)) trouve = GetMenuState(m, TSatellite_Window::kIncruster, MF_BYCOMMAND) != UINT(-1);
+    }));
+    platform::script_answer(platform::ScriptedAnswer::menu(0));
+    SendMessageA(s->hwindow, WM_RBUTTONDOWN, 0, MAKELPARAM(50, 50));
+    platform::run_until_idle();
+    return trouve;
+  };
+  const struct {
+    LongBool calques, elements, annuler;
+    bool offert;
+  } cas[] = {{-1, 0, 0, false}, {0, -1, 0, true}, {0, 0, -1, true}, {0, 0, 0, false}};
+  for (const auto& c : cas) {
+    fenetre->panel_layer = c.calques;
+    fenetre->panel_visible_element = c.elements;
+    fenetre->panel_barre_redo_undo = c.annuler;
+    EXPECT_EQ(offert(), c.offert) << c.calques << c.elements << c.annuler;
+  }
+  fenetre->panel_layer = fenetre->panel_visible_element = fenetre->panel_barre_redo_undo = 0;
 }
 
 TEST_F(Satellite, Command886OpensAndClosesAndCountsBoth) {

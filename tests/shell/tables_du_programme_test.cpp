@@ -605,7 +605,7 @@ const std::vector<Envoyee_sans_gestionnaire> kEnvoyeesSansGestionnaire = {
     {830, 830, kMenuSansGestionnaire},     {841, 841, kMenuSansGestionnaire},    {996, 996, kRubanSansGestionnaire},
     {9028, 9028, kMenuSansGestionnaire},  {9112, 9112, kRubanSansGestionnaire},
     {9300, 9300, kTuileSansGestionnaire},  {9374, 9374, kTuileSansGestionnaire}, {9483, 9483, kTuileSansGestionnaire},
-    {10184, 10184, kMenuSansGestionnaire}, {10185, 10186, kTuileSansGestionnaire}, {10217, 10217, kMenuSansGestionnaire},
+    {10185, 10186, kTuileSansGestionnaire}, {10217, 10217, kMenuSansGestionnaire},
     {10247, 10249, kTuileSansGestionnaire}, {10253, 10253, kTuileSansGestionnaire}, {10265, 10265, kTuileSansGestionnaire},
     {10275, 10275, kTuileSansGestionnaire}, {10316, 10316, kMenuSansGestionnaire},
 };
@@ -698,7 +698,13 @@ constexpr const char* kUnSeulIntermediaire =
 constexpr const char* kPanneauDesActions =
     "a row of the known-action panel (panels/wpanelaction.cpp), which posts the command its table gives the "
     "row: the even distributions and the edge-to-edge placings have no other route";
+constexpr const char* kTuilesDeCotation =
+    "a dimension tile of the control centre (sizes, angle, larger and smaller) that the drawing window hands on "
+    "to the centre when the id reaches it; the tiles themselves go to the centre, and are built from a table and "
+    "through Cotation(), which the tile scan does not read";
 const std::vector<Sans_route_lue> kSansRouteLue = {
+    {10156, 10158, kTuilesDeCotation}, {10162, 10163, kTuilesDeCotation}, {10170, 10171, kTuilesDeCotation},
+    {10241, 10241, kTuilesDeCotation}, {10306, 10308, kTuilesDeCotation},
     {19, 20, kDeveloppement}, {601, 610, kFichiersRecents},
     {1215, 1216, kPanneauDesActions}, {1219, 1220, kPanneauDesActions},
     {726, 726, kCommandeSeule}, {734, 743, kMenusDeTables}, {749, 763, kMenusDeTables}, {767, 775, kMenusDeTables},

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/echec_signale.h"  // Installer_l_affichage_des_echecs
 #include "foundation/relation.h"  // coefficient_calibrer
 #include "foundation/trace_log.h"
 #include "foundation/u_date.h"  // date_to_pchar_inverser_yyyy_mm_dd
@@ -44,6 +45,7 @@
 #include "platform/win/menus.h"              // GetMenuState
 #include "support/checkers.h"  // lancer
 #include "support/checks.h"    // REQUIRE_TOOL
+#include "support/child_process.h"  // fresh_folder
 #include "support/temp_folder.h"
 #include "view/disque_window_table_base.h"   // Page_html_d_une_image
 #include "view/typographie_courante.h"       // Typographie_courante
@@ -517,6 +519,12 @@ TEST_F(DisqueWindowBase, MarkerMoveBarsMenuBarAndTypographySwitches) {
   EXPECT_STREQ(Typographie_courante().fonte, "Verdana");
 }
 
+// The failures said while a test runs.
+std::vector<std::string>& echecs_du_test() {
+  static std::vector<std::string> echecs;
+  return echecs;
+}
+
 // 102 starts the program itself with "-offsef" (recorded here, as every
 // desktop launch without a display); 109 hands every element to the
 // companion program's file.
@@ -542,6 +550,41 @@ TEST_F(DisqueWindowBase, SecondInstanceAndCompanionHandOver) {
   t << in.rdbuf();
   EXPECT_EQ(t.str().rfind("Lance_Zez()", 0), 0u) << t.str();
   EXPECT_NE(t.str().find("Zez_Insert_pah()"), std::string::npos) << t.str();
+}
+
+// 129 "Panneau de Configuration..." starts the desktop's settings program,
+// taken from the PATH; without one the status line says so and why.
+TEST_F(DisqueWindowBase, TheControlPanelStartsTheDesktopsSettingsOrSaysWhyNot) {
+  const std::string dossier = test_support::fresh_folder("zizire-reglages");
+  ASSERT_FALSE(dossier.empty());
+  const std::string programme = dossier + "/xfce4-settings-manager";
+  std::ofstream(programme) << "#!/bin/sh\n";
+  std::filesystem::permissions(programme, std::filesystem::perms::owner_all);
+  const char* ancien = std::getenv("PATH");
+  const std::string chemin = ancien != nullptr ? ancien : "";
+  Installer_l_affichage_des_echecs([](const std::string& t) { echecs_du_test().push_back(t); });
+  echecs_du_test().clear();
+  platform::set_desktop_launches_recorded(1);
+  platform::clear_launch_log();
+  setenv("PATH", dossier.c_str(), 1);
+  commande(129);
+  auto log = platform::launch_log();
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log[0].outcome, platform::LaunchRecord::Outcome::Recorded);
+  EXPECT_EQ(log[0].argv, std::vector<std::string>{programme});
+  EXPECT_TRUE(echecs_du_test().empty());
+  std::filesystem::remove(programme);
+  commande(129);
+  setenv("PATH", chemin.c_str(), 1);
+  platform::set_desktop_launches_recorded(-1);
+  Installer_l_affichage_des_echecs(nullptr);
+  log = platform::launch_log();
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_EQ(log[1].outcome, platform::LaunchRecord::Outcome::Refused);
+  ASSERT_EQ(echecs_du_test().size(), 1u);
+  EXPECT_EQ(echecs_du_test()[0],
+            "Le panneau de configuration n'a pu \u00eatre lanc\u00e9 : control: no settings program of the desktop installed");
+  std::filesystem::remove_all(dossier);
 }
 
 // 9491 writes the carried pictures beside the drawing under their former

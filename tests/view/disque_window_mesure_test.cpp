@@ -12,6 +12,9 @@
 #include "framework/wmain_services.h"
 #include "foundation/wmain_state.h"
 #include "view/disque_window_fixture.h"
+#include "foundation/trec_pref.h"
+#include "foundation/unity.h"        // Convertir_ce_numerique_en_string_separer_par_des_points
+#include "foundation/wutil_fonts.h"  // Get_Make_Arial_Narrow, Get_MakeDefaultCalibri
 
 namespace {
 
@@ -78,6 +81,31 @@ TEST_F(Mesure, TheTimeGoesRightAlignedAtTheTopOfAWideMenuPanel) {
   EXPECT_GT(texte.bottom, 35);
   // The unit drawn again in green.
   EXPECT_GE(zone(menu->hwindow, RGB(0, 128, 0)).right, 0);  // pure green is drawn darker on light
+}
+
+// The narrow interface fonts (the Varlen options) write the time in the
+// narrow face, otherwise in the default one: the text ends 8 pixels from
+// the right edge and starts where that face's width puts it.
+TEST_F(Mesure, TheTimeTakesTheNarrowFaceWithTheVarlenOptions) {
+  const LongBool avant = trec_pref.bool_Options_a_varlen_cochers_par_default;
+  for (const bool varlen : {true, false}) {
+    trec_pref.bool_Options_a_varlen_cochers_par_default = varlen ? -1 : 0;
+    TWinbase* menu = panneau(300, 60);
+    wpanel_menu = menu;
+    fenetre->Afficher_le_temps(1234567, "", false, false);
+    HDC dc = GetDC(menu->hwindow);
+    HFONT police = varlen ? Get_Make_Arial_Narrow(18) : Get_MakeDefaultCalibri(18, false);
+    HGDIOBJ ancienne = SelectObject(dc, police);
+    const std::string t = Convertir_ce_numerique_en_string_separer_par_des_points(1234567, true) + " ms";
+    SIZE s{0, 0};
+    GetTextExtentPoint32A(dc, t.c_str(), int(t.size()), &s);
+    SelectObject(dc, ancienne);
+    DeleteObject(police);
+    ReleaseDC(menu->hwindow, dc);
+    const TRect texte = zone(menu->hwindow, RGB(0, 0, 255));
+    EXPECT_NEAR(texte.left, 300 - 8 - s.cx, 3) << (varlen ? "narrow" : "default");
+  }
+  trec_pref.bool_Options_a_varlen_cochers_par_default = avant;
 }
 
 TEST_F(Mesure, ANarrowMenuPanelTakesTheTimeAtItsBottom) {
