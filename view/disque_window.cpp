@@ -15,6 +15,7 @@
 #include "framework/wmain_services.h"  // Invalidate_les_panneaux
 #include "view/fenetre_des_calques.h"   // Remplir_la_fenetre_des_calques
 #include "view/disque_window_commandes.h"  // demarrage_en_cours
+#include "view/disque_window_etage.h"     // Lire_les_marques_des_points
 #include "platform/win/win.h"         // IsWindowVisible
 #include "view/outil_palette.h"       // TOutilWindow
 #include "view/anime_mouvement.h"     // Deplacement_anime_du_dessin
@@ -105,7 +106,10 @@ void Installer_les_services_de_la_fenetre_de_dessin() {
                              repeindre_a_la_lecture};
 }
 
-TDisque_window::TDisque_window() { Installer_les_services_de_la_fenetre_de_dessin(); }
+TDisque_window::TDisque_window() {
+  Installer_les_services_de_la_fenetre_de_dessin();
+  Lire_les_marques_des_points();
+}
 
 TDisque_window::~TDisque_window() {
   // The drawing goes first, while the whole window hears its notice.

@@ -281,6 +281,7 @@ const Tcommande* commande_de(std::int32_t id) {
            Commandes_du_pas_a_pas,
            Commandes_des_cotes_et_hachures,
            Commandes_des_fenetres,
+           Commandes_des_tuiles_et_du_ruban,
        })
     for (const auto& c : table())
       if (id >= c.premier && id <= c.dernier) return &c;

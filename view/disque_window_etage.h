@@ -201,6 +201,26 @@ inline constexpr std::int32_t kCmdHachuresIndependantes = 807;
 // The hatch layers made since the start ("Hachure 1", "Hachure 2"...).
 extern std::int32_t nombre_de_calques_de_hachures;
 
+// ---- the tiles' and the ribbon's own commands (view/disque_window_commandes_centre.cpp) --
+std::span<const Tcommande_du_second_etage> Commandes_des_tuiles_et_du_ruban();
+inline constexpr std::int32_t kCmdGuidesVisibles = 240;         // "Visible"
+inline constexpr std::int32_t kCmdGuidesActifs = 241;           // "Actif"
+inline constexpr std::int32_t kCmdGuidesSousLeDocument = 242;   // "Sous le document"
+inline constexpr std::int32_t kCmdGuidesSurLeDocument = 243;    // "Sur le document"
+inline constexpr std::int32_t kCmdGuidesSurLeCadre = 244;       // "Créer sur le rectangle de sélection"
+inline constexpr std::int32_t kCmdGuidesSurLesPoints = 245;     // "Créer des guides sur les points de contrôles"
+inline constexpr std::int32_t kCmdGuidesSurLeCentre = 246;      // "Sur le centre de la sélection"
+inline constexpr std::int32_t kCmdMiniGuidesSurLesPoints = 249; // "Créer des mini-guides sur les points de contrôle"
+inline constexpr std::int32_t kCmdNidsDHirondelle = 250;        // "Créer des nids d'hirondelle sur le chemin"
+inline constexpr std::int32_t kCmdEffacerLesGuides = 254;       // "Effacer les guides"
+inline constexpr std::int32_t kCmdAideContextuelle = 996;       // "Afficher une aide Contextuelle"
+inline constexpr std::int32_t kCmdPremierElement = 10247;       // "Premier"
+inline constexpr std::int32_t kCmdDernierElement = 10248;       // "Dernier"
+inline constexpr std::int32_t kCmdPositionsDesPoints = 10253;   // " Positions des points "
+inline constexpr std::int32_t kCmdDiagonalesDesPoints = 10275;  // " Diagonales "
+// The diagonal node marks as stored, read when the drawing window is made.
+void Lire_les_marques_des_points();
+
 // ---- window commands (view/disque_window_fenetres.cpp) ------------------------------
 std::span<const Tcommande_du_second_etage> Commandes_des_fenetres();
 inline constexpr std::int32_t kCmdAffichagePleinEcran = 9447;

@@ -589,9 +589,8 @@ struct Envoyee_sans_gestionnaire {
 };
 constexpr const char* kRubanSansGestionnaire =
     "an action of the ribbon's catalogue whose command nothing handles: the ribbon shows no button for it "
-    "(Commande_connue_du_ruban), so nothing sends it; the guide commands 240-254, the preferences (280), "
-    "the panel sets (815-818), the context help (996) and 9112 are the main frame's, "
-    "which the design does not describe";
+    "(Commande_connue_du_ruban), so nothing sends it; the preferences (280) have no dialog yet, and the design "
+    "says nothing of what 9112 \"Fonctions supplémentaires\" offers";
 constexpr const char* kTuileSansGestionnaire =
     "a control centre tile whose command the centre passes on and nothing handles; its handler is described "
     "in the drawing window's commands and not built yet";
@@ -599,15 +598,14 @@ constexpr const char* kMenuSansGestionnaire =
     "an item of a pop-up the drawing window builds whose command nothing handles yet (the design describes it)";
 const std::vector<Envoyee_sans_gestionnaire> kEnvoyeesSansGestionnaire = {
     {49, 49, kTuileSansGestionnaire},      {52, 57, kTuileSansGestionnaire},
-    {240, 246, kRubanSansGestionnaire},   {249, 250, kRubanSansGestionnaire},
-    {254, 254, kRubanSansGestionnaire},    {280, 280, kRubanSansGestionnaire},   {710, 710, kTuileSansGestionnaire},
-    {711, 711, kMenuSansGestionnaire},     {712, 712, kTuileSansGestionnaire},   {815, 818, kRubanSansGestionnaire},
-    {830, 830, kMenuSansGestionnaire},     {841, 841, kMenuSansGestionnaire},    {996, 996, kRubanSansGestionnaire},
+    {280, 280, kRubanSansGestionnaire},    {710, 710, kTuileSansGestionnaire},
+    {711, 711, kMenuSansGestionnaire},     {712, 712, kTuileSansGestionnaire},
+    {830, 830, kMenuSansGestionnaire},     {841, 841, kMenuSansGestionnaire},
     {9028, 9028, kMenuSansGestionnaire},  {9112, 9112, kRubanSansGestionnaire},
     {9300, 9300, kTuileSansGestionnaire},  {9374, 9374, kTuileSansGestionnaire}, {9483, 9483, kTuileSansGestionnaire},
     {10185, 10186, kTuileSansGestionnaire}, {10217, 10217, kMenuSansGestionnaire},
-    {10247, 10249, kTuileSansGestionnaire}, {10253, 10253, kTuileSansGestionnaire}, {10265, 10265, kTuileSansGestionnaire},
-    {10275, 10275, kTuileSansGestionnaire}, {10316, 10316, kMenuSansGestionnaire},
+    {10249, 10249, kTuileSansGestionnaire}, {10265, 10265, kTuileSansGestionnaire},
+    {10316, 10316, kMenuSansGestionnaire},
 };
 
 // The names a constant of the program's sources gives each number

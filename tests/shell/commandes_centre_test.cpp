@@ -1,0 +1,307 @@
+// The commands that only the control centre's tiles and the ribbon's
+// buttons send, run by a click on that tile or button in the main frame:
+// the first and last element, the node-mark switches, the guide strip and
+// the context help.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "foundation/kv_ini.h"      // afficher_les_points_de_controles, Global_ini_read_boolean
+#include "foundation/uregedit.h"
+#include "framework/disque_window_aide.h"  // Disque_window_Aide
+#include "model/calque.h"
+#include "model/col_plan.h"
+#include "model/disque_window_base_globals.h"  // afficher_points_en_diagonales, croix_diagonales
+#include "model/guides.h"
+#include "model/tforme_dessin.h"
+#include "panels/centre_widgets.h"  // TRectControle
+#include "panels/control_centre.h"  // WindowControle
+#include "panels/winruban.h"        // Fenetre_du_ruban
+#include "platform/system/paths.h"
+#include "platform/win/dialogs.h"   // IDYES
+#include "platform/win/modal_loop.h"
+#include "platform/win/test_api.h"
+#include "platform/win/win.h"
+#include "shell/cadre_window.h"
+#include "shell_fixture.h"
+#include "view/coches_des_panneaux.h"  // Panneaux_du_cadre
+#include "view/disque_window.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class CommandesDuCentre : public shelltest::ProgrammeTest {
+ protected:
+  void TearDown() override {
+    platform::clear_scripted_answers();
+    ProgrammeTest::TearDown();
+  }
+  TCalque* calque() { return Disque_window->wmsg.col_dessin->calque_actif(); }
+  // The control centre `w` pixels wide, rebuilt for the selection and
+  // painted: its tiles take their size at their first paint.
+  void centre(int w) {
+    ASSERT_NE(WindowControle, nullptr);
+    RECT f{0, 0, 0, 0}, c{0, 0, 0, 0};
+    GetWindowRect(WindowControle->hwindow, &f);
+    GetClientRect(WindowControle->hwindow, &c);
+    MoveWindow(WindowControle->hwindow, 0, 0, w + (f.right - f.left) - c.right, 70, TRUE);
+    WindowControle->Actualiser();
+    InvalidateRect(WindowControle->hwindow, nullptr, FALSE);
+    UpdateWindow(WindowControle->hwindow);
+  }
+  // A click on the tile labelled `libelle`; false when the centre shows none.
+  bool cliquer(const std::string& libelle) {
+    for (std::int32_t i = 0; i < WindowControle->nombre_de_widgets(); ++i) {
+      TRectControle* t = WindowControle->widget(i);
+      if (t == nullptr || t->libeler != libelle) continue;
+      const TRect r = t->son_Rectangle;
+      const LPARAM p = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+      SendMessageA(WindowControle->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, p);
+      SendMessageA(WindowControle->hwindow, WM_LBUTTONUP, 0, p);
+      platform::run_until_idle();
+      return true;
+    }
+    return false;
+  }
+};
+
+// "Premier" and "Dernier", shown with nothing selected on a layer that
+// holds elements, select its first and its last element.
+TEST_F(CommandesDuCentre, FirstAndLastSelectTheEndsOfTheActiveLayer) {
+  demarrer();
+  TCalque* c = calque();
+  for (int i = 0; i < 3; ++i) c->metalist::insert(shelltest::rectangle_plein(100 + 3000 * i, 100, 2000, 1000, 0xFFFFFF));
+  const struct {
+    const char* tuile;
+    std::int32_t choisi;
+  } kCas[] = {{"Dernier", 2}, {"Premier", 0}, {"Dernier", 2}};
+  for (const auto& k : kCas) {
+    c->vide_selection();
+    centre(1000);
+    ASSERT_TRUE(cliquer(k.tuile)) << k.tuile << " is not shown";
+    ASSERT_EQ(c->count_sel(), 1) << k.tuile;
+    EXPECT_EQ(c->col_select->At(0)->pos, k.choisi) << k.tuile;
+  }
+}
+
+// Over one point, " Positions des points " and " Diagonales " switch the
+// upright and the diagonal node crosses, each stored at once (the DXF node
+// marks follow the diagonal one).
+TEST_F(CommandesDuCentre, TheNodeMarkTilesSwitchTheirCrossesAndStoreThem) {
+  demarrer();
+  const bool droites = afficher_les_points_de_controles, obliques = afficher_points_en_diagonales,
+             dxf = croix_diagonales;
+  auto* point = new Tforme_dessin(500, 500);
+  auto* noeuds = static_cast<elementlist*>(point->elements.get());
+  if (noeuds->count() == 0) noeuds->add_point_zero();
+  ASSERT_EQ(noeuds->count(), 1);
+  point->calcul();
+  calque()->metalist::insert(point);
+  calque()->Ajoute_un_index(calque()->count() - 1);
+  const struct {
+    const char* tuile;
+    bool* interrupteur;
+    std::function<bool()> garde;
+  } kCas[] = {
+      {" Positions des points ", &afficher_les_points_de_controles,
+       [] { return Global_ini_read_boolean("Configurer Page", 2235, "Oui"); }},
+      {" Diagonales ", &afficher_points_en_diagonales,
+       [] { return RegGetPrivateProfileInt("Configurer Page", "Afficher les points en diagonales", 0) == 1; }},
+  };
+  for (const auto& k : kCas)
+    for (int fois = 0; fois < 2; ++fois) {
+      const bool avant = *k.interrupteur;
+      centre(1000);
+      ASSERT_TRUE(cliquer(k.tuile)) << k.tuile << " is not shown over one point";
+      EXPECT_EQ(*k.interrupteur, !avant) << k.tuile;
+      EXPECT_EQ(k.garde(), !avant) << k.tuile << ": not stored";
+      EXPECT_EQ(croix_diagonales, afficher_points_en_diagonales);
+    }
+  afficher_les_points_de_controles = droites;
+  afficher_points_en_diagonales = obliques;
+  croix_diagonales = dxf;
+}
+
+// The ribbon's guide strip and its help button: a layout holding them shows
+// each button, and a press runs it.
+class RubanDesGuides : public CommandesDuCentre {
+ protected:
+  void TearDown() override {
+    RegWritePrivateProfileInt("Zizire N°15", "Interface tramak ou window", 0);
+    RegWritePrivateProfileInt("Zizire N°15", "Interface Intuitive", 0);
+    fs::remove(fichier_);
+    Disque_window_Aide = false;
+    CommandesDuCentre::TearDown();
+  }
+  // The intuitive ribbon opened on one tab holding `boutons`, painted: its
+  // buttons take their place.
+  template <typename Liste>
+  void ouvrir_le_ruban(const Liste& boutons) {
+    {
+      std::ofstream f(fichier_, std::ios::binary);
+      f << "Thumb=\"Essai\"\r\n";
+      for (const auto& b : boutons)
+        f << "identifiant=" << b.commande << "\r\nidentic=" << b.image << "\r\nicone=\""
+          << b.bande << "\"\r\nlibeler=\"" << b.libelle << "\"\r\n";
+      f << "---\r\n";
+    }
+    SendMessageA(cadre_Window->hwindow, WM_COMMAND, 9159, 0);  // "Interface intuitive"
+    platform::run_until_idle();
+    ASSERT_NE(Fenetre_du_ruban, nullptr);
+    ASSERT_EQ(Fenetre_du_ruban->liste_des_onglets.size(), 1u);
+    InvalidateRect(Fenetre_du_ruban->hwindow, nullptr, FALSE);
+    UpdateWindow(Fenetre_du_ruban->hwindow);
+  }
+  // A press on the button of `commande`; false when the ribbon shows none.
+  bool appuyer(std::int32_t commande) {
+    TRect r{0, 0, 0, 0};
+    for (auto& a : Fenetre_du_ruban->liste_des_onglets[0]->liste_boutons)
+      if (a->un_icone == commande) r = a->un_rectangle;
+    if (r.right <= r.left) return false;
+    SendMessageA(Fenetre_du_ruban->hwindow, WM_LBUTTONDOWN, MK_LBUTTON,
+                 MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+    platform::run_until_idle();
+    return true;
+  }
+  fs::path fichier_ = fs::path(platform::data_dir()) / "ribbon.dat";
+};
+
+struct Bouton {
+  std::int32_t commande, image;
+  const char* bande;
+  const char* libelle;
+};
+constexpr Bouton kBoutons[] = {
+    {240, 1, "RUBAN_GUIDE", "Visible"},
+    {241, 2, "RUBAN_GUIDE", "Actif"},
+    {242, 3, "RUBAN_GUIDE", "Sous le document"},
+    {243, 4, "RUBAN_GUIDE", "Sur le document"},
+    {244, 5, "RUBAN_GUIDE", "Cr\xE9\x65r sur le rectangle de s\xE9lection"},
+    {245, 6, "RUBAN_GUIDE", "Cr\xE9\x65r des guides sur les points de contr\xF4les"},
+    {249, 7, "RUBAN_GUIDE", "Cr\xE9\x65r des mini-guides sur les points de contr\xF4le"},
+    {250, 8, "RUBAN_GUIDE", "Cr\xE9\x65r des nids d'hirondelle sur le chemin"},
+    {246, 9, "RUBAN_GUIDE", "Sur le centre de la s\xE9lection"},
+    {254, 10, "RUBAN_GUIDE", "Effacer les guides"},
+    {996, 23, "RUBAN_PANEL", "Afficher une aide Contextuelle"},
+};
+
+TEST_F(RubanDesGuides, EachButtonOfTheGuideStripRunsItsCommand) {
+  demarrer();
+  ouvrir_le_ruban(kBoutons);
+  twmsg& m = Disque_window->wmsg;
+  TCalque* c = calque();
+  // A selected rectangle: corners (100, 100) and (2100, 1100), four control points.
+  c->metalist::insert(shelltest::rectangle_plein(100, 100, 2000, 1000, 0xFFFFFF));
+  c->Ajoute_un_index(c->count() - 1);
+  Disque_window->Redraw(1940);  // a step of its own, for the undo below
+  const auto guides = [&m](Tcollec_guide* g) { return g != nullptr ? g->count() : -1; };
+  const auto vider = [&m] {
+    for (Tcollec_guide* g : {m.colec_guide_verticale, m.colec_guide_horizontale, m.colec_guide_anglulaire})
+      if (g != nullptr) g->FreeAll();
+  };
+  const auto position = [](Tcollec_guide* g, std::int32_t i) {
+    auto* t = dynamic_cast<T_index_color*>(g->at(i));
+    return t != nullptr ? t->pos : -1;
+  };
+  const struct {
+    std::int32_t commande;
+    std::function<void()> avant;
+    std::function<void()> verifier;
+  } kCas[] = {
+      {240, [&] { m.Guide_visible = true; }, [&] { EXPECT_FALSE(m.Guide_visible); }},
+      {240, [] {}, [&] { EXPECT_TRUE(m.Guide_visible); }},
+      {241, [&] { m.Guide_actif = false; }, [&] { EXPECT_TRUE(m.Guide_actif); }},
+      {242, [&] { m.Guide_dessous = false; }, [&] { EXPECT_TRUE(m.Guide_dessous); }},
+      {243, [] {}, [&] { EXPECT_FALSE(m.Guide_dessous); }},
+      {244, vider,
+       [&] {
+         ASSERT_EQ(guides(m.colec_guide_verticale), 2);
+         ASSERT_EQ(guides(m.colec_guide_horizontale), 2);
+         EXPECT_EQ(position(m.colec_guide_verticale, 0) + position(m.colec_guide_verticale, 1), 100 + 2100);
+         EXPECT_EQ(position(m.colec_guide_horizontale, 0) + position(m.colec_guide_horizontale, 1), 100 + 1100);
+       }},
+      {246, vider,
+       [&] {
+         ASSERT_EQ(guides(m.colec_guide_verticale), 1);
+         ASSERT_EQ(guides(m.colec_guide_horizontale), 1);
+         EXPECT_EQ(position(m.colec_guide_verticale, 0), 1100);
+         EXPECT_EQ(position(m.colec_guide_horizontale, 0), 600);
+       }},
+      // Two corners share each x and each y: two guides a way.
+      {245, vider,
+       [&] {
+         EXPECT_EQ(guides(m.colec_guide_verticale), 2);
+         EXPECT_EQ(guides(m.colec_guide_horizontale), 2);
+       }},
+      {249, vider,
+       [&] {
+         EXPECT_EQ(guides(m.colec_guide_verticale), 4);
+         EXPECT_EQ(guides(m.colec_guide_horizontale), 4);
+         EXPECT_NE(dynamic_cast<T_Mini_Guide*>(m.colec_guide_verticale->at(0)), nullptr);
+       }},
+      {254, [&] { platform::script_answer(platform::ScriptedAnswer::button(IDYES)); },
+       [&] {
+         EXPECT_EQ(guides(m.colec_guide_verticale), 0);
+         EXPECT_EQ(guides(m.colec_guide_horizontale), 0);
+       }},
+      {996, [] { Disque_window_Aide = false; }, [] { EXPECT_TRUE(Disque_window_Aide); }},
+      {996, [] {}, [] { EXPECT_FALSE(Disque_window_Aide); }},
+  };
+  for (const auto& k : kCas) {
+    SCOPED_TRACE(k.commande);
+    k.avant();
+    ASSERT_TRUE(appuyer(k.commande)) << "no button shown";
+    platform::clear_scripted_answers();
+    k.verifier();
+  }
+  // The registration marks: a circle and two strokes at each of the four
+  // corners, drawn, one undo step.
+  c->vide_selection();
+  c->Ajoute_un_index(0);
+  const std::int32_t avant = c->count();
+  ASSERT_TRUE(appuyer(250));
+  EXPECT_EQ(c->count(), avant + 12);
+  SendMessageA(Disque_window->hwindow, WM_COMMAND, 133, 0);  // "Annuler"
+  platform::run_until_idle();
+  EXPECT_EQ(Disque_window->wmsg.col_dessin->calque_actif()->count(), avant) << "not one undo step";
+}
+
+// The ribbon's panel sets: all panels, none, the layers and the elements
+// only, the attributes and the undo list only.
+TEST_F(RubanDesGuides, ThePanelSetsShowTheirPanelsAndHideTheOthers) {
+  demarrer();
+  constexpr Bouton kEnsembles[] = {
+      {815, 12, "RUBAN_PANEL", "Afficher tous les panneaux"},
+      {816, 13, "RUBAN_PANEL", "Cacher tous les panneaux"},
+      {817, 14, "RUBAN_PANEL", "Seulement les calques et les \xE9l\xE9ments"},
+      {818, 15, "RUBAN_PANEL", "Seulement les Attributs et les annul\xE9s"},
+  };
+  ouvrir_le_ruban(kEnsembles);
+  TDisque_window& w = *Disque_window;
+  const struct {
+    std::int32_t commande;
+    std::vector<LongBool TDisque_window_base::*> allumes;
+  } kCas[] = {
+      {815, {}},
+      {817, {&TDisque_window_base::panel_layer, &TDisque_window_base::panel_visible_element}},
+      {816, {}},
+      {818, {&TDisque_window_base::panel_attributs, &TDisque_window_base::panel_barre_redo_undo}},
+  };
+  for (const auto& k : kCas) {
+    SCOPED_TRACE(k.commande);
+    ASSERT_TRUE(appuyer(k.commande)) << "no button shown";
+    for (const Tpanneau_du_cadre& p : Panneaux_du_cadre()) {
+      bool voulu = k.commande == 815;
+      for (auto a : k.allumes) voulu = voulu || a == p.interrupteur;
+      EXPECT_EQ(w.*p.interrupteur != 0, voulu) << "the panel of " << p.id;
+    }
+  }
+}
+
+}  // namespace
