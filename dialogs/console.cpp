@@ -21,6 +21,7 @@
 #include "foundation/trec_pref.h"        // trec_pref
 #include "foundation/wutil_files.h"      // verifier_ext
 #include "foundation/u_file_select.h"    // Affiche_le_dialogue_des_couleur_window
+#include "foundation/u_two_trans.h"       // progress_services: the console bar
 #include "foundation/unity.h"            // Convertir_ce_numerique_en_string_separer_par_des_points
 #include "foundation/uregedit.h"
 #include "framework/associations.h"      // Ouvrir_avec_de_multiple_programme
@@ -66,6 +67,7 @@ using Entree = Tarbre_memoire::Entree;
 
 constexpr std::int32_t kLigne = 16, kRetrait = 19;
 constexpr std::int32_t kArbreX = 5, kArbreY = 64, kArbreW = 264, kArbreH = 545;
+constexpr std::int32_t kBarreX = 12, kBarreY = 622, kBarreW = 252, kBarreH = 17;  // the progress bar
 constexpr std::int32_t kBarre = 3001, kListe = 3002;
 constexpr UINT kTimerSecondes = 2;
 constexpr double kDegres = 57.29577951308232;
@@ -444,6 +446,22 @@ TForm_console::TForm_console(TDisque_window* fenetre) : Twindow(fenetre), fenetr
   Form_console = this;
   console_TreeView1 = &arbre;
   console_temps_d_affichage = Temps_d_affichage;
+  progress_services.console_bar_visible = [] {
+    return Form_console != nullptr && Form_console->Visible() && Form_console->ProgressBar1.visible;
+  };
+  progress_services.set_console_bar = [](std::int32_t minimum, std::int32_t maximum, std::int32_t position) {
+    if (Form_console == nullptr) return;
+    Form_console->ProgressBar1.minimum = minimum;
+    Form_console->ProgressBar1.maximum = maximum;
+    Form_console->ProgressBar1.position = position;
+    Form_console->Invalider_la_barre();
+  };
+  progress_services.show_console_bar = [](bool montrer, COLORREF fond) {
+    if (Form_console == nullptr) return;
+    Form_console->ProgressBar1.visible = montrer;
+    Form_console->ProgressBar1.fond = fond;
+    Form_console->Invalider_la_barre();
+  };
   console_boutons = [](bool montrer) {
     if (Form_console == nullptr) return;
     if (montrer)
@@ -480,6 +498,9 @@ TForm_console::~TForm_console() {
   if (Form_console == nullptr) {
     console_temps_d_affichage = nullptr;
     console_boutons = nullptr;
+    progress_services.console_bar_visible = nullptr;
+    progress_services.set_console_bar = nullptr;
+    progress_services.show_console_bar = nullptr;
   }
 }
 
@@ -1164,8 +1185,30 @@ void TForm_console::Paint(HDC dc, PAINTSTRUCT&) {
     y += kLigne;
   }
   if (!Label_value.empty()) ecrire(232, 646, Label_value);
+  if (ProgressBar1.visible) {
+    const TBarre_de_progression& b = ProgressBar1;
+    RECT barre{kBarreX, kBarreY, kBarreX + kBarreW, kBarreY + kBarreH};
+    HBRUSH sol = CreateSolidBrush(b.fond != 0 ? b.fond : GetSysColor(COLOR_BTNFACE));
+    FillRect(dc, &barre, sol);
+    DeleteObject(sol);
+    FrameRect(dc, &barre, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
+    const std::int64_t etendue = std::int64_t(b.maximum) - b.minimum;
+    if (etendue > 0) {
+      const std::int64_t fait = std::clamp<std::int64_t>(std::int64_t(b.position) - b.minimum, 0, etendue);
+      RECT plein{barre.left + 1, barre.top + 1, barre.left + 1 + LONG(fait * (kBarreW - 2) / etendue), barre.bottom - 1};
+      HBRUSH bleu = CreateSolidBrush(GetSysColor(COLOR_HIGHLIGHT));
+      FillRect(dc, &plein, bleu);
+      DeleteObject(bleu);
+    }
+  }
   SelectObject(dc, avant);
   DeleteObject(f);
+}
+
+void TForm_console::Invalider_la_barre() {
+  if (hwindow == nullptr) return;
+  RECT barre{kBarreX, kBarreY, kBarreX + kBarreW, kBarreY + kBarreH};
+  InvalidateRect(hwindow, &barre, FALSE);
 }
 
 void Afficher_ou_cacher_la_console(TDisque_window& w) {

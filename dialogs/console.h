@@ -56,6 +56,14 @@ class TForm_console : public Twindow {
   std::int32_t Edit_tick = 0;             // the last display time, ms
   std::int32_t Edit_nombre_figure = 0;    // the drawing's element count
   HWND ScrollBar_value = nullptr;
+  // The progress bar ("ProgressBar1", painted by the form under the tree),
+  // hidden at creation: the progress line drives it while it shows, a
+  // file's reading shows it.
+  struct TBarre_de_progression {
+    bool visible = false;
+    std::int32_t minimum = 0, maximum = 100, position = 0;
+    COLORREF fond = 0;  // the ground, 0 for the face colour
+  } ProgressBar1;
   HWND ComboBox_arrow_style = nullptr;
   // The open dialogs the form lends: a DXF file to preview, an XML or HTML
   // file, a compressed drawing archive.
@@ -86,6 +94,8 @@ class TForm_console : public Twindow {
   // Over a head button with a hint, the hint in the status line.
   void WMMousemove(TMessage& msg) override;
   void Paint(HDC dc, PAINTSTRUCT& ps) override;
+  // Repaints the progress bar's place.
+  void Invalider_la_barre();
 
   // The cursor an area of the client shows, by its name for
   // Curseur_du_programme: the text cursor over the two read-only value

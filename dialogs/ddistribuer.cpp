@@ -15,6 +15,7 @@
 #include "framework/num_edit.h"
 #include "framework/wcontrol.h"
 #include "framework/wmain_services.h"    // MainWindow_selection_changer
+#include "io/suivi_de_lecture.h"  // Sans_progression_de_lecture
 #include "io/ouvrir_un_dessin.h"  // Lire_un_dessin
 #include "model/calque.h"
 #include "model/col_plan.h"
@@ -88,6 +89,8 @@ bool Distribuer_la_selection(TCalque* calque, TPoint C, std::int32_t R, std::int
   auto plan = std::make_unique<tcol_plan>();
   Tcollec_guide v, h, a;
   bool lu = true;
+  // A scratch file of a few lines: no progress of the reading.
+  const Sans_progression_de_lecture sans_progression;
   for (std::int32_t i = 0; i < n; ++i) {
     TCalque lecture("distribution");
     if (!Lire_un_dessin(temporaire.chemin(), {plan.get(), &lecture, nullptr, &v, &h, &a, nullptr, nullptr, true}).reussi) {

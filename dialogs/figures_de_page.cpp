@@ -34,6 +34,7 @@
 #include "framework/status_line.h"
 #include "framework/wmain_services.h"   // Invalidate_les_panneaux
 #include "framework/wcontrol.h"             // Tcombobox
+#include "io/suivi_de_lecture.h"  // Sans_progression_de_lecture
 #include "io/ouvrir_un_dessin.h"  // Lire_un_dessin
 #include "model/calque.h"
 #include "model/col_plan.h"
@@ -268,6 +269,8 @@ bool Appliquer_la_repetition(TCalque* c, const Trec_repetition& r, std::string& 
   TCalque lecture("repetition");
   auto plan = std::make_unique<tcol_plan>();
   Tcollec_guide v, h, a;
+  // A scratch file of a few lines: no progress of the reading.
+  const Sans_progression_de_lecture sans_progression;
   if (!Lire_un_dessin(temporaire.chemin(), {plan.get(), &lecture, nullptr, &v, &h, &a, nullptr, nullptr, true}).reussi) {
     erreur = "La lecture du fichier temporaire de la répétition a échoué.";
     return false;

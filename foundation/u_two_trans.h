@@ -211,6 +211,9 @@ struct ProgressServices {
   bool (*console_bar_visible)() = nullptr;
   // Sets the console bar's minimum, maximum and position.
   void (*set_console_bar)(std::int32_t minimum, std::int32_t maximum, std::int32_t position) = nullptr;
+  // Shows the console bar with its ground painted `ground`, or hides it
+  // (a file's reading shows it white for its whole length).
+  void (*show_console_bar)(bool show, COLORREF ground) = nullptr;
 };
 extern ProgressServices progress_services;
 

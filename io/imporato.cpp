@@ -16,6 +16,7 @@
 #include "foundation/wutil.h"          // maintenant_ms
 #include "foundation/wutil_files.h"    // taille_du_fichier
 #include "foundation/taille_doc_state.h"  // Rec_Taille_doc_partage
+#include "foundation/relation.h"          // _10mm_to_log_pouce
 #include "foundation/echec_signale.h"     // Signaler_l_echec
 #include "io/imporato_p.h"
 #include "io/ouvrir_un_dessin.h"     // kTaille_max_d_un_dessin
@@ -127,8 +128,11 @@ std::string_view ligne_suivante(Tlecture_ato& l) {
                                                   debut_de_la_lecture, true));
   // A long file is followed every 9,999 lines: the progress line, and the
   // status line when the opening command asks for it.
-  if (l.index % 9999 == 9998 && trec_pref.bool_check_afficher_la_progression) {
+  if (l.index % 9999 == 9998 && trec_pref.bool_check_afficher_la_progression && reader_progress_display != 0) {
     const std::int64_t n = std::int64_t(l.lignes.size()), i = std::int64_t(l.index);
+    if (!lecture_pour_un_apercu && trec_pref.bool_check_print_preview &&
+        services_de_lecture_ato.redessiner_pendant_la_lecture)
+      services_de_lecture_ato.redessiner_pendant_la_lecture();
     Affiche_une_ligne_de_progression(std::int32_t(i * 100 / n), false, debut_de_la_lecture, i, n);
     if (suivi_de_lecture_au_status)
       Unit_status::Show_temps_d_evolution("Lecture " + fichier_courant_lu + " ", debut_de_la_lecture, n, i);
@@ -726,7 +730,7 @@ void ajouter_element(Tlecture_ato& l, node* forme) {
 
 namespace {
 
-void preparer(Tcollec_guide* v, Tcollec_guide* h, Tcollec_guide* a) {
+void preparer(Tcollec_guide* v, Tcollec_guide* h, Tcollec_guide* a, bool ajouter) {
   for (Tcollec_guide* g : {v, h, a})
     if (g) g->DeleteAll();
   for (Tcollec_guide** g : {&guides_memoire_verticaux, &guides_memoire_horizontaux, &guides_memoire_angulaires}) {
@@ -738,6 +742,13 @@ void preparer(Tcollec_guide* v, Tcollec_guide* h, Tcollec_guide* a) {
   etat_de_vue_lu.document = document_de_la_fenetre();
   Rec_Taille_doc_partage.couleur = 0xFFFFFF;
   Rec_Taille_doc_partage.couleur_cadre_externe = 0xFFFFFF;
+  // A drawing is on an A4 sheet unless its file names its page; one
+  // inserted into the open drawing keeps that drawing's page.
+  if (!ajouter) Rec_Taille_doc_partage.taille_ecran = {_10mm_to_log_pouce(2100), _10mm_to_log_pouce(2970)};
+  // The inverse video and the reference dimension are the file's, when it
+  // has them.
+  video_inverse = false;
+  cotation_de_reference_trouvee = false;
 }
 
 // While a drawing, an undo step or pasted elements are read: the user's
@@ -773,7 +784,7 @@ IMPATO Lire_ato_depuis_la_memoire(const char* octets, std::size_t taille, tcol_d
                                   Tcollec_guide* angulaires, bool ajouter, TPoint& origine, Tcol_rules* regles,
                                   TD_Liste_variable* variables) {
   const Lecture_a_outils_gardes outils;
-  preparer(verticaux, horizontaux, angulaires);
+  preparer(verticaux, horizontaux, angulaires, ajouter);
   variables_refusees_lues.clear();
   Tlecture_ato l;
   l.variables = variables;
@@ -813,7 +824,7 @@ IMPATO Lire_ato_depuis_la_memoire(const char* octets, std::size_t taille, tcol_d
 IMPATO Lire_ato_dans_une_collection(const std::string& fichier, tcol_dessin_main* calque, tcol_plan* plan,
                                     Tannuler_list* annuler, Tcollec_guide* verticaux, Tcollec_guide* horizontaux,
                                     Tcollec_guide* angulaires, bool ajouter, TPoint& origine, std::int32_t& ecoule,
-                                    Tcol_rules* regles, TD_Liste_variable* variables) {
+                                    Tcol_rules* regles, TD_Liste_variable* variables, bool avec_la_barre) {
   const std::int64_t debut = maintenant_ms();
   debut_de_la_lecture = debut;
   // The wait cursor and the palette at rest for the whole reading; the tool
@@ -869,6 +880,16 @@ IMPATO Lire_ato_dans_une_collection(const std::string& fichier, tcol_dessin_main
     return IMPATO_file_not_found;
   }
   if (!fichier_de_travail(fichier)) fichier_courant_lu = fichier;
+  // The console's bar, white, says a file is being read, until its end.
+  struct Barre_de_la_lecture {
+    const bool montree;
+    explicit Barre_de_la_lecture(bool m) : montree(m && progress_services.show_console_bar) {
+      if (montree) progress_services.show_console_bar(true, 0xFFFFFF);
+    }
+    ~Barre_de_la_lecture() {
+      if (montree && progress_services.show_console_bar) progress_services.show_console_bar(false, 0xFFFFFF);
+    }
+  } barre(avec_la_barre);
   const IMPATO r = Lire_ato_depuis_la_memoire(static_cast<const char*>(contenu.Memory()), std::size_t(contenu.Size()),
                                               calque, plan, annuler, verticaux, horizontaux, angulaires, ajouter,
                                               origine, regles, variables);

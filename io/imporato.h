@@ -202,7 +202,8 @@ IMPATO main_lecture(Tlecture_ato& l);
 IMPATO Lire_ato_dans_une_collection(const std::string& fichier, tcol_dessin_main* calque, tcol_plan* plan,
                                     Tannuler_list* annuler, Tcollec_guide* verticaux, Tcollec_guide* horizontaux,
                                     Tcollec_guide* angulaires, bool ajouter, TPoint& origine, std::int32_t& ecoule,
-                                    Tcol_rules* regles, TD_Liste_variable* variables = nullptr);
+                                    Tcol_rules* regles, TD_Liste_variable* variables = nullptr,
+                                    bool avec_la_barre = false);
 // The same from bytes in memory (a file already read); nothing is checked
 // of a file name.
 IMPATO Lire_ato_depuis_la_memoire(const char* octets, std::size_t taille, tcol_dessin_main* calque, tcol_plan* plan,

@@ -11,6 +11,7 @@
 #include "foundation/ligne_courante.h"
 #include "model/font_ob2.h"       // elementlist
 #include "model/index_color.h"    // T_Col_point_couleur, T_index_color
+#include "model/lecture_ato_state.h"  // cotation_de_reference_trouvee
 #include "model/noeuds_chemin.h"  // Creer_noeud_du_code
 #include "model/noms_par_defaut.h" // Nom_d_un_chemin_sans_nom
 #include "model/style_marqueur.h" // TStyle_marqueur
@@ -128,7 +129,12 @@ const Tcle_cotation cles_cotation[] = {
     {"cotation caractere baton", [](T_forme_cotation& c) { c.bool_utiliser_les_caractere_baton = drapeau(non_0()); }},
     {"cotation selon l'écran", [](T_forme_cotation& c) { c.bool_selon_lecran = drapeau(non_0()); }},
     {"cotation dessous", [](T_forme_cotation& c) { c.check_symbole_dessous = drapeau(non_0()); }},
-    {"cotation element of reference", [](T_forme_cotation& c) { c.check_cet_element_de_reference = drapeau(non_0()); }},
+    {"cotation element of reference",
+     [](T_forme_cotation& c) {
+       c.check_cet_element_de_reference = drapeau(non_0());
+       // The drawing read has a reference: its dimensions follow it.
+       if (c.check_cet_element_de_reference) cotation_de_reference_trouvee = true;
+     }},
     {"cotation numerique distance", [](T_forme_cotation& c) { c.cota_numeric_reference = extract_coordinate(); }},
     {"cotation background", [](T_forme_cotation& c) { c.la_couleur_de_fond = std::uint32_t(extract_integer()); }},
     {"cotation text", [](T_forme_cotation& c) { c.bool_check_cote = drapeau(non_0()); }},

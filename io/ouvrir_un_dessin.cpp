@@ -104,7 +104,7 @@ void lire_selon_la_forme(const std::string& chemin, const Tcible_de_lecture& cib
   } else if (forme == Tforme_de_dessin::texte) {
     const IMPATO i = Lire_ato_dans_une_collection(chemin, cible.calque, cible.plan, cible.annuler, cible.verticaux,
                                                   cible.horizontaux, cible.angulaires, cible.ajouter, r.origine,
-                                                  r.ecoule, cible.regles, cible.variables);
+                                                  r.ecoule, cible.regles, cible.variables, cible.barre);
     r.reussi = i == IMPATO_Ok;
     if (!r.reussi) {
       const Tbilan_de_lecture& b = bilan_de_la_derniere_lecture;

@@ -50,6 +50,7 @@ struct Tcible_de_lecture {
   Tcol_rules* regles = nullptr;
   TD_Liste_variable* variables = nullptr;  // the text form's variable library
   bool ajouter = false;                    // the text reader's insertion mode
+  bool barre = false;                      // the console's bar shows the text form's reading
 };
 
 struct Tresultat_de_lecture {

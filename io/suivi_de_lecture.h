@@ -9,6 +9,8 @@
 
 #include <cstdint>  // int32_t
 
+#include "model/lecture_font.h"  // reader_progress_display
+
 // Whether the reader also tells the status line of its progress ("Lecture "
 // and the file, every 9,999 lines, beside the progress line).
 extern bool suivi_de_lecture_au_status;
@@ -16,6 +18,21 @@ extern bool suivi_de_lecture_au_status;
 // Set by the document preview while it reads a drawing for its thumbnail:
 // the tool window's renderer indication is then left alone.
 extern bool lecture_pour_un_apercu;
+
+// Turns the reader's periodic progress (reader_progress_display: every
+// 9,999 lines the drawing window's repaint, the progress line and the
+// status text) off for a scope, as it was after: the dialogs that write
+// and read back small scratch files read them so.
+class Sans_progression_de_lecture {
+ public:
+  Sans_progression_de_lecture() : avant_(reader_progress_display) { reader_progress_display = 0; }
+  ~Sans_progression_de_lecture() { reader_progress_display = avant_; }
+  Sans_progression_de_lecture(const Sans_progression_de_lecture&) = delete;
+  Sans_progression_de_lecture& operator=(const Sans_progression_de_lecture&) = delete;
+
+ private:
+  std::uint8_t avant_;
+};
 
 struct Tservices_de_lecture_ato {
   // True while the program starts (the drawing named on the command line
@@ -32,6 +49,10 @@ struct Tservices_de_lecture_ato {
   // A reader that adds to the drawing shown as it goes (SVG): the panels
   // and the drawing window repainted, under the same preference.
   void (*repeindre)() = nullptr;
+  // Every 9,999 lines of a long file, under the preference "Aperçu avant
+  // impression": the drawing window repaints when its drawing is small
+  // (fewer than 1,000 elements) and lets one waiting paint through.
+  void (*redessiner_pendant_la_lecture)() = nullptr;
 };
 
 // The two refreshes above, each only under the preference "Actualiser les

@@ -23,6 +23,7 @@ bool noir_et_blanc = false;
 bool lecture_ato_en_cours = false;
 bool lecture_d_un_dessin = false;
 COLORREF couleur_de_bordure_lue = 0xFFFFFF;
+bool cotation_de_reference_trouvee = false;
 bool ecriture_sans_perte = false;
 thread_local bool nouveaux_elements_au_style_fixe = false;
 

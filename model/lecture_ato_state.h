@@ -17,6 +17,10 @@ extern bool lecture_ato_en_cours;
 extern bool lecture_d_un_dessin;
 // "*Border-color" of the last drawing read; white at start.
 extern COLORREF couleur_de_bordure_lue;
+// The drawing holds a reference dimension: dimensions then follow its
+// ratio. A file's reading clears it and sets it on a path read as the
+// reference; the drawing window sets it from the drawing it shows.
+extern bool cotation_de_reference_trouvee;
 // Set while an undo step is written (tcol_plan::Ecrire_un_pas_d_annulation):
 // a writer that gives up something for a file's sake (an image encoded as
 // JPEG, or named by its file on disk instead of held) writes the element

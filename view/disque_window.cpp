@@ -59,6 +59,22 @@ void repeindre_a_la_lecture() {
     UpdateWindow(Disque_window->hwindow);
   }
 }
+// A long file's reading keeps the window alive: it repaints (the drawing
+// it shows is the one the reading will replace) and one waiting paint goes
+// through. Paints only: a command let through would run in the middle of
+// the reading, whose current line every reader shares.
+void redessiner_pendant_la_lecture() {
+  TDisque_window* w = Disque_window;
+  if (w == nullptr || w->hwindow == nullptr || w->wmsg.col_dessin == nullptr) return;
+  if (w->wmsg.col_dessin->count_tout() >= 1000) return;
+  InvalidateRect(w->hwindow, nullptr, FALSE);
+  UpdateWindow(w->hwindow);
+  MSG m{};
+  if (PeekMessageA(&m, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE)) {
+    TranslateMessage(&m);
+    DispatchMessageA(&m);
+  }
+}
 void calque_ajoute_a_la_lecture() {
   repeindre_a_la_lecture();
   Remplir_la_fenetre_des_calques();
@@ -103,7 +119,7 @@ void Installer_les_services_de_la_fenetre_de_dessin() {
   afficher_la_mesure_du_dessin = mesure_du_dessin;
   largeur_de_la_fenetre_de_dessin = largeur_du_dessin;
   services_de_lecture_ato = {demarrage_du_programme, indication_du_rendu, calque_ajoute_a_la_lecture,
-                             repeindre_a_la_lecture};
+                             repeindre_a_la_lecture, redessiner_pendant_la_lecture};
 }
 
 TDisque_window::TDisque_window() {

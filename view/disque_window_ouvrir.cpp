@@ -38,6 +38,8 @@
 #include "view/disque_window.h"
 #include "view/disque_window_commandes.h"  // demarrage_en_cours
 #include "view/outils.h"                   // Ttool_drawing::Fenetre_de_la_palette
+#include "view/apercus_window.h"           // ApercusWindow
+#include "model/lecture_ato_state.h"       // cotation_de_reference_trouvee
 #include "framework/fenetres_du_shell.h"   // Redessiner_les_regles, Ajouter_un_raccourcis
 #include "foundation/u_two_trans.h"        // Affiche_une_ligne_de_progression
 #include "model/positionnement_fwd.h"      // positionnement_afficher_le_temps
@@ -214,6 +216,7 @@ bool Lecture_du_fichier(TDisque_window& w, const std::string& chemin, T_ajouter_
   const Trec_Taille_doc page_avant = Rec_Taille_doc_partage;
   const Tdocument_de_la_fenetre document_avant = w.document;
   const bool video_avant = video_inverse;
+  const bool reference_avant = cotation_de_reference_trouvee;
   // The variable library of the drawing read (only the text form has one).
   auto variables_lues = std::make_unique<TD_Liste_variable>();
   auto regles = std::make_unique<Tcol_rules>();
@@ -226,6 +229,7 @@ bool Lecture_du_fichier(TDisque_window& w, const std::string& chemin, T_ajouter_
   cible.angulaires = lu.colec_guide_anglulaire.get();
   cible.regles = regles.get();
   cible.variables = variables_lues.get();
+  cible.barre = true;
   // The status line follows the reading when the command asks for it.
   const bool suivi_avant = std::exchange(suivi_de_lecture_au_status, progression);
   const Tresultat_de_lecture resultat = Lire_un_dessin(chemin, cible);
@@ -235,6 +239,7 @@ bool Lecture_du_fichier(TDisque_window& w, const std::string& chemin, T_ajouter_
     Rec_Taille_doc_partage = page_avant;
     w.document = document_avant;
     video_inverse = video_avant;
+    cotation_de_reference_trouvee = reference_avant;
     Dire_l_erreur_de_lecture(w, chemin, resultat.cause, elements_du_dessin(*lu.col_dessin));
     return false;
   }
@@ -281,6 +286,22 @@ bool Lecture_du_fichier(TDisque_window& w, const std::string& chemin, T_ajouter_
   }
   // The undo history of the open drawing goes with it.
   Installer_la_vue(w, lu);
+  // The tool window takes its page colours, then the window the paper and
+  // outside colours the reading left (the file's, white when it names
+  // none): the window paints the page's outside from its own record.
+  {
+    const COLORREF papier = Rec_Taille_doc_partage.couleur, dehors = Rec_Taille_doc_partage.couleur_cadre_externe;
+    if (w.window_outils != nullptr) w.window_outils->Set_etat_noir_blanc();
+    Rec_Taille_doc_partage.couleur = w.rec_Taille_doc.couleur = papier;
+    Rec_Taille_doc_partage.couleur_cadre_externe = w.rec_Taille_doc.couleur_cadre_externe = dehors;
+  }
+  // A drawing saved with a renderer is shown with it.
+  if (!binaire && w.window_outils != nullptr) {
+    const std::string& mode = etat_de_vue_lu.mode_video;
+    if (mode == "Plus") w.window_outils->Actu_l_indication_de_mode_Gdi_God(TEGPA_plus);
+    else if (mode == "Gdi") w.window_outils->Actu_l_indication_de_mode_Gdi_God(TEGPA_Gdi);
+    else if (mode == "Alias") w.window_outils->Actu_l_indication_de_mode_Gdi_God(TEGPA_alias);
+  }
   // The panels and the object list hold elements and layers of the drawing
   // just replaced: they take the drawing read before anything repaints.
   if (rafraichir_les_panneaux_de_la_selection) rafraichir_les_panneaux_de_la_selection();
@@ -350,6 +371,7 @@ bool Ajouter_ce_fichier(TDisque_window& w, const std::string& chemin) {
   cible.horizontaux = &h;
   cible.angulaires = &a;
   cible.ajouter = true;
+  cible.barre = true;
   const Tresultat_de_lecture resultat = Lire_un_dessin(chemin, cible);
   if (!resultat.reussi) {
     message(Texte_de_l_echec_de_lecture(chemin, resultat), 5600);
@@ -424,6 +446,8 @@ void Ouvrir_ce_fichier(TDisque_window& w, const std::string& chemin, bool pour_r
   if (parmi({".txt", ".bat"})) return w.Lecture_de_fichier_text_ascii(chemin);
   if (parmi({".hgl", ".plt", ".hpgl"})) return w.Lecture_d_un_fichier_hpgl(chemin);
   if (parmi({".jpg", ".jpeg", ".bmp", ".tga", ".gif", ".png", ".webp"})) {
+    // The WebP reader writes its own line.
+    if (e != ".webp") w.Trace_log("Importer", chemin);
     w.Lecture_d_un_fichier_image_open_image_file(chemin, false, TAjouter_ce_fichier_aux_xfiles);
     return;
   }
@@ -502,5 +526,9 @@ void Ouvrir_loadfile(TDisque_window& w) {
     positionnement_afficher_le_temps(debut, "Ouvrir");
   }
   if (outils_visibles) ShowWindow(outils, SW_SHOW);
+  if (ApercusWindow != nullptr && ApercusWindow->hwindow != nullptr) InvalidateRect(ApercusWindow->hwindow, nullptr, FALSE);
   Ajouter_un_raccourcis(101, 1319);
+  // Whatever was opened, or nothing, the view ends on the page.
+  w.Zoom_sur_la_page();
+  w.Redraw(-1);
 }

@@ -33,7 +33,6 @@
 
 std::int32_t compteur_des_outils[8] = {0, 0, 0, 0, 0, 0, 0, 0};
 bool cotation_automatique = false;
-bool cotation_de_reference_trouvee = false;
 std::int32_t taille_poignee_vue = 5;
 std::int32_t taille_poignee_2_vue = 8;
 

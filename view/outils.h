@@ -15,6 +15,7 @@
 #include "model/trectangle.h"     // Trectangle, tsur, enum_outils
 #include "platform/base/types.h"  // HWND, HDC, HMENU, TPoint
 #include "model/twmsg.h"           // twmsg
+#include "model/lecture_ato_state.h"  // cotation_de_reference_trouvee
 
 class TWinbase;
 class Tforme_dessin;
@@ -127,9 +128,6 @@ class TOutils : public Trectangle {
 extern std::int32_t compteur_des_outils[8];
 // Automatic dimensions while drawing (the large palette's switch).
 extern bool cotation_automatique;
-// The drawing holds a reference dimension (the drawing window and the
-// reader set it); dimensions then follow its ratio.
-extern bool cotation_de_reference_trouvee;
 // The handle half-sizes in twips of the view the tools work in; the tool
 // owner sets them from the control-point size and the view scale at every
 // converted event, the drawing window before every paint (5 and 8 until

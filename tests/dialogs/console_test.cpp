@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bitmap/forme_bitmap.h"  // Tforme_TBitMap
 #include "dialogs/console.h"
@@ -31,6 +32,8 @@
 #include "support/temp_folder.h"
 #include "view/console_fwd.h"  // console_boutons
 #include "view/fenetre_des_calques.h"
+#include "view/disque_window_ouvrir.h"  // Lecture_du_fichier
+#include "foundation/u_two_trans.h"     // progress_services: the console bar
 
 namespace {
 
@@ -222,6 +225,40 @@ TEST_F(ConsoleProprietes, ANewDrawingEmptiesTheTreeEvenWhileHidden) {
   fenetre_->Menu_nouveau();
   EXPECT_TRUE(console_->arbre.racine.enfants.empty());
   EXPECT_EQ(console_->choisi, nullptr);
+}
+
+// The console's progress bar is hidden until a drawing's reading shows it,
+// white, and hides it at the end; while it shows, the progress line drives
+// it. The hooks go with the console.
+TEST_F(ConsoleProprietes, TheProgressBarShowsWhileADrawingIsRead) {
+  EXPECT_FALSE(console_->ProgressBar1.visible);
+  ASSERT_NE(progress_services.console_bar_visible, nullptr);
+  EXPECT_FALSE(progress_services.console_bar_visible());
+  static void (*montrer)(bool, COLORREF) = nullptr;
+  static std::vector<bool> vus;
+  montrer = progress_services.show_console_bar;
+  vus.clear();
+  progress_services.show_console_bar = [](bool m, COLORREF fond) {
+    montrer(m, fond);
+    vus.push_back(Form_console->ProgressBar1.visible && progress_services.console_bar_visible());
+    if (m) {
+      EXPECT_EQ(Form_console->ProgressBar1.fond, RGB(255, 255, 255));
+      progress_services.set_console_bar(0, 100, 40);
+      EXPECT_EQ(Form_console->ProgressBar1.position, 40);
+      EXPECT_EQ(Form_console->ProgressBar1.maximum, 100);
+    }
+  };
+  test_support::TempFolder dossier("console_barre");
+  const std::string chemin = dossier.path() + "/lu.ato";
+  std::ofstream(chemin, std::ios::binary) << "*Created\r\nLayer name=\"lu\"\r\n*EOF\r\n";
+  ASSERT_TRUE(Lecture_du_fichier(*fenetre_, chemin, Tsans_ajouter_aux_xfile, false));
+  progress_services.show_console_bar = montrer;
+  EXPECT_EQ(vus, (std::vector<bool>{true, false}));
+  EXPECT_FALSE(console_->ProgressBar1.visible);
+  DestroyWindow(console_->hwindow);
+  pomper();
+  EXPECT_EQ(progress_services.show_console_bar, nullptr);
+  EXPECT_EQ(progress_services.console_bar_visible, nullptr);
 }
 
 TEST_F(ConsoleProprietes, AClosedLayerGetsItsElementsWhenFirstOpened) {

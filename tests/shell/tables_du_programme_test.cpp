@@ -363,8 +363,6 @@ const Crochet_connu kCrochetsSansInstallateur[] = {
     {"zizire_gl_vertex3f", "no OpenGL binding here; unset, the OpenGL view draws nothing"},
     {"zizire_gl_end", "no OpenGL binding here; unset, the OpenGL view draws nothing"},
     {"ticks_du_document", "a test's clock; unset, the system's tick count"},
-    {"progress_services.console_bar_visible", "the property console has no progress bar yet; unset, not visible"},
-    {"progress_services.set_console_bar", "the property console has no progress bar yet; unset, nothing moves"},
 };
 
 // True when `t` assigns something other than nothing to `nom` (a member

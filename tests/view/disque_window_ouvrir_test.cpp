@@ -28,6 +28,12 @@
 #include "support/temp_folder.h"
 #include "view/disque_window.h"
 #include "view/disque_window_ouvrir.h"  // Ajouter_aux_dessins_recents, Ajouter_ce_fichier
+#include "foundation/trec_pref.h"
+#include "foundation/u_two_trans.h"      // progress_services
+#include "foundation/wmain_state.h"      // video_inverse
+#include "io/suivi_de_lecture.h"         // services_de_lecture_ato, Sans_progression_de_lecture
+#include "model/lecture_ato_state.h"     // cotation_de_reference_trouvee
+#include "view/outils.h"                 // Ttool_drawing
 
 namespace {
 
@@ -167,10 +173,131 @@ TEST_F(Ouverture, TheDrawingsPageIsThePageShown) {
   EXPECT_EQ(Rec_Taille_doc_partage.index_radio_taille_page, TITD_A4);
   EXPECT_NE(Rec_Taille_doc_partage.orientation_paysage, 0);
   EXPECT_EQ(Rec_Taille_doc_partage.orientation_portrait, 0);
-  // A drawing without a page keeps the page shown.
-  ASSERT_TRUE(Lecture_du_fichier(fenetre_, fichier("sans.ato", ato({"*EOF"})), Tsans_ajouter_aux_xfile, false));
+  // A drawing inserted keeps the page shown, one read without a page is on
+  // an A4 sheet.
+  ASSERT_TRUE(Ajouter_ce_fichier(fenetre_, fichier("insere.ato", ato({"*Page size:5000,5000", "*EOF"}))));
   EXPECT_EQ(Rec_Taille_doc_partage.taille_ecran.x, 16838);
+  ASSERT_TRUE(Lecture_du_fichier(fenetre_, fichier("sans.ato", ato({"*EOF"})), Tsans_ajouter_aux_xfile, false));
+  EXPECT_EQ(Rec_Taille_doc_partage.taille_ecran.x, 11906);
+  EXPECT_EQ(Rec_Taille_doc_partage.taille_ecran.y, 16838);
+  EXPECT_EQ(Rec_Taille_doc_partage.index_radio_taille_page, TITD_A4);
+  EXPECT_NE(Rec_Taille_doc_partage.orientation_portrait, 0);
   Rec_Taille_doc_partage = avant;
+}
+
+// The inverse video and the reference dimension are the file's: a reading
+// clears both before it starts and a path read as the reference sets the
+// second (an insertion, which does not look for it in the drawing after,
+// shows it); a reading that fails puts both back.
+TEST_F(Ouverture, TheInverseVideoAndTheReferenceDimensionAreTheFilesOwn) {
+  const bool video = video_inverse, reference = cotation_de_reference_trouvee;
+  video_inverse = true;
+  ASSERT_TRUE(Lecture_du_fichier(fenetre_, fichier("clair.ato", ato({"*EOF"})), Tsans_ajouter_aux_xfile, false));
+  EXPECT_FALSE(video_inverse);
+  ASSERT_TRUE(Lecture_du_fichier(fenetre_, fichier("sombre.ato", ato({"*Video inverse=1", "*EOF"})),
+                                 Tsans_ajouter_aux_xfile, false));
+  EXPECT_TRUE(video_inverse);
+  ASSERT_TRUE(Ajouter_ce_fichier(
+      fenetre_, fichier("reference.ato", ato({"rozo{", "xpos=0", "ypos=0", "cotation element of reference=1", "}", "*EOF"}))));
+  EXPECT_TRUE(cotation_de_reference_trouvee);
+  EXPECT_FALSE(video_inverse);  // the inserted file has no inverse video
+  video_inverse = true;
+  std::string boite;
+  texte_de_la_boite(boite);
+  EXPECT_FALSE(Lecture_du_fichier(fenetre_, fichier("casse.ato", ato({"Layer name=\"lu\"", "rozo{", "xpos=1"})),
+                                  Tsans_ajouter_aux_xfile, false));
+  EXPECT_TRUE(video_inverse);
+  EXPECT_TRUE(cotation_de_reference_trouvee);
+  ASSERT_TRUE(Ajouter_ce_fichier(fenetre_, fichier("sans_reference.ato", ato({"rozo{", "xpos=0", "ypos=0", "}", "*EOF"}))));
+  EXPECT_FALSE(cotation_de_reference_trouvee);
+  video_inverse = video;
+  cotation_de_reference_trouvee = reference;
+}
+
+// The page's paper and outside colours of the file read are the window's,
+// and the renderer it was saved with is the one shown.
+TEST_F(Ouverture, TheWindowTakesTheColoursAndTheRendererOfTheFileRead) {
+  const Trec_Taille_doc avant = Rec_Taille_doc_partage;
+  const PreferenceRecord pref = trec_pref;
+  fenetre_.window_outils = std::make_unique<Ttool_drawing>();
+  fenetre_.rec_Taille_doc.couleur_cadre_externe = 0x123456;
+  ASSERT_TRUE(Lecture_du_fichier(
+      fenetre_, fichier("couleurs.ato", ato({"*Paper color=10,20,30", "*Border-color=40,50,60", "*Mode video=Gdi", "*EOF"})),
+      Tsans_ajouter_aux_xfile, false));
+  EXPECT_EQ(fenetre_.rec_Taille_doc.couleur, RGB(10, 20, 30));
+  EXPECT_EQ(fenetre_.rec_Taille_doc.couleur_cadre_externe, RGB(40, 50, 60));
+  EXPECT_EQ(Rec_Taille_doc_partage.couleur_cadre_externe, RGB(40, 50, 60));
+  EXPECT_NE(trec_pref.bool_radio_affichage_avec_crenelage, 0);
+  EXPECT_EQ(trec_pref.bool_radio_affichage_anti_crenelage, 0);
+  ASSERT_TRUE(Lecture_du_fichier(fenetre_, fichier("plus.ato", ato({"*Mode video=Plus", "*EOF"})),
+                                 Tsans_ajouter_aux_xfile, false));
+  EXPECT_NE(trec_pref.bool_radio_affichage_anti_crenelage, 0);
+  EXPECT_EQ(fenetre_.rec_Taille_doc.couleur, RGB(255, 255, 255));  // no paper named: white
+  // A name the program does not know leaves the renderer as it is.
+  ASSERT_TRUE(Lecture_du_fichier(fenetre_, fichier("autre.ato", ato({"*Mode video=Autre", "*EOF"})),
+                                 Tsans_ajouter_aux_xfile, false));
+  EXPECT_NE(trec_pref.bool_radio_affichage_anti_crenelage, 0);
+  fenetre_.window_outils.reset();
+  trec_pref = pref;
+  Rec_Taille_doc_partage = avant;
+}
+
+// A long file's reading repaints the drawing window every 9,999 lines under
+// "Aperçu avant impression" with the progress shown; not for a preview,
+// nor for a dialog's scratch file, nor without the preference.
+TEST_F(Ouverture, ALongReadRepaintsTheWindowEvery9999Lines) {
+  const PreferenceRecord pref = trec_pref;
+  static int repeints = 0;
+  auto (*avant)() = services_de_lecture_ato.redessiner_pendant_la_lecture;
+  services_de_lecture_ato.redessiner_pendant_la_lecture = [] { ++repeints; };
+  std::vector<std::string> lignes(20000, "*Grid pas x=1");
+  lignes.push_back("*EOF");
+  const std::string long_fichier = fichier("long.ato", ato(lignes));
+  const struct {
+    bool progression, apercu_avant_impression, apercu, brouillon;
+    int repeints;
+  } cas[] = {{true, true, false, false, 2},
+             {false, true, false, false, 0},
+             {true, false, false, false, 0},
+             {true, true, true, false, 0},
+             {true, true, false, true, 0}};
+  for (const auto& c : cas) {
+    trec_pref.bool_check_afficher_la_progression = c.progression ? -1 : 0;
+    trec_pref.bool_check_print_preview = c.apercu_avant_impression ? -1 : 0;
+    lecture_pour_un_apercu = c.apercu;
+    repeints = 0;
+    {
+      std::unique_ptr<Sans_progression_de_lecture> brouillon;
+      if (c.brouillon) brouillon = std::make_unique<Sans_progression_de_lecture>();
+      ASSERT_TRUE(Lecture_du_fichier(fenetre_, long_fichier, Tsans_ajouter_aux_xfile, false));
+    }
+    EXPECT_EQ(repeints, c.repeints) << c.progression << c.apercu_avant_impression << c.apercu << c.brouillon;
+  }
+  EXPECT_NE(reader_progress_display, 0);  // put back
+  lecture_pour_un_apercu = false;
+  services_de_lecture_ato.redessiner_pendant_la_lecture = avant;
+  trec_pref = pref;
+}
+
+// The console's bar shows, white, while a drawing is read or inserted, and
+// hides at the end; a file not found shows nothing.
+TEST_F(Ouverture, TheConsoleBarShowsWhileADrawingIsRead) {
+  static std::vector<std::pair<bool, COLORREF>> appels;
+  appels.clear();
+  auto (*avant)(bool, COLORREF) = progress_services.show_console_bar;
+  progress_services.show_console_bar = [](bool montrer, COLORREF fond) { appels.emplace_back(montrer, fond); };
+  const std::string f = fichier("barre.ato", ato({"*EOF"}));
+  ASSERT_TRUE(Lecture_du_fichier(fenetre_, f, Tsans_ajouter_aux_xfile, false));
+  ASSERT_TRUE(Ajouter_ce_fichier(fenetre_, f));
+  const std::vector<std::pair<bool, COLORREF>> attendus = {
+      {true, 0xFFFFFF}, {false, 0xFFFFFF}, {true, 0xFFFFFF}, {false, 0xFFFFFF}};
+  EXPECT_EQ(appels, attendus);
+  appels.clear();
+  std::string boite;
+  texte_de_la_boite(boite);
+  EXPECT_FALSE(Lecture_du_fichier(fenetre_, dossier_.path() + "/absent.ato", Tsans_ajouter_aux_xfile, false));
+  EXPECT_TRUE(appels.empty());
+  progress_services.show_console_bar = avant;
 }
 
 TEST_F(Ouverture, RecentListStopsGrowingAtSixtyOne) {
