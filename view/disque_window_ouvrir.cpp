@@ -433,6 +433,11 @@ void Ouvrir_ce_fichier(TDisque_window& w, const std::string& chemin, bool pour_r
     return false;
   };
   if (parmi({".bio", ".bic"})) w.Trace_log("Ouvrir", chemin);
+  // An import adds to the drawing shown: "Revenir" gives it back as it
+  // stood before.
+  if (pour_revenir && parmi({".ps", ".eps", ".ai", ".dxf", ".svg", ".svgz", ".osm", ".gml", ".txt", ".bat", ".hgl",
+                             ".plt", ".hpgl", ".jpg", ".jpeg", ".bmp", ".tga", ".gif", ".png", ".webp", ".xml", ".htm"}))
+    w.Revenir_sur_la_commande_nouveau();
   if (parmi({".ps", ".eps", ".ai"})) {
     bool cairo = false, xara = false;
     const bool lu = w.Ouvrir_un_eps(chemin, cairo, xara);

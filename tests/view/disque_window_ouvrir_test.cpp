@@ -7,7 +7,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <cstdio>    // remove
 #include <fstream>
+#include <iterator>  // istreambuf_iterator
 #include <string>
 #include <vector>
 
@@ -314,6 +316,23 @@ TEST_F(Ouverture, RecentListStopsGrowingAtSixtyOne) {
   EXPECT_EQ(RegGetPrivateProfileInt("Explorer_zizire", "count", -1), 4);
   RegGetPrivateProfileString("Explorer_zizire", "4", "", lu, sizeof lu);
   EXPECT_EQ(std::string(lu), "d4.ato");  // untouched
+}
+
+// An import from the recent drawings keeps the drawing it adds to as the
+// copy "Revenir" gives back.
+TEST_F(Ouverture, AnImportKeepsTheDrawingForRevenir) {
+  const bool option = trec_pref.bool_check_activer_l_option_revenir;
+  trec_pref.bool_check_activer_l_option_revenir = -1;
+  std::remove(TDisque_window_base::Fichier_revenir().c_str());
+  fenetre_.wmsg.col_dessin->calque(0)->nom = "avant l'import";
+  const std::string svg = fichier("x.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"10\">"
+                                           "<rect x=\"1\" y=\"1\" width=\"8\" height=\"8\"/></svg>");
+  Ouvrir_ce_fichier(fenetre_, svg, true);
+  trec_pref.bool_check_activer_l_option_revenir = option;
+  std::ifstream copie(TDisque_window_base::Fichier_revenir(), std::ios::binary);
+  ASSERT_TRUE(copie.good());
+  const std::string texte((std::istreambuf_iterator<char>(copie)), std::istreambuf_iterator<char>());
+  EXPECT_NE(texte.find("avant l'import"), std::string::npos);
 }
 
 TEST_F(Ouverture, TheExtensionChoosesTheReader) {
