@@ -44,6 +44,7 @@
 #include "platform/win/resources.h"   // string_table_text
 #include "platform/win/win.h"
 #include "foundation/trec_pref.h"
+#include "framework/occupation.h"  // Marque_occupee
 #include "framework/status_line.h"
 #include "foundation/wmain_state.h"        // interface_sombre
 #include "framework/fenetres_du_shell.h"  // Redessiner_les_regles
@@ -536,6 +537,7 @@ bool tourne_lui_meme(TForme* f) {
 }  // namespace
 
 void Toutil_fleche::Affiche_le_rectangle_de_rotation(Tfleche_glisser& g) {
+  const Marque_occupee occupe(0xFFFF00);
   twmsg& ev = *g.ev;
   const std::int64_t debut = std::int64_t(GetTickCount64());
   TForme* f = ev.col_dessin->last_selection();
@@ -750,7 +752,8 @@ void Toutil_fleche::movedown(twmsg& ev) {
     case TSur_total:
     case TSur_courbe:
       window_pt = getpt_window(ev);
-      curseur(hw, "CURSOR_HAND");
+      // Over no drawing window the selection has nowhere to go.
+      curseur(hw, window_pt != nullptr ? "CURSOR_HAND" : "NO_MOVE_CURSOR");
       positionnement_afficher("dx=" + Quel_est_cette_distance(ev.point.x - vrai_point_depart.x, false, 2) +
                               " dy=" + Quel_est_cette_distance(ev.point.y - vrai_point_depart.y, false, 2));
       break;
@@ -764,6 +767,19 @@ void Toutil_fleche::movedown(twmsg& ev) {
       break;
     case TSur_point_ligne:
       curseur(hw, "CURSOR_RECAROND");
+      // The status line shows the direction from the dragged node's
+      // neighbour (the node before it, else the one after) to the node.
+      if (Tforme_dessin* f = aforme != nullptr ? aforme : dynamic_cast<Tforme_dessin*>(forme); f != nullptr) {
+        elementlist* l = f->Get_elements();
+        node* tenu = apoint != nullptr ? static_cast<node*>(apoint) : static_cast<node*>(f->sur_lequel(ev.point));
+        const std::int32_t i = tenu != nullptr ? l->IndexOf(tenu) : -1;
+        TestNode* n = i >= 0 ? l->noeud(i) : nullptr;
+        TestNode* voisin = i > 0 ? l->noeud(i - 1) : (i >= 0 ? l->noeud(i + 1) : nullptr);
+        if (n != nullptr && voisin != nullptr)
+          if (HWND s = Unit_status::Fenetre(); s != nullptr)
+            SendMessageA(s, WM_ROZO_STATUS_ROTATION,
+                         WPARAM(rnd(angle_radian(voisin->x, voisin->y, n->x, n->y) * 1800 / M_PI)), 0);
+      }
       if (auto* f = dynamic_cast<Tforme_dessin*>(forme); f != nullptr && f->Get_elements()->count() < 3) {
         TestNode* a = f->Get_elements()->noeud(0);
         TestNode* b = f->Get_elements()->noeud(1);

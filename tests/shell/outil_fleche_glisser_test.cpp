@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>  // find
+
 #include <cmath>
 #include <cstdio>  // snprintf
 #include <cstring>  // strcpy
@@ -17,6 +19,9 @@
 #include "foundation/trec_pref.h"   // bool_check_afficher_les_angles
 #include "foundation/k_derodez.h"  // unite_affichage
 #include "foundation/uregedit.h"
+#include "framework/help_pages.h"  // Init_cursor, Curseur_du_programme
+#include "framework/occupation.h"   // services_d_occupation
+#include "framework/status_line.h"  // WM_ROZO_STATUS_ROTATION
 #include "model/calque.h"
 #include "model/col_rules.h"
 #include "model/o_cote_pt.h"
@@ -30,6 +35,7 @@
 #include "model/positionnement_fwd.h"  // positionnement_chaine
 #include "model/view_mapping.h"        // Quel_est_cette_distance
 #include "view/centre_de_controle_state.h"
+#include "shell/unit_status.h"  // Twindow_Status, window_Status
 #include "view/disque_window.h"
 #include "view/outil_fleche.h"
 #include "view/outil_fleche_glisser.h"
@@ -252,8 +258,16 @@ TEST_F(OutilFlecheGlisser, ARotationDragTurnsTheShapeByTheSnappedAngle) {
   // The control centre reads the dragged angle in radians.
   double centre = 0;
   centre_de_controle_services.afficher_l_angle = [&centre](double r) { centre = r; };
+  // The typography button says the program is busy while the turned
+  // outline is drawn.
+  const TServices_d_occupation occupation = services_d_occupation;
+  std::vector<COLORREF> occupe;
+  services_d_occupation.occuper = [&occupe](COLORREF c) { occupe.push_back(c); };
+  services_d_occupation.libre = [] {};
   glisser(*poignee, {p}, kCtrl);
+  services_d_occupation = occupation;
   centre_de_controle_services.afficher_l_angle = nullptr;
+  EXPECT_NE(std::find(occupe.begin(), occupe.end(), COLORREF(0xFFFF00)), occupe.end());
   EXPECT_EQ(pas_d_annulation(), pas + 1);
   EXPECT_EQ(libelle_sans_temps(), "La rotation 15.000 °");
   EXPECT_NEAR(std::fabs(centre), 15 * M_PI / 180, 1e-9);
@@ -329,6 +343,54 @@ TEST_F(OutilFlecheGlisser, DuringARotationTheSecondScreenShowsTheTurnedShapeAlon
   DestroyWindow(ecran->hwindow);
   EXPECT_EQ(fenetre->une_fenetre_supplementaire, nullptr);
   ppr.Rec_rotation = rotation;
+}
+
+// A status line whose window keeps the last angle it was sent (the
+// release clears it with 8000).
+std::int32_t g_angle_de_la_ligne_d_etat = 8000;
+LRESULT ligne_d_etat_ecoutee(HWND h, UINT m, WPARAM w, LPARAM l) {
+  if (m == WM_ROZO_STATUS_ROTATION && w != 8000) g_angle_de_la_ligne_d_etat = std::int32_t(w);
+  return DefWindowProcA(h, m, w, l);
+}
+
+TEST_F(OutilFlecheGlisser, ANodeDragShowsItsDirectionOnTheStatusLine) {
+  WNDCLASSA c{};
+  c.lpfnWndProc = ligne_d_etat_ecoutee;
+  c.lpszClassName = "LigneDEtatEcoutee";
+  RegisterClassA(&c);
+  Twindow_Status ligne;
+  ligne.hwindow = CreateWindowExA(0, c.lpszClassName, "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  window_Status = &ligne;
+  g_angle_de_la_ligne_d_etat = 8000;
+  Tforme_dessin* f = chemin({{1500, 1500}, {4500, 1500}, {3000, 3000}});
+  selectionner(f);
+  // Node 1 dragged a little down and right of node 0's horizontal: the
+  // direction from node 0 is just under 360 degrees (y grows downward).
+  glisser({300, 100}, {{310, 105}, {320, 110}});
+  window_Status = nullptr;
+  DestroyWindow(ligne.hwindow);
+  ligne.hwindow = nullptr;
+  EXPECT_NEAR(g_angle_de_la_ligne_d_etat, 3575, 15);
+}
+
+// Moving the selection shows the hand over a drawing window and the
+// no-move cursor over nothing.
+TEST_F(OutilFlecheGlisser, AMoveShowsTheHandOverADrawingWindowOnly) {
+  Init_cursor();
+  const HCURSOR main = Curseur_du_programme("CURSOR_HAND"), interdit = Curseur_du_programme("NO_MOVE_CURSOR");
+  ASSERT_NE(main, nullptr);
+  ASSERT_NE(interdit, nullptr);
+  ASSERT_NE(main, interdit);
+  Tforme_dessin* f = rectangle(1500, 1500, 1500, 1500);
+  selectionner(f);
+  // Away from the centre square, as a plain move.
+  souris(&TDisque_window_base::WMMousemove, 110, 110);
+  souris(&TDisque_window_base::WMLBUTTONDOWN, 110, 110, kGauche);
+  souris(&TDisque_window_base::WMMousemove, 120, 115, kGauche);
+  EXPECT_EQ(HCURSOR(GetClassLongPtrA(hwnd(), GCL_HCURSOR)), main);
+  souris(&TDisque_window_base::WMMousemove, -3000, -3000, kGauche);
+  EXPECT_EQ(HCURSOR(GetClassLongPtrA(hwnd(), GCL_HCURSOR)), interdit);
+  souris(&TDisque_window_base::WMLBUTTONUP, 120, 115);
 }
 
 TEST_F(OutilFlecheGlisser, ANodeDragMovesThatNodeOnly) {
