@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "pixels_d_image.h"  // dialogues_test::pixels_de_l_image
 #include "model/tforme_color.h"  // brosse_courante
 #include "bitmap/forme_bitmap.h"
 #include "dialogs/dialogues_d_images.h"
@@ -51,14 +52,7 @@ class DialoguesDImages : public PlacementFixture {
     f.Copy(b->BitMap.get());
     return f.GetPixel(x, y);
   }
-  static std::vector<COLORREF> pixels(Tforme_TBitMap* b) {
-    TFastBitmap2 f;
-    f.Copy(b->BitMap.get());
-    std::vector<COLORREF> v;
-    for (int y = 0; y < f.H; ++y)
-      for (int x = 0; x < f.W; ++x) v.push_back(f.GetPixel(x, y));
-    return v;
-  }
+  static std::vector<COLORREF> pixels(Tforme_TBitMap* b) { return dialogues_test::pixels_de_l_image(b); }
   Tforme_TBitMap* element(std::int32_t i) { return dynamic_cast<Tforme_TBitMap*>(actif().forme(i)); }
   static bool actif_(HWND d, int id) { return IsWindowEnabled(GetDlgItem(d, id)) != 0; }
 };

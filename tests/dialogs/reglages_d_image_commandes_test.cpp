@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "pixels_d_image.h"  // dialogues_test::pixels_de_l_image
 #include "bitmap/forme_bitmap.h"
 #include "dialogs/dialogues_attributs_fixture.h"
 #include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
@@ -43,14 +44,7 @@ class IncrustationParLaCommande : public attributs::DialoguesAttributs {
     actif().Ajoute_index_dernier();
     return image;
   }
-  static std::vector<COLORREF> pixels(Tforme_TBitMap* b) {
-    TFastBitmap2 f;
-    f.Copy(b->BitMap.get());
-    std::vector<COLORREF> v;
-    for (int y = 0; y < f.H; ++y)
-      for (int x = 0; x < f.W; ++x) v.push_back(f.GetPixel(x, y));
-    return v;
-  }
+  static std::vector<COLORREF> pixels(Tforme_TBitMap* b) { return dialogues_test::pixels_de_l_image(b); }
   // The dialog up: when `peindre`, a rule chosen and its painting let run
   // (100 ms after the last change); then `bouton` closes it.
   void incruster(bool peindre, int bouton) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "pixels_d_image.h"  // dialogues_test::pixels_de_l_image
 #include "bitmap/forme_bitmap.h"
 #include "dialogs/dial_trame_number.h"
 #include "dialogs/placement_fixture.h"
@@ -60,14 +61,7 @@ class TramesEtCouleurs : public PlacementFixture {
     actif().Ajoute_un_index(actif().count() - 1);
     return forme;
   }
-  static std::vector<COLORREF> pixels(Tforme_TBitMap* b) {
-    TFastBitmap2 f;
-    f.Copy(b->BitMap.get());
-    std::vector<COLORREF> v;
-    for (int y = 0; y < f.H; ++y)
-      for (int x = 0; x < f.W; ++x) v.push_back(f.GetPixel(x, y));
-    return v;
-  }
+  static std::vector<COLORREF> pixels(Tforme_TBitMap* b) { return dialogues_test::pixels_de_l_image(b); }
   static COLORREF pixel(Tforme_TBitMap* b, int x, int y) {
     TFastBitmap2 f;
     f.Copy(b->BitMap.get());
