@@ -360,10 +360,18 @@ class Walk:
                 self.busy_since = None
                 return True
             time.sleep(0.2)
-        stack = sh(["gdb", "-p", str(self.program.proc.pid), "-batch", "-ex", "thread apply 1 bt 30"], self.env,
-                   timeout=60)
+        # Two stacks, whole, ten seconds apart: a long but finite task (a
+        # large picture written into an undo step) shows its outer frames
+        # moving on; a loop shows the same ones twice.
+        stacks = []
+        for k in range(2):
+            if k:
+                time.sleep(10)
+            stack = sh(["gdb", "-p", str(self.program.proc.pid), "-batch", "-ex", "thread apply 1 bt 120"],
+                       self.env, timeout=60)
+            stacks.append("-- stack %d:\n%s" % (k + 1, stack.stdout if stack is not None else "(gdb gave none)"))
         self.finding("hang: main thread %s (%s) for %d s" % (state, wchan, int(now - self.busy_since)),
-                     stack.stdout if stack is not None else "")
+                     "\n".join(stacks))
         self.busy_since = None
         return False
 
@@ -371,7 +379,7 @@ class Walk:
         shot = os.path.join(self.folder, "finding-%d-%d.png" % (self.seed, self.count))
         sh(["import", "-window", "root", shot], self.env, timeout=30)
         text = "== seed %d, action %d, %.0f s: %s\n-- last actions:\n%s\n-- detail:\n%s\n" % (
-            self.seed, self.count, time.time() - self.start, what, "\n".join(self.recent), detail[:20000])
+            self.seed, self.count, time.time() - self.start, what, "\n".join(self.recent), detail[:60000])
         with open(os.path.join(self.folder, "findings.txt"), "a") as f:
             f.write(text)
         self.journal.write("# FINDING: %s\n" % what)
