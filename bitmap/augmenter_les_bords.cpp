@@ -9,6 +9,7 @@
 #include "bitmap/forme_bitmap.h"         // Tforme_TBitMap
 #include "bitmap/forme_bitmap_effets.h"  // Dispatcher_les_colonnes, Attente
 #include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "foundation/fichier_temporaire.h"  // Tfichier_temporaire
 #include "bitmap/pixels_rvb.h"           // nouveau_bitmap
 #include "bitmap/png_dot_by_dot.h"       // Assign_Dot_by_dot
 #include "bitmap/targa.h"                // LoadFromFileX, SaveToFileX
@@ -26,6 +27,7 @@
 #include "platform/codecs/jpeg.h"        // TJPEGImage
 #include "platform/codecs/pngimage.h"    // TNGBitmap
 #include "foundation/wutil.h"             // GetTickCount
+#include "platform/vcl/exceptions.h"     // EFCreateError, EWriteError
 #include "platform/vcl/graphics.h"       // TBitmap
 #include "platform/win/dialogs.h"        // GetDlgItem
 #include "platform/win/win.h"            // ShowWindow, PostMessage, Sleep
@@ -523,25 +525,33 @@ bool Lire_une_image_par_son_extension(const std::string& fichier, TBitmap& image
 }
 
 bool Ecrire_une_image_par_son_extension(const std::string& fichier, TBitmap& image) {
+  // The picture is written beside the file and renamed over it once whole:
+  // bordering rewrites the user's own picture, which a full disk or a
+  // writer failing half-way must leave as it was.
+  Tfichier_temporaire temporaire(fichier);
+  const std::string& t = temporaire.chemin();
+  if (!temporaire.cree()) throw EFCreateError(temporaire.cause());
   if (a_l_extension(fichier, ".bmp")) {
-    image.SaveToFile(fichier);
+    image.SaveToFile(t);
   } else if (a_l_extension(fichier, ".tga")) {
-    SaveToFileX(fichier, &image, 2);
+    SaveToFileX(t, &image, 2);
   } else if (a_l_extension(fichier, ".png")) {
     TNGBitmap p;
     if (!Assign_Dot_by_dot(&p, nullptr, &image)) return false;
-    p.SaveToFile(fichier);
+    p.SaveToFile(t);
   } else if (a_l_extension(fichier, ".jpg") || a_l_extension(fichier, ".jpeg")) {
     TJPEGImage j;
     j.Assign(&image);
-    j.SaveToFile(fichier);
+    j.SaveToFile(t);
   } else if (a_l_extension(fichier, ".gif")) {
     TGIFImage g;
     g.Assign(&image);
-    g.SaveToFile(fichier);
+    g.SaveToFile(t);
   } else {
     return false;
   }
+  if (!temporaire.remplacer_la_cible())
+    throw EWriteError(temporaire.cause());
   return true;
 }
 

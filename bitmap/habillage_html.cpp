@@ -9,8 +9,10 @@
 #include "bitmap/export_images.h"      // Ecrire_le_jpeg_d_une_image
 #include "bitmap/png_dot_by_dot.h"     // Assign_Dot_by_dot
 #include "foundation/pascal_math.h"    // pas_round
+#include "foundation/fichier_temporaire.h"  // Ecrire_par_un_fichier_temporaire
 #include "foundation/u_fast_bitmap.h"  // TFastBitmap2
 #include "foundation/wutil_files.h"    // verifier_ext, file_existe
+#include "io/u_lecture.h"               // Lire_le_fichier_entier
 #include "model/o_listtabpt.h"         // Chercher_la_position_correspondante
 #include "platform/base/utf8.h"        // valid_utf8, cp1252_to_utf8
 #include "platform/codecs/gifimage.h"  // TGIFImage
@@ -282,26 +284,13 @@ std::int32_t Pixel_de_carte(std::int32_t v, std::int32_t origine, std::int32_t t
 
 // ---- 5. files --------------------------------------------------------------------------------
 
-bool Ecrire_le_fichier_texte(const std::string& nom, const std::string& texte) {
-  try {
-    TFileStream f(nom, fmCreate);
-    if (f.Write(texte.data(), std::int64_t(texte.size())) != std::int64_t(texte.size())) throw std::exception();
-    return true;
-  } catch (const std::exception&) {
-    if (file_existe(nom)) DeleteFileA(nom.c_str());
-    return false;
-  }
+bool Ecrire_le_fichier_texte(const std::string& nom, const std::string& texte, std::string* cause) {
+  return Ecrire_par_un_fichier_temporaire(nom, texte.data(), std::int64_t(texte.size()), cause);
 }
 
-bool ConvertANSIFileToUTF8File(const std::string& source, const std::string& destination) {
+bool ConvertANSIFileToUTF8File(const std::string& source, const std::string& destination, std::string* cause) {
   std::string octets;
-  try {
-    TFileStream f(source, fmOpenRead);
-    octets.resize(std::size_t(f.Size()));
-    if (!octets.empty()) f.Read(octets.data(), std::int64_t(octets.size()));
-  } catch (const std::exception&) {
-    return false;
-  }
+  if (!Lire_le_fichier_entier(source, octets, cause)) return false;
   if (octets.rfind("\xEF\xBB\xBF", 0) == 0) octets.erase(0, 3);
   if (!platform::valid_utf8(octets)) octets = platform::cp1252_to_utf8(octets);
   // CR, LF and CR LF all end a line; every line ends with CR LF.
@@ -317,5 +306,5 @@ bool ConvertANSIFileToUTF8File(const std::string& source, const std::string& des
     }
   }
   if (!r.empty() && r.back() != '\n') r += kCRLF;
-  return Ecrire_le_fichier_texte(destination, r);
+  return Ecrire_le_fichier_texte(destination, r, cause);
 }

@@ -122,9 +122,12 @@ std::int32_t Pixel_de_carte(std::int32_t v, std::int32_t origine, std::int32_t t
 
 // ---- 5. files --------------------------------------------------------------------------------
 
-// Writes the text as the file (replaced); false when it cannot be created
-// or written (nothing half-written is left).
-bool Ecrire_le_fichier_texte(const std::string& nom, const std::string& texte);
+// Writes the text as the file, beside it under a temporary name renamed
+// over it once whole; false when it cannot be written, the previous file
+// then as it was and `cause` given the system's words for why.
+bool Ecrire_le_fichier_texte(const std::string& nom, const std::string& texte, std::string* cause = nullptr);
 // Re-encodes a text file as UTF-8 without byte-order mark, every line ended
-// by CR LF: bytes that are not UTF-8 already are read as Windows-1252.
-bool ConvertANSIFileToUTF8File(const std::string& source, const std::string& destination);
+// by CR LF: bytes that are not UTF-8 already are read as Windows-1252. The
+// destination is written as above.
+bool ConvertANSIFileToUTF8File(const std::string& source, const std::string& destination,
+                               std::string* cause = nullptr);

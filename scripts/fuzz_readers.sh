@@ -20,6 +20,10 @@ cibles="${*:-imporato import_bio hpgl dxf postscript svg gpx gml osm xml_tree gi
 cmake --build build-fuzz -j3 --target $(printf "fuzz_%s " $cibles)
 mkdir -p build-fuzz/crashes
 rapport=build-fuzz/fuzz-report.txt
+# The targets run the program's start-up, which reads (and may write) the
+# settings: a store of the fuzzing tree's own, never the user's.
+export ZIZIRE_CONFIG_DIR="$PWD/build-fuzz/reglages" ZIZIRE_DATA_DIR="$PWD/build-fuzz/donnees"
+mkdir -p "$ZIZIRE_CONFIG_DIR" "$ZIZIRE_DATA_DIR"
 
 fuzzer() {
   local cible=$1 corpus="tests/data/fuzz/$1" travail="build-fuzz/corpus/$1" graines

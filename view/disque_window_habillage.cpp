@@ -21,6 +21,7 @@
 #include "bitmap/export_images.h"      // Ecrire_le_jpeg_d_une_image
 #include "bitmap/forme_bitmap.h"       // Tforme_TBitMap
 #include "bitmap/habillage_html.h"     // strips, names, pages
+#include "foundation/echec_signale.h"  // Message_d_ecriture_echouee
 #include "foundation/u_date.h"         // FGet_Date_heure
 #include "foundation/u_file_select.h"  // Affiche_le_dialogue_d_enregistrement
 #include "foundation/u_two_trans.h"    // Affiche_une_ligne_de_progression
@@ -29,7 +30,7 @@
 #include "foundation/wutil_files.h"    // Verif_et_creer_repertoire
 #include "framework/associations.h"    // Ouvrir_avec_de_multiple_programme
 #include "framework/help_pages.h"      // setcursor_wait
-#include "framework/message_box.h"     // MessageBox, MessageBox_printf
+#include "framework/message_box.h"     // MessageBox, MessageBox_printf, MessageBox_PC
 #include "framework/wmain_services.h"  // Invalidate_les_panneaux
 #include "io/d_deturn_html.h"          // TD_Deturn_html, Rec_detourage_html, Couleur_de_simulation
 #include "model/calque.h"              // TCalque
@@ -105,9 +106,10 @@ bool reglages_acceptes(W& w, TCalque* c) {
 // The page written, converted and opened; false with the message when it
 // cannot be written (no explorer, no half page).
 bool publier_la_page(W& w, const std::string& page, const std::string& texte) {
-  if (!Ecrire_le_fichier_texte(page, texte) ||
-      (Rec_detourage_html.utf8 && !ConvertANSIFileToUTF8File(page, page))) {
-    MessageBox_printf(w.hwindow, kOuvertureEchouee, MB_ICONERROR, page.c_str());
+  std::string cause;
+  if (!Ecrire_le_fichier_texte(page, texte, &cause) ||
+      (Rec_detourage_html.utf8 && !ConvertANSIFileToUTF8File(page, page, &cause))) {
+    MessageBox_PC(w.hwindow, Message_d_ecriture_echouee(page, cause).c_str(), MB_OK | MB_ICONERROR);
     return false;
   }
   if (HANDLE h = platform::start_program(nullptr, "explorer.exe", {page})) CloseHandle(h);
@@ -451,8 +453,8 @@ void carte_des_zones(W& w, std::int32_t) {
     }
     zones.push_back(std::move(z));
   }
-  if (!Ecrire_le_fichier_texte(fichier, Texte_de_la_carte(zones))) {
-    MessageBox_printf(w.hwindow, kOuvertureEchouee, MB_ICONERROR, fichier.c_str());
+  if (std::string cause; !Ecrire_le_fichier_texte(fichier, Texte_de_la_carte(zones), &cause)) {
+    MessageBox_PC(w.hwindow, Message_d_ecriture_echouee(fichier, cause).c_str(), MB_OK | MB_ICONERROR);
     return;
   }
   if (zones.empty()) return;

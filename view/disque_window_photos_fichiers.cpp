@@ -30,6 +30,7 @@
 #include "view/disque_window_export.h"     // Demande_de_nom_d_export, Remplacement_accepte, Offre_d_ouverture
 #include "view/disque_window_photos.h"
 #include "view/disque_window_photos_p.h"
+#include "view/ecriture_d_un_export.h"   // Ecrire_l_export
 #include "view/images_commandes.h"  // image_exacte
 #include "view/unit_menu.h"                // Prevoir_la_taille_du_fichier
 
@@ -171,16 +172,11 @@ void detourage(TDisque_window& w, std::int32_t) {
   png.SetTransImage(masque.get());
   if (Assign_Dot_by_dot(&png, w.hwindow, b->BitMap.get())) {
     setcursor_wait();
-    bool ecrit = true;
-    try {
-      png.SaveToFile(nom);
-    } catch (const std::exception&) {
-      ecrit = false;
-    }
+    // Whole or not at all: a failure keeps the previous file and is said
+    // with the file and its cause.
+    const bool ecrit = Ecrire_l_export(w.hwindow, nom, [&](const std::string& temporaire) { png.SaveToFile(temporaire); });
     SetCursor(avant);
-    if (!ecrit) {
-      MessageBox_printf(w.hwindow, kOuvertureEchouee, MB_ICONERROR, nom.c_str());
-    } else if (TDisque_window_base::Offrir_l_ouverture()) {
+    if (ecrit && TDisque_window_base::Offrir_l_ouverture()) {
       Offre_d_ouverture(w, ".png", nom, W, H, true);
     }
   } else {

@@ -12,7 +12,6 @@
 #include <string>
 
 #include "bitmap/export_images.h"            // the mask, the resampling
-#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "bitmap/png_dot_by_dot.h"           // Assign_Dot_by_dot
 #include "foundation/progress_line.h"        // Affiche_une_ligne_de_progression
 #include "foundation/trace_log.h"  // Trace_log
@@ -127,12 +126,10 @@ bool Ecrire_un_png_transparent(TDisque_window_base& w, const std::string& nom, d
     png.Assign(a.get());
     png.SetTransImage(masque.get());
   }
-  try {
-    png.SaveToFile(nom);
-  } catch (...) {
-    MessageBox(w.hwindow, kPasFaite, MB_OK | MB_ICONERROR);
+  // Whole or not at all: a failure keeps the previous file and is said with
+  // the file and its cause.
+  if (!Ecrire_l_export(w.hwindow, nom, [&](const std::string& temporaire) { png.SaveToFile(temporaire); }))
     return false;
-  }
   taille = TPoint{png.Width(), png.Height()};
   return true;
 }
@@ -203,13 +200,8 @@ void TDisque_window_base::Export_Png() {
       if (redimension != nullptr) image = reechantillonne(image.get(), *redimension);
       TNGBitmap png;
       if (Assign_Dot_by_dot(&png, hwindow, image.get())) {
-        try {
-          png.SaveToFile(nom);
-          ecrit = true;
-          taille = TPoint{png.Width(), png.Height()};
-        } catch (...) {
-          Signaler_l_echec("L'export de " + nom + " a échoué");
-        }
+        ecrit = Ecrire_l_export(hwindow, nom, [&](const std::string& temporaire) { png.SaveToFile(temporaire); });
+        if (ecrit) taille = TPoint{png.Width(), png.Height()};
       }
     }
   } else {

@@ -44,6 +44,7 @@
 #include "model/disque_window_base_globals.h"  // zoom_du_rendu, origine_du_rendu
 #include "view/disque_window_sauver.h"
 #include "view/disque_window_attributs.h"  // Titre_du_document
+#include "view/ecriture_d_un_export.h"  // Ecrire_l_export
 #include "view/disque_window_etage.h"       // kCmdEnregistrer
 #include "foundation/wutil_draw.h"         // put_and_rozo
 #include "framework/fenetres_du_shell.h"    // Ajouter_un_raccourcis
@@ -455,14 +456,11 @@ void TDisque_window_base::Proc_Sauver_en_bitmap_a_l_enregistrement() {
   wmsg.zoom_coef = zoom;
   origine_du_rendu = origine;
   if (image == nullptr) return;
-  if (!VerifierSiFichierEstOuvert(nom.c_str())) {
-    try {
-      image->SaveToFile(nom);
-      Trace_log("Exporter", nom);
-    } catch (...) {
-      Signaler_l_echec("L'image " + nom + " n'a pas été écrite");
-    }
-  }
+  // Written beside the picture and renamed over it: a failed write keeps the
+  // previous picture and is said with the file and its cause.
+  if (!VerifierSiFichierEstOuvert(nom.c_str()) &&
+      Ecrire_l_export(hwindow, nom, [image](const std::string& temporaire) { image->SaveToFile(temporaire); }))
+    Trace_log("Exporter", nom);
   delete image;
 }
 

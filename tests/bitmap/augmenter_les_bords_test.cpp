@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>  // EACCES
+#include <filesystem>
 #include <fstream>
+#include <iterator>  // distance, istreambuf_iterator
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,8 +17,11 @@
 #include "bitmap/augmenter_les_bords.h"
 #include "bitmap/effets_images.h"  // Filtrer_par_une_couleur
 #include "bitmap/unit_mosaic.h"    // Regle_real_time
+#include "foundation/echec_signale.h"  // Installer_l_affichage_des_echecs
 #include "foundation/wutil_files.h"  // file_size
+#include "platform/system/error_text.h"  // error_text
 #include "forme_bitmap_fixture.h"
+#include "support/checkers.h"  // lire
 #include "support/temp_folder.h"
 
 namespace {
@@ -162,6 +168,27 @@ TEST_F(AugmenterLesBords, FileFormBordersEveryKindItReads) {
   { std::ofstream(autre) << "pas une image"; }
   EXPECT_FALSE(Augmenter_les_bords_d_un_fichier(autre, 2));
   EXPECT_EQ(file_size(autre), 13);
+}
+
+// Bordering rewrites the user's own picture: one nobody may write is left
+// byte for byte as it was, nothing beside it, and the failure is said with
+// the file and the system's reason.
+TEST_F(AugmenterLesBords, APictureThatCannotBeReplacedStaysAsItWas) {
+  test_support::TempFolder dossier("bords-refus");
+  const std::string f = dossier / "photo.png";
+  ASSERT_TRUE(Ecrire_une_image_par_son_extension(f, *image(6, 4)));
+  std::filesystem::permissions(f, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                      std::filesystem::perms::others_read);
+  const std::string avant = test_support::lire(f);
+  static std::string dit;
+  dit.clear();
+  Installer_l_affichage_des_echecs([](const std::string& texte) { dit += texte; });
+  EXPECT_FALSE(Augmenter_les_bords_d_un_fichier(f, 2));
+  Installer_l_affichage_des_echecs(nullptr);
+  EXPECT_EQ(test_support::lire(f), avant);
+  EXPECT_NE(dit.find(f), std::string::npos) << dit;
+  EXPECT_NE(dit.find(platform::error_text(EACCES)), std::string::npos) << dit;
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dossier.path()), std::filesystem::directory_iterator()), 1);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -97,7 +98,27 @@ TEST(HabillageHtml, Utf8RewriteOfAWindowsText) {
   // Text already in UTF-8 stays as it is.
   ASSERT_TRUE(ConvertANSIFileToUTF8File(nom, nom));
   EXPECT_EQ(lire(nom), "g\xC3\xA9n\xC3\xA9r\xC3\xA9" "es\r\nligne\r\nfin\r\n");
-  EXPECT_FALSE(Ecrire_le_fichier_texte(dossier / "absent/x.htm", "x"));
+  std::string cause;
+  EXPECT_FALSE(Ecrire_le_fichier_texte(dossier / "absent/x.htm", "x", &cause));
+  EXPECT_FALSE(cause.empty());
+}
+
+// A page that cannot be replaced (nobody may write it) stays as it was, with
+// the system's reason and nothing left beside it; the rewrite in UTF-8 too.
+TEST(HabillageHtml, AFailedWriteKeepsThePreviousPage) {
+  test_support::TempFolder dossier("habillage-refus");
+  const std::string nom = dossier / "page.htm";
+  std::ofstream(nom, std::ios::binary) << "ancienne";
+  std::filesystem::permissions(nom, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                        std::filesystem::perms::others_read);
+  std::string cause;
+  EXPECT_FALSE(Ecrire_le_fichier_texte(nom, "nouvelle", &cause));
+  EXPECT_NE(cause, "");
+  cause.clear();
+  EXPECT_FALSE(ConvertANSIFileToUTF8File(nom, nom, &cause));
+  EXPECT_NE(cause, "");
+  EXPECT_EQ(lire(nom), "ancienne");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dossier.path()), std::filesystem::directory_iterator()), 1);
 }
 
 // Every layout, with hostile names, passes tidy without errors.

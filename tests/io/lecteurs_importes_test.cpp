@@ -295,6 +295,24 @@ TEST_F(LecteursImportes, HostileInputsStayWithinTheBudgetOfAReading) {
   }
   gml += "</drawing></tag></gml>";
 
+  // A Ghostscript page whose Flate stream inflates to 64 Mio of comments.
+  std::string flate;
+  ASSERT_TRUE(Lire_le_fichier_entier(std::string(ZIZIRE_TEST_DATA) + "/fuzz/postscript/hostile_ghostscript_flate_bomb.ps",
+                                     flate));
+  // HPGL arcs and circles of any size drawn in chords of a millionth of a
+  // degree.
+  const std::string cordes = "IN;SP1;PA0,0;PD;AA100,100,3600000000,0.00001;CI1e9,0.000001;AA0,0,-3.6e9,1e-9;PU;"
+                             "PA0,0;PD;PA500,500;PU;";
+  // 100,000 track points (3.6 Mio of GPX).
+  std::string gpx = "<gpx><trk><trkseg>";
+  for (int i = 0; i < 100000; ++i)
+    gpx += "<trkpt lat='45." + std::to_string(i) + "' lon='6." + std::to_string(i % 977) + "'/>";
+  gpx += "</trkseg></trk></gpx>";
+  // 20,000 nested tags.
+  std::string imbrique;
+  for (int i = 0; i < 20000; ++i) imbrique += "<a>";
+  for (int i = 0; i < 20000; ++i) imbrique += "</a>";
+
   struct Cas {
     const char* nom;
     std::function<TResultat_import(TCalque&, TD_Liste_variable&)> lire;
@@ -328,6 +346,36 @@ TEST_F(LecteursImportes, HostileInputsStayWithinTheBudgetOfAReading) {
        },
        true, "engendre plus de 262 144 nœuds (arcs des polylignes)", 1},
       {"GML de 1,5 Mio", [&](TCalque& c, TD_Liste_variable&) { return Lire_un_gml(gml, c); }, true, "", 10000},
+      {"page Flate PostScript de 64 Mio",
+       [&](TCalque& c, TD_Liste_variable&) -> TResultat_import {
+         tcol_plan plan;
+         return Lire_un_postscript(flate, plan, c);
+       },
+       false, "aucun tracé reconnu", 0},
+      {"arcs HPGL de cordes minuscules",
+       [&](TCalque& c, TD_Liste_variable&) {
+         std::int32_t n = 0;
+         c.Lecture_d_un_fichier_hpgl(cordes, n);
+         // Each arc or circle in chords of a few degrees at most.
+         EXPECT_LE(noeuds_de(c), 20000);
+         return TResultat_import{true, "", c.count()};
+       },
+       true, "", 4},
+      {"GPX de 100 000 points",
+       [&](TCalque& c, TD_Liste_variable&) -> TResultat_import {
+         return Lire_un_gpx(gpx, "points.gpx", c, [] { return false; });
+       },
+       true, "", 1},
+      {"XML de 20 000 balises imbriquées",
+       [&](TCalque& c, TD_Liste_variable&) {
+         tcol_plan plan;
+         TOptions_xml o;
+         TResultat_import r = Dessiner_l_arbre_xml(imbrique, plan, o);
+         r.elements = plan.calque(0)->count();
+         (void)c;
+         return r;
+       },
+       true, "Seuls les 5000 premiers nœuds de l'arbre sont dessinés", -1},
   };
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.nom);

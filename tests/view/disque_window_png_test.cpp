@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>  // ENOENT
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -16,10 +17,14 @@
 #include "io/export_dialogs.h"  // rec_png
 #include "foundation/u_two_trans.h"  // nombre_de_coeur_impose
 #include "platform/codecs/pngimage.h"
+#include "platform/system/error_text.h"  // error_text
 #include "platform/system/paths.h"
 #include "platform/vcl/graphics.h"
+#include "platform/win/modal_loop.h"  // script_answer
+#include "platform/win/win.h"         // PostMessageA
 #include "support/checkers.h"  // lire, lancer
 #include "support/checks.h"
+#include "support/fenetres.h"  // textes_des_enfants
 #include "support/temp_folder.h"
 #include "view/disque_window_export.h"
 #include "view/disque_window_fixture.h"
@@ -101,6 +106,33 @@ TEST_F(PngTransparent, TheSameFileOnAnyNumberOfBands) {
   png.LoadFromFile(dossier_ / "r7.png");
   EXPECT_EQ(png.Width(), 40);
   EXPECT_EQ(png.Height(), 30);
+}
+
+// Both routes of the PNG export (the drawing on its page, and on a
+// transparent page) into a folder that does not exist: a box names the file
+// and the system's reason, and no file is made.
+TEST_F(PngTransparent, AFailedExportNamesTheFileAndItsCause) {
+  struct Remettre {
+    decltype(rec_png.Avec_un_fond_transparent) fond = rec_png.Avec_un_fond_transparent;
+    ~Remettre() { rec_png.Avec_un_fond_transparent = fond; }
+  } remettre;
+  for (const int fond : {0, 1}) {
+    SCOPED_TRACE(fond ? "fond transparent" : "fond de la page");
+    rec_png.Avec_un_fond_transparent = fond;
+    std::string texte;
+    platform::script_answer(platform::ScriptedAnswer::file(dossier_ / "absent/d.png"));
+    platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+    platform::script_answer(platform::ScriptedAnswer::run([&texte](HWND boite) {
+      texte = test_support::textes_des_enfants(boite, " ");
+      PostMessageA(boite, WM_COMMAND, WPARAM(IDOK), 0);
+    }));
+    fenetre->Export_Png();
+    EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+    platform::clear_scripted_answers();
+    EXPECT_NE(texte.find("d.png"), std::string::npos) << texte;
+    EXPECT_NE(texte.find(platform::error_text(ENOENT)), std::string::npos) << texte;
+    EXPECT_FALSE(std::filesystem::exists(dossier_ / "absent"));
+  }
 }
 
 // The command marks the program busy in the bitmap exports' colour from the
