@@ -87,9 +87,13 @@ void Inscrire_les_dialogues_de_placement() {
                                       if (!w.is_aide_context(318)) Redimensionner_ou_deplacer();
                                     }});
   Commandes_installees().push_back({10701, 10701, [](TDisque_window&, std::int32_t) { menu_editer_Dupliquer_decalage(); }});
-  Commandes_installees().push_back({10702, 10702, [](TDisque_window& w, std::int32_t) {
-                                      if (!w.is_aide_context(1113)) Choisir_dans_un_dialogue_un_effet_aux_trames();
-                                    }});
+  // The effect dialog: "Effet sur les trames..." of the menu (10702), and
+  // "Choisir dans un dialogue..." of the screen's context menu and the
+  // centre's tile "dialogue" (48).
+  for (const std::int32_t id : {48, 10702})
+    Commandes_installees().push_back({id, id, [](TDisque_window& w, std::int32_t) {
+                                        if (!w.is_aide_context(1113)) Choisir_dans_un_dialogue_un_effet_aux_trames();
+                                      }});
   // The precise rotation joins the dispatch (and so the magic box) with its dialog.
   demander_une_rotation_precise_installee = &Demander_une_rotation_precise;
   Commandes_installees().push_back(

@@ -430,7 +430,7 @@ void TWindowControle::Ajouter_le_buffer_des_projections_autour_d_un_axe_et_les_t
   Commande(410, 0, "spray", 54, 0, "");
   Commande(410, 20, "silied", 53, 0, "");
   Commande(410, 40, "bandeau", 52, 0, "");
-  Commande(700, 0, "dialogue", 52, 0, "");
+  Commande(700, 0, "dialogue", 48, 0, "");  // the effect dialog, as the context menu's "Choisir dans un dialogue..."
   Commande(700, 20, " Copier dans le clipboard ", 230, 0, "");
   Commande(700, 40, " Ajouter aux trames...", 49, 0, "");
   Commande(860, 0, b->filiaire ? " Trame de Fil de Fer " : " Trame colorer ", 10349, 0, "");

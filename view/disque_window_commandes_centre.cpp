@@ -4,11 +4,14 @@
 // active layer (10247, 10248), the guide strip (240 to 254: visible,
 // attracting, below or above the drawing, made on the selection's frame,
 // centre or control points, registration marks on the selected paths,
-// all erased), the sets of docked panels (815 to 818) and the context help
-// (996).
+// all erased), the sets of docked panels (815 to 818), the context help
+// (996), and on the selected paths: closed (710), opened (711), their arcs
+// made Bézier curves (712).
 
 #include <cstdint>
 #include <set>
+#include <string>
+#include <typeinfo>
 #include <utility>  // pair
 #include <vector>
 
@@ -23,7 +26,9 @@
 #include "model/calque.h"
 #include "model/col_plan.h"
 #include "model/disque_window_base_globals.h"  // afficher_points_en_diagonales, croix_diagonales
+#include "model/font_ob2.h"         // elementlist, TestNode
 #include "model/guides.h"           // Tcollec_guide, T_Mini_Guide
+#include "model/tforme_dessin.h"
 #include "model/twmsg.h"
 #include "platform/win/dialogs.h"   // MB_YESNO, IDYES
 #include "platform/win/win.h"       // InvalidateRect, SendMessageA
@@ -176,6 +181,46 @@ void nids_d_hirondelle(W& w, std::int32_t) {
   Terminer_avec_un_temps(w, kUndoNid, debut);
 }
 
+// ---- the paths ------------------------------------------------------------------------------
+
+constexpr std::int32_t kCmdFermerLeDessin = 710;  // "Fermer le dessin", the tiles "Fermer", " Voulez-vous le remplir ?"
+constexpr std::int32_t kCmdOuvrirLeDessin = 711;  // "Ouvrir le dessin", the tiles "Ouvrir", " Voulez-vous l'ouvrir ?"
+constexpr std::int32_t kCmdArcsEnBezier = 712;    // " Convertir en Bézier ", " Arcs en Bézier "
+constexpr std::int32_t kUndoBezier = 1348;        // "La courbe de Bézier"
+
+// The same as the menu's "Fermer les polygones sélectionnés" and "Ouvrir
+// les polygones sélectionnés": one undo step when a path changed.
+void fermer_ou_ouvrir(W& w, std::int32_t id) {
+  if (id == kCmdFermerLeDessin)
+    w.Fermer_les_elements_selectionner();
+  else
+    w.Ouvrir_les_elements_selectionner();
+}
+
+// The kinds and places of a path's nodes, to tell whether a conversion
+// changed anything.
+std::string noeuds(Tforme_dessin& d) {
+  std::string r;
+  for (std::int32_t k = 0; k < d.elements->count(); ++k)
+    if (TestNode* n = d.elements->noeud(k))
+      r += std::string(typeid(*n).name()) + ":" + std::to_string(n->x) + "," + std::to_string(n->y) + ";";
+  return r;
+}
+
+// The last selected path's circles, ellipses and quarter arcs become
+// Bézier curves; a path of another form is left as it is, and records
+// nothing.
+void arcs_en_bezier(W& w, std::int32_t) {
+  TCalque* c = calque(w);
+  auto* d = c != nullptr ? dynamic_cast<Tforme_dessin*>(c->last_selection()) : nullptr;
+  if (d == nullptr) return;
+  const std::string avant = noeuds(*d);
+  c->Convertir_en_bezier();
+  if (noeuds(*d) == avant) return;
+  d->calcul();
+  w.Redraw(kUndoBezier);
+}
+
 // ---- the sets of panels -----------------------------------------------------------------------
 
 constexpr std::int32_t kCmdTousLesPanneaux = 815;     // "Afficher tous les panneaux"
@@ -215,6 +260,8 @@ const Tcommande_du_second_etage kCommandes[] = {
     {kCmdNidsDHirondelle, kCmdNidsDHirondelle, nids_d_hirondelle},
     {kCmdEffacerLesGuides, kCmdEffacerLesGuides, guides},
     {kCmdTousLesPanneaux, kCmdAttributsEtAnnules, ensemble_de_panneaux},
+    {kCmdFermerLeDessin, kCmdOuvrirLeDessin, fermer_ou_ouvrir},
+    {kCmdArcsEnBezier, kCmdArcsEnBezier, arcs_en_bezier},
     {kCmdAideContextuelle, kCmdAideContextuelle, aide_contextuelle},
 };
 

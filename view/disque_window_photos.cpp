@@ -734,6 +734,7 @@ const Tcommande_du_second_etage kPhotos[] = {
     {kCmdLocaliserCetteImage, kCmdLocaliserCetteImage, Localiser_ce_fichier_image},
     {kCmdRechercheDuCyan, kCmdRechercheDuCyan, recherche_du_cyan},
     {kCmdInformationExif, kCmdInformationExif, Afficher_les_informations_Exif},
+    {kCmdInformationExifDuCentre, kCmdInformationExifDuCentre, Afficher_les_informations_Exif},
     {kCmdSauvegardeJpeg, kCmdSauvegardeJpeg, sauvegarde_jpeg},
     {kCmdDetourage, kCmdDetourage, detourage},
     {kCmdBoiteRotationGauche, kCmdBoiteRotation180, tours_de_la_boite},

@@ -53,6 +53,8 @@ inline constexpr std::int32_t kCmdOuvrirLImage = 9943;
 inline constexpr std::int32_t kCmdLocaliserCetteImage = 9912;
 inline constexpr std::int32_t kCmdRechercheDuCyan = 9547;
 inline constexpr std::int32_t kCmdInformationExif = 9616;
+// The control centre's tile " Information EXIF " over a picture: the same window.
+inline constexpr std::int32_t kCmdInformationExifDuCentre = 9374;
 inline constexpr std::int32_t kCmdSauvegardeJpeg = 865;
 inline constexpr std::int32_t kCmdDetourage = 854;
 inline constexpr std::int32_t kCmdCadreDesImages = 9445;

@@ -1,11 +1,13 @@
 // Line styles of the selection: dashes (749..753), motif sequences
 // (759..763, 10226, 10227, 10246), doubled strokes with a light grey second
-// pass (754..758), the line-style pop-up of the tool bar (10225), the
-// previews of the menu hover, and the removal of line styles and pen
-// motifs (884).
+// pass (754..758) and the colour of that pass (9028), the line-style
+// pop-up of the tool bar (10225), the previews of the menu hover, and the
+// removal of line styles and pen motifs (884).
 
 #include <string>
+#include <vector>
 
+#include "foundation/u_file_select.h"  // Affiche_le_dialogue_des_couleur_window
 #include "model/calque.h"
 #include "model/col_plan.h"
 #include "model/line_styles.h"   // the line-style pictures
@@ -25,11 +27,33 @@ constexpr COLORREF kGrisClair = 0xC0C0C0;
 void appliquer(TDisque_window& w, std::int32_t id) { w.Affecter_style_ligne_a_la_selection(id, id != kCmdPopupStylesDeLigne); }
 void annuler(TDisque_window& w, std::int32_t) { w.Annuler_les_styles_lignes(); }
 
+constexpr std::int32_t kCmdCouleurDuSecondPassage = 9028;  // "Couleur du second passage..."
+
+// "Couleur du second passage...": the colour dialog, whose colour the
+// selected strokes drawn twice take for their second pass. Nothing is asked
+// while no selected element has a second pass; a cancel changes nothing.
+void couleur_du_second_passage(TDisque_window& w, std::int32_t) {
+  TCalque* c = w.calque_actif();
+  if (c == nullptr) return;
+  std::vector<TForme*> doubles;
+  for (std::int32_t i = 0; i < c->count_sel(); ++i) {
+    TForme* e = c->formindex(i);
+    if (e != nullptr && e->avec_deuxieme_passage && !e->Au_moins_une_bitmap() && !e->Is_a_digit_kind_forme())
+      doubles.push_back(e);
+  }
+  if (doubles.empty()) return;
+  COLORREF couleur = 0;
+  if (!Affiche_le_dialogue_des_couleur_window(w.hwindow, couleur)) return;
+  for (TForme* e : doubles) e->brush2.lbColor = couleur & 0xFFFFFF;
+  w.Redraw(kUndoStyleLigne);
+}
+
 const Tcommande_du_second_etage kCommandes[] = {
     {749, 763, appliquer},
     {kCmdPopupStylesDeLigne, 10227, appliquer},
     {10246, 10246, appliquer},
     {kCmdSupprimerLeStyleDeLigne, kCmdSupprimerLeStyleDeLigne, annuler},
+    {kCmdCouleurDuSecondPassage, kCmdCouleurDuSecondPassage, couleur_du_second_passage},
 };
 
 // What `id` does to one element; false for an id of no style.

@@ -3,8 +3,9 @@
 // (10196), the filling of a bicubic surface turned over (715) or shaded
 // from its four corner colours with their chooser (728), its guides through
 // the control points (9925), the wall
-// thickness of a path (1800..1820, "0 mm" .. "20 mm"), and the textures
-// removed (875).
+// thickness of a path (1800..1820, "0 mm" .. "20 mm"), the textures
+// removed (875), and the screen's colour effects (52..57) with their
+// keep-the-lightness switch (49).
 
 #include "foundation/relation.h"     // _10mm_to_log_pouce
 #include "foundation/wutil_system.h"  // bip
@@ -35,6 +36,44 @@ void guides_de_la_surface(TDisque_window& w, std::int32_t) {
 }
 void sans_texture(TDisque_window& w, std::int32_t) { w.Popup_Supprimer_la_texture(); }
 
+// ---- the colour effects of a screen ----------------------------------------------------------
+
+constexpr std::int32_t kCmdAjouterAuxTrames = 49;  // "Ajouter aux trames": the effects keep the dots' lightness
+constexpr std::int32_t kCmdEffetBandeau = 52;      // 52 bandeau, 53 silied, 54 spray, 55 mouche, 56 leopard
+constexpr std::int32_t kCmdEffetWriked = 57;
+constexpr std::int32_t kPeriodeDuMenu = 3;  // the effect dialog asks it; the menu and the tiles take 3
+constexpr std::int32_t kUndoTrame = 4198;   // "Trame"
+
+void ajouter_aux_trames(TDisque_window& w, std::int32_t) {
+  if (w.is_aide_context(kAideTrames)) return;
+  w.bool_add_aux_trames = w.bool_add_aux_trames ? 0 : -1;
+}
+
+// The effect on the last selected screen, adding to each dot's lightness
+// while "Ajouter aux trames" is on. The dots' colours are lost otherwise,
+// so the change is one undo step.
+void effet_de_trame(TDisque_window& w, std::int32_t id) {
+  if (w.is_aide_context(kAideTrames)) return;
+  TCalque* c = w.calque_actif();
+  if (c == nullptr) return;
+  auto* b = dynamic_cast<tforme_buffer*>(c->last_selection());
+  if (b == nullptr) {
+    bip();
+    return;
+  }
+  const bool garder = w.bool_add_aux_trames != 0;
+  switch (id) {
+    case 57: b->Trame_wriked(garder); break;
+    case 56: b->Trame_leopard(kPeriodeDuMenu, garder); break;
+    case 55: b->Trame_Mouche(kPeriodeDuMenu, garder); break;
+    case 54: b->Trame_Spray(kPeriodeDuMenu, garder); break;
+    case 53: b->Trame_silied(garder); break;
+    default: b->Trame_bandeau(garder); break;
+  }
+  b->calcul();
+  w.Redraw(kUndoTrame);
+}
+
 const Tcommande_du_second_etage kCommandes[] = {
     {720, 726, trame},
     {892, 894, trame},
@@ -44,6 +83,8 @@ const Tcommande_du_second_etage kCommandes[] = {
     {kCmdGuidesDeLaSurface, kCmdGuidesDeLaSurface, guides_de_la_surface},
     {kCmdMurette, kCmdMurette + kNombreDeMurettes - 1, murette},
     {kCmdSupprimerLaTexture, kCmdSupprimerLaTexture, sans_texture},
+    {kCmdAjouterAuxTrames, kCmdAjouterAuxTrames, ajouter_aux_trames},
+    {kCmdEffetBandeau, kCmdEffetWriked, effet_de_trame},
 };
 
 }  // namespace

@@ -1,16 +1,22 @@
 // The commands that only the control centre's tiles and the ribbon's
 // buttons send, run by a click on that tile or button in the main frame:
 // the first and last element, the node-mark switches, the guide strip and
-// the context help.
+// the context help; and the tiles over a path (closed, opened, arcs made
+// Bézier curves), a dot screen (its colour effects) and a picture (its
+// Exif window); and the colour of a second pass, from the line-style pop-up.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "bitmap/forme_bitmap.h"    // Tforme_TBitMap
 #include "foundation/kv_ini.h"      // afficher_les_points_de_controles, Global_ini_read_boolean
 #include "foundation/uregedit.h"
 #include "framework/disque_window_aide.h"  // Disque_window_Aide
@@ -18,11 +24,15 @@
 #include "model/col_plan.h"
 #include "model/disque_window_base_globals.h"  // afficher_points_en_diagonales, croix_diagonales
 #include "model/guides.h"
+#include "model/noeuds_chemin.h"     // BezierNode
+#include "model/tforme_buffer.h"
 #include "model/tforme_dessin.h"
+#include "model/trame.h"            // tarray_trame
 #include "panels/centre_widgets.h"  // TRectControle
 #include "panels/control_centre.h"  // WindowControle
 #include "panels/winruban.h"        // Fenetre_du_ruban
 #include "platform/system/paths.h"
+#include "platform/vcl/graphics.h"  // TBitmap
 #include "platform/win/dialogs.h"   // IDYES
 #include "platform/win/modal_loop.h"
 #include "platform/win/test_api.h"
@@ -31,6 +41,7 @@
 #include "shell_fixture.h"
 #include "view/coches_des_panneaux.h"  // Panneaux_du_cadre
 #include "view/disque_window.h"
+#include "view/disque_window_etage.h"  // kCmdAnnuler
 
 namespace {
 
@@ -60,14 +71,30 @@ class CommandesDuCentre : public shelltest::ProgrammeTest {
     for (std::int32_t i = 0; i < WindowControle->nombre_de_widgets(); ++i) {
       TRectControle* t = WindowControle->widget(i);
       if (t == nullptr || t->libeler != libelle) continue;
+      // Its middle, or its right end where an earlier widget (which the
+      // click would reach first) covers the middle.
       const TRect r = t->son_Rectangle;
-      const LPARAM p = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+      const std::int32_t y = (r.top + r.bottom) / 2;
+      std::int32_t x = (r.left + r.right) / 2;
+      for (std::int32_t j = 0; j < i; ++j)
+        if (TRectControle* a = WindowControle->widget(j)) {
+          const TRect& o = a->son_Rectangle;
+          if (x >= o.left && x < o.right && y >= o.top && y < o.bottom) x = r.right - 3;
+        }
+      const LPARAM p = MAKELPARAM(x, y);
       SendMessageA(WindowControle->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, p);
       SendMessageA(WindowControle->hwindow, WM_LBUTTONUP, 0, p);
       platform::run_until_idle();
       return true;
     }
     return false;
+  }
+  // The labels of the tiles shown, for a failure's message.
+  std::string tuiles() {
+    std::string r;
+    for (std::int32_t i = 0; i < WindowControle->nombre_de_widgets(); ++i)
+      if (TRectControle* t = WindowControle->widget(i)) r += "\"" + t->libeler + "\" ";
+    return r;
   }
 };
 
@@ -126,6 +153,214 @@ TEST_F(CommandesDuCentre, TheNodeMarkTilesSwitchTheirCrossesAndStoreThem) {
   afficher_les_points_de_controles = droites;
   afficher_points_en_diagonales = obliques;
   croix_diagonales = dxf;
+}
+
+// A path from (x, y) through `sommets` (relative to it), closed or not.
+Tforme_dessin* chemin(std::int32_t x, std::int32_t y, std::initializer_list<std::pair<std::int32_t, std::int32_t>> sommets,
+                      bool ferme) {
+  auto* f = new Tforme_dessin(x, y);
+  auto* noeuds = static_cast<elementlist*>(f->elements.get());
+  if (noeuds->count() == 0) noeuds->add_point_zero();
+  for (const auto& [sx, sy] : sommets) noeuds->add_ligne(sx, sy);
+  if (ferme) noeuds->add_poly();
+  f->epaisseur = f->epaisseur_went = 1;
+  f->calcul();
+  return f;
+}
+
+std::int32_t noeuds_de_bezier(TForme* f) {
+  auto* d = dynamic_cast<Tforme_dessin*>(f);
+  std::int32_t n = 0;
+  for (std::int32_t k = 0; d != nullptr && k < d->elements->count(); ++k)
+    n += dynamic_cast<BezierNode*>(d->elements->noeud(k)) != nullptr;
+  return n;
+}
+
+// The tiles over a selected path: an open polyline's "Fermer cet ensemble"
+// closes it, a polygon's " Ouvrir cette forme ? " opens it, a circle's
+// " Convertir en Bézier " makes it Bézier curves; each is one undo step.
+TEST_F(CommandesDuCentre, ThePathTilesCloseOpenAndConvertTheSelectedPath) {
+  demarrer();
+  const struct {
+    const char* tuile;
+    int largeur;
+    std::function<Tforme_dessin*()> forme;
+    std::function<bool(TForme*)> fait;
+  } kCas[] = {
+      {"Fermer cet ensemble", 1000, [] { return chemin(100, 100, {{2000, 0}, {2000, 1500}, {500, 2500}}, false); },
+       [](TForme* f) { return static_cast<Tforme_dessin*>(f)->elements->count_poly() == 1; }},
+      {" Ouvrir cette forme ? ", 1400,
+       [] { return chemin(100, 100, {{2000, 0}, {2000, 1500}, {500, 2500}, {0, 0}}, true); },
+       [](TForme* f) { return static_cast<Tforme_dessin*>(f)->elements->count_poly() == 0; }},
+      {" Convertir en Bézier ", 1000,
+       [] {
+         auto* cercle = new Tforme_dessin(3000, 3000);
+         cercle->elements->add_cercle(1000);
+         cercle->calcul();
+         return cercle;
+       },
+       [](TForme* f) { return noeuds_de_bezier(f) == 12; }},
+  };
+  for (const auto& k : kCas) {
+    SCOPED_TRACE(k.tuile);
+    TCalque* c = calque();
+    c->vide_selection();
+    c->DeleteAll();
+    c->metalist::insert(k.forme());
+    c->Ajoute_un_index(0);
+    Disque_window->Redraw(1940);  // a step of its own, for the undo below
+    ASSERT_FALSE(k.fait(calque()->forme(0)));
+    centre(k.largeur);
+    ASSERT_TRUE(cliquer(k.tuile)) << "not shown among " << tuiles();
+    EXPECT_TRUE(k.fait(calque()->forme(0)));
+    SendMessageA(Disque_window->hwindow, WM_COMMAND, kCmdAnnuler, 0);
+    platform::run_until_idle();
+    ASSERT_EQ(calque()->count(), 1);
+    EXPECT_FALSE(k.fait(calque()->forme(0))) << "not one undo step";
+  }
+}
+
+// The colour effects of a selected dot screen: each tile changes the dots'
+// colours as its effect does with the period 3, keeping their lightness
+// while " Ajouter aux trames..." is on; "dialogue" opens the effect dialog.
+TEST_F(CommandesDuCentre, TheDotScreenTilesApplyTheirEffects) {
+  demarrer();
+  const auto ecran = [] {
+    auto* b = new tforme_buffer(6, 4, 0, 0, 0, 0, KOT_carre);
+    b->transparent = 255;
+    for (std::int32_t j = 0; j < 4; ++j) {
+      auto* r = new tarray_trame(6);
+      for (std::int32_t i = 0; i < 6; ++i) r->add_a_dot(200 + 300 * i, 200 + 300 * j, 100, RGB(40 * i, 100, 60 * j));
+      b->Ajouter_une_rangee(r);
+    }
+    b->calcul();
+    return b;
+  };
+  const auto couleurs = [](TForme* f) {
+    std::vector<std::uint32_t> v;
+    auto* b = dynamic_cast<tforme_buffer*>(f);
+    for (std::int32_t j = 0; b != nullptr && j < b->nombre_de_rangees(); ++j)
+      for (std::int32_t i = 0; i < 6; ++i) v.push_back(b->rangee(j)->dot(i).color);
+    return v;
+  };
+  const auto attendu = [&](const std::function<void(tforme_buffer&)>& effet) {
+    std::unique_ptr<tforme_buffer> b(ecran());
+    effet(*b);
+    return couleurs(b.get());
+  };
+  TCalque* c = calque();
+  c->metalist::insert(ecran());
+  c->Ajoute_un_index(0);
+  Disque_window->Redraw(1940);
+  const std::vector<std::uint32_t> depart = couleurs(calque()->forme(0));
+  const struct {
+    const char* tuile;
+    bool garder;
+    std::function<void(tforme_buffer&)> effet;  // nothing: random, only a change is seen
+  } kCas[] = {
+      {"wriked", false, [](tforme_buffer& b) { b.Trame_wriked(false); }},
+      {"leopard", false, [](tforme_buffer& b) { b.Trame_leopard(3, false); }},
+      {"mouche", false, [](tforme_buffer& b) { b.Trame_Mouche(3, false); }},
+      {"spray", false, {}},
+      {"silied", false, [](tforme_buffer& b) { b.Trame_silied(false); }},
+      {"bandeau", false, [](tforme_buffer& b) { b.Trame_bandeau(false); }},
+      {"wriked", true, [](tforme_buffer& b) { b.Trame_wriked(true); }},
+      {"leopard", true, [](tforme_buffer& b) { b.Trame_leopard(3, true); }},
+  };
+  for (const auto& k : kCas) {
+    SCOPED_TRACE(std::string(k.tuile) + (k.garder ? " keeping the lightness" : ""));
+    if ((Disque_window->bool_add_aux_trames != 0) != k.garder) {
+      centre(1000);
+      ASSERT_TRUE(cliquer(" Ajouter aux trames..."));
+      ASSERT_EQ(Disque_window->bool_add_aux_trames != 0, k.garder);
+    }
+    centre(1000);
+    ASSERT_TRUE(cliquer(k.tuile)) << "not shown";
+    const std::vector<std::uint32_t> apres = couleurs(calque()->forme(0));
+    if (k.effet)
+      EXPECT_EQ(apres, attendu(k.effet));
+    else
+      EXPECT_NE(apres, depart);
+    SendMessageA(Disque_window->hwindow, WM_COMMAND, kCmdAnnuler, 0);
+    platform::run_until_idle();
+    EXPECT_EQ(couleurs(calque()->forme(0)), depart) << "not one undo step";
+    calque()->vide_selection();
+    calque()->Ajoute_un_index(0);
+  }
+  // "dialogue": the effect dialog over the screen, cancelled.
+  bool ouvert = false;
+  platform::script_answer(platform::ScriptedAnswer::run([&ouvert](HWND d) {
+    ouvert = GetDlgItem(d, 200) != nullptr && GetDlgItem(d, 300) != nullptr;
+  }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+  centre(1000);
+  ASSERT_TRUE(cliquer("dialogue"));
+  EXPECT_TRUE(ouvert) << "the effect dialog did not open";
+  EXPECT_EQ(couleurs(calque()->forme(0)), depart);
+  Disque_window->bool_add_aux_trames = 0;
+}
+
+// " Information EXIF " over a picture that holds Exif lines opens the Exif
+// window, which lists them after the picture's file name.
+TEST_F(CommandesDuCentre, TheExifTileOpensTheExifWindow) {
+  demarrer();
+  auto* bitmap = new TBitmap;
+  bitmap->SetPixelFormat(pf24bit);
+  bitmap->SetSize(40, 20);
+  auto* image = new Tforme_TBitMap(300, 300, 1500, 900, bitmap, 0, "", 12, "Arial", 0, "");
+  image->propriete_exif = std::make_unique<TStringList_Unique>();
+  image->propriete_exif->Add("Make=Essai");
+  calque()->metalist::insert(image);
+  calque()->Ajoute_un_index(0);
+  ASSERT_EQ(FindWindowA(nullptr, "Affichage des informations Exif"), nullptr);
+  centre(1000);
+  ASSERT_TRUE(cliquer(" Information EXIF ")) << "not shown";
+  const HWND exif = FindWindowA(nullptr, "Affichage des informations Exif");
+  ASSERT_NE(exif, nullptr) << "the Exif window did not open";
+  const HWND liste = GetDlgItem(exif, 100);
+  ASSERT_NE(liste, nullptr);
+  ASSERT_GT(SendMessageA(liste, LB_GETCOUNT, 0, 0), 1);
+  char ligne[256] = {};
+  SendMessageA(liste, LB_GETTEXT, 1, LPARAM(ligne));  // after the picture's file name
+  EXPECT_NE(std::string(ligne).find("Essai"), std::string::npos) << ligne;
+  SendMessageA(exif, WM_CLOSE, 0, 0);
+  platform::run_until_idle();
+}
+
+// "Couleur du second passage..." of the tool bar's line-style pop-up
+// (10225): the colour chosen goes to the second pass of the selected
+// strokes drawn twice, one step "Style ligne"; with no second pass nothing
+// is asked, and a cancel changes nothing.
+TEST_F(CommandesDuCentre, TheSecondPassTakesTheColourChosenFromTheLineStylePopUp) {
+  demarrer();
+  TCalque* c = calque();
+  c->metalist::insert(shelltest::rectangle_plein(100, 100, 2000, 1000, 0xFFFFFF));
+  c->Ajoute_un_index(0);
+  TForme* f = c->forme(0);
+  const auto choisir = [](platform::ScriptedAnswer couleur) {
+    platform::script_answer(platform::ScriptedAnswer::menu(9028));
+    platform::script_answer(couleur);
+    SendMessageA(Disque_window->hwindow, WM_COMMAND, 10225, 0);
+    platform::run_until_idle();
+    platform::clear_scripted_answers();
+  };
+  const auto pas = [] { return Disque_window->wmsg.col_dessin->annuler_liste->count(); };
+  const COLORREF seconde = f->brush2.lbColor;
+  std::int32_t avant = pas();
+  choisir(platform::ScriptedAnswer::colour_pick(RGB(10, 200, 30)));
+  EXPECT_EQ(f->brush2.lbColor, seconde) << "a stroke drawn once has no second pass to colour";
+  EXPECT_EQ(pas(), avant);
+  f->avec_deuxieme_passage = true;
+  f->epaisseur_seconde = 40;
+  choisir(platform::ScriptedAnswer::colour_pick(RGB(10, 200, 30)));
+  EXPECT_EQ(f->brush2.lbColor, COLORREF(RGB(10, 200, 30)));
+  ASSERT_EQ(pas(), avant + 1);
+  const auto* l = Disque_window->wmsg.col_dessin->annuler_liste.get();
+  const std::string nom = l->at(l->count() - 1)->ce_nom_de_l_element_annuler;
+  EXPECT_NE(nom.find("Style ligne"), std::string::npos) << nom;
+  choisir(platform::ScriptedAnswer::cancel(platform::AnswerKind::colour));
+  EXPECT_EQ(f->brush2.lbColor, COLORREF(RGB(10, 200, 30)));
+  EXPECT_EQ(pas(), avant + 1);
 }
 
 // The ribbon's guide strip and its help button: a layout holding them shows

@@ -13,6 +13,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <regex>
 #include <set>
@@ -585,25 +586,27 @@ struct Envoyee_sans_gestionnaire {
   std::int32_t premier, dernier;
   const char* raison;
 };
-constexpr const char* kRubanSansGestionnaire =
-    "an action of the ribbon's catalogue whose command nothing handles: the ribbon shows no button for it "
-    "(Commande_connue_du_ruban), so nothing sends it; the preferences (280) have no dialog yet, and the design "
-    "says nothing of what 9112 \"Fonctions supplémentaires\" offers";
-constexpr const char* kTuileSansGestionnaire =
-    "a control centre tile whose command the centre passes on and nothing handles; its handler is described "
-    "in the drawing window's commands and not built yet";
-constexpr const char* kMenuSansGestionnaire =
-    "an item of a pop-up the drawing window builds whose command nothing handles yet (the design describes it)";
+constexpr const char* kPreferences =
+    "\"Préfé...\" of the iconised window: a preferences dialog the design does not describe";
+constexpr const char* kFonctionsSupplementaires =
+    "the ribbon's \"Fonctions supplémentaires\": the design says nothing of what it offers";
+constexpr const char* kLibelleSeul =
+    "the design gives this tile or item a label and an id and says nothing of what it does";
+constexpr const char* kAccueil =
+    "\"Acceuil\" of the pop-up bar: the control centre sends 10316 to the main frame, whose answer the design "
+    "does not describe";
 const std::vector<Envoyee_sans_gestionnaire> kEnvoyeesSansGestionnaire = {
-    {49, 49, kTuileSansGestionnaire},      {52, 57, kTuileSansGestionnaire},
-    {280, 280, kRubanSansGestionnaire},    {710, 710, kTuileSansGestionnaire},
-    {711, 711, kMenuSansGestionnaire},     {712, 712, kTuileSansGestionnaire},
-    {830, 830, kMenuSansGestionnaire},     {841, 841, kMenuSansGestionnaire},
-    {9028, 9028, kMenuSansGestionnaire},  {9112, 9112, kRubanSansGestionnaire},
-    {9300, 9300, kTuileSansGestionnaire},  {9374, 9374, kTuileSansGestionnaire}, {9483, 9483, kTuileSansGestionnaire},
-    {10185, 10186, kTuileSansGestionnaire}, {10217, 10217, kMenuSansGestionnaire},
-    {10249, 10249, kTuileSansGestionnaire}, {10265, 10265, kTuileSansGestionnaire},
-    {10316, 10316, kMenuSansGestionnaire},
+    {280, 280, kPreferences},
+    {830, 830, kLibelleSeul},     // "Filet double", the stroke palette
+    {841, 841, kLibelleSeul},     // "Ajouter des marques à la sélection", the context menu
+    {9112, 9112, kFonctionsSupplementaires},
+    {9300, 9300, kLibelleSeul},   // " Afficher les couleurs ", over splines and ovals
+    {9483, 9483, kLibelleSeul},   // "Partition de musique", the start screen
+    {10185, 10186, kLibelleSeul}, // " Jeux de Caractères", " Hauteurs du corps  ", over a text along a path
+    {10217, 10217, kLibelleSeul}, // "Millieu", the pop-up bar
+    {10249, 10249, kLibelleSeul}, // " interface différenciée ", over a point
+    {10265, 10265, kLibelleSeul}, // "True-Type", over a text along a path
+    {10316, 10316, kAccueil},
 };
 
 // The names a constant of the program's sources gives each number
@@ -946,9 +949,15 @@ TEST_F(Routes, EveryHandledCommandIsSentByARouteAndEveryRouteIsHandled) {
     for (std::int32_t id = c.premier; id <= c.dernier; ++id) envoyees.insert(id);
   envoyees.insert(tuiles.begin(), tuiles.end());
   for (std::int32_t id : envoyees) {
-    if (couvert(id, kEnvoyeesSansGestionnaire))
-      EXPECT_FALSE(TDisque_window::Est_une_commande_geree(id)) << "command " << id << " is handled now: take it out of kEnvoyeesSansGestionnaire";
-    else
+    const Envoyee_sans_gestionnaire* connue = nullptr;
+    for (const auto& e : kEnvoyeesSansGestionnaire)
+      if (id >= e.premier && id <= e.dernier) connue = &e;
+    if (connue != nullptr) {
+      if (TDisque_window::Est_une_commande_geree(id))
+        ADD_FAILURE() << "command " << id << " is handled now: take it out of kEnvoyeesSansGestionnaire";
+      else
+        std::cout << "command " << id << " is sent and not handled: " << connue->raison << "\n";
+    } else
       EXPECT_TRUE(TDisque_window::Est_une_commande_geree(id))
           << "command " << id << " is sent and not handled (" << (origine.count(id) ? origine[id] : "a bar, a key or the menu bar") << ")";
   }
