@@ -9,6 +9,7 @@
 #include <utility>  // pair
 #include <typeinfo>
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/relation.h"       // _10mm_to_log_pouce
 #include "foundation/u_file_select.h"  // Affiche_le_dialogue_de_lecture
 #include "foundation/uregedit.h"
@@ -396,6 +397,7 @@ void TWindowControle::Controle_Cotation_Typographie() {
       return;  // cancelled: nothing changes, nothing is said
   } catch (const std::exception&) {
     change = false;
+    Signaler_l_echec("La typographie de la cotation");
   }
   Fin_des_cotations(change, "Typographie");
 }

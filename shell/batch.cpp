@@ -21,6 +21,7 @@
 #include <set>
 #include <utility>    // move
 
+#include "foundation/echec_signale.h"          // Texte_de_l_exception_en_cours
 #include "foundation/taille_doc_state.h"       // Rec_Taille_doc_partage: the page and its colour
 #include "foundation/wutil_files.h"         // extension_minuscule
 #include "io/imporato.h"                    // Lire_ato_dans_une_collection
@@ -178,6 +179,7 @@ int Ecrire_le_svg(tcol_plan& plan, const std::string& sortie) {
     cause = e.what();
   } catch (...) {
     ecrit = false;
+    cause = Texte_de_l_exception_en_cours();
   }
   ecrit = ecrit && boites_montrees == 0;
   if (ecrit) return kBatch_tout_est_fait;

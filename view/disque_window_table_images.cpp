@@ -371,6 +371,7 @@ bool appliquer_la_teinte(TDisque_window& w, Tforme_TBitMap& b, std::int32_t id) 
         break;
     }
   } catch (const std::exception&) {
+    Signaler_l_echec("L'effet sur l'image");
     return false;
   }
   return true;
@@ -1285,7 +1286,8 @@ bool Inserer_l_image_d_un_fichier_binaire(TDisque_window& w, const std::string& 
     for (std::int64_t n; (n = f.Read(tampon, sizeof tampon)) > 0;) octets.insert(octets.end(), tampon, tampon + n);
     lu = true;
   } catch (const std::exception&) {
-    lu = false;
+    // The box below names the file; the status line keeps the system's reason.
+    Signaler_l_echec("Lecture du fichier « " + fichier + " »");
   }
   std::unique_ptr<TBitmap> image = lu ? Image_d_un_binaire(octets) : nullptr;
   if (image == nullptr) {

@@ -44,6 +44,10 @@ TEST_F(ReglagesSansImage, EveryCommandOpensNothingAndRecordsNothing) {
       SCOPED_TRACE(std::to_string(c.id) + (avec_selection ? " three squares" : " nothing selected"));
       boites_sans_image.clear();
       const std::int32_t avant = etapes();
+      // A tone-curve dialog closed by an earlier test stays as an object
+      // without a window until the next one opens: "nothing opened" is the
+      // same object as before, and no window.
+      const TColorimetrie_Dialog_Ancetre* dialogue_avant = Colorimetrie_dialogue;
       commande(c.id);
       pomper();
       if (c.avertit[avec_selection ? 0 : 1]) {
@@ -53,7 +57,8 @@ TEST_F(ReglagesSansImage, EveryCommandOpensNothingAndRecordsNothing) {
         EXPECT_TRUE(boites_sans_image.empty());
       }
       EXPECT_TRUE(platform::modal_failures().empty()) << "a dialog was run";
-      EXPECT_EQ(Colorimetrie_dialogue, nullptr);
+      EXPECT_EQ(Colorimetrie_dialogue, dialogue_avant);
+      EXPECT_TRUE(Colorimetrie_dialogue == nullptr || Colorimetrie_dialogue->hwindow == nullptr);
       EXPECT_EQ(etapes(), avant);
     }
   }
