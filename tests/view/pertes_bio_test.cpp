@@ -798,6 +798,20 @@ TEST_F(PertesBio, NamesOfAnyCharactersComeBackFromBothFormsAndUndo) {
       commande(kCmdAucuneSelection);
       verifier("undo");
     }
+  // What an older file holds as typed stays so: forms the writer never
+  // gives (a character with a byte of its own, lower case, a surrogate, past
+  // the last code point, no ";").
+  const std::string tape = "&#x41; &#x4e2d; &#xD800; &#x110000; &#x4E2D";
+  plan().list_calque->Clear();
+  plan().list_calque->Add(new TCalque("Ancien"));
+  plan().calque(0)->metalist::insert(elements::chemin("ancien", 100, 200));
+  std::string ancien = ato();
+  const std::size_t p = ancien.find("\"Ancien\"");
+  ASSERT_NE(p, std::string::npos);
+  ancien.replace(p + 1, 6, tape);
+  tcol_plan lu;
+  ASSERT_EQ(lire(ancien, lu), IMPATO_Ok);
+  EXPECT_EQ(lu.calque(0)->nom, tape);
 }
 
 }  // namespace
