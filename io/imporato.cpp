@@ -72,10 +72,11 @@ Tcollec_guide* guides_memoire_angulaires = nullptr;
 
 namespace {
 
-// A line as the reader's keys see it: the file's Windows-1252 bytes as UTF-8.
+// A line as the reader's keys see it: the file's Windows-1252 bytes, and the
+// form of the characters the code page lacks, as UTF-8.
 std::string en_texte(std::string&& octets) {
   for (unsigned char c : octets)
-    if (c >= 0x80) return Texte_depuis_ansi(octets);
+    if (c >= 0x80 || c == '&') return Texte_depuis_ansi(octets);
   return std::move(octets);
 }
 
@@ -209,7 +210,7 @@ void decouper_en_lignes(const char* octets, std::size_t taille, std::size_t lign
   auto terminer = [&]() {
     if (!ligne.empty()) {
       // The line's buffer is kept for the next line.
-      std::string texte = haut ? en_texte(std::move(ligne)) : std::move(ligne);
+      std::string texte = en_texte(std::move(ligne));
       l.lignes.push_back(texte);
       ligne = std::move(texte);
     }
@@ -228,10 +229,11 @@ void decouper_en_lignes(const char* octets, std::size_t taille, std::size_t lign
       // is cut.
       const std::size_t fin = fin_du_passage(octets, i, taille, haut);
       // A whole line in one run (nearly every line: no tab, no letter above
-      // 127, no inline run's key) goes to the store as it lies in the input.
+      // 127, no "&", no inline run's key) goes to the store as it lies in
+      // the input.
       if (ligne.empty() && !haut && (fin == taille || octets[fin] != '\t') && fin - i <= ligne_max) {
         const std::string_view entiere(octets + i, fin - i);
-        if (!contient(entiere, "_size")) {
+        if (entiere.find('&') == std::string_view::npos && !contient(entiere, "_size")) {
           l.lignes.push_back(entiere);
           i = fin;
           continue;

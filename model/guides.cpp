@@ -15,7 +15,6 @@
 #include "foundation/u_fast_bitmap_db.h" // Tdbbitmap
 #include "model/origine_pixel.h"         // origine_pixel_de_la_vue
 #include "model/tool_defaults.h"         // couleur_des_guides
-#include "platform/vcl/encoding.h"       // utf8_to_cp1252
 #include "foundation/table_des_chaines.h"     // Texte_de_la_chaine
 #include "model/view_mapping.h"           // my_dptolp, my_lptodp
 
@@ -23,7 +22,7 @@ namespace {
 
 // The native text format is ANSI on disk.
 void ligne(TStream* stream, const std::string& text) {
-  write_crlf_line(stream, platform::vcl::utf8_to_cp1252(text));
+  write_crlf_line_ansi(stream, text);
 }
 
 // The coordinate a collection sorts and compares guides by: `pos` of an

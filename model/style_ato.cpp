@@ -15,14 +15,13 @@
 #include "model/style_marqueur.h"     // TStyle_marqueur
 #include "model/tforme_color.h"
 #include "model/var_nom_qualite.h"    // Tvar_nom_qualite and its kinds
-#include "platform/vcl/encoding.h"    // utf8_to_cp1252
 #include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
 
 namespace {
 
 // ---- line helpers -------------------------------------------------------------------
 
-void ligne(TStream* s, const std::string& text) { write_crlf_line(s, platform::vcl::utf8_to_cp1252(text)); }
+void ligne(TStream* s, const std::string& text) { write_crlf_line_ansi(s, text); }
 
 std::string num(std::int64_t v) { return std::to_string(v); }
 // A field's number as its 32 bits, signed: a colour field may hold a system

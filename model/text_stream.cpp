@@ -1,7 +1,10 @@
 #include "model/text_stream.h"
 
+#include <cstdio>       // snprintf
+#include <string_view>
+
 #include "model/u_object.h"           // write_crlf_line_ansi
-#include "platform/vcl/encoding.h"    // utf8_to_cp1252
+#include "platform/vcl/encoding.h"    // utf8_to_cp1252, cp1252_byte, next_code_point
 
 std::string pov_composante(std::uint8_t channel) {
   if (channel == 0) return "0";
@@ -45,4 +48,83 @@ void TStream_ancestor::Ecrire_alpha(std::uint8_t channel) { Ecrire(pov_composant
 
 void Ecrire_ligne_ansi(TStream* stream, const std::string& text) { write_crlf_line_ansi(stream, text); }
 
-std::string Texte_depuis_ansi(const std::string& bytes) { return platform::vcl::cp1252_to_utf8(bytes); }
+namespace {
+
+// The start of the form a character without a Windows-1252 byte takes.
+constexpr std::string_view kReference = "&#x";
+
+// The code points the form stands for: the ampersand that starts it, and
+// the scalar values the code page has no byte for.
+bool ecrit_en_reference(char32_t c) {
+  if (c == U'&') return true;
+  return c >= 0x80 && c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF) && platform::vcl::cp1252_byte(c) < 0;
+}
+
+void ecrire_reference(std::string& out, char32_t c) {
+  char t[16];
+  std::snprintf(t, sizeof t, "&#x%X;", unsigned(c));
+  out += t;
+}
+
+}  // namespace
+
+std::string Texte_en_ansi(const std::string& text) {
+  bool ascii = true;
+  for (const char c : text)
+    if (static_cast<unsigned char>(c) >= 0x80) {
+      ascii = false;
+      break;
+    }
+  if (ascii && text.find(kReference) == std::string::npos) return text;
+  std::string out;
+  out.reserve(text.size());
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const std::size_t debut = i;
+    const char32_t c = platform::vcl::next_code_point(text, i);
+    if (i == debut + 1 && static_cast<unsigned char>(text[debut]) >= 0x80) {
+      out += text[debut];  // not UTF-8: the byte as it is
+      continue;
+    }
+    if (c == U'&') {
+      if (text.compare(i, 2, "#x") == 0) ecrire_reference(out, c);
+      else out += '&';
+      continue;
+    }
+    const int b = platform::vcl::cp1252_byte(c);
+    if (b >= 0) out += char(b);
+    else ecrire_reference(out, c);
+  }
+  return out;
+}
+
+std::string Texte_depuis_ansi(const std::string& bytes) {
+  std::string t = platform::vcl::cp1252_to_utf8(bytes);
+  std::size_t p = t.find(kReference);
+  if (p == std::string::npos) return t;
+  std::string out;
+  out.reserve(t.size());
+  std::size_t i = 0;
+  while (p != std::string::npos) {
+    out.append(t, i, p - i);
+    std::size_t k = p + kReference.size();
+    char32_t c = 0;
+    std::size_t chiffres = 0;
+    for (; k < t.size() && chiffres < 6; ++k, ++chiffres) {
+      const char h = t[k];
+      if (h >= '0' && h <= '9') c = c * 16 + char32_t(h - '0');
+      else if (h >= 'A' && h <= 'F') c = c * 16 + char32_t(h - 'A' + 10);
+      else break;
+    }
+    if (chiffres > 0 && k < t.size() && t[k] == ';' && ecrit_en_reference(c)) {
+      platform::vcl::append_utf8(out, c);
+      i = k + 1;
+    } else {
+      out += '&';
+      i = p + 1;
+    }
+    p = t.find(kReference, i);
+  }
+  out.append(t, i, std::string::npos);
+  return out;
+}

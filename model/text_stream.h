@@ -40,8 +40,18 @@ class TStream_ancestor : public TFileStream {
 std::string pov_composante(std::uint8_t channel);
 
 class TStream;
-// One line of an ANSI file on any stream: the UTF-8 text as Windows-1252,
-// then CR LF. The native text writer and its document lines use it.
+// One line of the native forms on any stream: the text as Texte_en_ansi
+// gives it, then CR LF. The native text writer and its document lines use
+// it.
 void Ecrire_ligne_ansi(TStream* stream, const std::string& text);
-// The UTF-8 text of Windows-1252 bytes read from a native file.
+// The bytes of a UTF-8 text in the native forms (text lines, binary
+// strings): Windows-1252, a character the code page lacks as "&#x" its code
+// point in upper-case hexadecimal ";" ("&#x4E2D;"), and an "&" followed by
+// "#x" as "&#x26;", so that a text looking like that form comes back as
+// typed. A byte that is not UTF-8 is kept as it is (an older Windows-1252
+// text).
+std::string Texte_en_ansi(const std::string& text);
+// The UTF-8 text of bytes read from a native file: Windows-1252, and the
+// forms Texte_en_ansi writes read back. Only a form Texte_en_ansi writes is
+// read so ("&#x41;" stays as it stands: "A" has a byte of its own).
 std::string Texte_depuis_ansi(const std::string& bytes);

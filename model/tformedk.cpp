@@ -20,7 +20,6 @@
 #include "model/points.h"                  // tresize, un_resize
 #include "model/view_mapping.h"            // Quel_est_cette_distance, _surface, _volume
 #include "platform/vcl/streams.h"          // TStream
-#include "platform/vcl/encoding.h"         // utf8_to_cp1252
 
 namespace {
 
@@ -123,7 +122,7 @@ const char* texte_propre(std::int32_t id) {
   }
 }
 
-void ligne(TStream* s, const std::string& texte) { write_crlf_line(s, platform::vcl::utf8_to_cp1252(texte)); }
+void ligne(TStream* s, const std::string& texte) { write_crlf_line_ansi(s, texte); }
 
 std::string canaux(std::uint32_t c) {
   return std::to_string(c & 0xFF) + "," + std::to_string((c >> 8) & 0xFF) + "," + std::to_string((c >> 16) & 0xFF);

@@ -7,6 +7,7 @@
 #include "framework/wbase.h"            // TWinbase::Erreur
 #include "model/col_plan_export_p.h"      // xml_texte
 #include "model/t_type_xy.h"              // t_type_xy
+#include "model/text_stream.h"            // Texte_en_ansi
 #include "platform/vcl/encoding.h"     // utf8_to_cp1252
 #include "platform/vcl/streams.h"      // TStream
 #include "platform/vcl/sysutils.h"     // FloatToStrF
@@ -23,9 +24,10 @@ void write_crlf_line(TStream* stream, const std::string& text) {
 }
 
 void write_crlf_line_ansi(TStream* stream, const std::string& text) {
-  // Plain ASCII is the same in Windows-1252: nearly every line of a drawing.
+  // Plain ASCII without "&" is the same in the native form: nearly every
+  // line of a drawing.
   for (const char c : text)
-    if (static_cast<unsigned char>(c) >= 0x80) return write_crlf_line(stream, platform::vcl::utf8_to_cp1252(text));
+    if (static_cast<unsigned char>(c) >= 0x80 || c == '&') return write_crlf_line(stream, Texte_en_ansi(text));
   write_crlf_line(stream, text);
 }
 
@@ -53,8 +55,9 @@ void node::Export_ato_binaire_rect(std::int32_t tag, const RECT& r) {
 }
 
 void node::Export_ato_binaire_string(std::int32_t tag, const std::string& text) {
-  // The file holds one byte per character: the Windows-1252 code.
-  const std::string ansi = platform::vcl::utf8_to_cp1252(text);
+  // The file holds one byte per character: the Windows-1252 code, and the
+  // form the text lines give a character the code page lacks.
+  const std::string ansi = Texte_en_ansi(text);
   Export_ato_binaire_integer(tag, std::int32_t(ansi.size()));
   for (unsigned char c : ansi) Export_ato_binaire_integer(tag, c);
 }

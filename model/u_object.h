@@ -100,8 +100,9 @@ void Swap_node(node*& a, node*& b);
 // Writes `text` and CR LF to a stream (UTF-8 converted by the caller when
 // the file is ANSI).
 void write_crlf_line(TStream* stream, const std::string& text);
-// The same for a file whose bytes are ANSI: the UTF-8 text is written in
-// Windows-1252 ('?' for a character the code page lacks).
+// The same for a line of the native text form: the UTF-8 text as
+// Texte_en_ansi gives it (Windows-1252, a character the code page lacks in
+// a form the reader takes back; model/text_stream.h).
 void write_crlf_line_ansi(TStream* stream, const std::string& text);
 
 // An ordered list of nodes that owns them.

@@ -131,6 +131,9 @@ void vers_le_calque(TDisque_window& w, std::int32_t id) {
   plan->index_actif = i;
   w.Redraw(-1);
   w.Selection_changer(true, T_afficher, T_Set_dirty);
+  // One undo step, labelled as the menu item that chose the layer: without
+  // it the next undo took back the move with the edit before it.
+  plan->Annul_String(cible->nom);
 }
 
 // 8100 + i: layer i becomes the active one.

@@ -123,7 +123,12 @@ void TDisque_window::Changer_la_justification(std::int32_t sens) {
   if (f != nullptr && typeid(*f) == typeid(TForme_bloc_de_true_type)) {
     auto* b = static_cast<TForme_bloc_de_true_type*>(f);
     // A letter spacing below zero would overlap the characters: it stops at 0.
+    const std::int32_t avant = b->justification;
     b->justification = std::max(0, b->justification + sens * Pas_de_justification());
+    // One undo step, labelled as the menu item, when the spacing changed:
+    // it had none.
+    if (b->justification != avant && wmsg.col_dessin != nullptr)
+      wmsg.col_dessin->Annul_String(sens > 0 ? "Plus" : "Moins");
   }
   Invalidate();
   Selection_changer(true, T_afficher, T_Set_dirty);

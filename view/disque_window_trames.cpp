@@ -117,13 +117,19 @@ void TDisque_window::Avec_les_trames(std::int32_t id) {
     return;
   }
   T_Kind_Of_Trame sorte = KOT_carre;
+  bool change = true;
   if (id == kCmdTrameFiliaire)
     b->filiaire = !b->filiaire;
-  else if (Sorte_de_trame(id, sorte))
+  else if (Sorte_de_trame(id, sorte) && b->Kind_of_trame != sorte)
     b->Kind_of_trame = sorte;
+  else
+    change = false;
   Set_dirty();
   Redraw(-1);
   Selection_changer(true, T_afficher, T_Set_dirty);
+  // One undo step "Trame": the change went in without any, so the next undo
+  // took it back with the edit before it.
+  if (change && wmsg.col_dessin != nullptr) wmsg.col_dessin->Annul_Action(4198, TK_Afficher_le_temps);
 }
 
 void TDisque_window::Affiche_le_dialogue_quatre_couleurs(std::int32_t id) {

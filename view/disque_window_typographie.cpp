@@ -325,6 +325,8 @@ void TDisque_window::Fond_du_bloc(bool transparent) {
   b->fond_transparent = transparent;
   Redraw(-1);
   Selection_changer(true, T_afficher, T_Set_dirty);
+  // One undo step, labelled as the menu item: the change had none.
+  if (wmsg.col_dessin != nullptr) wmsg.col_dessin->Annul_String(transparent ? "Fond transparent" : "Fond Opaque");
 }
 
 void TDisque_window::Fond_True_type_opaque() { Fond_du_bloc(false); }

@@ -53,6 +53,7 @@ TEST_F(Selection, LetterSpacingStepsByTheKeysHeldAndStopsAtZero) {
       {{VK_SHIFT}, kCmdJustificationMoins, 65},
       {{}, kCmdJustificationMoins, 15},
       {{}, kCmdJustificationMoins, 0},  // held at 0
+      {{}, kCmdJustificationMoins, 0},
   };
   const std::int32_t avant = pas();
   for (const Cas& c : cas) {
@@ -61,7 +62,8 @@ TEST_F(Selection, LetterSpacingStepsByTheKeysHeldAndStopsAtZero) {
     tenir(c.touches, false);
     EXPECT_EQ(b->justification, c.attendu) << c.id;
   }
-  EXPECT_EQ(pas(), avant);  // no step
+  // One undo step for each change; none for the last, which changed nothing.
+  EXPECT_EQ(pas(), avant + 9);
 }
 
 TEST_F(Selection, SquareKeepsTheTopLeftCornerAndAssemblingNeedsTwoElements) {

@@ -215,7 +215,8 @@ TEST_F(Typographie, BlockAlignmentAndDebugDisplay) {
   EXPECT_NE(dernier_pas().find("Debogue mode off ?"), std::string::npos) << dernier_pas();
   commande(9406);
   EXPECT_TRUE(b->fond_transparent);
-  EXPECT_EQ(pas(), avant + 6);  // no step for the background
+  EXPECT_EQ(pas(), avant + 7);  // the background's step too
+  EXPECT_NE(dernier_pas().find("Fond transparent"), std::string::npos) << dernier_pas();
   const bool mode = mode_de_selection_de_bloc;
   commande(9174);
   EXPECT_NE(mode_de_selection_de_bloc, mode);
