@@ -35,9 +35,6 @@ class TMemoryStream;
 // The crop frame that the drawing window's crop mode sets and the selection
 // display draws: left, top, right, bottom, twips.
 extern TRect cadre_de_recadrage;
-// Images written into SVG exports since the program started; numbers their
-// ids and JPEG files. Never reset.
-extern std::int32_t compteur_d_images_svg;
 
 class Tforme_TBitMap : public TForme {
  public:

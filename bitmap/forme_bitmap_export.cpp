@@ -4,7 +4,6 @@
 // the distinct-colour count and the 16 x 8 mean-colour palette.
 
 #include <algorithm>  // min, max
-#include <cctype>     // isalnum
 #include <cstdio>     // snprintf
 #include <cstring>    // strnlen
 #include <memory>
@@ -36,8 +35,6 @@
 #include "platform/win/win.h"               // InvalidateRect
 #include "foundation/trec_pref.h"                // trec_pref
 
-std::int32_t compteur_d_images_svg = 0;
-
 namespace {
 
 
@@ -64,16 +61,6 @@ std::string joindre(const std::string& dossier, const std::string& nom, const st
   if (dossier.empty()) return nom;
   const bool windows = reference.find('\\') != std::string::npos || reference.find('/') == std::string::npos;
   return dossier + (windows ? "\\" : "/") + nom;
-}
-
-// A number written with a point whatever the user's settings.
-std::string nombre_g(double v) {
-  char b[64];
-  std::snprintf(b, sizeof b, "%g", v);
-  std::string t = b;
-  for (char& c : t)
-    if (c == ',') c = '.';
-  return t;
 }
 
 // The image converted to 24 bits per pixel when it is neither 24 nor 32.
@@ -277,36 +264,11 @@ void Tforme_TBitMap::save_inkscape_svg(TInkscapeStream* svg) {
 }
 
 void Tforme_TBitMap::Out_cette_image_pour_inkscape_svg(TInkscapeStream* svg, const std::string& /*fichier*/) {
-  // The picture goes beside the SVG, which then names it by its file name
-  // alone: the pair can move together. It is named by the drawing and the
-  // element ("plan_Photo.bmp", "plan_image3.bmp" for an element without a
-  // name), not by the temporary file the picture was read into. A file of
-  // that name already there (the user's own, or a picture of another
-  // element) is kept: the picture takes the next free name.
-  std::string element;
-  for (const char c : nom_de_la_forme())
-    element += (std::isalnum(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80 || c == '-')
-                   ? c
-                   : '_';
-  if (element.find_first_not_of('_') == std::string::npos) element = "image" + std::to_string(compteur_d_images_svg + 1);
-  const std::string dossier = dossier_de(svg->nom_du_fichier);
-  const std::string chemin = Creer_un_fichier_libre(
-      joindre(dossier, sans_extension(nom_de(svg->nom_du_fichier)) + "_" + element + ".bmp", svg->nom_du_fichier));
-  if (chemin.empty()) throw EFCreateError("Impossible de créer l'image de " + svg->nom_du_fichier);
-  const std::string nom_bmp = nom_de(chemin);
+  // Named by the drawing and the element, not by the temporary file the
+  // picture was read into.
+  const std::string chemin = Fichier_d_image_du_svg(*svg, nom_de_la_forme(), ".bmp");
   BitMap->SaveToFile(chemin);
-  auto l = [svg](const std::string& t) { svg->Ecrire(t + "\r\n"); };
-  // In the unit the paths are written in.
-  l("<image");
-  l("\tsodipodi:absref=\"" + echapper_xml(chemin) + "\"");
-  l("\txlink:href=\"" + echapper_xml(reference_uri(nom_bmp)) + "\"");
-  l("\ty=\"" + nombre_g(en_unites_svg(rect.top)) + "\"");
-  l("\tx=\"" + nombre_g(en_unites_svg(rect.left)) + "\"");
-  l("\tid=\"image" + std::to_string(compteur_d_images_svg + 1) + "\"");
-  l("\theight=\"" + nombre_g(en_unites_svg(rect.bottom - rect.top)) + "\"");
-  l("\twidth=\"" + nombre_g(en_unites_svg(rect.right - rect.left)) + "\"");
-  l("\tpreserveAspectRatio=\"none\" />");
-  ++compteur_d_images_svg;
+  Ecrire_l_image_du_svg(*svg, chemin, rect);
 }
 
 // ---- PostScript -------------------------------------------------------------------------------------

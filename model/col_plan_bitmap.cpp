@@ -1,16 +1,20 @@
 // The drawing rendered whole into a bitmap for the bitmap exports, the
 // batch "-jpg" switch and the clipboard: the frame of what is drawn, the
 // pixel size at a zoom, and the shapes' GDI+ painting shifted so that the
-// frame's corner falls at the bitmap's origin.
+// frame's corner falls at the bitmap's origin; and one element alone with
+// its opacity, for the vector exports.
 #include <algorithm>  // max, min
 #include <climits>    // INT32_MAX
 #include <cmath>      // lround, sqrt, isfinite
 #include <cstdio>     // snprintf
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "framework/message_box.h"             // MessageBox_printf
 #include "model/col_plan.h"
+#include "model/forme_en_image.h"
 #include "model/tforme_textes.h"               // tforme_text: its background frame
 #include "model/wformes.h"                     // TForme
 #include "foundation/u_two_trans.h"            // Affiche_une_ligne_de_progression
@@ -18,7 +22,9 @@
 #include "framework/wmain_services.h"          // MainWindow_selection_changer, Invalidate_les_panneaux
 #include "platform/base/picture_size.h"        // within_picture_budget
 #include "platform/gdi/gdi.h"                  // device contexts, bitmaps
+#include "platform/codecs/pngimage.h"          // TNGBitmap
 #include "platform/gdiplus/gdiplus.h"          // Graphics
+#include "platform/vcl/graphics.h"             // TBitmap
 #include "platform/win/win.h"                  // GetDC, MB_ICONINFORMATION
 #include "model/disque_window_base_globals.h"   // zoom_du_rendu, origine_du_rendu
 #include "foundation/trec_pref.h"                   // trec_pref
@@ -236,4 +242,102 @@ HBITMAP tcol_plan::get_bitmap_image(HWND fenetre, double& zoom, COLORREF fond, b
   Invalidate_les_panneaux();
   if (sablier) SetCursor(curseur);
   return bm;
+}
+
+namespace {
+
+// The renderer's state while an element is painted into a picture of its
+// own, put back whatever happens.
+struct Rendu_a_part {
+  const double zoom = zoom_du_rendu;
+  const TPoint origine = origine_du_rendu;
+  const LongBool monocoeur = trec_pref.bool_check_utilisation_monocoeur;
+  Rendu_a_part(double f) {
+    zoom_du_rendu = f;
+    origine_du_rendu = TPoint{0, 0};
+    trec_pref.bool_check_utilisation_monocoeur = -1;
+  }
+  ~Rendu_a_part() {
+    zoom_du_rendu = zoom;
+    origine_du_rendu = origine;
+    trec_pref.bool_check_utilisation_monocoeur = monocoeur;
+  }
+};
+
+// `e`, its frame's corner at the origin, painted by GDI+ on `fond` into a
+// picture of w x h pixels, 32 bits a pixel.
+std::unique_ptr<TBitmap> peint_sur(TForme& e, double f, std::int32_t w, std::int32_t h, const TRect& clip,
+                                   COLORREF fond) {
+  HDC ecran = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(ecran);
+  HBITMAP bm = CreateCompatibleBitmap(ecran, w, h);
+  if (bm != nullptr) {
+    HGDIOBJ ancien = SelectObject(dc, bm);
+    try {
+      Gdiplus::Graphics g(dc);
+      g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+      Gdiplus::SolidBrush brosse(Gdiplus::Color(255, GetRValue(fond), GetGValue(fond), GetBValue(fond)));
+      g.FillRectangle(&brosse, -1, -1, w + 101, h + 101);
+      const Rendu_a_part rendu(f);
+      TRect c = clip;
+      e.rozo(nullptr, dc, &g, &c, float(f), false, 0);
+    } catch (...) {
+      // The picture stays as far as it was painted.
+      Signaler_l_echec("Rendu de l'élément « " + e.nom_de_la_forme() + " » en image");
+    }
+    SelectObject(dc, ancien);
+  }
+  DeleteDC(dc);
+  ReleaseDC(nullptr, ecran);
+  if (bm == nullptr) return nullptr;
+  auto image = std::make_unique<TBitmap>();
+  image->SetHandle(bm);
+  image->SetPixelFormat(pf32bit);
+  return image;
+}
+
+}  // namespace
+
+std::unique_ptr<TNGBitmap> Image_de_l_element(TForme& e, double f, TRect& cadre) {
+  cadre = cadre_dessine(&e);
+  if (est_vide(cadre) || !(f > 0) || !std::isfinite(f)) return nullptr;
+  const TRect clip{0, 0, cadre.right - cadre.left, cadre.bottom - cadre.top};
+  std::int32_t w = pixels_de(clip.right, f), h = pixels_de(clip.bottom, f);
+  // A frame whose picture would pass the memory of a picture is painted at
+  // fewer pixels.
+  while (!platform::codecs::within_picture_budget(w, h)) {
+    f *= 1.01 * std::sqrt(double(w) * double(h) / double(platform::codecs::kMaxPixels));
+    w = pixels_de(clip.right, f), h = pixels_de(clip.bottom, f);
+  }
+  std::unique_ptr<node> copie(e.Clone());
+  auto* forme = dynamic_cast<TForme*>(copie.get());
+  if (forme == nullptr) return nullptr;
+  forme->deplace(-cadre.left, -cadre.top);
+  // Painted on white and on black: where the two differ the ground shows
+  // through, by as much (an antialiased edge, a transparent fill).
+  const std::unique_ptr<TBitmap> blanc = peint_sur(*forme, f, w, h, clip, 0xFFFFFF);
+  const std::unique_ptr<TBitmap> noir = peint_sur(*forme, f, w, h, clip, 0x000000);
+  if (blanc == nullptr || noir == nullptr || blanc->Width() != w || noir->Width() != w || blanc->Height() != h ||
+      noir->Height() != h)
+    return nullptr;
+  TBitmap couleurs(w, h);
+  couleurs.SetPixelFormat(pf24bit);
+  std::vector<std::uint8_t> opacite(std::size_t(w) * std::size_t(h));
+  for (std::int32_t y = 0; y < h; ++y) {
+    const auto* b = static_cast<const std::uint8_t*>(blanc->ScanLine(y));
+    const auto* n = static_cast<const std::uint8_t*>(noir->ScanLine(y));
+    auto* c = static_cast<std::uint8_t*>(couleurs.ScanLine(y));
+    for (std::int32_t x = 0; x < w; ++x) {
+      // The ground's share is the largest difference of the three channels.
+      int fond = 0;
+      for (int k = 0; k < 3; ++k) fond = std::max(fond, int(b[4 * x + k]) - int(n[4 * x + k]));
+      const int a = 255 - std::clamp(fond, 0, 255);
+      opacite[std::size_t(y) * std::size_t(w) + std::size_t(x)] = std::uint8_t(a);
+      for (int k = 0; k < 3; ++k) c[3 * x + k] = a == 0 ? 0 : std::uint8_t(std::min(255, int(n[4 * x + k]) * 255 / a));
+    }
+  }
+  auto png = std::make_unique<TNGBitmap>();
+  png->Assign(&couleurs);
+  png->SetAlphaChannel(std::move(opacite));
+  return png;
 }

@@ -1,6 +1,12 @@
 #include "model/inkscape_stream.h"
 
+#include <cctype>  // isalnum
 #include <cerrno>
+
+#include "foundation/echappements.h"      // echapper_xml, reference_uri
+#include "foundation/wutil_files.h"       // Creer_un_fichier_libre
+#include "model/col_plan_export_p.h"      // format_g
+#include "platform/vcl/sysutils.h"        // ExtractFilePath, ExtractFileName, ChangeFileExt
 
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "platform/system/error_text.h"  // error_text
@@ -8,6 +14,35 @@
 
 namespace {
 constexpr std::size_t kBloc = 64 * 1024;
+}
+
+std::int32_t compteur_d_images_svg = 0;
+
+std::string Fichier_d_image_du_svg(const TInkscapeStream& svg, const std::string& element,
+                                   const std::string& extension) {
+  std::string nom;
+  for (const char c : element)
+    nom += (std::isalnum(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80 || c == '-') ? c : '_';
+  if (nom.find_first_not_of('_') == std::string::npos) nom = "image" + std::to_string(compteur_d_images_svg + 1);
+  const std::string base = ChangeFileExt(ExtractFileName(svg.nom_du_fichier), "");
+  const std::string chemin = Creer_un_fichier_libre(ExtractFilePath(svg.nom_du_fichier) + base + "_" + nom + extension);
+  if (chemin.empty()) throw EFCreateError("Impossible de créer l'image de " + svg.nom_du_fichier);
+  return chemin;
+}
+
+void Ecrire_l_image_du_svg(TInkscapeStream& svg, const std::string& chemin, const TRect& cadre) {
+  using col_plan_export::format_g;
+  auto l = [&svg](const std::string& t) { svg.Ecrire(t + "\r\n"); };
+  l("<image");
+  l("\tsodipodi:absref=\"" + echapper_xml(chemin) + "\"");
+  l("\txlink:href=\"" + echapper_xml(reference_uri(ExtractFileName(chemin))) + "\"");
+  l("\ty=\"" + format_g(en_unites_svg(cadre.top)) + "\"");
+  l("\tx=\"" + format_g(en_unites_svg(cadre.left)) + "\"");
+  l("\tid=\"image" + std::to_string(compteur_d_images_svg + 1) + "\"");
+  l("\theight=\"" + format_g(en_unites_svg(cadre.bottom - cadre.top)) + "\"");
+  l("\twidth=\"" + format_g(en_unites_svg(cadre.right - cadre.left)) + "\"");
+  l("\tpreserveAspectRatio=\"none\" />");
+  ++compteur_d_images_svg;
 }
 
 TInkscapeStream::~TInkscapeStream() {

@@ -11,11 +11,33 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/base/types.h"   // TRect
 #include "platform/vcl/streams.h"  // TFileStream
 
 // The unit the drawing's SVG is written in, tenths of a millimetre, from
 // the drawing's twips: every element's coordinates and sizes go through it.
 inline double en_unites_svg(double twips) { return twips * 254.0 / 1440.0; }
+inline double en_twips_svg(double unites) { return unites * 1440.0 / 254.0; }
+
+// Pictures written into SVG exports since the program started; numbers
+// their ids ("image3") and the files of unnamed elements. Never reset.
+extern std::int32_t compteur_d_images_svg;
+
+class TInkscapeStream;
+
+// A new file beside the SVG for the picture of the element named
+// `element`: "<SVG name>_<element><extension>" ("plan_Photo.bmp"), or
+// "<SVG name>_image3<extension>" for an element without a name, so that
+// the pair can move together. A file of that name already there (the
+// user's own, or the picture of another element) is kept: the picture
+// takes the next free name. Raises the file-creation error when none can
+// be made.
+std::string Fichier_d_image_du_svg(const TInkscapeStream& svg, const std::string& element,
+                                   const std::string& extension);
+// The <image> element showing the picture file `chemin` (beside the SVG,
+// named by its file name alone) stretched over `cadre` (twips), in the
+// paths' unit; counts the picture.
+void Ecrire_l_image_du_svg(TInkscapeStream& svg, const std::string& chemin, const TRect& cadre);
 
 class TInkscapeStream : public TFileStream {
  public:

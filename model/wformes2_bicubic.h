@@ -76,6 +76,9 @@ class tforme_bicubic : public TForme {
   void Export_ato(TStream* stream, bool& flag, HWND window) override;
   void Export_ato_binaire(node* target) override;
   void Export_POV(TpovStream* pov) override;
+  // SVG says no mesh of cells: the patch goes as the picture the window
+  // paints, in a file beside the SVG.
+  void save_inkscape_svg(TInkscapeStream* svg) override;
 
   // The fills.
   void _paint_forme_remplit(HDC dc, TRect* clip);

@@ -1,8 +1,15 @@
 // The bicubic patch's native text block and binary records, its POV-Ray
-// bicubic patch and its property tree.
+// bicubic patch, its SVG picture and its property tree.
 
 #include <cmath>  // nearbyint
+#include <exception>
+#include <memory>
 #include <string>
+
+#include "framework/status_line.h"     // Unit_status
+#include "model/forme_en_image.h"      // Image_de_l_element
+#include "model/inkscape_stream.h"     // Fichier_d_image_du_svg, en_unites_svg
+#include "platform/codecs/pngimage.h"  // TNGBitmap
 
 #include "model/pov_stream.h"        // TpovStream
 #include "model/deformations.h"   // node_tree_objet
@@ -61,6 +68,23 @@ void tforme_bicubic::Export_POV(TpovStream* pov) {
     for (int j = 1; j <= 4; ++j) pov->Out_vecteur_xyz(tableau[i][j].x, tableau[i][j].y, "", "");
   pov->Out_pigment_rgb_body(brush1.lbColor, transparent);
   pov->Ecrire("}\r\n");
+}
+
+void tforme_bicubic::save_inkscape_svg(TInkscapeStream* svg) {
+  if (svg == nullptr || !visible) return;
+  try {
+    // One pixel a unit of the paths (a tenth of a millimetre).
+    TRect cadre{};
+    const std::unique_ptr<TNGBitmap> image = Image_de_l_element(*this, en_twips_svg(1.0), cadre);
+    if (image == nullptr) return;  // nothing drawn
+    const std::string chemin = Fichier_d_image_du_svg(*svg, nom_de_la_forme(), ".png");
+    image->SaveToFile(chemin);
+    Ecrire_l_image_du_svg(*svg, chemin, cadre);
+  } catch (const std::exception& e) {
+    // The element is left out and the rest of the drawing written; the
+    // status line says which picture is missing and why.
+    Unit_status::Show_a_message(("Image absente du SVG : " + std::string(e.what())).c_str(), 5600, 0, 0);
+  }
 }
 
 void tforme_bicubic::Tree_enum(HDC dc, node_tree* arbre, node_tree::entry parent, bool detail, std::int32_t count,

@@ -16,6 +16,7 @@
 #include "foundation/uregedit.h"
 #include "model/export_options.h"  // rec_svg
 #include "model/tforme_dessin.h"
+#include "model/wformes2_bicubic.h"  // tforme_bicubic
 #include "platform/codecs/png_file.h"  // read_png
 #include "platform/vcl/graphics.h"  // TBitmap
 #include "framework/num_edit.h"
@@ -506,6 +507,19 @@ std::optional<Place> place_de_l_image(const std::string& png) {
                (image.y1 - image.y0 + 1) / c};
 }
 
+// The square place_de_l_image measures by: blue, an inch wide at an inch
+// from the page's corner.
+Tforme_dessin* carre_bleu() {
+  Tforme_dessin* carre = Tforme_dessin::create_rectangle(1440, 1440, 1440, 1440);
+  carre->Desactiver_tous_les_effets(0);
+  carre->degrader.degrader = degra_nul;
+  carre->brush1.lbColor = RGB(0, 0, 255);
+  carre->couleur_pinceau = RGB(0, 0, 255);
+  carre->avec_remplissage = true;
+  carre->calcul();
+  return carre;
+}
+
 // A drawing with a picture printed (Ctrl P, both renderers) shows the
 // picture where and as large as its PNG export (10122) does, and its SVG
 // export (107) places it in the paths' unit: the SVG wrote it in twips
@@ -527,14 +541,7 @@ TEST_F(Vues, ThePictureOfAnSvgAndOfAPrintMatchesThePngExport) {
   const std::string avant = Nom_du_document;
   Nom_du_document = dossier + "/avec image.ato";
   calque()->FreeAll();
-  Tforme_dessin* carre = Tforme_dessin::create_rectangle(1440, 1440, 1440, 1440);
-  carre->Desactiver_tous_les_effets(0);
-  carre->degrader.degrader = degra_nul;
-  carre->brush1.lbColor = RGB(0, 0, 255);
-  carre->couleur_pinceau = RGB(0, 0, 255);
-  carre->avec_remplissage = true;
-  carre->calcul();
-  calque()->metalist::insert(carre);
+  calque()->metalist::insert(carre_bleu());
   auto* b = new TBitmap(40, 20);
   b->SetPixelFormat(pf24bit);
   for (int y = 0; y < 20; ++y) {
@@ -606,6 +613,50 @@ TEST_F(Vues, ThePictureOfAnSvgAndOfAPrintMatchesThePngExport) {
   }
   Nom_du_document = avant;
   platform::remove_printer("Fichier");
+  std::filesystem::remove_all(dossier);
+}
+
+// A bicubic patch in the SVG export (107) is the picture the window paints,
+// in a file beside the SVG named by the drawing and the element, where and
+// as large as the PNG export (10122) shows the patch: the SVG left it out.
+TEST_F(Vues, ABicubicPatchOfAnSvgMatchesThePngExport) {
+  REQUIRE_TOOL("rsvg-convert");
+  const std::string dossier = test_support::fresh_folder("zizire-surface-svg");
+  ASSERT_FALSE(dossier.empty());
+  RegWritePrivateProfileString("Configurer Page", "Ouvrir les Associations de la base de Registre et ces Programmes",
+                               "Non");
+  const std::string avant = Nom_du_document;
+  Nom_du_document = dossier + "/surface.ato";
+  calque()->FreeAll();
+  calque()->metalist::insert(carre_bleu());
+  auto* surface = new tforme_bicubic(TCTF_plan);  // 4000 twips wide about (5000, 5000)
+  surface->remplir = true;
+  surface->brush1.lbColor = surface->couleur_pinceau = RGB(255, 0, 0);
+  surface->set_name("Surface");
+  calque()->metalist::insert(surface);
+  calque()->vide_selection();
+  dessin()->cherche_le_cadre();
+
+  commande(10122);  // "Png en sortie immédiate"
+  const auto attendue = place_de_l_image(dossier + "/surface.png");
+  ASSERT_TRUE(attendue.has_value()) << "the square and the patch in the PNG";
+  EXPECT_NEAR(attendue->largeur, 4000.0 / 1440, 0.05);
+
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  commande(107);  // "Exporter en SVG", the name the dialog proposes
+  const std::string svg = dossier + "/surface.svg";
+  ASSERT_TRUE(std::filesystem::exists(svg));
+  EXPECT_TRUE(std::filesystem::exists(dossier + "/surface_Surface.png"));
+  EXPECT_NE(test_support::lire(svg).find("xlink:href=\"surface_Surface.png\""), std::string::npos)
+      << test_support::lire(svg);
+  ASSERT_EQ(test_support::run_program({"rsvg-convert", "-o", dossier + "/svg.png", svg}), 0);
+  const auto vue = place_de_l_image(dossier + "/svg.png");
+  ASSERT_TRUE(vue.has_value()) << "the square and the patch in the SVG";
+  EXPECT_NEAR(vue->x, attendue->x, 0.06);
+  EXPECT_NEAR(vue->y, attendue->y, 0.06);
+  EXPECT_NEAR(vue->largeur, attendue->largeur, 0.06);
+  EXPECT_NEAR(vue->hauteur, attendue->hauteur, 0.06);
+  Nom_du_document = avant;
   std::filesystem::remove_all(dossier);
 }
 
