@@ -825,6 +825,10 @@ void Installer_les_commandes_des_barres_popup() {
   wmain_services.redessiner_les_barres = &Signaler_la_selection_aux_barres;
   services_du_menu_popup.redessiner_les_barres = &Rafraichir_les_barres_popup;
   services_du_menu_popup.actualiser_le_popup_des_calques = &Determiner_la_taille_de_fenetre_popup_des_calques;
+  services_du_menu_popup.fermer_le_popup_des_calques = [] {
+    if (US_Popup_menu != nullptr && US_Popup_menu->Layer_Popup != nullptr && US_Popup_menu->Layer_Popup->hwindow != nullptr)
+      SendMessageA(US_Popup_menu->Layer_Popup->hwindow, WM_CLOSE, 0, 0);
+  };
 }
 
 void Rouvrir_les_listes_des_barres() {

@@ -143,6 +143,11 @@ TWindowControle* Creer_le_centre_de_controle(TWinbase* cadre) {
     if (WindowControle != nullptr) WindowControle->Post_Commande(WPARAM(id), 0);
   };
   centre_de_controle_services.fenetre = []() -> HWND { return WindowControle != nullptr ? WindowControle->hwindow : nullptr; };
+  centre_de_controle_services.arreter_l_animation = [] {
+    if (WindowControle == nullptr || !WindowControle->bool_animation) return;
+    WindowControle->bool_animation = false;
+    WindowControle->Kill_timer(kTimerCentreAnimation);
+  };
   centre_de_controle_services.afficher_une_lettre = [](const std::string& mot) {
     if (WindowControle != nullptr) WindowControle->Afficher_une_lettre(mot);
   };

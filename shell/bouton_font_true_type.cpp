@@ -144,6 +144,9 @@ TBouton_font_true_type::TBouton_font_true_type(TWinbase* barre) : TBouton_Paint(
     if (Bouton_font_true_type != nullptr && Bouton_font_true_type->hwindow != nullptr)
       InvalidateRect(Bouton_font_true_type->hwindow, nullptr, FALSE);
   };
+  fenetre_du_bouton_typographique = []() -> HWND {
+    return Bouton_font_true_type != nullptr ? Bouton_font_true_type->hwindow : nullptr;
+  };
 }
 
 TBouton_font_true_type::~TBouton_font_true_type() {
@@ -151,6 +154,7 @@ TBouton_font_true_type::~TBouton_font_true_type() {
     Bouton_font_true_type = nullptr;
     services_d_occupation = {};
     redessiner_le_bouton_typographique = nullptr;
+    fenetre_du_bouton_typographique = nullptr;
   }
 }
 

@@ -17,6 +17,10 @@ void Afficher_l_angle_au_centre_de_controle(double radians) {
   if (centre_de_controle_services.afficher_l_angle) centre_de_controle_services.afficher_l_angle(radians);
 }
 
+void Arreter_l_animation_du_centre_de_controle() {
+  if (centre_de_controle_services.arreter_l_animation) centre_de_controle_services.arreter_l_animation();
+}
+
 void Poster_au_centre_de_controle(std::int32_t id) {
   if (centre_de_controle_services.poster) centre_de_controle_services.poster(id);
 }

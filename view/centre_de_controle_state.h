@@ -33,6 +33,9 @@ struct TCentre_de_controle_services {
   // Afficher_une_lettre: a word's first letter large, the word beside it
   // (the clip-art window's chosen word).
   std::function<void(const std::string&)> afficher_une_lettre;
+  // The element animation (its timer 200) stopped, where it runs: the
+  // drawing whose elements it shows one by one is being replaced.
+  std::function<void()> arreter_l_animation;
 };
 extern TCentre_de_controle_services centre_de_controle_services;
 
@@ -42,5 +45,7 @@ void Actualiser_le_centre_de_controle();
 void Montrer_le_centre_de_controle();
 // Posts command `id` to the control centre.
 void Poster_au_centre_de_controle(std::int32_t id);
+// Stops the control centre's element animation when it runs.
+void Arreter_l_animation_du_centre_de_controle();
 // The control centre's angle read-outs of `radians` while a tool drags.
 void Afficher_l_angle_au_centre_de_controle(double radians);

@@ -16,6 +16,7 @@
 #include "foundation/trec_pref.h"  // edit_taille_point_controle
 #include "view/disque_window.h"
 #include "view/disque_window_etage.h"  // Tcommande_du_second_etage
+#include "view/panneaux_state.h"  // invalider_les_panneaux_du_survol
 #include "view/rectangle_de_la_selection.h"
 
 namespace {
@@ -197,4 +198,10 @@ void TDisque_window_base::Invalide_seulement_le_rectangle_de_la_selection(bool a
   }
   if (mettre_a_jour) UpdateWindow(hwindow);
   Invalide_une_fenetre_supplementaire(mettre_a_jour);
+  // Brought up to date at once, the element list and the perimeter panel
+  // measure the change too; beyond 88 elements they wait for the next
+  // selection change, and with the grid the whole view was repainted.
+  if (mettre_a_jour && !ppr.Rec_grid.grille_visible && calque != nullptr && calque->count() <= 88 &&
+      invalider_les_panneaux_du_survol)
+    invalider_les_panneaux_du_survol(false);
 }

@@ -3,13 +3,14 @@
 // local disk, beside the drawing, under the names of their former files.
 #include <algorithm>  // transform
 #include <cctype>     // tolower
+#include <optional>
 #include <string>
 #include <typeinfo>
 
 #include "bitmap/forme_bitmap.h"        // Tforme_TBitMap
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/progress_line.h"   // Affiche_une_ligne_de_progression
-#include "foundation/u_two_trans.h"     // progress_services: the console's bar
+#include "view/barre_de_la_console.h"  // Barre_de_la_console
 #include "foundation/wutil_files.h"     // file_existe, file_size, Verif_et_creer_repertoire
 #include "framework/message_box.h"      // MessageBox by string number
 #include "model/calque.h"
@@ -79,13 +80,6 @@ void ecrire_l_image(Tforme_TBitMap& b, Tgenre_d_image genre, const std::string& 
     }
     case Tgenre_d_image::aucun: break;
   }
-}
-
-// The console's progress bar, while the console shows it.
-void barre_de_la_console(std::int32_t position, std::int32_t maximum) {
-  if (progress_services.console_bar_visible && progress_services.set_console_bar &&
-      progress_services.console_bar_visible())
-    progress_services.set_console_bar(0, maximum, position);
 }
 
 }  // namespace
@@ -183,6 +177,7 @@ void TDisque_window_base::Incorporer_les_images_sur_le_disque_local() {
   const std::string dossier =
       fin_du_dossier == std::string::npos ? std::string() : chemin_du_dessin_courant.substr(0, fin_du_dossier + 1);
 
+  std::optional<Barre_de_la_console> barre;
   // Both passes walk every layer in order; the first counts, the second writes.
   auto scruter = [&](bool ecrire) {
     tcol_plan* plan = wmsg.col_dessin;
@@ -210,7 +205,7 @@ void TDisque_window_base::Incorporer_les_images_sur_le_disque_local() {
           b.octets += file_size(nom);
           Affiche_une_ligne_de_progression(b.ecrits * 100 / std::max(1, b.a_ecrire), false, 0, b.ecrits,
                                            b.a_ecrire);
-          barre_de_la_console(b.ecrits, b.a_ecrire);
+          if (barre) barre->avancer(b.ecrits);
           Afficher_le_nom_du_fichier(nom);
           b.noms += nom + kCrLf;
         } catch (...) {
@@ -231,8 +226,10 @@ void TDisque_window_base::Incorporer_les_images_sur_le_disque_local() {
       return;
     }
     scruter(false);
-    barre_de_la_console(0, b.a_ecrire);
+    // The console's bar goes along the writing pass, and goes before the report.
+    barre.emplace(b.a_ecrire);
     scruter(true);
+    barre.reset();
     if (b.ecrits == 0) {
       MessageBox(hwindow, kAucuneImage, MB_ICONEXCLAMATION);
       char texte[256] = {0};

@@ -5,10 +5,9 @@
 
 #include "view/disque_window_commandes.h"
 
-#include "foundation/u_two_trans.h"  // progress_services: the console's bar
-
 #include <algorithm>  // find
 #include <climits>    // INT_MAX
+#include <optional>
 #include <string>
 #include <typeinfo>  // the exact class of the palette
 
@@ -37,6 +36,7 @@
 #include "platform/win/win.h"
 #include "framework/status_line.h"        // Unit_status
 #include "framework/wmain_services.h"              // Invalidate_les_panneaux
+#include "view/barre_de_la_console.h"     // Barre_de_la_console
 #include "view/disque_window.h"
 #include "view/disque_window_etage.h"     // kCmdImprimer...
 #include "model/tool_defaults.h"          // ppr: the current stroke font of new texts
@@ -245,10 +245,9 @@ void TDisque_window::Print_Window() {
     Trace_log("Imprimer", Nom_du_document);
     p->Title = Nom_du_document;
     const Tcadres_de_page& cadres = cadres_de_la_page();
-    // The console's bar is set to the elements (nothing advances it).
-    const bool barre = progress_services.console_bar_visible && progress_services.set_console_bar &&
-                       progress_services.console_bar_visible();
-    if (barre) progress_services.set_console_bar(0, plan.Compte_tout(false), 0);
+    // The console's bar is set to the elements (nothing advances it) and
+    // shown until the document is closed.
+    std::optional<Barre_de_la_console> barre(std::in_place, plan.Compte_tout(false));
     bool imprime = false;
     try {
       p->BeginDoc();
@@ -282,6 +281,7 @@ void TDisque_window::Print_Window() {
       impression_par_gdi = false;
       if (p->Printing()) p->Abort();
     }
+    barre.reset();
     impression_en_cours = false;
     if (!imprime) {
       MessageBox(hwindow, kImpossibleDImprimer, MB_ICONERROR);

@@ -42,6 +42,8 @@
 #include "view/figures_inserees.h"           // Dial_Ajouter_un_tableau
 #include "view/outils.h"                     // Initialisation_des_actions
 #include "view/menu_contextuel.h"            // services_du_menu_popup: the layer pop-ups
+#include "model/lecture_ato_state.h"         // the reader's switches
+#include "view/centre_de_controle_state.h"   // Arreter_l_animation_du_centre_de_controle
 #include "view/panneaux_state.h"             // redessiner_le_curseur_du_zoom
 #include "view/second_ecran.h"               // Twindow_supplement_dual_screen
 #include "view/centre_de_controle_state.h"   // centre_de_controle_services: its window
@@ -268,6 +270,8 @@ void TDisque_window_base::Menu_nouveau() {
   if (Dial_Ajouter_un_tableau != nullptr && Dial_Ajouter_un_tableau->hwindow != nullptr)
     SendMessageA(Dial_Ajouter_un_tableau->hwindow, WM_COMMAND, 2, 0);
   incrementer("Count", "New usage");
+  // The control centre's animation shows the elements of the drawing that goes.
+  Arreter_l_animation_du_centre_de_controle();
   // Ctrl held with a click: no copy to return to. Ctrl N holds Ctrl by
   // itself, and a New typed by mistake must be undone by "Revenir".
   if (g_nouveau_par_la_touche || GetKeyState(VK_CONTROL) >= 0) Revenir_sur_la_commande_nouveau();
@@ -278,6 +282,9 @@ void TDisque_window_base::Menu_nouveau() {
   // A new drawing has no stops on the time line.
   if (Time_line_stops != nullptr) Time_line_stops->Clear();
   if (wmain_services.time_line_redessiner) wmain_services.time_line_redessiner();
+  // A reading left unfinished leaves no reading switch set over the new drawing.
+  lecture_ato_en_cours = false;
+  lecture_d_un_dessin = false;
   if (parent != nullptr && parent->hwindow != nullptr) SetWindowTextA(parent->hwindow, "Zorid-Rozo");
   // The new drawing has no file yet: the title and Save must not name the
   // one it replaces.
@@ -316,6 +323,7 @@ void TDisque_window_base::Menu_nouveau() {
   if (dialogue_liste_des_guides != nullptr) dialogue_liste_des_guides->Fill_liste_guides();
   ReSet_dirty();
   Changer_le_dessin_de_la_fenetre_des_calques(wmsg.col_dessin);
+  if (services_du_menu_popup.fermer_le_popup_des_calques) services_du_menu_popup.fermer_le_popup_des_calques();
   Ajouter_un_raccourcis(kCmdNouveau, kEtatInitial);
   wmsg.zoom_coef = 0.4;
   Determiner_les_ascenseurs(true);
@@ -376,6 +384,17 @@ void TDisque_window_base::Menu_zoom_multi(bool redraw) {
   trec_pref.bool_check_centrer_la_page_sur_l_espace_de_travail = -1;
   Determiner_les_ascenseurs(true);
   trec_pref.bool_check_centrer_la_page_sur_l_espace_de_travail = centrer;
+  // The view starts at the drawing's origin, and each thumb shows it there.
+  wmsg.origine = TPoint{0, 0};
+  for (Tascenseur& a : ascenseurs_) a.nPos = 0;
+  if (hwindow != nullptr)
+    for (int barre : {SB_HORZ, SB_VERT}) {
+      SCROLLINFO si;
+      si.cbSize = 28;
+      si.fMask = SIF_POS;
+      si.nPos = 0;
+      SetScrollInfo(hwindow, barre, &si, TRUE);
+    }
   if (redraw) Invalidate();
   if (redessiner_le_curseur_du_zoom) redessiner_le_curseur_du_zoom();
   if (une_fenetre_supplementaire != nullptr) une_fenetre_supplementaire->Invalidate();

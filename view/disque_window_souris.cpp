@@ -13,6 +13,9 @@
 #include "view/outils.h"                // Ttool_drawing
 #include "model/calque.h"                // Calcul_tout
 #include "framework/fenetres_du_shell.h"  // Fenetre_cadre_handle
+#include "foundation/trec_pref.h"        // bool_Options_a_varlen_cochers_par_default
+#include "platform/gdi/gdi.h"            // Rectangle, NULL_PEN
+#include "view/typographie_services.h"  // fenetre_du_bouton_typographique
 
 namespace {
 // The press table, in its order of precedence; the row is the mode's number.
@@ -38,6 +41,29 @@ LongBool TDisque_window_base::*const kModesDuDeplacement[] = {
     &TDisque_window_base::bool_is_Capture_une_couleur_survoller,
 };
 constexpr WPARAM kMK_CONTROL = 0x0008;
+constexpr COLORREF kVertDuClic = 0x80FF80;  // light green
+
+// A press in the drawing paints over the typography button's label (light
+// green with the Varlen options, the plain ground otherwise) until the
+// button's next repaint labels the selection the press made.
+void Couvrir_le_bouton_typographique() {
+  HWND bouton = fenetre_du_bouton_typographique != nullptr ? fenetre_du_bouton_typographique() : nullptr;
+  if (bouton == nullptr) return;
+  HDC dc = GetDC(bouton);
+  if (dc == nullptr) return;
+  RECT r{0, 0, 0, 0};
+  GetClientRect(bouton, &r);
+  HGDIOBJ crayon = SelectObject(dc, GetStockObject(NULL_PEN));
+  HBRUSH vert = trec_pref.bool_Options_a_varlen_cochers_par_default != 0 ? CreateSolidBrush(kVertDuClic) : nullptr;
+  HGDIOBJ brosse = vert != nullptr ? SelectObject(dc, vert) : nullptr;
+  Rectangle(dc, r.left, r.top, r.right, r.bottom);
+  if (vert != nullptr) {
+    SelectObject(dc, brosse);
+    DeleteObject(vert);
+  }
+  SelectObject(dc, crayon);
+  ReleaseDC(bouton, dc);
+}
 }  // namespace
 
 void TDisque_window_base::Clic_de_mode(std::int32_t mode, TMessage& msg) {
@@ -72,6 +98,7 @@ void TDisque_window_base::Deplace_de_mode(std::int32_t mode, TMessage& msg) {
 
 void TDisque_window_base::WMLBUTTONDOWN(TMessage& msg) {
   try {
+    Couvrir_le_bouton_typographique();
     ++nombre_de_clic_de_la_souris;
     position_du_clic_existe = -1;
     position_du_clic = TPoint{std::int16_t(LOWORD(msg.LParam)), std::int16_t(HIWORD(msg.LParam))};

@@ -28,6 +28,7 @@
 
 Tservices_typographiques services_typographiques;
 void (*redessiner_le_bouton_typographique)() = nullptr;
+HWND (*fenetre_du_bouton_typographique)() = nullptr;
 bool mode_de_selection_de_bloc = false;
 
 namespace {

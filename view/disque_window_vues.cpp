@@ -13,6 +13,7 @@
 #include "platform/win/menus.h"        // CheckMenuItem
 #include "platform/win/win.h"
 #include "framework/wmain_services.h"           // wmain_resize
+#include "model/positionnement_fwd.h"  // positionnement_redessiner, chrono_du_cadre_affiche
 #include "view/dial_ascenseurs.h"      // TScrolling
 #include "view/disque_window.h"
 #include "view/pad_direction.h"        // Twindow_supplement_directionnelle
@@ -73,6 +74,10 @@ void TDisque_window_base::Invalide_une_fenetre_supplementaire(LongBool redraw) {
   }
   if (redraw && hwindow != nullptr) UpdateWindow(hwindow);
   if (Satellite_Window != nullptr) Satellite_Window->Redraw(-1);
+  // The positioning window shows the selection's place and, once, the
+  // frame search's "Cadre" mark: the mark is spent with this repaint.
+  positionnement_redessiner();
+  chrono_du_cadre_affiche = false;
   Bool_show_cursor_when_redraw = curseur;
 }
 

@@ -101,6 +101,9 @@ struct TServices_du_menu_popup {
   void (*redessiner_les_barres)() = nullptr;
   // Sizes the layer pop-up of each bar that has one to the drawing's layers.
   void (*actualiser_le_popup_des_calques)() = nullptr;
+  // Closes the first pop-up bar's layer drop-down when it is open (its
+  // rows are the layers of a drawing that is being replaced).
+  void (*fermer_le_popup_des_calques)() = nullptr;
   // The effect dialog of that command is open: 507 relief, 508 shadow,
   // 509 light. Nil: none of them is.
   bool (*dialogue_ouvert)(std::int32_t commande) = nullptr;

@@ -8,6 +8,8 @@
 #include <cstdint>  // int32_t
 #include <string>
 
+#include "platform/base/types.h"  // HWND
+
 struct Tservices_typographiques {
   // The face of entry k of the TrueType font menu (command 7500 + k); false
   // when the list does not exist yet or has no such entry.
@@ -22,6 +24,10 @@ extern Tservices_typographiques services_typographiques;
 // the selection: repaints it. Installed by the button when it is made and
 // cleared when it goes; unset, there is no button to repaint.
 extern void (*redessiner_le_bouton_typographique)();
+// The same button's window, for the drawing window's press that paints over
+// its label; installed and cleared with the repaint above; unset or 0,
+// there is no button.
+extern HWND (*fenetre_du_bouton_typographique)();
 
 // The text tool's block-selection mode, off at start; the context menu of a
 // text block offers command 9174 as "Mode paragraphe" while it is on.

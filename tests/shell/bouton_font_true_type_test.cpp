@@ -154,6 +154,42 @@ TEST_F(Bouton, OptionsAreStored) {
   nombre_d_etapes_des_bulles = etapes;
 }
 
+// A press in the drawing paints over the button's label at once: light
+// green with the Varlen options, the plain white ground without them; the
+// release's repaint labels the selection again.
+TEST_F(Bouton, PressInTheDrawingCoversTheLabelUntilTheRelease) {
+  ASSERT_NE(Disque_window, nullptr);
+  HWND b = Bouton_font_true_type->hwindow;
+  HWND d = Disque_window->hwindow;
+  // What the window shows now, without letting it repaint first.
+  auto sans_repeindre = [b](COLORREF c) {
+    RECT r;
+    GetClientRect(b, &r);
+    int n = 0;
+    for (int x = 0; x < r.right - 1; ++x)
+      for (int y = 0; y < r.bottom - 1; ++y)
+        if (platform::window_pixel(b, x, y) == c) ++n;
+    return n;
+  };
+  RECT r;
+  GetClientRect(b, &r);
+  const int surface = (r.right - 1) * (r.bottom - 1);
+  for (const bool varlen : {true, false}) {
+    SCOPED_TRACE(varlen);
+    trec_pref.bool_Options_a_varlen_cochers_par_default = varlen ? -1 : 0;
+    elements(0);
+    platform::run_until_idle();
+    const COLORREF fond = varlen ? 0x80FF80 : 0xFFFFFF;
+    EXPECT_LT(sans_repeindre(fond), surface / 2);
+    SendMessageA(d, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(200, 200));
+    EXPECT_GE(sans_repeindre(fond), surface * 9 / 10);
+    SendMessageA(d, WM_LBUTTONUP, 0, MAKELPARAM(200, 200));
+    platform::run_until_idle();
+    EXPECT_LT(sans_repeindre(fond), surface / 2);
+    EXPECT_GT(pixels(0x0000FF), 0);  // "#0" in red again
+  }
+}
+
 // "Afficher le cadre du document" chosen from the button's menu turns the
 // frame of the page the drawing window paints, stores it, and shows the
 // new state at the next opening of the menu.

@@ -117,6 +117,18 @@ TEST_F(CommandesDuCentre, FirstAndLastSelectTheEndsOfTheActiveLayer) {
   }
 }
 
+// New stops the control centre's element animation (9473): its timer
+// would go on showing the new drawing's elements one by one.
+TEST_F(CommandesDuCentre, NewStopsTheElementAnimation) {
+  demarrer();
+  calque()->metalist::insert(shelltest::rectangle_plein(100, 100, 2000, 1000, 0xFFFFFF));
+  SendMessageA(WindowControle->hwindow, WM_COMMAND, 9473, 0);
+  ASSERT_TRUE(WindowControle->bool_animation);
+  Disque_window->ReSet_dirty();  // nothing to ask before the new drawing
+  SendMessageA(Disque_window->hwindow, WM_COMMAND, 100, 0);
+  EXPECT_FALSE(WindowControle->bool_animation);
+}
+
 // Over one point, " Positions des points " and " Diagonales " switch the
 // upright and the diagonal node crosses, each stored at once (the DXF node
 // marks follow the diagonal one).

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "bitmap/forme_bitmap.h"
+#include "dialogs/console.h"  // the console and its progress bar
 #include "view/disque_window_ouvrir.h"  // chemin_du_dessin_courant
 #include "view/disque_window_fixture.h"
 #include "foundation/relation.h"
@@ -243,8 +244,27 @@ TEST_F(Attributs, WriteBackWritesTheFormerNamesLowerCasedAndInvertsThePreference
   image(4, 3, "")->old_nom_de_l_image = "";  // neither counted nor written
   image(4, 3, "")->old_nom_de_l_image = dossier() + "\\autre.tif";  // no writer for it
   trec_pref.bool_conserver_les_images_sur_le_disque = -1;
-  platform::script_answer(ScriptedAnswer::button(IDOK));
+  // The console shown: its bar goes along the writing and is hidden before
+  // the report.
+  Installer_la_console();
+  commande(kCmdConsole);
+  ASSERT_NE(Form_console, nullptr);
+  ASSERT_TRUE(Form_console->Visible());
+  bool barre_au_bilan = true;
+  platform::script_answer(ScriptedAnswer::run([&](HWND boite) {
+    barre_au_bilan = Form_console->ProgressBar1.visible;
+    PostMessageA(boite, WM_COMMAND, IDOK, 0);
+  }));
   commande(kCmdIncorporerLesImages);
+  EXPECT_FALSE(barre_au_bilan);
+  EXPECT_FALSE(Form_console->ProgressBar1.visible);
+  EXPECT_EQ(Form_console->ProgressBar1.maximum, 1);
+  EXPECT_EQ(Form_console->ProgressBar1.position, 1);
+  // The console goes before the drawing window it follows (freed with its
+  // window where the window list knows it, here by hand otherwise).
+  TForm_console* console = Form_console;
+  DestroyWindow(console->hwindow);
+  if (Form_console == console) delete console;
   // Under the former file name only, in the drawing's folder: the former
   // path is the drawing's text, never a place the program writes to.
   const std::string attendu = dossier() + "/photo.png";

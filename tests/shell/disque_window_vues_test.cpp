@@ -34,6 +34,7 @@
 #include "support/temp_folder.h"
 #include "view/disque_window_ouvrir.h"  // Ouvrir_ce_fichier
 #include <fstream>
+#include "dialogs/console.h"  // the console and its progress bar
 #include "view/disque_window_etage.h"  // kCmdImprimer
 #include "view/outil_palette.h"
 #include "view/outils_fixture.h"
@@ -381,8 +382,21 @@ TEST_F(Vues, PrintingWritesAPdfTitledWithTheFileName) {
 TEST_F(Vues, WithoutAPrinterPrintingMakesAPdfAndSaysWhere) {
   ASSERT_TRUE(platform::read_printer_settings().empty());
   scene();
+  // The console shown: its bar is set to the drawing's elements for the
+  // print and hidden once the document is closed.
+  Installer_la_console();
+  commande(kCmdConsole);
+  ASSERT_NE(Form_console, nullptr);
+  ASSERT_NE(dessin()->Compte_tout(false), Form_console->ProgressBar1.maximum);
   platform::script_answer(platform::ScriptedAnswer::print("Fichier PDF"));
   commande(kCmdImprimer);
+  EXPECT_EQ(Form_console->ProgressBar1.maximum, dessin()->Compte_tout(false));
+  EXPECT_FALSE(Form_console->ProgressBar1.visible);
+  // The console goes before the drawing window it follows (freed with its
+  // window where the window list knows it, here by hand otherwise).
+  TForm_console* console = Form_console;
+  DestroyWindow(console->hwindow);
+  if (Form_console == console) delete console;
   // A printer that keeps its pages was set up, and used.
   const auto imprimantes = platform::read_printer_settings();
   ASSERT_EQ(imprimantes.size(), 1u);

@@ -18,6 +18,8 @@
 #include "platform/vcl/printers.h"           // save_printer
 #include "view/menu_contextuel.h"            // services_du_menu_popup
 #include "view/panneaux_state.h"             // redessiner_le_curseur_du_zoom
+#include "view/centre_de_controle_state.h"   // centre_de_controle_services
+#include "model/lecture_ato_state.h"         // the reader's switches
 #include <cstdlib>                           // abs
 #include <ctime>
 #include <fstream>
@@ -42,20 +44,34 @@ class Commandes : public vue::FenetreTest {
 
 int popups = 0;
 void compter_les_popups() { ++popups; }
+int popups_fermes = 0;
+void compter_les_popups_fermes() { ++popups_fermes; }
 
 TEST_F(Commandes, NewGivesZoomPointFourAndTheInitialUndoStep) {
   fenetre->wmsg.col_dessin->Annul_String("avant");
   fenetre->wmsg.zoom_coef = 3;
   fenetre->wmsg.dec_origine = TPoint{5, 5};
   fenetre->wmsg.colec_guide_verticale->Insert_guide(new T_Guide_couleur(3000), true);
-  popups = 0;
+  popups = popups_fermes = 0;
   services_du_menu_popup.actualiser_le_popup_des_calques = compter_les_popups;
+  services_du_menu_popup.fermer_le_popup_des_calques = compter_les_popups_fermes;
+  int animations_arretees = 0;
+  centre_de_controle_services.arreter_l_animation = [&] { ++animations_arretees; };
+  // A reading that never finished left its switches set.
+  lecture_ato_en_cours = lecture_d_un_dessin = true;
   fenetre->Set_dirty();
   platform::script_answer(platform::ScriptedAnswer::button(IDNO));  // not saved
   commande(100);
   services_du_menu_popup.actualiser_le_popup_des_calques = nullptr;
-  // The layer pop-ups list the new drawing's layer.
+  services_du_menu_popup.fermer_le_popup_des_calques = nullptr;
+  centre_de_controle_services.arreter_l_animation = nullptr;
+  // The layer pop-ups list the new drawing's layer; the first bar's open
+  // one is closed; the control centre's animation stops.
   EXPECT_EQ(popups, 1);
+  EXPECT_EQ(popups_fermes, 1);
+  EXPECT_EQ(animations_arretees, 1);
+  EXPECT_FALSE(lecture_ato_en_cours);
+  EXPECT_FALSE(lecture_d_un_dessin);
   const tcol_plan* d = fenetre->wmsg.col_dessin;
   EXPECT_DOUBLE_EQ(fenetre->wmsg.zoom_coef, 0.4);
   EXPECT_EQ(fenetre->wmsg.origine.x, 0);
@@ -433,6 +449,11 @@ TEST_F(Commandes, FitAllElementsStaysWithinItsBounds) {
   redessiner_le_curseur_du_zoom = nullptr;
   EXPECT_DOUBLE_EQ(fenetre->wmsg.zoom_coef, 0.1);  // a huge drawing: the smallest zoom
   EXPECT_EQ(curseurs, 1);  // the zoom slider shows the new zoom
+  // The view starts at the origin, and both thumbs say so.
+  EXPECT_EQ(fenetre->wmsg.origine.x, 0);
+  EXPECT_EQ(fenetre->wmsg.origine.y, 0);
+  EXPECT_EQ(fenetre->ascenseur_horizontal().nPos, 0);
+  EXPECT_EQ(fenetre->ascenseur_vertical().nPos, 0);
 }
 
 }  // namespace

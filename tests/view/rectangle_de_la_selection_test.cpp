@@ -8,14 +8,17 @@
 #include <functional>
 #include <memory>
 
+#include "foundation/trec_pref.h"  // bool_check_afficher_le_centre_des_segments
 #include "framework/window_list.h"  // TListe_des_fenetres, Window_list
 #include "model/calque.h"
 #include "model/col_plan.h"
+#include "model/positionnement_fwd.h"  // the positioning window's hooks
 #include "model/tforme_dessin.h"
 #include "model/view_mapping.h"  // my_lptodp
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
 #include "view/disque_window_fixture.h"
+#include "view/panneaux_state.h"  // invalider_les_panneaux_du_survol
 #include "view/rectangle_de_la_selection.h"
 
 namespace {
@@ -150,6 +153,52 @@ TEST_F(RectangleSelection, WhatPaintsBeyondItsRectangleInvalidatesTheWholeView) 
   calque().ajoute_l_index_i_ssi_il_ny_est_pas(calque().count() - 1);
   RECT z{};
   EXPECT_FALSE(Rectangle_de_la_selection_a_repeindre(calque(), fenetre->hwindow, z)) << "dimension marks";
+}
+
+// A change shown at once ("Afficher le centre des segments", 10228, goes
+// through the selection's repaint) repaints the element list and the
+// perimeter panel too, while the layer holds at most 88 elements and the
+// grid is hidden; the positioning window is repainted and spends the frame
+// search's "Cadre" mark.
+TEST_F(RectangleSelection, AChangeShownAtOnceRepaintsTheMeasuringPanelsAndThePositioningWindow) {
+  const auto panneaux_avant = invalider_les_panneaux_du_survol;
+  const auto redessin_avant = positionnement_redessin;
+  const auto chaine_avant = positionnement_chaine;
+  const LongBool centres = trec_pref.bool_check_afficher_le_centre_des_segments;
+  int panneaux = 0, positionnements = 0;
+  bool marque_vue = false;
+  invalider_les_panneaux_du_survol = [&](bool calques) {
+    EXPECT_FALSE(calques);
+    ++panneaux;
+  };
+  positionnement_redessin = [&] {
+    ++positionnements;
+    marque_vue = marque_vue || chrono_du_cadre_affiche;
+  };
+  positionnement_chaine = [](const std::string&) {};
+  const struct {
+    int elements;
+    LongBool grille;
+    int panneaux;
+  } cas[] = {{1, -1, 0}, {88, 0, 1}, {89, 0, 0}};
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.elements);
+    while (calque().count() < k.elements) calque().metalist::insert(document::carre(100 * calque().count(), 0, 90));
+    ppr.Rec_grid.grille_visible = k.grille;
+    panneaux = positionnements = 0;
+    marque_vue = false;
+    chrono_du_cadre_affiche = false;
+    SendMessageA(fenetre->hwindow, WM_COMMAND, 10228, 0);
+    EXPECT_EQ(panneaux, k.panneaux);
+    EXPECT_GE(positionnements, 1);
+    EXPECT_TRUE(marque_vue);
+    EXPECT_FALSE(chrono_du_cadre_affiche);
+  }
+  ppr.Rec_grid.grille_visible = 0;
+  trec_pref.bool_check_afficher_le_centre_des_segments = centres;
+  invalider_les_panneaux_du_survol = panneaux_avant;
+  positionnement_redessin = redessin_avant;
+  positionnement_chaine = chaine_avant;
 }
 
 }  // namespace

@@ -1,0 +1,20 @@
+#pragma once
+// The property console's progress bar for a command that walks the drawing
+// (pictures written back, a print): shown at 0 of the command's length for
+// as long as the object lives, moved as the command goes, hidden however
+// the command ends. The bar is the console's: while the console is hidden
+// it shows nowhere, and without a console nothing is done.
+
+#include <cstdint>  // int32_t
+
+class Barre_de_la_console {
+ public:
+  explicit Barre_de_la_console(std::int32_t maximum);
+  ~Barre_de_la_console();
+  Barre_de_la_console(const Barre_de_la_console&) = delete;
+  Barre_de_la_console& operator=(const Barre_de_la_console&) = delete;
+  void avancer(std::int32_t position);
+
+ private:
+  std::int32_t maximum_;
+};
