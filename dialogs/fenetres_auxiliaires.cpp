@@ -88,7 +88,8 @@ void Suivre_la_selection(TWinbase* fenetre) {
   if (w == nullptr) return;
   if (RenseignerDialog != nullptr && w->wmsg.col_dessin != nullptr) {
     TCalque* c = w->wmsg.col_dessin->calque_actif();
-    TForme* e = c != nullptr && c->count_sel() > 0 ? c->last_selection() : nullptr;
+    // The fill-in dialog shows the values of the element selected first.
+    TForme* e = c != nullptr && c->count_sel() > 0 ? c->first_selection() : nullptr;
     if (e != nullptr) RenseignerDialog->Actualisation(e->ses_variables.get());
   }
   Repeindre_la_fenetre_des_proprietes();

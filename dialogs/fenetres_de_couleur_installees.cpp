@@ -25,6 +25,10 @@ void installer_les_fenetres_de_couleur() {
   };
   fenetres_de_couleur.basculer_la_loupe = [](TDisque_window& w) { Basculer_la_loupe(w); };
   fenetres_de_couleur.basculer_le_plein_ecran = [](TDisque_window& w) { Basculer_le_plein_ecran(w); };
+  fenetres_de_couleur.invalider_le_plein_ecran = [] {
+    if (Full_screen_preview != nullptr && Full_screen_preview->hwindow != nullptr)
+      InvalidateRect(Full_screen_preview->hwindow, nullptr, FALSE);
+  };
   fenetres_de_couleur.basculer_l_histogramme = [](TDisque_window& w) { Effet_bitmap_histogramme_zorid(w); };
   fenetres_de_couleur.suivre_la_selection = [](TDisque_window_base& w) { Histogramme_suivre_la_selection(w); };
   fenetres_de_couleur.recompter_l_histogramme = [](TDisque_window_base& w) { Histogramme_recompter(w); };

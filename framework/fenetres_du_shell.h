@@ -30,6 +30,11 @@ struct TFenetres_du_shell {
   std::function<void(HWND)> ecran_d_accueil;
   // The author form shown modally over that window (command 994).
   std::function<void(HWND)> formulaire_de_l_auteur;
+  // The hover explanations' strip over the bottom of the drawing window
+  // (Aide_mini) and the tool help window docked in the drawing window's
+  // bottom-right corner (Window_aide); nil while each does not exist.
+  std::function<TWinbase*()> aide_mini;
+  std::function<TWinbase*()> aide_des_outils;
 };
 extern TFenetres_du_shell fenetres_du_shell;
 

@@ -58,6 +58,9 @@ struct WmainServices {
   std::function<HWND(TObject*)> hwindow_de;
   // The full-screen clip-art window, while it is open.
   std::function<void()> redessiner_le_plein_ecran;
+  // The iconised command window repaints, while it exists (the title's
+  // modified mark changed).
+  std::function<void()> redessiner_la_fenetre_iconique;
   // The time line.
   std::function<void()> time_line_redessiner;
   std::function<void(std::int32_t)> time_line_duree;      // sets during_of_line_time, ms

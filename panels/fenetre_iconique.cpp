@@ -84,10 +84,15 @@ TiconicWindow::TiconicWindow(TWinbase* owner) : Twindow(owner) {
                   {0, "Une bulle", 9209},     {9339, "Annuler", 133}};
   hauteur_de_ligne = RegGetPrivateProfileInt("Iconised", "Show_in_large_icon", 0) == 1 ? 28 : 14;
   create("Iconised", 0, 0, kLargeurFenetreIconique, 100, false, false, nullptr, -1);
+  // The document's modified state changes what the icons show.
+  wmain_services.redessiner_la_fenetre_iconique = [this] {
+    if (hwindow != nullptr) Redraw(-1);
+  };
 }
 
 TiconicWindow::~TiconicWindow() {
   if (window_iconic == this) window_iconic = nullptr;
+  wmain_services.redessiner_la_fenetre_iconique = nullptr;
 }
 
 std::string TiconicWindow::GetClassName() { return "Zorid_iconic"; }

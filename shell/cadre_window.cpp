@@ -68,6 +68,8 @@ void placer(TWinbase* w, std::int32_t x, std::int32_t y, std::int32_t largeur, s
 
 Tcadre_Window::Tcadre_Window() {
   fenetres_du_shell.cadre = []() -> TWinbase* { return cadre_Window; };
+  fenetres_du_shell.aide_mini = []() -> TWinbase* { return Aide_mini; };
+  fenetres_du_shell.aide_des_outils = []() -> TWinbase* { return Window_aide; };
   fenetres_du_shell.ecran_d_accueil = [](HWND proprietaire) {
     Unit_splash::Create_splah_screen_with_my_photo(proprietaire);
   };

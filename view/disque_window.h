@@ -53,6 +53,9 @@ TTypepoint Genre_du_point_de_la_commande(std::int32_t id);
 // Timer 7 of the drawing window: clears the file-size notice, ends the
 // arrow tool's pause and the control centre's show-controls delay.
 inline constexpr unsigned kTimerDisque7 = 7;
+// Set at start-up; the first tick of timer 7 clears it and, with the Zorid
+// options, shows in the frame's title how long the start took.
+extern bool rapport_du_demarrage;
 // Frees the busy button once the day of the week has been shown a moment.
 inline constexpr unsigned kTimerJourDeLaSemaine = 13;
 inline constexpr unsigned kDureeDuJourDeLaSemaine = 3600;  // ms

@@ -106,3 +106,6 @@ std::string Bilan_des_fichiers_enregistres(std::int32_t recouverts, std::int64_t
 // load or scan report, for the start-up report in the title.
 extern std::int64_t tick_du_demarrage;
 extern std::int64_t tick_du_dernier_chargement;
+// The program's start on the tick count (GetTickCount) the start-up title
+// counts with; 0 when the start was not noted.
+std::int32_t Tick_du_demarrage_du_programme();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/message_box.h"   // MessageBox_PC
+#include "foundation/wutil.h"        // maintenant_ms
 #include "platform/system/clock.h"   // GetTickCount
 #include "platform/win/dialogs.h"    // MB_OK
 #include "platform/win/win.h"        // the frame's title
@@ -47,6 +48,12 @@ void TDisque_window_base::Occupation_du_processeur() {
   if (hwindow != nullptr) UpdateWindow(hwindow);
   t = "Le temp d'affichage de cette \u00e9cran est de " + std::to_string(GetTickCount() - debut) + " millisecondes.";
   MessageBox_PC(hwindow, t.c_str(), MB_OK);
+}
+
+std::int32_t Tick_du_demarrage_du_programme() {
+  // The start is kept on the steady clock; the title counts on the tick count.
+  if (tick_du_demarrage == 0) return 0;
+  return std::int32_t(std::int64_t(GetTickCount()) - (maintenant_ms() - tick_du_demarrage));
 }
 
 void TDisque_window_base::Indiquer_le_temps_d_ouverture_au_chargement_du_logiciel(std::int32_t debut) {

@@ -36,6 +36,7 @@
 #include "view/actions_xy.h"  // Commande_de_la_touche_de_fonction
 #include "view/disque_window.h"
 #include "model/disque_window_base_globals.h"
+#include "view/disque_window_attributs.h"  // Tick_du_demarrage_du_programme
 #include "view/disque_window_commandes.h"  // demarrage_en_cours
 #include "view/commandes_installees.h"  // survol_de_l_explorateur_installe
 #include "view/disque_window_etage.h"
@@ -166,6 +167,8 @@ std::string TDisque_window::Sauvegarde_periodique() {
   return copie;
 }
 
+bool rapport_du_demarrage = true;
+
 void TDisque_window::WMtimer(TMessage& msg) {
   switch (UINT(msg.WParam)) {
     case kTimerDemarrage:
@@ -178,6 +181,11 @@ void TDisque_window::WMtimer(TMessage& msg) {
     case kTimerDisque7:
       Kill_timer(kTimerDisque7);
       Effacer_la_taille_du_fichier();
+      if (rapport_du_demarrage) {
+        rapport_du_demarrage = false;
+        if (trec_pref.bool_Options_a_zorid_cochers_par_default != 0)
+          Indiquer_le_temps_d_ouverture_au_chargement_du_logiciel(Tick_du_demarrage_du_programme());
+      }
       break;
     case kTimerJourDeLaSemaine:
       Kill_timer(kTimerJourDeLaSemaine);

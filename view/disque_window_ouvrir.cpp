@@ -45,6 +45,7 @@
 #include "model/positionnement_fwd.h"      // positionnement_afficher_le_temps
 #include "platform/win/win.h"              // SetTimer, ShowWindow
 #include "platform/system/clock.h"         // GetTickCount
+#include "view/disque_window_attributs.h"      // tick_du_dernier_chargement
 #include "framework/occupation.h"          // Marque_occupee
 #include "framework/wmain_services.h"      // Masquer_le_bouton_de_la_barre
 #include "framework/fenetres_singulieres.h"  // the colour window
@@ -188,6 +189,8 @@ void Fin_de_lecture(TDisque_window& w, const std::string& chemin, std::int64_t d
   // The drawing just read is clean and its selection is shown afresh.
   w.Selection_changer(false, T_afficher, T_Reset_dirty);
   RegWritePrivateProfileString("Project", "Ouverture de ce fichier enregistré", chemin.c_str());
+  // The end of the last load, which the start-up report in the title counts to.
+  tick_du_dernier_chargement = GetTickCount();
   if (w.hwindow != nullptr) SetTimer(w.hwindow, 7, 3210, nullptr);
   w.Afficher_le_menu_general();
 }

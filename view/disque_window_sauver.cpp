@@ -48,6 +48,7 @@
 #include "view/disque_window_etage.h"       // kCmdEnregistrer
 #include "foundation/wutil_draw.h"         // put_and_rozo
 #include "framework/fenetres_du_shell.h"    // Ajouter_un_raccourcis
+#include "framework/wmain_services.h"       // the iconised window follows the title
 #include "platform/win/resources.h"        // LoadBitmapA, register_bitmap_painter
 
 namespace {
@@ -197,6 +198,7 @@ void TDisque_window_base::Indiquer_modifier() {
     // The title is a courtesy: a failure to set it never stops the command.
     Signaler_l_echec("Le titre de la fenêtre n'a pas été mis à jour");
   }
+  if (wmain_services.redessiner_la_fenetre_iconique) wmain_services.redessiner_la_fenetre_iconique();
 }
 
 bool TDisque_window_base::Sauvegarder_en_ATO(const std::string& nom, bool, bool titre, bool periodique,

@@ -11,7 +11,7 @@
 #include "view/outil_palette.h"        // TOutilWindow::Redraw
 #include "model/actions_comptees.h"  // apres_une_copie_du_dessin
 #include "model/liste_variable.h"  // Liste_variable_vide
-#include "view/fenetre_des_calques.h"  // liste_des_images_services
+#include "view/fenetre_des_calques.h"  // liste_des_images_services, Changer_le_dessin_de_la_fenetre_des_calques
 #include "foundation/relation.h"        // log_pouce_to_10mm, _10mm_to_log_pouce
 #include "model/calque.h"               // TCalque
 #include "model/col_plan.h"             // tcol_plan, Tannuler_list
@@ -26,6 +26,7 @@
 #include "platform/win/menus.h"         // EnableMenuItem, CheckMenuItem, SetMenuItemBitmaps
 #include "platform/win/win.h"           // ShowWindow, IsWindowVisible, GetSystemMetrics
 #include "framework/fenetres_du_shell.h"  // Fenetre_cadre, Fenetre_cadre_handle
+#include "framework/fenetres_singulieres.h"  // the first pop-up bar
 #include "foundation/trec_pref.h"            // trec_pref
 #include "framework/status_line.h"      // Unit_status::Dimension
 #include "framework/wmain_services.h"            // Masquer_le_bouton_de_la_barre, barre_d_outils_principale, wmain_services
@@ -41,7 +42,7 @@
 #include "framework/help_dialogs.h"  // Dessin_a_une_derniere_selection
 #include "view/dialogues_d_attributs.h"  // Recharger_les_dialogues_d_attributs
 #include "view/outil_rectangle.h"      // texture_filename_selected
-#include "view/panneaux_state.h"       // rafraichir_les_panneaux_de_la_selection
+#include "view/panneaux_state.h"       // rafraichir_les_panneaux_de_la_selection, redessiner_le_curseur_du_zoom
 #include "view/ruban_state.h"          // Win_ruban
 #include "view/menu_contextuel.h"      // Check_Menu_projection_In_between
 #include "model/wcarac.h"              // Redraw_les_fenetres_caracteres, the character windows
@@ -197,9 +198,14 @@ void TDisque_window_base::Prepa_Selection_changer(bool, Tafficher_seulement_les_
     throw;
   }
   Unit_status::Dimension(calque->rect_select->rect);
-  // However the refresh ends, the typography button is marked free again.
+  // However the refresh ends, the first pop-up bar repaints its rebuilt
+  // strip and the typography button is marked free again.
   struct Liberer {
-    ~Liberer() { libre(); }
+    ~Liberer() {
+      if (fenetres_singulieres.premiere_barre_popup)
+        if (TWinbase* barre = fenetres_singulieres.premiere_barre_popup(); barre != nullptr) barre->Invalidate();
+      libre();
+    }
   } liberer;
   // The palette shows the tools as the selection leaves them.
   if (auto* palette = dynamic_cast<TOutilWindow*>(window_outils.get())) {
@@ -214,9 +220,14 @@ void TDisque_window_base::Prepa_Selection_changer(bool, Tafficher_seulement_les_
   if (hwindow != nullptr && !IsWindowVisible(hwindow)) ShowWindow(hwindow, SW_SHOW);
   if (HWND cadre = Fenetre_cadre_handle(); cadre != nullptr && !IsWindowVisible(cadre))
     ShowWindow(cadre, SW_SHOW);
-  if (quoi == T_seulement)
+  if (quoi == T_seulement) {
+    // After a save only the pictures change: both bars, the typography
+    // button and the zoom slider repaint.
     for (HWND barre : {barre_d_outils_principale, barre_d_outils_basse})
       if (barre != nullptr) InvalidateRect(barre, nullptr, FALSE);
+    if (redessiner_le_bouton_typographique != nullptr) redessiner_le_bouton_typographique();
+    if (redessiner_le_curseur_du_zoom) redessiner_le_curseur_du_zoom();
+  }
 }
 
 void TDisque_window_base::Execute_Selection_changer() {
@@ -274,7 +285,12 @@ void TDisque_window_base::Execute_Selection_changer() {
       griser(m, 9175, true);
     } else {
       montrer({1200, 236, 230, 229, 233, 224, 781});
-      if (W > 1200) montrer({678, 797, 798, 799, 800, 809, 813, 819});
+      if (W > 1200) {
+        montrer({678, 797, 798, 799, 800, 809, 813, 819});
+      } else if (calque->col_select == nullptr || typeid(*calque->col_select) != typeid(tcol_select)) {
+        // Reported and passed over: the buttons below are set all the same.
+        Erreur("N°14 Puisque la sélection du calque actif est NULL unit Préparation le 20/1/2022 January");
+      }
     }
     montrer({101, 118});
     afficher_ce_bouton(121, Is_Dirty);
@@ -485,8 +501,12 @@ void TDisque_window_base::Mise_a_jour_complete(TCalque* calque, std::int32_t n, 
   positionnement_redessiner();
   if (redessiner_le_bouton_typographique != nullptr) redessiner_le_bouton_typographique();
   TDisque_window::Invalidate_les_regles();
+  // The open layer window shows this drawing's layers and counts again.
+  Changer_le_dessin_de_la_fenetre_des_calques(wmsg.col_dessin);
   // The guide list marks the guides of the selection.
   if (dialogue_liste_des_guides != nullptr) dialogue_liste_des_guides->Fill_liste_guides();
+  // The open full-screen preview shows the change too.
+  if (fenetres_de_couleur.invalider_le_plein_ecran) fenetres_de_couleur.invalider_le_plein_ecran();
   // The control centre, while it shows, offers the dimensions of a first
   // selected path that carries one at either end.
   if (centre_de_controle_visible && centre_de_controle_services.fenetre && centre_de_controle_services.fenetre()) {

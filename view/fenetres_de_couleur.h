@@ -19,6 +19,9 @@ struct TFenetres_de_couleur {
   std::function<void(TDisque_window&)> basculer_la_loupe;        // 14
   std::function<void(TDisque_window&)> attributs_palette;        // 503
   std::function<void(TDisque_window&)> basculer_le_plein_ecran;  // 9165
+  // After a full selection refresh: the open full-screen preview repaints;
+  // nothing while it is closed.
+  std::function<void()> invalider_le_plein_ecran;
   std::function<void(TDisque_window&)> basculer_l_histogramme;   // 42
   // 897, 898, 899, 9194, 9327, 9437: handed to the colour palette window.
   std::function<void(TDisque_window&, std::int32_t id)> commande_de_la_palette;

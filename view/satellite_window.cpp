@@ -457,7 +457,9 @@ void TSatellite_Window::WMCOMMAND(TMessage& msg) {
       RegWritePrivateProfileInt(kZoomEnable, "Satellite", 0);
       break;
     case kGrille:
+      // The grid and its snapping switch together.
       ppr.Rec_grid.grille_visible = ppr.Rec_grid.grille_visible ? 0 : -1;
+      ppr.Rec_grid.actif = ppr.Rec_grid.actif ? 0 : -1;
       Redraw(-1);
       if (Disque_window != nullptr) Disque_window->Redraw(-1);
       break;

@@ -10,6 +10,7 @@
 
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/relation.h"      // coefficient_calibrer
+#include "framework/fenetres_du_shell.h"  // the two help windows over the drawing window
 #include "model/calque.h"             // TCalque
 #include "model/col_plan.h"           // tcol_plan
 #include "model/tool_defaults.h"      // ppr.Rec_grid
@@ -53,11 +54,24 @@ RECT intersection(const RECT& a, const TRect& b) {
 
 }  // namespace
 
-// The tutorial help window is not part of this program: the ghost is drawn
-// whole. The part the help window would cover is left out by
-// Dessiner_un_rectangle_hors_de_l_aide when one is given.
+// The ghost on the drawing window leaves out the part under the tool help
+// window while that window shows (dc is the drawing window's, mapped).
 void my_rectangle(HDC dc, std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) {
-  Dessiner_un_rectangle_hors_de_l_aide(dc, left, top, right, bottom, nullptr);
+  TWinbase* aide = fenetres_du_shell.aide_des_outils ? fenetres_du_shell.aide_des_outils() : nullptr;
+  HWND h = aide != nullptr ? aide->hwindow : nullptr;
+  HWND parent = h != nullptr ? GetParent(h) : nullptr;
+  if (parent == nullptr || !IsWindowVisible(h)) {
+    Dessiner_un_rectangle_hors_de_l_aide(dc, left, top, right, bottom, nullptr);
+    return;
+  }
+  RECT r{0, 0, 0, 0};
+  GetWindowRect(h, &r);
+  POINT coins[2] = {{r.left, r.top}, {r.right, r.bottom}};
+  ScreenToClient(parent, &coins[0]);
+  ScreenToClient(parent, &coins[1]);
+  DPtoLP(dc, coins, 2);
+  const RECT logique{coins[0].x, coins[0].y, coins[1].x, coins[1].y};
+  Dessiner_un_rectangle_hors_de_l_aide(dc, left, top, right, bottom, &logique);
 }
 
 // `aide`: the help window's rectangle in dc's logical units, docked in the
@@ -261,6 +275,14 @@ void TSatellite_Window::Rozo_the_green_rectangle(HDC dd, HDC ds) {
   map_mode(dd, type_mode::client, Origine_satellite, z.zoom_fantome);
   RECT m{0, 0, 0, 0};
   GetClientRect(w->hwindow, &m);
+  // The hover explanations' strip, while it shows, hides the bottom of the
+  // drawing window: the ghost is the part above it.
+  if (TWinbase* strip = fenetres_du_shell.aide_mini ? fenetres_du_shell.aide_mini() : nullptr;
+      strip != nullptr && strip->hwindow != nullptr && IsWindowVisible(strip->hwindow)) {
+    RECT r{0, 0, 0, 0};
+    GetWindowRect(strip->hwindow, &r);
+    m.bottom -= r.bottom - r.top;
+  }
   const RECT v = m;
   DPtoLP(dd, reinterpret_cast<POINT*>(&m), 2);
   map_mode(ds, type_mode::client, Origine_satellite, zoom_coef_satellite);

@@ -12,6 +12,7 @@
 #include "dialogs/dialogues_variables.h"
 #include "dialogues_attributs_fixture.h"
 #include "foundation/uregedit.h"
+#include "foundation/wmain_state.h"  // fenetres_enfants_creees
 #include "framework/wcontrol.h"  // Tradiobutton
 #include "model/tforme_color.h"
 #include "model/var_nom_qualite.h"
@@ -233,6 +234,25 @@ TEST_F(DialoguesVariables, RecolouringFollowsTheOptions) {
   Colorier_selon_la_valeur(dessin(), v, selection);
   EXPECT_EQ(forme(0).couleur_pinceau, 0x111111u);
   EXPECT_EQ(forme(1).couleur_pinceau, 0xFFFFFFu);
+}
+
+// A change of selection shows in the open fill-in dialog the values of the
+// element selected first.
+TEST_F(DialoguesVariables, TheFillInDialogFollowsTheElementSelectedFirst) {
+  porte();
+  for (int i : {0, 2}) valeurs(i).insert(new Tvar_nom_qualite_libeler("Porte", i == 0 ? "Rouge" : "Bleue", 0, " "));
+  actif().vide_selection();
+  actif().Ajoute_un_index(1);
+  commande(519);
+  ASSERT_NE(RenseignerDialog, nullptr);
+  actif().vide_selection();
+  actif().Ajoute_un_index(2);
+  actif().Ajoute_un_index(0);
+  const bool enfants = fenetres_enfants_creees;
+  fenetres_enfants_creees = true;
+  fenetre_->Selection_changer(true, T_afficher, T_Set_dirty);
+  fenetres_enfants_creees = enfants;
+  EXPECT_EQ(RenseignerDialog->my_liste_de_qualiter, &valeurs(2));
 }
 
 TEST_F(DialoguesVariables, TheVariablesCommandOpensTheFillInDialogForASelectedElement) {

@@ -40,6 +40,10 @@
 #include "foundation/wmain_state.h"
 #include "view/disque_window_attributs.h"
 #include "view/disque_window_etage.h"
+#include "framework/wmain_services.h"        // redessiner_la_fenetre_iconique
+#include "model/document_export_services.h"  // Nom_du_document
+#include "shell/cadre_window.h"              // Tcadre_Window
+#include "view/disque_window.h"              // kTimerDisque7, rapport_du_demarrage
 
 namespace {
 
@@ -455,6 +459,83 @@ TEST(Titre, LastCharactersAndTheDocumentTitle) {
   EXPECT_FALSE(last_car_is("1301.663 298.275 mo"));  // 19 characters
   EXPECT_EQ(Titre_du_document("plan.bio", false), "plan.bio - Zorid-Rozo");
   EXPECT_EQ(Titre_du_document("plan.bio", true), "+*+ plan.bio - Zorid-Rozo");
+}
+
+// The drawing window in a frame whose title the tests read.
+class Titre_du_cadre : public vue::FenetreTest {
+ protected:
+  void SetUp() override {
+    FenetreTest::SetUp();
+    platform::use_headless_backend();
+    app_ = std::make_unique<TListe_des_fenetres>();
+    frame_ = Creer_dans_un_cadre(cadre_, 0, 0, 900, 600);
+    ASSERT_NE(frame_, nullptr);
+    zorid_ = trec_pref.bool_Options_a_zorid_cochers_par_default;
+    rapport_ = rapport_du_demarrage;
+    nom_ = Nom_du_document;
+  }
+  void TearDown() override {
+    trec_pref.bool_Options_a_zorid_cochers_par_default = zorid_;
+    rapport_du_demarrage = rapport_;
+    Nom_du_document = nom_;
+    DestroyWindow(frame_);  // frees the drawing window's object with it
+    fenetre.release();
+    cadre_.hwindow = nullptr;
+    app_.reset();
+    FenetreTest::TearDown();
+  }
+  std::string titre() const {
+    char t[512] = {0};
+    DefWindowProcA(frame_, WM_GETTEXT, sizeof t, reinterpret_cast<LPARAM>(t));
+    return t;
+  }
+  void tic_du_timer_7() { SendMessageA(fenetre->hwindow, WM_TIMER, kTimerDisque7, 0); }
+
+  std::unique_ptr<TListe_des_fenetres> app_;
+  HWND frame_ = nullptr;
+  Tcadre_Window cadre_;
+  LongBool zorid_ = 0;
+  bool rapport_ = false;
+  std::string nom_;
+};
+
+// The first tick of timer 7 after start-up shows in the frame's title how
+// long the start took, with the Zorid options only, and only once.
+TEST_F(Titre_du_cadre, TheFirstTickOfTimerSevenReportsTheStartUpWithTheZoridOptions) {
+  const std::string debut = "Indique le temps d'ouverture au_chargement du programme  ";
+  SetWindowTextA(frame_, "Zizire");
+  trec_pref.bool_Options_a_zorid_cochers_par_default = 0;
+  rapport_du_demarrage = true;
+  tic_du_timer_7();
+  EXPECT_EQ(titre(), "Zizire");
+  EXPECT_FALSE(rapport_du_demarrage);
+  trec_pref.bool_Options_a_zorid_cochers_par_default = -1;
+  rapport_du_demarrage = true;
+  tic_du_timer_7();
+  const std::string t = titre();
+  EXPECT_EQ(t.rfind(debut, 0), 0u) << t;
+  EXPECT_NE(t.find(" Milli-SecondesTemps pour ellaps\u00e9 "), std::string::npos) << t;
+  EXPECT_EQ(t.substr(t.size() - 14), " Ms Zorid-Rozo") << t;
+  SetWindowTextA(frame_, "Zizire");
+  tic_du_timer_7();
+  EXPECT_EQ(titre(), "Zizire") << "reported once";
+}
+
+// Each retitling of a named document repaints the iconised command window.
+TEST_F(Titre_du_cadre, TheModifiedMarkRepaintsTheIconisedWindow) {
+  int repeintes = 0;
+  const auto avant = wmain_services.redessiner_la_fenetre_iconique;
+  wmain_services.redessiner_la_fenetre_iconique = [&repeintes] { ++repeintes; };
+  Nom_du_document.clear();
+  fenetre->Set_dirty();
+  EXPECT_EQ(repeintes, 0) << "an unnamed document keeps the frame's title";
+  Nom_du_document = "/tmp/plan.ato";
+  fenetre->Set_dirty();
+  EXPECT_EQ(titre(), "+*+ plan.ato - Zorid-Rozo");
+  fenetre->ReSet_dirty();
+  EXPECT_EQ(titre(), "plan.ato - Zorid-Rozo");
+  EXPECT_EQ(repeintes, 2);
+  wmain_services.redessiner_la_fenetre_iconique = avant;
 }
 
 // ---- frames and distribution ------------------------------------------------------------------

@@ -27,6 +27,10 @@
 #include "view/disque_window_fixture.h"
 #include "model/positionnement_fwd.h"    // positionnement_redessin
 #include "view/typographie_services.h"  // redessiner_le_bouton_typographique
+#include "framework/fenetres_singulieres.h"  // the first pop-up bar
+#include "view/fenetre_des_calques.h"        // fenetre_des_calques
+#include "view/fenetres_de_couleur.h"        // fenetres_de_couleur
+#include "view/panneaux_state.h"             // redessiner_le_curseur_du_zoom
 
 namespace {
 
@@ -282,24 +286,68 @@ TEST_F(Refresh, TheControlCentresDimensionSwitchAndItsMenuItem) {
 }
 
 // The lower bar's coordinates panel and typography button, which label the
-// selection, repaint with each full refresh and not with a pictures-only one.
-TEST_F(Refresh, TheCoordinatesPanelAndTheTypographyButtonFollowTheSelection) {
-  static int bouton_repeint = 0, panneau_repeint = 0;
-  bouton_repeint = panneau_repeint = 0;
+// selection, repaint with each full refresh; a pictures-only one (after a
+// save) repaints the typography button and the zoom slider, not the panel.
+TEST_F(Refresh, TheLowerBarsChildrenRepaintByTheKindOfRefresh) {
+  static int bouton_repeint = 0, panneau_repeint = 0, curseur_repeint = 0;
+  bouton_repeint = panneau_repeint = curseur_repeint = 0;
   auto* const bouton_avant = redessiner_le_bouton_typographique;
   const auto panneau_avant = positionnement_redessin;
+  const auto curseur_avant = redessiner_le_curseur_du_zoom;
   redessiner_le_bouton_typographique = [] { ++bouton_repeint; };
   positionnement_redessin = [] { ++panneau_repeint; };
+  redessiner_le_curseur_du_zoom = [] { ++curseur_repeint; };
   choisir(new Tforme_dessin(0, 0));
   EXPECT_EQ(bouton_repeint, 1);
   // The panel also repaints with the views that mirror the drawing.
   const int panneau = panneau_repeint;
   EXPECT_GE(panneau, 1);
+  EXPECT_EQ(curseur_repeint, 0);
   fenetre->Selection_changer(true, T_seulement, T_Reset_dirty);
-  EXPECT_EQ(bouton_repeint, 1);
+  EXPECT_EQ(bouton_repeint, 2);
   EXPECT_EQ(panneau_repeint, panneau);
+  EXPECT_EQ(curseur_repeint, 1);
   redessiner_le_bouton_typographique = bouton_avant;
   positionnement_redessin = panneau_avant;
+  redessiner_le_curseur_du_zoom = curseur_avant;
+}
+
+// The first pop-up bar, whose strip every refresh rebuilds, repaints after
+// each kind of refresh.
+TEST_F(Refresh, TheFirstPopupBarRepaintsAfterEveryRefresh) {
+  struct Barre : TWinbase {
+    Barre() : TWinbase(nullptr) {}
+    void Invalidate() override { ++repeinte; }
+    int repeinte = 0;
+  } barre;
+  const TFenetres_singulieres avant = fenetres_singulieres;
+  fenetres_singulieres.premiere_barre_popup = [&barre]() -> TWinbase* { return &barre; };
+  choisir(document::carre(0, 0, 100));
+  EXPECT_EQ(barre.repeinte, 1);
+  fenetre->Selection_changer(true, T_seulement, T_Reset_dirty);
+  EXPECT_EQ(barre.repeinte, 2);
+  fenetres_singulieres = avant;
+}
+
+// A full refresh hands the drawing to the open layer window (which refills
+// its list) and repaints the open full-screen preview; a pictures-only one
+// does neither.
+TEST_F(Refresh, TheLayerWindowAndThePreviewFollowAFullRefresh) {
+  const TFenetre_des_calques calques_avant = fenetre_des_calques;
+  const TFenetres_de_couleur couleur_avant = fenetres_de_couleur;
+  std::vector<tcol_plan*> dessins;
+  int apercus = 0;
+  fenetre_des_calques.changer_de_dessin = [&dessins](tcol_plan* d) { dessins.push_back(d); };
+  fenetres_de_couleur.invalider_le_plein_ecran = [&apercus] { ++apercus; };
+  choisir(document::carre(0, 0, 100));
+  ASSERT_EQ(dessins.size(), 1u);
+  EXPECT_EQ(dessins[0], fenetre->wmsg.col_dessin);
+  EXPECT_EQ(apercus, 1);
+  fenetre->Selection_changer(true, T_seulement, T_Reset_dirty);
+  EXPECT_EQ(dessins.size(), 1u);
+  EXPECT_EQ(apercus, 1);
+  fenetre_des_calques = calques_avant;
+  fenetres_de_couleur = couleur_avant;
 }
 
 TEST_F(Refresh, AfterSavingOnlyThePicturesAreRefreshed) {
@@ -309,6 +357,7 @@ TEST_F(Refresh, AfterSavingOnlyThePicturesAreRefreshed) {
   EXPECT_FALSE(fenetre->Is_Dirty);
   EXPECT_FALSE(bouton(121));
   EXPECT_EQ(fenetre->bool_selection_or_modification_change, 0);
+  EXPECT_TRUE(interface_prete) << "the control centre paints again after a save";
   fenetre->Selection_changer(true, T_afficher, T_Set_dirty);
   EXPECT_NE(fenetre->bool_selection_or_modification_change, 0);
 }

@@ -211,7 +211,8 @@ TEST_F(Demarrage, EveryHookTheStartUpInstallsIsSet) {
                                       services_de_lecture_ato.indication_du_rendu != nullptr &&
                                       services_de_lecture_ato.calque_ajoute != nullptr &&
                                       services_de_lecture_ato.repeindre != nullptr},
-      {"fenetres_du_shell.cadre", fenetres_du_shell.cadre && fenetres_du_shell.creer_le_menu},
+      {"fenetres_du_shell.cadre", fenetres_du_shell.cadre && fenetres_du_shell.creer_le_menu &&
+                                      fenetres_du_shell.aide_mini && fenetres_du_shell.aide_des_outils},
       {"fenetres_du_shell.regle_horizontale", fenetres_du_shell.regle_horizontale &&
                                                   fenetres_du_shell.regle_verticale &&
                                                   fenetres_du_shell.regle_origine},

@@ -10,6 +10,9 @@
 
 #include "foundation/relation.h"  // coefficient_calibrer
 #include "foundation/uregedit.h"
+#include "framework/fenetres_du_shell.h"  // the help windows over the drawing window
+#include "platform/gdi/gdi.h"             // the ghost drawn into a bitmap
+#include "platform/win/win.h"
 #include "model/calque.h"
 #include "platform/win/modal_loop.h"  // script_answer: the pop-up menu
 #include "platform/win/open_menu.h"   // menu_popup_menu
@@ -277,6 +280,94 @@ TEST_F(Satellite, Command886OpensAndClosesAndCountsBoth) {
   Satellite_Window->arect = TRect{0, 0, 0, 0};
   fenetre->Redraw(-1);
   EXPECT_GT(Satellite_Window->arect.right, 0);
+}
+
+// "Afficher la grille" (503) switches the grid and its snapping together.
+TEST_F(Satellite, TheGridItemSwitchesTheGridAndItsSnapping) {
+  TSatellite_Window* s = ouvrir();
+  ppr.Rec_grid.grille_visible = 0;
+  ppr.Rec_grid.actif = 0;
+  for (bool attendu : {true, false}) {
+    platform::script_answer(platform::ScriptedAnswer::menu(TSatellite_Window::kGrille));
+    SendMessageA(s->hwindow, WM_RBUTTONDOWN, 0, MAKELPARAM(50, 50));
+    platform::run_until_idle();
+    EXPECT_EQ(ppr.Rec_grid.grille_visible != 0, attendu);
+    EXPECT_EQ(ppr.Rec_grid.actif != 0, attendu);
+  }
+}
+
+// A window of the test standing for one of the help windows over the
+// drawing window.
+struct Fenetre_d_aide : TWinbase {
+  Fenetre_d_aide(HWND parent, RECT r) : TWinbase(nullptr) {
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = &DefWindowProcA;
+    wc.lpszClassName = "Zizire_aide_des_essais";
+    RegisterClassA(&wc);
+    hwindow = CreateWindowExA(0, wc.lpszClassName, "", (parent != nullptr ? WS_CHILD : WS_POPUP) | WS_VISIBLE,
+                              r.left, r.top, r.right - r.left, r.bottom - r.top, parent, nullptr, nullptr, nullptr);
+  }
+  ~Fenetre_d_aide() override {
+    DestroyWindow(hwindow);
+    hwindow = nullptr;
+  }
+};
+
+// The hover explanations' strip over the bottom of the drawing window takes
+// its height off the ghost; hidden, it takes nothing.
+TEST_F(Satellite, TheGhostLeavesOutTheHoverStrip) {
+  const TFenetres_du_shell avant = fenetres_du_shell;
+  TSatellite_Window* s = ouvrir();
+  survoler(s, {150, 100});
+  ASSERT_TRUE(s->deja);
+  const std::int64_t h0 = std::abs(std::int64_t(s->rect_before_position.bottom) - s->rect_before_position.top);
+  RECT c;
+  GetClientRect(hwnd(), &c);
+  ASSERT_GT(c.bottom, 200);
+  Fenetre_d_aide strip(nullptr, RECT{0, 0, 400, 100});
+  fenetres_du_shell.aide_mini = [&strip]() -> TWinbase* { return &strip; };
+  survoler(s, {151, 100});
+  const std::int64_t h1 = std::abs(std::int64_t(s->rect_before_position.bottom) - s->rect_before_position.top);
+  // The ghost's height is in proportion to the drawing window's height less
+  // the 20 pixels of the overview's origin, on both sides of the centre.
+  EXPECT_NEAR(double(h0 - h1), 100.0 * double(h0) / double(c.bottom - 40), 0.01 * double(h0) + 4);
+  ShowWindow(strip.hwindow, SW_HIDE);
+  survoler(s, {150, 100});
+  EXPECT_EQ(std::abs(std::int64_t(s->rect_before_position.bottom) - s->rect_before_position.top), h0);
+  fenetres_du_shell = avant;
+}
+
+// The ghost drawn on the drawing window leaves the tool help window's
+// corner alone while that window shows.
+TEST_F(Satellite, TheGhostOnTheDrawingWindowSkipsTheToolHelpWindow) {
+  const TFenetres_du_shell avant = fenetres_du_shell;
+  RECT c;
+  GetClientRect(hwnd(), &c);
+  Fenetre_d_aide aide(hwnd(), RECT{c.right - 300, c.bottom - 96, c.right, c.bottom});
+  fenetres_du_shell.aide_des_outils = [&aide]() -> TWinbase* { return &aide; };
+  // The drawing window's client area in a bitmap, painted white, then the
+  // whole of it as a black rectangle.
+  HDC ecran = GetDC(hwnd());
+  HDC dc = CreateCompatibleDC(ecran);
+  HBITMAP b = CreateCompatibleBitmap(ecran, c.right, c.bottom);
+  HGDIOBJ ancien = SelectObject(dc, b);
+  auto peindre = [&] {
+    PatBlt(dc, 0, 0, c.right, c.bottom, WHITENESS);
+    SelectObject(dc, GetStockObject(BLACK_BRUSH));
+    my_rectangle(dc, 0, 0, c.right, c.bottom);
+  };
+  peindre();
+  EXPECT_EQ(GetPixel(dc, c.right - 150, c.bottom - 40), RGB(255, 255, 255)) << "under the help window";
+  EXPECT_EQ(GetPixel(dc, c.right - 350, c.bottom - 40), RGB(0, 0, 0)) << "left of it";
+  EXPECT_EQ(GetPixel(dc, c.right - 150, c.bottom - 120), RGB(0, 0, 0)) << "above it";
+  ShowWindow(aide.hwindow, SW_HIDE);
+  peindre();
+  EXPECT_EQ(GetPixel(dc, c.right - 150, c.bottom - 40), RGB(0, 0, 0)) << "the help window hidden";
+  SelectObject(dc, ancien);
+  DeleteObject(b);
+  DeleteDC(dc);
+  ReleaseDC(hwnd(), ecran);
+  fenetres_du_shell = avant;
 }
 
 }  // namespace
