@@ -90,6 +90,9 @@ class Twinbitmap : public Twindow {
   bool palette_de_trente_couleur = false;
   std::int32_t index_palette_originel = 0;
   COLORREF old_color = 0;
+  // The screen colour under the pointer, outside the grid, in a chip at the
+  // window's bottom with its nearest colour name in the complement colour.
+  void Peindre_la_puce_de_couleur(COLORREF c);
   bool quadrillage = false;  // "Quadrillage" of "Configurer Page"
 
  private:

@@ -35,6 +35,7 @@
 #include "framework/brosses_courantes.h"  // brosse_courante
 #include "framework/aide_au_contexte.h"  // Aide_du_dessin_au_contexte
 #include "framework/help_pages.h"       // Aide_context
+#include "framework/lec_color.h"        // Recherche_couleur_plus_proche
 #include "framework/status_line.h"      // Unit_status
 #include "model/col_plan.h"             // table_couleur_par_defaut
 #include "model/tforme_color.h"         // couleur_pinceau_courante
@@ -505,10 +506,35 @@ void Twinbitmap::WMMousemove(TMessage& msg) {
     const COLORREF c = couleur_de_l_ecran(x, y, hwindow, bitmap_chromatique.get(), G_);
     if (c != old_color) {
       old_color = c;
-      // The colour and its nearest name in the status line's chip.
+      // The colour on the status line, and in a chip at the window's
+      // bottom with its nearest name.
       Unit_status::Show_this_color_instead(c);
+      Peindre_la_puce_de_couleur(c);
     }
   }
+}
+
+void Twinbitmap::Peindre_la_puce_de_couleur(COLORREF c) {
+  if (hwindow == nullptr) return;
+  RECT client{};
+  GetClientRect(hwindow, &client);
+  const std::int32_t B = client.bottom;
+  RECT puce{G_ + 2, B - 18, G_ + 168, B - 2};
+  HDC dc = GetDC(hwindow);
+  HBRUSH b = CreateSolidBrush(c);
+  FillRect(dc, &puce, b);
+  DeleteObject(b);
+  const std::string nom = Recherche_couleur_plus_proche(c);
+  HFONT police = CreateFontA(16, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0, "Arial");
+  HGDIOBJ ancienne = SelectObject(dc, police);
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, c ^ 0xFFFFFF);
+  SIZE t{0, 0};
+  GetTextExtentPoint32A(dc, nom.c_str(), int(nom.size()), &t);
+  TextOutA(dc, (puce.left + puce.right - t.cx) / 2, (puce.top + puce.bottom - t.cy) / 2, nom.c_str(), int(nom.size()));
+  SelectObject(dc, ancienne);
+  DeleteObject(police);
+  ReleaseDC(hwindow, dc);
 }
 
 void Twinbitmap::WMLBUTTONUP(TMessage&) {

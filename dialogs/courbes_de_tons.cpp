@@ -10,6 +10,8 @@
 #include "bitmap/reglages_d_image.h"   // Construire_une_rangee_de_tons, Appliquer_les_tons*
 #include "dialogs/histogramme.h"       // une_window_histogramme
 #include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "foundation/marqueurs.h"      // demi_taille_point_controle, demi_taille_marqueur
+#include "foundation/trec_pref.h"       // the marker preferences
 #include "foundation/pascal_math.h"    // pas_round
 #include "foundation/unity.h"          // Convertir_cette_string_en_string_num_separer_par_des_points
 #include "foundation/uregedit.h"       // settings
@@ -214,12 +216,27 @@ void TVisu_Spline::Appliquer_le_calcul() {
   static const char* kNoms[] = {"", "Rouge", "Verte", "Bleu"};
   const std::string quoi = etat_des_courbes == 4 ? "Modification de Toutes les courbes"
                                                   : "Modification de la courbe " + std::string(kNoms[std::min<int>(etat_des_courbes, 3)]);
-  Unit_status::Show_a_message((quoi + " dont " + texte_redessin + "pour actualiser l'écran, au total : " +
-                               std::to_string(std::int64_t(wutil::GetTickCount()) - debut) + " ms " +
-                               std::to_string(dialogue_->coeurs) + " cœur(s)")
-                                  .c_str(),
-                              8000, 0, 0);
+  const std::string texte = Unit_status::textes::message_et_temps_coeurs(
+      quoi + " dont " + texte_redessin + "pour actualiser l'écran, au total : ",
+      std::int32_t(std::int64_t(wutil::GetTickCount()) - debut), dialogue_->coeurs);
+  Unit_status::Show_a_message(texte.c_str(), 8000, 0, 0);
 }
+
+namespace {
+
+// The node of a curve under the box point, its markers taken at size 8
+// whatever the user's control-point size.
+TestNode* noeud_sous(elementlist* e, const TPoint& p) {
+  const std::int32_t demi = demi_taille_point_controle, preference = trec_pref.edit_taille_point_controle;
+  demi_taille_point_controle = 8;
+  trec_pref.edit_taille_point_controle = 8;
+  TestNode* n = e->Sur_lequel(p);
+  demi_taille_point_controle = demi;
+  trec_pref.edit_taille_point_controle = preference;
+  return n;
+}
+
+}  // namespace
 
 TPoint TVisu_Spline::logique(const TMessage& msg) const {
   RECT r{};
@@ -234,7 +251,7 @@ void TVisu_Spline::WMLBUTTONDOWN(TMessage& msg) {
   for (std::int32_t c = 1; c <= 3 && un_select_deplacement == nullptr; ++c) {
     if (!dialogue_->canal_choisi(c)) continue;
     elementlist* e = courbe(c)->elements.get();
-    if (TestNode* n = e->Sur_lequel(p)) {
+    if (TestNode* n = noeud_sous(e, p)) {
       un_select_deplacement = n;
       for (std::int32_t i = 0; i < e->count(); ++i)
         if (e->noeud(i) == n) index_point_deplacer = i;
@@ -245,22 +262,26 @@ void TVisu_Spline::WMLBUTTONDOWN(TMessage& msg) {
 
 void TVisu_Spline::WMMousemove(TMessage& msg) {
   on_this_plot = false;
-  const TPoint p = logique(msg);
   if (un_select_deplacement != nullptr) {
     SetCursor(Curseur_du_programme("CURSOR_MOVESMALL"));
-    Deplacer(p, dialogue_->check_synchrone->GetCheck(), dialogue_->check_simultaner->GetCheck());
+    Deplacer(logique(msg), dialogue_->check_synchrone->GetCheck(), dialogue_->check_simultaner->GetCheck());
     if (hwindow != nullptr) InvalidateRect(hwindow, nullptr, FALSE);
     Appliquer_le_calcul();
     return;
   }
-  const std::int32_t xd = std::int16_t(LOWORD(msg.LParam)), yd = std::int16_t(HIWORD(msg.LParam));
+  // The pointer taken inside the box (the mouse may be captured elsewhere).
+  RECT client{};
+  if (hwindow != nullptr) GetClientRect(hwindow, &client);
+  const std::int32_t xd = std::clamp<std::int32_t>(std::int16_t(LOWORD(msg.LParam)), 0, client.right);
+  const std::int32_t yd = std::clamp<std::int32_t>(std::int16_t(HIWORD(msg.LParam)), 0, client.bottom);
+  const TPoint p{xd, std::int32_t(client.bottom) - yd};
   dialogue_->Static_position_des_coordonner->SetString(
       "x = " + std::to_string(std::min(100, rnd(xd / 266.0 * 100))) + " y = " +
       std::to_string(std::min(100, rnd(yd / 266.0 * 100))) + " %");
   etat_des_courbes = 0;
   for (std::int32_t c = 1; c <= 3; ++c) {
     elementlist* e = courbe(c)->elements.get();
-    TestNode* n = e->Sur_lequel(p);
+    TestNode* n = noeud_sous(e, p);
     if (n == nullptr) continue;
     etat_des_courbes = std::uint8_t(c), on_this_plot = true;
     std::int32_t index = 0;

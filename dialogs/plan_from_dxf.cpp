@@ -12,10 +12,12 @@
 #include "foundation/uregedit.h"         // the settings
 #include "foundation/wutil_clipboard.h"  // Copier_dans_le_presse_papier
 #include "framework/wcontrol.h"          // TListBox, Tcheckbox
+#include "panels/panneaux_images.h"       // the "bmp_visible" picture
 #include "platform/gdi/gdi.h"
 #include "platform/system/clock.h"       // GetTickCount
 #include "platform/win/controls.h"
 #include "platform/win/dialogs.h"
+#include "platform/win/resources.h"  // LoadBitmapA
 #include "platform/win/win.h"
 
 namespace {
@@ -142,11 +144,14 @@ TPlan_From_DXF::TPlan_From_DXF(TWinbase* owner, const std::string& fichier, cons
   check_Toujours_afficher_la_liste_arborescente = new Tcheckbox(this, kArborescente, 0);
   Check_ne_pas_inserer_les_strings = new Tcheckbox(this, kSansTextes, 0);
   Check_Conserver_les_proportions_de_ce_fichier = new Tcheckbox(this, kProportions, 0);
+  Enregistrer_les_images_des_panneaux();
+  hbmp_visible = LoadBitmapA(nullptr, "bmp_visible");
 }
 
 TPlan_From_DXF::~TPlan_From_DXF() {
   if (Visualisation_des_layer_dxf != nullptr && Visualisation_des_layer_dxf->hwindow != nullptr)
     DestroyWindow(Visualisation_des_layer_dxf->hwindow);
+  if (hbmp_visible != nullptr) DeleteObject(hbmp_visible);
 }
 
 bool TPlan_From_DXF::Est_choisi(const std::string& nom) const {
@@ -335,15 +340,15 @@ void TPlan_From_DXF::Drawitem(DRAWITEMSTRUCT& item) {
   ExtTextOutA(dc, r.left + 32, r.top, ETO_OPAQUE | ETO_CLIPPED, &r, nom.c_str(), UINT(nom.size()), nullptr);
   SelectObject(dc, avant);
   DeleteObject(calibri);
-  // 2. the chosen mark: a check drawn where the bitmap goes.
-  if (g.visible) {
-    HPEN p = CreatePen(PS_SOLID, 3, 0x008000);
-    HGDIOBJ a = SelectObject(dc, p);
-    MoveToEx(dc, r.left + 8, r.top + 10, nullptr);
-    LineTo(dc, r.left + 13, r.top + 16);
-    LineTo(dc, r.left + 24, r.top + 4);
-    SelectObject(dc, a);
-    DeleteObject(p);
+  // 2. the chosen mark.
+  if (g.visible && hbmp_visible != nullptr) {
+    BITMAP bm{};
+    GetObjectA(hbmp_visible, sizeof bm, &bm);
+    HDC m = CreateCompatibleDC(dc);
+    HGDIOBJ a = SelectObject(m, hbmp_visible);
+    BitBlt(dc, r.left + 6, r.top, bm.bmWidth, bm.bmHeight, m, 0, 0, SRCCOPY);
+    SelectObject(m, a);
+    DeleteDC(m);
   }
   // 3. the layer's extent.
   Tbornes_dxf b;

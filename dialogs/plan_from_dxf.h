@@ -78,6 +78,7 @@ class TPlan_From_DXF : public Tdialog_with_owner_liste_dialog {
   std::string un_filename;           // first letter upper-cased
   std::vector<std::unique_ptr<Tlayer_dxf>> mes_groupes;
   bool bool_accepter = true;  // the extent fits in 32-bit integers
+  HBITMAP hbmp_visible = nullptr;     // "bmp_visible": the mark of a chosen layer
   TVisualisation_des_layer_dxf* Visualisation_des_layer_dxf = nullptr;
 
   // Whether the entities of that layer are chosen (a layer not on offer is).

@@ -43,38 +43,13 @@ void repeindre_la_page() {
   if (TDisque_window* w = Disque_window) w->Invalidate();
 }
 
-// The printer's printable surface in tenths of a millimetre; false without
-// a printer (its errors count as no printer).
-bool surface_imprimante(T2DPOINT& s) {
-  try {
-    TPrinter* p = Printer();
-    if (p == nullptr || p->Printers()->Count() == 0) return false;
-    HDC dc = p->Handle();
-    if (dc == nullptr) return false;
-    s = T2DPOINT{GetDeviceCaps(dc, HORZSIZE) * 10, GetDeviceCaps(dc, VERTSIZE) * 10};
-    return true;
-  } catch (const EPrinter&) {
-    return false;  // the chosen printer is gone: the page keeps its size
-  }
-}
-
 void Printer_get_page_size() {
   T2DPOINT s;
-  if (surface_imprimante(s)) rec().taille_de_surface_imprimante = s;
+  if (TDisque_window_base::Surface_de_l_imprimante(s)) rec().taille_de_surface_imprimante = s;
 }
 
 void Positionne_orientation_de_l_imprimante(bool portrait) {
-  try {
-    TPrinter* p = Printer();
-    if (p == nullptr || p->Printers()->Count() == 0 || p->Handle() == nullptr) return;
-    p->SetOrientation(portrait ? poPortrait : poLandscape);
-  } catch (const EPrinter&) {
-    // A printing under way keeps its orientation: the user learns why the
-    // page did not turn.
-    Signaler_l_echec("Orientation de l'imprimante");
-    return;
-  }
-  Printer_get_page_size();
+  if (TDisque_window_base::Orienter_l_imprimante(portrait)) Printer_get_page_size();
 }
 
 // The printer chosen in the set-up dialog becomes the program's printer.

@@ -15,6 +15,7 @@
 #include "foundation/wutil_draw.h"       // text_out_find
 #include "foundation/wutil_fonts.h"
 #include "foundation/wutil_gradient.h"
+#include "foundation/wutil_menu.h"        // wutil::SetMenuItemBitmaps, Image_de_menu_du_programme
 #include "framework/disque_window_aide.h"
 #include "framework/help_pages.h"        // Aide_context
 #include "framework/lec_color.h"          // liste_couleurs_nommees
@@ -32,6 +33,7 @@
 #include "model/tforme_textes.h"
 #include "model/wformes2.h"
 #include "model/wformes2_bicubic.h"
+#include "panels/panneaux_images.h"      // Peindre_une_image, the panels' pictures
 #include "platform/gdi/gdi.h"
 #include "platform/win/menus.h"
 #include "platform/win/resources.h"  // LoadStringA
@@ -43,6 +45,7 @@
 #include "view/calques_en_bandes.h"       // fond_arc_en_ciel_du_rendu
 #include "view/disque_window.h"           // Disque_window: its page frame
 #include "view/outil_window_bitmap.h"     // window_bitmap: the paint window
+#include "view/satellite_window.h"        // Enregistrer_les_images_de_la_feuille
 #include "view/outil_fleche_etat.h"       // options_outil_fleche
 #include "view/typographie_services.h"    // redessiner_le_bouton_typographique
 #include "view/wpreview.h"                // WPreview_window
@@ -71,6 +74,104 @@ HFONT police(const char* face, std::int32_t hauteur) {
 }
 
 bool varlen() { return trec_pref.bool_Options_a_varlen_cochers_par_default != 0; }
+
+// ---- the pictures of the pop-up's ticks (16 x 16)
+
+// Pen and brush for one drawing step, put back afterwards.
+void avec(HDC dc, COLORREF trait, int largeur, COLORREF fond, bool rempli, void (*f)(HDC)) {
+  HPEN p = CreatePen(PS_SOLID, largeur, trait);
+  HBRUSH b = rempli ? CreateSolidBrush(fond) : static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
+  HGDIOBJ ap = SelectObject(dc, p), ab = SelectObject(dc, b);
+  f(dc);
+  SelectObject(dc, ap);
+  SelectObject(dc, ab);
+  DeleteObject(p);
+  if (rempli) DeleteObject(b);
+}
+void trait(HDC dc, int x1, int y1, int x2, int y2) {
+  MoveToEx(dc, x1, y1, nullptr);
+  LineTo(dc, x2, y2);
+}
+// A tick mark in the colour.
+void coche(HDC dc, COLORREF c) {
+  HPEN p = CreatePen(PS_SOLID, 2, c);
+  HGDIOBJ a = SelectObject(dc, p);
+  MoveToEx(dc, 3, 8, nullptr);
+  LineTo(dc, 6, 12);
+  LineTo(dc, 13, 3);
+  SelectObject(dc, a);
+  DeleteObject(p);
+}
+// The page frame: a sheet, framed in the colour when the frame shows.
+HBITMAP feuille(bool cadre, COLORREF couleur) {
+  return Peindre_une_image(16, 16, [cadre, couleur](HDC dc) {
+    avec(dc, RGB(128, 128, 128), 1, RGB(255, 255, 255), true, [](HDC d) { Rectangle(d, 3, 1, 13, 15); });
+    if (!cadre) return;
+    HPEN p = CreatePen(PS_SOLID, 1, couleur);
+    HGDIOBJ a = SelectObject(dc, p), b = SelectObject(dc, GetStockObject(NULL_BRUSH));
+    Rectangle(dc, 5, 3, 11, 13);
+    SelectObject(dc, a);
+    SelectObject(dc, b);
+    DeleteObject(p);
+  });
+}
+// A guide (dashed vertical line) with what it pulls: a node, a border or a
+// picture; grey when the option is off.
+enum class Attire { noeud, bordure, image };
+HBITMAP guide(Attire quoi, bool actif) {
+  return Peindre_une_image(16, 16, [quoi, actif](HDC dc) {
+    const COLORREF c = actif ? RGB(0, 0, 255) : RGB(160, 160, 160);
+    HPEN p = CreatePen(PS_DOT, 1, c);
+    HGDIOBJ a = SelectObject(dc, p);
+    trait(dc, 4, 0, 4, 16);
+    SelectObject(dc, a);
+    DeleteObject(p);
+    const COLORREF f = actif ? RGB(255, 128, 0) : RGB(200, 200, 200);
+    HBRUSH b = CreateSolidBrush(f);
+    RECT r = quoi == Attire::noeud ? RECT{6, 6, 11, 11} : quoi == Attire::bordure ? RECT{5, 3, 14, 13} : RECT{6, 4, 15, 12};
+    if (quoi == Attire::bordure)
+      FrameRect(dc, &r, b);
+    else
+      FillRect(dc, &r, b);
+    DeleteObject(b);
+  });
+}
+// A box, ticked or empty.
+HBITMAP case_a_cocher(bool cochee) {
+  return Peindre_une_image(16, 16, [cochee](HDC dc) {
+    avec(dc, RGB(64, 64, 64), 1, RGB(255, 255, 255), true, [](HDC d) { Rectangle(d, 1, 1, 15, 15); });
+    if (cochee) coche(dc, RGB(0, 128, 0));
+  });
+}
+
+void Enregistrer_les_images_du_menu() {
+  static const bool fait = [] {
+    using platform::register_bitmap_painter;
+    register_bitmap_painter("#9610", [] { return feuille(true, RGB(0, 0, 255)); });
+    register_bitmap_painter("#10994", [] { return feuille(true, RGB(0, 160, 0)); });
+    register_bitmap_painter("#10092", [] { return guide(Attire::noeud, false); });
+    register_bitmap_painter("#10044", [] { return guide(Attire::bordure, true); });
+    register_bitmap_painter("#9494", [] { return guide(Attire::image, true); });
+    register_bitmap_painter("#147", [] { return case_a_cocher(false); });
+    register_bitmap_painter("#148", [] { return case_a_cocher(false); });
+    register_bitmap_painter("#149", [] { return case_a_cocher(true); });
+    Enregistrer_les_images_de_la_feuille();  // 9612, the sheet without its frame
+    Enregistrer_les_images_des_panneaux();   // 10065
+    return true;
+  }();
+  (void)fait;
+}
+
+// The tick shared by the items that have no ticked picture of their own.
+HBITMAP coche_partagee() {
+  static const HBITMAP b = Peindre_une_image(16, 16, [](HDC dc) { coche(dc, RGB(0, 0, 0)); });
+  return b;
+}
+
+// The item's two check-mark pictures (the program's, kept while it runs).
+void images_de_l_item(HMENU m, UINT item, UINT flags, HBITMAP sans, HBITMAP avec_coche) {
+  if (sans != nullptr || avec_coche != nullptr) wutil::SetMenuItemBitmaps(m, item, flags, sans, avec_coche);
+}
 
 // The picture paint window is open and shown.
 bool peinture_visible() {
@@ -471,6 +572,7 @@ void TBouton_font_true_type::Afficher_un_menu_PopUp(T_afficher_popup genre) {
 }
 
 void TBouton_font_true_type::Montrer_le_menu_popup() {
+  Enregistrer_les_images_du_menu();
   old_visible = cacher_l_apercu();
   HMENU m = CreatePopupMenu();
   TForme* f = seul_selectionne();
@@ -512,6 +614,11 @@ void TBouton_font_true_type::Montrer_le_menu_popup() {
       std::snprintf(hexa, sizeof hexa, "%02X%02X%02X", GetRValue(c), GetGValue(c), GetBValue(c));
       item(797, "Résolution = " + std::to_string(b->BitMap->Width()) + " x " + std::to_string(b->BitMap->Height()) +
                     " Pixels " + "#" + hexa + " " + Unit_status::Chercher_le_nom_de_la_couleur(c));
+      const UINT position = UINT(GetMenuItemCount(m) - 1);
+      if (peinture)
+        images_de_l_item(m, position, MF_BYPOSITION, Image_de_menu_du_programme(10065), Image_de_menu_du_programme(10065));
+      else
+        images_de_l_item(m, position, MF_BYPOSITION, Image_de_menu_du_programme(148), Image_de_menu_du_programme(149));
     }
   }
   if (est(f, typeid(tforme_text)) || est(f, typeid(tforme_ligne))) {
@@ -552,6 +659,14 @@ void TBouton_font_true_type::Montrer_le_menu_popup() {
     item(113, "Attirer les bordures avec les guides", trec_pref.bool_attirer_les_bordures_avec_les_guides != 0);
   }
   item(88, "Tracer le centre du quadrilatère", trec_pref.bool_tracer_le_centre_du_quadrilatere != 0);
+  // The ticks as pictures.
+  images_de_l_item(m, 102, MF_BYCOMMAND, Image_de_menu_du_programme(9612),
+                   Image_de_menu_du_programme(varlen() ? 10994 : 9610));
+  if (!varlen()) {
+    images_de_l_item(m, 108, MF_BYCOMMAND, Image_de_menu_du_programme(10092), coche_partagee());
+    images_de_l_item(m, 113, MF_BYCOMMAND, Image_de_menu_du_programme(147), Image_de_menu_du_programme(10044));
+    images_de_l_item(m, 112, MF_BYCOMMAND, Image_de_menu_du_programme(148), Image_de_menu_du_programme(9494));
+  }
   POINT p{0, 0};
   GetCursorPos(&p);
   TrackPopupMenu(m, TPM_LEFTBUTTON, p.x, p.y, 0, hwindow, nullptr);

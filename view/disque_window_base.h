@@ -855,8 +855,13 @@ class TDisque_window_base : public SingletonWindowBase, public TServices_de_la_f
   // The first printer's page surface, tenths of a millimetre; false
   // without a printer.
   static bool Surface_de_l_imprimante(T2DPOINT& surface);
+  // Turns the printer to portrait or landscape; false without a printer or
+  // while it prints (said on the status line then).
+  static bool Orienter_l_imprimante(bool portrait);
   // The shared page record's format found again from the page of the
-  // drawing just read (the printer's, a standard one or a custom size).
+  // drawing just read (the printer's, a standard one or a custom size); a
+  // page that is the printer's surface either way round turns the printer
+  // to the page's way round.
   static void Rechercher_le_format_de_la_page();
   // The Shift key as Set_couleur reads it (GetKeyState by default).
   bool (*touche_maj)() = nullptr;

@@ -8,7 +8,8 @@
 #include "model/dialplan.h"      // Get_une_valeur
 #include "foundation/taille_doc_state.h"  // Rec_Taille_doc_partage
 #include "foundation/kv_ini.h"         // afficher_les_points_de_controles
-#include "foundation/relation.h"       // _10mm_to_log_pouce
+#include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "foundation/relation.h"       // _10mm_to_log_pouce, log_pouce_to_10mm
 #include "foundation/uregedit.h"       // RegGetPrivateProfileInt, RegWritePrivateProfileInt
 #include "model/calque.h"
 #include "model/tforme_color.h"  // brosse_courante
@@ -132,9 +133,30 @@ bool TDisque_window_base::Surface_de_l_imprimante(T2DPOINT& surface) {
   }
 }
 
+bool TDisque_window_base::Orienter_l_imprimante(bool portrait) {
+  try {
+    TPrinter* p = Printer();
+    if (p == nullptr || p->Printers()->Count() == 0 || p->Handle() == nullptr) return false;
+    p->SetOrientation(portrait ? poPortrait : poLandscape);
+    return true;
+  } catch (const EPrinter&) {
+    // A printing under way keeps its orientation: the user learns why the
+    // page did not turn.
+    Signaler_l_echec("Orientation de l'imprimante");
+    return false;
+  }
+}
+
 void TDisque_window_base::Rechercher_le_format_de_la_page() {
+  Trec_Taille_doc& r = Rec_Taille_doc_partage;
   T2DPOINT surface;
   const bool imprimante = Surface_de_l_imprimante(surface);
-  Recherche_de_la_taille_de_la_page(Rec_Taille_doc_partage, Rec_Taille_doc_partage.taille_ecran,
-                                    imprimante ? &surface : nullptr);
+  Recherche_de_la_taille_de_la_page(r, r.taille_ecran, imprimante ? &surface : nullptr);
+  if (!imprimante || r.index_radio_taille_page != TITD_imprimante) return;
+  // The page is the printer's surface: the printer takes the page's way
+  // round (the record's orientation stays as it was), and its surface is
+  // read again as it now lies.
+  const std::int32_t px = log_pouce_to_10mm(double(r.taille_ecran.x));
+  const std::int32_t py = log_pouce_to_10mm(double(r.taille_ecran.y));
+  if (Orienter_l_imprimante(px < py) && Surface_de_l_imprimante(surface)) r.taille_de_surface_imprimante = surface;
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -16,10 +17,12 @@
 #include "foundation/wutil_clipboard.h"  // Copier_dans_le_presse_papier
 #include "framework/brosses_courantes.h"  // brosse_courante
 #include "framework/disque_window_aide.h"  // Disque_window_Aide
+#include "framework/lec_color.h"  // T_Col_Named, liste_couleurs_nommees
 #include "framework/window_list.h"
 #include "platform/system/paths.h"
 #include "platform/win/clipboard.h"
 #include "platform/win/menus.h"
+#include "platform/win/test_api.h"  // window_pixel
 #include "platform/win/win.h"
 
 namespace {
@@ -93,6 +96,44 @@ TEST_F(FormeBitmap, CopyCodeIconGivesWayToHelpMode) {
       EXPECT_NE(t.find("123456"), std::string::npos) << t;
   }
   brosse_courante.lbColor = couleur;
+  DestroyWindow(e->hwindow);
+  if (!existait) std::filesystem::remove_all(dossier);
+}
+
+// The pointer over the colour area paints a chip of the colour under it at
+// the window's bottom, its nearest colour name written in the complement.
+TEST_F(FormeBitmap, TheColourUnderThePointerShowsInAChipWithItsName) {
+  const std::filesystem::path dossier(platform::to_linux_path(Dossier_des_trames()));
+  const bool existait = std::filesystem::exists(dossier);
+  std::unique_ptr<TListe_des_fenetres> liste;
+  if (Window_list == nullptr) liste = std::make_unique<TListe_des_fenetres>();
+  Twinbitmap* e = Ouvrir_l_editeur_de_trames(nullptr);
+  ASSERT_NE(e->hwindow, nullptr);
+  UpdateWindow(e->hwindow);
+  RECT client{};
+  GetClientRect(e->hwindow, &client);
+  const int G = e->rect_copier_html.left - 64;
+  // In the colour field, away from the "?" button.
+  const int x = G + 40, y = 200;
+  const COLORREF sous = platform::window_pixel(e->hwindow, x, y);
+  T_Col_Named* noms_avant = liste_couleurs_nommees;
+  T_Col_Named noms;
+  noms.Add(new T_color_name("Tout noir", RGB(0, 0, 0)));  // far from the field's bright colours
+  liste_couleurs_nommees = &noms;
+  SendMessageA(e->hwindow, WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+  liste_couleurs_nommees = noms_avant;
+  const int B = client.bottom;
+  platform::Surface vu;
+  ASSERT_TRUE(platform::read_window_pixels(e->hwindow, vu));
+  int fond = 0, texte = 0;
+  for (int px = G + 2; px < std::min<int>(vu.width, G + 168); ++px)
+    for (int py = B - 18; py < B - 2; ++py) {
+      const COLORREF c = platform::colorref_from_pixel(vu.get(px, py));
+      if (c == sous) ++fond;
+      if (c == (sous ^ 0xFFFFFF)) ++texte;
+    }
+  EXPECT_GT(fond, 0);
+  EXPECT_GT(texte, 0);  // the name
   DestroyWindow(e->hwindow);
   if (!existait) std::filesystem::remove_all(dossier);
 }

@@ -4,8 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "bitmap/forme_bitmap.h"
 #include "dialogs/courbes_de_tons.h"
+#include "foundation/trec_pref.h"
+#include "framework/status_line.h"  // status_line_service
+#include "ligne_d_etat_temoin.h"     // MessagesDeLaLigneDEtat
+#include "model/font_ob2.h"          // elementlist
+#include "model/noeuds_chemin.h"     // TestNode
+#include "model/tforme_dessin.h"
 #include "foundation/u_fast_bitmap.h"
 #include "platform/vcl/graphics.h"
 #include "dialogues_attributs_fixture.h"
@@ -56,6 +66,71 @@ TEST_F(CourbesDeTons, TheFirstSelectedElementDecidesTheFlavour) {
   SendMessageA(Colorimetrie_dialogue->hwindow, WM_SYSCOMMAND, SC_CLOSE, 0);
   pomper();
   EXPECT_EQ(etapes(), pas + 1);
+}
+
+// The box answers the pointer as the user moves it: a node is found within
+// markers of size 8 whatever the control-point size, the position read-out
+// keeps to the box when the pointer leaves it, and an apply says its time
+// with the cores it used.
+TEST_F(CourbesDeTons, TheCurveBoxFindsNodesWithMarkersOfEightAndKeepsTheReadOutInside) {
+  selectionner({poser_une_image()});
+  commande(729);
+  pomper();
+  ASSERT_NE(Colorimetrie_dialogue, nullptr);
+  TVisu_Spline& v = *Colorimetrie_dialogue->Visu_spline;
+  ASSERT_NE(v.hwindow, nullptr);
+  RECT client{};
+  GetClientRect(v.hwindow, &client);
+  MessagesDeLaLigneDEtat ligne;
+  TStatus_line_service* avant = status_line_service;
+  status_line_service = &ligne;
+  const std::int32_t taille = trec_pref.edit_taille_point_controle;
+  auto survoler = [&](int x, int y) {
+    SendMessageA(v.hwindow, WM_MOUSEMOVE, 0, LPARAM(MAKELPARAM(std::uint16_t(x), std::uint16_t(y))));
+  };
+  const TestNode* n = v.courbe(1)->elements->noeud(1);
+  const int x = n->x, y = client.bottom - n->y;  // the node in device pixels
+  const struct {
+    std::int32_t preference;
+    int ecart;  // pixels right of the node
+    bool trouve;
+  } cas[] = {{2, 6, true}, {40, 6, true}, {40, 12, false}, {2, 0, true}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.preference << " " << c.ecart);
+    trec_pref.edit_taille_point_controle = c.preference;
+    ligne.messages.clear();
+    survoler(x + c.ecart, y);
+    EXPECT_EQ(v.on_this_plot, c.trouve);
+    const bool nomme = !ligne.messages.empty() && ligne.messages.back().texte.rfind("Position [#", 0) == 0;
+    EXPECT_EQ(nomme, c.trouve);
+    if (c.trouve) {
+      EXPECT_EQ(ligne.messages.back().texte, "Position [#1] de la courbe rouge détecté");
+      EXPECT_EQ(ligne.messages.back().duree, 2000);
+      EXPECT_EQ(ligne.messages.back().couleur, COLORREF(0x0000FF));
+    }
+  }
+  trec_pref.edit_taille_point_controle = taille;
+  // Left of and below the box: the read-out says 0 and the bottom edge.
+  survoler(-30, client.bottom + 40);
+  char lu[64] = {};
+  GetWindowTextA(Colorimetrie_dialogue->Static_position_des_coordonner->hwindow, lu, sizeof lu);
+  EXPECT_EQ(std::string(lu), "x = 0 y = " + std::to_string(std::min<long>(100, std::lround(client.bottom / 266.0 * 100))) + " %");
+  // A preset applied: the time and the cores.
+  ligne.messages.clear();
+  SendMessageA(Colorimetrie_dialogue->hwindow, WM_COMMAND, 401, 0);
+  pomper();
+  bool dit = false;
+  for (const auto& m : ligne.messages)
+    if (m.texte.rfind("Modification de ", 0) == 0) {
+      dit = true;
+      EXPECT_NE(m.texte.find("au total : "), std::string::npos) << m.texte;
+      EXPECT_NE(m.texte.find(" Cœur"), std::string::npos) << m.texte;
+      EXPECT_EQ(m.duree, 8000);
+    }
+  EXPECT_TRUE(dit);
+  status_line_service = avant;
+  SendMessageA(Colorimetrie_dialogue->hwindow, WM_SYSCOMMAND, SC_CLOSE, 0);
+  pomper();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>  // min
 #include <memory>
 #include <string>
 
@@ -151,6 +152,31 @@ TEST_F(PlanFromDxf, ThePreviewDrawsTheChosenLayers) {
   platform::script_answer(platform::ScriptedAnswer::button(IDOK));
   EXPECT_EQ(d.Execdialog(nullptr), 1);
   EXPECT_EQ(d.Visualisation_des_layer_dxf, nullptr);  // closed with the dialog
+}
+
+// A chosen layer's row shows the "bmp_visible" eye at its left; a layer
+// dropped shows none.
+TEST_F(PlanFromDxf, AChosenLayerShowsTheVisibleEye) {
+  const COLORREF iris = RGB(0, 90, 200);
+  auto yeux = [&](HWND liste) {
+    platform::run_until_idle();
+    platform::Surface s;
+    if (!platform::read_window_pixels(liste, s)) return -1;
+    int n = 0;
+    for (int x = 0; x < std::min(40, s.width); ++x)
+      for (int y = 0; y < std::min(20, s.height); ++y) n += platform::colorref_from_pixel(s.get(x, y)) == iris;
+    return n;
+  };
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    HWND liste = GetDlgItem(dlg, 1000);
+    InvalidateRect(liste, nullptr, TRUE);
+    EXPECT_GT(yeux(liste), 0);
+    SendMessageA(dlg, WM_COMMAND, 1012, 0);  // "Aucun"
+    InvalidateRect(liste, nullptr, TRUE);
+    EXPECT_EQ(yeux(liste), 0);
+  }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+  EXPECT_FALSE(Choisir_les_calques_dxf(nullptr, "plan.dxf", lecture_).ok);
 }
 
 }  // namespace

@@ -115,38 +115,6 @@ TEST_F(ReglagesDialogues, EndNodesKeepTheirXAndTheNudgesStayInTheBox) {
   EXPECT_EQ(v.courbe(1)->elements->noeud(2)->y, 0);
 }
 
-// The pointer over a node names it on the status line, in its curve's
-// colour, for two seconds; elsewhere nothing is named.
-TEST_F(ReglagesDialogues, HoveringANodeNamesItOnTheStatusLine) {
-  auto image = image_de(4, 3);
-  TColorimetrie_Dialog_Bitmap d(nullptr, image.get());
-  TVisu_Spline& v = *d.Visu_spline;
-  v.Fixer_la_taille(208, 208);
-  v.Preset(400);
-  MessagesDeLaLigneDEtat ligne;
-  TStatus_line_service* avant = status_line_service;
-  status_line_service = &ligne;
-  // Without a window the box's client height is 0: box y is minus the message's y.
-  auto survoler = [&](int x, int y) {
-    TMessage m{};
-    m.Msg = WM_MOUSEMOVE;
-    m.LParam = LPARAM(MAKELPARAM(x, std::uint16_t(-y)));
-    v.WMMousemove(m);
-  };
-  TestNode* n = v.courbe(1)->elements->noeud(1);
-  survoler(n->x, n->y);
-  EXPECT_TRUE(v.on_this_plot);
-  ASSERT_FALSE(ligne.messages.empty());
-  EXPECT_EQ(ligne.messages.back().texte, "Position [#1] de la courbe rouge détecté");
-  EXPECT_EQ(ligne.messages.back().duree, 2000);
-  EXPECT_EQ(ligne.messages.back().couleur, COLORREF(0x0000FF));
-  ligne.messages.clear();
-  survoler(n->x + 60, n->y - 50);
-  EXPECT_FALSE(v.on_this_plot);
-  for (const auto& m : ligne.messages) EXPECT_EQ(m.texte.find("Position"), std::string::npos) << m.texte;
-  status_line_service = avant;
-}
-
 TEST_F(ReglagesDialogues, CancelGivesBackThePictureOfTheOpening) {
   auto image = image_de(30, 20);
   const auto avant = pixels(image->BitMap.get());

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -17,6 +18,7 @@
 #include "foundation/trec_pref.h"
 #include "foundation/u_two_trans.h"  // nombre_de_coeur_impose
 #include "foundation/wmain_state.h"  // interface_sombre
+#include "foundation/wutil_menu.h"   // Image_de_menu_du_programme
 #include "foundation/wutil_files.h"  // file_existe
 #include "framework/occupation.h"
 #include "framework/wmain_services.h"
@@ -28,6 +30,7 @@
 #include "platform/vcl/graphics.h"  // TBitmap
 #include "platform/win/menus.h"
 #include "platform/win/modal_loop.h"  // script_answer
+#include "platform/win/open_menu.h"   // menu_popup_menu
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
 #include "shell/app_zizire.h"
@@ -211,6 +214,49 @@ TEST_F(Bouton, FrameItemTurnsThePageFrameOfTheDrawingWindow) {
     RegGetPrivateProfileString("Configurer Page", cle.c_str(), "?", v, sizeof v);
     EXPECT_STREQ(v, cache ? "1" : "0");
   }
+}
+
+// The pop-up's ticks are pictures: the page frame's sheet with or without
+// its frame, the guide items' own; with the Varlen option the frame item
+// has its own ticked picture and the guide items none.
+TEST_F(Bouton, ThePopupsTicksArePictures) {
+  trec_pref.bool_afficher_les_bitmaps_dans_les_menus = -1;
+  trec_pref.bool_attirer_les_tenseurs_avec_les_guides = -1;  // 112 and 113 are offered
+  struct Images {
+    HBITMAP sans = nullptr, avec = nullptr;
+  };
+  std::map<UINT, Images> vu;
+  auto ouvrir = [&] {
+    vu.clear();
+    platform::script_answer(platform::ScriptedAnswer::run([&](HWND) {
+      HMENU m = platform::menu_popup_menu(0);
+      ASSERT_NE(m, nullptr);
+      for (UINT id : {102u, 108u, 112u, 113u}) GetMenuItemBitmaps(m, id, MF_BYCOMMAND, &vu[id].sans, &vu[id].avec);
+    }));
+    platform::script_answer(platform::ScriptedAnswer::menu(0));
+    SendMessageA(Bouton_font_true_type->hwindow, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(10, 10));
+    platform::run_until_idle();
+  };
+  trec_pref.bool_Options_a_varlen_cochers_par_default = 0;
+  ouvrir();
+  const struct {
+    UINT id;
+    std::int32_t sans, avec;  // resources; 0: the shared tick
+  } cas[] = {{102, 9612, 9610}, {108, 10092, 0}, {113, 147, 10044}, {112, 148, 9494}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.id);
+    ASSERT_NE(vu[c.id].sans, nullptr);
+    ASSERT_NE(vu[c.id].avec, nullptr);
+    EXPECT_EQ(vu[c.id].sans, Image_de_menu_du_programme(c.sans));
+    if (c.avec != 0) EXPECT_EQ(vu[c.id].avec, Image_de_menu_du_programme(c.avec));
+    EXPECT_NE(vu[c.id].sans, vu[c.id].avec);
+  }
+  trec_pref.bool_Options_a_varlen_cochers_par_default = -1;
+  ouvrir();
+  EXPECT_EQ(vu[102].avec, Image_de_menu_du_programme(10994));
+  EXPECT_EQ(vu[102].sans, Image_de_menu_du_programme(9612));
+  EXPECT_EQ(vu[108].sans, nullptr);
+  EXPECT_EQ(vu[112].avec, nullptr);
 }
 
 // "Animation des images" switched on opens the movement dialog over the

@@ -25,6 +25,7 @@
 #include "model/calque.h"
 #include "model/col_rules.h"
 #include "model/o_cote_pt.h"
+#include "model/tforme_buffer.h"  // tforme_buffer, tarray_trame
 #include "model/wformes2.h"          // tforme_Interpolation
 #include "model/wformes2_bicubic.h"  // tforme_bicubic
 #include "platform/win/modal_loop.h"
@@ -212,6 +213,67 @@ TEST_F(OutilFlecheGlisser, CornerHandlesResizeFreelyOrProportionally) {
     EXPECT_EQ(dernier_libelle(), c.libelle);
     EXPECT_EQ(f->rect.left, 1500);
     EXPECT_EQ(f->rect.top, 1500);
+  }
+}
+
+// A dot screen has no handles of its own: selected with another element, it
+// is resized by the selection frame's. Between the steps of a drag by a side
+// its rectangle is again the one of its dots, which each step puts back (the
+// window recalculates the layer after the step), so the next step and the
+// release measure on the frame of the press and the dots spread by the ratio
+// of the whole drag.
+TEST_F(OutilFlecheGlisser, ADotScreenResizedByAHandleScalesFromItsFirstFrame) {
+  struct Cas {
+    const char* quoi;
+    tsur poignee;
+    TPoint fin;   // the dots' far corner at the release, twips
+  };
+  // 3 x 3 dots from (1500, 1500), 750 apart: positions span 1500 x 1500.
+  const Cas cas[] = {{"right side", TSur_millieu_droit, {3750, 3000}},
+                     {"bottom side", TSur_millieu_bas, {3000, 3750}}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    calque()->vide_selection();
+    calque()->FreeAll();
+    auto* b = new tforme_buffer(3, 3, 0, 0, 0, 0, KOT_cercle);
+    for (std::int32_t j = 0; j < 3; ++j) {
+      auto* r = new tarray_trame(3);
+      for (std::int32_t i = 0; i < 3; ++i) r->add_a_dot(1500 + 750 * i, 1500 + 750 * j, 60, RGB(0, 0, 0));
+      b->Ajouter_une_rangee(r);
+    }
+    b->calcul();
+    Inserer_dans_le_dessin(dessin(), b);
+    rectangle(1500, 1500, 1500, 1500);  // the same frame as the dots' positions
+    calque()->vide_selection();
+    calque()->sel_ins_ab(0, 1);
+    dessin()->cherche_le_cadre();
+    const TRect avant = b->rect;
+    ASSERT_EQ(avant.right - avant.left, 1500);
+    const std::optional<TPoint> poignee = pixel_de(c.poignee);
+    ASSERT_TRUE(poignee.has_value());
+    // 50 pixels (750 twips) outward, in four steps.
+    const bool x = c.poignee == TSur_millieu_droit, y = !x;
+    std::vector<TPoint> pas;
+    for (int k = 1; k <= 4; ++k) {
+      const int d = 12 * k + (k == 4 ? 2 : 0);
+      pas.push_back(TPoint{poignee->x + (x ? d : 0), poignee->y + (y ? d : 0)});
+    }
+    const std::int32_t avant_pas = pas_d_annulation();
+    souris(&TDisque_window_base::WMMousemove, poignee->x, poignee->y, 0);
+    souris(&TDisque_window_base::WMLBUTTONDOWN, poignee->x, poignee->y, kGauche);
+    for (const TPoint& q : pas) {
+      souris(&TDisque_window_base::WMMousemove, q.x, q.y, kGauche);
+      EXPECT_EQ(b->rect.right, avant.right);
+      EXPECT_EQ(b->rect.bottom, avant.bottom);
+      EXPECT_EQ(b->rangee(2)->dot(2).pos.x, 3000);
+    }
+    souris(&TDisque_window_base::WMLBUTTONUP, pas.back().x, pas.back().y, 0);
+    EXPECT_EQ(pas_d_annulation(), avant_pas + 1);
+    const T_pos_and_color& coin = b->rangee(2)->dot(2);
+    EXPECT_NEAR(coin.pos.x, c.fin.x, 20);
+    EXPECT_NEAR(coin.pos.y, c.fin.y, 20);
+    EXPECT_EQ(b->rangee(0)->dot(0).pos.x, 1500);
+    EXPECT_EQ(b->rangee(0)->dot(0).pos.y, 1500);
   }
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "foundation/taille_doc_state.h"  // Rec_Taille_doc_partage
+#include "foundation/relation.h"  // _10mm_to_log_pouce, log_pouce_to_10mm
 #include "foundation/uregedit.h"
 #include "io/elements_fixture.h"  // chemin
 #include "io/import_bio.h"
@@ -25,6 +26,7 @@
 #include "platform/win/modal_loop.h"
 #include "io/u_lecture.h"  // Lire_le_fichier_entier
 #include "support/corpus.h"
+#include "platform/vcl/printers.h"  // Printer, save_printer
 #include "platform/win/win.h"      // EnumChildWindows
 #include "support/fenetres.h"     // textes_des_enfants, sans_blancs
 #include "support/temp_folder.h"
@@ -184,6 +186,51 @@ TEST_F(Ouverture, TheDrawingsPageIsThePageShown) {
   EXPECT_EQ(Rec_Taille_doc_partage.taille_ecran.y, 16838);
   EXPECT_EQ(Rec_Taille_doc_partage.index_radio_taille_page, TITD_A4);
   EXPECT_NE(Rec_Taille_doc_partage.orientation_portrait, 0);
+  Rec_Taille_doc_partage = avant;
+}
+
+// A page that is the printer's surface, either way round, is found as the
+// printer's format and turns the printer to the page's way round; the
+// record's own orientation is left as it was.
+TEST_F(Ouverture, APageOfThePrintersSurfaceTurnsThePrinter) {
+  const Trec_Taille_doc avant = Rec_Taille_doc_partage;
+  platform::PrinterDesc bureau;
+  bureau.name = "Bureau";
+  bureau.dpi = 100;
+  ASSERT_TRUE(platform::save_printer(bureau));
+  TPrinter* imprimante = Printer();
+  imprimante->SetOrientation(poPortrait);
+  T2DPOINT s;
+  ASSERT_TRUE(TDisque_window_base::Surface_de_l_imprimante(s));
+  ASSERT_LT(s.x, s.y);
+  const std::int32_t x = _10mm_to_log_pouce(s.x), y = _10mm_to_log_pouce(s.y);
+  ASSERT_EQ(log_pouce_to_10mm(double(x)), s.x);
+  ASSERT_EQ(log_pouce_to_10mm(double(y)), s.y);
+  const struct {
+    const char* quoi;
+    std::int32_t largeur, hauteur;
+    TPrinterOrientation sens;
+  } cas[] = {{"landscape page", y, x, poLandscape}, {"portrait page", x, y, poPortrait}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    Rec_Taille_doc_partage.orientation_portrait = -1;
+    Rec_Taille_doc_partage.orientation_paysage = 0;
+    const std::string page = "*Page size:" + std::to_string(c.largeur) + "," + std::to_string(c.hauteur);
+    ASSERT_TRUE(Lecture_du_fichier(fenetre_, fichier("p.ato", ato({page, "*EOF"})), Tsans_ajouter_aux_xfile, false));
+    EXPECT_EQ(Rec_Taille_doc_partage.index_radio_taille_page, TITD_imprimante);
+    EXPECT_EQ(imprimante->Orientation(), c.sens);
+    EXPECT_NE(Rec_Taille_doc_partage.orientation_portrait, 0);
+    EXPECT_EQ(Rec_Taille_doc_partage.orientation_paysage, 0);
+    // The surface as the printer now lies.
+    const T2DPOINT lu = Rec_Taille_doc_partage.taille_de_surface_imprimante;
+    EXPECT_EQ(lu.x > lu.y, c.sens == poLandscape);
+  }
+  // A page of another size leaves the printer as it is.
+  ASSERT_TRUE(Lecture_du_fichier(fenetre_, fichier("a5.ato", ato({"*Page size:11906,8391", "*EOF"})),
+                                 Tsans_ajouter_aux_xfile, false));
+  EXPECT_NE(Rec_Taille_doc_partage.index_radio_taille_page, TITD_imprimante);
+  EXPECT_EQ(imprimante->Orientation(), poPortrait);
+  ASSERT_TRUE(platform::remove_printer("Bureau"));
   Rec_Taille_doc_partage = avant;
 }
 
