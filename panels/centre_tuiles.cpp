@@ -134,6 +134,9 @@ void Tcommande::Show_string() { Unit_status::Show_string(Texte_de_l_aide()); }
 bool Tcommande::clic(TPoint p, bool droit) {
   if (!dedans(p)) return false;
   const std::int32_t id = droit && une_right_cmd != 0 ? une_right_cmd : une_commande;
+  // A label sends nothing: it lets the click through to a tile its text
+  // runs over (the dot screen's size line covers the left of "leopard").
+  if (id == 0) return false;
   if (WindowControle != nullptr) WindowControle->Send_Commande(WPARAM(id), 0);
   return true;
 }

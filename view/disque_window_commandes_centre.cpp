@@ -33,6 +33,7 @@
 #include "platform/win/dialogs.h"   // MB_YESNO, IDYES
 #include "platform/win/win.h"       // InvalidateRect, SendMessageA
 #include "view/cadre_de_construction.h"  // Debut_de_la_construction, Terminer_avec_un_temps
+#include "view/accroche_guides.h"         // dialogue_liste_des_guides
 #include "view/centres_des_points.h"     // Points_de_controle_choisis
 #include "view/coches_des_panneaux.h"    // Panneaux_du_cadre
 #include "view/dial_liste_guide_fwd.h"   // dialogue_liste_des_guides

@@ -29,10 +29,12 @@
 #include "model/tforme_dessin.h"
 #include "model/trame.h"            // tarray_trame
 #include "panels/centre_widgets.h"  // TRectControle
+#include "panels/centre_tuiles.h"   // Tcommande
 #include "panels/control_centre.h"  // WindowControle
 #include "panels/winruban.h"        // Fenetre_du_ruban
 #include "platform/system/paths.h"
 #include "platform/vcl/graphics.h"  // TBitmap
+#include "platform/win/controls.h"  // LB_GETCOUNT, LB_GETTEXT
 #include "platform/win/dialogs.h"   // IDYES
 #include "platform/win/modal_loop.h"
 #include "platform/win/test_api.h"
@@ -72,12 +74,16 @@ class CommandesDuCentre : public shelltest::ProgrammeTest {
       TRectControle* t = WindowControle->widget(i);
       if (t == nullptr || t->libeler != libelle) continue;
       // Its middle, or its right end where an earlier widget (which the
-      // click would reach first) covers the middle.
+      // click would reach first) covers the middle. A label without a
+      // command lets the click through (the dot screen's size line runs
+      // over the left of "leopard"), so it does not count.
       const TRect r = t->son_Rectangle;
       const std::int32_t y = (r.top + r.bottom) / 2;
       std::int32_t x = (r.left + r.right) / 2;
       for (std::int32_t j = 0; j < i; ++j)
         if (TRectControle* a = WindowControle->widget(j)) {
+          if (auto* l = dynamic_cast<Tcommande*>(a); l != nullptr && l->une_commande == 0 && l->une_right_cmd == 0)
+            continue;
           const TRect& o = a->son_Rectangle;
           if (x >= o.left && x < o.right && y >= o.top && y < o.bottom) x = r.right - 3;
         }
