@@ -28,6 +28,7 @@
 #include "model/tforme_buffer.h"       // tforme_buffer
 #include "model/tforme_dessin.h"       // Tforme_dessin
 #include "platform/gdi/gdi.h"
+#include "platform/gdiplus/gdiplus.h"
 #include "platform/vcl/graphics.h"     // TBitmap
 #include "platform/win/dialogs.h"      // IDCANCEL
 #include "platform/win/win.h"
@@ -304,11 +305,16 @@ void TVisu_Spline::WMLBUTTONUP(TMessage&) {
   recompter_l_histogramme(dialogue_);
 }
 
-void TVisu_Spline::Paint(HDC dc, PAINTSTRUCT&) {
+void TVisu_Spline::Paint(HDC ecran, PAINTSTRUCT&) {
   RECT r{};
   GetClientRect(hwindow, &r);
   const std::int32_t W = r.right, H = r.bottom;
   Fixer_la_taille(W, H);
+  // Drawn off screen, then shown with one copy: the box does not flicker
+  // while a drag repaints it at every move.
+  HDC dc = CreateCompatibleDC(ecran);
+  HBITMAP image = CreateCompatibleBitmap(ecran, std::max<std::int32_t>(1, W), std::max<std::int32_t>(1, H));
+  HGDIOBJ image_avant = SelectObject(dc, image);
   FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
   FrameRect(dc, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
   auto ligne = [&](std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, COLORREF c, int style) {
@@ -324,20 +330,43 @@ void TVisu_Spline::Paint(HDC dc, PAINTSTRUCT&) {
       ligne(rnd(i * W / 10.0), 0, rnd(i * W / 10.0), H, RGB(192, 192, 192), PS_DOT);
       ligne(0, rnd(i * H / 10.0), W, rnd(i * H / 10.0), RGB(192, 192, 192), PS_DOT);
     }
-  // y up: box point (x, y) is pixel (x, H − y).
-  for (std::int32_t c = 3; c >= 1; --c) {
-    if (!dialogue_->canal_choisi(c)) continue;
-    const std::vector<TPoint> p = points_de(c);
-    const COLORREF couleur = kCouleurs[c];
-    for (std::size_t i = 1; i < p.size(); ++i) ligne(p[i - 1].x, H - p[i - 1].y, p[i].x, H - p[i].y, couleur, PS_SOLID);
-    elementlist* e = courbe(c)->elements.get();
-    HBRUSH b = CreateSolidBrush(couleur);
-    for (std::int32_t i = 0; i < e->count(); ++i)
-      if (TestNode* n = e->noeud(i)) {
-        RECT m{n->x - 4, H - n->y - 4, n->x + 4, H - n->y + 4};
-        FrameRect(dc, &m, b);
-      }
-    DeleteObject(b);
+  // The curves smooth-edged, each in its colour, then their nodes as the
+  // path painter marks them: markers of 8, control points shown whatever
+  // the preferences, no direction chevrons and no numbers.
+  {
+    Gdiplus::Graphics g(dc);
+    g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+    g.SetClip(Gdiplus::RectF(0, 0, Gdiplus::REAL(W), Gdiplus::REAL(H)));
+    // y up: box point (x, y) is pixel (x, H − y).
+    g.TranslateTransform(0, Gdiplus::REAL(H));
+    g.ScaleTransform(1, -1);
+    const std::int32_t demi = demi_taille_point_controle, marqueur = demi_taille_marqueur;
+    const LongBool points = trec_pref.Afficher_les_point_de_controle, vecteurs = trec_pref.direction_des_vecteurs,
+                   index = trec_pref.afficher_index;
+    const std::int32_t taille = trec_pref.edit_taille_point_controle;
+    demi_taille_point_controle = 8;
+    demi_taille_marqueur = 8;
+    trec_pref.Afficher_les_point_de_controle = -1;
+    trec_pref.direction_des_vecteurs = 0;
+    trec_pref.afficher_index = 0;
+    trec_pref.edit_taille_point_controle = 15;
+    for (std::int32_t c = 3; c >= 1; --c) {
+      if (!dialogue_->canal_choisi(c)) continue;
+      const std::vector<TPoint> p = points_de(c);
+      Gdiplus::Color couleur;
+      couleur.SetFromCOLORREF(kCouleurs[c]);
+      Gdiplus::Pen stylo(couleur, 1.0f);
+      std::vector<Gdiplus::PointF> trace;
+      for (const TPoint& q : p) trace.push_back(Gdiplus::PointF(Gdiplus::REAL(q.x), Gdiplus::REAL(q.y)));
+      if (trace.size() > 1) g.DrawLines(&stylo, trace.data(), INT(trace.size()));
+      courbe(c)->elements->rozo_selection(nullptr, &g, 0, 0, std::max(W, H), 1.0f, false);
+    }
+    demi_taille_point_controle = demi;
+    demi_taille_marqueur = marqueur;
+    trec_pref.Afficher_les_point_de_controle = points;
+    trec_pref.direction_des_vecteurs = vecteurs;
+    trec_pref.afficher_index = index;
+    trec_pref.edit_taille_point_controle = taille;
   }
   // The guide under the pointer, in the colour of what the last action
   // concerned; Ctrl hides it.
@@ -380,6 +409,10 @@ void TVisu_Spline::Paint(HDC dc, PAINTSTRUCT&) {
   HBRUSH rose = CreateSolidBrush(RGB(255, 208, 208));
   FrameRect(dc, &r, rose);
   DeleteObject(rose);
+  BitBlt(ecran, 0, 0, W, H, dc, 0, 0, SRCCOPY);
+  SelectObject(dc, image_avant);
+  DeleteObject(image);
+  DeleteDC(dc);
 }
 
 // ---- the dialog ----------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -21,6 +22,7 @@
 #include "dialogs/courbes_de_tons.h"  // Colorimetrie_dialogue
 #include "dialogs/reglages_d_image.h"  // chrome::TDivadudidivDialog
 #include "ecran_reel.h"
+#include "foundation/trec_pref.h"  // Pt_Ctrl_couleur
 #include "framework/wbase.h"  // FindWindow
 #include "io/d_deturn_html.h"  // Rec_detourage_html
 #include "model/calque.h"
@@ -243,17 +245,55 @@ std::vector<Pas> la_marche() {
                      ADD_FAILURE() << k.nom << ": no screenshot";
                      continue;
                    }
-                   const RECT boite = ecran_reel::ecran(d.Visu_spline->hwindow);
-                   const COLORREF pures[3] = {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255)};
+                   // The curves are smooth-edged: a pixel of a curve is
+                   // tinted toward its channel (pure or blended with the
+                   // white or the grid). The nodes of the curves shown carry
+                   // their markers in the nodes' own colours, which are left
+                   // out of the count.
+                   const RECT boite = ecran_reel::client_a_l_ecran(d.Visu_spline->hwindow);
+                   const int H = boite.bottom - boite.top;
+                   auto au_noeud = [&](const TestNode* n, int x, int y) {
+                     return std::abs(x - (boite.left + n->x)) <= 6 && std::abs(y - (boite.top + H - n->y)) <= 6;
+                   };
+                   auto sur_un_marqueur = [&](int x, int y) {
+                     for (int c = 1; c <= 3; ++c)
+                       if (k.montre[c - 1])
+                         for (std::int32_t i = 0; i < v.courbe(c)->elements->count(); ++i)
+                           if (au_noeud(v.courbe(c)->elements->noeud(i), x, y)) return true;
+                     return false;
+                   };
+                   auto teinte = [](COLORREF px) {
+                     const int v[3] = {GetRValue(px), GetGValue(px), GetBValue(px)};
+                     for (int c = 0; c < 3; ++c) {
+                       const int a = v[(c + 1) % 3], b = v[(c + 2) % 3];
+                       if (v[c] >= 160 && std::abs(a - b) <= 12 && std::max(a, b) <= v[c] - 64) return c;
+                     }
+                     return -1;
+                   };
+                   int n[3] = {0, 0, 0};
+                   // Two pixels in: the pink frames at the edge are no curve.
+                   for (int y = boite.top + 2; y < boite.bottom - 2; ++y)
+                     for (int x = boite.left + 2; x < boite.right - 2; ++x)
+                       if (ecran.contains(x, y) && !sur_un_marqueur(x, y))
+                         if (const int c = teinte(platform::colorref_from_pixel(ecran.get(x, y))); c >= 0) ++n[c];
                    for (int c = 0; c < 3; ++c) {
-                     int n = 0;
-                     for (int y = boite.top; y < boite.bottom; ++y)
-                       for (int x = boite.left; x < boite.right; ++x)
-                         if (ecran.contains(x, y) && platform::colorref_from_pixel(ecran.get(x, y)) == pures[c]) ++n;
                      if (k.montre[c])
-                       EXPECT_GT(n, 100) << k.nom << ": curve " << c << " missing";
+                       EXPECT_GT(n[c], 100) << k.nom << ": curve " << c << " missing";
                      else
-                       EXPECT_EQ(n, 0) << k.nom << ": curve " << c << " shown";
+                       EXPECT_EQ(n[c], 0) << k.nom << ": curve " << c << " shown";
+                     // The middle nodes: a marker in the node's colour on a
+                     // curve shown, none on a curve hidden.
+                     for (std::int32_t i : {1, 2}) {
+                       TestNode* m = v.courbe(c + 1)->elements->noeud(i);
+                       const int x = boite.left + m->x, y = boite.top + H - m->y;
+                       if (!ecran.contains(x, y)) continue;
+                       const COLORREF px = platform::colorref_from_pixel(ecran.get(x, y));
+                       if (!trec_pref.Pt_Ctrl_couleur) continue;  // plain markers: only coloured ones are told apart
+                       if (k.montre[c])
+                         EXPECT_EQ(px, m->get_color()) << k.nom << ": curve " << c << " node " << i << " unmarked";
+                       else
+                         EXPECT_NE(px, m->get_color()) << k.nom << ": curve " << c << " node " << i << " marked";
+                     }
                    }
                  }
                  SendMessageA(d.hwindow, WM_SYSCOMMAND, SC_CLOSE, 0);
