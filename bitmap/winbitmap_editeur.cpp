@@ -20,6 +20,7 @@
 #include "bitmap/targa.h"               // Lire_le_fichier_tga
 #include "bitmap/winbitmap.h"
 #include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "foundation/fichier_temporaire.h"  // Ecrire_par_un_ecrivain
 #include "foundation/hls_rvb.h"         // Get_HLS_RGB
 #include "foundation/kv_ini.h"          // Global_ini_read_boolean
 #include "foundation/pascal_math.h"     // pas_round
@@ -599,10 +600,13 @@ void Twinbitmap::WMCOMMAND(TMessage& msg) {
                                               "Enregistrer un fichier Pixélisée en Bmp"))
       return;
     const std::string ext = extension_minuscule(nom);
+    std::string cause;
     try {
-      if (ext == ".bmp" || ext == ".ico") t->SaveToFile(nom);
+      if ((ext == ".bmp" || ext == ".ico") &&
+          !Ecrire_par_un_ecrivain(nom, [&](const std::string& f) { t->SaveToFile(f); }, &cause))
+        Afficher_un_echec(Message_d_ecriture_echouee(nom, cause));
     } catch (...) {
-      Signaler_l_echec("Enregistrement de « " + std::string(nom) + " »");
+      Afficher_un_echec(Message_d_ecriture_echouee(nom, Texte_de_l_exception_en_cours()));
     }
   } else if (id == 230) {
     Copier_dans_le_presse_papier_cette_image(hwindow, t->Handle());
