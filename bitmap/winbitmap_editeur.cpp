@@ -78,6 +78,18 @@ COLORREF couleur_de_l_ecran(std::int32_t x, std::int32_t y, HWND fenetre, TBitma
   return c == CLR_INVALID ? 0 : c & 0xFFFFFF;
 }
 
+// A pattern's picture written beside its file and renamed over it: a
+// failure keeps the file as it was. "" when written, else the reason.
+std::string ecrire_la_trame(TBitmap* b, const std::string& f) {
+  std::string cause;
+  try {
+    if (Ecrire_par_un_ecrivain(f, [&](const std::string& t) { b->SaveToFile(t); }, &cause)) return std::string();
+  } catch (...) {
+    cause = Texte_de_l_exception_en_cours();
+  }
+  return cause.empty() ? std::string("cause inconnue") : cause;
+}
+
 }  // namespace
 
 // ---- 1. files and sampling ---------------------------------------------------------------
@@ -135,13 +147,10 @@ void Twinbitmap::Lire_les_bitmaps() {
         b->SetSize(32, 32);
       } else {
         b = trame_blanche();
-        try {
-          b->SaveToFile(f);
-        } catch (...) {
-          // A folder that cannot be written: the pattern lives in memory.
-          if (!signale) Signaler_l_echec("Enregistrement de la trame « " + f + " »");
-          signale = true;
-        }
+        // A folder that cannot be written: the pattern lives in memory.
+        const std::string cause = ecrire_la_trame(b.get(), f);
+        if (!cause.empty() && !signale) Afficher_un_echec(Message_d_ecriture_echouee(f, cause));
+        signale = signale || !cause.empty();
       }
       array_of_bitmap[std::size_t(j + 32 * i)] = std::move(b);
     }
@@ -153,13 +162,10 @@ void Twinbitmap::Store_the_bitmap() {
     for (std::int32_t j = 0; j < 32; ++j) {
       auto& b = array_of_bitmap[std::size_t(j + 32 * i)];
       if (!b) continue;
-      try {
-        b->SaveToFile(Fichier_de_la_trame(j, i));
-      } catch (...) {
-        // Kept as it was on disk.
-        if (!signale) Signaler_l_echec("Enregistrement de la trame « " + Fichier_de_la_trame(j, i) + " »");
-        signale = true;
-      }
+      // Kept as it was on disk.
+      const std::string cause = ecrire_la_trame(b.get(), Fichier_de_la_trame(j, i));
+      if (!cause.empty() && !signale) Afficher_un_echec(Message_d_ecriture_echouee(Fichier_de_la_trame(j, i), cause));
+      signale = signale || !cause.empty();
       b.reset();
     }
 }
@@ -600,13 +606,9 @@ void Twinbitmap::WMCOMMAND(TMessage& msg) {
                                               "Enregistrer un fichier Pixélisée en Bmp"))
       return;
     const std::string ext = extension_minuscule(nom);
-    std::string cause;
-    try {
-      if ((ext == ".bmp" || ext == ".ico") &&
-          !Ecrire_par_un_ecrivain(nom, [&](const std::string& f) { t->SaveToFile(f); }, &cause))
-        Afficher_un_echec(Message_d_ecriture_echouee(nom, cause));
-    } catch (...) {
-      Afficher_un_echec(Message_d_ecriture_echouee(nom, Texte_de_l_exception_en_cours()));
+    if (ext == ".bmp" || ext == ".ico") {
+      const std::string cause = ecrire_la_trame(t, nom);
+      if (!cause.empty()) Afficher_un_echec(Message_d_ecriture_echouee(nom, cause));
     }
   } else if (id == 230) {
     Copier_dans_le_presse_papier_cette_image(hwindow, t->Handle());
