@@ -35,21 +35,6 @@ std::string nom_de_la_ligne(const std::string& ligne) {
   return egal == std::string::npos ? std::string() : ligne.substr(0, egal);
 }
 
-// A picture of the library written beside its file and renamed over it: a
-// failure never leaves a cut file that a later menu would take as made.
-// Said once for the library (`signale`); true when written.
-bool ecrire_dans_la_bibliotheque(TBitmap* b, const std::string& f, bool& signale) {
-  std::string cause;
-  try {
-    if (Ecrire_par_un_ecrivain(f, [&](const std::string& t) { b->SaveToFile(t); }, &cause)) return true;
-  } catch (...) {
-    cause = Texte_de_l_exception_en_cours();
-  }
-  if (!signale) Afficher_un_echec(Message_d_ecriture_echouee(f, cause));
-  signale = true;
-  return false;
-}
-
 }  // namespace
 
 void Charger_une_texture(const std::string& fichier, TBitmap* image) {
@@ -128,7 +113,7 @@ std::int32_t Remplir_le_menu_des_textures(HMENU menu, TStringList* liste, const 
           auto j = std::make_unique<TBitmap>();
           Charger_une_texture(jpg, j.get());
           // A read-only folder: the texture is read from its JPEG.
-          if (ecrire_dans_la_bibliotheque(j.get(), bmp, signale)) image_du_remplissage = bmp;
+          if (Ecrire_dans_la_bibliotheque_de_textures(j.get(), bmp, signale)) image_du_remplissage = bmp;
         }
       } else if (file_existe(bmp) || file_existe(jpg)) {
         auto image = std::make_unique<TBitmap>();
@@ -137,12 +122,12 @@ std::int32_t Remplir_le_menu_des_textures(HMENU menu, TStringList* liste, const 
         image_du_remplissage = de_jpeg ? jpg : bmp;
         if (de_jpeg) {
           // Kept as a JPEG.
-          if (ecrire_dans_la_bibliotheque(image.get(), bmp, signale)) image_du_remplissage = bmp;
+          if (Ecrire_dans_la_bibliotheque_de_textures(image.get(), bmp, signale)) image_du_remplissage = bmp;
         }
         total += std::max<std::int64_t>(0, taille_du_fichier(image_du_remplissage));
         Global_Creer_une_miniature(image.get(), vignette);
         // The thumbnail stays in memory for this menu.
-        ecrire_dans_la_bibliotheque(vignette.get(), mini, signale);
+        Ecrire_dans_la_bibliotheque_de_textures(vignette.get(), mini, signale);
       } else {
         continue;
       }
@@ -185,4 +170,19 @@ void GLobal_Afficher_menu_popup_texture(HWND owner, TStringList* liste, const st
   }
   DestroyMenu(menu);
   miniatures().clear();
+}
+
+// A picture of the library written beside its file and renamed over it: a
+// failure never leaves a cut file that a later menu would take as made.
+// Said once for the library (`signale`); true when written.
+bool Ecrire_dans_la_bibliotheque_de_textures(TBitmap* b, const std::string& f, bool& signale) {
+  std::string cause;
+  try {
+    if (Ecrire_par_un_ecrivain(f, [&](const std::string& t) { b->SaveToFile(t); }, &cause)) return true;
+  } catch (...) {
+    cause = Texte_de_l_exception_en_cours();
+  }
+  if (!signale) Afficher_un_echec(Message_d_ecriture_echouee(f, cause));
+  signale = true;
+  return false;
 }
