@@ -6,16 +6,16 @@
 #include <cstdio>     // snprintf
 #include <exception>
 
-#include "bitmap/export_images.h"      // Ecrire_le_jpeg_d_une_image
 #include "bitmap/png_dot_by_dot.h"     // Assign_Dot_by_dot
 #include "foundation/pascal_math.h"    // pas_round
-#include "foundation/fichier_temporaire.h"  // Ecrire_par_un_fichier_temporaire
+#include "foundation/fichier_temporaire.h"  // Ecrire_par_un_fichier_temporaire, Ecrire_par_un_ecrivain
 #include "foundation/u_fast_bitmap.h"  // TFastBitmap2
 #include "foundation/wutil_files.h"    // verifier_ext, file_existe
 #include "io/u_lecture.h"               // Lire_le_fichier_entier
 #include "model/o_listtabpt.h"         // Chercher_la_position_correspondante
 #include "platform/base/utf8.h"        // valid_utf8, cp1252_to_utf8
 #include "platform/codecs/gifimage.h"  // TGIFImage
+#include "platform/codecs/jpeg.h"      // TJPEGImage
 #include "platform/system/files.h"     // DeleteFileA
 #include "platform/codecs/pngimage.h"  // TNGBitmap
 #include "platform/vcl/exceptions.h"   // EInvalidGraphicOperation
@@ -137,27 +137,35 @@ std::unique_ptr<TBitmap> Couper_une_bande(TBitmap* image, std::int32_t colonne, 
   return bande;
 }
 
-void Ecrire_la_bande(TBitmap* bande, const std::string& nom, Format_de_bande f, HWND fenetre) {
-  switch (f) {
-    case Format_de_bande::bmp: bande->SaveToFile(nom); return;
-    case Format_de_bande::jpeg: {
-      std::string n = nom;
-      Ecrire_le_jpeg_d_une_image(bande, n, {});
-      return;
-    }
-    case Format_de_bande::gif: {
-      TGIFImage gif;
-      gif.Assign(bande);
-      gif.SaveToFile(nom);
-      return;
-    }
-    case Format_de_bande::png: {
-      TNGBitmap png;
-      if (!Assign_Dot_by_dot(&png, fenetre, bande)) throw EInvalidGraphicOperation("PNG");
-      png.SaveToFile(nom);
-      return;
-    }
-  }
+bool Ecrire_la_bande(TBitmap* bande, const std::string& nom, Format_de_bande f, HWND fenetre, std::string* cause) {
+  std::string cible = nom;
+  if (f == Format_de_bande::jpeg) verifier_ext(cible, ".jpg");  // the name the JPEG writer would give it
+  return Ecrire_par_un_ecrivain(
+      cible,
+      [&](const std::string& t) {
+        switch (f) {
+          case Format_de_bande::bmp: bande->SaveToFile(t); return;
+          case Format_de_bande::jpeg: {
+            TJPEGImage jpeg;
+            jpeg.Assign(bande);
+            jpeg.SaveToFile(t);
+            return;
+          }
+          case Format_de_bande::gif: {
+            TGIFImage gif;
+            gif.Assign(bande);
+            gif.SaveToFile(t);
+            return;
+          }
+          case Format_de_bande::png: {
+            TNGBitmap png;
+            if (!Assign_Dot_by_dot(&png, fenetre, bande)) throw EInvalidGraphicOperation("PNG");
+            png.SaveToFile(t);
+            return;
+          }
+        }
+      },
+      cause);
 }
 
 // ---- 4. the pages ----------------------------------------------------------------------------

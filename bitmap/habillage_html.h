@@ -75,8 +75,11 @@ std::string Texte_de_commentaire(const std::string& s);
 // outside the picture (a strip below the last row) are white.
 std::unique_ptr<TBitmap> Couper_une_bande(TBitmap* image, std::int32_t colonne, std::int32_t ligne, std::int32_t w,
                                           std::int32_t hh);
-// Saves the strip in the format; raises what the writer raises.
-void Ecrire_la_bande(TBitmap* bande, const std::string& nom, Format_de_bande f, HWND fenetre);
+// Saves the strip in the format, beside `nom` and renamed over it once
+// whole (a JPEG strip's name ends in ".jpg"); false with the system's words
+// in `cause` when the disk or the folder refuses it, the previous file
+// kept. Raises what the picture writer raises.
+bool Ecrire_la_bande(TBitmap* bande, const std::string& nom, Format_de_bande f, HWND fenetre, std::string* cause);
 
 // ---- 4. the pages ----------------------------------------------------------------------------
 

@@ -4,7 +4,8 @@
 #include <fstream>
 #include <vector>
 
-#include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "foundation/echec_signale.h"  // Signaler_l_echec, Afficher_un_echec, Message_d_ecriture_echouee
+#include "foundation/fichier_temporaire.h"  // Ecrire_par_un_ecrivain
 #include "foundation/trec_pref.h"     // progress preference
 #include "foundation/u_fast_bitmap.h"  // TFastBitmap2
 #include "foundation/u_two_trans.h"   // Affiche_une_ligne_de_progression, progress_services
@@ -111,14 +112,8 @@ std::int32_t Remplir_le_menu_des_textures(HMENU menu, TStringList* liste, const 
           image_du_remplissage = jpg;
           auto j = std::make_unique<TBitmap>();
           Charger_une_texture(jpg, j.get());
-          try {
-            j->SaveToFile(bmp);
-            image_du_remplissage = bmp;
-          } catch (...) {
-            // A read-only folder: the texture is read from its JPEG.
-            if (!signale) Signaler_l_echec("Enregistrement de « " + bmp + " »");
-            signale = true;
-          }
+          // A read-only folder: the texture is read from its JPEG.
+          if (Ecrire_dans_la_bibliotheque_de_textures(j.get(), bmp, signale)) image_du_remplissage = bmp;
         }
       } else if (file_existe(bmp) || file_existe(jpg)) {
         auto image = std::make_unique<TBitmap>();
@@ -126,24 +121,13 @@ std::int32_t Remplir_le_menu_des_textures(HMENU menu, TStringList* liste, const 
         Charger_une_texture(de_jpeg ? jpg : bmp, image.get());
         image_du_remplissage = de_jpeg ? jpg : bmp;
         if (de_jpeg) {
-          try {
-            image->SaveToFile(bmp);
-            image_du_remplissage = bmp;
-          } catch (...) {
-            // Kept as a JPEG.
-            if (!signale) Signaler_l_echec("Enregistrement de « " + bmp + " »");
-            signale = true;
-          }
+          // Kept as a JPEG.
+          if (Ecrire_dans_la_bibliotheque_de_textures(image.get(), bmp, signale)) image_du_remplissage = bmp;
         }
         total += std::max<std::int64_t>(0, taille_du_fichier(image_du_remplissage));
         Global_Creer_une_miniature(image.get(), vignette);
-        try {
-          vignette->SaveToFile(mini);
-        } catch (...) {
-          // The thumbnail stays in memory for this menu.
-          if (!signale) Signaler_l_echec("Enregistrement de « " + mini + " »");
-          signale = true;
-        }
+        // The thumbnail stays in memory for this menu.
+        Ecrire_dans_la_bibliotheque_de_textures(vignette.get(), mini, signale);
       } else {
         continue;
       }
@@ -186,4 +170,19 @@ void GLobal_Afficher_menu_popup_texture(HWND owner, TStringList* liste, const st
   }
   DestroyMenu(menu);
   miniatures().clear();
+}
+
+// A picture of the library written beside its file and renamed over it: a
+// failure never leaves a cut file that a later menu would take as made.
+// Said once for the library (`signale`); true when written.
+bool Ecrire_dans_la_bibliotheque_de_textures(TBitmap* b, const std::string& f, bool& signale) {
+  std::string cause;
+  try {
+    if (Ecrire_par_un_ecrivain(f, [&](const std::string& t) { b->SaveToFile(t); }, &cause)) return true;
+  } catch (...) {
+    cause = Texte_de_l_exception_en_cours();
+  }
+  if (!signale) Afficher_un_echec(Message_d_ecriture_echouee(f, cause));
+  signale = true;
+  return false;
 }

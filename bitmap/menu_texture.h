@@ -24,6 +24,11 @@ void Charger_une_texture(const std::string& fichier, TBitmap* image);
 // ("c:\ProgramData\ZoridRozo\texture\") once the library moved there
 // because the program's folder could not be written.
 std::string Dossier_des_textures();
+// A picture of the library (a BMP made from its JPEG, a thumbnail) written
+// beside its file and renamed over it, so that a failure never leaves a
+// cut file a later menu would take as made. A failure is said once for the
+// library (`signale` then set); true when written.
+bool Ecrire_dans_la_bibliotheque_de_textures(TBitmap* b, const std::string& f, bool& signale);
 
 // A new 120 x 18 picture holding the top-left 120 x 18 pixels of `source`
 // (white where the source is smaller); the caller owns it.

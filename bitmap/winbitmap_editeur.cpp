@@ -20,6 +20,7 @@
 #include "bitmap/targa.h"               // Lire_le_fichier_tga
 #include "bitmap/winbitmap.h"
 #include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "foundation/fichier_temporaire.h"  // Ecrire_par_un_ecrivain
 #include "foundation/hls_rvb.h"         // Get_HLS_RGB
 #include "foundation/kv_ini.h"          // Global_ini_read_boolean
 #include "foundation/pascal_math.h"     // pas_round
@@ -76,6 +77,18 @@ COLORREF couleur_de_l_ecran(std::int32_t x, std::int32_t y, HWND fenetre, TBitma
   const COLORREF c = GetPixel(dc, p.x, p.y);
   ReleaseDC(nullptr, dc);
   return c == CLR_INVALID ? 0 : c & 0xFFFFFF;
+}
+
+// A pattern's picture written beside its file and renamed over it: a
+// failure keeps the file as it was. "" when written, else the reason.
+std::string ecrire_la_trame(TBitmap* b, const std::string& f) {
+  std::string cause;
+  try {
+    if (Ecrire_par_un_ecrivain(f, [&](const std::string& t) { b->SaveToFile(t); }, &cause)) return std::string();
+  } catch (...) {
+    cause = Texte_de_l_exception_en_cours();
+  }
+  return cause.empty() ? std::string("cause inconnue") : cause;
 }
 
 }  // namespace
@@ -135,13 +148,10 @@ void Twinbitmap::Lire_les_bitmaps() {
         b->SetSize(32, 32);
       } else {
         b = trame_blanche();
-        try {
-          b->SaveToFile(f);
-        } catch (...) {
-          // A folder that cannot be written: the pattern lives in memory.
-          if (!signale) Signaler_l_echec("Enregistrement de la trame « " + f + " »");
-          signale = true;
-        }
+        // A folder that cannot be written: the pattern lives in memory.
+        const std::string cause = ecrire_la_trame(b.get(), f);
+        if (!cause.empty() && !signale) Afficher_un_echec(Message_d_ecriture_echouee(f, cause));
+        signale = signale || !cause.empty();
       }
       array_of_bitmap[std::size_t(j + 32 * i)] = std::move(b);
     }
@@ -153,13 +163,10 @@ void Twinbitmap::Store_the_bitmap() {
     for (std::int32_t j = 0; j < 32; ++j) {
       auto& b = array_of_bitmap[std::size_t(j + 32 * i)];
       if (!b) continue;
-      try {
-        b->SaveToFile(Fichier_de_la_trame(j, i));
-      } catch (...) {
-        // Kept as it was on disk.
-        if (!signale) Signaler_l_echec("Enregistrement de la trame « " + Fichier_de_la_trame(j, i) + " »");
-        signale = true;
-      }
+      // Kept as it was on disk.
+      const std::string cause = ecrire_la_trame(b.get(), Fichier_de_la_trame(j, i));
+      if (!cause.empty() && !signale) Afficher_un_echec(Message_d_ecriture_echouee(Fichier_de_la_trame(j, i), cause));
+      signale = signale || !cause.empty();
       b.reset();
     }
 }
@@ -625,10 +632,9 @@ void Twinbitmap::WMCOMMAND(TMessage& msg) {
                                               "Enregistrer un fichier Pixélisée en Bmp"))
       return;
     const std::string ext = extension_minuscule(nom);
-    try {
-      if (ext == ".bmp" || ext == ".ico") t->SaveToFile(nom);
-    } catch (...) {
-      Signaler_l_echec("Enregistrement de « " + std::string(nom) + " »");
+    if (ext == ".bmp" || ext == ".ico") {
+      const std::string cause = ecrire_la_trame(t, nom);
+      if (!cause.empty()) Afficher_un_echec(Message_d_ecriture_echouee(nom, cause));
     }
   } else if (id == 230) {
     Copier_dans_le_presse_papier_cette_image(hwindow, t->Handle());

@@ -57,6 +57,7 @@
 #include "view/commandes_installees.h"
 #include "view/console_fwd.h"  // console_TreeView1
 #include "view/disque_window.h"
+#include "view/ecriture_d_un_export.h"  // Ecrire_l_export
 #include "view/fenetre_des_calques.h"
 
 TForm_console* Form_console = nullptr;
@@ -966,14 +967,9 @@ void TForm_console::Enregistrer_l_image(Tforme_TBitMap& b) {
   Invalidate_les_panneaux();
   Trace_log("Exporter", f);
   TDisque_window_base::Enregistrer_ce_chemin("bmp", f);
-  try {
-    b.BitMap->SaveToFile(f);
-  } catch (const std::exception&) {
-    // Nothing was written: the element keeps its picture and the user is
-    // told which file and why.
-    Signaler_l_echec("Écriture de « " + f + " »");
-    return;
-  }
+  // Nothing written: the element keeps its picture, the previous file
+  // stays whole and the user is told which file and why.
+  if (!Ecrire_l_export(hwindow, f, [&](const std::string& t) { b.BitMap->SaveToFile(t); })) return;
   Ouvrir_avec_de_multiple_programme(hwindow, ".bmp", f, b.BitMap->Width(), b.BitMap->Height());
   choisi = nullptr;
   redessiner(false);

@@ -57,6 +57,7 @@
 #include "view/dialogues_d_attributs.h"  // the reload after a selection change
 #include "view/disque_window.h"
 #include "view/disque_window_export.h"   // kFormatBmp, Demande_de_nom_d_export
+#include "view/ecriture_d_un_export.h"  // Ecrire_l_export
 #include "view/information_de_la_selection.h"
 
 namespace {
@@ -71,7 +72,6 @@ constexpr std::int32_t kUndoRayon = 4234;      // "Rayon"
 constexpr std::int32_t kUndoEpaisseur = 188;   // "Changer l'épaisseur de la ligne ou du contour"
 constexpr std::int32_t kUndoCouleur = 1539;    // "Changer une couleur"
 constexpr std::int32_t kUndoRelireLImage = 1839;  // "Relire l'image"
-constexpr std::int32_t kImpossibleDEcrire = 8340;
 constexpr const char* kPasDeValeur = "—";
 
 Tdial_edit_forme* dialogue_ouvert = nullptr;
@@ -506,17 +506,12 @@ void Tdial_edit_forme::Editer_avec_un_imageur() {
   if (!Demande_de_nom_d_export(*w, kFormatBmp, nom)) return;
   auto* b = dynamic_cast<Tforme_TBitMap*>(c->first_selection());
   if (b == nullptr) return;
-  try {
-    {
-      const Curseur_d_attente attente(trec_pref.bool_check_afficher_le_curseur_d_attente != 0);
-      b->BitMap->SaveToFile(nom);
-    }
-    Trace_log("Exporter", nom);
-    TDisque_window_base::Enregistrer_ce_chemin(kFormatBmp.cle, nom);
-  } catch (...) {
-    MessageBox_printf(hwindow, kImpossibleDEcrire, MB_ICONERROR, nom.c_str());
-    return;
+  {
+    const Curseur_d_attente attente(trec_pref.bool_check_afficher_le_curseur_d_attente != 0);
+    if (!Ecrire_l_export(hwindow, nom, [&](const std::string& t) { b->BitMap->SaveToFile(t); })) return;
   }
+  Trace_log("Exporter", nom);
+  TDisque_window_base::Enregistrer_ce_chemin(kFormatBmp.cle, nom);
   pc_open_this_bmp = nom;
   if (Ouvrir_avec_de_multiple_programme(hwindow, ".bmp", nom, b->BitMap->Width(), b->BitMap->Height())) {
     montrer_id(hwindow, 3001, true);

@@ -279,6 +279,33 @@ bool Ecrire_par_un_fichier_temporaire(const std::string& cible, const std::vecto
   return fait;
 }
 
+bool Tfichier_temporaire::jusqu_au_disque() {
+  if (temporaire_.empty()) return false;
+  const int fd = ::open(platform::to_linux_path(temporaire_).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    cause_ = platform::error_text(errno);
+    return false;
+  }
+  int erreur = ::fsync(fd) != 0 ? errno : 0;
+  if (::close(fd) != 0 && erreur == 0) erreur = errno;
+  // EINVAL: a file system that keeps nothing to flush (a pipe, a special file).
+  if (erreur == 0 || erreur == EINVAL) return true;
+  cause_ = platform::error_text(erreur);
+  return false;
+}
+
+bool Ecrire_par_un_ecrivain(const std::string& cible, const std::function<void(const std::string& temporaire)>& ecrire,
+                            std::string* cause) {
+  Tfichier_temporaire temporaire(cible);
+  bool fait = temporaire.cree();
+  if (fait) {
+    ecrire(temporaire.chemin());  // what it throws goes up; the destructor removes the file
+    fait = temporaire.jusqu_au_disque() && temporaire.remplacer_la_cible();
+  }
+  if (!fait && cause != nullptr) *cause = temporaire.cause();
+  return fait;
+}
+
 bool Copier_par_un_fichier_temporaire(const std::string& source, const std::string& cible, std::string* cause) {
   Tfichier_temporaire temporaire(cible);
   const bool fait = temporaire.cree() && temporaire.copier(source) && temporaire.remplacer_la_cible();

@@ -23,6 +23,7 @@
 //   file, which the cause then names.
 
 #include <cstdint>  // int64_t
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,16 @@ bool Ecrire_par_un_fichier_temporaire(const std::string& cible, const std::vecto
 // full disk) leaves the previous `cible` whole.
 bool Copier_par_un_fichier_temporaire(const std::string& source, const std::string& cible,
                                       std::string* cause = nullptr);
+
+// A file whose writer writes it itself (a picture codec, a stream): `ecrire`
+// writes the whole file at the temporary path it is given, its streams
+// closed before it returns; what it wrote is then made to reach the disk
+// and renamed over `cible`. False, the target as it was and nothing left
+// beside it, when the temporary file cannot be made, the disk refuses the
+// content or the rename fails; `cause` then receives the system's words.
+// What the writer throws goes up to the caller, the temporary file removed.
+bool Ecrire_par_un_ecrivain(const std::string& cible, const std::function<void(const std::string& temporaire)>& ecrire,
+                            std::string* cause = nullptr);
 
 class Tfichier_temporaire {
  public:
@@ -74,6 +85,10 @@ class Tfichier_temporaire {
   // file removed, the target untouched) when the step fails or the
   // temporary file is gone.
   bool remplacer_la_cible();
+  // Makes what a writer of its own left in the temporary file reach the
+  // disk: a write-back error (a full disk found late, an input/output
+  // error) shows here at the latest. False, with the cause, when it does.
+  bool jusqu_au_disque();
   // Removes the temporary file now (the writing failed).
   void abandonner();
 

@@ -8,8 +8,9 @@
 
 #include "bitmap/bibliotheque_textures.h"  // TBibliotheque_de_textures, Nom_de_la_ligne_de_texture
 #include "bitmap/forme_bitmap.h"           // Tforme_TBitMap
-#include "bitmap/menu_texture.h"           // Charger_une_texture, Global_Creer_une_miniature
+#include "bitmap/menu_texture.h"           // Charger_une_texture, Global_Creer_une_miniature, Ecrire_dans_la_bibliotheque_de_textures
 #include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "foundation/fichier_temporaire.h"  // Ecrire_par_un_ecrivain
 #include "foundation/u_two_trans.h"        // Affiche_une_ligne_de_progression
 #include "foundation/wutil_files.h"        // file_existe, Copier_ou_dire_pourquoi
 #include "foundation/wutil_fonts.h"
@@ -76,13 +77,15 @@ TTexture::TTexture(const std::string& dossier, const std::string& n) {
     if (auto image = charger(base + ".bmp")) {
       std::unique_ptr<TBitmap> mini;
       Global_Creer_une_miniature(image.get(), mini);
+      // A read-only folder keeps no thumbnail: the texture is listed from
+      // its picture, which is all the user wants of it; nothing to say.
+      bool ecrite = false;
       try {
-        mini->SaveToFile(base + "_mini.bmp");
+        ecrite = Ecrire_par_un_ecrivain(base + "_mini.bmp", [&](const std::string& t) { mini->SaveToFile(t); });
       } catch (const std::exception&) {
-        // A read-only folder keeps no thumbnail: the texture is listed from
-        // its picture, which is all the user wants of it.
-        petit_bitmap = std::move(mini);
+        ecrite = false;  // the same: listed from its picture
       }
+      if (!ecrite) petit_bitmap = std::move(mini);
     }
   }
   nom = base + "_mini.bmp";
@@ -135,13 +138,8 @@ void Decompresser_les_textures(const std::string& d) {
     if (auto image = charger(dossier + n + ".bmp")) {
       std::unique_ptr<TBitmap> mini;
       Global_Creer_une_miniature(image.get(), mini);
-      try {
-        mini->SaveToFile(dossier + n + "_mini.bmp");
-      } catch (...) {
-        // The thumbnail is made again at the next load.
-        if (!signale) Signaler_l_echec("Enregistrement de « " + dossier + n + "_mini.bmp »");
-        signale = true;
-      }
+      // The thumbnail is made again at the next load.
+      Ecrire_dans_la_bibliotheque_de_textures(mini.get(), dossier + n + "_mini.bmp", signale);
     }
   }
 }

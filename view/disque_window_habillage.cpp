@@ -122,16 +122,18 @@ bool publier_la_page(W& w, const std::string& page, const std::string& texte) {
 enum class Issue { ecrite, perdue, fin };
 Issue ecrire_la_bande(W& w, TBitmap* bande, const std::string& nom, Format_de_bande f) {
   try {
-    Ecrire_la_bande(bande, nom, f, w.hwindow);
-    return Issue::ecrite;
+    std::string cause;
+    if (Ecrire_la_bande(bande, nom, f, w.hwindow, &cause)) return Issue::ecrite;
+    MessageBox_PC(w.hwindow, Message_d_ecriture_echouee(nom, cause).c_str(), MB_OK | MB_ICONERROR);
+    return Issue::fin;
   } catch (const EOutOfResources& e) {
     MessageBox_printf(w.hwindow, kImagePixelisee, MB_ICONERROR, e.what());
     return Issue::perdue;
   } catch (const EInvalidGraphicOperation& e) {
     MessageBox_printf(w.hwindow, kImagePixelisee, MB_ICONERROR, e.what());
     return Issue::fin;
-  } catch (const std::exception&) {
-    MessageBox_printf(w.hwindow, kOuvertureEchouee, MB_ICONERROR, nom.c_str());
+  } catch (const std::exception& e) {
+    MessageBox_PC(w.hwindow, Message_d_ecriture_echouee(nom, e.what()).c_str(), MB_OK | MB_ICONERROR);
     return Issue::fin;
   }
 }

@@ -66,6 +66,7 @@
 #include "view/couleur_de_creation.h"     // couleur_du_bouton_gauche
 #include "view/disque_window.h"
 #include "view/disque_window_etage.h"
+#include "view/ecriture_d_un_export.h"    // Ecrire_l_export
 #include "view/disque_window_masques.h"
 #include "view/images_commandes.h"          // image_exacte, derniere_image, effet_bitmap_appliquer_flou_gaussien_Circonvolution
 
@@ -598,9 +599,13 @@ void image_en_texture(W& w, std::int32_t) {
       return;
     const std::string choisi = nom;
     const std::size_t barre = choisi.find_last_of("\\/");
+    // The texture names the file only once the file holds the picture: a
+    // failed write (said with the file and why) leaves the element as it was.
+    if (!nom_de_l_element.empty() &&
+        !Ecrire_l_export(w.hwindow, choisi, [&](const std::string& t) { b->BitMap->SaveToFile(t); }))
+      return;
     forme->Appliquer_cette_texture(barre == std::string::npos ? choisi : choisi.substr(barre + 1));
     if (!nom_de_l_element.empty()) {
-      b->BitMap->SaveToFile(choisi);
       c->vide_selection();
       c->ajoute_l_index_i_ssi_il_ny_est_pas(c->IndexOf(b));
       w.Invalidate();

@@ -32,6 +32,7 @@
 #include "platform/win/menus.h"           // pop-up menus
 #include "platform/vcl/streams.h"         // TFileStream
 #include "foundation/echec_signale.h"     // Signaler_l_echec
+#include "foundation/fichier_temporaire.h"  // Ecrire_par_un_ecrivain
 #include "foundation/hls_rvb.h"           // Get_HLS_RGB
 #include "foundation/pascal_math.h"       // pas_round
 #include "foundation/relation.h"          // _10mm_to_log_pouce
@@ -496,14 +497,18 @@ std::string nom_de_la_plaque(const std::string& source, const std::string& suffi
 void Sauvegarde_de_l_image_avec_ce_nom(const std::string& source, const std::string& suffixe,
                                        const std::string& genre, Tforme_TBitMap& b) {
   const std::string fichier = nom_de_la_plaque(source, suffixe, genre);
+  // The plate stays in the drawing when its file cannot be written; it
+  // only has no file of its own, and the user is told which file and why.
+  std::string cause;
   try {
-    b.BitMap->SaveToFile(fichier);
-    b.nom_de_l_image = fichier;
+    if (Ecrire_par_un_ecrivain(fichier, [&](const std::string& t) { b.BitMap->SaveToFile(t); }, &cause)) {
+      b.nom_de_l_image = fichier;
+      return;
+    }
   } catch (const std::exception& e) {
-    // The plate stays in the drawing; it only has no file of its own, and
-    // the user is told which file could not be written.
-    Signaler_l_echec("Écriture de « " + fichier + " » : " + e.what());
+    cause = e.what();
   }
+  Afficher_un_echec(Message_d_ecriture_echouee(fichier, cause));
 }
 
 // The colour window shows the colours of the pictures.
@@ -1105,14 +1110,18 @@ void filtre_anime(TDisque_window& w, std::int32_t) {
       if (w.hwindow != nullptr) UpdateWindow(w.hwindow);
       if (enregistrer_les_images) {
         const std::string fichier = dossier + "image_" + std::to_string(i) + ".bmp";
+        // The animation still plays when an image cannot be written; the
+        // images are no longer written and the explorer is not opened on a
+        // folder without them.
+        std::string cause;
         try {
-          b->BitMap->SaveToFile(fichier);
-        } catch (const std::exception&) {
-          // The animation still plays; the images are no longer written
-          // and the explorer is not opened on a folder without them.
-          Signaler_l_echec("Enregistrement de « " + fichier + " »");
+          if (!Ecrire_par_un_ecrivain(fichier, [&](const std::string& t) { b->BitMap->SaveToFile(t); }, &cause))
+            enregistrer_les_images = false;
+        } catch (const std::exception& e) {
+          cause = e.what();
           enregistrer_les_images = false;
         }
+        if (!enregistrer_les_images) Afficher_un_echec(Message_d_ecriture_echouee(fichier, cause));
       }
       b->BitMap->Assign(&copie);
     }

@@ -15,6 +15,7 @@
 #include <algorithm>  // sort
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,53 @@ TEST(FichierTemporaire, AWritingGivenUpLeavesNothing) {
   Tfichier_temporaire sous_un_fichier(d / "plan.jpg/plan.svg");
   EXPECT_FALSE(sous_un_fichier.cree());
   EXPECT_EQ(sous_un_fichier.cause(), platform::error_text(ENOTDIR));
+}
+
+// A writer of its own (a picture codec) given the temporary path: what it
+// wrote replaces the target; a writer that throws, or a target that cannot
+// be replaced, leaves the target as it was and nothing beside it.
+TEST(FichierTemporaire, AWriterOfItsOwnReplacesTheTargetOrNothing) {
+  struct Cas {
+    const char* nom;
+    const char* cible;
+    bool lance;
+    bool ecrit;
+    int erreur;
+  };
+  const Cas cas[] = {
+      {"écrit", "plan.bmp", false, true, 0},
+      {"l'écrivain échoue", "plan.bmp", true, false, 0},
+      {"cible en lecture seule", "seul.bmp", false, false, EACCES},
+      {"cible un dossier", "dossier.bmp", false, false, EISDIR},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    test_support::TempFolder d;
+    std::ofstream(d / "plan.bmp") << "ancien";
+    std::ofstream(d / "seul.bmp") << "ancien";
+    ::chmod((d / "seul.bmp").c_str(), 0444);
+    fs::create_directory(d / "dossier.bmp");
+    std::string cause = "rien";
+    bool ecrit = false;
+    try {
+      ecrit = Ecrire_par_un_ecrivain(
+          d / c.cible,
+          [&](const std::string& t) {
+            std::ofstream(t) << "nouveau";
+            if (c.lance) throw std::runtime_error("codec");
+          },
+          &cause);
+      EXPECT_FALSE(c.lance);
+    } catch (const std::runtime_error& e) {
+      EXPECT_TRUE(c.lance);
+      EXPECT_STREQ(e.what(), "codec");
+    }
+    EXPECT_EQ(ecrit, c.ecrit);
+    if (c.erreur != 0) EXPECT_EQ(cause, platform::error_text(c.erreur));
+    if (!c.ecrit && std::string(c.cible) != "dossier.bmp") EXPECT_EQ(test_support::lire(d / c.cible), "ancien");
+    if (c.ecrit) EXPECT_EQ(test_support::lire(d / c.cible), "nouveau");
+    EXPECT_EQ(noms(d.path()), (std::vector<std::string>{"dossier.bmp", "plan.bmp", "seul.bmp"}));
+  }
 }
 
 // A content written from memory: whole, or not at all with the system's

@@ -5,10 +5,14 @@
 // by the outside checkers).
 
 #include <gtest/gtest.h>
+#include <sys/mount.h>  // mount, umount2: a read-only folder
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -23,6 +27,7 @@
 #include "io/d_deturn_html.h"            // Rec_detourage_html
 #include "model/calque.h"
 #include "model/tforme_dessin.h"
+#include "platform/system/error_text.h"  // error_text
 #include "platform/system/process.h"     // launch_log, set_processor_count_for_tests
 #include "platform/vcl/graphics.h"
 #include "platform/win/controls.h"       // EN_CHANGE
@@ -407,6 +412,79 @@ TEST_F(MasquesEtPages, AnOutputThatCannotBeWrittenSaysWhereAndOpensNothing) {
     EXPECT_TRUE(platform::launch_log().empty());
     EXPECT_TRUE(std::filesystem::is_directory(dossier / "pris.htm"));
     EXPECT_FALSE(std::filesystem::exists(dossier / "absent"));
+  }
+}
+
+// A folder nobody may write, as a read-only disk: a tmpfs mounted over a
+// test folder, given its files, then remounted read-only (the tests run as
+// the superuser, whom a folder's mode does not stop).
+class Dossier_en_lecture_seule {
+ public:
+  explicit Dossier_en_lecture_seule(const std::vector<std::string>& fichiers)
+      : monte_(::mount("tmpfs", dossier_.path().c_str(), "tmpfs", 0, "size=256k") == 0) {
+    if (!monte_) return;
+    for (const std::string& f : fichiers) std::ofstream(dossier_ / f) << "ancien";
+    fige_ = ::mount(nullptr, dossier_.path().c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+  }
+  ~Dossier_en_lecture_seule() {
+    if (monte_) ::umount2(dossier_.path().c_str(), MNT_DETACH);
+  }
+  bool pret() const { return monte_ && fige_; }
+  std::string operator/(const std::string& nom) const { return dossier_ / nom; }
+  std::vector<std::string> noms() const {
+    std::vector<std::string> n;
+    for (const auto& e : std::filesystem::directory_iterator(dossier_.path())) n.push_back(e.path().filename());
+    std::sort(n.begin(), n.end());
+    return n;
+  }
+
+ private:
+  test_support::TempFolder dossier_{"lecture-seule"};
+  bool monte_;
+  bool fige_ = false;
+};
+
+// A picture file the user asked for in a folder that refuses it: one box
+// names the file and the system's reason, the previous file is as it was
+// with nothing left beside it, and nothing points to the file not written
+// (no page opened, no texture naming it).
+TEST_F(MasquesEtPages, AReadOnlyFolderKeepsThePreviousPictureFileAndSaysWhy) {
+  Dossier_en_lecture_seule d({"Detourer_0.bmp", "texture.bmp"});
+  REQUIRE_CHECKER(d.pret(), "a read-only tmpfs mount (the superuser)");
+  Tforme_TBitMap* b = poser_image(20, 24, TRect{0, 0, 2000, 2400});
+  std::snprintf(b->name, sizeof b->name, "%s", "motif_sans_fichier.bmp");
+  Tforme_dessin* p = trait(990, -100, 1010, 2500);
+  struct Cas {
+    const char* route;
+    std::string fichier;
+    std::function<void()> lancer;
+  };
+  const Cas cas[] = {
+      {"bandes d'un habillage", "Detourer_0.bmp",
+       [&] {
+         selectionner({p, b});
+         regler(d / "page.htm", true, 301);
+         commande(838);
+       }},
+      {"image en texture", "texture.bmp",
+       [&] {
+         selectionner({p, b});
+         platform::script_answer(platform::ScriptedAnswer::file(d / "texture.bmp"));
+         commande(kCmdMasquerLaSelection);
+       }},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.route);
+    boites.clear();
+    platform::clear_launch_log();
+    c.lancer();
+    ASSERT_EQ(boites.size(), 1u);
+    EXPECT_NE(boites[0].find(c.fichier), std::string::npos) << boites[0];
+    EXPECT_NE(boites[0].find(platform::error_text(EROFS)), std::string::npos) << boites[0];
+    EXPECT_EQ(lire(d / c.fichier), "ancien");
+    EXPECT_EQ(d.noms(), (std::vector<std::string>{"Detourer_0.bmp", "texture.bmp"}));
+    EXPECT_TRUE(platform::launch_log().empty());
+    EXPECT_EQ(std::string(p->texture), "");
   }
 }
 
