@@ -375,12 +375,6 @@ class TDisque_window : public TDisque_window_base {
   // the view; false when the dialog was cancelled or the picture could not
   // be made.
   bool Creer_une_nouvelle_image();
-  // While the paint function is on, the left press, moves, left release and
-  // right press on the drawing go to the paint tool window.
-  void WMLBUTTONDOWN(TMessage& msg) override;
-  void WMMousemove(TMessage& msg) override;
-  void WMLBUTTONUP(TMessage& msg) override;
-  void WMRButtonDown(TMessage& msg) override;
   // The paint tool window, made once (nil without a window of its own).
   TOutilWindowBitmap* Fenetre_de_peinture();
   // While the paint function is on, its strip follows the drawing window's

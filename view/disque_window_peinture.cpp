@@ -244,36 +244,6 @@ bool TDisque_window::Creer_une_nouvelle_image() {
   return true;
 }
 
-// ---- mouse routing ----------------------------------------------------------------------
-
-void TDisque_window::WMLBUTTONDOWN(TMessage& msg) {
-  if (Button_bitmap_function && window_bitmap != nullptr)
-    window_bitmap->Mouse_Down(msg);
-  else
-    TDisque_window_base::WMLBUTTONDOWN(msg);
-}
-
-void TDisque_window::WMMousemove(TMessage& msg) {
-  if (Button_bitmap_function && window_bitmap != nullptr)
-    window_bitmap->Mouse_Bouge(msg);
-  else
-    TDisque_window_base::WMMousemove(msg);
-}
-
-void TDisque_window::WMLBUTTONUP(TMessage& msg) {
-  if (Button_bitmap_function && window_bitmap != nullptr)
-    window_bitmap->Mouse_Up(msg);
-  else
-    TDisque_window_base::WMLBUTTONUP(msg);
-}
-
-void TDisque_window::WMRButtonDown(TMessage& msg) {
-  if (Button_bitmap_function && window_bitmap != nullptr)
-    window_bitmap->Mouse_Right(msg);
-  else
-    TDisque_window_base::WMRButtonDown(msg);
-}
-
 // ---- the commands ------------------------------------------------------------------------
 
 namespace {

@@ -16,6 +16,7 @@
 #include "foundation/trec_pref.h"        // bool_Options_a_varlen_cochers_par_default
 #include "platform/gdi/gdi.h"            // Rectangle, NULL_PEN
 #include "view/typographie_services.h"  // fenetre_du_bouton_typographique
+#include "view/outil_window_bitmap.h"   // window_bitmap: the paint tool window
 
 namespace {
 // The press table, in its order of precedence; the row is the mode's number.
@@ -31,7 +32,10 @@ LongBool TDisque_window_base::*const kModesDuClic[] = {
     &TDisque_window_base::Button_recadrage_is_selected,
     &TDisque_window_base::bool_is_Capture_une_couleur_survoller,
 };
-// The move table: its own order, without the guide, square and number modes.
+// Painting takes the press after the screen-capture row, before the crop.
+constexpr std::int32_t kRangDeLaPeinture = 8;
+// The move table: its own order, without the guide, square and number modes
+// (painting, first of all, is handled before it).
 LongBool TDisque_window_base::*const kModesDuDeplacement[] = {
     &TDisque_window_base::bool_pushed_dessiner_un_quadrilatere,
     &TDisque_window_base::bool_pushed_dessiner_une_parallele,
@@ -42,6 +46,10 @@ LongBool TDisque_window_base::*const kModesDuDeplacement[] = {
 };
 constexpr WPARAM kMK_CONTROL = 0x0008;
 constexpr COLORREF kVertDuClic = 0x80FF80;  // light green
+
+// While a picture is painted the paint tool window takes the mouse in place
+// of the modes below it and of the tools.
+bool En_peinture(const TDisque_window_base& w) { return w.Button_bitmap_function && window_bitmap != nullptr; }
 
 // A press in the drawing paints over the typography button's label (light
 // green with the Varlen options, the plain ground otherwise) until the
@@ -110,6 +118,10 @@ void TDisque_window_base::WMLBUTTONDOWN(TMessage& msg) {
     }
     std::int32_t row = 0;
     for (auto mode : kModesDuClic) {
+      if (row == kRangDeLaPeinture && En_peinture(*this)) {
+        window_bitmap->Mouse_Down(msg);
+        return;
+      }
       if (this->*mode) {
         Clic_de_mode(row, msg);
         return;
@@ -142,6 +154,10 @@ void TDisque_window_base::WMMousemove(TMessage& msg) {
   // the pointer never makes its attributes current.
   Sans_attributs sans;
   try {
+    if (En_peinture(*this)) {
+      window_bitmap->Mouse_Bouge(msg);
+      return;
+    }
     std::int32_t row = 0;
     for (auto mode : kModesDuDeplacement) {
       if (this->*mode) {
@@ -188,6 +204,8 @@ void TDisque_window_base::WMLBUTTONUP(TMessage& msg) {
   try {
     if (bool_is_Capture_une_couleur_survoller) {
       if ((msg.WParam & kMK_CONTROL) == 0) Post_Commande(kCmdAspirerUneCouleur, 0);
+    } else if (En_peinture(*this)) {
+      window_bitmap->Mouse_Up(msg);
     } else if (Button_recadrage_is_selected) {
       Relacher_souris_pour_recadrage(msg);
     } else {
@@ -220,9 +238,10 @@ void TDisque_window_base::WMLBUTTONDBLCLK(TMessage&) {
   window_outils->dblclic(wmsg);
 }
 
-void TDisque_window_base::WMRButtonDown(TMessage&) {
+void TDisque_window_base::WMRButtonDown(TMessage& msg) {
   if (capture_d_ecran_demarrer != TZW_absent) Effectuer_une_capture();
   ++nombre_de_clic_de_la_souris;
+  if (En_peinture(*this)) window_bitmap->Mouse_Right(msg);
 }
 
 void TDisque_window_base::WMMBUTTONDOWN(TMessage& msg) {

@@ -492,6 +492,53 @@ TEST_F(FenetreDePeinture, ReleaseOutsideTheElementDrawsNoFigureButRecordsItsStep
   EXPECT_TRUE(image_->propriete_exif->This_string_existe("Ligne"));
 }
 
+// While a picture is painted, the drawing window's own mouse handlers still
+// run around the strip: the click count, the help page, the modes above
+// painting and the refresh that marks the drawing modified.
+TEST_F(FenetreDePeinture, PaintingModeTakesTheMouseInItsPlaceOfTheDrawingWindowsRouting) {
+  fenetre->Button_bitmap_function = true;
+  bande_->Outil_Dessin = TOD_ligne;
+  couleur_pinceau_courante = RGB(0, 0, 0);
+  TMessage bas = souris(100, 100);
+  TMessage bouge = souris(900, 900, MK_LBUTTON);
+  TMessage dedans = souris(900, 900);
+  fenetre->WMLBUTTONDOWN(bas);
+  EXPECT_TRUE(bande_->Mouse_key_pressed);
+  fenetre->WMMousemove(bouge);
+  fenetre->Is_Dirty = false;
+  fenetre->WMLBUTTONUP(dedans);
+  EXPECT_EQ(pixel(image_->BitMap.get(), 5, 5), RGB(0, 0, 0));  // the strip drew the line
+  EXPECT_FALSE(bande_->Mouse_key_pressed);
+  EXPECT_TRUE(fenetre->Is_Dirty);  // the release's refresh ran
+  EXPECT_TRUE(journal.empty()) << "the drawing tool saw no event";
+  TMessage droit = souris(100, 100);
+  fenetre->WMRButtonDown(droit);
+  EXPECT_EQ(fenetre->nombre_de_clic_de_la_souris, 2);
+
+  // Help mode: the help page, and the strip gets no press.
+  Disque_window_Aide = true;
+  fenetre->WMLBUTTONDOWN(bas);
+  EXPECT_FALSE(Disque_window_Aide);
+  EXPECT_FALSE(bande_->Mouse_key_pressed);
+  EXPECT_EQ(fenetre->nombre_de_clic_de_la_souris, 3);
+
+  // A mode above painting in the press table takes the press; the crop mode,
+  // below it, does not.
+  fenetre->bool_placer_des_guides_a_la_position_de_la_souris = -1;
+  fenetre->WMLBUTTONDOWN(bas);
+  EXPECT_EQ(fenetre->dernier_mode_du_clic, 1);
+  EXPECT_FALSE(bande_->Mouse_key_pressed);
+  fenetre->bool_placer_des_guides_a_la_position_de_la_souris = 0;
+  fenetre->dernier_mode_du_clic = -1;
+  fenetre->Button_recadrage_is_selected = -1;
+  fenetre->WMLBUTTONDOWN(bas);
+  EXPECT_EQ(fenetre->dernier_mode_du_clic, -1);
+  EXPECT_TRUE(bande_->Mouse_key_pressed);
+  fenetre->WMLBUTTONUP(dedans);
+  fenetre->Button_recadrage_is_selected = 0;
+  EXPECT_TRUE(journal.empty());
+}
+
 TEST_F(FenetreDePeinture, ToleranceAnimationCyclesUpToTheCeilingAndBack) {
   bande_->value_incrementiel_remplissage = 10;
   bande_->value_seuil = 100;
