@@ -422,8 +422,7 @@ TResultat_import Lire_un_osm(const std::string& texte, TCalque& calque, TD_Liste
           else dernier->ses_variables->insert(new Tvar_nom_qualite_libeler(cle, valeur, 0xFF0000, ""));
         }
         if (cle == "name") {
-          std::strncpy(dernier->name, valeur.c_str(), TAILLE_NOM_FORME - 1);
-          dernier->name[TAILLE_NOM_FORME - 1] = 0;
+          dernier->set_name(valeur);
         }
       }
     }

@@ -24,8 +24,7 @@ std::int32_t arrondi_borne(double v) {
 }
 
 void nommer(Tforme_dessin* f, const std::string& nom) {
-  std::strncpy(f->name, nom.c_str(), 31);
-  f->name[31] = 0;
+  f->set_name(nom.substr(0, 31));  // 31 bytes here; the setter drops a character cut in two
 }
 
 }  // namespace

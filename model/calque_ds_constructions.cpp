@@ -382,7 +382,6 @@ void TCalque::Ds_Add_A_Phong_Light(std::int32_t x, std::int32_t y, std::int32_t 
                                    const std::string& name) {
   auto* h = new tformedk_demisphere(x, y, d / 2, 90, 90, phong, false, false, false, false, false, true, 0);
   h->calcul();
-  std::strncpy(h->name, name.c_str(), 31);
-  h->name[31] = 0;
+  h->set_name(name.substr(0, 31));  // 31 bytes here; the setter drops a character cut in two
   metalist::insert(h);
 }

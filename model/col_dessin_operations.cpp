@@ -36,10 +36,7 @@ Sablier::Sablier() : ancien_(SetCursor(LoadCursorA(nullptr, IDC_WAIT))) {}
 Sablier::~Sablier() { SetCursor(ancien_); }
 
 void nommer(tforme_color* f, const std::string& nom) {
-  std::size_t n = std::min<std::size_t>(nom.size(), TAILLE_NOM_FORME - 1);
-  while (n > 0 && n < nom.size() && (static_cast<unsigned char>(nom[n]) & 0xC0) == 0x80) --n;
-  std::memcpy(f->name, nom.data(), n);
-  f->name[n] = 0;
+  f->set_name(nom);
 }
 
 Tforme_dessin* segment(std::int32_t x, std::int32_t y, std::int32_t dx, std::int32_t dy) {

@@ -39,8 +39,7 @@ void ligne_vers(Tforme_dessin* f, std::int32_t x, std::int32_t y) {
 }
 
 void nommer(Tforme_dessin* f, const std::string& nom) {
-  std::strncpy(f->name, nom.c_str(), TAILLE_NOM_FORME - 1);
-  f->name[TAILLE_NOM_FORME - 1] = 0;
+  f->set_name(nom);
 }
 
 void ajouter(metalist* list, Tforme_dessin* f) {

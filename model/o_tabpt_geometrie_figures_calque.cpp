@@ -71,8 +71,7 @@ void o_tabpt::Ajouter_des_droites_a_la_base(metalist* list) {
     layer->Ds_Start_path(P.x, P.y);
     layer->Ds_Add_ligne(0, std::int32_t(std::int64_t(base) - P.y));
     const std::string nom = std::string("Ligne de base") + " " + std::to_string(i + 1);
-    std::strncpy(layer->Ds_chemin()->name, nom.c_str(), TAILLE_NOM_FORME - 1);
-    layer->Ds_chemin()->name[TAILLE_NOM_FORME - 1] = 0;
+    layer->Ds_chemin()->set_name(nom);
     layer->Ds_Add_ce_chemin();
   }
 }

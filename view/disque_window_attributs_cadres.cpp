@@ -30,6 +30,7 @@
 #include "foundation/wmain_state.h"          // actualiser_les_dialogues
 #include "view/disque_window_base.h"
 #include "view/disque_window_etage.h"   // kCmdGrouper
+#include "view/outil_texte.h"  // Signaler_les_caracteres_hors_ansi
 
 namespace {
 
@@ -117,6 +118,7 @@ void TDisque_window_base::inserer_le_presse_papier_dans_le_cadre_selectionner() 
       if (texte != nullptr) {
         std::int32_t position = 0;
         if (bloc->This_is_a_bloc_with_selected_caracter(position)) bloc->Remove_the_selection();
+        Signaler_les_caracteres_hors_ansi(texte);
         // The clipboard's text is UTF-8, a block holds Windows-1252 bytes.
         for (char ch : platform::vcl::utf8_to_cp1252(texte))
           if (ch != '\r') bloc->Ajouter(std::uint8_t(ch));

@@ -24,6 +24,7 @@
 #include "view/commandes_installees.h"  // question_de_la_typographie_du_collage
 #include "view/coller_special.h"
 #include "view/disque_window.h"
+#include "view/outil_texte.h"  // Signaler_les_caracteres_hors_ansi
 
 namespace {
 
@@ -163,6 +164,7 @@ bool coller_special_format_texte(TDisque_window& w, bool demander) {
     Unit_status::Show_a_message_court("Le presse-papier ne contient pas de texte.", 255, 0);
     return false;
   }
+  Signaler_les_caracteres_hors_ansi(texte);
   Typographie_du_collage choix = Typographie_du_collage::systeme;
   if (demander && question_de_la_typographie_du_collage) {
     choix = question_de_la_typographie_du_collage(w);

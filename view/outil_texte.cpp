@@ -13,10 +13,12 @@
 #include "model/tforme_color.h"  // brosse_courante, couleur_pinceau_courante
 #include "model/tforme_dessin.h"
 #include "model/tforme_textes.h"
+#include "platform/vcl/encoding.h"  // not_in_cp1252, append_utf8
 #include "platform/gdi/gdi.h"
 #include "platform/win/caret.h"
 #include "platform/win/resources.h"
 #include "platform/win/win.h"
+#include "platform/win/typed_text.h"  // LastCharNotInAnsi
 #include "framework/disque_window_aide.h"
 #include "framework/status_line.h"
 #include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
@@ -250,15 +252,39 @@ void Toutil_text::move(twmsg& ev) {
   SetCursor(c);
 }
 
+void Signaler_les_caracteres_hors_ansi(const std::string& utf8) {
+  const std::string perdus = platform::vcl::not_in_cp1252(utf8);
+  if (perdus.empty()) return;
+  std::string liste;
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < perdus.size();) {
+    const std::size_t debut = i;
+    platform::vcl::next_code_point(perdus, i);
+    liste += (n++ == 0 ? "« " : ", « ") + perdus.substr(debut, i - debut) + " »";
+  }
+  Unit_status::Show_a_message_court(
+      "Un texte ne garde que les caractères de Windows-1252 : " + liste + (n > 1 ? " deviennent" : " devient") +
+          " « ? »",
+      255, 0);
+}
+
 void Toutil_text::tape_char(twmsg& ev) {
   const std::uint32_t ch = std::uint32_t(ev.msg.WParam);
+  // A character Windows-1252 lacks arrives as "?": say so rather than let it pass unseen.
+  const std::uint32_t perdu = ch == '?' ? LastCharNotInAnsi() : 0;
+  if (perdu != 0) {
+    std::string u;
+    platform::vcl::append_utf8(u, char32_t(perdu));
+    Signaler_les_caracteres_hors_ansi(u);
+  }
   TForme* e = selection(ev);
   if (auto* b = dynamic_cast<TForme_bloc_de_true_type*>(e)) {
     b->Ajouter(std::uint8_t(ch));
     if (ev.receiver != nullptr) InvalidateRect(ev.receiver, nullptr, FALSE);
     const std::int32_t n = b->Compte_tous_les_caracteres();
-    Unit_status::Show_a_message_court(
-        std::string("Le nombre de caractère") + (n >= 2 ? "s" : "") + " de ce bloc est de " + std::to_string(n), 0, 0);
+    if (perdu == 0)
+      Unit_status::Show_a_message_court(
+          std::string("Le nombre de caractère") + (n >= 2 ? "s" : "") + " de ce bloc est de " + std::to_string(n), 0, 0);
     return;
   }
   if (ch == 13) return;  // Enter outside a block: no window reacts to it

@@ -4,7 +4,13 @@
 // draws a TrueType block, a drag across a block selects its characters;
 // typed characters go to the selected text or start a new line.
 
+#include <string>
+
 #include "view/outils.h"
+
+// Texts hold Windows-1252 characters only: says on the status line which
+// characters of a typed or pasted UTF-8 text became "?" (nothing when none).
+void Signaler_les_caracteres_hors_ansi(const std::string& utf8);
 
 class Toutil_text : public TOutils {
  public:

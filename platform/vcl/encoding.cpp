@@ -62,4 +62,18 @@ std::string utf8_to_cp1252(const std::string& text) {
   return out;
 }
 
+std::string not_in_cp1252(const std::string& text) {
+  std::string out;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const std::size_t start = i;
+    const char32_t c = next_code_point(text, i);
+    if (i == start + 1 && static_cast<unsigned char>(text[start]) >= 0x80) continue;  // a byte kept as it is
+    if (cp1252_byte(c) >= 0) continue;
+    const std::string un = text.substr(start, i - start);
+    if (out.find(un) == std::string::npos) out += un;
+  }
+  return out;
+}
+
 }  // namespace platform::vcl

@@ -16,6 +16,9 @@ using ::platform::cp1252_to_utf8;
 // UTF-8 -> Windows-1252. A character without a byte becomes '?'; a byte
 // that is not valid UTF-8 is taken as already being Windows-1252.
 std::string utf8_to_cp1252(const std::string& text);
+// The characters of a UTF-8 text that Windows-1252 has no byte for, each
+// once, in the order they first come (UTF-8).
+std::string not_in_cp1252(const std::string& text);
 
 // The code point of a Windows-1252 byte, and the byte of a code point
 // (-1 when the code page has none).

@@ -16,6 +16,7 @@
 
 #include "platform/system/errors.h"
 #include "platform/win/gestures.h"
+#include "platform/win/typed_text.h"
 #include "platform/win/win_p.h"
 
 namespace platform::wm {
@@ -244,6 +245,7 @@ void inject_text(const std::string& utf8) {
     for (int k = 0; k < extra && i < utf8.size(); ++k, ++i) cp = (cp << 6) | (static_cast<unsigned char>(utf8[i]) & 0x3F);
     RawInput r = stamped(RawInput::Kind::character);
     r.ch = char_to_1252(cp);
+    r.cp = cp;
     push_input(r);
   }
 }
@@ -403,6 +405,7 @@ bool cook_key(QueuedInput& e) {
     s.keys.lone_alt = false;
     e.msg.message = sys || (alt && !ctrl) ? WM_SYSCHAR : WM_CHAR;
     e.msg.wParam = raw.ch;
+    s.keys.char_lost = raw.ch == '?' && raw.cp != '?' ? raw.cp : 0;
     e.msg.lParam = 1;
     return true;
   }
@@ -771,6 +774,11 @@ HWND GetCapture() {
 }
 
 // ---- 6. pointer and keyboard queries --------------------------------------------------------
+
+std::uint32_t LastCharNotInAnsi() {
+  Lock lk(mutex());
+  return st().keys.char_lost;
+}
 
 BOOL GetCursorPos(POINT* pt) {
   if (!pt) return FALSE;

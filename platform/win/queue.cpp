@@ -716,6 +716,10 @@ BOOL TranslateMessage(const MSG* msg) {
   if (!ch) return TRUE;
   // Printable characters come from the desktop's own text event when it sends one.
   if (!translate && ch >= 0x20 && ch != 0x7F) return TRUE;
+  {
+    Lock lk(mutex());
+    st().keys.char_lost = 0;
+  }
   PostMessageA(msg->hwnd, msg->message == WM_SYSKEYDOWN ? WM_SYSCHAR : WM_CHAR, ch, msg->lParam);
   return TRUE;
 }

@@ -137,6 +137,7 @@ struct RawInput {
   bool repeat = false;
   bool translate = true;  // key: TranslateMessage makes the character (false: a text event brings it)
   UINT ch = 0;            // character: Windows-1252 code
+  std::uint32_t cp = 0;   // character: the code point typed
   DWORD time = 0;
   WPARAM mk = 0;          // MK_ flags at the time of the event
   bool alt = false;       // the left Alt held at the time of the event
@@ -189,6 +190,7 @@ struct KeyState {
   BYTE async[256] = {};  // now
   BYTE pressed_since[256] = {};
   bool lone_alt = false;  // the left Alt went down and no other key or button since
+  std::uint32_t char_lost = 0;  // the last WM_CHAR's character when Windows-1252 lacks it (it came as '?')
 };
 
 struct Metrics {

@@ -327,4 +327,23 @@ TEST_F(GeoLecture, OsmStopsAt50000Lines) {
   EXPECT_EQ(Lire_un_osm(osm, c, nullptr).elements, 0);
 }
 
+// A name longer than the 32-byte field is cut between characters, never
+// inside one: an accent that does not fit whole is left out.
+TEST_F(GeoLecture, OsmNamesAreCutBetweenCharacters) {
+  const std::string e_aigu = "\xC3\xA9";
+  const struct {
+    std::string nom, garde;
+  } cas[] = {
+      {std::string(31, 'a') + e_aigu, std::string(31, 'a')},                 // the accent straddles the last byte
+      {std::string(30, 'a') + e_aigu + "b", std::string(30, 'a') + e_aigu},  // it ends on the last byte
+      {std::string(29, 'a') + e_aigu + e_aigu, std::string(29, 'a') + e_aigu},
+  };
+  for (const auto& k : cas) {
+    TCalque c("a");
+    const std::string osm = "<osm>\n<node id=\"1\" lat=\"1\" lon=\"2\">\n<tag k=\"name\" v=\"" + k.nom + "\"/>\n</osm>\n";
+    ASSERT_EQ(Lire_un_osm(osm, c, nullptr).elements, 1) << k.nom;
+    EXPECT_EQ(std::string(dynamic_cast<Tforme_dessin*>(c.at(0))->name), k.garde) << k.nom;
+  }
+}
+
 }  // namespace

@@ -4,10 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>  // memcpy
 #include <string>
 #include <vector>
 
+#include "framework/status_line.h"  // TStatus_line_service
 #include "model/tforme_textes.h"
+#include "platform/system/paths.h"  // to_windows_path
+#include "platform/win/clipboard.h"
+#include "support/temp_folder.h"
+#include "view/disque_window_attributs.h"  // kCmdCollerDansLeBloc
+#include "view/disque_window_ouvrir.h"     // Lecture_du_fichier
 #include "view/outil_texte.h"
 #include "view/outils_fixture.h"
 #include "view/woutil.h"  // fenetre_du_clavier_visible
@@ -134,6 +141,106 @@ TEST_F(OutilTexte, WhereATypedLineStartsWithAndWithoutTheOnScreenKeyboard) {
     EXPECT_EQ(ligne->af.raf.y, attendu.y) << c.avec_clavier << " " << c.au_curseur;
   }
   fenetre_du_clavier_visible = avant;
+}
+
+// Texts keep Windows-1252 characters only: a typed character outside it
+// becomes "?" and the status line names it, as it does for pasted text; a
+// character inside it, or a "?" typed as such, says nothing. The text comes
+// back so from the saved drawing.
+class LigneDEtatEspion final : public TStatus_line_service {
+ public:
+  LigneDEtatEspion() : avant_(status_line_service) { status_line_service = this; }
+  ~LigneDEtatEspion() override { status_line_service = avant_; }
+  std::vector<std::string> messages;
+  // The messages that name characters Windows-1252 lacks.
+  std::vector<std::string> hors_ansi() const {
+    std::vector<std::string> r;
+    for (const std::string& m : messages)
+      if (m.find("Windows-1252") != std::string::npos) r.push_back(m);
+    return r;
+  }
+  TWinbase* Objet() override { return nullptr; }
+  void Show_string(const std::string&) override {}
+  void Show_a_message(const char*, std::int32_t, COLORREF, LongBool) override {}
+  void Show_a_message_court(const std::string& t, COLORREF, LongBool) override { messages.push_back(t); }
+  void Show_a_message_loadstring(std::int32_t) override {}
+  void Show_a_message_and_a_time(const char*, std::int32_t, std::int32_t, bool) override {}
+  void Show_une_couleur(COLORREF, COLORREF, std::int32_t, const std::string&) override {}
+  void Show_this_color_instead(COLORREF) override {}
+  void Show_a_message_cours_and_a_color(const std::string&, COLORREF, std::int32_t, std::int32_t) override {}
+  void Show_time_during_of_operation(std::int32_t, std::int32_t) override {}
+  void Afficher_le_temps_d_execution(std::int32_t) override {}
+  void Set_temp_de_lecture(std::int32_t, std::int32_t) override {}
+  void Vider_temp_de_lecture() override {}
+  void Show_the_File_size(std::int32_t, bool, std::int32_t) override {}
+  void Show_temps_d_evolution(const std::string&, std::int64_t, std::int64_t, std::int64_t) override {}
+  void Redraw(std::int32_t) override {}
+  void Set_triangle_occupe(bool) override {}
+  void Set_message_des_outils(std::int32_t) override {}
+  void Invalidate() override {}
+  void Dimension(const TRect&) override {}
+  void Show_aide_du_menu(const std::string&) override {}
+  void wmStatus_zoom(TMessage&) override {}
+  void wmStatus_rotation(TMessage&) override {}
+
+ private:
+  TStatus_line_service* avant_;
+};
+
+TEST_F(OutilTexte, ACharacterTextsCannotHoldIsNamedOnTheStatusLine) {
+  const std::string zhong = "\xE4\xB8\xAD", emoji = "\xF0\x9F\x98\x80", e_aigu = "\xC3\xA9", euro = "\xE2\x82\xAC";
+  const test_support::TempFolder dossier("hors-ansi");
+  LigneDEtatEspion espion;
+  choisir<Toutil_text>();
+  geste({40, 60}, {});
+  ASSERT_EQ(calque()->count(), 1);
+  SetFocus(hwnd());
+  // Through the desktop's text events, as a keyboard or an input method types.
+  platform::type_text(e_aigu + euro + "?");
+  vue::pomper();
+  EXPECT_EQ(dynamic_cast<tforme_text*>(calque()->forme(0))->af.raf.texte, e_aigu + euro + "?");
+  EXPECT_TRUE(espion.hors_ansi().empty());
+  platform::type_text(zhong + "a");
+  vue::pomper();
+  EXPECT_EQ(dynamic_cast<tforme_text*>(calque()->forme(0))->af.raf.texte, e_aigu + euro + "??a");
+  EXPECT_EQ(espion.hors_ansi(), std::vector<std::string>{"Un texte ne garde que les caract\xC3\xA8res de Windows-1252 : "
+                                                         "\xC2\xAB " + zhong + " \xC2\xBB devient \xC2\xAB ? \xC2\xBB"});
+  for (const std::string extension : {".ato", ".bio"}) {
+    const std::string chemin = dossier / ("texte" + extension);
+    ASSERT_TRUE(fenetre->Sauvegarder_en_ATO(platform::to_windows_path(chemin), false, false, false, false));
+    calque()->FreeAll();
+    ASSERT_TRUE(Lecture_du_fichier(*fenetre, chemin, Tsans_ajouter_aux_xfile, false)) << chemin;
+    ASSERT_EQ(calque()->count(), 1) << extension;
+    auto* lu = dynamic_cast<tforme_text*>(calque()->forme(0));
+    ASSERT_NE(lu, nullptr) << extension;
+    EXPECT_EQ(lu->af.raf.texte, e_aigu + euro + "??a") << extension;
+  }
+  // A TrueType block: the typed character, and pasted text with several.
+  calque()->FreeAll();
+  espion.messages.clear();
+  geste({10, 10}, {{100, 100}, {150, 130}});
+  auto* b = dynamic_cast<TForme_bloc_de_true_type*>(calque()->forme(calque()->count() - 1));
+  ASSERT_NE(b, nullptr);
+  SetFocus(hwnd());
+  platform::type_text(emoji);
+  vue::pomper();
+  EXPECT_EQ(b->Compte_tous_les_caracteres(), 1);
+  ASSERT_EQ(espion.hors_ansi().size(), 1u);
+  EXPECT_NE(espion.hors_ansi()[0].find("\xC2\xAB " + emoji + " \xC2\xBB devient"), std::string::npos);
+  espion.messages.clear();
+  ASSERT_TRUE(OpenClipboard(hwnd()));
+  EmptyClipboard();
+  const std::string colle = zhong + "x" + emoji + zhong;
+  HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE, colle.size() + 1);
+  std::memcpy(GlobalLock(h), colle.c_str(), colle.size() + 1);
+  GlobalUnlock(h);
+  SetClipboardData(CF_TEXT, h);
+  CloseClipboard();
+  fenetre->Send_Commande(kCmdCollerDansLeBloc, 0);
+  EXPECT_EQ(b->Compte_tous_les_caracteres(), 5);
+  EXPECT_EQ(espion.hors_ansi(), std::vector<std::string>{"Un texte ne garde que les caract\xC3\xA8res de Windows-1252 : "
+                                                         "\xC2\xAB " + zhong + " \xC2\xBB, \xC2\xAB " + emoji +
+                                                         " \xC2\xBB deviennent \xC2\xAB ? \xC2\xBB"});
 }
 
 }  // namespace
