@@ -472,7 +472,6 @@ constexpr Capture_muette kCapturesMuettes[] = {
      "the GIF export renders the drawing instead of the picture, and that rendering says its own failure"},
     {"view/affichage_selection_textes.cpp", "return true;",
      "asked at every paint: the answer that cannot fail (draw through GDI) is taken"},
-    {"shell/batch.cpp", "ecrit = false;", "the conversion prints the failure with the file on the error stream next"},
 };
 
 struct Capture {
