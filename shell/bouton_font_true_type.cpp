@@ -6,6 +6,7 @@
 #include "bitmap/forme_bitmap.h"          // Tforme_TBitMap
 #include "foundation/disque_window_handle.h"
 #include "foundation/kv_ini.h"            // Global_ini_Write_boolean_preference
+#include "framework/plume_et_brosse.h"    // avec_plume_et_brosse, segment
 #include "foundation/taille_doc_state.h"  // Rec_Taille_doc_partage: the document frame
 #include "foundation/trec_pref.h"
 #include "foundation/u_two_trans.h"       // Get_Cpu_Count
@@ -77,21 +78,6 @@ bool varlen() { return trec_pref.bool_Options_a_varlen_cochers_par_default != 0;
 
 // ---- the pictures of the pop-up's ticks (16 x 16)
 
-// Pen and brush for one drawing step, put back afterwards.
-void avec(HDC dc, COLORREF trait, int largeur, COLORREF fond, bool rempli, void (*f)(HDC)) {
-  HPEN p = CreatePen(PS_SOLID, largeur, trait);
-  HBRUSH b = rempli ? CreateSolidBrush(fond) : static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
-  HGDIOBJ ap = SelectObject(dc, p), ab = SelectObject(dc, b);
-  f(dc);
-  SelectObject(dc, ap);
-  SelectObject(dc, ab);
-  DeleteObject(p);
-  if (rempli) DeleteObject(b);
-}
-void trait(HDC dc, int x1, int y1, int x2, int y2) {
-  MoveToEx(dc, x1, y1, nullptr);
-  LineTo(dc, x2, y2);
-}
 // A tick mark in the colour.
 void coche(HDC dc, COLORREF c) {
   HPEN p = CreatePen(PS_SOLID, 2, c);
@@ -105,7 +91,7 @@ void coche(HDC dc, COLORREF c) {
 // The page frame: a sheet, framed in the colour when the frame shows.
 HBITMAP feuille(bool cadre, COLORREF couleur) {
   return Peindre_une_image(16, 16, [cadre, couleur](HDC dc) {
-    avec(dc, RGB(128, 128, 128), 1, RGB(255, 255, 255), true, [](HDC d) { Rectangle(d, 3, 1, 13, 15); });
+    avec_plume_et_brosse(dc, RGB(128, 128, 128), 1, RGB(255, 255, 255), true, [&] { Rectangle(dc, 3, 1, 13, 15); });
     if (!cadre) return;
     HPEN p = CreatePen(PS_SOLID, 1, couleur);
     HGDIOBJ a = SelectObject(dc, p), b = SelectObject(dc, GetStockObject(NULL_BRUSH));
@@ -123,7 +109,7 @@ HBITMAP guide(Attire quoi, bool actif) {
     const COLORREF c = actif ? RGB(0, 0, 255) : RGB(160, 160, 160);
     HPEN p = CreatePen(PS_DOT, 1, c);
     HGDIOBJ a = SelectObject(dc, p);
-    trait(dc, 4, 0, 4, 16);
+    segment(dc, 4, 0, 4, 16);
     SelectObject(dc, a);
     DeleteObject(p);
     const COLORREF f = actif ? RGB(255, 128, 0) : RGB(200, 200, 200);
@@ -139,7 +125,7 @@ HBITMAP guide(Attire quoi, bool actif) {
 // A box, ticked or empty.
 HBITMAP case_a_cocher(bool cochee) {
   return Peindre_une_image(16, 16, [cochee](HDC dc) {
-    avec(dc, RGB(64, 64, 64), 1, RGB(255, 255, 255), true, [](HDC d) { Rectangle(d, 1, 1, 15, 15); });
+    avec_plume_et_brosse(dc, RGB(64, 64, 64), 1, RGB(255, 255, 255), true, [&] { Rectangle(dc, 1, 1, 15, 15); });
     if (cochee) coche(dc, RGB(0, 128, 0));
   });
 }
