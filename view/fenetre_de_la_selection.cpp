@@ -26,7 +26,6 @@ void TFenetre_de_la_selection::Setupwindow() {
   GetClientRect(hwindow, &r);
   texte = CreateWindowA("edit", "", WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, 0,
                         0, r.right, r.bottom, hwindow, nullptr, nullptr, nullptr);
-  if (texte != nullptr) SetWindowTextA(texte, contenu.c_str());
 }
 
 void TFenetre_de_la_selection::wmsize(TMessage& msg) {
@@ -39,8 +38,7 @@ void TFenetre_de_la_selection::wmclose(TMessage&) { Closewindow(); }
 void TFenetre_de_la_selection::Remplir(TDisque_window& w) {
   TStringList lignes;
   if (TCalque* c = w.calque_actif(); c != nullptr && c->col_select != nullptr) c->col_select->Show_memo(&lignes);
-  contenu = lignes.Text();
-  if (texte != nullptr) SetWindowTextA(texte, contenu.c_str());
+  if (texte != nullptr) SetWindowTextA(texte, lignes.Text().c_str());
 }
 
 void Afficher_la_selection(TDisque_window& w, std::int32_t) {

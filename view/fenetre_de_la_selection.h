@@ -20,9 +20,6 @@ class TFenetre_de_la_selection : public Twindow {
   // Lists the selection of the drawing window's active layer again.
   void Remplir(TDisque_window& w);
   HWND texte = nullptr;  // the read-only multi-line edit
-  // The last listing: the edit is made when the window is set up, after
-  // the first listing, and takes it then.
-  std::string contenu;
 };
 
 // The open window, nil when closed.

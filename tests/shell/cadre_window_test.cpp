@@ -685,9 +685,6 @@ TEST_F(Cadre, ShowTheSelectionListsItsIndexes) {
   };
   SendMessageA(cadre, WM_COMMAND, 205, 0);
   ASSERT_NE(Fenetre_de_la_selection, nullptr);
-  // The window sets itself up once its creation is through: the first
-  // listing waits for its text field, not the other way round.
-  platform::run_until_idle();
   // The selection keeps its largest index first.
   EXPECT_EQ(texte(), "Select=\r\ni=2\r\ni=0\r\nEnd of 2 index\r\n");
   c->vide_selection();
