@@ -21,6 +21,7 @@
 #include "platform/gdi/window_target.h"
 #include "platform/system/clock.h"
 #include "platform/system/errors.h"
+#include "platform/win/controls.h"  // register_standard_control_classes
 #include "platform/win/cross_thread.h"
 #include "platform/win/win_p.h"
 
@@ -174,7 +175,14 @@ std::shared_ptr<WindowClass> find_class(LPCSTR name) {
     Lock lk(mutex());
     if (auto cls = find_class_locked(name)) return cls;
   }
-  // Built-in classes come into being on first use.
+  // Built-in classes come into being on first use. The system's own controls
+  // are among them whatever ran before: a window that makes its text field
+  // before any dialog has opened must get one.
+  register_standard_control_classes();
+  {
+    Lock lk(mutex());
+    if (auto cls = find_class_locked(name)) return cls;
+  }
   std::vector<ClassProvider> providers;
   {
     Lock lk(mutex());
