@@ -20,6 +20,7 @@
 #include "bitmap/forme_bitmap.h"
 #include "bitmap/habillage_html.h"
 #include "foundation/trec_pref.h"
+#include "foundation/wutil_files.h"      // kDossierDeDonnees
 #include "framework/disque_window_aide.h"  // Disque_window_Aide
 #include "framework/wbase.h"             // WMP_NUM_EDIT_CHANGE
 #include "framework/window_list.h"       // Window_list
@@ -27,6 +28,7 @@
 #include "model/calque.h"
 #include "model/tforme_dessin.h"
 #include "platform/system/error_text.h"  // error_text
+#include "platform/system/paths.h"       // to_linux_path
 #include "platform/system/process.h"     // launch_log, set_processor_count_for_tests
 #include "platform/vcl/graphics.h"
 #include "platform/win/controls.h"       // EN_CHANGE
@@ -457,6 +459,28 @@ TEST_F(MasquesEtPages, AReadOnlyFolderKeepsThePreviousPictureFileAndSaysWhy) {
     EXPECT_TRUE(platform::launch_log().empty());
     EXPECT_EQ(std::string(p->texture), "");
   }
+}
+
+// The texture made from a picture enters the library's list; a list that
+// cannot be rewritten (its folder read-only) stays as it was, and a box
+// names it.
+TEST_F(MasquesEtPages, ATextureListThatCannotBeRewrittenStaysAndIsNamed) {
+  test_support::DossierEnTmpfs bibliotheque({"texture.txt"});
+  REQUIRE_CHECKER(bibliotheque.monte() && bibliotheque.figer(), "a read-only tmpfs mount (the superuser)");
+  const std::string textures = platform::to_linux_path(std::string(kDossierDeDonnees) + "\\texture");
+  std::filesystem::create_directories(std::filesystem::path(textures).parent_path());
+  std::filesystem::create_directory_symlink(bibliotheque.chemin(), textures);
+  test_support::TempFolder ailleurs("texture-ailleurs");
+  Tforme_TBitMap* b = poser_image(20, 24, TRect{0, 0, 2000, 2400});
+  std::snprintf(b->name, sizeof b->name, "%s", "motif.bmp");
+  Tforme_dessin* p = trait(990, -100, 1010, 2500);
+  selectionner({p, b});
+  platform::script_answer(platform::ScriptedAnswer::file(ailleurs / "motif.bmp"));
+  commande(kCmdMasquerLaSelection);
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_NE(boites[0].find("texture.txt"), std::string::npos) << boites[0];
+  EXPECT_EQ(lire(bibliotheque / "texture.txt"), "ancien");
+  EXPECT_TRUE(std::filesystem::exists(ailleurs / "motif.bmp"));  // the picture itself was written
 }
 
 TEST_F(MasquesEtPages, TwoPathsTakeLeftAndRightByPosition) {
