@@ -17,6 +17,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/vcl/graphics.h"
 #include "platform/win/dialogs.h"         // GetDlgItem
+#include "view/ecriture_d_un_export.h"    // Ecrire_en_signalant_l_echec
 
 namespace {
 
@@ -98,16 +99,18 @@ bool TDial_editer_les_textures::Inserer_une_image_pixeliser(const std::string& f
   if (p != std::string::npos) nom = nom.substr(0, p);
   if (!Nom_de_texture_valide(nom)) return false;
   const std::string cible = dossier_ + nom + ".bmp";
+  TBitmap image;
   try {
-    TBitmap image;
     Charger_une_texture(fichier, &image);
     if (image.Empty()) throw std::runtime_error("image vide ou illisible");
-    image.SaveToFile(cible);
   } catch (...) {
     // The list stays as it was; the user learns why the picture is not in it.
     Signaler_l_echec("Ajout de la texture \xC2\xAB " + fichier + " \xC2\xBB");
     return false;
   }
+  // A picture already there under that name stays whole when the new one
+  // cannot be written; the list then stays as it was too.
+  if (!Ecrire_en_signalant_l_echec(cible, [&](const std::string& t) { image.SaveToFile(t); })) return false;
   liste_des_textures.push_back({cible, std::string()});
   Remplir_la_liste();
   return true;

@@ -17,6 +17,7 @@
 #include "bitmap/forme_bitmap.h"           // Tforme_TBitMap
 #include "bitmap/menu_texture.h"           // Charger_une_texture
 #include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "foundation/fichier_temporaire.h"  // Ecrire_par_un_ecrivain
 #include "foundation/hls_rvb.h"
 #include "foundation/relation.h"           // _10mm_to_log_pouce
 #include "foundation/uregedit.h"
@@ -50,6 +51,7 @@
 #include "view/services_de_la_fenetre.h"
 #include "view/disque_window_fwd.h"
 #include "view/disque_window_ouvrir.h"  // Lecture_du_fichier
+#include "view/ecriture_d_un_export.h"   // Ecrire_en_signalant_l_echec
 #include "platform/vcl/sysutils.h"  // LowerCase
 
 twtexture* wpanel_texture = nullptr;
@@ -184,13 +186,11 @@ void twtexture::Paint(HDC ecran, PAINTSTRUCT&) {
         BitBlt(M, 0, Y, 120, H, m, 0, 0, SRCCOPY);
         SelectObject(m, a);
         DeleteDC(m);
-        try {
-          if (!mini.empty()) vignette.SaveToFile(mini);
-        } catch (...) {
-          // A read-only folder: the thumbnail is made again next time.
-          if (!signale) Signaler_l_echec("Enregistrement de « " + mini + " »");
+        // A read-only folder: the thumbnail is made again next time, and
+        // the paint says the first such failure.
+        const auto ecrire = [&](const std::string& t) { vignette.SaveToFile(t); };
+        if (!mini.empty() && !(signale ? Ecrire_par_un_ecrivain(mini, ecrire) : Ecrire_en_signalant_l_echec(mini, ecrire)))
           signale = true;
-        }
       }
     } catch (...) {
       // An unreadable picture: the row keeps the background.

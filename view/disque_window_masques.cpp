@@ -31,10 +31,11 @@
 #include <typeinfo>
 #include <vector>
 
+#include "bitmap/bibliotheque_textures.h"  // TBibliotheque_de_textures: the list rewritten whole
 #include "bitmap/forme_bitmap.h"          // Tforme_TBitMap
 #include "bitmap/masques_d_images.h"      // the pixel work
 #include "bitmap/menu_texture.h"          // Dossier_des_textures
-#include "foundation/echec_signale.h"     // Signaler_l_echec
+#include "foundation/echec_signale.h"     // Signaler_l_echec, Message_d_ecriture_echouee
 #include "foundation/pascal_math.h"       // pas_round
 #include "foundation/trec_pref.h"         // bool_check_utilisation_monocoeur
 #include "foundation/u_file_select.h"     // Affiche_le_dialogue_des_couleur_window, ..._d_enregistrement
@@ -43,7 +44,7 @@
 #include "foundation/wmain_state.h"       // generateur_aleatoire, video_inverse
 #include "foundation/wutil_files.h"       // file_existe
 #include "framework/help_pages.h"         // Aide_context_by_string, setcursor_wait
-#include "framework/message_box.h"        // MessageBox
+#include "framework/message_box.h"        // MessageBox, MessageBox_PC
 #include "framework/status_line.h"        // Show_time_during_of_operation
 #include "model/calque.h"                 // TCalque
 #include "model/col_plan.h"               // tcol_plan
@@ -58,7 +59,6 @@
 #include "model/tforme_textes.h"          // tforme_text, tforme_ligne, TForme_bloc_de_true_type
 #include "platform/gdi/gdi.h"             // device contexts
 #include "platform/gdiplus/gdiplus.h"     // Graphics, SolidBrush, Pen
-#include "platform/vcl/classes.h"         // TStringList
 #include "platform/vcl/graphics.h"        // TBitmap
 #include "platform/win/dialogs.h"         // MB_ flags, IDYES
 #include "platform/win/menus.h"           // CreatePopupMenu, TrackPopupMenu
@@ -100,19 +100,18 @@ void pas_avec_coeurs(W& w, std::int32_t texte, std::int64_t debut, std::int32_t 
                                                                       TK_Afficher_le_temps);
 }
 
-// "texture.txt": whether a line holds the key; a line "key=" appended.
-bool Liste_des_textures_contient(const std::string& liste, const std::string& cle) {
-  TStringList l;
-  l.LoadFromFile(liste);
-  for (std::int32_t i = 0; i < l.Count(); ++i)
-    if (l.Strings(i).find(cle) != std::string::npos) return true;
-  return false;
-}
-void Ajouter_a_la_liste_des_textures(const std::string& liste, const std::string& cle) {
-  TStringList l;
-  l.LoadFromFile(liste);
-  l.Add(cle + "=");
-  l.SaveToFile(liste);
+// "texture.txt" gains the line "<cle>=" unless a line already holds the
+// key. The list is rewritten whole beside itself and renamed, so a failure
+// keeps the old list; it is said with the file.
+void Inscrire_dans_la_liste_des_textures(HWND fenetre, const std::string& dossier, const std::string& cle) {
+  const TBibliotheque_de_textures bibliotheque(dossier);
+  std::vector<std::string> lignes = bibliotheque.Lignes();
+  for (const std::string& l : lignes)
+    if (l.find(cle) != std::string::npos) return;
+  lignes.push_back(cle + "=");
+  if (bibliotheque.Ecrire_les_lignes(lignes)) return;
+  // The library keeps the system's reason to itself.
+  MessageBox_PC(fenetre, Message_d_ecriture_echouee(bibliotheque.Fichier_liste(), "").c_str(), MB_OK | MB_ICONERROR);
 }
 
 // The stencil is deleted, the picture stays the only selected element.
@@ -612,7 +611,7 @@ void image_en_texture(W& w, std::int32_t) {
       const std::string liste = dossier + "texture.txt";
       if (file_existe(liste)) {
         const std::string cle = nom_de_l_element.substr(0, nom_de_l_element.find('.'));
-        if (!Liste_des_textures_contient(liste, cle)) Ajouter_a_la_liste_des_textures(liste, cle);
+        Inscrire_dans_la_liste_des_textures(w.hwindow, dossier, cle);
       }
     }
     w.Redraw(1518);

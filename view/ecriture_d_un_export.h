@@ -17,3 +17,9 @@
 // holds the new file; false, said in a box over `fenetre`, otherwise.
 bool Ecrire_l_export(HWND fenetre, const std::string& nom,
                      const std::function<void(const std::string& temporaire)>& ecrire);
+// The same for a file the program writes on its own while it works (a
+// thumbnail kept for the next runs, a film's frames, a picture handed to
+// an outside editor): the failure, with the file and the reason, goes to
+// the status line (Afficher_un_echec) instead of a box.
+bool Ecrire_en_signalant_l_echec(const std::string& nom,
+                                 const std::function<void(const std::string& temporaire)>& ecrire);

@@ -10,7 +10,6 @@
 #include "foundation/u_file_select.h"      // Affiche_le_dialogue_d_enregistrement
 #include "foundation/wutil_files.h"        // file_existe
 #include "foundation/u_fast_bitmap.h"  // TFastBitmap2
-#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "framework/help_pages.h"      // Show_horloge_curseur
 #include "framework/message_box.h"     // MessageBox
 #include "framework/num_edit.h"        // TNumEdit_plus_moins
@@ -25,6 +24,7 @@
 #include "platform/vcl/graphics.h"     // TBitmap
 #include "platform/win/win.h"
 #include "view/disque_window.h"
+#include "view/ecriture_d_un_export.h"  // Ecrire_en_signalant_l_echec
 
 namespace {
 
@@ -95,13 +95,8 @@ bool Appliquer_la_transition(TBitmap* image, std::int32_t t, std::int32_t i, std
           });
       }
       const std::string fichier = std::string(kDossierVideo) + "img_" + std::to_string(i) + ".bmp";
-      try {
-        image->SaveToFile(fichier);
-      } catch (...) {
-        // The frames stop at this one, as designed; the user learns why.
-        Signaler_l_echec("Enregistrement de « " + fichier + " »");
-        return false;
-      }
+      // The frames stop at this one, as designed; the user learns why.
+      if (!Ecrire_en_signalant_l_echec(fichier, [&](const std::string& t) { image->SaveToFile(t); })) return false;
       break;
     }
     case kFonduAuNoir:

@@ -30,6 +30,7 @@
 #include "framework/status_line.h"    // Unit_status::Show_string
 #include "framework/wmain_services.h"          // wmain_resize, Invalidate_les_panneaux, MainWindow_selection_changer
 #include "view/disque_window.h"       // Disque_window
+#include "view/ecriture_d_un_export.h"  // Ecrire_l_export
 #include "view/outil_vue.h"           // Toutil_zoom
 #include "view/outils.h"              // Ttool_drawing
 #include "view/panneaux_state.h"      // redessiner_le_curseur_du_zoom
@@ -515,7 +516,8 @@ std::string TSatellite_Window::Enregistrer_la_miniature() {
   const std::size_t point = fichier.find('.', barre == std::string::npos ? 0 : barre + 1);
   if (point != std::string::npos) fichier.erase(point);
   fichier += ".bmp";
-  image.SaveToFile(fichier);
+  // A file that could not be written is said, with why, and offered to nobody.
+  if (!Ecrire_l_export(hwindow, fichier, [&](const std::string& t) { image.SaveToFile(t); })) return "";
   Ouvrir_avec_de_multiple_programme(hwindow, ".bmp", fichier, c.right, c.bottom);
   return fichier;
 }

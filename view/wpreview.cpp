@@ -40,6 +40,7 @@
 #include "platform/win/win.h"
 #include "view/disque_window.h"
 #include "view/disque_window_ouvrir.h"   // Lecture_du_fichier
+#include "view/ecriture_d_un_export.h"   // Ecrire_l_export, Ecrire_en_signalant_l_echec
 #include "view/unit_menu.h"              // Prevoir_la_taille_du_fichier
 #include "platform/vcl/sysutils.h"  // LowerCase
 
@@ -403,7 +404,10 @@ void TWPreview_base::WMCOMMAND(TMessage& msg) {
         if (!Affiche_le_dialogue_d_enregistrement(hwindow, nom, dossier.c_str(), "Bitmap *.bmp\0*.bmp\0", "bmp",
                                                   "Save  a Picture in Bmp forrmat"))
           break;
-        mon_bitmap_cachette_copier->SaveToFile(platform::to_linux_path(nom));
+        // A file that could not be written is said, with why, and offered to nobody.
+        if (!Ecrire_l_export(hwindow, nom,
+                             [&](const std::string& t) { mon_bitmap_cachette_copier->SaveToFile(t); }))
+          break;
         Ouvrir_avec_de_multiple_programme(hwindow, ".bmp", nom, mon_bitmap_cachette_copier->Width(),
                                           mon_bitmap_cachette_copier->Height());
         break;
@@ -500,7 +504,8 @@ void Montrer_in_Gimp_in_hires(HWND, const std::string& fichier, double zoom, TMo
     FillRect(image.Canvas()->Handle(), &r, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     dessiner(plan, image.Canvas()->Handle(), e, s);
     a_ouvrir = std::string(kDossierDeDonnees) + "\\temporaire_editeur.bmp";
-    image.SaveToFile(platform::to_linux_path(a_ouvrir));
+    // The editor never opens a picture half written or left from before.
+    if (!Ecrire_en_signalant_l_echec(a_ouvrir, [&](const std::string& t) { image.SaveToFile(t); })) return;
   }
   const char* cles[] = {"krita.document\\shell\\open\\command", "PSP5.Image\\shell\\Open\\command",
                         "Directory\\shell\\Browse with RawTherapee\\command", "GIMP2.alpha\\shell\\open\\command",

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>  // chmod
+
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -16,8 +19,10 @@
 #include "foundation/u_fast_bitmap.h"
 #include "foundation/wutil_files.h"  // kDossierDeDonnees
 #include "platform/codecs/jpeg.h"
+#include "platform/system/error_text.h"  // error_text
 #include "platform/system/paths.h"
 #include "platform/vcl/graphics.h"
+#include "support/echecs_dits.h"
 
 namespace {
 
@@ -101,6 +106,47 @@ TEST_F(EditeurDeTextures, AnUnreadablePictureIsReportedAndNotAdded) {
   EXPECT_EQ(d.liste_des_textures.size(), 2u);
   ASSERT_EQ(vus.size(), 1u);
   EXPECT_NE(vus[0].find("Abime.jpg"), std::string::npos) << vus[0];
+}
+
+// A picture that cannot be written into the library (a folder of its name,
+// a file nobody may write): the status line names the file and why, the
+// file there stays as it was, and the picture is not listed.
+TEST_F(EditeurDeTextures, APictureThatCannotBeWrittenLeavesTheFileAndTheListAsTheyWere) {
+  TJPEGImage j;
+  TBitmap b;
+  b.SetSize(40, 20);
+  j.Assign(&b);
+  const std::string source = std::string(kDossierDeDonnees) + "\\Granit.jpeg";
+  j.SaveToFile(platform::to_linux_path(source));
+  struct Cas {
+    const char* quoi;
+    void (*preparer)(const std::string& cible);
+    int erreur;
+  };
+  const Cas cas[] = {
+      {"un dossier de ce nom", [](const std::string& c) { fs::create_directory(c); }, EISDIR},
+      {"un fichier en lecture seule",
+       [](const std::string& c) {
+         std::ofstream(c) << "ancien";
+         ::chmod(c.c_str(), 0444);
+       },
+       EACCES},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    fs::remove_all(l_ + "Granit.bmp");
+    c.preparer(l_ + "Granit.bmp");
+    test_support::EchecsDits dits;
+    TDial_editer_les_textures d(nullptr);
+    d.liste_des_textures = Lire_les_entrees_de_textures(d_);
+    EXPECT_FALSE(d.Inserer_une_image_pixeliser(source));
+    EXPECT_EQ(d.liste_des_textures.size(), 2u);
+    ASSERT_EQ(dits.tous().size(), 1u) << dits.ensemble();
+    EXPECT_NE(dits.tous()[0].find(d_ + "Granit.bmp"), std::string::npos) << dits.tous()[0];
+    EXPECT_NE(dits.tous()[0].find(platform::error_text(c.erreur)), std::string::npos) << dits.tous()[0];
+    if (c.erreur == EISDIR) EXPECT_TRUE(fs::is_directory(l_ + "Granit.bmp"));
+    if (c.erreur == EACCES) EXPECT_EQ(lire("Granit.bmp"), "ancien");
+  }
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 // by the outside checkers).
 
 #include <gtest/gtest.h>
-#include <sys/mount.h>  // mount, umount2: a read-only folder
 
 #include <algorithm>
 #include <cerrno>
@@ -21,6 +20,7 @@
 #include "bitmap/forme_bitmap.h"
 #include "bitmap/habillage_html.h"
 #include "foundation/trec_pref.h"
+#include "foundation/wutil_files.h"      // kDossierDeDonnees
 #include "framework/disque_window_aide.h"  // Disque_window_Aide
 #include "framework/wbase.h"             // WMP_NUM_EDIT_CHANGE
 #include "framework/window_list.h"       // Window_list
@@ -28,6 +28,7 @@
 #include "model/calque.h"
 #include "model/tforme_dessin.h"
 #include "platform/system/error_text.h"  // error_text
+#include "platform/system/paths.h"       // to_linux_path
 #include "platform/system/process.h"     // launch_log, set_processor_count_for_tests
 #include "platform/vcl/graphics.h"
 #include "platform/win/controls.h"       // EN_CHANGE
@@ -35,6 +36,7 @@
 #include "platform/win/modal_loop.h"     // script_answer
 #include "support/checkers.h"            // lancer
 #include "support/checks.h"              // REQUIRE_TOOL
+#include "support/dossier_en_tmpfs.h"     // DossierEnTmpfs: a read-only folder
 #include "support/temp_folder.h"
 #include "view/couleur_de_creation.h"    // couleur_du_bouton_gauche
 #include "view/disque_window_fixture.h"
@@ -415,42 +417,13 @@ TEST_F(MasquesEtPages, AnOutputThatCannotBeWrittenSaysWhereAndOpensNothing) {
   }
 }
 
-// A folder nobody may write, as a read-only disk: a tmpfs mounted over a
-// test folder, given its files, then remounted read-only (the tests run as
-// the superuser, whom a folder's mode does not stop).
-class Dossier_en_lecture_seule {
- public:
-  explicit Dossier_en_lecture_seule(const std::vector<std::string>& fichiers)
-      : monte_(::mount("tmpfs", dossier_.path().c_str(), "tmpfs", 0, "size=256k") == 0) {
-    if (!monte_) return;
-    for (const std::string& f : fichiers) std::ofstream(dossier_ / f) << "ancien";
-    fige_ = ::mount(nullptr, dossier_.path().c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
-  }
-  ~Dossier_en_lecture_seule() {
-    if (monte_) ::umount2(dossier_.path().c_str(), MNT_DETACH);
-  }
-  bool pret() const { return monte_ && fige_; }
-  std::string operator/(const std::string& nom) const { return dossier_ / nom; }
-  std::vector<std::string> noms() const {
-    std::vector<std::string> n;
-    for (const auto& e : std::filesystem::directory_iterator(dossier_.path())) n.push_back(e.path().filename());
-    std::sort(n.begin(), n.end());
-    return n;
-  }
-
- private:
-  test_support::TempFolder dossier_{"lecture-seule"};
-  bool monte_;
-  bool fige_ = false;
-};
-
 // A picture file the user asked for in a folder that refuses it: one box
 // names the file and the system's reason, the previous file is as it was
 // with nothing left beside it, and nothing points to the file not written
 // (no page opened, no texture naming it).
 TEST_F(MasquesEtPages, AReadOnlyFolderKeepsThePreviousPictureFileAndSaysWhy) {
-  Dossier_en_lecture_seule d({"Detourer_0.bmp", "texture.bmp"});
-  REQUIRE_CHECKER(d.pret(), "a read-only tmpfs mount (the superuser)");
+  test_support::DossierEnTmpfs d({"Detourer_0.bmp", "texture.bmp"});
+  REQUIRE_CHECKER(d.monte() && d.figer(), "a read-only tmpfs mount (the superuser)");
   Tforme_TBitMap* b = poser_image(20, 24, TRect{0, 0, 2000, 2400});
   std::snprintf(b->name, sizeof b->name, "%s", "motif_sans_fichier.bmp");
   Tforme_dessin* p = trait(990, -100, 1010, 2500);
@@ -486,6 +459,28 @@ TEST_F(MasquesEtPages, AReadOnlyFolderKeepsThePreviousPictureFileAndSaysWhy) {
     EXPECT_TRUE(platform::launch_log().empty());
     EXPECT_EQ(std::string(p->texture), "");
   }
+}
+
+// The texture made from a picture enters the library's list; a list that
+// cannot be rewritten (its folder read-only) stays as it was, and a box
+// names it.
+TEST_F(MasquesEtPages, ATextureListThatCannotBeRewrittenStaysAndIsNamed) {
+  test_support::DossierEnTmpfs bibliotheque({"texture.txt"});
+  REQUIRE_CHECKER(bibliotheque.monte() && bibliotheque.figer(), "a read-only tmpfs mount (the superuser)");
+  const std::string textures = platform::to_linux_path(std::string(kDossierDeDonnees) + "\\texture");
+  std::filesystem::create_directories(std::filesystem::path(textures).parent_path());
+  std::filesystem::create_directory_symlink(bibliotheque.chemin(), textures);
+  test_support::TempFolder ailleurs("texture-ailleurs");
+  Tforme_TBitMap* b = poser_image(20, 24, TRect{0, 0, 2000, 2400});
+  std::snprintf(b->name, sizeof b->name, "%s", "motif.bmp");
+  Tforme_dessin* p = trait(990, -100, 1010, 2500);
+  selectionner({p, b});
+  platform::script_answer(platform::ScriptedAnswer::file(ailleurs / "motif.bmp"));
+  commande(kCmdMasquerLaSelection);
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_NE(boites[0].find("texture.txt"), std::string::npos) << boites[0];
+  EXPECT_EQ(lire(bibliotheque / "texture.txt"), "ancien");
+  EXPECT_TRUE(std::filesystem::exists(ailleurs / "motif.bmp"));  // the picture itself was written
 }
 
 TEST_F(MasquesEtPages, TwoPathsTakeLeftAndRightByPosition) {
