@@ -464,7 +464,7 @@ void TWin_ruban::Peindre_les_onglets(HDC dc, const TRect& client, POINT souris) 
 
 void TWin_ruban::Peindre_la_droite(HDC dc, const TRect& client) {
   const std::int32_t R = client.right, B = client.bottom;
-  bool_show_bitmap_tool = false;
+  boite.bool_show_bitmap_tool = false;
   if (boite.show_gouvernaile) {
     rectangle_option_ruban = TRect{R - 64, 12, R - 16, 60};
     TForme* seule = nullptr;
@@ -473,7 +473,7 @@ void TWin_ruban::Peindre_la_droite(HDC dc, const TRect& client) {
           c != nullptr && c->count_sel() == 1)
         seule = c->last_selection();
     if (seule != nullptr && dynamic_cast<Tforme_TBitMap*>(seule) != nullptr) {
-      bool_show_bitmap_tool = true;
+      boite.bool_show_bitmap_tool = true;
       if (Disque_window->Button_bitmap_function) RoundRect(dc, R - 72, 4, R - 8, 68, 12, 12);
       if (HBITMAP etoile = (Enregistrer_les_images_du_ruban(), LoadBitmapA(nullptr, "STAR_BITMAP"))) {
         HDC m = CreateCompatibleDC(dc);
@@ -628,7 +628,7 @@ void TWin_ruban::WMMousemove(TMessage& msg) {
 void TWin_ruban::WMLBUTTONDOWN(TMessage& msg) {
   const std::int32_t x = x_de(msg), y = y_de(msg);
   if (dedans(rectangle_option_ruban, x, y)) {
-    if (bool_show_bitmap_tool) {
+    if (boite.bool_show_bitmap_tool) {
       poster(kCommandeEditerImage);
       InvalidateRect(hwindow, nullptr, FALSE);
     } else if (professeur()) {

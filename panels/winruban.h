@@ -109,9 +109,9 @@ class TWin_ruban : public TMoving_Paint_Capture {
   TRect rectangle_option_ruban{-1, -1, 0, 0};
   TListe_des_onglets liste_des_onglets;
   // The selection box the tools feed (show_gouvernaile, rect_selection,
-  // plutot_rect, rayon); Win_ruban points at it while the ribbon exists.
+  // plutot_rect, rayon) and the picture button switch; Win_ruban points at
+  // it while the ribbon exists.
   TWin_ruban_boite boite;
-  bool bool_show_bitmap_tool = false;
   std::string pc_current_action;  // at most 255 characters
 
   std::string GetClassName() override;  // "Winruban"

@@ -17,6 +17,10 @@
 #include "platform/gdi/gdi.h"            // Rectangle, NULL_PEN
 #include "view/typographie_services.h"  // fenetre_du_bouton_typographique
 #include "view/outil_window_bitmap.h"   // window_bitmap: the paint tool window
+#include "view/ruban_state.h"           // Win_ruban
+#include "view/centre_de_controle_state.h"  // Actualiser_le_centre_de_controle
+#include "foundation/wmain_state.h"     // interface_prete
+#include "model/lecture_ato_state.h"    // lecture_ato_en_cours
 
 namespace {
 // The press table, in its order of precedence; the row is the mode's number.
@@ -50,6 +54,13 @@ constexpr COLORREF kVertDuClic = 0x80FF80;  // light green
 // While a picture is painted the paint tool window takes the mouse in place
 // of the modes below it and of the tools.
 bool En_peinture(const TDisque_window_base& w) { return w.Button_bitmap_function && window_bitmap != nullptr; }
+
+bool Dans_la_zone_client(HWND fenetre, const TMessage& msg) {
+  RECT r{0, 0, 0, 0};
+  GetClientRect(fenetre, &r);
+  const std::int32_t x = std::int16_t(LOWORD(msg.LParam)), y = std::int16_t(HIWORD(msg.LParam));
+  return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+}
 
 // A press in the drawing paints over the typography button's label (light
 // green with the Varlen options, the plain ground otherwise) until the
@@ -149,11 +160,21 @@ void TDisque_window_base::WMMousemove(TMessage& msg) {
     SetCursor(LoadCursorA(nullptr, IDC_HELP));
     return;
   }
-  if (marqueur_ascenseur == kMarqueurAscenseur) return;
+  // A drawing being read, or the window's own scroll messages, move nothing.
+  if (lecture_ato_en_cours || marqueur_ascenseur == kMarqueurAscenseur) return;
   // The tools' hit tests under a moving mouse only look: an element under
   // the pointer never makes its attributes current.
   Sans_attributs sans;
   try {
+    // Over the drawing the keys go to the frame, which hands them to the
+    // drawing window: the tools' keys and the shortcuts work without a click.
+    if (hwindow != nullptr && Dans_la_zone_client(hwindow, msg))
+      if (HWND cadre = Fenetre_cadre_handle()) SetFocus(cadre);
+    // The ribbon's steering place waits for the tools' next report.
+    if (TWin_ruban_boite* ruban = Win_ruban) {
+      ruban->show_gouvernaile = false;
+      ruban->bool_show_bitmap_tool = false;
+    }
     if (En_peinture(*this)) {
       window_bitmap->Mouse_Bouge(msg);
       return;
@@ -220,14 +241,25 @@ void TDisque_window_base::WMLBUTTONUP(TMessage& msg) {
           window_outils->up(wmsg);
         mousemove = 0;
       }
+      // A stroke of the paint window ends here too (its function may have
+      // been switched off during the stroke): the mouse is given back.
+      if (window_bitmap != nullptr && window_bitmap->Mouse_key_pressed) {
+        window_bitmap->Mouse_key_pressed = false;
+        ReleaseCapture();
+      }
       if (wmsg.col_dessin != nullptr) wmsg.col_dessin->cherche_le_cadre();
+      Redessiner_les_regles();
     }
   } catch (...) {
     // The release always finishes with the refresh below.
     Signaler_l_echec("Relâchement de la souris dans le dessin");
   }
   Redraw(-1);
+  interface_prete = true;
+  Actualiser_le_centre_de_controle();
   Selection_changer(true, T_afficher, T_Set_dirty);
+  // The iconised window's icons follow the modified state.
+  if (wmain_services.redessiner_la_fenetre_iconique) wmain_services.redessiner_la_fenetre_iconique();
 }
 
 void TDisque_window_base::WMLBUTTONDBLCLK(TMessage&) {

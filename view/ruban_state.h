@@ -10,6 +10,9 @@
 
 struct TWin_ruban_boite {
   bool show_gouvernaile = false;  // nothing selected: the steering picture
+  // The steering place shows the picture editing button (one picture
+  // selected): a click there edits the picture. Set by the ribbon's paint.
+  bool bool_show_bitmap_tool = false;
   TRect rect_selection{0, 0, 0, 0};  // twips; with plutot_rect false, left/top are a circle's centre
   bool plutot_rect = false;
   std::int32_t rayon = 0;  // twips, for a circle
