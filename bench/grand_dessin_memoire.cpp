@@ -14,6 +14,8 @@
 //
 // Counters: ajout_rss_mo and ajout_tas_mo (resident size and heap in use
 // added by the ten edits, MB), ms_par_pas (the window's time per step),
+// cpu_ms_par_pas (the processor time of every thread per step: on a loaded
+// machine the wall time says more of the load than of the step),
 // texte_des_pas_mo (the steps' text as a single copy each would take),
 // bloque_max_ms and tic_median_ms (the longest and the median time the
 // window is held by one timer tick),
@@ -140,11 +142,12 @@ void BM_Ouvrir(benchmark::State& state) {
 
 void BM_Dix_modifications(benchmark::State& state) {
   Grand_dessin& g = grand();
-  double rss = 0, tas = 0, ms = 0, texte = 0;
+  double rss = 0, tas = 0, ms = 0, cpu = 0, texte = 0;
   for (auto _ : state) {
-    const double rss0 = rss_mo(), tas0 = tas_mo(), debut = mur_ms();
+    const double rss0 = rss_mo(), tas0 = tas_mo(), debut = mur_ms(), cpu0 = processeur_ms();
     for (int i = 0; i < 10; ++i) g.modifier(i);
     ms = (mur_ms() - debut) / 10;
+    cpu = (processeur_ms() - cpu0) / 10;
     rss = rss_mo() - rss0;
     tas = tas_mo() - tas0;
   }
@@ -153,6 +156,7 @@ void BM_Dix_modifications(benchmark::State& state) {
   state.counters["ajout_rss_mo"] = rss;
   state.counters["ajout_tas_mo"] = tas;
   state.counters["ms_par_pas"] = ms;
+  state.counters["cpu_ms_par_pas"] = cpu;
   state.counters["texte_des_pas_mo"] = texte;
   state.counters["pas"] = double(l.count());
   state.counters["pic_rss_mo"] = pic_rss_mo();

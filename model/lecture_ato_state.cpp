@@ -13,6 +13,7 @@
 #include "model/wformes2.h"  // tforme_groupe
 
 #include <algorithm>  // find
+#include <charconv>   // to_chars
 #include <iterator>   // begin, end
 #include <string>
 #include <typeinfo>
@@ -28,7 +29,14 @@ bool ecriture_sans_perte = false;
 thread_local bool nouveaux_elements_au_style_fixe = false;
 
 std::string Ligne_de_champ(const Champ_de_style& c, const tforme_color& f) {
-  return std::string(kCle_de_champ_sans_perte) + c.nom + "=" + std::to_string(c.lire(f));
+  // Made in one string: an undo step writes these lines for every element.
+  char nombre[24];
+  char* const fin = std::to_chars(nombre, nombre + sizeof nombre, c.lire(f)).ptr;
+  const std::string_view cle = kCle_de_champ_sans_perte, nom = c.nom;
+  std::string t;
+  t.reserve(cle.size() + nom.size() + 1 + std::size_t(fin - nombre));
+  t.append(cle).append(nom).append(1, '=').append(nombre, fin);
+  return t;
 }
 
 namespace {
@@ -77,7 +85,9 @@ void Poser_le_style_fixe(tforme_color& style) {
 
 void Ecrire_le_style_sans_perte(TStream* stream, tforme_color& style) {
   if (!ecriture_sans_perte || stream == nullptr) return;
-  Ecrire_ligne_ansi(stream, kStyle_sans_perte);
+  // Made once: an undo step writes them around every element's style.
+  static const std::string debut = kStyle_sans_perte, fin = kFin_du_style_sans_perte;
+  Ecrire_ligne_ansi(stream, debut);
   style.Export_ato_Color(stream);
   // The text lines leave out some fields and give others back their own
   // way: the reader sets every field to the fixed style, then each field
@@ -87,7 +97,7 @@ void Ecrire_le_style_sans_perte(TStream* stream, tforme_color& style) {
   for (const Champ_de_style& c : champs_de_style())
     if (c.sorte != Sorte_de_champ::texte && c.lire(style) != c.lire(fixe))
       Ecrire_ligne_ansi(stream, Ligne_de_champ(c, style));
-  Ecrire_ligne_ansi(stream, kFin_du_style_sans_perte);
+  Ecrire_ligne_ansi(stream, fin);
 }
 
 namespace {

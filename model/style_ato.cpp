@@ -5,9 +5,11 @@
 //
 // Sections: line helpers; the block; the effect sub-blocks; colour lines.
 
-#include <cstdint>  // INT32_MAX, UINT32_MAX
-#include <cstring>  // strnlen
+#include <charconv>  // to_chars
+#include <cstdint>   // INT32_MAX, UINT32_MAX
+#include <cstring>   // strnlen
 #include <string>
+#include <string_view>
 
 #include "model/index_color.h"        // T_Col_point_couleur
 #include "model/noms_par_defaut.h"     // Nom_ecrit_en_texte
@@ -27,10 +29,10 @@ std::string num(std::int64_t v) { return std::to_string(v); }
 // A field's number as its 32 bits, signed: a colour field may hold a system
 // colour (0x80000005), which read back as one 32-bit integer must be written
 // -2147483643, not 2147483653.
-std::string num32(std::int64_t v) {
-  return v > INT32_MAX && v <= std::int64_t(UINT32_MAX) ? num(std::int32_t(std::uint32_t(v))) : num(v);
+std::int64_t en_32_bits(std::int64_t v) {
+  return v > INT32_MAX && v <= std::int64_t(UINT32_MAX) ? std::int64_t(std::int32_t(std::uint32_t(v))) : v;
 }
-std::string drapeau(std::int64_t v) { return v != 0 ? "1" : "0"; }
+std::string num32(std::int64_t v) { return num(en_32_bits(v)); }
 
 // A key of the string table. The reader matches the same table texts; the
 // text after the number is what the table holds in every shipped
@@ -71,12 +73,59 @@ void stops_pos_couleur(TStream* s, const T_Col_point_couleur* list) {
 
 // ---- the effect fields ----------------------------------------------------------------
 
-std::string cle_ecrite(const Cle_ato& a) {
-  if (a.chaine == 0) return a.cle;
-  const std::string t = Texte_de_la_chaine(a.chaine);
-  if (t.empty()) return a.cle;
-  return (a.avant_la_chaine != nullptr ? std::string(a.avant_la_chaine) : std::string()) + t;
-}
+// A line of the field table made in a buffer each thread keeps, then
+// written as `ligne` writes it. A style block is some hundred lines an
+// element, written again for every element at each undo step; a string for
+// each part of each line made such a step spend much of its time making
+// and freeing them. One line at a time: a line is written before the next
+// is begun.
+class Ligne_de_champ_ato {
+ public:
+  Ligne_de_champ_ato() : t_(tampon()) { t_.clear(); }
+  Ligne_de_champ_ato(const Ligne_de_champ_ato&) = delete;
+  Ligne_de_champ_ato& operator=(const Ligne_de_champ_ato&) = delete;
+
+  Ligne_de_champ_ato& operator<<(std::string_view texte) {
+    t_.append(texte);
+    return *this;
+  }
+  Ligne_de_champ_ato& nombre(std::int64_t v) {
+    char chiffres[24];
+    const auto fin = std::to_chars(chiffres, chiffres + sizeof chiffres, v).ptr;
+    t_.append(chiffres, fin);
+    return *this;
+  }
+  // The key as written: the string table's text (after `avant_la_chaine`),
+  // or `cle` when the table lacks it.
+  Ligne_de_champ_ato& cle(const Cle_ato& a) {
+    if (a.chaine != 0) {
+      const std::string t = Texte_de_la_chaine(a.chaine);
+      if (!t.empty()) {
+        if (a.avant_la_chaine != nullptr) t_.append(a.avant_la_chaine);
+        t_.append(t);
+        return *this;
+      }
+    }
+    if (a.cle != nullptr) t_.append(a.cle);
+    return *this;
+  }
+  // "RGB=" and the three channels, as ligne_rgb writes them.
+  Ligne_de_champ_ato& rgb(std::uint32_t c) {
+    *this << "RGB=";
+    nombre(GetRValue(c)) << ",";
+    nombre(GetGValue(c)) << ",";
+    return nombre(GetBValue(c));
+  }
+  const std::string& texte() const { return t_; }
+  void ecrire(TStream* s) const { ligne(s, t_); }
+
+ private:
+  static std::string& tampon() {
+    thread_local std::string t;
+    return t;
+  }
+  std::string& t_;
+};
 
 // The lines of a block's fields, from the table of fields.
 void lignes_des_champs(TStream* s, const tforme_color& f, Bloc_de_style bloc, Partie_du_bloc partie) {
@@ -86,41 +135,60 @@ void lignes_des_champs(TStream* s, const tforme_color& f, Bloc_de_style bloc, Pa
     if (!dans_la_partie(c.ato.rang, partie)) continue;
     if (c.ato.ecrit_si != nullptr && !c.ato.ecrit_si(f)) continue;
     if (c.sorte == Sorte_de_champ::texte) {
-      const std::string k = cle_ecrite(c.ato);
+      Ligne_de_champ_ato l;
+      l.cle(c.ato);
       // The element's name as the text form writes it (see Nom_ecrit_en_texte).
-      const std::string v = k == "name" ? Nom_ecrit_en_texte(f) : c.lire_texte(f);
-      ligne(s, c.ato.forme == Forme_ato::guillemets ? k + "=\"" + v + "\"" : k + "=" + v);
+      const std::string v = l.texte() == "name" ? Nom_ecrit_en_texte(f) : c.lire_texte(f);
+      if (c.ato.forme == Forme_ato::guillemets)
+        l << "=\"" << v << "\"";
+      else
+        l << "=" << v;
+      l.ecrire(s);
       continue;
     }
     const std::int64_t v = c.lire(f);
     switch (c.ato.forme) {
       case Forme_ato::egal: {
-        std::string k = cle_ecrite(c.ato);
+        Ligne_de_champ_ato l;
+        l.cle(c.ato);
         if (c.sorte == Sorte_de_champ::couleur) {
           // A key that ends with a blank ("color laser ") takes none more.
-          const std::string cle_lue = c.ato.cle;
-          ligne(s, k + (cle_lue.back() == ' ' ? "" : " ") + ligne_rgb(std::uint32_t(v)));
+          const std::string_view cle_lue = c.ato.cle;
+          if (cle_lue.empty() || cle_lue.back() != ' ') l << " ";
+          l.rgb(std::uint32_t(v)).ecrire(s);
           break;
         }
-        if (k.empty() || k.back() != '=') k += '=';
-        ligne(s, k + (c.sorte == Sorte_de_champ::drapeau ? drapeau(v) : num32(v)));
+        if (l.texte().empty() || l.texte().back() != '=') l << "=";
+        if (c.sorte == Sorte_de_champ::drapeau)
+          l << (v != 0 ? "1" : "0");
+        else
+          l.nombre(en_32_bits(v));
+        l.ecrire(s);
         break;
       }
       case Forme_ato::presence:
-        if (v != 0) ligne(s, cle_ecrite(c.ato));
+        if (v != 0) Ligne_de_champ_ato().cle(c.ato).ecrire(s);
         break;
-      case Forme_ato::alternative: ligne(s, v != 0 ? cle_ecrite(c.ato) : std::string(c.ato.cle_si_non)); break;
+      case Forme_ato::alternative:
+        if (v != 0)
+          Ligne_de_champ_ato().cle(c.ato).ecrire(s);
+        else
+          ligne(s, c.ato.cle_si_non);
+        break;
       case Forme_ato::choix: {
         // The run of choice rows from here: one line for all of them.
         std::size_t fin = i;
         const Champ_de_style* choisi = nullptr;
         for (; fin < champs.size() && champs[fin]->ato.forme == Forme_ato::choix; ++fin)
           if (choisi == nullptr && champs[fin]->lire(f) != 0) choisi = champs[fin];
-        ligne(s, choisi != nullptr ? cle_ecrite(choisi->ato) : std::string(champs[fin - 1]->ato.cle_si_non));
+        if (choisi != nullptr)
+          Ligne_de_champ_ato().cle(choisi->ato).ecrire(s);
+        else
+          ligne(s, champs[fin - 1]->ato.cle_si_non);
         i = fin - 1;
         break;
       }
-      case Forme_ato::rgb_suivant: ligne(s, ligne_rgb(std::uint32_t(v))); break;
+      case Forme_ato::rgb_suivant: Ligne_de_champ_ato().rgb(std::uint32_t(v)).ecrire(s); break;
       case Forme_ato::guillemets:
       case Forme_ato::aucune: break;
     }
