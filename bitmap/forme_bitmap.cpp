@@ -7,6 +7,7 @@
 #include <utility>  // move
 
 #include "foundation/wutil_files.h"  // kDossierDeDonnees, file_existe, Verif_et_creer_repertoire
+#include "platform/system/paths.h"   // to_linux_path
 #include "platform/vcl/forms.h"      // Screen, crHourGlass
 #include "platform/vcl/graphics.h"   // TBitmap
 #include "platform/vcl/sysutils.h"   // Random
@@ -51,6 +52,7 @@ node* Tforme_TBitMap::Clone() {
     std::unique_ptr<Tforme_TBitMap> garde(c);
     c->jpeg_tel_quel = jpeg_tel_quel;
     c->empreinte_du_jpeg = empreinte_du_jpeg;
+    c->lignes_des_pixels = lignes_des_pixels;
     if (Avant_rotation) {
       c->Avant_rotation = std::make_unique<TBitmap>();
       c->Avant_rotation->Assign(Avant_rotation.get());
@@ -97,7 +99,9 @@ void Tforme_TBitMap::Enregister_un_fichier_temporaire() {
   const bool attente = trec_pref.bool_check_afficher_le_curseur_d_attente != 0 && Screen;
   const TCursor avant = attente ? Screen->Cursor() : crDefault;
   if (attente) Screen->SetCursor(crHourGlass);
-  const std::string dossier = std::string(kDossierDeDonnees) + "\\Bitmap";
+  // The picture's file name goes into the drawings and before the user:
+  // this system's real path.
+  const std::string dossier = platform::to_linux_path(std::string(kDossierDeDonnees) + "\\Bitmap");
   Verif_et_creer_repertoire(dossier.c_str());
   std::string chemin;
   do {
@@ -105,7 +109,7 @@ void Tforme_TBitMap::Enregister_un_fichier_temporaire() {
     std::string nom(20, 'a');
     nom[0] = char('A' + Random(25));
     for (std::size_t i = 1; i < nom.size(); ++i) nom[i] = char('a' + Random(25));
-    chemin = dossier + "\\" + nom + ".bmp";
+    chemin = dossier + "/" + nom + ".bmp";
   } while (file_existe(chemin));
   nom_de_l_image = chemin;
   try {

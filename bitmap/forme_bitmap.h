@@ -22,7 +22,7 @@
 // not 0.
 
 #include <cstdint>  // int32_t, uint8_t, uint32_t
-#include <memory>   // unique_ptr
+#include <memory>   // unique_ptr, shared_ptr
 #include <string>
 
 #include "bitmap/forme_bitmap_effets.h"  // TFilter_color, Tlimitation_couleur
@@ -70,6 +70,23 @@ class Tforme_TBitMap : public TForme {
   std::uint64_t empreinte_du_jpeg = 0;
   // The fingerprint of the pixels (size, format, colour table and rows).
   std::uint64_t Empreinte_des_pixels();
+  // The pixel lines of the last text block written with embedded pixels
+  // (the picture's hexadecimal lines, then those of the JPEG bytes kept
+  // when an undo step holds them), with what they were made for: while the
+  // pixels and those JPEG bytes are the same, the next block (an undo
+  // step, the kept copy, a save) writes these bytes again instead of
+  // encoding the picture anew, so that a step after an edit elsewhere
+  // costs the picture only its fingerprint. Shared with the clones.
+  struct Lignes_des_pixels {
+    std::uint64_t empreinte = 0;       // Empreinte_des_pixels() when written
+    std::uint64_t empreinte_jpeg = 0;  // fingerprint of the JPEG lines' bytes, 0 without them
+    std::string lignes;
+  };
+  std::shared_ptr<const Lignes_des_pixels> lignes_des_pixels;
+  // How many text blocks had to encode their pixels, all pictures together,
+  // since the program started (the blocks written from the kept lines are
+  // not counted).
+  static std::uint64_t Encodages_des_pixels();
 
   // ---- overrides of the shape interface
   void Export_ato(TStream* stream, bool& erreur, HWND window) override;

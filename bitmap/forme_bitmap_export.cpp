@@ -4,6 +4,7 @@
 // the distinct-colour count and the 16 x 8 mean-colour palette.
 
 #include <algorithm>  // min, max
+#include <atomic>
 #include <cstdio>     // snprintf
 #include <cstring>    // strnlen
 #include <memory>
@@ -83,22 +84,55 @@ void Ecrire_en_lignes_hexadecimales(TStream* stream, const std::uint8_t* octets,
   }
 }
 
-std::uint64_t Tforme_TBitMap::Empreinte_des_pixels() {
-  // FNV-1a over the size, the format, the colour table and each row's
-  // bytes (the rows' padding left out).
-  std::uint64_t h = 1469598103934665603ull;
-  auto melanger = [&h](const void* d, std::size_t n) {
+namespace {
+
+// A 64-bit fingerprint fed 8 bytes at a time (an undo step takes the
+// fingerprint of every picture of the drawing): each step is a bijection of
+// the state, so that a single changed word always changes the result.
+class Empreinte {
+ public:
+  void melanger(const void* d, std::size_t n) {
     const auto* o = static_cast<const std::uint8_t*>(d);
-    for (std::size_t i = 0; i < n; ++i) h = (h ^ o[i]) * 1099511628211ull;
-  };
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+      std::uint64_t mot;
+      std::memcpy(&mot, o + i, 8);
+      mot_(mot);
+    }
+    if (i < n) {
+      std::uint64_t reste = 0;
+      std::memcpy(&reste, o + i, n - i);
+      mot_(reste ^ (std::uint64_t(n - i) << 59));
+    }
+  }
+  std::uint64_t valeur() const { return h_; }
+
+ private:
+  void mot_(std::uint64_t mot) {
+    h_ = (h_ ^ mot) * 0x9E3779B97F4A7C15ull;
+    h_ ^= h_ >> 32;
+  }
+  std::uint64_t h_ = 1469598103934665603ull;
+};
+
+std::atomic<std::uint64_t> encodages_des_pixels{0};
+
+}  // namespace
+
+std::uint64_t Tforme_TBitMap::Encodages_des_pixels() { return encodages_des_pixels.load(); }
+
+std::uint64_t Tforme_TBitMap::Empreinte_des_pixels() {
+  // Over the size, the format, the colour table and each row's bytes (the
+  // rows' padding left out).
+  Empreinte h;
   const std::int32_t w = BitMap->Width(), hauteur = BitMap->Height();
-  melanger(&w, sizeof w);
-  melanger(&hauteur, sizeof hauteur);
-  if (BitMap->Empty()) return h;
+  h.melanger(&w, sizeof w);
+  h.melanger(&hauteur, sizeof hauteur);
+  if (BitMap->Empty()) return h.valeur();
   if (BitMap->PixelFormat() == pfDevice) BitMap->SetPixelFormat(pf32bit);  // the same pixels
   const std::int32_t format = BitMap->PixelFormat();
-  melanger(&format, sizeof format);
-  for (COLORREF c : BitMap->ColorTable()) melanger(&c, sizeof c);
+  h.melanger(&format, sizeof format);
+  for (COLORREF c : BitMap->ColorTable()) h.melanger(&c, sizeof c);
   std::size_t bits = 24;
   switch (BitMap->PixelFormat()) {
     case pf1bit: bits = 1; break;
@@ -108,8 +142,8 @@ std::uint64_t Tforme_TBitMap::Empreinte_des_pixels() {
     default: break;
   }
   const std::size_t octets = (std::size_t(w) * bits + 7) / 8;
-  for (std::int32_t y = 0; y < hauteur; ++y) melanger(BitMap->ScanLine(y), octets);
-  return h;
+  for (std::int32_t y = 0; y < hauteur; ++y) h.melanger(BitMap->ScanLine(y), octets);
+  return h.valeur();
 }
 
 // ---- native text block -----------------------------------------------------------------------
@@ -120,10 +154,14 @@ void Tforme_TBitMap::Export_ato(TStream* stream, bool& erreur, HWND window) {
                          trec_pref.bool_conserver_les_images_sur_le_disque != 0 && file_existe(nom_de_l_image);
   TMemoryStream donnees;
   bool jpeg = false;
-  // The JPEG bytes kept for these very pixels, if any.
-  const bool jpeg_valable = !jpeg_tel_quel.empty() && Empreinte_des_pixels() == empreinte_du_jpeg;
+  // The hexadecimal lines of the pixels, made anew or kept from the last
+  // block written for the same pixels.
+  std::shared_ptr<const Lignes_des_pixels> lignes;
   if (!reference) {
     try {
+      const std::uint64_t empreinte = Empreinte_des_pixels();
+      // The JPEG bytes kept for these very pixels, if any.
+      const bool jpeg_valable = !jpeg_tel_quel.empty() && empreinte == empreinte_du_jpeg;
       jpeg = !ecriture_sans_perte && trec_pref.bool_enregistrer_les_images_en_jpeg != 0 && BitMap->Width() != 1;
       if (jpeg && jpeg_valable) {
         donnees.WriteBuffer(jpeg_tel_quel.data(), std::int64_t(jpeg_tel_quel.size()));
@@ -134,9 +172,34 @@ void Tforme_TBitMap::Export_ato(TStream* stream, bool& erreur, HWND window) {
         image.Assign(BitMap.get());
         image.SaveToStream(&donnees);
         jpeg_tel_quel.assign(static_cast<const char*>(donnees.Memory()), std::size_t(donnees.Size()));
-        empreinte_du_jpeg = Empreinte_des_pixels();
+        empreinte_du_jpeg = empreinte;
       } else {
-        BitMap->SaveToStream(&donnees);
+        // A step that nothing may be lost from holds the pixels, and the
+        // JPEG bytes kept for them, so that the picture brought back by an
+        // undo is still saved as those bytes.
+        const bool avec_le_jpeg = ecriture_sans_perte && jpeg_valable;
+        std::uint64_t empreinte_jpeg = 0;
+        if (avec_le_jpeg) {
+          Empreinte e;
+          e.melanger(jpeg_tel_quel.data(), jpeg_tel_quel.size());
+          empreinte_jpeg = e.valeur() | 1;  // never 0, which says "no JPEG lines"
+        }
+        lignes = lignes_des_pixels;
+        if (!lignes || lignes->empreinte != empreinte || lignes->empreinte_jpeg != empreinte_jpeg) {
+          BitMap->SaveToStream(&donnees);
+          TMemoryStream texte;
+          Ecrire_en_lignes_hexadecimales(&texte, static_cast<const std::uint8_t*>(donnees.Memory()), donnees.Size());
+          if (avec_le_jpeg)
+            Ecrire_en_lignes_hexadecimales(&texte, reinterpret_cast<const std::uint8_t*>(jpeg_tel_quel.data()),
+                                           std::int64_t(jpeg_tel_quel.size()), kCle_du_jpeg_tel_quel);
+          auto nouvelles = std::make_shared<Lignes_des_pixels>();
+          nouvelles->empreinte = empreinte;
+          nouvelles->empreinte_jpeg = empreinte_jpeg;
+          nouvelles->lignes.assign(static_cast<const char*>(texte.Memory()), std::size_t(texte.Size()));
+          lignes = std::move(nouvelles);
+          lignes_des_pixels = lignes;
+          encodages_des_pixels.fetch_add(1);
+        }
       }
     } catch (const EOutOfResources&) {
       erreur = true;
@@ -169,14 +232,8 @@ void Tforme_TBitMap::Export_ato(TStream* stream, bool& erreur, HWND window) {
         ligne(stream, "Jpeg_size=" + std::to_string(n));
         if (n > 0) stream->WriteBuffer(octets, n);
         stream->WriteBuffer("\r\n", 2);
-      } else {
-        Ecrire_en_lignes_hexadecimales(stream, octets, n);
-        // A step that nothing may be lost from holds the pixels, and the
-        // JPEG bytes kept for them, so that the picture brought back by an
-        // undo is still saved as those bytes.
-        if (ecriture_sans_perte && jpeg_valable)
-          Ecrire_en_lignes_hexadecimales(stream, reinterpret_cast<const std::uint8_t*>(jpeg_tel_quel.data()),
-                                         std::int64_t(jpeg_tel_quel.size()), kCle_du_jpeg_tel_quel);
+      } else if (lignes && !lignes->lignes.empty()) {
+        stream->WriteBuffer(lignes->lignes.data(), std::int64_t(lignes->lignes.size()));
       }
     }
     if (!text_du_bouton.empty()) {

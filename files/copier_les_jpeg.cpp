@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "files/d_tracelog.h"           // Fichiers_du_journal, Lignes_du_journal, Chemin_de_la_ligne
+#include "files/dossier_parent.h"
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/hls_rvb.h"         // Get_HLS_RGB
 #include "foundation/trace_log.h"       // the log folder
 #include "foundation/u_two_trans.h"     // Affiche_une_ligne_de_progression
 #include "foundation/unity.h"           // avec_des_points
 #include "foundation/wutil.h"           // GetTickCount
-#include "foundation/wutil_files.h"     // File_Copy, Verif_et_creer_repertoire, file_existe
+#include "foundation/wutil_files.h"     // File_Copy, Verif_et_creer_repertoire, file_existe, Dossier_des_documents
 #include "framework/help_pages.h"       // Aide_context
 #include "framework/status_line.h"
 #include "framework/wcontrol.h"
@@ -24,7 +25,7 @@
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
 #include "view/disque_window.h"
-#include "platform/vcl/sysutils.h"  // ExtractFileName
+#include "platform/vcl/sysutils.h"  // ExtractFileName, IncludeTrailingPathDelimiter
 
 TForm_copier_les_jpeg* Form_copier_les_jpeg = nullptr;
 
@@ -33,8 +34,10 @@ namespace {
 constexpr int kDossiers = 100, kChemin = 101, kBouton = 400, kParExtension = 200, kDessins = 201, kNombre = 300;
 constexpr int kEntrees = 10, kSorties = 11, kLesDeux = 12;
 
+// folder + separator + name, with the separator of the folder's spelling
+// (the real folders the form shows, or a drive path the program names).
 std::string joindre(const std::string& dossier, const std::string& nom) {
-  return !dossier.empty() && dossier.back() == '\\' ? dossier + nom : dossier + "\\" + nom;
+  return IncludeTrailingPathDelimiter(dossier) + nom;
 }
 
 // Copies f into dossier (made with its parents) under its own name; a
@@ -69,7 +72,7 @@ TCopie_des_images Copier_les_images_du_journal(const std::string& D, bool I, boo
           const bool ecriture = is_this_string_in(L, "Ecriture") && O;
           const bool lecture = is_this_string_in(L, "Lecture") && I;
           if ((ecriture || lecture) && file_existe(F) && file_size(F) != 0) {
-            if (copier(F, joindre(D, ecriture ? "Rezuzari\\output" : "Rezuzari\\input")))
+            if (copier(F, joindre(joindre(D, "Rezuzari"), ecriture ? "output" : "input")))
               ++r.copies;
             else
               ++r.echecs;
@@ -84,7 +87,7 @@ TCopie_des_images Copier_les_images_du_journal(const std::string& D, bool I, boo
         const bool exporte = is_this_string_in(L, "Exporter") && I;
         const bool importe = is_this_string_in(L, "Importer") && O;
         if (!(exporte || importe) || !file_existe(F)) continue;
-        const std::string cible = K ? joindre(D, std::string(exporte ? "Input\\" : "Output\\") + sous[kind]) : D;
+        const std::string cible = K ? joindre(joindre(D, exporte ? "Input" : "Output"), sous[kind]) : D;
         if (!copier(F, cible)) {
           ++r.echecs;
           continue;
@@ -100,7 +103,8 @@ TCopie_des_images Copier_les_images_du_journal(const std::string& D, bool I, boo
   return r;
 }
 
-TForm_copier_les_jpeg::TForm_copier_les_jpeg(TWinbase* owner) : Taidedlgwindow(owner, "D_COPIER_LES_JPEG", 1221) {
+TForm_copier_les_jpeg::TForm_copier_les_jpeg(TWinbase* owner)
+    : Taidedlgwindow(owner, "D_COPIER_LES_JPEG", 1221), dossier_affiche(Dossier_des_documents()) {
   new TListBox(this, kDossiers, 0, 0);
   new Tstatic(this, kChemin, 0);
   new Tstatic(this, kNombre, 0);
@@ -193,10 +197,7 @@ void TForm_copier_les_jpeg::WMCOMMAND(TMessage& msg) {
       const std::string nom = n;
       std::string cible;
       if (nom == "..") {
-        std::string d = dossier_affiche;
-        if (d.size() > 3 && d.back() == '\\') d.pop_back();
-        const std::size_t b = d.find_last_of('\\');
-        cible = b == std::string::npos ? dossier_affiche : d.substr(0, b + 1);
+        cible = Dossier_parent(dossier_affiche);
       } else {
         cible = joindre(dossier_affiche, nom);
       }

@@ -38,7 +38,9 @@ class TForm_copier_les_jpeg : public Taidedlgwindow {
   std::int32_t int_nombre_d_entrer = 0;
   std::int32_t int_nombre_maximum = 0;
   bool bool_in_run = false;
-  std::string dossier_affiche = "c:\\";  // the folder whose sub-folders are listed
+  // The folder whose sub-folders are listed, as this system's real path:
+  // at first the user's documents folder.
+  std::string dossier_affiche;
   std::string dossier_choisi;            // the destination; empty until one is chosen
   Tcheckbox* CheckBox_specific_directory = nullptr;  // 200
   Tcheckbox* CheckBox_rezuzari = nullptr;            // 201

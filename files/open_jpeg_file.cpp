@@ -7,7 +7,8 @@
 #include "files/images_a_revoir.h"     // Charger_une_image
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/touches.h"  // touche
-#include "foundation/wutil_files.h"    // file_existe, kDossierDeDonnees
+#include "files/dossier_parent.h"
+#include "foundation/wutil_files.h"    // file_existe, Dossier_des_documents
 #include "foundation/wutil_fonts.h"    // Get_Make_Arial, Get_MakeDefaultCalibri
 #include "framework/help_pages.h"      // Aide_context
 #include "pictures/drawsym.h"          // rozo_help_twip
@@ -20,7 +21,7 @@
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
 #include "view/u_orientation.h"        // the quarter turns
-#include "platform/vcl/sysutils.h"  // LowerCase
+#include "platform/vcl/sysutils.h"  // LowerCase, IncludeTrailingPathDelimiter
 #include "foundation/contient.h"  // contient
 
 TOpen_jpeg_file* Open_jpeg_file = nullptr;
@@ -298,7 +299,7 @@ void TAssenceur::afficher(HDC dc) {
 
 TOpen_jpeg_file::TOpen_jpeg_file(TWinbase* owner) : Twindow(owner) {
   moniteur = moniteur_sous_la_souris();
-  repertoire_courant = std::string(kDossierDeDonnees).substr(0, 2);
+  repertoire_courant = Dossier_des_documents();
   Open_jpeg_file = this;
   const std::int32_t MW = moniteur.right - moniteur.left, MH = moniteur.bottom - moniteur.top;
   assenceur_image.cadre = RECT{MW - 42, 62, MW - 12, MH - 32};
@@ -338,7 +339,7 @@ void TOpen_jpeg_file::Remplir_la_liste() {
   HFONT f = Get_Make_Arial(32);
   HGDIOBJ av = SelectObject(dc, f);
   WIN32_FIND_DATAA d{};
-  HANDLE h = FindFirstFileA((repertoire_courant + "\\*.*").c_str(), &d);
+  HANDLE h = FindFirstFileA((IncludeTrailingPathDelimiter(repertoire_courant) + "*.*").c_str(), &d);
   std::int32_t k = 0;
   std::vector<std::string> dossiers, images;
   if (h != INVALID_HANDLE_VALUE) {
@@ -356,7 +357,6 @@ void TOpen_jpeg_file::Remplir_la_liste() {
   }
   std::sort(dossiers.begin(), dossiers.end());
   std::sort(images.begin(), images.end());
-  const std::string sep = repertoire_courant.size() == 3 ? "" : "\\";
   for (const std::string& n : dossiers) {
     auto e = std::make_unique<TUne_entry>();
     e->nom = n;
@@ -366,7 +366,8 @@ void TOpen_jpeg_file::Remplir_la_liste() {
     une_liste_directory.push_back(std::move(e));
     ++k;
   }
-  for (const std::string& n : images) une_liste_image_files.push_back(std::make_unique<TUne_image>(repertoire_courant + sep + n));
+  for (const std::string& n : images)
+    une_liste_image_files.push_back(std::make_unique<TUne_image>(IncludeTrailingPathDelimiter(repertoire_courant) + n));
   SelectObject(dc, av);
   DeleteObject(f);
   DeleteDC(dc);
@@ -391,11 +392,7 @@ void TOpen_jpeg_file::Deplacer_l_image(std::int32_t pas) {
   assenceur_image.position = std::clamp(assenceur_image.position + pas, 0, assenceur_image.maximum);
 }
 
-void TOpen_jpeg_file::Remonter() {
-  const std::string::size_type s = repertoire_courant.find_last_of('\\');
-  if (s != std::string::npos) repertoire_courant.resize(s);
-  if (repertoire_courant.size() < 3 || repertoire_courant[2] != '\\') repertoire_courant = repertoire_courant.substr(0, 2) + "\\";
-}
+void TOpen_jpeg_file::Remonter() { repertoire_courant = Dossier_parent(repertoire_courant); }
 
 RECT TOpen_jpeg_file::decale(const RECT& r) const {
   if (!rozo_a_scroller) return r;
@@ -454,7 +451,7 @@ void TOpen_jpeg_file::Paint(HDC dc_fenetre, PAINTSTRUCT&) {
   racine->nom = repertoire_courant;
   racine->coordonner = RECT{16, 10, 16 + mesure(dc, repertoire_courant).cx, 50};
   une_liste_action.push_back(std::move(racine));
-  if (repertoire_courant.size() > 3) {
+  if (Dossier_parent(repertoire_courant) != repertoire_courant) {
     auto r = std::make_unique<TUne_action_revenir>();
     r->nom = "..";
     r->coordonner = RECT{P + 42, 10, P + 82, 50};
@@ -580,8 +577,7 @@ void TOpen_jpeg_file::WMLBUTTONDOWN(TMessage& msg) {
   }
   for (const auto& e : une_liste_directory) {
     if (!dans(decale(e->coordonner), p)) continue;
-    if (repertoire_courant.size() != 3) repertoire_courant += "\\";
-    repertoire_courant += e->nom;
+    repertoire_courant = IncludeTrailingPathDelimiter(repertoire_courant) + e->nom;
     Remplir_la_liste();
     rafraichir(false);
     return;
@@ -631,7 +627,8 @@ void TOpen_jpeg_file::WMCOMMAND(TMessage& msg) {
   Twindow::WMCOMMAND(msg);
   const int id = LOWORD(msg.WParam);
   if (id >= 1065 && id <= 1090) {
-    repertoire_courant = std::string(1, char(id - 1000)) + ":\\";
+    // The drive's folder, as this system's path.
+    repertoire_courant = platform::drive_root(char(id - 1000));
     Remplir_la_liste();
     rafraichir(true);
   }

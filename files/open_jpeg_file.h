@@ -78,7 +78,9 @@ class TOpen_jpeg_file : public Twindow {
   explicit TOpen_jpeg_file(TWinbase* owner);
   ~TOpen_jpeg_file() override;
 
-  std::string repertoire_courant = "c:";
+  // The folder shown, as this system's path: at first the user's documents
+  // folder; a drive button shows the drive's folder.
+  std::string repertoire_courant;
   RECT arect_close{0, 0, 0, 0};
   bool bool_sur_close = false;
   std::vector<std::unique_ptr<TUne_entry>> une_liste_directory;

@@ -81,6 +81,13 @@ std::string SpecialFolder(int csidl) {
 
 std::string Get_Application_data_path() { return SpecialFolder(CSIDL_APPDATA); }
 
+std::string Dossier_des_documents() {
+  const std::string documents = platform::to_linux_path(SpecialFolder(CSIDL_PERSONAL));
+  std::error_code ec;
+  if (!documents.empty() && std::filesystem::is_directory(documents, ec)) return documents;
+  return platform::home_dir();
+}
+
 namespace {
 
 // Creates the file exclusively: false when the name is taken or the folder
@@ -317,11 +324,12 @@ void Verif_et_creer_repertoire(const char* folder) {
   if (folder == nullptr || *folder == '\0') return;
   std::string path(folder);
   if (path.size() > 299) path.resize(299);
-  while (path.size() > 1 && path.back() == '\\') path.pop_back();
-  if (Compter_le_nb_anti_slash(path.c_str()) > 1) {
-    const std::size_t slash = path.rfind('\\');
-    Verif_et_creer_repertoire(path.substr(0, slash).c_str());
-  }
+  while (path.size() > 1 && (path.back() == '\\' || path.back() == '/')) path.pop_back();
+  // The parents first, in either spelling; a drive's or the system's root
+  // is there already.
+  const std::size_t separateur = path.find_last_of("\\/");
+  if (separateur != std::string::npos && separateur > 0 && !(separateur == 2 && path[1] == ':'))
+    Verif_et_creer_repertoire(path.substr(0, separateur).c_str());
   // "c:" alone is a drive, not a folder to make.
   if (path.size() == 2 && path[1] == ':') return;
   if (!is_folder(path)) CreateDirectoryA(path.c_str(), nullptr);

@@ -25,6 +25,11 @@ bool Get_dir_appli(char* buffer);
 std::string SpecialFolder(int csidl);
 // SpecialFolder(CSIDL_APPDATA).
 std::string Get_Application_data_path();
+// The user's documents folder as this system's real path (no trailing
+// separator): the desktop's documents folder, else the home folder when
+// that one does not exist. The folder choosers that have no folder of
+// their own yet start there.
+std::string Dossier_des_documents();
 // Whether files can be written in the folder (path ending in its
 // separator): a probe file is created there and removed.
 bool Dossier_inscriptible(const std::string& dossier);
@@ -133,8 +138,8 @@ bool File_Copy(const char* source, const char* destination, std::string* cause =
 // File_Copy whose failure is said (Afficher_un_echec): "La copie de
 // « <source> » vers « <copie> » a échoué (<cause>)." False then.
 bool Copier_ou_dire_pourquoi(const std::string& source, const std::string& copie);
-// Makes the folder, its parents first (paths of more than one backslash);
-// at most 299 characters of the path are used.
+// Makes the folder, its parents first (in the program's spelling or this
+// system's); at most 299 characters of the path are used.
 void Verif_et_creer_repertoire(const char* folder);
 std::int32_t Compter_le_nb_anti_slash(const char* text);
 // False when the file does not exist; otherwise true when it cannot be

@@ -19,6 +19,7 @@
 #include "foundation/pascal_math.h"    // pas_round
 #include "foundation/u_file_select.h"  // Affiche_le_dialogue_d_enregistrement
 #include "foundation/uregedit.h"
+#include "foundation/wutil_files.h"  // Dossier_des_documents
 #include "framework/num_edit.h"
 #include "model/dxf_file.h"               // rec_dxf
 #include "model/postscript.h"             // rec_postscript
@@ -124,11 +125,11 @@ std::string dernier_nom(const std::string& prefixe) {
   return b;
 }
 
-// A bare name gets "C:\" in front, as the dialogs always proposed names on
-// a drive; a Linux absolute path is a full name already.
+// A bare name is proposed in the user's documents folder, so that the
+// dialogs always propose a full name; a path is a full name already.
 std::string sur_un_disque(const std::string& nom) {
-  if (nom.empty() || nom.find(':') != std::string::npos || nom[0] == '/') return nom;
-  return "C:\\" + nom;
+  if (nom.empty() || nom.find(':') != std::string::npos || nom.find_first_of("/\\") != std::string::npos) return nom;
+  return Dossier_des_documents() + "/" + nom;
 }
 
 void copier(char* dest, std::size_t taille, const std::string& s) {

@@ -36,7 +36,7 @@
 #include "foundation/hls_rvb.h"           // Get_HLS_RGB
 #include "foundation/pascal_math.h"       // pas_round
 #include "foundation/relation.h"          // _10mm_to_log_pouce
-#include "foundation/wutil_files.h"       // Verif_et_creer_repertoire
+#include "foundation/wutil_files.h"       // Verif_et_creer_repertoire, Dossier_des_documents
 #include "model/tforme_dessin.h"          // Tforme_dessin
 #include "view/filtre_temps_reel.h"       // the real-time switch
 #include "view/images_commandes.h"
@@ -902,8 +902,8 @@ constexpr std::uint16_t kOuvertureEchouee = 8332;  // "L'ouverture du fichier "%
 void fichier_binaire(TDisque_window& w, std::int32_t) {
   char nom[1024] = {0};
   std::int32_t index = 1;
-  if (!Affiche_le_dialogue_de_lecture(w.hwindow, nom, "c:\\", "Tous les fichiers (*.*)|*.*", "exe", false,
-                                      sizeof nom, "Ouvrir", index))
+  if (!Affiche_le_dialogue_de_lecture(w.hwindow, nom, Dossier_des_documents().c_str(), "Tous les fichiers (*.*)|*.*",
+                                      "exe", false, sizeof nom, "Ouvrir", index))
     return;
   Inserer_l_image_d_un_fichier_binaire(w, nom);
 }

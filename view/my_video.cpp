@@ -8,7 +8,7 @@
 #include "foundation/hls_rvb.h"        // tcolorref_to_hls, hls_to_tcolorref
 #include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
 #include "foundation/u_file_select.h"      // Affiche_le_dialogue_d_enregistrement
-#include "foundation/wutil_files.h"        // file_existe
+#include "foundation/wutil_files.h"        // file_existe, Dossier_des_documents
 #include "foundation/u_fast_bitmap.h"  // TFastBitmap2
 #include "framework/help_pages.h"      // Show_horloge_curseur
 #include "framework/message_box.h"     // MessageBox
@@ -21,6 +21,7 @@
 #include "platform/codecs/avi_writer.h"    // TAviWriter
 #include "platform/gdi/gdi.h"
 #include "platform/gdiplus/gdiplus.h"
+#include "platform/system/paths.h"     // data_dir
 #include "platform/vcl/graphics.h"     // TBitmap
 #include "platform/win/win.h"
 #include "view/disque_window.h"
@@ -94,7 +95,7 @@ bool Appliquer_la_transition(TBitmap* image, std::int32_t t, std::int32_t i, std
             while (Hh >= 360) Hh -= 360;
           });
       }
-      const std::string fichier = std::string(kDossierVideo) + "img_" + std::to_string(i) + ".bmp";
+      const std::string fichier = Dossier_des_images_du_film() + "/img_" + std::to_string(i) + ".bmp";
       // The frames stop at this one, as designed; the user learns why.
       if (!Ecrire_en_signalant_l_echec(fichier, [&](const std::string& t) { image->SaveToFile(t); })) return false;
       break;
@@ -283,12 +284,20 @@ void TVideoDialog::Afficher_la_Video() {
   SetCursor(avant);
 }
 
+std::string Dossier_des_images_du_film() { return platform::data_dir() + "/avi"; }
+
+std::string Film_par_defaut() { return Dossier_des_documents() + "/test1.avi"; }
+
 bool Choisir_le_fichier_du_film(HWND fenetre, std::string& fichier) {
   char tampon[kTailleNomEnregistrement] = {};
   fichier.copy(tampon, sizeof tampon - 1);
   const std::string filtre =
       std::string("Fichiers vidéo *.avi") + '\0' + "*.avi" + '\0' + "Tous les fichiers *.*" + '\0' + "*.*" + '\0' + '\0';
-  if (!Affiche_le_dialogue_d_enregistrement(fenetre, tampon, kDossierVideo, filtre.c_str(), "avi",
+  // The dialog opens in the folder of the name proposed.
+  const std::string::size_type fin_du_dossier = fichier.find_last_of("\\/");
+  const std::string dossier =
+      fin_du_dossier == std::string::npos ? Dossier_des_documents() : fichier.substr(0, fin_du_dossier);
+  if (!Affiche_le_dialogue_d_enregistrement(fenetre, tampon, dossier.c_str(), filtre.c_str(), "avi",
                                             "Enregistrer un fichier d'animation Avi"))
     return false;
   const std::string choisi = tampon;

@@ -33,11 +33,13 @@ enum TTransition_video : std::int32_t {
   kAucuneTransition = 608,
 };
 
-// The frame files of transition 604 and the folder the film's save dialog
-// opens in, in the program's own folder names (translated by the
-// platform's paths); the film's name proposed first.
-inline constexpr const char* kDossierVideo = "c:\\__\\avi\\";
-inline constexpr const char* kFilmParDefaut = "c:\\__\\avi\\test1.avi";
+// The folder of the frame files of transition 604: the data folder's
+// "avi", as this system's real path (not made: where it is missing the
+// transition stops at its first frame).
+std::string Dossier_des_images_du_film();
+// The film's name proposed first: "test1.avi" in the user's documents
+// folder, as this system's real path; the save dialog opens in its folder.
+std::string Film_par_defaut();
 
 // The save dialog of a film ("Enregistrer un fichier d'animation Avi"),
 // opened on `fichier`; an existing file is replaced only after a Yes to
@@ -108,7 +110,7 @@ class TVideoDialog : public ThelpDialog {
   COLORREF couleur_document = 0xFFFFFF;
   double zoom_ = 1.0;
   bool ce_peindre_une_seule_fois = true;
-  std::string fichier_du_film = kFilmParDefaut;  // the save dialog's proposal
+  std::string fichier_du_film = Film_par_defaut();  // the save dialog's proposal
   std::unique_ptr<TBitmap> apercu_;  // the drawing shown before any frame
 
   void Setupwindow() override;

@@ -114,12 +114,15 @@ TEST_F(FormeBitmap, TemporaryFilesHaveNewNamesAndHoldTheImage) {
     const std::string nom = f->nom_de_l_image;
     ASSERT_FALSE(nom.empty());
     noms.insert(nom);
-    const std::string court = nom.substr(nom.find_last_of('\\') + 1);
+    // In the data folder's "Bitmap", named by its real path: the name goes
+    // into the drawings and before the user.
+    ASSERT_EQ(nom.rfind(platform::data_dir() + "/Bitmap/", 0), 0u) << nom;
+    EXPECT_EQ(nom.find('\\'), std::string::npos) << nom;
+    const std::string court = nom.substr(nom.find_last_of('/') + 1);
     ASSERT_EQ(court.size(), 24u) << court;
     EXPECT_TRUE(court[0] >= 'A' && court[0] <= 'Y') << court;
     for (std::size_t k = 1; k < 20; ++k) EXPECT_TRUE(court[k] >= 'a' && court[k] <= 'y') << court;
     EXPECT_EQ(court.substr(20), ".bmp");
-    EXPECT_NE(nom.find("\\Bitmap\\"), std::string::npos);
     TBitmap relu;
     relu.LoadFromFile(nom);
     EXPECT_EQ(pixels(&relu), pixels(f->BitMap.get()));

@@ -47,6 +47,7 @@
 #include "support/echecs_dits.h"  // EchecsDits
 #include "support/fenetres.h"  // controles_qui_se_chevauchent
 #include "support/golden.h"  // ScopedSettingsDirs
+#include "support/temp_folder.h"  // TempDocumentsFolder
 
 namespace fs = std::filesystem;
 
@@ -658,6 +659,55 @@ TEST_F(Journal, CopieSansJournal) {
   const TCopie_des_images r = Copier_les_images_du_journal("C:\\Copie", true, true, true, true);
   EXPECT_EQ(r.copies, 0);
   EXPECT_TRUE(r.premier_dossier.empty());
+}
+
+// The copy form starts in the user's documents folder, shown as this
+// system's path, and walks its folders down and up in that spelling; a
+// copy into such a folder makes its kind folders there.
+TEST_F(Journal, LeFormulaireDeCopieMontreLesVraisDossiers) {
+  const test_support::TempDocumentsFolder documents;
+  fs::create_directories(documents.path() + "/Photos/Mars");
+  fs::create_directories(documents.path() + "/Plans");
+  Montrer_le_formulaire_de_copie(&owner_);
+  ASSERT_NE(Form_copier_les_jpeg, nullptr);
+  const HWND f = Form_copier_les_jpeg->hwindow;
+  const auto chemin = [&] {
+    char t[1025] = {};
+    GetDlgItemTextA(f, 101, t, sizeof t);
+    return std::string(t);
+  };
+  const auto dossiers = [&] {
+    std::vector<std::string> v;
+    for (LRESULT i = 0; i < SendDlgItemMessageA(f, 100, LB_GETCOUNT, 0, 0); ++i) {
+      char t[1025] = {};
+      SendDlgItemMessageA(f, 100, LB_GETTEXT, WPARAM(i), LPARAM(t));
+      v.emplace_back(t);
+    }
+    return v;
+  };
+  const auto double_clic = [&](int i) {
+    SendDlgItemMessageA(f, 100, LB_SETCURSEL, WPARAM(i), 0);
+    SendMessageA(f, WM_COMMAND, MAKEWPARAM(100, LBN_DBLCLK), LPARAM(GetDlgItem(f, 100)));
+  };
+  EXPECT_EQ(chemin(), documents.path());
+  EXPECT_EQ(dossiers(), (std::vector<std::string>{"..", "Photos", "Plans"}));
+  double_clic(1);
+  EXPECT_EQ(chemin(), documents.path() + "/Photos");
+  EXPECT_EQ(dossiers(), (std::vector<std::string>{"..", "Mars"}));
+  double_clic(0);
+  EXPECT_EQ(chemin(), documents.path());
+  double_clic(0);
+  EXPECT_EQ(chemin(), fs::path(documents.path()).parent_path().string());
+  DestroyWindow(f);
+  delete Form_copier_les_jpeg;
+
+  const std::string plan = image("C:\\Images\\plan.png", 4, 4);
+  jour("2024_03_09.txt", {"Exporter - " + plan + " - 09:00:00"});
+  const std::string D = documents.path() + "/Copie";
+  const TCopie_des_images r = Copier_les_images_du_journal(D, true, false, true, false);
+  EXPECT_EQ(r.copies, 1);
+  EXPECT_TRUE(fs::exists(D + "/Input/Png/plan.png"));
+  EXPECT_EQ(r.premier_dossier, D + "/Input/Png");
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
 #include "support/golden.h"  // ScopedSettingsDirs
+#include "support/temp_folder.h"  // TempDocumentsFolder
 
 namespace {
 
@@ -94,6 +95,29 @@ TEST_F(Navigateur, KeysSlideShowAndPaint) {
   InvalidateRect(n.hwindow, nullptr, FALSE);
   UpdateWindow(n.hwindow);
   EXPECT_FALSE(n.une_liste_action.empty());
+}
+
+// A new browser shows the user's documents folder, named as this system's
+// path, and goes up in that spelling.
+TEST_F(Navigateur, StartsInTheDocumentsFolder) {
+  const test_support::TempDocumentsFolder documents;
+  std::filesystem::create_directories(documents.path() + "/Vacances");
+  TBitmap b;
+  b.SetPixelFormat(pf24bit);
+  b.SetSize(40, 30);
+  b.SaveToFile(documents.path() + "/image100.bmp");
+  auto* n = new TOpen_jpeg_file(nullptr);  // freed with its window
+  EXPECT_EQ(n->repertoire_courant, documents.path());
+  ASSERT_EQ(n->une_liste_directory.size(), 1u);
+  EXPECT_EQ(n->une_liste_directory[0]->nom, "Vacances");
+  ASSERT_EQ(n->une_liste_image_files.size(), 1u);
+  EXPECT_EQ(n->une_liste_image_files[0]->nom, documents.path() + "/image100.bmp");
+  n->Remonter();
+  EXPECT_EQ(n->repertoire_courant, std::filesystem::path(documents.path()).parent_path().string());
+  n->repertoire_courant = "/";
+  n->Remonter();
+  EXPECT_EQ(n->repertoire_courant, "/");
+  DestroyWindow(n->hwindow);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "platform/win/controls.h"
 #include "platform/vcl/streams.h"
 #include "platform/win/dialogs.h"
+#include "support/temp_folder.h"  // TempDocumentsFolder
 
 using namespace fwchooser_test;
 using platform::ScriptedAnswer;
@@ -198,6 +199,21 @@ TEST_F(ExportDialogs, DxfTransfersOnOkOnly) {
   EXPECT_EQ(RegGetPrivateProfileInt("Attributs", "Conserver_les_uniter_des_vecteurs_exporter_en_nombre_entier_en_dxf",
                                     0),
             1);
+}
+
+// A drawing not yet saved has a bare name: the PostScript dialog proposes
+// it in the user's documents folder, not on a drive letter.
+TEST_F(ExportDialogs, PostScriptProposesABareNameInTheDocumentsFolder) {
+  const test_support::TempDocumentsFolder documents;
+  Nom_du_document = "plan.ato";
+  std::string propose;
+  {
+    TNew_Dialog_postscript dlg(nullptr);
+    platform::script_answer(ScriptedAnswer::run([&](HWND d) { propose = texte(d, 1010); }));
+    platform::script_answer(ScriptedAnswer::button(IDCANCEL));
+    dlg.Execdialog(owner_);
+  }
+  EXPECT_EQ(propose, documents.path() + "/plan.ps");
 }
 
 TEST_F(ExportDialogs, SvgNameStoredWithItsExtension) {

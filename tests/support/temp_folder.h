@@ -57,3 +57,34 @@ inline std::string process_temp_folder(const std::string& stem) {
 }
 
 }  // namespace test_support
+
+namespace test_support {
+
+// The user's documents folder (XDG_DOCUMENTS_DIR) pointed at a throw-away
+// folder for one scope, put back after: the folder choosers that start in
+// the documents folder show a folder the test knows.
+class TempDocumentsFolder {
+ public:
+  TempDocumentsFolder() {
+    if (const char* v = std::getenv(kVariable)) before_ = v, had_ = true;
+    ::setenv(kVariable, folder_.path().c_str(), 1);
+  }
+  ~TempDocumentsFolder() {
+    if (had_)
+      ::setenv(kVariable, before_.c_str(), 1);
+    else
+      ::unsetenv(kVariable);
+  }
+  TempDocumentsFolder(const TempDocumentsFolder&) = delete;
+  TempDocumentsFolder& operator=(const TempDocumentsFolder&) = delete;
+
+  const std::string& path() const { return folder_.path(); }
+
+ private:
+  static constexpr const char* kVariable = "XDG_DOCUMENTS_DIR";
+  TempFolder folder_{"zizire-documents"};
+  std::string before_;
+  bool had_ = false;
+};
+
+}  // namespace test_support

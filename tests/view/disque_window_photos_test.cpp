@@ -23,6 +23,7 @@
 #include "framework/window_list.h"          // Window_list
 #include "io/u_dxf_parser.h"              // TChoix_des_calques_dxf
 #include "model/calque.h"
+#include "model/lecture_ato_state.h"  // Tecriture_sans_perte
 #include "model/tforme_dessin.h"
 #include "model/wformes2.h"                // rec_disribuer_la_selection
 #include "platform/codecs/jpeg.h"          // TJPEGImage
@@ -30,12 +31,14 @@
 #include "platform/system/paths.h"         // to_windows_path
 #include "platform/system/process.h"       // set_processor_count_for_tests
 #include "platform/vcl/graphics.h"
+#include "platform/vcl/streams.h"         // TMemoryStream
 #include "platform/win/dialogs.h"          // set_message_box_sink
 #include "platform/win/modal_loop.h"       // script_answer
 #include "support/checkers.h"              // lancer
 #include "support/checks.h"                // REQUIRE_TOOL
 #include "support/temp_folder.h"
 #include "view/dialogues_de_la_vue.h"
+#include "view/disque_window_etage.h"  // kCmdAucuneSelection
 #include "view/disque_window_fixture.h"
 #include "view/disque_window_ouvrir.h"  // Lecture_du_fichier
 #include "view/disque_window_photos.h"
@@ -630,6 +633,69 @@ TEST_F(CommandesPhotos, CutOutPngIsTransparentOutsideThePath) {
   ASSERT_EQ(relu.AlphaChannel().size(), 400u);
   EXPECT_EQ(relu.AlphaChannel()[3 * 20 + 3], 255);
   EXPECT_EQ(relu.AlphaChannel()[3 * 20 + 15], 0);
+}
+
+// The lines of a picture's pixels in a text block: from the first "data="
+// line to the end of the last one.
+std::string lignes_des_pixels(const std::string& bloc) {
+  const std::size_t debut = bloc.find("\r\ndata=");
+  const std::size_t dernier = bloc.rfind("\r\ndata=");
+  if (debut == std::string::npos) return {};
+  return bloc.substr(debut + 2, bloc.find("\r\n", dernier + 2) + 2 - (debut + 2));
+}
+
+TEST_F(CommandesPhotos, AnUndoStepEncodesAPictureOnlyAfterItsPixelsChanged) {
+  Tforme_TBitMap* b = poser(60, 40);
+  calque().metalist::insert(document::carre(3000, 3000, 400));
+  tforme_tab* autre = dynamic_cast<tforme_tab*>(calque().at(calque().count() - 1));
+  ASSERT_NE(autre, nullptr);
+  // The pixel lines a block written anew holds: a copy that keeps no lines.
+  const auto lignes_neuves = [&] {
+    std::unique_ptr<node> copie{b->Clone()};
+    auto* c = static_cast<Tforme_TBitMap*>(copie.get());
+    c->lignes_des_pixels.reset();
+    const Tecriture_sans_perte sans_perte;
+    TMemoryStream m;
+    bool erreur = false;
+    c->Export_ato(&m, erreur, nullptr);
+    EXPECT_FALSE(erreur);
+    return lignes_des_pixels(std::string(static_cast<const char*>(m.Memory()), std::size_t(m.Size())));
+  };
+  const auto dernier_pas = [&] { return dessin().annuler_liste->at(pas() - 1)->Texte(); };
+  // The square alone selected, centred on the page across (1213) or down
+  // (1214): a move recorded as one step.
+  const auto deplacer_l_autre = [&](std::int32_t id) {
+    commande(kCmdAucuneSelection);
+    calque().ajoute_l_index_i_ssi_il_ny_est_pas(calque().IndexOf(autre));
+    const TRect avant_le_pas = autre->rect;
+    const std::int32_t avant = pas();
+    commande(id);
+    EXPECT_NE(autre->rect.left + autre->rect.top, avant_le_pas.left + avant_le_pas.top) << id;
+    EXPECT_EQ(pas(), avant + 1) << id;
+  };
+
+  deplacer_l_autre(1213);
+  const std::string avant_l_effet = lignes_neuves();
+  ASSERT_FALSE(avant_l_effet.empty());
+  EXPECT_NE(dernier_pas().find(avant_l_effet), std::string::npos);
+
+  // Another move: the picture's lines are the kept ones, the same bytes.
+  const std::uint64_t encodages = Tforme_TBitMap::Encodages_des_pixels();
+  deplacer_l_autre(1214);
+  EXPECT_EQ(Tforme_TBitMap::Encodages_des_pixels(), encodages);
+  EXPECT_NE(dernier_pas().find(avant_l_effet), std::string::npos);
+
+  // The negative through its command changes the pixels: written anew.
+  commande(kCmdAucuneSelection);
+  calque().ajoute_l_index_i_ssi_il_ny_est_pas(calque().IndexOf(b));
+  const std::int32_t avant = pas();
+  commande(891);
+  ASSERT_EQ(pas(), avant + 1);
+  EXPECT_GT(Tforme_TBitMap::Encodages_des_pixels(), encodages);
+  const std::string negatif = lignes_neuves();
+  EXPECT_NE(negatif, avant_l_effet);
+  EXPECT_NE(dernier_pas().find(negatif), std::string::npos);
+  EXPECT_EQ(dernier_pas().find(avant_l_effet), std::string::npos);
 }
 
 }  // namespace

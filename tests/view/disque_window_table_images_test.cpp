@@ -46,6 +46,7 @@
 #include "model/tforme_dessin.h"
 #include "support/child_process.h"  // fresh_folder
 #include "support/temp_folder.h"
+#include "platform/win/common_dialogs.h"  // cdlg::kFolder
 #include "platform/win/menus.h"
 
 namespace {
@@ -547,7 +548,18 @@ TEST_F(CommandesImages, ABinaryFileBecomesAPictureAndAnUnreadableOneSaysSo) {
   }
   calque().FreeAll();
   const std::int32_t avant = pas();
-  ASSERT_TRUE(Inserer_l_image_d_un_fichier_binaire(*fenetre, fichier));
+  // Chosen through the command's open dialog, which starts in the user's
+  // documents folder.
+  const test_support::TempDocumentsFolder documents;
+  std::string dossier_vu;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    char t[1025] = {};
+    GetDlgItemTextA(d, platform::cdlg::kFolder, t, sizeof t);
+    dossier_vu = t;
+  }));
+  platform::script_answer(platform::ScriptedAnswer::file(fichier));
+  commande(10191);
+  EXPECT_EQ(dossier_vu, documents.path());
   ASSERT_EQ(calque().count(), 1);
   auto* b = dynamic_cast<Tforme_TBitMap*>(calque().forme(0));
   ASSERT_NE(b, nullptr);

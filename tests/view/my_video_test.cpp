@@ -22,6 +22,7 @@
 #include "platform/gdi/gdi.h"  // GetPixel
 #include "platform/system/paths.h"
 #include "platform/vcl/graphics.h"
+#include "platform/win/common_dialogs.h"  // cdlg::kFolder, cdlg::kFileName
 #include "platform/win/controls.h"  // LB_SETCURSEL
 #include "platform/win/modal_loop.h"
 #include "platform/win/win.h"
@@ -109,7 +110,7 @@ TEST(VideoTransitions, EachTransitionOnItsBandOrWholeFrame) {
 TEST(VideoTransitions, TheHueShiftStopsWhenItsFrameFileCannotBeWritten) {
   // Its frames go to a fixed folder; where that folder is missing the
   // computation stops at the first frame.
-  if (std::filesystem::exists(platform::to_linux_path(kDossierVideo))) GTEST_SKIP() << "the folder exists here";
+  if (std::filesystem::exists(Dossier_des_images_du_film())) GTEST_SKIP() << "the folder exists here";
   auto b = cadre();
   static std::vector<std::string> dits;
   dits.clear();
@@ -295,13 +296,26 @@ TEST_F(Films, TheFilmGoesWhereTheSaveDialogSays) {
     EXPECT_NE(d.fichier_du_film.find("choisi.avi"), std::string::npos) << d.fichier_du_film;
   }
   EXPECT_TRUE(std::filesystem::exists(l("choisi.avi")));
-  EXPECT_FALSE(std::filesystem::exists(platform::to_linux_path(kFilmParDefaut)));
 
-  // Cancelled: nothing chosen; an existing file answered No: kept.
-  std::string nom = kFilmParDefaut;
+  // The name proposed first is in the user's documents folder, where the
+  // dialog opens. Cancelled: nothing chosen; an existing file answered No:
+  // kept.
+  const test_support::TempDocumentsFolder documents;
+  std::string nom = Film_par_defaut();
+  EXPECT_EQ(nom, documents.path() + "/test1.avi");
+  std::string dossier_vu, nom_vu;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    char t[1025] = {};
+    GetDlgItemTextA(d, platform::cdlg::kFolder, t, sizeof t);
+    dossier_vu = t;
+    GetDlgItemTextA(d, platform::cdlg::kFileName, t, sizeof t);
+    nom_vu = t;
+  }));
   platform::script_answer(platform::ScriptedAnswer::cancel(platform::AnswerKind::file));
   EXPECT_FALSE(Choisir_le_fichier_du_film(nullptr, nom));
-  EXPECT_EQ(nom, kFilmParDefaut);
+  EXPECT_EQ(nom, documents.path() + "/test1.avi");
+  EXPECT_EQ(dossier_vu, documents.path());
+  EXPECT_EQ(nom_vu, "test1.avi");
   const auto taille = std::filesystem::file_size(l("choisi.avi"));
   platform::script_answer(platform::ScriptedAnswer::file(f));
   platform::script_answer(platform::ScriptedAnswer::button(IDNO));
