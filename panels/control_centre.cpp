@@ -54,6 +54,7 @@
 #include "platform/win/win.h"
 #include "view/centre_de_controle_state.h"  // centre_de_controle_services
 #include "view/services_de_la_fenetre.h"
+#include "view/unit_menu.h"             // texte_de_la_taille_du_fichier, redessiner_la_taille_du_fichier
 #include "view/dialbeli.h"
 #include "view/outil_fleche.h"          // Toutil_fleche
 #include "view/outil_window_bitmap.h"   // window_bitmap
@@ -112,6 +113,7 @@ TWindowControle::~TWindowControle() {
     WindowControle = nullptr;
     centre_de_controle_services = {};
     afficher_l_angle_de_rotation_en_radian = nullptr;
+    redessiner_la_taille_du_fichier = nullptr;
   }
   if (Bitmap_cotation != nullptr) DeleteObject(Bitmap_cotation);
   if (bool_coordinate) Kill_timer(kTimerCentreCoordonnees);
@@ -139,6 +141,7 @@ TWindowControle* Creer_le_centre_de_controle(TWinbase* cadre) {
   };
   // The direction dials' drags (framework) show their angle here too.
   afficher_l_angle_de_rotation_en_radian = centre_de_controle_services.afficher_l_angle;
+  redessiner_la_taille_du_fichier = [] { return WindowControle != nullptr && WindowControle->Montrer_la_taille_du_fichier(); };
   centre_de_controle_services.poster = [](std::int32_t id) {
     if (WindowControle != nullptr) WindowControle->Post_Commande(WPARAM(id), 0);
   };
@@ -439,6 +442,10 @@ void TWindowControle::peindre(HDC dc) {
     SelectObject(m, a);
     DeleteDC(m);
   }
+  if (montre_la_taille_du_fichier()) {
+    peindre_la_taille_du_fichier(dc);
+    return;
+  }
   for (std::int32_t i = 0; i < nombre_de_widgets(); ++i) {
     TRectControle* wdg = widget(i);
     if (wdg == nullptr) continue;
@@ -448,6 +455,54 @@ void TWindowControle::peindre(HDC dc) {
       Journaliser_l_erreur_du_widget("paint");
     }
   }
+}
+
+namespace {
+
+// The file-size notice's fonts (Calibri heights), largest first: the first
+// in which the text fits between the margins is used, else the last.
+constexpr std::int32_t kPolicesDeLaNotice[] = {44, 32, 24};
+constexpr std::int32_t kMargeDeLaNotice = 10;
+constexpr COLORREF kCouleurDeLaNotice = RGB(0, 0, 160);
+
+}  // namespace
+
+bool TWindowControle::montre_la_taille_du_fichier() const {
+  return !texte_de_la_taille_du_fichier.empty() && !bool_afficher_l_ecran_de_sauvegarde &&
+         !bool_afficher_l_ecran_des_coordonner;
+}
+
+void TWindowControle::peindre_la_taille_du_fichier(HDC dc) {
+  const std::string& t = texte_de_la_taille_du_fichier;
+  const int n = int(t.size());
+  HFONT police = nullptr;
+  SIZE s{0, 0};
+  for (std::int32_t hauteur : kPolicesDeLaNotice) {
+    if (police != nullptr) DeleteObject(police);
+    police = Get_MakeDefaultCalibri(hauteur, false);
+    const HGDIOBJ a = SelectObject(dc, police);
+    GetTextExtentPoint32A(dc, t.c_str(), n, &s);
+    SelectObject(dc, a);
+    if (kMargeDeLaNotice + s.cx <= xy_rect.right - kMargeDeLaNotice) break;
+  }
+  const HGDIOBJ a = SelectObject(dc, police);
+  const int fond = SetBkMode(dc, TRANSPARENT);
+  const std::int32_t y = (xy_rect.bottom - s.cy) / 2;
+  // A light edge keeps the text readable on the dark end of each background.
+  SetTextColor(dc, RGB(255, 255, 255));
+  TextOutA(dc, kMargeDeLaNotice + 1, y + 1, t.c_str(), n);
+  SetTextColor(dc, kCouleurDeLaNotice);
+  TextOutA(dc, kMargeDeLaNotice, y, t.c_str(), n);
+  SetBkMode(dc, fond);
+  SelectObject(dc, a);
+  DeleteObject(police);
+}
+
+bool TWindowControle::Montrer_la_taille_du_fichier() {
+  if (hwindow == nullptr || !visibility || !IsWindowVisible(hwindow) || !interface_prete) return false;
+  if (bool_afficher_l_ecran_de_sauvegarde || bool_afficher_l_ecran_des_coordonner) return false;
+  Redraw(-1);
+  return true;
 }
 
 void TWindowControle::WMPaint(TMessage&) {

@@ -99,6 +99,11 @@ class TWindowControle : public TMoving_Paint_Capture {
   void Display_milliseconde(std::int64_t debut);
   // The four rotation read-outs of `angle` (radians).
   void Afficher_l_angle_de_rotation_en_radian(double angle);
+  // Repaints the band for the file-size notice (`texte_de_la_taille_du_fichier`),
+  // which it shows in place of its widgets while the text is not empty;
+  // false when it cannot show it: hidden, or showing its save or coordinate
+  // screen.
+  bool Montrer_la_taille_du_fichier();
   // The corner column (close, colours, rainbow, help); `aide_cotation`
   // makes its help the dimension help.
   void Ajouter_la_colonne_du_coin(bool aide_cotation);
@@ -207,6 +212,8 @@ class TWindowControle : public TMoving_Paint_Capture {
 
  private:
   void peindre(HDC dc);
+  bool montre_la_taille_du_fichier() const;
+  void peindre_la_taille_du_fichier(HDC dc);
   TPoint taille_du_fond_monochrome{-1, -1};  // the size the plain background was made for
   bool fond_monochrome_capture = false;      // ... and whether it showed the captured look
   void couleur_au_point(TPoint p, bool bouton_droit, bool ctrl);

@@ -119,12 +119,14 @@ HBITMAP peindre_le_bandeau(const Glyphe (&table)[N], std::int32_t cellules, std:
 }  // namespace
 
 std::vector<TTBButton>& Boutons_de_la_barre_haute() {
-  static std::vector<TTBButton> v = boutons(kHaute);
+  static std::vector<TTBButton> v;
+  v = boutons(kHaute);  // same size: the records stay where they are
   return v;
 }
 
 std::vector<TTBButton>& Boutons_de_la_barre_basse() {
-  static std::vector<TTBButton> v = boutons(kBasse);
+  static std::vector<TTBButton> v;
+  v = boutons(kBasse);
   return v;
 }
 

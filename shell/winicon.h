@@ -134,7 +134,10 @@ std::string Texte_du_nombre_d_intersection(std::int32_t nombre, bool mode_4k);
 
 // The main frame's bars: their button records (the upper bar 93, the lower
 // 48) and the glyph strips "TOOLBANDEAU14", "TOOLBANDEAU28" and
-// "RUBANGAUCHE", painted by the program.
+// "RUBANGAUCHE", painted by the program. The bar made with the records
+// keeps and changes them while it lives; each call gives them back every
+// one shown, so that a bar made again does not start with the buttons the
+// previous one had hidden.
 std::vector<TTBButton>& Boutons_de_la_barre_haute();
 std::vector<TTBButton>& Boutons_de_la_barre_basse();
 void Enregistrer_les_bandeaux_des_barres();

@@ -16,7 +16,7 @@
 
 std::string texte_de_la_taille_du_fichier;
 std::function<std::int64_t(TyPeVoir_ce_fichier)> mesurer_le_bitmap_selectionne;
-std::function<void()> redessiner_la_taille_du_fichier;
+std::function<bool()> redessiner_la_taille_du_fichier;
 
 namespace {
 
@@ -41,11 +41,8 @@ std::string entre_guillemets(const std::string& s) { return "\"" + s + "\""; }
 
 void montrer(const std::string& texte) {
   texte_de_la_taille_du_fichier = texte;
-  if (redessiner_la_taille_du_fichier) {
-    redessiner_la_taille_du_fichier();
-  } else {
+  if (!redessiner_la_taille_du_fichier || !redessiner_la_taille_du_fichier())
     Unit_status::Show_a_message(texte.c_str(), kDureeDeLaNotice, kStatusNoir, -1);
-  }
   if (Disque_window != nullptr && Disque_window->has_window()) {
     SetTimer(Disque_window->hwindow, kTimerDisque7, kDureeDeLaNotice, nullptr);
   }

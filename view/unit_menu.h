@@ -58,8 +58,10 @@ void Effacer_la_taille_du_fichier();
 // selection is not one bitmap.
 extern std::function<std::int64_t(TyPeVoir_ce_fichier)> mesurer_le_bitmap_selectionne;
 // Installed by the control centre while it exists: repaints its file-size
-// line. Without it the notice goes to the status line.
-extern std::function<void()> redessiner_la_taille_du_fichier;
+// line, and answers whether it shows the notice (not while it is hidden or
+// shows a screen of its own). Unset or false, the notice goes to the status
+// line.
+extern std::function<bool()> redessiner_la_taille_du_fichier;
 
 // The notice's text; empty for the image kinds, which the next one writes.
 std::string Texte_prevoir_la_taille(TyPeVoir_ce_fichier kind, std::int64_t taille, const std::string& libelle);

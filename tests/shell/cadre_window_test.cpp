@@ -511,6 +511,18 @@ TEST_F(Cadre, TheSaveButtonFollowsTheModifiedMark) {
   EXPECT_EQ(b->fsState, kTbEtatCache);
   Disque_window->Set_dirty();
   EXPECT_EQ(b->fsState, kTbEtatActif);
+  // A main frame made again starts its bar afresh, not with the button the
+  // previous bar had hidden.
+  Disque_window->ReSet_dirty();
+  trec_pref.bool_check_Maintenir_les_donner_dessiner = -1;  // closing asks nothing
+  PostMessageA(cadre_Window->hwindow, WM_CLOSE, 0, 0);
+  ASSERT_TRUE(platform::run_until_idle().quit);
+  ASSERT_TRUE(Ouvrir_la_fenetre_principale(1024, 720));
+  platform::run_until_idle();
+  ASSERT_TRUE(Disque_window->Is_Dirty);  // the new drawing, as at every start
+  b = Winicon_haute->Bouton_de_la_commande(kBoutonEnregistrer);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->fsState, kTbEtatActif);
   Disque_window->ReSet_dirty();  // nothing to ask at the end
 }
 

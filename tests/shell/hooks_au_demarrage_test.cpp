@@ -37,7 +37,7 @@
 #include "model/guides_services.h"            // ajouteur_de_guide, rafraichisseur_principal
 #include "model/mesure_du_dessin.h"           // afficher_la_mesure_du_dessin
 #include "model/document_export_services.h"   // the export dialogs' questions
-#include "view/unit_menu.h"                   // mesurer_le_bitmap_selectionne
+#include "view/unit_menu.h"                   // mesurer_le_bitmap_selectionne, redessiner_la_taille_du_fichier
 #include "view/affichage_selection.h"         // montrer_le_nombre_d_intersections
 #include "model/tforme_textes.h"              // convertir_en_glyphes
 #include "model/calque.h"                     // TCalque
@@ -204,6 +204,7 @@ TEST_F(Demarrage, EveryHookTheStartUpInstallsIsSet) {
       {"obtenir_la_taille_du_bitmap",
        obtenir_la_taille_du_bitmap && cadre_de_la_selection_active && nombre_d_elements_selectionnes},
       {"mesurer_le_bitmap_selectionne", bool(mesurer_le_bitmap_selectionne)},
+      {"redessiner_la_taille_du_fichier", bool(redessiner_la_taille_du_fichier)},
       {"montrer_le_nombre_d_intersections", bool(montrer_le_nombre_d_intersections)},
       {"status_line_service", status_line_service != nullptr},
       {"afficher_la_mesure_du_dessin", afficher_la_mesure_du_dessin != nullptr && largeur_de_la_fenetre_de_dessin != nullptr},

@@ -356,8 +356,6 @@ struct Crochet_connu {
   const char* raison;
 };
 const Crochet_connu kCrochetsSansInstallateur[] = {
-    {"redessiner_la_taille_du_fichier",
-     "the control centre does not paint the file-size notice yet; unset, the notice goes to the status line"},
     {"horloge_du_document", "a test's clock; unset, the system clock"},
     {"demander_le_nom_de_l_element", "a test's answer to the rename question; unset, the input box asks"},
     {"zizire_gl_begin_lines", "no OpenGL binding here; unset, the OpenGL view draws nothing"},

@@ -231,16 +231,16 @@ TEST_F(MenuPrincipal, RecentFilesFollowTheXfileEntries) {
 
 // Ctrl N on a drawing that needs no question replaces it at once; the copy
 // "Revenir" reads back is kept all the same (Ctrl is down for that key), so
-// Ctrl Maj N brings the drawing back. Both go through the loop's keys. The
-// drawing brought back is its own file again, modified: it was named after
-// the copy, and Ctrl S wrote into the data folder.
-TEST_F(MenuPrincipal, CtrlNByMistakeIsUndoneByCtrlMajN) {
+// "Revenir" brings the drawing back, from its key Ctrl Maj N and from its
+// item of "Fichier". All go through the loop. The drawing brought back is
+// its own file again, modified: it was named after the copy, and Ctrl S
+// wrote into the data folder.
+TEST_F(MenuPrincipal, CtrlNByMistakeIsUndoneByRevenir) {
   demarrer();
   ASSERT_NE(trec_pref.bool_check_activer_l_option_revenir, 0);
   const auto elements = [] { return Disque_window->wmsg.col_dessin->calque_actif()->count(); };
   Disque_window->wmsg.col_dessin->calque_actif()->metalist::insert(shelltest::rectangle_plein(100, 100, 2000, 1000, 0xFF));
-  const std::string propre = Nom_du_document = sandbox_dir() + "/plan.ato";
-  Disque_window->ReSet_dirty();
+  const std::string propre = sandbox_dir() + "/plan.ato";
   const auto touche = [this](bool maj) {
     SetFocus(Disque_window->hwindow);
     platform::key_down(VK_CONTROL);
@@ -251,16 +251,41 @@ TEST_F(MenuPrincipal, CtrlNByMistakeIsUndoneByCtrlMajN) {
     PostQuitMessage(0);
     app_->Run();
   };
-  touche(false);
-  ASSERT_EQ(elements(), 0) << "Ctrl N left the drawing";
-  touche(true);
-  EXPECT_EQ(elements(), 1) << "Ctrl Maj N did not bring the drawing back";
-  EXPECT_EQ(Nom_du_document, propre);
-  EXPECT_TRUE(Disque_window->Is_Dirty);
-  char titre[256] = {0};
-  // The title the desktop shows (the frame answers no WM_GETTEXT itself).
-  DefWindowProcA(cadre_Window->hwindow, WM_GETTEXT, sizeof titre, reinterpret_cast<LPARAM>(titre));
-  EXPECT_EQ(std::string(titre), "+*+ plan.ato - Zorid-Rozo");
+  HWND cadre = cadre_Window->hwindow;
+  const auto par_le_menu = [cadre]() {
+    std::string article;  // the item as the open drop-down shows it
+    platform::script_answer(platform::ScriptedAnswer::run([&article, cadre](HWND) {
+      char t[64] = {0};
+      GetMenuStringA(GetSubMenu(GetMenu(cadre), TMP_Fichier), 9438, t, sizeof t, MF_BYCOMMAND);
+      article = t;
+    }));
+    platform::script_answer(platform::ScriptedAnswer::menu(9438));
+    RECT r;
+    ASSERT_TRUE(platform::menu_bar_item_rect(cadre, TMP_Fichier, &r));
+    platform::mouse_click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    platform::run_until_idle();
+    platform::clear_scripted_answers();
+    EXPECT_EQ(article, "Revenir\tCtrl Maj N");
+  };
+  for (const bool menu : {false, true}) {
+    SCOPED_TRACE(menu ? "the menu item" : "Ctrl Maj N");
+    Nom_du_document = propre;
+    Disque_window->ReSet_dirty();
+    touche(false);
+    ASSERT_EQ(elements(), 0) << "Ctrl N left the drawing";
+    if (menu) {
+      par_le_menu();
+    } else {
+      touche(true);
+    }
+    EXPECT_EQ(elements(), 1) << "Revenir did not bring the drawing back";
+    EXPECT_EQ(Nom_du_document, propre);
+    EXPECT_TRUE(Disque_window->Is_Dirty);
+    char titre[256] = {0};
+    // The title the desktop shows (the frame answers no WM_GETTEXT itself).
+    DefWindowProcA(cadre, WM_GETTEXT, sizeof titre, reinterpret_cast<LPARAM>(titre));
+    EXPECT_EQ(std::string(titre), "+*+ plan.ato - Zorid-Rozo");
+  }
 }
 
 // "Affichage > Calques" lists the drawing's layers: a layer added by its

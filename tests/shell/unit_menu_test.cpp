@@ -2,13 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 
 #include "foundation/uregedit.h"
 #include "platform/win/test_api.h"
 #include "view/unit_menu.h"
+#include "model/calque.h"                    // TCalque
+#include "model/col_plan.h"                  // tcol_plan
+#include "model/document_export_services.h"  // Nom_du_document
+#include "panels/control_centre.h"           // WindowControle
+#include "platform/base/surface.h"           // Surface, colorref_from_pixel
+#include "platform/win/win.h"
+#include "shell/app_zizire.h"
 #include "shell/unit_status.h"
+#include "view/disque_window.h"
 #include "shell/wmain.h"
 #include "shell_fixture.h"
 
@@ -55,13 +64,102 @@ TEST_F(Menu, NoticeGoesToTheStatusLineWithoutControlCentre) {
   EXPECT_EQ(s.delai_message, 3800);
 
   int repeints = 0;
-  redessiner_la_taille_du_fichier = [&repeints] { ++repeints; };
+  bool montree = true;
+  redessiner_la_taille_du_fichier = [&] {
+    ++repeints;
+    return montree;
+  };
   Prevoir_la_taille_du_fichier(TPEV_PNG, 1000, "");
   EXPECT_EQ(repeints, 1);
   EXPECT_EQ(s.message, "Taille du fichier Webp = 12 Octets");  // the control centre shows it now
+  montree = false;  // a hidden control centre: the status line again
+  Prevoir_la_taille_du_fichier(TPEV_Webp, 34, "");
+  EXPECT_EQ(s.message, "Taille du fichier Webp = 34 Octets");
   Effacer_la_taille_du_fichier();
   EXPECT_EQ(texte_de_la_taille_du_fichier, "");
-  EXPECT_EQ(repeints, 2);
+  EXPECT_EQ(repeints, 3);
+}
+
+// Ctrl S on a named drawing announces the saved file's size in the control
+// centre, in place of its tiles and in the largest of its fonts that fits
+// the band, until the drawing window's timer 7 clears it 3.8 s later; with
+// the band hidden, the status line says it.
+class NoticeAuCentre : public shelltest::ProgrammeTest {
+ protected:
+  // The pixels of the notice's own colour in the band, and their box.
+  struct Trace {
+    int pixels = 0;
+    RECT boite{1 << 30, 1 << 30, -1, -1};
+  };
+  static Trace trace() {
+    Trace t;
+    platform::Surface s;
+    EXPECT_TRUE(platform::read_window_pixels(WindowControle->hwindow, s));
+    for (int y = 0; y < s.height; ++y)
+      for (int x = 0; x < s.width; ++x) {
+        if (platform::colorref_from_pixel(s.get(x, y)) != RGB(0, 0, 160)) continue;
+        ++t.pixels;
+        t.boite = RECT{std::min<LONG>(t.boite.left, x), std::min<LONG>(t.boite.top, y),
+                       std::max<LONG>(t.boite.right, x + 1), std::max<LONG>(t.boite.bottom, y + 1)};
+      }
+    return t;
+  }
+  // The band `w` pixels wide inside its border, rebuilt and painted.
+  static void bande(int w) {
+    RECT f{0, 0, 0, 0}, c{0, 0, 0, 0};
+    GetWindowRect(WindowControle->hwindow, &f);
+    GetClientRect(WindowControle->hwindow, &c);
+    MoveWindow(WindowControle->hwindow, 0, 0, w + (f.right - f.left) - c.right, kHauteurCentreDeControle, TRUE);
+    platform::run_until_idle();
+  }
+  // Ctrl S through the program's loop.
+  void enregistrer() {
+    SetFocus(Disque_window->hwindow);
+    platform::key_down(VK_CONTROL);
+    platform::key_press('S');
+    platform::key_up(VK_CONTROL);
+    PostQuitMessage(0);
+    app_->Run();
+  }
+};
+
+TEST_F(NoticeAuCentre, SavingShowsTheSizeInTheControlCentreUntilTimer7) {
+  demarrer();
+  ASSERT_NE(WindowControle, nullptr);
+  ASSERT_NE(window_Status, nullptr);
+  Disque_window->wmsg.col_dessin->calque_actif()->metalist::insert(shelltest::rectangle_plein(100, 100, 2000, 1000, 0xFF));
+  Nom_du_document = sandbox_dir() + "/plan.ato";
+  int hauteur_large = 0;
+  for (const int w : {1000, 330}) {
+    SCOPED_TRACE(w);
+    bande(w);
+    ASSERT_EQ(trace().pixels, 0) << "the band shows the notice's colour before any notice";
+    enregistrer();
+    ASSERT_EQ(texte_de_la_taille_du_fichier.rfind("Enregistrer le fichier = Rezuzari ", 0), 0u)
+        << texte_de_la_taille_du_fichier;
+    EXPECT_NE(window_Status->message, texte_de_la_taille_du_fichier) << "the status line said it too";
+    const Trace t = trace();
+    EXPECT_GT(t.pixels, 100);
+    EXPECT_LT(t.boite.right, w) << "the notice runs out of the band";
+    if (w == 1000) {
+      hauteur_large = t.boite.bottom - t.boite.top;
+    } else {
+      EXPECT_LT(t.boite.bottom - t.boite.top, hauteur_large) << "a narrower band takes a smaller font";
+    }
+    platform::advance_clock(3700);
+    platform::run_until_idle();
+    EXPECT_GT(trace().pixels, 0) << "gone before its time";
+    platform::advance_clock(100);
+    platform::run_until_idle();
+    EXPECT_EQ(texte_de_la_taille_du_fichier, "");
+    EXPECT_EQ(trace().pixels, 0) << "timer 7 left the notice";
+  }
+  // Hidden, the band shows nothing and the status line has the notice.
+  WindowControle->visibility = false;
+  ShowWindow(WindowControle->hwindow, SW_HIDE);
+  enregistrer();
+  EXPECT_EQ(window_Status->message, texte_de_la_taille_du_fichier);
+  EXPECT_FALSE(texte_de_la_taille_du_fichier.empty());
 }
 
 TEST_F(Menu, ImageKindsMeasureTheSelectedBitmap) {
