@@ -104,13 +104,16 @@ TEST_F(FormeBitmap, ARefusedPictureOrWaypointFileKeepsWhatWasThereAndSaysTheFile
        "",
        [](const std::string& d) {
          const fs::path donnees = platform::to_linux_path(std::string(kDossierDeDonnees) + "\\Bitmap");
-         fs::create_directories(donnees.parent_path());
-         fs::remove_all(donnees);
+         // The suite's own pictures are set aside meanwhile, then put back.
+         const fs::path mis_de_cote = donnees.string() + ".de-cote";
+         fs::create_directories(donnees);
+         fs::rename(donnees, mis_de_cote);
          fs::create_directory_symlink(d, donnees);
          auto f = forme(TRect{0, 0, 400, 300}, image(4, 3));
          f->Enregister_un_fichier_temporaire();
          EXPECT_EQ(f->nom_de_l_image, "") << "the element names no file it does not have";
          fs::remove(donnees);
+         fs::rename(mis_de_cote, donnees);
        }},
   };
   for (const Route& r : routes) {
