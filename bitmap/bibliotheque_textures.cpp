@@ -6,6 +6,7 @@
 
 #include "bitmap/menu_texture.h"     // Dossier_des_textures, Charger_une_texture
 #include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "foundation/fichier_temporaire.h"  // Ecrire_par_un_ecrivain_ou_lever
 #include "foundation/wutil_files.h"  // file_existe, kDossierDeDonnees
 #include "platform/system/paths.h"   // to_linux_path
 #include "platform/vcl/graphics.h"   // TBitmap
@@ -217,10 +218,11 @@ bool TBibliotheque_de_textures::Convertir_en_bmp(const std::string& nom, bool ga
     TBitmap b;
     Charger_une_texture(Chemin_jpg(nom), &b);
     if (b.Empty()) return false;
-    b.SaveToFile(Chemin_bmp(nom));
+    // Beside the file and renamed over it: a cut bitmap would be taken as
+    // the texture at the next view.
+    Ecrire_par_un_ecrivain_ou_lever(Chemin_bmp(nom), [&](const std::string& t) { b.SaveToFile(t); });
   } catch (const std::exception&) {
-    Signaler_l_echec("Conversion de la texture « " + Chemin_jpg(nom) + " » en « " + Chemin_bmp(nom) + " »");
-    fs::remove(linux(Chemin_bmp(nom)), e);
+    Signaler_l_echec("Conversion de la texture « " + Chemin_jpg(nom) + " » en bitmap");
     return false;
   }
   if (!garder_le_jpeg) fs::remove(linux(Chemin_jpg(nom)), e);

@@ -5,6 +5,7 @@
 
 #include "bitmap/forme_bitmap.h"
 #include "bitmap/pixels_rvb.h"
+#include "foundation/fichier_temporaire.h"  // Ecrire_par_un_ecrivain_ou_lever
 #include "foundation/u_fast_bitmap.h"
 #include "model/postscript.h"         // TPostScript
 #include "model/scribus_stream.h"     // TStream_scribus, Scribus_nombre
@@ -122,7 +123,7 @@ void Tforme_TBitMap::Scribus_out(TStream_scribus* s) {
   for (const auto& p : suite2) a(p[0], p[1]);
   t += ">\r\n\t</PAGEOBJECT>\r\n";
   s->Ecrire(t);
-  BitMap->SaveToFile(chemin);
+  Ecrire_par_un_ecrivain_ou_lever(chemin, [&](const std::string& f) { BitMap->SaveToFile(f); });
 }
 
 // ---- attributes and queries -------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <cmath>      // nearbyint
 #include <memory>
 
+#include "foundation/fichier_temporaire.h"  // Ecrire_par_un_ecrivain_ou_lever
 #include "foundation/wutil_files.h"  // verifier_ext
 #include "platform/codecs/jpeg.h"    // TJPEGImage
 #include "platform/vcl/graphics.h"   // TBitmap
@@ -27,7 +28,7 @@ void Ecrire_le_jpeg_d_une_image(TBitmap* image, std::string& nom, const TProgres
   jpeg.SetOnProgress(progression);
   jpeg.Assign(image);
   verifier_ext(nom, ".jpg");
-  jpeg.SaveToFile(nom);
+  Ecrire_par_un_ecrivain_ou_lever(nom, [&](const std::string& t) { jpeg.SaveToFile(t); });
 }
 
 std::int32_t Indice_source_au_plus_proche(std::int32_t i, std::int32_t n, std::int32_t m) {

@@ -16,7 +16,9 @@
 
 // Writes the picture as a JPEG file (the encoder's default quality) with the
 // progress handler; the name gets ".jpg" (extension rule of verifier_ext).
-// Raises the platform's file-creation error when the file cannot be created.
+// The file is written beside its target and renamed over it: a failure
+// leaves the previous file as it was and raises an error naming the file
+// and the system's reason.
 void Ecrire_le_jpeg_d_une_image(TBitmap* image, std::string& nom, const TProgressEvent& progression);
 
 // The target's pixel (x, y) takes the source's pixel

@@ -6,6 +6,7 @@
 
 #include <utility>  // move
 
+#include "foundation/fichier_temporaire.h"  // Ecrire_par_un_ecrivain_ou_lever
 #include "foundation/wutil_files.h"  // kDossierDeDonnees, file_existe, Verif_et_creer_repertoire
 #include "platform/system/paths.h"   // to_linux_path
 #include "platform/vcl/forms.h"      // Screen, crHourGlass
@@ -113,10 +114,11 @@ void Tforme_TBitMap::Enregister_un_fichier_temporaire() {
   } while (file_existe(chemin));
   nom_de_l_image = chemin;
   try {
-    BitMap->SaveToFile(chemin);
+    Ecrire_par_un_ecrivain_ou_lever(chemin, [&](const std::string& t) { BitMap->SaveToFile(t); });
   } catch (...) {
+    // The element keeps its picture in memory, with no file of its own.
     nom_de_l_image.clear();
-    Signaler_l_echec("L'image de l'élément n'a pas été écrite dans « " + chemin + " »");
+    Signaler_l_echec("L'image de l'élément n'a pas été gardée");
   }
   if (attente) Screen->SetCursor(avant);
 }

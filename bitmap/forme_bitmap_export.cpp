@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "bitmap/forme_bitmap.h"
+#include "foundation/echec_signale.h"          // Afficher_un_echec
+#include "foundation/fichier_temporaire.h"     // Ecrire_par_un_ecrivain_ou_lever
 #include "foundation/k_derodez_switches.h"  // k_derodez_bitmaps_rendus
 #include "foundation/pascal_math.h"         // pas_round
 #include "foundation/unity.h"               // Convertir_ce_numerique_en_string_separer_par_des_points
@@ -18,7 +20,6 @@
 #include "foundation/wutil_files.h"         // file_existe, Verif_et_creer_repertoire, Creer_un_fichier_libre
 #include "framework/color_button.h"         // palette_couleurs
 #include "framework/help_pages.h"           // Show_horloge_curseur
-#include "framework/status_line.h"          // Unit_status
 #include "framework/wbase.h"                // TWinbase::Erreur
 #include "model/inkscape_stream.h"             // TInkscapeStream
 #include "model/postscript.h"                  // TPostScript, rec_postscript
@@ -29,6 +30,7 @@
 #include "platform/codecs/jpeg.h"           // TJPEGImage
 #include "platform/gdi/gdi.h"               // InvalidateRect
 #include "platform/system/clock.h"          // GetTickCount64
+#include "platform/system/files.h"          // DeleteFileA
 #include "platform/system/paths.h"          // to_linux_path
 #include "platform/vcl/exceptions.h"        // EOutOfResources
 #include "platform/vcl/graphics.h"          // TBitmap
@@ -310,13 +312,19 @@ void Tforme_TBitMap::save_inkscape_svg(TInkscapeStream* svg) {
       if (fichier.empty()) throw EFCreateError("Impossible de créer l'image de " + svg->nom_du_fichier);
       TJPEGImage image;
       image.Assign(BitMap.get());
-      image.SaveToFile(fichier);
+      try {
+        Ecrire_par_un_ecrivain_ou_lever(fichier, [&](const std::string& t) { image.SaveToFile(t); });
+      } catch (const std::exception&) {
+        // The name kept free for it is given back; the failure goes on up.
+        DeleteFileA(fichier.c_str());
+        throw;
+      }
     }
     Out_cette_image_pour_inkscape_svg(svg, nom_de_l_image);
   } catch (const std::exception& e) {
     // The element is left out and the rest of the drawing written; the
     // status line says which picture is missing and why.
-    Unit_status::Show_a_message(("Image absente du SVG : " + std::string(e.what())).c_str(), 5600, 0, 0);
+    Afficher_un_echec("Image absente du SVG : " + std::string(e.what()));
   }
 }
 
@@ -324,7 +332,7 @@ void Tforme_TBitMap::Out_cette_image_pour_inkscape_svg(TInkscapeStream* svg, con
   // Named by the drawing and the element, not by the temporary file the
   // picture was read into.
   const std::string chemin = Fichier_d_image_du_svg(*svg, nom_de_la_forme(), ".bmp");
-  BitMap->SaveToFile(chemin);
+  Ecrire_par_un_ecrivain_ou_lever(chemin, [&](const std::string& t) { BitMap->SaveToFile(t); });
   Ecrire_l_image_du_svg(*svg, chemin, rect);
 }
 

@@ -2,6 +2,8 @@
 
 #include "bitmap/gps_8825h.h"
 #include "foundation/echappements.h"  // echapper_xml
+#include "foundation/echec_signale.h"  // Afficher_un_echec, Message_d_ecriture_echouee
+#include "foundation/fichier_temporaire.h"  // Ecrire_par_un_fichier_temporaire
 
 #include <cctype>   // isdigit
 #include <cmath>
@@ -12,7 +14,6 @@
 #include "bitmap/utm_wgs84.h"
 #include "framework/message_box.h"
 #include "platform/vcl/encoding.h"
-#include "platform/vcl/streams.h"
 #include "platform/vcl/sysutils.h"
 #include "platform/win/dialogs.h"  // MB_YESNO, IDYES
 
@@ -211,13 +212,12 @@ bool fic_GPX(const TEX& ex) {
   // The file says ISO-8859-1: the UTF-8 texts go out as Windows-1252 bytes,
   // which are the same for every Latin-1 letter.
   const std::string bytes = platform::vcl::utf8_to_cp1252(text);
-  try {
-    TFileStream f(name, fmCreate);
-    f.Write(bytes.data(), std::int64_t(bytes.size()));
-    return true;
-  } catch (const std::exception&) {
-    return false;
-  }
+  // Beside the file and renamed over it: a failure keeps the previous
+  // waypoint file whole and is said with the file and the system's reason.
+  std::string cause;
+  if (Ecrire_par_un_fichier_temporaire(name, bytes.data(), std::int64_t(bytes.size()), &cause)) return true;
+  Afficher_un_echec(Message_d_ecriture_echouee(name, cause));
+  return false;
 }
 
 void EndGps(TEX& ex) {
@@ -225,5 +225,6 @@ void EndGps(TEX& ex) {
   t[8] = std::string("format GPX:") + sep() + formatGPX(ex);
   t[7] = std::string("format UTM:") + sep() + STR_LatLon_TO_UTM(ex.Flatitude, ex.Flongitude);
   t[13] = std::string("à:") + sep() + FormatFloat("0.0", Orthodromie(ex.Flatitude, ex.Flongitude)) + " Km de " + kRefNom;
-  if (ex.FficGPX_Valid) fic_GPX(ex);
+  // A file not written is said by fic_GPX; the photograph's lines stay read.
+  if (ex.FficGPX_Valid) static_cast<void>(fic_GPX(ex));
 }

@@ -20,6 +20,8 @@ double Orthodromie(double latitude, double longitude);
 // The <wpt> element, lines joined by CR LF; coordinates with decimal points
 // whatever the decimal separator.
 std::string formatGPX(const TEX& ex);
-// Writes <photograph name>.GPX; a read-only file is replaced only when the
-// user answers Yes. False when it is left alone or cannot be written.
+// Writes <photograph name>.GPX beside its target and renames it over; a
+// read-only file is replaced only when the user answers Yes. False when it
+// is left alone, or cannot be written: that failure is said with the file
+// and the system's reason, the previous file kept.
 bool fic_GPX(const TEX& ex);

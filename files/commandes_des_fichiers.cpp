@@ -97,9 +97,9 @@ void revoir_les_images(TDisque_window& w) {
 void installer_les_commandes_des_fichiers() {
   // The control centre's JPEG browser tile opens the same browser as command 118.
   fenetres_des_fichiers.navigateur_jpeg = &Ouvrir_le_navigateur_jpeg;
-  static bool installees = false;
-  if (installees) return;
-  installees = true;
+  // Once: the table itself says whether they are there (a table put back
+  // as it was before them takes them again).
+  if (Commande_installee(kCmdInformationsExif) != nullptr) return;
   auto& t = Commandes_installees();
   t.push_back({kCmdImageARevoir, kCmdDerniereImageARevoir, [](TDisque_window& w, std::int32_t id) {
                  if (w.is_aide_context(kAideImagesARevoir)) return;

@@ -10,12 +10,11 @@
 #include "files/dial_dico.h"
 
 #include <algorithm>  // min
-#include <cerrno>     // the transfer file's failure
-#include <cstring>    // memcpy, strlen, strerror
-#include <fstream>    // the transfer file
+#include <cstring>    // memcpy, strlen
 #include <map>        // the word boxes' own procedures
 
 #include "files/dictionnaire_illustre.h"  // Charger_une_illustration
+#include "foundation/fichier_temporaire.h"  // Ecrire_par_un_fichier_temporaire
 #include "foundation/uregedit.h"          // the settings
 #include "foundation/wutil_clipboard.h"   // (the program's clipboard)
 #include "foundation/wutil_files.h"       // get_exe_path
@@ -90,15 +89,10 @@ bool Placer_l_element_dans_le_presse_papier(const TForme& element, const std::st
   // The transfer file keeps the last element copied for whoever reads it;
   // the clipboard gets the same bytes from memory.
   const std::string transfert = Fichier_de_transfert_du_dictionnaire();
-  {
-    std::ofstream f(platform::to_linux_path(transfert), std::ios::binary | std::ios::trunc);
-    if (f) f.write(static_cast<const char*>(texte.Memory()), std::streamsize(texte.Size()));
-    if (!f) {
-      const int cause = errno;
-      Unit_status::Show_a_message_court(transfert + " n'a pas pu être écrit : " + std::strerror(cause), kStatusRouge,
-                                        0);
-    }
-  }
+  // Beside the file and renamed over it: whoever reads it meets the last
+  // element whole, or the one before it.
+  if (std::string cause; !Ecrire_par_un_fichier_temporaire(transfert, texte.Memory(), texte.Size(), &cause))
+    Unit_status::Show_a_message_court(transfert + " n'a pas pu être écrit : " + cause, kStatusRouge, 0);
   metalist& interne = presse_papier_interne();
   interne.DeleteAll();
   interne.insert(copie);

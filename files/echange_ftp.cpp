@@ -16,6 +16,7 @@
 #include <set>        // the agreements to a link in clear
 
 #include "foundation/pascal_math.h"  // pas_round
+#include "foundation/fichier_temporaire.h"  // Ecrire_par_un_fichier_temporaire
 #include "foundation/uregedit.h"     // the account
 #include "foundation/wutil_files.h"  // Verif_et_creer_repertoire
 #include "framework/help_pages.h"     // Curseur_du_programme
@@ -372,10 +373,10 @@ TResultat_telechargement Telecharger(TConnexion_ftp* c, const std::string& dossi
   const std::string dossier_cible = dossier_local + "/" + dossier;
   Verif_et_creer_repertoire(dossier_cible.c_str());
   chemin = dossier_cible + "/" + nom;
-  std::ofstream out(platform::to_linux_path(chemin), std::ios::binary | std::ios::trunc);
-  out.write(octets.data(), std::streamsize(octets.size()));
-  out.close();
-  return out ? R::ok : R::ecriture_echouee;
+  // Beside the file and renamed over it: a full disk keeps the copy the
+  // user had.
+  return Ecrire_par_un_fichier_temporaire(chemin, octets.data(), std::int64_t(octets.size())) ? R::ok
+                                                                                              : R::ecriture_echouee;
 }
 
 std::string Texte_du_telechargement(TResultat_telechargement r, const std::string& nom) {

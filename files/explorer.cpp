@@ -1,12 +1,12 @@
 #include "files/explorer.h"
-#include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "foundation/echec_signale.h"  // Signaler_l_echec, Afficher_un_echec, Message_d_ecriture_echouee
+#include "foundation/fichier_temporaire.h"  // Ecrire_par_un_fichier_temporaire
 #include "foundation/echappements.h"  // echapper_xml
 
 #include <sys/stat.h>  // the identity of a folder, against link loops
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <mutex>
 #include <set>
 
@@ -597,17 +597,18 @@ bool Executer_une_commande_d_exploration(WPARAM w) {
 
 std::string Creer_une_planche_contact(const std::vector<std::string>& images) {
   const std::string fichier = std::string(kDossierDeDonnees) + "\\planche_contact.htm";
-  std::ofstream f(platform::to_linux_path(fichier), std::ios::binary);
-  if (!f) return {};
-  auto echapper = [](const std::string& t) { return echapper_xml(t); };
-  f << "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Planche contact</title></head><body>\n";
+  std::string page = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Planche contact</title></head><body>\n";
   for (const std::string& i : images) {
-    std::string url = "file://" + platform::to_linux_path(i);
-    f << "<a href=\"" << echapper(url) << "\"><img src=\"" << echapper(url) << "\" width=\"160\" title=\""
-      << echapper(i) << "\"></a>\n";
+    const std::string url = echapper_xml("file://" + platform::to_linux_path(i));
+    page += "<a href=\"" + url + "\"><img src=\"" + url + "\" width=\"160\" title=\"" + echapper_xml(i) + "\"></a>\n";
   }
-  f << "</body></html>\n";
-  f.close();
+  page += "</body></html>\n";
+  // Beside the page and renamed over it: a failure keeps the previous page
+  // and opens nothing.
+  if (std::string cause; !Ecrire_par_un_fichier_temporaire(fichier, page.data(), std::int64_t(page.size()), &cause)) {
+    Afficher_un_echec(Message_d_ecriture_echouee(fichier, cause));
+    return {};
+  }
   if (HANDLE h = platform::start_program("open", fichier.c_str(), {})) CloseHandle(h);
   return fichier;
 }

@@ -2,12 +2,12 @@
 
 #include <atomic>
 #include <cmath>  // lround
-#include <fstream>
 #include <thread>
 
 #include "bitmap/forme_bitmap.h"       // Tforme_TBitMap
 #include "bitmap/targa.h"              // Lire_le_fichier_tga
-#include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "foundation/echec_signale.h"  // Signaler_l_echec, Message_d_ecriture_echouee
+#include "foundation/fichier_temporaire.h"  // Ecrire_par_un_fichier_temporaire
 #include "foundation/supports.h"       // fichiers_images_a_revoir
 #include "foundation/trace_log.h"      // Trace_log
 #include "foundation/u_file_select.h"  // Affiche_le_dialogue_d_enregistrement
@@ -15,6 +15,7 @@
 #include "foundation/wutil_files.h"  // file_existe, file_size
 #include "foundation/wutil_menu.h"   // Appendmenu, SetMenuItemBitmaps
 #include "framework/associations.h"  // Ouvrir_avec_de_multiple_programme
+#include "framework/message_box.h"   // MessageBox_PC
 #include "framework/fenetres_du_shell.h"  // Fenetre_cadre
 #include "framework/wbase.h"         // TWinbase::Erreur
 #include "framework/wmain_services.h"  // Invalidate_les_panneaux
@@ -382,9 +383,12 @@ void Enregistrer_les_informations_exif(twmsg& msg) {
   if (!Affiche_le_dialogue_d_enregistrement(fenetre, nom, nullptr, "Fichiers texte *.txt\0*.txt\0", "txt",
                                             "Enregistrer les informations Exif"))
     return;
-  {
-    std::ofstream f(platform::to_linux_path(nom), std::ios::binary);
-    f << texte << "\r\n";
+  texte += "\r\n";
+  // Beside the file and renamed over it: a failure keeps the previous file,
+  // opens nothing and names the file and the system's reason.
+  if (std::string cause; !Ecrire_par_un_fichier_temporaire(nom, texte.data(), std::int64_t(texte.size()), &cause)) {
+    MessageBox_PC(fenetre, Message_d_ecriture_echouee(nom, cause).c_str(), MB_OK | MB_ICONERROR);
+    return;
   }
-  if (file_existe(nom)) Ouvrir_avec_de_multiple_programme(fenetre, ".txt", nom, -1, -1);
+  Ouvrir_avec_de_multiple_programme(fenetre, ".txt", nom, -1, -1);
 }

@@ -1,5 +1,6 @@
 #include "files/preview_miniature.h"
 #include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "foundation/fichier_temporaire.h"  // Ecrire_par_un_ecrivain_ou_lever
 
 #include <algorithm>  // min, max
 #include <cmath>      // lround
@@ -566,7 +567,7 @@ void montrer_dans_l_editeur(const std::string& fichier, double zoom, const char*
     TBitmap image;
     Rendre_le_dessin(*p->acol_desplan, image, w, h);
     a_ouvrir = platform::to_linux_path(fichier) + ".bmp";
-    image.SaveToFile(a_ouvrir);
+    Ecrire_par_un_ecrivain_ou_lever(a_ouvrir, [&](const std::string& t) { image.SaveToFile(t); });
   }
   const std::vector<TEntree_de_bureau> entrees = Entrees_de_bureau();
   if (programme != nullptr) {

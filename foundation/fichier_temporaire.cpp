@@ -10,9 +10,11 @@
 #include <cstdio>  // rename
 #include <algorithm>  // min
 #include <random>  // the temporary name's letters
+#include <stdexcept>  // runtime_error
 #include <string_view>
 #include <vector>
 
+#include "foundation/echec_signale.h"    // Message_d_ecriture_echouee, Texte_de_l_exception_en_cours
 #include "platform/system/error_text.h"  // error_text
 #include "platform/system/files.h"       // DeleteFileA
 #include "platform/system/paths.h"       // to_linux_path
@@ -304,6 +306,19 @@ bool Ecrire_par_un_ecrivain(const std::string& cible, const std::function<void(c
   }
   if (!fait && cause != nullptr) *cause = temporaire.cause();
   return fait;
+}
+
+void Ecrire_par_un_ecrivain_ou_lever(const std::string& cible,
+                                     const std::function<void(const std::string& temporaire)>& ecrire) {
+  std::string cause;
+  bool fait = false;
+  try {
+    fait = Ecrire_par_un_ecrivain(cible, ecrire, &cause);
+  } catch (...) {
+    // Thrown again below with the file: the writer's own words for why.
+    cause = Texte_de_l_exception_en_cours();
+  }
+  if (!fait) throw std::runtime_error(Message_d_ecriture_echouee(cible, cause));
 }
 
 bool Copier_par_un_fichier_temporaire(const std::string& source, const std::string& cible, std::string* cause) {

@@ -51,6 +51,12 @@ bool Copier_par_un_fichier_temporaire(const std::string& source, const std::stri
 // What the writer throws goes up to the caller, the temporary file removed.
 bool Ecrire_par_un_ecrivain(const std::string& cible, const std::function<void(const std::string& temporaire)>& ecrire,
                             std::string* cause = nullptr);
+// The same for a route that says its failures by exceptions: a failure of
+// the temporary file, the disk or the rename, and what the writer throws,
+// go up as a std::runtime_error whose words name `cible` and the cause
+// (Message_d_ecriture_echouee); the target stays as it was.
+void Ecrire_par_un_ecrivain_ou_lever(const std::string& cible,
+                                     const std::function<void(const std::string& temporaire)>& ecrire);
 
 class Tfichier_temporaire {
  public:

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "foundation/fichier_temporaire.h"  // Ecrire_par_un_ecrivain_ou_lever
 #include "foundation/wutil_files.h"  // file_existe
 #include "platform/codecs/jpeg.h"   // TJPEGImage
 #include "platform/system/paths.h"  // executable_dir, SHGetSpecialFolderPathA
@@ -49,9 +50,11 @@ std::string Texture_convertie_dans_le_cache(const std::string& jpeg) {
     image.LoadFromFile(jpeg);
     TBitmap bitmap;
     bitmap.Assign(&image);
-    bitmap.SaveToFile(bmp);
+    // Beside the file and renamed over it: a cut picture in the cache
+    // would be taken as the texture from then on.
+    Ecrire_par_un_ecrivain_ou_lever(bmp, [&](const std::string& t) { bitmap.SaveToFile(t); });
   } catch (const std::exception&) {
-    Signaler_l_echec("Texture du texte « " + jpeg + " » mise en cache dans « " + bmp + " »");
+    Signaler_l_echec("Texture du texte « " + jpeg + " » mise en cache");
     return {};
   }
   return bmp;

@@ -57,8 +57,12 @@ void Lire_les_options_de_la_grille() {
   const std::string section = Texte_de_la_chaine(kSectionGrille);
   auto lire = [&](std::int32_t cle, const std::string& defaut) {
     char buffer[64] = {};
-    RegGetPrivateProfileString(section.c_str(), Texte_de_la_chaine(cle).c_str(), defaut.c_str(), buffer,
-                               sizeof buffer);
+    try {
+      RegGetPrivateProfileString(section.c_str(), Texte_de_la_chaine(cle).c_str(), defaut.c_str(), buffer,
+                                 sizeof buffer);
+    } catch (const ERegistryException&) {
+      return defaut;  // a value of another type than a text: the grid keeps its own value, and the start goes on
+    }
     return std::string(buffer);
   };
   for (const auto& b : kBooleens) g.*b.champ = lire(b.cle, b.defaut ? "Oui" : "Non") == "Oui" ? -1 : 0;

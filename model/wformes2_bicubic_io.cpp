@@ -6,7 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "framework/status_line.h"     // Unit_status
+#include "foundation/echec_signale.h"       // Afficher_un_echec
+#include "foundation/fichier_temporaire.h"  // Ecrire_par_un_ecrivain_ou_lever
 #include "model/forme_en_image.h"      // Image_de_l_element
 #include "model/inkscape_stream.h"     // Fichier_d_image_du_svg, en_unites_svg
 #include "platform/codecs/pngimage.h"  // TNGBitmap
@@ -78,12 +79,12 @@ void tforme_bicubic::save_inkscape_svg(TInkscapeStream* svg) {
     const std::unique_ptr<TNGBitmap> image = Image_de_l_element(*this, en_twips_svg(1.0), cadre);
     if (image == nullptr) return;  // nothing drawn
     const std::string chemin = Fichier_d_image_du_svg(*svg, nom_de_la_forme(), ".png");
-    image->SaveToFile(chemin);
+    Ecrire_par_un_ecrivain_ou_lever(chemin, [&](const std::string& t) { image->SaveToFile(t); });
     Ecrire_l_image_du_svg(*svg, chemin, cadre);
   } catch (const std::exception& e) {
     // The element is left out and the rest of the drawing written; the
     // status line says which picture is missing and why.
-    Unit_status::Show_a_message(("Image absente du SVG : " + std::string(e.what())).c_str(), 5600, 0, 0);
+    Afficher_un_echec("Image absente du SVG : " + std::string(e.what()));
   }
 }
 

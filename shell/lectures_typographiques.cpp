@@ -2,6 +2,7 @@
 // typography button.
 #include "shell/lectures_typographiques.h"
 #include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "foundation/fichier_temporaire.h"  // Ecrire_par_un_ecrivain_ou_lever
 #include "view/typographie_services.h"  // services_typographiques: the face of an entry
 
 #include <algorithm>  // sort
@@ -161,10 +162,12 @@ void lire_un_derodez(Tnom_dos* fonte) {
   TBitmap copie;
   copie.SetHandle(image);
   try {
-    copie.SaveToFile(fichier);
+    // Beside the file and renamed over it: a cut picture would be read
+    // back at the next start.
+    Ecrire_par_un_ecrivain_ou_lever(fichier, [&](const std::string& t) { copie.SaveToFile(t); });
   } catch (...) {
     // The picture is kept for this run; the next start draws it again.
-    Signaler_l_echec("Enregistrement de l'image « " + fichier + " »");
+    Signaler_l_echec("Enregistrement de l'image de la police « " + fonte->name + " »");
   }
   HBITMAP rendu = copie.ReleaseHandle();
   fonte->une_bitmape = rendu != nullptr ? rendu : image;

@@ -13,6 +13,7 @@
 #include "foundation/uregedit.h"
 #include "foundation/wutil.h"
 #include "platform/system/profile.h"
+#include "platform/system/registry.h"  // a value of another type
 #include "foundation/trec_pref.h"
 
 namespace {
@@ -136,6 +137,29 @@ TEST_F(Preferences, StoredTextsAreReadAsGiven) {
   EXPECT_EQ(trec_pref.edit_size_of_magnetic_approche, 9);
   EXPECT_EQ(trec_pref.bool_check_Afficher_les_bulles, -1);
   EXPECT_EQ(trec_pref.bool_check_Afficher_les_positions_des_points, 0);
+}
+
+// Values stored as another type than a text (numbers written by another
+// tool): each preference reads as its default and the start goes on; a
+// switch takes its default text, as on a first start.
+TEST_F(Preferences, ValuesOfAnotherTypeReadAsTheirDefaults) {
+  const auto nombre = [](const std::string& section, const char* cle) {
+    HKEY h = nullptr;
+    ASSERT_EQ(RegCreateKeyA(HKEY_CURRENT_USER, ("orveldraw\\" + section).c_str(), &h), ERROR_SUCCESS);
+    const DWORD v = 1;
+    EXPECT_EQ(RegSetValueExA(h, cle, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&v), sizeof v), ERROR_SUCCESS);
+    RegCloseKey(h);
+  };
+  nombre("Préférence", "Afficher index");             // default "Non"
+  nombre("Préférence", "Point Contrôle en couleur");  // default "Oui"
+  nombre("Grille", "Visible");
+  nombre("Préférence", "Taille point de contrôle");
+  ASSERT_NO_THROW(kv_ini_initialization());
+  EXPECT_EQ(trec_pref.afficher_index, 0);
+  EXPECT_EQ(trec_pref.Pt_Ctrl_couleur, -1);
+  EXPECT_EQ(grille_ini.grille_visible, 0);
+  EXPECT_EQ(trec_pref.edit_taille_point_controle, PreferenceRecord().edit_taille_point_controle);
+  EXPECT_EQ(stored("Préférence", "Afficher index"), "Non");
 }
 
 TEST_F(Preferences, ZoomBounds) {

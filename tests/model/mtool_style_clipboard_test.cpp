@@ -6,6 +6,7 @@
 
 #include "foundation/settings_sandbox.h"
 #include "foundation/uregedit.h"
+#include "platform/system/registry.h"  // a value of another type
 #include "model/etat_des_outils.h"  // EtatDesOutilsSauve
 #include "model/index_color.h"
 #include "model/style_clipboard.h"
@@ -280,6 +281,27 @@ TEST_F(StyleUnitStart, SwitchesAndColoursReadFromTheSettings) {
     EXPECT_EQ(brosse_courante.lbColor, 4660u);
     tool_defaults_finalization();
   }
+}
+
+// Settings stored as another type than a text (numbers written by another
+// tool): the start goes on, each setting with the program's own value.
+TEST_F(StyleUnitStart, SettingsOfAnotherTypeGiveTheirDefaultsAndTheStartGoesOn) {
+  const auto nombre = [](const std::string& section, const char* cle) {
+    HKEY h = nullptr;
+    ASSERT_EQ(RegCreateKeyA(HKEY_CURRENT_USER, ("orveldraw\\" + section).c_str(), &h), ERROR_SUCCESS);
+    const DWORD v = 7;
+    EXPECT_EQ(RegSetValueExA(h, cle, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&v), sizeof v), ERROR_SUCCESS);
+    RegCloseKey(h);
+  };
+  nombre("Couleur", "Couleur des guides");
+  nombre("Grille", "Visible");        // a switch of the grid
+  nombre("Grille", "Pas visible X");  // a number of the grid
+  nombre("Couleur", "Couleur remplissage");
+  ASSERT_NO_THROW(tool_defaults_initialization());
+  EXPECT_EQ(couleur_des_guides, 0x0000FFu);
+  EXPECT_EQ(ppr.Rec_grid.grille_visible, 0);
+  EXPECT_EQ(ppr.Rec_grid.af_pasx, 10);
+  EXPECT_EQ(brosse_courante.lbColor, 0x808080u);
 }
 
 TEST_F(StyleUnitStart, FillColourWrittenBackAtTheEnd) {
