@@ -3,6 +3,7 @@
 // the TrueType block ("block{"), the older one-block text line ("bloc{")
 // and the axes ("axes{").
 
+#include <algorithm>  // clamp
 #include <cmath>  // lround
 #include <memory>
 
@@ -188,6 +189,7 @@ IMPATO lecture_block(Tlecture_ato& l) {
   std::uint8_t alignement = 0;
   TUn_attrib* attribut = nullptr;
   std::unique_ptr<TUn_attrib> attribut_seul;  // one met before the block exists
+  std::int32_t curseur = 0;
   const bool fini = lignes(l, [&]() {
     if (line_contain("rect")) {
       const TRect r = decode_rect();
@@ -202,6 +204,8 @@ IMPATO lecture_block(Tlecture_ato& l) {
     else if (line_contain("Fond transparent")) transparent = est_1();
     else if (line_contain("Background RGB")) fond = extract_RGB();
     else if (line_contain("cursor=")) {
+      const std::int32_t c = extract_integer();
+      if (c != kPas_de_valeur) curseur = c;
     } else if (line_contain("typo")) {
       auto* a = new TUn_attrib(20, decode_text());
       attribut = a;
@@ -245,6 +249,9 @@ IMPATO lecture_block(Tlecture_ato& l) {
   b->alignement = alignement;
   b->debogue = debogue;
   b->fond_transparent = transparent;
+  // The caret where it was written (an undo step gives it back), within the
+  // characters read.
+  b->posit_cursor = std::clamp(curseur, 0, b->Compte_tous_les_caracteres());
   ajouter_element(l, b.release());
   return IMPATO_Block;
 }
