@@ -78,7 +78,10 @@ IMPATO lecture_texte(Tlecture_ato& l) {
     else if (line_contain("Check_le_bizeau_des_textes")) a.le_bizeau_des_textes = est_1();
     else if (line_contain("intercar")) a.interlettre = extract_coordinate();
     else if (line_contain("invert_xy")) inverser = est_1();
-    else if (line_contain("index")) a.index = 0;
+    else if (line_contain("index")) {
+      const std::int32_t v = extract_integer();
+      a.index = v == kPas_de_valeur ? 0 : v;
+    }
     else if (line_contain("progressive")) t->definitif_progressive = est_1();
     else if (line_contain("raster")) t->rop2 = extract_integer();
     else if (bloc_de_style_d_element(l, *t, true, fin_du_fichier)) {
@@ -99,6 +102,9 @@ IMPATO lecture_texte(Tlecture_ato& l) {
   if (!fini || fin_du_fichier) return IMPATO_end_of_file_premature;
   fondu.appliquer(*t);
   t->invert_xy = inverser;
+  // The caret where it was written (an undo step gives it back), within the
+  // text read.
+  a.index = std::clamp(a.index, 0, std::int32_t(a.texte.size()));
   t->calcul();
   ajouter_element(l, t.release());
   return IMPATO_Text;

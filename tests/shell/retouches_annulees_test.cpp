@@ -1,5 +1,5 @@
 // Edits made with the tools on every kind they reach (a path's nodes, a
-// dimension path's nodes, a TrueType block typed into): each is one undo step,
+// dimension path's nodes, a text line or a TrueType block typed into): each is one undo step,
 // and undone to each state and redone the drawing shows the text that state
 // showed.
 
@@ -95,6 +95,13 @@ TEST_F(RetouchesAuxOutils, EachStateBetweenToolEditsComesBackByUndoAndRedo) {
          return f;
        },
        {[&] { noeud(0); }, [&] { noeud(1); }}},
+      {"text line, typed into twice",
+       [] {
+         tforme_text* t = elements::texte_baton();
+         t->deplace(1500 - t->rect.left, 1500 - t->rect.top);
+         return t;
+       },
+       {[&] { taper({1700, 1560}, "ab"); }, [&] { taper({1600, 1540}, "c"); }}},
       {"TrueType block, typed into twice",
        [] {
          TForme* b = elements::bloc_true_type();
@@ -114,6 +121,7 @@ TEST_F(RetouchesAuxOutils, EachStateBetweenToolEditsComesBackByUndoAndRedo) {
       const std::int32_t avant = dessin()->annuler_liste->count();
       r();
       ASSERT_EQ(dessin()->annuler_liste->count(), avant + 1) << "the edit recorded no step";
+      ASSERT_EQ(calque()->count(), 1) << "the edit made another element";
       etats.push_back(texte());
       EXPECT_NE(etats.back(), etats[etats.size() - 2]) << "the edit changed nothing";
     }
