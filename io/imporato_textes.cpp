@@ -3,6 +3,7 @@
 // the TrueType block ("block{"), the older one-block text line ("bloc{")
 // and the axes ("axes{").
 
+#include <algorithm>  // clamp
 #include <cmath>  // lround
 #include <memory>
 
@@ -77,7 +78,10 @@ IMPATO lecture_texte(Tlecture_ato& l) {
     else if (line_contain("Check_le_bizeau_des_textes")) a.le_bizeau_des_textes = est_1();
     else if (line_contain("intercar")) a.interlettre = extract_coordinate();
     else if (line_contain("invert_xy")) inverser = est_1();
-    else if (line_contain("index")) a.index = 0;
+    else if (line_contain("index")) {
+      const std::int32_t v = extract_integer();
+      a.index = v == kPas_de_valeur ? 0 : v;
+    }
     else if (line_contain("progressive")) t->definitif_progressive = est_1();
     else if (line_contain("raster")) t->rop2 = extract_integer();
     else if (bloc_de_style_d_element(l, *t, true, fin_du_fichier)) {
@@ -98,6 +102,9 @@ IMPATO lecture_texte(Tlecture_ato& l) {
   if (!fini || fin_du_fichier) return IMPATO_end_of_file_premature;
   fondu.appliquer(*t);
   t->invert_xy = inverser;
+  // The caret where it was written (an undo step gives it back), within the
+  // text read.
+  a.index = std::clamp(a.index, 0, std::int32_t(a.texte.size()));
   t->calcul();
   ajouter_element(l, t.release());
   return IMPATO_Text;
@@ -188,6 +195,7 @@ IMPATO lecture_block(Tlecture_ato& l) {
   std::uint8_t alignement = 0;
   TUn_attrib* attribut = nullptr;
   std::unique_ptr<TUn_attrib> attribut_seul;  // one met before the block exists
+  std::int32_t curseur = 0;
   const bool fini = lignes(l, [&]() {
     if (line_contain("rect")) {
       const TRect r = decode_rect();
@@ -202,6 +210,8 @@ IMPATO lecture_block(Tlecture_ato& l) {
     else if (line_contain("Fond transparent")) transparent = est_1();
     else if (line_contain("Background RGB")) fond = extract_RGB();
     else if (line_contain("cursor=")) {
+      const std::int32_t c = extract_integer();
+      if (c != kPas_de_valeur) curseur = c;
     } else if (line_contain("typo")) {
       auto* a = new TUn_attrib(20, decode_text());
       attribut = a;
@@ -245,6 +255,9 @@ IMPATO lecture_block(Tlecture_ato& l) {
   b->alignement = alignement;
   b->debogue = debogue;
   b->fond_transparent = transparent;
+  // The caret where it was written (an undo step gives it back), within the
+  // characters read.
+  b->posit_cursor = std::clamp(curseur, 0, b->Compte_tous_les_caracteres());
   ajouter_element(l, b.release());
   return IMPATO_Block;
 }

@@ -19,6 +19,7 @@
 #include "model/noeuds_chemin.h"
 #include "model/tforme_dessin.h"
 #include "model/var_nom_qualite.h"  // Tvar_nom_qualite_numeric, Tvar_nom_qualite_libeler
+#include "platform/base/utf8.h"  // valid_utf8, cp1252_to_utf8
 #include "platform/codecs/libxmlparser.h"
 
 namespace {
@@ -409,8 +410,12 @@ TResultat_import Lire_un_osm(const std::string& texte, TCalque& calque, TD_Liste
     } else if (nom == "tag") {
       std::string cle, valeur;
       if (attribut(balise, "k", cle) && attribut(balise, "v", valeur) && dernier) {
-        cle = Utf8LimitToAnsi(cle);
-        valeur = Utf8LimitToAnsi(valeur);
+        // OSM files are UTF-8: every character is kept, as names and texts
+        // keep them in memory (the native forms write what Windows-1252
+        // lacks as "&#x...;"). Bytes that are not UTF-8 came from an older
+        // Windows-1252 export.
+        for (std::string* t : {&cle, &valeur})
+          if (!platform::valid_utf8(*t)) *t = platform::cp1252_to_utf8(*t);
         if (!cle.empty() && !valeur.empty()) {
           const bool numerique = Is_Pchar_numerique(valeur.c_str());
           if (bibliotheque && cles.insert(cle).second) {

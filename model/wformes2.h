@@ -21,6 +21,7 @@
 //                        listings, property tree
 
 #include <cstdint>  // int32_t, uint32_t
+#include <functional>  // function
 #include <memory>   // unique_ptr
 #include <string>
 
@@ -238,15 +239,33 @@ class tforme_symetrie_horizontale : public tforme_symetrie {
   void Zorid(Tdbbitmap* bitmap, Tdbbitmap* mask, double scale, TRect* clip, TRect* view) override;
   void Rozo_selection(HDC dc, Gdiplus::Graphics* g, float scale, bool unused, bool pastille, bool frame) override;
 
-  // The group's calcul, then every member mirrored about the frame's axis
+  // The members taken back as they were before the last mirroring, the
+  // group's calcul, then every member mirrored about the frame's axis
   // (kind 2: top-bottom about top + bottom; 3: left-right about left +
-  // right).
+  // right). Laying out again gives the same members.
   virtual void inverse_forme(type_paver_grouper kind);
+  // Both forms hold the members as they are before the mirroring, which
+  // the reader's calcul then applies once.
+  void Export_ato_binaire(node* target) override;
 
  protected:
   // The axis line: vertical through the centre for this class.
   virtual void axe(TPoint& a, TPoint& b) const;
   virtual const char* mot_cle() const { return "symhorizontal"; }
+
+ private:
+  // Every member mirrored about the frame's axis for `kind`.
+  void retourner_les_membres(type_paver_grouper kind);
+  // `ecrire` run with the members as they were before the last mirroring,
+  // then mirrored again.
+  void avec_les_membres_d_origine(const std::function<void()>& ecrire);
+  // A member whose data is its own outline (a bare point array, the ends
+  // of a blend inside a blend) is not rebuilt by its calcul: the mirroring
+  // stays in it. Set once the members hold the mirroring of the last
+  // layout, `sens_` its kind; the frame has not changed since, but for the
+  // moves and resizes the members took with it.
+  bool membres_retournes_ = false;
+  type_paver_grouper sens_ = gp_symetrie_horizontal;
 };
 
 // Members shown mirrored top-bottom about the horizontal axis.

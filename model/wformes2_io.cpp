@@ -93,8 +93,10 @@ void Tforme_indice::Export_ato(TStream* stream, bool& flag, HWND window) {
 }
 
 void tforme_symetrie_horizontale::Export_ato(TStream* stream, bool& flag, HWND window) {
-  Export_ato_bloc(stream, flag, window, mot_cle(),
-                  [&] { write_crlf_line_ansi(stream, "name=\"" + nom_de_la_forme() + "\""); });
+  avec_les_membres_d_origine([&] {
+    Export_ato_bloc(stream, flag, window, mot_cle(),
+                    [&] { write_crlf_line_ansi(stream, "name=\"" + nom_de_la_forme() + "\""); });
+  });
 }
 
 // ---- native binary records

@@ -1,7 +1,8 @@
 // The numbered marker and the mirror groups: small specialisations of the
-// group. A mirror group never changes its members' own geometry: at every
-// calcul each member rebuilds its outline from its data, which is then
-// mirrored about the frame's centre, so repeated calculs never accumulate.
+// group. At every calcul each member rebuilds its outline from its data,
+// which is then mirrored about the frame's centre. A member whose data is
+// its outline keeps the mirroring: the group takes it back before the next
+// calcul and before writing, so repeated calculs never accumulate.
 
 #include <cmath>  // lround
 
@@ -57,13 +58,40 @@ bool tforme_symetrie::Is_selection(const TPoint& p, double& distance) {
   return true;
 }
 
-void tforme_symetrie_horizontale::inverse_forme(type_paver_grouper kind) {
-  tforme_groupe::calcul();
+void tforme_symetrie_horizontale::retourner_les_membres(type_paver_grouper kind) {
   std::int32_t a = 0;
   if (kind == gp_symetrie_vertical) a = rect.top + rect.bottom;
   if (kind == gp_symetrie_horizontal) a = rect.left + rect.right;
   for (std::int32_t i = 0; i < groupe->count(); ++i)
     if (TForme* m = membre(i)) m->symetrie(kind, a);
+}
+
+void tforme_symetrie_horizontale::inverse_forme(type_paver_grouper kind) {
+  // Mirroring twice about the same axis gives every point back exactly:
+  // the members the calcul does not rebuild are mirrored once whatever
+  // the number of layouts.
+  if (membres_retournes_) retourner_les_membres(sens_);
+  membres_retournes_ = false;
+  tforme_groupe::calcul();
+  if (groupe->count() == 0) return;
+  retourner_les_membres(kind);
+  membres_retournes_ = true;
+  sens_ = kind;
+}
+
+void tforme_symetrie_horizontale::avec_les_membres_d_origine(const std::function<void()>& ecrire) {
+  if (!membres_retournes_) return ecrire();
+  struct Remettre {
+    tforme_symetrie_horizontale& g;
+    ~Remettre() { g.retourner_les_membres(g.sens_); }
+  };
+  retourner_les_membres(sens_);
+  const Remettre remettre{*this};
+  ecrire();
+}
+
+void tforme_symetrie_horizontale::Export_ato_binaire(node* target) {
+  avec_les_membres_d_origine([&] { tforme_groupe::Export_ato_binaire(target); });
 }
 
 void tforme_symetrie_horizontale::axe(TPoint& a, TPoint& b) const {

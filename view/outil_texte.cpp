@@ -280,6 +280,7 @@ void Toutil_text::tape_char(twmsg& ev) {
   TForme* e = selection(ev);
   if (auto* b = dynamic_cast<TForme_bloc_de_true_type*>(e)) {
     b->Ajouter(std::uint8_t(ch));
+    texte_tape = true;
     if (ev.receiver != nullptr) InvalidateRect(ev.receiver, nullptr, FALSE);
     const std::int32_t n = b->Compte_tous_les_caracteres();
     if (perdu == 0)
@@ -337,8 +338,12 @@ bool Toutil_text::tape_syschar(twmsg& ev) {
     std::int32_t x = 0;
     if (ligne_editable(e) != nullptr || dynamic_cast<tforme_ligne*>(e) != nullptr)
       pris = e->tape_syschar(&ev, true, x, ev.zoom_coef);
-    else if (auto* b = dynamic_cast<TForme_bloc_de_true_type*>(e))
+    else if (auto* b = dynamic_cast<TForme_bloc_de_true_type*>(e)) {
       pris = b->tape_system_char(ev.receiver, std::int32_t(ev.msg.WParam));
+      // Deleting characters is typing too (the arrows move the caret only,
+      // and a step of an unchanged block is harmless).
+      texte_tape = texte_tape || pris;
+    }
     else
       pris = TOutils::tape_syschar(ev);
   }

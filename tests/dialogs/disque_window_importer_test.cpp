@@ -34,6 +34,7 @@
 #include "model/col_plan.h"
 #include "model/col_plan_fixture.h"
 #include "model/tforme_textes.h"
+#include "model/var_nom_qualite.h"  // Tvar_nom_qualite
 #include "platform/win/controls.h"  // BST_CHECKED
 #include "platform/win/test_api.h"  // save_window_png
 #include "framework/help_pages.h"  // Init_cursor
@@ -145,6 +146,27 @@ TEST_F(Import, EachOpenerBuildsItsShapesInTheActiveLayerWithItsUndoStep) {
   // The GPX points-or-segments question, answered Yes, is the only box.
   ASSERT_EQ(boites().size(), 1u);
   EXPECT_EQ(boites()[0], "Voulez-vous créer des points (réponse Oui) ou des segments (réponse Non) ?");
+}
+
+// An OpenStreetMap file is UTF-8: names and tag values in Greek or Chinese
+// come in whole through "Importer un fichier OSM", where they used to
+// become "¿".
+TEST_F(Import, OsmNamesKeepCharactersWindows1252Lacks) {
+  actif().FreeAll();
+  platform::script_answer(
+      platform::ScriptedAnswer::file(std::string(ZIZIRE_TEST_DATA) + "/io/osm/noms_utf8.osm"));
+  fenetre_.import_Open_Street_Map();
+  ASSERT_EQ(actif().count(), 2);
+  auto* athenes = dynamic_cast<TForme*>(actif().at(0));
+  auto* pekin = dynamic_cast<TForme*>(actif().at(1));
+  ASSERT_TRUE(athenes && pekin);
+  EXPECT_EQ(athenes->nom_de_la_forme(), "\xCE\x91\xCE\xB8\xCE\xAE\xCE\xBD\xCE\xB1");
+  EXPECT_EQ(pekin->nom_de_la_forme(), "\xE5\x8C\x97\xE4\xBA\xAC P\xC3\xA9kin");
+  ASSERT_EQ(athenes->ses_variables->count(), 2);
+  auto* zh = dynamic_cast<Tvar_nom_qualite*>(athenes->ses_variables->at(1));
+  ASSERT_NE(zh, nullptr);
+  EXPECT_STREQ(zh->qualite, "\xE9\x9B\x85\xE5\x85\xB8");
+  EXPECT_TRUE(boites().empty());
 }
 
 TEST_F(Import, PostScriptMakesALayerWhenNoneAndNamesIt) {

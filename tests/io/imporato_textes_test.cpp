@@ -34,14 +34,15 @@ class TextesLus : public document::DocumentTest {
 };
 
 TEST_F(TextesLus, KeysAreTriedLongestFirst) {
-  // "texture" before "text", "italique" before "italic"; "index" gives 0.
+  // "texture" before "text", "italique" before "italic"; "index" gives the
+  // caret, within the text.
   ASSERT_EQ(lire({"text{", "texture=bois.png", "text=Abc", "italique=15", "index=7", "size=20", "}"}), IMPATO_Ok);
   auto* t = premier<tforme_text>();
   ASSERT_NE(t, nullptr);
   EXPECT_EQ(t->texture, "bois.png");
   EXPECT_EQ(t->af.raf.texte, "Abc");
   EXPECT_EQ(t->af.raf.italique, 15);
-  EXPECT_EQ(t->af.raf.index, 0);
+  EXPECT_EQ(t->af.raf.index, 3);
   EXPECT_EQ(t->af.raf.taille, 20);
   // A pencil of 255, 0, 0 is a red pen.
   ASSERT_EQ(lire({"string{", "string=\"ab\"", "pencil=255,0,0", "}"}), IMPATO_Ok);

@@ -694,6 +694,7 @@ TEST_F(MemeDessin, EachStateBetweenCommandsComesBackByUndoAndRedo) {
        {kCmdAlignerADroite, kCmdFondOpaque, kCmdJustificationPlus, kCmdTrueType + 1}},
       {"wire dot screen, cross-fade", {kCmdTrameFiliaire, kCmdFonduEnchaine}},
       {"grouped, to the second layer, ungrouped", {kCmdGrouper, kCmdVersLeCalque + 1, kCmdSeparer}},
+      {"opaque, vertical mirror", {kCmdFondOpaque, kCmdSymetrieVerticaleMenu}},
   };
   for (const Retouches& suite : suites)
     for (const elements::Tcas& cas : elements::toutes_les_sortes_et_variantes()) {
@@ -714,14 +715,6 @@ TEST_F(MemeDessin, EachStateBetweenCommandsComesBackByUndoAndRedo) {
       plan().Annul_String("deplacer");
       etats.push_back(fichier(plan(), cas.cadre_instable));
       for (const std::int32_t c : suite.commandes) {
-        // A mirror group flips its members' own data at every layout, and
-        // the reader lays it out once more: a bare point array's points, a
-        // blend's and a patch's frames come back from a step flipped again.
-        // Left out until the group holds its members unflipped.
-        const std::string nom = cas.nom;
-        if (c == kCmdSymetrieHorizontale &&
-            (nom == "tableau de points nu" || nom == "fondus imbriques" || nom == "patch"))
-          continue;
         const std::int32_t avant = plan().annuler_liste->count();
         const std::string texte_avant = fichier(plan(), cas.cadre_instable);
         commande(c);
@@ -812,6 +805,74 @@ TEST_F(PertesBio, NamesOfAnyCharactersComeBackFromBothFormsAndUndo) {
   tcol_plan lu;
   ASSERT_EQ(lire(ancien, lu), IMPATO_Ok);
   EXPECT_EQ(lu.calque(0)->nom, tape);
+}
+
+}  // namespace
+
+namespace {
+
+// A mirror group mirrors once the members whose data is their own outline
+// (a bare point array, the blend inside a blend, a patch beside them):
+// laid out again, saved and opened in both forms, it shows the same; a
+// file written when each layout mirrored them again reads as it did.
+TEST_F(MemeDessin, AMirrorGroupMirrorsItsMembersOnce) {
+  const test_support::TempFolder dossier("miroir");
+  trec_pref.bool_enregistrer_les_images_en_jpeg = 0;
+  for (const elements::Tcas& cas : elements::toutes_les_sortes_et_variantes()) {
+    const std::string nom = cas.nom;
+    if (nom != "tableau de points nu" && nom != "fondus imbriques" && nom != "patch") continue;
+    SCOPED_TRACE(nom);
+    plan().list_calque->Clear();
+    plan().list_calque->Add(new TCalque("Miroir"));
+    plan().calque(0)->metalist::insert(cas.faire());
+    plan().calque(0)->metalist::insert(elements::chemin("voisin", 3000, 200));
+    plan().calque(0)->tout_selectionner();
+    commande(kCmdSymetrieHorizontale);
+    ASSERT_EQ(plan().calque(0)->count(), 1);
+    auto* g = dynamic_cast<tforme_symetrie_horizontale*>(plan().calque(0)->at(0));
+    ASSERT_NE(g, nullptr);
+    auto* premier = dynamic_cast<TForme*>(g->groupe->at(0));
+    ASSERT_NE(premier, nullptr);
+    const TRect montre = premier->rect;
+    const std::string texte = fichier(plan(), cas.cadre_instable);
+    g->calcul();
+    g->calcul();
+    EXPECT_EQ(fichier(plan(), cas.cadre_instable), texte) << "laid out again";
+    for (const char* extension : {".ato", ".bio"}) {
+      const std::string chemin = dossier / (std::string("miroir") + extension);
+      ASSERT_TRUE(fenetre->Sauvegarder_en_ATO(platform::to_windows_path(chemin), false, false, false, false));
+      plan().calque(0)->DeleteAll();
+      ASSERT_TRUE(Lecture_du_fichier(*fenetre, chemin, Tsans_ajouter_aux_xfile, false)) << chemin;
+      EXPECT_EQ(fichier(plan(), cas.cadre_instable), texte) << extension;
+      auto* relu = dynamic_cast<tforme_groupe*>(plan().calque(0)->at(0));
+      ASSERT_NE(relu, nullptr);
+      const TRect r = dynamic_cast<TForme*>(relu->groupe->at(0))->rect;
+      EXPECT_TRUE(r.left == montre.left && r.right == montre.right) << extension << " " << r.left << " " << r.right;
+    }
+  }
+
+  // A bare square at 100..600 beside a path at 3000: the file of a program
+  // that mirrored the square at each layout held it at 3020..3520 and read
+  // it at 2980..3480.
+  plan().list_calque->Clear();
+  plan().list_calque->Add(new TCalque("Ancien"));
+  auto* g = new tforme_symetrie_horizontale(0, 0, 0, 0, -1);
+  g->groupe->insert(document::carre(100, 100, 500));
+  g->groupe->insert(elements::chemin("voisin", 3000, 200));
+  g->calcul();
+  plan().calque(0)->metalist::insert(g);
+  std::string ancien = fichier_entier(plan());
+  const std::string source = "pt:100,100\r\npt:600,100\r\npt:600,600\r\npt:100,600\r\npt:100,100\r\n";
+  const std::size_t p = ancien.find(source);
+  ASSERT_NE(p, std::string::npos) << "the square is written as it was before the mirror";
+  ancien.replace(p, source.size(), "pt:3520,100\r\npt:3020,100\r\npt:3020,600\r\npt:3520,600\r\npt:3520,100\r\n");
+  tcol_plan lu;
+  ASSERT_EQ(lire(ancien, lu), IMPATO_Ok);
+  auto* relu = dynamic_cast<tforme_groupe*>(lu.calque(0)->at(0));
+  ASSERT_NE(relu, nullptr);
+  const TRect r = dynamic_cast<TForme*>(relu->groupe->at(0))->rect;
+  EXPECT_EQ(r.left, 2980);
+  EXPECT_EQ(r.right, 3480);
 }
 
 }  // namespace
