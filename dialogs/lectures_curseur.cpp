@@ -16,6 +16,7 @@
 #include "framework/toolbar.h"       // Get_color_degrader_barre
 #include "model/col_plan.h"          // table_couleur_par_defaut
 #include "model/points.h"            // Tdeux_point
+#include "model/u_object.h"          // metalist
 #include "model/view_mapping.h"      // my_dptolp
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
@@ -23,7 +24,7 @@
 #include "framework/wcontrol.h"     // Tcheckbox
 #include "view/disque_window.h"
 #include "view/outil_palette.h"     // TOutilWindow
-#include "view/aides_survol.h"      // the correspondence lines' colours and order
+#include "view/aides_survol.h"      // the correspondence lines, their colours and order
 #include "view/outils.h"            // Caler_sur_la_grille
 #include "view/popup_des_coordonnees.h"  // kClasseDesCoordonnees
 #include "model/tool_defaults.h"     // ppr
@@ -242,7 +243,8 @@ void TWinShowCMJN::Deplace(const std::vector<const Tdeux_point*>* lignes) {
       ShowWindow(hwindow, SW_HIDE);
       return;
     }
-    liste = *lignes;
+    liste.clear();
+    for (const Tdeux_point* l : *lignes) liste.push_back(std::make_unique<Tdeux_point>(l->un.x, l->un.y, l->deux.x, l->deux.y));
     const std::int32_t largeur = std::min<std::int32_t>(c.x + 200, o.right) - c.x - 20;
     MoveWindow(hwindow, c.x + 20, c.y + 20, largeur, 18 * std::int32_t(liste.size()), TRUE);
     Set_Angle_distance();
@@ -290,7 +292,8 @@ void TWinShowCMJN::Paint(HDC dc, PAINTSTRUCT&) {
 }
 
 void TWinShowCMJN::Paint_angle_distance(HDC dc) {
-  std::vector<const Tdeux_point*> triees = liste;
+  std::vector<const Tdeux_point*> triees;
+  for (const auto& l : liste) triees.push_back(l.get());
   std::sort(triees.begin(), triees.end(),
             [](const Tdeux_point* a, const Tdeux_point* b) { return Sorted_by_length(a, b) < 0; });
   const COLORREF etiquette = etat_noir ? 0xFFFF00 : 0xFF0000;
@@ -360,8 +363,11 @@ void Lectures_suivre_la_souris(TDisque_window_base& fenetre) {
     const COLORREF p = GetPixel(ecran, c.x, c.y);
     ReleaseDC(nullptr, ecran);
     if (p != CLR_INVALID) un_popup_show_CMJN->couleur = p;
-    // The correspondence lines are not kept by the drawing window yet.
-    const std::vector<const Tdeux_point*> lignes;
+    // The alignment lines the hover has just found give their lengths and angles.
+    std::vector<const Tdeux_point*> lignes;
+    metalist& correspondances = liste_des_correspondances();
+    for (std::int32_t i = 0; i < correspondances.count(); ++i)
+      if (const auto* s = dynamic_cast<const Tdeux_point*>(correspondances.at(i))) lignes.push_back(s);
     un_popup_show_CMJN->Deplace(&lignes);
   }
   if (trec_pref.bool_afficher_les_coordonner) {

@@ -7,14 +7,15 @@
 // their texts are free functions.
 
 #include <cstdint>  // int32_t
+#include <memory>   // unique_ptr
 #include <string>
 #include <vector>
 
 #include "foundation/k_derodez.h"  // t_coordonne
 #include "framework/wbase.h"       // Twindow
+#include "model/points.h"         // Tdeux_point
 #include "view/aides_survol.h"      // Trouver_une_couleur_selon_la_correspondance, Sorted_by_length
 
-class Tdeux_point;
 
 // The value of one coordinate in the unit: "1440 Twips", "2,54 Cm"...
 // `taille_page` is the page's width or height (twips, for Pourcent),
@@ -52,7 +53,9 @@ class TWinShowCMJN : public Twindow {
   std::int32_t un_show = 1;  // 1 lengths and angles, 0 colour components
   COLORREF couleur = 0;
   LongBool etat_noir = 0;
-  std::vector<const Tdeux_point*> liste;  // the correspondence lines shown
+  // Copies of the correspondence lines shown: the hover frees its own list
+  // at the next move, also while this window stays up.
+  std::vector<std::unique_ptr<Tdeux_point>> liste;
 
   std::string GetClassName() override;  // "win_corva_un_popup_show_CMJN"
   DWORD Getstyle() override;

@@ -187,6 +187,9 @@ class TDisque_window_base : public SingletonWindowBase, public TServices_de_la_f
   void WMRButtonDown(TMessage& msg) override;
   void WMMBUTTONDOWN(TMessage& msg) override;
   void wmoutil_clic(TMessage& msg) override;
+  // The status line's position: the pointer of `msg` in document units, on
+  // the current tool's grid, relative to the rulers' zero point.
+  void Mouse_mouve_ses_coordonne_pour_status(const TMessage& msg);
 
   // ---- redraw and private messages
   void Redraw(std::int32_t code) override;

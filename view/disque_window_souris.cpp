@@ -21,6 +21,8 @@
 #include "view/centre_de_controle_state.h"  // Actualiser_le_centre_de_controle
 #include "foundation/wmain_state.h"     // interface_prete
 #include "model/lecture_ato_state.h"    // lecture_ato_en_cours
+#include "model/view_mapping.h"         // my_dptolp
+#include "framework/status_line.h"      // the position on the status line
 
 namespace {
 // The press table, in its order of precedence; the row is the mode's number.
@@ -208,6 +210,7 @@ void TDisque_window_base::WMMousemove(TMessage& msg) {
     if (!ButtonDown || std::int16_t(LOWORD(msg.LParam)) != position_du_clic.x ||
         std::int16_t(HIWORD(msg.LParam)) != position_du_clic.y)
       mousemove = -1;
+    Mouse_mouve_ses_coordonne_pour_status(msg);
     if (fenetres_de_couleur.suivre_la_souris) fenetres_de_couleur.suivre_la_souris(*this);
     // An open magnifier follows the pointer between its timer's ticks.
     if (Win_Show_a_loupe != nullptr) Win_Show_a_loupe->Redraw(-1);
@@ -279,6 +282,18 @@ void TDisque_window_base::WMRButtonDown(TMessage& msg) {
 void TDisque_window_base::WMMBUTTONDOWN(TMessage& msg) {
   if (capture_d_ecran_demarrer != TZW_absent) Effectuer_une_capture();
   if (msg.WParam & kMK_CONTROL) Post_Commande(kCmdUnApercu, 1);
+}
+
+void TDisque_window_base::Mouse_mouve_ses_coordonne_pour_status(const TMessage& msg) {
+  HWND status = Unit_status::Fenetre();
+  if (status == nullptr || hwindow == nullptr) return;
+  TPoint p{std::int16_t(LOWORD(msg.LParam)), std::int16_t(HIWORD(msg.LParam))};
+  my_dptolp(hwindow, &p, 1);
+  // The tool's own point may have followed a guide or a frame; the position
+  // shown is the pointer's, on the grid the tool draws on.
+  if (window_outils != nullptr && window_outils->actif != nullptr) window_outils->actif->grid(wmsg, p);
+  const TPoint relatif{p.x - wmsg.dec_origine.x, p.y - wmsg.dec_origine.y};
+  SendMessageA(status, WM_ROZO_STATUS_POINT, 0, Point_pour_la_ligne_d_etat(relatif));
 }
 
 void TDisque_window_base::wmoutil_clic(TMessage& msg) {

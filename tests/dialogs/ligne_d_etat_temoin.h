@@ -20,7 +20,8 @@ class MessagesDeLaLigneDEtat final : public TStatus_line_service {
   std::vector<std::int32_t> temps_d_execution;  // each execution time shown, ms
   std::vector<std::string> chaines;              // each text shown as it is
   std::vector<std::int32_t> tailles_de_fichier;  // each file size shown
-  TWinbase* Objet() override { return nullptr; }
+  TWinbase* objet = nullptr;                     // the status line's window, for messages sent to it
+  TWinbase* Objet() override { return objet; }
   void Show_string(const std::string& t) override { chaines.push_back(t); }
   void Show_a_message(const char* t, std::int32_t ms, COLORREF c, LongBool) override { messages.push_back({t, ms, c}); }
   void Show_a_message_court(const std::string&, COLORREF, LongBool) override {}

@@ -340,6 +340,26 @@ TEST_F(Palette, RecognitionOffClearsTheLinesAndAClickEndsPainting) {
   EXPECT_FALSE(fenetre->Button_bitmap_function);
 }
 
+// With recognition on, the CMYK read-out lists the alignment lines the
+// hover found, and keeps them when the next hover frees its own.
+TEST_F(Palette, RecognitionOnTheReadOutListsTheAlignmentLines) {
+  TOutilWindow* p = installer<TOutilWindow>();
+  p->Creer_la_fenetre(200, 100);
+  TMessage reconnaitre = commande(302);
+  p->WMCommand(reconnaitre);
+  ASSERT_TRUE(p->check_reconnnaissance_placer->is_checked);
+  souris(&TDisque_window_base::WMMousemove, 397, 50);  // in line with the page's centre
+  const std::int32_t n = liste_des_correspondances().count();
+  ASSERT_GT(n, 0);
+  ASSERT_NE(un_popup_show_CMJN, nullptr);
+  EXPECT_EQ(std::int32_t(un_popup_show_CMJN->liste.size()), n);
+  EXPECT_TRUE(IsWindowVisible(un_popup_show_CMJN->hwindow));
+  liste_des_correspondances().FreeAll();
+  InvalidateRect(un_popup_show_CMJN->hwindow, nullptr, FALSE);
+  UpdateWindow(un_popup_show_CMJN->hwindow);  // paints the lengths it kept
+  EXPECT_EQ(std::int32_t(un_popup_show_CMJN->liste.size()), n);
+}
+
 TEST_F(Palette, MenusAndTheirCommands) {
   TOutilWindow* p = installer<TOutilWindow>();
   pas_du_zoom_de_la_palette = 0.05;

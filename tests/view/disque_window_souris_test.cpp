@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "bitmap/forme_bitmap.h"
+#include "dialogs/ligne_d_etat_temoin.h"  // tests/dialogs
+#include "framework/status_line.h"
+#include "model/tool_defaults.h"  // ppr: the grid
 #include "foundation/wmain_state.h"  // interface_prete
 #include "framework/fenetres_du_shell.h"
 #include "framework/wmain_services.h"  // redessiner_la_fenetre_iconique
@@ -123,6 +126,59 @@ TEST_F(SourisDuDessin, AMoveOverTheDrawingGivesTheKeysToTheFrameAndClearsTheRibb
     EXPECT_EQ(journal.empty(), c.lecture) << c.quoi;  // the tool hovers unless a read runs
   }
   DestroyWindow(champ);
+}
+
+// The position a move shows on the status line: the pointer in twips (15 a
+// pixel here), on the grid when snapping is on, from the rulers' zero point.
+std::vector<LPARAM> positions_montrees;
+LRESULT Ligne_d_etat(HWND h, UINT m, WPARAM w, LPARAM l) {
+  if (m == WM_ROZO_STATUS_POINT) positions_montrees.push_back(l);
+  return DefWindowProcA(h, m, w, l);
+}
+
+TEST_F(SourisDuDessin, AMoveShowsThePointerOnTheGridFromTheZeroPoint) {
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = &Ligne_d_etat;
+  wc.lpszClassName = "Zizire_ligne_d_etat_de_la_souris";
+  RegisterClassA(&wc);
+  TWinbase ligne{nullptr};
+  ligne.hwindow = CreateWindowExA(0, wc.lpszClassName, "", WS_CHILD | WS_VISIBLE, 0, 280, 400, 20, cadre_.hwindow,
+                                  nullptr, nullptr, nullptr);
+  ASSERT_NE(ligne.hwindow, nullptr);
+  LigneDEtatTemoin temoin;
+  temoin.ligne.objet = &ligne;
+  struct Cas {
+    const char* quoi;
+    bool grille;
+    TPoint zero;
+    int x, y;
+    TPoint montre;
+  };
+  // Grid unit 2: a step of 360 twips (a quarter inch).
+  const Cas cas[] = {
+      {"no grid", false, {0, 0}, 22, 4, {330, 60}},
+      {"no grid, zero point moved", false, {100, -50}, 10, 10, {50, 200}},
+      {"on the grid", true, {0, 0}, 22, 4, {360, 0}},
+      {"on the grid drawn through the zero point", true, {100, 100}, 22, 4, {360, 0}},
+  };
+  for (const Cas& c : cas) {
+    ppr.Rec_grid.actif = c.grille ? -1 : 0;
+    ppr.Rec_grid.isometric = 0;
+    ppr.Rec_grid.index_unite_active = 2;
+    ppr.Rec_grid.af_pasx = ppr.Rec_grid.af_pasy = 1;
+    fenetre->wmsg.dec_origine = c.zero;
+    positions_montrees.clear();
+    envoyer(WM_MOUSEMOVE, c.x, c.y);
+    ASSERT_FALSE(positions_montrees.empty()) << c.quoi;
+    EXPECT_EQ(positions_montrees.back(), Point_pour_la_ligne_d_etat(c.montre)) << c.quoi;
+  }
+  // A click mode takes the move: the position stays as it was.
+  fenetre->Button_recadrage_is_selected = -1;
+  positions_montrees.clear();
+  envoyer(WM_MOUSEMOVE, 30, 30);
+  fenetre->Button_recadrage_is_selected = 0;
+  EXPECT_TRUE(positions_montrees.empty());
+  DestroyWindow(ligne.hwindow);
 }
 
 // Every left release rebuilds the control centre (ready again first) and
