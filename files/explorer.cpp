@@ -596,15 +596,16 @@ bool Executer_une_commande_d_exploration(WPARAM w) {
 }
 
 std::string Creer_une_planche_contact(const std::vector<std::string>& images) {
-  const std::string fichier = std::string(kDossierDeDonnees) + "\\planche_contact.htm";
-  std::ofstream f(platform::to_linux_path(fichier), std::ios::binary);
+  // The page is handed to the browser, which shows its name: the real path.
+  const std::string fichier = platform::to_linux_path(std::string(kDossierDeDonnees) + "\\planche_contact.htm");
+  std::ofstream f(fichier, std::ios::binary);
   if (!f) return {};
   auto echapper = [](const std::string& t) { return echapper_xml(t); };
   f << "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Planche contact</title></head><body>\n";
   for (const std::string& i : images) {
     std::string url = "file://" + platform::to_linux_path(i);
     f << "<a href=\"" << echapper(url) << "\"><img src=\"" << echapper(url) << "\" width=\"160\" title=\""
-      << echapper(i) << "\"></a>\n";
+      << echapper(platform::to_linux_path(i)) << "\"></a>\n";
   }
   f << "</body></html>\n";
   f.close();
