@@ -24,8 +24,8 @@ bool existe(const std::string& chemin) {
   return fs::is_regular_file(linux(chemin), e);
 }
 
-std::string dossier_du_programme() { return get_exe_path() + "texture\\"; }
-std::string dossier_de_l_utilisateur() { return std::string(kDossierDeDonnees) + "\\texture\\"; }
+std::string dossier_du_programme() { return platform::to_linux_path(get_exe_path() + "texture\\"); }
+std::string dossier_de_l_utilisateur() { return platform::to_linux_path(std::string(kDossierDeDonnees) + "\\texture\\"); }
 
 bool dossier_inscriptible(const std::string& dossier) {
   std::error_code e;

@@ -51,9 +51,10 @@ void Charger_une_texture(const std::string& fichier, TBitmap* image) {
 std::string Dossier_des_textures() {
   // A library that could not be changed beside the program was moved to the
   // per-user data folder: from then on it is read there.
-  const std::string utilisateur = std::string(kDossierDeDonnees) + "\\texture\\";
+  // The texture names made here are kept in drawings and shown: real paths.
+  const std::string utilisateur = platform::to_linux_path(std::string(kDossierDeDonnees) + "\\texture\\");
   if (file_existe(utilisateur + "texture.txt")) return utilisateur;
-  return get_exe_path() + "texture\\";
+  return platform::to_linux_path(get_exe_path() + "texture\\");
 }
 
 void Global_Creer_une_miniature(TBitmap* source, std::unique_ptr<TBitmap>& miniature) {

@@ -279,8 +279,10 @@ Tlecture_pattern Lire_un_fichier_pattern(const std::string& chemin, T_collection
   return r;
 }
 
-std::string Fichier_pattern_du_programme() { return get_exe_path() + "acad.pat"; }
-std::string Fichier_pattern_de_l_utilisateur() { return std::string(kDossierDeDonnees) + "\\acad.pat"; }
+std::string Fichier_pattern_du_programme() { return platform::to_linux_path(get_exe_path() + "acad.pat"); }
+std::string Fichier_pattern_de_l_utilisateur() {
+  return platform::to_linux_path(std::string(kDossierDeDonnees) + "\\acad.pat");
+}
 
 void Lire_les_trames_vectorielles(T_collection_motif& liste, TListBox* boite) {
   liste.DeleteAll();

@@ -801,7 +801,7 @@ bool Win_dico_full_screen::Exporter_en_webp() {
                         : donnees.pc_nom_fichier_ato;
   if (const auto b = nom.find_last_of("\\/"); b != std::string::npos) nom.erase(0, b + 1);
   char cible[1100] = {0};
-  const std::string chemin = std::string(kDossierDeDonnees) + "\\" + nom;
+  const std::string chemin = platform::to_linux_path(std::string(kDossierDeDonnees) + "\\" + nom);
   chemin.copy(cible, std::min<std::size_t>(chemin.size(), sizeof cible - 8));
   verifier_ext(cible, ".webp");
   HWND dessin = Disque_window != nullptr ? Disque_window->hwindow : nullptr;

@@ -14,6 +14,7 @@
 #include "model/calque.h"
 #include "model/col_plan.h"
 #include "model/guides.h"              // Tcollec_guide
+#include "platform/system/paths.h"     // to_linux_path
 #include "platform/win/win.h"          // SetCursor
 #include "view/disque_window.h"
 #include "view/fenetres_de_couleur.h"  // redessiner_la_palette
@@ -174,7 +175,8 @@ void Tdonnees_du_dictionnaire::Lecture_du_fichier_pour_ce_mot_without_case(const
       if (c == ' ' || c == '\t') continue;
       propre += c == '_' ? ' ' : c;
     }
-    pc_nom_fichier_ato = dossier_du_programme + "dico\\vuk" + propre;
+    // Painted in the window's corner and handed to the program it opens in: the real path.
+    pc_nom_fichier_ato = platform::to_linux_path(dossier_du_programme + "dico\\vuk" + propre);
     if (!file_existe(pc_nom_fichier_ato)) continue;
     std::unique_ptr<tcol_plan> plan;
     TCalque* calque = nullptr;

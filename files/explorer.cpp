@@ -596,11 +596,13 @@ bool Executer_une_commande_d_exploration(WPARAM w) {
 }
 
 std::string Creer_une_planche_contact(const std::vector<std::string>& images) {
-  const std::string fichier = std::string(kDossierDeDonnees) + "\\planche_contact.htm";
+  // The page is handed to the browser, which shows its name: the real path.
+  const std::string fichier = platform::to_linux_path(std::string(kDossierDeDonnees) + "\\planche_contact.htm");
   std::string page = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Planche contact</title></head><body>\n";
   for (const std::string& i : images) {
     const std::string url = echapper_xml("file://" + platform::to_linux_path(i));
-    page += "<a href=\"" + url + "\"><img src=\"" + url + "\" width=\"160\" title=\"" + echapper_xml(i) + "\"></a>\n";
+    page += "<a href=\"" + url + "\"><img src=\"" + url + "\" width=\"160\" title=\"" +
+            echapper_xml(platform::to_linux_path(i)) + "\"></a>\n";
   }
   page += "</body></html>\n";
   // Beside the page and renamed over it: a failure keeps the previous page

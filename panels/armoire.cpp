@@ -50,7 +50,8 @@ void indice(std::int32_t id) {
 // ---- drawers as files ---------------------------------------------------------------------
 
 std::string trouver_le_non_du_tiroir(std::int32_t n) {
-  return std::string(kDossierDeDonnees) + "\\Cupboard_" + std::to_string(n) + ".ato";
+  // Shown by the preview and written into the drawer's own name lines: the real path.
+  return platform::to_linux_path(std::string(kDossierDeDonnees) + "\\Cupboard_" + std::to_string(n) + ".ato");
 }
 
 std::int32_t Tiroir_sous_le_point(std::int32_t x, std::int32_t y) {

@@ -20,6 +20,7 @@
 #include "model/font_police.h"         // font_catalogue, Tnom_dos, verrou_des_polices
 #include "model/tforme_textes.h"       // tforme_text, tforme_ligne
 #include "platform/gdi/gdi.h"
+#include "platform/system/paths.h"     // to_linux_path
 #include "platform/vcl/graphics.h"     // TBitmap: the cache files
 #include "platform/win/cross_thread.h"  // run_on_ui_thread: the reader's pictures to the menu
 #include "platform/win/menus.h"
@@ -237,7 +238,7 @@ HBITMAP Get_un_bitmap(std::int32_t hauteur, const std::string& face) {
 }
 
 std::string Fichier_de_l_image_derodez(const std::string& nom) {
-  std::string f = std::string(kDossierDeDonnees) + "\\Typographie\\" + nom;
+  std::string f = platform::to_linux_path(std::string(kDossierDeDonnees) + "\\Typographie\\" + nom);
   verifier_ext(f, ".bmp");
   return f;
 }

@@ -49,7 +49,8 @@ TEST_F(FormeBitmap, TextureMenuListsReadableTexturesAndMakesTheirThumbnails) {
   HMENU m = CreatePopupMenu();
   EXPECT_EQ(Remplir_le_menu_des_textures(m, &liste, "marbre"), 2);
   ASSERT_EQ(liste.Count(), 2);
-  EXPECT_NE(liste.Strings(0).find("bois.bmp"), std::string::npos);
+  // The names a fill keeps in the drawing are this system's real paths.
+  EXPECT_EQ(liste.Strings(0), platform::executable_dir() + "/texture/bois.bmp");
   EXPECT_NE(liste.Strings(1).find("marbre.bmp"), std::string::npos);  // converted once
   EXPECT_TRUE(fs::exists(dossier / "bois_mini.bmp"));
   EXPECT_TRUE(fs::exists(dossier / "marbre.bmp"));

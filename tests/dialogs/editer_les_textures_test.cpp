@@ -31,13 +31,15 @@ namespace fs = std::filesystem;
 class EditeurDeTextures : public ::testing::Test {
  protected:
   void SetUp() override {
-    // A library in the per-user folder is the one the program uses.
-    d_ = std::string(kDossierDeDonnees) + "\\texture\\";
-    l_ = platform::to_linux_path(d_);
+    // A library in the per-user folder is the one the program uses, named
+    // by its real path (its pictures' names go into drawings and messages).
+    l_ = platform::data_dir() + "/texture/";
     fs::create_directories(l_);
     ecrire("texture.txt", "Bois=T_Wood1\r\nPierre=\r\nAbsente=T_X\r\n*EOF\r\n");
     image("Bois.bmp");
     image("Pierre.bmp");
+    d_ = Dossier_de_la_bibliotheque();
+    ASSERT_EQ(d_, l_);
   }
   void ecrire(const std::string& n, const std::string& t) { std::ofstream(l_ + n, std::ios::binary) << t; }
   std::string lire(const std::string& n) {

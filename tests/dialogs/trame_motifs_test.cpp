@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
@@ -146,6 +147,14 @@ TEST_F(TrameMotifs, AppendedFilesGoToTheUsersFileAndAreReadAfterTheShippedOne) {
   EXPECT_FALSE(Ajouter_le_fichier_pattern(fixture("absent.pat"), &echec));
   EXPECT_NE(echec.find("absent.pat"), std::string::npos) << echec;
   EXPECT_NE(echec.find("No such file"), std::string::npos) << "with its cause: " << echec;
+  // The user's file that cannot be written is named by its real path.
+  const std::string utilisateur = platform::data_dir() + "/acad.pat";
+  EXPECT_EQ(Fichier_pattern_de_l_utilisateur(), utilisateur);
+  std::filesystem::remove(utilisateur);
+  std::filesystem::create_directory(utilisateur);
+  EXPECT_FALSE(Ajouter_le_fichier_pattern(fixture("petit.pat"), &echec));
+  EXPECT_EQ(echec.rfind("\"" + utilisateur + "\" : ", 0), 0u) << echec;
+  std::filesystem::remove(utilisateur);
 }
 
 TEST_F(TrameMotifs, AHorizontalFamilyCutsARectangleEvery625Twips) {

@@ -308,7 +308,7 @@ TEST_F(DicoFenetres, FullScreenWebpExportIsReadByDwebp) {
   platform::run_until_idle();
   ASSERT_TRUE(ecrit);
   ASSERT_FALSE(offert.empty());
-  EXPECT_NE(offert.find("chat.webp"), std::string::npos) << offert;
+  EXPECT_EQ(offert, platform::data_dir() + "/chat.webp");  // the name the chooser shows
   EXPECT_GT(largeur, 0);
   EXPECT_GT(hauteur, 0);
   const std::string png = dossier_.path() + "/lu.png";

@@ -179,9 +179,10 @@ TEST_F(DictionnaireIllustre, LookupReadsTheDrawingsOfTheWordAndSkipsTheOthers) {
   d_.lire_les_association();
   d_.Lecture_du_fichier_pour_ce_mot_without_case("Chat");
   // "achat;" matches too; the missing, unreadable and pathless lines are left out.
-  const std::string vuk = dossier_.path() + "/dico\\vuk";
+  // Named by their real paths: the full-screen window shows the name.
+  const std::string vuk = dossier_.path() + "/dico/vuk";
   EXPECT_EQ(d_.une_collection_nom_fichier,
-            (std::vector<std::string>{vuk + "\\animaux\\chat noir.ato", vuk + "\\achat.ato"}));
+            (std::vector<std::string>{vuk + "/animaux/chat noir.ato", vuk + "/achat.ato"}));
   ASSERT_EQ(d_.une_collection_ouverte.size(), 2u);
   EXPECT_EQ(d_.une_collection_ouverte[0]->calque_actif()->count(), 2);
   EXPECT_TRUE(d_.bool_lecture_ok);

@@ -23,6 +23,7 @@
 #include "model/file_names.h"
 #include "model/tforme_textes.h"
 #include "platform/system/paths.h"
+#include "platform/system/process.h"  // launch_log
 #include "platform/system/registry.h"
 #include "platform/vcl/thread.h"
 #include "platform/win/menus.h"
@@ -140,6 +141,34 @@ TEST_F(Disques, TheExploredTreeStopsAtItsDepthAndItsMenuCarriesTheIds) {
     EXPECT_EQ((GetMenuState(fichier_menu, kCmdActiverLaRecherche, MF_BYCOMMAND) & MF_CHECKED) != 0, en_fond);
   }
   DestroyMenu(fichier_menu);
+}
+
+// A folder's "contact sheet" item: the page goes to the data folder and is
+// handed to the browser, and it names the folder's pictures, all by this
+// system's real paths (the browser shows them).
+TEST_F(Disques, TheContactSheetIsNamedAndNamesItsPicturesByRealPaths) {
+  fichier("A/a.jpg", 10);
+  Recherche_les_fichiers();
+  Attendre_l_exploration();
+  ASSERT_NE(arbre_des_repertoires, nullptr);
+  T_Deux_nom_id_collection* a = nullptr;
+  T_Deux_nom_id_collection* c = Noeud_de_l_identifiant(arbre_des_repertoires.get(), 20002);
+  ASSERT_NE(c, nullptr);
+  for (int i = 0; i < c->col.Count(); ++i) {
+    auto* e = dynamic_cast<T_Deux_nom_id_collection*>(c->col.at(i));
+    if (e != nullptr && e->dos_nom == "A") a = e;
+  }
+  ASSERT_NE(a, nullptr);
+  platform::clear_launch_log();
+  ASSERT_TRUE(Executer_une_commande_d_exploration(WPARAM(a->id + 10000)));
+  const std::string page = platform::data_dir() + "/planche_contact.htm";
+  const auto lances = platform::launch_log();
+  ASSERT_FALSE(lances.empty());
+  EXPECT_EQ(lances.back().file, page);
+  std::ifstream in(page, std::ios::binary);
+  const std::string html((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(html.find("title=\"" + c_ + "/A/a.jpg\""), std::string::npos) << html;
+  EXPECT_EQ(html.find(":\\"), std::string::npos) << html;
 }
 
 TEST_F(Disques, TheDrawingSearchListsDrawingsAndStopKeepsTheOldCount) {

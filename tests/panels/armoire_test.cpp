@@ -15,6 +15,7 @@
 #include "panels/barre_textures.h"
 #include "platform/system/paths.h"
 #include "platform/vcl/graphics.h"
+#include "view/wpreview.h"  // WPreview_window
 #include "mesure_fixture.h"
 
 namespace {
@@ -32,7 +33,7 @@ TEST(ArmoireTiroirs, DrawersByPointAndFileName) {
   } cas[] = {{6, 0, 0},   {109, 13, 0}, {50, 14, -1}, {50, 15, -1}, {50, 16, 1},
              {50, 77, 4}, {5, 20, -1},  {110, 20, -1}, {50, 78, -1}, {50, 80, -1}};
   for (const Cas& c : cas) EXPECT_EQ(Tiroir_sous_le_point(c.x, c.y), c.tiroir) << c.x << "," << c.y;
-  EXPECT_EQ(trouver_le_non_du_tiroir(2), std::string(kDossierDeDonnees) + "\\Cupboard_2.ato");
+  EXPECT_EQ(trouver_le_non_du_tiroir(2), platform::data_dir() + "/Cupboard_2.ato");
 }
 
 TEST(ArmoireTiroirs, LabelsFromCountedLines) {
@@ -137,6 +138,27 @@ TEST_F(ArmoireFenetre, DeleteButtonErasesOnlyThePressedDrawer) {
   EXPECT_TRUE(file_existe(trouver_le_non_du_tiroir(1)));
   EXPECT_FALSE(file_existe(trouver_le_non_du_tiroir(2)));
   EXPECT_NE(warmoire_icon->Bool_tiroir_vide[2], 0);
+}
+
+// The pointer over a full drawer previews it under this system's real path,
+// the name the preview shows.
+TEST_F(ArmoireFenetre, AFullDrawerIsPreviewedUnderItsRealPath) {
+  carre(0, 0, 1440);
+  calque()->tout_selectionner();
+  bool erreur = false;
+  ASSERT_TRUE(dessin()->outsel_ascii_ato_file(trouver_le_non_du_tiroir(2), erreur, nullptr));
+  Creer_l_armoire(cadre_);
+  ASSERT_NE(warmoire_icon, nullptr);
+  warmoire_icon->cherche_tiroir_vide();
+  MoveWindow(warmoire_icon->hwindow, 0, 0, 110, 80, TRUE);
+  ShowWindow(warmoire_icon->hwindow, SW_SHOW);
+  platform::run_until_idle();
+  SendMessageA(warmoire_icon->hwindow, WM_MOUSEMOVE, 0, point(40, 36));  // drawer 2
+  ASSERT_NE(WPreview_window, nullptr);
+  EXPECT_EQ(WPreview_window->pc_nom_du_fichier_ouvert, platform::data_dir() + "/Cupboard_2.ato");
+  DestroyWindow(WPreview_window->hwindow);
+  DestroyWindow(warmoire_icon->hwindow);
+  platform::run_until_idle();
 }
 
 // A drawer taken out over the drawing window: its elements go into the

@@ -27,6 +27,7 @@
 #include "model/font_police.h"
 #include "foundation/uregedit.h"
 #include "platform/gdi/gdi.h"
+#include "platform/system/paths.h"  // data_dir
 #include "platform/vcl/graphics.h"  // TBitmap
 #include "platform/win/menus.h"
 #include "platform/win/modal_loop.h"  // script_answer
@@ -356,6 +357,7 @@ TEST_F(Derodez, SecondStartLoadsTheCachedPictures) {
   ASSERT_NE(d->une_bitmape, nullptr);
   const std::string f = Fichier_de_l_image_derodez(d->name);
   ASSERT_TRUE(file_existe(f));
+  EXPECT_EQ(f.rfind(platform::data_dir() + "/Typographie/", 0), 0u) << "a real path, as reports show it: " << f;
   // A mark in the cached file: the next start shows it, so it read the file
   // rather than drawing the picture again.
   {
