@@ -348,7 +348,7 @@ TEST_F(Palette, RecognitionOnTheReadOutListsTheAlignmentLines) {
   TMessage reconnaitre = commande(302);
   p->WMCommand(reconnaitre);
   ASSERT_TRUE(p->check_reconnnaissance_placer->is_checked);
-  souris(&TDisque_window_base::WMMousemove, 397, 50);  // in line with the page's centre
+  SendMessageA(hwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(397, 50));  // in line with the page's centre
   const std::int32_t n = liste_des_correspondances().count();
   ASSERT_GT(n, 0);
   ASSERT_NE(un_popup_show_CMJN, nullptr);
