@@ -465,9 +465,10 @@ void carte_des_zones(W& w, std::int32_t) {
   const HCURSOR avant = setcursor_wait();
   try {
     Ecrire_le_jpeg_d_une_image(b->BitMap.get(), jpeg, {});
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    // The writer's message names the file and the cause.
     SetCursor(avant);
-    MessageBox_printf(w.hwindow, kOuvertureEchouee, MB_ICONERROR, jpeg.c_str());
+    MessageBox_PC(w.hwindow, e.what(), MB_OK | MB_ICONERROR);
     return;
   }
   SetCursor(avant);

@@ -15,7 +15,7 @@
 #include "foundation/wutil.h"              // GetTickCount
 #include "foundation/wutil_files.h"        // file_existe, file_size, get_exe_path, Is_drive_removable
 #include "framework/help_pages.h"          // setcursor_wait, Show_horloge_curseur
-#include "framework/message_box.h"         // MessageBox_printf
+#include "framework/message_box.h"         // MessageBox_printf, MessageBox_PC
 #include "framework/status_line.h"         // Unit_status
 #include "framework/wmain_services.h"      // Invalidate_les_panneaux
 #include "model/calque.h"                  // TCalque
@@ -44,13 +44,14 @@ constexpr const char* kMaintain = "maintain.jpg";
 
 std::int64_t maintenant() { return std::int64_t(wutil::GetTickCount()); }
 
-// The JPEG file; false after message 8332 with its name.
+// The JPEG file; false after a box naming the file and the cause.
 bool ecrire_le_jpeg(TDisque_window& w, TBitmap* image, std::string& nom) {
   try {
     Ecrire_le_jpeg_d_une_image(image, nom, {});
     return true;
-  } catch (const std::exception&) {
-    MessageBox_printf(w.hwindow, kOuvertureEchouee, MB_ICONERROR, nom.c_str());
+  } catch (const std::exception& e) {
+    // The writer's message names the file and the cause.
+    MessageBox_PC(w.hwindow, e.what(), MB_OK | MB_ICONERROR);
     return false;
   }
 }

@@ -23,7 +23,7 @@
 #include "platform/system/paths.h"  // to_linux_path
 #include "support/checks.h"
 #include "support/corpus.h"
-#include "support/dossier_en_lecture_seule.h"
+#include "support/dossier_en_tmpfs.h"  // DossierEnTmpfs: a read-only folder
 #include "support/echecs_dits.h"
 #include "support/temp_folder.h"
 
@@ -121,12 +121,13 @@ TEST_F(FormeBitmap, ARefusedPictureOrWaypointFileKeepsWhatWasThereAndSaysTheFile
       const bool lecture_seule = refus == Refus::dossier_en_lecture_seule;
       SCOPED_TRACE(std::string(r.nom) + (lecture_seule ? ", dossier en lecture seule" : ", cible qui est un dossier"));
       test_support::TempFolder ecrivable("ecriture-refusee");
-      std::unique_ptr<test_support::Dossier_en_lecture_seule> fige;
+      std::unique_ptr<test_support::DossierEnTmpfs> fige;
       std::string d;
       if (lecture_seule) {
-        fige = std::make_unique<test_support::Dossier_en_lecture_seule>(r.preparer);
-        REQUIRE_CHECKER(fige->pret(), "a read-only tmpfs mount (the superuser)");
-        d = fige->path();
+        fige = std::make_unique<test_support::DossierEnTmpfs>(std::vector<std::string>{}, 1024);
+        if (fige->monte()) r.preparer(fige->chemin());
+        REQUIRE_CHECKER(fige->figer(), "a read-only tmpfs mount (the superuser)");
+        d = fige->chemin();
       } else {
         d = ecrivable.path();
         r.preparer(d);
@@ -139,7 +140,9 @@ TEST_F(FormeBitmap, ARefusedPictureOrWaypointFileKeepsWhatWasThereAndSaysTheFile
       r.lancer(d);
       ASSERT_EQ(dits.tous().size(), 1u) << dits.ensemble();
       const std::string& dit = dits.tous()[0];
-      EXPECT_NE(dit.find(r.cible.empty() ? std::string("\\Bitmap\\") : cible), std::string::npos) << dit;
+      const std::string nomme =
+          r.cible.empty() ? platform::to_linux_path(std::string(kDossierDeDonnees) + "\\Bitmap") + "/" : cible;
+      EXPECT_NE(dit.find(nomme), std::string::npos) << dit;
       EXPECT_NE(dit.find(platform::error_text(lecture_seule ? EROFS : EISDIR)), std::string::npos) << dit;
       EXPECT_EQ(etat(cible), avant);
       EXPECT_EQ(temporaires(d), std::vector<std::string>{});

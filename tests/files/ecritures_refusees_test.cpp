@@ -30,7 +30,7 @@
 #include "platform/win/modal_loop.h"  // script_answer
 #include "platform/win/test_api.h"
 #include "support/checks.h"
-#include "support/dossier_en_lecture_seule.h"
+#include "support/dossier_en_tmpfs.h"  // DossierEnTmpfs: a read-only folder
 #include "support/echecs_dits.h"
 #include "support/temp_folder.h"
 #include "view/disque_window_fixture.h"
@@ -113,13 +113,12 @@ TEST_F(EcrituresRefusees, ARefusedFileKeepsWhatWasThereOpensNothingAndSaysTheFil
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.route);
     test_support::TempFolder ecrivable("ecriture-refusee");
-    std::unique_ptr<test_support::Dossier_en_lecture_seule> fige;
+    std::unique_ptr<test_support::DossierEnTmpfs> fige;
     std::string d = c.dans_un_dossier_donne ? ecrivable.path() : donnees;
     if (c.lecture_seule) {
-      fige = std::make_unique<test_support::Dossier_en_lecture_seule>(
-          [&](const std::string& f) { std::ofstream(f + "/" + c.nom) << "ancien"; });
-      REQUIRE_CHECKER(fige->pret(), "a read-only tmpfs mount (the superuser)");
-      d = fige->path();
+      fige = std::make_unique<test_support::DossierEnTmpfs>(std::vector<std::string>{c.nom});
+      REQUIRE_CHECKER(fige->figer(), "a read-only tmpfs mount (the superuser)");
+      d = fige->chemin();
     } else {
       fs::remove_all(d + "/" + c.nom);
       fs::create_directory(d + "/" + c.nom);

@@ -5,9 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>  // setrlimit
-#include <sys/mount.h>     // a small disk of its own
 #include <sys/stat.h>      // the permissions and links kept
-#include <sys/statvfs.h>   // its room
 
 #include <cerrno>
 #include <csignal>
@@ -22,6 +20,7 @@
 #include "platform/system/error_text.h"
 #include "support/checkers.h"     // lire
 #include "support/checks.h"       // REQUIRE_CHECKER
+#include "support/dossier_en_tmpfs.h"  // DossierEnTmpfs: a small full disk
 #include "support/temp_folder.h"  // TempFolder
 
 namespace fs = std::filesystem;
@@ -228,43 +227,17 @@ TEST(FichierTemporaire, KeepsWhatTheUserHadAroundTheTarget) {
   }
 }
 
-// A small disk of its own: a tmpfs mounted over a test folder (the tests
-// run as the superuser), unmounted at the end.
-class Petit_disque {
- public:
-  explicit Petit_disque(int kio)
-      : monte_(::mount("tmpfs", dossier_.path().c_str(), "tmpfs", 0, ("size=" + std::to_string(kio) + "k").c_str()) == 0) {}
-  ~Petit_disque() {
-    if (monte_) ::umount2(dossier_.path().c_str(), MNT_DETACH);
-  }
-  bool monte() const { return monte_; }
-  std::string operator/(const std::string& nom) const { return dossier_ / nom; }
-  const std::string& path() const { return dossier_.path(); }
-  // A file taking all the room but `libre` bytes.
-  void remplir(std::uint64_t libre) {
-    struct statvfs v {};
-    ASSERT_EQ(::statvfs(dossier_.path().c_str(), &v), 0);
-    const std::uint64_t reste = std::uint64_t(v.f_bavail) * v.f_frsize;
-    ASSERT_GT(reste, libre);
-    std::ofstream(dossier_ / "plein") << std::string(reste - libre, 'p');
-  }
-
- private:
-  test_support::TempFolder dossier_{"petit-disque"};
-  bool monte_;
-};
-
 // A full disk: a hard-linked target written in place is refused before its
 // first byte changes (both names keep the old content); a copy from a file
 // (the backup of the previous drawing) cut short keeps the previous copy.
 TEST(FichierTemporaire, AFullDiskLeavesLinkedTargetsAndCopiesWhole) {
-  Petit_disque d(64);
+  test_support::DossierEnTmpfs d({}, 64);
   REQUIRE_CHECKER(d.monte(), "a tmpfs mount (the superuser)");
   const std::string ancien(8192, 'a'), nouveau(24576, 'n');
   std::ofstream(d / "plan.ato") << ancien;
   fs::create_hard_link(d / "plan.ato", d / "autre.ato");
   // Room for the temporary file, not for the target grown besides.
-  d.remplir(nouveau.size() + 4096);
+  ASSERT_TRUE(d.remplir(nouveau.size() + 4096));
   std::string cause;
   {
     Tfichier_temporaire t(d / "plan.ato");
@@ -277,15 +250,15 @@ TEST(FichierTemporaire, AFullDiskLeavesLinkedTargetsAndCopiesWhole) {
   EXPECT_EQ(etat(d / "plan.ato").st_nlink, 2u);
   // The previous backup stays whole when its replacement cannot be.
   std::ofstream(d / "plan.bic") << "copie d'avant";
-  fs::remove(d / "plein");
+  fs::remove(d / ".plein");
   std::ofstream(d / "grand.ato") << std::string(12288, 'g');
-  d.remplir(8192);
+  ASSERT_TRUE(d.remplir(8192));
   EXPECT_FALSE(Copier_par_un_fichier_temporaire(d / "grand.ato", d / "plan.bic", &cause));
   EXPECT_EQ(cause, platform::error_text(ENOSPC));
   EXPECT_EQ(test_support::lire(d / "plan.bic"), "copie d'avant");
-  EXPECT_EQ(noms(d.path()), (std::vector<std::string>{"autre.ato", "grand.ato", "plan.ato", "plan.bic", "plein"}));
+  EXPECT_EQ(d.noms(), (std::vector<std::string>{".plein", "autre.ato", "grand.ato", "plan.ato", "plan.bic"}));
   // With room, the copy and the in-place write are whole.
-  fs::remove(d / "plein");
+  fs::remove(d / ".plein");
   EXPECT_TRUE(Copier_par_un_fichier_temporaire(d / "grand.ato", d / "plan.bic"));
   EXPECT_TRUE(test_support::lire(d / "plan.bic") == test_support::lire(d / "grand.ato"));
   fs::remove(d / "plan.bic");

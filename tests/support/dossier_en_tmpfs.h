@@ -2,17 +2,19 @@
 // A folder that refuses writes as a real disk does: a small tmpfs mounted
 // over a throw-away folder, given its files (each holding "ancien"), then
 // remounted read-only (a write fails with EROFS) or filled to the last
-// byte (a write fails with ENOSPC). Mounting needs the superuser, whom a
+// byte (a write fails with ENOSPC) or to a chosen room left. Mounting needs the superuser, whom a
 // folder's mode does not stop: a test checks monte() and skips without it.
 // Header-only.
 
 #include <fcntl.h>      // open
 #include <sys/mount.h>  // mount, umount2
+#include <sys/statvfs.h>  // the room left
 #include <unistd.h>     // write, close
 
 #include <algorithm>
 #include <cerrno>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -24,8 +26,9 @@ namespace test_support {
 
 class DossierEnTmpfs {
  public:
-  explicit DossierEnTmpfs(const std::vector<std::string>& fichiers)
-      : monte_(::mount("tmpfs", dossier_.path().c_str(), "tmpfs", 0, "size=256k") == 0) {
+  explicit DossierEnTmpfs(const std::vector<std::string>& fichiers, int kio = 256)
+      : monte_(::mount("tmpfs", dossier_.path().c_str(), "tmpfs", 0, ("size=" + std::to_string(kio) + "k").c_str()) ==
+               0) {
     if (!monte_) return;
     for (const std::string& f : fichiers) std::ofstream(dossier_ / f) << "ancien";
   }
@@ -53,6 +56,18 @@ class DossierEnTmpfs {
     const bool plein = errno == ENOSPC;
     ::close(fd);
     return plein;
+  }
+  // The room taken by ".plein" but `libre` bytes; false when there was not
+  // that much room or the file could not be written.
+  bool remplir(std::uint64_t libre) {
+    struct statvfs v {};
+    if (!monte_ || ::statvfs(dossier_.path().c_str(), &v) != 0) return false;
+    const std::uint64_t reste = std::uint64_t(v.f_bavail) * v.f_frsize;
+    if (reste <= libre) return false;
+    std::ofstream f(dossier_ / ".plein");
+    f << std::string(reste - libre, 'p');
+    f.close();
+    return bool(f);
   }
 
   const std::string& chemin() const { return dossier_.path(); }

@@ -9,6 +9,7 @@
 #include <algorithm>  // count
 #include <unistd.h>  // geteuid
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -28,6 +29,7 @@
 #include "model/wformes2.h"                // rec_disribuer_la_selection
 #include "platform/codecs/jpeg.h"          // TJPEGImage
 #include "platform/codecs/pngimage.h"      // TNGBitmap
+#include "platform/system/error_text.h"    // error_text
 #include "platform/system/paths.h"         // to_windows_path
 #include "platform/system/process.h"       // set_processor_count_for_tests
 #include "platform/vcl/graphics.h"
@@ -478,14 +480,15 @@ TEST_F(CommandesPhotos, JpegSaveWritesACheckedFileAndAFailedWriteSaysWhere) {
   const std::string garde = b->nom_de_l_image;
   EXPECT_NE(garde.find("photo.jpg"), std::string::npos) << garde;
 
-  // A folder that does not exist: 8332 with the name, nothing kept.
+  // A folder that does not exist: the file and the cause said, nothing kept.
   const std::string impossible = dossier / "absent/photo.jpg";
   platform::script_answer(platform::ScriptedAnswer::file(impossible));
   boites.clear();
   commande(kCmdSauvegardeJpeg);
   ASSERT_EQ(boites.size(), 1u);
   EXPECT_NE(boites[0].find("photo.jpg"), std::string::npos) << boites[0];
-  EXPECT_EQ(boites[0].rfind("L'ouverture du fichier", 0), 0u) << boites[0];
+  EXPECT_EQ(boites[0].rfind("L'écriture du fichier", 0), 0u) << boites[0];
+  EXPECT_NE(boites[0].find(platform::error_text(ENOENT)), std::string::npos) << boites[0];
   EXPECT_EQ(b->nom_de_l_image, garde);
   EXPECT_EQ(pas(), avant);
 }
@@ -588,7 +591,7 @@ TEST_F(CommandesPhotos, QuickJpegSaveFallsBackToTheDataFolderAndReportsFailures)
   EXPECT_EQ(relu.Width(), 24);
   EXPECT_EQ(relu.Height(), 16);
   std::filesystem::remove(cible);
-  // A folder in the file's place: the write fails and says which file.
+  // A folder in the file's place: the write fails and says which file and why.
   std::filesystem::create_directory(cible);
   boites.clear();
   commande(kCmdSauvegardeJpeg);
@@ -596,8 +599,9 @@ TEST_F(CommandesPhotos, QuickJpegSaveFallsBackToTheDataFolderAndReportsFailures)
   platform::key_up(VK_SHIFT);
   platform::run_until_idle();
   ASSERT_EQ(boites.size(), 1u);
-  EXPECT_EQ(boites[0].rfind("L'ouverture du fichier", 0), 0u) << boites[0];
-  EXPECT_NE(boites[0].find("maintain.jpg"), std::string::npos) << boites[0];
+  EXPECT_EQ(boites[0].rfind("L'écriture du fichier", 0), 0u) << boites[0];
+  EXPECT_NE(boites[0].find(Fichier_de_sauvegarde_rapide()), std::string::npos) << boites[0];
+  EXPECT_NE(boites[0].find(platform::error_text(EISDIR)), std::string::npos) << boites[0];
   EXPECT_EQ(b->nom_de_l_image, "photo.bmp");
   EXPECT_EQ(pas(), avant);
 }
