@@ -363,6 +363,13 @@ void Lectures_suivre_la_souris(TDisque_window_base& fenetre) {
     const COLORREF p = GetPixel(ecran, c.x, c.y);
     ReleaseDC(nullptr, ecran);
     if (p != CLR_INVALID) un_popup_show_CMJN->couleur = p;
+    // "Afficher les composants de la couleur survollée" (10213) turns the
+    // read-out between lengths and colour components; the window lives up
+    // here, so the drawing window keeps the switch and the read-out follows.
+    if (un_popup_show_CMJN->bascule_appliquee != fenetre.lecture_cmjn_un_show) {
+      un_popup_show_CMJN->bascule_appliquee = fenetre.lecture_cmjn_un_show;
+      un_popup_show_CMJN->un_show = un_popup_show_CMJN->un_show == 0 ? 1 : 0;
+    }
     // The alignment lines the hover has just found give their lengths and angles.
     std::vector<const Tdeux_point*> lignes;
     metalist& correspondances = liste_des_correspondances();

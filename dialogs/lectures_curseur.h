@@ -51,6 +51,9 @@ class TWinShowCMJN : public Twindow {
   ~TWinShowCMJN() override;  // un_popup_show_CMJN := nil
 
   std::int32_t un_show = 1;  // 1 lengths and angles, 0 colour components
+  // The drawing window's switch of item 10213 as last applied here: each
+  // change of it turns `un_show` over once.
+  std::int32_t bascule_appliquee = 0;
   COLORREF couleur = 0;
   LongBool etat_noir = 0;
   // Copies of the correspondence lines shown: the hover frees its own list

@@ -684,7 +684,8 @@ class TDisque_window_base : public SingletonWindowBase, public TServices_de_la_f
   TPoint un_point_menu_popup{0, 0};
   class Tforme_dessin* memorisation_de_la_forme_selectionner = nullptr;
   class TestNode* point_de_reference = nullptr;
-  // The CMYK read-out of the hovered colour is shown (0 or 1; item 10213).
+  // Item 10213's switch (0 or 1): each change turns the CMYK read-out between
+  // lengths and angles and the hovered colour's components at its next move.
   std::int32_t lecture_cmjn_un_show = 0;
   // Shows a pop-up menu of the window at the cursor (TrackPopupMenu with
   // the window as owner when nil); answers what TrackPopupMenu does.

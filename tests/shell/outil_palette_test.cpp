@@ -358,6 +358,14 @@ TEST_F(Palette, RecognitionOnTheReadOutListsTheAlignmentLines) {
   InvalidateRect(un_popup_show_CMJN->hwindow, nullptr, FALSE);
   UpdateWindow(un_popup_show_CMJN->hwindow);  // paints the lengths it kept
   EXPECT_EQ(std::int32_t(un_popup_show_CMJN->liste.size()), n);
+  // "Afficher les composants de la couleur survollée" (10213) turns the
+  // read-out to the colour's components, and back.
+  for (std::int32_t attendu : {0, 1}) {
+    SendMessageA(hwnd(), WM_COMMAND, 10213, 0);
+    SendMessageA(hwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(398, 50));
+    ASSERT_NE(un_popup_show_CMJN, nullptr);
+    EXPECT_EQ(un_popup_show_CMJN->un_show, attendu);
+  }
 }
 
 TEST_F(Palette, MenusAndTheirCommands) {
