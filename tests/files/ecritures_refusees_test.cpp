@@ -97,7 +97,6 @@ TEST_F(EcrituresRefusees, ARefusedFileKeepsWhatWasThereOpensNothingAndSaysTheFil
     std::string nom;     // the file written, in the folder given
     std::function<void(const std::string& cible)> lancer;
     bool dans_un_dossier_donne;  // the route writes where the user says
-    std::string nom_dit;         // the file as the message names it ("": as the user named it)
   };
   const auto exif = [&](const std::string& cible) {
     platform::script_answer(platform::ScriptedAnswer::file(cible));
@@ -105,10 +104,9 @@ TEST_F(EcrituresRefusees, ARefusedFileKeepsWhatWasThereOpensNothingAndSaysTheFil
   };
   const Cas cas[] = {
       // (the save dialog itself refuses a folder for a name)
-      {"informations Exif, dossier en lecture seule", true, "exif.txt", exif, true, ""},
+      {"informations Exif, dossier en lecture seule", true, "exif.txt", exif, true},
       {"planche contact d'un dossier, cible qui est un dossier", false, "planche_contact.htm",
-       [](const std::string&) { EXPECT_EQ(Creer_une_planche_contact({"/photos/a.jpg"}), ""); }, false,
-       std::string(kDossierDeDonnees) + "\\planche_contact.htm"},
+       [](const std::string&) { EXPECT_EQ(Creer_une_planche_contact({"/photos/a.jpg"}), ""); }, false},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.route);
@@ -132,7 +130,8 @@ TEST_F(EcrituresRefusees, ARefusedFileKeepsWhatWasThereOpensNothingAndSaysTheFil
     std::vector<std::string> dit = boites;
     dit.insert(dit.end(), dits.tous().begin(), dits.tous().end());
     ASSERT_EQ(dit.size(), 1u);
-    EXPECT_NE(dit[0].find(c.nom_dit.empty() ? cible : c.nom_dit), std::string::npos) << dit[0];
+    // Named by its real path, also where the program makes the name.
+    EXPECT_NE(dit[0].find(cible), std::string::npos) << dit[0];
     EXPECT_NE(dit[0].find(platform::error_text(c.lecture_seule ? EROFS : EISDIR)), std::string::npos) << dit[0];
     EXPECT_EQ(etat(cible), avant);
     EXPECT_EQ(temporaires(d), std::vector<std::string>{});
