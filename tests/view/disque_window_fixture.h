@@ -17,6 +17,7 @@
 #include "model/col_plan.h"
 #include "model/attributs_de_depart.h"  // tests/model: noter_au_depart
 #include "model/col_plan_fixture.h"  // tests/model: DocumentTest, carre
+#include "model/document_export_services.h"  // Nom_du_document
 #include "model/disque_window_base_globals.h"  // extension_des_poignees
 #include "model/guides.h"
 #include "model/panel_annuler_state.h"  // twpanel_annuler_state_enregistrer
@@ -146,6 +147,9 @@ class FenetreTest : public document::DocumentTest {
     Rec_Taille_doc_partage.couleur = 0xFFFFFF;
     Rec_Taille_doc_partage.couleur_cadre_externe = 0x808080;
     Disque_window_Aide = false;
+    // Every test starts with an unnamed drawing, whatever the one before saved.
+    nom_ = Nom_du_document;
+    Nom_du_document.clear();
     fenetre = std::make_unique<TDisque_window>();
     fenetre->wmsg.col_dessin = new tcol_plan();
     outil = fenetre->window_outils->Ajouter(std::make_unique<Outil_enregistreur>(&journal));
@@ -160,6 +164,7 @@ class FenetreTest : public document::DocumentTest {
     Rec_Taille_doc_partage = page_;
     ppr.Rec_grid = grille_;
     Disque_window_Aide = false;
+    Nom_du_document = nom_;
     DocumentTest::TearDown();
   }
 
@@ -232,6 +237,7 @@ class FenetreTest : public document::DocumentTest {
   TOutils* outil = nullptr;
   Trec_Taille_doc page_;
   Trec_grid grille_;
+  std::string nom_;
 };
 
 }  // namespace vue
