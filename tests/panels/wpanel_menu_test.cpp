@@ -263,7 +263,9 @@ TEST_F(MenuPanelDansLeCadre, TheZoomAndBitmapMenusShowTheirPictures) {
     platform::run_until_idle();
     SetWindowLongPtrA(menu->hwindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure_du_menu));
     ASSERT_NE(menu_du_panneau, nullptr) << "the menu opened";
-    EXPECT_TRUE(sans_image.empty()) << "first item without its picture: " << (sans_image.empty() ? 0u : sans_image[0]);
+    EXPECT_TRUE(sans_image.empty()) << "first item without its picture: " << (sans_image.empty() ? 0u : sans_image[0])
+                                    << "; the menu that opened has " << GetMenuItemCount(menu_du_panneau)
+                                    << " items, the first " << GetMenuItemID(menu_du_panneau, 0);
   }
 }
 
