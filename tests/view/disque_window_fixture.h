@@ -30,6 +30,7 @@
 #include "view/disque_window.h"
 #include "framework/disque_window_aide.h"
 #include "view/outils.h"
+#include "view/unit_menu.h"  // texte_de_la_taille_du_fichier
 #include "foundation/marqueurs.h"  // demi_taille_point_controle, demi_taille_marqueur
 
 namespace vue {
@@ -147,9 +148,11 @@ class FenetreTest : public document::DocumentTest {
     Rec_Taille_doc_partage.couleur = 0xFFFFFF;
     Rec_Taille_doc_partage.couleur_cadre_externe = 0x808080;
     Disque_window_Aide = false;
-    // Every test starts with an unnamed drawing, whatever the one before saved.
+    // Every test starts with an unnamed drawing, whatever the one before
+    // saved, and with no size notice waiting for its timer.
     nom_ = Nom_du_document;
     Nom_du_document.clear();
+    texte_de_la_taille_du_fichier.clear();
     fenetre = std::make_unique<TDisque_window>();
     fenetre->wmsg.col_dessin = new tcol_plan();
     outil = fenetre->window_outils->Ajouter(std::make_unique<Outil_enregistreur>(&journal));
@@ -165,6 +168,7 @@ class FenetreTest : public document::DocumentTest {
     ppr.Rec_grid = grille_;
     Disque_window_Aide = false;
     Nom_du_document = nom_;
+    texte_de_la_taille_du_fichier.clear();
     DocumentTest::TearDown();
   }
 
