@@ -32,23 +32,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace bitmap_test;
 
-// What stands at a path: a file's bytes, "<dossier>" or "<absent>".
-std::string etat(const std::string& chemin) {
-  std::error_code e;
-  if (fs::is_directory(chemin, e)) return "<dossier>";
-  if (!fs::exists(chemin, e)) return "<absent>";
-  std::ifstream in(chemin, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-std::vector<std::string> temporaires(const std::string& dossier) {
-  std::vector<std::string> t;
-  for (const auto& e : fs::recursive_directory_iterator(dossier))
-    if (e.path().filename().string().find(".~") != std::string::npos) t.push_back(e.path().string());
-  return t;
-}
+using test_support::etat_du_chemin;
 
 enum class Refus { dossier_en_lecture_seule, cible_dossier };
 
@@ -135,7 +119,7 @@ TEST_F(FormeBitmap, ARefusedPictureOrWaypointFileKeepsWhatWasThereAndSaysTheFile
         fs::create_directory(d + "/" + r.cible);
       }
       const std::string cible = d + "/" + r.cible;
-      const std::string avant = etat(cible);
+      const std::string avant = etat_du_chemin(cible);
       test_support::EchecsDits dits;
       r.lancer(d);
       ASSERT_EQ(dits.tous().size(), 1u) << dits.ensemble();
@@ -144,8 +128,8 @@ TEST_F(FormeBitmap, ARefusedPictureOrWaypointFileKeepsWhatWasThereAndSaysTheFile
           r.cible.empty() ? platform::to_linux_path(std::string(kDossierDeDonnees) + "\\Bitmap") + "/" : cible;
       EXPECT_NE(dit.find(nomme), std::string::npos) << dit;
       EXPECT_NE(dit.find(platform::error_text(lecture_seule ? EROFS : EISDIR)), std::string::npos) << dit;
-      EXPECT_EQ(etat(cible), avant);
-      EXPECT_EQ(temporaires(d), std::vector<std::string>{});
+      EXPECT_EQ(etat_du_chemin(cible), avant);
+      EXPECT_EQ(test_support::temporaires_laisses(d), std::vector<std::string>{});
     }
   }
 }

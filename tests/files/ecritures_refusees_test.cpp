@@ -42,23 +42,7 @@ namespace fs = std::filesystem;
 std::vector<std::string> boites;
 void noter_la_boite(const char* texte, UINT) { boites.emplace_back(texte); }
 
-// What stands at a path: a file's bytes, "<dossier>" or "<absent>".
-std::string etat(const std::string& chemin) {
-  std::error_code e;
-  if (fs::is_directory(chemin, e)) return "<dossier>";
-  if (!fs::exists(chemin, e)) return "<absent>";
-  std::ifstream in(chemin, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-std::vector<std::string> temporaires(const std::string& dossier) {
-  std::vector<std::string> t;
-  for (const auto& e : fs::directory_iterator(dossier))
-    if (e.path().filename().string().find(".~") != std::string::npos) t.push_back(e.path().string());
-  return t;
-}
+using test_support::etat_du_chemin;
 
 class EcrituresRefusees : public vue::FenetreTest {
  protected:
@@ -122,7 +106,7 @@ TEST_F(EcrituresRefusees, ARefusedFileKeepsWhatWasThereOpensNothingAndSaysTheFil
       fs::create_directory(d + "/" + c.nom);
     }
     const std::string cible = d + "/" + c.nom;
-    const std::string avant = etat(cible);
+    const std::string avant = etat_du_chemin(cible);
     boites.clear();
     platform::clear_launch_log();
     test_support::EchecsDits dits;
@@ -133,8 +117,8 @@ TEST_F(EcrituresRefusees, ARefusedFileKeepsWhatWasThereOpensNothingAndSaysTheFil
     // Named by its real path, also where the program makes the name.
     EXPECT_NE(dit[0].find(cible), std::string::npos) << dit[0];
     EXPECT_NE(dit[0].find(platform::error_text(c.lecture_seule ? EROFS : EISDIR)), std::string::npos) << dit[0];
-    EXPECT_EQ(etat(cible), avant);
-    EXPECT_EQ(temporaires(d), std::vector<std::string>{});
+    EXPECT_EQ(etat_du_chemin(cible), avant);
+    EXPECT_EQ(test_support::temporaires_laisses(d), std::vector<std::string>{});
     EXPECT_TRUE(platform::launch_log().empty()) << "nothing is opened";
     if (!c.lecture_seule) fs::remove(cible);
   }

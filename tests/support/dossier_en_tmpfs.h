@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -84,5 +85,25 @@ class DossierEnTmpfs {
   TempFolder dossier_{"tmpfs"};
   bool monte_;
 };
+
+// What stands at a path, to compare before and after a refused write: a
+// file's bytes, "<dossier>" or "<absent>".
+inline std::string etat_du_chemin(const std::string& chemin) {
+  std::error_code e;
+  if (std::filesystem::is_directory(chemin, e)) return "<dossier>";
+  if (!std::filesystem::exists(chemin, e)) return "<absent>";
+  std::ifstream in(chemin, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The temporary files a write left in a folder and the folders below it.
+inline std::vector<std::string> temporaires_laisses(const std::string& dossier) {
+  std::vector<std::string> t;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(dossier))
+    if (e.path().filename().string().find(".~") != std::string::npos) t.push_back(e.path().string());
+  return t;
+}
 
 }  // namespace test_support
