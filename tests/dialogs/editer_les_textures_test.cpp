@@ -53,6 +53,17 @@ class EditeurDeTextures : public ::testing::Test {
     b.SetSize(30, 12);
     b.SaveToFile(l_ + n);
   }
+  // A small JPEG "Granit.jpeg" in the data folder, to add to the library;
+  // its name as the program spells it.
+  static std::string source_jpeg() {
+    TJPEGImage j;
+    TBitmap b;
+    b.SetSize(40, 20);
+    j.Assign(&b);
+    const std::string source = std::string(kDossierDeDonnees) + "\\Granit.jpeg";
+    j.SaveToFile(platform::to_linux_path(source));
+    return source;
+  }
   std::string d_, l_;
 };
 
@@ -73,12 +84,7 @@ TEST_F(EditeurDeTextures, ListWrittenBackReadsTheSame) {
 }
 
 TEST_F(EditeurDeTextures, PicturesAddedFromLowerCaseJpegOnly) {
-  TJPEGImage j;
-  TBitmap b;
-  b.SetSize(40, 20);
-  j.Assign(&b);
-  const std::string source = std::string(kDossierDeDonnees) + "\\Granit.jpeg";
-  j.SaveToFile(platform::to_linux_path(source));
+  const std::string source = source_jpeg();
   TDial_editer_les_textures d(nullptr);
   d.liste_des_textures = Lire_les_entrees_de_textures(d_);
   EXPECT_FALSE(d.Inserer_une_image_pixeliser(std::string(kDossierDeDonnees) + "\\Granit.JPG"));
@@ -114,12 +120,7 @@ TEST_F(EditeurDeTextures, AnUnreadablePictureIsReportedAndNotAdded) {
 // a file nobody may write): the status line names the file and why, the
 // file there stays as it was, and the picture is not listed.
 TEST_F(EditeurDeTextures, APictureThatCannotBeWrittenLeavesTheFileAndTheListAsTheyWere) {
-  TJPEGImage j;
-  TBitmap b;
-  b.SetSize(40, 20);
-  j.Assign(&b);
-  const std::string source = std::string(kDossierDeDonnees) + "\\Granit.jpeg";
-  j.SaveToFile(platform::to_linux_path(source));
+  const std::string source = source_jpeg();
   struct Cas {
     const char* quoi;
     void (*preparer)(const std::string& cible);
