@@ -14,4 +14,9 @@ python3 "$top/scripts/check_layering.py" --links "$top/build-test"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 cd "$top/build-test"
-ctest --output-on-failure -j "$jobs" "$@"
+# A short account of each failure comes last, where a cut log still shows it:
+# the order's seed and each failing check with the lines after it.
+status=0
+ctest --output-on-failure -j "$jobs" "$@" || status=$?
+[ "$status" -ne 0 ] && python3 "$top/scripts/failures_in_short.py" Testing/Temporary/LastTest.log || true
+exit "$status"

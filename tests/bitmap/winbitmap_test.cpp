@@ -24,6 +24,7 @@
 #include "platform/win/menus.h"
 #include "platform/win/test_api.h"  // window_pixel
 #include "platform/win/win.h"
+#include "support/tour_de_role.h"  // TourDeRole
 
 namespace {
 
@@ -71,6 +72,7 @@ std::string texte_du_presse_papier() {
 // the drawing's help mode shows help and copies nothing.
 TEST_F(FormeBitmap, CopyCodeIconGivesWayToHelpMode) {
   // The editor writes its patterns back unchanged; a folder it made goes.
+  const test_support::TourDeRole tour("trames");  // the folder beside the program is shared
   const std::filesystem::path dossier(platform::to_linux_path(Dossier_des_trames()));
   const bool existait = std::filesystem::exists(dossier);
   std::unique_ptr<TListe_des_fenetres> liste;
@@ -103,6 +105,7 @@ TEST_F(FormeBitmap, CopyCodeIconGivesWayToHelpMode) {
 // The pointer over the colour area paints a chip of the colour under it at
 // the window's bottom, its nearest colour name written in the complement.
 TEST_F(FormeBitmap, TheColourUnderThePointerShowsInAChipWithItsName) {
+  const test_support::TourDeRole tour("trames");  // the folder beside the program is shared
   const std::filesystem::path dossier(platform::to_linux_path(Dossier_des_trames()));
   const bool existait = std::filesystem::exists(dossier);
   std::unique_ptr<TListe_des_fenetres> liste;
@@ -139,6 +142,7 @@ TEST_F(FormeBitmap, TheColourUnderThePointerShowsInAChipWithItsName) {
 }
 
 TEST_F(FormeBitmap, ThePatternsAreWrittenBackAndReadAgainUnchanged) {
+  const test_support::TourDeRole tour("trames");  // the folder beside the program is shared
   const std::filesystem::path dossier(platform::to_linux_path(Dossier_des_trames()));
   const bool existait = std::filesystem::exists(dossier);
   // The shipped patterns beside the program are put back afterwards.

@@ -23,6 +23,7 @@
 #include "shell/cadre_window.h"
 #include "support/checks.h"         // REQUIRE_TOOL
 #include "support/child_process.h"  // CHILD_TEST, run_screen_child, screenshot
+#include "support/tour_de_role.h"    // TourDeRole
 #include "view/disque_window.h"
 #include "view/outil_window_bitmap.h"  // window_bitmap
 
@@ -202,5 +203,8 @@ CHILD_TEST(PeintureEcran, Enfant) {
 
 TEST(PeintureEcran, TheStripThePatternEditorAndTheNewImageDialogUnderXvfb) {
   REQUIRE_TOOL("xvfb-run");
+  // The pattern editor reads and writes its folder beside the program, which
+  // the pattern editor's own tests rewrite meanwhile in another process.
+  const test_support::TourDeRole tour("trames");
   test_support::run_screen_child("PeintureEcran.Enfant", "zizire-peinture", "ZIZIRE_PEINTURE_DIR", "1280x1000x24");
 }
