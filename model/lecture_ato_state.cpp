@@ -7,13 +7,13 @@
 
 #include "model/text_stream.h"  // Ecrire_ligne_ansi
 #include "model/style_champs.h"  // champs_de_style
+#include "model/styles_ecrits.h"  // Ecrire_le_style_garde
 #include "model/tforme_color.h"
 #include "model/tforme_dessin.h"  // the kinds that write their style
 #include "model/tforme_tab.h"
 #include "model/wformes2.h"  // tforme_groupe
 
 #include <algorithm>  // find
-#include <charconv>   // to_chars
 #include <iterator>   // begin, end
 #include <string>
 #include <typeinfo>
@@ -30,12 +30,12 @@ thread_local bool nouveaux_elements_au_style_fixe = false;
 
 std::string Ligne_de_champ(const Champ_de_style& c, const tforme_color& f) {
   // Made in one string: an undo step writes these lines for every element.
-  char nombre[24];
-  char* const fin = std::to_chars(nombre, nombre + sizeof nombre, c.lire(f)).ptr;
-  const std::string_view cle = kCle_de_champ_sans_perte, nom = c.nom;
+  char nombre[32];
+  const std::string_view cle = kCle_de_champ_sans_perte, nom = c.nom,
+                         valeur = Texte_de_la_valeur(nombre, Forme_de_valeur::nombre, c.lire(f));
   std::string t;
-  t.reserve(cle.size() + nom.size() + 1 + std::size_t(fin - nombre));
-  t.append(cle).append(nom).append(1, '=').append(nombre, fin);
+  t.reserve(cle.size() + nom.size() + 1 + valeur.size());
+  t.append(cle).append(nom).append(1, '=').append(valeur);
   return t;
 }
 
@@ -83,21 +83,40 @@ void Poser_le_style_fixe(tforme_color& style) {
     if (c.sorte != Sorte_de_champ::texte) c.poser(style, c.lire(fixe));
 }
 
-void Ecrire_le_style_sans_perte(TStream* stream, tforme_color& style) {
-  if (!ecriture_sans_perte || stream == nullptr) return;
-  // Made once: an undo step writes them around every element's style.
-  static const std::string debut = kStyle_sans_perte, fin = kFin_du_style_sans_perte;
-  Ecrire_ligne_ansi(stream, debut);
-  style.Export_ato_Color(stream);
+namespace {
+
+// The block after its frame's line: the style's lines, the fields that
+// differ from the fixed style, the block's end.
+void ecrire_le_style_apres_le_cadre(TStream* stream, tforme_color& style) {
+  // Made once: an undo step writes it after every element's style.
+  static const std::string fin = kFin_du_style_sans_perte;
+  Ecrire_le_style_ato_apres_le_cadre(stream, style);
   // The text lines leave out some fields and give others back their own
   // way: the reader sets every field to the fixed style, then each field
   // that differs from it follows, as it is. An undo step of a large drawing
   // stays a few lines an element.
   const tforme_color& fixe = style_fixe();
   for (const Champ_de_style& c : champs_de_style())
-    if (c.sorte != Sorte_de_champ::texte && c.lire(style) != c.lire(fixe))
-      Ecrire_ligne_ansi(stream, Ligne_de_champ(c, style));
+    if (c.sorte != Sorte_de_champ::texte && c.lire(style) != c.lire(fixe)) {
+      const std::string ligne = Ligne_de_champ(c, style);
+      Ecrire_ligne_ansi(stream, ligne);
+      Noter_la_valeur(stream, c, Forme_de_valeur::nombre, c.lire(style), ligne);
+    }
   Ecrire_ligne_ansi(stream, fin);
+}
+
+}  // namespace
+
+void Ecrire_le_style_sans_perte(TStream* stream, tforme_color& style) {
+  if (!ecriture_sans_perte || stream == nullptr) return;
+  // Made once: an undo step writes it before every element's style.
+  static const std::string debut = kStyle_sans_perte;
+  Ecrire_ligne_ansi(stream, debut);
+  bool sans_objet = false;
+  style.Trectangle::Export_ato(stream, sans_objet, nullptr);
+  // The rest is mostly the same from one element to the next: written
+  // once a thread and copied (model/styles_ecrits.h).
+  Ecrire_le_style_garde(stream, style, ecrire_le_style_apres_le_cadre);
 }
 
 namespace {

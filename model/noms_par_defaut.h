@@ -16,3 +16,7 @@ std::string Nom_d_un_conteneur_sans_nom(const std::string& genre, std::int32_t m
 // saved, read and saved again gives the same file and reads with the same
 // names; any other name as it stands.
 std::string Nom_ecrit_en_texte(const tforme_color& f);
+// What Nom_ecrit_en_texte reads besides the name and the element's kind:
+// the count a default name holds (a path's elements, a container's
+// members); 0 for the other kinds.
+std::int32_t Membres_du_nom_par_defaut(const tforme_color& f);

@@ -5,8 +5,7 @@
 //
 // Sections: line helpers; the block; the effect sub-blocks; colour lines.
 
-#include <charconv>  // to_chars
-#include <cstdint>   // INT32_MAX, UINT32_MAX
+#include <cstdint>
 #include <cstring>   // strnlen
 #include <string>
 #include <string_view>
@@ -15,6 +14,7 @@
 #include "model/noms_par_defaut.h"     // Nom_ecrit_en_texte
 #include "model/style_champs.h"       // the effect fields' keys
 #include "model/style_marqueur.h"     // TStyle_marqueur
+#include "model/styles_ecrits.h"      // Texte_de_la_valeur, Noter_la_valeur
 #include "model/tforme_color.h"
 #include "model/var_nom_qualite.h"    // Tvar_nom_qualite and its kinds
 #include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
@@ -26,13 +26,11 @@ namespace {
 void ligne(TStream* s, const std::string& text) { write_crlf_line_ansi(s, text); }
 
 std::string num(std::int64_t v) { return std::to_string(v); }
-// A field's number as its 32 bits, signed: a colour field may hold a system
-// colour (0x80000005), which read back as one 32-bit integer must be written
-// -2147483643, not 2147483653.
-std::int64_t en_32_bits(std::int64_t v) {
-  return v > INT32_MAX && v <= std::int64_t(UINT32_MAX) ? std::int64_t(std::int32_t(std::uint32_t(v))) : v;
+// A field's number as its 32 bits, signed (Forme_de_valeur::nombre_32).
+std::string num32(std::int64_t v) {
+  char tampon[32];
+  return std::string(Texte_de_la_valeur(tampon, Forme_de_valeur::nombre_32, v));
 }
-std::string num32(std::int64_t v) { return num(en_32_bits(v)); }
 
 // A key of the string table. The reader matches the same table texts; the
 // text after the number is what the table holds in every shipped
@@ -89,10 +87,10 @@ class Ligne_de_champ_ato {
     t_.append(texte);
     return *this;
   }
-  Ligne_de_champ_ato& nombre(std::int64_t v) {
-    char chiffres[24];
-    const auto fin = std::to_chars(chiffres, chiffres + sizeof chiffres, v).ptr;
-    t_.append(chiffres, fin);
+  // The value as Forme_de_valeur says.
+  Ligne_de_champ_ato& valeur(Forme_de_valeur forme, std::int64_t v) {
+    char tampon[32];
+    t_.append(Texte_de_la_valeur(tampon, forme, v));
     return *this;
   }
   // The key as written: the string table's text (after `avant_la_chaine`),
@@ -108,13 +106,6 @@ class Ligne_de_champ_ato {
     }
     if (a.cle != nullptr) t_.append(a.cle);
     return *this;
-  }
-  // "RGB=" and the three channels, as ligne_rgb writes them.
-  Ligne_de_champ_ato& rgb(std::uint32_t c) {
-    *this << "RGB=";
-    nombre(GetRValue(c)) << ",";
-    nombre(GetGValue(c)) << ",";
-    return nombre(GetBValue(c));
   }
   const std::string& texte() const { return t_; }
   void ecrire(TStream* s) const { ligne(s, t_); }
@@ -155,15 +146,18 @@ void lignes_des_champs(TStream* s, const tforme_color& f, Bloc_de_style bloc, Pa
           // A key that ends with a blank ("color laser ") takes none more.
           const std::string_view cle_lue = c.ato.cle;
           if (cle_lue.empty() || cle_lue.back() != ' ') l << " ";
-          l.rgb(std::uint32_t(v)).ecrire(s);
+          l.valeur(Forme_de_valeur::rgb, std::uint32_t(v)).ecrire(s);
+          Noter_la_valeur(s, c, Forme_de_valeur::rgb, std::uint32_t(v), l.texte());
           break;
         }
         if (l.texte().empty() || l.texte().back() != '=') l << "=";
-        if (c.sorte == Sorte_de_champ::drapeau)
+        if (c.sorte == Sorte_de_champ::drapeau) {
           l << (v != 0 ? "1" : "0");
-        else
-          l.nombre(en_32_bits(v));
-        l.ecrire(s);
+          l.ecrire(s);
+          break;
+        }
+        l.valeur(Forme_de_valeur::nombre_32, v).ecrire(s);
+        Noter_la_valeur(s, c, Forme_de_valeur::nombre_32, v, l.texte());
         break;
       }
       case Forme_ato::presence:
@@ -188,7 +182,9 @@ void lignes_des_champs(TStream* s, const tforme_color& f, Bloc_de_style bloc, Pa
         i = fin - 1;
         break;
       }
-      case Forme_ato::rgb_suivant: Ligne_de_champ_ato().rgb(std::uint32_t(v)).ecrire(s); break;
+      case Forme_ato::rgb_suivant:
+        Ligne_de_champ_ato().valeur(Forme_de_valeur::rgb, std::uint32_t(v)).ecrire(s);
+        break;
       case Forme_ato::guillemets:
       case Forme_ato::aucune: break;
     }
@@ -209,23 +205,27 @@ void tforme_color::Export_ato_rect(TStream* stream) {
 void tforme_color::Export_ato_Color(TStream* s) {
   bool unused_flag = false;
   Trectangle::Export_ato(s, unused_flag, nullptr);
-  lignes_des_champs(s, *this, Bloc_de_style::tete, kTete_ato_avant_les_marqueurs);
-  Export_ato_marqueurs(s);
-  lignes_des_champs(s, *this, Bloc_de_style::tete, kTete_ato_apres_les_marqueurs);
-  Export_ato_hachure(s);
-  Export_ato_degrader(s);
-  Export_ato_relief(s);
-  Export_ato_rayon(s);
-  Export_ato_projection(s);
-  Export_ato_ombre(s);
-  Export_ato_mirroir(s);
-  Export_ato_lumiere(s);
-  Export_ato_border(s);
-  Export_ato_cocarde(s);
-  Export_ato_texture(s);
-  Export_ato_variable(s);
-  Export_ato_line_gradiant(s);
-  Export_ato_Style_ligne(s);
+  Ecrire_le_style_ato_apres_le_cadre(s, *this);
+}
+
+void Ecrire_le_style_ato_apres_le_cadre(TStream* s, tforme_color& f) {
+  lignes_des_champs(s, f, Bloc_de_style::tete, kTete_ato_avant_les_marqueurs);
+  f.Export_ato_marqueurs(s);
+  lignes_des_champs(s, f, Bloc_de_style::tete, kTete_ato_apres_les_marqueurs);
+  f.Export_ato_hachure(s);
+  f.Export_ato_degrader(s);
+  f.Export_ato_relief(s);
+  f.Export_ato_rayon(s);
+  f.Export_ato_projection(s);
+  f.Export_ato_ombre(s);
+  f.Export_ato_mirroir(s);
+  f.Export_ato_lumiere(s);
+  f.Export_ato_border(s);
+  f.Export_ato_cocarde(s);
+  f.Export_ato_texture(s);
+  f.Export_ato_variable(s);
+  f.Export_ato_line_gradiant(s);
+  f.Export_ato_Style_ligne(s);
 }
 
 // ---- the effect sub-blocks ---------------------------------------------------------------

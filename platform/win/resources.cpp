@@ -21,6 +21,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/system/paths.h"
 #include "platform/win/cursors.h"  // install_cursor_loader
+#include "platform/win/string_table_generation.h"
 
 namespace {
 
@@ -95,6 +96,8 @@ void read_table(Resources& r) {
 }  // namespace
 
 namespace platform {
+
+std::uint64_t string_table_generation() { return generation_of_the_table.load(std::memory_order_acquire); }
 
 std::string string_table_text(UINT id) {
   // Each thread keeps the texts it asked for: the writers' band workers ask
