@@ -92,11 +92,19 @@ thread_local Enregistrement* en_cours = nullptr;
 std::atomic<bool> garder{true};
 std::atomic<std::uint64_t> generation{1};
 
+constexpr std::size_t kManques_de_suite_max = 64;
+constexpr std::size_t kSans_garder = 1024;
+
 struct Blocs_du_fil {
   std::uint64_t generation = 0;
   std::uint64_t generation_des_chaines = 0;
   std::unordered_map<std::string, Bloc_garde> blocs;
   std::size_t octets = 0;
+  // A run of blocks none of which was kept before (every element its own
+  // style but for the holes): looking up and keeping cost more than they
+  // give, so the next kSans_garder blocks are written as they stand.
+  std::size_t manques_de_suite = 0;
+  std::size_t a_ecrire_sans_garder = 0;
   std::string cle;         // made again for each element
   std::string sortie;      // a kept block with its holes filled
   TMemoryStream tampon;    // a block written to be kept
@@ -113,6 +121,7 @@ Blocs_du_fil& blocs_du_fil() {
   const std::uint64_t c = platform::string_table_generation();
   if (b.generation != g || b.generation_des_chaines != c) {
     b.vider();
+    b.manques_de_suite = b.a_ecrire_sans_garder = 0;
     b.generation = g;
     b.generation_des_chaines = c;
   }
@@ -264,8 +273,13 @@ void Ecrire_le_style_garde(TStream* flux, tforme_color& style, void (*ecrire_le_
   // A block written inside another one's keeping (none does) is not kept.
   if (!garder.load(std::memory_order_relaxed) || en_cours != nullptr) return ecrire_le_bloc(flux, style);
   Blocs_du_fil& b = blocs_du_fil();
+  if (b.a_ecrire_sans_garder > 0) {
+    --b.a_ecrire_sans_garder;
+    return ecrire_le_bloc(flux, style);
+  }
   faire_la_cle(b.cle, style);
   if (const auto k = b.blocs.find(b.cle); k != b.blocs.end()) {
+    b.manques_de_suite = 0;
     const Bloc_garde& g = k->second;
     b.sortie.clear();
     std::size_t depuis = 0;
@@ -290,6 +304,10 @@ void Ecrire_le_style_garde(TStream* flux, tforme_color& style, void (*ecrire_le_
   Bloc_garde g{taille == 0 ? std::string() : std::string(static_cast<const char*>(b.tampon.Memory()), taille),
                std::move(e.trous)};
   ecrire(flux, g.texte);
+  if (++b.manques_de_suite >= kManques_de_suite_max) {
+    b.manques_de_suite = 0;
+    b.a_ecrire_sans_garder = kSans_garder;
+  }
   if (!e.gardable || taille > kOctets_gardes_max / 16) return;
   if (b.blocs.size() >= kBlocs_gardes_max || b.octets + taille > kOctets_gardes_max) b.vider();
   b.octets += taille;

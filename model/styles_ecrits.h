@@ -23,6 +23,9 @@
 // Each thread has its own blocks (the band workers write their bands at
 // once), at most kBlocs_gardes_max of them and kOctets_gardes_max bytes:
 // past that, the thread's blocks are dropped and kept again as they come.
+// A thread that meets a long run of blocks it never kept before (a drawing
+// whose every element has a style of its own) writes the next ones as they
+// stand for a while, then tries again.
 
 #include <cstddef>  // size_t
 #include <cstdint>  // int64_t, uint8_t
