@@ -85,7 +85,13 @@ const std::vector<Changement>& changements() {
       {"name with an accent", [](tforme_color& f) { f.set_name("Élément"); }},
       {"shadow switched on", [](tforme_color& f) { f.rec_ombre.activer = -1; }},
       {"relief switched on", [](tforme_color& f) { f.rec_relief.activer = -1; }},
+      // Its block repeats the width: a hole in two lines.
       {"stroke gradient switched on", [](tforme_color& f) { f.rec_gradian.activer = -1; }},
+      {"stroke gradient and another width",
+       [](tforme_color& f) {
+         f.rec_gradian.activer = -1;
+         f.epaisseur += 9;
+       }},
       {"pen motif switched on", [](tforme_color& f) { f.rec_motif_plume.activer = !f.rec_motif_plume.activer; }},
       {"gradient kind", [](tforme_color& f) { f.degrader.degrader = type_degrader(3); }},
       // Its stops are written only with a gradient: the same gradient
