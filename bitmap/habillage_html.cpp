@@ -21,6 +21,7 @@
 #include "platform/vcl/exceptions.h"   // EInvalidGraphicOperation
 #include "platform/vcl/graphics.h"     // TBitmap
 #include "platform/vcl/streams.h"      // TFileStream
+#include "platform/vcl/sysutils.h"     // IncludeTrailingPathDelimiter
 
 namespace {
 
@@ -92,8 +93,9 @@ std::string Dossier_de_sortie(const std::string& F) {
     const std::size_t b = F.find_last_of("\\/");
     return b == std::string::npos ? std::string() : F.substr(0, b + 1);
   }
-  if (!F.empty() && (F.back() == '\\' || F.back() == '/')) return F;
-  return F + "\\";
+  // The separator the name already uses: a folder named as this system's
+  // path stays in that spelling in every name made from it.
+  return IncludeTrailingPathDelimiter(F);
 }
 
 std::string Page_de_sortie(const std::string& F, const std::string& dossier, const std::string& N) {

@@ -56,7 +56,8 @@ const char* Extension_de_bande(Format_de_bande f);  // ".bmp", ".jpg", ".gif", "
 // character "_"; empty gives "Detourer".
 std::string Nom_de_bande_sur(const std::string& nom);
 // The output folder of file name F: F's folder when F contains ".htm", else
-// F itself, ending with "\".
+// F itself, ending with the separator F uses ("\" for the program's
+// spelling, "/" for this system's).
 std::string Dossier_de_sortie(const std::string& F);
 // The page: F when it contains ".htm", else folder + N; ".htm" ensured.
 std::string Page_de_sortie(const std::string& F, const std::string& dossier, const std::string& N);

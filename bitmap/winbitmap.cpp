@@ -6,6 +6,7 @@
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/wutil_files.h"  // get_exe_path
 #include "platform/system/files.h"   // FindFirstFileA
+#include "platform/system/paths.h"   // to_linux_path
 #include "platform/vcl/graphics.h"   // TBitmap
 #include "platform/win/menus.h"      // menus
 
@@ -42,7 +43,7 @@ void parcourir(const std::function<bool(const std::string& dossier, const std::s
   std::int32_t compteur = 0;
   for (const std::string& dossier : entrees(racine + "*.*", true)) {
     if (nouveau_dossier) nouveau_dossier(dossier);
-    for (const std::string& fichier : entrees(racine + dossier + "\\*.bmp", false))
+    for (const std::string& fichier : entrees(racine + dossier + "/*.bmp", false))
       if (voir(dossier, fichier, kPremierPictogramme + compteur++)) return;
   }
 }
@@ -54,7 +55,9 @@ std::string sans_bmp(const std::string& f) {
 
 }  // namespace
 
-std::string Dossier_des_pictogrammes() { return get_exe_path() + "Pictogramme\\"; }
+// A pictogram's path goes into the elements and variables that use it and
+// into messages: this system's real path.
+std::string Dossier_des_pictogrammes() { return platform::to_linux_path(get_exe_path() + "Pictogramme") + "/"; }
 
 HMENU Ajouter_le_menu_des_pictogramme(HMENU menu, bool en_popup) {
   images_du_menu().clear();
@@ -67,11 +70,11 @@ HMENU Ajouter_le_menu_des_pictogramme(HMENU menu, bool en_popup) {
         AppendMenuA(courant, MF_STRING, UINT_PTR(id), sans_bmp(fichier).c_str());
         auto image = std::make_unique<TBitmap>();
         try {
-          image->LoadFromFile(base + dossier + "\\" + fichier);
+          image->LoadFromFile(base + dossier + "/" + fichier);
           if (!image->Empty()) SetMenuItemBitmaps(courant, UINT(id), MF_BYCOMMAND, image->Handle(), image->Handle());
         } catch (...) {
           // An unreadable picture keeps its item, without a picture.
-          if (!signale) Signaler_l_echec("Lecture du pictogramme « " + base + dossier + "\\" + fichier + " »");
+          if (!signale) Signaler_l_echec("Lecture du pictogramme « " + base + dossier + "/" + fichier + " »");
           signale = true;
         }
         images_du_menu().push_back(std::move(image));
@@ -95,15 +98,15 @@ bool Rechercher_le_bitmap_correspondant(std::int32_t id, std::unique_ptr<TBitmap
         if (n != id) return false;
         auto b = std::make_unique<TBitmap>();
         try {
-          b->LoadFromFile(base + dossier + "\\" + fichier);
+          b->LoadFromFile(base + dossier + "/" + fichier);
         } catch (const std::exception&) {
           // That pictogram cannot be read: nothing found, and the user learns why.
-          Signaler_l_echec("Lecture du pictogramme « " + base + dossier + "\\" + fichier + " »");
+          Signaler_l_echec("Lecture du pictogramme « " + base + dossier + "/" + fichier + " »");
           return true;
         }
         image = std::move(b);
         nom = sans_bmp(fichier);
-        chemin = base + dossier + "\\" + fichier;
+        chemin = base + dossier + "/" + fichier;
         trouve = true;
         return true;
       },

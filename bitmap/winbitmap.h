@@ -19,7 +19,8 @@ class TBitmap;
 
 inline constexpr std::int32_t kPremierPictogramme = 10000;
 
-// The folder "Pictogramme\" beside the program.
+// The folder "Pictogramme" beside the program, as this system's real path
+// with its final separator.
 std::string Dossier_des_pictogrammes();
 // With `en_popup` a new pop-up menu holding the submenus, returned;
 // otherwise the submenus go into a popup "Pictogramme" appended to `menu`,
@@ -37,7 +38,8 @@ inline constexpr UINT WM_TRAME_FERMEE = WM_USER + 1001;
 
 // The grid's size in pixels: 512 on a screen at most 1280 wide, else 640.
 std::int32_t Taille_de_la_grille();
-// The folder "Predefinit\" beside the program and the file of pattern (j, i).
+// The folder "Predefinit" beside the program (this system's real path, with
+// its final separator) and the file of pattern (j, i).
 std::string Dossier_des_trames();
 std::string Fichier_de_la_trame(std::int32_t j, std::int32_t i);
 // The 32 x 32 pattern sampled from `source`: pixel (i, j) takes the source's

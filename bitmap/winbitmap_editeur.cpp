@@ -32,6 +32,7 @@
 #include "foundation/wutil_clipboard.h"  // Copier_dans_le_presse_papier
 #include "foundation/wutil_draw.h"      // Soft_interro
 #include "foundation/wutil_files.h"     // get_exe_path, Verif_et_creer_repertoire
+#include "platform/system/paths.h"      // to_linux_path
 #include "foundation/wutil_gradient.h"  // Soft_rectangle
 #include "framework/brosses_courantes.h"  // brosse_courante
 #include "framework/aide_au_contexte.h"  // Aide_du_dessin_au_contexte
@@ -97,7 +98,8 @@ std::string ecrire_la_trame(TBitmap* b, const std::string& f) {
 
 std::int32_t Taille_de_la_grille() { return GetSystemMetrics(SM_CXSCREEN) <= 1280 ? 512 : 640; }
 
-std::string Dossier_des_trames() { return get_exe_path() + "Predefinit\\"; }
+// The patterns' files are named in messages: this system's real path.
+std::string Dossier_des_trames() { return platform::to_linux_path(get_exe_path() + "Predefinit") + "/"; }
 
 std::string Fichier_de_la_trame(std::int32_t j, std::int32_t i) {
   return Dossier_des_trames() + "bitmap_" + std::to_string(j) + "_" + std::to_string(i) + ".bmp";

@@ -89,7 +89,7 @@ TAnalyse_des_traces Analyser_les_traces(Ttype_ato_jpeg genre) {
       const std::string jour = j.substr(8, 2) + "/" + j.substr(5, 2) + "/" + j.substr(0, 4);
       (k == 1 ? r.premier_jour : r.dernier_jour) = jour;
     }
-    if (!Lignes_du_journal(dossier + "\\" + j, lignes)) continue;
+    if (!Lignes_du_journal(dossier + "/" + j, lignes)) continue;
     std::int32_t debut = 0;
     bool ouvert = false;
     for (const std::string& l : lignes) {

@@ -60,7 +60,7 @@ TCopie_des_images Copier_les_images_du_journal(const std::string& D, bool I, boo
       ++k;
       if (progression) progression(k, std::int32_t(jours.size()));
       std::vector<std::string> lignes;
-      Lignes_du_journal(dossier + "\\" + j, lignes);
+      Lignes_du_journal(dossier + "/" + j, lignes);
       for (const std::string& L : lignes) {
         // The file is the text between the first two " - " separators, so a
         // name holding a hyphen stays whole.

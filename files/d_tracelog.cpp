@@ -96,7 +96,7 @@ std::string Get_nom_fichier_trace_log(std::int32_t jour, std::int32_t mois, std:
   std::string j = std::to_string(jour);
   ajoute_zero(m);
   ajoute_zero(j);
-  return obtenir_le_dossier_des_traces_logiques() + "\\" + std::to_string(annee) + "_" + m + "_" + j + ".txt";
+  return obtenir_le_dossier_des_traces_logiques() + "/" + std::to_string(annee) + "_" + m + "_" + j + ".txt";
 }
 
 bool is_this_string_in(const std::string& s, const std::string& debut) {
@@ -235,7 +235,7 @@ bool TException_relever_aujourd_hui::is_notable(const std::string& nom) const {
 std::vector<std::string> Fichiers_du_journal() {
   std::vector<std::string> noms;
   WIN32_FIND_DATAA d{};
-  HANDLE h = FindFirstFileA((obtenir_le_dossier_des_traces_logiques() + "\\*.txt").c_str(), &d);
+  HANDLE h = FindFirstFileA((obtenir_le_dossier_des_traces_logiques() + "/*.txt").c_str(), &d);
   if (h == INVALID_HANDLE_VALUE) return noms;
   do {
     const std::string nom = d.cFileName;

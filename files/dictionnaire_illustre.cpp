@@ -205,7 +205,8 @@ void convertir_les_rezuzari_en_condenser(TDisque_window& w, const std::string& d
     sans_blancs_a_gauche(chemin);
     const std::string dossier =
         dossier_du_programme + (chemin.find("\\ato") != std::string::npos ? "dico" : "dico\\vuk");
-    const std::string fichier = dossier + chemin;
+    // The drawing keeps its own name in its lines: this system's real path.
+    const std::string fichier = platform::to_linux_path(dossier + chemin);
     if (!file_existe(fichier)) continue;
     auto plan = std::make_unique<tcol_plan>();
     plan->list_calque->Clear();

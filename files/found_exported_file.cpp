@@ -80,10 +80,10 @@ bool meme_chemin(const std::string& a, const std::string& b) {
   return a == b;
 }
 
-// The day of a log file from its name after the last "\": year, month, day.
+// The day of a log file from its name after the last separator: year, month, day.
 T_DATE date_du_fichier(const std::string& chemin) {
   T_DATE d{0, 0, 0, 0};
-  const std::size_t b = chemin.find_last_of('\\');
+  const std::size_t b = chemin.find_last_of("\\/");
   if (b == std::string::npos) return d;
   const std::string n = chemin.substr(b + 1);
   auto lire = [&](std::size_t debut, std::size_t n_car, std::int32_t& v) {
@@ -290,7 +290,7 @@ void TDialogue_Found_Exported_File::Balayer_tous_les_journaux() {
       Affiche_une_ligne_de_progression(k * 100 / n, false, 0, 0, 0);
     }
     Unit_status::Show_string("Lecture de  " + std::to_string(k) + "/" + std::to_string(n) + " Fichier" + s);
-    Recherche_dans_ce_fichier(dossier + "\\" + fichiers[k - 1]);
+    Recherche_dans_ce_fichier(dossier + "/" + fichiers[k - 1]);
   }
   Show_chaine_of_size_information(n, debut);
   Sort_and_actualize_and_filter(0);
@@ -304,7 +304,7 @@ void TDialogue_Found_Exported_File::Recherche(bool aujourd_hui) {
   const std::int64_t debut = GetTickCount();
   collection_des_noms_et_dates.DeleteAll();
   if (aujourd_hui) get_system_date(mon_jour);
-  const std::string chemin = obtenir_le_dossier_des_traces_logiques() + "\\" + Get_Date_for_trace_logique(mon_jour) + ".txt";
+  const std::string chemin = obtenir_le_dossier_des_traces_logiques() + "/" + Get_Date_for_trace_logique(mon_jour) + ".txt";
   Recherche_dans_ce_fichier(chemin);
   Sort_and_actualize_and_filter(RegGetPrivateProfileInt(kSection, "Genre de trie", kFiltreAucun));
   Realiser_des_miniatures();
@@ -1000,7 +1000,7 @@ void TDialogue_Found_Exported_File_Today::Indiquer_ce_jour() {
 }
 
 void TDialogue_Found_Exported_File_Today::Afficher_le_logarythme_du_jour() {
-  const std::string f = obtenir_le_dossier_des_traces_logiques() + "\\" + Get_Date_for_trace_logique(mon_jour) + ".txt";
+  const std::string f = obtenir_le_dossier_des_traces_logiques() + "/" + Get_Date_for_trace_logique(mon_jour) + ".txt";
   if (file_existe(f)) Ouvrir_avec_de_multiple_programme(hwindow, ".txt", f, 0, 0);
 }
 

@@ -144,7 +144,7 @@ void TDialogue_Parcours_les_fichiers_read_or_write::Setupwindow() {
   const std::string dossier = obtenir_le_dossier_des_traces_logiques();
   for (std::int32_t k = 1; k <= n; ++k) {
     Affiche_une_ligne_de_progression(k * 100 / n, false, 0, 0, 0);
-    Recherche_dans_ce_fichier(dossier + "\\" + fichiers[k - 1]);
+    Recherche_dans_ce_fichier(dossier + "/" + fichiers[k - 1]);
   }
   const std::int64_t ms = std::int64_t(GetTickCount()) - debut;
   un_static_nombre_de_fichier->SetString("Nombre de fichier = " + std::to_string(n) + " parcouru en " +

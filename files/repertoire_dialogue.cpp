@@ -5,6 +5,8 @@
 #include <fstream>
 #include <vector>
 
+#include "files/dossier_parent.h"   // Dossier_parent
+#include "foundation/wutil_files.h"  // Dossier_des_documents
 #include "framework/help_pages.h"    // setcursor_wait
 #include "framework/message_box.h"   // MessageBox_PC
 #include "platform/codecs/jpeg.h"    // TJPEGImage
@@ -12,6 +14,7 @@
 #include "platform/system/paths.h"   // to_linux_path
 #include "platform/vcl/graphics.h"   // TBitmap
 #include "platform/vcl/streams.h"    // TMemoryStream
+#include "platform/vcl/sysutils.h"   // IncludeTrailingPathDelimiter
 #include "platform/win/controls.h"
 #include "platform/win/dialogs.h"    // MB_
 #include "platform/win/win.h"
@@ -106,7 +109,8 @@ bool Reparer_un_dessin(const std::string& source, const std::string& copie, TRep
 TReparation Reparer_le_dossier(const std::string& dossier) {
   TReparation compte;
   WIN32_FIND_DATAA d{};
-  HANDLE h = FindFirstFileA((dossier + "\\*.ATO").c_str(), &d);
+  const std::string base = IncludeTrailingPathDelimiter(dossier);
+  HANDLE h = FindFirstFileA((base + "*.ATO").c_str(), &d);
   if (h == INVALID_HANDLE_VALUE) return compte;
   std::vector<std::string> noms;
   do {
@@ -117,13 +121,13 @@ TReparation Reparer_le_dossier(const std::string& dossier) {
     noms.push_back(n);
   } while (FindNextFileA(h, &d));
   FindClose(h);
-  for (const std::string& n : noms) Reparer_un_dessin(dossier + "\\" + n, dossier + "\\~_" + n, compte);
+  for (const std::string& n : noms) Reparer_un_dessin(base + n, base + "~_" + n, compte);
   return compte;
 }
 
 // ---- the form ----------------------------------------------------------------------
 
-TForm_directory::TForm_directory(TWinbase* owner) : Twindow(owner) {
+TForm_directory::TForm_directory(TWinbase* owner) : Twindow(owner), dossier(Dossier_des_documents()) {
   Form_directory = this;
   create("Choisir un répertoire", 674, 89, 333, 614, false, true, nullptr, 0);
 }
@@ -151,9 +155,9 @@ void TForm_directory::Remplir() {
   if (liste == nullptr) return;
   SendMessageA(liste, LB_RESETCONTENT, 0, 0);
   SetWindowTextA(chemin, dossier.c_str());
-  if (dossier.size() > 3) SendMessageA(liste, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(".."));
+  if (Dossier_parent(dossier) != dossier) SendMessageA(liste, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(".."));
   WIN32_FIND_DATAA d{};
-  HANDLE h = FindFirstFileA((dossier + (dossier.back() == '\\' ? "" : "\\") + "*.*").c_str(), &d);
+  HANDLE h = FindFirstFileA((IncludeTrailingPathDelimiter(dossier) + "*.*").c_str(), &d);
   if (h == INVALID_HANDLE_VALUE) return;
   do {
     if (!(d.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) continue;
@@ -166,12 +170,9 @@ void TForm_directory::Remplir() {
 
 void TForm_directory::Button_rechercherClick() {
   HCURSOR avant = setcursor_wait();
-  const std::string motif = dossier + (dossier.back() == '\\' ? "" : "\\") + "*.ATO";
+  const std::string motif = IncludeTrailingPathDelimiter(dossier) + "*.ATO";
   MessageBox_PC(nullptr, ("A partir de ce répertoire  : \"" + motif + "\"").c_str(), MB_OK);
-  std::string d = dossier;
-  if (d.size() > 3 && d.back() == '\\') d.pop_back();
-  if (d.size() == 3) d.pop_back();
-  const TReparation r = Reparer_le_dossier(d);
+  const TReparation r = Reparer_le_dossier(dossier);
   SetCursor(avant);
   std::string fin = "Cette Fonction terminée avec " + std::to_string(r.fichiers) + " fichier(s) traité(s)";
   if (r.images_non_lues > 0)
@@ -193,14 +194,10 @@ void TForm_directory::WMCOMMAND(TMessage& msg) {
     if (i < 0) return;
     char n[MAX_PATH + 1] = {};
     SendMessageA(liste, LB_GETTEXT, WPARAM(i), reinterpret_cast<LPARAM>(n));
-    if (std::strcmp(n, "..") == 0) {
-      std::string d = dossier;
-      if (d.back() == '\\') d.pop_back();
-      const std::string::size_type s = d.find_last_of('\\');
-      dossier = s == std::string::npos || s < 2 ? d.substr(0, 2) + "\\" : d.substr(0, s == 2 ? 3 : s);
-    } else {
-      dossier += (dossier.back() == '\\' ? "" : "\\") + std::string(n);
-    }
+    if (std::strcmp(n, "..") == 0)
+      dossier = Dossier_parent(dossier);
+    else
+      dossier = IncludeTrailingPathDelimiter(dossier) + n;
     Remplir();
   }
 }

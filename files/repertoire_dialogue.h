@@ -22,7 +22,8 @@ struct TReparation {
 // or the copy written (nothing is left half-written: the copy goes), and
 // then `compte.echecs` says which drawing and why.
 bool Reparer_un_dessin(const std::string& source, const std::string& copie, TReparation& compte);
-// Every drawing of the folder whose name does not start with "." or "~_".
+// Every drawing of the folder (either spelling, with or without its final
+// separator) whose name does not start with "." or "~_".
 TReparation Reparer_le_dossier(const std::string& dossier);
 
 class TForm_directory : public Twindow {
@@ -30,7 +31,9 @@ class TForm_directory : public Twindow {
   explicit TForm_directory(TWinbase* owner);
   ~TForm_directory() override;
 
-  std::string dossier = "c:\\";  // the folder shown
+  // The folder shown, as this system's real path: the user's documents
+  // folder at first.
+  std::string dossier;
   bool allow = false;            // the list has shown a folder
   HWND liste = nullptr;          // the sub-folders ("..", then each one)
   HWND bouton = nullptr;         // "Rechercher les fichiers en erreur"

@@ -73,7 +73,7 @@ void lancer(const char* programme, const std::vector<std::string>& arguments, co
 }
 
 std::string dossier_de(const std::string& f) {
-  const std::size_t b = f.find_last_of('\\');
+  const std::size_t b = f.find_last_of("\\/");
   return b == std::string::npos ? std::string() : f.substr(0, b);
 }
 
@@ -258,7 +258,7 @@ bool TDialogue_trace_logiques::Get_nom_fichier_trace_log(std::string& chemin, st
   libelle = e->un_nom.substr(0, 10);
   std::string nom = libelle;
   if (nom.size() > 7) nom[4] = nom[7] = '_';
-  chemin = obtenir_le_dossier_des_traces_logiques() + "\\" + nom + ".txt";
+  chemin = obtenir_le_dossier_des_traces_logiques() + "/" + nom + ".txt";
   return true;
 }
 
@@ -557,7 +557,7 @@ void TDialogue_trace_logiques::Afficher_temp_total() {
   const HCURSOR avant = trec_pref.bool_check_afficher_le_curseur_d_attente ? SetCursor(LoadCursorA(nullptr, IDC_WAIT)) : nullptr;
   std::int64_t somme = 0;
   const std::string dossier = obtenir_le_dossier_des_traces_logiques();
-  for (const std::string& f : Fichiers_du_journal()) somme += Calculer_pour_un_jour(dossier + "\\" + f, false);
+  for (const std::string& f : Fichiers_du_journal()) somme += Calculer_pour_un_jour(dossier + "/" + f, false);
   if (avant != nullptr) SetCursor(avant);
   if (somme == 0) return;
   char format[300] = {}, texte[600] = {}, heure[128] = {};

@@ -93,7 +93,7 @@ void Tvisualisation_Window::Compter_les_demarrages(const std::string& dossier) {
     // Only day files count: a stray text file beside them must not stop
     // the count of the others.
     if (!deux_chiffres(nom, 0, 4, annee) || !deux_chiffres(nom, 5, 2, mois) || mois < 1 || mois > 12) continue;
-    std::ifstream flux(platform::to_linux_path(dossier + "\\" + nom), std::ios::binary);
+    std::ifstream flux(platform::to_linux_path(dossier + "/" + nom), std::ios::binary);
     std::string ligne;
     while (std::getline(flux, ligne)) {
       if (ligne.size() >= 1024 || ligne.find("Initialisation") == std::string::npos) continue;

@@ -36,7 +36,8 @@ bool Autoriser_trace_logique() {
 }
 
 std::string obtenir_le_dossier_des_traces_logiques() {
-  const std::string dossier = std::string(kDossierDeDonnees) + "\\Tracelog";
+  // The log windows list and name its files: this system's real path.
+  const std::string dossier = platform::to_linux_path(std::string(kDossierDeDonnees) + "\\Tracelog");
   Verif_et_creer_repertoire(dossier.c_str());
   return dossier;
 }
@@ -48,7 +49,7 @@ void Trace_log(const std::string& evenement, const std::string& detail) {
   try {
     char jour[40] = {};
     date_to_pchar_inverser_yyyy_mm_dd(jour);
-    const std::string fichier = obtenir_le_dossier_des_traces_logiques() + "\\" + jour + ".txt";
+    const std::string fichier = obtenir_le_dossier_des_traces_logiques() + "/" + jour + ".txt";
     char heure[40] = {};
     Get_heure_system_pchar(heure);
     std::string ligne = evenement + " - ";

@@ -7,7 +7,8 @@
 // True when the usage log is on: section "Zizire N°15", key "Autoriser trace
 // log" holds "Oui"; an absent key counts as on and gets "Oui".
 bool Autoriser_trace_logique();
-// The log folder (data folder + "\Tracelog"), created when missing.
+// The log folder (the data folder's "Tracelog") as this system's real path,
+// without a trailing separator; created when missing.
 std::string obtenir_le_dossier_des_traces_logiques();
 // Appends "event - detail - hh:mm:ss" (for "Initialisation" the date
 // "y/m/d - " comes before the detail) to today's file "yyyy_mm_dd.txt" of the

@@ -75,7 +75,7 @@ void lancer(const std::string& argument) {
   Diagnostics& d = diagnostics();
   if (d.aide_signalee) return;
   d.aide_signalee = true;
-  signaler("aide introuvable : " + get_exe_path() + "orveldraw.chm");
+  signaler("aide introuvable : " + platform::to_linux_path(get_exe_path() + "orveldraw.chm"));
 }
 
 }  // namespace

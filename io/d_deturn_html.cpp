@@ -5,9 +5,11 @@
 
 #include "foundation/u_file_select.h"  // Affiche_le_dialogue_d_enregistrement
 #include "foundation/uregedit.h"
+#include "foundation/wutil_files.h"  // Dossier_des_documents
 #include "framework/num_edit.h"
 #include "model/calque.h"
 #include "model/document_export_services.h"  // nombre_d_elements_selectionnes
+#include "platform/system/paths.h"  // to_linux_path
 #include "platform/win/controls.h"
 #include "platform/win/dialogs.h"
 
@@ -61,7 +63,11 @@ void TD_Deturn_html::Setupwindow() {
   TRec_detourage_html& r = Rec_detourage_html;
   Couleur_de_simulation = COLORREF(RegGetPrivateProfileInt(kSection, "export_clipping_color_of_the_path", 65280));
   copier(r.nom_image, sizeof r.nom_image, lire("export_clipping_image_name", r.nom_image));
-  copier(r.nom_fichier, sizeof r.nom_fichier, lire("export_clipping_file_name", r.nom_fichier));
+  // Shown and written to: this system's real path, also for a name an
+  // older version kept in the Windows spelling.
+  const std::string propose = r.nom_fichier[0] != 0 ? std::string(r.nom_fichier) : Dossier_des_documents() + "/test";
+  copier(r.nom_fichier, sizeof r.nom_fichier,
+         platform::to_linux_path(lire("export_clipping_file_name", propose.c_str())));
   const std::int32_t format = RegGetPrivateProfileInt(kSection, "export_clipping_image_format", 0);
   r.bmp = booleen(format == 0);
   r.jpeg = booleen(format == 1);

@@ -28,7 +28,9 @@ struct TRec_detourage_html {
   LongBool divs_transparents = 0;  // 1004
   std::int32_t hauteur = 12;     // 104: line height of the slices, 1..256
   char nom_image[102] = "Detourer";   // 101: 101 characters
-  char nom_fichier[257] = "c:\\test";  // 102: 256 characters
+  // 102: 256 characters; empty until the dialog first opens, which then
+  // proposes "test" in the user's documents folder.
+  char nom_fichier[257] = "";
 };
 #pragma pack(pop)
 extern TRec_detourage_html Rec_detourage_html;

@@ -12,7 +12,7 @@
 
 #include "framework/wbase.h"  // Twindow
 
-// Drawer n's file: the data folder, "\", "Cupboard_<n>.ato".
+// Drawer n's file, "Cupboard_<n>.ato" in the data folder, as this system's real path.
 std::string trouver_le_non_du_tiroir(std::int32_t n);
 // The drawer holding client point (x, y): drawer i covers (6, 16 i) to
 // (110, 16 i + 14), right and bottom exclusive; -1 elsewhere, the gaps

@@ -165,6 +165,7 @@ bool Ecrire_le_ruban(const std::string& chemin, const TListe_des_onglets& onglet
   return f.remplacer_la_cible();
 }
 
-std::string Chemin_du_ruban() { return get_exe_path() + kNomDuFichier; }
+// Named on the status line when it is missing: this system's real path.
+std::string Chemin_du_ruban() { return platform::to_linux_path(get_exe_path() + kNomDuFichier); }
 
 std::string Chemin_du_ruban_des_donnees() { return platform::data_dir() + "/" + kNomDuFichier; }

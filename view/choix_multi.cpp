@@ -12,6 +12,7 @@
 
 #include "foundation/echec_signale.h"  // Afficher_un_echec, Message_d_ecriture_echouee
 #include "foundation/wutil_files.h"   // get_exe_path, file_existe
+#include "platform/system/paths.h"    // to_linux_path
 #include "foundation/wutil_system.h"  // bip
 #include "framework/help_pages.h"     // Aide_context
 #include "framework/message_box.h"    // MessageBox
@@ -181,7 +182,8 @@ void TW_multi::Initialiser() {
   ShowScrollBar(hwindow, SB_VERT, FALSE);
 }
 
-std::string TW_multi::Get_Multi_Filename() { return get_exe_path() + "clip.ato"; }
+// Its own name goes into its lines and into messages: this system's real path.
+std::string TW_multi::Get_Multi_Filename() { return platform::to_linux_path(get_exe_path() + "clip.ato"); }
 
 void TW_multi::Loadfile() {
   multi_lecture_tentee = true;

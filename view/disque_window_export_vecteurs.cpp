@@ -38,6 +38,7 @@
 #include "model/document_export_services.h"  // Nom_du_document
 #include "platform/system/clock.h"           // GetTickCount
 #include "platform/system/command_mapper.h"  // tool_available
+#include "platform/system/paths.h"           // to_linux_path
 #include "platform/system/process.h"         // ShellExecuteA
 #include "platform/vcl/streams.h"            // TFileStream
 #include "platform/win/dialogs.h"            // MB_
@@ -397,9 +398,10 @@ bool TDisque_window_base::Exporter_en_pdf(const std::string& nom) {
 
 bool TDisque_window_base::Export_Wmsg_PDF(const std::string& nom_demande) {
   const std::int64_t debut = maintenant();
-  const std::string dossier_pdf = std::string(kDossierDeDonnees) + "\\pdf";
+  // Named in the message of a file still open: this system's real path.
+  const std::string dossier_pdf = platform::to_linux_path(std::string(kDossierDeDonnees) + "\\pdf");
   Verif_et_creer_repertoire(dossier_pdf.c_str());
-  std::string controle = dossier_pdf + "\\" + ExtractFileName(nom_demande);
+  std::string controle = dossier_pdf + "/" + ExtractFileName(nom_demande);
   verifier_ext(controle, ".ps");
   for (const std::string& n : {controle, nom_demande})
     if (VerifierSiFichierEstOuvert(n.c_str())) {
@@ -410,7 +412,7 @@ bool TDisque_window_base::Export_Wmsg_PDF(const std::string& nom_demande) {
   const Marque_occupee occupe(kOccupeLecture);
   std::string nom = nom_demande;
   verifier_ext(nom, ".pdf");
-  const std::string::size_type p = nom.find_last_of('\\');
+  const std::string::size_type p = nom.find_last_of("\\/");
   if (p != std::string::npos) Verif_et_creer_repertoire(nom.substr(0, p).c_str());
   // The PostScript, and the PDF Ghostscript makes of it, under names of
   // their own in the temporary folder, erased however the export ends.

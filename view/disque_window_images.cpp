@@ -33,6 +33,7 @@
 #include "platform/codecs/jpeg.h"       // TJPEGImage
 #include "platform/codecs/pngimage.h"   // TNGBitmap
 #include "platform/system/files.h"      // CreateDirectoryA
+#include "platform/system/paths.h"      // to_linux_path
 #include "platform/vcl/graphics.h"      // TBitmap
 #include "platform/win/dialogs.h"       // MB_ flags
 #include "foundation/table_des_chaines.h"    // Texte_de_la_chaine
@@ -236,10 +237,10 @@ void TDisque_window_base::Lecture_d_un_fichier_webp(const std::string& chemin) {
     return;
   }
   Lecture_d_un_fichier_image_open_image_file(png, false, Tsans_ajouter_aux_xfile);
-  const std::string archive = std::string(kDossierDeDonnees) + "\\WebP";
+  const std::string archive = platform::to_linux_path(std::string(kDossierDeDonnees) + "\\WebP");
   CreateDirectoryA(archive.c_str(), nullptr);
   const std::size_t s = chemin.find_last_of("\\/");
-  File_Copy(chemin.c_str(), (archive + "\\" + (s == std::string::npos ? chemin : chemin.substr(s + 1))).c_str());
+  File_Copy(chemin.c_str(), (archive + "/" + (s == std::string::npos ? chemin : chemin.substr(s + 1))).c_str());
   Trace_log("Importer", chemin);
   Memoriser_dans_Regedit(chemin);
 }

@@ -98,8 +98,9 @@ void Actualiser_la_fenetre_exif(TDisque_window& w);
 // top + (j + 1) height div H) is inside `chemin`, black otherwise.
 TBitmap* Masque_de_detourage(TForme* chemin, const TRect& cadre, std::int32_t W, std::int32_t H);
 
-// Where the quick JPEG save writes: "maintain.jpg" in the program folder,
-// or in the data folder when the program folder is not writable.
+// Where the quick JPEG save writes, as this system's real path:
+// "maintain.jpg" in the program folder, or in the data folder when the
+// program folder is not writable.
 std::string Fichier_de_sauvegarde_rapide();
 // The same for a given program folder (Windows spelling, trailing backslash).
 std::string Fichier_de_sauvegarde_rapide(const std::string& dossier_du_programme);

@@ -22,6 +22,7 @@
 #include "model/tforme_dessin.h"           // Tforme_dessin
 #include "platform/codecs/pngimage.h"      // TNGBitmap
 #include "platform/system/files.h"         // DeleteFileA
+#include "platform/system/paths.h"         // to_linux_path
 #include "platform/vcl/streams.h"          // TMemoryStream
 #include "platform/vcl/graphics.h"         // TBitmap
 #include "platform/win/dialogs.h"          // MB_ flags
@@ -71,9 +72,10 @@ void apres_l_ecriture(TDisque_window& w, const std::string& nom, std::int64_t de
 std::string Fichier_de_sauvegarde_rapide() { return Fichier_de_sauvegarde_rapide(get_exe_path()); }
 
 std::string Fichier_de_sauvegarde_rapide(const std::string& dossier_du_programme) {
-  if (Dossier_inscriptible(dossier_du_programme)) return dossier_du_programme + kMaintain;
+  // Shown on the status line and offered to the user: this system's real path.
+  if (Dossier_inscriptible(dossier_du_programme)) return platform::to_linux_path(dossier_du_programme + kMaintain);
   // A program installed read-only writes its quick save with its data.
-  return std::string(kDossierDeDonnees) + "\\" + kMaintain;
+  return platform::to_linux_path(std::string(kDossierDeDonnees) + "\\" + kMaintain);
 }
 
 TBitmap* Masque_de_detourage(TForme* chemin, const TRect& cadre, std::int32_t W, std::int32_t H) {

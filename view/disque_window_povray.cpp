@@ -31,6 +31,7 @@
 #include "platform/system/paths.h"           // to_linux_path
 #include "platform/system/process.h"         // ShellExecuteA
 #include "platform/vcl/graphics.h"           // TBitmap
+#include "platform/vcl/sysutils.h"           // IncludeTrailingPathDelimiter
 #include "platform/win/dialogs.h"            // MB_
 #include "platform/win/win.h"                // cursors
 #include "foundation/progress_line.h"        // Affiche_une_ligne_de_progression
@@ -94,10 +95,12 @@ void ecrire_la_scene(const std::string& nom, const std::vector<std::string>& tet
   s.ligne(fin_de_scene(debut, nom));
 }
 
-std::string scene(const char* nom) { return Dossier_de_developpement() + "\\" + nom; }
+std::string scene(const char* nom) { return Dossier_de_developpement() + "/" + nom; }
 }  // namespace
 
-std::string Dossier_de_developpement() { return std::string(kDossierDeDonnees) + "\\_"; }
+// The scenes name each other inside their files and are shown to the user
+// by name: this system's real path.
+std::string Dossier_de_developpement() { return platform::to_linux_path(std::string(kDossierDeDonnees) + "\\_"); }
 
 std::string Texte_de_nombre_pov(double v) {
   char tampon[128] = {};
@@ -383,10 +386,10 @@ void TDisque_window_base::Out_une_animation_pour_pov() {
 std::vector<std::string> Images_du_film(const std::string& dossier) {
   std::vector<std::string> noms;
   WIN32_FIND_DATAA d{};
-  HANDLE h = FindFirstFileA((dossier + "\\animation_seize*.png").c_str(), &d);
+  HANDLE h = FindFirstFileA(IncludeTrailingPathDelimiter(dossier).append("animation_seize*.png").c_str(), &d);
   if (h == INVALID_HANDLE_VALUE) return noms;
   do {
-    if (noms.size() < kImagesDuFilm) noms.push_back(dossier + "\\" + d.cFileName);
+    if (noms.size() < kImagesDuFilm) noms.push_back(IncludeTrailingPathDelimiter(dossier) + d.cFileName);
   } while (FindNextFileA(h, &d));
   FindClose(h);
   return noms;
@@ -411,7 +414,7 @@ void TDisque_window_base::Out_Constituer_une_animation() {
   if (images.empty()) return;
   avant = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
   TAviWriter film;
-  film.FileName = Dossier_de_developpement() + "\\_animation2.avi";
+  film.FileName = Dossier_de_developpement() + "/_animation2.avi";
   film.Width = images.front()->Width();
   film.Height = images.front()->Height();
   film.FrameTime = 25;
@@ -430,14 +433,14 @@ void TDisque_window_base::Out_Constituer_une_animation() {
 void TDisque_window_base::Convertir_les_rezuzaris_vers_svg() {
   tcol_plan* plan = wmsg.col_dessin;
   if (plan == nullptr) return;
-  const std::string dossier = Dossier_de_developpement() + "\\conversion_svg";
+  const std::string dossier = Dossier_de_developpement() + "/conversion_svg";
   Verif_et_creer_repertoire(dossier.c_str());
-  Tscene liste(dossier + "\\_i_.txt");
+  Tscene liste(dossier + "/_i_.txt");
   WIN32_FIND_DATAA d{};
-  HANDLE h = FindFirstFileA((dossier + "\\*.ato").c_str(), &d);
+  HANDLE h = FindFirstFileA((dossier + "/*.ato").c_str(), &d);
   if (h == INVALID_HANDLE_VALUE) return;
   do {
-    const std::string fichier = dossier + "\\" + d.cFileName;
+    const std::string fichier = dossier + "/" + d.cFileName;
     try {
       std::string svg = fichier;
       verifier_ext(svg, ".svg");

@@ -9,8 +9,8 @@
 
 #include "platform/base/types.h"  // HWND
 
-// The development folder the generators write into: "\_" under the data
-// folder (never the file-system root).
+// The development folder the generators write into: "_" under the data
+// folder (never the file-system root), as this system's real path.
 std::string Dossier_de_developpement();
 // A number of a scene: at least 2 characters, exactly 6 decimals, a point
 // as the decimal separator (0.500000, -3.141593).

@@ -29,6 +29,7 @@
 #include "platform/gdi/gdi.h"                 // the periodic notice
 #include "platform/system/files.h"            // GetDiskFreeSpaceExA
 #include "platform/system/clock.h"           // GetTickCount
+#include "platform/system/paths.h"           // to_linux_path
 #include "platform/system/process.h"          // ShellExecuteA, GetTickCount
 #include "platform/vcl/graphics.h"            // TBitmap
 #include "platform/win/dialogs.h"             // MB_
@@ -224,9 +225,10 @@ bool TDisque_window_base::Sauvegarder_en_ATO(const std::string& nom, bool, bool 
       // "Incrémentiel" too, and the two must not move each other.
       const std::int32_t n = lire_entier(kSectionProgramme, kCleCopieSuccessive, 0) + 1;
       ecrire(kSectionProgramme, kCleCopieSuccessive, std::to_string(n));
-      const std::string dossier = std::string(kDossierDeDonnees) + "\\Sauvegarde";
+      // A failed copy is said with its name: this system's real path.
+      const std::string dossier = platform::to_linux_path(std::string(kDossierDeDonnees) + "\\Sauvegarde");
       creer_le_dossier(dossier);
-      Copier_ou_dire_pourquoi(nom, dossier + "\\" + std::to_string(n) + ".ato");
+      Copier_ou_dire_pourquoi(nom, dossier + "/" + std::to_string(n) + ".ato");
     }
   } catch (...) {
     // The save itself goes on; the missing copy is said.
@@ -296,13 +298,14 @@ bool TDisque_window_base::Sauvegarder_en_ATO(const std::string& nom, bool, bool 
     const std::string profil = Get_Application_data_path();
     const std::string::size_type p = profil.find("\\AppData");
     if (p != std::string::npos) {
-      const std::string dossier = profil.substr(0, p) + "\\Orveldraw";
+      // Both copies are named by their real paths when they fail.
+      const std::string dossier = platform::to_linux_path(profil.substr(0, p) + "\\Orveldraw");
       creer_le_dossier(dossier);
-      Copier_ou_dire_pourquoi(cible, dossier + "\\" + nom_sans_dossier(cible));
+      Copier_ou_dire_pourquoi(cible, dossier + "/" + nom_sans_dossier(cible));
     }
-    const std::string avant_dossier = std::string(kDossierDeDonnees) + "\\Before";
+    const std::string avant_dossier = platform::to_linux_path(std::string(kDossierDeDonnees) + "\\Before");
     creer_le_dossier(avant_dossier);
-    Copier_ou_dire_pourquoi(cible, avant_dossier + "\\" + nom_sans_dossier(cible));
+    Copier_ou_dire_pourquoi(cible, avant_dossier + "/" + nom_sans_dossier(cible));
   } catch (...) {
     Signaler_l_echec("La copie de sûreté de " + cible + " n'a pas été faite");
   }

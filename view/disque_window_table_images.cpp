@@ -42,6 +42,7 @@
 #include "view/images_commandes.h"
 #include "bitmap/winbitmap.h"              // Dossier_des_trames
 #include "platform/system/files.h"        // FindFirstFileA
+#include "platform/system/paths.h"        // to_linux_path
 #include "platform/system/process.h"      // ShellExecuteA
 #include "bitmap/forme_bitmap_effets.h"   // TFilter_color, Tlimitation_couleur, TEST_Estomper
 #include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
@@ -1325,7 +1326,9 @@ void Appliquer_le_filtre_de_couleur(TDisque_window& w, COLORREF couleur, bool ma
   w.Invalidate();
 }
 
-std::string Dossier_de_l_animation_du_filtre() { return std::string(kDossierDeDonnees) + "\\Animation du filtre\\"; }
+std::string Dossier_de_l_animation_du_filtre() {
+  return platform::to_linux_path(std::string(kDossierDeDonnees) + "\\Animation du filtre") + "/";
+}
 
 std::vector<std::string> Fichiers_des_mouchetages() {
   std::vector<std::string> r;

@@ -47,8 +47,9 @@ bool effet_bitmap_appliquer_flou_gaussien_Circonvolution(TDisque_window& w, std:
 // minimum of pixel and colour, or the maximum.
 void Appliquer_le_filtre_de_couleur(TDisque_window& w, COLORREF couleur, bool maximum);
 
-// The filter animation's folder (with its final separator), in the
-// program's data folder; created when the images are kept.
+// The filter animation's folder in the program's data folder, as this
+// system's real path with its final separator; created when the images are
+// kept.
 std::string Dossier_de_l_animation_du_filtre();
 
 // The speckle patterns: the "*.bmp" files of the pattern folder in the

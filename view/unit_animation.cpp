@@ -30,6 +30,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/system/clock.h"  // GetTickCount
+#include "platform/system/paths.h"  // to_linux_path
 #include "platform/vcl/graphics.h"  // TBitmap
 #include "platform/vcl/streams.h"   // TMemoryStream
 #include "platform/win/menus.h"
@@ -107,11 +108,12 @@ void carre(HDC dc, const TRect& r, COLORREF fond, COLORREF bord) {
 // ---- the flip-book ----------------------------------------------------------------------
 
 std::string Dossier_des_animations() {
-  std::string d = get_exe_path() + "temp\\";
+  // The files are offered to the user by name: this system's real paths.
+  std::string d = platform::to_linux_path(get_exe_path() + "temp") + "/";
   Verif_et_creer_repertoire(d.c_str());
   if (Dossier_inscriptible(d)) return d;
   // A program installed read-only keeps its animations with its data.
-  d = std::string(kDossierDeDonnees) + "\\temp\\";
+  d = platform::to_linux_path(std::string(kDossierDeDonnees) + "\\temp") + "/";
   Verif_et_creer_repertoire(d.c_str());
   return d;
 }

@@ -41,8 +41,9 @@ struct TReglages_animation_calques {
   bool state_ping_pong = false;   // the steps again in reverse after the last
 };
 
-// The folder of the animation files, ending in its separator: "temp" beside
-// the program, else "temp" in the data folder; created when missing.
+// The folder of the animation files as this system's real path, ending in
+// its separator: "temp" beside the program, else "temp" in the data folder;
+// created when missing.
 std::string Dossier_des_animations();
 // The steps the flip-book writes, in order: 1..count, then count..1 with
 // ping-pong (count 0: none).

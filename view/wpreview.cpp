@@ -503,7 +503,8 @@ void Montrer_in_Gimp_in_hires(HWND, const std::string& fichier, double zoom, TMo
     RECT r{0, 0, w, hh};
     FillRect(image.Canvas()->Handle(), &r, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     dessiner(plan, image.Canvas()->Handle(), e, s);
-    a_ouvrir = std::string(kDossierDeDonnees) + "\\temporaire_editeur.bmp";
+    // Handed to the editor, which shows it: this system's real path.
+    a_ouvrir = platform::to_linux_path(std::string(kDossierDeDonnees) + "\\temporaire_editeur.bmp");
     // The editor never opens a picture half written or left from before.
     if (!Ecrire_en_signalant_l_echec(a_ouvrir, [&](const std::string& t) { image.SaveToFile(t); })) return;
   }
@@ -551,7 +552,8 @@ void Montrer_et_exporter_en_Pdf(const std::string& fichier) {
   if (s != std::string::npos) nom = nom.substr(s + 1);
   const std::string::size_type point = nom.rfind('.');
   if (point != std::string::npos) nom.resize(point);
-  const std::string pdf = std::string(kDossierDeDonnees) + "\\pdf\\" + nom + ".pdf";
+  // Offered to the user and opened: this system's real path.
+  const std::string pdf = platform::to_linux_path(std::string(kDossierDeDonnees) + "\\pdf") + "/" + nom + ".pdf";
   // The drawing window's PDF writer, on the file's drawing for the time of it.
   tcol_plan* montre = Disque_window->wmsg.col_dessin;
   Disque_window->wmsg.col_dessin = plan.get();

@@ -69,7 +69,8 @@ TEST(HabillageHtml, Names) {
   for (const Cas& c : {Cas{"c:\\site\\page.htm", "c:\\site\\", "c:\\site\\page.htm"},
                        Cas{"c:\\site", "c:\\site\\", "c:\\site\\Detourer.htm"},
                        Cas{"c:\\site\\", "c:\\site\\", "c:\\site\\Detourer.htm"},
-                       Cas{"/tmp/a/b.html", "/tmp/a/", "/tmp/a/b.html"}}) {
+                       Cas{"/tmp/a/b.html", "/tmp/a/", "/tmp/a/b.html"},
+                       Cas{"/tmp/site", "/tmp/site/", "/tmp/site/Detourer.htm"}}) {
     const std::string dossier = Dossier_de_sortie(c.F);
     EXPECT_EQ(dossier, c.dossier) << c.F;
     EXPECT_EQ(Page_de_sortie(c.F, dossier, "Detourer"), c.page) << c.F;

@@ -141,6 +141,33 @@ TEST_F(FormeBitmap, TheColourUnderThePointerShowsInAChipWithItsName) {
   if (!existait) std::filesystem::remove_all(dossier);
 }
 
+// A pictogram chosen from its menu comes with its real path (the elements
+// and variables that use it keep it).
+TEST_F(FormeBitmap, APictogramChosenFromItsMenuIsNamedByItsRealPath) {
+  const test_support::TourDeRole tour("pictogrammes");  // the folder beside the program is shared
+  const std::filesystem::path racine = std::filesystem::path(platform::executable_dir()) / "Pictogramme";
+  if (std::filesystem::exists(racine)) GTEST_SKIP() << "pictograms beside the test program";
+  std::filesystem::create_directories(racine / "Fleches");
+  {
+    TBitmap b;
+    b.SetPixelFormat(pf24bit);
+    b.SetSize(4, 3);
+    b.SaveToFile((racine / "Fleches" / "haut.bmp").string());
+  }
+  HMENU m = Ajouter_le_menu_des_pictogramme(nullptr, true);
+  ASSERT_EQ(GetMenuItemCount(m), 1);
+  const UINT id = GetMenuItemID(GetSubMenu(m, 0), 0);
+  DestroyMenu(m);
+  std::unique_ptr<TBitmap> image;
+  std::string nom, chemin;
+  const bool trouve = Rechercher_le_bitmap_correspondant(std::int32_t(id), image, nom, chemin);
+  std::filesystem::remove_all(racine);
+  ASSERT_TRUE(trouve);
+  EXPECT_EQ(nom, "haut");
+  EXPECT_EQ(chemin, (racine / "Fleches" / "haut.bmp").string());
+  EXPECT_EQ(image->Width(), 4);
+}
+
 TEST_F(FormeBitmap, ThePatternsAreWrittenBackAndReadAgainUnchanged) {
   const test_support::TourDeRole tour("trames");  // the folder beside the program is shared
   const std::filesystem::path dossier(platform::to_linux_path(Dossier_des_trames()));
@@ -162,8 +189,8 @@ TEST_F(FormeBitmap, ThePatternsAreWrittenBackAndReadAgainUnchanged) {
   }
   DestroyWindow(e->hwindow);
   EXPECT_EQ(fenetre_des_trames, nullptr);
-  for (int k = 0; k < 64; ++k)
-    EXPECT_TRUE(std::filesystem::exists(platform::to_linux_path(Fichier_de_la_trame(k % 32, k / 32)))) << k;
+  for (int k = 0; k < 64; ++k)  // named by their real paths
+    EXPECT_TRUE(std::filesystem::exists(Fichier_de_la_trame(k % 32, k / 32))) << k;
   Twinbitmap* relu = Ouvrir_l_editeur_de_trames(nullptr);
   for (int k = 0; k < 64; ++k) EXPECT_EQ(pixels(relu->array_of_bitmap[k].get()), avant[k]) << k;
   DestroyWindow(relu->hwindow);

@@ -127,7 +127,7 @@ TEST_F(JourDeTrace, UnJourEcritParLeJournal) {
   const std::int32_t s = Calculer_pour_un_jour(fichier, false);
   EXPECT_GE(s, 0);
   EXPECT_LE(s, 2);
-  std::ifstream f(platform::to_linux_path(fichier));
+  std::ifstream f(fichier);  // named by its real path
   EXPECT_TRUE(f.good()) << fichier;
 }
 

@@ -14,6 +14,7 @@
 #include "files/dictionnaire_illustre.h"
 #include "model/calque.h"
 #include "model/col_plan.h"
+#include "platform/system/paths.h"  // to_windows_path
 #include "platform/vcl/encoding.h"  // utf8_to_cp1252
 #include "support/golden.h"         // ScopedSettingsDirs
 #include "support/temp_folder.h"
@@ -220,11 +221,13 @@ TEST_F(DictionnaireReenregistrement, ResavesEveryReadableCataloguedDrawing) {
   const std::string casse = ato({"Layer name=\"a\"", "line{"});
   ecrire(dossier_ / "dico/vuk/casse.ato", casse);
 
-  convertir_les_rezuzari_en_condenser(*fenetre, dossier_.path() + "/");
+  // The command names the program's folder in the program's spelling.
+  convertir_les_rezuzari_en_condenser(*fenetre, platform::to_windows_path(dossier_.path()) + "\\");
 
   std::ifstream lu(vieux, std::ios::binary);
   const std::string texte((std::istreambuf_iterator<char>(lu)), std::istreambuf_iterator<char>());
   EXPECT_NE(texte.find("*Version="), std::string::npos) << "written anew by the program's writer";
+  EXPECT_NE(texte.find("*Filename=" + vieux + "\r\n"), std::string::npos) << "named by its real path";
   std::unique_ptr<tcol_plan> plan;
   TCalque* calque = nullptr;
   ASSERT_TRUE(Charger_une_illustration(vieux, plan, calque));

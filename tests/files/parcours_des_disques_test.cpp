@@ -1,11 +1,12 @@
 // The walks over the drives on a made-up drive C (the Linux root's drive Z
 // taken out of the table): the explored-folders tree and its menu ids, the
 // drawing search with its Stop, the disk-space drawing, the disk chooser's
-// lines and the drawing-folder repair. Links back to a parent folder are
+// lines and the drawing-folder repair and its form. Links back to a parent folder are
 // in every tree walked.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -26,6 +27,7 @@
 #include "platform/system/process.h"  // launch_log
 #include "platform/system/registry.h"
 #include "platform/vcl/thread.h"
+#include "platform/win/dialogs.h"  // set_message_box_sink
 #include "platform/win/menus.h"
 #include "platform/win/modal_loop.h"  // modal_failures
 #include "platform/win/test_api.h"
@@ -33,6 +35,7 @@
 #include "view/centre_de_controle_state.h"
 #include "view/rapport_de_recherche.h"
 #include "support/golden.h"  // ScopedSettingsDirs
+#include "support/temp_folder.h"  // TempDocumentsFolder
 
 namespace {
 
@@ -268,6 +271,58 @@ TEST_F(Disques, TheRepairCopiesUpToEofAndKeepsPicturesItCannotRead) {
   ASSERT_EQ(r2.echecs.size(), 1u);
   EXPECT_NE(r2.echecs[0].find("c.ato : taille d'image invalide \"douze\""), std::string::npos) << r2.echecs[0];
   EXPECT_FALSE(fs::exists(dossier + "/~_c.ato"));
+}
+
+// The repair form starts in the user's documents folder, shown as this
+// system's path, walks its folders down and up in that spelling, and its
+// button repairs the folder shown and names it so.
+std::vector<std::string> boites_du_formulaire;
+TEST_F(Disques, TheRepairFormStartsInTheDocumentsFolderAndRepairsTheFolderShown) {
+  const test_support::TempDocumentsFolder documents;
+  fs::create_directories(documents.path() + "/Plans");
+  std::ofstream(documents.path() + "/Plans/a.ato", std::ios::binary) << "*Entete\r\n*EOF\r\nreste";
+  menu_Cut_At_EOF(nullptr);
+  ASSERT_NE(Form_directory, nullptr);
+  TForm_directory& f = *Form_directory;
+  const auto chemin = [&] {
+    char t[1025] = {};
+    GetWindowTextA(f.chemin, t, sizeof t);
+    return std::string(t);
+  };
+  const auto dossiers = [&] {
+    std::vector<std::string> v;
+    for (LRESULT i = 0; i < SendMessageA(f.liste, LB_GETCOUNT, 0, 0); ++i) {
+      char t[1025] = {};
+      SendMessageA(f.liste, LB_GETTEXT, WPARAM(i), LPARAM(t));
+      v.emplace_back(t);
+    }
+    return v;
+  };
+  const auto double_clic = [&](const std::string& nom) {
+    const std::vector<std::string> v = dossiers();
+    const auto i = std::find(v.begin(), v.end(), nom) - v.begin();
+    ASSERT_LT(std::size_t(i), v.size()) << nom;
+    SendMessageA(f.liste, LB_SETCURSEL, WPARAM(i), 0);
+    SendMessageA(f.hwindow, WM_COMMAND, MAKEWPARAM(100, LBN_DBLCLK), LPARAM(f.liste));
+  };
+  EXPECT_EQ(chemin(), documents.path());
+  EXPECT_EQ(dossiers(), (std::vector<std::string>{"..", "Plans"}));
+  double_clic("..");
+  EXPECT_EQ(chemin(), fs::path(documents.path()).parent_path().string());
+  double_clic(fs::path(documents.path()).filename().string());
+  double_clic("Plans");
+  EXPECT_EQ(chemin(), documents.path() + "/Plans");
+
+  boites_du_formulaire.clear();
+  platform::set_message_box_sink([](const char* texte, UINT) { boites_du_formulaire.emplace_back(texte); });
+  SendMessageA(f.hwindow, WM_COMMAND, 101, 0);  // "Rechercher les fichiers en erreur"
+  platform::set_message_box_sink(nullptr);
+  ASSERT_EQ(boites_du_formulaire.size(), 2u);
+  EXPECT_EQ(boites_du_formulaire[0], "A partir de ce répertoire  : \"" + documents.path() + "/Plans/*.ATO\"");
+  EXPECT_NE(boites_du_formulaire[1].find("1 fichier(s) traité(s)"), std::string::npos) << boites_du_formulaire[1];
+  std::ifstream copie(documents.path() + "/Plans/~_a.ato", std::ios::binary);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(copie)), std::istreambuf_iterator<char>()), "*Entete\r\n*EOF\r\n");
+  DestroyWindow(f.hwindow);
 }
 
 // The report of a walk started by command goes across the control centre:

@@ -1,11 +1,13 @@
 // The help bubble, the help pages, the cursors and the hourglass.
 
 #include <string>
+#include <vector>
 
 #include "framework/help_bubble.h"
 #include "framework/help_pages.h"
 #include "framework/wbase.h"
 #include "fwcore_fixture.h"
+#include "platform/system/paths.h"    // executable_dir
 #include "platform/system/process.h"  // launch_log
 #include "foundation/trec_pref.h"
 
@@ -161,9 +163,11 @@ TEST_F(HelpPages, AMissingHelpFileIsReportedOnce) {
   Aide_context(4009);
   Aide_context(4009);
   Aide_context_by_string("autre");
-  int aide = 0;
-  for (const std::string& d : haide_diagnostics()) aide += d.find("aide introuvable") != std::string::npos;
-  EXPECT_EQ(aide, 1);
+  std::vector<std::string> aide;
+  for (const std::string& d : haide_diagnostics())
+    if (d.find("aide introuvable") != std::string::npos) aide.push_back(d);
+  // Named by its real path.
+  EXPECT_EQ(aide, std::vector<std::string>{"aide introuvable : " + platform::executable_dir() + "/orveldraw.chm"});
 }
 
 TEST_F(HelpPages, HourglassFramesFollowThePercentage) {

@@ -1,6 +1,6 @@
 // The clipped-image hypertext dialog: its OK rules, the two radio groups
-// kept apart, the settings written on OK, and "&Simuler" removing what the
-// previous simulation added to the layer.
+// kept apart, the settings written on OK, the page it proposes, and
+// "&Simuler" removing what the previous simulation added to the layer.
 
 #include "io/d_deturn_html.h"
 
@@ -12,7 +12,9 @@
 #include "model/calque.h"
 #include "framework/wcontrol.h"  // Chercher_parmi
 #include "platform/win/controls.h"
+#include "platform/system/paths.h"  // to_linux_path
 #include "platform/win/dialogs.h"
+#include "support/temp_folder.h"  // TempDocumentsFolder
 
 using namespace fwchooser_test;
 using platform::ScriptedAnswer;
@@ -154,6 +156,36 @@ TEST_F(DeturnHtml, SimulatingTwiceKeepsOnlyTheSecondSimulation) {
   EXPECT_EQ(apres_un, 3);
   EXPECT_EQ(apres_deux, 3);
   EXPECT_EQ(simulations, 2);
+}
+
+// The page proposed at first is "test" in the user's documents folder; a
+// name an older version kept in the Windows spelling shows as this system's
+// path.
+TEST_F(DeturnHtml, TheProposedPageIsAPathOfThisSystem) {
+  const test_support::TempDocumentsFolder documents;
+  TCalque calque("Calque 1");
+  struct Cas {
+    const char* reglage;  // kept by an earlier run, or none
+    std::string montre;
+  };
+  const Cas cas[] = {{nullptr, documents.path() + "/test"},
+                     {"c:\\site\\page.htm", platform::to_linux_path("c:\\site\\page.htm")}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.montre);
+    Rec_detourage_html.nom_fichier[0] = 0;
+    if (c.reglage != nullptr) RegWritePrivateProfileString("Zizire N°15", "export_clipping_file_name", c.reglage);
+    std::string montre;
+    TD_Deturn_html dlg(nullptr, &calque);
+    platform::script_answer(ScriptedAnswer::run([&](HWND d) {
+      char b[300] = {};
+      GetDlgItemTextA(d, 102, b, sizeof b);
+      montre = b;
+    }));
+    platform::script_answer(ScriptedAnswer::button(IDCANCEL));
+    dlg.Execdialog(owner_);
+    EXPECT_EQ(montre, c.montre);
+    EXPECT_EQ(montre.find('\\'), std::string::npos);
+  }
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
 #include "mesure_fixture.h"
+#include "../dialogs/ligne_d_etat_temoin.h"  // MessagesDeLaLigneDEtat
 
 namespace {
 
@@ -220,12 +221,20 @@ class RubanFenetre : public mesure::FenetreDeMesure {
   static LPARAM au(const TRect& r) { return MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2); }
 };
 
+// The status line names the file looked for by its real path.
 TEST_F(RubanFenetre, WithoutALayoutFileThereIsNoTab) {
-  if (fs::exists(platform::to_linux_path(Chemin_du_ruban()))) GTEST_SKIP() << "a ribbon.dat beside the test program";
+  if (fs::exists(Chemin_du_ruban())) GTEST_SKIP() << "a ribbon.dat beside the test program";
   for (const bool dossier : {false, true}) {
     // No file, then a folder of that name in the data folder (unreadable).
     if (dossier) fs::create_directories(platform::to_linux_path(Chemin_du_ruban_des_donnees()));
+    MessagesDeLaLigneDEtat temoin;
+    TStatus_line_service* avant = status_line_service;
+    status_line_service = &temoin;
     auto* r = new TWin_ruban(cadre_);  // freed with its window
+    status_line_service = avant;
+    ASSERT_EQ(temoin.messages.size(), 1u) << dossier;
+    const std::string lu = dossier ? platform::data_dir() + "/ribbon.dat" : platform::executable_dir() + "/ribbon.dat";
+    EXPECT_NE(temoin.messages[0].texte.find("(" + lu + ")"), std::string::npos) << temoin.messages[0].texte;
     EXPECT_TRUE(r->liste_des_onglets.empty()) << dossier;
     std::int32_t h = -1;
     EXPECT_EQ(r->Compter_le_nombre_d_element_maxi(h), 0);

@@ -14,6 +14,7 @@
 #include "foundation/wutil_files.h"  // file_erase
 #include "framework/wcontrol.h"
 #include "framework/wmain_services.h"  // wmain_services.calque_actif
+#include "support/checkers.h"  // lire
 #include "support/echecs_dits.h"
 #include "model/calque.h"
 #include "platform/system/paths.h"  // to_linux_path
@@ -194,6 +195,8 @@ TEST_F(OutilMulti, TheCollectionGoesToClipAtoAndComesBack) {
   w.une_col_clipart->Insert(Tforme_dessin::create_rectangle(100, 200, 300, 400));
   multi_collection_lue = true;
   ASSERT_TRUE(w.Savefile());
+  // The file names itself by its real path.
+  EXPECT_NE(test_support::lire(fichier).find("*Filename=" + fichier + "\r\n"), std::string::npos);
   w.une_col_clipart.reset();
   w.Loadfile();
   EXPECT_TRUE(multi_collection_lue);

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "foundation/uregedit.h"
 #include "foundation/wutil_files.h"  // Dossier_temporaire
 #include "framework/occupation.h"  // the busy mark
+#include "framework/window_list.h"  // TListe_des_fenetres
 #include "io/elements_fixture.h"
 #include "model/document_export_services.h"  // Nom_du_document
 #include "foundation/taille_doc_state.h"     // Rec_Taille_doc_partage
@@ -27,6 +29,7 @@
 #include "platform/codecs/png_file.h"        // read_png
 #include "platform/system/registry.h"        // HKEY_CLASSES_ROOT
 #include "platform/system/paths.h"
+#include "platform/system/process.h"     // launch_log
 #include "platform/win/dialogs.h"  // IDNO
 #include "platform/win/modal_loop.h"
 #include "platform/system/error_text.h"
@@ -36,6 +39,7 @@
 #include "support/checks.h"
 #include "support/temp_folder.h"
 #include "view/disque_window_fixture.h"
+#include "view/wpreview.h"  // the preview's PDF
 #include "../dialogs/ligne_d_etat_temoin.h"  // LigneDEtatTemoin
 
 namespace {
@@ -185,6 +189,31 @@ TEST_F(ExportVecteurs, PostScriptAndPdfThroughGhostscript) {
   REQUIRE_TOOL("pdftoppm");
   accepte({"pdftoppm", "-png", "-r", "36", l("sortie/d.pdf"), l("page")});
   EXPECT_TRUE(std::filesystem::exists(l("page-1.png")));
+}
+
+// The preview's "Exporter en Pdf..." writes the drawing's PDF in the data
+// folder's "pdf" and opens it there by its real path.
+TEST_F(ExportVecteurs, ThePreviewsPdfIsOpenedByItsRealPath) {
+  REQUIRE_TOOL("gs");
+  fenetre->Sauvegarder_en_ATO(w("plan.ato"), false, false, false, false);
+  ASSERT_TRUE(std::filesystem::exists(l("plan.ato")));
+  std::unique_ptr<TListe_des_fenetres> fenetres;  // where the preview's window is made
+  if (Window_list == nullptr) fenetres = std::make_unique<TListe_des_fenetres>();
+  Preview_String_file(l("plan.ato"));  // a window of its own, freed with it
+  ASSERT_NE(WPreview_window, nullptr);
+  ASSERT_NE(WPreview_window->hwindow, nullptr);
+  Disque_window = fenetre.get();  // the PDF writer's
+  platform::clear_launch_log();
+  SendMessageA(WPreview_window->hwindow, WM_COMMAND, 113, 0);  // "Exporter en Pdf..."
+  DestroyWindow(WPreview_window->hwindow);
+  EXPECT_EQ(WPreview_window, nullptr);
+  Disque_window = nullptr;
+  const std::string pdf = platform::data_dir() + "/pdf/plan.pdf";
+  EXPECT_EQ(test_support::lire(pdf).rfind("%PDF-", 0), 0u);
+  std::vector<std::string> ouverts;
+  for (const auto& r : platform::launch_log())
+    if (r.file.find("plan.pdf") != std::string::npos) ouverts.push_back(r.file);
+  EXPECT_EQ(ouverts, std::vector<std::string>{pdf});
 }
 
 // The export routes a user starts, each with a full disk (a file-size

@@ -557,12 +557,12 @@ TEST_F(CommandesPhotos, ASavedAndReopenedDrawingShowsTheChangedPixels) {
 
 // The quick save (Shift) writes "maintain.jpg" in the program folder; a
 // program folder that cannot be written sends it to the data folder, and a
-// write that fails names the file.
+// write that fails names the file by its real path.
 TEST_F(CommandesPhotos, QuickJpegSaveFallsBackToTheDataFolderAndReportsFailures) {
   test_support::TempFolder dossier("photos-rapide");
-  const std::string donnees = std::string(kDossierDeDonnees) + "\\maintain.jpg";
+  const std::string donnees = platform::data_dir() + "/maintain.jpg";
   const std::string inscriptible = platform::to_windows_path(dossier.path()) + "\\";
-  EXPECT_EQ(Fichier_de_sauvegarde_rapide(inscriptible), inscriptible + "maintain.jpg");
+  EXPECT_EQ(Fichier_de_sauvegarde_rapide(inscriptible), dossier.path() + "/maintain.jpg");
   // A "folder" that is a plain file cannot be written, whoever runs the test.
   { std::ofstream(dossier / "fichier") << "x"; }
   EXPECT_EQ(Fichier_de_sauvegarde_rapide(platform::to_windows_path(dossier / "fichier") + "\\"), donnees);
@@ -579,7 +579,7 @@ TEST_F(CommandesPhotos, QuickJpegSaveFallsBackToTheDataFolderAndReportsFailures)
   // Through the command, with Shift: the file the program chose holds the
   // picture, and nothing is recorded.
   Tforme_TBitMap* b = poser(24, 16);
-  const std::string cible = platform::to_linux_path(Fichier_de_sauvegarde_rapide());
+  const std::string cible = Fichier_de_sauvegarde_rapide();
   std::filesystem::remove_all(cible);
   const std::int32_t avant = pas();
   platform::key_down(VK_SHIFT);
@@ -600,7 +600,7 @@ TEST_F(CommandesPhotos, QuickJpegSaveFallsBackToTheDataFolderAndReportsFailures)
   platform::run_until_idle();
   ASSERT_EQ(boites.size(), 1u);
   EXPECT_EQ(boites[0].rfind("L'écriture du fichier", 0), 0u) << boites[0];
-  EXPECT_NE(boites[0].find(Fichier_de_sauvegarde_rapide()), std::string::npos) << boites[0];
+  EXPECT_NE(boites[0].find(cible), std::string::npos) << boites[0];
   EXPECT_NE(boites[0].find(platform::error_text(EISDIR)), std::string::npos) << boites[0];
   EXPECT_EQ(b->nom_de_l_image, "photo.bmp");
   EXPECT_EQ(pas(), avant);

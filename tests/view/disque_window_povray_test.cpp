@@ -88,8 +88,7 @@ TEST_F(ScenesPov, TheAnimationNamesFramesOneTo256) {
   fenetre->Out_une_animation_pour_pov();
   const std::string ini = test_support::lire(dossier() + "/animation.ini");
   EXPECT_NE(ini.find("Initial_Frame=1\r\nFinal_Frame=256\r\n"), std::string::npos);
-  EXPECT_NE(ini.find("Input_File_Name=" + Dossier_de_developpement() + "\\animation_vingt_et_un.pov"),
-            std::string::npos);
+  EXPECT_NE(ini.find("Input_File_Name=" + dossier() + "/animation_vingt_et_un.pov\r\n"), std::string::npos) << ini;
   const std::string scene = test_support::lire(dossier() + "/animation_vingt_et_un.pov");
   EXPECT_EQ(compter(scene, "#if (frame_number="), 256u);
   EXPECT_NE(scene.find("#if (frame_number=1)\r\n//Séquence=1\r\n"), std::string::npos);

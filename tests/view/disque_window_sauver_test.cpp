@@ -318,21 +318,31 @@ TEST_F(Sauvegarde, AFailedSaveNamesTheFileAndTheCause) {
 // the copy's name and the system's reason, and leave a copy already there
 // as it was; the save itself stands.
 TEST_F(Sauvegarde, AFailedCopyIsSaidAndLeavesTheOldCopy) {
-  ecrire(donnees("Before"), "un fichier à la place du dossier");
+  // The copies the program names itself are named by their real paths.
+  const std::string profil = platform::to_linux_path(SpecialFolder(CSIDL_PROFILE)) + "/Orveldraw";
+  for (const std::string& dossier : {donnees("Before"), donnees("Sauvegarde"), profil})
+    ecrire(dossier, "un fichier à la place du dossier");
   trec_pref.bool_sauvegarde_incrementielle = -1;
   ecrire(l("plan"), "un fichier à la place du dossier des versions");
+  RegWritePrivateProfileString("Zizire N°15", "Enregistrement succésif", "1");
+  const std::string garde = TDisque_window_base::Fichier_maintenir();
+  sauver(garde);  // the keep file to copy from now on
   {
     test_support::EchecsDits echecs;
     sauver(w("plan.ato"));
     EXPECT_EQ(fenetre->resultat_de_la_sauvegarde, TDisque_window_base::TResultat_sauvegarde::reussie);
+    sauver(garde);
+    EXPECT_EQ(fenetre->resultat_de_la_sauvegarde, TDisque_window_base::TResultat_sauvegarde::reussie);
     const std::string dits = echecs.ensemble();
-    for (const std::string& copie : {std::string(kDossierDeDonnees) + "\\Before\\plan.ato", w("plan/plan#1.ato")})
+    for (const std::string& copie : {donnees("Before") + "/plan.ato", profil + "/plan.ato",
+                                     donnees("Sauvegarde") + "/1.ato", w("plan/plan#1.ato")})
       EXPECT_NE(dits.find("vers « " + copie + " » a échoué (" + platform::error_text(ENOTDIR) + ")"),
                 std::string::npos)
           << copie << "\n" << dits;
   }
   trec_pref.bool_sauvegarde_incrementielle = 0;
-  std::filesystem::remove(donnees("Before"));
+  RegWritePrivateProfileString("Zizire N°15", "Enregistrement succésif", "0");
+  for (const std::string& dossier : {donnees("Before"), donnees("Sauvegarde"), profil}) std::filesystem::remove(dossier);
 
   // A full disk (a file-size limit below the drawing) while the previous
   // version is copied: the old ".bto" stays whole, nothing is left beside it.

@@ -611,7 +611,7 @@ TEST_F(CommandesImages, FilterAnimationThatCannotSaveSaysSoOnce) {
   ASSERT_EQ(boites.size(), 1u);
   EXPECT_EQ(boites[0], Texte_de_la_chaine(8937));
   ASSERT_EQ(echecs_dits.size(), 1u);
-  EXPECT_NE(echecs_dits[0].find("image_0.bmp"), std::string::npos) << echecs_dits[0];
+  EXPECT_NE(echecs_dits[0].find(dossier + "/image_0.bmp"), std::string::npos) << echecs_dits[0];
   for (const auto& l : platform::launch_log()) EXPECT_EQ(l.file.find("explorer"), std::string::npos) << l.file;
   EXPECT_EQ(pixel(*exacte), RGB(128, 128, 128));
 }

@@ -21,6 +21,7 @@
 #include "platform/system/paths.h"
 #include "platform/win/dialogs.h"  // set_message_box_sink
 #include "platform/win/modal_loop.h"
+#include "support/checkers.h"  // lire
 #include "support/temp_folder.h"
 #include "view/disque_window_fixture.h"
 #include "view/disque_window_etage.h"  // kCmdAnimationDesCalques
@@ -168,7 +169,10 @@ TEST_F(AnimationDesCalquesFenetre, TheCommandNeedsAnElementThenTheWindowMakesPla
   HWND w = Win_animation->hwindow;
   ASSERT_NE(w, nullptr);
   SendMessageA(w, WM_TIMER, TWin_animation::kTimerDepart, 0);  // the drawing kept
-  EXPECT_TRUE(file_existe(Dossier_des_animations() + "animation_raz.ato"));
+  // The kept drawing names itself by its real path.
+  const std::string garde = Dossier_des_animations() + "animation_raz.ato";
+  ASSERT_TRUE(std::filesystem::exists(garde)) << garde;
+  EXPECT_NE(test_support::lire(garde).find("*Filename=" + garde + "\r\n"), std::string::npos);
   // Four steps, ping-pong on, then "Créer l'animation".
   Win_animation->count = 4;
   clic(w, 120, 320);  // the "Ping" box
