@@ -230,7 +230,9 @@ void TDisque_window_base::Lecture_d_un_fichier_webp(const std::string& chemin) {
   if (!png.empty()) ExecuteWait_pchar(decodeur.c_str(), {"-o", png, "--", chemin}, 0);
   if (png.empty() || taille_du_fichier(png) <= 0) {
     // The decoder wrote nothing (the temporary name is made as an empty file): an animation, a damaged file or no decoder.
-    MessageBox_PC(hwindow, ("Le fichier " + chemin + " n'a pas pu être lu : le décodeur WebP (" + decodeur +
+    // Both named as this system spells them: the user looks for them there.
+    MessageBox_PC(hwindow, ("Le fichier " + platform::to_linux_path(chemin) + " n'a pas pu être lu : le décodeur WebP (" +
+                            platform::to_linux_path(decodeur) +
                             ") n'en a tiré aucune image (animation, fichier abîmé ou décodeur absent).")
                                .c_str(),
                   MB_OK | MB_ICONEXCLAMATION);

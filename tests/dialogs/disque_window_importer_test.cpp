@@ -493,6 +493,9 @@ TEST_F(Images, WebPPicturesGoThroughTheOutsideDecoder) {
   EXPECT_EQ(actif().count(), 1);
   ASSERT_EQ(boites().size(), 1u);
   EXPECT_NE(boites()[0].find("animated_lossless.webp"), std::string::npos) << boites()[0];
+  // The decoder too is named by this system's path.
+  EXPECT_NE(boites()[0].find(platform::executable_dir() + "/bin/dwebp.exe"), std::string::npos) << boites()[0];
+  EXPECT_EQ(boites()[0].find('\\'), std::string::npos) << boites()[0];
   boites().clear();
   // Every corpus WebP file, dropped: placed, or refused with one box naming it.
   std::size_t refuses = 0;
