@@ -813,7 +813,7 @@ namespace {
 
 // A mirror group mirrors once the members whose data is their own outline
 // (a bare point array, a blend's ends and the blend inside a blend, a
-// patch), each beside a path: shown mirrored about the group's axis, laid
+// patch) and the frame of a group it holds, each beside a path: shown mirrored about the group's axis, laid
 // out again, undone and redone, saved and opened in both forms, it shows
 // the same; a file written when each layout mirrored them again reads as
 // it did.
@@ -823,7 +823,8 @@ TEST_F(MemeDessin, AMirrorGroupMirrorsItsMembersOnce) {
   std::vector<elements::Tcas> membres;
   for (const elements::Tcas& cas : elements::toutes_les_sortes_et_variantes()) {
     const std::string nom = cas.nom;
-    if (nom == "tableau de points nu" || nom == "fondus imbriques" || nom == "patch") membres.push_back(cas);
+    if (nom == "tableau de points nu" || nom == "fondus imbriques" || nom == "patch" || nom == "groupe de groupes")
+      membres.push_back(cas);
   }
   membres.push_back({"fondu", [] { return elements::fondu(0); }});
   for (const elements::Tcas& cas : membres) {
@@ -848,7 +849,11 @@ TEST_F(MemeDessin, AMirrorGroupMirrorsItsMembersOnce) {
     // is its frame before, mirrored about the group's axis.
     const TRect montre = premier->rect;
     const std::int32_t axe = g->rect.left + g->rect.right;
-    EXPECT_TRUE(montre.left == axe - avant.right && montre.right == axe - avant.left)
+    // A mirrored path's frame is that of its points, without the half pen
+    // width (20) its layout adds: a group of paths is off by as much.
+    const std::int32_t marge = std::string(cas.nom) == "groupe de groupes" ? 20 : 0;
+    EXPECT_TRUE(std::abs(montre.left - (axe - avant.right)) <= marge &&
+                std::abs(montre.right - (axe - avant.left)) <= marge)
         << "shown unmirrored: " << avant.left << ".." << avant.right << " -> " << montre.left << ".." << montre.right;
     const std::string texte = fichier(plan(), cas.cadre_instable);
     g->calcul();
