@@ -372,20 +372,10 @@ IMPATO lecture_bicubic(Tlecture_ato& l) {
       if (lecture_d_un_bloc_de_style(l, *b, false, r) && r == IMPATO_end_of_file_premature) return r;
     }
   }
-  b->calcul();
-  // The text form carries no frame: without one the layer would take the
-  // patch for an empty element and drop it at the next insertion.
-  if (b->vide()) {
-    TRect r{b->tableau[1][1].x, b->tableau[1][1].y, b->tableau[1][1].x, b->tableau[1][1].y};
-    for (int i = 1; i <= 4; ++i)
-      for (int j = 1; j <= 4; ++j) {
-        r.left = std::min(r.left, b->tableau[i][j].x);
-        r.top = std::min(r.top, b->tableau[i][j].y);
-        r.right = std::max(r.right, b->tableau[i][j].x);
-        r.bottom = std::max(r.bottom, b->tableau[i][j].y);
-      }
-    b->rect = r;
-  }
+  // The text form carries no frame: it is the control points' (a mirror
+  // group lays its members out about it; without one the layer would take
+  // the patch for an empty element and drop it at the next insertion).
+  b->Recherche_espace();
   ajouter_element(l, b.release());
   return IMPATO_BiCuBic;
 }

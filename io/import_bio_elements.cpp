@@ -358,9 +358,10 @@ void Lecteur_bio::lecture_d_un_patch_bicubic() {
       default: break;
     }
   }
-  const TRect cadre = b->rect;
-  b->calcul();
-  if (b->vide()) b->rect = cadre;
+  // The frame is the control points' whatever the records say: a patch
+  // read from the text form was saved with a frame of 0,0,0,0, which hid
+  // it from the view and from hit tests.
+  b->Recherche_espace();
 }
 
 void Lecteur_bio::lecture_d_un_tableau_de_points() {

@@ -216,6 +216,9 @@ void tforme_groupe::set_Rop2(std::uint16_t value) {
 }
 void tforme_groupe::symetrie(type_paver_grouper kind, std::int32_t value) {
   pour_chaque(*this, [&](TForme& m) { m.symetrie(kind, value); });
+  // The frame follows the members: the group paints and hit-tests a member
+  // only within its frame, which otherwise stayed where the members were.
+  cherche_le_cadre_du_groupe();
 }
 void tforme_groupe::Appliquer_un_gradian(bool& done, std::uint32_t colour) {
   pour_chaque(*this, [&](TForme& m) { m.Appliquer_un_gradian(done, colour); });

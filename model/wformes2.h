@@ -348,6 +348,11 @@ class tforme_Interpolation : public tforme_symetrie {
 
   // The mirror command: the path ends mirror their nodes, then calcul.
   void Symetrie_interpolation(type_paver_grouper kind, std::int32_t axis);
+  // A mirror group's mirroring about `value` (x for gp_symetrie_horizontal,
+  // y otherwise): the steps are built from the ends' nodes, so the nodes
+  // are mirrored (a blend inside the blend mirrors its own), then calcul.
+  // Twice gives every node back exactly.
+  void symetrie(type_paver_grouper kind, std::int32_t value) override;
   // Step k alone as a new path shape "Différencier k" (nullptr without ends).
   Tforme_dessin* Animer(std::int32_t k);
   // Appends the N steps as new path shapes "Origine interpolée k".

@@ -89,6 +89,7 @@ node* tforme_bicubic::Clone() {
   c->couleur_pinceau = couleur_pinceau;
   c->brush1 = brush1;
   c->transparent = transparent;
+  c->transparence_ligne = transparence_ligne;
   c->Recherche_espace();
   return c;
 }
@@ -128,6 +129,16 @@ void tforme_bicubic::resize(const tresize& r) {
     for (int j = 1; j <= 4; ++j) un_resize(tableau[i][j].x, tableau[i][j].y, r);
   Recherche_espace();
   calcul();
+}
+
+void tforme_bicubic::symetrie(type_paver_grouper kind, std::int32_t value) {
+  auto retourner = [value](std::int32_t v) { return std::int32_t(std::uint32_t(value) - std::uint32_t(v)); };
+  for (int i = 1; i <= 4; ++i)
+    for (int j = 1; j <= 4; ++j) {
+      std::int32_t& c = kind == gp_symetrie_horizontal ? tableau[i][j].x : tableau[i][j].y;
+      c = retourner(c);
+    }
+  Recherche_espace();
 }
 
 void tforme_bicubic::Resize3d(double fx, double fy, double /*fz*/) {
@@ -446,7 +457,10 @@ void tforme_bicubic::rozo_forme_quatre_couleur(Gdiplus::Graphics* g, float zoom)
     }
     Gdiplus::SolidBrush b(Gdiplus::Color(transparent, GetRValue(couleur), GetGValue(couleur), GetBValue(couleur)));
     g->FillPolygon(&b, pts, 4);
-    Gdiplus::Pen pen(Gdiplus::Color(transparence_par_defaut, GetRValue(couleur), GetGValue(couleur), GetBValue(couleur)),
+    // The seams close at the patch's own line transparency, which a new
+    // patch takes from the transparency tool and its file keeps: the
+    // tool's value now would paint the same file differently for each user.
+    Gdiplus::Pen pen(Gdiplus::Color(transparence_ligne, GetRValue(couleur), GetGValue(couleur), GetBValue(couleur)),
                      1.0f);
     g->DrawPolygon(&pen, pts, 4);
   });

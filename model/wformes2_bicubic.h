@@ -57,6 +57,9 @@ class tforme_bicubic : public TForme {
   void deplace(std::int32_t dx, std::int32_t dy) override;
   void resize(const tresize& r) override;
   void Resize3d(double x, double y, double z) override;
+  // Every control point about `value` (x for gp_symetrie_horizontal, y
+  // otherwise), wrapping as the point arrays do: twice gives it back exactly.
+  void symetrie(type_paver_grouper kind, std::int32_t value) override;
   void Preparer_un_redimmensionnement() override;
   void Finalisation_du_redimmensionnement() override;
   tsur Sur_selection(const TPoint& p, enum_outils tool, double& distance) override;

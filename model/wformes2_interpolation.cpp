@@ -126,6 +126,17 @@ void tforme_Interpolation::Symetrie_interpolation(type_paver_grouper kind, std::
   calcul();
 }
 
+void tforme_Interpolation::symetrie(type_paver_grouper kind, std::int32_t value) {
+  for (std::int32_t i = 0; i < groupe->count(); ++i) {
+    node* n = groupe->at(i);
+    if (n && typeid(*n) == typeid(Tforme_dessin))
+      static_cast<Tforme_dessin*>(n)->Symetrie_ligne(kind, value);
+    else if (auto* f = dynamic_cast<TForme*>(n))
+      f->symetrie(kind, value);
+  }
+  calcul();
+}
+
 tsur tforme_Interpolation::Sur_selection(const TPoint& p, enum_outils tool, double& distance) {
   interpolation_glissee = nullptr;
   interpolation_noeud_glisse = nullptr;

@@ -217,6 +217,7 @@ inline tforme_bicubic* patch() {
   b->les_quatre_couleur[3] = 0xABCDEF;
   b->set_name("Patch");
   b->calcul();
+  b->Recherche_espace();  // the frame, as the command and the readers leave it
   return b;
 }
 

@@ -91,13 +91,6 @@ class OutilFlecheGlisser : public vue::OutilsTest {
       if (calque()->forme(i) == f) calque()->sel_ins_ab(i, i);
     dessin()->cherche_le_cadre();
   }
-  // The first client pixel (scanning rows) where the selection answers `quoi`.
-  std::optional<TPoint> pixel_de(tsur quoi) {
-    for (int y = 0; y < 300; ++y)
-      for (int x = 0; x < 400; ++x)
-        if (calque()->sur_selection(TPoint{x * 15, y * 15}, outil_fleche) == quoi) return TPoint{x, y};
-    return std::nullopt;
-  }
   // Hover at a, press, drag through the points, release at the last one.
   void glisser(TPoint a, std::vector<TPoint> points, WPARAM touches = 0) {
     souris(&TDisque_window_base::WMMousemove, a.x, a.y, touches);

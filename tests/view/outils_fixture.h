@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,14 @@ class OutilsTest : public FenetreTest {
       if (n != nullptr && dynamic_cast<polyNode*>(n) == nullptr) r.push_back(TPoint{f->x + n->x, f->y + n->y});
     }
     return r;
+  }
+  // The first client pixel (scanning the window's rows) where the
+  // selection answers `quoi` to the arrow tool: a handle, a node.
+  std::optional<TPoint> pixel_de(tsur quoi) {
+    for (int y = 0; y < 300; ++y)
+      for (int x = 0; x < 400; ++x)
+        if (calque()->sur_selection(TPoint{x * 15, y * 15}, outil_fleche) == quoi) return TPoint{x, y};
+    return std::nullopt;
   }
   // The label of the last undo step, without its time.
   std::string dernier_libelle() {

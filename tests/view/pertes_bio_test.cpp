@@ -812,32 +812,57 @@ TEST_F(PertesBio, NamesOfAnyCharactersComeBackFromBothFormsAndUndo) {
 namespace {
 
 // A mirror group mirrors once the members whose data is their own outline
-// (a bare point array, the blend inside a blend, a patch beside them):
-// laid out again, saved and opened in both forms, it shows the same; a
-// file written when each layout mirrored them again reads as it did.
+// (a bare point array, a blend's ends and the blend inside a blend, a
+// patch) and the frame of a group it holds, each beside a path: shown mirrored about the group's axis, laid
+// out again, undone and redone, saved and opened in both forms, it shows
+// the same; a file written when each layout mirrored them again reads as
+// it did.
 TEST_F(MemeDessin, AMirrorGroupMirrorsItsMembersOnce) {
   const test_support::TempFolder dossier("miroir");
   trec_pref.bool_enregistrer_les_images_en_jpeg = 0;
+  std::vector<elements::Tcas> membres;
   for (const elements::Tcas& cas : elements::toutes_les_sortes_et_variantes()) {
     const std::string nom = cas.nom;
-    if (nom != "tableau de points nu" && nom != "fondus imbriques" && nom != "patch") continue;
-    SCOPED_TRACE(nom);
+    if (nom == "tableau de points nu" || nom == "fondus imbriques" || nom == "patch" || nom == "groupe de groupes")
+      membres.push_back(cas);
+  }
+  membres.push_back({"fondu", [] { return elements::fondu(0); }});
+  for (const elements::Tcas& cas : membres) {
+    SCOPED_TRACE(cas.nom);
     plan().list_calque->Clear();
     plan().list_calque->Add(new TCalque("Miroir"));
-    plan().calque(0)->metalist::insert(cas.faire());
+    plan().annuler_liste = std::make_unique<Tannuler_list>();
+    TForme* membre = cas.faire();
+    const TRect avant = membre->rect;
+    plan().calque(0)->metalist::insert(membre);
     plan().calque(0)->metalist::insert(elements::chemin("voisin", 3000, 200));
     plan().calque(0)->tout_selectionner();
+    plan().Annul_String("lu");
+    const std::string texte_avant = fichier(plan(), cas.cadre_instable);
     commande(kCmdSymetrieHorizontale);
     ASSERT_EQ(plan().calque(0)->count(), 1);
     auto* g = dynamic_cast<tforme_symetrie_horizontale*>(plan().calque(0)->at(0));
     ASSERT_NE(g, nullptr);
     auto* premier = dynamic_cast<TForme*>(g->groupe->at(0));
     ASSERT_NE(premier, nullptr);
+    // The member's frame (what the view clips, hit tests and bands go by)
+    // is its frame before, mirrored about the group's axis.
     const TRect montre = premier->rect;
+    const std::int32_t axe = g->rect.left + g->rect.right;
+    // A mirrored path's frame is that of its points, without the half pen
+    // width (20) its layout adds: a group of paths is off by as much.
+    const std::int32_t marge = std::string(cas.nom) == "groupe de groupes" ? 20 : 0;
+    EXPECT_TRUE(std::abs(montre.left - (axe - avant.right)) <= marge &&
+                std::abs(montre.right - (axe - avant.left)) <= marge)
+        << "shown unmirrored: " << avant.left << ".." << avant.right << " -> " << montre.left << ".." << montre.right;
     const std::string texte = fichier(plan(), cas.cadre_instable);
     g->calcul();
     g->calcul();
     EXPECT_EQ(fichier(plan(), cas.cadre_instable), texte) << "laid out again";
+    commande(kCmdAnnuler);
+    EXPECT_EQ(fichier(plan(), cas.cadre_instable), texte_avant) << "undone";
+    commande(kCmdRefaire);
+    EXPECT_EQ(fichier(plan(), cas.cadre_instable), texte) << "redone";
     for (const char* extension : {".ato", ".bio"}) {
       const std::string chemin = dossier / (std::string("miroir") + extension);
       ASSERT_TRUE(fenetre->Sauvegarder_en_ATO(platform::to_windows_path(chemin), false, false, false, false));
