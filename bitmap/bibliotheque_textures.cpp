@@ -2,11 +2,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "bitmap/menu_texture.h"     // Dossier_des_textures, Charger_une_texture
-#include "foundation/echec_signale.h"  // Signaler_l_echec
-#include "foundation/fichier_temporaire.h"  // Ecrire_par_un_ecrivain_ou_lever
+#include "foundation/echec_signale.h"  // Signaler_l_echec, Message_d_ecriture_echouee
+#include "foundation/fichier_temporaire.h"  // Ecrire_par_un_fichier_temporaire, Copier_par_un_fichier_temporaire, Ecrire_par_un_ecrivain_ou_lever
 #include "foundation/wutil_files.h"  // file_existe, kDossierDeDonnees
 #include "platform/system/paths.h"   // to_linux_path
 #include "platform/vcl/graphics.h"   // TBitmap
@@ -127,34 +129,30 @@ std::vector<std::string> TBibliotheque_de_textures::Noms_avec_jpeg() const {
   return noms;
 }
 
-bool TBibliotheque_de_textures::ecrire_la_liste(const std::vector<std::string>& lignes) const {
-  const fs::path bis = linux(dossier_ + "texture.bis");
-  {
-    std::ofstream out(bis, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    for (const auto& l : lignes) out << l << "\r\n";
-    out.flush();
-    if (!out) {
-      std::error_code e;
-      fs::remove(bis, e);
-      return false;
-    }
+bool TBibliotheque_de_textures::ecrire_la_liste(const std::vector<std::string>& lignes, std::string* echec) const {
+  static constexpr std::string_view kFinDeLigne = "\r\n";
+  std::vector<std::string_view> parties;
+  parties.reserve(2 * lignes.size());
+  for (const auto& l : lignes) {
+    parties.push_back(l);
+    parties.push_back(kFinDeLigne);
   }
-  // One rename: the old list stays whole until the new one is complete.
-  std::error_code e;
-  fs::rename(bis, linux(Fichier_liste()), e);
-  if (e) {
-    fs::remove(bis, e);
-    return false;
-  }
-  return true;
+  // The old list stays whole until the new one is complete on the disk.
+  std::string cause;
+  if (Ecrire_par_un_fichier_temporaire(Fichier_liste(), parties, &cause)) return true;
+  if (echec != nullptr) *echec = Message_d_ecriture_echouee(Fichier_liste(), cause);
+  return false;
 }
 
-TResultat_texture TBibliotheque_de_textures::Ajoute_cette_texture(const std::string& source, const std::string& nom) {
+TResultat_texture TBibliotheque_de_textures::Ajoute_cette_texture(const std::string& source, const std::string& nom,
+                                                                  std::string* echec) {
   if (!Nom_de_texture_valide(nom)) return TResultat_texture::nom_refuse;
+  // A picture of that name is replaced only by a whole copy.
+  if (std::string cause; !Copier_par_un_fichier_temporaire(source, Chemin_jpg(nom), &cause)) {
+    if (echec != nullptr) *echec = Message_d_ecriture_echouee(Chemin_jpg(nom), cause);
+    return TResultat_texture::copie_impossible;
+  }
   std::error_code e;
-  fs::copy_file(linux(source), linux(Chemin_jpg(nom)), fs::copy_options::overwrite_existing, e);
-  if (e) return TResultat_texture::copie_impossible;
   fs::permissions(linux(Chemin_jpg(nom)), fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, e);
   if (!existe(Fichier_liste())) return TResultat_texture::pas_de_liste;
   std::vector<std::string> lignes;
@@ -172,28 +170,29 @@ TResultat_texture TBibliotheque_de_textures::Ajoute_cette_texture(const std::str
     lignes.push_back(nom + "=" + nom);
     lignes.push_back(kFin);
   }
-  return ecrire_la_liste(lignes) ? TResultat_texture::fait : TResultat_texture::ecriture_impossible;
+  return ecrire_la_liste(lignes, echec) ? TResultat_texture::fait : TResultat_texture::ecriture_impossible;
 }
 
-TResultat_texture TBibliotheque_de_textures::Renommer(const std::string& ancien, const std::string& nouveau) {
+TResultat_texture TBibliotheque_de_textures::Renommer(const std::string& ancien, const std::string& nouveau,
+                                                      std::string* echec) {
   if (!Nom_de_texture_valide(nouveau) || !Nom_de_texture_valide(ancien)) return TResultat_texture::nom_refuse;
   if (!existe(Fichier_liste())) return TResultat_texture::pas_de_liste;
   std::vector<std::string> lignes;
   for (const auto& l : Lignes()) lignes.push_back(Nom_de_la_ligne_de_texture(l) == ancien ? nouveau + "=" : l);
-  if (!ecrire_la_liste(lignes)) return TResultat_texture::ecriture_impossible;
+  if (!ecrire_la_liste(lignes, echec)) return TResultat_texture::ecriture_impossible;
   std::error_code e;
   if (existe(Chemin_bmp(ancien))) fs::rename(linux(Chemin_bmp(ancien)), linux(Chemin_bmp(nouveau)), e);
   if (existe(Chemin_jpg(ancien))) fs::rename(linux(Chemin_jpg(ancien)), linux(Chemin_jpg(nouveau)), e);
   return TResultat_texture::fait;
 }
 
-TResultat_texture TBibliotheque_de_textures::Supprimer(const std::string& nom) {
+TResultat_texture TBibliotheque_de_textures::Supprimer(const std::string& nom, std::string* echec) {
   if (!Nom_de_texture_valide(nom)) return TResultat_texture::nom_refuse;
   if (!existe(Fichier_liste())) return TResultat_texture::pas_de_liste;
   std::vector<std::string> lignes;
   for (const auto& l : Lignes())
     if (Nom_de_la_ligne_de_texture(l) != nom) lignes.push_back(l);
-  if (!ecrire_la_liste(lignes)) return TResultat_texture::ecriture_impossible;
+  if (!ecrire_la_liste(lignes, echec)) return TResultat_texture::ecriture_impossible;
   std::error_code e;
   fs::remove(linux(Chemin_bmp(nom)), e);
   fs::remove(linux(Chemin_jpg(nom)), e);

@@ -60,19 +60,28 @@ class TBibliotheque_de_textures {
   // The list's lines as they stand (without line ends); empty without a list.
   std::vector<std::string> Lignes() const;
 
+  // The picture and the list are each written beside their file and
+  // renamed over it: a full disk or a refusing folder leaves the previous
+  // picture and list whole. On copie_impossible and ecriture_impossible,
+  // `echec` receives the words naming the file that failed and the
+  // system's reason (Message_d_ecriture_echouee), for the caller to show.
+
   // Copies `source` to <nom>.jpg in the folder and writes the entry
   // "<nom>=<nom>" before "*EOF" (appended, with "*EOF", when the mark is
   // missing).
-  TResultat_texture Ajoute_cette_texture(const std::string& source, const std::string& nom);
+  TResultat_texture Ajoute_cette_texture(const std::string& source, const std::string& nom,
+                                         std::string* echec = nullptr);
   // Every entry named `ancien` becomes "<nouveau>=" and <ancien>.bmp is
   // renamed (its .jpg too when there is one).
-  TResultat_texture Renommer(const std::string& ancien, const std::string& nouveau);
+  TResultat_texture Renommer(const std::string& ancien, const std::string& nouveau, std::string* echec = nullptr);
   // Every entry named `nom` leaves the list; <nom>.bmp and <nom>.jpg go.
-  TResultat_texture Supprimer(const std::string& nom);
+  TResultat_texture Supprimer(const std::string& nom, std::string* echec = nullptr);
 
   // Replaces the whole list with `lignes` (the texture editor's order);
   // the old list stays whole when the new one cannot be written.
-  bool Ecrire_les_lignes(const std::vector<std::string>& lignes) const { return ecrire_la_liste(lignes); }
+  bool Ecrire_les_lignes(const std::vector<std::string>& lignes, std::string* echec = nullptr) const {
+    return ecrire_la_liste(lignes, echec);
+  }
 
   // Makes sure <nom>.bmp exists: a ".jpg" that is really a bitmap ("BM") is
   // renamed; otherwise the JPEG is decoded and saved as <nom>.bmp, and the
@@ -81,7 +90,7 @@ class TBibliotheque_de_textures {
   bool Convertir_en_bmp(const std::string& nom, bool garder_le_jpeg) const;
 
  private:
-  bool ecrire_la_liste(const std::vector<std::string>& lignes) const;
+  bool ecrire_la_liste(const std::vector<std::string>& lignes, std::string* echec) const;
   std::string dossier_;
 };
 

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <vector>
 
-#include "foundation/echec_signale.h"  // Signaler_l_echec, Afficher_un_echec, Message_d_ecriture_echouee
-#include "foundation/fichier_temporaire.h"  // Ecrire_par_un_ecrivain
+#include "foundation/echec_signale.h"  // Signaler_l_echec, Afficher_un_echec
+#include "foundation/fichier_temporaire.h"  // Ecrire_par_un_ecrivain_ou_dire_l_echec
 #include "foundation/trec_pref.h"     // progress preference
 #include "foundation/u_fast_bitmap.h"  // TFastBitmap2
 #include "foundation/u_two_trans.h"   // Affiche_une_ligne_de_progression, progress_services
@@ -177,13 +177,9 @@ void GLobal_Afficher_menu_popup_texture(HWND owner, TStringList* liste, const st
 // failure never leaves a cut file that a later menu would take as made.
 // Said once for the library (`signale`); true when written.
 bool Ecrire_dans_la_bibliotheque_de_textures(TBitmap* b, const std::string& f, bool& signale) {
-  std::string cause;
-  try {
-    if (Ecrire_par_un_ecrivain(f, [&](const std::string& t) { b->SaveToFile(t); }, &cause)) return true;
-  } catch (...) {
-    cause = Texte_de_l_exception_en_cours();
-  }
-  if (!signale) Afficher_un_echec(Message_d_ecriture_echouee(f, cause));
+  const std::string echec = Ecrire_par_un_ecrivain_ou_dire_l_echec(f, [&](const std::string& t) { b->SaveToFile(t); });
+  if (echec.empty()) return true;
+  if (!signale) Afficher_un_echec(echec);
   signale = true;
   return false;
 }

@@ -24,6 +24,7 @@
 #include "platform/codecs/jpeg.h"       // TJPEGImage
 #include "platform/codecs/pngimage.h"   // TNGBitmap
 #include "platform/vcl/graphics.h"      // TBitmap
+#include "platform/vcl/sysutils.h"      // ExtractFileName
 
 Trec_planche_contact rec_planche_contact;
 COLORREF couleur_du_libelle_planche = 0xFF0000;

@@ -19,8 +19,8 @@
 #include "bitmap/readtiff.h"            // LoadTiffFromFile
 #include "bitmap/targa.h"               // Lire_le_fichier_tga
 #include "bitmap/winbitmap.h"
-#include "foundation/echec_signale.h"  // Signaler_l_echec
-#include "foundation/fichier_temporaire.h"  // Ecrire_par_un_ecrivain
+#include "foundation/echec_signale.h"  // Signaler_l_echec, Afficher_un_echec
+#include "foundation/fichier_temporaire.h"  // Ecrire_par_un_ecrivain_ou_dire_l_echec
 #include "foundation/hls_rvb.h"         // Get_HLS_RGB
 #include "foundation/kv_ini.h"          // Global_ini_read_boolean
 #include "foundation/pascal_math.h"     // pas_round
@@ -81,15 +81,10 @@ COLORREF couleur_de_l_ecran(std::int32_t x, std::int32_t y, HWND fenetre, TBitma
 }
 
 // A pattern's picture written beside its file and renamed over it: a
-// failure keeps the file as it was. "" when written, else the reason.
+// failure keeps the file as it was. "" when written, else the words naming
+// the file and the reason.
 std::string ecrire_la_trame(TBitmap* b, const std::string& f) {
-  std::string cause;
-  try {
-    if (Ecrire_par_un_ecrivain(f, [&](const std::string& t) { b->SaveToFile(t); }, &cause)) return std::string();
-  } catch (...) {
-    cause = Texte_de_l_exception_en_cours();
-  }
-  return cause.empty() ? std::string("cause inconnue") : cause;
+  return Ecrire_par_un_ecrivain_ou_dire_l_echec(f, [&](const std::string& t) { b->SaveToFile(t); });
 }
 
 }  // namespace
@@ -151,9 +146,9 @@ void Twinbitmap::Lire_les_bitmaps() {
       } else {
         b = trame_blanche();
         // A folder that cannot be written: the pattern lives in memory.
-        const std::string cause = ecrire_la_trame(b.get(), f);
-        if (!cause.empty() && !signale) Afficher_un_echec(Message_d_ecriture_echouee(f, cause));
-        signale = signale || !cause.empty();
+        const std::string echec = ecrire_la_trame(b.get(), f);
+        if (!echec.empty() && !signale) Afficher_un_echec(echec);
+        signale = signale || !echec.empty();
       }
       array_of_bitmap[std::size_t(j + 32 * i)] = std::move(b);
     }
@@ -166,9 +161,9 @@ void Twinbitmap::Store_the_bitmap() {
       auto& b = array_of_bitmap[std::size_t(j + 32 * i)];
       if (!b) continue;
       // Kept as it was on disk.
-      const std::string cause = ecrire_la_trame(b.get(), Fichier_de_la_trame(j, i));
-      if (!cause.empty() && !signale) Afficher_un_echec(Message_d_ecriture_echouee(Fichier_de_la_trame(j, i), cause));
-      signale = signale || !cause.empty();
+      const std::string echec = ecrire_la_trame(b.get(), Fichier_de_la_trame(j, i));
+      if (!echec.empty() && !signale) Afficher_un_echec(echec);
+      signale = signale || !echec.empty();
       b.reset();
     }
 }
@@ -635,8 +630,8 @@ void Twinbitmap::WMCOMMAND(TMessage& msg) {
       return;
     const std::string ext = extension_minuscule(nom);
     if (ext == ".bmp" || ext == ".ico") {
-      const std::string cause = ecrire_la_trame(t, nom);
-      if (!cause.empty()) Afficher_un_echec(Message_d_ecriture_echouee(nom, cause));
+      const std::string echec = ecrire_la_trame(t, nom);
+      if (!echec.empty()) Afficher_un_echec(echec);
     }
   } else if (id == 230) {
     Copier_dans_le_presse_papier_cette_image(hwindow, t->Handle());

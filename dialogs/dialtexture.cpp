@@ -14,6 +14,7 @@
 #include "foundation/wutil_files.h"
 #include "framework/associations.h"      // Ouvrir_avec_de_multiple_programme
 #include "framework/input_dialog.h"      // TInputDialog
+#include "framework/message_box.h"       // MessageBox_PC
 #include "framework/status_line.h"       // Unit_status
 #include "framework/wmain_services.h"    // MainWindow_selection_changer, wmain_MainWindow_invalidate
 #include "model/calque.h"
@@ -287,13 +288,15 @@ void TTextureDialog::Ajouter_une_texture_depuis(const std::string& fichier) {
   TBibliotheque_de_textures b(Dossier_de_la_bibliotheque_modifiable(deplace));
   if (deplace) Unit_status::Show_a_message(("La bibliothèque de textures est maintenant dans " + b.Dossier()).c_str(), 6000,
                                 0x0000FF, 0);
-  switch (b.Ajoute_cette_texture(fichier, nom)) {
+  std::string echec;
+  switch (b.Ajoute_cette_texture(fichier, nom, &echec)) {
     case TResultat_texture::nom_refuse:
       message(hwindow, 8935, nom, MB_ICONERROR);
       return;
     case TResultat_texture::copie_impossible:
     case TResultat_texture::ecriture_impossible:
-      message(hwindow, 8340, fichier, MB_ICONERROR);
+      // The picture or the list that could not be written, and why.
+      MessageBox_PC(hwindow, echec.c_str(), MB_OK | MB_ICONERROR);
       return;
     default:
       break;
@@ -355,8 +358,10 @@ void TTextureDialog::WMCOMMAND(TMessage& msg) {
       if (!Ask_nom_texture(this, nouveau)) break;
       bool deplace = false;
       TBibliotheque_de_textures b(Dossier_de_la_bibliotheque_modifiable(deplace));
-      const TResultat_texture r = b.Renommer(col_string_texture[std::size_t(i)], nouveau);
+      std::string echec;
+      const TResultat_texture r = b.Renommer(col_string_texture[std::size_t(i)], nouveau, &echec);
       if (r == TResultat_texture::nom_refuse) message(hwindow, 8935, nouveau, MB_ICONERROR);
+      if (r == TResultat_texture::ecriture_impossible) MessageBox_PC(hwindow, echec.c_str(), MB_OK | MB_ICONERROR);
       if (r == TResultat_texture::fait) {
         Lecture_fichier_texture();
         choisir(i);
@@ -369,7 +374,10 @@ void TTextureDialog::WMCOMMAND(TMessage& msg) {
       if (boite_de_message != nullptr && boite_de_message(hwindow, 8260, MB_YESNO | MB_ICONQUESTION) != IDYES) break;
       bool deplace = false;
       TBibliotheque_de_textures b(Dossier_de_la_bibliotheque_modifiable(deplace));
-      if (b.Supprimer(col_string_texture[std::size_t(i)]) == TResultat_texture::fait) {
+      std::string echec;
+      const TResultat_texture r = b.Supprimer(col_string_texture[std::size_t(i)], &echec);
+      if (r == TResultat_texture::ecriture_impossible) MessageBox_PC(hwindow, echec.c_str(), MB_OK | MB_ICONERROR);
+      if (r == TResultat_texture::fait) {
         Lecture_fichier_texture();
         pc_texture_in_paint.clear();
         une_texture_preview->Preparer("");

@@ -86,9 +86,11 @@ void TDial_editer_les_textures::Drawitem(DRAWITEMSTRUCT& item) {
 }
 
 bool TDial_editer_les_textures::Save_the_texture_file() {
-  if (TBibliotheque_de_textures(dossier_).Ecrire_les_lignes(Lignes_des_entrees(liste_des_textures))) return true;
-  // The old list stays whole; the user learns the change was not kept.
-  MessageBox(hwindow, 8363, MB_OK | MB_ICONERROR);
+  std::string echec;
+  if (TBibliotheque_de_textures(dossier_).Ecrire_les_lignes(Lignes_des_entrees(liste_des_textures), &echec)) return true;
+  // The old list stays whole; the user learns the change was not kept, and
+  // which file refused it and why.
+  MessageBox_PC(hwindow, (Texte_de_la_chaine(8363) + "\n" + echec).c_str(), MB_OK | MB_ICONERROR);
   return false;
 }
 

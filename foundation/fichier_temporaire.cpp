@@ -308,17 +308,22 @@ bool Ecrire_par_un_ecrivain(const std::string& cible, const std::function<void(c
   return fait;
 }
 
-void Ecrire_par_un_ecrivain_ou_lever(const std::string& cible,
-                                     const std::function<void(const std::string& temporaire)>& ecrire) {
+std::string Ecrire_par_un_ecrivain_ou_dire_l_echec(const std::string& cible,
+                                                   const std::function<void(const std::string& temporaire)>& ecrire) {
   std::string cause;
-  bool fait = false;
   try {
-    fait = Ecrire_par_un_ecrivain(cible, ecrire, &cause);
+    if (Ecrire_par_un_ecrivain(cible, ecrire, &cause)) return std::string();
   } catch (...) {
-    // Thrown again below with the file: the writer's own words for why.
+    // Said by the caller with the file: the writer's own words for why.
     cause = Texte_de_l_exception_en_cours();
   }
-  if (!fait) throw std::runtime_error(Message_d_ecriture_echouee(cible, cause));
+  return Message_d_ecriture_echouee(cible, cause);
+}
+
+void Ecrire_par_un_ecrivain_ou_lever(const std::string& cible,
+                                     const std::function<void(const std::string& temporaire)>& ecrire) {
+  const std::string echec = Ecrire_par_un_ecrivain_ou_dire_l_echec(cible, ecrire);
+  if (!echec.empty()) throw std::runtime_error(echec);
 }
 
 bool Copier_par_un_fichier_temporaire(const std::string& source, const std::string& cible, std::string* cause) {

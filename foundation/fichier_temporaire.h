@@ -57,6 +57,12 @@ bool Ecrire_par_un_ecrivain(const std::string& cible, const std::function<void(c
 // (Message_d_ecriture_echouee); the target stays as it was.
 void Ecrire_par_un_ecrivain_ou_lever(const std::string& cible,
                                      const std::function<void(const std::string& temporaire)>& ecrire);
+// The same for a route that says its failures itself (a box, the status
+// line, said once for many files): "" when `cible` now holds the new file;
+// otherwise those words naming `cible` and the cause, the writer's
+// exception included; the target stays as it was.
+std::string Ecrire_par_un_ecrivain_ou_dire_l_echec(const std::string& cible,
+                                                   const std::function<void(const std::string& temporaire)>& ecrire);
 
 class Tfichier_temporaire {
  public:

@@ -267,8 +267,9 @@ class tcol_plan : public Tcol_dessin {
   // registered for ".svg". `nom_annonce`, when given, is the file name the
   // document's comment names, and the elements name their companion files
   // after, instead of `chemin` (a file written under a temporary name and
-  // renamed afterwards).
-  void save_inkscape(HWND fenetre, const std::string& chemin, Barre_Tempo* progression, bool ouvrir_apres,
+  // renamed afterwards). True when `chemin` now holds the new file; false
+  // (said in the box, the previous file as it was) otherwise.
+  bool save_inkscape(HWND fenetre, const std::string& chemin, Barre_Tempo* progression, bool ouvrir_apres,
                      const std::string& nom_annonce = {});
   // The drawing as a Processing sketch at `chemin`; `nom_annonce`, when
   // given, is the sketch's own name (in its header comment, and its DXF and

@@ -58,7 +58,7 @@ void TCalque::save_inkscape(TInkscapeStream* flux) {
   }
 }
 
-void tcol_plan::save_inkscape(HWND fenetre, const std::string& chemin, Barre_Tempo* progression, bool ouvrir_apres,
+bool tcol_plan::save_inkscape(HWND fenetre, const std::string& chemin, Barre_Tempo* progression, bool ouvrir_apres,
                               const std::string& nom_annonce) {
   const std::int64_t debut = col_plan_export::ticks();
   if (progression) {
@@ -68,6 +68,7 @@ void tcol_plan::save_inkscape(HWND fenetre, const std::string& chemin, Barre_Tem
   // Written beside the file and renamed over it once whole: a full disk or
   // a writer that throws leaves the previous file as it was.
   Tfichier_temporaire temporaire(chemin);
+  bool ecrit = false;
   try {
     if (!temporaire.cree()) throw EFCreateError(Message_d_ecriture_echouee(chemin, temporaire.cause()));
     auto flux = std::make_unique<TInkscapeStream>(temporaire.chemin());
@@ -137,7 +138,8 @@ void tcol_plan::save_inkscape(HWND fenetre, const std::string& chemin, Barre_Tem
     flux->Vider();
     flux->Close();
     flux.reset();
-    if (!temporaire.remplacer_la_cible()) throw EWriteError(temporaire.cause());
+    if (!temporaire.jusqu_au_disque() || !temporaire.remplacer_la_cible()) throw EWriteError(temporaire.cause());
+    ecrit = true;
     Unit_status::Afficher_le_temps_d_execution(std::int32_t(col_plan_export::ticks() - debut));
     // The programs registered for ".svg" are offered the file.
     if (ouvrir_apres) ShellExecuteA(fenetre, "open", chemin.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
@@ -148,4 +150,5 @@ void tcol_plan::save_inkscape(HWND fenetre, const std::string& chemin, Barre_Tem
     MessageBox_PC(fenetre, Message_d_ecriture_echouee(chemin, e.what()).c_str(), MB_ICONERROR);
   }
   if (progression) progression->pos_item = 0;
+  return ecrit;
 }

@@ -10,7 +10,7 @@
 #include "bitmap/forme_bitmap.h"           // Tforme_TBitMap
 #include "bitmap/menu_texture.h"           // Charger_une_texture, Global_Creer_une_miniature, Ecrire_dans_la_bibliotheque_de_textures
 #include "foundation/echec_signale.h"  // Signaler_l_echec
-#include "foundation/fichier_temporaire.h"  // Ecrire_par_un_ecrivain
+#include "foundation/fichier_temporaire.h"  // Ecrire_par_un_ecrivain_ou_dire_l_echec
 #include "foundation/u_two_trans.h"        // Affiche_une_ligne_de_progression
 #include "foundation/wutil_files.h"        // file_existe, Copier_ou_dire_pourquoi
 #include "foundation/wutil_fonts.h"
@@ -79,12 +79,9 @@ TTexture::TTexture(const std::string& dossier, const std::string& n) {
       Global_Creer_une_miniature(image.get(), mini);
       // A read-only folder keeps no thumbnail: the texture is listed from
       // its picture, which is all the user wants of it; nothing to say.
-      bool ecrite = false;
-      try {
-        ecrite = Ecrire_par_un_ecrivain(base + "_mini.bmp", [&](const std::string& t) { mini->SaveToFile(t); });
-      } catch (const std::exception&) {
-        ecrite = false;  // the same: listed from its picture
-      }
+      const bool ecrite =
+          Ecrire_par_un_ecrivain_ou_dire_l_echec(base + "_mini.bmp", [&](const std::string& t) { mini->SaveToFile(t); })
+              .empty();
       if (!ecrite) petit_bitmap = std::move(mini);
     }
   }

@@ -8,8 +8,8 @@
 #include <typeinfo>
 
 #include "bitmap/forme_bitmap.h"        // Tforme_TBitMap
-#include "foundation/echec_signale.h"  // Signaler_l_echec, Afficher_un_echec, Message_d_ecriture_echouee
-#include "foundation/fichier_temporaire.h"  // Ecrire_par_un_ecrivain
+#include "foundation/echec_signale.h"  // Signaler_l_echec, Afficher_un_echec
+#include "foundation/fichier_temporaire.h"  // Ecrire_par_un_ecrivain_ou_dire_l_echec
 #include "foundation/progress_line.h"   // Affiche_une_ligne_de_progression
 #include "view/barre_de_la_console.h"  // Barre_de_la_console
 #include "foundation/wutil_files.h"     // file_existe, file_size, Verif_et_creer_repertoire
@@ -199,10 +199,11 @@ void TDisque_window_base::Incorporer_les_images_sur_le_disque_local() {
         if (nom.empty()) continue;
         try {
           const bool existait = file_existe(nom);
-          std::string cause;
-          if (!Ecrire_par_un_ecrivain(nom, [&](const std::string& t) { ecrire_l_image(*e, genre, t); }, &cause)) {
-            // Said once, as a throwing writer is; the previous file stays whole and is not counted.
-            if (!signale) Afficher_un_echec(Message_d_ecriture_echouee(nom, cause));
+          const std::string echec =
+              Ecrire_par_un_ecrivain_ou_dire_l_echec(nom, [&](const std::string& t) { ecrire_l_image(*e, genre, t); });
+          if (!echec.empty()) {
+            // Said once; the previous file stays whole and is not counted.
+            if (!signale) Afficher_un_echec(echec);
             signale = true;
             continue;
           }

@@ -150,12 +150,13 @@ void TDisque_window_base::Export_svg() {
   const std::int64_t debut = maintenant();
   // Nothing outside is started unasked: the open-with offer, as the other
   // exports make it, once the file is there.
-  if (wmsg.col_dessin != nullptr) wmsg.col_dessin->save_inkscape(hwindow, nom, nullptr, false);
+  // A failed write (said in its box) leaves the previous file, which is
+  // neither offered nor measured as if it were the export.
+  const bool ecrit = wmsg.col_dessin != nullptr && wmsg.col_dessin->save_inkscape(hwindow, nom, nullptr, false);
   Afficher_le_temps(maintenant() - debut, "SVG");
-  if (file_existe(nom)) {
-    montrer_la_taille_du_fichier(nom);
-    Offre_d_ouverture(*this, ".svg", nom, 0, 0, false);
-  }
+  if (!ecrit) return;
+  montrer_la_taille_du_fichier(nom);
+  Offre_d_ouverture(*this, ".svg", nom, 0, 0, false);
   // The format's full name when the window is wide enough for it.
   TRect client{0, 0, 0, 0};
   if (hwindow != nullptr) GetClientRect(hwindow, &client);

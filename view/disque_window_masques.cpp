@@ -35,7 +35,7 @@
 #include "bitmap/forme_bitmap.h"          // Tforme_TBitMap
 #include "bitmap/masques_d_images.h"      // the pixel work
 #include "bitmap/menu_texture.h"          // Dossier_des_textures
-#include "foundation/echec_signale.h"     // Signaler_l_echec, Message_d_ecriture_echouee
+#include "foundation/echec_signale.h"     // Signaler_l_echec
 #include "foundation/pascal_math.h"       // pas_round
 #include "foundation/trec_pref.h"         // bool_check_utilisation_monocoeur
 #include "foundation/u_file_select.h"     // Affiche_le_dialogue_des_couleur_window, ..._d_enregistrement
@@ -109,9 +109,9 @@ void Inscrire_dans_la_liste_des_textures(HWND fenetre, const std::string& dossie
   for (const std::string& l : lignes)
     if (l.find(cle) != std::string::npos) return;
   lignes.push_back(cle + "=");
-  if (bibliotheque.Ecrire_les_lignes(lignes)) return;
-  // The library keeps the system's reason to itself.
-  MessageBox_PC(fenetre, Message_d_ecriture_echouee(bibliotheque.Fichier_liste(), "").c_str(), MB_OK | MB_ICONERROR);
+  std::string echec;
+  if (bibliotheque.Ecrire_les_lignes(lignes, &echec)) return;
+  MessageBox_PC(fenetre, echec.c_str(), MB_OK | MB_ICONERROR);
 }
 
 // The stencil is deleted, the picture stays the only selected element.

@@ -31,8 +31,8 @@
 #include "platform/vcl/graphics.h"        // TBitmap
 #include "platform/win/menus.h"           // pop-up menus
 #include "platform/vcl/streams.h"         // TFileStream
-#include "foundation/echec_signale.h"     // Signaler_l_echec
-#include "foundation/fichier_temporaire.h"  // Ecrire_par_un_ecrivain
+#include "foundation/echec_signale.h"     // Signaler_l_echec, Afficher_un_echec
+#include "foundation/fichier_temporaire.h"  // Ecrire_par_un_ecrivain_ou_dire_l_echec
 #include "foundation/hls_rvb.h"           // Get_HLS_RGB
 #include "foundation/pascal_math.h"       // pas_round
 #include "foundation/relation.h"          // _10mm_to_log_pouce
@@ -500,16 +500,12 @@ void Sauvegarde_de_l_image_avec_ce_nom(const std::string& source, const std::str
   const std::string fichier = nom_de_la_plaque(source, suffixe, genre);
   // The plate stays in the drawing when its file cannot be written; it
   // only has no file of its own, and the user is told which file and why.
-  std::string cause;
-  try {
-    if (Ecrire_par_un_ecrivain(fichier, [&](const std::string& t) { b.BitMap->SaveToFile(t); }, &cause)) {
-      b.nom_de_l_image = fichier;
-      return;
-    }
-  } catch (const std::exception& e) {
-    cause = e.what();
-  }
-  Afficher_un_echec(Message_d_ecriture_echouee(fichier, cause));
+  const std::string echec =
+      Ecrire_par_un_ecrivain_ou_dire_l_echec(fichier, [&](const std::string& t) { b.BitMap->SaveToFile(t); });
+  if (echec.empty())
+    b.nom_de_l_image = fichier;
+  else
+    Afficher_un_echec(echec);
 }
 
 // The colour window shows the colours of the pictures.
@@ -1114,15 +1110,12 @@ void filtre_anime(TDisque_window& w, std::int32_t) {
         // The animation still plays when an image cannot be written; the
         // images are no longer written and the explorer is not opened on a
         // folder without them.
-        std::string cause;
-        try {
-          if (!Ecrire_par_un_ecrivain(fichier, [&](const std::string& t) { b->BitMap->SaveToFile(t); }, &cause))
-            enregistrer_les_images = false;
-        } catch (const std::exception& e) {
-          cause = e.what();
+        const std::string echec =
+            Ecrire_par_un_ecrivain_ou_dire_l_echec(fichier, [&](const std::string& t) { b->BitMap->SaveToFile(t); });
+        if (!echec.empty()) {
           enregistrer_les_images = false;
+          Afficher_un_echec(echec);
         }
-        if (!enregistrer_les_images) Afficher_un_echec(Message_d_ecriture_echouee(fichier, cause));
       }
       b->BitMap->Assign(&copie);
     }

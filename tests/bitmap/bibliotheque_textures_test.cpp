@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,7 +14,10 @@
 #include "bitmap/bibliotheque_textures.h"
 #include "foundation/u_fast_bitmap.h"
 #include "platform/codecs/jpeg.h"
+#include "platform/system/error_text.h"
 #include "platform/vcl/graphics.h"
+#include "support/checks.h"          // REQUIRE_CHECKER
+#include "support/dossier_en_tmpfs.h"  // DossierEnTmpfs: a full disk
 
 namespace {
 
@@ -126,18 +130,45 @@ TEST_F(Bibliotheque, TypedNamesNeverLeaveTheFolder) {
   EXPECT_TRUE(Nom_de_texture_valide("Bois clair 2"));
 }
 
+// The list cannot be replaced (the user made it read-only): each change
+// keeps the old list, deletes or renames nothing, and gives the words
+// naming the list and the system's reason.
 TEST_F(Bibliotheque, AFailedReplacementKeepsTheOldList) {
   liste("Bois=Bois\r\n*EOF\r\n");
+  fs::permissions(dossier_ / "texture.txt", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   bmp("Bois.bmp");
   jpeg("source.jpg");
-  // The working copy cannot be written (a folder holds its name).
-  fs::create_directories(dossier_ / "texture.bis" / "occupe");
   TBibliotheque_de_textures b(d());
-  EXPECT_EQ(b.Ajoute_cette_texture(d() + "source.jpg", "Granit"), TResultat_texture::ecriture_impossible);
-  EXPECT_EQ(b.Supprimer("Bois"), TResultat_texture::ecriture_impossible);
-  EXPECT_EQ(b.Renommer("Bois", "Chene"), TResultat_texture::ecriture_impossible);
+  std::string echecs[3];
+  EXPECT_EQ(b.Ajoute_cette_texture(d() + "source.jpg", "Granit", &echecs[0]), TResultat_texture::ecriture_impossible);
+  EXPECT_EQ(b.Supprimer("Bois", &echecs[1]), TResultat_texture::ecriture_impossible);
+  EXPECT_EQ(b.Renommer("Bois", "Chene", &echecs[2]), TResultat_texture::ecriture_impossible);
   EXPECT_EQ(lire("texture.txt"), "Bois=Bois\r\n*EOF\r\n");
   EXPECT_TRUE(fs::exists(dossier_ / "Bois.bmp")) << "nothing deleted or renamed";
+  for (const std::string& echec : echecs) {
+    EXPECT_NE(echec.find(d() + "texture.txt"), std::string::npos) << echec;
+    EXPECT_NE(echec.find(platform::error_text(EACCES)), std::string::npos) << echec;
+  }
+}
+
+// A picture added under the name of one already there, on a disk with less
+// room than the new picture: the old picture stays whole (no half JPEG),
+// the list is as it was, nothing is left beside them, and the words name
+// the picture and the system's reason.
+TEST_F(Bibliotheque, AFullDiskKeepsThePictureAnAddedOneWouldReplace) {
+  test_support::DossierEnTmpfs disque({"Granit.jpg"});
+  REQUIRE_CHECKER(disque.monte(), "a tmpfs mount (the superuser)");
+  std::ofstream(disque / "texture.txt", std::ios::binary) << "Granit=Granit\r\n*EOF\r\n";
+  std::ofstream(dossier_ / "source.jpg", std::ios::binary) << std::string(64 * 1024, 'j');
+  ASSERT_TRUE(disque.remplir(8192));
+  std::string echec;
+  EXPECT_EQ(TBibliotheque_de_textures(disque.chemin() + "/").Ajoute_cette_texture(d() + "source.jpg", "Granit", &echec),
+            TResultat_texture::copie_impossible);
+  EXPECT_EQ(test_support::etat_du_chemin(disque / "Granit.jpg"), "ancien");
+  EXPECT_EQ(test_support::etat_du_chemin(disque / "texture.txt"), "Granit=Granit\r\n*EOF\r\n");
+  EXPECT_EQ(test_support::temporaires_laisses(disque.chemin()), std::vector<std::string>{});
+  EXPECT_NE(echec.find(disque.chemin() + "/Granit.jpg"), std::string::npos) << echec;
+  EXPECT_NE(echec.find(platform::error_text(ENOSPC)), std::string::npos) << echec;
 }
 
 TEST_F(Bibliotheque, TheFirstViewMakesABitmapThatOtherToolsRead) {

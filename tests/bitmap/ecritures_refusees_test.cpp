@@ -1,7 +1,7 @@
 // The picture and waypoint files a user's action writes, refused by the
 // disk: each is written beside its target and renamed over it, so that a
-// read-only folder or a target that is a folder leaves what was there as it
-// was and nothing beside it, and the failure is said once with the file and
+// read-only folder, a full disk or a target that is a folder leaves what
+// was there as it was and nothing beside it, and the failure is said once with the file and
 // the system's reason.
 
 #include <gtest/gtest.h>
@@ -34,7 +34,7 @@ using namespace bitmap_test;
 
 using test_support::etat_du_chemin;
 
-enum class Refus { dossier_en_lecture_seule, cible_dossier };
+enum class Refus { dossier_en_lecture_seule, disque_plein, cible_dossier };
 
 struct Route {
   const char* nom;
@@ -75,7 +75,7 @@ TEST_F(FormeBitmap, ARefusedPictureOrWaypointFileKeepsWhatWasThereAndSaysTheFile
        }},
       // The first view of a texture given as a JPEG makes its bitmap.
       {"texture vue la première fois",
-       {Refus::dossier_en_lecture_seule, Refus::cible_dossier},
+       {Refus::dossier_en_lecture_seule, Refus::disque_plein, Refus::cible_dossier},
        texture_jpeg,
        "Bois.bmp",
        [](const std::string& d) { EXPECT_FALSE(TBibliotheque_de_textures(d + "/").Convertir_en_bmp("Bois", false)); }},
@@ -103,14 +103,17 @@ TEST_F(FormeBitmap, ARefusedPictureOrWaypointFileKeepsWhatWasThereAndSaysTheFile
   for (const Route& r : routes) {
     for (const Refus refus : r.refus) {
       const bool lecture_seule = refus == Refus::dossier_en_lecture_seule;
-      SCOPED_TRACE(std::string(r.nom) + (lecture_seule ? ", dossier en lecture seule" : ", cible qui est un dossier"));
+      const bool plein = refus == Refus::disque_plein;
+      SCOPED_TRACE(std::string(r.nom) + (lecture_seule ? ", dossier en lecture seule"
+                                         : plein      ? ", disque plein"
+                                                      : ", cible qui est un dossier"));
       test_support::TempFolder ecrivable("ecriture-refusee");
       std::unique_ptr<test_support::DossierEnTmpfs> fige;
       std::string d;
-      if (lecture_seule) {
+      if (lecture_seule || plein) {
         fige = std::make_unique<test_support::DossierEnTmpfs>(std::vector<std::string>{}, 1024);
         if (fige->monte()) r.preparer(fige->chemin());
-        REQUIRE_CHECKER(fige->figer(), "a read-only tmpfs mount (the superuser)");
+        REQUIRE_CHECKER(lecture_seule ? fige->figer() : fige->remplir(), "a read-only or full tmpfs mount (the superuser)");
         d = fige->chemin();
       } else {
         d = ecrivable.path();
@@ -127,7 +130,8 @@ TEST_F(FormeBitmap, ARefusedPictureOrWaypointFileKeepsWhatWasThereAndSaysTheFile
       const std::string nomme =
           r.cible.empty() ? platform::to_linux_path(std::string(kDossierDeDonnees) + "\\Bitmap") + "/" : cible;
       EXPECT_NE(dit.find(nomme), std::string::npos) << dit;
-      EXPECT_NE(dit.find(platform::error_text(lecture_seule ? EROFS : EISDIR)), std::string::npos) << dit;
+      EXPECT_NE(dit.find(platform::error_text(lecture_seule ? EROFS : plein ? ENOSPC : EISDIR)), std::string::npos)
+          << dit;
       EXPECT_EQ(etat_du_chemin(cible), avant);
       EXPECT_EQ(test_support::temporaires_laisses(d), std::vector<std::string>{});
     }

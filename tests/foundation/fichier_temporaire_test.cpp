@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/echec_signale.h"  // Message_d_ecriture_echouee
 #include "platform/system/error_text.h"
 #include "support/checkers.h"     // lire
 #include "support/checks.h"       // REQUIRE_CHECKER
@@ -82,7 +83,8 @@ TEST(FichierTemporaire, AWritingGivenUpLeavesNothing) {
 
 // A writer of its own (a picture codec) given the temporary path: what it
 // wrote replaces the target; a writer that throws, or a target that cannot
-// be replaced, leaves the target as it was and nothing beside it.
+// be replaced, leaves the target as it was and nothing beside it. The form
+// that says its failure gives the file and the same cause in one text.
 TEST(FichierTemporaire, AWriterOfItsOwnReplacesTheTargetOrNothing) {
   struct Cas {
     const char* nom;
@@ -97,34 +99,42 @@ TEST(FichierTemporaire, AWriterOfItsOwnReplacesTheTargetOrNothing) {
       {"cible en lecture seule", "seul.bmp", false, false, EACCES},
       {"cible un dossier", "dossier.bmp", false, false, EISDIR},
   };
-  for (const Cas& c : cas) {
-    SCOPED_TRACE(c.nom);
-    test_support::TempFolder d;
-    std::ofstream(d / "plan.bmp") << "ancien";
-    std::ofstream(d / "seul.bmp") << "ancien";
-    ::chmod((d / "seul.bmp").c_str(), 0444);
-    fs::create_directory(d / "dossier.bmp");
-    std::string cause = "rien";
-    bool ecrit = false;
-    try {
-      ecrit = Ecrire_par_un_ecrivain(
-          d / c.cible,
-          [&](const std::string& t) {
-            std::ofstream(t) << "nouveau";
-            if (c.lance) throw std::runtime_error("codec");
-          },
-          &cause);
-      EXPECT_FALSE(c.lance);
-    } catch (const std::runtime_error& e) {
-      EXPECT_TRUE(c.lance);
-      EXPECT_STREQ(e.what(), "codec");
+  for (const bool dire : {false, true})
+    for (const Cas& c : cas) {
+      SCOPED_TRACE(std::string(c.nom) + (dire ? " (dit)" : ""));
+      test_support::TempFolder d;
+      std::ofstream(d / "plan.bmp") << "ancien";
+      std::ofstream(d / "seul.bmp") << "ancien";
+      ::chmod((d / "seul.bmp").c_str(), 0444);
+      fs::create_directory(d / "dossier.bmp");
+      const auto ecrivain = [&](const std::string& t) {
+        std::ofstream(t) << "nouveau";
+        if (c.lance) throw std::runtime_error("codec");
+      };
+      const std::string cible = d / c.cible;
+      std::string cause = "rien";
+      bool ecrit = false;
+      if (dire) {
+        const std::string echec = Ecrire_par_un_ecrivain_ou_dire_l_echec(cible, ecrivain);
+        ecrit = echec.empty();
+        const std::string attendu =
+            c.ecrit ? "" : Message_d_ecriture_echouee(cible, c.lance ? "codec" : platform::error_text(c.erreur));
+        EXPECT_EQ(echec, attendu);
+      } else {
+        try {
+          ecrit = Ecrire_par_un_ecrivain(cible, ecrivain, &cause);
+          EXPECT_FALSE(c.lance);
+        } catch (const std::runtime_error& e) {
+          EXPECT_TRUE(c.lance);
+          EXPECT_STREQ(e.what(), "codec");
+        }
+        if (c.erreur != 0) EXPECT_EQ(cause, platform::error_text(c.erreur));
+      }
+      EXPECT_EQ(ecrit, c.ecrit);
+      if (!c.ecrit && std::string(c.cible) != "dossier.bmp") EXPECT_EQ(test_support::lire(d / c.cible), "ancien");
+      if (c.ecrit) EXPECT_EQ(test_support::lire(d / c.cible), "nouveau");
+      EXPECT_EQ(noms(d.path()), (std::vector<std::string>{"dossier.bmp", "plan.bmp", "seul.bmp"}));
     }
-    EXPECT_EQ(ecrit, c.ecrit);
-    if (c.erreur != 0) EXPECT_EQ(cause, platform::error_text(c.erreur));
-    if (!c.ecrit && std::string(c.cible) != "dossier.bmp") EXPECT_EQ(test_support::lire(d / c.cible), "ancien");
-    if (c.ecrit) EXPECT_EQ(test_support::lire(d / c.cible), "nouveau");
-    EXPECT_EQ(noms(d.path()), (std::vector<std::string>{"dossier.bmp", "plan.bmp", "seul.bmp"}));
-  }
 }
 
 // A content written from memory: whole, or not at all with the system's

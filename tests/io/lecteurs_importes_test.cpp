@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <zlib.h>
-
 #include <algorithm>  // min
 #include <filesystem>
 #include <fstream>
@@ -14,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/entrees_hostiles.h"
 #include "fuzz/lecteurs_importes.h"
 #include "io/u_lecture_hpgl.h"
 #include "model/liste_variable.h"
@@ -210,108 +209,28 @@ std::int64_t noeuds_de(const TCalque& c) {
   return t;
 }
 
-// `bloc` repeated `fois` times between `debut` and `fin`, deflated as a
-// gzip member piece by piece (the whole text is never held).
-std::string gzip_de(const std::string& debut, const std::string& bloc, std::int64_t fois, const std::string& fin) {
-  z_stream z{};
-  EXPECT_EQ(deflateInit2(&z, 1, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY), Z_OK);
-  std::string sortie;
-  char tampon[1 << 16];
-  auto pousser = [&](const std::string& t, int mode) {
-    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(t.data()));
-    z.avail_in = uInt(t.size());
-    do {
-      z.next_out = reinterpret_cast<Bytef*>(tampon);
-      z.avail_out = sizeof tampon;
-      deflate(&z, mode);
-      sortie.append(tampon, sizeof tampon - z.avail_out);
-    } while (z.avail_out == 0);
-  };
-  pousser(debut, Z_NO_FLUSH);
-  for (std::int64_t i = 0; i < fois; ++i) pousser(bloc, Z_NO_FLUSH);
-  pousser(fin, Z_FINISH);
-  deflateEnd(&z);
-  return sortie;
-}
-
-// Hostile inputs of every kind a reader meets, each made small here: what
-// they ask for past the budget of a reading is refused or cut down with a
-// message, and what they cost follows the file's size (OSM keys looked up
-// by hash, GML and SVG read as they are parsed). Figures of their costs:
-// docs/importers.md.
+// Hostile inputs of every kind a reader meets (fuzz/entrees_hostiles.h),
+// each made small: what they ask for past the budget of a reading is
+// refused or cut down with a message, and what they cost follows the
+// file's size (OSM keys looked up by hash, GML and SVG read as they are
+// parsed). Their time and memory, each read in a process of its own:
+// bench/lecteurs_hostiles.cpp, figures in docs/benchmarks.md.
 TEST_F(LecteursImportes, HostileInputsStayWithinTheBudgetOfAReading) {
   test_support::TempFolder dossier("zizire-hostiles");
-  // A 1 Mio block of empty groups repeated: 130 Mio of SVG from a
-  // compressed file of some hundred kilobytes.
-  const std::string bloc_svg = [] {
-    std::string b;
-    while (b.size() < (std::size_t(1) << 20)) b += "<g/>";
-    return b;
-  }();
-  const std::string svgz = gzip_de("<svg xmlns='http://www.w3.org/2000/svg'>", bloc_svg, 130, "</svg>");
-  // Within the budget: 8 Mio of comments around a path, parsed as inflated.
-  const std::string commentaires = [] {
-    std::string b;
-    while (b.size() < (std::size_t(1) << 20)) b += "<!--commentaire-->";
-    return b;
-  }();
-  const std::string svgz_lu = gzip_de("<svg xmlns='http://www.w3.org/2000/svg'>", commentaires, 8,
-                                      "<path d='M0,0 L5,5'/></svg>");
-  // A path of 50 nodes placed, through groups each using the one before
-  // twice, 2^40 times.
-  std::string doublant = "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink'><defs>"
-                         "<path id='u0' d='M0,0";
-  for (int i = 1; i < 50; ++i) doublant += " L" + std::to_string(i) + "," + std::to_string(i % 7);
-  doublant += "'/>";
-  for (int i = 1; i <= 40; ++i)
-    doublant += "<g id='u" + std::to_string(i) + "'><use xlink:href='#u" + std::to_string(i - 1) +
-                "'/><use xlink:href='#u" + std::to_string(i - 1) + "' x='3'/></g>";
-  doublant += "</defs><use xlink:href='#u40'/></svg>";
-  // A chain of 900 uses, each of the one before.
-  std::string chaine = "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink'>"
-                       "<rect id='r0' width='10' height='10'/>";
-  for (int i = 1; i <= 900; ++i)
-    chaine += "<use id='r" + std::to_string(i) + "' xlink:href='#r" + std::to_string(i - 1) + "' x='1'/>";
-  chaine += "</svg>";
-  // 30,000 nodes, each with a tag of its own key.
-  std::string osm = "<osm>\n";
-  for (int i = 0; i < 30000; ++i)
-    osm += "<node id='" + std::to_string(i) + "' lat='1." + std::to_string(i) + "' lon='2'><tag k='cle" +
-           std::to_string(i) + "' v='x'/></node>\n";
-  osm += "</osm>\n";
-  // 10,000 half turns (bulge 1: 36 chords each at 5 degrees).
-  std::string dxf = "0\nSECTION\n2\nENTITIES\n0\nLWPOLYLINE\n8\n0\n90\n10000\n70\n0\n";
-  for (int i = 0; i < 10000; ++i) dxf += "10\n" + std::to_string(i) + "\n20\n0\n42\n1\n";
-  dxf += "0\nENDSEC\n0\nEOF\n";
+  namespace eh = entrees_hostiles;
+  const std::string svgz = eh::svgz_de_130_mio();
+  const std::string svgz_lu = eh::svgz_de_8_mio();
+  const std::string doublant = eh::use_doublant_40_fois();
+  const std::string chaine = eh::use_en_chaine_900();
+  const std::string osm = eh::osm_de_cles(30000);
   const std::string fichier_dxf = dossier / "arcs.dxf";
-  std::ofstream(fichier_dxf, std::ios::binary) << dxf;
-  // 10,000 strokes of 4 points: 1.5 Mio of GML.
-  std::string gml = "<gml><tag><drawing>";
-  for (int i = 0; i < 10000; ++i) {
-    gml += "<stroke>";
-    for (int k = 0; k < 4; ++k)
-      gml += "<pt><x>" + std::to_string(100 * k + i % 50) + "</x><y>" + std::to_string(7 * k) + "</y><t>0</t></pt>";
-    gml += "</stroke>";
-  }
-  gml += "</drawing></tag></gml>";
-
-  // A Ghostscript page whose Flate stream inflates to 64 Mio of comments.
+  std::ofstream(fichier_dxf, std::ios::binary) << eh::dxf_de_renflements(10000);
+  const std::string gml = eh::gml_de_traits(10000);
   std::string flate;
-  ASSERT_TRUE(Lire_le_fichier_entier(std::string(ZIZIRE_TEST_DATA) + "/fuzz/postscript/hostile_ghostscript_flate_bomb.ps",
-                                     flate));
-  // HPGL arcs and circles of any size drawn in chords of a millionth of a
-  // degree.
-  const std::string cordes = "IN;SP1;PA0,0;PD;AA100,100,3600000000,0.00001;CI1e9,0.000001;AA0,0,-3.6e9,1e-9;PU;"
-                             "PA0,0;PD;PA500,500;PU;";
-  // 100,000 track points (3.6 Mio of GPX).
-  std::string gpx = "<gpx><trk><trkseg>";
-  for (int i = 0; i < 100000; ++i)
-    gpx += "<trkpt lat='45." + std::to_string(i) + "' lon='6." + std::to_string(i % 977) + "'/>";
-  gpx += "</trkseg></trk></gpx>";
-  // 20,000 nested tags.
-  std::string imbrique;
-  for (int i = 0; i < 20000; ++i) imbrique += "<a>";
-  for (int i = 0; i < 20000; ++i) imbrique += "</a>";
+  ASSERT_TRUE(Lire_le_fichier_entier(std::string(ZIZIRE_TEST_DATA) + "/" + eh::kPageFlatePostscript, flate));
+  const std::string cordes = eh::hpgl_de_cordes_minuscules();
+  const std::string gpx = eh::gpx_de_points(100000);
+  const std::string imbrique = eh::xml_imbrique(20000);
 
   struct Cas {
     const char* nom;

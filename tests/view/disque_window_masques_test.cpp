@@ -21,6 +21,7 @@
 #include "bitmap/habillage_html.h"
 #include "foundation/trec_pref.h"
 #include "foundation/wutil_files.h"      // kDossierDeDonnees
+#include "framework/associations.h"      // ouvrir_avec_plusieurs_programmes
 #include "framework/disque_window_aide.h"  // Disque_window_Aide
 #include "framework/wbase.h"             // WMP_NUM_EDIT_CHANGE
 #include "framework/window_list.h"       // Window_list
@@ -385,35 +386,57 @@ TEST_F(MasquesEtPages, OnePathPageStripsAndChecks) {
 }
 
 // A place that cannot be written (a folder that cannot be made, a page
-// name taken by a folder, an image map in a folder that does not exist):
-// 8332 with the path, no page, nothing opened.
+// name taken by a folder, an image map in a folder that does not exist, an
+// image map whose picture is taken by a folder): 8332 with the path (and
+// the system's reason where there is one), nothing opened, nothing left
+// beside the picture.
 TEST_F(MasquesEtPages, AnOutputThatCannotBeWrittenSaysWhereAndOpensNothing) {
   Tforme_TBitMap* b = poser_image(20, 24, TRect{0, 0, 2000, 2400});
   Tforme_dessin* p = trait(990, -100, 1010, 2500);
+  TForme* zone = poser(Tforme_dessin::create_rectangle(300, 300, 1200, 600));
   test_support::TempFolder dossier("habillage-refus");
   std::ofstream(dossier / "fichier") << "x";
   std::filesystem::create_directory(dossier / "pris.htm");
+  std::filesystem::create_directory(dossier / "votre_image.jpg");
+  int ouvertures = 0;
+  struct Remettre {
+    TOuvrir_avec_plusieurs_programmes avant = ouvrir_avec_plusieurs_programmes;
+    ~Remettre() { ouvrir_avec_plusieurs_programmes = avant; }
+  } remettre;
+  ouvrir_avec_plusieurs_programmes = [&](HWND, const std::string&, const std::string&, std::int32_t, std::int32_t) {
+    ++ouvertures;
+    return false;
+  };
   struct Cas {
     std::int32_t id;
     std::string fichier, dans_le_message;
+    int erreur;
   };
-  for (const Cas& c : {Cas{838, dossier / "fichier/sous/page.htm", "sous"},
-                       Cas{838, dossier / "pris.htm", "pris.htm"},
-                       Cas{842, dossier / "absent/carte.htm", "carte.htm"}}) {
+  for (const Cas& c : {Cas{838, dossier / "fichier/sous/page.htm", "sous", 0},
+                       Cas{838, dossier / "pris.htm", "pris.htm", 0},
+                       Cas{842, dossier / "absent/carte.htm", "carte.htm", 0},
+                       Cas{842, dossier / "carte.htm", dossier / "votre_image.jpg", EISDIR}}) {
     SCOPED_TRACE(c.fichier);
     boites.clear();
     platform::clear_launch_log();
-    selectionner({p, b});
-    if (c.id == 838)
+    if (c.id == 838) {
+      selectionner({p, b});
       regler(c.fichier, true, 302);
-    else
+    } else {
+      selectionner({zone, b});
       platform::script_answer(platform::ScriptedAnswer::file(c.fichier));
+    }
     commande(c.id);
     ASSERT_EQ(boites.size(), 1u);
     EXPECT_NE(boites[0].find(c.dans_le_message), std::string::npos) << boites[0];
+    if (c.erreur != 0) EXPECT_NE(boites[0].find(platform::error_text(c.erreur)), std::string::npos) << boites[0];
     EXPECT_TRUE(platform::launch_log().empty());
+    EXPECT_EQ(ouvertures, 0);
     EXPECT_TRUE(std::filesystem::is_directory(dossier / "pris.htm"));
+    EXPECT_TRUE(std::filesystem::is_empty(dossier / "votre_image.jpg"));
     EXPECT_FALSE(std::filesystem::exists(dossier / "absent"));
+    for (const auto& e : std::filesystem::directory_iterator(dossier.path()))
+      EXPECT_EQ(e.path().filename().string().find(".votre_image.jpg"), std::string::npos) << e.path();
   }
 }
 
@@ -462,25 +485,34 @@ TEST_F(MasquesEtPages, AReadOnlyFolderKeepsThePreviousPictureFileAndSaysWhy) {
 }
 
 // The texture made from a picture enters the library's list; a list that
-// cannot be rewritten (its folder read-only) stays as it was, and a box
-// names it.
+// cannot be rewritten (its folder read-only, its disk full) stays as it
+// was, and a box names it and the system's reason.
 TEST_F(MasquesEtPages, ATextureListThatCannotBeRewrittenStaysAndIsNamed) {
-  test_support::DossierEnTmpfs bibliotheque({"texture.txt"});
-  REQUIRE_CHECKER(bibliotheque.monte() && bibliotheque.figer(), "a read-only tmpfs mount (the superuser)");
   const std::string textures = platform::to_linux_path(std::string(kDossierDeDonnees) + "\\texture");
   std::filesystem::create_directories(std::filesystem::path(textures).parent_path());
-  std::filesystem::create_directory_symlink(bibliotheque.chemin(), textures);
-  test_support::TempFolder ailleurs("texture-ailleurs");
-  Tforme_TBitMap* b = poser_image(20, 24, TRect{0, 0, 2000, 2400});
-  std::snprintf(b->name, sizeof b->name, "%s", "motif.bmp");
-  Tforme_dessin* p = trait(990, -100, 1010, 2500);
-  selectionner({p, b});
-  platform::script_answer(platform::ScriptedAnswer::file(ailleurs / "motif.bmp"));
-  commande(kCmdMasquerLaSelection);
-  ASSERT_EQ(boites.size(), 1u);
-  EXPECT_NE(boites[0].find("texture.txt"), std::string::npos) << boites[0];
-  EXPECT_EQ(lire(bibliotheque / "texture.txt"), "ancien");
-  EXPECT_TRUE(std::filesystem::exists(ailleurs / "motif.bmp"));  // the picture itself was written
+  for (const bool plein : {false, true}) {
+    SCOPED_TRACE(plein ? "disque plein" : "dossier en lecture seule");
+    test_support::DossierEnTmpfs bibliotheque({"texture.txt"});
+    REQUIRE_CHECKER(bibliotheque.monte() && (plein ? bibliotheque.remplir() : bibliotheque.figer()),
+                    "a read-only or full tmpfs mount (the superuser)");
+    std::filesystem::remove(textures);
+    std::filesystem::create_directory_symlink(bibliotheque.chemin(), textures);
+    test_support::TempFolder ailleurs("texture-ailleurs");
+    tout_retirer();
+    Tforme_TBitMap* b = poser_image(20, 24, TRect{0, 0, 2000, 2400});
+    std::snprintf(b->name, sizeof b->name, "%s", "motif.bmp");
+    Tforme_dessin* p = trait(990, -100, 1010, 2500);
+    selectionner({p, b});
+    boites.clear();
+    platform::script_answer(platform::ScriptedAnswer::file(ailleurs / "motif.bmp"));
+    commande(kCmdMasquerLaSelection);
+    ASSERT_EQ(boites.size(), 1u);
+    EXPECT_NE(boites[0].find("texture.txt"), std::string::npos) << boites[0];
+    EXPECT_NE(boites[0].find(platform::error_text(plein ? ENOSPC : EROFS)), std::string::npos) << boites[0];
+    EXPECT_EQ(lire(bibliotheque / "texture.txt"), "ancien");
+    EXPECT_EQ(test_support::temporaires_laisses(bibliotheque.chemin()), std::vector<std::string>{});
+    EXPECT_TRUE(std::filesystem::exists(ailleurs / "motif.bmp"));  // the picture itself was written
+  }
 }
 
 TEST_F(MasquesEtPages, TwoPathsTakeLeftAndRightByPosition) {

@@ -1,6 +1,7 @@
-// Pictures the user writes from the windows of the view (the preview's
-// "save as BMP", the overview's miniature) into a place that refuses them
-// (a full disk, a read-only folder or file, a folder of the file's name):
+// Files the user writes from the windows of the view (the preview's "save
+// as BMP", the overview's miniature, the drawing exported as DXF or SVG
+// from its menu) into a place that refuses them (a full disk, a read-only
+// folder or file, a folder of the file's name):
 // one box names the file and the system's reason, the previous file stays
 // as it was with nothing left beside it, and the file is offered to no
 // program.
@@ -83,29 +84,34 @@ TEST_F(EcrituresRefusees, TheFileAndWhyAreSaidAndTheOldFileStays) {
   }
   struct Cible {
     const char* quoi;
-    std::function<bool(test_support::DossierEnTmpfs& d)> preparer;  // makes "vue.bmp" refuse
+    // Makes the file `nom` of the folder refuse the write.
+    std::function<bool(test_support::DossierEnTmpfs& d, const std::string& nom)> preparer;
     int erreur;
     bool par_un_dialogue;  // a save dialog can name it
   };
   const Cible cibles[] = {
-      {"un disque plein", [](test_support::DossierEnTmpfs& d) { return d.remplir(); }, ENOSPC, true},
-      {"un dossier en lecture seule", [](test_support::DossierEnTmpfs& d) { return d.figer(); }, EROFS, true},
+      {"un disque plein", [](test_support::DossierEnTmpfs& d, const std::string&) { return d.remplir(); }, ENOSPC,
+       true},
+      {"un dossier en lecture seule", [](test_support::DossierEnTmpfs& d, const std::string&) { return d.figer(); },
+       EROFS, true},
       {"un fichier en lecture seule",
-       [](test_support::DossierEnTmpfs& d) { return ::chmod((d / "vue.bmp").c_str(), 0444) == 0; }, EACCES, true},
+       [](test_support::DossierEnTmpfs& d, const std::string& nom) { return ::chmod((d / nom).c_str(), 0444) == 0; },
+       EACCES, true},
       {"un dossier de ce nom",
-       [](test_support::DossierEnTmpfs& d) {
-         fs::remove(d / "vue.bmp");
-         return fs::create_directory(d / "vue.bmp");
+       [](test_support::DossierEnTmpfs& d, const std::string& nom) {
+         fs::remove(d / nom);
+         return fs::create_directory(d / nom);
        },
        EISDIR, false},
   };
   struct Route {
     const char* quoi;
-    bool par_un_dialogue;
+    const char* fichier;
+    bool par_un_dialogue;  // named in a save dialog, which refuses a folder
     std::function<void(const std::string& cible)> lancer;
   };
   const Route routes[] = {
-      {"l'aperçu, Enregistrer en BMP", true,
+      {"l'aperçu, Enregistrer en BMP", "vue.bmp", true,
        [](const std::string& cible) {
          auto* p = new TWPreview(nullptr);  // freed with its window
          ShowWindow(p->hwindow, SW_SHOW);
@@ -114,7 +120,7 @@ TEST_F(EcrituresRefusees, TheFileAndWhyAreSaidAndTheOldFileStays) {
          platform::script_answer(platform::ScriptedAnswer::file(cible));
          SendMessageA(p->hwindow, WM_COMMAND, 101, 0);
        }},
-      {"la miniature du satellite", false,
+      {"la miniature du satellite", "vue.bmp", false,
        [](const std::string& cible) {
          // Named after the drawing: "<dessin>.bmp".
          Nom_du_document = cible.substr(0, cible.size() - 4) + ".bio";
@@ -125,26 +131,41 @@ TEST_F(EcrituresRefusees, TheFileAndWhyAreSaidAndTheOldFileStays) {
          platform::run_until_idle();
          SendMessageA(s->hwindow, WM_COMMAND, TSatellite_Window::kBitmap, 0);
        }},
+      {"Exporter en DXF", "plan.dxf", true,
+       [this](const std::string& cible) {
+         platform::script_answer(platform::ScriptedAnswer::file(cible));
+         platform::script_answer(platform::ScriptedAnswer::button(IDOK));  // the DXF options
+         commande(115);
+       }},
+      {"Exporter en SVG", "plan.svg", false,
+       [this](const std::string& cible) {
+         // The name typed in the SVG dialog's own field.
+         platform::script_answer(
+             platform::ScriptedAnswer::run([cible](HWND d) { SetDlgItemTextA(d, 1010, cible.c_str()); }));
+         platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+         commande(107);
+       }},
   };
   for (const Route& r : routes)
     for (const Cible& c : cibles) {
       if (!c.par_un_dialogue && r.par_un_dialogue) continue;
       SCOPED_TRACE(std::string(r.quoi) + " sur " + c.quoi);
-      test_support::DossierEnTmpfs d({"vue.bmp"});
-      ASSERT_TRUE(c.preparer(d));
+      test_support::DossierEnTmpfs d({r.fichier});
+      ASSERT_TRUE(c.preparer(d, r.fichier));
       const std::vector<std::string> avant = d.noms();
       boites.clear();
       offerts_.clear();
-      r.lancer(d / "vue.bmp");
+      r.lancer(d / r.fichier);
+      EXPECT_EQ(platform::scripted_answers_pending(), 0u);
       ASSERT_EQ(boites.size(), 1u);
-      EXPECT_NE(boites[0].find(d / "vue.bmp"), std::string::npos) << boites[0];
+      EXPECT_NE(boites[0].find(d / r.fichier), std::string::npos) << boites[0];
       EXPECT_NE(boites[0].find(platform::error_text(c.erreur)), std::string::npos) << boites[0];
       EXPECT_TRUE(offerts_.empty());
       EXPECT_EQ(d.noms(), avant);  // nothing left beside it
       if (c.erreur == EISDIR)
-        EXPECT_TRUE(fs::is_directory(d / "vue.bmp"));
+        EXPECT_TRUE(fs::is_directory(d / r.fichier));
       else
-        EXPECT_EQ(lire(d / "vue.bmp"), "ancien");
+        EXPECT_EQ(lire(d / r.fichier), "ancien");
       if (WPreview_window != nullptr) DestroyWindow(WPreview_window->hwindow);
       if (Satellite_Window != nullptr) DestroyWindow(Satellite_Window->hwindow);
     }
