@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,6 +22,8 @@
 #include "model/tforme_color.h"
 #include "model/var_nom_qualite.h"
 #include "platform/vcl/streams.h"
+#include "platform/win/resources.h"  // set_resource_dir
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -184,6 +187,25 @@ TEST_F(StylesEcrits, AnotherWriterOfTheSameStyleWritesItsOwnText) {
   ASSERT_NE(style.find("line width="), std::string::npos);
   EXPECT_EQ(bloc(+[](TStream* s, tforme_color&) { s->WriteBuffer("autre\r\n", 7); }), "autre\r\n");
   EXPECT_EQ(bloc(Ecrire_le_style_ato_apres_le_cadre), style);
+}
+
+// A kept block holds texts of the string table ("texture" is one): once
+// the table is read again from another folder, the next step writes the
+// new texts, never the kept ones.
+TEST_F(StylesEcrits, TheStringTableReadAgainIsNotCopiedFromTheKeptBlocks) {
+  const test_support::TempFolder dossier("chaines");
+  std::ofstream(dossier / "strings.txt") << "470\tmotif\n";
+  tcol_plan plan;
+  plan.calque(0)->metalist::insert(elements::chemin("c", 10, 10));
+  const std::string avant = pas_d_annulation(plan);
+  platform::set_resource_dir(dossier.path());
+  const std::string apres = pas_d_annulation(plan);
+  Garder_les_styles_ecrits(false);
+  const std::string attendu = pas_d_annulation(plan);
+  platform::set_resource_dir("");
+  EXPECT_NE(attendu.find("\r\nmotif="), std::string::npos);
+  EXPECT_NE(attendu, avant);
+  EXPECT_TRUE(apres == attendu) << difference(attendu, apres);
 }
 
 }  // namespace
