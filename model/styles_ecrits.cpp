@@ -187,8 +187,9 @@ void ajouter_les_variables(std::string& cle, const metalist* liste) {
   }
 }
 
-// Everything the block's text is made of, but the holes' values.
-void faire_la_cle(std::string& cle, const tforme_color& f) {
+// Everything the block's text is made of, but the holes' values: the
+// writer first (two writers of the same style write two texts).
+void faire_la_cle(std::string& cle, const tforme_color& f, void (*ecrire_le_bloc)(TStream*, tforme_color&)) {
   static const std::vector<std::int64_t> fixes = [] {
     std::vector<std::int64_t> v;
     for (const Champ_de_style& c : champs_de_style())
@@ -197,6 +198,7 @@ void faire_la_cle(std::string& cle, const tforme_color& f) {
   }();
   const std::vector<bool>& en_trou = trous();
   cle.clear();
+  ajouter(cle, std::int64_t(reinterpret_cast<std::uintptr_t>(ecrire_le_bloc)));
   ajouter(cle, std::int64_t(reinterpret_cast<std::uintptr_t>(&typeid(f))));
   std::size_t i = 0;
   for (const Champ_de_style& c : champs_de_style()) {
@@ -277,7 +279,7 @@ void Ecrire_le_style_garde(TStream* flux, tforme_color& style, void (*ecrire_le_
     --b.a_ecrire_sans_garder;
     return ecrire_le_bloc(flux, style);
   }
-  faire_la_cle(b.cle, style);
+  faire_la_cle(b.cle, style, ecrire_le_bloc);
   if (const auto k = b.blocs.find(b.cle); k != b.blocs.end()) {
     b.manques_de_suite = 0;
     const Bloc_garde& g = k->second;

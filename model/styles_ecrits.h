@@ -8,17 +8,18 @@
 // into the kept text at each writing (the block's "holes"). A block whose
 // key is kept is then written by copying, its holes filled.
 //
-// The key is exact: the element's kind; every field of the style table
-// (model/style_champs.h), a hole by whether it differs from the fixed style
-// (which decides whether its "Champ" line is written); each row's writing
-// condition; the effect blocks' switches and the gradient's kind; every
-// list the block writes (colour and laser stops, markers, variables); the
-// name and the count its default form holds. It is looked up by hash, then
-// compared whole. Nothing else a block is made of changes while the
-// program runs, but the string table: the field table is fixed, the fixed
-// style is made once (what nouveaux_elements_au_style_fixe and the tools
-// change is what readers make, never what this writes), and the string
-// table's generation is checked at each look-up.
+// The key is exact: the block's writer; the element's kind; every field
+// of the style table (model/style_champs.h), a hole by whether it differs
+// from the fixed style (which decides whether its "Champ" line is
+// written); each row's writing condition; the effect blocks' switches
+// and the gradient's kind; every list the block writes (colour and laser
+// stops, markers, variables); the name and the count its default form
+// holds. It is looked up by hash, then compared whole. Nothing else a
+// block is made of changes while the program runs, but the string table:
+// the field table is fixed, the fixed style is made once (what
+// nouveaux_elements_au_style_fixe and the tools change is what readers
+// make, never what this writes), and the string table's generation is
+// checked at each look-up.
 //
 // Each thread has its own blocks (the band workers write their bands at
 // once), at most kBlocs_gardes_max of them and kOctets_gardes_max bytes:
@@ -68,7 +69,8 @@ void Noter_la_valeur(TStream* flux, const Champ_de_style& c, Forme_de_valeur for
 void Ecrire_le_style_ato_apres_le_cadre(TStream* flux, tforme_color& style);
 
 // Writes `style`'s block as `ecrire` writes it, or copies it from the
-// block this thread kept of the same content; keeps what it writes.
+// block this thread kept of the same content by the same `ecrire`; keeps
+// what it writes.
 void Ecrire_le_style_garde(TStream* flux, tforme_color& style, void (*ecrire)(TStream*, tforme_color&));
 
 // Whether blocks are kept (on at start). Either way the bytes are the

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,11 +16,14 @@
 #include "model/col_plan.h"
 #include "model/index_color.h"
 #include "model/style_champs.h"
+#include "model/style_fixe.h"
 #include "model/style_marqueur.h"
 #include "model/styles_ecrits.h"
 #include "model/tforme_color.h"
 #include "model/var_nom_qualite.h"
 #include "platform/vcl/streams.h"
+#include "platform/win/resources.h"  // set_resource_dir
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -78,6 +82,17 @@ const std::vector<Changement>& changements() {
       {"fill colour", [](tforme_color& f) { f.brush1.lbColor ^= 0x300000; }},
       {"width", [](tforme_color& f) { f.epaisseur += 7; }},
       {"width of the line end apart", [](tforme_color& f) { f.epaisseur_went = f.epaisseur + 11; }},
+      // The holes' other line forms: a system colour's "Champ" line holds
+      // more digits than its RGB line; the fixed style's fill writes no
+      // "Champ" line; widths whose texts end one another's.
+      {"pen colour a system colour", [](tforme_color& f) { f.couleur_pinceau = 0x80000005; }},
+      {"fill colour the fixed style's", [](tforme_color& f) { f.brush1.lbColor = style_fixe().brush1.lbColor; }},
+      {"width 5", [](tforme_color& f) { f.epaisseur = 5; }},
+      {"width 155", [](tforme_color& f) { f.epaisseur = 155; }},
+      {"width 15, line end 5", [](tforme_color& f) {
+         f.epaisseur = 15;
+         f.epaisseur_went = 5;
+       }},
       {"mirror colour", [](tforme_color& f) { f.brush2.lbColor ^= 0x000040; }},
       {"system colour of the vector", [](tforme_color& f) { f.couleur_vecteur = 0x80000005; }},
       {"texture", [](tforme_color& f) { f.texture = "pierre.bmp"; }},
@@ -157,6 +172,40 @@ TEST_F(StylesEcrits, EachStyleFieldAloneMakesItsOwnBlock) {
   }
   ASSERT_GT(std::size_t(plan.calque(0)->count()), 2 * kBlocs_gardes_max);
   les_trois_ecritures_sont_les_memes(plan);
+}
+
+// The kept blocks are those of one writer: another writer of the same
+// style writes its own text, and the first one's block stays its own.
+TEST_F(StylesEcrits, AnotherWriterOfTheSameStyleWritesItsOwnText) {
+  const std::unique_ptr<Tforme_dessin> chemin(elements::chemin("c", 10, 10));
+  const auto bloc = [&](void (*ecrire)(TStream*, tforme_color&)) {
+    TMemoryStream s;
+    Ecrire_le_style_garde(&s, *chemin, ecrire);
+    return std::string(static_cast<const char*>(s.Memory()), std::size_t(s.Size()));
+  };
+  const std::string style = bloc(Ecrire_le_style_ato_apres_le_cadre);
+  ASSERT_NE(style.find("line width="), std::string::npos);
+  EXPECT_EQ(bloc(+[](TStream* s, tforme_color&) { s->WriteBuffer("autre\r\n", 7); }), "autre\r\n");
+  EXPECT_EQ(bloc(Ecrire_le_style_ato_apres_le_cadre), style);
+}
+
+// A kept block holds texts of the string table ("texture" is one): once
+// the table is read again from another folder, the next step writes the
+// new texts, never the kept ones.
+TEST_F(StylesEcrits, TheStringTableReadAgainIsNotCopiedFromTheKeptBlocks) {
+  const test_support::TempFolder dossier("chaines");
+  std::ofstream(dossier / "strings.txt") << "470\tmotif\n";
+  tcol_plan plan;
+  plan.calque(0)->metalist::insert(elements::chemin("c", 10, 10));
+  const std::string avant = pas_d_annulation(plan);
+  platform::set_resource_dir(dossier.path());
+  const std::string apres = pas_d_annulation(plan);
+  Garder_les_styles_ecrits(false);
+  const std::string attendu = pas_d_annulation(plan);
+  platform::set_resource_dir("");
+  EXPECT_NE(attendu.find("\r\nmotif="), std::string::npos);
+  EXPECT_NE(attendu, avant);
+  EXPECT_TRUE(apres == attendu) << difference(attendu, apres);
 }
 
 }  // namespace

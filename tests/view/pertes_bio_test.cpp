@@ -575,6 +575,37 @@ class MemeDessin : public PertesBio {
     const std::string t = calques(fichier_entier(p));
     return sans_cadre ? elements::sans_cadre(t) : t;
   }
+  // The drawing's states: as it stands, after a drag's move of the whole
+  // of it, after each of `commandes` that took an undo step. Undone to
+  // each and redone, the drawing shows each state's text again.
+  void chaque_etat_revient(const std::vector<std::int32_t>& commandes, bool sans_cadre) {
+    plan().calque(0)->tout_selectionner();
+    std::vector<std::string> etats;
+    plan().Annul_String("lu");
+    etats.push_back(fichier(plan(), sans_cadre));
+    // A drag's move, then the commands, each on the whole selection.
+    plan().Deplace_tout(137, 59);
+    plan().Annul_String("deplacer");
+    etats.push_back(fichier(plan(), sans_cadre));
+    for (const std::int32_t c : commandes) {
+      const std::int32_t avant = plan().annuler_liste->count();
+      const std::string texte_avant = fichier(plan(), sans_cadre);
+      commande(c);
+      const std::string texte = fichier(plan(), sans_cadre);
+      if (plan().annuler_liste->count() > avant) etats.push_back(texte);
+      else EXPECT_EQ(texte, texte_avant) << "command " << c << " changed the drawing without an undo step";
+    }
+    const std::int32_t dernier = std::int32_t(etats.size()) - 1;
+    ASSERT_EQ(plan().annuler_liste->current_position, dernier);
+    std::vector<int> pas(std::size_t(dernier), kCmdAnnuler);
+    pas.insert(pas.end(), std::size_t(dernier), kCmdRefaire);
+    for (const int p : pas) {
+      commande(p);
+      const std::int32_t k = plan().annuler_liste->current_position;
+      ASSERT_TRUE(k >= 0 && k <= dernier);
+      EXPECT_EQ(fichier(plan(), sans_cadre), etats[std::size_t(k)]) << "state " << k;
+    }
+  }
   // The test's tools go back to what they were.
   std::unique_ptr<Garde_des_outils> outils_ = std::make_unique<Garde_des_outils>();
 };
@@ -706,33 +737,30 @@ TEST_F(MemeDessin, EachStateBetweenCommandsComesBackByUndoAndRedo) {
       plan().annuler_liste = std::make_unique<Tannuler_list>();
       plan().calque(0)->metalist::insert(cas.faire());
       plan().calque(0)->metalist::insert(elements::chemin("voisin", 3000, 200));
-      plan().calque(0)->tout_selectionner();
-      std::vector<std::string> etats;
-      plan().Annul_String("lu");
-      etats.push_back(fichier(plan(), cas.cadre_instable));
-      // A drag's move, then the commands, each on the whole selection.
-      plan().Deplace_tout(137, 59);
-      plan().Annul_String("deplacer");
-      etats.push_back(fichier(plan(), cas.cadre_instable));
-      for (const std::int32_t c : suite.commandes) {
-        const std::int32_t avant = plan().annuler_liste->count();
-        const std::string texte_avant = fichier(plan(), cas.cadre_instable);
-        commande(c);
-        const std::string texte = fichier(plan(), cas.cadre_instable);
-        if (plan().annuler_liste->count() > avant) etats.push_back(texte);
-        else EXPECT_EQ(texte, texte_avant) << "command " << c << " changed the drawing without an undo step";
-      }
-      const std::int32_t dernier = std::int32_t(etats.size()) - 1;
-      ASSERT_EQ(plan().annuler_liste->current_position, dernier);
-      std::vector<int> pas(std::size_t(dernier), kCmdAnnuler);
-      pas.insert(pas.end(), std::size_t(dernier), kCmdRefaire);
-      for (const int p : pas) {
-        commande(p);
-        const std::int32_t k = plan().annuler_liste->current_position;
-        ASSERT_TRUE(k >= 0 && k <= dernier);
-        EXPECT_EQ(fichier(plan(), cas.cadre_instable), etats[std::size_t(k)]) << "state " << k;
-      }
+      chaque_etat_revient(suite.commandes, cas.cadre_instable);
     }
+}
+
+// Paths that share their style but for their pen and fill colours and
+// their widths, whose texts end one another's: their undo steps copy one
+// style block and fill in each path's own values, and every state comes
+// back with each path's own.
+TEST_F(MemeDessin, PathsSharingAStyleComeBackEachWithItsOwnColoursAndWidths) {
+  plan().list_calque->Clear();
+  plan().list_calque->Add(new TCalque("Premier"));
+  plan().index_actif = 0;
+  plan().annuler_liste = std::make_unique<Tannuler_list>();
+  const std::int32_t largeurs[] = {5, 15, 155, 1555, 51};
+  for (std::int32_t i = 0; i < 5; ++i) {
+    Tforme_dessin* p = elements::chemin("p", 300 * i, 200);
+    p->couleur_pinceau = RGB(5 * i, 155, 15);
+    p->brush1.lbColor = i == 3 ? 0x80000005 : RGB(155, 15 * i, 5);
+    p->epaisseur = largeurs[i];
+    p->epaisseur_went = largeurs[(i + 1) % 5];
+    p->calcul();  // its frame holds its width
+    plan().calque(0)->metalist::insert(p);
+  }
+  chaque_etat_revient({kCmdInverserRemplissage, kCmdDegradeRadial, kCmdSymetrieHorizontale}, false);
 }
 
 // A name with characters the text form's code page lacks (ideographs, an
