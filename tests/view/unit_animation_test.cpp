@@ -22,6 +22,7 @@
 #include "platform/win/dialogs.h"  // set_message_box_sink
 #include "platform/win/modal_loop.h"
 #include "support/temp_folder.h"
+#include "support/tour_de_role.h"  // TourDeRole
 #include "view/disque_window_fixture.h"
 #include "view/disque_window_etage.h"  // kCmdAnimationDesCalques
 #include "view/unit_animation.h"
@@ -153,6 +154,9 @@ TEST_F(AnimationDesCalquesFenetre, TheFlipBookIsReadBackStepByStepAndLeavesTheSe
 }
 
 TEST_F(AnimationDesCalquesFenetre, TheCommandNeedsAnElementThenTheWindowMakesPlaysAndRevertsTheFlipBook) {
+  // The window writes and reads back its drawings in "temp" beside the
+  // program, which every test process sees.
+  const test_support::TourDeRole tour("animations");
   boites.clear();
   platform::set_message_box_sink(&noter_la_boite);
   commande(kCmdAnimationDesCalques);
