@@ -5,15 +5,14 @@
 
 #include "model/lecture_font_p.h"
 
-#include <cstdio>   // remove
 #include <cstring>  // memcpy
 #include <fstream>
 #include <iterator>
 #include <vector>
 
+#include "foundation/fichier_temporaire.h"  // Ecrire_par_un_fichier_temporaire
 #include "model/font_police.h"      // Tnom_dos, o_police, carlist
 #include "model/noeuds_chemin.h"    // Creer_noeud_du_code
-#include "platform/system/files.h"  // MoveFileExA
 #include "platform/system/paths.h"  // to_linux_path
 
 namespace {
@@ -111,23 +110,9 @@ bool Sortir_le_binaire_de_fav(const std::string& fichier, Tnom_dos& entree) {
     std::memcpy(b + 4, &e.y, 2);
     octets.append(b, 6);
   }
-  // Written beside, then put in place in one step: a reader of the same
-  // folder never sees half a twin.
-  const std::string cible = platform::to_linux_path(fichier);
-  const std::string provisoire = cible + ".part";
-  {
-    std::ofstream out(provisoire, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(octets.data(), std::streamsize(octets.size()));
-    if (!out) {
-      out.close();
-      std::remove(provisoire.c_str());
-      return false;
-    }
-  }
-  if (std::rename(provisoire.c_str(), cible.c_str()) != 0) {
-    std::remove(provisoire.c_str());
-    return false;
-  }
+  // Written beside under a name of its own, then put in place in one step:
+  // a reader of the same folder never sees half a twin, and two programs
+  // making the twin at once never write into one temporary file.
+  if (!Ecrire_par_un_fichier_temporaire(fichier, octets.data(), std::int64_t(octets.size()))) return false;
   return octets.size() == 6 * r.size();
 }

@@ -37,6 +37,7 @@
 #include "model/tforme_dessin.h"
 #include "panels/barre_listes.h"           // Determiner_la_taille_de_fenetre_popup_des_calques
 #include "panels/barre_popup.h"            // US_Popup_ligne
+#include "panels/panneaux_images.h"        // Enregistrer_les_images_des_panneaux
 #include "panels/wpanel.h"                 // wpanel_perimetre_synthetic
 #include "panels/wpanel_layer.h"           // Dessin_des_panneaux
 #include "platform/gdi/gdi.h"
@@ -504,7 +505,10 @@ void twpanel_menu::WMLBUTTONDOWN(TMessage& msg) {
   } else if (dans(rect_USB, x, y)) {
     poster(10174);
   } else if (dans(rect_Bitmap, x, y)) {
+    // The menu's pictures are painted: registered here, the menu shows them
+    // even when no docked panel was made before this one.
     Enregistrer_les_pictogrammes_de_la_boite();  // "ROTATED"
+    Enregistrer_les_images_des_panneaux();       // 10066, 10062, 11025
     Images_du_menu images;
     HMENU m = CreatePopupMenu();
     AppendMenuA(m, MF_STRING, 9643, "&Appliquer un champ de bits...");

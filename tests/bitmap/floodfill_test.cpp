@@ -18,6 +18,7 @@
 #include "foundation/uregedit.h"
 #include "framework/occupation.h"
 #include "platform/win/modal_loop.h"
+#include "support/temp_folder.h"  // TempFolder
 
 namespace {
 
@@ -167,7 +168,8 @@ TEST_F(FloodFill, KindsGiveTheirColours) {
 }
 
 TEST_F(FloodFill, TextureRepeatsWithItsWidthAsPeriod) {
-  const std::string chemin = ::testing::TempDir() + "texture_3x2.bmp";
+  const test_support::TempFolder dossier("zizire-floodfill");  // a fixed name in /tmp is every run's
+  const std::string chemin = dossier / "texture_3x2.bmp";
   auto t = image(3, 2, [](int x, int y) { return RGB(10 + 40 * x, 20 + 90 * y, 7); });
   t->SaveToFile(chemin);
   auto f = forme({0, 0, 1000, 500}, image(10, 5, uni));

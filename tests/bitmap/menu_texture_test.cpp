@@ -8,6 +8,7 @@
 
 #include "bitmap/floodfill.h"
 #include "bitmap/menu_texture.h"
+#include "foundation/wutil_files.h"  // kDossierDeDonnees
 #include "forme_bitmap_fixture.h"
 #include "platform/codecs/jpeg.h"
 #include "platform/system/paths.h"
@@ -19,19 +20,20 @@ namespace {
 using namespace bitmap_test;
 namespace fs = std::filesystem;
 
+// The textures are read from the data folder once its list file is there:
+// the test's own folder (the one beside the program is every test
+// process's, read by the texture panels and menus of the other programs).
+fs::path textures_des_donnees() { return platform::to_linux_path(std::string(kDossierDeDonnees) + "\\texture\\"); }
+
 TEST_F(FormeBitmap, TextureMenuListsReadableTexturesAndMakesTheirThumbnails) {
-  const fs::path dossier(platform::to_linux_path(Dossier_des_textures()));
-  if (fs::exists(dossier)) GTEST_SKIP() << "a texture folder of its own beside the test program";
-  // The folder goes with the test, whatever its end.
-  struct Nettoyage {
-    fs::path d;
-    ~Nettoyage() { fs::remove_all(d); }
-  } nettoyage{dossier};
+  if (fs::exists(platform::to_linux_path(Dossier_des_textures())))
+    GTEST_SKIP() << "a texture folder of its own beside the test program";
   TStringList liste;
   // No list file: no texture, nothing made.
   EXPECT_EQ(Remplir_le_menu_des_textures(nullptr, &liste, ""), 0);
   EXPECT_EQ(liste.Count(), 0);
 
+  const fs::path dossier = textures_des_donnees();
   fs::create_directories(dossier);
   {
     std::ofstream l(dossier / "texture.txt");
@@ -50,7 +52,7 @@ TEST_F(FormeBitmap, TextureMenuListsReadableTexturesAndMakesTheirThumbnails) {
   EXPECT_EQ(Remplir_le_menu_des_textures(m, &liste, "marbre"), 2);
   ASSERT_EQ(liste.Count(), 2);
   // The names a fill keeps in the drawing are this system's real paths.
-  EXPECT_EQ(liste.Strings(0), platform::executable_dir() + "/texture/bois.bmp");
+  EXPECT_EQ(liste.Strings(0), platform::data_dir() + "/texture/bois.bmp");
   EXPECT_NE(liste.Strings(1).find("marbre.bmp"), std::string::npos);  // converted once
   EXPECT_TRUE(fs::exists(dossier / "bois_mini.bmp"));
   EXPECT_TRUE(fs::exists(dossier / "marbre.bmp"));
@@ -73,12 +75,7 @@ TEST_F(FormeBitmap, TextureMenuListsReadableTexturesAndMakesTheirThumbnails) {
 }
 
 TEST_F(FormeBitmap, TexturesOfAFolderThatCannotBeWrittenAreKeptInMemoryAndStillFill) {
-  const fs::path dossier(platform::to_linux_path(Dossier_des_textures()));
-  if (fs::exists(dossier)) GTEST_SKIP() << "a texture folder of its own beside the test program";
-  struct Nettoyage {
-    fs::path d;
-    ~Nettoyage() { fs::remove_all(d); }
-  } nettoyage{dossier};
+  const fs::path dossier = textures_des_donnees();
   fs::create_directories(dossier);
   std::ofstream(dossier / "texture.txt") << "marbre=Marbre\r\n";
   {

@@ -28,6 +28,7 @@
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
 #include "support/temp_folder.h"
+#include "support/tour_de_role.h"  // TourDeRole
 #include "view/centre_de_controle_state.h"  // the word shown on the control centre
 #include "view/disque_window_fixture.h"
 
@@ -124,6 +125,9 @@ TEST_F(DicoFenetres, ClipArtOpensOnTheFourthWordAndADoubleClickWithoutDrawingsDo
 }
 
 TEST_F(DicoFenetres, ClipArtClickPastesTheElementUnderThePointerOnly) {
+  // The paste goes through "atoclip.txt" beside the program, which every
+  // test process sees.
+  const test_support::TourDeRole tour("atoclip");
   auto w = std::make_unique<TDicoWindow>(fenetre.get(), dico());
   DicoWindow = w.get();
   w->Execdialog(fenetre->hwindow, true);
@@ -214,6 +218,9 @@ const std::string kUnGroupe = ato({"Layer name=\"a\"", "group{", "fold=0", "name
                                    "mve{0;0;2000;2000;}", "}", "line{", "mve{3000;0;5000;2000;}", "}", "}group"});
 
 TEST_F(DicoFenetres, FullScreenInsertsTheClickedGroupAsOneUndoStep) {
+  // The paste goes through "atoclip.txt" beside the program, which every
+  // test process sees.
+  const test_support::TourDeRole tour("atoclip");
   ecrire(dossier_ / "dico/vuk/animaux/chat.ato", kUnGroupe);
   auto* w = new Win_dico_full_screen(fenetre.get(), dossier_.path() + "/");
   w->donnees.Lecture_du_fichier_pour_ce_mot_without_case("chat");

@@ -21,6 +21,7 @@
 #include "platform/gdi/gdi.h"
 #include "support/canvas.h"
 #include "support/golden.h"
+#include "support/temp_folder.h"  // TempFolder
 #include "support/chemins.h"  // ZIZIRE_TEST_DATA, ZIZIRE_SOURCE_DIR, ZIZIRE_BIN_DIR
 
 namespace fs = std::filesystem;
@@ -291,9 +292,18 @@ const std::string& jeu_francais() {
   return s;
 }
 
+// The shipped font, read from a copy of its own: reading a font writes its
+// binary twin beside it, which belongs neither in the sources nor in a
+// folder other test processes read at the same time.
+std::string copie_de_la_police_livree(const test_support::TempFolder& dossier) {
+  fs::copy_file(std::string(ZIZIRE_SOURCE_DIR) + "/resources/font32/simplex.fav", dossier / "simplex.fav");
+  return dossier.path();
+}
+
 class PoliceLivree : public ::testing::Test {
  protected:
-  PoliceLivree() : cat_(std::string(ZIZIRE_SOURCE_DIR) + "/resources/font32") {}
+  PoliceLivree() : cat_(copie_de_la_police_livree(dossier_)) {}
+  test_support::TempFolder dossier_{"zizire-police-livree"};
   o_font_afficher cat_;
 };
 

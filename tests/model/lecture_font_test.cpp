@@ -25,6 +25,7 @@ class LectureFont : public ::testing::Test {
   void TearDown() override {
     fs::remove(path_);
     fs::remove(jumeau());
+    fs::remove(jumeau() + ".part");
   }
   std::string jumeau() const { return path_.substr(0, path_.size() - 4) + ".fbv"; }
   std::int32_t lire(const std::string& texte) {
@@ -124,12 +125,20 @@ TEST_F(LectureFont, TheBinaryTwinGivesTheSameFontAndAnInvalidOneIsPassedOver) {
   Tnom_dos texte{"Essai", ""};
   EXPECT_EQ(lire_font_dans_une_collection(path_, texte), 1);
   EXPECT_EQ(texte.police->fontlist->glyphe(0)->car, 'Z');
-  // A text file newer than its twin is read again, and the twin written anew.
+  // A text file newer than its twin is read again, and the twin written anew,
+  // even while another reader's temporary stands beside it under a name
+  // anyone could take (a folder here: nothing can be written there).
+  fs::create_directory(jumeau() + ".part");
   std::ofstream(path_, std::ios::binary | std::ios::trunc) << "Essai\r\ncar=89\r\n";
   fs::last_write_time(path_, fs::last_write_time(jumeau()) + std::chrono::seconds(10));
   Tnom_dos modifie{"Essai", ""};
   EXPECT_EQ(lire_font_dans_une_collection(path_, modifie), 1);
   EXPECT_EQ(modifie.police->fontlist->glyphe(0)->car, 'Y');
+  std::ofstream(path_, std::ios::binary | std::ios::trunc) << "Essai\r\ncar=88\r\n";
+  fs::last_write_time(path_, fs::last_write_time(jumeau()) - std::chrono::seconds(10));
+  Tnom_dos du_jumeau{"Essai", ""};
+  ASSERT_EQ(lire_font_dans_une_collection(path_, du_jumeau), 1);
+  EXPECT_EQ(du_jumeau.police->fontlist->glyphe(0)->car, 'Y') << "the new twin was written";
 }
 
 }  // namespace

@@ -39,6 +39,7 @@
 #include "view/dialogues_d_attributs.h"  // Inscrire_le_dialogue_d_attribut
 #include "framework/wmain_services.h"   // the drawing dialog's refresh
 #include "centre_fixture.h"
+#include "support/temp_folder.h"  // TempFolder
 
 namespace {
 
@@ -831,9 +832,8 @@ TEST(CentreCotationTexte, TextFilesAreCappedAndReadInTheBlocksCodePage) {
   EXPECT_EQ(Texte_en_windows_1252("caf\xC3\xA9 \xE2\x82\xAC"), "caf\xE9 \x80");  // UTF-8 é and €
   EXPECT_EQ(Texte_en_windows_1252("caf\xE9"), "caf\xE9");                     // already Windows-1252
   EXPECT_EQ(Texte_en_windows_1252("\xE4\xB8\xAD"), "?");                      // no such character
-  const auto dossier = std::filesystem::temp_directory_path() / "centre_texte";
-  std::filesystem::create_directories(dossier);
-  const auto grand = dossier / "grand.txt";
+  const test_support::TempFolder dossier("zizire-centre-texte");  // a fixed name in /tmp is every run's
+  const std::filesystem::path grand = dossier / "grand.txt";
   {
     std::ofstream f(grand, std::ios::binary);
     f << std::string(std::size_t(kTailleMaximaleDUnFichierTexte) + 1, 'a');
@@ -842,7 +842,6 @@ TEST(CentreCotationTexte, TextFilesAreCappedAndReadInTheBlocksCodePage) {
   const std::int32_t avant = bloc.une_collection->count();
   EXPECT_FALSE(bloc.Lecture_de_ce_fichier_txt(grand.string()));
   EXPECT_EQ(bloc.une_collection->count(), avant);
-  std::filesystem::remove_all(dossier);
 }
 
 // ---- index bubbles ------------------------------------------------------------------------------

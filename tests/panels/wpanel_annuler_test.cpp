@@ -26,6 +26,7 @@
 #include "mesure_fixture.h"
 #include "support/checks.h"
 #include "support/child_process.h"
+#include "support/temp_folder.h"  // TempFolder
 
 using ::testing::HasSubstr;
 
@@ -192,7 +193,8 @@ TEST_F(Historique, TheHtmlReportPassesTidy) {
   TTreeNode* haut = arbre.Add("Historique");
   for (std::int32_t i = 0; i < liste().count(); ++i) arbre.AddChild(haut, liste().at(i)->ce_nom_de_l_element_annuler);
   const std::string r = Rapport_de_l_historique(haut, 1234, true, false, "Zorid-Rozo", "14 Décembre 2026", 0);
-  const std::string chemin = ::testing::TempDir() + "historique.html";
+  const test_support::TempFolder dossier("zizire-historique");  // a fixed name in /tmp is every run's
+  const std::string chemin = dossier / "historique.html";
   std::ofstream(chemin, std::ios::binary) << r;
   // tidy exits 2 on errors, 1 on warnings only.
   std::string sortie;

@@ -28,6 +28,7 @@
 #include "platform/vcl/graphics.h"    // TBitmap
 #include "model/disque_window_base_globals.h"  // afficher_points_en_diagonales
 #include "view/disque_window_etage.h"
+#include "support/temp_folder.h"  // TempFolder
 
 namespace {
 
@@ -512,7 +513,8 @@ TEST_F(Figures, SelectionByColourComparesPenFillAndRosette) {
 }
 
 TEST_F(Figures, LocatingAPictureShowsItsFileOnlyWhenItExists) {
-  const std::string fichier = std::filesystem::temp_directory_path() / "zizire figures image.bmp";
+  const test_support::TempFolder dossier("zizire-figures");  // a fixed name in /tmp is every run's
+  const std::string fichier = dossier / "zizire figures image.bmp";
   std::ofstream(fichier) << "x";
   auto* b = new TBitmap();
   b->SetSize(4, 4);

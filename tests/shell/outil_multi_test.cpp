@@ -23,6 +23,7 @@
 #include "view/choix_multi.h"
 #include "view/outil_multi.h"
 #include "view/outils_fixture.h"
+#include "support/tour_de_role.h"  // TourDeRole
 
 namespace {
 
@@ -60,6 +61,9 @@ class OutilMulti : public vue::OutilsTest {
     return r;
   }
   Toutil_Multi* outil = nullptr;
+  // The chooser reads and writes "clip.ato" beside the program, which the
+  // tests of other processes read and write too: held from before SetUp.
+  const test_support::TourDeRole tour_{"clip_ato"};
 };
 
 TEST_F(OutilMulti, ArrowHeadsAreClosedTrianglesWithTheirTipAtTheRelease) {

@@ -31,6 +31,7 @@
 #include "dialogs/lectures_curseur.h"  // un_popup_show_CMJN
 #include "model/tforme_dessin.h"
 #include "view/outils_fixture.h"
+#include "support/tour_de_role.h"  // TourDeRole
 #include "foundation/symboles_des_poignees.h"
 #include "foundation/uregedit.h"
 #include "model/terminaison_des_lignes.h"
@@ -73,6 +74,9 @@ class Palette : public vue::OutilsTest {
 // help ids, and a click in it through the drawing window makes that tool
 // current with only its flag set.
 TEST_F(Palette, EveryLargeCellChoosesItsToolThroughTheDrawingWindow) {
+  // The multi-shape tool's first choice reads "clip.ato" beside the program,
+  // which the chooser's tests of other processes write meanwhile.
+  const test_support::TourDeRole tour("clip_ato");
   TOutilWindow* p = installer<TOutilWindow>();
   struct Cas {
     std::int32_t colonne, rangee, message;

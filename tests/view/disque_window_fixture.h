@@ -149,10 +149,13 @@ class FenetreTest : public document::DocumentTest {
     Rec_Taille_doc_partage.couleur_cadre_externe = 0x808080;
     Disque_window_Aide = false;
     // Every test starts with an unnamed drawing, whatever the one before
-    // saved, and with no size notice waiting for its timer.
+    // saved, with no size notice waiting for its timer, and with the left
+    // button up: a test that ends on a press without its release left the
+    // hover's read-outs off for every later test of the process.
     nom_ = Nom_du_document;
     Nom_du_document.clear();
     texte_de_la_taille_du_fichier.clear();
+    bouton_gauche_appuye = false;
     fenetre = std::make_unique<TDisque_window>();
     fenetre->wmsg.col_dessin = new tcol_plan();
     outil = fenetre->window_outils->Ajouter(std::make_unique<Outil_enregistreur>(&journal));

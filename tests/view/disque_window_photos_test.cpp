@@ -39,6 +39,7 @@
 #include "support/checkers.h"              // lancer
 #include "support/checks.h"                // REQUIRE_TOOL
 #include "support/temp_folder.h"
+#include "support/tour_de_role.h"  // TourDeRole
 #include "view/dialogues_de_la_vue.h"
 #include "view/disque_window_etage.h"  // kCmdAucuneSelection
 #include "view/disque_window_fixture.h"
@@ -577,7 +578,9 @@ TEST_F(CommandesPhotos, QuickJpegSaveFallsBackToTheDataFolderAndReportsFailures)
   }
 
   // Through the command, with Shift: the file the program chose holds the
-  // picture, and nothing is recorded.
+  // picture, and nothing is recorded. That file lies beside the program,
+  // which every test process sees.
+  const test_support::TourDeRole tour("sauvegarde_rapide");
   Tforme_TBitMap* b = poser(24, 16);
   const std::string cible = Fichier_de_sauvegarde_rapide();
   std::filesystem::remove_all(cible);

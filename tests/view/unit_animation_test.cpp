@@ -23,6 +23,7 @@
 #include "platform/win/modal_loop.h"
 #include "support/checkers.h"  // lire
 #include "support/temp_folder.h"
+#include "support/tour_de_role.h"  // TourDeRole
 #include "view/disque_window_fixture.h"
 #include "view/disque_window_etage.h"  // kCmdAnimationDesCalques
 #include "view/unit_animation.h"
@@ -154,6 +155,9 @@ TEST_F(AnimationDesCalquesFenetre, TheFlipBookIsReadBackStepByStepAndLeavesTheSe
 }
 
 TEST_F(AnimationDesCalquesFenetre, TheCommandNeedsAnElementThenTheWindowMakesPlaysAndRevertsTheFlipBook) {
+  // The window writes and reads back its drawings in "temp" beside the
+  // program, which every test process sees.
+  const test_support::TourDeRole tour("animations");
   boites.clear();
   platform::set_message_box_sink(&noter_la_boite);
   commande(kCmdAnimationDesCalques);

@@ -8,6 +8,7 @@
 #include "platform/base/surface.h"
 #include "platform/gdi/gdi.h"
 #include "win_fixture.h"
+#include "support/temp_folder.h"  // TempFolder
 
 using namespace wintest;
 
@@ -237,7 +238,8 @@ TEST_F(WinTest, WindowPicturesSaveAsPng) {
   HWND h = top(0, 0, 30, 20);
   run_until_idle();
   fill_now(h, kRed);
-  const std::string path = ::testing::TempDir() + "zizire_window.png";
+  const test_support::TempFolder dossier("zizire-paint");  // a fixed name in /tmp is every run's
+  const std::string path = dossier / "zizire_window.png";
   ASSERT_TRUE(platform::save_window_png(h, path));
   FILE* f = std::fopen(path.c_str(), "rb");
   ASSERT_NE(f, nullptr);
