@@ -8,6 +8,7 @@
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/pascal_math.h"  // pas_round
 #include "model/deformations.h"      // Tdeform, rotation
+#include "model/style_fixe.h"        // nouveaux_elements_au_style_fixe, Poser_le_style_fixe
 #include "platform/vcl/contnrs.h"      // TObjectList::Extract
 #include "foundation/marqueurs.h"  // demi_taille_point_controle: the handle size of the view
 
@@ -15,6 +16,10 @@ TForme::TForme(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y
     : TForme_Postscript(x1, y1, x2, y2), deforme(std::make_unique<metadeform>()) {
   get_degrader(false);
   Normal_extra_style_ligne = TDLN_Normal;
+  // The gradient's tools just taken (both fill colours among them) would
+  // undo the fixed style the style record ended with: an element of a file
+  // weighed against it must not take the reader's colours.
+  if (nouveaux_elements_au_style_fixe) Poser_le_style_fixe(*this);
 }
 
 TForme::TForme(const TForme& other)

@@ -24,7 +24,7 @@
 #include "model/deformations.h"
 #include "model/garde_des_outils.h"
 #include "model/style_fixe.h"  // kLigne_du_style_fixe
-#include "model/tool_defaults.h"  // ppr
+#include "model/tool_defaults.h"  // ppr, Outils_de_premier_depart
 #include "model/panel_annuler_state.h"
 #include "model/o_tabpt.h"
 #include "model/tforme_buffer.h"
@@ -614,67 +614,77 @@ class MemeDessin : public PertesBio {
 // current and after another drawing was read, with the same fields (the
 // file written again is the same) and the same pixels; reading, undoing
 // and redoing leave the reader's tools as they were, and every state of
-// the history comes back whole.
+// the history comes back whole. The author's tools are, in turn, tools
+// unlike a first start's (most fields written) and a first start's own
+// (the fields left out are the ones the reader must not take from its
+// tools).
 TEST_F(MemeDessin, EveryKindReadsTheSameWhateverTheReadersTools) {
-  // Another drawing, read just before: a full path whose colours its
-  // reader used to make current.
-  poser_les_outils(kOutils_de_l_auteur);
-  std::string autre;
-  {
-    tcol_plan a;
-    a.calque(0)->metalist::insert(elements::chemin_complet());
-    autre = fichier_entier(a);
-  }
-  for (const elements::Tcas& cas : elements::toutes_les_sortes()) {
-    SCOPED_TRACE(cas.nom);
-    poser_les_outils(kOutils_de_l_auteur);
-    std::string texte, ecrit_calques;
-    std::vector<COLORREF> pixels;
+  for (const bool premier_depart : {false, true}) {
+    SCOPED_TRACE(premier_depart ? "author with a first start's tools" : "author with tools of their own");
+    auto outils_de_l_auteur = [premier_depart] {
+      if (premier_depart) Outils_de_premier_depart();
+      else poser_les_outils(kOutils_de_l_auteur);
+    };
+    // Another drawing, read just before: a full path whose colours its
+    // reader used to make current.
+    outils_de_l_auteur();
+    std::string autre;
     {
-      tcol_plan ecrit;
-      ecrit.calque(0)->metalist::insert(cas.faire());
-      texte = fichier_entier(ecrit);
-      ecrit_calques = fichier(ecrit, cas.cadre_instable);
-      // The file read with the author's tools.
+      tcol_plan a;
+      a.calque(0)->metalist::insert(elements::chemin_complet());
+      autre = fichier_entier(a);
+    }
+    for (const elements::Tcas& cas : elements::toutes_les_sortes()) {
+      SCOPED_TRACE(cas.nom);
+      outils_de_l_auteur();
+      std::string texte, ecrit_calques;
+      std::vector<COLORREF> pixels;
+      {
+        tcol_plan ecrit;
+        ecrit.calque(0)->metalist::insert(cas.faire());
+        texte = fichier_entier(ecrit);
+        ecrit_calques = fichier(ecrit, cas.cadre_instable);
+        // The file read with the author's tools.
+        tcol_plan lu;
+        ASSERT_EQ(lire(texte, lu), IMPATO_Ok);
+        pixels = pixels_du_dessin(lu);
+      }
+
+      poser_les_outils(kOutils_du_lecteur);
+      const std::string outils = outils_courants();
+      {
+        tcol_plan d;
+        ASSERT_EQ(lire(autre, d), IMPATO_Ok);
+      }
+      EXPECT_EQ(outils_courants(), outils) << "after reading another drawing";
       tcol_plan lu;
       ASSERT_EQ(lire(texte, lu), IMPATO_Ok);
-      pixels = pixels_du_dessin(lu);
-    }
+      EXPECT_EQ(outils_courants(), outils) << "after reading";
+      EXPECT_EQ(fichier(lu, cas.cadre_instable), ecrit_calques);
+      EXPECT_EQ(pixels_differents(pixels_du_dessin(lu), pixels), 0u);
 
-    poser_les_outils(kOutils_du_lecteur);
-    const std::string outils = outils_courants();
-    {
-      tcol_plan d;
-      ASSERT_EQ(lire(autre, d), IMPATO_Ok);
-    }
-    EXPECT_EQ(outils_courants(), outils) << "after reading another drawing";
-    tcol_plan lu;
-    ASSERT_EQ(lire(texte, lu), IMPATO_Ok);
-    EXPECT_EQ(outils_courants(), outils) << "after reading";
-    EXPECT_EQ(fichier(lu, cas.cadre_instable), ecrit_calques);
-    EXPECT_EQ(pixels_differents(pixels_du_dessin(lu), pixels), 0u);
-
-    // Three states of the history, in the window: undone to each and
-    // redone, with the reader's tools current.
-    plan().calque(0)->DeleteAll();
-    plan().annuler_liste = std::make_unique<Tannuler_list>();
-    ASSERT_EQ(lire(texte, plan()), IMPATO_Ok);
-    plan().calque(0)->tout_selectionner();
-    std::vector<std::string> etats;
-    plan().Annul_String("lu");
-    etats.push_back(fichier(plan(), cas.cadre_instable));
-    plan().Deplace_tout(700, -300);
-    plan().Annul_String("deplacer");
-    etats.push_back(fichier(plan(), cas.cadre_instable));
-    plan().Deplace_tout(-40, 900);
-    plan().Annul_String("deplacer encore");
-    etats.push_back(fichier(plan(), cas.cadre_instable));
-    for (int pas : {kCmdAnnuler, kCmdAnnuler, kCmdRefaire, kCmdRefaire}) {
-      commande(pas);
-      const std::int32_t p = plan().annuler_liste->current_position;
-      ASSERT_TRUE(p >= 0 && p < 3);
-      EXPECT_EQ(fichier(plan(), cas.cadre_instable), etats[std::size_t(p)]) << "state " << p;
-      EXPECT_EQ(outils_courants(), outils) << "after undo or redo to state " << p;
+      // Three states of the history, in the window: undone to each and
+      // redone, with the reader's tools current.
+      plan().calque(0)->DeleteAll();
+      plan().annuler_liste = std::make_unique<Tannuler_list>();
+      ASSERT_EQ(lire(texte, plan()), IMPATO_Ok);
+      plan().calque(0)->tout_selectionner();
+      std::vector<std::string> etats;
+      plan().Annul_String("lu");
+      etats.push_back(fichier(plan(), cas.cadre_instable));
+      plan().Deplace_tout(700, -300);
+      plan().Annul_String("deplacer");
+      etats.push_back(fichier(plan(), cas.cadre_instable));
+      plan().Deplace_tout(-40, 900);
+      plan().Annul_String("deplacer encore");
+      etats.push_back(fichier(plan(), cas.cadre_instable));
+      for (int pas : {kCmdAnnuler, kCmdAnnuler, kCmdRefaire, kCmdRefaire}) {
+        commande(pas);
+        const std::int32_t p = plan().annuler_liste->current_position;
+        ASSERT_TRUE(p >= 0 && p < 3);
+        EXPECT_EQ(fichier(plan(), cas.cadre_instable), etats[std::size_t(p)]) << "state " << p;
+        EXPECT_EQ(outils_courants(), outils) << "after undo or redo to state " << p;
+      }
     }
   }
 }
