@@ -223,6 +223,13 @@ class Lecteur {
   TLayer_dxf* entite_ = nullptr;
   TSuite_de_vecteur* polyligne_ = nullptr;
   TDouble_coordonner* sommet_ = nullptr;
+  // The nodes made so far: an entity, a vertex, and the two chords a bulge
+  // makes at least.
+  std::int64_t noeuds_ = 0;
+  void renflement(TDouble_coordonner& s, double b) {
+    if (s.curve_found == 0 && b != 0) noeuds_ += 2;
+    s.curve_found = b;
+  }
   std::string bloc_;
   bool entete_de_bloc_ = false;  // between "BLOCK" and the next entity
   // The extrusion direction of the entity being read (codes 210, 220,
@@ -348,6 +355,11 @@ void Lecteur::lire(const char* donnees, std::size_t taille) {
   std::string_view code, valeur;
   while (ligne_suivante(code) && ligne_suivante(valeur)) {
     paire(code_de(code), valeur);
+    // Past the budget the reading stops: what was read is kept.
+    if (noeuds_ > kNoeuds_d_une_lecture_max) {
+      l_.coupee_au_budget = true;
+      break;
+    }
     if (suivi_ != nullptr && ++paires % 256 == 0) progression_de_la_lecture(*suivi_, debut, ligne_, total);
   }
   if (section_ == Section::entities || section_ == Section::blocks) {
@@ -489,6 +501,7 @@ void Lecteur::finir_l_entite(std::string_view suivante) {
 
 void Lecteur::classer(std::unique_ptr<TLayer_dxf> e) {
   entite_ = e.get();
+  ++noeuds_;
   if (section_ == Section::blocks)
     l_.groupes.Add_ds_ce_groupe(bloc_, std::move(e));  // nothing kept without a block name
   else
@@ -534,6 +547,7 @@ void Lecteur::debut_d_entite(std::string_view valeur) {
     case Genre::vertex:
       if (polyligne_) {
         polyligne_->ma_suite.push_back(std::make_unique<TDouble_coordonner>());
+        ++noeuds_;
         sommet_ = polyligne_->ma_suite.back().get();
       }
       break;
@@ -560,7 +574,7 @@ void Lecteur::champ(int code, std::string_view v) {
     else if (code == 20) sommet_->y = reel(v);
     // The bulge bends the segment from this vertex to the next, as on a
     // lightweight polyline: an old-style polyline keeps its arcs.
-    else if (code == 42) sommet_->curve_found = reel(v);
+    else if (code == 42) renflement(*sommet_, reel(v));
     else if (code == 70) drapeaux_sommet_ = entier(v);
     return;
   }
@@ -631,6 +645,7 @@ void Lecteur::champ(int code, std::string_view v) {
         if (std::from_chars(t.data(), t.data() + t.size(), n).ec == std::errc()) s.type_de_spline = n;
       } else if (code == 10) {
         s.ma_suite.push_back(std::make_unique<TDouble_coordonner>());
+        ++noeuds_;
         s.ma_suite.back()->x = reel(v);
       } else if ((code == 20 || code == 30) && !s.ma_suite.empty()) {
         (code == 20 ? s.ma_suite.back()->y : s.ma_suite.back()->z) = reel(v);
@@ -687,6 +702,7 @@ void Lecteur::champ(int code, std::string_view v) {
       if (code == 6) p.continuous = std::string(v);
       else if (code == 10 && lw) {
         p.ma_suite.push_back(std::make_unique<TDouble_coordonner>());
+        ++noeuds_;
         p.ma_suite.back()->x = reel(v);
       } else if (code == 20 && lw && !p.ma_suite.empty()) {
         p.ma_suite.back()->y = reel(v);
@@ -696,7 +712,7 @@ void Lecteur::champ(int code, std::string_view v) {
         p.bool_Plinegen = f & 128;
       } else if (code == 42 && lw && !p.ma_suite.empty()) {
         // The bulge follows its vertex: it bends the segment from there.
-        p.ma_suite.back()->curve_found = reel(v);
+        renflement(*p.ma_suite.back(), reel(v));
       }
       break;
     }
@@ -931,7 +947,11 @@ TResultat_dxf ouvrir_un_dxf_seconde_methode(tcol_plan& plan, const std::string& 
   }
   r.elements = Inserer_les_entites_dxf(lecture, plan, proportions, suivi);
   r.lu = true;
-  if (coupe) r.message = Message_fichier_coupe(fichier, "0 EOF");
+  if (coupe && !lecture.coupee_au_budget) r.message = Message_fichier_coupe(fichier, "0 EOF");
+  if (lecture.coupee_au_budget)
+    r.message += (r.message.empty() ? "" : " - ") +
+                 Message_budget_depasse(fichier, "entités et sommets", "seul le début du fichier est lu",
+                                        kNoeuds_d_une_lecture_max);
   if (lecture.noeuds_d_arcs_demandes > 0)
     r.message += (r.message.empty() ? "" : " - ") +
                  Message_budget_depasse(fichier, "arcs des polylignes",

@@ -40,6 +40,10 @@ struct TLecture_dxf {
   // The nodes the bulges would have made at their usual chords when that is
   // past the budget of a reading (their chords then widened); 0 otherwise.
   std::int64_t noeuds_d_arcs_demandes = 0;
+  // The reading stopped at the budget of a reading's nodes (entities,
+  // vertices and the chords of their bulges): only the file's beginning is
+  // read.
+  bool coupee_au_budget = false;
 
   // "2 HATCH, 1 DIMENSION, 3 de l'espace papier": the passed-over
   // entities, "" when none.

@@ -4,7 +4,7 @@
 #include <cmath>     // isfinite
 
 #include "platform/system/files.h"   // GetFileAttributesA
-#include "platform/vcl/streams.h"    // TMemoryStream
+#include "platform/vcl/streams.h"    // TFileStream
 #include "framework/help_pages.h"    // setcursor_wait
 #include "platform/win/resources.h"  // string_table_text
 #include "platform/win/win.h"        // SetCursor
@@ -17,9 +17,11 @@ bool Lire_le_fichier_entier(const std::string& fichier, std::string& contenu, st
     return false;
   }
   try {
-    TMemoryStream flux;
-    flux.LoadFromFile(fichier);
-    contenu.assign(static_cast<const char*>(flux.Memory()), std::size_t(flux.Size()));
+    // Read straight into the text: a large file is held once, not twice.
+    TFileStream flux(fichier, fmOpenRead | fmShareDenyWrite);
+    const std::int64_t n = flux.Size();
+    contenu.resize(std::size_t(n));
+    if (n > 0) flux.ReadBuffer(contenu.data(), n);
     return true;
   } catch (const std::exception& e) {
     // An unreadable file (no right to it, a read error, no memory for it):
@@ -34,8 +36,9 @@ std::string Message_fichier_coupe(const std::string& fichier, const std::string&
   return "Le fichier " + fichier + " est coupé (" + manque + " manque) : seul son début est lu";
 }
 
-std::string Message_budget_depasse(const std::string& fichier, const std::string& quoi, const std::string& suite) {
-  std::string n = std::to_string(kNoeuds_engendres_max);
+std::string Message_budget_depasse(const std::string& fichier, const std::string& quoi, const std::string& suite,
+                                   std::int64_t plafond) {
+  std::string n = std::to_string(plafond);
   for (std::size_t i = n.size(); i > 3; i -= 3) n.insert(i - 3, " ");
   return "Le fichier " + fichier + " engendre plus de " + n + " nœuds (" + quoi + ") : " + suite;
 }

@@ -44,10 +44,20 @@ inline constexpr std::int64_t kNoeuds_engendres_max = kBudget_d_une_lecture / 10
 // A compressed document (an ".svgz", a Flate page) inflates to at most half
 // the budget: the other half is left to what is drawn from it.
 inline constexpr std::int64_t kDocument_deplie_max = kBudget_d_une_lecture / 2;
+// All the nodes a reading makes, those the file writes (a polyline's
+// vertices, a stroke's points) and those made for them: the reader stops
+// there and keeps what it has read. With what the reader holds of each while
+// it reads, half the budget.
+inline constexpr std::int64_t kNoeuds_d_une_lecture_max = kBudget_d_une_lecture / 512;
+// A shape made holds, with its lists, settings and computed outline, as
+// much as some thirty nodes: a reader of many small shapes counts each so.
+inline constexpr std::int64_t kNoeuds_d_une_forme = 32;
 
-// "Le fichier X engendre plus de 2 097 152 nœuds (<quoi>) : <suite>":
-// what a reader says when a file asks for more than its budget.
-std::string Message_budget_depasse(const std::string& fichier, const std::string& quoi, const std::string& suite);
+// "Le fichier X engendre plus de 262 144 nœuds (<quoi>) : <suite>":
+// what a reader says when a file asks for more than its budget (`plafond`
+// nodes).
+std::string Message_budget_depasse(const std::string& fichier, const std::string& quoi, const std::string& suite,
+                                   std::int64_t plafond = kNoeuds_engendres_max);
 
 // True when `texte` ends, blanks and NUL bytes aside, with `fin`.
 bool Finit_par(std::string_view texte, std::string_view fin);

@@ -212,7 +212,7 @@ TResultat_gpx lecture_des_fichier_gpx(const std::string& fichier, TCalque& calqu
 
 // ---- GML ----------------------------------------------------------------------------------------
 
-TResultat_import Lire_un_gml(const std::string& document, TCalque& calque) {
+TResultat_import Lire_un_gml(const std::string& document, TCalque& calque, const std::string& fichier) {
   TXmlParser x;
   // The strokes are gathered first: their coordinates are known to be
   // normalised (0 to 1, as Graffiti files write them) only at the end.
@@ -245,7 +245,24 @@ TResultat_import Lire_un_gml(const std::string& document, TCalque& calque) {
   const std::int64_t debut = std::int64_t(GetTickCount64());
   const std::int64_t total = std::max<std::int64_t>(1, std::int64_t(document.size()));
   std::int64_t parties = 0;
-  const bool bien_forme = x.StreamBuffer(document, [&] {
+  // Each stroke (a shape) and each point count against the nodes of a
+  // reading: past them the parse stops, and the strokes read so far are
+  // drawn.
+  std::int64_t noeuds = 0;
+  bool au_budget = false;
+  auto des_noeuds_de_plus = [&](std::int64_t n) {
+    noeuds += n;
+    au_budget = noeuds > kNoeuds_d_une_lecture_max;
+    return !au_budget;
+  };
+  const auto morceaux = [&](const TXmlParser::PieceFeed& feed) {
+    constexpr std::size_t kMorceau = std::size_t(1) << 20;
+    for (std::size_t a = 0; a < document.size() && !au_budget; a += kMorceau)
+      if (!feed(std::string_view(document).substr(a, kMorceau))) return true;
+    return !au_budget;
+  };
+  const bool bien_forme = x.StreamPieces(morceaux, [&] {
+    if (au_budget) return;
     if (++parties % 100 == 0) {
       const std::int64_t lu = std::int64_t(x.CurOffset());
       Affiche_une_ligne_de_progression(std::int32_t(lu * 100 / total), false, debut, lu, total);
@@ -261,6 +278,7 @@ TResultat_import Lire_un_gml(const std::string& document, TCalque& calque) {
     } else if (x.CurPartType() == ptStartTag && n == "pt") {
       z_lu = false;
     } else if (x.CurPartType() == ptStartTag && n == "stroke") {
+      if (!des_noeuds_de_plus(kNoeuds_d_une_forme)) return;
       trait = true;
       rouge = vert = bleu = 0;
       traits.emplace_back();
@@ -272,6 +290,7 @@ TResultat_import Lire_un_gml(const std::string& document, TCalque& calque) {
       else if (n == "y") valeur(py);
       else if (n == "z" || (n == "pt" && !z_lu)) {
         // A point ends at its "z", or at its end when it has none.
+        if (!des_noeuds_de_plus(1)) return;
         traits.back().points.emplace_back(px, py);
         z_lu = n == "z";
       } else if (n == "pt") {
@@ -284,7 +303,7 @@ TResultat_import Lire_un_gml(const std::string& document, TCalque& calque) {
     }
   });
   TResultat_import r;
-  if (!bien_forme) {
+  if (!bien_forme && !au_budget) {
     r.message = Message_rien_trouve("GML", x.ErrorMessage());
     return r;
   }
@@ -321,6 +340,9 @@ TResultat_import Lire_un_gml(const std::string& document, TCalque& calque) {
     // GML (a different language of the same extension) is named.
     r.lu = false;
     r.message = document.find("opengis.net/gml") != std::string::npos ? kGml_geographique : kGml_sans_trait;
+  } else if (au_budget) {
+    r.message = Message_budget_depasse(fichier, "traits et points", "seul le début du fichier est lu",
+                                       kNoeuds_d_une_lecture_max);
   }
   return r;
 }
@@ -332,7 +354,7 @@ TResultat_import lecture_des_fichier_graffity_aime_elle(const std::string& fichi
     r.message = Message_rien_trouve(fichier, raison);
     return r;
   }
-  TResultat_import r = Lire_un_gml(document, calque);
+  TResultat_import r = Lire_un_gml(document, calque, fichier);
   if (!r.lu) r.message = Message_rien_trouve(fichier, TXmlParser().StreamBuffer(document, [] {}) ? r.message : "GML illisible");
   return r;
 }

@@ -55,7 +55,7 @@ inline constexpr const char* kGml_sans_trait = "aucun trait GML reconnu";
 inline constexpr const char* kGml_geographique =
     "GML géographique : seuls les traits du Graffiti Markup Language sont lus";
 TResultat_import lecture_des_fichier_graffity_aime_elle(const std::string& fichier, TCalque& calque);
-TResultat_import Lire_un_gml(const std::string& document, TCalque& calque);
+TResultat_import Lire_un_gml(const std::string& document, TCalque& calque, const std::string& fichier = "GML");
 
 // ---- OpenStreetMap (at most the first 50,000 lines): nodes only. A file
 // without any node is refused with this reason.

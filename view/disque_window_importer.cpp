@@ -460,6 +460,7 @@ void TDisque_window_base::Ouvrir_un_gml(const std::string& chemin) {
                                            std::int32_t(maintenant_ms() - debut), 3200, false);
   }
   if (!r.lu) MessageBox_PC(hwindow, r.message.c_str(), MB_OK | MB_ICONERROR);
+  else if (!r.message.empty()) Unit_status::Show_a_message(r.message.c_str(), 8000, 0x0000FF, -1);
 }
 
 void TDisque_window_base::Ouvrir_un_xml(const std::string& chemin) {

@@ -225,6 +225,12 @@ TEST_F(LecteursImportes, HostileInputsStayWithinTheBudgetOfAReading) {
   const std::string osm = eh::osm_de_cles(30000);
   const std::string fichier_dxf = dossier / "arcs.dxf";
   std::ofstream(fichier_dxf, std::ios::binary) << eh::dxf_de_renflements(10000);
+  // Past the nodes of a reading: 180,000 bulged vertices (each a vertex and
+  // two chords at least), 20,000 strokes of four points (each a shape).
+  const std::string dxf_au_budget = dossier / "sommets.dxf";
+  std::ofstream(dxf_au_budget, std::ios::binary) << eh::dxf_de_renflements(180000);
+  const std::string gml_au_budget = dossier / "traits.gml";
+  std::ofstream(gml_au_budget, std::ios::binary) << eh::gml_de_traits(20000);
   const std::string gml = eh::gml_de_traits(10000);
   std::string flate;
   ASSERT_TRUE(Lire_le_fichier_entier(std::string(ZIZIRE_TEST_DATA) + "/" + eh::kPageFlatePostscript, flate));
@@ -264,7 +270,30 @@ TEST_F(LecteursImportes, HostileInputsStayWithinTheBudgetOfAReading) {
          return TResultat_import{r.lu, r.message, r.elements};
        },
        true, "engendre plus de 262 144 nœuds (arcs des polylignes)", 1},
+      {"180 000 sommets renflés DXF",
+       [&](TCalque& c, TD_Liste_variable&) {
+         tcol_plan plan;
+         const TResultat_dxf r = ouvrir_un_dxf_seconde_methode(plan, dxf_au_budget);
+         // The vertices read up to the budget are drawn, their arcs in
+         // chords held to the generated nodes' budget.
+         std::int64_t n = 0;
+         for (std::int32_t i = 0; i < plan.compte_tout_les_plans(); ++i) n += noeuds_de(*plan.calque(i));
+         EXPECT_LE(n, kNoeuds_d_une_lecture_max / 3 * 2 + kNoeuds_engendres_max);
+         EXPECT_GT(n, kNoeuds_d_une_lecture_max / 3);
+         c.metalist::insert(new Tforme_dessin(0, 0));
+         return TResultat_import{r.lu, r.message, r.elements};
+       },
+       true, "sommets.dxf engendre plus de 524 288 nœuds (entités et sommets) : seul le début du fichier est lu", 1},
       {"GML de 1,5 Mio", [&](TCalque& c, TD_Liste_variable&) { return Lire_un_gml(gml, c); }, true, "", 10000},
+      {"GML de 20 000 traits",
+       [&](TCalque& c, TD_Liste_variable&) {
+         const TResultat_import r = lecture_des_fichier_graffity_aime_elle(gml_au_budget, c);
+         // The strokes read before the budget, none after it.
+         EXPECT_LE(noeuds_de(c), kNoeuds_d_une_lecture_max);
+         EXPECT_GE(r.elements, kNoeuds_d_une_lecture_max / (kNoeuds_d_une_forme + 4));
+         return TResultat_import{r.lu, r.message, -1};
+       },
+       true, "traits.gml engendre plus de 524 288 nœuds (traits et points) : seul le début du fichier est lu", -1},
       {"page Flate PostScript de 64 Mio",
        [&](TCalque& c, TD_Liste_variable&) -> TResultat_import {
          tcol_plan plan;
