@@ -758,6 +758,14 @@ TEST_F(OutilRectangle, TheDialogsOutlinesThroughTheMouse) {
   ppr.Rec_rectangle.bool_rectangle_racine_carre = -1;
   geste({0, 0}, {{10, 10}});
   EXPECT_EQ(noeuds(derniere())[2], (TPoint{212, 150}));
+  // The two boxes are the rectangle tool's: the lozenge tool follows the
+  // pointer whatever they say.
+  ppr.Rec_rectangle.bool_rectangle_racine_carre = 0;
+  ppr.Rec_rectangle.bool_rectangle_d_or = -1;
+  choisir<Toutil_losange>();
+  geste({0, 0}, {{10, 10}});
+  EXPECT_EQ(noeuds(derniere()), (Noeuds{{0, 0}, {75, 75}, {0, 150}, {-75, 75}, {0, 0}}));
+  choisir<Toutil_rectangle>();
   // The interpolation of a rectangle: the inner copy inset by the margins,
   // both selected, the in-between command asked.
   ppr.Rec_rectangle = Trec_rectangle{};
