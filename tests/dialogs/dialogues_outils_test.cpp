@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -170,6 +171,43 @@ TEST_F(DialoguesOutils, RoundedRectangleAndArcTakeTheirRecordsOnOk) {
     EXPECT_EQ(ppr.rec_quart_demi_cercle.demi_cercle != 0, bouton == IDOK);
     EXPECT_EQ(ppr.rec_quart_demi_cercle.quart_cercle != 0, bouton == IDCANCEL);
   }
+}
+
+// The corner choices read as the record names them, each whole inside the
+// dialog.
+TEST_F(DialoguesOutils, TheRoundedRectangleCornerChoicesSayWhatTheyDo) {
+  const std::pair<int, const char*> attendus[] = {
+      {200, "Quatres coins arrondis"},
+      {201, "Deux coins arrondis au nord-est et au sud-ouest"},
+      {202, "Deux coins arrondis au nord-ouest et au sud-est"},
+      {203, "Remplacer les coins arrondis par des biseaux"},
+  };
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    RECT client{};
+    GetClientRect(dlg, &client);
+    for (const auto& [id, texte] : attendus) {
+      char lu[96] = {};
+      GetDlgItemTextA(dlg, id, lu, sizeof lu);
+      EXPECT_STREQ(lu, texte) << id;
+      HWND c = GetDlgItem(dlg, id);
+      RECT r{};
+      GetWindowRect(c, &r);
+      POINT coin{r.right, r.bottom};
+      ScreenToClient(dlg, &coin);
+      EXPECT_LE(coin.x, client.right) << id;
+      // The caption fits its button.
+      HDC dc = GetDC(c);
+      auto police = reinterpret_cast<HGDIOBJ>(SendMessageA(c, WM_GETFONT, 0, 0));
+      HGDIOBJ avant = police != nullptr ? SelectObject(dc, police) : nullptr;
+      SIZE taille{};
+      GetTextExtentPoint32A(dc, texte, int(std::strlen(texte)), &taille);
+      if (avant != nullptr) SelectObject(dc, avant);
+      ReleaseDC(c, dc);
+      EXPECT_LT(taille.cx, r.right - r.left) << id;
+    }
+  }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+  Affiche_Dialogue_rectarond(nullptr);
 }
 
 TEST_F(DialoguesOutils, ThePhiTurnsRedWithTheGoldenRectangle) {

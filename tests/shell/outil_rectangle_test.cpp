@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -11,7 +12,12 @@
 #include <typeinfo>
 #include <vector>
 
+#include "foundation/hls_rvb.h"  // tcolorref_to_hls
 #include "foundation/k_derodez.h"  // unite_affichage
+#include "foundation/wmain_state.h"  // video_inverse
+#include "framework/options_d_interface.h"
+#include "model/noeuds_chemin.h"
+#include "model/tforme_color.h"  // couleur_pinceau_courante
 #include "platform/system/registry.h"  // registry_reset
 #include "platform/win/dialogs.h"   // GetDlgItem, IDOK
 #include "platform/win/modal_loop.h"
@@ -694,6 +700,355 @@ TEST_F(OutilRectangle, TheRoundedRectangleToolMakesTheTexturedPicture) {
   auto* chemin = dynamic_cast<Tforme_dessin*>(calque()->forme(n + 1));
   ASSERT_NE(chemin, nullptr);
   EXPECT_TRUE(chemin->texture.empty());
+}
+
+}  // namespace
+
+namespace {
+
+std::int32_t fermetures(Tforme_dessin* f) {
+  std::int32_t n = 0;
+  for (std::int32_t i = 0; i < f->Get_elements()->count(); ++i)
+    if (dynamic_cast<polyNode*>(f->Get_elements()->at(i)) != nullptr) ++n;
+  return n;
+}
+
+// The outline options of the rectangle dialog, each through one drag from
+// (150, 150) to (750, 450) twips; margins of 2 mm (113 twips).
+TEST_F(OutilRectangle, TheDialogsOutlinesThroughTheMouse) {
+  struct Cas {
+    const char* quoi;
+    std::vector<LongBool Trec_rectangle::*> options;
+    Noeuds attendus;
+  };
+  const Cas cas[] = {
+      {"pointed box, inclusive: both ends notched in",
+       {&Trec_rectangle::boite_pointue, &Trec_rectangle::check_inclusif},
+       {{150, 150}, {750, 150}, {600, 300}, {750, 450}, {150, 450}, {300, 300}, {150, 150}}},
+      {"pointed box inset by the margins, its ends pointing out",
+       {&Trec_rectangle::boite_pointue},
+       {{263, 263}, {637, 263}, {674, 300}, {637, 337}, {263, 337}, {226, 300}, {263, 263}}},
+      {"right isosceles triangle: the third corner a quarter turn from P",
+       {&Trec_rectangle::triangle_isocelle_orienter},
+       {{150, 150}, {750, 450}, {450, -450}, {150, 150}}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    ppr.Rec_rectangle = Trec_rectangle{};
+    ppr.Rec_rectangle.num_delta_x = ppr.Rec_rectangle.num_delta_y = 20;
+    for (auto o : c.options) ppr.Rec_rectangle.*o = -1;
+    choisir<Toutil_rectangle>();
+    geste({10, 10}, {{30, 20}, {50, 30}});
+    EXPECT_EQ(noeuds(derniere()), c.attendus);
+  }
+  // The bevel: five closed sub-paths, the frame's four sides (b = 300 / 20)
+  // and the inner face.
+  ppr.Rec_rectangle = Trec_rectangle{};
+  ppr.Rec_rectangle.rect_avec_biseau = -1;
+  geste({10, 10}, {{30, 20}, {50, 30}});
+  Tforme_dessin* biseau = derniere();
+  EXPECT_EQ(fermetures(biseau), 5);
+  const Noeuds b = noeuds(biseau);
+  ASSERT_EQ(b.size(), 25u);
+  EXPECT_EQ(Noeuds(b.begin(), b.begin() + 5), (Noeuds{{150, 150}, {750, 150}, {735, 165}, {165, 165}, {150, 150}}));
+  EXPECT_EQ(Noeuds(b.end() - 5, b.end()), (Noeuds{{165, 165}, {735, 165}, {735, 435}, {165, 435}, {165, 165}}));
+  // Root 2: the width follows the height (150 twips: 212).
+  ppr.Rec_rectangle = Trec_rectangle{};
+  ppr.Rec_rectangle.rect = -1;
+  ppr.Rec_rectangle.bool_rectangle_racine_carre = -1;
+  geste({0, 0}, {{10, 10}});
+  EXPECT_EQ(noeuds(derniere())[2], (TPoint{212, 150}));
+  // The two boxes are the rectangle tool's: the lozenge tool follows the
+  // pointer whatever they say.
+  ppr.Rec_rectangle.bool_rectangle_racine_carre = 0;
+  ppr.Rec_rectangle.bool_rectangle_d_or = -1;
+  choisir<Toutil_losange>();
+  geste({0, 0}, {{10, 10}});
+  EXPECT_EQ(noeuds(derniere()), (Noeuds{{0, 0}, {75, 75}, {0, 150}, {-75, 75}, {0, 0}}));
+  choisir<Toutil_rectangle>();
+  // The interpolation of a rectangle: the inner copy inset by the margins,
+  // both selected, the in-between command asked.
+  ppr.Rec_rectangle = Trec_rectangle{};
+  ppr.Rec_rectangle.rect = -1;
+  ppr.Rec_rectangle.check_interpolation = -1;
+  ppr.Rec_rectangle.num_delta_x = ppr.Rec_rectangle.num_delta_y = 20;
+  MSG m;
+  while (PeekMessageA(&m, hwnd(), WM_COMMAND, WM_COMMAND, PM_REMOVE)) {
+  }
+  const std::int32_t n = calque()->count();
+  geste({10, 10}, {{30, 20}, {50, 30}});
+  ASSERT_EQ(calque()->count(), n + 2);
+  EXPECT_EQ(noeuds(derniere()), (Noeuds{{263, 263}, {637, 263}, {637, 337}, {263, 337}, {263, 263}}));
+  EXPECT_EQ(calque()->count_sel(), 2);
+  bool demande = false;
+  while (PeekMessageA(&m, hwnd(), WM_COMMAND, WM_COMMAND, PM_REMOVE)) demande = demande || m.wParam == 618;
+  EXPECT_TRUE(demande);
+}
+
+// What the finishing step gives every new shape: the personal options' pen,
+// a pen that stays visible on the inverse-video page, and the closing node
+// a closed gradient needs.
+TEST_F(OutilRectangle, TheFinishingStepStylesTheNewShape) {
+  const TOptions_d_interface options = Options_d_interface;
+  const bool inverse = video_inverse;
+  const COLORREF couleur = couleur_pinceau_courante;
+  const std::int32_t epaisseur = ppr.Rec_dess.epaisseur;
+  const Trec_degrader degrade = ppr.Rec_degrader;
+  choisir<Toutil_rectangle>();
+
+  Options_d_interface.Option_a_Zorid = -1;
+  ppr.Rec_dess.epaisseur = 20;  // 2 mm
+  couleur_pinceau_courante = RGB(10, 20, 30);
+  geste({10, 10}, {{30, 20}});
+  EXPECT_EQ(derniere()->epaisseur, 113);
+  EXPECT_EQ(derniere()->epaisseur_went, 113);
+  EXPECT_EQ(derniere()->couleur_pinceau, RGB(10, 20, 30));
+  Options_d_interface = options;
+
+  video_inverse = true;
+  couleur_pinceau_courante = 0;
+  geste({10, 10}, {{30, 20}});
+  EXPECT_EQ(derniere()->couleur_pinceau, COLORREF(0xFFFFFF)) << "black on the dark page turns white";
+  EXPECT_EQ(couleur_pinceau_courante, COLORREF(0xFFFFFF));
+  // A white pen (the personal options give the current one) on the
+  // ordinary page turns black.
+  video_inverse = false;
+  Options_d_interface.Option_a_Zorid = -1;
+  geste({10, 10}, {{30, 20}});
+  EXPECT_EQ(derniere()->couleur_pinceau, COLORREF(0));
+  EXPECT_EQ(couleur_pinceau_courante, COLORREF(0));
+  Options_d_interface = options;
+
+  ppr.Rec_degrader = Trec_degrader{};
+  ppr.Rec_degrader.rb_circulaire = -1;
+  geste({10, 10}, {{30, 20}});
+  Tforme_dessin* f = derniere();
+  EXPECT_NE(dynamic_cast<polyNode*>(f->Get_elements()->at(f->Get_elements()->count() - 1)), nullptr);
+
+  ppr.Rec_degrader = degrade;
+  ppr.Rec_dess.epaisseur = epaisseur;
+  couleur_pinceau_courante = couleur;
+  video_inverse = inverse;
+}
+
+// The circle dialog's round figures, each through one drag from (150, 150)
+// to (750, 450) twips; only the four quarters wait for Ctrl to be round.
+TEST_F(OutilRectangle, TheRoundFiguresOfTheCircleDialog) {
+  struct Cas {
+    const char* quoi;
+    std::vector<LongBool Trec_Cercle::*> options;
+    Noeuds attendus;
+    const std::type_info& genre;  // of the second node
+  };
+  const Cas cas[] = {
+      {"quarters from the east", {&Trec_Cercle::quart, &Trec_Cercle::origine_est},
+       {{750, 300}, {450, 450}, {150, 300}, {450, 150}, {750, 300}}, typeid(QuarteNode)},
+      {"quarters from the south", {&Trec_Cercle::quart, &Trec_Cercle::origine_sud},
+       {{450, 450}, {150, 300}, {450, 150}, {750, 300}, {450, 450}}, typeid(QuarteNode)},
+      {"quarters from the west", {&Trec_Cercle::quart, &Trec_Cercle::origine_Ouest},
+       {{150, 300}, {450, 150}, {750, 300}, {450, 450}, {150, 300}}, typeid(QuarteNode)},
+      {"ellipse arc about the box's middle", {&Trec_Cercle::ellipse},
+       {{450, 300}, {750, 450}, {450, 150}, {450, 450}}, typeid(ellipseNode)},
+      {"oval", {&Trec_Cercle::ovale}, {{150, 150}, {750, 450}}, typeid(ovalenode)},
+      {"diameter", {&Trec_Cercle::diametre}, {{150, 150}, {750, 450}}, typeid(diametrenode)},
+      {"half circle, dragged round without Ctrl", {&Trec_Cercle::demi_cercle}, {{150, 150}, {750, 750}},
+       typeid(demicerclenode)},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    ppr.Rec_Cercle = Trec_Cercle{};
+    for (auto o : c.options) ppr.Rec_Cercle.*o = -1;
+    choisir<Toutil_ovale>();
+    geste({10, 10}, {{30, 20}, {50, 30}});
+    Tforme_dessin* f = derniere();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(noeuds(f), c.attendus);
+    ASSERT_GE(f->Get_elements()->count(), 2);
+    EXPECT_EQ(typeid(*f->Get_elements()->at(1)), c.genre);
+  }
+}
+
+// The circle at release: the concentric inner circle, and the patterns the
+// keys held at that moment make of it (radius 150 about (300, 300)).
+TEST_F(OutilRectangle, TheKeysHeldAtTheReleaseMakeACirclesPattern) {
+  struct Cas {
+    const char* quoi;
+    bool concentrique;
+    std::vector<int> touches;
+    std::int32_t noeuds, fermetures;
+    TPoint troisieme;  // the third node that is no closing
+  };
+  const Cas cas[] = {
+      {"concentric: a circle of half the radius inside", true, {}, 4, 2, {300, 300}},
+      {"Ctrl: four circles at the corners", false, {VK_CONTROL}, 10, 5, {450, 450}},
+      {"Shift: four circles on the axes", false, {VK_SHIFT}, 10, 5, {450, 300}},
+      {"Ctrl and Shift: four quarters and a circle", false, {VK_CONTROL, VK_SHIFT}, 14, 5, {300, 300}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    ppr.Rec_Cercle = Trec_Cercle{};
+    ppr.Rec_Cercle.circle = -1;
+    ppr.Rec_Cercle.concentrique = c.concentrique ? -1 : 0;
+    choisir<Toutil_ovale>();
+    souris(&TDisque_window_base::WMLBUTTONDOWN, 20, 20);
+    souris(&TDisque_window_base::WMMousemove, 30, 24);
+    for (int vk : c.touches) platform::key_down(vk);
+    platform::run_until_idle();
+    souris(&TDisque_window_base::WMLBUTTONUP, 30, 24);
+    for (int vk : c.touches) platform::key_up(vk);
+    platform::run_until_idle();
+    Tforme_dessin* f = derniere();
+    ASSERT_NE(f, nullptr);
+    const Noeuds n = noeuds(f);
+    ASSERT_EQ(std::int32_t(n.size()), c.noeuds);
+    EXPECT_EQ(fermetures(f), c.fermetures);
+    EXPECT_EQ(n[2], c.troisieme);
+    EXPECT_EQ(std::string(f->name).rfind("Cercle ", 0), 0u) << f->name;
+  }
+}
+
+// The corner options of the rounded rectangle on a drag of 600 x 300 twips.
+TEST_F(OutilRectangle, TheRoundedRectanglesCorners) {
+  struct Cas {
+    const char* quoi;
+    LongBool Trec_rectarond::*pourcent;
+    LongBool Trec_rectarond::*coins;
+    Noeuds attendus;
+    std::int32_t quarts;
+  };
+  using R = Trec_rectarond;
+  const Cas cas[] = {
+      {"10 %: a radius of a twentieth", &R::pourcent_10, &R::quatre_coins_arrondis,
+       {{15, 0}, {585, 0}, {600, 15}, {600, 285}, {585, 300}, {15, 300}, {0, 285}, {0, 15}, {15, 0}}, 4},
+      {"100 %: a radius of half the smaller side", &R::pourcent_100, &R::quatre_coins_arrondis,
+       {{150, 0}, {450, 0}, {600, 150}, {600, 150}, {450, 300}, {150, 300}, {0, 150}, {0, 150}, {150, 0}}, 4},
+      {"bevels", &R::pourcent_50, &R::quatre_bizeau_dans_les_coins,
+       {{75, 0}, {525, 0}, {600, 75}, {600, 225}, {525, 300}, {75, 300}, {0, 225}, {0, 75}, {75, 0}}, 0},
+      {"north-east and south-west", &R::pourcent_50, &R::deux_coins_arrondis_nord_est_et_au_sud_ouest,
+       {{0, 0}, {525, 0}, {600, 75}, {600, 300}, {75, 300}, {0, 225}, {0, 0}}, 2},
+      {"north-west and south-east", &R::pourcent_50, &R::deux_coins_arrondis_nord_ouest_et_au_sud_est,
+       {{75, 0}, {600, 0}, {600, 225}, {525, 300}, {0, 300}, {0, 75}, {75, 0}}, 2},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    ppr.Rec_rectarond = Trec_rectarond{};
+    ppr.Rec_rectarond.*c.pourcent = -1;
+    ppr.Rec_rectarond.*c.coins = -1;
+    choisir<Toutil_rectarond>();
+    geste({0, 0}, {{40, 20}});
+    Tforme_dessin* f = derniere();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(noeuds(f), c.attendus);
+    std::int32_t quarts = 0;
+    for (std::int32_t i = 0; i < f->Get_elements()->count(); ++i)
+      if (dynamic_cast<QuarteNode*>(f->Get_elements()->at(i)) != nullptr) ++quarts;
+    EXPECT_EQ(quarts, c.quarts);
+  }
+}
+
+// With Shift the triangle points in a whole number of 20-degree steps,
+// its base centred on the pointer moved onto that direction.
+TEST_F(OutilRectangle, AShiftedTrianglePointsInStepsOf20Degrees) {
+  choisir<Toutil_triangle>();
+  platform::key_down(VK_SHIFT);
+  platform::run_until_idle();
+  geste({10, 10}, {{30, 17}});  // about -19 degrees
+  platform::key_up(VK_SHIFT);
+  platform::run_until_idle();
+  const Noeuds n = noeuds(derniere());
+  ASSERT_EQ(n.size(), 4u);
+  const double mx = (n[1].x + n[2].x) / 2.0 - n[0].x, my = (n[1].y + n[2].y) / 2.0 - n[0].y;
+  EXPECT_NEAR(std::atan2(-my, mx) * 180 / M_PI, -20, 0.3);
+  EXPECT_NEAR(std::hypot(mx, my), std::hypot(300.0, 105.0), 1.5) << "the same distance";
+}
+
+// The star tool's other variants, each from a press at (1500, 1500) twips
+// and a radius of 300.
+TEST_F(OutilRectangle, TheStarToolsOtherFigures) {
+  auto figure = [this](auto regler) {
+    ppr.Rec_Star = TRec_Star{};
+    ppr.Rec_Star.nb_branche = 4;
+    ppr.Rec_Star.cercle_int = 50;
+    ppr.Rec_Star.angle_depart = 90;
+    regler(ppr.Rec_Star);
+    choisir<toutil_etoile>();
+    geste({100, 100}, {{100, 100}, {120, 100}});
+  };
+  // Rays: one path between the centre and the rim.
+  figure([](TRec_Star& o) { o.rayon = -1; });
+  Noeuds n = noeuds(derniere());
+  ASSERT_EQ(n.size(), 9u);
+  for (std::size_t i = 0; i < n.size(); i += 2) EXPECT_EQ(n[i], (TPoint{1500, 1500})) << i;
+  EXPECT_NEAR(std::hypot(n[1].x - 1500.0, n[1].y - 1500.0), 300, 1);
+  EXPECT_EQ(dernier_libelle(), "Les rayons");
+  // A start angle of 300 tenths is 30 degrees.
+  figure([](TRec_Star& o) {
+    o.polygone = -1;
+    o.angle_depart = 30;
+  });
+  const Noeuds degres = noeuds(derniere());
+  figure([](TRec_Star& o) {
+    o.polygone = -1;
+    o.angle_depart = 300;
+    o.dixieme = -1;
+  });
+  EXPECT_EQ(noeuds(derniere()), degres);
+  // The Star of David: two closed triangles, selected, then merged.
+  MSG m;
+  while (PeekMessageA(&m, hwnd(), WM_COMMAND, WM_COMMAND, PM_REMOVE)) {
+  }
+  std::int32_t avant = calque()->count();
+  figure([](TRec_Star& o) { o.etoile_de_david = -1; });
+  ASSERT_EQ(calque()->count(), avant + 2);
+  EXPECT_EQ(noeuds(derniere()).front(), (TPoint{1500, 1800}));
+  EXPECT_EQ(noeuds(dynamic_cast<Tforme_dessin*>(calque()->forme(avant))).front(), (TPoint{1500, 1200}));
+  EXPECT_EQ(calque()->count_sel(), 2);
+  bool assembler = false;
+  while (PeekMessageA(&m, hwnd(), WM_COMMAND, WM_COMMAND, PM_REMOVE)) assembler = assembler || m.wParam == 730;
+  EXPECT_TRUE(assembler);
+  EXPECT_EQ(dernier_libelle(), "Etoile de David");
+  // Bézier petals of a wheel: the closing inner node left out.
+  avant = calque()->count();
+  figure([](TRec_Star& o) {
+    o.Petale = -1;
+    o.bezier = -1;
+    o.roue = -1;
+  });
+  ASSERT_EQ(calque()->count(), avant + 4);
+  EXPECT_EQ(derniere()->Get_elements()->count(), 4) << "the start and three Bézier nodes";
+  // The plus sign: four arms 2e wide (e = 150) ending in half circles at
+  // the radius.
+  figure([](TRec_Star& o) { o.symbole_Plus = -1; });
+  n = noeuds(derniere());
+  EXPECT_EQ(n.front(), (TPoint{1350, 1350}));
+  EXPECT_EQ(n[1], (TPoint{1350, 1200}));
+  EXPECT_EQ(n[2], (TPoint{1500, 1050})) << "the top of the upper arm's end";
+  EXPECT_EQ(n.back(), (TPoint{1350, 1350}));
+  EXPECT_EQ(calque()->count_sel(), 1);
+  // Quarters: four wedges whose fill hues are a quarter turn apart; the
+  // orange's side points lie at half the radius.
+  avant = calque()->count();
+  figure([](TRec_Star& o) { o.quartier = -1; });
+  ASSERT_EQ(calque()->count(), avant + 4);
+  std::vector<double> teintes;
+  for (std::int32_t i = avant; i < avant + 4; ++i) {
+    double h = 0, l = 0, s = 0;
+    tcolorref_to_hls(calque()->forme(i)->brush1.lbColor, h, l, s);
+    teintes.push_back(h);
+  }
+  std::sort(teintes.begin(), teintes.end());
+  for (std::size_t i = 1; i < teintes.size(); ++i) EXPECT_NEAR(teintes[i] - teintes[i - 1], 90, 2) << i;
+  avant = calque()->count();
+  figure([](TRec_Star& o) {
+    o.quartier = -1;
+    o.orange = -1;
+  });
+  ASSERT_EQ(calque()->count(), avant + 4);
+  const Noeuds quartier = noeuds(dynamic_cast<Tforme_dessin*>(calque()->forme(avant)));
+  ASSERT_GE(quartier.size(), 4u);
+  EXPECT_NEAR(std::hypot(quartier[1].x - 1500.0, quartier[1].y - 1500.0), 150, 1);
+  EXPECT_NEAR(std::hypot(quartier[2].x - 1500.0, quartier[2].y - 1500.0), 300, 1) << "the tip on the rim";
+  EXPECT_NEAR(std::hypot(quartier[3].x - 1500.0, quartier[3].y - 1500.0), 150, 1);
 }
 
 }  // namespace

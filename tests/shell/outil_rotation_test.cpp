@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "bitmap/forme_bitmap.h"
 #include "model/tforme_textes.h"
@@ -14,6 +16,8 @@
 #include "model/deformation_list.h"
 #include "model/deformations.h"
 #include "model/wformes2.h"
+#include "framework/status_line.h"  // WM_ROZO_STATUS_ROTATION
+#include "platform/win/resources.h"  // string_table_text
 #include "platform/vcl/graphics.h"
 #include "view/outil_rotation.h"
 #include "view/outils_fixture.h"
@@ -195,6 +199,46 @@ TEST_F(RotationParGenre, AClickOrACtrlCopyLeavesTheRotationAPathCarries) {
   EXPECT_NEAR(f->deforme->at_deform(0)->valeur, M_PI / 2, 1e-9);
   const TRect r = calque()->forme(1)->rect;
   EXPECT_NEAR(r.right - r.left, 600, 40);  // half a turn: lying again
+}
+
+// The turn's angle goes to the status line in tenths of a degree while the
+// mouse drags, and is cleared at the release. Over the centre of the
+// rotation the element then carries, the hint says what can be done there:
+// a drag moves that centre and keeps the angle, Delete takes the rotation
+// away.
+TEST_F(RotationParGenre, TheCentreOfARotationIsMovedAndDeletedFromItsHandle) {
+  TForme* f = poser(Tforme_dessin::create_rectangle(1500, 1500, 600, 300));
+  MSG m;
+  while (PeekMessageA(&m, hwnd(), WM_ROZO_STATUS_ROTATION, WM_ROZO_STATUS_ROTATION, PM_REMOVE)) {
+  }
+  quart_de_tour(milieu(f));
+  std::vector<WPARAM> angles;
+  while (PeekMessageA(&m, hwnd(), WM_ROZO_STATUS_ROTATION, WM_ROZO_STATUS_ROTATION, PM_REMOVE))
+    angles.push_back(m.wParam);
+  ASSERT_FALSE(angles.empty());
+  EXPECT_NE(std::find(angles.begin(), angles.end(), WPARAM(900)), angles.end());
+  EXPECT_EQ(angles.back(), WPARAM(8000)) << "the release clears the angle shown";
+
+  // A path carrying a rotation about (1200, 1200), off the path.
+  calque()->FreeAll();
+  f = Tforme_dessin::create_rectangle(1500, 1500, 600, 300);
+  rotation tour(nullptr, 1200, 1200, M_PI / 6, f->rect);
+  f->set_deformation(&tour);
+  poser(f);
+  ASSERT_EQ(f->deforme->count(), 1);
+  souris(&TDisque_window_base::WMMousemove, 80, 80);
+  EXPECT_EQ(fenetre->wmsg.status, 519);
+  EXPECT_EQ(platform::string_table_text(519), "Déplacer le centre de rotation / Suppr : supprimer la rotation");
+  geste({80, 80}, {{85, 80}, {90, 84}});
+  ASSERT_EQ(f->deforme->count(), 1);
+  EXPECT_EQ(f->deforme->at_deform(0)->x, 1350);
+  EXPECT_EQ(f->deforme->at_deform(0)->y, 1260);
+  EXPECT_NEAR(f->deforme->at_deform(0)->valeur, M_PI / 6, 1e-9) << "moving the centre keeps the angle";
+
+  souris(&TDisque_window_base::WMMousemove, 90, 84);
+  EXPECT_EQ(fenetre->wmsg.status, 519);
+  touche(VK_DELETE);
+  EXPECT_EQ(f->deforme->count(), 0);
 }
 
 TEST_F(RotationParGenre, CtrlAddsATurnedCopyOfAPictureAndLeavesTheOriginal) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,9 @@
 #include "view/outils_fixture.h"
 #include "view/second_ecran.h"  // Twindow_supplement_dual_screen
 #include "model/guides.h"
+#include "model/tforme_textes.h"
+#include "model/deformations.h"
+#include "model/deformation_list.h"
 #include "view/panneaux_state.h"  // invalider_les_panneaux_du_survol
 #include "model/view_mapping.h"  // my_dptolp
 
@@ -411,6 +415,45 @@ TEST_F(OutilProjection, ASlantIsUndoneAndRedone) {
   EXPECT_EQ(noeuds(derniere()), avant);
   commande(kCmdRefaire);
   EXPECT_EQ(noeuds(derniere()), apres);
+}
+
+// The cylinders (the vertical one when both are checked, the horizontal one
+// with a negative radius) are one step "La projection".
+TEST_F(OutilProjection, TheCylindersOfADraggedCircle) {
+  choisir<Toutil_sphere>();
+  TForme* f = calque()->forme(0);
+  ppr.Rec_sphere.projection_circulaire_vertical = -1;
+  ppr.Rec_sphere.projection_circulaire_horizontal = -1;
+  geste({60, 60}, {{60, 60}, {90, 60}});  // radius 450 twips
+  ASSERT_EQ(f->deforme->count(), 1);
+  EXPECT_EQ(typeid(*f->deforme->at_deform(0)), typeid(cylindrique));
+  EXPECT_NEAR(f->deforme->at_deform(0)->valeur, 450, 1);
+  EXPECT_EQ(dernier_libelle().substr(0, 13), "La projection");
+  ppr.Rec_sphere.projection_circulaire_vertical = 0;
+  geste({60, 60}, {{60, 60}, {90, 60}});
+  ASSERT_EQ(f->deforme->count(), 2);
+  EXPECT_NEAR(f->deforme->at_deform(1)->valeur, -450, 1);
+}
+
+// Equal displacements slant vertically: the path's nodes keep their x. A
+// text is slanted by an attached deformation.
+TEST_F(OutilProjection, AnEvenDragSlantsVerticallyAndATextTakesTheSlant) {
+  choisir<Toutil_italique>();
+  const std::vector<TPoint> avant = noeuds(derniere());
+  geste({150, 150}, {{150, 150}, {170, 170}});
+  const std::vector<TPoint> apres = noeuds(derniere());
+  ASSERT_EQ(avant.size(), apres.size());
+  EXPECT_NE(avant, apres);
+  for (std::size_t i = 0; i < avant.size(); ++i) EXPECT_EQ(apres[i].x, avant[i].x) << i;
+  auto* t = new tforme_text(1500, 1500);
+  t->af.raf.texte = "A";
+  t->calcul();
+  calque()->metalist::insert(t);
+  calque()->vide_selection();
+  calque()->addindex(calque()->count() - 1);
+  geste({150, 150}, {{150, 150}, {190, 155}});
+  ASSERT_EQ(t->deforme->count(), 1);
+  EXPECT_EQ(typeid(*t->deforme->at_deform(0)), typeid(italique));
 }
 
 // Dragging the centre of a projection moves it and keeps its kind (a black
