@@ -95,9 +95,12 @@ void TDisque_window_base::Afficher_une_fenetre_satellite() {
     wmain_resize();
     return;
   }
-  // Embedded only where a column of docked panels can take it.
+  // Embedded only while docked panels show beside the drawing: the element
+  // list, the undo list, the layers or the perimeter.
+  const bool panneaux = panel_visible_element != 0 || panel_barre_redo_undo != 0 || panel_layer != 0 ||
+                        panel_perimeter != 0;
   Incruster_dans_un_des_panneaux =
-      RegGetPrivateProfileInt(kZoomEnable, "Incruster dans un des panneaux", 1) != 0 && panel_layer != 0;
+      RegGetPrivateProfileInt(kZoomEnable, "Incruster dans un des panneaux", 1) != 0 && panneaux;
   TWinbase* cadre = parent != nullptr ? parent : nullptr;
   new TSatellite_Window(Incruster_dans_un_des_panneaux ? cadre : nullptr);
   const char* une_fois = "La fen\u00eatre satellite \u00e0 \u00e9t\u00e9 ouverte au moins une fois";
