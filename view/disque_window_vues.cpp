@@ -153,6 +153,12 @@ void TDisque_window::OTher_monitor_dual_show() {
 
 // ---- the direction pad (9481) ----------------------------------------------------------------------
 
+void Oublier_la_fenetre_directionnelle(TDisque_window_base& w) {
+  w.une_fenetre_directionnelle = nullptr;
+  RegWritePrivateProfileInt("Pr\u00e9f\u00e9rence", "Afficher les fl\u00e8ches de directions", 0);
+  cocher(w.un_menu, kCmdFleches, false);
+}
+
 void TDisque_window::Afficher_la_fenetre_directionnelle() {
   if (Aide()) {
     MessageBox(hwindow, kTexteDuPad, MB_ICONERROR);
@@ -160,10 +166,8 @@ void TDisque_window::Afficher_la_fenetre_directionnelle() {
   }
   if (une_fenetre_directionnelle != nullptr) {
     Twindow_supplement_directionnelle* p = une_fenetre_directionnelle;
-    une_fenetre_directionnelle = nullptr;
+    Oublier_la_fenetre_directionnelle(*this);
     fermer(p->hwindow);
-    RegWritePrivateProfileInt("Pr\u00e9f\u00e9rence", "Afficher les fl\u00e8ches de directions", 0);
-    cocher(un_menu, kCmdFleches, false);
   } else {
     RECT r{0, 0, 0, 0};
     HWND coin = une_fenetre_supplementaire != nullptr ? une_fenetre_supplementaire->hwindow : hwindow;
