@@ -236,6 +236,10 @@ void Twindow_supplement_directionnelle::WMLBUTTONUP(TMessage& msg) {
 void Twindow_supplement_directionnelle::WMRButtonDown(TMessage&) {}
 
 void Twindow_supplement_directionnelle::WMMousemove(TMessage&) {
+  // The pointer is over the pad: the drawing window's pointer hint no longer
+  // says what lies under it, and the status line shows a hint before any
+  // message, the arrows' texts included.
+  Unit_status::Show_aide_du_menu("");
   Invalidate();
   SetFocus(hwindow);
 }

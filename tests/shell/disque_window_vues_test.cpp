@@ -304,6 +304,8 @@ TEST_F(Pad, EveryPixelOfAnArrowHitsThatArrow) {
 }
 
 TEST_F(Pad, HoveringAnArrowHighlightsItAmongTheOthersWithItsText) {
+  // The tool's hint of the drawing window the pointer came from.
+  status_.texte_d_aide = "S\u00e9lectionner un ou plusieurs objets";
   POINT p = sur_la_fleche(3);
   ClientToScreen(pad->hwindow, &p);
   platform::mouse_move(p.x, p.y);
@@ -323,6 +325,7 @@ TEST_F(Pad, HoveringAnArrowHighlightsItAmongTheOthersWithItsText) {
   EXPECT_GT(survol, 30);
   for (int i = 0; i < 3; ++i) EXPECT_GT(autres[i], 30) << i;
   EXPECT_EQ(status_.message, "Effectuer un d\u00e9placement vers le haut");
+  EXPECT_TRUE(status_.texte_d_aide.empty()) << "a hint shows before the message";
   // The right button does nothing; the close glyph's release closes the pad.
   SendMessageA(pad->hwindow, WM_RBUTTONDOWN, 0, MAKELPARAM(p.x, p.y));
   const TRect f = pad->rect_close_this_window;
