@@ -118,6 +118,16 @@ void installer_les_commandes_des_fichiers() {
                [](TDisque_window& w, std::int32_t) {
                  if (w.is_aide_context(kAideCleUsb)) return;
                  const HCURSOR avant = setcursor_wait();
+                 // The list starts empty for the key's pictures. Its decoding
+                 // workers keep their own path and touch an entry only while
+                 // the list still holds it.
+                 if (liste_de_jpeg != nullptr) {
+                   liste_de_jpeg->list_de_jpeg.clear();
+                   liste_de_jpeg->liste_des_erreurs.clear();
+                   liste_de_jpeg->liste_image.clear();
+                   liste_de_jpeg->count = 0;
+                   if (liste_de_jpeg->hwindow != nullptr) InvalidateRect(liste_de_jpeg->hwindow, nullptr, FALSE);
+                 }
                  Unit_status::Show_a_message_court("Cette fonction peur être lente, veuillez patienter...", 0, 0);
                  exploration_terminee = false;
                  planche_contact_des_dossiers(w, true);

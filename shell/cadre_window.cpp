@@ -28,6 +28,7 @@
 #include "view/dial_calibrer.h"  // kSectionCalibrer, kCleAfficherCalibrer
 #include "view/disque_window.h"      // Disque_window
 #include "view/disque_window_ouvrir.h"  // Ouvrir_ce_fichier, Rouvrir_le_dessin_maintenu
+#include "view/second_ecran.h"       // the second-screen view's start-up switch
 #include "foundation/uregedit.h"     // "Project"/"Save as"
 #include "foundation/trec_pref.h"          // Int_Check_palette_flottante
 #include "view/outil_palette.h"      // TOutilWindow, TSmallOutilWindow
@@ -499,6 +500,12 @@ bool Ouvrir_la_fenetre_principale(std::int32_t largeur, std::int32_t hauteur) {
   // The calibration dialog was open when the program last ended: open it again.
   if (RegGetPrivateProfileInt(kSectionCalibrer, kCleAfficherCalibrer, 0) == 1)
     PostMessageA(disque->hwindow, WM_COMMAND, TDisque_window::kCmdCalibrer, 0);
+  // "Afficher le dual screen au démarrage": the second-screen view's menu
+  // shows the switch as stored, and the view opens when a second monitor
+  // is there (with one, a start says nothing).
+  Afficher_le_dual_screen_au_demarrage = RegGetPrivateProfileInt(kSectionDualScreen, kCleDualScreen, 0) == 1;
+  if (Afficher_le_dual_screen_au_demarrage && GetSystemMetrics(SM_CMONITORS) >= 2)
+    PostMessageA(disque->hwindow, WM_COMMAND, kCmdEcranSecondaire, 0);
   return true;
 }
 

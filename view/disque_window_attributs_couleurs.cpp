@@ -197,8 +197,9 @@ void TDisque_window_base::Set_current_value_selon(T_Set_current quoi, std::int32
         (f.rec_relief.activer ? f.rec_relief.color : f.brush2.lbColor) = std::uint32_t(v);
         break;
       case sct_lumiere_color:
-        // The light dialog opens on its command unless it is open already.
-        Envoyer_la_commande(kCmdDialogueLumiere);
+        // The light dialog shows the colour: its command opens it, but the
+        // same command closes an open one, so it is sent only while closed.
+        if (!Dialogue_d_attribut_ouvert(kCmdDialogueLumiere)) Envoyer_la_commande(kCmdDialogueLumiere);
         f.rec_lumiere.Color = std::uint32_t(v);
         break;
       case sct_ombre_color_bakground:

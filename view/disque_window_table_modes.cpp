@@ -29,6 +29,7 @@ constexpr std::int32_t kCmdInterface = 9539;
 constexpr std::int32_t kCmdPerpendiculaire = 798;   // "Dessiner une perpendiculaire"
 constexpr std::int32_t kCmdParallele = 799;         // "Dessiner une parallèle"
 constexpr std::int32_t kCmdParallelogramme = 800;   // "Dessiner un parallélogramme. Touche Ctrl pour le paramétrer"
+constexpr std::uint16_t kAideGrille = 401;          // the grid commands' help page
 constexpr std::int32_t kCmdCarres = 829;            // "Placer des carrés sur les pas de la grille..."
 constexpr std::int32_t kUndoChangerUneCouleur = 1539;  // "Changer une couleur"
 constexpr std::int32_t kCleSymboleOrigine = 2246;        // "Afficher le symbole origine"
@@ -37,7 +38,12 @@ constexpr std::int32_t kCleCentreDuQuadrilatere = 2441;  // "Tracer le centre du
 void armer_une_capture(TDisque_window& w, std::int32_t id) {
   w.Armer_une_capture(static_cast<TDisque_window_base::TZone_particuliere>(id - TDisque_window::kCmdCaptureZoneClient));
 }
-void reperer(TDisque_window& w, std::int32_t) { Reperer_l_espace(&w); }
+// "Repérer l'espace..." sits with the grid's commands and shares their help
+// page: in help mode it shows that page and opens nothing.
+void reperer(TDisque_window& w, std::int32_t) {
+  if (w.is_aide_context(kAideGrille)) return;
+  Reperer_l_espace(&w);
+}
 
 // The rulers' zero point on a place of the selection, and the origin mark
 // shown (21: the start of the first selected shape, or its frame's corner;

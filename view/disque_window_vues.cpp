@@ -95,9 +95,12 @@ void TDisque_window_base::Afficher_une_fenetre_satellite() {
     wmain_resize();
     return;
   }
-  // Embedded only where a column of docked panels can take it.
+  // Embedded only while docked panels show beside the drawing: the element
+  // list, the undo list, the layers or the perimeter.
+  const bool panneaux = panel_visible_element != 0 || panel_barre_redo_undo != 0 || panel_layer != 0 ||
+                        panel_perimeter != 0;
   Incruster_dans_un_des_panneaux =
-      RegGetPrivateProfileInt(kZoomEnable, "Incruster dans un des panneaux", 1) != 0 && panel_layer != 0;
+      RegGetPrivateProfileInt(kZoomEnable, "Incruster dans un des panneaux", 1) != 0 && panneaux;
   TWinbase* cadre = parent != nullptr ? parent : nullptr;
   new TSatellite_Window(Incruster_dans_un_des_panneaux ? cadre : nullptr);
   const char* une_fois = "La fen\u00eatre satellite \u00e0 \u00e9t\u00e9 ouverte au moins une fois";
@@ -150,6 +153,12 @@ void TDisque_window::OTher_monitor_dual_show() {
 
 // ---- the direction pad (9481) ----------------------------------------------------------------------
 
+void Oublier_la_fenetre_directionnelle(TDisque_window_base& w) {
+  w.une_fenetre_directionnelle = nullptr;
+  RegWritePrivateProfileInt("Pr\u00e9f\u00e9rence", "Afficher les fl\u00e8ches de directions", 0);
+  cocher(w.un_menu, kCmdFleches, false);
+}
+
 void TDisque_window::Afficher_la_fenetre_directionnelle() {
   if (Aide()) {
     MessageBox(hwindow, kTexteDuPad, MB_ICONERROR);
@@ -157,10 +166,8 @@ void TDisque_window::Afficher_la_fenetre_directionnelle() {
   }
   if (une_fenetre_directionnelle != nullptr) {
     Twindow_supplement_directionnelle* p = une_fenetre_directionnelle;
-    une_fenetre_directionnelle = nullptr;
+    Oublier_la_fenetre_directionnelle(*this);
     fermer(p->hwindow);
-    RegWritePrivateProfileInt("Pr\u00e9f\u00e9rence", "Afficher les fl\u00e8ches de directions", 0);
-    cocher(un_menu, kCmdFleches, false);
   } else {
     RECT r{0, 0, 0, 0};
     HWND coin = une_fenetre_supplementaire != nullptr ? une_fenetre_supplementaire->hwindow : hwindow;

@@ -24,8 +24,6 @@
 #include "platform/win/controls.h"     // SB_ scroll codes
 #include "platform/win/win.h"
 #include "framework/status_line.h"     // Unit_status::Show_a_message_court
-#include "foundation/wmain_state.h"         // interface_sombre
-#include "model/view_mapping.h"         // map_mode
 #include "view/disque_window_base.h"
 #include "view/disque_window_fwd.h"     // Disque_window_handle
 #include "view/fenetres_de_couleur.h"   // redessiner_la_palette
@@ -41,7 +39,6 @@ namespace {
 
 constexpr WPARAM kCmdFlechesDeDirection = 9481;
 constexpr std::uint16_t kTexteDuPad = 8960;
-constexpr double kZoomDuPad = 0.33;
 
 bool dans(const TRect& r, TPoint p) { return p.x >= r.left && p.x <= r.right && p.y >= r.top && p.y <= r.bottom; }
 
@@ -124,17 +121,9 @@ void Twindow_supplement_directionnelle::Setupwindow() {
 }
 
 TPoint Twindow_supplement_directionnelle::En_twips(TPoint p) {
-  POINT q{p.x, p.y};
-  HDC dc = hwindow != nullptr ? GetDC(hwindow) : nullptr;
-  if (dc == nullptr) return TPoint{p.x, p.y};
-  // The mapping of the light interface, whatever the interface.
-  const bool sombre = interface_sombre;
-  interface_sombre = false;
-  map_mode(dc, type_mode::client, TPoint{0, 0}, kZoomDuPad);
-  interface_sombre = sombre;
-  DPtoLP(dc, &q, 1);
-  ReleaseDC(hwindow, dc);
-  return TPoint{q.x, q.y};
+  // At the scale the arrows and the cross are drawn at, so that the pointer
+  // hits an arrow where it shows and the cross sits on the pointer.
+  return TPoint{std::int32_t(p.x * kEchelleDesFleches), std::int32_t(p.y * kEchelleDesFleches)};
 }
 
 std::int32_t Twindow_supplement_directionnelle::Fleche_sous(TPoint t) {
@@ -247,13 +236,19 @@ void Twindow_supplement_directionnelle::WMLBUTTONUP(TMessage& msg) {
 void Twindow_supplement_directionnelle::WMRButtonDown(TMessage&) {}
 
 void Twindow_supplement_directionnelle::WMMousemove(TMessage&) {
+  // The pointer is over the pad: the drawing window's pointer hint no longer
+  // says what lies under it, and the status line shows a hint before any
+  // message, the arrows' texts included.
+  Unit_status::Show_aide_du_menu("");
   Invalidate();
   SetFocus(hwindow);
 }
 
 void Twindow_supplement_directionnelle::WMSYSCOMMAND(TMessage& msg) {
   if ((msg.WParam & 0xFFF0) == SC_CLOSE) {
-    if (disque != nullptr) disque->une_fenetre_directionnelle = nullptr;
+    // Closed as its command closes it: stored closed, its menu item unchecked.
+    if (disque != nullptr) Oublier_la_fenetre_directionnelle(*disque);
+    rendre_le_focus();
     DestroyWindow(hwindow);  // frees this object
     return;
   }

@@ -34,6 +34,9 @@ inline constexpr double kEchelleDesFleches = 43.0;
 // the accumulated one), a path shape's pen and first brush, widening the
 // accumulated rectangle a by every point of its two-ring point arrays.
 void Set_color_a_cette_element(TForme* forme, COLORREF couleur, TRect& a);
+// The pad is closing (its command or a system close): the drawing window
+// forgets it, stores it closed and unchecks its menu item.
+void Oublier_la_fenetre_directionnelle(TDisque_window_base& w);
 // The empty accumulated rectangle callers start with.
 inline constexpr TRect kRectangleVide{2147483647, 2147483647, -2147483647, -2147483647};
 
@@ -65,7 +68,8 @@ class Twindow_supplement_directionnelle : public Twindow {
 
   // The arrows file: program folder + "bin\directionelle.ato".
   static std::string Fichier_des_fleches();
-  // The client point p (pixels) in the pad's twips (zoom 0.33, origin 0).
+  // The client point p (pixels) in the pad's twips, at the scale the arrows
+  // are drawn at (kEchelleDesFleches twips a pixel, origin 0).
   TPoint En_twips(TPoint p);
   // The index of the last arrow whose rectangle holds the twips point t,
   // the drawing moved by kDecalageDesFleches; -1 when none.

@@ -15,6 +15,8 @@ class TForme;
 extern bool Afficher_le_dual_screen_au_demarrage;
 inline constexpr const char* kSectionDualScreen = "Zizire N\u00b015";
 inline constexpr const char* kCleDualScreen = "Afficher le dual screen au demarrage";
+// The drawing window's command that opens and closes the view.
+inline constexpr std::int32_t kCmdEcranSecondaire = 290;
 
 class Twindow_supplement_dual_screen : public Twindow {
  public:

@@ -14,7 +14,9 @@
 
 #include "files/chercher_mes_ato.h"
 #include "files/choix_du_disque.h"
+#include "files/commandes_des_fichiers.h"  // installer_les_commandes_des_fichiers
 #include "files/explorer.h"
+#include "files/liste_de_jpeg.h"
 #include "files/preview_miniature.h"  // the hover preview
 #include "files/repertoire_dialogue.h"
 #include "foundation/trec_pref.h"  // the Varlen options
@@ -36,6 +38,7 @@
 #include "view/rapport_de_recherche.h"
 #include "support/golden.h"  // ScopedSettingsDirs
 #include "support/temp_folder.h"  // TempDocumentsFolder
+#include "view/disque_window_fixture.h"  // a drawing window for the commands
 
 namespace {
 
@@ -360,6 +363,40 @@ TEST_F(Disques, TheWalkReportIsWrittenAcrossTheControlCentre) {
     DestroyWindow(centre);
   }
   trec_pref.bool_Options_a_varlen_cochers_par_default = varlen;
+}
+
+// "Planche contact d'une clé Usb..." (10174) starts from an empty picture
+// list: the pictures of an earlier walk are not shown with the key's.
+class CleUsb : public vue::FenetreTest {
+ protected:
+  void SetUp() override {
+    FenetreTest::SetUp();
+    platform::remove_drive('Z');
+    installer_les_commandes_des_fichiers();
+  }
+  void TearDown() override {
+    Attendre_l_exploration();
+    platform::run_until_idle();
+    if (liste_de_jpeg != nullptr && liste_de_jpeg->hwindow != nullptr) DestroyWindow(liste_de_jpeg->hwindow);
+    arbre_des_repertoires.reset();
+    exploration_terminee = false;
+    platform::reset_drives();
+    FenetreTest::TearDown();
+  }
+};
+
+TEST_F(CleUsb, TheKeysScanStartsFromAnEmptyPictureList) {
+  new Tliste_de_jpeg(fenetre.get(), "Liste d'images");  // freed with its window
+  ASSERT_NE(liste_de_jpeg, nullptr);
+  liste_de_jpeg->Ajouter("C:\\photos\\a.jpg");
+  liste_de_jpeg->liste_des_erreurs.push_back(std::make_unique<T_Un_nom>("C:\\photos\\b.jpg"));
+  liste_de_jpeg->liste_image.push_back(std::make_unique<T_Un_nom>("C:\\photos\\a.jpg"));
+  liste_de_jpeg->count = 3;
+  commande(kCmdPlancheContactUsb);
+  EXPECT_TRUE(liste_de_jpeg->list_de_jpeg.empty());
+  EXPECT_TRUE(liste_de_jpeg->liste_des_erreurs.empty());
+  EXPECT_TRUE(liste_de_jpeg->liste_image.empty());
+  EXPECT_EQ(liste_de_jpeg->count, 0);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
 #include "view/disque_window_fixture.h"
+#include "view/dialogues_d_attributs.h"  // Inscrire_le_dialogue_d_attribut: the light dialog
 #include "view/disque_window_commandes.h"  // epaisseur_de_ligne_courante
 #include "view/fenetre_des_calques.h"  // fenetre_des_calques
 #include "view/outils.h"               // Ttool_drawing
@@ -101,6 +102,35 @@ TEST_F(PanneauAttributs, LesCurseursAgissentSurToutLaSelection) {
   element(0)->rec_ombre.activer = element(1)->rec_ombre.activer = -1;
   SendMessageA(panneau_->hwindow, WMP_COULEUR_DU_CONTROLE, 301, LPARAM(RGB(1, 2, 3)));
   EXPECT_EQ(element(1)->rec_ombre.color_devant, RGB(1, 2, 3));
+}
+
+// The light colour key opens the light dialog to show the colour, over a
+// selection of two as over one, and leaves an open dialog open: its command
+// toggles it.
+TEST_F(PanneauAttributs, TheLightColourKeyOpensTheLightDialogOnceAndNeverClosesIt) {
+  static bool ouvert = false;
+  static int bascules = 0;
+  ouvert = false;
+  bascules = 0;
+  TDialogue_d_attribut lumiere;
+  lumiere.commande = 509;
+  lumiere.basculer = [](TDisque_window&) {
+    ouvert = !ouvert;
+    ++bascules;
+  };
+  lumiere.ouvert = [] { return ouvert; };
+  Inscrire_le_dialogue_d_attribut(lumiere);
+  SendMessageA(panneau_->hwindow, WMP_COULEUR_DU_CONTROLE, 303, LPARAM(RGB(10, 20, 30)));
+  EXPECT_TRUE(ouvert);
+  EXPECT_EQ(bascules, 1);
+  SendMessageA(panneau_->hwindow, WMP_COULEUR_DU_CONTROLE, 303, LPARAM(RGB(40, 50, 60)));
+  EXPECT_TRUE(ouvert);
+  EXPECT_EQ(bascules, 1);
+  for (int k = 0; k < 2; ++k) EXPECT_EQ(element(k)->rec_lumiere.Color, RGB(40, 50, 60));
+  // The program's own light dialog is not part of this test program.
+  TDialogue_d_attribut aucun;
+  aucun.commande = 509;
+  Inscrire_le_dialogue_d_attribut(aucun);
 }
 
 // The tool palette's transparency control follows the panel's slider, in

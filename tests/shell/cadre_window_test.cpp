@@ -70,6 +70,7 @@
 #include "view/dial_calibrer.h"  // the calibration dialog and its settings
 #include "view/disque_window.h"
 #include "view/disque_window_ouvrir.h"  // chemin_du_dessin_courant
+#include "view/second_ecran.h"          // the start-up switch of the second screen
 
 namespace {
 
@@ -498,6 +499,43 @@ TEST_F(Cadre, TheCalibrationDialogOpenAtTheEndOpensAgainAtTheStart) {
   EXPECT_EQ(RegGetPrivateProfileInt(kSectionCalibrer, kCleAfficherCalibrer, -1), 0);
   fermer_et_rouvrir();
   EXPECT_EQ(Dialogue_calibrer_ouvert(), nullptr);
+}
+
+// "Afficher le dual screen au démarrage" stored on: the next start reads
+// the switch (its menu item is checked) and opens the second-screen view
+// when a second monitor is there; with one monitor it opens nothing and
+// says nothing.
+TEST_F(Cadre, TheSecondScreenSwitchedOnOpensAtTheStart) {
+  trec_pref.bool_check_Maintenir_les_donner_dessiner = -1;  // closing asks nothing
+  static int boites = 0;
+  boites = 0;
+  platform::set_message_box_sink([](const char*, UINT) { ++boites; });
+  auto fermer_et_rouvrir = [&] {
+    PostMessageA(cadre_Window->hwindow, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(platform::run_until_idle().quit);
+    Afficher_le_dual_screen_au_demarrage = false;
+    ASSERT_TRUE(Ouvrir_la_fenetre_principale(1024, 720));
+    platform::run_until_idle();
+  };
+  RegWritePrivateProfileInt(kSectionDualScreen, kCleDualScreen, 1);
+  fermer_et_rouvrir();  // one monitor
+  EXPECT_TRUE(Afficher_le_dual_screen_au_demarrage);
+  EXPECT_EQ(Disque_window->une_fenetre_supplementaire, nullptr);
+  EXPECT_EQ(boites, 0);
+  platform::TestMetrics m;
+  platform::display::MonitorDesc second;
+  second.bounds = RECT{1920, 0, 3840, 1080};
+  second.work = RECT{1920, 0, 3840, 1040};
+  m.monitors.push_back(second);
+  platform::set_test_metrics(m);
+  fermer_et_rouvrir();
+  EXPECT_NE(Disque_window->une_fenetre_supplementaire, nullptr);
+  RegWritePrivateProfileInt(kSectionDualScreen, kCleDualScreen, 0);
+  fermer_et_rouvrir();
+  EXPECT_FALSE(Afficher_le_dual_screen_au_demarrage);
+  EXPECT_EQ(Disque_window->une_fenetre_supplementaire, nullptr);
+  platform::reset_test_metrics();
+  platform::set_message_box_sink(nullptr);
 }
 
 TEST_F(Cadre, TheSaveButtonFollowsTheModifiedMark) {

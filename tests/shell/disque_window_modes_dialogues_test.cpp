@@ -108,6 +108,22 @@ TEST_F(Dialogues, TheMarkerDialogPreviewsGuidesMiniGuidesAndFramesAndKeepsTheLas
   EXPECT_TRUE(fenetre->Is_Dirty) << "mini guides were placed";
 }
 
+// In help mode "Repérer l'espace..." shows the grid's help, leaves help
+// mode and opens no dialog.
+TEST_F(Dialogues, InHelpModeTheMarkerCommandOpensNothing) {
+  const std::int32_t ne = calque()->count();
+  platform::script_answer(ScriptedAnswer::button(IDCANCEL));  // would close the dialog
+  fenetre->Set_aide(true);
+  commande(TDisque_window::kCmdReperer);
+  EXPECT_FALSE(fenetre->Aide());
+  EXPECT_EQ(platform::scripted_answers_pending(), 1u) << "no dialog ran";
+  EXPECT_EQ(calque()->count(), ne);
+  platform::clear_scripted_answers();
+  platform::script_answer(ScriptedAnswer::button(IDCANCEL));
+  commande(TDisque_window::kCmdReperer);  // out of help mode the dialog runs
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+}
+
 // ---- calibration --------------------------------------------------------------------------
 
 class Calibrer : public Dialogues {

@@ -23,6 +23,7 @@
 #include "model/document_export_services.h"  // Nom_du_document
 #include "platform/vcl/printers.h"
 #include "platform/win/controls.h"
+#include "platform/win/menus.h"  // the pad's menu item
 #include "platform/win/dialogs.h"     // set_message_box_sink
 #include "platform/win/modal_loop.h"  // script_answer
 #include "shell/unit_status.h"
@@ -158,6 +159,27 @@ TEST_F(Vues, ThePadOpensAtItsCornerAndTheMenuTogglesIt) {
   EXPECT_EQ(boites[0].rfind("Cette fen\u00eatre permet de d\u00e9placer l'\u00e9cran", 0), 0u);
 }
 
+// A system close (Alt F4 over the pad) closes the pad as its command does:
+// stored closed, its menu item unchecked, and the next command opens it.
+TEST_F(Vues, ThePadClosedByTheSystemIsStoredClosedAndUnchecked) {
+  HMENU menu = CreatePopupMenu();
+  AppendMenuA(menu, MF_STRING, 9481, "Fl\u00e8ches de directions...");
+  fenetre->un_menu = menu;
+  commande(9481);
+  ASSERT_NE(fenetre->une_fenetre_directionnelle, nullptr);
+  EXPECT_TRUE(GetMenuState(menu, 9481, MF_BYCOMMAND) & MF_CHECKED);
+  SendMessageA(fenetre->une_fenetre_directionnelle->hwindow, WM_SYSCOMMAND, SC_CLOSE, 0);
+  platform::run_until_idle();
+  EXPECT_EQ(fenetre->une_fenetre_directionnelle, nullptr);
+  EXPECT_EQ(RegGetPrivateProfileInt("Pr\u00e9f\u00e9rence", "Afficher les fl\u00e8ches de directions", -1), 0);
+  EXPECT_FALSE(GetMenuState(menu, 9481, MF_BYCOMMAND) & MF_CHECKED);
+  commande(9481);
+  EXPECT_NE(fenetre->une_fenetre_directionnelle, nullptr);
+  commande(9481);
+  fenetre->un_menu = nullptr;
+  DestroyMenu(menu);
+}
+
 // A drawing opened shows its page, in either form, in a window less tall
 // than the page: one reaching lower than the window is tall had its scroll bar
 // raised and opened scrolled far above the page, on an empty view.
@@ -256,7 +278,34 @@ TEST_F(Pad, EachArrowScrollsAPageOrWithCtrlALine) {
   }
 }
 
+// The pointer hits an arrow wherever the arrow shows: every pixel painted
+// in an arrow's colour lies over that arrow.
+TEST_F(Pad, EveryPixelOfAnArrowHitsThatArrow) {
+  platform::mouse_move(5, 5);  // away from the pad: no arrow hovered
+  platform::run_until_idle();
+  pad->Redraw(-1);
+  ASSERT_EQ(pad->fleche_survolee, -1);
+  RECT c;
+  GetClientRect(pad->hwindow, &c);
+  int vus[4] = {0, 0, 0, 0}, manques[4] = {0, 0, 0, 0};
+  for (int y = 0; y < c.bottom; ++y)
+    for (int x = 0; x < c.right - 20; ++x) {
+      const COLORREF q = platform::window_pixel(pad->hwindow, x, y);
+      for (int i = 0; i < 4; ++i)
+        if (q == Fleches_de_direction[i].couleur) {
+          ++vus[i];
+          manques[i] += pad->Fleche_sous(pad->En_twips(TPoint{x, y})) != i;
+        }
+    }
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_GT(vus[i], 30) << i;
+    EXPECT_EQ(manques[i], 0) << "arrow " << i << ": " << manques[i] << " of " << vus[i] << " pixels miss it";
+  }
+}
+
 TEST_F(Pad, HoveringAnArrowHighlightsItAmongTheOthersWithItsText) {
+  // The tool's hint of the drawing window the pointer came from.
+  status_.texte_d_aide = "S\u00e9lectionner un ou plusieurs objets";
   POINT p = sur_la_fleche(3);
   ClientToScreen(pad->hwindow, &p);
   platform::mouse_move(p.x, p.y);
@@ -276,6 +325,7 @@ TEST_F(Pad, HoveringAnArrowHighlightsItAmongTheOthersWithItsText) {
   EXPECT_GT(survol, 30);
   for (int i = 0; i < 3; ++i) EXPECT_GT(autres[i], 30) << i;
   EXPECT_EQ(status_.message, "Effectuer un d\u00e9placement vers le haut");
+  EXPECT_TRUE(status_.texte_d_aide.empty()) << "a hint shows before the message";
   // The right button does nothing; the close glyph's release closes the pad.
   SendMessageA(pad->hwindow, WM_RBUTTONDOWN, 0, MAKELPARAM(p.x, p.y));
   const TRect f = pad->rect_close_this_window;

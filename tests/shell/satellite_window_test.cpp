@@ -282,6 +282,32 @@ TEST_F(Satellite, Command886OpensAndClosesAndCountsBoth) {
   EXPECT_GT(Satellite_Window->arect.right, 0);
 }
 
+// Command 886 embeds the overview in the frame while the setting asks for
+// it and any of the docked panels beside the drawing shows; otherwise it
+// floats.
+TEST_F(Satellite, Command886EmbedsTheOverviewWhileAnyDockedPanelShows) {
+  RegWritePrivateProfileInt("Zoom Enable", "Incruster dans un des panneaux", 1);
+  LongBool* panneaux[] = {&fenetre->panel_visible_element, &fenetre->panel_barre_redo_undo, &fenetre->panel_layer,
+                          &fenetre->panel_perimeter};
+  const auto incrustee = [&](int montre) {
+    for (int i = 0; i < 4; ++i) *panneaux[i] = i == montre ? -1 : 0;
+    commande(kCmdSatellite);
+    EXPECT_NE(Satellite_Window, nullptr);
+    const bool enfant = Satellite_Window != nullptr &&
+                        (DWORD(GetWindowLongA(Satellite_Window->hwindow, GWL_STYLE)) & WS_CHILD) != 0;
+    commande(kCmdSatellite);  // closed again
+    platform::run_until_idle();
+    return enfant;
+  };
+  for (int montre = 0; montre < 4; ++montre) EXPECT_TRUE(incrustee(montre)) << "panel " << montre;
+  EXPECT_FALSE(incrustee(-1));
+  RegWritePrivateProfileInt("Zoom Enable", "Incruster dans un des panneaux", 0);
+  EXPECT_FALSE(incrustee(0));
+  RegWritePrivateProfileInt("Zoom Enable", "Incruster dans un des panneaux", 1);
+  for (LongBool* p : panneaux) *p = 0;
+  Incruster_dans_un_des_panneaux = false;
+}
+
 // "Afficher la grille" (503) switches the grid and its snapping together.
 TEST_F(Satellite, TheGridItemSwitchesTheGridAndItsSnapping) {
   TSatellite_Window* s = ouvrir();
