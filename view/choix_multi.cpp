@@ -189,12 +189,17 @@ void TW_multi::Loadfile() {
   multi_lecture_tentee = true;
   multi_collection_lue = false;
   const std::string fichier = Get_Multi_Filename();
-  if (!file_existe(fichier)) return;
   auto plan = std::make_unique<tcol_plan>();
   plan->list_calque->Clear();
   auto* calque = new TCalque("?");
   plan->list_calque->Add(calque);
   plan->index_actif = 0;
+  if (!file_existe(fichier)) {
+    // No file yet: an empty collection, which "Ajouter" starts and writes.
+    une_col_clipart = std::move(plan);
+    multi_collection_lue = true;
+    return;
+  }
   Tcollec_guide v, h, a;
   // A file that cannot be read counts as absent: the stored-shape mode then
   // shows nothing and inserts nothing. The failure is said.

@@ -37,7 +37,8 @@ extern std::int32_t multi_colonne_choisie, multi_rangee_choisie;
 extern std::int32_t multi_colonne_survolee, multi_rangee_survolee;
 // Half-angle of the arrow heads (pictograms 20 to 24), radians; pi/4 at start.
 extern double multi_demi_angle;
-// "clip.ato" was read without error / a read was tried.
+// The collection is there: "clip.ato" was read without error, or there was
+// none yet (an empty collection) / a read was tried.
 extern bool multi_collection_lue;
 extern bool multi_lecture_tentee;
 

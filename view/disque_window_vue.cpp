@@ -70,12 +70,14 @@ const Tcommande_de_grille kCommandesDeGrille[] = {
 };
 
 constexpr std::int32_t kCmdParametresDeLaGrille = 9318;
+// "Afficher toute la page" / "Retour à l'origine" of the zoom tool's menu.
+constexpr std::int32_t kCmdVueDeLaPageOuRetour = 9474;
 constexpr std::int32_t kCmdDialogueDeLaGrille = 208;
 }  // namespace
 
 bool Est_une_commande_de_la_vue(std::int32_t id) {
   switch (id) {
-    case 303: case 304: case 9478: case kCmdParametresDeLaGrille:
+    case 303: case 304: case 9478: case kCmdVueDeLaPageOuRetour: case kCmdParametresDeLaGrille:
     case 788: case 789: case 790: case 791: case 792: case 793:
       return true;
     default:
@@ -104,6 +106,18 @@ void TDisque_window::WMCOMMAND(TMessage& msg) {
     case 9478:
       Zoom_sur_la_page();
       Invalidate();
+      return;
+    case kCmdVueDeLaPageOuRetour:
+      // The zoom tool's menu names this item by the view it leaves: at real
+      // size it shows the whole page, elsewhere it goes back to real size
+      // at the origin.
+      if (is_aide_context(520)) return;
+      if (wmsg.zoom_coef == 1.0) {
+        Zoom_sur_la_page();
+        Invalidate();
+      } else {
+        Zoom_par_pas(0);
+      }
       return;
     case 788: case 789: case 790: case 791: case 792: case 793:
       Gestion_des_zoomogrammme(id);

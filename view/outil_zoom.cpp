@@ -215,25 +215,25 @@ void Toutil_zoom::right_clic(twmsg& ev) {
   }
   HMENU menu = CreatePopupMenu();
   // Each entry shows its picture checked or not.
-  auto entree = [menu](UINT drapeaux, UINT id, const char* texte, const char* image) {
+  auto article = [menu](UINT drapeaux, UINT id, const char* texte, const char* image) {
     AppendMenuA(menu, MF_STRING | drapeaux, id, texte);
     if (HBITMAP b = Image_du_menu_du_zoom(image); b != nullptr) SetMenuItemBitmaps(menu, id, MF_BYCOMMAND, b, b);
   };
   const bool reel = ev.zoom_coef == 1.0;
-  entree(0, 9474, reel ? "Afficher toute la page" : "Retour à l'origine", reel ? "#9513" : "#10060");
-  entree(reel ? MF_GRAYED : 0, 9600, "Affichage à 100%", "ZOOM_TAILLE_REELLE");
+  article(0, 9474, reel ? "Afficher toute la page" : "Retour à l'origine", reel ? "#9513" : "#10060");
+  article(reel ? MF_GRAYED : 0, 9600, "Affichage à 100%", "ZOOM_TAILLE_REELLE");
   TCalque* c = ev.col_dessin != nullptr ? ev.col_dessin->calque_actif() : nullptr;
-  entree(c == nullptr || c->count_sel() == 0 ? MF_GRAYED : 0, 9603, "Zoomer sur la sélection", "ZOOM_SELECTION");
-  entree(0, 9478, "Zoomer sur la page", "#129");
+  article(c == nullptr || c->count_sel() == 0 ? MF_GRAYED : 0, 9603, "Zoomer sur la sélection", "ZOOM_SELECTION");
+  article(0, 9478, "Zoomer sur la page", "#129");
   AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
-  entree(0, 301, "Zoom +", "ZOOM_PLUS");
-  entree(0, 302, "Zoom -", "ZOOM_MOINS");
+  article(0, 301, "Zoom +", "ZOOM_PLUS");
+  article(0, 302, "Zoom -", "ZOOM_MOINS");
   if (c != nullptr && c->count() >= 2) {
     AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
-    entree(0, 305, "Zoomer sur l'élément suivant", "#9326");
+    article(0, 305, "Zoomer sur l'élément suivant", "#9326");
   }
   auto* fenetre = dynamic_cast<TDisque_window_base*>(FindWindow(ev.receiver));
-  if (fenetre != nullptr && fenetre->vues_memorisees[0].defini) entree(0, 788, "Voir cette position", "#150");
+  if (fenetre != nullptr && fenetre->vues_memorisees[0].defini) article(0, 788, "Voir cette position", "#150");
   POINT p{0, 0};
   GetCursorPos(&p);
   TrackPopupMenu(menu, 0, p.x, p.y, 0, ev.receiver, nullptr);

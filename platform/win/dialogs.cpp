@@ -727,6 +727,19 @@ BOOL IsDialogMessageA(HWND dlg, MSG* msg) {
       SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(b));
       return TRUE;
     }
+    case VK_F1: {
+      // Help on the control that has the focus, as the caption's "?" and a
+      // click give it: a window manager's caption has no "?" to press.
+      HWND target = focus != nullptr ? focus : dlg;
+      HELPINFO hi;
+      hi.iContextType = HELPINFO_WINDOW;
+      hi.iCtrlId = target == dlg ? 0 : GetDlgCtrlID(target);
+      hi.hItemHandle = target;
+      hi.dwContextId = 0;
+      GetCursorPos(&hi.MousePos);
+      SendMessageA(target, WM_HELP, 0, reinterpret_cast<LPARAM>(&hi));
+      return TRUE;
+    }
     default: return FALSE;
   }
 }

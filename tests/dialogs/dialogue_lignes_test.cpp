@@ -5,8 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "framework/cadre_button.h"
+#include "framework/help_bubble.h"  // TW_Help_box
 #include "dialogs/dialogue_lignes.h"
 #include "dialogs/dialogues_outils_fwd.h"
 #include "foundation/uregedit.h"
@@ -108,4 +112,44 @@ TEST_F(DialogueLignes, CancelKeepsTheRecordAndTheLogometerFollowsThePreference) 
   char texte[16] = {};
   RegGetPrivateProfileString("Préférence", "Logomètre", "", texte, 15);
   EXPECT_STREQ(texte, "Non");
+}
+
+// Every control that offers help shows its own text under the dialog's
+// "Ligne" title: asked with the title bar's "?" and a click on the control,
+// as a user asks it.
+TEST_F(DialogueLignes, EachControlsHelpBubbleHasItsText) {
+  D d(nullptr);
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    platform::run_until_idle();
+    auto bulle_de = [&](int id) -> std::string {
+      SendMessageA(dlg, WM_SYSCOMMAND, SC_CONTEXTHELP, 0);
+      platform::run_until_idle();
+      RECT r;
+      GetWindowRect(GetDlgItem(dlg, id), &r);
+      const int avant = Window_list->Count();
+      platform::mouse_click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+      platform::run_until_idle();
+      if (Window_list->Count() != avant + 1) return "no bubble";
+      auto* b = dynamic_cast<TW_Help_box*>(Window_list->Last());
+      if (b == nullptr) return "no bubble";
+      const std::string titre = b->Tab_pc[0], texte = b->Tab_pc[1];
+      DestroyWindow(b->hwindow);
+      platform::run_until_idle();
+      return titre + "|" + (texte.empty() ? "" : "text");
+    };
+    // Each mode shows its controls first.
+    const std::pair<int, std::vector<int>> modes[] = {
+        {101, {100, 101, 102, 103, 104, 105, 106}},
+        {200, {200, 301, 302, 305, 303, 304}},
+        {500, {500}},
+        {600, {600, 620, 621, 602}},
+    };
+    for (const auto& [mode, ids] : modes) {
+      if (mode == 101) cliquer(dlg, 100);
+      cliquer(dlg, mode);
+      for (int id : ids) EXPECT_EQ(bulle_de(id), "Ligne|text") << id;
+    }
+  }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+  d.Execdialog(nullptr);
 }

@@ -400,6 +400,49 @@ TEST_F(OutilDessin, CtrlTurnsTheNodeInFiveDegreeSteps) {
   EXPECT_NEAR(std::atan2(-(p[1].y - p[0].y), p[1].x - p[0].x) * 180 / M_PI, 45, 0.1);
 }
 
+// The arc tool's node follows the choice of its dialog, turned the other
+// way with Ctrl; "Demi-cercle" wins over the switches after it.
+TEST_F(OutilDessin, ArcNodesFollowTheDialogAndCtrl) {
+  Trec_quart_et_demi_cercle& choix = ppr.rec_quart_demi_cercle;
+  const Trec_quart_et_demi_cercle avant = choix;
+  enum Genre { quarte, quarti, demi, bombi, autre };
+  struct Cas {
+    const char* quoi;
+    Trec_quart_et_demi_cercle choix;
+    Genre sans_ctrl, avec_ctrl;
+  };
+  const Cas cas[] = {
+      {"Quart de cercle", {-1, 0, 0, 0}, quarte, quarti},
+      {"Quart de cercle inverse", {0, -1, 0, 0}, quarti, quarte},
+      {"Demi-cercle", {0, 0, -1, 0}, demi, bombi},
+      {"Demi-cercle inverse", {0, 0, 0, -1}, bombi, demi},
+      {"Demi-cercle before the inverse", {0, 0, -1, -1}, demi, bombi},
+  };
+  auto genre = [](TestNode* n) {
+    if (dynamic_cast<bombicerclenode*>(n) != nullptr) return bombi;
+    if (dynamic_cast<demicerclenode*>(n) != nullptr) return demi;
+    if (dynamic_cast<QuartiNode*>(n) != nullptr) return quarti;
+    if (dynamic_cast<QuarteNode*>(n) != nullptr) return quarte;
+    return autre;
+  };
+  choisir<Toutil_arc>();
+  std::int32_t x = 10;  // each arc on its own paper
+  for (const Cas& c : cas) {
+    choix = c.choix;
+    for (const bool ctrl : {false, true}) {
+      geste({x, 200}, {{x + 20, 230}, {x + 40, 260}}, ctrl ? kCtrl : 0);
+      x += 60;
+      Tforme_dessin* f = derniere();
+      ASSERT_NE(f, nullptr);
+      ASSERT_EQ(f->Get_elements()->count(), 2) << c.quoi;
+      auto* n = dynamic_cast<TestNode*>(f->Get_elements()->at(1));
+      ASSERT_NE(n, nullptr) << c.quoi;
+      EXPECT_EQ(genre(n), ctrl ? c.avec_ctrl : c.sans_ctrl) << c.quoi << (ctrl ? " with Ctrl" : "");
+    }
+  }
+  choix = avant;
+}
+
 TEST_F(OutilDessin, LengthLabelsInEveryDisplayUnit) {
   Toutil_ligne* t = choisir<Toutil_ligne>();
   geste({0, 0}, {{96, 0}});  // 1440 twips

@@ -207,13 +207,28 @@ TEST_F(OutilMulti, TheCollectionGoesToClipAtoAndComesBack) {
   ASSERT_NE(w.une_col_clipart, nullptr);
   EXPECT_EQ(w.Nombre_de_formes(), 1);
   file_erase(fichier);
-  // A missing file leaves the collection absent and the buttons off.
+  // A missing file is an empty collection: "Ajouter" starts it and writes
+  // the file, "Suppr" waits for a shape.
   w.une_col_clipart.reset();
   w.Loadfile();
-  EXPECT_FALSE(multi_collection_lue);
+  EXPECT_TRUE(multi_collection_lue);
   w.Set_Scroll_Range();
-  EXPECT_FALSE(IsWindowEnabled(w.button_ajouter->hwindow));
+  EXPECT_TRUE(IsWindowEnabled(w.button_ajouter->hwindow));
+  EXPECT_FALSE(IsWindowEnabled(w.button_supprimer->hwindow));
   EXPECT_EQ(w.Get_forme_selectionne(), nullptr);
+  calque()->metalist::insert(Tforme_dessin::create_rectangle(100, 200, 300, 400));
+  calque()->addindex(0);
+  wmain_services.calque_actif = [this] { return calque(); };
+  SendMessageA(w.hwindow, WM_COMMAND, TW_multi::kIdAjouter, 0);
+  wmain_services.calque_actif = nullptr;
+  EXPECT_EQ(w.Nombre_de_formes(), 1);
+  EXPECT_TRUE(IsWindowEnabled(w.button_supprimer->hwindow));
+  w.une_col_clipart.reset();
+  w.Loadfile();
+  EXPECT_EQ(w.Nombre_de_formes(), 1) << "the first shape was written";
+  file_erase(fichier);
+  w.une_col_clipart.reset();
+  multi_collection_lue = false;
 }
 
 // "clip.ato" that cannot be read leaves the collection absent and is said;

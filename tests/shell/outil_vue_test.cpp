@@ -119,6 +119,36 @@ TEST_F(OutilVue, TheZoomMenuOffersTheKeptViewOnlyWhileOneIsKept) {
   fenetre->vues_memorisees[0].defini = false;
 }
 
+// The menu's first item reads by the view: at real size "Afficher toute la
+// page" shows the page as "Zoomer sur la page" does; at another zoom
+// "Retour à l'origine" comes back to real size at the origin.
+TEST_F(OutilVue, TheZoomMenusFirstItemShowsThePageOrReturnsToRealSize) {
+  Toutil_zoom* z = choisir<Toutil_zoom>();
+  maintenir(VK_CONTROL);
+  auto premier_choix = [&]() {
+    platform::script_answer(platform::ScriptedAnswer::run([](HWND) {
+      RECT r;
+      ASSERT_TRUE(platform::menu_popup_item_rect(0, 0, &r));
+      platform::mouse_click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    }));
+    z->right_clic(fenetre->wmsg);
+    platform::run_until_idle();
+  };
+  fenetre->wmsg.zoom_coef = 1.0;
+  fenetre->wmsg.origine = {0, 0};
+  premier_choix();
+  const double page = fenetre->wmsg.zoom_coef;
+  EXPECT_NE(page, 1.0);
+  SendMessageA(hwnd(), WM_COMMAND, 9478, 0);  // "Zoomer sur la page" from real size
+  EXPECT_EQ(fenetre->wmsg.zoom_coef, page);
+
+  fenetre->wmsg.zoom_coef = 2.5;
+  fenetre->wmsg.origine = {40, 30};
+  premier_choix();
+  EXPECT_EQ(fenetre->wmsg.zoom_coef, 1.0);
+  EXPECT_EQ(fenetre->wmsg.origine, (TPoint{0, 0}));
+}
+
 TEST_F(OutilVue, HandScrollsWithTheMouseAndStopsAtTheMinimum) {
   choisir<Toutil_hand>();
   SCROLLINFO si;

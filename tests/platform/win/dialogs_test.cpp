@@ -429,6 +429,28 @@ TEST_F(DialogTest, ContextHelpClickThenControlSendsHelpInfo) {
   DestroyWindow(dlg);
 }
 
+// F1 asks the help of the focused control, as the caption's "?" does: a
+// window manager's caption offers no "?".
+TEST_F(DialogTest, F1AsksTheHelpOfTheFocusedControl) {
+  std::vector<int> aides;
+  for (int id : {101, 102}) {
+    platform::script_answer(ScriptedAnswer::run([id](HWND dlg) {
+      SetFocus(GetDlgItem(dlg, id));
+      platform::key_press(VK_F1);
+    }));
+    platform::script_answer(ScriptedAnswer::run([&aides](HWND dlg) {
+      aides.push_back(g_proc.help_count > 0 ? g_proc.help.iCtrlId : -1);
+      EXPECT_EQ(g_proc.help.cbSize, 28u);
+      EXPECT_EQ(g_proc.help.hItemHandle, GetDlgItem(dlg, g_proc.help.iCtrlId));
+      g_proc.help_count = 0;
+    }));
+  }
+  platform::script_answer(ScriptedAnswer::run([](HWND dlg) { EndDialog(dlg, 7); }));
+  EXPECT_EQ(run(), 7);
+  EXPECT_EQ(aides, (std::vector<int>{101, 102}));
+  EXPECT_EQ(std::count(g_proc.commands.begin(), g_proc.commands.end(), IDCANCEL), 0) << "F1 closes nothing";
+}
+
 TEST_F(DialogTest, ControlColoursDefaultWhenTheProcedureAnswersZero) {
   HWND dlg = CreateDialogParamA(nullptr, "D_TEST_CONTROLES", nullptr, test_proc, 0);
   ASSERT_NE(dlg, nullptr);
