@@ -230,7 +230,8 @@ void twpanel_divadudidiv::WMLBUTTONDOWN(TMessage& msg) {
     if (HWND d = dessin()) SendMessageA(d, WM_USER + 1032, WPARAM(c), 0);
   } else {
     brosse_courante.lbColor = c;
-    if (HWND d = dessin()) SendMessageA(d, WM_USER, 2, 0);
+    // The message carries the colour: a lone segment shows it as its stroke.
+    if (HWND d = dessin()) SendMessageA(d, WM_USER, 2, LPARAM(c));
     // A failure while recolouring leaves the selection as it is and says so
     // once, instead of vanishing without a word.
     try {
@@ -249,7 +250,7 @@ void twpanel_divadudidiv::WMRButtonDown(TMessage& msg) {
     return;
   }
   couleur_pinceau_courante = Get_color(msg);
-  if (HWND d = dessin()) SendMessageA(d, WM_USER, 1, 0);
+  if (HWND d = dessin()) SendMessageA(d, WM_USER, 1, LPARAM(couleur_pinceau_courante));
 }
 
 void twpanel_divadudidiv::WMLBUTTONUP(TMessage&) { la_souris_est_capture = 0; }

@@ -131,12 +131,16 @@ void recolorier(TForme* f, const std::string& nom, std::uint32_t contour, std::u
 
 }  // namespace
 
+// Both current colours take the colour, then the colour message applies it.
+// The message carries the colour too: a lone segment (a path of two nodes)
+// shows it as its stroke, where a colour of 0 would turn it black.
 void TDisque_window::WMAttribuer_une_couleur(TMessage& msg) {
   couleur_pinceau_courante = std::uint32_t(msg.WParam);
   brosse_courante.lbColor = std::uint32_t(msg.WParam);
   TMessage m{};
   m.Msg = WMP_SET_COULEUR;
   m.WParam = 1;
+  m.LParam = LPARAM(std::uint32_t(msg.WParam));
   WMSet_couleur(m);
 }
 
@@ -146,6 +150,7 @@ void TDisque_window::WMAttribuer_un_remplissage(TMessage& msg) {
   TMessage m{};
   m.Msg = WMP_SET_COULEUR;
   m.WParam = 2;
+  m.LParam = LPARAM(std::uint32_t(msg.WParam));
   WMSet_couleur(m);
 }
 

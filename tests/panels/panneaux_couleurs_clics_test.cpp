@@ -239,6 +239,32 @@ TEST_F(PanneauxDeCouleur, ClickTablePerPanel) {
   }
 }
 
+// A lone segment has nothing to fill: a fill colour from the divadudidiv
+// panel shows as its stroke, never as black.
+TEST_F(PanneauxDeCouleur, ALoneSegmentTakesTheDivadudidivFillAsItsStroke) {
+  c_->Ds_Start_path(0, 3000);
+  c_->Ds_Add_ligne(2880, 0);
+  c_->Ds_Add_ce_chemin();
+  TForme* segment = forme(c_->count() - 1);
+  ASSERT_NE(segment->get_elements(), nullptr);
+  ASSERT_EQ(segment->get_elements()->count(), 2);
+  segment->couleur_pinceau = RGB(1, 1, 1);
+  c_->vide_selection();
+  c_->Ajoute_un_index(c_->count() - 1);
+  auto* q = new twpanel_divadudidiv(cadre_);
+  MoveWindow(q->hwindow, 0, 0, 260, 400, TRUE);
+  ShowWindow(q->hwindow, SW_SHOW);
+  UpdateWindow(q->hwindow);
+  const POINT p{70, 200};
+  const COLORREF attendu = q->Couleur_au_point(p);
+  ASSERT_NE(attendu, RGB(0, 0, 0));
+  SendMessageA(q->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
+  SendMessageA(q->hwindow, WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
+  platform::run_until_idle();
+  EXPECT_EQ(segment->couleur_pinceau, attendu);
+  DestroyWindow(q->hwindow);
+}
+
 TEST_F(PanneauxDeCouleur, TheColourListScrollsToItsLastRow) {
   ShowWindow(cadre_->hwindow, SW_SHOW);
   const bool sans_noms = liste_couleurs_nommees == nullptr;

@@ -329,7 +329,11 @@ TEST_F(Droit, WithManyLayersTheSendMenuStopsAt98AndTheActivateMenuListsThemAll) 
 TEST_F(Droit, TheFillMessageSetsBothCurrentColoursAndFillsTheSelection) {
   Tforme_dessin* d = segment_choisi();
   d->brush1.lbColor = 0x00FF00;
+  d->couleur_pinceau = 0x123456;
   SendMessageA(hwnd(), WMP_ATTRIBUER_UN_REMPLISSAGE, 0x0000FF, 0);
+  // A lone segment has nothing to fill: it shows the colour as its stroke,
+  // never black.
+  EXPECT_EQ(d->couleur_pinceau, 0x0000FFu);
   EXPECT_EQ(d->brush1.lbColor, 0x0000FFu);
   EXPECT_EQ(brosse_courante.lbColor, 0x0000FFu);
   EXPECT_EQ(couleur_pinceau_courante, 0x0000FFu);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bitmap/forme_bitmap.h"
+#include "foundation/relation.h"  // _10mm_to_log_pouce
 #include "model/forme_bitmap_services.h"  // image_de_la_forme_bitmap
 #include "platform/gdi/gdi.h"
 #include "view/modes_de_clic.h"  // the click modes' own command ids
@@ -370,6 +371,49 @@ TEST_F(Modes, TwoMarkerClicksFromSevenMakeTwoNamedGroupsAndTheDialogShowsNine) {
   EXPECT_EQ(calque()->last_selection(), calque()->at(n + 1));
   EXPECT_EQ(dialogue.numerotation, 9);
   EXPECT_EQ(fenetre->int_number_of_button_ajouter, 9);
+}
+
+// Where a marker lands for each quadrant of its arrow: the small bubble sits
+// half a bubble from the click on the quadrant's side, and the group then
+// moves by the quadrant's step, the arrow's slant and its level run.
+TEST_F(Modes, AMarkerPlacesItsSmallBubbleAndMovesByItsQuadrant) {
+  TDial_Placement_indice dialogue;
+  dialogue.size_phong_edit = 60;  // 6 mm
+  dialogue.check_positionnement_de_la_petite_bulle = true;
+  const std::int32_t s = _10mm_to_log_pouce(60.0);
+  ASSERT_EQ(s, 340);
+  const TPoint clic{100 * 15, 150 * 15};  // pixel (100, 150) at 15 twips a pixel
+  struct Cas {
+    std::int32_t orientation;
+    TPoint petite;   // small bubble's origin from the main bubble's
+    TPoint groupe;   // main bubble's origin from the click
+  };
+  const Cas cas[] = {
+      {45, {170, 0}, {-823, 200}},
+      {135, {-170, 0}, {823, 200}},
+      {200, {0, 170}, {719, -267}},
+      {300, {0, 170}, {-595, -415}},
+  };
+  fenetre->Button_Ajouter_some_number = -1;
+  fenetre->my_dialogue_placement_indice = &dialogue;
+  for (const Cas& c : cas) {
+    dialogue.orientation = c.orientation;
+    const std::int32_t n = calque()->count();
+    souris(&B::WMLBUTTONDOWN, 100, 150);
+    ASSERT_EQ(calque()->count(), n + 1) << c.orientation;
+    auto* g = dynamic_cast<tforme_groupe*>(calque()->at(n));
+    ASSERT_NE(g, nullptr);
+    ASSERT_EQ(g->nombre_de_membres(), 3);  // small bubble, bubble, number
+    const auto* petite = dynamic_cast<const Tforme_dessin*>(g->membre(0));
+    const auto* bulle = dynamic_cast<const Tforme_dessin*>(g->membre(1));
+    ASSERT_NE(petite, nullptr);
+    ASSERT_NE(bulle, nullptr);
+    EXPECT_EQ(petite->x - bulle->x, c.petite.x) << c.orientation;
+    EXPECT_EQ(petite->y - bulle->y, c.petite.y) << c.orientation;
+    EXPECT_EQ(bulle->x - clic.x, c.groupe.x) << c.orientation;
+    EXPECT_EQ(bulle->y - clic.y, c.groupe.y) << c.orientation;
+  }
+  fenetre->my_dialogue_placement_indice = nullptr;
 }
 
 // ---- picture crop -------------------------------------------------------------------------

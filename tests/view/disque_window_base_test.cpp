@@ -67,6 +67,40 @@ TEST_F(DisqueWindowBase, CreationWritesTheSessionLineOfTheUsageLog) {
   EXPECT_NE(texte.str().find("Initialisation - "), std::string::npos);
 }
 
+// A wide screen starts the drawing at 2.2, a narrower one at 1.0; the
+// zoom preferences (percent) then bound the start.
+TEST_F(DisqueWindowBase, TheStartingZoomFollowsTheScreenWidthWithinTheZoomPreferences) {
+  struct Cas {
+    int largeur;
+    std::int32_t mini, maxi;
+    double zoom;
+  };
+  const Cas cas[] = {
+      {1599, 10, 400, 1.0},
+      {1600, 10, 400, 2.2},
+      {1600, 10, 150, 1.5},
+      {1599, 150, 400, 1.5},
+  };
+  const std::int32_t mini = trec_pref.edit_coefficient_minimum_du_zoom;
+  const std::int32_t maxi = trec_pref.edit_coefficient_maximum_du_zoom;
+  for (const Cas& c : cas) {
+    platform::TestMetrics m = platform::current_metrics();
+    m.cx_fullscreen = c.largeur;
+    platform::set_test_metrics(m);
+    trec_pref.edit_coefficient_minimum_du_zoom = c.mini;
+    trec_pref.edit_coefficient_maximum_du_zoom = c.maxi;
+    fenetre.reset();
+    fenetre = std::make_unique<TDisque_window>();
+    EXPECT_DOUBLE_EQ(fenetre->wmsg.zoom_coef, c.zoom) << c.largeur << " " << c.mini << "-" << c.maxi;
+  }
+  platform::reset_test_metrics();
+  trec_pref.edit_coefficient_minimum_du_zoom = mini;
+  trec_pref.edit_coefficient_maximum_du_zoom = maxi;
+  fenetre.reset();
+  fenetre = std::make_unique<TDisque_window>();
+  fenetre->wmsg.col_dessin = new tcol_plan();
+}
+
 TEST_F(DisqueWindowBase, PressMovesReleaseReachTheToolInOrder) {
   struct Cas {
     int moves;
