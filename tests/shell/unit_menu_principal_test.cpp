@@ -418,4 +418,33 @@ TEST_F(MenuPrincipal, TheBaseCommandsOnlyTheBarReachesRunFromTheirItems) {
   EXPECT_TRUE(platform::modal_failures().empty());
 }
 
+// The "Webp" tile (10257) and its second action (10258): by the preference,
+// a WebP written at once (its name asked here: the drawing has none yet) or
+// the pop-up of the picture exports; each answer fits only what it expects.
+TEST_F(MenuPrincipal, TheWebpTileWritesAtOnceOrOffersTheExportsByThePreference) {
+  demarrer();
+  const auto pref = trec_pref;
+  const std::string nom = Nom_du_document;
+  Nom_du_document.clear();
+  const struct {
+    LongBool multiples;
+    std::int32_t id;
+    bool menu;
+  } cas[] = {{0, 10257, false}, {0, 10258, true}, {-1, 10257, true}, {-1, 10258, false}};
+  for (const auto& k : cas) {
+    SCOPED_TRACE(std::to_string(k.id) + (k.multiples ? " with" : " without") + " the several extensions");
+    trec_pref.touche_Webp_avec_de_multiples_extentions = k.multiples;
+    platform::script_answer(k.menu ? platform::ScriptedAnswer::menu(0)
+                                   : platform::ScriptedAnswer::cancel(platform::AnswerKind::file));
+    SendMessageA(Disque_window->hwindow, WM_COMMAND, WPARAM(k.id), 0);
+    platform::run_until_idle();
+    EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+    EXPECT_TRUE(platform::modal_failures().empty());
+    platform::clear_scripted_answers();
+    platform::clear_modal_failures();
+  }
+  Nom_du_document = nom;
+  trec_pref = pref;
+}
+
 }  // namespace
