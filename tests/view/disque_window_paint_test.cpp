@@ -19,6 +19,7 @@
 #include "view/console_fwd.h"
 #include "view/disque_window_fixture.h"
 #include "view/marques_de_la_vue.h"
+#include "dialogs/ligne_d_etat_temoin.h"  // tests/dialogs
 
 namespace {
 
@@ -40,6 +41,19 @@ class Carre_temoin : public tforme_tab {
   }
   static inline bool liste_des_noms_pendant_la_peinture = false;
   static inline std::int32_t poignee_pendant_la_peinture = 0, marqueur_pendant_la_peinture = 0;
+};
+
+// A square whose anti-aliased paint takes the time it is given, on the
+// clock the paint is timed with.
+class Carre_lent : public tforme_tab {
+ public:
+  using tforme_tab::tforme_tab;
+  void rozo(void* bitmap, HDC dc, Gdiplus::Graphics* g, TRect* clip, float zoom, bool force,
+            std::uint32_t colour) override {
+    platform::advance_clock(duree);
+    tforme_tab::rozo(bitmap, dc, g, clip, zoom, force, colour);
+  }
+  static inline DWORD duree = 0;
 };
 
 struct Rapport_console {
@@ -141,6 +155,42 @@ TEST_F(PeintureDeLaFenetre, TheConsoleGetsThePaintTimeAndTheElementCount) {
   peindre();
   fenetre->visualisation_Window_3D = false;
   EXPECT_EQ(Rapport_console::appels, 1);
+}
+
+// A GDI+ paint of a second or more makes the next paints progressive and
+// says so; a quicker one makes them cached again; "Ne pas changer" keeps
+// the display as it is, without a word.
+TEST_F(PeintureDeLaFenetre, AGdiPlusPaintOfASecondOrMoreTurnsProgressiveDisplayOn) {
+  trec_pref.bool_radio_affichage_avec_crenelage = 0;
+  trec_pref.bool_radio_affichage_anti_crenelage = -1;
+  // One band: the square's time is spent once, not once in each band.
+  trec_pref.bool_check_utilisation_monocoeur = -1;
+  plan().calque(0)->metalist::insert(document::carre<Carre_lent>(0, 0, 10000));
+  const struct {
+    LongBool ne_pas_changer, progressif_avant;
+    DWORD ms;
+    bool progressif_apres, dit;
+  } cas[] = {{0, 0, 999, false, false},  {0, 0, 1000, true, true},  {0, -1, 5, false, false},
+             {-1, 0, 2000, false, false}, {-1, -1, 5, true, false}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(std::to_string(c.ms) + " ms" + (c.ne_pas_changer ? ", Ne pas changer" : ""));
+    LigneDEtatTemoin temoin;
+    trec_pref.bool_check_ne_pas_changer = c.ne_pas_changer;
+    trec_pref.bool_radio_Affichage_progressif = c.progressif_avant;
+    trec_pref.bool_radio_Affichage_dans_un_cache = c.progressif_avant ? 0 : -1;
+    Carre_lent::duree = c.ms;
+    peindre();
+    EXPECT_EQ(trec_pref.bool_radio_Affichage_progressif != 0, c.progressif_apres);
+    EXPECT_EQ(trec_pref.bool_radio_Affichage_dans_un_cache != 0, !c.progressif_apres);
+    ASSERT_EQ(temoin.ligne.messages.size(), c.dit ? 1u : 0u);
+    if (c.dit) {
+      EXPECT_EQ(temoin.ligne.messages[0].texte,
+                "Votre dessin est représenté avec un temps de latence supérieur à une seconde");
+      EXPECT_EQ(temoin.ligne.messages[0].duree, 5000);
+      EXPECT_EQ(temoin.ligne.messages[0].couleur, 255u);
+    }
+  }
+  Carre_lent::duree = 0;
 }
 
 TEST_F(PeintureDeLaFenetre, EveryPaintSetsTheHandleSizesForTheZoomAndTheCentreHandleFollows) {
