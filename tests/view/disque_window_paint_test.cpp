@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>  // abs
 #include <memory>
+#include <vector>
 
 #include "framework/window_list.h"  // TListe_des_fenetres
 #include "model/col_dessin.h"       // nombre_d_elements_peints
@@ -191,6 +193,54 @@ TEST_F(PeintureDeLaFenetre, AGdiPlusPaintOfASecondOrMoreTurnsProgressiveDisplayO
     }
   }
   Carre_lent::duree = 0;
+}
+
+// In the GDI+ paint each element of a selection of two to 101 carries its
+// corner marks; a selection of 102 carries none. The elements beyond the
+// first two are hidden copies of the first: the selection's frame stays
+// the same, and their marks fall on the first square's.
+TEST_F(PeintureDeLaFenetre, GdiPlusCornerMarksOnlyForTwoTo101SelectedElements) {
+  trec_pref.bool_radio_affichage_avec_crenelage = 0;
+  trec_pref.bool_radio_affichage_anti_crenelage = -1;
+  TCalque* c = plan().calque(0);
+  c->metalist::insert(document::carre(1500, 1500, 3000, 0x00C000));  // pixels 20 to 60 at zoom 0.2
+  c->metalist::insert(document::carre(9000, 9000, 3000, 0x00C000));  // pixels 120 to 160
+  for (int i = 0; i < 100; ++i) {
+    auto* f = document::carre(1500, 1500, 3000, 0x00C000);
+    f->visible = 0;
+    c->metalist::insert(f);
+  }
+  const auto image = [&](int n) {
+    c->vide_selection();
+    for (int i = 0; i < n; ++i) c->addindex(i);
+    test_support::Toile toile(400, 300);
+    PAINTSTRUCT ps{};
+    fenetre->Paint(toile.dc(), ps);
+    return toile.pixels();
+  };
+  // Where a square's corner marks lie: their legs are 200 twips, under 3 pixels.
+  const auto pres_d_un_coin = [](int x, int y, int a, int b) {
+    for (int cx : {a, b})
+      for (int cy : {a, b})
+        if (std::abs(x - cx) <= 4 && std::abs(y - cy) <= 4) return true;
+    return false;
+  };
+  const std::vector<std::uint32_t> deux = image(2), cent_un = image(101), cent_deux = image(102);
+  int second_101 = 0, second_102 = 0, ailleurs = 0;
+  for (int y = 0; y < 300; ++y)
+    for (int x = 0; x < 400; ++x) {
+      const std::size_t k = std::size_t(y * 400 + x);
+      const bool premier = pres_d_un_coin(x, y, 20, 60), second = pres_d_un_coin(x, y, 120, 160);
+      if (second) {
+        second_101 += cent_un[k] != deux[k];
+        second_102 += cent_deux[k] != deux[k];
+      } else if (!premier) {
+        ailleurs += (cent_un[k] != deux[k]) + (cent_deux[k] != deux[k]);
+      }
+    }
+  EXPECT_EQ(second_101, 0) << "the second square keeps its marks with 101 selected";
+  EXPECT_GT(second_102, 8) << "the second square keeps its marks with 102 selected";
+  EXPECT_EQ(ailleurs, 0);
 }
 
 TEST_F(PeintureDeLaFenetre, EveryPaintSetsTheHandleSizesForTheZoomAndTheCentreHandleFollows) {
