@@ -60,6 +60,7 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Fichier, 122, "Enregistrer &sous...", "Ctrl Maj S ou F4"},
       {TMP_Fichier, 123, "Enregistrer comme si..", ""},
       {TMP_Fichier, 5099, "Ouvrir une version...", ""},
+      {TMP_Fichier, 102, "Nouvelle instance...", ""},
       {TMP_Fichier, 0, "", ""},
       {TMP_Fichier, 120, "&Imprimer...", "Ctrl P"},
       {TMP_Fichier, 0, "", ""},
@@ -101,6 +102,7 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Fichier, 10197, "Convertir tout à la fois : Bmp, Jpeg, Gif, Png, Tga, Tiff, Webp...", "", kExporter},
       {TMP_Fichier, 0, "", ""},
       {TMP_Fichier, kSousMenuFichiersRecents, "Fichiers &récents", ""},
+      {TMP_Fichier, 118, "Voir des images...", "Ctrl M"},
       {TMP_Fichier, kSousMenuImagesARevoir, "Regarder ces images", ""},
       {TMP_Fichier, 11018, "Ouvrir un fichier jpeg...", "", kFichiersEtDisques},
       {TMP_Fichier, 436, "Rechercher mes fichiers Zadi...", "", kFichiersEtDisques},
@@ -119,6 +121,7 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Fichier, 139, "Rechercher les fichiers exportés...", "", kTracesLogiques},
       {TMP_Fichier, kCmdAnalyserLesTraces, "Analyser les traces logiques...", "", kTracesLogiques},
       {TMP_Fichier, 146, "Propriété du fichier...", ""},
+      {TMP_Fichier, 106, "Voir le code source...", ""},
       {TMP_Fichier, 9202, "Localiser le fichier...", ""},
       {TMP_Fichier, 129, "Panneau de Configuration...", ""},
       {TMP_Fichier, 0, "", ""},
@@ -720,6 +723,7 @@ std::vector<Tentree_du_menu> construire_la_table() {
   t.push_back({TMP_Page, 0, "", ""});
   t.push_back({TMP_Page, 9331, "Surface d'impression", ""});
   t.push_back({TMP_Page, 10206, "Placer des guides sur le cadre de la page", ""});
+  t.push_back({TMP_Page, 99, "Ajouter une délimitation dans un calque à ce document", ""});
   t.push_back({TMP_Page, 10195, "Bordure de la page...", ""});
   t.push_back({TMP_Page, 202, "Configurer la page...", ""});
   return t;

@@ -7,7 +7,7 @@
 #include "foundation/relation.h"     // coefficient_calibrer, _10mm_to_log_pouce
 #include "foundation/uregedit.h"     // RegWritePrivateProfileInt
 #include "framework/num_edit.h"      // TNumEdit_plus_moins
-#include "framework/wcontrol.h"      // Tedit, Tcheckbox, Tstatic
+#include "framework/wcontrol.h"      // Tedit, Tcheckbox, Tstatic, Installer_la_procedure_d_information
 #include "platform/gdi/gdi.h"        // GetDeviceCaps, LPtoDP, CreateFontA
 #include "platform/win/win.h"        // SetTimer, KillTimer
 #include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
@@ -26,6 +26,25 @@ std::unique_ptr<Tdial_calibrer>& dialogue_ouvert() {
   return *d;
 }
 
+// "Pour mille" in 18-point Arial, blue: the program paints its static
+// texts itself in the dialog font, so this label draws its own.
+class Tpour_mille : public Tstatic {
+ public:
+  Tpour_mille(TWinbase* owner, std::int32_t id) : Tstatic(owner, id, 0) {}
+  void Sous_Paint(HDC dc) override {
+    if (!visible) return;
+    const int hauteur = -MulDiv(18, GetDeviceCaps(dc, LOGPIXELSY), 72);
+    HFONT police = CreateFontA(hauteur, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
+    HGDIOBJ avant = SelectObject(dc, police);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, 0xFF0000);
+    const std::string t = GetString();
+    TextOutA(dc, 0, 0, t.c_str(), int(t.size()));
+    SelectObject(dc, avant);
+    DeleteObject(police);
+  }
+};
+
 void ecrire_le_facteur() {
   RegWritePrivateProfileInt(kSectionCalibrer, kCleCalibrer, std::int32_t(std::lround(coefficient_calibrer * 1000)));
 }
@@ -41,7 +60,7 @@ Tdial_calibrer::Tdial_calibrer(TDisque_window* fenetre, double facteur)
   num_nombre_d_etape = new TNumEdit_plus_moins(this, 1006, 3, 1, 999, 0);
   num_point_par_pouce = new Tedit(this, 1001, 11, 0);
   check_creer_une_animation = new Tcheckbox(this, 1003, 0);
-  static_bouton_pour_mille = new Tstatic(this, 30, 0);
+  static_bouton_pour_mille = new Tpour_mille(this, 30);
   timer_lancer = false;
 }
 
@@ -60,14 +79,9 @@ void Tdial_calibrer::Setupwindow() {
   num_coefficient_de_depart->Set_num_value(20, false, 0);
   num_coefficient_de_destination->Set_num_value(100, false, 0);
   num_nombre_d_etape->Set_num_value(100, false, 0);
-  // "Pour mille" in 18-point blue Arial.
-  if (HWND pour_mille = GetDlgItem(hwindow, 30)) {
-    HDC d = GetDC(pour_mille);
-    const int hauteur = -MulDiv(18, GetDeviceCaps(d, LOGPIXELSY), 72);
-    ReleaseDC(pour_mille, d);
-    static HFONT police = CreateFontA(hauteur, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
-    SendMessageA(pour_mille, WM_SETFONT, WPARAM(police), 0);
-  }
+  // The label is of its own class, which the dialog's set-up does not
+  // hand to the program's painting of its controls.
+  Installer_la_procedure_d_information(static_bouton_pour_mille);
   // The animation controls take the state of the check box.
   PostMessageA(hwindow, WM_COMMAND, 0, 0);
   SetTimer(hwindow, kTimerScrutation, 333, nullptr);

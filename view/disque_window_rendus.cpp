@@ -3,7 +3,6 @@
 // down, its layers in horizontal bands, one worker per processor.
 #include <algorithm>  // max, min
 #include <atomic>     // one report of the failing slices
-#include <chrono>     // paint time
 #include <cmath>      // lround, cos, sin, hypot
 #include <memory>     // unique_ptr
 #include <mutex>      // the drawing's extent, gathered by the workers
@@ -41,6 +40,7 @@
 #include "view/guides_peintres.h"         // rozo_guide
 #include "view/marques_de_la_vue.h"       // Zone_du_second_ecran
 #include "platform/win/win.h"             // GetKeyState, GetSystemMetrics
+#include "platform/system/clock.h"        // GetTickCount: the paint's time, on the clock the dispatcher reads
 #include "platform/win/caret.h"           // HideCaret
 #include "model/tforme_textes.h"          // tforme_text, TForme_bloc_de_true_type: overflow, caret
 #include "foundation/wmain_state.h"       // interface_sombre
@@ -289,7 +289,7 @@ void local_zorid_guide(Tdbbitmap& a, const twmsg& w, double s, const TRect& k, c
 // ---- GDI+ ----------------------------------------------------------------------------
 
 void TDisque_window_base::Paint_gdi_plus(HDC cible, const TRect& client) {
-  const auto t0 = std::chrono::steady_clock::now();
+  const std::uint32_t t0 = GetTickCount();
   const bool progressif = trec_pref.bool_radio_Affichage_progressif != 0;
   const std::int32_t w = client.right, h = client.bottom;
   HDC dc = cible;
@@ -388,8 +388,7 @@ void TDisque_window_base::Paint_gdi_plus(HDC cible, const TRect& client) {
     DeleteDC(dc);
   }
   if (!trec_pref.bool_check_ne_pas_changer) {
-    const auto ms =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count();
+    const std::uint32_t ms = GetTickCount() - t0;
     if (ms < 1000) {
       trec_pref.bool_radio_Affichage_progressif = 0;
       trec_pref.bool_radio_Affichage_dans_un_cache = -1;

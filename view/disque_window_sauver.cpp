@@ -582,7 +582,7 @@ bool TDisque_window_base::Est_une_commande_d_enregistrement(std::int32_t id) {
 bool TDisque_window_base::Commande_d_enregistrement(std::int32_t id) {
   for (const auto& c : kCommandes_d_enregistrement) {
     if (c.id != id) continue;
-    c.faire(*this, lire("Préférence", "Utiliser la touche Webp avec de multiples extentions", "Non") == "Oui");
+    c.faire(*this, trec_pref.touche_Webp_avec_de_multiples_extentions != 0);
     return true;
   }
   return false;

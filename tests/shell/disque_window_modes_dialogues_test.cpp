@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>  // min, max
+
 #include <string>
 #include <vector>
 
@@ -177,6 +179,32 @@ TEST_F(Calibrer, TheFactorFollowsTheCoefficientNeverBelowATenth) {
     double facteur;
   } cas[] = {{1000, 1.0}, {2000, 2.0}, {1004, 1.004}, {100, 0.1}, {99, 0.1}, {0, 0.1}};
   for (const auto& c : cas) EXPECT_DOUBLE_EQ(Tdial_calibrer::Facteur_du_coefficient(c.coefficient), c.facteur);
+}
+
+// "Pour mille" stands in 18-point Arial, blue: its letters are taller than
+// the dialog font's.
+TEST_F(Calibrer, PourMilleIsWrittenLargeInBlue) {
+  HWND dlg = ouvrir();
+  ASSERT_NE(dlg, nullptr);
+  HWND libelle = GetDlgItem(dlg, 30);
+  ASSERT_NE(libelle, nullptr);
+  InvalidateRect(libelle, nullptr, TRUE);
+  platform::run_until_idle();
+  RECT r;
+  GetClientRect(libelle, &r);
+  int haut = r.bottom, bas = -1;
+  for (int y = 0; y < r.bottom; ++y)
+    for (int x = 0; x < r.right; ++x) {
+      const COLORREF c = platform::window_pixel(libelle, x, y);
+      if (GetBValue(c) > 160 && GetRValue(c) < 90 && GetGValue(c) < 90) {
+        haut = std::min(haut, y);
+        bas = std::max(bas, y);
+      }
+    }
+  // 18 points at 96 dots per inch: 24 pixels a line, capitals and the
+  // ascender of "l" some 17 pixels; the dialog font's are half that.
+  EXPECT_GE(bas - haut + 1, 15);
+  SendMessageA(dlg, WM_COMMAND, IDCANCEL, 0);
 }
 
 TEST_F(Calibrer, OkWritesTheFactorAndTheCloseBoxLeavesItUnwritten) {

@@ -5,12 +5,14 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "dialogs/installer_les_dialogues.h"
+#include "platform/system/process.h"  // launch_log
 #include "platform/win/test_api.h"  // run_until_idle, reset_window_manager
 #include "shell/app_zizire.h"
 #include "shell/cadre_window.h"  // Ouvrir_la_fenetre_principale
@@ -26,6 +28,7 @@
 #include "model/col_plan.h"  // tcol_plan
 #include "model/document_export_services.h"  // Nom_du_document
 #include "view/disque_window.h"
+#include "view/disque_window_ouvrir.h"  // chemin_du_dessin_courant
 #include "support/chemins.h"  // ZIZIRE_TEST_DATA, ZIZIRE_SOURCE_DIR, ZIZIRE_BIN_DIR
 
 namespace {
@@ -80,12 +83,12 @@ TEST_F(MenuPrincipal, EveryAcceleratorCommandIsHandled) {
   std::vector<ACCEL> table;
   std::string erreur;
   ASSERT_TRUE(platform::parse_accelerators(texte.str(), table, &erreur)) << erreur;
-  ASSERT_EQ(table.size(), 18u);
+  ASSERT_EQ(table.size(), 19u);
   for (const ACCEL& a : table) EXPECT_TRUE(TDisque_window::Est_une_commande_geree(a.cmd)) << a.cmd;
   // Ctrl+Maj+S is Save As, Ctrl+Maj+V the vertical symmetry, Ctrl+P printing, Ctrl+Z undo,
-  // F11 the undo panels, Ctrl+F12 the perimeter panel, Ctrl+Maj+N "Revenir".
+  // F11 the undo panels, Ctrl+F12 the perimeter panel, Ctrl+Maj+N "Revenir", Ctrl+M the pictures.
   bool sous = false, symetrie = false, imprimer = false, annuler = false, historique = false, perimetre = false,
-       revenir = false;
+       revenir = false, images = false;
   for (const ACCEL& a : table) {
     if (a.key == 'S' && (a.fVirt & FSHIFT) && (a.fVirt & FCONTROL)) sous = a.cmd == 122;
     if (a.key == 'V' && (a.fVirt & FSHIFT) && (a.fVirt & FCONTROL)) symetrie = a.cmd == 1218;
@@ -94,7 +97,9 @@ TEST_F(MenuPrincipal, EveryAcceleratorCommandIsHandled) {
     if (a.key == VK_F11 && !(a.fVirt & FCONTROL)) historique = a.cmd == 624;
     if (a.key == VK_F12 && (a.fVirt & FCONTROL)) perimetre = a.cmd == 9903;
     if (a.key == 'N' && (a.fVirt & FSHIFT) && (a.fVirt & FCONTROL)) revenir = a.cmd == 9438;
+    if (a.key == 'M' && (a.fVirt & FCONTROL) && !(a.fVirt & FSHIFT)) images = a.cmd == 118;
   }
+  EXPECT_TRUE(images);
   EXPECT_TRUE(revenir);
   EXPECT_TRUE(sous);
   EXPECT_TRUE(symetrie);
@@ -319,6 +324,127 @@ TEST_F(MenuPrincipal, TheLayerMenuFollowsTheDrawingsLayers) {
   platform::run_until_idle();
   platform::clear_scripted_answers();
   EXPECT_EQ(lu, "Lu");
+}
+
+// The base stage's commands that only the bar reaches (and Ctrl M the
+// pictures' dialog): each item, chosen from its drop-down, does its work.
+TEST_F(MenuPrincipal, TheBaseCommandsOnlyTheBarReachesRunFromTheirItems) {
+  demarrer();
+  HWND cadre = cadre_Window->hwindow;
+  chemin_du_dessin_courant.clear();  // nothing saved yet
+  std::string vu;  // the title and texts of the window the command opened
+  const auto lire_le_modal = [&vu](HWND m) {
+    char t[256] = {0};
+    GetWindowTextA(m, t, sizeof t);
+    vu = t;
+    EnumChildWindows(
+        m,
+        [](HWND c, LPARAM l) -> BOOL {
+          char texte[256] = {0};
+          GetWindowTextA(c, texte, sizeof texte);
+          *reinterpret_cast<std::string*>(l) += std::string("|") + texte;
+          return TRUE;
+        },
+        LPARAM(&vu));
+  };
+  // The item's answer first: the drop-down takes it before the command's windows open.
+  const auto choisir = [cadre](Tmenu_principal menu, UINT id, const std::function<void()>& repondre) {
+    platform::script_answer(platform::ScriptedAnswer::menu(int(id)));
+    repondre();
+    // Two clicks on one title in a row would make a double click.
+    platform::advance_clock(1000);
+    RECT r;
+    ASSERT_TRUE(platform::menu_bar_item_rect(cadre, menu, &r));
+    platform::mouse_click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    platform::run_until_idle();
+  };
+  const auto calque_du_bas = [] { return Disque_window->wmsg.col_dessin->calque(0)->nom; };
+  const struct {
+    Tmenu_principal menu;
+    UINT id;
+    const char* article;
+    std::function<void()> repondre;  // the answers the command's windows take
+    std::function<void()> verifier;
+  } cas[] = {
+      {TMP_Page, 99, "Ajouter une délimitation dans un calque à ce document", [] {},
+       [&] { EXPECT_EQ(calque_du_bas(), "Delimitation"); }},
+      {TMP_Fichier, 102, "Nouvelle instance...", [] { platform::clear_launch_log(); },
+       [] {
+         const auto journal = platform::launch_log();
+         ASSERT_EQ(journal.size(), 1u);
+         EXPECT_EQ(journal[0].argv.back(), "-offsef");
+       }},
+      {TMP_Fichier, 106, "Voir le code source...",
+       [&] {
+         platform::script_answer(platform::ScriptedAnswer::run(lire_le_modal));
+         platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+       },
+       [&] { EXPECT_NE(vu.find("Ce document n'a pas été enregistré!"), std::string::npos) << vu; }},
+      {TMP_Fichier, 118, "Voir des images...\tCtrl M",
+       [&] {
+         platform::script_answer(platform::ScriptedAnswer::run(lire_le_modal));
+         platform::script_answer(platform::ScriptedAnswer::cancel(platform::AnswerKind::file));
+       },
+       [&] { EXPECT_NE(vu.find("Ouvrir une image..."), std::string::npos) << vu; }},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.article);
+    char t[128] = {0};
+    GetMenuStringA(GetSubMenu(GetMenu(cadre), c.menu), c.id, t, sizeof t, MF_BYCOMMAND);
+    EXPECT_STREQ(t, c.article);
+    vu.clear();
+    choisir(c.menu, c.id, c.repondre);
+    EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+    platform::clear_scripted_answers();
+    c.verifier();
+  }
+  // Ctrl M opens the same dialog, through the table the program's loop
+  // translates its keys with (the loop itself: CtrlNByMistakeIsUndoneByRevenir).
+  vu.clear();
+  platform::script_answer(platform::ScriptedAnswer::run(lire_le_modal));
+  platform::script_answer(platform::ScriptedAnswer::cancel(platform::AnswerKind::file));
+  platform::key_down(VK_CONTROL);
+  platform::run_until_idle();
+  MSG touche{};
+  touche.hwnd = Disque_window->hwindow;
+  touche.message = WM_KEYDOWN;
+  touche.wParam = 'M';
+  EXPECT_TRUE(TranslateAcceleratorA(cadre, LoadAcceleratorsA(nullptr, "ACCELERATOR"), &touche));
+  platform::key_up(VK_CONTROL);
+  platform::run_until_idle();
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  platform::clear_scripted_answers();
+  EXPECT_NE(vu.find("Ouvrir une image..."), std::string::npos) << vu;
+  EXPECT_TRUE(platform::modal_failures().empty());
+}
+
+// The "Webp" tile (10257) and its second action (10258): by the preference,
+// a WebP written at once (its name asked here: the drawing has none yet) or
+// the pop-up of the picture exports; each answer fits only what it expects.
+TEST_F(MenuPrincipal, TheWebpTileWritesAtOnceOrOffersTheExportsByThePreference) {
+  demarrer();
+  const auto pref = trec_pref;
+  const std::string nom = Nom_du_document;
+  Nom_du_document.clear();
+  const struct {
+    LongBool multiples;
+    std::int32_t id;
+    bool menu;
+  } cas[] = {{0, 10257, false}, {0, 10258, true}, {-1, 10257, true}, {-1, 10258, false}};
+  for (const auto& k : cas) {
+    SCOPED_TRACE(std::to_string(k.id) + (k.multiples ? " with" : " without") + " the several extensions");
+    trec_pref.touche_Webp_avec_de_multiples_extentions = k.multiples;
+    platform::script_answer(k.menu ? platform::ScriptedAnswer::menu(0)
+                                   : platform::ScriptedAnswer::cancel(platform::AnswerKind::file));
+    SendMessageA(Disque_window->hwindow, WM_COMMAND, WPARAM(k.id), 0);
+    platform::run_until_idle();
+    EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+    EXPECT_TRUE(platform::modal_failures().empty());
+    platform::clear_scripted_answers();
+    platform::clear_modal_failures();
+  }
+  Nom_du_document = nom;
+  trec_pref = pref;
 }
 
 }  // namespace

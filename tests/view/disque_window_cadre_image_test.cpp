@@ -10,6 +10,7 @@
 #include <string>
 
 #include "bitmap/forme_bitmap.h"
+#include "bitmap/forme_bitmap_effets.h"  // bordure_en_cours, bool_dialogue_ajouter_des_bords_ouvert
 #include "model/calque.h"
 #include "model/disque_window_base_globals.h"
 #include "model/disque_window_base_services.h"  // window_bitmap_hwnd, Fenetre_bitmap_visible
@@ -164,6 +165,62 @@ TEST_F(CadreDeLImage, WithThePictureToolWindowShownTheGdiPlusFrameEnclosesThePic
   EXPECT_GE(m.top, T - s - 3);
   EXPECT_GE(m.bottom, B - 1);
   EXPECT_LE(m.bottom, B + s + 3);
+}
+
+// While the margin dialog runs, the GDI+ paint outlines where the selected
+// picture will lie: inside its frame, or outside it with "conserver" (in
+// salmon for percentages), the margins in pixels of the picture or in
+// percent of its side.
+TEST_F(CadreDeLImage, WhileTheMarginDialogRunsGdiPlusOutlinesThePicturesNewExtent) {
+  fenetre->wmsg.zoom_coef = 0.4;
+  fenetre->wmsg.origine = TPoint{0, 0};
+  const double e = 37.5;  // twips a pixel
+  const double cote = kCadre.right - kCadre.left;  // the picture is 100 pixels wide
+  const struct {
+    LongBool conserver, en_pixel;
+    std::int32_t gauche;
+    double bord;  // the outline's left edge, twips
+    bool saumon;
+  } cas[] = {{0, 0, 10, kCadre.left + cote / 10, false},
+             {-1, 0, 5, kCadre.left - cote / 20, true},
+             {-1, -1, 5, kCadre.left - 5 * cote / 100, false}};
+  const Trec_transfert_rectangle avant = bordure_en_cours;
+  for (const auto& c : cas) {
+    SCOPED_TRACE(std::string(c.conserver ? "conserver, " : "") + (c.en_pixel ? "pixels" : "percent"));
+    bordure_en_cours = Trec_transfert_rectangle{};
+    bordure_en_cours.gauche = c.gauche;
+    bordure_en_cours.bool_en_pixel = c.en_pixel;
+    bordure_en_cours.bool_en_pourcentage = c.en_pixel ? 0 : -1;
+    bordure_en_cours.check_conserver_la_taille_de_votre_image = c.conserver;
+    test_support::Toile avec(kL, kH), sans(kL, kH);
+    bool_dialogue_ajouter_des_bords_ouvert = true;
+    fenetre->Peindre_la_vue(avec.dc(), TRect{0, 0, kL, kH}, TRendu::gdiplus);
+    bool_dialogue_ajouter_des_bords_ouvert = false;
+    fenetre->Peindre_la_vue(sans.dc(), TRect{0, 0, kL, kH}, TRendu::gdiplus);
+    const auto a = avec.pixels(), b = sans.pixels();
+    int gauche = kL;
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kL; ++x)
+        if (a[std::size_t(y) * kL + x] != b[std::size_t(y) * kL + x]) gauche = std::min(gauche, x);
+    ASSERT_LT(gauche, kL) << "no outline";
+    EXPECT_NEAR(gauche, c.bord / e, 1.5);
+    // The outline's colour, where it is strongest along its left edge.
+    int rouge = 0, bleu = 0;
+    for (int y = 0; y < kH; ++y)
+      for (int x = gauche; x <= gauche + 1; ++x) {
+        const std::uint32_t p = a[std::size_t(y) * kL + x];
+        if (p == b[std::size_t(y) * kL + x]) continue;
+        const int r = int(p >> 16 & 0xFF), bl = int(p & 0xFF);
+        rouge = std::max(rouge, r - bl);
+        bleu = std::max(bleu, bl - r);
+      }
+    if (c.saumon) {
+      EXPECT_GT(rouge, 60);
+    } else {
+      EXPECT_GT(bleu, 60);
+    }
+  }
+  bordure_en_cours = avant;
 }
 
 }  // namespace

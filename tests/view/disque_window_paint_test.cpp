@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>  // abs
 #include <memory>
+#include <vector>
 
 #include "framework/window_list.h"  // TListe_des_fenetres
 #include "model/col_dessin.h"       // nombre_d_elements_peints
@@ -19,6 +21,7 @@
 #include "view/console_fwd.h"
 #include "view/disque_window_fixture.h"
 #include "view/marques_de_la_vue.h"
+#include "dialogs/ligne_d_etat_temoin.h"  // tests/dialogs
 
 namespace {
 
@@ -40,6 +43,19 @@ class Carre_temoin : public tforme_tab {
   }
   static inline bool liste_des_noms_pendant_la_peinture = false;
   static inline std::int32_t poignee_pendant_la_peinture = 0, marqueur_pendant_la_peinture = 0;
+};
+
+// A square whose anti-aliased paint takes the time it is given, on the
+// clock the paint is timed with.
+class Carre_lent : public tforme_tab {
+ public:
+  using tforme_tab::tforme_tab;
+  void rozo(void* bitmap, HDC dc, Gdiplus::Graphics* g, TRect* clip, float zoom, bool force,
+            std::uint32_t colour) override {
+    platform::advance_clock(duree);
+    tforme_tab::rozo(bitmap, dc, g, clip, zoom, force, colour);
+  }
+  static inline DWORD duree = 0;
 };
 
 struct Rapport_console {
@@ -141,6 +157,90 @@ TEST_F(PeintureDeLaFenetre, TheConsoleGetsThePaintTimeAndTheElementCount) {
   peindre();
   fenetre->visualisation_Window_3D = false;
   EXPECT_EQ(Rapport_console::appels, 1);
+}
+
+// A GDI+ paint of a second or more makes the next paints progressive and
+// says so; a quicker one makes them cached again; "Ne pas changer" keeps
+// the display as it is, without a word.
+TEST_F(PeintureDeLaFenetre, AGdiPlusPaintOfASecondOrMoreTurnsProgressiveDisplayOn) {
+  trec_pref.bool_radio_affichage_avec_crenelage = 0;
+  trec_pref.bool_radio_affichage_anti_crenelage = -1;
+  // One band: the square's time is spent once, not once in each band.
+  trec_pref.bool_check_utilisation_monocoeur = -1;
+  plan().calque(0)->metalist::insert(document::carre<Carre_lent>(0, 0, 10000));
+  const struct {
+    LongBool ne_pas_changer, progressif_avant;
+    DWORD ms;
+    bool progressif_apres, dit;
+  } cas[] = {{0, 0, 999, false, false},  {0, 0, 1000, true, true},  {0, -1, 5, false, false},
+             {-1, 0, 2000, false, false}, {-1, -1, 5, true, false}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(std::to_string(c.ms) + " ms" + (c.ne_pas_changer ? ", Ne pas changer" : ""));
+    LigneDEtatTemoin temoin;
+    trec_pref.bool_check_ne_pas_changer = c.ne_pas_changer;
+    trec_pref.bool_radio_Affichage_progressif = c.progressif_avant;
+    trec_pref.bool_radio_Affichage_dans_un_cache = c.progressif_avant ? 0 : -1;
+    Carre_lent::duree = c.ms;
+    peindre();
+    EXPECT_EQ(trec_pref.bool_radio_Affichage_progressif != 0, c.progressif_apres);
+    EXPECT_EQ(trec_pref.bool_radio_Affichage_dans_un_cache != 0, !c.progressif_apres);
+    ASSERT_EQ(temoin.ligne.messages.size(), c.dit ? 1u : 0u);
+    if (c.dit) {
+      EXPECT_EQ(temoin.ligne.messages[0].texte,
+                "Votre dessin est représenté avec un temps de latence supérieur à une seconde");
+      EXPECT_EQ(temoin.ligne.messages[0].duree, 5000);
+      EXPECT_EQ(temoin.ligne.messages[0].couleur, 255u);
+    }
+  }
+  Carre_lent::duree = 0;
+}
+
+// In the GDI+ paint each element of a selection of two to 101 carries its
+// corner marks; a selection of 102 carries none. The elements beyond the
+// first two are hidden copies of the first: the selection's frame stays
+// the same, and their marks fall on the first square's.
+TEST_F(PeintureDeLaFenetre, GdiPlusCornerMarksOnlyForTwoTo101SelectedElements) {
+  trec_pref.bool_radio_affichage_avec_crenelage = 0;
+  trec_pref.bool_radio_affichage_anti_crenelage = -1;
+  TCalque* c = plan().calque(0);
+  c->metalist::insert(document::carre(1500, 1500, 3000, 0x00C000));  // pixels 20 to 60 at zoom 0.2
+  c->metalist::insert(document::carre(9000, 9000, 3000, 0x00C000));  // pixels 120 to 160
+  for (int i = 0; i < 100; ++i) {
+    auto* f = document::carre(1500, 1500, 3000, 0x00C000);
+    f->visible = 0;
+    c->metalist::insert(f);
+  }
+  const auto image = [&](int n) {
+    c->vide_selection();
+    for (int i = 0; i < n; ++i) c->addindex(i);
+    test_support::Toile toile(400, 300);
+    PAINTSTRUCT ps{};
+    fenetre->Paint(toile.dc(), ps);
+    return toile.pixels();
+  };
+  // Where a square's corner marks lie: their legs are 200 twips, under 3 pixels.
+  const auto pres_d_un_coin = [](int x, int y, int a, int b) {
+    for (int cx : {a, b})
+      for (int cy : {a, b})
+        if (std::abs(x - cx) <= 4 && std::abs(y - cy) <= 4) return true;
+    return false;
+  };
+  const std::vector<std::uint32_t> deux = image(2), cent_un = image(101), cent_deux = image(102);
+  int second_101 = 0, second_102 = 0, ailleurs = 0;
+  for (int y = 0; y < 300; ++y)
+    for (int x = 0; x < 400; ++x) {
+      const std::size_t k = std::size_t(y * 400 + x);
+      const bool premier = pres_d_un_coin(x, y, 20, 60), second = pres_d_un_coin(x, y, 120, 160);
+      if (second) {
+        second_101 += cent_un[k] != deux[k];
+        second_102 += cent_deux[k] != deux[k];
+      } else if (!premier) {
+        ailleurs += (cent_un[k] != deux[k]) + (cent_deux[k] != deux[k]);
+      }
+    }
+  EXPECT_EQ(second_101, 0) << "the second square keeps its marks with 101 selected";
+  EXPECT_GT(second_102, 8) << "the second square keeps its marks with 102 selected";
+  EXPECT_EQ(ailleurs, 0);
 }
 
 TEST_F(PeintureDeLaFenetre, EveryPaintSetsTheHandleSizesForTheZoomAndTheCentreHandleFollows) {
