@@ -44,6 +44,7 @@ struct PenDraw {
   raster::StrokeStyle stroke; // wide pens
   bool inside_frame = false;
   bool extended = false;
+  std::shared_ptr<GdiBrush> hatch;  // a wide pen's hatched brush: its ink is the hatch
 };
 
 std::vector<int> cosmetic_pattern(int line_style) {
@@ -108,6 +109,14 @@ PenDraw resolve_pen(const DcState& dc) {
   }
   p.wide = true;
   p.inside_frame = line == PS_INSIDEFRAME;
+  if (pen->extended && pen->brush_style == BS_HATCHED) {
+    // A geometric pen inks with its brush: a hatched pen hatches what it
+    // covers, its gaps taking the background colour as a brush's do.
+    p.hatch = std::make_shared<GdiBrush>();
+    p.hatch->style = BS_HATCHED;
+    p.hatch->color = pen->color;
+    p.hatch->hatch = int(pen->brush_hatch);
+  }
   p.stroke.width = w;
   p.stroke.cap = int(pen->style & PS_ENDCAP_MASK);
   p.stroke.join = int(pen->style & PS_JOIN_MASK);
@@ -195,13 +204,13 @@ struct Outline {
     while (x < end && !has(x, y)) ++x;
     return x < end ? x : x1;
   }
-  // Writes the outline through the clip and ROP2, one run per colour. A
-  // plain copy onto 32 bits without a clip region (the box lies inside
-  // the visible one) goes straight into the rows.
-  void draw(DrawScope& s, const DcState& dc, COLORREF pen_color) const {
+  // Writes the outline through the clip and ROP2, one run per colour (or
+  // the hatch of a hatched pen). A plain copy onto 32 bits without a clip
+  // region (the box lies inside the visible one) goes straight into the rows.
+  void draw(DrawScope& s, const DcState& dc, COLORREF pen_color, const GdiBrush* hatch = nullptr) const {
     const int w = cov.box.right - cov.box.left;
     Surface& surf = *s.surface();
-    const bool direct = surf.bpp == 32 && !s.region() && dc.rop2 == R2_COPYPEN;
+    const bool direct = surf.bpp == 32 && !s.region() && dc.rop2 == R2_COPYPEN && !hatch;
     const std::uint32_t colours[3] = {0, pixel_from_colorref(pen_color) & 0x00FFFFFF,
                                       pixel_from_colorref(dc.bk_color) & 0x00FFFFFF};
     int top = INT_MAX, bottom = INT_MIN, left = INT_MAX, right = INT_MIN;
@@ -225,7 +234,10 @@ struct Outline {
         const std::uint8_t v = row[x];
         const int start = x;
         while (x < end && row[x] == v) ++x;
-        if (v) s.span(y, cov.box.left + start, cov.box.left + x, v == 1 ? pen_color : dc.bk_color, dc.rop2);
+        if (v == 1 && hatch)
+          s.brush_span(y, cov.box.left + start, cov.box.left + x, hatch, dc.rop2);
+        else if (v)
+          s.span(y, cov.box.left + start, cov.box.left + x, v == 1 ? pen_color : dc.bk_color, dc.rop2);
       }
     }
     if (top <= bottom) {
@@ -498,7 +510,7 @@ void draw_polyline(DcState& dc, const std::vector<POINT>& pts) {
   }
   Outline out(intersect(s.box(), bounds_of(pts, stroke_reach(pen))));
   wide_outline(out, pen, {figure_of(pts, false)});
-  out.draw(s, dc, pen.color);
+  out.draw(s, dc, pen.color, pen.hatch.get());
 }
 
 std::vector<POINT> to_device(const DcState& dc, const POINT* pts, std::size_t n) {
@@ -511,7 +523,7 @@ std::vector<POINT> to_device(const DcState& dc, const POINT* pts, std::size_t n)
 
 // Paints fill rows (minus the outline) with the brush, then the outline.
 void paint_figure(DrawScope& s, DcState& dc, const std::function<void(const std::function<void(int, int, int)>&)>& fill,
-                  const Outline* outline, COLORREF pen_color) {
+                  const Outline* outline, COLORREF pen_color, const GdiBrush* pen_hatch = nullptr) {
   const GdiBrush* brush = dc.brush.get();
   if (brush && brush->style != BS_NULL) {
     fill([&](int y, int x0, int x1) {
@@ -531,7 +543,7 @@ void paint_figure(DrawScope& s, DcState& dc, const std::function<void(const std:
       }
     });
   }
-  if (outline) outline->draw(s, dc, pen_color);
+  if (outline) outline->draw(s, dc, pen_color, pen_hatch);
 }
 
 void rows_emit(const Rows& rows, const std::function<void(int, int, int)>& emit) {
@@ -682,7 +694,7 @@ BOOL draw_shape(HDC h, Shape shape, int left, int top, int right, int bottom, in
   if (shape == Shape::Rect && !pen.extended) shape_pen.stroke.join = PS_JOIN_MITER;
   wide_outline(out, shape_pen, {shape_path(shape, box, ew, eh, shape_pen)});
   const Rows rows = shape_rows(shape, box, ew, eh, clip);
-  paint_figure(s, *dc, [&](const auto& emit) { rows_emit(rows, emit); }, &out, pen.color);
+  paint_figure(s, *dc, [&](const auto& emit) { rows_emit(rows, emit); }, &out, pen.color, pen.hatch.get());
   return TRUE;
 }
 
@@ -728,7 +740,7 @@ BOOL draw_polygons(HDC h, const std::vector<std::vector<POINT>>& logical) {
   } else {
     for (const auto& p : polys) cosmetic_closed(out, *dc, pen, p);
   }
-  paint_figure(s, *dc, fill, &out, pen.color);
+  paint_figure(s, *dc, fill, &out, pen.color, pen.hatch.get());
   return TRUE;
 }
 

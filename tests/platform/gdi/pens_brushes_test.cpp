@@ -525,6 +525,25 @@ TEST(Pens, WideCreatePensStraddleTheOutlineAndInsideFramePensKeepToTheBox) {
             "..................\n");
 }
 
+TEST(Pens, HatchedGeometricPensHatchWhatTheyCover) {
+  // A 6-pixel flat line over rows 5 to 10 and columns 2 to 29, of a pen with
+  // a vertical hatch: ink on the columns x = 4 (mod 8), the rest of what it
+  // covers left alone or, in OPAQUE mode, in the background colour.
+  const LOGBRUSH lb{BS_HATCHED, kBlack, HS_VERTICAL};
+  for (int mode : {TRANSPARENT, OPAQUE}) {
+    Canvas c(32, 16);
+    Tools t(c.dc, ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_FLAT, 6, &lb, 0, nullptr), nullptr);
+    SetBkMode(c.dc, mode);
+    SetBkColor(c.dc, kBlue);
+    MoveToEx(c.dc, 2, 8, nullptr);
+    LineTo(c.dc, 30, 8);
+    const char* const row = mode == TRANSPARENT ? "....P.......P.......P.......P..."
+                                                : "..BBPBBBBBBBPBBBBBBBPBBBBBBBPB..";
+    for (int y = 5; y <= 10; ++y) EXPECT_EQ(row_pattern(c, y, 0, 32), row) << "mode " << mode << " row " << y;
+    EXPECT_EQ(c.row_ink(4, kWhite) + c.row_ink(11, kWhite), 0) << "mode " << mode;
+  }
+}
+
 TEST(Pens, ExtCreatePenRejectsWhatGdiRejects) {
   LOGBRUSH lb{BS_SOLID, kBlack, 0};
   EXPECT_EQ(ExtCreatePen(PS_COSMETIC | PS_SOLID, 3, &lb, 0, nullptr), nullptr);  // cosmetic pens are 1 wide
