@@ -17,6 +17,7 @@
 #include <algorithm>  // std::sort, std::min, std::max
 #include <array>      // flood-fill spans
 #include <cmath>      // std::atan2
+#include <numbers>    // std::numbers::pi
 #include <climits>    // INT_MIN, INT_MAX
 
 #include "platform/gdi/gdi_internal.h"
@@ -43,6 +44,7 @@ struct PenDraw {
   raster::StrokeStyle stroke; // wide pens
   bool inside_frame = false;
   bool extended = false;
+  std::shared_ptr<GdiBrush> hatch;  // a wide pen's hatched brush: its ink is the hatch
 };
 
 std::vector<int> cosmetic_pattern(int line_style) {
@@ -54,6 +56,16 @@ std::vector<int> cosmetic_pattern(int line_style) {
     case PS_ALTERNATE: return {1, 1};
     default: return {};
   }
+}
+
+// A user style of an odd number of entries swaps dashes and gaps each time
+// it starts again (on, off, on | off, on, off | ...): twice over, it is a
+// pattern that repeats as it is.
+template <class Length>
+void repeat_odd_style(std::vector<Length>& pattern) {
+  if (pattern.size() % 2 == 0) return;
+  const std::vector<Length> once = pattern;
+  pattern.insert(pattern.end(), once.begin(), once.end());
 }
 
 PenDraw resolve_pen(const DcState& dc) {
@@ -75,24 +87,36 @@ PenDraw resolve_pen(const DcState& dc) {
   if (!geometric) {
     // Cosmetic: one pixel whatever the mapping (CreatePen's dashed and
     // dotted pens that come here are 0 or 1 unit wide).
-    if (line == PS_USERSTYLE)
+    if (line == PS_USERSTYLE) {
       for (DWORD v : pen->user_style) p.pattern.push_back(int(std::max<DWORD>(v, 1)));
-    else
+      repeat_odd_style(p.pattern);
+    } else {
       p.pattern = cosmetic_pattern(line);
+    }
     return p;
   }
   // Wider than any surface is as good as 2^18 pixels, and keeps cairo's
   // fixed-point coordinates in range.
   const int w = std::clamp(length_to_device_x(dc, pen->width), 1, 1 << 18);
   if (w <= 1) {
-    if (line == PS_USERSTYLE)
+    if (line == PS_USERSTYLE) {
       for (DWORD v : pen->user_style) p.pattern.push_back(std::max(1, length_to_device_x(dc, int(v))));
-    else
+      repeat_odd_style(p.pattern);
+    } else {
       p.pattern = cosmetic_pattern(line);
+    }
     return p;
   }
   p.wide = true;
   p.inside_frame = line == PS_INSIDEFRAME;
+  if (pen->extended && pen->brush_style == BS_HATCHED) {
+    // A geometric pen inks with its brush: a hatched pen hatches what it
+    // covers, its gaps taking the background colour as a brush's do.
+    p.hatch = std::make_shared<GdiBrush>();
+    p.hatch->style = BS_HATCHED;
+    p.hatch->color = pen->color;
+    p.hatch->hatch = int(pen->brush_hatch);
+  }
   p.stroke.width = w;
   p.stroke.cap = int(pen->style & PS_ENDCAP_MASK);
   p.stroke.join = int(pen->style & PS_JOIN_MASK);
@@ -105,6 +129,7 @@ PenDraw resolve_pen(const DcState& dc) {
     case PS_DASHDOTDOT: p.stroke.dashes = {3 * dw, dw, dw, dw, dw, dw}; break;
     case PS_USERSTYLE:
       for (DWORD v : pen->user_style) p.stroke.dashes.push_back(std::max(1, length_to_device_x(dc, int(v))));
+      repeat_odd_style(p.stroke.dashes);
       break;
     default: break;
   }
@@ -179,13 +204,13 @@ struct Outline {
     while (x < end && !has(x, y)) ++x;
     return x < end ? x : x1;
   }
-  // Writes the outline through the clip and ROP2, one run per colour. A
-  // plain copy onto 32 bits without a clip region (the box lies inside
-  // the visible one) goes straight into the rows.
-  void draw(DrawScope& s, const DcState& dc, COLORREF pen_color) const {
+  // Writes the outline through the clip and ROP2, one run per colour (or
+  // the hatch of a hatched pen). A plain copy onto 32 bits without a clip
+  // region (the box lies inside the visible one) goes straight into the rows.
+  void draw(DrawScope& s, const DcState& dc, COLORREF pen_color, const GdiBrush* hatch = nullptr) const {
     const int w = cov.box.right - cov.box.left;
     Surface& surf = *s.surface();
-    const bool direct = surf.bpp == 32 && !s.region() && dc.rop2 == R2_COPYPEN;
+    const bool direct = surf.bpp == 32 && !s.region() && dc.rop2 == R2_COPYPEN && !hatch;
     const std::uint32_t colours[3] = {0, pixel_from_colorref(pen_color) & 0x00FFFFFF,
                                       pixel_from_colorref(dc.bk_color) & 0x00FFFFFF};
     int top = INT_MAX, bottom = INT_MIN, left = INT_MAX, right = INT_MIN;
@@ -209,7 +234,10 @@ struct Outline {
         const std::uint8_t v = row[x];
         const int start = x;
         while (x < end && row[x] == v) ++x;
-        if (v) s.span(y, cov.box.left + start, cov.box.left + x, v == 1 ? pen_color : dc.bk_color, dc.rop2);
+        if (v == 1 && hatch)
+          s.brush_span(y, cov.box.left + start, cov.box.left + x, hatch, dc.rop2);
+        else if (v)
+          s.span(y, cov.box.left + start, cov.box.left + x, v == 1 ? pen_color : dc.bk_color, dc.rop2);
       }
     }
     if (top <= bottom) {
@@ -420,24 +448,32 @@ void solid_fill(DrawScope& s, const std::vector<std::vector<POINT>>& polys, int 
 using SpanSink = std::function<void(int, int, int)>;
 
 // Outline pixels of a closed curve (spans given by `spans`) into an outline
-// mask; patterned pens follow the figure around its centre so that dots and
-// dashes run along it.
+// mask. Patterned pens follow the figure around its centre (cx, cy), as
+// every figure is drawn, anticlockwise, from the angle `start` (that of the
+// top of the right side): dots and dashes run along it from there. The
+// spans of a patterned curve are the whole figure's, so that what the clip
+// leaves out does not move the dots of what it shows.
 void curve_outline(Outline& out, const DcState& dc, const PenDraw& pen,
-                   const std::function<void(const SpanSink&)>& spans, double cx, double cy) {
-  std::vector<POINT> px;
+                   const std::function<void(const SpanSink&)>& spans, double cx, double cy, double start) {
   const RECT& box = out.cov.box;
-  spans([&](int y, int x0, int x1) {
-    if (y < box.top || y >= box.bottom) return;
-    for (int x = std::max<int>(x0, box.left); x < std::min<int>(x1, box.right); ++x) px.push_back(POINT{x, y});
-  });
   if (pen.pattern.empty()) {
-    for (const POINT& p : px) out.put(p.x, p.y, Ink::Pen);
+    spans([&](int y, int x0, int x1) {
+      if (y < box.top || y >= box.bottom) return;
+      for (int x = std::max<int>(x0, box.left); x < std::min<int>(x1, box.right); ++x) out.put(x, y, Ink::Pen);
+    });
     return;
   }
+  constexpr double kTurn = 2 * std::numbers::pi;
   std::vector<std::pair<double, POINT>> order;
-  order.reserve(px.size());
-  for (const POINT& p : px) order.emplace_back(std::atan2(cy - (p.y + 0.5), (p.x + 0.5) - cx), p);
-  std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  spans([&](int y, int x0, int x1) {
+    for (int x = x0; x < x1; ++x) {
+      double a = std::atan2(cy - (y + 0.5), (x + 0.5) - cx) - start;
+      if (a < 0) a += kTurn;
+      if (a >= kTurn) a -= kTurn;
+      order.emplace_back(a, POINT{x, y});
+    }
+  });
+  std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   const bool opaque = dc.bk_mode == OPAQUE;
   for (std::size_t i = 0; i < order.size(); ++i)
     out.put(order[i].second.x, order[i].second.y, pattern_ink(pen.pattern, std::int64_t(i), opaque));
@@ -474,7 +510,7 @@ void draw_polyline(DcState& dc, const std::vector<POINT>& pts) {
   }
   Outline out(intersect(s.box(), bounds_of(pts, stroke_reach(pen))));
   wide_outline(out, pen, {figure_of(pts, false)});
-  out.draw(s, dc, pen.color);
+  out.draw(s, dc, pen.color, pen.hatch.get());
 }
 
 std::vector<POINT> to_device(const DcState& dc, const POINT* pts, std::size_t n) {
@@ -487,7 +523,7 @@ std::vector<POINT> to_device(const DcState& dc, const POINT* pts, std::size_t n)
 
 // Paints fill rows (minus the outline) with the brush, then the outline.
 void paint_figure(DrawScope& s, DcState& dc, const std::function<void(const std::function<void(int, int, int)>&)>& fill,
-                  const Outline* outline, COLORREF pen_color) {
+                  const Outline* outline, COLORREF pen_color, const GdiBrush* pen_hatch = nullptr) {
   const GdiBrush* brush = dc.brush.get();
   if (brush && brush->style != BS_NULL) {
     fill([&](int y, int x0, int x1) {
@@ -507,7 +543,7 @@ void paint_figure(DrawScope& s, DcState& dc, const std::function<void(const std:
       }
     });
   }
-  if (outline) outline->draw(s, dc, pen_color);
+  if (outline) outline->draw(s, dc, pen_color, pen_hatch);
 }
 
 void rows_emit(const Rows& rows, const std::function<void(int, int, int)>& emit) {
@@ -615,9 +651,17 @@ BOOL draw_shape(HDC h, Shape shape, int left, int top, int right, int bottom, in
   if (!pen.wide) {
     Outline out(intersect(clip, box));
     if (shape != Shape::Rect) {
-      // A thin curve, and the brush inside it.
+      // A thin curve, and the brush inside it. A patterned pen counts its
+      // dots along the whole curve (up to a box no window shows whole).
+      constexpr double kWholeCurve = 1 << 15;
+      const double w = double(box.right) - box.left, h = double(box.bottom) - box.top;
+      const bool whole = !pen.pattern.empty() && w <= kWholeCurve && h <= kWholeCurve;
       Rows outer, inner;
-      curve_rows(shape, box, ew, eh, clip, outer, inner);
+      curve_rows(shape, box, ew, eh, whole ? box : clip, outer, inner);
+      // The right side's top: the middle row of an ellipse, under the
+      // corner of a rounded rectangle.
+      const double corner = shape == Shape::Ellipse ? h : std::clamp(std::abs(double(eh)), 1.0, h);
+      const double start = std::atan2(cy - (box.top + corner / 2), (box.right - 0.5) - cx);
       curve_outline(out, *dc, pen, [&](const SpanSink& emit) {
         for (std::size_t i = 0; i < outer.spans.size(); ++i) {
           const auto [o0, o1] = outer.spans[i];
@@ -630,7 +674,7 @@ BOOL draw_shape(HDC h, Shape shape, int left, int top, int right, int bottom, in
             emit(y, i1 + 1, o1 + 1);
           }
         }
-      }, cx, cy);
+      }, cx, cy, start);
       paint_figure(s, *dc, [&](const auto& emit) { rows_emit(inner, emit); }, &out, pen.color);
       return TRUE;
     }
@@ -650,7 +694,7 @@ BOOL draw_shape(HDC h, Shape shape, int left, int top, int right, int bottom, in
   if (shape == Shape::Rect && !pen.extended) shape_pen.stroke.join = PS_JOIN_MITER;
   wide_outline(out, shape_pen, {shape_path(shape, box, ew, eh, shape_pen)});
   const Rows rows = shape_rows(shape, box, ew, eh, clip);
-  paint_figure(s, *dc, [&](const auto& emit) { rows_emit(rows, emit); }, &out, pen.color);
+  paint_figure(s, *dc, [&](const auto& emit) { rows_emit(rows, emit); }, &out, pen.color, pen.hatch.get());
   return TRUE;
 }
 
@@ -696,7 +740,7 @@ BOOL draw_polygons(HDC h, const std::vector<std::vector<POINT>>& logical) {
   } else {
     for (const auto& p : polys) cosmetic_closed(out, *dc, pen, p);
   }
-  paint_figure(s, *dc, fill, &out, pen.color);
+  paint_figure(s, *dc, fill, &out, pen.color, pen.hatch.get());
   return TRUE;
 }
 

@@ -293,10 +293,135 @@ bool clip_segment(PointD& p, PointD& q, double x0, double y0, double x1, double 
   return true;
 }
 
+// The parameters [t0, t1] of the part of p-q inside e; false when none.
+bool clip_range(const PointD& p, const PointD& q, double x0, double y0, double x1, double y1, double& t0, double& t1) {
+  PointD a = p, b = q;
+  if (!clip_segment(a, b, x0, y0, x1, y1)) return false;
+  const double dx = q.x - p.x, dy = q.y - p.y;
+  const bool by_x = std::abs(dx) >= std::abs(dy);
+  t0 = by_x ? (dx == 0 ? 0 : (a.x - p.x) / dx) : (a.y - p.y) / dy;
+  t1 = by_x ? (dx == 0 ? 1 : (b.x - p.x) / dx) : (b.y - p.y) / dy;
+  if (a.x == p.x && a.y == p.y) t0 = 0;
+  if (b.x == q.x && b.y == q.y) t1 = 1;
+  return true;
+}
+
+// The dashes of figures as open figures of their own, each with the
+// figure's points inside it (so joins stay joins) and its own ends. The
+// pattern starts again at each figure's first point and runs on through
+// its corners; a closed figure whose pattern is on at its end and at its
+// start has that dash joined round its first point. Only what lies in the
+// box (x0, y0)-(x1, y1) is cut into dashes: a line of a million dashes
+// across the surface costs the dashes that can be seen.
+std::vector<Figure> dash_figures(const std::vector<Figure>& figures, const std::vector<double>& dashes, double x0,
+                                 double y0, double x1, double y1) {
+  double period = 0;
+  for (double d : dashes) period += d;
+  if (!(period > 0)) return figures;
+  const std::size_t count = dashes.size();
+  std::vector<Figure> out;
+  for (const Figure& f : figures) {
+    const std::size_t n = f.pts.size();
+    const std::size_t segs = f.closed ? n : (n == 0 ? 0 : n - 1);
+    double total = 0;
+    for (std::size_t i = 0; i < segs; ++i) {
+      const PointD &p = f.pts[i], &q = f.pts[(i + 1) % n];
+      total += std::hypot(q.x - p.x, q.y - p.y);
+    }
+    if (total == 0) {
+      // A figure of one point: the first dash's ends on that point.
+      if (n > 0) out.push_back(Figure{{f.pts[0]}, false});
+      continue;
+    }
+    const std::size_t first_piece = out.size();
+    bool open = false, starts_on = false;
+    // The pattern: entry k, `phase` into it. It runs on from one segment to
+    // the next; where a segment is cut, it is found again from the offset
+    // `offset` into the period at the segment's start.
+    std::size_t k = 0;
+    double phase = 0, offset = 0;
+    bool carried = true;
+    for (std::size_t i = 0; i < segs; ++i) {
+      const PointD p = f.pts[i], q = f.pts[(i + 1) % n];
+      const double len = std::hypot(q.x - p.x, q.y - p.y);
+      if (len == 0) continue;
+      double ta = 0, tb = 1;
+      if (!clip_range(p, q, x0, y0, x1, y1, ta, tb)) {
+        open = false;
+        carried = false;
+        offset = std::fmod(offset + len, period);
+        continue;
+      }
+      double d = ta * len;
+      const double end = tb * len;
+      if (ta > 0 || !carried) {
+        open = false;
+        double o = std::fmod(offset + d, period);
+        k = 0;
+        while (k + 1 < count && o >= dashes[k]) o -= dashes[k++];
+        phase = std::min(o, dashes[k]);
+      }
+      auto at = [&](double t) {
+        return t >= len ? q : PointD{p.x + t / len * (q.x - p.x), p.y + t / len * (q.y - p.y)};
+      };
+      while (d < end) {
+        const double entry_end = d + (dashes[k] - phase);
+        const double stop = std::min(end, entry_end);
+        if (k % 2 == 0) {
+          if (!open) {
+            out.push_back(Figure{{at(d)}, false});
+            open = true;
+            if (i == 0 && d == 0) starts_on = true;
+          }
+          out.back().pts.push_back(at(stop));
+        } else {
+          open = false;
+        }
+        if (entry_end <= end) {
+          if (k % 2 == 0) open = false;
+          k = (k + 1) % count;
+          phase = 0;
+        } else {
+          phase += stop - d;
+        }
+        d = stop;
+      }
+      carried = tb >= 1;
+      if (!carried) open = false;
+      offset = std::fmod(offset + len, period);
+    }
+    if (f.closed && open && starts_on) {
+      Figure& last = out.back();
+      if (out.size() == first_piece + 1) {
+        // On all the way round: the figure itself.
+        last.pts.pop_back();
+        last.closed = true;
+      } else {
+        // The last dash runs on round the first point into the first.
+        last.pts.insert(last.pts.end(), out[first_piece].pts.begin() + 1, out[first_piece].pts.end());
+        out[first_piece] = std::move(last);
+        out.pop_back();
+      }
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 void stroke_figures(const std::vector<Figure>& figures, const StrokeStyle& style, Coverage& cov) {
   if (cov.empty_box() || figures.empty() || style.width <= 0) return;
+  if (!style.dashes.empty()) {
+    // The dashes are cut here and stroked as lines of their own, each
+    // with the pen's ends (see below for why not in one stroke).
+    StrokeStyle solid = style;
+    solid.dashes.clear();
+    const double reach = style.width * (style.join == PS_JOIN_MITER ? std::max(style.miter_limit, 1.0) : 1.0) + 4;
+    stroke_figures(dash_figures(figures, style.dashes, cov.box.left - reach, cov.box.top - reach,
+                                cov.box.right + reach, cov.box.bottom + reach),
+                   solid, cov);
+    return;
+  }
   const int w = cov.box.right - cov.box.left, h = cov.box.bottom - cov.box.top;
   cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
   if (cairo_surface_status(surf) != CAIRO_STATUS_SUCCESS) {
@@ -321,7 +446,6 @@ void stroke_figures(const std::vector<Figure>& figures, const StrokeStyle& style
                           : style.join == PS_JOIN_MITER ? CAIRO_LINE_JOIN_MITER
                                                         : CAIRO_LINE_JOIN_ROUND);
   cairo_set_miter_limit(cr, style.miter_limit);
-  if (!style.dashes.empty()) cairo_set_dash(cr, style.dashes.data(), int(style.dashes.size()), 0);
 
   // cairo's fixed-point coordinates overflow far away: geometry is cut to
   // the mask's box enlarged by the widest a miter can reach, so that no
@@ -329,6 +453,9 @@ void stroke_figures(const std::vector<Figure>& figures, const StrokeStyle& style
   const double margin = style.width * (style.join == PS_JOIN_MITER ? style.miter_limit : 1.0) + 4;
   const double ex0 = cov.box.left - margin, ey0 = cov.box.top - margin;
   const double ex1 = cov.box.right + margin, ey1 = cov.box.bottom + margin;
+  // Each piece of line is stroked on its own: stroked together, cairo
+  // bridges the gap between two of them narrower than the pen (the ends of
+  // two dashes a pixel apart met) when pixels are not blended.
   for (const Figure& f : figures) {
     const std::size_t n = f.pts.size();
     if (n == 0) continue;
@@ -340,6 +467,7 @@ void stroke_figures(const std::vector<Figure>& figures, const StrokeStyle& style
       if (n == 1) cairo_line_to(cr, f.pts[0].x, f.pts[0].y);
       for (std::size_t i = 1; i < n; ++i) cairo_line_to(cr, f.pts[i].x, f.pts[i].y);
       if (f.closed) cairo_close_path(cr);
+      cairo_stroke(cr);
       continue;
     }
     const std::size_t segs = f.closed ? n : n - 1;
@@ -353,7 +481,10 @@ void stroke_figures(const std::vector<Figure>& figures, const StrokeStyle& style
         continue;
       }
       const bool continues = open && p.x == orig_p.x && p.y == orig_p.y && last.x == p.x && last.y == p.y;
-      if (!continues) cairo_move_to(cr, p.x, p.y);
+      if (!continues) {
+        cairo_stroke(cr);
+        cairo_move_to(cr, p.x, p.y);
+      }
       cairo_line_to(cr, q.x, q.y);
       last = q;
       open = q.x == f.pts[(i + 1) % n].x && q.y == f.pts[(i + 1) % n].y;

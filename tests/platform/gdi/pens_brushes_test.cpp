@@ -405,6 +405,39 @@ TEST(Pens, GeometricDashesAreMultiplesOfTheWidth) {
     EXPECT_EQ(row_pattern(c, 3, 0, 24), k.row) << "style " << k.style;
     EXPECT_EQ(c.row_ink(1, kWhite) + c.row_ink(4, kWhite), 0) << "style " << k.style;
   }
+  // The pattern counts from the line's first point, however far outside
+  // the surface that lies.
+  {
+    Canvas far(30, 6);
+    Tools t(far.dc, ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_FLAT | PS_DASH, 2, &lb, 0, nullptr), nullptr);
+    MoveToEx(far.dc, -1001, 3, nullptr);
+    LineTo(far.dc, 26, 3);
+    EXPECT_EQ(row_pattern(far, 3, 0, 24), "PPPPP..PPPPPP..PPPPPP..P");
+  }
+  // A dash through a corner is the solid line there, join and all, and a
+  // closed figure's last dash runs on into its first round the first point:
+  // only a miter holds the outer corner pixel.
+  {
+    auto corner = [&](DWORD style, bool closed) {
+      Canvas c(12, 12);
+      Tools t(c.dc, ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_FLAT | PS_JOIN_MITER | style, 2, &lb, 0, nullptr), nullptr);
+      const POINT bend[] = {{1, 1}, {5, 1}, {5, 9}}, square[] = {{2, 2}, {9, 2}, {9, 9}, {2, 9}};
+      if (closed)
+        Polygon(c.dc, square, 4);
+      else
+        Polyline(c.dc, bend, 3);
+      return c.picture(kWhite);
+    };
+    auto at = [](const std::string& picture, int x, int y) { return picture[std::size_t(y) * 13 + std::size_t(x)]; };
+    const std::string dashed = corner(PS_DASH, false), solid = corner(PS_SOLID, false);
+    EXPECT_EQ(dashed.substr(0, 3 * 13), solid.substr(0, 3 * 13));
+    EXPECT_EQ(at(dashed, 5, 0), '#');
+    EXPECT_NE(dashed, solid);
+    // 28 pixels round: the pattern is on from 24 to 30, through (2, 2).
+    const std::string square = corner(PS_DASH, true);
+    EXPECT_EQ(at(square, 1, 1), '#');
+    EXPECT_EQ(at(square, 10, 1), '.');  // (9, 2) is in a gap
+  }
   // Square ends lengthen every dash by the width: dots of two become four.
   Canvas c(30, 6);
   Tools t(c.dc, ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_SQUARE | PS_DOT, 2, &lb, 0, nullptr), nullptr);
@@ -490,6 +523,25 @@ TEST(Pens, WideCreatePensStraddleTheOutlineAndInsideFramePensKeepToTheBox) {
             "..##############..\n"
             "..##############..\n"
             "..................\n");
+}
+
+TEST(Pens, HatchedGeometricPensHatchWhatTheyCover) {
+  // A 6-pixel flat line over rows 5 to 10 and columns 2 to 29, of a pen with
+  // a vertical hatch: ink on the columns x = 4 (mod 8), the rest of what it
+  // covers left alone or, in OPAQUE mode, in the background colour.
+  const LOGBRUSH lb{BS_HATCHED, kBlack, HS_VERTICAL};
+  for (int mode : {TRANSPARENT, OPAQUE}) {
+    Canvas c(32, 16);
+    Tools t(c.dc, ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_FLAT, 6, &lb, 0, nullptr), nullptr);
+    SetBkMode(c.dc, mode);
+    SetBkColor(c.dc, kBlue);
+    MoveToEx(c.dc, 2, 8, nullptr);
+    LineTo(c.dc, 30, 8);
+    const char* const row = mode == TRANSPARENT ? "....P.......P.......P.......P..."
+                                                : "..BBPBBBBBBBPBBBBBBBPBBBBBBBPB..";
+    for (int y = 5; y <= 10; ++y) EXPECT_EQ(row_pattern(c, y, 0, 32), row) << "mode " << mode << " row " << y;
+    EXPECT_EQ(c.row_ink(4, kWhite) + c.row_ink(11, kWhite), 0) << "mode " << mode;
+  }
 }
 
 TEST(Pens, ExtCreatePenRejectsWhatGdiRejects) {
@@ -652,4 +704,99 @@ TEST(Objects, SelectedObjectsStayAliveUntilDeselected) {
   EXPECT_EQ(SelectObject(screen, b), nullptr);
   ReleaseDC(nullptr, screen);
   EXPECT_TRUE(DeleteObject(b));
+}
+
+TEST(Pens, UserStylesOfAnOddCountSwapDashesAndGapsEachRound) {
+  // 2 on, 1 off, 3 on, then 2 off, 1 on, 3 off: twelve pixels a period, for
+  // one-pixel pens in pixels and geometric pens in logical units alike.
+  const LOGBRUSH lb{BS_SOLID, kBlack, 0};
+  const DWORD odd[] = {2, 1, 3};
+  const char* const twice = "PP.PPP..P...PP.PPP..P...";
+  struct Case {
+    DWORD style;
+    DWORD width;
+    int rows;
+  };
+  for (const Case& k : {Case{PS_COSMETIC | PS_USERSTYLE, 1, 1},
+                        Case{PS_GEOMETRIC | PS_USERSTYLE | PS_ENDCAP_FLAT, 2, 2}}) {
+    Canvas c(30, 6);
+    Tools t(c.dc, ExtCreatePen(k.style, k.width, &lb, 3, odd), nullptr);
+    SetBkMode(c.dc, TRANSPARENT);
+    MoveToEx(c.dc, 0, 3, nullptr);
+    LineTo(c.dc, 26, 3);
+    for (int y = 4 - k.rows; y < 4; ++y) EXPECT_EQ(row_pattern(c, y, 0, 24), twice) << "width " << k.width;
+    EXPECT_EQ(c.count(kBlack), 14 * k.rows) << "width " << k.width;
+  }
+}
+
+TEST(Pens, StyledCurvesRunAnticlockwiseFromTheTopOfTheirRightSide) {
+  // A style of four pixels on and then nothing shows where the outline
+  // starts and which way it runs: as every figure, anticlockwise, from the
+  // right end of an ellipse's middle (just above it when the height is
+  // even) and from the top of a rounded rectangle's right side, which
+  // corners of nothing make the top right corner, where Rectangle starts.
+  const LOGBRUSH lb{BS_SOLID, kBlack, 0};
+  const DWORD first4[] = {4, 200};
+  enum Figure { Oval, Rounded, Rect };
+  struct Case {
+    Figure figure;
+    RECT box;
+    int corner;
+    const char* picture;
+  };
+  const Case cases[] = {
+      {Oval, {1, 1, 12, 8}, 0,
+       ".............\n.............\n.........##..\n...........#.\n...........#.\n"
+       ".............\n.............\n.............\n.............\n"},
+      {Oval, {1, 1, 12, 9}, 0,
+       ".............\n.............\n.........##..\n...........#.\n...........#.\n"
+       ".............\n.............\n.............\n.............\n"},
+      {Rounded, {1, 1, 12, 8}, 4,
+       ".............\n........###..\n...........#.\n.............\n.............\n"
+       ".............\n.............\n.............\n.............\n"},
+      {Rounded, {1, 1, 12, 8}, 0,
+       ".............\n........####.\n.............\n.............\n.............\n"
+       ".............\n.............\n.............\n.............\n"},
+      {Rect, {1, 1, 12, 8}, 0,
+       ".............\n........####.\n.............\n.............\n.............\n"
+       ".............\n.............\n.............\n.............\n"},
+  };
+  for (const Case& k : cases) {
+    Canvas c(13, 9);
+    Tools t(c.dc, ExtCreatePen(PS_COSMETIC | PS_USERSTYLE, 1, &lb, 2, first4),
+            static_cast<HBRUSH>(GetStockObject(NULL_BRUSH)));
+    SetBkMode(c.dc, TRANSPARENT);
+    const RECT& b = k.box;
+    switch (k.figure) {
+      case Oval: Ellipse(c.dc, b.left, b.top, b.right, b.bottom); break;
+      case Rounded: RoundRect(c.dc, b.left, b.top, b.right, b.bottom, 6, k.corner); break;
+      case Rect: Rectangle(c.dc, b.left, b.top, b.right, b.bottom); break;
+    }
+    EXPECT_EQ(c.picture(kWhite), k.picture) << "figure " << k.figure << " " << str(b) << " corner " << k.corner;
+  }
+  // The dots are counted along the whole outline: a clip showing part of
+  // the figure shows the dots the whole figure has there.
+  auto dotted = [](Figure figure, const RECT* clip) {
+    Canvas c(40, 24);
+    Tools t(c.dc, CreatePen(PS_DOT, 1, kBlack), static_cast<HBRUSH>(GetStockObject(NULL_BRUSH)));
+    SetBkMode(c.dc, TRANSPARENT);
+    if (clip) IntersectClipRect(c.dc, clip->left, clip->top, clip->right, clip->bottom);
+    if (figure == Oval)
+      Ellipse(c.dc, 2, 1, 37, 22);
+    else
+      RoundRect(c.dc, 2, 1, 37, 22, 16, 12);
+    return c.picture(kWhite);
+  };
+  for (Figure f : {Oval, Rounded}) {
+    const std::string whole = dotted(f, nullptr);
+    const RECT left{0, 0, 17, 24}, right{17, 0, 40, 24}, top{0, 0, 40, 9}, bottom{0, 9, 40, 24};
+    std::string halves = dotted(f, &left), rest = dotted(f, &right);
+    for (std::size_t i = 0; i < halves.size(); ++i)
+      if (rest[i] == '#') halves[i] = '#';
+    EXPECT_EQ(halves, whole) << "figure " << f;
+    halves = dotted(f, &top), rest = dotted(f, &bottom);
+    for (std::size_t i = 0; i < halves.size(); ++i)
+      if (rest[i] == '#') halves[i] = '#';
+    EXPECT_EQ(halves, whole) << "figure " << f;
+  }
 }

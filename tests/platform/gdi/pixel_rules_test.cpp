@@ -118,6 +118,46 @@ TEST(PixelRules, LineToStopsBeforeItsEndPoint) {
   }
 }
 
+// The figures neither use nor move the current position; LineTo and
+// PolylineTo draw from it and leave it at their last point.
+TEST(PixelRules, OnlyLineToAndPolylineToMoveTheCurrentPosition) {
+  const POINT tri[] = {{2, 2}, {9, 3}, {4, 8}};
+  const INT counts[] = {3};
+  const std::vector<std::pair<const char*, std::function<void(HDC)>>> figures = {
+      {"Rectangle", [](HDC dc) { Rectangle(dc, 1, 2, 9, 8); }},
+      {"Ellipse", [](HDC dc) { Ellipse(dc, 1, 2, 9, 8); }},
+      {"RoundRect", [](HDC dc) { RoundRect(dc, 1, 2, 9, 8, 4, 4); }},
+      {"Polygon", [&](HDC dc) { Polygon(dc, tri, 3); }},
+      {"Polyline", [&](HDC dc) { Polyline(dc, tri, 3); }},
+      {"PolyPolygon", [&](HDC dc) { PolyPolygon(dc, tri, counts, 1); }},
+  };
+  for (const auto& [name, draw] : figures) {
+    std::string pictures[2];
+    for (int i = 0; i < 2; ++i) {
+      Canvas c(12, 12);
+      const POINT from = i == 0 ? POINT{0, 0} : POINT{11, 6};
+      MoveToEx(c.dc, from.x, from.y, nullptr);
+      draw(c.dc);
+      POINT cp{};
+      GetCurrentPositionEx(c.dc, &cp);
+      EXPECT_EQ(cp.x, from.x) << name;
+      EXPECT_EQ(cp.y, from.y) << name;
+      pictures[i] = c.picture(kWhite);
+    }
+    EXPECT_EQ(pictures[0], pictures[1]) << name;
+  }
+  Canvas c(12, 12);
+  MoveToEx(c.dc, 1, 1, nullptr);
+  PolylineTo(c.dc, tri + 1, 2);
+  POINT cp{}, old{};
+  GetCurrentPositionEx(c.dc, &cp);
+  EXPECT_EQ(str(RECT{cp.x, cp.y, 0, 0}), "(4, 8, 0, 0)");
+  EXPECT_EQ(c.at(1, 1), kBlack);  // from the current position
+  EXPECT_EQ(c.at(4, 8), kWhite);  // not the last point
+  EXPECT_TRUE(MoveToEx(c.dc, 3, 3, &old));
+  EXPECT_EQ(str(RECT{old.x, old.y, 0, 0}), "(4, 8, 0, 0)");
+}
+
 TEST(PixelRules, LineBetweenTwoPixelsLightsTheTopOrTheLeftOne) {
   struct Case {
     POINT a, b;
