@@ -244,6 +244,7 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Affichage, kSousMenuCalques, "Calques", ""},
       {TMP_Affichage, 32, "Afficher la liste des règles...", ""},
       {TMP_Affichage, 10266, "Afficher les barres de déplacements", ""},
+      {TMP_Affichage, 10277, "Visualiser des extrémités rondes", ""},
       {TMP_Affichage, 10317, "Animation des croix et des plus", ""},
       {TMP_Affichage, 10314, "Actualiser les dialogues", ""},
       {TMP_Affichage, 9614, "Affecter les touches de fonctions et les touches X && Y de la souris...", ""},
@@ -393,7 +394,9 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Edition, 852, "Dessiner une spirale...", "", kEffetsLignes},
       {TMP_Edition, 66, "Dessiner une coube épaisse", "", kEffetsLignes},
       {TMP_Edition, 812, "Dessiner une flèche souple", "", kEffetsLignes},
+      {TMP_Edition, 804, "Dessiner une courbe progressive", "", kEffetsLignes},
       {TMP_Edition, 805, "Dessiner une courbe qui s'amenuise", "", kEffetsLignes},
+      {TMP_Edition, 633, "Dessiner une Rubalize", "", kEffetsLignes},
       {TMP_Edition, 10346, "Dessiner avec une épaisseur, épaissir", "", kEffetsLignes},
       {TMP_Edition, 10345, "Dessiner un Empenage", "", kEffetsLignes},
       {TMP_Edition, 10620, "Dessiner une flèche progressive", "", kEffetsLignes},
@@ -720,6 +723,7 @@ std::vector<Tentree_du_menu> construire_la_table() {
   t.push_back({TMP_Page, 0, "", ""});
   t.push_back({TMP_Page, 9331, "Surface d'impression", ""});
   t.push_back({TMP_Page, 10206, "Placer des guides sur le cadre de la page", ""});
+  t.push_back({TMP_Page, 99, "Ajouter une délimitation dans un calque à ce document", ""});
   t.push_back({TMP_Page, 10195, "Bordure de la page...", ""});
   t.push_back({TMP_Page, 202, "Configurer la page...", ""});
   return t;
@@ -821,6 +825,10 @@ HMENU Construire_le_menu_principal() {
     }
     AppendMenuA(barre, MF_POPUP, UINT_PTR(popup), kTitres[m]);
   }
+  // The round node ends' item shows the switch as it was read at start;
+  // the command checks it again at each use.
+  CheckMenuItem(barre, 10277,
+                MF_BYCOMMAND | (TDisque_window_base::Extremites_rondes() ? MF_CHECKED : MF_UNCHECKED));
   return barre;
 }
 
