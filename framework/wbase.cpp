@@ -504,6 +504,7 @@ void Twindow::wmset_font_color(TMessage&) {}
 void Twindow::wmset_font_Name(TMessage&) {}
 void Twindow::wmset_font_attribut(TMessage&) {}
 void Twindow::wm_HIDEBUTTON(TMessage&) {}
+void Twindow::wm_CHANGEBITMAP(TMessage&) {}
 void Twindow::wm_PRESSBUTTON(TMessage&) {}
 void Twindow::wm_CHECKBUTTON(TMessage&) {}
 void Twindow::wmnchittest(UINT message, TMessage& msg) {

@@ -65,6 +65,7 @@ inline constexpr UINT WMP_OUTIL_CLIC = WM_USER + 1;                    // (W) wm
 inline constexpr UINT WMP_CHECKBUTTON = WM_USER + 2;                   // (W) wm_CHECKBUTTON: check a tool-bar button
 inline constexpr UINT WMP_PRESSBUTTON = WM_USER + 3;                   // (W) wm_PRESSBUTTON
 inline constexpr UINT WMP_HIDEBUTTON = WM_USER + 4;                    // (W) wm_HIDEBUTTON
+inline constexpr UINT WMP_CHANGEBITMAP = WM_USER + 43;                 // (W) wm_CHANGEBITMAP: a tool-bar button's picture
 inline constexpr UINT WMP_GET_ORIGINE = WM_USER + 9;                   // (W) wmget_origine: address of the drawing origin
 inline constexpr UINT WMP_GET_ZOOM = WM_USER + 10;                     // (W) wmget_zoom
 inline constexpr UINT WMP_INVALIDATE_RECT = WM_USER + 11;              // wminvalidate_rect
@@ -427,6 +428,7 @@ class Twindow : public TWinbase {
   virtual void wmset_font_Name(TMessage& msg);                 // WM_USER+1025
   virtual void wmset_font_attribut(TMessage& msg);             // WM_USER+1026
   virtual void wm_HIDEBUTTON(TMessage& msg);                   // WM_USER+4
+  virtual void wm_CHANGEBITMAP(TMessage& msg);                 // WM_USER+43: wParam the command, lParam the picture
   virtual void wm_PRESSBUTTON(TMessage& msg);                  // WM_USER+3
   virtual void wm_CHECKBUTTON(TMessage& msg);                  // WM_USER+2
   // Not routed (WM_NCHITTEST goes to the default procedure); Result := the

@@ -120,6 +120,7 @@ bool router_twindow(Twindow& w, TMessage& m) {
     case WMP_SET_FONT_NAME: w.wmset_font_Name(m); return true;
     case WMP_SET_FONT_ATTRIBUT: w.wmset_font_attribut(m); return true;
     case WMP_HIDEBUTTON: w.wm_HIDEBUTTON(m); return true;
+    case WMP_CHANGEBITMAP: w.wm_CHANGEBITMAP(m); return true;
     case WMP_PRESSBUTTON: w.wm_PRESSBUTTON(m); return true;
     case WMP_CHECKBUTTON: w.wm_CHECKBUTTON(m); return true;
     default: return false;

@@ -4,6 +4,7 @@
 #include "framework/fenetres_du_shell.h"  // Fenetre_cadre, Fenetre_cadre_handle
 #include "framework/singleton_window.h"   // SingletonWindowBase: invalidate
 #include "framework/status_line.h"        // Unit_status::Show_a_message_court
+#include "framework/wbase.h"              // WMP_CHANGEBITMAP
 #include "framework/window_list.h"        // Window_list
 #include "foundation/wmain_state.h"       // fenetres_enfants_creees, actualiser_les_dialogues
 #include "platform/vcl/contnrs.h"         // TObjectList
@@ -22,6 +23,11 @@ HWND barre_d_outils_basse = nullptr;
 void Masquer_le_bouton_de_la_barre_basse(int bouton, bool masquer) {
   if (barre_d_outils_basse == nullptr || !IsWindow(barre_d_outils_basse)) return;
   SendMessageA(barre_d_outils_basse, WM_BARRE_MASQUER_BOUTON, static_cast<WPARAM>(bouton), masquer ? 0xFFFF : 0);
+}
+
+void Changer_l_image_du_bouton_de_la_barre_basse(int bouton, int image) {
+  if (barre_d_outils_basse == nullptr || !IsWindow(barre_d_outils_basse)) return;
+  SendMessageA(barre_d_outils_basse, WMP_CHANGEBITMAP, static_cast<WPARAM>(bouton), static_cast<LPARAM>(image));
 }
 
 WmainServices wmain_services;

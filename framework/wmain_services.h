@@ -29,6 +29,10 @@ void Masquer_le_bouton_de_la_barre(int bouton, bool masquer);
 // switch, the same way.
 extern HWND barre_d_outils_basse;
 void Masquer_le_bouton_de_la_barre_basse(int bouton, bool masquer);
+// Gives the lower bar's button of the command the picture of that index in
+// the bar's strip (the tool bar's change-bitmap message, WM_USER+43);
+// nothing while the bar does not exist.
+void Changer_l_image_du_bouton_de_la_barre_basse(int bouton, int image);
 
 // ---- 4. services installed by the windows that exist ---------------------------------
 

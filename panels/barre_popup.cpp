@@ -45,6 +45,7 @@
 #include "view/disque_window_fwd.h"
 #include "view/fenetres_auxiliaires.h"  // the panel widths window
 #include "view/menu_attributs.h"        // Create_Menu_attribut, Ajoute_mini_icon_menu_attribut
+#include "view/outil_rectangle.h"       // texture_filename_selected
 
 TUS_Popup* US_Popup_menu = nullptr;
 TUS_Popup* US_Popup_ligne = nullptr;
@@ -786,7 +787,7 @@ void Signaler_la_selection_aux_barres() {
       b->sa_collection_d_entrer.Clear();
       garde("N\xC2\xB0" "35 Erreur dans choose_information_contextuelle", [&] {
         Preparer_le_menu_popup(false, &b->sa_collection_d_entrer, Disque_window_dessin(),
-                               Disque_window_services()->window_outils.get(), true, std::string());
+                               Disque_window_services()->window_outils.get(), true, texture_filename_selected);
       });
     }
     SendMessageA(b->hwindow, WM_USER + 58, 0, 0);

@@ -3,7 +3,9 @@
 // with a short letter code, on the strip's transparent key (magenta, the
 // colour of pixel (0, 0)).
 #include <array>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "platform/gdi/gdi.h"
 #include "platform/win/resources.h"  // register_bitmap_painter
@@ -51,12 +53,19 @@ constexpr Glyphe kBasse[] = {
     {0, 1205, "AP", kOrdre},   {1, 1206, "+", kOrdre},     {2, 1207, "-", kOrdre},     {3, 1208, "PP", kOrdre},
     {0, 0, "", 0},             {4, 1209, "^", kOrdre},     {5, 1210, "_", kOrdre},     {6, 1212, "]", kOrdre},
     {7, 1211, "[", kOrdre},    {8, 1214, "|", kOrdre},     {9, 1213, "=", kOrdre},     {0, 0, "", 0},
-    {10, 1217, "SH", kOrdre},  {11, 1218, "SV", kOrdre},   {0, 0, "", 0},              {20, 111, "Pr", kExport},
+    {10, 1217, "SH", kOrdre},  {11, 1218, "SV", kOrdre},   {0, 0, "", 0},
+    // "Afficher la Sélection": picture 36 while the selection's marks show,
+    // 35 (kAutresImagesBasses) otherwise; the selection refresh switches them.
+    {36, 205, "Se", kSelection}, {0, 0, "", 0},            {20, 111, "Pr", kExport},
     {21, 106, "<>", kExport},  {23, 115, "Dx", kExport},   {24, 108, "Vm", kExport},   {25, 105, "Jp", kExport},
     {26, 107, "Sv", kExport},  {27, 116, "Bm", kExport},   {28, 112, "Ps", kExport},   {29, 117, "Pn", kExport},
     {0, 0, "", 0},             {32, 136, "Ep", kExport},   {33, 137, "Ik", kExport},   {0, 0, "", 0},
     {12, 10228, "Cs", kEdition},  // the segments' centres, shown for a path
 };
+
+// Pictures of the lower strip that no button starts with: a button takes
+// them when its state changes.
+constexpr Glyphe kAutresImagesBasses[] = {{35, 205, "S-", kSelection}};
 
 template <std::size_t N>
 std::vector<TTBButton> boutons(const Glyphe (&table)[N]) {
@@ -73,10 +82,11 @@ std::vector<TTBButton> boutons(const Glyphe (&table)[N]) {
 }
 
 // One strip of `cellules` glyphs of `pas` x `hauteur` pixels; glyph i shows
-// the table entry whose picture (or whose position, `par_position`) is i.
-template <std::size_t N>
-HBITMAP peindre_le_bandeau(const Glyphe (&table)[N], std::int32_t cellules, std::int32_t pas, std::int32_t largeur,
-                           std::int32_t hauteur, bool par_position) {
+// the table entry whose picture (or whose position, `par_position`) is i,
+// then the pictures of `autres`.
+HBITMAP peindre_le_bandeau(std::span<const Glyphe> table, std::int32_t cellules, std::int32_t pas,
+                           std::int32_t largeur, std::int32_t hauteur, bool par_position,
+                           std::span<const Glyphe> autres = {}) {
   HDC ecran = GetDC(nullptr);
   HDC dc = CreateCompatibleDC(ecran);
   HBITMAP b = CreateCompatibleBitmap(ecran, cellules * pas, hauteur);
@@ -91,9 +101,12 @@ HBITMAP peindre_le_bandeau(const Glyphe (&table)[N], std::int32_t cellules, std:
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, 0xFFFFFF);
   std::int32_t position = 0;
-  for (std::size_t k = 0; k < N; ++k) {
-    const Glyphe& g = table[k];
-    const std::int32_t i = par_position ? position : g.image;
+  std::vector<Glyphe> tous(table.begin(), table.end());
+  tous.insert(tous.end(), autres.begin(), autres.end());
+  for (std::size_t k = 0; k < tous.size(); ++k) {
+    const Glyphe& g = tous[k];
+    const bool des_autres = k >= table.size();
+    const std::int32_t i = par_position && !des_autres ? position : g.image;
     ++position;
     if (g.commande == 0 || i >= cellules) continue;
     HBRUSH tuile = CreateSolidBrush(g.teinte);
@@ -133,7 +146,8 @@ std::vector<TTBButton>& Boutons_de_la_barre_basse() {
 void Enregistrer_les_bandeaux_des_barres() {
   platform::register_bitmap_painter("TOOLBANDEAU14",
                                     [] { return peindre_le_bandeau(kHaute, 76, 15, 15, 17, false); });
-  platform::register_bitmap_painter("RUBANGAUCHE", [] { return peindre_le_bandeau(kBasse, 34, 15, 15, 15, false); });
+  platform::register_bitmap_painter(
+      "RUBANGAUCHE", [] { return peindre_le_bandeau(kBasse, 37, 15, 15, 15, false, kAutresImagesBasses); });
   // The 4K strip is read by position for enabled buttons (24 pixels apart).
   platform::register_bitmap_painter("TOOLBANDEAU28", [] {
     return peindre_le_bandeau(kHaute, std::int32_t(std::size(kHaute)), 24, 24, 33, true);

@@ -247,6 +247,7 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Affichage, kSousMenuCalques, "Calques", ""},
       {TMP_Affichage, 32, "Afficher la liste des règles...", ""},
       {TMP_Affichage, 10266, "Afficher les barres de déplacements", ""},
+      {TMP_Affichage, 10277, "Visualiser des extrémités rondes", ""},
       {TMP_Affichage, 10317, "Animation des croix et des plus", ""},
       {TMP_Affichage, 10314, "Actualiser les dialogues", ""},
       {TMP_Affichage, 9614, "Affecter les touches de fonctions et les touches X && Y de la souris...", ""},
@@ -318,7 +319,7 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Edition, 504, "Dégradé...", "", "Attributs"},
       {TMP_Edition, 508, "Ombre...", "", "Attributs"},
       {TMP_Edition, 10142, "Fondu...", "", "Attributs"},
-      {TMP_Edition, 9175, "D'une plume à l'autre...", "", "Attributs"},
+      {TMP_Edition, 9175, "D'une Plume à l'autre...", "", "Attributs"},
       {TMP_Edition, 507, "Relief...", "", "Attributs"},
       {TMP_Edition, 509, "Lumière...", "", "Attributs"},
       {TMP_Edition, 512, "Texture...", "", "Attributs"},
@@ -361,8 +362,8 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Edition, 677, "Flocon de vao bird", "", kEffetsLignes},
       {TMP_Edition, 675, "Afficher chaque segment et les cotes comme des textes", "", kEffetsLignes},
       {TMP_Edition, 859, "Ponter deux lignes", "", kEffetsLignes},
-      {TMP_Edition, 858, "Ajouter un connecteur", "", kEffetsLignes},
-      {TMP_Edition, 856, "Ajuster deux lignes", "", kEffetsLignes},
+      {TMP_Edition, 858, "Connecter deux lignes", "", kEffetsLignes},
+      {TMP_Edition, 856, "Relier deux lignes", "", kEffetsLignes},
       {TMP_Edition, 9161, "Dissocier les polylines en segments", "", kEffetsLignes},
       {TMP_Edition, 9523, "Les encadrer", "", kEffetsLignes},
       {TMP_Edition, 9007, "Déterminer deux points sur une ligne", "", kEffetsLignes},
@@ -392,11 +393,13 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Edition, 74, "Ligne Prolonger", "", kLigneSpeciale},
       {TMP_Edition, 73, "Ligne Zig Zag", "", kLigneSpeciale},
       {TMP_Edition, 72, "Ligne Circulaire", "", kLigneSpeciale},
-      {TMP_Edition, 853, "Dessiner un cylindre...", "", kEffetsLignes},
+      {TMP_Edition, 853, "Dessiner un cylindre", "", kEffetsLignes},
       {TMP_Edition, 852, "Dessiner une spirale...", "", kEffetsLignes},
       {TMP_Edition, 66, "Dessiner une coube épaisse", "", kEffetsLignes},
       {TMP_Edition, 812, "Dessiner une flèche souple", "", kEffetsLignes},
+      {TMP_Edition, 804, "Dessiner une courbe progressive", "", kEffetsLignes},
       {TMP_Edition, 805, "Dessiner une courbe qui s'amenuise", "", kEffetsLignes},
+      {TMP_Edition, 633, "Dessiner une Rubalize", "", kEffetsLignes},
       {TMP_Edition, 10346, "Dessiner avec une épaisseur, épaissir", "", kEffetsLignes},
       {TMP_Edition, 10345, "Dessiner un Empenage", "", kEffetsLignes},
       {TMP_Edition, 10620, "Dessiner une flèche progressive", "", kEffetsLignes},
@@ -570,7 +573,7 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Edition, 486, "Un texte True Type...", "", "Placer"},
       {TMP_Edition, 516, "Des carreaux...", "", "Placer"},
       {TMP_Edition, 869, "Les désignations...", "", "Placer"},
-      {TMP_Edition, 809, "Ajouter des quartiers...", "", "Placer"},
+      {TMP_Edition, 809, "Ajouter des quartiers", "", "Placer"},
       {TMP_Edition, 813, "Dessiner une flèche vétuste...", "", "Placer"},
       {TMP_Edition, 9365, "Evasion des éléments", "", "Placer"},
       {TMP_Edition, 814, "Des symboles électriques...", "", "Placer"},
@@ -649,8 +652,8 @@ std::vector<Tentree_du_menu> construire_la_table() {
       // The construction click modes, each switched on and off by its item.
       {TMP_Edition, 798, "Dessiner une perpendiculaire", "", kPlacer},
       {TMP_Edition, 799, "Dessiner une parallèle", "", kPlacer},
-      {TMP_Edition, 800, "Dessiner un parallélogramme", "", kPlacer},
-      {TMP_Edition, 829, "Placer des carrés sur les pas de la grille", "", kPlacer},
+      {TMP_Edition, 800, "Dessiner un parallélogramme. Touche Ctrl pour le paramétrer", "", kPlacer},
+      {TMP_Edition, 829, "Placer des carrés sur les pas de la grille. Maj pour des ronds, Ctrl des phong", "", kPlacer},
       {TMP_Edition, kCmdMinisGuidesALaSouris, "Placer des minis guides à la souris", "", kPlacer},
       {TMP_Edition, kCmdGuidesALaSouris, "Placer des guides à la souris", "", kPlacer},
       // The figure generators (dialogs/generateurs_inscrits.cpp).
@@ -825,6 +828,10 @@ HMENU Construire_le_menu_principal() {
     }
     AppendMenuA(barre, MF_POPUP, UINT_PTR(popup), kTitres[m]);
   }
+  // The round node ends' item shows the switch as it was read at start;
+  // the command checks it again at each use.
+  CheckMenuItem(barre, 10277,
+                MF_BYCOMMAND | (TDisque_window_base::Extremites_rondes() ? MF_CHECKED : MF_UNCHECKED));
   return barre;
 }
 

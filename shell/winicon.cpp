@@ -175,6 +175,13 @@ void TWinicon::wm_HIDEBUTTON(TMessage& msg) {
   if (b->fsState != avant && rafraichir_la_barre_d_outils) Invalidate();
 }
 
+void TWinicon::wm_CHANGEBITMAP(TMessage& msg) {
+  TTBButton* b = Bouton_de_la_commande(std::int32_t(msg.WParam));
+  if (b == nullptr || b->iBitmap == std::int32_t(msg.LParam)) return;
+  b->iBitmap = std::int32_t(msg.LParam);
+  Invalidate();
+}
+
 void TWinicon::HIDEBUTTON(std::int32_t commande, std::uint32_t drapeau) {
   if (TTBButton* b = Bouton_de_la_commande(commande))
     b->fsState = (drapeau & 0xFFFF) == 0xFFFF ? kTbEtatCache : kTbEtatActif;

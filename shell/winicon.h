@@ -90,6 +90,9 @@ class TWinicon : public TBouton_Paint {
   void wm_CHECKBUTTON(TMessage& msg) override;
   void wm_PRESSBUTTON(TMessage& msg) override;
   void wm_HIDEBUTTON(TMessage& msg) override;
+  // The change-bitmap message: the button of command wParam takes the
+  // strip's picture lParam; the bar repaints when it changed.
+  void wm_CHANGEBITMAP(TMessage& msg) override;
   // The hide message without repaint: state 0 for 0xFFFF, 4 otherwise.
   void HIDEBUTTON(std::int32_t commande, std::uint32_t drapeau);
   void set_number_of_intersection(std::int32_t nombre);

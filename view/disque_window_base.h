@@ -484,7 +484,8 @@ class TDisque_window_base : public SingletonWindowBase, public TServices_de_la_f
   // its recording.
   static std::string Lecture_du_chemin(const std::string& cle);
   static void Enregistrer_ce_chemin(const std::string& cle, const std::string& fichier);
-  // The elapsed time of a command with its label on the status line.
+  // The elapsed time of a command with its label in the time displays
+  // and on the status line.
   void Afficher_le_temps(std::int64_t ms, const std::string& libelle) override;
   // The main frame's title: the document's name, "+*+ " first while modified.
   void Indiquer_modifier();

@@ -179,6 +179,9 @@ void TDisque_window_base::Enregistrer_ce_chemin(const std::string& cle, const st
 }
 
 void TDisque_window_base::Afficher_le_temps(std::int64_t ms, const std::string& libelle) {
+  // The menu panel and the layer time line show it as they show every
+  // duration; the status line says it too, for a frame without those panels.
+  Afficher_le_temps(ms, libelle, false, false);
   Unit_status::Show_a_message_and_a_time(libelle.c_str(), std::int32_t(ms), 3200, false);
 }
 

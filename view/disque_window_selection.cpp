@@ -154,8 +154,12 @@ void TDisque_window_base::Selection_changer(bool redessiner, Tafficher_seulement
   if (fenetres_de_couleur.suivre_la_selection) fenetres_de_couleur.suivre_la_selection(*this);
   libre();
   Actualiser_le_centre_de_controle();
-  if (rafraichir_les_panneaux_de_la_selection) rafraichir_les_panneaux_de_la_selection();
-  if (liste_des_images_services.selection_changee) liste_des_images_services.selection_changee();
+  // The panels and the image list follow a full refresh only: after a save
+  // the pictures alone change.
+  if (quoi == T_afficher) {
+    if (rafraichir_les_panneaux_de_la_selection) rafraichir_les_panneaux_de_la_selection();
+    if (liste_des_images_services.selection_changee) liste_des_images_services.selection_changee();
+  }
   if (dialogues_de_la_vue != nullptr) dialogues_de_la_vue->Selection_changee(this);
   if (auto* fenetre = dynamic_cast<TDisque_window*>(this)) Actualiser_la_fenetre_exif(*fenetre);
   Affiche_coordonner();
@@ -262,6 +266,9 @@ void TDisque_window_base::Execute_Selection_changer() {
   try {
     afficher_ce_bouton(220, calque->count() != calque->count_sel());
     afficher_ce_bouton(100, wmsg.col_dessin->list_calque->Count() >= 1);
+    // The lower bar's "Afficher la Sélection" tells by its picture whether
+    // the selection's marks show.
+    Changer_l_image_du_bouton_de_la_barre_basse(205, show_la_selection ? 36 : 35);
     // By the frame's width.
     if (W < 1020) {
       montrer({503, 504, 513, 508, 507, 509, 510, 511, 1221, 1222, 1223});
@@ -356,8 +363,8 @@ void TDisque_window_base::Execute_Selection_changer() {
     throw;
   }
   if (barre_d_outils_principale != nullptr) InvalidateRect(barre_d_outils_principale, nullptr, FALSE);
-  // The open attribute dialogs show the new selection.
-  Recharger_les_dialogues_d_attributs();
+  // The open attribute dialogs show the new selection (not after a save).
+  if (mode_du_rafraichissement == T_afficher) Recharger_les_dialogues_d_attributs();
   // The pop-up bars rebuild their tiles and reload their line bar.
   if (wmain_services.redessiner_les_barres) wmain_services.redessiner_les_barres();
 }

@@ -484,6 +484,7 @@ void tuiles_d_export(TPreparation& p, tcol_plan* dessin) {
   }
   const bool montree = Disque_window == nullptr || Disque_window->show_la_selection;
   image_du_bouton_afficher_la_selection = montree ? 36 : 35;
+  Changer_l_image_du_bouton_de_la_barre_basse(205, image_du_bouton_afficher_la_selection);
 }
 
 // ---- I. navigation

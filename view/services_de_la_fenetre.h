@@ -153,7 +153,8 @@ class TServices_de_la_fenetre {
   // time-line panel while the layer panel shows.
   virtual void Afficher_le_temps(std::int64_t ms, const std::string& nom, bool annoncer,
                                  bool sans_panneau_menu) = 0;
-  // The elapsed time of a command with its label on the status line.
+  // The elapsed time of a command with its label in the time displays
+  // and on the status line.
   virtual void Afficher_le_temps(std::int64_t ms, const std::string& libelle) = 0;
   // When the program must end at once: the kept copy or a rescue file; the
   // file written, empty when there was nothing to keep or it failed.

@@ -108,6 +108,7 @@ TEST_F(TramesEtCouleurs, OkKeepsTheLinesAsOrdinaryPathsAndChangingTheLayerMovesT
   dessin().list_calque->Add(new TCalque("Hachures"));
   RegWritePrivateProfileString("Préférence", "Save state of prefinite hatch pattern", "1");
   std::int32_t dans_l_actif = 0;
+  const std::int32_t avant = etapes();
   platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
     choisir(d, "QUADRILLAGE");
     cliquer(d, 1000);
@@ -127,6 +128,9 @@ TEST_F(TramesEtCouleurs, OkKeepsTheLinesAsOrdinaryPathsAndChangingTheLayerMovesT
   for (std::int32_t i = 0; i < hachures->count(); ++i)
     EXPECT_EQ(typeid(*hachures->forme(i)), typeid(Tforme_dessin)) << "plain paths";
   EXPECT_EQ(actif().count(), 1) << "the shape itself is unchanged";
+  // The lines the dialog applied make one undo step of the command.
+  EXPECT_EQ(etapes(), avant + 1);
+  EXPECT_NE(derniere_etape().find("Remplissage vectoriel"), std::string::npos) << derniere_etape();
 }
 
 // The wheel over the dialog scrolls the pattern list one line at a time,

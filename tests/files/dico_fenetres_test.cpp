@@ -13,6 +13,7 @@
 
 #include "files/dial_dico.h"
 #include "files/dico_full_screen.h"
+#include "files/commandes_des_fichiers.h"  // installer_les_commandes_des_fichiers
 #include "foundation/uregedit.h"
 #include "framework/associations.h"  // ouvrir_avec_plusieurs_programmes
 #include "platform/system/paths.h"  // to_linux_path
@@ -323,6 +324,35 @@ TEST_F(DicoFenetres, FullScreenWebpExportIsReadByDwebp) {
   ASSERT_EQ(test_support::run_program({"dwebp", platform::to_linux_path(offert), "-o", png}, {}, 60, &sortie), 0)
       << sortie;
   EXPECT_NE(sortie.find(std::to_string(largeur) + " x " + std::to_string(hauteur)), std::string::npos) << sortie;
+}
+
+}  // namespace
+
+namespace {
+
+// "Illustrations" on a screen narrower than 1024 pixels hands over to
+// "Dictionnaire...", which counts its use; the dictionary command closes
+// the dictionary it opened, and opens it again the time after.
+TEST_F(DicoFenetres, IllustrationsOnANarrowScreenOpensTheDictionaryThatItsCommandToggles) {
+  installer_les_commandes_des_fichiers();
+  platform::TestMetrics m = platform::current_metrics();
+  m.cx_fullscreen = 1000;
+  platform::set_test_metrics(m);
+  const std::int32_t avant = RegGetPrivateProfileInt("Count", "Illustration usage", 0);
+  const auto commande = [this](WPARAM id) {
+    SendMessageA(fenetre->hwindow, WM_COMMAND, id, 0);
+    platform::run_until_idle();  // the posted command, the posted close
+  };
+  commande(9320);
+  EXPECT_EQ(Dico_full_screen, nullptr);
+  EXPECT_NE(DicoWindow, nullptr) << "the small dictionary did not open";
+  EXPECT_EQ(RegGetPrivateProfileInt("Count", "Illustration usage", 0), avant + 1);
+  commande(119);
+  EXPECT_EQ(DicoWindow, nullptr) << "the second use did not close it";
+  commande(119);
+  EXPECT_NE(DicoWindow, nullptr);
+  EXPECT_EQ(RegGetPrivateProfileInt("Count", "Illustration usage", 0), avant + 3);
+  platform::reset_test_metrics();
 }
 
 }  // namespace

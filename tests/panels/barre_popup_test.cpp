@@ -23,6 +23,9 @@
 #include "platform/win/modal_loop.h"  // script_answer
 #include "view/fenetre_des_calques.h"  // fenetre_des_calques
 #include "view/couleur_de_creation.h"  // couleur_du_bouton_gauche, couleur_du_bouton_droit
+#include "foundation/wmain_state.h"     // fenetres_enfants_creees
+#include "view/outil_rectangle.h"       // Toutil_ovale, texture_filename_selected
+#include "view/outils.h"                // Ttool_drawing
 #include "mesure_fixture.h"
 
 namespace {
@@ -599,4 +602,40 @@ TEST_F(BarrePopupFenetre, TheAttrBandsMenuShowsTheSelectedElementsAttributes) {
   SetWindowLongPtrA(Disque_window->hwindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure_du_dessin));
   ASSERT_GT(articles, 0) << "the attribute menu opened";
   EXPECT_GT(avec_image, 0);
+}
+
+// At each selection change the first bar's strip is built again for the
+// current tool with the texture chosen for it: the oval tool's "Texture"
+// tile tells by its picture whether a texture waits to be used.
+TEST_F(BarrePopupFenetre, TheStripFollowsTheSelectionWithTheChosenTexture) {
+  const auto cadre_avant = fenetres_du_shell.cadre;
+  const bool creees = fenetres_enfants_creees;
+  const std::string texture = texture_filename_selected;
+  fenetres_du_shell.cadre = [this]() -> TWinbase* { return cadre_; };
+  fenetres_enfants_creees = true;
+  Installer_les_commandes_des_barres_popup();
+  Creer_les_barres_popup(cadre_);
+  ASSERT_NE(US_Popup_menu, nullptr);
+  ShowWindow(Disque_window->hwindow, SW_SHOW);
+  Disque_window->window_outils = std::make_unique<Ttool_drawing>();
+  Disque_window->window_outils->Ajouter(std::make_unique<Toutil_ovale>(nullptr, 0, 0, 24, 29, 0, 0));
+  carre(100, 100, 500);
+  calque()->addindex(calque()->count() - 1);
+  const struct {
+    const char* texture;
+    std::int32_t image;
+  } cas[] = {{"", 9785}, {"brique.bmp", 9719}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.texture);
+    texture_filename_selected = c.texture;
+    Disque_window->Selection_changer(true, T_afficher, T_Set_dirty);
+    const TCol_Menu_cmd& strip = US_Popup_menu->sa_collection_d_entrer;
+    std::int32_t image = -1;
+    for (std::int32_t i = 0; i < strip.count(); ++i)
+      if (strip.at(i)->identifiant == 9070) image = strip.at(i)->icone_menu;
+    EXPECT_EQ(image, c.image);
+  }
+  texture_filename_selected = texture;
+  fenetres_enfants_creees = creees;
+  fenetres_du_shell.cadre = cadre_avant;
 }

@@ -350,6 +350,24 @@ TEST_F(Refresh, TheLayerWindowAndThePreviewFollowAFullRefresh) {
   fenetres_de_couleur = couleur_avant;
 }
 
+// The docked panels and the image list follow a full refresh; the one
+// after a save leaves them as they are.
+TEST_F(Refresh, AfterSavingThePanelsAndTheImageListStayAsTheyAre) {
+  const auto panneaux_avant = rafraichir_les_panneaux_de_la_selection;
+  const TListe_des_images_services images_avant = liste_des_images_services;
+  int panneaux = 0, images = 0;
+  rafraichir_les_panneaux_de_la_selection = [&panneaux] { ++panneaux; };
+  liste_des_images_services.selection_changee = [&images] { ++images; };
+  choisir(document::carre(0, 0, 100));
+  EXPECT_EQ(panneaux, 1);
+  EXPECT_EQ(images, 1);
+  fenetre->Selection_changer(true, T_seulement, T_Reset_dirty);
+  EXPECT_EQ(panneaux, 1);
+  EXPECT_EQ(images, 1);
+  rafraichir_les_panneaux_de_la_selection = panneaux_avant;
+  liste_des_images_services = images_avant;
+}
+
 TEST_F(Refresh, AfterSavingOnlyThePicturesAreRefreshed) {
   fenetre->bool_selection_or_modification_change = 0;
   fenetre->Set_dirty();

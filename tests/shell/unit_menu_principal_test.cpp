@@ -29,6 +29,9 @@
 #include "model/document_export_services.h"  // Nom_du_document
 #include "view/disque_window.h"
 #include "view/disque_window_ouvrir.h"  // chemin_du_dessin_courant
+#include "foundation/uregedit.h"  // RegGetPrivateProfileInt
+#include "model/font_ob2.h"       // elementlist
+#include "model/tforme_dessin.h"
 #include "support/chemins.h"  // ZIZIRE_TEST_DATA, ZIZIRE_SOURCE_DIR, ZIZIRE_BIN_DIR
 
 namespace {
@@ -291,6 +294,89 @@ TEST_F(MenuPrincipal, CtrlNByMistakeIsUndoneByRevenir) {
     DefWindowProcA(cadre, WM_GETTEXT, sizeof titre, reinterpret_cast<LPARAM>(titre));
     EXPECT_EQ(std::string(titre), "+*+ plan.ato - Zorid-Rozo");
   }
+}
+
+// Items chosen from the menu bar as a user chooses them: the title
+// clicked, the item read while its drop-down shows, then chosen. Two
+// choices in a row click the title at two places a third of its width
+// apart, as a hand does: at one spot the second click is a double click.
+std::string choisir_dans_le_menu(HWND cadre, int titre, UINT id) {
+  static int tiers = 1;
+  tiers = 3 - tiers;
+  std::string article;
+  platform::script_answer(platform::ScriptedAnswer::run([&article, cadre, titre, id](HWND) {
+    char t[128] = {0};
+    GetMenuStringA(GetSubMenu(GetMenu(cadre), titre), id, t, sizeof t, MF_BYCOMMAND);
+    article = t;
+  }));
+  platform::script_answer(platform::ScriptedAnswer::menu(int(id)));
+  RECT r;
+  if (!platform::menu_bar_item_rect(cadre, titre, &r)) return "";
+  platform::mouse_click(r.left + (r.right - r.left) * tiers / 3, (r.top + r.bottom) / 2);
+  platform::run_until_idle();
+  platform::clear_scripted_answers();
+  return article;
+}
+
+// The submenu of `menu` that holds the item `id`, nil when none does.
+HMENU sous_menu_de(HMENU menu, UINT id) {
+  for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+    HMENU sous = GetSubMenu(menu, i);
+    if (sous == nullptr) continue;
+    for (int k = 0; k < GetMenuItemCount(sous); ++k)
+      if (GetMenuItemID(sous, k) == id) return sous;
+    if (HMENU plus_bas = sous_menu_de(sous, id)) return plus_bas;
+  }
+  return nullptr;
+}
+
+// The line effects "Dessiner une Rubalize" and "Dessiner une courbe
+// progressive", the delimitation frame and the round node ends are chosen
+// from the bar; the stroke mode is shown on the selection while the pointer
+// rests on its item, without an undo step.
+TEST_F(MenuPrincipal, TheLineEffectsTheDelimitationAndTheRoundEndsHaveTheirItems) {
+  demarrer();
+  HWND cadre = cadre_Window->hwindow;
+  tcol_plan* dessin = Disque_window->wmsg.col_dessin;
+  TCalque* c = dessin->calque_actif();
+  auto* d = new Tforme_dessin(1000, 1000);
+  d->elements->add_spline(1000, 0);
+  d->elements->add_spline(2000, 1500);
+  d->calcul();
+  c->metalist::insert(d);
+  c->addindex(c->count() - 1);
+  const auto pas = [dessin] { return dessin->annuler_liste ? dessin->annuler_liste->count() : 0; };
+
+  const std::int32_t avant = pas();
+  HMENU effets = sous_menu_de(GetMenu(cadre), 633);
+  ASSERT_NE(effets, nullptr) << "no item 633";
+  SendMessageA(cadre, WM_MENUSELECT, MAKEWPARAM(633, 0), LPARAM(effets));
+  EXPECT_EQ(d->mode_tracer, TDM_rubalise);
+  EXPECT_EQ(pas(), avant);
+  EXPECT_EQ(choisir_dans_le_menu(cadre, TMP_Edition, 633), "Dessiner une Rubalize");
+  EXPECT_EQ(pas(), avant + 1);
+
+  const std::int32_t elements = c->count();
+  EXPECT_EQ(choisir_dans_le_menu(cadre, TMP_Edition, 804), "Dessiner une courbe progressive");
+  EXPECT_GT(c->count(), elements);
+  EXPECT_EQ(pas(), avant + 2);
+
+  const std::int32_t calques = dessin->list_calque->Count();
+  EXPECT_EQ(choisir_dans_le_menu(cadre, TMP_Page, 99), "Ajouter une délimitation dans un calque à ce document");
+  ASSERT_EQ(dessin->list_calque->Count(), calques + 1);
+  EXPECT_EQ(dessin->calque(0)->nom, "Delimitation");
+
+  // The item's check follows the switch and the setting it is kept in.
+  const bool rondes = TDisque_window_base::Extremites_rondes();
+  for (int fois = 0; fois < 2; ++fois) {
+    SCOPED_TRACE(fois);
+    EXPECT_EQ(choisir_dans_le_menu(cadre, TMP_Affichage, 10277), "Visualiser des extrémités rondes");
+    const bool maintenant = TDisque_window_base::Extremites_rondes();
+    EXPECT_NE(maintenant, fois == 0 ? rondes : !rondes);
+    EXPECT_EQ(RegGetPrivateProfileInt("Attributs", "Croix d'interdit des fers bouts ronds", -1), maintenant ? 8 : 0);
+    EXPECT_EQ((GetMenuState(GetMenu(cadre), 10277, MF_BYCOMMAND) & MF_CHECKED) != 0, maintenant);
+  }
+  EXPECT_EQ(TDisque_window_base::Extremites_rondes(), rondes);
 }
 
 // "Affichage > Calques" lists the drawing's layers: a layer added by its

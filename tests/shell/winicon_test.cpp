@@ -11,8 +11,12 @@
 #include "framework/window_list.h"  // TListe_des_fenetres
 #include "platform/gdi/gdi.h"
 #include "platform/win/test_api.h"
+#include "shell/cadre_window.h"  // cadre_Window
 #include "shell/winicon.h"
 #include "shell_fixture.h"
+#include "model/calque.h"
+#include "model/col_plan.h"
+#include "view/disque_window.h"
 
 namespace {
 
@@ -146,3 +150,39 @@ TEST(WiniconTexte, IntersectionLabel) {
 }
 
 }  // namespace
+
+// The lower bar's "Afficher la Sélection" (205) shows by its picture, at
+// each selection change, whether the selection's marks show: picture 36
+// while they do, 35 while they do not, and the bar paints the new glyph.
+using BarreBasse = shelltest::ProgrammeTest;
+
+TEST_F(BarreBasse, TheSelectionButtonsPictureFollowsTheSelectionsMarks) {
+  demarrer();
+  ASSERT_NE(Winicon_basse, nullptr);
+  TTBButton* b = Winicon_basse->Bouton_de_la_commande(205);
+  ASSERT_NE(b, nullptr) << "no button 205 on the lower bar";
+  // The button's glyph: where it lies on the bar, by the click geometry.
+  std::int32_t x = -1;
+  for (std::int32_t px = 0; px < 1200 && x < 0; ++px)
+    if (Winicon_basse->Commande_sous_le_point(px, 7) == 205) x = px;
+  ASSERT_GE(x, 0) << "button 205 is not shown";
+  const auto glyphe = [x] {
+    std::vector<COLORREF> v;
+    for (int dx = 0; dx < 14; ++dx)
+      for (int y = 1; y < 14; ++y) v.push_back(platform::window_pixel(Winicon_basse->hwindow, x + dx, y));
+    return v;
+  };
+  const bool avant = Disque_window->show_la_selection;
+  Disque_window->wmsg.col_dessin->calque_actif()->metalist::insert(shelltest::rectangle_plein(100, 100, 900, 600, 0xFF));
+  std::vector<COLORREF> images[2];
+  for (const bool montree : {false, true}) {
+    SCOPED_TRACE(montree);
+    Disque_window->show_la_selection = montree;
+    SendMessageA(cadre_Window->hwindow, WM_COMMAND, montree ? 224 : 220, 0);
+    platform::run_until_idle();
+    EXPECT_EQ(b->iBitmap, montree ? 36 : 35);
+    images[montree] = glyphe();
+  }
+  EXPECT_NE(images[0], images[1]) << "both pictures paint the same glyph";
+  Disque_window->show_la_selection = avant;
+}

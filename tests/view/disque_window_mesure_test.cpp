@@ -38,6 +38,8 @@ class Mesure : public vue::FenetreTest {
   }
   void TearDown() override {
     wpanel_menu = nullptr;
+    wpanel_annuler_state = nullptr;
+    wdepla_layer = nullptr;
     window_divadudidiv = nullptr;
     barre_d_outils_principale = nullptr;
     for (auto& p : panneaux_) DestroyWindow(p->hwindow);
@@ -144,6 +146,41 @@ TEST_F(Mesure, AMeasureGoesToTheFirstVisiblePlace) {
   const TRect r = zone(couleurs->hwindow, RGB(255, 255, 255));
   ASSERT_GE(r.right, 0);
   EXPECT_NEAR((r.left + r.right) / 2, 100, 4);
+}
+
+// The undo-state panel takes the measure in red at its bottom right corner
+// and the layer time line in blue at its left edge over its gradient; a
+// text too wide even for Arial 14 is not drawn, and the next measure
+// erases only where that text would have been.
+TEST_F(Mesure, TheUndoStatePanelAndTheTimeLineTakeTheMeasureAtTheirPlaces) {
+  TWinbase* annuler = panneau(300, 40);
+  wpanel_annuler_state = annuler;
+  fenetre->Afficher_la_mesure("12,5 cm");
+  const TRect rouge = zone(annuler->hwindow, RGB(255, 0, 0));
+  ASSERT_GE(rouge.right, 0) << "no red text";
+  EXPECT_GE(rouge.right, 300 - 8);
+  EXPECT_GE(rouge.bottom, 40 - 8);
+  EXPECT_GT(rouge.left, 150);
+
+  TWinbase* temps = panneau(300, 40);
+  wdepla_layer = temps;  // first in the list of places
+  fenetre->Afficher_la_mesure("3,2 cm");
+  const TRect bleu = zone(temps->hwindow, RGB(0, 0, 255));
+  ASSERT_GE(bleu.right, 0) << "no blue text";
+  EXPECT_LT(bleu.left, 4);
+  EXPECT_EQ(zone(annuler->hwindow, RGB(255, 0, 0)).left, rouge.left) << "only the first place takes the measure";
+  // The gradient from white to cyan: the far corner is cyan.
+  HDC dc = GetDC(temps->hwindow);
+  EXPECT_EQ(GetPixel(dc, 299, 39), RGB(0, 255, 255));
+  ReleaseDC(temps->hwindow, dc);
+
+  // Too wide for both faces in a narrow panel: not drawn.
+  wdepla_layer = nullptr;
+  TWinbase* etroit = panneau(40, 40);
+  wpanel_annuler_state = etroit;
+  fenetre->Afficher_la_mesure("1 234 567,89 cm x 9 876 543,21 cm");
+  EXPECT_LT(zone(etroit->hwindow, RGB(255, 0, 0)).right, 0);
+  EXPECT_EQ(fenetre->afficher_une_mesure_old, "1 234 567,89 cm x 9 876 543,21 cm");
 }
 
 }  // namespace

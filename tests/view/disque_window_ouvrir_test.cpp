@@ -10,6 +10,7 @@
 #include <cstdio>    // remove
 #include <fstream>
 #include <iterator>  // istreambuf_iterator
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,9 @@
 #include "io/suivi_de_lecture.h"         // services_de_lecture_ato, Sans_progression_de_lecture
 #include "model/lecture_ato_state.h"     // cotation_de_reference_trouvee
 #include "view/outils.h"                 // Ttool_drawing
+#include "view/panneaux_state.h"         // the time displays
+#include "view/disque_window_commandes.h"  // demarrage_en_cours
+#include "framework/wbase.h"             // TWinbase
 
 namespace {
 
@@ -565,6 +569,49 @@ TEST_F(Ouverture, OpenCommandThroughTheDialogCountsAndReads) {
   Ouvrir_loadfile(fenetre_);
   EXPECT_EQ(fenetre_.wmsg.col_dessin->calque(0)->nom, "choisi");
   EXPECT_EQ(RegGetPrivateProfileInt("Count", "Open usage", 0), 2);
+}
+
+// The duration of a drawing read goes where every duration goes: the layer
+// time line keeps it with the read's name while the layer panel shows, and
+// the menu panel writes it in blue.
+TEST_F(Ouverture, TheReadsDurationShowsInTheTimeDisplays) {
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = &DefWindowProcA;
+  wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+  wc.lpszClassName = "Zizire_panneau_du_temps";
+  RegisterClassA(&wc);
+  auto panneau = [&](int largeur) {
+    auto p = std::make_unique<TWinbase>(nullptr);
+    p->hwindow = CreateWindowExA(0, wc.lpszClassName, "", WS_POPUP | WS_VISIBLE, 0, 0, largeur, 60, nullptr, nullptr,
+                                 nullptr, nullptr);
+    return p;
+  };
+  auto menu = panneau(300), panneau_des_calques = panneau(200);
+  wpanel_menu = menu.get();
+  wpanel_layer = panneau_des_calques.get();
+  fenetre_.panel_layer = -1;
+  nom_de_la_derniere_operation.clear();
+  // Past the start-up, whose reads report no duration.
+  const bool demarrage = demarrage_en_cours;
+  demarrage_en_cours = false;
+  const std::int32_t calques = fenetre_.wmsg.col_dessin->compte_tout_les_plans();
+  platform::script_answer(platform::ScriptedAnswer::file(fichier("duree.ato", ato({"Layer name=\"lu\"", "*EOF"}))));
+  ASSERT_TRUE(fenetre_.Commande_de_fichier(kCmdInsererUnDessin));
+  ASSERT_EQ(fenetre_.wmsg.col_dessin->compte_tout_les_plans(), calques + 1);
+  // The insertion's undo label names the file and its size.
+  EXPECT_NE(nom_de_la_derniere_operation.find("duree"), std::string::npos) << nom_de_la_derniere_operation;
+  EXPECT_NE(nom_de_la_derniere_operation.find(" Kio"), std::string::npos) << nom_de_la_derniere_operation;
+  HDC dc = GetDC(menu->hwindow);
+  bool bleu = false;
+  for (int y = 0; y < 60 && !bleu; ++y)
+    for (int x = 150; x < 300 && !bleu; ++x) bleu = GetPixel(dc, x, y) == RGB(0, 0, 255);
+  ReleaseDC(menu->hwindow, dc);
+  EXPECT_TRUE(bleu) << "no time written in the menu panel";
+  demarrage_en_cours = demarrage;
+  wpanel_menu = nullptr;
+  wpanel_layer = nullptr;
+  fenetre_.panel_layer = 0;
+  for (auto* p : {menu.get(), panneau_des_calques.get()}) DestroyWindow(p->hwindow);
 }
 
 TEST_F(Ouverture, InsertCommandThroughItsDialogAppendsTheDrawing) {
