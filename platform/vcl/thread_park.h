@@ -33,7 +33,10 @@ void run_bands(const std::vector<std::function<void()>>& bands, std::vector<long
 // on `workers` bands of run_bands that take the slices in turn from one
 // counter: a worker the system holds back (a processor shared with other
 // programs) takes fewer slices instead of the job waiting for its fixed
-// share. One worker runs every slice on the calling thread, in order.
+// share. It returns once every slice has ended, whether or not every
+// worker has started (one that starts later finds nothing to do); an
+// exception of a slice comes out here then (the first to fail). One worker
+// runs every slice on the calling thread, in order.
 void run_row_slices(int rows, int workers, int slice, const std::function<void(int, int)>& f);
 
 // Where the calling thread's time in run_bands went, in nanoseconds of wall
