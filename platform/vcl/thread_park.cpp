@@ -318,7 +318,12 @@ void run_row_slices(int rows, int workers, int slice, const std::function<void(i
     }
   };
   const long long t0 = now_ns();
-  for (int w = 1; w < workers; ++w) run_on_kept_thread(work, std::nullopt, true, nullptr);
+  try {
+    for (int w = 1; w < workers; ++w) run_on_kept_thread(work, std::nullopt, true, nullptr);
+  } catch (const std::exception&) {
+    // No thread could be had for another worker: the calling thread and
+    // the workers already handed theirs take every slice between them.
+  }
   const long long t1 = now_ns();
   work();
   const long long t2 = now_ns();
