@@ -262,8 +262,19 @@ void run_bands(const std::vector<std::function<void()>>& bands, std::vector<long
     std::lock_guard<std::mutex> g(m);
     if (--running == 0) cv.notify_all();
   };
-  for (std::size_t i = 1; i < n; ++i)
-    run_on_kept_thread([&run, i] { run(i); }, std::nullopt, true, one_less);
+  for (std::size_t i = 1; i < n; ++i) {
+    try {
+      run_on_kept_thread([&run, i] { run(i); }, std::nullopt, true, one_less);
+    } catch (...) {
+      // No thread for band i: the bands handed already run on this
+      // thread's stack, so they are waited for before the error goes on
+      // (the bands not handed, this thread's own among them, do not run).
+      std::unique_lock<std::mutex> l(m);
+      running -= n - i;
+      cv.wait(l, [&] { return running == 0; });
+      throw;
+    }
+  }
   const long long t1 = now_ns();
   run(0);
   const long long t2 = now_ns();

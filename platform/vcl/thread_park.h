@@ -24,7 +24,9 @@ void run_on_kept_thread(std::function<void()> job, std::optional<int> nice, bool
 // thread runs the first itself, kept threads the others, each placed on a
 // processor of its own as far as the calling thread's processors go; their
 // threads are parked again when it returns. An exception a band lets out is
-// thrown here once every band has ended (the first one, by band order).
+// thrown here once every band has ended (the first one, by band order);
+// when no thread can be had for a band, the bands already started are
+// waited for and that error is thrown, the others not run.
 // With `cpu_ns`, it receives each band's processor time in nanoseconds (the
 // time its thread ran it, whatever else the machine ran meanwhile).
 void run_bands(const std::vector<std::function<void()>>& bands, std::vector<long long>* cpu_ns = nullptr);
