@@ -8,7 +8,7 @@
 //
 //   BM_GdiPlus/N/bandes   warm repaints of N shapes in 1 band or in every
 //                         band (bandes = 0)
-//   BM_GdiPlusRapport/N   one band then every band in turns, so that both
+//   BM_GdiPlusRapport/N/B one band then B bands (0: every band) in turns, so that both
 //                         meet the same load: `rapport_mur` is the median of
 //                         the pairs' all-bands ÷ one band in wall time (the
 //                         goal at 10,000 shapes: at most 0.3 on a quiet
@@ -143,11 +143,11 @@ std::vector<std::uint8_t> pixels(const Vue& v) {
 
 // The bands (and the shapes they leave out) must give the one-band picture
 // for their time to mean anything.
-bool memes_pixels(benchmark::State& state, Vue& v) {
+bool memes_pixels(benchmark::State& state, Vue& v, std::int32_t bandes) {
   une_bande();
   peindre_une_fois(v);
   const std::vector<std::uint8_t> une = pixels(v);
-  toutes_les_bandes();
+  toutes_les_bandes(bandes);
   peindre_une_fois(v);
   if (pixels(v) == une) return true;
   state.SkipWithError("the bands' pixels are not the one band's");
@@ -156,8 +156,8 @@ bool memes_pixels(benchmark::State& state, Vue& v) {
 
 void BM_GdiPlusRapport(benchmark::State& state) {
   Vue& v = vue(std::int32_t(state.range(0)));
-  if (!lu_en_entier(state, v) || !memes_pixels(state, v)) return;
-  rapport_des_bandes(state, [&] { return peindre_une_fois(v); });
+  if (!lu_en_entier(state, v) || !memes_pixels(state, v, std::int32_t(state.range(1)))) return;
+  rapport_des_bandes(state, [&] { return peindre_une_fois(v); }, std::int32_t(state.range(1)));
 }
 
 BENCHMARK(BM_GdiPlus)
@@ -170,9 +170,11 @@ BENCHMARK(BM_GdiPlus)
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GdiPlusRapport)
-    ->ArgNames({"formes"})
-    ->Arg(10000)
-    ->Arg(100000)
+    ->ArgNames({"formes", "bandes"})
+    ->Args({10000, 8})
+    ->Args({10000, 0})
+    ->Args({100000, 8})
+    ->Args({100000, 0})
     ->UseManualTime()
     ->Iterations(7)
     ->Unit(benchmark::kMillisecond);

@@ -107,9 +107,9 @@ void BM_PropreToutesLesBandes(benchmark::State& state) {
   state.counters["bandes"] = bandes_de_la_derniere_peinture;
 }
 
-// Warm paints, one band then all bands, in pairs.
+// Warm paints, one band then eight bands or all (0), in pairs.
 void BM_RapportDesBandes(benchmark::State& state) {
-  rapport_des_bandes(state, [] { return peindre_une_fois(TRendu::propre); });
+  rapport_des_bandes(state, [] { return peindre_une_fois(TRendu::propre); }, std::int32_t(state.range(0)));
 }
 
 BENCHMARK(BM_Gdi)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -118,6 +118,6 @@ BENCHMARK(BM_PremierePeintureUneBande)->UseManualTime()->Iterations(8)->Unit(ben
 BENCHMARK(BM_PremierePeintureToutesLesBandes)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PropreUneBande)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PropreToutesLesBandes)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RapportDesBandes)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RapportDesBandes)->ArgName("bandes")->Arg(8)->Arg(0)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace

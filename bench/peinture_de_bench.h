@@ -36,9 +36,11 @@ inline Mesure peindre_une_fois(TDisque_window& fenetre, HDC dc, const TRect& vue
 }
 
 inline void une_bande() { trec_pref.bool_check_utilisation_monocoeur = -1; }
-inline void toutes_les_bandes() {
+// Every band: one per processor, or `bandes` of them when above 0 (eight
+// bands on a machine of more processors).
+inline void toutes_les_bandes(std::int32_t bandes = 0) {
   trec_pref.bool_check_utilisation_monocoeur = 0;
-  nombre_de_coeur_impose = 0;
+  nombre_de_coeur_impose = bandes;
 }
 
 // One paint by `peindre` (a Mesure) per iteration, its wall time the
@@ -62,15 +64,15 @@ void peintures(benchmark::State& state, Peindre peindre) {
 // side and the all-band paint's split, the bands of the last paint and the
 // load when the row ended.
 template <class Peindre>
-void rapport_des_bandes(benchmark::State& state, Peindre peindre) {
-  toutes_les_bandes();
+void rapport_des_bandes(benchmark::State& state, Peindre peindre, std::int32_t n_bandes = 0) {
+  toutes_les_bandes(n_bandes);
   peindre();
   std::vector<double> rapports, murs1, murs_n, cpu1, cpu_n, serie_n, remise_n, attente_n;
   std::int32_t bandes = 0;
   for (auto _ : state) {
     une_bande();
     const Mesure un = peindre();
-    toutes_les_bandes();
+    toutes_les_bandes(n_bandes);
     const Mesure n = peindre();
     bandes = bandes_de_la_derniere_peinture;
     state.SetIterationTime((un.mur + n.mur) / 1e3);
@@ -89,6 +91,7 @@ void rapport_des_bandes(benchmark::State& state, Peindre peindre) {
   state.counters["attenteN_ms"] = mediane(attente_n);
   state.counters["bandes"] = bandes;
   state.counters["charge"] = charge();
+  toutes_les_bandes();
 }
 
 }  // namespace bench_mesures

@@ -510,44 +510,57 @@ void Couverture_opaque::couvrir(std::int32_t x0, std::int32_t y0, std::int32_t x
   }
 }
 
-void chercher_les_formes_cachees(tcol_dessin_main& calque, bool rendu_complet_du_calque, const Vue_de_peinture& vue,
+void chercher_les_formes_cachees(const std::vector<Calque_a_chercher>& calques, const Vue_de_peinture& vue,
                                  std::int32_t ouvriers, Couverture_opaque& couverture, Formes_cachees& cachees) {
   // What each element is to the search, worked out on the bands' threads:
   // the pixels a plain shape that may be left out may touch, and those its
-  // fill covers whole.
+  // fill covers whole. The elements of every layer are looked at in one job
+  // of small slices: a job a layer, in slices of thousands, left a layer of
+  // a few thousand elements to the calling thread alone (most of an
+  // eight-band paint's serial part at 10,000 shapes).
   struct Examen {
     Pixels portee, interieur;
     bool candidate = false, occultante = false;
   };
-  const std::int32_t n = calque.count();
-  if (n <= 0) return;
-  std::vector<Examen> examens(static_cast<std::size_t>(n));
-  platform::run_row_slices(n, std::max(ouvriers, 1), 2048, [&](int debut, int fin) {
-    for (std::int32_t i = debut; i < fin; ++i) {
-      const TForme* f = calque.forme(i);
+  std::vector<std::int32_t> debuts{0};  // the first examen of each layer
+  for (const Calque_a_chercher& c : calques) debuts.push_back(debuts.back() + std::max(c.calque->count(), 0));
+  const std::int32_t total = debuts.back();
+  if (total <= 0) return;
+  std::vector<Examen> examens(static_cast<std::size_t>(total));
+  constexpr int kPar_tranche = 256;
+  platform::run_row_slices(total, std::max(ouvriers, 1), kPar_tranche, [&](int debut, int fin) {
+    std::size_t c = std::size_t(std::upper_bound(debuts.begin(), debuts.end(), debut) - debuts.begin()) - 1;
+    for (std::int32_t k = debut; k < fin; ++k) {
+      while (k >= debuts[c + 1]) ++c;
+      const TForme* f = calques[c].calque->forme(k - debuts[c]);
       if (f == nullptr || !f->visible || !dans_le_clip(f->rect, &vue.clip)) continue;
-      Examen& e = examens[std::size_t(i)];
+      Examen& e = examens[std::size_t(k)];
       // Only a shape the bands already trust to stay within its reach is
       // left out (a mirror paints below its frame), and not one whose fade
       // is to show (the bands hand the paint to the interface thread).
       e.candidate = peinte_par_rangs(*f) && !f->rec_mirroir.activer && !f->Fondu_a_montrer();
       if (e.candidate) e.portee = portee_en_pixels(*f, vue);
-      e.occultante = interieur_opaque(*f, rendu_complet_du_calque, vue, e.interieur);
+      e.occultante = interieur_opaque(*f, calques[c].rendu_complet, vue, e.interieur);
     }
   });
-  std::vector<bool>* drapeaux = nullptr;
-  for (std::int32_t i = n - 1; i >= 0; --i) {
-    const Examen& e = examens[std::size_t(i)];
-    if (e.candidate && couverture.couvre(e.portee.x0, e.portee.y0, e.portee.x1, e.portee.y1)) {
-      if (drapeaux == nullptr) {
-        drapeaux = &cachees.par_calque[&calque];
-        drapeaux->assign(static_cast<std::size_t>(n), false);
+  // From the last element painted back to the first.
+  for (std::size_t c = calques.size(); c-- > 0;) {
+    tcol_dessin_main& calque = *calques[c].calque;
+    const std::int32_t n = debuts[c + 1] - debuts[c];
+    std::vector<bool>* drapeaux = nullptr;
+    for (std::int32_t i = n - 1; i >= 0; --i) {
+      const Examen& e = examens[std::size_t(debuts[c] + i)];
+      if (e.candidate && couverture.couvre(e.portee.x0, e.portee.y0, e.portee.x1, e.portee.y1)) {
+        if (drapeaux == nullptr) {
+          drapeaux = &cachees.par_calque[&calque];
+          drapeaux->assign(static_cast<std::size_t>(n), false);
+        }
+        (*drapeaux)[std::size_t(i)] = true;
+        ++cachees.nombre;
+        continue;
       }
-      (*drapeaux)[std::size_t(i)] = true;
-      ++cachees.nombre;
-      continue;
+      if (e.occultante) couverture.couvrir(e.interieur.x0, e.interieur.y0, e.interieur.x1, e.interieur.y1);
     }
-    if (e.occultante) couverture.couvrir(e.interieur.x0, e.interieur.y0, e.interieur.x1, e.interieur.y1);
   }
 }
 

@@ -280,7 +280,7 @@ Formes_cachees tcol_plan::chercher_les_formes_cachees(const Vue_de_peinture& vue
   // by shape.
   if (bool_color_by_filier || peinture_progressive != 0) return cachees;
   Couverture_opaque couverture(largeur, hauteur);
-  // The layers as rozo paints them, from the last painted back.
+  // The layers in the order rozo paints them (the search walks them back).
   std::vector<TCalque*> calques;
   if (visible_actif) {
     if (TCalque* c = calque_actif()) calques.push_back(c);
@@ -288,9 +288,10 @@ Formes_cachees tcol_plan::chercher_les_formes_cachees(const Vue_de_peinture& vue
     for (std::int32_t i : ordre_de_peinture(compte_tout_les_plans()))
       if (TCalque* c = calque(i); c && c->visible != 0) calques.push_back(c);
   }
-  for (auto it = calques.rbegin(); it != calques.rend(); ++it)
-    ::chercher_les_formes_cachees(**it, rendu_complet_du_calque((*it)->visible, contour_seulement), vue, ouvriers,
-                                  couverture, cachees);
+  std::vector<Calque_a_chercher> a_chercher;
+  a_chercher.reserve(calques.size());
+  for (TCalque* c : calques) a_chercher.push_back({c, rendu_complet_du_calque(c->visible, contour_seulement)});
+  ::chercher_les_formes_cachees(a_chercher, vue, ouvriers, couverture, cachees);
   return cachees;
 }
 

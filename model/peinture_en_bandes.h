@@ -66,11 +66,17 @@ struct Vue_de_peinture {
   double rang(double y) const { return y / echelle - origine.y; }
 };
 
-// Marks the hidden elements of `calque` (painted fills and all when
-// `rendu_complet_du_calque`), from its last element back to its first,
-// and adds to `couverture` the pixels its opaque fills cover whole; its
-// elements are looked at by `ouvriers` bands at once.
-void chercher_les_formes_cachees(tcol_dessin_main& calque, bool rendu_complet_du_calque, const Vue_de_peinture& vue,
+// A layer to search, painted fills and all when `rendu_complet`.
+struct Calque_a_chercher {
+  tcol_dessin_main* calque;
+  bool rendu_complet;
+};
+
+// Marks the hidden elements of `calques` (in painting order), from the last
+// element of the last layer back to the first of the first, and adds to
+// `couverture` the pixels their opaque fills cover whole; the elements of
+// every layer are looked at by `ouvriers` bands at once.
+void chercher_les_formes_cachees(const std::vector<Calque_a_chercher>& calques, const Vue_de_peinture& vue,
                                  std::int32_t ouvriers, Couverture_opaque& couverture, Formes_cachees& cachees);
 
 struct Bande_de_peinture_gdi_plus {

@@ -9,6 +9,7 @@
 
 class Tdbbitmap;
 class tcol_plan;
+struct Formes_cachees;  // model/peinture_en_bandes.h
 namespace Gdiplus {
 class Graphics;  // platform/gdiplus/gdiplus_graphics.h
 }

@@ -4,6 +4,7 @@
 // has ended.
 #include <functional>  // band workers
 #include <memory>      // unique_ptr
+#include <mutex>       // the kept surfaces
 #include <stdexcept>   // runtime_error
 #include <string>
 #include <vector>
@@ -32,18 +33,14 @@ namespace {
 // memory is only had where it is written.
 class Surface_de_bande {
  public:
-  Surface_de_bande(HDC vue, std::int32_t largeur, std::int32_t hauteur_de_la_vue, std::int32_t haut, std::int32_t bas)
-      : largeur_(largeur), haut_(haut), hauteur_(bas - haut) {
+  Surface_de_bande(HDC vue, std::int32_t largeur, std::int32_t hauteur_de_la_vue)
+      : largeur_(largeur), hauteur_de_la_vue_(hauteur_de_la_vue), bits_(GetDeviceCaps(vue, BITSPIXEL)) {
     dc_ = CreateCompatibleDC(vue);
     if (dc_ != nullptr) bm_ = CreateCompatibleBitmap(vue, largeur, hauteur_de_la_vue);
     if (dc_ == nullptr || bm_ == nullptr)
       throw std::runtime_error("la surface d'une bande de " + std::to_string(largeur) + " x " +
                                std::to_string(hauteur_de_la_vue) + " pixels n'a pas pu être créée");
     ancien_ = SelectObject(dc_, bm_);
-    // The view's rows as they are: the page and what lies under the layers.
-    if (!BitBlt(dc_, 0, haut, largeur, hauteur_, vue, 0, haut, SRCCOPY))
-      throw std::runtime_error("les rangs " + std::to_string(haut) + " à " + std::to_string(bas - 1) +
-                               " de la vue n'ont pas pu être lus");
   }
   ~Surface_de_bande() {
     if (ancien_ != nullptr) SelectObject(dc_, ancien_);
@@ -54,16 +51,63 @@ class Surface_de_bande {
   Surface_de_bande& operator=(const Surface_de_bande&) = delete;
 
   HDC dc() const { return dc_; }
+  // Whether it is of the size and format a view would get.
+  bool convient(HDC vue, std::int32_t largeur, std::int32_t hauteur_de_la_vue) const {
+    return largeur_ == largeur && hauteur_de_la_vue_ == hauteur_de_la_vue && bits_ == GetDeviceCaps(vue, BITSPIXEL);
+  }
+
+  // The band's rows [haut, bas) as the view's are: the page and what lies
+  // under the layers. The other rows keep whatever an earlier paint left.
+  void preparer(HDC vue, std::int32_t haut, std::int32_t bas) {
+    haut_ = haut, hauteur_ = bas - haut;
+    if (!BitBlt(dc_, 0, haut, largeur_, hauteur_, vue, 0, haut, SRCCOPY))
+      throw std::runtime_error("les rangs " + std::to_string(haut) + " à " + std::to_string(bas - 1) +
+                               " de la vue n'ont pas pu être lus");
+  }
 
   // Its rows back into the view.
   void composer(HDC vue) { BitBlt(vue, 0, haut_, largeur_, hauteur_, dc_, 0, haut_, SRCCOPY); }
 
  private:
-  std::int32_t largeur_, haut_, hauteur_;
+  std::int32_t largeur_, hauteur_de_la_vue_, bits_, haut_ = 0, hauteur_ = 0;
   HDC dc_ = nullptr;
   HBITMAP bm_ = nullptr;
   HGDIOBJ ancien_ = nullptr;
 };
+
+// The bands' surfaces, kept from one paint to the next, band by band. Made
+// afresh at every paint, each band began by asking the system for a bitmap
+// of the whole view and touching its pages for the first time, and the
+// bands queued behind each other for the process's memory map and the
+// table of device contexts while they did; kept, a band's rows are mostly
+// those of its last paint, already there. A paint takes them (another paint
+// on another thread at the same time makes its own), and gives them back
+// once it has ended; a view of another size or format makes new ones.
+class Surfaces_gardees {
+ public:
+  std::vector<std::unique_ptr<Surface_de_bande>> prendre(std::size_t n) {
+    std::lock_guard<std::mutex> g(m_);
+    std::vector<std::unique_ptr<Surface_de_bande>> s = std::move(gardees_);
+    gardees_.clear();
+    s.resize(n);
+    return s;
+  }
+  void rendre(std::vector<std::unique_ptr<Surface_de_bande>>&& s) {
+    std::lock_guard<std::mutex> g(m_);
+    gardees_ = std::move(s);
+  }
+
+ private:
+  std::mutex m_;
+  std::vector<std::unique_ptr<Surface_de_bande>> gardees_;
+};
+
+// Never destroyed: the device contexts it holds may outlive the tables
+// that would free them at the process's end.
+Surfaces_gardees& surfaces_gardees() {
+  static Surfaces_gardees* s = new Surfaces_gardees;
+  return *s;
+}
 
 // A band's Graphics drawing as `g` draws: its settings and world transform.
 void reglages_comme(Gdiplus::Graphics& b, const Gdiplus::Graphics& g) {
@@ -106,7 +150,7 @@ void peindre_les_calques_gdi_plus_en_bandes(tcol_plan& dessin, HDC dc, Gdiplus::
   g.Flush();
   if (vue_filaire != dessin.bool_color_by_filier) vue_filaire = dessin.bool_color_by_filier;
   std::atomic<bool> a_refaire{false};
-  std::vector<std::unique_ptr<Surface_de_bande>> surfaces(n);
+  std::vector<std::unique_ptr<Surface_de_bande>> surfaces = surfaces_gardees().prendre(n);
   std::vector<Bande_de_peinture_gdi_plus> bandes(n);
   // A shape crossing a band's edge is stroked and filled once, by the
   // first band that reaches it; the others blend their rows of it.
@@ -125,7 +169,9 @@ void peindre_les_calques_gdi_plus_en_bandes(tcol_plan& dessin, HDC dc, Gdiplus::
     if (bas <= haut) continue;  // an empty band paints nothing
     bande_de_l_ouvrier.push_back(i);
     ouvriers.emplace_back([&, i, haut, bas] {
-      surfaces[i] = std::make_unique<Surface_de_bande>(dc, largeur, bornes.back(), haut, bas);
+      if (!surfaces[i] || !surfaces[i]->convient(dc, largeur, bornes.back()))
+        surfaces[i] = std::make_unique<Surface_de_bande>(dc, largeur, bornes.back());
+      surfaces[i]->preparer(dc, haut, bas);
       // This thread's band, put back after it (the first band runs on the
       // calling thread).
       struct Etat {
@@ -148,15 +194,18 @@ void peindre_les_calques_gdi_plus_en_bandes(tcol_plan& dessin, HDC dc, Gdiplus::
   platform::run_bands(ouvriers, temps ? &temps_des_ouvriers : nullptr);
   if (a_refaire.load()) {
     // An element shows its fade on the interface thread: the layers are
-    // painted in one band this time, the bands' surfaces dropped.
+    // painted in one band this time, the bands' surfaces left unused.
+    surfaces_gardees().rendre(std::move(surfaces));
     dessin.rozo(nullptr, dc, &g, &vue, float(s), nullptr);
     return;
   }
   std::int32_t peints = cachees.nombre;
   for (std::size_t i = 0; i < n; ++i) {
-    if (surfaces[i]) surfaces[i]->composer(dc);
+    // A band of no rows kept its surface from an earlier paint untouched.
+    if (surfaces[i] && bornes[i + 1] > bornes[i]) surfaces[i]->composer(dc);
     peints += bandes[i].elements_peints;
   }
+  surfaces_gardees().rendre(std::move(surfaces));
   tcol_dessin_main::nombre_d_elements_peints += peints;
   if (temps) {
     temps->assign(n, 0);

@@ -15,6 +15,7 @@
 #include <condition_variable>
 #include <ctime>  // clock_gettime
 #include <exception>
+#include <memory>  // the slices' state, shared with late workers
 #include <mutex>
 #include <thread>
 
@@ -261,8 +262,19 @@ void run_bands(const std::vector<std::function<void()>>& bands, std::vector<long
     std::lock_guard<std::mutex> g(m);
     if (--running == 0) cv.notify_all();
   };
-  for (std::size_t i = 1; i < n; ++i)
-    run_on_kept_thread([&run, i] { run(i); }, std::nullopt, true, one_less);
+  for (std::size_t i = 1; i < n; ++i) {
+    try {
+      run_on_kept_thread([&run, i] { run(i); }, std::nullopt, true, one_less);
+    } catch (...) {
+      // No thread for band i: the bands handed already run on this
+      // thread's stack, so they are waited for before the error goes on
+      // (the bands not handed, this thread's own among them, do not run).
+      std::unique_lock<std::mutex> l(m);
+      running -= n - i;
+      cv.wait(l, [&] { return running == 0; });
+      throw;
+    }
+  }
   const long long t1 = now_ns();
   run(0);
   const long long t2 = now_ns();
@@ -283,15 +295,60 @@ void run_row_slices(int rows, int workers, int slice, const std::function<void(i
   slice = std::max(slice, 1);
   const int slices = (rows + slice - 1) / slice;
   workers = std::clamp(workers, 1, slices);
-  std::atomic<int> next{0};
-  auto worker = [&] {
-    for (int i = next++; i < slices; i = next++) f(i * slice, std::min(rows, (i + 1) * slice));
-  };
   if (workers == 1) {
-    worker();
+    for (int i = 0; i < slices; ++i) f(i * slice, std::min(rows, (i + 1) * slice));
     return;
   }
-  run_bands(std::vector<std::function<void()>>(std::size_t(workers), worker));
+  // The job ends when its last slice has, not when its last worker has: on
+  // a busy machine a worker may start long after the others took every
+  // slice, and the caller waited for it to be given a processor only to
+  // find nothing left. A worker that starts late finds the counter past the
+  // end and touches nothing but this state, which it shares.
+  struct Etat {
+    std::atomic<int> next{0};
+    int done = 0;  // under m
+    std::mutex m;
+    std::condition_variable cv;
+    std::exception_ptr error;  // the first slice's that failed, under m
+  };
+  auto etat = std::make_shared<Etat>();
+  const std::function<void(int, int)>* job = &f;
+  // Runs slices while there are any; f is only called for a slice taken
+  // before the caller saw every slice done, so never once it has returned.
+  auto work = [etat, slices, slice, rows, job] {
+    for (int i = etat->next++; i < slices; i = etat->next++) {
+      std::exception_ptr e;
+      try {
+        (*job)(i * slice, std::min(rows, (i + 1) * slice));
+      } catch (...) {
+        e = std::current_exception();
+      }
+      std::lock_guard<std::mutex> g(etat->m);
+      if (e && !etat->error) etat->error = e;
+      if (++etat->done == slices) etat->cv.notify_all();
+    }
+  };
+  const long long t0 = now_ns();
+  try {
+    for (int w = 1; w < workers; ++w) run_on_kept_thread(work, std::nullopt, true, nullptr);
+  } catch (const std::exception&) {
+    // No thread could be had for another worker: the calling thread and
+    // the workers already handed theirs take every slice between them.
+  }
+  const long long t1 = now_ns();
+  work();
+  const long long t2 = now_ns();
+  std::exception_ptr error;
+  {
+    std::unique_lock<std::mutex> l(etat->m);
+    etat->cv.wait(l, [&] { return etat->done == slices; });
+    error = etat->error;
+  }
+  const long long t3 = now_ns();
+  band_times.handing_ns += t1 - t0;
+  band_times.own_band_ns += t2 - t1;
+  band_times.waiting_ns += t3 - t2;
+  if (error) std::rethrow_exception(error);
 }
 
 }  // namespace platform

@@ -24,7 +24,9 @@ void run_on_kept_thread(std::function<void()> job, std::optional<int> nice, bool
 // thread runs the first itself, kept threads the others, each placed on a
 // processor of its own as far as the calling thread's processors go; their
 // threads are parked again when it returns. An exception a band lets out is
-// thrown here once every band has ended (the first one, by band order).
+// thrown here once every band has ended (the first one, by band order);
+// when no thread can be had for a band, the bands already started are
+// waited for and that error is thrown, the others not run.
 // With `cpu_ns`, it receives each band's processor time in nanoseconds (the
 // time its thread ran it, whatever else the machine ran meanwhile).
 void run_bands(const std::vector<std::function<void()>>& bands, std::vector<long long>* cpu_ns = nullptr);
@@ -33,7 +35,10 @@ void run_bands(const std::vector<std::function<void()>>& bands, std::vector<long
 // on `workers` bands of run_bands that take the slices in turn from one
 // counter: a worker the system holds back (a processor shared with other
 // programs) takes fewer slices instead of the job waiting for its fixed
-// share. One worker runs every slice on the calling thread, in order.
+// share. It returns once every slice has ended, whether or not every
+// worker has started (one that starts later finds nothing to do); an
+// exception of a slice comes out here then (the first to fail). One worker
+// runs every slice on the calling thread, in order.
 void run_row_slices(int rows, int workers, int slice, const std::function<void(int, int)>& f);
 
 // Where the calling thread's time in run_bands went, in nanoseconds of wall

@@ -240,6 +240,18 @@ TEST_F(CalquesGdiPlusEnBandes, BandsGiveTheOneBandPixels) {
   }
 }
 
+// The bands' surfaces are kept from one paint to the next: each paint's
+// bands start again from the view's rows, so shapes gone since the last
+// paint leave nothing behind, whatever the cut (an empty band included).
+TEST_F(CalquesGdiPlusEnBandes, ShapesGoneSinceTheLastPaintLeaveNothingInTheBands) {
+  const std::vector<std::int32_t> c{0, 30, 30, 31, 90, 159, kHauteurGp};
+  ASSERT_EQ(ecarts(peindre(c), c), "");
+  for (std::int32_t p = 0; p < dessin_.compte_tout_les_plans(); ++p) dessin_.calque(p)->FreeAll();
+  reference_ = peindre({});
+  for (const auto& coupe : {c, std::vector<std::int32_t>{0, 80, 80, 120, kHauteurGp}})
+    EXPECT_EQ(ecarts(peindre(coupe), coupe), "");
+}
+
 // A path whose outline is switched off paints by rows even though its
 // outline keeps a width (a file read gives it its default): a band it does
 // not reach leaves it out. Only a switched-on outline has it painted by

@@ -16,6 +16,7 @@
 #include <functional>
 #include <mutex>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -273,3 +274,35 @@ TEST_F(KeptThreads, BandThreadsKeptOnTheirProcessorsBetweenJobs) {
 }
 
 }  // namespace
+
+// Slices of rows: each runs once, whichever worker takes it, in jobs that
+// follow each other fast (a worker still starting from the job before
+// finds its counter at the end and never calls the next job's function,
+// whose captures live on the caller's stack); a slice's error comes back
+// once every other slice has ended.
+TEST_F(KeptThreads, RowSlicesRunOnceEachAndEndWithTheirLastSlice) {
+  for (int job = 0; job < 300; ++job) {
+    const int rows = 1 + job % 97, slice = 1 + job % 5, workers = 1 + job % 6;
+    std::vector<std::atomic<int>> seen(static_cast<std::size_t>(rows));
+    platform::run_row_slices(rows, workers, slice, [&](int first, int end) {
+      ASSERT_LT(first, end);
+      ASSERT_LE(end, rows);
+      ASSERT_TRUE(end - first == slice || end == rows);
+      for (int r = first; r < end; ++r) ++seen[std::size_t(r)];
+    });
+    for (int r = 0; r < rows; ++r) ASSERT_EQ(seen[std::size_t(r)].load(), 1) << "job " << job << " row " << r;
+  }
+  std::atomic<int> ended{0};
+  std::string error;
+  try {
+    platform::run_row_slices(40, 4, 1, [&](int first, int) {
+      if (first == 7) throw std::runtime_error("slice 7");
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      ++ended;
+    });
+  } catch (const std::runtime_error& e) {
+    error = e.what();
+  }
+  EXPECT_EQ(error, "slice 7");
+  EXPECT_EQ(ended.load(), 39) << "every other slice ended before the error came back";
+}
