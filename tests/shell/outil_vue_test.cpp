@@ -222,7 +222,7 @@ TEST_F(OutilVue, HandPanWithShiftKeepsTheGuidesAndRepaintsTheSecondScreen) {
   souris(&TDisque_window_base::WMLBUTTONDOWN, 100, 100);
   maintenir(VK_SHIFT);
   SetCursorPos(o.x + 110, o.y + 100);
-  souris(&TDisque_window_base::WMMousemove, 110, 100, kMaj);
+  souris(&TDisque_window_base::WMMousemove, 110, 100, vue::kMaj);
   TPoint t[2] = {{0, 0}, {10, 0}};
   my_dptolp(hwnd(), t, 2);
   EXPECT_EQ(guide->pos, 3000 - (t[1].x - t[0].x));  // the drawing slid under the guide
