@@ -178,13 +178,22 @@ void TDisque_window::wmdxf_edit(TMessage&) {
   const TPoint p = wmsg.point;
   // The text is the user's: nothing says what it should be.
   char texte[1025] = {0};
-  if (!Get_une_valeur(hwindow, texte, sizeof texte) || texte[0] == '\0') return;
-  c->Ds_add_little_texte(p.x, p.y, 0, taille_little_texte_par_defaut, texte, couleur_pinceau_courante);
-  wmsg.col_dessin->select_dernier();
+  const bool place = Get_une_valeur(hwindow, texte, sizeof texte) && texte[0] != '\0';
   // The double click's first press started an empty text line and showed
-  // its caret; the selection swept the empty line, and its caret goes too.
+  // its caret: the line is swept (as selecting a new element sweeps it)
+  // and its caret goes, whether a label comes or not.
+  if (place) {
+    c->Ds_add_little_texte(p.x, p.y, 0, taille_little_texte_par_defaut, texte, couleur_pinceau_courante);
+    wmsg.col_dessin->select_dernier();
+  } else if (TForme* e = c->last_selection(); e != nullptr && e->vide()) {
+    c->vide_selection();
+    c->sup_vide();
+  }
   if (window_outils->actif != nullptr) window_outils->actif->set_caret(wmsg);
-  Redraw(kUndoPetitTexte);
+  if (place)
+    Redraw(kUndoPetitTexte);
+  else
+    Redraw(-1);
 }
 
 void TDisque_window::Placer_du_carrelage() {

@@ -81,7 +81,8 @@ TEST_F(OutilTexte, ALongDragDrawsATrueTypeBlockAShortOneDoesNot) {
 // label at the point its click takes (on the grid), with the text the value
 // prompt asks, in the pen colour, selected, as one undo step that Annuler
 // takes back. A cancelled prompt, or one confirmed empty before its OK
-// button greys, places nothing and records no step.
+// button greys, leaves the drawing as it was (the empty text line of the
+// double click's first press goes too) and records no step.
 TEST_F(OutilTexte, ADoubleClickPlacesASmallLabelWithTheTextThePromptAsks) {
   auto proprietaire = std::make_unique<TOutilWindow>(fenetre.get());
   TOutilWindow* palette = proprietaire.get();
@@ -117,7 +118,7 @@ TEST_F(OutilTexte, ADoubleClickPlacesASmallLabelWithTheTextThePromptAsks) {
       if (auto* l = dynamic_cast<tforme_little_texte*>(calque()->forme(i))) r.push_back(l);
     return r;
   };
-  const std::int32_t pas = pas_d_annulation();
+  const std::int32_t pas = pas_d_annulation(), avant = calque()->count();
   struct Refus {
     const char* texte;
     bool attendre_le_bouton;
@@ -125,7 +126,7 @@ TEST_F(OutilTexte, ADoubleClickPlacesASmallLabelWithTheTextThePromptAsks) {
   };
   for (const Refus& r : {Refus{"Nord", true, IDCANCEL}, Refus{"", false, IDOK}}) {
     double_clic(r.texte, r.attendre_le_bouton, r.bouton);
-    EXPECT_TRUE(etiquettes().empty()) << r.bouton;
+    EXPECT_EQ(calque()->count(), avant) << r.bouton;
     EXPECT_EQ(pas_d_annulation(), pas) << r.bouton;
   }
   double_clic("Nord", true, IDOK);
