@@ -131,6 +131,7 @@ TEST_F(OutilTexte, ADoubleClickPlacesASmallLabelWithTheTextThePromptAsks) {
   }
   double_clic("Nord", true, IDOK);
   ASSERT_EQ(etiquettes().size(), 1u);
+  EXPECT_EQ(calque()->count(), avant + 1) << "the first press's empty line went";
   tforme_little_texte* l = etiquettes()[0];
   EXPECT_EQ(l->ligne, "Nord");
   EXPECT_EQ(l->position.x, 720);
