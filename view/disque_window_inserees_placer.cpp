@@ -188,12 +188,12 @@ void TDisque_window::wmdxf_edit(TMessage&) {
   } else if (TForme* e = c->last_selection(); e != nullptr && e->vide()) {
     c->vide_selection();
     c->sup_vide();
+    // The panels and lists follow, as after the press's own release (which
+    // the prompt took).
+    Selection_changer(true, T_afficher, T_Set_dirty);
   }
   if (window_outils->actif != nullptr) window_outils->actif->set_caret(wmsg);
-  if (place)
-    Redraw(kUndoPetitTexte);
-  else
-    Redraw(-1);
+  Redraw(place ? kUndoPetitTexte : -1);
 }
 
 void TDisque_window::Placer_du_carrelage() {
