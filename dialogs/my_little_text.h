@@ -19,6 +19,7 @@
 #include "dialogs/placement_commun.h"          // Tcolor_placement
 #include "framework/color_button.h"            // Tcolor_degra_button
 #include "framework/help_dialogs.h"            // Taidedlgwindow_mini
+#include "model/taille_little_texte.h"       // taille_little_texte_par_defaut
 
 class TNumEdit_plus_moins;
 class Tedit;
@@ -30,7 +31,7 @@ class tcol_plan;
 // The little text's values, kept between openings.
 struct TRec_little_texte {
   std::int32_t x = 0, y = 0;  // tenths of a millimetre
-  std::int32_t hauteur = 12;  // Didot points
+  std::int32_t hauteur = taille_little_texte_par_defaut;  // Didot points
   std::string texte;
 };
 extern TRec_little_texte rec_little_texte;

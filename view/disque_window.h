@@ -727,6 +727,11 @@ class TDisque_window : public TDisque_window_base {
   void Placer_un_repere();                         // 9507
   void Placer_un_bandeau();                        // 9542
   void Placer_little_texte();                      // 438
+  // WM_USER+170, the text tool's double click: a label at the pointer (on
+  // the tool's grid), in the current pen colour, its text asked with the
+  // value prompt; nothing on Cancel or an empty text. One undo step, the
+  // label selected.
+  void wmdxf_edit(TMessage& msg) override;
   void Placer_un_segment_de_droite();              // 484
   void Placer_un_cercle();                         // 496
   void Placer_un_cercle_definit_par_trois_points();  // 896

@@ -13,6 +13,9 @@
 #include "framework/wmain_services.h"  // MainWindow_calque_actif
 #include "model/calque.h"
 #include "model/col_plan.h"
+#include "model/dialplan.h"              // Get_une_valeur
+#include "model/taille_little_texte.h"   // taille_little_texte_par_defaut
+#include "model/tforme_color.h"          // couleur_pinceau_courante
 #include "model/tforme_dessin.h"
 #include "model/tforme_textes.h"  // tforme_axe_repere
 #include "platform/win/menus.h"   // CheckMenuItem
@@ -22,6 +25,7 @@
 #include "view/disque_window.h"
 #include "view/disque_window_etage.h"  // kCmdGrouper
 #include "view/figures_inserees.h"
+#include "view/outils.h"                // Ttool_drawing: the tool's point
 
 Tdialogues_de_placement dialogues_de_placement;
 TWinbase* dialogue_placer_du_carrelage = nullptr;
@@ -32,6 +36,7 @@ constexpr std::int32_t kAide = 1121;  // "mx_placement"
 constexpr std::int32_t kUndoPhotographie = 1949;  // "Une photographie"
 constexpr std::int32_t kUndoRepere = 1932;        // "Un repère"
 constexpr std::int32_t kUndoBandeau = 1953;       // "Placer un bandeau"
+constexpr std::int32_t kUndoPetitTexte = 4224;    // "Petit texte"
 constexpr std::int32_t kQuestionCotations = 8928; // "Voulez vous inserer les cotations ?"
 constexpr WPARAM kScClose = 0xF060;
 constexpr const char* kSectionAttributs = "Attributs";
@@ -156,6 +161,40 @@ void TDisque_window::Placer_un_cercle_definit_par_trois_points() { executer_la_c
 void TDisque_window::Placer_arc_de_cercle() { executer_la_commande_installee(*this, 879); }
 void TDisque_window::Placer_une_vis_ou_un_boulon() { executer_la_commande_installee(*this, 498); }
 void TDisque_window::Placer_un_texte_window_true_type() { executer_la_commande_installee(*this, 486); }
+
+void TDisque_window::wmdxf_edit(TMessage&) {
+  TCalque* c = calque_actif();
+  if (c == nullptr || hwindow == nullptr || window_outils == nullptr) return;
+  // The point is taken before the prompt, which the pointer may leave for:
+  // the pointer in twips, on the guides, frames and grid the tool's own
+  // click follows.
+  POINT souris{0, 0};
+  GetCursorPos(&souris);
+  ScreenToClient(hwindow, &souris);
+  wmsg.receiver = hwindow;
+  wmsg.msg.LParam = LPARAM((std::uint32_t(souris.y & 0xFFFF) << 16) | std::uint32_t(souris.x & 0xFFFF));
+  window_outils->mydptolp(wmsg);
+  if (window_outils->actif != nullptr) window_outils->actif->grid(wmsg, wmsg.point);
+  const TPoint p = wmsg.point;
+  // The text is the user's: nothing says what it should be.
+  char texte[1025] = {0};
+  const bool place = Get_une_valeur(hwindow, texte, sizeof texte) && texte[0] != '\0';
+  // The double click's first press started an empty text line and showed
+  // its caret: the line is swept (as selecting a new element sweeps it)
+  // and its caret goes, whether a label comes or not.
+  if (place) {
+    c->Ds_add_little_texte(p.x, p.y, 0, taille_little_texte_par_defaut, texte, couleur_pinceau_courante);
+    wmsg.col_dessin->select_dernier();
+  } else if (TForme* e = c->last_selection(); e != nullptr && e->vide()) {
+    c->vide_selection();
+    c->sup_vide();
+    // The panels and lists follow, as after the press's own release (which
+    // the prompt took).
+    Selection_changer(true, T_afficher, T_Set_dirty);
+  }
+  if (window_outils->actif != nullptr) window_outils->actif->set_caret(wmsg);
+  Redraw(place ? kUndoPetitTexte : -1);
+}
 
 void TDisque_window::Placer_du_carrelage() {
   if (!is_aide_context(kAide)) basculer(*this, dialogue_placer_du_carrelage, 0, dialogues_de_placement.carrelage);

@@ -1,6 +1,7 @@
 // The text tool through the drawing window: a click starts a text line
 // that the keyboard fills, a long drag draws a TrueType block, characters
-// typed with nothing selected start a new line.
+// typed with nothing selected start a new line, a double click places a
+// small label.
 
 #include <gtest/gtest.h>
 
@@ -12,9 +13,12 @@
 #include "model/tforme_textes.h"
 #include "platform/system/paths.h"  // to_windows_path
 #include "platform/win/clipboard.h"
+#include "platform/win/modal_loop.h"  // script_answer
 #include "support/temp_folder.h"
 #include "view/disque_window_attributs.h"  // kCmdCollerDansLeBloc
+#include "view/disque_window_etage.h"      // kCmdAnnuler
 #include "view/disque_window_ouvrir.h"     // Lecture_du_fichier
+#include "view/outil_palette.h"  // TOutilWindow
 #include "view/outil_texte.h"
 #include "view/outils_fixture.h"
 #include "view/woutil.h"  // fenetre_du_clavier_visible
@@ -71,6 +75,75 @@ TEST_F(OutilTexte, ALongDragDrawsATrueTypeBlockAShortOneDoesNot) {
   EXPECT_GT(pas_d_annulation(), pas);
   taper("abc");
   EXPECT_EQ(b->Compte_tous_les_caracteres(), 3);
+}
+
+// A double click with the text tool, chosen in the palette, places a small
+// label at the point its click takes (on the grid), with the text the value
+// prompt asks, in the pen colour, selected, as one undo step that Annuler
+// takes back. A cancelled prompt, or one confirmed empty before its OK
+// button greys, leaves the drawing as it was (the empty text line of the
+// double click's first press goes too) and records no step.
+TEST_F(OutilTexte, ADoubleClickPlacesASmallLabelWithTheTextThePromptAsks) {
+  auto proprietaire = std::make_unique<TOutilWindow>(fenetre.get());
+  TOutilWindow* palette = proprietaire.get();
+  fenetre->window_outils = std::move(proprietaire);
+  palette->Clic(TPoint{5, 5}, false);  // the text tool's cell
+  ASSERT_NE(dynamic_cast<Toutil_text*>(palette->actif), nullptr);
+  // Quarter-inch steps: the double click at (600, 1050) twips lands on (720, 1080).
+  ppr.Rec_grid.actif = -1;
+  ppr.Rec_grid.index_unite_active = 2;
+  ppr.Rec_grid.af_pasx = ppr.Rec_grid.af_pasy = 1;
+  struct Plume {
+    std::uint32_t avant = couleur_pinceau_courante;
+    ~Plume() { couleur_pinceau_courante = avant; }
+  } plume;
+  couleur_pinceau_courante = RGB(0, 0, 160);
+  dessin()->Annul_Action(1501, TK_Afficher_le_temps);  // the drawing's first state
+  auto double_clic = [&](const char* texte, bool attendre_le_bouton, int bouton) {
+    platform::script_answer(platform::ScriptedAnswer::run([texte, attendre_le_bouton](HWND d) {
+      SetDlgItemTextA(d, 101, texte);
+      if (attendre_le_bouton) platform::advance_clock(340);  // OK follows the line on its timer
+    }));
+    platform::script_answer(platform::ScriptedAnswer::button(bouton));
+    POINT e{40, 70};
+    ClientToScreen(hwnd(), &e);
+    platform::mouse_click(e.x, e.y);
+    platform::mouse_click(e.x, e.y);
+    vue::pomper();
+    EXPECT_EQ(platform::scripted_answers_pending(), 0u) << "the prompt was shown";
+  };
+  auto etiquettes = [&] {
+    std::vector<tforme_little_texte*> r;
+    for (std::int32_t i = 0; i < calque()->count(); ++i)
+      if (auto* l = dynamic_cast<tforme_little_texte*>(calque()->forme(i))) r.push_back(l);
+    return r;
+  };
+  const std::int32_t pas = pas_d_annulation(), avant = calque()->count();
+  struct Refus {
+    const char* texte;
+    bool attendre_le_bouton;
+    int bouton;
+  };
+  for (const Refus& r : {Refus{"Nord", true, IDCANCEL}, Refus{"", false, IDOK}}) {
+    double_clic(r.texte, r.attendre_le_bouton, r.bouton);
+    EXPECT_EQ(calque()->count(), avant) << r.bouton;
+    EXPECT_EQ(pas_d_annulation(), pas) << r.bouton;
+  }
+  double_clic("Nord", true, IDOK);
+  ASSERT_EQ(etiquettes().size(), 1u);
+  EXPECT_EQ(calque()->count(), avant + 1) << "the first press's empty line went";
+  tforme_little_texte* l = etiquettes()[0];
+  EXPECT_EQ(l->ligne, "Nord");
+  EXPECT_EQ(l->position.x, 720);
+  EXPECT_EQ(l->position.y, 1080);
+  EXPECT_EQ(l->size, 12);  // the little-text placement dialog's first height
+  EXPECT_EQ(l->couleur_pinceau, RGB(0, 0, 160));
+  EXPECT_EQ(calque()->count_sel(), 1);
+  EXPECT_EQ(calque()->last_selection(), l);
+  EXPECT_EQ(pas_d_annulation(), pas + 1);
+  EXPECT_EQ(dernier_libelle(), "Petit texte");
+  commande(kCmdAnnuler);
+  EXPECT_TRUE(etiquettes().empty());
 }
 
 // A drag that went into text first (no new block) selects, in the block it
