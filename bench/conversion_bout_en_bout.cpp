@@ -326,12 +326,20 @@ void BM_JpegContreRsvg(benchmark::State& state) {
 }
 
 // The instructions callgrind counted of a program and the programs it
-// started or became (the conversion starts itself again with large heap
-// pages); 0 when it failed or printed no total.
-double instructions(const std::vector<std::string>& programme) {
+// started; 0 when it failed or printed no total. `environnement` comes
+// first (NAME=value): a conversion of a drawing of a megabyte or more
+// starts itself again with large heap pages through /proc/self/exe, which
+// under valgrind is the tool itself (it refuses to be run so and the count
+// is lost), so the conversion is started as that restart finds itself:
+// with the heap's setting and the restart's marker.
+double instructions(const std::vector<std::string>& programme, const std::vector<std::string>& environnement = {}) {
   const fs::path rapport = dossier() / "callgrind.txt";
-  std::vector<std::string> v = {"/usr/bin/valgrind", "--tool=callgrind", "--trace-children=yes",
-                                "--callgrind-out-file=/dev/null"};
+  std::vector<std::string> v;
+  if (!environnement.empty()) {
+    v.push_back("/usr/bin/env");
+    v.insert(v.end(), environnement.begin(), environnement.end());
+  }
+  v.insert(v.end(), {"/usr/bin/valgrind", "--tool=callgrind", "--trace-children=yes", "--callgrind-out-file=/dev/null"});
   v.insert(v.end(), programme.begin(), programme.end());
   if (!executer(v, rapport).reussie) return 0;
   std::ifstream in(rapport);
@@ -353,7 +361,8 @@ void BM_Instructions(benchmark::State& state) {
   if (!paire(state, formes, p)) return;
   for (auto _ : state) {
     const auto debut = std::chrono::steady_clock::now();
-    const double j = instructions(p.jpeg), r = instructions(p.rsvg);
+    const double j = instructions(p.jpeg, {"GLIBC_TUNABLES=glibc.malloc.hugetlb=1", "ZIZIRE_LARGE_HEAP_PAGES=1"});
+    const double r = instructions(p.rsvg);
     if (j <= 0 || r <= 0) return state.SkipWithError("callgrind gave no count");
     state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count());
     state.counters["jpeg_instr"] = j;
