@@ -118,6 +118,10 @@ inline Tforme_dessin* chemin_genere(std::mt19937& alea, std::int32_t genre, Fami
     chemin->add_ligne(0, 0);  // a rectangle's fourth side (a curve stays open)
   f->couleur_pinceau = std::uint32_t(couleur(alea));
   f->brush1.lbColor = std::uint32_t(couleur(alea));
+  // A closed path is filled as the drawing tools fill it: the switch is
+  // written with the style's fields, and a shape made here without it read
+  // back unfilled (the SVG of the same file filled it).
+  f->avec_remplissage = famille != Famille::contours;
   f->epaisseur = f->epaisseur_went = 10;
   f->transparent = f->transparence_ligne = 255;
   if (famille == Famille::transparents) f->transparent = 128, f->transparence_ligne = 160;
