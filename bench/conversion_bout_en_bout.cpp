@@ -1,22 +1,27 @@
 // The batch conversions end to end, as a user runs them, beside an SVG
 // renderer doing the same work: generated drawings of 1,000, 10,000 and
 // 100,000 plain path shapes (`dessin_de_chemins` of bench/dessin_genere.h:
-// filled rectangles, filled circles, closed Bézier curves with fill and
-// stroke, dashed rectangles, over five layers) are written once as ".ato"
-// files; then each row starts a process and waits for it:
+// rectangles, circles, closed Bézier curves with fill and stroke, dashed
+// rectangles, over five layers) in three families (`Famille`): opaque fills
+// (`formes_N.ato`), outlines only (`contours_N.ato`) and see-through fills
+// and lines (`transparents_N.ato`), the same shapes in each. Each drawing
+// is written once as a ".ato" file; then each row starts a process and
+// waits for it. Every row takes the family (0, 1, 2) and the number of
+// shapes:
 //
-//   BM_Svg/N         `zizire -svg drawing.ato`
-//   BM_Jpeg/N        `zizire -jpg drawing.ato`
-//   BM_RsvgJpeg/N    `rsvg-convert` on the SVG `zizire -svg` wrote, to a PNG
+//   BM_Svg/F/N       `zizire -svg drawing.ato`
+//   BM_Jpeg/F/N      `zizire -jpg drawing.ato`
+//   BM_RsvgJpeg/F/N  `rsvg-convert` on the SVG `zizire -svg` wrote, to a PNG
 //                    of the size of the program's JPEG showing the same
 //                    shapes at the same scale (skipped when rsvg-convert is
 //                    not installed)
-//   BM_JpegContreRsvg/N  the two above in turns, the order swapped every
+//   BM_JpegContreRsvg/F/N  the two above in turns, the order swapped every
 //                    round, so that both meet the same load: `rapport` is
 //                    the median of the rounds' `-jpg` ÷ rsvg-convert (the
-//                    goal is at most 0.8), `jpeg_ms` and `rsvg_ms` the
-//                    medians of each
-//   BM_Instructions/N    each of the two once under callgrind (when
+//                    goal is at most 0.7 at 10,000 and 100,000 shapes in
+//                    every family), `jpeg_ms` and `rsvg_ms` the medians of
+//                    each
+//   BM_Instructions/F/N  each of the two once under callgrind (when
 //                    valgrind is installed): `jpeg_instr` and `rsvg_instr`,
 //                    their instructions per shape, and `rapport`; the
 //                    instructions an extra shape costs are the difference
@@ -76,14 +81,20 @@ fs::path a_cote(const std::string& nom) {
   return fs::read_symlink("/proc/self/exe").parent_path() / nom;
 }
 
-// The drawing of `formes` shapes as a ".ato" file, written once per run.
-fs::path dessin(int formes) {
-  static std::map<int, fs::path> faits;
-  auto it = faits.find(formes);
+using bench_document::Famille;
+
+Famille famille_de(const benchmark::State& state) { return Famille(state.range(0)); }
+
+// The drawing of `formes` shapes of `famille` as a ".ato" file, written once
+// per run.
+fs::path dessin(Famille famille, int formes) {
+  static std::map<std::pair<Famille, int>, fs::path> faits;
+  auto it = faits.find({famille, formes});
   if (it != faits.end()) return it->second;
   platform::use_headless_backend();
-  std::unique_ptr<tcol_plan> d = bench_document::dessin_de_chemins(formes, kCalques);
-  const fs::path chemin = dossier() / ("formes_" + std::to_string(formes) + ".ato");
+  std::unique_ptr<tcol_plan> d = bench_document::dessin_de_chemins(formes, kCalques, false, 30, famille);
+  const fs::path chemin =
+      dossier() / (std::string(bench_document::nom_de_famille(famille)) + "_" + std::to_string(formes) + ".ato");
   TMemoryStream s;
   bool erreur = false;
   TArguments_export_ato a;
@@ -92,7 +103,10 @@ fs::path dessin(int formes) {
   d->Export_ato(&s, a, erreur);
   ecriture_binaire = true;
   s.SaveToFile(chemin.string());
-  return faits[formes] = chemin;
+  // The SVG and the JPEG beside it are made again from this drawing: those
+  // of an earlier run may come from another generator or program.
+  for (const char* e : {".svg", ".jpg"}) fs::remove(fs::path(chemin).replace_extension(e));
+  return faits[{famille, formes}] = chemin;
 }
 
 struct Execution {
@@ -156,8 +170,8 @@ void rapporter(benchmark::State& state, const Execution& e, int formes) {
 }
 
 void BM_Svg(benchmark::State& state) {
-  const int formes = int(state.range(0));
-  const fs::path f = dessin(formes);
+  const int formes = int(state.range(1));
+  const fs::path f = dessin(famille_de(state), formes);
   for (auto _ : state) {
     const Execution e = executer({a_cote("zizire").string(), "-svg", f.string()});
     if (!e.reussie) return state.SkipWithError("zizire -svg failed");
@@ -166,8 +180,8 @@ void BM_Svg(benchmark::State& state) {
 }
 
 void BM_Jpeg(benchmark::State& state) {
-  const int formes = int(state.range(0));
-  const fs::path f = dessin(formes);
+  const int formes = int(state.range(1));
+  const fs::path f = dessin(famille_de(state), formes);
   for (auto _ : state) {
     const Execution e = executer({a_cote("zizire").string(), "-jpg", f.string()});
     if (!e.reussie) return state.SkipWithError("zizire -jpg failed");
@@ -248,7 +262,7 @@ struct Paire {
 };
 
 bool paire(benchmark::State& state, int formes, Paire& p) {
-  const fs::path f = dessin(formes);
+  const fs::path f = dessin(famille_de(state), formes);
   const fs::path rsvg = "/usr/bin/rsvg-convert";
   if (!fs::exists(rsvg)) {
     state.SkipWithError("rsvg-convert is not installed");
@@ -278,7 +292,7 @@ bool paire(benchmark::State& state, int formes, Paire& p) {
 }
 
 void BM_RsvgJpeg(benchmark::State& state) {
-  const int formes = int(state.range(0));
+  const int formes = int(state.range(1));
   Paire p;
   if (!paire(state, formes, p)) return;
   for (auto _ : state) {
@@ -289,7 +303,7 @@ void BM_RsvgJpeg(benchmark::State& state) {
 }
 
 void BM_JpegContreRsvg(benchmark::State& state) {
-  const int formes = int(state.range(0));
+  const int formes = int(state.range(1));
   Paire p;
   if (!paire(state, formes, p)) return;
   std::vector<double> jpeg, rsvg, rapports;
@@ -312,12 +326,20 @@ void BM_JpegContreRsvg(benchmark::State& state) {
 }
 
 // The instructions callgrind counted of a program and the programs it
-// started or became (the conversion starts itself again with large heap
-// pages); 0 when it failed or printed no total.
-double instructions(const std::vector<std::string>& programme) {
+// started; 0 when it failed or printed no total. `environnement` comes
+// first (NAME=value): a conversion of a drawing of a megabyte or more
+// starts itself again with large heap pages through /proc/self/exe, which
+// under valgrind is the tool itself (it refuses to be run so and the count
+// is lost), so the conversion is started as that restart finds itself:
+// with the heap's setting and the restart's marker.
+double instructions(const std::vector<std::string>& programme, const std::vector<std::string>& environnement = {}) {
   const fs::path rapport = dossier() / "callgrind.txt";
-  std::vector<std::string> v = {"/usr/bin/valgrind", "--tool=callgrind", "--trace-children=yes",
-                                "--callgrind-out-file=/dev/null"};
+  std::vector<std::string> v;
+  if (!environnement.empty()) {
+    v.push_back("/usr/bin/env");
+    v.insert(v.end(), environnement.begin(), environnement.end());
+  }
+  v.insert(v.end(), {"/usr/bin/valgrind", "--tool=callgrind", "--trace-children=yes", "--callgrind-out-file=/dev/null"});
   v.insert(v.end(), programme.begin(), programme.end());
   if (!executer(v, rapport).reussie) return 0;
   std::ifstream in(rapport);
@@ -330,7 +352,7 @@ double instructions(const std::vector<std::string>& programme) {
 }
 
 void BM_Instructions(benchmark::State& state) {
-  const int formes = int(state.range(0));
+  const int formes = int(state.range(1));
   if (!fs::exists("/usr/bin/valgrind")) return state.SkipWithError("valgrind is not installed");
   // 100,000 shapes under callgrind take the better part of an hour.
   if (formes > 10000 && std::getenv("ZIZIRE_BENCH_CALLGRIND_GRAND") == nullptr)
@@ -339,7 +361,8 @@ void BM_Instructions(benchmark::State& state) {
   if (!paire(state, formes, p)) return;
   for (auto _ : state) {
     const auto debut = std::chrono::steady_clock::now();
-    const double j = instructions(p.jpeg), r = instructions(p.rsvg);
+    const double j = instructions(p.jpeg, {"GLIBC_TUNABLES=glibc.malloc.hugetlb=1", "ZIZIRE_LARGE_HEAP_PAGES=1"});
+    const double r = instructions(p.rsvg);
     if (j <= 0 || r <= 0) return state.SkipWithError("callgrind gave no count");
     state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count());
     state.counters["jpeg_instr"] = j;
@@ -350,8 +373,14 @@ void BM_Instructions(benchmark::State& state) {
   }
 }
 
+// Every family at every size.
+void familles(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"famille", "formes"})->ArgsProduct({{0, 1, 2}, {1000, 10000, 100000}});
+}
+
 void tailles(benchmark::internal::Benchmark* b) {
-  b->Arg(1000)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+  familles(b);
+  b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 }
 
 }  // namespace
@@ -359,8 +388,6 @@ void tailles(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_Svg)->Apply(tailles);
 BENCHMARK(BM_Jpeg)->Apply(tailles);
 BENCHMARK(BM_RsvgJpeg)->Apply(tailles);
-BENCHMARK(BM_JpegContreRsvg)
-    ->Arg(1000)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_JpegContreRsvg)->Apply(familles)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 // 100,000 shapes under callgrind take the better part of an hour: asked by name only.
-BENCHMARK(BM_Instructions)
-    ->Arg(1000)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_Instructions)->Apply(familles)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);

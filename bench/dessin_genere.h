@@ -9,6 +9,8 @@
 //   back: filled rectangles ("Poly{"), filled circles ("Disk{"), closed
 //   Bézier curves with fill and stroke ("Mix{") and dashed rectangles (the
 //   plain "rozo{" block); with `textes`, every third element a text line.
+//   Its `Famille` says what the shapes are made of (see below): the same
+//   seed gives the same shapes, places, sizes and colours in each.
 //
 // Both spread the elements over `calques` layers (the last layer takes the
 // remainder) and select every tenth element of each layer.
@@ -72,9 +74,26 @@ inline std::unique_ptr<tcol_plan> dessin_genere(std::int32_t formes, std::int32_
   return repartir(formes, calques, [&](std::int32_t) { return forme_generee<Forme>(alea); });
 }
 
+// What the path shapes are made of. `opaques`: fills and lines of full
+// colour, so that later shapes hide earlier ones. `contours`: outlines only,
+// nothing filled (the paths are left open, their last line back at their
+// start, so the program and the SVG it writes both draw no fill).
+// `transparents`: fills at alpha 128 and lines at alpha 160, so that
+// nothing hides anything.
+enum class Famille { opaques, contours, transparents };
+
+inline const char* nom_de_famille(Famille f) {
+  switch (f) {
+    case Famille::contours: return "contours";
+    case Famille::transparents: return "transparents";
+    case Famille::opaques: break;
+  }
+  return "formes";
+}
+
 // One path shape of kind `genre` (0 to 3, see above) in a page of 10 x 7
 // inches.
-inline Tforme_dessin* chemin_genere(std::mt19937& alea, std::int32_t genre) {
+inline Tforme_dessin* chemin_genere(std::mt19937& alea, std::int32_t genre, Famille famille = Famille::opaques) {
   std::uniform_int_distribution<std::int32_t> x(0, 13000), y(0, 9000), taille(60, 1400), couleur(0, 0xFFFFFF);
   auto* f = new Tforme_dessin(x(alea), y(alea));
   auto* chemin = static_cast<elementlist*>(f->elements.get());
@@ -93,11 +112,19 @@ inline Tforme_dessin* chemin_genere(std::mt19937& alea, std::int32_t genre) {
       chemin->add_ligne(0, h);
       break;
   }
-  chemin->add_poly();
+  if (famille != Famille::contours)
+    chemin->add_poly();
+  else if (genre % 4 == 0 || genre % 4 == 3)
+    chemin->add_ligne(0, 0);  // a rectangle's fourth side (a curve stays open)
   f->couleur_pinceau = std::uint32_t(couleur(alea));
   f->brush1.lbColor = std::uint32_t(couleur(alea));
+  // A closed path is filled as the drawing tools fill it: the switch is
+  // written with the style's fields, and a shape made here without it read
+  // back unfilled (the SVG of the same file filled it).
+  f->avec_remplissage = famille != Famille::contours;
   f->epaisseur = f->epaisseur_went = 10;
   f->transparent = f->transparence_ligne = 255;
+  if (famille == Famille::transparents) f->transparent = 128, f->transparence_ligne = 160;
   f->style_line = genre % 4 == 3 ? 2 : 0;
   f->pen_terminated_style = 1;
   f->calcul();
@@ -113,11 +140,11 @@ inline TForme* texte_genere(std::mt19937& alea) {
 }
 
 inline std::unique_ptr<tcol_plan> dessin_de_chemins(std::int32_t formes, std::int32_t calques, bool textes = false,
-                                                    std::uint32_t graine = 30) {
+                                                    std::uint32_t graine = 30, Famille famille = Famille::opaques) {
   std::mt19937 alea(graine);
   return repartir(formes, calques, [&](std::int32_t i) -> TForme* {
     if (textes && i % 3 == 2) return texte_genere(alea);
-    return chemin_genere(alea, textes ? (i % 3 == 1 ? 2 : 0) : i % 4);
+    return chemin_genere(alea, textes ? (i % 3 == 1 ? 2 : 0) : i % 4, famille);
   });
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>  // min
 #include <charconv>   // from_chars
 #include <string_view>
+#include <unordered_map>  // the style fields by name
 #include <cstring>    // memcmp
 #include <utility>    // move
 #if defined(__SSE2__)
@@ -539,23 +540,42 @@ bool cle_d_element(Tlecture_ato& l, bool& erreur) {
 
 }  // namespace
 
+namespace {
+
+// The first row of the style table of each name a "Champ" line may give
+// (text fields have lines of their own), looked up by hash: the table has
+// some three hundred rows, and comparing the line's name with each of them
+// in turn (a length and a comparison a row) was a third of the reading of
+// a drawing whose elements differ from the fixed style, some twenty such
+// lines an element. The table never changes.
+const Champ_de_style* champ_de_la_ligne(std::string_view nom) {
+  static const std::unordered_map<std::string_view, const Champ_de_style*> index = [] {
+    std::unordered_map<std::string_view, const Champ_de_style*> m;
+    for (const Champ_de_style& c : champs_de_style())
+      if (c.sorte != Sorte_de_champ::texte) m.emplace(c.nom, &c);  // the first of a name stays
+    return m;
+  }();
+  const auto it = index.find(nom);
+  return it == index.end() ? nullptr : it->second;
+}
+
+}  // namespace
+
 bool ligne_de_champ_lue(tforme_color& forme) {
   const std::string_view champ = kCle_de_champ_sans_perte;
   if (ligne_courante.compare(0, champ.size(), champ) != 0) return false;
   // One field of the table, as it was.
   const std::size_t egal = ligne_courante.find('=');
   if (egal == std::string::npos) return true;
-  const std::string nom = ligne_courante.substr(champ.size(), egal - champ.size());
-  for (const Champ_de_style& c : champs_de_style())
-    if (c.sorte != Sorte_de_champ::texte && nom == c.nom) {
-      std::int64_t v = 0;
-      const char* debut = ligne_courante.data() + egal + 1;
-      const auto [fin, erreur] = std::from_chars(debut, ligne_courante.data() + ligne_courante.size(), v);
-      // Within the bounds the row's own line takes: a count of passes
-      // or a length no drawing could have would hold the paint for hours.
-      if (erreur == std::errc()) c.poser(forme, valeur_lue(c, Regle_de_lecture::valeur, v));
-      break;
-    }
+  const std::string_view nom = std::string_view(ligne_courante).substr(champ.size(), egal - champ.size());
+  if (const Champ_de_style* c = champ_de_la_ligne(nom)) {
+    std::int64_t v = 0;
+    const char* debut = ligne_courante.data() + egal + 1;
+    const auto [fin, erreur] = std::from_chars(debut, ligne_courante.data() + ligne_courante.size(), v);
+    // Within the bounds the row's own line takes: a count of passes
+    // or a length no drawing could have would hold the paint for hours.
+    if (erreur == std::errc()) c->poser(forme, valeur_lue(*c, Regle_de_lecture::valeur, v));
+  }
   return true;
 }
 

@@ -3,7 +3,10 @@
 // mixed one-line form "Mix{". Keys are tried in a fixed order, longer keys
 // before the shorter ones they begin with.
 
+#include <array>    // the keys by letter
+#include <cstdint>
 #include <memory>
+#include <vector>
 #include <string_view>  // the keys
 
 #include "io/imporato.h"
@@ -255,6 +258,28 @@ void Tfondu_lu::appliquer(TForme& f) const {
   f.fondu_intervalle_de_temps = intervalle;
 }
 
+namespace {
+
+// The keys of cles_rozo that can start a line beginning with `c`, in the
+// table's order: line_contain compares the first letter in upper case
+// before the rest, so a key of another letter never matches, and the first
+// key of the table that matches is the first of its letter that does. A
+// line of a path's full block tried the eighty-odd keys in turn.
+const std::vector<std::uint8_t>& cles_de_la_lettre(char c) {
+  using ligne_courante_detail::majuscule;
+  static_assert(std::size(cles_rozo) <= 256);
+  static const std::array<std::vector<std::uint8_t>, 256> index = [] {
+    std::array<std::vector<std::uint8_t>, 256> par_lettre;
+    for (std::size_t k = 0; k < std::size(cles_rozo); ++k)
+      if (!cles_rozo[k].cle.empty())
+        par_lettre[static_cast<unsigned char>(majuscule(cles_rozo[k].cle[0]))].push_back(std::uint8_t(k));
+    return par_lettre;
+  }();
+  return index[static_cast<unsigned char>(majuscule(c))];
+}
+
+}  // namespace
+
 IMPATO lecture_rozo(Tlecture_ato& l) {
   std::string nom = "?", nom_entier;
   bool x_lu = false, y_lu = false;
@@ -277,11 +302,13 @@ IMPATO lecture_rozo(Tlecture_ato& l) {
     if (ligne_courante == "*EOF") return IMPATO_end_of_file_premature;
     if (ligne_courante == "}") break;
     bool lu = a.cle();
-    for (std::size_t k = 0; !lu && k < std::size(cles_rozo); ++k)
-      if (line_contain(cles_rozo[k].cle)) {
-        cles_rozo[k].effet(*f, a);
-        lu = true;
-      }
+    if (!lu && !ligne_courante.empty())
+      for (const std::uint8_t k : cles_de_la_lettre(ligne_courante[0]))
+        if (line_contain(cles_rozo[k].cle)) {
+          cles_rozo[k].effet(*f, a);
+          lu = true;
+          break;
+        }
     // The style's name line repeats the head's, which was read cut as a
     // head's name is.
     if (lu || line_contain("name") || a.style.lire(*f)) continue;

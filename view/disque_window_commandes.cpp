@@ -14,6 +14,7 @@
 #include "foundation/trace_log.h"  // Trace_log
 #include "foundation/uregedit.h"          // the usage counters, the default stroke font
 #include "framework/message_box.h"        // MessageBox by string number
+#include "framework/wcontrol.h"           // Tcheckbox
 #include "io/imporato.h"                  // main_lecture_clipboard
 #include "model/calque.h"                 // TCalque
 #include "model/col_plan.h"               // tcol_plan

@@ -195,6 +195,11 @@ struct StrokeOptions {
   // per polyline: the same union, with many more edges (what the merged
   // outline is checked against).
   bool pieces = false;
+  // The polyline's outline through its vertices where the pieces' sum runs
+  // (on the inner side of each join, and there and back at a vertex passed
+  // straight on): the same inked set with more edges (what the outline
+  // without them is checked against).
+  bool through_vertices = false;
 };
 // The outline of what `pen` paints along the figures (world coordinates), as
 // positively oriented polygons in device space, to be filled with the

@@ -53,9 +53,15 @@ LineCap cap_of(DashCap c) {
 class Stroker {
  public:
   // The device points written are added to `bounds`.
-  Stroker(const PenData& pen, const Affine& to_device, double half_width, double tolerance_device, bool pieces,
-          DevPath& out, Bounds& bounds)
-      : pen_(pen), to_device_(to_device), h_(half_width), out_(out), bounds_(bounds), pieces_(pieces) {
+  Stroker(const PenData& pen, const Affine& to_device, double half_width, double tolerance_device,
+          const StrokeOptions& opt, DevPath& out, Bounds& bounds)
+      : pen_(pen),
+        to_device_(to_device),
+        h_(half_width),
+        out_(out),
+        bounds_(bounds),
+        pieces_(opt.pieces),
+        through_vertices_(opt.through_vertices) {
     const double scale = std::max(to_device.max_scale(), 1e-12);
     const double r_dev = h_ * scale;
     // Segments of a full circle keeping the chord within the tolerance.
@@ -354,7 +360,7 @@ class Stroker {
         l.push_back(b);
         r.push_back(b);
       } else {
-        join_chain(b, dirs_[i], dirs_[j], l, r);
+        join_chain(b, dirs_[i], dirs_[j], l, r, lengths_[i] >= h_ && lengths_[j] >= h_);
       }
       if (closed && j == 0) {
         const Pt n0 = mul(left(dirs_[0]), h_);
@@ -409,15 +415,41 @@ class Stroker {
 
   // The join at v between unit directions d0 and d1 added to the sides l
   // and r: its outer chain, between the first segment's corner and the
-  // second's (which the segments give), to the side it lies on, and the
-  // vertex to the other. With no chain (straight on, or a U-turn, whose
-  // piece is then emitted on its own) the vertex goes to both sides.
-  void join_chain(Pt v, Pt d0, Pt d1, std::vector<Pt>& l, std::vector<Pt>& r) {
+  // second's (which the segments give), to the side it lies on. At a
+  // U-turn, whose piece is then emitted on its own, the vertex goes to both
+  // sides.
+  //
+  // The sum of the pieces runs through the vertex on the inner side (the
+  // two quads' crossings of their ends, less the join piece's): from the
+  // first quad's corner to v and out to the second's. Both corners lie in
+  // both quads (with segments no shorter than the half width, each corner
+  // is within the other quad's length and width), so the triangle between
+  // them and v has a winding of two more than what covers it besides, and
+  // leaving v out lowers it by one: every point keeps a non-zero winding
+  // where it had one, the non-zero fill inks the same set, and cairo gets
+  // two edges fewer, each crossing some fifteen sub-rows a pixel of the
+  // pen's half width. Straight on, the two corners are the same point: the
+  // way to v and back cancels, edge for edge. cairo's levels are not quite
+  // the same: a pixel row where no edge begins or ends any more is covered
+  // by its exact area instead of fifteen samples, and some antialiased
+  // pixels of a thin stroke move by a few levels (at most 8 of 255 in the
+  // stroke tests, none between empty and inked, none from full; the
+  // outlines of 10,000 thin round strokes cost cairo a seventh less to
+  // fill). Only round joins leave it
+  // out: cairo fills a path whose edges all run along the axes another way,
+  // and a round join's chain is never along them, while a miter's inner
+  // edges at the corner of two segments along the axes are, and the one
+  // edge in their place would not be. (`through_vertices` keeps the vertex:
+  // what the outline is checked against.)
+  void join_chain(Pt v, Pt d0, Pt d1, std::vector<Pt>& l, std::vector<Pt>& r, bool inner_vertex_free) {
     const double cr = cross(d0, d1), dt = dot(d0, d1);
+    inner_vertex_free = inner_vertex_free && pen_.join == LineJoinRound && !through_vertices_;
     if ((std::fabs(cr) < 1e-12 && dt > 0) || (std::fabs(cr) < 1e-9 && dt < 0)) {
       if (dt < 0) join(v, d0, d1);  // a U-turn (straight on has dt > 0)
-      l.push_back(v);
-      r.push_back(v);
+      if (dt < 0 || !inner_vertex_free) {
+        l.push_back(v);
+        r.push_back(v);
+      }
       return;
     }
     const double s = cr > 0 ? -1.0 : 1.0;  // the outer side, against the turn
@@ -441,7 +473,7 @@ class Stroker {
         outer.push_back(add(b, mul(sub(m, b), t)));
       }
     }
-    (s > 0 ? r : l).push_back(v);
+    if (!inner_vertex_free) (s > 0 ? r : l).push_back(v);
   }
 
   // The part of the join's disc (the polygon `disc` paints) between the
@@ -670,6 +702,7 @@ class Stroker {
   DevPath& out_;
   Bounds& bounds_;
   bool pieces_ = false;
+  bool through_vertices_ = false;
   int circle_steps_ = 16;
   // The round chain's apothem (made at the first round join) and the last
   // direction a chain ended on, with its angle and reach.
@@ -770,7 +803,7 @@ void stroke_figures(const Figures& world_figs, const PenData& pen, const Affine&
   double half = 0;
   if (!prepare(pen, to_device, opt, pen_inv, total, half)) return;
   Bounds unused;
-  Stroker s(pen, total, half, opt.tolerance, opt.pieces, out, unused);
+  Stroker s(pen, total, half, opt.tolerance, opt, out, unused);
   std::vector<Pt>& pts = thread_figure();
   for (const Figure& f : world_figs) {
     pts.clear();
@@ -798,7 +831,7 @@ void stroke_path(const PathData& path, const PenData& pen, const Affine& to_devi
   Affine pen_inv, total;
   double half = 0;
   if (!prepare(pen, to_device, opt, pen_inv, total, half)) return;
-  Stroker s(pen, total, half, opt.tolerance, opt.pieces, out, bounds);
+  Stroker s(pen, total, half, opt.tolerance, opt, out, bounds);
   if (!lines_only(path)) {
     Figures figs;
     flatten(path, pen_inv, opt.tolerance / std::max(total.max_scale(), 1e-12), figs);

@@ -713,3 +713,120 @@ TEST(Stroke, OutlineBoxIsTheBoxOfItsPoints) {
     }
   }
 }
+
+// A polyline's outline leaves out the vertex on the inner side of each join
+// and the way to a vertex passed straight on and back, which the sum of the
+// pieces runs through. The inked set is the same, but cairo's coverage is
+// not exactly: in a pixel row where no edge begins or ends any more it
+// takes the exact area instead of fifteen samples, a few levels apart. So
+// cairo's fill of it must give every pixel the level it gives the outline
+// through the vertices within 8 of 255, never ink a pixel the other leaves
+// empty (beyond one level) nor leave one full that the other fills. The figures
+// are those the drawings give it: the model's circles (181 whole-unit
+// points) at small and large radii, rectangles, curves' flattened points,
+// zigzags with short segments; thin and wide pens, open and closed,
+// mirrored. Only round joins leave vertices out: a rectangle's outline
+// with miter joins runs along the axes, which cairo fills another way.
+TEST(Stroke, OutlineWithoutItsInnerVerticesInksWhatTheOutlineThroughThemInks) {
+  using namespace Gdiplus::detail;
+  auto circle = [](double cx, double cy, double r, double unit) {
+    std::vector<Pt> p;
+    for (int i = 0; i <= 180; ++i) {
+      const double a = 2 * M_PI * i / 180;
+      p.push_back({(cx + std::round(r * std::cos(a))) * unit, (cy + std::round(r * std::sin(a))) * unit});
+    }
+    return p;
+  };
+  auto curve = [](double x, double y, double w, double h) {
+    std::vector<Pt> p;
+    for (int i = 0; i <= 60; ++i) {
+      const double t = i / 60.0, u = 1 - t;
+      p.push_back({x + 3 * u * t * t * w + 3 * u * u * t * w, y + 3 * u * t * t * h + t * t * t * h});
+    }
+    return p;
+  };
+  const std::vector<Pt> rect = {{10.3, 12.6}, {90.1, 12.6}, {90.1, 70.2}, {10.3, 70.2}, {10.3, 12.6}};
+  const std::vector<Pt> zigzag = {{5, 5}, {30, 25}, {10, 28}, {40, 45}, {41, 45.5}, {60, 10}, {20, 12}, {20.2, 12.1}};
+  struct Case {
+    const char* what;
+    std::vector<Pt> pts;
+    bool closed;
+    LineJoin join;
+    double width;
+    bool mirrored;
+  };
+  const Case cases[] = {
+      {"small circle, thin round pen", circle(40, 40, 5, 1), true, LineJoinRound, 0.67, false},
+      {"circle, thin round pen", circle(50, 50, 40, 1), true, LineJoinRound, 0.67, false},
+      {"circle in tenths, thin round pen", circle(500, 450, 380, 0.1), true, LineJoinRound, 0.67, false},
+      {"circle, wide round pen, mirrored", circle(50, 50, 35, 1), true, LineJoinRound, 5, true},
+      {"open circle, round", circle(50, 50, 30, 1), false, LineJoinRound, 1.5, false},
+      {"rectangle as an open polyline, round", rect, false, LineJoinRound, 0.67, false},
+      {"rectangle, round", rect, true, LineJoinRound, 3, false},
+      {"rectangle along the axes, miter", rect, true, LineJoinMiter, 3, false},
+      {"flattened curve, round", curve(8, 9, 80, 70), false, LineJoinRound, 0.67, false},
+      {"flattened curve, round, mirrored", curve(8, 9, 80, 70), true, LineJoinRound, 4, true},
+      {"zigzag with short segments, round", zigzag, false, LineJoinRound, 3, false},
+      {"zigzag, miter", zigzag, false, LineJoinMiter, 5, false},
+  };
+  // cairo's levels of the outline filled in white over black.
+  auto levels = [](const Figures& figs, std::vector<ARGB>& px) {
+    GraphicsPath path(FillModeWinding);
+    for (const Figure& f : figs) {
+      std::vector<PointF> q;
+      for (Pt p : f.pts) q.push_back(PointF(REAL(p.x), REAL(p.y)));
+      path.AddPolygon(q.data(), INT(q.size()));
+    }
+    auto bmp = gp_test::canvas(110, 110, gp_test::kBlack);
+    Graphics g(bmp.get());
+    g.SetSmoothingMode(SmoothingModeAntiAlias);
+    SolidBrush white(Color(gp_test::kWhite));
+    g.FillPath(&white, &path);
+    px.clear();
+    for (int y = 0; y < 110; ++y)
+      for (int x = 0; x < 110; ++x) px.push_back(gp_test::at(*bmp, x, y));
+  };
+  std::size_t fewer = 0;
+  for (const Case& c : cases) {
+    PenData pen;
+    pen.width = REAL(c.width);
+    pen.join = c.join;
+    pen.start_cap = pen.end_cap = LineCapRound;
+    pen.miter_limit = 3;
+    Affine to_device;
+    if (c.mirrored) to_device = Affine{-1, 0, 0, 1, 105, 0};
+    Figures figs{Figure{c.pts, c.closed}};
+    Figures outline, through;
+    StrokeOptions opt;
+    stroke_figures(figs, pen, to_device, opt, outline);
+    opt.through_vertices = true;
+    stroke_figures(figs, pen, to_device, opt, through);
+    auto points = [](const Figures& f) {
+      std::size_t n = 0;
+      for (const Figure& g : f) n += g.pts.size();
+      return n;
+    };
+    if (c.join == LineJoinRound)
+      EXPECT_LE(points(outline), points(through)) << c.what;
+    else
+      EXPECT_EQ(points(outline), points(through)) << c.what;
+    fewer += points(through) - points(outline);
+    std::vector<ARGB> a, b;
+    levels(outline, a);
+    levels(through, b);
+    int inked = 0, most = 0, appearing = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      inked += b[i] != gp_test::kBlack;
+      const int d = gp_test::channel_diff(a[i], b[i]);
+      most = std::max(most, d);
+      // A pixel left empty by one and inked by the other by more than a
+      // level, or a full one that is not full in the other.
+      appearing += ((a[i] == gp_test::kBlack) != (b[i] == gp_test::kBlack) && d > 1) ||
+                   (a[i] == gp_test::kWhite) != (b[i] == gp_test::kWhite);
+    }
+    EXPECT_GT(inked, 30) << c.what;
+    EXPECT_LE(most, 8) << c.what;
+    EXPECT_EQ(appearing, 0) << c.what;
+  }
+  EXPECT_GT(fewer, 500u);  // the point of leaving them out
+}
