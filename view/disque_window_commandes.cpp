@@ -30,7 +30,6 @@
 #include "model/tforme_dessin.h"          // the dimensions measured again for the paper
 #include "foundation/trec_pref.h"              // the renderer switches
 #include "framework/fenetres_du_shell.h"  // Ajouter_un_raccourcis
-#include "framework/wcontrol.h"           // Tcheckbox
 #include "model/view_mapping.h"            // map_mode, Etat_du_mapping
 #include "view/outil_palette.h"           // TOutilWindow
 #include "model/rendu_state.h"             // impression_en_cours, impression_par_gdi
