@@ -21,6 +21,7 @@
 #include "platform/win/controls.h"             // EN_CHANGE
 #include "platform/win/win.h"
 #include "view/figures_inserees.h"             // generateurs_lances
+#include "view/services_de_la_fenetre.h"      // TServices_de_la_fenetre
 
 TRec_cycloide rec_cycloide;
 

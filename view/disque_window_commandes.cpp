@@ -35,6 +35,7 @@
 #include "platform/win/common_dialogs.h"  // PrintDlgA
 #include "platform/win/win.h"
 #include "framework/status_line.h"        // Unit_status
+#include "framework/wcontrol.h"           // Tcheckbox
 #include "framework/wmain_services.h"              // Invalidate_les_panneaux
 #include "view/barre_de_la_console.h"     // Barre_de_la_console
 #include "view/disque_window.h"
