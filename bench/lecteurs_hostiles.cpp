@@ -6,7 +6,8 @@
 //
 //   BM_Hostile/<input>   one input; the table's, then three at the sizes
 //                        first reported (OSM 100,000 keys, DXF 1,000,000
-//                        bulges, GML 350,000 strokes)
+//                        bulges, GML 350,000 strokes), a plan of 500,000
+//                        plain DXF lines and 150,000 turned ellipses
 //
 // Goal: each input read or refused within 256 Mio and 2 s.
 // Counters: pic_mo (peak resident size of the reading process, Mio),
@@ -158,6 +159,8 @@ const std::vector<Entree>& entrees() {
       {"osm_100000_cles", "cles_100000.osm", [] { return eh::osm_de_cles(100000); }},
       {"dxf_1000000_renflements", "arcs_1000000.dxf", [] { return eh::dxf_de_renflements(1000000); }},
       {"gml_350000_traits", "traits_350000.gml", [] { return eh::gml_de_traits(350000); }},
+      {"dxf_500000_lignes", "lignes_500000.dxf", [] { return eh::dxf_de_lignes(500000); }},
+      {"dxf_150000_ellipses", "ellipses_150000.dxf", [] { return eh::dxf_d_ellipses_tournees(150000); }},
   };
   return e;
 }
@@ -207,5 +210,8 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  // The inputs written (over 100 Mio) go with the run.
+  std::error_code ec;
+  fs::remove_all(dossier(), ec);
   return 0;
 }

@@ -223,17 +223,36 @@ void TEllipse::Double_Echelle(double fx, double fy) {
   axe_y *= fy;
 }
 
+namespace {
+
+// The parameters of a turned ellipse's first and last points, brought
+// within one turn (a damaged file's huge or infinite values made the count
+// of points overflow, or the turn never end), and the chords between them
+// at `pas` (at least two).
+struct TTour_d_ellipse {
+  double debut, fin;
+  int n;
+};
+TTour_d_ellipse tour_d_ellipse(double Starting, double Endding, double pas) {
+  const double debut = std::isfinite(Starting) ? std::fmod(Starting, 2 * std::numbers::pi) : 0.0;
+  double fin = std::isfinite(Endding) ? std::fmod(Endding, 2 * std::numbers::pi) : 2 * std::numbers::pi;
+  if (fin <= debut) fin += 2 * std::numbers::pi;
+  const double chordes = std::isfinite(pas) && pas > 0 ? std::ceil((fin - debut) / pas) : 2;
+  return {debut, fin, int(std::clamp(chordes, 2.0, 1e6))};
+}
+
+}  // namespace
+
+std::int64_t TEllipse::Noeuds_des_arcs() const {
+  return axe_y != 0 ? tour_d_ellipse(Starting, Endding, pas_d_arc).n + 1 : 0;
+}
+
 void TEllipse::Insert_on_the_right_layer(TCalque& calque, double Y, TGroupe_DxF*, const std::string& nom) {
   if (axe_y != 0) {
     // A turned axis: the curve through points every 5 degrees of its
-    // parameter, P(t) = centre + major cos t + minor sin t (y upward).
-    // The parameters are angles: brought within one turn (a damaged file's
-    // huge or infinite values made the count of points overflow, or the
-    // turn never end).
-    const double debut = std::isfinite(Starting) ? std::fmod(Starting, 2 * std::numbers::pi) : 0.0;
-    double fin = std::isfinite(Endding) ? std::fmod(Endding, 2 * std::numbers::pi) : 2 * std::numbers::pi;
-    if (fin <= debut) fin += 2 * std::numbers::pi;
-    const int n = std::max(2, int(std::ceil((fin - debut) / (std::numbers::pi / 36))));
+    // parameter (wider when the file's curves ask for more nodes than a
+    // reading makes), P(t) = centre + major cos t + minor sin t (y upward).
+    const auto [debut, fin, n] = tour_d_ellipse(Starting, Endding, pas_d_arc);
     const double mx = rayon, my = axe_y, nx = -ratio * axe_y, ny = ratio * rayon;
     for (int k = 0; k <= n; ++k) {
       const double t = debut + (fin - debut) * k / n;

@@ -501,7 +501,9 @@ void Lecteur::finir_l_entite(std::string_view suivante) {
 
 void Lecteur::classer(std::unique_ptr<TLayer_dxf> e) {
   entite_ = e.get();
-  ++noeuds_;
+  // An entity drawn is a shape; one of a block is only held (references
+  // are not expanded).
+  noeuds_ += section_ == Section::blocks ? 1 : kNoeuds_d_une_entite_dxf;
   if (section_ == Section::blocks)
     l_.groupes.Add_ds_ce_groupe(bloc_, std::move(e));  // nothing kept without a block name
   else
@@ -804,17 +806,16 @@ std::int32_t Inserer_les_entites_dxf(TLecture_dxf& lecture, tcol_plan& plan, boo
                                      const TSuivi_dxf& suivi) {
   if (lecture.entites.empty()) return 0;
   const std::int64_t debut = maintenant_ms();
-  // A bulge draws its arc in chords: a file of many bulges would make
-  // nodes out of proportion to its size. Past the budget every arc gets
-  // wider chords, in the proportion that brings them back within it.
+  // A bulge draws its arc in chords, a turned ellipse its curve: a file of
+  // many would make nodes out of proportion to its size. Past the budget
+  // every arc gets wider chords, in the proportion that brings them back
+  // within it.
   std::int64_t arcs = 0;
-  for (const auto& e : lecture.entites)
-    if (const auto* p = dynamic_cast<const TSuite_de_vecteur*>(e.get())) arcs += p->Noeuds_des_arcs();
+  for (const auto& e : lecture.entites) arcs += e->Noeuds_des_arcs();
   if (arcs > kNoeuds_engendres_max) {
     lecture.noeuds_d_arcs_demandes = arcs;
     const double facteur = double(arcs) / double(kNoeuds_engendres_max);
-    for (auto& e : lecture.entites)
-      if (auto* p = dynamic_cast<TSuite_de_vecteur*>(e.get())) p->pas_d_arc = kPas_d_arc_dxf * facteur;
+    for (auto& e : lecture.entites) e->Elargir_les_arcs(facteur);
   }
   Cadre c = cadre_de(lecture, suivi, 0, debut);
   if (!conserver_les_proportions) {
@@ -954,7 +955,7 @@ TResultat_dxf ouvrir_un_dxf_seconde_methode(tcol_plan& plan, const std::string& 
                                         kNoeuds_d_une_lecture_max);
   if (lecture.noeuds_d_arcs_demandes > 0)
     r.message += (r.message.empty() ? "" : " - ") +
-                 Message_budget_depasse(fichier, "arcs des polylignes",
+                 Message_budget_depasse(fichier, "arcs des polylignes et des ellipses",
                                         "les arcs sont tracés en cordes plus longues (" +
                                             std::to_string(lecture.noeuds_d_arcs_demandes) + " nœuds demandés)");
   if (const std::string passees = lecture.Entites_passees(); !passees.empty())
