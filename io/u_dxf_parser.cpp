@@ -226,6 +226,13 @@ class Lecteur {
   // The nodes made so far: an entity, a vertex, and the two chords a bulge
   // makes at least.
   std::int64_t noeuds_ = 0;
+  // Counts `n` nodes more; false past the budget, where the reading stops
+  // at once: the entity or vertex they were for is not begun (it would
+  // stay without its layer or its coordinates).
+  bool dans_le_budget(std::int64_t n) {
+    noeuds_ += n;
+    return noeuds_ <= kNoeuds_d_une_lecture_max;
+  }
   void renflement(TDouble_coordonner& s, double b) {
     if (s.curve_found == 0 && b != 0) noeuds_ += 2;
     s.curve_found = b;
@@ -500,10 +507,13 @@ void Lecteur::finir_l_entite(std::string_view suivante) {
 }
 
 void Lecteur::classer(std::unique_ptr<TLayer_dxf> e) {
-  entite_ = e.get();
   // An entity drawn is a shape; one of a block is only held (references
   // are not expanded).
-  noeuds_ += section_ == Section::blocks ? 1 : kNoeuds_d_une_entite_dxf;
+  if (!dans_le_budget(section_ == Section::blocks ? 1 : kNoeuds_d_une_entite_dxf)) {
+    entite_ = nullptr;
+    return;
+  }
+  entite_ = e.get();
   if (section_ == Section::blocks)
     l_.groupes.Add_ds_ce_groupe(bloc_, std::move(e));  // nothing kept without a block name
   else
@@ -547,9 +557,8 @@ void Lecteur::debut_d_entite(std::string_view valeur) {
       break;
     }
     case Genre::vertex:
-      if (polyligne_) {
+      if (polyligne_ && dans_le_budget(1)) {
         polyligne_->ma_suite.push_back(std::make_unique<TDouble_coordonner>());
-        ++noeuds_;
         sommet_ = polyligne_->ma_suite.back().get();
       }
       break;
@@ -645,9 +654,8 @@ void Lecteur::champ(int code, std::string_view v) {
         const std::string_view t = sans_blancs(v);
         std::int32_t n = 0;
         if (std::from_chars(t.data(), t.data() + t.size(), n).ec == std::errc()) s.type_de_spline = n;
-      } else if (code == 10) {
+      } else if (code == 10 && dans_le_budget(1)) {
         s.ma_suite.push_back(std::make_unique<TDouble_coordonner>());
-        ++noeuds_;
         s.ma_suite.back()->x = reel(v);
       } else if ((code == 20 || code == 30) && !s.ma_suite.empty()) {
         (code == 20 ? s.ma_suite.back()->y : s.ma_suite.back()->z) = reel(v);
@@ -702,9 +710,8 @@ void Lecteur::champ(int code, std::string_view v) {
       auto& p = static_cast<TSuite_de_vecteur&>(e);
       const bool lw = genre_ == Genre::lwpolyline;
       if (code == 6) p.continuous = std::string(v);
-      else if (code == 10 && lw) {
+      else if (code == 10 && lw && dans_le_budget(1)) {
         p.ma_suite.push_back(std::make_unique<TDouble_coordonner>());
-        ++noeuds_;
         p.ma_suite.back()->x = reel(v);
       } else if (code == 20 && lw && !p.ma_suite.empty()) {
         p.ma_suite.back()->y = reel(v);

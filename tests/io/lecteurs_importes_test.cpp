@@ -209,15 +209,20 @@ std::int64_t noeuds_de(const TCalque& c) {
   return t;
 }
 
-// A DXF file read by the window's opener, and the nodes it drew.
+// A DXF file read by the window's opener, the nodes it drew and the names
+// of the layers it made.
 struct DxfLu {
   TResultat_dxf r;
   std::int64_t noeuds = 0;
+  std::vector<std::string> calques;
 };
 DxfLu dxf_lu(const std::string& fichier) {
   tcol_plan plan;
   DxfLu l{ouvrir_un_dxf_seconde_methode(plan, fichier)};
-  for (std::int32_t i = 0; i < plan.compte_tout_les_plans(); ++i) l.noeuds += noeuds_de(*plan.calque(i));
+  for (std::int32_t i = 0; i < plan.compte_tout_les_plans(); ++i) {
+    l.noeuds += noeuds_de(*plan.calque(i));
+    l.calques.push_back(plan.calque(i)->nom);
+  }
   return l;
 }
 
@@ -278,7 +283,7 @@ TEST_F(LecteursImportes, HostileInputsStayWithinTheBudgetOfAReading) {
       {"30 000 clés OSM", [&](TCalque& c, TD_Liste_variable& b) { return Lire_un_osm(osm, c, &b); }, true, "", 30000},
       {"10 000 renflements DXF",
        [&](TCalque& c, TD_Liste_variable&) {
-         const auto [r, n] = dxf_lu(fichier_dxf);
+         const auto [r, n, calques] = dxf_lu(fichier_dxf);
          // The nodes made are held to the budget, the vertices aside.
          EXPECT_LE(n, kNoeuds_engendres_max + 10000);
          EXPECT_GT(n, kNoeuds_engendres_max / 2);
@@ -288,15 +293,17 @@ TEST_F(LecteursImportes, HostileInputsStayWithinTheBudgetOfAReading) {
        true, "engendre plus de 262 144 nœuds (arcs des polylignes et des ellipses)", 1},
       {"44 000 lignes DXF",
        [&](TCalque&, TD_Liste_variable&) {
-         const TResultat_dxf r = dxf_lu(lignes).r;
-         // Every line up to the budget, each its shape.
-         EXPECT_NEAR(r.elements, kNoeuds_d_une_lecture_max / kNoeuds_d_une_entite_dxf, 2);
+         const auto [r, n, calques] = dxf_lu(lignes);
+         // Every line up to the budget, each its shape; the entity past it
+         // is not begun (it made a layer without a name, a line at 0,0).
+         EXPECT_EQ(r.elements, kNoeuds_d_une_lecture_max / kNoeuds_d_une_entite_dxf);
+         EXPECT_EQ(std::count(calques.begin(), calques.end(), std::string()), 0);
          return TResultat_import{r.lu, r.message, -1};
        },
        true, "lignes.dxf engendre plus de 524 288 nœuds (entités et sommets) : seul le début du fichier est lu", -1},
       {"5 000 ellipses tournées DXF",
        [&](TCalque&, TD_Liste_variable&) {
-         const auto [r, n] = dxf_lu(ellipses);
+         const auto [r, n, calques] = dxf_lu(ellipses);
          // Every ellipse, in chords held to the generated nodes' budget.
          EXPECT_EQ(r.elements, 5000);
          EXPECT_LE(n, kNoeuds_engendres_max + 2 * 5000);
@@ -306,7 +313,7 @@ TEST_F(LecteursImportes, HostileInputsStayWithinTheBudgetOfAReading) {
        true, "engendre plus de 262 144 nœuds (arcs des polylignes et des ellipses)", -1},
       {"180 000 sommets renflés DXF",
        [&](TCalque& c, TD_Liste_variable&) {
-         const auto [r, n] = dxf_lu(dxf_au_budget);
+         const auto [r, n, calques] = dxf_lu(dxf_au_budget);
          // The vertices read up to the budget are drawn, their arcs in
          // chords held to the generated nodes' budget.
          EXPECT_LE(n, kNoeuds_d_une_lecture_max / 3 * 2 + kNoeuds_engendres_max);
