@@ -177,7 +177,19 @@ std::string dossier() {
 void BM_Hostile(benchmark::State& state, std::size_t i) {
   const Entree& e = entrees()[i];
   const std::string fichier = dossier() + "/" + e.fichier;
-  if (!fs::exists(fichier)) std::ofstream(fichier, std::ios::binary) << e.faire();
+  if (!fs::exists(fichier)) {
+    const std::string contenu = e.faire();
+    std::ofstream f(fichier, std::ios::binary);
+    f << contenu;
+    f.close();
+    // A file cut by a full disk would be measured as a refused reading.
+    std::error_code ec;
+    if (!f || fs::file_size(fichier, ec) != contenu.size()) {
+      fs::remove(fichier, ec);
+      state.SkipWithError(("the input could not be written whole: " + fichier).c_str());
+      return;
+    }
+  }
   static const Mesure rien = lire_a_part("");
   Mesure m;
   for (auto _ : state) {
