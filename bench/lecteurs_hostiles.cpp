@@ -7,7 +7,8 @@
 //   BM_Hostile/<input>   one input; the table's, then three at the sizes
 //                        first reported (OSM 100,000 keys, DXF 1,000,000
 //                        bulges, GML 350,000 strokes), a plan of 500,000
-//                        plain DXF lines and 150,000 turned ellipses
+//                        plain DXF lines, 150,000 turned ellipses and a
+//                        spline of 500,000 control points
 //
 // Goal: each input read or refused within 256 Mio and 2 s.
 // Counters: pic_mo (peak resident size of the reading process, Mio),
@@ -161,6 +162,7 @@ const std::vector<Entree>& entrees() {
       {"gml_350000_traits", "traits_350000.gml", [] { return eh::gml_de_traits(350000); }},
       {"dxf_500000_lignes", "lignes_500000.dxf", [] { return eh::dxf_de_lignes(500000); }},
       {"dxf_150000_ellipses", "ellipses_150000.dxf", [] { return eh::dxf_d_ellipses_tournees(150000); }},
+      {"dxf_spline_500000_points", "spline_500000.dxf", [] { return eh::dxf_de_spline(500000); }},
   };
   return e;
 }

@@ -2,7 +2,8 @@
 // Hostile inputs of every kind the importers meet, each made small: a
 // compressed SVG that inflates past the budget of a reading and one within
 // it, "use" elements doubling or chained, an OSM file of many distinct tag
-// keys, DXF bulges, turned ellipses and plain lines, a large GML, a PostScript page whose Flate stream
+// keys, DXF bulges, turned ellipses, a long spline and plain lines, a
+// large GML, a PostScript page whose Flate stream
 // inflates to 64 Mio, HPGL arcs in tiny chords, a long GPX track and deeply
 // nested XML. The importers' table test reads each and checks what comes
 // back; the benchmark of hostile inputs times each and measures its memory.
@@ -10,6 +11,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>  // clamp
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -120,6 +122,17 @@ inline std::string dxf_d_ellipses_tournees(int n) {
   for (int i = 0; i < n; ++i)
     s += "0\nELLIPSE\n8\n0\n10\n" + std::to_string(i % 300) + "\n20\n" + std::to_string(i / 300) +
          "\n11\n0.3\n21\n0.2\n40\n0.5\n";
+  s += "0\nENDSEC\n0\nEOF\n";
+  return s;
+}
+
+// One cubic spline through `n` control points on uniform knots (drawn along
+// its curve, eight chords a span).
+inline std::string dxf_de_spline(int n) {
+  std::string s = "0\nSECTION\n2\nENTITIES\n0\nSPLINE\n8\n0\n71\n3\n72\n" + std::to_string(n + 4) + "\n73\n" +
+                  std::to_string(n) + "\n";
+  for (int i = 0; i < n + 4; ++i) s += "40\n" + std::to_string(std::clamp(i - 3, 0, n - 3)) + "\n";
+  for (int i = 0; i < n; ++i) s += "10\n" + std::to_string(i) + "\n20\n" + std::to_string(i % 5) + "\n30\n0\n";
   s += "0\nENDSEC\n0\nEOF\n";
   return s;
 }

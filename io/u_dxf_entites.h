@@ -192,10 +192,15 @@ class TSpline : public TSuite_de_vecteur {
   std::int32_t degre = 3;        // 71
   std::vector<double> noeuds;    // 40, the knots
   std::vector<double> poids;     // 41, one a control point (all 1 when none)
+  // The chords of each knot span of the curve: 8, fewer when the file's
+  // curves would make more nodes than a reading generates.
+  double cordes_par_intervalle = 8;
   bool forme_de_bezier() const;
   // The curve's points from its first parameter to its last, or nothing
   // when the knots do not fit the control points.
   std::vector<std::pair<double, double>> points_de_la_courbe() const;
+  std::int64_t Noeuds_des_arcs() const override;
+  void Elargir_les_arcs(double facteur) override;
   // The control polygon in green, a disc on every control point but the
   // last, and the cubic Bezier pieces of each group of four points.
   void Graphout(HDC dc, double ox, double oy, double echelle, std::int32_t hauteur, bool inversion) const override;

@@ -962,7 +962,7 @@ TResultat_dxf ouvrir_un_dxf_seconde_methode(tcol_plan& plan, const std::string& 
                                         kNoeuds_d_une_lecture_max);
   if (lecture.noeuds_d_arcs_demandes > 0)
     r.message += (r.message.empty() ? "" : " - ") +
-                 Message_budget_depasse(fichier, "arcs des polylignes et des ellipses",
+                 Message_budget_depasse(fichier, "arcs, ellipses et splines",
                                         "les arcs sont tracés en cordes plus longues (" +
                                             std::to_string(lecture.noeuds_d_arcs_demandes) + " nœuds demandés)");
   if (const std::string passees = lecture.Entites_passees(); !passees.empty())

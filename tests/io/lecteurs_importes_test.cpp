@@ -247,12 +247,14 @@ TEST_F(LecteursImportes, HostileInputsStayWithinTheBudgetOfAReading) {
   const std::string dxf_au_budget = dossier / "sommets.dxf";
   std::ofstream(dxf_au_budget, std::ios::binary) << eh::dxf_de_renflements(180000);
   // A plan of plain lines past the entities of a reading (each a shape, as
-  // twelve nodes), and turned ellipses whose curves would make more nodes
-  // than a reading generates.
+  // twelve nodes), and turned ellipses and a spline whose curves would make
+  // more nodes than a reading generates.
   const std::string lignes = dossier / "lignes.dxf";
   std::ofstream(lignes, std::ios::binary) << eh::dxf_de_lignes(44000);
   const std::string ellipses = dossier / "ellipses.dxf";
   std::ofstream(ellipses, std::ios::binary) << eh::dxf_d_ellipses_tournees(5000);
+  const std::string spline = dossier / "spline.dxf";
+  std::ofstream(spline, std::ios::binary) << eh::dxf_de_spline(40000);
   const std::string gml_au_budget = dossier / "traits.gml";
   std::ofstream(gml_au_budget, std::ios::binary) << eh::gml_de_traits(20000);
   const std::string gml = eh::gml_de_traits(10000);
@@ -290,7 +292,7 @@ TEST_F(LecteursImportes, HostileInputsStayWithinTheBudgetOfAReading) {
          c.metalist::insert(new Tforme_dessin(0, 0));  // counted below as the one shape read
          return TResultat_import{r.lu, r.message, r.elements};
        },
-       true, "engendre plus de 262 144 nœuds (arcs des polylignes et des ellipses)", 1},
+       true, "engendre plus de 262 144 nœuds (arcs, ellipses et splines)", 1},
       {"44 000 lignes DXF",
        [&](TCalque&, TD_Liste_variable&) {
          const auto [r, n, calques] = dxf_lu(lignes);
@@ -310,7 +312,16 @@ TEST_F(LecteursImportes, HostileInputsStayWithinTheBudgetOfAReading) {
          EXPECT_GT(n, kNoeuds_engendres_max / 2);
          return TResultat_import{r.lu, r.message, -1};
        },
-       true, "engendre plus de 262 144 nœuds (arcs des polylignes et des ellipses)", -1},
+       true, "engendre plus de 262 144 nœuds (arcs, ellipses et splines)", -1},
+      {"spline DXF de 40 000 points",
+       [&](TCalque&, TD_Liste_variable&) {
+         const auto [r, n, calques] = dxf_lu(spline);
+         // Along its curve, in fewer chords a span.
+         EXPECT_LE(n, kNoeuds_engendres_max + 2);
+         EXPECT_GT(n, kNoeuds_engendres_max / 2);
+         return TResultat_import{r.lu, r.message, r.elements};
+       },
+       true, "engendre plus de 262 144 nœuds (arcs, ellipses et splines)", 1},
       {"180 000 sommets renflés DXF",
        [&](TCalque& c, TD_Liste_variable&) {
          const auto [r, n, calques] = dxf_lu(dxf_au_budget);
