@@ -1,7 +1,8 @@
 // The texture windows over a library in the per-user data folder: the
 // texture dialog's first preview makes the bitmap, Appliquer and Cancel;
 // the picker's scroll range and inserted size; the textured frame's
-// geometry; the blob dialog's list and its OK rule.
+// geometry; the blob dialog's list and its OK rule; the texture dialog's
+// and the editor's changes on a disk that refuses them.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 #include "foundation/u_fast_bitmap.h"
 #include "model/font_ob2.h"
 #include "model/tforme_dessin.h"
+#include "panels/barre_popup.h"  // services_des_barres_popup
 #include "platform/codecs/jpeg.h"
 #include "platform/gdi/gdi.h"  // GetPixel
 #include "platform/system/error_text.h"
@@ -35,6 +37,7 @@
 #include "ligne_d_etat_temoin.h"
 #include "support/checks.h"            // REQUIRE_CHECKER
 #include "support/dossier_en_tmpfs.h"  // DossierEnTmpfs
+#include "support/echecs_dits.h"       // EchecsDits
 
 namespace {
 
@@ -414,6 +417,68 @@ TEST_F(Textures, TheDialogsChangesOnARefusingDiskSayTheFileAndKeepTheLibrary) {
     }
     commande(512);
     pomper();
+  }
+}
+
+// The texture editor of the pop-up bars' options (Ajouter, Supprimer) on
+// the same refusing disks: what it could not write is said with the file
+// and the system's reason, and the library's files stay as they were.
+TEST_F(Textures, TheEditorsChangesOnARefusingDiskSayTheFileAndKeepTheLibrary) {
+  jpeg("Granit.jpg", 64, 64);
+  const std::string source = (dossier_ / "Granit.jpg").string();
+  const std::string kListe = "Bois=Bois\r\n*EOF\r\n";
+  const struct {
+    const char* nom;
+    std::function<bool(test_support::DossierEnTmpfs&)> refuser;
+    int erreur;
+  } disques[] = {
+      {"plein", [](test_support::DossierEnTmpfs& d) { return d.remplir(); }, ENOSPC},
+      {"en lecture seule", [](test_support::DossierEnTmpfs& d) { return d.figer(); }, EROFS},
+  };
+  const struct {
+    const char* nom;
+    std::int32_t id;
+    const char* fichier;
+  } commandes[] = {{"Ajouter...", 3, "Granit.bmp"}, {"Supprimer", 6, "texture.txt"}};
+  ASSERT_TRUE(services_des_barres_popup.editeur_de_textures);
+  BoitesNotees notees;
+  for (const auto& k : disques) {
+    SCOPED_TRACE(k.nom);
+    test_support::DossierEnTmpfs disque({});
+    REQUIRE_CHECKER(disque.monte(), "a tmpfs mount (the superuser)");
+    DonneesAilleurs donnees(disque.chemin());
+    const std::string bibliotheque = disque / "texture";
+    fs::create_directories(bibliotheque);
+    std::ofstream(bibliotheque + "/texture.txt", std::ios::binary) << kListe;
+    {
+      TBitmap b(20, 10);
+      b.SaveToFile(bibliotheque + "/Bois.bmp");
+    }
+    const std::string bois = test_support::etat_du_chemin(bibliotheque + "/Bois.bmp");
+    ASSERT_TRUE(k.refuser(disque));
+    for (const auto& c : commandes) {
+      SCOPED_TRACE(c.nom);
+      boites.clear();
+      test_support::EchecsDits dits;
+      platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+        SendMessageA(GetDlgItem(d, 1000), LB_SETCURSEL, 0, 0);
+        SendMessageA(d, WM_COMMAND, WPARAM(c.id), 0);
+      }));
+      if (c.id == 3) platform::script_answer(platform::ScriptedAnswer::file(source));
+      platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+      services_des_barres_popup.editeur_de_textures(nullptr);
+      EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+      platform::clear_scripted_answers();
+      std::vector<std::string> dit = boites;
+      dit.insert(dit.end(), dits.tous().begin(), dits.tous().end());
+      ASSERT_EQ(dit.size(), 1u);
+      EXPECT_NE(dit[0].find(bibliotheque + "/" + c.fichier), std::string::npos) << dit[0];
+      EXPECT_NE(dit[0].find(platform::error_text(k.erreur)), std::string::npos) << dit[0];
+      EXPECT_EQ(test_support::etat_du_chemin(bibliotheque + "/texture.txt"), kListe);
+      EXPECT_EQ(test_support::etat_du_chemin(bibliotheque + "/Bois.bmp"), bois);
+      EXPECT_FALSE(fs::exists(bibliotheque + "/Granit.bmp"));
+      EXPECT_EQ(test_support::temporaires_laisses(bibliotheque), std::vector<std::string>{});
+    }
   }
 }
 
