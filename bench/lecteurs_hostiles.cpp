@@ -6,7 +6,9 @@
 //
 //   BM_Hostile/<input>   one input; the table's, then three at the sizes
 //                        first reported (OSM 100,000 keys, DXF 1,000,000
-//                        bulges, GML 350,000 strokes)
+//                        bulges, GML 350,000 strokes), a plan of 500,000
+//                        plain DXF lines, 150,000 turned ellipses and a
+//                        spline of 500,000 control points
 //
 // Goal: each input read or refused within 256 Mio and 2 s.
 // Counters: pic_mo (peak resident size of the reading process, Mio),
@@ -158,6 +160,9 @@ const std::vector<Entree>& entrees() {
       {"osm_100000_cles", "cles_100000.osm", [] { return eh::osm_de_cles(100000); }},
       {"dxf_1000000_renflements", "arcs_1000000.dxf", [] { return eh::dxf_de_renflements(1000000); }},
       {"gml_350000_traits", "traits_350000.gml", [] { return eh::gml_de_traits(350000); }},
+      {"dxf_500000_lignes", "lignes_500000.dxf", [] { return eh::dxf_de_lignes(500000); }},
+      {"dxf_150000_ellipses", "ellipses_150000.dxf", [] { return eh::dxf_d_ellipses_tournees(150000); }},
+      {"dxf_spline_500000_points", "spline_500000.dxf", [] { return eh::dxf_de_spline(500000); }},
   };
   return e;
 }
@@ -174,7 +179,19 @@ std::string dossier() {
 void BM_Hostile(benchmark::State& state, std::size_t i) {
   const Entree& e = entrees()[i];
   const std::string fichier = dossier() + "/" + e.fichier;
-  if (!fs::exists(fichier)) std::ofstream(fichier, std::ios::binary) << e.faire();
+  if (!fs::exists(fichier)) {
+    const std::string contenu = e.faire();
+    std::ofstream f(fichier, std::ios::binary);
+    f << contenu;
+    f.close();
+    // A file cut by a full disk would be measured as a refused reading.
+    std::error_code ec;
+    if (!f || fs::file_size(fichier, ec) != contenu.size()) {
+      fs::remove(fichier, ec);
+      state.SkipWithError(("the input could not be written whole: " + fichier).c_str());
+      return;
+    }
+  }
   static const Mesure rien = lire_a_part("");
   Mesure m;
   for (auto _ : state) {
@@ -207,5 +224,8 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  // The inputs written (over 100 Mio) go with the run.
+  std::error_code ec;
+  fs::remove_all(dossier(), ec);
   return 0;
 }

@@ -477,7 +477,7 @@ void TediterVariableBase::Ok() {
   auto* o = dynamic_cast<TOWnerRozoListDialog*>(parent);
   TD_Var_base* cible = o != nullptr ? o->ma_liste_de_variable->Variable_a(une_variable_index) : nullptr;
   if (cible != nullptr) {
-    copier_texte_court(cible->nom, TAILLE_NOM_VARIABLE, ma_variable->nom);
+    o->ma_liste_de_variable->Renommer(*cible, ma_variable->nom);
     cible->Copier_les_indices(*ma_variable);
     auto* n = dynamic_cast<TD_Var_numerique*>(cible);
     auto* m = dynamic_cast<TD_Var_numerique*>(ma_variable.get());

@@ -2,7 +2,8 @@
 // Hostile inputs of every kind the importers meet, each made small: a
 // compressed SVG that inflates past the budget of a reading and one within
 // it, "use" elements doubling or chained, an OSM file of many distinct tag
-// keys, DXF bulges, a large GML, a PostScript page whose Flate stream
+// keys, DXF bulges, turned ellipses, a long spline and plain lines, a
+// large GML, a PostScript page whose Flate stream
 // inflates to 64 Mio, HPGL arcs in tiny chords, a long GPX track and deeply
 // nested XML. The importers' table test reads each and checks what comes
 // back; the benchmark of hostile inputs times each and measures its memory.
@@ -10,6 +11,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>  // clamp
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -98,6 +100,39 @@ inline std::string osm_de_cles(int n) {
 inline std::string dxf_de_renflements(int n) {
   std::string s = "0\nSECTION\n2\nENTITIES\n0\nLWPOLYLINE\n8\n0\n90\n" + std::to_string(n) + "\n70\n0\n";
   for (int i = 0; i < n; ++i) s += "10\n" + std::to_string(i) + "\n20\n0\n42\n1\n";
+  s += "0\nENDSEC\n0\nEOF\n";
+  return s;
+}
+
+// `n` plain LINE entities side by side (500,000: 23 Mio of DXF), as a plan
+// of many lines writes them.
+inline std::string dxf_de_lignes(int n) {
+  std::string s = "0\nSECTION\n2\nENTITIES\n";
+  for (int i = 0; i < n; ++i) {
+    const std::string x = std::to_string(i % 1000), y = std::to_string(i / 1000);
+    s += "0\nLINE\n8\n0\n10\n" + x + "\n20\n" + y + "\n11\n" + x + ".5\n21\n" + y + ".5\n";
+  }
+  s += "0\nENDSEC\n0\nEOF\n";
+  return s;
+}
+
+// `n` whole ellipses with a turned axis (each drawn through 73 points).
+inline std::string dxf_d_ellipses_tournees(int n) {
+  std::string s = "0\nSECTION\n2\nENTITIES\n";
+  for (int i = 0; i < n; ++i)
+    s += "0\nELLIPSE\n8\n0\n10\n" + std::to_string(i % 300) + "\n20\n" + std::to_string(i / 300) +
+         "\n11\n0.3\n21\n0.2\n40\n0.5\n";
+  s += "0\nENDSEC\n0\nEOF\n";
+  return s;
+}
+
+// One cubic spline through `n` control points on uniform knots (drawn along
+// its curve, eight chords a span).
+inline std::string dxf_de_spline(int n) {
+  std::string s = "0\nSECTION\n2\nENTITIES\n0\nSPLINE\n8\n0\n71\n3\n72\n" + std::to_string(n + 4) + "\n73\n" +
+                  std::to_string(n) + "\n";
+  for (int i = 0; i < n + 4; ++i) s += "40\n" + std::to_string(std::clamp(i - 3, 0, n - 3)) + "\n";
+  for (int i = 0; i < n; ++i) s += "10\n" + std::to_string(i) + "\n20\n" + std::to_string(i % 5) + "\n30\n0\n";
   s += "0\nENDSEC\n0\nEOF\n";
   return s;
 }

@@ -223,17 +223,36 @@ void TEllipse::Double_Echelle(double fx, double fy) {
   axe_y *= fy;
 }
 
+namespace {
+
+// The parameters of a turned ellipse's first and last points, brought
+// within one turn (a damaged file's huge or infinite values made the count
+// of points overflow, or the turn never end), and the chords between them
+// at `pas` (at least two).
+struct TTour_d_ellipse {
+  double debut, fin;
+  int n;
+};
+TTour_d_ellipse tour_d_ellipse(double Starting, double Endding, double pas) {
+  const double debut = std::isfinite(Starting) ? std::fmod(Starting, 2 * std::numbers::pi) : 0.0;
+  double fin = std::isfinite(Endding) ? std::fmod(Endding, 2 * std::numbers::pi) : 2 * std::numbers::pi;
+  if (fin <= debut) fin += 2 * std::numbers::pi;
+  const double chordes = std::isfinite(pas) && pas > 0 ? std::ceil((fin - debut) / pas) : 2;
+  return {debut, fin, int(std::clamp(chordes, 2.0, 1e6))};
+}
+
+}  // namespace
+
+std::int64_t TEllipse::Noeuds_des_arcs() const {
+  return axe_y != 0 ? tour_d_ellipse(Starting, Endding, pas_d_arc).n + 1 : 0;
+}
+
 void TEllipse::Insert_on_the_right_layer(TCalque& calque, double Y, TGroupe_DxF*, const std::string& nom) {
   if (axe_y != 0) {
     // A turned axis: the curve through points every 5 degrees of its
-    // parameter, P(t) = centre + major cos t + minor sin t (y upward).
-    // The parameters are angles: brought within one turn (a damaged file's
-    // huge or infinite values made the count of points overflow, or the
-    // turn never end).
-    const double debut = std::isfinite(Starting) ? std::fmod(Starting, 2 * std::numbers::pi) : 0.0;
-    double fin = std::isfinite(Endding) ? std::fmod(Endding, 2 * std::numbers::pi) : 2 * std::numbers::pi;
-    if (fin <= debut) fin += 2 * std::numbers::pi;
-    const int n = std::max(2, int(std::ceil((fin - debut) / (std::numbers::pi / 36))));
+    // parameter (wider when the file's curves ask for more nodes than a
+    // reading makes), P(t) = centre + major cos t + minor sin t (y upward).
+    const auto [debut, fin, n] = tour_d_ellipse(Starting, Endding, pas_d_arc);
     const double mx = rayon, my = axe_y, nx = -ratio * axe_y, ny = ratio * rayon;
     for (int k = 0; k <= n; ++k) {
       const double t = debut + (fin - debut) * k / n;
@@ -426,14 +445,40 @@ bool TSpline::forme_de_bezier() const {
   return true;
 }
 
+namespace {
+
+// The knot spans of the curve of `s` that are not empty, -1 when its knots
+// do not fit its control points (it is then drawn by them).
+std::int64_t intervalles_de(const TSpline& s) {
+  const std::size_t n = s.ma_suite.size();
+  const int p = s.degre;
+  if (p < 1 || p > 11 || n < std::size_t(p) + 1 || s.noeuds.size() != n + std::size_t(p) + 1) return -1;
+  const std::vector<double>& U = s.noeuds;
+  for (std::size_t i = 1; i < U.size(); ++i)
+    if (!(U[i] >= U[i - 1]) || !std::isfinite(U[i])) return -1;  // knots never go back
+  std::int64_t k = 0;
+  for (std::size_t i = std::size_t(p); i < n; ++i) k += U[i + 1] > U[i];
+  return k;
+}
+
+}  // namespace
+
+std::int64_t TSpline::Noeuds_des_arcs() const {
+  if (forme_de_bezier()) return 0;
+  const std::int64_t k = intervalles_de(*this);
+  return k > 0 ? k * std::int64_t(std::max(1.0, cordes_par_intervalle)) + 1 : 0;
+}
+
+void TSpline::Elargir_les_arcs(double facteur) {
+  if (facteur > 0) cordes_par_intervalle /= facteur;
+}
+
 std::vector<std::pair<double, double>> TSpline::points_de_la_courbe() const {
   std::vector<std::pair<double, double>> r;
   const std::size_t n = ma_suite.size();
   const int p = degre;
-  if (p < 1 || p > 11 || n < std::size_t(p) + 1 || noeuds.size() != n + std::size_t(p) + 1) return r;
+  if (intervalles_de(*this) < 0) return r;
   const std::vector<double>& U = noeuds;
-  for (std::size_t i = 1; i < U.size(); ++i)
-    if (!(U[i] >= U[i - 1]) || !std::isfinite(U[i])) return r;  // knots never go back
   auto poids_de = [&](std::size_t i) { return poids.size() == n && poids[i] > 0 ? poids[i] : 1.0; };
   // De Boor's steps in homogeneous coordinates (x w, y w, w).
   auto point = [&](std::size_t k, double t) {
@@ -452,11 +497,13 @@ std::vector<std::pair<double, double>> TSpline::points_de_la_courbe() const {
       }
     return std::pair<double, double>(d[p][0] / d[p][2], d[p][1] / d[p][2]);
   };
-  // Eight chords a knot span of the domain [U[p], U[n]].
+  // Eight chords a knot span of the domain [U[p], U[n]] (fewer past the
+  // budget of generated nodes, one at least).
+  const int cordes = int(std::max(1.0, cordes_par_intervalle));
   for (std::size_t k = std::size_t(p); k < n; ++k) {
     if (!(U[k + 1] > U[k])) continue;
     if (r.empty()) r.push_back(point(k, U[k]));
-    for (int s = 1; s <= 8; ++s) r.push_back(point(k, U[k] + (U[k + 1] - U[k]) * s / 8));
+    for (int s = 1; s <= cordes; ++s) r.push_back(point(k, U[k] + (U[k + 1] - U[k]) * s / cordes));
   }
   return r;
 }

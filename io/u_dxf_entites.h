@@ -39,6 +39,11 @@ class TLayer_dxf {
   virtual void do_rotation(double cx, double cy, double angle) {}
   virtual void Double_Echelle(double fx, double fy) {}
   virtual void found_son_rect() {}
+  // The nodes the entity's curves make beyond those the file writes (the
+  // chords of a polyline's bulges, the points of a turned ellipse), and
+  // those curves drawn in chords `facteur` times wider.
+  virtual std::int64_t Noeuds_des_arcs() const { return 0; }
+  virtual void Elargir_les_arcs(double facteur) {}
   // Draws the entity in a preview in its colour: the point (x, y) at
   // ((x - ox) * echelle, hauteur - (y - oy) * echelle) pixels. With
   // `inversion` (a black ground) a black entity is drawn white.
@@ -95,6 +100,9 @@ class TDouble_coordonner : public Tdeux_coordonner {
   double curve_found = 0;
 };
 
+// The largest angle of a chord of a drawn curve (5 degrees).
+inline constexpr double kPas_d_arc_dxf = 3.14159265358979323846 / 36;
+
 class TCircle : public Tdeux_coordonner {
  public:
   double rayon = 0;
@@ -111,6 +119,10 @@ class TEllipse : public TCircle {
   // `rayon` and `axe_y` are the major axis' end from the centre (codes 11
   // and 21): an ellipse whose axis is turned is drawn along it.
   double ratio = 0, Starting = 0, Endding = 6.283185307179586, axe_y = 0;
+  // The angle of the parameter between two points of a turned ellipse.
+  double pas_d_arc = kPas_d_arc_dxf;
+  std::int64_t Noeuds_des_arcs() const override;
+  void Elargir_les_arcs(double facteur) override { pas_d_arc *= facteur; }
   void Found_rectangle_encadrement(double& max_x, double& max_y, double& min_y, double& min_x) override;
   void Echelle(double facteur) override;
   void do_rotation(double cx, double cy, double angle) override;
@@ -150,8 +162,6 @@ class TElement_Insert : public Tdeux_coordonner {
   void Double_Echelle(double fx, double fy) override {}
 };
 
-inline constexpr double kPas_d_arc_dxf = 3.14159265358979323846 / 36;
-
 class TSuite_de_vecteur : public TLayer_dxf {
  public:
   std::vector<std::unique_ptr<TDouble_coordonner>> ma_suite;
@@ -160,7 +170,8 @@ class TSuite_de_vecteur : public TLayer_dxf {
   // widens it when a file's arcs would make more nodes than its budget.
   double pas_d_arc = kPas_d_arc_dxf;
   // The nodes this polyline's bulges make at `pas_d_arc`.
-  std::int64_t Noeuds_des_arcs() const;
+  std::int64_t Noeuds_des_arcs() const override;
+  void Elargir_les_arcs(double facteur) override { pas_d_arc *= facteur; }
   void Graphout(HDC dc, double ox, double oy, double echelle, std::int32_t hauteur, bool inversion) const override;
   void Found_rectangle_encadrement(double& max_x, double& max_y, double& min_y, double& min_x) override;
   void Deplace(double dx, double dy) override;
@@ -181,10 +192,15 @@ class TSpline : public TSuite_de_vecteur {
   std::int32_t degre = 3;        // 71
   std::vector<double> noeuds;    // 40, the knots
   std::vector<double> poids;     // 41, one a control point (all 1 when none)
+  // The chords of each knot span of the curve: 8, fewer when the file's
+  // curves would make more nodes than a reading generates.
+  double cordes_par_intervalle = 8;
   bool forme_de_bezier() const;
   // The curve's points from its first parameter to its last, or nothing
   // when the knots do not fit the control points.
   std::vector<std::pair<double, double>> points_de_la_courbe() const;
+  std::int64_t Noeuds_des_arcs() const override;
+  void Elargir_les_arcs(double facteur) override;
   // The control polygon in green, a disc on every control point but the
   // last, and the cubic Bezier pieces of each group of four points.
   void Graphout(HDC dc, double ox, double oy, double echelle, std::int32_t hauteur, bool inversion) const override;

@@ -226,6 +226,13 @@ class Lecteur {
   // The nodes made so far: an entity, a vertex, and the two chords a bulge
   // makes at least.
   std::int64_t noeuds_ = 0;
+  // Counts `n` nodes more; false past the budget, where the reading stops
+  // at once: the entity or vertex they were for is not begun (it would
+  // stay without its layer or its coordinates).
+  bool dans_le_budget(std::int64_t n) {
+    noeuds_ += n;
+    return noeuds_ <= kNoeuds_d_une_lecture_max;
+  }
   void renflement(TDouble_coordonner& s, double b) {
     if (s.curve_found == 0 && b != 0) noeuds_ += 2;
     s.curve_found = b;
@@ -500,8 +507,13 @@ void Lecteur::finir_l_entite(std::string_view suivante) {
 }
 
 void Lecteur::classer(std::unique_ptr<TLayer_dxf> e) {
+  // An entity drawn is a shape; one of a block is only held (references
+  // are not expanded).
+  if (!dans_le_budget(section_ == Section::blocks ? 1 : kNoeuds_d_une_entite_dxf)) {
+    entite_ = nullptr;
+    return;
+  }
   entite_ = e.get();
-  ++noeuds_;
   if (section_ == Section::blocks)
     l_.groupes.Add_ds_ce_groupe(bloc_, std::move(e));  // nothing kept without a block name
   else
@@ -545,9 +557,8 @@ void Lecteur::debut_d_entite(std::string_view valeur) {
       break;
     }
     case Genre::vertex:
-      if (polyligne_) {
+      if (polyligne_ && dans_le_budget(1)) {
         polyligne_->ma_suite.push_back(std::make_unique<TDouble_coordonner>());
-        ++noeuds_;
         sommet_ = polyligne_->ma_suite.back().get();
       }
       break;
@@ -643,9 +654,8 @@ void Lecteur::champ(int code, std::string_view v) {
         const std::string_view t = sans_blancs(v);
         std::int32_t n = 0;
         if (std::from_chars(t.data(), t.data() + t.size(), n).ec == std::errc()) s.type_de_spline = n;
-      } else if (code == 10) {
+      } else if (code == 10 && dans_le_budget(1)) {
         s.ma_suite.push_back(std::make_unique<TDouble_coordonner>());
-        ++noeuds_;
         s.ma_suite.back()->x = reel(v);
       } else if ((code == 20 || code == 30) && !s.ma_suite.empty()) {
         (code == 20 ? s.ma_suite.back()->y : s.ma_suite.back()->z) = reel(v);
@@ -700,9 +710,8 @@ void Lecteur::champ(int code, std::string_view v) {
       auto& p = static_cast<TSuite_de_vecteur&>(e);
       const bool lw = genre_ == Genre::lwpolyline;
       if (code == 6) p.continuous = std::string(v);
-      else if (code == 10 && lw) {
+      else if (code == 10 && lw && dans_le_budget(1)) {
         p.ma_suite.push_back(std::make_unique<TDouble_coordonner>());
-        ++noeuds_;
         p.ma_suite.back()->x = reel(v);
       } else if (code == 20 && lw && !p.ma_suite.empty()) {
         p.ma_suite.back()->y = reel(v);
@@ -804,17 +813,16 @@ std::int32_t Inserer_les_entites_dxf(TLecture_dxf& lecture, tcol_plan& plan, boo
                                      const TSuivi_dxf& suivi) {
   if (lecture.entites.empty()) return 0;
   const std::int64_t debut = maintenant_ms();
-  // A bulge draws its arc in chords: a file of many bulges would make
-  // nodes out of proportion to its size. Past the budget every arc gets
-  // wider chords, in the proportion that brings them back within it.
+  // A bulge draws its arc in chords, a turned ellipse its curve: a file of
+  // many would make nodes out of proportion to its size. Past the budget
+  // every arc gets wider chords, in the proportion that brings them back
+  // within it.
   std::int64_t arcs = 0;
-  for (const auto& e : lecture.entites)
-    if (const auto* p = dynamic_cast<const TSuite_de_vecteur*>(e.get())) arcs += p->Noeuds_des_arcs();
+  for (const auto& e : lecture.entites) arcs += e->Noeuds_des_arcs();
   if (arcs > kNoeuds_engendres_max) {
     lecture.noeuds_d_arcs_demandes = arcs;
     const double facteur = double(arcs) / double(kNoeuds_engendres_max);
-    for (auto& e : lecture.entites)
-      if (auto* p = dynamic_cast<TSuite_de_vecteur*>(e.get())) p->pas_d_arc = kPas_d_arc_dxf * facteur;
+    for (auto& e : lecture.entites) e->Elargir_les_arcs(facteur);
   }
   Cadre c = cadre_de(lecture, suivi, 0, debut);
   if (!conserver_les_proportions) {
@@ -954,7 +962,7 @@ TResultat_dxf ouvrir_un_dxf_seconde_methode(tcol_plan& plan, const std::string& 
                                         kNoeuds_d_une_lecture_max);
   if (lecture.noeuds_d_arcs_demandes > 0)
     r.message += (r.message.empty() ? "" : " - ") +
-                 Message_budget_depasse(fichier, "arcs des polylignes",
+                 Message_budget_depasse(fichier, "arcs, ellipses et splines",
                                         "les arcs sont tracés en cordes plus longues (" +
                                             std::to_string(lecture.noeuds_d_arcs_demandes) + " nœuds demandés)");
   if (const std::string passees = lecture.Entites_passees(); !passees.empty())

@@ -52,6 +52,11 @@ inline constexpr std::int64_t kNoeuds_d_une_lecture_max = kBudget_d_une_lecture 
 // A shape made holds, with its lists, settings and computed outline, as
 // much as some thirty nodes: a reader of many small shapes counts each so.
 inline constexpr std::int64_t kNoeuds_d_une_forme = 32;
+// A DXF entity drawn makes one shape, counted as twelve nodes: in the
+// Release build a line's shape with its share of the undo step takes some
+// 3.4 Kio, a circle's 5 Kio, so that the 43,690 entities of a reading stay
+// within the budget, and a plan of tens of thousands of lines is read whole.
+inline constexpr std::int64_t kNoeuds_d_une_entite_dxf = 12;
 
 // "Le fichier X engendre plus de 262 144 nœuds (<quoi>) : <suite>":
 // what a reader says when a file asks for more than its budget (`plafond`

@@ -5,7 +5,6 @@
 #include <cstring>    // strncpy
 #include <limits>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "foundation/u_two_trans.h"  // Affiche_une_ligne_de_progression
@@ -392,13 +391,6 @@ TResultat_import Lire_un_osm(const std::string& texte, TCalque& calque, TD_Liste
             ("Nombre de ligne lus = " + avec_des_points(fait) + " / " + avec_des_points(total)).c_str(), 2000, 0, 0);
     }
   };
-  // The library's names, looked up by hash: a file of many distinct keys
-  // costs its length, not its keys squared. A name is kept as the library
-  // keeps it (cut to its field) and as the file wrote it.
-  std::unordered_set<std::string> cles;
-  if (bibliotheque)
-    for (std::int32_t i = 0; i < bibliotheque->count(); ++i)
-      if (const TD_Var_base* v = bibliotheque->Variable_a(i)) cles.insert(v->nom);
   std::int32_t ligne = 0;
   std::size_t compte_jusqu_a = 0;
   std::size_t p = 0;
@@ -440,10 +432,14 @@ TResultat_import Lire_un_osm(const std::string& texte, TCalque& calque, TD_Liste
           if (!platform::valid_utf8(*t)) *t = platform::cp1252_to_utf8(*t);
         if (!cle.empty() && !valeur.empty()) {
           const bool numerique = Is_Pchar_numerique(valeur.c_str());
-          if (bibliotheque && cles.insert(cle).second) {
-            TD_Var_base* v = numerique ? static_cast<TD_Var_base*>(new TD_Var_numerique(cle)) : new TD_Var_libelle(cle);
-            bibliotheque->insert(v);
-            cles.insert(v->nom);
+          // The library is searched by the name as it keeps it (cut to its
+          // field), by its index: many distinct keys cost their number.
+          if (bibliotheque) {
+            char garde[TAILLE_NOM_VARIABLE];
+            copier_texte_court(garde, TAILLE_NOM_VARIABLE, cle);
+            if (bibliotheque->Chercher(garde) == nullptr)
+              bibliotheque->insert(numerique ? static_cast<TD_Var_base*>(new TD_Var_numerique(cle))
+                                             : new TD_Var_libelle(cle));
           }
           if (numerique) dernier->ses_variables->insert(new Tvar_nom_qualite_numeric(cle, valeur, 0x0000FF, ""));
           else dernier->ses_variables->insert(new Tvar_nom_qualite_libeler(cle, valeur, 0xFF0000, ""));

@@ -126,10 +126,62 @@ TD_Var_base* TD_Liste_variable::Variable_a(std::int32_t i) const {
   return i >= 0 && i < count() ? dynamic_cast<TD_Var_base*>(at(i)) : nullptr;
 }
 
+void TD_Liste_variable::indexer() const {
+  const std::int32_t n = count();
+  if (indexees_ < 0 || indexees_ > n) {
+    index_.clear();
+    indexees_ = 0;
+  }
+  for (; indexees_ < n; ++indexees_)
+    if (const TD_Var_base* v = Variable_a(indexees_)) index_.try_emplace(v->nom, indexees_);
+}
+
 TD_Var_base* TD_Liste_variable::Chercher(const std::string& nom) const {
-  for (std::int32_t i = 0; i < count(); ++i)
-    if (TD_Var_base* v = Variable_a(i); v != nullptr && nom == v->nom) return v;
+  for (int essai = 0; essai < 2; ++essai) {
+    indexer();
+    const auto i = index_.find(nom);
+    if (i == index_.end()) return nullptr;
+    // A name changed in place, or the list changed behind its own calls:
+    // the index is made again once from the list.
+    if (TD_Var_base* v = Variable_a(i->second); v != nullptr && nom == v->nom) return v;
+    oublier_l_index();
+  }
   return nullptr;
+}
+
+void TD_Liste_variable::Renommer(TD_Var_base& v, const std::string& nom) {
+  copier_texte_court(v.nom, TAILLE_NOM_VARIABLE, nom);
+  oublier_l_index();
+}
+
+void TD_Liste_variable::atinsert(std::int32_t index, node* item) {
+  metalist::atinsert(index, item);
+  oublier_l_index();
+}
+
+void TD_Liste_variable::FreeAll() {
+  metalist::FreeAll();
+  oublier_l_index();
+}
+
+void TD_Liste_variable::atdelete(std::int32_t index) {
+  metalist::atdelete(index);
+  oublier_l_index();
+}
+
+void TD_Liste_variable::atfree(std::int32_t index) {
+  metalist::atfree(index);
+  oublier_l_index();
+}
+
+void TD_Liste_variable::DeleteAll() {
+  metalist::DeleteAll();
+  oublier_l_index();
+}
+
+void TD_Liste_variable::swap(std::int32_t i, std::int32_t j) {
+  metalist::swap(i, j);
+  oublier_l_index();
 }
 
 void TD_Liste_variable::clone(TD_Liste_variable& destination) const {

@@ -10,6 +10,7 @@
 #include <cstdint>  // int32_t, uint32_t
 #include <memory>   // unique_ptr
 #include <string>
+#include <unordered_map>
 
 #include "model/u_object.h"  // node, metalist
 
@@ -108,7 +109,11 @@ class TD_Var_Date : public TD_Var_base {
   void Ecrire_ato(TStream* s) const override;
 };
 
-// The library: an owning list of variables.
+// The library: an owning list of variables, with an index of their names
+// so that a reader adding thousands of keys pays each look-up once.
+// A variable of a list takes a new name through `Renommer`; the list's own
+// changes (insert, atinsert, atdelete, atfree, DeleteAll, FreeAll, swap)
+// keep the index, and a look-up checks what it finds against the list.
 class TD_Liste_variable : public metalist {
  public:
   // Frees every variable of `destination`, then appends the clone of each
@@ -121,6 +126,25 @@ class TD_Liste_variable : public metalist {
   // The first variable of that name (case-sensitive), nullptr when none.
   TD_Var_base* Chercher(const std::string& nom) const;
   TD_Var_base* Variable_a(std::int32_t i) const;
+  // `v`, a variable of this list, takes `nom` (cut to its field).
+  void Renommer(TD_Var_base& v, const std::string& nom);
+
+  void atinsert(std::int32_t index, node* item) override;
+  void FreeAll() override;
+  void atdelete(std::int32_t index);
+  void atfree(std::int32_t index);
+  void DeleteAll();
+  void swap(std::int32_t i, std::int32_t j);
+
+ private:
+  // Brings the index up to the list: the variables appended since it was
+  // made are added; built again after any other change.
+  void indexer() const;
+  void oublier_l_index() const { indexees_ = -1; }
+  // Each name's first position; `indexees_` the variables it covers, -1
+  // when it must be built again.
+  mutable std::unordered_map<std::string, std::int32_t> index_;
+  mutable std::int32_t indexees_ = -1;
 };
 
 // True for no list or a list without variables.

@@ -84,12 +84,16 @@ TEST_F(DialoguesVariables, TheLibraryCreatesEditsAndDeletesIntoTheDocument) {
   SetDlgItemTextA(e, 201, "Vert clair");
   SendMessageA(e, WM_COMMAND, 203, 0);
   EXPECT_STREQ(bibliotheque().Variable_a(0)->Indice_a(0)->nom, "Vert clair");
-  // Enter commits the name into the library dialog and the document.
+  // Enter commits the name into the library dialog and the document; the
+  // dialog's list finds the variable by its new name, not its old one.
+  ASSERT_NE(d->ma_liste_de_variable->Chercher("Couleur"), nullptr);
   SetDlgItemTextA(e, 200, "Teinte");
   SendMessageA(e, WM_COMMAND, IDOK, 0);
   pomper();
   EXPECT_EQ(EditerVariableLibelerDialog, nullptr);
   EXPECT_STREQ(bibliotheque().Variable_a(0)->nom, "Teinte");
+  EXPECT_EQ(d->ma_liste_de_variable->Chercher("Teinte"), d->ma_liste_de_variable->Variable_a(0));
+  EXPECT_EQ(d->ma_liste_de_variable->Chercher("Couleur"), nullptr);
   EXPECT_EQ(bibliotheque().Variable_a(0)->count(), 1);
   // Deleting asks nothing.
   choisir(d->hwindow, 200, 0);

@@ -1,12 +1,17 @@
 // The texture windows over a library in the per-user data folder: the
 // texture dialog's first preview makes the bitmap, Appliquer and Cancel;
 // the picker's scroll range and inserted size; the textured frame's
-// geometry; the blob dialog's list and its OK rule.
+// geometry; the blob dialog's list and its OK rule; the texture dialog's
+// and the editor's changes on a disk that refuses them.
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdlib>  // setenv
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <vector>
 
 #include "bitmap/forme_bitmap.h"
 #include "dialogs/d_ajouter_cadre.h"
@@ -17,15 +22,22 @@
 #include "foundation/u_fast_bitmap.h"
 #include "model/font_ob2.h"
 #include "model/tforme_dessin.h"
+#include "panels/barre_popup.h"  // services_des_barres_popup
 #include "platform/codecs/jpeg.h"
 #include "platform/gdi/gdi.h"  // GetPixel
+#include "platform/system/error_text.h"
 #include "platform/system/paths.h"
 #include "platform/vcl/graphics.h"
 #include "platform/win/controls.h"
+#include "platform/win/dialogs.h"     // set_message_box_sink
+#include "platform/win/modal_loop.h"  // script_answer
 #include "platform/win/win.h"  // GetDC
 #include "view/figures_inserees.h"
 #include "view/outils.h"  // Ttool_drawing
 #include "ligne_d_etat_temoin.h"
+#include "support/checks.h"            // REQUIRE_CHECKER
+#include "support/dossier_en_tmpfs.h"  // DossierEnTmpfs
+#include "support/echecs_dits.h"       // EchecsDits
 
 namespace {
 
@@ -295,6 +307,179 @@ TEST_F(Textures, TheFrameKeepsItsMarginsRoundTheElement) {
   o.arrondi = true;
   Recalculer_la_position_du_cadre(cadre, texte, o);
   EXPECT_EQ(cadre.Get_elements()->noeud(0)->y, -100) << "2b above the element's top";
+}
+
+std::vector<std::string> boites;
+void noter_la_boite(const char* texte, UINT) { boites.emplace_back(texte); }
+
+// The data folder, and so the library, on another disk for a while.
+class DonneesAilleurs {
+ public:
+  explicit DonneesAilleurs(const std::string& dossier) {
+    if (const char* a = std::getenv("ZIZIRE_DATA_DIR")) avant_ = a;
+    setenv("ZIZIRE_DATA_DIR", dossier.c_str(), 1);
+  }
+  ~DonneesAilleurs() {
+    if (avant_.empty()) unsetenv("ZIZIRE_DATA_DIR");
+    else setenv("ZIZIRE_DATA_DIR", avant_.c_str(), 1);
+  }
+
+ private:
+  std::string avant_;
+};
+
+// Message boxes noted instead of shown while it lives.
+struct BoitesNotees {
+  BoitesNotees() {
+    boites.clear();
+    platform::set_message_box_sink(&noter_la_boite);
+  }
+  ~BoitesNotees() { platform::set_message_box_sink(nullptr); }
+};
+
+// Ajouter, Renommer and Supprimer of the texture dialog on a disk that
+// refuses the library's files (full, read-only): one box names the file
+// that could not be written and the system's reason, and the library is as
+// it was (its list, its picture, nothing left beside them, the dialog's
+// list unchanged).
+TEST_F(Textures, TheDialogsChangesOnARefusingDiskSayTheFileAndKeepTheLibrary) {
+  jpeg("Granit.jpg", 64, 64);  // the picture added, on the usual disk
+  const std::string source = (dossier_ / "Granit.jpg").string();
+  const std::string kListe = "Bois=Bois\r\n*EOF\r\n";
+  struct Disque {
+    const char* nom;
+    std::function<bool(test_support::DossierEnTmpfs&)> refuser;
+    int erreur;
+  };
+  const Disque disques[] = {
+      {"plein", [](test_support::DossierEnTmpfs& d) { return d.remplir(); }, ENOSPC},
+      {"en lecture seule", [](test_support::DossierEnTmpfs& d) { return d.figer(); }, EROFS},
+  };
+  struct Commande {
+    const char* nom;
+    std::int32_t id;
+    const char* fichier;  // the one the box names
+    std::function<void()> reponses;
+  };
+  const Commande commandes[] = {
+      {"Ajouter", 400, "Granit.jpg",
+       [&] {
+         platform::script_answer(platform::ScriptedAnswer::file(source));
+         platform::script_answer(platform::ScriptedAnswer::run([](HWND d) { SetDlgItemTextA(d, 101, "Granit"); }));
+         platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+       }},
+      {"Renommer", 410, "texture.txt",
+       [] {
+         platform::script_answer(platform::ScriptedAnswer::run([](HWND d) { SetDlgItemTextA(d, 101, "Chene"); }));
+         platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+       }},
+      {"Supprimer", 420, "texture.txt", [] {}},  // its question answered Yes
+  };
+  BoitesNotees notees;
+  for (const Disque& k : disques) {
+    SCOPED_TRACE(k.nom);
+    test_support::DossierEnTmpfs disque({});
+    REQUIRE_CHECKER(disque.monte(), "a tmpfs mount (the superuser)");
+    DonneesAilleurs donnees(disque.chemin());
+    const std::string bibliotheque = disque / "texture";
+    fs::create_directories(bibliotheque);
+    std::ofstream(bibliotheque + "/texture.txt", std::ios::binary) << kListe;
+    {
+      TBitmap b(20, 10);
+      b.SaveToFile(bibliotheque + "/Bois.bmp");
+    }
+    const std::string bois = test_support::etat_du_chemin(bibliotheque + "/Bois.bmp");
+    commande(512);
+    pomper();
+    ASSERT_NE(dialogue_texture, nullptr);
+    HWND d = dialogue_texture->hwindow;
+    ASSERT_EQ(SendMessageA(GetDlgItem(d, 101), LB_GETCOUNT, 0, 0), 1);
+    ASSERT_TRUE(k.refuser(disque));
+    for (const Commande& c : commandes) {
+      SCOPED_TRACE(c.nom);
+      boites.clear();
+      SendMessageA(GetDlgItem(d, 101), LB_SETCURSEL, 0, 0);
+      c.reponses();
+      SendMessageA(d, WM_COMMAND, WPARAM(c.id), 0);
+      pomper();
+      EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+      platform::clear_scripted_answers();
+      const std::vector<std::string> erreurs(boites.begin() + (c.id == 420 ? 1 : 0), boites.end());
+      ASSERT_EQ(erreurs.size(), 1u) << "the question, then one box";
+      EXPECT_NE(erreurs[0].find(bibliotheque + "/" + c.fichier), std::string::npos) << erreurs[0];
+      EXPECT_NE(erreurs[0].find(platform::error_text(k.erreur)), std::string::npos) << erreurs[0];
+      EXPECT_EQ(test_support::etat_du_chemin(bibliotheque + "/texture.txt"), kListe);
+      EXPECT_EQ(test_support::etat_du_chemin(bibliotheque + "/Bois.bmp"), bois);
+      EXPECT_FALSE(fs::exists(bibliotheque + "/Granit.jpg"));
+      EXPECT_FALSE(fs::exists(bibliotheque + "/Chene.bmp"));
+      EXPECT_EQ(test_support::temporaires_laisses(bibliotheque), std::vector<std::string>{});
+      EXPECT_EQ(SendMessageA(GetDlgItem(d, 101), LB_GETCOUNT, 0, 0), 1);
+    }
+    commande(512);
+    pomper();
+  }
+}
+
+// The texture editor of the pop-up bars' options (Ajouter, Supprimer) on
+// the same refusing disks: what it could not write is said with the file
+// and the system's reason, and the library's files stay as they were.
+TEST_F(Textures, TheEditorsChangesOnARefusingDiskSayTheFileAndKeepTheLibrary) {
+  jpeg("Granit.jpg", 64, 64);
+  const std::string source = (dossier_ / "Granit.jpg").string();
+  const std::string kListe = "Bois=Bois\r\n*EOF\r\n";
+  const struct {
+    const char* nom;
+    std::function<bool(test_support::DossierEnTmpfs&)> refuser;
+    int erreur;
+  } disques[] = {
+      {"plein", [](test_support::DossierEnTmpfs& d) { return d.remplir(); }, ENOSPC},
+      {"en lecture seule", [](test_support::DossierEnTmpfs& d) { return d.figer(); }, EROFS},
+  };
+  const struct {
+    const char* nom;
+    std::int32_t id;
+    const char* fichier;
+  } commandes[] = {{"Ajouter...", 3, "Granit.bmp"}, {"Supprimer", 6, "texture.txt"}};
+  ASSERT_TRUE(services_des_barres_popup.editeur_de_textures);
+  BoitesNotees notees;
+  for (const auto& k : disques) {
+    SCOPED_TRACE(k.nom);
+    test_support::DossierEnTmpfs disque({});
+    REQUIRE_CHECKER(disque.monte(), "a tmpfs mount (the superuser)");
+    DonneesAilleurs donnees(disque.chemin());
+    const std::string bibliotheque = disque / "texture";
+    fs::create_directories(bibliotheque);
+    std::ofstream(bibliotheque + "/texture.txt", std::ios::binary) << kListe;
+    {
+      TBitmap b(20, 10);
+      b.SaveToFile(bibliotheque + "/Bois.bmp");
+    }
+    const std::string bois = test_support::etat_du_chemin(bibliotheque + "/Bois.bmp");
+    ASSERT_TRUE(k.refuser(disque));
+    for (const auto& c : commandes) {
+      SCOPED_TRACE(c.nom);
+      boites.clear();
+      test_support::EchecsDits dits;
+      platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+        SendMessageA(GetDlgItem(d, 1000), LB_SETCURSEL, 0, 0);
+        SendMessageA(d, WM_COMMAND, WPARAM(c.id), 0);
+      }));
+      if (c.id == 3) platform::script_answer(platform::ScriptedAnswer::file(source));
+      platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+      services_des_barres_popup.editeur_de_textures(nullptr);
+      EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+      platform::clear_scripted_answers();
+      std::vector<std::string> dit = boites;
+      dit.insert(dit.end(), dits.tous().begin(), dits.tous().end());
+      ASSERT_EQ(dit.size(), 1u);
+      EXPECT_NE(dit[0].find(bibliotheque + "/" + c.fichier), std::string::npos) << dit[0];
+      EXPECT_NE(dit[0].find(platform::error_text(k.erreur)), std::string::npos) << dit[0];
+      EXPECT_EQ(test_support::etat_du_chemin(bibliotheque + "/texture.txt"), kListe);
+      EXPECT_EQ(test_support::etat_du_chemin(bibliotheque + "/Bois.bmp"), bois);
+      EXPECT_FALSE(fs::exists(bibliotheque + "/Granit.bmp"));
+      EXPECT_EQ(test_support::temporaires_laisses(bibliotheque), std::vector<std::string>{});
+    }
+  }
 }
 
 TEST_F(Textures, TheBlobListsReadablePicturesAndWantsOneForATexture) {

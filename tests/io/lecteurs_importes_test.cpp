@@ -209,6 +209,23 @@ std::int64_t noeuds_de(const TCalque& c) {
   return t;
 }
 
+// A DXF file read by the window's opener, the nodes it drew and the names
+// of the layers it made.
+struct DxfLu {
+  TResultat_dxf r;
+  std::int64_t noeuds = 0;
+  std::vector<std::string> calques;
+};
+DxfLu dxf_lu(const std::string& fichier) {
+  tcol_plan plan;
+  DxfLu l{ouvrir_un_dxf_seconde_methode(plan, fichier)};
+  for (std::int32_t i = 0; i < plan.compte_tout_les_plans(); ++i) {
+    l.noeuds += noeuds_de(*plan.calque(i));
+    l.calques.push_back(plan.calque(i)->nom);
+  }
+  return l;
+}
+
 // Hostile inputs of every kind a reader meets (fuzz/entrees_hostiles.h),
 // each made small: what they ask for past the budget of a reading is
 // refused or cut down with a message, and what they cost follows the
@@ -229,6 +246,15 @@ TEST_F(LecteursImportes, HostileInputsStayWithinTheBudgetOfAReading) {
   // two chords at least), 20,000 strokes of four points (each a shape).
   const std::string dxf_au_budget = dossier / "sommets.dxf";
   std::ofstream(dxf_au_budget, std::ios::binary) << eh::dxf_de_renflements(180000);
+  // A plan of plain lines past the entities of a reading (each a shape, as
+  // twelve nodes), and turned ellipses and a spline whose curves would make
+  // more nodes than a reading generates.
+  const std::string lignes = dossier / "lignes.dxf";
+  std::ofstream(lignes, std::ios::binary) << eh::dxf_de_lignes(44000);
+  const std::string ellipses = dossier / "ellipses.dxf";
+  std::ofstream(ellipses, std::ios::binary) << eh::dxf_d_ellipses_tournees(5000);
+  const std::string spline = dossier / "spline.dxf";
+  std::ofstream(spline, std::ios::binary) << eh::dxf_de_spline(40000);
   const std::string gml_au_budget = dossier / "traits.gml";
   std::ofstream(gml_au_budget, std::ios::binary) << eh::gml_de_traits(20000);
   const std::string gml = eh::gml_de_traits(10000);
@@ -259,25 +285,48 @@ TEST_F(LecteursImportes, HostileInputsStayWithinTheBudgetOfAReading) {
       {"30 000 clés OSM", [&](TCalque& c, TD_Liste_variable& b) { return Lire_un_osm(osm, c, &b); }, true, "", 30000},
       {"10 000 renflements DXF",
        [&](TCalque& c, TD_Liste_variable&) {
-         tcol_plan plan;
-         const TResultat_dxf r = ouvrir_un_dxf_seconde_methode(plan, fichier_dxf);
+         const auto [r, n, calques] = dxf_lu(fichier_dxf);
          // The nodes made are held to the budget, the vertices aside.
-         std::int64_t n = 0;
-         for (std::int32_t i = 0; i < plan.compte_tout_les_plans(); ++i) n += noeuds_de(*plan.calque(i));
          EXPECT_LE(n, kNoeuds_engendres_max + 10000);
          EXPECT_GT(n, kNoeuds_engendres_max / 2);
          c.metalist::insert(new Tforme_dessin(0, 0));  // counted below as the one shape read
          return TResultat_import{r.lu, r.message, r.elements};
        },
-       true, "engendre plus de 262 144 nœuds (arcs des polylignes)", 1},
+       true, "engendre plus de 262 144 nœuds (arcs, ellipses et splines)", 1},
+      {"44 000 lignes DXF",
+       [&](TCalque&, TD_Liste_variable&) {
+         const auto [r, n, calques] = dxf_lu(lignes);
+         // Every line up to the budget, each its shape; the entity past it
+         // is not begun (it made a layer without a name, a line at 0,0).
+         EXPECT_EQ(r.elements, kNoeuds_d_une_lecture_max / kNoeuds_d_une_entite_dxf);
+         EXPECT_EQ(std::count(calques.begin(), calques.end(), std::string()), 0);
+         return TResultat_import{r.lu, r.message, -1};
+       },
+       true, "lignes.dxf engendre plus de 524 288 nœuds (entités et sommets) : seul le début du fichier est lu", -1},
+      {"5 000 ellipses tournées DXF",
+       [&](TCalque&, TD_Liste_variable&) {
+         const auto [r, n, calques] = dxf_lu(ellipses);
+         // Every ellipse, in chords held to the generated nodes' budget.
+         EXPECT_EQ(r.elements, 5000);
+         EXPECT_LE(n, kNoeuds_engendres_max + 2 * 5000);
+         EXPECT_GT(n, kNoeuds_engendres_max / 2);
+         return TResultat_import{r.lu, r.message, -1};
+       },
+       true, "engendre plus de 262 144 nœuds (arcs, ellipses et splines)", -1},
+      {"spline DXF de 40 000 points",
+       [&](TCalque&, TD_Liste_variable&) {
+         const auto [r, n, calques] = dxf_lu(spline);
+         // Along its curve, in fewer chords a span.
+         EXPECT_LE(n, kNoeuds_engendres_max + 2);
+         EXPECT_GT(n, kNoeuds_engendres_max / 2);
+         return TResultat_import{r.lu, r.message, r.elements};
+       },
+       true, "engendre plus de 262 144 nœuds (arcs, ellipses et splines)", 1},
       {"180 000 sommets renflés DXF",
        [&](TCalque& c, TD_Liste_variable&) {
-         tcol_plan plan;
-         const TResultat_dxf r = ouvrir_un_dxf_seconde_methode(plan, dxf_au_budget);
+         const auto [r, n, calques] = dxf_lu(dxf_au_budget);
          // The vertices read up to the budget are drawn, their arcs in
          // chords held to the generated nodes' budget.
-         std::int64_t n = 0;
-         for (std::int32_t i = 0; i < plan.compte_tout_les_plans(); ++i) n += noeuds_de(*plan.calque(i));
          EXPECT_LE(n, kNoeuds_d_une_lecture_max / 3 * 2 + kNoeuds_engendres_max);
          EXPECT_GT(n, kNoeuds_d_une_lecture_max / 3);
          c.metalist::insert(new Tforme_dessin(0, 0));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "foundation/u_date.h"  // correction_bissextile
@@ -110,6 +111,48 @@ TEST_F(ListeVariable, SpreadColoursSetsTheMiddleToTheChannelMean) {
   EXPECT_EQ(v.Indice_a(0)->couleur, RGB(0, 100, 200));
   EXPECT_EQ(v.Indice_a(1)->couleur, RGB(100, 50, 150));
   EXPECT_EQ(v.Indice_a(2)->couleur, RGB(200, 0, 100));
+}
+
+// The look-up answers as a search of the list would after every change the
+// list makes (the index follows appends, is made again after the others).
+TEST_F(ListeVariable, LookUpFindsTheFirstOfANameAfterEveryChange) {
+  TD_Liste_variable l;
+  auto premier = [&](const std::string& nom) -> TD_Var_base* {
+    for (std::int32_t i = 0; i < l.count(); ++i)
+      if (TD_Var_base* v = l.Variable_a(i); v != nullptr && nom == v->nom) return v;
+    return nullptr;
+  };
+  const char* noms[] = {"e", "cle", "a", "b", "c", "d"};  // the new names first
+  auto verifier = [&](const char* quand) {
+    for (const char* n : noms) EXPECT_EQ(l.Chercher(n), premier(n)) << quand << ": " << n;
+  };
+  for (const char* n : {"a", "b", "a", "c"}) l.insert(new TD_Var_libelle(n));
+  verifier("appended");
+  EXPECT_EQ(l.Chercher("a"), l.Variable_a(0));  // the first of two
+  const struct {
+    const char* quand;
+    std::function<void()> faire;
+  } changements[] = {
+      {"append", [&] { l.insert(new TD_Var_numerique("d")); }},
+      {"insert first", [&] { l.atinsert(0, new TD_Var_libelle("c")); }},
+      {"swap", [&] { l.swap(0, 3); }},
+      {"rename", [&] { l.Renommer(*l.Variable_a(1), "cle"); }},
+      {"free the first", [&] { l.atfree(0); }},
+      {"free the last, append another", [&] {
+         l.atfree(l.count() - 1);
+         l.insert(new TD_Var_libelle("e"));
+       }},
+      {"delete the first", [&] { l.atdelete(0); }},
+      {"empty and refill", [&] {
+         l.FreeAll();
+         l.insert(new TD_Var_libelle("d"));
+       }},
+      {"delete all", [&] { l.DeleteAll(); }},
+  };
+  for (const auto& c : changements) {
+    c.faire();
+    verifier(c.quand);
+  }
 }
 
 TEST_F(ListeVariable, PersonalLibraryRoundTripsAndKeepsOneColourPerIndex) {
