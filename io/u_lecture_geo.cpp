@@ -370,7 +370,7 @@ TResultat_import Lire_un_osm(const std::string& texte, TCalque& calque, TD_Liste
   // line). A tag belongs to the last element made: its node's, or for a
   // way or a relation (not drawn) the node before them. The lines counted
   // name the nodes and bound the reading.
-  constexpr std::int32_t kLignes = 50000;
+  constexpr std::int32_t kLignes = kLignes_osm_max;
   // The lines counted first (at most kLignes), told every 5,000; then the
   // reading followed on the progress line every 100 lines and on the
   // status line every 5,000.
@@ -392,12 +392,18 @@ TResultat_import Lire_un_osm(const std::string& texte, TCalque& calque, TD_Liste
     }
   };
   std::int32_t ligne = 0;
+  bool au_plafond = false;  // lines past kLignes left unread
   std::size_t compte_jusqu_a = 0;
   std::size_t p = 0;
   while ((p = texte.find('<', p)) != npos) {
     ligne += std::int32_t(std::count(texte.begin() + std::ptrdiff_t(compte_jusqu_a), texte.begin() + std::ptrdiff_t(p), '\n'));
     compte_jusqu_a = p;
-    if (ligne >= kLignes) break;
+    if (ligne >= kLignes) {
+      // Said only when nodes are left out: past them, what a file holds
+      // (ways, relations) draws nothing.
+      au_plafond = texte.find("<node", p) != npos;
+      break;
+    }
     suivre(ligne);
     const std::size_t q = texte.find('>', p);
     if (q == npos) break;
@@ -464,6 +470,8 @@ TResultat_import Lire_un_osm(const std::string& texte, TCalque& calque, TD_Liste
   if (r.elements == 0) {
     r.lu = false;
     r.message = kOsm_sans_noeud;
+  } else if (au_plafond) {
+    r.message = kOsm_au_plafond;
   } else if (coupe) {
     r.message = Message_fichier_coupe("OpenStreetMap", "</osm>");
   }
@@ -479,6 +487,7 @@ TResultat_import lecture_Open_Street_Map(const std::string& fichier, TCalque& ca
   }
   TResultat_import r = Lire_un_osm(texte, calque, bibliotheque);
   if (!r.lu) r.message = Message_rien_trouve(fichier, r.message);
+  else if (r.message == kOsm_au_plafond) r.message = "Le fichier " + fichier + " a " + kOsm_au_plafond;
   else if (!r.message.empty()) r.message = Message_fichier_coupe(fichier, "</osm>");
   return r;
 }

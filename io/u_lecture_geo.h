@@ -60,6 +60,10 @@ TResultat_import Lire_un_gml(const std::string& document, TCalque& calque, const
 // ---- OpenStreetMap (at most the first 50,000 lines): nodes only. A file
 // without any node is refused with this reason.
 inline constexpr const char* kOsm_sans_noeud = "aucun nœud OpenStreetMap reconnu";
+// An OpenStreetMap reading stops at this many lines; the rest of a longer
+// file is left out, and said.
+inline constexpr std::int32_t kLignes_osm_max = 50000;
+inline constexpr const char* kOsm_au_plafond = "plus de 50 000 lignes : seules les 50 000 premières sont lues";
 // Twips a degree: a tenth of a micro-degree (11 cm) is a twip or more, so
 // nodes a file places apart stay apart, and the whole globe stays within
 // the bounded positions (+-1.8e8).

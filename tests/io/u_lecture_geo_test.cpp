@@ -325,6 +325,19 @@ TEST_F(GeoLecture, OsmStopsAt50000Lines) {
   osm += "<node id=\"1\" lat=\"1\" lon=\"2\">\n</node>\n";
   TCalque c("a");
   EXPECT_EQ(Lire_un_osm(osm, c, nullptr).elements, 0);
+  // A node before the limit is drawn and the one after it is said left out;
+  // a longer file whose last lines hold no node is read without a word.
+  const std::string noeud = "<node id=\"1\" lat=\"1\" lon=\"2\"/>\n";
+  TCalque d("a");
+  const TResultat_import r = Lire_un_osm("<osm>\n" + noeud + osm + "</osm>\n", d, nullptr);
+  EXPECT_EQ(r.elements, 1);
+  EXPECT_EQ(r.message, kOsm_au_plafond);
+  std::string sans_noeud = "<osm>\n" + noeud;
+  for (int i = 0; i < 50001; ++i) sans_noeud += "<way id=\"2\"/>\n";
+  TCalque e("a");
+  const TResultat_import complet = Lire_un_osm(sans_noeud + "</osm>\n", e, nullptr);
+  EXPECT_EQ(complet.elements, 1);
+  EXPECT_EQ(complet.message, "");
 }
 
 // A name longer than the 32-byte field is cut between characters, never
