@@ -423,6 +423,7 @@ bool cle_de_calque(Tlecture_ato& l) {
       // received elements stays.
       if (l.plan->compte_tout_les_plans() > 0 && l.plan->calque(0) != nullptr && l.plan->calque(0)->count() == 0) {
         if (l.collection == l.plan->calque(0)) l.collection = nullptr;
+        if (l.calque_donne == l.plan->calque(0)) l.calque_donne_retire = true;
         l.plan->list_calque->Delete(0);
       }
     }
@@ -811,6 +812,7 @@ IMPATO Lire_ato_depuis_la_memoire(const char* octets, std::size_t taille, tcol_d
   Tlecture_ato l;
   l.variables = variables;
   l.collection = calque;
+  l.calque_donne = calque;
   l.plan = plan;
   l.annuler = annuler;
   l.guides_verticaux = verticaux;
@@ -831,7 +833,8 @@ IMPATO Lire_ato_depuis_la_memoire(const char* octets, std::size_t taille, tcol_d
   }
   if (taille >= 2 && octets[0] == '*' && octets[1] == 'C') r = main_lecture(l);
   if (coupe && r == IMPATO_Ok) r = IMPATO_error_in_file;
-  bilan_de_la_derniere_lecture = Tbilan_de_lecture{r, std::min(l.index, l.lignes.size()), l.lignes.size()};
+  bilan_de_la_derniere_lecture =
+      Tbilan_de_lecture{r, std::min(l.index, l.lignes.size()), l.lignes.size(), l.calque_donne_retire};
   lecture_ato_en_cours = avant;
   origine = l.origine;
   if (Tdocument_de_la_fenetre* d = document_de_la_fenetre_modifiable()) {

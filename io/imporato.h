@@ -91,6 +91,7 @@ struct Tbilan_de_lecture {
   IMPATO resultat = IMPATO_Ok;
   std::size_t ligne = 0;
   std::size_t lignes = 0;
+  bool calque_donne_retire = false;  // see Tlecture_ato::calque_donne_retire
 };
 extern Tbilan_de_lecture bilan_de_la_derniere_lecture;
 // The reader's result in words ("fin de fichier prématurée", ...).
@@ -152,6 +153,12 @@ struct Tlecture_ato {
   Tcol_rules* regles = nullptr;
   bool ajouter = false;
   bool premier_calque = false;
+  // The layer given for the elements before the first layer line, and
+  // whether the reading deleted it (replaced by the file's layers): its
+  // caller must not look at that pointer again, whose address a layer made
+  // later may have taken.
+  tcol_dessin_main* calque_donne = nullptr;
+  bool calque_donne_retire = false;
   TPoint origine{0, 0};
   Tannuler_object* annuler_courant = nullptr;
   std::int32_t time_line_element = 0, time_line_position = 0;

@@ -64,6 +64,7 @@ Lecteur_bio::Fin Lecteur_bio::boucle(TForme* groupe, std::int32_t fermeture) {
         if (!decodage_d_une_string(e.valeur, nom)) return Fin::coupe;
         if (premier_calque_) {
           cible_.plan->list_calque->Clear();
+          etat_bio_lu.calques_remplaces = true;
           premier_calque_ = false;
         }
         calque_courant_ = new TCalque(Texte_depuis_ansi(nom));

@@ -46,6 +46,9 @@ struct Tetat_bio_lu {
   bool controle_faux = false;    // the integrity check does not match the bytes
   std::string exception;         // what stopped the reading (no memory, the file unreadable), in its words
   std::int32_t zoom_millieme = 0;  // the view's zoom x 1000 of the header (10000; 0: none read)
+  // The drawing's layers were replaced by the file's (its first layer
+  // record, or elements before any): the layers it held are gone.
+  bool calques_remplaces = false;
 };
 extern Tetat_bio_lu etat_bio_lu;
 

@@ -40,6 +40,7 @@ metalist* Lecteur_bio::conteneur_pret() {
     // Elements before the first layer record get a layer of their own.
     if (premier_calque_) {
       cible_.plan->list_calque->Clear();
+      etat_bio_lu.calques_remplaces = true;
       premier_calque_ = false;
     }
     calque_courant_ = new TCalque("");

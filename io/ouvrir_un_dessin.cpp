@@ -95,6 +95,7 @@ void lire_selon_la_forme(const std::string& chemin, const Tcible_de_lecture& cib
     }
     r.reussi = lecture_zizoraru(chemin, Tcible_bio{cible.plan, cible.verticaux, cible.horizontaux, cible.angulaires,
                                                    cible.regles});
+    r.calque_retire = etat_bio_lu.calques_remplaces;
     if (!r.reussi)
       r.cause = !etat_bio_lu.exception.empty() ? "dessin binaire illisible : " + etat_bio_lu.exception
                 : etat_bio_lu.controle_faux ? "dessin binaire endommagé : son contenu ne correspond plus à son "
@@ -106,6 +107,7 @@ void lire_selon_la_forme(const std::string& chemin, const Tcible_de_lecture& cib
                                                   cible.horizontaux, cible.angulaires, cible.ajouter, r.origine,
                                                   r.ecoule, cible.regles, cible.variables, cible.barre);
     r.reussi = i == IMPATO_Ok;
+    r.calque_retire = bilan_de_la_derniere_lecture.calque_donne_retire;
     if (!r.reussi) {
       const Tbilan_de_lecture& b = bilan_de_la_derniere_lecture;
       r.cause = Texte_du_resultat_de_lecture(b.resultat);

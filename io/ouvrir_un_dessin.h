@@ -59,6 +59,9 @@ struct Tresultat_de_lecture {
   TPoint origine{0, 0};      // the text form's origin
   std::int32_t ecoule = 0;   // milliseconds
   std::string cause;         // why it failed, in words; empty on success
+  // The reader deleted the layer given as `calque` (the file's layers
+  // replaced it): that pointer must not be used, nor compared, again.
+  bool calque_retire = false;
 };
 
 Tresultat_de_lecture Lire_un_dessin(const std::string& chemin, const Tcible_de_lecture& cible);

@@ -130,8 +130,10 @@ Tdessin_lu Lire_le_dessin_du_batch(const std::string& chemin, tcol_plan& plan, s
   const Tresultat_de_lecture resultat = Lire_un_dessin(chemin, cible);
   const bool reussi = resultat.reussi;
   if (cause != nullptr) *cause = resultat.cause;
-  // The binary reader replaces the layers on its first layer record.
-  if (resultat.binaire) calque = nullptr;
+  // The reader may have deleted it (the binary reader replaces the layers
+  // on its first layer record, the text reader an empty first layer), and
+  // a layer of the file may have its address.
+  if (resultat.calque_retire) calque = nullptr;
   if (!reussi) return Tdessin_lu::illisible;
   const std::int32_t i = calque != nullptr ? plan.list_calque->IndexOf(calque) : -1;
   if (i >= 0 && calque->count() == 0 && plan.compte_tout_les_plans() > 1) plan.list_calque->Delete(i);

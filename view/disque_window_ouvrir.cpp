@@ -252,7 +252,8 @@ bool Lecture_du_fichier(TDisque_window& w, const std::string& chemin, T_ajouter_
   tcol_plan& d = *lu.col_dessin;
   // The layer made for the read stays only when it received elements or is
   // the drawing's only layer.
-  const std::int32_t i = d.list_calque->IndexOf(calque);
+  // (When the reader deleted it, a layer of the file may have its address.)
+  const std::int32_t i = resultat.calque_retire ? -1 : d.list_calque->IndexOf(calque);
   if (i >= 0 && calque->count() == 0 && d.compte_tout_les_plans() > 1) d.list_calque->Delete(i);
   if (d.compte_tout_les_plans() == 0) d.list_calque->Add(new TCalque(chemin));
   if (d.index_actif < 0 || d.index_actif >= d.compte_tout_les_plans()) d.index_actif = 0;

@@ -533,16 +533,17 @@ TEST_F(CommandesPhotos, ASavedAndReopenedDrawingShowsTheChangedPixels) {
     const std::string nom = dossier / c.fichier;
     fenetre->Is_Dirty = true;
     ASSERT_TRUE(fenetre->Sauvegarder_en_ATO(platform::to_windows_path(nom), false, true, false, true));
-    // The drawing read replaces the one in the window: the element found
-    // after the read is the one the file gave.
+    // The drawing read replaces the one in the window: emptied first, so
+    // the element found after the read is the one the file gave (b is gone,
+    // and the reader's picture may well take its address).
     calque().FreeAll();
+    b = nullptr;
     ASSERT_TRUE(Lecture_du_fichier(*fenetre, nom, Tsans_ajouter_aux_xfile, false));
     Tforme_TBitMap* relu = nullptr;
     for (std::int32_t p = 0; p < dessin().compte_tout_les_plans() && relu == nullptr; ++p)
       for (std::int32_t i = 0; i < dessin().calque(p)->count() && relu == nullptr; ++i)
         relu = dynamic_cast<Tforme_TBitMap*>(dessin().calque(p)->at(i));
     ASSERT_NE(relu, nullptr);
-    ASSERT_NE(relu, b);
     EXPECT_EQ(relu->rect.left, cadre.left);
     EXPECT_EQ(relu->rect.top, cadre.top);
     EXPECT_EQ(relu->rect.right, cadre.right);
