@@ -158,6 +158,8 @@ void toutil_deform::move(twmsg& ev) {
   }
 }
 
+void toutil_deform::movestatus(twmsg&) { box(GetFocus(), "Erreur abstract dans Outildef.move_status"); }
+
 bool toutil_deform::tape_syschar(twmsg& ev) {
   if (ev.msg.WParam != 46 || (depla != TSur_centre && depla != TSur_sphere)) return false;
   my_invalidaterect(ev);

@@ -22,7 +22,9 @@ class toutil_deform : public TOutils {
 
   void move(twmsg& ev) override;
   bool tape_syschar(twmsg& ev) override;
-  virtual void movestatus(twmsg&) {}
+  // The hint over a deformation's centre; each deformation tool has its
+  // own. A tool that forgot it says so instead of showing nothing.
+  virtual void movestatus(twmsg& ev);
   virtual bool deformation_ok(twmsg&) { return true; }
   void oublier_les_elements() override;
 };

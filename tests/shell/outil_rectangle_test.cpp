@@ -15,6 +15,7 @@
 #include "foundation/hls_rvb.h"  // tcolorref_to_hls
 #include "foundation/k_derodez.h"  // unite_affichage
 #include "foundation/wmain_state.h"  // video_inverse
+#include "framework/brosses_courantes.h"  // brosse_courante
 #include "framework/options_d_interface.h"
 #include "model/noeuds_chemin.h"
 #include "model/tforme_color.h"  // couleur_pinceau_courante
@@ -447,6 +448,67 @@ TEST_F(OutilRectangle, ParametricFiguresOfTheOvalAndRectangleTools) {
       EXPECT_EQ(static_cast<tformedk_etoile*>(f)->nb_branche, 7);
     }
   }
+}
+
+// The round figures that the oval tool names, colours and hands to their
+// editor once finished: the editor's command is posted to the drawing
+// window, and the lune also becomes the current fill colour.
+TEST_F(OutilRectangle, TheOvalToolsFiguresAreNamedColouredAndSentToTheirEditor) {
+  struct Cas {
+    const char* quoi;
+    LongBool Trec_Cercle::*option;
+    const std::type_info& genre;
+    const char* nom;  // nullptr: the numbered name of the action
+    std::int32_t remplissage;  // -1: not set by the tool
+    UINT commande;  // 0: none
+  };
+  const Cas cas[] = {
+      {"demi-sphère", &Trec_Cercle::demi_sphere, typeid(tformedk_demisphere), nullptr, 0xFF0000, 832},
+      {"lune", &Trec_Cercle::option_lune, typeid(tformedk_evolution_lune), "lune", 0x099CFB, 833},
+      {"arbre", &Trec_Cercle::option_cercle_arbo, typeid(tformedb_arbo), "Arbre", -1, 881},
+      {"rayon", &Trec_Cercle::option_cercle_comme_un_rayon, typeid(tformedk_raycircle), nullptr, -1, 880},
+      {"nucléaire", &Trec_Cercle::nucleaire, typeid(tformedk_nucleaire), nullptr, 0x00FFFF, 0},
+      {"remplissage", &Trec_Cercle::option_flood_fill, typeid(tformedb_floodfill), "Remplissage", -1, 0},
+  };
+  const LOGBRUSH brosse = brosse_courante;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    ppr.Rec_Cercle = Trec_Cercle{};
+    ppr.Rec_Cercle.nb_division = 1;
+    ppr.Rec_Cercle.DM_scroll_hori.Position = 90;
+    ppr.Rec_Cercle.DM_scroll_verti.Position = 90;
+    ppr.Rec_Cercle.DM_scroll_phong.Position = 20;
+    ppr.Rec_Cercle.*c.option = -1;
+    choisir<Toutil_ovale>();
+    MSG m;
+    while (PeekMessageA(&m, hwnd(), WM_COMMAND, WM_COMMAND, PM_REMOVE)) {
+    }
+    const std::int32_t n = calque()->count(), pas = pas_d_annulation();
+    geste({20, 20}, {{40, 40}});
+    ASSERT_EQ(calque()->count(), n + 1);
+    EXPECT_EQ(pas_d_annulation(), pas + 1);
+    TForme* f = calque()->forme(calque()->count() - 1);
+    EXPECT_EQ(typeid(*f), c.genre);
+    if (c.nom != nullptr) EXPECT_STREQ(f->name, c.nom);
+    else EXPECT_NE(std::string(f->name).find(' '), std::string::npos) << f->name;
+    if (c.remplissage >= 0) EXPECT_EQ(f->brush1.lbColor, COLORREF(c.remplissage));
+    std::vector<UINT> commandes;
+    while (PeekMessageA(&m, hwnd(), WM_COMMAND, WM_COMMAND, PM_REMOVE)) commandes.push_back(UINT(LOWORD(m.wParam)));
+    const bool postee = std::find(commandes.begin(), commandes.end(), c.commande) != commandes.end();
+    EXPECT_EQ(postee, c.commande != 0);
+  }
+  EXPECT_EQ(brosse_courante.lbColor, COLORREF(0x099CFB));  // the lune's colour stays current
+  brosse_courante = brosse;
+}
+
+// "&D'or": the drag's width follows its height by the golden ratio; the
+// four-quarter ellipse is not squared without Ctrl.
+TEST_F(OutilRectangle, TheGoldenOptionGivesTheEllipseTheGoldenWidth) {
+  ppr.Rec_Cercle.bool_Check_ellipse_dor = -1;
+  choisir<Toutil_ovale>();
+  geste({20, 20}, {{30, 40}});  // 300 twips down: width round(300 x 1.618...) = 485
+  EXPECT_EQ(noeuds(derniere()), (Noeuds{{542, 300}, {784, 450}, {542, 600}, {300, 450}, {542, 300}}));
+  ppr.Rec_Cercle.bool_Check_ellipse_dor = 0;
 }
 
 // A parametric figure takes the two fillets and the interpolation like a
