@@ -39,6 +39,8 @@
 #include "framework/wcontrol.h"  // Tcheckbox
 #include "platform/win/menus.h"
 #include "platform/win/test_api.h"
+#include "platform/system/process.h"  // launch_log
+#include "framework/disque_window_aide.h"  // Disque_window_Aide
 
 namespace {
 
@@ -115,6 +117,30 @@ TEST_F(Palette, EveryLargeCellChoosesItsToolThroughTheDrawingWindow) {
   EXPECT_EQ(p->Enum(), outil_ovale);
   EXPECT_TRUE(p->col[3]->actif);
   EXPECT_EQ(p->Get_outil_zoom(), p->col[1].get());
+}
+
+// In help mode a click on a path tool's cell opens that tool's page of the
+// help file and leaves the current tool as it was.
+TEST_F(Palette, HelpModeOpensEachPathToolsPage) {
+  TOutilWindow* p = installer<TOutilWindow>();
+  platform::set_desktop_launches_recorded(1);
+  struct Cas {
+    std::int32_t colonne, rangee;
+    const char* page;
+  } cas[] = {{0, 2, "Oarc"}, {1, 2, "Oline"}, {0, 3, "Ospline"}, {1, 3, "Oquadra"}, {2, 3, "OBezier"}};
+  for (const Cas& c : cas) {
+    platform::clear_launch_log();
+    Disque_window_Aide = true;
+    p->Clic(TPoint{24 * c.colonne + 5, 29 * c.rangee + 5}, false);
+    const auto log = platform::launch_log();
+    ASSERT_FALSE(log.empty()) << c.page;
+    const std::string fin = std::string("orveldraw.chm::") + c.page + ".htm";
+    const std::string& a = log.back().parameters;
+    EXPECT_TRUE(a.size() >= fin.size() && a.compare(a.size() - fin.size(), fin.size(), fin) == 0) << a;
+    EXPECT_EQ(p->Enum(), outil_fleche) << c.page;
+  }
+  Disque_window_Aide = false;
+  platform::set_desktop_launches_recorded(-1);
 }
 
 // A right click on a cell makes that tool current, then runs its options:
