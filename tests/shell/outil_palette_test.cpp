@@ -522,6 +522,31 @@ TEST_F(PaletteCompacte, TheMiddleButtonDropsAStandardShapeInTheMiddleOfThePage) 
   }
 }
 
+// The compact palette's filled rectangle (a second click on its cell)
+// closes the rectangles the tool draws; the outline leaves them open.
+TEST_F(PaletteCompacte, TheFilledRectangleClosesTheRectanglesDrawn) {
+  TSmallOutilWindow* p = ouvrir(700);
+  ppr.Rec_rectangle = Trec_rectangle{};
+  ppr.Rec_rectangle.rect = -1;
+  TMessage m = souris_palette(10, 150);
+  auto ferme = [this] {
+    Tforme_dessin* f = derniere();
+    if (f == nullptr) return false;
+    elementlist* e = f->Get_elements();
+    return e->count() > 0 && dynamic_cast<polyNode*>(e->at(e->count() - 1)) != nullptr;
+  };
+  p->WMLButtonDown(m);
+  ASSERT_EQ(p->Enum(), outil_rectangle);
+  geste({20, 20}, {{60, 50}});
+  ASSERT_NE(derniere(), nullptr);
+  EXPECT_FALSE(ferme());
+  p->WMLButtonDown(m);
+  ASSERT_TRUE(p->flag_rectangle_fermer);
+  geste({80, 20}, {{120, 50}});
+  EXPECT_TRUE(ferme());
+  EXPECT_EQ(noeuds(derniere()).size(), 5u);
+}
+
 TEST_F(PaletteCompacte, ASecondClickOnTheCurrentEllipseTogglesFilled) {
   TSmallOutilWindow* p = ouvrir(700);
   TMessage m = souris_palette(10, 120);
