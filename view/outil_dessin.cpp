@@ -138,8 +138,15 @@ void Toutil_dessin::oublier_les_elements() {
   deja_sur_le_premier = deja_sur_angle_droit = deja_sur_angle_plat = deja_sur_equidistant = false;
   deja_sur_angle_soixante = deja_sur_angle_indiquer = deja_sur_mesure = false;
   collection_angle_degree.clear();
-  collection_mesure_millimetre.clear();
+  vider_les_mesures();
   distance_montree = false;
+}
+
+void Toutil_dessin::vider_les_mesures() {
+  collection_mesure_millimetre.clear();
+  collection_mesure_millimetre_horizontale.clear();
+  collection_mesure_millimetre_verticale.clear();
+  collection_mesure_millimetre_angulary.clear();
 }
 
 // ---- drag ------------------------------------------------------------------------------------
@@ -392,7 +399,7 @@ void Toutil_dessin::effacer_les_aides(HDC dc) {
   if (deja_sur_mesure) {
     deja_sur_mesure = false;
     if (dc == nullptr) return;
-    const TPoint P = mesure_depart, C = mesure_arrivee;
+    const TPoint P = mesure_depart, C{old_position_hori, old_position_verti};
     const std::int32_t t = taille_poignee_2_vue;
     auto trait = [dc](TPoint a, TPoint b) {
       MoveToEx(dc, a.x, a.y, nullptr);
@@ -406,7 +413,9 @@ void Toutil_dessin::effacer_les_aides(HDC dc) {
     trait(P, TPoint{P.x, C.y});
     trait(TPoint{P.x, C.y}, TPoint{P.x - t, C.y - sy * t});
     trait(TPoint{P.x, C.y}, TPoint{P.x + t, C.y - sy * t});
-    for (const Texte_d_aide& m : collection_mesure_millimetre) peindre(dc, m);
+    for (const auto* l : {&collection_mesure_millimetre, &collection_mesure_millimetre_horizontale,
+                          &collection_mesure_millimetre_verticale, &collection_mesure_millimetre_angulary})
+      for (const Texte_d_aide& m : *l) peindre(dc, m);
   }
 }
 
@@ -420,17 +429,18 @@ void Toutil_dessin::aides(HDC dc, TPoint c) {
     if (TestNode* np = noeud(aforme, n - 2)) {
       const TPoint P = absolu(aforme, np);
       mesure_depart = P;
-      mesure_arrivee = c;
-      collection_mesure_millimetre.clear();
+      old_position_hori = c.x;
+      old_position_verti = c.y;
+      vider_les_mesures();
       const double d = std::hypot(double(c.x) - P.x, double(c.y) - P.y);
       collection_mesure_millimetre.push_back(
           {nombre(vers_mm(d), 3, 2) + " mm", TPoint{(P.x + c.x) / 2, (P.y + c.y) / 2 + 2 * t}, double(t), 0xFFFF});
-      collection_mesure_millimetre.push_back({nombre(vers_mm(std::abs(double(c.x) - P.x)), 3, 2) + " mm",
-                                              TPoint{(P.x + c.x) / 2, P.y < c.y ? P.y - 2 * t : P.y + 2 * t},
-                                              double(t), 0xFFFF});
-      collection_mesure_millimetre.push_back({nombre(vers_mm(std::abs(double(c.y) - P.y)), 3, 2) + " mm",
-                                              TPoint{P.x - 2 * t, (P.y + c.y) / 2}, double(t), 0xFFFF});
-      collection_mesure_millimetre.push_back(
+      collection_mesure_millimetre_horizontale.push_back(
+          {nombre(vers_mm(std::abs(double(c.x) - P.x)), 3, 2) + " mm",
+           TPoint{(P.x + c.x) / 2, P.y < c.y ? P.y - 2 * t : P.y + 2 * t}, double(t), 0xFFFF});
+      collection_mesure_millimetre_verticale.push_back({nombre(vers_mm(std::abs(double(c.y) - P.y)), 3, 2) + " mm",
+                                                        TPoint{P.x - 2 * t, (P.y + c.y) / 2}, double(t), 0xFFFF});
+      collection_mesure_millimetre_angulary.push_back(
           {"Angle=" + nombre(angle_degree(P.x, P.y, c.x, c.y), 3, 2) + " °", TPoint{P.x + t, P.y - t}, double(t),
            0xFFFF});
       deja_sur_mesure = true;
@@ -591,7 +601,7 @@ void Toutil_dessin::moveup(twmsg& ev) {
   deja_sur_angle_droit = deja_sur_angle_plat = deja_sur_angle_soixante = deja_sur_angle_indiquer = false;
   deja_sur_equidistant = false;
   deja_sur_mesure = false;
-  collection_mesure_millimetre.clear();
+  vider_les_mesures();
   HDC dc = getdc(ev);
   if (distance_montree) {
     dessiner_la_distance(dc);

@@ -66,11 +66,17 @@ class Toutil_dessin : public Toutil_scan {
   bool bool_dial_open = false;
   bool bool_premier = false;
   // The corner angles and the last segment's measures on screen (with the
-  // preference "Afficher les angles"), and the segment they measure.
+  // preference "Afficher les angles"): its length, its horizontal and
+  // vertical extents and its angle; the segment's start and the pointer's
+  // x and y where the extents' lines and arrow heads were drawn.
   std::vector<Texte_d_aide> collection_angle_degree;
   std::vector<Texte_d_aide> collection_mesure_millimetre;
+  std::vector<Texte_d_aide> collection_mesure_millimetre_horizontale;
+  std::vector<Texte_d_aide> collection_mesure_millimetre_verticale;
+  std::vector<Texte_d_aide> collection_mesure_millimetre_angulary;
   TPoint mesure_depart{0, 0};
-  TPoint mesure_arrivee{0, 0};
+  std::int32_t old_position_hori = 0;
+  std::int32_t old_position_verti = 0;
   // The line tool's length along the segment (automatic dimensions):
   // tenths of a millimetre, direction (radians), middle; shown on screen.
   std::int32_t adistance_show_dist = 0;
@@ -106,6 +112,8 @@ class Toutil_dessin : public Toutil_scan {
   // measures for the pointer c.
   void aides(HDC dc, TPoint c);
   void effacer_les_aides(HDC dc);
+  // The four measure lists emptied (nothing is erased).
+  void vider_les_mesures();
   // The line tool's length text along the segment, drawn or erased (the
   // same exclusive-or drawing); only the line tool with automatic dimensions.
   bool distance_le_long_du_segment() const;

@@ -198,6 +198,9 @@ void Toutil_ligne::Symbole_au_clic(twmsg& ev) {
   } else {
     return;
   }
+  // The other symbols are steps too: without one, the next Annuler took the
+  // drawing back past the symbol, which went with a step it was not part of.
+  if (!o.radio_croix) ev.col_dessin->Annul_Action(1955, TK_Afficher_le_temps);  // "Placer un point"
   MainWindow_selection_changer();
   if (ev.receiver != nullptr) InvalidateRect(ev.receiver, nullptr, FALSE);
 }

@@ -166,8 +166,17 @@ TEST_F(OutilDessin, CornerAnglesAndMeasuresFollowThePreference) {
       // one way or three the other, whatever the decimal separator.
       EXPECT_TRUE(a == "90.00°" || a == "90°00" || a == "270.00°" || a == "270°00") << a;
       EXPECT_EQ(t->collection_angle_degree[0].position, (TPoint{750, 150 - 2 * taille_poignee_2_vue}));
-      ASSERT_EQ(t->collection_mesure_millimetre.size(), 4u);
-      EXPECT_EQ(t->collection_mesure_millimetre[3].texte.rfind("Angle=", 0), 0u);
+      // One text in each list: the length, the two extents (450 twips down,
+      // 7.94 mm), the angle.
+      ASSERT_EQ(t->collection_mesure_millimetre.size(), 1u);
+      ASSERT_EQ(t->collection_mesure_millimetre_horizontale.size(), 1u);
+      ASSERT_EQ(t->collection_mesure_millimetre_verticale.size(), 1u);
+      ASSERT_EQ(t->collection_mesure_millimetre_angulary.size(), 1u);
+      const std::string v = t->collection_mesure_millimetre_verticale[0].texte;
+      EXPECT_TRUE(v == "7.94 mm" || v == "7,94 mm") << v;
+      EXPECT_EQ(t->collection_mesure_millimetre[0].texte, v);
+      EXPECT_EQ(t->collection_mesure_millimetre_angulary[0].texte.rfind("Angle=", 0), 0u);
+      EXPECT_EQ(t->old_position_verti, 600);
       EXPECT_TRUE(t->deja_sur_mesure);
     } else {
       EXPECT_TRUE(t->collection_angle_degree.empty());
@@ -177,6 +186,9 @@ TEST_F(OutilDessin, CornerAnglesAndMeasuresFollowThePreference) {
     EXPECT_TRUE(t->deja_sur_angle_droit);  // the symbol whatever the preference
     souris(&TDisque_window_base::WMLBUTTONUP, 50, 40);
     EXPECT_TRUE(t->collection_mesure_millimetre.empty());
+    EXPECT_TRUE(t->collection_mesure_millimetre_horizontale.empty());
+    EXPECT_TRUE(t->collection_mesure_millimetre_verticale.empty());
+    EXPECT_TRUE(t->collection_mesure_millimetre_angulary.empty());
   }
   trec_pref.bool_check_afficher_les_angles = avant;
 }

@@ -17,6 +17,7 @@
 #include "foundation/uregedit.h"  // the logometer preference
 #include "model/guides.h"
 #include "platform/win/test_api.h"
+#include "view/disque_window_etage.h"  // kCmdAnnuler, kCmdRefaire
 #include "view/outil_dessin.h"
 #include "view/outils_fixture.h"
 
@@ -276,6 +277,12 @@ TEST_F(OutilLigne, TheElectricalSymbolSitsInTheMiddleOfTheLine) {
 }
 
 TEST_F(OutilLigne, AClickPlacesTheChosenPointSymbol) {
+  // The window shown, as in the program: the tools hear an undo replacing
+  // the drawing they hold elements of.
+  Disque_window = fenetre.get();
+  struct Oublier {
+    ~Oublier() { Disque_window = nullptr; }
+  } oublier;
   Trec_Ligne_Symbole& o = ppr.Rec_Ligne_Symbole;
   struct Cas {
     const char* quoi;
@@ -289,19 +296,34 @@ TEST_F(OutilLigne, AClickPlacesTheChosenPointSymbol) {
       {"target: a point and a circle", &Trec_Ligne_Symbole::radio_viseur, 2, 0},
       {"cross: two strokes", &Trec_Ligne_Symbole::radio_deux_diagonales, 2, 2},
       {"lozenge", &Trec_Ligne_Symbole::radio_losange, 1, 5},
+      {"square lozenge", &Trec_Ligne_Symbole::radio_carreau, 1, 5},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.quoi);
     calque()->FreeAll();
     calque()->vide_selection();
     o.radio_croix = o.radio_drapeau = o.radio_viseur = o.radio_deux_diagonales = o.radio_losange = 0;
+    o.radio_carreau = 0;
     o.*c.choix = -1;
     choisir<Toutil_ligne>();
+    // A line first: the symbol's undo step must take the symbol alone.
+    geste({10, 100}, {{30, 100}, {50, 100}});
+    ASSERT_EQ(calque()->count(), 1);
+    const Noeuds ligne = noeuds(derniere());
+    const std::int32_t pas = pas_d_annulation();
     geste({96, 192}, {});
-    ASSERT_EQ(calque()->count(), c.formes);
+    ASSERT_EQ(calque()->count(), 1 + c.formes);
     if (c.noeuds != 0) {
       EXPECT_EQ(noeuds(derniere()).size(), c.noeuds);
     }
+    // One step each (in twips the point's label is the bare action).
+    EXPECT_EQ(pas_d_annulation(), pas + 1);
+    EXPECT_EQ(dernier_libelle(), "Placer un point");
+    commande(kCmdAnnuler);
+    ASSERT_EQ(calque()->count(), 1);
+    EXPECT_EQ(noeuds(derniere()), ligne);
+    commande(kCmdRefaire);
+    EXPECT_EQ(calque()->count(), 1 + c.formes);
   }
   // The point's undo label in inches; the selection is left empty.
   unite_affichage = t_coordonne(2);

@@ -39,6 +39,8 @@
 #include "framework/wcontrol.h"  // Tcheckbox
 #include "platform/win/menus.h"
 #include "platform/win/test_api.h"
+#include "platform/system/process.h"  // launch_log
+#include "framework/disque_window_aide.h"  // Disque_window_Aide
 
 namespace {
 
@@ -115,6 +117,30 @@ TEST_F(Palette, EveryLargeCellChoosesItsToolThroughTheDrawingWindow) {
   EXPECT_EQ(p->Enum(), outil_ovale);
   EXPECT_TRUE(p->col[3]->actif);
   EXPECT_EQ(p->Get_outil_zoom(), p->col[1].get());
+}
+
+// In help mode a click on a path tool's cell opens that tool's page of the
+// help file and leaves the current tool as it was.
+TEST_F(Palette, HelpModeOpensEachPathToolsPage) {
+  TOutilWindow* p = installer<TOutilWindow>();
+  platform::set_desktop_launches_recorded(1);
+  struct Cas {
+    std::int32_t colonne, rangee;
+    const char* page;
+  } cas[] = {{0, 2, "Oarc"}, {1, 2, "Oline"}, {0, 3, "Ospline"}, {1, 3, "Oquadra"}, {2, 3, "OBezier"}};
+  for (const Cas& c : cas) {
+    platform::clear_launch_log();
+    Disque_window_Aide = true;
+    p->Clic(TPoint{24 * c.colonne + 5, 29 * c.rangee + 5}, false);
+    const auto log = platform::launch_log();
+    ASSERT_FALSE(log.empty()) << c.page;
+    const std::string fin = std::string("orveldraw.chm::") + c.page + ".htm";
+    const std::string& a = log.back().parameters;
+    EXPECT_TRUE(a.size() >= fin.size() && a.compare(a.size() - fin.size(), fin.size(), fin) == 0) << a;
+    EXPECT_EQ(p->Enum(), outil_fleche) << c.page;
+  }
+  Disque_window_Aide = false;
+  platform::set_desktop_launches_recorded(-1);
 }
 
 // A right click on a cell makes that tool current, then runs its options:
@@ -494,6 +520,31 @@ TEST_F(PaletteCompacte, TheMiddleButtonDropsAStandardShapeInTheMiddleOfThePage) 
     EXPECT_EQ(dernier_libelle().rfind("Placer un élément", 0), 0u) << dernier_libelle();
     EXPECT_EQ(index_courant(*p), 0) << c.quoi;
   }
+}
+
+// The compact palette's filled rectangle (a second click on its cell)
+// closes the rectangles the tool draws; the outline leaves them open.
+TEST_F(PaletteCompacte, TheFilledRectangleClosesTheRectanglesDrawn) {
+  TSmallOutilWindow* p = ouvrir(700);
+  ppr.Rec_rectangle = Trec_rectangle{};
+  ppr.Rec_rectangle.rect = -1;
+  TMessage m = souris_palette(10, 150);
+  auto ferme = [this] {
+    Tforme_dessin* f = derniere();
+    if (f == nullptr) return false;
+    elementlist* e = f->Get_elements();
+    return e->count() > 0 && dynamic_cast<polyNode*>(e->at(e->count() - 1)) != nullptr;
+  };
+  p->WMLButtonDown(m);
+  ASSERT_EQ(p->Enum(), outil_rectangle);
+  geste({20, 20}, {{60, 50}});
+  ASSERT_NE(derniere(), nullptr);
+  EXPECT_FALSE(ferme());
+  p->WMLButtonDown(m);
+  ASSERT_TRUE(p->flag_rectangle_fermer);
+  geste({80, 20}, {{120, 50}});
+  EXPECT_TRUE(ferme());
+  EXPECT_EQ(noeuds(derniere()).size(), 5u);
 }
 
 TEST_F(PaletteCompacte, ASecondClickOnTheCurrentEllipseTogglesFilled) {

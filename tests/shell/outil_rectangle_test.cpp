@@ -533,6 +533,22 @@ TEST_F(OutilRectangle, AFigureTakesTheFilletsAndTheInterpolation) {
   EXPECT_TRUE(demande);
 }
 
+// "Cadre marin" draws the marine frame over the dragged rectangle and asks
+// the drawing window for its editor ("Editer le cadre de la marine...").
+TEST_F(OutilRectangle, TheMarineFrameAsksForItsEditor) {
+  choisir<Toutil_rectangle>();
+  ppr.Rec_rectangle = Trec_rectangle{};
+  ppr.Rec_rectangle.cadre_marin = -1;
+  const std::int32_t n = calque()->count();
+  geste({20, 20}, {{60, 50}});
+  ASSERT_EQ(calque()->count(), n + 1);
+  EXPECT_EQ(typeid(*calque()->forme(n)), typeid(Tformedk_cadre_marin));
+  MSG m;
+  bool demande = false;
+  while (PeekMessageA(&m, hwnd(), WM_COMMAND, WM_COMMAND, PM_REMOVE)) demande = demande || m.wParam == 871;
+  EXPECT_TRUE(demande);
+}
+
 // The drag shows its rectangle in the positioning window, step by step.
 TEST_F(OutilRectangle, TheDragShowsItsRectangleInThePositioningWindow) {
   choisir<Toutil_rectangle>();
