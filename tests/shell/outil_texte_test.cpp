@@ -13,6 +13,7 @@
 #include "model/tforme_textes.h"
 #include "platform/system/paths.h"  // to_windows_path
 #include "platform/win/clipboard.h"
+#include "platform/win/dialogs.h"  // SetDlgItemTextA, IDOK, IDCANCEL
 #include "platform/win/modal_loop.h"  // script_answer
 #include "support/temp_folder.h"
 #include "view/disque_window_attributs.h"  // kCmdCollerDansLeBloc

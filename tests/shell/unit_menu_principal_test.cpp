@@ -19,6 +19,7 @@
 #include "platform/win/accelerators.h"
 #include "platform/win/menus.h"
 #include "platform/win/modal_loop.h"  // script_answer: the new layer's name
+#include "platform/win/dialogs.h"     // IDOK
 #include "platform/vcl/contnrs.h"     // TObjectList
 #include "view/unit_menu.h"
 #include "shell/unit_menu_principal.h"
