@@ -14,7 +14,7 @@
 
 #include "bitmap/forme_bitmap.h"  // Tforme_TBitMap
 #include "foundation/k_derodez.h"     // unite_affichage
-#include "foundation/my_math.h"       // Chercher_equation_coef_axplusb
+#include "foundation/my_math.h"       // Real_Chercher_equation_coef_axplusb
 #include "foundation/taille_doc_state.h"  // Rec_Taille_doc_partage
 #include "foundation/trace_log.h"
 #include "foundation/unity.h"         // grouped and comma forms
@@ -270,8 +270,8 @@ std::string tete_du_chemin(Tforme_dessin* d, std::int32_t unite, const Tinterrup
     const TestNode* a = d->elements->noeud(0);
     const TestNode* b = d->elements->noeud(1);
     double pa = 0, pb = 0;
-    Chercher_equation_coef_axplusb(T2DPOINT{double(d->x) + a->x, double(d->y) + a->y},
-                                   T2DPOINT{double(d->x) + b->x, double(d->y) + b->y}, pa, pb);
+    Real_Chercher_equation_coef_axplusb(double(d->x) + a->x, double(d->y) + a->y, double(d->x) + b->x,
+                                        double(d->y) + b->y, pa, pb);
     s += "\r\n a=" + fixe(-pa, 2, 4) + " b=" + fixe(pb, 2, 4) + "\r\n";
     s += "Filet=" + court(d->epaisseur) + "\r\n";
     return s;
