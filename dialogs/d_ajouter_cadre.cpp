@@ -6,6 +6,7 @@
 
 #include "bitmap/bibliotheque_textures.h"
 #include "foundation/wutil_files.h"  // file_existe
+#include "framework/help_pages.h"  // setcursor_wait
 #include "framework/num_edit.h"
 #include "framework/wcontrol.h"
 #include "model/calque.h"
@@ -272,6 +273,8 @@ void Ajouter_un_cadre(TDisque_window& w) {
     w.Redraw(-1);
     return;
   }
+  // Grouping and the repaint of a textured frame take a while.
+  const HCURSOR avant = setcursor_wait();
   if (grouper) {
     c->vide_selection();
     c->Ajoute_un_index(c->IndexOf(cadre));
@@ -279,4 +282,5 @@ void Ajouter_un_cadre(TDisque_window& w) {
     w.Send_Commande(1200, 0);
   }
   w.Redraw(kUndoCadre);
+  SetCursor(avant);
 }

@@ -32,6 +32,7 @@ constexpr const char* kPaysage = "Paysage";
 constexpr const char* kPositions = "Positions de la vue";
 constexpr const char* kImporter = "&Importer";
 constexpr const char* kFichiersEtDisques = "Fichiers et disques";
+constexpr const char* kPlancheContact = "Fichiers et disques > Planche contact";
 constexpr const char* kExporter = "E&xporter";
 constexpr const char* kTracesLogiques = "Traces logiques";
 constexpr const char* kPalettes = "Palettes de couleurs";
@@ -108,8 +109,9 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Fichier, 436, "Rechercher mes fichiers Zadi...", "", kFichiersEtDisques},
       {TMP_Fichier, 867, "Rechercher des fichiers images...", "", kFichiersEtDisques},
       {TMP_Fichier, 487, "Afficher l'utilisation du disque", "", kFichiersEtDisques},
-      {TMP_Fichier, 10119, "Planche contact des répertoires...", "", kFichiersEtDisques},
-      {TMP_Fichier, 10174, "Planche contact d'une clé Usb...", "", kFichiersEtDisques},
+      {TMP_Fichier, 44, "Avec une sélection d'image...", "", kPlancheContact},
+      {TMP_Fichier, 10119, "Avec un répertoire...", "", kPlancheContact},
+      {TMP_Fichier, 10174, "Scruter une clé USB...", "", kPlancheContact},
       {TMP_Fichier, 10133, "Réinitialiser la liste des répertoires", "", kFichiersEtDisques},
       {TMP_Fichier, 10134, "Explorer les disques au démarrage", "", kFichiersEtDisques},
       {TMP_Fichier, 10175, "Enregistrer les informations Exif...", "", kFichiersEtDisques},
@@ -384,6 +386,7 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Edition, 9303, "Afficher la cotation", "", kEffetsLignes},
       {TMP_Edition, 9023, "Sur tous les segments", "", kCotations},
       {TMP_Edition, 9024, "Avec des flèches incurvées", "", kCotations},
+      {TMP_Edition, 784, "Supprimer les cotations de la selection...", "", kCotations},
       {TMP_Edition, 785, "Supprimer les cotations du calque actif...", "", kCotations},
       {TMP_Edition, 9373, "Obtenir un chemin égale aux épaisseurs", "", kEffetsLignes},
       {TMP_Edition, 10599, "Tous les éléments de tous les calques en filet normal", "", kEffetsLignes},

@@ -43,9 +43,9 @@ void Afficher_la_palette_des_effets_laser(W& w, std::int32_t) {
 void largeur_du_trait(W& w, std::int32_t id) { w.Afficher_id_menu_trait_10_a_10(std::uint8_t(id - kCmdPaletteDesTraits)); }
 void choix_de_l_epaisseur(W& w, std::int32_t id) { w.Choisir_une_epaisseur_de_trait(std::uint8_t(id - kCmdChoixEpaisseur)); }
 
-// Out of the table until their windows exist: 9184 (textured frame
-// dialog). 9182 (checkerboard) and 876 (distribution) wait
-// with the inserted figures for the generators' dialogs.
+// Elsewhere: 9184 (textured frame) is installed by the dialogs folder with
+// its dialog; 9182 (checkerboard) and 876 (distribution) sit with the
+// inserted figures.
 const Tcommande_du_second_etage kCommandes[] = {
     {kCmdOccupationDuProcesseur, kCmdOccupationDuProcesseur, faire<&TDisque_window_base::Occupation_du_processeur>},
     {kCmdSupprimerCotationsSelection, kCmdSupprimerCotationsSelection,

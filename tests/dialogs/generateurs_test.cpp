@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <map>
+#include <typeinfo>
 
 #include "dialogs/des_cartes.h"
 #include "dialogs/dialogue_chart_divadudidiv.h"
@@ -16,6 +17,7 @@
 #include "foundation/relation.h"  // _10mm_to_log_pouce
 #include "model/font_ob2.h"
 #include "model/tforme_dessin.h"
+#include "model/tforme_textes.h"  // tforme_text
 #include "platform/vcl/sysutils.h"  // DecimalSeparator
 #include "platform/win/controls.h"
 #include "ligne_d_etat_temoin.h"  // LigneDEtatTemoin
@@ -121,6 +123,47 @@ TEST_F(Generateurs, CardSheetsAreCentredLimitedAndUseTheirFormat) {
   EXPECT_EQ(etapes(), pas + 1);
   annuler();
   EXPECT_EQ(dessin().calque_actif()->count(), n1);
+}
+
+// "Ajouter un cadre texturé..." (9184) on a selected text: Cancel takes
+// the frame's path away again and records nothing; OK leaves the path
+// just under the text as one step "Insérer un cadre", which undo takes away.
+TEST_F(Generateurs, TheTexturedFrameStaysUnderTheTextOnOkAndGoesOnCancel) {
+  // Another text under the one framed.
+  auto* dessous = new tforme_text(500, 500);
+  dessous->af.raf.texte = "Dessous";
+  dessous->calcul();
+  actif().metalist::insert(dessous);
+  auto* texte = new tforme_text(3000, 4000);
+  texte->af.raf.texte = "Cadre";
+  texte->calcul();
+  actif().metalist::insert(texte);
+  actif().vide_selection();
+  actif().Ajoute_un_index(actif().IndexOf(texte));
+  const std::int32_t avant = actif().count();
+  depart();
+  const std::int32_t pas = etapes();
+  platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+  commande(9184);
+  pomper();
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  EXPECT_EQ(actif().count(), avant);
+  EXPECT_EQ(etapes(), pas);
+
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  commande(9184);
+  pomper();
+  ASSERT_EQ(actif().count(), avant + 1);
+  // The frame goes in one index below the text's: under the text and
+  // under the element that lay just under it.
+  const std::int32_t i = actif().IndexOf(texte);
+  ASSERT_GT(i, 1);
+  EXPECT_EQ(&forme(i - 1), dessous);
+  EXPECT_EQ(typeid(forme(i - 2)), typeid(Tforme_dessin)) << "the frame lies under both texts";
+  EXPECT_EQ(etapes(), pas + 1);
+  EXPECT_NE(derniere_etape().find("Insérer un cadre"), std::string::npos) << derniere_etape();
+  annuler();
+  EXPECT_EQ(dessin().calque_actif()->count(), avant);
 }
 
 TEST_F(Generateurs, GaussWithStepTenHasThreeHundredAndOnePointsAndReplacesItsCurve) {

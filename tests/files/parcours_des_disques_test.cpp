@@ -365,7 +365,7 @@ TEST_F(Disques, TheWalkReportIsWrittenAcrossTheControlCentre) {
   trec_pref.bool_Options_a_varlen_cochers_par_default = varlen;
 }
 
-// "Planche contact d'une clé Usb..." (10174) starts from an empty picture
+// "Scruter une clé USB..." (10174) starts from an empty picture
 // list: the pictures of an earlier walk are not shown with the key's.
 class CleUsb : public vue::FenetreTest {
  protected:

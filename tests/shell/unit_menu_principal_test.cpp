@@ -154,6 +154,43 @@ TEST_F(MenuPrincipal, TheBarShowsTheFrenchMenusWithTheirKeys) {
   DestroyMenu(barre);
 }
 
+// The three ways to a contact sheet sit together under "Fichiers et
+// disques" > "Planche contact", chosen pictures first; the dimensions'
+// submenu removes them from the selection or from the whole layer.
+TEST_F(MenuPrincipal, TheContactSheetsAndTheDimensionRemovalsHaveTheirItems) {
+  HMENU barre = Construire_le_menu_principal();
+  const auto sous_menu = [](HMENU menu, const std::string& titre) -> HMENU {
+    for (int i = 0; menu != nullptr && i < GetMenuItemCount(menu); ++i) {
+      char t[128] = {0};
+      GetMenuStringA(menu, UINT(i), t, sizeof t, MF_BYPOSITION);
+      if (titre == t) return GetSubMenu(menu, i);
+    }
+    return nullptr;
+  };
+  HMENU planche = sous_menu(sous_menu(GetSubMenu(barre, TMP_Fichier), "Fichiers et disques"), "Planche contact");
+  ASSERT_NE(planche, nullptr);
+  const struct {
+    UINT id;
+    const char* texte;
+  } planches[] = {{44, "Avec une sélection d'image..."}, {10119, "Avec un répertoire..."},
+                  {10174, "Scruter une clé USB..."}};
+  ASSERT_EQ(GetMenuItemCount(planche), 3);
+  for (int i = 0; i < 3; ++i) {
+    char t[128] = {0};
+    GetMenuStringA(planche, UINT(i), t, sizeof t, MF_BYPOSITION);
+    EXPECT_EQ(GetMenuItemID(planche, i), planches[i].id);
+    EXPECT_STREQ(t, planches[i].texte);
+  }
+  HMENU cotations = sous_menu(GetSubMenu(barre, TMP_Edition), "Ajouter des cotations");
+  ASSERT_NE(cotations, nullptr);
+  char t[128] = {0};
+  GetMenuStringA(cotations, 784, t, sizeof t, MF_BYCOMMAND);
+  EXPECT_STREQ(t, "Supprimer les cotations de la selection...");
+  GetMenuStringA(cotations, 785, t, sizeof t, MF_BYCOMMAND);
+  EXPECT_STREQ(t, "Supprimer les cotations du calque actif...");
+  DestroyMenu(barre);
+}
+
 // A submenu title stands once in its menu, however far apart its rows are
 // in the table ("Placer" is filled by the placement dialogs, the
 // construction aids and the inserted figures), and it holds all its rows;

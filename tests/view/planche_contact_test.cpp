@@ -394,4 +394,51 @@ TEST_F(PlancheContact, TheCaptionSizeThatFits) {
   EXPECT_GT(b.rect.right - b.rect.left, 3000);
 }
 
+// "Avec une sélection d'image..." (44): the pictures chosen in the open
+// dialog go to the sheet's list in the dialog's order, one picture as its
+// path, several as their folder joined to each name; the folder is
+// remembered for the next "jpg" dialog. A cancelled choice opens nothing.
+TEST_F(PlancheContact, TheChosenPicturesAreListedInTheirOrderAndTheirFolderRemembered) {
+  const std::string a = jpeg("a.jpg"), b = jpeg("b.jpg"), c = jpeg("c.jpg");
+  std::unique_ptr<TListe_des_fenetres> fenetres;
+  if (Window_list == nullptr) fenetres = std::make_unique<TListe_des_fenetres>();
+  const auto lister = [&](const std::string& choix) {
+    std::vector<std::string> listes;
+    platform::script_answer(platform::ScriptedAnswer::file(choix));
+    platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+      const int n = int(SendDlgItemMessageA(d, 500, LB_GETCOUNT, 0, 0));
+      for (int i = 0; i < n; ++i) {
+        char t[1024] = {};
+        SendDlgItemMessageA(d, 500, LB_GETTEXT, WPARAM(i), LPARAM(t));
+        listes.emplace_back(platform::to_linux_path(t));
+      }
+      PostMessageA(d, WM_COMMAND, IDCANCEL, 0);
+    }));
+    commande(44);
+    EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+    return listes;
+  };
+  const auto meme = [](const std::string& x, const std::string& y) {
+    std::error_code e;
+    return std::filesystem::equivalent(x, y, e);
+  };
+  const struct {
+    std::vector<std::string> choisis;
+  } cas[] = {{{b}}, {{c, a, b}}};
+  for (const auto& k : cas) {
+    std::string choix;
+    for (const std::string& f : k.choisis) choix += (choix.empty() ? "" : "\n") + f;
+    SCOPED_TRACE(choix);
+    const std::vector<std::string> listes = lister(choix);
+    ASSERT_EQ(listes.size(), k.choisis.size());
+    for (std::size_t i = 0; i < listes.size(); ++i) EXPECT_TRUE(meme(listes[i], k.choisis[i])) << listes[i];
+    EXPECT_TRUE(meme(platform::to_linux_path(TDisque_window_base::Lecture_du_chemin("jpg")), dossier_.path()))
+        << TDisque_window_base::Lecture_du_chemin("jpg");
+  }
+  platform::script_answer(platform::ScriptedAnswer::cancel(platform::AnswerKind::file));
+  commande(44);
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  EXPECT_EQ(calque()->count(), 0);
+}
+
 }  // namespace
