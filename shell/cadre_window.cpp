@@ -514,3 +514,7 @@ void Ouvrir_les_dessins_du_demarrage(const std::vector<std::string>& fichiers) {
   for (const std::string& f : fichiers) Ouvrir_ce_fichier(*Disque_window, f);
   if (fichiers.empty()) Rouvrir_le_dessin_maintenu(*Disque_window, dernier_enregistre_au_demarrage);
 }
+
+void Lancer_la_minuterie_du_demarrage() {
+  if (Disque_window != nullptr) Disque_window->Set_Timer(2, 555);
+}

@@ -95,6 +95,10 @@ TPoint Taille_du_cadre_au_premier_demarrage();
 // or, when none is named, the copy kept at the last closing when it holds
 // the last work written (Rouvrir_le_dessin_maintenu).
 void Ouvrir_les_dessins_du_demarrage(const std::vector<std::string>& fichiers);
+// Then, before the message loop: the drawing window's one-shot timer 2
+// (555 ms) that ends the start-up switch. The periodic save's timer is the
+// drawing window's own, started by its set-up when the preference asks.
+void Lancer_la_minuterie_du_demarrage();
 
 // Sizes of the frame's children, pixels.
 inline constexpr std::int32_t kHauteurStatus = 24;

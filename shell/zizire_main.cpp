@@ -34,8 +34,6 @@
 
 namespace {
 
-constexpr UINT kPeriodeDeLaSauvegarde = 5 * 60 * 1000;  // ms
-
 // The windowed start: the start screen when asked, the frame and its
 // drawing window, the status line and the rulers, the files named on the
 // command line, then the message loop.
@@ -56,9 +54,7 @@ int ouvrir_en_fenetre(TApp_zizire& app, const std::vector<std::string>& fichiers
     PostMessageA(disque->Poignee(), WM_COMMAND, 10177, 0);
   Unit_splash::Fermer_le_splash();
   Ouvrir_les_dessins_du_demarrage(fichiers);
-  // Timer 2 ends the start-up switch; timer 3 writes the periodic copy.
-  disque->Set_Timer(2, 555);
-  disque->Set_Timer(3, kPeriodeDeLaSauvegarde);
+  Lancer_la_minuterie_du_demarrage();
   const int code = app.Run();
   Attendre_le_lecteur_true_type();
   return code;

@@ -16,6 +16,7 @@
 #include "view/fenetre_des_calques.h"   // Remplir_la_fenetre_des_calques
 #include "view/disque_window_commandes.h"  // demarrage_en_cours
 #include "view/disque_window_etage.h"     // Lire_les_marques_des_points
+#include "view/disque_window_ouvrir.h"    // Register_clipbord_format
 #include "platform/win/win.h"         // IsWindowVisible
 #include "view/outil_palette.h"       // TOutilWindow
 #include "view/anime_mouvement.h"     // Deplacement_anime_du_dessin
@@ -125,6 +126,9 @@ void Installer_les_services_de_la_fenetre_de_dessin() {
 TDisque_window::TDisque_window() {
   Installer_les_services_de_la_fenetre_de_dessin();
   Lire_les_marques_des_points();
+  // The program's own clipboard format, known from the start: the context
+  // menu offers "Coller" when another copy of the program left it there.
+  Register_clipbord_format(*this);
 }
 
 TDisque_window::~TDisque_window() {

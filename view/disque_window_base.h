@@ -718,6 +718,10 @@ class TDisque_window_base : public SingletonWindowBase, public TServices_de_la_f
   // change (erase), true after it; with `mettre_a_jour` at once
   // (view/dialogues_d_attributs.cpp).
   void Invalide_seulement_le_rectangle_de_la_selection(bool apres, bool mettre_a_jour) override;
+  // The dimensions that follow the screen measured again: every path of
+  // every layer whose dimensioning has a start or an end and follows the
+  // screen recomputes itself (view/disque_window_redraw.cpp).
+  void Remesure_des_cotations();
   // 886: opens the overview, or closes the open one.
   void Afficher_une_fenetre_satellite();
   // Closes the auxiliary views when the drawing window goes.

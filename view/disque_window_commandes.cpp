@@ -186,18 +186,12 @@ void TDisque_window::wmset_text_order_font(TMessage& msg) { Attribuer_une_fonte(
 namespace {
 
 // Dimensions that follow the screen are measured again for the paper: the
-// printer mapping (Etat_du_mapping 0) is their true-size switch.
-void remesurer_pour_le_papier(tcol_plan& plan) {
+// printer mapping (Etat_du_mapping 0) is their true-size switch while the
+// window measures them.
+void remesurer_pour_le_papier(TDisque_window& w) {
   const std::uint8_t avant = Etat_du_mapping;
   Etat_du_mapping = 0;
-  for (std::int32_t i = 0; i < plan.compte_tout_les_plans(); ++i) {
-    TCalque* c = plan.calque(i);
-    if (c == nullptr) continue;
-    for (std::int32_t k = 0; k < c->count(); ++k)
-      if (auto* f = dynamic_cast<Tforme_dessin*>(c->at(k));
-          f != nullptr && (f->cotation.debut != 0 || f->cotation.fin != 0) && f->cotation.bool_selon_lecran)
-        f->calcul();
-  }
+  w.Remesure_des_cotations();
   Etat_du_mapping = avant;
 }
 
@@ -264,14 +258,14 @@ void TDisque_window::Print_Window() {
         g.ScaleTransform(0.208f, 0.208f);
         // `below` is the frames-over switch ("Cadre upstair"), as on screen.
         if (cadres.allow && !cadres.below) Afficher_la_liste_des_cadres_gdi_plus(g, 3.0);
-        remesurer_pour_le_papier(plan);
+        remesurer_pour_le_papier(*this);
         plan.rozo(nullptr, dc, &g, &tout, 3.0f, nullptr);
         if (cadres.allow && cadres.below) Afficher_la_liste_des_cadres_gdi_plus(g, 3.0);
       } else {
         map_mode(dc, imprimante, TPoint{0, 0}, 1.0);
         impression_par_gdi = true;
         if (cadres.allow && !cadres.below) Afficher_la_liste_des_cadres_gdi(dc);
-        remesurer_pour_le_papier(plan);
+        remesurer_pour_le_papier(*this);
         plan.paint(dc, &tout, nullptr);
         if (cadres.allow && cadres.below) Afficher_la_liste_des_cadres_gdi(dc);
         impression_par_gdi = false;

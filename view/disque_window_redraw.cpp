@@ -18,6 +18,7 @@
 #include "model/selection_list.h"    // tcol_select
 #include "model/tforme_color.h"      // TAILLE_NOM_FORME
 #include "model/wformes.h"           // TForme
+#include "model/tforme_dessin.h"     // Tforme_dessin, cotation
 #include "model/tool_defaults.h"     // ppr.Rec_dess.edit_transparence
 #include "platform/win/resources.h"  // string_table_text
 #include "view/fenetre_des_calques.h"  // fenetre_des_calques
@@ -47,6 +48,19 @@ void TDisque_window_base::Redraw(std::int32_t code) {
   if (calque_actif() == nullptr) return;
   Selection_changer(true, T_afficher, T_Set_dirty);
   wmsg.col_dessin->Annul_Action(code, TK_Afficher_le_temps);
+}
+
+void TDisque_window_base::Remesure_des_cotations() {
+  tcol_plan* plan = wmsg.col_dessin;
+  if (plan == nullptr) return;
+  for (std::int32_t i = 0; i < plan->compte_tout_les_plans(); ++i) {
+    TCalque* c = plan->calque(i);
+    if (c == nullptr) continue;
+    for (std::int32_t k = 0; k < c->count(); ++k)
+      if (auto* f = dynamic_cast<Tforme_dessin*>(c->at(k));
+          f != nullptr && (f->cotation.debut != 0 || f->cotation.fin != 0) && f->cotation.bool_selon_lecran)
+        f->calcul();
+  }
 }
 
 // The whole window, not the last selected element's frame: the senders

@@ -564,6 +564,39 @@ TEST_F(Cadre, TheSaveButtonFollowsTheModifiedMark) {
   Disque_window->ReSet_dirty();  // nothing to ask at the end
 }
 
+// The program's start writes the periodic copy ("name.atp") only when
+// "Enregistrement périodique" is on, at the period of its preferences.
+TEST_F(Cadre, ThePeriodicCopyIsWrittenOnlyWhenItsPreferenceIsOn) {
+  const std::string dossier = test_support::fresh_folder("zizire-periodique");
+  for (const bool periodique : {false, true}) {
+    SCOPED_TRACE(periodique ? "periodic save on" : "periodic save off");
+    Disque_window->ReSet_dirty();  // nothing to ask at the close
+    PostMessageA(cadre_Window->hwindow, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(platform::run_until_idle().quit);
+    trec_pref.bool_check_enregistrement_periodique = periodique ? -1 : 0;
+    trec_pref.edit_nombre_minute = 1;
+    trec_pref.edit_nombre_seconde = 30;
+    ASSERT_TRUE(Ouvrir_la_fenetre_principale(1024, 720));
+    Lancer_la_minuterie_du_demarrage();
+    platform::run_until_idle();
+    const std::string nom = periodique ? "oui" : "non";
+    chemin_du_dessin_courant = dossier + "/" + nom + ".ato";
+    Disque_window->Set_dirty();
+    const std::string copie = dossier + "/" + nom + ".atp";
+    // Just before the period nothing is written; six minutes later only
+    // the preference's copy is there.
+    platform::advance_clock(89 * 1000);
+    platform::run_until_idle();
+    EXPECT_FALSE(std::filesystem::exists(copie));
+    for (int s = 0; s < 6 * 60; s += 10) {
+      platform::advance_clock(10 * 1000);
+      platform::run_until_idle();
+    }
+    EXPECT_EQ(std::filesystem::exists(copie), periodique);
+  }
+  Disque_window->ReSet_dirty();
+}
+
 // The drawing window starts with the stroke colour the strips last stored.
 class CadreAvecUnFilet : public Cadre {
  protected:

@@ -19,6 +19,7 @@
 #include "model/col_rules.h"
 #include "model/tforme_color.h"
 #include "model/wformes2.h"
+#include "platform/win/clipboard.h"  // the program's own format on the clipboard
 #include "platform/win/controls.h"  // LB_SETCURSEL
 #include "platform/win/dialogs.h"
 #include "platform/win/gestures.h"
@@ -156,6 +157,29 @@ TEST_F(Droit, ReleasePicksTheNodeMenuOrTheContextMenu) {
   EXPECT_FALSE(contient(menus_vus[0], 10254));
   EXPECT_TRUE(contient(menus_vus[0], 841));
   EXPECT_EQ(cotations_demandees, 0);
+}
+
+// "Coller" follows the clipboard: absent from an empty one, offered when it
+// holds only the program's own format (another copy of the program left
+// it), at the head of the menu when nothing is selected.
+TEST_F(Droit, PasteIsOfferedForTheProgramsOwnClipboardFormat) {
+  platform::reset_clipboard();
+  relacher_droit(200, 200);
+  ASSERT_EQ(menus_vus.size(), 1u);
+  EXPECT_FALSE(contient(menus_vus[0], 232));
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE, 8);
+  std::memcpy(GlobalLock(h), "*C", 3);
+  GlobalUnlock(h);
+  SetClipboardData(RegisterClipboardFormatA("Zorid-Rozo"), h);
+  CloseClipboard();
+  menus_vus.clear();
+  relacher_droit(200, 200);
+  platform::reset_clipboard();
+  ASSERT_EQ(menus_vus.size(), 1u);
+  ASSERT_FALSE(menus_vus[0].ids.empty());
+  EXPECT_EQ(menus_vus[0].ids.front(), 232u);
 }
 
 // The context menu offers the gradients in "Couleurs graduées"; with the
