@@ -18,9 +18,11 @@
 #include "model/tforme_textes.h"
 #include "model/var_nom_qualite.h"
 #include "platform/win/modal_loop.h"
+#include "platform/win/test_api.h"  // set_test_metrics: two monitors
 #include "view/dial_calibrer.h"
 #include "view/dial_marqueurs.h"
 #include "view/outils_fixture.h"
+#include "view/second_ecran.h"  // Twindow_supplement_dual_screen
 
 namespace {
 
@@ -103,11 +105,39 @@ TEST_F(Dialogues, TheMarkerDialogPreviewsGuidesMiniGuidesAndFramesAndKeepsTheLas
     EXPECT_EQ(premier->brush1.lbColor, 0xFFFFFFu);
   }));
   platform::script_answer(ScriptedAnswer::button(IDCANCEL));
-  Reperer_l_espace(fenetre.get());
+  commande(TDisque_window::kCmdReperer);  // "Repérer l'espace..."
   EXPECT_EQ(v->count(), nv + 4);
   EXPECT_EQ(calque()->count(), ne + 3);
   EXPECT_EQ(calque()->count_sel(), 3) << "the frames of the last preview stay selected";
   EXPECT_TRUE(fenetre->Is_Dirty) << "mini guides were placed";
+}
+
+// Frames are elements of the drawing: placed with full guides (which alone
+// would leave the drawing as it was), they still mark it modified, so that
+// closing the program asks before dropping them.
+TEST_F(Dialogues, FramesPlacedWithFullGuidesMarkTheDrawingModified) {
+  const std::int32_t ne = calque()->count();
+  fenetre->ReSet_dirty();
+  platform::script_answer(ScriptedAnswer::run([&](HWND dlg) {
+    platform::run_until_idle();
+    cliquer(dlg, 1003);  // full guides only: no change of the drawing yet
+    taper(dlg, 1000, "2");
+    cliquer(dlg, 1005);  // and one frame a cell
+  }));
+  platform::script_answer(ScriptedAnswer::button(IDCANCEL));
+  commande(TDisque_window::kCmdReperer);
+  EXPECT_EQ(calque()->count(), ne + 2);
+  EXPECT_TRUE(fenetre->Is_Dirty);
+
+  fenetre->ReSet_dirty();
+  platform::script_answer(ScriptedAnswer::run([&](HWND dlg) {
+    platform::run_until_idle();
+    cliquer(dlg, 1003);
+  }));
+  platform::script_answer(ScriptedAnswer::button(IDCANCEL));
+  commande(TDisque_window::kCmdReperer);
+  EXPECT_EQ(calque()->count(), ne + 2) << "no frame this time";
+  EXPECT_FALSE(fenetre->Is_Dirty) << "full guides alone are not part of the drawing";
 }
 
 // In help mode "Repérer l'espace..." shows the grid's help, leaves help
