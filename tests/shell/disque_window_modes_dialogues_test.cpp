@@ -203,6 +203,44 @@ TEST_F(Calibrer, Typing2000HalvesTheDrawingAndAnnulerRestoresAndStillWrites) {
   EXPECT_EQ(largeur_du_carre(110), avant);
 }
 
+// The second-screen view is drawn through the same mapping: a coefficient
+// typed in the dialog rescales it as it rescales the drawing window.
+TEST_F(Calibrer, TheSecondScreenViewFollowsTheFactor) {
+  platform::TestMetrics m;
+  // A small second monitor: the view covers it whole and is painted at
+  // each repaint.
+  platform::display::MonitorDesc droite = m.monitors[0];
+  droite.primary = false;
+  droite.bounds = droite.work = RECT{m.monitors[0].bounds.right, 0, m.monitors[0].bounds.right + 320, 240};
+  m.monitors.push_back(droite);
+  platform::set_test_metrics(m);
+  struct Remise {
+    ~Remise() { platform::reset_test_metrics(); }
+  } remise;
+  commande(290);  // the second-screen view
+  ASSERT_NE(fenetre->une_fenetre_supplementaire, nullptr);
+  HWND second = fenetre->une_fenetre_supplementaire->hwindow;
+  auto largeur = [second](int y) {
+    platform::run_until_idle();
+    std::int32_t n = 0;
+    RECT r;
+    GetClientRect(second, &r);
+    for (int x = 0; x < r.right; ++x)
+      if (platform::window_pixel(second, x, y) == RGB(200, 0, 0)) ++n;
+    return n;
+  };
+  const std::int32_t avant = largeur(110);
+  ASSERT_GT(avant, 150);
+  HWND dlg = ouvrir();
+  ASSERT_NE(dlg, nullptr);
+  SetDlgItemTextA(dlg, 1000, "2000");
+  SendMessageA(dlg, WM_TIMER, Tdial_calibrer::kTimerScrutation, 0);
+  EXPECT_NEAR(largeur(60), avant / 2.0, 1.0);
+  SendMessageA(dlg, WM_COMMAND, IDCANCEL, 0);
+  EXPECT_EQ(largeur(110), avant);
+  commande(290);  // closed again
+}
+
 TEST_F(Calibrer, TheFactorFollowsTheCoefficientNeverBelowATenth) {
   const struct {
     std::int32_t coefficient;
