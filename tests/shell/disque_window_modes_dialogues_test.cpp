@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>  // min, max
+#include <cmath>      // lround
 
 #include <string>
 #include <vector>
@@ -239,6 +240,31 @@ TEST_F(Calibrer, TheSecondScreenViewFollowsTheFactor) {
   SendMessageA(dlg, WM_COMMAND, IDCANCEL, 0);
   EXPECT_EQ(largeur(110), avant);
   commande(290);  // closed again
+}
+
+// "Détermination" takes the factor from the size the display reports: the
+// headless display reports its millimetres from its pixels, so the factor
+// comes back to 1 (within the rounding of the millimetres) from any value
+// typed before, and the coefficient shows it.
+TEST_F(Calibrer, DeterminationTakesTheFactorFromTheDisplaysReportedSize) {
+  const std::int32_t avant = largeur_du_carre(110);
+  HWND dlg = ouvrir();
+  ASSERT_NE(dlg, nullptr);
+  SetDlgItemTextA(dlg, 1000, "2000");
+  SendMessageA(dlg, WM_USER + 63, 1000, 0);
+  ASSERT_DOUBLE_EQ(coefficient_calibrer, 2.0);
+  SendMessageA(dlg, WM_COMMAND, 1002, 0);  // "Détermination"
+  EXPECT_NEAR(coefficient_calibrer, 1.0, 0.005);
+  char texte[16] = {};
+  GetDlgItemTextA(dlg, 1000, texte, sizeof texte);
+  EXPECT_EQ(std::stoi(texte), std::lround(coefficient_calibrer * 1000));
+  EXPECT_NEAR(largeur_du_carre(110), avant, 2.0) << "the drawing is shown at the determined scale";
+  // The polling timer finds nothing new to apply.
+  const double determine = coefficient_calibrer;
+  SendMessageA(dlg, WM_TIMER, Tdial_calibrer::kTimerScrutation, 0);
+  EXPECT_DOUBLE_EQ(coefficient_calibrer, determine);
+  SendMessageA(dlg, WM_COMMAND, IDOK, 0);
+  EXPECT_EQ(reglage(kCleCalibrer), std::lround(determine * 1000));
 }
 
 TEST_F(Calibrer, TheFactorFollowsTheCoefficientNeverBelowATenth) {
