@@ -204,6 +204,9 @@ void Tdial_calibrer::Mise_a_jour() {
     InvalidateRect(w->hwindow, nullptr, TRUE);
     UpdateWindow(w->hwindow);
   }
+  // The second-screen view and the overview are drawn through the same
+  // mapping: they follow the factor too.
+  if (w != nullptr) w->Invalide_une_fenetre_supplementaire(-1);
   Redessiner_les_regles();
   if (HWND s = Unit_status::Fenetre()) {
     InvalidateRect(s, nullptr, TRUE);

@@ -47,8 +47,8 @@ class Tdial_calibrer : public TReplace_Dialogue {
   void WMtimer(TMessage& msg) override;
   void WMSYSCOMMAND(TMessage& msg) override;
   void wmclose(TMessage& msg) override;
-  // Repaints the views that depend on the factor: the drawing, the rulers
-  // and the status line.
+  // Repaints the views that depend on the factor: the drawing, its
+  // second-screen view and overview, the rulers and the status line.
   void Mise_a_jour();
   // The coefficient typed, as a factor: coefficient / 1000, never below 0.1.
   static double Facteur_du_coefficient(std::int32_t coefficient);

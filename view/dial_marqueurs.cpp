@@ -120,6 +120,9 @@ void Tdial_reperer::Inserer_les_minis_guides() {
       }
     l->vide_selection();
     for (std::int32_t i = nombre_de_objet_precedant; i < l->count(); ++i) l->Ajoute_un_index(i);
+    // The frames are elements of the drawing: left without the modified
+    // mark, closing the program would drop them without a question.
+    is_append_by_guide = true;
   }
   fenetre_->Redraw(-1);
   if (dialogue_liste_des_guides != nullptr) dialogue_liste_des_guides->Fill_liste_guides();

@@ -47,7 +47,7 @@ class Tdial_reperer : public ThelpDialog {
   std::int32_t nombre_de_objet_precedant = 0;
   TCalque* un_calque_actif = nullptr;              // may be nil
   Tcolor_cadre_button* couleur_des_cadres = nullptr;  // 1007
-  bool is_append_by_guide = false;                 // read by the caller: mini guides were placed
+  bool is_append_by_guide = false;                 // read by the caller: mini guides or frames were placed
   Tcheckbox* check_placer_des_cadres = nullptr;    // 1005
   TNumEdit_plus_moins* num_decalage = nullptr;     // 1006: frame inset, millimetres
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>  // min, max
+#include <cmath>      // lround
 
 #include <string>
 #include <vector>
@@ -18,9 +19,11 @@
 #include "model/tforme_textes.h"
 #include "model/var_nom_qualite.h"
 #include "platform/win/modal_loop.h"
+#include "platform/win/test_api.h"  // set_test_metrics: two monitors
 #include "view/dial_calibrer.h"
 #include "view/dial_marqueurs.h"
 #include "view/outils_fixture.h"
+#include "view/second_ecran.h"  // Twindow_supplement_dual_screen
 
 namespace {
 
@@ -103,11 +106,39 @@ TEST_F(Dialogues, TheMarkerDialogPreviewsGuidesMiniGuidesAndFramesAndKeepsTheLas
     EXPECT_EQ(premier->brush1.lbColor, 0xFFFFFFu);
   }));
   platform::script_answer(ScriptedAnswer::button(IDCANCEL));
-  Reperer_l_espace(fenetre.get());
+  commande(TDisque_window::kCmdReperer);  // "Repérer l'espace..."
   EXPECT_EQ(v->count(), nv + 4);
   EXPECT_EQ(calque()->count(), ne + 3);
   EXPECT_EQ(calque()->count_sel(), 3) << "the frames of the last preview stay selected";
   EXPECT_TRUE(fenetre->Is_Dirty) << "mini guides were placed";
+}
+
+// Frames are elements of the drawing: placed with full guides (which alone
+// would leave the drawing as it was), they still mark it modified, so that
+// closing the program asks before dropping them.
+TEST_F(Dialogues, FramesPlacedWithFullGuidesMarkTheDrawingModified) {
+  const std::int32_t ne = calque()->count();
+  fenetre->ReSet_dirty();
+  platform::script_answer(ScriptedAnswer::run([&](HWND dlg) {
+    platform::run_until_idle();
+    cliquer(dlg, 1003);  // full guides only: no change of the drawing yet
+    taper(dlg, 1000, "2");
+    cliquer(dlg, 1005);  // and one frame a cell
+  }));
+  platform::script_answer(ScriptedAnswer::button(IDCANCEL));
+  commande(TDisque_window::kCmdReperer);
+  EXPECT_EQ(calque()->count(), ne + 2);
+  EXPECT_TRUE(fenetre->Is_Dirty);
+
+  fenetre->ReSet_dirty();
+  platform::script_answer(ScriptedAnswer::run([&](HWND dlg) {
+    platform::run_until_idle();
+    cliquer(dlg, 1003);
+  }));
+  platform::script_answer(ScriptedAnswer::button(IDCANCEL));
+  commande(TDisque_window::kCmdReperer);
+  EXPECT_EQ(calque()->count(), ne + 2) << "no frame this time";
+  EXPECT_FALSE(fenetre->Is_Dirty) << "full guides alone are not part of the drawing";
 }
 
 // In help mode "Repérer l'espace..." shows the grid's help, leaves help
@@ -171,6 +202,69 @@ TEST_F(Calibrer, Typing2000HalvesTheDrawingAndAnnulerRestoresAndStillWrites) {
   EXPECT_EQ(reglage(kCleCalibrer), 1000);
   EXPECT_EQ(reglage(kCleAfficherCalibrer), 0) << "left on purpose: not reopened at the next start";
   EXPECT_EQ(largeur_du_carre(110), avant);
+}
+
+// The second-screen view is drawn through the same mapping: a coefficient
+// typed in the dialog rescales it as it rescales the drawing window.
+TEST_F(Calibrer, TheSecondScreenViewFollowsTheFactor) {
+  platform::TestMetrics m;
+  // A small second monitor: the view covers it whole and is painted at
+  // each repaint.
+  platform::display::MonitorDesc droite = m.monitors[0];
+  droite.primary = false;
+  droite.bounds = droite.work = RECT{m.monitors[0].bounds.right, 0, m.monitors[0].bounds.right + 320, 240};
+  m.monitors.push_back(droite);
+  platform::set_test_metrics(m);
+  struct Remise {
+    ~Remise() { platform::reset_test_metrics(); }
+  } remise;
+  commande(290);  // the second-screen view
+  ASSERT_NE(fenetre->une_fenetre_supplementaire, nullptr);
+  HWND second = fenetre->une_fenetre_supplementaire->hwindow;
+  auto largeur = [second](int y) {
+    platform::run_until_idle();
+    std::int32_t n = 0;
+    RECT r;
+    GetClientRect(second, &r);
+    for (int x = 0; x < r.right; ++x)
+      if (platform::window_pixel(second, x, y) == RGB(200, 0, 0)) ++n;
+    return n;
+  };
+  const std::int32_t avant = largeur(110);
+  ASSERT_GT(avant, 150);
+  HWND dlg = ouvrir();
+  ASSERT_NE(dlg, nullptr);
+  SetDlgItemTextA(dlg, 1000, "2000");
+  SendMessageA(dlg, WM_TIMER, Tdial_calibrer::kTimerScrutation, 0);
+  EXPECT_NEAR(largeur(60), avant / 2.0, 1.0);
+  SendMessageA(dlg, WM_COMMAND, IDCANCEL, 0);
+  EXPECT_EQ(largeur(110), avant);
+  commande(290);  // closed again
+}
+
+// "Détermination" takes the factor from the size the display reports: the
+// headless display reports its millimetres from its pixels, so the factor
+// comes back to 1 (within the rounding of the millimetres) from any value
+// typed before, and the coefficient shows it.
+TEST_F(Calibrer, DeterminationTakesTheFactorFromTheDisplaysReportedSize) {
+  const std::int32_t avant = largeur_du_carre(110);
+  HWND dlg = ouvrir();
+  ASSERT_NE(dlg, nullptr);
+  SetDlgItemTextA(dlg, 1000, "2000");
+  SendMessageA(dlg, WM_USER + 63, 1000, 0);
+  ASSERT_DOUBLE_EQ(coefficient_calibrer, 2.0);
+  SendMessageA(dlg, WM_COMMAND, 1002, 0);  // "Détermination"
+  EXPECT_NEAR(coefficient_calibrer, 1.0, 0.005);
+  char texte[16] = {};
+  GetDlgItemTextA(dlg, 1000, texte, sizeof texte);
+  EXPECT_EQ(std::stoi(texte), std::lround(coefficient_calibrer * 1000));
+  EXPECT_NEAR(largeur_du_carre(110), avant, 2.0) << "the drawing is shown at the determined scale";
+  // The polling timer finds nothing new to apply.
+  const double determine = coefficient_calibrer;
+  SendMessageA(dlg, WM_TIMER, Tdial_calibrer::kTimerScrutation, 0);
+  EXPECT_DOUBLE_EQ(coefficient_calibrer, determine);
+  SendMessageA(dlg, WM_COMMAND, IDOK, 0);
+  EXPECT_EQ(reglage(kCleCalibrer), std::lround(determine * 1000));
 }
 
 TEST_F(Calibrer, TheFactorFollowsTheCoefficientNeverBelowATenth) {

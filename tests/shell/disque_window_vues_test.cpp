@@ -1,6 +1,7 @@
 // The drawing window's auxiliary views on the headless back end: the
 // second-screen view (290) on one and two monitors, the direction pad (9481)
-// and its arrows, the scroll-bar dialog (9641) and printing (120).
+// and its arrows, the scroll-bar dialog (9641) and printing (120); and the
+// zoom fits on a window that has a size (303, 304).
 
 #include <gtest/gtest.h>
 
@@ -722,6 +723,56 @@ TEST_F(Vues, ABicubicPatchOfAnSvgMatchesThePngExport) {
   EXPECT_NEAR(vue->hauteur, attendue->hauteur, 0.06);
   Nom_du_document = avant;
   std::filesystem::remove_all(dossier);
+}
+
+// The fits on a window that has a size.
+class ZoomsSurLaFenetre : public vue::OutilsTest {};
+
+// A tiny drawing against the window: a large zoom.
+TEST_F(ZoomsSurLaFenetre, FitAllElementsOfATinyDrawingZoomsFarIn) {
+  calque()->metalist::insert(document::carre(0, 0, 100));
+  SendMessageA(hwnd(), WM_COMMAND, 303, 0);  // "Zoomer sur le document"
+  EXPECT_GT(fenetre->wmsg.zoom_coef, 10.0);
+}
+
+// "Zoomer sur la sélection" (304): eight tenths of the window on the
+// selection, held within the zoom bounds of the preferences; nothing
+// selected, the zoom stays.
+TEST_F(ZoomsSurLaFenetre, FitTheSelectionWithinThePreferenceBounds) {
+  struct Bornes {
+    std::int32_t mini = trec_pref.edit_coefficient_minimum_du_zoom;
+    std::int32_t maxi = trec_pref.edit_coefficient_maximum_du_zoom;
+    ~Bornes() {
+      trec_pref.edit_coefficient_minimum_du_zoom = mini;
+      trec_pref.edit_coefficient_maximum_du_zoom = maxi;
+    }
+  } bornes;
+  trec_pref.edit_coefficient_minimum_du_zoom = 10;
+  trec_pref.edit_coefficient_maximum_du_zoom = 400;
+  RECT client;
+  GetClientRect(fenetre->hwindow, &client);
+  ASSERT_GT(client.right, 0);
+  TCalque* c = calque();
+  c->metalist::insert(document::carre(0, 0, 600));
+  fenetre->wmsg.zoom_coef = 0.7;
+  SendMessageA(hwnd(), WM_COMMAND, 304, 0);  // "Zoomer sur la sélection"
+  EXPECT_DOUBLE_EQ(fenetre->wmsg.zoom_coef, 0.7) << "nothing selected";
+  struct Cas {
+    std::int32_t cote;
+    double zoom;  // 0: eight tenths of the window, 15 twips a pixel at zoom 1
+  } cas[] = {{10, 4.0}, {20000000, 0.1}, {30000, 0}};
+  for (const Cas& k : cas) {
+    c->FreeAll();
+    c->metalist::insert(document::carre(1000, 2000, k.cote));
+    c->select_dernier();
+    fenetre->wmsg.zoom_coef = 0.7;
+    SendMessageA(hwnd(), WM_COMMAND, 304, 0);  // "Zoomer sur la sélection"
+    const TRect r = c->forme(0)->rect;
+    const double attendu =
+        k.zoom != 0 ? k.zoom
+                    : 0.8 * std::min(client.right * 15.0 / (r.right - r.left), client.bottom * 15.0 / (r.bottom - r.top));
+    EXPECT_NEAR(fenetre->wmsg.zoom_coef, attendu, 1e-9) << k.cote;
+  }
 }
 
 }  // namespace

@@ -426,6 +426,29 @@ TEST_F(Commandes, GridCommandsByIdTable) {
   EXPECT_EQ(ppr.Rec_grid.grille_en_plus, 0);
 }
 
+// "Couleur Grille..." (9314): the colour chosen shows the grid in it and is
+// saved; a cancel changes nothing and writes nothing.
+TEST_F(Commandes, GridColourFromTheDialogAndACancelWritesNothing) {
+  ppr.Rec_grid.grille_visible = 0;
+  ppr.Rec_grid.Couleur_de_la_grille = 0x123456;
+  RegWritePrivateProfileString("Grille", "Couleurs", "777");
+  auto cle = [] {
+    char t[32] = {};
+    RegGetPrivateProfileString("Grille", "Couleurs", "", t, sizeof t);
+    return std::string(t);
+  };
+  platform::script_answer(platform::ScriptedAnswer::cancel(platform::AnswerKind::colour));
+  commande(9314);
+  EXPECT_EQ(ppr.Rec_grid.Couleur_de_la_grille, 0x123456u);
+  EXPECT_EQ(ppr.Rec_grid.grille_visible, 0);
+  EXPECT_EQ(cle(), "777");
+  platform::script_answer(platform::ScriptedAnswer::colour_pick(0x00AA55));
+  commande(9314);
+  EXPECT_EQ(ppr.Rec_grid.Couleur_de_la_grille, 0x00AA55u);
+  EXPECT_NE(ppr.Rec_grid.grille_visible, 0);
+  EXPECT_EQ(cle(), std::to_string(0x00AA55));
+}
+
 TEST_F(Commandes, ExplorerRangesAreNotReadByTheirLowWord) {
   // Both values have the low word of the grid's "Visible" command (9319).
   ppr.Rec_grid.grille_visible = 0;
