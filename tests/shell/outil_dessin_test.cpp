@@ -11,6 +11,7 @@
 #include "foundation/k_derodez.h"
 #include "foundation/relation.h"  // _10mm_to_log_pouce
 #include "framework/fenetres_du_shell.h"   // fenetres_du_shell
+#include "model/col_plan_fixture.h"       // carre
 #include "model/guides.h"                  // Tcollec_guide
 #include "model/positionnement_fwd.h"      // positionnement_rectangle
 #include "platform/win/test_api.h"
@@ -274,6 +275,24 @@ TEST_F(OutilDessin, PathsGrowFromTheGrabbedPointAndCloseNearTheFirst) {
   f = derniere();
   EXPECT_TRUE(f->is_fermer());
   EXPECT_EQ(noeuds(f), (Noeuds{{150, 150}, {750, 150}, {150, 150}, {750, 600}, {150, 600}}));
+}
+
+// With the magnetic control points on, the path being drawn never
+// attracts its own tool: a node dragged next to one of the path's nodes
+// stays under the pointer (another shape's corner still attracts it).
+TEST_F(OutilDessin, APathNeverAttractsTheToolThatDrawsIt) {
+  trec_pref.Point_Control_Magnetique = -1;
+  calque()->metalist::insert(document::carre(3000, 3000, 600, 0xFF));
+  Toutil_ligne* t = choisir<Toutil_ligne>();
+  geste({10, 10}, {{50, 10}});  // (150, 150) -> (750, 150)
+  souris(&TDisque_window_base::WMMousemove, 50, 10);
+  ASSERT_EQ(t->depla, TSur_point_ligne);
+  geste({50, 10}, {{50, 30}, {51, 11}});  // 21 twips from the path's node (750, 150)
+  EXPECT_EQ(noeuds(derniere()), (Noeuds{{150, 150}, {750, 150}, {765, 165}}));
+  souris(&TDisque_window_base::WMMousemove, 51, 11);
+  ASSERT_EQ(t->depla, TSur_point_ligne);
+  geste({51, 11}, {{150, 150}, {201, 201}});  // next to the square's corner (3000, 3000)
+  EXPECT_EQ(noeuds(derniere()).back(), (TPoint{3000, 3000}));
 }
 
 TEST_F(OutilDessin, LineStepsStaircaseAndConnector) {
