@@ -173,8 +173,9 @@ void Toutil_dessin::debut_du_glisser(twmsg& ev, HDC dc) {
     grid(ev, point_depart);
     aforme = new Tforme_dessin(point_depart.x, point_depart.y);
     aforme->degrader.degrader = degra_nul;
-    aforme->epaisseur = _10mm_to_log_pouce(ppr.Rec_dess.epaisseur);
-    aforme->epaisseur_went = _10mm_to_log_pouce(ppr.Rec_dess.epaisseur_went);
+    // The current width at both ends: a width set alone leaves the record's
+    // far-end width behind, which would make the path a tapering stroke.
+    aforme->epaisseur = aforme->epaisseur_went = _10mm_to_log_pouce(ppr.Rec_dess.epaisseur);
     aforme->couleur_pinceau = couleur_pinceau_courante;
     if (ev.col_dessin != nullptr) {
       Inserer_dans_le_dessin(ev.col_dessin, aforme);

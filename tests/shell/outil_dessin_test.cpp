@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "foundation/k_derodez.h"
+#include "foundation/relation.h"  // _10mm_to_log_pouce
 #include "framework/fenetres_du_shell.h"   // fenetres_du_shell
+#include "model/col_plan_fixture.h"       // carre
 #include "model/guides.h"                  // Tcollec_guide
 #include "model/positionnement_fwd.h"      // positionnement_rectangle
 #include "platform/win/test_api.h"
@@ -33,13 +35,16 @@ class OutilDessin : public vue::OutilsTest {
     unite_ = unite_affichage;
     unite_affichage = t_coordonne(4);  // twips: labels without decimals
     ppr.Rec_Ligne_Symbole = Trec_Ligne_Symbole{};
+    dess_ = ppr.Rec_dess;
     calque()->FreeAll();
   }
   void TearDown() override {
     unite_affichage = unite_;
+    ppr.Rec_dess = dess_;
     OutilsTest::TearDown();
   }
   t_coordonne unite_{};
+  Trec_dess dess_{};
 };
 
 TEST_F(OutilDessin, AFirstDragMakesATwoNodePathNamedWithItsCounter) {
@@ -64,12 +69,19 @@ TEST_F(OutilDessin, AFirstDragMakesATwoNodePathNamedWithItsCounter) {
       {"arrow", +[](vue::OutilsTest* t) -> TOutils* { return t->choisir<Toutil_Flecher>(); }, "Une flèche rigide",
        "Une flèche rigide de 2 éléments"},
   };
+  // A width set alone (the style dialog, a picked element) leaves the
+  // record's far-end width behind: a new path is drawn at the current width
+  // at both ends, never as a tapering stroke.
+  ppr.Rec_dess.epaisseur = 20;
+  ppr.Rec_dess.epaisseur_went = 1;
   for (const Cas& c : cas) {
     c.outil(this);
     const std::int32_t n = calque()->count(), pas = pas_d_annulation();
     geste({10, 10}, {{30, 10}, {50, 10}});
     ASSERT_EQ(calque()->count(), n + 1) << c.quoi;
     EXPECT_EQ(noeuds(derniere()), (Noeuds{{150, 150}, {750, 150}})) << c.quoi;
+    EXPECT_EQ(derniere()->epaisseur, _10mm_to_log_pouce(20)) << c.quoi;
+    EXPECT_EQ(derniere()->epaisseur_went, derniere()->epaisseur) << c.quoi;
     EXPECT_STREQ(derniere()->name, c.nom) << c.quoi;
     EXPECT_EQ(pas_d_annulation(), pas + 1) << c.quoi;
     EXPECT_EQ(dernier_libelle(), c.libelle) << c.quoi;
@@ -263,6 +275,36 @@ TEST_F(OutilDessin, PathsGrowFromTheGrabbedPointAndCloseNearTheFirst) {
   EXPECT_TRUE(f->is_fermer());
   EXPECT_EQ(noeuds(f).back(), (TPoint{150, 150}));
   EXPECT_EQ(calque()->count(), 1);
+  // A node added after a point inside the path closes it on the dragged
+  // node: the path's other nodes stay where they are.
+  calque()->FreeAll();
+  t = choisir<Toutil_ligne>();  // a tool that never held the freed path
+  geste({10, 10}, {{50, 10}});
+  prolonger({50, 10}, {50, 40});
+  prolonger({50, 40}, {10, 40});  // (150, 150) (750, 150) (750, 600) (150, 600)
+  souris(&TDisque_window_base::WMMousemove, 50, 10);
+  geste({50, 10}, {{30, 20}, {11, 12}});
+  f = derniere();
+  EXPECT_TRUE(f->is_fermer());
+  EXPECT_EQ(noeuds(f), (Noeuds{{150, 150}, {750, 150}, {150, 150}, {750, 600}, {150, 600}}));
+}
+
+// With the magnetic control points on, the path being drawn never
+// attracts its own tool: a node dragged next to one of the path's nodes
+// stays under the pointer (another shape's corner still attracts it).
+TEST_F(OutilDessin, APathNeverAttractsTheToolThatDrawsIt) {
+  trec_pref.Point_Control_Magnetique = -1;
+  calque()->metalist::insert(document::carre(3000, 3000, 600, 0xFF));
+  Toutil_ligne* t = choisir<Toutil_ligne>();
+  geste({10, 10}, {{50, 10}});  // (150, 150) -> (750, 150)
+  souris(&TDisque_window_base::WMMousemove, 50, 10);
+  ASSERT_EQ(t->depla, TSur_point_ligne);
+  geste({50, 10}, {{50, 30}, {51, 11}});  // 21 twips from the path's node (750, 150)
+  EXPECT_EQ(noeuds(derniere()), (Noeuds{{150, 150}, {750, 150}, {765, 165}}));
+  souris(&TDisque_window_base::WMMousemove, 51, 11);
+  ASSERT_EQ(t->depla, TSur_point_ligne);
+  geste({51, 11}, {{150, 150}, {201, 201}});  // next to the square's corner (3000, 3000)
+  EXPECT_EQ(noeuds(derniere()).back(), (TPoint{3000, 3000}));
 }
 
 TEST_F(OutilDessin, LineStepsStaircaseAndConnector) {

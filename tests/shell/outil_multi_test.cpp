@@ -19,6 +19,7 @@
 #include "model/calque.h"
 #include "platform/system/paths.h"  // to_linux_path
 #include "platform/win/controls.h"
+#include "platform/win/modal_loop.h"  // script_answer
 #include "platform/win/test_api.h"
 #include "view/choix_multi.h"
 #include "view/outil_multi.h"
@@ -134,6 +135,49 @@ TEST_F(OutilMulti, DimensionPictogramsSetTheirEndsAndTabs) {
   multi_index_choisi = -1;
   geste({10, 20}, {{60, 70}});
   EXPECT_EQ(calque()->count(), n);
+}
+
+// The sheet through its own clicks: a cell chooses the pictogram and the
+// chooser then shows that pictogram's options (the corner buttons for a
+// straight one, "Horizontal" and "Vertical" for an elbow), which shape the
+// next drag; clicks under the sheet choose nothing; the right button opens
+// the half-angle menu on the free arrow head only.
+TEST_F(OutilMulti, TheSheetsCellsChooseThePictogramAndItsOptions) {
+  TW_multi& w = *outil->w_multi;
+  const HWND visu = w.Visu->hwindow;
+  auto clic = [](HWND h, std::int32_t x, std::int32_t y) {
+    SendMessageA(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    UpdateWindow(h);
+  };
+  auto au_milieu = [&](const RECT& r) { clic(w.hwindow, (r.left + r.right) / 2, (r.top + r.bottom) / 2); };
+  clic(visu, 10, 9);  // cell 0: a straight dimension line
+  ASSERT_EQ(multi_index_choisi, 0);
+  UpdateWindow(w.hwindow);
+  ASSERT_NE(w.rect_corner_libre.right, 0);
+  au_milieu(w.rect_corner_libre);
+  EXPECT_TRUE(w.bool_corner_libre);
+  EXPECT_FALSE(w.bool_angle_droit);
+  geste({10, 20}, {{110, 30}});
+  EXPECT_EQ(relatifs(), (Noeuds{{0, 0}, {1500, 150}}));
+  clic(visu, 50, 9);  // cell 2: an elbow
+  ASSERT_EQ(multi_index_choisi, 2);
+  UpdateWindow(w.hwindow);
+  ASSERT_NE(w.rect_vertical.right, 0);
+  au_milieu(w.rect_vertical);
+  EXPECT_TRUE(w.bool_verti);
+  EXPECT_FALSE(w.bool_hori);
+  geste({10, 20}, {{60, 70}});
+  EXPECT_NE(dynamic_cast<connectHoriNode*>(derniere()->Get_elements()->at(1)), nullptr);
+  clic(visu, 10, 95);  // under the sheet
+  EXPECT_EQ(multi_index_choisi, 2);
+  platform::script_answer(platform::ScriptedAnswer::menu(415));
+  SendMessageA(visu, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(70, 80));  // cell 23: no menu
+  EXPECT_EQ(platform::scripted_answers_pending(), 1u);
+  SendMessageA(visu, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(90, 80));  // cell 24
+  platform::run_until_idle();
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  EXPECT_DOUBLE_EQ(multi_demi_angle, 15 * M_PI / 180);
+  platform::clear_scripted_answers();
 }
 
 TEST_F(OutilMulti, AStoredShapeIsPlacedCentredOnTheClick) {

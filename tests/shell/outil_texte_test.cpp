@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>  // memcpy
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "foundation/wmain_state.h"  // fenetres_enfants_creees
 #include "framework/status_line.h"  // TStatus_line_service
 #include "model/tforme_textes.h"
 #include "platform/system/paths.h"  // to_windows_path
@@ -21,6 +23,7 @@
 #include "view/disque_window_ouvrir.h"     // Lecture_du_fichier
 #include "view/outil_palette.h"  // TOutilWindow
 #include "view/outil_texte.h"
+#include "view/panneaux_state.h"  // rafraichir_les_panneaux_de_la_selection
 #include "view/outils_fixture.h"
 #include "view/woutil.h"  // fenetre_du_clavier_visible
 
@@ -69,11 +72,31 @@ TEST_F(OutilTexte, ALongDragDrawsATrueTypeBlockAShortOneDoesNot) {
   geste({10, 10}, {{50, 50}, {100, 100}});  // 1350 x 1350 twips: under an inch's diagonal
   EXPECT_EQ(dynamic_cast<TForme_bloc_de_true_type*>(calque()->forme(calque()->count() - 1)), nullptr);
   calque()->FreeAll();
+  fenetre->ReSet_dirty();
+  // The panels' refresh counted, with the window's children made.
+  struct Panneaux {
+    std::function<void()> avant = rafraichir_les_panneaux_de_la_selection;
+    int n = 0;
+    Panneaux() {
+      rafraichir_les_panneaux_de_la_selection = [this] { ++n; };
+      fenetres_enfants_creees = true;
+    }
+    ~Panneaux() {
+      fenetres_enfants_creees = false;
+      rafraichir_les_panneaux_de_la_selection = avant;
+    }
+  } panneaux;
   geste({10, 10}, {{100, 100}, {150, 130}});  // 2100 x 1800 twips
   auto* b = dynamic_cast<TForme_bloc_de_true_type*>(calque()->forme(calque()->count() - 1));
   ASSERT_NE(b, nullptr);
   EXPECT_EQ(dernier_libelle(), "Le bloc de texte");
   EXPECT_GT(pas_d_annulation(), pas);
+  // The new block is announced as the drawing window's change: the drawing
+  // is modified, the block is the selection and the panels follow it.
+  EXPECT_TRUE(fenetre->Is_Dirty);
+  EXPECT_EQ(calque()->count_sel(), 1);
+  EXPECT_EQ(calque()->last_selection(), b);
+  EXPECT_EQ(panneaux.n, 1);
   taper("abc");
   EXPECT_EQ(b->Compte_tous_les_caracteres(), 3);
 }

@@ -57,6 +57,13 @@ TEST_F(OutilVue, ZoomBandKeysAndBounds) {
   geste({10, 10}, {{30, 30}, {110, 80}});
   const double w = std::abs(z->point_actuel.x - z->point_depart.x);
   EXPECT_NEAR(fenetre->wmsg.zoom_coef, double(r.right) * 15 / w, 0.05);
+  // The band is bent on the signed offsets: dragged up and left, further
+  // up than left, its width is still taken from its height.
+  fenetre->wmsg.zoom_coef = 1.0;
+  fenetre->wmsg.origine = {0, 0};
+  geste({200, 200}, {{150, 100}});  // (-750, -1500) twips from the press
+  ASSERT_GT(z->propo_facteur, 0);
+  EXPECT_EQ(z->point_actuel, (TPoint{3000 - std::int32_t(std::lround(1500 * z->propo_facteur)), 1500}));
   // A drag of 22 pixels or less zooms one "+" step instead.
   fenetre->wmsg.zoom_coef = 1.0;
   fenetre->wmsg.origine = {0, 0};

@@ -15,6 +15,9 @@
 #include "foundation/wmain_state.h"       // interface_sombre
 #include "framework/marques_des_regles.h"  // point_marque_debut, point_marque_fin
 #include "model/file_names.h"              // Tlist_fonte
+#include "model/font_ob2.h"                // ligneNode
+#include "model/noeuds_chemin.h"           // splineNode, cercleNode
+#include "model/tforme_dessin.h"
 #include "model/positionnement_fwd.h"      // positionnement_chaine
 #include "model/tforme_textes.h"           // tforme_text, TForme_bloc_de_true_type
 #include "model/wformes2.h"                // tforme_groupe, tforme_symetrie_horizontale, tforme_Interpolation
@@ -181,6 +184,53 @@ TEST_F(OutilBase, TheProximityMarkerShownAndErasedTwiceLeavesTheWindow) {
   Toutil_rectangle* t = choisir<Toutil_rectangle>();
   souris(&TDisque_window_base::WMMousemove, 41, 40);
   EXPECT_FALSE(t->bool_a_proximiter);
+}
+
+// What attracts the pointer, kind by kind: the middle of a straight
+// segment but not of a curved one; a two-node path's nodes and middle only,
+// a circle's frame too; a layer of 1000 elements is searched, 1001 is not.
+TEST_F(OutilBase, TheProximitySearchTakesEachKindsPointsAndGivesUpPast1000Elements) {
+  trec_pref.Point_Control_Magnetique = -1;
+  auto chemin = [](TPoint origine, TestNode* n) {
+    auto* f = new Tforme_dessin(origine.x, origine.y);
+    f->Get_elements()->insert(n);
+    f->calcul();
+    return f;
+  };
+  struct Cas {
+    const char* quoi;
+    Tforme_dessin* forme;
+    bool coin_du_cadre;  // hover the frame's top-left corner, else the pixel
+    TPoint pixel;
+    bool attire;
+  };
+  // (300, 300) -> (900, 600): the middle is (600, 450), pixel (40, 30).
+  const Cas cas[] = {
+      {"a straight segment's middle", chemin({300, 300}, new ligneNode(600, 300)), false, {40, 30}, true},
+      {"a curved segment's middle", chemin({300, 300}, new splineNode(600, 300)), false, {40, 30}, false},
+      {"a two-node path's frame corner", chemin({300, 300}, new ligneNode(600, 300)), false, {60, 20}, false},
+      {"a circle's frame corner", chemin({1500, 1500}, new cercleNode(600, 0)), true, {0, 0}, true},
+  };
+  for (const Cas& c : cas) {
+    calque()->FreeAll();
+    calque()->metalist::insert(c.forme);
+    Toutil_rectangle* t = choisir<Toutil_rectangle>();
+    const TRect r = c.forme->rect;
+    const TPoint pixel = c.coin_du_cadre ? TPoint{r.left / 15, r.top / 15} : c.pixel;
+    souris(&TDisque_window_base::WMMousemove, pixel.x, pixel.y);
+    EXPECT_EQ(t->bool_a_proximiter, c.attire) << c.quoi;
+    if (c.attire && !c.coin_du_cadre) EXPECT_EQ(t->prox_point, (TPoint{600, 450})) << c.quoi;
+    if (c.attire && c.coin_du_cadre) EXPECT_EQ(t->prox_point, (TPoint{r.left, r.top})) << c.quoi;
+  }
+  calque()->FreeAll();
+  for (int i = 0; i < 999; ++i) calque()->metalist::insert(document::carre(100000, 100000, 100, 0xFF));
+  calque()->metalist::insert(document::carre(600, 600, 300, 0xFF));
+  for (const bool mille : {true, false}) {
+    Toutil_rectangle* t = choisir<Toutil_rectangle>();
+    souris(&TDisque_window_base::WMMousemove, mille ? 40 : 41, 40);  // near the corner (600, 600)
+    EXPECT_EQ(t->bool_a_proximiter, mille) << calque()->count() << " elements";
+    calque()->metalist::insert(document::carre(100000, 100000, 100, 0xFF));
+  }
 }
 
 TEST_F(OutilBase, ShiftArrowsMoveTheSelectionByTheGridStepInMillimetres) {
