@@ -1305,6 +1305,11 @@ std::vector<FaceInfo> list_faces() {
 // process, which is not ours to free. The leak checker's fast unwinder sees
 // no further than the library itself, so the suppression names the library;
 // every fontconfig object this file creates is destroyed on all paths.
+// libdbus (reached through the display library's desktop services) keeps a
+// block of its own the same way, so a sanitized program closed normally
+// reports nothing that is not ours.
 // Weak, so that another module may carry the same suppression.
-extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\nleak:libdbus-1.so\n";
+}
 #endif
