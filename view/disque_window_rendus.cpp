@@ -356,14 +356,6 @@ void TDisque_window_base::Paint_gdi_plus(HDC cible, const TRect& client) {
       if (bool_dialogue_ajouter_des_bords_ouvert) Peindre_l_apercu_des_bords_gdi_plus(calque_actif(), g, s);
     }
     if (const Tcadres_de_page& c = cadres_de_la_page(); c.allow && c.below) Afficher_la_liste_des_cadres_gdi_plus(g, s);
-    if (at_element_Animation_d_une_suite_de_segment != nullptr) {
-      g.Flush();
-      map_mode(dc, type_mode::client, wmsg.origine, wmsg.zoom_coef);
-      Paint_de_l_animation_de_la_bille(dc);
-      SetMapMode(dc, MM_TEXT);
-      SetViewportOrgEx(dc, 0, 0, nullptr);
-      SetWindowOrgEx(dc, 0, 0, nullptr);
-    }
     g.Flush();
     if (ppr.Rec_grid.grille_dessus) grille();
     if (mouse_recadrage != TMRAC_Unknow) {
@@ -379,6 +371,14 @@ void TDisque_window_base::Paint_gdi_plus(HDC cible, const TRect& client) {
       SelectObject(dc, ancien_stylo);
       DeleteObject(jaune);
       RestoreDC(dc, etat);
+    }
+    // The ball of the segment animation, one step a paint, over the rest.
+    if (at_element_Animation_d_une_suite_de_segment != nullptr) {
+      map_mode(dc, type_mode::client, wmsg.origine, wmsg.zoom_coef);
+      Paint_de_l_animation_de_la_bille(dc);
+      SetMapMode(dc, MM_TEXT);
+      SetViewportOrgEx(dc, 0, 0, nullptr);
+      SetWindowOrgEx(dc, 0, 0, nullptr);
     }
   }
   if (!progressif) {

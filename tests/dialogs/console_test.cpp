@@ -191,6 +191,23 @@ TEST_F(ConsoleProprietes, TheShadowReliefAndOutlineDialogsRefillTheTreeWhenTheyA
   }
 }
 
+// The drawing window's tree message lists its drawing in the shown console
+// (a layer added since shows) and leaves a hidden one alone.
+TEST_F(ConsoleProprietes, TheTreeMessageOfTheDrawingWindowRefillsTheShownConsole) {
+  remplir();
+  auto* autre = new TCalque("Arrière-plan");
+  autre->metalist::insert(document::carre(0, 0, 500));
+  dessin().list_calque->Add(autre);
+  ASSERT_EQ(noeud("calque 'Arrière-plan'"), nullptr);
+  SendMessageA(fenetre_->hwindow, WM_USER + 1003, 0, 0);
+  EXPECT_NE(noeud("calque 'Arrière-plan'"), nullptr);
+  ShowWindow(console_->hwindow, SW_HIDE);
+  console_->arbre.racine.enfants.clear();
+  SendMessageA(fenetre_->hwindow, WM_USER + 1003, 0, 0);
+  EXPECT_TRUE(console_->arbre.racine.enfants.empty());
+  ShowWindow(console_->hwindow, SW_SHOWNOACTIVATE);
+}
+
 TEST_F(ConsoleProprietes, TheSlantOfATextIsShiftedBy80) {
   auto* t = new tforme_text(0, 0);
   t->af.raf.italique = 0;
