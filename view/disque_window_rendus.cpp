@@ -343,7 +343,6 @@ void TDisque_window_base::Paint_gdi_plus(HDC cible, const TRect& client) {
     if (!ppr.Rec_grid.grille_dessus) grille();
     if (wmsg.Guide_dessous) rozo_guide(g, wmsg, s, vue, taille_poignee_vue);
     if (wmsg.col_dessin != nullptr) Peindre_les_calques_gdi_plus(dc, g, clip, s, w, h);
-    if (!wmsg.Guide_dessous) rozo_guide(g, wmsg, s, vue, taille_poignee_vue);
     if (trec_pref.bool_check_Afficher_les_positions_des_points && wmsg.col_dessin != nullptr) {
       // The positions with handles fifty times smaller.
       const std::int32_t poignee = taille_poignee_vue;
@@ -351,6 +350,7 @@ void TDisque_window_base::Paint_gdi_plus(HDC cible, const TRect& client) {
       wmsg.col_dessin->rozo_les_positions_des_points(nullptr, &g, float(s), &clip);
       taille_poignee_vue = poignee;
     }
+    if (!wmsg.Guide_dessous) rozo_guide(g, wmsg, s, vue, taille_poignee_vue);
     if (show_la_selection) {
       Peindre_la_selection_gdi_plus(*this, dc, g, s);
       if (bool_dialogue_ajouter_des_bords_ouvert) Peindre_l_apercu_des_bords_gdi_plus(calque_actif(), g, s);
