@@ -324,6 +324,10 @@ class TDisque_window_base : public SingletonWindowBase, public TServices_de_la_f
   // twips a pixel), own renderer (bitmap pixels).
   void Afficher_la_liste_des_cadres_gdi(HDC dc);
   void Afficher_la_liste_des_cadres_gdi_plus(Gdiplus::Graphics& g, double s);
+  // The GDI+ view transform: a translation by the scroll position (pixels),
+  // which becomes the paint's `origine_pixel` too; shapes then draw at their
+  // twips divided by the scale.
+  void Mapmode_des_coordonnees(Gdiplus::Graphics& g);
   void Local_Afficher_la_liste_des_cadres(Tdbbitmap& a, double s);
   // The border along the page edges: blue bands, or the chequered border
   // of the border record across the printer's margins.

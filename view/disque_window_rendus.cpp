@@ -288,6 +288,13 @@ void local_zorid_guide(Tdbbitmap& a, const twmsg& w, double s, const TRect& k, c
 
 // ---- GDI+ ----------------------------------------------------------------------------
 
+// The scroll bars' positions are the view's origin (the scroll handlers
+// keep the two equal), so the origin is read there.
+void TDisque_window_base::Mapmode_des_coordonnees(Gdiplus::Graphics& g) {
+  g.TranslateTransform(Gdiplus::REAL(-wmsg.origine.x), Gdiplus::REAL(-wmsg.origine.y));
+  origine_pixel_de_la_vue = wmsg.origine;
+}
+
 void TDisque_window_base::Paint_gdi_plus(HDC cible, const TRect& client) {
   const std::uint32_t t0 = GetTickCount();
   const bool progressif = trec_pref.bool_radio_Affichage_progressif != 0;
@@ -315,9 +322,7 @@ void TDisque_window_base::Paint_gdi_plus(HDC cible, const TRect& client) {
       Afficher_le_contour_du_second_ecran(dc, ecran, rec_Taille_doc.cadre_color);
     }
     const double s = echelle(GetDeviceCaps(cible, LOGPIXELSX));
-    // The scroll position as a translation in pixels.
-    g.TranslateTransform(Gdiplus::REAL(-wmsg.origine.x), Gdiplus::REAL(-wmsg.origine.y));
-    origine_pixel_de_la_vue = wmsg.origine;
+    Mapmode_des_coordonnees(g);
     // The bitmap shapes map their GDI drawing from this origin, for this
     // paint only: the other renders of the drawing draw from (0, 0).
     struct Origine_du_rendu {
