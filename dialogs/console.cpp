@@ -447,6 +447,10 @@ TForm_console::TForm_console(TDisque_window* fenetre) : Twindow(fenetre), fenetr
   Form_console = this;
   console_TreeView1 = &arbre;
   console_temps_d_affichage = Temps_d_affichage;
+  // The drawing window's Remplir_le_tree_exploration.
+  console_remplir_l_arbre = [](HWND fenetre, tcol_plan* dessin) {
+    if (Form_console != nullptr) Form_console->Tree_enum(fenetre, dessin);
+  };
   progress_services.console_bar_visible = [] {
     return Form_console != nullptr && Form_console->Visible() && Form_console->ProgressBar1.visible;
   };
@@ -498,6 +502,7 @@ TForm_console::~TForm_console() {
   if (console_TreeView1 == &arbre) console_TreeView1 = nullptr;
   if (Form_console == nullptr) {
     console_temps_d_affichage = nullptr;
+    console_remplir_l_arbre = nullptr;
     console_boutons = nullptr;
     progress_services.console_bar_visible = nullptr;
     progress_services.set_console_bar = nullptr;
@@ -1225,8 +1230,7 @@ void Afficher_ou_cacher_la_console(TDisque_window& w) {
 
 void Reconstruire_l_arbre_de_la_console() {
   if (Form_console == nullptr || !Form_console->Visible() || Form_console->fenetre() == nullptr) return;
-  TDisque_window* w = Form_console->fenetre();
-  Form_console->Tree_enum(w->hwindow, w->wmsg.col_dessin);
+  Form_console->fenetre()->Remplir_le_tree_exploration();
 }
 
 void Installer_la_console() {

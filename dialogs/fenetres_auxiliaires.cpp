@@ -95,5 +95,5 @@ void Suivre_la_selection(TWinbase* fenetre) {
   Repeindre_la_fenetre_des_proprietes();
   if (un_tableau_variable != nullptr && un_tableau_variable->hwindow != nullptr)
     InvalidateRect(un_tableau_variable->hwindow, nullptr, FALSE);
-  if (Form_console != nullptr) Form_console->Tree_enum(w->hwindow, w->wmsg.col_dessin);
+  w->Remplir_le_tree_exploration();
 }

@@ -6,7 +6,10 @@
 
 #include <cstdint>  // int32_t
 
+#include "platform/base/types.h"  // HWND
+
 class node_tree_objet;
+class tcol_plan;
 
 extern node_tree_objet* console_TreeView1;
 
@@ -19,4 +22,9 @@ extern void (*console_temps_d_affichage)(std::int32_t ms, std::int32_t nombre);
 // hidden while the drawing window reads a file. Set by the property console
 // while it exists; nil: there are no buttons to show or hide.
 extern void (*console_boutons)(bool montrer);
+
+// Lists the drawing shown by the window `fenetre` in the console's tree;
+// the console does nothing while it is hidden. Set by the property console
+// while it exists; nil: there is no tree to fill.
+extern void (*console_remplir_l_arbre)(HWND fenetre, tcol_plan* dessin);
 

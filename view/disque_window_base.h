@@ -212,6 +212,10 @@ class TDisque_window_base : public SingletonWindowBase, public TServices_de_la_f
   // The last selected element of the active layer takes the string-table
   // text WParam as its name (its first 31 characters).
   void wmuser_set_sel_name(TMessage& msg) override;
+  // WM_USER+1003: the console's tree refilled (Remplir_le_tree_exploration).
+  void user_remplir_la_tree_list(TMessage& msg) override;
+  // The property console, while it shows, lists this window's drawing anew.
+  void Remplir_le_tree_exploration();
   // Sets both scroll bars from the drawing's extent; reset: origine := (0, 0).
   void Determiner_les_ascenseurs(bool reset) override;
   // The horizontal and vertical extents the scroll bars were last given.
@@ -320,6 +324,10 @@ class TDisque_window_base : public SingletonWindowBase, public TServices_de_la_f
   // twips a pixel), own renderer (bitmap pixels).
   void Afficher_la_liste_des_cadres_gdi(HDC dc);
   void Afficher_la_liste_des_cadres_gdi_plus(Gdiplus::Graphics& g, double s);
+  // The GDI+ view transform: a translation by the scroll position (pixels),
+  // which becomes the paint's `origine_pixel` too; shapes then draw at their
+  // twips divided by the scale.
+  void Mapmode_des_coordonnees(Gdiplus::Graphics& g);
   void Local_Afficher_la_liste_des_cadres(Tdbbitmap& a, double s);
   // The border along the page edges: blue bands, or the chequered border
   // of the border record across the printer's margins.
@@ -360,6 +368,9 @@ class TDisque_window_base : public SingletonWindowBase, public TServices_de_la_f
   TVue_de_la_grille Vue_de_la_grille() const;
   // The selection marks of the active layer under the GDI mapping.
   void Peindre_la_selection_gdi(HDC dc);
+  // The origin marker at the rulers' zero, when both origin switches are
+  // on (plain GDI and GDI+; the own renderer draws its own).
+  void Peindre_l_origine(HDC dc);
   // The outline of the selected picture after the open margin dialog's margins.
   void Peindre_le_cadre_des_bords(HDC dc);
 
@@ -618,6 +629,9 @@ class TDisque_window_base : public SingletonWindowBase, public TServices_de_la_f
   // open guide-list dialog shows that list. No repaint.
   enum Ttype_du_guide : std::int32_t { TDGuide_vertical = 0, TDGuide_horizontal = 1 };
   void add_a_guide(Ttype_du_guide type_du_guide, TPoint point);
+  // The horizontal ruler, the vertical ruler and the ruler corner, each
+  // that exists: repainted at once (full) or invalidated for their next paint.
+  static void Redraw_les_regles(bool full);
   // The reference segment of the segment modes: false (nothing to do)
   // without an active layer whose one selected element is a path.
   bool Segment_de_reference(TPoint& a, TPoint& b, class Tforme_dessin** forme);

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "bitmap/animer_un_spot_state.h"  // rec_animer_un_spot
-#include "foundation/relation.h"          // coefficient_calibrer
 #include "foundation/u_fast_bitmap_db.h"  // Tdbbitmap
 #include "foundation/utile.h"             // distance_2pt
 #include "model/o_listtabpt.h"            // o_listtabpt
@@ -26,14 +25,13 @@ namespace {
 // Discs of d = 3.6 x the large handle half-size, in twips.
 double diametre() { return 3.6 * taille_poignee_2_vue; }
 
-void disques(HDC dc, const twmsg& w, const std::int32_t (*points)[2], int n, COLORREF couleur, BYTE alpha) {
+void disques(HDC dc, TDisque_window_base& w, const std::int32_t (*points)[2], int n, COLORREF couleur, BYTE alpha) {
   const int dpi = GetDeviceCaps(dc, LOGPIXELSX);
-  const double s = 1440.0 / (dpi > 0 ? dpi : 96) / w.zoom_coef * coefficient_calibrer;
+  const double s = w.echelle(dpi > 0 ? dpi : 96);
   const double d = diametre();
   Gdiplus::Graphics g(dc);
   g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
-  // The window's transform: the scroll position in pixels.
-  g.TranslateTransform(Gdiplus::REAL(-w.origine.x), Gdiplus::REAL(-w.origine.y));
+  w.Mapmode_des_coordonnees(g);
   Gdiplus::SolidBrush pinceau(Gdiplus::Color(alpha, GetRValue(couleur), GetGValue(couleur), GetBValue(couleur)));
   for (int i = 0; i < n; ++i)
     g.FillEllipse(&pinceau, Gdiplus::REAL((points[i][0] - d / 2) / s), Gdiplus::REAL((points[i][1] - d / 2) / s),
@@ -46,7 +44,7 @@ void TDisque_window_base::Afficher_deux_points_de_chemin(HDC dc, std::int32_t x1
   if (dc == nullptr) return;
   const bool varlen = trec_pref.bool_Options_a_varlen_cochers_par_default != 0;
   const std::int32_t p[2][2] = {{x1, y1}, {x2, y2}};
-  disques(dc, wmsg, p, 2, varlen ? RGB(86, 95, 255) : RGB(255, 86, 86), varlen ? 128 : 180);
+  disques(dc, *this, p, 2, varlen ? RGB(86, 95, 255) : RGB(255, 86, 86), varlen ? 128 : 180);
 }
 
 void TDisque_window_base::Afficher_un_point_de_controle_de_chemin(const TDPoint& point) {
@@ -56,7 +54,7 @@ void TDisque_window_base::Afficher_un_point_de_controle_de_chemin(const TDPoint&
   if (dc == nullptr) return;
   const bool varlen = trec_pref.bool_Options_a_varlen_cochers_par_default != 0;
   const std::int32_t p[1][2] = {{point.x, point.y}};
-  disques(dc, wmsg, p, 1, varlen ? RGB(86, 255, 86) : RGB(255, 86, 86), 180);
+  disques(dc, *this, p, 1, varlen ? RGB(86, 255, 86) : RGB(255, 86, 86), 180);
   ReleaseDC(hwindow, dc);
 }
 

@@ -2,10 +2,11 @@
 // bubble, with its small bubble and arrow line when the open marker dialog
 // asks for them, grouped under the marker's name.
 
-#include <cmath>   // cos, sin, lround, M_PI
+#include <cmath>   // cos, sin, M_PI
 #include <string>
 
 #include "view/placement_indice_fwd.h"  // TDial_Placement_indice and its colours
+#include "foundation/pascal_math.h"        // pas_round
 #include "foundation/relation.h"           // _10mm_to_log_pouce
 #include "model/calque.h"                  // TCalque
 #include "model/col_plan.h"                // tcol_plan
@@ -17,7 +18,8 @@
 
 namespace {
 constexpr std::int32_t kPlacerUnNumero = 1541;  // "Placer un numéro"
-std::int32_t arrondi(double v) { return std::int32_t(std::lround(v)); }
+// Halves to even, as the program rounds.
+std::int32_t arrondi(double v) { return std::int32_t(pas_round(v)); }
 }  // namespace
 
 void TDisque_window_base::Clic_de_la_souris_pour_les_numeros(TMessage& msg) {

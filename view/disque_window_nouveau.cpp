@@ -243,7 +243,7 @@ void TDisque_window_base::Diseable_all_theme_check(std::int32_t theme) {
     for (UINT id : {210u, 211u, 212u, 213u, 214u, 215u, 216u, 217u, 9977u, 10182u})
       CheckMenuItem(un_menu, id, MF_BYCOMMAND | MF_UNCHECKED);
   RegWritePrivateProfileInt("Console", "thème", theme);
-  Redessiner_les_regles();
+  Redraw_les_regles(true);
   Invalidate_les_panneaux();
 }
 

@@ -99,8 +99,8 @@ void TDisque_window_base::Peindre_la_selection_gdi(HDC dc) {
 }
 
 TRendu TDisque_window_base::rendu_choisi() {
-  if (trec_pref.bool_radio_affichage_avec_crenelage) return TRendu::gdi;
   if (trec_pref.bool_radio_affichage_en_memoire) return TRendu::propre;
+  if (trec_pref.bool_radio_affichage_avec_crenelage) return TRendu::gdi;
   return TRendu::gdiplus;
 }
 
@@ -210,23 +210,28 @@ void TDisque_window_base::Peindre_la_vue(HDC cible, const TRect& client, TRendu 
         Paint_gdi_plus(cible, client);
         break;
     }
-    if (rendu != TRendu::propre && trec_pref.symbole_dessin_origine && trec_pref.bool_check_Afficher_le_symbole_origine) {
-      // The marker's size follows the handles': the control-point size in
-      // twips of this view, five sixteenths of it.
-      const double s = echelle(GetDeviceCaps(cible, LOGPIXELSX));
-      const std::int32_t cote = std::int32_t(std::lround(std::max(2, trec_pref.edit_taille_point_controle) * s));
-      const int etat = SaveDC(cible);
-      map_mode(cible, type_mode::client, wmsg.origine, wmsg.zoom_coef);
-      Paint_origine(cible, wmsg.dec_origine, rec_Taille_doc.couleur, std::max<std::int32_t>(1, cote * 5 / 16));
-      RestoreDC(cible, etat);
-    }
-    // The hover aids' alignment lines, over every renderer's picture.
+    // The hover aids' alignment lines, over every renderer's picture; the
+    // GDI+ origin marker over them (plain GDI draws its marker under the
+    // selection marks).
     Peindre_les_correspondances(cible, wmsg.origine, wmsg.zoom_coef);
+    if (rendu == TRendu::gdiplus) Peindre_l_origine(cible);
     if (rendu == TRendu::gdi) Afficher_le_rectangle_de_la_fenetre(cible, client);
   } catch (...) {
     // A failing renderer leaves the window as it was.
     Signaler_l_echec("Dessin de la vue");
   }
+}
+
+void TDisque_window_base::Peindre_l_origine(HDC dc) {
+  if (!trec_pref.symbole_dessin_origine || !trec_pref.bool_check_Afficher_le_symbole_origine) return;
+  // The marker's size follows the handles': the control-point size in
+  // twips of this view, five sixteenths of it.
+  const double s = echelle(GetDeviceCaps(dc, LOGPIXELSX));
+  const std::int32_t cote = std::int32_t(std::lround(std::max(2, trec_pref.edit_taille_point_controle) * s));
+  const int etat = SaveDC(dc);
+  map_mode(dc, type_mode::client, wmsg.origine, wmsg.zoom_coef);
+  Paint_origine(dc, wmsg.dec_origine, rec_Taille_doc.couleur, std::max<std::int32_t>(1, cote * 5 / 16));
+  RestoreDC(dc, etat);
 }
 
 TVue_de_la_grille TDisque_window_base::Vue_de_la_grille() const {
@@ -293,6 +298,7 @@ void TDisque_window_base::Paint_gdi_dc(HDC cible, const TRect& client) {
   if (trec_pref.bool_check_Afficher_les_positions_des_points && wmsg.col_dessin != nullptr)
     wmsg.col_dessin->rozo_les_positions_des_points(dc, nullptr, 1.0f, &clip);
   if (ppr.Rec_grid.grille_dessus) grille();
+  Peindre_l_origine(dc);
   if (show_la_selection) Peindre_la_selection_gdi(dc);
   if (bool_dialogue_ajouter_des_bords_ouvert) Peindre_le_cadre_des_bords(dc);
   if (Button_recadrage_is_selected) Peindre_le_rectangle_de_recadrage(dc, position_recadrage);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "foundation/pascal_math.h"    // pas_round
 #include "model/col_plan.h"          // tcol_plan
 #include "platform/gdi/gdi.h"        // GetDeviceCaps
 #include "platform/win/controls.h"   // SCROLLINFO, SetScrollInfo
@@ -23,6 +24,7 @@
 #include "platform/win/resources.h"  // string_table_text
 #include "view/fenetre_des_calques.h"  // fenetre_des_calques
 #include "view/fenetres_d_aide.h"      // fenetres_d_aide
+#include "view/console_fwd.h"          // console_remplir_l_arbre
 
 void TDisque_window_base::Invalidate() {
   if (hwindow != nullptr) InvalidateRect(hwindow, nullptr, FALSE);
@@ -70,7 +72,7 @@ void TDisque_window_base::wminvalidate_rect(TMessage&) { Invalidate(); }
 
 void TDisque_window_base::wmget_origine(TMessage& msg) { msg.Result = LRESULT(&wmsg.origine); }
 void TDisque_window_base::wmget_adr_dec_origine(TMessage& msg) { msg.Result = LRESULT(&wmsg.dec_origine); }
-void TDisque_window_base::wmget_zoom(TMessage& msg) { msg.Result = LRESULT(std::lround(wmsg.zoom_coef * 1000)); }
+void TDisque_window_base::wmget_zoom(TMessage& msg) { msg.Result = LRESULT(pas_round(wmsg.zoom_coef * 1000)); }
 
 void TDisque_window_base::wmset_aliasing(TMessage& msg) {
   auto& p = trec_pref;
@@ -140,6 +142,12 @@ void TDisque_window_base::wmuser_set_sel_name(TMessage& msg) {
   const std::string nom = premiers_caracteres(platform::string_table_text(UINT(msg.WParam)), 31, TAILLE_NOM_FORME - 1);
   std::memcpy(f->name, nom.data(), nom.size());
   f->name[nom.size()] = 0;
+}
+
+void TDisque_window_base::user_remplir_la_tree_list(TMessage&) { Remplir_le_tree_exploration(); }
+
+void TDisque_window_base::Remplir_le_tree_exploration() {
+  if (console_remplir_l_arbre != nullptr) console_remplir_l_arbre(hwindow, wmsg.col_dessin);
 }
 
 double TDisque_window_base::echelle(std::int32_t dpi) const {
@@ -213,8 +221,17 @@ void TDisque_window_base::Determiner_les_ascenseurs(bool reset) {
          client.bottom - client.top, page_px.y, ascenseurs_[1]);
   if (reset) wmsg.origine = TPoint{0, 0};
   // The rulers follow the new extent at their next paint.
-  for (TWinbase* regle : {Regle_horizontale(), Regle_verticale(), Regle_origine()})
-    if (regle != nullptr) regle->Invalidate();
+  Redraw_les_regles(false);
+}
+
+void TDisque_window_base::Redraw_les_regles(bool full) {
+  for (TWinbase* regle : {Regle_horizontale(), Regle_verticale(), Regle_origine()}) {
+    if (regle == nullptr) continue;
+    if (full)
+      regle->Redraw(-1);
+    else
+      regle->Invalidate();
+  }
 }
 
 void TDisque_window_base::wmajuste_scroll(TMessage&) {

@@ -288,6 +288,13 @@ void local_zorid_guide(Tdbbitmap& a, const twmsg& w, double s, const TRect& k, c
 
 // ---- GDI+ ----------------------------------------------------------------------------
 
+// The scroll bars' positions are the view's origin (the scroll handlers
+// keep the two equal), so the origin is read there.
+void TDisque_window_base::Mapmode_des_coordonnees(Gdiplus::Graphics& g) {
+  g.TranslateTransform(Gdiplus::REAL(-wmsg.origine.x), Gdiplus::REAL(-wmsg.origine.y));
+  origine_pixel_de_la_vue = wmsg.origine;
+}
+
 void TDisque_window_base::Paint_gdi_plus(HDC cible, const TRect& client) {
   const std::uint32_t t0 = GetTickCount();
   const bool progressif = trec_pref.bool_radio_Affichage_progressif != 0;
@@ -315,9 +322,7 @@ void TDisque_window_base::Paint_gdi_plus(HDC cible, const TRect& client) {
       Afficher_le_contour_du_second_ecran(dc, ecran, rec_Taille_doc.cadre_color);
     }
     const double s = echelle(GetDeviceCaps(cible, LOGPIXELSX));
-    // The scroll position as a translation in pixels.
-    g.TranslateTransform(Gdiplus::REAL(-wmsg.origine.x), Gdiplus::REAL(-wmsg.origine.y));
-    origine_pixel_de_la_vue = wmsg.origine;
+    Mapmode_des_coordonnees(g);
     // The bitmap shapes map their GDI drawing from this origin, for this
     // paint only: the other renders of the drawing draw from (0, 0).
     struct Origine_du_rendu {
@@ -343,7 +348,6 @@ void TDisque_window_base::Paint_gdi_plus(HDC cible, const TRect& client) {
     if (!ppr.Rec_grid.grille_dessus) grille();
     if (wmsg.Guide_dessous) rozo_guide(g, wmsg, s, vue, taille_poignee_vue);
     if (wmsg.col_dessin != nullptr) Peindre_les_calques_gdi_plus(dc, g, clip, s, w, h);
-    if (!wmsg.Guide_dessous) rozo_guide(g, wmsg, s, vue, taille_poignee_vue);
     if (trec_pref.bool_check_Afficher_les_positions_des_points && wmsg.col_dessin != nullptr) {
       // The positions with handles fifty times smaller.
       const std::int32_t poignee = taille_poignee_vue;
@@ -351,19 +355,12 @@ void TDisque_window_base::Paint_gdi_plus(HDC cible, const TRect& client) {
       wmsg.col_dessin->rozo_les_positions_des_points(nullptr, &g, float(s), &clip);
       taille_poignee_vue = poignee;
     }
+    if (!wmsg.Guide_dessous) rozo_guide(g, wmsg, s, vue, taille_poignee_vue);
     if (show_la_selection) {
       Peindre_la_selection_gdi_plus(*this, dc, g, s);
       if (bool_dialogue_ajouter_des_bords_ouvert) Peindre_l_apercu_des_bords_gdi_plus(calque_actif(), g, s);
     }
     if (const Tcadres_de_page& c = cadres_de_la_page(); c.allow && c.below) Afficher_la_liste_des_cadres_gdi_plus(g, s);
-    if (at_element_Animation_d_une_suite_de_segment != nullptr) {
-      g.Flush();
-      map_mode(dc, type_mode::client, wmsg.origine, wmsg.zoom_coef);
-      Paint_de_l_animation_de_la_bille(dc);
-      SetMapMode(dc, MM_TEXT);
-      SetViewportOrgEx(dc, 0, 0, nullptr);
-      SetWindowOrgEx(dc, 0, 0, nullptr);
-    }
     g.Flush();
     if (ppr.Rec_grid.grille_dessus) grille();
     if (mouse_recadrage != TMRAC_Unknow) {
@@ -379,6 +376,14 @@ void TDisque_window_base::Paint_gdi_plus(HDC cible, const TRect& client) {
       SelectObject(dc, ancien_stylo);
       DeleteObject(jaune);
       RestoreDC(dc, etat);
+    }
+    // The ball of the segment animation, one step a paint, over the rest.
+    if (at_element_Animation_d_une_suite_de_segment != nullptr) {
+      map_mode(dc, type_mode::client, wmsg.origine, wmsg.zoom_coef);
+      Paint_de_l_animation_de_la_bille(dc);
+      SetMapMode(dc, MM_TEXT);
+      SetViewportOrgEx(dc, 0, 0, nullptr);
+      SetWindowOrgEx(dc, 0, 0, nullptr);
     }
   }
   if (!progressif) {

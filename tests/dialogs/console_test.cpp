@@ -34,6 +34,7 @@
 #include "view/fenetre_des_calques.h"
 #include "view/disque_window_ouvrir.h"  // Lecture_du_fichier
 #include "foundation/u_two_trans.h"     // progress_services: the console bar
+#include "foundation/wmain_state.h"     // fenetres_enfants_creees
 
 namespace {
 
@@ -189,6 +190,33 @@ TEST_F(ConsoleProprietes, TheShadowReliefAndOutlineDialogsRefillTheTreeWhenTheyA
     commande(c.commande);
     pomper();
   }
+}
+
+// The drawing window's tree message lists its drawing in the shown console
+// (a layer added since shows) and leaves a hidden one alone.
+TEST_F(ConsoleProprietes, TheTreeMessageOfTheDrawingWindowRefillsTheShownConsole) {
+  remplir();
+  auto* autre = new TCalque("Arrière-plan");
+  autre->metalist::insert(document::carre(0, 0, 500));
+  dessin().list_calque->Add(autre);
+  ASSERT_EQ(noeud("calque 'Arrière-plan'"), nullptr);
+  SendMessageA(fenetre_->hwindow, WM_USER + 1003, 0, 0);
+  EXPECT_NE(noeud("calque 'Arrière-plan'"), nullptr);
+  ShowWindow(console_->hwindow, SW_HIDE);
+  console_->arbre.racine.enfants.clear();
+  SendMessageA(fenetre_->hwindow, WM_USER + 1003, 0, 0);
+  EXPECT_TRUE(console_->arbre.racine.enfants.empty());
+  ShowWindow(console_->hwindow, SW_SHOWNOACTIVATE);
+  // A selection change lists it the same way once the frame is set up:
+  // "Tout sélectionner".
+  const bool creees = fenetres_enfants_creees;
+  fenetres_enfants_creees = true;
+  actif().vide_selection();
+  remplir();
+  commande(220);
+  pomper();
+  fenetres_enfants_creees = creees;
+  EXPECT_NE(noeud("Nombre d'éléments sélectionnés = " + std::to_string(actif().count())), nullptr);
 }
 
 TEST_F(ConsoleProprietes, TheSlantOfATextIsShiftedBy80) {

@@ -241,6 +241,30 @@ TEST_F(ListeDesGuides, AUnitWithoutTypedPositionsPlacesNothingAndSaysSo) {
 
 // The mouse that snaps to a guide in the drawing window brings the open
 // list to that guide's kind and selects it; an angle guide likewise.
+// A click in the guide mode puts a horizontal and then a vertical guide at
+// the point: the open list ends on the vertical guides, the new one in it.
+TEST_F(ListeDesGuides, AGuidePlacedWithTheMouseShowsInTheOpenList) {
+  horizontaux().Add(new T_Guide_couleur(1500, 0xFF, true));
+  HWND d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  Dial_liste_guide->radio_hori->SetCheck(-1);
+  Dial_liste_guide->radio_verti->SetCheck(0);
+  commande(10741);  // "Placer des guides à la souris"
+  ASSERT_TRUE(fenetre_->bool_placer_des_guides_a_la_position_de_la_souris);
+  SendMessageA(fenetre_->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(40, 30));
+  SendMessageA(fenetre_->hwindow, WM_LBUTTONUP, 0, MAKELPARAM(40, 30));
+  pomper();
+  commande(10741);
+  ASSERT_EQ(verticaux().count(), 1);
+  ASSERT_EQ(horizontaux().count(), 2);
+  EXPECT_TRUE(Dial_liste_guide->radio_verti->GetCheck());
+  EXPECT_FALSE(Dial_liste_guide->radio_hori->GetCheck());
+  EXPECT_FALSE(Dial_liste_guide->radio_non_ortho->GetCheck());
+  ASSERT_EQ(Dial_liste_guide->list_guide->GetCount(), 1);
+  EXPECT_EQ(position(0), dynamic_cast<tindex*>(verticaux().at(0))->pos);
+  EXPECT_EQ(texte(d, 1300), "1");
+}
+
 TEST_F(ListeDesGuides, TheListShowsTheGuideTheMouseSnapsTo) {
   verticaux().Add(new T_Guide_couleur(6000, 0xFF, true));
   horizontaux().Add(new T_Guide_couleur(1500, 0xFF, true));

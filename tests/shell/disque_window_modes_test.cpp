@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bitmap/forme_bitmap.h"
+#include "foundation/pascal_math.h"  // pas_round
 #include "foundation/relation.h"  // _10mm_to_log_pouce
 #include "model/forme_bitmap_services.h"  // image_de_la_forme_bitmap
 #include "platform/gdi/gdi.h"
@@ -18,6 +19,7 @@
 #include "view/placement_indice_fwd.h"
 #include "model/guides.h"
 #include "model/trectangle.h"
+#include "model/tforme_textes.h"  // tforme_ligne
 #include "model/wformes2.h"  // tforme_groupe
 #include "platform/vcl/graphics.h"
 #include "view/outils_fixture.h"
@@ -371,6 +373,37 @@ TEST_F(Modes, TwoMarkerClicksFromSevenMakeTwoNamedGroupsAndTheDialogShowsNine) {
   EXPECT_EQ(calque()->last_selection(), calque()->at(n + 1));
   EXPECT_EQ(dialogue.numerotation, 9);
   EXPECT_EQ(fenetre->int_number_of_button_ajouter, 9);
+}
+
+// The number of one digit is written larger than one of two: 32 and 26
+// six-hundredths of the bubble.
+TEST_F(Modes, AOneDigitNumberIsWrittenLargerThanTen) {
+  TDial_Placement_indice dialogue;
+  dialogue.size_phong_edit = 100;  // 567 twips
+  const std::int32_t s = _10mm_to_log_pouce(100.0);
+  fenetre->Button_Ajouter_some_number = -1;
+  fenetre->my_dialogue_placement_indice = &dialogue;
+  struct Cas {
+    std::int32_t numero;
+    std::int32_t taille;
+  };
+  const Cas cas[] = {{9, std::int32_t(pas_round(32.0 * s / 600))}, {10, std::int32_t(pas_round(26.0 * s / 600))}};
+  for (const Cas& c : cas) {
+    dialogue.numerotation = c.numero;
+    const std::int32_t n = calque()->count();
+    souris(&B::WMLBUTTONDOWN, 100, 150);
+    ASSERT_EQ(calque()->count(), n + 1) << c.numero;
+    auto* g = dynamic_cast<tforme_groupe*>(calque()->at(n));
+    ASSERT_NE(g, nullptr);
+    const tforme_ligne* texte = nullptr;
+    for (std::int32_t i = 0; i < g->nombre_de_membres(); ++i)
+      if (auto* l = dynamic_cast<const tforme_ligne*>(g->membre(i))) texte = l;
+    ASSERT_NE(texte, nullptr) << c.numero;
+    EXPECT_EQ(texte->ligne, std::to_string(c.numero));
+    EXPECT_EQ(texte->size, c.taille) << c.numero;
+  }
+  EXPECT_NE(cas[0].taille, cas[1].taille);
+  fenetre->my_dialogue_placement_indice = nullptr;
 }
 
 // Where a marker lands for each quadrant of its arrow: the small bubble sits

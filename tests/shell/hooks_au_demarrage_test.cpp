@@ -93,6 +93,7 @@ const std::set<std::string> kPendantUneFenetre = {
     "console_TreeView1",
     "console_temps_d_affichage",
     "console_boutons",
+    "console_remplir_l_arbre",
     "Ecouter_les_elements_remplaces",
     "positionnement_affichage",
     "Plume_de_lune_a_l_autre_Dialog",

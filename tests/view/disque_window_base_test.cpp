@@ -219,6 +219,10 @@ TEST_F(DisqueWindowBase, PrivateMessagesAnswerZoomOriginAndRenderer) {
   TMessage m;
   fenetre->wmget_zoom(m);
   EXPECT_EQ(m.Result, 2200);
+  // A half goes to the even thousandth, as the program rounds.
+  fenetre->wmsg.zoom_coef = 1.0625;
+  fenetre->wmget_zoom(m);
+  EXPECT_EQ(m.Result, 1062);
   fenetre->wmget_origine(m);
   EXPECT_EQ(reinterpret_cast<TPoint*>(m.Result), &fenetre->wmsg.origine);
   auto sauve = trec_pref;
@@ -228,6 +232,9 @@ TEST_F(DisqueWindowBase, PrivateMessagesAnswerZoomOriginAndRenderer) {
     const TRendu attendu = w == 0 ? TRendu::gdi : w == 1 ? TRendu::gdiplus : TRendu::propre;
     EXPECT_EQ(TDisque_window_base::rendu_choisi(), attendu) << w;  // 3 leaves the choice of 2
   }
+  // The own renderer's switch is asked first, then plain GDI's.
+  trec_pref.bool_radio_affichage_avec_crenelage = -1;
+  EXPECT_EQ(TDisque_window_base::rendu_choisi(), TRendu::propre);
   trec_pref = sauve;
 }
 

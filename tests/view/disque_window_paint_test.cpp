@@ -316,10 +316,16 @@ TEST(MarquesDeLaVue, AlignmentLinesLongestFirstShortestOnTopColouredInLengthOrde
   liste.insert(segment(150, 450));  // pixels 10..30
   test_support::Toile toile(120, 30, RGB(255, 255, 255));
   Peindre_les_correspondances(toile.dc(), TPoint{0, 0}, 1.0);
+  // Scrolled by (10, 5) pixels, the lines stay on the points they join.
+  test_support::Toile defilee(120, 30, RGB(255, 255, 255));
+  Peindre_les_correspondances(defilee.dc(), TPoint{10, 5}, 1.0);
   liste.FreeAll();
   ASSERT_NE(Trouver_une_couleur_selon_la_correspondance(0), Trouver_une_couleur_selon_la_correspondance(1));
   EXPECT_EQ(toile.at(20, 10), Trouver_une_couleur_selon_la_correspondance(0));
   EXPECT_EQ(toile.at(80, 10), Trouver_une_couleur_selon_la_correspondance(1));
+  EXPECT_EQ(defilee.at(10, 5), Trouver_une_couleur_selon_la_correspondance(0));
+  EXPECT_EQ(defilee.at(70, 5), Trouver_une_couleur_selon_la_correspondance(1));
+  EXPECT_EQ(defilee.at(70, 10), RGB(255, 255, 255));
 }
 
 }  // namespace
