@@ -502,6 +502,7 @@ void TDisque_window_base::Mise_a_jour_complete(TCalque* calque, std::int32_t n, 
     ShowWindow(win_show_as_list_the_bloc_instance->hwindow, SW_HIDE);
   for (std::int32_t i = 0; i < 3; ++i) griser(m, UINT(788 + 2 * i), !vues_memorisees[i].defini);
   griser(m, 290, GetSystemMetrics(SM_CMONITORS) < 2);
+  cocher(m, 9167, Bool_Raccourcis_Clavier_Is_A_Keyshorcut_enabled != 0);
   cocher(m, 9020, trec_pref.Int_Check_palette_flottante == 1);
   // The lower bar's coordinates panel and typography button label the new
   // selection.
