@@ -256,6 +256,8 @@ void TDisque_window_base::Execute_Selection_changer() {
   if (first != nullptr) {
     if (first->epaisseur >= 6) ppr.Rec_dess.epaisseur = log_pouce_to_10mm(first->epaisseur);
     couleur_pinceau_courante = first->couleur_pinceau;
+    // The colour window marks the current colours.
+    if (fenetres_de_couleur.redessiner_la_palette) fenetres_de_couleur.redessiner_la_palette();
   }
   TRect cadre{0, 0, 0, 0};
   GetClientRect(Fenetre_cadre_handle(), &cadre);
@@ -515,6 +517,12 @@ void TDisque_window_base::Mise_a_jour_complete(TCalque* calque, std::int32_t n, 
   if (dialogue_liste_des_guides != nullptr) dialogue_liste_des_guides->Fill_liste_guides();
   // The open full-screen preview shows the change too.
   if (fenetres_de_couleur.invalider_le_plein_ecran) fenetres_de_couleur.invalider_le_plein_ecran();
+  // The colour window shows the current colours the selection left.
+  try {
+    if (fenetres_de_couleur.redessiner_la_palette) fenetres_de_couleur.redessiner_la_palette();
+  } catch (...) {
+    Signaler_l_echec("Dessin de la fenêtre des couleurs");
+  }
   // The control centre, while it shows, offers the dimensions of a first
   // selected path that carries one at either end.
   if (centre_de_controle_visible && centre_de_controle_services.fenetre && centre_de_controle_services.fenetre()) {

@@ -144,6 +144,30 @@ TEST_F(Refresh, TheQuickKeyboardAndDockedPaletteItemsShowTheirSwitches) {
   EXPECT_FALSE(coche(9020));
 }
 
+// The colour window marks the current colours: it repaints when a first
+// selected element lends them, and once more in a full refresh.
+TEST_F(Refresh, TheColourWindowRepaintsWithTheCurrentColours) {
+  const auto avant = fenetres_de_couleur.redessiner_la_palette;
+  int repeintes = 0;
+  fenetres_de_couleur.redessiner_la_palette = [&repeintes] { ++repeintes; };
+  struct Cas {
+    bool choisi;
+    Tafficher_seulement_les_pictogrammes quoi;
+    int attendu;
+  };
+  for (const Cas c : {Cas{false, T_seulement, 0}, Cas{false, T_afficher, 1}, Cas{true, T_seulement, 1},
+                      Cas{true, T_afficher, 2}}) {
+    calque()->FreeAll();
+    calque()->vide_selection();
+    calque()->metalist::insert(document::carre(0, 0, 100));
+    if (c.choisi) calque()->Ajoute_un_index(0);
+    repeintes = 0;
+    fenetre->Selection_changer(true, c.quoi, T_Reset_dirty);
+    EXPECT_EQ(repeintes, c.attendu) << c.choisi << " " << int(c.quoi);
+  }
+  fenetres_de_couleur.redessiner_la_palette = avant;
+}
+
 // The typed-variables item shows one of four pictures, the same for both
 // check states: no variables, nothing selected, an element without
 // variables, an element with some.
