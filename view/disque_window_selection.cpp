@@ -527,8 +527,10 @@ void TDisque_window_base::Mise_a_jour_complete(TCalque* calque, std::int32_t n, 
   // selected path that carries one at either end.
   if (centre_de_controle_visible && centre_de_controle_services.fenetre && centre_de_controle_services.fenetre()) {
     centre_de_controle_afficher_les_cotations = false;
-    if (auto* d = dynamic_cast<Tforme_dessin*>(calque->first_selection()))
+    if (TForme* f = calque->first_selection(); est<Tforme_dessin>(f)) {
+      const auto* d = static_cast<Tforme_dessin*>(f);
       centre_de_controle_afficher_les_cotations = d->cotation.debut != 0 || d->cotation.fin != 0;
+    }
   }
 }
 
