@@ -150,6 +150,8 @@ TEST_F(OutilFlecheGlisser, AReferenceDimensionScalesTheDimensionLinesDuringADrag
   Tforme_dessin* cote = rectangle(1500, 1500, 1500, 1500);
   cote->cotation.debut = 1;
   Tforme_dessin* sans = rectangle(4500, 1500, 1500, 1500);
+  sans->cotation.rec_echelle.numerateur = 5;
+  sans->cotation.rec_echelle.denominateur = 7;
   fenetre->rechercher_si_des_elements_de_distance_vont_etre_mis_en_relation();
   EXPECT_TRUE(cotation_de_reference_trouvee);
   selectionner(cote);
@@ -157,7 +159,8 @@ TEST_F(OutilFlecheGlisser, AReferenceDimensionScalesTheDimensionLinesDuringADrag
   EXPECT_EQ(cote->cotation.rec_echelle.numerateur, 3937);  // 100 / 25.4, in thousandths
   EXPECT_EQ(cote->cotation.rec_echelle.denominateur, 1000);
   EXPECT_STREQ(cote->cotation.rec_echelle.unite, "mm");
-  EXPECT_EQ(sans->cotation.rec_echelle.denominateur, 0) << "a path without dimensions keeps its scale";
+  EXPECT_EQ(sans->cotation.rec_echelle.numerateur, 5) << "a path without dimensions keeps its scale";
+  EXPECT_EQ(sans->cotation.rec_echelle.denominateur, 7);
 
   // No reference left: the dimension keeps the scale it has.
   reference->cotation.check_cet_element_de_reference = 0;
