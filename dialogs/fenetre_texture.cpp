@@ -55,8 +55,8 @@ Tforme_TBitMap* Inserer_l_image_de_texture(TCalque& calque, const std::string& f
 
 TFenetre_texture::TFenetre_texture(TWinbase* owner) : Twindow(owner) {
   const std::int32_t x = (GetSystemMetrics(SM_CXSCREEN) - 960) / 2, y = (GetSystemMetrics(SM_CYSCREEN) - 720) / 2;
-  create("Insérer une texture", x, y, 980 + GetSystemMetrics(SM_CXBORDER) + GetSystemMetrics(SM_CXVSCROLL),
-         730 + GetSystemMetrics(SM_CYBORDER) + GetSystemMetrics(SM_CYCAPTION), true, true, nullptr, -1);
+  create("Insérer une texture", x, y, 960 + GetSystemMetrics(SM_CXBORDER) + GetSystemMetrics(SM_CXHSCROLL) + 20,
+         720 + GetSystemMetrics(SM_CYBORDER) + GetSystemMetrics(SM_CYCAPTION) + 10, true, true, nullptr, -1);
 }
 
 TFenetre_texture::~TFenetre_texture() {
@@ -215,8 +215,12 @@ void TFenetre_texture::wmclose(TMessage& msg) {
 void Afficher_les_textures(TDisque_window& w) {
   if (w.is_aide_context(kAideTextures)) return;
   if (Fenetre_texture != nullptr) {
-    if (Fenetre_texture->hwindow != nullptr) PostMessageA(Fenetre_texture->hwindow, WM_CLOSE, 0, 0);
-    Fenetre_texture = nullptr;
+    // The window forgets itself when it closes; one whose window is gone
+    // already is forgotten here, so that the command opens a new one.
+    if (Fenetre_texture->hwindow != nullptr && IsWindow(Fenetre_texture->hwindow))
+      PostMessageA(Fenetre_texture->hwindow, WM_CLOSE, 0, 0);
+    else
+      Fenetre_texture = nullptr;
     return;
   }
   Fenetre_texture = new TFenetre_texture(&w);  // freed by the framework with its window

@@ -113,6 +113,8 @@ void TDisque_window_base::Setupwindow() {
   fenetre_dessin_courante = hwindow;
   if (wmsg.col_dessin == nullptr) wmsg.col_dessin = new tcol_plan();
   wmsg.receiver = hwindow;
+  Bool_Raccourcis_Clavier_Is_A_Keyshorcut_enabled =
+      RegGetPrivateProfileInt(kSectionFenetres, "Quick keyboard shortcut", 1) == 1 ? -1 : 0;
   // Files dropped on the drawing are opened (WMDropfiles).
   if (hwindow != nullptr) DragAcceptFiles(hwindow, TRUE);
   if (hwindow != nullptr) SetTimer(hwindow, kTimerMaintien, kPeriodeDuMaintien, nullptr);

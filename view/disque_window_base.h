@@ -106,6 +106,9 @@ class TDisque_window_base : public SingletonWindowBase, public TServices_de_la_f
   LongBool bool_pushed_dessiner_un_quadrilatere = 0;
   LongBool bool_pushed_dessiner_une_parallele = 0;
   LongBool bool_pushed_dessiner_une_perpendiculaire = 0;
+  // The quick keyboard shortcuts ("Clavier Rapide", menu item 9167 shows
+  // the switch), read at set-up ("Quick keyboard shortcut", default on).
+  LongBool Bool_Raccourcis_Clavier_Is_A_Keyshorcut_enabled = -1;
   LongBool Button_apply_une_capture_d_ecran = 0;
   LongBool Button_recadrage_is_selected = 0;
   LongBool alow_obtenir_scroll_info = -1;

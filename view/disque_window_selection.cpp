@@ -256,6 +256,8 @@ void TDisque_window_base::Execute_Selection_changer() {
   if (first != nullptr) {
     if (first->epaisseur >= 6) ppr.Rec_dess.epaisseur = log_pouce_to_10mm(first->epaisseur);
     couleur_pinceau_courante = first->couleur_pinceau;
+    // The colour window marks the current colours.
+    if (fenetres_de_couleur.redessiner_la_palette) fenetres_de_couleur.redessiner_la_palette();
   }
   TRect cadre{0, 0, 0, 0};
   GetClientRect(Fenetre_cadre_handle(), &cadre);
@@ -502,6 +504,7 @@ void TDisque_window_base::Mise_a_jour_complete(TCalque* calque, std::int32_t n, 
     ShowWindow(win_show_as_list_the_bloc_instance->hwindow, SW_HIDE);
   for (std::int32_t i = 0; i < 3; ++i) griser(m, UINT(788 + 2 * i), !vues_memorisees[i].defini);
   griser(m, 290, GetSystemMetrics(SM_CMONITORS) < 2);
+  cocher(m, 9167, Bool_Raccourcis_Clavier_Is_A_Keyshorcut_enabled != 0);
   cocher(m, 9020, trec_pref.Int_Check_palette_flottante == 1);
   // The lower bar's coordinates panel and typography button label the new
   // selection.
@@ -514,12 +517,20 @@ void TDisque_window_base::Mise_a_jour_complete(TCalque* calque, std::int32_t n, 
   if (dialogue_liste_des_guides != nullptr) dialogue_liste_des_guides->Fill_liste_guides();
   // The open full-screen preview shows the change too.
   if (fenetres_de_couleur.invalider_le_plein_ecran) fenetres_de_couleur.invalider_le_plein_ecran();
+  // The colour window shows the current colours the selection left.
+  try {
+    if (fenetres_de_couleur.redessiner_la_palette) fenetres_de_couleur.redessiner_la_palette();
+  } catch (...) {
+    Signaler_l_echec("Dessin de la fenêtre des couleurs");
+  }
   // The control centre, while it shows, offers the dimensions of a first
   // selected path that carries one at either end.
   if (centre_de_controle_visible && centre_de_controle_services.fenetre && centre_de_controle_services.fenetre()) {
     centre_de_controle_afficher_les_cotations = false;
-    if (auto* d = dynamic_cast<Tforme_dessin*>(calque->first_selection()))
+    if (TForme* f = calque->first_selection(); est<Tforme_dessin>(f)) {
+      const auto* d = static_cast<Tforme_dessin*>(f);
       centre_de_controle_afficher_les_cotations = d->cotation.debut != 0 || d->cotation.fin != 0;
+    }
   }
 }
 

@@ -257,7 +257,8 @@ void deux_trois_quatre(TPreparation& p, TCalque* c, std::int32_t n) {
         p.ajouter(819, "2 Points");
       }
       if (fichier_image_existe(a) || fichier_image_existe(b)) p.ajouter(9418, "Localiser");
-      if (avec_cotation(a) || avec_cotation(b)) p.ajouter(9972, "Exploser la cotation");
+      if ((est<Tforme_dessin>(a) && avec_cotation(a)) || (est<Tforme_dessin>(b) && avec_cotation(b)))
+        p.ajouter(9972, "Exploser la cotation");
     } catch (...) {
       Signaler_l_echec("Préparation du menu de la sélection");
     }

@@ -8,6 +8,7 @@
 
 #include "bitmap/curseur_au_dessin.h"  // curseur_au_dessin
 #include "bitmap/forme_bitmap.h"      // Tforme_TBitMap
+#include "foundation/pascal_math.h"   // pas_round
 #include "foundation/relation.h"      // log_pouce_to_10mm_real
 #include "foundation/touches.h"  // touche
 #include "model/col_plan.h"
@@ -36,13 +37,13 @@ std::string genre_du_chemin(Tforme_dessin* f) {
   if (f->is_un_cercle() || f->is_un_diametre() || f->is_un_disque()) return entre_guillemets("Cercle");
   if (f->is_une_ligne()) return entre_guillemets("Segment de droite");
   if (f->is_avec_des_cercle_ou_des_arc()) return entre_guillemets("Composé d'arc de cercle");
+  // The rectangle test holds for a true rectangle only; for the other
+  // quadrilaterals with parallel sides it fails and says which one it saw.
   bool losange = false, carre = false, parallelogramme = false;
-  if (f->is_rectangle(losange, carre, parallelogramme)) {
-    if (carre) return entre_guillemets("Carré");
-    if (losange) return entre_guillemets("Losange");
-    if (parallelogramme) return entre_guillemets("Un parallélograme est sélectionné");
-    return entre_guillemets("Rectangle");
-  }
+  if (f->is_rectangle(losange, carre, parallelogramme)) return entre_guillemets("Rectangle");
+  if (losange) return entre_guillemets("Losange");
+  if (carre) return entre_guillemets("Carré");
+  if (parallelogramme) return entre_guillemets("Un parallélograme est sélectionné");
   if (f->is_que_des_lignes()) return entre_guillemets("Polyligne") + " à " + std::to_string(n - 1) + " cotés";
   if (f->is_une_ellipse()) return entre_guillemets("Ellipse");
   if (f->is_triangle_isocele()) return entre_guillemets("Triangle isocèle");
@@ -168,7 +169,7 @@ bool TOutils::Trouver_le_rapport_de_reference(tcol_plan* dessin, std::int32_t& r
       if (f == nullptr || f->get_elements() == nullptr || !f->cotation.check_cet_element_de_reference) continue;
       const double l = log_pouce_to_10mm_real(f->Obtenir_la_longeur_de_cette_ligne());
       if (l == 0) continue;
-      rapport = std::int32_t(std::lround(f->cotation.cota_numeric_reference / (l / 10) * 1000));
+      rapport = std::int32_t(pas_round(f->cotation.cota_numeric_reference / (l / 10) * 1000));
       return true;
     }
   }

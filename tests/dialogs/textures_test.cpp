@@ -222,8 +222,22 @@ TEST_F(Textures, ThePickerScrollsByRowsAndInsertsAtSixThousandTwipsHigh) {
   EXPECT_EQ(f->rect.right - f->rect.left, 12000);
   EXPECT_EQ(f->rect.bottom - f->rect.top, 6000);
 
-  // The command opens the window and closes it.
+  // The command opens the window, centred on the screen for its 960 x 720
+  // pictures, closes it, and opens it again.
   liste("Large=Large\r\n*EOF\r\n");
+  commande(9407);
+  pomper();
+  ASSERT_NE(Fenetre_texture, nullptr);
+  RECT r{};
+  GetWindowRect(Fenetre_texture->hwindow, &r);
+  EXPECT_EQ(r.left, (GetSystemMetrics(SM_CXSCREEN) - 960) / 2);
+  EXPECT_EQ(r.top, (GetSystemMetrics(SM_CYSCREEN) - 720) / 2);
+  EXPECT_EQ(r.right - r.left, 980 + GetSystemMetrics(SM_CXBORDER) + GetSystemMetrics(SM_CXHSCROLL));
+  EXPECT_EQ(r.bottom - r.top, 730 + GetSystemMetrics(SM_CYBORDER) + GetSystemMetrics(SM_CYCAPTION));
+  commande(9407);
+  EXPECT_NE(Fenetre_texture, nullptr) << "kept until the window closes";
+  pomper();
+  EXPECT_EQ(Fenetre_texture, nullptr);
   commande(9407);
   pomper();
   ASSERT_NE(Fenetre_texture, nullptr);

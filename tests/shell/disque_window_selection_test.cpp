@@ -17,6 +17,7 @@
 #include "model/tforme_dessin.h"
 #include "model/tforme_textes.h"
 #include "model/var_nom_qualite.h"
+#include "foundation/trec_pref.h"
 #include "platform/win/menus.h"
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
@@ -34,7 +35,7 @@
 
 namespace {
 
-constexpr UINT kItems[] = {519, 9603, 9175, 9686, 9895, 9896, 9897, 9898, 9147, 42, 836, 837, 121, 9302};
+constexpr UINT kItems[] = {519, 9603, 9175, 9686, 9895, 9896, 9897, 9898, 9147, 42, 836, 837, 121, 9302, 9167, 9020};
 
 class Refresh : public vue::FenetreTest {
  protected:
@@ -124,6 +125,47 @@ TEST_F(Refresh, NothingSelected) {
   // A frame 1250 pixels wide hides 1221 after the width step.
   EXPECT_FALSE(bouton(1221));
   EXPECT_TRUE(bouton(1222));
+}
+
+// The switches of the menu: the quick keyboard shortcuts (on in a fresh
+// settings store) and the docked tool palette.
+TEST_F(Refresh, TheQuickKeyboardAndDockedPaletteItemsShowTheirSwitches) {
+  const std::int32_t palette = trec_pref.Int_Check_palette_flottante;
+  EXPECT_NE(fenetre->Bool_Raccourcis_Clavier_Is_A_Keyshorcut_enabled, 0);
+  trec_pref.Int_Check_palette_flottante = 1;
+  fenetre->Selection_changer(true, T_afficher, T_Set_dirty);
+  EXPECT_TRUE(coche(9167));
+  EXPECT_TRUE(coche(9020));
+  fenetre->Bool_Raccourcis_Clavier_Is_A_Keyshorcut_enabled = 0;
+  trec_pref.Int_Check_palette_flottante = 2;
+  fenetre->Selection_changer(true, T_afficher, T_Set_dirty);
+  trec_pref.Int_Check_palette_flottante = palette;
+  EXPECT_FALSE(coche(9167));
+  EXPECT_FALSE(coche(9020));
+}
+
+// The colour window marks the current colours: it repaints when a first
+// selected element lends them, and once more in a full refresh.
+TEST_F(Refresh, TheColourWindowRepaintsWithTheCurrentColours) {
+  const auto avant = fenetres_de_couleur.redessiner_la_palette;
+  int repeintes = 0;
+  fenetres_de_couleur.redessiner_la_palette = [&repeintes] { ++repeintes; };
+  struct Cas {
+    bool choisi;
+    Tafficher_seulement_les_pictogrammes quoi;
+    int attendu;
+  };
+  for (const Cas c : {Cas{false, T_seulement, 0}, Cas{false, T_afficher, 1}, Cas{true, T_seulement, 1},
+                      Cas{true, T_afficher, 2}}) {
+    calque()->FreeAll();
+    calque()->vide_selection();
+    calque()->metalist::insert(document::carre(0, 0, 100));
+    if (c.choisi) calque()->Ajoute_un_index(0);
+    repeintes = 0;
+    fenetre->Selection_changer(true, c.quoi, T_Reset_dirty);
+    EXPECT_EQ(repeintes, c.attendu) << c.choisi << " " << int(c.quoi);
+  }
+  fenetres_de_couleur.redessiner_la_palette = avant;
 }
 
 // The typed-variables item shows one of four pictures, the same for both

@@ -23,6 +23,7 @@
 #include "framework/occupation.h"   // services_d_occupation
 #include "framework/status_line.h"  // WM_ROZO_STATUS_ROTATION
 #include "model/calque.h"
+#include "model/lecture_ato_state.h"  // cotation_de_reference_trouvee
 #include "model/col_rules.h"
 #include "model/o_cote_pt.h"
 #include "model/tforme_buffer.h"  // tforme_buffer, tarray_trame
@@ -132,6 +133,46 @@ TEST_F(OutilFlecheGlisser, DragMovesTheSelectionWithOneUndoStep) {
 
 // While the selection moves, the drawing is repainted without its
 // dimension texts; they show again once the shape is put down.
+// A reference dimension scales the other dimension lines while the arrow
+// tool drags: the last reference with a length gives the ratio (real
+// millimetres per drawn millimetre, in thousandths); without a reference
+// nothing changes.
+TEST_F(OutilFlecheGlisser, AReferenceDimensionScalesTheDimensionLinesDuringADrag) {
+  const bool reference_avant = cotation_de_reference_trouvee;
+  // 1440 twips drawn (25.4 mm) stand for 100 mm.
+  Tforme_dessin* reference = chemin({{3000, 6000}, {4440, 6000}});
+  reference->cotation.check_cet_element_de_reference = -1;
+  reference->cotation.cota_numeric_reference = 100;
+  // A later reference of no length is passed over.
+  Tforme_dessin* vide = chemin({{5000, 6000}, {5000, 6000}});
+  vide->cotation.check_cet_element_de_reference = -1;
+  vide->cotation.cota_numeric_reference = 999;
+  Tforme_dessin* cote = rectangle(1500, 1500, 1500, 1500);
+  cote->cotation.debut = 1;
+  Tforme_dessin* sans = rectangle(4500, 1500, 1500, 1500);
+  sans->cotation.rec_echelle.numerateur = 5;
+  sans->cotation.rec_echelle.denominateur = 7;
+  fenetre->rechercher_si_des_elements_de_distance_vont_etre_mis_en_relation();
+  EXPECT_TRUE(cotation_de_reference_trouvee);
+  selectionner(cote);
+  glisser({110, 110}, {{120, 115}, {130, 120}});
+  EXPECT_EQ(cote->cotation.rec_echelle.numerateur, 3937);  // 100 / 25.4, in thousandths
+  EXPECT_EQ(cote->cotation.rec_echelle.denominateur, 1000);
+  EXPECT_STREQ(cote->cotation.rec_echelle.unite, "mm");
+  EXPECT_EQ(sans->cotation.rec_echelle.numerateur, 5) << "a path without dimensions keeps its scale";
+  EXPECT_EQ(sans->cotation.rec_echelle.denominateur, 7);
+
+  // No reference left: the dimension keeps the scale it has.
+  reference->cotation.check_cet_element_de_reference = 0;
+  vide->cotation.check_cet_element_de_reference = 0;
+  fenetre->rechercher_si_des_elements_de_distance_vont_etre_mis_en_relation();
+  EXPECT_FALSE(cotation_de_reference_trouvee);
+  cote->cotation.rec_echelle.numerateur = 7;
+  glisser({130, 120}, {{140, 125}, {150, 130}});
+  EXPECT_EQ(cote->cotation.rec_echelle.numerateur, 7);
+  cotation_de_reference_trouvee = reference_avant;
+}
+
 TEST_F(OutilFlecheGlisser, DimensionTextsWaitForTheRelease) {
   Tforme_dessin* f = rectangle(1500, 1500, 1500, 1500);
   selectionner(f);

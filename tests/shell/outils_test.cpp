@@ -19,6 +19,7 @@
 #include "model/noeuds_chemin.h"           // splineNode, cercleNode
 #include "model/tforme_dessin.h"
 #include "model/positionnement_fwd.h"      // positionnement_chaine
+#include "model/tforme_dessin.h"
 #include "model/tforme_textes.h"           // tforme_text, TForme_bloc_de_true_type
 #include "model/wformes2.h"                // tforme_groupe, tforme_symetrie_horizontale, tforme_Interpolation
 #include "view/panneaux_state.h"           // invalider_les_panneaux_du_survol
@@ -432,6 +433,43 @@ TEST_F(OutilBase, TheSelectionMessageNamesEachKind) {
     EXPECT_EQ(t->Afficher_le_nombre_d_element_selectionner(fenetre->wmsg, -1),
               std::string("#1/1 élément Sélectionné : ") + k.mot);
   }
+}
+
+// The four-sided paths with parallel sides are told apart by the
+// rectangle test: a true rectangle passes it, a square, a lozenge and a
+// parallelogram fail it and say which they are.
+TEST_F(OutilBase, TheSelectionMessageNamesTheQuadrilaterals) {
+  Toutil_rectangle* t = choisir<Toutil_rectangle>();
+  TCalque* c = calque();
+  struct Cas {
+    std::vector<TPoint> coins;  // after the start at (0, 0), back to it
+    const char* mot;
+  };
+  const Cas cas[] = {
+      {{{2000, 0}, {2000, 1000}, {0, 1000}}, "\"Rectangle\""},
+      {{{1000, 0}, {1000, 1000}, {0, 1000}}, "\"Carré\""},
+      {{{1000, 0}, {1500, 866}, {500, 866}}, "\"Losange\""},
+      {{{2000, 0}, {2500, 1000}, {500, 1000}}, "\"Un parallélograme est sélectionné\""},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.mot);
+    auto* d = new Tforme_dessin(300, 300);
+    for (const TPoint& p : k.coins) d->Get_elements()->add_ligne(p.x, p.y);
+    d->Get_elements()->add_ligne(0, 0);
+    d->calcul();
+    c->FreeAll();
+    c->vide_selection();
+    c->metalist::insert(d);
+    c->addindex(0);
+    EXPECT_EQ(t->Afficher_le_nombre_d_element_selectionner(fenetre->wmsg, -1),
+              std::string("#1/1 élément Sélectionné : ") + k.mot);
+  }
+  // A square drawn with the rectangle tool is named so when it is finished.
+  c->FreeAll();
+  c->vide_selection();
+  geste(TPoint{20, 20}, {TPoint{60, 60}, TPoint{100, 100}});
+  ASSERT_EQ(c->count_sel(), 1);
+  EXPECT_EQ(t->Afficher_le_nombre_d_element_selectionner(fenetre->wmsg, -1), "#1/1 élément Sélectionné : \"Carré\"");
 }
 
 // A Ctrl hover pick repaints the panels: the layer panel too once the

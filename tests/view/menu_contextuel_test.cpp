@@ -17,6 +17,7 @@
 #include "model/wformes2.h"
 #include "platform/win/menus.h"
 #include "foundation/trec_pref.h"
+#include "view/disque_window.h"  // Disque_window
 #include "view/disque_window_fixture.h"
 #include "view/menu_contextuel.h"
 
@@ -163,6 +164,71 @@ TEST_F(Tuiles, TheTilesOfATableOfSelectionsFollowTheBuildersSections) {
     EXPECT_EQ(ids(), c.attendu) << c.nom;
   }
   EXPECT_EQ(decalage, 0);
+}
+
+// The orders that front insertions and the tiles added once give.
+TEST_F(Tuiles, FrontTilesAndTilesAddedOnceKeepTheirPlaces) {
+  auto position = [](const std::vector<std::int32_t>& v, std::int32_t id) {
+    return std::int32_t(std::find(v.begin(), v.end(), id) - v.begin());
+  };
+  auto fois = [](const std::vector<std::int32_t>& v, std::int32_t id) { return std::count(v.begin(), v.end(), id); };
+
+  // A picture and a path: the quick clip comes right before the cut-out,
+  // both ahead of every appended tile (behind the navigation and export tiles).
+  ajouter(new Tforme_TBitMap());
+  ajouter(rectangle(3000, 0));
+  std::vector<std::int32_t> v = ids();
+  ASSERT_GE(v.size(), 5u);
+  EXPECT_EQ((std::vector<std::int32_t>(v.begin(), v.begin() + 5)), (std::vector<std::int32_t>{9066, 10256, 10257, 10112, 9443}));
+
+  // One picture, nothing selected: the navigation, export and today tiles
+  // lead; the view tile comes once (the short strip repeats the others).
+  calque()->vide_selection();
+  calque()->FreeAll();
+  ajouter(new Tforme_TBitMap(), false);
+  v = ids();
+  ASSERT_GE(v.size(), 4u);
+  EXPECT_EQ((std::vector<std::int32_t>(v.begin(), v.begin() + 4)), (std::vector<std::int32_t>{9066, 10256, 10257, 10121}));
+  EXPECT_EQ(fois(v, 9065), 1);
+  EXPECT_EQ(fois(v, 118), 1);
+  for (std::int32_t id : {44, 9904}) EXPECT_GE(fois(v, id), 1) << id;
+
+  // Three paths: one speckle tile each, the line and neon tiles once; the
+  // assembly tile only while all three are closed.
+  for (const bool ouvert : {true, false}) {
+    SCOPED_TRACE(ouvert ? "one open" : "all closed");
+    calque()->vide_selection();
+    calque()->FreeAll();
+    ajouter(rectangle(0, 0));
+    ajouter(rectangle(3000, 0));
+    ajouter(ouvert ? segment(6000, 0, 500, 500) : rectangle(6000, 0));
+    v = ids();
+    EXPECT_EQ(fois(v, 10631), 3);
+    EXPECT_EQ(fois(v, 10600), 1);
+    EXPECT_EQ(fois(v, 10184), 1);
+    EXPECT_EQ(fois(v, 730), ouvert ? 0 : 1);
+  }
+
+  // The own renderer's switches: with the quadruple size on, no softening
+  // or blur tiles.
+  const auto memoire = trec_pref.bool_radio_affichage_en_memoire;
+  const auto crenelage = trec_pref.bool_radio_affichage_avec_crenelage;
+  trec_pref.bool_radio_affichage_en_memoire = -1;
+  trec_pref.bool_radio_affichage_avec_crenelage = 0;
+  TDisque_window* avant = Disque_window;
+  Disque_window = fenetre.get();
+  for (const bool quadruple : {false, true}) {
+    Disque_window->document.quadruple_taille = quadruple;
+    v = ids();
+    EXPECT_EQ(fois(v, 10586), 1);
+    EXPECT_EQ(fois(v, 10597), 1);
+    EXPECT_EQ(fois(v, 10584), quadruple ? 0 : 1);
+    EXPECT_EQ(fois(v, 10585), quadruple ? 0 : 1);
+  }
+  Disque_window->document.quadruple_taille = false;
+  Disque_window = avant;
+  trec_pref.bool_radio_affichage_en_memoire = memoire;
+  trec_pref.bool_radio_affichage_avec_crenelage = crenelage;
 }
 
 TEST_F(Tuiles, NoTilesWithoutThePopUpBar) {
