@@ -1318,12 +1318,88 @@ struct SeeThroughScratch {
   }
 };
 
-// The premultiplied colour `s` blended through `n` levels `lv` (each
-// cleared once read) into the pixels `px`; `keep` clears the padding byte
-// of RGB24 pixels.
-void blend_see_through_row(std::uint32_t* px, std::uint8_t* lv, int n, std::uint32_t s, std::uint32_t keep) {
-  int x = 0;
+// The premultiplied colour `s` blended through the levels of `h` rows of
+// `w` (each level cleared once read, rows `lv_stride` bytes apart) into
+// the pixels of `h` rows (`px_stride` words apart); `keep` clears the
+// padding byte of RGB24 pixels. A level of 0 leaves its pixel as it was
+// (d * 255 rounded is d), so pixels go four or eight at a time; empty
+// stretches of levels are skipped sixteen or thirty-two at a time. Built
+// twice, as clear_padding is: eight pixels a step with 256-bit integer
+// registers, four with the 128-bit ones every x86-64 has (the same bytes).
+void blend_see_through_scalar(std::uint32_t* px, std::uint8_t* lv, int from, int n, std::uint32_t s,
+                              std::uint32_t keep) {
+  for (int x = from; x < n; ++x) {
+    const std::uint32_t m = lv[x];
+    if (m == 0) continue;
+    lv[x] = 0;
+    px[x] = over_at_level(s, m, px[x]) & keep;
+  }
+}
 #if defined(__SSE2__)
+// (The 256-bit steps are functions of their own: a lambda would not take
+// its function's target.)
+struct Avx2Blend {
+  __m256i zero, c80, c101, cff, keep8, bytes, s16, full_na;
+  [[gnu::target("avx2"), gnu::always_inline]] inline __m256i mul(__m256i a, __m256i b) const {
+    return _mm256_mulhi_epu16(_mm256_adds_epu16(_mm256_mullo_epi16(a, b), c80), c101);
+  }
+  [[gnu::target("avx2"), gnu::always_inline]] static inline __m256i alpha(__m256i v) {
+    return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(v, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+  }
+  // Eight pixels at levels m8 (one byte each, not all 0). The unpacks work
+  // within each 128-bit half: pixels 0, 1 and 4, 5 in the low words, 2, 3
+  // and 6, 7 in the high ones, packed back in order.
+  [[gnu::target("avx2"), gnu::always_inline]] inline void eight(std::uint32_t* p, std::uint64_t m8) const {
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    const __m256i dlo = _mm256_unpacklo_epi8(d, zero), dhi = _mm256_unpackhi_epi8(d, zero);
+    __m256i rlo, rhi;
+    if (m8 == ~std::uint64_t(0)) {
+      rlo = _mm256_adds_epu16(s16, mul(dlo, full_na));
+      rhi = _mm256_adds_epu16(s16, mul(dhi, full_na));
+    } else {
+      const __m256i m =
+          _mm256_mullo_epi32(_mm256_cvtepu8_epi32(_mm_cvtsi64_si128(static_cast<long long>(m8))), bytes);
+      const __m256i slo = mul(s16, _mm256_unpacklo_epi8(m, zero)), shi = mul(s16, _mm256_unpackhi_epi8(m, zero));
+      rlo = _mm256_adds_epu16(slo, mul(dlo, _mm256_xor_si256(alpha(slo), cff)));
+      rhi = _mm256_adds_epu16(shi, mul(dhi, _mm256_xor_si256(alpha(shi), cff)));
+    }
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), _mm256_and_si256(_mm256_packus_epi16(rlo, rhi), keep8));
+  }
+};
+
+[[gnu::target("avx2")]] void blend_see_through(std::uint32_t* px, std::ptrdiff_t px_stride, std::uint8_t* lv,
+                                               std::ptrdiff_t lv_stride, int w, int h, std::uint32_t s,
+                                               std::uint32_t keep) {
+  Avx2Blend b;
+  b.zero = _mm256_setzero_si256();
+  b.c80 = _mm256_set1_epi16(0x80), b.c101 = _mm256_set1_epi16(0x101), b.cff = _mm256_set1_epi16(0xFF);
+  b.keep8 = _mm256_set1_epi32(int(keep)), b.bytes = _mm256_set1_epi32(0x01010101);
+  b.s16 = _mm256_unpacklo_epi8(_mm256_set1_epi32(int(s)), b.zero);
+  b.full_na = _mm256_xor_si256(Avx2Blend::alpha(b.s16), b.cff);
+  for (int y = 0; y < h; ++y, px += px_stride, lv += lv_stride) {
+    int x = 0;
+    for (; x + 32 <= w; x += 32) {
+      const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lv + x));
+      if (_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, b.zero)) == -1) continue;
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(lv + x), b.zero);
+      alignas(32) std::uint64_t m[4];
+      _mm256_store_si256(reinterpret_cast<__m256i*>(m), v);
+      for (int k = 0; k < 4; ++k)
+        if (m[k] != 0) b.eight(px + x + 8 * k, m[k]);
+    }
+    for (; x + 8 <= w; x += 8) {
+      std::uint64_t m8;
+      std::memcpy(&m8, lv + x, 8);
+      if (m8 == 0) continue;
+      std::memset(lv + x, 0, 8);
+      b.eight(px + x, m8);
+    }
+    blend_see_through_scalar(px, lv, x, w, s, keep);
+  }
+}
+[[gnu::target("default")]] void blend_see_through(std::uint32_t* px, std::ptrdiff_t px_stride, std::uint8_t* lv,
+                                                  std::ptrdiff_t lv_stride, int w, int h, std::uint32_t s,
+                                                  std::uint32_t keep) {
   const __m128i zero = _mm_setzero_si128();
   const __m128i c80 = _mm_set1_epi16(0x80), c101 = _mm_set1_epi16(0x101), cff = _mm_set1_epi16(0xFF);
   const __m128i keep4 = _mm_set1_epi32(int(keep));
@@ -1350,33 +1426,35 @@ void blend_see_through_row(std::uint32_t* px, std::uint8_t* lv, int n, std::uint
       rlo = _mm_adds_epu16(slo, mul(dlo, _mm_xor_si128(alpha(slo), cff)));
       rhi = _mm_adds_epu16(shi, mul(dhi, _mm_xor_si128(alpha(shi), cff)));
     }
-    // A pixel at level 0 comes out as it was (d * 255 rounded is d).
     _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_and_si128(_mm_packus_epi16(rlo, rhi), keep4));
   };
-  for (; x + 16 <= n; x += 16) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lv + x));
-    if (_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero)) == 0xFFFF) continue;
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(lv + x), zero);
-    alignas(16) std::uint32_t m[4];
-    _mm_store_si128(reinterpret_cast<__m128i*>(m), v);
-    for (int k = 0; k < 4; ++k)
-      if (m[k] != 0) four(px + x + 4 * k, m[k]);
-  }
-  for (; x + 4 <= n; x += 4) {
-    std::uint32_t m4;
-    std::memcpy(&m4, lv + x, 4);
-    if (m4 == 0) continue;
-    std::memset(lv + x, 0, 4);
-    four(px + x, m4);
-  }
-#endif
-  for (; x < n; ++x) {
-    const std::uint32_t m = lv[x];
-    if (m == 0) continue;
-    lv[x] = 0;
-    px[x] = over_at_level(s, m, px[x]) & keep;
+  for (int y = 0; y < h; ++y, px += px_stride, lv += lv_stride) {
+    int x = 0;
+    for (; x + 16 <= w; x += 16) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lv + x));
+      if (_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero)) == 0xFFFF) continue;
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(lv + x), zero);
+      alignas(16) std::uint32_t m[4];
+      _mm_store_si128(reinterpret_cast<__m128i*>(m), v);
+      for (int k = 0; k < 4; ++k)
+        if (m[k] != 0) four(px + x + 4 * k, m[k]);
+    }
+    for (; x + 4 <= w; x += 4) {
+      std::uint32_t m4;
+      std::memcpy(&m4, lv + x, 4);
+      if (m4 == 0) continue;
+      std::memset(lv + x, 0, 4);
+      four(px + x, m4);
+    }
+    blend_see_through_scalar(px, lv, x, w, s, keep);
   }
 }
+#else
+void blend_see_through(std::uint32_t* px, std::ptrdiff_t px_stride, std::uint8_t* lv, std::ptrdiff_t lv_stride,
+                       int w, int h, std::uint32_t s, std::uint32_t keep) {
+  for (int y = 0; y < h; ++y, px += px_stride, lv += lv_stride) blend_see_through_scalar(px, lv, 0, w, s, keep);
+}
+#endif
 
 // A see-through solid fill of `path` (box `box`) through the thread's A8
 // picture; false when the target or the rows kept do not allow it (cairo
@@ -1408,9 +1486,8 @@ bool fill_see_through(GraphicsData& g, const DevPath& path, const Box& box, ARGB
   cairo_surface_flush(a8.cs);
   const std::uint32_t s = premultiplied_for_pixman(colour);
   const std::uint32_t keep = d.rgb ? 0x00FFFFFFu : 0xFFFFFFFFu;
-  for (int y = 0; y < h; ++y)
-    blend_see_through_row(d.px + std::ptrdiff_t(area.top + y) * d.stride + area.left,
-                          a8.data + std::ptrdiff_t(y) * a8.stride, w, s, keep);
+  blend_see_through(d.px + std::ptrdiff_t(area.top) * d.stride + area.left, d.stride, a8.data, a8.stride, w, h, s,
+                    keep);
   cairo_surface_mark_dirty_rectangle(a8.cs, 0, 0, w, h);
   cv.end();
   return true;
