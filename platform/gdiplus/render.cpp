@@ -1322,8 +1322,10 @@ struct SeeThroughScratch {
 // `w` (each level cleared once read, rows `lv_stride` bytes apart) into
 // the pixels of `h` rows (`px_stride` words apart); `keep` clears the
 // padding byte of RGB24 pixels. A level of 0 leaves its pixel as it was
-// (d * 255 rounded is d), so pixels go four or eight at a time; empty
-// stretches of levels are skipped sixteen or thirty-two at a time. Built
+// (d * 255 rounded is d), so pixels go four or eight at a time, a row's
+// last ones as a step ending at its end (over pixels done already, whose
+// levels are cleared); empty stretches of levels are skipped sixteen or
+// thirty-two at a time. Built
 // twice, as clear_padding is: eight pixels a step with 256-bit integer
 // registers, four with the 128-bit ones every x86-64 has (the same bytes).
 void blend_see_through_scalar(std::uint32_t* px, std::uint8_t* lv, int from, int n, std::uint32_t s,
@@ -1394,6 +1396,17 @@ struct Avx2Blend {
       std::memset(lv + x, 0, 8);
       b.eight(px + x, m8);
     }
+    // The last pixels as a step ending at the row's end, over pixels done
+    // already, whose levels are cleared.
+    if (x < w && w >= 8) {
+      std::uint64_t m8;
+      std::memcpy(&m8, lv + w - 8, 8);
+      if (m8 != 0) {
+        std::memset(lv + w - 8, 0, 8);
+        b.eight(px + w - 8, m8);
+      }
+      continue;
+    }
     blend_see_through_scalar(px, lv, x, w, s, keep);
   }
 }
@@ -1445,6 +1458,15 @@ struct Avx2Blend {
       if (m4 == 0) continue;
       std::memset(lv + x, 0, 4);
       four(px + x, m4);
+    }
+    if (x < w && w >= 4) {
+      std::uint32_t m4;
+      std::memcpy(&m4, lv + w - 4, 4);
+      if (m4 != 0) {
+        std::memset(lv + w - 4, 0, 4);
+        four(px + w - 4, m4);
+      }
+      continue;
     }
     blend_see_through_scalar(px, lv, x, w, s, keep);
   }
