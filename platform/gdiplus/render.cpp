@@ -1511,6 +1511,8 @@ bool fill_see_through(GraphicsData& g, const DevPath& path, const Box& box, ARGB
   blend_see_through(d.px + std::ptrdiff_t(area.top) * d.stride + area.left, d.stride, a8.data, a8.stride, w, h, s,
                     keep);
   cairo_surface_mark_dirty_rectangle(a8.cs, 0, 0, w, h);
+  // A picture grown for a large fill is not kept for the thread's life.
+  if (long(a8.w) * long(a8.h) > (long(1) << 20)) a8.drop();
   cv.end();
   return true;
 }
