@@ -1254,8 +1254,8 @@ namespace {
 // goes instead through its coverage: cairo fills the path in white over a
 // cleared A8 picture the thread keeps (with its context, so that nothing is
 // made per fill), the path shifted by whole pixels as for kept coverage,
-// and the colour is blended through the levels into the pixels four at a
-// time, as pixman composites a solid colour through an A8 mask over the
+// and the colour is blended through the levels into the pixels several at
+// a time, as pixman composites a solid colour through an A8 mask over the
 // target: the colour taken at the level, c * m, then added to what it
 // leaves of the pixel, d * (255 - alpha), each product rounded as pixman
 // rounds (+ 128, then (t + (t >> 8)) >> 8) and the sum held to 255. The
@@ -1280,7 +1280,8 @@ inline std::uint32_t over_at_level(std::uint32_t s, std::uint32_t m, std::uint32
   std::uint32_t sm[4], out = 0;
   for (int k = 0; k < 4; ++k) sm[k] = mul_un8((s >> (8 * k)) & 0xFF, m);
   const std::uint32_t na = 255 - sm[3];
-  for (int k = 0; k < 4; ++k) out |= std::min<std::uint32_t>(255, sm[k] + mul_un8((d >> (8 * k)) & 0xFF, na)) << (8 * k);
+  for (int k = 0; k < 4; ++k)
+    out |= std::min<std::uint32_t>(255, sm[k] + mul_un8((d >> (8 * k)) & 0xFF, na)) << (8 * k);
   return out;
 }
 
@@ -1325,9 +1326,9 @@ struct SeeThroughScratch {
 // (d * 255 rounded is d), so pixels go four or eight at a time, a row's
 // last ones as a step ending at its end (over pixels done already, whose
 // levels are cleared); empty stretches of levels are skipped sixteen or
-// thirty-two at a time. Built
-// twice, as clear_padding is: eight pixels a step with 256-bit integer
-// registers, four with the 128-bit ones every x86-64 has (the same bytes).
+// thirty-two at a time. Built twice, as clear_padding is: eight pixels a
+// step with 256-bit integer registers, four with the 128-bit ones every
+// x86-64 has (the same bytes). Narrow rows go a pixel at a time.
 void blend_see_through_scalar(std::uint32_t* px, std::uint8_t* lv, int from, int n, std::uint32_t s,
                               std::uint32_t keep) {
   for (int x = from; x < n; ++x) {
