@@ -3,6 +3,7 @@
 #include "foundation/entier_borne.h"  // coordonnee_lue
 
 #include <cerrno>
+#include <cstring>   // memcpy
 #include <cstdlib>    // strtod, strtoll
 #include <stdexcept>  // invalid_argument
 
@@ -44,10 +45,36 @@ std::string apres(char c) {
 
 }  // namespace
 
+namespace {
+
+// Eight bytes with "a" to "z" turned to upper case and every other byte as
+// it was (those from 0x80 too): a byte is a lower-case letter when its low
+// seven bits reach 0x61 but not 0x7B and its high bit is clear.
+inline std::uint64_t majuscules(std::uint64_t v) {
+  const std::uint64_t sept = v & 0x7F7F7F7F7F7F7F7Full;
+  const std::uint64_t des_a = sept + 0x1F1F1F1F1F1F1F1Full;  // high bit from 0x61
+  const std::uint64_t apres_z = sept + 0x0505050505050505ull;  // high bit from 0x7B
+  const std::uint64_t minuscules = des_a & ~apres_z & ~v & 0x8080808080808080ull;
+  return v - (minuscules >> 2);
+}
+
+}  // namespace
+
 bool ligne_courante_detail::suite_de_la_cle(std::string_view key) {
-  // line_contain has checked the lengths and the first letter.
-  for (std::size_t i = 1; i < key.size(); ++i)
-    if (majuscule(ligne_courante[i]) != majuscule(key[i])) return false;
+  // line_contain has checked the lengths and the first letter. The readers
+  // try many keys a line, and a field's whole name is compared: eight
+  // letters at a time.
+  const char* l = ligne_courante.data();
+  const std::size_t n = key.size();
+  std::size_t i = 1;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t a, b;
+    std::memcpy(&a, l + i, 8);
+    std::memcpy(&b, key.data() + i, 8);
+    if (a != b && majuscules(a) != majuscules(b)) return false;
+  }
+  for (; i < n; ++i)
+    if (majuscule(l[i]) != majuscule(key[i])) return false;
   return true;
 }
 

@@ -595,6 +595,9 @@ struct FillOptions {
   // when the caller looked it up already).
   bool share = true;
 };
+// Whether see-through solid fills are blended by the renderer through
+// their coverage (true) or left to cairo: the tests compare the two.
+extern bool own_see_through_blend;
 // Fills a device path with a brush whose world placement is `brush_to_device`.
 Status render_fill(GraphicsData& g, const DevPath& path, const BrushData& brush, const FillOptions& opt);
 // Whether a fill may go through the coverages shared by the bands of the

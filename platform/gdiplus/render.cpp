@@ -1243,6 +1243,283 @@ bool fill_through_coverage(GraphicsData& g, const DevPath& path, const Box& box,
 
 }  // namespace
 
+bool own_see_through_blend = true;
+
+namespace {
+
+// ---- see-through solid fills ----
+//
+// cairo hands pixman each row of a see-through fill as a call of its own,
+// whose set-up outweighs the few pixels of a thin stroke's row. Such a fill
+// goes instead through its coverage: cairo fills the path in white over a
+// cleared A8 picture the thread keeps (with its context, so that nothing is
+// made per fill), the path shifted by whole pixels as for kept coverage,
+// and the colour is blended through the levels into the pixels several at
+// a time, as pixman composites a solid colour through an A8 mask over the
+// target: the colour taken at the level, c * m, then added to what it
+// leaves of the pixel, d * (255 - alpha), each product rounded as pixman
+// rounds (+ 128, then (t + (t >> 8)) >> 8) and the sum held to 255. The
+// levels read are cleared behind, so the picture stays clear between fills.
+
+// The colour cairo hands pixman for a see-through solid colour: each
+// channel times alpha as 16 bits, rounded, then its high byte.
+std::uint32_t premultiplied_for_pixman(ARGB c) {
+  double r, gg, b, a;
+  rgba(c, r, gg, b, a);
+  auto high = [](double v) { return std::uint32_t(std::uint16_t(v * 65535.0 + 0.5)) >> 8; };
+  return high(a) << 24 | high(r * a) << 16 | high(gg * a) << 8 | high(b * a);
+}
+
+inline std::uint32_t mul_un8(std::uint32_t x, std::uint32_t a) {
+  const std::uint32_t t = x * a + 0x80;
+  return (t + (t >> 8)) >> 8;
+}
+
+// One pixel `d` under the premultiplied colour `s` at level `m` (not 0).
+inline std::uint32_t over_at_level(std::uint32_t s, std::uint32_t m, std::uint32_t d) {
+  std::uint32_t sm[4], out = 0;
+  for (int k = 0; k < 4; ++k) sm[k] = mul_un8((s >> (8 * k)) & 0xFF, m);
+  const std::uint32_t na = 255 - sm[3];
+  for (int k = 0; k < 4; ++k)
+    out |= std::min<std::uint32_t>(255, sm[k] + mul_un8((d >> (8 * k)) & 0xFF, na)) << (8 * k);
+  return out;
+}
+
+// The thread's A8 picture and its context, grown as fills need.
+struct SeeThroughScratch {
+  cairo_surface_t* cs = nullptr;
+  cairo_t* cr = nullptr;
+  unsigned char* data = nullptr;
+  int w = 0, h = 0, stride = 0;
+  ~SeeThroughScratch() { drop(); }
+  void drop() {
+    if (cr) cairo_destroy(cr);
+    if (cs) cairo_surface_destroy(cs);
+    cr = nullptr, cs = nullptr, data = nullptr, w = h = stride = 0;
+  }
+  // A context over a cleared picture of at least w × h pixels.
+  bool hold(int need_w, int need_h) {
+    if (cr && need_w <= w && need_h <= h) return true;
+    const int nw = std::max(need_w, w), nh = std::max(need_h, h);
+    if (long(nw) * long(nh) > kCoverageMaxPixels) return false;
+    drop();
+    cs = cairo_image_surface_create(CAIRO_FORMAT_A8, nw, nh);  // cleared
+    if (cairo_surface_status(cs) != CAIRO_STATUS_SUCCESS) {
+      drop();
+      return false;
+    }
+    cr = cairo_create(cs);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_GRAY);
+    cairo_surface_flush(cs);
+    data = cairo_image_surface_get_data(cs);
+    stride = cairo_image_surface_get_stride(cs);
+    w = nw, h = nh;
+    return true;
+  }
+};
+
+// The premultiplied colour `s` blended through the levels of `h` rows of
+// `w` (each level cleared once read, rows `lv_stride` bytes apart) into
+// the pixels of `h` rows (`px_stride` words apart); `keep` clears the
+// padding byte of RGB24 pixels. A level of 0 leaves its pixel as it was
+// (d * 255 rounded is d), so pixels go four or eight at a time, a row's
+// last ones as a step ending at its end (over pixels done already, whose
+// levels are cleared); empty stretches of levels are skipped sixteen or
+// thirty-two at a time. Built twice, as clear_padding is: eight pixels a
+// step with 256-bit integer registers, four with the 128-bit ones every
+// x86-64 has (the same bytes). Narrow rows go a pixel at a time.
+void blend_see_through_scalar(std::uint32_t* px, std::uint8_t* lv, int from, int n, std::uint32_t s,
+                              std::uint32_t keep) {
+  for (int x = from; x < n; ++x) {
+    const std::uint32_t m = lv[x];
+    if (m == 0) continue;
+    lv[x] = 0;
+    px[x] = over_at_level(s, m, px[x]) & keep;
+  }
+}
+#if defined(__SSE2__)
+// (The 256-bit steps are functions of their own: a lambda would not take
+// its function's target.)
+struct Avx2Blend {
+  __m256i zero, c80, c101, cff, keep8, bytes, s16, full_na;
+  [[gnu::target("avx2"), gnu::always_inline]] inline __m256i mul(__m256i a, __m256i b) const {
+    return _mm256_mulhi_epu16(_mm256_adds_epu16(_mm256_mullo_epi16(a, b), c80), c101);
+  }
+  [[gnu::target("avx2"), gnu::always_inline]] static inline __m256i alpha(__m256i v) {
+    return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(v, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+  }
+  // Eight pixels at levels m8 (one byte each, not all 0). The unpacks work
+  // within each 128-bit half: pixels 0, 1 and 4, 5 in the low words, 2, 3
+  // and 6, 7 in the high ones, packed back in order.
+  [[gnu::target("avx2"), gnu::always_inline]] inline void eight(std::uint32_t* p, std::uint64_t m8) const {
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    const __m256i dlo = _mm256_unpacklo_epi8(d, zero), dhi = _mm256_unpackhi_epi8(d, zero);
+    __m256i rlo, rhi;
+    if (m8 == ~std::uint64_t(0)) {
+      rlo = _mm256_adds_epu16(s16, mul(dlo, full_na));
+      rhi = _mm256_adds_epu16(s16, mul(dhi, full_na));
+    } else {
+      const __m256i m =
+          _mm256_mullo_epi32(_mm256_cvtepu8_epi32(_mm_cvtsi64_si128(static_cast<long long>(m8))), bytes);
+      const __m256i slo = mul(s16, _mm256_unpacklo_epi8(m, zero)), shi = mul(s16, _mm256_unpackhi_epi8(m, zero));
+      rlo = _mm256_adds_epu16(slo, mul(dlo, _mm256_xor_si256(alpha(slo), cff)));
+      rhi = _mm256_adds_epu16(shi, mul(dhi, _mm256_xor_si256(alpha(shi), cff)));
+    }
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), _mm256_and_si256(_mm256_packus_epi16(rlo, rhi), keep8));
+  }
+};
+
+[[gnu::target("avx2")]] void blend_see_through(std::uint32_t* px, std::ptrdiff_t px_stride, std::uint8_t* lv,
+                                               std::ptrdiff_t lv_stride, int w, int h, std::uint32_t s,
+                                               std::uint32_t keep) {
+  Avx2Blend b;
+  b.zero = _mm256_setzero_si256();
+  b.c80 = _mm256_set1_epi16(0x80), b.c101 = _mm256_set1_epi16(0x101), b.cff = _mm256_set1_epi16(0xFF);
+  b.keep8 = _mm256_set1_epi32(int(keep)), b.bytes = _mm256_set1_epi32(0x01010101);
+  b.s16 = _mm256_unpacklo_epi8(_mm256_set1_epi32(int(s)), b.zero);
+  b.full_na = _mm256_xor_si256(Avx2Blend::alpha(b.s16), b.cff);
+  for (int y = 0; y < h; ++y, px += px_stride, lv += lv_stride) {
+    int x = 0;
+    for (; x + 32 <= w; x += 32) {
+      const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lv + x));
+      if (_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, b.zero)) == -1) continue;
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(lv + x), b.zero);
+      alignas(32) std::uint64_t m[4];
+      _mm256_store_si256(reinterpret_cast<__m256i*>(m), v);
+      for (int k = 0; k < 4; ++k)
+        if (m[k] != 0) b.eight(px + x + 8 * k, m[k]);
+    }
+    for (; x + 8 <= w; x += 8) {
+      std::uint64_t m8;
+      std::memcpy(&m8, lv + x, 8);
+      if (m8 == 0) continue;
+      std::memset(lv + x, 0, 8);
+      b.eight(px + x, m8);
+    }
+    // The last pixels as a step ending at the row's end, over pixels done
+    // already, whose levels are cleared.
+    if (x < w && w >= 8) {
+      std::uint64_t m8;
+      std::memcpy(&m8, lv + w - 8, 8);
+      if (m8 != 0) {
+        std::memset(lv + w - 8, 0, 8);
+        b.eight(px + w - 8, m8);
+      }
+      continue;
+    }
+    blend_see_through_scalar(px, lv, x, w, s, keep);
+  }
+}
+[[gnu::target("default")]] void blend_see_through(std::uint32_t* px, std::ptrdiff_t px_stride, std::uint8_t* lv,
+                                                  std::ptrdiff_t lv_stride, int w, int h, std::uint32_t s,
+                                                  std::uint32_t keep) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i c80 = _mm_set1_epi16(0x80), c101 = _mm_set1_epi16(0x101), cff = _mm_set1_epi16(0xFF);
+  const __m128i keep4 = _mm_set1_epi32(int(keep));
+  const __m128i s16 = _mm_unpacklo_epi8(_mm_set1_epi32(int(s)), zero);
+  auto mul = [&](__m128i a, __m128i b) {
+    return _mm_mulhi_epu16(_mm_adds_epu16(_mm_mullo_epi16(a, b), c80), c101);
+  };
+  auto alpha = [](__m128i v) {
+    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+  };
+  const __m128i full_na = _mm_xor_si128(alpha(s16), cff);
+  // Four pixels at levels m4 (one byte each, not all 0).
+  auto four = [&](std::uint32_t* p, std::uint32_t m4) {
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i dlo = _mm_unpacklo_epi8(d, zero), dhi = _mm_unpackhi_epi8(d, zero);
+    __m128i rlo, rhi;
+    if (m4 == 0xFFFFFFFFu) {
+      rlo = _mm_adds_epu16(s16, mul(dlo, full_na));
+      rhi = _mm_adds_epu16(s16, mul(dhi, full_na));
+    } else {
+      __m128i m = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(m4)), zero);
+      m = _mm_unpacklo_epi16(m, m);
+      const __m128i slo = mul(s16, _mm_unpacklo_epi32(m, m)), shi = mul(s16, _mm_unpackhi_epi32(m, m));
+      rlo = _mm_adds_epu16(slo, mul(dlo, _mm_xor_si128(alpha(slo), cff)));
+      rhi = _mm_adds_epu16(shi, mul(dhi, _mm_xor_si128(alpha(shi), cff)));
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_and_si128(_mm_packus_epi16(rlo, rhi), keep4));
+  };
+  for (int y = 0; y < h; ++y, px += px_stride, lv += lv_stride) {
+    int x = 0;
+    for (; x + 16 <= w; x += 16) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lv + x));
+      if (_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero)) == 0xFFFF) continue;
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(lv + x), zero);
+      alignas(16) std::uint32_t m[4];
+      _mm_store_si128(reinterpret_cast<__m128i*>(m), v);
+      for (int k = 0; k < 4; ++k)
+        if (m[k] != 0) four(px + x + 4 * k, m[k]);
+    }
+    for (; x + 4 <= w; x += 4) {
+      std::uint32_t m4;
+      std::memcpy(&m4, lv + x, 4);
+      if (m4 == 0) continue;
+      std::memset(lv + x, 0, 4);
+      four(px + x, m4);
+    }
+    if (x < w && w >= 4) {
+      std::uint32_t m4;
+      std::memcpy(&m4, lv + w - 4, 4);
+      if (m4 != 0) {
+        std::memset(lv + w - 4, 0, 4);
+        four(px + w - 4, m4);
+      }
+      continue;
+    }
+    blend_see_through_scalar(px, lv, x, w, s, keep);
+  }
+}
+#else
+void blend_see_through(std::uint32_t* px, std::ptrdiff_t px_stride, std::uint8_t* lv, std::ptrdiff_t lv_stride,
+                       int w, int h, std::uint32_t s, std::uint32_t keep) {
+  for (int y = 0; y < h; ++y, px += px_stride, lv += lv_stride) blend_see_through_scalar(px, lv, 0, w, s, keep);
+}
+#endif
+
+// A see-through solid fill of `path` (box `box`) through the thread's A8
+// picture; false when the target or the rows kept do not allow it (cairo
+// then fills it).
+bool fill_see_through(GraphicsData& g, const DevPath& path, const Box& box, ARGB colour, bool winding) {
+  const RECT area = grown_area(box);
+  // A fill held to the caller's rows is cairo's (it leaves the rest of the path out).
+  if (g.kept_top < g.kept_bottom &&
+      (area.top < g.kept_top - kKeptRowsMargin || area.bottom > g.kept_bottom + kKeptRowsMargin))
+    return false;
+  Canvas cv(g);
+  if (!cv.direct_ok(area)) return false;
+  const int w = area.right - area.left, h = area.bottom - area.top;
+  thread_local SeeThroughScratch a8;
+  if (!a8.hold(w, h)) return false;
+  Canvas::Direct d;
+  if (!cv.open_direct(area, d)) return false;
+  cairo_t* cr = a8.cr;
+  cairo_new_path(cr);
+  emit_path_shifted(cr, path, area.left, area.top);
+  cairo_set_fill_rule(cr, winding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
+  cairo_fill(cr);
+  if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
+    // The picture may hold levels: made again at the next fill.
+    a8.drop();
+    cv.end();
+    return false;
+  }
+  cairo_surface_flush(a8.cs);
+  const std::uint32_t s = premultiplied_for_pixman(colour);
+  const std::uint32_t keep = d.rgb ? 0x00FFFFFFu : 0xFFFFFFFFu;
+  blend_see_through(d.px + std::ptrdiff_t(area.top) * d.stride + area.left, d.stride, a8.data, a8.stride, w, h, s,
+                    keep);
+  cairo_surface_mark_dirty_rectangle(a8.cs, 0, 0, w, h);
+  // A picture grown for a large fill is not kept for the thread's life.
+  if (long(a8.w) * long(a8.h) > (long(1) << 20)) a8.drop();
+  cv.end();
+  return true;
+}
+
+}  // namespace
+
 bool shared_fill_allowed(const GraphicsData& g, const BrushData& brush, const FillOptions& opt) {
   return g.shared && g.kept_top < g.kept_bottom && opt.antialias && opt.winding && !opt.clip_path &&
          brush.type == BrushTypeSolidColor && (brush.color >> 24) == 0xFF &&
@@ -1298,6 +1575,10 @@ Status render_fill(GraphicsData& g, const DevPath& path, const BrushData& brush,
   else if (!finite_box(path, bb))
     return InvalidParameter;
   if (opt.clip_path && !path_finite(*opt.clip_path)) return InvalidParameter;
+  if (opt.antialias && !opt.clip_path && brush.type == BrushTypeSolidColor && (brush.color >> 24) != 0xFF &&
+      (brush.color >> 24) != 0 && g.st.compositing != CompositingModeSourceCopy && own_see_through_blend &&
+      fill_see_through(g, path, bb, brush.color, opt.winding))
+    return Ok;
   // A plain opaque fill that crosses into other bands' rows is worked out
   // once for all of them.
   if (opt.share && shared_fill_allowed(g, brush, opt)) {

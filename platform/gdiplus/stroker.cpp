@@ -342,7 +342,7 @@ class Stroker {
     l.clear();
     r.clear();
     for (std::size_t i = 0; i < segments; ++i) {
-      const Pt a = p[i], b = p[(i + 1) % n];
+      const Pt a = p[i], b = p[i + 1 < n ? i + 1 : 0];
       const Pt nn = mul(left(dirs_[i]), h_);
       if (i > 0 || !closed) {
         l.push_back(add(a, nn));
@@ -352,7 +352,7 @@ class Stroker {
       r.push_back(sub(b, nn));
       // The joint at b, between this segment and the next.
       if (!closed && i + 1 == segments) break;
-      const std::size_t j = (i + 1) % segments;
+      const std::size_t j = i + 1 < segments ? i + 1 : 0;
       if (pen_.join == LineJoinRound && (lengths_[i] < h_ || lengths_[j] < h_)) {
         // The disc reaches past a segment shorter than the half width,
         // beyond what its outer part covers: it stays a piece of its own.
@@ -381,9 +381,13 @@ class Stroker {
     bounds_ = bb;
     if (!closed) {
       // One loop: the left side forward, the right side backward.
+      // The terms in order, the closing one last (a wrapped index cost a
+      // division a point).
       double area = 0;
       const std::size_t m = pts.size() - start;
-      for (std::size_t k = 0; k < m; ++k) area += cross(pts[start + k], pts[start + (k + 1) % m]);
+      const Pt* q = pts.data() + start;
+      for (std::size_t k = 0; k + 1 < m; ++k) area += cross(q[k], q[k + 1]);
+      if (m > 0) area += cross(q[m - 1], q[0]);
       if (area < 0) std::reverse(pts.begin() + long(start), pts.end());
       const std::size_t o = ops.size();
       ops.resize(o + m + 1, 'L');

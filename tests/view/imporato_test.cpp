@@ -41,7 +41,14 @@ TEST(Decodeurs, KeysFoldCaseOnlyAtTheStartOfTheLine) {
              {"Lay", "Layer name", false},             {"x", "", false},
              {"\xE9t\xE9", "\xC9T\xC9", false},   // only a-z fold
              {"", "a", false},                       {"name", "NAMES", false},
-             {"nAme=x", "Name", true},              {"Nom=x", "Name", false}};
+             {"nAme=x", "Name", true},              {"Nom=x", "Name", false},
+             // Long keys are compared eight letters at a time: a late
+             // difference counts, and signs beside the letters ("`" and
+             // "@", "{" and "[", 0xE1 and 0xC1) do not fold into each other.
+             {"LAYER NAME OF THE DRAWING=1", "layer name of the drawing", true},
+             {"Layer name of the drawing=1", "Layer name of the drawinh", false},
+             {"Kabc`{\xE1defghijk=1", "KABC@[\xC1DEFGHIJK", false},
+             {"Kabc`{\xE1defghijk=1", "KABC`{\xE1DEFGHIJK", true}};
   for (const auto& c : cas) {
     ligne_courante = c.ligne;
     EXPECT_EQ(line_contain(c.cle), c.attendu) << c.ligne;

@@ -606,6 +606,129 @@ TEST(Stroke, KeptCoverageBlendsTheBytesCairoFills) {
   DeleteDC(dc);
 }
 
+// A see-through solid fill or stroke is blended by the renderer through its
+// coverage instead of by cairo row by row; the bytes must be cairo's. Thin
+// triangles filled (non-zero and alternate) and stroked give every level
+// many times over, each level over pixels of every byte, for colours of
+// several alphas; then each alpha with every channel byte over empty
+// pixels, where the pixel is the premultiplied colour itself.
+TEST(Stroke, SeeThroughFillsBlendTheBytesCairoBlends) {
+  constexpr int kW = 512, kH = 512;
+  GraphicsPath path;
+  std::uint32_t seed = 11;
+  auto rnd = [&seed](float span) {
+    seed = seed * 1103515245u + 12345u;
+    return float((seed >> 8) & 0xFFFF) / 65536.0f * span;
+  };
+  for (int i = 0; i < 2500; ++i) {
+    const float x = 8 + rnd(kW - 40), y = 8 + rnd(kH - 40);
+    const PointF tri[] = {{x, y}, {x + 3 + rnd(24), y + rnd(3)}, {x + rnd(3), y + 3 + rnd(24)}};
+    path.AddPolygon(tri, 3);
+  }
+  HDC dc = CreateCompatibleDC(nullptr);
+  HBITMAP bmp = CreateCompatibleBitmap(dc, kW, kH);
+  HGDIOBJ old = SelectObject(dc, bmp);
+  platform::Surface* surface = platform::bitmap_surface(bmp);
+  Bitmap pargb(kW, kH, PixelFormat32bppPARGB);
+  auto& image = Gdiplus::detail::Access::image(pargb);
+  struct Target {
+    const char* what;
+    std::uint32_t opaque;
+    std::function<std::uint32_t*(int)> row;
+    std::function<std::unique_ptr<Graphics>()> graphics;
+  };
+  const Target targets[] = {
+      {"a 32-bit DC", 0, [&](int y) { return surface->row32(y); }, [&] { return std::make_unique<Graphics>(dc); }},
+      {"a premultiplied bitmap", 0xFF000000u,
+       [&](int y) { return reinterpret_cast<std::uint32_t*>(image.raw_row(y)); },
+       [&] { return std::make_unique<Graphics>(&pargb); }},
+  };
+  auto& own = Gdiplus::detail::own_see_through_blend;
+  for (const Target& t : targets) {
+    auto g = t.graphics();
+    g->SetSmoothingMode(SmoothingModeAntiAlias);
+    auto fill = [&](const std::vector<std::uint32_t>& px) {
+      for (int y = 0; y < kH; ++y) std::copy_n(px.data() + std::size_t(y) * kW, kW, t.row(y));
+    };
+    auto read = [&](std::vector<std::uint32_t>& px) {
+      px.resize(std::size_t(kW) * kH);
+      for (int y = 0; y < kH; ++y) std::copy_n(t.row(y), kW, px.data() + std::size_t(y) * kW);
+    };
+    // Each level's k-th pixel over byte k (the other channels a third and
+    // two thirds of the range on), from the levels of an opaque white fill.
+    fill(std::vector<std::uint32_t>(std::size_t(kW) * kH, t.opaque));
+    {
+      SolidBrush white{Color(kWhite)};
+      g->FillPath(&white, &path);
+      g->Flush();
+    }
+    std::vector<std::uint32_t> level;
+    read(level);
+    std::vector<int> seen(256, 0);
+    std::vector<std::uint32_t> under(level.size());
+    for (std::size_t i = 0; i < level.size(); ++i) {
+      const std::uint32_t b = std::uint32_t(seen[level[i] & 0xFF]++) & 0xFF;
+      under[i] = t.opaque | (b << 16) | (((b + 85) & 0xFF) << 8) | ((b + 170) & 0xFF);
+    }
+    for (int l = 1; l < 255; ++l) ASSERT_GE(seen[l], 256) << t.what << ": level " << l << " too rare";
+    auto compare = [&](const char* how, ARGB colour, const std::function<void()>& draw,
+                       const std::vector<std::uint32_t>& start) {
+      std::vector<std::uint32_t> by_cairo, by_us;
+      own = false;
+      fill(start);
+      draw();
+      read(by_cairo);
+      own = true;
+      fill(start);
+      draw();
+      read(by_us);
+      std::size_t differing = 0, first = 0;
+      for (std::size_t i = by_us.size(); i-- > 0;)
+        if (by_us[i] != by_cairo[i]) ++differing, first = i;
+      ASSERT_EQ(differing, 0u) << t.what << ", " << how << ", colour " << std::hex << colour << ": first at level "
+                               << (level[first] & 0xFF) << " over " << start[first] << ", cairo " << by_cairo[first]
+                               << ", ours " << by_us[first];
+    };
+    for (const ARGB colour : {0x01FF8040u, 0x4D3366CCu, 0x80FF0000u, 0x80123456u, 0xA0FFFFFFu, 0xA00080FFu,
+                              0xFE7F7F7Fu}) {
+      SolidBrush brush{Color(colour)};
+      Pen pen(Color(colour), 0.7f);
+      compare("non-zero fill", colour, [&] {
+        path.SetFillMode(FillModeWinding);
+        g->FillPath(&brush, &path);
+        g->Flush();
+      }, under);
+      compare("alternate fill", colour, [&] {
+        path.SetFillMode(FillModeAlternate);
+        g->FillPath(&brush, &path);
+        g->Flush();
+      }, under);
+      compare("stroke", colour, [&] {
+        g->DrawPath(&pen, &path);
+        g->Flush();
+      }, under);
+    }
+    // Every alpha with every channel byte, each a square of its own over
+    // empty pixels.
+    const std::vector<std::uint32_t> empty(std::size_t(kW) * kH, 0);
+    for (std::uint32_t a = 1; a < 255; ++a) {
+      const ARGB first = (a << 24) | 0x0055AA;
+      compare("squares", first, [&] {
+        for (std::uint32_t s = 0; s < 256; ++s) {
+          const ARGB colour = (a << 24) | (s << 16) | (((s + 85) & 0xFF) << 8) | ((s + 170) & 0xFF);
+          SolidBrush brush{Color(colour)};
+          g->FillRectangle(&brush, INT(2 + (s % 32) * 4), INT(2 + (s / 32) * 4 + (a / 2 % 8) * 40), 2, 2);
+        }
+        g->Flush();
+      }, empty);
+    }
+  }
+  own = true;
+  SelectObject(dc, old);
+  DeleteObject(bmp);
+  DeleteDC(dc);
+}
+
 // The outline's box is worked out as the stroker writes its points; it must
 // be what a walk over the finished outline finds, and refuse what that walk
 // refuses (a point not finite or beyond 1e7), since the fill is placed and
