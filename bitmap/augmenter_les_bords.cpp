@@ -345,8 +345,17 @@ void TFloutage_multicore::Execute() {
       const std::int32_t fin = faites[std::size_t(largeur - 1)];
       av.blocs[std::size_t(b)].lignes.store(fin, std::memory_order_release);
       // Blocks finish in order (a block's last rows wait for the previous
-      // block's end), so the one finishing is the first not finished.
-      if (fin >= H) av.premier.store(b + 1, std::memory_order_release);
+      // block's end), so the one finishing is the first not finished. Its
+      // mark only ever moves forward: the next block may have finished, and
+      // moved the mark past itself, between this block's last rows and this
+      // store, and a mark put back on a finished block left every worker
+      // waiting for a sweep that would never come.
+      if (fin >= H) {
+        std::int32_t marque = av.premier.load(std::memory_order_relaxed);
+        while (marque < b + 1 &&
+               !av.premier.compare_exchange_weak(marque, b + 1, std::memory_order_release, std::memory_order_relaxed)) {
+        }
+      }
     }
     return avance;
   };

@@ -99,6 +99,23 @@ TEST_F(AugmenterLesBords, BoxBlurReadsWhiteOutsideAndItsOwnBlurredPixels) {
   EXPECT_EQ(pixels(c.get()), avant);
 }
 
+// Many one-column blocks on few rows finish one right after the other: a
+// worker that finished a block could be overtaken by the next block's
+// worker before marking its own end, and a mark put back left every worker
+// waiting (a hang, seen on two processors). Each of these blurs must end.
+TEST_F(AugmenterLesBords, BoxBlurBandsEndWhenBlocksFinishOneAfterTheOther) {
+  platform::set_processor_count_for_tests(16);
+  auto seul = image(37, 3);
+  Floutage_monocore(seul.get(), 1);
+  const auto attendu = pixels(seul.get());
+  for (int i = 0; i < 400; ++i) {
+    auto b = image(37, 3);
+    Floutage_multicore(b.get(), 1);
+    ASSERT_EQ(pixels(b.get()), attendu) << i;
+  }
+  platform::set_processor_count_for_tests(0);
+}
+
 TEST_F(AugmenterLesBords, BoxBlurBandsGiveTheInlinePixels) {
   auto flou = [](int r) {
     return [r](TBitmap* b, bool bandes) { (bandes ? Floutage_multicore : Floutage_monocore)(b, r); };
