@@ -176,24 +176,33 @@ std::size_t compter(const char* p, std::size_t n, char c) {
 
 // The end of the run from i: the next tab or line end, or the input's end;
 // `haut` set when a byte of the run is above 127 (the line then goes
-// through the code page).
-std::size_t fin_du_passage(const char* p, std::size_t i, std::size_t n, bool& haut) {
+// through the code page), `marque` when one is "&" or "_" (the line may
+// need the code page or hold an inline run's key: nearly every line holds
+// neither, and is then not looked through again).
+std::size_t fin_du_passage(const char* p, std::size_t i, std::size_t n, bool& haut, bool& marque) {
 #if defined(__SSE2__)
   const __m128i tab = _mm_set1_epi8('\t'), cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+  const __m128i et = _mm_set1_epi8('&'), souligne = _mm_set1_epi8('_');
   for (; i + 16 <= n; i += 16) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
     const unsigned fins = unsigned(_mm_movemask_epi8(
         _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, tab), _mm_cmpeq_epi8(v, cr)), _mm_cmpeq_epi8(v, lf))));
     const unsigned hauts = unsigned(_mm_movemask_epi8(v));
+    const unsigned marques = unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, et), _mm_cmpeq_epi8(v, souligne))));
     if (fins != 0) {
       const unsigned k = unsigned(__builtin_ctz(fins));
       haut = haut || (hauts & ((1u << k) - 1)) != 0;
+      marque = marque || (marques & ((1u << k) - 1)) != 0;
       return i + k;
     }
     haut = haut || hauts != 0;
+    marque = marque || marques != 0;
   }
 #endif
-  for (; i < n && p[i] != '\t' && p[i] != '\r' && p[i] != '\n'; ++i) haut = haut || static_cast<unsigned char>(p[i]) >= 0x80;
+  for (; i < n && p[i] != '\t' && p[i] != '\r' && p[i] != '\n'; ++i) {
+    haut = haut || static_cast<unsigned char>(p[i]) >= 0x80;
+    marque = marque || p[i] == '&' || p[i] == '_';
+  }
   return i;
 }
 
@@ -228,21 +237,30 @@ void decouper_en_lignes(const char* octets, std::size_t taille, std::size_t lign
     if (c != '\r' && c != '\n') {
       // The run up to the next tab or line end, at once; an overlong line
       // is cut.
-      const std::size_t fin = fin_du_passage(octets, i, taille, haut);
+      bool marque = false;
+      const std::size_t fin = fin_du_passage(octets, i, taille, haut, marque);
       // A whole line in one run (nearly every line: no tab, no letter above
       // 127, no "&", no inline run's key) goes to the store as it lies in
-      // the input.
+      // the input, and the line ends after it are passed over (an empty
+      // line is none).
       if (ligne.empty() && !haut && (fin == taille || octets[fin] != '\t') && fin - i <= ligne_max) {
         const std::string_view entiere(octets + i, fin - i);
-        if (entiere.find('&') == std::string_view::npos && !contient(entiere, "_size")) {
+        if (!marque || (entiere.find('&') == std::string_view::npos && !contient(entiere, "_size"))) {
           l.lignes.push_back(entiere);
           i = fin;
+          while (i < taille && (octets[i] == '\r' || octets[i] == '\n')) ++i;
           continue;
         }
       }
       const std::size_t place = ligne_max > ligne.size() ? ligne_max - ligne.size() : 0;
       ligne.append(octets + i, std::min(fin - i, place));
       i = fin;
+      continue;
+    }
+    if (ligne.empty()) {
+      // A line end after a line end: no line, no run.
+      haut = false;
+      ++i;
       continue;
     }
     // Every key of a run holds "_size": a line without it (nearly all) is
