@@ -33,45 +33,102 @@ struct Essai {
   std::string_view cle;
   bool allume;
 };
-using Essais_par_lettre = std::array<std::vector<Essai>, 256>;
 
-// The keys of each block's fields (the bare colour lines aside) by their
-// first letter in upper case, each list in the order champ_lu tries them:
-// a line is compared only with the keys that can start it (a style's head
-// has some forty fields, tried at each of its lines).
-const Essais_par_lettre& essais_du_bloc(Bloc_de_style bloc) {
+// The keys of a block's fields (the bare colour lines aside) in the table's
+// order, which is the order the writer writes them; by their first letter
+// in upper case (each list in that order: a line is compared only with the
+// keys that can start it); and for each key, the others one of which is
+// the start of the other (letter case ignored): the only keys that can
+// start a line along with it.
+struct Essais_du_bloc {
+  std::vector<Essai> tous;
+  std::array<std::vector<std::uint16_t>, 256> par_lettre;
+  std::vector<std::vector<std::uint16_t>> lies;
+};
+
+bool debut_de(std::string_view court, std::string_view long_) {
+  using ligne_courante_detail::majuscule;
+  if (court.size() > long_.size()) return false;
+  for (std::size_t i = 0; i < court.size(); ++i)
+    if (majuscule(court[i]) != majuscule(long_[i])) return false;
+  return true;
+}
+
+const Essais_du_bloc& essais_du_bloc(Bloc_de_style bloc) {
   static const auto tables = [] {
-    std::array<Essais_par_lettre, kBlocs_de_style> t;
-    for (std::size_t b = 0; b < kBlocs_de_style; ++b)
+    std::array<Essais_du_bloc, kBlocs_de_style> t;
+    for (std::size_t b = 0; b < kBlocs_de_style; ++b) {
+      Essais_du_bloc& e = t[b];
       for (const Champ_de_style* c : champs_du_bloc(Format_de_style::ato, Bloc_de_style(b))) {
         const Cle_ato& a = c->ato;
         if (a.forme == Forme_ato::rgb_suivant) continue;
         auto ajouter = [&](const char* cle, bool on) {
           if (cle == nullptr || *cle == '\0') return;  // an empty key starts no line
-          t[b][static_cast<unsigned char>(ligne_courante_detail::majuscule(cle[0]))].push_back({c, cle, on});
+          e.par_lettre[static_cast<unsigned char>(ligne_courante_detail::majuscule(cle[0]))].push_back(
+              std::uint16_t(e.tous.size()));
+          e.tous.push_back({c, cle, on});
         };
         ajouter(a.lu != nullptr ? a.lu : a.cle, true);
         ajouter(a.lu_aussi, true);
         if (a.forme == Forme_ato::alternative) ajouter(a.cle_si_non, false);
       }
+      e.lies.resize(e.tous.size());
+      for (std::size_t i = 0; i < e.tous.size(); ++i)
+        for (std::size_t j = 0; j < e.tous.size(); ++j)
+          if (i != j && (debut_de(e.tous[i].cle, e.tous[j].cle) || debut_de(e.tous[j].cle, e.tous[i].cle)))
+            e.lies[i].push_back(std::uint16_t(j));
+    }
     return t;
   }();
   return tables[std::size_t(bloc)];
+}
+
+// Whether key k of the block starts the current line within `partie`.
+bool essai_vaut(const Essais_du_bloc& e, std::size_t k, Partie_du_bloc partie) {
+  return dans_la_partie(e.tous[k].champ->ato.rang, partie) && line_contain(e.tous[k].cle);
+}
+
+// The key that reads the current line, given key k that starts it: the
+// longest of those that start it, the first of two alike (the keys that
+// start one line start one another).
+std::size_t meilleur_essai(const Essais_du_bloc& e, std::size_t k, Partie_du_bloc partie) {
+  for (const std::uint16_t r : e.lies[k]) {
+    const std::size_t n = e.tous[r].cle.size(), m = e.tous[k].cle.size();
+    if ((n > m || (n == m && r < k)) && essai_vaut(e, r, partie)) k = r;
+  }
+  return k;
 }
 
 const Champ_de_style* champ_lu(tforme_color& s, Bloc_de_style bloc, std::size_t* rgb_lus = nullptr,
                                Partie_du_bloc partie = kToutes) {
   const std::vector<const Champ_de_style*>& champs = champs_du_bloc(Format_de_style::ato, bloc);
   const Champ_de_style* trouve = nullptr;
-  std::size_t longueur = 0;
   bool allume = true;
   if (!ligne_courante.empty()) {
-    const unsigned char premiere = static_cast<unsigned char>(ligne_courante_detail::majuscule(ligne_courante[0]));
-    for (const Essai& e : essais_du_bloc(bloc)[premiere]) {
-      if (e.cle.size() <= longueur || !dans_la_partie(e.champ->ato.rang, partie) || !line_contain(e.cle)) continue;
-      trouve = e.champ;
-      longueur = e.cle.size();
-      allume = e.allume;
+    const Essais_du_bloc& e = essais_du_bloc(bloc);
+    // The lines come in the table's order: the two keys after the last one
+    // read are tried first, and only when neither starts the line are all
+    // those of its first letter.
+    thread_local std::array<std::size_t, kBlocs_de_style> suivant{};
+    std::size_t& prochain = suivant[std::size_t(bloc)];
+    std::size_t k = e.tous.size();
+    for (std::size_t j = prochain; j < prochain + 2 && j < e.tous.size(); ++j)
+      if (essai_vaut(e, j, partie)) {
+        k = meilleur_essai(e, j, partie);
+        break;
+      }
+    if (k == e.tous.size()) {
+      const unsigned char premiere = static_cast<unsigned char>(ligne_courante_detail::majuscule(ligne_courante[0]));
+      for (const std::uint16_t j : e.par_lettre[premiere])
+        if (essai_vaut(e, j, partie)) {
+          k = meilleur_essai(e, j, partie);
+          break;
+        }
+    }
+    if (k < e.tous.size()) {
+      trouve = e.tous[k].champ;
+      allume = e.tous[k].allume;
+      prochain = k + 1;
     }
   }
   if (trouve == nullptr && rgb_lus != nullptr) {
