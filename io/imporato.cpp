@@ -87,16 +87,29 @@ std::string en_texte(std::string&& octets) {
 
 Tlignes_lues& Tlignes_lues::operator=(const std::vector<std::string>& lignes) {
   texte_.clear();
-  fins_.clear();
+  lignes_.clear();
+  source_ = nullptr;
   for (const std::string& ligne : lignes) push_back(ligne);
   return *this;
 }
 
 Tlignes_lues& Tlignes_lues::operator=(std::initializer_list<std::string_view> lignes) {
   texte_.clear();
-  fins_.clear();
+  lignes_.clear();
+  source_ = nullptr;
   for (std::string_view ligne : lignes) push_back(ligne);
   return *this;
+}
+
+void Tlignes_lues::voir_dans(const char* octets) {
+  if (source_ != nullptr && source_ != octets)
+    for (Ligne& l : lignes_)
+      if (!(l.debut & kPropre)) {
+        const std::uint64_t debut = texte_.size() | kPropre;
+        texte_.append(source_ + l.debut, l.taille);
+        l.debut = debut;
+      }
+  source_ = octets;
 }
 
 bool suivi_de_lecture_au_status = false;
@@ -214,7 +227,8 @@ void decouper_en_lignes(const char* octets, std::size_t taille, std::size_t lign
   // (the UTF-8 of accented letters aside): the store is taken at once.
   std::size_t fins_de_ligne = compter(octets, taille, '\n');
   if (fins_de_ligne == 0) fins_de_ligne = compter(octets, taille, '\r');
-  l.lignes.reserve(fins_de_ligne + 1, taille);
+  l.lignes.reserve(fins_de_ligne + 1);
+  l.lignes.voir_dans(octets);
   std::string ligne;
   bool haut = false;  // a byte above 127 may be in the line
   auto terminer = [&]() {
@@ -240,13 +254,13 @@ void decouper_en_lignes(const char* octets, std::size_t taille, std::size_t lign
       bool marque = false;
       const std::size_t fin = fin_du_passage(octets, i, taille, haut, marque);
       // A whole line in one run (nearly every line: no tab, no letter above
-      // 127, no "&", no inline run's key) goes to the store as it lies in
-      // the input, and the line ends after it are passed over (an empty
-      // line is none).
+      // 127, no "&", no inline run's key) is kept where it lies in the
+      // input, and the line ends after it are passed over (an empty line
+      // is none).
       if (ligne.empty() && !haut && (fin == taille || octets[fin] != '\t') && fin - i <= ligne_max) {
         const std::string_view entiere(octets + i, fin - i);
         if (!marque || (entiere.find('&') == std::string_view::npos && !contient(entiere, "_size"))) {
-          l.lignes.push_back(entiere);
+          l.lignes.push_from_source(entiere);
           i = fin;
           while (i < taille && (octets[i] == '\r' || octets[i] == '\n')) ++i;
           continue;

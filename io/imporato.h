@@ -109,35 +109,49 @@ extern Tcollec_guide* guides_memoire_verticaux;
 extern Tcollec_guide* guides_memoire_horizontaux;
 extern Tcollec_guide* guides_memoire_angulaires;
 
-// The lines of one reading, their bytes back to back in one block and the
-// end of each: a drawing of 100,000 shapes has some 650,000 lines, which as
-// strings of their own took three times the file's size (a string and a
-// heap block each) for as long as the reading lasted. A line seen through
-// [] lasts until the next line is added.
+// The lines of one reading: those taken whole from the input (nearly all)
+// seen where they lie in it, the others (tabs dropped, letters through the
+// code page, cut) back to back in one block of their own. A drawing of
+// 100,000 shapes has some 650,000 lines, which as strings of their own
+// took three times the file's size (a string and a heap block each) for
+// as long as the reading lasted, and as a copy of the input once more. A
+// line seen through [] lasts until the next line is added.
 class Tlignes_lues {
  public:
   Tlignes_lues() = default;
   Tlignes_lues& operator=(const std::vector<std::string>& lignes);
   Tlignes_lues& operator=(std::initializer_list<std::string_view> lignes);
-  std::size_t size() const { return fins_.size(); }
-  bool empty() const { return fins_.empty(); }
+  std::size_t size() const { return lignes_.size(); }
+  bool empty() const { return lignes_.empty(); }
   std::string_view operator[](std::size_t i) const {
-    const std::size_t debut = i == 0 ? 0 : fins_[i - 1];
-    return std::string_view(texte_.data() + debut, fins_[i] - debut);
+    const Ligne& l = lignes_[i];
+    if (l.debut & kPropre) return std::string_view(texte_.data() + (l.debut & ~kPropre), l.taille);
+    return std::string_view(source_ + l.debut, l.taille);
   }
+  // A line of its own.
   void push_back(std::string_view ligne) {
+    lignes_.push_back({texte_.size() | kPropre, ligne.size()});
     texte_.append(ligne);
-    fins_.push_back(texte_.size());
   }
-  // Room for `lignes` more lines of `octets` more bytes, taken at once.
-  void reserve(std::size_t lignes, std::size_t octets) {
-    fins_.reserve(fins_.size() + lignes);
-    texte_.reserve(texte_.size() + octets);
+  // The input the lines of push_from_source lie in, which outlives them;
+  // the lines of an earlier input are copied into the block first.
+  void voir_dans(const char* octets);
+  // A line that lies in the input given to voir_dans, kept where it is.
+  void push_from_source(std::string_view ligne) {
+    lignes_.push_back({std::uint64_t(ligne.data() - source_), ligne.size()});
   }
+  // Room for `lignes` more lines, taken at once.
+  void reserve(std::size_t lignes) { lignes_.reserve(lignes_.size() + lignes); }
 
  private:
+  static constexpr std::uint64_t kPropre = std::uint64_t(1) << 63;  // in texte_, not in the input
+  struct Ligne {
+    std::uint64_t debut;  // offset in the input, or in texte_ with kPropre
+    std::size_t taille;
+  };
+  const char* source_ = nullptr;
   std::string texte_;
-  std::vector<std::size_t> fins_;
+  std::vector<Ligne> lignes_;
 };
 
 // One reading: the lines, the shared index and what the blocks fill.
@@ -195,7 +209,9 @@ std::string read_in_ligne(Tlecture_ato& l);
 // readers' loops take every line so.
 const std::string& lire_ligne_courante(Tlecture_ato& l);
 // The bytes split into lines: tabs dropped, CR or LF end a line, empty lines
-// dropped, lines cut at `ligne_max`, inline runs taken out of the text.
+// dropped, lines cut at `ligne_max`, inline runs taken out of the text. The
+// lines, like the inline runs, may be seen in `octets`, which must outlive
+// them.
 void decouper_en_lignes(const char* octets, std::size_t taille, std::size_t ligne_max, bool cle_bmp_presse_papier,
                         Tlecture_ato& l);
 
