@@ -189,19 +189,23 @@ std::size_t compter(const char* p, std::size_t n, char c) {
 
 // The end of the run from i: the next tab or line end, or the input's end;
 // `haut` set when a byte of the run is above 127 (the line then goes
-// through the code page), `marque` when one is "&" or "_" (the line may
-// need the code page or hold an inline run's key: nearly every line holds
-// neither, and is then not looked through again).
+// through the code page), `marque` when it holds an "&" or a "_s" (the
+// line may need the code page or hold an inline run's key: nearly every
+// line holds neither, and is then not looked through again).
 std::size_t fin_du_passage(const char* p, std::size_t i, std::size_t n, bool& haut, bool& marque) {
+  bool souligne_avant = false;  // the byte before i was a "_"
 #if defined(__SSE2__)
   const __m128i tab = _mm_set1_epi8('\t'), cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
-  const __m128i et = _mm_set1_epi8('&'), souligne = _mm_set1_epi8('_');
+  const __m128i et = _mm_set1_epi8('&'), souligne = _mm_set1_epi8('_'), s = _mm_set1_epi8('s');
   for (; i + 16 <= n; i += 16) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
     const unsigned fins = unsigned(_mm_movemask_epi8(
         _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, tab), _mm_cmpeq_epi8(v, cr)), _mm_cmpeq_epi8(v, lf))));
     const unsigned hauts = unsigned(_mm_movemask_epi8(v));
-    const unsigned marques = unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, et), _mm_cmpeq_epi8(v, souligne))));
+    const unsigned soulignes = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, souligne)));
+    // An "s" after a "_" (the one before this step's first byte too).
+    const unsigned marques = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, et))) |
+                             (((soulignes << 1) | unsigned(souligne_avant)) & unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, s))));
     if (fins != 0) {
       const unsigned k = unsigned(__builtin_ctz(fins));
       haut = haut || (hauts & ((1u << k) - 1)) != 0;
@@ -210,11 +214,13 @@ std::size_t fin_du_passage(const char* p, std::size_t i, std::size_t n, bool& ha
     }
     haut = haut || hauts != 0;
     marque = marque || marques != 0;
+    souligne_avant = (soulignes >> 15) != 0;
   }
 #endif
   for (; i < n && p[i] != '\t' && p[i] != '\r' && p[i] != '\n'; ++i) {
     haut = haut || static_cast<unsigned char>(p[i]) >= 0x80;
-    marque = marque || p[i] == '&' || p[i] == '_';
+    marque = marque || p[i] == '&' || (souligne_avant && p[i] == 's');
+    souligne_avant = p[i] == '_';
   }
   return i;
 }
@@ -223,8 +229,7 @@ std::size_t fin_du_passage(const char* p, std::size_t i, std::size_t n, bool& ha
 
 void decouper_en_lignes(const char* octets, std::size_t taille, std::size_t ligne_max, bool cle_bmp_presse_papier,
                         Tlecture_ato& l) {
-  // The lines are at most the line ends and their bytes at most the input's
-  // (the UTF-8 of accented letters aside): the store is taken at once.
+  // The lines are at most the line ends: their list is taken at once.
   std::size_t fins_de_ligne = compter(octets, taille, '\n');
   if (fins_de_ligne == 0) fins_de_ligne = compter(octets, taille, '\r');
   l.lignes.reserve(fins_de_ligne + 1);
@@ -580,16 +585,32 @@ namespace {
 // some three hundred rows, and comparing the line's name with each of them
 // in turn (a length and a comparison a row) was a third of the reading of
 // a drawing whose elements differ from the fixed style, some twenty such
-// lines an element. The table never changes.
+// lines an element. The writer writes them in the table's order: the rows
+// after the one the line before gave are tried first, with no hash. The
+// table never changes.
 const Champ_de_style* champ_de_la_ligne(std::string_view nom) {
-  static const std::unordered_map<std::string_view, const Champ_de_style*> index = [] {
-    std::unordered_map<std::string_view, const Champ_de_style*> m;
+  struct Index {
+    std::vector<std::pair<std::string_view, const Champ_de_style*>> rangs;  // in the table's order
+    std::unordered_map<std::string_view, std::size_t> par_nom;
+  };
+  static const Index index = [] {
+    Index x;
     for (const Champ_de_style& c : champs_de_style())
-      if (c.sorte != Sorte_de_champ::texte) m.emplace(c.nom, &c);  // the first of a name stays
-    return m;
+      if (c.sorte != Sorte_de_champ::texte && x.par_nom.emplace(c.nom, x.rangs.size()).second)  // the first of a name stays
+        x.rangs.emplace_back(c.nom, &c);
+    return x;
   }();
-  const auto it = index.find(nom);
-  return it == index.end() ? nullptr : it->second;
+  thread_local std::size_t suivant = 0;
+  // A field equal to the fixed style is left out: the next few rows.
+  for (std::size_t k = suivant; k < suivant + 4 && k < index.rangs.size(); ++k)
+    if (index.rangs[k].first == nom) {
+      suivant = k + 1;
+      return index.rangs[k].second;
+    }
+  const auto it = index.par_nom.find(nom);
+  if (it == index.par_nom.end()) return nullptr;
+  suivant = it->second + 1;
+  return index.rangs[it->second].second;
 }
 
 }  // namespace

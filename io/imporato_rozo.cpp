@@ -237,6 +237,11 @@ bool cle_propre_du_chemin(Tforme_dessin& f) {
 }
 
 bool Tfondu_lu::cle() {
+  // Every key below begins with an "f" or an "S": the block's other lines
+  // (nearly all of it) are told at their first letter.
+  if (ligne_courante.empty()) return false;
+  const char premiere = ligne_courante_detail::majuscule(ligne_courante[0]);
+  if (premiere != 'F' && premiere != 'S') return false;
   if (line_contain("fondu_enchainer")) enchainer = est_1();
   else if (line_contain("fondu_au_clair")) au_clair = est_1();
   else if (line_contain("fondu_hls")) hls = est_1();

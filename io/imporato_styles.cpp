@@ -101,7 +101,6 @@ std::size_t meilleur_essai(const Essais_du_bloc& e, std::size_t k, Partie_du_blo
 
 const Champ_de_style* champ_lu(tforme_color& s, Bloc_de_style bloc, std::size_t* rgb_lus = nullptr,
                                Partie_du_bloc partie = kToutes) {
-  const std::vector<const Champ_de_style*>& champs = champs_du_bloc(Format_de_style::ato, bloc);
   const Champ_de_style* trouve = nullptr;
   bool allume = true;
   if (!ligne_courante.empty()) {
@@ -135,7 +134,7 @@ const Champ_de_style* champ_lu(tforme_color& s, Bloc_de_style bloc, std::size_t*
     // The n-th bare colour line goes to the n-th such field, any further
     // one to the last.
     std::size_t n = 0;
-    for (const Champ_de_style* c : champs)
+    for (const Champ_de_style* c : champs_du_bloc(Format_de_style::ato, bloc))
       if (c->ato.forme == Forme_ato::rgb_suivant && line_contain(c->ato.cle) && n++ <= *rgb_lus) trouve = c;
     if (trouve == nullptr) return nullptr;
     ++*rgb_lus;
