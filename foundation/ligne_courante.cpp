@@ -29,18 +29,26 @@ bool entier_strict(std::string_view t, std::int64_t& v) {
 }
 
 // A part of a colour or a point: blanks around it allowed, else a number.
-std::int32_t partie_entiere(std::string t) {
-  while (!t.empty() && (t.front() == ' ')) t.erase(t.begin());
-  while (!t.empty() && (t.back() == ' ' || t.back() == '}' || t.back() == ';')) t.pop_back();
-  if (!t.empty() && t[0] == '+') t.erase(t.begin());
+// Seen in the line, not copied: a drawing has a colour or a point in every
+// few lines.
+std::int32_t partie_entiere(std::string_view t) {
+  while (!t.empty() && (t.front() == ' ')) t.remove_prefix(1);
+  while (!t.empty() && (t.back() == ' ' || t.back() == '}' || t.back() == ';')) t.remove_suffix(1);
+  if (!t.empty() && t[0] == '+') t.remove_prefix(1);
   std::int64_t v = 0;
-  if (!entier_strict(t, v)) throw std::invalid_argument("nombre: " + t);
+  if (!entier_strict(t, v)) throw std::invalid_argument("nombre: " + std::string(t));
   return std::int32_t(v);
 }
 
 std::string apres(char c) {
   const std::size_t p = ligne_courante.find(c);
   return p == std::string::npos ? std::string() : ligne_courante.substr(p + 1);
+}
+
+// The same, seen in the current line.
+std::string_view vue_apres(char c) {
+  const std::size_t p = ligne_courante.find(c);
+  return p == std::string::npos ? std::string_view() : std::string_view(ligne_courante).substr(p + 1);
 }
 
 }  // namespace
@@ -127,19 +135,21 @@ double decode_real() {
 
 COLORREF extract_RGB() {
   if (ligne_courante.find('=') == std::string::npos) return 0;
-  const std::string v = apres('=');
+  const std::string_view v = vue_apres('=');
   const std::size_t a = v.find(',');
-  if (a == std::string::npos) return 0;
+  if (a == std::string_view::npos) return 0;
   const std::size_t b = v.find(',', a + 1);
-  if (b == std::string::npos) return 0;
-  const std::string r = v.substr(0, a), g = v.substr(a + 1, b - a - 1), bl = v.substr(b + 1);
+  if (b == std::string_view::npos) return 0;
+  const std::string_view r = v.substr(0, a), g = v.substr(a + 1, b - a - 1), bl = v.substr(b + 1);
   if (r.empty() || g.empty() || bl.empty()) return 0;
-  return COLORREF(partie_entiere(r) & 0xFF) | COLORREF(partie_entiere(g) & 0xFF) << 8 |
-         COLORREF(partie_entiere(bl) & 0xFF) << 16;
+  const COLORREF rouge = COLORREF(partie_entiere(r) & 0xFF);
+  const COLORREF vert = COLORREF(partie_entiere(g) & 0xFF);
+  const COLORREF bleu = COLORREF(partie_entiere(bl) & 0xFF);
+  return rouge | vert << 8 | bleu << 16;
 }
 
 COLORREF extract_RGB_ou_entier() {
-  if (apres('=').find(',') != std::string::npos) return extract_RGB();
+  if (vue_apres('=').find(',') != std::string_view::npos) return extract_RGB();
   const std::int32_t v = extract_integer();
   return v == kPas_de_valeur ? 0 : COLORREF(v);
 }
@@ -147,13 +157,13 @@ COLORREF extract_RGB_ou_entier() {
 T2DPOINT_lu decode_point() {
   T2DPOINT_lu p;
   if (ligne_courante.find(':') == std::string::npos) return p;
-  const std::string v = apres(':');
+  const std::string_view v = vue_apres(':');
   const std::size_t a = v.find(',');
-  const std::string x = a == std::string::npos ? v : v.substr(0, a);
-  std::string y;
-  if (a != std::string::npos) {
+  const std::string_view x = a == std::string_view::npos ? v : v.substr(0, a);
+  std::string_view y;
+  if (a != std::string_view::npos) {
     const std::size_t b = v.find(',', a + 1);
-    y = v.substr(a + 1, b == std::string::npos ? std::string::npos : b - a - 1);
+    y = v.substr(a + 1, b == std::string_view::npos ? std::string_view::npos : b - a - 1);
   }
   if (x.empty()) return p;
   p.x = coordonnee_lue(partie_entiere(x));
