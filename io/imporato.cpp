@@ -9,6 +9,7 @@
 #include <string_view>
 #include <unordered_map>  // the style fields by name
 #include <cstring>    // memcmp
+#include <stdexcept>  // length_error
 #include <utility>    // move
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -88,6 +89,7 @@ std::string en_texte(std::string&& octets) {
 Tlignes_lues& Tlignes_lues::operator=(const std::vector<std::string>& lignes) {
   texte_.clear();
   lignes_.clear();
+  longues_.clear();
   source_ = nullptr;
   for (const std::string& ligne : lignes) push_back(ligne);
   return *this;
@@ -96,18 +98,28 @@ Tlignes_lues& Tlignes_lues::operator=(const std::vector<std::string>& lignes) {
 Tlignes_lues& Tlignes_lues::operator=(std::initializer_list<std::string_view> lignes) {
   texte_.clear();
   lignes_.clear();
+  longues_.clear();
   source_ = nullptr;
   for (std::string_view ligne : lignes) push_back(ligne);
   return *this;
 }
 
+void Tlignes_lues::ajouter_a_part(std::size_t debut, std::size_t taille, bool propre) {
+  if (debut > kDebut) throw std::length_error("lignes lues: décalage au-delà de 2^39");
+  if (taille >= kTaille) longues_[lignes_.size()] = taille;
+  lignes_.push_back((propre ? kPropre : 0) | std::uint64_t(debut) << kBits_de_taille |
+                    std::min<std::uint64_t>(taille, kTaille));
+}
+
 void Tlignes_lues::voir_dans(const char* octets) {
   if (source_ != nullptr && source_ != octets)
-    for (Ligne& l : lignes_)
-      if (!(l.debut & kPropre)) {
-        const std::uint64_t debut = texte_.size() | kPropre;
-        texte_.append(source_ + l.debut, l.taille);
-        l.debut = debut;
+    for (std::size_t i = 0; i < lignes_.size(); ++i)
+      if (!(lignes_[i] & kPropre)) {
+        const std::string_view l = (*this)[i];
+        const std::size_t debut = texte_.size();
+        texte_.append(l);
+        if (debut > kDebut) throw std::length_error("lignes lues: décalage au-delà de 2^39");
+        lignes_[i] = kPropre | std::uint64_t(debut) << kBits_de_taille | (lignes_[i] & kTaille);
       }
   source_ = octets;
 }

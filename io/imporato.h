@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/base/types.h"          // TPoint, COLORREF
@@ -109,13 +110,13 @@ extern Tcollec_guide* guides_memoire_verticaux;
 extern Tcollec_guide* guides_memoire_horizontaux;
 extern Tcollec_guide* guides_memoire_angulaires;
 
-// The lines of one reading: those taken whole from the input (nearly all)
-// seen where they lie in it, the others (tabs dropped, letters through the
-// code page, cut) back to back in one block of their own. A drawing of
-// 100,000 shapes has some 650,000 lines, which as strings of their own
-// took three times the file's size (a string and a heap block each) for
-// as long as the reading lasted, and as a copy of the input once more. A
-// line seen through [] lasts until the next line is added.
+// The lines of one reading, a word each: those taken whole from the input
+// (nearly all) seen where they lie in it, the others (tabs dropped, letters
+// through the code page, cut) back to back in one block of their own. A
+// drawing of 100,000 shapes has some 650,000 lines, which as strings of
+// their own took three times the file's size (a string and a heap block
+// each) for as long as the reading lasted, and as a copy of the input once
+// more. A line seen through [] lasts until the next line is added.
 class Tlignes_lues {
  public:
   Tlignes_lues() = default;
@@ -124,34 +125,44 @@ class Tlignes_lues {
   std::size_t size() const { return lignes_.size(); }
   bool empty() const { return lignes_.empty(); }
   std::string_view operator[](std::size_t i) const {
-    const Ligne& l = lignes_[i];
-    if (l.debut & kPropre) return std::string_view(texte_.data() + (l.debut & ~kPropre), l.taille);
-    return std::string_view(source_ + l.debut, l.taille);
+    const std::uint64_t l = lignes_[i];
+    std::size_t n = std::size_t(l & kTaille);
+    if (n == kTaille) n = longues_.at(i);
+    const std::size_t debut = std::size_t((l >> kBits_de_taille) & kDebut);
+    return std::string_view((l & kPropre ? texte_.data() : source_) + debut, n);
   }
   // A line of its own.
   void push_back(std::string_view ligne) {
-    lignes_.push_back({texte_.size() | kPropre, ligne.size()});
+    ajouter(texte_.size(), ligne.size(), true);
     texte_.append(ligne);
   }
   // The input the lines of push_from_source lie in, which outlives them;
   // the lines of an earlier input are copied into the block first.
   void voir_dans(const char* octets);
   // A line that lies in the input given to voir_dans, kept where it is.
-  void push_from_source(std::string_view ligne) {
-    lignes_.push_back({std::uint64_t(ligne.data() - source_), ligne.size()});
-  }
+  void push_from_source(std::string_view ligne) { ajouter(std::size_t(ligne.data() - source_), ligne.size(), false); }
   // Room for `lignes` more lines, taken at once.
   void reserve(std::size_t lignes) { lignes_.reserve(lignes_.size() + lignes); }
 
  private:
-  static constexpr std::uint64_t kPropre = std::uint64_t(1) << 63;  // in texte_, not in the input
-  struct Ligne {
-    std::uint64_t debut;  // offset in the input, or in texte_ with kPropre
-    std::size_t taille;
-  };
+  // A line in one word (a drawing has a line every 23 bytes): whether it
+  // is in texte_ rather than the input, its offset there, its size; a size
+  // of kTaille or more is kept aside. Beyond an offset of 2^39 (half a
+  // terabyte) the reading fails (std::length_error).
+  static constexpr int kBits_de_taille = 24;
+  static constexpr std::uint64_t kTaille = (std::uint64_t(1) << kBits_de_taille) - 1;
+  static constexpr std::uint64_t kDebut = (std::uint64_t(1) << 39) - 1;
+  static constexpr std::uint64_t kPropre = std::uint64_t(1) << 63;
+  void ajouter(std::size_t debut, std::size_t taille, bool propre) {
+    if (debut > kDebut || taille >= kTaille) return ajouter_a_part(debut, taille, propre);
+    lignes_.push_back((propre ? kPropre : 0) | std::uint64_t(debut) << kBits_de_taille | taille);
+  }
+  // A line of kTaille bytes or more, or beyond the offsets.
+  void ajouter_a_part(std::size_t debut, std::size_t taille, bool propre);
   const char* source_ = nullptr;
   std::string texte_;
-  std::vector<Ligne> lignes_;
+  std::vector<std::uint64_t> lignes_;
+  std::unordered_map<std::size_t, std::size_t> longues_;  // by line: the sizes of kTaille or more
 };
 
 // One reading: the lines, the shared index and what the blocks fill.

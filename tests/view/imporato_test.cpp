@@ -486,6 +486,31 @@ TEST_F(LectureTexte, OverlongLinesAreCutAndInlineRunsStopAtTheEnd) {
   EXPECT_EQ(std::string(n.images_en_ligne[0].debut, 3), "ab\n");
 }
 
+// The lines taken whole are seen in the input, the others kept apart: a
+// second input split into the same store leaves the first one's lines
+// whole once that input is gone, and a line of more bytes than a line's
+// word holds reads back whole.
+TEST_F(LectureTexte, LinesOutliveTheirInputAndLongLinesStayWhole) {
+  Tlecture_ato l;
+  {
+    std::string premier = "un\r\ndeux\tdeux\r\n" + std::string(40, 'x') + "\r\n";
+    decouper_en_lignes(premier.data(), premier.size(), kLigne_max_fichier, false, l);
+    const std::string second = "trois\r\n_size\r\nquatre";
+    decouper_en_lignes(second.data(), second.size(), kLigne_max_fichier, false, l);
+    premier.assign(premier.size(), '#');  // the first input's bytes are no more
+    const std::vector<std::string> attendu = {"un", "deuxdeux", std::string(40, 'x'), "trois", "_size", "quatre"};
+    ASSERT_EQ(l.lignes.size(), attendu.size());
+    for (std::size_t i = 0; i < attendu.size(); ++i) EXPECT_EQ(l.lignes[i], attendu[i]) << i;
+  }
+  const std::string longue(std::size_t(1) << 24, 'y');
+  l.lignes = std::vector<std::string>{"a", longue, "b"};
+  ASSERT_EQ(l.lignes.size(), 3u);
+  EXPECT_EQ(l.lignes[0], "a");
+  EXPECT_EQ(l.lignes[1].size(), longue.size());
+  EXPECT_EQ(l.lignes[1], longue);
+  EXPECT_EQ(l.lignes[2], "b");
+}
+
 TEST_F(LectureTexte, NotStartingWithStarCReadsNothing) {
   tcol_plan d;
   EXPECT_EQ(lire("\x18\x1FLayer name=\"a\"\r\n", d), IMPATO_Ok);
