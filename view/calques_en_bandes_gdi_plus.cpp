@@ -33,8 +33,11 @@ namespace {
 // memory is only had where it is written.
 class Surface_de_bande {
  public:
-  Surface_de_bande(HDC vue, std::int32_t largeur, std::int32_t hauteur_de_la_vue)
-      : largeur_(largeur), hauteur_de_la_vue_(hauteur_de_la_vue), bits_(GetDeviceCaps(vue, BITSPIXEL)) {
+  // `bits`: the view's GetDeviceCaps(BITSPIXEL), read once per paint by
+  // the calling thread (every band asking the view's DC for it queued the
+  // bands behind its lock).
+  Surface_de_bande(HDC vue, std::int32_t largeur, std::int32_t hauteur_de_la_vue, std::int32_t bits)
+      : largeur_(largeur), hauteur_de_la_vue_(hauteur_de_la_vue), bits_(bits) {
     dc_ = CreateCompatibleDC(vue);
     if (dc_ != nullptr) bm_ = CreateCompatibleBitmap(vue, largeur, hauteur_de_la_vue);
     if (dc_ == nullptr || bm_ == nullptr)
@@ -52,8 +55,8 @@ class Surface_de_bande {
 
   HDC dc() const { return dc_; }
   // Whether it is of the size and format a view would get.
-  bool convient(HDC vue, std::int32_t largeur, std::int32_t hauteur_de_la_vue) const {
-    return largeur_ == largeur && hauteur_de_la_vue_ == hauteur_de_la_vue && bits_ == GetDeviceCaps(vue, BITSPIXEL);
+  bool convient(std::int32_t largeur, std::int32_t hauteur_de_la_vue, std::int32_t bits) const {
+    return largeur_ == largeur && hauteur_de_la_vue_ == hauteur_de_la_vue && bits_ == bits;
   }
 
   // The band's rows [haut, bas) as the view's are: the page and what lies
@@ -151,6 +154,7 @@ void peindre_les_calques_gdi_plus_en_bandes(tcol_plan& dessin, HDC dc, Gdiplus::
   if (vue_filaire != dessin.bool_color_by_filier) vue_filaire = dessin.bool_color_by_filier;
   std::atomic<bool> a_refaire{false};
   std::vector<std::unique_ptr<Surface_de_bande>> surfaces = surfaces_gardees().prendre(n);
+  const std::int32_t bits = GetDeviceCaps(dc, BITSPIXEL);
   std::vector<Bande_de_peinture_gdi_plus> bandes(n);
   // A shape crossing a band's edge is stroked and filled once, by the
   // first band that reaches it; the others blend their rows of it.
@@ -169,8 +173,8 @@ void peindre_les_calques_gdi_plus_en_bandes(tcol_plan& dessin, HDC dc, Gdiplus::
     if (bas <= haut) continue;  // an empty band paints nothing
     bande_de_l_ouvrier.push_back(i);
     ouvriers.emplace_back([&, i, haut, bas] {
-      if (!surfaces[i] || !surfaces[i]->convient(dc, largeur, bornes.back()))
-        surfaces[i] = std::make_unique<Surface_de_bande>(dc, largeur, bornes.back());
+      if (!surfaces[i] || !surfaces[i]->convient(largeur, bornes.back(), bits))
+        surfaces[i] = std::make_unique<Surface_de_bande>(dc, largeur, bornes.back(), bits);
       surfaces[i]->preparer(dc, haut, bas);
       // This thread's band, put back after it (the first band runs on the
       // calling thread).

@@ -5,7 +5,6 @@
 #include <atomic>     // one report of the failing slices
 #include <cmath>      // lround, cos, sin, hypot
 #include <memory>     // unique_ptr
-#include <mutex>      // the drawing's extent, gathered by the workers
 #include <functional>  // band workers
 #include <vector>
 
@@ -502,9 +501,10 @@ class Etendue_du_dessin {
   // Reads the frames of lot i (any thread): each shape's weight goes, as a
   // weight per row, into differences over the rows (added up in bornes).
   void lire(std::int32_t i) {
-    const Lot& l = lots_[std::size_t(i)];
-    thread_local std::vector<std::pair<std::int32_t, double>> marches;
+    Lot& l = lots_[std::size_t(i)];
+    std::vector<std::pair<std::int32_t, double>>& marches = l.marches;
     marches.clear();
+    marches.reserve(std::size_t(l.fin - l.premier) * 2);
     std::uint64_t signature = 0;
     const std::int32_t haut = k_.top, bas = k_.bottom;
     const std::vector<bool>* cachees = Formes_cachees::du_calque(cachees_, l.calque);
@@ -523,9 +523,12 @@ class Etendue_du_dessin {
         marches.push_back({r1 - haut, -par_rang});
         signature += (std::uint64_t(std::uint32_t(r0)) << 32 | std::uint32_t(r1)) * 0x9E3779B97F4A7C15ULL + 1;
       }
-    std::lock_guard<std::mutex> g(m_);
-    for (const auto& [rang, d] : marches) poids_[std::size_t(rang)] += d;
-    signature_ += signature;
+    // Kept with the lot and added up by bornes, lot after lot: the workers
+    // no longer queue behind one lock for the rows' weights (a band
+    // worker held there while the system gave its processor to another
+    // program held every other), and the sums no longer depend on the
+    // order the lots were read in.
+    l.signature = signature;
   }
 
   // The borders of n bands; with `couts` of the same view and drawing,
@@ -536,6 +539,12 @@ class Etendue_du_dessin {
     // The weight of each row, then the rows where the running weight passes
     // each band's share.
     rangs_.assign(std::size_t(std::max(lignes, 0)), 0.0);
+    for (Lot& l : lots_) {
+      for (const auto& [rang, d] : l.marches) poids_[std::size_t(rang)] += d;
+      signature_ += l.signature;
+      std::vector<std::pair<std::int32_t, double>>().swap(l.marches);
+      l.signature = 0;
+    }
     double par_rang = 0;
     for (std::int32_t r = 0; r < lignes && !poids_.empty(); ++r) {
       par_rang += poids_[std::size_t(r)];
@@ -600,6 +609,10 @@ class Etendue_du_dessin {
   struct Lot {
     TCalque* calque;
     std::int32_t premier, fin;
+    // What lire found: the changes of the weight per row, and the rows'
+    // signature.
+    std::vector<std::pair<std::int32_t, double>> marches = {};
+    std::uint64_t signature = 0;
   };
   TRect k_;
   double s_;
@@ -609,7 +622,6 @@ class Etendue_du_dessin {
   std::vector<double> poids_;  // per row: the change of the weight per row from the row before
   std::vector<double> rangs_;  // per row: its weight as bornes cut it
   std::uint64_t signature_ = 0;
-  std::mutex m_;
 };
 
 }  // namespace

@@ -1539,7 +1539,7 @@ bool fill_shared(GraphicsData& g, SharedLook& l, const DevPath* path, const Box*
       return false;
     }
     CoverageA8 c;
-    c.levels = shared_levels(*g.shared);
+    c.levels = shared_levels(*g.shared, g.kept_top, g.kept_bottom);
     if (!make_coverage(*path, area, c)) {
       l.refused();
       return false;
