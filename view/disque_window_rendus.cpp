@@ -26,6 +26,7 @@
 #include "platform/gdi/gdi.h"             // device contexts
 #include "platform/gdiplus/gdiplus.h"     // Graphics, Pen, SolidBrush
 #include "platform/vcl/graphics.h"        // TBitmap
+#include "platform/system/sysinfo.h"       // other_running_tasks
 #include "platform/vcl/thread_park.h"     // run_bands
 #include "foundation/trec_pref.h"              // trec_pref
 #include "foundation/kv_ini.h"                 // afficher_le_nom_des_points
@@ -442,8 +443,22 @@ Toiles_zorid& toiles_du_rendu(std::unique_ptr<Toiles_zorid, void (*)(Toiles_zori
 
 // The bands the whole-frame passes of a paint share (filling the canvases,
 // the sheet, the reduction): as many as the layers' bands.
+// The bands of a paint (and the workers of its passes shared in slices),
+// asked once at the paint's start and kept for all of it: one with the
+// single-processor switch; the count imposed (nombre_de_coeur_impose) as it
+// is; else one per processor the other programs leave free at that moment
+// (the tasks running besides the calling thread), but never fewer than half
+// the processors. Band workers are held each to a processor: on a machine
+// whose every processor another program shares, 15 bands of 10,000 shapes
+// waited for the slowest of them (0.39-0.70 of one band at load 17-18)
+// where 8 took 0.21. The picture is the same whatever the count.
 std::int32_t bandes_des_passes() {
-  return trec_pref.bool_check_utilisation_monocoeur ? 1 : std::max<std::int32_t>(1, Get_Cpu_Count());
+  if (trec_pref.bool_check_utilisation_monocoeur) return 1;
+  const std::int32_t p = std::max<std::int32_t>(1, Get_Cpu_Count());
+  if (nombre_de_coeur_impose > 0) return p;
+  const int autres = platform::other_running_tasks();
+  if (autres < 0) return p;
+  return std::clamp<std::int32_t>(p - autres, (p + 1) / 2, p);
 }
 
 }  // namespace
@@ -720,9 +735,10 @@ void TDisque_window_base::Rozo_Zorid_methode(HDC cible, const TRect& client, met
   origine_pixel_de_la_vue = o;
   origine_zorid = o;
   try {
-    Zorid_methode(a, b, s, c, logique, approches);
+    const std::int32_t bandes = bandes_des_passes();
+    Zorid_methode(a, b, s, c, logique, bandes, approches);
     if (quadruple)
-      a.Quadruple_en_bandes(cible, c, bandes_des_passes());
+      a.Quadruple_en_bandes(cible, c, bandes);
     else
       a.Applique_bitmap(cible, c);
   } catch (...) {
@@ -749,7 +765,7 @@ void TDisque_window_base::Peindre_la_grille_propre(Tdbbitmap& a, double s, const
 // ever read that mask. Given none, every outline is walked once instead of
 // twice and a frame fills one canvas instead of two; the picture is the same.
 void TDisque_window_base::Zorid_methode(Tdbbitmap& a, Tdbbitmap& /*b*/, double s, const TRect& c,
-                                        const TRect& logique, metalist* approches) {
+                                        const TRect& logique, std::int32_t bandes, metalist* approches) {
   const TPoint o = origine_pixel_de_la_vue;
   const TRect k{std::int32_t(std::lround(logique.left / s)) - o.x, std::int32_t(std::lround(logique.top / s)) - o.y,
                 std::int32_t(std::lround(logique.right / s)) - o.x, std::int32_t(std::lround(logique.bottom / s)) - o.y};
@@ -760,7 +776,7 @@ void TDisque_window_base::Zorid_methode(Tdbbitmap& a, Tdbbitmap& /*b*/, double s
   // sheet's fills, which the slice's rows limit (a slice is small enough for
   // them to find its rows in the cache). With bands for the shapes, the same
   // workers read the shapes' frames first (Etendue_du_dessin).
-  const std::int32_t n = std::max<std::int32_t>(1, Get_Cpu_Count());
+  const std::int32_t n = std::max<std::int32_t>(1, bandes);
   const std::int32_t hauteur = k.bottom - k.top;
   const bool en_bandes =
       hauteur >= 1 && wmsg.col_dessin != nullptr && !trec_pref.bool_check_utilisation_monocoeur && hauteur >= n;
@@ -768,7 +784,7 @@ void TDisque_window_base::Zorid_methode(Tdbbitmap& a, Tdbbitmap& /*b*/, double s
   constexpr int kRangs_par_tranche = 32;
   const std::int32_t lots = etendue.lots(), tranches = (c.bottom + kRangs_par_tranche - 1) / kRangs_par_tranche;
   std::atomic<bool> fond_signale{false};  // the slices run at once: one report for the paint
-  platform::run_row_slices(lots + tranches, bandes_des_passes(), 1, [&](int i, int) {
+  platform::run_row_slices(lots + tranches, n, 1, [&](int i, int) {
     if (i < lots) {
       etendue.lire(i);
       return;
