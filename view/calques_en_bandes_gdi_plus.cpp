@@ -2,6 +2,7 @@
 // layers on a surface of its own rows, all bands at once on the kept band
 // threads, and the surfaces are copied back into the view once every band
 // has ended.
+#include <cstring>     // memcpy
 #include <functional>  // band workers
 #include <memory>      // unique_ptr
 #include <mutex>       // the kept surfaces
@@ -15,7 +16,9 @@
 #include "model/col_plan.h"            // tcol_plan
 #include "model/col_plan_filaire.h"    // vue_filaire
 #include "model/peinture_en_bandes.h"  // bande_de_peinture_gdi_plus
+#include "platform/base/surface.h"     // the view's rows read in place
 #include "platform/gdi/gdi.h"          // memory DCs, BitBlt
+#include "platform/gdi/whole_copy.h"   // whole_copy_target
 #include "platform/gdiplus/gdiplus.h"  // Graphics
 #include "platform/vcl/thread_park.h"  // run_bands
 #include "view/calques_en_bandes.h"
@@ -61,8 +64,26 @@ class Surface_de_bande {
 
   // The band's rows [haut, bas) as the view's are: the page and what lies
   // under the layers. The other rows keep whatever an earlier paint left.
-  void preparer(HDC vue, std::int32_t haut, std::int32_t bas) {
+  // With `pixels_de_la_vue` (the view's surface, which a copy of the
+  // view's rows reads one to one, its logical (0, 0) at `o_vue`), the rows
+  // are read there in place, as the copy would read them: a copy takes the
+  // view's locks, and the bands queued there, each behind a band the
+  // system had taken its processor from. No one writes the view while the
+  // bands run (the paint waits for them).
+  void preparer(HDC vue, const platform::Surface* pixels_de_la_vue, POINT o_vue, std::int32_t haut,
+                std::int32_t bas) {
     haut_ = haut, hauteur_ = bas - haut;
+    POINT o{0, 0};
+    platform::Surface* moi =
+        pixels_de_la_vue != nullptr ? platform::whole_copy_target(dc_, largeur_, hauteur_de_la_vue_, o) : nullptr;
+    if (moi != nullptr) {
+      std::lock_guard<std::recursive_mutex> l(moi->lock);
+      for (std::int32_t y = haut; y < bas; ++y)
+        std::memcpy(moi->row32(y + o.y) + o.x, pixels_de_la_vue->row32(y + o_vue.y) + o_vue.x,
+                    std::size_t(largeur_) * 4);
+      moi->mark_dirty(RECT{o.x, o.y + haut, o.x + largeur_, o.y + bas});
+      return;
+    }
     if (!BitBlt(dc_, 0, haut, largeur_, hauteur_, vue, 0, haut, SRCCOPY))
       throw std::runtime_error("les rangs " + std::to_string(haut) + " à " + std::to_string(bas - 1) +
                                " de la vue n'ont pas pu être lus");
@@ -155,6 +176,8 @@ void peindre_les_calques_gdi_plus_en_bandes(tcol_plan& dessin, HDC dc, Gdiplus::
   std::atomic<bool> a_refaire{false};
   std::vector<std::unique_ptr<Surface_de_bande>> surfaces = surfaces_gardees().prendre(n);
   const std::int32_t bits = GetDeviceCaps(dc, BITSPIXEL);
+  POINT o_vue{0, 0};
+  const platform::Surface* pixels_de_la_vue = platform::whole_copy_target(dc, largeur, bornes.back(), o_vue);
   std::vector<Bande_de_peinture_gdi_plus> bandes(n);
   // A shape crossing a band's edge is stroked and filled once, by the
   // first band that reaches it; the others blend their rows of it.
@@ -175,7 +198,7 @@ void peindre_les_calques_gdi_plus_en_bandes(tcol_plan& dessin, HDC dc, Gdiplus::
     ouvriers.emplace_back([&, i, haut, bas] {
       if (!surfaces[i] || !surfaces[i]->convient(largeur, bornes.back(), bits))
         surfaces[i] = std::make_unique<Surface_de_bande>(dc, largeur, bornes.back(), bits);
-      surfaces[i]->preparer(dc, haut, bas);
+      surfaces[i]->preparer(dc, pixels_de_la_vue, o_vue, haut, bas);
       // This thread's band, put back after it (the first band runs on the
       // calling thread).
       struct Etat {

@@ -314,9 +314,9 @@ class SharedLook {
 SharedLook shared_find(SharedFillsData& table, std::string_view key, int top, int bottom);
 // How many bands have kept rows in device rows [top, bottom).
 int shared_bands_reached(const SharedFillsData& table, int top, int bottom);
-// Memory for a coverage's levels, from the entries the band of device rows
-// [top, bottom) emptied before.
-std::vector<std::uint8_t> shared_levels(SharedFillsData& table, int top, int bottom);
+// Memory for a coverage's levels of `bytes`, from the entries the band of
+// device rows [top, bottom) emptied before (empty when none holds them).
+std::vector<std::uint8_t> shared_levels(SharedFillsData& table, int top, int bottom, std::size_t bytes);
 
 // ---- pixel sets -------------------------------------------------------------------
 // The pixels of `limit` whose centres lie inside the device figures

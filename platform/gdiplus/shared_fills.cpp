@@ -273,13 +273,22 @@ void SharedLook::used(int top, int bottom) {
   table_ = nullptr, entry_ = nullptr;
 }
 
-std::vector<std::uint8_t> shared_levels(SharedFillsData& t, int top, int bottom) {
+std::vector<std::uint8_t> shared_levels(SharedFillsData& t, int top, int bottom, std::size_t bytes) {
   SharedFillsData::Pool& pool = t.pool_of(band_of(t.borders, top, bottom));
   std::lock_guard<std::mutex> p(pool.m);
-  if (pool.levels.empty()) return {};
-  std::vector<std::uint8_t> v = std::move(pool.levels.back());
-  pool.levels.pop_back();
-  return v;
+  // Only memory that holds them: a smaller one, grown, was freed by this
+  // band into the heap of the band that made it, under that heap's lock
+  // (a twentieth of the bands' waits at load 20). A few of the last
+  // emptied are looked at; else the levels get fresh memory.
+  constexpr std::size_t kLooked = 8;
+  for (std::size_t k = 0; k < kLooked && k < pool.levels.size(); ++k) {
+    auto it = pool.levels.end() - 1 - std::ptrdiff_t(k);
+    if (it->capacity() < bytes) continue;
+    std::vector<std::uint8_t> v = std::move(*it);
+    pool.levels.erase(it);
+    return v;
+  }
+  return {};
 }
 
 }  // namespace Gdiplus::detail
