@@ -441,21 +441,27 @@ Toiles_zorid& toiles_du_rendu(std::unique_ptr<Toiles_zorid, void (*)(Toiles_zori
   return *kept;
 }
 
-// The bands the whole-frame passes of a paint share (filling the canvases,
-// the sheet, the reduction): as many as the layers' bands.
-// The bands of a paint (and the workers of its passes shared in slices),
-// asked once at the paint's start and kept for all of it: one with the
-// single-processor switch; the count imposed (nombre_de_coeur_impose) as it
-// is; else one per processor the other programs leave free at that moment
-// (the tasks running besides the calling thread), but never fewer than half
-// the processors. Band workers are held each to a processor: on a machine
-// whose every processor another program shares, 15 bands of 10,000 shapes
-// waited for the slowest of them (0.39-0.70 of one band at load 17-18)
-// where 8 took 0.21. The picture is the same whatever the count.
+// The workers of a paint's passes shared in slices (filling the canvases,
+// the sheet, the reduction), and the own renderer's bands: one with the single-processor switch, else one per processor (or
+// the count imposed, nombre_de_coeur_impose). Asked once at the paint's
+// start and kept for all of it.
 std::int32_t bandes_des_passes() {
-  if (trec_pref.bool_check_utilisation_monocoeur) return 1;
-  const std::int32_t p = std::max<std::int32_t>(1, Get_Cpu_Count());
-  if (nombre_de_coeur_impose > 0) return p;
+  return trec_pref.bool_check_utilisation_monocoeur ? 1 : std::max<std::int32_t>(1, Get_Cpu_Count());
+}
+
+// The GDI+ paint's bands, asked once at its start: as above, but without an
+// imposed count, one per processor the other tasks leave free at that
+// moment (those running besides the calling thread), never fewer than half
+// the processors. Its band workers are held each to a processor and a band
+// cannot hand its rows to another: on a machine whose every processor
+// another program shared, 15 bands of 10,000 shapes waited for the slowest
+// of them (0.23-0.70 of one band at load 17-20) where 8 took 0.19-0.36. The
+// own renderer's bands are lighter and evened by their costs: there 15 did
+// better than 8 at load 20 (0.31 against 0.35-0.39), so they keep every
+// processor. The picture is the same whatever the count.
+std::int32_t bandes_gdi_plus() {
+  const std::int32_t p = bandes_des_passes();
+  if (p == 1 || nombre_de_coeur_impose > 0) return p;
   const int autres = platform::other_running_tasks();
   if (autres < 0) return p;
   return std::clamp<std::int32_t>(p - autres, (p + 1) / 2, p);
@@ -655,7 +661,7 @@ class Etendue_du_dessin {
 // names are painted in one band.
 void TDisque_window_base::Peindre_les_calques_gdi_plus(HDC dc, Gdiplus::Graphics& g, const TRect& clip, double s,
                                                        std::int32_t w, std::int32_t h) {
-  const std::int32_t n = bandes_des_passes();
+  const std::int32_t n = bandes_gdi_plus();
   const bool en_bandes = n > 1 && h >= n && !afficher_le_nom_des_points;
   // The shapes under opaque fills are looked for first: they weigh nothing
   // on the bands' rows (a dense drawing's weights came mostly from them).
