@@ -455,7 +455,8 @@ std::int32_t bandes_des_passes() {
 // the processors. Its band workers are held each to a processor and a band
 // cannot hand its rows to another: on a machine whose every processor
 // another program shared, 15 bands of 10,000 shapes waited for the slowest
-// of them (0.23-0.70 of one band at load 17-20) where 8 took 0.19-0.36. The
+// of them (0.23-0.70 of one band at load 17-21, median 0.33) where 8 took
+// 0.21-0.32 (median 0.25). The
 // own renderer's bands are lighter and evened by their costs: there 15 did
 // better than 8 at load 20 (0.31 against 0.35-0.39), so they keep every
 // processor. The picture is the same whatever the count.
