@@ -2,6 +2,7 @@
 // layers on a surface of its own rows, all bands at once on the kept band
 // threads, and the surfaces are copied back into the view once every band
 // has ended.
+#include <cstring>     // memcpy
 #include <functional>  // band workers
 #include <memory>      // unique_ptr
 #include <mutex>       // the kept surfaces
@@ -15,7 +16,9 @@
 #include "model/col_plan.h"            // tcol_plan
 #include "model/col_plan_filaire.h"    // vue_filaire
 #include "model/peinture_en_bandes.h"  // bande_de_peinture_gdi_plus
+#include "platform/base/surface.h"     // the view's rows read in place
 #include "platform/gdi/gdi.h"          // memory DCs, BitBlt
+#include "platform/gdi/whole_copy.h"   // whole_copy_target
 #include "platform/gdiplus/gdiplus.h"  // Graphics
 #include "platform/vcl/thread_park.h"  // run_bands
 #include "view/calques_en_bandes.h"
@@ -33,8 +36,11 @@ namespace {
 // memory is only had where it is written.
 class Surface_de_bande {
  public:
-  Surface_de_bande(HDC vue, std::int32_t largeur, std::int32_t hauteur_de_la_vue)
-      : largeur_(largeur), hauteur_de_la_vue_(hauteur_de_la_vue), bits_(GetDeviceCaps(vue, BITSPIXEL)) {
+  // `bits`: the view's GetDeviceCaps(BITSPIXEL), read once per paint by
+  // the calling thread (every band asking the view's DC for it queued the
+  // bands behind its lock).
+  Surface_de_bande(HDC vue, std::int32_t largeur, std::int32_t hauteur_de_la_vue, std::int32_t bits)
+      : largeur_(largeur), hauteur_de_la_vue_(hauteur_de_la_vue), bits_(bits) {
     dc_ = CreateCompatibleDC(vue);
     if (dc_ != nullptr) bm_ = CreateCompatibleBitmap(vue, largeur, hauteur_de_la_vue);
     if (dc_ == nullptr || bm_ == nullptr)
@@ -52,14 +58,32 @@ class Surface_de_bande {
 
   HDC dc() const { return dc_; }
   // Whether it is of the size and format a view would get.
-  bool convient(HDC vue, std::int32_t largeur, std::int32_t hauteur_de_la_vue) const {
-    return largeur_ == largeur && hauteur_de_la_vue_ == hauteur_de_la_vue && bits_ == GetDeviceCaps(vue, BITSPIXEL);
+  bool convient(std::int32_t largeur, std::int32_t hauteur_de_la_vue, std::int32_t bits) const {
+    return largeur_ == largeur && hauteur_de_la_vue_ == hauteur_de_la_vue && bits_ == bits;
   }
 
   // The band's rows [haut, bas) as the view's are: the page and what lies
   // under the layers. The other rows keep whatever an earlier paint left.
-  void preparer(HDC vue, std::int32_t haut, std::int32_t bas) {
+  // With `pixels_de_la_vue` (the view's surface, which a copy of the
+  // view's rows reads one to one, its logical (0, 0) at `o_vue`), the rows
+  // are read there in place, as the copy would read them: a copy takes the
+  // view's locks, and the bands queued there, each behind a band the
+  // system had taken its processor from. No one writes the view while the
+  // bands run (the paint waits for them).
+  void preparer(HDC vue, const platform::Surface* pixels_de_la_vue, POINT o_vue, std::int32_t haut,
+                std::int32_t bas) {
     haut_ = haut, hauteur_ = bas - haut;
+    POINT o{0, 0};
+    platform::Surface* moi =
+        pixels_de_la_vue != nullptr ? platform::whole_copy_target(dc_, largeur_, hauteur_de_la_vue_, o) : nullptr;
+    if (moi != nullptr) {
+      std::lock_guard<std::recursive_mutex> l(moi->lock);
+      for (std::int32_t y = haut; y < bas; ++y)
+        std::memcpy(moi->row32(y + o.y) + o.x, pixels_de_la_vue->row32(y + o_vue.y) + o_vue.x,
+                    std::size_t(largeur_) * 4);
+      moi->mark_dirty(RECT{o.x, o.y + haut, o.x + largeur_, o.y + bas});
+      return;
+    }
     if (!BitBlt(dc_, 0, haut, largeur_, hauteur_, vue, 0, haut, SRCCOPY))
       throw std::runtime_error("les rangs " + std::to_string(haut) + " à " + std::to_string(bas - 1) +
                                " de la vue n'ont pas pu être lus");
@@ -151,6 +175,9 @@ void peindre_les_calques_gdi_plus_en_bandes(tcol_plan& dessin, HDC dc, Gdiplus::
   if (vue_filaire != dessin.bool_color_by_filier) vue_filaire = dessin.bool_color_by_filier;
   std::atomic<bool> a_refaire{false};
   std::vector<std::unique_ptr<Surface_de_bande>> surfaces = surfaces_gardees().prendre(n);
+  const std::int32_t bits = GetDeviceCaps(dc, BITSPIXEL);
+  POINT o_vue{0, 0};
+  const platform::Surface* pixels_de_la_vue = platform::whole_copy_target(dc, largeur, bornes.back(), o_vue);
   std::vector<Bande_de_peinture_gdi_plus> bandes(n);
   // A shape crossing a band's edge is stroked and filled once, by the
   // first band that reaches it; the others blend their rows of it.
@@ -169,9 +196,9 @@ void peindre_les_calques_gdi_plus_en_bandes(tcol_plan& dessin, HDC dc, Gdiplus::
     if (bas <= haut) continue;  // an empty band paints nothing
     bande_de_l_ouvrier.push_back(i);
     ouvriers.emplace_back([&, i, haut, bas] {
-      if (!surfaces[i] || !surfaces[i]->convient(dc, largeur, bornes.back()))
-        surfaces[i] = std::make_unique<Surface_de_bande>(dc, largeur, bornes.back());
-      surfaces[i]->preparer(dc, haut, bas);
+      if (!surfaces[i] || !surfaces[i]->convient(largeur, bornes.back(), bits))
+        surfaces[i] = std::make_unique<Surface_de_bande>(dc, largeur, bornes.back(), bits);
+      surfaces[i]->preparer(dc, pixels_de_la_vue, o_vue, haut, bas);
       // This thread's band, put back after it (the first band runs on the
       // calling thread).
       struct Etat {

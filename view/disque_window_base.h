@@ -317,9 +317,11 @@ class TDisque_window_base : public SingletonWindowBase, public TServices_de_la_f
   // `approches`: the approach points to show (TD3Point items), or nil.
   void Rozo_Zorid_methode(HDC dc, const TRect& client, metalist* approches = nullptr);
   // The own renderer's picture: page, grid, guides, layers (in bands),
-  // selection, into a at scale s; c the bitmap, logique the view in twips.
+  // selection, into a at scale s; c the bitmap, logique the view in twips;
+  // `bandes` the paint's bands (and workers of its shared passes), decided
+  // once for the paint.
   void Zorid_methode(Tdbbitmap& a, Tdbbitmap& b, double s, const TRect& c, const TRect& logique,
-                     metalist* approches = nullptr);
+                     std::int32_t bandes, metalist* approches = nullptr);
   // ---- the page (disque_window_page.cpp): sheet, frames, printable area, border
   // The page outline under the GDI mapping; true when no printer can be used.
   bool Afficher_le_cadre_de_la_page_en_gdi(HDC dc);

@@ -5,7 +5,6 @@
 #include <atomic>     // one report of the failing slices
 #include <cmath>      // lround, cos, sin, hypot
 #include <memory>     // unique_ptr
-#include <mutex>      // the drawing's extent, gathered by the workers
 #include <functional>  // band workers
 #include <vector>
 
@@ -27,6 +26,7 @@
 #include "platform/gdi/gdi.h"             // device contexts
 #include "platform/gdiplus/gdiplus.h"     // Graphics, Pen, SolidBrush
 #include "platform/vcl/graphics.h"        // TBitmap
+#include "platform/system/sysinfo.h"       // other_running_tasks
 #include "platform/vcl/thread_park.h"     // run_bands
 #include "foundation/trec_pref.h"              // trec_pref
 #include "foundation/kv_ini.h"                 // afficher_le_nom_des_points
@@ -441,10 +441,31 @@ Toiles_zorid& toiles_du_rendu(std::unique_ptr<Toiles_zorid, void (*)(Toiles_zori
   return *kept;
 }
 
-// The bands the whole-frame passes of a paint share (filling the canvases,
-// the sheet, the reduction): as many as the layers' bands.
+// The workers of a paint's passes shared in slices (filling the canvases,
+// the sheet, the reduction), and the own renderer's bands: one with the single-processor switch, else one per processor (or
+// the count imposed, nombre_de_coeur_impose). Asked once at the paint's
+// start and kept for all of it.
 std::int32_t bandes_des_passes() {
   return trec_pref.bool_check_utilisation_monocoeur ? 1 : std::max<std::int32_t>(1, Get_Cpu_Count());
+}
+
+// The GDI+ paint's bands, asked once at its start: as above, but without an
+// imposed count, one per processor the other tasks leave free at that
+// moment (those running besides the calling thread), never fewer than half
+// the processors. Its band workers are held each to a processor and a band
+// cannot hand its rows to another: on a machine whose every processor
+// another program shared, 15 bands of 10,000 shapes waited for the slowest
+// of them (0.23-0.70 of one band at load 17-21, median 0.33) where 8 took
+// 0.21-0.32 (median 0.25). The
+// own renderer's bands are lighter and evened by their costs: there 15 did
+// better than 8 at load 20 (0.31 against 0.35-0.39), so they keep every
+// processor. The picture is the same whatever the count.
+std::int32_t bandes_gdi_plus() {
+  const std::int32_t p = bandes_des_passes();
+  if (p == 1 || nombre_de_coeur_impose > 0) return p;
+  const int autres = platform::other_running_tasks();
+  if (autres < 0) return p;
+  return std::clamp<std::int32_t>(p - autres, (p + 1) / 2, p);
 }
 
 }  // namespace
@@ -502,9 +523,10 @@ class Etendue_du_dessin {
   // Reads the frames of lot i (any thread): each shape's weight goes, as a
   // weight per row, into differences over the rows (added up in bornes).
   void lire(std::int32_t i) {
-    const Lot& l = lots_[std::size_t(i)];
-    thread_local std::vector<std::pair<std::int32_t, double>> marches;
+    Lot& l = lots_[std::size_t(i)];
+    std::vector<std::pair<std::int32_t, double>>& marches = l.marches;
     marches.clear();
+    marches.reserve(std::size_t(l.fin - l.premier) * 2);
     std::uint64_t signature = 0;
     const std::int32_t haut = k_.top, bas = k_.bottom;
     const std::vector<bool>* cachees = Formes_cachees::du_calque(cachees_, l.calque);
@@ -523,9 +545,12 @@ class Etendue_du_dessin {
         marches.push_back({r1 - haut, -par_rang});
         signature += (std::uint64_t(std::uint32_t(r0)) << 32 | std::uint32_t(r1)) * 0x9E3779B97F4A7C15ULL + 1;
       }
-    std::lock_guard<std::mutex> g(m_);
-    for (const auto& [rang, d] : marches) poids_[std::size_t(rang)] += d;
-    signature_ += signature;
+    // Kept with the lot and added up by bornes, lot after lot: the workers
+    // no longer queue behind one lock for the rows' weights (a band
+    // worker held there while the system gave its processor to another
+    // program held every other), and the sums no longer depend on the
+    // order the lots were read in.
+    l.signature = signature;
   }
 
   // The borders of n bands; with `couts` of the same view and drawing,
@@ -536,6 +561,12 @@ class Etendue_du_dessin {
     // The weight of each row, then the rows where the running weight passes
     // each band's share.
     rangs_.assign(std::size_t(std::max(lignes, 0)), 0.0);
+    for (Lot& l : lots_) {
+      for (const auto& [rang, d] : l.marches) poids_[std::size_t(rang)] += d;
+      signature_ += l.signature;
+      std::vector<std::pair<std::int32_t, double>>().swap(l.marches);
+      l.signature = 0;
+    }
     double par_rang = 0;
     for (std::int32_t r = 0; r < lignes && !poids_.empty(); ++r) {
       par_rang += poids_[std::size_t(r)];
@@ -600,6 +631,10 @@ class Etendue_du_dessin {
   struct Lot {
     TCalque* calque;
     std::int32_t premier, fin;
+    // What lire found: the changes of the weight per row, and the rows'
+    // signature.
+    std::vector<std::pair<std::int32_t, double>> marches = {};
+    std::uint64_t signature = 0;
   };
   TRect k_;
   double s_;
@@ -609,7 +644,6 @@ class Etendue_du_dessin {
   std::vector<double> poids_;  // per row: the change of the weight per row from the row before
   std::vector<double> rangs_;  // per row: its weight as bornes cut it
   std::uint64_t signature_ = 0;
-  std::mutex m_;
 };
 
 }  // namespace
@@ -628,7 +662,7 @@ class Etendue_du_dessin {
 // names are painted in one band.
 void TDisque_window_base::Peindre_les_calques_gdi_plus(HDC dc, Gdiplus::Graphics& g, const TRect& clip, double s,
                                                        std::int32_t w, std::int32_t h) {
-  const std::int32_t n = bandes_des_passes();
+  const std::int32_t n = bandes_gdi_plus();
   const bool en_bandes = n > 1 && h >= n && !afficher_le_nom_des_points;
   // The shapes under opaque fills are looked for first: they weigh nothing
   // on the bands' rows (a dense drawing's weights came mostly from them).
@@ -708,9 +742,10 @@ void TDisque_window_base::Rozo_Zorid_methode(HDC cible, const TRect& client, met
   origine_pixel_de_la_vue = o;
   origine_zorid = o;
   try {
-    Zorid_methode(a, b, s, c, logique, approches);
+    const std::int32_t bandes = bandes_des_passes();
+    Zorid_methode(a, b, s, c, logique, bandes, approches);
     if (quadruple)
-      a.Quadruple_en_bandes(cible, c, bandes_des_passes());
+      a.Quadruple_en_bandes(cible, c, bandes);
     else
       a.Applique_bitmap(cible, c);
   } catch (...) {
@@ -737,7 +772,7 @@ void TDisque_window_base::Peindre_la_grille_propre(Tdbbitmap& a, double s, const
 // ever read that mask. Given none, every outline is walked once instead of
 // twice and a frame fills one canvas instead of two; the picture is the same.
 void TDisque_window_base::Zorid_methode(Tdbbitmap& a, Tdbbitmap& /*b*/, double s, const TRect& c,
-                                        const TRect& logique, metalist* approches) {
+                                        const TRect& logique, std::int32_t bandes, metalist* approches) {
   const TPoint o = origine_pixel_de_la_vue;
   const TRect k{std::int32_t(std::lround(logique.left / s)) - o.x, std::int32_t(std::lround(logique.top / s)) - o.y,
                 std::int32_t(std::lround(logique.right / s)) - o.x, std::int32_t(std::lround(logique.bottom / s)) - o.y};
@@ -748,7 +783,7 @@ void TDisque_window_base::Zorid_methode(Tdbbitmap& a, Tdbbitmap& /*b*/, double s
   // sheet's fills, which the slice's rows limit (a slice is small enough for
   // them to find its rows in the cache). With bands for the shapes, the same
   // workers read the shapes' frames first (Etendue_du_dessin).
-  const std::int32_t n = std::max<std::int32_t>(1, Get_Cpu_Count());
+  const std::int32_t n = std::max<std::int32_t>(1, bandes);
   const std::int32_t hauteur = k.bottom - k.top;
   const bool en_bandes =
       hauteur >= 1 && wmsg.col_dessin != nullptr && !trec_pref.bool_check_utilisation_monocoeur && hauteur >= n;
@@ -756,7 +791,7 @@ void TDisque_window_base::Zorid_methode(Tdbbitmap& a, Tdbbitmap& /*b*/, double s
   constexpr int kRangs_par_tranche = 32;
   const std::int32_t lots = etendue.lots(), tranches = (c.bottom + kRangs_par_tranche - 1) / kRangs_par_tranche;
   std::atomic<bool> fond_signale{false};  // the slices run at once: one report for the paint
-  platform::run_row_slices(lots + tranches, bandes_des_passes(), 1, [&](int i, int) {
+  platform::run_row_slices(lots + tranches, n, 1, [&](int i, int) {
     if (i < lots) {
       etendue.lire(i);
       return;

@@ -307,14 +307,16 @@ class SharedLook {
   SharedFillsData* table_ = nullptr;
   void* entry_ = nullptr;
   What what_ = What::own;
+  int band_ = -1;  // the looking band's index among the borders, -1: rows that are no band
   RECT box_{0, 0, 0, 0};
 };
 // The look-up of the band of device rows [top, bottom).
 SharedLook shared_find(SharedFillsData& table, std::string_view key, int top, int bottom);
 // How many bands have kept rows in device rows [top, bottom).
 int shared_bands_reached(const SharedFillsData& table, int top, int bottom);
-// Memory for a coverage's levels, from the entries emptied before.
-std::vector<std::uint8_t> shared_levels(SharedFillsData& table);
+// Memory for a coverage's levels of `bytes`, from the entries the band of
+// device rows [top, bottom) emptied before (empty when none holds them).
+std::vector<std::uint8_t> shared_levels(SharedFillsData& table, int top, int bottom, std::size_t bytes);
 
 // ---- pixel sets -------------------------------------------------------------------
 // The pixels of `limit` whose centres lie inside the device figures

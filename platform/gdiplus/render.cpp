@@ -1539,7 +1539,9 @@ bool fill_shared(GraphicsData& g, SharedLook& l, const DevPath* path, const Box*
       return false;
     }
     CoverageA8 c;
-    c.levels = shared_levels(*g.shared);
+    const int w = std::max(0, int(area.right - area.left)), h = std::max(0, int(area.bottom - area.top));
+    c.levels = shared_levels(*g.shared, g.kept_top, g.kept_bottom,
+                             std::size_t(std::max(0, cairo_format_stride_for_width(CAIRO_FORMAT_A8, w))) * std::size_t(h));
     if (!make_coverage(*path, area, c)) {
       l.refused();
       return false;

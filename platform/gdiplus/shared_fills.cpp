@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>  // hash
+#include <memory>
 #include <mutex>
 #include <unordered_map>
 #include <utility>
@@ -51,13 +52,25 @@ struct Entry {
   CoverageA8 coverage;
   int uses_left = 0;
   std::size_t bytes = 0;
-  // The rows of the bands done with it: each blended it, or filled its
-  // own rows itself while it was being made. A band counts once, so that
-  // the same path drawn twice in a band cannot empty it under a band
-  // still to blend it.
-  std::vector<std::pair<int, int>> counted;
-  bool counts(int top, int bottom) const {
-    return std::find(counted.begin(), counted.end(), std::pair{top, bottom}) != counted.end();
+  // The bands done with it: each blended it, or filled its own rows itself
+  // while it was being made. A band counts once, so that the same path
+  // drawn twice in a band cannot empty it under a band still to blend it.
+  // A band of the paint's borders is a bit (no memory of its own: a list
+  // made by one band and freed by another took the first one's heap lock
+  // in every band that emptied an entry); rows that are no band of the
+  // borders are listed.
+  static constexpr int kBits = 256;
+  std::uint64_t counted_bands[kBits / 64] = {};
+  std::vector<std::pair<int, int>> counted_rows;
+  bool counts(int band, int top, int bottom) const {
+    if (band >= 0 && band < kBits) return (counted_bands[band / 64] >> (band % 64) & 1) != 0;
+    return std::find(counted_rows.begin(), counted_rows.end(), std::pair{top, bottom}) != counted_rows.end();
+  }
+  void count(int band, int top, int bottom) {
+    if (band >= 0 && band < kBits)
+      counted_bands[band / 64] |= std::uint64_t(1) << (band % 64);
+    else
+      counted_rows.emplace_back(top, bottom);
   }
 };
 
@@ -74,17 +87,37 @@ struct SharedFillsData {
   // The memory of emptied entries, for the next ones: some 55,000
   // coverages and keys a paint of 100,000 shapes, a few hundred at once,
   // made and freed on different threads, cost their allocations and the
-  // page faults of the heaps growing and shrinking.
+  // page faults of the heaps growing and shrinking. One pool a band (and
+  // one for rows that are no band): a band empties into its own and makes
+  // from its own, so that the bands no longer meet at one lock for every
+  // crossing fill.
   struct Pool {
     std::mutex m;
     std::vector<std::string> keys;
     std::vector<std::vector<std::uint8_t>> levels;
-  } pool;
+  };
+  std::vector<std::unique_ptr<Pool>> pools;  // borders.size() pools: the last for the other rows
   std::atomic<std::size_t> bytes{0};
   std::atomic<std::size_t> made{0}, reused{0};
 
   Shard& shard_of(std::size_t hash) { return shards[(hash >> 7) % kShards]; }
+  Pool& pool_of(int band) {
+    return *pools[band >= 0 && std::size_t(band) + 1 < pools.size() ? std::size_t(band) : pools.size() - 1];
+  }
 };
+
+namespace {
+
+// The band of the borders whose rows are [top, bottom), -1 for none.
+int band_of(const std::vector<INT>& borders, int top, int bottom) {
+  auto it = std::lower_bound(borders.begin(), borders.end(), top);
+  for (; it != borders.end() && *it == top; ++it)
+    if (it + 1 != borders.end() && *(it + 1) == bottom) return int(it - borders.begin());
+  return -1;
+}
+
+}  // namespace
+
 
 int shared_bands_reached(const SharedFillsData& t, int top, int bottom) {
   int n = 0;
@@ -95,6 +128,7 @@ int shared_bands_reached(const SharedFillsData& t, int top, int bottom) {
 
 SharedLook shared_find(SharedFillsData& t, std::string_view key, int top, int bottom) {
   SharedLook l;
+  const int band = band_of(t.borders, top, bottom);
   const std::size_t h = std::hash<std::string_view>{}(key);
   Shard& s = t.shard_of(h);
   std::unique_lock<std::mutex> lock(s.m);
@@ -106,14 +140,15 @@ SharedLook shared_find(SharedFillsData& t, std::string_view key, int top, int bo
     // the same 64-bit hash is filled by the band itself too.)
     if (e.state == State::gone) return l;
     if (e.key != key) continue;
-    if (e.counts(top, bottom)) return l;
+    if (e.counts(band, top, bottom)) return l;
     if (e.state == State::making) {
-      e.counted.emplace_back(top, bottom);
+      e.count(band, top, bottom);
       return l;
     }
     l.table_ = &t;
     l.entry_ = &e;
     l.what_ = SharedLook::What::use;
+    l.band_ = band;
     // The last band it reaches empties it once done with it, maybe while
     // a band it does not reach still holds this look.
     l.box_ = e.coverage.box;
@@ -126,20 +161,23 @@ SharedLook shared_find(SharedFillsData& t, std::string_view key, int top, int bo
   Entry& e = s.entries.emplace(h, Entry{})->second;
   e.shard = &s;
   {
-    std::lock_guard<std::mutex> p(t.pool.m);
-    if (!t.pool.keys.empty()) {
-      e.key = std::move(t.pool.keys.back());
-      t.pool.keys.pop_back();
+    SharedFillsData::Pool& pool = t.pool_of(band);
+    std::lock_guard<std::mutex> p(pool.m);
+    if (!pool.keys.empty()) {
+      e.key = std::move(pool.keys.back());
+      pool.keys.pop_back();
     }
   }
   e.key.assign(key);
   l.table_ = &t;
   l.entry_ = &e;
   l.what_ = SharedLook::What::make;
+  l.band_ = band;
   return l;
 }
 
-SharedLook::SharedLook(SharedLook&& o) noexcept : table_(o.table_), entry_(o.entry_), what_(o.what_), box_(o.box_) {
+SharedLook::SharedLook(SharedLook&& o) noexcept
+    : table_(o.table_), entry_(o.entry_), what_(o.what_), band_(o.band_), box_(o.box_) {
   o.table_ = nullptr, o.entry_ = nullptr, o.what_ = What::own;
 }
 
@@ -155,17 +193,20 @@ namespace {
 
 constexpr std::size_t kPooled = 1024;
 
-// An entry's memory given back: what is left is a tombstone under its hash.
-void empty_entry(SharedFillsData& t, Entry& e) {
+// An entry's memory given back, into the pool of the band that empties it
+// (`band`, -1: rows that are no band): what is left is a tombstone under
+// its hash.
+void empty_entry(SharedFillsData& t, Entry& e, int band) {
   {
-    std::lock_guard<std::mutex> p(t.pool.m);
-    if (t.pool.keys.size() < kPooled && e.key.capacity() > 0) t.pool.keys.push_back(std::move(e.key));
-    if (t.pool.levels.size() < kPooled && e.coverage.levels.capacity() > 0)
-      t.pool.levels.push_back(std::move(e.coverage.levels));
+    SharedFillsData::Pool& pool = t.pool_of(band);
+    std::lock_guard<std::mutex> p(pool.m);
+    if (pool.keys.size() < kPooled && e.key.capacity() > 0) pool.keys.push_back(std::move(e.key));
+    if (pool.levels.size() < kPooled && e.coverage.levels.capacity() > 0)
+      pool.levels.push_back(std::move(e.coverage.levels));
   }
   std::string().swap(e.key);
   e.coverage = CoverageA8{};
-  std::vector<std::pair<int, int>>().swap(e.counted);
+  std::vector<std::pair<int, int>>().swap(e.counted_rows);
   t.bytes.fetch_sub(e.bytes, std::memory_order_relaxed);
   e.bytes = 0;
   e.state = State::gone;
@@ -182,14 +223,20 @@ void SharedLook::made(CoverageA8&& c) {
   Shard& s = *e.shard;
   {
     std::lock_guard<std::mutex> lock(s.m);
-    for (const auto& [top, bottom] : e.counted)
-      if (std::max<int>(top, box_.top) < std::min<int>(bottom, box_.bottom)) --uses;
+    const auto reaches = [&](int top, int bottom) { return std::max<int>(top, box_.top) < std::min<int>(bottom, box_.bottom); };
+    for (int w = 0; w < Entry::kBits / 64; ++w)
+      for (std::uint64_t m = e.counted_bands[w]; m != 0; m &= m - 1) {
+        const std::size_t i = std::size_t(w * 64 + __builtin_ctzll(m));
+        if (i + 1 < t.borders.size() && reaches(t.borders[i], t.borders[i + 1])) --uses;
+      }
+    for (const auto& [top, bottom] : e.counted_rows)
+      if (reaches(top, bottom)) --uses;
     e.coverage = std::move(c);
     e.bytes = e.key.size() + e.coverage.bytes();
     e.uses_left = uses;
     e.state = State::made;
     t.bytes.fetch_add(e.bytes, std::memory_order_relaxed);
-    if (uses <= 0) empty_entry(t, e);
+    if (uses <= 0) empty_entry(t, e, band_);
   }
   t.made.fetch_add(1, std::memory_order_relaxed);
   what_ = uses <= 0 ? What::own : What::use;
@@ -203,7 +250,7 @@ void SharedLook::refused() {
   Shard& s = *e.shard;
   {
     std::lock_guard<std::mutex> lock(s.m);
-    empty_entry(t, e);
+    empty_entry(t, e, band_);
   }
   what_ = What::own;
   table_ = nullptr, entry_ = nullptr;
@@ -218,20 +265,30 @@ void SharedLook::used(int top, int bottom) {
     std::lock_guard<std::mutex> lock(s.m);
     const bool reached = std::max<int>(top, box_.top) < std::min<int>(bottom, box_.bottom);
     if (e.state == State::made && reached) {
-      e.counted.emplace_back(top, bottom);
-      if (--e.uses_left <= 0) empty_entry(t, e);
+      e.count(band_, top, bottom);
+      if (--e.uses_left <= 0) empty_entry(t, e, band_);
     }
   }
   what_ = What::own;
   table_ = nullptr, entry_ = nullptr;
 }
 
-std::vector<std::uint8_t> shared_levels(SharedFillsData& t) {
-  std::lock_guard<std::mutex> p(t.pool.m);
-  if (t.pool.levels.empty()) return {};
-  std::vector<std::uint8_t> v = std::move(t.pool.levels.back());
-  t.pool.levels.pop_back();
-  return v;
+std::vector<std::uint8_t> shared_levels(SharedFillsData& t, int top, int bottom, std::size_t bytes) {
+  SharedFillsData::Pool& pool = t.pool_of(band_of(t.borders, top, bottom));
+  std::lock_guard<std::mutex> p(pool.m);
+  // Only memory that holds them: a smaller one, grown, was freed by this
+  // band into the heap of the band that made it, under that heap's lock
+  // (a twentieth of the bands' waits at load 20). A few of the last
+  // emptied are looked at; else the levels get fresh memory.
+  constexpr std::size_t kLooked = 8;
+  for (std::size_t k = 0; k < kLooked && k < pool.levels.size(); ++k) {
+    auto it = pool.levels.end() - 1 - std::ptrdiff_t(k);
+    if (it->capacity() < bytes) continue;
+    std::vector<std::uint8_t> v = std::move(*it);
+    pool.levels.erase(it);
+    return v;
+  }
+  return {};
 }
 
 }  // namespace Gdiplus::detail
@@ -240,6 +297,8 @@ namespace Gdiplus {
 
 SharedFills::SharedFills(std::vector<INT> borders) : d_(std::make_unique<detail::SharedFillsData>()) {
   d_->borders = std::move(borders);
+  d_->pools.resize(std::max<std::size_t>(d_->borders.size(), 1));
+  for (auto& p : d_->pools) p = std::make_unique<detail::SharedFillsData::Pool>();
 }
 
 SharedFills::~SharedFills() = default;

@@ -100,3 +100,16 @@ void GetSystemInfo(LPSYSTEM_INFO info) {
   }
   info->dwAllocationGranularity = 65536;
 }
+
+namespace platform {
+
+int other_running_tasks() {
+  std::ifstream f("/proc/loadavg");
+  double l1 = 0, l5 = 0, l15 = 0;
+  int running = 0;
+  char slash = 0;
+  if (!(f >> l1 >> l5 >> l15 >> running >> slash) || slash != '/' || running < 1) return -1;
+  return running - 1;
+}
+
+}  // namespace platform

@@ -53,3 +53,15 @@ struct SYSTEM_INFO {
 using LPSYSTEM_INFO = SYSTEM_INFO*;
 
 void GetSystemInfo(LPSYSTEM_INFO info);
+
+namespace platform {
+
+// The tasks the system has running or waiting for a processor at this
+// moment besides the calling thread (the running count of /proc/loadavg,
+// less one): other programs' and this program's other threads. Unlike the
+// load average it leaves out this program's band workers parked between
+// two paints, which a minute of painting would have counted. -1 when the
+// system does not say.
+int other_running_tasks();
+
+}  // namespace platform

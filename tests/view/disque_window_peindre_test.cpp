@@ -4,11 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <stdexcept>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "foundation/interpolation.h"  // IN_Between_longint_RGB
 
+#include "foundation/u_two_trans.h"      // Get_Cpu_Count, nombre_de_coeur_impose
+#include "platform/system/sysinfo.h"      // other_running_tasks
 #include "platform/win/test_api.h"
 #include "support/canvas.h"
 #include "support/golden.h"
@@ -91,6 +96,38 @@ TEST_F(Peinture, GdiPlusPaintsInBandsWithProgressiveDisplayToo) {
   trec_pref.bool_radio_Affichage_progressif = 0;
   EXPECT_EQ(bandes_de_la_derniere_peinture, 4);
   EXPECT_EQ(direct.pixels(), progressive.pixels());
+}
+
+// With no count imposed, a GDI+ paint takes a band per processor the other
+// tasks leave free, never fewer than half: with every processor kept busy
+// it takes half of them, and the picture is the one band's.
+TEST_F(Peinture, GdiPlusBandsLeaveTheBusyProcessorsWithTheOneBandPixels) {
+  nombre_de_coeur_impose = 0;
+  const std::int32_t p = Get_Cpu_Count();
+  if (p < 2) GTEST_SKIP() << "one processor: one band whatever the load";
+  trec_pref.bool_check_utilisation_monocoeur = -1;
+  test_support::Toile une(kL, kH);
+  fenetre->Peindre_la_vue(une.dc(), TRect{0, 0, kL, kH}, TRendu::gdiplus);
+  ASSERT_EQ(bandes_de_la_derniere_peinture, 1);
+
+  trec_pref.bool_check_utilisation_monocoeur = 0;
+  ASSERT_GE(platform::other_running_tasks(), 0);
+  std::atomic<bool> fin{false};
+  std::vector<std::thread> occupes;
+  for (std::int32_t i = 0; i < p; ++i)
+    occupes.emplace_back([&fin] {
+      while (!fin.load(std::memory_order_relaxed)) {
+      }
+    });
+  // The busy threads are counted once they run (each takes a processor).
+  while (platform::other_running_tasks() < p) std::this_thread::yield();
+  test_support::Toile bandes(kL, kH);
+  fenetre->Peindre_la_vue(bandes.dc(), TRect{0, 0, kL, kH}, TRendu::gdiplus);
+  const std::int32_t n = bandes_de_la_derniere_peinture;
+  fin = true;
+  for (auto& t : occupes) t.join();
+  EXPECT_EQ(n, (p + 1) / 2);
+  EXPECT_EQ(une.pixels(), bandes.pixels());
 }
 
 TEST_F(Peinture, DispatcherFollowsTheRendererChoice) {

@@ -1,6 +1,8 @@
 #include <sched.h>   // sched_getaffinity
 #include <stdlib.h>  // setenv
 
+#include <algorithm>
+#include <atomic>
 #include <string>
 #include <thread>
 #include <vector>
@@ -438,6 +440,29 @@ TEST(Machine, ProcessorsAndMemory) {
   EXPECT_LE(ms.dwAvailPhys, ms.dwTotalPhys);
   EXPECT_LE(ms.dwMemoryLoad, 100u);
   EXPECT_GE(ms.dwTotalPageFile, ms.dwTotalPhys);
+}
+
+// The window's bands follow the processors the other tasks leave free:
+// threads of this program that keep a processor busy are among the tasks
+// counted besides the caller (whatever else the machine runs).
+TEST(Processors, BusyThreadsCountAmongTheOtherRunningTasks) {
+  ASSERT_GE(platform::other_running_tasks(), 0);
+  constexpr int kBusy = 3;
+  std::atomic<bool> stop{false};
+  std::vector<std::thread> busy;
+  for (int i = 0; i < kBusy; ++i)
+    busy.emplace_back([&stop] {
+      while (!stop.load(std::memory_order_relaxed)) {
+      }
+    });
+  int seen = 0;
+  for (int tries = 0; tries < 200000 && seen < kBusy; ++tries) {
+    seen = std::max(seen, platform::other_running_tasks());
+    std::this_thread::yield();
+  }
+  stop = true;
+  for (auto& t : busy) t.join();
+  EXPECT_GE(seen, kBusy);
 }
 
 }  // namespace
