@@ -17,6 +17,7 @@
 #include <algorithm>  // std::min, std::max
 #include <cmath>      // std::fabs, std::cos
 #include <cstdlib>    // std::abs
+#include <limits>
 #include <map>        // ring colours of wide pens
 #include <numbers>    // std::numbers::pi
 #include <optional>   // the pen kept between segments
@@ -426,6 +427,25 @@ class Pen_stamp {
 
   bool empty() const { return e_ < 0 || (e_ <= kListed && dots_.empty()); }
 
+  // A pen too wide to list, of one colour and not on the even grid: its
+  // stamps along a walk may be painted as their union (see runs).
+  bool sweepable() const { return e_ > kListed && !even_grid_; }
+
+  // The dots the stamp around (px, py) puts in each row y within
+  // row_lo..row_hi, as the run x0..x1 (columns within 0..col_hi) that
+  // `at` would paint there: run(y, x0, x1).
+  template <class Run>
+  void runs(std::int64_t px, std::int64_t py, std::int64_t row_lo, std::int64_t row_hi, std::int64_t col_hi,
+            Run&& run) {
+    if (py + e_ < row_lo || py - e_ > row_hi) return;
+    for (std::int64_t i = std::max(-e_, row_lo - py); i <= std::min(e_, row_hi - py); ++i) {
+      const std::int64_t h = reach(i);
+      if (h < 0) continue;
+      const std::int64_t x0 = std::max<std::int64_t>(px - h, 0), x1 = std::min(px + h, col_hi);
+      if (x0 <= x1) run(py + i, x0, x1);
+    }
+  }
+
   // Paints the stamp around (px, py): rows within row_lo..row_hi, columns
   // within 0..col_hi, through put(x, y, colour).
   template <class Put>
@@ -457,6 +477,29 @@ class Pen_stamp {
   static std::uint64_t square_sum(std::int64_t i, std::int64_t j) {
     return std::uint64_t(i * i) + std::uint64_t(j * j);
   }
+  // How far from the centre column the pen's dots go in its row i (covers
+  // without the even grid): -1 when the row holds none.
+  std::int64_t reach(std::int64_t i) {
+    if (pen_ != PTS_round) return e_;
+    const std::uint64_t a = std::uint64_t(i < 0 ? -i : i);
+    if (a < reaches_.size() && reaches_[a] != kUnknown) return reaches_[a];
+    const std::uint64_t e2 = std::uint64_t(e_ * e_), i2 = a * a;
+    std::int64_t h = -1;
+    if (i2 < e2) {
+      // The largest j with i^2 + j^2 < e^2, exactly.
+      const std::uint64_t n = e2 - i2 - 1;
+      std::uint64_t r = std::uint64_t(std::sqrt(static_cast<long double>(n)));
+      while (r > 0 && r * r > n) --r;
+      while ((r + 1) * (r + 1) <= n) ++r;
+      h = std::int64_t(r);
+    }
+    if (a < kReachesKept) {
+      if (a >= reaches_.size()) reaches_.resize(std::size_t(a) + 1, kUnknown);
+      reaches_[a] = h;
+    }
+    return h;
+  }
+
   bool covers(std::int64_t i, std::int64_t j) const {
     if (pen_ != PTS_round) return true;
     if (!even_grid_) return square_sum(i, j) < std::uint64_t(e_ * e_);
@@ -480,6 +523,9 @@ class Pen_stamp {
   const void* context_;
   std::vector<Dot> dots_;
   std::map<std::uint64_t, COLORREF> rings_;
+  static constexpr std::int64_t kUnknown = -2;
+  static constexpr std::uint64_t kReachesKept = 1 << 16;
+  std::vector<std::int64_t> reaches_;
 };
 
 }  // namespace
@@ -510,7 +556,31 @@ void Tdbbitmap::Zorid_line_epaisseur(double x1, double y1, double x2, double y2,
   Pen_stamp& stamp = *kept.stamp;
   if (stamp.empty()) return;
   const Real_walk w = plan_real(x1, y1, x2, y2);
-  walk(w, 0, w.axis == Axis::rows ? H : W, [&](std::int64_t, std::int64_t px, std::int64_t py) {
+  const std::int64_t extent = w.axis == Axis::rows ? H : W;
+  if (stamp.sweepable()) {
+    // A pen wider than the listed ones stamped at every position of the
+    // walk wrote each pixel of its path up to twice its width over: a line
+    // of a few thousand pixels across, at a high zoom, held the window for
+    // minutes. Consecutive positions are at most one pixel apart and each
+    // stamp's run in a row holds its centre column, so the stamps' runs in
+    // a row join into one, from the leftmost to the rightmost; the colour is
+    // one, so painting that run once gives the stamps' pixels.
+    const std::int64_t lo = put.first_row();
+    if (lo > row_hi) return;
+    thread_local std::vector<std::pair<std::int64_t, std::int64_t>> bounds;
+    bounds.assign(std::size_t(row_hi - lo + 1),
+                  {std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min()});
+    walk(w, 0, extent, [&](std::int64_t, std::int64_t px, std::int64_t py) {
+      stamp.runs(px, py, lo, row_hi, W - 1, [&](std::int64_t y, std::int64_t a, std::int64_t b) {
+        auto& [left, right] = bounds[std::size_t(y - lo)];
+        left = std::min(left, a), right = std::max(right, b);
+      });
+    });
+    for (std::size_t k = 0; k < bounds.size(); ++k)
+      for (std::int64_t x = bounds[k].first; x <= bounds[k].second; ++x) put(x, lo + std::int64_t(k), colour);
+    return;
+  }
+  walk(w, 0, extent, [&](std::int64_t, std::int64_t px, std::int64_t py) {
     stamp.at(px, py, put.first_row(), row_hi, W - 1, put);
   });
 }

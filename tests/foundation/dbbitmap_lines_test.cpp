@@ -272,6 +272,55 @@ TEST_F(DbbitmapLines, ThickRealLineStamps) {
   EXPECT_EQ(picture(db, kInk), (Rows{"#....", "#....", "#....", "#....", "#...."}));
 }
 
+// A pen too wide to list paints a segment as the union of its stamps, each
+// pixel once: the same pixels as a stamp at every position of the walk
+// (the positions a one-pixel line of the same ends takes), cut by the
+// bitmap's edges and by bands, doubled or not.
+TEST_F(DbbitmapLines, AWidePenPaintsTheUnionOfItsStamps) {
+  constexpr int kSize = 120;
+  constexpr int kWide = 70;
+  // One stamp is the pen's disc or square.
+  {
+    auto bmp = make_bitmap(kSize, kSize);
+    Tdbbitmap db(bmp.get());
+    db.Zorid_line_epaisseur(30, 40, 30, 40, kInk, kWide, 0, PTS_round, whole(db));
+    Pixels disc;
+    for (int y = 0; y < kSize; ++y)
+      for (int x = 0; x < kSize; ++x)
+        if ((x - 30) * (x - 30) + (y - 40) * (y - 40) < kWide * kWide) disc.push_back({x, y});
+    EXPECT_EQ(painted(db), disc);
+  }
+  struct Case {
+    double x1, y1, x2, y2;
+    PTStyle pen;
+  } cases[] = {
+      {10.3, 12.7, 101.6, 47.2, PTS_round},  {95.5, 8.1, 20.4, 110.9, PTS_round}, {60, 5, 60, 115, PTS_round},
+      {3.2, 60.6, 116.8, 60.6, PTS_Square},  {14.9, 105.2, 88.3, 2.4, PTS_Triangle},
+  };
+  for (bool doubled : {false, true}) {
+    Anti_alisasing_double = doubled ? -1 : 0;
+    for (const Case& c : cases) {
+      // The walk's positions, from a one-pixel line of the same ends.
+      auto line_bmp = make_bitmap(kSize, kSize);
+      Tdbbitmap line(line_bmp.get());
+      Anti_alisasing_double = 0;
+      line.Zorid_line_single(c.x1, c.y1, c.x2, c.y2, kInk);
+      Anti_alisasing_double = doubled ? -1 : 0;
+      auto stamps_bmp = make_bitmap(kSize, kSize);
+      Tdbbitmap stamps(stamps_bmp.get());
+      for (const auto& [x, y] : painted(line))
+        stamps.Zorid_line_epaisseur(x, y, x, y, kInk, kWide, 0, c.pen, whole(stamps));
+      auto swept_bmp = make_bitmap(kSize, kSize);
+      Tdbbitmap swept(swept_bmp.get());
+      for (int top = 0; top < kSize; top += 17)
+        swept.Zorid_line_epaisseur(c.x1, c.y1, c.x2, c.y2, kInk, kWide, 0, c.pen,
+                                   TRect{0, top, kSize - 1, std::min(top + 16, kSize - 1)});
+      EXPECT_EQ(painted(swept), painted(stamps)) << c.x1 << "," << c.y1 << " doubled " << doubled;
+    }
+  }
+  Anti_alisasing_double = 0;
+}
+
 // A laser stop list as the style record's stops answer it: the colour
 // carries the position asked, and the switches are recorded.
 struct Stops {
