@@ -442,9 +442,10 @@ Toiles_zorid& toiles_du_rendu(std::unique_ptr<Toiles_zorid, void (*)(Toiles_zori
 }
 
 // The workers of a paint's passes shared in slices (filling the canvases,
-// the sheet, the reduction), and the own renderer's bands: one with the single-processor switch, else one per processor (or
-// the count imposed, nombre_de_coeur_impose). Asked once at the paint's
-// start and kept for all of it.
+// the sheet, the reduction), and the own renderer's bands: one with the
+// single-processor switch, else one per processor (or the count imposed,
+// nombre_de_coeur_impose). Asked once at the paint's start and kept for
+// all of it.
 std::int32_t bandes_des_passes() {
   return trec_pref.bool_check_utilisation_monocoeur ? 1 : std::max<std::int32_t>(1, Get_Cpu_Count());
 }
@@ -456,10 +457,10 @@ std::int32_t bandes_des_passes() {
 // cannot hand its rows to another: on a machine whose every processor
 // another program shared, 15 bands of 10,000 shapes waited for the slowest
 // of them (0.23-0.70 of one band at load 17-21, median 0.33) where 8 took
-// 0.21-0.32 (median 0.25). The
-// own renderer's bands are lighter and evened by their costs: there 15 did
-// better than 8 at load 20 (0.31 against 0.35-0.39), so they keep every
-// processor. The picture is the same whatever the count.
+// 0.21-0.32 (median 0.25). The own renderer's bands are lighter and
+// evened by their costs: there 15 did better than 8 at load 20 (0.31
+// against 0.35-0.39), so they keep every processor. The picture is the
+// same whatever the count.
 std::int32_t bandes_gdi_plus() {
   const std::int32_t p = bandes_des_passes();
   if (p == 1 || nombre_de_coeur_impose > 0) return p;

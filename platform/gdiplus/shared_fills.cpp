@@ -118,7 +118,6 @@ int band_of(const std::vector<INT>& borders, int top, int bottom) {
 
 }  // namespace
 
-
 int shared_bands_reached(const SharedFillsData& t, int top, int bottom) {
   int n = 0;
   for (std::size_t i = 0; i + 1 < t.borders.size(); ++i)
