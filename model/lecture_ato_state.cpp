@@ -75,12 +75,40 @@ const tforme_color& style_fixe() {
   return *fixe;
 }
 
+namespace {
+
+// A fixed style's value of each field but the texts, with the field's
+// setter, in the table's order: read once (the fixed styles never change),
+// so that an element given one gets the setters' calls alone; every new
+// element of a file is given it twice, and walking the table's rows,
+// reading each field through its getter, cost as much again.
+struct Valeur_fixe {
+  void (*poser)(tforme_color&, std::int64_t);
+  std::int64_t valeur;
+};
+
+std::vector<Valeur_fixe> valeurs_fixes(const tforme_color& fixe) {
+  std::vector<Valeur_fixe> v;
+  for (const Champ_de_style& c : champs_de_style())
+    if (c.sorte != Sorte_de_champ::texte) v.push_back(Valeur_fixe{c.poser, c.lire(fixe)});
+  return v;
+}
+
+}  // namespace
+
 void Poser_le_style_fixe(tforme_color& style) {
   // What a file of an older version holds was weighed against its fixed
   // style; anything this version wrote against the current one.
-  const tforme_color& fixe = nouveaux_elements_au_style_fixe ? style_fixe() : style_fixe_ancien();
-  for (const Champ_de_style& c : champs_de_style())
-    if (c.sorte != Sorte_de_champ::texte) c.poser(style, c.lire(fixe));
+  auto poser = [&style](const std::vector<Valeur_fixe>& valeurs) {
+    for (const Valeur_fixe& f : valeurs) f.poser(style, f.valeur);
+  };
+  if (nouveaux_elements_au_style_fixe) {
+    static const std::vector<Valeur_fixe> actuel = valeurs_fixes(style_fixe());
+    poser(actuel);
+  } else {
+    static const std::vector<Valeur_fixe> ancien = valeurs_fixes(style_fixe_ancien());
+    poser(ancien);
+  }
 }
 
 namespace {

@@ -9,8 +9,10 @@
 
 #include <algorithm>  // stable_sort
 #include <array>
+#include <functional>  // less
 #include <map>
 #include <string_view>
+#include <vector>
 
 #include "foundation/entier_borne.h"  // coordonnee_lue
 #include "foundation/relation.h"  // _10mm_to_log_pouce
@@ -400,10 +402,32 @@ bool borne_comme_un_nombre_de_passes(const Champ_de_style& c) {
   return std::find(std::begin(kPasses), std::end(kPasses), std::string_view(c.nom)) != std::end(kPasses);
 }
 
+namespace {
+
+enum class Borne : std::uint8_t { aucune, passes, coordonnee };
+
+Borne borne_de(const Champ_de_style& c) {
+  return borne_comme_un_nombre_de_passes(c) ? Borne::passes
+         : borne_comme_une_coordonnee(c)    ? Borne::coordonnee
+                                            : Borne::aucune;
+}
+
+}  // namespace
+
 std::int64_t valeur_lue(const Champ_de_style& c, Regle_de_lecture regle, std::int64_t v) {
-  if (borne_comme_un_nombre_de_passes(c))
+  // Each row's bound found once from its name (a drawing's reading asks
+  // for it at every field it reads).
+  static const std::vector<Borne> bornes = [] {
+    std::vector<Borne> b;
+    for (const Champ_de_style& r : kChamps) b.push_back(borne_de(r));
+    return b;
+  }();
+  const std::less<const Champ_de_style*> avant;
+  const bool du_tableau = !avant(&c, std::begin(kChamps)) && avant(&c, std::end(kChamps));
+  const Borne borne = du_tableau ? bornes[std::size_t(&c - std::begin(kChamps))] : borne_de(c);
+  if (borne == Borne::passes)
     v = std::clamp<std::int64_t>(v, 0, kPasses_lues_max);
-  else if (borne_comme_une_coordonnee(c))
+  else if (borne == Borne::coordonnee)
     v = coordonnee_lue(v);
   return valeur_lue(regle, v);
 }

@@ -600,6 +600,9 @@ struct FillOptions {
 // Whether see-through solid fills are blended by the renderer through
 // their coverage (true) or left to cairo: the tests compare the two.
 extern bool own_see_through_blend;
+// Whether a line to the point the line before reached is left out before
+// cairo gets it (true) or handed to it: the tests compare the two.
+extern bool lines_left_out_before_cairo;
 // Fills a device path with a brush whose world placement is `brush_to_device`.
 Status render_fill(GraphicsData& g, const DevPath& path, const BrushData& brush, const FillOptions& opt);
 // Whether a fill may go through the coverages shared by the bands of the

@@ -98,11 +98,21 @@ bool finite_box(const DevPath& path, Box& box) {
   return b.finite_box(box);
 }
 
+bool lines_left_out_before_cairo = true;
+
 namespace {
 
-// The path's points as `at` gives them.
+// The path's points as `at` gives them. Of a run of lines, one to the very
+// point the line before went to is not handed over: cairo's path skips a
+// line to its current point unless it follows a move (such lines are a
+// fifth of a stroke outline's, whose joins repeat points), so it gets the
+// same path for fewer calls (a skipped call still costs it a conversion and
+// a look at its path). The run's first line is always handed over (after a
+// move cairo keeps it). Equal coordinates become equal fixed points
+// whatever the context's transform.
 template <class At>
 void emit_points(cairo_t* cr, const DevPath& path, At at) {
+  const bool skip = lines_left_out_before_cairo;
   std::size_t k = 0;
   const char* op = path.ops.data();
   const char* const end = op + path.ops.size();
@@ -115,12 +125,14 @@ void emit_points(cairo_t* cr, const DevPath& path, At at) {
       }
       case 'L': {
         // An outline's figure is a long run of lines: taken in one loop.
-        const Pt p = at(k++);
+        Pt p = at(k++);
         cairo_line_to(cr, p.x, p.y);
         while (op != end && *op == 'L') {
           ++op;
           const Pt q = at(k++);
+          if (skip && q.x == p.x && q.y == p.y) continue;
           cairo_line_to(cr, q.x, q.y);
+          p = q;
         }
         break;
       }

@@ -199,7 +199,7 @@ void TMemoryStream::SetSize(std::int64_t size) {
 }
 
 void TMemoryStream::Clear() {
-  std::vector<std::uint8_t>().swap(data_);
+  decltype(data_)().swap(data_);
   position_ = 0;
 }
 
@@ -216,10 +216,22 @@ void TMemoryStream::SaveToFile(const std::string& file_name) {
 void TMemoryStream::LoadFromStream(TStream* stream) {
   if (!stream) return;
   stream->SetPosition(0);
-  const std::int64_t n = stream->Size();
-  SetSize(n);
-  if (n > 0) stream->ReadBuffer(data_.data(), n);
+  const std::int64_t n = std::max<std::int64_t>(stream->Size(), 0);
+  // The bytes are read over at once: not filled with zeros first (a large
+  // drawing's were as many pages written twice). A read that fails leaves
+  // the stream empty, never holding bytes nothing wrote.
+  try {
+    data_.resize(std::size_t(n));
+  } catch (const std::bad_alloc&) {
+    throw EOutOfMemory("Out of memory while expanding memory stream");
+  }
   position_ = 0;
+  try {
+    if (n > 0) stream->ReadBuffer(data_.data(), n);
+  } catch (...) {
+    Clear();
+    throw;
+  }
 }
 
 void TMemoryStream::SaveToStream(TStream* stream) {

@@ -3,7 +3,10 @@
 // (TMemoryStream). Positions and sizes are 64-bit byte counts.
 
 #include <cstdint>  // int64_t
+#include <memory>   // allocator
+#include <new>      // placement new
 #include <string>   // file names
+#include <utility>  // forward
 #include <vector>   // memory stream storage
 
 #include "platform/base/types.h"
@@ -81,6 +84,28 @@ class TFileStream : public TStream {
   bool writing_ = false;
 };
 
+// An allocator whose elements added without a value are left as they are
+// (a resize with a value still writes it): a memory stream loaded from a
+// file is read straight into bytes it did not first fill with zeros.
+template <class T>
+struct UninitialisedAllocator : std::allocator<T> {
+  template <class U>
+  struct rebind {
+    using other = UninitialisedAllocator<U>;
+  };
+  UninitialisedAllocator() = default;
+  template <class U>
+  UninitialisedAllocator(const UninitialisedAllocator<U>&) noexcept {}
+  template <class U>
+  void construct(U* p) noexcept {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <class U, class... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+};
+
 // A growable block of memory. Writing past the end extends it; seeking past
 // the end is allowed and a later write fills the gap with zeros.
 class TMemoryStream : public TStream {
@@ -103,6 +128,6 @@ class TMemoryStream : public TStream {
   void SaveToStream(TStream* stream);
 
  private:
-  std::vector<std::uint8_t> data_;
+  std::vector<std::uint8_t, UninitialisedAllocator<std::uint8_t>> data_;
   std::int64_t position_ = 0;
 };

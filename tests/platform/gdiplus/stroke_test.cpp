@@ -729,6 +729,86 @@ TEST(Stroke, SeeThroughFillsBlendTheBytesCairoBlends) {
   DeleteDC(dc);
 }
 
+// A line to the point the line before reached is left out before cairo
+// gets it (cairo would skip it); the pixels must be those of the whole
+// path handed over. Figures repeat their first point, their last, one in
+// the middle, the point a curve ends on, and one figure is a single point
+// repeated (cairo keeps the line after a move); the strokes are round
+// joined outlines of whole-pixel points, whose joins repeat points, and
+// square ones. Over a premultiplied bitmap (cairo draws on it in place)
+// and one in the test's memory (a copy of the area, shifted by cairo).
+TEST(Stroke, RepeatedPointsLeftOutGiveThePixelsOfTheWholePath) {
+  constexpr int kW = 160, kH = 120;
+  GraphicsPath path;
+  const PointF square[] = {{10, 10}, {10, 10}, {40, 10}, {40, 10}, {40, 10}, {40, 40}, {10, 40}, {10, 10}};
+  path.AddLines(square, 8);
+  path.CloseFigure();
+  const PointF slanted[] = {{60.25f, 10.5f}, {60.25f, 10.5f}, {90.75f, 30.125f}, {60.25f, 50}, {60.25f, 50}};
+  path.AddPolygon(slanted, 5);
+  const PointF alone[] = {{100, 20}, {100, 20}, {100, 20}};
+  path.AddPolygon(alone, 3);
+  path.StartFigure();
+  path.AddBezier(PointF{20, 60}, PointF{60, 50}, PointF{30, 110}, PointF{70, 100});
+  const PointF after_curve[] = {{70, 100}, {70, 100}, {100, 70.5f}, {100, 70.5f}, {120, 110}};
+  path.AddLines(after_curve, 5);
+  path.CloseFigure();
+  std::vector<std::uint32_t> memory(std::size_t(kW) * kH);
+  Bitmap pargb(kW, kH, PixelFormat32bppPARGB);
+  Bitmap theirs(kW, kH, kW * 4, PixelFormat32bppARGB, reinterpret_cast<BYTE*>(memory.data()));
+  auto& image = Gdiplus::detail::Access::image(pargb);
+  struct Target {
+    const char* what;
+    Bitmap* bitmap;
+    std::function<std::vector<std::uint32_t>()> read;
+  };
+  const Target targets[] = {
+      {"a premultiplied bitmap", &pargb,
+       [&] {
+         std::vector<std::uint32_t> px;
+         for (int y = 0; y < kH; ++y) {
+           const auto* row = reinterpret_cast<const std::uint32_t*>(image.raw_row(y));
+           px.insert(px.end(), row, row + kW);
+         }
+         return px;
+       }},
+      {"a bitmap in the caller's memory", &theirs, [&] { return memory; }},
+  };
+  auto& left_out = Gdiplus::detail::lines_left_out_before_cairo;
+  SolidBrush opaque{Color(0xFF3366CC)}, see_through{Color(0x80FF4000)};
+  Pen thin(Color(0xFF000000), 1), round(Color(0xA0008040), 5), square_pen(Color(0xFFC00000), 3);
+  round.SetLineJoin(LineJoinRound);
+  square_pen.SetLineJoin(LineJoinMiter);
+  const std::pair<const char*, std::function<void(Graphics&)>> draws[] = {
+      {"opaque fill", [&](Graphics& g) { g.FillPath(&opaque, &path); }},
+      {"see-through fill", [&](Graphics& g) { g.FillPath(&see_through, &path); }},
+      {"thin stroke", [&](Graphics& g) { g.DrawPath(&thin, &path); }},
+      {"round see-through stroke", [&](Graphics& g) { g.DrawPath(&round, &path); }},
+      {"square stroke", [&](Graphics& g) { g.DrawPath(&square_pen, &path); }},
+  };
+  for (const Target& t : targets) {
+    for (const auto& [how, draw] : draws) {
+      std::vector<std::uint32_t> pixels[2];
+      for (const bool out : {false, true}) {
+        left_out = out;
+        Graphics g(t.bitmap);
+        g.Clear(Color(0xFFFFFFFF));
+        g.SetSmoothingMode(SmoothingModeAntiAlias);
+        draw(g);
+        g.Flush();
+        pixels[out] = t.read();
+      }
+      left_out = true;
+      std::size_t differing = 0, inked = 0;
+      for (std::size_t i = 0; i < pixels[0].size(); ++i) {
+        differing += pixels[0][i] != pixels[1][i];
+        inked += pixels[0][i] != pixels[0][0];
+      }
+      EXPECT_EQ(differing, 0u) << t.what << ", " << how;
+      EXPECT_GT(inked, 100u) << t.what << ", " << how;
+    }
+  }
+}
+
 // The outline's box is worked out as the stroker writes its points; it must
 // be what a walk over the finished outline finds, and refuse what that walk
 // refuses (a point not finite or beyond 1e7), since the fill is placed and

@@ -1,5 +1,6 @@
 // File and memory streams: transfers, positions, sizes and their errors.
 
+#include <algorithm>  // min
 #include <cstring>
 
 #include "platform/vcl/streams.h"
@@ -88,6 +89,41 @@ TEST_F(Streams, MemoryStreamGrowsAndFillsGaps) {
   n.Clear();
   EXPECT_EQ(n.Size(), 0);
   EXPECT_THROW(n.LoadFromFile(path("absent.bin")), EFOpenError);
+}
+
+// A load is read straight into its bytes, which are not filled first: a
+// source that gives fewer bytes than its size says leaves the stream empty
+// (never holding bytes nothing wrote), and a shorter load over a longer
+// content holds its own bytes alone.
+TEST_F(Streams, MemoryStreamLoadHoldsWhatWasReadOrNothing) {
+  struct Short : TStream {
+    std::int64_t at = 0;
+    std::int64_t Read(void* buffer, std::int64_t count) override {
+      const std::int64_t n = std::min<std::int64_t>(count, 3 - std::min<std::int64_t>(at, 3));
+      std::memset(buffer, 'x', std::size_t(n));
+      at += n;
+      return n;
+    }
+    std::int64_t Write(const void*, std::int64_t) override { return 0; }
+    std::int64_t Seek(std::int64_t offset, TSeekOrigin origin) override {
+      return at = origin == soBeginning ? offset : at + offset;
+    }
+    std::int64_t Size() override { return 4096; }
+  } short_source;
+  TMemoryStream m;
+  m.WriteBuffer("longer content", 14);
+  EXPECT_THROW(m.LoadFromStream(&short_source), EReadError);
+  EXPECT_EQ(m.Size(), 0);
+  EXPECT_EQ(m.Position(), 0);
+  m.WriteBuffer("longer content", 14);
+  write_file(path("short.bin"), "abc");
+  m.LoadFromFile(path("short.bin"));
+  ASSERT_EQ(m.Size(), 3);
+  EXPECT_EQ(std::memcmp(m.Memory(), "abc", 3), 0);
+  m.Seek(6, soBeginning);
+  m.WriteBuffer("Z", 1);
+  ASSERT_EQ(m.Size(), 7);
+  EXPECT_EQ(std::memcmp(m.Memory(), "abc\0\0\0Z", 7), 0);
 }
 
 }  // namespace
