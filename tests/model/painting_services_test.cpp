@@ -134,7 +134,12 @@ TEST(MeasurePainting, QuadrilateralStrip) {
 TEST(ReaderLine, ContainAndExtractInteger) {
   struct Case { const char* line; std::int32_t want; } cases[] = {
       {"*Border-color=16777215", 16777215}, {"Pos=-12", -12}, {"Pos= 1 2", 12},
-      {"NoEquals 5", -2147483646}, {"Key=", -2147483646}, {"Key=5-3", -2147483646}, {"Key=99999999999", -2147483646}};
+      {"NoEquals 5", -2147483646}, {"Key=", -2147483646}, {"Key=5-3", -2147483646}, {"Key=99999999999", -2147483646},
+      // What follows the first "=": a sign first only, ten digits at most
+      // (leading zeros count), within 32 bits.
+      {"Key=-", -2147483646}, {"Key=--5", -2147483646}, {"Key=a-5b", -5}, {"K=1=2", 12},
+      {"Key=0000000001", 1}, {"Key=00000000001", -2147483646}, {"Key=2147483647", 2147483647},
+      {"Key=2147483648", -2147483646}, {"Key=-2147483648", INT32_MIN}, {"Key=-2147483649", -2147483646}};
   for (const auto& c : cases) {
     ligne_courante = c.line;
     EXPECT_EQ(extract_integer(), c.want) << c.line;
