@@ -71,18 +71,26 @@ inline std::uint64_t majuscules(std::uint64_t v) {
 bool ligne_courante_detail::suite_de_la_cle(std::string_view key) {
   // line_contain has checked the lengths and the first letter. The readers
   // try many keys a line, and a field's whole name is compared: eight
-  // letters at a time.
+  // letters at a time, the last eight (or four) of the key as one step
+  // over letters already compared (the first one too, which is equal but
+  // for its case) rather than one by one.
   const char* l = ligne_courante.data();
+  const char* k = key.data();
   const std::size_t n = key.size();
-  std::size_t i = 1;
-  for (; i + 8 <= n; i += 8) {
-    std::uint64_t a, b;
-    std::memcpy(&a, l + i, 8);
-    std::memcpy(&b, key.data() + i, 8);
-    if (a != b && majuscules(a) != majuscules(b)) return false;
+  auto egaux = [&](std::size_t i, std::size_t octets) {
+    std::uint64_t a = 0, b = 0;
+    std::memcpy(&a, l + i, octets);
+    std::memcpy(&b, k + i, octets);
+    return a == b || majuscules(a) == majuscules(b);
+  };
+  if (n >= 8) {
+    for (std::size_t i = 1; i + 8 < n; i += 8)
+      if (!egaux(i, 8)) return false;
+    return egaux(n - 8, 8);
   }
-  for (; i < n; ++i)
-    if (majuscule(l[i]) != majuscule(key[i])) return false;
+  if (n >= 4) return egaux(0, 4) && egaux(n - 4, 4);
+  for (std::size_t i = 1; i < n; ++i)
+    if (majuscule(l[i]) != majuscule(k[i])) return false;
   return true;
 }
 

@@ -144,6 +144,23 @@ TEST(ReaderLine, ContainAndExtractInteger) {
     ligne_courante = c.line;
     EXPECT_EQ(extract_integer(), c.want) << c.line;
   }
+  // Keys of every length up to three steps of eight: a line holding the key
+  // in the other case, then with one letter changed at each place.
+  const std::string lettres = "abcdefghijklmnopqrstuvwxyz";
+  for (std::size_t n = 1; n <= 25; ++n) {
+    const std::string cle = lettres.substr(0, n);
+    std::string ligne = cle + "=1";
+    for (char& c : ligne) c = majuscule(c);
+    ligne_courante = ligne;
+    EXPECT_TRUE(line_contain(cle)) << cle;
+    for (std::size_t p = 1; p < n; ++p) {
+      ligne_courante = ligne;
+      ligne_courante[p] = 'z' - char(p % 2);  // after 'y' in the key's letters
+      EXPECT_FALSE(line_contain(cle)) << cle << " changed at " << p;
+      ligne_courante[p] = char(0xC0 + p);  // above 127: never a letter's case
+      EXPECT_FALSE(line_contain(cle)) << cle << " changed at " << p;
+    }
+  }
   ligne_courante = "*black-White=0";
   EXPECT_TRUE(line_contain("*Black-White"));
   EXPECT_FALSE(line_contain("*Black-White=0x"));
