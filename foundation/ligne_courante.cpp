@@ -71,33 +71,55 @@ inline std::uint64_t majuscules(std::uint64_t v) {
 bool ligne_courante_detail::suite_de_la_cle(std::string_view key) {
   // line_contain has checked the lengths and the first letter. The readers
   // try many keys a line, and a field's whole name is compared: eight
-  // letters at a time.
+  // letters at a time, the last eight (or four) of the key as one step
+  // over letters already compared (the first one too, which is equal but
+  // for its case) rather than one by one.
   const char* l = ligne_courante.data();
+  const char* k = key.data();
   const std::size_t n = key.size();
-  std::size_t i = 1;
-  for (; i + 8 <= n; i += 8) {
-    std::uint64_t a, b;
-    std::memcpy(&a, l + i, 8);
-    std::memcpy(&b, key.data() + i, 8);
-    if (a != b && majuscules(a) != majuscules(b)) return false;
+  auto egaux = [&](std::size_t i, std::size_t octets) {
+    std::uint64_t a = 0, b = 0;
+    std::memcpy(&a, l + i, octets);
+    std::memcpy(&b, k + i, octets);
+    return a == b || majuscules(a) == majuscules(b);
+  };
+  if (n >= 8) {
+    for (std::size_t i = 1; i + 8 < n; i += 8)
+      if (!egaux(i, 8)) return false;
+    return egaux(n - 8, 8);
   }
-  for (; i < n; ++i)
-    if (majuscule(l[i]) != majuscule(key[i])) return false;
+  if (n >= 4) return egaux(0, 4) && egaux(n - 4, 4);
+  for (std::size_t i = 1; i < n; ++i)
+    if (majuscule(l[i]) != majuscule(k[i])) return false;
   return true;
 }
 
 std::int32_t extract_integer() {
+  // One pass over what follows the "=": the digits and minus signs taken
+  // are what entier_strict would be given (at most 64 of them), read as
+  // they come. A minus sign after the first sign taken, or an eleventh
+  // digit, rules the value out, whatever comes after: the reader takes
+  // such a field from every other line.
   const std::size_t eq = ligne_courante.find('=');
   if (eq == std::string::npos) return kPas_de_valeur;
-  char digits[64];
-  std::size_t n = 0;
-  for (std::size_t i = eq + 1; i < ligne_courante.size() && n < sizeof digits; ++i) {
-    const char c = ligne_courante[i];
-    if ((c >= '0' && c <= '9') || c == '-') digits[n++] = c;
+  const char* c = ligne_courante.data() + eq + 1;
+  const char* const end = ligne_courante.data() + ligne_courante.size();
+  bool taken = false, minus = false;
+  int digits = 0;
+  std::int64_t n = 0;
+  for (; c != end; ++c) {
+    if (*c == '-') {
+      if (taken) return kPas_de_valeur;
+      taken = minus = true;
+    } else if (*c >= '0' && *c <= '9') {
+      if (++digits > 10) return kPas_de_valeur;
+      taken = true;
+      n = n * 10 + (*c - '0');
+    }
   }
-  std::int64_t v = 0;
-  if (!entier_strict(std::string_view(digits, n), v)) return kPas_de_valeur;
-  return std::int32_t(v);
+  if (digits == 0) return kPas_de_valeur;
+  const std::int64_t v = minus ? -n : n;
+  return v >= INT32_MIN && v <= INT32_MAX ? std::int32_t(v) : kPas_de_valeur;
 }
 
 std::int32_t extract_integer_32_bits() {

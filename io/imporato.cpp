@@ -149,6 +149,10 @@ namespace {
 std::string_view ligne_suivante(Tlecture_ato& l) {
   if (l.index >= l.lignes.size()) return "*EOF";
   const std::string_view ligne = l.lignes[l.index++];
+  // Nearly every line shows nothing: the two tests below are made from the
+  // first index either holds on (or when the index went back), not for
+  // each line.
+  if (l.index < l.suivi_suivant && l.index + 500 >= l.suivi_suivant) return ligne;
   // The coordinates panel tells the time the file's reading should take.
   if (l.index % 500 == 99)
     positionnement_afficher(Obtenir_Temps_estimer(std::int64_t(l.index), std::int64_t(l.lignes.size()),
@@ -164,6 +168,9 @@ std::string_view ligne_suivante(Tlecture_ato& l) {
     if (suivi_de_lecture_au_status)
       Unit_status::Show_temps_d_evolution("Lecture " + fichier_courant_lu + " ", debut_de_la_lecture, n, i);
   }
+  // The first index after this one of each test: at most 500 on.
+  const std::size_t j = l.index + 1;
+  l.suivi_suivant = std::min(j + (99 + 500 - j % 500) % 500, j + (9998 + 9999 - j % 9999) % 9999);
   return ligne;
 }
 
@@ -179,25 +186,6 @@ const std::string& lire_ligne_courante(Tlecture_ato& l) {
 }
 
 namespace {
-
-// The bytes c among n: sixteen at a time where the processor compares them so.
-std::size_t compter(const char* p, std::size_t n, char c) {
-  std::size_t k = 0, i = 0;
-#if defined(__SSE2__)
-  // Each lane counts its matches (a match compares as -1) for at most 255
-  // steps, then the lanes are summed.
-  const __m128i v = _mm_set1_epi8(c);
-  while (i + 16 <= n) {
-    __m128i lanes = _mm_setzero_si128();
-    for (int pas = 0; pas < 255 && i + 16 <= n; ++pas, i += 16)
-      lanes = _mm_sub_epi8(lanes, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), v));
-    const __m128i sommes = _mm_sad_epu8(lanes, _mm_setzero_si128());
-    k += std::size_t(_mm_cvtsi128_si32(sommes)) + std::size_t(_mm_cvtsi128_si32(_mm_srli_si128(sommes, 8)));
-  }
-#endif
-  for (; i < n; ++i) k += p[i] == c;
-  return k;
-}
 
 // The end of the run from i: the next tab or line end, or the input's end;
 // `haut` set when a byte of the run is above 127 (the line then goes
@@ -241,10 +229,11 @@ std::size_t fin_du_passage(const char* p, std::size_t i, std::size_t n, bool& ha
 
 void decouper_en_lignes(const char* octets, std::size_t taille, std::size_t ligne_max, bool cle_bmp_presse_papier,
                         Tlecture_ato& l) {
-  // The lines are at most the line ends: their list is taken at once.
-  std::size_t fins_de_ligne = compter(octets, taille, '\n');
-  if (fins_de_ligne == 0) fins_de_ligne = compter(octets, taille, '\r');
-  l.lignes.reserve(fins_de_ligne + 1);
+  // Room for a line every 16 bytes, taken at once (a drawing has one every
+  // 23): counting the line ends first was a pass more over the whole input,
+  // most of it no longer in the cache. A list that needs more grows; the
+  // part of it no line reaches is never touched.
+  l.lignes.reserve(taille / 16 + 1);
   l.lignes.voir_dans(octets);
   std::string ligne;
   bool haut = false;  // a byte above 127 may be in the line

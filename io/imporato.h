@@ -169,6 +169,9 @@ class Tlignes_lues {
 struct Tlecture_ato {
   Tlignes_lues lignes;
   std::size_t index = 0;
+  // The next index at which the next line's progress may be shown (the
+  // lines before it show none).
+  std::size_t suivi_suivant = 0;
   tcol_dessin_main* collection = nullptr;  // receives elements and "&" lines
   tcol_plan* plan = nullptr;
   Tannuler_list* annuler = nullptr;

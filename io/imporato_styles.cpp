@@ -456,20 +456,23 @@ bool Tpremieres_lignes_lues::lire(tforme_color& s, const Partie_du_bloc* partie)
   champ = nullptr;
   if (partie == nullptr) {
     // The lists among the first lines: the laser stops (their keys begin
-    // with the laser switch's) and the markers.
-    if (line_contain("Laser step")) {
-      pas_laser_ = extract_integer();
-      return true;
-    }
-    if (line_contain("Laser transparency")) {
-      transparence_laser_ = extract_integer();
-      return true;
-    }
-    if (line_contain("Laser color")) {
-      const COLORREF c = extract_RGB();
-      if (!s.cocarde_liste) s.cocarde_liste = std::make_unique<T_Col_point_couleur>();
-      s.cocarde_liste->insert(new T_index_color(pas_laser_, c, transparence_laser_, true));
-      return true;
+    // with the laser switch's, and with "Laser ": a line that does not,
+    // such as every "Line ..." one, is compared once) and the markers.
+    if (line_contain("Laser ")) {
+      if (line_contain("Laser step")) {
+        pas_laser_ = extract_integer();
+        return true;
+      }
+      if (line_contain("Laser transparency")) {
+        transparence_laser_ = extract_integer();
+        return true;
+      }
+      if (line_contain("Laser color")) {
+        const COLORREF c = extract_RGB();
+        if (!s.cocarde_liste) s.cocarde_liste = std::make_unique<T_Col_point_couleur>();
+        s.cocarde_liste->insert(new T_index_color(pas_laser_, c, transparence_laser_, true));
+        return true;
+      }
     }
     if (line_contain("#longeur_vecteur")) marqueur_longueur_ = extract_coordinate();
     else if (line_contain("#couleur_vecteur")) marqueur_couleur_ = std::uint32_t(extract_integer_32_bits());

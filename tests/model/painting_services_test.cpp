@@ -134,10 +134,32 @@ TEST(MeasurePainting, QuadrilateralStrip) {
 TEST(ReaderLine, ContainAndExtractInteger) {
   struct Case { const char* line; std::int32_t want; } cases[] = {
       {"*Border-color=16777215", 16777215}, {"Pos=-12", -12}, {"Pos= 1 2", 12},
-      {"NoEquals 5", -2147483646}, {"Key=", -2147483646}, {"Key=5-3", -2147483646}, {"Key=99999999999", -2147483646}};
+      {"NoEquals 5", -2147483646}, {"Key=", -2147483646}, {"Key=5-3", -2147483646}, {"Key=99999999999", -2147483646},
+      // What follows the first "=": a sign first only, ten digits at most
+      // (leading zeros count), within 32 bits.
+      {"Key=-", -2147483646}, {"Key=--5", -2147483646}, {"Key=a-5b", -5}, {"K=1=2", 12},
+      {"Key=0000000001", 1}, {"Key=00000000001", -2147483646}, {"Key=2147483647", 2147483647},
+      {"Key=2147483648", -2147483646}, {"Key=-2147483648", INT32_MIN}, {"Key=-2147483649", -2147483646}};
   for (const auto& c : cases) {
     ligne_courante = c.line;
     EXPECT_EQ(extract_integer(), c.want) << c.line;
+  }
+  // Keys of every length up to three steps of eight: a line holding the key
+  // in the other case, then with one letter changed at each place.
+  const std::string lettres = "abcdefghijklmnopqrstuvwxyz";
+  for (std::size_t n = 1; n <= 25; ++n) {
+    const std::string cle = lettres.substr(0, n);
+    std::string ligne = cle + "=1";
+    for (char& c : ligne) c = majuscule(c);
+    ligne_courante = ligne;
+    EXPECT_TRUE(line_contain(cle)) << cle;
+    for (std::size_t p = 1; p < n; ++p) {
+      ligne_courante = ligne;
+      ligne_courante[p] = 'z' - char(p % 2);  // after 'y' in the key's letters
+      EXPECT_FALSE(line_contain(cle)) << cle << " changed at " << p;
+      ligne_courante[p] = char(0xC0 + p);  // above 127: never a letter's case
+      EXPECT_FALSE(line_contain(cle)) << cle << " changed at " << p;
+    }
   }
   ligne_courante = "*black-White=0";
   EXPECT_TRUE(line_contain("*Black-White"));
