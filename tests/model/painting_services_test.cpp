@@ -150,7 +150,7 @@ TEST(ReaderLine, ContainAndExtractInteger) {
   for (std::size_t n = 1; n <= 25; ++n) {
     const std::string cle = lettres.substr(0, n);
     std::string ligne = cle + "=1";
-    for (char& c : ligne) c = majuscule(c);
+    for (char& c : ligne) c = ligne_courante_detail::majuscule(c);
     ligne_courante = ligne;
     EXPECT_TRUE(line_contain(cle)) << cle;
     for (std::size_t p = 1; p < n; ++p) {
