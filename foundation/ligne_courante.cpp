@@ -40,16 +40,14 @@ std::int32_t partie_entiere(std::string_view t) {
   return std::int32_t(v);
 }
 
-std::string apres(char c) {
-  const std::size_t p = ligne_courante.find(c);
-  return p == std::string::npos ? std::string() : ligne_courante.substr(p + 1);
-}
-
-// The same, seen in the current line.
+// What follows the first c of the current line, seen in it (empty without c).
 std::string_view vue_apres(char c) {
   const std::size_t p = ligne_courante.find(c);
   return p == std::string::npos ? std::string_view() : std::string_view(ligne_courante).substr(p + 1);
 }
+
+// The same, copied.
+std::string apres(char c) { return std::string(vue_apres(c)); }
 
 }  // namespace
 
