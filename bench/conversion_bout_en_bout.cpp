@@ -4,9 +4,14 @@
 // rectangles, circles, closed Bézier curves with fill and stroke, dashed
 // rectangles, over five layers) in three families (`Famille`): opaque fills
 // (`formes_N.ato`), outlines only (`contours_N.ato`) and see-through fills
-// and lines (`transparents_N.ato`), the same shapes in each. Each drawing
-// is written once as a ".ato" file; then each row starts a process and
-// waits for it. Every row takes the family (0, 1, 2) and the number of
+// and lines (`transparents_N.ato`), the same shapes in each; and two
+// families of drawings as a user makes them over a whole screen page
+// (`chemin_de_page`: rectangles, circles and closed two-segment Bézier
+// curves over 1920 x 1080 pixels, pens of 1 to 3 pixels, random colours),
+// outlines only (`contours_page_N.ato`) and every fill and line see-through
+// at alpha 160 (`transparents_page_N.ato`). Each drawing is written once as
+// a ".ato" file; then each row starts a process and waits for it. Every
+// row takes the family (0 to 4, in the order above) and the number of
 // shapes:
 //
 //   BM_Svg/F/N       `zizire -svg drawing.ato`
@@ -375,7 +380,7 @@ void BM_Instructions(benchmark::State& state) {
 
 // Every family at every size.
 void familles(benchmark::internal::Benchmark* b) {
-  b->ArgNames({"famille", "formes"})->ArgsProduct({{0, 1, 2}, {1000, 10000, 100000}});
+  b->ArgNames({"famille", "formes"})->ArgsProduct({{0, 1, 2, 3, 4}, {1000, 10000, 100000}});
 }
 
 void tailles(benchmark::internal::Benchmark* b) {

@@ -80,15 +80,26 @@ inline std::unique_ptr<tcol_plan> dessin_genere(std::int32_t formes, std::int32_
 // start, so the program and the SVG it writes both draw no fill).
 // `transparents`: fills at alpha 128 and lines at alpha 160, so that
 // nothing hides anything.
-enum class Famille { opaques, contours, transparents };
+// The last two are drawings as a user makes them over a whole screen page
+// (`chemin_de_page`): thin pens of 1 to 3 pixels, rectangles, circles and
+// closed curves of two Bézier segments spread over 1920 x 1080 pixels.
+// `contours_de_page`: outlines only; `transparents_de_page`: every fill
+// and line at alpha 160.
+enum class Famille { opaques, contours, transparents, contours_de_page, transparents_de_page };
 
 inline const char* nom_de_famille(Famille f) {
   switch (f) {
     case Famille::contours: return "contours";
     case Famille::transparents: return "transparents";
+    case Famille::contours_de_page: return "contours_page";
+    case Famille::transparents_de_page: return "transparents_page";
     case Famille::opaques: break;
   }
   return "formes";
+}
+
+inline bool famille_de_page(Famille f) {
+  return f == Famille::contours_de_page || f == Famille::transparents_de_page;
 }
 
 // One path shape of kind `genre` (0 to 3, see above) in a page of 10 x 7
@@ -131,6 +142,55 @@ inline Tforme_dessin* chemin_genere(std::mt19937& alea, std::int32_t genre, Fami
   return f;
 }
 
+// One shape of a whole-page family, kind `genre` (0 rectangle, 1 circle,
+// 2 closed curve of two Bézier segments) somewhere on a page of 1920 x 1080
+// pixels at 96 to the inch (`kUnitesParPixel` drawing units a pixel).
+constexpr std::int32_t kUnitesParPixel = 15;  // 1440 units to the inch
+
+inline Tforme_dessin* chemin_de_page(std::mt19937& alea, std::int32_t genre, Famille famille) {
+  constexpr std::int32_t u = kUnitesParPixel;
+  std::uniform_int_distribution<std::int32_t> taille(8 * u, 320 * u), couleur(0, 0xFFFFFF), pixels(1, 3);
+  const std::int32_t w = taille(alea), h = taille(alea);
+  // Within the page whatever the kind: a circle reaches w / 2 left of its
+  // origin, a curve h / 2 above it and 3h / 2 below.
+  std::uniform_int_distribution<std::int32_t> x(w / 2, 1920 * u - w), y(h / 2, 1080 * u - 3 * h / 2);
+  auto* f = new Tforme_dessin(x(alea), y(alea));
+  auto* chemin = static_cast<elementlist*>(f->elements.get());
+  if (chemin->count() == 0) chemin->add_point_zero();
+  const bool contour = famille == Famille::contours_de_page;
+  switch (genre % 3) {
+    case 1: chemin->add_cercle(w / 2); break;
+    case 2: {
+      // Out along the top of the box and back along its bottom: a closed
+      // curve whose second segment ends where the first began.
+      std::uniform_int_distribution<std::int32_t> dx(0, w), dy(0, h);
+      chemin->add_Bezier(dx(alea), -dy(alea) / 2);
+      chemin->add_Bezier(dx(alea), -dy(alea) / 2);
+      chemin->add_Bezier(w, h / 2);
+      chemin->add_Bezier(dx(alea), h + dy(alea) / 2);
+      chemin->add_Bezier(dx(alea), h + dy(alea) / 2);
+      chemin->add_Bezier(0, 0);
+      break;
+    }
+    default:
+      chemin->add_ligne(w, 0);
+      chemin->add_ligne(w, h);
+      chemin->add_ligne(0, h);
+      if (contour) chemin->add_ligne(0, 0);  // the fourth side of an open outline
+      break;
+  }
+  if (!contour) chemin->add_poly();
+  f->couleur_pinceau = std::uint32_t(couleur(alea));
+  f->brush1.lbColor = std::uint32_t(couleur(alea));
+  f->avec_remplissage = !contour;
+  f->epaisseur = f->epaisseur_went = pixels(alea) * u;
+  f->transparent = f->transparence_ligne = contour ? 255 : 160;
+  f->style_line = 0;
+  f->pen_terminated_style = 1;
+  f->calcul();
+  return f;
+}
+
 inline TForme* texte_genere(std::mt19937& alea) {
   std::uniform_int_distribution<std::int32_t> x(0, 12000), y(0, 9000), taille(8, 30), couleur(0, 0xFFFFFF);
   auto* t = new tforme_ligne(x(alea), y(alea), 0, "Élève à l'œuvre", "Arial", taille(alea), false, false, false, false,
@@ -144,6 +204,7 @@ inline std::unique_ptr<tcol_plan> dessin_de_chemins(std::int32_t formes, std::in
   std::mt19937 alea(graine);
   return repartir(formes, calques, [&](std::int32_t i) -> TForme* {
     if (textes && i % 3 == 2) return texte_genere(alea);
+    if (famille_de_page(famille)) return chemin_de_page(alea, i % 3, famille);
     return chemin_genere(alea, textes ? (i % 3 == 1 ? 2 : 0) : i % 4, famille);
   });
 }

@@ -11,6 +11,14 @@
 //                         the file written by a thread of its own
 //   BM_Copie_d_un_coup    the same copy written at once, as closing the
 //                         program writes it
+//   BM_Modification_et_dessin  one small edit as a command ends it
+//                         (Redraw with its undo label: the window painted,
+//                         then the step recorded), and the repaint alone
+//   BM_Annuler            one Ctrl Z and the Ctrl Y after it, through the
+//                         window's undo message
+//
+// The drawing is made with the tools of a first start, as a user draws
+// it: its file holds each shape's short line and nothing else.
 //
 // Counters: ajout_rss_mo and ajout_tas_mo (resident size and heap in use
 // added by the ten edits, MB), ms_par_pas (the window's time per step),
@@ -19,7 +27,11 @@
 // texte_des_pas_mo (the steps' text as a single copy each would take),
 // bloque_max_ms and tic_median_ms (the longest and the median time the
 // window is held by one timer tick),
-// tics, total_ms (until the file is whole), fichier_mo, pic_rss_mo.
+// tics, total_ms (until the file is whole), fichier_mo (the kept copy),
+// dessin_mo (the drawing's own file), pic_rss_mo; for the last two,
+// ms (the window's time), peinture_ms (a repaint alone), pas_ms (the
+// step's writing alone), ajout_rss_mo, and for the undo ajout_au_pic_mo
+// (what the undo and the redo added to the peak resident size).
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>  // mallinfo2
@@ -42,6 +54,7 @@
 #include "framework/window_list.h"  // TListe_des_fenetres
 #include "mesures.h"
 #include "model/panel_annuler_state.h"  // twpanel_annuler_state_enregistrer
+#include "model/tool_defaults.h"        // Outils_de_premier_depart
 #include "platform/system/clock.h"  // set_tick_source
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
@@ -107,6 +120,7 @@ struct Grand_dessin {
     platform::set_tick_source(nullptr);
     // The file a user opens: the native writer's text form.
     fichier = dossier.chemin + "/grand.ato";
+    Outils_de_premier_depart();
     {
       auto source = bench_document::dessin_de_chemins(kFormes, 4);
       std::ofstream(fichier, std::ios::binary) << bench_document::ecrit_en_memoire(*source, false);
@@ -189,6 +203,8 @@ void BM_Copie_maintenue(benchmark::State& state) {
   state.counters["total_ms"] = total;
   std::ifstream f(g.dossier.chemin + "/data/Maintenir.ato", std::ios::binary | std::ios::ate);
   state.counters["fichier_mo"] = double(f.tellg()) / (1024.0 * 1024.0);
+  std::ifstream d(g.fichier, std::ios::binary | std::ios::ate);
+  state.counters["dessin_mo"] = double(d.tellg()) / (1024.0 * 1024.0);
   state.counters["pic_rss_mo"] = pic_rss_mo();
   state.counters["charge"] = charge();
 }
@@ -202,9 +218,71 @@ void BM_Copie_d_un_coup(benchmark::State& state) {
   state.counters["charge"] = charge();
 }
 
+// A small edit as a command ends it: the change, then Redraw with the
+// command's undo label, which paints the window and records the step.
+void BM_Modification_et_dessin(benchmark::State& state) {
+  Grand_dessin& g = grand();
+  double ms = 0, rss = 0, peinture = 0, pas = 0;
+  int i = 0;
+  for (auto _ : state) {
+    auto* f = static_cast<TForme*>(g.plan().calque(i % 4)->at(500 + 997 * i));
+    ++i;
+    const double rss0 = rss_mo(), debut = mur_ms();
+    f->couleur_pinceau ^= 0x0000FF;
+    g.fenetre->Set_dirty();
+    g.fenetre->Redraw(1522);  // "Couleur"
+    ms = mur_ms() - debut;
+    rss = rss_mo() - rss0;
+    const double p0 = mur_ms();
+    g.fenetre->Redraw(-1);
+    peinture = mur_ms() - p0;
+    const double s0 = mur_ms();
+    g.plan().Annul_String("Couleur du trait");
+    pas = mur_ms() - s0;
+  }
+  state.counters["ms"] = ms;
+  state.counters["peinture_ms"] = peinture;
+  state.counters["pas_ms"] = pas;
+  state.counters["ajout_rss_mo"] = rss;
+  state.counters["pic_rss_mo"] = pic_rss_mo();
+  state.counters["charge"] = charge();
+}
+
+// One Ctrl Z and the Ctrl Y after it, through the window's undo message
+// as the commands send it; the first undo of the run is the one measured
+// apart (the one the user waits for first).
+void BM_Annuler(benchmark::State& state) {
+  Grand_dessin& g = grand();
+  double annuler = 0, refaire = 0, rss = 0;
+  const double pic_avant = pic_rss_mo();
+  auto pas = [&](std::int32_t sens) {
+    TMessage m;
+    m.Msg = WMP_ACTUALISE_ANNULER;
+    m.WParam = WPARAM(std::int64_t(g.plan().annuler_liste->current_position + sens));
+    g.fenetre->wmactualise_annuler(m);
+  };
+  for (auto _ : state) {
+    const double rss0 = rss_mo(), a0 = mur_ms();
+    pas(-1);
+    annuler = mur_ms() - a0;
+    rss = rss_mo() - rss0;
+    const double r0 = mur_ms();
+    pas(+1);
+    refaire = mur_ms() - r0;
+  }
+  state.counters["annuler_ms"] = annuler;
+  state.counters["refaire_ms"] = refaire;
+  state.counters["ajout_rss_mo"] = rss;
+  state.counters["ajout_au_pic_mo"] = pic_rss_mo() - pic_avant;
+  state.counters["pic_rss_mo"] = pic_rss_mo();
+  state.counters["charge"] = charge();
+}
+
 BENCHMARK(BM_Ouvrir)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Dix_modifications)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Copie_maintenue)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Copie_d_un_coup)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Modification_et_dessin)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Annuler)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace

@@ -9,6 +9,10 @@
 //                        bulges, GML 350,000 strokes), a plan of 500,000
 //                        plain DXF lines, 150,000 turned ellipses and a
 //                        spline of 500,000 control points
+//   BM_Hostile/croissance_<kind>_x<1|10|100>
+//                        growth files, many of one small thing, at 1, 10
+//                        and 100 times: time and memory per input byte
+//                        stay flat, the reading stopping at its budget
 //
 // Goal: each input read or refused within 256 Mio and 2 s.
 // Counters: pic_mo (peak resident size of the reading process, Mio),
@@ -79,7 +83,12 @@ bool importer(const std::string& fichier) {
   if (genre == "gml") return lecture_des_fichier_graffity_aime_elle(fichier, calque).lu;
   if (genre == "ps") return lecture_adobe_illustrator(fichier, plan, calque).lu;
   if (genre == "plt") return lecture_hpgl(fichier, calque).lu;
-  if (genre == "gpx") return lecture_des_fichier_gpx(fichier, calque, [] { return false; }).lu;
+  // The waypoints' growth file read as points, one shape each (the user's
+  // answer to the window's question), a track as its line.
+  if (genre == "gpx") {
+    const bool en_points = fichier.find("balises") != std::string::npos;
+    return lecture_des_fichier_gpx(fichier, calque, [en_points] { return en_points; }).lu;
+  }
   if (genre == "xml") {
     TOptions_xml options;
     return read_an_xml_file(fichier, plan, options).lu;
@@ -139,13 +148,22 @@ Mesure lire_a_part(const std::string& fichier) {
 
 // The inputs, written once into a folder of their own.
 struct Entree {
-  const char* nom;
-  const char* fichier;  // its extension picks the reader
+  std::string nom;
+  std::string fichier;  // its extension picks the reader
   std::function<std::string()> faire;
 };
 
+// A growth file at 1, 10 and 100 times its first size `n`: "<nom>_x1",
+// "<nom>_x10", "<nom>_x100".
+void en_croissance(std::vector<Entree>& e, const std::string& nom, const std::string& extension, std::int64_t n,
+                   std::string (*faire)(std::int64_t)) {
+  for (const std::int64_t fois : {1, 10, 100})
+    e.push_back({"croissance_" + nom + "_x" + std::to_string(fois), nom + "_x" + std::to_string(fois) + "." + extension,
+                 [faire, n, fois] { return faire(n * fois); }});
+}
+
 const std::vector<Entree>& entrees() {
-  static const std::vector<Entree> e = {
+  static std::vector<Entree> e = {
       {"svgz_130_mio", "bombe.svgz", eh::svgz_de_130_mio},
       {"svgz_8_mio", "commentaires.svgz", eh::svgz_de_8_mio},
       {"use_doublant_40_fois", "doublant.svg", eh::use_doublant_40_fois},
@@ -164,6 +182,19 @@ const std::vector<Entree>& entrees() {
       {"dxf_150000_ellipses", "ellipses_150000.dxf", [] { return eh::dxf_d_ellipses_tournees(150000); }},
       {"dxf_spline_500000_points", "spline_500000.dxf", [] { return eh::dxf_de_spline(500000); }},
   };
+  static const bool croissances = [] {
+    en_croissance(e, "svgz_groupes_vides", "svgz", 50000, eh::svgz_de_groupes_vides);
+    en_croissance(e, "svgz_commentaire_mio", "svgz", 1, eh::svgz_d_un_long_commentaire);
+    en_croissance(e, "svg_rectangles", "svg", 1000, eh::svg_de_rectangles);
+    en_croissance(e, "hpgl_arcs", "plt", 10, eh::hpgl_d_arcs);
+    en_croissance(e, "hpgl_cercles", "plt", 10, eh::hpgl_de_cercles);
+    en_croissance(e, "osm_noeuds_une_ligne", "osm", 10000, eh::osm_de_noeuds_sur_une_ligne);
+    en_croissance(e, "gpx_balises_en_points", "gpx", 10000, eh::gpx_de_balises);
+    en_croissance(e, "dxf_mtext_paragraphes", "dxf", 5000, eh::dxf_mtext_de_paragraphes);
+    en_croissance(e, "eps_cairo_chemins", "ps", 5000, eh::eps_cairo_de_chemins);
+    return true;
+  }();
+  (void)croissances;
   return e;
 }
 

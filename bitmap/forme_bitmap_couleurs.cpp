@@ -425,39 +425,6 @@ COLORREF Thread_champ_de_bits::regle(COLORREF c, std::int32_t, std::int32_t) con
   return regle_champ_de_bits(c, une_condition, operande);
 }
 
-Thread_Separer_les_caneaux_CYMK::Thread_Separer_les_caneaux_CYMK(std::int32_t i, std::int32_t first,
-                                                                 std::int32_t last, TFastBitmap2 jaune,
-                                                                 TFastBitmap2 cyan, TFastBitmap2 magenta,
-                                                                 TFastBitmap2 noir)
-    : TThread_appliquer_a_une_image(i, first, last),
-      image_jaune(jaune),
-      image_cyan(cyan),
-      image_magenta(magenta),
-      image_noir(noir) {}
-
-void Thread_Separer_les_caneaux_CYMK::Execute() {
-  ProgressSlot& slot = table_de_progression[index & 31];
-  slot.total = finissement - commencement;
-  const bool inv = inverse();
-  auto canal = [inv](double v) { return inv ? rnd(255 * v) : 255 - rnd(255 * v); };
-  for (std::int32_t x = commencement; x <= finissement; ++x) {
-    if (x % 100 == 0) {
-      slot.fait = x - commencement;
-      Sleep(1);
-    }
-    for (std::int32_t y = 0; y < image_travail_2.H; ++y) {
-      double c, m, j, k;
-      RGB_to_CMYB(image_travail_2.GetPixel(x, y), c, m, j, k);
-      const std::int32_t C = canal(c), M = canal(m), Y = canal(j), K = canal(k);
-      image_cyan.SetPixel(x, y, rvb(0, C, C));
-      image_magenta.SetPixel(x, y, rvb(M, 0, M));
-      image_jaune.SetPixel(x, y, rvb(Y, Y, 0));
-      image_noir.SetPixel(x, y, rvb(K, K, K));
-    }
-  }
-  Sleep(1);
-}
-
 // ---- the effect methods -----------------------------------------------------------------
 
 void Tforme_TBitMap::Enregistrer_le_traitement(const std::string& label) {

@@ -246,8 +246,17 @@ void Tforme_TBitMap::rozo(void* fond_bitmap, HDC dc, Gdiplus::Graphics* g, TRect
   Appliquer_le_fondu_enchainer();
   if (!dc) return;
   const int niveau = SaveDC(dc);
-  const double dpi = std::max(1, GetDeviceCaps(dc, LOGPIXELSX));
-  map_mode(dc, client, origine_du_rendu_ecran, 1440.0 / dpi / zoom * coefficient_calibrer);
+  if (impression_en_cours) {
+    // On paper the picture is drawn in the paper's own mapping, as a print
+    // through GDI draws it: `zoom` is then twips per unit of the graphics'
+    // page (hundredths of an inch), not per device pixel, and the screen's
+    // formula drew it dpi / 187.5 times too large from the page's corner
+    // (1.6 times on a 300 dpi printer).
+    map_mode(dc, imprimante, TPoint{0, 0}, 1.0);
+  } else {
+    const double dpi = std::max(1, GetDeviceCaps(dc, LOGPIXELSX));
+    map_mode(dc, client, origine_du_rendu_ecran, 1440.0 / dpi / zoom * coefficient_calibrer);
+  }
   if (transparent == 255 || BitMap->Empty()) {
     paint(dc, clip);
     RestoreDC(dc, niveau);

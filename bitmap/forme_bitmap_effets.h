@@ -266,28 +266,6 @@ class Thread_champ_de_bits : public TLignes_vers_travail_1 {
   COLORREF regle(COLORREF c, std::int32_t x, std::int32_t y) const override;
 };
 
-// Splits image_travail_2 into four channel images: cyan (0, C, C), magenta
-// (M, 0, M), yellow (Y, Y, 0), black (K, K, K) with C = 255 - rnd(255 c)...
-class Thread_Separer_les_caneaux_CYMK : public TThread_appliquer_a_une_image {
- public:
-  Thread_Separer_les_caneaux_CYMK(std::int32_t i, std::int32_t first, std::int32_t last, TFastBitmap2 jaune,
-                                  TFastBitmap2 cyan, TFastBitmap2 magenta, TFastBitmap2 noir);
-  TFastBitmap2 image_jaune, image_cyan, image_magenta, image_noir;
-
- protected:
-  void Execute() override;
-  virtual bool inverse() const { return false; }
-};
-
-// The same with C = rnd(255 c)...
-class Thread_Inversion_les_caneaux_CYMK : public Thread_Separer_les_caneaux_CYMK {
- public:
-  using Thread_Separer_les_caneaux_CYMK::Thread_Separer_les_caneaux_CYMK;
-
- protected:
-  bool inverse() const override { return true; }
-};
-
 // ---- 6. mirrors, waves, shifts, borders -------------------------------------------------
 
 struct trec_sinus;

@@ -1,6 +1,6 @@
 // The bitmap shape rebuilt from the values a native reader gathered.
 
-#include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "foundation/echec_signale.h"  // Signaler_l_echec, Afficher_un_echec
 #include "io/image_lue.h"
 
 #include <algorithm>  // min, equal, transform
@@ -12,7 +12,6 @@
 
 #include "bitmap/forme_bitmap.h"
 #include "bitmap/image_bytes.h"    // read_part
-#include "framework/status_line.h"  // Unit_status
 #include "platform/base/picture_size.h"  // claimed_size_refusal
 #include "foundation/u_fast_bitmap.h"  // TFastBitmap2
 #include "platform/codecs/gifimage.h"  // TGIFImage
@@ -121,10 +120,10 @@ bool charger(const Timage_lue& lu, TBitmap& image) {
         raison = e.what();
         image.Assign(nullptr);
       }
+      // Said as every failure is: in red on the status line of the window,
+      // on stderr with the drawing's name in a conversion.
       if (!raison.empty() || image.Empty())
-        Unit_status::Show_a_message(
-            ("Image non chargée : " + lu.fichier + " (" + (raison.empty() ? "illisible" : raison) + ")").c_str(), 5000,
-            kStatusRouge, 0);
+        Afficher_un_echec("Image non chargée : " + lu.fichier + " (" + (raison.empty() ? "illisible" : raison) + ")");
       return true;
     }
     case Timage_lue::Genre::jpeg: {

@@ -26,6 +26,7 @@
 #include "platform/win/win.h"        // GetAsyncKeyState
 #include "foundation/trec_pref.h"         // trec_pref
 #include "framework/status_line.h"   // Show_a_message
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 
 bool nouvelle_taille = false;
 bool recalculer_le_cadre = false;
@@ -537,7 +538,9 @@ void Tforme_TBitMap::do_rotation(HWND window, double angle, std::uint32_t couleu
     }
   } catch (const std::exception&) {
     // Out of memory for the new picture, or a bad size: the picture and the
-    // frame stay as they were (both change only once the turn is whole).
+    // frame stay as they were (both change only once the turn is whole), and
+    // the user is told the turn was not made.
+    Signaler_l_echec("La rotation de l'image n'a pas été faite");
   }
   if (section_critique == nullptr) image_travail_1 = image_travail_2 = TFastBitmap2{};
   if (!fait) return;

@@ -47,12 +47,6 @@ bool read_part(const std::string& file_name, std::uint64_t offset, std::size_t c
   }
 }
 
-bool View::u8(std::uint64_t offset, std::uint8_t& v) const {
-  if (!has(offset, 1)) return false;
-  v = data[offset];
-  return true;
-}
-
 bool View::u16(std::uint64_t offset, std::uint16_t& v) const {
   if (!has(offset, 2)) return false;
   const std::uint8_t* p = data + offset;

@@ -33,7 +33,6 @@ struct View {
   bool has(std::uint64_t offset, std::uint64_t count) const {
     return offset <= size && count <= size - offset;
   }
-  bool u8(std::uint64_t offset, std::uint8_t& v) const;
   bool u16(std::uint64_t offset, std::uint16_t& v) const;
   bool u32(std::uint64_t offset, std::uint32_t& v) const;
   // `count` bytes copied to `out` (replaced).

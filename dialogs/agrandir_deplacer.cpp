@@ -23,12 +23,12 @@
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
 #include "view/services_de_la_fenetre.h"
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 TRec_agrandir rec_agrandir;
 
 namespace {
 constexpr const char* kSection = "Zizire N°15";
-constexpr std::int32_t kCmdAgrandir = 1203;
 constexpr std::int32_t kLibelleAgrandir = 1289, kLibelleDeplacer = 1796;  // "Agrandir", "Déplacer"
 
 // The frame of the elements `f` reaches (union of their rectangles).

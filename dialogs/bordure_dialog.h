@@ -12,6 +12,7 @@
 #include "framework/color_button.h"  // Tcolor_degra_button
 #include "framework/wdialog.h"       // TDialog
 #include "model/tool_defaults.h"     // TRec_Bordure_de_la_page
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 class Tcheckbox;
 class TNumEdit_plus_moins;
@@ -57,5 +58,4 @@ std::string Texte_des_marges(std::int32_t decalage_x, std::int32_t pixels_x, std
 // The drawing window's command: the dialog run modally over `fenetre`.
 void Ouvrir_le_dialogue_de_la_bordure(TWinbase* fenetre);
 // Its command id.
-inline constexpr std::int32_t kCmdBordureDeLaPage = 10195;
 void Installer_le_dialogue_de_la_bordure();

@@ -15,13 +15,13 @@
 #include "view/cadre_de_construction.h"  // Debut_de_la_construction, Terminer_avec_un_temps
 #include "view/commandes_installees.h"
 #include "view/disque_window.h"
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 TRec_cercle_en_carre rec_cercle_en_carre;
 
 namespace {
 
 constexpr UINT_PTR kTimerAnimation = 100;
-constexpr std::int32_t kCmdInterpoler = 618;
 constexpr std::int32_t kUndoCercleEnCarre = 2299;  // "Transformer un cercle en carré"
 constexpr double kCote = 5000, kMilieu = 2500;
 

@@ -16,6 +16,7 @@
 
 #include "framework/wbase.h"       // Twindow
 #include "model/arbre_memoire.h"   // Tarbre_memoire
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 class node;
 class tcol_plan;
@@ -163,5 +164,4 @@ void Afficher_ou_cacher_la_console(TDisque_window& fenetre);
 // The tree refilled from its drawing window after an attribute dialog
 // changed the selection's elements; nothing while the console is hidden.
 void Reconstruire_l_arbre_de_la_console();
-inline constexpr std::int32_t kCmdConsole = 201;
 void Installer_la_console();

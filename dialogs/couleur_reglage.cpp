@@ -17,11 +17,11 @@
 #include "platform/win/controls.h"      // SB_ENDSCROLL
 #include "platform/win/dialogs.h"       // SetDlgItemTextA
 #include "platform/win/win.h"
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 TDial_couleur_reglage* my_dialogue_Placer_une_couleur = nullptr;
 
 namespace {
-constexpr std::int32_t kCmdCouleur = 895;
 constexpr const char* kCleCouleur = "Afficher la couleur";
 constexpr std::int32_t kMaximum[10] = {255, 255, 255, 360, 100, 100, 100, 100, 100, 100};
 std::int32_t arrondi(double v) { return std::int32_t(pas_round(v)); }

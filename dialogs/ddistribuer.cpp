@@ -28,11 +28,11 @@
 #include "platform/win/dialogs.h"        // CheckDlgButton
 #include "platform/win/win.h"
 #include "view/services_de_la_fenetre.h"
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 DDistribuerDialog* dialogue_distribuer = nullptr;
 
 namespace {
-constexpr std::int32_t kCmdDistribuer = 9673;
 std::int32_t arrondi(double v) { return std::int32_t(pas_round(v)); }
 }  // namespace
 

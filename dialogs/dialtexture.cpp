@@ -69,9 +69,8 @@ std::string nom_sans_jpg(const std::string& s) {
 
 // The picture's file size and resolution on the status line, in blue, for 3.2 s.
 void montrer_taille_et_resolution(const std::string& chemin, TBitmap& image) {
-  Unit_status::Show_a_message(
-      Unit_status::textes::taille_et_resolution(taille_du_fichier(chemin), image.Width(), image.Height()).c_str(),
-      3200, kStatusBleu, -1);
+  Unit_status::Show_the_File_size_and_resolution(
+      std::int32_t(std::min<std::int64_t>(taille_du_fichier(chemin), INT32_MAX)), image.Width(), image.Height(), 3200);
 }
 
 void message(HWND h, std::uint16_t id, const std::string& argument, std::uint32_t style) {

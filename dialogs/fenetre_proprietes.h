@@ -11,6 +11,7 @@
 #include <string>
 
 #include "framework/wbase.h"  // Twindow
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 class TDisque_window;
 class TD_Var_base;
@@ -69,5 +70,4 @@ extern twindow_proprieter* un_ecran_de_propriete;
 // The fill-in dialog's lists changed: the open window is repainted.
 void Repeindre_la_fenetre_des_proprietes();
 void Ouvrir_ou_fermer_les_proprietes(TDisque_window& fenetre);
-inline constexpr std::int32_t kCmdProprietes = 10145;
 void Installer_la_fenetre_des_proprietes();

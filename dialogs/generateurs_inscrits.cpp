@@ -14,17 +14,10 @@
 #include "view/services_de_la_fenetre.h"
 #include "view/disque_window_fwd.h"
 #include "view/figures_inserees.h"  // dialogues_des_fonctions, Offrir_la_commande_inseree
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 namespace {
 
-constexpr std::int32_t kCmdDialogueDeLaGrille = 208;
-constexpr std::int32_t kCmdGraduations = 9699;
-constexpr std::int32_t kCmdCartes = 9328;
-constexpr std::int32_t kCmdFenetreTexture = 9407;
-constexpr std::int32_t kCmdCadreTexture = 9184;
-constexpr std::int32_t kCmdDeplacement = 10750;  // "Effectuer un déplacement..."
-constexpr std::int32_t kCmdDivadudidiv = 10751;  // "Ajouter divadudidiv..."
-constexpr std::int32_t kCmdTableauDesCouleurs = 476;
 
 void ajouter(std::int32_t id, void (*faire)(TDisque_window&)) {
   if (Commande_installee(id) != nullptr) return;

@@ -31,6 +31,7 @@
 #include "view/disque_window_base.h"       // Afficher_le_menu_general
 #include "view/outil_fleche_etat.h"           // afficher_la_page_pendant_les_deplacements
 #include "view/woutil.h"                      // repeindre_les_touches_du_clavier
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 TJusteWindow* JusteWindow = nullptr;
 bool grande_typographie_du_ruban = false;
@@ -39,7 +40,6 @@ namespace {
 
 constexpr const char* kSection = "Panel  N°15";  // two blanks
 constexpr UINT kTimer = 100;
-constexpr std::int32_t kCmd = 10177;
 bool en_ouverture = false;  // set while opening, until the window closes
 
 struct Tedit_du_panneau {
@@ -68,7 +68,7 @@ std::string typographie() {
 
 void cocher_le_menu(bool oui) {
   if (HWND c = Fenetre_cadre_handle())
-    if (HMENU m = GetMenu(c)) CheckMenuItem(m, kCmd, MF_BYCOMMAND | (oui ? MF_CHECKED : MF_UNCHECKED));
+    if (HMENU m = GetMenu(c)) CheckMenuItem(m, kCmdJustificationDesPanneaux, MF_BYCOMMAND | (oui ? MF_CHECKED : MF_UNCHECKED));
 }
 
 bool lb(LongBool v) { return v != 0; }
@@ -127,11 +127,6 @@ TJusteWindow::TJusteWindow(TWinbase* fenetre) : Taidedlgwindow_mini(fenetre, "DI
 }
 
 std::string TJusteWindow::GetClassName() { return "Dial_JusteWindow"; }
-
-const char* TJusteWindow::Cle_de_l_edit(std::int32_t id) {
-  const Tedit_du_panneau* e = edit_de(id);
-  return e != nullptr ? e->cle : nullptr;
-}
 
 void TJusteWindow::Activer_enable_tes_parent(bool on) {
   for (TNumEdit_plus_moins* e :

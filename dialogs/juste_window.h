@@ -70,8 +70,6 @@ class TJusteWindow : public Taidedlgwindow_mini {
   void Actualiser();
   void Activer_enable_tes_parent(bool on);
   void Actualiser_les_ecrans();
-  // The settings key of an edit, nil for another id.
-  static const char* Cle_de_l_edit(std::int32_t id);
 
  private:
   void Memoriser_dans_regedit();

@@ -28,6 +28,7 @@
 #include "platform/win/dialogs.h"
 #include "platform/win/win.h"
 #include "view/disque_window.h"
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 TRec_little_texte rec_little_texte;
 TRec_texte_true_type rec_texte_true_type;
@@ -38,7 +39,6 @@ TPlaceWindowTextDialog* my_dialogue_window_text = nullptr;
 namespace {
 
 constexpr const char* kSectionZizire = "Zizire N°15";
-constexpr std::int32_t kCmdLittle = 438, kCmdTrueType = 486;
 constexpr UINT kTimerApercu = 1;
 
 // The objects of the closed dialogs: the framework never frees a dialog
@@ -153,7 +153,7 @@ void TLittleDialog::WMSYSCOMMAND(TMessage& msg) {
   if ((msg.WParam & 0xFFF0) == SC_CLOSE) {
     if (hwindow != nullptr) Lire_les_valeurs();
     if (un_dialogue_little_text == this) un_dialogue_little_text = nullptr;
-    Cocher_l_entree_du_menu(kCmdLittle, false);
+    Cocher_l_entree_du_menu(kCmdPlacementDuPetitTexte, false);
     Ecrire_l_etat_du_placement("Placer un little texte", false);
   }
   Taidedlgwindow_mini::WMSYSCOMMAND(msg);
@@ -505,7 +505,7 @@ void TPlaceWindowTextDialog::WMSYSCOMMAND(TMessage& msg) {
       Kill_timer(kTimerApercu);
     }
     if (my_dialogue_window_text == this) my_dialogue_window_text = nullptr;
-    Cocher_l_entree_du_menu(kCmdTrueType, false);
+    Cocher_l_entree_du_menu(kCmdPlacementDuTexteTrueType, false);
     Ecrire_l_etat_du_placement("Placer un texte true type", false);
     wmain_MainWindow_invalidate();
   }
@@ -527,7 +527,7 @@ void TPlaceWindowTextDialog::Edits_du_positionnement(std::int32_t id, TNumEdit*&
 // ---- the commands ----------------------------------------------------------------------------
 
 void Placer_little_texte() {
-  Basculer_un_placement(un_dialogue_little_text, kCmdLittle, [](TWinbase* w) {
+  Basculer_un_placement(un_dialogue_little_text, kCmdPlacementDuPetitTexte, [](TWinbase* w) {
     auto& objet = objet_little();
     objet = std::make_unique<TLittleDialog>(w);
     un_dialogue_little_text = objet.get();
@@ -538,7 +538,7 @@ void Placer_little_texte() {
 
 void Placer_un_texte_window_true_type() {
   const bool ouvrir = my_dialogue_window_text == nullptr;
-  Basculer_un_placement(my_dialogue_window_text, kCmdTrueType, [](TWinbase* o) {
+  Basculer_un_placement(my_dialogue_window_text, kCmdPlacementDuTexteTrueType, [](TWinbase* o) {
     auto* w = dynamic_cast<TDisque_window*>(o);
     auto& objet = objet_true_type();
     objet = std::make_unique<TPlaceWindowTextDialog>(o, w != nullptr ? w->wmsg.col_dessin : nullptr);

@@ -20,11 +20,11 @@
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
 #include "view/services_de_la_fenetre.h"
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 namespace {
 
 constexpr const char* kIndice = "Indice";
-constexpr std::int32_t kCmdIndices = 786;
 constexpr std::int32_t kAide = 1127;
 constexpr std::int32_t kIdsCouleurs[5] = {108, 109, 111, 112, 113};
 constexpr const char* kClesCouleurs[5] = {"Couleur de remplissage de Phong", "Index de phong coloré",

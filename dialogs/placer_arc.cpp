@@ -17,13 +17,13 @@
 #include "model/calque.h"
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 TRec_arc rec_arc;
 COLORREF couleur_de_l_arc = 0xFF0000;
 TDial_Placer_un_arc_de_cercle* my_dialogue_placer_un_arc_de_cercle = nullptr;
 
 namespace {
-constexpr std::int32_t kCmdArc = 879;
 constexpr const char* kCleArc = "Placer un arc de cercle";
 std::int32_t arrondi(double v) { return std::int32_t(pas_round(v)); }
 }  // namespace

@@ -22,6 +22,7 @@
 #include "platform/win/win.h"
 #include "view/accroche_guides.h"  // La_liste_des_guides_suit
 #include "view/services_de_la_fenetre.h"
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 TRec_ligne rec_ligne;
 TRec_cercle rec_cercle;
@@ -33,7 +34,6 @@ TCircle_3Point_Dialog* my_dialogue_placer_un_cercle_definit_par_trois_point = nu
 
 namespace {
 
-constexpr std::int32_t kCmdLigne = 484, kCmdCercle = 496, kCmdCercle3 = 896;
 constexpr const char* kCleLigne = "Placer une ligne";
 constexpr const char* kCleCercle = "Placer un cercle";
 constexpr const char* kCleCercle3 = "Placer un cercle definie par trois point";

@@ -21,6 +21,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
 #include "view/services_de_la_fenetre.h"
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 TRec_vis rec_vis;
 COLORREF couleur_filetage = 0x00FF00, couleur_axe_vis = 0x0000FF, couleur_cle = 0x099CFB;
@@ -28,7 +29,6 @@ TScrewDialog* my_dialogue_placer_une_vis_ou_un_boulon = nullptr;
 
 namespace {
 
-constexpr std::int32_t kCmdVis = 498;
 constexpr const char* kCleVis = "Placer une vis";
 constexpr const char* kSection = "Zizire N°15";
 constexpr std::int32_t kIdsGenres[5] = {399, 401, 402, 403, 404};

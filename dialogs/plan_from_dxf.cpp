@@ -23,6 +23,7 @@
 namespace {
 
 constexpr const char* kSection = "Zizire N°15";
+constexpr int kLargeurEchantillon = 48;  // the layer's colour sample, in pixels
 constexpr int kListe = 1000, kActiver = 1001, kBornesDuCalque = 1002, kQuiComporte = 1003, kProportions = 1004,
               kNomDuFichier = 1005, kNomDuCalque = 1006, kTous = 1011, kAucun = 1012, kInverser = 1013,
               kArborescente = 1014, kPrevisualisation = 1015, kStatistiques = 1016, kSansTextes = 1017,
@@ -338,7 +339,14 @@ void TPlan_From_DXF::Drawitem(DRAWITEMSTRUCT& item) {
   HGDIOBJ avant = SelectObject(dc, calibri);
   const std::string nom = "\"" + g.nom + "\"";
   ExtTextOutA(dc, r.left + 32, r.top, ETO_OPAQUE | ETO_CLIPPED, &r, nom.c_str(), UINT(nom.size()), nullptr);
+  SIZE taille_du_nom{};
+  GetTextExtentPoint32A(dc, nom.c_str(), int(nom.size()), &taille_du_nom);
   SelectObject(dc, avant);
+  // The layer's colour sample sits past the name and the extent past the
+  // sample: the sample drawn across the row hid the name.
+  const int debut_echantillon = r.left + 32 + int(taille_du_nom.cx) + 8;
+  const int fin_echantillon = debut_echantillon + kLargeurEchantillon;
+  const int x_des_bornes = std::max<int>(r.left + 220, fin_echantillon + 8);
   DeleteObject(calibri);
   // 2. the chosen mark.
   if (g.visible && hbmp_visible != nullptr) {
@@ -358,7 +366,7 @@ void TPlan_From_DXF::Drawitem(DRAWITEMSTRUCT& item) {
   const std::string bornes = "(x=" + deux_decimales(b.min_x) + " ; y=" + deux_decimales(b.min_y) + ") (xx=" +
                              deux_decimales(b.max_x) + " ; yy=" + deux_decimales(b.max_y) + ")";
   const int fond = SetBkMode(dc, TRANSPARENT);
-  TextOutA(dc, r.left + 220, r.top + 4, bornes.c_str(), int(bornes.size()));
+  TextOutA(dc, x_des_bornes, r.top + 4, bornes.c_str(), int(bornes.size()));
   // 4. the table entry's colour, line type and its description.
   for (const auto& l : lecture.layers) {
     if (l->son_layer != g.nom) continue;
@@ -366,8 +374,8 @@ void TPlan_From_DXF::Drawitem(DRAWITEMSTRUCT& item) {
     HGDIOBJ a = SelectObject(dc, p);
     const int milieu = (r.top + r.bottom) / 2;
     for (int i = -4; i < 4; ++i) {
-      MoveToEx(dc, r.left + 32, milieu + i, nullptr);
-      LineTo(dc, r.right - 2, milieu + i);
+      MoveToEx(dc, debut_echantillon, milieu + i, nullptr);
+      LineTo(dc, std::min<int>(fin_echantillon, r.right - 2), milieu + i);
     }
     SelectObject(dc, a);
     DeleteObject(p);

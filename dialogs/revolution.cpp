@@ -126,7 +126,7 @@ std::vector<T2DPOINT> points_du_profil(Tforme_dessin& profil) {
   if (!profil.elements->que_des_lignes()) return points;
   for (std::int32_t k = 0; k < profil.elements->count(); ++k)
     if (auto* n = dynamic_cast<TestNode*>(profil.elements->at(k)))
-      points.push_back(T2DPOINT{double(profil.x + n->x), double(profil.y + n->y)});
+      points.push_back(T2DPOINT{profil.x + n->x, profil.y + n->y});
   return points;
 }
 
@@ -167,8 +167,8 @@ std::int32_t Construire_la_revolution(TCalque& c, Tforme_dessin& profil, const T
     tarray_trame* rangee = nullptr;
     s.segment(p1, p2, q1, q2, 0, rangee);
     if (r.hemispherique) {
-      p1 = T2DPOINT{2.0 * q1.x - p1.x, 2.0 * q1.y - p1.y};
-      p2 = T2DPOINT{2.0 * q2.x - p2.x, 2.0 * q2.y - p2.y};
+      p1 = T2DPOINT{2 * q1.x - p1.x, 2 * q1.y - p1.y};
+      p2 = T2DPOINT{2 * q2.x - p2.x, 2 * q2.y - p2.y};
       s.segment(p1, p2, q1, q2, 1, rangee);
     }
   }

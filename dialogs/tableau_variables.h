@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "framework/wbase.h"  // Twindow
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 class tcol_plan;
 class TCalque;
@@ -83,5 +84,4 @@ std::string Tableau_des_variables_html(const tcol_plan& plan, const TD_Liste_var
                                        const std::string& chemin_du_dessin);
 
 void Ouvrir_ou_fermer_le_tableau_des_variables(TDisque_window& fenetre);
-inline constexpr std::int32_t kCmdTableauDesVariables = 520;
 void Installer_le_tableau_des_variables();

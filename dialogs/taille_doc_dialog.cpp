@@ -23,6 +23,7 @@
 #include "view/commandes_installees.h"
 #include "view/disque_window.h"
 #include "view/outils.h"  // Ttool_drawing
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 namespace {
 
@@ -372,7 +373,6 @@ void Ouvrir_la_taille_du_document(TDisque_window& w) {
 }
 
 namespace {
-constexpr std::int32_t kCmdDimensionDuDocument = 207;
 }  // namespace
 
 void Installer_la_taille_du_document() {

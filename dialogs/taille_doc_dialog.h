@@ -15,6 +15,7 @@
 #include "foundation/taille_doc_state.h"  // Trec_Taille_doc
 #include "framework/color_button.h"       // Tcolor_degra_button
 #include "framework/wdialog.h"            // TDialog
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 class TNumEdit_plus_moins;
 class Tradiobutton;
@@ -87,5 +88,4 @@ std::vector<TVignette_de_page> Vignettes_de_la_page(const Trec_Taille_doc& r, T2
 // window, the dialog run; OK applies it to the page, Cancel gives the
 // window its colours back.
 void Ouvrir_la_taille_du_document(TDisque_window& fenetre);
-inline constexpr std::int32_t kCmdTailleDuDocument = 202;
 void Installer_la_taille_du_document();

@@ -17,6 +17,7 @@
 #include "platform/win/win.h"
 #include "view/figures_inserees.h"      // generateurs_lances
 #include "view/interpolation.h"        // dialogues_d_interpolation
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 TRec_spirographe rec_spirographe;
 TRec_epaissir rec_epaissir;
@@ -25,7 +26,6 @@ COLORREF couleur_du_filet = RGB(255, 0, 0), couleur_de_remplissage_du_filet = RG
 namespace {
 
 constexpr UINT_PTR kTimerSpirographe = 1000;
-constexpr std::int32_t kCmdZoomerSurLaSelection = 304;
 
 std::int32_t twips_mm(std::int32_t mm) { return _10mm_to_log_pouce(10.0 * mm); }
 

@@ -16,6 +16,7 @@
 #include "framework/cadre_button.h"       // TCadre_button
 #include "framework/wcontrol.h"
 #include "model/u_object.h"                // metalist, node
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 class TDisque_window;
 class TListBox;
@@ -102,4 +103,3 @@ class TDialogue_analyse_des_traces_logiques : public Tdialog_with_owner_liste_di
 
 // The drawing window's command: the dialog (help 111 in help mode).
 void Show_analyser_les_traces_logiques(TDisque_window& w);
-inline constexpr std::int32_t kCmdAnalyserLesTraces = 10990;

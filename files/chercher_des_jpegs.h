@@ -9,6 +9,7 @@
 #include <string>
 
 #include "files/chercher_mes_ato.h"  // dial_generic_found
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 class Tstatic;
 class dial_recher_des_Jpegs;
@@ -61,4 +62,3 @@ std::string Texte_de_taille_d_image(std::int32_t octets);
 std::int32_t Index_de_la_grille(std::int32_t premiere_ligne, std::int32_t x, std::int32_t y, std::int32_t nombre);
 // The drawing window's command 867: the question 8341, then the dialog.
 void Rechercher_des_jpegs(TWinbase* fenetre);
-inline constexpr std::int32_t kCmdRechercherDesImages = 867;

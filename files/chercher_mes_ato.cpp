@@ -179,7 +179,7 @@ void TParcours_des_disques::Chercher_dans_repertoire(const std::string& dossier_
       // The letter case of the name does not matter ("PLAN.ATO" is a drawing).
       if (LowerCase(nom).find(cherche) != std::string::npos && taille != 0 &&
           chemin.find_first_of("?*") == std::string::npos) {
-        total += std::int64_t(taille / 1024);
+        total += std::int64_t(taille);
         une_string_liste.push_back(std::make_unique<T_String_Sorted_path>(
             chemin, nom, std::int32_t(std::min<std::uint64_t>(taille, 0x7FFFFFFF)), date_du_fichier(e)));
         ++int_nb_fichier_trouver;
@@ -215,12 +215,9 @@ void TParcours_des_disques::Chercher_dans_repertoire(const std::string& dossier_
     DeleteObject(f);
     ReleaseDC(ligne, dc);
   }
-  if (profondeur == 0 && total != 0)
-    Unit_status::Show_a_message(("Taille des fichiers = " + Convertir_ce_numerique_en_string_separer_par_des_points(
-                                                                std::int32_t(std::min<std::int64_t>(total, 0x7FFFFFFF)), true) +
-                                 " Kio")
-                                    .c_str(),
-                                4224, 0, 0);
+  // The running total of every drive walked so far, in bytes: the text
+  // says "Octets".
+  if (profondeur == 0 && total != 0) Unit_status::Show_the_Data_size(total, 4224);
 }
 
 void TParcours_des_disques::Trier() {

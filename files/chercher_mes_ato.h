@@ -19,6 +19,7 @@ class TCalque;
 class Tstatic;
 class TListBox;
 #include "model/file_names.h"  // T_String_Sorted_path, the found files
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 // The Stop window: cyan, green once pointed at, red when the walk stops.
 class t_window_stop : public Twindow {
@@ -105,5 +106,3 @@ void Afficher_la_distribution_de_l_espace_disque(char lettre, TCalque& calque);
 // drawing, its undo step "L'espace disque".
 void Distribuer_lespace_disque(TWinbase* fenetre);
 
-inline constexpr std::int32_t kCmdRechercherMesDessins = 436;
-inline constexpr std::int32_t kCmdEspaceDisque = 487;

@@ -29,6 +29,7 @@
 #include "view/disque_window.h"
 #include "view/outils.h"                      // Ttool_drawing
 #include "view/woutil.h"                      // repeindre_les_touches_du_clavier, fenetre_du_clavier_visible
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 // ---- 1. state and the drawing window's toggle ------------------------------------
 
@@ -41,7 +42,6 @@ namespace {
 
 constexpr const char* kSection = "Attributs";
 constexpr const char* kCleAffichee = "Afficher les touches du clavier";
-constexpr std::int32_t kCmdClavier = 9162;
 
 void repeindre_le_clavier_ouvert() {
   if (clavierwindow != nullptr) clavierwindow->Dessiner_les_fenetres_enfants();
@@ -121,7 +121,7 @@ void tclavierwindow::Setupwindow() {
     essai.calcul();
   }
   if (HMENU systeme = GetSystemMenu(hwindow, FALSE))
-    wutil::Appendmenu(systeme, MF_STRING, kCmdCaractereParTypographie, "Caractère par typographie");
+    wutil::Appendmenu(systeme, MF_STRING, kItemCaractereParTypographie, "Caractère par typographie");
   Creer_des_touches_pour_chaque_caractere_vivant();
   RegWritePrivateProfileInt(kSection, kCleAffichee, 1);
   MoveWindow(hwindow, 100, GetSystemMetrics(SM_CYSCREEN) - 350, 650 + GetSystemMetrics(SM_CXVSCROLL), 257, TRUE);
@@ -195,7 +195,7 @@ void tclavierwindow::Changement_de_fonte(const std::string& nom) {
   Caractere_par_typographie = true;
   Fonte_du_clavier = nom.substr(0, 1024);
   if (hwindow != nullptr)
-    if (HMENU m = GetSystemMenu(hwindow, FALSE)) CheckMenuItem(m, kCmdCaractereParTypographie, MF_CHECKED);
+    if (HMENU m = GetSystemMenu(hwindow, FALSE)) CheckMenuItem(m, kItemCaractereParTypographie, MF_CHECKED);
   France_fermeture_des_fenetres_touches();
   Creer_des_touches_pour_chaque_caractere_vivant();
   if (hwindow != nullptr) SetWindowTextA(hwindow, ("Fonte=" + nom).c_str());
@@ -205,7 +205,7 @@ void tclavierwindow::Changement_de_true_type(const std::string& face) {
   Caractere_par_typographie = false;
   True_type_du_clavier = face.substr(0, 1024);
   if (hwindow != nullptr)
-    if (HMENU m = GetSystemMenu(hwindow, FALSE)) CheckMenuItem(m, kCmdCaractereParTypographie, MF_UNCHECKED);
+    if (HMENU m = GetSystemMenu(hwindow, FALSE)) CheckMenuItem(m, kItemCaractereParTypographie, MF_UNCHECKED);
   France_fermeture_des_fenetres_touches();
   Creer_des_touches_pour_chaque_caractere_true_type();
   if (hwindow != nullptr) SetWindowTextA(hwindow, ("Fonte=" + face).c_str());
@@ -292,10 +292,10 @@ void tclavierwindow::WMCHAR(TMessage& msg) {
 
 void tclavierwindow::WMSYSCOMMAND(TMessage& msg) {
   TMoving_Paint_Capture::WMSYSCOMMAND(msg);
-  if (LOWORD(msg.WParam) == kCmdCaractereParTypographie) {
+  if (LOWORD(msg.WParam) == kItemCaractereParTypographie) {
     Caractere_par_typographie = !Caractere_par_typographie;
     if (HMENU m = GetSystemMenu(hwindow, FALSE))
-      CheckMenuItem(m, kCmdCaractereParTypographie, Caractere_par_typographie ? MF_CHECKED : MF_UNCHECKED);
+      CheckMenuItem(m, kItemCaractereParTypographie, Caractere_par_typographie ? MF_CHECKED : MF_UNCHECKED);
     for (std::int32_t c = 32; c <= 255; ++c)
       if (touches[c] != nullptr && IsWindow(touches[c])) {
         InvalidateRect(touches[c], nullptr, TRUE);

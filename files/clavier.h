@@ -42,7 +42,7 @@ class tclavierwindow : public TMoving_Paint_Capture {
  public:
   static constexpr std::int32_t kDernierCode = 512;
   static constexpr std::int32_t kPositionMaximale = 5;  // of the scroll bar
-  static constexpr UINT kCmdCaractereParTypographie = 100;
+  static constexpr UINT kItemCaractereParTypographie = 100;
 
   // The object alone, no window (the repaint hook is installed).
   tclavierwindow();

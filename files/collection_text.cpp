@@ -61,17 +61,6 @@ bool Lire_le_texte_du_dico(const std::string& fichier, std::string& texte) {
   return true;
 }
 
-std::string corrige_accent(const std::string& texte) {
-  std::string out;
-  for (std::size_t i = 0, n = 0; i < texte.size(); i += n) {
-    const char32_t c = point_de_code(texte, i, n);
-    const char32_t f = sans_accent(c);
-    if (f == c) out.append(texte, i, n);
-    else platform::append_utf8(out, f);
-  }
-  return out;
-}
-
 int Compare_proc_when_lecture_is_done(const std::string& a, const std::string& b) {
   const std::u32string ka = cle_de_tri(a), kb = cle_de_tri(b);
   return ka < kb ? -1 : (kb < ka ? 1 : 0);

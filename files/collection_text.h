@@ -30,9 +30,6 @@ struct Ttexte_du_dico {
 // as Windows-1252. False, text empty, when the file cannot be read.
 bool Lire_le_texte_du_dico(const std::string& fichier, std::string& texte);
 
-// The accent folding of the sort: à to a; è, é, ê, ë to e; î to i; ô, ö to
-// o; ù, û to u; every other character unchanged.
-std::string corrige_accent(const std::string& texte);
 // The order of the items of a group: both names folded, in upper case,
 // compared without regard to case. <0, 0, >0.
 int Compare_proc_when_lecture_is_done(const std::string& a, const std::string& b);

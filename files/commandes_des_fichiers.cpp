@@ -36,12 +36,11 @@
 #include "view/fenetres_d_aide.h"  // fenetres_d_aide
 #include "view/rapport_de_recherche.h"  // Nombre_de_fichier_et_temps
 #include "view/typographie_services.h"  // services_typographiques
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 namespace {
 
 constexpr std::uint16_t kAideImagesARevoir = 105;
-constexpr std::int32_t kCmdVoirLeCodeSource = 106;
-constexpr std::int32_t kCmdRevoir = 10176;
 constexpr std::uint16_t kAidePlancheContact = 1151;
 constexpr std::uint16_t kAideCleUsb = 4019;
 constexpr std::uint16_t kAideVoirLeCodeSource = 132;

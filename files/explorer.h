@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/base/types.h"  // HMENU, WPARAM
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 class T_Deux_nom_id_collection;
 class T_Un_nom;
@@ -81,7 +82,3 @@ std::string Creer_une_planche_contact(const std::vector<std::string>& images);
 std::int32_t Compare_T_Un_repertoire(const T_Un_nom& a, const T_Un_nom& b);
 std::int32_t Compare_T_Un_nom_de_fichier(const T_Un_nom& a, const T_Un_nom& b);
 
-inline constexpr std::int32_t kCmdPlancheContactDossiers = 10119;
-inline constexpr std::int32_t kCmdPlancheContactUsb = 10174;
-inline constexpr std::int32_t kCmdReinitialiserLaListe = 10133;
-inline constexpr std::int32_t kCmdActiverLaRecherche = 10134;

@@ -24,6 +24,7 @@
 #include "model/file_names.h"               // T_nom_date
 #include "model/u_object.h"                 // metalist
 #include "view/wpreview.h"                  // Tpreview_filename
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 class TListBox;
 class Tstatic;
@@ -32,7 +33,6 @@ class tcol_plan;
 class TBitmap;
 
 // The command today's window is posted when the log wrote a line.
-inline constexpr std::int32_t kCmdActualiserAujourdhui = 2000;
 
 // Filter kinds (menu ids) and their settings.
 inline constexpr std::int32_t kFiltreAucun = 499;

@@ -196,14 +196,6 @@ void T_es_une_image::Remove_this_file_from_registery(const std::string& fichier)
 
 std::int32_t Combien_d_image_ont_telle_etait_ouverte() { return RegGetPrivateProfileInt(kSection, "Memory Image Count", 0); }
 
-void Ecrire_le_nombre_de_fichier_image_a_revoir(std::int32_t nombre) {
-  RegWritePrivateProfileInt(kSection, "Memory Image Count", nombre);
-}
-
-void Incrementer_le_nombre_d_image_ouverte() {
-  RegWritePrivateProfileInt(kSection, "Memory Image Explore", RegGetPrivateProfileInt(kSection, "Memory Image Explore", 0) + 1);
-}
-
 std::int32_t Obtenir_la_resolution() {
   const std::int32_t r = RegGetPrivateProfileInt(kSection, "Memory Image Resolution", kAbsent);
   if (r == kAbsent) RegWritePrivateProfileString(kSection, "Memory Image Resolution comment", "//Pixel");

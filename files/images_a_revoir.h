@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/base/types.h"  // HMENU, RECT
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 class TBitmap;
 struct twmsg;
@@ -49,9 +50,9 @@ extern std::vector<std::shared_ptr<T_es_une_image>> liste_des_images_a_revoir;
 extern std::mutex verrou_des_images_a_revoir;
 extern bool images_a_revoir_pretes;
 
+// "Memory Image Count"; the framework's Memoriser_dans_Regedit keeps it and
+// "Memory Image Explore" as it remembers each file.
 std::int32_t Combien_d_image_ont_telle_etait_ouverte();
-void Ecrire_le_nombre_de_fichier_image_a_revoir(std::int32_t nombre);
-void Incrementer_le_nombre_d_image_ouverte();
 // "Memory Image Resolution" (60), the longer side of a thumbnail.
 std::int32_t Obtenir_la_resolution();
 // "Memory Image Aspect Ratio", thousandths, at least 32 (default: screen
@@ -77,9 +78,6 @@ void Retrouver_ces_images(twmsg& msg, std::int32_t index);
 void Enregistrer_les_informations_exif(twmsg& msg);
 
 // The review menu's commands: 55555 + index.
-inline constexpr std::int32_t kCmdImageARevoir = 55555;
-inline constexpr std::int32_t kCmdDerniereImageARevoir = 55655;
-inline constexpr std::int32_t kCmdInformationsExif = 10175;
 
 // Loads an image file (".bmp", ".jpg", ".jpeg", ".gif", ".png", ".tga", in
 // any letter case) into a 24-bit bitmap; false, nothing said, when it

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "framework/wbase.h"  // Twindow
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 class TBitmap;
 class TOpen_jpeg_file;
@@ -132,4 +133,3 @@ void Ouvrir_le_navigateur_jpeg(TWinbase* owner);
 // The browser's command in the drawing window's menus: the drawing window
 // answers 118 with the insertion of image files, so the browser has an id
 // of its own there.
-inline constexpr std::int32_t kCmdNavigateurJpeg = 11018;

@@ -862,13 +862,3 @@ std::string Get_exe_name_with_denomination(const std::string& programme) {
   couper(v, " /dde");
   return v;
 }
-
-std::string get_exe_name_avec_extension(const std::string& extension) {
-  const std::string classe = valeur_classe(extension);
-  if (classe.empty()) return {};
-  std::string v;
-  bool ouverte = false;
-  if (!lire_valeur(Racine::Classes, classe + "\\shell\\edit\\command", nullptr, v, &ouverte) && !ouverte)
-    lire_valeur(Racine::Classes, classe + "\\shell\\open\\command", nullptr, v);
-  return v;
-}

@@ -60,6 +60,3 @@ std::int32_t open_and_enum_key(const std::string& extension, std::vector<std::st
 // "Applications\<name>\shell\edit\command", else "...\open\command", cut
 // at " /dde"; empty when none.
 std::string Get_exe_name_with_denomination(const std::string& programme);
-// The command registered for the extension's class (its edit command, else
-// its open command), unchanged; empty when none.
-std::string get_exe_name_avec_extension(const std::string& extension);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/wbase.h"  // Twindow
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 // What one repair run did.
 struct TReparation {
@@ -54,4 +55,3 @@ class TForm_directory : public Twindow {
 // The form, created on first use; command 9694 shows it.
 extern TForm_directory* Form_directory;
 void menu_Cut_At_EOF(TWinbase* owner);
-inline constexpr std::int32_t kCmdCouperApresEof = 9694;

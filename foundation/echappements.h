@@ -18,6 +18,15 @@
 // return) become blanks.
 std::string echapper_xml(std::string_view texte);
 
+// The text as valid UTF-8: each well-formed UTF-8 sequence is kept, and
+// every other byte (a name or a path from an older Windows-1252 file) is
+// read as that code page's character. An XML file declared UTF-8 is not
+// well-formed with a single stray byte in it.
+std::string texte_en_utf8(std::string_view texte);
+// echapper_xml of texte_en_utf8: what a writer of a file declared UTF-8
+// puts into an element or an attribute (an id, a title, a reference).
+std::string echapper_xml_utf8(std::string_view texte);
+
 // A font name written unquoted inside CSS (an SVG or HTML "style" value,
 // "font-family:..."): only what a font name holds is kept (letters, digits,
 // blanks, "-", "_", "." and every byte of a non-ASCII character); a ";",

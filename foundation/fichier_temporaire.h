@@ -31,15 +31,15 @@
 // The `taille` bytes written beside `cible` and renamed over it: false, the
 // target as it was and nothing left beside it, when a step fails; `cause`
 // then receives the system's words for why.
-bool Ecrire_par_un_fichier_temporaire(const std::string& cible, const void* octets, std::int64_t taille,
+[[nodiscard]] bool Ecrire_par_un_fichier_temporaire(const std::string& cible, const void* octets, std::int64_t taille,
                                       std::string* cause = nullptr);
 // The same for bytes given in parts, written one after the other (a text
 // held in pieces is written without being put together first).
-bool Ecrire_par_un_fichier_temporaire(const std::string& cible, const std::vector<std::string_view>& parties,
+[[nodiscard]] bool Ecrire_par_un_fichier_temporaire(const std::string& cible, const std::vector<std::string_view>& parties,
                                       std::string* cause = nullptr);
 // The file `source` copied to `cible` the same way: a copy cut short (a
 // full disk) leaves the previous `cible` whole.
-bool Copier_par_un_fichier_temporaire(const std::string& source, const std::string& cible,
+[[nodiscard]] bool Copier_par_un_fichier_temporaire(const std::string& source, const std::string& cible,
                                       std::string* cause = nullptr);
 
 // A file whose writer writes it itself (a picture codec, a stream): `ecrire`
@@ -49,7 +49,7 @@ bool Copier_par_un_fichier_temporaire(const std::string& source, const std::stri
 // beside it, when the temporary file cannot be made, the disk refuses the
 // content or the rename fails; `cause` then receives the system's words.
 // What the writer throws goes up to the caller, the temporary file removed.
-bool Ecrire_par_un_ecrivain(const std::string& cible, const std::function<void(const std::string& temporaire)>& ecrire,
+[[nodiscard]] bool Ecrire_par_un_ecrivain(const std::string& cible, const std::function<void(const std::string& temporaire)>& ecrire,
                             std::string* cause = nullptr);
 // The same for a route that says its failures by exceptions: a failure of
 // the temporary file, the disk or the rename, and what the writer throws,

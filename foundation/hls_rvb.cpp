@@ -178,8 +178,3 @@ void CMYB_to_RGB(double C, double M, double Y, double K, COLORREF& colour) {
   };
   colour = RGB(channel(C), channel(M), channel(Y));
 }
-
-std::uint32_t argb_of_colour(COLORREF colour, BYTE alpha) {
-  return (std::uint32_t(alpha) << 24) | (std::uint32_t(GetRValue(colour)) << 16) |
-         (std::uint32_t(GetGValue(colour)) << 8) | std::uint32_t(GetBValue(colour));
-}

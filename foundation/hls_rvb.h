@@ -50,7 +50,3 @@ void tcolorref_to_hls(COLORREF colour, double& H, double& L, double& S);
 void RGB_to_CMYB(COLORREF colour, double& C, double& M, double& Y, double& K);
 // Inverts RGB_to_CMYB exactly; each sum with K is capped at 1.
 void CMYB_to_RGB(double C, double M, double Y, double K, COLORREF& colour);
-
-// The GDI+ colour (alpha, red, green, blue from the high byte down) of an RGB
-// value with an alpha, as the pen and brush constructors build it.
-std::uint32_t argb_of_colour(COLORREF colour, BYTE alpha);

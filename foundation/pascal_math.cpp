@@ -80,13 +80,6 @@ std::int64_t pas_trunc(long double x) {
   return static_cast<std::int64_t>(r);
 }
 
-long double pas_int(long double x) { return std::trunc(x); }
-
-long double pas_frac(long double x) {
-  if (std::isinf(x)) return std::nanl("");
-  return x - std::trunc(x);
-}
-
 std::int32_t pas_div(std::int32_t a, std::int32_t b) {
   if (b == 0) return 0;
   if (b == -1) return static_cast<std::int32_t>(0u - static_cast<std::uint32_t>(a));

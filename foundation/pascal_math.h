@@ -26,12 +26,6 @@ std::int64_t pas_trunc(long double x);
 // integer without a choice between overloads).
 inline std::int32_t rnd(long double x) { return std::int32_t(pas_round(x)); }
 
-// Integer part toward zero, kept as a real (Int(2.7) = 2.0, Int(-2.7) = -2.0).
-long double pas_int(long double x);
-// Fractional part with the sign of x: x - Int(x) (Frac(-2.75) = -0.75);
-// NaN for NaN and infinities.
-long double pas_frac(long double x);
-
 // Integer division and remainder truncating toward zero: pas_div(-7, 2) = -3,
 // pas_mod(-7, 2) = -1. A zero divisor answers 0 instead of trapping; the
 // one overflowing case (lowest / -1) wraps to the lowest value, remainder 0.

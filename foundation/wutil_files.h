@@ -134,7 +134,7 @@ void file_rename(const char* old_name, const char* new_name);
 // the copy cannot be made, written whole (a full disk, a read-only folder)
 // or renamed: the destination is then as it was and nothing is left beside
 // it; `cause` (when given) receives the system's words for why.
-bool File_Copy(const char* source, const char* destination, std::string* cause = nullptr);
+[[nodiscard]] bool File_Copy(const char* source, const char* destination, std::string* cause = nullptr);
 // File_Copy whose failure is said (Afficher_un_echec): "La copie de
 // « <source> » vers « <copie> » a échoué (<cause>)." False then.
 bool Copier_ou_dire_pourquoi(const std::string& source, const std::string& copie);

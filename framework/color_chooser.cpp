@@ -362,19 +362,19 @@ void tw_color_surgissante::changer_de_mode(UINT commande) {
   be_circle = false;
   bool_HLS_Color = false;
   switch (commande) {
-    case kCmdPaletteRect:
+    case kMenuDuChoixPaletteRect:
       bool_show_by_rgb = true;
       bool_show_by_hexa = false;
       bool_show_by_cmjn = false;
       break;
-    case kCmdDivadudidiv: be_fine = true; break;
-    case kCmdCirculaire: be_circle = true; break;
+    case kMenuDuChoixDivadudidiv: be_fine = true; break;
+    case kMenuDuChoixCirculaire: be_circle = true; break;
     default: {
       be_grow = true;
-      bool_show_by_rgb = commande == kCmdRectRVB;
-      bool_show_by_hexa = commande == kCmdRectHexa;
-      bool_show_by_cmjn = commande == kCmdRectCMJN;
-      if (commande == kCmdRectHexa) {
+      bool_show_by_rgb = commande == kMenuDuChoixRectRVB;
+      bool_show_by_hexa = commande == kMenuDuChoixRectHexa;
+      bool_show_by_cmjn = commande == kMenuDuChoixRectCMJN;
+      if (commande == kMenuDuChoixRectHexa) {
         const std::int32_t stocke = lire_reglage(kClePaletteHexa, -1);
         if (stocke >= 0) Affecter_cette_couleur_au_controle_d_edition(static_cast<COLORREF>(stocke));
       }
@@ -430,15 +430,15 @@ void tw_color_surgissante::WMCOMMAND(TMessage& msg) {
     return;
   }
   switch (commande) {
-    case kCmdPaletteRect:
-    case kCmdDivadudidiv:
-    case kCmdCirculaire:
-    case kCmdRectRVB:
-    case kCmdRectHexa:
-    case kCmdRectCMJN:
+    case kMenuDuChoixPaletteRect:
+    case kMenuDuChoixDivadudidiv:
+    case kMenuDuChoixCirculaire:
+    case kMenuDuChoixRectRVB:
+    case kMenuDuChoixRectHexa:
+    case kMenuDuChoixRectCMJN:
       changer_de_mode(static_cast<UINT>(commande));
       break;
-    case kCmdEyes:
+    case kMenuDuChoixEyes:
       bool_afficher_eyes = !bool_afficher_eyes;
       if (bool_afficher_eyes) {
         be_circle = true;
@@ -452,17 +452,17 @@ void tw_color_surgissante::WMCOMMAND(TMessage& msg) {
       }
       Invalidate();
       break;
-    case kCmdFermer:
+    case kMenuDuChoixFermer:
       Closewindow();  // the object is gone from here on
       return;
-    case kCmdRoue:
+    case kMenuDuChoixRoue:
       bool_HLS_Color = !bool_HLS_Color;
       Adapter_le_controle();
       Invalidate();
       break;
-    case kCmdCopierHexa:
-    case kCmdCopierImage:
-    case kCmdCopierPressePapier:
+    case kMenuDuChoixCopierHexa:
+    case kMenuDuChoixCopierImage:
+    case kMenuDuChoixCopierPressePapier:
       copier_dans_le_presse_papier();
       break;
     default:

@@ -39,20 +39,21 @@ inline constexpr const char* kCleAugmenter = "Augmenter";
 inline constexpr const char* kClePaletteCouleur = "Palette Popup Color";
 inline constexpr const char* kClePaletteHexa = "Palette Popup Hexadecimal";
 
-// Commands of the chooser's menus.
+// Commands of the chooser's own menus (its window handles them; they are
+// not commands of the drawing window).
 enum : UINT {
-  kCmdPaletteRect = 1000,
-  kCmdEyes = 1005,
-  kCmdDivadudidiv = 1010,
-  kCmdCirculaire = 1020,
-  kCmdRectRVB = 1030,
-  kCmdRectHexa = 1040,
-  kCmdRectCMJN = 1050,
-  kCmdFermer = 1060,
-  kCmdRoue = 1070,
-  kCmdCopierHexa = 1080,
-  kCmdCopierImage = 1090,
-  kCmdCopierPressePapier = 1100,
+  kMenuDuChoixPaletteRect = 1000,
+  kMenuDuChoixEyes = 1005,
+  kMenuDuChoixDivadudidiv = 1010,
+  kMenuDuChoixCirculaire = 1020,
+  kMenuDuChoixRectRVB = 1030,
+  kMenuDuChoixRectHexa = 1040,
+  kMenuDuChoixRectCMJN = 1050,
+  kMenuDuChoixFermer = 1060,
+  kMenuDuChoixRoue = 1070,
+  kMenuDuChoixCopierHexa = 1080,
+  kMenuDuChoixCopierImage = 1090,
+  kMenuDuChoixCopierPressePapier = 1100,
 };
 
 // Identifiers of the entry controls of the enlarged form (menu ids of the

@@ -106,7 +106,7 @@ void tw_color_surgissante::WMLBUTTONDOWN(TMessage& msg) {
     return;
   }
   if (be_grow && dans(rect_copier, p.x, p.y)) {
-    Send_Commande(kCmdCopierHexa, 0);
+    Send_Commande(kMenuDuChoixCopierHexa, 0);
     return;
   }
   if ((be_circle || be_grow) && dans(rect_help, p.x, p.y)) {
@@ -278,7 +278,7 @@ void tw_color_surgissante::WMLBUTTONDBLCLK(TMessage& msg) {
 void tw_color_surgissante::menu_de_copie(const TPoint& ecran) {
   const COLORREF stocke = static_cast<COLORREF>(lire_stocke()) & 0xFFFFFF;
   HMENU menu = CreatePopupMenu();
-  wutil::Appendmenu(menu, MF_STRING, kCmdCopierHexa, "Copier le code hexadécimal");
+  wutil::Appendmenu(menu, MF_STRING, kMenuDuChoixCopierHexa, "Copier le code hexadécimal");
 
   HDC screen = GetDC(nullptr);
   // 1090: the stored colour with its digits in the inverse colour.
@@ -315,10 +315,10 @@ void tw_color_surgissante::menu_de_copie(const TPoint& ecran) {
   DeleteDC(mem);
   ReleaseDC(nullptr, screen);
 
-  AppendMenuA(menu, MF_BITMAP, kCmdCopierImage, reinterpret_cast<LPCSTR>(image));
-  AppendMenuA(menu, MF_BITMAP, kCmdCopierPressePapier, reinterpret_cast<LPCSTR>(bandeau));
+  AppendMenuA(menu, MF_BITMAP, kMenuDuChoixCopierImage, reinterpret_cast<LPCSTR>(image));
+  AppendMenuA(menu, MF_BITMAP, kMenuDuChoixCopierPressePapier, reinterpret_cast<LPCSTR>(bandeau));
   HBITMAP coche = LoadBitmapA(nullptr, MAKEINTRESOURCEA(9521));
-  for (UINT id : {UINT(kCmdCopierHexa), UINT(kCmdCopierImage), UINT(kCmdCopierPressePapier)}) {
+  for (UINT id : {UINT(kMenuDuChoixCopierHexa), UINT(kMenuDuChoixCopierImage), UINT(kMenuDuChoixCopierPressePapier)}) {
     wutil::SetMenuItemBitmaps(menu, id, MF_BYCOMMAND, coche, coche);
   }
   TrackPopupMenu(menu, TPM_LEFTALIGN, ecran.x, ecran.y, 0, hwindow, nullptr);
@@ -345,35 +345,35 @@ void tw_color_surgissante::menu_du_bouton_droit(const TPoint& ecran) {
   HBITMAP copier = nullptr;
   auto marque = [](bool oui) -> UINT { return oui ? MF_CHECKED : MF_UNCHECKED; };
   if (bool_HLS_Color) {
-    wutil::Appendmenu(menu, MF_STRING | MF_CHECKED, kCmdRoue, "Roue des couleurs");
-    wutil::Appendmenu(menu, MF_STRING | MF_MENUBREAK, kCmdFermer, "Fermer la fenêtre");
+    wutil::Appendmenu(menu, MF_STRING | MF_CHECKED, kMenuDuChoixRoue, "Roue des couleurs");
+    wutil::Appendmenu(menu, MF_STRING | MF_MENUBREAK, kMenuDuChoixFermer, "Fermer la fenêtre");
   } else {
     const bool grille = !be_fine && !be_circle;
     const bool aucune_saisie = !bool_show_by_rgb && !bool_show_by_hexa && !bool_show_by_cmjn;
-    wutil::Appendmenu(menu, MF_STRING | marque(grille && !be_grow && aucune_saisie), kCmdPaletteRect,
+    wutil::Appendmenu(menu, MF_STRING | marque(grille && !be_grow && aucune_saisie), kMenuDuChoixPaletteRect,
                       "Palette rectangulaire");
-    wutil::Appendmenu(menu, MF_STRING | marque(be_grow && grille && bool_show_by_rgb), kCmdRectRVB,
+    wutil::Appendmenu(menu, MF_STRING | marque(be_grow && grille && bool_show_by_rgb), kMenuDuChoixRectRVB,
                       "Palette rectangulaire Rouge Vert Bleu");
-    wutil::Appendmenu(menu, MF_STRING | marque(be_grow && grille && bool_show_by_hexa), kCmdRectHexa,
+    wutil::Appendmenu(menu, MF_STRING | marque(be_grow && grille && bool_show_by_hexa), kMenuDuChoixRectHexa,
                       "Palette rectangulaire hexadécimal");
-    wutil::Appendmenu(menu, MF_STRING | marque(be_grow && grille && bool_show_by_cmjn), kCmdRectCMJN,
+    wutil::Appendmenu(menu, MF_STRING | marque(be_grow && grille && bool_show_by_cmjn), kMenuDuChoixRectCMJN,
                       "Palette rectangulaire Cyan Magenta Jaune et Noir");
-    wutil::Appendmenu(menu, MF_STRING | marque(be_fine), kCmdDivadudidiv, "Palette divadudidiv");
-    wutil::Appendmenu(menu, MF_STRING | marque(be_circle), kCmdCirculaire, "Palette Circulaire");
-    wutil::Appendmenu(menu, MF_STRING | MF_MENUBREAK, kCmdRoue, "Roue des couleurs");
+    wutil::Appendmenu(menu, MF_STRING | marque(be_fine), kMenuDuChoixDivadudidiv, "Palette divadudidiv");
+    wutil::Appendmenu(menu, MF_STRING | marque(be_circle), kMenuDuChoixCirculaire, "Palette Circulaire");
+    wutil::Appendmenu(menu, MF_STRING | MF_MENUBREAK, kMenuDuChoixRoue, "Roue des couleurs");
     wutil::Appendmenu(menu, MF_SEPARATOR, 0, nullptr);
-    wutil::Appendmenu(menu, MF_STRING | marque(bool_afficher_eyes), kCmdEyes, "Afficher l'applet eyes");
+    wutil::Appendmenu(menu, MF_STRING | marque(bool_afficher_eyes), kMenuDuChoixEyes, "Afficher l'applet eyes");
     wutil::Appendmenu(menu, MF_SEPARATOR, 0, nullptr);
-    wutil::Appendmenu(menu, MF_STRING, kCmdFermer, "Fermer la fenêtre");
+    wutil::Appendmenu(menu, MF_STRING, kMenuDuChoixFermer, "Fermer la fenêtre");
     char hexa[32] = {};
     if (window_hexa != nullptr) GetWindowTextA(window_hexa, hexa, sizeof hexa);
     if (be_grow && bool_show_by_hexa && grille && hexa[0] != '\0') {
-      wutil::Appendmenu(menu, MF_STRING | MF_MENUBREAK, kCmdCopierHexa, "Copier le code hexadécimal");
+      wutil::Appendmenu(menu, MF_STRING | MF_MENUBREAK, kMenuDuChoixCopierHexa, "Copier le code hexadécimal");
       copier = LoadBitmapA(nullptr, MAKEINTRESOURCEA(9521));
-      wutil::SetMenuItemBitmaps(menu, kCmdCopierHexa, MF_BYCOMMAND, copier, copier);
+      wutil::SetMenuItemBitmaps(menu, kMenuDuChoixCopierHexa, MF_BYCOMMAND, copier, copier);
     }
   }
-  wutil::SetMenuItemBitmaps(menu, kCmdFermer, MF_BYCOMMAND, fermer, fermer);
+  wutil::SetMenuItemBitmaps(menu, kMenuDuChoixFermer, MF_BYCOMMAND, fermer, fermer);
   TrackPopupMenu(menu, TPM_LEFTALIGN, ecran.x, ecran.y, 0, hwindow, nullptr);
   DestroyMenu(menu);
   if (fermer != nullptr) DeleteObject(fermer);

@@ -69,6 +69,14 @@ void Vider_temp_de_lecture() {
 void Show_the_File_size(std::int32_t taille, bool plusieurs, std::int32_t duree_affichage) {
   if (status_line_service != nullptr) status_line_service->Show_the_File_size(taille, plusieurs, duree_affichage);
 }
+void Show_the_Data_size(std::int64_t valeur, std::int32_t duree_affichage) {
+  if (status_line_service != nullptr) status_line_service->Show_the_Data_size(valeur, duree_affichage);
+}
+void Show_the_File_size_and_resolution(std::int32_t taille, std::int32_t largeur, std::int32_t hauteur,
+                                       std::int32_t duree_affichage) {
+  if (status_line_service != nullptr)
+    status_line_service->Show_the_File_size_and_resolution(taille, largeur, hauteur, duree_affichage);
+}
 void Show_temps_d_evolution(const std::string& text, std::int64_t debut, std::int64_t total, std::int64_t fait) {
   if (status_line_service != nullptr) status_line_service->Show_temps_d_evolution(text, debut, total, fait);
 }
@@ -79,9 +87,16 @@ HWND Fenetre() {
   TWinbase* objet = Objet();
   return objet != nullptr ? objet->hwindow : nullptr;
 }
+void Afficher_le_triangle(std::int32_t decalage) {
+  if (status_line_service != nullptr) status_line_service->Afficher_le_triangle(decalage);
+}
 void Set_triangle_occupe(bool occupe) {
   if (status_line_service != nullptr) status_line_service->Set_triangle_occupe(occupe);
 }
+std::uint32_t Numero_du_message() {
+  return status_line_service != nullptr ? status_line_service->Numero_du_message() : 0;
+}
+
 void Set_message_des_outils(std::int32_t code) {
   if (status_line_service != nullptr) status_line_service->Set_message_des_outils(code);
 }

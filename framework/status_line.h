@@ -62,16 +62,25 @@ class TStatus_line_service {
   virtual void Set_temp_de_lecture(std::int32_t ms, std::int32_t duree_affichage) = 0;
   virtual void Vider_temp_de_lecture() = 0;
   virtual void Show_the_File_size(std::int32_t taille, bool plusieurs, std::int32_t duree_affichage) = 0;
+  // Nothing by default: a status line that keeps only some messages (the
+  // tests' witnesses) need not say it.
+  virtual void Show_the_Data_size(std::int64_t valeur, std::int32_t duree_affichage) {}
+  virtual void Show_the_File_size_and_resolution(std::int32_t taille, std::int32_t largeur, std::int32_t hauteur,
+                                                 std::int32_t duree_affichage) {}
   virtual void Show_temps_d_evolution(const std::string& text, std::int64_t debut, std::int64_t total,
                                       std::int64_t fait) = 0;
   virtual void Redraw(std::int32_t code) = 0;
   virtual void Set_triangle_occupe(bool occupe) = 0;
+  // Nothing by default, as Show_the_Data_size.
+  virtual void Afficher_le_triangle(std::int32_t decalage) {}
   virtual void Set_message_des_outils(std::int32_t code) = 0;
   virtual void Invalidate() = 0;
   virtual void Dimension(const TRect& rect) = 0;
   virtual void Show_aide_du_menu(const std::string& text) = 0;
   virtual void wmStatus_zoom(TMessage& msg) = 0;
   virtual void wmStatus_rotation(TMessage& msg) = 0;
+  // Counts the messages shown so far (see Unit_status::Numero_du_message).
+  virtual std::uint32_t Numero_du_message() { return 0; }
 };
 
 // The installed service; nil until the shell makes its first status line
@@ -97,6 +106,12 @@ void Set_temp_de_lecture(std::int32_t ms, std::int32_t duree_affichage);
 // Empties the reading-time text (pc_temp_de_lecture); the caller redraws.
 void Vider_temp_de_lecture();
 void Show_the_File_size(std::int32_t taille, bool plusieurs, std::int32_t duree_affichage);
+// "Vous avez placer en mémoire " + the value grouped by blanks + " Octets".
+void Show_the_Data_size(std::int64_t valeur, std::int32_t duree_affichage);
+// A file's size and its picture's resolution (textes::taille_et_resolution)
+// in blue, for duree_affichage ms.
+void Show_the_File_size_and_resolution(std::int32_t taille, std::int32_t largeur, std::int32_t hauteur,
+                                       std::int32_t duree_affichage);
 void Show_temps_d_evolution(const std::string& text, std::int64_t debut, std::int64_t total, std::int64_t fait);
 void Redraw(std::int32_t code);
 // The status line's window; 0 while there is no status line or it has no
@@ -105,6 +120,10 @@ HWND Fenetre();
 // Shows or hides the busy triangle (an element's cross-fade runs) and
 // repaints the status line; painted at once when the triangle goes.
 void Set_triangle_occupe(bool occupe);
+// Sets the busy flag and draws the triangle at once at `decalage` from the
+// right edge (negative: that many pixels in from it), for a wait that
+// holds the message loop (an outside program run to its end).
+void Afficher_le_triangle(std::int32_t decalage);
 // Sets the tool-message code of the status line (-1: the drawing is being
 // written or recorded, -2: the writing is marked, 0: done) and repaints it
 // at once.
@@ -119,6 +138,11 @@ void Show_aide_du_menu(const std::string& text);
 // window forwards.
 void wmStatus_zoom(TMessage& msg);
 void wmStatus_rotation(TMessage& msg);
+// Grows by one each time the message field gets a text: a caller that acts
+// after another can tell whether the other reported something meanwhile
+// (the tool owner keeps a drag step's report readable). 0 while there is no
+// status line.
+std::uint32_t Numero_du_message();
 
 // ---- 3. colour names ------------------------------------------------------------
 

@@ -5,8 +5,11 @@
 // keys, DXF bulges, turned ellipses, a long spline and plain lines, a
 // large GML, a PostScript page whose Flate stream
 // inflates to 64 Mio, HPGL arcs in tiny chords, a long GPX track and deeply
-// nested XML. The importers' table test reads each and checks what comes
-// back; the benchmark of hostile inputs times each and measures its memory.
+// nested XML; and growth files, many of one small thing (empty SVG groups,
+// one long comment, rectangles, HPGL arcs and circles, OSM nodes on one
+// line, GPX waypoints, MTEXT paragraphs, cairo paths). The importers' table
+// test reads each and checks what comes back; the benchmark of hostile
+// inputs times each and measures its memory.
 // Header-only (zlib for the compressed ones).
 
 #include <zlib.h>
@@ -172,6 +175,86 @@ inline std::string xml_imbrique(int n) {
   for (int i = 0; i < n; ++i) s += "<a>";
   for (int i = 0; i < n; ++i) s += "</a>";
   return s;
+}
+
+// ---- growth files: `n` of one small thing, each read through its reader
+// at 1, 10 and 100 times its first size by the benchmark; the first size
+// is kept as a fuzzing seed.
+
+// `n` empty groups, compressed: 1,000,000 are 7 Mio of SVG in 32 Kio.
+inline std::string svgz_de_groupes_vides(std::int64_t n) {
+  return gzip_de("<svg xmlns='http://www.w3.org/2000/svg'>", "<g></g>", n, "<rect width='9' height='9'/></svg>");
+}
+
+// One comment of `mio` Mio, compressed (100 Mio in some 100 Kio), before a
+// rectangle.
+inline std::string svgz_d_un_long_commentaire(std::int64_t mio) {
+  return gzip_de("<svg xmlns='http://www.w3.org/2000/svg'><!--", mio_de("comment "), mio,
+                 "--><rect width='9' height='9'/></svg>");
+}
+
+// `n` rectangles side by side.
+inline std::string svg_de_rectangles(std::int64_t n) {
+  std::string s = "<svg xmlns='http://www.w3.org/2000/svg' width='1000' height='1000'>";
+  for (std::int64_t i = 0; i < n; ++i)
+    s += "<rect x='" + std::to_string(i % 1000) + "' y='" + std::to_string(i / 1000 % 1000) +
+         "' width='5' height='5' fill='#" + std::to_string(100000 + i % 800000) + "'/>";
+  return s + "</svg>";
+}
+
+// `n` whole turns of arc in chords of half a degree (720 nodes each):
+// 15 Kio of them ask for 7.2 million nodes.
+inline std::string hpgl_d_arcs(std::int64_t n) {
+  std::string s = "IN;SP1;PA100,0;PD;";
+  for (std::int64_t i = 0; i < n; ++i) s += "AA0,0,3600,0.5;";
+  return s + "PU;";
+}
+
+// `n` circles of 720 chords.
+inline std::string hpgl_de_cercles(std::int64_t n) {
+  std::string s = "IN;SP1;PA0,0;";
+  for (std::int64_t i = 0; i < n; ++i) s += "CI500,0.5;";
+  return s + "PU;";
+}
+
+// `n` nodes on one line (1,000,000: 47 Mio).
+inline std::string osm_de_noeuds_sur_une_ligne(std::int64_t n) {
+  std::string s = "<?xml version='1.0'?><osm version='0.6'>";
+  for (std::int64_t i = 0; i < n; ++i)
+    s += "<node id='" + std::to_string(i) + "' lat='45." + std::to_string(i % 99991) + "' lon='6." +
+         std::to_string(i % 977) + "'/>";
+  return s + "</osm>\n";
+}
+
+// `n` waypoints, each a point of its own when read as points.
+inline std::string gpx_de_balises(std::int64_t n) {
+  std::string s = "<gpx version='1.1'>";
+  for (std::int64_t i = 0; i < n; ++i)
+    s += "<wpt lat='45." + std::to_string(i % 99991) + "' lon='6." + std::to_string(i % 977) + "'/>";
+  return s + "</gpx>";
+}
+
+// One MTEXT of `n` paragraphs ("\P"), in chunks of 250 characters.
+inline std::string dxf_mtext_de_paragraphes(std::int64_t n) {
+  std::string t;
+  for (std::int64_t i = 0; i < n; ++i) t += "a\\P";
+  std::string s = "0\nSECTION\n2\nENTITIES\n0\nMTEXT\n8\n0\n10\n0\n20\n0\n40\n2.5\n";
+  std::size_t k = 0;
+  for (; k + 250 < t.size(); k += 250) s += "3\n" + t.substr(k, 250) + "\n";
+  return s + "1\n" + t.substr(k) + "\n0\nENDSEC\n0\nEOF\n";
+}
+
+// A cairo EPS of `n` filled paths (500,000: 17 Mio).
+inline std::string eps_cairo_de_chemins(std::int64_t n) {
+  std::string s =
+      "%!PS-Adobe-3.0 EPSF-3.0\n%%Creator: cairo 1.16.0 (https://cairographics.org)\n%%BoundingBox: 0 0 600 600\n"
+      "%%EndComments\n%%BeginProlog\n%%EndProlog\n%%Page: 1 1\n%%BeginPageSetup\n%%EndPageSetup\n"
+      "q 0 0 600 600 rectclip\n1 0 0 -1 0 600 cm\n";
+  for (std::int64_t i = 0; i < n; ++i) {
+    const std::string x = std::to_string(i % 600), y = std::to_string(i / 600 % 600);
+    s += "0.5 0.2 0.1 rg\n" + x + " " + y + " m " + x + " 4 l 4 " + y + " l h\nf\n";
+  }
+  return s + "Q\nshowpage\n%%Trailer\n%%EOF\n";
 }
 
 // The Ghostscript page whose Flate stream inflates to 64 Mio of comments,

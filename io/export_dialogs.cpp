@@ -139,10 +139,6 @@ void copier(char* dest, std::size_t taille, const std::string& s) {
 
 }  // namespace
 
-// The DXF dialog's third box is the stream's switch, read and stored by
-// its own settings functions.
-void export_dialogs_initialization() { Lire_les_options_dxf(); }
-
 void export_dialogs_finalization() { Ecrire_les_options_dxf(); }
 
 // ---- 3. PostScript -----------------------------------------------------------------------

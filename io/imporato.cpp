@@ -27,6 +27,7 @@
 #include "model/lecture_ato_state.h"  // noir_et_blanc, couleur_de_bordure_lue, the reading switches
 #include "model/style_fixe.h"         // Poser_le_style_fixe, nouveaux_elements_au_style_fixe
 #include "model/garde_des_outils.h"   // Garde_des_outils
+#include "model/tool_defaults.h"     // Outils_de_premier_depart
 #include "model/wformes.h"            // TForme: the element an undo step's style goes back to
 #include "model/tforme_textes.h"      // tforme_little_texte: its strokes laid out again
 #include "model/col_plan.h"    // tcol_plan, TCalque, Tannuler_list
@@ -582,7 +583,7 @@ bool cle_d_element(Tlecture_ato& l, bool& erreur) {
 namespace {
 
 // The first row of the style table of each name a "Champ" line may give
-// (text fields have lines of their own), looked up by hash: the table has
+// (text fields too: the texture's, and a text kind's name), looked up by hash: the table has
 // some three hundred rows, and comparing the line's name with each of them
 // in turn (a length and a comparison a row) was a third of the reading of
 // a drawing whose elements differ from the fixed style, some twenty such
@@ -597,7 +598,7 @@ const Champ_de_style* champ_de_la_ligne(std::string_view nom) {
   static const Index index = [] {
     Index x;
     for (const Champ_de_style& c : champs_de_style())
-      if (c.sorte != Sorte_de_champ::texte && x.par_nom.emplace(c.nom, x.rangs.size()).second)  // the first of a name stays
+      if (x.par_nom.emplace(c.nom, x.rangs.size()).second)  // the first of a name stays
         x.rangs.emplace_back(c.nom, &c);
     return x;
   }();
@@ -624,6 +625,10 @@ bool ligne_de_champ_lue(tforme_color& forme) {
   if (egal == std::string::npos) return true;
   const std::string_view nom = std::string_view(ligne_courante).substr(champ.size(), egal - champ.size());
   if (const Champ_de_style* c = champ_de_la_ligne(nom)) {
+    if (c->sorte == Sorte_de_champ::texte) {
+      c->poser_texte(forme, ligne_courante.substr(egal + 1));
+      return true;
+    }
     std::int64_t v = 0;
     const char* debut = ligne_courante.data() + egal + 1;
     const auto [fin, erreur] = std::from_chars(debut, ligne_courante.data() + ligne_courante.size(), v);
@@ -670,6 +675,9 @@ bool style_sans_perte_du_precedent(Tlecture_ato& l) {
     Poser_le_style_fixe(*forme);
     fixe_pose = true;
   };
+  // A file's block may hold the lists its element's block leaves out
+  // (markers, laser stops, variables): they replace the element's own.
+  bool marqueurs = entier, laser = entier, variables = entier;
   while (lire_ligne_courante(l) != fin_du_bloc) {
     if (ligne_courante == "*EOF") return false;
     if (forme == nullptr) continue;
@@ -678,7 +686,19 @@ bool style_sans_perte_du_precedent(Tlecture_ato& l) {
       ligne_de_champ_lue(*forme);
       continue;
     }
-    if (!entier || tete.lire(*forme)) continue;
+    if (!entier) {
+      if (!marqueurs && line_contain("#longeur_vecteur")) {
+        forme->liste_marqueur.reset();
+        marqueurs = true;
+      } else if (!laser && line_contain("Laser step")) {
+        forme->cocarde_liste.reset();
+        laser = true;
+      } else if (!variables && line_contain("Variables")) {
+        forme->ses_variables.reset();
+        variables = true;
+      }
+    }
+    if (tete.lire(*forme)) continue;
     bool fin = false;
     if (bloc_de_style_d_element(l, *forme, true, fin) && fin) return false;
   }
@@ -861,6 +881,10 @@ IMPATO Lire_ato_depuis_la_memoire(const char* octets, std::size_t taille, tcol_d
                                   Tcollec_guide* angulaires, bool ajouter, TPoint& origine, Tcol_rules* regles,
                                   TD_Liste_variable* variables) {
   const Lecture_a_outils_gardes outils;
+  // What a file's blocks leave out is never the reader's: a file without the
+  // fixed-style line (an older version's, a hand-written one) reads against
+  // the tools of a first start, which a file with it starts from as well.
+  Outils_de_premier_depart();
   preparer(verticaux, horizontaux, angulaires, ajouter);
   variables_refusees_lues.clear();
   Tlecture_ato l;
@@ -979,6 +1003,8 @@ IMPATO Lire_ato_dans_une_collection(const std::string& fichier, tcol_dessin_main
 
 namespace {
 
+constexpr std::string_view kFin_d_un_pas = "\r\n*EOF\r\n";
+
 bool lire_le_texte_d_un_pas(std::string texte, tcol_plan* plan) {
   // A step is weighed against the fixed style of this version.
   const Lecture_a_outils_gardes outils(true);
@@ -993,7 +1019,7 @@ bool lire_le_texte_d_un_pas(std::string texte, tcol_plan* plan) {
   lecture_ato_en_cours = true;
   IMPATO r = IMPATO_error_in_file;
   try {
-    texte += "\r\n*EOF\r\n";
+    texte += kFin_d_un_pas;
     decouper_en_lignes(texte.data(), texte.size(), kLigne_max_fichier, false, l);
     r = main_lecture(l);
   } catch (...) {
@@ -1007,14 +1033,23 @@ bool lire_le_texte_d_un_pas(std::string texte, tcol_plan* plan) {
 
 }  // namespace
 
+// A step's bytes with room for the end line the reading adds: a step of a
+// large drawing is a hundred megabytes, which growing the text to add a
+// few bytes would copy once more, and hold twice meanwhile.
 bool Lire_un_pas_d_annulation(const void* octets, std::int64_t taille, tcol_plan* plan) {
   if (octets == nullptr || taille < 0 || plan == nullptr) return false;
-  return lire_le_texte_d_un_pas(std::string(static_cast<const char*>(octets), std::size_t(taille)), plan);
+  std::string texte;
+  texte.reserve(std::size_t(taille) + kFin_d_un_pas.size());
+  texte.append(static_cast<const char*>(octets), std::size_t(taille));
+  return lire_le_texte_d_un_pas(std::move(texte), plan);
 }
 
 bool Lire_un_pas_d_annulation(const Ttexte_en_morceaux& pas, tcol_plan* plan) {
   if (plan == nullptr) return false;
-  return lire_le_texte_d_un_pas(pas.Texte(), plan);
+  std::string texte;
+  texte.reserve(std::size_t(pas.Size()) + kFin_d_un_pas.size());
+  for (const Tmorceau& m : pas.morceaux) texte += *m;
+  return lire_le_texte_d_un_pas(std::move(texte), plan);
 }
 
 IMPATO Lire_des_elements_ato(const char* octets, std::size_t taille, metalist* conteneur, bool au_style_fixe) {

@@ -123,14 +123,19 @@ bool lecture_d_une_forme_en_une_ligne(Tlecture_ato& l) {
     else if (forme == Cir || forme == Disk) chemin->add_circum(x, y);
     else chemin->add_ligne(x, y);
   }
-  // After the "}": line colour, "=" width, "$" fill colour, "@" name.
+  // After the "}": line colour, "=" width, "$" fill colour, "@" name. The
+  // name is last and takes the rest of the line, whatever it holds ("$",
+  // "=" and "@" included); the element keeps what its field holds of it.
   std::string couleur, largeur, fond, nom;
   std::string* champ = &couleur;
   for (; i < ligne.size(); ++i) {
     const char c = ligne[i];
+    if (c == '@') {
+      nom = ligne.substr(i + 1);
+      break;
+    }
     if (c == '=') champ = &largeur;
     else if (c == '$') champ = &fond;
-    else if (c == '@') champ = &nom;
     else if (champ->size() < 64) *champ += c;
   }
   sans_style_de_ligne(*f);
@@ -140,7 +145,7 @@ bool lecture_d_une_forme_en_une_ligne(Tlecture_ato& l) {
     f->brush1.lbColor = entier_ou_zero(fond);
     chemin->add_poly();
   }
-  if (!nom.empty() && nom.size() <= 31) f->set_name(nom);
+  if (!nom.empty()) f->set_name(nom);
   ligne_courante = ligne;
   f->calcul();
   ajouter_element(l, f.release());

@@ -133,7 +133,8 @@ IMPATO lecture_Image(Tlecture_ato& l) {
     if (sur_le_disque) return IMPATO_Image;
     throw IMPATO_unknow_data;                // undecodable inline data abandons the block
   }
-  if (nom.size() < 32) image->set_name(nom);
+  // The element keeps what its field holds of a longer name.
+  image->set_name(nom);
   fondu.appliquer(*image);
   if (variables.ses_variables && variables.ses_variables->count() > 0) {
     image->ses_variables = std::move(variables.ses_variables);

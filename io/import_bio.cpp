@@ -16,6 +16,7 @@
 #include "io/ouvrir_un_dessin.h"     // kTaille_max_d_un_dessin
 #include "io/imporato.h"           // Poser_les_propres_lus
 #include "model/garde_des_outils.h"  // Garde_des_outils
+#include "model/tool_defaults.h"    // Outils_de_premier_depart
 #include "model/style_fixe.h"    // kLigne_du_style_fixe, nouveaux_elements_au_style_fixe
 #include "model/wformes.h"       // TForme
 #include "model/col_dessin.h"       // Tinsertions_de_lecture
@@ -131,13 +132,15 @@ Lecteur_bio::Fin Lecteur_bio::boucle(TForme* groupe, std::int32_t fermeture) {
 }
 
 void Lecteur_bio::poser_les_propres_du_groupe(tforme_groupe& g, const std::string& ansi) {
-  const std::string texte = Texte_depuis_ansi(ansi);
+  // Lines of the text form: each read as the text reader reads a line, so
+  // that a line break written within the name is the name's.
+  const std::string& texte = ansi;
   std::size_t debut = 0;
   bool entete = true;
   while (debut <= texte.size()) {
     std::size_t fin = texte.find("\r\n", debut);
     if (fin == std::string::npos) fin = texte.size();
-    const std::string ligne = texte.substr(debut, fin - debut);
+    const std::string ligne = Texte_depuis_ansi(texte.substr(debut, fin - debut));
     debut = fin + 2;
     if (entete) {
       if (ligne != kEntete_bio_du_groupe) return;  // another string: skipped as always
@@ -163,10 +166,36 @@ void Lecteur_bio::poser_les_propres_du_groupe(tforme_groupe& g, const std::strin
 
 bool Lecteur_bio::controle_d_integrite_juste() const {
   const std::int64_t apres = position_ + 1;
-  if (apres >= nombre_) return true;
+  // No check after the end record: a file of an older version, which never
+  // had one, or a file that lost its end (cut by 1 to 8 bytes, its last
+  // record is gone or partial), told apart by its header.
+  if (apres >= nombre_) return !annonce_un_controle();
   const Enregistrement e = lire(apres);
-  if (e.tag != kControle_d_integrite_bio) return true;
+  if (e.tag != kControle_d_integrite_bio) return !annonce_un_controle();
   return Somme_de_controle_crc32(octets_, std::size_t(2 + 8 * apres)) == std::uint32_t(e.valeur);
+}
+
+bool Lecteur_bio::annonce_un_controle() const {
+  // Every writer of the check writes the fixed-style string in the header,
+  // a few dozen records from the start, and no writer before it did. It is
+  // looked for in the raw records, tags and all, so that a flipped byte in
+  // it (its length, a tag, a letter) does not turn the file into an older
+  // one: up to two of its records may differ.
+  const std::string marque = kLigne_du_style_fixe;
+  const auto longueur = std::int64_t(marque.size());
+  const std::int64_t fin = std::min<std::int64_t>(nombre_, 96);
+  for (std::int64_t p = 0; p + longueur < fin; ++p) {
+    int ecarts = 0;
+    const Enregistrement tete = lire(p);
+    if (tete.tag != 595) ++ecarts;
+    if (tete.valeur != longueur) ++ecarts;
+    for (std::int64_t k = 0; k < longueur && ecarts <= 2; ++k) {
+      const Enregistrement c = lire(p + 1 + k);
+      if (c.tag != 595 || c.valeur != std::int32_t(static_cast<unsigned char>(marque[std::size_t(k)]))) ++ecarts;
+    }
+    if (ecarts <= 2) return true;
+  }
+  return false;
 }
 
 bool Lecteur_bio::decodage_d_une_string(std::int32_t n, std::string& texte) {
@@ -296,6 +325,9 @@ bool lecture_bio_memoire(const void* data, std::int64_t size, const Tcible_bio& 
   // elements start from them until the file says it was weighed against
   // the fixed style.
   const Garde_des_outils outils;
+  // A file without the fixed-style string reads against the tools of a
+  // first start, never the reader's (the fixed style is made from them).
+  Outils_de_premier_depart();
   struct Depart_garde {
     bool avant = nouveaux_elements_au_style_fixe;
     Depart_garde() { nouveaux_elements_au_style_fixe = false; }

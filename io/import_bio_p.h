@@ -42,8 +42,10 @@ class Lecteur_bio {
   bool lecture();
   // After a reading that reached the end record: whether the record after
   // it, the integrity check, matches the bytes before it. Drawings written
-  // before the check have none, and pass.
+  // before the check have none, and pass; a drawing whose header says it
+  // was written with one (annonce_un_controle) and has none lost its end.
   bool controle_d_integrite_juste() const;
+  bool annonce_un_controle() const;
 
  private:
   // How a run of the record loop ended.

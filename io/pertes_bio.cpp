@@ -7,6 +7,7 @@
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "io/import_bio.h"      // lecture_et_decodage_bio_memoire, etat_bio_lu
 #include "model/col_plan.h"     // tcol_plan, Export_ato, ecriture_binaire
+#include "model/ecriture_de_repli.h"  // Tomission_d_export
 #include "model/style_champs.h"  // champs_de_style
 #include "model/text_stream.h"  // Texte_depuis_ansi
 #include "model/wformes.h"      // TForme
@@ -295,6 +296,44 @@ std::string Message_des_pertes_bio(const std::vector<Tperte_bio>& pertes) {
     ++montrees;
   }
   if (montrees < pertes.size()) lignes += "\n- et " + std::to_string(pertes.size() - montrees) + " autres sortes";
+  return debut + lignes + fin;
+}
+
+std::string Message_des_omissions_d_export(const std::string& fichier, const std::vector<Tomission_d_export>& omissions) {
+  if (omissions.empty()) return {};
+  // The kinds under the words the user knows, those of one word together.
+  std::vector<std::pair<std::string, std::int32_t>> sortes;
+  std::int32_t total = 0;
+  for (const Tomission_d_export& o : omissions) {
+    total += o.nombre;
+    const std::string mot = sorte_en_francais(o.sorte);
+    auto it = std::find_if(sortes.begin(), sortes.end(), [&](const auto& s) { return s.first == mot; });
+    if (it != sortes.end())
+      it->second += o.nombre;
+    else
+      sortes.emplace_back(mot, o.nombre);
+  }
+  std::string nom = fichier;
+  const std::size_t barre = nom.find_last_of("\\/");
+  if (barre != std::string::npos) nom = nom.substr(barre + 1);
+  const std::string debut = "Le fichier " + nom + " ne montre pas " + std::to_string(total) +
+                            (total > 1 ? " éléments" : " élément") + " :";
+  const std::string fin = "\n\nCe format n'a pas de forme pour eux.";
+  std::size_t place = kCaracteres_d_un_message > caracteres(debut) + caracteres(fin)
+                          ? kCaracteres_d_un_message - caracteres(debut) - caracteres(fin)
+                          : 0;
+  std::string lignes;
+  std::size_t montrees = 0;
+  for (const auto& [mot, n] : sortes) {
+    const std::string l = "\n- " + mot + (n > 1 ? " (" + std::to_string(n) + ")" : "");
+    const std::size_t reste = sortes.size() - montrees - 1;
+    const std::string suite = reste > 0 ? "\n- et " + std::to_string(reste) + " autres sortes" : "";
+    if (caracteres(l) + caracteres(suite) > place) break;
+    lignes += l;
+    place -= caracteres(l);
+    ++montrees;
+  }
+  if (montrees < sortes.size()) lignes += "\n- et " + std::to_string(sortes.size() - montrees) + " autres sortes";
   return debut + lignes + fin;
 }
 

@@ -48,6 +48,13 @@ inline constexpr std::size_t kCaracteres_d_un_message = 255;
 // ".bio" all the same; Annuler: do not save).
 std::string Message_des_pertes_bio(const std::vector<Tperte_bio>& pertes);
 
+// The one message of an export that left elements out (the kinds its
+// format cannot draw, model/ecriture_de_repli.h): the file, then the kinds
+// as the ".bio" message names them, each with its count, as many as a
+// message box shows and the others counted. Empty when nothing was left out.
+struct Tomission_d_export;
+std::string Message_des_omissions_d_export(const std::string& fichier, const std::vector<Tomission_d_export>& omissions);
+
 // The words the message uses: an element kind ("group{" gives "groupe") and
 // a property ("fold" gives "pliage", a shadow's "Length" gives "ombre") as
 // the user knows them; a key these do not know is named as it is written.

@@ -41,6 +41,12 @@ Genre genre_de(std::string_view v) {
   return Genre::aucun;
 }
 
+// A text without the Ctrl-Z (0x1A) that DOS programs end their files with.
+std::string_view Sans_la_fin_dos(std::string_view t) {
+  while (!t.empty() && t.back() == '\x1A') t.remove_suffix(1);
+  return t;
+}
+
 // The group code of a code line, -1 when the line is none: the digits
 // alone, or right-aligned with blanks in three characters; " 0", " 6" and
 // "  62" also. Trailing blanks make it unknown.
@@ -223,19 +229,34 @@ class Lecteur {
   TLayer_dxf* entite_ = nullptr;
   TSuite_de_vecteur* polyligne_ = nullptr;
   TDouble_coordonner* sommet_ = nullptr;
-  // The nodes made so far: an entity, a vertex, and the two chords a bulge
-  // makes at least.
-  std::int64_t noeuds_ = 0;
+  // The nodes made so far: an entity, a vertex, the two chords a bulge
+  // makes at least, and each line of an MTEXT (a text of its own).
+  TBudget_de_lecture budget_;
   // Counts `n` nodes more; false past the budget, where the reading stops
   // at once: the entity or vertex they were for is not begun (it would
   // stay without its layer or its coordinates).
-  bool dans_le_budget(std::int64_t n) {
-    noeuds_ += n;
-    return noeuds_ <= kNoeuds_d_une_lecture_max;
-  }
+  bool dans_le_budget(std::int64_t n) { return budget_.Payer(n); }
   void renflement(TDouble_coordonner& s, double b) {
-    if (s.curve_found == 0 && b != 0) noeuds_ += 2;
+    if (s.curve_found == 0 && b != 0) budget_.Payer(2);
     s.curve_found = b;
+  }
+  // The lines of an MTEXT beyond its first are texts of their own, and its
+  // characters count: past the budget the text keeps the lines it can pay
+  // for, and the reading stops.
+  void payer_les_lignes(std::string& texte) {
+    const std::int64_t lignes = std::count(texte.begin(), texte.end(), '\n');
+    if (lignes == 0 && std::int64_t(texte.size()) < kCaracteres_d_un_noeud) return;
+    if (budget_.Payer(lignes * kNoeuds_d_une_forme_faite + std::int64_t(texte.size()) / kCaracteres_d_un_noeud)) return;
+    std::int64_t reste = budget_.Plafond() - budget_.Depense();
+    std::size_t fin = 0;
+    while (fin < texte.size()) {
+      const std::size_t n = texte.find('\n', fin);
+      const std::size_t bout = n == std::string::npos ? texte.size() : n;
+      reste -= kNoeuds_d_une_forme_faite + std::int64_t(bout - fin) / kCaracteres_d_un_noeud;
+      if (reste < 0) break;
+      fin = bout + 1;
+    }
+    texte.resize(fin > 0 ? fin - 1 : 0);
   }
   std::string bloc_;
   bool entete_de_bloc_ = false;  // between "BLOCK" and the next entity
@@ -341,7 +362,7 @@ void ramener_dans_le_plan(TLayer_dxf* e, const double n[3]) {
 }
 
 void Lecteur::lire(const char* donnees, std::size_t taille) {
-  const std::string_view texte(donnees, taille);
+  const std::string_view texte = Sans_la_fin_dos(std::string_view(donnees, taille));
   if (texte.substr(0, 18) == "AutoCAD Binary DXF")
     throw ELecture_import("Fichier DXF binaire : seuls les fichiers DXF en texte sont lus");
   std::size_t pos = 0;
@@ -360,10 +381,18 @@ void Lecteur::lire(const char* donnees, std::size_t taille) {
   const std::int64_t debut = maintenant_ms();
   std::int64_t paires = 0;
   std::string_view code, valeur;
+  auto net = [](std::string_view v) {
+    while (!v.empty() && (v.front() == ' ' || v.front() == '\t')) v.remove_prefix(1);
+    while (!v.empty() && (v.back() == ' ' || v.back() == '\t')) v.remove_suffix(1);
+    return v;
+  };
   while (ligne_suivante(code) && ligne_suivante(valeur)) {
+    // The drawing ends at "0 EOF": what a program wrote after it (padding,
+    // another copy) is none of it.
+    if (net(valeur) == "EOF" && code_de(code) == 0) break;
     paire(code_de(code), valeur);
     // Past the budget the reading stops: what was read is kept.
-    if (noeuds_ > kNoeuds_d_une_lecture_max) {
+    if (budget_.Epuise()) {
       l_.coupee_au_budget = true;
       break;
     }
@@ -692,6 +721,7 @@ void Lecteur::champ(int code, std::string_view v) {
         // The formatting codes of an MTEXT are read, not shown: "\P" ends a
         // line, fonts, heights and colours are dropped.
         if (m) t.mon_texte = Texte_mtext_lisible(t.mon_texte);
+        payer_les_lignes(t.mon_texte);
       } else if (genre_ != Genre::attdef) {
         if (code == 50) t.angle_rotation = reel(v);
         else if (code == 71) t.position = std::int32_t(entier(v));
@@ -871,6 +901,7 @@ std::int32_t Inserer_les_entites_dxf(TLecture_dxf& lecture, tcol_plan& plan, boo
 }
 
 bool A_son_groupe_eof(std::string_view t) {
+  t = Sans_la_fin_dos(t);
   // A line "0" followed by a line "EOF", blanks around each allowed: no
   // other group has a code line followed by that text.
   auto nette = [](std::string_view l) {

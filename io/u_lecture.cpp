@@ -36,20 +36,6 @@ std::string Message_fichier_coupe(const std::string& fichier, const std::string&
   return "Le fichier " + fichier + " est coupé (" + manque + " manque) : seul son début est lu";
 }
 
-std::string Message_budget_depasse(const std::string& fichier, const std::string& quoi, const std::string& suite,
-                                   std::int64_t plafond) {
-  std::string n = std::to_string(plafond);
-  for (std::size_t i = n.size(); i > 3; i -= 3) n.insert(i - 3, " ");
-  return "Le fichier " + fichier + " engendre plus de " + n + " nœuds (" + quoi + ") : " + suite;
-}
-
-bool Finit_par(std::string_view texte, std::string_view fin) {
-  while (!texte.empty() && (texte.back() == ' ' || texte.back() == '\t' || texte.back() == '\r' ||
-                            texte.back() == '\n' || texte.back() == '\0'))
-    texte.remove_suffix(1);
-  return texte.size() >= fin.size() && texte.substr(texte.size() - fin.size()) == fin;
-}
-
 std::string Message_rien_trouve(const std::string& fichier, const std::string& raison) {
   std::string modele = platform::string_table_text(8211);
   // Without the string table (a reader run alone) the message keeps its words.

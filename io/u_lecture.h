@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/base/picture_size.h"  // kPictureBudget
+#include "model/budget_de_lecture.h"      // TBudget_de_lecture, kNoeuds_d_une_lecture_max
 #include "platform/vcl/exceptions.h"     // Exception
 
 // A reader of an outside file gave up: the message says why, in French,
@@ -32,40 +32,8 @@ std::string Message_rien_trouve(const std::string& fichier, const std::string& r
 // is missing ("</gpx>", "0 EOF").
 std::string Message_fichier_coupe(const std::string& fichier, const std::string& manque);
 
-// What one reading of an outside file may make, whatever the file: the
-// budget of one picture (256 Mio). A compressed document inflates within
-// it, and the nodes a reader makes beyond those the file writes (the
-// chords of a DXF bulge) are counted against kNoeuds_engendres_max: a node
-// drawn takes some hundred bytes with its share of the shape and of its
-// point arrays, and the shapes made may grow further as they are edited,
-// so that a tenth of the budget is theirs.
-inline constexpr std::int64_t kBudget_d_une_lecture = platform::codecs::kPictureBudget;
-inline constexpr std::int64_t kNoeuds_engendres_max = kBudget_d_une_lecture / 1024;
-// A compressed document (an ".svgz", a Flate page) inflates to at most half
-// the budget: the other half is left to what is drawn from it.
-inline constexpr std::int64_t kDocument_deplie_max = kBudget_d_une_lecture / 2;
-// All the nodes a reading makes, those the file writes (a polyline's
-// vertices, a stroke's points) and those made for them: the reader stops
-// there and keeps what it has read. With what the reader holds of each while
-// it reads, half the budget.
-inline constexpr std::int64_t kNoeuds_d_une_lecture_max = kBudget_d_une_lecture / 512;
-// A shape made holds, with its lists, settings and computed outline, as
-// much as some thirty nodes: a reader of many small shapes counts each so.
-inline constexpr std::int64_t kNoeuds_d_une_forme = 32;
-// A DXF entity drawn makes one shape, counted as twelve nodes: in the
-// Release build a line's shape with its share of the undo step takes some
-// 3.4 Kio, a circle's 5 Kio, so that the 43,690 entities of a reading stay
-// within the budget, and a plan of tens of thousands of lines is read whole.
-inline constexpr std::int64_t kNoeuds_d_une_entite_dxf = 12;
-
-// "Le fichier X engendre plus de 262 144 nœuds (<quoi>) : <suite>":
-// what a reader says when a file asks for more than its budget (`plafond`
-// nodes).
-std::string Message_budget_depasse(const std::string& fichier, const std::string& quoi, const std::string& suite,
-                                   std::int64_t plafond = kNoeuds_engendres_max);
-
-// True when `texte` ends, blanks and NUL bytes aside, with `fin`.
-bool Finit_par(std::string_view texte, std::string_view fin);
+// The budget of a reading, its ceilings and its message are the layer's
+// (model/budget_de_lecture.h), shared with the HPGL importer.
 
 // Lines of a text, cut at LF, CR LF or a lone CR, the ends left out.
 // `limite` (0: none) caps the number of lines taken.

@@ -90,9 +90,13 @@ TResultat_gpx Lire_un_gpx(const std::string& texte, const std::string& fichier, 
     apres = f == npos ? t.size() : f + fin.size();
     return std::string(t.substr(depuis, (f == npos ? t.size() : f) - depuis));
   };
+  // Each point gathered counts a node, its comment its characters; drawn,
+  // each point alone is a shape. Past the budget the gathering stops and
+  // what was gathered is drawn.
+  TBudget_de_lecture budget;
   // Every start tag of the document, wherever the lines break.
   std::size_t i = 0;
-  while ((i = t.find('<', i)) != npos) {
+  while ((i = t.find('<', i)) != npos && !budget.Epuise()) {
     if (t.compare(i, 4, "<!--") == 0) {
       const auto f = t.find("-->", i);
       i = f == npos ? t.size() : f + 3;
@@ -112,7 +116,7 @@ TResultat_gpx Lire_un_gpx(const std::string& texte, const std::string& fichier, 
       double a = 0, o = 0;
       // A point without a readable position is passed over, not the rest.
       if (attribut(balise, "lat", lat) && attribut(balise, "lon", lon) && Texte_en_reel(lat, a) &&
-          Texte_en_reel(lon, o))
+          Texte_en_reel(lon, o) && budget.Payer(1))
       {
         points.push_back(std::make_shared<TU_point_avec_son_nom>(true, a, o, ""));
         points.back()->ligne = nom == "wpt" ? 0 : ligne_courante;
@@ -121,7 +125,7 @@ TResultat_gpx Lire_un_gpx(const std::string& texte, const std::string& fichier, 
       ligne_courante = ++ligne;
     } else if (nom == "cmt" && balise.back() != '/') {
       const std::string c = sans_cdata(contenu(fin + 1, "</cmt>", apres));
-      if (!points.empty()) points.back()->son_nom = c;
+      if (!points.empty() && budget.Payer(std::int64_t(c.size()) / kCaracteres_d_un_noeud)) points.back()->son_nom = c;
     } else if (nom == "author" && balise.back() != '/') {
       std::string a = contenu(fin + 1, "</author>", apres);
       // GPX 1.1 names the author in <name> inside.
@@ -154,6 +158,8 @@ TResultat_gpx Lire_un_gpx(const std::string& texte, const std::string& fichier, 
   const std::int32_t avant = calque.count();
   if (chaque_point) {
     for (const auto& p : points) {
+      // Its node was counted as it was gathered.
+      if (!budget.Payer(kNoeuds_d_une_forme_faite)) break;
       calque.Ds_Start_path(X(*p), Y(*p));
       if (auto* n = calque.Ds_chemin()->elements->noeud(0)) {
         std::strncpy(n->relational_name, p->son_nom.c_str(), 31);
@@ -180,6 +186,7 @@ TResultat_gpx Lire_un_gpx(const std::string& texte, const std::string& fichier, 
       if (premier) {
         calque.Ds_Add_ce_chemin();
         calque.Ds_Oublier_le_chemin();
+        budget.Payer_une_forme();
       }
     }
   }
@@ -193,6 +200,8 @@ TResultat_gpx Lire_un_gpx(const std::string& texte, const std::string& fichier, 
   if (points.empty()) {
     r.lu = false;
     r.message = Message_rien_trouve(fichier, coupe ? "fichier coupé avant </gpx>" : "aucun point");
+  } else if (budget.Epuise()) {
+    r.message = budget.Message(fichier, "points et lignes");
   } else if (coupe) {
     r.message = Message_fichier_coupe(fichier, "</gpx>");
   }
@@ -247,11 +256,10 @@ TResultat_import Lire_un_gml(const std::string& document, TCalque& calque, const
   // Each stroke (a shape) and each point count against the nodes of a
   // reading: past them the parse stops, and the strokes read so far are
   // drawn.
-  std::int64_t noeuds = 0;
+  TBudget_de_lecture budget;
   bool au_budget = false;
   auto des_noeuds_de_plus = [&](std::int64_t n) {
-    noeuds += n;
-    au_budget = noeuds > kNoeuds_d_une_lecture_max;
+    au_budget = !budget.Payer(n);
     return !au_budget;
   };
   const auto morceaux = [&](const TXmlParser::PieceFeed& feed) {
@@ -340,8 +348,7 @@ TResultat_import Lire_un_gml(const std::string& document, TCalque& calque, const
     r.lu = false;
     r.message = document.find("opengis.net/gml") != std::string::npos ? kGml_geographique : kGml_sans_trait;
   } else if (au_budget) {
-    r.message = Message_budget_depasse(fichier, "traits et points", "seul le début du fichier est lu",
-                                       kNoeuds_d_une_lecture_max);
+    r.message = budget.Message(fichier, "traits et points");
   }
   return r;
 }
@@ -393,9 +400,12 @@ TResultat_import Lire_un_osm(const std::string& texte, TCalque& calque, TD_Liste
   };
   std::int32_t ligne = 0;
   bool au_plafond = false;  // lines past kLignes left unread
+  // Each node is a shape, each tag a variable of its characters: past the
+  // budget the reading stops, the nodes made kept.
+  TBudget_de_lecture budget;
   std::size_t compte_jusqu_a = 0;
   std::size_t p = 0;
-  while ((p = texte.find('<', p)) != npos) {
+  while ((p = texte.find('<', p)) != npos && !budget.Epuise()) {
     ligne += std::int32_t(std::count(texte.begin() + std::ptrdiff_t(compte_jusqu_a), texte.begin() + std::ptrdiff_t(p), '\n'));
     compte_jusqu_a = p;
     if (ligne >= kLignes) {
@@ -419,7 +429,7 @@ TResultat_import Lire_un_osm(const std::string& texte, TCalque& calque, TD_Liste
       std::string lat, lon;
       double a = 0, o = 0;
       if (attribut(balise, "lat", lat) && attribut(balise, "lon", lon) && Texte_en_reel(lat, a) &&
-          Texte_en_reel(lon, o)) {
+          Texte_en_reel(lon, o) && budget.Payer_une_forme(1)) {
         // East to the right, north up: the drawing's y grows downward.
         calque.Ds_Oublier_le_chemin();
         calque.Ds_Start_path(kTwips_par_degre_osm * o, -kTwips_par_degre_osm * a);
@@ -429,7 +439,8 @@ TResultat_import Lire_un_osm(const std::string& texte, TCalque& calque, TD_Liste
       }
     } else if (nom == "tag") {
       std::string cle, valeur;
-      if (attribut(balise, "k", cle) && attribut(balise, "v", valeur) && dernier) {
+      if (attribut(balise, "k", cle) && attribut(balise, "v", valeur) && dernier &&
+          budget.Payer(1 + std::int64_t(cle.size() + valeur.size()) / kCaracteres_d_un_noeud)) {
         // OSM files are UTF-8: every character is kept, as names and texts
         // keep them in memory (the native forms write what Windows-1252
         // lacks as "&#x...;"). Bytes that are not UTF-8 came from an older
@@ -470,6 +481,8 @@ TResultat_import Lire_un_osm(const std::string& texte, TCalque& calque, TD_Liste
   if (r.elements == 0) {
     r.lu = false;
     r.message = kOsm_sans_noeud;
+  } else if (budget.Epuise()) {
+    r.message = budget.Message("OpenStreetMap", "nœuds et étiquettes");
   } else if (au_plafond) {
     r.message = kOsm_au_plafond;
   } else if (coupe) {
@@ -488,6 +501,8 @@ TResultat_import lecture_Open_Street_Map(const std::string& fichier, TCalque& ca
   TResultat_import r = Lire_un_osm(texte, calque, bibliotheque);
   if (!r.lu) r.message = Message_rien_trouve(fichier, r.message);
   else if (r.message == kOsm_au_plafond) r.message = "Le fichier " + fichier + " a " + kOsm_au_plafond;
+  else if (r.message == TBudget_de_lecture().Message("OpenStreetMap", "nœuds et étiquettes"))
+    r.message = TBudget_de_lecture().Message(fichier, "nœuds et étiquettes");
   else if (!r.message.empty()) r.message = Message_fichier_coupe(fichier, "</osm>");
   return r;
 }

@@ -42,11 +42,13 @@ TResultat_import lecture_hpgl(const std::string& fichier, TCalque& calque) {
     return r;
   }
   std::int32_t n = 0;
-  calque.Lecture_d_un_fichier_hpgl(texte, n);
+  TBudget_de_lecture budget;
+  calque.Lecture_d_un_fichier_hpgl(texte, n, &budget);
   r.elements = n;
   r.lu = n > 0;
   const bool coupe = hpgl_coupe(texte);
-  if (!r.lu) r.message = Message_rien_trouve(fichier, coupe ? std::string("fichier coupé ; ") + kAucun_trace_hpgl : kAucun_trace_hpgl);
+  if (budget.Epuise()) r.message = budget.Message(fichier, "tracés, arcs et cercles");
+  else if (!r.lu) r.message = Message_rien_trouve(fichier, coupe ? std::string("fichier coupé ; ") + kAucun_trace_hpgl : kAucun_trace_hpgl);
   else if (coupe) r.message = Message_fichier_coupe(fichier, "la fin du tracé");
   return r;
 }

@@ -38,6 +38,28 @@ double reel(std::string_view t) {
   return Texte_en_reel(t, v) ? v : 0;
 }
 
+// The budget of the reading under way, which every dialect below charges
+// with each shape it adds and its nodes: past it the dialect stops, the
+// shapes made kept. A dialect called alone has a budget of its own.
+TBudget_de_lecture* budget_ps = nullptr;
+class TBudget_ps {
+ public:
+  TBudget_ps() : avant_(budget_ps) {
+    if (!budget_ps) budget_ps = &propre_;
+  }
+  ~TBudget_ps() { budget_ps = avant_; }
+  TBudget_ps(const TBudget_ps&) = delete;
+  TBudget_ps& operator=(const TBudget_ps&) = delete;
+
+ private:
+  TBudget_de_lecture propre_;
+  TBudget_de_lecture* avant_;
+};
+bool payer_ps(const Tforme_dessin* f) {
+  return budget_ps->Payer_une_forme(f && f->elements ? f->elements->count() : 0);
+}
+bool ps_epuise() { return budget_ps && budget_ps->Epuise(); }
+
 std::vector<Ligne> lignes_de(const std::string& texte) {
   std::vector<Ligne> l;
   Pour_chaque_ligne(texte, [&](Ligne x) { l.push_back(x); });
@@ -189,6 +211,10 @@ void reconnaitre_xara::finir_le_chemin(Ligne l) {
   chemin_->epaisseur = chemin_->epaisseur_went = 68;
   chemin_->couleur_pinceau = couleur_;
   chemin_->brush1.lbColor = couleur_;
+  if (!payer_ps(chemin_.get())) {
+    chemin_.reset();
+    return;
+  }
   chemin_->calcul();
   calque_->metalist::atinsert(0, chemin_.release());
   ++ajoutes;
@@ -204,7 +230,9 @@ void reconnaitre_xara::Ajouter_un_calque(Ligne l) {
 }
 
 void reconnaitre_xara::lire(const std::vector<Ligne>& lignes) {
+  TBudget_ps budget;
   for (const Ligne l : lignes) {
+    if (ps_epuise()) break;
     switch (genre_xara(l)) {
       case Xara::chemin: decode_moveto_lineto(l); break;
       case Xara::couleur: decode_colory(l); break;
@@ -374,6 +402,10 @@ void Generique::decode_dash(Ligne l) { tirets_ = l == "[3 3 ] 0 dsh"; }
 
 void Generique::ajouter() {
   ferme_ = false;
+  if (!payer_ps(chemin_.get())) {
+    chemin_.reset();
+    return;
+  }
   chemin_->calcul();
   calque_.metalist::insert(chemin_.release());
   ++ajoutes;
@@ -493,6 +525,7 @@ std::uint32_t le32(const std::string& s, std::size_t p) {
 
 void Lecture_d_un_fichier_PostScript_generer_par_zorid_rozo(const std::string& contenu, tcol_plan& plan,
                                                             TCalque& cible, bool& propre) {
+  TBudget_ps budget;
   TCalque* calque = &cible;
   calque->Ds_Oublier_le_chemin();
   metalist_value pile;
@@ -531,7 +564,7 @@ void Lecture_d_un_fichier_PostScript_generer_par_zorid_rozo(const std::string& c
         calque->Ds_Set_Stroke(Twips_bornes(largeur));
         calque->Ds_Set_Fill_color(couleur());
         calque->Ds_Close_path();
-        calque->Ds_Add_ce_chemin();
+        if (payer_ps(calque->Ds_chemin())) calque->Ds_Add_ce_chemin();
         calque->Ds_Oublier_le_chemin();
       } else if (p != ' ') {
         continue;  // the other operators follow a blank
@@ -566,13 +599,14 @@ void Lecture_d_un_fichier_PostScript_generer_par_zorid_rozo(const std::string& c
         } else if (f) {
           calque->Ds_Set_Stroke(Twips_bornes(largeur));
           calque->Ds_Set_stroke_color(couleur());
-          calque->Ds_Add_ce_chemin();
+          if (payer_ps(f)) calque->Ds_Add_ce_chemin();
           calque->Ds_Oublier_le_chemin();
         }
       }
     }
   };
   for (const Ligne l : lignes_de(contenu)) {
+    if (ps_epuise()) break;
     if (prologue) {
       if (contient(l, "Zorid-Rozo")) propre = true;
       if (contient(l, "Derodez_Init") && !contient(l, "/Derodez_Init")) prologue = false;
@@ -586,6 +620,7 @@ void Lecture_d_un_fichier_PostScript_generer_par_zorid_rozo(const std::string& c
           debut_de_groupe = calque->count() - n;
         }
         debut_de_groupe = std::clamp(debut_de_groupe, 0, calque->count());
+        if (!budget_ps->Payer_une_forme()) break;
         auto* groupe = new tforme_groupe(-1, -1, -1, -1);
         while (calque->count() > debut_de_groupe) {
           node* e = calque->at(debut_de_groupe);
@@ -646,6 +681,7 @@ std::uint8_t Obtenir_le_style_de_ligne(double chapeau) {
 }  // namespace
 
 void Lecture_d_un_fichier_cairo(const std::string& contenu, TCalque& calque, bool& cairo, bool& image_non_reconnue) {
+  TBudget_ps budget;
   constexpr double K = 20.042949176807444523;
   metalist_value pile;
   std::uint32_t couleur = 0;
@@ -669,6 +705,10 @@ void Lecture_d_un_fichier_cairo(const std::string& contenu, TCalque& calque, boo
   auto finir = [&](bool ferme) {
     Tforme_dessin* f = calque.Ds_chemin();
     if (!f || f->elements->count() <= 1) return false;
+    if (!payer_ps(f)) {
+      calque.Ds_Oublier_le_chemin();
+      return false;
+    }
     f->pen_terminated_style = Obtenir_le_style_de_ligne(chapeau);
     calque.Ds_Set_Stroke(Twips_bornes(largeur * ctm.echelle()));
     if (ferme) calque.Ds_de_cette_couleur(couleur);
@@ -777,6 +817,7 @@ void Lecture_d_un_fichier_cairo(const std::string& contenu, TCalque& calque, boo
     }
   };
   for (const Ligne l : lignes_de(contenu)) {
+    if (ps_epuise()) break;
     if (!apres_la_page) {
       if (contient(l, "cairo")) cairo = true;
       if (contient(l, "%%EndPageSetup")) apres_la_page = true;
@@ -914,7 +955,7 @@ void Lecteur_ghostscript::peindre(bool remplir, bool tracer, bool fermer) {
     }
   }
   chemin_.clear();
-  if (!f || (!remplir && !tracer)) return;
+  if (!f || (!remplir && !tracer) || !payer_ps(f.get())) return;
   // A zero width is PostScript's thinnest line: one pixel of the screen at
   // full size (15 twips), not an invisible one.
   const std::int32_t largeur = std::clamp(Twips_bornes(etat_.largeur * 20 * etat_.ctm.echelle()), 15, 1000000);
@@ -1031,7 +1072,7 @@ void Lecteur_ghostscript::flot(std::string_view t, double hauteur_page) {
     return c == '(' || c == ')' || c == '<' || c == '>' || c == '[' || c == ']' || c == '{' || c == '}' || c == '/' ||
            c == '%';
   };
-  while (i < taille) {
+  while (i < taille && !ps_epuise()) {
     const char c = t[i];
     if (blanc(c)) {
       ++i;
@@ -1117,11 +1158,12 @@ bool Detection_ghostscript(const std::string& contenu) {
 }
 
 std::int32_t Lecture_d_un_fichier_ghostscript(const std::string& contenu, TCalque& calque) {
+  TBudget_ps budget;
   Lecteur_ghostscript lecteur(calque);
   double hauteur = 842;
   std::size_t p = 0;
   bool dans_une_page = false;
-  while (p < contenu.size()) {
+  while (p < contenu.size() && !ps_epuise()) {
     std::size_t fin = contenu.find('\n', p);
     if (fin == std::string::npos) fin = contenu.size();
     Ligne l(contenu.data() + p, fin - p);
@@ -1292,6 +1334,7 @@ TResultat_postscript lire_postscript(const std::string& brut, const std::string&
     contenu = brut.substr(std::size_t(debut), std::size_t(longueur));
   }
   const std::int64_t debut = maintenant_ms();
+  TBudget_ps budget;
   const std::vector<Ligne> lignes = lignes_de(contenu);
   const std::int32_t avant_tout = calque.count();
   const std::int32_t calques_avant = plan.compte_tout_les_plans();
@@ -1311,6 +1354,8 @@ TResultat_postscript lire_postscript(const std::string& brut, const std::string&
                             ? "le fichier ne peint qu'une image pixelisée : ce lecteur lit les tracés, pas les images"
                             : "aucun tracé reconnu : le fichier dessine par des procédures PostScript que ce lecteur "
                               "n'exécute pas"));
+    else if (ps_epuise())
+      r.message = budget_ps->Message(fichier, "tracés et nœuds");
     else if (coupe)
       r.message = Message_fichier_coupe(fichier, "la fin du fichier");
     return r;
@@ -1353,12 +1398,25 @@ TResultat_postscript lire_postscript(const std::string& brut, const std::string&
     r.cairo = cairo;
     if (r.image_non_reconnue)
       Unit_status::Show_a_message("Caïro: Image pixelisée en bitmap non reconnue", 3200, 255, false);
+    // Beside a picture it does not read, a page painted white (cairo's
+    // background of a raster picture) shows nothing on the paper: with
+    // nothing else read, the file gave nothing recognisable, and the white
+    // shapes do not stay.
+    if (r.image_non_reconnue) {
+      bool rien_de_visible = true;
+      for (std::int32_t i = avant_tout; i < calque.count() && rien_de_visible; ++i) {
+        const auto* f = dynamic_cast<const Tforme_dessin*>(calque.at(i));
+        rien_de_visible = f && f->brush1.lbColor == 0xFFFFFF && (f->epaisseur == 0 || f->couleur_pinceau == 0xFFFFFF);
+      }
+      if (rien_de_visible)
+        while (calque.count() > avant_tout) calque.atfree(calque.count() - 1);
+    }
     return conclure(calque.count() - avant_tout);
   }
   const std::int32_t avant = calque.count();
   Generique g(calque);
   std::int32_t pour_cent = -1;
-  for (std::size_t i = 0; i < lignes.size(); ++i) {
+  for (std::size_t i = 0; i < lignes.size() && !ps_epuise(); ++i) {
     g.ligne(lignes[i]);
     // The progress in the hourglass cursor, when it moves.
     const auto p = std::int32_t(i * 100 / lignes.size());

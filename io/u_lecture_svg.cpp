@@ -5,16 +5,18 @@
 
 #include <algorithm>  // clamp, min
 #include <climits>    // INT32_MAX
-#include <cctype>     // islower, isxdigit
+#include <cctype>     // islower, isxdigit, tolower
 #include <cmath>      // floor, fabs
 #include <cstdio>   // snprintf
 #include <cstring>  // strncpy
 #include <map>
 #include <set>
+#include <string_view>
 #include <memory>
 #include <vector>
 
-#include "foundation/pascal_math.h"  // pas_round
+#include "foundation/interpolation.h"  // IN_Between, IN_Between_longint_RGB
+#include "foundation/pascal_math.h"    // pas_round
 #include "model/calque.h"
 #include "model/font_ob2.h"  // ligneNode
 #include "model/guides.h"    // Tcollec_guide, T_Guide_couleur
@@ -84,8 +86,8 @@ bool hexa_valide(const std::string& six) {
   return true;
 }
 
-// A colour of SVG: "#rrggbb", "#rgb", "rgb(r,g,b)" or one of the basic
-// names. False for anything else ("none", "url(...)", "currentColor").
+// A colour of SVG: "#rrggbb", "#rgb", "rgb(r,g,b)" or one of the named
+// colours. False for anything else ("none", "url(...)", "currentColor").
 bool decode_couleur_svg(std::string v, std::uint32_t& couleur);
 
 // Three numbers after "(", separated by "," or blanks and closed by ")":
@@ -118,6 +120,51 @@ bool rvb_entre_parentheses(const std::string& t, std::uint32_t& couleur) {
   return true;
 }
 
+// The colour keywords of SVG and CSS, sorted by name.
+struct Couleur_nommee {
+  std::string_view nom;
+  std::uint32_t rvb;  // 0xRRGGBB
+};
+constexpr Couleur_nommee kCouleurs_nommees[] = {
+    {"aliceblue", 0xF0F8FF}, {"antiquewhite", 0xFAEBD7}, {"aqua", 0x00FFFF}, {"aquamarine", 0x7FFFD4},
+    {"azure", 0xF0FFFF}, {"beige", 0xF5F5DC}, {"bisque", 0xFFE4C4}, {"black", 0x000000},
+    {"blanchedalmond", 0xFFEBCD}, {"blue", 0x0000FF}, {"blueviolet", 0x8A2BE2}, {"brown", 0xA52A2A},
+    {"burlywood", 0xDEB887}, {"cadetblue", 0x5F9EA0}, {"chartreuse", 0x7FFF00}, {"chocolate", 0xD2691E},
+    {"coral", 0xFF7F50}, {"cornflowerblue", 0x6495ED}, {"cornsilk", 0xFFF8DC}, {"crimson", 0xDC143C},
+    {"cyan", 0x00FFFF}, {"darkblue", 0x00008B}, {"darkcyan", 0x008B8B}, {"darkgoldenrod", 0xB8860B},
+    {"darkgray", 0xA9A9A9}, {"darkgreen", 0x006400}, {"darkgrey", 0xA9A9A9}, {"darkkhaki", 0xBDB76B},
+    {"darkmagenta", 0x8B008B}, {"darkolivegreen", 0x556B2F}, {"darkorange", 0xFF8C00}, {"darkorchid", 0x9932CC},
+    {"darkred", 0x8B0000}, {"darksalmon", 0xE9967A}, {"darkseagreen", 0x8FBC8F}, {"darkslateblue", 0x483D8B},
+    {"darkslategray", 0x2F4F4F}, {"darkslategrey", 0x2F4F4F}, {"darkturquoise", 0x00CED1}, {"darkviolet", 0x9400D3},
+    {"deeppink", 0xFF1493}, {"deepskyblue", 0x00BFFF}, {"dimgray", 0x696969}, {"dimgrey", 0x696969},
+    {"dodgerblue", 0x1E90FF}, {"firebrick", 0xB22222}, {"floralwhite", 0xFFFAF0}, {"forestgreen", 0x228B22},
+    {"fuchsia", 0xFF00FF}, {"gainsboro", 0xDCDCDC}, {"ghostwhite", 0xF8F8FF}, {"gold", 0xFFD700},
+    {"goldenrod", 0xDAA520}, {"gray", 0x808080}, {"green", 0x008000}, {"greenyellow", 0xADFF2F},
+    {"grey", 0x808080}, {"honeydew", 0xF0FFF0}, {"hotpink", 0xFF69B4}, {"indianred", 0xCD5C5C},
+    {"indigo", 0x4B0082}, {"ivory", 0xFFFFF0}, {"khaki", 0xF0E68C}, {"lavender", 0xE6E6FA},
+    {"lavenderblush", 0xFFF0F5}, {"lawngreen", 0x7CFC00}, {"lemonchiffon", 0xFFFACD}, {"lightblue", 0xADD8E6},
+    {"lightcoral", 0xF08080}, {"lightcyan", 0xE0FFFF}, {"lightgoldenrodyellow", 0xFAFAD2}, {"lightgray", 0xD3D3D3},
+    {"lightgreen", 0x90EE90}, {"lightgrey", 0xD3D3D3}, {"lightpink", 0xFFB6C1}, {"lightsalmon", 0xFFA07A},
+    {"lightseagreen", 0x20B2AA}, {"lightskyblue", 0x87CEFA}, {"lightslategray", 0x778899}, {"lightslategrey", 0x778899},
+    {"lightsteelblue", 0xB0C4DE}, {"lightyellow", 0xFFFFE0}, {"lime", 0x00FF00}, {"limegreen", 0x32CD32},
+    {"linen", 0xFAF0E6}, {"magenta", 0xFF00FF}, {"maroon", 0x800000}, {"mediumaquamarine", 0x66CDAA},
+    {"mediumblue", 0x0000CD}, {"mediumorchid", 0xBA55D3}, {"mediumpurple", 0x9370DB}, {"mediumseagreen", 0x3CB371},
+    {"mediumslateblue", 0x7B68EE}, {"mediumspringgreen", 0x00FA9A}, {"mediumturquoise", 0x48D1CC}, {"mediumvioletred", 0xC71585},
+    {"midnightblue", 0x191970}, {"mintcream", 0xF5FFFA}, {"mistyrose", 0xFFE4E1}, {"moccasin", 0xFFE4B5},
+    {"navajowhite", 0xFFDEAD}, {"navy", 0x000080}, {"oldlace", 0xFDF5E6}, {"olive", 0x808000},
+    {"olivedrab", 0x6B8E23}, {"orange", 0xFFA500}, {"orangered", 0xFF4500}, {"orchid", 0xDA70D6},
+    {"palegoldenrod", 0xEEE8AA}, {"palegreen", 0x98FB98}, {"paleturquoise", 0xAFEEEE}, {"palevioletred", 0xDB7093},
+    {"papayawhip", 0xFFEFD5}, {"peachpuff", 0xFFDAB9}, {"peru", 0xCD853F}, {"pink", 0xFFC0CB},
+    {"plum", 0xDDA0DD}, {"powderblue", 0xB0E0E6}, {"purple", 0x800080}, {"rebeccapurple", 0x663399},
+    {"red", 0xFF0000}, {"rosybrown", 0xBC8F8F}, {"royalblue", 0x4169E1}, {"saddlebrown", 0x8B4513},
+    {"salmon", 0xFA8072}, {"sandybrown", 0xF4A460}, {"seagreen", 0x2E8B57}, {"seashell", 0xFFF5EE},
+    {"sienna", 0xA0522D}, {"silver", 0xC0C0C0}, {"skyblue", 0x87CEEB}, {"slateblue", 0x6A5ACD},
+    {"slategray", 0x708090}, {"slategrey", 0x708090}, {"snow", 0xFFFAFA}, {"springgreen", 0x00FF7F},
+    {"steelblue", 0x4682B4}, {"tan", 0xD2B48C}, {"teal", 0x008080}, {"thistle", 0xD8BFD8},
+    {"tomato", 0xFF6347}, {"turquoise", 0x40E0D0}, {"violet", 0xEE82EE}, {"wheat", 0xF5DEB3},
+    {"white", 0xFFFFFF}, {"whitesmoke", 0xF5F5F5}, {"yellow", 0xFFFF00}, {"yellowgreen", 0x9ACD32},
+};
+
 bool decode_couleur_svg(std::string v, std::uint32_t& couleur) {
   while (!v.empty() && v.front() == ' ') v.erase(0, 1);
   while (!v.empty() && v.back() == ' ') v.pop_back();
@@ -130,21 +177,14 @@ bool decode_couleur_svg(std::string v, std::uint32_t& couleur) {
     return true;
   }
   if (v.rfind("rgb(", 0) == 0) return rvb_entre_parentheses(v, couleur);
-  struct Nom {
-    const char* nom;
-    std::uint32_t rvb;  // 0xRRGGBB
-  };
-  static const Nom kNoms[] = {{"black", 0x000000},  {"white", 0xFFFFFF},   {"red", 0xFF0000},    {"green", 0x008000},
-                              {"blue", 0x0000FF},   {"yellow", 0xFFFF00},  {"cyan", 0x00FFFF},   {"aqua", 0x00FFFF},
-                              {"magenta", 0xFF00FF}, {"fuchsia", 0xFF00FF}, {"gray", 0x808080},  {"grey", 0x808080},
-                              {"silver", 0xC0C0C0}, {"maroon", 0x800000},  {"olive", 0x808000},  {"lime", 0x00FF00},
-                              {"navy", 0x000080},   {"purple", 0x800080},  {"teal", 0x008080},   {"orange", 0xFFA500}};
-  for (const Nom& n : kNoms)
-    if (v == n.nom) {
-      couleur = ((n.rvb >> 16) & 0xFF) | (n.rvb & 0xFF00) | ((n.rvb & 0xFF) << 16);
-      return true;
-    }
-  return false;
+  // Every named colour of SVG and CSS, whatever its case ("DarkSlateBlue").
+  std::string nom;
+  for (const char c : v) nom += char(std::tolower(static_cast<unsigned char>(c)));
+  const auto* n = std::lower_bound(std::begin(kCouleurs_nommees), std::end(kCouleurs_nommees), nom,
+                                   [](const Couleur_nommee& a, const std::string& b) { return a.nom < b; });
+  if (n == std::end(kCouleurs_nommees) || n->nom != nom) return false;
+  couleur = ((n->rvb >> 16) & 0xFF) | (n->rvb & 0xFF00) | ((n->rvb & 0xFF) << 16);
+  return true;
 }
 
 // A colour as a style writes it: any colour of decode_couleur_svg, or six
@@ -190,11 +230,42 @@ struct t_un_arret {
   std::int32_t transparent = 255;
 };
 
+// A linear or radial gradient as written: its geometry stays text until a
+// shape that it fills gives it a box (the default units are fractions of
+// the box of the shape filled); what it does not say comes from the
+// gradient its reference names.
 struct t_un_gradian {
   std::string nom, xlink;
-  std::int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  bool radial = false;
+  std::map<std::string, std::string> attributs;  // x1 .. y2, cx, cy, r, gradientUnits, gradientTransform
   std::vector<t_un_arret> stops;
 };
+
+// A length of SVG: its number and its unit ("" for none, "%").
+bool longueur_svg(const std::string& t, double& valeur, std::string& unite) {
+  std::size_t i = 0;
+  while (i < t.size() && std::isspace(static_cast<unsigned char>(t[i]))) ++i;
+  std::size_t j = i;
+  while (j < t.size() && (chiffre(t[j]) || t[j] == '-' || t[j] == '+' || t[j] == '.' ||
+                          ((t[j] == 'e' || t[j] == 'E') && j + 1 < t.size() && (chiffre(t[j + 1]) || t[j + 1] == '-'))))
+    ++j;
+  if (!nombre(t.substr(i, j - i), valeur)) return false;
+  unite.clear();
+  for (; j < t.size(); ++j)
+    if (!std::isspace(static_cast<unsigned char>(t[j]))) unite += char(std::tolower(static_cast<unsigned char>(t[j])));
+  return true;
+}
+
+// Millimetres a unit of an absolute length is worth (a pixel is the CSS
+// pixel, a 96th of an inch); 0 for a unit that is not absolute.
+double millimetres_de(const std::string& unite) {
+  if (unite == "mm") return 1;
+  if (unite == "cm") return 10;
+  if (unite == "in") return 25.4;
+  if (unite == "pt") return 25.4 / 72;
+  if (unite == "pc") return 25.4 / 6;
+  return 0;
+}
 
 // An ellipse as path data: two half turns from its left end, closed.
 std::string ellipse_en_chemin(double cx, double cy, double rx, double ry) {
@@ -215,7 +286,9 @@ class LecteurSvg {
   void partie(TXmlParser& x);
   void finir();
   std::int32_t ajoutes = 0;
-  std::int64_t nombre_de_parties = 0;  // of the counting pass
+  // Every shape and group made counts against it; once it is spent
+  // nothing more is made and the reading stops.
+  TBudget_de_lecture budget;
 
  private:
   struct EtatForme {
@@ -228,6 +301,7 @@ class LecteurSvg {
     std::int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     std::int32_t x = 0, y = 0, largeur = 0, hauteur = 0;
     std::int32_t cx = 0, cy = 0, rx = 0, ry = 0;
+    std::string degrade;  // fill "url(#id)"
   };
 
   void debut(TXmlParser& x);
@@ -237,7 +311,7 @@ class LecteurSvg {
   std::vector<std::unique_ptr<Tforme_dessin>> decodage_de_cette_ligne_svg(const std::string& d,
                                                                            const svg::Matrice& m);
   // The map of the open groups, and with an element's own "transform".
-  svg::Matrice ctm() const { return ctm_.empty() ? svg::Matrice{} : ctm_.back(); }
+  svg::Matrice ctm() const { return ctm_.empty() ? racine_ : ctm_.back(); }
   svg::Matrice matrice_de(TAttrList& a) const {
     return ctm() * svg::decode_tranforme_pour_obtenir_une_matrice(a.Value("transform"));
   }
@@ -257,6 +331,16 @@ class LecteurSvg {
   void decodage_de_cette_ligne_rectangulaire(const std::string& n, const std::string& v);
   void decodage_de_cette_ligne_elliptique(const std::string& n, const std::string& v);
   void decodage_de_ce_cercle(const std::string& n, const std::string& v);
+  // The root's size: its width, height and viewBox give the map of its
+  // user units onto the page.
+  void taille_de_la_racine(TAttrList& a);
+  // A fill by the gradient named `nom` ("#id" or "id"): its stops now, its
+  // geometry once the shape has its box (finir_le_degrade).
+  void peindre_d_un_degrade(TForme* forme, std::string nom);
+  void finir_le_degrade(TForme* f);
+  const std::string* attribut_du_degrade(const t_un_gradian& g, const std::string& cle) const;
+  void couleurs_de_l_etat(Tforme_dessin* f);
+  void ouvrir_un_degrade(TAttrList& a, bool radial);
   void decodage_de_ce_texte(const std::string& n, const std::string& v);
   void presentation(const std::string& n, const std::string& v);
   void decode_stop_style(const std::string& v, t_un_arret& stop);
@@ -271,12 +355,31 @@ class LecteurSvg {
   Tcollec_guide* horizontaux_;
   std::vector<std::unique_ptr<t_un_gradian>> gradients_;
   t_un_gradian* gradient_ = nullptr;
+  // The open groups, outermost first. A group is made only when it
+  // receives its first shape (null until then), so that empty groups cost
+  // nothing: what it needs then is kept beside it.
+  struct Groupe_ouvert {
+    std::string id;
+    bool visible = true;
+    bool en_reserve = false;  // opened inside "defs"
+  };
   std::vector<tforme_groupe*> pile_;
+  std::vector<Groupe_ouvert> ouverts_;  // beside pile_
+  bool faire_les_groupes_ouverts();
   std::vector<bool> caches_;  // beside pile_: that group, or one around it, is not displayed
   bool dans_un_groupe_cache() const { return !caches_.empty() && caches_.back(); }
   tforme_groupe* groupe_ = nullptr;
   std::vector<svg::Matrice> ctm_;  // beside pile_: each open group's map, those around it included
   svg::Matrice matrice_;           // the map of the element being read
+  svg::Matrice racine_;            // user units of the root onto the program's tenths of a millimetre
+  double echelle_ = 1;             // the lengths of the root's map (stroke widths)
+  struct Degrade_en_attente {
+    TForme* forme = nullptr;
+    const t_un_gradian* degrade = nullptr;
+    svg::Matrice m;  // the element's map, for a gradient in user units
+  };
+  Degrade_en_attente en_attente_;
+  std::vector<t_un_arret> arrets_en_attente_;  // its stops
   std::unique_ptr<Tforme_dessin> style_par_defaut_;
   bool racine_sans_fond_ = false;
   std::int32_t hauteur_page_ = 0;
@@ -298,6 +401,7 @@ class LecteurSvg {
 };
 
 void LecteurSvg::partie(TXmlParser& x) {
+  if (budget.Epuise()) return;
   switch (x.CurPartType()) {
     case ptStartTag: debut(x); break;
     case ptEmptyTag: vide(x); break;
@@ -324,6 +428,7 @@ void LecteurSvg::debut(TXmlParser& x) {
   TAttrList& a = *x.CurAttr();
   const std::string& nom = x.CurName();
   if (nom == "svg") {
+    taille_de_la_racine(a);
     for (int i = 0; i < a.Count(); ++i) {
       const std::string &n = a.Name(i), &v = a.Value(i);
       if (n == "fill" && v == "none") {
@@ -334,71 +439,324 @@ void LecteurSvg::debut(TXmlParser& x) {
         style_par_defaut_.reset();
         bool vu = false;
         decodage_de_ce_style_svg("\"" + v + "\"", defaut.get(), vu);
+        en_attente_ = {};  // a gradient there fills no shape of its own
         style_par_defaut_ = std::move(defaut);
-      } else if (n == "height") {
-        hauteur_page_ = Twips_bornes(decode_value(v));
-        hauteur_page_partagee = hauteur_page_;
-      } else if (n == "width") {
-        largeur_page_partagee = Twips_bornes(decode_value(v));
       } else if (n == "xmlns") {
-        texte_de_l_espace_de_noms_ = v + " #" + Unit_status::textes::grouper_par_points(nombre_de_parties) + " ";
+        texte_de_l_espace_de_noms_ = v + " ";
         Unit_status::Show_string(texte_de_l_espace_de_noms_);
       }
     }
   } else if (nom == "g") {
-    auto* g = new tforme_groupe(-1, -1, -1, -1);
-    if (dans_defs_ > 0) {
-      reserve_.emplace_back(g);
-      groupes_en_reserve_.insert(g);
-    } else {
-      calque_.metalist::insert(g);
-    }
-    pile_.push_back(g);
-    groupe_ = g;
-    if (dans_un_groupe_cache()) g->visible = false;  // a group inside one not displayed
+    Groupe_ouvert o;
+    o.en_reserve = dans_defs_ > 0;
+    o.visible = !dans_un_groupe_cache();  // a group inside one not displayed
     for (int i = 0; i < a.Count(); ++i) {
-      if (a.Name(i) == "id") {
-        decodage_du_name_id(g, a.Value(i), 32);
-        retenir(a.Value(i), g);
-      }
+      if (a.Name(i) == "id") o.id = a.Value(i);
       // A group not displayed (a hidden layer of an editor, or of our own
       // export) comes in hidden, and so does everything read inside it.
       if ((a.Name(i) == "style" && cache_par_le_style(a.Value(i))) || (a.Name(i) == "display" && a.Value(i) == "none"))
-        g->visible = false;
+        o.visible = false;
     }
-    caches_.push_back(!g->visible);
+    caches_.push_back(!o.visible);
     ctm_.push_back(matrice_de(a));
-  } else if (nom == "linearGradient") {
-    // Its ends and reference are read here too: a gradient written with its
-    // stops inside has them on this tag.
-    for (int i = 0; i < a.Count(); ++i) {
-      const std::string &n = a.Name(i), &v = a.Value(i);
-      if (n == "id") {
-        gradients_.push_back(std::make_unique<t_un_gradian>());
-        gradients_.back()->nom = v;
-        gradient_ = gradients_.back().get();
-      } else if (gradient_) {
-        if (n == "x1") gradient_->x1 = entier_twips(v);
-        else if (n == "y1") gradient_->y1 = entier_twips(v);
-        else if (n == "x2") gradient_->x2 = entier_twips(v);
-        else if (n == "y2") gradient_->y2 = entier_twips(v);
-        else if (n == "xlink:href" || n == "href") gradient_->xlink = v;
-      }
-    }
+    pile_.push_back(nullptr);
+    ouverts_.push_back(std::move(o));
+    groupe_ = nullptr;
+  } else if (nom == "linearGradient" || nom == "radialGradient") {
+    // Its geometry and reference are read here too: a gradient written
+    // with its stops inside has them on this tag.
+    ouvrir_un_degrade(a, nom == "radialGradient");
   } else if (nom == "defs") {
     ++dans_defs_;
   }
 }
 
+// The root's width and height are the page; with a viewBox they say how
+// large a user unit is. Absolute units (mm, cm, in, pt, pc) give the real
+// size, their user units being CSS pixels without a viewBox; a size in px
+// or without a unit is read in the program's own tenths of a millimetre, as
+// its own files write it, and so is a percentage (the viewBox then sets the
+// size). Each axis takes its own scale only under preserveAspectRatio
+// "none"; otherwise the smaller one serves both, the picture meeting its
+// page. The viewBox's origin is not a shift: shapes keep their coordinates.
+void LecteurSvg::taille_de_la_racine(TAttrList& a) {
+  double vue[4] = {0, 0, 0, 0};
+  bool avec_vue = false;
+  {
+    std::string t = a.Value("viewBox");
+    std::replace(t.begin(), t.end(), ',', ' ');
+    std::size_t i = 0;
+    int k = 0;
+    while (k < 4) {
+      while (i < t.size() && std::isspace(static_cast<unsigned char>(t[i]))) ++i;
+      std::size_t j = i;
+      while (j < t.size() && !std::isspace(static_cast<unsigned char>(t[j]))) ++j;
+      if (j == i || !nombre(t.substr(i, j - i), vue[k])) break;
+      ++k;
+      i = j;
+    }
+    avec_vue = k == 4 && vue[2] > 0 && vue[3] > 0;
+  }
+  // Tenths of a millimetre per user unit along one axis (0: the size says
+  // nothing), and the page's length in tenths.
+  auto axe = [&](const std::string& texte, double cote_de_la_vue, double& page) {
+    double l = 0;
+    std::string unite;
+    if (!longueur_svg(texte, l, unite) || l <= 0) return 0.0;
+    const double mm = millimetres_de(unite);
+    if (unite == "%") {
+      if (!avec_vue) return 0.0;
+      page = cote_de_la_vue;
+      return 1.0;
+    }
+    if (mm == 0 && !unite.empty() && unite != "px") return 0.0;  // em, ex: no size known
+    page = mm > 0 ? l * mm * 10 : l;
+    const double unites = avec_vue ? cote_de_la_vue : mm > 0 ? l * mm * 96 / 25.4 : l;
+    return page / unites;
+  };
+  double largeur = -1, hauteur = -1;
+  double sx = axe(a.Value("width"), vue[2], largeur), sy = axe(a.Value("height"), vue[3], hauteur);
+  if (largeur >= 0) largeur_page_partagee = Twips_bornes(largeur * kTwips);
+  if (hauteur >= 0) {
+    hauteur_page_ = Twips_bornes(hauteur * kTwips);
+    hauteur_page_partagee = hauteur_page_;
+  }
+  if (sx == 0) sx = sy;
+  if (sy == 0) sy = sx;
+  if (sx == 0) return;  // nothing sized: user units are tenths
+  if (a.Value("preserveAspectRatio").rfind("none", 0) != 0) sx = sy = std::min(sx, sy);
+  racine_ = svg::Matrice{sx, 0, 0, sy, 0, 0};
+  echelle_ = std::sqrt(sx * sy);
+}
+
+void LecteurSvg::ouvrir_un_degrade(TAttrList& a, bool radial) {
+  gradients_.push_back(std::make_unique<t_un_gradian>());
+  gradient_ = gradients_.back().get();
+  gradient_->radial = radial;
+  for (int i = 0; i < a.Count(); ++i) {
+    const std::string &n = a.Name(i), &v = a.Value(i);
+    if (n == "id") gradient_->nom = v;
+    else if (n == "xlink:href" || n == "href") gradient_->xlink = v;
+    else gradient_->attributs[n] = v;
+  }
+}
+
+// What a gradient says of `cle`, or what the gradients it refers to say
+// (a chain of references, cut where it loops).
+const std::string* LecteurSvg::attribut_du_degrade(const t_un_gradian& g, const std::string& cle) const {
+  const t_un_gradian* d = &g;
+  for (int pas = 0; d && pas < 16; ++pas) {
+    if (const auto it = d->attributs.find(cle); it != d->attributs.end()) return &it->second;
+    const t_un_gradian* suivant = nullptr;
+    for (const auto& autre : gradients_)
+      if (!d->xlink.empty() && "#" + autre->nom == d->xlink) suivant = autre.get();
+    d = suivant;
+  }
+  return nullptr;
+}
+
+void LecteurSvg::peindre_d_un_degrade(TForme* forme, std::string nom) {
+  if (!forme) return;
+  if (!nom.empty() && nom[0] == '#') nom.erase(0, 1);
+  const t_un_gradian* g = nullptr;
+  for (const auto& d : gradients_)
+    if (d->nom == nom) {
+      g = d.get();
+      break;
+    }
+  if (!g) return;
+  // Its own stops, else those of the gradient it refers to.
+  const t_un_gradian* source = g;
+  for (int pas = 0; source && source->stops.empty() && !source->xlink.empty() && pas < 16; ++pas) {
+    const t_un_gradian* suivant = nullptr;
+    for (const auto& d : gradients_)
+      if ("#" + d->nom == source->xlink) suivant = d.get();
+    source = suivant;
+  }
+  if (!source || source->stops.empty()) return;
+  forme->degrader.degrader = g->radial ? degra_circulaire : degra_deux_point;
+  forme->col_degra = std::make_unique<T_Col_point_couleur>();
+  // A radial gradient's stops are placed once its circle is known.
+  if (!g->radial) {
+    for (const t_un_arret& s : source->stops)
+      forme->col_degra->insert(new T_index_color(s.pos, s.color, s.transparent, true));
+    if (source->stops.size() == 1) {
+      const t_un_arret& s = source->stops.front();
+      forme->col_degra->insert(new T_index_color(s.pos == 0 ? 1000 : 0, s.color, s.transparent, true));
+    }
+  }
+  en_attente_ = {forme, g, matrice_};
+  arrets_en_attente_ = source->stops;
+}
+
+// The gradient's geometry on the shape read, now that it has its box: a
+// linear one's two ends, a radial one's centre (percentages of the box)
+// and its stops placed along the program's radius, which runs from the
+// box's longer side (position 0) to the centre (1000). The focus is not
+// kept: the program's circles have none of their own.
+void LecteurSvg::finir_le_degrade(TForme* f) {
+  if (!f || en_attente_.forme != f) return;
+  const t_un_gradian& g = *en_attente_.degrade;
+  const svg::Matrice m = en_attente_.m;
+  en_attente_ = {};
+  const std::string* unites = attribut_du_degrade(g, "gradientUnits");
+  const bool utilisateur = unites && *unites == "userSpaceOnUse";
+  const std::string* t = attribut_du_degrade(g, "gradientTransform");
+  const svg::Matrice gt = svg::decode_tranforme_pour_obtenir_une_matrice(t ? *t : "");
+  const double gauche = f->rect.left, haut = f->rect.top;
+  const double w = double(f->rect.right) - f->rect.left, h = double(f->rect.bottom) - f->rect.top;
+  auto valeur = [&](const char* cle, double defaut) {
+    const std::string* v = attribut_du_degrade(g, cle);
+    double x = 0;
+    std::string unite;
+    if (!v || !longueur_svg(*v, x, unite)) return defaut;
+    return unite == "%" ? x / 100 : x;
+  };
+  // A point of the gradient in twips of the drawing.
+  auto point = [&](double x, double y, double& px, double& py) {
+    gt.appliquer(x, y);
+    if (utilisateur) {
+      m.appliquer(x, y);
+      px = x * kTwips;
+      py = y * kTwips;
+    } else {
+      px = gauche + x * w;
+      py = haut + y * h;
+    }
+  };
+  // Without a value, user space takes the box's own ends.
+  auto defaut = [&](double de_la_boite, double de_la_boite_en_unites) {
+    return utilisateur ? de_la_boite_en_unites : de_la_boite;
+  };
+  if (!g.radial) {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    // The box in user units, for the ends a user-space gradient leaves out.
+    double ux = gauche / kTwips, uy = haut / kTwips, ux2 = (gauche + w) / kTwips;
+    if (utilisateur && m.translation_seule()) {
+      ux -= m.e;
+      uy -= m.f;
+      ux2 -= m.e;
+    }
+    point(valeur("x1", defaut(0, ux)), valeur("y1", defaut(0, uy)), x1, y1);
+    point(valeur("x2", defaut(1, ux2)), valeur("y2", defaut(0, uy)), x2, y2);
+    f->degrader.x1 = Twips_bornes(x1);
+    f->degrader.y1 = Twips_bornes(y1);
+    f->degrader.x2 = Twips_bornes(x2);
+    f->degrader.y2 = Twips_bornes(y2);
+    return;
+  }
+  double cx = 0, cy = 0;
+  const double ucx = (gauche + w / 2) / kTwips, ucy = (haut + h / 2) / kTwips;
+  point(valeur("cx", defaut(0.5, ucx)), valeur("cy", defaut(0.5, ucy)), cx, cy);
+  const double r = valeur("r", defaut(0.5, std::max(w, h) / 2 / kTwips));
+  const double etirement = std::sqrt(std::fabs(gt.a * gt.d - gt.b * gt.c));
+  const double rayon = utilisateur ? r * etirement * std::sqrt(std::fabs(m.a * m.d - m.b * m.c)) * kTwips
+                                   : r * etirement * (w + h) / 2;
+  f->degrader.centrex = w > 0 ? Twips_bornes((cx - gauche) * 100 / w) : 50;
+  f->degrader.centrey = h > 0 ? Twips_bornes((cy - haut) * 100 / h) : 50;
+  const double R = std::max(w, h);
+  if (!f->col_degra || R <= 0) return;
+  // Each stop at its distance from the centre, the farthest first.
+  struct Arret {
+    double p;
+    t_un_arret s;
+  };
+  std::vector<Arret> arrets;
+  for (auto it = arrets_en_attente_.rbegin(); it != arrets_en_attente_.rend(); ++it)
+    arrets.push_back({1000 * (1 - it->pos / 1000.0 * rayon / R), *it});
+  auto melange = [](const t_un_arret& a, const t_un_arret& b, double t) {
+    t_un_arret m = a;
+    m.color = IN_Between_longint_RGB(a.color, b.color, t, 1);
+    m.transparent = IN_Between(a.transparent, b.transparent, t, 1);
+    return m;
+  };
+  // Beyond the program's radius nothing shows: the stops there give way
+  // to the colour at its edge.
+  std::vector<Arret> places;
+  for (std::size_t i = 0; i < arrets.size(); ++i) {
+    if (arrets[i].p >= 0) {
+      if (places.empty() && i > 0 && arrets[i].p > 0) {
+        const Arret& a = arrets[i - 1];
+        places.push_back({0, melange(a.s, arrets[i].s, (0 - a.p) / (arrets[i].p - a.p))});
+      }
+      places.push_back(arrets[i]);
+    }
+  }
+  if (places.empty()) places.push_back({0, arrets.back().s});
+  // Past the gradient's own circle, its last colour; inside its first stop, its first.
+  if (places.front().p > 0) places.insert(places.begin(), {0, places.front().s});
+  if (places.back().p < 1000) places.push_back({1000, places.back().s});
+  for (const Arret& a : places)
+    f->col_degra->insert(new T_index_color(std::clamp(Twips_bornes(a.p), 0, 1000), a.s.color, a.s.transparent, true));
+}
+
+// The colours and width an element's attributes and style gave, its
+// gradient among them.
+void LecteurSvg::couleurs_de_l_etat(Tforme_dessin* f) {
+  f->brush1.lbColor = e_.fond;
+  f->couleur_pinceau = e_.trait;
+  f->epaisseur = f->epaisseur_went = e_.sans_trait ? 0 : e_.epaisseur;
+  f->pen_terminated_style = std::uint8_t(e_.jointure);
+  if (e_.sans_fond) f->avec_remplissage = false;
+  else if (e_.remplir) f->avec_remplissage = true;
+  if (!e_.degrade.empty() && !e_.sans_fond) peindre_d_un_degrade(f, e_.degrade);
+}
+
 void LecteurSvg::fin_de_groupe() {
-  if (!groupe_) return;
-  if (!pile_.empty()) pile_.pop_back();
+  if (pile_.empty()) return;
+  pile_.pop_back();
+  ouverts_.pop_back();
   if (!ctm_.empty()) ctm_.pop_back();
   if (!caches_.empty()) caches_.pop_back();
   groupe_ = pile_.empty() ? nullptr : pile_.back();
 }
 
+// The open groups not made yet, outermost first, each in the layer (or
+// kept aside inside "defs") as it was opened; false when the budget
+// refuses one.
+bool LecteurSvg::faire_les_groupes_ouverts() {
+  for (std::size_t i = 0; i < pile_.size(); ++i) {
+    if (pile_[i]) continue;
+    if (!budget.Payer_une_forme()) return false;
+    const Groupe_ouvert& o = ouverts_[i];
+    auto* g = new tforme_groupe(-1, -1, -1, -1);
+    if (o.en_reserve) {
+      reserve_.emplace_back(g);
+      groupes_en_reserve_.insert(g);
+    } else {
+      calque_.metalist::insert(g);
+    }
+    g->visible = o.visible;
+    if (!o.id.empty()) {
+      decodage_du_name_id(g, o.id, 32);
+      retenir(o.id, g);
+    }
+    pile_[i] = g;
+  }
+  groupe_ = pile_.empty() ? nullptr : pile_.back();
+  return true;
+}
+
+// The nodes of a shape, those of a group's members included.
+std::int64_t noeuds_de(const TForme* f) {
+  if (!f) return 0;
+  std::int64_t n = 0;
+  if (const auto* d = dynamic_cast<const Tforme_dessin*>(f); d && d->elements) n += d->elements->count();
+  if (const auto* g = dynamic_cast<const tforme_groupe*>(f); g && g->groupe)
+    for (std::int32_t i = 0; i < g->groupe->count(); ++i)
+      n += kNoeuds_d_une_forme_faite + noeuds_de(dynamic_cast<const TForme*>(g->groupe->at(i)));
+  return n;
+}
+
 void LecteurSvg::ajouter(TForme* f) {
+  // Past the budget the shape is not made: the reading stops there.
+  if (!budget.Payer_une_forme(noeuds_de(f)) || !faire_les_groupes_ouverts()) {
+    dernier_ = nullptr;
+    for (auto it = par_id_.begin(); it != par_id_.end();)
+      it = it->second == f ? par_id_.erase(it) : std::next(it);
+    delete f;
+    return;
+  }
   if (dans_un_groupe_cache()) f->visible = false;
   dernier_ = f;
   const bool groupe_en_reserve = groupe_ && groupes_en_reserve_.count(groupe_) > 0;
@@ -433,14 +791,13 @@ void LecteurSvg::Parcourir_style(const std::string& s) {
     if (deux_points == std::string::npos) continue;
     const std::string cle = sans_blancs(declaration.substr(0, deux_points));
     const std::string valeur = sans_blancs(declaration.substr(deux_points + 1));
-    std::uint32_t c = 0;
     if (cle == "stroke-linejoin") {
       if (valeur == "miter") e_.jointure = 0;
       else if (valeur == "round") e_.jointure = 1;
       else if (valeur == "bevel") e_.jointure = 2;
     } else if (cle == "stroke-width") {
       double v = 0;
-      if (nombre(valeur, v) && v >= 0) e_.epaisseur = v > 0 ? std::max(1, Twips_bornes(v * kTwips)) : 0;
+      if (nombre(valeur, v) && v >= 0) e_.epaisseur = v > 0 ? std::max(1, Twips_bornes(v * echelle_ * kTwips)) : 0;
     } else if (cle == "stroke" || cle == "fill") {
       presentation(cle, valeur);
     }
@@ -463,25 +820,7 @@ void LecteurSvg::decodage_de_ce_style_svg(const std::string& texte, TForme* form
     if (cle == "fill" && valeur.rfind("url", 0) == 0) {
       if (!forme) return;
       const auto a = valeur.find('('), b = valeur.find(')');
-      const std::string nom = a == std::string::npos ? "" : valeur.substr(a + 1, b == std::string::npos ? std::string::npos : b - a - 1);
-      for (const auto& g : gradients_) {
-        if (g->nom != nom) continue;
-        for (const auto& source : gradients_) {
-          // The referred gradient's stops; a gradient with stops of its own
-          // and no reference supplies them itself.
-          const bool refere = "#" + source->nom == g->xlink;
-          const bool lui_meme = source.get() == g.get() && g->xlink.empty() && !g->stops.empty();
-          if (!refere && !lui_meme) continue;
-          forme->degrader.degrader = degra_deux_point;
-          if (!forme->col_degra) forme->col_degra = std::make_unique<T_Col_point_couleur>();
-          for (const t_un_arret& s : source->stops)
-            forme->col_degra->insert(new T_index_color(s.pos, s.color, s.transparent, true));
-          forme->degrader.x1 = g->x1;
-          forme->degrader.y1 = g->y1;
-          forme->degrader.x2 = g->x2;
-          forme->degrader.y2 = g->y2;
-        }
-      }
+      peindre_d_un_degrade(forme, a == std::string::npos ? "" : valeur.substr(a + 1, b == std::string::npos ? std::string::npos : b - a - 1));
     } else if (cle == "fill" && valeur == "none") {
       sans_fond = true;
     } else if (cle == "fill" && couleur_de_style(valeur, cc)) {
@@ -499,7 +838,7 @@ void LecteurSvg::decodage_de_ce_style_svg(const std::string& texte, TForme* form
       for (const char c : valeur)
         if (chiffre(c) || c == '.') n += c;
       const double w = nombre_ou_zero(n);
-      largeur = w > 0 ? std::max(1, Twips_bornes(w * kTwips)) : 0;
+      largeur = w > 0 ? std::max(1, Twips_bornes(w * echelle_ * kTwips)) : 0;
     } else if (cle == "opacity") {
       transparence = std::clamp(Twips_bornes(nombre_ou_zero(valeur) * 255), 0, 255);
     }
@@ -520,7 +859,7 @@ void LecteurSvg::decodage_de_ce_style_svg(const std::string& texte, TForme* form
       entree(cle, valeur);
       dans_valeur = false;
       cle.clear();
-    } else if (c == '(' || c == ')' || c == '.' || c == ',' || c == '%' || c == '-' ||
+    } else if (c == '(' || c == ')' || c == '.' || c == ',' || c == '%' || c == '-' || c == '_' || c == '#' ||
                std::isalnum(static_cast<unsigned char>(c))) {
       valeur += c;
     } else if (c == ' ' && !valeur.empty() && valeur.find('(') != std::string::npos) {
@@ -538,7 +877,9 @@ void LecteurSvg::decodage_de_ce_style_svg(const std::string& texte, TForme* form
 
 std::vector<std::unique_ptr<Tforme_dessin>> LecteurSvg::decodage_de_cette_ligne_svg(const std::string& d,
                                                                                      const svg::Matrice& m) {
-  return svg::Lire_les_donnees_de_chemin(d, m);
+  // A path past what is left of the budget is cut there: the budget,
+  // charged with it as it is added, then stops the reading.
+  return svg::Lire_les_donnees_de_chemin(d, m, budget.Plafond() - budget.Depense());
 }
 
 void LecteurSvg::placer(TForme* f) {
@@ -599,7 +940,7 @@ void LecteurSvg::habiller(Tforme_dessin* f, TAttrList& a, bool premiere) {
       }
     } else if (n == "stroke-width") {
       const double w = nombre_ou_zero(v);
-      f->epaisseur = f->epaisseur_went = w > 0 ? std::max(1, Twips_bornes(w * kTwips)) : 0;
+      f->epaisseur = f->epaisseur_went = w > 0 ? std::max(1, Twips_bornes(w * echelle_ * kTwips)) : 0;
     }
   }
   if (!fond_vu && racine_sans_fond_) f->ouvrir_dessin(0);
@@ -619,6 +960,7 @@ void LecteurSvg::chemin(TAttrList& a) {
     Tforme_dessin* f = piece.release();
     habiller(f, a, premiere);
     f->calcul();
+    finir_le_degrade(f);
     ajouter(f);
     premiere = false;
   }
@@ -628,9 +970,14 @@ void LecteurSvg::Decodage_de_cette_ligne_polygoniale(const std::string& nom, con
   if (nom != "points") return;
   std::string X, Y;
   bool lire_x = true, premier = true;
+  // Past what is left of the budget the points are not read: the budget,
+  // charged with the shape as it is added, then stops the reading.
+  const std::int64_t reste = budget.Plafond() - budget.Depense();
+  std::int64_t n = 0;
   auto paire = [&] {
     double x = 0, y = 0;
-    if (nombre(X, x) && nombre(Y, y)) {
+    if (n <= reste && nombre(X, x) && nombre(Y, y)) {
+      ++n;
       if (premier) calque_.Ds_Start_path(x * kTwips, y * kTwips);
       else calque_.Ds_Add_relative_ligne(x * kTwips, y * kTwips);
       premier = false;
@@ -701,6 +1048,8 @@ void LecteurSvg::decodage_de_ce_cercle(const std::string& n, const std::string& 
   else if (n == "cy") e_.cy = entier_twips(v);
   else if (n == "r") r_ = nombre_ou_zero(v) * kTwips;
   else if (n == "id") e_.nom = v;
+  else if (n == "style") Parcourir_style(v);
+  else presentation(n, v);
 }
 
 // Texts are not imported: the element's attributes are read and nothing
@@ -714,6 +1063,10 @@ void LecteurSvg::presentation(const std::string& n, const std::string& v) {
   if (n == "fill") {
     if (v == "none") {
       e_.sans_fond = true;
+    } else if (v.rfind("url(", 0) == 0) {
+      const auto f = v.find(')');
+      e_.degrade = v.substr(4, f == std::string::npos ? std::string::npos : f - 4);
+      e_.remplir = true;
     } else if (decode_couleur_svg(v, c)) {
       e_.fond = c;
       e_.remplir = true;
@@ -726,14 +1079,10 @@ void LecteurSvg::presentation(const std::string& n, const std::string& v) {
 }
 
 void LecteurSvg::terminer_forme(Tforme_dessin* f) {
-  f->brush1.lbColor = e_.fond;
-  f->couleur_pinceau = e_.trait;
-  f->epaisseur = f->epaisseur_went = e_.sans_trait ? 0 : e_.epaisseur;
-  f->pen_terminated_style = std::uint8_t(e_.jointure);
-  if (e_.sans_fond) f->avec_remplissage = false;
-  else if (e_.remplir) f->avec_remplissage = true;
+  couleurs_de_l_etat(f);
   placer(f);
   f->calcul();
+  finir_le_degrade(f);
   decodage_du_name_id(f, e_.nom, 30);
   retenir(e_.nom, f);
   ajouter(f);
@@ -803,21 +1152,8 @@ void LecteurSvg::vide(TXmlParser& x) {
   TAttrList& a = *x.CurAttr();
   const std::string& nom = x.CurName();
   matrice_ = matrice_de(a);
-  if (nom == "linearGradient") {
-    for (int i = 0; i < a.Count(); ++i) {
-      const std::string &n = a.Name(i), &v = a.Value(i);
-      if (n == "id") {
-        gradients_.push_back(std::make_unique<t_un_gradian>());
-        gradients_.back()->nom = v;
-        gradient_ = gradients_.back().get();
-      } else if (gradient_) {
-        if (n == "x1") gradient_->x1 = entier_twips(v);
-        else if (n == "y1") gradient_->y1 = entier_twips(v);
-        else if (n == "x2") gradient_->x2 = entier_twips(v);
-        else if (n == "y2") gradient_->y2 = entier_twips(v);
-        else if (n == "xlink:href" || n == "href") gradient_->xlink = v;
-      }
-    }
+  if (nom == "linearGradient" || nom == "radialGradient") {
+    ouvrir_un_degrade(a, nom == "radialGradient");
   } else if (nom == "stop") {
     t_un_arret stop;
     for (int i = 0; i < a.Count(); ++i) {
@@ -840,9 +1176,10 @@ void LecteurSvg::vide(TXmlParser& x) {
       if (position && orientation != 0) {
         fait = true;
         if (orientation == 1 && horizontaux_)
-          horizontaux_->Insert_guide(new T_Guide_couleur(hauteur_page_ - Twips_bornes(py * kTwips), 0xFF0000, true), true);
+          horizontaux_->Insert_guide(
+              new T_Guide_couleur(hauteur_page_ - Twips_bornes(py * racine_.d * kTwips), 0xFF0000, true), true);
         else if (orientation == 2 && verticaux_)
-          verticaux_->Insert_guide(new T_Guide_couleur(Twips_bornes(px * kTwips), 0xFF0000, true), true);
+          verticaux_->Insert_guide(new T_Guide_couleur(Twips_bornes(px * racine_.a * kTwips), 0xFF0000, true), true);
       }
     }
   } else if (nom == "line") {
@@ -858,12 +1195,19 @@ void LecteurSvg::vide(TXmlParser& x) {
     for (int i = 0; i < a.Count(); ++i) decodage_de_cette_ligne_elliptique(a.Name(i), a.Value(i));
     terminer_forme(Creer_une_ellipse());
   } else if (nom == "circle") {
-    // The centre of a circle without one is the previous circle's.
-    e_.nom.clear();
+    // The centre of a circle without one is the previous circle's; its
+    // colours are its own, read as a rectangle's.
+    const std::int32_t cx = e_.cx, cy = e_.cy;
+    e_ = EtatForme{};
+    e_.cx = cx;
+    e_.cy = cy;
     for (int i = 0; i < a.Count(); ++i) decodage_de_ce_cercle(a.Name(i), a.Value(i));
     if (!matrice_.translation_seule()) {
       if (Tforme_dessin* f = en_beziers(ellipse_en_chemin(e_.cx / kTwips, e_.cy / kTwips, r_ / kTwips, r_ / kTwips))) {
+        couleurs_de_l_etat(f);
         f->calcul();
+        finir_le_degrade(f);
+        decodage_du_name_id(f, e_.nom, 30);
         retenir(e_.nom, f);
         ajouter(f);
       }
@@ -875,8 +1219,12 @@ void LecteurSvg::vide(TXmlParser& x) {
     calque_.Ds_Add_ce_chemin();
     if (f && calque_.count() > 0 && calque_.at(calque_.count() - 1) == f) {
       calque_.list->Extract(f);
+      if (e_.remplir && !f->is_fermer()) Add_poly(f);
+      couleurs_de_l_etat(f);
       placer(f);
       f->calcul();
+      finir_le_degrade(f);
+      decodage_du_name_id(f, e_.nom, 30);
       retenir(e_.nom, f);
       ajouter(f);
     }
@@ -889,6 +1237,7 @@ void LecteurSvg::vide(TXmlParser& x) {
     if (auto* f = dynamic_cast<Tforme_dessin*>(dernier_)) {
       habiller(f, a, true);
       f->calcul();
+      finir_le_degrade(f);
       if (groupe_) groupe_->calcul();
     }
     if (dernier_) retenir(a.Value("id"), dernier_);
@@ -970,66 +1319,80 @@ TResultat_import lire_svg(const std::string& document, const std::string& fichie
                           Tcollec_guide* verticaux, Tcollec_guide* horizontaux) {
   TResultat_import r;
   // A ".svgz" is the document deflated by gzip: it is inflated as it is
-  // parsed, never whole, and within the budget of a reading.
+  // parsed, never whole, and within the budget of a reading. Plain or
+  // inflated, the document is parsed once, each part read as the parse
+  // hands it out, no parsed tree kept: a document costs its shapes.
   const bool compresse = Est_un_flux_gzip(document);
-  // A first inflation, which keeps nothing, tells a damaged stream or a
-  // bomb at the cost of inflating alone, before any parsing.
-  bool deplie = !compresse || Decompresser_un_flux(
-                                  document, [](std::string_view) { return true; }, std::size_t(kDocument_deplie_max));
   const std::string refus_du_depliage =
       "SVG compressé illisible, ou de plus de " + std::to_string(kDocument_deplie_max >> 20) + " Mio une fois décompressé";
-  if (!deplie) {
+  // A first inflation, which keeps and parses nothing, tells a damaged
+  // stream or a bomb at the cost of inflating alone (a few tenths of a
+  // second for the whole 128 Mio), before any parsing.
+  if (compresse && !Decompresser_un_flux(
+                       document, [](std::string_view) { return true; }, std::size_t(kDocument_deplie_max))) {
     r.message = Message_rien_trouve(fichier, refus_du_depliage);
     return r;
   }
-  const TXmlParser::PieceSource depliage = [&](const TXmlParser::PieceFeed& feed) {
-    bool mal_forme = false;  // the parse stopped the inflation: an XML fault
-    deplie = Decompresser_un_flux(
-                 document,
-                 [&](std::string_view morceau) {
-                   mal_forme = !feed(morceau);
-                   return !mal_forme;
-                 },
-                 std::size_t(kDocument_deplie_max)) ||
-             mal_forme;
-    return deplie;
-  };
-  // The document is read as it is parsed, twice, keeping no parsed tree:
-  // a first pass counts the parts (the progress needs the total), the
-  // second reads them. A document of many small parts costs its shapes.
-  TXmlParser x;
-  auto parcourir = [&](const std::function<void()>& chaque) {
-    return compresse ? x.StreamPieces(depliage, chaque) : x.StreamBuffer(document, chaque);
-  };
-  std::int64_t parties = 0;
-  if (!parcourir([&] {
-        if (++parties % 258 == 50) Unit_status::Show_string("#" + std::to_string(parties));
-      })) {
-    r.message = Message_rien_trouve(
-        fichier, !deplie ? refus_du_depliage : "SVG illisible : " + x.ErrorMessage());
-    return r;
-  }
-  const std::int32_t guides = (verticaux ? verticaux->count() : 0) + (horizontaux ? horizontaux->count() : 0);
+  const std::int32_t avant = calque.count();
+  const std::int32_t verticaux_avant = verticaux ? verticaux->count() : 0;
+  const std::int32_t horizontaux_avant = horizontaux ? horizontaux->count() : 0;
+  const std::int32_t guides = verticaux_avant + horizontaux_avant;
   const std::int64_t debut = maintenant_ms();
   Unit_status::Show_the_File_size(std::int32_t(std::min<std::size_t>(document.size(), INT32_MAX)), false, 3200);
   LecteurSvg l(calque, verticaux, horizontaux);
-  l.nombre_de_parties = parties;
+  // The pieces stop once the budget is spent: what follows would make
+  // nothing.
+  bool deplie = true;
+  const TXmlParser::PieceSource pieces = [&](const TXmlParser::PieceFeed& feed) {
+    if (!compresse) {
+      constexpr std::size_t kMorceau = std::size_t(1) << 20;
+      for (std::size_t at = 0; at < document.size() && !l.budget.Epuise(); at += kMorceau)
+        if (!feed(std::string_view(document).substr(at, kMorceau))) return true;
+      return true;
+    }
+    bool arrete = false;  // the parse, or the budget, stopped the inflation
+    deplie = Decompresser_un_flux(
+                 document,
+                 [&](std::string_view morceau) {
+                   arrete = !feed(morceau) || l.budget.Epuise();
+                   return !arrete;
+                 },
+                 std::size_t(kDocument_deplie_max)) ||
+             arrete;
+    return deplie;
+  };
+  TXmlParser x;
   std::int64_t n = 0;
-  parcourir([&] {
+  const bool bien_forme = x.StreamPieces(pieces, [&] {
     l.partie(x);
     if (++n % 361 == 60) {
-      if (trec_pref.bool_check_afficher_la_progression && l.nombre_de_parties > 0)
-        Affiche_une_ligne_de_progression(std::int32_t(n * 100 / l.nombre_de_parties), false, debut, n,
-                                         l.nombre_de_parties);
-      Unit_status::Show_temps_d_evolution("Svg en lecture ", debut, l.nombre_de_parties, n);
+      const std::int64_t lu = std::int64_t(x.CurOffset()), total = std::int64_t(document.size());
+      // Inflated, the whole is not known: the parts read are shown.
+      if (!compresse && trec_pref.bool_check_afficher_la_progression && total > 0)
+        Affiche_une_ligne_de_progression(std::int32_t(std::min<std::int64_t>(lu, total) * 100 / total), false, debut,
+                                         lu, total);
+      if (compresse) Unit_status::Show_string("Svg en lecture #" + std::to_string(n));
+      else Unit_status::Show_temps_d_evolution("Svg en lecture ", debut, total, lu);
       Actualiser_les_panneaux_pendant_la_lecture();
     }
   });
+  if (!bien_forme && !l.budget.Epuise()) {
+    // A document that is not SVG, or is damaged, gives nothing: what its
+    // first parts made goes.
+    for (std::int32_t i = calque.count() - 1; i >= avant; --i) calque.atfree(i);
+    if (verticaux)
+      for (std::int32_t i = verticaux->count() - 1; i >= verticaux_avant; --i) verticaux->atfree(i);
+    if (horizontaux)
+      for (std::int32_t i = horizontaux->count() - 1; i >= horizontaux_avant; --i) horizontaux->atfree(i);
+    r.message = Message_rien_trouve(fichier, !deplie ? refus_du_depliage : "SVG illisible : " + x.ErrorMessage());
+    return r;
+  }
   l.finir();
   r.elements = l.ajoutes;
   // Nothing read (no shape, no guide) is no success.
   r.lu = r.elements > 0 || (verticaux ? verticaux->count() : 0) + (horizontaux ? horizontaux->count() : 0) > guides;
   if (!r.lu) r.message = Message_rien_trouve(fichier, "aucune forme SVG reconnue");
+  if (l.budget.Epuise()) r.message = l.budget.Message(fichier, "formes, groupes et nœuds");
   if (l.copies_refusees_) {
     const std::string budget = "Le fichier " + fichier + " demande plus de " + std::to_string(kBudget_d_une_lecture >> 23) +
                                " Mio de copies (\"use\") : celles de trop ne sont pas placées";

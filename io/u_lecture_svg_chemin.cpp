@@ -103,6 +103,7 @@ class Constructeur {
     const auto [tx, ty] = twips(x, y);
     if (f_ && dessine_ && !ferme_) {
       // An open contour cannot be followed by another one in the same shape.
+      faits_ += f_->elements->count();
       formes_.push_back(std::move(f_));
     }
     if (!f_) {
@@ -151,6 +152,8 @@ class Constructeur {
       ferme_ = false;
     }
   }
+  // The nodes made so far.
+  std::int64_t noeuds() const { return faits_ + (f_ ? f_->elements->count() : 0); }
   std::vector<std::unique_ptr<Tforme_dessin>> resultat() {
     if (f_ && (f_->elements->count() > 1 || formes_.empty())) formes_.push_back(std::move(f_));
     return std::move(formes_);
@@ -172,6 +175,7 @@ class Constructeur {
   Matrice m_;
   std::unique_ptr<Tforme_dessin> f_;
   std::vector<std::unique_ptr<Tforme_dessin>> formes_;
+  std::int64_t faits_ = 0;  // the nodes of formes_
   bool dessine_ = false;  // the contour has a segment
   bool ferme_ = false;    // the last contour was closed and nothing followed
 };
@@ -309,7 +313,8 @@ Matrice decode_tranforme_pour_obtenir_une_matrice(const std::string& texte) {
   return r;
 }
 
-std::vector<std::unique_ptr<Tforme_dessin>> Lire_les_donnees_de_chemin(const std::string& d, const Matrice& m) {
+std::vector<std::unique_ptr<Tforme_dessin>> Lire_les_donnees_de_chemin(const std::string& d, const Matrice& m,
+                                                                       std::int64_t noeuds_max) {
   Constructeur c(m);
   Lecteur l(d);
   double x = 0, y = 0;          // the current point
@@ -318,7 +323,7 @@ std::vector<std::unique_ptr<Tforme_dessin>> Lire_les_donnees_de_chemin(const std
   char precedente = 0;          // the last command done, in upper case
   char commande = 0;
   bool premier = true;
-  while (!l.fin()) {
+  while (!l.fin() && c.noeuds() <= noeuds_max) {
     const char lu = l.courant();
     if (std::isalpha(static_cast<unsigned char>(lu))) {
       commande = lu;

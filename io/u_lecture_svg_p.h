@@ -3,6 +3,7 @@
 // writer produces them, made into the program's own nodes. Lengths are SVG
 // user units (a tenth of a millimetre here) until they become twips.
 
+#include <limits>
 #include <memory>  // unique_ptr
 #include <string>
 #include <vector>
@@ -37,7 +38,10 @@ Matrice decode_tranforme_pour_obtenir_une_matrice(const std::string& texte);
 // cannot hold an open contour followed by another one (a move inside an
 // open contour only moves the current centre), so such a move starts a
 // new shape: one shape a run of contours.
-std::vector<std::unique_ptr<Tforme_dessin>> Lire_les_donnees_de_chemin(const std::string& d, const Matrice& m);
+// The data stops being read once it has made more than `noeuds_max` nodes
+// (what is left of the budget of a reading).
+std::vector<std::unique_ptr<Tforme_dessin>> Lire_les_donnees_de_chemin(
+    const std::string& d, const Matrice& m, std::int64_t noeuds_max = std::numeric_limits<std::int64_t>::max());
 
 // Every point of a shape read (a path, a group's members) put through the
 // map, its translation in user units. Nodes that are not points of a line

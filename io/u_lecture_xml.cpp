@@ -100,6 +100,7 @@ class Dessin {
   std::int32_t formes = 0;
   std::int32_t total = 0;  // the nodes of the tree, for the console's bar
   bool coupe = false;  // nodes past the bound were not drawn
+  TBudget_de_lecture budget;
 
  private:
   SIZE mesurer(const std::string& t) const {
@@ -107,7 +108,14 @@ class Dessin {
     if (dc_) GetTextExtentPoint32A(dc_, t.c_str(), int(std::min<std::size_t>(t.size(), 1 << 20)), &s);
     return s;
   }
-  void inserer(tforme_color* f) {
+  void inserer(tforme_color* f, std::int64_t caracteres = 0) {
+    // Each shape drawn counts against the budget of the reading, a text
+    // with its characters; past it nothing more is drawn.
+    if (!budget.Payer_un_texte(caracteres)) {
+      delete f;
+      coupe = true;
+      return;
+    }
     f->calcul();
     plan_.Insert(f);
     ++formes;
@@ -126,7 +134,7 @@ class Dessin {
 void Dessin::insertion_collection(const t_data& d) {
   // Each node is up to four shapes: a hostile file of small tags would
   // otherwise ask for millions of them. The tree view still lists them all.
-  if (dessines_ >= kNoeuds_dessines_maximum) {
+  if (dessines_ >= kNoeuds_dessines_maximum || budget.Epuise()) {
     coupe = true;
     return;
   }
@@ -170,7 +178,8 @@ void Dessin::insertion_collection(const t_data& d) {
     inserer(b);
   }
   inserer(new tforme_ligne(x_ + (o_.afficher_les_cases ? H_ + 6 : 0), y_, 0, t, o_.typographie, o_.taille, false,
-                           false, false, false, couleur));
+                           false, false, false, couleur),
+          std::int64_t(t.size()));
   x_ += W_;
   y_ += H_;
   for (const auto& e : d.liste_descendante) insertion_collection(*e);
@@ -277,31 +286,32 @@ Liste Arbre_du_texte(const std::string& texte) {
   return explore_ligne_a_ligne(jetons, xml);
 }
 
-void parcours_collection(const Liste& racines, node_tree_objet& vue) { parcours_tree_liste(racines, vue); }
-
 namespace {
 
 // Every root drawn from (0, 0) down, in columns; false when the bound on
 // the drawn nodes was reached.
 bool insertion_collection_dans_col_plan(const Liste& racines, tcol_plan& plan, const TOptions_xml& options,
-                                        std::int32_t& formes) {
+                                        std::int32_t& formes, bool& au_budget) {
   Dessin d(plan, options);
   for (const auto& e : racines) d.total += e->count_tout();
   for (const auto& e : racines) d.insertion_collection(*e);
   formes = d.formes;
+  au_budget = d.budget.Epuise();
   return !d.coupe;
 }
 
 }  // namespace
 
 TResultat_import Dessiner_l_arbre_xml(const std::string& texte, tcol_plan& plan, const TOptions_xml& options,
-                                      Liste* arbre) {
+                                      Liste* arbre, const std::string& fichier) {
   TResultat_import r;
   r.lu = true;
   Liste racines = Arbre_du_texte(texte);
-  if (!insertion_collection_dans_col_plan(racines, plan, options, r.elements))
-    r.message = "Seuls les " + std::to_string(kNoeuds_dessines_maximum) +
-                " premiers nœuds de l'arbre sont dessinés";
+  bool au_budget = false;
+  if (!insertion_collection_dans_col_plan(racines, plan, options, r.elements, au_budget))
+    r.message = au_budget ? TBudget_de_lecture().Message(fichier, "formes et textes de l'arbre")
+                          : "Seuls les " + std::to_string(kNoeuds_dessines_maximum) +
+                                " premiers nœuds de l'arbre sont dessinés";
   if (arbre) *arbre = std::move(racines);
   return r;
 }
@@ -314,5 +324,5 @@ TResultat_import read_an_xml_file(const std::string& fichier, tcol_plan& plan, c
     r.message = Message_rien_trouve(fichier, raison);
     return r;
   }
-  return Dessiner_l_arbre_xml(texte, plan, options, arbre);
+  return Dessiner_l_arbre_xml(texte, plan, options, arbre, fichier);
 }

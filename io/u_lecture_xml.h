@@ -56,13 +56,12 @@ std::vector<std::unique_ptr<t_data>> Arbre_du_texte(const std::string& texte);
 std::vector<std::string> decode_ligne_a_ligne(const std::string& texte);
 std::vector<std::string> tokenize_ligne_a_ligne(const std::vector<std::string>& lignes);
 std::vector<std::unique_ptr<t_data>> explore_ligne_a_ligne(std::vector<std::string>& jetons, bool xml);
-// The whole tree into the tree view (as parcours_tree_liste).
-void parcours_collection(const std::vector<std::unique_ptr<t_data>>& racines, node_tree_objet& vue);
 
 // Reads the file and draws its tree into the drawing (its active layer).
 // The roots come back for the caller's tree view.
 TResultat_import read_an_xml_file(const std::string& fichier, tcol_plan& plan, const TOptions_xml& options,
                                   std::vector<std::unique_ptr<t_data>>* arbre = nullptr);
-// The same from the text.
+// The same from the text (`fichier` names it in a message).
 TResultat_import Dessiner_l_arbre_xml(const std::string& texte, tcol_plan& plan, const TOptions_xml& options,
-                                      std::vector<std::unique_ptr<t_data>>* arbre = nullptr);
+                                      std::vector<std::unique_ptr<t_data>>* arbre = nullptr,
+                                      const std::string& fichier = "XML");

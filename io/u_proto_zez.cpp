@@ -1,15 +1,8 @@
 #include "io/u_proto_zez.h"
 
 #include "model/calque.h"
-#include "model/font_ob2.h"        // elementlist
 #include "model/tforme_dessin.h"
 #include "platform/system/companion_recorder.h"  // Lance_Zez
-
-// The path and the shape hand themselves over (model/font_ob2_export_web.cpp,
-// model/tforme_dessin_export.cpp); these keep the unit's own entry points.
-void File_derodez(metalist* elements) {
-  if (auto* chemin = dynamic_cast<elementlist*>(elements)) chemin->File_derodez();
-}
 
 void file_derodez(Tforme_dessin* f) {
   if (!f || !f->elements || f->elements->count() == 0) return;  // nothing to draw: nothing sent

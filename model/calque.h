@@ -21,6 +21,7 @@ class TStream_scribus;
 class TpovStream;
 class Barre_Tempo;
 class TForme;
+class TBudget_de_lecture;
 enum TChoose_param : std::int32_t;     // model/wformes.h
 enum TypeDeTransition : std::int32_t;  // model/wformes.h
 
@@ -255,8 +256,10 @@ class TCalque : public Tcol_dessin {
   // (and every circle, rectangle and edged polygon) becomes an open path
   // of lines, in plotter units taken as twips, y turned over about the
   // highest point; `count` the number of paths added (0: nothing drawn was
-  // recognised).
-  void Lecture_d_un_fichier_hpgl(const std::string& text, std::int32_t& count);
+  // recognised). Every point and run counts against `budget`: once it is
+  // spent the reading stops, the runs made before drawn
+  // (budget->Epuise() tells it); without one, a budget of its own.
+  void Lecture_d_un_fichier_hpgl(const std::string& text, std::int32_t& count, TBudget_de_lecture* budget = nullptr);
 
   // ---- export writers of one layer (col_plan_export_*.cpp): every
   // element of the layer through its own writer, in index order unless

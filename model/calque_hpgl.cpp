@@ -7,7 +7,9 @@
 // arcs, circles and rectangles (AA, AR, AT, RT, CI, EA, ER, RA, RR) and polygon
 // buffers (PM, EP, FP) are drawn as outlines made of lines. Labels (LB),
 // comments (CO) and every other instruction are passed over with their
-// parameters. Pen numbers (SP) choose the stroke colour.
+// parameters. Pen numbers (SP) choose the stroke colour, which PC gives
+// (in the range CR sets) and the width PW gives (millimetres, or with WU1 a
+// share of the diagonal of P1 and P2), each for what is drawn after it.
 //
 // Coordinates stay in plotter units taken as twips (no scaling), x as
 // written; y, which grows upward on a plotter, is turned over about the
@@ -17,9 +19,11 @@
 #include <cctype>     // isdigit
 #include <cmath>      // cos, sin, atan2, hypot, ceil
 #include <string_view>
+#include <map>
 #include <vector>
 #include <numbers>  // std::numbers::pi
 
+#include "model/budget_de_lecture.h"
 #include "model/calque.h"
 #include "model/tforme_dessin.h"
 
@@ -30,10 +34,14 @@ constexpr double kLimite = 5e8;  // every imported position stays within +-5e8 t
 struct Point_hpgl {
   double x, y;
 };
-// One pen-down run: its points in plotter units and its pen.
+// One pen-down run: its points in plotter units and its pen, with the
+// pen's colour and width (plotter units; -1 when no PW gave one) when it
+// was drawn.
 struct Trace_hpgl {
   std::vector<Point_hpgl> points;
   std::int32_t plume = 1;
+  std::uint32_t couleur = 0;
+  double largeur = -1;
 };
 
 bool lettre(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
@@ -57,10 +65,10 @@ std::uint32_t couleur_de_la_plume(std::int32_t plume) {
 
 class Lecteur_hpgl {
  public:
-  explicit Lecteur_hpgl(std::string_view t) : t_(t) { Initialiser(); }
+  Lecteur_hpgl(std::string_view t, TBudget_de_lecture& budget) : t_(t), budget_(budget) { Initialiser(); }
 
   std::vector<Trace_hpgl> Lire() {
-    while (i_ < t_.size()) {
+    while (i_ < t_.size() && !budget_.Epuise()) {
       const char c = t_[i_];
       if (c == 0x1B) {
         Passer_une_sequence_d_echappement();
@@ -156,6 +164,60 @@ class Lecteur_hpgl {
     polygone_ = false;
     fenetre_ = false;
     terminateur_ = 0x03;
+    couleurs_.clear();
+    largeurs_.clear();
+    largeur_de_toutes_ = -1;
+    largeur_relative_ = false;
+    for (int k = 0; k < 6; ++k) gamme_[k] = k % 2 ? 255 : 0;
+  }
+  // The pen's colour and width as they are now, on a run it draws.
+  void Habiller(Trace_hpgl& t) const {
+    t.plume = plume_;
+    const auto c = couleurs_.find(plume_);
+    t.couleur = c != couleurs_.end() ? c->second : couleur_de_la_plume(plume_);
+    const auto l = largeurs_.find(plume_);
+    t.largeur = l != largeurs_.end() ? l->second : largeur_de_toutes_;
+  }
+  // PC pen,r,g,b: each channel in the range CR gave (0 to 255 by default),
+  // truncated to 0..255 as hp2xx does; a pen alone takes back its own
+  // colour, no parameter every pen's.
+  void Couleur_de_plume(const std::vector<double>& p) {
+    Finir_le_trace();
+    if (p.empty()) {
+      couleurs_.clear();
+    } else if (p.size() < 4) {
+      couleurs_.erase(std::int32_t(std::clamp(p[0], 0.0, 1000.0)));
+    } else {
+      std::uint32_t c = 0;
+      for (int k = 0; k < 3; ++k) {
+        const double noir = gamme_[2 * k], blanc = gamme_[2 * k + 1];
+        const double v = blanc == noir ? 0 : (p[k + 1] - noir) * 255 / (blanc - noir);
+        c |= std::uint32_t(std::clamp(v, 0.0, 255.0)) << (8 * k);
+      }
+      couleurs_[std::int32_t(std::clamp(p[0], 0.0, 1000.0))] = c;
+    }
+    Habiller(courant_);
+  }
+  // PW width[,pen]: in millimetres (40 plotter units each), or with WU1 in
+  // hundredths of the diagonal from P1 to P2; without a pen every pen's,
+  // without a parameter the pens' own again.
+  void Largeur_de_plume(const std::vector<double>& p) {
+    Finir_le_trace();
+    if (p.empty()) {
+      largeurs_.clear();
+      largeur_de_toutes_ = -1;
+    } else {
+      const double w = std::clamp(p[0], 0.0, 1e6);
+      const double unites =
+          largeur_relative_ ? w / 100 * std::hypot(p2_.x - p1_.x, p2_.y - p1_.y) : w * 40;
+      if (p.size() >= 2) {
+        largeurs_[std::int32_t(std::clamp(p[1], 0.0, 1000.0))] = unites;
+      } else {
+        largeurs_.clear();
+        largeur_de_toutes_ = unites;
+      }
+    }
+    Habiller(courant_);
   }
   // User units (after SC) to plotter units.
   Point_hpgl Plotter(double ux, double uy) const {
@@ -194,7 +256,10 @@ class Lecteur_hpgl {
     }
     Tracer_vers(Feuille(Plotter(ux, uy)));
   }
+  // Each point made and each run counts against the budget of the reading:
+  // once it is spent nothing more is drawn, and the reading stops.
   void Tracer_vers(Point_hpgl p) {
+    if (!budget_.Payer(1)) return;
     if (polygone_) {
       if (anneau_.empty()) {
         anneau_.push_back(Feuille(Plotter(depart_.x, depart_.y)));
@@ -215,6 +280,7 @@ class Lecteur_hpgl {
     }
     if (run.empty() || run.back().x != ca.x || run.back().y != ca.y) {
       Pousser_le_trace();
+      if (!budget_.Payer(1)) return;  // the run's first point
       run.push_back(ca);
     }
     run.push_back(cb);
@@ -245,7 +311,12 @@ class Lecteur_hpgl {
     return true;
   }
   void Pousser_le_trace() {
-    if (courant_.points.size() >= 2) traces_.push_back(courant_);
+    // Its points are paid for: a run the budget ends is kept, its shape
+    // counted over.
+    if (courant_.points.size() >= 2) {
+      (void)budget_.Payer_une_forme();
+      traces_.push_back(courant_);
+    }
     courant_.points.clear();
   }
   void Finir_le_trace() {
@@ -255,7 +326,7 @@ class Lecteur_hpgl {
       Pousser_le_trace();
     }
     courant_.points.clear();
-    courant_.plume = plume_;
+    Habiller(courant_);
     depart_ = pos_;
     coupe_ = false;
   }
@@ -275,24 +346,24 @@ class Lecteur_hpgl {
   // A figure drawn whatever the pen (circles, rectangles, edged polygons),
   // cut to the input window.
   void Figure(const std::vector<Point_hpgl>& points) {
-    if (points.size() < 2) return;
+    if (points.size() < 2 || !budget_.Payer(std::int64_t(points.size()))) return;
     if (polygone_) {
       Finir_l_anneau(false);
       polygone_buffer_.push_back(points);
       return;
     }
     Trace_hpgl t;
-    t.plume = plume_;
+    Habiller(t);
     for (std::size_t k = 1; k < points.size(); ++k) {
       Point_hpgl a = points[k - 1], b = points[k];
       if (!Couper(a, b)) continue;
       if (t.points.empty() || t.points.back().x != a.x || t.points.back().y != a.y) {
-        if (t.points.size() >= 2) traces_.push_back(t);
+        if (t.points.size() >= 2 && budget_.Payer_une_forme()) traces_.push_back(t);
         t.points = {a};
       }
       t.points.push_back(b);
     }
-    if (t.points.size() >= 2) traces_.push_back(std::move(t));
+    if (t.points.size() >= 2 && budget_.Payer_une_forme()) traces_.push_back(std::move(t));
   }
   // The chord of a curve: the given angle in degrees, 5 by default.
   static double Corde(const std::vector<double>& p, std::size_t i) {
@@ -304,7 +375,7 @@ class Lecteur_hpgl {
     const double a0 = std::atan2(pos_.y - cy, pos_.x - cx);
     const int n = std::max(1, int(std::ceil(std::min(std::abs(balayage), 3600.0) / corde)));
     const bool baisse = stylo_baisse_;
-    for (int k = 1; k <= n; ++k) {
+    for (int k = 1; k <= n && !budget_.Epuise(); ++k) {
       const double a = a0 + balayage * std::numbers::pi / 180 * k / n;
       const double x = cx + r * std::cos(a), y = cy + r * std::sin(a);
       if (baisse) Tracer_vers(Feuille(Plotter(x, y)));
@@ -418,7 +489,7 @@ class Lecteur_hpgl {
     } else if (m == "SP") {
       Finir_le_trace();
       plume_ = p.empty() ? 0 : std::int32_t(std::clamp(p[0], 0.0, 1000.0));
-      courant_.plume = plume_;
+      Habiller(courant_);
     } else if (m == "IP") {
       const Point_hpgl ancien = pos_;
       if (p.size() >= 4) {
@@ -452,6 +523,14 @@ class Lecteur_hpgl {
         f0_ = {std::min(a.x, b.x), std::min(a.y, b.y)};
         f1_ = {std::max(a.x, b.x), std::max(a.y, b.y)};
       }
+    } else if (m == "PC") {
+      Couleur_de_plume(p);
+    } else if (m == "CR") {
+      for (int k = 0; k < 6; ++k) gamme_[k] = p.size() >= 6 ? p[std::size_t(k)] : k % 2 ? 255 : 0;
+    } else if (m == "PW") {
+      Largeur_de_plume(p);
+    } else if (m == "WU") {
+      largeur_relative_ = !p.empty() && choix(p[0]) == 1;
     } else if (m == "RO") {
       Finir_le_trace();
       const std::int32_t r = p.empty() ? 0 : choix(p[0]);
@@ -498,6 +577,7 @@ class Lecteur_hpgl {
   }
 
   std::string_view t_;
+  TBudget_de_lecture& budget_;
   std::size_t i_ = 0;
   bool echelle_ = false;
   double sc_[4] = {0, 1, 0, 1};
@@ -510,6 +590,11 @@ class Lecteur_hpgl {
   Point_hpgl f0_{}, f1_{}, precedent_{};
   char terminateur_ = 0x03;
   std::int32_t plume_ = 1;
+  std::map<std::int32_t, std::uint32_t> couleurs_;  // pens PC coloured
+  std::map<std::int32_t, double> largeurs_;         // pens PW gave a width of their own
+  double largeur_de_toutes_ = -1;                   // the width PW gave every pen
+  bool largeur_relative_ = false;                   // WU1
+  double gamme_[6] = {0, 255, 0, 255, 0, 255};      // CR: black and white of each channel
   Point_hpgl pos_{0, 0}, depart_{0, 0};  // user units
   Trace_hpgl courant_;
   std::vector<Point_hpgl> anneau_;
@@ -522,10 +607,12 @@ class Lecteur_hpgl {
 
 }  // namespace
 
-void TCalque::Lecture_d_un_fichier_hpgl(const std::string& text, std::int32_t& count) {
+void TCalque::Lecture_d_un_fichier_hpgl(const std::string& text, std::int32_t& count, TBudget_de_lecture* budget_donne) {
+  TBudget_de_lecture budget_propre;
+  TBudget_de_lecture& budget = budget_donne != nullptr ? *budget_donne : budget_propre;
   count = 0;
   Ds_Oublier_le_chemin();
-  std::vector<Trace_hpgl> traces = Lecteur_hpgl(text).Lire();
+  std::vector<Trace_hpgl> traces = Lecteur_hpgl(text, budget).Lire();
   if (traces.empty()) return;
 
   // Plotter y grows upward: turned over about the highest point.
@@ -541,7 +628,8 @@ void TCalque::Lecture_d_un_fichier_hpgl(const std::string& text, std::int32_t& c
     for (std::size_t k = 1; k < t.points.size(); ++k)
       Ds_Add_relative_ligne(twips(t.points[k].x), twips(haut - t.points[k].y), false);
     Ds_Add_name_l_element("ligne");
-    Ds_Set_stroke_color(couleur_de_la_plume(t.plume));
+    Ds_Set_stroke_color(t.couleur);
+    if (t.largeur >= 0) Ds_Set_Stroke(std::max(1, twips(t.largeur)));
     Ds_Add_ce_chemin();
     Ds_Oublier_le_chemin();
     ++count;

@@ -98,6 +98,6 @@ void tcol_dessin_main::redessin_de_la_selection() {
   // The element's area is repainted with the drawing window.
   wmain_MainWindow_invalidate();
   const std::string texte = Description_de_l_element(f);
-  // Twindow_Status.Show_the_type_of_selected_element: a timed black message.
+  // The element's type, a timed black message for 3200 ms.
   if (!texte.empty()) Unit_status::Show_a_message(texte.c_str(), 3200, kStatusNoir, -1);
 }

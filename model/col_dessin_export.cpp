@@ -7,6 +7,7 @@
 #include "foundation/echec_signale.h"  // Texte_de_l_exception_en_cours
 #include "framework/progress_bar.h"  // Barre_Tempo
 #include "model/dxf_file.h"             // TDXF_File
+#include "model/ecriture_de_repli.h"  // Ecrire_l_element
 #include "model/postscript.h"           // TPostScript
 #include "model/col_dessin.h"
 #include "model/wformes.h"           // TForme
@@ -16,7 +17,10 @@ void Tcol_dessin::hpgl_out(TStream* f, std::int32_t& compteur, const std::string
                            std::int64_t depart, const TRect& page) {
   std::int32_t reference = compteur;
   for (std::int32_t i = 0; i < count(); ++i) {
-    if (TForme* e = forme(i)) e->hpgl_out(f, reference, page);
+    if (TForme* e = forme(i)) {
+      Tcible_hpgl cible{f, page};
+      Ecrire_l_element(*e, Format_de_repli::hpgl, f, &cible, [&] { e->hpgl_out(f, reference, page); });
+    }
     if (i % 500 == 50) Unit_status::Show_temps_d_evolution(nom, depart, total, compteur + i);
   }
   compteur += count();
@@ -30,7 +34,7 @@ void Tcol_dessin::Postscript_out(TPostScript* ps) {
     ++ps->elements_count;
     if (TForme* e = forme(i)) {
       try {
-        e->Postscript_out(ps, 0);
+        Ecrire_l_element(*e, Format_de_repli::postscript, ps->afile.get(), ps, [&] { e->Postscript_out(ps, 0); });
       } catch (...) {
         // The export stops here; its writer says the failure with the file.
         ps->erreur_soulever = -1;
@@ -47,7 +51,8 @@ void Tcol_dessin::Postscript_out(TPostScript* ps) {
 
 void Tcol_dessin::DXF_out(TDXF_File* dxf, Barre_Tempo* progression) {
   for (std::int32_t i = count() - 1; i >= 0; --i) {
-    if (TForme* e = forme(i)) e->DXF_out(dxf);
+    if (TForme* e = forme(i))
+      Ecrire_l_element(*e, Format_de_repli::dxf, dxf ? dxf->afile.get() : nullptr, dxf, [&] { e->DXF_out(dxf); });
     if (dxf) dxf->inc_objet();
     if (progression) ++progression->pos_item;
   }
@@ -59,7 +64,9 @@ void Tcol_dessin::Export_image_vml(TStream* html, const std::string&, TPoint, st
   // 0: HTML, 1: VML; the SVG mode (2) has no VML elements.
   if (mode_affichage != 0 && mode_affichage != 1) return;
   for (std::int32_t i = 0; i < count(); ++i)
-    if (TForme* e = forme(i)) e->Save_VML(html, mode_affichage, mode_ecriture, mode_balise, progression);
+    if (TForme* e = forme(i))
+      Ecrire_l_element(*e, Format_de_repli::sans_repli, html, html,
+                       [&] { e->Save_VML(html, mode_affichage, mode_ecriture, mode_balise, progression); });
 }
 
 void Tcol_dessin::file_derodez(Barre_Tempo* progression) {

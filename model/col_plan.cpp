@@ -320,7 +320,13 @@ void tcol_plan::rozo_les_positions_des_points(HDC dc, Gdiplus::Graphics* g, floa
 }
 
 void tcol_plan::rozo_sel(void* bitmap, HDC dc, Gdiplus::Graphics* g, float zoom) {
-  if (TCalque* c = calque_actif()) c->rozo_sel(bitmap, dc, g, zoom);
+  TCalque* c = calque_actif();
+  if (c == nullptr) return;
+  // The selection is painted as its layer is, fills and all: outside a
+  // window's paint the shared switch is off and would leave them out.
+  PeintureDesCalques peinture;
+  peinture.calque(c->visible, contour_seulement);
+  c->rozo_sel(bitmap, dc, g, zoom);
 }
 
 // ---- frame and move of everything

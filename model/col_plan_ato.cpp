@@ -358,14 +358,19 @@ void tcol_plan::Ecrire_la_fin_du_calque(TStream* f, TCalque* c, bool sans_perte)
   if (sans_perte) champs_du_calque(f, c);
 }
 
-Tecriture_sans_perte::Tecriture_sans_perte(Forme forme)
-    : forme_(forme), sans_perte_avant_(ecriture_sans_perte), binaire_avant_(ecriture_binaire) {
+Tecriture_sans_perte::Tecriture_sans_perte(Forme forme, Style style)
+    : forme_(forme),
+      sans_perte_avant_(ecriture_sans_perte),
+      binaire_avant_(ecriture_binaire),
+      style_entier_avant_(style_entier_sans_perte) {
   ecriture_sans_perte = true;
+  style_entier_sans_perte = style == Style::entier;
   if (forme_ == Forme::texte) ecriture_binaire = false;
 }
 
 Tecriture_sans_perte::~Tecriture_sans_perte() {
   ecriture_sans_perte = sans_perte_avant_;
+  style_entier_sans_perte = style_entier_avant_;
   if (forme_ == Forme::texte) ecriture_binaire = binaire_avant_;
 }
 

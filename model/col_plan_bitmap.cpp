@@ -13,6 +13,7 @@
 
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "framework/message_box.h"             // MessageBox_printf
+#include "model/col_plan_rendu.h"  // PeintureDesCalques
 #include "model/col_plan.h"
 #include "model/forme_en_image.h"
 #include "model/tforme_textes.h"               // tforme_text: its background frame
@@ -279,6 +280,9 @@ std::unique_ptr<TBitmap> peint_sur(TForme& e, double f, std::int32_t w, std::int
       Gdiplus::SolidBrush brosse(Gdiplus::Color(255, GetRValue(fond), GetGValue(fond), GetBValue(fond)));
       g.FillRectangle(&brosse, -1, -1, w + 101, h + 101);
       const Rendu_a_part rendu(f);
+      // Painted in full, as in its layer (a comet's spray, the point
+      // arrays' fills).
+      const PeintureDesCalques complet;
       TRect c = clip;
       e.rozo(nullptr, dc, &g, &c, float(f), false, 0);
     } catch (...) {
@@ -301,6 +305,9 @@ std::unique_ptr<TBitmap> peint_sur(TForme& e, double f, std::int32_t w, std::int
 std::unique_ptr<TNGBitmap> Image_de_l_element(TForme& e, double f, TRect& cadre) {
   cadre = cadre_dessine(&e);
   if (est_vide(cadre) || !(f > 0) || !std::isfinite(f)) return nullptr;
+  // A pixel more on every side: what the element paints on its frame's edge
+  // (a line a pixel wide) falls within the picture.
+  cadre = grandi(cadre, std::int32_t(std::ceil(std::min(f, 1e6))));
   const TRect clip{0, 0, cadre.right - cadre.left, cadre.bottom - cadre.top};
   std::int32_t w = pixels_de(clip.right, f), h = pixels_de(clip.bottom, f);
   // A frame whose picture would pass the memory of a picture is painted at
@@ -309,14 +316,23 @@ std::unique_ptr<TNGBitmap> Image_de_l_element(TForme& e, double f, TRect& cadre)
     f *= 1.01 * std::sqrt(double(w) * double(h) / double(platform::codecs::kMaxPixels));
     w = pixels_de(clip.right, f), h = pixels_de(clip.bottom, f);
   }
-  std::unique_ptr<node> copie(e.Clone());
-  auto* forme = dynamic_cast<TForme*>(copie.get());
-  if (forme == nullptr) return nullptr;
-  forme->deplace(-cadre.left, -cadre.top);
-  // Painted on white and on black: where the two differ the ground shows
-  // through, by as much (an antialiased edge, a transparent fill).
-  const std::unique_ptr<TBitmap> blanc = peint_sur(*forme, f, w, h, clip, 0xFFFFFF);
-  const std::unique_ptr<TBitmap> noir = peint_sur(*forme, f, w, h, clip, 0x000000);
+  // The element itself is moved to the picture's corner and back, as the
+  // picture exports move the drawing: a copy of a point array has no
+  // arrays (a comet's spray, a bare array's points) until computed anew.
+  struct Au_coin {
+    TForme& e;
+    TRect cadre;
+    Au_coin(TForme& e_, const TRect& c) : e(e_), cadre(c) { e.deplace(-cadre.left, -cadre.top); }
+    ~Au_coin() { e.deplace(cadre.left, cadre.top); }
+  };
+  std::unique_ptr<TBitmap> blanc, noir;
+  {
+    const Au_coin au_coin(e, cadre);
+    // Painted on white and on black: where the two differ the ground shows
+    // through, by as much (an antialiased edge, a transparent fill).
+    blanc = peint_sur(e, f, w, h, clip, 0xFFFFFF);
+    noir = peint_sur(e, f, w, h, clip, 0x000000);
+  }
   if (blanc == nullptr || noir == nullptr || blanc->Width() != w || noir->Width() != w || blanc->Height() != h ||
       noir->Height() != h)
     return nullptr;

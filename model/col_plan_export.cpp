@@ -7,13 +7,12 @@
 
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/taille_doc_state.h"  // Rec_Taille_doc_partage
-#include "foundation/echappements.h"  // echapper_xml
+#include "foundation/echappements.h"  // echapper_xml, texte_en_utf8
 #include "foundation/u_date.h"         // table_des_mois
 #include "model/col_plan.h"
 #include "model/col_plan_export_p.h"
 #include "model/elements_remplaces.h"  // Retirer_le_calque
 #include "model/wformes.h"  // TForme
-#include "platform/vcl/encoding.h"  // cp1252_to_utf8, next_code_point
 #include "platform/vcl/streams.h"   // TStream
 #include "platform/win/win.h"       // GetTickCount64
 
@@ -25,24 +24,9 @@ void ecrire(TStream* flux, const std::string& texte) {
 
 void ligne(TStream* flux, const std::string& texte) { ecrire(flux, texte + "\r\n"); }
 
-namespace {
-bool utf8_valide(const std::string& s) {
-  std::size_t i = 0;
-  while (i < s.size()) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-    if (n == 0 || i + n > s.size()) return false;
-    for (std::size_t k = 1; k < n; ++k)
-      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
-    i += n;
-  }
-  return true;
-}
-}  // namespace
-
-std::string en_utf8(const std::string& texte) {
-  return utf8_valide(texte) ? texte : platform::vcl::cp1252_to_utf8(texte);
-}
+// One reading for every writer: a text mixing UTF-8 and stray Windows-1252
+// bytes keeps its UTF-8 characters.
+std::string en_utf8(const std::string& texte) { return texte_en_utf8(texte); }
 
 std::string xml_texte(const std::string& texte) { return echapper_xml(en_utf8(texte)); }
 

@@ -32,8 +32,9 @@ bool tcol_plan::hpgl_out(const std::string& chemin) {
     std::int32_t index = 0;
     const std::int32_t total = Compte_tout(true);
     const std::int64_t depart = col_plan_export::ticks();
+    // A hidden layer is left out, as the screen leaves it.
     for (std::int32_t i = 0; i < compte_tout_les_plans(); ++i)
-      if (TCalque* c = calque(i)) c->hpgl_out(f.get(), index, chemin, total, depart, cadre);
+      if (TCalque* c = calque(i); c && c->visible != 0) c->hpgl_out(f.get(), index, chemin, total, depart, cadre);
     ligne(f.get(), "PU;PA0,0;");
     taille = f->Size();
   }

@@ -6,6 +6,7 @@
 #include "foundation/echec_signale.h"  // Texte_de_l_exception_en_cours
 #include "foundation/echappements.h"  // chaine_postscript
 #include "model/postscript.h"  // TPostScript, rec_postscript
+#include "model/ecriture_de_repli.h"  // Ecrire_l_element
 #include "model/col_plan.h"
 #include "model/wformes.h"           // TForme
 #include "platform/vcl/sysutils.h"   // DecimalSeparator
@@ -60,7 +61,8 @@ void tcol_plan::Postscript_out(HWND, TPostScript* ps, const T2DPOINT& page, std:
       ps->calque_visible = 1;
       for (std::int32_t k = c->pred_count_sel(); k >= 0 && !ps->erreur_soulever; --k) {
         try {
-          if (TForme* e = c->formindex(k)) e->Postscript_out(ps, 0);
+          if (TForme* e = c->formindex(k))
+            Ecrire_l_element(*e, Format_de_repli::postscript, ps->afile.get(), ps, [&] { e->Postscript_out(ps, 0); });
         } catch (...) {
           // The export stops here; its writer says the failure with the file.
           ps->erreur_soulever = -1;
@@ -87,7 +89,9 @@ void tcol_plan::Postscript_out(HWND, TPostScript* ps, const T2DPOINT& page, std:
 
 void TCalque::Postscript_out_Xara(TPostScript* ps) {
   ps->Ecrire_crlf("%AI5_BeginLayer");
-  ps->Ecrire_crlf("1 1 1 1 0 0 0 0 0 0 Lb");
+  // Visible, preview, enabled, printing, ...: a layer hidden on screen is
+  // kept, hidden and not printed, as the SVG keeps it in a hidden group.
+  ps->Ecrire_crlf(visible != 0 ? "1 1 1 1 0 0 0 0 0 0 Lb" : "0 1 1 0 0 0 0 0 0 0 Lb");
   ps->Ecrire_crlf("(" + chaine_postscript(nom) + ") Ln");
   ps->Ecrire_crlf("1 XR");
   for (std::int32_t i = 0; i < count(); ++i)

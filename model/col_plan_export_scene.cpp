@@ -9,6 +9,7 @@
 #include "framework/curseur_d_attente.h"  // Curseur_d_attente
 #include "framework/help_pages.h"    // Show_horloge_curseur
 #include "framework/progress_bar.h"  // Barre_Tempo
+#include "model/ecriture_de_repli.h"  // Ecrire_l_element
 #include "model/k_dll.h"                // DLL_Remplace_accent_par_des_lettre_sauf_espace
 #include "model/pov_stream.h"           // TpovStream, rec_persistance
 #include "model/scribus_stream.h"       // TStream_scribus
@@ -49,7 +50,8 @@ std::string deux_decimales(double v) {
 
 void TCalque::Reality_Out(TStream* flux, std::int32_t& index, std::int32_t total) {
   for (std::int32_t i = 0; i < count(); ++i) {
-    if (TForme* f = forme(i)) f->Reality_virtuel(flux);
+    if (TForme* f = forme(i))
+      Ecrire_l_element(*f, Format_de_repli::sans_repli, flux, flux, [&] { f->Reality_virtuel(flux); });
     ++index;
     if (i % 11 == 10) {
       if (total > 0) {
@@ -69,10 +71,10 @@ void tcol_plan::Reality_Out(TStream* flux) {
   ligne(flux, "Background { skyColor 1 1 1 }");
   std::int32_t total = 0;
   for (std::int32_t i = 0; i < compte_tout_les_plans(); ++i)
-    if (TCalque* c = calque(i)) total += c->count();
+    if (TCalque* c = calque(i); c && c->visible != 0) total += c->count();
   std::int32_t index = 0;
   for (std::int32_t i = 0; i < compte_tout_les_plans(); ++i)
-    if (TCalque* c = calque(i)) c->Reality_Out(flux, index, total);
+    if (TCalque* c = calque(i); c && c->visible != 0) c->Reality_Out(flux, index, total);
   ligne(flux, "# End of file");
 }
 
@@ -81,7 +83,12 @@ void tcol_plan::Reality_Out(TStream* flux) {
 void TCalque::Scribus_out(TStream_scribus* s, std::int32_t& compteur, std::int32_t) {
   const std::int64_t debut = col_plan_export::ticks();
   for (std::int32_t i = 0; i < count(); ++i) {
-    if (TForme* f = forme(i)) f->Scribus_out(s);
+    if (TForme* f = forme(i)) {
+      if (s != nullptr && s->passage == TScribus_passage_graphics)
+        Ecrire_l_element(*f, Format_de_repli::sans_repli, s, s, [&] { f->Scribus_out(s); });
+      else
+        f->Scribus_out(s);
+    }
     ++compteur;
     if (i % 100 == 99) {
       Show_horloge_curseur(std::int32_t(std::int64_t(i) * 100 / pred_count()));
@@ -141,7 +148,7 @@ void tcol_plan::Scribus_out(TStream_scribus* s, const std::string& chemin, const
       s->passage = p;
       std::int32_t compteur = 0;
       for (std::int32_t i = 0; i < compte_tout_les_plans(); ++i)
-        if (TCalque* c = calque(i)) c->Scribus_out(s, compteur, 0);
+        if (TCalque* c = calque(i); c && c->visible != 0) c->Scribus_out(s, compteur, 0);
       return compteur;
     };
     passe(TScribus_passage_color);
@@ -189,7 +196,8 @@ std::string tcol_plan::Export_Image_POV(HWND, TpovStream* pov) {
   auto passe = [&](t_passage_pov p) {
     pov->passage = p;
     if (compte_tout_les_plans() == 1 || rec_persistance.selection) {
-      if (TCalque* c = calque_actif()) c->Export_image_POV_pour_un_calque(pov, index_actif);
+      // A drawing of one hidden layer shows nothing on screen, nor here.
+      if (TCalque* c = calque_actif(); c && c->visible != 0) c->Export_image_POV_pour_un_calque(pov, index_actif);
       return;
     }
     for (std::int32_t i = 0; i < compte_tout_les_plans(); ++i)
@@ -229,7 +237,7 @@ void tcol_plan::Export_image_vml(THtmStream* html, const std::string& chemin, co
                 "coordorigin='0,0' coordsize='" + std::to_string(page.x) + "," + std::to_string(page.x) + "'>");
   }
   for (std::int32_t i = 0; i < compte_tout_les_plans(); ++i)
-    if (TCalque* c = calque(i))
+    if (TCalque* c = calque(i); c && c->visible != 0)
       c->Export_image_vml(html, {}, TPoint{page.x, page.y}, couleur, mode_affichage, mode_ecriture, mode_balise,
                           progression);
   if (mode_affichage == 0) {

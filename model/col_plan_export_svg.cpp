@@ -14,6 +14,7 @@
 #include "framework/help_pages.h"    // Show_horloge_curseur
 #include "framework/message_box.h"   // MessageBox_PC
 #include "framework/progress_bar.h"  // Barre_Tempo
+#include "model/ecriture_de_repli.h"  // Ecrire_l_element
 #include "model/export_options.h"  // rec_svg
 #include "model/inkscape_stream.h"      // TInkscapeStream
 #include "model/k_dll.h"                // DLL_Remplace_accent_par_des_lettre
@@ -54,7 +55,8 @@ void Exporter_un_calque(TStream* flux, std::int32_t numero, const std::string& n
 void TCalque::save_inkscape(TInkscapeStream* flux) {
   for (std::int32_t i = 0; i < count(); ++i) {
     if (i % 11 == 10) Show_horloge_curseur(std::int32_t(std::int64_t(i) * 100 / pred_count()));
-    if (TForme* f = forme(i)) f->save_inkscape_svg(flux);
+    if (TForme* f = forme(i))
+      Ecrire_l_element(*f, Format_de_repli::svg, flux, flux, [&] { f->save_inkscape_svg(flux); });
   }
 }
 

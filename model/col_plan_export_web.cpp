@@ -13,6 +13,7 @@
 #include "framework/curseur_d_attente.h"  // Curseur_d_attente
 #include "framework/help_pages.h"      // Show_horloge_curseur
 #include "framework/progress_bar.h"    // Barre_Tempo
+#include "model/ecriture_de_repli.h"  // Ecrire_l_element
 #include "model/export_options.h"   // rec_processing, rec_canvas
 #include "model/k_dll.h"                  // DLL_Remplace_accent_par_des_lettre
 #include "model/processing_stream.h"      // TProcessing_Stream
@@ -55,7 +56,12 @@ std::string nom_du_calque(const TCalque& c) { return c.nom == "?" ? "first" : c.
 void TCalque::Save_Processing_File(TProcessing_Stream* flux, Barre_Tempo* progression) {
   for (std::int32_t i = 0; i < count(); ++i) {
     if (i % 51 == 50) Show_horloge_curseur(double(i) / (count() - 1) * 100);
-    if (TForme* f = forme(i)) f->Save_Processing_File(flux, progression);
+    if (TForme* f = forme(i)) {
+      if (flux == nullptr || flux->passage_processing != TPPC_for_drawing)
+        f->Save_Processing_File(flux, progression);
+      else
+        Ecrire_l_element(*f, Format_de_repli::sans_repli, flux, flux, [&] { f->Save_Processing_File(flux, progression); });
+    }
   }
 }
 
@@ -80,7 +86,7 @@ void tcol_plan::save_processing_file(HWND, const std::string& chemin, std::uint3
   const bool vecteurs = rec_processing.Un_tableau_de_vecteurs != 0;
   auto chaque_calque = [&](std::int32_t premier) {
     for (std::int32_t i = premier; i < compte_tout_les_plans(); ++i)
-      if (TCalque* c = calque(i)) c->Save_Processing_File(&s, progression);
+      if (TCalque* c = calque(i); c && c->visible != 0) c->Save_Processing_File(&s, progression);
   };
   if (vecteurs) {
     s.int_the_number_of_element = 0;
@@ -126,7 +132,7 @@ void tcol_plan::save_processing_file(HWND, const std::string& chemin, std::uint3
   l("\t}");
   if (instructions) {
     for (std::int32_t i = 0; i < compte_tout_les_plans(); ++i)
-      if (TCalque* c = calque(i)) l(nom_de_fonction(c->nom) + "(0,0);");
+      if (TCalque* c = calque(i); c && c->visible != 0) l(nom_de_fonction(c->nom) + "(0,0);");
   } else if (vecteurs) {
     l("int i;");
     l("for (i=0; i<nb_element; i++) {");
@@ -145,7 +151,7 @@ void tcol_plan::save_processing_file(HWND, const std::string& chemin, std::uint3
     auto fonctions = [&](std::int32_t premier) {
       for (std::int32_t i = premier; i < compte_tout_les_plans(); ++i) {
         TCalque* c = calque(i);
-        if (!c) continue;
+        if (!c || c->visible == 0) continue;
         l("void " + nom_de_fonction(c->nom) + "(int x, int y) { ");
         s.Set_layer_name(nom_du_calque(*c));
         s.passage_processing = TPPC_for_drawing;
@@ -159,7 +165,7 @@ void tcol_plan::save_processing_file(HWND, const std::string& chemin, std::uint3
       // of this pass, as it always was.
       s.count_forme_pavage = 1;
       for (std::int32_t i = 1; i < compte_tout_les_plans(); ++i)
-        if (TCalque* c = calque(i)) {
+        if (TCalque* c = calque(i); c && c->visible != 0) {
           s.Set_layer_name(nom_du_calque(*c));
           s.passage_processing = TPPC_out_pavage;
           c->Save_Processing_File(&s, progression);
@@ -218,7 +224,7 @@ void TCalque::out_xaml(TStream* flux, std::int32_t& compteur) {
   ligne(flux, "<Canvas Name=\"" + xml_texte(nom) + "\">");
   for (std::int32_t i = 0; i < count(); ++i)
     if (TForme* f = forme(i); f && f->visible) {
-      f->Out_xaml(flux, compteur);
+      Ecrire_l_element(*f, Format_de_repli::sans_repli, flux, flux, [&] { f->Out_xaml(flux, compteur); });
       ++compteur;
     }
   ligne(flux, "</Canvas>");
@@ -247,7 +253,7 @@ void TCalque::out_graphity_aime_elle(TStream* flux, const TRect& cadre) {
   for (std::int32_t i = 0; i < count(); ++i)
     if (TForme* f = forme(i)) {
       const TRect copie = cadre;
-      f->Out_graphity_aime_elle(flux, copie);
+      Ecrire_l_element(*f, Format_de_repli::sans_repli, flux, flux, [&] { f->Out_graphity_aime_elle(flux, copie); });
     }
 }
 
@@ -276,7 +282,7 @@ void tcol_plan::out_graphity_aime_elle(const std::string& client, TStream* flux)
   TRect cadre;
   Cherche_le_cadre_de_tout_les_plans(cadre);
   for (std::int32_t i = 0; i < compte_tout_les_plans(); ++i)
-    if (TCalque* c = calque(i)) c->out_graphity_aime_elle(flux, cadre);
+    if (TCalque* c = calque(i); c && c->visible != 0) c->out_graphity_aime_elle(flux, cadre);
   ligne(flux, "    </drawing>");
   ligne(flux, "  </tag>");
   ligne(flux, "</GML>");
@@ -286,7 +292,10 @@ void tcol_plan::out_graphity_aime_elle(const std::string& client, TStream* flux)
 
 void TCalque::out_inkml(TStream* flux) {
   for (std::int32_t i = 0; i < count(); ++i) {
-    if (node* e = at(i)) e->Out_inkml(flux);
+    if (TForme* e = forme(i))
+      Ecrire_l_element(*e, Format_de_repli::sans_repli, flux, flux, [&] { e->Out_inkml(flux); });
+    else if (node* n = at(i))
+      n->Out_inkml(flux);
     if (i % 11 == 10) Show_horloge_curseur(std::int32_t(std::int64_t(i) * 100 / pred_count()));
   }
 }
@@ -294,7 +303,7 @@ void TCalque::out_inkml(TStream* flux) {
 void tcol_plan::Out_inkml(TStream* flux) {
   ligne(flux, "<ink>");
   for (std::int32_t i = 0; i < compte_tout_les_plans(); ++i)
-    if (TCalque* c = calque(i)) c->out_inkml(flux);
+    if (TCalque* c = calque(i); c && c->visible != 0) c->out_inkml(flux);
   ligne(flux, "</ink>");
 }
 
@@ -302,7 +311,10 @@ void tcol_plan::Out_inkml(TStream* flux) {
 
 void TCalque::out_canvas(TStream* flux, TPoint decalage, Point2D echelle) {
   for (std::int32_t i = 0; i < count(); ++i)
-    if (node* e = at(i)) e->Out_canvas(flux, decalage, echelle);
+    if (TForme* e = forme(i))
+      Ecrire_l_element(*e, Format_de_repli::sans_repli, flux, flux, [&] { e->Out_canvas(flux, decalage, echelle); });
+    else if (node* n = at(i))
+      n->Out_canvas(flux, decalage, echelle);
 }
 
 void tcol_plan::Out_canvas(TStream* flux, TPoint decalage, Point2D echelle) {
@@ -325,7 +337,7 @@ void tcol_plan::out_canvas(TStream* flux, TPoint decalage, Point2D echelle, std:
   ligne(flux, "var exemple = document.getElementById('cadre');");
   ligne(flux, "var context = exemple.getContext('2d');");
   for (std::int32_t i = 0; i < compte_tout_les_plans(); ++i)
-    if (TCalque* c = calque(i)) c->out_canvas(flux, decalage, echelle);
+    if (TCalque* c = calque(i); c && c->visible != 0) c->out_canvas(flux, decalage, echelle);
   ligne(flux, "</script>");
   ligne(flux, "</canvas>");
   ligne(flux, "</body>");

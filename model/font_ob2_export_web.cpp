@@ -59,7 +59,7 @@ const char* mot_de_cap(PTStyle caps) {
   }
 }
 
-std::string identifiant(const std::string& name) { return echapper_xml(DLL_Remplace_accent_par_des_lettre(name)); }
+std::string identifiant(const std::string& name) { return echapper_xml_utf8(DLL_Remplace_accent_par_des_lettre(name)); }
 
 bool ferme(const TestNode* p) { return dynamic_cast<const polyNode*>(p) != nullptr; }
 

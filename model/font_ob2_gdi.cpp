@@ -235,6 +235,13 @@ void elementlist::trace_les_lignes(HDC dc, std::int32_t ox, std::int32_t oy, con
                                         : rozo_dashdash_line;
     painter(dc, nullptr, pts.data(), std::int32_t(pts.size()), forme.couleur_pinceau, forme.epaisseur, forme.transparent,
             1.0f);
+  } else if (style == 105 || style == 106) {
+    // The square wave over the nodes (GDI draws 106 as 105; 107 has no GDI form).
+    std::vector<T2DPOINT> pts;
+    pts.push_back({ox, oy});
+    for (std::int32_t i = 1; i < count(); ++i)
+      if (const TestNode* n = noeud(i)) pts.push_back({ox + n->x, oy + n->y});
+    paint_square(dc, pts.data(), std::int32_t(pts.size()), forme.couleur_pinceau, forme.epaisseur, forme.transparent);
   }
   // ring ends
   if (forme.extremiter_circulaire) {

@@ -354,6 +354,21 @@ void elementlist::rozo_les_lignes(Gdiplus::Graphics* g, std::int32_t dx, std::in
                          : style == 103 ? rozo_dashdot_line
                                         : rozo_dashdash_line;
     painter(nullptr, g, t.data(), std::int32_t(t.size()), forme.couleur_pinceau, forme.epaisseur, alpha, scale);
+  } else if (style >= 105 && style <= 107) {
+    // The sequences (square wave, wedges, bubbles) walk the nodes as the
+    // point arrays' painters walk their points; the line under them is not drawn.
+    std::vector<T2DPOINT> t;
+    t.push_back({dx, dy});
+    for (std::int32_t i = 1; i < count(); ++i)
+      if (const TestNode* n = noeud(i)) t.push_back({dx + n->x, dy + n->y});
+    const std::int32_t n = std::int32_t(t.size());
+    const std::uint32_t fond = video_inverse && (forme.brush1.lbColor & 0xFFFFFFu) == 0 ? 0xFFFFFFu : forme.brush1.lbColor;
+    if (style == 105)
+      rozo_dash_square(g, t.data(), n, c, forme.epaisseur, forme.epaisseur_seconde, alpha, scale);
+    else if (style == 106)
+      rozo_dash_double_demi_segment(g, t.data(), n, c, fond, forme.epaisseur, forme.epaisseur_seconde, alpha, scale);
+    else
+      rozo_dash_double_bubble_gommy(g, t.data(), n, c, fond, forme.epaisseur, alpha, scale);
   }
   // 7. node circles: filled discs, rainbow rings with the switch
   if (forme.extremiter_circulaire) {

@@ -12,8 +12,9 @@ class TForme;
 class TNGBitmap;
 
 // The element at `twips_par_pixel` over its drawn frame (its rectangle and
-// half its widest line), which `cadre` receives, painted by GDI+ on a
-// transparent ground. The element itself is left as it is (a copy is
-// painted). A frame whose picture would pass the memory of a picture is
-// painted at fewer pixels. nullptr when the frame is empty.
+// half its widest line, and a pixel more on every side), which `cadre`
+// receives, painted by GDI+ on a transparent ground. The element is moved
+// to the picture's corner while it is painted and moved back. A frame
+// whose picture would pass the memory of a picture is painted at fewer
+// pixels. nullptr when the frame is empty.
 std::unique_ptr<TNGBitmap> Image_de_l_element(TForme& e, double twips_par_pixel, TRect& cadre);

@@ -72,7 +72,7 @@ Garde_des_outils::~Garde_des_outils() {
   ppr.Rec_gradian = gradian_;
   ppr.Rec_outline = outline_;
   ppr.Rec_comete = comete_;
-  ppr.Rec_Motif_plume = motif_plume_;
+  Prendre_le_motif_des_plumes(motif_plume_);
   brosse_courante = brosse_;
   brosse_seconde_courante = brosse_seconde_;
   brosse_troisieme_courante = brosse_troisieme_;

@@ -3,7 +3,7 @@
 #include <cctype>  // isalnum
 #include <cerrno>
 
-#include "foundation/echappements.h"      // echapper_xml, reference_uri
+#include "foundation/echappements.h"      // echapper_xml_utf8, reference_uri, texte_en_utf8
 #include "foundation/wutil_files.h"       // Creer_un_fichier_libre
 #include "model/col_plan_export_p.h"      // format_g
 #include "platform/vcl/sysutils.h"        // ExtractFilePath, ExtractFileName, ChangeFileExt
@@ -20,8 +20,10 @@ std::int32_t compteur_d_images_svg = 0;
 
 std::string Fichier_d_image_du_svg(const TInkscapeStream& svg, const std::string& element,
                                    const std::string& extension) {
+  // The element's name in UTF-8 (a Windows-1252 byte of an older file
+  // too): the file keeps the name the SVG's reference spells.
   std::string nom;
-  for (const char c : element)
+  for (const char c : texte_en_utf8(element))
     nom += (std::isalnum(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80 || c == '-') ? c : '_';
   if (nom.find_first_not_of('_') == std::string::npos) nom = "image" + std::to_string(compteur_d_images_svg + 1);
   const std::string base = ChangeFileExt(ExtractFileName(svg.nom_du_fichier), "");
@@ -34,8 +36,8 @@ void Ecrire_l_image_du_svg(TInkscapeStream& svg, const std::string& chemin, cons
   using col_plan_export::format_g;
   auto l = [&svg](const std::string& t) { svg.Ecrire(t + "\r\n"); };
   l("<image");
-  l("\tsodipodi:absref=\"" + echapper_xml(chemin) + "\"");
-  l("\txlink:href=\"" + echapper_xml(reference_uri(ExtractFileName(chemin))) + "\"");
+  l("\tsodipodi:absref=\"" + echapper_xml_utf8(chemin) + "\"");
+  l("\txlink:href=\"" + echapper_xml_utf8(reference_uri(ExtractFileName(chemin))) + "\"");
   l("\ty=\"" + format_g(en_unites_svg(cadre.top)) + "\"");
   l("\tx=\"" + format_g(en_unites_svg(cadre.left)) + "\"");
   l("\tid=\"image" + std::to_string(compteur_d_images_svg + 1) + "\"");
@@ -66,6 +68,7 @@ void TInkscapeStream::Vider() {
 
 std::int64_t TInkscapeStream::Write(const void* buffer, std::int64_t count) {
   if (count <= 0) return 0;
+  ecrits_ += count;
   if (std::size_t(count) >= kBloc) {
     Vider();
     return TFileStream::Write(buffer, count);

@@ -52,6 +52,9 @@ class TInkscapeStream : public TFileStream {
   void Ecrire(const std::string& text) { WriteBuffer(text.data(), std::int64_t(text.size())); }
 
   void Vider();
+  // The bytes written into the stream since it was made, gathered or not:
+  // an element loop tells from it whether an element wrote anything.
+  std::int64_t Ecrits() const { return ecrits_; }
 
   std::int64_t Read(void* buffer, std::int64_t count) override;
   std::int64_t Write(const void* buffer, std::int64_t count) override;
@@ -60,4 +63,5 @@ class TInkscapeStream : public TFileStream {
 
  private:
   std::string tampon_;
+  std::int64_t ecrits_ = 0;
 };

@@ -11,10 +11,14 @@
 #include "model/tforme_color.h"
 #include "model/tforme_dessin.h"  // the kinds that write their style
 #include "model/tforme_tab.h"
+#include "model/tforme_textes.h"  // the text kinds, named after their text
+#include "foundation/ligne_courante.h"  // couper_a
 #include "model/wformes2.h"  // tforme_groupe
+#include "platform/vcl/streams.h"  // TMemoryStream
 
 #include <algorithm>  // find
 #include <iterator>   // begin, end
+#include <optional>
 #include <string>
 #include <typeinfo>
 #include <string_view>
@@ -26,9 +30,12 @@ bool lecture_d_un_dessin = false;
 COLORREF couleur_de_bordure_lue = 0xFFFFFF;
 bool cotation_de_reference_trouvee = false;
 bool ecriture_sans_perte = false;
+bool style_entier_sans_perte = true;
 thread_local bool nouveaux_elements_au_style_fixe = false;
 
 std::string Ligne_de_champ(const Champ_de_style& c, const tforme_color& f) {
+  // A text field (the texture's name) as it stands after the "=".
+  if (c.sorte == Sorte_de_champ::texte) return std::string(kCle_de_champ_sans_perte) + c.nom + "=" + c.lire_texte(f);
   // Made in one string: an undo step writes these lines for every element.
   char nombre[32];
   const std::string_view cle = kCle_de_champ_sans_perte, nom = c.nom,
@@ -136,7 +143,7 @@ void ecrire_le_style_apres_le_cadre(TStream* stream, tforme_color& style) {
 }  // namespace
 
 void Ecrire_le_style_sans_perte(TStream* stream, tforme_color& style) {
-  if (!ecriture_sans_perte || stream == nullptr) return;
+  if (!ecriture_sans_perte || !style_entier_sans_perte || stream == nullptr) return;
   // Made once: an undo step writes it before every element's style.
   static const std::string debut = kStyle_sans_perte;
   Ecrire_ligne_ansi(stream, debut);
@@ -184,6 +191,25 @@ bool porte_par_le_groupe(std::string_view nom) {
   return nom == "couleur_pinceau" || nom == "brush1.lbColor" || nom == "transparent";
 }
 
+}  // namespace
+
+bool champ_texte_sans_ligne_du_bloc(const Champ_de_style& c) {
+  return c.sorte == Sorte_de_champ::texte && std::string_view(c.nom) != "name";
+}
+
+namespace {
+
+// The name the text reader gives an element of a kind whose block writes
+// no name (the text kinds); none for the other kinds.
+std::optional<std::string> nom_donne_par_le_lecteur(const tforme_color& f) {
+  tforme_color nom(0, 0, 0, 0);
+  if (const auto* t = dynamic_cast<const tforme_ligne*>(&f)) nom.set_name(t->ligne);
+  else if (const auto* p = dynamic_cast<const tforme_little_texte*>(&f)) nom.set_name(couper_a(p->ligne, 31));
+  else if (dynamic_cast<const TForme_bloc_de_true_type*>(&f) != nullptr) nom.set_name("Bloc de texte");
+  else return std::nullopt;
+  return nom.nom_de_la_forme();
+}
+
 // The fields of `style` its own block leaves out, against a new element's.
 void Ecrire_les_champs_manquants(TStream* stream, tforme_color& style) {
   // The point-array kinds (stroke-font texts, comets, bare arrays, paths in
@@ -207,8 +233,55 @@ void Ecrire_les_champs_manquants(TStream* stream, tforme_color& style) {
   // every element before its block (never anyone's current tools).
   const tforme_color& neuf = style_fixe();
   bool ouvert = false;
+  // A kind whose block holds no style lines (the axes, the labels and text
+  // lines, the parametric figures, the patches, the pictures...): its
+  // effects that are on, with their kinds and stop lists, its markers, its
+  // laser stops and its variables, which no "Champ" line carries. They come
+  // first, as in the style's own lines: a block starts from its kinds
+  // switched off, and the "Champ" lines after it give them back.
+  if (!style_ecrit && chemin == nullptr && dynamic_cast<tforme_groupe*>(&style) == nullptr) {
+    TMemoryStream blocs;
+    style.Export_ato_marqueurs(&blocs);
+    if (style.rec_hachure.activer_uno != 0) style.Export_ato_hachure(&blocs);
+    if (style.degrader.degrader != degra_nul) style.Export_ato_degrader(&blocs);
+    if (style.rec_relief.activer != 0) style.Export_ato_relief(&blocs);
+    if (style.rec_rayon.activer != 0) style.Export_ato_rayon(&blocs);
+    if (style.rec_point_de_fuite.activer != 0) style.Export_ato_projection(&blocs);
+    if (style.rec_ombre.activer != 0) style.Export_ato_ombre(&blocs);
+    if (style.rec_mirroir.activer != 0) style.Export_ato_mirroir(&blocs);
+    if (style.rec_lumiere.activer != 0) style.Export_ato_lumiere(&blocs);
+    if (style.rec_outline.activer != 0) style.Export_ato_border(&blocs);
+    if (style.rec_gradian.activer != 0) style.Export_ato_line_gradiant(&blocs);
+    if (style.rec_motif_plume.activer) style.Export_ato_Style_ligne(&blocs);
+    style.Export_ato_arrets_laser(&blocs);
+    style.Export_ato_variable(&blocs);
+    if (blocs.Size() > 0) {
+      Ecrire_ligne_ansi(stream, kChamps_du_style);
+      ouvert = true;
+      stream->WriteBuffer(blocs.Memory(), blocs.Size());
+    }
+  }
   for (const Champ_de_style& c : champs_de_style()) {
-    if (c.sorte == Sorte_de_champ::texte) continue;
+    // The name is every block's own; the other text fields (the texture)
+    // go on a line of their own when they differ.
+    if (c.sorte == Sorte_de_champ::texte) {
+      if (std::string_view(c.nom) == "name") {
+        // The text kinds' blocks write their text and no name: the reader
+        // names them after it. A name of their own follows.
+        if (const std::optional<std::string> donne = nom_donne_par_le_lecteur(style);
+            donne && *donne != style.nom_de_la_forme()) {
+          if (!ouvert) Ecrire_ligne_ansi(stream, kChamps_du_style);
+          ouvert = true;
+          Ecrire_ligne_ansi(stream, Ligne_de_champ(c, style));
+        }
+        continue;
+      }
+      if (!champ_texte_sans_ligne_du_bloc(c) || c.lire_texte(style) == c.lire_texte(neuf)) continue;
+      if (!ouvert) Ecrire_ligne_ansi(stream, kChamps_du_style);
+      ouvert = true;
+      Ecrire_ligne_ansi(stream, Ligne_de_champ(c, style));
+      continue;
+    }
     if (std::find(portes.begin(), portes.end(), std::string_view(c.nom)) != portes.end()) continue;
     if (chemin != nullptr && !style_ecrit && porte_par_la_forme_courte(c.nom) &&
         !(std::string_view(c.nom) == "brush1.lbColor" && !chemin->forme_texte_porte_le_fond()))
@@ -229,6 +302,6 @@ void Ecrire_l_element_ato(node* element, TStream* stream, bool& erreur, HWND fen
   element->Export_ato(stream, erreur, fenetre);
   auto* style = dynamic_cast<tforme_color*>(element);
   if (style == nullptr || stream == nullptr) return;
-  if (ecriture_sans_perte) Ecrire_le_style_sans_perte(stream, *style);
+  if (ecriture_sans_perte && style_entier_sans_perte) Ecrire_le_style_sans_perte(stream, *style);
   else Ecrire_les_champs_manquants(stream, *style);
 }

@@ -26,16 +26,24 @@ extern bool cotation_de_reference_trouvee;
 // JPEG, or named by its file on disk instead of held) writes the element
 // whole instead.
 extern bool ecriture_sans_perte;
+// With ecriture_sans_perte: whether each element is followed by its whole
+// style (kStyle_sans_perte, an undo step) or, as in a file the user saves,
+// by the "Champ" lines of the fields its block leaves out
+// (kChamps_du_style: the copies kept in the data folder, which a save's
+// own form gives back whole at a fraction of the size).
+extern bool style_entier_sans_perte;
 // The writers set for a copy that must give back all the drawing holds (an
 // undo step, the copies kept in the data folder): ecriture_sans_perte, and
 // with Forme::texte the text form whatever form the saves take
-// (ecriture_binaire off: the binary form drops fields). Both are put back
-// however the writing ends, so that a writing done inside another leaves
-// that one's setting as it was.
+// (ecriture_binaire off: the binary form drops fields); with
+// Style::du_fichier the elements' style as a save writes it. All are put
+// back however the writing ends, so that a writing done inside another
+// leaves that one's setting as it was.
 class Tecriture_sans_perte {
  public:
   enum class Forme { inchangee, texte };
-  explicit Tecriture_sans_perte(Forme forme = Forme::inchangee);
+  enum class Style { entier, du_fichier };
+  explicit Tecriture_sans_perte(Forme forme = Forme::inchangee, Style style = Style::entier);
   ~Tecriture_sans_perte();
   Tecriture_sans_perte(const Tecriture_sans_perte&) = delete;
   Tecriture_sans_perte& operator=(const Tecriture_sans_perte&) = delete;
@@ -44,6 +52,7 @@ class Tecriture_sans_perte {
   Forme forme_;
   bool sans_perte_avant_;
   bool binaire_avant_;
+  bool style_entier_avant_;
 };
 
 // With ecriture_sans_perte, every element's block is followed by its
@@ -74,5 +83,8 @@ class node;
 struct Champ_de_style;
 // One field's line: kCle_de_champ_sans_perte "<field>=<value>".
 std::string Ligne_de_champ(const Champ_de_style& c, const tforme_color& f);
+// A text field that travels on a "Champ" line (the texture's name): every
+// text field but the name, which each kind's block writes its own way.
+bool champ_texte_sans_ligne_du_bloc(const Champ_de_style& c);
 void Ecrire_le_style_sans_perte(TStream* stream, tforme_color& style);
 void Ecrire_l_element_ato(node* element, TStream* stream, bool& erreur, HWND fenetre);

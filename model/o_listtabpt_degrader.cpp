@@ -14,6 +14,7 @@
 
 #include "foundation/pascal_math.h"  // pas_round
 #include "foundation/utile.h"        // idistance, angle_radian
+#include "model/g_inters.h"          // Lines_Intersect: where a band line leaves the box
 #include "model/gdi_cache.h"         // tmapmode_object
 #include "model/index_color.h"       // T_Col_point_couleur
 #include "model/o_listtabpt.h"
@@ -138,8 +139,17 @@ std::vector<POINT> bande_oblique(const RECT& b, double s, double t, double k0, d
       const bool inc = garder_au_dessus ? vc >= 0 : vc <= 0;
       if (ina) out.push_back(a);
       if (ina != inc) {
-        const double f = va / (va - vc);
-        out.push_back({a.x + (c.x - a.x) * f, a.y + (c.y - a.y) * f});
+        // Where the box's edge meets the band's line, the line through
+        // (left + k s, top) and (left, top + k t); an edge too short to tell
+        // its direction from the line's takes the point by proportion.
+        std::int32_t xi = 0, yi = 0;
+        if (g_inters::Lines_Intersect(a.x, a.y, c.x, c.y, b.left + k * s, b.top, b.left, b.top + k * t, xi, yi, true) ==
+            GI_Intersect) {
+          out.push_back({double(xi), double(yi)});
+        } else {
+          const double f = va / (va - vc);
+          out.push_back({a.x + (c.x - a.x) * f, a.y + (c.y - a.y) * f});
+        }
       }
     }
     poly.swap(out);

@@ -291,16 +291,22 @@ void degrade(o_tabpt& t, TPostScript* ps, const tforme_color& style) {
 
 void o_tabpt::Postscript_out(TPostScript* ps, tforme_color* style) {
   if (!ps || !style || Npt <= 1) return;
+  // The rings of a closed outline, one subpath each.
+  auto anneaux = [this](TPostScript* p) {
+    pour_chaque_anneau(*this, [&](std::int32_t first, std::int32_t count) {
+      chemin_anneau(p, tab + first, count, 13, false);
+      if (count > 0) p->moveto(tab[first]);
+    });
+  };
   if (tab) {
     if (style->rec_ombre.activer) ombre(*this, ps, *style);
     if (style->rec_relief.activer) Postscript_Relief(ps, style->rec_relief, style->rec_relief.col_relief);
     if (style->avec_bordure) bordure(*this, ps, *style);
-    if (nw > 0) {
+    // A clipping path takes the outline whatever its fill; a drawn one is
+    // filled as the window fills it.
+    if (nw > 0 && (ps->Masque || style->remplit_le_fond())) {
       if (!ps->Masque) ps->newpath();
-      pour_chaque_anneau(*this, [&](std::int32_t first, std::int32_t count) {
-        chemin_anneau(ps, tab + first, count, 13, false);
-        if (count > 0) ps->moveto(tab[first]);
-      });
+      anneaux(ps);
       if (!ps->Masque) {
         ps->closepath();
         ps->fill_color(style->brush1.lbColor);
@@ -314,6 +320,12 @@ void o_tabpt::Postscript_out(TPostScript* ps, tforme_color* style) {
     if (nw == 0) {
       ps->newpath();
       chemin_anneau(ps, tab, Npt, 10, false);
+    } else if (!ps->Masque && !style->remplit_le_fond()) {
+      // A closed outline left unfilled is stroked all the same: its path
+      // was not made by the fill above.
+      ps->newpath();
+      anneaux(ps);
+      ps->closepath();
     }
     ps->Stroke(style->epaisseur, style->couleur_pinceau);
   }

@@ -19,7 +19,7 @@ void o_tabpt::Export_POV(TpovStream* pov, tforme_color* style) {
   if (!pov || !style || Npt == 0 || !tab) return;
   const std::string& texture = style->texture;
   const bool polygone = nw > 0 && !style->remplissage_evider;
-  if (polygone) {
+  if (polygone && style->remplit_le_fond()) {
     std::int32_t count = 0;
     pour_chaque_anneau(*this, [&](std::int32_t, std::int32_t n) { count += n; });
     if (count > 2) {
@@ -164,7 +164,7 @@ void o_tabpt::Scribus_out_monopoly(TStream_scribus* s, std::uint32_t c1, std::ui
             f((right - left) / 20.0) + "\" HEIGHT=\"" + f((bottom - top) / 20.0));
   s->Ecrire("\" FRTYPE=\"3\" PWIDTH=\"" + std::to_string(width / 20));
   s->Ecrire("\" PCOLOR=\"");
-  if (nw != 0)
+  if (nw != 0 && !s->sans_remplissage)
     s->Exporter_le_nom_de_cette_couleur(c2);
   else
     s->Ecrire("None");

@@ -5,7 +5,7 @@
 #include <cstring>  // strlen
 #include <vector>
 
-#include "foundation/echappements.h"  // echapper_xml
+#include "foundation/echappements.h"  // echapper_xml_utf8
 #include "foundation/interpolation.h"  // IN_Between, IN_Between_longint_RGB
 #include "foundation/wutil.h"          // Hexbyte, Real_to_pchar_format, filtre_caractere_inferieur_a_32
 #include "model/inkscape_stream.h"
@@ -72,7 +72,8 @@ void o_tabpt::save_inkscape(TInkscapeStream* s, std::uint32_t colour, std::uint3
                                  "px;stroke-linecap:" + cap_word + ";stroke-linejoin:miter;stroke-opacity:" + opacite_trait +
                                  ";fill-opacity:" + opacite_fond + dash + "\"\r\n\td=\"M ";
   std::string out;
-  if (nw == 0)
+  // An unfilled outline, or a fill of no opacity, is written without fill.
+  if (nw == 0 || b == 0)
     out = "<path style=\"fill:none;fill-rule:evenodd;stroke:#" + texte_hexa_rgb(second_colour) + tail_style;
   else
     out = "<path style=\"fill:#" + texte_hexa_rgb(colour) + ";fill-rule:evenodd;stroke:#" + texte_hexa_rgb(second_colour) + tail_style;
@@ -90,7 +91,7 @@ void o_tabpt::save_inkscape(TInkscapeStream* s, std::uint32_t colour, std::uint3
       if (count > 0) first_ring = false;
     });
   }
-  out += (nw >= 1 ? " z\" \r\n\tid=\"" : "\" \r\n\tid=\"") + echapper_xml(nom) + "\" />\r\n";
+  out += (nw >= 1 ? " z\" \r\n\tid=\"" : "\" \r\n\tid=\"") + echapper_xml_utf8(nom) + "\" />\r\n";
   s->Ecrire(out);
 }
 
@@ -152,7 +153,7 @@ void o_tabpt::Out_xaml(TStream* f, std::int32_t* p, tforme_color* style) {
   const std::string thickness = texte_reel_point(style->epaisseur / 50.0);
   const std::string stroke = texte_hexa_rgb(style->couleur_pinceau);
   std::string out;
-  if (nw != 0)
+  if (nw != 0 && style->remplit_le_fond())
     out = "<Path Name=\"Path_" + name + "\" Fill=\"#" + texte_hexa_rgb(style->brush1.lbColor) + "\" StrokeThickness=\"" +
           thickness + "\" Stroke=\"#" + stroke + "\" StrokeStartLineCap=\"Square\" StrokeEndLineCap=\"Round\" Data=\"M";
   else
@@ -205,7 +206,7 @@ void o_tabpt::Tab_Out_canvas(TStream* f, const TPoint& p, const Point2D& q, tfor
   out += "context.lineWidth = " + texte_reel(style->epaisseur * q.x) + ";\r\n";
   out += "context.fillStyle = " + rgba(style->brush1.lbColor) + ";\r\n";
   out += "context.stroke();\r\n";
-  if (nw != 0) out += "context.fill();\r\n";
+  if (nw != 0 && style->remplit_le_fond()) out += "context.fill();\r\n";
   out += "context.closePath();\r\n";
   ecrire(f, out);
 }

@@ -31,6 +31,9 @@ std::int32_t Pov_compteur_profondeur = 0;
 
 namespace {
 const char* const kSection = "Persistence";
+// The radius of a hatch stroke's cylinder, in twips (a hairline of some
+// 0.35 mm across).
+constexpr std::int32_t kRayon_des_hachures = 10;
 struct Cle {
   const char* nom;
   std::int32_t TRec_persistance::*champ;
@@ -131,6 +134,10 @@ void TpovStream::Out_Header_Persistence() {
   for (const char* line : {"#version 3.7;", "global_settings { assumed_gamma 1.8 }", "#include \"colors.inc\"",
                            "#include \"textures.inc\"", "#include \"woods.inc\"", "#include \"stones.inc\""})
     Ecrire_crlf(line);
+  // The hatching's cylinders name their radius (the hatch writers' word, so
+  // that a user can thicken every stroke at once): the scene declares it, or
+  // POV-Ray refuses the first hatch stroke.
+  Ecrire_crlf("#declare " + platform::string_table_text(2415) + " = " + std::to_string(kRayon_des_hachures) + ";");
   // In 64 bits: the bounds of an empty scene are the two extreme integers.
   const std::int64_t cx = (std::int64_t(limit_rect.left) + limit_rect.right) / 2;
   const std::int64_t cy = (std::int64_t(limit_rect.top) + limit_rect.bottom) / 2;
@@ -138,13 +145,20 @@ void TpovStream::Out_Header_Persistence() {
   const std::int64_t h = std::int64_t(limit_rect.bottom) - limit_rect.top;
   std::int64_t m = w > h ? w : h;
   if (m < 0) m = -m;
+  // A scene of no extent (a lone point): a camera standing on the point it
+  // looks at is refused by POV-Ray; it stands an inch before it.
+  if (m == 0) m = 1440;
   const std::string x = std::to_string(cx), y = std::to_string(cy);
   Ecrire_crlf("camera {");
-  Ecrire_crlf(" location <" + x + "," + y + "," + std::to_string(-m) + "> look_at ");
+  Ecrire_crlf(" location <" + x + "," + y + "," + std::to_string(-m) + "> sky <0,-1,0> look_at ");
   Ecrire("<" + x + "," + y + ">");
   ++nombre_de_primitive;
   ++number_of_vector;
-  Ecrire_crlf(" right 1.3 * 4/3 * x up 1.3 * y");
+  // The drawing's y runs down the page and POV-Ray's up the screen: the sky
+  // and the up vector along -y show the drawing the right way up, and the
+  // right vector along +x (a right-handed camera, which look_at keeps)
+  // leaves it unmirrored.
+  Ecrire_crlf(" right 1.3 * 4/3 * x up -1.3 * y");
   Ecrire_crlf("}");
   Ecrire("light_source{<" + x + "," + y + "," + std::to_string(-m) + "> color rgb 1}");
   Ecrire_crlf("light_source{<" + std::to_string(2 * cx) + "," + y + "," + std::to_string(-m / 2) +

@@ -90,7 +90,13 @@ std::string propres(TForme& f, const Cible_observee& ecrit) {
   TMemoryStream champs;
   const tforme_color& fixe = style_fixe();
   for (const Champ_de_style& c : champs_de_style()) {
-    if (c.sorte == Sorte_de_champ::texte || c.lire(f) == c.lire(fixe)) continue;
+    if (c.sorte == Sorte_de_champ::texte) {
+      // The texture's record is a path's alone: every kind's goes here.
+      if (champ_texte_sans_ligne_du_bloc(c) && c.lire_texte(f) != c.lire_texte(fixe))
+        Ecrire_ligne_ansi(&champs, Ligne_de_champ(c, f));
+      continue;
+    }
+    if (c.lire(f) == c.lire(fixe)) continue;
     if (ecrit.style_ecrit && porte_par_le_bloc(c, ecrit.tags_du_style)) continue;
     Ecrire_ligne_ansi(&champs, Ligne_de_champ(c, f));
   }

@@ -29,6 +29,9 @@ class TStream_scribus : public TFileStream {
   std::unique_ptr<T_Col_Named> col_color;  // the program's named colours; may be empty
   std::vector<TScribus_Color> col_inventorier;
   TScribus_Passage passage = TScribus_passage_color;
+  // Set by the element being written when the window leaves its body
+  // unfilled: its closed outlines get no fill colour.
+  bool sans_remplissage = false;
   std::string save_name_of_sauvegarde;
   std::int32_t count_the_number_of_image_save = 1;
 

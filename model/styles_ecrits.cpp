@@ -321,6 +321,4 @@ void Garder_les_styles_ecrits(bool g) {
   Oublier_les_styles_ecrits();
 }
 
-bool Styles_ecrits_gardes() { return garder.load(std::memory_order_relaxed); }
-
 void Oublier_les_styles_ecrits() { generation.fetch_add(1, std::memory_order_acq_rel); }

@@ -76,6 +76,5 @@ void Ecrire_le_style_garde(TStream* flux, tforme_color& style, void (*ecrire)(TS
 // Whether blocks are kept (on at start). Either way the bytes are the
 // same; the tests compare both.
 void Garder_les_styles_ecrits(bool garder);
-bool Styles_ecrits_gardes();
 // Every thread drops the blocks it kept, at its next look-up.
 void Oublier_les_styles_ecrits();

@@ -56,7 +56,7 @@ constexpr std::string_view kReference = "&#x";
 // The code points the form stands for: the ampersand that starts it, and
 // the scalar values the code page has no byte for.
 bool ecrit_en_reference(char32_t c) {
-  if (c == U'&') return true;
+  if (c == U'&' || c == U'\r' || c == U'\n') return true;
   return c >= 0x80 && c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF) && platform::vcl::cp1252_byte(c) < 0;
 }
 
@@ -68,10 +68,12 @@ void ecrire_reference(std::string& out, char32_t c) {
 
 }  // namespace
 
-std::string Texte_en_ansi(const std::string& text) {
+namespace {
+
+std::string en_ansi(const std::string& text, bool une_ligne) {
   bool ascii = true;
   for (const char c : text)
-    if (static_cast<unsigned char>(c) >= 0x80) {
+    if (static_cast<unsigned char>(c) >= 0x80 || (une_ligne && (c == '\r' || c == '\n'))) {
       ascii = false;
       break;
     }
@@ -91,12 +93,22 @@ std::string Texte_en_ansi(const std::string& text) {
       else out += '&';
       continue;
     }
+    if (une_ligne && (c == U'\r' || c == U'\n')) {
+      ecrire_reference(out, c);
+      continue;
+    }
     const int b = platform::vcl::cp1252_byte(c);
     if (b >= 0) out += char(b);
     else ecrire_reference(out, c);
   }
   return out;
 }
+
+}  // namespace
+
+std::string Texte_en_ansi(const std::string& text) { return en_ansi(text, false); }
+
+std::string Ligne_en_ansi(const std::string& text) { return en_ansi(text, true); }
 
 std::string Texte_depuis_ansi(const std::string& bytes) {
   std::string t = platform::vcl::cp1252_to_utf8(bytes);

@@ -51,7 +51,12 @@ void Ecrire_ligne_ansi(TStream* stream, const std::string& text);
 // typed. A byte that is not UTF-8 is kept as it is (an older Windows-1252
 // text).
 std::string Texte_en_ansi(const std::string& text);
+// The same for one line of the text form, which never holds a line break:
+// a carriage return and a line feed within it are written in that form too
+// ("&#xD;", "&#xA;"), so that a name or a text with line breaks comes back
+// whole instead of cut into lines.
+std::string Ligne_en_ansi(const std::string& text);
 // The UTF-8 text of bytes read from a native file: Windows-1252, and the
-// forms Texte_en_ansi writes read back. Only a form Texte_en_ansi writes is
+// forms Texte_en_ansi and Ligne_en_ansi write read back. Only a form they write is
 // read so ("&#x41;" stays as it stands: "A" has a byte of its own).
 std::string Texte_depuis_ansi(const std::string& bytes);

@@ -3,9 +3,9 @@
 #include "model/tforme_buffer.h"
 
 #include <algorithm>  // min, max
-#include <cmath>      // lround
 
 #include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "foundation/pascal_math.h"   // rnd: halves to even
 #include "model/points.h"       // tresize
 
 namespace {
@@ -144,7 +144,7 @@ void tforme_buffer::Augmenter_a_un_rectangle(const TRect& target) {
   pour_chaque_rangee([&](std::int32_t, tarray_trame& row) {
     for (std::int32_t i = 0; i < row.nombre; ++i) {
       TPoint& p = row.dot(i).pos;
-      p = TPoint{std::int32_t(std::lround(double(p.x * sx))), std::int32_t(std::lround(double(p.y * sy)))};
+      p = TPoint{rnd(double(p.x * sx)), rnd(double(p.y * sy))};
     }
   });
   calcul();

@@ -85,34 +85,43 @@ void tforme_buffer::Export_ato_binaire(node* out) {
 
 // ---- export writers
 
+// A dot screen of no opacity paints nothing on screen: every writer leaves
+// it out.
+
 void tforme_buffer::hpgl_out(TStream* output, std::int32_t& reference, const TRect& r) {
+  if (transparent == 0) return;
   pour_chaque_rangee([&](std::int32_t, tarray_trame& row) { row.hpgl_out(output, r.bottom); });
   ++reference;
 }
 
 void tforme_buffer::Save_Processing_File(TProcessing_Stream* stream, Barre_Tempo*) {
+  if (transparent == 0) return;
   pour_chaque_rangee([&](std::int32_t i, tarray_trame& row) {
     if (i > 0) row.Save_Processing_File(stream);
   });
 }
 
 void tforme_buffer::Export_POV(TpovStream* pov) {
+  if (transparent == 0) return;
   pour_chaque_rangee([&](std::int32_t i, tarray_trame& row) {
     if (i > 0) row.Export_pov(pov, Kind_of_trame, transparent);
   });
 }
 
 void tforme_buffer::save_inkscape_svg(TInkscapeStream* svg) {
+  if (transparent == 0) return;
   pour_chaque_paire([&](tarray_trame& p, tarray_trame& c) {
     c.Save_inkscape(svg, &p, pen_terminated_style, Kind_of_trame);
   });
 }
 
 void tforme_buffer::Postscript_out_xara(TPostScript* ps) {
+  if (transparent == 0) return;
   pour_chaque_paire([&](tarray_trame& p, tarray_trame& c) { c.Postscript_out_xara(ps, &p); });
 }
 
 void tforme_buffer::Out_xaml(TStream* f, std::int32_t& reference) {
+  if (transparent == 0) return;
   ecrire(f, "<Canvas>");
   pour_chaque_paire([&](tarray_trame& p, tarray_trame& c) { c.out_xaml(f, reference, Kind_of_trame, &p); });
   ecrire(f, "</Canvas>");
@@ -120,6 +129,7 @@ void tforme_buffer::Out_xaml(TStream* f, std::int32_t& reference) {
 
 void tforme_buffer::Save_VML(TStream* html, std::int32_t, std::int32_t, std::int32_t, Barre_Tempo* progress) {
   if (progress) progress->augmente();
+  if (transparent == 0) return;
   const std::string t320 = Texte_de_la_chaine(320), t321 = Texte_de_la_chaine(321), t322 = Texte_de_la_chaine(322),
                     t323 = Texte_de_la_chaine(323), t324 = Texte_de_la_chaine(324), t325 = Texte_de_la_chaine(325),
                     t326 = Texte_de_la_chaine(326);
@@ -135,7 +145,7 @@ void tforme_buffer::Save_VML(TStream* html, std::int32_t, std::int32_t, std::int
 }
 
 void tforme_buffer::Scribus_out(TStream_scribus* s) {
-  if (!s) return;
+  if (!s || transparent == 0) return;
   const std::int32_t rows = groupe->count();
   if (s->passage == TScribus_passage_color) {
     pour_chaque_paire([&](tarray_trame& p, tarray_trame& c) {

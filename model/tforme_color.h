@@ -132,6 +132,11 @@ class tforme_color : public Trectangle {
   std::int32_t and_coodinate_afficher = 0;
   LongBool remplissage_evider = 0;
 
+  // Whether the plain fill of a closed outline is painted, as the renderers
+  // decide it: the fill switch on, the body neither hollowed nor made
+  // transparent. Every export writes a closed outline unfilled otherwise.
+  bool remplit_le_fond() const { return avec_remplissage && !remplissage_evider && !transparence_des_corps; }
+
   // ---- overrides of the bases
   // Moves the rectangle and both gradient points.
   void deplace(std::int32_t dx, std::int32_t dy) override;

@@ -235,7 +235,8 @@ struct Trec_point_de_fuite {
 };
 
 // Pen motifs. The string list belongs to the tool default; element copies
-// share it.
+// share it, and a bar's record points at the bar's own list. Values go into
+// the tool default through Prendre_le_motif_des_plumes, which keeps its list.
 struct TRec_tansfert_Motif_plume {
   TStringList* list_plume = nullptr;  // not owned
   std::int32_t selection_plume = 0;

@@ -163,12 +163,14 @@ void Tforme_dessin::save_inkscape_svg(TInkscapeStream* svg) {
   const PTStyle cap = PTStyle(pen_terminated_style);
   const std::string nom = nom_de_la_forme();
   const bool sans_deformation = deforme->count() == 0;
+  // The fill's opacity: none when the window leaves the body unfilled.
+  const std::uint8_t fond = remplit_le_fond() ? transparent : 0;
   auto points = [&] {
-    listtabpt->save_inkscape(svg, brush1.lbColor, s, epaisseur, transparent, style_line, name, pen_terminated_style,
+    listtabpt->save_inkscape(svg, brush1.lbColor, s, epaisseur, fond, style_line, name, pen_terminated_style,
                              transparence_ligne);
   };
   auto beziers = [&](const elementlist& l) {
-    l.Save_inkscape_que_des_beziers(svg, x, y, epaisseur, s, brush1.lbColor, transparent, transparence_ligne, nom,
+    l.Save_inkscape_que_des_beziers(svg, x, y, epaisseur, s, brush1.lbColor, fond, transparence_ligne, nom,
                                     style_line, is_fermer(), cap);
   };
   if (!listtabpt) {
@@ -195,7 +197,7 @@ void Tforme_dessin::save_inkscape_svg(TInkscapeStream* svg) {
     else
       points();
   } else if ((is_un_cercle() || is_un_disque()) && sans_deformation) {
-    elements->Save_inkscape_un_cercle(svg, x, y, epaisseur, s, brush1.lbColor, transparent, transparence_ligne, nom,
+    elements->Save_inkscape_un_cercle(svg, x, y, epaisseur, s, brush1.lbColor, fond, transparence_ligne, nom,
                                       style_line, is_fermer());
   } else if (is_que_des_beziers() && sans_deformation) {
     beziers(*elements);
@@ -282,7 +284,10 @@ void Tforme_dessin::Save_Processing_File(TProcessing_Stream* s, Barre_Tempo* pro
     return;
   }
   couleur_processing(s, "stroke", couleur_pinceau, transparent);
-  couleur_processing(s, "fill", brush1.lbColor, transparent);
+  if (remplit_le_fond())
+    couleur_processing(s, "fill", brush1.lbColor, transparent);
+  else
+    s->Ecrire("noFill();\r\n");
   const TestNode* second = elements ? elements->noeud(1) : nullptr;
   if (second && (une_ellipse() || une_ellipse_remplit() || un_cercle() || un_cercle_remplit())) {
     if (!is_fermer()) s->Ecrire("noFill();\r\n");
@@ -534,7 +539,7 @@ void Tforme_dessin::Save_VML(TStream* html, std::int32_t display_mode, std::int3
                              std::int32_t tag_mode, Barre_Tempo* progress) {
   if (progress) progress->pos_item += 1;
   if (listtabpt) {
-    _Save_VML(html, is_fermer() || (dimension_active(*this) && cotation.bool_check_ferme));
+    _Save_VML(html, (is_fermer() || (dimension_active(*this) && cotation.bool_check_ferme)) && remplit_le_fond());
     return;
   }
   if (epaisseur != 0 && elements)

@@ -165,8 +165,11 @@ void tforme_tab::Out_graphity_aime_elle(TStream* stream, const TRect& frame) {
 
 void tforme_tab::Scribus_out(TStream_scribus* s) {
   TForme::Scribus_out(s);
-  if (s && s->passage == TScribus_passage_graphics && listtabpt)
+  if (s && s->passage == TScribus_passage_graphics && listtabpt) {
+    s->sans_remplissage = !remplit_le_fond();
     listtabpt->Scribus_out(s, rect, couleur_pinceau, brush1.lbColor, epaisseur, style_line, transparent);
+    s->sans_remplissage = false;
+  }
 }
 
 void tforme_tab::_Save_VML(TStream* stream, bool filled) {

@@ -199,7 +199,7 @@ void tforme_axe_repere::save_inkscape_svg(TInkscapeStream* svg) {
            "px;stroke-opacity:" + opacite + "\"\r\n\td=\"" + d + "\" />\r\n";
   };
   auto segment = [&](const Segment& v) { return "M " + u(v.x1) + "," + u(v.y1) + " L " + u(v.x2) + "," + u(v.y2) + " "; };
-  std::string out = "<g id=\"" + echapper_xml(nom_de_la_forme()) + "\">\r\n";
+  std::string out = "<g id=\"" + echapper_xml_utf8(nom_de_la_forme()) + "\">\r\n";
   out += trait(brush1.lbColor, segment(Segment{x - L, y, x + L, y}) + segment(Segment{x, y - L, x, y + L}));
   std::string traits;
   pour_chaque_trait(x, y, true, [&](const Segment& v) { traits += segment(v); });

@@ -447,7 +447,24 @@ void init_tableau_des_epaisseur_de_plume() {
   motifs_de_depart(p);
 }
 
+void Prendre_le_motif_des_plumes(const TRec_tansfert_Motif_plume& motif) {
+  TStringList* liste = ppr.Rec_Motif_plume.list_plume;
+  ppr.Rec_Motif_plume = motif;
+  ppr.Rec_Motif_plume.list_plume = liste;
+}
+
 void Outils_de_premier_depart() {
+  // Whole records, as a first start makes them: the init functions set
+  // only the fields whose start value is not the record's own, so that a
+  // field the user changed since (the border switch, the tracing mode...)
+  // would stay the user's.
+  ppr.Rec_dess = Trec_dess{};
+  ppr.Rec_hachure = Trec_hachure{};
+  ppr.Rec_Ombre = Trec_Ombre{};
+  ppr.Rec_Mirroir = TRec_mirroir{};
+  ppr.Rec_Relief = Trec_Relief{};
+  ppr.Rec_outline = TRec_outline{};
+  ppr.Rec_lumiere = TRec_lumiere{};
   init_rec_dessin();
   init_rec_hachure();
   init_rec_ombre();

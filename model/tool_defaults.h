@@ -816,6 +816,11 @@ void init_Rec_deplacement();
 void Init_largeur_dela_regle();
 void init_bordure_page();            // reads section "Bordure"
 void init_tableau_des_epaisseur_de_plume();
+// Takes the values of a pen motif (a bar's, an element's, a preset's) into
+// the tool default. The default's string list stays its own: the record
+// given may hold a list its window frees when it closes, and the default's
+// list is freed once, at the end of the run.
+void Prendre_le_motif_des_plumes(const TRec_tansfert_Motif_plume& motif);
 // The drawing attributes a new element takes (the drawing record, the
 // effect records, the pen motifs' values, the current pen, fill, second
 // and laser colours, line end and transparency) at their first start's

@@ -24,10 +24,11 @@ void write_crlf_line(TStream* stream, const std::string& text) {
 }
 
 void write_crlf_line_ansi(TStream* stream, const std::string& text) {
-  // Plain ASCII without "&" is the same in the native form: nearly every
+  // Plain ASCII without "&" or a line break is the same in the native form: nearly every
   // line of a drawing.
   for (const char c : text)
-    if (static_cast<unsigned char>(c) >= 0x80 || c == '&') return write_crlf_line(stream, Texte_en_ansi(text));
+    if (static_cast<unsigned char>(c) >= 0x80 || c == '&' || c == '\r' || c == '\n')
+      return write_crlf_line(stream, Ligne_en_ansi(text));
   write_crlf_line(stream, text);
 }
 

@@ -6,11 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "foundation/echec_signale.h"       // Afficher_un_echec
-#include "foundation/fichier_temporaire.h"  // Ecrire_par_un_ecrivain_ou_lever
-#include "model/forme_en_image.h"      // Image_de_l_element
-#include "model/inkscape_stream.h"     // Fichier_d_image_du_svg, en_unites_svg
-#include "platform/codecs/pngimage.h"  // TNGBitmap
+#include "model/ecriture_de_repli.h"  // Ecrire_en_svg_par_son_image
 
 #include "model/pov_stream.h"        // TpovStream
 #include "model/deformations.h"   // node_tree_objet
@@ -72,20 +68,9 @@ void tforme_bicubic::Export_POV(TpovStream* pov) {
 }
 
 void tforme_bicubic::save_inkscape_svg(TInkscapeStream* svg) {
-  if (svg == nullptr || !visible) return;
-  try {
-    // One pixel a unit of the paths (a tenth of a millimetre).
-    TRect cadre{};
-    const std::unique_ptr<TNGBitmap> image = Image_de_l_element(*this, en_twips_svg(1.0), cadre);
-    if (image == nullptr) return;  // nothing drawn
-    const std::string chemin = Fichier_d_image_du_svg(*svg, nom_de_la_forme(), ".png");
-    Ecrire_par_un_ecrivain_ou_lever(chemin, [&](const std::string& t) { image->SaveToFile(t); });
-    Ecrire_l_image_du_svg(*svg, chemin, cadre);
-  } catch (const std::exception& e) {
-    // The element is left out and the rest of the drawing written; the
-    // status line says which picture is missing and why.
-    Afficher_un_echec("Image absente du SVG : " + std::string(e.what()));
-  }
+  // Its four-colour cells and its filled outline with effects have no SVG
+  // form: its picture.
+  if (svg != nullptr && visible) Ecrire_en_svg_par_son_image(*this, *svg);
 }
 
 void tforme_bicubic::Tree_enum(HDC dc, node_tree* arbre, node_tree::entry parent, bool detail, std::int32_t count,

@@ -2,12 +2,14 @@
 // export formats (each wraps its members' output in the format's group,
 // when it has one), the listings and the property tree.
 
+#include "model/ecriture_de_repli.h"  // Ecrire_l_element
 #include <cstdio>  // snprintf
 #include <string>
 
 #include "foundation/echappements.h"  // echapper_xml
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/progress_line.h"  // Affiche_une_ligne_de_progression
+#include "model/text_stream.h"  // Ligne_en_ansi
 #include "model/noms_par_defaut.h"         // Nom_ecrit_en_texte
 #include "model/ai_stream.h"              // TAI_Stream
 #include "model/dxf_file.h"               // TDXF_File
@@ -107,14 +109,17 @@ void tforme_groupe::Export_ato_binaire_cadre(node* out) {
   out->Export_ato_binaire_integer(2932, rect.right);
   out->Export_ato_binaire_integer(2933, rect.bottom);
   {
-    std::string propres = std::string(kEntete_bio_du_groupe) + "\r\nname=\"" + nom_de_la_forme() + "\"\r\n" +
-                          (plier ? "fold=1" : "fold=0");
+    // Lines of the text form, each in its bytes: a line break within the
+    // name is written as the text form writes it, not as a line of its own.
+    std::string propres = Ligne_en_ansi(kEntete_bio_du_groupe) + "\r\n" +
+                          Ligne_en_ansi("name=\"" + nom_de_la_forme() + "\"") + "\r\n" + (plier ? "fold=1" : "fold=0");
     for (int k = 0; k < 3; ++k)
       propres += "\r\n" + std::string(kCles_propres_du_groupe[k]) + "=" +
                  std::to_string(k == 0 ? std::int64_t(couleur_pinceau)
                                 : k == 1 ? std::int64_t(brush1.lbColor)
                                          : std::int64_t(transparent));
-    out->Export_ato_binaire_string(595, propres);
+    out->Export_ato_binaire_integer(595, std::int32_t(propres.size()));
+    for (unsigned char c : propres) out->Export_ato_binaire_integer(595, c);
   }
   pour_chaque(*this, [out](TForme& m) { Ecrire_l_element_bio(&m, out); });
 }
@@ -151,7 +156,9 @@ void tforme_groupe::Postscript_out(TPostScript* ps, std::int32_t number) {
     ps->Write_line_car("eoclip", true);
     ps->Masque = 0;
   }
-  pour_chaque(*this, [&](TForme& m) { m.Postscript_out(ps, number); });
+  pour_chaque(*this, [&](TForme& m) {
+    Ecrire_l_element(m, Format_de_repli::postscript, ps->afile.get(), ps, [&] { m.Postscript_out(ps, number); });
+  });
   ps->Write_line_car("grestore", true);
   ps->Write_line_car("\r\n%%EndGroup #" + std::to_string(groupe->count()), true);
 }
@@ -179,13 +186,14 @@ bool tforme_groupe::Contain_digitales_formes(TPostScript* ps) {
 void tforme_groupe::DXF_out(TDXF_File* dxf) {
   pour_chaque(*this, [&](TForme& m) {
     if (dxf) dxf->inc_objet();
-    m.DXF_out(dxf);
+    Ecrire_l_element(m, Format_de_repli::dxf, dxf ? dxf->afile.get() : nullptr, dxf, [&] { m.DXF_out(dxf); });
   });
 }
 
 void tforme_groupe::hpgl_out(TStream* output, std::int32_t& reference, const TRect& r) {
   pour_chaque(*this, [&](TForme& m) {
-    m.hpgl_out(output, reference, r);
+    Tcible_hpgl cible{output, r};
+    Ecrire_l_element(m, Format_de_repli::hpgl, output, &cible, [&] { m.hpgl_out(output, reference, r); });
     reference += 1;
   });
 }
@@ -197,9 +205,11 @@ void tforme_groupe::save_inkscape_svg(TInkscapeStream* svg) {
     svg->Ecrire("<g>\r\n");
     const std::string nom = nom_de_la_forme();
     if (name[0] != 0 && !nom.empty())
-      svg->Ecrire("\t<title>" + echapper_xml(DLL_Remplace_accent_par_des_lettre(nom)) + "</title>\r\n");
+      svg->Ecrire("\t<title>" + echapper_xml_utf8(DLL_Remplace_accent_par_des_lettre(nom)) + "</title>\r\n");
   }
-  pour_chaque(*this, [&](TForme& m) { m.save_inkscape_svg(svg); });
+  pour_chaque(*this, [&](TForme& m) {
+    Ecrire_l_element(m, Format_de_repli::svg, svg, svg, [&] { m.save_inkscape_svg(svg); });
+  });
   if (garder) svg->Ecrire("</g>\r\n");
 }
 

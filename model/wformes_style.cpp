@@ -122,10 +122,8 @@ void TForme::set_degrader() {
 
 void TForme::set_style_lignes() {
   if (!rec_motif_plume.activer) return;
+  Prendre_le_motif_des_plumes(rec_motif_plume);
   TRec_tansfert_Motif_plume& m = ppr.Rec_Motif_plume;
-  TStringList* liste = m.list_plume;
-  m = rec_motif_plume;
-  if (!m.list_plume) m.list_plume = liste;  // the tool default keeps its own list
   m.Size_Ligne = en_dixiemes(epaisseur);
   m.Size_1 = en_dixiemes(rec_motif_plume.Size_1);
   m.Size_2 = en_dixiemes(rec_motif_plume.Size_2);

@@ -24,13 +24,13 @@
 #include "view/disque_window.h"
 #include "view/outil_fleche_services.h" // Tiroir_sous_le_pointeur
 #include "view/wpreview.h"              // WPreview_window, Preview_String_file
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 twarmoire_icon* warmoire_icon = nullptr;
 
 namespace {
 
 constexpr const char* kZizire = "Zizire N\xC2\xB0" "15";
-constexpr std::int32_t kCmdArmoire = 872;
 constexpr std::uint16_t kAideArmoire = 1149;
 constexpr std::int32_t kInsererUnDessin = 1343;  // "Insérer un dessin", the undo label of a take-out
 

@@ -599,7 +599,7 @@ void TUS_Popup::Pas_de_la_taille_des_plumes() {
   if (in_less) s = std::max(0, s - 1);
   if (Show_Size_doted != nullptr) Show_Size_doted->Invalidate();
   if (TCalque* c = MainWindow_calque_actif()) {
-    ppr.Rec_Motif_plume = With_Motif_plume;
+    Prendre_le_motif_des_plumes(With_Motif_plume);
     ppr.Rec_Motif_plume.activer = true;
     pour_chaque_selection(c, [](TForme* f) {
       const std::int32_t e = f->epaisseur;
@@ -621,7 +621,7 @@ void TUS_Popup::WMSet_Painture_Control(TMessage& msg) {
   With_Motif_plume.Color_Motifs_des_plumes[plume_position & 3] = std::uint32_t(msg.LParam);
   InvalidateRect(hwindow, &arect_doted_by, FALSE);
   InvalidateRect(hwindow, &arect_color_the_position, FALSE);
-  ppr.Rec_Motif_plume = With_Motif_plume;
+  Prendre_le_motif_des_plumes(With_Motif_plume);
   std::int32_t n = 0;
   pour_chaque_selection(MainWindow_calque_actif(), [&n](TForme* f) {
     f->get_style_lignes();

@@ -737,8 +737,7 @@ void Tdoted_by_rozo::WMLBUTTONDOWN(TMessage& msg) {
   if (y < 20 * nb_ligne_predefinit) {
     TRec_tansfert_Motif_plume m = motif_de_travail();
     Trouver_le_style_corresponnant_a_la_plume(y / 20 + 1, m);
-    m.list_plume = ppr.Rec_Motif_plume.list_plume;  // the shared record keeps its own list
-    ppr.Rec_Motif_plume = m;
+    Prendre_le_motif_des_plumes(m);
     pour_chaque_selection(c, [&](TForme* f) {
       f->get_style_lignes();
       ++n;

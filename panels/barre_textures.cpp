@@ -141,11 +141,6 @@ void Decompresser_les_textures(const std::string& d) {
   }
 }
 
-std::int32_t Texture_sous_la_position(std::int32_t x, std::int32_t largeur, std::int32_t n) {
-  if (n <= 0 || largeur <= 0 || x < 0 || x >= largeur) return -1;
-  return std::min(n - 1, n * x / largeur);
-}
-
 void TUS_Popup::Decompression_du_fichier_texture() { Decompresser_les_textures(); }
 
 void TUS_Popup::Editer_le_pack_de_textures() {

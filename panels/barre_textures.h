@@ -43,9 +43,6 @@ bool Marqueur_des_textures_present();
 // Unpacks the ".jpg" pictures of the list into ".bmp" pictures and
 // thumbnails, showing the progress.
 void Decompresser_les_textures(const std::string& dossier = std::string());
-// The index of the strip cell a bar x falls in for `n` textures on a strip
-// `largeur` wide (the bar's width less its 72 right pixels); -1 outside.
-std::int32_t Texture_sous_la_position(std::int32_t x, std::int32_t largeur, std::int32_t n);
 
 // The 84 x 84 preview that follows the mouse along the strip.
 class TPreview_Texture : public Twindow {

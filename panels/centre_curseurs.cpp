@@ -80,15 +80,6 @@ COLORREF Regle_du_curseur(TGenre_de_curseur g, COLORREF c, double coefficient) {
   return c;
 }
 
-std::vector<TBande_de_colonnes> Bandes_de_colonnes(std::int32_t largeur, std::int32_t coeurs) {
-  std::vector<TBande_de_colonnes> bandes;
-  if (largeur <= 0 || coeurs <= 0) return bandes;
-  const std::int32_t bande = (largeur - 1) / coeurs;
-  for (std::int32_t i = 0; i < coeurs; ++i)
-    bandes.push_back({bande * i, i == coeurs - 1 ? largeur - 1 : bande * (i + 1) - 1});
-  return bandes;
-}
-
 namespace {
 
 // The HLS rules at one coefficient, for every pixel of a drag.

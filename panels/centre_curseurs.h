@@ -33,15 +33,6 @@ inline constexpr std::int32_t kNombreDeGenresDeCurseur = 7;
 // hue rule.
 COLORREF Regle_du_curseur(TGenre_de_curseur g, COLORREF c, double coefficient);
 
-// Inclusive column ranges of a job over `largeur` columns on `coeurs`
-// workers: bands of (largeur - 1) div coeurs, the last one ending at
-// largeur - 1.
-struct TBande_de_colonnes {
-  std::int32_t premiere = 0;
-  std::int32_t derniere = 0;
-};
-std::vector<TBande_de_colonnes> Bandes_de_colonnes(std::int32_t largeur, std::int32_t coeurs);
-
 // What the HLS rules need of the copy taken at the press, worked out once
 // for the whole drag: for each pixel its (brightest, darkest) channel pair
 // and its hue in whole degrees, which alone decide what every HLS rule

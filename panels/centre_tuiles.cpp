@@ -222,16 +222,3 @@ bool TSend_parent::clic(TPoint p, bool) {
   return true;
 }
 
-// ---- TSend_parent_right ----------------------------------------------------------------
-
-bool TSend_parent_right::clic(TPoint p, bool droit) {
-  if (!dedans(p)) return false;
-  if (droit && WindowControle != nullptr) WindowControle->Post_Message(UINT(une_commande), 0, 0);
-  return true;
-}
-
-bool TSend_parent_right::up(TPoint p) {
-  if (!dedans(p)) return false;
-  if (WindowControle != nullptr) WindowControle->Post_Message(UINT(une_commande + 10), 0, 0);
-  return true;
-}

@@ -74,15 +74,6 @@ class TSend_parent : public Tcommande {
   bool situer(TPoint p) override;
 };
 
-// une_commande is a message number: a right click posts it, a release
-// posts it + 10.
-class TSend_parent_right : public Tcommande {
- public:
-  using Tcommande::Tcommande;
-  bool clic(TPoint p, bool droit) override;
-  bool up(TPoint p) override;
-};
-
 // ---- 2. picture buttons and small buttons -------------------------------------------
 
 // A 40 x 40 picture of the program's resources; clicks post to the drawing window.

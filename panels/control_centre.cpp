@@ -20,6 +20,7 @@
 
 #include "bitmap/forme_bitmap.h"        // Tforme_TBitMap
 #include "foundation/hls_rvb.h"         // Get_HLS_RGB
+#include "foundation/pascal_math.h"     // rnd: halves to even
 #include "foundation/touches.h"  // touche
 #include "foundation/unity.h"           // Convertir_ce_numerique_en_string_separer_par_des_virgules
 #include "foundation/trec_pref.h"
@@ -150,6 +151,9 @@ TWindowControle* Creer_le_centre_de_controle(TWinbase* cadre) {
     if (WindowControle == nullptr || !WindowControle->bool_animation) return;
     WindowControle->bool_animation = false;
     WindowControle->Kill_timer(kTimerCentreAnimation);
+  };
+  centre_de_controle_services.afficher_les_millisecondes = [](std::int64_t debut) {
+    if (WindowControle != nullptr) WindowControle->Display_milliseconde(debut);
   };
   centre_de_controle_services.afficher_une_lettre = [](const std::string& mot) {
     if (WindowControle != nullptr) WindowControle->Afficher_une_lettre(mot);
@@ -336,8 +340,6 @@ bool TWindowControle::Text_in_rect(std::int32_t x, const std::string& texte) {
   return x + s.cx < r.right - 60;
 }
 
-void TWindowControle::Affiche(std::int32_t x, std::int32_t y, const char* texte) { Montre(x, y, texte != nullptr ? texte : ""); }
-
 void TWindowControle::Montre(std::int32_t x, std::int32_t y, const std::string& texte) {
   if (Text_in_rect(x, texte)) liste_rectangle->Ajoute(x, y, texte);
 }
@@ -373,7 +375,7 @@ HBITMAP fond_chromatique(HDC dc, std::int32_t w, std::int32_t h, std::int32_t g)
   HDC m = CreateCompatibleDC(dc);
   HGDIOBJ a = SelectObject(m, b);
   const double c = w > 1 ? 360.0 / double(w - 1) : 1;
-  auto bande = [g](std::int32_t y) { return std::lround(double(y) / g); };
+  auto bande = [g](std::int32_t y) { return rnd(double(y) / g); };
   for (std::int32_t y = 0; y < h;) {
     std::int32_t fin = y + 1;  // the rows sharing this row's lightness
     while (fin < h && bande(fin) == bande(y)) ++fin;

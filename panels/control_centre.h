@@ -111,7 +111,6 @@ class TWindowControle : public TMoving_Paint_Capture {
   // ---- widget-adding operations of the content builders
   // Whether x + width of text (current font) < W - 60; false without a window.
   bool Text_in_rect(std::int32_t x, const std::string& texte);
-  void Affiche(std::int32_t x, std::int32_t y, const char* texte);
   void Montre(std::int32_t x, std::int32_t y, const std::string& texte);
   void Ajoute_ce_texte(std::int32_t x, std::int32_t y, const std::string& texte) { Montre(x, y, texte); }
   void Commande(std::int32_t x, std::int32_t y, const std::string& libelle, std::int32_t commande,

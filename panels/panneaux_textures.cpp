@@ -53,6 +53,7 @@
 #include "view/disque_window_ouvrir.h"  // Lecture_du_fichier
 #include "view/ecriture_d_un_export.h"   // Ecrire_en_signalant_l_echec
 #include "platform/vcl/sysutils.h"  // LowerCase
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 twtexture* wpanel_texture = nullptr;
 twfermeture* wpanel_fermeture = nullptr;
@@ -617,8 +618,6 @@ twtitle_palette* titre_pictogrammes = nullptr;
 
 // The switch-off commands of the two columns (their title bars' close
 // command, the ribbon's panel buttons and the Affichage menu items).
-constexpr std::int32_t kCmdTextures = 31;
-constexpr std::int32_t kCmdPictogrammes = 25;
 
 // A title bar freed with its window forgets itself here, so a frame made
 // again gets new ones.

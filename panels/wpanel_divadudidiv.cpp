@@ -40,8 +40,6 @@ bool aide() { return Disque_window_Aide && Disque_window_services() != nullptr; 
 HWND dessin() { return Disque_window_services() != nullptr ? Disque_window_services()->Poignee() : nullptr; }
 }  // namespace
 
-twpanel_divadudidiv* Panneau_divadudidiv() { return dynamic_cast<twpanel_divadudidiv*>(wpanel_divadudidiv); }
-
 void Calculer_le_champ_divadudidiv(TFastBitmap2& b, std::int32_t W, std::int32_t H, std::int32_t g, double saturation,
                                    bool monochrome) {
   if (H <= 2 || W <= 0) return;

@@ -89,6 +89,4 @@ double Saturation_du_glisseur(std::int32_t x, std::int32_t W, bool ctrl);
 // The slider's text: round(S × 100), "%" unless S is exactly 1.
 std::string Texte_du_glisseur(double S);
 
-// The panel behind wpanel_divadudidiv (panels/title_palette.h), nil when none.
-twpanel_divadudidiv* Panneau_divadudidiv();
 extern twpanel_chrome_slider* wpanel_chrome_slider;

@@ -16,6 +16,7 @@
 
 #include "files/clavier.h"                  // clavierwindow
 #include "foundation/interpolation.h"      // IN_Between_longint_Exp
+#include "foundation/pascal_math.h"        // rnd: halves to even
 #include "foundation/uregedit.h"           // "Zizire N°15"
 #include "foundation/wmain_state.h"        // interface_sombre, libelles_en_majuscules
 #include "foundation/wutil_gradient.h"     // destin_gris, destin_noir
@@ -36,7 +37,9 @@
 #include "platform/win/controls.h"       // GetScrollPos, SetScrollInfo
 #include "platform/win/win.h"
 #include "view/services_de_la_fenetre.h"
+#include "view/typographie_services.h"      // the menu hover's TrueType face
 #include "view/outils.h"                   // Fenetre_de_la_palette
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 
 twpanel_police_true_type* wpanel_police_true_type = nullptr;
 twpanel_font* wpanel_font = nullptr;
@@ -57,7 +60,7 @@ void degrade_de_barre(HDC dc, const RECT& rc, bool moitie) {
   for (std::int32_t i = 0; i <= rc.bottom; ++i) {
     COLORREF c = COLORREF(toolbar::Get_color_degrader_barre(i, rc.bottom, &r, 1));
     if (moitie) {
-      auto demi = [](std::int32_t v) { return std::int32_t(std::lround(double(v) / 2.0)); };
+      auto demi = [](std::int32_t v) { return rnd(double(v) / 2.0); };
       c = RGB(demi(GetRValue(c)), demi(GetGValue(c)), demi(GetBValue(c)));
     }
     HPEN p = CreatePen(PS_SOLID, 1, c);
@@ -119,7 +122,8 @@ std::int32_t Appliquer_la_typographie(TCalque* L, const std::string& face) {
         delete s;
         ++changes;
       } catch (const std::exception&) {
-        // A text that cannot be rebuilt stays as it is; the others go on.
+        // A text that cannot be rebuilt stays as it is, said; the others go on.
+        Signaler_l_echec(std::string("Le texte « ") + s->af.raf.texte + " » garde sa fonte");
       }
     } else if (t == typeid(Tforme_dessin)) {
       auto* d = static_cast<Tforme_dessin*>(f);
@@ -366,13 +370,26 @@ std::string Texte_de_l_echantillon(const std::string& nom) {
   return nom;
 }
 
+namespace {
+// The drawing window's menu hover: the face while the strip shows.
+void apercu_de_la_true_type(const std::string& face) {
+  if (wpanel_preview == nullptr) return;
+  if (!face.empty() && (wpanel_preview->hwindow == nullptr || !IsWindowVisible(wpanel_preview->hwindow))) return;
+  wpanel_preview->Afficher_avec_une_typo_window(face.c_str());
+}
+}  // namespace
+
 twpanel_preview::twpanel_preview(TWinbase* owner, const char* title) : TMoving_Paint_Capture(owner) {
   wpanel_preview = this;
+  services_typographiques.apercu_de_la_true_type = apercu_de_la_true_type;
   Create(title);
 }
 
 twpanel_preview::~twpanel_preview() {
-  if (wpanel_preview == this) wpanel_preview = nullptr;
+  if (wpanel_preview == this) {
+    wpanel_preview = nullptr;
+    services_typographiques.apercu_de_la_true_type = nullptr;
+  }
 }
 
 std::string twpanel_preview::GetClassName() { return "twpanel_font_preview"; }

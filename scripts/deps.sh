@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, when missing. Idempotent and
+# Installs the Debian packages the build needs (clang and its libFuzzer for
+# the test command's clang build too), when missing. Idempotent and
 # quiet when everything is already there.
 #   scripts/deps.sh            build and run-time packages
 #   scripts/deps.sh --checkers also the outside tools the tests call and the
@@ -10,7 +11,8 @@ build=(cmake ninja-build ccache g++ pkg-config python3 libgtest-dev libgmock-dev
   libcairo2-dev libfreetype-dev libfontconfig-dev libsdl2-dev libjpeg-dev libpng-dev zlib1g-dev
   libgif-dev libtiff-dev libexpat1-dev libsqlite3-dev libcurl4-openssl-dev
   fonts-liberation fonts-liberation2 fonts-dejavu-core fonts-crosextra-carlito
-  ghostscript webp xdg-utils xvfb xauth x11-apps imagemagick xclip)
+  ghostscript webp xdg-utils xvfb xauth x11-apps imagemagick xclip
+  clang libclang-rt-dev)
 # The tests' outside checkers, and the fonts the text tests need beside the
 # program's own: a family with one upright face (Noto Mono: bold and italic
 # are simulated) and OpenType faces with PostScript outlines (URW base 35).

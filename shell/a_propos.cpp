@@ -8,11 +8,11 @@
 #include "shell/cadre_window.h"       // cadre_Window
 #include "view/commandes_installees.h"
 #include "view/disque_window.h"
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 TBoite_a_propos* Boite_a_propos = nullptr;
 
 namespace {
-constexpr std::int32_t kCmdAPropos = 999;
 }  // namespace
 
 TBoite_a_propos::TBoite_a_propos(TWinbase* owner) : Twindow(owner) {

@@ -21,6 +21,8 @@
 #include <set>
 #include <utility>    // move
 
+#include "io/pertes_bio.h"  // Message_des_omissions_d_export
+#include "model/ecriture_de_repli.h"  // Omissions_de_l_export
 #include "foundation/echec_signale.h"          // Texte_de_l_exception_en_cours
 #include "foundation/taille_doc_state.h"       // Rec_Taille_doc_partage: the page and its colour
 #include "foundation/wutil_files.h"         // extension_minuscule
@@ -70,6 +72,11 @@ void signaler(const std::string& fichier, std::string texte) {
   std::fflush(stderr);
 }
 
+// Failures said underneath (a picture the drawing names that cannot be
+// loaded, an element that could not be painted) since the count was last
+// read: each is a line naming the file being done.
+int echecs_signales = 0;
+
 void boite_vers_stderr(const char* texte, UINT) {
   ++boites_montrees;
   if (!fichier_en_cours.empty()) {
@@ -82,6 +89,12 @@ void boite_vers_stderr(const char* texte, UINT) {
     if (c == '\n' || c == '\r' || c == '\t') c = ' ';
   std::fprintf(stderr, "zizire: %s\n", ligne.c_str());
   std::fflush(stderr);
+}
+
+void echec_vers_stderr(const std::string& texte) {
+  ++echecs_signales;
+  boite_vers_stderr(texte.c_str(), 0);
+  --boites_montrees;  // a failure said, not a box
 }
 
 // The format's "%s" replaced by `texte`.
@@ -175,6 +188,7 @@ int Ecrire_le_svg(tcol_plan& plan, const std::string& sortie) {
   try {
     // The writer goes through a temporary file renamed over the SVG once
     // whole, and says a failure in a box (on stderr here) naming the SVG.
+    Omissions_de_l_export().vider();
     plan.save_inkscape(nullptr, sortie, nullptr, false, sortie);
   } catch (const std::exception& e) {
     ecrit = false;
@@ -184,6 +198,10 @@ int Ecrire_le_svg(tcol_plan& plan, const std::string& sortie) {
     cause = Texte_de_l_exception_en_cours();
   }
   ecrit = ecrit && boites_montrees == 0;
+  // Written, with what its format could not show named on its line.
+  const std::string omissions = Message_des_omissions_d_export(sortie, Omissions_de_l_export().liste());
+  Omissions_de_l_export().vider();
+  if (ecrit && !omissions.empty()) signaler(sortie, omissions);
   if (ecrit) return kBatch_tout_est_fait;
   // A failed SVG takes away the companion files it made, and only those.
   const fs::path dossier = fs::path(platform::to_linux_path(sortie)).parent_path();
@@ -332,6 +350,7 @@ int Executer_le_mode_batch(const Tcommande_batch& commande) {
   platform::keep_freed_heap_memory();
   platform::set_message_box_sink(&boite_vers_stderr);
   shell_startup(Tdemarrage::conversion);
+  Installer_l_affichage_des_echecs(&echec_vers_stderr);
   platform::register_codecs_with_gdiplus();
   int statut = kBatch_tout_est_fait;
   {
@@ -350,8 +369,14 @@ int Executer_le_mode_batch(const Tcommande_batch& commande) {
       fichier_en_cours = chemin;
       auto plan = std::make_unique<tcol_plan>();
       std::string cause;
+      echecs_signales = 0;
       switch (Lire_le_dessin_du_batch(chemin, *plan, &cause)) {
         case Tdessin_lu::lu:
+          // A part of the drawing that could not be read (a picture it
+          // names, refused by its codec) was said on its line; the outputs
+          // show what the window shows (its frame crossed), and the status
+          // tells a drawing not read whole.
+          if (echecs_signales > 0) statut = std::max(statut, kBatch_dessin_illisible);
           statut = std::max(statut, Convertir_le_dessin(*plan, chemin, commande));
           if (&chemin == &commande.fichiers.back()) dessin_garde() = std::move(plan);
           continue;

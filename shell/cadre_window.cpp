@@ -178,16 +178,6 @@ void Tcadre_Window::Creer_les_barres_d_outils() {
   }
 }
 
-void Tcadre_Window::Fermer_les_barres_d_outils() {
-  for (TWinicon** b : {&Winicon_haute, &Winicon_basse}) {
-    if (*b == nullptr) continue;
-    TMessage m{};
-    (*b)->wmclose(m);
-  }
-  Winicon_haute = Winicon_basse = nullptr;
-  barre_d_outils_principale = barre_d_outils_basse = nullptr;
-}
-
 void Tcadre_Window::Resize(LongBool) {
   if (hwindow == nullptr) return;
   colonnes_sans_place = 0;  // counted again by the column layouts below
@@ -499,7 +489,7 @@ bool Ouvrir_la_fenetre_principale(std::int32_t largeur, std::int32_t hauteur) {
   if (RegGetPrivateProfileInt("Attributs", "Aujourd'hui", 0) == 1) PostMessageA(disque->hwindow, WM_COMMAND, 10121, 0);
   // The calibration dialog was open when the program last ended: open it again.
   if (RegGetPrivateProfileInt(kSectionCalibrer, kCleAfficherCalibrer, 0) == 1)
-    PostMessageA(disque->hwindow, WM_COMMAND, TDisque_window::kCmdCalibrer, 0);
+    PostMessageA(disque->hwindow, WM_COMMAND, kCmdCalibrer, 0);
   // "Afficher le dual screen au démarrage": the second-screen view's menu
   // shows the switch as stored, and the view opens when a second monitor
   // is there (with one, a start says nothing).

@@ -38,8 +38,6 @@ class Tcadre_Window : public SingletonWindowBase {
   // The upper tool bar and, unless "Console"/"Afficher les pictogrammes du
   // bas" is other than "Oui", the lower one with its children.
   void Creer_les_barres_d_outils();
-  // Closes both bars (before they are made again, e.g. for the 4K pictures).
-  void Fermer_les_barres_d_outils();
   // Lays out the rulers, the status line and the drawing window over the
   // client area; with remesure the screen is measured again first.
   void Resize(LongBool remesure);

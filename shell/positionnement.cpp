@@ -10,6 +10,7 @@
 #include "platform/vcl/graphics.h"      // TBitmap
 #include "foundation/hls_rvb.h"         // Get_HLS_RGB
 #include "foundation/kv_ini.h"          // pictogrammes_4k
+#include "foundation/pascal_math.h"     // pas_round
 #include "foundation/relation.h"        // log_pouce_to_10mm_real, _10mm_to_log_pouce
 #include "foundation/trec_pref.h"       // the Zorid and Varlen options
 #include "foundation/unity.h"           // DLL_TcolorRef_to_text_html
@@ -32,6 +33,7 @@
 #include "model/wformes2.h"             // tforme_groupe
 #include "pictures/paint_seven.h"       // Paint_icone_Copier_html
 #include "platform/gdi/gdi.h"
+#include "platform/gdiplus/gdiplus.h"  // the anti-aliased bubble
 #include "platform/system/clock.h"      // GetTickCount
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
@@ -56,7 +58,7 @@ std::string valeur(double twips, TUniter u, bool ellipse) {
   switch (u) {
     case Tu_cm: return nombre(dixiemes(twips) / 100, ellipse ? 1 : 2);
     case Tu_mm: return nombre(dixiemes(twips) / 10, 1);
-    case Tu_twips: return std::to_string(std::int64_t(std::llround(twips)));
+    case Tu_twips: return std::to_string(pas_round(twips));
     case tu_inche: return nombre(twips / 1440, 2);
   }
   return {};
@@ -67,7 +69,7 @@ std::string valeur_cercle(double twips, TUniter u) {
   switch (u) {
     case Tu_cm: return nombre(dixiemes(twips) / 100, 1);
     case Tu_mm: return nombre(dixiemes(twips) / 10, 2);
-    case Tu_twips: return std::to_string(std::int64_t(std::llround(twips)));
+    case Tu_twips: return std::to_string(pas_round(twips));
     case tu_inche: return nombre(twips / 1440, 2);
   }
   return {};
@@ -335,18 +337,18 @@ bool TPositionnement::Cache_Paint(HDC dc) {
     }
     if (W > 259) {
       rect_show_the_following_screen = TRect{W - 52, 4, W - 40, 16};
-      HGDIOBJ ab = SelectObject(dc, GetStockObject(NULL_BRUSH));
-      HGDIOBJ ap = SelectObject(dc, GetStockObject(BLACK_PEN));
-      Ellipse(dc, W - 52, 3, W - 40, 15);
-      SelectObject(dc, ap);
-      SelectObject(dc, ab);
+      // The bubble: a black anti-aliased circle, 12 pixels across.
+      Gdiplus::Graphics g(dc);
+      g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+      Gdiplus::Pen noir(Gdiplus::Color(255, 0, 0, 0), 1.0f);
+      g.DrawEllipse(&noir, Gdiplus::REAL(W - 52), 3.0f, 11.0f, 11.0f);
     }
   } else if (kind_of_view == TKO_color) {
     if (fenetre && calque != nullptr && calque->count_sel() == 1 && calque->formindex(0) != nullptr) {
       TForme* f = calque->formindex(0);
       if (auto* b = dynamic_cast<Tforme_TBitMap*>(f); b != nullptr && typeid(*f) == typeid(Tforme_TBitMap)) {
         const std::int32_t w = b->BitMap->Width(), h = b->BitMap->Height();
-        const double mio = std::round(double(w) * h * 3 / 1024 / 1024 * 100) / 100;
+        const double mio = double(pas_round(double(w) * h * 3 / 1024 / 1024 * 100)) / 100;
         char m[64];
         std::snprintf(m, sizeof m, "%g", mio);
         const std::string t = std::string("Résolution") + " " + std::to_string(w) + " x " + std::to_string(h) + " " +
@@ -473,6 +475,8 @@ void TPositionnement::Changer_de_vue(TKOView vue) {
 void TPositionnement::Menu_des_epaisseurs(std::int32_t premier_id) {
   TCalque* calque = MainWindow_calque_actif();
   TForme* f = calque != nullptr && calque->count_sel() == 1 ? calque->formindex(0) : nullptr;
+  // The width to tick, to the nearest tenth (halves away from zero: the
+  // ticked item only has to be the one nearest the width).
   const std::int32_t e = f != nullptr ? std::int32_t(std::lround(dixiemes(f->epaisseur))) : -1;
   const std::int32_t ev = f != nullptr ? std::int32_t(std::lround(dixiemes(f->epaisseur_went))) : -1;
   HMENU m = CreatePopupMenu();
@@ -630,7 +634,7 @@ void TPositionnement::WMMousemove(TMessage& msg) {
       for (std::int32_t j = -7; j <= 7; ++j) {
         if (i * i + j * j > 49) continue;
         const double a = std::atan2(double(j), double(i)) * 180 / M_PI + tour;
-        std::int32_t teinte = std::int32_t(std::lround(a)) % 360;
+        std::int32_t teinte = rnd(a) % 360;
         if (teinte < 0) teinte += 360;
         SetPixel(dc, std::int32_t(cx) + i, std::int32_t(cy) + j, Get_HLS_RGB(teinte, 0.5, 1));
       }

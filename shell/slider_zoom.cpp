@@ -6,6 +6,7 @@
 
 #include "foundation/hls_rvb.h"        // Get_HLS_RGB
 #include "foundation/kv_ini.h"         // pictogrammes_4k
+#include "foundation/pascal_math.h"    // rnd: halves to even
 #include "foundation/trec_pref.h"      // the zoom coefficients
 #include "framework/disque_window_aide.h"  // Disque_window_Aide
 #include "framework/fenetres_du_shell.h"   // Redessiner_les_regles
@@ -89,9 +90,9 @@ bool TSlider_zoom::Cache_Paint(HDC dc) {
   LineTo(dc, W - 3, m + 2);
   MoveToEx(dc, W - 3, m - 2, nullptr);
   LineTo(dc, W - 3, m + 2);
-  const std::int32_t cx = std::int32_t(std::lround(Disque_window->wmsg.zoom_coef / kZoomMaximum * (W - 20))) + 10;
+  const std::int32_t cx = rnd(Disque_window->wmsg.zoom_coef / kZoomMaximum * (W - 20)) + 10;
   HGDIOBJ ap = SelectObject(dc, GetStockObject(NULL_PEN));
-  for (std::int32_t r = std::int32_t(std::lround(H * 0.4)); r >= 1; --r) {
+  for (std::int32_t r = rnd(H * 0.4); r >= 1; --r) {
     HBRUSH b = CreateSolidBrush(Get_HLS_RGB(0, r / 20.0 + 0.5, 1));
     HGDIOBJ ab = SelectObject(dc, b);
     Ellipse(dc, cx - r, m - r, cx + r, m + r);
@@ -162,7 +163,8 @@ void TSlider_zoom::WMMousemove(TMessage& msg) {
     const std::int32_t dx = (apres.left + apres.right) / 2 - (avant.left + avant.right) / 2;
     const std::int32_t dy = (apres.top + apres.bottom) / 2 - (avant.top + avant.bottom) / 2;
     // Scroll positions are device pixels here: the centre's shift in twips
-    // becomes pixels at the new zoom.
+    // becomes pixels at the new zoom, to the nearest pixel (halves away from
+    // zero: the design sends the shift in its own units and says no rule).
     const double pixels_par_twip = d->wmsg.zoom_coef * d->dpi_de_la_fenetre() / 1440.0;
     const std::int32_t px = std::max(0, d->wmsg.origine.x - std::int32_t(std::lround(dx * pixels_par_twip)));
     const std::int32_t py = std::max(0, d->wmsg.origine.y - std::int32_t(std::lround(dy * pixels_par_twip)));

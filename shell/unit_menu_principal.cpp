@@ -741,8 +741,6 @@ HMENU g_images_a_revoir = nullptr, g_menu_des_images = nullptr;
 
 }  // namespace
 
-const char* Titre_du_menu(Tmenu_principal menu) { return kTitres[menu]; }
-
 const std::vector<Tentree_du_menu>& Table_du_menu_principal() {
   // The table names the commands of files/: their handlers are in place.
   installer_les_commandes_des_fichiers();

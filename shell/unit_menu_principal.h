@@ -45,8 +45,6 @@ inline constexpr std::int32_t kSousMenuTrueTypes = -4;
 // (view/menu_des_calques.h), built anew with the bar.
 inline constexpr std::int32_t kSousMenuCalques = -5;
 
-// The title of a top menu.
-const char* Titre_du_menu(Tmenu_principal menu);
 // Every entry, in the bar's order.
 const std::vector<Tentree_du_menu>& Table_du_menu_principal();
 // Builds the bar: one pop-up per top menu, "libelle\ttouche" items, the

@@ -72,6 +72,8 @@ bool Twindow_Status::curseur_sur_le_dessin_ou_la_ligne() const {
 void Twindow_Status::Show_string(const std::string& text) {
   arreter_minuterie(kTimerStatusMessage);
   message = text;
+  aide_devant = false;
+  ++numero_du_message;
   message_minute = false;
   carre_du_message = false;
   couleur_affichee = false;
@@ -80,6 +82,8 @@ void Twindow_Status::Show_string(const std::string& text) {
 
 void Twindow_Status::Show_a_message(const char* text, std::int32_t delai_ms, COLORREF couleur, LongBool minute) {
   message = texte_de(text);
+  aide_devant = false;
+  ++numero_du_message;
   couleur_message = couleur;
   carre_du_message = false;
   delai_message = delai_ms;
@@ -90,12 +94,10 @@ void Twindow_Status::Show_a_message(const char* text, std::int32_t delai_ms, COL
   Redraw(-1);
 }
 
-void Twindow_Status::Show_a_message_minute_couleur(const char* text, std::int32_t delai_ms, LongBool minute,
-                                                   COLORREF couleur) {
-  Show_a_message(text, delai_ms, couleur, minute);
-}
-
 void Twindow_Status::Show_a_message_court(const std::string& text, COLORREF couleur, LongBool minute) {
+  // The same text again is a report too: a caller asking whether anything
+  // reported meanwhile must hear yes.
+  ++numero_du_message;
   if (minute != 0) {
     if (text == message || text == texte_outil) return;
     Show_a_message(text.c_str(), 5000, couleur, -1);
@@ -104,6 +106,8 @@ void Twindow_Status::Show_a_message_court(const std::string& text, COLORREF coul
   if (text == message) return;
   arreter_minuterie(kTimerStatusMessage);
   message = text;
+  aide_devant = false;
+  ++numero_du_message;
   couleur_message = couleur;
   message_minute = false;
   carre_du_message = false;
@@ -122,51 +126,12 @@ void Twindow_Status::Show_a_message_and_a_time(const char* text, std::int32_t ms
   Show_a_message(s.c_str(), duree_affichage, kStatusNoir, -1);
 }
 
-void Twindow_Status::Show_a_message_and_a_time_en_couleur(const char* text, std::int32_t ms, COLORREF couleur,
-                                                          bool drapeau) {
-  const std::string s = Unit_status::textes::message_et_temps(texte_de(text), ms);
-  Show_a_message(s.c_str(), 5000, couleur, -1);
-}
-
-void Twindow_Status::Show_a_message_and_a_time(const char* text, std::int32_t ms, bool drapeau, COLORREF couleur) {
-  Show_a_message_and_a_time_en_couleur(text, ms, couleur, drapeau);
-}
-
-void Twindow_Status::Show_a_message_and_a_time(const char* text, std::int32_t debut) {
-  Show_a_message_and_a_time(text, wutil::GetTickCount() - debut, 3200, false);
-}
-
-void Twindow_Status::Show_a_message_and_a_time_with_core(const char* text, std::int32_t ms, std::int32_t coeurs,
-                                                         bool drapeau, COLORREF couleur) {
-  const std::string s = Unit_status::textes::message_et_temps_coeurs(texte_de(text), ms, coeurs);
-  Show_a_message(s.c_str(), 5000, couleur, -1);
-}
-
-void Twindow_Status::Show_a_message_and_a_time_with_core_couleur_d_abord(const char* text, std::int32_t ms,
-                                                                         COLORREF couleur, bool drapeau,
-                                                                         std::int32_t coeurs) {
-  Show_a_message_and_a_time_with_core(text, ms, coeurs, drapeau, couleur);
-}
-
-void Twindow_Status::Show_a_message_and_a_time_with_core_pendant(const char* text, std::int32_t ms,
-                                                                 std::int32_t coeurs, bool drapeau,
-                                                                 std::int32_t duree_affichage) {
-  const std::string s = Unit_status::textes::message_et_temps_coeurs(texte_de(text), ms, coeurs);
-  Show_a_message(s.c_str(), duree_affichage, kStatusNoir, -1);
-}
-
 void Twindow_Status::Show_a_message_cours_and_a_color(const std::string& text, COLORREF couleur,
                                                       std::int32_t periode, std::int32_t inutilise) {
   // The colour is kept as the swatch's, and the swatch goes with the message.
   couleur_du_carre = couleur;
   Show_a_message(text.c_str(), periode, couleur, -1);
   carre_du_message = true;
-}
-
-void Twindow_Status::Show_a_message_cours_and_a_color_periode_en_dernier(const std::string& text,
-                                                                         COLORREF couleur, std::int32_t inutilise,
-                                                                         std::int32_t periode) {
-  Show_a_message_cours_and_a_color(text, couleur, periode, inutilise);
 }
 
 // ---- colours -----------------------------------------------------------------------
@@ -235,26 +200,8 @@ void Twindow_Status::Show_the_File_size_and_resolution(std::int32_t taille, std:
   Show_a_message(s.c_str(), duree_affichage, kStatusBleu, -1);
 }
 
-void Twindow_Status::Show_the_File_size_and_resolution_duree_avant_hauteur(std::int32_t taille,
-                                                                           std::int32_t largeur,
-                                                                           std::int32_t duree_affichage,
-                                                                           std::int32_t hauteur) {
-  Show_the_File_size_and_resolution(taille, largeur, hauteur, duree_affichage);
-}
-
-void Twindow_Status::Show_the_resolution(TPoint taille, std::int32_t duree_affichage) {
-  const std::string s = Unit_status::textes::resolution(taille.x, taille.y);
-  Show_a_message(s.c_str(), duree_affichage, kStatusNoir, -1);
-}
-
 void Twindow_Status::Set_zoom_factor(double taux, std::int32_t duree_affichage, TPoint taille) {
   const std::string s = Unit_status::textes::facteur_de_zoom(taux, taille.x, taille.y);
-  Show_a_message(s.c_str(), duree_affichage, kStatusNoir, -1);
-}
-
-void Twindow_Status::Show_the_Number_of_file_and_the_size_exactely(std::int32_t nombre, std::int64_t total,
-                                                                   std::int32_t duree_affichage) {
-  const std::string s = Unit_status::textes::nombre_de_fichiers_et_taille(nombre, total);
   Show_a_message(s.c_str(), duree_affichage, kStatusNoir, -1);
 }
 
@@ -277,15 +224,6 @@ void Twindow_Status::Show_temps_d_evolution(const std::string& text, std::int64_
     }
   }
   Show_a_message_court(Unit_status::textes::evolution(text, debut, total, fait), kStatusNoir, -1);
-}
-
-void Twindow_Status::Show_temps_d_evolution_fait_total_debut(const std::string& text, std::int64_t fait,
-                                                             std::int64_t total, std::int64_t debut) {
-  Show_temps_d_evolution(text, debut, total, fait);
-}
-
-void Twindow_Status::Show_the_type_of_selected_element(const std::string& text) {
-  Show_a_message(text.c_str(), 3200, kStatusNoir, -1);
 }
 
 void Twindow_Status::Afficher_le_triangle(std::int32_t decalage) {
@@ -315,7 +253,15 @@ void Twindow_Status::wmRozoStatusLine_tools(TMessage& msg) {
   } else if (id == 5 && msg.LParam == 0) {
     // Shows the current text again: a repaint is all it takes.
   } else if (msg.LParam == 0) {
-    texte_d_aide = Texte_de_la_chaine(id);
+    // A hint goes in front of the message only when it says something new:
+    // the tool owner sends the current tool's own text after every drag step,
+    // and a tool's report of that step (the hand's distance, a size) must
+    // stay readable while the drag lasts.
+    std::string t = Texte_de_la_chaine(id);
+    if (t != texte_d_aide) {
+      aide_devant = !t.empty() && id != message_des_outils;
+      texte_d_aide = std::move(t);
+    }
   }
   Redraw(-1);
 }
@@ -389,12 +335,24 @@ class Service_de_la_ligne_d_etat final : public TStatus_line_service {
   void Show_the_File_size(std::int32_t taille, bool plusieurs, std::int32_t duree_affichage) override {
     if (window_Status != nullptr) window_Status->Show_the_File_size(taille, plusieurs, duree_affichage);
   }
+  void Show_the_Data_size(std::int64_t valeur, std::int32_t duree_affichage) override {
+    if (window_Status != nullptr) window_Status->Show_the_Data_size(valeur, duree_affichage);
+  }
   void Show_temps_d_evolution(const std::string& text, std::int64_t debut, std::int64_t total,
                               std::int64_t fait) override {
     if (window_Status != nullptr) window_Status->Show_temps_d_evolution(text, debut, total, fait);
   }
   void Redraw(std::int32_t code) override {
     if (window_Status != nullptr) window_Status->Redraw(code);
+  }
+  void Show_the_File_size_and_resolution(std::int32_t taille, std::int32_t largeur, std::int32_t hauteur,
+                                         std::int32_t duree_affichage) override {
+    if (window_Status != nullptr) window_Status->Show_the_File_size_and_resolution(taille, largeur, hauteur, duree_affichage);
+  }
+  void Afficher_le_triangle(std::int32_t decalage) override {
+    if (!window_Status || !window_Status->hwindow) return;
+    window_Status->Afficher_le_triangle(decalage);
+    UpdateWindow(window_Status->hwindow);  // the wait that follows holds the message loop
   }
   void Set_triangle_occupe(bool occupe) override {
     if (!window_Status || !window_Status->hwindow) return;
@@ -418,6 +376,7 @@ class Service_de_la_ligne_d_etat final : public TStatus_line_service {
   void Show_aide_du_menu(const std::string& text) override {
     if (window_Status == nullptr || window_Status->texte_d_aide == text) return;
     window_Status->texte_d_aide = text;
+    window_Status->aide_devant = !text.empty();
     window_Status->Redraw(-1);
   }
   void wmStatus_zoom(TMessage& msg) override {
@@ -426,6 +385,7 @@ class Service_de_la_ligne_d_etat final : public TStatus_line_service {
   void wmStatus_rotation(TMessage& msg) override {
     if (window_Status != nullptr) window_Status->wmStatus_rotation(msg);
   }
+  std::uint32_t Numero_du_message() override { return window_Status != nullptr ? window_Status->numero_du_message : 0; }
 };
 
 void installer_le_service() {

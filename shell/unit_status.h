@@ -84,6 +84,8 @@ class Twindow_Status : public SingletonWindowBase {
   bool carre_du_message = false;      // the message carries a swatch of its colour
   std::string texte_outil;            // the tool text (WM_USER+29 with wParam -1)
   std::string texte_d_aide;           // the hint for what lies under the pointer
+  bool aide_devant = false;           // the hint came after the message: it is shown over it
+  std::uint32_t numero_du_message = 0;  // grows by one with each message shown
   bool couleur_affichee = false;      // a colour swatch replaces the usual content
   COLORREF couleur_du_carre = 0;      // the swatch's colour
   COLORREF couleur_du_texte_carre = 0;
@@ -97,8 +99,6 @@ class Twindow_Status : public SingletonWindowBase {
   void Show_string(const std::string& text);
   // Sets text and colour and redraws; timed: (re)starts timer 101 with the delay.
   void Show_a_message(const char* text, std::int32_t delai_ms, COLORREF couleur, LongBool minute);
-  // The same with the timed switch before the colour.
-  void Show_a_message_minute_couleur(const char* text, std::int32_t delai_ms, LongBool minute, COLORREF couleur);
   // Timed: 5000 ms through Show_a_message, unless the text is already the
   // message or the tool text. Not timed: when it differs from the message,
   // it becomes the lasting message.
@@ -108,28 +108,10 @@ class Twindow_Status : public SingletonWindowBase {
   void Show_a_message_loadstring(std::int32_t id);
   // text + " " + the duration, shown for duree_affichage ms; the flag changes nothing.
   void Show_a_message_and_a_time(const char* text, std::int32_t ms, std::int32_t duree_affichage, bool drapeau);
-  // The same, shown 5000 ms in the colour.
-  void Show_a_message_and_a_time_en_couleur(const char* text, std::int32_t ms, COLORREF couleur, bool drapeau);
-  // The same, the flag before the colour.
-  void Show_a_message_and_a_time(const char* text, std::int32_t ms, bool drapeau, COLORREF couleur);
-  // The time elapsed since the tick count `debut`, shown 3200 ms.
-  void Show_a_message_and_a_time(const char* text, std::int32_t debut);
-  // text + " " + cores + " Cœur(s) " + " " + the duration, shown 5000 ms in the colour.
-  void Show_a_message_and_a_time_with_core(const char* text, std::int32_t ms, std::int32_t coeurs, bool drapeau,
-                                           COLORREF couleur);
-  // The same, the colour third and the core count last.
-  void Show_a_message_and_a_time_with_core_couleur_d_abord(const char* text, std::int32_t ms, COLORREF couleur,
-                                                           bool drapeau, std::int32_t coeurs);
-  // The same, shown for duree_affichage ms in black.
-  void Show_a_message_and_a_time_with_core_pendant(const char* text, std::int32_t ms, std::int32_t coeurs,
-                                                   bool drapeau, std::int32_t duree_affichage);
   // Remembers the colour and shows the text with a swatch of it as a timed
   // message of `periode` ms in that colour; `inutilise` is not used.
   void Show_a_message_cours_and_a_color(const std::string& text, COLORREF couleur, std::int32_t periode,
                                         std::int32_t inutilise = 0);
-  // The same with the unused value before the period.
-  void Show_a_message_cours_and_a_color_periode_en_dernier(const std::string& text, COLORREF couleur,
-                                                           std::int32_t inutilise, std::int32_t periode);
   // A swatch, the colour's name and value and the text (when not empty) for
   // the duration (timer 102); not while the cursor is over the drawing
   // window or the status line. The colour is kept as the last pointed one.
@@ -157,22 +139,11 @@ class Twindow_Status : public SingletonWindowBase {
   // Size and resolution in blue for duree_affichage ms.
   void Show_the_File_size_and_resolution(std::int32_t taille, std::int32_t largeur, std::int32_t hauteur,
                                          std::int32_t duree_affichage);
-  // The same with the display time before the height.
-  void Show_the_File_size_and_resolution_duree_avant_hauteur(std::int32_t taille, std::int32_t largeur,
-                                                             std::int32_t duree_affichage, std::int32_t hauteur);
-  void Show_the_resolution(TPoint taille, std::int32_t duree_affichage);
   void Set_zoom_factor(double taux, std::int32_t duree_affichage, TPoint taille);
-  void Show_the_Number_of_file_and_the_size_exactely(std::int32_t nombre, std::int64_t total,
-                                                     std::int32_t duree_affichage);
   void Show_the_Data_size(std::int64_t valeur, std::int32_t duree_affichage);
   // Lets one pending window message through, then the text and the
   // estimated time as a short message (times from the tick count `debut`).
   void Show_temps_d_evolution(const std::string& text, std::int64_t debut, std::int64_t total, std::int64_t fait);
-  // The same with the counters first and the start last.
-  void Show_temps_d_evolution_fait_total_debut(const std::string& text, std::int64_t fait, std::int64_t total,
-                                               std::int64_t debut);
-  // In the element-type field for 3200 ms, black.
-  void Show_the_type_of_selected_element(const std::string& text);
   // Draws the busy triangle at the offset from the right edge.
   void Afficher_le_triangle(std::int32_t decalage);
   // Records the width and height of the element's frame (`rect`, twips).
@@ -181,6 +152,10 @@ class Twindow_Status : public SingletonWindowBase {
     if (element != nullptr) Dimension(element->rect);
   }
   void Dimension(const TRect& rect);
+  // The text the message field shows, in the order the line paints: a
+  // colour swatch's text, the hint when it is newer than the message (or
+  // there is no message), the tool text, the message, the tool message.
+  std::string Texte_montre() const;
   // Repaints the line (the code is -1 for a plain repaint).
   void Redraw(std::int32_t code);
 

@@ -58,6 +58,14 @@ void Twindow_Status::Creer_la_fenetre() {
 
 void Twindow_Status::WMtimer(TMessage& msg) { WMTimer(UINT(msg.WParam)); }
 
+std::string Twindow_Status::Texte_montre() const {
+  if (couleur_affichee) return texte_du_carre;
+  if (!texte_d_aide.empty() && (aide_devant || message.empty())) return texte_d_aide;
+  if (!texte_outil.empty()) return texte_outil;
+  if (!message.empty()) return message;
+  return message_des_outils > 0 ? Texte_de_la_chaine(message_des_outils) : std::string();
+}
+
 void Twindow_Status::Paint(HDC dc, PAINTSTRUCT&) {
   const TRect r = xy_rect;
   HBRUSH fond = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
@@ -80,7 +88,7 @@ void Twindow_Status::Paint(HDC dc, PAINTSTRUCT&) {
   if (couleur_affichee) {
     carre(dc, x, y, 14, couleur_du_carre);
     texte(dc, x + 20, y, texte_du_carre, couleur_du_texte_carre);
-  } else if (!texte_d_aide.empty()) {
+  } else if (!texte_d_aide.empty() && (aide_devant || message.empty())) {
     texte(dc, x, y, texte_d_aide, kStatusBleu);
   } else if (!texte_outil.empty()) {
     texte(dc, x, y, texte_outil, kStatusNoir);

@@ -470,17 +470,3 @@ HWND CreateToolBarBl(TWinbase* owner, std::int32_t id, HBITMAP bitmap, TTBButton
   barre = new TWinicon(owner, id, bitmap, buttons, count, dx, dy, avec_enfants, bas);  // freed with its window
   return barre->hwindow;
 }
-
-void afficher_ce_bouton(std::int32_t commande, bool montrer) {
-  if (Winicon_haute != nullptr)
-    Winicon_haute->HIDEBUTTON(commande, montrer ? 0 : 0xFFFF);
-  else if (barre_d_outils_principale != nullptr)
-    SendMessageA(barre_d_outils_principale, WM_BARRE_MASQUER_BOUTON, WPARAM(commande), montrer ? 0 : 0xFFFF);
-}
-
-void afficher_ce_bouton_bas(std::int32_t commande, bool montrer) {
-  if (Winicon_basse != nullptr)
-    Winicon_basse->HIDEBUTTON(commande, montrer ? 0 : 0xFFFF);
-  else if (barre_d_outils_basse != nullptr)
-    SendMessageA(barre_d_outils_basse, WM_BARRE_MASQUER_BOUTON, WPARAM(commande), montrer ? 0 : 0xFFFF);
-}

@@ -127,11 +127,6 @@ extern bool rafraichir_la_barre_d_outils;
 HWND CreateToolBarBl(TWinbase* owner, std::int32_t id, HBITMAP bitmap, TTBButton* buttons, std::uint16_t count,
                      std::uint16_t dx, std::uint16_t dy, bool avec_enfants, TWinicon*& barre, bool bas);
 
-// Show or hide one button of the upper (lower) bar: the bar's HIDEBUTTON
-// when it is painted, else the hide message to its window.
-void afficher_ce_bouton(std::int32_t commande, bool montrer);
-void afficher_ce_bouton_bas(std::int32_t commande, bool montrer);
-
 // The label "Nb d'Intersection" (4K: "Inter"), "s" above 1, ":" and the count.
 std::string Texte_du_nombre_d_intersection(std::int32_t nombre, bool mode_4k);
 

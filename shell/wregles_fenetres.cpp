@@ -49,6 +49,8 @@ double twips_de_l_unite(double twips_par_pixel) {
 
 std::string nombre(double v, double pas) {
   char b[32];
+  // Whole steps give whole values: the rounding (halves away from zero)
+  // only drops the floating-point dust, never a half.
   if (pas >= 1 || std::fabs(v - std::lround(v)) < 1e-9)
     std::snprintf(b, sizeof b, "%ld", std::lround(v));
   else

@@ -30,6 +30,8 @@
 #include "shell/cadre_window.h"
 #include "shell/no_display.h"
 #include "shell/unit_splash.h"
+#include "foundation/wutil.h"  // maintenant_ms
+#include "view/disque_window_attributs.h"  // tick_du_demarrage
 #include "view/services_de_la_fenetre.h"
 
 namespace {
@@ -105,6 +107,10 @@ int main(int argc, char** argv) {
     std::fputs(no_display_message(platform::executable_path()).c_str(), stderr);
     return 1;
   }
+
+  // The program's start, which the start-up report and the statistics'
+  // time of use count from: taken before the first drawing is read.
+  tick_du_demarrage = maintenant_ms();
 
   // A file-size limit makes a save fail with its reason in a box, as the
   // batch modes do, instead of ending the program with the drawing unsaved.

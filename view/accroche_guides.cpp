@@ -21,7 +21,7 @@ void La_liste_des_guides_suit() {
 
 namespace {
 
-constexpr std::int32_t kCmdHori = 101, kCmdVerti = 102, kCmdListe = 103, kCmdAngles = 105;
+constexpr std::int32_t kIdHori = 101, kIdVerti = 102, kIdListe = 103, kIdAngles = 105;
 
 // Twips of the receiver to screen pixels.
 TPoint vers_l_ecran(HWND fenetre, TPoint p) {
@@ -43,12 +43,12 @@ void suivre_le_guide_angulaire(T_Angle_Guide* guide) {
   if (!d->radio_non_ortho_coche()) {
     d->cocher_radio_non_ortho();
     d->Fill_liste_guides();
-    d->Post_Commande(kCmdAngles, 0);
+    d->Post_Commande(kIdAngles, 0);
   }
   if (d->genre_de_la_liste() != 2) return;
   for (std::int32_t i = 0; i < d->nombre_d_elements(); ++i)
     if (d->donnee_de_l_element(i) == guide) d->SetSelIndex(i);
-  d->Post_Commande(kCmdListe, 1);
+  d->Post_Commande(kIdListe, 1);
 }
 
 void suivre_le_guide(Tcollec_guide* guides, node* trouve) {
@@ -57,7 +57,7 @@ void suivre_le_guide(Tcollec_guide* guides, node* trouve) {
   const std::int32_t i = guides->IndexOf(trouve);
   if (i != d->GetSelIndex()) {
     d->SetSelIndex(i);
-    d->Send_Commande(kCmdListe, 1);
+    d->Send_Commande(kIdListe, 1);
   }
 }
 
@@ -96,8 +96,8 @@ void correction_guide(twmsg& ev) {
   SetCursorPos(e.x, e.y);
   TDial_liste_guide* d = dialogue_liste_des_guides;
   if (d == nullptr) return;
-  if (h != nullptr && v == nullptr && !d->radio_hori_coche()) d->Send_Commande(kCmdHori, 0);
-  if (h == nullptr && v != nullptr && !d->radio_verti_coche()) d->Send_Commande(kCmdVerti, 0);
+  if (h != nullptr && v == nullptr && !d->radio_hori_coche()) d->Send_Commande(kIdHori, 0);
+  if (h == nullptr && v != nullptr && !d->radio_verti_coche()) d->Send_Commande(kIdVerti, 0);
   if (d->genre_de_la_liste() == 0 && v != nullptr) suivre_le_guide(ev.colec_guide_verticale, v);
   if (d->genre_de_la_liste() == 1 && h != nullptr) suivre_le_guide(ev.colec_guide_horizontale, h);
 }

@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <vector>
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 class TCalque;
 class TForme;
@@ -67,9 +68,6 @@ struct Tentree_de_la_boite {
   std::vector<Tentree_de_la_boite> sous_menu;
 };
 
-inline constexpr std::int32_t kCmdBoiteMagique = 819;
-inline constexpr std::int32_t kCmdAideDeLaBoite = 843;       // "Afficher l'aide"
-inline constexpr std::int32_t kCmdHabillerUneImage = 838;    // run at once when it is the only command
 inline constexpr std::int32_t kAideBoiteMagique = 1138;      // "mx_contextuelle"
 
 // The entries for the layer's selection: every row whose group and own

@@ -19,13 +19,6 @@ TCalque* Commencer_la_construction(TDisque_window_base& fenetre, std::int32_t ai
   return fenetre.calque_actif();
 }
 
-bool Exiger_une_selection(TDisque_window_base& fenetre, TCalque& calque, std::int32_t nombre, std::int32_t chaine,
-                          std::uint16_t drapeaux) {
-  if (calque.count_sel() == nombre) return true;
-  if (chaine > 0) MessageBox(fenetre.hwindow, std::uint16_t(chaine), drapeaux);
-  return false;
-}
-
 bool Lire_un_nombre(const std::string& texte, double& valeur) {
   std::string t = texte;
   for (char& c : t)

@@ -49,11 +49,6 @@ bool Est_exactement(const std::type_identity_t<Base>* f) {
 // layer (the command ends without a message).
 TCalque* Commencer_la_construction(TDisque_window_base& fenetre, std::int32_t aide);
 
-// Exactly `nombre` elements selected in the layer; otherwise the message
-// box `chaine` (flags `drapeaux`) when `chaine` > 0, and false.
-bool Exiger_une_selection(TDisque_window_base& fenetre, TCalque& calque, std::int32_t nombre, std::int32_t chaine,
-                          std::uint16_t drapeaux = kBoiteErreur);
-
 // The text typed at a prompt as a number: blanks around it are allowed, a
 // comma stands for the decimal point; nothing else may follow. False for
 // anything else (empty, letters, "12abc", an infinite value).

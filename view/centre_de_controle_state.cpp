@@ -1,5 +1,7 @@
 #include "view/centre_de_controle_state.h"
 
+#include "foundation/wutil.h"  // GetTickCount, maintenant_ms
+
 bool centre_de_controle_afficher_les_cotations = false;
 bool centre_de_controle_visible = false;
 TCentre_de_controle_services centre_de_controle_services;
@@ -19,6 +21,13 @@ void Afficher_l_angle_au_centre_de_controle(double radians) {
 
 void Arreter_l_animation_du_centre_de_controle() {
   if (centre_de_controle_services.arreter_l_animation) centre_de_controle_services.arreter_l_animation();
+}
+
+void Afficher_la_duree_au_centre_de_controle(std::int64_t debut_ms) {
+  if (!centre_de_controle_services.afficher_les_millisecondes) return;
+  // The read-out counts from a tick count.
+  const std::int64_t ecoule = maintenant_ms() - debut_ms;
+  centre_de_controle_services.afficher_les_millisecondes(std::int64_t(wutil::GetTickCount()) - ecoule);
 }
 
 void Poster_au_centre_de_controle(std::int32_t id) {

@@ -36,6 +36,9 @@ struct TCentre_de_controle_services {
   // The element animation (its timer 200) stopped, where it runs: the
   // drawing whose elements it shows one by one is being replaced.
   std::function<void()> arreter_l_animation;
+  // Display_milliseconde: the milliseconds since `debut` (wutil::GetTickCount)
+  // at its bottom left, until its next paint.
+  std::function<void(std::int64_t)> afficher_les_millisecondes;
 };
 extern TCentre_de_controle_services centre_de_controle_services;
 
@@ -47,5 +50,8 @@ void Montrer_le_centre_de_controle();
 void Poster_au_centre_de_controle(std::int32_t id);
 // Stops the control centre's element animation when it runs.
 void Arreter_l_animation_du_centre_de_controle();
+// The milliseconds an operation took, from its start `debut_ms` (the
+// maintenant_ms clock), on the control centre while it shows.
+void Afficher_la_duree_au_centre_de_controle(std::int64_t debut_ms);
 // The control centre's angle read-outs of `radians` while a tool drags.
 void Afficher_l_angle_au_centre_de_controle(double radians);

@@ -4,13 +4,14 @@
 
 #include "platform/win/menus.h"  // CheckMenuItem
 #include "view/disque_window_base.h"
+#include "view/numeros_des_commandes.h"  // kCmdHistorique, kCmdDesignationsPerimetresEtSurfaces
 
 namespace {
 
 using B = TDisque_window_base;
 constexpr Tpanneau_du_cadre kPanneaux[] = {
     {620, &B::panel_visible_element},       {782, &B::panel_layer},
-    {9903, &B::panel_perimeter},            {624, &B::panel_barre_redo_undo},
+    {kCmdDesignationsPerimetresEtSurfaces, &B::panel_perimeter}, {kCmdHistorique, &B::panel_barre_redo_undo},
     {62, &B::panel_barre_action},           {9509, &B::panel_denomination},
     {621, &B::panel_barre_visible_fonte},   {888, &B::panel_barre_visible_truetype},
     {622, &B::panel_barre_visible_color},   {623, &B::panel_barre_palette},

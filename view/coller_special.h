@@ -6,10 +6,10 @@
 #include <cstdint>  // int32_t
 
 #include "platform/base/types.h"  // TPoint
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 class TDisque_window;
 
-inline constexpr std::int32_t kCmdCollerSpecial = 271;
 
 // 271: the dialog, then the program's own drawing (at the paste offset or,
 // "Superposé", where it was), the text or the picture as below; file names

@@ -4,10 +4,11 @@
 // the copy is written after every change: written at once, it held the
 // window that long each time. It is written in two halves instead:
 //  - on the window's thread, a slice of kTrancheDuMaintien ms a tick: the
-//    element blocks are written one piece each (the pieces the undo steps
-//    share, so an unchanged element costs a pointer), the header and the
-//    end lines once; a change of the drawing between two slices starts the
-//    copy again, since its first slices no longer hold the drawing;
+//    element blocks are written one piece each (each followed by its
+//    style as a save writes it, not by the whole style an undo step
+//    holds: the copy is the size of the drawing's file), the header and
+//    the end lines once; a change of the drawing between two slices starts
+//    the copy again, since its first slices no longer hold the drawing;
 //  - on a thread of its own, the finished pieces go to the file (written
 //    beside it, then renamed over it: a copy cut short never replaces the
 //    last whole one). The thread reads only its own pieces, which nothing
@@ -49,7 +50,7 @@ struct Tcopie_en_cours {
   std::string fichier;
   TArguments_export_ato arguments;
   Ttexte_en_morceaux texte;
-  Tmorceaux_partages propres;  // when the drawing has no undo list
+  Tmorceaux_partages propres;  // the copies' pieces, by their bytes
   std::int32_t calque = 0;     // the layer being written
   std::int32_t element = -1;   // its next element; -1: its lines before them
   std::int64_t debut = 0;
@@ -84,9 +85,12 @@ tcol_plan* plan_ecrit = nullptr;
 // The file the last whole copy went to; empty after a failure.
 std::string fichier_ecrit;
 
-Tmorceaux_partages& partage_de(tcol_plan& plan) {
-  return plan.annuler_liste ? plan.annuler_liste->morceaux() : copie.propres;
-}
+// The copy's pieces are not an undo step's (each element's style is
+// written as a save writes it): kept in a table of their own, so that the
+// steps' table does not grow by a drawing's worth of pieces at each copy,
+// and its growing (the table made again, at a slice's cost) stays out of
+// the slices. An unchanged element finds its entry of the copy before.
+Tmorceaux_partages& partage_de(tcol_plan&) { return copie.propres; }
 
 // The end of the writing on the window's thread: the setting that names
 // the copy as the last work, or the failure said with the file and cause.
@@ -126,6 +130,8 @@ bool commencer(TDisque_window_base& w, const std::string& fichier) {
   tcol_plan* plan = w.wmsg.col_dessin;
   if (plan == nullptr || VerifierSiFichierEstOuvert(fichier.c_str())) return false;
   copie.abandonner();
+  // The pieces of the copies written before are gone with their files.
+  copie.propres.Oublier_les_perdus();
   copie.active = true;
   copie.plan = plan;
   copie.changements = changements_du_dessin;
@@ -135,8 +141,9 @@ bool commencer(TDisque_window_base& w, const std::string& fichier) {
   copie.calque = 0;
   copie.element = -1;
   copie.debut = tcol_plan::Ticks_d_ecriture();
-  // The kept copy in the text form, nothing lost.
-  const Tecriture_sans_perte formes(Tecriture_sans_perte::Forme::texte);
+  // The kept copy in the text form, nothing lost, the styles as a save
+  // writes them.
+  const Tecriture_sans_perte formes(Tecriture_sans_perte::Forme::texte, Tecriture_sans_perte::Style::du_fichier);
   TMemoryStream lignes;
   bool erreur = false;
   plan->Ecrire_avant_les_calques(&lignes, copie.arguments, erreur);
@@ -150,8 +157,9 @@ bool commencer(TDisque_window_base& w, const std::string& fichier) {
 bool tranche(std::int64_t fin_de_la_tranche) {
   tcol_plan& plan = *copie.plan;
   Tmorceaux_partages& partage = partage_de(plan);
-  // The kept copy in the text form, nothing lost.
-  const Tecriture_sans_perte formes(Tecriture_sans_perte::Forme::texte);
+  // The kept copy in the text form, nothing lost, the styles as a save
+  // writes them.
+  const Tecriture_sans_perte formes(Tecriture_sans_perte::Forme::texte, Tecriture_sans_perte::Style::du_fichier);
   TMemoryStream lignes;
   bool erreur = false;
   while (copie.calque < plan.compte_tout_les_plans()) {

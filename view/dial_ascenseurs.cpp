@@ -10,11 +10,11 @@
 #include "platform/win/resources.h"  // platform::string_table_text
 #include "platform/win/win.h"
 #include "view/disque_window_base.h"
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 namespace {
 
 constexpr std::int32_t kAideAscenseurs = 9641;
-constexpr std::int32_t kCmdAscenseurs = 9641;  // "Position des ascenseurs...": opens and closes the dialog
 
 // The template's name: string-table entry 1968.
 const char* nom_du_modele() {

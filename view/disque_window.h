@@ -16,6 +16,7 @@
 #include "view/disque_window_base.h"  // TDisque_window_base
 #include "model/document_de_la_fenetre.h"  // Tdocument_de_la_fenetre
 #include "view/disque_window_fwd.h"
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 enum TDLN_Normal_extra_style_ligne : std::uint8_t;  // model/tforme_color_records.h
 class TBitmap;        // platform/vcl/graphics.h
@@ -99,10 +100,6 @@ class TDisque_window : public TDisque_window_base {
   // HIWORD of wParam. True when the picture was freed.
   bool Menu_select_libere_la_memorisation(unsigned drapeaux);
 
-  // Construction commands (disque_window_constructions.cpp)
-  // Coordinate axes with their origin at the clicked point p (twips),
-  // added to the active layer; the drawing is marked modified and shown.
-  void Placer_un_repere(const TPoint& p);
   // 819: the magic box, the pop-up menu of the constructions that fit the
   // selection (view/disque_window_boite_magique.cpp); 843, its help entry.
   void Afficher_la_boite_magique_unique();
@@ -323,10 +320,6 @@ class TDisque_window : public TDisque_window_base {
   // ---- The click modes, screen capture, numbered markers, picture crop, marker, calibration and variable dialogs
   // (disque_window_modes*.cpp)
   // The ids of their commands (view/disque_window_table_modes.cpp).
-  static constexpr std::int32_t kCmdCaptureZoneClient = 10192;  // .. 10194: client area, window, monitor
-  static constexpr std::int32_t kCmdCaptureMoniteur = 10194;
-  static constexpr std::int32_t kCmdCalibrer = 9439;             // "Calibrer votre écran..."
-  static constexpr std::int32_t kCmdReperer = 9442;              // "Repérer l'espace..."
 
 
   // ---- The right button, context menu, colour messages and rules, gestures and extra buttons
@@ -726,18 +719,14 @@ class TDisque_window : public TDisque_window_base {
   void Placer_espace_d_une_photographie();         // 9536
   void Placer_un_repere();                         // 9507
   void Placer_un_bandeau();                        // 9542
-  void Placer_little_texte();                      // 438
+  // The line, circle, arc, screw and label placements (438, 484, 496, 896,
+  // 879, 498, 486) are the dialogs folder's own commands
+  // (dialogs/dialogues_de_placement_inscrits.cpp).
   // WM_USER+170, the text tool's double click: a label at the pointer (on
   // the tool's grid), in the current pen colour, its text asked with the
   // value prompt; nothing on Cancel or an empty text. One undo step, the
   // label selected.
   void wmdxf_edit(TMessage& msg) override;
-  void Placer_un_segment_de_droite();              // 484
-  void Placer_un_cercle();                         // 496
-  void Placer_un_cercle_definit_par_trois_points();  // 896
-  void Placer_arc_de_cercle();                     // 879
-  void Placer_une_vis_ou_un_boulon();              // 498
-  void Placer_un_texte_window_true_type();         // 486
   void Placer_du_carrelage();                      // 516
   void Placer_les_designations();                  // 869
   // Generator launchers (disque_window_inserees_lanceurs.cpp).

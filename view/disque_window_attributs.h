@@ -6,6 +6,7 @@
 
 #include <cstdint>  // int32_t, int64_t
 #include <string>
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 // The value a slider or switch of the attribute panel sets on the selected
 // elements (Set_current_value_selon, Set_current_active_attributs). The
@@ -50,30 +51,8 @@ enum T_Set_current : std::uint8_t {
 };
 
 // The commands of the attribute family the second stage runs.
-inline constexpr std::int32_t kCmdLocaliserCesImages = 9667;
-inline constexpr std::int32_t kCmdLocaliserLImage = 9418;
-inline constexpr std::int32_t kCmdEncapsulerLesImages = 9417;
-inline constexpr std::int32_t kCmdIncorporerLesImages = 9491;
-inline constexpr std::int32_t kCmdAppliquerCetteCouleur = 9949;
-inline constexpr std::int32_t kCmdColorierLeTexte = 10238;
-inline constexpr std::int32_t kCmdPaletteDesTraits = 10600;     // 10601..10610: widths 1..10
-inline constexpr std::int32_t kCmdChoixEpaisseur = 10611;       // 10611..10616: choices 0..5
-inline constexpr std::int32_t kCmdTangente = 10617;
-inline constexpr std::int32_t kCmdOccupationDuProcesseur = 22;
-inline constexpr std::int32_t kCmdEncadrerLeTexte = 9625;
-inline constexpr std::int32_t kCmdTransparenceDesCorps = 9541;
-inline constexpr std::int32_t kCmdCollerDansLeBloc = 9325;
-inline constexpr std::int32_t kCmdSupprimerCotationsSelection = 784;
-inline constexpr std::int32_t kCmdSupprimerCotationsCalque = 785;
-inline constexpr std::int32_t kCmdActualiserLesDialogues = 10314;
-inline constexpr std::int32_t kCmdQRCode = 10242;
-inline constexpr std::int32_t kCmdORTF = 10259;
-inline constexpr std::int32_t kCmdDelimiterLeTrace = 10240;
-inline constexpr std::int32_t kCmdCentrerLeLibelle = 10239;
 // Posted by "Colorier le texte" when the coloured bitmap label has no button text.
-inline constexpr std::int32_t kCmdTexteDuBouton = 10118;
 // Sent to open the light dialog before the light colour is set.
-inline constexpr std::int32_t kCmdDialogueLumiere = 509;
 
 // The picture format a linked image is written back in, from its former
 // file name; `nom` may come back lower-cased (see the definition).
@@ -103,7 +82,7 @@ std::string Texte_des_fichiers_enregistres(std::int32_t n);
 std::string Bilan_des_fichiers_enregistres(std::int32_t recouverts, std::int64_t octets);
 
 // Tick counts (ms) of the program's start and of the end of the last file
-// load or scan report, for the start-up report in the title.
+// load or scan report, for the start-up report.
 extern std::int64_t tick_du_demarrage;
 extern std::int64_t tick_du_dernier_chargement;
 // The program's start on the tick count (GetTickCount) the start-up title

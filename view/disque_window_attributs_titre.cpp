@@ -1,5 +1,6 @@
 // The processor timing test (22), the start-up time in the main frame's
 // title, and the title that names the document and its modified state.
+#include <algorithm>  // max
 #include <cstring>  // strlen
 #include <string>
 
@@ -19,6 +20,8 @@ namespace {
 constexpr const char* kFinDuTitre = "Zorid-Rozo";
 // The text the timing loop compares its ends with: 18 characters.
 constexpr const char* kTexteCompare = "301.663 298.275 mo";
+// How long the start-up report stays on the status line (ms).
+constexpr std::int32_t kDureeDuRapportDuDemarrage = 9000;
 }  // namespace
 
 bool last_car_is(const char* s) {
@@ -58,12 +61,14 @@ std::int32_t Tick_du_demarrage_du_programme() {
 
 void TDisque_window_base::Indiquer_le_temps_d_ouverture_au_chargement_du_logiciel(std::int32_t debut) {
   if (hwindow == nullptr) return;
-  HWND cadre = GetParent(hwindow);
-  if (cadre == nullptr) return;
-  const std::string titre = "Indique le temps d'ouverture au_chargement du programme  " +
-                            Unit_status::textes::grouper_par_points(tick_du_dernier_chargement - debut) +
-                            " Milli-Secondes" + "Temps pour ellaps\u00e9 " +
-                            Unit_status::textes::grouper_par_points(std::int64_t(GetTickCount()) - debut) + " Ms" +
-                            " " + kFinDuTitre;
-  SetWindowTextA(cadre, titre.c_str());
+  // A start with nothing loaded since took no time loading; the times
+  // count from the start, never before it.
+  const std::int64_t chargement = std::max<std::int64_t>(tick_du_dernier_chargement, debut) - debut;
+  const std::int64_t ecoule = std::max<std::int64_t>(std::int64_t(GetTickCount()) - debut, 0);
+  const std::string rapport = "Indique le temps d'ouverture au_chargement du programme  " +
+                              Unit_status::textes::grouper_par_points(chargement) + " Milli-Secondes" +
+                              "Temps pour ellaps\u00e9 " + Unit_status::textes::grouper_par_points(ecoule) + " Ms" +
+                              " " + kFinDuTitre;
+  // On the status line: the frame's title keeps the drawing's name.
+  Unit_status::Show_a_message(rapport.c_str(), kDureeDuRapportDuDemarrage, kStatusNoir, 0);
 }

@@ -28,6 +28,7 @@
 #include "view/dialogues_d_attributs.h"        // Dialogue_d_attribut_ouvert
 #include "view/disque_window.h"      // Disque_window
 #include "view/outils.h"             // Ttool_drawing
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 std::int32_t marqueur_ascenseur = 0;
 bool bouton_gauche_appuye = false;
@@ -36,7 +37,6 @@ LongBool position_du_clic_existe = 0;
 bool survol_libre = true;
 
 namespace {
-constexpr std::int32_t kCmdEnregistrerSous = 122;
 constexpr std::int32_t kChaineFichierModifie = 8215;  // "Le fichier '%s' a été modifié..."
 constexpr std::int32_t kChaineNonEnregistre = 8350;   // "Ce document n'a pas été enregistré..."
 constexpr const char* kSectionFenetres = "Zizire N°15";

@@ -26,6 +26,7 @@
 #include "model/document_de_la_fenetre.h"  // Tascenseur, Tvue_memorisee
 #include "model/twmsg.h"                  // twmsg
 #include "view/services_de_la_fenetre.h"  // TServices_de_la_fenetre
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 enum T_Set_current : std::uint8_t;        // view/disque_window_attributs.h
 struct TVue_de_la_grille;                // view/grille_peintres.h
@@ -55,11 +56,8 @@ enum class TRendu : std::int32_t { gdi = 0, gdiplus = 1, propre = 2 };
 // The help id of the left press in help mode: "Utiliser l'outil main ...".
 inline constexpr std::int32_t kAideClic = 1135;
 // Posted by a double click in crop mode: "Recadrer une image".
-inline constexpr int kCmdRecadrerUneImage = 776;
 // Posted at a release in colour-pick mode unless Ctrl is held.
-inline constexpr int kCmdAspirerUneCouleur = 995;
 // Posted by a middle press with Ctrl: "Un aperçu...".
-inline constexpr int kCmdUnApercu = 9176;
 // The value of the scroll marker while wmajuste_scroll scrolls the window itself.
 inline constexpr std::int32_t kMarqueurAscenseur = -12345;
 extern std::int32_t marqueur_ascenseur;
@@ -587,7 +585,6 @@ class TDisque_window_base : public SingletonWindowBase, public TServices_de_la_f
   // name beside it, in version order; nil when there is none. The item of
   // position i has the command kPremiereVersion + i.
   // The command that shows the menu (File menu "Ouvrir une version...").
-  static constexpr std::int32_t kCmdMenuDesVersions = 5099;
   static constexpr std::int32_t kPremiereVersion = 5100;
   static constexpr std::int32_t kDerniereVersion = 5999;
   HMENU Menu_des_versions();
@@ -799,7 +796,8 @@ class TDisque_window_base : public SingletonWindowBase, public TServices_de_la_f
   // Timings and the title (disque_window_attributs_titre.cpp).
   // 22: a ten-million-turn loop, then a repaint, each timed in a box.
   void Occupation_du_processeur();
-  // Timer 7 with the start-up report on: the load times in the frame's title.
+  // Timer 7 with the start-up report on: the load times on the status line
+  // (the frame's title keeps the drawing's name).
   void Indiquer_le_temps_d_ouverture_au_chargement_du_logiciel(std::int32_t debut);
 
   // Frames and small element commands (disque_window_attributs_cadres.cpp).

@@ -19,6 +19,7 @@
 #include "view/menu_contextuel.h"      // services_du_menu_popup: the layer pop-ups
 #include "view/menu_des_calques.h"
 #include "platform/win/menus.h"        // AppendMenuA
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 namespace {
 // Menu ids of the layer menu.
@@ -33,7 +34,6 @@ constexpr std::int32_t kTousVisibles = 10582;        // "Tous les calques visibl
 constexpr std::int32_t kTousInvisibles = 10583;      // "Tous les calques invisibles"
 constexpr std::int32_t kCombiner = 9186;             // "Combiner tous les calques en un seul"
 constexpr std::int32_t kUnSeulCalque = 10357;        // "Obtenir un seul calque"
-constexpr std::int32_t kCmdDialogueDesCalques = 513;  // the layer dialog of the second stage
 
 constexpr std::int32_t kAjouterUnCalque = 1502;  // "Ajouter un calque"
 constexpr std::int32_t kObtenirUnSeul = 1811;    // "Obtenir un seul calque "
@@ -154,7 +154,7 @@ void TDisque_window_base::tous_les_calque_invisible() {
 }
 
 void TDisque_window_base::dialogue_du_menu_calque() {
-  if (hwindow != nullptr) PostMessageA(hwindow, WM_COMMAND, WPARAM(kCmdDialogueDesCalques), 0);
+  if (hwindow != nullptr) PostMessageA(hwindow, WM_COMMAND, WPARAM(kCmdFenetreDesCalques), 0);
 }
 
 void TDisque_window_base::renommer_ce_calque() {

@@ -18,6 +18,7 @@
 #include "view/dialbeli.h"     // Texte_d_aide_de_la_commande
 #include "view/disque_window.h"
 #include "view/fenetres_auxiliaires.h"  // the angle dialog
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 namespace {
 
@@ -33,7 +34,6 @@ constexpr std::int32_t kUndoVaoBird = 2455;
 constexpr std::int32_t kUndoChaqueSegment = 1722;
 constexpr std::int32_t kAideAngles = 1137;
 constexpr std::int32_t kUndoAngles = 1376;
-constexpr std::int32_t kCmdAngles = 678;
 constexpr std::int32_t kChaineDeuxDroites = 8913;  // "... il doit être composé d'au moins deux droites."
 constexpr std::int32_t kAideAnglesDroits = 1503;
 constexpr std::int32_t kUndoAnglesDroits = 1423;
@@ -192,7 +192,7 @@ void TDisque_window::ligne_afficher_l_angle_de_chaque_segment() {
     MessageBox(hwindow, kChaineDeuxDroites, kBoiteErreur);
     return;
   }
-  Unit_status::Show_aide_du_menu(Texte_d_aide_de_la_commande(kCmdAngles));
+  Unit_status::Show_aide_du_menu(Texte_d_aide_de_la_commande(kCmdIndiquerLesAngles));
   const auto& dialogue = fenetres_auxiliaires.indiquer_les_angles;
   if (dialogue && dialogue(this)) {
     // The dialog may have changed the selection meanwhile: it is read again.

@@ -21,6 +21,7 @@
 #include "platform/win/win.h"       // PostMessageA, GetClientRect
 #include "view/cadre_de_construction.h"
 #include "view/disque_window.h"
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 namespace {
 
@@ -33,8 +34,6 @@ constexpr std::int32_t kUndoRevolution = 1421;
 constexpr std::int32_t kQuestionCercles = 8962;
 constexpr std::int32_t kQuestionLigneOuSpline = 8374;
 constexpr std::int32_t kPreferenceCentres = 2250;
-constexpr std::int32_t kCmdElementSuivantTab = 225;
-constexpr std::int32_t kCmdBoite = 819;
 
 // A path of a single node: a point.
 Tforme_dessin* un_point(TForme* f) {
@@ -56,7 +55,7 @@ void TDisque_window::Ajouter_un_triangle_inscrit() {
     elementlist* n = E->get_elements();
     auto* chemin = dynamic_cast<Tforme_dessin*>(E);
     if (n == nullptr || chemin == nullptr) {
-      PostMessageA(hwindow, WM_COMMAND, kCmdBoite, 0);
+      PostMessageA(hwindow, WM_COMMAND, kCmdBoiteMagique, 0);
       continue;
     }
     if (E->is_un_cercle()) {
@@ -93,7 +92,7 @@ void TDisque_window::Ajouter_un_triangle_inscrit() {
   if (wmsg.col_dessin != nullptr)
     wmsg.col_dessin->Annul_Action_avec_une_chaine_et_a_time("Le triangle inscrit", std::int64_t(GetTickCount() - debut),
                                                            TK_Pas_d_indication_du_temps);
-  PostMessageA(hwindow, WM_COMMAND, kCmdElementSuivantTab, 0);
+  PostMessageA(hwindow, WM_COMMAND, kCmdSelectionnerLeSuivant, 0);
 }
 
 void TDisque_window::Trouver_le_millieu_de_ces_trois_points() {

@@ -69,6 +69,15 @@ void remplacer(elementlist* e, std::int32_t i, TestNode* n) {
   e->atfree(i + 1);
 }
 
+// The remembered node a point command works on: false when the command
+// does not run, in help mode (the click shows the command's help) or with
+// no point remembered (a beep).
+bool Point_de_la_commande(TDisque_window& w, TestNode*& p, Tforme_dessin*& d, std::int32_t& i) {
+  if (w.is_aide_context(kAidePoint)) return false;
+  if (w.Point_memorise(p, d, i)) return true;
+  bip();
+  return false;
+}
 }  // namespace
 
 TTypepoint Genre_du_point_de_la_commande(std::int32_t id) {
@@ -118,14 +127,10 @@ void TDisque_window::Transformer_ce_point_par(TTypepoint genre) {
 }
 
 void TDisque_window::Separer_ce_chemin_en_deux() {
-  if (is_aide_context(kAidePoint)) return;
   TestNode* p = nullptr;
   Tforme_dessin* d = nullptr;
   std::int32_t i = -1;
-  if (!Point_memorise(p, d, i)) {
-    bip();
-    return;
-  }
+  if (!Point_de_la_commande(*this, p, d, i)) return;
   TCalque* c = calque_actif();
   if (c != nullptr && i >= 0) {
     elementlist* e = d->elements.get();
@@ -216,14 +221,10 @@ void TDisque_window::Ajouter_un_rectangle_sur_ce_point() {
 }
 
 void TDisque_window::Ajouter_un_cercle_sur_ce_point() {
-  if (is_aide_context(kAidePoint)) return;
   TestNode* p = nullptr;
   Tforme_dessin* d = nullptr;
   std::int32_t i = -1;
-  if (!Point_memorise(p, d, i)) {
-    bip();
-    return;
-  }
+  if (!Point_de_la_commande(*this, p, d, i)) return;
   TCalque* c = calque_actif();
   if (c == nullptr) return;
   c->Ds_Start_path(d->x + p->x, d->y + p->y);
@@ -237,14 +238,10 @@ void TDisque_window::Ajouter_un_cercle_sur_ce_point() {
 }
 
 void TDisque_window::Popup_juxtaposer_avec_le_plus_proche() {
-  if (is_aide_context(kAidePoint)) return;
   TestNode* p = nullptr;
   Tforme_dessin* d = nullptr;
   std::int32_t i = -1;
-  if (!Point_memorise(p, d, i)) {
-    bip();
-    return;
-  }
+  if (!Point_de_la_commande(*this, p, d, i)) return;
   // The other nodes of the same path, from its start; the nearer one kept.
   TestNode* choisi = nullptr;
   double meilleure = std::numeric_limits<double>::infinity();
@@ -265,14 +262,10 @@ void TDisque_window::Popup_juxtaposer_avec_le_plus_proche() {
 }
 
 void TDisque_window::Move_the_current_plot() {
-  if (is_aide_context(kAidePoint)) return;
   TestNode* p = nullptr;
   Tforme_dessin* d = nullptr;
   std::int32_t i = -1;
-  if (!Point_memorise(p, d, i)) {
-    bip();
-    return;
-  }
+  if (!Point_de_la_commande(*this, p, d, i)) return;
   {
     TDialog_deplacer_un_point dialogue(this);
     if (dialogue.Execdialog(hwindow) != IDOK) return;
@@ -291,14 +284,10 @@ void TDisque_window::Move_the_current_plot() {
 }
 
 void TDisque_window::Get_a_name_to_the_current_plot() {
-  if (is_aide_context(kAidePoint)) return;
   TestNode* p = nullptr;
   Tforme_dessin* d = nullptr;
   std::int32_t i = -1;
-  if (!Point_memorise(p, d, i)) {
-    bip();
-    return;
-  }
+  if (!Point_de_la_commande(*this, p, d, i)) return;
   // Room for one character more than a name takes, so that a name too long shows as such.
   char texte[136] = {};
   std::strncpy(texte, p->relational_name, sizeof texte - 1);

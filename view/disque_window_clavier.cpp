@@ -42,6 +42,7 @@
 #include "view/disque_window_etage.h"
 #include "view/disque_window_ouvrir.h"    // chemin_du_dessin_courant
 #include "view/disque_window_sauvegarder.h"
+#include "view/typographie_services.h"  // the preview strip's TrueType face
 #include "view/maintien_du_dessin.h"  // kTimerMaintien, kTimerSauvegardePeriodique
 #include "view/outils.h"
 #include "view/unit_animation.h"          // kTimerDuSpot, Pas_du_spot
@@ -101,7 +102,8 @@ void TDisque_window::WMCHAR(TMessage& msg) {
     return;
   }
   if (outil->Enum() != outil_text && window_outils->change_outil_clavier(wmsg)) return;
-  outil->tape_char(wmsg);
+  // The tool owner hands the key to its current tool.
+  window_outils->tape_char(wmsg);
 }
 
 void TDisque_window::WMKeyDown(TMessage& msg) {
@@ -110,7 +112,7 @@ void TDisque_window::WMKeyDown(TMessage& msg) {
     wmsg.receiver = hwindow;
     wmsg.msg = msg;
     outil->touche_deja_traitee = false;
-    if (outil->tape_syschar(wmsg)) return;
+    if (window_outils->tape_syschar(wmsg)) return;
     // The tools' common keys already scrolled, moved or deleted and leave
     // the key to the caller as designed: doing it again here would scroll
     // two pages for one Page Down, scroll the view under a selection moved
@@ -222,6 +224,7 @@ void TDisque_window::WMMENUSELECT(TMessage& msg) {
     survol_de_l_explorateur_installe(*this, HMENU(msg.LParam), LOWORD(msg.WParam), drapeaux);
   if (drapeaux == kMenuSelectFermeture) {
     Unit_status::Show_aide_du_menu("");
+    if (services_typographiques.apercu_de_la_true_type != nullptr) services_typographiques.apercu_de_la_true_type("");
   } else if ((drapeaux & kMenuSelectPopup) == 0 && msg.LParam != 0) {
     // The command's hint; an item whose hint is not known shows its own words.
     std::string aide = Texte_d_aide_de_la_commande(LOWORD(msg.WParam));
@@ -239,6 +242,21 @@ void TDisque_window::WMMENUSELECT(TMessage& msg) {
     Apercu_d_un_effet_spline(LOWORD(msg.WParam));
     Apercu_d_un_gradian(LOWORD(msg.WParam));
     Apercu_d_une_fonte(LOWORD(msg.WParam));
+    // A TrueType face item (the last id of the range is not one): the
+    // preview strip shows its name in that face. The font menu's items are
+    // pictures of their faces: the name comes from the face list, else from
+    // the item's text.
+    if (const std::int32_t id = LOWORD(msg.WParam);
+        id >= kCmdTrueType && id < kCmdTrueTypeDerniere && services_typographiques.apercu_de_la_true_type != nullptr) {
+      std::string face;
+      if (services_typographiques.nom_de_la_true_type == nullptr ||
+          !services_typographiques.nom_de_la_true_type(id - kCmdTrueType, face)) {
+        char texte[256] = {0};
+        GetMenuStringA(HMENU(msg.LParam), UINT(id), texte, sizeof texte, MF_BYCOMMAND);
+        face = texte;
+      }
+      services_typographiques.apercu_de_la_true_type(face);
+    }
     if (Est_un_apercu_de_style_de_ligne(LOWORD(msg.WParam)))
       Affecter_style_ligne_a_la_selection(LOWORD(msg.WParam), false);
     // The special line styles likewise, without an undo step.

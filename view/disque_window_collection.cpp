@@ -165,11 +165,11 @@ void TDisque_window::Commande_de_collection(std::int32_t id) {
     case 1213: c->alignement(hwindow, alignement_centrer_hori, largeur_page(), hauteur_page()); break;
     case 1214: c->alignement(hwindow, alignement_centrer_vert, largeur_page(), hauteur_page()); break;
     case kCmdSymetrieHorizontale: c->grouper_paver(hwindow, gp_symetrie_horizontal, nullptr, 0); break;
-    case kCmdSymetrieVerticaleMenu: c->grouper_paver(hwindow, gp_symetrie_vertical, nullptr, 0); break;
+    case kCmdSymetrieVerticale: c->grouper_paver(hwindow, gp_symetrie_vertical, nullptr, 0); break;
     default: return;
   }
   Redraw(-1);
-  if (id == kCmdSymetrieHorizontale || id == kCmdSymetrieVerticaleMenu)
+  if (id == kCmdSymetrieHorizontale || id == kCmdSymetrieVerticale)
     wmsg.col_dessin->Annul_Action(id == kCmdSymetrieHorizontale ? kUndoSymetrieHorizontale : kUndoSymetrieVerticale,
                                   TK_Afficher_le_temps);
   else

@@ -7,6 +7,7 @@
 
 #include "model/disque_window_base_globals.h"  // taille_texte_courante, croix_diagonales
 #include "platform/base/types.h"  // COLORREF
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 // ---- switches and current values -------------------------------------------
 
@@ -57,15 +58,10 @@ extern bool cadres_autorises;
 // 229 is the delete command of the Edit menu, whoever sends it; the arrow
 // tool's reselection has a method of its own,
 // Menu_edit_rappelisation_de_la_selection, and no id.
-inline constexpr int kCmdSupprimer = 229;
 // The gradient dialog (Attributs_Degrader) answers both of its ids: the
 // "Attributs" menu item and the gradient command of the panels.
-inline constexpr int kCmdAttributsDegrader = 504;
-inline constexpr int kCmdAttributsDegraderPanneaux = 510;
 // The symmetry about the vertical axis (Ctrl+Maj+V).
-inline constexpr int kCmdSymetrieVerticale = 1218;
 // Sent after the centring of a PostScript import.
-inline constexpr int kCmdApresCentragePostScript = 26;
 // Opens the gradient dialog for either of its ids.
 inline constexpr bool Est_la_commande_des_degrades(int id) {
   return id == kCmdAttributsDegrader || id == kCmdAttributsDegraderPanneaux;

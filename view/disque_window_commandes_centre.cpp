@@ -39,6 +39,7 @@
 #include "view/dial_liste_guide_fwd.h"   // dialogue_liste_des_guides
 #include "view/disque_window.h"
 #include "view/disque_window_etage.h"
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 namespace {
 
@@ -184,9 +185,6 @@ void nids_d_hirondelle(W& w, std::int32_t) {
 
 // ---- the paths ------------------------------------------------------------------------------
 
-constexpr std::int32_t kCmdFermerLeDessin = 710;  // "Fermer le dessin", the tiles "Fermer", " Voulez-vous le remplir ?"
-constexpr std::int32_t kCmdOuvrirLeDessin = 711;  // "Ouvrir le dessin", the tiles "Ouvrir", " Voulez-vous l'ouvrir ?"
-constexpr std::int32_t kCmdArcsEnBezier = 712;    // " Convertir en Bézier ", " Arcs en Bézier "
 constexpr std::int32_t kUndoBezier = 1348;        // "La courbe de Bézier"
 
 // The same as the menu's "Fermer les polygones sélectionnés" and "Ouvrir
@@ -224,10 +222,6 @@ void arcs_en_bezier(W& w, std::int32_t) {
 
 // ---- the sets of panels -----------------------------------------------------------------------
 
-constexpr std::int32_t kCmdTousLesPanneaux = 815;     // "Afficher tous les panneaux"
-constexpr std::int32_t kCmdAucunPanneau = 816;        // "Cacher tous les panneaux"
-constexpr std::int32_t kCmdCalquesEtElements = 817;   // "Seulement les calques et les éléments"
-constexpr std::int32_t kCmdAttributsEtAnnules = 818;  // "Seulement les Attributs et les annulés"
 
 // Each panel whose switch must change goes through its own command, which
 // keeps its setting and lays the frame out again.

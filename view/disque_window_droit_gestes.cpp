@@ -13,9 +13,9 @@
 #include "view/actions_xy.h"
 #include "view/disque_window_base.h"  // TDisque_window_base
 #include "view/outils.h"
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 namespace {
-constexpr std::int32_t kCmdAffecterLesTouches = 9614;
 }
 
 void TDisque_window_base::Local_Actualise_l_ecran() {

@@ -16,6 +16,7 @@
 #include "foundation/uregedit.h"       // RegGetPrivateProfileString: "xfile"
 #include "io/imporato.h"               // Lire_un_pas_d_annulation
 #include "model/garde_des_outils.h"     // Garde_des_outils
+#include "view/outils.h"                // TOutils::Afficher_le_nombre_d_element_selectionner
 #include "view/fenetre_des_calques.h"    // Remplir_la_fenetre_des_calques
 #include "model/calque.h"              // TCalque
 #include "model/col_plan.h"            // tcol_plan, Tannuler_list
@@ -233,7 +234,7 @@ const Tcommande kCommandes[] = {
     {kCmdSeparer, kCmdSeparer, collection},
     {1205, 1216, collection},
     {1219, 1220, collection},
-    {kCmdSymetrieHorizontale, kCmdSymetrieVerticaleMenu, collection},
+    {kCmdSymetrieHorizontale, kCmdSymetrieVerticale, collection},
     {570, 574, style_de_ligne},
     {kCmdImprimer, kCmdImprimer, [](TDisque_window& w, std::int32_t) { w.Print_Window(); }},
     {kCmdDupliquer, kCmdDupliquer, [](TDisque_window& w, std::int32_t) { w.menu_editer_Dupliquer(); }},
@@ -358,6 +359,9 @@ void TDisque_window::wmactualise_annuler(TMessage& msg) {
   Redraw(-1);
   Remplir_la_fenetre_des_calques();
   Selection_changer(true, T_afficher, T_Set_dirty);
+  // The status line says the selection the step gave back, not the one
+  // the last tool left there.
+  TOutils::Afficher_le_nombre_d_element_selectionner(wmsg, -1);
   Adapte_le_menu_annuler();
   Invalidate_les_regles();
 }

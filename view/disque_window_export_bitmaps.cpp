@@ -3,6 +3,7 @@
 // under one name, and the export pop-up menu. The pixels come from the one
 // selected bitmap shape of the active layer (at its own size) or from a
 // render of the drawing.
+#include <algorithm>  // min
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -63,8 +64,8 @@ std::int64_t maintenant() { return std::int64_t(GetTickCount()); }
 void sauvegarde_invalide() { Unit_status::Show_a_message(kSauvegardeInvalide, 5600, kStatusRouge, 0); }
 
 void taille_et_resolution(const std::string& nom, std::int32_t w, std::int32_t h, std::int32_t delai) {
-  Unit_status::Show_a_message(Unit_status::textes::taille_et_resolution(file_size(nom), w, h).c_str(), delai,
-                              kStatusNoir, 0);
+  Unit_status::Show_the_File_size_and_resolution(std::int32_t(std::min<std::int64_t>(file_size(nom), INT32_MAX)), w, h,
+                                                 delai);
 }
 
 std::string taille_demandee(const TPoint& p) { return std::to_string(p.x) + " x " + std::to_string(p.y); }

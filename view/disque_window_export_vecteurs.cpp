@@ -27,6 +27,7 @@
 #include "io/dialogue_hpgl.h"                // Tdialogue_hpgl
 #include "io/dialogue_vrml.h"                // Demander_les_options_vrml
 #include "model/dxf_file.h"                     // TDXF_File
+#include "model/ecriture_de_repli.h"             // Omissions_de_l_export
 #include "io/export_dialogs.h"               // the option dialogs
 #include "model/hpgl_options.h"                 // rec_hpgl
 #include "model/postscript.h"                   // TPostScript, rec_postscript
@@ -152,9 +153,14 @@ void TDisque_window_base::Export_svg() {
   // exports make it, once the file is there.
   // A failed write (said in its box) leaves the previous file, which is
   // neither offered nor measured as if it were the export.
+  Omissions_de_l_export().vider();
   const bool ecrit = wmsg.col_dessin != nullptr && wmsg.col_dessin->save_inkscape(hwindow, nom, nullptr, false);
   Afficher_le_temps(maintenant() - debut, "SVG");
-  if (!ecrit) return;
+  if (!ecrit) {
+    Omissions_de_l_export().vider();
+    return;
+  }
+  Dire_les_omissions_de_l_export(hwindow, nom);
   montrer_la_taille_du_fichier(nom);
   Offre_d_ouverture(*this, ".svg", nom, 0, 0, false);
   // The format's full name when the window is wide enough for it.
@@ -457,8 +463,10 @@ bool TDisque_window_base::Export_Wmsg_PDF(const std::string& nom_demande) {
   }
   HCURSOR avant = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
   Repeindre_la_palette_des_couleurs();
-  Unit_status::Set_triangle_occupe(true);
+  // The busy triangle stands on the status line while Ghostscript runs.
+  Unit_status::Afficher_le_triangle(-40);
   ExecuteWait("gs", {"-dSAFER", "-dNOPAUSE", "-dBATCH", "-sDEVICE=pdfwrite", "-sOutputFile=" + sortie_ghostscript(t), e}, 0);
+  Unit_status::Afficher_le_triangle(-60);
   Unit_status::Set_triangle_occupe(false);
   SetCursor(avant);
   // The PDF's name was made as an empty file: Ghostscript wrote nothing.

@@ -125,6 +125,14 @@ void TDisque_window_base::Ajouter_des_cotations_avec_des_fleche_incurver() {
 void TDisque_window_base::Ajouter_des_cotations_sur_tous_les_segments() {
   const bool fait = pour_chaque_chemin(calque_actif(), [](Tforme_dessin& d) {
     d.cotation.bool_check_multiligne = -1;
+    // A path without dimension ends (a rectangle just drawn) would show
+    // nothing, the step recorded all the same: it takes an arrow at both
+    // ends of each segment, the marks' own size and angle.
+    if (d.cotation.debut == 0 && d.cotation.fin == 0) {
+      d.cotation.debut = d.cotation.fin = 1;
+      d.cotation.cota_taille = _10mm_to_log_pouce(80);
+      d.cotation.cota_angle = 16;
+    }
     d.calcul();
   });
   if (fait) Redraw(kUndoCotation);

@@ -21,13 +21,13 @@
 #include "view/disque_window_base.h"
 #include "model/disque_window_base_globals.h"  // afficher_points_en_diagonales
 #include "view/disque_window_commandes.h"     // croix_diagonales
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 namespace {
 
 constexpr const char* kAttributs = "Attributs";
 constexpr const char* kCleEpaisseur = "Epaisseur Croix Brodelin des fer \u00e0 repasser";
 constexpr const char* kCleBoutsRonds = "Croix d'interdit des fers bouts ronds";
-constexpr std::int32_t kCmdExtremitesRondes = 10277;
 
 // Read once, at the first use, as the start would.
 bool& extremites_rondes() {

@@ -20,7 +20,7 @@
 #include "foundation/wutil_exec.h"   // ExecuteWait_pchar
 #include "foundation/unity.h"        // avec_des_points
 #include "foundation/wutil.h"        // maintenant_ms
-#include "foundation/wutil_files.h"  // Tnom_de_fichier_temporaire, File_Copy, taille_du_fichier
+#include "foundation/wutil_files.h"  // Tnom_de_fichier_temporaire, Copier_ou_dire_pourquoi, taille_du_fichier
 #include "foundation/trace_log.h"  // Trace_log
 #include "framework/associations.h"  // Memoriser_dans_Regedit
 #include "framework/fenetres_du_shell.h"  // Ajouter_un_raccourcis
@@ -242,7 +242,8 @@ void TDisque_window_base::Lecture_d_un_fichier_webp(const std::string& chemin) {
   const std::string archive = platform::to_linux_path(std::string(kDossierDeDonnees) + "\\WebP");
   CreateDirectoryA(archive.c_str(), nullptr);
   const std::size_t s = chemin.find_last_of("\\/");
-  File_Copy(chemin.c_str(), (archive + "/" + (s == std::string::npos ? chemin : chemin.substr(s + 1))).c_str());
+  // The archive copy is a convenience: its failure is said, the picture read stays.
+  Copier_ou_dire_pourquoi(chemin, archive + "/" + (s == std::string::npos ? chemin : chemin.substr(s + 1)));
   Trace_log("Importer", chemin);
   Memoriser_dans_Regedit(chemin);
 }

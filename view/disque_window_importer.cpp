@@ -52,6 +52,7 @@
 #include "view/unit_menu.h"  // Prevoir_la_taille_du_fichier
 #include "view/disque_window_ouvrir.h"  // Lecture_du_fichier, Ouvrir_ce_fichier, Ajouter_aux_dessins_recents
 #include "platform/vcl/sysutils.h"  // LowerCase
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 namespace {
 
@@ -70,15 +71,6 @@ constexpr std::uint16_t kPasFaite = 8363;          // "Cette opération ne s'est
 constexpr std::int64_t kTailleMaximaleDuTexte = 15999;
 
 // The dispatcher's ids of the import commands.
-constexpr std::int32_t kCmdImportGraphity = 110;
-constexpr std::int32_t kCmdImportPostscript = 136;
-constexpr std::int32_t kCmdImportSvg = 137;
-constexpr std::int32_t kCmdImportDxf = 9185;
-constexpr std::int32_t kCmdImportGpx = 9493;
-constexpr std::int32_t kCmdOuvrirUnFichier = 9532;
-constexpr std::int32_t kCmdImportOsm = 10210;
-constexpr std::int32_t kCmdImportHpgl = 10356;
-constexpr std::int32_t kCmdVoirDesImages = 118;
 
 bool existe(const std::string& chemin, std::int64_t* taille = nullptr) {
   const std::int64_t n = taille_du_fichier(chemin);

@@ -22,6 +22,7 @@
 #include "view/cadre_de_construction.h"
 #include "view/disque_window.h"
 #include "view/figures_inserees.h"
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 Tdialogues_des_objets dialogues_des_objets;
 TWinbase* Dial_Reglette = nullptr;
@@ -37,7 +38,6 @@ constexpr std::int32_t kUndoCd = 1906;            // "Placer un cd dvd"
 constexpr std::int32_t kUndoInterpoline = 1400;   // "Interpoline"
 constexpr std::int32_t kNePeutSAppliquer = 8321;  // "La fonction %s ne peut s'appliquer à la selection."
 constexpr std::int32_t kInterpolineSelection = 8393;
-constexpr std::int32_t kCmdQuatreCouleurs = 728;
 constexpr WPARAM kScClose = 0xF060;
 
 // Opens the dialog when its reference is nil, closes the open one otherwise.

@@ -20,6 +20,7 @@
 #include "view/centre_de_controle_state.h"  // centre_de_controle_visible
 #include "view/disque_window.h"
 #include "view/figures_inserees.h"
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 Tgenerateurs_lances generateurs_lances;
 
@@ -34,8 +35,6 @@ constexpr std::int32_t kUndoCycloide = 1831;     // "Insérer un cycloïde"
 constexpr std::int32_t kUndoRepetition = 1909;   // "Effectuer une répétition"
 constexpr std::int32_t kUndoSpirographe = 1898;  // "Insérer un spirographe"
 constexpr std::int32_t kUndoLumineux = 1532;     // "Le chemin lumineux"
-constexpr std::int32_t kCmdSupprimer = 229;
-constexpr std::int32_t kCmdCentreDeControle = 9301;
 constexpr std::uint16_t kBoiteOuiNonErreur = 20;
 
 }  // namespace

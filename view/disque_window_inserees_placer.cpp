@@ -21,7 +21,6 @@
 #include "platform/win/menus.h"   // CheckMenuItem
 #include "platform/win/win.h"     // PostMessageA
 #include "view/cadre_de_construction.h"
-#include "view/commandes_installees.h"  // Commande_installee
 #include "view/disque_window.h"
 #include "view/disque_window_etage.h"  // kCmdGrouper
 #include "view/figures_inserees.h"
@@ -59,10 +58,6 @@ void basculer(TDisque_window& w, TWinbase*& reference, std::int32_t entree,
     return;
   }
   if (reference->hwindow != nullptr) PostMessageA(reference->hwindow, WM_SYSCOMMAND, kScClose, 0);
-}
-
-void executer_la_commande_installee(TDisque_window& w, std::int32_t id) {
-  if (const Tcommande_installee* r = Commande_installee(id)) r->faire(w, id);
 }
 
 // A dimension line below or beside the photograph's frame.
@@ -150,17 +145,6 @@ void TDisque_window::Placer_un_bandeau() {
   if (c == nullptr || !dialogues_de_placement.bandeau) return;
   if (dialogues_de_placement.bandeau(this, c) == 1) Redraw(kUndoBandeau);
 }
-
-// The placement dialogs that the dialogs folder toggles itself: each runs
-// the command its unit installed (help test, check mark, reference and
-// "Attributs" record there); nothing while that unit is not installed.
-void TDisque_window::Placer_little_texte() { executer_la_commande_installee(*this, 438); }
-void TDisque_window::Placer_un_segment_de_droite() { executer_la_commande_installee(*this, 484); }
-void TDisque_window::Placer_un_cercle() { executer_la_commande_installee(*this, 496); }
-void TDisque_window::Placer_un_cercle_definit_par_trois_points() { executer_la_commande_installee(*this, 896); }
-void TDisque_window::Placer_arc_de_cercle() { executer_la_commande_installee(*this, 879); }
-void TDisque_window::Placer_une_vis_ou_un_boulon() { executer_la_commande_installee(*this, 498); }
-void TDisque_window::Placer_un_texte_window_true_type() { executer_la_commande_installee(*this, 486); }
 
 void TDisque_window::wmdxf_edit(TMessage&) {
   TCalque* c = calque_actif();

@@ -61,8 +61,6 @@ std::int32_t code_de_projection(std::int32_t id) {
 
 }  // namespace
 
-bool Est_une_projection(std::int32_t id) { return code_de_projection(id) != 0; }
-
 void TDisque_window::Set_deformation(std::int32_t id) {
   if (is_aide_context(std::uint16_t(id == 614 ? kAideSinus : kAideProjection))) return;
   tcol_plan* plan = wmsg.col_dessin;

@@ -33,6 +33,7 @@
 #include "view/figures_inserees.h"     // Enregistrer_un_pas_nomme
 #include "view/disque_window.h"
 #include "view/menu_contextuel.h"  // Check_Menu_projection_In_between
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 std::int32_t nombre_d_interpolation = 10;
 Tdialogues_d_interpolation dialogues_d_interpolation;
@@ -45,7 +46,6 @@ constexpr std::int32_t kUndoInterpolation = 1375;      // "L'interpolation"
 constexpr std::int32_t kUndoInterpoler = 2270;         // "Interpolation"
 constexpr std::int32_t kUndoDeuxCourbes = 1934;        // "Ajouter deux courbes"
 constexpr std::int32_t kUndoCroissance = 1902;         // "La croissance des bords"
-constexpr std::int32_t kCmdEditerLInterpolation = 9440;
 constexpr std::int32_t kPasMinimum = 3, kPasMaximum = 600;  // the blend editor's range
 
 T_Col_point_couleur& stops(int k) {

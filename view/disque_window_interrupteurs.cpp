@@ -30,6 +30,7 @@
 #include "view/disque_window.h"
 #include "view/outil_rectangle.h"  // texture_filename_selected
 #include "view/outils.h"           // Ttool_drawing
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 namespace {
 
@@ -46,7 +47,6 @@ constexpr std::int32_t kUndoTerreOuLune = 2456;     // "Terre ou Lune"
 constexpr std::int32_t kUndoByzance = 2457;         // "Byzance"; the water drop's switches record it too
 constexpr std::int32_t kUndoLuneAbstraite = 2458;   // "Abstraire la lune"
 // The control centre's command that follows an arrow preset.
-constexpr std::int32_t kCmdCentreCotation = 1014;
 
 // The last selected element of the active layer when it is exactly of
 // class T (a parametric shape for the parametric T), else nil.

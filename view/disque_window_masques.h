@@ -6,6 +6,7 @@
 #include <cstdint>  // int32_t
 #include <span>
 #include <string>
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 struct Tcommande_du_second_etage;
 std::span<const Tcommande_du_second_etage> Commandes_des_masques();
@@ -13,15 +14,6 @@ std::span<const Tcommande_du_second_etage> Commandes_des_masques();
 // 838 and 9025 the text-wrapping pages, 47 their preview outline, 842 the image map.
 std::span<const Tcommande_du_second_etage> Commandes_de_l_habillage();
 
-inline constexpr std::int32_t kCmdClipperRapidement = 10112;
-inline constexpr std::int32_t kCmdMasquerAvecUneForme = 9443;
-inline constexpr std::int32_t kCmdFlouterAvecUneForme = 9550;       // the strength menu; 9551 .. 9583: n = id - 9550
-inline constexpr std::int32_t kCmdFlouterAvecUnCercle = 9410;       // the strength menu
-inline constexpr std::int32_t kCmdFlouterAvecUnCercleSelon = 9700;  // .. 9732: n = id - 9699
-inline constexpr std::int32_t kCmdFondusALaCouleur = 839;
-inline constexpr std::int32_t kCmdMasquer = 9422;
-inline constexpr std::int32_t kCmdEnDehorsDuMasque = 9421;
-inline constexpr std::int32_t kCmdMasquerLaSelection = 873;
 
 // The strength menu's entry k: "1 Circonvolution", "2 Circonvolutions"...
 std::string Texte_de_l_entree_de_flou(std::int32_t k);

@@ -25,6 +25,7 @@
 #include "view/outils.h"            // Ttool_drawing, TOutils, curseur_de_la_classe
 
 #include "view/dial_liste_guide_fwd.h"  // TDial_liste_guide
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 namespace {
 
@@ -33,7 +34,6 @@ constexpr std::int32_t kUndoPerpendiculaire = 1413;  // "La perpendiculaire"
 constexpr std::int32_t kUndoCercle = 1565;         // "Placer un cercle"
 constexpr std::int32_t kUndoPhong = 1566;          // "Le Phong"
 constexpr std::int32_t kUndoCarre = 1567;          // "Placer un carré"
-constexpr int kCmdParallelogramme = 800;           // "Dessiner un parallélogramme"
 constexpr WPARAM kMK_SHIFT = 0x0004;
 constexpr WPARAM kMK_CONTROL = 0x0008;
 

@@ -47,10 +47,10 @@
 #include "view/panneaux_state.h"             // redessiner_le_curseur_du_zoom
 #include "view/second_ecran.h"               // Twindow_supplement_dual_screen
 #include "view/centre_de_controle_state.h"   // centre_de_controle_services: its window
+#include "view/numeros_des_commandes.h"  // kCmdRevenir
 
 namespace {
 constexpr std::int32_t kEtatInitial = 1501;  // "État initial"
-constexpr std::int32_t kRevenir = 9438;              // "Revenir" (Ctrl Maj N)
 constexpr std::int32_t kEditerLaTypographie = 10172;  // the typography of a text line
 constexpr std::int32_t kEditerLeTexte = 764;         // the text of a label, block, line or button
 constexpr std::int32_t kInverserLaCasse = 10350;     // "Inverser les Majuscules en minuscules"
@@ -174,7 +174,7 @@ void TDisque_window_base::WMCOMMAND(TMessage& msg) {
     return;
   }
   if (Commande_de_calque(id)) return;
-  if (id == kRevenir) {
+  if (id == kCmdRevenir) {
     Menu_revenir();
     return;
   }
@@ -213,7 +213,7 @@ bool Est_une_commande_de_la_base(std::int32_t id) {
   if (id >= 1860 && id <= 1866) return true;  // the arrow tool's menu
   if (TDisque_window_base::Est_une_commande_de_calque(id)) return true;
   if (id == kSurfaceDImpression) return true;
-  if (id == kRevenir || id == kEditerLaTypographie || id == kEditerLeTexte || id == kInverserLaCasse) return true;
+  if (id == kCmdRevenir || id == kEditerLaTypographie || id == kEditerLeTexte || id == kInverserLaCasse) return true;
   for (const auto& f : kFormats)
     if (id == f.portrait || id == f.paysage) return true;
   return id >= kPremiereTaillePoint && id < kPremiereTaillePoint + 17;

@@ -21,6 +21,7 @@
 #include "foundation/wutil_files.h"    // extension_minuscule, nom_sans_dossier, taille_du_fichier
 #include "io/imporato.h"               // Lire_ato_dans_une_collection
 #include "model/liste_variable.h"       // TD_Liste_variable
+#include "view/centre_de_controle_state.h"  // Afficher_la_duree_au_centre_de_controle
 #include "view/console_fwd.h"            // console_boutons
 #include "view/dialogues_de_la_vue.h"     // Variables_relues
 #include "view/fenetre_des_calques.h"    // Remplir_la_fenetre_des_calques
@@ -330,6 +331,7 @@ bool Lecture_du_fichier(TDisque_window& w, const std::string& chemin, T_ajouter_
   // 0.4 (under the page-centring preference) that could end a read would
   // each throw them away. The Open command shows the page itself, after.
   Prevoir_la_taille_du_fichier(TPEV_Ouvrir, chemin);
+  Afficher_la_duree_au_centre_de_controle(debut);
   w.rechercher_si_des_elements_de_distance_vont_etre_mis_en_relation();
   w.Afficher_le_temps(maintenant_ms() - debut, "Lecture");
   return true;

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/base/types.h"  // TPoint, UINT, HWND
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 class tcol_plan;
 class Tcollec_guide;
@@ -120,7 +121,6 @@ bool Est_le_fichier_maintenu(const std::string& nom);
 bool Ajouter_ce_fichier(TDisque_window& w, const std::string& chemin);
 // Command 103 "Insérer...": the insert dialog (folder of the drawings,
 // the open drawing's name proposed), then Ajouter_ce_fichier.
-inline constexpr std::int32_t kCmdInsererUnDessin = 103;
 inline constexpr std::int32_t kAideInsererUnDessin = 129;
 void Inserer_loadfile(TDisque_window& w);
 // The recent-drawings list ("Explorer_zizire") after a successful read.

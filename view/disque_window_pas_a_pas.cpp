@@ -22,6 +22,7 @@
 #include "view/disque_window.h"
 #include "view/disque_window_etage.h"
 #include "view/figures_inserees.h"   // Enregistrer_un_pas_nomme
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 namespace {
 
@@ -31,7 +32,6 @@ constexpr std::int32_t kUndoExploserLArborescence = 1806;  // "Exploser l'arbore
 constexpr std::int32_t kUndoLeDegrade = 1311;          // "Le dégradé"
 constexpr std::int32_t kUndoLeFonduEnchaine = 2317;    // "Le fondu enchainé"
 constexpr std::int32_t kUndoLesCouleurs = 2322;        // "Les couleurs"
-constexpr std::int32_t kCmdZoomerSurLaSelectionVue = 9603;
 
 bool ctrl_ou_majuscule() { return GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_SHIFT) < 0; }
 
@@ -88,7 +88,7 @@ void TDisque_window::Selectionner_precedent() {
       Selection_changer(true, T_afficher, T_Set_dirty);
     }
   }
-  if (ctrl_ou_majuscule()) Send_Commande(kCmdZoomerSurLaSelectionVue, 0);
+  if (ctrl_ou_majuscule()) Send_Commande(kCmdZoomSurLaSelection, 0);
 }
 
 void TDisque_window::Selectionner_Consecutivement() {
@@ -109,7 +109,7 @@ void TDisque_window::Selectionner_Consecutivement() {
     Redraw(kUndoSelectionSuivante);
   }
   Invalidate_les_regles();
-  if (ctrl_ou_majuscule()) Send_Commande(kCmdZoomerSurLaSelectionVue, 0);
+  if (ctrl_ou_majuscule()) Send_Commande(kCmdZoomSurLaSelection, 0);
 }
 
 void TDisque_window::Selectionner_l_image() {

@@ -34,13 +34,11 @@
 #include "view/disque_window_etage.h"
 #include "view/outil_window_bitmap.h"       // TOutilWindowBitmap
 #include "view/outils.h"                    // Ttool_drawing::Fenetre_de_la_palette
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 namespace {
 
-constexpr std::int32_t kCmdPeinture = 797;
 constexpr std::int32_t kBoutonRecadrage = 776;
-constexpr std::int32_t kCmdArmoire = 872;
-constexpr std::int32_t kCmdEditerLesTrames = 10698;
 constexpr std::uint16_t kAidePeinture = 1128;
 constexpr std::uint16_t kPasAssezDeMemoire = 8202;
 constexpr std::int32_t kInsererUneImage = 1489;

@@ -730,7 +730,7 @@ const Tcommande_du_second_etage kPhotos[] = {
     {kCmdFlou, kCmdFlou, flou},
     {kCmdNegatif, kCmdNegatif, Obtenir_negatif_de_l_image},
     {kCmdCopierIntegralement, kCmdCopierIntegralement, Popup_copier_integralement_l_image},
-    {kCmdOuvrirLImage, kCmdOuvrirLImage, Ouvrir_cette_image_avec_un_imageur},
+    {kCmdOuvrirAvecUnImageur, kCmdOuvrirAvecUnImageur, Ouvrir_cette_image_avec_un_imageur},
     {kCmdLocaliserCetteImage, kCmdLocaliserCetteImage, Localiser_ce_fichier_image},
     {kCmdRechercheDuCyan, kCmdRechercheDuCyan, recherche_du_cyan},
     {kCmdInformationExif, kCmdInformationExif, Afficher_les_informations_Exif},

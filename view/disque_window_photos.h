@@ -14,6 +14,7 @@
 #include <string>
 
 #include "platform/base/types.h"  // HMENU, TRect
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 class TBitmap;
 class TDisque_window;
@@ -24,50 +25,7 @@ struct Tcommande_du_second_etage;
 std::span<const Tcommande_du_second_etage> Commandes_des_photos();
 
 // ---- ids -----------------------------------------------------------------------------------
-inline constexpr std::int32_t kCmdMenuDesResolutions = 866;  // the preset pop-up
-inline constexpr std::int32_t kCmdResolutionProportionnelle = 9989;
-inline constexpr std::int32_t kCmdResolutionHorizontale = 9990;  // .. 9993: 160, 320, 640, 1280 pixels wide
-inline constexpr std::int32_t kCmdResolutionVerticale = 9994;    // .. 9998: 100 .. 500 pixels high
-inline constexpr std::int32_t kCmdResolutionVerticaleSuite = 10100;  // .. 10104: 600 .. 1000 pixels high
-inline constexpr std::int32_t kCmdResolution1000 = 10105;
-inline constexpr std::int32_t kCmdResolutionSpecifique = 10106;  // .. 10109: 320x200, 640x400, 800x600, 1280x800
-inline constexpr std::int32_t kCmdAideDesResolutions = 10111;
-inline constexpr std::int32_t kCmdDiviserLaResolution = 9907;
-inline constexpr std::int32_t kCmdDoublerLaResolution = 9511;
-inline constexpr std::int32_t kCmdAjusterLaResolution = 9364;  // to a print resolution (Tajustement)
-inline constexpr std::int32_t kCmdRotationGauche = 9195;   // and 10355 ("Selon un angle" > "90°")
-inline constexpr std::int32_t kCmdRotation180 = 9196;      // and 10353 ("180°")
-inline constexpr std::int32_t kCmdRotationDroite = 9197;   // and 10354 ("270°")
-inline constexpr std::int32_t kCmdRotationSelonUnAngle = 16000;  // + n degrees, n = 15 .. 360
-inline constexpr std::int32_t kCmdRotation45Gauche = 9947;
-inline constexpr std::int32_t kCmdEffectuerUneRotation = 9147;  // the rotation dialog
-inline constexpr std::int32_t kCmdRotation45Droite = 9946;
-inline constexpr std::int32_t kCmdTeinte180 = 9516;
-inline constexpr std::int32_t kCmdTeinte120 = 10264;
-inline constexpr std::int32_t kCmdDecalageDesTeintes = 9642;  // the hue-shift window (dialogs/dial_decalage.h)
-inline constexpr std::int32_t kCmdMedaillon = 9535;
-inline constexpr std::int32_t kCmdFlou = 10260;
-inline constexpr std::int32_t kCmdNegatif = 891;
-inline constexpr std::int32_t kCmdCopierIntegralement = 9008;
-inline constexpr std::int32_t kCmdOuvrirLImage = 9943;
-inline constexpr std::int32_t kCmdLocaliserCetteImage = 9912;
-inline constexpr std::int32_t kCmdRechercheDuCyan = 9547;
-inline constexpr std::int32_t kCmdInformationExif = 9616;
 // The control centre's tile " Information EXIF " over a picture: the same window.
-inline constexpr std::int32_t kCmdInformationExifDuCentre = 9374;
-inline constexpr std::int32_t kCmdSauvegardeJpeg = 865;
-inline constexpr std::int32_t kCmdDetourage = 854;
-inline constexpr std::int32_t kCmdCadreDesImages = 9445;
-inline constexpr std::int32_t kCmdCopierLaFenetre = 9904;
-inline constexpr std::int32_t kCmdImageNebuloide = 9999;
-inline constexpr std::int32_t kCmdIncrusterDeuxImages = 9072;
-inline constexpr std::int32_t kCmdCombinerDeuxImages = 9030;
-inline constexpr std::int32_t kCmdMemeTaille = 9649;
-inline constexpr std::int32_t kCmdBoiteRotationGauche = 9675;
-inline constexpr std::int32_t kCmdBoiteRotationDroite = 9676;
-inline constexpr std::int32_t kCmdBoiteRotation180 = 9677;
-inline constexpr std::int32_t kCmdDiviserUneImage = 9401;
-inline constexpr std::int32_t kCmdTexteEnDessin = 840;
 
 // The preset pop-up of 866, in its order (the caller destroys it).
 HMENU Construire_le_menu_des_resolutions();

@@ -5,9 +5,11 @@
 // frames, and the batch conversion of a folder of drawings to SVG. They
 // write into the development folder, kept under the data folder so that no
 // command ever writes at the file-system root.
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>  // strerror
 #include <memory>
 #include <random>
 #include <string>
@@ -15,7 +17,7 @@
 #include <numbers>  // std::numbers::pi
 
 #include "framework/associations.h"  // Ouvrir_avec_de_multiple_programme
-#include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "foundation/echec_signale.h"  // Signaler_l_echec, Afficher_un_echec, Message_d_ecriture_echouee
 #include "foundation/hls_rvb.h"              // Get_HLS_RGB
 #include "foundation/u_date.h"               // FGet_Date_heure
 #include "foundation/wutil.h"                // Real_to_pchar_format
@@ -44,26 +46,38 @@ const char* const kL2 = "light_source {<20,-150,-120> rgb <0.0, 0.0, 0.95>*1.5}"
 const char* const kL3 = "light_source {<0,-50,-50> rgb <1.0, 0.0, 0.0>*1.5}";
 const char* const kL4 = "light_source {<10,10,10> rgb <1.0, 1.0, 0.95>*1.5}";
 
-// A scene file written line by line; a file that cannot be created drops
-// its lines without a word.
+// A scene file written line by line. A file that cannot be created, or
+// whose lines the disk refuses, is said once when it is closed, with its
+// name and the system's words: POV-Ray would otherwise be handed a scene
+// cut short.
 class Tscene {
  public:
-  explicit Tscene(const std::string& nom) : f_(std::fopen(platform::to_linux_path(nom).c_str(), "wb")) {}
+  explicit Tscene(const std::string& nom)
+      : nom_(platform::to_linux_path(nom)), f_(std::fopen(nom_.c_str(), "wb")) {
+    if (f_ == nullptr) erreur_ = errno;
+  }
   ~Tscene() { fermer(); }
   Tscene(const Tscene&) = delete;
   Tscene& operator=(const Tscene&) = delete;
   void ligne(const std::string& texte) {
-    if (f_ == nullptr) return;
-    std::fwrite(texte.data(), 1, texte.size(), f_);
-    std::fwrite("\r\n", 1, 2, f_);
+    if (f_ == nullptr || erreur_ != 0) return;
+    if (std::fwrite(texte.data(), 1, texte.size(), f_) != texte.size() || std::fwrite("\r\n", 1, 2, f_) != 2)
+      erreur_ = errno != 0 ? errno : EIO;
   }
   void fermer() {
-    if (f_ != nullptr) std::fclose(f_);
+    if (f_ != nullptr && std::fclose(f_) != 0 && erreur_ == 0) erreur_ = errno != 0 ? errno : EIO;
     f_ = nullptr;
+    if (erreur_ != 0 && !dit_) {
+      dit_ = true;
+      Afficher_un_echec(Message_d_ecriture_echouee(nom_, std::strerror(erreur_)));
+    }
   }
 
  private:
+  std::string nom_;
   std::FILE* f_;
+  int erreur_ = 0;
+  bool dit_ = false;
 };
 
 std::string T(double v) { return Texte_de_nombre_pov(v); }

@@ -5,13 +5,14 @@
 // was kept. The binary copies older versions wrote are still read.
 #include <cctype>  // toupper
 #include <string>
+#include <string_view>
 
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/trace_log.h"      // Trace_log
 #include "foundation/uregedit.h"       // the settings store
 #include "framework/message_box.h"     // MessageBox_printf, MessageBox_PC
 #include "framework/occupation.h"      // Marque_occupee
-#include "platform/system/files.h"     // DeleteFileA
+#include "platform/system/files.h"     // DeleteFileA, ProcessFileLock
 #include "platform/system/paths.h"     // to_linux_path
 #include "model/document_export_services.h"  // Nom_du_document
 #include "platform/vcl/sysutils.h"     // FileExists
@@ -46,12 +47,14 @@ constexpr const char* kNomDuDessinMaintenu = "Nom du dessin maintenu";
 // in the data folder, which Save would otherwise write into.
 constexpr const char* kNomDuDessinARevenir = "Nom du dessin à revenir";
 
-// The drawing written to `fichier` as an undo step holds it: the text
-// form whatever form the saves are set to, the layers' drawing mode and
+// The drawing written to `fichier` with nothing lost: the text form
+// whatever form the saves are set to, the layers' drawing mode and
 // options, pictures as their pixels (no JPEG, no reference to a file that
-// may change); true when written.
+// may change), each element's style as a save writes it (which gives it
+// back whole; an undo step's whole style blocks made the copy of a large
+// drawing many times its file); true when written.
 bool ecrire_en_texte(tcol_plan& plan, const std::string& fichier, const TArguments_export_ato& a) {
-  const Tecriture_sans_perte formes(Tecriture_sans_perte::Forme::texte);
+  const Tecriture_sans_perte formes(Tecriture_sans_perte::Forme::texte, Tecriture_sans_perte::Style::du_fichier);
   return Enregistrer_dans_un_fichier(plan, fichier, a);
 }
 }  // namespace
@@ -62,16 +65,62 @@ void Noter_la_copie_maintenue(const std::string& fichier) {
   RegWritePrivateProfileString("Project", kNomDuDessinMaintenu, nom.c_str());
 }
 
+namespace {
+// The kept copy of this program: "Maintenir" for the first program that
+// runs, "Maintenir 2", "Maintenir 3"... for one started while others run,
+// each held for the whole run by its lock file ("Maintenir.verrou",
+// "Maintenir 2.verrou") in the data folder. A program started beside
+// another so never reopens nor writes the copy the other keeps current.
+// Taken again when the data folder changes (the tests' folders).
+struct Copie_de_ce_programme {
+  std::string dossier;
+  std::string base;  // "Maintenir", "Maintenir 2"...
+  platform::ProcessFileLock verrou;
+};
+
+const std::string& base_de_la_copie_de_ce_programme() {
+  static Copie_de_ce_programme c;
+  Verif_et_creer_repertoire(kDossierDeDonnees);
+  const std::string dossier = platform::to_linux_path(kDossierDeDonnees);
+  if (c.dossier == dossier && c.verrou.held()) return c.base;
+  c.verrou.release();
+  c.dossier = dossier;
+  c.base.clear();
+  constexpr int kProgrammesAuPlus = 999;
+  for (int n = 1; n <= kProgrammesAuPlus && c.base.empty(); ++n) {
+    const std::string base = n == 1 ? std::string("Maintenir") : "Maintenir " + std::to_string(n);
+    if (c.verrou.take(fichier_du_dossier_de_donnees(base + ".verrou"))) c.base = base;
+  }
+  // No lock to be had (the folder refuses the lock file, or every slot is
+  // held): the first copy, as a program alone would.
+  if (c.base.empty()) c.base = "Maintenir";
+  return c.base;
+}
+}  // namespace
+
 std::string TDisque_window_base::Fichier_revenir() { return fichier_du_dossier_de_donnees("Revenir.ato"); }
-std::string TDisque_window_base::Fichier_maintenir() { return fichier_du_dossier_de_donnees("Maintenir.ato"); }
+std::string TDisque_window_base::Fichier_maintenir() {
+  return fichier_du_dossier_de_donnees(base_de_la_copie_de_ce_programme() + ".ato");
+}
 std::string Fichier_revenir_binaire() { return fichier_du_dossier_de_donnees("Revenir.bio"); }
-std::string Fichier_maintenir_binaire() { return fichier_du_dossier_de_donnees("Maintenir.bio"); }
+std::string Fichier_maintenir_binaire() {
+  return fichier_du_dossier_de_donnees(base_de_la_copie_de_ce_programme() + ".bio");
+}
 
 bool Est_le_fichier_maintenu(const std::string& nom) {
   // Case does not count: a name typed or kept by another program.
   std::string m = nom;
   for (char& c : m) c = char(std::toupper(static_cast<unsigned char>(c)));
-  return m.find("MAINTENIR.ATO") != std::string::npos || m.find("MAINTENIR.BIO") != std::string::npos;
+  if (const auto barre = m.find_last_of("/\\"); barre != std::string::npos) m.erase(0, barre + 1);
+  if (m.size() < 4 || (m.compare(m.size() - 4, 4, ".ATO") != 0 && m.compare(m.size() - 4, 4, ".BIO") != 0))
+    return false;
+  m.resize(m.size() - 4);
+  // "MAINTENIR", or the copy of a program started beside others: "MAINTENIR 2"...
+  auto fin = m.size();
+  while (fin > 0 && std::isdigit(static_cast<unsigned char>(m[fin - 1]))) --fin;
+  if (fin < m.size() && fin > 0 && m[fin - 1] == ' ') m.resize(fin - 1);
+  constexpr std::string_view kMaintenir = "MAINTENIR";
+  return m.size() >= kMaintenir.size() && m.compare(m.size() - kMaintenir.size(), kMaintenir.size(), kMaintenir) == 0;
 }
 
 TArguments_export_ato TDisque_window_base::Arguments_d_ecriture(const std::string& fichier) const {
@@ -122,8 +171,10 @@ void TDisque_window_base::Maintenir_les_donner_dessiner() {
     const std::string fichier = Fichier_maintenir();
     // A copy the timer is writing is waited for (it would land over this
     // newer one); one it wrote since the last change is not written again.
+    // Its name is noted again: the drawing may have been saved under a
+    // name of its own since the copy was written.
     if (Copie_maintenue_a_jour(*this, fichier)) {
-      RegWritePrivateProfileString("Project", "Save as", fichier.c_str());
+      Noter_la_copie_maintenue(fichier);
       return;
     }
     if (VerifierSiFichierEstOuvert(fichier.c_str())) return;  // another program holds it
@@ -173,6 +224,10 @@ bool Rouvrir_le_dessin_maintenu(TDisque_window& w, const std::string& dernier_en
   // modified, and saved under its own name (none for a drawing never saved,
   // which Save treats as any unnamed drawing).
   chemin_du_dessin_courant = nom;
+  // The title names the drawing (Set_dirty writes a named one's), never
+  // the copy it was read from.
+  if (chemin_du_dessin_courant.empty() && w.hwindow != nullptr)
+    if (HWND cadre = GetParent(w.hwindow)) SetWindowTextA(cadre, "Zorid-Rozo");
   w.Set_dirty();
   return true;
 }
@@ -277,6 +332,10 @@ void TDisque_window_base::Menu_revenir() {
   }
   auto* fenetre = dynamic_cast<TDisque_window*>(this);
   if (fenetre == nullptr) return;
+  // The drawing shown gives way as it does to New and Open: kept in
+  // "Dessins remplacés" (the status line then says where) or, without
+  // that preference, the user asked whether to save it.
+  if (!Garder_le_dessin_avant_de_le_remplacer(*this, fichier)) return;
   char nom[1024] = {0};
   RegGetPrivateProfileString("Project", kNomDuDessinARevenir, "", nom, sizeof nom);
   HCURSOR avant = SetCursor(LoadCursorA(nullptr, IDC_WAIT));

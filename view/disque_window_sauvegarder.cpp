@@ -1,12 +1,15 @@
 // The file commands of the base stage Open and Quit, and the drawing
 // window's Save As and Save as it: the name asked for, then the native save
 // (Sauvegarder_en_ATO, disque_window_sauver.cpp).
+#include <cstdint>
 #include <string>
 
 #include "foundation/u_file_select.h"  // Affiche_le_dialogue_d_enregistrement
 #include "foundation/uregedit.h"       // the settings store
 #include "foundation/wutil_files.h"    // extension_minuscule
 #include "model/document_export_services.h"  // Nom_du_document
+#include "model/positionnement_fwd.h"  // positionnement_afficher_le_temps
+#include "platform/system/clock.h"     // GetTickCount
 #include "platform/win/win.h"          // PostMessageA, SetWindowTextA
 #include "view/unit_menu.h"           // Ajouter_ce_fichier_aux_xfiles
 #include "framework/status_line.h"     // Unit_status
@@ -67,7 +70,10 @@ std::string TDisque_window::Demander_un_nom_d_enregistrement(const char* titre) 
 void TDisque_window::Menu_file_save_as_ato() {
   std::string chemin = Demander_un_nom_d_enregistrement("Enregistrer sous...");
   if (chemin.empty() || !Accepter_ce_que_le_bio_ne_garde_pas(chemin)) return;
+  const std::uint32_t debut = GetTickCount();
   Sauvegarder_en_ATO(chemin, false, true, false, true);
+  // The coordinates panel shows how long the writing took, failed or not.
+  positionnement_afficher_le_temps(debut, "Save As=");
   if (resultat_de_la_sauvegarde != TResultat_sauvegarde::reussie) return;
   // The drawing's name from now on: Save (121) writes there. Named before
   // the mark is cleared, which writes the title from it.

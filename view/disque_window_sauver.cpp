@@ -387,7 +387,9 @@ void TDisque_window_base::Menu_file_save() {
   // A save that failed keeps the drawing marked modified: its changes are
   // in no file yet.
   bool reussie = true;
-  if (!Nom_du_document.empty()) {
+  // The kept copy is never the drawing's own file: a drawing that only has
+  // that name is asked a name as an unnamed one.
+  if (!Nom_du_document.empty() && !Est_le_fichier_maintenu(Nom_du_document)) {
     std::string nom = Nom_du_document;
     if (!Accepter_ce_que_le_bio_ne_garde_pas(nom)) return;
     // Saved in the text form instead: the drawing's name follows.
@@ -408,16 +410,13 @@ void TDisque_window_base::Menu_file_save() {
       ecrire("Project", "Ouverture de ce fichier enregistré", Nom_du_document);
     SetCursor(avant);
   } else {
-    if (touche_ctrl_enfoncee()) {
-      Maintenir_les_donner_dessiner();
-    } else {
-      std::string nom = Fichier_maintenir();
-      if (!Accepter_ce_que_le_bio_ne_garde_pas(nom)) return;
-      Nom_du_document = nom;
-      Sauvegarder_en_ATO(Nom_du_document, false, true, false, true);
-      reussie = resultat_de_la_sauvegarde == TResultat_sauvegarde::reussie;
-    }
-    // The keep-data road is one the user may want again from the shortcuts.
+    // A drawing without a file of its own is asked a name, as "Enregistrer
+    // sous..." does: written into the kept copy, it seemed saved while
+    // its own file was not, and the kept copy is rewritten at every change
+    // and closing anyway. Ctrl S holds Ctrl, so the Ctrl road to the kept
+    // copy cannot be told from the key.
+    Menu_file_save_as_ato();
+    reussie = !Is_Dirty;
     Ajouter_un_raccourcis(kCmdEnregistrer, kLibelleEnregistrer);
   }
   Selection_changer(true, T_seulement, reussie ? T_Reset_dirty : T_Set_dirty);

@@ -17,13 +17,11 @@
 #include "view/disque_window.h"
 #include "view/disque_window_etage.h"
 #include "view/fenetre_de_la_selection.h"  // Afficher_la_selection
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 namespace {
 
 constexpr std::int32_t kUndoAssembler = 1316;  // "Assembler"
-constexpr std::int32_t kCmdCopierLeStyle = 234;
-constexpr std::int32_t kCmdCollerLeStyle = 235;
-constexpr std::int32_t kCmdAfficherLaSelection = 205;
 constexpr std::int32_t kCopierLeStyle = 1890;  // "Copier le style"
 constexpr std::int32_t kCollerLeStyle = 1337;  // "Coller le style", also the undo step's label
 constexpr std::int32_t kAucunObjet = 8228;     // "Aucun objet sélectionné."

@@ -17,6 +17,7 @@
 #include "platform/win/win.h"
 #include "view/disque_window.h"
 #include "view/disque_window_etage.h"
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 namespace {
 
@@ -27,7 +28,6 @@ constexpr COLORREF kGrisClair = 0xC0C0C0;
 void appliquer(TDisque_window& w, std::int32_t id) { w.Affecter_style_ligne_a_la_selection(id, id != kCmdPopupStylesDeLigne); }
 void annuler(TDisque_window& w, std::int32_t) { w.Annuler_les_styles_lignes(); }
 
-constexpr std::int32_t kCmdCouleurDuSecondPassage = 9028;  // "Couleur du second passage..."
 
 // "Couleur du second passage...": the colour dialog, whose colour the
 // selected strokes drawn twice take for their second pass. Nothing is asked

@@ -7,6 +7,7 @@
 #include "view/options_palette.h"  // TSmallLaser
 #include "view/outils.h"           // Ttool_drawing: the compact palette's laser cell
 #include "platform/win/win.h"      // SendMessageA, IsWindow, GetParent
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 namespace {
 
@@ -18,7 +19,6 @@ void faire(W& w, std::int32_t) {
   (w.*operation)();
 }
 
-constexpr std::int32_t kCmdPaletteLaser = 10184;  // "Laser", "Néon", " Effet laser "
 
 // 10184: the laser menu (diameters, colour pairs, transitions). The compact
 // palette has a laser cell of its own, whose menu it is; otherwise a laser

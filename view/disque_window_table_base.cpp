@@ -38,22 +38,12 @@
 #include "view/disque_window.h"
 #include "view/disque_window_etage.h"   // Tcommande_du_second_etage
 #include "view/typographie_courante.h"      // Choisir_la_typographie_courante
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 namespace {
 
 using W = TDisque_window;
 
-constexpr std::int32_t kCmdPageHtml = 11;
-constexpr std::int32_t kCmdRelireLImage = 12;
-constexpr std::int32_t kCmdOuvrirLImage = 13;
-constexpr std::int32_t kCmdNouvelleInstance = 102;
-constexpr std::int32_t kCmdCompagnon = 109;
-constexpr std::int32_t kCmdPanneauDeConfiguration = 129;
-constexpr std::int32_t kCmdPointEnCroix = 9494;  // 9495 circle, 9496 square
-constexpr std::int32_t kCmdTypographie = 9498;
-constexpr std::int32_t kCmdBarresDeDeplacement = 10266;
-constexpr std::int32_t kCmdSelectionParCouleur = 10267;
-constexpr std::int32_t kCmdAfficherLeMenu = 10334;
 constexpr std::uint16_t kAideNouvelleInstance = 110;
 constexpr std::uint16_t kAideCompagnon = 132;
 constexpr std::int32_t kUndoRelireLImage = 1839;  // "Relire l'image"

@@ -16,27 +16,17 @@
 #include "platform/win/win.h"            // GetKeyState, InvalidateRect
 #include "view/figures_inserees.h"       // kCmdParametrerLeParallelogramme
 #include "view/fenetre_des_calques.h"    // Remplir_la_fenetre_des_calques
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 namespace {
 
-constexpr std::int32_t kCmdOrigineAuDepart = 21;
-constexpr std::int32_t kCmdOrigineAuCentre = 10337;
-constexpr std::int32_t kCmdCentreDuQuadrilatere = 88;
-constexpr std::int32_t kCmdGuidesSurLeCadre = 10206;
-constexpr std::int32_t kCmdCouleurDUneForme = 9366;
-constexpr std::int32_t kCmdIconesPreferables = 9538;
-constexpr std::int32_t kCmdInterface = 9539;
-constexpr std::int32_t kCmdPerpendiculaire = 798;   // "Dessiner une perpendiculaire"
-constexpr std::int32_t kCmdParallele = 799;         // "Dessiner une parallèle"
-constexpr std::int32_t kCmdParallelogramme = 800;   // "Dessiner un parallélogramme. Touche Ctrl pour le paramétrer"
 constexpr std::uint16_t kAideGrille = 401;          // the grid commands' help page
-constexpr std::int32_t kCmdCarres = 829;            // "Placer des carrés sur les pas de la grille..."
 constexpr std::int32_t kUndoChangerUneCouleur = 1539;  // "Changer une couleur"
 constexpr std::int32_t kCleSymboleOrigine = 2246;        // "Afficher le symbole origine"
 constexpr std::int32_t kCleCentreDuQuadrilatere = 2441;  // "Tracer le centre du quadrilatere"
 
 void armer_une_capture(TDisque_window& w, std::int32_t id) {
-  w.Armer_une_capture(static_cast<TDisque_window_base::TZone_particuliere>(id - TDisque_window::kCmdCaptureZoneClient));
+  w.Armer_une_capture(static_cast<TDisque_window_base::TZone_particuliere>(id - kCmdCaptureZoneClient));
 }
 // "Repérer l'espace..." sits with the grid's commands and shares their help
 // page: in help mode it shows that page and opens nothing.
@@ -166,13 +156,13 @@ constexpr Tcommande_du_second_etage kCommandes[] = {
     {kCmdPerpendiculaire, kCmdParallelogramme, basculer_un_mode_de_clic},  // 798 .. 800
     {kCmdCarres, kCmdCarres, basculer_un_mode_de_clic},
     {kCmdMinisGuidesALaSouris, kCmdCadreDeCapture, basculer_un_mode_de_clic},
-    {TDisque_window::kCmdCaptureZoneClient, TDisque_window::kCmdCaptureMoniteur, armer_une_capture},  // "Zone client d'une fenêtre" .. "Selon le moniteur"
-    {TDisque_window::kCmdCalibrer, TDisque_window::kCmdCalibrer, calibrer},                            // "Calibrer votre écran..."
-    {TDisque_window::kCmdReperer, TDisque_window::kCmdReperer, reperer},                               // "Repérer l'espace..."
+    {kCmdCaptureZoneClient, kCmdCaptureMoniteur, armer_une_capture},  // "Zone client d'une fenêtre" .. "Selon le moniteur"
+    {kCmdCalibrer, kCmdCalibrer, calibrer},                            // "Calibrer votre écran..."
+    {kCmdReperer, kCmdReperer, reperer},                               // "Repérer l'espace..."
     {kCmdOrigineAuDepart, kCmdOrigineAuDepart, placer_l_origine},        // "Placer l'origine sur la position de depart"
     {kCmdOrigineAuCentre, kCmdOrigineAuCentre, placer_l_origine},        // "Déplacer l'origine sur le centre de la sélection"
     {kCmdCentreDuQuadrilatere, kCmdCentreDuQuadrilatere, centre_du_quadrilatere},  // "Tracer le centre du quadrilatère"
-    {kCmdGuidesSurLeCadre, kCmdGuidesSurLeCadre, guides_sur_le_cadre},   // "Placer des guides sur le cadre de la page"
+    {kCmdGuidesSurLeCadreDeLaPage, kCmdGuidesSurLeCadreDeLaPage, guides_sur_le_cadre},   // "Placer des guides sur le cadre de la page"
     {kCmdCouleurDUneForme, kCmdCouleurDUneForme, couleur_d_une_forme},   // the colour of one shape
     {kCmdIconesPreferables, kCmdInterface, interface},                  // "Icônes Préférables", "Interface"
     {kCmdRecadrerUneImage, kCmdRecadrerUneImage,

@@ -28,6 +28,7 @@
 #include "foundation/wmain_state.h"           // interface_sombre
 #include "view/disque_window_base.h"
 #include "view/typographie_courante.h"
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 // The shared typography values of the font dialog; they keep their values
 // from one call to the next.
@@ -39,7 +40,6 @@ bool typo_gras = false, typo_italique = false, typo_souligne = false, typo_barre
 
 constexpr std::int32_t kLaTypographie = 2321;  // "La typographie"
 constexpr std::int32_t kEditionDuTexte = 1527;  // "Édition du texte"
-constexpr std::int32_t kCmdEditerLeTexte = 764;
 
 bool dialogue_des_caracteres(HWND owner, char* nom, std::int32_t& taille, COLORREF& couleur, bool& gras,
                              bool& italique, bool& souligne, bool& barre) {

@@ -17,12 +17,12 @@
 #include "view/dialogues_de_la_vue.h"  // Afficher_les_quatre_couleurs
 #include "view/disque_window.h"
 #include "view/disque_window_etage.h"
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 namespace {
 
 constexpr std::uint16_t kAideTrames = 1113;
 constexpr std::int32_t kUndoSansTexture = 1717;  // "Annuler le style de ligne", as designed
-constexpr std::int32_t kCmdGuidesDeLaSurface = 9925;  // context menu "Ajouter des guides"
 
 void trame(TDisque_window& w, std::int32_t id) { w.Avec_les_trames(id); }
 void bicubique(TDisque_window& w, std::int32_t id) { w.Affiche_le_dialogue_quatre_couleurs(id); }
@@ -38,9 +38,6 @@ void sans_texture(TDisque_window& w, std::int32_t) { w.Popup_Supprimer_la_textur
 
 // ---- the colour effects of a screen ----------------------------------------------------------
 
-constexpr std::int32_t kCmdAjouterAuxTrames = 49;  // "Ajouter aux trames": the effects keep the dots' lightness
-constexpr std::int32_t kCmdEffetBandeau = 52;      // 52 bandeau, 53 silied, 54 spray, 55 mouche, 56 leopard
-constexpr std::int32_t kCmdEffetWriked = 57;
 constexpr std::int32_t kPeriodeDuMenu = 3;  // the effect dialog asks it; the menu and the tiles take 3
 constexpr std::int32_t kUndoTrame = 4198;   // "Trame"
 

@@ -10,6 +10,7 @@
 #include "view/disque_window.h"
 #include "view/disque_window_etage.h"  // the second stage's table
 #include "view/satellite_window.h"     // Satellite_Window
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 namespace {
 constexpr std::int32_t kAideGrille = 401;
@@ -69,10 +70,7 @@ const Tcommande_de_grille kCommandesDeGrille[] = {
      Apres::redessiner},
 };
 
-constexpr std::int32_t kCmdParametresDeLaGrille = 9318;
 // "Afficher toute la page" / "Retour à l'origine" of the zoom tool's menu.
-constexpr std::int32_t kCmdVueDeLaPageOuRetour = 9474;
-constexpr std::int32_t kCmdDialogueDeLaGrille = 208;
 }  // namespace
 
 bool Est_une_commande_de_la_vue(std::int32_t id) {

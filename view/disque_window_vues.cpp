@@ -19,11 +19,10 @@
 #include "view/pad_direction.h"        // Twindow_supplement_directionnelle
 #include "view/satellite_window.h"     // TSatellite_Window
 #include "view/second_ecran.h"         // Twindow_supplement_dual_screen
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 namespace {
 
-constexpr std::int32_t kCmdDualScreen = 290;
-constexpr std::int32_t kCmdFleches = 9481;
 constexpr std::uint16_t kUnSeulEcran = 8338;   // "Cet ordinateur ne comporte qu'un seul écran."
 constexpr std::uint16_t kTexteDuPad = 8960;
 constexpr const char* kZoomEnable = "Zoom Enable";
@@ -128,7 +127,7 @@ void TDisque_window::OTher_monitor_dual_show() {
     Twindow_supplement_dual_screen* e = une_fenetre_supplementaire;
     une_fenetre_supplementaire = nullptr;
     fermer(e->hwindow);
-    cocher(un_menu, kCmdDualScreen, false);
+    cocher(un_menu, kCmdEcranSecondaire, false);
     Afficher_le_dual_screen_au_demarrage = false;
     RegWritePrivateProfileInt(kSectionDualScreen, kCleDualScreen, 0);
     return;
@@ -148,7 +147,7 @@ void TDisque_window::OTher_monitor_dual_show() {
   if (autre == nullptr) return;
   une_fenetre_supplementaire = new Twindow_supplement_dual_screen(this, autre->left, autre->top,
                                                                   autre->right - autre->left, autre->bottom - autre->top);
-  cocher(un_menu, kCmdDualScreen, true);
+  cocher(un_menu, kCmdEcranSecondaire, true);
 }
 
 // ---- the direction pad (9481) ----------------------------------------------------------------------
@@ -156,7 +155,7 @@ void TDisque_window::OTher_monitor_dual_show() {
 void Oublier_la_fenetre_directionnelle(TDisque_window_base& w) {
   w.une_fenetre_directionnelle = nullptr;
   RegWritePrivateProfileInt("Pr\u00e9f\u00e9rence", "Afficher les fl\u00e8ches de directions", 0);
-  cocher(w.un_menu, kCmdFleches, false);
+  cocher(w.un_menu, kCmdFlechesDeDirection, false);
 }
 
 void TDisque_window::Afficher_la_fenetre_directionnelle() {
@@ -177,7 +176,7 @@ void TDisque_window::Afficher_la_fenetre_directionnelle() {
     une_fenetre_directionnelle =
         new Twindow_supplement_directionnelle(this, x, y, 110, GetSystemMetrics(SM_CYCAPTION) + 140);
     RegWritePrivateProfileInt("Pr\u00e9f\u00e9rence", "Afficher les fl\u00e8ches de directions", 1);
-    cocher(un_menu, kCmdFleches, true);
+    cocher(un_menu, kCmdFlechesDeDirection, true);
   }
   if (HWND cadre = hwindow != nullptr ? GetParent(hwindow) : nullptr; cadre != nullptr) SetFocus(cadre);
 }

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "framework/wbase_fwd.h"  // TWinbase
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 class tcol_plan;
 class TCalque;
@@ -43,10 +44,8 @@ struct TListe_des_images_services {
   std::function<void()> selection_changee;
 };
 extern TListe_des_images_services liste_des_images_services;
-inline constexpr std::int32_t kCmdListeDesImages = 10187;
 
 // The command of the layer window.
-inline constexpr std::int32_t kCmdFenetreDesCalques = 513;
 
 // Calls `remplir` when installed.
 void Remplir_la_fenetre_des_calques();

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "framework/wbase_fwd.h"  // TWinbase
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 struct TFenetres_auxiliaires {
   // Each gets the drawing window.
@@ -31,8 +32,3 @@ struct TFenetres_auxiliaires {
 extern TFenetres_auxiliaires fenetres_auxiliaires;
 
 // Their command ids.
-inline constexpr std::int32_t kCmdAttributsDeDessin = 502;
-inline constexpr std::int32_t kCmdJustificationDesPanneaux = 10177;
-inline constexpr std::int32_t kCmdRedimensionnerLImage = 9979;
-inline constexpr std::int32_t kCmdAjouterDesGraduations = 9469;
-inline constexpr std::int32_t kCmdIndiquerLesAngles = 678;

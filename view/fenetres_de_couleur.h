@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "platform/base/types.h"  // COLORREF
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 class TDisque_window;
 class TDisque_window_base;
@@ -55,13 +56,3 @@ extern TFenetres_de_couleur fenetres_de_couleur;
 extern bool icones_en_texte_noir;
 
 // The ids above.
-inline constexpr std::int32_t kCmdLoupe = 14;
-inline constexpr std::int32_t kCmdHistogramme = 42;
-inline constexpr std::int32_t kCmdPaletteDesCouleurs = 503;
-inline constexpr std::int32_t kCmdPleinEcran = 9165;
-inline constexpr std::int32_t kCmdPaletteCirculaire = 897;
-inline constexpr std::int32_t kCmdPaletteQuadratique = 898;
-inline constexpr std::int32_t kCmdPaletteRectangulaire = 899;
-inline constexpr std::int32_t kCmdPaletteArcEnCiel = 9194;
-inline constexpr std::int32_t kCmdPaletteCMYK = 9327;
-inline constexpr std::int32_t kCmdPaletteLineaire = 9437;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/base/types.h"   // LongBool, HWND, TRect
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 class TCalque;
 class TForme;
@@ -50,12 +51,6 @@ struct Tdialogues_des_projections {
 };
 extern Tdialogues_des_projections dialogues_des_projections;
 
-// The projection commands 601..613 (but 606) and 9015..9018.
-// 601..610 are also the recent files of the File menu: the menu sends the
-// projections as this offset plus their id.
-inline constexpr std::int32_t kCmdProjectionDecalee = 20000;
-bool Est_une_projection(std::int32_t id);
-
 // What the squares dialog (`Tdefinir_un_nombre_de_carreaux`, "_NB_CARREAUX")
 // returns: a number of squares (0 .. 99) and their side in millimetres
 // (0 .. 999); kept between openings.
@@ -94,9 +89,6 @@ struct Tdialogues_des_generateurs {
 // The commands of the generators that have no id of their own in the
 // menus they came from: the ready-made figures, the music staves and the
 // parallelogram's settings.
-inline constexpr std::int32_t kCmdInsererUneFigure = 10703;
-inline constexpr std::int32_t kCmdPartitionMusicale = 10704;
-inline constexpr std::int32_t kCmdParametrerLeParallelogramme = 10705;
 extern Tdialogues_des_generateurs dialogues_des_generateurs;
 
 // The blob dialog's settings (`Tajouter_un_blob`), kept for the program's run.

@@ -14,11 +14,11 @@
 #include "platform/vcl/encoding.h"   // utf8_to_cp1252: the file's bytes are ANSI
 #include "platform/win/dialogs.h"    // MB_*, IDYES
 #include "platform/win/win.h"        // SendMessageA
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 namespace {
 
 constexpr std::uint16_t kAucunDegradeSupplementaire = 8381;
-constexpr std::int32_t kCmdAttributsDegrader = 504;
 constexpr const char* kEnTete = "Zizire";
 
 void ecrire_les_blocs(std::ofstream& out, std::int32_t n) {

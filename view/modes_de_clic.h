@@ -4,7 +4,5 @@
 // command switches its mode on and off.
 
 #include <cstdint>
+#include "view/numeros_des_commandes.h"  // kCmd...
 
-inline constexpr std::int32_t kCmdMinisGuidesALaSouris = 10740;
-inline constexpr std::int32_t kCmdGuidesALaSouris = 10741;
-inline constexpr std::int32_t kCmdCadreDeCapture = 10742;

@@ -978,6 +978,9 @@ void Toutil_fleche::movedown(twmsg& ev) {
     tresize tr;
     if (p.x != point_actuel.x || p.y != point_actuel.y) {
       point_actuel = p;
+      // The coordinates panel follows the handle: the rectangle from the
+      // fixed point to where the handle is now.
+      positionnement_afficher_le_rectangle(point_depart.x, point_depart.y, point_actuel.x, point_actuel.y);
       Remplir_le_redimensionnement(tr, depla, point_depart, point_actuel, cadre, ev.msg.WParam);
       if (calque != nullptr)
         for (std::int32_t k = calque->count_sel() - 1; k >= 0; --k) {

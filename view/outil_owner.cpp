@@ -184,9 +184,14 @@ void Ttool_drawing::movedown(twmsg& ev) {
   mydptolp(ev);
   if (actif == nullptr) return;
   ev.status = std::uint16_t(actif->imessage & 0xFFFF);
+  const std::uint32_t messages_avant = Unit_status::Numero_du_message();
   actif->movedown(ev);
   afficher_coordonne(ev);
-  if (HWND s = Unit_status::Fenetre()) SendMessageA(s, WM_ROZO_STATUS_TOOLS, WPARAM(ev.status), 0);
+  // A step the tool reported on (the hand's distance, a resize's ratio)
+  // keeps its report in view for as long as the drag lasts: the hint would
+  // cover it.
+  if (Unit_status::Numero_du_message() == messages_avant)
+    if (HWND s = Unit_status::Fenetre()) SendMessageA(s, WM_ROZO_STATUS_TOOLS, WPARAM(ev.status), 0);
   affiche_curseur_survol(ev);
   if (bool_option_reticule) afficher_le_reticule(ev, ev.point.x, ev.point.y);
   if (bool_reconnaissance_des_point_similaire) chercher_les_points_similaires(ev);
@@ -250,16 +255,6 @@ void Ttool_drawing::Outil_Down(twmsg& ev) {
   // 5.
   if (palette != nullptr) InvalidateRect(palette, nullptr, FALSE);
   suivre_l_etat_du_courant();
-}
-
-void Ttool_drawing::Outil_right_clic(twmsg& ev) {
-  for (auto& t : col) {
-    const TRect& r = t->rect;
-    if (ev.point.x >= r.left && ev.point.x < r.right && ev.point.y >= r.top && ev.point.y < r.bottom) {
-      t->right_clic(ev);
-      return;
-    }
-  }
 }
 
 void Ttool_drawing::Activer_un_outil(std::int32_t index) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>  // pair
 
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/kv_ini.h"  // Global_ini_Write_boolean_preference
@@ -18,6 +19,7 @@
 #include "model/col_plan.h"
 #include "model/bordure_de_la_grille.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdiplus/gdiplus.h"  // the tracer button, anti-aliased
 #include "platform/win/win.h"
 #include "framework/disque_window_aide.h"
 #include "foundation/table_des_chaines.h"
@@ -307,25 +309,28 @@ void TSmallOutilWindow::Paint(HDC ecran) {
     rect_attrib_tracer = TRect{0, 0, 0, 0};
     if (hh > 840) {
       rect_attrib_tracer = TRect{6, 824, 22, 840};
-      HBRUSH vert = CreateSolidBrush(RGB(0, 160, 0));
-      HGDIOBJ b = SelectObject(dc, vert);
-      HGDIOBJ p = SelectObject(dc, GetStockObject(NULL_PEN));
-      Ellipse(dc, 6, 824, 22, 840);
-      HBRUSH rouge = CreateSolidBrush(RGB(255, 0, 0));
-      SelectObject(dc, rouge);
-      const POINT t[3] = {{14, 827}, {19, 836}, {9, 836}};
-      Polygon(dc, t, 3);
-      SelectObject(dc, p);
-      SelectObject(dc, b);
-      DeleteObject(vert);
-      DeleteObject(rouge);
+      // Anti-aliased: the edges blend into the white column.
+      Gdiplus::Graphics g(dc);
+      g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+      Gdiplus::SolidBrush vert(Gdiplus::Color(255, 0, 160, 0));
+      g.FillEllipse(&vert, 6.0f, 824.0f, 16.0f, 16.0f);
+      Gdiplus::SolidBrush rouge(Gdiplus::Color(255, 255, 0, 0));
+      const Gdiplus::PointF t[3] = {{14.0f, 827.0f}, {19.0f, 836.0f}, {9.0f, 836.0f}};
+      g.FillPolygon(&rouge, t, 3);
     }
     if (interface_sombre) {
       PatBlt(dc, 1, 1, w - 2, hh - 2, DSTINVERT);
+      // The hovered picture, whichever tool: the column's thirteen, the
+      // hand, the broom and the four flow-chart tools.
       const std::int32_t i = Outil_sous(souris_);
       const TRect* survole = nullptr;
       for (const Image& im : images)
         if (im.outil == i) survole = im.rect;
+      const std::pair<std::int32_t, const TRect*> autres[] = {
+          {18, &rectangle_hand},      {19, &rectangle_balais},   {20, &rectangle_debut_fin},
+          {21, &rectangle_losange},   {22, &rectangle_flecher},  {23, &rectangle_triangle}};
+      for (const auto& [outil, r] : autres)
+        if (outil == i) survole = r;
       if (survole != nullptr) eclaircir_les_sombres(dc, *survole);
     }
   } catch (...) {

@@ -22,6 +22,7 @@
 #include "platform/win/common_dialogs.h"  // ChooseColorA
 #include "platform/win/win.h"
 #include "view/disque_window.h"
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 TOutilWindowBitmap* window_bitmap = nullptr;
 
@@ -43,7 +44,6 @@ constexpr const char* kSection = "Zizire N°15";
 constexpr std::uint16_t kAidePeinture = 1128;
 constexpr std::uint16_t kAideRevelation = 1196;
 constexpr std::int32_t kUndoRemplir = 1463;
-constexpr std::int32_t kCmdPeinture = 797;
 
 }  // namespace
 
@@ -264,7 +264,17 @@ void TOutilWindowBitmap::WMCOMMAND(TMessage& msg) {
   } else if (id == 139) {
     Do_Create_emeraude_forest();
   } else if (id >= 135 && id <= 138) {
-    if (!aide_refusee()) Commencer_une_revelation(id);
+    // The reveals, each named after its direction.
+    if (aide_refusee()) {
+    } else if (id == 135) {
+      Do_translate_bitmap_image_verticale_top_to_bottom();
+    } else if (id == 136) {
+      Do_translate_bitmap_image_horizontale_gauche_a_droite();
+    } else if (id == 137) {
+      Do_translate_bitmap_image_horizontale_droite_a_gauche();
+    } else {
+      Do_translate_bitmap_image_verticale_bottom_to_top();
+    }
   } else if (id >= 140 && id <= 145) {
     if (!aide_refusee()) Celerite = 1 << (id - 140);
   } else if (id == 146) {

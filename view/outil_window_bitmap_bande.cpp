@@ -35,12 +35,14 @@
 #include "pictures/paint_flood_fill_pictogramme.h"  // rozo_flood_file_image
 #include "pictures/paint_seven.h"       // Paint_icone_Copier_html
 #include "platform/gdi/gdi.h"
+#include "platform/gdiplus/gdiplus.h"  // the size triangles, anti-aliased
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
 #include "view/centre_de_controle_state.h"  // Actualiser_le_centre_de_controle
 #include "view/dialogues_de_la_vue.h"  // the palette dialog's code copier
 #include "view/disque_window.h"
 #include "view/outil_window_bitmap.h"
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 namespace {
 
@@ -48,7 +50,6 @@ constexpr const char* kSection = "Zizire N°15";
 constexpr std::uint16_t kAidePeinture = 1128;
 constexpr std::uint16_t kAidePlus = 1197;
 constexpr std::int32_t kUndoRemplir = 1463;
-constexpr std::int32_t kCmdPeinture = 797;
 constexpr COLORREF kMarron = RGB(128, 0, 0);
 constexpr COLORREF kBleu = RGB(0, 0, 255);
 constexpr COLORREF kMarine = RGB(0, 0, 128);
@@ -356,12 +357,17 @@ void TOutilWindowBitmap::Paint(HDC dc, PAINTSTRUCT&) {
     auto triangle = [&](const TRect& r, bool choisi) {
       const bool survol = hwindow != nullptr && is_la_souris_est_situer_sur_ce_bouton(hwindow, r);
       const COLORREF c = choisi ? RGB(255, 0, 0) : survol ? RGB(255, 255, 0) : RGB(0, 0, 0);
-      HBRUSH b = CreateSolidBrush(c);
-      HGDIOBJ a = SelectObject(dc, b);
-      POINT pts[3] = {{r.left, r.top}, {r.right, r.top}, {(r.left + r.right) / 2, r.bottom}};
-      Polygon(dc, pts, 3);
-      SelectObject(dc, a);
-      DeleteObject(b);
+      // Anti-aliased, filled in its colour and outlined in black as the
+      // strip's pen draws.
+      Gdiplus::Graphics g(dc);
+      g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+      Gdiplus::SolidBrush b(Gdiplus::Color(255, GetRValue(c), GetGValue(c), GetBValue(c)));
+      Gdiplus::Pen contour(Gdiplus::Color(255, 0, 0, 0), 1.0f);
+      const Gdiplus::PointF pts[3] = {{Gdiplus::REAL(r.left), Gdiplus::REAL(r.top)},
+                                      {Gdiplus::REAL(r.right), Gdiplus::REAL(r.top)},
+                                      {Gdiplus::REAL(r.left + r.right) / 2, Gdiplus::REAL(r.bottom)}};
+      g.FillPolygon(&b, pts, 3);
+      g.DrawPolygon(&contour, pts, 3);
     };
     triangle(p.triangle_precis, Triangle_step == TCh_more_precise);
     triangle(p.triangle_consequent, Triangle_step == TCh_more_large);

@@ -38,12 +38,13 @@
 #include "platform/win/win.h"
 #include "view/disque_window.h"
 #include "view/outil_window_bitmap.h"
+#include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 using namespace pixels_rvb;
 
 namespace {
 
-constexpr std::int32_t kCmdPeinture = 797;
 constexpr std::int32_t kUndoRemplir = 1463;
 
 
@@ -175,7 +176,9 @@ void TOutilWindowBitmap::Peindre_au_pinceau(Tforme_TBitMap& f, std::int32_t cx, 
     try {
       disque_en_bandes<Thread_Additionner>(image, r, coeurs, r, TPoint{cx, cy});
     } catch (const std::exception&) {
-      // The addition goes on with the next move.
+      // This step's addition is lost (no memory for its bands): said, and
+      // the stroke goes on with the next move.
+      Signaler_l_echec("L'addition du pinceau");
     }
   } else if (k_divise_polyline) {
     disque_en_bandes<Thread_Divise>(image, r, coeurs, r, TPoint{cx, cy});

@@ -106,7 +106,8 @@ class TOutils : public Trectangle {
   // Hover selection with the right Shift key or Ctrl; true when it acted.
   bool Is_soft_shift_select(twmsg& ev);
   // "#n/N éléments Sélectionnés ..." on the status line; t0 < 0: no time.
-  std::string Afficher_le_nombre_d_element_selectionner(twmsg& ev, std::int64_t t0);
+  // Also after an undo or redo step, which gives back another selection.
+  static std::string Afficher_le_nombre_d_element_selectionner(twmsg& ev, std::int64_t t0);
   // The reference dimension's ratio (real length / drawn length x 1000).
   static bool Trouver_le_rapport_de_reference(tcol_plan* dessin, std::int32_t& rapport);
   static void Ajustement_des_cotations_de_reference(tcol_plan* dessin);
@@ -247,8 +248,6 @@ class Ttool_drawing {
   // code in msg.WParam) and navigation keys (WM_KEYDOWN, virtual key).
   void tape_char(twmsg& ev);
   bool tape_syschar(twmsg& ev);
-  // A right click on a cell at ev.point (palette pixels): that tool's options.
-  void Outil_right_clic(twmsg& ev);
   // The palette the line and rectangle tools read; the compact palette
   // answers true.
   virtual bool Est_la_petite_palette() const { return false; }

@@ -27,6 +27,7 @@
 #include "view/disque_window_base.h"
 #include "view/disque_window_fwd.h"     // Disque_window_handle
 #include "view/fenetres_de_couleur.h"   // redessiner_la_palette
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 const Tfleche_de_direction Fleches_de_direction[4] = {
     {0x0000FF, 0xFFFF00, "Effectuer un d\u00e9placement vers la droite", WM_HSCROLL, SB_PAGELEFT, SB_LINELEFT},
@@ -37,7 +38,6 @@ const Tfleche_de_direction Fleches_de_direction[4] = {
 
 namespace {
 
-constexpr WPARAM kCmdFlechesDeDirection = 9481;
 constexpr std::uint16_t kTexteDuPad = 8960;
 
 bool dans(const TRect& r, TPoint p) { return p.x >= r.left && p.x <= r.right && p.y >= r.top && p.y <= r.bottom; }

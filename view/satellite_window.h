@@ -14,6 +14,7 @@
 
 #include "framework/wbase.h"      // Twindow
 #include "platform/base/types.h"  // HDC, HFONT, HBITMAP, TRect, TPoint
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 enum TChoix_du_zoom : std::int32_t { kcz_0_030 = 0, kcz_0_075 = 1, kcz_0_150 = 2, kcz_0_300 = 3 };
 // How large the ghost rectangle is against the drawing window's client area.
@@ -48,7 +49,6 @@ TRect Rectangle_fantome(TTaux_d_agrandissement taux, TPoint p, const TRect& m);
 void my_rectangle(HDC dc, std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom);
 
 // The drawing window's command that opens and closes the overview.
-inline constexpr std::int32_t kCmdSatellite = 886;
 
 class TSatellite_Window : public Twindow {
  public:

@@ -19,11 +19,11 @@
 #include "foundation/wmain_state.h"         // interface_sombre
 #include "model/view_mapping.h"         // map_mode
 #include "view/disque_window_base.h"
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 bool Afficher_le_dual_screen_au_demarrage = false;
 
 namespace {
-constexpr WPARAM kCmdFlechesDeDirection = 9481;
 
 // The picture of "À Propos..." (9500), 14 x 14: the program's information
 // badge, a blue disc with a white "i" in it.

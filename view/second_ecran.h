@@ -6,6 +6,7 @@
 
 #include "framework/wbase.h"      // Twindow
 #include "platform/base/types.h"  // TPoint
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 class TDisque_window_base;
 class TForme;
@@ -16,7 +17,6 @@ extern bool Afficher_le_dual_screen_au_demarrage;
 inline constexpr const char* kSectionDualScreen = "Zizire N\u00b015";
 inline constexpr const char* kCleDualScreen = "Afficher le dual screen au demarrage";
 // The drawing window's command that opens and closes the view.
-inline constexpr std::int32_t kCmdEcranSecondaire = 290;
 
 class Twindow_supplement_dual_screen : public Twindow {
  public:

@@ -17,6 +17,10 @@ struct Tservices_typographiques {
   // The keyboard window while it is open.
   void (*changement_de_true_type)(const std::string& nom) = nullptr;
   void (*changement_de_fonte)(const std::string& nom) = nullptr;
+  // The font preview strip (panels/) while it shows: the face of a
+  // highlighted TrueType menu item drawn in that face, "" once the menu
+  // closes (the strip goes back to the stroke-font sample).
+  void (*apercu_de_la_true_type)(const std::string& face) = nullptr;
 };
 extern Tservices_typographiques services_typographiques;
 

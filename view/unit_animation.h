@@ -22,6 +22,7 @@
 #include "framework/wbase.h"         // Twindow
 #include "framework/wdialog.h"       // TDialup
 #include "platform/base/types.h"     // COLORREF, TPoint, TRect
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 class TCalque;
 class tcol_plan;
@@ -134,7 +135,6 @@ void extension_animation(TDisque_window& fenetre);
 
 // ---- the moving spot -------------------------------------------------------------------
 
-inline constexpr std::int32_t kCmdAnimerUnSpot = 9488;
 inline constexpr unsigned kTimerDuSpot = 6;  // the drawing window's
 
 // The spot's colour buttons: 1003 the spot, 1004 the wheels.

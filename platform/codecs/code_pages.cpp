@@ -6,9 +6,23 @@
 #include <cerrno>
 #include <vector>
 
+namespace {
+
+// The system converter's name of a code page by its Windows number.
+std::string nom_du_convertisseur(int code_page) {
+  if (code_page >= 28591 && code_page <= 28606) return "ISO-8859-" + std::to_string(code_page - 28590);
+  if (code_page == 10000) return "MACINTOSH";
+  if (code_page == 1361) return "JOHAB";
+  if (code_page == 20127) return "ASCII";
+  if (code_page == 65001) return "UTF-8";
+  return "CP" + std::to_string(code_page);
+}
+
+}  // namespace
+
 bool Code_page_en_utf8(std::string_view texte, int code_page, std::string& utf8) {
   if (code_page <= 0) return false;
-  const std::string nom = "CP" + std::to_string(code_page);
+  const std::string nom = nom_du_convertisseur(code_page);
   iconv_t cd = iconv_open("UTF-8", nom.c_str());
   if (cd == reinterpret_cast<iconv_t>(-1)) return false;
   std::string entree(texte);
@@ -26,14 +40,31 @@ bool Code_page_en_utf8(std::string_view texte, int code_page, std::string& utf8)
 }
 
 int Numero_de_code_page_dxf(std::string_view nom) {
-  constexpr std::string_view kDebut = "ansi_";
-  if (nom.size() <= kDebut.size() || nom.size() > kDebut.size() + 5) return 0;
-  for (std::size_t i = 0; i < kDebut.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(nom[i])) != kDebut[i]) return 0;
-  int n = 0;
-  for (std::size_t i = kDebut.size(); i < nom.size(); ++i) {
-    if (!std::isdigit(static_cast<unsigned char>(nom[i]))) return 0;
-    n = n * 10 + (nom[i] - '0');
-  }
-  return n;
+  std::string n;
+  for (const char c : nom)
+    if (c != ' ' && c != '\t' && c != '\r') n += char(std::tolower(static_cast<unsigned char>(c)));
+  // A prefix followed by the code page's number: ansi_932, dos932, cp850.
+  auto numero_apres = [&n](std::string_view debut) {
+    if (n.size() <= debut.size() || n.size() > debut.size() + 5 || n.compare(0, debut.size(), debut) != 0) return 0;
+    int v = 0;
+    for (std::size_t i = debut.size(); i < n.size(); ++i) {
+      if (!std::isdigit(static_cast<unsigned char>(n[i]))) return 0;
+      v = v * 10 + (n[i] - '0');
+    }
+    return v;
+  };
+  for (const std::string_view debut : {"ansi_", "dos", "cp"})
+    if (const int v = numero_apres(debut)) return v;
+  // ISO 8859 parts by their Windows numbers, 28591 for Latin-1.
+  if (const int v = numero_apres("iso8859-"); v >= 1 && v <= 16) return 28590 + v;
+  struct Nom {
+    std::string_view nom;
+    int code_page;
+  };
+  static constexpr Nom kNoms[] = {{"ascii", 20127},    {"mac-roman", 10000}, {"macintosh", 10000}, {"big5", 950},
+                                  {"gb2312", 936},     {"ksc5601", 949},     {"johab", 1361},      {"utf8", 65001},
+                                  {"utf-8", 65001}};
+  for (const Nom& k : kNoms)
+    if (n == k.nom) return k.code_page;
+  return 0;
 }

@@ -11,6 +11,8 @@
 // system knows no such code page or the bytes are not text of it.
 bool Code_page_en_utf8(std::string_view texte, int code_page, std::string& utf8);
 
-// The number of a DXF code page name ("ANSI_932" gives 932, "ansi_1251"
-// 1251); 0 for any other name.
+// The Windows number of a code page name as DXF headers write it, whatever
+// its case: "ANSI_932" and "DOS932" give 932, "DOS850" 850, "ISO8859-2"
+// 28592, "MACINTOSH" 10000, "BIG5" 950, "GB2312" 936, "KSC5601" 949,
+// "JOHAB" 1361; 0 for any other name.
 int Numero_de_code_page_dxf(std::string_view nom);

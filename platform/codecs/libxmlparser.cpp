@@ -434,9 +434,35 @@ bool TXmlParser::parse(const PieceSource& source, const std::function<void()>* e
   };
   bool ok = true, source_ok = true;
   std::size_t total = 0;
+  // expat scans a token left unfinished at the end of a piece again from
+  // its start with the next piece: a long comment or attribute fed in
+  // small pieces would be scanned once a piece, in a time that grows as
+  // its square. The pieces are held back until they are at least as long
+  // as what expat holds unfinished, so that each byte is scanned a bounded
+  // number of times; a token longer than kMaxTokenSize is refused.
+  std::string held;           // pieces not yet given to expat
+  std::size_t given = 0;      // bytes given to expat
+  std::size_t unfinished = 0; // of those, the unfinished token's
+  auto give = [&](std::string_view piece) {
+    b.base = given;
+    b.doc = piece;
+    ok = XML_Parse(xp, piece.data(), int(piece.size()), XML_FALSE) == XML_STATUS_OK;
+    b.doc = {};
+    given += piece.size();
+    if (!ok) return;
+    // Between calls, the byte index is the start of the unfinished token.
+    const XML_Index at = XML_GetCurrentByteIndex(xp);
+    unfinished = at >= 0 && std::size_t(at) < given ? given - std::size_t(at) : 0;
+    if (std::int64_t(unfinished) > kMaxTokenSize) {
+      b.failure = "a comment, tag or declaration longer than " + std::to_string(kMaxTokenSize >> 20) + " MiB";
+      ok = false;
+      return;
+    }
+    if (each) deliver(false);
+  };
   try {
-    // Each piece parsed as it comes; streamed, the parts it completed are
-    // handed out at once.
+    // Each piece parsed as it comes (held back behind a long token);
+    // streamed, the parts it completed are handed out at once.
     const PieceFeed feed = [&](std::string_view piece) {
       if (!ok) return false;
       total += piece.size();
@@ -445,14 +471,23 @@ bool TXmlParser::parse(const PieceSource& source, const std::function<void()>* e
         ok = false;
         return false;
       }
-      b.base = total - piece.size();
-      b.doc = piece;
-      ok = XML_Parse(xp, piece.data(), int(piece.size()), XML_FALSE) == XML_STATUS_OK;
-      b.doc = {};
-      if (ok && each) deliver(false);
+      if (held.empty() && piece.size() >= unfinished) {
+        give(piece);
+        return ok;
+      }
+      held.append(piece);
+      // Given as soon as the token would pass kMaxTokenSize, which is then
+      // told (to within a piece) without holding it further.
+      if (held.size() >= unfinished || std::int64_t(unfinished + held.size()) > kMaxTokenSize) {
+        give(held);
+        held.clear();
+      }
       return ok;
     };
     source_ok = source(feed);
+    if (ok && !held.empty()) give(held);
+    held.clear();
+    held.shrink_to_fit();
     if (ok && !source_ok) {
       b.failure = "the document could not be read to its end";
       ok = false;

@@ -73,6 +73,11 @@ class TXmlParser : public TObject {
  public:
   static constexpr int kMaxDepth = 256;
   static constexpr std::int64_t kMaxDocumentSize = std::int64_t(256) << 20;
+  // The longest comment, tag (with its attributes), processing instruction
+  // or declaration of a document parsed in pieces (told to within a
+  // piece): expat holds it whole until its end, and the parts made of it
+  // copy it again.
+  static constexpr std::int64_t kMaxTokenSize = std::int64_t(16) << 20;
 
   TXmlParser();
   ~TXmlParser() override;

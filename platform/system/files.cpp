@@ -9,6 +9,7 @@
 
 #include <dirent.h>      // opendir
 #include <fcntl.h>       // open
+#include <sys/file.h>    // flock
 #include <sys/stat.h>    // stat, chmod, futimens
 #include <sys/statvfs.h> // statvfs
 #include <unistd.h>      // read, write, unlink, rmdir
@@ -715,3 +716,33 @@ HFILE OpenFile(LPCSTR path, LPOFSTRUCT info, UINT style) {
 HFILE _lclose(HFILE file) {
   return CloseHandle(reinterpret_cast<HANDLE>(std::uintptr_t(unsigned(file)))) ? 0 : HFILE_ERROR;
 }
+
+namespace platform {
+
+ProcessFileLock::~ProcessFileLock() { release(); }
+
+bool ProcessFileLock::take(const std::string& path) {
+  if (fd_ >= 0) return true;
+  const std::string linux = to_linux_path(path);
+  const int fd = ::open(linux.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    SetLastError(error_for(errno, linux));
+    return false;
+  }
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int err = errno;
+    ::close(fd);
+    SetLastError(err == EWOULDBLOCK ? DWORD(ERROR_SHARING_VIOLATION) : platform::win_error_from_errno(err));
+    return false;
+  }
+  fd_ = fd;
+  return true;
+}
+
+void ProcessFileLock::release() {
+  if (fd_ < 0) return;
+  ::close(fd_);  // closing releases the lock
+  fd_ = -1;
+}
+
+}  // namespace platform

@@ -3,6 +3,8 @@
 // paths.h). Failures return the documented failure value and set the last
 // error (GetLastError) to a Win32 code.
 
+#include <string>
+
 #include "platform/system/clock.h"
 #include "platform/system/handles.h"
 #include "platform/system/sys_types.h"
@@ -155,3 +157,27 @@ inline constexpr auto& MoveFile = MoveFileA;
 inline constexpr auto& CreateDirectory = CreateDirectoryA;
 inline constexpr auto& RemoveDirectory = RemoveDirectoryA;
 inline constexpr auto& CreateFile = CreateFileA;
+
+namespace platform {
+// An exclusive lock on a file (created when missing) that this process
+// holds until it releases it or ends: another process's take of the same
+// file fails meanwhile, and so does a second take in this process (each
+// take opens the file anew). The lock goes with the process however it
+// ends, so a program killed leaves nothing to clean up.
+class ProcessFileLock {
+ public:
+  ProcessFileLock() = default;
+  ~ProcessFileLock();
+  ProcessFileLock(const ProcessFileLock&) = delete;
+  ProcessFileLock& operator=(const ProcessFileLock&) = delete;
+  // Without waiting; true when held (already held: true). `path` in either
+  // spelling. False with the last error set when another holds it or the
+  // file cannot be opened.
+  bool take(const std::string& path);
+  void release();
+  bool held() const { return fd_ >= 0; }
+
+ private:
+  int fd_ = -1;
+};
+}  // namespace platform

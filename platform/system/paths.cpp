@@ -247,9 +247,29 @@ bool is_windows_path(std::string_view p) {
   return p.size() >= 2 && p[1] == ':' && std::isalpha(static_cast<unsigned char>(p[0]));
 }
 
+namespace {
+
+// A path in Linux spelling whose backslashes are a name's own characters:
+// the file so named exists ("a\\b.ato" given to a conversion). Empty when
+// the backslashes are separators, as in the program's own paths.
+std::string nom_a_barres_obliques_inverses(const std::string& s) {
+  // Only a Linux path from the user (absolute or relative, no drive, not
+  // rooted by a backslash) with backslashes in its last name alone.
+  if (s.empty() || s[0] == '\\' || is_windows_path(s)) return {};
+  const std::size_t derniere = s.rfind('/');
+  const std::size_t inverse = s.find('\\');
+  if (inverse == std::string::npos || (derniere != std::string::npos && inverse < derniere)) return {};
+  struct stat st {};
+  if (::lstat(s.c_str(), &st) == 0) return s;
+  return {};
+}
+
+}  // namespace
+
 std::string to_linux_path(std::string_view in) {
   std::string s(in);
   if (s.rfind("\\\\?\\", 0) == 0) s.erase(0, 4);
+  if (std::string tel_quel = nom_a_barres_obliques_inverses(s); !tel_quel.empty()) return tel_quel;
   for (char& c : s) {
     if (c == '\\') c = '/';
   }

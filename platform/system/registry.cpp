@@ -15,12 +15,14 @@
 #include <cerrno>         // errno
 #include <cstdio>         // rename, remove, fprintf
 #include <cstring>        // memcpy, strlen
+#include <string>         // the cause of a failed open
 #include <mutex>          // one connection per process
 #include <optional>       // looked-up rows
 #include <unordered_map>  // open handles
 #include <unordered_set>  // keys known to exist in the read snapshot
 #include <vector>         // blobs, path components
 
+#include "platform/system/error_text.h"  // error_text
 #include "platform/system/names_p.h"
 #include "platform/system/paths.h"
 
@@ -256,9 +258,16 @@ sqlite3* db_locked() {
   }
   if (rc != SQLITE_OK) {
     // Said once per file: every later call tries again quietly.
-    if (s.failed_path != s.path)
-      std::fprintf(stderr, "registry: cannot open %s: %s\n", s.path.c_str(),
-                   s.db ? sqlite3_errmsg(s.db) : sqlite3_errstr(rc));
+    // In the program's own form, with the system's words when the system
+    // said why (a file size limit, a full disk, a refused folder) rather
+    // than the store's "disk I/O error".
+    if (s.failed_path != s.path) {
+      const int systeme = s.db ? sqlite3_system_errno(s.db) : 0;
+      const std::string cause =
+          systeme != 0 ? platform::error_text(systeme) : std::string(s.db ? sqlite3_errmsg(s.db) : sqlite3_errstr(rc));
+      std::fprintf(stderr, "%s: %s: les réglages ne peuvent pas être ouverts. %s\n", program_invocation_short_name,
+                   s.path.c_str(), cause.c_str());
+    }
     s.failed_path = s.path;
     sqlite3_close_v2(s.db);
     s.db = nullptr;

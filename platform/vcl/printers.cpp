@@ -19,8 +19,8 @@
 #include <cerrno>      // errno
 #include <cstdio>      // renameat2, RENAME_NOREPLACE
 #include <cstring>     // strlen
+#include <random>      // random_device: the temporary names
 #include <fcntl.h>     // AT_FDCWD
-#include <stdlib.h>    // mkstemp
 
 #include "platform/base/surface.h"
 #include "platform/gdi/gdi.h"
@@ -177,14 +177,26 @@ std::string pdf_path_for(const std::string& title) {
 
 // A new empty file beside `final_path` under a name nobody can place
 // beforehand (".<name>.~XXXXXX"): the PDF is written there and takes its
-// name only once complete. "" when the folder cannot hold it.
+// name only once complete. Created with the mode every other output gets
+// (0666 less the umask): the file keeps it when it takes its name, and a
+// mkstemp file's 0600 made the printed PDF the one file others could not
+// read. "" when the folder cannot hold it.
 std::string pdf_temporary_for(const std::string& final_path) {
   const auto slash = final_path.rfind('/');
-  std::string t = final_path.substr(0, slash + 1) + "." + final_path.substr(slash + 1) + ".~XXXXXX";
-  const int fd = ::mkstemp(t.data());
-  if (fd < 0) return {};
-  ::close(fd);
-  return t;
+  const std::string base = final_path.substr(0, slash + 1) + "." + final_path.substr(slash + 1) + ".~";
+  static constexpr char kLettres[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  std::random_device source;
+  for (int essai = 0; essai < 100; ++essai) {
+    std::string t = base;
+    for (int i = 0; i < 6; ++i) t += kLettres[source() % (sizeof kLettres - 1)];
+    const int fd = ::open(t.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      ::close(fd);
+      return t;
+    }
+    if (errno != EEXIST) return {};
+  }
+  return {};
 }
 
 // Gives the complete PDF its name, never over an existing file (another

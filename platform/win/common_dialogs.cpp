@@ -238,9 +238,26 @@ void accept_files(HWND dlg, FileDialog& d) {
                 MB_OK | MB_ICONEXCLAMATION);
     return;
   }
+  // A backslash in a name to save under: the program's paths read it as a
+  // folder separator, so the file would land in a subfolder the user never
+  // chose. Refused here, where the name can still be changed.
+  // A whole path in the program's own Windows spelling (a drive letter) is
+  // that path, translated.
+  if (d.save && !is_windows_path(names[0])) {
+    const std::string& n = names[0];
+    const std::size_t dernier = n.rfind('/');
+    if (n.find('\\', dernier == std::string::npos ? 0 : dernier + 1) != std::string::npos) {
+      MessageBoxA(dlg,
+                  ("Le nom « " + n + " » contient une barre oblique inverse (\\).\n"
+                   "Un nom de fichier ne peut pas en contenir : choisissez un autre nom.")
+                      .c_str(),
+                  "Enregistrer sous", MB_OK | MB_ICONEXCLAMATION);
+      return;
+    }
+  }
   std::vector<std::string> paths;
   for (std::string n : names) {
-    std::string full = join_path(d.folder, n);
+    std::string full = is_windows_path(n) ? to_linux_path(n) : join_path(d.folder, n);
     const std::string base = full.substr(full.rfind('/') + 1);
     if (d.save && base.find('.') == std::string::npos) {
       // A bare name takes the chosen type's extension, else the default one.

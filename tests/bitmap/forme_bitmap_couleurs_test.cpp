@@ -274,38 +274,4 @@ TEST_F(FormeBitmap, ToneTableRecoloursDotScreensOnAnyBandCount) {
     for (int v = 0; v < 257; ++v) rangee[v] = v;
 }
 
-TEST_F(FormeBitmap, ChannelSplitGivesFourPlatesOnAnyBandCount) {
-  for (bool inverse : {false, true}) {
-    std::vector<COLORREF> attendu;
-    for (int n : kBandes) {
-      auto source = image(13, 4, [](int x, int y) { return x == 0 && y == 0 ? RGB(255, 0, 0) : couleur(x, y); });
-      std::unique_ptr<TBitmap> plaques[4];
-      TFastBitmap2 f[4];
-      for (int k = 0; k < 4; ++k) {
-        plaques[k] = image(13, 4, [](int, int) { return COLORREF(0); });
-        f[k].Copy(plaques[k].get());
-      }
-      image_travail_2.Copy(source.get());
-      Dispatcher_les_colonnes(13, n, false, Attente::seulement, nullptr,
-                              [&](std::int32_t i, std::int32_t a, std::int32_t b) {
-                                if (inverse)
-                                  new Thread_Inversion_les_caneaux_CYMK(i, a, b, f[0], f[1], f[2], f[3]);
-                                else
-                                  new Thread_Separer_les_caneaux_CYMK(i, a, b, f[0], f[1], f[2], f[3]);
-                              });
-      std::vector<COLORREF> tout;
-      for (auto& p : plaques)
-        for (COLORREF c : pixels(p.get())) tout.push_back(c);
-      if (attendu.empty()) attendu = tout;
-      EXPECT_EQ(tout, attendu) << n;
-      // Red: no cyan, all magenta and yellow, no black.
-      const COLORREF plein = inverse ? 0 : 255, vide = inverse ? 255 : 0;
-      EXPECT_EQ(un_pixel(plaques[1].get(), 0, 0), RGB(0, plein, plein));  // cyan
-      EXPECT_EQ(un_pixel(plaques[2].get(), 0, 0), RGB(vide, 0, vide));    // magenta
-      EXPECT_EQ(un_pixel(plaques[0].get(), 0, 0), RGB(vide, vide, 0));    // yellow
-      EXPECT_EQ(un_pixel(plaques[3].get(), 0, 0), RGB(plein, plein, plein));
-    }
-  }
-}
-
 }  // namespace

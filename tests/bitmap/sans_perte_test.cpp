@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bitmap/forme_bitmap.h"
@@ -18,6 +19,7 @@
 #include "foundation/u_fast_bitmap.h"
 #include "io/elements_fixture.h"
 #include "io/imporato.h"
+#include "io/import_bio.h"  // lecture_et_decodage_bio_memoire
 #include "model/calque.h"
 #include "model/col_plan.h"
 #include "model/lecture_ato_state.h"  // kChamps_du_style
@@ -42,7 +44,10 @@ void tous_les_champs_hors_defaut(tforme_color& f) {
   for (const Champ_de_style& c : champs_de_style()) {
     ++k;
     switch (c.sorte) {
-      case Sorte_de_champ::texte: break;
+      case Sorte_de_champ::texte:
+        // The texture's name (the element's own name is the names' test's).
+        if (std::string(c.nom) == "texture") c.poser_texte(f, "Bois clair.bmp");
+        break;
       case Sorte_de_champ::drapeau: c.poser(f, c.lire(f) != 0 ? 0 : -1); break;
       case Sorte_de_champ::couleur: c.poser(f, 0x030201 * (k % 60 + 1)); break;
       case Sorte_de_champ::entier: {
@@ -79,6 +84,12 @@ std::vector<std::int64_t> valeurs(const tforme_color& f) {
   for (const Champ_de_style& c : champs_de_style())
     if (c.sorte != Sorte_de_champ::texte) v.push_back(c.lire(f));
   return v;
+}
+
+std::string texture(const tforme_color& f) {
+  for (const Champ_de_style& c : champs_de_style())
+    if (c.sorte == Sorte_de_champ::texte && std::string(c.nom) == "texture") return c.lire_texte(f);
+  return {};
 }
 
 // The drawing an undo step of `plan` gives back.
@@ -127,6 +138,20 @@ std::unique_ptr<tcol_plan> par_une_sauvegarde(tcol_plan& plan) {
   return lu;
 }
 
+// The drawing a save of `plan` in the binary form and a reopen give back.
+std::unique_ptr<tcol_plan> par_une_sauvegarde_binaire(tcol_plan& plan) {
+  TMemoryStream fichier;
+  bool erreur = false;
+  const bool binaire = ecriture_binaire;
+  ecriture_binaire = true;
+  plan.Export_ato(&fichier, TArguments_export_ato{}, erreur);
+  ecriture_binaire = binaire;
+  EXPECT_FALSE(erreur);
+  auto lu = std::make_unique<tcol_plan>();
+  EXPECT_TRUE(lecture_et_decodage_bio_memoire(fichier.Memory(), fichier.Size(), lu.get()));
+  return lu;
+}
+
 class SansPerte : public document::DocumentTest {
  protected:
   // The element a text block reads back as, or nullptr.
@@ -155,7 +180,8 @@ TEST_F(SansPerte, EveryStyleFieldOfEveryKindComesBack) {
     const char* nom;
     std::unique_ptr<tcol_plan> (*passer)(tcol_plan&);
   };
-  for (const Voie& voie : {Voie{"undo step", par_un_pas_d_annulation}, Voie{"save and reopen", par_une_sauvegarde}})
+  for (const Voie& voie : {Voie{"undo step", par_un_pas_d_annulation}, Voie{"save and reopen", par_une_sauvegarde},
+                           Voie{"binary save and reopen", par_une_sauvegarde_binaire}})
   for (const elements::Tcas& c : cas) {
     SCOPED_TRACE(std::string(voie.nom) + ": " + c.nom);
     tcol_plan source;
@@ -168,14 +194,22 @@ TEST_F(SansPerte, EveryStyleFieldOfEveryKindComesBack) {
     ASSERT_EQ(lu->calque(0)->count(), 1);
     auto* f = dynamic_cast<TForme*>(lu->calque(0)->at(0));
     ASSERT_NE(f, nullptr);
+    EXPECT_EQ(texture(*f), "Bois clair.bmp");
     const std::vector<std::int64_t> obtenu = valeurs(*f);
+    const bool binaire = voie.passer == par_une_sauvegarde_binaire;
     std::size_t i = 0;
     for (const Champ_de_style& champ : champs_de_style())
       if (champ.sorte != Sorte_de_champ::texte) {
-        EXPECT_EQ(obtenu[i], attendu[i]) << champ.nom;
+        // The relief's frame is the layout's to compute from the element's
+        // frame, which the binary reader does after the element's records.
+        if (!(binaire && std::string_view(champ.nom).starts_with("rect_relief")))
+          EXPECT_EQ(obtenu[i], attendu[i]) << champ.nom;
         ++i;
       }
-    if (!c.cadre_instable) {
+    // (The binary form's blocks are compared field by field: its reader
+    // lays a point array out before the hatching switch its string record
+    // gives, and the hatching block written again says it off.)
+    if (!c.cadre_instable && !binaire) {
       EXPECT_EQ(sans_champs(elements::sans_cadre(document::bloc(f))), bloc);
       EXPECT_TRUE(peinture(*lu->calque(0)) == peinture(*source.calque(0))) << "painted differently";
     }
@@ -350,10 +384,12 @@ TEST_F(SansPerte, APictureSavedTenTimesKeepsItsPixels) {
 // An undo step taken after the element was moved and resized gives the
 // element back as it stood then, its frame with it.
 TEST_F(SansPerte, AnUndoStepTakenBetweenEditsGivesBackThatState) {
+  for (const bool tout_le_style : {false, true})
   for (const elements::Tcas& c : elements::toutes_les_sortes_et_variantes()) {
-    SCOPED_TRACE(c.nom);
+    SCOPED_TRACE(std::string(c.nom) + (tout_le_style ? ", every style field set" : ""));
     tcol_plan source;
     TForme* e = c.faire();
+    if (tout_le_style) tous_les_champs_hors_defaut(*e);
     source.calque(0)->metalist::insert(e);
     e->deplace(137, 59);
     e->calcul();
@@ -369,4 +405,74 @@ TEST_F(SansPerte, AnUndoStepTakenBetweenEditsGivesBackThatState) {
     ASSERT_EQ(lu->calque(0)->count(), 1);
     EXPECT_EQ(document::bloc(lu->calque(0)->at(0)), attendu);
   }
+}
+
+// A hostile name comes back as the element holds it from every kind,
+// through a save in both forms and an undo step: line breaks and carriage
+// returns, the one-line forms' separators, a name longer than the element
+// keeps, bytes that are not UTF-8. The text kinds keep a name of their
+// own beside their text.
+TEST_F(SansPerte, HostileNamesComeBackFromEveryKind) {
+  struct Voie {
+    const char* nom;
+    std::unique_ptr<tcol_plan> (*passer)(tcol_plan&);
+  };
+  const std::vector<std::string> noms = {
+      "deux\nlignes", "retour\r\nchariot", "seul\rretour", "a$b=c@d}e;f", std::string(300, 'n'),
+      "\xE9t\xE9 \x9C", "&#xD; tap\xC3\xA9"};
+  std::vector<elements::Tcas> cas = elements::toutes_les_sortes_et_variantes();
+  for (const Voie& voie : {Voie{"undo step", par_un_pas_d_annulation}, Voie{"save and reopen", par_une_sauvegarde},
+                           Voie{"binary save and reopen", par_une_sauvegarde_binaire}})
+    for (const std::string& nom : noms)
+      for (const elements::Tcas& c : cas) {
+        SCOPED_TRACE(std::string(voie.nom) + ": " + c.nom + ": " + nom.substr(0, 20));
+        tcol_plan source;
+        TForme* e = c.faire();
+        e->set_name(nom);
+        // Bytes that are not UTF-8 are an older Windows-1252 text, and read
+        // as what they stand for there.
+        const std::string attendu =
+            nom[0] == '\xE9' ? std::string("\xC3\xA9t\xC3\xA9 \xC5\x93") : e->nom_de_la_forme();
+        source.calque(0)->metalist::insert(e);
+        std::unique_ptr<tcol_plan> lu = voie.passer(source);
+        ASSERT_EQ(lu->calque(0)->count(), 1);
+        auto* f = dynamic_cast<TForme*>(lu->calque(0)->at(0));
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->nom_de_la_forme(), attendu);
+      }
+}
+
+// Every kind with every effect on and every list filled (the blocks the
+// style's text lines hold) gives its whole style back through both forms
+// and an undo step: the style's own lines, written again, are the same.
+TEST_F(SansPerte, EveryEffectBlockOfEveryKindComesBack) {
+  struct Voie {
+    const char* nom;
+    std::unique_ptr<tcol_plan> (*passer)(tcol_plan&);
+  };
+  const std::int32_t graine = 0;
+  for (const Voie& voie : {Voie{"undo step", par_un_pas_d_annulation}, Voie{"save and reopen", par_une_sauvegarde},
+                           Voie{"binary save and reopen", par_une_sauvegarde_binaire}})
+    for (const elements::Tcas& c : elements::toutes_les_sortes()) {
+      SCOPED_TRACE(std::string(voie.nom) + ": " + c.nom);
+      TForme* e = c.faire();
+      if (dynamic_cast<tforme_groupe*>(e) != nullptr) {  // their members carry their own
+        delete e;
+        continue;
+      }
+      // Values within what a reader takes (counts of passes are bounded).
+      elements::tout_hors_defaut(*e, graine);
+      e->calcul();
+      tcol_plan source;
+      source.calque(0)->metalist::insert(e);
+      TMemoryStream avant;
+      e->Export_ato_Color(&avant);
+      std::unique_ptr<tcol_plan> lu = voie.passer(source);
+      ASSERT_EQ(lu->calque(0)->count(), 1);
+      auto* f = dynamic_cast<TForme*>(lu->calque(0)->at(0));
+      ASSERT_NE(f, nullptr);
+      TMemoryStream apres;
+      f->Export_ato_Color(&apres);
+      EXPECT_EQ(elements::sans_cadre(document::contenu(apres)), elements::sans_cadre(document::contenu(avant)));
+    }
 }

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "bitmap/augmenter_les_bords.h"  // Floutage_monocore, Floutage_multicore
-#include "bitmap/decalage_des_teintes.h"
 #include "bitmap/traitements_photo.h"
 #include "foundation/hls_rvb.h"
 #include "forme_bitmap_fixture.h"
@@ -174,15 +173,6 @@ TEST_F(FormeBitmap, HueTurnByStepAndOnBands) {
     Tourner_les_teintes(p, false, false);
     return garder(p);
   });
-}
-
-TEST_F(FormeBitmap, HueShiftByTypedDegreesWraps) {
-  for (auto [degres, attendu] : {std::pair{120, RGB(0, 255, 0)}, {-120, RGB(0, 0, 255)}, {360, RGB(255, 0, 0)},
-                                 {-360, RGB(255, 0, 0)}}) {
-    auto b = image(2, 2, uni_rouge);
-    Decaler_les_teintes(b.get(), degres);
-    EXPECT_EQ(pixel(b.get(), 1, 1), COLORREF(attendu)) << degres;
-  }
 }
 
 TEST_F(FormeBitmap, MedallionPaintsOutsideTheEllipse) {

@@ -386,7 +386,7 @@ TEST_F(Import, TheXmlOptionFormWritesItsSettingsOnOkOnly) {
 }
 
 TEST_F(Import, TheVersionsMenuHasItsCommandAndItsItemsReadTheirVersion) {
-  EXPECT_TRUE(TDisque_window::Est_une_commande_geree(TDisque_window_base::kCmdMenuDesVersions));
+  EXPECT_TRUE(TDisque_window::Est_une_commande_geree(kCmdMenuDesVersions));
   EXPECT_TRUE(TDisque_window::Est_une_commande_geree(5100));
   EXPECT_TRUE(TDisque_window::Est_une_commande_geree(5999));
   const std::string plan = dossier_.path() + "/menu";
@@ -406,7 +406,7 @@ TEST_F(Import, TheVersionsMenuHasItsCommandAndItsItemsReadTheirVersion) {
   ASSERT_TRUE(IsWindow(proprietaire));
   fenetre_.hwindow = proprietaire;
   platform::script_answer(platform::ScriptedAnswer::menu(5101));
-  ASSERT_TRUE(fenetre_.Commande_d_import(TDisque_window_base::kCmdMenuDesVersions));
+  ASSERT_TRUE(fenetre_.Commande_d_import(kCmdMenuDesVersions));
   fenetre_.hwindow = nullptr;
   DestroyWindow(proprietaire);
   EXPECT_EQ(platform::scripted_answers_pending(), 0u);

@@ -21,6 +21,7 @@
 #include "platform/vcl/sysutils.h"  // DecimalSeparator
 #include "platform/win/controls.h"
 #include "ligne_d_etat_temoin.h"  // LigneDEtatTemoin
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 namespace {
 
@@ -35,7 +36,6 @@ class Generateurs : public DialoguesAttributs {
     commande(kCmdAnnuler);
     pomper();
   }
-  static constexpr int kCmdAnnuler = 133;
   // The lengths of the one-line paths from index `depuis`, rounded.
   std::map<long, int> longueurs(std::int32_t depuis) {
     std::map<long, int> m;

@@ -4,7 +4,9 @@
 // status line said.
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>  // pair
 #include <vector>
 
 #include "framework/status_line.h"  // TStatus_line_service
@@ -20,11 +22,14 @@ class MessagesDeLaLigneDEtat final : public TStatus_line_service {
   std::vector<std::int32_t> temps_d_execution;  // each execution time shown, ms
   std::vector<std::string> chaines;              // each text shown as it is
   std::vector<std::int32_t> tailles_de_fichier;  // each file size shown
+  std::vector<std::pair<std::int64_t, std::int32_t>> tailles_des_donnees;  // each data size shown, and its ms
+  void Show_the_Data_size(std::int64_t v, std::int32_t ms) override { tailles_des_donnees.emplace_back(v, ms); }
   TWinbase* objet = nullptr;                     // the status line's window, for messages sent to it
   TWinbase* Objet() override { return objet; }
   void Show_string(const std::string& t) override { chaines.push_back(t); }
   void Show_a_message(const char* t, std::int32_t ms, COLORREF c, LongBool) override { messages.push_back({t, ms, c}); }
-  void Show_a_message_court(const std::string&, COLORREF, LongBool) override {}
+  std::vector<std::string> courts;  // each short message, as it is
+  void Show_a_message_court(const std::string& t, COLORREF, LongBool) override { courts.push_back(t); }
   void Show_a_message_loadstring(std::int32_t) override {}
   void Show_a_message_and_a_time(const char*, std::int32_t, std::int32_t, bool) override {}
   void Show_une_couleur(COLORREF, COLORREF, std::int32_t, const std::string&) override {}
@@ -35,9 +40,21 @@ class MessagesDeLaLigneDEtat final : public TStatus_line_service {
   void Set_temp_de_lecture(std::int32_t, std::int32_t) override {}
   void Vider_temp_de_lecture() override {}
   void Show_the_File_size(std::int32_t taille, bool, std::int32_t) override { tailles_de_fichier.push_back(taille); }
+  // A size and resolution: its text, as the status line shows it in blue.
+  void Show_the_File_size_and_resolution(std::int32_t taille, std::int32_t w, std::int32_t h, std::int32_t ms) override {
+    messages.push_back({Unit_status::textes::taille_et_resolution(taille, w, h), ms, kStatusBleu});
+  }
   void Show_temps_d_evolution(const std::string&, std::int64_t, std::int64_t, std::int64_t) override {}
   void Redraw(std::int32_t) override {}
-  void Set_triangle_occupe(bool) override {}
+  // The busy triangle: "dessiné <offset>" or "occupé"/"libre", in order; the
+  // hook runs at each drawing (a test looks at what runs meanwhile).
+  std::vector<std::string> triangle;
+  std::function<void(std::int32_t)> au_triangle;
+  void Set_triangle_occupe(bool occupe) override { triangle.push_back(occupe ? "occupé" : "libre"); }
+  void Afficher_le_triangle(std::int32_t d) override {
+    triangle.push_back("dessiné " + std::to_string(d));
+    if (au_triangle) au_triangle(d);
+  }
   void Set_message_des_outils(std::int32_t) override {}
   void Invalidate() override {}
   void Dimension(const TRect&) override {}

@@ -179,4 +179,36 @@ TEST_F(PlanFromDxf, AChosenLayerShowsTheVisibleEye) {
   EXPECT_FALSE(Choisir_les_calques_dxf(nullptr, "plan.dxf", lecture_).ok);
 }
 
+// Layer A's colour (red) is shown as a sample beside its name, never over
+// it: the row's name stays whole, in its blue.
+TEST_F(PlanFromDxf, TheLayersColourSampleLeavesItsNameVisible) {
+  const COLORREF rouge = RGB(255, 0, 0), bleu = RGB(0, 0, 255);
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    HWND liste = GetDlgItem(dlg, 1000);
+    SendMessageA(liste, LB_SETCURSEL, WPARAM(-1), 0);
+    InvalidateRect(liste, nullptr, TRUE);
+    platform::run_until_idle();
+    RECT ligne{};
+    SendMessageA(liste, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&ligne));
+    platform::Surface s;
+    ASSERT_TRUE(platform::read_window_pixels(liste, s));
+    // The name '"A"' starts at x 32; its text fills the first 24 rows.
+    int rouge_sur_le_nom = 0, bleu_du_nom = 0, rouge_de_la_ligne = 0;
+    for (int y = ligne.top; y < std::min<int>(ligne.bottom, s.height); ++y)
+      for (int x = 0; x < s.width; ++x) {
+        const COLORREF c = platform::colorref_from_pixel(s.get(x, y));
+        rouge_de_la_ligne += c == rouge;
+        if (x >= 32 && x < 32 + 24 && y < ligne.top + 24) {
+          rouge_sur_le_nom += c == rouge;
+          bleu_du_nom += c == bleu;
+        }
+      }
+    EXPECT_GT(rouge_de_la_ligne, 100);
+    EXPECT_EQ(rouge_sur_le_nom, 0);
+    EXPECT_GT(bleu_du_nom, 10);
+  }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+  EXPECT_FALSE(Choisir_les_calques_dxf(nullptr, "plan.dxf", lecture_).ok);
+}
+
 }  // namespace

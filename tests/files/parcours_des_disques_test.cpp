@@ -11,6 +11,8 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "files/chercher_mes_ato.h"
 #include "files/choix_du_disque.h"
@@ -21,6 +23,7 @@
 #include "files/repertoire_dialogue.h"
 #include "foundation/trec_pref.h"  // the Varlen options
 #include "foundation/uregedit.h"
+#include "framework/status_line.h"  // the walk's total on the status line
 #include "framework/window_list.h"  // TListe_des_fenetres
 #include "model/calque.h"
 #include "model/file_names.h"
@@ -36,6 +39,7 @@
 #include "platform/win/win.h"
 #include "view/centre_de_controle_state.h"
 #include "view/rapport_de_recherche.h"
+#include "dialogs/ligne_d_etat_temoin.h"  // LigneDEtatTemoin
 #include "support/golden.h"  // ScopedSettingsDirs
 #include "support/temp_folder.h"  // TempDocumentsFolder
 #include "view/disque_window_fixture.h"  // a drawing window for the commands
@@ -186,8 +190,12 @@ TEST_F(Disques, TheDrawingSearchListsDrawingsAndStopKeepsTheOldCount) {
   fichier("b#100.ato", 30);
   fs::create_directory_symlink(c_ + "/plans", c_ + "/plans/boucle");
   platform::set_drive('E', DRIVE_REMOVABLE, c_ + "/pas-de-support");  // no medium: passed over
+  LigneDEtatTemoin temoin;
+  MessagesDeLaLigneDEtat& ligne = temoin.ligne;
   TParcours_des_disques p(".ato");
   p.Parcourir_les_disques();
+  // The drive's total, in bytes, for 4224 ms, once the drive is walked.
+  EXPECT_EQ(ligne.tailles_des_donnees, (std::vector<std::pair<std::int64_t, std::int32_t>>{{120, 4224}}));
   p.Trier();
   std::vector<std::string> noms;
   for (const auto& e : p.une_string_liste) noms.push_back(e->pc_name_to_sort);

@@ -142,7 +142,6 @@ TEST(HlsRvb, LightenDarkenAndHueScale) {
   EXPECT_EQ(Get_HLS_teinte_0_255(255), RGB(255, 0, 0));
   EXPECT_EQ(rmax(1, 2), 2.0);
   EXPECT_EQ(rmin(1, 2), 1.0);
-  EXPECT_EQ(argb_of_colour(RGB(0x12, 0x34, 0x56), 0x80), 0x80123456u);
 }
 
 }  // namespace

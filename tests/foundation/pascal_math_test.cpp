@@ -109,14 +109,9 @@ TEST(PascalMath, NanInfinitiesAndOverflowGiveTheLowestInteger) {
   EXPECT_EQ(pas_round(zero / zero), INT64_MIN);
 }
 
-TEST(PascalMath, TruncIntAndFracGoTowardZero) {
+TEST(PascalMath, TruncGoesTowardZero) {
   EXPECT_EQ(pas_trunc(2.9L), 2);
   EXPECT_EQ(pas_trunc(-2.9L), -2);
-  EXPECT_EQ(pas_int(-2.7L), -2.0L);
-  EXPECT_EQ(pas_int(2.7L), 2.0L);
-  EXPECT_EQ(pas_frac(-2.75L), -0.75L);
-  EXPECT_EQ(pas_frac(2.75L), 0.75L);
-  EXPECT_TRUE(std::isnan(pas_frac(std::numeric_limits<long double>::infinity())));
 }
 
 TEST(PascalMath, DivAndModTruncateTowardZero) {

@@ -167,7 +167,7 @@ TEST_F(ChooserTest, HexadecimalCodeDefinesTheCellAndCloses) {
 
 TEST_F(ChooserTest, RgbAndCmykEntriesWriteTheCellAndIgnoreNonNumbers) {
   tw_color_surgissante* ch = ouvrir();
-  SendMessageA(ch->hwindow, WM_COMMAND, kCmdRectRVB, 0);
+  SendMessageA(ch->hwindow, WM_COMMAND, kMenuDuChoixRectRVB, 0);
   run_until_idle();
   ASSERT_TRUE(ch->be_grow && ch->bool_show_by_rgb);
   EXPECT_TRUE(IsWindowVisible(ch->window_rouge));
@@ -190,7 +190,7 @@ TEST_F(ChooserTest, RgbAndCmykEntriesWriteTheCellAndIgnoreNonNumbers) {
   EXPECT_EQ(palette_couleurs[1][1], RGB(10, 20, 30));
   EXPECT_TRUE(IsWindow(ch->hwindow));  // only the hexadecimal code closes
 
-  SendMessageA(ch->hwindow, WM_COMMAND, kCmdRectCMJN, 0);
+  SendMessageA(ch->hwindow, WM_COMMAND, kMenuDuChoixRectCMJN, 0);
   ch->memorisation_couleur_a_definir = TPoint{1, 2};
   SetWindowTextA(ch->window_Cyan, "0");
   SetWindowTextA(ch->window_magenta, "100");
@@ -224,12 +224,12 @@ TEST_F(ChooserTest, ClosingTellsTheOwnerThenTheObjectEnds) {
 
 TEST_F(ChooserTest, RightClickMenuSwitchesPicture) {
   tw_color_surgissante* ch = ouvrir();
-  platform::script_answer(ScriptedAnswer::menu(kCmdCirculaire));
+  platform::script_answer(ScriptedAnswer::menu(kMenuDuChoixCirculaire));
   SendMessageA(ch->hwindow, WM_RBUTTONUP, 0, MAKELPARAM(30, 30));
   run_until_idle();
   EXPECT_TRUE(ch->be_circle);
   EXPECT_FALSE(ch->be_grow);
-  platform::script_answer(ScriptedAnswer::menu(kCmdRoue));
+  platform::script_answer(ScriptedAnswer::menu(kMenuDuChoixRoue));
   SendMessageA(ch->hwindow, WM_RBUTTONUP, 0, MAKELPARAM(30, 30));
   run_until_idle();
   EXPECT_TRUE(ch->bool_HLS_Color);
@@ -273,7 +273,7 @@ TEST_F(ChooserTest, GoldenEnlargedRgbForm) {
   ecrire("Palette Popup Hexadecimal", std::int32_t(RGB(18, 171, 63)));
   tw_color_surgissante* ch = ouvrir();
   ch->should_be_determinated_by_clic = RGB(18, 171, 63);
-  SendMessageA(ch->hwindow, WM_COMMAND, kCmdRectHexa, 0);
+  SendMessageA(ch->hwindow, WM_COMMAND, kMenuDuChoixRectHexa, 0);
   run_until_idle();
   EXPECT_EQ(texte(ch->window_hexa), "#12AB3F");
   test_support::expect_window_golden(ch->hwindow, "framework/fwchooser_enlarged_hexa");

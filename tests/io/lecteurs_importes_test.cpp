@@ -387,6 +387,127 @@ TEST_F(LecteursImportes, HostileInputsStayWithinTheBudgetOfAReading) {
   }
 }
 
+// Growth files, many of one small thing, read as the window's openers read
+// a file: each stops at the budget of a reading, keeps the shapes made
+// before it (the drawing's own stays) and names the file in its message.
+TEST_F(LecteursImportes, GrowthFilesStopAtTheBudgetNamingTheFile) {
+  test_support::TempFolder dossier("zizire-croissances");
+  namespace eh = entrees_hostiles;
+  auto ecrire = [&](const std::string& nom, const std::string& contenu) {
+    const std::string f = dossier / nom;
+    std::ofstream(f, std::ios::binary) << contenu;
+    return f;
+  };
+  auto postscript = [](const std::string& f, tcol_plan& p) -> TResultat_import {
+    return lecture_adobe_illustrator(f, p, *p.calque(0));
+  };
+  struct Cas {
+    std::string fichier;
+    std::function<TResultat_import(const std::string&, tcol_plan&)> lire;
+    const char* quoi;  // what the message says was too much
+    // What the reading charged besides the shapes of the layer (the GPX
+    // points gathered before they are drawn); -1: the shapes are not all in
+    // the first layer.
+    std::int64_t en_plus;
+  };
+  const std::string budget = " engendre plus de 524 288 nœuds (";
+  const Cas cas[] = {
+      {ecrire("arcs.plt", eh::hpgl_d_arcs(1000)),
+       [](const std::string& f, tcol_plan& p) { return lecture_hpgl(f, *p.calque(0)); }, "tracés, arcs et cercles",
+       0},
+      {ecrire("cercles.plt", eh::hpgl_de_cercles(1000)),
+       [](const std::string& f, tcol_plan& p) { return lecture_hpgl(f, *p.calque(0)); }, "tracés, arcs et cercles",
+       0},
+      {ecrire("rectangles.svg", eh::svg_de_rectangles(100000)),
+       [](const std::string& f, tcol_plan& p) {
+         return lecture_inkscape_format_of_svg_with_an_xml_parseur(f, *p.calque(0), nullptr, nullptr);
+       },
+       "formes, groupes et nœuds", 0},
+      {ecrire("noeuds.osm", eh::osm_de_noeuds_sur_une_ligne(100000)),
+       [](const std::string& f, tcol_plan& p) {
+         TD_Liste_variable b;
+         return lecture_Open_Street_Map(f, *p.calque(0), &b);
+       },
+       "nœuds et étiquettes", 0},
+      {ecrire("balises.gpx", eh::gpx_de_balises(100000)),
+       [](const std::string& f, tcol_plan& p) {
+         const TResultat_gpx r = lecture_des_fichier_gpx(f, *p.calque(0), [] { return true; });
+         return TResultat_import{r.lu, r.message, r.elements};
+       },
+       "points et lignes", 100000},
+      {ecrire("paragraphes.dxf", eh::dxf_mtext_de_paragraphes(100000)),
+       [](const std::string& f, tcol_plan& p) {
+         const TResultat_dxf r = ouvrir_un_dxf_seconde_methode(p, f);
+         // One MTEXT, its paragraphs up to the budget each a text.
+         std::int32_t textes = 0;
+         for (std::int32_t i = 0; i < p.compte_tout_les_plans(); ++i) textes += p.calque(i)->count();
+         EXPECT_GT(textes, 10000);
+         EXPECT_LT(textes, 100000);
+         return TResultat_import{r.lu, r.message, -1};
+       },
+       "entités et sommets", -1},
+      {ecrire("chemins.eps", eh::eps_cairo_de_chemins(100000)), postscript, "tracés et nœuds", 0},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.fichier);
+    tcol_plan plan;
+    auto* avant = new Tforme_dessin(123, 456);
+    plan.calque(0)->metalist::insert(avant);
+    const std::int64_t noeuds_avant = noeuds_de(*plan.calque(0));
+    const TResultat_import r = k.lire(k.fichier, plan);
+    EXPECT_TRUE(r.lu);
+    EXPECT_EQ(r.message, "Le fichier " + k.fichier + budget + k.quoi + ") : seul le début du fichier est lu");
+    EXPECT_GE(plan.calque(0)->IndexOf(avant), 0);
+    EXPECT_LE(noeuds_de(*plan.calque(0)) - noeuds_avant, kNoeuds_d_une_lecture_max);
+    // The reading stopped at the budget, not before: the shapes made, each
+    // counted with its nodes, fill it but for the last one refused.
+    if (k.en_plus >= 0) {
+      EXPECT_EQ(r.elements, plan.calque(0)->count() - 1);
+      const std::int64_t noeuds = noeuds_de(*plan.calque(0)) - noeuds_avant;
+      const std::int64_t depense = k.en_plus + noeuds + r.elements * kNoeuds_d_une_forme_faite;
+      EXPECT_GT(depense, kNoeuds_d_une_lecture_max - 2 * (kNoeuds_d_une_forme_faite + 721));
+      EXPECT_LE(depense, kNoeuds_d_une_lecture_max + r.elements + kNoeuds_d_une_forme_faite);
+    }
+  }
+}
+
+// Empty SVG groups make nothing, however many; one long comment is read
+// in a time that follows its length, or refused past the longest token,
+// the file named.
+TEST_F(LecteursImportes, EmptyGroupsAndLongTokensOfCompressedSvg) {
+  test_support::TempFolder dossier("zizire-svgz");
+  namespace eh = entrees_hostiles;
+  auto lire = [&](const std::string& nom, const std::string& contenu, tcol_plan& plan) {
+    const std::string f = dossier / nom;
+    std::ofstream(f, std::ios::binary) << contenu;
+    return lecture_inkscape_format_of_svg_with_an_xml_parseur(f, *plan.calque(0), nullptr, nullptr);
+  };
+  {
+    tcol_plan plan;
+    const TResultat_import r = lire("groupes.svgz", eh::svgz_de_groupes_vides(1000000), plan);
+    EXPECT_TRUE(r.lu);
+    EXPECT_EQ(r.message, "");
+    EXPECT_EQ(r.elements, 1);  // the rectangle after them, and no group
+    EXPECT_EQ(plan.calque(0)->count(), 1);
+    EXPECT_NE(dynamic_cast<Tforme_dessin*>(plan.calque(0)->at(0)), nullptr);
+  }
+  {
+    tcol_plan plan;
+    const TResultat_import r = lire("commentaire_8.svgz", eh::svgz_d_un_long_commentaire(8), plan);
+    EXPECT_TRUE(r.lu) << r.message;
+    EXPECT_EQ(r.elements, 1);
+  }
+  {
+    tcol_plan plan;
+    const std::string f = dossier / "commentaire_100.svgz";
+    const TResultat_import r = lire("commentaire_100.svgz", eh::svgz_d_un_long_commentaire(100), plan);
+    EXPECT_FALSE(r.lu);
+    EXPECT_NE(r.message.find(f), std::string::npos) << r.message;
+    EXPECT_NE(r.message.find("longer than 16 MiB"), std::string::npos) << r.message;
+    EXPECT_EQ(plan.calque(0)->count(), 0);
+  }
+}
+
 // What the fuzzing kept (tests/data/fuzz/<target>/).
 TEST_F(LecteursImportes, KeptFuzzInputs) {
   for (const Format& f : kFormats) {

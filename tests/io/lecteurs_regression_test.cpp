@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/somme_de_controle.h"  // Somme_de_controle_crc32
 #include "foundation/entier_borne.h"  // kCoordonnee_lue_max
 #include "io/imporato.h"
 #include "io/import_bio.h"
@@ -116,12 +117,14 @@ TEST_F(LecteursRegression, CoordinatesPastTheBoundAreBroughtBackAtReading) {
       ASSERT_GT(remplacer(kLongueur, c.longueur), 0);
       ASSERT_GT(remplacer(kX, c.x), 0);
       ASSERT_GT(remplacer(kY, c.y), 0);
-      // The values changed by hand: the file as one without the integrity
-      // check (older versions, other writers) gives them to the reader.
+      // The values changed by hand, the integrity check made anew for them
+      // (the file says it has one: without it, it would be refused).
       if (binaire && t.size() >= 10) {
         std::int32_t tag = 0;
         std::memcpy(&tag, t.data() + t.size() - 8, 4);
-        if (tag == kControle_d_integrite_bio) t.resize(t.size() - 8);
+        ASSERT_EQ(tag, kControle_d_integrite_bio);
+        const std::uint32_t crc = Somme_de_controle_crc32(t.data(), t.size() - 8);
+        std::memcpy(t.data() + t.size() - 4, &crc, 4);
       }
 
       tcol_plan lu;

@@ -41,8 +41,10 @@ TEST_F(PovStream, HeadAndPureColourTexturesAreExact) {
       << out.substr(0, first);
   EXPECT_EQ(out.substr(first + 2),
             texte_de({"#version 3.7;", "global_settings { assumed_gamma 1.8 }", "#include \"colors.inc\"",
-                      "#include \"textures.inc\"", "#include \"woods.inc\"", "#include \"stones.inc\"", "camera {",
-                      " location <500,1000,-2000> look_at ", "<500,1000> right 1.3 * 4/3 * x up 1.3 * y", "}",
+                      "#include \"textures.inc\"", "#include \"woods.inc\"", "#include \"stones.inc\"",
+                      // The hatch strokes' radius, which their cylinders name; the drawing's y down.
+                      "#declare size_hacth = 10;", "camera {",
+                      " location <500,1000,-2000> sky <0,-1,0> look_at ", "<500,1000> right 1.3 * 4/3 * x up -1.3 * y", "}",
                       "light_source{<500,1000,-2000> color rgb 1}light_source{<1000,1000,-1000> color rgb "
                       "<.5,.5,.5>}",
                       // White and black exchanged; the filter is what the opacity lets through; a line

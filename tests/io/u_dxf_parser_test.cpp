@@ -653,6 +653,96 @@ TEST_F(DxfLecture, LayerNamesInWindows1252AreConverted) {
   EXPECT_EQ(l.entites[1]->son_layer, "Tschüss");
 }
 
+// A complete file that a DOS program ended with Ctrl-Z (0x1A), right
+// after "EOF", on a line of its own or after padding, is whole: opened as
+// the window opens it, it gives every entity and no message.
+TEST_F(DxfLecture, CompleteFilesEndingInCtrlZAreReadWholeWithNoMessage) {
+  test_support::TempFolder dossier("zizire-ctrl-z");
+  std::string entier;
+  ASSERT_TRUE(Lire_le_fichier_entier(test_support::corpus_file("dxf/ezdxf_ASCII_R12.dxf"), entier));
+  ASSERT_EQ(entier.substr(entier.size() - 4), "EOF\n");
+  const std::string sans_fin = entier.substr(0, entier.size() - 1);  // "...  0\nEOF"
+  std::string crlf;
+  for (const char c : entier) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  tcol_plan reference_plan;
+  const TResultat_dxf reference = ouvrir_un_dxf_seconde_methode(reference_plan, test_support::corpus_file("dxf/ezdxf_ASCII_R12.dxf"));
+  ASSERT_TRUE(reference.lu);
+  ASSERT_EQ(reference.message, "");
+  const std::string fins[] = {sans_fin + "\x1A", entier + "\x1A", crlf + "\x1A", crlf.substr(0, crlf.size() - 2) + "\x1A",
+                              sans_fin + " \x1A\x1A", entier + "\r\n\x1A", entier + std::string(64, '\0') + "\x1A"};
+  int k = 0;
+  for (const std::string& t : fins) {
+    const std::string f = dossier / ("z" + std::to_string(k++) + ".dxf");
+    std::ofstream(f, std::ios::binary) << t;
+    tcol_plan plan;
+    const TResultat_dxf r = ouvrir_un_dxf_seconde_methode(plan, f);
+    EXPECT_TRUE(r.lu) << f;
+    EXPECT_EQ(r.message, "") << f;
+    EXPECT_EQ(r.elements, reference.elements) << f;
+  }
+}
+
+// The code pages DXF headers name ($DWGCODEPAGE), each text read in it as
+// the system's converter reads it; a name of no code page leaves the texts
+// in Windows-1252. ezdxf knows the ANSI_ names and DOS932 (the others it
+// reads as Windows-1252): where it knows the page, it reads the same text.
+TEST_F(DxfLecture, EveryCodePageDxfNamesIsRead) {
+  struct Cas {
+    const char* code_page;
+    std::string octets, utf8;
+    bool ezdxf;  // ezdxf knows the page
+  };
+  const Cas cas[] = {
+      {"dos932", "\x95\x5C\x8E\xA6", "\xE8\xA1\xA8\xE7\xA4\xBA", true},  // 表示, a second byte that is a backslash
+      {"DOS932", "\x93\xFA\x96\x7B", "\xE6\x97\xA5\xE6\x9C\xAC", true},  // 日本
+      {"ANSI_932", "\x93\xFA\x96\x7B", "\xE6\x97\xA5\xE6\x9C\xAC", true},
+      {"ANSI_1251", "\xCF\xF0\xE8", "\xD0\x9F\xD1\x80\xD0\xB8", true},  // При
+      {"DOS850", "\x82t\x82", "\xC3\xA9t\xC3\xA9", false},                // été
+      {"DOS437", "\x81\xE1", "\xC3\xBC\xC3\x9F", false},                  // üß
+      {"DOS866", "\x8F\xE0", "\xD0\x9F\xD1\x80", false},                  // Пр
+      {"ISO8859-2", "\xB1\xE6", "\xC4\x85\xC4\x87", false},               // ąć
+      {"MACINTOSH", "\x8E", "\xC3\xA9", false},                           // é
+      {"BIG5", "\xA4\xA4", "\xE4\xB8\xAD", false},                        // 中
+      {"GB2312", "\xD6\xD0", "\xE4\xB8\xAD", false},
+      {"ANSI_936", "\xD6\xD0", "\xE4\xB8\xAD", true},
+      {"KSC5601", "\xC7\xD1", "\xED\x95\x9C", false},                     // 한
+      {"ANSI_949", "\xC7\xD1", "\xED\x95\x9C", true},
+      {"ANSI_1252", "\xE9t\xE9", "\xC3\xA9t\xC3\xA9", true},
+      {"inconnue", "\xE9t\xE9", "\xC3\xA9t\xC3\xA9", true},
+  };
+  test_support::TempFolder dossier("zizire-code-pages");
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.code_page);
+    const std::string t = std::string("  0\nSECTION\n  2\nHEADER\n  9\n$DWGCODEPAGE\n  3\n") + k.code_page +
+                          "\n  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n  0\nTEXT\n  8\n0\n 10\n1\n 20\n1\n 40\n2\n  1\n" +
+                          k.octets + "\n  0\nENDSEC\n  0\nEOF\n";
+    const std::string f = dossier / "t.dxf";
+    std::ofstream(f, std::ios::binary) << t;
+    TLecture_dxf l;
+    Analyser_un_dxf(t.data(), t.size(), l);
+    std::string lu;
+    for (const auto& e : l.entites)
+      if (auto* x = dynamic_cast<TString_coordonner*>(e.get()); x && x->taille > 0) lu = x->mon_texte;
+    EXPECT_EQ(lu, k.utf8);
+    if (k.ezdxf && test_support::lancer({"/usr/bin/python3", "-c", "import ezdxf"}) == 0) {
+      std::string sortie;
+      ASSERT_EQ(test_support::lancer({"/usr/bin/python3", "-c",
+                                      "import ezdxf,sys\n"
+                                      "for e in ezdxf.readfile(sys.argv[1]).modelspace():\n"
+                                      "  sys.stdout.buffer.write(e.dxf.text.encode())\n",
+                                      f},
+                                     &sortie),
+                0)
+          << sortie;
+      EXPECT_EQ(lu, sortie);
+    }
+    tcol_plan plan;
+    const TResultat_dxf r = ouvrir_un_dxf_seconde_methode(plan, f);
+    EXPECT_TRUE(r.lu);
+    EXPECT_EQ(r.message, "");
+  }
+}
+
 // The box holds whole circles: a lone one fills the page; a circle of no
 // radius has an empty box, which scales by 1.
 TEST_F(DxfLecture, LoneCircleFillsThePageAndEmptyBoxesDoNotDivideByZero) {

@@ -20,6 +20,7 @@
 #include "support/corpus.h"
 #include "support/temp_folder.h"
 #include "io/masques_encre.h"  // Masque, amincir
+#include "platform/codecs/png_file.h"  // read_png
 #include "support/chemins.h"  // ZIZIRE_TEST_DATA, ZIZIRE_SOURCE_DIR, ZIZIRE_BIN_DIR
 
 namespace {
@@ -303,6 +304,123 @@ TEST_F(HpglLecture, OwnExportReadsBackEveryNodeUpright) {
       const TestNode* l = relu->elements->noeud(i);
       EXPECT_EQ(relu->x + l->x, ecrit->x + e->x) << k << " " << i;
       EXPECT_EQ(relu->y + l->y, ecrit->y + e->y - haut) << k << " " << i;
+    }
+  }
+}
+
+// The instructions that place and paint, each case drawn by hp2xx and read
+// from a file: the rotation (RO, before and after the scaling and the
+// window of P1 and P2; hp2xx adds up two RO and rescales at an IP that
+// follows RO under a scaling, which no writer relies on, so no case does
+// either), the input window (IW, in user units under a
+// scaling; hp2xx drops a whole segment that starts on the window's very
+// edge and leaves some figures (an EA rectangle) uncut, so the cases
+// cut lines and arcs only), the pens' colours (PC, after NP and CR)
+// and widths (PW, in millimetres, per pen or for all). The ink overlaps as
+// in the corpus table; the colours of each pen are hp2xx's at the middle of
+// its line; a width is measured against the line's length in both.
+TEST_F(HpglLecture, InstructionsAsHp2xxReadsThem) {
+  REQUIRE_TOOL("hp2xx");
+  struct Cas {
+    const char* hpgl;
+    std::vector<std::uint32_t> couleurs;  // 0xBBGGRR of each path read, in order; empty: not checked
+    double largeur;                      // a path's width over its length; 0: not checked
+    // hp2xx colours a pen's every line with its last PC, and keeps the
+    // colours after "PC;": where a file changes them, the lines keep the
+    // colour they were drawn with, as on a plotter.
+    bool couleurs_de_hp2xx = true;
+  };
+  const Cas cas[] = {
+      {"IN;RO90;SP1;PA0,0;PD4000,0,4000,1000,0,1000,0,0;PU;PA0,0;PD500,700;", {}, 0},
+      {"IN;RO180;SP1;PA0,0;PD4000,0,4000,1000,0,1000,0,0;PU;PA0,0;PD500,700;", {}, 0},
+      {"IN;RO270;SP1;PA0,0;PD4000,0,4000,1000,0,1000,0,0;PU;PA0,0;PD500,700;", {}, 0},
+      {"IN;RO90;SC0,100,0,100;SP1;PA0,0;PD100,0,100,20,0,20,0,0;PU;PA0,0;PD30,100;", {}, 0},
+      {"IN;SC0,100,0,100;RO90;SP1;PA0,0;PD100,0,100,20,0,20,0,0;PU;PA0,0;PD30,100;", {}, 0},
+      {"IN;IP0,0,4000,1000;RO90;SC0,10,0,10;SP1;PA0,0;PD10,0,10,10;PU;PA0,0;PD3,5;", {}, 0},
+      {"IN;RO90;IP0,0,13216,8128;SC0,3304,0,2032;SP1;PA0,0;PD3304,0,3304,500,0,500,0,0;PU;PA0,0;PD1000,2000;", {}, 0},
+      {"IN;RO90;IP;SC0,100,0,100;SP1;PA0,0;PD100,0,100,20,0,20,0,0;PU;PA0,0;PD30,100;", {}, 0},
+      {"IN;RO90;SC0,100,0,100,1;SP1;PA0,0;PD100,0,100,20,0,20,0,0;PU;PA0,0;PD30,100;", {}, 0},
+      {"IN;RO90;SC0,2,0,3,2;SP1;PA0,0;PD100,0,100,20,0,20,0,0;PU;PA0,0;PD30,100;", {}, 0},
+      {"IN;RO 90;SP1;PA0,0;PD4000,0,4000,1000,0,1000,0,0;PU;PA0,0;PD500,700;", {}, 0},
+      {"IN;SP1;PA0,0;PD4000,0,4000,1000,0,1000,0,0;PU;RO90;PA0,0;PD500,700;", {}, 0},
+      {"IN;PS10000,4000;RO90;SP1;PA0,0;PD4000,0,4000,1000,0,1000,0,0;PU;PA0,0;PD500,700;", {}, 0},
+      {"IN;SP1;IW1000,1000,3000,3000;PA0,0;PD4000,4000;PU;PA0,2000;PD4000,2000;PU;PA500,500;"
+       "PD3500,500,3500,3500,500,3500,500,500;", {}, 0},
+      {"IN;SC0,100,0,100;SP1;IW10,10,60,60;PA0,0;PD100,100;PU;PA0,30;PD100,30;PU;PA35,35;CI40;", {}, 0},
+      {"IN;RO90;SP1;IW-10,-10,2000,2000;PA100,100;PD4000,4000;PU;PA100,1000;PD4000,1000;PU;PA1000,100;PD1000,4000;", {}, 0},
+      {"IN;SP1;PA0,0;PD4000,0;PU;IW;PA0,1000;PD4000,1000;PU;IW0,0,1000,4000;PA100,2000;PD4000,2000;", {}, 0},
+      {"IN;NP4;PC1,255,0,0;PC2,0,128,255;SP1;PA0,0;PD4000,0;PU;SP2;PA0,400;PD4000,400;PU;SP3;PA0,800;PD4000,800;",
+       {0x0000FF, 0xFF8000, 0x00FF00}, 0},
+      {"IN;CR0,100,0,100,0,100;PC1,100,50,0;SP1;PA0,0;PD4000,0;", {0x007FFF}, 0},
+      {"IN;CR0,100,0,100,0,100;PC1,100,50,0;SP1;PA0,0;PD4000,0;PU;PC1;PA0,400;PD4000,400;",
+       {0x007FFF, 0x000000}, 0, false},
+      {"IN;PC2,10,20,30;PC;SP2;PA0,0;PD4000,0;", {0x0000FF}, 0, false},
+      {"IN;PW1.0,1;SP1;PA0,0;PD4000,0;PU;PA0,1000;PD4000,1000;", {}, 0.01},
+      {"IN;PW0.5;SP2;PA0,0;PD4000,0;PU;PA0,1000;PD4000,1000;", {}, 0.005},
+      {"IN;PW0.8,2;PW;SP2;PA0,0;PD4000,0;PU;PA0,1000;PD4000,1000;", {}, 0},
+      {"IN;PW0.2;PW1.0,2;SP2;PA0,0;PD4000,0;PU;PA0,1000;PD4000,1000;", {}, 0.01},
+  };
+  test_support::TempFolder dossier;
+  int n = 0;
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.hpgl);
+    const std::string fichier = dossier / ("cas" + std::to_string(n++) + ".hpgl");
+    {
+      std::FILE* f = std::fopen(fichier.c_str(), "wb");
+      ASSERT_NE(f, nullptr);
+      std::fputs(k.hpgl, f);
+      std::fclose(f);
+    }
+    const std::string pbm = fichier + ".pbm";
+    std::string sortie;
+    ASSERT_EQ(test_support::lancer({"hp2xx", "-q", "-n", "-N", "-m", "pbm", "-d", "300", "-w", "120", "-h", "120", "-f",
+                                    pbm, fichier},
+                                   &sortie),
+              0)
+        << sortie;
+    const Masque brut = lire_pbm(test_support::lire(pbm));
+    const Masque reference = test_support::encre::amincir(brut);
+    TCalque c("a");
+    const TResultat_import r = lecture_hpgl(fichier, c);
+    ASSERT_TRUE(r.lu) << r.message;
+    // hp2xx's PBM keeps only its black pens.
+    if (k.couleurs.empty() && k.largeur == 0) {
+      ASSERT_GT(reference.l, 0);
+      EXPECT_GE(intersection_sur_union(reference, dessiner(c, reference), 6), 0.9);
+    }
+    if (!k.couleurs.empty()) {
+      std::vector<std::uint32_t> nous;
+      for (std::int32_t i = 0; i < c.count(); ++i)
+        if (auto* f = dynamic_cast<Tforme_dessin*>(c.at(i))) nous.push_back(f->couleur_pinceau);
+      EXPECT_EQ(nous, k.couleurs);
+      if (!k.couleurs_de_hp2xx) continue;
+      // hp2xx's own colours of the same lines, in its PNG.
+      const std::string png = fichier + ".png";
+      ASSERT_EQ(test_support::lancer({"hp2xx", "-q", "-n", "-N", "-m", "png", "-d", "75", "-f", png, fichier}, &sortie), 0)
+          << sortie;
+      platform::Surface image;
+      ASSERT_TRUE(platform::read_png(png, image));
+      std::vector<std::uint32_t> hp2xx;
+      for (int y = 0; y < image.height; ++y) {
+        const std::uint32_t v = image.get(image.width / 2, y) & 0xFFFFFF;
+        const std::uint32_t bgr = ((v & 0xFF) << 16) | (v & 0xFF00) | ((v >> 16) & 0xFF);
+        if (bgr != 0xFFFFFF && (hp2xx.empty() || hp2xx.back() != bgr)) hp2xx.push_back(bgr);
+      }
+      // hp2xx's picture is upright: its first line from the top is the last read.
+      std::reverse(hp2xx.begin(), hp2xx.end());
+      EXPECT_EQ(nous, hp2xx);
+    }
+    if (k.largeur > 0) {
+      // hp2xx: the ink of a column across the two lines, over the length.
+      int encre = 0;
+      for (int y = 0; y < brut.h; ++y) encre += brut.at(brut.l / 2, y) ? 1 : 0;
+      const double hp2xx = encre / 2.0 / brut.l;
+      // hp2xx rounds its pens to whole pixels: within 30 %, which still
+      // tells half a millimetre from one.
+      EXPECT_NEAR(hp2xx, k.largeur, k.largeur * 0.3);
+      for (std::int32_t i = 0; i < c.count(); ++i)
+        if (auto* f = dynamic_cast<Tforme_dessin*>(c.at(i)))
+          EXPECT_NEAR(f->epaisseur / 4000.0, hp2xx, hp2xx * 0.3);
     }
   }
 }

@@ -405,16 +405,19 @@ TEST_F(PsLecture, OwnExportReadsBackToTheSamePoints) {
 }
 
 // A file that only paints a raster picture (an image after a white
-// background, ImageMagick's EPS of a picture) is refused, saying so.
+// background, ImageMagick's EPS of a picture, cairo's EPS of an SVG that
+// holds only an image, on a white page or none: rsvg-convert [-b white] -f
+// eps) is refused, saying so with the file's name.
 TEST_F(PsLecture, RasterOnlyFilesAreRefusedNamingTheImage) {
-  for (const char* nom : {"raster_background_colorimage.eps", "imagemagick_eps2_raster.eps"}) {
-    std::string t;
-    ASSERT_TRUE(Lire_le_fichier_entier(std::string(ZIZIRE_TEST_DATA) + "/io/ps/" + nom, t)) << nom;
+  for (const char* nom : {"raster_background_colorimage.eps", "imagemagick_eps2_raster.eps", "cairo_raster_only.eps",
+                           "cairo_raster_white_background.eps"}) {
+    const std::string f = std::string(ZIZIRE_TEST_DATA) + "/io/ps/" + nom;
     tcol_plan plan;
-    const TResultat_postscript r = Lire_un_postscript(t, plan, *plan.calque(0), [](const TRect&) { return false; });
+    const TResultat_postscript r = lecture_adobe_illustrator(f, plan, *plan.calque(0), [](const TRect&) { return false; });
     EXPECT_FALSE(r.lu) << nom;
     EXPECT_EQ(plan.calque(0)->count(), 0) << nom;
-    EXPECT_NE(r.message.find("ne peint qu'une image pixelisée"), std::string::npos) << nom << ": " << r.message;
+    EXPECT_NE(r.message.find(f), std::string::npos) << nom << ": " << r.message;
+    EXPECT_NE(r.message.find("mage pixelisée"), std::string::npos) << nom << ": " << r.message;
   }
   // Procedures that draw without any image keep their own reason.
   tcol_plan plan;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>  // clamp
+#include <cmath>      // hypot
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -25,6 +27,7 @@
 #include "model/col_plan.h"
 #include "model/export_options.h"  // rec_svg
 #include "platform/win/test_api.h"
+#include "foundation/wmain_state.h"  // largeur_page_partagee
 #include "platform/codecs/png_file.h"  // read_png
 #include "model/tool_defaults.h"        // ppr, init_rec_dessin
 #include "io/masques_encre.h"           // masks of ink and their overlap
@@ -258,7 +261,8 @@ TEST_F(SvgLecture, StylesGradientsAndRootFill) {
   TCalque c("a");
   Lire_un_svg(svg("<linearGradient id=\"A\"><stop offset=\"0\" style=\"stop-color:#ff0000;stop-opacity:1\"/>"
                   "<stop offset=\"0.5\" style=\"stop-color:white;stop-opacity:0.5\"/></linearGradient>"
-                  "<linearGradient id=\"B\" xlink:href=\"#A\" x1=\"0\" y1=\"0\" x2=\"254\" y2=\"0\"/>"
+                  "<linearGradient id=\"B\" xlink:href=\"#A\" x1=\"0\" y1=\"0\" x2=\"254\" y2=\"0\" "
+                  "gradientUnits=\"userSpaceOnUse\"/>"
                   "<path d=\"M 0,0 L 254,0 L 254,254 z\" style=\"fill:url(#B);stroke:#0000ff;opacity:0.5\"/>"
                   "<path d=\"M 0,0 L 254,0 L 254,254 z\" fill=\"rgb(1,2,3)\"/>",
                   " xmlns:xlink=\"http://www.w3.org/1999/xlink\""),
@@ -545,11 +549,14 @@ bool masque_rsvg(const std::string& fichier, const std::string& dossier, test_su
 // take their colours and widths, rgb() in percentages, a style's thin
 // stroke stays a line, a fill attribute naming a gradient is the gradient,
 // and an open contour with a fill is filled, without a black outline;
-// rectangles, ellipses and lines read their styles as paths do.
+// rectangles, ellipses and lines read their styles as paths do. Every shape
+// takes a gradient named by its fill (attribute or style, in the box's units
+// or the user's), radial ones included, and every named colour of CSS.
 TEST_F(SvgLecture, ColoursAndWidthsAsRsvgConvertPaintsThem) {
   REQUIRE_TOOL("rsvg-convert");
   test_support::TempFolder dossier;
-  enum class Sonde { fond, trait, debut_du_degrade, fin_du_degrade };
+  // radial: the program's colour at that pixel, from its centre and stops.
+  enum class Sonde { fond, trait, debut_du_degrade, fin_du_degrade, radial };
   struct Point {
     Sonde quoi;
     int x, y;  // pixels of rsvg's picture
@@ -581,10 +588,34 @@ TEST_F(SvgLecture, ColoursAndWidthsAsRsvgConvertPaintsThem) {
       {"<rect x='10' y='10' width='80' height='80' fill='orange' stroke='none'/>", {{Sonde::fond, 200, 200}}, 0},
       {"<line x1='10' y1='50' x2='90' y2='50' style='stroke:rgb(100%,0%,0%);stroke-width:8'/>",
        {{Sonde::trait, 200, 200}}, 45},
+      {"<rect x='10' y='10' width='80' height='80' style='fill:darkslateblue;stroke:LightGoldenrodYellow;stroke-width:6'/>",
+       {{Sonde::fond, 200, 200}, {Sonde::trait, 200, 40}}, 34},
+      {"<circle cx='50' cy='50' r='40' fill='rebeccapurple' stroke='none'/>", {{Sonde::fond, 200, 200}}, 0},
+      // Linear gradients in the box's units (the default) on every shape.
+      {"<linearGradient id='b'><stop offset='0' stop-color='red'/><stop offset='1' stop-color='blue'/></linearGradient>"
+       "<rect x='0' y='0' width='100' height='100' fill='url(#b)' stroke='none'/>",
+       {{Sonde::debut_du_degrade, 0, 200}, {Sonde::fin_du_degrade, 399, 200}}, 0},
+      {"<linearGradient id='b_1'><stop offset='0' stop-color='red'/><stop offset='1' stop-color='blue'/></linearGradient>"
+       "<rect x='0' y='0' width='100' height='100' style='fill:url(#b_1);stroke:none'/>",
+       {{Sonde::debut_du_degrade, 0, 200}, {Sonde::fin_du_degrade, 399, 200}}, 0},
+      {"<linearGradient id='b'><stop offset='0' stop-color='red'/><stop offset='1' stop-color='blue'/></linearGradient>"
+       "<polygon points='0,0 100,0 100,100 0,100' fill='url(#b)'/>",
+       {{Sonde::debut_du_degrade, 0, 200}, {Sonde::fin_du_degrade, 399, 200}}, -1},
+      {"<linearGradient id='b'><stop offset='0' stop-color='red'/><stop offset='1' stop-color='blue'/></linearGradient>"
+       "<ellipse cx='50' cy='50' rx='50' ry='30' fill='url(#b)' stroke='none'/>",
+       {{Sonde::debut_du_degrade, 1, 200}, {Sonde::fin_du_degrade, 398, 200}}, 0},
+      // Radial ones: centre, half way and past their circle.
+      {"<radialGradient id='r'><stop offset='0' stop-color='white'/><stop offset='1' stop-color='#008000'/></radialGradient>"
+       "<circle cx='50' cy='50' r='50' fill='url(#r)' stroke='none'/>",
+       {{Sonde::radial, 200, 200}, {Sonde::radial, 300, 200}, {Sonde::radial, 200, 40}}, 0},
+      {"<radialGradient id='s'><stop offset='0' stop-color='#ffff00'/><stop offset='1' stop-color='#0000ff'/></radialGradient>"
+       "<radialGradient id='r' xlink:href='#s' cx='30' cy='40' r='30' gradientUnits='userSpaceOnUse'/>"
+       "<rect width='100' height='100' style='fill:url(#r)'/>",
+       {{Sonde::radial, 120, 160}, {Sonde::radial, 180, 160}, {Sonde::radial, 340, 340}}, -1},
   };
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.element);
-    const std::string texte = svg(k.element, " width='100' height='100' viewBox='0 0 100 100'");
+    const std::string texte = svg(k.element, " xmlns:xlink='http://www.w3.org/1999/xlink' width='100' height='100' viewBox='0 0 100 100'");
     const std::string f = dossier / "cas.svg", png = dossier / "cas.png";
     std::ofstream(f) << texte;
     std::string sortie;
@@ -593,7 +624,7 @@ TEST_F(SvgLecture, ColoursAndWidthsAsRsvgConvertPaintsThem) {
     platform::Surface rsvg;
     ASSERT_TRUE(platform::read_png(png, rsvg));
     TCalque c("a");
-    ASSERT_TRUE(Lire_un_svg(texte, c, nullptr, nullptr).lu);
+    ASSERT_TRUE(lecture_inkscape_format_of_svg_with_an_xml_parseur(f, c, nullptr, nullptr).lu);
     ASSERT_EQ(c.count(), 1);
     auto* forme = dynamic_cast<Tforme_dessin*>(c.at(0));
     ASSERT_NE(forme, nullptr);
@@ -623,9 +654,113 @@ TEST_F(SvgLecture, ColoursAndWidthsAsRsvgConvertPaintsThem) {
             EXPECT_NEAR(double((bout >> canal) & 0xFF), double((couleur(p) >> canal) & 0xFF), 2) << canal;
           break;
         }
+        case Sonde::radial: {
+          ASSERT_EQ(forme->degrader.degrader, degra_circulaire);
+          ASSERT_TRUE(forme->col_degra);
+          // The program's circle: about its centre, the box's longer side
+          // at position 0, the centre at 1000 (4 pixels a user unit).
+          const TRect& b = forme->rect;
+          const double w = double(b.right) - b.left, h = double(b.bottom) - b.top;
+          const double cx = b.left + w * forme->degrader.centrex / 100, cy = b.top + h * forme->degrader.centrey / 100;
+          const double px = p.x / 4.0 * 1440 / 254, py = p.y / 4.0 * 1440 / 254;
+          const double position = std::clamp(1000 * (1 - std::hypot(px - cx, py - cy) / std::max(w, h)), 0.0, 1000.0);
+          std::int32_t transparence = 255;
+          const std::uint32_t nous = forme->col_degra->in_between_color(position, false, false, transparence);
+          for (int canal = 0; canal < 24; canal += 8)
+            EXPECT_NEAR(double((nous >> canal) & 0xFF), double((couleur(p) >> canal) & 0xFF), 8)
+                << canal << " at " << p.x << "," << p.y;
+          break;
+        }
       }
     }
     if (k.epaisseur >= 0) EXPECT_EQ(forme->epaisseur, k.epaisseur);
+  }
+}
+
+// The root's size as rsvg-convert gives it: the page as wide as rsvg's
+// picture (96 pixels an inch), and the user units of the drawing scaled to
+// it; a size in px or without a unit is the program's own tenths of a
+// millimetre (what its own export writes), so is a percentage.
+TEST_F(SvgLecture, RootSizeInEveryUnitAsRsvgConvertGivesIt) {
+  REQUIRE_TOOL("rsvg-convert");
+  test_support::TempFolder dossier;
+  struct Cas {
+    const char* racine;
+    double largeur_du_trait_mm;  // the path M0,10 H100, drawn
+    double largeur_de_page_mm;   // 0: rsvg has no size for it
+  };
+  const Cas cas[] = {
+      {" width='345.6pt' height='100pt'", 100 * 25.4 / 96, 121.92},
+      {" width='345.6pt' height='100pt' viewBox='0 0 345.6 100'", 100 * 25.4 / 72, 121.92},
+      {" width='100mm' height='50mm' viewBox='0 0 100 50'", 100, 100},
+      {" width='10cm' height='5cm' viewBox='0 0 1000 500'", 10, 100},
+      {" width='1in' height='1in' viewBox='0 0 100 100'", 25.4, 25.4},
+      {" width='6pc' height='6pc' viewBox='0 0 200 200'", 12.7, 25.4},
+      {" width='200mm' height='100mm' viewBox='0 0 100 100'", 100, 200},  // meets: the smaller scale
+      {" width='200mm' height='100mm' viewBox='0 0 100 100' preserveAspectRatio='none'", 200, 200},
+      {" width='2100px' height='2970px'", 10, 0},
+      {" width='2100' height='2970' viewBox='0 0 1050 1485'", 20, 0},
+      {" width='100%' height='100%' viewBox='0 0 300 200'", 10, 0},
+      {"", 10, 0},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.racine);
+    const std::string f = dossier / "cas.svg";
+    std::ofstream(f) << svg("<path d='M0,10 H100' stroke='black'/>", k.racine);
+    TCalque c("a");
+    largeur_page_partagee = -1;
+    ASSERT_TRUE(lecture_inkscape_format_of_svg_with_an_xml_parseur(f, c, nullptr, nullptr).lu);
+    ASSERT_EQ(c.count(), 1);
+    auto* trait = dynamic_cast<Tforme_dessin*>(c.at(0));
+    ASSERT_NE(trait, nullptr);
+    // Its box holds the pen's width too.
+    EXPECT_NEAR((double(trait->rect.right) - trait->rect.left) * 25.4 / 1440, k.largeur_du_trait_mm, 0.3);
+    if (k.largeur_de_page_mm > 0) {
+      const std::string png = dossier / "cas.png";
+      std::string sortie;
+      ASSERT_EQ(test_support::lancer({"rsvg-convert", "-o", png, f}, &sortie), 0) << sortie;
+      platform::Surface rsvg;
+      ASSERT_TRUE(platform::read_png(png, rsvg));
+      EXPECT_NEAR(rsvg.width * 25.4 / 96, k.largeur_de_page_mm, 0.3);
+      EXPECT_NEAR(largeur_page_partagee * 25.4 / 1440, k.largeur_de_page_mm, 0.05);
+    }
+  }
+}
+
+// The corpus's gradients: url() fills on rectangles by attribute and by
+// style, and Inkscape's radial gradients, read as gradients (rsvg paints
+// none of these shapes black).
+TEST_F(SvgLecture, CorpusGradientsOnEveryShape) {
+  struct Cas {
+    const char* fichier;
+    int lineaires, radiaux;
+  };
+  const Cas cas[] = {
+      {"resvg_lingrad_gradientTransform.svg", 1, 0},
+      {"openclipart_button_lingrad_text.svg", 2, 0},
+      {"inkscape_glass_gradients.svg", 10, 2},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.fichier);
+    tcol_plan plan;
+    ASSERT_TRUE(lecture_inkscape_format_of_svg_with_an_xml_parseur(test_support::corpus_file(std::string("svg/") + k.fichier),
+                                                                   *plan.calque(0), nullptr, nullptr)
+                    .lu);
+    int lineaires = 0, radiaux = 0;
+    std::function<void(node*)> compter = [&](node* n) {
+      if (auto* g = dynamic_cast<tforme_groupe*>(n)) {
+        for (std::int32_t i = 0; g->groupe && i < g->groupe->count(); ++i) compter(g->groupe->at(i));
+      } else if (auto* f = dynamic_cast<TForme*>(n)) {
+        if (f->degrader.degrader == degra_deux_point) ++lineaires;
+        if (f->degrader.degrader == degra_circulaire) {
+          ++radiaux;
+          EXPECT_TRUE(f->col_degra && f->col_degra->Count() >= 2);
+        }
+      }
+    };
+    for (std::int32_t i = 0; i < plan.calque(0)->count(); ++i) compter(plan.calque(0)->at(i));
+    EXPECT_EQ(lineaires, k.lineaires);
+    EXPECT_EQ(radiaux, k.radiaux);
   }
 }
 

@@ -100,7 +100,8 @@ TEST_F(ExportScene, ScribusDocumentCarriesItsAttributesAndScribusMakesAPdfOfIt) 
                      "<DOCUMENT ANZPAGES=\"1\" PAGEWIDTH=\"595.00\" PAGEHEIGHT=\"842.00\" BORDERLEFT=\"40\" "),
             std::string::npos);
   EXPECT_NE(sla.find(" RANDF=\"0\" currentProfile=\"PostScript\">\r\n"), std::string::npos);
-  EXPECT_NE(sla.find("</DOCUMENT>\r\n</SCRIBUSUTF8NEW>\r\n<!-- 0 Milliseconde #3 elements -->\r\n"), std::string::npos);
+  // The hidden layer's square is left out, as the screen leaves it.
+  EXPECT_NE(sla.find("</DOCUMENT>\r\n</SCRIBUSUTF8NEW>\r\n<!-- 0 Milliseconde #2 elements -->\r\n"), std::string::npos);
   REQUIRE_TOOL("xmllint");
   std::string sortie;
   EXPECT_EQ(test_support::lancer({"xmllint", "--noout", "--nonet", f}, &sortie), 0) << sortie;

@@ -357,6 +357,7 @@ TEST_F(SvgExport, ThePenAndTheFillKeepTheirOwnTransparency) {
     }
     if (c.fermer) p->elements->add_poly();
     std::snprintf(p->name, sizeof p->name, "%s", c.nom);
+    p->avec_remplissage = true;  // a filled path
     p->transparent = c.fond;
     p->transparence_ligne = c.trait;
     p->calcul();

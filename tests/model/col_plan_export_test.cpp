@@ -133,7 +133,8 @@ TEST_F(ExportDocument, XaraWritesOneLayerBlockPerLayerHiddenOrNot) {
   }
   const std::string ai = test_support::lire(f);
   EXPECT_NE(ai.find("%AI5_BeginLayer\r\n1 1 1 1 0 0 0 0 0 0 Lb\r\n(Fond) Ln\r\n1 XR\r\n"), std::string::npos);
-  EXPECT_NE(ai.find("(Cach"), std::string::npos);
+  // The hidden layer is kept, marked hidden and not printed.
+  EXPECT_NE(ai.find("%AI5_BeginLayer\r\n0 1 1 0 0 0 0 0 0 0 Lb\r\n(Cach"), std::string::npos) << ai.substr(0, 3000);
   EXPECT_NE(ai.find("(Contour) Ln\r\n"), std::string::npos);
   EXPECT_EQ(occurrences(ai, "%AI5_BeginLayer"), 3u);
   EXPECT_EQ(occurrences(ai, "%AI5_EndLayer\r\n"), 3u);

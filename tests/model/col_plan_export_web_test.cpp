@@ -93,8 +93,9 @@ TEST_F(ExportWeb, ProcessingSketchCallsOneFunctionPerLayerAndEndsWithoutALineEnd
               std::string::npos);
     EXPECT_TRUE(pde.ends_with("}\r\n//EOF"));
     if (instructions) {
-      EXPECT_NE(pde.find("\t}\r\nFond____bleu_(0,0);\r\nCach__(0,0);\r\nLe_contour(0,0);\r\nfirst(0,0);\r\n"),
-                std::string::npos);
+      // The hidden layer is left out, as the screen leaves it.
+      EXPECT_NE(pde.find("\t}\r\nFond____bleu_(0,0);\r\nLe_contour(0,0);\r\nfirst(0,0);\r\n"), std::string::npos);
+      EXPECT_EQ(pde.find("Cach__"), std::string::npos);
       EXPECT_NE(pde.find("void Le_contour(int x, int y) { \r\n"), std::string::npos);
       EXPECT_NE(pde.find("} //Le contour\r\n"), std::string::npos);
       EXPECT_NE(pde.find("void first(int x, int y) { \r\n"), std::string::npos);
@@ -199,7 +200,7 @@ TEST_F(ExportWeb, XmlCutByAFullDiskFailsInsteadOfPassingForWritten) {
   }
 }
 
-TEST_F(ExportWeb, GmlInkmlAndCanvasWriteEveryLayerHiddenOrNot) {
+TEST_F(ExportWeb, GmlInkmlAndCanvasLeaveTheHiddenLayerOut) {
   auto d = trois_calques();
   const std::string gml = ecrire("dessin.gml", [&](TStream* s) { d->out_graphity_aime_elle("Zizire & co", s); });
   const std::string g = test_support::lire(gml);
@@ -213,10 +214,11 @@ TEST_F(ExportWeb, GmlInkmlAndCanvasWriteEveryLayerHiddenOrNot) {
       "          </rotation>\r\n    </environment>\r\n    <drawing>\r\n";
   EXPECT_EQ(g.rfind(prologue, 0), 0u);
   EXPECT_TRUE(g.ends_with("\r\n    </drawing>\r\n  </tag>\r\n</GML>\r\n"));
-  // Four squares, the hidden one among them: four strokes.
+  // Four squares, one of them on the hidden layer, which the screen leaves
+  // out: three strokes.
   std::size_t traits = 0;
   for (auto p = g.find("<stroke>"); p != std::string::npos; p = g.find("<stroke>", p + 1)) ++traits;
-  EXPECT_EQ(traits, 4u);
+  EXPECT_EQ(traits, 3u);
   xml_bien_forme(gml);
 
   const std::string ink = ecrire("dessin.ink", [&](TStream* s) { d->Out_inkml(s); });

@@ -101,6 +101,7 @@ inline std::unique_ptr<tforme_color> style_simple() {
   st->epaisseur = 20;
   st->couleur_pinceau = 0;
   st->brush1.lbColor = 0x0000FF;
+  st->avec_remplissage = true;  // the fill a shape's defaults switch on
   st->brush2.lbColor = 0xFF0000;
   st->avec_bordure = false;
   st->transparent = 255;

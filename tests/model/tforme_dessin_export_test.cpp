@@ -268,6 +268,7 @@ TEST_F(PathShapeExport, SvgOfEveryOutlineRendersInRsvg) {
 TEST_F(PathShapeExport, SvgHatchingComesAfterTheFilledOutline) {
   auto f = rectangle();
   f->avec_remplissage = true;
+  f->transparent = 255;  // a fill that shows
   f->rec_hachure.activer_uno = -1;
   f->rec_hachure.espacement = 50;
   f->rec_hachure.angle_uno = 45;

@@ -223,13 +223,4 @@ TEST(TexturesDisponibles, ListReadMissingSkippedThumbnailsMade) {
   Textures_disponibles().clear();
 }
 
-TEST(TexturesDisponibles, StripCellUnderAPosition) {
-  // Ten textures on a bar 1072 pixels wide: a 1000-pixel strip of 100-pixel cells.
-  EXPECT_EQ(Texture_sous_la_position(250, 1072 - 72, 10), 2);
-  EXPECT_EQ(Texture_sous_la_position(0, 1000, 10), 0);
-  EXPECT_EQ(Texture_sous_la_position(999, 1000, 10), 9);
-  EXPECT_EQ(Texture_sous_la_position(1000, 1000, 10), -1);
-  EXPECT_EQ(Texture_sous_la_position(10, 1000, 0), -1);
-}
-
 }  // namespace

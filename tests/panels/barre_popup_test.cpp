@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -27,6 +28,8 @@
 #include "view/outil_rectangle.h"       // Toutil_ovale, texture_filename_selected
 #include "view/outils.h"                // Ttool_drawing
 #include "mesure_fixture.h"
+#include "model/tool_defaults.h"  // ppr, tool_defaults_finalization
+#include "support/child_process.h"  // CHILD_TEST, run_child
 
 namespace {
 
@@ -446,6 +449,42 @@ TEST_F(BarrePopupFenetre, PenMotifPresetsAndTheirSwitchAreOneUndoStepEach) {
   EXPECT_EQ(dessin()->annuler_liste->count(), pas + 3);
   DestroyWindow(motifs->hwindow);
   platform::run_until_idle();
+}
+
+// The line bar hands its pen motif to the tool default from the colour
+// chooser (WM_USER+42) and from its size step (timer 100); the bar's
+// string list goes with the bar, the default's is freed at the end of the
+// run. The child closes the bar, then ends the tool defaults as a quit
+// does: a default left holding the bar's list is freed twice, which the
+// sanitizer reports and the child dies of.
+struct MotifDeLaBarreApresFermeture : BarrePopupFenetre {
+  void TestBody() override {}
+  void Executer() {
+    SetUp();
+    TStringList* propre = ppr.Rec_Motif_plume.list_plume;
+    TUS_Popup* b = barre(plutot_ligne, 1500);
+    carre(0, 0, 1440);
+    calque()->tout_selectionner();
+    SendMessageA(b->hwindow, WM_USER + 42, 0, LPARAM(RGB(255, 0, 0)));
+    EXPECT_EQ(ppr.Rec_Motif_plume.Color_Motifs_des_plumes[0], std::uint32_t(RGB(255, 0, 0)));
+    SendMessageA(b->hwindow, WM_TIMER, 100, 0);
+    EXPECT_EQ(ppr.Rec_Motif_plume.list_plume, propre);
+    DestroyWindow(b->hwindow);
+    platform::run_until_idle();
+    TearDown();
+    tool_defaults_finalization();
+  }
+};
+
+CHILD_TEST(BarrePopupQuitter, ApresLaCouleurDuMotif) { MotifDeLaBarreApresFermeture().Executer(); }
+
+TEST(BarrePopupQuitter, TheQuitAfterAPenMotifColourFreesEachListOnce) {
+  const std::string dossier = test_support::fresh_folder("zizire-barre-motif-quitter");
+  ASSERT_FALSE(dossier.empty());
+  const int rc = test_support::run_child({}, "BarrePopupQuitter.ApresLaCouleurDuMotif", {}, dossier);
+  std::error_code ec;
+  std::filesystem::remove_all(dossier, ec);
+  EXPECT_EQ(rc, 0);
 }
 
 TEST_F(BarrePopupFenetre, LineEndSamplesArePainted) {

@@ -119,16 +119,6 @@ TEST(CurseursCouleurRegles, RulesAtTheirCoefficients) {
       EXPECT_EQ(Regle_du_curseur(g, c, 0.5), c) << int(g);
 }
 
-TEST(CurseursCouleurRegles, BandsOfColumns) {
-  const auto b = Bandes_de_colonnes(1001, 4);
-  ASSERT_EQ(b.size(), 4u);
-  const std::int32_t attendu[4][2] = {{0, 249}, {250, 499}, {500, 749}, {750, 1000}};
-  for (std::size_t i = 0; i < 4; ++i) {
-    EXPECT_EQ(b[i].premiere, attendu[i][0]);
-    EXPECT_EQ(b[i].derniere, attendu[i][1]);
-  }
-}
-
 TEST(CurseursCouleurRegles, TheBandsGiveTheSingleThreadResult) {
   auto couleur = [](std::int32_t x, std::int32_t y) { return RGB(x * 7 % 256, y * 31 % 256, (x + y) * 13 % 256); };
   std::unique_ptr<TBitmap> source(image(37, 9, couleur));

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>  // max, min
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -540,6 +541,29 @@ TEST_F(Sauvegarde, ANameAndEnterWriteADrawingTheReaderOpensAgain) {
   EXPECT_EQ(apres.bottom, avant.bottom);
 }
 
+// Opening a drawing writes the milliseconds the read took at the bottom
+// left of the control centre, its "ms" in (249, 117, 96).
+TEST_F(Sauvegarde, OpeningADrawingShowsItsDurationOnTheControlCentre) {
+  calque()->metalist::insert(chemin(1000, 2000, {TPoint{3000, 0}}));
+  ouvrir_l_ecran();
+  taper("duree");
+  valider();
+  const std::string fichier = Get_Name_of_path(true) + "/duree.ato";
+  ASSERT_TRUE(std::filesystem::exists(fichier));
+  auto pixels_du_ms = [&] {
+    platform::Surface s;
+    EXPECT_TRUE(platform::read_window_pixels(centre_->hwindow, s));
+    int n = 0;
+    for (int y = std::max(0, s.height - 20); y < s.height; ++y)
+      for (int x = 0; x < std::min(s.width, 120); ++x) n += platform::colorref_from_pixel(s.get(x, y)) == RGB(249, 117, 96);
+    return n;
+  };
+  peindre();
+  ASSERT_EQ(pixels_du_ms(), 0);
+  ASSERT_TRUE(Lecture_du_fichier(*fenetre, fichier, Tsans_ajouter_aux_xfile, false));
+  EXPECT_GT(pixels_du_ms(), 0);
+}
+
 TEST_F(Sauvegarde, AnExistingNameAsksBeforeReplacing) {
   calque()->metalist::insert(chemin(0, 0, {TPoint{1000, 0}}));
   const std::string fichier = Get_Name_of_path(true) + "/existe.ato";
@@ -650,6 +674,9 @@ TEST_F(Sauvegarde, ANamedDrawingSavesWithoutTheScreenUnlessShiftIsHeld) {
   SendMessageA(centre_->hwindow, WM_COMMAND, 9502, 0);
   SendMessageA(centre_->hwindow, WM_COMMAND, 9502, 0);
   EXPECT_TRUE(centre_->bool_sauvegarde_ato);
+  // The Save the named drawing posted runs here, the drawing unnamed by
+  // then: it asks for a name, which is refused.
+  platform::script_answer(platform::ScriptedAnswer::cancel(platform::AnswerKind::file));
   platform::run_until_idle();
 }
 
@@ -742,19 +769,23 @@ TEST_F(CentreTest, TheDivadudidivSwitchTurnsTheRainbowOnAndStoresNo) {
   EXPECT_STREQ(valeur, "Oui");
 }
 
-TEST_F(CentreTest, TheRainbowRoundsEachRowToTheNearestStep) {
+TEST_F(CentreTest, TheRainbowRoundsEachRowToTheNearestStepHalvesToEven) {
   centre_->Granulariter = 8;
   centre_->bool_forcer_l_affichage_des_couleurs = true;
   peindre();
   ASSERT_NE(centre_->is_bitmap_chromatique, nullptr);
   HDC m = CreateCompatibleDC(nullptr);
   HGDIOBJ a = SelectObject(m, centre_->is_bitmap_chromatique);
-  // Column 0 has hue 0; rows 0..3 round to no lightness, 4..11 to one step,
-  // 12 to two; columns 0..7 share a hue.
-  EXPECT_EQ(GetPixel(m, 0, 3), RGB(0, 0, 0));
-  EXPECT_NE(GetPixel(m, 0, 4), RGB(0, 0, 0));
-  EXPECT_EQ(GetPixel(m, 0, 4), GetPixel(m, 0, 11));
+  // Column 0 has hue 0; row / 8 rounds halves to even: rows 0..4 to no
+  // lightness (4 / 8 is a half), 5..11 to one step, 12..20 to two (12 / 8
+  // and 20 / 8 are halves, 1.5 up and 2.5 down), 21 to three; columns 0..7
+  // share a hue.
+  EXPECT_EQ(GetPixel(m, 0, 4), RGB(0, 0, 0));
+  EXPECT_NE(GetPixel(m, 0, 5), RGB(0, 0, 0));
+  EXPECT_EQ(GetPixel(m, 0, 5), GetPixel(m, 0, 11));
   EXPECT_NE(GetPixel(m, 0, 12), GetPixel(m, 0, 11));
+  EXPECT_EQ(GetPixel(m, 0, 12), GetPixel(m, 0, 20));
+  EXPECT_NE(GetPixel(m, 0, 21), GetPixel(m, 0, 20));
   EXPECT_EQ(GetPixel(m, 7, 20), GetPixel(m, 0, 20));
   EXPECT_NE(GetPixel(m, 8, 20), GetPixel(m, 0, 20));
   SelectObject(m, a);

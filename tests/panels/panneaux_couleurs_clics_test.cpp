@@ -15,6 +15,7 @@
 #include "framework/brosses_courantes.h"  // brosse_courante
 #include "framework/lec_color.h"         // liste_couleurs_nommees
 #include "framework/status_line.h"       // TStatus_line_service
+#include "view/typographie_services.h"  // services_typographiques
 #include "framework/window_list.h"        // TListe_des_fenetres
 #include "model/calque.h"
 #include "model/col_plan.h"
@@ -565,20 +566,59 @@ TEST_F(PanneauxDeCouleur, APressOnATypefaceRowChangesTheTextInOneStepAndThePrevi
   EXPECT_EQ(l->fonte, face);
   EXPECT_EQ(pas_d_annulation(), avant + 1);
 
-  // The preview writes its sample in that face: some pixels leave the background.
+  // The preview strip, while the pointer rests on that face's item of a
+  // TrueType font menu of the drawing window, writes the face's name in
+  // that face; the menu closing brings the stroke-font sample back.
   auto* v = new twpanel_preview(cadre_, "Preview");  // freed with its window
   MoveWindow(v->hwindow, 0, 0, 300, 120, TRUE);
   ShowWindow(v->hwindow, SW_SHOW);
-  v->Afficher_avec_une_typo_window(face.c_str());
-  InvalidateRect(v->hwindow, nullptr, FALSE);
-  UpdateWindow(v->hwindow);
-  HDC w = GetDC(v->hwindow);
-  const COLORREF fond = GetPixel(w, 1, 1);
-  std::int32_t autres = 0;
-  for (std::int32_t yy = 0; yy < 120; yy += 2)
-    for (std::int32_t xx = 0; xx < 300; xx += 2) autres += GetPixel(w, xx, yy) != fond;
-  ReleaseDC(v->hwindow, w);
-  EXPECT_GT(autres, 10);
+  HMENU menu = CreatePopupMenu();
+  AppendMenuA(menu, MF_STRING, 7500 + UINT(rang), face.c_str());
+  auto pixels_hors_du_fond = [&] {
+    InvalidateRect(v->hwindow, nullptr, FALSE);
+    UpdateWindow(v->hwindow);
+    HDC w = GetDC(v->hwindow);
+    const COLORREF fond = GetPixel(w, 1, 1);
+    std::int32_t autres = 0;
+    for (std::int32_t yy = 0; yy < 120; yy += 2)
+      for (std::int32_t xx = 0; xx < 300; xx += 2) autres += GetPixel(w, xx, yy) != fond;
+    ReleaseDC(v->hwindow, w);
+    return autres;
+  };
+  SendMessageA(fenetre->hwindow, WM_MENUSELECT, MAKEWPARAM(7500 + rang, MF_HILITE), LPARAM(menu));
+  EXPECT_EQ(std::string(v->pc_font_window_a_afficher), face);
+  EXPECT_GT(pixels_hors_du_fond(), 10);
+  // Another item leaves the face shown until the menu closes.
+  AppendMenuA(menu, MF_STRING, 101, "Ouvrir");
+  SendMessageA(fenetre->hwindow, WM_MENUSELECT, MAKEWPARAM(101, MF_HILITE), LPARAM(menu));
+  EXPECT_EQ(std::string(v->pc_font_window_a_afficher), face);
+  SendMessageA(fenetre->hwindow, WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
+  EXPECT_EQ(std::string(v->pc_font_window_a_afficher), "");
+  // A hidden strip is not told of a face.
+  ShowWindow(v->hwindow, SW_HIDE);
+  SendMessageA(fenetre->hwindow, WM_MENUSELECT, MAKEWPARAM(7500 + rang, MF_HILITE), LPARAM(menu));
+  EXPECT_EQ(std::string(v->pc_font_window_a_afficher), "");
+  DestroyMenu(menu);
+  // The program's font menu shows each face as a picture, without text: the
+  // name comes from the face list the shell installs.
+  ShowWindow(v->hwindow, SW_SHOW);
+  HMENU images = CreatePopupMenu();
+  AppendMenuA(images, MF_STRING, 7500 + UINT(rang), "");
+  static std::string face_de_la_liste;
+  face_de_la_liste = face;
+  static std::int32_t rang_de_la_liste;
+  rang_de_la_liste = rang;
+  auto* nom_avant = services_typographiques.nom_de_la_true_type;
+  services_typographiques.nom_de_la_true_type = [](std::int32_t k, std::string& nom) {
+    if (k != rang_de_la_liste) return false;
+    nom = face_de_la_liste;
+    return true;
+  };
+  SendMessageA(fenetre->hwindow, WM_MENUSELECT, MAKEWPARAM(7500 + rang, MF_HILITE), LPARAM(images));
+  EXPECT_EQ(std::string(v->pc_font_window_a_afficher), face);
+  services_typographiques.nom_de_la_true_type = nom_avant;
+  SendMessageA(fenetre->hwindow, WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
+  DestroyMenu(images);
 }
 
 TEST_F(PanneauxDeCouleur, GradientEditorKindButtonAndANewStopFromTheChooser) {

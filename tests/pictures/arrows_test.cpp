@@ -99,9 +99,27 @@ TEST_F(Glyphs, ZoomDiscs) {
     EXPECT_EQ(flat, d.flat_count);
     for (int y = d.full_from; y <= d.full_to; ++y)
       for (int x = 0; x < 18; ++x) EXPECT_TRUE(cap.count({x, y})) << x << "," << y;
+    // Full width on those rows only.
+    for (int y : {d.full_from - 1, d.full_to + 1}) {
+      int n = 0;
+      for (int x = 0; x < 18; ++x) n += int(cap.count({x, y}));
+      EXPECT_LT(n, 18) << "row " << y;
+    }
     for (int x = 0; x < 18; ++x) EXPECT_FALSE(cap.count({x, 18}));
   }
   const Capture plus = capture(rozo_zoom_plus);
+  auto largeur = [&plus](int y) {
+    int n = 0;
+    for (int x = 0; x < 18; ++x) n += int(plus.count({x, y}));
+    return n;
+  };
+  // Rows 1 .. 17 about the middle row 9.
+  int dessus = 0, dessous = 0;
+  for (int k = 1; k <= 8; ++k) {
+    dessus += largeur(9 - k);
+    dessous += largeur(9 + k);
+  }
+  EXPECT_LT(dessous, dessus) << "a little narrower below its middle than above";
   for (int x = 0; x < 18; ++x) EXPECT_FALSE(plus.count({x, 0}));
   EXPECT_EQ(plus.at({9, 9}), 0x00FEF6F2u);
   EXPECT_EQ(plus.at({4, 9}), 0x00FBBD9Eu);

@@ -1,5 +1,7 @@
 // The four 50 x 50 cycle illustrations.
 
+#include <algorithm>  // min
+
 #include "tests/pictures/pictures_fixture.h"
 
 namespace {
@@ -53,6 +55,45 @@ TEST_F(Illustrations, WheelRimSpokesAndHub) {
   }
   EXPECT_EQ(paired, 1490);
   EXPECT_EQ(equal, 1108);
+  // The rim at the ends of the horizontal diameter, and its darkest grey
+  // (beyond the spokes' reach of the hub).
+  EXPECT_EQ(w.at({0, 24}), 0x002B2B2Bu);
+  EXPECT_EQ(w.at({0, 25}), 0x002B2B2Bu);
+  EXPECT_EQ(w.at({48, 24}), 0x00515151u);
+  EXPECT_EQ(w.at({48, 25}), 0x00515151u);
+  int rim_darkest = 255;
+  for (auto& kv : w)
+    if (std::hypot(kv.first.first + 0.5 - 24.5, kv.first.second + 0.5 - 25.0) > 21.5)
+      rim_darkest = std::min(rim_darkest, int(GetRValue(kv.second)));
+  EXPECT_EQ(rim_darkest, 0x25);
+  // The hub: the mean grey of the painted pixels at each distance (rounded
+  // to the pixel) climbs by about 25 levels a pixel to about 0x96 at 6,
+  // then levels off.
+  std::map<int, std::pair<int, int>> ring;  // distance: sum, count
+  for (auto& kv : w) {
+    const int k = int(std::hypot(kv.first.first + 0.5 - 24.5, kv.first.second + 0.5 - 25.0) + 0.5);
+    ring[k].first += GetRValue(kv.second);
+    ++ring[k].second;
+  }
+  auto mean = [&ring](int k) { return double(ring[k].first) / ring[k].second; };
+  for (int k = 2; k <= 6; ++k) EXPECT_NEAR(mean(k) - mean(k - 1), 25, 10) << "distance " << k;
+  EXPECT_NEAR(mean(6), 0x96, 8);
+  for (int k = 7; k <= 9; ++k) EXPECT_NEAR(mean(k), mean(6), 8) << "distance " << k;
+  // The twenty thin spokes: each one's darkest pixel between the hub and the
+  // rim is between 0x48 and 0x7C, darker than the flat pairs.
+  for (int a = 15; a < 360; a += 15) {
+    if (a % 90 == 0) continue;
+    const double t = a * M_PI / 180;
+    int darkest = 255;
+    for (auto& kv : w) {
+      const double dx = kv.first.first + 0.5 - 24.5, dy = -(kv.first.second + 0.5 - 25.0);
+      const double d = std::hypot(dx, dy), b = std::atan2(dy, dx) - t;
+      if (d >= 10 && d < 21 && std::cos(b) > 0 && std::abs(std::sin(b)) * d < 1.0)
+        darkest = std::min(darkest, int(GetRValue(kv.second)));
+    }
+    EXPECT_GE(darkest, 0x48) << a << " degrees";
+    EXPECT_LE(darkest, 0x7C) << a << " degrees";
+  }
 }
 
 TEST_F(Illustrations, StopSignRingAndLetters) {
@@ -71,6 +112,9 @@ TEST_F(Illustrations, StopSignRingAndLetters) {
   EXPECT_EQ(n[inner_tl], 28);
   EXPECT_EQ(n[inner_br], 28);
   EXPECT_EQ(n[0x00FF0000], 48);
+  // Two of the letters' purple and pink edge shades.
+  EXPECT_EQ(n[0x00B62068], 1);
+  EXPECT_EQ(n[0x00AFA4F3], 1);
   for (int i = 17; i <= 32; ++i) {  // the four straight sides
     EXPECT_EQ(s.at({i, 1}), orange); EXPECT_EQ(s.at({1, i}), orange);
     EXPECT_EQ(s.at({i, 49}), orange); EXPECT_EQ(s.at({49, i}), orange);

@@ -42,6 +42,7 @@
 #include "platform/codecs/png_file.h"     // read_png
 #include "foundation/uregedit.h"              // RegGetPrivateProfileInt
 #include "platform/system/error_text.h"   // error_text
+#include "platform/system/paths.h"        // to_windows_path
 #include "platform/system/registry.h"     // registry_reset
 #include "platform/vcl/graphics.h"        // TBitmap
 #include "platform/vcl/printers.h"        // save_printer
@@ -50,6 +51,7 @@
 #include "shell_fixture.h"                // rectangle_plein
 #include "support/checkers.h"             // lancer, lire
 #include "support/checks.h"               // REQUIRE_TOOL
+#include "support/rendus_compares.h"      // part_commune
 #include "support/child_process.h"        // run_program
 #include "support/temp_folder.h"          // TempFolder
 #include "platform/win/hooks.h"          // add_destroy_listener
@@ -242,23 +244,7 @@ class Batch : public ::testing::Test {
   test_support::TempFolder dossier_{"zizire-batch"};
 };
 
-// A JPEG file's pixels (0x00RRGGBB).
-bool lire_le_jpeg(const std::string& fichier, platform::Surface& s) {
-  try {
-    TJPEGImage j;
-    j.LoadFromFile(fichier);
-    TBitmap* b = j.Bitmap();
-    b->SetPixelFormat(pf24bit);
-    s.reset(b->Width(), b->Height(), 32);
-    for (int y = 0; y < b->Height(); ++y) {
-      const auto* l = static_cast<const std::uint8_t*>(b->ScanLine(y));
-      for (int x = 0; x < b->Width(); ++x) s.set(x, y, (l[3 * x + 2] << 16) | (l[3 * x + 1] << 8) | l[3 * x]);
-    }
-    return true;
-  } catch (...) {
-    return false;
-  }
-}
+using test_support::lire_le_jpeg;
 
 // The pixel is `c` within `marge` on every channel (JPEG and antialiasing).
 ::testing::AssertionResult proche(std::uint32_t rgb, COLORREF c, int marge) {
@@ -375,29 +361,32 @@ TEST_F(Batch, SvgOfADrawingWithPathsAGroupAndABitmapMatchesTheProgramsRender) {
   EXPECT_TRUE(proche(jpeg.get(p.x, p.y), kBleu, 12)) << "the same rectangle in the program's render";
 }
 
-// Whether a pixel holds ink: any channel well below white.
-bool encre(std::uint32_t rgb) { return ((rgb >> 16) & 255) < 200 || ((rgb >> 8) & 255) < 200 || (rgb & 255) < 200; }
+using test_support::encre;
+using test_support::part_commune;
 
-// The share of the inked cells of `a` (8 x 8 pixels each) that `b` inks
-// too, or a neighbour cell of `b` does: two renderers of one drawing agree
-// on where it draws, not on each antialiased pixel.
-double part_commune(const platform::Surface& a, const platform::Surface& b) {
-  constexpr int kCase = 8;
-  auto encree = [](const platform::Surface& s, int x0, int y0, int cote) {
-    for (int y = std::max(0, y0); y < std::min(s.height, y0 + cote); ++y)
-      for (int x = std::max(0, x0); x < std::min(s.width, x0 + cote); ++x)
-        if (encre(s.get(x, y))) return true;
+// The SVG of a drawing rendered by rsvg-convert at the scale and over the
+// frame of its JPEG (one pixel for relu.f twips), on white.
+bool svg_au_cadre_du_jpeg(const std::string& svg_fichier, const std::string& png, const DessinRelu& relu,
+                          const platform::Surface& jpeg, platform::Surface& decoupe, std::string& sortie) {
+  const std::string svg = test_support::lire(svg_fichier);
+  double gauche = 0, haut = 0;
+  if (const auto v = svg.find("viewBox=\""); v != std::string::npos)
+    if (std::sscanf(svg.c_str() + v + 9, "%lf %lf", &gauche, &haut) != 2) return false;
+  const double zoom = 1440.0 / 254.0 / relu.f;
+  if (test_support::lancer({"rsvg-convert", "-b", "white", "-z", std::to_string(zoom), "-o", png, svg_fichier},
+                           &sortie) != 0)
     return false;
-  };
-  int dans_a = 0, dans_les_deux = 0;
-  for (int y = 0; y + kCase <= a.height; y += kCase)
-    for (int x = 0; x + kCase <= a.width; x += kCase) {
-      if (!encree(a, x, y, kCase)) continue;
-      ++dans_a;
-      // The neighbour cells count: the two renderers place an edge or a glyph a few pixels apart.
-      if (encree(b, x - kCase, y - kCase, 3 * kCase)) ++dans_les_deux;
-    }
-  return dans_a == 0 ? 0.0 : double(dans_les_deux) / dans_a;
+  platform::Surface rendu;
+  if (!platform::read_png(png, rendu)) return false;
+  const int dx = int(std::lround((relu.cadre.left - gauche * 1440.0 / 254.0) / relu.f));
+  const int dy = int(std::lround((relu.cadre.top - haut * 1440.0 / 254.0) / relu.f));
+  decoupe.reset(jpeg.width, jpeg.height, 32);
+  for (int y = 0; y < jpeg.height; ++y)
+    for (int x = 0; x < jpeg.width; ++x)
+      decoupe.set(x, y, x + dx >= 0 && y + dy >= 0 && x + dx < rendu.width && y + dy < rendu.height
+                            ? rendu.get(x + dx, y + dy)
+                            : 0xFFFFFFu);
+  return true;
 }
 
 // A drawing about the page's corner: a rectangle above and left of it,
@@ -424,32 +413,11 @@ TEST_F(Batch, TheSvgOfADrawingAboutTheOriginShowsWhatItsJpegShows) {
   ASSERT_TRUE(relire(chemin("origine.ato"), 1.0, relu));
   platform::Surface jpeg;
   ASSERT_TRUE(lire_le_jpeg(chemin("origine.jpg"), jpeg));
-  // Where the SVG's frame starts, in its units (tenths of a millimetre).
-  const std::string svg = test_support::lire(chemin("origine.svg"));
-  const auto v = svg.find("viewBox=\"");
-  ASSERT_NE(v, std::string::npos) << svg;
-  double gauche = 0, haut = 0;
-  ASSERT_EQ(std::sscanf(svg.c_str() + v + 9, "%lf %lf", &gauche, &haut), 2);
-  // rsvg at the JPEG's scale: one pixel for f twips.
-  const double zoom = 1440.0 / 254.0 / relu.f;
-  std::string out;
-  ASSERT_EQ(test_support::lancer({"rsvg-convert", "-b", "white", "-z", std::to_string(zoom), "-o", chemin("rsvg.png"),
-                                  chemin("origine.svg")},
-                                 &out),
-            0)
-      << out;
-  platform::Surface rendu;
-  ASSERT_TRUE(platform::read_png(chemin("rsvg.png"), rendu));
   // The JPEG's corner is the drawing's frame's; the SVG's is its viewBox's.
-  const int dx = int(std::lround((relu.cadre.left - gauche * 1440.0 / 254.0) / relu.f));
-  const int dy = int(std::lround((relu.cadre.top - haut * 1440.0 / 254.0) / relu.f));
+  ASSERT_NE(test_support::lire(chemin("origine.svg")).find("viewBox=\""), std::string::npos);
   platform::Surface decoupe;
-  decoupe.reset(jpeg.width, jpeg.height, 32);
-  for (int y = 0; y < jpeg.height; ++y)
-    for (int x = 0; x < jpeg.width; ++x)
-      decoupe.set(x, y, x + dx >= 0 && y + dy >= 0 && x + dx < rendu.width && y + dy < rendu.height
-                            ? rendu.get(x + dx, y + dy)
-                            : 0xFFFFFFu);
+  std::string out;
+  ASSERT_TRUE(svg_au_cadre_du_jpeg(chemin("origine.svg"), chemin("rsvg.png"), relu, jpeg, decoupe, out)) << out;
   EXPECT_GE(part_commune(jpeg, decoupe), 0.85) << "what the JPEG draws is in the SVG";
   EXPECT_GE(part_commune(decoupe, jpeg), 0.85) << "what the SVG draws is in the JPEG";
   const TPoint bleu = relu.pixel(-2160, -1440);
@@ -660,6 +628,80 @@ TEST_F(Batch, ADamagedBinaryDrawingIsRefusedOrReadWhole) {
   std::ofstream(chemin("abime.bio"), std::ios::binary) << abime;
   EXPECT_NE(Lire_le_dessin_du_batch(chemin("abime.bio"), lu, &cause), Tdessin_lu::lu);
   EXPECT_NE(cause.find("contrôle d'intégrité"), std::string::npos) << cause;
+}
+
+// A binary drawing that lost its end (its integrity check cut or gone) is
+// refused as damaged, bytes flipped or not; a drawing of an older version,
+// which never had the check, still opens.
+TEST_F(Batch, ABinaryDrawingThatLostItsEndIsRefusedAndAnOlderOneOpens) {
+  tcol_plan d;
+  d.calque(0)->metalist::insert(rectangle_plein(1440, 1440, 2880, 1440, kBleu));
+  d.calque(0)->metalist::insert(new tforme_axe_repere(1440, 2880));
+  ecrire(d, chemin("juste.bio"));
+  const std::string octets = test_support::lire(chemin("juste.bio"));
+  ASSERT_GT(octets.size(), 64u);
+  auto refuse = [&](const std::string& abime, const std::string& quoi) {
+    std::ofstream(chemin("abime.bio"), std::ios::binary | std::ios::trunc) << abime;
+    tcol_plan lu;
+    std::string cause;
+    EXPECT_NE(Lire_le_dessin_du_batch(chemin("abime.bio"), lu, &cause), Tdessin_lu::lu) << quoi;
+    return cause;
+  };
+  for (std::size_t coupe = 1; coupe <= 8; ++coupe) {
+    const std::string cause = refuse(octets.substr(0, octets.size() - coupe), "cut by " + std::to_string(coupe));
+    EXPECT_NE(cause.find("dessin binaire endommagé"), std::string::npos) << coupe << ": " << cause;
+  }
+  // One bit flipped in every seventh byte in turn, the end cut: nothing
+  // opens as good.
+  for (std::size_t coupe : {4u, 8u})
+    for (std::size_t i = 0; i + coupe < octets.size(); i += 7) {
+      std::string abime = octets.substr(0, octets.size() - coupe);
+      abime[i] = char(abime[i] ^ (1 << (i % 8)));
+      refuse(abime, "byte " + std::to_string(i) + " flipped, cut by " + std::to_string(coupe));
+    }
+  // A drawing of an older version: no check, no fixed-style string.
+  const std::string ancien = std::string(ZIZIRE_TEST_DATA) + "/io/bio/ancien_sans_controle.bio";
+  tcol_plan lu;
+  std::string cause;
+  ASSERT_EQ(Lire_le_dessin_du_batch(ancien, lu, &cause), Tdessin_lu::lu) << cause;
+  EXPECT_GT(lu.count_tout(), 0);
+  fs::copy_file(ancien, chemin("ancien.bio"));
+  const Sortie s = zizire({"-svg", "ancien.bio"});
+  EXPECT_EQ(s.statut, 0) << s.texte;
+}
+
+// A drawing without the fixed-style line (an older version's, or written
+// by hand) gives the same picture whatever the settings it is converted
+// with: what its lines leave out is a first start's, not the settings'.
+TEST_F(Batch, AnOlderDrawingGivesTheSameJpegUnderTwoSettingsFolders) {
+  // The axes and every other kind, as an older version wrote them.
+  tcol_plan d;
+  d.calque(0)->metalist::insert(new tforme_axe_repere(1440, 2880));
+  d.calque(0)->metalist::insert(rectangle_plein(1440, 1440, 2880, 1440, kBleu));
+  for (const elements::Tcas& c : elements::tous_les_cas())
+    if (std::string(c.nom) != "image") d.calque(0)->metalist::insert(c.faire());
+  ecrire(d, chemin("axes.ato"));
+  std::string ancien = test_support::lire(chemin("axes.ato"));
+  const std::size_t ligne = ancien.find(std::string(kLigne_du_style_fixe) + "\r\n");
+  ASSERT_NE(ligne, std::string::npos);
+  ancien.erase(ligne, std::strlen(kLigne_du_style_fixe) + 2);
+  std::ofstream(chemin("axes.ato"), std::ios::binary | std::ios::trunc) << elements::sans_les_champs_du_style(ancien);
+  ASSERT_EQ(zizire({"-jpg", "axes.ato"}).statut, 0);
+  const std::string premier = test_support::lire(chemin("axes.jpg"));
+  ASSERT_FALSE(premier.empty());
+  fs::remove(chemin("axes.jpg"));
+  // Other settings: another fill colour kept from an earlier run.
+  const std::string autres = chemin("autres");
+  fs::create_directories(autres);
+  ::setenv("ZIZIRE_CONFIG_DIR", autres.c_str(), 1);
+  platform::registry_reset();
+  ASSERT_TRUE(RegWritePrivateProfileInt("Zizire N°15", "Couleur Application", 0x00FF00));
+  platform::registry_reset();
+  ::setenv("ZIZIRE_CONFIG_DIR", chemin("config").c_str(), 1);
+  platform::registry_reset();
+  const Sortie s = zizire({"-jpg", "axes.ato"}, {{"ZIZIRE_CONFIG_DIR", autres}});
+  ASSERT_EQ(s.statut, 0) << s.texte;
+  EXPECT_TRUE(test_support::lire(chemin("axes.jpg")) == premier) << "the settings changed the picture";
 }
 
 TEST_F(Batch, PrintOnTheFirstPrinterGivesAPdfWithTheShapes) {
@@ -885,6 +927,47 @@ TEST_F(Batch, AWriteCutShortByAFileSizeLimitKeepsTheEarlierOutput) {
   EXPECT_GT(fs::file_size(chemin("grand.svg")), 3000000u);
 }
 
+// A file size limit too small for the settings store to start: the
+// conversion is done, and the store's failure is said once, in the
+// program's own form, with the system's words.
+TEST_F(Batch, ASettingsStoreThatCannotGrowIsSaidOnceInTheProgramsWords) {
+  REQUIRE_TOOL("prlimit");
+  ecrire(*dessin_de_test(false), chemin("petit.ato"));
+  const std::string neuf = chemin("neuf");
+  fs::create_directories(neuf);
+  Sortie s;
+  s.statut = test_support::run_program(
+      {"prlimit", "--fsize=16384", std::string(ZIZIRE_BIN_DIR) + "/zizire", "-svg", "petit.ato"},
+      {{"ZIZIRE_CONFIG_DIR", neuf}, {"ZIZIRE_DATA_DIR", chemin("data")}, {"DISPLAY", std::nullopt},
+       options_du_detecteur_de_fuites()},
+      120, &s.texte, dossier_.path());
+  EXPECT_EQ(s.statut, 0) << s.texte;
+  EXPECT_TRUE(fs::exists(chemin("petit.svg")));
+  if (s.texte.empty()) return;  // the store had room after all
+  EXPECT_EQ(s.lignes(), 1) << s.texte;
+  EXPECT_EQ(s.texte.rfind("zizire: " + neuf + "/registry.db: les réglages ne peuvent pas être ouverts. ", 0), 0u)
+      << s.texte;
+  EXPECT_EQ(s.texte.find("disk I/O error"), std::string::npos) << s.texte;
+}
+
+// A Linux file name holding a backslash is one name, not a folder and a
+// name: its conversion reads it, and its output is written beside it or
+// refused with the writer's message, never into another folder.
+TEST_F(Batch, ANameWithABackslashIsReadWhereItIs) {
+  ecrire(*dessin_de_test(false), chemin("dessin.ato"));
+  fs::rename(chemin("dessin.ato"), chemin("a\\b.ato"));
+  const Sortie s = zizire({"-svg", "a\\b.ato"});
+  EXPECT_EQ(s.texte.find("n'existe pas"), std::string::npos) << s.texte;
+  if (s.statut == 0) {
+    EXPECT_EQ(fichiers(), (std::vector<std::string>{"a\\b.ato", "a\\b.svg"}));
+  } else {
+    EXPECT_EQ(s.statut, 3) << s.texte;
+    EXPECT_EQ(s.lignes(), 1) << s.texte;
+    EXPECT_NE(s.texte.find("L'écriture du fichier"), std::string::npos) << s.texte;
+    EXPECT_EQ(fichiers(), (std::vector<std::string>{"a\\b.ato"}));
+  }
+}
+
 TEST_F(Batch, AReadOnlyFolderKeepsItsFiles) {
   if (::geteuid() == 0) GTEST_SKIP() << "the super-user writes in read-only folders";
   ecrire(*dessin_de_test(true), chemin("dessin.ato"));
@@ -949,3 +1032,75 @@ TEST_F(Batch, DrawingsConvertedTogetherGiveThePicturesTheyGiveAlone) {
 }
 
 }  // namespace
+
+
+// Every kind a drawing holds, alone, through -svg and -jpg: rendered by
+// rsvg-convert at the JPEG's scale, the SVG inks at least 80% of the 8-pixel
+// cells the JPEG inks, and at least 80% of what it inks is where the JPEG
+// inks (a neighbour cell counting: the renderers place an edge a few
+// pixels apart). The parametric shapes, the comet's points, the
+// bare point array and the other kinds painted pixel by pixel have no SVG
+// writer of their own: their picture stands where they stand. A drawing
+// whose SVG shows everything is converted without a line on stderr.
+TEST_F(Batch, EveryKindsSvgShowsItWhereItsJpegDoes) {
+  REQUIRE_TOOL("rsvg-convert");
+  Rec_Taille_doc_partage.couleur = 0xFFFFFF;
+  int n = 0, vus = 0;
+  for (const elements::Tcas& cas : elements::toutes_les_sortes_et_variantes()) {
+    SCOPED_TRACE(cas.nom);
+    const std::string base = "sorte" + std::to_string(++n);
+    {
+      tcol_plan d;
+      d.calque(0)->metalist::insert(cas.faire());
+      ecrire(d, chemin(base + ".ato"));
+    }
+    const Sortie svg = zizire({"-svg", base + ".ato"});
+    ASSERT_EQ(svg.statut, 0) << svg.texte;
+    EXPECT_EQ(svg.texte.find("ne montre pas"), std::string::npos) << svg.texte;
+    ASSERT_EQ(zizire({"-jpg", base + ".ato"}).statut, 0);
+    DessinRelu relu;
+    ASSERT_TRUE(relire(chemin(base + ".ato"), 1.0, relu));
+    platform::Surface jpeg, decoupe;
+    ASSERT_TRUE(lire_le_jpeg(chemin(base + ".jpg"), jpeg));
+    std::string sortie;
+    ASSERT_TRUE(svg_au_cadre_du_jpeg(chemin(base + ".svg"), chemin(base + ".png"), relu, jpeg, decoupe, sortie))
+        << sortie;
+    const double part = part_commune(jpeg, decoupe);
+    if (!test_support::encree(jpeg)) continue;  // nothing drawn
+    ++vus;
+    EXPECT_GE(part_commune(decoupe, jpeg), 0.8) << "what the SVG draws is where the JPEG draws it";
+    // The dot screen keeps its own writer, which draws one dot a cell of its
+    // mesh (the screen draws every dot and, in wireframe, the mesh).
+    if (std::string(cas.nom).rfind("trame", 0) == 0) continue;
+    EXPECT_GE(part, 0.8) << "what the JPEG draws is in the SVG";
+  }
+  EXPECT_GT(vus, 40);
+}
+
+// A drawing naming a picture its codec refuses: "-jpg" writes what the
+// window shows (the picture's frame, crossed), says the picture and the
+// cause on its drawing's line, and ends with the status of a drawing not
+// read whole; a drawing read whole beside it changes neither.
+TEST_F(Batch, APictureTheCodecRefusesIsSaidAndTheDrawingCountsAsNotReadWhole) {
+  tcol_plan d;
+  d.calque(0)->metalist::insert(elements::chemin("Trait", 100, 100, 2000, 1500));
+  ecrire(d, chemin("sain.ato"));
+  std::string texte = test_support::lire(chemin("sain.ato"));
+  // A PNG's signature and nothing a decoder can use after it.
+  std::ofstream(chemin("photo.png"), std::ios::binary) << "\x89PNG\r\n\x1a\n pas une image";
+  const std::string bloc = "image{\r\nname=\"Photo\"\r\nfilename=\"" + platform::to_windows_path(chemin("photo.png")) +
+                           "\"\r\nReference on disk=1\r\nrect=1440,720,2880,1800\r\n}image\r\n";
+  const std::size_t fin = texte.rfind("*EOF");
+  ASSERT_NE(fin, std::string::npos);
+  texte.insert(fin, bloc);
+  std::ofstream(chemin("image.ato"), std::ios::binary) << texte;
+  const Sortie s = zizire({"-jpg", "image.ato"});
+  EXPECT_EQ(s.statut, kBatch_dessin_illisible) << s.texte;
+  EXPECT_TRUE(fs::exists(chemin("image.jpg")));
+  const std::string ligne = "zizire: image.ato: Image non chargée : " + platform::to_windows_path(chemin("photo.png")) + " (";
+  EXPECT_NE(s.texte.find(ligne), std::string::npos) << s.texte;
+  EXPECT_EQ(s.lignes(), 1) << s.texte;
+  const Sortie sain = zizire({"-jpg", "sain.ato"});
+  EXPECT_EQ(sain.statut, 0) << sain.texte;
+  EXPECT_EQ(sain.texte, "");
+}

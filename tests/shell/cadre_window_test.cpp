@@ -60,6 +60,7 @@
 #include "foundation/trec_pref.h"
 #include "shell/unit_splash.h"
 #include "foundation/wmain_state.h"  // Splash_window_handle
+#include "shell/positionnement.h"  // Positionnement_panel
 #include "shell/unit_status.h"
 #include "shell/wregles.h"
 #include "shell/winicon.h"  // Winicon_haute, Winicon_basse
@@ -937,6 +938,9 @@ TEST_F(Cadre, SavedDrawingReopensToTheSamePicture) {
   platform::script_answer(ScriptedAnswer::file(fichier));
   SendMessageA(cadre_Window->hwindow, WM_COMMAND, 122, 0);
   ASSERT_TRUE(std::filesystem::exists(fichier));
+  // The coordinates panel tells how long the writing took.
+  ASSERT_NE(Positionnement_panel, nullptr);
+  EXPECT_EQ(Positionnement_panel->chaine.rfind("Save As=", 0), 0u) << Positionnement_panel->chaine;
   PostMessageA(cadre_Window->hwindow, WM_CLOSE, 0, 0);
   EXPECT_TRUE(platform::run_until_idle().quit);  // saved: nothing asked
   EXPECT_EQ(platform::scripted_answers_pending(), 0u);

@@ -34,11 +34,14 @@
 #include "platform/win/menus.h"
 #include "platform/win/modal_loop.h"
 #include "platform/win/test_api.h"
+#include "dialogs/ligne_d_etat_temoin.h"  // LigneDEtatTemoin
 #include "framework/window_list.h"  // Window_list
 #include "foundation/trec_pref.h"
 #include "shell/unit_status.h"
 #include "foundation/wmain_state.h"
 #include "view/disque_window_attributs.h"
+#include "foundation/wutil.h"        // maintenant_ms
+#include "platform/system/clock.h"   // GetTickCount
 #include "view/disque_window_etage.h"
 #include "framework/wmain_services.h"        // redessiner_la_fenetre_iconique
 #include "model/document_export_services.h"  // Nom_du_document
@@ -499,26 +502,45 @@ class Titre_du_cadre : public vue::FenetreTest {
   std::string nom_;
 };
 
-// The first tick of timer 7 after start-up shows in the frame's title how
-// long the start took, with the Zorid options only, and only once.
+// The first tick of timer 7 after start-up says how long the start took,
+// with the Zorid options only, and only once: on the status line, the
+// frame's title keeping the drawing's name. The times count from the start:
+// a load before it (or none since) is no negative time.
 TEST_F(Titre_du_cadre, TheFirstTickOfTimerSevenReportsTheStartUpWithTheZoridOptions) {
   const std::string debut = "Indique le temps d'ouverture au_chargement du programme  ";
-  SetWindowTextA(frame_, "Zizire");
+  LigneDEtatTemoin temoin;
+  SetWindowTextA(frame_, "plan.ato - Zorid-Rozo");
   trec_pref.bool_Options_a_zorid_cochers_par_default = 0;
   rapport_du_demarrage = true;
   tic_du_timer_7();
-  EXPECT_EQ(titre(), "Zizire");
+  for (const auto& m : temoin.ligne.messages) EXPECT_NE(m.texte.rfind(debut, 0), 0u) << m.texte;
   EXPECT_FALSE(rapport_du_demarrage);
   trec_pref.bool_Options_a_zorid_cochers_par_default = -1;
+  const auto demarrage_avant = tick_du_demarrage;
+  const auto chargement_avant = tick_du_dernier_chargement;
+  tick_du_demarrage = maintenant_ms();
+  // A drawing read before the start was noted, as a start that reads the
+  // kept copy before its dialogs are installed did.
+  tick_du_dernier_chargement = std::int64_t(GetTickCount()) - 5000;
   rapport_du_demarrage = true;
   tic_du_timer_7();
-  const std::string t = titre();
+  EXPECT_EQ(titre(), "plan.ato - Zorid-Rozo");
+  auto rapports = [&] {
+    std::vector<std::string> r;
+    for (const auto& m : temoin.ligne.messages)
+      if (m.texte.rfind(debut, 0) == 0) r.push_back(m.texte);
+    return r;
+  };
+  ASSERT_EQ(rapports().size(), 1u);
+  const std::string t = rapports().back();
   EXPECT_EQ(t.rfind(debut, 0), 0u) << t;
   EXPECT_NE(t.find(" Milli-SecondesTemps pour ellaps\u00e9 "), std::string::npos) << t;
+  EXPECT_EQ(t.find('-', debut.size()), t.find("-Secondes")) << "no negative time: " << t;
   EXPECT_EQ(t.substr(t.size() - 14), " Ms Zorid-Rozo") << t;
-  SetWindowTextA(frame_, "Zizire");
   tic_du_timer_7();
-  EXPECT_EQ(titre(), "Zizire") << "reported once";
+  EXPECT_EQ(rapports().size(), 1u) << "reported once";
+  tick_du_demarrage = demarrage_avant;
+  tick_du_dernier_chargement = chargement_avant;
 }
 
 // Each retitling of a named document repaints the iconised command window.

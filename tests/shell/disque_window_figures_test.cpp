@@ -94,6 +94,23 @@ TEST_F(Figures, MarkCommandsSetTheEndsOfSelectedPathsOnly) {
   }
 }
 
+// "Sur tous les segments" on a path without dimension ends (a rectangle
+// just drawn) gives it arrows at both ends of every segment: the marks set
+// alone showed nothing, the step recorded all the same.
+TEST_F(Figures, DimensionsOnAllSegmentsOfAPathWithoutEndsShow) {
+  Tforme_dessin* d = chemin(0, 0, {{1000, 0}, {1000, 800}, {0, 800}, {0, 0}});
+  d->cotation = T_forme_cotation{};
+  const std::int32_t avant = pas();
+  commande(9023);
+  EXPECT_EQ(pas(), avant + 1);
+  EXPECT_EQ(dernier_pas(), "La cotation");
+  EXPECT_EQ(d->cotation.bool_check_multiligne, -1);
+  EXPECT_EQ(d->cotation.debut, 1);
+  EXPECT_EQ(d->cotation.fin, 1);
+  EXPECT_EQ(d->cotation.cota_taille, _10mm_to_log_pouce(80));
+  EXPECT_EQ(d->cotation.cota_angle, 16);
+}
+
 TEST_F(Figures, MarkCommandsWithoutASelectedPathRecordNothing) {
   calque().metalist::insert(document::carre(0, 0, 500));
   calque().addindex(0);

@@ -106,7 +106,7 @@ TEST_F(Dialogues, TheMarkerDialogPreviewsGuidesMiniGuidesAndFramesAndKeepsTheLas
     EXPECT_EQ(premier->brush1.lbColor, 0xFFFFFFu);
   }));
   platform::script_answer(ScriptedAnswer::button(IDCANCEL));
-  commande(TDisque_window::kCmdReperer);  // "Repérer l'espace..."
+  commande(kCmdReperer);  // "Repérer l'espace..."
   EXPECT_EQ(v->count(), nv + 4);
   EXPECT_EQ(calque()->count(), ne + 3);
   EXPECT_EQ(calque()->count_sel(), 3) << "the frames of the last preview stay selected";
@@ -126,7 +126,7 @@ TEST_F(Dialogues, FramesPlacedWithFullGuidesMarkTheDrawingModified) {
     cliquer(dlg, 1005);  // and one frame a cell
   }));
   platform::script_answer(ScriptedAnswer::button(IDCANCEL));
-  commande(TDisque_window::kCmdReperer);
+  commande(kCmdReperer);
   EXPECT_EQ(calque()->count(), ne + 2);
   EXPECT_TRUE(fenetre->Is_Dirty);
 
@@ -136,7 +136,7 @@ TEST_F(Dialogues, FramesPlacedWithFullGuidesMarkTheDrawingModified) {
     cliquer(dlg, 1003);
   }));
   platform::script_answer(ScriptedAnswer::button(IDCANCEL));
-  commande(TDisque_window::kCmdReperer);
+  commande(kCmdReperer);
   EXPECT_EQ(calque()->count(), ne + 2) << "no frame this time";
   EXPECT_FALSE(fenetre->Is_Dirty) << "full guides alone are not part of the drawing";
 }
@@ -147,13 +147,13 @@ TEST_F(Dialogues, InHelpModeTheMarkerCommandOpensNothing) {
   const std::int32_t ne = calque()->count();
   platform::script_answer(ScriptedAnswer::button(IDCANCEL));  // would close the dialog
   fenetre->Set_aide(true);
-  commande(TDisque_window::kCmdReperer);
+  commande(kCmdReperer);
   EXPECT_FALSE(fenetre->Aide());
   EXPECT_EQ(platform::scripted_answers_pending(), 1u) << "no dialog ran";
   EXPECT_EQ(calque()->count(), ne);
   platform::clear_scripted_answers();
   platform::script_answer(ScriptedAnswer::button(IDCANCEL));
-  commande(TDisque_window::kCmdReperer);  // out of help mode the dialog runs
+  commande(kCmdReperer);  // out of help mode the dialog runs
   EXPECT_EQ(platform::scripted_answers_pending(), 0u);
 }
 

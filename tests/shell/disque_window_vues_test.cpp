@@ -8,6 +8,7 @@
 #include <algorithm>  // min, max
 #include <climits>    // INT_MAX
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -16,6 +17,8 @@
 #include "bitmap/forme_bitmap.h"   // Tforme_TBitMap
 #include "foundation/uregedit.h"
 #include "model/export_options.h"  // rec_svg
+#include "model/col_plan_impression.h"  // Imprimer_le_dessin_par_gdi, the "-p" print
+#include "model/index_color.h"          // T_Col_point_couleur, T_index_color
 #include "model/tforme_dessin.h"
 #include "model/wformes2_bicubic.h"  // tforme_bicubic
 #include "platform/codecs/png_file.h"  // read_png
@@ -406,6 +409,12 @@ TEST_F(Vues, PrintingWritesAPdfTitledWithTheFileName) {
     ASSERT_TRUE(std::filesystem::exists(pdf)) << pdf;
     std::string sortie;
     EXPECT_EQ(test_support::run_program({"qpdf", "--check", pdf}, {}, 60, &sortie), 0) << sortie;
+    // Written with the mode of every other output (0666 less the umask).
+    {
+      std::ofstream(dossier + "/autre sortie.txt") << "x";
+    }
+    EXPECT_EQ(std::filesystem::status(pdf).permissions(),
+              std::filesystem::status(dossier + "/autre sortie.txt").permissions());
     EXPECT_EQ(test_support::run_program({"pdfinfo", pdf}, {}, 60, &sortie), 0) << sortie;
     const auto titre = sortie.find("Title:");
     ASSERT_NE(titre, std::string::npos) << sortie;
@@ -595,9 +604,11 @@ TEST_F(Vues, ThePictureOfAnSvgAndOfAPrintMatchesThePngExport) {
   REQUIRE_TOOL("pdftoppm");
   const std::string dossier = test_support::fresh_folder("zizire-image-placee");
   ASSERT_FALSE(dossier.empty());
+  // At the resolution of the printer the program sets up ("Fichier PDF",
+  // 300 dpi): a picture sized by the device's pixels is seen there only.
   platform::PrinterDesc imprimante;
   imprimante.name = "Fichier";
-  imprimante.dpi = 72;
+  ASSERT_EQ(imprimante.dpi, 300);
   ASSERT_TRUE(platform::save_printer(imprimante));
   // The exports' offer to open their file with another program (a chooser
   // where the machine knows several) is declined ahead.
@@ -658,13 +669,20 @@ TEST_F(Vues, ThePictureOfAnSvgAndOfAPrintMatchesThePngExport) {
     const char* pdf;
   } impressions[] = {{false, "avec image.pdf"}, {true, "avec image (2).pdf"}};
   for (const auto& i : impressions) {
+    // The renderer the compact palette's preference chooses: without a
+    // palette both prints went through GDI.
+    fenetre->window_outils = std::make_unique<TSmallOutilWindow>(fenetre.get());
     trec_pref.bool_radio_affichage_anti_crenelage = i.gdi_plus ? -1 : 0;
+    ASSERT_EQ(fenetre->Imprimer_avec_gdi_plus(), i.gdi_plus);
     platform::script_answer(platform::ScriptedAnswer::print("Fichier"));
     commande(kCmdImprimer);
     const std::string pdf = dossier + "/" + i.pdf;
     EXPECT_TRUE(std::filesystem::exists(pdf)) << pdf;
     const std::string page = dossier + "/page" + (i.gdi_plus ? "2" : "1");
-    EXPECT_EQ(test_support::run_program({"pdftoppm", "-png", "-r", "72", "-singlefile", pdf, page}), 0);
+    // Read at the printer's resolution: the GDI+ print's square is its
+    // outline only (its fill is left out, a fault of its own), one pixel of
+    // the page wide, which a coarser reading greys away.
+    EXPECT_EQ(test_support::run_program({"pdftoppm", "-png", "-r", "300", "-singlefile", pdf, page}), 0);
     vues.emplace_back(std::string("impression ") + (i.gdi_plus ? "GDI+" : "GDI"), place_de_l_image(page + ".png"));
   }
   trec_pref.bool_radio_affichage_anti_crenelage = 0;
@@ -776,3 +794,101 @@ TEST_F(ZoomsSurLaFenetre, FitTheSelectionWithinThePreferenceBounds) {
 }
 
 }  // namespace
+
+namespace {
+
+// The pixels of a PDF's first page at 72 dpi, or none.
+std::unique_ptr<platform::Surface> page_du_pdf(const std::string& pdf, const std::string& png) {
+  if (test_support::run_program({"pdftoppm", "-png", "-r", "72", "-singlefile", pdf, png}) != 0) return nullptr;
+  auto s = std::make_unique<platform::Surface>();
+  if (!platform::read_png(png + ".png", *s)) return nullptr;
+  return s;
+}
+
+// Pixels of b that differ from a by more than 64 in a channel, and the
+// non-white pixels of a, left of x = largeur.
+std::pair<int, int> ecarts(const platform::Surface& a, const platform::Surface& b, int largeur = INT_MAX) {
+  int differents = 0, encre = 0;
+  for (int y = 0; y < std::min(a.height, b.height); ++y)
+    for (int x = 0; x < std::min({a.width, b.width, largeur}); ++x) {
+      const std::uint32_t p = a.get(x, y), q = b.get(x, y);
+      bool ecart = false;
+      for (int d : {0, 8, 16}) ecart = ecart || std::abs(int((p >> d) & 255) - int((q >> d) & 255)) > 64;
+      differents += ecart;
+      encre += (p & 0xFFFFFF) != 0xFFFFFF;
+    }
+  return {differents, encre};
+}
+
+}  // namespace
+
+// The window's print (Ctrl P) paints what the batch print ("-p") paints:
+// with GDI, filled squares and a rainbow gradient stroke to within 5 % of
+// the inked pixels (72 dpi renders of the PDFs); with GDI+, the squares
+// alike, filled. The gradient stroke is left out of the GDI+ comparison:
+// the two renderers draw it at different widths (GDI offsets each segment's
+// band by the line width on both sides, GDI+ by a quarter of it), and GDI+
+// prints it as GDI+ shows it.
+TEST_F(Vues, TheWindowsPrintPaintsWhatTheBatchPrintPaints) {
+  REQUIRE_TOOL("pdftoppm");
+  const std::string dossier = test_support::fresh_folder("zizire-impression-fenetre");
+  ASSERT_FALSE(dossier.empty());
+  platform::PrinterDesc imprimante;
+  imprimante.name = "Fichier";
+  imprimante.dpi = 300;
+  ASSERT_TRUE(platform::save_printer(imprimante));
+  const std::string avant = Nom_du_document;
+  Nom_du_document = dossier + "/plan.ato";
+  calque()->FreeAll();
+  Tforme_dessin* carre = Tforme_dessin::create_rectangle(1440, 1440, 2880, 2880);
+  carre->Desactiver_tous_les_effets(0);
+  carre->degrader.degrader = degra_nul;
+  carre->brush1.lbColor = RGB(0, 160, 0);
+  carre->couleur_pinceau = RGB(0, 0, 0);
+  carre->avec_remplissage = true;
+  carre->transparent = 255;
+  carre->calcul();
+  calque()->metalist::insert(carre);
+  Tforme_dessin* arc = Tforme_dessin::create_rectangle(5760, 1440, 4320, 2880);
+  arc->Desactiver_tous_les_effets(0);
+  arc->avec_remplissage = false;
+  arc->epaisseur = 240;
+  arc->transparent = arc->transparence_ligne = 255;
+  arc->rec_gradian.activer = -1;
+  arc->col_degra = std::make_unique<T_Col_point_couleur>();
+  const COLORREF arc_en_ciel[] = {RGB(255, 0, 0), RGB(255, 160, 0), RGB(255, 255, 0), RGB(0, 200, 0),
+                                  RGB(0, 0, 255), RGB(140, 0, 200)};
+  for (int i = 0; i < 6; ++i) arc->col_degra->insert(new T_index_color(i * 200, arc_en_ciel[i], true));
+  arc->calcul();
+  calque()->metalist::insert(arc);
+  calque()->metalist::insert(document::carre(1440, 5760, 1440, RGB(200, 0, 0)));
+  calque()->vide_selection();
+  dessin()->cherche_le_cadre();
+  fenetre->window_outils = std::make_unique<TSmallOutilWindow>(fenetre.get());
+
+  const Timpression_faite lot = Imprimer_le_dessin_par_gdi(*dessin(), Nom_du_document);
+  ASSERT_EQ(lot.resultat, Timpression_resultat::imprime);
+  const auto reference = page_du_pdf(lot.fichier, dossier + "/lot");
+  ASSERT_TRUE(reference);
+  int n = 1;
+  for (const bool gdi_plus : {false, true}) {
+    SCOPED_TRACE(gdi_plus ? "GDI+" : "GDI");
+    trec_pref.bool_radio_affichage_anti_crenelage = gdi_plus ? -1 : 0;
+    platform::script_answer(platform::ScriptedAnswer::print("Fichier"));
+    commande(kCmdImprimer);
+    ++n;
+    const std::string pdf = dossier + "/plan (" + std::to_string(n) + ").pdf";
+    ASSERT_TRUE(std::filesystem::exists(pdf)) << pdf;
+    const auto page = page_du_pdf(pdf, dossier + "/fenetre" + std::to_string(n));
+    ASSERT_TRUE(page);
+    // The squares lie left of x = 240 (3.3 inches), the stroke right of it.
+    const auto [differents, encre] = ecarts(*reference, *page, gdi_plus ? 240 : INT_MAX);
+    ASSERT_GT(encre, 500);
+    EXPECT_LE(differents, encre / 20) << differents << " of " << encre << " pixels differ";
+  }
+  trec_pref.bool_radio_affichage_anti_crenelage = 0;
+  boites.clear();
+  Nom_du_document = avant;
+  platform::remove_printer("Fichier");
+  if (!HasFailure()) std::filesystem::remove_all(dossier);
+}

@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/pavage_dialogs.h"          // taille_de_la_page_en_twips
+#include "foundation/u_two_trans.h"          // progress_services
+#include "model/wformes2.h"                  // executer_dialogue_pavage
 #include "bitmap/curseur_au_dessin.h"         // curseur_au_dessin_installe
 #include "files/echange_ftp.h"                // ouvreur_ftp
 #include "files/fenetres_des_fichiers.h"      // fenetres_des_fichiers
@@ -57,7 +60,7 @@
 #include "view/dialogues_de_la_vue.h"         // dialogues_de_la_vue
 #include "view/disque_window.h"               // Disque_window, the drawing window's static hooks
 #include "view/disque_window_ouvrir.h"        // apres_l_installation_de_la_vue
-#include "view/fenetre_des_calques.h"         // fenetre_des_calques
+#include "view/fenetre_des_calques.h"         // fenetre_des_calques, liste_des_images_services
 #include "view/fenetres_auxiliaires.h"        // fenetres_auxiliaires
 #include "view/fenetres_d_aide.h"             // fenetres_d_aide
 #include "view/fenetres_de_couleur.h"         // fenetres_de_couleur
@@ -82,6 +85,16 @@ struct Crochet {
 // The hooks the page says are installed only while a window or a dialog is
 // open (or by a window the start-up does not make): they are not looked at.
 const std::set<std::string> kPendantUneFenetre = {
+    "apres_une_copie_pour_les_panneaux",
+    "accorder_le_panneau_des_attributs",
+    "cacher_les_fichiers_du_jour",
+    "copies_du_perimetre",
+    "services_du_menu_popup",
+    "suivre_dans_la_liste_des_gradians",
+    // No code of the program sets these: each has its fallback (tests pin the clocks).
+    "demander_le_nom_de_l_element",
+    "horloge_du_document",
+    "zizire_gl_begin_lines",
     "small_alias_en_mode_alias_installe",
     "repeindre_les_touches_du_clavier",
     "fenetre_du_clavier_visible",
@@ -271,6 +284,14 @@ TEST_F(Demarrage, EveryHookTheStartUpInstallsIsSet) {
       {"question_de_la_typographie_du_collage", bool(question_de_la_typographie_du_collage)},
       {"afficher_l_angle_de_rotation_en_radian", bool(afficher_l_angle_de_rotation_en_radian)},
       {"ouvrir_l_aide_de_l_outil", bool(ouvrir_l_aide_de_l_outil)},
+      {"progress_services", progress_services.show_a_message_court != nullptr &&
+                                progress_services.show_temps_d_evolution != nullptr},
+      {"apres_une_copie_du_dessin", bool(apres_une_copie_du_dessin)},
+      {"dialogues_des_fonctions", dialogues_des_fonctions.traver && dialogues_des_fonctions.gauss},
+      {"executer_dialogue_pavage", executer_dialogue_pavage != nullptr},
+      {"taille_de_la_page_en_twips", taille_de_la_page_en_twips != nullptr},
+      {"liste_des_images_services", liste_des_images_services.basculer && liste_des_images_services.selection_changee},
+      {"survol_de_l_explorateur_installe", bool(survol_de_l_explorateur_installe)},
   };
   std::set<std::string> connus(kPendantUneFenetre);
   for (const Crochet& c : crochets) {

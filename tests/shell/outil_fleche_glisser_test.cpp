@@ -242,11 +242,24 @@ TEST_F(OutilFlecheGlisser, CornerHandlesResizeFreelyOrProportionally) {
     const std::optional<TPoint> coin = pixel_de(TSur_bas_droit);
     ASSERT_TRUE(coin.has_value());
     const std::int32_t pas = pas_d_annulation();
+    // The coordinates panel follows each step: the rectangle from the fixed
+    // corner to the handle.
+    std::vector<TRect> panneau;
+    positionnement_rectangle = [&panneau](std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) {
+      panneau.push_back(TRect{l, t, r, b});
+    };
     glisser(*coin, {{coin->x + 50, coin->y + 10}, {coin->x + 100, coin->y + 10}}, c.touches);
+    positionnement_rectangle = nullptr;
     EXPECT_EQ(pas_d_annulation(), pas + 1);
     EXPECT_EQ(dernier_libelle(), c.libelle);
     EXPECT_EQ(f->rect.left, 1500);
     EXPECT_EQ(f->rect.top, 1500);
+    ASSERT_FALSE(panneau.empty());
+    for (const TRect& r : panneau) {
+      EXPECT_EQ(r.left, 1500);
+      EXPECT_EQ(r.top, 1500);
+    }
+    EXPECT_GT(panneau.back().right, 4500) << "the handle went right";
   }
 }
 

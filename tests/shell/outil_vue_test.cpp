@@ -30,6 +30,9 @@
 #include "model/deformation_list.h"
 #include "view/panneaux_state.h"  // invalider_les_panneaux_du_survol
 #include "model/view_mapping.h"  // my_dptolp
+#include "shell/unit_status.h"  // Twindow_Status, window_Status
+#include "view/outil_palette.h"  // TSmallOutilWindow
+#include <set>
 
 namespace {
 
@@ -188,6 +191,58 @@ TEST_F(OutilVue, HandScrollsWithTheMouseAndStopsAtTheMinimum) {
     if (ch == ',') ch = '.';
   EXPECT_EQ(t, "La distance parcourue est égal à 0.25 Mètre");
   unite_affichage = u;
+}
+
+// The distance of a hand drag stays on the status line while the drag
+// lasts, step after step, though the tool owner sends the hand's own text
+// after each one; the release leaves it there, and a hover afterwards shows
+// the tool's text behind it only once the message goes.
+TEST_F(OutilVue, HandDistanceStaysOnTheStatusLineDuringTheDrag) {
+  choisir<Toutil_hand>(1135);
+  auto* ligne = new Twindow_Status(&cadre_);  // freed with its window
+  window_Status = ligne;
+  ligne->Creer_la_fenetre();
+  const t_coordonne u = unite_affichage;
+  unite_affichage = t_coordonne(3);  // pixels: whole numbers
+  POINT o{0, 0};
+  ClientToScreen(hwnd(), &o);
+  auto envoyer = [&](UINT m, WPARAM w, int x, int y) {
+    SetCursorPos(o.x + x, o.y + y);
+    SendMessageA(hwnd(), m, w, MAKELPARAM(x, y));
+  };
+  envoyer(WM_MOUSEMOVE, 0, 100, 100);
+  EXPECT_EQ(ligne->Texte_montre(), platform::string_table_text(1135));
+  envoyer(WM_LBUTTONDOWN, MK_LBUTTON, 100, 100);
+  for (int x : {104, 110, 130}) {
+    envoyer(WM_MOUSEMOVE, MK_LBUTTON, x, 100);
+    EXPECT_EQ(ligne->Texte_montre().rfind("La distance parcourue est égal à ", 0), 0u)
+        << "after the step to x = " << x << ": \"" << ligne->Texte_montre() << "\"";
+  }
+  envoyer(WM_LBUTTONUP, 0, 130, 100);
+  EXPECT_EQ(ligne->Texte_montre().rfind("La distance parcourue est égal à ", 0), 0u);
+  unite_affichage = u;
+  window_Status = nullptr;
+  DestroyWindow(ligne->hwindow);
+}
+
+// The compact palette's attribute-tracer button, a green circle with a red
+// triangle inside, is painted anti-aliased: its edges hold shades between
+// green, red and the white column.
+TEST_F(OutilVue, TheCompactPalettesTracerButtonIsAntiAliased) {
+  auto palette = std::make_unique<TSmallOutilWindow>(fenetre.get());
+  palette->Creer_la_fenetre();
+  MoveWindow(palette->hwindow(), 0, 0, 34, 900, TRUE);
+  ShowWindow(palette->hwindow(), SW_SHOWNOACTIVATE);
+  InvalidateRect(palette->hwindow(), nullptr, FALSE);
+  UpdateWindow(palette->hwindow());
+  platform::run_until_idle();
+  ASSERT_EQ(palette->rect_attrib_tracer.top, 824);
+  std::set<COLORREF> teintes;
+  for (int y = 824; y < 840; ++y)
+    for (int x = 6; x < 22; ++x) teintes.insert(platform::window_pixel(palette->hwindow(), x, y));
+  EXPECT_GT(teintes.size(), 6u);
+  EXPECT_TRUE(teintes.count(RGB(0, 160, 0))) << "the circle's green";
+  EXPECT_TRUE(teintes.count(RGB(255, 0, 0))) << "the triangle's red";
 }
 
 // A pan with Shift keeps the guides on the screen and repaints the second

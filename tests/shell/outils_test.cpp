@@ -27,6 +27,7 @@
 #include "model/tforme_color.h"             // attributs_suivent_la_selection
 #include "view/outil_rectangle.h"
 #include "view/outils_fixture.h"
+#include "dialogs/ligne_d_etat_temoin.h"  // LigneDEtatTemoin
 
 namespace {
 
@@ -407,6 +408,29 @@ TEST_F(OutilBase, TabStartsFromTheFirstSelectedAndTakesATextLinesAttributes) {
   EXPECT_EQ(police, 1);  // found whatever the case, in the list's own order
   EXPECT_EQ(polices.Strings(0), "Arial");
   EXPECT_EQ(taille, 77);
+}
+
+// The status line follows the selection an undo or redo step gives back:
+// an element drawn is said selected; undone, the drawing is empty and the
+// line says so; redone, the element is there again, its selection with it.
+TEST_F(OutilBase, TheStatusLineFollowsTheSelectionAfterUndoAndRedo) {
+  choisir<Toutil_rectangle>();
+  TCalque* c = calque();
+  c->FreeAll();
+  dessin()->Annul_String("avant");
+  LigneDEtatTemoin temoin;
+  geste({20, 20}, {{60, 50}, {100, 80}});
+  ASSERT_EQ(c->count(), 1);
+  ASSERT_FALSE(temoin.ligne.courts.empty());
+  EXPECT_EQ(temoin.ligne.courts.back().rfind("#1/1 élément Sélectionné", 0), 0u) << temoin.ligne.courts.back();
+  SendMessageA(hwnd(), WM_COMMAND, 133, 0);  // Ctrl Z
+  ASSERT_EQ(calque()->count(), 0);
+  ASSERT_FALSE(temoin.ligne.courts.empty());
+  EXPECT_EQ(temoin.ligne.courts.back(), "#0/0 élément Sélectionné");
+  SendMessageA(hwnd(), WM_COMMAND, 134, 0);  // Ctrl Y
+  ASSERT_EQ(calque()->count(), 1);
+  const std::string n = std::to_string(calque()->count_sel());
+  EXPECT_EQ(temoin.ligne.courts.back().rfind("#" + n + "/1 élément Sélectionné", 0), 0u) << temoin.ligne.courts.back();
 }
 
 // The kind word of one selected element, narrower kinds before the group

@@ -26,11 +26,10 @@
 #include "support/tour_de_role.h"    // TourDeRole
 #include "view/disque_window.h"
 #include "view/outil_window_bitmap.h"  // window_bitmap
+#include "view/numeros_des_commandes.h"  // kCmd...
 
 namespace {
 
-constexpr std::int32_t kCmdPeinture = 797;
-constexpr std::int32_t kCmdEditerLesTrames = 10698;
 
 struct Vu {
   std::string nom;

@@ -147,3 +147,23 @@ TEST_F(Positionnement, WidthMenuAppliesToTheSelection) {
 }
 
 }  // namespace
+
+// The coordinates view's bubble is a black circle drawn anti-aliased: its
+// edge holds pixels between black and the panel's colour.
+TEST_F(Positionnement, TheBubbleIsAnAntiAliasedBlackCircle) {
+  TPositionnement* p = panneau();
+  p->Changer_de_vue(TKO_coordonate);
+  p->Invalidate();
+  platform::run_until_idle();
+  ASSERT_EQ(p->rect_show_the_following_screen.left, 260 - 52);
+  const COLORREF fond = toolbar::Get_color_de_l_interface();
+  int noirs = 0, entre_les_deux = 0;
+  for (int x = 260 - 53; x <= 260 - 39; ++x)
+    for (int y = 2; y <= 16; ++y) {
+      const COLORREF c = platform::window_pixel(p->hwindow, x, y);
+      if (c == 0) ++noirs;
+      else if (c != fond) ++entre_les_deux;
+    }
+  EXPECT_GT(noirs + entre_les_deux, 20) << "a circle is drawn";
+  EXPECT_GT(entre_les_deux, 4) << "its edge is blended into the panel";
+}

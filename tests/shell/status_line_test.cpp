@@ -64,27 +64,20 @@ TEST_F(StatusLine, WindowlessLineKeepsWhatItShows) {
   EXPECT_EQ(s.couleur_message, RGB(255, 0, 0));
   EXPECT_TRUE(s.message_minute);
   EXPECT_EQ(s.delai_message, 6400);
-  s.Show_a_message_minute_couleur("Autre", 100, 0, RGB(0, 0, 255));  // the other argument order
+  s.Show_a_message("Autre", 100, RGB(0, 0, 255), 0);
   EXPECT_EQ(s.message, "Autre");
   EXPECT_FALSE(s.message_minute);
   EXPECT_EQ(s.couleur_message, RGB(0, 0, 255));
   s.Show_a_message_and_a_time("Grouper", 2500, 3200, false);
   EXPECT_EQ(s.message, "Grouper 2 Secondes 500 millisecondes");
   EXPECT_EQ(s.delai_message, 3200);
-  s.Show_a_message_and_a_time("Flou", 20, false, kStatusBleu);  // flag before colour
-  EXPECT_EQ(s.message, "Flou 20 millisecondes");
-  EXPECT_EQ(s.couleur_message, kStatusBleu);
-  EXPECT_EQ(s.delai_message, 5000);
-  s.Show_a_message_and_a_time_with_core_couleur_d_abord("Flou", 1000, kStatusRouge, false, 2);
-  EXPECT_EQ(s.message, "Flou 2 Cœurs  1 Seconde 0 milliseconde");
-  EXPECT_EQ(s.couleur_message, kStatusRouge);
   s.Set_temp_de_lecture_and_filename(40, "a.ato", 12, 3200, true);
   EXPECT_EQ(s.pc_temp_de_lecture, "Temps d'écriture 40 millisecondes - Fichier 'a.ato' Taille du fichier = 12 Octets");
-  s.Show_the_File_size_and_resolution_duree_avant_hauteur(20480, 640, 900, 480);
+  s.Show_the_File_size_and_resolution(20480, 640, 480, 900);
   EXPECT_EQ(s.message, "Taille du fichier = 20 480 Octets - Avec une résolution de  : (640 x 480) Pixels");
   EXPECT_EQ(s.delai_message, 900);
   EXPECT_EQ(s.couleur_message, kStatusBleu);
-  s.Show_temps_d_evolution_fait_total_debut("Calcul", 0, 10, 0);
+  s.Show_temps_d_evolution("Calcul", 0, 10, 0);
   EXPECT_EQ(s.message, "Calcul ");
 }
 
@@ -189,7 +182,7 @@ TEST_F(StatusLine, TimedMessageGoesWhenItsTimerEnds) {
   EXPECT_TRUE(s.carre_du_message);
   EXPECT_EQ(s.couleur_du_carre, RGB(1, 2, 3));
   EXPECT_EQ(s.couleur_message, RGB(1, 2, 3));
-  s.Show_a_message_cours_and_a_color_periode_en_dernier("Couleur 2", RGB(4, 5, 6), 0, 800);
+  s.Show_a_message_cours_and_a_color("Couleur 2", RGB(4, 5, 6), 800);
   EXPECT_EQ(s.couleur_du_carre, RGB(4, 5, 6));
   platform::advance_clock(900);
   platform::run_until_idle();

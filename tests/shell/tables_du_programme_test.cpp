@@ -134,7 +134,7 @@ void pour_chaque(const std::string& t, const std::regex& r, std::string_view anc
   }
 }
 
-// The numbered constants of a source ("constexpr ... kCmdX = 776;"), read
+// The numbered constants of a source ("constexpr ... kCmdX = 776;" names a command by a number), read
 // once per source.
 const std::map<std::string, long>& constantes_de(const Source& s) {
   static std::map<const Source*, std::map<std::string, long>> lues;
@@ -425,6 +425,26 @@ TEST(TablesDuProgramme, EveryHookOfTheProgramIsSetBySomeOfItsCode) {
     }
   }
   ASSERT_GT(crochets.size(), 60u) << "the hooks were not found";
+  // Each is listed in docs/layering.md's "Hooks" section, by its name or by
+  // its record's, in backticks.
+  std::string page;
+  {
+    std::ifstream in(std::string(ZIZIRE_SOURCE_DIR) + "/docs/layering.md");
+    std::stringstream tout;
+    tout << in.rdbuf();
+    page = tout.str();
+    const std::size_t debut = page.find("\n## Hooks");
+    ASSERT_NE(debut, std::string::npos) << "docs/layering.md has no Hooks section";
+    const std::size_t fin = page.find("\n## ", debut + 1);
+    page = page.substr(debut, fin == std::string::npos ? std::string::npos : fin - debut);
+  }
+  for (const std::string& c : crochets) {
+    const std::string nom = c.substr(0, c.find('.'));
+    const std::string court = nom.substr(nom.rfind(':') == std::string::npos ? 0 : nom.rfind(':') + 1);
+    const bool liste = page.find("`" + c + "`") != std::string::npos || page.find("`" + nom) != std::string::npos ||
+                       page.find("::" + court + "`") != std::string::npos;
+    EXPECT_TRUE(liste) << c << " is a hook docs/layering.md does not list: add its line (who installs it, what unset does)";
+  }
   std::set<std::string> connus;
   for (const auto& c : kCrochetsSansInstallateur) connus.insert(c.nom);
   for (const std::string& c : crochets) {
@@ -446,11 +466,72 @@ TEST(TablesDuProgramme, EveryHookOfTheProgramIsSetBySomeOfItsCode) {
     EXPECT_TRUE(crochets.count(c.nom)) << c.nom << " is no longer a hook: take it out of the list";
 }
 
+// ---- command ids --------------------------------------------------------------------------
+
+TEST(TablesDuProgramme, EveryCommandIdHasOneNameInOneHeader) {
+  // view/numeros_des_commandes.h owns the commands' numbers: each name once,
+  // each number under one name, and no other source (nor a test) gives a
+  // kCmd name a number of its own.
+  const std::string proprietaire = "view/numeros_des_commandes.h";
+  std::map<std::string, std::int32_t> noms;
+  std::map<std::int32_t, std::string> numeros;
+  const std::regex definition(R"(\b(kCmd\w*)\s*=\s*(\d+)\b)");
+  for (const Source& s : sources_du_programme()) {
+    if (s.chemin != proprietaire) continue;
+    for (std::sregex_iterator k(s.texte.begin(), s.texte.end(), definition), fin; k != fin; ++k) {
+      const std::string nom = (*k)[1];
+      const std::int32_t n = std::stoi((*k)[2]);
+      EXPECT_TRUE(noms.emplace(nom, n).second) << nom << " is named twice in " << proprietaire;
+      const auto [place, nouveau] = numeros.emplace(n, nom);
+      EXPECT_TRUE(nouveau) << n << " has two names: " << place->second << " and " << nom;
+    }
+  }
+  ASSERT_GT(noms.size(), 300u) << proprietaire << "'s ids were not read";
+  std::vector<std::string> sources;
+  for (const Source& s : sources_du_programme()) sources.push_back(s.chemin);
+  const fs::path racine(ZIZIRE_SOURCE_DIR);
+  for (const auto& e : fs::recursive_directory_iterator(racine / "tests"))
+    if (e.path().extension() == ".cpp" || e.path().extension() == ".h")
+      sources.push_back(fs::relative(e.path(), racine).string());
+  for (const std::string& chemin : sources) {
+    if (chemin == proprietaire) continue;
+    std::ifstream in(racine / chemin);
+    std::stringstream tout;
+    tout << in.rdbuf();
+    const std::string texte = tout.str();
+    // A regex over every source is slow under the sanitizers: only the
+    // lines holding "kCmd" are read with it. What a comment says is no
+    // definition.
+    for (std::size_t p = texte.find("kCmd"); p != std::string::npos; p = texte.find("kCmd", p + 4)) {
+      const std::size_t debut = texte.rfind('\n', p) + 1, fin = texte.find('\n', p);
+      const std::string ligne = texte.substr(debut, fin == std::string::npos ? std::string::npos : fin - debut);
+      std::smatch m;
+      if (std::regex_search(ligne, m, definition) && std::size_t(m.position(0)) < ligne.find("//"))
+        ADD_FAILURE() << chemin << ": " << m[0] << ": name the command in " << proprietaire;
+      if (fin == std::string::npos) break;
+      p = fin;
+    }
+  }
+  // Every key of the main frame names a command the owner names.
+  std::ifstream touches(racine / "resources/accelerators/ACCELERATOR.txt");
+  std::size_t lues = 0;
+  for (std::string l; std::getline(touches, l);) {
+    std::istringstream mots(l);
+    std::string touche, id;
+    if (l.empty() || l[0] == '#' || !(mots >> touche >> id)) continue;
+    ++lues;
+    EXPECT_TRUE(numeros.count(std::stoi(id))) << "the key " << touche << " runs command " << id
+                                               << ", which " << proprietaire << " does not name";
+  }
+  EXPECT_GT(lues, 10u) << "the accelerators were not read";
+}
+
 // ---- failures said -------------------------------------------------------------------------
 
-// The catches of every exception whose body neither says the failure nor
-// hands it on, each with why nothing more is to be said. A catch is known
-// by its file and the start of its body (comments and blanks left out).
+// The catches, typed or not, whose body neither says the failure nor hands
+// it on, each with why nothing more is to be said. A catch is known by its
+// file and the start of its body (comments and blanks left out), or, for a
+// body of comments alone (an empty `corps`), by its file.
 struct Capture_muette {
   const char* fichier;
   const char* corps;
@@ -459,6 +540,8 @@ struct Capture_muette {
 constexpr Capture_muette kCapturesMuettes[] = {
     {"foundation/echec_signale.cpp", "return \"exception inconnue\";",
      "the reporter itself: the words for an exception that is no std::exception"},
+    {"foundation/echec_signale.cpp", "return e.what();",
+     "the reporter itself: the words of the exception being handled"},
     {"model/tforme_dessin_io.cpp", "flag =",
      "the element's writer hands the failure to the document writer through its flag, and the save is refused"},
     {"io/imporato.cpp", "coupe = true;", "a cut drawing: the reading's result says so, and its opener names the file"},
@@ -470,6 +553,95 @@ constexpr Capture_muette kCapturesMuettes[] = {
      "the GIF export renders the drawing instead of the picture, and that rendering says its own failure"},
     {"view/affichage_selection_textes.cpp", "return true;",
      "asked at every paint: the answer that cannot fail (draw through GDI) is taken"},
+    // Typed catches whose fallback is the answer: a stored setting of
+    // another type than the one asked (the store refuses it) or no number.
+    {"foundation/kv_ini.cpp", "return defaut ? defaut : \"\";",
+     "a profile value the store refuses reads as its default, as an absent one"},
+    {"foundation/uregedit.cpp", "return defaut;",
+     "a stored value that is no number of the type asked reads as its default"},
+    {"foundation/wpreference.cpp", "continue;", "a remembered entry the store refuses is left out of the list"},
+    {"model/grille_reglages.cpp", "return defaut;",
+     "a grid setting of another type, or no number: the grid keeps its own value"},
+    {"model/couleur_base_registre.cpp", "return defaut;", "a colour setting of another type: the program's own colour"},
+    {"model/tool_defaults_start.cpp", "return defaut;",
+     "a tool setting of another type: the tool's own default, and the start goes on"},
+    {"io/dialogue_canvas.cpp", "return {};", "a list entry of another type is no file of the list"},
+    {"bitmap/flou_dialogue.cpp", "return {};", "a kept path of another type: no path kept"},
+    {"view/actions_xy.cpp", "texte[0] = 0;", "a key assignment of another type: no assignment"},
+    {"view/disque_window_export_bitmaps.cpp", "return false;",
+     "an offer setting of another type than \"Oui\": the offer is not made"},
+    {"view/unit_menu.cpp", "return std::string();", "a recent-file entry of another type is no file"},
+    {"view/unit_menu.cpp", "return false;", "the recent files' list not written: the caller leaves the menu as it was"},
+    {"view/disque_window_export_vecteurs.cpp", "return {};", "an export setting of another type reads as none"},
+    {"shell/wmain.cpp", "texte[0] = '\\0';", "a dark-mode setting of another type is not \"Oui\""},
+    {"bitmap/rotation_d_image.cpp", "return 0;", "a typed angle that is no number turns by nothing, as an empty field"},
+    {"dialogs/dialogues_gauss.cpp", "return 0;",
+     "a typed spacing that is no number is no spacing, as a line without one"},
+    {"model/lecture_font.cpp", "return nullptr;",
+     "a stroke-font line whose numbers do not read makes no node; the font reads on"},
+    {"bitmap/exif.cpp", "text = \"ErrIDFValue\";",
+     "a tag value past the file's end is shown as the error value the EXIF list has for it"},
+    {"bitmap/canon_makernote.cpp", "", "a maker note too short for its first bytes adds no line"},
+    {"bitmap/gps_8825h.cpp", "", "a GPS block cut short keeps the lines decoded before the cut"},
+    // Failures handed to the caller by the result, which says them or
+    // falls back: false, an empty value, a null picture.
+    {"foundation/wutil_draw.cpp", "copy_source = TFastBitmap2{};",
+     "the copy's records unbound and 0 returned: the caller draws nothing and goes on"},
+    {"foundation/u_fast_bitmap.cpp", "Scan0 = nullptr;", "the record unbound: every user tests Scan0 before drawing"},
+    {"foundation/u_fast_bitmap.cpp", "return;", "a handle that is no bitmap is not blurred"},
+    {"foundation/u_fast_bitmap.cpp", "",
+     "the record unbound (Determine finds no pixels): every user tests it before drawing"},
+    {"foundation/wutil_files.cpp", "return false;", "the folder cannot be written: the caller says so with the folder"},
+    {"foundation/wutil_system.cpp", "dc = nullptr;", "no printer chosen: no margins to give"},
+    {"foundation/u_fast_bitmap_db.cpp", "return nullptr;",
+     "no memory for the reduction: the full picture is shown instead"},
+    {"model/col_plan_impression.cpp", "return false;", "no printer can be used: the caller offers the PDF printer"},
+    {"model/tforme_dessin_hit.cpp", "return 1.01e36;",
+     "no memory to list this point: it is out of reach, the others answer"},
+    {"model/pov_stream.cpp", "return {};", "no texture library: no named textures"},
+    {"io/u_placer_dans_le_presse_papier.cpp", "reussi = false;",
+     "no memory for the report: the caller says the copy failed"},
+    {"io/export_dialogs.cpp", "return true;", "the answer asked: a file another program holds is open elsewhere"},
+    {"bitmap/exif.cpp", "return false;", "a file the EXIF reader cannot read has no EXIF: the console says so"},
+    {"bitmap/exif.cpp", "ok = false;", "a cut EXIF block marks the file without EXIF, which the console says"},
+    {"bitmap/image_bytes.cpp", "out.clear();", "the bytes not read: the caller says the picture cannot be read"},
+    {"bitmap/pixels_rvb.h", "pixels = nullptr;",
+     "no memory for the surface: thrown again just below as EOutOfResources"},
+    {"bitmap/augmenter_les_bords.cpp", "return false;", "no picture made: the caller says the border failed"},
+    {"bitmap/floodfill.cpp", "collection->list->SetOwnsObjects(true);",
+     "no room in the reserve: the next fill allocates its own blocks"},
+    {"bitmap/targa.cpp", "", "no memory even for one pixel: the reading's own failure is said by its caller"},
+    {"bitmap/forme_bitmap_draw.cpp", "", "a bitmap that cannot be drawn during this paint is drawn at the next"},
+    {"view/apercus_window.cpp", "return nullptr;",
+     "a picture of the program's folder missing: the preview draws without it"},
+    {"view/outil_window_bitmap_souris.cpp", "", "the fill said its own failure"},
+    {"view/outil_fleche_glisser.cpp", "imprimante = false;",
+     "the chosen printer is gone: the sheet is shown without margins"},
+    {"view/disque_window_commandes.cpp", "impression_par_gdi = false;",
+     "the print not made: \"Impossible d'imprimer.\" is shown just below"},
+    {"view/disque_window_figures_options.cpp", "return false;", "no printer: the caller keeps the page's own size"},
+    {"view/disque_window_table_images.cpp", "return nullptr;", "an unreadable pattern gives no menu item"},
+    {"view/disque_window_page.cpp", "return false;", "no printer can be used: no printable area"},
+    {"view/disque_window_photos.cpp", "return nullptr;",
+     "no memory for the new picture: the caller says so and changes nothing"},
+    {"view/menu_contextuel_preparer.cpp", "", "the section that failed said it; the menu is built without the rest"},
+    {"files/repertoire_dialogue.cpp", "return {};",
+     "not a picture the decoder reads: counted among the pictures not read, which the repair reports"},
+    {"files/trace_logiques.cpp", "b.reset();",
+     "a decoration of the program's own folder: the diagram draws its plain lamp"},
+    {"panels/control_centre.cpp", "", "the size read-out is a courtesy: a failure leaves the panel as it is"},
+    {"panels/wpanel_perimetre_images.cpp", "t = \"N°\" + std::to_string(row - p.unnumbered_rows);",
+     "a picture without pixels: the row shows its number alone"},
+    {"panels/centre_boutons.cpp", "return;", "the panel's picture is no picture: nothing is shown"},
+    {"panels/wpanel_menu.cpp", "return nullptr;", "a picture of the program's folder missing: the item has none"},
+    {"panels/wpanel_fontes.cpp", "", "a sample is only a picture: a font that cannot be laid out shows none"},
+    {"dialogs/palette_fichier.cpp", "return Tlecture_palette::illisible;",
+     "the file unreadable: the caller says so with its name"},
+    {"dialogs/dialtext.cpp", "", "a font that cannot be laid out shows no sample"},
+    {"dialogs/bordure_dialog.cpp", "texte.clear();", "no printer: no margins shown"},
+    {"dialogs/trame_motifs.cpp", "un_bitmap = std::make_unique<TBitmap>();", "an unreadable motif shows nothing"},
+    {"divadudidiv/colour_field.cpp", "n = 0;", "the processor count unknown: shown as 0"},
+    {"divadudidiv/help_window.cpp", "cpu_count = 0;", "the processor count unknown: shown as 0"},
 };
 
 struct Capture {
@@ -478,6 +650,7 @@ struct Capture {
   bool tout;       // catch (...)
   bool commentee;  // its body holds a comment
   std::string corps;  // without comments, blanks squeezed to one
+  std::string commentaire;  // its comments' words, blanks squeezed to one
 };
 
 // Every catch of the program's sources. The body is read up to its closing
@@ -500,6 +673,11 @@ std::vector<Capture> captures_du_programme() {
         if (ch == '/' && i + 1 < t.size() && (t[i + 1] == '/' || t[i + 1] == '*')) {
           c.commentee = true;
           const std::size_t f = t[i + 1] == '/' ? t.find('\n', i) : t.find("*/", i + 2);
+          const std::size_t fin = f == std::string::npos ? t.size() : f;
+          for (std::size_t k = i + 2; k < fin; ++k)
+            if (!std::isspace(static_cast<unsigned char>(t[k])) || (!c.commentaire.empty() && c.commentaire.back() != ' '))
+              c.commentaire += std::isspace(static_cast<unsigned char>(t[k])) ? ' ' : t[k];
+          if (!c.commentaire.empty() && c.commentaire.back() != ' ') c.commentaire += ' ';
           i = f == std::string::npos ? t.size() : f + (t[i + 1] == '/' ? 0 : 2);
           c.corps += ' ';
           continue;
@@ -520,6 +698,7 @@ std::vector<Capture> captures_du_programme() {
       for (const char ch : c.corps)
         if (ch != ' ' || (!serre.empty() && serre.back() != ' ')) serre += ch;
       c.corps = sans_blancs_autour(serre);
+      c.commentaire = sans_blancs_autour(c.commentaire);
       r.push_back(std::move(c));
     });
   }
@@ -533,8 +712,8 @@ TEST(TablesDuProgramme, EveryCatchSaysTheFailureOrHandsItOn) {
   // result, that the caller says with the file.
   const std::regex dit(
       R"(\b(Signaler\w*|signaler\w*|Afficher_un_echec|MessageBox\w*|Show_a_message\w*|Erreur|Trace_log|)"
-      R"(Journaliser\w*|echec|refuser\w*|fprintf|fputs|throw|current_exception|rethrow_exception|ShowException|)"
-      R"(HandleException|IMPATO_error_in_file)\b|\w*(erreur|echec|cause|raison|message)\w*\s*=[^=])");
+      R"(Journaliser\w*|echec|refuser\w*|report\w*|fail|fprintf|fputs|throw|current_exception|rethrow_exception|ShowException|)"
+      R"(HandleException|IMPATO_error_in_file)\b|\w*(erreur|echec|cause|raison|message|pourquoi|exception)\w*\s*=[^=])");
   const std::vector<Capture> captures = captures_du_programme();
   ASSERT_GT(captures.size(), 400u) << "the catches were not found";
   std::vector<bool> servie(std::size(kCapturesMuettes), false);
@@ -544,14 +723,15 @@ TEST(TablesDuProgramme, EveryCatchSaysTheFailureOrHandsItOn) {
       ADD_FAILURE() << ou << ": a catch with an empty body: say the failure, or say in a comment why nothing is said";
       continue;
     }
-    if (!c.tout || std::regex_search(c.corps, dit)) continue;
+    if (std::regex_search(c.corps, dit)) continue;
     bool connue = false;
     for (std::size_t k = 0; k < std::size(kCapturesMuettes); ++k)
-      if (c.fichier == kCapturesMuettes[k].fichier && c.corps.rfind(kCapturesMuettes[k].corps, 0) == 0) {
+      if (c.fichier == kCapturesMuettes[k].fichier &&
+          (*kCapturesMuettes[k].corps == 0 ? c.corps.empty() : c.corps.rfind(kCapturesMuettes[k].corps, 0) == 0)) {
         connue = servie[k] = true;
         break;
       }
-    EXPECT_TRUE(connue) << ou << ": catch (...) { " << c.corps
+    EXPECT_TRUE(connue) << ou << ": catch (" << (c.tout ? "..." : "typed") << ") { " << c.corps
                         << " } goes on without a word: say the failure with its file and cause, hand it on, "
                            "or catch only the exception expected with a comment saying why nothing is said";
   }
@@ -607,7 +787,7 @@ const std::vector<Envoyee_sans_gestionnaire> kEnvoyeesSansGestionnaire = {
 };
 
 // The names a constant of the program's sources gives each number
-// ("constexpr ... kCmdX = 776;").
+// ("constexpr ... kCmdX = 776;" names a command by a number).
 std::multimap<long, std::string> constantes_du_programme() {
   std::multimap<long, std::string> r;
   for (const Source& s : sources_du_programme())

@@ -11,6 +11,7 @@
 
 #include "foundation/uregedit.h"
 #include "model/calque.h"
+#include "platform/system/paths.h"  // to_windows_path
 #include "platform/win/modal_loop.h"
 #include "platform/win/test_api.h"
 #include "foundation/trec_pref.h"
@@ -105,6 +106,38 @@ TEST_F(Fichier, SaveAsItKeepsTheDrawingsNameAndCancelWritesNothing) {
   platform::script_answer(ScriptedAnswer::cancel(platform::AnswerKind::file));
   commande(kCmdEnregistrerSous);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dossier_), {}), 1);
+}
+
+// A backslash in the typed name would have the file written into a
+// subfolder the user never chose; the dialog says so and asks again.
+TEST_F(Fichier, SaveAsRefusesANameWithABackslashAndAsksAgain) {
+  fenetre->Set_dirty();
+  platform::script_answer(ScriptedAnswer::file(dossier_ + "/a\\b.ato"));
+  platform::script_answer(ScriptedAnswer::button(IDOK));  // the box that says why
+  platform::script_answer(ScriptedAnswer::file(dossier_ + "/ab.ato"));
+  commande(kCmdEnregistrerSous);
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  EXPECT_FALSE(std::filesystem::exists(dossier_ + "/a"));
+  EXPECT_FALSE(std::filesystem::exists(dossier_ + "/a\\b.ato"));
+  EXPECT_TRUE(std::filesystem::exists(dossier_ + "/ab.ato"));
+  EXPECT_EQ(chemin_du_dessin_courant, dossier_ + "/ab.ato");
+
+  // Cancelled after the refusal: nothing written, the drawing unnamed still.
+  chemin_du_dessin_courant.clear();
+  fenetre->Set_dirty();
+  platform::script_answer(ScriptedAnswer::file(dossier_ + "/c\\d.ato"));
+  platform::script_answer(ScriptedAnswer::button(IDOK));
+  platform::script_answer(ScriptedAnswer::cancel(platform::AnswerKind::file));
+  commande(kCmdEnregistrerSous);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dossier_), {}), 1);
+  EXPECT_TRUE(chemin_du_dessin_courant.empty());
+  EXPECT_TRUE(fenetre->Is_Dirty);
+
+  // A whole path in the program's Windows spelling names its own file.
+  platform::script_answer(ScriptedAnswer::file(platform::to_windows_path(dossier_ + "/w.ato")));
+  commande(kCmdEnregistrerSous);
+  EXPECT_TRUE(std::filesystem::exists(dossier_ + "/w.ato"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dossier_), {}), 2);
 }
 
 TEST_F(Fichier, PeriodicCopyOfANamedDrawing) {

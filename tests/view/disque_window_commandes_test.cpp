@@ -22,6 +22,7 @@
 #include "model/lecture_ato_state.h"         // the reader's switches
 #include <cstdlib>                           // abs
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -29,6 +30,11 @@
 #include "platform/system/paths.h"           // to_linux_path
 #include "foundation/wutil_files.h"          // Verif_et_creer_repertoire
 #include "support/checkers.h"                // lire
+#include "foundation/trace_log.h"             // obtenir_le_dossier_des_traces_logiques
+#include "foundation/u_date.h"                // date_to_pchar_inverser_yyyy_mm_dd
+#include "platform/win/modal_loop.h"         // script_answer
+#include "platform/win/test_api.h"           // key_down
+#include "view/disque_window_ouvrir.h"       // Lecture_du_fichier
 
 namespace {
 
@@ -168,6 +174,45 @@ TEST_F(Commandes, EachReplacedDrawingIsKeptInItsOwnFile) {
   Nom_du_document = nom_avant;
 }
 
+// "Revenir" (Ctrl Maj N) replaces the drawing as New and Open do: the one
+// it replaces is kept in "Dessins remplacés" and the status line says
+// where. The drawing brought back has its first undo step, and an edit of
+// it is undone and redone.
+TEST_F(Commandes, RevenirKeepsTheDrawingItReplaces) {
+  const std::string nom_avant = Nom_du_document;
+  LigneDEtatTemoin temoin;
+  trec_pref.bool_check_Maintenir_les_donner_dessiner = -1;
+  trec_pref.bool_check_activer_l_option_revenir = -1;
+  auto calque = [&] { return fenetre->wmsg.col_dessin->calque_actif(); };
+  Nom_du_document = platform::to_linux_path("c:\\ProgramData\\ZoridRozo\\plan.ato");
+  calque()->metalist::insert(document::carre(1000, 1000, 500));
+  fenetre->Set_dirty();
+  commande(100);    // Ctrl N
+  commande(9438);   // Ctrl Maj N: the drawing comes back
+  ASSERT_EQ(calque()->count(), 1);
+  EXPECT_EQ(Nom_du_document, platform::to_linux_path("c:\\ProgramData\\ZoridRozo\\plan.ato"));
+  const tcol_plan* d = fenetre->wmsg.col_dessin;
+  ASSERT_GE(d->annuler_liste->count(), 1);
+  // An oval drawn, then "Revenir" again: the drawing with the oval is kept.
+  calque()->metalist::insert(document::carre(3000, 1000, 500));
+  fenetre->Set_dirty();
+  const std::string dossier = platform::to_linux_path("c:\\ProgramData\\ZoridRozo\\Dessins remplacés");
+  std::error_code ec;
+  std::filesystem::remove_all(dossier, ec);
+  commande(9438);
+  EXPECT_EQ(calque()->count(), 1);
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  EXPECT_TRUE(platform::modal_failures().empty()) << "nothing is asked";
+  Dire_ou_le_dessin_remplace_est_garde(*fenetre);
+  ASSERT_FALSE(temoin.ligne.messages.empty());
+  EXPECT_EQ(temoin.ligne.messages.back().texte, "Dessin remplacé gardé : Dessins remplacés/plan.ato");
+  fenetre->ReSet_dirty();
+  Ouvrir_ce_fichier(*fenetre, dossier + "/plan.ato");
+  EXPECT_EQ(calque()->count(), 2) << "the replaced drawing, oval and all";
+  trec_pref.bool_check_Maintenir_les_donner_dessiner = 0;
+  Nom_du_document = nom_avant;
+}
+
 // With "Maintenir les données", the kept copy follows a modified drawing on
 // the window's timer, so that an abnormal end leaves the last work where the
 // next start reopens it; an unchanged drawing is not written again.
@@ -248,6 +293,151 @@ TEST_F(Commandes, ARecoveredDrawingSavesToItsOwnFile) {
   EXPECT_FALSE(fenetre->Is_Dirty);
   trec_pref.bool_check_Maintenir_les_donner_dessiner = 0;
   Nom_du_document = nom_avant;
+}
+
+// The usage log of today, whole.
+std::string journal_du_jour() {
+  char jour[40] = {};
+  date_to_pchar_inverser_yyyy_mm_dd(jour);
+  return test_support::lire(obtenir_le_dossier_des_traces_logiques() + "/" + jour + ".txt");
+}
+
+// A drawing whose kept copy was written while it had no name, then saved
+// under a name of its own and closed: the next start reopens it under that
+// name, and Ctrl S writes that file (with the usage log's line), not the
+// kept copy.
+TEST_F(Commandes, ADrawingSavedAfterItsCopyReopensUnderItsNameAndCtrlSWritesIt) {
+  const std::string nom_avant = Nom_du_document;
+  trec_pref.bool_check_Maintenir_les_donner_dessiner = -1;
+  const std::string garde = TDisque_window_base::Fichier_maintenir();
+  Verif_et_creer_repertoire("c:\\ProgramData\\ZoridRozo\\docs");
+  const std::string propre = platform::to_linux_path("c:\\ProgramData\\ZoridRozo\\docs\\pic.ato");
+  Nom_du_document.clear();
+  fenetre->wmsg.col_dessin->calque_actif()->metalist::insert(document::carre(1000, 1000, 500));
+  fenetre->Set_dirty();
+  Tenir_la_copie_maintenue_a_jour(*fenetre);  // the copy of the unnamed drawing
+  Attendre_la_copie_maintenue();
+  ASSERT_TRUE(FileExists(garde));
+  platform::script_answer(platform::ScriptedAnswer::file(propre));
+  commande(122);  // "Enregistrer sous..."
+  ASSERT_EQ(Nom_du_document, propre);
+  EXPECT_TRUE(fenetre->Canclose());  // Ctrl Q
+  char dernier[1024] = {0};
+  RegGetPrivateProfileString("Project", "Save as", "", dernier, sizeof dernier);
+  ASSERT_EQ(std::string(dernier), garde);
+
+  // The next start.
+  fenetre->wmsg.col_dessin->calque_actif()->FreeAll();
+  Nom_du_document.clear();
+  fenetre->ReSet_dirty();
+  ASSERT_TRUE(Rouvrir_le_dessin_maintenu(*fenetre, dernier));
+  EXPECT_EQ(Nom_du_document, propre);
+  const std::string copie_avant = test_support::lire(garde);
+  fenetre->wmsg.col_dessin->calque_actif()->metalist::insert(document::carre(3000, 1000, 500));
+  fenetre->Set_dirty();
+  platform::key_down(VK_CONTROL);  // Ctrl S: the command with Ctrl held
+  commande(121);
+  platform::key_up(VK_CONTROL);
+  EXPECT_FALSE(fenetre->Is_Dirty);
+  EXPECT_EQ(test_support::lire(garde), copie_avant) << "the kept copy is not the drawing's file";
+  fenetre->wmsg.col_dessin->calque_actif()->FreeAll();
+  Lecture_du_fichier(*fenetre, propre, Tsans_ajouter_aux_xfile, true);
+  EXPECT_EQ(fenetre->wmsg.col_dessin->calque_actif()->count(), 2) << "its own file holds both squares";
+  EXPECT_NE(journal_du_jour().find("Ecriture - " + propre), std::string::npos) << journal_du_jour();
+  trec_pref.bool_check_Maintenir_les_donner_dessiner = 0;
+  Nom_du_document = nom_avant;
+}
+
+// Ctrl S on a drawing without a file of its own (none, or only the kept
+// copy's name) asks for a name; cancelled, nothing is written and the
+// drawing stays modified.
+TEST_F(Commandes, CtrlSOnADrawingWithoutAFileOfItsOwnAsksForAName) {
+  const std::string nom_avant = Nom_du_document;
+  trec_pref.bool_check_Maintenir_les_donner_dessiner = -1;
+  const std::string garde = TDisque_window_base::Fichier_maintenir();
+  Verif_et_creer_repertoire("c:\\ProgramData\\ZoridRozo\\docs");
+  const std::string propre = platform::to_linux_path("c:\\ProgramData\\ZoridRozo\\docs\\nouveau.ato");
+  for (const std::string& nom : {std::string(), garde}) {
+    SCOPED_TRACE(nom);
+    DeleteFileA(garde.c_str());
+    DeleteFileA(propre.c_str());
+    Nom_du_document = nom;
+    fenetre->wmsg.col_dessin->calque_actif()->metalist::insert(document::carre(1000, 1000, 500));
+    fenetre->Set_dirty();
+    platform::script_answer(platform::ScriptedAnswer::cancel(platform::AnswerKind::file));
+    platform::key_down(VK_CONTROL);
+    commande(121);
+    platform::key_up(VK_CONTROL);
+    EXPECT_EQ(platform::scripted_answers_pending(), 0u) << "a name was asked";
+    EXPECT_FALSE(FileExists(garde));
+    EXPECT_TRUE(fenetre->Is_Dirty);
+    platform::script_answer(platform::ScriptedAnswer::file(propre));
+    commande(121);
+    EXPECT_TRUE(FileExists(propre));
+    EXPECT_EQ(Nom_du_document, propre);
+    EXPECT_FALSE(fenetre->Is_Dirty);
+    EXPECT_FALSE(FileExists(garde));
+  }
+  trec_pref.bool_check_Maintenir_les_donner_dessiner = 0;
+  Nom_du_document = nom_avant;
+}
+
+// A program started while another runs: the other's kept copy (its lock
+// held by this parent, as the running program holds it) is neither
+// reopened nor written; this one keeps its own copy beside it.
+class SecondProgramme : public Commandes {
+ public:
+  void TestBody() override {}
+  // `partage`: the data folder the parent shares with this child, where the
+  // other program keeps its copy; the fixture's own is put back at the end.
+  void Executer(const std::string& partage) {
+    SetUp();
+    const std::string propre = std::getenv("ZIZIRE_DATA_DIR");
+    ::setenv("ZIZIRE_DATA_DIR", partage.c_str(), 1);
+    trec_pref.bool_check_Maintenir_les_donner_dessiner = -1;
+    const std::string autre = platform::to_linux_path("c:\\ProgramData\\ZoridRozo\\Maintenir.ato");
+    const std::string contenu = test_support::lire(autre);
+    ASSERT_FALSE(contenu.empty()) << autre;
+    RegWritePrivateProfileString("Project", "Save as", autre.c_str());
+    const std::string mienne = TDisque_window_base::Fichier_maintenir();
+    EXPECT_NE(mienne, autre);
+    EXPECT_TRUE(Est_le_fichier_maintenu(mienne));
+    EXPECT_FALSE(Rouvrir_le_dessin_maintenu(*fenetre, autre));
+    EXPECT_NE(Nom_du_document, autre);
+    fenetre->wmsg.col_dessin->calque_actif()->metalist::insert(document::carre(1000, 1000, 500));
+    fenetre->Set_dirty();
+    Tenir_la_copie_maintenue_a_jour(*fenetre);
+    Attendre_la_copie_maintenue();
+    EXPECT_TRUE(fenetre->Canclose());
+    EXPECT_TRUE(FileExists(mienne));
+    EXPECT_EQ(test_support::lire(autre), contenu);
+    trec_pref.bool_check_Maintenir_les_donner_dessiner = 0;
+    ::setenv("ZIZIRE_DATA_DIR", propre.c_str(), 1);
+    TearDown();
+  }
+};
+
+CHILD_TEST(CopieMaintenue, SecondProgramme) {
+  const std::string partage = std::getenv("ZIZIRE_DATA_DIR");  // before the fixture's own folders
+  SecondProgramme().Executer(partage);
+}
+
+TEST(CopieMaintenue, AProgramStartedBesideAnotherLeavesTheOthersKeptCopyAlone) {
+  const std::string dossier = test_support::fresh_folder("zizire-second-programme");
+  ASSERT_FALSE(dossier.empty());
+  std::filesystem::create_directories(dossier + "/data");
+  {
+    std::ofstream f(dossier + "/data/Maintenir.ato", std::ios::binary);
+    f << "le dessin de l'autre programme";
+  }
+  platform::ProcessFileLock premier;
+  ASSERT_TRUE(premier.take(dossier + "/data/Maintenir.verrou"));
+  const int rc = test_support::run_child({}, "CopieMaintenue.SecondProgramme", {}, dossier);
+  EXPECT_EQ(rc, 0);
+  EXPECT_EQ(test_support::lire(dossier + "/data/Maintenir.ato"), "le dessin de l'autre programme");
+  premier.release();
+  std::error_code ec;
+  std::filesystem::remove_all(dossier, ec);
 }
 
 // A large drawing's kept copy is made a slice a tick (each slice ends when

@@ -1,31 +1,14 @@
-// The construction commands: axes placed at a click, and the bitmap turns
-// the image readers use.
+// The bitmap turns the image readers use.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <typeinfo>
 
-#include "disque_window_fixture.h"
-#include "model/calque.h"
-#include "model/tforme_textes.h"
 #include "platform/vcl/graphics.h"
 #include "view/u_orientation.h"
 
 namespace {
-
-using Constructions = vue::FenetreTest;
-
-TEST_F(Constructions, PlacerUnRepereAddsAxesAtThePoint) {
-  fenetre->Placer_un_repere(TPoint{1440, 2880});
-  TCalque* c = fenetre->wmsg.col_dessin->calque_actif();
-  ASSERT_NE(c, nullptr);
-  ASSERT_EQ(c->count(), 1);
-  auto* a = dynamic_cast<tforme_axe_repere*>(c->at(0));
-  ASSERT_NE(a, nullptr);
-  EXPECT_EQ(a->x, 1440);
-  EXPECT_EQ(a->y, 2880);
-}
 
 // A 3 x 2 picture whose pixels are numbered 0..5 row by row.
 void image(TBitmap& b) {

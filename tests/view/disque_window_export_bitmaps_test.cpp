@@ -17,12 +17,14 @@
 #include "foundation/wutil_files.h"
 #include "model/positionnement_fwd.h"  // positionnement_affichage
 #include "platform/system/paths.h"
+#include "platform/codecs/jpeg.h"
 #include "platform/vcl/graphics.h"
 #include "platform/win/modal_loop.h"
 #include "support/checkers.h"  // lire, lancer
 #include "support/checks.h"    // REQUIRE_TOOL
 #include "support/temp_folder.h"
 #include "view/disque_window_fixture.h"
+#include "../dialogs/ligne_d_etat_temoin.h"  // LigneDEtatTemoin
 
 namespace {
 
@@ -146,6 +148,21 @@ TEST_F(ExportBitmaps, OneSelectedBitmapIsWrittenAtItsOwnSize) {
   EXPECT_NE(identifier(l("deux.bmp")), "BMP 37 23");
 }
 
+// After a BMP export the status line shows the file's size and the
+// picture's resolution, in blue, for 3200 ms.
+TEST_F(ExportBitmaps, TheBmpExportShowsTheFileSizeAndResolutionInBlue) {
+  bitmap_selectionne();
+  LigneDEtatTemoin temoin;
+  fenetre->Export_Image_BMP_filename(w("t.bmp"));
+  const std::string attendu = "Taille du fichier = " +
+                              Unit_status::textes::grouper_par_blancs(std::int64_t(file_size(w("t.bmp")))) +
+                              " Octets - Avec une résolution de  : (37 x 23) Pixels";
+  bool vu = false;
+  for (const auto& m : temoin.ligne.messages)
+    vu = vu || (m.texte == attendu && m.duree == 3200 && m.couleur == kStatusBleu);
+  EXPECT_TRUE(vu) << attendu;
+}
+
 // The JPEG command (105) on a selected picture writes it at its own size
 // and ends with its time in the positioning window, as the drawing's render
 // does.
@@ -159,6 +176,31 @@ TEST_F(ExportBitmaps, TheJpegCommandOnAPictureEndsWithItsTimeInThePositioningWin
   positionnement_affichage = nullptr;
   EXPECT_EQ(identifier(l("photo.jpg")), "JPEG 37 23");
   EXPECT_EQ(temps, std::vector<std::string>{"Jpeg"});
+}
+
+// "Une image JPEG..." of one selected filled square paints it as the
+// drawing's own export does, fill and all (it came out hollow: white inside).
+TEST_F(ExportBitmaps, TheJpegOfASelectionPaintsItsFills) {
+  TCalque* c = fenetre->wmsg.col_dessin->calque(0);
+  c->DeleteAll();
+  c->metalist::insert(document::carre(1500, 1500, 4000, RGB(128, 128, 128)));
+  auto centre = [this](const std::string& fichier) {
+    TJPEGImage jpeg;
+    jpeg.LoadFromFile(l(fichier));
+    TBitmap* b = jpeg.Bitmap();
+    b->SetPixelFormat(pf24bit);
+    const auto* p = static_cast<const std::uint8_t*>(b->ScanLine(b->Height() / 2)) + 3 * (b->Width() / 2);
+    return std::vector<int>{p[0], p[1], p[2]};
+  };
+  platform::script_answer(platform::ScriptedAnswer::file(l("tout.jpg")));
+  commande(105);
+  c->tout_selectionner();
+  ASSERT_EQ(c->count_sel(), 1);
+  platform::script_answer(platform::ScriptedAnswer::file(l("selection.jpg")));
+  commande(105);
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  for (const char* f : {"tout.jpg", "selection.jpg"})
+    for (int v : centre(f)) EXPECT_NEAR(v, 128, 6) << f;
 }
 
 TEST_F(ExportBitmaps, AllAtOnceWritesTheSevenFilesInOrder) {

@@ -25,6 +25,7 @@
 #include "model/document_export_services.h"  // Nom_du_document
 #include "foundation/taille_doc_state.h"     // Rec_Taille_doc_partage
 #include "model/index_color.h"               // T_Col_point_couleur, T_index_color
+#include "model/col_plan_jpeg.h"  // Ecrire_le_dessin_en_jpeg
 #include "model/tforme_dessin.h"
 #include "platform/codecs/png_file.h"        // read_png
 #include "platform/system/registry.h"        // HKEY_CLASSES_ROOT
@@ -37,6 +38,7 @@
 #include "support/checkers.h"  // lire, lancer, verifier_dxf
 #include "support/fenetres.h"   // textes_des_enfants
 #include "support/checks.h"
+#include "support/rendus_compares.h"  // part_commune, lire_le_jpeg
 #include "support/temp_folder.h"
 #include "view/disque_window_fixture.h"
 #include "view/wpreview.h"  // the preview's PDF
@@ -76,7 +78,10 @@ TEST_F(ExportVecteurs, TextFormatsAreWellFormed) {
   EXPECT_TRUE(fenetre->Exporter_xml(w("d.xml")));
   EXPECT_TRUE(fenetre->Exporter_xml(w("x.XAML")));  // a XAML name chosen in the XML command
   EXPECT_TRUE(fenetre->out_xaml_file(w("d")));
-  platform::script_answer(platform::ScriptedAnswer::button(IDNO));  // InkML is always offered to its program
+  // The scene's bare point array has no InkML form: a box names it, then
+  // InkML is always offered to its program.
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  platform::script_answer(platform::ScriptedAnswer::button(IDNO));
   EXPECT_TRUE(fenetre->Exporter_inkml(w("d")));
   EXPECT_TRUE(fenetre->Exporter_vrml(w("d")));
   EXPECT_TRUE(fenetre->Exporter_scribus(w("d")));
@@ -175,9 +180,22 @@ TEST_F(ExportVecteurs, PostScriptAndPdfThroughGhostscript) {
   services_d_occupation.occuper = [&](COLORREF c) { marques.push_back("occupe " + std::to_string(c)); };
   services_d_occupation.libre = [&] { marques.push_back("libre"); };
   const auto temporaires_avant = fichiers_temporaires();
+  // The status line's busy triangle is drawn before Ghostscript starts and
+  // again once it has ended, then taken away.
+  LigneDEtatTemoin ligne;
+  std::vector<std::size_t> ghostscripts;  // Ghostscript runs started at each drawing
+  ligne.ligne.au_triangle = [&](std::int32_t) {
+    std::size_t n = 0;
+    for (const auto& r : platform::launch_log())
+      for (const auto& a : r.argv) n += a == "-sDEVICE=pdfwrite";
+    ghostscripts.push_back(n);
+  };
   const bool pdf = fenetre->Exporter_en_pdf(w("sortie/d.pdf"));
   services_d_occupation = avant;
   EXPECT_TRUE(pdf);
+  EXPECT_EQ(ligne.ligne.triangle, (std::vector<std::string>{"dessiné -40", "dessiné -60", "libre"}));
+  ASSERT_EQ(ghostscripts.size(), 2u);
+  EXPECT_EQ(ghostscripts[1], ghostscripts[0] + 1);
   EXPECT_EQ(marques, (std::vector<std::string>{"occupe " + std::to_string(kOccupeLecture), "libre"}));
   ASSERT_TRUE(std::filesystem::exists(l("sortie/d.pdf")));
   EXPECT_EQ(test_support::lire(l("sortie/d.pdf")).rfind("%PDF-", 0), 0u);
@@ -336,3 +354,216 @@ TEST_F(ExportVecteurs, AGradientStrokeIsUnfilledInTheSvgAndThePdf) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::string> boites_d_export;
+void noter_la_boite_d_export(const char* texte, UINT) { boites_d_export.emplace_back(texte); }
+
+// The boxes an export raised (message boxes go to the list while it runs).
+template <class Export>
+std::vector<std::string> boites_de(Export exporter) {
+  boites_d_export.clear();
+  platform::set_message_box_sink(&noter_la_boite_d_export);
+  exporter();
+  platform::set_message_box_sink(nullptr);
+  return boites_d_export;
+}
+
+// A page rendering of a PostScript or PDF export (`png`, pixels of `f`
+// twips, the page's corner at the drawing's origin) over the frame of the
+// drawing's picture `jpeg` (its corner at `cadre`'s): the picture's cells
+// off the page are left out of both.
+void sur_le_cadre_du_jpeg(const platform::Surface& page, const TRect& cadre, double f, platform::Surface& jpeg,
+                          platform::Surface& decoupe) {
+  const int dx = int(std::lround(cadre.left / f)), dy = int(std::lround(cadre.top / f));
+  decoupe.reset(jpeg.width, jpeg.height, 32);
+  for (int y = 0; y < jpeg.height; ++y)
+    for (int x = 0; x < jpeg.width; ++x) {
+      const bool dedans = x + dx >= 0 && y + dy >= 0 && x + dx < page.width && y + dy < page.height;
+      decoupe.set(x, y, dedans ? page.get(x + dx, y + dy) : 0xFFFFFFu);
+      if (!dedans) jpeg.set(x, y, 0xFFFFFFu);
+    }
+}
+
+// Whether the DXF's ENTITIES section holds an entity.
+bool dxf_a_une_entite(const std::string& dxf) {
+  const std::size_t debut = dxf.find("ENTITIES");
+  const std::size_t fin = dxf.find("ENDSEC", debut);
+  if (debut == std::string::npos || fin == std::string::npos) return false;
+  const std::string section = dxf.substr(debut, fin - debut);
+  std::size_t n = 0;
+  for (std::size_t p = section.find("\n  0"); p != std::string::npos; p = section.find("\n  0", p + 1)) ++n;
+  return n >= 2;  // the last is ENDSEC's own
+}
+
+}  // namespace
+
+// Every kind a drawing holds, alone, through the PostScript, PDF, DXF and
+// HPGL commands. PostScript and PDF, rendered by Ghostscript and pdftoppm
+// at the scale of the drawing's picture (the -jpg picture), ink at least
+// 80% of the 8-pixel cells the picture inks on the page (a neighbour cell
+// counting), and 80% of what they ink is where the picture inks. The DXF
+// passes ezdxf's audit and the HPGL hp2xx; each holds the element (the
+// kinds without a writer of their own as their traced outlines) or the
+// export's box names what it left out. None of the four leaves anything
+// out, so none raises a box.
+TEST_F(ExportVecteurs, EveryKindInPostScriptPdfDxfAndHpglIsDrawnWhereThePictureShowsIt) {
+  REQUIRE_TOOL("gs");
+  REQUIRE_TOOL("pdftoppm");
+  tcol_plan& plan = *fenetre->wmsg.col_dessin;
+  Rec_Taille_doc_partage.couleur = 0xFFFFFF;
+  int n = 0, vus = 0;
+  for (const elements::Tcas& cas : elements::toutes_les_sortes_et_variantes()) {
+    SCOPED_TRACE(cas.nom);
+    const std::string base = "sorte" + std::to_string(++n);
+    plan.calque(0)->DeleteAll();
+    plan.calque(0)->metalist::insert(cas.faire());
+    plan.vide_toutes_les_selections();
+    // The drawing's picture, and where it lies.
+    bool averti = false;
+    ASSERT_EQ(Ecrire_le_dessin_en_jpeg(plan, nullptr, l(base + ".jpg"), 1.0, 0xFFFFFF, averti).resultat,
+              Tjpeg_resultat::ecrit);
+    TPoint pixels{}, twips{};
+    TRect cadre{}, sauve{};
+    double f = 0;
+    plan.obtenir_la_taille_du_bitmap(nullptr, pixels, 1.0, f, twips, cadre, sauve, false);
+    plan.rect_select->rect = sauve;
+    platform::Surface jpeg;
+    ASSERT_TRUE(test_support::lire_le_jpeg(l(base + ".jpg"), jpeg));
+    const std::string dpi = std::to_string(1440.0 / f);
+
+    EXPECT_EQ(boites_de([&] { EXPECT_TRUE(fenetre->Exporter_postscript(w(base), false)); }),
+              std::vector<std::string>{});
+    EXPECT_EQ(boites_de([&] { EXPECT_TRUE(fenetre->Exporter_en_pdf(w(base + ".pdf"))); }),
+              std::vector<std::string>{});
+    accepte({"gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=png16m", "-r" + dpi,
+             "-sOutputFile=" + l(base + "_ps.png"), l(base + ".ps")});
+    accepte({"pdftoppm", "-png", "-singlefile", "-r", dpi, l(base + ".pdf"), l(base + "_pdf")});
+    for (const char* rendu : {"_ps.png", "_pdf.png"}) {
+      SCOPED_TRACE(rendu);
+      platform::Surface page, decoupe, picture(jpeg.width, jpeg.height);
+      for (int y = 0; y < jpeg.height; ++y)
+        for (int x = 0; x < jpeg.width; ++x) picture.set(x, y, jpeg.get(x, y));
+      ASSERT_TRUE(platform::read_png(l(base + rendu), page));
+      sur_le_cadre_du_jpeg(page, cadre, f, picture, decoupe);
+      if (!test_support::encree(picture)) continue;  // nothing drawn on the page
+      if (std::string(rendu) == "_ps.png") ++vus;
+      // The marine frame is lines a pixel wide painted pixel by pixel on its
+      // frame's edges: at the picture's 96 pixels an inch and the file's 150
+      // they fall on other pixels (a mark's dark and light pixels merge or
+      // not), and the picture cuts its top and left sides. It is present and
+      // in place, within less.
+      const double tolerance = std::string(cas.nom) == "cadre marin" ? 0.3 : 0.8;
+      EXPECT_GE(test_support::part_commune(picture, decoupe), tolerance) << "what the picture draws is in the file";
+      EXPECT_GE(test_support::part_commune(decoupe, picture), tolerance) << "what the file draws is where the picture is";
+    }
+
+    EXPECT_EQ(boites_de([&] { EXPECT_TRUE(fenetre->Exporter_en_dxf(w(base + ".dxf"))); }),
+              std::vector<std::string>{});
+    std::string sortie;
+    const int audit = test_support::verifier_dxf(l(base + ".dxf"), &sortie);
+    if (audit != -1 || test_support::running_under_ci()) {
+      EXPECT_EQ(audit, 0) << sortie;
+    }
+    if (test_support::encree(jpeg)) EXPECT_TRUE(dxf_a_une_entite(test_support::lire(l(base + ".dxf"))));
+
+    platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+    EXPECT_EQ(boites_de([&] { EXPECT_TRUE(fenetre->Export_plotter_hpgl_file(w(base + ".plt"))); }),
+              std::vector<std::string>{});
+    if (test_support::encree(jpeg)) {
+      // Pen strokes, or the circles a dot screen draws its dots with.
+      const std::string hpgl = test_support::lire(l(base + ".plt"));
+      EXPECT_TRUE(hpgl.find("PD") != std::string::npos || hpgl.find("CI") != std::string::npos) << hpgl.substr(0, 300);
+    }
+    if (test_support::tool_installed("hp2xx") || test_support::running_under_ci()) {
+      REQUIRE_TOOL("hp2xx");
+      std::string h;
+      test_support::lancer({"hp2xx", "-m", "png", "-f", l(base + "_plt.png"), l(base + ".plt")}, &h);
+      EXPECT_NE(h.find("HPGL command(s) ignored: 0"), std::string::npos) << h;
+    }
+  }
+  EXPECT_GT(vus, 30);
+}
+
+// The formats that hold neither the outline nor the picture of an element
+// (XAML, InkML, VRML...) name what they left out, by kind and count, in
+// the export's box; a drawing they hold whole gives no box.
+TEST_F(ExportVecteurs, AnExportThatLeavesElementsOutNamesThemByKindAndCount) {
+  tcol_plan& plan = *fenetre->wmsg.col_dessin;
+  plan.calque(0)->DeleteAll();
+  plan.calque(0)->metalist::insert(elements::chemin("a", 100, 100));
+  plan.vide_toutes_les_selections();
+  EXPECT_EQ(boites_de([&] { EXPECT_TRUE(fenetre->out_xaml_file(w("chemin"))); }), std::vector<std::string>{});
+  for (const auto& s : formes_digitales::sortes())
+    if (std::string(s.nom) == "disque" || std::string(s.nom) == "etoile") plan.calque(0)->metalist::insert(s.faire());
+  const std::vector<std::string> boites = boites_de([&] { EXPECT_TRUE(fenetre->out_xaml_file(w("formes"))); });
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_EQ(boites[0],
+            "Le fichier formes.xaml ne montre pas 2 éléments :\n- figure paramétrique (2)\n\n"
+            "Ce format n'a pas de forme pour eux.");
+  EXPECT_TRUE(std::filesystem::exists(l("formes.xaml")));
+}
+
+// Every kind, alone, through the XAML, Scribus and VRML commands, whose
+// formats hold neither an element's picture nor its traced outline: each
+// file is accepted by its reader (xmllint, tovrmlx3d), and (XAML, Scribus)
+// either holds more than the same export of an empty drawing or the
+// export's box names the element's kind.
+TEST_F(ExportVecteurs, EveryKindInXamlScribusAndVrmlIsWrittenOrNamed) {
+  REQUIRE_TOOL("xmllint");
+  tcol_plan& plan = *fenetre->wmsg.col_dessin;
+  struct Format {
+    const char* extension;
+    std::function<bool(const std::string&)> exporter;
+  };
+  TDisque_window_base& f = *fenetre;
+  const std::vector<Format> formats = {
+      {".xaml", [&](const std::string& n) { return f.out_xaml_file(n); }},
+      {".sla", [&](const std::string& n) { return f.Exporter_scribus(n); }},
+      {".wrl", [&](const std::string& n) { return f.Exporter_vrml(n); }},
+  };
+  plan.calque(0)->DeleteAll();
+  std::vector<std::uintmax_t> vide;
+  for (const Format& format : formats) {
+    EXPECT_EQ(boites_de([&] { EXPECT_TRUE(format.exporter(w(std::string("vide") + format.extension))); }),
+              std::vector<std::string>{});
+    vide.push_back(std::filesystem::file_size(l(std::string("vide") + format.extension)));
+  }
+  const bool vrml = test_support::tool_installed("tovrmlx3d") || test_support::running_under_ci();
+  int n = 0, nommes = 0;
+  for (const elements::Tcas& cas : elements::toutes_les_sortes_et_variantes()) {
+    SCOPED_TRACE(cas.nom);
+    const std::string base = "sorte" + std::to_string(++n);
+    plan.calque(0)->DeleteAll();
+    plan.calque(0)->metalist::insert(cas.faire());
+    plan.vide_toutes_les_selections();
+    for (std::size_t k = 0; k < formats.size(); ++k) {
+      SCOPED_TRACE(formats[k].extension);
+      const std::string fichier = base + formats[k].extension;
+      std::vector<std::string> boites = boites_de([&] { EXPECT_TRUE(formats[k].exporter(w(fichier))); });
+      std::erase_if(boites, [](const std::string& b) { return b.find(" ne montre pas ") == std::string::npos; });
+      ASSERT_LE(boites.size(), 1u);
+      if (!boites.empty()) {
+        ++nommes;
+        EXPECT_EQ(boites[0].rfind("Le fichier " + fichier + " ne montre pas 1 élément :\n- ", 0), 0u) << boites[0];
+      } else if (formats[k].extension != std::string(".wrl")) {
+        // The VRML writers of a few kinds (the comet, the TrueType block,
+        // the axes, the dot screen) move the stream without writing, which
+        // counts as written: their file is only read.
+        EXPECT_GT(std::filesystem::file_size(l(fichier)), vide[k]) << "the element is written";
+      }
+      if (formats[k].extension == std::string(".wrl")) {
+        if (vrml) {
+          REQUIRE_TOOL("tovrmlx3d");
+          std::string sortie;
+          test_support::lancer({"tovrmlx3d", l(fichier)}, &sortie);
+          EXPECT_EQ(sortie.find("Warning: VRML/X3D: Error"), std::string::npos) << sortie.substr(0, 1500);
+        }
+      } else {
+        accepte({"xmllint", "--noout", l(fichier)});
+      }
+    }
+  }
+  EXPECT_GT(nommes, 0);  // the parametric shapes have none of these forms
+}

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/echec_signale.h"  // Installer_l_affichage_des_echecs
 #include "foundation/uregedit.h"
 #include "platform/codecs/pngimage.h"
 #include "platform/system/paths.h"
@@ -20,6 +21,11 @@
 #include "view/disque_window_povray.h"
 
 namespace {
+
+std::string& echecs_dits() {
+  static std::string texte;
+  return texte;
+}
 
 std::size_t compter(const std::string& texte, const std::string& motif) {
   std::size_t n = 0;
@@ -96,6 +102,20 @@ TEST_F(ScenesPov, TheAnimationNamesFramesOneTo256) {
   EXPECT_EQ(compter(scene, "sphere {"), 256u * 50u);
   REQUIRE_TOOL("povray");
   rendre(dossier() + "/animation_vingt_et_un.pov", {"+KFI1", "+KFF1"});
+}
+
+TEST_F(ScenesPov, ASceneThatCannotBeWrittenIsSaidWithItsName) {
+  // A folder standing where the clock's scene goes: the file cannot be made.
+  std::filesystem::create_directories(dossier() + "/horloge.pov");
+  std::string dit;
+  Installer_l_affichage_des_echecs([](const std::string& texte) { echecs_dits() += texte; });
+  echecs_dits().clear();
+  fenetre->Out_une_horlogue_pour_pov();
+  Installer_l_affichage_des_echecs(nullptr);
+  dit = echecs_dits();
+  EXPECT_NE(dit.find(dossier() + "/horloge.pov"), std::string::npos) << dit;
+  EXPECT_NE(dit.find("a échoué"), std::string::npos) << dit;
+  std::filesystem::remove_all(dossier() + "/horloge.pov");
 }
 
 TEST_F(ScenesPov, TheFilmTakesTheFirst139Frames) {

@@ -32,6 +32,7 @@
 #include "platform/system/registry.h"
 #include "platform/win/dialogs.h"  // IDOK
 #include "platform/win/modal_loop.h"
+#include "platform/vcl/sysutils.h"  // FileExists
 #include "support/checkers.h"  // lire
 #include "support/fenetres.h"  // textes_des_enfants
 #include "support/child_process.h"
@@ -196,27 +197,36 @@ TEST_F(Sauvegarde, KeepFileCopiesAndTheSaveSettings) {
   EXPECT_EQ(lire_cle("Mémorisation", "1"), garde);
 }
 
-TEST_F(Sauvegarde, SaveCommandWithoutANameWritesTheKeepFile) {
+// Save without a name asks for one, Ctrl held or not (Ctrl S holds it):
+// the drawing is written to the file chosen and takes its name, never the
+// kept copy's.
+TEST_F(Sauvegarde, SaveCommandWithoutANameAsksForOne) {
   Nom_du_document.clear();
   const auto raccourci = fenetres_du_shell.ajouter_un_raccourcis;
   std::vector<std::pair<std::int32_t, std::int32_t>> raccourcis;
   fenetres_du_shell.ajouter_un_raccourcis = [&raccourcis](std::int32_t c, std::int32_t l) {
     raccourcis.emplace_back(c, l);
   };
-  ctrl_ = true;  // Ctrl: the keep-data command instead, the name stays empty
+  ctrl_ = true;
+  platform::script_answer(platform::ScriptedAnswer::file(l("avec ctrl.ato")));
+  fenetre->Is_Dirty = true;
   fenetre->Menu_file_save();
-  EXPECT_TRUE(Nom_du_document.empty());
+  EXPECT_EQ(Nom_du_document, l("avec ctrl.ato"));
   ctrl_ = false;
+  Nom_du_document.clear();
+  platform::script_answer(platform::ScriptedAnswer::file(l("sans.ato")));
   fenetre->Is_Dirty = true;
   fenetre->Menu_file_save();
   fenetres_du_shell.ajouter_un_raccourcis = raccourci;
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
   // Both unnamed roads are recorded in the shortcuts as "Enregistrer".
   const std::pair<std::int32_t, std::int32_t> enregistrer{121, 1885};
   EXPECT_EQ(raccourcis, (std::vector<std::pair<std::int32_t, std::int32_t>>{enregistrer, enregistrer}));
-  EXPECT_EQ(Nom_du_document, TDisque_window_base::Fichier_maintenir());
+  EXPECT_EQ(Nom_du_document, l("sans.ato"));
   EXPECT_FALSE(fenetre->Is_Dirty);
+  EXPECT_FALSE(FileExists(TDisque_window_base::Fichier_maintenir()));
   // The text form, which keeps every field.
-  EXPECT_EQ(test_support::lire(platform::to_linux_path(Nom_du_document)).rfind("*Created", 0), 0u);
+  for (const char* f : {"avec ctrl.ato", "sans.ato"}) EXPECT_EQ(test_support::lire(l(f)).rfind("*Created", 0), 0u) << f;
   EXPECT_EQ(lire_cle("Count", "Save usage"), "2");
 }
 

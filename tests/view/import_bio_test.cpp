@@ -179,13 +179,14 @@ TEST_F(LectureBinaire, EveryCutOfAWrittenFileReadsWithoutHarm) {
   ecriture_binaire = true;
   d.Export_ato(&s, a, erreur);
   const std::string t = document::contenu(s);
-  // The drawing ends 8 bytes before the file: the integrity check follows
-  // its end record. Cut within the check, the drawing is whole (cut right
-  // before it, it is a file of an older version) and reads.
+  // The integrity check follows the end record: a file cut within it or
+  // right before it has lost its end (its header says it was written with
+  // one) and is refused as damaged, like a cut anywhere else.
   ASSERT_GT(t.size(), 8u);
   for (std::size_t n = 0; n < t.size(); ++n) {
     tcol_plan e;
-    EXPECT_EQ(lire(t.substr(0, n), e), n >= t.size() - 8) << n;
+    EXPECT_FALSE(lire(t.substr(0, n), e)) << n;
+    if (n + 8 >= t.size()) EXPECT_TRUE(etat_bio_lu.controle_faux) << n;
   }
   tcol_plan e;
   EXPECT_TRUE(lire(t, e));

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "platform/vcl/graphics.h"
 #include "platform/gdi/gdi.h"  // CreateBitmap
 #include "platform/win/menus.h"
+#include "platform/win/test_api.h"  // window_pixel
 #include "platform/win/resources.h"  // register_bitmap_painter
 #include "io/u_dxf_parser.h"  // TChoix_des_calques_dxf
 #include "model/positionnement_fwd.h"  // positionnement_redessin
@@ -120,6 +122,24 @@ TEST_F(FenetreDePeinture, StripAtHeight500HidesTheLowerModesAndTheCloseGroup) {
   bande_->Placer_les_controles(800);
   EXPECT_TRUE(montre(bande_->places.genres[5]));
   EXPECT_FALSE(montre(bande_->places.taille));
+}
+
+// The size area's two small triangles are painted anti-aliased: their
+// slanted edges blend into the strip, so each holds more shades than its
+// fill, its outline and the ground.
+TEST_F(FenetreDePeinture, TheSizeTrianglesAreAntiAliased) {
+  bande_->Outil_Dessin = TOD_Point;
+  ShowWindow(bande_->hwindow, SW_SHOW);
+  InvalidateRect(bande_->hwindow, nullptr, FALSE);
+  UpdateWindow(bande_->hwindow);
+  const TPlaces_de_la_bande& p = bande_->places;
+  for (const TRect* r : {&p.triangle_precis, &p.triangle_consequent}) {
+    ASSERT_GT(r->right, r->left);
+    std::set<COLORREF> teintes;
+    for (int y = r->top; y <= r->bottom; ++y)
+      for (int x = r->left; x <= r->right; ++x) teintes.insert(platform::window_pixel(bande_->hwindow, x, y));
+    EXPECT_GT(teintes.size(), 4u) << r->left;
+  }
 }
 
 // Every shown control of the strip with its name (the size area's
@@ -336,6 +356,33 @@ TEST_F(FenetreDePeinture, ColourFadesStartFromTheColourOnTheSideTheirEntryNames)
     const COLORREF p = pixel(image_->BitMap.get(), k.colonne_image, 5);
     EXPECT_GE(GetGValue(p), 229) << k.id;  // at most a tenth of the way from white
   }
+}
+
+// Each reveal command blanks the picture to the page colour, then each tick
+// of its timer gives back the rows or columns from the side it names.
+TEST_F(FenetreDePeinture, EachRevealGivesThePictureBackFromTheSideItNames) {
+  const COLORREF rouge = RGB(200, 0, 0);
+  const std::int32_t avant = Celerite;
+  Celerite = 0;  // one row or column a tick
+  const struct {
+    WPARAM id;
+    int x, y;  // the first pixel given back
+    int ax, ay;  // one still blank after the first tick
+  } cas[] = {{135, 5, 0, 5, 9}, {138, 5, 9, 5, 0}, {136, 0, 5, 9, 5}, {137, 9, 5, 0, 5}};
+  for (const auto& k : cas) {
+    image_->BitMap = uni(10, 10, rouge);
+    SendMessageA(bande_->hwindow, WM_COMMAND, k.id, 0);
+    EXPECT_EQ(bande_->revelation_en_cours, std::int32_t(k.id));
+    const COLORREF page = pixel(image_->BitMap.get(), k.x, k.y);
+    EXPECT_NE(page, rouge) << k.id;
+    SendMessageA(bande_->hwindow, WM_TIMER, k.id, 0);
+    EXPECT_EQ(pixel(image_->BitMap.get(), k.x, k.y), rouge) << k.id;
+    EXPECT_EQ(pixel(image_->BitMap.get(), k.ax, k.ay), page) << k.id;
+    for (int t = 0; t < 10; ++t) SendMessageA(bande_->hwindow, WM_TIMER, k.id, 0);
+    EXPECT_EQ(bande_->revelation_en_cours, 0) << k.id;
+    EXPECT_EQ(pixel(image_->BitMap.get(), k.ax, k.ay), rouge) << k.id;
+  }
+  Celerite = avant;
 }
 
 TEST_F(FenetreDePeinture, FillPressRecordsOneStepAndAToleranceChangeRepeatsFromThePictureBefore) {

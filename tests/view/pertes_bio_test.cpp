@@ -17,6 +17,7 @@
 #include <typeinfo>
 #include <utility>
 
+#include "foundation/somme_de_controle.h"  // Somme_de_controle_crc32
 #include "disque_window_fixture.h"
 #include "io/elements_fixture.h"
 #include "io/imporato.h"
@@ -349,6 +350,10 @@ std::string sans_les_enregistrements(const std::string& bio, std::int32_t de, st
     std::memcpy(&tag, bio.data() + i, 4);
     if ((tag < de || tag > a) && tag != kControle_d_integrite_bio) r += bio.substr(i, 8);
   }
+  // The integrity check made anew for the records left.
+  const std::uint32_t crc = Somme_de_controle_crc32(r.data(), r.size());
+  const std::int32_t controle[2] = {kControle_d_integrite_bio, std::int32_t(crc)};
+  r.append(reinterpret_cast<const char*>(controle), 8);
   return r;
 }
 
@@ -690,9 +695,10 @@ TEST_F(MemeDessin, EveryKindReadsTheSameWhateverTheReadersTools) {
 }
 
 // A file written before the omitted fields were weighed against the fixed
-// style (no header line saying so) reads as it did: what its lines do not
-// say comes from the reader's tools.
-TEST_F(MemeDessin, AnOlderFileTakesWhatItOmitsFromTheReadersTools) {
+// style (no header line saying so) and a hand-written one read against the
+// tools of a first start, never the reader's: what their lines do not say
+// is the same whoever opens them, and the next save keeps it.
+TEST_F(MemeDessin, AnOlderFileTakesWhatItOmitsFromTheFirstStartsTools) {
   poser_les_outils(kOutils_de_l_auteur);
   tcol_plan ecrit;
   ecrit.calque(0)->metalist::insert(elements::une_ligne(false));
@@ -701,19 +707,21 @@ TEST_F(MemeDessin, AnOlderFileTakesWhatItOmitsFromTheReadersTools) {
   const std::size_t ligne = ancien.find(std::string(kLigne_du_style_fixe) + "\r\n");
   ASSERT_NE(ligne, std::string::npos);
   ancien.erase(ligne, std::strlen(kLigne_du_style_fixe) + 2);
-  // Weighed against the author's tools, the path's fill switch was the
-  // tools' and not written.
   ancien = elements::sans_les_champs_du_style(ancien);
 
-  poser_les_outils(kOutils_du_lecteur);
-  for (const bool vieux : {true, false}) {
+  std::string premier;
+  for (const Toutils& outils : {kOutils_du_lecteur, kOutils_de_l_auteur}) {
+    poser_les_outils(outils);
     tcol_plan lu;
-    ASSERT_EQ(lire(vieux ? ancien : nouveau, lu), IMPATO_Ok);
+    ASSERT_EQ(lire(ancien, lu), IMPATO_Ok);
     auto* f = dynamic_cast<Tforme_dessin*>(lu.calque(0)->at(0));
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(f->rec_gradian.activer != 0, vieux) << vieux;  // the reader's gradient switch is on
-    EXPECT_EQ(f->avec_remplissage, !vieux) << vieux;          // the reader's tools fill nothing
-    EXPECT_EQ(f->couleur_pinceau, 0xFFu);                      // on the element's own line
+    EXPECT_EQ(f->rec_gradian.activer, style_fixe().rec_gradian.activer);
+    EXPECT_EQ(f->avec_remplissage, style_fixe().avec_remplissage);
+    EXPECT_EQ(f->couleur_pinceau, 0xFFu);  // on the element's own line
+    const std::string relu = fichier(lu, false);
+    if (premier.empty()) premier = relu;
+    EXPECT_EQ(relu, premier) << "read differently under other tools";
   }
 }
 
@@ -735,7 +743,7 @@ TEST_F(MemeDessin, EachStateBetweenCommandsComesBackByUndoAndRedo) {
        {kCmdAlignerADroite, kCmdFondOpaque, kCmdJustificationPlus, kCmdTrueType + 1}},
       {"wire dot screen, cross-fade", {kCmdTrameFiliaire, kCmdFonduEnchaine}},
       {"grouped, to the second layer, ungrouped", {kCmdGrouper, kCmdVersLeCalque + 1, kCmdSeparer}},
-      {"opaque, vertical mirror", {kCmdFondOpaque, kCmdSymetrieVerticaleMenu}},
+      {"opaque, vertical mirror", {kCmdFondOpaque, kCmdSymetrieVerticale}},
   };
   for (const Retouches& suite : suites)
     for (const elements::Tcas& cas : elements::toutes_les_sortes_et_variantes()) {
@@ -749,6 +757,26 @@ TEST_F(MemeDessin, EachStateBetweenCommandsComesBackByUndoAndRedo) {
       plan().calque(0)->metalist::insert(elements::chemin("voisin", 3000, 200));
       chaque_etat_revient(suite.commandes, cas.cadre_instable);
     }
+}
+
+// The same with every style field of every kind away from its default,
+// every effect on and every list filled: each state between a drag and
+// the commands comes back by undo and redo.
+TEST_F(MemeDessin, EachStateComesBackWithEveryStyleFieldSet) {
+  for (const elements::Tcas& cas : elements::toutes_les_sortes_et_variantes()) {
+    SCOPED_TRACE(cas.nom);
+    plan().list_calque->Clear();
+    plan().list_calque->Add(new TCalque("Premier"));
+    plan().index_actif = 0;
+    plan().annuler_liste = std::make_unique<Tannuler_list>();
+    TForme* f = cas.faire();
+    if (dynamic_cast<tforme_groupe*>(f) == nullptr) {
+      elements::tout_hors_defaut(*f, 0);
+      f->calcul();
+    }
+    plan().calque(0)->metalist::insert(f);
+    chaque_etat_revient({kCmdDegradeRadial, kCmdSymetrieHorizontale}, cas.cadre_instable);
+  }
 }
 
 // Paths that share their style but for their pen and fill colours and

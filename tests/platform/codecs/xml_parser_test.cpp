@@ -162,6 +162,35 @@ TEST_F(XmlParserTest, StreamingFromPiecesHandsOutTheSamePartsAsScanning) {
   EXPECT_NE(z.ErrorMessage().find("line 1"), std::string::npos) << z.ErrorMessage();
 }
 
+// Long tokens fed in small pieces (as an inflation hands them): a comment
+// and an attribute of some megabytes come out whole, with the parts around
+// them; one past kMaxTokenSize is refused with its reason.
+TEST_F(XmlParserTest, LongTokensFedInPiecesComeOutWholeOrAreRefused) {
+  auto en_morceaux = [](const std::string& doc) {
+    return [&doc](const TXmlParser::PieceFeed& feed) {
+      for (std::size_t a = 0; a < doc.size(); a += 65536)
+        if (!feed(std::string_view(doc).substr(a, 65536))) return true;
+      return true;
+    };
+  };
+  const std::string long_texte(std::size_t(4) << 20, 'x');
+  const std::string doc = "<svg><!--" + long_texte + "--><g a='" + long_texte + "'/><p/></svg>";
+  TXmlParser x;
+  std::vector<std::string> parts;
+  ASSERT_TRUE(x.StreamPieces(en_morceaux(doc), [&] {
+    parts.push_back(std::to_string(x.CurPartType()) + x.CurName());
+    if (x.CurPartType() == ptComment) EXPECT_EQ(x.CurContent(), long_texte);
+    if (x.CurName() == "g") EXPECT_EQ(x.CurAttr()->Value("a"), long_texte);
+  })) << x.ErrorMessage();
+  EXPECT_EQ(parts, (std::vector<std::string>{std::to_string(ptStartTag) + "svg", std::to_string(ptComment),
+                                             std::to_string(ptEmptyTag) + "g", std::to_string(ptEmptyTag) + "p",
+                                             std::to_string(ptEndTag) + "svg"}));
+  const std::string trop = "<svg><!--" + std::string(std::size_t(TXmlParser::kMaxTokenSize) + (1 << 20), 'x') + "--></svg>";
+  TXmlParser y;
+  EXPECT_FALSE(y.StreamPieces(en_morceaux(trop), [] {}));
+  EXPECT_NE(y.ErrorMessage().find("longer than 16 MiB"), std::string::npos) << y.ErrorMessage();
+}
+
 TEST_F(XmlParserTest, NormalizeDecidesAboutBlanks) {
   const std::string doc = "<a>\n  <b> x  y </b>\n</a>";
   TXmlParser x;
