@@ -87,6 +87,42 @@ bool strip_is_empty(HWND hwnd, int W, int H) {
 
 COLORREF swatch_centre(HWND hwnd, int index) { return platform::window_pixel(hwnd, kClientW - 10, 18 + 20 * index); }
 
+// Pixels of the slider's value text in the window that differ from `text`
+// drawn as the design draws it (arial 8, blue, opaque on white) at
+// (100, H - 8); -1 when the window shows no blue there at all.
+int value_text_differences(HWND hwnd, const std::string& text) {
+  const int W = kClientW, H = kClientH;
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bmp = CreateCompatibleBitmap(screen, W, H);
+  ReleaseDC(nullptr, screen);
+  HGDIOBJ old_bmp = SelectObject(dc, bmp);
+  PatBlt(dc, 0, 0, W, H, WHITENESS);
+  HFONT font = CreateFontA(8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "arial");
+  HGDIOBJ old_font = SelectObject(dc, font);
+  SetTextColor(dc, RGB(0, 0, 255));
+  SIZE extent{};
+  GetTextExtentPointA(dc, text.c_str(), int(text.size()), &extent);
+  TextOutA(dc, 100, H - 8, text.c_str(), int(text.size()));
+  int sw = 0;
+  const std::vector<COLORREF> shown = snapshot(hwnd, sw);
+  int diff = 0, blue = 0;
+  // The text's cell lies below the track (which ends at H - 8) and left of
+  // the thumb for the positions used here.
+  for (int y = H - 8; y < H; ++y)
+    for (int x = 100; x < 100 + extent.cx; ++x) {
+      const COLORREF on_screen = shown[std::size_t(y) * std::size_t(sw) + std::size_t(x)];
+      if (on_screen != GetPixel(dc, x, y)) ++diff;
+      if (on_screen == RGB(0, 0, 255)) ++blue;
+    }
+  SelectObject(dc, old_font);
+  DeleteObject(font);
+  SelectObject(dc, old_bmp);
+  DeleteObject(bmp);
+  DeleteDC(dc);
+  return blue == 0 ? -1 : diff;
+}
+
 class PickerTest : public DivaTest {};
 
 TEST_F(PickerTest, FirstPaintInsideTheConstructorDrawsNothingTheLoopPaintsTheWindow) {
@@ -242,6 +278,25 @@ TEST_F(PickerTest, ThresholdModeMarksTheFieldAroundThePressedColour) {
   EXPECT_EQ(p->color_du_seuil, RGB(255, 0, 0));
   click_at(w, 12, kClientH - 12);
   EXPECT_EQ(pixel(w, kRedX, kRedY), 0x00FFFF00);
+}
+
+TEST_F(PickerTest, TheSliderValueIsTenTimesThePositionUnderTheRgbMeasureOnly) {
+  TRectangleColorPicker* p = start_picker();
+  const HWND w = p->hwindow;
+  click_at(w, 12, kClientH - 12);  // threshold mode on: slider and value appear
+  const int bx = kClientW - 28, by = kClientH - 10;  // the measure button
+  EXPECT_EQ(value_text_differences(w, "500"), 0) << "measure 0, position 50";
+  click_at(w, bx, by);
+  EXPECT_EQ(value_text_differences(w, "50"), 0) << "measure 1";
+  click_at(w, bx, by);
+  EXPECT_EQ(value_text_differences(w, "50"), 0) << "measure 2";
+  click_at(w, bx, by);
+  // Back to measure 0, the slider dragged to position 30.
+  press_at(w, 160, kClientH - 12);
+  move_to(w, 130, kClientH - 12);
+  release();
+  ASSERT_EQ(p->position_du_seuil, 30);
+  EXPECT_EQ(value_text_differences(w, "300"), 0) << "measure 0, position 30";
 }
 
 TEST_F(PickerTest, APressOffThresholdModeLeavesTheThresholdColour) {
