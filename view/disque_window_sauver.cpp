@@ -389,7 +389,21 @@ void TDisque_window_base::Menu_file_save() {
   bool reussie = true;
   // The kept copy is never the drawing's own file: a drawing that only has
   // that name is asked a name as an unnamed one.
-  if (!Nom_du_document.empty() && !Est_le_fichier_maintenu(Nom_du_document)) {
+  // A drawing opened from a Linux file whose name holds a backslash
+  // ("a\\b.ato") is written to that file, but every file made beside it (the
+  // ".bic" backup, the temporary of the save, the versions) reads that
+  // backslash as a folder: the backup would land in a new folder "a". Such a
+  // name is refused, with the reason the save dialog gives, and asked anew.
+  const bool nom_a_barre_inverse = !Nom_du_document.empty() && !Est_le_fichier_maintenu(Nom_du_document) &&
+                                   platform::to_linux_path(Nom_du_document).find('\\') != std::string::npos;
+  if (nom_a_barre_inverse) {
+    MessageBox_PC(hwindow,
+                  ("Le nom « " + Nom_du_document + " » contient une barre oblique inverse (\\).\n"
+                   "Un nom de fichier ne peut pas en contenir : choisissez un autre nom.")
+                      .c_str(),
+                  MB_OK | MB_ICONEXCLAMATION);
+  }
+  if (!nom_a_barre_inverse && !Nom_du_document.empty() && !Est_le_fichier_maintenu(Nom_du_document)) {
     std::string nom = Nom_du_document;
     if (!Accepter_ce_que_le_bio_ne_garde_pas(nom)) return;
     // Saved in the text form instead: the drawing's name follows.

@@ -230,6 +230,29 @@ TEST_F(Sauvegarde, SaveCommandWithoutANameAsksForOne) {
   EXPECT_EQ(lire_cle("Count", "Save usage"), "2");
 }
 
+// A drawing opened from a Linux file whose name holds a backslash: the Save
+// command says why that name cannot be kept and asks another; nothing is
+// written under the old name nor into a folder its backslash would name.
+TEST_F(Sauvegarde, SaveOfANameWithABackslashAsksAnotherName) {
+  const std::string avant = ecrire(l("a\\b.ato"), "avant");
+  Nom_du_document = l("a\\b.ato");
+  std::string texte;
+  platform::script_answer(platform::ScriptedAnswer::run([&texte](HWND boite) {
+    texte = test_support::textes_des_enfants(boite, " ");
+    PostMessageA(boite, WM_COMMAND, WPARAM(IDOK), 0);
+  }));
+  platform::script_answer(platform::ScriptedAnswer::file(l("b.ato")));
+  fenetre->Is_Dirty = true;
+  fenetre->Menu_file_save();
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  EXPECT_NE(texte.find("contient une barre oblique inverse"), std::string::npos) << texte;
+  EXPECT_EQ(test_support::lire(avant), "avant");
+  EXPECT_FALSE(existe(l("a")));
+  EXPECT_EQ(Nom_du_document, l("b.ato"));
+  EXPECT_EQ(test_support::lire(l("b.ato")).rfind("*Created", 0), 0u);
+  EXPECT_FALSE(fenetre->Is_Dirty);
+}
+
 TEST_F(Sauvegarde, FailuresLeaveTheDrawingModifiedAndThePreviousFile) {
   ecrire(l("plan.ato"), "avant");
   // An element whose writer fails: message 8331, the file as it was.
