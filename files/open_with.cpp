@@ -672,13 +672,18 @@ std::string TD_Open_with::Lancer(const TNom_icone& ligne) {
       mots = platform::split_command_line(c);
       if (!mots.empty()) mots.push_back("open(\"" + fichier + "\")");
     } else {
-      // The file takes the place of its placeholder, or comes last.
-      std::string::size_type p = enregistree.find("%1");
-      if (p == std::string::npos) p = enregistree.find("%L");
-      std::string c = p == std::string::npos ? enregistree : enregistree.substr(0, p);
-      while (!c.empty() && (c.back() == '"' || c.back() == ' ')) c.pop_back();
-      mots = platform::split_command_line(c);
-      if (!mots.empty()) mots.push_back(fichier);
+      // The file takes the place of its placeholder, the command's other
+      // arguments staying where they are; without one it comes last.
+      const char* marque = contient(enregistree, "%1") ? "%1" : contient(enregistree, "%L") ? "%L" : nullptr;
+      mots = platform::split_command_line(enregistree);
+      bool place = false;
+      if (marque != nullptr)
+        for (std::size_t i = 1; i < mots.size() && !place; ++i)
+          if (const std::string::size_type q = mots[i].find(marque); q != std::string::npos) {
+            mots[i].replace(q, 2, fichier);
+            place = true;
+          }
+      if (!mots.empty() && !place) mots.push_back(fichier);
     }
     if (mots.empty()) return {};
     const std::vector<std::string> arguments(mots.begin() + 1, mots.end());
