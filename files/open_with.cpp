@@ -58,6 +58,20 @@ std::string partie_nom(const std::string& t) {
   const std::string::size_type p = t.find_last_of("\\/:");
   return p == std::string::npos ? t : t.substr(p + 1);
 }
+// The file-name part of a candidate: after its last backslash or colon,
+// or after the last slash of a path of this system; the slash of a "/dde"
+// switch is no folder's, so C:\Jasc\psp.exe /dde gives "psp.exe /dde".
+std::string partie_nom_du_candidat(const std::string& t) {
+  std::string::size_type p = t.find_last_of("\\:");
+  for (std::string::size_type s = t.size(); s > 0;) {
+    s = t.rfind('/', s - 1);
+    if (s == std::string::npos) break;
+    if (t.compare(s, 4, "/dde") == 0) continue;
+    if (p == std::string::npos || s > p) p = s;
+    break;
+  }
+  return p == std::string::npos ? t : t.substr(p + 1);
+}
 // The text ended one character before the marker (the character before it
 // goes too); unchanged without it.
 std::string fin_avant(const std::string& t, const std::string& marque, std::size_t de_plus = 1) {
@@ -369,7 +383,7 @@ void TD_Open_with::Rechercher_les_extensions() {
   static_mon_nom_fichier->SetText(File_to_open_with.c_str());
   // 1. Repetitions: a later candidate holding the file-name part of an earlier one goes.
   for (std::size_t i = 0; i < ma_stringList.size(); ++i) {
-    std::string part = partie_nom(ma_stringList[i]);
+    std::string part = partie_nom_du_candidat(ma_stringList[i]);
     const std::string::size_type dde = part.find("/dde");
     if (dde != std::string::npos) part = part.substr(0, dde > 0 ? dde - 1 : 0);
     part = LowerCase(part);

@@ -202,6 +202,15 @@ TEST_F(Bureau, TheChooserKeepsEachProgramOnceAndNamesIt) {
   EXPECT_EQ(d.Lancer(*d.Ligne_du_candidat("C:\\Zizire\\bin\\Drumvel.exe")), "Drumvel...");
 }
 
+// A program registered with its DDE switch is known by its file name: a
+// later copy of it goes, another program's "/dde" command stays.
+TEST_F(Bureau, ARepeatedProgramIsKnownByItsFileNameBeforeItsDdeSwitch) {
+  std::vector<std::string> liste{"C:\\Jasc\\psp.exe /dde", "C:\\Autre\\PSP.EXE", "C:\\Corel\\coreldrw.exe /dde"};
+  TD_Open_with d(nullptr, liste, "/tmp/a.png", -1, -1);
+  d.Rechercher_les_extensions();
+  EXPECT_EQ(liste, (Textes{"C:\\Jasc\\psp.exe /dde", "C:\\Corel\\coreldrw.exe /dde"}));
+}
+
 // A program no rule names starts from the command registered for it: the
 // file takes the place of "%1" (or "%L") with the command's other arguments
 // kept around it, or comes last; the DDE switch goes. The registered
