@@ -493,7 +493,7 @@ bool TDicoWindow::Inserer_l_element(std::int32_t index) {
 void TDicoWindow::WMMousemove(TMessage& msg) {
   Taidedlgwindow_mini::WMMousemove(msg);
   const TPoint p{static_cast<std::int16_t>(LOWORD(msg.LParam)), static_cast<std::int16_t>(HIWORD(msg.LParam))};
-  if (acol_desplan == nullptr || p.x < kApercuX) return;
+  // Every move says what a click would insert, "none" away from the preview too.
   const std::int32_t i = Element_sous_le_point(p);
   std::string nom = nom_de_fichier;
   if (const auto b = nom.find_last_of("\\/"); b != std::string::npos) nom.erase(0, b + 1);

@@ -79,7 +79,9 @@ bool Charger_une_illustration(const std::string& fichier, std::unique_ptr<tcol_p
   Tcollec_guide v, h, a;
   const LongBool garde = trec_pref.bool_actualiser_les_panneau_pendant_la_lecture;
   trec_pref.bool_actualiser_les_panneau_pendant_la_lecture = 0;
-  const bool lu = Lire_un_dessin(fichier, {plan.get(), calque, nullptr, &v, &h, &a, nullptr, nullptr, false}).reussi;
+  // The console's bar says the illustration is being read, as for a drawing opened.
+  const bool lu =
+      Lire_un_dessin(fichier, {plan.get(), calque, nullptr, &v, &h, &a, nullptr, nullptr, false, true}).reussi;
   trec_pref.bool_actualiser_les_panneau_pendant_la_lecture = garde ? -1 : 0;
   return lu;
 }
@@ -214,7 +216,7 @@ void convertir_les_rezuzari_en_condenser(TDisque_window& w, const std::string& d
     plan->list_calque->Add(calque);
     plan->index_actif = 0;
     Tcollec_guide v, h, a;
-    if (!Lire_un_dessin(fichier, {plan.get(), calque, nullptr, &v, &h, &a, nullptr, nullptr, false}).reussi)
+    if (!Lire_un_dessin(fichier, {plan.get(), calque, nullptr, &v, &h, &a, nullptr, nullptr, false, true}).reussi)
       continue;  // left as it is
     TArguments_export_ato args = w.Arguments_d_ecriture(fichier);
     args.guides_verticaux = &v;

@@ -58,6 +58,20 @@ std::string partie_nom(const std::string& t) {
   const std::string::size_type p = t.find_last_of("\\/:");
   return p == std::string::npos ? t : t.substr(p + 1);
 }
+// The file-name part of a candidate: after its last backslash or colon,
+// or after the last slash of a path of this system; the slash of a "/dde"
+// switch is no folder's, so C:\Jasc\psp.exe /dde gives "psp.exe /dde".
+std::string partie_nom_du_candidat(const std::string& t) {
+  std::string::size_type p = t.find_last_of("\\:");
+  for (std::string::size_type s = t.size(); s > 0;) {
+    s = t.rfind('/', s - 1);
+    if (s == std::string::npos) break;
+    if (t.compare(s, 4, "/dde") == 0) continue;
+    if (p == std::string::npos || s > p) p = s;
+    break;
+  }
+  return p == std::string::npos ? t : t.substr(p + 1);
+}
 // The text ended one character before the marker (the character before it
 // goes too); unchanged without it.
 std::string fin_avant(const std::string& t, const std::string& marque, std::size_t de_plus = 1) {
@@ -369,7 +383,7 @@ void TD_Open_with::Rechercher_les_extensions() {
   static_mon_nom_fichier->SetText(File_to_open_with.c_str());
   // 1. Repetitions: a later candidate holding the file-name part of an earlier one goes.
   for (std::size_t i = 0; i < ma_stringList.size(); ++i) {
-    std::string part = partie_nom(ma_stringList[i]);
+    std::string part = partie_nom_du_candidat(ma_stringList[i]);
     const std::string::size_type dde = part.find("/dde");
     if (dde != std::string::npos) part = part.substr(0, dde > 0 ? dde - 1 : 0);
     part = LowerCase(part);
@@ -672,13 +686,18 @@ std::string TD_Open_with::Lancer(const TNom_icone& ligne) {
       mots = platform::split_command_line(c);
       if (!mots.empty()) mots.push_back("open(\"" + fichier + "\")");
     } else {
-      // The file takes the place of its placeholder, or comes last.
-      std::string::size_type p = enregistree.find("%1");
-      if (p == std::string::npos) p = enregistree.find("%L");
-      std::string c = p == std::string::npos ? enregistree : enregistree.substr(0, p);
-      while (!c.empty() && (c.back() == '"' || c.back() == ' ')) c.pop_back();
-      mots = platform::split_command_line(c);
-      if (!mots.empty()) mots.push_back(fichier);
+      // The file takes the place of its placeholder, the command's other
+      // arguments staying where they are; without one it comes last.
+      const char* marque = contient(enregistree, "%1") ? "%1" : contient(enregistree, "%L") ? "%L" : nullptr;
+      mots = platform::split_command_line(enregistree);
+      bool place = false;
+      if (marque != nullptr)
+        for (std::size_t i = 1; i < mots.size() && !place; ++i)
+          if (const std::string::size_type q = mots[i].find(marque); q != std::string::npos) {
+            mots[i].replace(q, 2, fichier);
+            place = true;
+          }
+      if (!mots.empty() && !place) mots.push_back(fichier);
     }
     if (mots.empty()) return {};
     const std::vector<std::string> arguments(mots.begin() + 1, mots.end());

@@ -151,7 +151,8 @@ bool Ouvrir_avec_de_multiple_programme(HWND owner, const std::string& extension,
 
 bool Open_fichier_avec_extension(HWND owner, const std::string& extension, const std::string& fichier) {
   const std::string classe = valeur_classe(extension);
-  TProgramme_associe p{classe.empty() ? extension : nom_de_la_classe(classe), ""};
+  // The question names the class itself ("Paint.Picture"), not its description.
+  TProgramme_associe p{classe.empty() ? extension : classe, ""};
   if (!classe.empty()) {
     p.commande = commande_de_la_classe(classe);
     if (!p.commande.empty() && fin_du_programme(p.commande) == std::string::npos) return false;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/ligne_d_etat_temoin.h"  // LigneDEtatTemoin
 #include "files/dial_dico.h"
 #include "files/dico_full_screen.h"
 #include "files/commandes_des_fichiers.h"  // installer_les_commandes_des_fichiers
@@ -143,6 +144,16 @@ TEST_F(DicoFenetres, ClipArtClickPastesTheElementUnderThePointerOnly) {
   EXPECT_EQ(w->Element_sous_le_point(TPoint{300, 50}), -1) << "outside the preview";
   const TPoint second{380 + 5500 / 55, 10 + 5500 / 55};
   ASSERT_EQ(w->Element_sous_le_point(second), 1);
+  {
+    // Each move tells on the status line what a right click would insert.
+    LigneDEtatTemoin temoin;
+    SendMessageA(w->hwindow, WM_MOUSEMOVE, 0, MAKELPARAM(second.x, second.y));
+    SendMessageA(w->hwindow, WM_MOUSEMOVE, 0, MAKELPARAM(300, 50));
+    EXPECT_EQ(temoin.ligne.courts,
+              (std::vector<std::string>{
+                  "Cliquez avec le bouton droit pour insérer l'image N°2 du fichier \"chat.ato\" sur le document",
+                  "Aucun élément de sélectionné"}));
+  }
   const std::int32_t avant = elements_du_dessin();
   SendMessageA(w->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(second.x, second.y));
   platform::run_until_idle();

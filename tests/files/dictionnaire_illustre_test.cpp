@@ -12,6 +12,7 @@
 
 #include "files/collection_text.h"
 #include "files/dictionnaire_illustre.h"
+#include "foundation/u_two_trans.h"  // progress_services
 #include "model/calque.h"
 #include "model/col_plan.h"
 #include "platform/system/paths.h"  // to_windows_path
@@ -178,7 +179,14 @@ TEST_F(DictionnaireIllustre, RelatedWordsOfTheFirstMatchingLineOnly) {
 
 TEST_F(DictionnaireIllustre, LookupReadsTheDrawingsOfTheWordAndSkipsTheOthers) {
   d_.lire_les_association();
+  // The console's bar shows each illustration's reading.
+  static std::vector<bool> barre;
+  barre.clear();
+  const auto barre_avant = progress_services.show_console_bar;
+  progress_services.show_console_bar = [](bool montree, COLORREF) { barre.push_back(montree); };
   d_.Lecture_du_fichier_pour_ce_mot_without_case("Chat");
+  progress_services.show_console_bar = barre_avant;
+  EXPECT_EQ(barre, (std::vector<bool>{true, false, true, false, true, false}));
   // "achat;" matches too; the missing, unreadable and pathless lines are left out.
   // Named by their real paths: the full-screen window shows the name.
   const std::string vuk = dossier_.path() + "/dico/vuk";

@@ -202,6 +202,43 @@ TEST_F(Bureau, TheChooserKeepsEachProgramOnceAndNamesIt) {
   EXPECT_EQ(d.Lancer(*d.Ligne_du_candidat("C:\\Zizire\\bin\\Drumvel.exe")), "Drumvel...");
 }
 
+// A program registered with its DDE switch is known by its file name: a
+// later copy of it goes, another program's "/dde" command stays.
+TEST_F(Bureau, ARepeatedProgramIsKnownByItsFileNameBeforeItsDdeSwitch) {
+  std::vector<std::string> liste{"C:\\Jasc\\psp.exe /dde", "C:\\Autre\\PSP.EXE", "C:\\Corel\\coreldrw.exe /dde"};
+  TD_Open_with d(nullptr, liste, "/tmp/a.png", -1, -1);
+  d.Rechercher_les_extensions();
+  EXPECT_EQ(liste, (Textes{"C:\\Jasc\\psp.exe /dde", "C:\\Corel\\coreldrw.exe /dde"}));
+}
+
+// A program no rule names starts from the command registered for it: the
+// file takes the place of "%1" (or "%L") with the command's other arguments
+// kept around it, or comes last; the DDE switch goes. The registered
+// program is this one, which the command mapper starts with its arguments.
+TEST_F(Bureau, TheGeneralLaunchPutsTheFileInThePlaceOfItsPlaceholder) {
+  const std::string outil = platform::executable_path();
+  const std::string fichier = dossier_ / "plan d'été.png";
+  const struct {
+    std::string commande;
+    Textes argv;
+  } cas[] = {
+      {"\"" + outil + "\" -ouvrir \"%1\" -fin", {outil, "-ouvrir", fichier, "-fin"}},
+      {outil + " --fichier=%L", {outil, "--fichier=" + fichier}},
+      {outil + " -n", {outil, "-n", fichier}},
+      {outil + " /dde", {outil, fichier}},
+  };
+  for (const auto& c : cas) {
+    valeur("Applications\\monoutil\\shell\\open\\command", c.commande);
+    std::vector<std::string> liste;
+    TD_Open_with d(nullptr, liste, fichier, -1, -1);
+    platform::clear_launch_log();
+    EXPECT_EQ(d.Lancer(TNom_icone("MONOUTIL", "monoutil", nullptr)), "") << c.commande;
+    const std::vector<platform::LaunchRecord> log = platform::launch_log();
+    ASSERT_EQ(log.size(), 1u) << c.commande;
+    EXPECT_EQ(log[0].argv, c.argv) << c.commande;
+  }
+}
+
 // A plotter file given to the program that reads it as ".hgl": the copy is
 // made beside the file (a point in its folder's name cuts nothing) under a
 // name of its own, and a ".hgl" already there stays as it was.

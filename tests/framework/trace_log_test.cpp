@@ -166,6 +166,15 @@ TEST_F(Journal, DirectOpeningAndTheProcessingEditor) {
     EXPECT_EQ(l[0].api.rfind(c.api, 0), 0u) << l[0].api;
     EXPECT_NE(l[0].file.find(c.lance), std::string::npos) << l[0].file;
   }
+  // The question names the class, not the description its key holds.
+  valeur("aaafile", "Vue d'images");
+  static std::string question;
+  platform::set_message_box_sink([](const char* texte, UINT) { question = texte; });
+  platform::clear_launch_log();
+  Open_fichier_avec_extension(nullptr, ".aaa", "C:\\a.aaa");
+  platform::set_message_box_sink(nullptr);
+  EXPECT_EQ(question, "Voulez-vous ouvrir ce fichier avec le logiciel associé : \"aaafile\" ?");
+  EXPECT_EQ(platform::launch_log().size(), 1u);
   valeur("pde_auto_file\\shell\\open\\command", "\"C:\\Processing\\processing.exe\" \"%L\"");
   platform::clear_launch_log();
   platform::script_answer(platform::ScriptedAnswer::button(IDYES));
