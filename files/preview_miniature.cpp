@@ -16,6 +16,7 @@
 #include "files/programmes_exterieurs.h"  // Entrees_de_bureau
 #include "foundation/trec_pref.h"      // bool_actualiser_les_panneau_pendant_la_lecture
 #include "foundation/unity.h"          // Convertir_ce_numerique_en_string_separer_par_des_points
+#include "foundation/palette_au_repos.h"  // the colour window
 #include "foundation/uregedit.h"
 #include "foundation/wutil_exec.h"     // Importer_une_bitmap_au_formay_webP, the editors
 #include "foundation/wutil_files.h"    // file_existe, file_size
@@ -71,6 +72,12 @@ const TEntree_de_bureau* editeur_du_bureau(const std::vector<TEntree_de_bureau>&
     if (nom.rfind(programme, 0) == 0) return &e;
   }
   return nullptr;
+}
+
+// A reading may have drawn its progress over the colour window: it is
+// painted again once the reading is over.
+void repeindre_les_couleurs_apres_la_lecture() {
+  if (HWND couleurs = Palette_au_repos::palette()) InvalidateRect(couleurs, nullptr, FALSE);
 }
 
 }  // namespace
@@ -167,6 +174,7 @@ void TPreview_miniature::Lecture_d_un_fichier_ato(const std::string& path) {
   const bool lu = Lire_un_dessin(path, {plan.get(), calque, nullptr, &v, &h, &a, nullptr, nullptr, true}).reussi;
   lecture_pour_un_apercu = apercu_avant;
   trec_pref.bool_actualiser_les_panneau_pendant_la_lecture = avant;
+  repeindre_les_couleurs_apres_la_lecture();
   if (lu) acol_desplan = std::move(plan);
 }
 
@@ -188,6 +196,7 @@ void TPreview_miniature::Lecture_d_un_fichier_svg(const std::string& path) {
     Signaler_l_echec("Lecture de « " + path + " »");
   }
   delete calque;
+  repeindre_les_couleurs_apres_la_lecture();
   for (int b : {101, 100, 9438, 121, 122}) Masquer_le_bouton_de_la_barre(b, false);
   MainWindow_selection_changer();
 }
