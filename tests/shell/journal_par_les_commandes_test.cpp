@@ -160,6 +160,26 @@ TEST_F(JournalParLesCommandes, TodaysFinderGoesOnAndOffByItsMenuItem) {
   EXPECT_EQ(compteur(), 2);
 }
 
+TEST_F(JournalParLesCommandes, TheFinderOfEveryDayOpensFromItsMenuItem) {
+  TBitmap b(8, 4);
+  const std::string image = platform::to_windows_path(sandbox_dir() + "/exportee.bmp");
+  b.SaveToFile(platform::to_linux_path(image));
+  // Two days name it: one row, and the line of a drawing read is no export.
+  journee("2024_03_07.txt", {"Exporter - " + image + " - 09:30:00", "Lecture - " + fichier("lu.ato") + " - 09:40:00"});
+  journee("2024_03_08.txt", {"Importer - " + image + " - 10:00:00"});
+  commande(139);
+  HWND d = FindWindowA(nullptr, "Afficher les fichiers d'aujourd'hui");
+  ASSERT_NE(d, nullptr);
+  EXPECT_TRUE(IsWindowVisible(d));
+  HWND liste = GetDlgItem(d, 100);
+  ASSERT_EQ(SendMessageA(liste, LB_GETCOUNT, 0, 0), 1);
+  EXPECT_EQ(reinterpret_cast<T_nom_date*>(SendMessageA(liste, LB_GETITEMDATA, 0, 0))->un_nom, image);
+  EXPECT_NE(texte(d, 200).find("avec  2 fichier(s) correspondant(s)s"), std::string::npos) << texte(d, 200);
+  SendMessageA(d, WM_SYSCOMMAND, SC_CLOSE, 0);
+  platform::run_until_idle();
+  EXPECT_FALSE(IsWindow(d));
+}
+
 TEST_F(JournalParLesCommandes, TheAnalysisOpensFromItsMenuItem) {
   const std::string dessin = fichier("plan.ato");
   journee("2024_03_07.txt", {"Initialisation - 2024/3/7 -  - 09:00:00", "Ecriture - " + dessin + " - 09:10:00",
