@@ -155,9 +155,9 @@ std::int32_t Calculer_pour_un_jour(const std::string& fichier, bool signaler, HW
         }
       }
     }
-  } else {
-    return 0;
   }
+  // A file that cannot be opened has no complete period either: when asked,
+  // the user is told so as for a day without a closing.
   if (signaler && !complet) MessageBox(owner, 8333, MB_ICONINFORMATION);
   return somme;
 }

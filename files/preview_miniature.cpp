@@ -1,9 +1,9 @@
 #include "files/preview_miniature.h"
 #include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "foundation/pascal_math.h"  // pas_round
 #include "foundation/fichier_temporaire.h"  // Ecrire_par_un_ecrivain_ou_lever
 
 #include <algorithm>  // min, max
-#include <cmath>      // lround
 #include <cstring>    // strlen
 #include <fstream>
 #include <initializer_list>
@@ -16,6 +16,7 @@
 #include "files/programmes_exterieurs.h"  // Entrees_de_bureau
 #include "foundation/trec_pref.h"      // bool_actualiser_les_panneau_pendant_la_lecture
 #include "foundation/unity.h"          // Convertir_ce_numerique_en_string_separer_par_des_points
+#include "foundation/palette_au_repos.h"  // the colour window
 #include "foundation/uregedit.h"
 #include "foundation/wutil_exec.h"     // Importer_une_bitmap_au_formay_webP, the editors
 #include "foundation/wutil_files.h"    // file_existe, file_size
@@ -73,11 +74,18 @@ const TEntree_de_bureau* editeur_du_bureau(const std::vector<TEntree_de_bureau>&
   return nullptr;
 }
 
+// A reading may have drawn its progress over the colour window: it is
+// painted again once the reading is over.
+void repeindre_les_couleurs_apres_la_lecture() {
+  if (HWND couleurs = Palette_au_repos::palette()) InvalidateRect(couleurs, nullptr, FALSE);
+}
+
 }  // namespace
 
 void Taille_de_l_apercu(std::int32_t w, std::int32_t h, bool sans_limite, std::int32_t& largeur, std::int32_t& hauteur) {
   largeur = 400;
-  hauteur = w > 0 ? std::int32_t(std::lround(double(h) / w * 400.0)) : 0;
+  // The design's round: halves to even (a 32 x 1 picture is 12 high, not 13).
+  hauteur = w > 0 ? std::int32_t(pas_round((long double)(h) / w * 400.0L)) : 0;
   if (!sans_limite) hauteur = std::min(hauteur, 700);
 }
 
@@ -166,6 +174,7 @@ void TPreview_miniature::Lecture_d_un_fichier_ato(const std::string& path) {
   const bool lu = Lire_un_dessin(path, {plan.get(), calque, nullptr, &v, &h, &a, nullptr, nullptr, true}).reussi;
   lecture_pour_un_apercu = apercu_avant;
   trec_pref.bool_actualiser_les_panneau_pendant_la_lecture = avant;
+  repeindre_les_couleurs_apres_la_lecture();
   if (lu) acol_desplan = std::move(plan);
 }
 
@@ -187,6 +196,7 @@ void TPreview_miniature::Lecture_d_un_fichier_svg(const std::string& path) {
     Signaler_l_echec("Lecture de « " + path + " »");
   }
   delete calque;
+  repeindre_les_couleurs_apres_la_lecture();
   for (int b : {101, 100, 9438, 121, 122}) Masquer_le_bouton_de_la_barre(b, false);
   MainWindow_selection_changer();
 }
@@ -224,8 +234,9 @@ bool TPreview_miniature::Show_this_bitmap(const std::string& path) {
         // An empty drawing's extent runs from +2^31 to -2^31: the width is
         // taken in 64 bits and found negative.
         const std::int64_t w = std::int64_t(e.right) - e.left;
+        // Rounded as the design rounds, halves to even.
         MoveWindow(hwindow, r.left, r.top, 400,
-                   w > 0 ? std::int32_t(std::lround(double(std::int64_t(e.bottom) - e.top) * 400 / double(w))) : 400,
+                   w > 0 ? std::int32_t(pas_round((long double)(std::int64_t(e.bottom) - e.top) * 400 / (long double)(w))) : 400,
                    TRUE);
         taille = true;
       }
@@ -236,8 +247,9 @@ bool TPreview_miniature::Show_this_bitmap(const std::string& path) {
         acol_desplan->cherche_surface_tous_les_objets(e);
         const std::int32_t a = GetSystemMetrics(SM_CXFULLSCREEN) / 3;
         const std::int64_t w = std::int64_t(e.right) - e.left;
+        // Rounded as the design rounds, halves to even.
         MoveWindow(hwindow, a - 20, 30, a,
-                   w > 0 ? std::int32_t(std::lround(double(a) * double(std::int64_t(e.bottom) - e.top) / double(w))) : a,
+                   w > 0 ? std::int32_t(pas_round((long double)(a) * (long double)(std::int64_t(e.bottom) - e.top) / (long double)(w))) : a,
                    TRUE);
         taille = true;
       }

@@ -92,7 +92,7 @@ TEST_F(JourDeTrace, TempsDUtilisation) {
       {{"Initialisation - 2024/3/7 -  - 23:00:00"}, 0},
   };
   for (const Cas& c : cas) EXPECT_EQ(Calculer_pour_un_jour(ecrire(c.lignes), false), c.secondes);
-  EXPECT_EQ(Calculer_pour_un_jour(dossier.path() + "/absent.txt", true), 0);
+  EXPECT_EQ(Calculer_pour_un_jour(dossier.path() + "/absent.txt", false), 0);
   EXPECT_TRUE(platform::modal_failures().empty());
 }
 
@@ -109,9 +109,12 @@ TEST_F(JourDeTrace, SansClotureLeSignaleQuandOnLeDemande) {
   EXPECT_EQ(Calculer_pour_un_jour(chemin, true), 0);
   EXPECT_EQ(Calculer_pour_un_jour(ecrire({"Initialisation - 2024/3/7 -  - 09:00:00", "Clôture -  - 09:00:10"}), true),
             10);
+  // A day file that cannot be read has no complete period either.
+  EXPECT_EQ(Calculer_pour_un_jour(dossier.path() + "/absent.txt", true), 0);
   platform::set_message_box_sink(nullptr);
-  ASSERT_EQ(boites.size(), 1u);
+  ASSERT_EQ(boites.size(), 2u);
   EXPECT_EQ(boites[0], "Affiche le temps d'utilisation si l'indice de clôture est présent - relancer l'applicatif.");
+  EXPECT_EQ(boites[1], boites[0]);
 }
 
 TEST_F(JourDeTrace, UnJourEcritParLeJournal) {

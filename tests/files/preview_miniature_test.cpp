@@ -63,7 +63,9 @@ TEST_F(Apercu, SizesOfPictures) {
     int w, h;
     bool gif;
     int largeur, hauteur;
-  } cas[] = {{4000, 1000, false, 400, 100}, {1000, 4000, false, 400, 700}, {1000, 4000, true, 400, 1600}};
+  } cas[] = {{4000, 1000, false, 400, 100}, {1000, 4000, false, 400, 700}, {1000, 4000, true, 400, 1600},
+             // 12.5 and 37.5 pixels: halves go to the even neighbour.
+             {32, 1, false, 400, 12}, {32, 3, true, 400, 38}};
   for (const Cas& c : cas) {
     std::int32_t l = 0, h = 0;
     Taille_de_l_apercu(c.w, c.h, c.gif, l, h);
@@ -79,6 +81,9 @@ TEST_F(Apercu, SizesOfPictures) {
   char titre[256] = {};
   GetWindowTextA(p.hwindow, titre, sizeof titre);
   EXPECT_STREQ(titre, "Visualiser : large.bmp");
+  ASSERT_TRUE(p.Show_this_bitmap(image("plate.bmp", 32, 1)));
+  r = rectangle(p.hwindow);
+  EXPECT_EQ(r.bottom - r.top, 12);
   // The typography button says "busy" while the picture is read, and no more after.
   std::vector<COLORREF> occupe;
   int libere = 0;
