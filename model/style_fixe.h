@@ -12,8 +12,10 @@
 // line kLigne_du_style_fixe: its reader makes every element start from
 // the fixed style (nouveaux_elements_au_style_fixe), so that the drawing
 // reads the same whatever the reader's tools hold. A file without that
-// line was weighed against the writer's current tools: its elements start
-// from the reader's, as they always did.
+// line (an older version's, a hand-written one) was weighed against its
+// writer's tools, which nobody knows: the reader gives its elements the
+// tools of a first start for the reading (Outils_de_premier_depart), so
+// that it too reads the same whoever opens it.
 
 class tforme_color;
 
