@@ -254,6 +254,50 @@ TEST_F(Disques, TheDiskChooserListsFixedRemovableAndNetworkDrives) {
   EXPECT_EQ(Lignes_des_disques(), (std::vector<std::string>{"C: Disque fixe", "E: Disque amovible"}));
 }
 
+// OK waits for a line; a double click confirms with the line's letter;
+// Annuler leaves the letter chosen before.
+TEST_F(Disques, TheDiskChooserConfirmsTheChosenLetterOnlyWithOk) {
+  platform::set_drive('E', DRIVE_REMOVABLE);
+  lettre_du_disque_choisi = 'C';
+  HWND owner = CreateWindowA("STATIC", "dessin", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
+  TWinbase o(nullptr);
+  o.hwindow = owner;
+  auto pomper = [] {
+    MSG m{};
+    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
+  };
+  bool ok_avant = true, ok_apres = false;
+  std::string titre;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    pomper();
+    char t[100] = {};
+    GetWindowTextA(dlg, t, sizeof t);
+    titre = t;
+    ok_avant = IsWindowEnabled(GetDlgItem(dlg, IDOK)) != 0;
+    SendDlgItemMessageA(dlg, 1000, LB_SETCURSEL, 1, 0);
+    SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(1000, LBN_SELCHANGE), LPARAM(GetDlgItem(dlg, 1000)));
+    ok_apres = IsWindowEnabled(GetDlgItem(dlg, IDOK)) != 0;
+    SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(1000, LBN_DBLCLK), LPARAM(GetDlgItem(dlg, 1000)));
+  }));
+  {
+    Tdial_list_des_disques d(&o);
+    EXPECT_EQ(d.Execdialog(owner), IDOK);
+  }
+  EXPECT_EQ(titre, "Liste des disque(s)");
+  EXPECT_FALSE(ok_avant);
+  EXPECT_TRUE(ok_apres);
+  EXPECT_EQ(lettre_du_disque_choisi, 'E');
+  platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+  {
+    Tdial_list_des_disques d(&o);
+    EXPECT_EQ(d.Execdialog(owner), IDCANCEL);
+  }
+  EXPECT_EQ(lettre_du_disque_choisi, 'E');
+  EXPECT_TRUE(platform::modal_failures().empty());
+  o.hwindow = nullptr;
+  DestroyWindow(owner);
+}
+
 TEST_F(Disques, TheRepairCopiesUpToEofAndKeepsPicturesItCannotRead) {
   const std::string dossier = c_ + "/plans";
   fs::create_directories(dossier);
