@@ -620,7 +620,9 @@ TEST_F(Journal, ParcoursDesDessinsLusUneFoisEtTris) {
 // order; the counts line, the selected file's line and the opening in a new
 // instance of the program follow.
 TEST_F(Journal, ParcoursDesDessinsLusTrisParNomEtParDateEtOuverture) {
-  const std::string m = fichier("C:\\P\\m.ato"), z = fichier("C:\\P\\z.ato"), a = fichier("C:\\P\\a.ato");
+  // a, the row chosen, is an empty drawing: its preview has no extent.
+  const std::string m = fichier("C:\\P\\m.ato"), z = fichier("C:\\P\\z.ato"),
+                    a = fichier("C:\\P\\a.ato", "*Created by Zorid Rozo\r\n*EOF\r\n");
   const auto maintenant = fs::file_time_type::clock::now();
   fs::last_write_time(linux(a), maintenant - std::chrono::hours(24 * 2));
   fs::last_write_time(linux(z), maintenant - std::chrono::hours(24 * 5));
