@@ -11,6 +11,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -28,7 +29,9 @@
 #include "model/calque.h"
 #include "model/file_names.h"
 #include "model/tforme_textes.h"
+#include "platform/codecs/jpeg.h"  // TJPEGImage
 #include "platform/system/paths.h"
+#include "platform/vcl/graphics.h"  // TBitmap
 #include "platform/system/process.h"  // launch_log
 #include "platform/system/registry.h"
 #include "platform/vcl/thread.h"
@@ -151,6 +154,44 @@ TEST_F(Disques, TheExploredTreeStopsAtItsDepthAndItsMenuCarriesTheIds) {
     EXPECT_EQ((GetMenuState(fichier_menu, kCmdActiverLaRecherche, MF_BYCOMMAND) & MF_CHECKED) != 0, en_fond);
   }
   DestroyMenu(fichier_menu);
+}
+
+// With Ctrl held, a JPEG item gets its picture, also from a photograph
+// smaller than the 32 x 24 thumbnail.
+TEST_F(Disques, CtrlGivesJpegItemsTheirPictureWhateverTheirSize) {
+  fs::create_directories(c_ + "/A");
+  for (const auto& [nom, l, h] : {std::tuple{"grand.jpg", 64, 48}, std::tuple{"petit.jpg", 10, 8}}) {
+    TBitmap b(l, h);
+    TJPEGImage j;
+    j.Assign(&b);
+    j.SaveToFile(c_ + "/A/" + nom);
+  }
+  Recherche_les_fichiers();
+  Attendre_l_exploration();
+  HMENU m = CreatePopupMenu();
+  // The key goes to the window that has the focus, as a user's would.
+  HWND fenetre = CreateWindowA("STATIC", "dessin", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
+  SetFocus(fenetre);
+  platform::key_down(VK_CONTROL);
+  platform::run_until_idle();
+  ASSERT_LT(GetKeyState(VK_CONTROL), 0);
+  Remplir_le_menu_des_dossiers(m);
+  platform::key_up(VK_CONTROL);
+  platform::run_until_idle();
+  DestroyWindow(fenetre);
+  HMENU menu_a = GetSubMenu(GetSubMenu(m, 0), 0);
+  ASSERT_NE(menu_a, nullptr);
+  HMENU images = nullptr;
+  for (int i = 0; i < GetMenuItemCount(menu_a); ++i)
+    if (texte_du_menu(menu_a, i) == "Insérer cette image Jpg #2...") images = GetSubMenu(menu_a, i);
+  ASSERT_NE(images, nullptr);
+  for (int i = 0; i < 2; ++i) {
+    HBITMAP sans = nullptr, avec = nullptr;
+    GetMenuItemBitmaps(images, UINT(i), MF_BYPOSITION, &sans, &avec);
+    EXPECT_NE(sans, nullptr) << texte_du_menu(images, i);
+    EXPECT_EQ(sans, avec);
+  }
+  DestroyMenu(m);
 }
 
 // A folder's "contact sheet" item: the page goes to the data folder and is
