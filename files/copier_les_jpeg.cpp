@@ -9,6 +9,7 @@
 #include "files/dossier_parent.h"
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/hls_rvb.h"         // Get_HLS_RGB
+#include "foundation/pascal_math.h"     // rnd
 #include "foundation/trace_log.h"       // the log folder
 #include "foundation/u_two_trans.h"     // Affiche_une_ligne_de_progression
 #include "foundation/unity.h"           // avec_des_points
@@ -167,7 +168,8 @@ void TForm_copier_les_jpeg::Copier_ces_fichier(bool inputs, bool outputs) {
         int_nombre_maximum = n;
         InvalidateRect(hwindow, nullptr, FALSE);
         UpdateWindow(hwindow);
-        if (k % 32 == 0 && n != 0) Affiche_une_ligne_de_progression(std::int32_t(std::lround(k * 100.0 / n)), false, 0, 0, 0);
+        // The percentage rounds halves to even (32 of 256 files: 12 %).
+        if (k % 32 == 0 && n != 0) Affiche_une_ligne_de_progression(rnd(k * 100.0 / n), false, 0, 0, 0);
       });
   if (!r.premier_dossier.empty())
     if (HANDLE h = platform::start_program(nullptr, "explorer", {"/select," + r.premier_dossier})) CloseHandle(h);
@@ -252,8 +254,9 @@ void TForm_copier_les_jpeg::_Paint(HDC dc) {
   const double a = int_nombre_d_entrer * 2 * M_PI / int_nombre_maximum;
   HPEN p = CreatePen(PS_SOLID, 4, Get_HLS_RGB(a * 180 / M_PI, 0.5, 1));
   HGDIOBJ avant = SelectObject(dc, p);
-  MoveToEx(dc, h + int(std::lround(0.45 * h * std::cos(a))), h + int(std::lround(0.45 * h * std::sin(a))), nullptr);
-  LineTo(dc, h + int(std::lround(0.75 * h * std::cos(a))), h + int(std::lround(0.75 * h * std::sin(a))));
+  // The needle's ends round halves to even.
+  MoveToEx(dc, h + rnd(0.45 * h * std::cos(a)), h + rnd(0.45 * h * std::sin(a)), nullptr);
+  LineTo(dc, h + rnd(0.75 * h * std::cos(a)), h + rnd(0.75 * h * std::sin(a)));
   SelectObject(dc, avant);
   DeleteObject(p);
 }

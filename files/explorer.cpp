@@ -211,7 +211,9 @@ void Peindre_la_banniere_d_exploration(std::int32_t t) {
                          Convertir_ce_numerique_en_string_separer_par_des_points(n, true);
   TextOutA(dc, 10, B - 60, l1.c_str(), int(l1.size()));
   text_out_color_number(dc, 10, B - 60, l1, RGB(0, 255, 255));
-  const std::int32_t ms = std::int32_t(std::lround(std::fmod(t / 1000.0, 1.0) * 1000));
+  // The fractional part of t / 1000 times 1000, rounded: t counts whole
+  // milliseconds, so it is exactly the remainder.
+  const std::int32_t ms = t % 1000;
   const std::string l2 =
       t / 1000 == 1 ? " Temps d'exécution égale à une seconde et " + std::to_string(ms) + " Millisecondes"
                     : " Temps d'exécution égale à " + std::to_string(t / 1000) + " secondes et " + std::to_string(ms) +
@@ -301,7 +303,8 @@ std::int32_t compter(const std::string& dossier, const char* motif) { return std
 HBITMAP vignette(TBitmap& image, bool paysage) {
   const int w = paysage ? 32 : 24, h = paysage ? 24 : 32;
   const int W = image.Width(), H = image.Height();
-  if (W < w || H < h) return nullptr;
+  // A picture smaller than the thumbnail repeats its first column or row.
+  if (W <= 0 || H <= 0) return nullptr;
   TBitmap v;
   v.SetPixelFormat(pf24bit);
   v.SetSize(w, h);

@@ -202,11 +202,14 @@ void initialiser_pour_52_x_40(const std::string& chemin, TBitmap& image) {
     TBitmap vignette;
     vignette.SetPixelFormat(pf24bit);
     vignette.SetSize(w, h);
+    // Nearest source pixel. No half can arise (w - 1 and h - 1 are odd: 51,
+    // 31, 39), so this rounding is the design's halves-to-even one.
     for (std::int32_t y = 0; y < h; ++y) {
       const std::int32_t sy = std::int32_t(std::lround(double(y) * (H - 1) / (h - 1)));
       const auto* src = static_cast<const std::uint8_t*>(image.ScanLine(sy));
       auto* dst = static_cast<std::uint8_t*>(vignette.ScanLine(y));
       for (std::int32_t x = 0; x < w; ++x) {
+        // Rounding as above: no half arises.
         const std::int32_t sx = std::int32_t(std::lround(double(x) * (W - 1) / (w - 1)));
         std::copy_n(src + 3 * sx, 3, dst + 3 * x);
       }

@@ -78,7 +78,17 @@ TDialogue_Parcours_les_fichiers_read_or_write::TDialogue_Parcours_les_fichiers_r
 }
 
 TDialogue_Parcours_les_fichiers_read_or_write::~TDialogue_Parcours_les_fichiers_read_or_write() {
-  if (preview_un_fichier != nullptr && IsWindow(preview_un_fichier->hwindow)) DestroyWindow(preview_un_fichier->hwindow);
+  if (Apercu_vivant() != nullptr) DestroyWindow(fenetre_de_l_apercu_);
+}
+
+TWPreview_For_Trace_Log* TDialogue_Parcours_les_fichiers_read_or_write::Apercu_vivant() {
+  if (preview_un_fichier == nullptr) return nullptr;
+  if (fenetre_de_l_apercu_ == nullptr || !IsWindow(fenetre_de_l_apercu_) ||
+      FindWindow(fenetre_de_l_apercu_) != preview_un_fichier) {
+    preview_un_fichier = nullptr;
+    fenetre_de_l_apercu_ = nullptr;
+  }
+  return preview_un_fichier;
 }
 
 std::string TDialogue_Parcours_les_fichiers_read_or_write::Nom_de_la_ligne(const std::string& ligne) const {
@@ -166,13 +176,16 @@ T_Un_nom* TDialogue_Parcours_les_fichiers_read_or_write::Fiche_choisie() {
 }
 
 void TDialogue_Parcours_les_fichiers_read_or_write::Afficher_ce_fichier(const std::string& chemin) {
-  if (preview_un_fichier == nullptr) preview_un_fichier = new TWPreview_For_Trace_Log(this);
+  if (Apercu_vivant() == nullptr) {
+    preview_un_fichier = new TWPreview_For_Trace_Log(this);
+    fenetre_de_l_apercu_ = preview_un_fichier->hwindow;
+  }
   preview_un_fichier->Lecture_de_ce_fichier(chemin);
 }
 
 void TDialogue_Parcours_les_fichiers_read_or_write::Execute_and_open_this_file(T_Un_nom* f) {
   if (f == nullptr) return;
-  if (preview_un_fichier != nullptr && preview_un_fichier->hwindow != nullptr) ShowWindow(preview_un_fichier->hwindow, SW_HIDE);
+  if (Apercu_vivant() != nullptr) ShowWindow(fenetre_de_l_apercu_, SW_HIDE);
   if (HANDLE h = platform::start_program(nullptr, platform::to_windows_path(platform::executable_path()).c_str(), {f->un_nom}))
     CloseHandle(h);
 }

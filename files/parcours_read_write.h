@@ -59,6 +59,10 @@ class TDialogue_Parcours_les_fichiers_read_or_write : public Tdialog_with_owner_
  private:
   void Remplir();
   T_Un_nom* Fiche_choisie();
+  // The preview window's object while its window lives: the window goes with
+  // this dialog's window (or when closed), and its object with it.
+  TWPreview_For_Trace_Log* Apercu_vivant();
+  HWND fenetre_de_l_apercu_ = nullptr;
 };
 
 // Full paths by descending byte order (rows, filled from the last, read in

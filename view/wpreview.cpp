@@ -99,7 +99,9 @@ Tpreview_filename* TWPreview_base::Entree(const std::string& fichier) const {
 }
 
 std::int32_t TWPreview_base::Echelle(const TRect& e, std::int32_t largeur, double zoom) {
-  const std::int32_t w = e.right - e.left, h = e.bottom - e.top;
+  // An empty drawing's frame is inverted (kCadreVide): its extents are
+  // negative, not an overflow.
+  const std::int64_t w = std::int64_t(e.right) - e.left, h = std::int64_t(e.bottom) - e.top;
   double s = 0;
   if (w >= 40000) s = 24;
   else if (e.right < 15000) s = 30;
@@ -188,7 +190,9 @@ void TWPreview_base::Ajustement_de_la_fenetre() {
   RECT m{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
   if (HMONITOR h = MonitorFromPoint(p, MONITOR_DEFAULTTONEAREST); h != nullptr && GetMonitorInfoA(h, &mi)) m = mi.rcMonitor;
   if (une_previsualisation != nullptr) une_previsualisation->cherche_surface_tous_les_objets(maxi_plane);
-  const std::int32_t w_e = maxi_plane.right - maxi_plane.left, h_e = maxi_plane.bottom - maxi_plane.top;
+  // 64 bits: an empty drawing's frame is inverted, its extents negative.
+  const std::int64_t w_e = std::int64_t(maxi_plane.right) - maxi_plane.left,
+                     h_e = std::int64_t(maxi_plane.bottom) - maxi_plane.top;
   const double r = w_e > 0 ? double(h_e) / w_e : 1.0;
   const std::int32_t h = h_e > w_e ? 580 : 380;
   std::int32_t w = std::int32_t(std::nearbyint((h - GetSystemMetrics(SM_CYCAPTION)) / r));

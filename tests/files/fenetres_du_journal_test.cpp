@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 
 #include <filesystem>
 #include <map>
@@ -35,6 +36,7 @@
 #include "framework/window_list.h"  // TListe_des_fenetres
 #include "platform/gdi/gdi.h"
 #include "platform/system/paths.h"  // to_linux_path
+#include "platform/system/process.h"  // launch_log
 #include "platform/system/registry.h"
 #include "platform/vcl/graphics.h"
 #include "platform/win/controls.h"
@@ -611,6 +613,100 @@ TEST_F(Journal, ParcoursDesDessinsLusUneFoisEtTris) {
   EXPECT_EQ(apres, (std::vector<std::string>{a, b}));  // names ascending
   EXPECT_EQ(bouton, "Trie chronologique");
   EXPECT_EQ(d.global_le_nombre_de_fichier_decouvert, 2);
+}
+
+// From the daily usage dialog's "read" button: found order, name order and
+// date order all differ, so each press of the sort button shows its own
+// order; the counts line, the selected file's line and the opening in a new
+// instance of the program follow.
+TEST_F(Journal, ParcoursDesDessinsLusTrisParNomEtParDateEtOuverture) {
+  // a, the row chosen, is an empty drawing: its preview has no extent.
+  const std::string m = fichier("C:\\P\\m.ato"), z = fichier("C:\\P\\z.ato"),
+                    a = fichier("C:\\P\\a.ato", "*Created by Zorid Rozo\r\n*EOF\r\n");
+  const auto maintenant = fs::file_time_type::clock::now();
+  fs::last_write_time(linux(a), maintenant - std::chrono::hours(24 * 2));
+  fs::last_write_time(linux(z), maintenant - std::chrono::hours(24 * 5));
+  fichier("C:\\P\\w.ato");
+  jour("2024_03_07.txt", {"Lecture - " + m + " - 09:00:00", "Lecture - " + z + " - 09:01:00",
+                          "Lecture - " + a + ".bak - 09:02:00", "Ecriture - C:\\P\\w.ato - 09:03:00"});
+  jour("2024_03_08.txt", {"Lecture - " + m + " - 10:00:00"});
+  auto lignes = [](HWND dlg) {
+    std::vector<std::string> l;
+    const int n = int(SendDlgItemMessageA(dlg, 100, LB_GETCOUNT, 0, 0));
+    for (int i = 0; i < n; ++i)
+      l.push_back(reinterpret_cast<T_Un_nom*>(SendDlgItemMessageA(dlg, 100, LB_GETITEMDATA, i, 0))->un_nom);
+    return l;
+  };
+  auto texte = [](HWND dlg, int id) {
+    char t[300] = {};
+    GetDlgItemTextA(dlg, id, t, sizeof t);
+    return std::string(t);
+  };
+  std::vector<std::string> trouves, par_nom, par_date;
+  std::string compte, bouton_nom, bouton_date, proprietes;
+  bool ouvrir_avant = true, ouvrir_apres = false;
+  platform::clear_launch_log();
+  TDialogue_trace_logiques journal(&owner_);
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND j) { SendMessageA(j, WM_COMMAND, 800, 0); }));
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    trouves = lignes(dlg);
+    compte = texte(dlg, 200);
+    ouvrir_avant = IsWindowVisible(GetDlgItem(dlg, 300)) != 0;
+    SendMessageA(dlg, WM_COMMAND, 1234, 0);
+    par_nom = lignes(dlg);
+    bouton_nom = texte(dlg, 1234);
+    SendMessageA(dlg, WM_COMMAND, 1234, 0);
+    par_date = lignes(dlg);
+    bouton_date = texte(dlg, 1234);
+    SendDlgItemMessageA(dlg, 100, LB_SETCURSEL, 1, 0);
+    SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(100, LBN_SELCHANGE), LPARAM(GetDlgItem(dlg, 100)));
+    ouvrir_apres = IsWindowVisible(GetDlgItem(dlg, 300)) != 0;
+    proprietes = texte(dlg, 500);
+    SendMessageA(dlg, WM_COMMAND, 300, 0);
+  }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+  platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+  journal.Execdialog(proprietaire_);
+  EXPECT_TRUE(platform::modal_failures().empty());
+  EXPECT_EQ(trouves, (std::vector<std::string>{a, z, m}));  // the last found on top
+  EXPECT_EQ(par_nom, (std::vector<std::string>{a, m, z}));
+  EXPECT_EQ(bouton_nom, "Trie chronologique");
+  EXPECT_EQ(par_date, (std::vector<std::string>{m, a, z}));  // the newest on top
+  EXPECT_EQ(bouton_date, "Trie alphabétique");
+  EXPECT_EQ(compte.rfind("Nombre de fichier = 2 parcouru en ", 0), 0u) << compte;
+  EXPECT_TRUE(compte.ends_with(" ms   avec  3 fichier(s) correspondant(s)s")) << compte;
+  EXPECT_FALSE(ouvrir_avant);
+  EXPECT_TRUE(ouvrir_apres);
+  EXPECT_TRUE(proprietes.ends_with(", Taille= 0 Ko")) << proprietes;
+  // The second row (a) opens in a new instance of this program.
+  const std::vector<platform::LaunchRecord> l = platform::launch_log();
+  ASSERT_FALSE(l.empty());
+  ASSERT_GE(l.back().argv.size(), 2u);
+  EXPECT_EQ(l.back().argv.back(), linux(a));
+  EXPECT_EQ(l.back().argv.front(), platform::executable_path());
+}
+
+// What each mode takes from a log line: a written drawing up to its first
+// ".ato"; an exported file between the blanks of the first and the last
+// " - ", hyphens of its name kept; a line without a further "-" skipped.
+TEST_F(Journal, ParcoursDesDessinsEcritsEtDesFichiersExportes) {
+  const std::string e = fichier("C:\\P\\e.ato"), x = fichier("C:\\P\\x-y.png"), s = fichier("C:\\P\\s.svg");
+  jour("2024_03_07.txt", {"Ecriture - " + e + ".old - 09:00:00", "Lecture - C:\\P\\e2.ato - 09:00:00",
+                          "Exporter - " + x + " - 09:01:00", "Exporter - " + s + " - 09:02:00",
+                          "Exporter - sans tiret"});
+  fichier("C:\\P\\e2.ato");
+  struct Cas {
+    T_lecture_or_ecriture mode;
+    std::vector<std::string> lignes;
+  };
+  for (const Cas& c : {Cas{TRW_ecriture, {e}}, Cas{TRW_expoter, {s, x}}}) {
+    TDialogue_Parcours_les_fichiers_read_or_write d(&owner_, c.mode);
+    std::vector<std::string> vu;
+    platform::script_answer(platform::ScriptedAnswer::run([&](HWND) { vu = d.Lignes(); }));
+    platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+    d.Execdialog(proprietaire_);
+    EXPECT_EQ(vu, c.lignes) << int(c.mode);
+  }
 }
 
 // ---- the image copy ------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -28,7 +29,9 @@
 #include "model/calque.h"
 #include "model/file_names.h"
 #include "model/tforme_textes.h"
+#include "platform/codecs/jpeg.h"  // TJPEGImage
 #include "platform/system/paths.h"
+#include "platform/vcl/graphics.h"  // TBitmap
 #include "platform/system/process.h"  // launch_log
 #include "platform/system/registry.h"
 #include "platform/vcl/thread.h"
@@ -153,6 +156,44 @@ TEST_F(Disques, TheExploredTreeStopsAtItsDepthAndItsMenuCarriesTheIds) {
   DestroyMenu(fichier_menu);
 }
 
+// With Ctrl held, a JPEG item gets its picture, also from a photograph
+// smaller than the 32 x 24 thumbnail.
+TEST_F(Disques, CtrlGivesJpegItemsTheirPictureWhateverTheirSize) {
+  fs::create_directories(c_ + "/A");
+  for (const auto& [nom, l, h] : {std::tuple{"grand.jpg", 64, 48}, std::tuple{"petit.jpg", 10, 8}}) {
+    TBitmap b(l, h);
+    TJPEGImage j;
+    j.Assign(&b);
+    j.SaveToFile(c_ + "/A/" + nom);
+  }
+  Recherche_les_fichiers();
+  Attendre_l_exploration();
+  HMENU m = CreatePopupMenu();
+  // The key goes to the window that has the focus, as a user's would.
+  HWND fenetre = CreateWindowA("STATIC", "dessin", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
+  SetFocus(fenetre);
+  platform::key_down(VK_CONTROL);
+  platform::run_until_idle();
+  ASSERT_LT(GetKeyState(VK_CONTROL), 0);
+  Remplir_le_menu_des_dossiers(m);
+  platform::key_up(VK_CONTROL);
+  platform::run_until_idle();
+  DestroyWindow(fenetre);
+  HMENU menu_a = GetSubMenu(GetSubMenu(m, 0), 0);
+  ASSERT_NE(menu_a, nullptr);
+  HMENU images = nullptr;
+  for (int i = 0; i < GetMenuItemCount(menu_a); ++i)
+    if (texte_du_menu(menu_a, i) == "Insérer cette image Jpg #2...") images = GetSubMenu(menu_a, i);
+  ASSERT_NE(images, nullptr);
+  for (int i = 0; i < 2; ++i) {
+    HBITMAP sans = nullptr, avec = nullptr;
+    GetMenuItemBitmaps(images, UINT(i), MF_BYPOSITION, &sans, &avec);
+    EXPECT_NE(sans, nullptr) << texte_du_menu(images, i);
+    EXPECT_EQ(sans, avec);
+  }
+  DestroyMenu(m);
+}
+
 // A folder's "contact sheet" item: the page goes to the data folder and is
 // handed to the browser, and it names the folder's pictures, all by this
 // system's real paths (the browser shows them).
@@ -252,6 +293,50 @@ TEST_F(Disques, TheDiskChooserListsFixedRemovableAndNetworkDrives) {
   platform::set_drive('D', DRIVE_CDROM);
   platform::set_drive('E', DRIVE_REMOVABLE);
   EXPECT_EQ(Lignes_des_disques(), (std::vector<std::string>{"C: Disque fixe", "E: Disque amovible"}));
+}
+
+// OK waits for a line; a double click confirms with the line's letter;
+// Annuler leaves the letter chosen before.
+TEST_F(Disques, TheDiskChooserConfirmsTheChosenLetterOnlyWithOk) {
+  platform::set_drive('E', DRIVE_REMOVABLE);
+  lettre_du_disque_choisi = 'C';
+  HWND owner = CreateWindowA("STATIC", "dessin", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
+  TWinbase o(nullptr);
+  o.hwindow = owner;
+  auto pomper = [] {
+    MSG m{};
+    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
+  };
+  bool ok_avant = true, ok_apres = false;
+  std::string titre;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    pomper();
+    char t[100] = {};
+    GetWindowTextA(dlg, t, sizeof t);
+    titre = t;
+    ok_avant = IsWindowEnabled(GetDlgItem(dlg, IDOK)) != 0;
+    SendDlgItemMessageA(dlg, 1000, LB_SETCURSEL, 1, 0);
+    SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(1000, LBN_SELCHANGE), LPARAM(GetDlgItem(dlg, 1000)));
+    ok_apres = IsWindowEnabled(GetDlgItem(dlg, IDOK)) != 0;
+    SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(1000, LBN_DBLCLK), LPARAM(GetDlgItem(dlg, 1000)));
+  }));
+  {
+    Tdial_list_des_disques d(&o);
+    EXPECT_EQ(d.Execdialog(owner), IDOK);
+  }
+  EXPECT_EQ(titre, "Liste des disque(s)");
+  EXPECT_FALSE(ok_avant);
+  EXPECT_TRUE(ok_apres);
+  EXPECT_EQ(lettre_du_disque_choisi, 'E');
+  platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+  {
+    Tdial_list_des_disques d(&o);
+    EXPECT_EQ(d.Execdialog(owner), IDCANCEL);
+  }
+  EXPECT_EQ(lettre_du_disque_choisi, 'E');
+  EXPECT_TRUE(platform::modal_failures().empty());
+  o.hwindow = nullptr;
+  DestroyWindow(owner);
 }
 
 TEST_F(Disques, TheRepairCopiesUpToEofAndKeepsPicturesItCannotRead) {
