@@ -141,6 +141,35 @@ TEST_F(Illustrations, StopSignRingAndLetters) {
   }
   EXPECT_EQ(rc.size(), 88u);
   EXPECT_EQ(wc.size(), 252u);
+  // The word's extent with its fringe, and each letter's full-strength blue
+  // (blue 240 or more, red and green 30 or less) on rows 20 .. 30.
+  int x0 = 99, x1 = -1, y0 = 99, y1 = -1;
+  for (auto& kv : s) {
+    const int x = kv.first.first, y = kv.first.second;
+    if (x < 5 || x > 45 || y < 18 || y > 31) continue;
+    x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+  }
+  EXPECT_EQ(x0, 5);
+  EXPECT_EQ(x1, 45);
+  EXPECT_EQ(y0, 18);
+  EXPECT_EQ(y1, 31);
+  struct Letter { int left, right, from, to; };  // the letter's window, its blue's columns
+  const Letter letters[4] = {{5, 14, 7, 12}, {15, 22, 16, 21}, {22, 35, 23, 34}, {36, 45, 37, 43}};  // S, T, O, P
+  for (const Letter& l : letters) {
+    int a = 99, b = -1, top = 99, bottom = -1;
+    for (auto& kv : s) {
+      const int x = kv.first.first, y = kv.first.second;
+      const COLORREF c = kv.second;
+      if (x < l.left || x > l.right || y < 18 || y > 31) continue;
+      if (GetBValue(c) < 240 || GetRValue(c) > 30 || GetGValue(c) > 30) continue;
+      a = std::min(a, x), b = std::max(b, x), top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+    EXPECT_EQ(a, l.from);
+    EXPECT_EQ(b, l.to);
+    EXPECT_EQ(top, 20) << l.from;
+    EXPECT_EQ(bottom, 30) << l.from;
+  }
+  for (int y = 20; y <= 30; ++y) EXPECT_GE(GetBValue(s.at({18, y})), 240) << "the T's stem, row " << y;
 }
 
 TEST_F(Illustrations, ShadedDiscRowsAndRim) {
