@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <vector>
 #include <numbers>  // std::numbers::pi
 
@@ -238,6 +240,53 @@ TEST_F(AidesFenetres, ComponentsChainAndNeedOneSelectedElement) {
   commande(814);
   pomper();
   EXPECT_EQ(dialogue_des_composants, nullptr);
+}
+
+TEST_F(AidesFenetres, APressedArrowButtonShowsItsArrowOnePixelRightAndDown) {
+  commande(814);
+  pomper();
+  ASSERT_NE(dialogue_des_composants, nullptr);
+  HWND d = dialogue_des_composants->hwindow;
+  // The arrow's pixels: what differs from the button's plain face.
+  auto fleche = [](HWND b) {
+    RedrawWindow(b, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    RECT r{};
+    GetClientRect(b, &r);
+    HDC dc = GetDC(b);
+    const COLORREF fond = GetPixel(dc, r.right - 1, r.bottom - 1);
+    std::map<std::pair<int, int>, COLORREF> px;
+    for (int y = 0; y < r.bottom; ++y)
+      for (int x = 0; x < r.right; ++x)
+        if (const COLORREF c = GetPixel(dc, x, y); c != fond) px[{x, y}] = c;
+    ReleaseDC(b, dc);
+    return px;
+  };
+  struct Bouton { int id, largeur, hauteur; };
+  for (const Bouton& k : {Bouton{104, 20, 18}, Bouton{103, 20, 18}, Bouton{101, 18, 20}, Bouton{102, 18, 20}}) {
+    HWND b = GetDlgItem(d, k.id);
+    ASSERT_NE(b, nullptr) << k.id;
+    const auto haut = fleche(b);
+    ASSERT_FALSE(haut.empty()) << k.id;
+    int x0 = 999, y0 = 999, x1 = -1, y1 = -1;
+    for (auto& kv : haut)
+      x0 = std::min(x0, kv.first.first), y0 = std::min(y0, kv.first.second), x1 = std::max(x1, kv.first.first),
+      y1 = std::max(y1, kv.first.second);
+    EXPECT_EQ(x1 - x0 + 1, k.largeur) << k.id;
+    EXPECT_EQ(y1 - y0 + 1, k.hauteur) << k.id;
+    SendMessageA(b, WM_LBUTTONDOWN, MK_LBUTTON, point(5, 5));
+    const auto presse = fleche(b);
+    SendMessageA(b, WM_LBUTTONUP, 0, point(5, 5));
+    ASSERT_EQ(presse.size(), haut.size()) << k.id;
+    for (auto& kv : haut) {
+      auto it = presse.find({kv.first.first + 1, kv.first.second + 1});
+      ASSERT_NE(it, presse.end()) << k.id << ": " << kv.first.first << "," << kv.first.second;
+      EXPECT_EQ(it->second, kv.second) << k.id;
+    }
+    EXPECT_EQ(fleche(b), haut) << k.id << ": released, back in place";
+    pomper();  // the posted command: nothing is selected, nothing placed
+  }
+  commande(814);
+  pomper();
 }
 
 }  // namespace

@@ -191,6 +191,34 @@ TEST_F(Glyphs, OpenEyeOutlineHueWheelAndHalo) {
   EXPECT_LE(GetRValue(eye.at({7, 12})), 52);
   EXPECT_GE(GetRValue(eye.at({0, 12})), 237);
   EXPECT_GE(GetRValue(eye.at({25, 0})), 237);
+  // Every grey beside the ellipse lies in 12 .. 52, both ends reached; every
+  // grey on the outline in 237 .. 254.
+  int near_low = 255, near_high = 0, greys = 0;
+  for (auto& kv : eye) {
+    if (!is_grey(kv.second)) continue;
+    ++greys;
+    const int x = kv.first.first, y = kv.first.second, g = GetRValue(kv.second);
+    bool beside = false, edge = false;
+    for (Pos n : {Pos{x + 1, y}, Pos{x - 1, y}, Pos{x, y + 1}, Pos{x, y - 1}}) {
+      auto it = eye.find(n);
+      if (it == eye.end()) edge = true;
+      else if (!is_grey(it->second)) beside = true;
+    }
+    if (beside) near_low = std::min(near_low, g), near_high = std::max(near_high, g);
+    if (edge) {
+      EXPECT_GE(g, 237) << x << "," << y;
+      EXPECT_LE(g, 254) << x << "," << y;
+    }
+  }
+  EXPECT_EQ(greys, 726);
+  EXPECT_EQ(near_low, 12);
+  EXPECT_EQ(near_high, 52);
+  // Outward from the ellipse the halo lightens by about 30 a pixel along the
+  // long axis (row 12) and about 39 along the short one (column 24).
+  EXPECT_NEAR((GetRValue(eye.at({0, 12})) - GetRValue(eye.at({7, 12}))) / 7.0, 30, 3);
+  EXPECT_NEAR((GetRValue(eye.at({49, 12})) - GetRValue(eye.at({42, 12}))) / 7.0, 30, 3);
+  EXPECT_NEAR((GetRValue(eye.at({24, 0})) - GetRValue(eye.at({24, 5}))) / 5.0, 39, 3);
+  EXPECT_NEAR((GetRValue(eye.at({24, 24})) - GetRValue(eye.at({24, 19}))) / 5.0, 39, 3);
 }
 
 }  // namespace

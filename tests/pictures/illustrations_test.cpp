@@ -1,6 +1,7 @@
 // The four 50 x 50 cycle illustrations.
 
 #include <algorithm>  // min
+#include <vector>
 
 #include "tests/pictures/pictures_fixture.h"
 
@@ -141,6 +142,35 @@ TEST_F(Illustrations, StopSignRingAndLetters) {
   }
   EXPECT_EQ(rc.size(), 88u);
   EXPECT_EQ(wc.size(), 252u);
+  // The word's extent with its fringe, and each letter's full-strength blue
+  // (blue 240 or more, red and green 30 or less) on rows 20 .. 30.
+  int x0 = 99, x1 = -1, y0 = 99, y1 = -1;
+  for (auto& kv : s) {
+    const int x = kv.first.first, y = kv.first.second;
+    if (x < 5 || x > 45 || y < 18 || y > 31) continue;
+    x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+  }
+  EXPECT_EQ(x0, 5);
+  EXPECT_EQ(x1, 45);
+  EXPECT_EQ(y0, 18);
+  EXPECT_EQ(y1, 31);
+  struct Letter { int left, right, from, to; };  // the letter's window, its blue's columns
+  const Letter letters[4] = {{5, 14, 7, 12}, {15, 22, 16, 21}, {22, 35, 23, 34}, {36, 45, 37, 43}};  // S, T, O, P
+  for (const Letter& l : letters) {
+    int a = 99, b = -1, top = 99, bottom = -1;
+    for (auto& kv : s) {
+      const int x = kv.first.first, y = kv.first.second;
+      const COLORREF c = kv.second;
+      if (x < l.left || x > l.right || y < 18 || y > 31) continue;
+      if (GetBValue(c) < 240 || GetRValue(c) > 30 || GetGValue(c) > 30) continue;
+      a = std::min(a, x), b = std::max(b, x), top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+    EXPECT_EQ(a, l.from);
+    EXPECT_EQ(b, l.to);
+    EXPECT_EQ(top, 20) << l.from;
+    EXPECT_EQ(bottom, 30) << l.from;
+  }
+  for (int y = 20; y <= 30; ++y) EXPECT_GE(GetBValue(s.at({18, y})), 240) << "the T's stem, row " << y;
 }
 
 TEST_F(Illustrations, ShadedDiscRowsAndRim) {
@@ -177,6 +207,15 @@ TEST_F(Illustrations, ShadedDiscRowsAndRim) {
   int unmatched = 0;
   for (auto& kv : d) unmatched += !d.count({49 - kv.first.first, kv.first.second});
   EXPECT_EQ(unmatched, 3);
+  int pairs = 0, equal = 0;
+  for (auto& kv : d) {
+    auto m = d.find({49 - kv.first.first, kv.first.second});
+    if (kv.first.first >= 25 || m == d.end()) continue;
+    ++pairs, equal += m->second == kv.second;
+    EXPECT_LE(std::abs(GetRValue(m->second) - GetRValue(kv.second)), 6);
+  }
+  EXPECT_EQ(pairs, 1026);
+  EXPECT_EQ(equal, 955);
   for (Pos p : {Pos{47, 37}, Pos{49, 17}, Pos{49, 32}}) EXPECT_EQ(d.at(p), 0x00FEFEFEu);
 }
 
@@ -194,14 +233,41 @@ TEST_F(Illustrations, ChequerboardIsTheAreaOfWhiteCellsInsideTheEllipse) {
       const double u = (x + 0.5 - cx) / a, w = (y + 0.5 - cy) / b, rr = std::sqrt(u * u + w * w);
       if (rr > 1 + 0.5 / 24) { EXPECT_LE(v, 4) << x << "," << y; continue; }
       if (rr > 1 - 0.5 / 24) continue;  // the rim
+      auto in_ellipse = [&](double X, double Y) { return std::hypot((X - cx) / a, (Y - cy) / b) <= 1; };
+      if (in_ellipse(x, y) && in_ellipse(x + 1, y) && in_ellipse(x, y + 1) && in_ellipse(x + 1, y + 1)) {
+        // Wholly inside: the white share, exactly, from the cell edges that cross the pixel.
+        std::vector<double> xs{double(x)}, ys{double(y)};
+        for (int i = -1; i <= 8; ++i)
+          if (const double e = 2.5 + 20.0 * i / 3; e > x && e < x + 1) xs.push_back(e);
+        for (int j = -1; j <= 8; ++j)
+          if (const double e = (12.5 + 20.0 * j) / 3.1; e > y && e < y + 1) ys.push_back(e);
+        xs.push_back(x + 1), ys.push_back(y + 1);
+        double share = 0;
+        for (size_t i = 0; i + 1 < xs.size(); ++i)
+          for (size_t j = 0; j + 1 < ys.size(); ++j)
+            if (white((xs[i] + xs[i + 1]) / 2, (ys[j] + ys[j + 1]) / 2)) share += (xs[i + 1] - xs[i]) * (ys[j + 1] - ys[j]);
+        EXPECT_LE(std::abs(v - 255 * share), 2.0) << x << "," << y;
+        continue;
+      }
       int k = 0;
       for (int i = 0; i < 60; ++i)
         for (int j = 0; j < 60; ++j) {
-          const double X = x + (i + 0.5) / 60, Y = y + (j + 0.5) / 60, U = (X - cx) / a, V = (Y - cy) / b;
-          k += white(X, Y) && U * U + V * V <= 1;
+          const double X = x + (i + 0.5) / 60, Y = y + (j + 0.5) / 60;
+          k += white(X, Y) && in_ellipse(X, Y);
         }
       EXPECT_NEAR(v, 255.0 * k / 3600, 2.5) << x << "," << y;
     }
+  // Its most frequent greys, and no other as frequent as the seventh.
+  std::map<COLORREF, int> use;
+  for (auto& kv : c) ++use[kv.second];
+  EXPECT_EQ(use.size(), 131u);
+  const std::pair<COLORREF, int> frequent[7] = {{0x00000000, 742}, {0x00FFFFFF, 474}, {0x00010101, 269}, {0x00020202, 177},
+                                                {0x00FEFEFE, 120}, {0x00D4D4D4, 65},  {0x007F7F7F, 57}};
+  for (auto& f : frequent) {
+    EXPECT_EQ(use[f.first], f.second) << std::hex << f.first;
+    use.erase(f.first);
+  }
+  for (auto& kv : use) EXPECT_LT(kv.second, 57) << std::hex << kv.first;
   EXPECT_EQ(c.at({0, 0}), 0x00030303u);
   EXPECT_EQ(c.at({49, 0}), 0x00000000u);
   EXPECT_EQ(c.at({12, 13}), 0x00FFFFFFu);

@@ -61,15 +61,29 @@ TEST_F(Markers, RoundAndSquareCarryOneRadialRamp) {
   const Capture round = capture(rozo_round), square = capture(rozo_square);
   std::set<int> levels;
   for (int n = 0; n < 32; ++n) levels.insert(8 * n + n / 4);
-  int white = 0;
+  int white = 0, darkened = 0, greenest = 0;
   for (auto& kv : round) {
     const COLORREF c = kv.second;
     for (int ch : {GetRValue(c), GetGValue(c), GetBValue(c)}) EXPECT_TRUE(levels.count(ch)) << ch;
     if (c == 0x00FFFFFF) { ++white; continue; }
-    if (GetRValue(c) < 255) continue;  // the darkened steps of the outline
+    if (GetRValue(c) < 255) {  // the darkened steps of the outline
+      ++darkened;
+      EXPECT_EQ(GetRValue(c), GetBValue(c));
+      EXPECT_TRUE(GetRValue(c) >= 214 && GetRValue(c) <= 247) << std::hex << c;
+      EXPECT_TRUE(GetGValue(c) == 148 || GetGValue(c) == 156) << std::hex << c;
+      continue;
+    }
     EXPECT_LE(std::abs(GetGValue(c) - GetRValue(square.at(kv.first))), 9);
+    // magenta, green growing 17.5 levels a pixel from about (9.55, 9.15), to 156 at the rim
+    EXPECT_EQ(GetBValue(c), 255);
+    const double g = 17.5 * std::hypot(kv.first.first - 9.55, kv.first.second - 9.15);
+    EXPECT_LE(std::abs(GetGValue(c) - g), 6.0) << kv.first.first << "," << kv.first.second;
+    greenest = std::max(greenest, int(GetGValue(c)));
   }
   EXPECT_EQ(white, 138);
+  EXPECT_EQ(darkened, 13);
+  EXPECT_EQ(greenest, 156);
+  EXPECT_EQ(colours(round).size(), 26u);
   for (int i = 0; i < 20; ++i)
     for (Pos p : {Pos{i, 0}, Pos{i, 19}, Pos{0, i}, Pos{19, i}}) EXPECT_EQ(round.at(p), 0x00FFFFFFu);
   EXPECT_EQ(round.at({9, 9}), 0x00FF08FFu);

@@ -62,6 +62,24 @@ TEST_F(Seven, OptionsButtonDiscAndBlueField) {
   EXPECT_EQ(greys, 207);
   EXPECT_EQ(b.at({17, 0}), 0x00FFF5F5u);
   EXPECT_EQ(b.at({30, 0}), 0x00FFF5F5u);
+  EXPECT_EQ(colours(b).size(), 733u);
+  // 20.5 pixels from the centre the field is darker on the axes than on the diagonals.
+  for (Pos p : {Pos{3, 23}, Pos{3, 24}, Pos{44, 23}, Pos{44, 24}, Pos{23, 3}, Pos{24, 3}, Pos{23, 44}, Pos{24, 44}})
+    EXPECT_EQ(b.at(p), 0x00FF3F3Fu) << p.first << "," << p.second;
+  for (Pos p : {Pos{9, 9}, Pos{38, 38}, Pos{9, 38}, Pos{38, 9}}) EXPECT_EQ(b.at(p), 0x00FF6565u) << p.first << "," << p.second;
+  // The star: greys from 0x002C2C2C, a mid-grey hub of pure greys 0x7B .. 0x9B
+  // within 3 pixels of the centre.
+  int darkest = 255, hub_low = 255, hub_high = 0;
+  for (auto& kv : b) {
+    const COLORREF c = kv.second;
+    if (is_grey(c)) darkest = std::min(darkest, int(GetRValue(c)));
+    if (std::hypot(kv.first.first + 0.5 - 24, kv.first.second + 0.5 - 24) > 3) continue;
+    EXPECT_TRUE(is_grey(c)) << kv.first.first << "," << kv.first.second;
+    hub_low = std::min(hub_low, int(GetRValue(c))), hub_high = std::max(hub_high, int(GetRValue(c)));
+  }
+  EXPECT_EQ(darkest, 0x2C);
+  EXPECT_EQ(hub_low, 0x7B);
+  EXPECT_EQ(hub_high, 0x9B);
 }
 
 TEST_F(Seven, HoveredButtonIsTheComplementWithoutTheRim) {
@@ -73,6 +91,7 @@ TEST_F(Seven, HoveredButtonIsTheComplementWithoutTheRim) {
     EXPECT_EQ(it->second, kv.second ^ 0x00FFFFFFu);
   }
   EXPECT_EQ(rim, 144);
+  EXPECT_EQ(colours(h).size(), 722u);
   for (auto& kv : h) EXPECT_TRUE(b.count(kv.first));
   // painted over the button without a new ground: the disc complemented, the rim kept
   Canvas c(48, 48, kGroundA);

@@ -49,10 +49,24 @@ TEST_F(Shaded, BulletShapeAndItsTint) {
   int dark = 0;
   for (auto& kv : base) {
     const double h = hue_of(kv.second);
-    EXPECT_TRUE(h >= 193 && h <= 228) << h;
+    EXPECT_TRUE(h >= 192.5 && h < 228.5) << h;  // 193 to 228 in whole degrees
     dark += lightness(kv.second) < 255;
   }
   EXPECT_EQ(dark, 54);
+  // Its telling colours: greyish blue at the outer edge and pale lavender in
+  // the top middle, the darkest of the navy band (no pixel darker), azure and
+  // light sky blue below it, light blue in the bottom row's middle.
+  EXPECT_EQ(base.at({1, 3}), 0x0094654Bu);
+  EXPECT_EQ(base.at({5, 1}), 0x00E4C7BEu);
+  EXPECT_EQ(base.at({5, 6}), 0x006F2101u);
+  for (auto& kv : base) EXPECT_GE(lightness(kv.second), lightness(0x006F2101)) << kv.first.first << "," << kv.first.second;
+  for (int y = 6; y <= 7; ++y)
+    for (int x = 0; x < 12; ++x) EXPECT_LT(lightness(base.at({x, y})), 255) << "the navy band, " << x << "," << y;
+  EXPECT_EQ(base.at({5, 8}), 0x00EE9C20u);
+  EXPECT_EQ(base.at({5, 10}), 0x00FFDC5Au);
+  EXPECT_EQ(base.at({5, 11}), 0x00E8C36Du);
+  EXPECT_LT(lightness(base.at({3, 11})), lightness(base.at({5, 11})));
+  EXPECT_LT(lightness(base.at({8, 11})), lightness(base.at({5, 11})));
   // the colour argument is ignored without the tint
   EXPECT_EQ(capture([](HDC dc, int x, int y) { rozo_puce(dc, x, y, false, RGB(0, 255, 0)); }), base);
   // tinted: hue of the colour, own saturation, lightness raised to one half
@@ -100,10 +114,36 @@ TEST_F(Shaded, HelpTipShapeAndHighlight) {
   }
   for (Pos p : {Pos{6, 4}, Pos{7, 4}, Pos{8, 5}, Pos{9, 5}, Pos{6, 7}, Pos{7, 7}, Pos{6, 9}, Pos{7, 9}})
     EXPECT_EQ(tip.at(p), 0x00FFFFFEu);
+  // The ring lit from the upper left: its outer pixels lightest at the top
+  // (0x00DEDDDE) and darkest at the lower right (0x00686766), its inner ones
+  // near white at the top left; the disc light blue at the upper left and
+  // deeper blue at the lower right.
+  int outer_low = 510, outer_high = 0;
+  Pos low{}, high{};
+  for (auto& kv : tip) {
+    const int x = kv.first.first, y = kv.first.second;
+    bool outer = false;
+    for (Pos n : {Pos{x + 1, y}, Pos{x - 1, y}, Pos{x, y + 1}, Pos{x, y - 1}}) outer |= !tip.count(n);
+    if (!outer) continue;
+    const int l = lightness(kv.second);
+    if (l < outer_low) outer_low = l, low = kv.first;
+    if (l > outer_high) outer_high = l, high = kv.first;
+  }
+  EXPECT_EQ(tip.at(low), 0x00686766u);
+  EXPECT_GT(low.first + low.second, 13) << "lower right";
+  EXPECT_EQ(tip.at(high), 0x00DEDDDEu);
+  EXPECT_LT(high.first + high.second, 13) << "upper left";
+  EXPECT_EQ(tip.at({11, 2}), 0x00CBC8C5u);
+  EXPECT_EQ(tip.at({3, 2}), 0x00F4F6F8u);
+  EXPECT_EQ(tip.at({4, 2}), 0x00FEC68Fu);
+  EXPECT_EQ(tip.at({9, 11}), 0x00DE8428u);
+  EXPECT_EQ(tip.at({6, 5}), 0x00A87641u);
   const Capture lit = capture([](HDC dc, int x, int y) { rozo_help_twip(dc, x, y, true); });
   ASSERT_EQ(lit.size(), tip.size());
   for (auto& kv : tip) EXPECT_EQ(lit.at(kv.first), kv.second ^ 0x0000FF00u);
   EXPECT_EQ(lit.at({6, 4}), 0x00FF00FEu);
+  EXPECT_EQ(lit.at({4, 2}), RGB(143, 57, 254));   // the light blue turned violet
+  EXPECT_EQ(lit.at(low), RGB(102, 152, 104));     // the dark grey turned greenish
   // painting again without the highlight restores the base colours
   Canvas c(30, 30, kGroundA);
   rozo_help_twip(c.dc(), 5, 5, true);
