@@ -9,6 +9,7 @@
 #include "foundation/wutil_files.h"   // file_existe, file_size
 #include "foundation/wutil_fonts.h"   // Get_MakeDefaultFont
 #include "framework/associations.h"   // Ouvrir_avec_de_multiple_programme
+#include "framework/cadre_button.h"   // Paint_cadre_rect
 #include "framework/help_pages.h"     // setcursor_wait
 #include "framework/message_box.h"    // MessageBox
 #include "framework/wcontrol.h"       // Tstatic, TListBox
@@ -91,20 +92,8 @@ void Tdraw_some_bitmap::Paint(HDC dc_fenetre, PAINTSTRUCT&) {
     memoire.SetSize(std::max<LONG>(1, c.right), std::max<LONG>(1, c.bottom));
     dc = memoire.Canvas()->Handle();
   }
-  // The framed face.
-  HBRUSH fond = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
-  FillRect(dc, &c, fond);
-  DeleteObject(fond);
-  HPEN gris = CreatePen(PS_SOLID, 1, RGB(128, 128, 128));
-  HGDIOBJ ancien = SelectObject(dc, gris), brosse = SelectObject(dc, GetStockObject(NULL_BRUSH));
-  Rectangle(dc, 0, 0, c.right, c.bottom);
-  SelectObject(dc, GetStockObject(WHITE_PEN));
-  MoveToEx(dc, 1, c.bottom - 2, nullptr);
-  LineTo(dc, 1, 1);
-  LineTo(dc, c.right - 1, 1);
-  SelectObject(dc, brosse);
-  SelectObject(dc, ancien);
-  DeleteObject(gris);
+  // The face and frame of the framed button the grid stands for.
+  Paint_cadre_rect(dc, hwindow);
   bool signale = false;  // one report for the paint
   for (int col = 1; col <= 4; ++col) {
     for (int ligne = 1; ligne <= 4; ++ligne) {

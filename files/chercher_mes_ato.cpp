@@ -67,9 +67,10 @@ std::string date_du_fichier(const WIN32_FIND_DATAA& d) {
   SYSTEMTIME s{};
   FileTimeToLocalFileTime(&d.ftLastWriteTime, &local);
   FileTimeToSystemTime(&local, &s);
-  char t[64];
-  std::snprintf(t, sizeof t, "%02d/%02d/%04d %02d:%02d:%02d", s.wDay, s.wMonth, s.wYear, s.wHour, s.wMinute, s.wSecond);
-  return t;
+  // The platform's default date-and-time text.
+  TDateTime d_t = 0;
+  if (!TryEncodeDate(s.wYear, s.wMonth, s.wDay, d_t)) return "";
+  return DateTimeToStr(d_t + EncodeTime(s.wHour, s.wMinute, s.wSecond, 0));
 }
 
 }  // namespace
@@ -312,7 +313,7 @@ void Tdial_recher_mes_zadi::Drawitem(DRAWITEMSTRUCT& item) {
   const RECT r = item.rcItem;
   HFONT f16 = Get_MakeDefaultFont(16);
   HGDIOBJ a = SelectObject(dc, f16);
-  const std::string chemin = e.pc_chemin_complet.substr(0, 84);
+  const std::string chemin = Premiers_caracteres(e.pc_chemin_complet, 84);
   ExtTextOutA(dc, 18, r.top + 4, ETO_OPAQUE | ETO_CLIPPED, &r, chemin.c_str(), UINT(chemin.size()), nullptr);
   HFONT f14 = Get_MakeDefaultFont(14);
   SelectObject(dc, f14);

@@ -155,7 +155,12 @@ void TForm_directory::Remplir() {
   if (liste == nullptr) return;
   SendMessageA(liste, LB_RESETCONTENT, 0, 0);
   SetWindowTextA(chemin, dossier.c_str());
-  if (Dossier_parent(dossier) != dossier) SendMessageA(liste, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(".."));
+  if (Dossier_parent(dossier) != dossier) {
+    SendMessageA(liste, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(".."));
+    // The parent row is a folder shown too: a folder without sub-folders
+    // can be repaired where it is.
+    allow = true;
+  }
   WIN32_FIND_DATAA d{};
   HANDLE h = FindFirstFileA((IncludeTrailingPathDelimiter(dossier) + "*.*").c_str(), &d);
   if (h == INVALID_HANDLE_VALUE) return;

@@ -414,7 +414,11 @@ void TTime_line::Commande(std::int32_t id, std::int32_t x) {
       MainWindow_selection_changer();
       break;
     case 100: case 110:
+      // A click, not a lone press: a press with no release to follow would
+      // leave `mouse_down` set, and the next moves over the strip would drag
+      // a stop without any button held.
       PostMessageA(hwindow, WM_LBUTTONDOWN, 0, 0);
+      PostMessageA(hwindow, WM_LBUTTONUP, 0, 0);
       break;
     case 120:
       old_run_again_position = position_in_run;

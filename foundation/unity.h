@@ -13,6 +13,18 @@
 
 #include "platform/base/types.h"  // COLORREF
 
+// The first n characters of a UTF-8 text (the whole text when shorter),
+// never half a character.
+inline std::string Premiers_caracteres(const std::string& s, std::size_t n) {
+  std::size_t k = 0, caracteres = 0;
+  while (k < s.size() && caracteres < n) {
+    ++k;
+    while (k < s.size() && (static_cast<unsigned char>(s[k]) & 0xC0) == 0x80) ++k;
+    ++caracteres;
+  }
+  return s.substr(0, k);
+}
+
 // Grouped with " " when blancs is true, "." otherwise (1234567 -> 1.234.567).
 std::string Convertir_ce_numerique_en_string_separer_par_des_points(std::int32_t valeur, bool blancs);
 // Grouped with ".", for the 64-bit sizes, counts and times that the drawing

@@ -20,9 +20,11 @@
 #include "platform/gdiplus/gdiplus.h"
 #include "foundation/wmain_state.h"  // interface_sombre
 
-void TCadre_button::Paint_rect(HDC dc) {
+void TCadre_button::Paint_rect(HDC dc) { Paint_cadre_rect(dc, hwindow); }
+
+void Paint_cadre_rect(HDC dc, HWND fenetre) {
   TRect r;
-  if (hwindow != nullptr) GetClientRect(hwindow, &r);
+  if (fenetre != nullptr) GetClientRect(fenetre, &r);
   HPEN gris = CreatePen(PS_SOLID, 1, 0x808080);
   HBRUSH fond = GetSysColorBrush(COLOR_WINDOW);
   HGDIOBJ ancien_stylo = SelectObject(dc, gris);

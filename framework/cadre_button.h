@@ -11,6 +11,12 @@
 
 #include "framework/wcontrol.h"  // Tbutton
 
+// The framed button's face over the client rectangle of `fenetre`: with a
+// grey pen and a window-colour brush, a diagonal shading from white to
+// 0xFFFF00, then white inner edges. Also the face of drawn controls that
+// are not buttons of their own (the image search's thumbnail grid).
+void Paint_cadre_rect(HDC dc, HWND fenetre);
+
 // A drawn button whose addition is its framed, diagonally shaded face.
 class TCadre_button : public Tbutton {
  public:

@@ -100,6 +100,15 @@ TEST_F(Recherches, TheImageSearchShowsItsGridAndTheChosenPicture) {
     UpdateWindow(grille);  // its paint shows the chosen picture's figures
     EXPECT_EQ(texte(dlg, 105), "Résolution : 101 x 50 Pixels");
     EXPECT_EQ(texte(dlg, 106), Texte_de_taille_d_image(std::int32_t(fs::file_size(c_ + "/photos/p1.bmp"))));
+    // The grid's face is the framed button's: shaded from white at the top
+    // left to cyan at the bottom right, behind the thumbnails.
+    RECT rg{};
+    GetClientRect(grille, &rg);
+    const COLORREF haut = platform::window_pixel(grille, 3, 3), bas = platform::window_pixel(grille, rg.right - 4, rg.bottom - 4);
+    EXPECT_GT(GetRValue(haut), 230);
+    EXPECT_LT(GetRValue(bas), 60);
+    EXPECT_EQ(GetGValue(bas), 255);
+    EXPECT_EQ(GetBValue(bas), 255);
     SendMessageA(dlg, WM_VSCROLL, SB_BOTTOM, LPARAM(barre));
     EXPECT_EQ(d.Premiere_ligne(), 1);
     SendMessageA(dlg, WM_VSCROLL, SB_TOP, LPARAM(barre));

@@ -421,6 +421,18 @@ TEST_F(Disques, TheRepairFormStartsInTheDocumentsFolderAndRepairsTheFolderShown)
   DestroyWindow(f.hwindow);
 }
 
+TEST_F(Disques, TheRepairButtonWakesInAFolderWithoutSubFolders) {
+  const test_support::TempDocumentsFolder documents;  // no sub-folder: only ".." is listed
+  menu_Cut_At_EOF(nullptr);
+  ASSERT_NE(Form_directory, nullptr);
+  TForm_directory& f = *Form_directory;
+  EXPECT_FALSE(IsWindowEnabled(f.bouton));
+  platform::advance_clock(250);  // the 200 ms timer looks at what the list shows
+  platform::run_until_idle();
+  EXPECT_TRUE(IsWindowEnabled(f.bouton));
+  DestroyWindow(f.hwindow);
+}
+
 // The report of a walk started by command goes across the control centre:
 // blue text from x = 120 on the shade the Varlen options choose, nothing
 // left of x; without the control centre nothing is written.

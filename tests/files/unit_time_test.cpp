@@ -202,4 +202,30 @@ TEST_F(TimeLinePlay, MenuCommandsPlaceStopsShowAPositionAndChangeTheDuration) {
   EXPECT_EQ(ligne_->periode_du_timer, 0);
 }
 
+TEST_F(TimeLinePlay, StartingFromTheMenuLeavesNoDragOfAStop) {
+  remplir(10);
+  Time_line_stops->Add(new tindex_waste(5, 500, 2000));
+  SendMessageA(ligne_->hwindow, WM_COMMAND, 100, 0);  // "Commencer"
+  platform::run_until_idle(200);
+  ASSERT_TRUE(ligne_->action_in_run);
+  EXPECT_FALSE(ligne_->mouse_down);
+  // Moving over the strip, no button held: the stop stays where it was.
+  SendMessageA(ligne_->hwindow, WM_MOUSEMOVE, 0, MAKELPARAM(502, 10));
+  SendMessageA(ligne_->hwindow, WM_MOUSEMOVE, 0, MAKELPARAM(700, 10));
+  auto* a = static_cast<tindex_waste*>(Time_line_stops->Items(0));
+  EXPECT_EQ(a->pos, 500);
+  EXPECT_EQ(a->element, 5);
+  SendMessageA(ligne_->hwindow, WM_COMMAND, 110, 0);  // "Stop maintenant"
+  platform::run_until_idle(200);
+  EXPECT_FALSE(ligne_->action_in_run);
+  EXPECT_FALSE(ligne_->mouse_down);
+  // A real drag still moves it.
+  SendMessageA(ligne_->hwindow, WM_MOUSEMOVE, 0, MAKELPARAM(502, 10));
+  SendMessageA(ligne_->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(502, 10));
+  SendMessageA(ligne_->hwindow, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(300, 10));
+  SendMessageA(ligne_->hwindow, WM_LBUTTONUP, 0, MAKELPARAM(300, 10));
+  EXPECT_EQ(a->pos, 300);
+  EXPECT_EQ(a->element, 3);
+}
+
 }  // namespace

@@ -109,6 +109,18 @@ TEST_F(Controls, CheckBoxesAndTheirIgnoredFlags) {
     EXPECT_LE(lightness(on.at(p)), 0.28 * 510 + 1) << p.first << "," << p.second;
   EXPECT_EQ(on.at({5, 1}), RGB(96, 96, 158));
   EXPECT_EQ(on.at({5, 10}), RGB(126, 166, 166));
+  // The empty box: a light square inside a grey rim, each in its lightness band.
+  auto band = [&](int x, int y) -> std::pair<double, double> {
+    if (x >= 2 && x <= 9 && y >= 1 && y <= 8) return {0.86, 0.99};
+    if (y >= 9) return {0.54, 0.90};
+    return {0.55, 0.89};
+  };
+  for (int y = 0; y < 11; ++y)
+    for (int x = 0; x < 12; ++x) {
+      const double l = lightness(off.at({x, y})) / 510.0;
+      EXPECT_GE(l, band(x, y).first - 0.002) << x << "," << y;
+      EXPECT_LE(l, band(x, y).second + 0.002) << x << "," << y;
+    }
   // Painted over each other, the first one's extra row or column stays.
   Canvas c(30, 30, kGroundA);
   rozo_check(c.dc(), 5, 5, FALSE);
@@ -131,6 +143,18 @@ TEST_F(Controls, RadioButtonsShareTheirGreyCornersAndReHueToRed) {
   for (int x = 0; x < 12; ++x) expected.insert({x, 11});
   EXPECT_EQ(shared, expected);
   for (auto& p : expected) EXPECT_TRUE(is_grey(on.at(p)));
+  // Near-white corners are 239 or 240; rows 10 and 11 are grey; the off ring
+  // darkens to lightness 0.42.
+  for (auto& p : expected)
+    if (GetRValue(on.at(p)) >= 230 && (p.first <= 1 || p.first >= 10))
+      EXPECT_TRUE(on.at(p) == RGB(239, 239, 239) || on.at(p) == RGB(240, 240, 240)) << p.first << "," << p.second;
+  for (int x : {0, 11})
+    for (int y : {0, 11}) EXPECT_GE(GetRValue(on.at({x, y})), 239) << x << "," << y;
+  for (int y : {10, 11})
+    for (int x = 0; x < 12; ++x) EXPECT_TRUE(is_grey(on.at({x, y}))) << x << "," << y;
+  int darkest = 510;
+  for (auto& kv : off) darkest = std::min(darkest, lightness(kv.second));
+  EXPECT_NEAR(darkest / 510.0, 0.42, 0.005);
   for (Pos p : {Pos{5, 4}, Pos{6, 4}, Pos{5, 5}, Pos{6, 5}}) EXPECT_LE(lightness(on.at(p)), 12);
   // Re-hue: hue 0 with lightness and saturation kept; the second flag is never read.
   const Capture red = capture([](HDC dc, int x, int y) { rozo_radio_on(dc, x, y, true, false); });

@@ -140,7 +140,20 @@ static void check_boxes() {
     else L = 0.60 + 0.29 * ((x == 0 || x == 11) ? 0.9 - 0.08 * y : (y == 0 ? 0.8 - 0.04 * std::abs(x - 5.5) : 0.35 + 0.03 * y));
     u.set(x, y, grey(rnd(L * 255)));
   }
-  TuneOpts ou; ou.cls = Cls::Grey; tune_colours(u, 58, ou);
+  // The stated lightness bands: the square 0.86 .. 0.99, the rim's top row
+  // and outer columns 0.55 .. 0.89, the two bottom rows 0.54 .. 0.90.
+  auto bande = [](int x, int y, int& lo, int& hi) {
+    if (x >= 2 && x <= 9 && y >= 1 && y <= 8) { lo = 220; hi = 252; }
+    else if (y >= 9) { lo = 138; hi = 229; }
+    else { lo = 141; hi = 226; }
+  };
+  u.each([&](int x, int y, u32 c) {
+    int lo, hi; bande(x, y, lo, hi);
+    u.set(x, y, grey(std::clamp(int(R_(c)), lo, hi)));
+  });
+  TuneOpts ou; ou.cls = Cls::Grey;
+  ou.accept_px = [&](int x, int y, u32 c) { int lo, hi; bande(x, y, lo, hi); return int(R_(c)) >= lo && int(R_(c)) <= hi; };
+  tune_colours(u, 58, ou);
   expect_count(u, 132, 58);
   registry().push_back(u);
 }
@@ -161,7 +174,22 @@ static void radios() {
   }
   // the shared corners: near white 239 / 240 at the top, greys lower down
   off.set(0, 0, grey(240)); off.set(11, 0, grey(240)); off.set(1, 0, grey(239)); off.set(10, 0, grey(239));
-  TuneOpts o; o.cls = Cls::Grey; tune_colours(off, 69, o);
+  off.set(0, 1, grey(240)); off.set(11, 1, grey(240));
+  // Every near-white corner pixel, top and bottom, is one of those two greys.
+  const auto coin = [](int x, int y) { return (x <= 1 || x >= 10) && (y <= 1 || y >= 9); };
+  off.each([&](int x, int y, u32 c) { if (coin(x, y) && R_(c) >= 230) off.set(x, y, grey(R_(c) >= 240 ? 240 : 239)); });
+  // The ring reaches lightness 0.42 at its darkest (grey 107).
+  {
+    int dx = 0, dy = 0, least = 256;
+    off.each([&](int x, int y, u32 c) { if (int(R_(c)) < least) { least = int(R_(c)); dx = x; dy = y; } });
+    off.set(dx, dy, grey(107));
+  }
+  const auto fige = [&](int x, int y) {
+    return (coin(x, y) && R_(u32(off.get(x, y))) >= 230) || int(R_(u32(off.get(x, y)))) == 107;
+  };
+  TuneOpts o; o.cls = Cls::Grey; o.frozen = fige;
+  o.accept_px = [](int, int, u32 c) { return int(R_(c)) >= 107; };
+  tune_colours(off, 69, o);
   expect_count(off, 144, 69);
 
   std::set<std::pair<int, int>> shared;
@@ -186,7 +214,8 @@ static void radios() {
   on.set(5, 4, 0); on.set(6, 4, RGBc(0, 0, 2)); on.set(5, 5, RGBc(1, 1, 3)); on.set(6, 5, RGBc(0, 0, 4));
   on.set(5, 6, RGBc(0, 8, 60)); on.set(6, 6, RGBc(2, 12, 70));
   TuneOpts o2;
-  o2.frozen = [&](int x, int y) { return shared.count({x, y}) > 0 || (x >= 5 && x <= 6 && y >= 4 && y <= 6); };
+  // Rows 10 and 11 stay grey: the lower rim and its shadow.
+  o2.frozen = [&](int x, int y) { return shared.count({x, y}) > 0 || y >= 10 || (x >= 5 && x <= 6 && y >= 4 && y <= 6); };
   o2.accept = [](u32 c) { return !is_grey(c); };
   tune_colours(on, 119, o2);
   expect_count(on, 144, 119);
