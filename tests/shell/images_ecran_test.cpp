@@ -288,7 +288,6 @@ std::vector<Pas> la_marche() {
                        const int x = boite.left + m->x, y = boite.top + H - m->y;
                        if (!ecran.contains(x, y)) continue;
                        const COLORREF px = platform::colorref_from_pixel(ecran.get(x, y));
-                       if (!trec_pref.Pt_Ctrl_couleur) continue;  // plain markers: only coloured ones are told apart
                        if (k.montre[c])
                          EXPECT_EQ(px, m->get_color()) << k.nom << ": curve " << c << " node " << i << " unmarked";
                        else
