@@ -256,7 +256,8 @@ Texture trait_de_texture(Gdiplus::Graphics* g, const std::vector<Gdiplus::Point>
     if (!image || image->GetLastStatus() != Gdiplus::Ok || image->GetWidth() == 0) return Texture::aucune;
     Gdiplus::TextureBrush brosse(image.get());
     Gdiplus::Pen pen(&brosse, Gdiplus::REAL(forme.epaisseur / scale));
-    bouts(pen, forme.pen_terminated_style, true);
+    // The caps of the end style; the join stays the pen's own (mitred).
+    bouts(pen, forme.pen_terminated_style, false);
     pen.SetDashStyle(Gdiplus::DashStyle(std::clamp(forme.style_line, 0, 4)));
     if (forme.epaisseur != 0) g->DrawLines(&pen, pts.data(), std::int32_t(pts.size()));
     return Texture::dessinee;
