@@ -22,7 +22,7 @@
 #include "dialogs/courbes_de_tons.h"  // Colorimetrie_dialogue
 #include "dialogs/reglages_d_image.h"  // chrome::TDivadudidivDialog
 #include "ecran_reel.h"
-#include "foundation/trec_pref.h"  // Pt_Ctrl_couleur
+#include "foundation/trec_pref.h"  // the display preferences of the run
 #include "framework/wbase.h"  // FindWindow
 #include "io/d_deturn_html.h"  // Rec_detourage_html
 #include "model/calque.h"
