@@ -20,6 +20,7 @@
 #include "framework/status_line.h"     // Unit_status
 #include "framework/wmain_services.h"  // MainWindow_selection_changer
 #include "model/calque.h"              // TCalque
+#include "model/courbe_de_tons_state.h"  // peinture_courbe_de_tons
 #include "model/col_plan.h"            // tcol_plan
 #include "model/font_ob2.h"            // elementlist
 #include "model/noeuds_chemin.h"       // TestNode
@@ -350,6 +351,8 @@ void TVisu_Spline::Paint(HDC ecran, PAINTSTRUCT&) {
     trec_pref.direction_des_vecteurs = 0;
     trec_pref.afficher_index = 0;
     trec_pref.edit_taille_point_controle = 15;
+    const bool peinture = peinture_courbe_de_tons;
+    peinture_courbe_de_tons = true;
     for (std::int32_t c = 3; c >= 1; --c) {
       if (!dialogue_->canal_choisi(c)) continue;
       const std::vector<TPoint> p = points_de(c);
@@ -359,8 +362,11 @@ void TVisu_Spline::Paint(HDC ecran, PAINTSTRUCT&) {
       std::vector<Gdiplus::PointF> trace;
       for (const TPoint& q : p) trace.push_back(Gdiplus::PointF(Gdiplus::REAL(q.x), Gdiplus::REAL(q.y)));
       if (trace.size() > 1) g.DrawLines(&stylo, trace.data(), INT(trace.size()));
-      courbe(c)->elements->rozo_selection(nullptr, &g, 0, 0, std::max(W, H), 1.0f, false);
+      // The markers in their nodes' kind colours, whether or not the
+      // drawing's markers are coloured.
+      courbe(c)->elements->rozo_selection(nullptr, &g, 0, 0, std::max(W, H), 1.0f, true);
     }
+    peinture_courbe_de_tons = peinture;
     demi_taille_point_controle = demi;
     demi_taille_marqueur = marqueur;
     trec_pref.Afficher_les_point_de_controle = points;

@@ -225,9 +225,9 @@ void Cotateur::une_fleche(std::int32_t code, bool debut, TPoint P, double dir, T
 }
 
 // One angle mark at V between the directions a1 and a2 (whole degrees).
-void marquer_l_angle(o_listtabpt& list, TPoint V, std::int32_t a1, std::int32_t a2, double R, double s,
-                     const LOGFONTA& logfont, bool degre, bool grade, std::uint32_t couleur,
-                     std::uint32_t couleur_texte) {
+void Ajouter_au_tableau_l_indication_de_cette_angle(o_listtabpt& list, TPoint V, std::int32_t a1, std::int32_t a2,
+                                                     double R, double s, const LOGFONTA& logfont, bool degre,
+                                                     bool grade, std::uint32_t couleur, std::uint32_t couleur_texte) {
   std::int32_t sweep = std::abs(a1 - a2);
   if (a2 == 0) {
     a2 = 360;
@@ -391,8 +391,9 @@ void elementlist::Indiquer_les_angles(std::int32_t x, std::int32_t y, o_listtabp
   auto P = [&](std::int32_t i) { return en_absolu(noeud(i), x, y); };
   auto direction = [](TPoint from, TPoint to) { return std::int32_t(pas_round(angle_degree_2pt(from, to))); };
   auto marque = [&](TPoint V, TPoint vers1, TPoint vers2) {
-    marquer_l_angle(*list, V, direction(V, vers1), direction(V, vers2), distance_, angle_des_fleches, logfont, degre,
-                    grade, couleur_cotation, couleur_des_textes);
+    Ajouter_au_tableau_l_indication_de_cette_angle(*list, V, direction(V, vers1), direction(V, vers2), distance_,
+                                                   angle_des_fleches, logfont, degre, grade, couleur_cotation,
+                                                   couleur_des_textes);
   };
   bool ferme = false;
   for (std::int32_t i = 1; i < total; ++i) {

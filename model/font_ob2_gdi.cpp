@@ -78,6 +78,18 @@ void chevron_gdi(HDC dc, TPoint q, TPoint p2, std::int32_t size) {
   }
 }
 
+// One node of the chevron walk: a move node starts it at P; any other node
+// after a start draws the chevron of Q -> P, then P becomes Q.
+void Pour_ce_node(HDC dc, const TestNode* n, TPoint p, std::int32_t size, bool& commence, TPoint& q) {
+  if (est_depart(n)) {
+    commence = true;
+    q = p;
+  } else if (commence && !(p.x == q.x && p.y == q.y)) {
+    chevron_gdi(dc, q, p, size);
+    q = p;
+  }
+}
+
 }  // namespace
 
 std::vector<Numero_de_noeud> numeros_gdi(const elementlist& path, std::int32_t ox, std::int32_t oy) {
@@ -161,27 +173,20 @@ void elementlist::Paint(HDC dc, std::int32_t ox, std::int32_t oy, std::int32_t m
     for (std::int32_t i = 0; i < count(); ++i) {
       const TestNode* n = noeud(i);
       if (!n || est_poly(n)) continue;
-      const TPoint p{ox + n->x, oy + n->y};
-      if (est_depart(n)) {
-        commence = true;
-        q = p;
-      } else if (commence && !(p.x == q.x && p.y == q.y)) {
-        chevron_gdi(dc, q, p, size);
-        q = p;
-      }
+      Pour_ce_node(dc, n, TPoint{ox + n->x, oy + n->y}, size, commence, q);
     }
   }
 }
 
 void elementlist::Unpaint(HWND window, HDC dc, std::int32_t ox, std::int32_t oy) {
+  auto for_unpaint = [&](TestNode* n) { n->unpaint(window, dc, ox, oy); };
   for (std::int32_t i = 0; i < count(); ++i)
-    if (TestNode* n = noeud(i)) n->unpaint(window, dc, ox, oy);
+    if (TestNode* n = noeud(i)) for_unpaint(n);
   if (!trec_pref.direction_des_vecteurs) return;
   bool commence = false;
   TPoint q{};
-  for (std::int32_t i = 0; i < count(); ++i) {
-    const TestNode* n = noeud(i);
-    if (!n) continue;
+  // The first chevron after each move node.
+  auto for_erase_lineto = [&](const TestNode* n) {
     const TPoint p{ox + n->x, oy + n->y};
     if (est_depart(n)) {
       commence = true;
@@ -207,7 +212,9 @@ void elementlist::Unpaint(HWND window, HDC dc, std::int32_t ox, std::int32_t oy)
       InvalidateRect(window, &r, TRUE);
       commence = false;
     }
-  }
+  };
+  for (std::int32_t i = 0; i < count(); ++i)
+    if (const TestNode* n = noeud(i)) for_erase_lineto(n);
 }
 
 void elementlist::trace_les_lignes(HDC dc, std::int32_t ox, std::int32_t oy, const tforme_color& forme) {

@@ -62,7 +62,7 @@ void bouts(Gdiplus::Pen& pen, std::int32_t style, bool avec_jointure) {
 }
 
 // The mouse position in the logical units of dc, read once per call.
-bool position_souris(HDC dc, POINT& m) {
+bool Obtenir_les_coordonner_de_la_souris(HDC dc, POINT& m) {
   if (!dc || !fenetre_dessin_courante) return false;
   if (!GetCursorPos(&m) || !ScreenToClient(fenetre_dessin_courante, &m)) return false;
   DPtoLP(dc, &m, 1);
@@ -76,6 +76,29 @@ std::mt19937& alea() {
 double au_hasard(std::int32_t largeur) {
   if (largeur <= 0) return 0;
   return double(std::uniform_int_distribution<std::int32_t>(0, largeur - 1)(alea()));
+}
+
+// One node of the chevron walk: a move node starts it at P; any other node
+// after a start draws the double chevron near the start of Q -> P, then P
+// becomes Q.
+void Pour_ce_node(Gdiplus::Graphics* g, Gdiplus::Pen& pen, const TestNode* n, TPoint p, std::int32_t size, float z,
+                  bool& commence, TPoint& q) {
+  if (est_depart(n)) {
+    commence = true;
+    q = p;
+    return;
+  }
+  if (!commence || (p.x == q.x && p.y == q.y)) return;
+  const double c = angle_radian(q.x, q.y, p.x, p.y);
+  const std::int32_t L1 = rnd(size / z / 10), L2 = rnd(size / z / 8);
+  const std::int32_t h = L1 / 2;
+  for (const std::int32_t L : {L1, L2}) {
+    const double qx = rnd(q.x / z + L * std::cos(c)), qy = rnd(q.y / z - L * std::sin(c));
+    for (const double a : {c + 5 * M_PI / 6, c - 5 * M_PI / 6})
+      g->DrawLine(&pen, Gdiplus::REAL(qx), Gdiplus::REAL(qy), Gdiplus::REAL(qx + h * std::cos(a)),
+                  Gdiplus::REAL(qy - h * std::sin(a)));
+  }
+  q = p;
 }
 
 }  // namespace
@@ -109,7 +132,7 @@ void elementlist::rozo_selection(HDC dc, Gdiplus::Graphics* g, std::int32_t ox, 
                                  float z, bool use_colour) {
   if (!trec_pref.Afficher_les_point_de_controle || !g) return;
   POINT souris{};
-  const bool souris_connue = position_souris(dc, souris);
+  const bool souris_connue = Obtenir_les_coordonner_de_la_souris(dc, souris);
   const std::int32_t S = demi_taille_point_controle;
   const std::int32_t b = count() - 1;
   // 1. markers
@@ -173,22 +196,7 @@ void elementlist::rozo_selection(HDC dc, Gdiplus::Graphics* g, std::int32_t ox, 
       if (!chevron_montre(i, b)) continue;
       const TestNode* n = noeud(i);
       if (!n || est_poly(n)) continue;
-      const TPoint p{ox + n->x, oy + n->y};
-      if (est_depart(n)) {
-        commence = true;
-        q = p;
-      } else if (commence && !(p.x == q.x && p.y == q.y)) {
-        const double c = angle_radian(q.x, q.y, p.x, p.y);
-        const std::int32_t L1 = rnd(size / z / 10), L2 = rnd(size / z / 8);
-        const std::int32_t h = L1 / 2;
-        for (const std::int32_t L : {L1, L2}) {
-          const double qx = rnd(q.x / z + L * std::cos(c)), qy = rnd(q.y / z - L * std::sin(c));
-          for (const double a : {c + 5 * M_PI / 6, c - 5 * M_PI / 6})
-            g->DrawLine(&pen, Gdiplus::REAL(qx), Gdiplus::REAL(qy), Gdiplus::REAL(qx + h * std::cos(a)),
-                        Gdiplus::REAL(qy - h * std::sin(a)));
-        }
-        q = p;
-      }
+      Pour_ce_node(g, pen, n, TPoint{ox + n->x, oy + n->y}, size, z, commence, q);
     }
   }
 }
@@ -256,7 +264,8 @@ Texture trait_de_texture(Gdiplus::Graphics* g, const std::vector<Gdiplus::Point>
     if (!image || image->GetLastStatus() != Gdiplus::Ok || image->GetWidth() == 0) return Texture::aucune;
     Gdiplus::TextureBrush brosse(image.get());
     Gdiplus::Pen pen(&brosse, Gdiplus::REAL(forme.epaisseur / scale));
-    bouts(pen, forme.pen_terminated_style, true);
+    // The caps of the end style; the join stays the pen's own (mitred).
+    bouts(pen, forme.pen_terminated_style, false);
     pen.SetDashStyle(Gdiplus::DashStyle(std::clamp(forme.style_line, 0, 4)));
     if (forme.epaisseur != 0) g->DrawLines(&pen, pts.data(), std::int32_t(pts.size()));
     return Texture::dessinee;
@@ -454,7 +463,7 @@ void pencil_stroke_line(Gdiplus::Graphics* g, TDLN_Normal_extra_style_ligne styl
   bool precedent = false;
   double zx = 0, zy = 0;
   const Gdiplus::Color col = couleur(c, alpha);
-  auto pixel = [&](double x, double y) {
+  auto set_pixel_trans = [&](double x, double y) {
     Gdiplus::Pen pen(col, 1.0f);
     switch (style) {
       case TDLN_gribouille:
@@ -492,10 +501,10 @@ void pencil_stroke_line(Gdiplus::Graphics* g, TDLN_Normal_extra_style_ligne styl
   };
   if (x1 == x2) {
     if (y2 < y1) std::swap(ry, ey), std::swap(rx, ex);
-    for (std::int32_t y = rnd(std::min(y1, y2)); y <= rnd(std::max(y1, y2)); ++y) pixel(rnd(x1), y);
+    for (std::int32_t y = rnd(std::min(y1, y2)); y <= rnd(std::max(y1, y2)); ++y) set_pixel_trans(rnd(x1), y);
   } else if (y1 == y2) {
     if (x2 < x1) std::swap(rx, ex), std::swap(ry, ey);
-    for (std::int32_t x = rnd(std::min(x1, x2)); x <= rnd(std::max(x1, x2)); ++x) pixel(x, rnd(y1));
+    for (std::int32_t x = rnd(std::min(x1, x2)); x <= rnd(std::max(x1, x2)); ++x) set_pixel_trans(x, rnd(y1));
   } else {
     const double pente = (y1 - y2) / (x1 - x2), inverse = (x1 - x2) / (y1 - y2);
     if (std::abs(pente) < std::abs(inverse)) {
@@ -503,14 +512,14 @@ void pencil_stroke_line(Gdiplus::Graphics* g, TDLN_Normal_extra_style_ligne styl
       double y = ry;
       for (std::int32_t x = rnd(rx); x <= rnd(ex); ++x) {
         y += pente;
-        pixel(x, y);
+        set_pixel_trans(x, y);
       }
     } else {
       if (y2 < y1) std::swap(rx, ex), std::swap(ry, ey);
       double x = rx;
       for (std::int32_t y = rnd(ry); y <= rnd(ey); ++y) {
         x += inverse;
-        pixel(x, y);
+        set_pixel_trans(x, y);
       }
     }
   }

@@ -25,11 +25,15 @@ bool est(const node* n) {
   return n && typeid(*n) == typeid(K);
 }
 
-bool courbe(const node* n) { return est<splineNode>(n) || est<QuadrasplineNode>(n) || est<BezierNode>(n); }
+// A curve control point, descendants of the three kinds included.
+bool bool_spline_et_autre(const node* n) {
+  return dynamic_cast<const splineNode*>(n) || dynamic_cast<const QuadrasplineNode*>(n) ||
+         dynamic_cast<const BezierNode*>(n);
+}
 
 bool contient_des_quarts(const elementlist& e) {
   for (std::int32_t i = 0; i < e.count(); ++i)
-    if (est<QuarteNode>(e.at(i)) || est<QuartiNode>(e.at(i))) return true;
+    if (dynamic_cast<const QuarteNode*>(e.at(i)) || dynamic_cast<const QuartiNode*>(e.at(i))) return true;
   return false;
 }
 
@@ -207,9 +211,9 @@ bool elementlist::is_ellipse_or_quartier() const {
 }
 
 std::int32_t elementlist::sur_spline(const node* n) const {
-  if (!n || !courbe(n)) return -1;
+  if (!n || !bool_spline_et_autre(n)) return -1;
   const std::int32_t i = IndexOf(const_cast<node*>(n));
-  if (i <= 0 || i >= count() - 1 || !courbe(at(i + 1))) return -1;
+  if (i <= 0 || i >= count() - 1 || !bool_spline_et_autre(at(i + 1))) return -1;
   const TestNode* p = noeud(i - 1);
   const TestNode* s = noeud(i + 1);
   const TestNode* c = noeud(i);

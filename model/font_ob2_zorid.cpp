@@ -33,7 +33,7 @@ void elementlist::Zorid_dessine_point_controle(Tdbbitmap* bitmap, std::int32_t o
 void elementlist::Orvele(const Tforme_dessin& forme, Tdbbitmap* bitmap, double z, const TRect& clip) const {
   if (z == 0 || !bitmap) return;
   const auto pen = PTStyle(forme.pen_terminated_style);
-  auto segments = [&](std::int32_t w, COLORREF colour) {
+  auto lp_line_un_ensemble_of_segments = [&](std::int32_t w, COLORREF colour) {
     if (w == 0) return;
     for (std::int32_t k = 1; k < count(); ++k) {
       const TestNode* a = noeud(k - 1);
@@ -53,13 +53,13 @@ void elementlist::Orvele(const Tforme_dessin& forme, Tdbbitmap* bitmap, double z
   if (forme.avec_bordure) {
     // From the widest pass in the second colour to the pen's own.
     for (std::int32_t n = forme.etape; n >= 0; --n)
-      segments(IN_Between(forme.epaisseur / z / 2, forme.bordure / z / 2, n, forme.etape),
+      lp_line_un_ensemble_of_segments(IN_Between(forme.epaisseur / z / 2, forme.bordure / z / 2, n, forme.etape),
                IN_Between_longint_RGB(forme.couleur_pinceau, c2, n, forme.etape));
     return;
   }
-  segments(std::int32_t(pas_round(forme.epaisseur_seconde / z / 2)), c2);
+  lp_line_un_ensemble_of_segments(std::int32_t(pas_round(forme.epaisseur_seconde / z / 2)), c2);
   if (forme.epaisseur >= 1) {
     const COLORREF c = (interface_sombre && forme.couleur_pinceau == 0) ? RGB(255, 255, 255) : forme.couleur_pinceau;
-    segments(std::max<std::int32_t>(1, std::int32_t(pas_round(forme.epaisseur / z / 2))), c);
+    lp_line_un_ensemble_of_segments(std::max<std::int32_t>(1, std::int32_t(pas_round(forme.epaisseur / z / 2))), c);
   }
 }

@@ -18,6 +18,7 @@
 #include "model/tforme_dessin.h"
 #include "foundation/u_fast_bitmap.h"
 #include "platform/vcl/graphics.h"
+#include "support/canvas.h"  // Toile
 #include "dialogues_attributs_fixture.h"
 
 namespace {
@@ -129,6 +130,37 @@ TEST_F(CourbesDeTons, TheCurveBoxFindsNodesWithMarkersOfEightAndKeepsTheReadOutI
     }
   EXPECT_TRUE(dit);
   status_line_service = avant;
+  SendMessageA(Colorimetrie_dialogue->hwindow, WM_SYSCOMMAND, SC_CLOSE, 0);
+  pomper();
+}
+
+// The box marks each node in its kind's colour whatever the drawing's
+// "Point Contrôle en couleur": with it off a plain marker would be black or
+// white and the nodes of the curve could not be told from the curve.
+TEST_F(CourbesDeTons, TheBoxMarksTheNodesInTheirKindColoursWhateverThePreference) {
+  selectionner({poser_une_image()});
+  commande(729);
+  pomper();
+  ASSERT_NE(Colorimetrie_dialogue, nullptr);
+  TVisu_Spline& v = *Colorimetrie_dialogue->Visu_spline;
+  RECT client{};
+  GetClientRect(v.hwindow, &client);
+  ASSERT_GT(client.right, 0);
+  const LongBool couleurs = trec_pref.Pt_Ctrl_couleur;
+  for (const LongBool pref : {LongBool(-1), LongBool(0)}) {
+    SCOPED_TRACE(pref);
+    trec_pref.Pt_Ctrl_couleur = pref;
+    test_support::Toile ecran(client.right, client.bottom);
+    PAINTSTRUCT ps{};
+    v.Paint(ecran.dc(), ps);
+    // The middle nodes (the end nodes sit under the box's frame).
+    for (std::int32_t i : {1, 2}) {
+      TestNode* n = v.courbe(1)->elements->noeud(i);
+      ASSERT_NE(n, nullptr);
+      EXPECT_EQ(ecran.at(n->x, client.bottom - n->y), n->get_color()) << "node " << i;
+    }
+  }
+  trec_pref.Pt_Ctrl_couleur = couleurs;
   SendMessageA(Colorimetrie_dialogue->hwindow, WM_SYSCOMMAND, SC_CLOSE, 0);
   pomper();
 }

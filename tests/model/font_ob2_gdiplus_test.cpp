@@ -172,6 +172,22 @@ TEST(Texture, StrokeDrawnWithThePictureOrNotAtAll) {
   EXPECT_TRUE(std::filesystem::exists(platform::to_linux_path(conversion)));
   // Drawn again, the cached conversion serves.
   EXPECT_EQ(trace(dossier + "/rouge.bmp"), rouge);
+  // The texture pen takes the round caps of the end style but keeps its
+  // mitred join: at the bottom of a V 20 wide the corner reaches past the
+  // 10 a round join would.
+  elementlist v;
+  v.insert(new pointNode(0, 0));
+  v.insert(new ligneNode(50, 60));
+  v.insert(new ligneNode(100, 0));
+  forme.epaisseur = forme.epaisseur_went = 20;
+  forme.pen_terminated_style = 1;  // round
+  forme.texture = dossier + "/vert.bmp";
+  test_support::ToileOptions o;
+  o.gdiplus = test_support::ToileOptions::GdiPlus::net;
+  test_support::Toile toile(120, 100, o);
+  v.rozo_les_lignes(toile.g(), 10, 10, forme, 1.0f, false, 0, false);
+  EXPECT_EQ(toile.at(60, 83), RGB(0, 200, 0));
+  EXPECT_EQ(toile.at(60, 90), RGB(255, 255, 255));
 }
 
 // Far from the origin at a zoom whose twips per pixel are not a whole number

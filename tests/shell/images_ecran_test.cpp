@@ -22,7 +22,7 @@
 #include "dialogs/courbes_de_tons.h"  // Colorimetrie_dialogue
 #include "dialogs/reglages_d_image.h"  // chrome::TDivadudidivDialog
 #include "ecran_reel.h"
-#include "foundation/trec_pref.h"  // Pt_Ctrl_couleur
+#include "foundation/trec_pref.h"  // the display preferences of the run
 #include "framework/wbase.h"  // FindWindow
 #include "io/d_deturn_html.h"  // Rec_detourage_html
 #include "model/calque.h"
@@ -288,7 +288,6 @@ std::vector<Pas> la_marche() {
                        const int x = boite.left + m->x, y = boite.top + H - m->y;
                        if (!ecran.contains(x, y)) continue;
                        const COLORREF px = platform::colorref_from_pixel(ecran.get(x, y));
-                       if (!trec_pref.Pt_Ctrl_couleur) continue;  // plain markers: only coloured ones are told apart
                        if (k.montre[c])
                          EXPECT_EQ(px, m->get_color()) << k.nom << ": curve " << c << " node " << i << " unmarked";
                        else
