@@ -480,6 +480,23 @@ TExport_graphity_Aime_elle::TExport_graphity_Aime_elle(TWinbase* owner, const st
   TransferBuffer = &rec_gml;
 }
 
+void TExport_graphity_Aime_elle::Ok() {
+  TDialog::Ok();
+  // The four boxes do not exclude each other and the unit box starts
+  // checked: a box checked beside it is the user's choice, so the later
+  // boxes of the dialog come first.
+  if (rec_gml.check_Avec_des_uniter_en_mm)
+    Gml_echelle = gml_millimetre;
+  else if (rec_gml.check_Avec_des_unites_en_twips)
+    Gml_echelle = gml_twips;
+  else if (rec_gml.check_Avec_ce_rapport_d_echelle)
+    Gml_echelle = gml_ratio;
+  else
+    Gml_echelle = gml_normalise;
+  // A percentage that is not a whole number keeps the field's default.
+  Gml_pourcentage = StrToIntDef(rec_gml.edit_rapport_d_echelle, 100);
+}
+
 // ---- 7. nebula parameters ---------------------------------------------------------------------
 
 TD_Dial_Transparency::TD_Dial_Transparency(TWinbase* owner, LongBool avec_fond)

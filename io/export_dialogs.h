@@ -183,4 +183,5 @@ class TD_Dial_Transparency : public TDialog {
 class TExport_graphity_Aime_elle : public TDialog {
  public:
   TExport_graphity_Aime_elle(TWinbase* owner, const std::string& nom);  // the name into field 1005
+  void Ok() override;  // transfer, then the point writers' scaling
 };

@@ -60,9 +60,8 @@ void elementlist::Supprimer_les_noms_relationnelles() {
 }
 
 bool elementlist::Contient_des_noms_dans_les_nodes() const {
-  for (std::int32_t i = 0; i < count(); ++i)
-    if (TestNode* n = noeud(i); n && n->relational_name[0]) return true;
-  return false;
+  TestNode* premier_nomme = nullptr;
+  return Node_name_egal_false(premier_nomme);
 }
 
 // ---- flattening ---------------------------------------------------------------------------------

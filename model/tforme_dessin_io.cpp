@@ -153,7 +153,9 @@ Tforme_dessin::Forme_texte Tforme_dessin::forme_texte() {
         elements->is_contenir_ces_elements_seulement_point_move_ligne_spline_quadra_bezier_arc_quart_cercle_diametre_poly())
       return Forme_texte::Mix;
   }
-  if (elements && is_que_des_lignes() && !elements->Contient_des_noms_dans_les_nodes() && !compatibilite_des_fichiers)
+  // A named node needs the node block, which carries the names.
+  TestNode* noeud_nomme = nullptr;
+  if (elements && is_que_des_lignes() && !elements->Node_name_egal_false(noeud_nomme) && !compatibilite_des_fichiers)
     return Forme_texte::line;
   return Forme_texte::rozo;
 }

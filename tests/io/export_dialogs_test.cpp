@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "foundation/uregedit.h"
 #include "framework/fwchooser_fixture.h"
@@ -17,6 +18,7 @@
 #include "model/postscript.h"
 #include "model/processing_stream.h"
 #include "model/document_export_services.h"
+#include "model/path_export_services.h"  // Gml_echelle, exporter_ce_point_graphity_aime_elle
 #include "framework/wcontrol.h"  // Chercher_parmi
 #include "platform/win/controls.h"
 #include "platform/vcl/streams.h"
@@ -39,6 +41,8 @@ class ExportDialogs : public FwChooserTest {
     saved_transparency_ = rec_transparency;
     saved_processing_ = rec_processing;
     saved_gml_ = rec_gml;
+    saved_echelle_ = Gml_echelle;
+    saved_pourcentage_ = Gml_pourcentage;
     dir_ = std::string(std::getenv("ZIZIRE_DATA_DIR")) + "/export_dialogs";
     std::filesystem::create_directories(dir_);
   }
@@ -49,6 +53,8 @@ class ExportDialogs : public FwChooserTest {
     rec_transparency = saved_transparency_;
     rec_processing = saved_processing_;
     rec_gml = saved_gml_;
+    Gml_echelle = saved_echelle_;
+    Gml_pourcentage = saved_pourcentage_;
     Nom_du_document.clear();
     obtenir_la_taille_du_bitmap = nullptr;
     FwChooserTest::TearDown();
@@ -84,6 +90,8 @@ class ExportDialogs : public FwChooserTest {
   TIf_who_choose_Transparency saved_transparency_;
   Trec_transfert_Processing_data saved_processing_;
   Trecord_export_gml saved_gml_;
+  T_gml_echelle saved_echelle_ = gml_normalise;
+  std::int32_t saved_pourcentage_ = 100;
 };
 
 TEST_F(ExportDialogs, PostScriptRemembersEachNameOnceAndStoresPs) {
@@ -313,6 +321,37 @@ TEST_F(ExportDialogs, ProcessingAndGmlTakeTheNameAndTheChoice) {
   EXPECT_TRUE(rec_gml.check_Avec_des_uniter_en_mm);
   EXPECT_STREQ(rec_gml.edit_rapport_d_echelle, "250");
   EXPECT_STREQ(rec_gml.edit_gml_file_name, "/tmp/trait.gml");
+  // The point writers scale as the boxes say: a box checked beside the
+  // unit box (which starts checked) wins, the later boxes first.
+  EXPECT_EQ(Gml_echelle, gml_millimetre);
+  EXPECT_EQ(Gml_pourcentage, 250);
+  struct Cas {
+    std::vector<int> clics;
+    const char* rapport;
+    T_gml_echelle echelle;
+    std::int32_t pourcentage;
+    const char* x;  // the text of 1500 twips
+  };
+  const std::vector<Cas> cas = {
+      {{1004, 1003}, "250", gml_twips, 250, "1500"},
+      {{1003, 1001}, "40", gml_ratio, 40, "600.0000"},
+      {{1001}, "x", gml_normalise, 100, "0.1500"},
+  };
+  for (const Cas& c : cas) {
+    TExport_graphity_Aime_elle dlg(nullptr, "/tmp/trait.gml");
+    platform::script_answer(ScriptedAnswer::run([&](HWND d) {
+      for (int id : c.clics) clic(d, id);
+      SetDlgItemTextA(d, 1002, c.rapport);
+    }));
+    platform::script_answer(ScriptedAnswer::button(IDOK));
+    EXPECT_EQ(dlg.Execdialog(owner_), IDOK);
+    EXPECT_EQ(Gml_echelle, c.echelle) << c.rapport;
+    EXPECT_EQ(Gml_pourcentage, c.pourcentage) << c.rapport;
+    TMemoryStream m;
+    exporter_ce_point_graphity_aime_elle(&m, TPoint{1500, 0}, 1.0 / 10000);
+    const std::string t(static_cast<const char*>(m.Memory()), std::size_t(m.Size()));
+    EXPECT_NE(t.find(std::string("<x>") + c.x + "</x>"), std::string::npos) << t;
+  }
 }
 
 TEST_F(ExportDialogs, NebulaBoxesExcludeEachOther) {

@@ -232,6 +232,10 @@ TEST_F(PoliceTest, SingleGlyphIsDrawnCentredOnlyWhenTheFontHasIt) {
   EXPECT_GT(toile.compte(RGB(255, 0, 0)), 0);
   EXPECT_NEAR((b.left + b.right) / 2.0, 50, 1);
   EXPECT_NEAR((b.top + b.bottom) / 2.0, 50, 1);
+  // A glyph that encloses no area (the bar "B") shows by its stroke.
+  test_support::Toile barre(100, 100, o);
+  p.Rozo(barre.g(), 'B', 0.04, RGB(255, 0, 0), TRect{0, 0, 100, 100});
+  EXPECT_GT(barre.compte(RGB(255, 0, 0)), 10);
   EXPECT_TRUE(p.Is_valid_caractere('A'));
   EXPECT_FALSE(p.Is_valid_caractere('Z'));  // empty
   EXPECT_FALSE(p.Is_valid_caractere('Q'));  // absent

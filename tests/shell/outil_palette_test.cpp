@@ -30,6 +30,7 @@
 #include "view/aides_survol.h"  // liste_des_correspondances
 #include "dialogs/lectures_curseur.h"  // un_popup_show_CMJN
 #include "model/tforme_dessin.h"
+#include "model/points.h"  // Tdeux_point
 #include "view/outils_fixture.h"
 #include "support/tour_de_role.h"  // TourDeRole
 #include "foundation/symboles_des_poignees.h"
@@ -429,6 +430,25 @@ TEST_F(Palette, MenusAndTheirCommands) {
   m = p->Menu_des_angles_connus();
   EXPECT_TRUE(GetMenuState(m, 1530, MF_BYCOMMAND) & MF_CHECKED);
   DestroyMenu(m);
+  // The alignment marks of a path follow the chosen angle: a point seen at
+  // 30 degrees from a node is marked with "Trente °", not with "Orthogonal".
+  {
+    elementlist chemin;
+    chemin.add_point(0, 0);
+    metalist marques;
+    chemin.Cherche_correspondance(1000, 1000, 1000 + 2000, 1000 - 1155, &marques);
+    ASSERT_EQ(marques.count(), 1);
+    auto* trait = dynamic_cast<Tdeux_point*>(marques.at(0));
+    ASSERT_NE(trait, nullptr);
+    EXPECT_EQ(trait->deux.x, 3000);
+    EXPECT_EQ(trait->deux.y, -155);
+    TMessage orthogonal = commande(1550);
+    p->WMCommand(orthogonal);
+    metalist aucune;
+    chemin.Cherche_correspondance(1000, 1000, 1000 + 2000, 1000 - 1155, &aucune);
+    EXPECT_EQ(aucune.count(), 0);
+    p->WMCommand(trente);
+  }
   TMessage angle = commande(12003);
   p->WMCommand(angle);
   EXPECT_EQ(p->pas_d_angle_de_ligne, 3);
