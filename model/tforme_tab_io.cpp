@@ -142,7 +142,7 @@ void tforme_tab::Export_POV(TpovStream* pov) {
   TForme::Export_POV(pov);
   if (!pov) return;
   if (pov->passage == TPasPOV_graphic && listtabpt) listtabpt->Export_POV(pov, this);
-  if (rec_relief.activer) Export_POV_Do_relief(pov, pov->passage);
+  if (rec_relief.activer) pov->Do_relief(this, pov->passage);
 }
 
 void tforme_tab::Export_POV_Do_relief(TpovStream* pov, t_passage_pov /*pass*/) {

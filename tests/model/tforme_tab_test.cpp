@@ -408,6 +408,35 @@ TEST_F(FormeTab, PovShadowCopiesParseInPovray) {
   EXPECT_EQ(log.find("Parse Error"), std::string::npos) << log;
 }
 
+TEST_F(FormeTab, PovReliefGoesThroughTheStream) {
+  // In the graphic pass the stream bounds the relief alone (its frame is
+  // reset, then the relief framed) and writes it with the element's widths
+  // at 0, given back afterwards.
+  std::vector<std::unique_ptr<o_tabpt>> t;
+  t.push_back(ligne({{0, 0}, {1000, 500}}));
+  auto f = forme(std::move(t), 20);
+  f->rec_relief.activer = -1;
+  f->rec_relief.longeur = 200;
+  f->rec_relief.angle = 0;
+  Pov_inc_z = 0;
+  const std::string file = path("relief.pov");
+  {
+    TpovStream pov(file);
+    for (t_passage_pov pass : {TPasPOV_encadrement, TPasPOV_couleur, TPasPOV_graphic}) {
+      pov.passage = pass;
+      f->Export_POV(&pov);
+      if (pass == TPasPOV_encadrement) EXPECT_LT(pov.limit_rect.left, 200);
+    }
+    EXPECT_EQ(pov.limit_rect.left, 200);
+    EXPECT_EQ(pov.limit_rect.top, 0);
+    EXPECT_EQ(pov.limit_rect.right, 1200);
+    EXPECT_EQ(pov.limit_rect.bottom, 500);
+  }
+  EXPECT_EQ(f->epaisseur, 20);
+  EXPECT_EQ(f->epaisseur_went, 20);
+  EXPECT_EQ(pwriters::occurrences(pwriters::lire(file), ",32 no_shadow"), 1);
+}
+
 TEST_F(FormeTab, ScribusTextFramesAndHatchingReadAsXml) {
   std::vector<std::unique_ptr<o_tabpt>> t;
   t.push_back(anneau(carre(200, 400, 1000)));
