@@ -3,7 +3,7 @@
 // hatching.
 
 #include <algorithm>  // max
-#include <cmath>  // lround
+#include "foundation/pascal_math.h"  // pas_round
 
 #include "model/pov_stream.h"        // TpovStream
 #include "model/scribus_stream.h"    // TStream_scribus
@@ -38,8 +38,9 @@ void tforme_tab::Export_ato_du_tableau(TStream* stream, bool& flag, HWND window)
 void tforme_tab::Export_ato_des_couleurs_du_trait(TStream* stream) {
   auto ligne = [stream](const std::string& t) { write_crlf_line(stream, t); };
   ligne("Colorimetrie=" + std::to_string(Colorimetrie));
-  ligne("Luminosite=" + std::to_string(std::lround(Luminosite * 1000)));
-  ligne("Contraste=" + std::to_string(std::lround(Contraste * 1000)));
+  // Thousandths, rounded to nearest with halves to even.
+  ligne("Luminosite=" + std::to_string(pas_round(Luminosite * 1000.0L)));
+  ligne("Contraste=" + std::to_string(pas_round(Contraste * 1000.0L)));
   ligne("Succession=" + b(Succession_progressive));
   ligne("Temporisation=" + std::to_string(temporisation_went));
   ligne("Active Temporisation=" + b(temporisation_active != 0));
@@ -74,8 +75,9 @@ void Ecrire_le_tableau_bio(tforme_tab& f, node* t) {
   auto entier = [t](std::int32_t tag, std::int64_t v) { t->Export_ato_binaire_integer(tag, std::int32_t(v)); };
   entier(kTableau_bio, 1);
   entier(2941, f.Colorimetrie);
-  entier(2942, std::lround(f.Luminosite * 1000));
-  entier(2943, std::lround(f.Contraste * 1000));
+  // Thousandths, rounded to nearest with halves to even, as in the text form.
+  entier(2942, pas_round(f.Luminosite * 1000.0L));
+  entier(2943, pas_round(f.Contraste * 1000.0L));
   entier(2944, f.Succession_progressive ? 1 : 0);
   entier(2945, f.temporisation_went);
   entier(2946, f.temporisation_active != 0 ? 1 : 0);
@@ -140,7 +142,7 @@ void tforme_tab::Export_POV(TpovStream* pov) {
   TForme::Export_POV(pov);
   if (!pov) return;
   if (pov->passage == TPasPOV_graphic && listtabpt) listtabpt->Export_POV(pov, this);
-  if (rec_relief.activer) Export_POV_Do_relief(pov, pov->passage);
+  if (rec_relief.activer) pov->Do_relief(this, pov->passage);
 }
 
 void tforme_tab::Export_POV_Do_relief(TpovStream* pov, t_passage_pov /*pass*/) {

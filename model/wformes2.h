@@ -22,6 +22,7 @@
 
 #include <cstdint>  // int32_t, uint32_t
 #include <functional>  // function
+#include <array>       // array
 #include <memory>   // unique_ptr
 #include <string>
 
@@ -67,6 +68,9 @@ class tforme_groupe : public TForme {
   // The member count and the two corners as labels over the group
   // (preference "Afficher les coordonnées des groupes").
   void local_afficher_le_nombre_d_element(HDC dc);
+  // Its three labels: the member count, then the top-left and the
+  // bottom-right corners in centimetres.
+  std::array<std::string, 3> textes_des_coordonnees() const;
 
   // ---- overrides: node, Trectangle, tforme_color
   void Compte_tout(std::int32_t& counter) override;

@@ -1,8 +1,7 @@
 // The group shape on screen: the border pass and the mask in GDI and GDI+,
 // the own renderer, the selection, the drag outline and the hit tests.
 
-#include <cmath>   // lround
-#include <cstdio>  // snprintf
+#include <array>
 #include <memory>
 
 #include "foundation/interpolation.h"   // IN_Between, IN_Between_longint_RGB
@@ -14,6 +13,7 @@
 #include "model/wformes2.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdiplus/gdiplus.h"
+#include "platform/vcl/sysutils.h"      // FloatToStrF
 #include "platform/win/win.h"           // GetKeyState, VK_RSHIFT
 #include "foundation/trec_pref.h"            // trec_pref
 
@@ -206,26 +206,28 @@ void tforme_groupe::paint_deplacement(HDC dc) {
 }
 
 namespace {
-std::string en_cm(std::int32_t twips) {
-  char b[32];
-  std::snprintf(b, sizeof b, "%.3f", twips / 1440.0 * 2.54);
-  return b;
-}
+// Fixed notation, 4 significant digits shown with 3 decimals, in the
+// program's decimal separator.
+std::string en_cm(std::int32_t twips) { return FloatToStrF(twips / 1440.0L * 2.54L, ffFixed, 4, 3); }
 }  // namespace
+
+std::array<std::string, 3> tforme_groupe::textes_des_coordonnees() const {
+  const std::int32_t n = groupe->count();
+  return {std::to_string(n) + " élément" + (n >= 2 ? "s" : ""),
+          "x=" + en_cm(rect.left) + " : y=" + en_cm(rect.top) + " Cm",
+          "x'=" + en_cm(rect.right) + " : y'=" + en_cm(rect.bottom) + " Cm"};
+}
 
 void tforme_groupe::local_afficher_le_nombre_d_element(HDC dc) {
   if (!trec_pref.bool_check_afficher_les_coordonnees_des_groupes) return;
-  const std::int32_t n = groupe->count();
-  const std::string textes[3] = {
-      std::to_string(n) + " élément" + (n >= 2 ? "s" : ""),
-      "x=" + en_cm(rect.left) + " : y=" + en_cm(rect.top) + " Cm",
-      "x'=" + en_cm(rect.right) + " : y'=" + en_cm(rect.bottom) + " Cm",
-  };
+  const std::array<std::string, 3> textes = textes_des_coordonnees();
   const std::int32_t y[3] = {rect.top, rect.top - 1400, rect.top - 3200};
   TRect sans_limite{-2147483647, -2147483647, 2147483647, 2147483647};
   for (int i = 0; i < 3; ++i) {
+    // The body only, in the pen the drag draws with, so that the labels go
+    // with the outline when it is drawn again.
     tforme_little_texte t(rect.left, y[i], 0, 100, textes[i]);
-    t.paint(dc, &sans_limite);
+    t._paint(dc, &sans_limite);
   }
 }
 

@@ -4,8 +4,8 @@
 // its outline keeps the mirroring: the group takes it back before the next
 // calcul and before writing, so repeated calculs never accumulate.
 
-#include <cmath>  // lround
 
+#include "foundation/pascal_math.h"       // rnd
 #include "foundation/u_fast_bitmap_db.h"  // Tdbbitmap
 #include "model/tforme_textes.h"          // tforme_ligne
 #include "model/wformes2.h"
@@ -45,7 +45,9 @@ void Tforme_indice::get_dess_attributs(TQA_Quelle_attributs which) {
 
 void Tforme_indice::Zorid(Tdbbitmap* bitmap, Tdbbitmap* /*mask*/, double scale, TRect* /*clip*/, TRect* /*view*/) {
   if (!bitmap || scale == 0) return;
-  auto px = [&](std::int32_t v, std::int32_t o) { return std::int32_t(std::lround(v / scale)) - o; };
+  // Pixel ends rounded to nearest, halves to even, as every own-renderer
+  // coordinate.
+  auto px = [&](std::int32_t v, std::int32_t o) { return rnd(v / scale) - o; };
   bitmap->Drawrect(px(rect.left, origine_zorid.x), px(rect.top, origine_zorid.y), px(rect.right, origine_zorid.x),
                    px(rect.bottom, origine_zorid.y), RGB(249, 117, 96));
 }
@@ -110,7 +112,9 @@ void tforme_symetrie_horizontale::Zorid(Tdbbitmap* bitmap, Tdbbitmap* mask, doub
   if (!bitmap || scale == 0) return;
   TPoint a, b;
   axe(a, b);
-  auto px = [&](std::int32_t v, std::int32_t o) { return std::int32_t(std::lround(v / scale)) - o; };
+  // Pixel ends rounded to nearest, halves to even, as every own-renderer
+  // coordinate.
+  auto px = [&](std::int32_t v, std::int32_t o) { return rnd(v / scale) - o; };
   bitmap->Zorid_line(px(a.x, origine_zorid.x), px(a.y, origine_zorid.y), px(b.x, origine_zorid.x),
                      px(b.y, origine_zorid.y), RGB(0, 255, 0));
 }

@@ -4,15 +4,14 @@
 // shadow copies. The kinds write their own body and call these.
 
 #include <algorithm>  // min, max
-#include <cmath>    // lround
 #include <cstdio>   // snprintf
 #include <string>
 
 #include "framework/progress_bar.h"  // Barre_Tempo
 #include "foundation/echappements.h"  // echapper_xml
 #include "foundation/interpolation.h"  // IN_Between
+#include "foundation/pascal_math.h"    // pas_round
 #include "model/hpgl_options.h"         // rec_hpgl
-#include "model/hpgl_options.h"  // rec_hpgl
 #include "model/inkscape_stream.h"      // TInkscapeStream
 #include "model/postscript.h"           // TPostScript
 #include "model/postscript_xara.h"      // Xara_color_filet
@@ -181,7 +180,8 @@ void TForme::Scribus_out_ligne_texte(TStream_scribus* s, const std::string& text
       if (nombre_de_caracteres(text) + 44 < 1025) {
         std::string nom;
         s->Obtenir_le_nom_de_cette_couleur(colour, nom);
-        s->Ecrire("\t\t<ITEXT FONTSIZE=\"" + std::to_string(std::lround(size * 0.9)) + "\" FCOLOR=\"" + nom +
+        // The font size at nine tenths, rounded to nearest with halves to even.
+        s->Ecrire("\t\t<ITEXT FONTSIZE=\"" + std::to_string(pas_round(size * 0.9L)) + "\" FCOLOR=\"" + nom +
                   "\" CH=\"" + echapper(text) + "\"/>");
       }
     } else {

@@ -11,6 +11,7 @@
 #include "model/comete.h"
 #include "model/o_tabpt.h"
 #include "model/points.h"
+#include "model/tforme_color.h"  // couleur_pinceau_courante
 #include "model/tool_defaults.h"
 #include "platform/vcl/streams.h"
 #include "platform/vcl/sysutils.h"  // RandSeed
@@ -102,9 +103,15 @@ TEST(Comete, MultiIsKeptAndMovesCarryTheSpray) {
   EXPECT_EQ(c->rec_forme_comete.nb_debut, 5);
   EXPECT_EQ(c->listtabpt->count(), 5);
 
+  // The copy keeps the comet's own look, whatever the current ink.
+  c->couleur_pinceau = 0x123456;
+  const std::uint32_t encre = couleur_pinceau_courante;
+  couleur_pinceau_courante = 0x00FF00;
   std::unique_ptr<Tforme_comete> copie(static_cast<Tforme_comete*>(c->Clone()));
+  couleur_pinceau_courante = encre;
   EXPECT_EQ(copie->col_point->count(), 1);
   EXPECT_EQ(copie->rec_forme_comete.rayon_debut, 600);
+  EXPECT_EQ(copie->couleur_pinceau, 0x123456u);
 }
 
 // The spray is the comet's own: computed again (as an undo, a reopening or

@@ -97,6 +97,13 @@ TEST_F(FormeTab, NewElementRecomputesItsRectangleFromTheArrays) {
   EXPECT_EQ(vide.listtabpt->count(), 0);
   EXPECT_EQ(vide.remplissage_evider, 0);
   EXPECT_TRUE(vide.is_un_tableau() && vide.is_utablist_generated());
+  // Without arrays the frame is not rebuilt, so no calcul widens it again.
+  vide.epaisseur = vide.epaisseur_went = 40;
+  vide.rec_ombre.activer = -1;
+  vide.rec_ombre.decalage = 100;
+  for (int i = 0; i < 3; ++i) vide.calcul();
+  EXPECT_TRUE(vide.rect.left == 50 && vide.rect.top == 60 && vide.rect.right == 50 && vide.rect.bottom == 60);
+  vide.rec_ombre.activer = 0;
 
   std::vector<std::unique_ptr<o_tabpt>> t;
   t.push_back(anneau(carre(1000, 1000, 1000)));
@@ -401,6 +408,35 @@ TEST_F(FormeTab, PovShadowCopiesParseInPovray) {
   EXPECT_EQ(log.find("Parse Error"), std::string::npos) << log;
 }
 
+TEST_F(FormeTab, PovReliefGoesThroughTheStream) {
+  // In the graphic pass the stream bounds the relief alone (its frame is
+  // reset, then the relief framed) and writes it with the element's widths
+  // at 0, given back afterwards.
+  std::vector<std::unique_ptr<o_tabpt>> t;
+  t.push_back(ligne({{0, 0}, {1000, 500}}));
+  auto f = forme(std::move(t), 20);
+  f->rec_relief.activer = -1;
+  f->rec_relief.longeur = 200;
+  f->rec_relief.angle = 0;
+  Pov_inc_z = 0;
+  const std::string file = path("relief.pov");
+  {
+    TpovStream pov(file);
+    for (t_passage_pov pass : {TPasPOV_encadrement, TPasPOV_couleur, TPasPOV_graphic}) {
+      pov.passage = pass;
+      f->Export_POV(&pov);
+      if (pass == TPasPOV_encadrement) EXPECT_LT(pov.limit_rect.left, 200);
+    }
+    EXPECT_EQ(pov.limit_rect.left, 200);
+    EXPECT_EQ(pov.limit_rect.top, 0);
+    EXPECT_EQ(pov.limit_rect.right, 1200);
+    EXPECT_EQ(pov.limit_rect.bottom, 500);
+  }
+  EXPECT_EQ(f->epaisseur, 20);
+  EXPECT_EQ(f->epaisseur_went, 20);
+  EXPECT_EQ(pwriters::occurrences(pwriters::lire(file), ",32 no_shadow"), 1);
+}
+
 TEST_F(FormeTab, ScribusTextFramesAndHatchingReadAsXml) {
   std::vector<std::unique_ptr<o_tabpt>> t;
   t.push_back(anneau(carre(200, 400, 1000)));
@@ -422,15 +458,19 @@ TEST_F(FormeTab, ScribusTextFramesAndHatchingReadAsXml) {
     f->Scribus_out(&s);
     f->Scribus_out_ligne_texte(&s, "Pierre & Paul", 0, 20);
     f->Scribus_out_ligne_texte(&s, "un\rdeux\r", 0, 20);
+    // 25 x 0.9 = 22.5: the half goes to the even 22.
+    f->Scribus_out_ligne_texte(&s, "demi", 0, 25);
     s.Ecrire("</DOCUMENT></SCRIBUSUTF8NEW>\r\n");
   }
   EXPECT_EQ(DecimalSeparator, ',');  // put back
   const std::string doc = pwriters::lire(file);
   EXPECT_NE(doc.find("CH=\"Pierre &amp; Paul\"/>"), std::string::npos) << doc;
   EXPECT_NE(doc.find("FONTSIZE=\"18\""), std::string::npos);
+  EXPECT_NE(doc.find("FONTSIZE=\"22\""), std::string::npos) << doc;
+  EXPECT_EQ(doc.find("FONTSIZE=\"23\""), std::string::npos);
   EXPECT_NE(doc.find("XPOS=\"109.500\" YPOS=\"39.500\""), std::string::npos);
   EXPECT_EQ(pwriters::occurrences(doc, "<para/>"), 2);
-  EXPECT_EQ(pwriters::occurrences(doc, "PTYPE=\"4\""), 2);
+  EXPECT_EQ(pwriters::occurrences(doc, "PTYPE=\"4\""), 3);
   REQUIRE_TOOL("xmllint");
   std::string log;
   EXPECT_EQ(pwriters::lancer({"xmllint", "--noout", file}, &log), 0) << log;
@@ -485,12 +525,15 @@ TEST_F(FormeTab, ExportAtoOfTheColourCurve) {
   f->degrader.bool_sur_les_chemins = true;
   rotation r(f.get(), 1, 2, 0.5, TRect{0, 0, 10, 10});
   f->set_deformation(&r);
+  // 62.5 and 312.5 thousandths: the halves go to the even neighbour.
+  f->Luminosite = 0.0625;
+  f->Contraste = 0.3125;
   TMemoryStream m;
   bool flag = false;
   f->Export_ato_du_tableau(&m, flag, nullptr);
   const std::string out = pwriters::texte(m);
   EXPECT_EQ(out.rfind("Deform Rotation\r\n", 0), 0u) << out;
-  EXPECT_NE(out.find("Luminosite=500\r\nContraste=1000\r\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("Luminosite=62\r\nContraste=312\r\n"), std::string::npos) << out;
   EXPECT_NE(out.find("node_x=3\r\nnode_y=4\r\nAfficher le filet=1\r\nEvider=0\r\n"), std::string::npos) << out;
   f->is_a_color_list = nullptr;
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -28,6 +29,7 @@
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/vcl/graphics.h"
 #include "platform/vcl/streams.h"
+#include "platform/vcl/sysutils.h"
 #include "pwriters_fixture.h"
 #include "support/canvas.h"
 #include "support/golden.h"
@@ -256,6 +258,26 @@ TEST_F(Groupe, DragOutlineThinsLargeGroups) {
   }
 }
 
+TEST_F(Groupe, CoordinateLabelsInFixedNotationOfFourDigits) {
+  // 20000 twips are 35.2777... cm: four digits give 35.28, shown with three
+  // decimals; the program's decimal separator is used.
+  const char avant = DecimalSeparator;
+  struct Cas {
+    char separateur;
+    int membres;
+    std::array<std::string, 3> attendu;
+  };
+  for (const Cas& c : {Cas{'.', 1, {"1 élément", "x=35.280 : y=0.000 Cm", "x'=50.800 : y'=2.540 Cm"}},
+                       Cas{',', 2, {"2 éléments", "x=35,280 : y=0,000 Cm", "x'=50,800 : y'=2,540 Cm"}}}) {
+    DecimalSeparator = c.separateur;
+    tforme_groupe g(0, 0, 0, 0);
+    for (int i = 0; i < c.membres; ++i) ajoute(g, std::to_string(i), {20000, 0, 28800, 1440});
+    g.calcul();
+    EXPECT_EQ(g.textes_des_coordonnees(), c.attendu);
+  }
+  DecimalSeparator = avant;
+}
+
 TEST_F(Groupe, CloneIsAPlainGroupWithADeepCopyAndNoName) {
   tforme_symetrie_horizontale s(0, 0, 0, 0);
   s.set_name("Miroir");
@@ -410,6 +432,24 @@ TEST_F(Groupe, OwnRendererDrawsOneAxisPerMirrorGroupAndOnlyTheMarkersFrame) {
     EXPECT_EQ(db.Getpixel(10, 30), RGB(249, 117, 96));
     EXPECT_EQ(db.Getpixel(30, 20), RGB(249, 117, 96));
     EXPECT_EQ(db.Getpixel(30, 30), RGB(255, 255, 255));
+  }
+  // At half a pixel the ends round to the even pixel: 12.5 to 12, 22.5 to 22.
+  {
+    db.FillRectangle(0, 0, 59, 59, RGB(255, 255, 255));
+    tforme_symetrie_horizontale h(10, 25, 54, 45);
+    h.Zorid(&db, nullptr, 2.0, &zone, &zone);
+    for (int y = 12; y <= 22; ++y) EXPECT_EQ(db.Getpixel(16, y), RGB(0, 255, 0)) << y;
+    EXPECT_EQ(db.Getpixel(16, 23), RGB(255, 255, 255));
+    EXPECT_EQ(compte(RGB(0, 255, 0)), 11);
+  }
+  {
+    db.FillRectangle(0, 0, 59, 59, RGB(255, 255, 255));
+    Tforme_indice i(3, 10, 25, 54, 45);
+    ajoute(i, "m", {10, 25, 54, 45});
+    i.Zorid(&db, nullptr, 2.0, &zone, &zone);
+    EXPECT_EQ(db.Getpixel(16, 12), RGB(249, 117, 96));
+    EXPECT_EQ(db.Getpixel(16, 22), RGB(249, 117, 96));
+    EXPECT_EQ(db.Getpixel(16, 23), RGB(255, 255, 255));
   }
   origine_zorid = origine;
 }
