@@ -45,13 +45,6 @@ std::string nom_de(COLORREF c) {
   return liste_couleurs_nommees != nullptr ? liste_couleurs_nommees->Recherche_couleur_plus_proche(c) : "";
 }
 
-void choisir(WPARAM genre, COLORREF c) {
-  if (genre == 2)
-    brosse_courante.lbColor = c;
-  else
-    couleur_pinceau_courante = c;
-}
-
 // The 320-square pickers' placement near the bottom right.
 void placer_en_bas_a_droite(std::int32_t& x, std::int32_t& y, std::int32_t& l, std::int32_t& h) {
   x = GetSystemMetrics(SM_CXFULLSCREEN) - 360;

@@ -97,12 +97,6 @@ void enable(HWND dlg, std::int32_t id, bool oui) {
   if (HWND c = GetDlgItem(dlg, id)) EnableWindow(c, oui ? TRUE : FALSE);
 }
 
-bool variable_vivante(const TD_Liste_variable* l, const TD_Var_base* v) {
-  for (std::int32_t i = 0; l != nullptr && i < l->count(); ++i)
-    if (l->at(i) == v) return true;
-  return false;
-}
-
 TD_Var_base* creer_variable(std::int32_t genre, const std::string& nom) {
   if (genre == 1) return new TD_Var_numerique(nom);
   if (genre == 2) return new TD_Var_Date(nom);

@@ -48,11 +48,6 @@ std::unique_ptr<TTextDialog>& objet_du_dialogue() {
 
 bool coche(Tcheckbox* c) { return c != nullptr && c->GetCheck(); }
 
-void montrer_et_activer(HWND d, std::int32_t id, bool oui) {
-  Montrer_le_controle(d, id, oui);
-  Activer_le_controle(d, id, oui);
-}
-
 // Where the list box's slot lies in a `Trec_text`: it starts right after
 // the last edit's integer; the pointer that follows is aligned, so the
 // slot spans the padding, the list, the selection and the padding up to

@@ -384,7 +384,7 @@ void THistogramme::Vue_camembert(HDC dc, std::int32_t W, std::int32_t H) {
   const double R = comptes.valeur_rouge, G = comptes.valeur_vert, B = comptes.valeur_bleu;
   const double T = R + G + B;
   if (T <= 0) return;
-  const std::int32_t cx = W / 2, cy = H / 2, rayon = W / 2 - 12;
+  const std::int32_t cx = W / 2, cy = H / 2;
   const double parts[3] = {R / T, G / T, B / T};
   const COLORREF couleurs[3] = {0x0000FF, 0x00FF00, 0xFF0000};
   double debut = 0;

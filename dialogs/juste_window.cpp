@@ -71,8 +71,6 @@ void cocher_le_menu(bool oui) {
     if (HMENU m = GetMenu(c)) CheckMenuItem(m, kCmdJustificationDesPanneaux, MF_BYCOMMAND | (oui ? MF_CHECKED : MF_UNCHECKED));
 }
 
-bool lb(LongBool v) { return v != 0; }
-
 }  // namespace
 
 // ---- colour button --------------------------------------------------------------------------

@@ -107,8 +107,6 @@ void remettre(HCURSOR c) {
   if (c != nullptr) SetCursor(c);
 }
 
-void texte_centre(HDC dc, const std::string& t, int x, int y) { TextOutA(dc, x, y, t.c_str(), int(t.size())); }
-
 std::string taille_en_texte(std::int32_t taille) {
   auto points = [](std::int64_t v) { return Convertir_ce_numerique_en_string_separer_par_des_points(std::int32_t(v), false); };
   if (taille > 1073741824) return points(taille / 1073741824) + " Gio";

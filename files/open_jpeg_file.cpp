@@ -101,7 +101,7 @@ std::unique_ptr<TBitmap> lire_un_jpeg_orienter(const std::string& chemin) {
 // ---- entries and buttons -------------------------------------------------------------
 
 void TUne_image::affiche(HDC dc, const RECT& zone, std::int32_t a, const RECT& client, bool ctrl) {
-  const std::int32_t L = zone.left, T = zone.top, R = zone.right, B = zone.bottom;
+  const std::int32_t T = zone.top, R = zone.right, B = zone.bottom;
   if (afficher_les_exif) {
     try {
       TExif exif;

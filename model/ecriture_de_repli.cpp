@@ -225,8 +225,8 @@ bool Ecrire_en_dxf_par_ses_contours(TForme& e, TDXF_File& dxf) {
   const std::vector<std::vector<TPoint>> contours = Contours_de_l_element(e, twips_par_pixel_des_contours(e));
   for (const std::vector<TPoint>& c : contours) {
     dxf.Start_Polyline(e.couleur_pinceau, 0);
-    for (const TPoint& p : c) dxf.Vertex(T2DPOINT{double(p.x), double(p.y)});
-    dxf.Vertex(T2DPOINT{double(c.front().x), double(c.front().y)});
+    for (const TPoint& p : c) dxf.Vertex(T2DPOINT{std::int32_t(p.x), std::int32_t(p.y)});
+    dxf.Vertex(T2DPOINT{std::int32_t(c.front().x), std::int32_t(c.front().y)});
     dxf.End_Polyline();
   }
   return !contours.empty();

@@ -96,13 +96,6 @@ SIZE mesure(HDC dc, const std::string& t) {
 
 void ecrire(HDC dc, std::int32_t x, std::int32_t y, const std::string& t) { TextOutA(dc, x, y, t.c_str(), int(t.size())); }
 
-HFONT police(const char* face_connue, std::int32_t hauteur) {
-  LOGFONTA lf{};
-  MakeDefaultFont(lf, hauteur);
-  std::snprintf(lf.lfFaceName, sizeof lf.lfFaceName, "%s", face_connue);
-  return CreateFontIndirectA(&lf);
-}
-
 }  // namespace
 
 // ---- texts ------------------------------------------------------------------------------
