@@ -22,9 +22,9 @@ namespace Gdiplus {
 class Graphics;
 }
 
-// When on, the GDI dashes of styles 102 and 103 draw a black colour (0) as
-// white: the drawing is being shown on a black background.
-extern bool black_as_white;
+// The GDI dashes of styles 102 and 103 draw a black colour (0) as white
+// when the drawing read said "*Black-White=0" (noir_et_blanc,
+// model/lecture_ato_state.h).
 
 // Styles 101 to 104. `width` is the pen width in twips; `alpha` (0..255)
 // is used by GDI+ only.

@@ -3,7 +3,7 @@
 // indication, "alias" during the reading and the chosen renderer after it
 // (left alone while the document preview reads); the time line's stops,
 // which a reading replaces, and the panels and layers refreshed as the
-// layers and paths come.
+// layers and paths come; the black-and-white header the dashes follow.
 
 #include <gtest/gtest.h>
 
@@ -18,8 +18,11 @@
 #include "io/suivi_de_lecture.h"
 #include "model/col_plan.h"
 #include "model/col_plan_fixture.h"
+#include "model/de_doted.h"          // rozo_dashdot_line
+#include "model/lecture_ato_state.h"  // noir_et_blanc
 #include "model/index_color.h"  // tindex_waste
 #include "platform/vcl/contnrs.h"  // TObjectList
+#include "support/canvas.h"        // Toile
 
 namespace {
 
@@ -155,6 +158,22 @@ TEST_F(LectureAto, StopsReplacedAndPanelsFollowTheLayersRead) {
   EXPECT_EQ(calques, 4);  // two layers, each of the two readings
   EXPECT_EQ(repeints_avec, 2);
   EXPECT_EQ(repeints, 0);
+}
+
+TEST_F(LectureAto, BlackWhiteHeaderDrawsTheBlackDashesWhiteInGdi) {
+  // A black dash-dot line on a black canvas: seen only when the drawing
+  // read said "*Black-White=0".
+  const T2DPOINT ligne[2] = {{0, 50}, {290, 50}};
+  auto blancs = [&](const char* entete) {
+    std::ofstream(fichier_, std::ios::binary) << "*C\r\n" << entete << "\r\n*EOF\r\n";
+    EXPECT_EQ(lire(), IMPATO_Ok) << entete;
+    test_support::Toile t(300, 100, RGB(0, 0, 0));
+    rozo_dashdot_line(t.dc(), nullptr, ligne, 2, 0, 12, 255, 1);
+    return t.compte(RGB(255, 255, 255));
+  };
+  EXPECT_GT(blancs("*Black-White=0"), 100);
+  EXPECT_EQ(blancs("*Black-White=1"), 0);
+  noir_et_blanc = false;
 }
 
 }  // namespace
