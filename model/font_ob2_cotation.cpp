@@ -363,21 +363,23 @@ void elementlist::Cotation(std::int32_t x, std::int32_t y, o_listtabpt* list, co
   std::int32_t c = 0;
   TPoint precedent{}, avant{};
   const std::int32_t total = count();
-  for (std::int32_t i = 0; i < total; ++i) {
-    const TestNode* n = noeud(i);
-    if (!n) continue;
+  // One node of the walk: the first only sets the previous point; a closing
+  // node neither draws nor counts.
+  auto for_cotation = [&](const TestNode* n) {
     if (c == 0) {
       precedent = en_absolu(n, x, y);
       c = 1;
-      continue;
+      return;
     }
-    if (est_ferme(n)) continue;
+    if (est_ferme(n)) return;
     const TPoint cur = en_absolu(n, x, y);
     cot.generer_fleche(precedent, cur, n, c == 1, total == c + 1);
     avant = precedent;
     precedent = cur;
     ++c;
-  }
+  };
+  for (std::int32_t i = 0; i < total; ++i)
+    if (const TestNode* n = noeud(i)) for_cotation(n);
   const std::int32_t d = cotation.debut;
   if (cotation.bool_check_multiligne && d != 1 && d == cotation.fin && d >= 2 && d <= 5 && c > 1)
     cot.generer_fleche(precedent, avant, nullptr, false, false);
@@ -426,9 +428,9 @@ void elementlist::Creer_Guide_sur_object(HWND window, std::int32_t x, std::int32
   HCURSOR avant_curseur = setcursor_wait();
   std::int32_t guides = 0;
   const TestNode *precedent = nullptr, *avant = nullptr;
-  for (std::int32_t i = 0; i < count(); ++i) {
-    const TestNode* n = noeud(i);
-    if (!n || est_ferme(n)) continue;
+  // Closing nodes are skipped and do not become the previous node either.
+  auto for_Creer_Guide = [&](const TestNode* n) {
+    if (est_ferme(n)) return;
     TPoint pt = en_absolu(n, x, y);
     auto guide = [&](WPARAM kind, std::int32_t counted) {
       SendMessageA(window, WMP_CREATE_GUIDE, kind, LPARAM(&pt));
@@ -467,7 +469,9 @@ void elementlist::Creer_Guide_sur_object(HWND window, std::int32_t x, std::int32
     }
     avant = precedent;
     precedent = n;
-  }
+  };
+  for (std::int32_t i = 0; i < count(); ++i)
+    if (const TestNode* n = noeud(i)) for_Creer_Guide(n);
   if (guides > 0)
     Unit_status::Show_a_message(("Nombre de guides ajout\u00e9(s) : " + std::to_string(guides)).c_str(), 6000, COLORREF(-1), 255);
   SetCursor(avant_curseur);
@@ -510,6 +514,7 @@ void elementlist::Fait_un_tableau_avec_ligne(std::int32_t& size, T2DPOINT*& tabl
   const std::int32_t total = count();
   size = 8 * total;
   table = new T2DPOINT[std::size_t(std::max(total, 1))]{};
+  auto for_Fait_un_tableau = [table](std::int32_t i, const TestNode* n) { table[i] = T2DPOINT{n->x, n->y}; };
   for (std::int32_t i = 0; i < total; ++i)
-    if (const TestNode* n = noeud(i)) table[i] = T2DPOINT{n->x, n->y};
+    if (const TestNode* n = noeud(i)) for_Fait_un_tableau(i, n);
 }

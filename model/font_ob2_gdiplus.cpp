@@ -439,7 +439,8 @@ void elementlist::Rozo_une_marque_de_directionnelle(Gdiplus::Graphics* g, std::i
     if (!P || !Q) continue;
     const double px = (dx + P->x) / scale, py = (dy + P->y) / scale;
     const double qx = (dx + Q->x) / scale, qy = (dy + Q->y) / scale;
-    const double theta = std::atan2(-(qy - py), qx - px);
+    // The program's direction: straight up between two nodes at one place.
+    const double theta = angle_radian_single(px, py, qx, qy);
     auto marque = [&](std::int32_t longueur, std::int32_t kind, std::int32_t ferme, std::uint32_t c) {
       const Point2D at{px + std::cos(theta) * longueur / scale, py - std::sin(theta) * longueur / scale};
       TStyle_marqueur::Rozo(g, at, kind, forme.transparent, forme.epaisseur, ferme, scale, theta, c);
@@ -458,7 +459,8 @@ namespace {
 void pencil_stroke_line(Gdiplus::Graphics* g, TDLN_Normal_extra_style_ligne style, double x1, double y1, double x2,
                         double y2, std::uint32_t c, std::int32_t alpha, std::int32_t W) {
   if (style == TDLN_Normal) return;
-  const double theta = std::atan2(-(y2 - y1), x2 - x1);
+  // The program's direction: straight up for a segment of no length.
+  const double theta = angle_radian_single(x1, y1, x2, y2);
   double rx = x1, ry = y1, ex = x2, ey = y2;  // reference and far ends
   bool precedent = false;
   double zx = 0, zy = 0;

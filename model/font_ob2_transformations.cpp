@@ -42,17 +42,19 @@ struct Bornes {
   std::int32_t minx, maxx, miny, maxy;
 };
 
+// One node's document point widens the bounds.
+void recherche_max(Bornes& b, const TestNode* n, std::int32_t x, std::int32_t y) {
+  const std::int32_t px = somme(x, n->x), py = somme(y, n->y);
+  b.minx = std::min(b.minx, px);
+  b.maxx = std::max(b.maxx, px);
+  b.miny = std::min(b.miny, py);
+  b.maxy = std::max(b.maxy, py);
+}
+
 Bornes bornes(const elementlist& e, std::int32_t x, std::int32_t y) {
   Bornes b{x, x, y, y};
-  for (std::int32_t i = 0; i < e.count(); ++i) {
-    const TestNode* n = e.noeud(i);
-    if (!n) continue;
-    const std::int32_t px = somme(x, n->x), py = somme(y, n->y);
-    b.minx = std::min(b.minx, px);
-    b.maxx = std::max(b.maxx, px);
-    b.miny = std::min(b.miny, py);
-    b.maxy = std::max(b.maxy, py);
-  }
+  for (std::int32_t i = 0; i < e.count(); ++i)
+    if (const TestNode* n = e.noeud(i)) recherche_max(b, n, x, y);
   return b;
 }
 
@@ -101,45 +103,49 @@ bool elementlist::rotation(std::int32_t x0, std::int32_t y0, std::int32_t x1, st
 bool elementlist::roulis(std::int32_t& x, std::int32_t& y, double angle, double tilt) {
   const Bornes b = bornes(*this, x, y);
   const TPoint c{millieu(b.minx, b.maxx), millieu(b.miny, b.maxy)};
-  return perspective(*this, x, y, angle, std::int64_t(b.maxy) - b.miny <= 1, [&](std::int32_t& px, std::int32_t& py) {
+  auto fait_roulis = [&](std::int32_t& px, std::int32_t& py) {
     roulis_pt(px, py, c, b.maxx, b.minx, b.maxy, b.miny, angle, tilt);
-  });
+  };
+  return perspective(*this, x, y, angle, std::int64_t(b.maxy) - b.miny <= 1, fait_roulis);
 }
 
 bool elementlist::tangage(std::int32_t& x, std::int32_t& y, double angle, double tilt) {
   const Bornes b = bornes(*this, x, y);
   const TPoint c{millieu(b.minx, b.maxx), millieu(b.miny, b.maxy)};
-  return perspective(*this, x, y, angle, std::int64_t(b.maxx) - b.minx <= 1, [&](std::int32_t& px, std::int32_t& py) {
+  auto fait_tangage = [&](std::int32_t& px, std::int32_t& py) {
     tangage_pt(px, py, c, b.maxx, b.minx, b.maxy, b.miny, angle, tilt);
-  });
+  };
+  return perspective(*this, x, y, angle, std::int64_t(b.maxx) - b.minx <= 1, fait_tangage);
 }
 
 void elementlist::symetrie(type_paver_grouper kind, std::int32_t, std::int32_t, std::int32_t) {
+  // The first node met keeps its place on the origin.
   bool premier = true;
-  for (std::int32_t i = 0; i < count(); ++i) {
-    TestNode* n = noeud(i);
-    if (!n) continue;
+  auto for_symetrie = [&](TestNode* n) {
     if (premier) {
       premier = false;
-      continue;
+      return;
     }
     if (kind == gp_symetrie_horizontal)
       n->x = -n->x;
     else
       n->y = -n->y;
-  }
+  };
+  for (std::int32_t i = 0; i < count(); ++i)
+    if (TestNode* n = noeud(i)) for_symetrie(n);
   // A mirror reverses the turning direction of the quarter nodes.
-  for (std::int32_t i = 0; i < count(); ++i) {
+  auto local_corrige_arc = [this](std::int32_t i) {
     TestNode* n = noeud(i);
     TestNode* autre = nullptr;
     if (est<QuarteNode>(n))
       autre = new QuartiNode(n->x, n->y);
     else if (est<QuartiNode>(n))
       autre = new QuarteNode(n->x, n->y);
-    if (!autre) continue;
+    if (!autre) return;
     atdelete(i);
     atinsert(i, autre);
-  }
+  };
+  for (std::int32_t i = 0; i < count(); ++i) local_corrige_arc(i);
 }
 
 void elementlist::Inverse() {
@@ -218,9 +224,14 @@ std::int32_t elementlist::sur_spline(const node* n) const {
   const TestNode* s = noeud(i + 1);
   const TestNode* c = noeud(i);
   if (!p || !s || !c) return -1;
-  const std::int32_t mx = millieu(p->x, s->x), my = millieu(p->y, s->y);
-  const std::int64_t o = pas_round(angle_degree(c->x, c->y, mx, my) / 360 * 8);
-  return std::int32_t(((o % 8) + 8) % 8);
+  // The octant of the direction from the node to the middle of its two
+  // neighbours.
+  auto cherche_l_angle = [&] {
+    const std::int32_t mx = millieu(p->x, s->x), my = millieu(p->y, s->y);
+    const std::int64_t o = pas_round(angle_degree(c->x, c->y, mx, my) / 360 * 8);
+    return std::int32_t(((o % 8) + 8) % 8);
+  };
+  return cherche_l_angle();
 }
 
 bool elementlist::Check_Pt_control_egal(const elementlist& other) const {

@@ -230,6 +230,30 @@ TEST(Trait, NodesOnTheirPixelAtAFractionalScaleFarFromTheOrigin) {
   }
 }
 
+// Two nodes at one place have the program's direction, straight up: the
+// "prolongement" pencil strokes along that direction, so its stroke through
+// the point stands upright instead of lying flat.
+TEST(Crayon, StrokeOfTwoNodesAtOnePlaceStandsUpright) {
+  elementlist path;
+  path.insert(new pointNode(0, 0));
+  path.insert(new ligneNode(0, 0));
+  Tforme_dessin forme(0, 0);
+  forme.Normal_extra_style_ligne = TDLN_prolongement;
+  forme.epaisseur = forme.epaisseur_went = 8;
+  forme.brush1.lbColor = RGB(0, 0, 255);
+  forme.transparent = 255;
+  test_support::ToileOptions o;
+  o.gdiplus = test_support::ToileOptions::GdiPlus::net;
+  test_support::Toile toile(40, 40, o);
+  path.rozo_les_lignes(toile.g(), 20, 20, forme, 1.0f, false, 0, false);
+  const RECT b = toile.boite();
+  ASSERT_LE(b.left, b.right) << "nothing drawn";
+  EXPECT_NEAR(b.left, 20, 1);
+  EXPECT_NEAR(b.right, 20, 1);
+  EXPECT_NEAR(b.top, 12, 1);
+  EXPECT_NEAR(b.bottom, 28, 1);
+}
+
 // The plain outline: a polygon closed back to its first node in the shape's
 // pen from three nodes on; below that the single blue line laid across the
 // origin; nothing for a lone node. Coordinates are twips taken as they are.
