@@ -806,4 +806,74 @@ TEST_F(Journal, LeFormulaireDeCopieMontreLesVraisDossiers) {
   EXPECT_EQ(r.premier_dossier, D + "/Input/Png");
 }
 
+// From the daily usage dialog's button 1000 to the form's button and its
+// menu: the output files alone copy nothing and open no explorer; the input
+// files copy the exported picture into its kind folder, show the folder in
+// the file explorer and say the count; the controls come back after each run.
+TEST_F(Journal, LaCopieParLeMenuDuFormulaireDitSonCompteEtMontreLeDossier) {
+  const test_support::TempDocumentsFolder documents;
+  fs::create_directories(documents.path() + "/Copie");
+  const std::string plan = image("C:\\Images\\plan.png", 4, 4);
+  jour("2024_03_09.txt", {"Exporter - " + plan + " - 09:00:00"});
+  struct Passe {
+    std::string nombre;
+    std::size_t lancements = 0;
+    bool bouton = false, dossiers = false;
+  } sorties, entrees;
+  std::string lance, parametre;  // the program started and its arguments
+  bool montre = false;
+  TDialogue_trace_logiques journal(&owner_);
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND j) {
+    SendMessageA(j, WM_COMMAND, 1000, 0);  // "Copier ces fichiers images"
+    if (Form_copier_les_jpeg == nullptr) return;
+    const HWND f = Form_copier_les_jpeg->hwindow;
+    montre = IsWindowVisible(f) != 0;
+    // "Copie", after "..", is the destination; per-kind folders on.
+    SendDlgItemMessageA(f, 100, LB_SETCURSEL, 1, 0);
+    SendMessageA(f, WM_COMMAND, MAKEWPARAM(100, LBN_SELCHANGE), LPARAM(GetDlgItem(f, 100)));
+    SendMessageA(GetDlgItem(f, 200), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+    SendMessageA(GetDlgItem(f, 200), WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+    auto passe = [&](Passe& p) {
+      platform::clear_launch_log();
+      SendMessageA(f, WM_COMMAND, MAKEWPARAM(400, BN_CLICKED), LPARAM(GetDlgItem(f, 400)));
+      platform::run_until_idle();
+      char t[300] = {};
+      GetDlgItemTextA(f, 300, t, sizeof t);
+      p.nombre = t;
+      const std::vector<platform::LaunchRecord> l = platform::launch_log();
+      p.lancements = l.size();
+      if (!l.empty()) {
+        lance = l.back().file;
+        parametre = l.back().parameters;
+      }
+      p.bouton = IsWindowEnabled(GetDlgItem(f, 400)) != 0;
+      p.dossiers = IsWindowVisible(GetDlgItem(f, 100)) != 0;
+    };
+    passe(sorties);
+    passe(entrees);
+  }));
+  // The form's menu, twice, while the daily dialog runs.
+  platform::script_answer(platform::ScriptedAnswer::menu(11));  // "Fichiers en sorties"
+  platform::script_answer(platform::ScriptedAnswer::menu(10));  // "Fichiers en entrées"
+  platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+  journal.Execdialog(proprietaire_);
+  EXPECT_TRUE(platform::modal_failures().empty());
+  ASSERT_NE(Form_copier_les_jpeg, nullptr);
+  EXPECT_TRUE(montre);
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  const std::string D = documents.path() + "/Copie";
+  EXPECT_EQ(sorties.nombre.rfind("Nombre de fichier = 0 Copier, ", 0), 0u) << sorties.nombre;
+  EXPECT_EQ(sorties.lancements, 0u);
+  EXPECT_TRUE(sorties.bouton && sorties.dossiers);
+  EXPECT_EQ(entrees.nombre.rfind("Nombre de fichier = 1 Copier, ", 0), 0u) << entrees.nombre;
+  EXPECT_TRUE(entrees.nombre.ends_with(" Millisecondes")) << entrees.nombre;
+  EXPECT_TRUE(fs::exists(D + "/Input/Png/plan.png"));
+  EXPECT_EQ(entrees.lancements, 1u);
+  EXPECT_EQ(lance, "explorer");
+  EXPECT_EQ(parametre, "/select," + D + "/Input/Png");
+  EXPECT_TRUE(entrees.bouton && entrees.dossiers);
+  DestroyWindow(Form_copier_les_jpeg->hwindow);
+  delete Form_copier_les_jpeg;
+}
+
 }  // namespace
