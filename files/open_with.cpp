@@ -761,7 +761,8 @@ void TD_Open_with::Ok() {
   Invalidate_les_panneaux();
   const std::int32_t ms = std::int32_t(GetTickCount() - refexion_time);
   Unit_status::Show_a_message_and_a_time("Temps de réflexion", ms, ms, true);
-  if (Disque_window_services() != nullptr) Disque_window_services()->Afficher_le_temps(ms, "Refexion");
+  // The time displays only: the status line keeps "Temps de réflexion".
+  if (Disque_window_services() != nullptr) Disque_window_services()->Afficher_le_temps(ms, "Refexion", false, false);
 }
 
 // ---- the entry ---------------------------------------------------------------------

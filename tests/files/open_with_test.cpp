@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/ligne_d_etat_temoin.h"  // LigneDEtatTemoin
 #include "files/open_with.h"
 #include "framework/occupation.h"  // services_d_occupation
 #include "files/programmes_exterieurs.h"
@@ -21,6 +22,7 @@
 #include "foundation/uregedit.h"
 #include "framework/associations.h"
 #include "framework/window_list.h"  // TListe_des_fenetres
+#include "model/col_plan.h"
 #include "platform/system/command_mapper.h"
 #include "platform/system/paths.h"
 #include "platform/system/process.h"
@@ -32,6 +34,7 @@
 #include "support/checkers.h"     // lire
 #include "support/golden.h"       // ScopedSettingsDirs
 #include "support/temp_folder.h"  // TempFolder
+#include "view/disque_window.h"
 
 namespace {
 
@@ -312,6 +315,20 @@ TEST_F(Bureau, ChoosingALineStartsTheProgramLogsAndRemembersIt) {
   choisir(fichier, ".png", 0, -1, -1);
   EXPECT_EQ(platform::launch_log().back().argv, (Textes{"xdg-open", dossier_.path()}));
   EXPECT_EQ(cle("Open with", "Internet explorer_view"), fichier);
+
+  // With a drawing window, the time the user took stays on the status line
+  // (the window's time displays get it as "Refexion").
+  {
+    LigneDEtatTemoin temoin;
+    auto fenetre = std::make_unique<TDisque_window>();
+    fenetre->wmsg.col_dessin = new tcol_plan();
+    TDisque_window* const fenetre_avant = Disque_window;
+    Disque_window = fenetre.get();
+    choisir(fichier, ".png", 1, -1, -1);
+    Disque_window = fenetre_avant;
+    ASSERT_FALSE(temoin.ligne.messages_et_temps.empty());
+    EXPECT_EQ(temoin.ligne.messages_et_temps.back(), "Temps de réflexion");
+  }
 
   // The hook is what the lower folders call.
   ouvrir_avec_plusieurs_programmes = nullptr;
