@@ -359,8 +359,9 @@ void TSendtheFiles::Envoyer() {
   } else {
     std::string texte = Texte_du_bilan(std::int32_t(list_fichier.size()), progression.taille_maximum);
     if (!bilan.echecs.empty()) texte = std::to_string(bilan.echecs.size()) + " fichier(s) non envoyé(s) ; " + texte;
-    Unit_status::Show_a_message_and_a_time(texte.c_str(), (wutil::GetTickCount() / 1000 - temps_du_debut) * 1000,
-                                           6200, false);
+    // The start is kept in whole seconds, the end in milliseconds: the
+    // duration keeps the milliseconds of the end.
+    Unit_status::Show_a_message_and_a_time(texte.c_str(), wutil::GetTickCount() - temps_du_debut * 1000, 6200, false);
   }
   SetCursor(ancien);
   Set_Timer(kTimerFermeture, 1000);

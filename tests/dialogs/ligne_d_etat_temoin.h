@@ -31,9 +31,9 @@ class MessagesDeLaLigneDEtat final : public TStatus_line_service {
   std::vector<std::string> courts;  // each short message, as it is
   void Show_a_message_court(const std::string& t, COLORREF, LongBool) override { courts.push_back(t); }
   void Show_a_message_loadstring(std::int32_t) override {}
-  std::vector<std::string> messages_et_temps;  // the text of each message shown with a time
-  void Show_a_message_and_a_time(const char* t, std::int32_t, std::int32_t, bool) override {
-    messages_et_temps.push_back(t);
+  std::vector<std::pair<std::string, std::int32_t>> messages_et_temps;  // each text and its time, ms
+  void Show_a_message_and_a_time(const char* t, std::int32_t ms, std::int32_t, bool) override {
+    messages_et_temps.emplace_back(t, ms);
   }
   void Show_une_couleur(COLORREF, COLORREF, std::int32_t, const std::string&) override {}
   void Show_this_color_instead(COLORREF) override {}

@@ -327,7 +327,7 @@ TEST_F(Bureau, ChoosingALineStartsTheProgramLogsAndRemembersIt) {
     choisir(fichier, ".png", 1, -1, -1);
     Disque_window = fenetre_avant;
     ASSERT_FALSE(temoin.ligne.messages_et_temps.empty());
-    EXPECT_EQ(temoin.ligne.messages_et_temps.back(), "Temps de réflexion");
+    EXPECT_EQ(temoin.ligne.messages_et_temps.back().first, "Temps de réflexion");
   }
 
   // The hook is what the lower folders call.

@@ -11,6 +11,7 @@
 #include "files/echange_ftp.h"
 #include "files/fenetres_des_fichiers.h"
 #include "foundation/uregedit.h"
+#include "foundation/wutil.h"  // GetTickCount
 #include "framework/window_list.h"  // TListe_des_fenetres
 #include "panels/centre_tuiles.h"   // TFilenameControle
 #include "panels/control_centre_sauvegarde.h"  // Get_Name_of_path
@@ -21,6 +22,7 @@
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
 #include "support/golden.h"  // ScopedSettingsDirs
+#include "../dialogs/ligne_d_etat_temoin.h"  // MessagesDeLaLigneDEtat
 
 namespace {
 
@@ -102,6 +104,54 @@ TEST_F(FenetresDEchange, ControlCentreCommandsReachTheWindows) {
   fenetres_des_fichiers.envoyer_des_fichiers(nullptr);
   platform::run_until_idle();
   EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+}
+
+// A server in memory whose every write takes 700 ms of the clock.
+class ConnexionLente : public TConnexion_ftp {
+ public:
+  class Fichier : public TFichier_distant {
+   public:
+    bool Ecrire(const char*, std::uint32_t n, std::uint32_t& ecrits) override {
+      platform::advance_clock(700);
+      ecrits = n;
+      return true;
+    }
+    bool Lire(char*, std::uint32_t, std::uint32_t& lus) override {
+      lus = 0;
+      return true;
+    }
+    bool Fermer() override { return true; }
+  };
+  bool Changer_de_dossier(const std::string&) override { return true; }
+  bool Creer_un_dossier(const std::string&) override { return true; }
+  bool Lister(const std::string&, std::vector<TEntree_distante>&) override { return false; }
+  std::unique_ptr<TFichier_distant> Ouvrir(const std::string&, bool) override { return std::make_unique<Fichier>(); }
+};
+
+// The summary's duration runs from the start, counted in whole seconds, to
+// the end in milliseconds: the milliseconds of the end are kept.
+TEST_F(FenetresDEchange, TheSendSummaryKeepsTheMillisecondsOfItsDuration) {
+  Installer_les_fenetres_d_echange();
+  RegWritePrivateProfileString("Echange", "serveur", "127.0.0.1");
+  RegWritePrivateProfileString("Echange", "utilisateur", "essai");
+  ouvreur_ftp = [](const TCompte_d_echange&) -> std::unique_ptr<TConnexion_ftp> {
+    return std::make_unique<ConnexionLente>();
+  };
+  dessins(1);  // one drawing of one byte: one write
+  LigneDEtatTemoin temoin;
+  // The start falls 300 ms past a whole second.
+  platform::advance_clock(1000 - wutil::GetTickCount() % 1000 + 300);
+  fenetres_des_fichiers.envoyer_des_fichiers(nullptr);
+  platform::run_until_idle();
+  platform::advance_clock(20);  // the transfer starts on its timer (10 ms at the least)
+  platform::run_until_idle();
+  ASSERT_EQ(temoin.ligne.messages_et_temps.size(), 1u);
+  EXPECT_EQ(temoin.ligne.messages_et_temps[0].first, "Envoi de 1 fichier(s) d'une capacité de 0 Kio en ");
+  // 300 ms past the second it started in, the 20 ms and the write's 700
+  // (whole seconds at both ends would say 1000).
+  EXPECT_EQ(temoin.ligne.messages_et_temps[0].second, 1020);
+  platform::advance_clock(1100);  // the window closes a second after its summary
+  platform::run_until_idle();
 }
 
 }  // namespace
