@@ -497,7 +497,8 @@ void TWin_animation::Peindre(HDC dc, std::int32_t W, std::int32_t H) {
     texte(dc, W - 2 - t.cx, 170, nom, RGB(0, 0, 0));
   }
   // 2. The help glyph.
-  rozo_help_twip(dc, W - 20, 4, souris.x >= W - 20 && souris.x <= W - 4 && souris.y >= 4 && souris.y <= 20);
+  // Never highlighted: of the program's help tips only the direction pad's lights up.
+  rozo_help_twip(dc, W - 20, 4, false);
   // 3. The arrow of the direction, anti-aliased.
   {
     Gdiplus::Graphics g(dc);

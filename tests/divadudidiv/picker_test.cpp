@@ -89,7 +89,8 @@ COLORREF swatch_centre(HWND hwnd, int index) { return platform::window_pixel(hwn
 
 // Pixels of the slider's value text in the window that differ from `text`
 // drawn as the design draws it (arial 8, blue, opaque on white) at
-// (100, H - 8); -1 when the window shows no blue there at all.
+// (100, H - 8), the cells after it included; -1 when the window shows no
+// blue there at all.
 int value_text_differences(HWND hwnd, const std::string& text) {
   const int W = kClientW, H = kClientH;
   HDC screen = GetDC(nullptr);
@@ -101,8 +102,11 @@ int value_text_differences(HWND hwnd, const std::string& text) {
   HFONT font = CreateFontA(8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "arial");
   HGDIOBJ old_font = SelectObject(dc, font);
   SetTextColor(dc, RGB(0, 0, 255));
-  SIZE extent{};
+  SIZE extent{}, wider{};
   GetTextExtentPointA(dc, text.c_str(), int(text.size()), &extent);
+  // And one digit's width after it, where a longer value ("500" for "50")
+  // would show; there the track's last row (H - 8) is not the text's.
+  GetTextExtentPointA(dc, (text + "0").c_str(), int(text.size()) + 1, &wider);
   TextOutA(dc, 100, H - 8, text.c_str(), int(text.size()));
   int sw = 0;
   const std::vector<COLORREF> shown = snapshot(hwnd, sw);
@@ -110,7 +114,8 @@ int value_text_differences(HWND hwnd, const std::string& text) {
   // The text's cell lies below the track (which ends at H - 8) and left of
   // the thumb for the positions used here.
   for (int y = H - 8; y < H; ++y)
-    for (int x = 100; x < 100 + extent.cx; ++x) {
+    for (int x = 100; x < 100 + wider.cx; ++x) {
+      if (x >= 100 + extent.cx && y == H - 8) continue;
       const COLORREF on_screen = shown[std::size_t(y) * std::size_t(sw) + std::size_t(x)];
       if (on_screen != GetPixel(dc, x, y)) ++diff;
       if (on_screen == RGB(0, 0, 255)) ++blue;

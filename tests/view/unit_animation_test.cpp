@@ -200,6 +200,31 @@ TEST_F(AnimationDesCalquesFenetre, TheCommandNeedsAnElementThenTheWindowMakesPla
   EXPECT_EQ(Win_animation, nullptr);
 }
 
+TEST_F(AnimationDesCalquesFenetre, TheHelpTipStaysPlainUnderTheMouse) {
+  calque()->metalist::insert(chemin(1000, 1000));
+  calque()->tout_selectionner();
+  commande(kCmdAnimationDesCalques);
+  ASSERT_NE(Win_animation, nullptr);
+  HWND w = Win_animation->hwindow;
+  RECT r{};
+  GetClientRect(w, &r);
+  // The tip's question mark: white 0x00FFFFFE at (6, 4) of the tip, which
+  // stands at (W - 20, 4); highlighted it would turn magenta.
+  const int x = r.right - 20 + 6, y = 4 + 4;
+  auto montre = [&]() {
+    UpdateWindow(w);
+    HDC dc = GetDC(w);
+    const COLORREF c = GetPixel(dc, x, y);
+    ReleaseDC(w, dc);
+    return c;
+  };
+  SendMessageA(w, WM_MOUSEMOVE, 0, MAKELPARAM(10, 150));
+  EXPECT_EQ(montre(), 0x00FFFFFEu);
+  SendMessageA(w, WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+  EXPECT_EQ(montre(), 0x00FFFFFEu);
+  SendMessageA(w, WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
 TEST_F(AnimationDesCalquesFenetre, TheSpotDialogStartsStopsTakesItsColoursAndForgetsThePathOnClose) {
   platform::set_message_box_sink(&noter_la_boite);
   commande(kCmdAnimerUnSpot);  // no selected path: nothing opens
