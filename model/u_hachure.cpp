@@ -21,6 +21,7 @@
 #include "model/o_tabpt.h"            // o_tabpt::Npt
 #include "model/tforme_dessin.h"      // Tforme_dessin
 #include "platform/vcl/forms.h"       // Screen, crHourGlass
+#include "platform/win/cross_thread.h"  // is_ui_thread
 #include "platform/vcl/sysutils.h"    // Random
 #include "foundation/trec_pref.h"          // bool_check_utilisation_monocoeur
 #include "framework/status_line.h"    // Unit_status::Show_string, Objet
@@ -349,7 +350,10 @@ void Appliquer_les_hachures(tforme_tab* forme) {
   if (!forme) return;
   elementlist* e = forme->get_elements();
   if (!e || e->count() == 0) return;
-  const bool attente = trec_pref.bool_check_afficher_le_curseur_d_attente != 0 && Screen;
+  // The wait cursor on the interface thread only: a shape recomputed by a
+  // worker (a duplication spread over the processors) leaves the program's
+  // cursor to the interface.
+  const bool attente = Screen && platform::is_ui_thread();
   const TCursor avant = attente ? Screen->Cursor() : crDefault;
   if (attente) Screen->SetCursor(crHourGlass);
   const std::int32_t debut = wutil::GetTickCount();

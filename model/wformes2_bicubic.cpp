@@ -17,6 +17,7 @@
 #include "model/o_listtabpt.h"
 #include "model/o_tabpt.h"
 #include "model/points.h"                // un_resize
+#include "model/style_champs.h"           // Donner_le_style
 #include "model/tforme_dessin.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdiplus/gdiplus.h"
@@ -374,6 +375,10 @@ void tforme_bicubic::_paint(HDC dc, TRect* clip) {
 
 void tforme_bicubic::_paint_forme_remplit(HDC dc, TRect* clip) {
   std::unique_ptr<Tforme_dessin> f(Create_forme_limitrophes());
+  // The outline is the patch's: it paints with the patch's style fields
+  // (fill switch, transparencies...), never the tools current when it is
+  // made.
+  Donner_le_style(*this, *f);
   f->couleur_pinceau = couleur_pinceau;
   f->brush1 = brush1;
   f->calcul();
@@ -424,12 +429,20 @@ void tforme_bicubic::_rozo(HDC dc, Gdiplus::Graphics* g, TRect* clip, float zoom
 
 void tforme_bicubic::_rozo_forme_remplit(HDC dc, Gdiplus::Graphics* g, TRect* clip, float zoom) {
   std::unique_ptr<Tforme_dessin> f(Create_forme_limitrophes());
+  Donner_le_style(*this, *f);  // the patch's style, as in GDI
   f->epaisseur = epaisseur;
   f->epaisseur_went = epaisseur_went;
   f->couleur_pinceau = couleur_pinceau;
   f->brush1 = brush1;
-  f->rec_ombre.activer = rec_ombre.activer;
-  f->rec_relief.activer = rec_relief.activer;
+  // The shadow and the relief whole, not their switches alone: the outline
+  // draws them with the patch's length, angle, steps and colours. Their stop
+  // lists are the outline's own copies.
+  delete f->rec_ombre.col_ombre;
+  f->rec_ombre = rec_ombre;
+  f->rec_ombre.col_ombre = rec_ombre.col_ombre ? rec_ombre.col_ombre->clone() : nullptr;
+  delete f->rec_relief.col_relief;
+  f->rec_relief = rec_relief;
+  f->rec_relief.col_relief = rec_relief.col_relief ? rec_relief.col_relief->clone() : nullptr;
   f->rec_lumiere = rec_lumiere;
   f->rec_gradian = rec_gradian;
   f->rec_outline = rec_outline;

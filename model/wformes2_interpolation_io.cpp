@@ -1,11 +1,11 @@
 // The blend's native text block and binary records, its selection (the
 // numbered nodes of both ends) and its property tree.
 
-#include <cmath>  // lround
 #include <string>
 
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/marqueurs.h"      // demi_taille_marqueur
+#include "foundation/pascal_math.h"    // rnd
 #include "foundation/relation.h"       // taille_repere
 #include "foundation/wutil_fonts.h"    // Get_MakeDefaultCalibri
 #include "model/deformations.h"        // node_tree_objet
@@ -82,7 +82,7 @@ void tforme_Interpolation::Paint_selection(HDC dc, enum_outils tool, bool frame)
     HFONT font = Get_MakeDefaultCalibri(4 * h, false);
     HGDIOBJ ancienne = SelectObject(dc, font);
     const int mode = SetBkMode(dc, TRANSPARENT);
-    const std::int32_t m = std::int32_t(std::lround(2 * taille_repere * 0.8));
+    const std::int32_t m = rnd(2 * taille_repere * 0.8);
     pour_chaque_noeud(*this, [&](std::int32_t e, std::int32_t i, TPoint p) {
       Rectangle(dc, p.x - 2 * h, p.y - 2 * h, p.x + 2 * h, p.y + 2 * h);
       HBRUSH brosse = CreateSolidBrush(e == 0 ? RGB(255, 255, 0) : RGB(0, 255, 255));

@@ -137,6 +137,11 @@ TEST(Trame, GeometryStretchTurnsAndDeformation) {
     b->Augmenter_a_un_rectangle(TRect{1000, 1000, 1100, 1200});
     EXPECT_EQ(cadre(b->rect), cadre(TRect{1000, 1000, 1100, 1200}));
   }
+  {  // a dot landing on a half goes to the even neighbour: 12.5 -> 12, 37.5 -> 38
+    auto b = grille(2, 2, KOT_carre, 10, 10, 20, 1, [](auto, auto) { return 0u; });
+    b->Augmenter_a_un_rectangle(TRect{0, 0, 25, 25});
+    EXPECT_EQ(positions(*b), (Points{{0, 0}, {26, 0}, {0, 26}, {26, 26}}));
+  }
   {  // a quarter turn left then right gives the dots back
     auto b = grille(3, 2, KOT_carre, 100, 200, 40, 10, [](auto, auto) { return 0u; });
     const auto avant = positions(*b);

@@ -162,3 +162,52 @@ TEST_F(Bicubic, NativeTextAndBinaryBlocks) {
   EXPECT_EQ(e.records[40], (std::pair<std::int32_t, std::int32_t>{1620, -2000}));
   EXPECT_EQ(e.records.back(), (std::pair<std::int32_t, std::int32_t>{1600, 0}));
 }
+
+// The filled outline is the patch's: it fills and shades with the patch's
+// own fields, whatever the tools current when it is painted (fill off, a
+// lower transparency, another shadow angle and offset). In GDI+ it draws the
+// patch's whole shadow (its switch alone would take the tools' angle and
+// offset and put the shadow elsewhere); GDI draws no shadow.
+TEST_F(Bicubic, FilledOutlinePaintsThePatchsOwnFillAndShadow) {
+  auto b = std::make_unique<tforme_bicubic>(TCTF_none);
+  b->Initialisation_plan();
+  for (int i = 1; i <= 4; ++i)
+    for (int j = 1; j <= 4; ++j) {
+      b->tableau[i][j].x = b->tableau[i][j].x / 50 + 100;
+      b->tableau[i][j].y = b->tableau[i][j].y / 50 + 100;
+    }
+  b->Recherche_espace();  // 60 .. 140 both ways
+  b->remplir = true;
+  b->avec_remplissage = true;
+  b->transparent = b->transparence_ligne = 255;
+  b->brush1 = LOGBRUSH{BS_SOLID, RGB(0, 0, 255), 0};
+  b->couleur_pinceau = RGB(0, 0, 255);
+  b->rec_ombre.activer = -1;
+  b->rec_ombre.nbetape = 5;
+  b->rec_ombre.longeur = 40;
+  b->rec_ombre.decalage = 0;
+  b->rec_ombre.angle = 0;  // towards +x
+  b->rec_ombre.Check_color_multiple = b->rec_ombre.sinus = b->rec_ombre.Check_transparence = 0;
+  b->rec_ombre.color_devant = b->rec_ombre.color_fond = RGB(255, 0, 0);
+  ppr.Rec_dess.remplit = 0;
+  ppr.Rec_dess.edit_transparence = 60;
+  ppr.Rec_Ombre.angle = 45;
+  ppr.Rec_Ombre.decalage = 300;
+  for (const bool gdiplus : {true, false}) {
+    SCOPED_TRACE(gdiplus ? "GDI+" : "GDI");
+    test_support::ToileOptions o;
+    o.gdiplus = gdiplus ? test_support::ToileOptions::GdiPlus::net : test_support::ToileOptions::GdiPlus::aucun;
+    test_support::Toile toile(200, 200, o);
+    TRect clip{0, 0, 200, 200};
+    rendu_complet = true;  // fills are drawn as the document paints them
+    if (gdiplus)
+      b->rozo(nullptr, toile.dc(), toile.g(), &clip, 1.0f, false, 0);
+    else
+      b->paint(toile.dc(), &clip);
+    rendu_complet = false;
+    EXPECT_EQ(toile.at(100, 100), RGB(0, 0, 255));  // the patch over its shadow
+    EXPECT_EQ(toile.at(165, 100), gdiplus ? RGB(255, 0, 0) : RGB(255, 255, 255));  // past its right edge
+    EXPECT_EQ(toile.at(190, 100), RGB(255, 255, 255));
+    EXPECT_EQ(toile.at(100, 10), RGB(255, 255, 255));  // not at the tools' angle
+  }
+}
