@@ -302,13 +302,17 @@ TEST_F(PathShapeExport, SvgReliefOfThePathsOwnSegments) {
   const std::string file = path("relief.svg");
   {
     TInkscapeStream s(file);
-    f->elements->Save_inkscape_trace_relief(&s, f->x, f->y, relief, f->rect);
+    // Through the shape's writer: an open polyline keeps no point arrays.
+    delete f->rec_relief.col_relief;  // the shape owns its stop list
+    f->rec_relief = relief;
+    ASSERT_EQ(f->listtabpt, nullptr);
+    f->save_inkscape_svg(&s);
   }
   const std::string out = lire(file);
-  // Two segments, one facet each at least.
+  // Two segments, one facet each at least, and the outline.
   std::size_t n = 0;
   for (std::size_t p = out.find("<path"); p != std::string::npos; p = out.find("<path", p + 1)) ++n;
-  EXPECT_GE(n, 2u) << out;
+  EXPECT_GE(n, 3u) << out;
 }
 
 TEST_F(PathShapeExport, WebFormatsAreWellFormed) {
