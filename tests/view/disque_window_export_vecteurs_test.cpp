@@ -8,6 +8,7 @@
 
 #include <algorithm>  // sort
 #include <cerrno>
+#include <regex>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -357,6 +358,43 @@ TEST_F(ExportVecteurs, AnArcBesideALineIsWrittenAsItsOutline) {
   const std::string svg = test_support::lire(l("arc.svg"));
   EXPECT_NE(svg.find("<path"), std::string::npos) << svg.substr(0, 2000);
   if (test_support::tool_installed("rsvg-convert")) accepte({"rsvg-convert", "-o", l("arc.png"), l("arc.svg")});
+}
+
+// Straight contours that keep point arrays (here for their laser border)
+// are written as straight lines: the Bezier writer would bend them into
+// curves, or leave a curve command short of its points, which readers
+// refuse.
+TEST_F(ExportVecteurs, StraightContoursWithPointArraysStayStraightInTheSvg) {
+  struct Cas {
+    const char* nom;
+    bool ferme;
+  };
+  for (const Cas c : {Cas{"rectangle", true}, Cas{"polyligne", false}}) {
+    tcol_plan& plan = *fenetre->wmsg.col_dessin;
+    plan.calque(0)->DeleteAll();
+    auto* f = new Tforme_dessin(1440, 1440);
+    f->elements->add_ligne(2880, 0);
+    f->elements->add_ligne(2880, 1440);
+    f->elements->add_ligne(0, 1440);
+    if (c.ferme) f->elements->add_poly();
+    f->avec_bordure = true;
+    f->set_name(c.nom);
+    f->calcul();
+    ASSERT_NE(f->listtabpt, nullptr) << c.nom;
+    plan.calque(0)->metalist::insert(f);
+    const std::string fichier = std::string(c.nom) + ".svg";
+    plan.save_inkscape(fenetre->hwindow, w(fichier), nullptr, false);
+    const std::string svg = test_support::lire(l(fichier));
+    const std::size_t id = svg.find("id=\"" + std::string(c.nom) + "\"");
+    ASSERT_NE(id, std::string::npos) << svg.substr(0, 2000);
+    const std::size_t debut = svg.rfind("<path", id);
+    ASSERT_NE(debut, std::string::npos);
+    const std::string element = svg.substr(debut, id - debut);
+    EXPECT_EQ(element.find(" C "), std::string::npos) << element;
+    // The far corner, (4320, 2880) twips, is a point of the outline.
+    EXPECT_TRUE(std::regex_search(element, std::regex("762(\\.0+)?,508"))) << element;
+    if (test_support::tool_installed("rsvg-convert")) accepte({"rsvg-convert", "-o", l("droit.png"), l(fichier)});
+  }
 }
 
 // A path with the gradient stroke ("Gradian") is painted as its segments in
