@@ -226,19 +226,21 @@ void Tforme_dessin::Zorid_dessine_point_controle(Tdbbitmap* bitmap, const TRect&
       else
         bitmap->Zorid_line_progressive(ax, ay, bx, by, RGB(255, 255, 255), c, cotation.integer_tangente_diametre / 6);
     }
-    if (cotation.tangente_aleatoire) {
-      thread_local std::mt19937 generateur{std::random_device{}()};  // the bands paint at once
-      std::uniform_real_distribution<double> lx(0, 1000), ly(0, 800);
-      std::uniform_int_distribution<std::int32_t> largeur(0, 7), canal(0, 255);
-      for (int i = 0; i < 333; ++i) {
-        const double x1 = lx(generateur), y1 = ly(generateur), x2 = lx(generateur), y2 = ly(generateur);
-        const std::int32_t w = largeur(generateur);
-        const COLORREF c2 = RGB(canal(generateur), canal(generateur), canal(generateur));
-        if (w <= 1)
-          bitmap->Zorid_line(x1, y1, x2, y2, c2);
-        else
-          bitmap->Zorid_line_epaisseur(x1, y1, x2, y2, c2, w, 255, PTS_round, clip);
-      }
+  }
+  // The random lines go with the control points, whether the tangent
+  // marks are on or not.
+  if (cotation.tangente_aleatoire) {
+    thread_local std::mt19937 generateur{std::random_device{}()};  // the bands paint at once
+    std::uniform_real_distribution<double> lx(0, 1000), ly(0, 800);
+    std::uniform_int_distribution<std::int32_t> largeur(0, 7), canal(0, 255);
+    for (int i = 0; i < 333; ++i) {
+      const double x1 = lx(generateur), y1 = ly(generateur), x2 = lx(generateur), y2 = ly(generateur);
+      const std::int32_t w = largeur(generateur);
+      const COLORREF c2 = RGB(canal(generateur), canal(generateur), canal(generateur));
+      if (w <= 1)
+        bitmap->Zorid_line(x1, y1, x2, y2, c2);
+      else
+        bitmap->Zorid_line_epaisseur(x1, y1, x2, y2, c2, w, 255, PTS_round, clip);
     }
   }
 }

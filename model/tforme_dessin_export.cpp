@@ -188,10 +188,13 @@ void Tforme_dessin::save_inkscape_svg(TInkscapeStream* svg) {
   } else if (is_que_des_beziers_ou_des_lignes() && sans_deformation) {
     beziers(*elements);
   } else if (is_avec_des_arc() && test_si_Quart_de_cercle() && sans_deformation) {
+    // Arcs have no SVG form of their own: a copy turned into Bezier nodes
+    // is written as curves. A copy that keeps other nodes beside its
+    // curves has no Bezier form; its flattened outline is written instead
+    // of nothing.
     std::unique_ptr<node> copie(Clone());
     auto* c = dynamic_cast<Tforme_dessin*>(copie.get());
-    // The conversion to Bezier nodes belongs to the path shape's
-    // conversions; without it the flattened outline is written.
+    if (c) c->Convertir_en_bezier_generique();
     if (c && c->is_que_des_beziers())
       beziers(*c->elements);
     else

@@ -25,6 +25,7 @@
 #include "model/o_listtabpt.h"        // o_listtabpt
 #include "model/points.h"             // TD3Point
 #include "model/tforme_dessin.h"
+#include "model/wformes2.h"             // tforme_groupe
 #include "framework/status_line.h"    // Unit_status::Show_string
 
 namespace {
@@ -283,7 +284,14 @@ bool Tforme_dessin::set_painture(const TPoint& p, std::uint32_t colour, TRect& r
 
 double Tforme_dessin::indiquer_la_distance_mini_d_approche(metalist* list, TForme* other, double& d, T2DPOINT& p) {
   if (!other) return 1.01e36;
-  // Groups answer for their members through their own override.
+  // A group is approached member by member: the path's own search knows
+  // only elements with point arrays, which a group has not.
+  if (auto* g = dynamic_cast<tforme_groupe*>(other)) {
+    double mini = 1.01e36;
+    for (std::int32_t i = 0; i < g->nombre_de_membres(); ++i)
+      if (TForme* m = g->membre(i)) mini = std::min(mini, avec_cette_forme(list, m, d, p));
+    return mini;
+  }
   return avec_cette_forme(list, other, d, p);
 }
 

@@ -265,6 +265,30 @@ TEST_F(DessinRendu, TangentMarksStopAt196NodesInTheOwnRendererAnd256InGdiPlus) {
   }
 }
 
+// The random tangent lines come with the control points of the own
+// renderer whether the tangent marks are drawn or not, and only with them.
+TEST_F(DessinRendu, RandomTangentLinesComeWithTheControlPoints) {
+  struct Cas {
+    bool marques, avec_les_points, aleatoire, lignes;
+  };
+  const bool avant = tangentes_avec_les_points_de_controle;
+  for (const Cas c : {Cas{false, false, true, true}, Cas{true, false, true, true}, Cas{true, true, true, true},
+                      Cas{true, true, false, false}, Cas{false, false, false, false}}) {
+    auto f = beziers(7);
+    f->cotation.boolean_tangente_activer = c.marques;
+    f->cotation.tangente_aleatoire = c.aleatoire;
+    tangentes_avec_les_points_de_controle = c.avec_les_points;
+    Bitmap_propre b;
+    f->Zorid_dessine_point_controle(b.db.get(), TRect{0, 0, W - 1, H - 1}, 1.0f);
+    // The path lies in the top left corner: ink elsewhere is a random line.
+    int loin = 0;
+    for (int y = H / 2; y < H; ++y)
+      for (int x = W / 2; x < W; ++x) loin += b.db->Getpixel(x, y) != RGB(255, 255, 255);
+    EXPECT_EQ(loin > 0, c.lignes) << c.marques << c.avec_les_points << c.aleatoire;
+  }
+  tangentes_avec_les_points_de_controle = avant;
+}
+
 // The rotation tool's GDI marks of a rounded rectangle show its corner
 // handle as the GDI+ marks do: an orange square of the handle size.
 TEST_F(DessinRendu, RotationMarksOfARoundedRectangleShowItsHandleInGdi) {

@@ -5,6 +5,7 @@
 
 #include "model/ai_stream.h"
 #include "model/dxf_file.h"
+#include "model/index_color.h"  // T_Col_point_couleur, T_index_color
 #include "model/inkscape_stream.h"
 #include "model/scribus_stream.h"
 #include "foundation/kv_ini.h"  // distance_point_de_controle
@@ -302,13 +303,17 @@ TEST_F(PathShapeExport, SvgReliefOfThePathsOwnSegments) {
   const std::string file = path("relief.svg");
   {
     TInkscapeStream s(file);
-    f->elements->Save_inkscape_trace_relief(&s, f->x, f->y, relief, f->rect);
+    // Through the shape's writer: an open polyline keeps no point arrays.
+    delete f->rec_relief.col_relief;  // the shape owns its stop list
+    f->rec_relief = relief;
+    ASSERT_EQ(f->listtabpt, nullptr);
+    f->save_inkscape_svg(&s);
   }
   const std::string out = lire(file);
-  // Two segments, one facet each at least.
+  // Two segments, one facet each at least, and the outline.
   std::size_t n = 0;
   for (std::size_t p = out.find("<path"); p != std::string::npos; p = out.find("<path", p + 1)) ++n;
-  EXPECT_GE(n, 2u) << out;
+  EXPECT_GE(n, 3u) << out;
 }
 
 TEST_F(PathShapeExport, WebFormatsAreWellFormed) {
@@ -445,6 +450,35 @@ TEST_F(PathShapeExport, PostscriptCrossAndEpsInGhostscript) {
   std::string log;
   EXPECT_EQ(lancer({"gs", "-q", "-dNOPAUSE", "-dBATCH", "-sDEVICE=nullpage", file}, &log), 0) << log;
   EXPECT_EQ(log.find("Error"), std::string::npos) << log;
+}
+
+// The Illustrator/Xara laser border of no steps writes its one step in the
+// border colour, with or without a stop table (the table's position is
+// j x 1000 div steps).
+TEST_F(PathShapeExport, XaraLaserBorderOfNoStepsIsTheBorderColour) {
+  std::string sorties[2];
+  for (int avec_table = 0; avec_table < 2; ++avec_table) {
+    auto f = rectangle();
+    f->avec_bordure = true;
+    f->bordure = 200;
+    f->etape = 0;
+    f->border_color = 0x3060A0;
+    if (avec_table) {
+      f->cocarde_liste = std::make_unique<T_Col_point_couleur>();
+      f->cocarde_liste->insert(new T_index_color(0, 0x0000FF, 255, false));
+      f->cocarde_liste->insert(new T_index_color(1000, 0xFF0000, 255, false));
+    }
+    const std::string ai = path("laser.ai");  // one name: the title holds it
+    {
+      TPostScript ps(ai, {}, false, nullptr, 1);
+      ps.write_entete_postcript_xara(T2DPOINT{11906, 16838}, TRect{0, 0, 6000, 6000});
+      f->Postscript_out_xara(&ps);
+      ps.write_fermeture_postcript_xara();
+    }
+    sorties[avec_table] = lire(ai);
+  }
+  EXPECT_FALSE(sorties[0].empty());
+  EXPECT_EQ(sorties[0], sorties[1]);
 }
 
 // A rectangle with the relief style: its facets go into every format and

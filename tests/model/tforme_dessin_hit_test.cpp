@@ -9,8 +9,13 @@
 #include "foundation/hls_rvb.h"    // Get_HLS_RGB
 #include "foundation/marqueurs.h"  // demi_taille_point_controle
 #include "model/calque.h"
+#include "model/col_plan.h"                // tcol_plan
+#include "model/col_plan_intersections.h"  // Nombre_d_element_en_intersection_entre_la_selection
 #include "model/font_ob2.h"  // ligneNode, polyNode
+#include "model/points.h"                  // TD3Point
 #include "model/tforme_dessin.h"
+#include "model/wformes2.h"                 // tforme_groupe
+#include "foundation/trec_pref.h"
 
 namespace {
 
@@ -144,4 +149,33 @@ TEST(TformeDessinHit, InsertedEllipsesSkipTheFlatOne) {
   EXPECT_EQ(premiere->x, boite->get_millieu_x());
   EXPECT_EQ(premiere->couleur_pinceau, Get_HLS_RGB(0, 0.5, 1));
   EXPECT_EQ(seconde->brush1.lbColor, Get_HLS_RGB(180, 0.5, 1));
+}
+
+// The approach marks of the selection: a straight path approaches a group
+// through its members, as it approaches each of them alone.
+TEST(TformeDessinHit, ASelectedLineApproachesTheMembersOfAGroup) {
+  const bool bulles = trec_pref.bool_check_Afficher_les_bulles;
+  trec_pref.bool_check_Afficher_les_bulles = -1;
+  for (const bool groupe : {false, true}) {
+    tcol_plan d;
+    TCalque* c = d.calque(0);
+    c->metalist::insert(chemin(0, 0, {new ligneNode(3000, 0)}).release());
+    Tforme_dessin* ellipse = Tforme_dessin::create_ellipse(1500, 2500, 600);
+    ASSERT_NE(ellipse->listtabpt, nullptr);
+    if (groupe) {
+      auto* g = new tforme_groupe(0, 0, 100, 100);
+      g->groupe->insert(ellipse);
+      g->calcul();
+      c->metalist::insert(g);
+    } else {
+      c->metalist::insert(ellipse);
+    }
+    c->ajoute_l_index_i_ssi_il_ny_est_pas(0);
+    metalist marques;
+    Nombre_d_element_en_intersection_entre_la_selection(&d, nullptr, &marques);
+    std::int32_t n = 0;
+    for (std::int32_t i = 0; i < marques.count(); ++i) n += dynamic_cast<TD3Point*>(marques.at(i)) != nullptr;
+    EXPECT_GT(n, 0) << (groupe ? "in a group" : "alone");
+  }
+  trec_pref.bool_check_Afficher_les_bulles = bulles;
 }

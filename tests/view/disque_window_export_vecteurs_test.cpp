@@ -8,6 +8,7 @@
 
 #include <algorithm>  // sort
 #include <cerrno>
+#include <regex>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -26,6 +27,7 @@
 #include "foundation/taille_doc_state.h"     // Rec_Taille_doc_partage
 #include "model/index_color.h"               // T_Col_point_couleur, T_index_color
 #include "model/col_plan_jpeg.h"  // Ecrire_le_dessin_en_jpeg
+#include "model/noeuds_chemin.h"  // QuarteNode, QuartiNode
 #include "model/tforme_dessin.h"
 #include "platform/codecs/png_file.h"        // read_png
 #include "platform/system/registry.h"        // HKEY_CLASSES_ROOT
@@ -306,6 +308,93 @@ TEST_F(ExportVecteurs, ProcessingNeedsItsProgramAndAThreeLetterName) {
   fenetre->Export_processing_file();
   EXPECT_EQ(platform::scripted_answers_pending(), 0u);
   Nom_du_document = avant;
+}
+
+// A path of arcs goes to the SVG as the Bezier curves its arcs become, not
+// as its flattened outline; the curves end on the arcs' ends.
+TEST_F(ExportVecteurs, ArcsAreWrittenAsBezierCurvesInTheSvg) {
+  tcol_plan& plan = *fenetre->wmsg.col_dessin;
+  plan.calque(0)->DeleteAll();
+  auto* f = new Tforme_dessin(2880, 2880);
+  f->elements->insert(new QuarteNode(1440, 1440));
+  f->elements->insert(new QuartiNode(2880, 0));
+  f->set_name("arcs");
+  f->calcul();
+  ASSERT_NE(f->listtabpt, nullptr) << "arcs are flattened into point arrays";
+  plan.calque(0)->metalist::insert(f);
+  plan.save_inkscape(fenetre->hwindow, w("arcs.svg"), nullptr, false);
+  const std::string svg = test_support::lire(l("arcs.svg"));
+  const std::size_t id = svg.find("id=\"arcs\"");
+  ASSERT_NE(id, std::string::npos) << svg.substr(0, 2000);
+  const std::size_t debut = svg.rfind("<path", id);
+  ASSERT_NE(debut, std::string::npos);
+  const std::string element = svg.substr(debut, id - debut);
+  // Two arcs: two cubic segments of three points each after the start.
+  std::size_t courbes = 0;
+  for (std::size_t p = element.find(" C "); p != std::string::npos; p = element.find(" C ", p + 1)) ++courbes;
+  EXPECT_EQ(courbes, 2u) << element;
+  EXPECT_EQ(element.find(" L "), std::string::npos) << element;
+  // From (2880, 2880) twips through (4320, 4320) to (5760, 2880), in tenths
+  // of a millimetre.
+  EXPECT_NE(element.find("M  508,508 C "), std::string::npos) << element;
+  EXPECT_NE(element.find(" 762,762 C "), std::string::npos) << element;
+  EXPECT_NE(element.find(" 1016,508\""), std::string::npos) << element;
+  if (test_support::tool_installed("rsvg-convert")) accepte({"rsvg-convert", "-o", l("arcs.png"), l("arcs.svg")});
+}
+
+// An arc followed by a straight line has no Bezier form: its flattened
+// outline is written, never nothing.
+TEST_F(ExportVecteurs, AnArcBesideALineIsWrittenAsItsOutline) {
+  tcol_plan& plan = *fenetre->wmsg.col_dessin;
+  plan.calque(0)->DeleteAll();
+  auto* f = new Tforme_dessin(2880, 2880);
+  f->elements->insert(new QuarteNode(1440, 1440));
+  f->elements->add_ligne(2880, 1440);
+  f->set_name("arc et ligne");
+  f->calcul();
+  ASSERT_NE(f->listtabpt, nullptr);
+  plan.calque(0)->metalist::insert(f);
+  plan.save_inkscape(fenetre->hwindow, w("arc.svg"), nullptr, false);
+  const std::string svg = test_support::lire(l("arc.svg"));
+  EXPECT_NE(svg.find("<path"), std::string::npos) << svg.substr(0, 2000);
+  if (test_support::tool_installed("rsvg-convert")) accepte({"rsvg-convert", "-o", l("arc.png"), l("arc.svg")});
+}
+
+// Straight contours that keep point arrays (here for their laser border)
+// are written as straight lines: the Bezier writer would bend them into
+// curves, or leave a curve command short of its points, which readers
+// refuse.
+TEST_F(ExportVecteurs, StraightContoursWithPointArraysStayStraightInTheSvg) {
+  struct Cas {
+    const char* nom;
+    bool ferme;
+  };
+  for (const Cas c : {Cas{"rectangle", true}, Cas{"polyligne", false}}) {
+    tcol_plan& plan = *fenetre->wmsg.col_dessin;
+    plan.calque(0)->DeleteAll();
+    auto* f = new Tforme_dessin(1440, 1440);
+    f->elements->add_ligne(2880, 0);
+    f->elements->add_ligne(2880, 1440);
+    f->elements->add_ligne(0, 1440);
+    if (c.ferme) f->elements->add_poly();
+    f->avec_bordure = true;
+    f->set_name(c.nom);
+    f->calcul();
+    ASSERT_NE(f->listtabpt, nullptr) << c.nom;
+    plan.calque(0)->metalist::insert(f);
+    const std::string fichier = std::string(c.nom) + ".svg";
+    plan.save_inkscape(fenetre->hwindow, w(fichier), nullptr, false);
+    const std::string svg = test_support::lire(l(fichier));
+    const std::size_t id = svg.find("id=\"" + std::string(c.nom) + "\"");
+    ASSERT_NE(id, std::string::npos) << svg.substr(0, 2000);
+    const std::size_t debut = svg.rfind("<path", id);
+    ASSERT_NE(debut, std::string::npos);
+    const std::string element = svg.substr(debut, id - debut);
+    EXPECT_EQ(element.find(" C "), std::string::npos) << element;
+    // The far corner, (4320, 2880) twips, is a point of the outline.
+    EXPECT_TRUE(std::regex_search(element, std::regex("762(\\.0+)?,508"))) << element;
+    if (test_support::tool_installed("rsvg-convert")) accepte({"rsvg-convert", "-o", l("droit.png"), l(fichier)});
+  }
 }
 
 // A path with the gradient stroke ("Gradian") is painted as its segments in
