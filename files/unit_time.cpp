@@ -157,6 +157,10 @@ void TTime_line::Paint(HDC dc, PAINTSTRUCT&) {
   TRect r{};
   GetClientRect(hwindow, &r);
   const std::int32_t w = r.right, h = r.bottom;
+  // Without an active layer the strip is left as it is: the framework's
+  // buffer starts as the window's content, so drawing nothing copies nothing.
+  TCalque* c = MainWindow_calque_actif();
+  if (c == nullptr) return;
   Rectangle(dc, -1, -1, w + 1, h + 1);
   for (std::int32_t y = 0; y <= h; ++y) {
     HPEN p = CreatePen(PS_SOLID, 1, COLORREF(toolbar::Get_color_degrader_barre(0, y, &r, 1)));
@@ -166,8 +170,6 @@ void TTime_line::Paint(HDC dc, PAINTSTRUCT&) {
     SelectObject(dc, v);
     DeleteObject(p);
   }
-  TCalque* c = MainWindow_calque_actif();
-  if (c == nullptr) return;
   const std::int32_t count = nombre_d_elements(c);
   const auto grad = Graduations_de_la_ligne(during_of_line_time, w);
   const std::int32_t m = Colonne_du_marqueur(position_in_run, count, w);

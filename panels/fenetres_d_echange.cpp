@@ -34,15 +34,6 @@ constexpr std::uint16_t kPasConnecte = 8927;
 constexpr COLORREF kBleuClair = RGB(207, 230, 253);
 constexpr COLORREF kBleuFonce = RGB(0, 0, 255);
 
-// A remote file row: its listed size beside its name.
-class TName_of_distant_files : public TFilenameControle {
- public:
-  TName_of_distant_files(const std::string& nom, std::int32_t taille, std::int32_t index)
-      : TFilenameControle(4, kHauteurDeLigne * index, 320, kHauteurDeLigne * index + kHauteurDeLigne, nom, "", 0),
-        taille_du_fichier(taille) {}
-  std::int32_t taille_du_fichier;
-};
-
 TFilenameControle* ligne_de(const std::string& texte, std::int32_t index) {
   return new TFilenameControle(4, kHauteurDeLigne * index, 320, kHauteurDeLigne * index + kHauteurDeLigne, texte,
                                "", 0);
@@ -57,9 +48,37 @@ RECT ecran_sous_la_souris(bool travail) {
   return RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
 }
 
+// Where a list is centred and how wide it may be: with one monitor the
+// full-screen client area, from the screen's origin, its width less 50;
+// with several, the bounds of the monitor nearest the pointer, its work
+// area's width less 50.
+struct TPlace_de_liste {
+  RECT zone{};
+  std::int32_t largeur_maximum = 0;
+};
+TPlace_de_liste Place_de_la_liste() {
+  TPlace_de_liste p;
+  if (GetSystemMetrics(SM_CMONITORS) <= 1) {
+    p.zone = RECT{0, 0, GetSystemMetrics(SM_CXFULLSCREEN), GetSystemMetrics(SM_CYFULLSCREEN)};
+    p.largeur_maximum = p.zone.right - 50;
+    return p;
+  }
+  p.zone = ecran_sous_la_souris(false);
+  const RECT travail = ecran_sous_la_souris(true);
+  p.largeur_maximum = travail.right - travail.left - 50;
+  return p;
+}
+
 }  // namespace
 
 // ---- 1. the list base -----------------------------------------------------------------------
+
+TName_of_distant_directory::TName_of_distant_directory(const std::string& nom, std::int32_t index)
+    : TFilenameControle(4, kHauteurDeLigne * index, 320, kHauteurDeLigne * index + kHauteurDeLigne, nom, "", 0) {}
+
+TName_of_distant_files::TName_of_distant_files(const std::string& nom, std::int32_t taille, std::int32_t index)
+    : TFilenameControle(4, kHauteurDeLigne * index, 320, kHauteurDeLigne * index + kHauteurDeLigne, nom, "", 0),
+      taille_du_fichier(taille) {}
 
 TShowlist_of_item::TShowlist_of_item(TWinbase* owner) : Twindow(owner) {}
 
@@ -91,9 +110,10 @@ void TShowlist_of_item::Dimensionner(bool limiter) {
   }
   const TTaille_de_liste t = Taille_de_la_liste(n, texte, GetSystemMetrics(SM_CYHSCROLL),
                                                 GetSystemMetrics(SM_CYCAPTION), GetSystemMetrics(SM_CYBORDER));
-  const RECT e = ecran_sous_la_souris(false);
+  const TPlace_de_liste place = Place_de_la_liste();
+  const RECT& e = place.zone;
   std::int32_t largeur = t.largeur;
-  if (limiter) largeur = std::min<std::int32_t>(largeur, ecran_sous_la_souris(true).right - ecran_sous_la_souris(true).left - 50);
+  if (limiter) largeur = std::min<std::int32_t>(largeur, place.largeur_maximum);
   const std::int32_t x = e.left + (e.right - e.left - largeur) / 2;
   const std::int32_t y = e.top + (e.bottom - e.top - t.hauteur) / 2;
   MoveWindow(hwindow, x, y, largeur, t.hauteur, FALSE);
@@ -207,7 +227,7 @@ TOpenDistantFtpdirectory::TOpenDistantFtpdirectory(TWinbase* owner) : TShowlist_
   if (auto c = Se_connecter(&compte_configure)) {
     bool_ajout_de_fichier_internet = true;
     std::int32_t i = 0;
-    for (const auto& nom : Dossiers_distants(*c)) Ajouter_une_ligne(ligne_de(nom, i++));
+    for (const auto& nom : Dossiers_distants(*c)) Ajouter_une_ligne(new TName_of_distant_directory(nom, i++));
   }
   create("Ouvrir un fichier", 100, 100, 320, 500, false, true, nullptr, -1);
 }

@@ -9,11 +9,23 @@
 #include <memory>   // the send window's life flag
 #include <vector>
 
-#include "files/echange_ftp.h"  // TFile_to_send, TProgression_d_envoi
-#include "framework/wbase.h"    // Twindow
-#include "model/u_object.h"     // metalist
+#include "files/echange_ftp.h"   // TFile_to_send, TProgression_d_envoi
+#include "framework/wbase.h"     // Twindow
+#include "model/u_object.h"      // metalist
+#include "panels/centre_tuiles.h"  // TFilenameControle
 
-class TFilenameControle;
+// A row of the remote folder list: one folder of the exchange.
+class TName_of_distant_directory : public TFilenameControle {
+ public:
+  TName_of_distant_directory(const std::string& nom, std::int32_t index);
+};
+
+// A row of the remote file list: a drawing with its listed size.
+class TName_of_distant_files : public TFilenameControle {
+ public:
+  TName_of_distant_files(const std::string& nom, std::int32_t taille, std::int32_t index);
+  std::int32_t taille_du_fichier;
+};
 
 // A list of rows, 20 shown at a time, scrolled by whole rows.
 class TShowlist_of_item : public Twindow {

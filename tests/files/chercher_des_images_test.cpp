@@ -1,9 +1,12 @@
-// The search dialogs run on a made-up drive C: the drawing search's list and
-// count, the image search's grid (scroll range, clicks, the chosen
-// picture's resolution and size) and its size texts.
+// The search dialogs run on a made-up drive C: the drawing search's list,
+// count and item lines (cut path, date), the image search's grid (scroll
+// range, clicks, the chosen picture's resolution and size) and its size
+// texts.
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <ctime>  // mktime
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -12,6 +15,7 @@
 #include "files/chercher_des_jpegs.h"
 #include "files/chercher_mes_ato.h"
 #include "framework/window_list.h"  // TListe_des_fenetres
+#include "platform/gdi/metafile.h"  // the item's texts
 #include "platform/system/paths.h"
 #include "platform/system/registry.h"
 #include "platform/vcl/graphics.h"
@@ -126,6 +130,75 @@ TEST_F(Recherches, TheDrawingSearchCountsWhatItFound) {
   platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
     platform::run_until_idle();
     EXPECT_EQ(texte(dlg, 200), "Nombre de fichier = 1");
+  }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+  d.Execdialog(nullptr);
+}
+
+// The texts an owner-drawn item writes, read back from a metafile DC
+// handed to the dialog's WM_DRAWITEM (TextOut and ExtTextOut records; the
+// metafile keeps them in Windows-1252).
+std::vector<std::string> textes_de_l_element(HWND dlg, UINT id, UINT index) {
+  HDC mdc = CreateMetaFileA(nullptr);
+  DRAWITEMSTRUCT item{};
+  item.CtlType = ODT_LISTBOX;
+  item.CtlID = id;
+  item.itemID = index;
+  item.itemAction = ODA_DRAWENTIRE;
+  item.hwndItem = GetDlgItem(dlg, int(id));
+  item.hDC = mdc;
+  item.rcItem = RECT{0, 0, 800, 20};
+  SendMessageA(dlg, WM_DRAWITEM, id, LPARAM(&item));
+  HMETAFILE mf = CloseMetaFile(mdc);
+  std::vector<BYTE> b(GetMetaFileBitsEx(mf, 0, nullptr));
+  GetMetaFileBitsEx(mf, UINT(b.size()), b.data());
+  DeleteMetaFile(mf);
+  auto mot = [&](std::size_t o) { return WORD(b[o] | (b[o + 1] << 8)); };
+  std::vector<std::string> textes;
+  for (std::size_t o = 18; o + 6 <= b.size();) {  // after the 9-word header
+    const std::size_t taille = 2 * std::size_t(mot(o) | (mot(o + 2) << 16));
+    const WORD fonction = mot(o + 4);
+    const std::size_t p = o + 6;
+    if (fonction == platform::META_TEXTOUT) {
+      textes.emplace_back(reinterpret_cast<const char*>(&b[p + 2]), mot(p));
+    } else if (fonction == platform::META_EXTTEXTOUT) {
+      const WORD options = mot(p + 6);
+      const std::size_t debut = p + 8 + ((options & (ETO_OPAQUE | ETO_CLIPPED)) != 0 ? 8 : 0);
+      textes.emplace_back(reinterpret_cast<const char*>(&b[debut]), mot(p + 4));
+    }
+    if (taille == 0 || fonction == platform::META_EOF) break;
+    o += taille;
+  }
+  return textes;
+}
+
+// A found file's line: its path cut to its first 84 characters, never in
+// the middle of one, and its last-write time in the short French form.
+TEST_F(Recherches, TheDrawingSearchShowsTheCutPathAndTheFileDate) {
+  // "c:\" and 80 letters, then "é" as the 84th character (two bytes).
+  const std::string dossier = std::string(80, 'a') + "\xC3\xA9" + "bbbbb";
+  fs::create_directories(c_ + "/" + dossier);
+  const std::string fichier = c_ + "/" + dossier + "/plan.ato";
+  std::ofstream(fichier) << "*EOF\r\n";
+  std::tm quand{};
+  quand.tm_year = 2021 - 1900;
+  quand.tm_mon = 2;
+  quand.tm_mday = 4;
+  quand.tm_hour = 5;
+  quand.tm_min = 6;
+  quand.tm_sec = 7;
+  quand.tm_isdst = -1;
+  fs::last_write_time(fichier,
+                      fs::file_time_type::clock::from_sys(std::chrono::system_clock::from_time_t(std::mktime(&quand))));
+  Tdial_recher_mes_zadi d(nullptr);
+  platform::script_answer(platform::ScriptedAnswer::button(IDNO));
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    platform::run_until_idle();
+    ASSERT_EQ(SendMessageA(GetDlgItem(dlg, 101), LB_GETCOUNT, 0, 0), 1);
+    const std::vector<std::string> t = textes_de_l_element(dlg, 101, 0);
+    ASSERT_EQ(t.size(), 3u);  // the path, the size, the date
+    EXPECT_EQ(t[0], "c:\\" + std::string(80, 'a') + "\xE9");
+    EXPECT_EQ(t[2], "04/03/2021 05:06:07");
   }));
   platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
   d.Execdialog(nullptr);

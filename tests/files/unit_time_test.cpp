@@ -134,6 +134,30 @@ class TimeLinePlay : public ::testing::Test {
   std::vector<std::int32_t> attentes_;
 };
 
+// With an active layer the strip shows its scale over the interface's
+// gradient; without one a repaint leaves what the strip showed.
+TEST_F(TimeLinePlay, WithoutAnActiveLayerARepaintLeavesTheStripAsItWas) {
+  constexpr COLORREF kMagenta = RGB(255, 0, 255);
+  auto repeindre_sur_du_magenta = [this] {
+    HDC dc = GetDC(ligne_->hwindow);
+    const RECT r{0, 0, 1000, 24};
+    HBRUSH b = CreateSolidBrush(kMagenta);
+    FillRect(dc, &r, b);
+    DeleteObject(b);
+    ReleaseDC(ligne_->hwindow, dc);
+    InvalidateRect(ligne_->hwindow, nullptr, FALSE);
+    UpdateWindow(ligne_->hwindow);
+  };
+  remplir(3);
+  repeindre_sur_du_magenta();
+  EXPECT_NE(platform::window_pixel(ligne_->hwindow, 7, 20), kMagenta) << "the gradient is painted";
+
+  wmain_services.calque_actif = [] { return static_cast<TCalque*>(nullptr); };
+  repeindre_sur_du_magenta();
+  for (const POINT p : {POINT{0, 0}, POINT{7, 20}, POINT{500, 12}, POINT{999, 23}})
+    EXPECT_EQ(platform::window_pixel(ligne_->hwindow, p.x, p.y), kMagenta) << p.x << "," << p.y;
+}
+
 TEST_F(TimeLinePlay, OneElementSetsNoTimerAnEmptyLayerStepsNothing) {
   remplir(1);
   ligne_->Demarrer_ou_arreter();
