@@ -183,7 +183,9 @@ void Tforme_dessin::Zorid_tangente(Tdbbitmap* bitmap, const TRect& clip, double 
   const double demi_cote = _10mm_to_log_pouce(cotation.integer_tangente_diametre) / z;
   for (const Tangente& t : tangentes(*elements, x, y)) {
     const Point2D a = px(t.ancre), b = px(t.controle);
-    bitmap->Zorid_line_epaisseur(a.x, a.y, b.x, b.y, c, 3, 255, PTS_round, clip);  // 6 wide
+    // 6 is the pen's half-width, as the rectangle's sides and the random
+    // lines pass theirs.
+    bitmap->Zorid_line_epaisseur(a.x, a.y, b.x, b.y, c, 6, 255, PTS_round, clip);
     if (cotation.boolean_tangente_rondes)
       bitmap->FillCircle_single(float(b.x), float(b.y), float(rayon), c, false, clip);
     else
