@@ -227,6 +227,7 @@ void tforme_bicubic::pour_chaque_courbe(F f) const {
   const auto& t = tableau;
   for (int i = 1; i <= 4; ++i) {
     std::unique_ptr<Tforme_dessin> c(chemin_de_bezier(t[i][1], {t[i][2], t[i][3], t[i][4]}));
+    Donner_le_style(*this, *c);  // the patch's style, never the tools current when it paints
     c->couleur_pinceau = couleur_pinceau;
     c->epaisseur = c->epaisseur_went = epaisseur;
     c->calcul();
@@ -234,6 +235,7 @@ void tforme_bicubic::pour_chaque_courbe(F f) const {
   }
   for (int j = 1; j <= 4; ++j) {
     std::unique_ptr<Tforme_dessin> c(chemin_de_bezier(t[1][j], {t[2][j], t[3][j], t[4][j]}));
+    Donner_le_style(*this, *c);
     c->couleur_pinceau = couleur_pinceau;
     c->epaisseur = c->epaisseur_went = epaisseur;
     c->calcul();
@@ -245,6 +247,7 @@ void tforme_bicubic::Simplification_pour_tenir_dans_le_cadre(Tforme_dessin* cour
                                                              std::unique_ptr<Tforme_dessin>& polyligne) {
   polyligne = std::make_unique<Tforme_dessin>(courbe->x, courbe->y);
   Tforme_dessin& p = *polyligne;
+  Donner_le_style(*courbe, p);  // the curve's (so the patch's) style, as the curve it stands for
   p.cotation.debut = p.cotation.fin = 0;
   if (courbe->listtabpt && courbe->listtabpt->count() == 1)
     if (auto* t = dynamic_cast<o_tabpt*>(courbe->listtabpt->at(0)))

@@ -2,6 +2,7 @@
 // the four-colour fill's corner colours and pictures, the native blocks.
 
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <memory>
 #include <string>
@@ -210,4 +211,45 @@ TEST_F(Bicubic, FilledOutlinePaintsThePatchsOwnFillAndShadow) {
     EXPECT_EQ(toile.at(190, 100), RGB(255, 255, 255));
     EXPECT_EQ(toile.at(100, 10), RGB(255, 255, 255));  // not at the tools' angle
   }
+}
+
+// The mesh's eight curves (and the trimmed inner ones) paint with the
+// patch's own style: the tools current when the drawing is painted, here
+// the line transparency and the line cap a new element would take, change
+// nothing.
+TEST_F(Bicubic, TheMeshPaintsWithThePatchsStyleWhateverTheCurrentTools) {
+  auto b = std::make_unique<tforme_bicubic>(TCTF_none);
+  b->Initialisation_plan();
+  for (int i = 1; i <= 4; ++i)
+    for (int j = 1; j <= 4; ++j) {
+      b->tableau[i][j].x = b->tableau[i][j].x / 50 + 100;
+      b->tableau[i][j].y = b->tableau[i][j].y / 50 + 100;
+    }
+  b->Recherche_espace();
+  b->remplir = b->bool_quatre_couleur = false;
+  b->transparent = b->transparence_ligne = 255;
+  b->couleur_pinceau = RGB(0, 0, 255);
+  b->epaisseur = b->epaisseur_went = 30;
+  const std::uint8_t transparence_avant = transparence_par_defaut;
+  const std::int32_t extremite_avant = extremite_courante;
+  auto peindre = [&b] {
+    test_support::ToileOptions o;
+    o.gdiplus = test_support::ToileOptions::GdiPlus::net;
+    test_support::Toile toile(200, 200, o);
+    TRect clip{0, 0, 200, 200};
+    b->rozo(nullptr, toile.dc(), toile.g(), &clip, 1.0f, false, 0);
+    std::vector<COLORREF> p;
+    for (int y = 0; y < 200; ++y)
+      for (int x = 0; x < 200; ++x) p.push_back(toile.at(x, y));
+    return p;
+  };
+  transparence_par_defaut = 255;
+  const std::vector<COLORREF> avec_les_outils_de_l_auteur = peindre();
+  EXPECT_GT(std::count(avec_les_outils_de_l_auteur.begin(), avec_les_outils_de_l_auteur.end(), RGB(0, 0, 255)), 100);
+  transparence_par_defaut = 60;
+  extremite_courante = 2;
+  const std::vector<COLORREF> avec_d_autres_outils = peindre();
+  transparence_par_defaut = transparence_avant;
+  extremite_courante = extremite_avant;
+  EXPECT_TRUE(avec_d_autres_outils == avec_les_outils_de_l_auteur);
 }
