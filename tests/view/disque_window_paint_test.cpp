@@ -11,7 +11,6 @@
 #include <memory>
 #include <vector>
 
-#include "foundation/echec_signale.h"  // Installer_l_affichage_des_echecs
 #include "framework/window_list.h"  // TListe_des_fenetres
 #include "model/tforme_dessin.h"
 #include "model/col_dessin.h"       // nombre_d_elements_peints
@@ -21,6 +20,7 @@
 #include "foundation/marqueurs.h"  // demi_taille_point_controle, demi_taille_marqueur
 #include "platform/win/test_api.h"
 #include "support/canvas.h"
+#include "support/echecs_dits.h"  // EchecsDits
 #include "support/temp_folder.h"  // TempFolder
 #include "view/aides_survol.h"
 #include "view/console_fwd.h"
@@ -226,19 +226,15 @@ TEST_F(PeintureDeLaFenetre, ATextureThatCannotBeLoadedIsSaidOncePerFile) {
   };
   plan().calque(0)->metalist::insert(chemin(1000, a));
   plan().calque(0)->metalist::insert(chemin(3000, a));
-  std::vector<std::string> dits;
-  static std::vector<std::string>* vers = nullptr;
-  vers = &dits;
-  Installer_l_affichage_des_echecs([](const std::string& texte) { vers->push_back(texte); });
+  const test_support::EchecsDits dits;
   peindre();
   peindre();
-  ASSERT_EQ(dits.size(), 1u);
-  EXPECT_EQ(dits[0], "La texture « " + a + " » ne peut être dessinée : format d'image inconnu");
+  ASSERT_EQ(dits.tous().size(), 1u) << dits.ensemble();
+  EXPECT_EQ(dits.tous()[0], "La texture « " + a + " » ne peut être dessinée : format d'image inconnu");
   plan().calque(0)->metalist::insert(chemin(5000, b));
   peindre();
-  Installer_l_affichage_des_echecs(nullptr);
-  ASSERT_EQ(dits.size(), 2u);
-  EXPECT_NE(dits[1].find(b), std::string::npos) << dits[1];
+  ASSERT_EQ(dits.tous().size(), 2u) << dits.ensemble();
+  EXPECT_NE(dits.tous()[1].find(b), std::string::npos) << dits.tous()[1];
 }
 
 // In the GDI+ paint each element of a selection of two to 101 carries its
