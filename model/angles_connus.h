@@ -8,5 +8,3 @@
 inline constexpr std::int32_t table_des_angles_connus[4] = {15, 30, 45, 90};
 // 0 .. 3 into table_des_angles_connus; 0 (15°) at start.
 extern std::int32_t indice_de_l_angle_connu;
-// The current known angle in degrees; 90 for an index outside 0 .. 3.
-std::int32_t angle_connu_en_degres();

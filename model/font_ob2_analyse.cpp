@@ -32,8 +32,7 @@
 #include "platform/gdi/gdi.h"              // CreatePolygonRgn
 #include "platform/win/win.h"              // InvalidateRect
 #include "foundation/disque_window_handle.h"        // Disque_window_handle
-#include "model/angles_connus.h"            // angle_connu_en_degres
-#include "model/outil_accroche.h"           // bouton_gauche_enfonce
+#include "model/outil_accroche.h"           // pas_d_accroche, bouton_gauche_enfonce
 #include "model/view_mapping.h"                 // Quel_est_cette_distance, nom_unite_pouce
 
 namespace {
@@ -205,7 +204,7 @@ double elementlist::Indiquer_la_distance_mini_d_approche(std::int32_t x, std::in
 void elementlist::Cherche_correspondance(std::int32_t x, std::int32_t y, std::int32_t px, std::int32_t py,
                                          metalist* marks) const {
   if (!marks) return;
-  const std::int32_t pas = angle_connu_en_degres();
+  const std::int32_t pas = pas_d_accroche_en_degres(pas_d_accroche);
   for (std::int32_t i = 0; i < count(); ++i) {
     const TestNode* n = noeud(i);
     if (!n) continue;

@@ -8,12 +8,14 @@
 #include <algorithm>  // max, min
 #include <cmath>      // cos, sin, hypot
 #include <memory>
+#include <mutex>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "foundation/hls_rvb.h"      // hls_to_tcolorref
-#include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "foundation/echec_signale.h"  // Afficher_un_echec, Texte_de_l_exception_en_cours
 #include "foundation/interpolation.h"  // IN_Between
 #include "foundation/kv_ini.h"         // afficher_les_points_de_controles
 #include "foundation/marqueurs.h"    // demi_taille_point_controle
@@ -240,6 +242,34 @@ enum class Texture { aucune, dessinee, absente };
 
 bool fichier_non_vide(const std::string& nom) { return file_existe(nom) && file_size(nom) > 0; }
 
+// The system's words for why a picture did not load (a loaded picture
+// that holds no pixel reads Ok).
+std::string cause_de_l_image(Gdiplus::Status statut) {
+  switch (statut) {
+    case Gdiplus::Ok: return "image vide";
+    case Gdiplus::FileNotFound: return "fichier introuvable";
+    case Gdiplus::AccessDenied: return "accès refusé";
+    case Gdiplus::UnknownImageFormat: return "format d'image inconnu";
+    case Gdiplus::OutOfMemory: return "mémoire insuffisante";
+    case Gdiplus::InvalidParameter: return "image illisible";
+    default: return "erreur GDI+ n° " + std::to_string(int(statut));
+  }
+}
+
+// A texture that cannot be drawn is said once per file in a session: the
+// drawing is repainted at every scroll, zoom and edit, and the same words
+// at each paint would bury every other message. Paints run on band workers
+// too, hence the lock.
+void dire_la_texture_manquee(const std::string& fichier, const std::string& cause) {
+  static std::mutex verrou;
+  static std::set<std::string> dites;
+  {
+    std::lock_guard<std::mutex> garde(verrou);
+    if (!dites.insert(fichier).second) return;
+  }
+  Afficher_un_echec("La texture « " + fichier + " » ne peut être dessinée : " + cause);
+}
+
 // The stroke drawn with the shape's texture picture: `absente` when the
 // texture names a file that exists neither as named nor as a JPEG (then
 // nothing is stroked), `aucune` when there is no texture or its picture
@@ -261,7 +291,13 @@ Texture trait_de_texture(Gdiplus::Graphics* g, const std::vector<Gdiplus::Point>
   }
   try {
     std::unique_ptr<Gdiplus::Image> image(Gdiplus::Image::FromFile(chemin.c_str()));
-    if (!image || image->GetLastStatus() != Gdiplus::Ok || image->GetWidth() == 0) return Texture::aucune;
+    // Read once: reading the status sets it back to Ok.
+    const Gdiplus::Status statut = image ? image->GetLastStatus() : Gdiplus::OutOfMemory;
+    if (statut != Gdiplus::Ok || image->GetWidth() == 0) {
+      // The plain stroke follows, and the user learns why.
+      dire_la_texture_manquee(chemin, cause_de_l_image(statut));
+      return Texture::aucune;
+    }
     Gdiplus::TextureBrush brosse(image.get());
     Gdiplus::Pen pen(&brosse, Gdiplus::REAL(forme.epaisseur / scale));
     // The caps of the end style; the join stays the pen's own (mitred).
@@ -271,7 +307,7 @@ Texture trait_de_texture(Gdiplus::Graphics* g, const std::vector<Gdiplus::Point>
     return Texture::dessinee;
   } catch (const std::exception&) {
     // The line is drawn plain instead, and the user learns why.
-    Signaler_l_echec("Dessin de la texture « " + chemin + " »");
+    dire_la_texture_manquee(chemin, Texte_de_l_exception_en_cours());
     return Texture::aucune;
   }
 }

@@ -47,7 +47,7 @@ TRect rectangle_du_curseur_de_teinte{0, 0, 0, 0};
 namespace {
 
 std::uint8_t canal(std::int32_t v, double coefficient) {
-  return std::uint8_t(std::min<long>(255, std::lround(double(v) * 2 * coefficient)));
+  return std::uint8_t(std::min<std::int64_t>(255, pas_round(double(v) * 2 * coefficient)));
 }
 
 }  // namespace
@@ -65,7 +65,7 @@ COLORREF Regle_du_curseur(TGenre_de_curseur g, COLORREF c, double coefficient) {
       else if (g == TGenre_de_curseur::saturation)
         s = std::min(1.0, s * 2 * coefficient);
       else
-        h = double(std::lround(h + 360 * coefficient) % 360);
+        h = double(pas_round(h + 360 * coefficient) % 360);
       return Get_HLS_RGB(h, l, s);
     }
     case TGenre_de_curseur::alpha:
@@ -133,7 +133,7 @@ class Regle_hls_rapide {
     }
     for (std::int32_t h = 0; h < 360; ++h) {
       double nouvelle = h;
-      if (g == TGenre_de_curseur::teinte) nouvelle = double(std::lround(h + 360 * coefficient) % 360);
+      if (g == TGenre_de_curseur::teinte) nouvelle = double(pas_round(h + 360 * coefficient) % 360);
       const long double h6 = (nouvelle == 360.0 ? 0.0L : nouvelle / 360.0L) * 6.0L;
       const int n = static_cast<int>(h6);
       // Per sextant, which of (darkest, middle, brightest) red, green and blue take.
@@ -607,7 +607,7 @@ void TSlider::fin_operation() {
   auto* moi = dynamic_cast<TSlider_Ligth*>(this);
   const std::int32_t texte = moi != nullptr ? moi->texte_d_annulation() : 0;
   if (Tforme_TBitMap* image = image_selectionnee(); image != nullptr && texte != 0) {
-    image->Image_changee(moi->note() + " = " + " " + std::to_string(std::lround(coefficient * 100)) + " " + "%");
+    image->Image_changee(moi->note() + " = " + " " + std::to_string(pas_round(coefficient * 100)) + " " + "%");
   }
   if (texte != 0 && Disque_window != nullptr && Disque_window->wmsg.col_dessin != nullptr)
     Disque_window->wmsg.col_dessin->Annul_Action_avec_une_chaine_et_un_temps_et_un_nombre_de_coeur(
@@ -623,7 +623,7 @@ bool TSlider::wheel(TPoint p, TMessage& msg) {
   double c = delta > 0 ? coefficient * facteur : coefficient / facteur;
   c = std::clamp(c, 0.0, 1.0);
   coefficient = c;
-  const TPoint forme{son_Rectangle.left + std::int32_t(std::lround((son_Rectangle.right - son_Rectangle.left) * c)), p.y};
+  const TPoint forme{son_Rectangle.left + rnd((son_Rectangle.right - son_Rectangle.left) * c), p.y};
   if (MainWindow_calque_actif() != nullptr) {
     if (une_image_d_origine == nullptr || une_image_d_origine->Width() == 0) {
       une_image_d_origine = copie_de(image_selectionnee());
@@ -780,7 +780,7 @@ void TSlider_Ligth::paint(HDC dc, const TRect&) {
     SelectObject(dc, ancien);
     DeleteObject(pen);
   }
-  const std::int32_t x = r.left + std::int32_t(std::lround(largeur * coefficient));
+  const std::int32_t x = r.left + rnd(largeur * coefficient);
   if (_interface_ == 2) {
     // The modern knob: four smoothed, partly transparent discs shading from
     // a pale rim to a brighter centre.

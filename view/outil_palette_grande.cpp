@@ -17,6 +17,7 @@
 #include "framework/wbase.h"
 #include "framework/wcontrol.h"  // Tcheckbox
 #include "model/angles_connus.h"
+#include "model/outil_accroche.h"  // pas_d_accroche
 #include "model/calque.h"
 #include "model/col_plan.h"
 #include "model/terminaison_des_lignes.h"
@@ -645,6 +646,7 @@ void TOutilWindow::WMCommand(TMessage& msg) {
   } else if (id == 1515 || id == 1530 || id == 1545 || id == 1550) {
     const std::int32_t i = id == 1515 ? 0 : id == 1530 ? 1 : id == 1545 ? 2 : 3;
     indice_de_l_angle_connu = i;
+    pas_d_accroche = std::uint8_t(i);
     RegWritePrivateProfileInt("Zizire N°15", "know angle", table_des_angles_connus[i]);
   } else if (id >= 1600 && id <= 1612) {
     const std::int32_t rang = id - 1600;

@@ -33,6 +33,7 @@
 #include "panels/centre_curseurs.h"
 #include "panels/fenetre_iconique.h"
 #include "panels/wpanelattr.h"
+#include "pictures/drawsym.h"  // rozo_puce
 #include "platform/vcl/graphics.h"
 #include "platform/win/menus.h"
 #include "view/outil_window_bitmap.h"
@@ -634,6 +635,40 @@ TEST_F(CentreImage, TheWheelStepsTheCoefficient) {
   ASSERT_TRUE(lumiere->wheel(TPoint{r.left + 3, r.top + 3}, m));
   EXPECT_NEAR(lumiere->coefficient, 0.5 / 1.1, 1e-12);
   EXPECT_FALSE(lumiere->wheel(TPoint{r.right + 3, r.top + 3}, m));
+}
+
+// The knob sits at round(width x coefficient) from the slider's left, a
+// half going to the even neighbour: the alpha slider of a picture, 125
+// wide, shows its knob at 62 (not 63) at its starting half.
+TEST_F(CentreImage, TheKnobOfAHalfPixelPositionGoesToTheEvenNeighbour) {
+  largeur(1400);
+  auto* alpha = curseur<TSlider_alpha>();
+  ASSERT_NE(alpha, nullptr);
+  const TRect r = alpha->son_Rectangle;
+  ASSERT_EQ(r.right - r.left, 125);
+  ASSERT_DOUBLE_EQ(alpha->coefficient, 0.5);
+  POINT loin{r.left - 200, r.top - 30};  // off the knob: the bullet is painted untinted
+  ClientToScreen(centre_->hwindow, &loin);
+  SetCursorPos(loin.x, loin.y);
+  HDC ecran = GetDC(centre_->hwindow);
+  auto peint = [&](auto&& peindre) {
+    HDC dc = CreateCompatibleDC(ecran);
+    HBITMAP b = CreateCompatibleBitmap(ecran, r.right + 20, r.bottom + 20);
+    HGDIOBJ a = SelectObject(dc, b);
+    RECT tout{0, 0, r.right + 20, r.bottom + 20};
+    FillRect(dc, &tout, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    peindre(dc);
+    std::vector<COLORREF> rang;  // the bullet's fifth row, clear of the track and the value
+    for (std::int32_t x = r.left + 50; x < r.left + 75; ++x) rang.push_back(GetPixel(dc, x, r.top + 7));
+    SelectObject(dc, a);
+    DeleteObject(b);
+    DeleteDC(dc);
+    return rang;
+  };
+  const auto curseur_peint = peint([&](HDC dc) { alpha->paint(dc, r); });
+  const auto puce_a_62 = peint([&](HDC dc) { rozo_puce(dc, r.left + 62 - 6, r.top + 3, false, 0); });
+  ReleaseDC(centre_->hwindow, ecran);
+  EXPECT_EQ(curseur_peint, puce_a_62);
 }
 
 // ---- the dimension commands and offset buttons ------------------------------------------------

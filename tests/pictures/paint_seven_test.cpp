@@ -80,6 +80,23 @@ TEST_F(Seven, OptionsButtonDiscAndBlueField) {
   EXPECT_EQ(darkest, 0x2C);
   EXPECT_EQ(hub_low, 0x7B);
   EXPECT_EQ(hub_high, 0x9B);
+  // Beyond the star's reach the blue field, its softened edge included, is
+  // mirrored about both axes and both diagonals to within one unit of k.
+  auto is_tint = [](COLORREF c) { return GetRValue(c) == GetGValue(c) && GetBValue(c) == 255; };
+  int mirrored = 0;
+  for (auto& kv : b) {
+    const int x = kv.first.first, y = kv.first.second;
+    if (std::hypot(x + 0.5 - 24, y + 0.5 - 24) < 18.5 || !is_tint(kv.second)) continue;
+    for (Pos m : {Pos{47 - x, y}, Pos{x, 47 - y}, Pos{y, x}, Pos{47 - y, 47 - x}}) {
+      auto it = b.find(m);
+      if (it == b.end()) continue;
+      ASSERT_TRUE(is_tint(it->second)) << m.first << "," << m.second;
+      EXPECT_LE(std::abs(int(GetRValue(it->second)) - int(GetRValue(kv.second))), 1)
+          << x << "," << y << " against " << m.first << "," << m.second;
+      ++mirrored;
+    }
+  }
+  EXPECT_GT(mirrored, 0);
 }
 
 TEST_F(Seven, HoveredButtonIsTheComplementWithoutTheRim) {

@@ -446,12 +446,53 @@ TEST_F(Palette, MenusAndTheirCommands) {
     p->WMCommand(orthogonal);
     metalist aucune;
     chemin.Cherche_correspondance(1000, 1000, 1000 + 2000, 1000 - 1155, &aucune);
-    EXPECT_EQ(aucune.count(), 0);
-    p->WMCommand(trente);
+    EXPECT_EQ(aucune.count(), 0);  // and 90, the step of every start, is back
   }
   TMessage angle = commande(12003);
   p->WMCommand(angle);
   EXPECT_EQ(p->pas_d_angle_de_ligne, 3);
+}
+
+// At the first start in a fresh settings folder the alignment marks snap
+// every 90 degrees, while the tool window's known angle shows its default
+// 15: a point seen at 15 or 30 degrees from a node gets no mark, one straight
+// above it does. Choosing 30 in the tool window makes the marks follow.
+class PaletteAuPremierDemarrage : public Palette {
+ public:
+  void TestBody() override {}
+  void Executer() {
+    SetUp();
+    TOutilWindow* p = installer<TOutilWindow>();
+    HMENU m = p->Menu_des_angles_connus();
+    EXPECT_TRUE(GetMenuState(m, 1515, MF_BYCOMMAND) & MF_CHECKED);
+    DestroyMenu(m);
+    elementlist chemin;
+    chemin.add_point(0, 0);
+    auto marques = [&](std::int32_t px, std::int32_t py) {
+      metalist vues;
+      chemin.Cherche_correspondance(1000, 1000, px, py, &vues);
+      return vues.count();
+    };
+    const TPoint quinze{1000 + 2000, 1000 - 536}, trente{1000 + 2000, 1000 - 1155}, dessus{1000, 1000 - 2000};
+    EXPECT_EQ(marques(quinze.x, quinze.y), 0);
+    EXPECT_EQ(marques(trente.x, trente.y), 0);
+    EXPECT_EQ(marques(dessus.x, dessus.y), 1);
+    TMessage choix = commande(1530);
+    p->WMCommand(choix);
+    EXPECT_EQ(marques(trente.x, trente.y), 1);
+    EXPECT_EQ(marques(quinze.x, quinze.y), 0);
+    TearDown();
+  }
+};
+
+CHILD_TEST(PaletteAuDemarrage, Enfant) { PaletteAuPremierDemarrage().Executer(); }
+
+TEST(PaletteAuDemarrage, TheMarksSnapEvery90DegreesUntilTheToolWindowChoosesAnotherStep) {
+  const std::string dossier = test_support::fresh_folder("zizire-pas-d-accroche");
+  ASSERT_FALSE(dossier.empty());
+  EXPECT_EQ(test_support::run_child({}, "PaletteAuDemarrage.Enfant", {}, dossier), 0);
+  std::error_code ec;
+  std::filesystem::remove_all(dossier, ec);
 }
 
 // ---- the compact palette --------------------------------------------------------------

@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>  // abs
+#include <fstream>
+#include <string>
 #include <memory>
 #include <vector>
 
 #include "framework/window_list.h"  // TListe_des_fenetres
+#include "model/tforme_dessin.h"
 #include "model/col_dessin.h"       // nombre_d_elements_peints
 #include "model/disque_window_base_globals.h"
 #include "model/points.h"  // Tdeux_point
@@ -17,6 +20,8 @@
 #include "foundation/marqueurs.h"  // demi_taille_point_controle, demi_taille_marqueur
 #include "platform/win/test_api.h"
 #include "support/canvas.h"
+#include "support/echecs_dits.h"  // EchecsDits
+#include "support/temp_folder.h"  // TempFolder
 #include "view/aides_survol.h"
 #include "view/console_fwd.h"
 #include "view/disque_window_fixture.h"
@@ -193,6 +198,43 @@ TEST_F(PeintureDeLaFenetre, AGdiPlusPaintOfASecondOrMoreTurnsProgressiveDisplayO
     }
   }
   Carre_lent::duree = 0;
+}
+
+// A path whose texture picture cannot be loaded is stroked plain, and the
+// user is told once per texture file, with the file and why, however often
+// the drawing is repainted.
+TEST_F(PeintureDeLaFenetre, ATextureThatCannotBeLoadedIsSaidOncePerFile) {
+  trec_pref.bool_radio_affichage_avec_crenelage = 0;
+  trec_pref.bool_radio_affichage_anti_crenelage = -1;
+  trec_pref.bool_check_utilisation_monocoeur = -1;
+  test_support::TempFolder dossier("texture-illisible");
+  auto fichier = [&](const std::string& nom) {
+    const std::string chemin = dossier.path() + "/" + nom;
+    std::ofstream(chemin) << "pas une image";
+    return chemin;
+  };
+  const std::string a = fichier("a.bmp"), b = fichier("b.png");
+  auto chemin = [&](std::int32_t y, const std::string& texture) {
+    auto* f = new Tforme_dessin(0, y);
+    f->Get_elements()->FreeAll();
+    f->Get_elements()->add_point_zero();
+    f->Get_elements()->add_ligne(8000, 0);
+    f->epaisseur = f->epaisseur_went = 100;
+    f->texture = texture;
+    f->calcul();
+    return f;
+  };
+  plan().calque(0)->metalist::insert(chemin(1000, a));
+  plan().calque(0)->metalist::insert(chemin(3000, a));
+  const test_support::EchecsDits dits;
+  peindre();
+  peindre();
+  ASSERT_EQ(dits.tous().size(), 1u) << dits.ensemble();
+  EXPECT_EQ(dits.tous()[0], "La texture « " + a + " » ne peut être dessinée : format d'image inconnu");
+  plan().calque(0)->metalist::insert(chemin(5000, b));
+  peindre();
+  ASSERT_EQ(dits.tous().size(), 2u) << dits.ensemble();
+  EXPECT_NE(dits.tous()[1].find(b), std::string::npos) << dits.tous()[1];
 }
 
 // In the GDI+ paint each element of a selection of two to 101 carries its

@@ -127,12 +127,25 @@ static void ribbon() {
   for (auto& q : opt) p.set(q.first, q.second, RGBc(kfield(q.first, q.second), kfield(q.first, q.second), 255));
   // the pure blue ring: four runs of twelve
   for (int i = 18; i <= 29; ++i) for (auto q : std::vector<std::pair<int, int>>{{i, 1}, {i, 46}, {1, i}, {46, i}}) p.set(q.first, q.second, RGBc(0, 0, 255));
-  // the outermost pixel of every row soft towards white
-  for (int y = 0; y < 48; ++y) {
+  // the outermost pixel of every row soft towards white (the straight sides below have their own ramp)
+  for (int y = 1; y < 47; ++y) {
+    if (y >= 17 && y <= 30) continue;
     int a = 99, b = -1; for (int x = 0; x < 48; ++x) if (opt.count({x, y})) { a = std::min(a, x); b = std::max(b, x); }
-    for (int x : {a, b}) { int k = std::max(R_(u32(p.get(x, y))), 170 + (std::abs(y - 23.5) > 20 ? 60 : 10)); if (y == 0 || y == 47) k = 245; p.set(x, y, RGBc(std::min(k, 253), std::min(k, 253), 255)); }
+    for (int x : {a, b}) { int k = std::max(R_(u32(p.get(x, y))), 170 + (std::abs(y - 23.5) > 20 ? 60 : 10)); p.set(x, y, RGBc(std::min(k, 253), std::min(k, 253), 255)); }
   }
-  for (int x = 0; x < 48; ++x) for (int y : {0, 47}) if (opt.count({x, y})) { int k = (x == 17 || x == 30) ? 245 : 200 + std::abs(x - 23) * 3; p.set(x, y, RGBc(k, k, 255)); }
+  // The four straight sides (rows 0 and 47, columns 0 and 47, 14 pixels each)
+  // share one ramp, lightest at their ends and centred on the axis, so that
+  // the softened edge keeps the field's symmetry about both axes and both
+  // diagonals. The columns step one unit off the rows at four places, which
+  // keeps the picture's count of colours.
+  static const int side_rows[7] = {245, 215, 212, 209, 206, 203, 200};
+  static const int side_cols[7] = {245, 216, 211, 210, 207, 203, 200};
+  auto on_side = [](int x, int y) { return x == 0 || x == 47 || y == 0 || y == 47; };
+  for (int t = 17; t <= 30; ++t) {
+    const int i = t <= 23 ? t - 17 : 30 - t, kr = side_rows[i], kc = side_cols[i];
+    p.set(t, 0, RGBc(kr, kr, 255)); p.set(t, 47, RGBc(kr, kr, 255));
+    p.set(0, t, RGBc(kc, kc, 255)); p.set(47, t, RGBc(kc, kc, 255));
+  }
   // the star
   int pure_grey = 0;
   for (auto& q : opt) {
@@ -170,11 +183,14 @@ static void ribbon() {
   check(nt == 1054 && ng == 207, "ribbon classes " + std::to_string(nt) + " " + std::to_string(ng));
   std::map<std::pair<int, int>, int> klass; p.each([&](int x, int y, u32 c) { klass[{x, y}] = cls(c); });
   TuneOpts o; o.maxdist = 8;
-  o.frozen = [&](int x, int y) { return u32(p.get(x, y)) == RGBc(0, 0, 255); };
+  o.frozen = [&](int x, int y) { return u32(p.get(x, y)) == RGBc(0, 0, 255) || on_side(x, y); };
   o.accept = [](u32 c) { return c != RGBc(0, 0, 255) && c != 0xFFFFFF; };
   o.accept_px = [&](int x, int y, u32 c) {
     int k = klass[{x, y}]; if (cls(c) != k) return false;
-    if (k == 0) { u32 m = u32(p.get(47 - x, y)); if (cls(m) == 0 && std::abs(R_(m) - R_(c)) > 1) return false; }
+    // a tint stays within one unit of its mirrors about both axes and both diagonals
+    if (k == 0)
+      for (auto m : {std::pair{47 - x, y}, std::pair{x, 47 - y}, std::pair{y, x}, std::pair{47 - y, 47 - x}})
+        if (opt.count(m) && cls(u32(p.get(m.first, m.second))) == 0 && std::abs(R_(u32(p.get(m.first, m.second))) - R_(c)) > 1) return false;
     return true;
   };
   tune_colours(p, 733, o);
