@@ -260,7 +260,7 @@ std::string cause_de_l_image(Gdiplus::Status statut) {
 // drawing is repainted at every scroll, zoom and edit, and the same words
 // at each paint would bury every other message. Paints run on band workers
 // too, hence the lock.
-void dire_la_texture_manquee(const std::string& fichier, const std::string& cause) {
+void signaler_la_texture_manquee(const std::string& fichier, const std::string& cause) {
   static std::mutex verrou;
   static std::set<std::string> dites;
   {
@@ -295,7 +295,7 @@ Texture trait_de_texture(Gdiplus::Graphics* g, const std::vector<Gdiplus::Point>
     const Gdiplus::Status statut = image ? image->GetLastStatus() : Gdiplus::OutOfMemory;
     if (statut != Gdiplus::Ok || image->GetWidth() == 0) {
       // The plain stroke follows, and the user learns why.
-      dire_la_texture_manquee(chemin, cause_de_l_image(statut));
+      signaler_la_texture_manquee(chemin, cause_de_l_image(statut));
       return Texture::aucune;
     }
     Gdiplus::TextureBrush brosse(image.get());
@@ -307,7 +307,7 @@ Texture trait_de_texture(Gdiplus::Graphics* g, const std::vector<Gdiplus::Point>
     return Texture::dessinee;
   } catch (const std::exception&) {
     // The line is drawn plain instead, and the user learns why.
-    dire_la_texture_manquee(chemin, Texte_de_l_exception_en_cours());
+    signaler_la_texture_manquee(chemin, Texte_de_l_exception_en_cours());
     return Texture::aucune;
   }
 }

@@ -129,6 +129,7 @@ TEST_F(Revue, AnEntryIsInsertedFiveThousandTwipsWide) {
   tcol_plan plan;
   twmsg msg;
   msg.col_dessin = &plan;
+  texte_de_la_taille_du_fichier.clear();  // an earlier test may have opened a drawing
   Retrouver_ces_images(msg, 5);  // no such entry: nothing
   EXPECT_EQ(plan.Get_calque_actif()->count(), 0);
   Retrouver_ces_images(msg, 0);
