@@ -345,10 +345,8 @@ void Tforme_TBitMap::Postscript_original(TPostScript* ps) {
   const bool separation = rec_postscript.Chk_Sepa_quadri != 0;
   if (separation && ps->Etape == Etape_noir) return;
   if (BitMap->Empty() || !k_derodez_bitmaps_rendus) {
-    // The crossed box stands for the picture.
-    const TPoint a{rect.left, rect.top}, b{rect.right, rect.top}, c{rect.right, rect.bottom}, d{rect.left, rect.bottom};
-    for (const auto& [p, q] : {std::pair{a, b}, {b, c}, {c, d}, {d, a}, {a, c}, {b, d}})
-      ps->trace_this_line(p, q, 0, 0);  // black, width 0
+    // The frame's box stands for the picture.
+    ps->Rozo_Rect_Cross(rect);
     return;
   }
   TFastBitmap2 image;

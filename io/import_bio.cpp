@@ -249,8 +249,8 @@ bool Lecteur_bio::guide(const Enregistrement& e) {
   switch (e.tag) {
     case 616: ajouter(cible_.horizontaux, new T_Guide_couleur(coordonnee_lue(e.valeur), 0, true)); return true;
     case 636: ajouter(cible_.verticaux, new T_Guide_couleur(coordonnee_lue(e.valeur), 0, true)); return true;
-    case 623: ajouter(cible_.horizontaux, new T_Mini_Guide(coordonnee_lue(e.valeur), 0, 0u)); return true;
-    case 643: ajouter(cible_.verticaux, new T_Mini_Guide(coordonnee_lue(e.valeur), 0, 0u)); return true;
+    case 623: ajouter(cible_.horizontaux, new T_Mini_Guide(coordonnee_lue(e.valeur))); return true;
+    case 643: ajouter(cible_.verticaux, new T_Mini_Guide(coordonnee_lue(e.valeur))); return true;
     case 629: ajouter(cible_.angulaires, new T_Angle_Guide(coordonnee_lue(e.valeur), 0, 0.0)); return true;
     case 617: case 637:
       if (auto* c = dynamic_cast<T_Guide_couleur*>(courant_)) c->transparent = e.valeur;

@@ -12,6 +12,7 @@
 #include "model/col_plan_filaire.h"  // vue_filaire
 #include "model/elements_remplaces.h"  // Annoncer_les_elements_remplaces
 #include "model/col_plan_points.h"   // compte_le_nombre_de_point
+#include "model/dessin_courant.h"    // dessin_ouvert
 #include "model/col_plan_rendu.h"    // PeintureDesCalques
 #include "model/font_ob2.h"          // elementlist, polyNode
 #include "model/o_tabpt.h"           // rendu_complet
@@ -38,6 +39,8 @@ tcol_plan::tcol_plan()
 }
 
 tcol_plan::~tcol_plan() {
+  // The shapes must not reach a drawing that is going.
+  if (dessin_ouvert == this) dessin_ouvert = nullptr;
   // Whatever holds its elements lets go of them while they are alive.
   Annoncer_les_elements_remplaces(*this);
   for (std::int32_t i = compte_tout_les_plans() - 1; i >= 0; --i) {

@@ -359,7 +359,7 @@ std::int32_t Tforme_dessin::Inserer_des_ellipses(TForme* rc, TCalque* layer, std
     if (!(wc < kBoiteMax && hc < kBoiteMax && wc > 90 && hc > 90)) continue;
     try {
       layer->Ds_Start_path(cx, cy);
-      layer->Ds_Add_ellipse_elem(rnd(wc), rnd(hc));
+      layer->Ds_Add_ellipse_elem(wc, hc);
       layer->Ds_Calcul();
       Tforme_dessin* f = layer->Ds_chemin();
       if (!f || f->la_largeur() >= kBoiteMax || f->la_hauteur() >= kBoiteMax) continue;

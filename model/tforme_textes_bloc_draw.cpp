@@ -16,7 +16,7 @@
 #include "foundation/wutil_fonts.h"       // Get_MakeDefaultFont
 #include "model/calque.h"                 // TCalque
 #include "model/col_plan.h"               // tcol_plan
-#include "model/dessin_courant.h"         // calques_du_dessin
+#include "model/dessin_courant.h"         // dessin_ouvert
 #include "model/tforme_textes.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdiplus/gdiplus.h"
@@ -44,7 +44,7 @@ Gdiplus::Color opaque(std::uint32_t c, BYTE alpha = 255) {
 
 bool TForme_bloc_de_true_type::selectionne_pour_la_vue() const {
   if (selection_vue_forcee) return true;
-  auto* plan = dynamic_cast<tcol_plan*>(calques_du_dessin);
+  tcol_plan* plan = dessin_ouvert;
   if (!plan) return false;
   TCalque* c = plan->calque_actif();
   return c && c->last_selection() == this;

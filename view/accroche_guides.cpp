@@ -123,33 +123,35 @@ std::vector<TRect> Cellules_des_cadres(const Tcadres_de_page& c, std::int32_t la
   return cellules;
 }
 
-bool Attirer_par_les_cadres(const std::vector<Tcellule_de_cadre>& cellules, TPoint c, std::int32_t S, TPoint& curseur,
-                            TPoint& point) {
+bool Attirer_par_les_cadres(const std::vector<std::unique_ptr<TVrai_rectangle>>& cellules, TPoint c, std::int32_t S,
+                            TPoint& curseur, TPoint& point) {
   auto proche = [&](std::int32_t x, std::int32_t y) { return std::hypot(double(x - c.x), double(y - c.y)) <= S; };
   for (std::int32_t coin = 0; coin < 4; ++coin) {
-    for (const Tcellule_de_cadre& k : cellules) {
+    for (const auto& cellule : cellules) {
+      const TVrai_rectangle& k = *cellule;
       const bool droite = coin == 1 || coin == 3, bas = coin >= 2;
-      const std::int32_t x = droite ? k.ecran.right : k.ecran.left, y = bas ? k.ecran.bottom : k.ecran.top;
+      const std::int32_t x = droite ? k.rect.right : k.rect.left, y = bas ? k.rect.bottom : k.rect.top;
       if (!proche(x, y)) continue;
       curseur = TPoint{x, y};
-      point = TPoint{droite ? k.vrai.right : k.vrai.left, bas ? k.vrai.bottom : k.vrai.top};
+      point = TPoint{droite ? k.Vrai.right : k.Vrai.left, bas ? k.Vrai.bottom : k.Vrai.top};
       return true;
     }
   }
   const std::int32_t s = S / 2;
-  for (const Tcellule_de_cadre& k : cellules) {
-    if (std::abs(k.ecran.left - c.x) <= s) {
-      curseur = TPoint{k.ecran.left, c.y};
-      point.x = k.vrai.left;
-    } else if (std::abs(k.ecran.right - c.x) <= s) {
-      curseur = TPoint{k.ecran.right, c.y};
-      point.x = k.vrai.right;
-    } else if (std::abs(k.ecran.top - c.y) <= s) {
-      curseur = TPoint{c.x, k.ecran.top};
-      point.y = k.vrai.top;
-    } else if (std::abs(k.ecran.bottom - c.y) <= s) {
-      curseur = TPoint{c.x, k.ecran.bottom};
-      point.y = k.vrai.bottom;
+  for (const auto& cellule : cellules) {
+    const TVrai_rectangle& k = *cellule;
+    if (std::abs(k.rect.left - c.x) <= s) {
+      curseur = TPoint{k.rect.left, c.y};
+      point.x = k.Vrai.left;
+    } else if (std::abs(k.rect.right - c.x) <= s) {
+      curseur = TPoint{k.rect.right, c.y};
+      point.x = k.Vrai.right;
+    } else if (std::abs(k.rect.top - c.y) <= s) {
+      curseur = TPoint{c.x, k.rect.top};
+      point.y = k.Vrai.top;
+    } else if (std::abs(k.rect.bottom - c.y) <= s) {
+      curseur = TPoint{c.x, k.rect.bottom};
+      point.y = k.Vrai.bottom;
     } else {
       continue;
     }
@@ -163,11 +165,11 @@ void detecter_les_cadres_magnetiques(twmsg& ev, TPoint& point) {
   POINT curseur{0, 0};
   GetCursorPos(&curseur);
   const T2DPOINT page = Rec_Taille_doc_partage.taille_ecran;
-  std::vector<Tcellule_de_cadre> cellules;
+  std::vector<std::unique_ptr<TVrai_rectangle>> cellules;
   for (const TRect& r : Cellules_des_cadres(c, page.x, page.y)) {
     const TPoint a = vers_l_ecran(ev.receiver, TPoint{r.left, r.top});
     const TPoint b = vers_l_ecran(ev.receiver, TPoint{r.right, r.bottom});
-    cellules.push_back(Tcellule_de_cadre{r, TRect{a.x, a.y, b.x, b.y}});
+    cellules.push_back(std::make_unique<TVrai_rectangle>(a.x, a.y, b.x, b.y, r));
   }
   TPoint vers{0, 0};
   if (Attirer_par_les_cadres(cellules, curseur, c.sensibility, vers, point)) SetCursorPos(vers.x, vers.y);

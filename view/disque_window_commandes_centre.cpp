@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "foundation/kv_ini.h"      // afficher_les_points_de_controles, Global_ini_write_boolean
-#include "foundation/relation.h"    // _10mm_to_log_pouce
 #include "foundation/uregedit.h"    // RegGetPrivateProfileInt, RegWritePrivateProfileInt
 #include "framework/disque_window_aide.h"  // Disque_window_Aide
 #include "framework/message_box.h"  // MessageBox
@@ -159,27 +158,13 @@ void guides(W& w, std::int32_t id) {
   guides_changes(w);
 }
 
-// A registration mark (a circle and its cross) on each control point of
-// the selected paths: drawn elements, one undo step.
+// The registration marks of the last selected path: four quarter wedges
+// grouped on each of its nodes, one undo step.
 void nids_d_hirondelle(W& w, std::int32_t) {
   TCalque* c = calque(w);
-  if (c == nullptr) return;
-  const std::vector<TPoint> points = points_choisis(w);
-  if (points.empty()) return;
+  if (c == nullptr || dynamic_cast<Tforme_dessin*>(c->last_selection()) == nullptr) return;
   const std::uint32_t debut = Debut_de_la_construction();
-  const std::int32_t r = _10mm_to_log_pouce(100), l = _10mm_to_log_pouce(120);
-  for (const TPoint& p : points) {
-    c->Ds_Start_path(p.x, p.y);
-    c->Ds_Add_cercle_elem(r);
-    c->Ds_Add_ce_chemin();
-    c->Ds_Start_path(p.x - l, p.y);
-    c->Ds_Add_ligne(2 * l, 0);
-    c->Ds_Add_ce_chemin();
-    c->Ds_Start_path(p.x, p.y - l);
-    c->Ds_Add_ligne(0, 2 * l);
-    c->Ds_Add_ce_chemin();
-  }
-  c->Ds_Oublier_le_chemin();
+  c->Creer_nest_of_swallow_sur_object(w.hwindow);
   Terminer_avec_un_temps(w, kUndoNid, debut);
 }
 

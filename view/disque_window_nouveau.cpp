@@ -10,6 +10,7 @@
 #include "foundation/uregedit.h"       // the settings store
 #include "model/liste_variable.h"       // TD_Liste_variable
 #include "model/col_plan.h"            // tcol_plan
+#include "model/dessin_courant.h"       // dessin_ouvert
 #include "model/guides.h"              // Tcollec_guide
 #include "model/tforme_textes.h"        // TForme_bloc_de_true_type
 #include "foundation/relation.h"        // _10mm_to_log_pouce
@@ -296,6 +297,8 @@ void TDisque_window_base::Menu_nouveau() {
     delete wmsg.col_dessin;
     wmsg.col_dessin = nullptr;
     wmsg.col_dessin = new tcol_plan();
+    // The shapes reach the drawing shown (a fade switches the others off).
+    dessin_ouvert = wmsg.col_dessin;
   } catch (...) {
     // The window keeps whatever drawing was set.
     Signaler_l_echec("Création d'un nouveau dessin");

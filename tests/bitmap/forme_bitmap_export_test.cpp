@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "bitmap/forme_bitmap.h"
+#include "foundation/k_derodez_switches.h"  // k_derodez_bitmaps_rendus
 #include "forme_bitmap_fixture.h"
 #include "framework/color_button.h"
 #include "model/inkscape_stream.h"
@@ -335,6 +336,26 @@ TEST_F(FormeBitmap, PostScriptSeparationWritesOnlyThePlateChannel) {
   EXPECT_EQ(t.find("/Rline"), std::string::npos);
   EXPECT_NE(t.find("image\r\n"), std::string::npos);
   EXPECT_EQ(t.find("GS ", t.find("GR ")), std::string::npos);  // nothing on the black plate
+  std::filesystem::remove_all(dossier);
+}
+
+TEST_F(FormeBitmap, PostScriptWithoutBitmapsDrawsTheFrameBox) {
+  // With the bitmap output switched off the picture is its frame's box,
+  // stroked 10 wide in black.
+  const std::string dossier = dossier_temporaire();
+  auto f = forme(kCadre, image(8, 6));
+  rec_postscript.Chk_Sepa_quadri = 0;
+  const bool rendus = k_derodez_bitmaps_rendus;
+  k_derodez_bitmaps_rendus = false;
+  {
+    TPostScript ps(dossier + "/b.eps");
+    f->Postscript_out(&ps, 0);
+  }
+  k_derodez_bitmaps_rendus = rendus;
+  std::ifstream in(dossier + "/b.eps", std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  EXPECT_EQ(ss.str(), "GS 1440 720 160 -120 BOX\r\n10 SLW  0 SG S GR ");
   std::filesystem::remove_all(dossier);
 }
 

@@ -22,12 +22,14 @@
 #include "framework/disque_window_aide.h"  // Disque_window_Aide
 #include "model/calque.h"
 #include "model/col_plan.h"
+#include "model/dessin_courant.h"     // dessin_ouvert
 #include "model/disque_window_base_globals.h"  // afficher_points_en_diagonales, croix_diagonales
 #include "model/guides.h"
 #include "model/noeuds_chemin.h"     // BezierNode
 #include "model/tforme_buffer.h"
 #include "model/tforme_dessin.h"
 #include "model/trame.h"            // tarray_trame
+#include "model/wformes2.h"         // tforme_groupe
 #include "panels/centre_widgets.h"  // TRectControle
 #include "panels/centre_tuiles.h"   // Tcommande
 #include "panels/control_centre.h"  // WindowControle
@@ -131,8 +133,13 @@ TEST_F(CommandesDuCentre, NewStopsTheElementAnimation) {
   SendMessageA(WindowControle->hwindow, WM_COMMAND, 9473, 0);
   ASSERT_TRUE(WindowControle->bool_animation);
   Disque_window->ReSet_dirty();  // nothing to ask before the new drawing
+  tcol_plan* ancien = Disque_window->wmsg.col_dessin;
+  EXPECT_EQ(dessin_ouvert, ancien);  // the shapes reach the drawing shown
   SendMessageA(Disque_window->hwindow, WM_COMMAND, 100, 0);
   EXPECT_FALSE(WindowControle->bool_animation);
+  // ... and then the new one, never the one freed.
+  EXPECT_NE(Disque_window->wmsg.col_dessin, nullptr);
+  EXPECT_EQ(dessin_ouvert, Disque_window->wmsg.col_dessin);
 }
 
 // Over one point, " Positions des points " and " Diagonales " switch the
@@ -513,13 +520,26 @@ TEST_F(RubanDesGuides, EachButtonOfTheGuideStripRunsItsCommand) {
     platform::clear_scripted_answers();
     k.verifier();
   }
-  // The registration marks: a circle and two strokes at each of the four
-  // corners, drawn, one undo step.
+  // The registration marks: four quarter wedges grouped as "Spot Repère"
+  // on each node of the selected path (its start and its four corners), one
+  // undo step.
   c->vide_selection();
   c->Ajoute_un_index(0);
   const std::int32_t avant = c->count();
   ASSERT_TRUE(appuyer(250));
-  EXPECT_EQ(c->count(), avant + 12);
+  ASSERT_EQ(c->count(), avant + 5);
+  for (std::int32_t i = avant; i < c->count(); ++i) {
+    auto* g = dynamic_cast<tforme_groupe*>(c->at(i));
+    ASSERT_NE(g, nullptr) << i;
+    EXPECT_STREQ(g->name, "Spot Repère Nb=4");  // the grouping counts the members
+    EXPECT_EQ(g->nombre_de_membres(), 4);
+  }
+  // The last corner's mark: wedges of 333 twips about (100, 1100).
+  const TRect r = static_cast<TForme*>(c->at(c->count() - 1))->rect;
+  EXPECT_EQ((r.left + r.right) / 2, 100);
+  EXPECT_EQ((r.top + r.bottom) / 2, 1100);
+  EXPECT_GE(r.right - r.left, 2 * 333);
+  EXPECT_LT(r.right - r.left, 2 * 333 + 20);
   SendMessageA(Disque_window->hwindow, WM_COMMAND, 133, 0);  // "Annuler"
   platform::run_until_idle();
   EXPECT_EQ(Disque_window->wmsg.col_dessin->calque_actif()->count(), avant) << "not one undo step";

@@ -251,10 +251,9 @@ TEST(CadresMagnetiques, CellsFollowTheFormulas) {
 
 TEST(CadresMagnetiques, CornersFirstThenEdges) {
   // Two cells side by side on screen (pixels) with their twips.
-  const std::vector<Tcellule_de_cadre> cellules = {
-      {TRect{0, 0, 1500, 1500}, TRect{10, 10, 110, 110}},
-      {TRect{1500, 0, 3000, 1500}, TRect{110, 10, 210, 110}},
-  };
+  std::vector<std::unique_ptr<TVrai_rectangle>> cellules;
+  cellules.push_back(std::make_unique<TVrai_rectangle>(10, 10, 110, 110, TRect{0, 0, 1500, 1500}));
+  cellules.push_back(std::make_unique<TVrai_rectangle>(110, 10, 210, 110, TRect{1500, 0, 3000, 1500}));
   struct Cas {
     const char* quoi;
     TPoint c;

@@ -134,7 +134,11 @@ TEST_F(LectureBinaire, GuidesUnknownTagsAndLayersByTheReadersTags) {
   EXPECT_EQ(g->y, 20);
   EXPECT_NEAR(g->angle, std::numbers::pi / 2, 1e-12);
   EXPECT_EQ(g->color, 5u);
-  EXPECT_EQ(static_cast<T_Mini_Guide*>(v_.at(0))->y, 4);
+  // A mini guide read from its x alone: y 0 until its own record, no colour.
+  auto* m = static_cast<T_Mini_Guide*>(v_.at(0));
+  EXPECT_EQ(m->x, 3);
+  EXPECT_EQ(m->y, 4);
+  EXPECT_EQ(m->color, 0u);
   // Inside a layer an unknown record is an element's: skipped, the known
   // records around it kept, the reading reported incomplete.
   tcol_plan e;

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "model/deformations.h"
+#include "model/calque.h"
+#include "model/col_plan.h"
 #include "model/dessin_courant.h"
 #include "model/gdi_cache.h"
 #include "model/wformes.h"
@@ -352,6 +354,8 @@ TEST_F(FormeTest, NameKeepsAtMost32Characters) {
 int images_montrees = 0;
 std::vector<int> opacites;
 TForme* forme_en_fondu = nullptr;
+TForme* autre_du_dessin = nullptr;  // its fade switch is noted at each frame
+std::vector<bool> fondus_des_autres;
 
 LRESULT compter_les_images(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
   if (msg == WM_PAINT) {
@@ -360,6 +364,7 @@ LRESULT compter_les_images(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     EndPaint(w, &ps);
     ++images_montrees;
     if (forme_en_fondu) opacites.push_back(forme_en_fondu->transparent);
+    if (autre_du_dessin) fondus_des_autres.push_back(autre_du_dessin->fondu_enchainer);
     return 0;
   }
   return DefWindowProcA(w, msg, wp, lp);
@@ -412,18 +417,17 @@ TEST_F(FormeTest, CrossFadeShowsItsStepsThenTheElementAsItWas) {
   fenetre->hwindow = w;
   Disque_window = fenetre.get();
 
-  metalist calques;
-  auto* calque = new metalist;
-  calques.insert(calque);
+  tcol_plan dessin;
   auto* f = new TForme(0, 0, 1440, 1440);
   auto* autre = new TForme(0, 0, 100, 100);
-  calque->insert(f);
-  calque->insert(autre);
-  calques_du_dessin = &calques;
+  dessin.calque(0)->insert(f);
+  dessin.calque(0)->insert(autre);
+  dessin_ouvert = &dessin;
   autre->fondu_enchainer = true;
   f->fondu_enchainer = true;
   f->fondu_intervalle_de_temps = 1;
   forme_en_fondu = f;
+  autre_du_dessin = autre;
   // The status line's busy triangle is up for the length of each fade.
   TriangleDeLaLigneDEtat triangle;
   struct Remettre {
@@ -442,6 +446,7 @@ TEST_F(FormeTest, CrossFadeShowsItsStepsThenTheElementAsItWas) {
                       Cas{true, false, 0, 2, 200}}) {
     images_montrees = 0;
     opacites.clear();
+    fondus_des_autres.clear();
     f->transparent = 200;
     f->fondu_au_clair = c.au_clair;
     f->fondu_inverser = c.inverser;
@@ -456,6 +461,8 @@ TEST_F(FormeTest, CrossFadeShowsItsStepsThenTheElementAsItWas) {
     EXPECT_EQ(f->transparent, 200);
     EXPECT_EQ(f->brush1.lbColor, 0x00FF00u);
     EXPECT_TRUE(f->fondu_enchainer);
+    // The other elements of the drawing do not fade while it does.
+    EXPECT_EQ(fondus_des_autres, std::vector<bool>(std::size_t(c.images), false));
     EXPECT_TRUE(autre->fondu_enchainer);  // switched back on
     EXPECT_EQ(triangle.etats, (std::vector<bool>{true, false}));
     triangle.etats.clear();
@@ -471,8 +478,9 @@ TEST_F(FormeTest, CrossFadeShowsItsStepsThenTheElementAsItWas) {
   EXPECT_TRUE(autre->fondu_enchainer);
   EXPECT_EQ(triangle.etats, (std::vector<bool>{true, false}));
 
-  calques_du_dessin = nullptr;
+  dessin_ouvert = nullptr;
   forme_en_fondu = nullptr;
+  autre_du_dessin = nullptr;
   fenetre->hwindow = nullptr;
   Disque_window = nullptr;
   DestroyWindow(w);
