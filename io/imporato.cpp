@@ -24,7 +24,7 @@
 #include "io/ouvrir_un_dessin.h"     // kTaille_max_d_un_dessin
 #include "foundation/ligne_courante.h"
 #include "model/col_dessin.h"        // Tinsertions_de_lecture
-#include "model/lecture_ato_state.h"  // noir_et_blanc, couleur_de_bordure_lue, the reading switches
+#include "model/lecture_ato_state.h"  // black_as_white, couleur_de_bordure_lue, the reading switches
 #include "model/style_fixe.h"         // Poser_le_style_fixe, nouveaux_elements_au_style_fixe
 #include "model/garde_des_outils.h"   // Garde_des_outils
 #include "model/tool_defaults.h"     // Outils_de_premier_depart
@@ -363,7 +363,7 @@ bool cle_de_reglage(Tlecture_ato& l) {
     return true;
   }
   if (line_contain("*Black-White")) {
-    noir_et_blanc = extract_integer() == 0;
+    black_as_white = extract_integer() == 0;
     return true;
   }
   if (line_contain("*Mode video")) {

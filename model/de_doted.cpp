@@ -14,7 +14,7 @@
 #include "foundation/pascal_math.h"  // pas_round, pas_div
 #include "foundation/utile.h"        // angle_radian_2pt, distance
 #include "model/gdi_cache.h"         // TStylo_brosse_gdi
-#include "model/lecture_ato_state.h"  // noir_et_blanc
+#include "model/lecture_ato_state.h"  // black_as_white
 #include "platform/gdi/gdi.h"
 #include "platform/gdiplus/gdiplus.h"
 
@@ -41,7 +41,7 @@ Gdiplus::Color couleur_gp(std::int32_t alpha, std::uint32_t c) {
   return Gdiplus::Color(BYTE(alpha), GetRValue(c), GetGValue(c), GetBValue(c));
 }
 
-std::uint32_t noir_en_blanc(std::uint32_t c) { return (noir_et_blanc && c == 0) ? 0xFFFFFFu : c; }
+std::uint32_t noir_en_blanc(std::uint32_t c) { return (black_as_white && c == 0) ? 0xFFFFFFu : c; }
 
 // The band [a, b] of half width h from q along r: four corners.
 void coins_bande(T2DPOINT q, const Repere& r, double a, double b, double h, double out[8]) {

@@ -23,7 +23,7 @@ class Graphics;
 }
 
 // The GDI dashes of styles 102 and 103 draw a black colour (0) as white
-// when the drawing read said "*Black-White=0" (noir_et_blanc,
+// when the drawing read said "*Black-White=0" (black_as_white,
 // model/lecture_ato_state.h).
 
 // Styles 101 to 104. `width` is the pen width in twips; `alpha` (0..255)

@@ -24,7 +24,7 @@
 #include <string_view>
 #include <vector>
 
-bool noir_et_blanc = false;
+bool black_as_white = false;
 bool lecture_ato_en_cours = false;
 bool lecture_d_un_dessin = false;
 COLORREF couleur_de_bordure_lue = 0xFFFFFF;

@@ -8,7 +8,7 @@
 #include "platform/base/types.h"  // COLORREF
 
 // Set from the header key "*Black-White" (true when its value is 0).
-extern bool noir_et_blanc;
+extern bool black_as_white;
 // True while Lire_ato_dans_une_collection loads a drawing into a
 // collection; stroke-width setters then only store their value.
 extern bool lecture_ato_en_cours;

@@ -24,7 +24,7 @@
 #include "foundation/pascal_math.h"           // pas_round
 #include "foundation/u_fast_bitmap_db.h"      // Tdbbitmap
 #include "foundation/wutil_gradient.h"        // Dessine_un_rond_lumineux, ..._d_une_couleur_a_l_autre
-#include "model/lecture_ato_state.h"             // noir_et_blanc
+#include "model/lecture_ato_state.h"             // black_as_white
 #include "model/origine_pixel.h"              // origine_pixel_de_la_vue
 #include "model/tool_defaults.h"             // afficher_cadre_selection, interface colours
 #include "model/trectangle.h"
@@ -47,7 +47,7 @@ std::int32_t taille_point() { return trec_pref.edit_taille_point_controle; }
 // switch of the native reader.
 bool cadre_selection_actif() { return afficher_cadre_selection; }
 bool cadre_fin() { return cadre_fin_ecran_principal; }
-bool noir_et_blanc_actif() { return noir_et_blanc; }
+bool noir_et_blanc_actif() { return black_as_white; }
 COLORREF couleur_video_fond_noir() { return couleur_selection_video_fond_noir; }
 
 // A GDI+ colour from an alpha and a Windows RGB value.

@@ -19,7 +19,7 @@
 #include "model/col_plan.h"
 #include "model/col_plan_fixture.h"
 #include "model/de_doted.h"          // rozo_dashdot_line
-#include "model/lecture_ato_state.h"  // noir_et_blanc
+#include "model/lecture_ato_state.h"  // black_as_white
 #include "model/index_color.h"  // tindex_waste
 #include "platform/vcl/contnrs.h"  // TObjectList
 #include "support/canvas.h"        // Toile
@@ -173,7 +173,7 @@ TEST_F(LectureAto, BlackWhiteHeaderDrawsTheBlackDashesWhiteInGdi) {
   };
   EXPECT_GT(blancs("*Black-White=0"), 100);
   EXPECT_EQ(blancs("*Black-White=1"), 0);
-  noir_et_blanc = false;
+  black_as_white = false;
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ class MrectPaint : public ::testing::Test {
     trec_pref.edit_taille_point_controle = 16;
     afficher_cadre_selection = true;
     attributs_suivent_la_selection = true;
-    interface_sombre = console_neutre = noir_et_blanc = false;
+    interface_sombre = console_neutre = black_as_white = false;
     cadre_fin_ecran_principal = mode_fond_noir = false;
     outil_actif_du_dessin = {};
     origine_pixel_de_la_vue = origine_zorid = TPoint{0, 0};
@@ -96,7 +96,7 @@ class MrectPaint : public ::testing::Test {
     trec_pref = pref_;
     afficher_cadre_selection = cadre_;
     attributs_suivent_la_selection = suivent_;
-    interface_sombre = console_neutre = noir_et_blanc = false;
+    interface_sombre = console_neutre = black_as_white = false;
     cadre_fin_ecran_principal = mode_fond_noir = false;
     outil_actif_du_dessin = {};
     origine_pixel_de_la_vue = origine_zorid = TPoint{0, 0};
@@ -136,7 +136,7 @@ TEST_F(MrectPaint, SideRectanglesAroundTheRawFields) {
 
 TEST_F(MrectPaint, HalfCircleIsSixteenShadedLines) {
   for (bool nb : {false, true}) {
-    noir_et_blanc = nb;
+    black_as_white = nb;
     Toile t(100, 100);
     Trectangle().Demi_cercle(t.dc(), 50, 50, 16, 1, TDC_haut);
     // The diameter, 2 x 16 long, in grey 0 (128 in black and white).

@@ -8,7 +8,7 @@
 
 #include "foundation/u_fast_bitmap_db.h"
 #include "foundation/ligne_courante.h"
-#include "model/lecture_ato_state.h"  // noir_et_blanc, couleur_de_bordure_lue, the reading switches
+#include "model/lecture_ato_state.h"  // black_as_white, couleur_de_bordure_lue, the reading switches
 #include "model/origine_pixel.h"
 #include "model/points.h"
 #include "model/tforme_color.h"  // couleur_pinceau_courante
