@@ -25,7 +25,6 @@
 #include "model/guides_services.h"             // ajouter_un_guide
 
 std::int32_t bicubic_point_i = 0, bicubic_point_j = 0;
-bool vue_couleur_par_calque = false;
 
 namespace {
 
@@ -408,9 +407,11 @@ void tforme_bicubic::paint_forme_quatre_couleur(HDC dc) {
 void tforme_bicubic::rozo(void* /*bitmap*/, HDC dc, Gdiplus::Graphics* g, TRect* clip, float zoom, bool force,
                           std::uint32_t colour) {
   if (!visible) return;
-  if (!vue_couleur_par_calque && bool_quatre_couleur)
+  // `force` is the drawing's colour-by-layer switch: the layer's colour
+  // shows on the mesh, so neither fill is painted then.
+  if (!force && bool_quatre_couleur)
     rozo_forme_quatre_couleur(g, zoom);
-  else if (!vue_couleur_par_calque && remplir)
+  else if (!force && remplir)
     _rozo_forme_remplit(dc, g, clip, zoom);
   else
     _rozo(dc, g, clip, zoom, force, colour);

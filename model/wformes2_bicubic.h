@@ -103,6 +103,3 @@ class tforme_bicubic : public TForme {
 // The control point the last Sur_selection found, read by the selection
 // tool: (i, j), 1 .. 4.
 extern std::int32_t bicubic_point_i, bicubic_point_j;
-// The drawing's colour-by-layer switch, copied here by the drawing before
-// it paints its layers (the patch then draws its mesh only).
-extern bool vue_couleur_par_calque;

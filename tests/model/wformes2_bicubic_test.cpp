@@ -253,3 +253,39 @@ TEST_F(Bicubic, TheMeshPaintsWithThePatchsStyleWhateverTheCurrentTools) {
   extremite_courante = extremite_avant;
   EXPECT_TRUE(avec_d_autres_outils == avec_les_outils_de_l_auteur);
 }
+
+// With the drawing's colour-by-layer switch on (the paint's `force`), a
+// filled or four-colour patch shows its mesh in the layer's colour, not a
+// fill: the middle of the patch stays white.
+TEST_F(Bicubic, ColourByLayerPaintsTheMeshInsteadOfTheFill) {
+  auto b = std::make_unique<tforme_bicubic>(TCTF_none);
+  b->Initialisation_plan();
+  for (int i = 1; i <= 4; ++i)
+    for (int j = 1; j <= 4; ++j) {
+      b->tableau[i][j].x = b->tableau[i][j].x / 50 + 100;
+      b->tableau[i][j].y = b->tableau[i][j].y / 50 + 100;
+    }
+  b->Recherche_espace();
+  b->avec_remplissage = true;
+  b->transparent = b->transparence_ligne = 255;
+  b->brush1 = LOGBRUSH{BS_SOLID, RGB(0, 0, 255), 0};
+  for (const bool quatre_couleurs : {false, true}) {
+    SCOPED_TRACE(quatre_couleurs ? "four colours" : "filled outline");
+    b->bool_quatre_couleur = quatre_couleurs;
+    b->remplir = !quatre_couleurs;
+    for (const bool par_calque : {false, true}) {
+      test_support::ToileOptions o;
+      o.gdiplus = test_support::ToileOptions::GdiPlus::net;
+      test_support::Toile toile(200, 200, o);
+      TRect clip{0, 0, 200, 200};
+      rendu_complet = true;
+      b->rozo(nullptr, toile.dc(), toile.g(), &clip, 1.0f, par_calque, RGB(255, 0, 0));
+      rendu_complet = false;
+      // (110, 110) lies inside a mesh cell, off every curve.
+      if (par_calque)
+        EXPECT_EQ(toile.at(110, 110), RGB(255, 255, 255)) << "colour by layer";
+      else
+        EXPECT_NE(toile.at(110, 110), RGB(255, 255, 255)) << "the patch's own fill";
+    }
+  }
+}
