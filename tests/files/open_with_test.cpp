@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>  // setenv
 
+#include <cstring>  // strlen
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -33,6 +34,7 @@
 #include "platform/win/test_api.h"  // run_until_idle
 #include "platform/win/win.h"
 #include "support/checkers.h"     // lire
+#include "support/fenetres.h"     // controles_qui_se_chevauchent
 #include "support/golden.h"       // ScopedSettingsDirs
 #include "support/temp_folder.h"  // TempFolder
 #include "view/disque_window.h"
@@ -337,6 +339,36 @@ TEST_F(Bureau, ChoosingALineStartsTheProgramLogsAndRemembersIt) {
   EXPECT_FALSE(Ouvrir_avec_de_multiple_programme(nullptr, ".png", fichier, -1, -1));
 }
 
+
+// The labels are whole on one line in the dialog's font, which is wider
+// here than the one the dialog was laid out for: "Nom du fichier :" before
+// the file's name.
+TEST_F(Bureau, TheFileNameLabelIsWholeBesideTheName) {
+  installer_les_programmes_exterieurs();
+  const std::string fichier = dossier_ / "a.png";
+  ecrire("a.png", "x");
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    platform::run_until_idle();
+    HWND libelle = GetDlgItem(dlg, 600), nom = GetDlgItem(dlg, 300);
+    char t[64] = {};
+    GetWindowTextA(libelle, t, sizeof t);
+    EXPECT_STREQ(t, "Nom du fichier :");
+    HDC dc = GetDC(libelle);
+    HGDIOBJ avant = SelectObject(dc, HGDIOBJ(SendMessageA(libelle, WM_GETFONT, 0, 0)));
+    SIZE taille{};
+    GetTextExtentPoint32A(dc, t, int(std::strlen(t)), &taille);
+    SelectObject(dc, avant);
+    ReleaseDC(libelle, dc);
+    RECT l{}, n{};
+    GetWindowRect(libelle, &l);
+    GetWindowRect(nom, &n);
+    EXPECT_LE(taille.cx, l.right - l.left) << "the label wraps";
+    EXPECT_LE(l.right, n.left) << "the label runs under the name";
+    EXPECT_EQ(test_support::controles_qui_se_chevauchent(dlg), Textes{});
+    SendMessageA(dlg, WM_COMMAND, IDCANCEL, 0);
+  }));
+  EXPECT_FALSE(Ouvrir_avec_de_multiple_programme_et_choisir(nullptr, ".png", fichier, -1, -1));
+}
 
 // The chooser over a drawing window, on a desktop with one image program
 // besides the explorer.
