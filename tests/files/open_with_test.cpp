@@ -344,7 +344,6 @@ TEST_F(Bureau, ChoosingALineStartsTheProgramLogsAndRemembersIt) {
 // here than the one the dialog was laid out for: "Nom du fichier :" before
 // the file's name.
 TEST_F(Bureau, TheFileNameLabelIsWholeBesideTheName) {
-  installer_les_programmes_exterieurs();
   const std::string fichier = dossier_ / "a.png";
   ecrire("a.png", "x");
   platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
@@ -398,7 +397,8 @@ class ChoixSurLeDessin : public vue::FenetreTest {
     d->Creer_la_fenetre(hote_);
     fenetre.reset(d);
     Disque_window = d;
-    installer_les_programmes_exterieurs();
+    // The chooser only: the program's other start-up readings stay out.
+    ouvrir_avec_plusieurs_programmes = Ouvrir_avec_de_multiple_programme_et_choisir;
   }
   void TearDown() override {
     EXPECT_EQ(platform::scripted_answers_pending(), 0u);
