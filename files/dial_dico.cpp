@@ -418,11 +418,33 @@ void TDicoWindow::wmclose(TMessage&) {
 
 // ---- 4. preview ---------------------------------------------------------------------------------
 
+std::int32_t TDicoWindow::Gauche_de_l_apercu() const {
+  // The design places the preview 8 pixels right of the synonyms list of its
+  // own dialog font; a wider font here moves the list's edge further.
+  std::int32_t x = 380;
+  if (hwindow != nullptr && list2 != nullptr && list2->hwindow != nullptr) {
+    RECT r{};
+    GetWindowRect(list2->hwindow, &r);
+    POINT bord{r.right, r.top};
+    ScreenToClient(hwindow, &bord);
+    x = std::max<std::int32_t>(x, bord.x + 8);
+  }
+  return x;
+}
+
+RECT TDicoWindow::Zone_de_l_apercu() const {
+  RECT c{};
+  if (hwindow != nullptr) GetClientRect(hwindow, &c);
+  const std::int32_t x = Gauche_de_l_apercu();
+  return RECT{x, kApercuY, std::max<LONG>(x, c.right - 5), c.bottom - 30};
+}
+
 void TDicoWindow::_Paint(HDC dc) {
-  if (acol_desplan == nullptr) return;
   TRect c{};
   GetClientRect(hwindow, &c);
-  const std::int32_t l = std::max<std::int32_t>(1, c.right - 391), h = std::max<std::int32_t>(1, c.bottom - 43);
+  const std::int32_t x0 = Gauche_de_l_apercu();
+  // The design's 391 pixels left of the preview's right edge, from 380.
+  const std::int32_t l = std::max<std::int32_t>(1, c.right - x0 - 11), h = std::max<std::int32_t>(1, c.bottom - 43);
   HDC m = CreateCompatibleDC(dc);
   HBITMAP b = CreateCompatibleBitmap(dc, l, h);
   HGDIOBJ vb = SelectObject(m, b);
@@ -432,14 +454,17 @@ void TDicoWindow::_Paint(HDC dc) {
     Dessine_le_font_dark_or_white(m);
   else
     FillRect(m, &tout, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-  POINT souris{};
-  GetCursorPos(&souris);
-  ScreenToClient(hwindow, &souris);
-  const std::int32_t sous = Element_sous_le_point(TPoint{souris.x, souris.y});
-  if (sous >= 0) {
-    // The element under the pointer is marked: a light cyan ground 500
+  // With no drawing yet the preview shows its bare ground.
+  if (acol_desplan != nullptr) {
+    POINT souris{};
+    GetCursorPos(&souris);
+    ScreenToClient(hwindow, &souris);
+    // Every element under the pointer is marked: a light cyan ground 500
     // twips around it, a pink one 200 twips around it.
-    if (auto* e = dynamic_cast<Trectangle*>(acol_desplan->Get_calque_actif()->at(sous))) {
+    TCalque* calque = acol_desplan->Get_calque_actif();
+    for (std::int32_t i = 0; calque != nullptr && i < calque->count(); ++i) {
+      auto* e = dynamic_cast<Trectangle*>(calque->at(i));
+      if (e == nullptr || !Touche(TPoint{souris.x, souris.y}, *e)) continue;
       auto en_pixels = [&](std::int32_t marge) {
         return TRect{std::int32_t((e->rect.left - marge) / 55), std::int32_t((e->rect.top - marge) / 55),
                      std::int32_t((e->rect.right + marge) / 55), std::int32_t((e->rect.bottom + marge) / 55)};
@@ -447,8 +472,6 @@ void TDicoWindow::_Paint(HDC dc) {
       dessin_cyan(m, en_pixels(500), 1.0);
       dessin_rose(m, en_pixels(200), 255);
     }
-  }
-  {
     Gdiplus::Graphics g(m);
     g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
     g.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
@@ -458,28 +481,30 @@ void TDicoWindow::_Paint(HDC dc) {
     acol_desplan->rozo(nullptr, m, &g, &clip, 55.0f, nullptr);
     video_inverse = sombre;
   }
-  BitBlt(dc, kApercuX, kApercuY, l, h, m, 0, 0, SRCCOPY);
+  BitBlt(dc, x0, kApercuY, l, h, m, 0, 0, SRCCOPY);
   SelectObject(m, vb);
   DeleteObject(b);
   DeleteDC(m);
 }
 
+bool TDicoWindow::Touche(TPoint p, const Trectangle& e) const {
+  const RECT zone = Zone_de_l_apercu();
+  if (p.x < zone.left || p.x >= zone.right || p.y < zone.top || p.y >= zone.bottom) return false;
+  // The preview draws 55 twips a pixel from its corner.
+  const std::int32_t x = std::int32_t((p.x - zone.left) * 55), y = std::int32_t((p.y - zone.top) * 55);
+  return x >= e.rect.left - 200 && x <= e.rect.right + 200 && y >= e.rect.top - 200 && y <= e.rect.bottom + 200;
+}
+
 std::int32_t TDicoWindow::Element_sous_le_point(TPoint p) {
   if (acol_desplan == nullptr || hwindow == nullptr) return -1;
-  TRect c{};
-  GetClientRect(hwindow, &c);
-  if (p.x < kApercuX || p.x >= 620 || p.y < kApercuY || p.y >= c.bottom - 30) return -1;
   TCalque* calque = acol_desplan->Get_calque_actif();
   if (calque == nullptr) return -1;
-  // The preview draws 55 twips a pixel from its corner.
-  const std::int32_t x = std::int32_t((p.x - kApercuX) * 55), y = std::int32_t((p.y - kApercuY) * 55);
-  for (std::int32_t i = 0; i < calque->count(); ++i) {
-    auto* e = dynamic_cast<Trectangle*>(calque->at(i));
-    if (e == nullptr) continue;
-    if (x >= e->rect.left - 200 && x <= e->rect.right + 200 && y >= e->rect.top - 200 && y <= e->rect.bottom + 200)
-      return i;
-  }
-  return -1;
+  // The elements are tried in layer order and the last hit stays: the one
+  // drawn over the others.
+  std::int32_t sous = -1;
+  for (std::int32_t i = 0; i < calque->count(); ++i)
+    if (auto* e = dynamic_cast<Trectangle*>(calque->at(i)); e != nullptr && Touche(p, *e)) sous = i;
+  return sous;
 }
 
 bool TDicoWindow::Inserer_l_element(std::int32_t index) {
@@ -501,9 +526,7 @@ void TDicoWindow::WMMousemove(TMessage& msg) {
                                                  std::to_string(i + 1) + " du fichier \"" + nom + "\" sur le document"
                                            : "Aucun élément de sélectionné",
                                     0, true);
-  TRect c{};
-  GetClientRect(hwindow, &c);
-  RECT apercu{kApercuX, kApercuY, 620, c.bottom - 30};
+  const RECT apercu = Zone_de_l_apercu();
   InvalidateRect(hwindow, &apercu, FALSE);
   Update();
 }

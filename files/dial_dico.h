@@ -17,6 +17,7 @@
 class TCalque;
 class TDisque_window;
 class TForme;
+class Trectangle;  // model/trectangle.h
 class tcol_plan;
 
 // The word box: shows the current word, empties itself on a click, takes
@@ -31,8 +32,8 @@ class TDicoWindow : public Taidedlgwindow_mini {
  public:
   static constexpr std::uint16_t kAide = 112;
   static constexpr UINT kTimerCycle = 500;
-  // The preview area's left and top, client pixels.
-  static constexpr std::int32_t kApercuX = 380, kApercuY = 10;
+  // The preview area's top, client pixels; its left is Gauche_de_l_apercu().
+  static constexpr std::int32_t kApercuY = 10;
 
   // `dossier`: the dictionary folder, with its trailing separator.
   TDicoWindow(TWinbase* owner, const std::string& dossier);
@@ -78,9 +79,18 @@ class TDicoWindow : public Taidedlgwindow_mini {
   void Cacher_ascenseur();
   // Loads that drawing into the preview; false (preview kept) when it cannot be read.
   bool Lecture_derodez(const std::string& fichier);
-  // The element of the preview under a client point, -1 when none (elements
-  // tried in layer order).
+  // The preview's left, client pixels: 380, or 8 pixels right of the
+  // synonyms list when the dialog's font puts the list's edge further.
+  std::int32_t Gauche_de_l_apercu() const;
+  // The preview area: from its left and top to 5 pixels before the
+  // client's right edge and 30 above its bottom.
+  RECT Zone_de_l_apercu() const;
+  // The element of the preview under a client point, -1 when none: of the
+  // elements tried in layer order, the last one hit (the one drawn on top).
   std::int32_t Element_sous_le_point(TPoint p);
+  // Whether a client point of the preview area lies on the element, its
+  // rectangle grown by 200 twips.
+  bool Touche(TPoint p, const Trectangle& e) const;
   // Pastes the element `index` of the preview into the drawing.
   bool Inserer_l_element(std::int32_t index);
 

@@ -2,6 +2,7 @@
 // illustration loading and catalogue re-save.
 
 #include "files/dictionnaire_illustre.h"
+#include "foundation/echec_signale.h"  // Afficher_un_echec, Message_d_ecriture_echouee
 
 #include <algorithm>  // stable_sort
 
@@ -225,7 +226,11 @@ void convertir_les_rezuzari_en_condenser(TDisque_window& w, const std::string& d
     args.etat_de_la_vue = true;
     const bool binaire = ecriture_binaire;
     ecriture_binaire = false;  // the catalogue's drawings stay in the text form
-    Enregistrer_dans_un_fichier(*plan, fichier, args);
+    std::string cause;
+    const bool ecrit = Enregistrer_dans_un_fichier(*plan, fichier, args, &cause);
     ecriture_binaire = binaire;
+    // A drawing that cannot be written keeps its old file; it is said, and
+    // the others are written.
+    if (!ecrit) Afficher_un_echec(Message_d_ecriture_echouee(fichier, cause));
   }
 }

@@ -1,7 +1,6 @@
 #include "files/preview_miniature.h"
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/pascal_math.h"  // pas_round
-#include "foundation/fichier_temporaire.h"  // Ecrire_par_un_ecrivain_ou_lever
 
 #include <algorithm>  // min, max
 #include <cstring>    // strlen
@@ -41,7 +40,9 @@
 #include "platform/vcl/graphics.h"
 #include "platform/win/clipboard.h"
 #include "platform/win/menus.h"
-#include "platform/win/resources.h"  // LoadBitmapA
+#include "platform/win/resources.h"  // LoadBitmapA, register_bitmap_painter
+#include "framework/color_chooser.h"  // Enregistrer_les_pictogrammes_du_choix_des_couleurs: the close cross
+#include "view/wpreview.h"  // Montrer_in_Gimp_in_hires, editeurs_exterieurs
 #include "platform/win/win.h"
 #include "view/disque_window.h"  // Disque_window
 #include "platform/vcl/sysutils.h"  // LowerCase
@@ -116,6 +117,31 @@ void Rendre_le_dessin(tcol_plan& plan, TBitmap& image, std::int32_t largeur, std
 
 namespace {
 
+// The picture of "Lancer InkScape..." (resource 10056): a dark ink nib
+// slanting down to its point, on white, 14 pixels square as the other
+// item pictures.
+HBITMAP Peindre_la_plume_d_inkscape() {
+  HDC ecran = GetDC(nullptr);
+  HDC m = CreateCompatibleDC(ecran);
+  HBITMAP b = CreateCompatibleBitmap(ecran, 14, 14);
+  ReleaseDC(nullptr, ecran);
+  HGDIOBJ avant = SelectObject(m, b);
+  RECT tout{0, 0, 14, 14};
+  FillRect(m, &tout, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  HBRUSH encre = CreateSolidBrush(RGB(40, 40, 40));
+  HPEN trait = CreatePen(PS_SOLID, 1, RGB(40, 40, 40));
+  HGDIOBJ vb = SelectObject(m, encre), vp = SelectObject(m, trait);
+  const POINT plume[] = {{12, 1}, {13, 2}, {5, 10}, {1, 13}, {4, 9}};
+  Polygon(m, plume, 5);
+  SelectObject(m, vb);
+  SelectObject(m, vp);
+  DeleteObject(encre);
+  DeleteObject(trait);
+  SelectObject(m, avant);
+  DeleteDC(m);
+  return b;
+}
+
 // Destroys a pop-up menu and the item pictures it made for itself (the
 // enlarged copies of the 4k preference); the pictures loaded by the caller
 // are the caller's to free.
@@ -137,7 +163,37 @@ void Detruire_avec_ses_images(HMENU m, std::initializer_list<UINT> articles) {
 // ---- the window -------------------------------------------------------------------------
 
 TPreview_miniature::TPreview_miniature(TWinbase* owner) : Twindow(owner) {
+  Installer_les_editeurs_de_la_miniature();
   create("Visualiser une miniature", 0, 0, 0, 0, true, false, nullptr, 0);
+}
+
+void Installer_les_editeurs_de_la_miniature() {
+  // The editors take a thumbnail's picture in place of its file.
+  editeurs_exterieurs.image_de_la_fenetre = [](HWND h) -> TBitmap* {
+    auto* p = dynamic_cast<TPreview_miniature*>(FindWindow(h));
+    return p != nullptr ? p->my_bitmap.get() : nullptr;
+  };
+  // An editor no key registers: the desktop's program of that name.
+  editeurs_exterieurs.lancer_sur_le_bureau = [](TMontrer editeur, const std::string& fichier) {
+    const char* nom = editeur == TM_Krita                                 ? "krita"
+                      : editeur == TM_Gimp || editeur == TM_GIMP_exe_2_10 ? "gimp"
+                      : editeur == TM_Rapee                               ? "rawtherapee"
+                                                                          : nullptr;
+    if (nom == nullptr) return false;
+    const std::vector<TEntree_de_bureau> entrees = Entrees_de_bureau();
+    const TEntree_de_bureau* e = editeur_du_bureau(entrees, nom);
+    if (e == nullptr) return false;
+    HANDLE h = platform::start_desktop_exec(e->exec, {fichier}, e->nom, e->icone, e->fichier);
+    if (h != nullptr) CloseHandle(h);
+    return h != nullptr;
+  };
+  // The menus' pictures: the one close cross for "Fermer", an ink nib for
+  // the SVG editor.
+  platform::register_bitmap_painter("#10065", [] {
+    Enregistrer_les_pictogrammes_du_choix_des_couleurs();
+    return LoadBitmapA(nullptr, MAKEINTRESOURCEA(9512));
+  });
+  platform::register_bitmap_painter("#10056", &Peindre_la_plume_d_inkscape);
 }
 
 TPreview_miniature::~TPreview_miniature() {
@@ -377,12 +433,7 @@ void TPreview_miniature::Paint(HDC dc, PAINTSTRUCT&) {
       return;
     }
   }
-  if (!filename.empty()) {
-    // A file that cannot be shown: its name on the white ground.
-    SetBkMode(md, TRANSPARENT);
-    const std::string n = ExtractFileName(filename);
-    TextOutA(md, 6, 6, n.c_str(), int(n.size()));
-  }
+  // A file that cannot be shown leaves the white ground (its name is in the title).
   BitBlt(dc, 0, 0, c.right, c.bottom, md, 0, 0, SRCCOPY);
 }
 
@@ -558,60 +609,6 @@ void TPreview_miniature::WMRButtonDown(TMessage&) {
   else if (Nom_d_un_dessin(l)) Creer_le_menu_d_information_ato();
 }
 
-namespace {
-
-// Hands a file to an outside editor, zoomed: a drawing is rendered at that
-// zoom into a picture first. The editor is the desktop's program (or the
-// registered one through the command mapper).
-void montrer_dans_l_editeur(const std::string& fichier, double zoom, const char* programme,
-                            std::initializer_list<const char*> cles) {
-  std::string a_ouvrir = fichier;
-  const std::string l = LowerCase(fichier);
-  if (Nom_d_un_dessin(l) || a_l_extension(l, ".svg")) {
-    TPreview_miniature* p = Preview_miniature_window;
-    if (p == nullptr || p->acol_desplan == nullptr) return;
-    TRect e{};
-    p->acol_desplan->cherche_surface_tous_les_objets(e);
-    // 15 twips per pixel at 100 %.
-    const std::int32_t w = std::int32_t((e.right - e.left) / 15.0 * zoom / 100.0) + 8;
-    const std::int32_t h = std::int32_t((e.bottom - e.top) / 15.0 * zoom / 100.0) + 8;
-    if (w <= 8 || h <= 8 || double(w) * h > 100e6) return;
-    TBitmap image;
-    Rendre_le_dessin(*p->acol_desplan, image, w, h);
-    a_ouvrir = platform::to_linux_path(fichier) + ".bmp";
-    Ecrire_par_un_ecrivain_ou_lever(a_ouvrir, [&](const std::string& t) { image.SaveToFile(t); });
-  }
-  const std::vector<TEntree_de_bureau> entrees = Entrees_de_bureau();
-  if (programme != nullptr) {
-    if (const TEntree_de_bureau* e = editeur_du_bureau(entrees, programme)) {
-      if (HANDLE h = platform::start_desktop_exec(e->exec, {a_ouvrir}, e->nom, e->icone, e->fichier)) CloseHandle(h);
-      return;
-    }
-  }
-  // The registered program, its file one argument of its own.
-  std::string commande;
-  for (const char* cle : cles) {
-    HKEY h = nullptr;
-    if (RegOpenKeyExA(HKEY_CLASSES_ROOT, cle, 0, KEY_READ, &h) != ERROR_SUCCESS) continue;
-    char v[1025] = {};
-    DWORD t = 1024, type = 0;
-    if (RegQueryValueExA(h, nullptr, nullptr, &type, reinterpret_cast<LPBYTE>(v), &t) == ERROR_SUCCESS) commande = v;
-    RegCloseKey(h);
-    if (!commande.empty()) break;
-  }
-  const std::string::size_type marque = commande.find("%1");
-  if (marque != std::string::npos) commande.resize(marque);
-  while (!commande.empty() && (commande.back() == ' ' || commande.back() == '"')) commande.pop_back();
-  if (!commande.empty() && commande.front() == '"' && commande.find('"', 1) == std::string::npos) commande += '"';
-  const std::vector<std::string> mots = platform::split_command_line(commande);
-  if (mots.empty()) return;
-  std::vector<std::string> arguments(mots.begin() + 1, mots.end());
-  arguments.push_back(a_ouvrir);
-  if (HANDLE h = platform::start_program(nullptr, mots[0].c_str(), arguments)) CloseHandle(h);
-}
-
-}  // namespace
-
 void TPreview_miniature::WMCOMMAND(TMessage& msg) {
   Twindow::WMCOMMAND(msg);
   const int id = LOWORD(msg.WParam);
@@ -667,36 +664,18 @@ void TPreview_miniature::WMCOMMAND(TMessage& msg) {
     case 110:
       SendMessageA(hwindow, WM_SYSCOMMAND, SC_CLOSE, 0);
       break;
-    case 522: case 526:
+    // The outside editors: the shown picture (a drawing's rendering once
+    // painted) handed over through the one owner of those launches.
+    case 522: case 523: case 524: case 525: case 526: {
+      const double zoom = id == 524 ? 320 : id == 525 || id == 526 ? 166 : 200;
+      const TMontrer editeur = id == 523 ? TM_Krita : id == 524 ? TM_PSP_XE4 : id == 525 ? TM_PSP_5 : TM_GIMP_exe_2_10;
       try {
-        montrer_dans_l_editeur(filename, id == 522 ? 200 : 166, "gimp",
-                               {"GIMP2.alpha\\shell\\open\\command", "GIMP-2.8-xcf\\shell\\open\\command"});
+        Montrer_in_Gimp_in_hires(hwindow, filename, zoom, editeur);
       } catch (...) {
         Signaler_l_echec("L'ouverture de " + filename + " dans l'éditeur a échoué");
       }
       break;
-    case 523:
-      try {
-        montrer_dans_l_editeur(filename, 200, "krita",
-                               {"krita.document\\shell\\open\\command", "Applications\\krita.exe\\shell\\open\\command"});
-      } catch (...) {
-        Signaler_l_echec("L'ouverture de " + filename + " dans l'éditeur a échoué");
-      }
-      break;
-    case 524:
-      try {
-        montrer_dans_l_editeur(filename, 320, nullptr, {"PaintShopProX4.Psp\\shell\\Open\\command"});
-      } catch (...) {
-        Signaler_l_echec("L'ouverture de " + filename + " dans l'éditeur a échoué");
-      }
-      break;
-    case 525:
-      try {
-        montrer_dans_l_editeur(filename, 166, nullptr, {"PSP5.Image\\shell\\Open\\command"});
-      } catch (...) {
-        Signaler_l_echec("L'ouverture de " + filename + " dans l'éditeur a échoué");
-      }
-      break;
+    }
     default:
       break;
   }

@@ -65,5 +65,9 @@ void Taille_de_l_apercu(std::int32_t w, std::int32_t h, bool sans_limite, std::i
 // screen of that size.
 void Position_de_l_apercu(std::int32_t gauche, std::int32_t haut, std::int32_t ecran_l, std::int32_t ecran_h,
                           std::int32_t& x, std::int32_t& y);
+// The outside editors' hooks (the thumbnail's picture, the desktop's
+// editors) and the menus' pictures 10065 and 10056; run by every preview's
+// constructor.
+void Installer_les_editeurs_de_la_miniature();
 // Renders a drawing fitted into a bitmap of that size, white ground.
 void Rendre_le_dessin(tcol_plan& plan, TBitmap& image, std::int32_t largeur, std::int32_t hauteur);

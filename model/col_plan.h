@@ -367,9 +367,11 @@ std::string label_d_annulation(const std::string& texte);
 // Saves the drawing to `fichier` in the form ecriture_binaire says, through
 // a temporary file beside it renamed over it at the end. False, and the
 // previous file untouched, when an element writer failed or the file could
-// not be written.
-bool Enregistrer_dans_un_fichier(tcol_plan& plan, const std::string& fichier, const TArguments_export_ato& a);
+// not be written; `cause` then receives why (the system's words).
+bool Enregistrer_dans_un_fichier(tcol_plan& plan, const std::string& fichier, const TArguments_export_ato& a,
+                                 std::string* cause = nullptr);
 // Writes the stream's content beside the file under a temporary name, then
 // renames it over the file: the previous file stays whole until the new one
-// is. False, the file untouched, when either step fails.
-bool Ecrire_atomiquement(TMemoryStream& contenu, const std::string& fichier);
+// is. False, the file untouched, when either step fails; `cause` then
+// receives the system's words for why.
+bool Ecrire_atomiquement(TMemoryStream& contenu, const std::string& fichier, std::string* cause = nullptr);

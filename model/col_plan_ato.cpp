@@ -574,15 +574,20 @@ void tcol_plan::outsel_ascii_ato(TStream* f, bool& erreur, HWND fenetre) {
 
 // Written beside the target under a temporary name, then renamed over it:
 // a save that fails never leaves the previous file half written.
-bool Ecrire_atomiquement(TMemoryStream& contenu, const std::string& fichier) {
-  return Ecrire_par_un_fichier_temporaire(fichier, contenu.Memory(), contenu.Size());
+bool Ecrire_atomiquement(TMemoryStream& contenu, const std::string& fichier, std::string* cause) {
+  return Ecrire_par_un_fichier_temporaire(fichier, contenu.Memory(), contenu.Size(), cause);
 }
 
-bool Enregistrer_dans_un_fichier(tcol_plan& plan, const std::string& fichier, const TArguments_export_ato& a) {
+bool Enregistrer_dans_un_fichier(tcol_plan& plan, const std::string& fichier, const TArguments_export_ato& a,
+                                 std::string* cause) {
   TMemoryStream contenu;
   bool erreur = false;
   plan.Export_ato(&contenu, a, erreur);
-  return !erreur && Ecrire_atomiquement(contenu, fichier);
+  if (erreur) {
+    if (cause != nullptr) *cause = "un élément du dessin n'a pas pu être écrit";
+    return false;
+  }
+  return Ecrire_atomiquement(contenu, fichier, cause);
 }
 
 bool tcol_plan::outsel_ascii_ato_file(const std::string& fichier, bool& erreur, HWND fenetre) {

@@ -481,9 +481,18 @@ void Preview_String_file(const std::string& fichier) {
   if (WPreview_window != nullptr) InvalidateRect(WPreview_window->hwindow, nullptr, FALSE);
 }
 
-void Montrer_in_Gimp_in_hires(HWND, const std::string& fichier, double zoom, TMontrer editeur) {
+TEditeurs_exterieurs editeurs_exterieurs;
+
+void Montrer_in_Gimp_in_hires(HWND fenetre, const std::string& fichier, double zoom, TMontrer editeur) {
   std::string a_ouvrir = fichier;
-  if (contient(LowerCase(fichier), ".ato")) {
+  // Handed to the editor, which shows it: this system's real path, in the
+  // data folder (never beside the user's file).
+  const std::string temporaire = platform::to_linux_path(std::string(kDossierDeDonnees) + "\\temporaire_editeur.bmp");
+  TBitmap* montree = editeurs_exterieurs.image_de_la_fenetre ? editeurs_exterieurs.image_de_la_fenetre(fenetre) : nullptr;
+  if (montree != nullptr && montree->Width() > 0) {
+    a_ouvrir = temporaire;
+    if (!Ecrire_en_signalant_l_echec(a_ouvrir, [&](const std::string& t) { montree->SaveToFile(t); })) return;
+  } else if (contient(LowerCase(fichier), ".ato")) {
     tcol_plan plan;
     plan.list_calque->Clear();
     auto* calque = new TCalque("?");
@@ -507,8 +516,7 @@ void Montrer_in_Gimp_in_hires(HWND, const std::string& fichier, double zoom, TMo
     RECT r{0, 0, w, hh};
     FillRect(image.Canvas()->Handle(), &r, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     dessiner(plan, image.Canvas()->Handle(), e, s);
-    // Handed to the editor, which shows it: this system's real path.
-    a_ouvrir = platform::to_linux_path(std::string(kDossierDeDonnees) + "\\temporaire_editeur.bmp");
+    a_ouvrir = temporaire;
     // The editor never opens a picture half written or left from before.
     if (!Ecrire_en_signalant_l_echec(a_ouvrir, [&](const std::string& t) { image.SaveToFile(t); })) return;
   }
@@ -516,22 +524,28 @@ void Montrer_in_Gimp_in_hires(HWND, const std::string& fichier, double zoom, TMo
                         "Directory\\shell\\Browse with RawTherapee\\command", "GIMP2.alpha\\shell\\open\\command",
                         "PaintShopProX4.Psp\\shell\\Open\\command", "GIMP2.alpha\\shell\\open\\command"};
   std::string commande;
-  if (editeur == TM_GIMP_exe_2_10) {
+  if (editeur == TM_GIMP_exe_2_10 && Gimp_exe_is_available()) {
     commande = "\"C:\\Program Files (x86)\\GIMP 2\\bin\\gimp-2.10.exe\"";
   } else {
+    // GIMP 2.10's own program missing, the registered GIMP stands for it.
     HKEY k = nullptr;
-    if (RegOpenKeyExA(HKEY_CLASSES_ROOT, cles[editeur], 0, KEY_READ, &k) != ERROR_SUCCESS) return;
-    char v[1025] = {};
-    DWORD t = 1024, type = 0;
-    if (RegQueryValueExA(k, nullptr, nullptr, &type, reinterpret_cast<LPBYTE>(v), &t) == ERROR_SUCCESS) commande = v;
-    RegCloseKey(k);
+    if (RegOpenKeyExA(HKEY_CLASSES_ROOT, cles[editeur], 0, KEY_READ, &k) == ERROR_SUCCESS) {
+      char v[1025] = {};
+      DWORD t = 1024, type = 0;
+      if (RegQueryValueExA(k, nullptr, nullptr, &type, reinterpret_cast<LPBYTE>(v), &t) == ERROR_SUCCESS) commande = v;
+      RegCloseKey(k);
+    }
   }
   const std::string::size_type p = commande.find("%1");
   if (p != std::string::npos) commande.resize(p);
   while (!commande.empty() && (commande.back() == ' ' || commande.back() == '"')) commande.pop_back();
   if (!commande.empty() && commande.front() == '"' && commande.find('"', 1) == std::string::npos) commande += '"';
   const std::vector<std::string> mots = platform::split_command_line(commande);
-  if (mots.empty()) return;
+  if (mots.empty()) {
+    // No registered program: the desktop's, when it has one.
+    if (editeurs_exterieurs.lancer_sur_le_bureau) editeurs_exterieurs.lancer_sur_le_bureau(editeur, a_ouvrir);
+    return;
+  }
   std::vector<std::string> arguments(mots.begin() + 1, mots.end());
   arguments.push_back(a_ouvrir);
   if (HANDLE h = platform::start_program(nullptr, mots[0].c_str(), arguments)) CloseHandle(h);

@@ -9,6 +9,7 @@
 // an outside image editor. User-interface thread only.
 
 #include <cstdint>  // int32_t
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -98,8 +99,24 @@ extern TWPreview* WPreview_window;
 // An existing ".ps" or ".ato" file shown in the drawing window's preview
 // (made when needed); any other path only repaints the preview.
 void Preview_String_file(const std::string& fichier);
-// Opens the file in the chosen outside editor at that zoom: a drawing is
-// first drawn into a picture of that zoom (100: 15 twips per pixel).
+// Opens the file in the chosen outside editor at that zoom. A window that
+// shows a picture of its own (the thumbnail preview) hands that picture over,
+// written as a temporary BMP in the data folder; otherwise a drawing is
+// first drawn into a picture of that zoom (100: 15 twips per pixel) written
+// there too, and any other file is handed over itself. The editor is the
+// registered program (GIMP 2.10's own program when it is there, else the
+// registered GIMP), else the desktop's, through the hook below.
 void Montrer_in_Gimp_in_hires(HWND fenetre, const std::string& fichier, double zoom, TMontrer editeur);
+// The outside editors' questions to the higher folders, installed by the
+// thumbnail preview (files/preview_miniature.cpp) when it is made: the
+// picture a window shows (nullptr for a window that shows none), and the
+// desktop's program standing for an editor started on a file (true when
+// started). Unset: the file itself is handed over, and only a registered
+// program is started.
+struct TEditeurs_exterieurs {
+  std::function<TBitmap*(HWND fenetre)> image_de_la_fenetre;
+  std::function<bool(TMontrer editeur, const std::string& fichier)> lancer_sur_le_bureau;
+};
+extern TEditeurs_exterieurs editeurs_exterieurs;
 // Writes the drawing file as PDF (in the data folder's "pdf") and opens it.
 void Montrer_et_exporter_en_Pdf(const std::string& fichier);

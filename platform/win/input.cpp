@@ -13,6 +13,7 @@
 
 #include <algorithm>  // min, max
 #include <cstdlib>    // abs
+#include <utility>    // exchange
 
 #include "platform/system/errors.h"
 #include "platform/win/gestures.h"
@@ -291,6 +292,15 @@ bool cook_mouse(QueuedInput& e) {
       e.msg.pt = raw.pt;
       return true;
     }
+    const int b = int(raw.button);
+    const bool button = raw.kind == RawInput::Kind::mouse_button && b >= 0 && b < 5;
+    if (button && !raw.down && std::exchange(s.press_window_gone[b], false) && !(s.capture && find(s.capture))) {
+      // The window that took the press went away before the release (a
+      // dialog that closes on the press picking its line): the release is
+      // not the window's beneath, which saw no press, and goes nowhere.
+      s.pressed_in[b] = nullptr;
+      return false;
+    }
     if (s.capture && find(s.capture)) {
       target = s.capture;
       captured = true;
@@ -368,6 +378,7 @@ bool cook_mouse(QueuedInput& e) {
     }
     s.last_click_hwnd = target;
     s.last_click_button = button;
+    if (button >= 0 && button < 5) s.pressed_in[button] = target, s.press_window_gone[button] = false;
     s.last_click_time = raw.time;
     s.last_click_pt = raw.pt;
   }
@@ -628,6 +639,8 @@ void forget_window(HWND hwnd) {
     if (manager_started()) display::backend().capture_pointer(false);
   }
   if (s.last_click_hwnd == hwnd) s.last_click_hwnd = nullptr;
+  for (int b = 0; b < 5; ++b)
+    if (s.pressed_in[b] == hwnd) s.pressed_in[b] = nullptr, s.press_window_gone[b] = true;
 }
 
 void activate_window(HWND hwnd, bool by_mouse, bool, bool from_desktop) {

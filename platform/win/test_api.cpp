@@ -288,6 +288,7 @@ void reset_window_manager() {
     s.last_click_hwnd = nullptr;
     s.last_click_button = -1;
     s.last_was_dblclk = false;
+    for (int b = 0; b < 5; ++b) s.pressed_in[b] = nullptr, s.press_window_gone[b] = false;
     s.beeps.clear();
     s.dropped.clear();
     s.default_pos_count = 0;

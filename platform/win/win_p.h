@@ -226,6 +226,10 @@ struct State {
   DWORD last_click_time = 0;
   POINT last_click_pt;
   bool last_was_dblclk = false;
+  // per button (display::MouseButton): the window its last press went to,
+  // and whether that window went away before the release
+  HWND pressed_in[5] = {};
+  bool press_window_gone[5] = {};
   std::vector<std::unique_ptr<Window>> graveyard;
   int callout_depth = 0;
   std::uint64_t next_input_serial = 1;

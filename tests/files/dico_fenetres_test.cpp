@@ -142,7 +142,7 @@ TEST_F(DicoFenetres, ClipArtClickPastesTheElementUnderThePointerOnly) {
   ASSERT_GT(c.bottom - 30, 10 + 6000 / 55) << "the preview holds the second line";
 
   EXPECT_EQ(w->Element_sous_le_point(TPoint{300, 50}), -1) << "outside the preview";
-  const TPoint second{380 + 5500 / 55, 10 + 5500 / 55};
+  const TPoint second{w->Gauche_de_l_apercu() + 5500 / 55, 10 + 5500 / 55};
   ASSERT_EQ(w->Element_sous_le_point(second), 1);
   {
     // Each move tells on the status line what a right click would insert.
@@ -168,6 +168,80 @@ TEST_F(DicoFenetres, ClipArtClickPastesTheElementUnderThePointerOnly) {
   const std::string transfert = lire(Fichier_de_transfert_du_dictionnaire());
   EXPECT_EQ(transfert.rfind("*Created by Zorid Rozo\r\n", 0), 0u) << transfert.substr(0, 80);
   EXPECT_EQ(transfert.find("*EOF"), std::string::npos);
+  DestroyWindow(w->hwindow);
+}
+
+// The preview lies beside the synonyms list whatever the dialog's font
+// makes of its width: an illustration's first pixels are not under the
+// list. With no drawing yet the preview shows its white ground.
+TEST_F(DicoFenetres, ClipArtPreviewLiesWholeBesideTheSynonyms) {
+  // Without the look options the preview's ground is white, the window's not.
+  struct Options {
+    LongBool zorid = trec_pref.bool_Options_a_zorid_cochers_par_default;
+    LongBool varlen = trec_pref.bool_Options_a_varlen_cochers_par_default;
+    ~Options() {
+      trec_pref.bool_Options_a_zorid_cochers_par_default = zorid;
+      trec_pref.bool_Options_a_varlen_cochers_par_default = varlen;
+    }
+  } options;
+  trec_pref.bool_Options_a_zorid_cochers_par_default = 0;
+  trec_pref.bool_Options_a_varlen_cochers_par_default = 0;
+  auto w = std::make_unique<TDicoWindow>(fenetre.get(), dico());
+  DicoWindow = w.get();
+  w->Execdialog(fenetre->hwindow, true);
+  ShowWindow(w->hwindow, SW_SHOW);
+  platform::run_until_idle();
+  ASSERT_EQ(w->acol_desplan, nullptr) << "the fourth word has no drawing";
+  const std::int32_t x0 = w->Gauche_de_l_apercu();
+  RECT liste{};
+  GetWindowRect(w->list2->hwindow, &liste);
+  POINT bord{liste.right, liste.top};
+  ScreenToClient(w->hwindow, &bord);
+  EXPECT_GE(x0, bord.x) << "the preview starts right of the synonyms list";
+  EXPECT_GE(x0, 380);
+  RedrawWindow(w->hwindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  EXPECT_EQ(platform::window_pixel(w->hwindow, x0 + 40, 40), RGB(255, 255, 255)) << "the bare preview";
+
+  // "chat": its first line runs from the preview's corner.
+  w->list1->SetSelIndex(2);
+  SendMessageA(w->hwindow, WM_COMMAND, MAKEWPARAM(2001, LBN_SELCHANGE), 0);
+  platform::run_until_idle();
+  ASSERT_NE(w->acol_desplan, nullptr);
+  RedrawWindow(w->hwindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  bool encre = false;
+  for (int d = 1; d < 7 && !encre; ++d) encre = platform::window_pixel(w->hwindow, x0 + d, 10 + d) != RGB(255, 255, 255);
+  EXPECT_TRUE(encre) << "the line's first pixels show";
+  DestroyWindow(w->hwindow);
+}
+
+// Where elements overlap, the pointer is on the last one in layer order
+// (drawn on top): the status line names it and a click pastes it, once.
+TEST_F(DicoFenetres, ClipArtOverlappingElementsGiveTheLastOne) {
+  const test_support::TourDeRole tour("atoclip");
+  ecrire(dossier_ / "dico/vuk/animaux/chat.ato",
+         ato({"Layer name=\"a\"", "line{", "mve{0;0;3000;3000;}", "}", "line{", "mve{1000;1000;5000;5000;}", "}"}));
+  auto w = std::make_unique<TDicoWindow>(fenetre.get(), dico());
+  DicoWindow = w.get();
+  w->Execdialog(fenetre->hwindow, true);
+  w->list1->SetSelIndex(2);
+  SendMessageA(w->hwindow, WM_COMMAND, MAKEWPARAM(2001, LBN_SELCHANGE), 0);
+  platform::run_until_idle();
+  ASSERT_NE(w->acol_desplan, nullptr);
+  const TPoint dessus{w->Gauche_de_l_apercu() + 2000 / 55, 10 + 2000 / 55};  // on both lines' frames
+  {
+    LigneDEtatTemoin temoin;
+    SendMessageA(w->hwindow, WM_MOUSEMOVE, 0, MAKELPARAM(dessus.x, dessus.y));
+    EXPECT_EQ(temoin.ligne.courts,
+              (std::vector<std::string>{
+                  "Cliquez avec le bouton droit pour insérer l'image N°2 du fichier \"chat.ato\" sur le document"}));
+  }
+  const std::int32_t avant = elements_du_dessin();
+  SendMessageA(w->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(dessus.x, dessus.y));
+  platform::run_until_idle();
+  ASSERT_EQ(elements_du_dessin(), avant + 1) << "one element pasted";
+  auto* colle = dynamic_cast<Trectangle*>(fenetre->wmsg.col_dessin->Get_calque_actif()->at(avant));
+  ASSERT_NE(colle, nullptr);
+  EXPECT_GT(colle->rect.right - colle->rect.left, 3500) << "the second, larger line";
   DestroyWindow(w->hwindow);
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -17,6 +18,10 @@
 #include "model/col_plan.h"
 #include "platform/system/paths.h"  // to_windows_path
 #include "platform/vcl/encoding.h"  // utf8_to_cp1252
+#include "platform/system/error_text.h"
+#include "support/checks.h"         // REQUIRE_CHECKER
+#include "support/dossier_en_tmpfs.h"  // DossierEnTmpfs: a read-only folder
+#include "support/echecs_dits.h"
 #include "support/golden.h"         // ScopedSettingsDirs
 #include "support/temp_folder.h"
 #include "view/disque_window_fixture.h"
@@ -244,6 +249,31 @@ TEST_F(DictionnaireReenregistrement, ResavesEveryReadableCataloguedDrawing) {
   std::ifstream c(dossier_ / "dico/vuk/casse.ato", std::ios::binary);
   EXPECT_EQ(std::string((std::istreambuf_iterator<char>(c)), std::istreambuf_iterator<char>()), casse);
   EXPECT_FALSE(std::filesystem::exists(dossier_ / "dico/vuk/absent.ato"));
+}
+
+// On a disk that refuses the writing, each drawing keeps its file and is
+// said with its path and the system's reason.
+TEST_F(DictionnaireReenregistrement, ADrawingThatCannotBeWrittenIsSaidAndKeepsItsFile) {
+  test_support::DossierEnTmpfs disque({});
+  REQUIRE_CHECKER(disque.monte(), "a tmpfs mount (the superuser)");
+  std::filesystem::create_directories(disque.chemin() + "/dico/vuk");
+  ecrire(disque.chemin() + "/dico/file_dico.txt", "\\a.ato = ( chat; );\r\n\\b.ato = ( chien; );\r\n");
+  const std::string texte = ato({"Layer name=\"a\"", "line{", "mve{1;1;5;5;}", "}", "*EOF"});
+  const std::string a = disque.chemin() + "/dico/vuk/a.ato", b = disque.chemin() + "/dico/vuk/b.ato";
+  ecrire(a, texte);
+  ecrire(b, texte);
+  REQUIRE_CHECKER(disque.figer(), "a read-only tmpfs mount (the superuser)");
+  test_support::EchecsDits dits;
+  convertir_les_rezuzari_en_condenser(*fenetre, platform::to_windows_path(disque.chemin()) + "\\");
+  ASSERT_EQ(dits.tous().size(), 2u) << dits.ensemble();
+  for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_NE(dits.tous()[i].find(i == 0 ? a : b), std::string::npos) << dits.tous()[i];
+    EXPECT_NE(dits.tous()[i].find(platform::error_text(EROFS)), std::string::npos) << dits.tous()[i];
+  }
+  for (const std::string& f : {a, b}) {
+    std::ifstream lu(f, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(lu)), std::istreambuf_iterator<char>()), texte);
+  }
 }
 
 }  // namespace

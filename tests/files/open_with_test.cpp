@@ -1,11 +1,13 @@
 // The outside programs of an extension on a made-up desktop (desktop
 // entries, MIME globs, default programs and programs on the PATH in a
 // throw-away folder), the open-with chooser's lines, names and resolution
-// text, and the launches it makes, checked on the launch record.
+// text, and the launches it makes, checked on the launch record; the
+// release of the press that picked a line, over a drawing window.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>  // setenv
 
+#include <cstring>  // strlen
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -32,9 +34,11 @@
 #include "platform/win/test_api.h"  // run_until_idle
 #include "platform/win/win.h"
 #include "support/checkers.h"     // lire
+#include "support/fenetres.h"     // controles_qui_se_chevauchent
 #include "support/golden.h"       // ScopedSettingsDirs
 #include "support/temp_folder.h"  // TempFolder
 #include "view/disque_window.h"
+#include "view/disque_window_fixture.h"  // vue::FenetreTest: a drawing window
 
 namespace {
 
@@ -333,6 +337,129 @@ TEST_F(Bureau, ChoosingALineStartsTheProgramLogsAndRemembersIt) {
   // The hook is what the lower folders call.
   ouvrir_avec_plusieurs_programmes = nullptr;
   EXPECT_FALSE(Ouvrir_avec_de_multiple_programme(nullptr, ".png", fichier, -1, -1));
+}
+
+
+// The labels are whole on one line in the dialog's font, which is wider
+// here than the one the dialog was laid out for: "Nom du fichier :" before
+// the file's name.
+TEST_F(Bureau, TheFileNameLabelIsWholeBesideTheName) {
+  const std::string fichier = dossier_ / "a.png";
+  ecrire("a.png", "x");
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    platform::run_until_idle();
+    HWND libelle = GetDlgItem(dlg, 600), nom = GetDlgItem(dlg, 300);
+    char t[64] = {};
+    GetWindowTextA(libelle, t, sizeof t);
+    EXPECT_STREQ(t, "Nom du fichier :");
+    HDC dc = GetDC(libelle);
+    HGDIOBJ avant = SelectObject(dc, HGDIOBJ(SendMessageA(libelle, WM_GETFONT, 0, 0)));
+    SIZE taille{};
+    GetTextExtentPoint32A(dc, t, int(std::strlen(t)), &taille);
+    SelectObject(dc, avant);
+    ReleaseDC(libelle, dc);
+    RECT l{}, n{};
+    GetWindowRect(libelle, &l);
+    GetWindowRect(nom, &n);
+    EXPECT_LE(taille.cx, l.right - l.left) << "the label wraps";
+    EXPECT_LE(l.right, n.left) << "the label runs under the name";
+    EXPECT_EQ(test_support::controles_qui_se_chevauchent(dlg), Textes{});
+    SendMessageA(dlg, WM_COMMAND, IDCANCEL, 0);
+  }));
+  EXPECT_FALSE(Ouvrir_avec_de_multiple_programme_et_choisir(nullptr, ".png", fichier, -1, -1));
+}
+
+// The chooser over a drawing window, on a desktop with one image program
+// besides the explorer.
+class ChoixSurLeDessin : public vue::FenetreTest {
+ protected:
+  void SetUp() override {
+    FenetreTest::SetUp();
+    platform::clear_scripted_answers();
+    if (Window_list == nullptr) fenetres_ = std::make_unique<TListe_des_fenetres>();
+    for (const char* v : {"PATH", "XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"}) {
+      const char* a = std::getenv(v);
+      avant_.push_back({v, a != nullptr ? std::optional<std::string>(a) : std::nullopt});
+      ::setenv(v, (dossier_ / v).c_str(), 1);
+    }
+    const std::string krita = dossier_ / "PATH/krita";
+    std::filesystem::create_directories(dossier_ / "PATH");
+    std::filesystem::create_directories(dossier_ / "XDG_DATA_DIRS/applications");
+    std::filesystem::create_directories(dossier_ / "XDG_DATA_DIRS/mime");
+    std::ofstream(krita) << "#!/bin/sh\nexit 0\n";
+    std::filesystem::permissions(krita, std::filesystem::perms::owner_all);
+    std::ofstream(dossier_ / "XDG_DATA_DIRS/applications/org.kde.krita.desktop")
+        << "[Desktop Entry]\nType=Application\nName=Krita\nExec=krita %F\nMimeType=image/png;\n";
+    std::ofstream(dossier_ / "XDG_DATA_DIRS/mime/globs2") << "50:image/png:*.png\n";
+    platform::set_desktop_launches_recorded(1);
+    hote_ = new Twindow(nullptr, "hote", 0, 0, 1300, 900, false, true, nullptr, -1);
+    auto* d = fenetre.release();
+    d->Creer_la_fenetre(hote_);
+    fenetre.reset(d);
+    Disque_window = d;
+    // The chooser only: the program's other start-up readings stay out.
+    ouvrir_avec_plusieurs_programmes = Ouvrir_avec_de_multiple_programme_et_choisir;
+  }
+  void TearDown() override {
+    EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+    ouvrir_avec_plusieurs_programmes = nullptr;
+    DestroyWindow(hote_->hwindow);  // frees the drawing window with it
+    (void)fenetre.release();
+    Disque_window = nullptr;
+    platform::set_desktop_launches_recorded(-1);
+    for (const auto& [nom, valeur] : avant_) {
+      if (valeur) ::setenv(nom.c_str(), valeur->c_str(), 1);
+      else ::unsetenv(nom.c_str());
+    }
+    FenetreTest::TearDown();
+  }
+
+  test_support::TempFolder dossier_{"choix-sur-le-dessin"};
+  std::vector<std::pair<std::string, std::optional<std::string>>> avant_;
+  std::unique_ptr<TListe_des_fenetres> fenetres_;
+  Twindow* hote_ = nullptr;
+};
+
+// The chooser closes on the press that picks a line; the release then comes
+// to the drawing window beneath it, which saw no press: it leaves the
+// drawing as it was (neither a tool's release nor a modified mark).
+TEST_F(ChoixSurLeDessin, TheReleaseAfterALinePickedWithTheMouseLeavesTheDrawingAlone) {
+  const std::string fichier = dossier_ / "photo.png";
+  std::ofstream(fichier) << "x";
+  ShowWindow(hote_->hwindow, SW_SHOW);
+  RECT tout{};
+  GetClientRect(hote_->hwindow, &tout);
+  MoveWindow(fenetre->hwindow, 0, 0, tout.right, tout.bottom, TRUE);
+  ShowWindow(fenetre->hwindow, SW_SHOW);
+  platform::run_until_idle();
+  fenetre->ReSet_dirty();
+  journal.clear();
+  POINT ligne{};
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    platform::run_until_idle();  // the set-up runs from a posted message
+    HWND liste = GetDlgItem(dlg, 200);
+    ASSERT_EQ(SendMessageA(liste, LB_GETCOUNT, 0, 0), 2);
+    RECT r{};
+    SendMessageA(liste, LB_GETITEMRECT, 1, LPARAM(&r));
+    ligne = {r.left + 40, (r.top + r.bottom) / 2};
+    ClientToScreen(liste, &ligne);
+    platform::mouse_move(ligne.x, ligne.y);
+    platform::mouse_press(platform::MouseButton::left);
+  }));
+  EXPECT_TRUE(Ouvrir_avec_de_multiple_programme(fenetre->hwindow, ".png", fichier, 0, 0));
+  POINT p = ligne;
+  ScreenToClient(fenetre->hwindow, &p);
+  RECT c{};
+  GetClientRect(fenetre->hwindow, &c);
+  ASSERT_TRUE(PtInRect(&c, p)) << "the chooser lay over the drawing window";
+  platform::mouse_release(platform::MouseButton::left);
+  platform::run_until_idle();
+  EXPECT_FALSE(fenetre->Is_Dirty);
+  EXPECT_EQ(journal, std::vector<std::string>{});
+  // A click of its own in the drawing still marks it, as before.
+  platform::mouse_click(ligne.x, ligne.y);
+  platform::run_until_idle();
+  EXPECT_TRUE(fenetre->Is_Dirty);
 }
 
 }  // namespace

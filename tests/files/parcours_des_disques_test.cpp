@@ -91,6 +91,9 @@ TEST_F(Disques, TheExploredTreeStopsAtItsDepthAndItsMenuCarriesTheIds) {
   fs::create_directories(c_ + "/A/B/C");
   fs::create_directories(c_ + "/A/B/c.jpeg/D");
   fs::create_directory_symlink(c_, c_ + "/A/B/retour");  // a link back to the drive
+  // A link back to its own folder, named as a followed ".jpeg" folder: a
+  // walk that followed it would find it again inside, down to the depth.
+  fs::create_directory_symlink(c_ + "/A", c_ + "/A/boucle.jpeg");
   fichier("A/a.jpg", 10);
   fichier("A/b.jpg", 10);
   Recherche_les_fichiers();
@@ -114,6 +117,7 @@ TEST_F(Disques, TheExploredTreeStopsAtItsDepthAndItsMenuCarriesTheIds) {
   EXPECT_EQ(enfant(b, "C"), nullptr);        // depth 2: not recorded
   EXPECT_NE(enfant(b, "c.jpeg"), nullptr);   // a ".jpeg" folder is followed
   EXPECT_EQ(enfant(b, "retour"), nullptr);   // the drive again: not walked twice
+  EXPECT_EQ(enfant(a, "boucle.jpeg"), nullptr);  // "A" again, through the link: not walked twice
 
   HMENU m = CreatePopupMenu();
   Remplir_le_menu_des_dossiers(m);
