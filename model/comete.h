@@ -70,9 +70,6 @@ class Tforme_comete : public tforme_tab {
   // Empty only without points: a comet whose spray drew no picture (a
   // count of 0, or not computed yet) has no frame but holds its stroke.
   bool vide() override;
-  // Closed pictures paint filled: the point-array painters fill the arrays
-  // of closed elements only.
-  bool is_fermer() override { return bool_close_the_dot; }
   // The arrays in the VML display mode only.
   void Save_VML(TStream* html, std::int32_t display_mode, std::int32_t writing_mode, std::int32_t tag_mode,
                 Barre_Tempo* progress) override;

@@ -91,6 +91,7 @@ const std::set<std::string> kPendantUneFenetre = {
     "copies_du_perimetre",
     "services_du_menu_popup",
     "suivre_dans_la_liste_des_gradians",
+    "editeurs_exterieurs",  // by every thumbnail preview made
     // No code of the program sets these: each has its fallback (tests pin the clocks).
     "demander_le_nom_de_l_element",
     "horloge_du_document",
