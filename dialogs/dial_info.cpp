@@ -467,7 +467,7 @@ void Tdial_edit_forme::WMCOMMAND(TMessage& msg) {
 }
 
 void Tdial_edit_forme::WMnum_edit_change(TMessage& msg) {
-  if (msg.WParam != 900 || bouton_gauche_appuye) return;
+  if (msg.WParam != 900 || bouton_gauche_enfonce) return;
   TDisque_window* w = Disque_window;
   TCalque* c = calque_actif();
   auto* d = c != nullptr ? dynamic_cast<Tforme_dessin*>(c->first_selection()) : nullptr;

@@ -353,7 +353,7 @@ void TWinShowCMJN::Paint_les_composants_video(HDC dc) {
 
 void Lectures_suivre_la_souris(TDisque_window_base& fenetre) {
   auto* palette = dynamic_cast<TOutilWindow*>(fenetre.window_outils.get());
-  if (!bouton_gauche_appuye && !fenetre.bool_is_Capture_une_couleur_survoller && palette != nullptr &&
+  if (!bouton_gauche_enfonce && !fenetre.bool_is_Capture_une_couleur_survoller && palette != nullptr &&
       !palette->Est_la_petite_palette() && palette->check_reconnnaissance_placer != nullptr &&
       palette->check_reconnnaissance_placer->is_checked) {
     if (un_popup_show_CMJN == nullptr) un_popup_show_CMJN = new TWinShowCMJN(&fenetre);  // freed with its window

@@ -31,7 +31,6 @@
 #include "view/numeros_des_commandes.h"  // kCmd...
 
 std::int32_t marqueur_ascenseur = 0;
-bool bouton_gauche_appuye = false;
 TPoint position_du_clic{0, 0};
 LongBool position_du_clic_existe = 0;
 bool survol_libre = true;

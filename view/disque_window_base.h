@@ -25,6 +25,7 @@
 #include "foundation/taille_doc_state.h"     // Trec_Taille_doc
 #include "model/document_de_la_fenetre.h"  // Tascenseur, Tvue_memorisee
 #include "model/twmsg.h"                  // twmsg
+#include "model/outil_accroche.h"           // bouton_gauche_enfonce
 #include "view/services_de_la_fenetre.h"  // TServices_de_la_fenetre
 #include "view/numeros_des_commandes.h"  // kCmd...
 
@@ -61,8 +62,9 @@ inline constexpr std::int32_t kAideClic = 1135;
 // The value of the scroll marker while wmajuste_scroll scrolls the window itself.
 inline constexpr std::int32_t kMarqueurAscenseur = -12345;
 extern std::int32_t marqueur_ascenseur;
-// Set by every left press in the window, cleared by every left release.
-extern bool bouton_gauche_appuye;
+// Set by every left press in the window, cleared by every left release:
+// bouton_gauche_enfonce (model/outil_accroche.h), which the path alignment
+// marks read too.
 // The last left press in client pixels, and whether one happened.
 extern TPoint position_du_clic;
 extern LongBool position_du_clic_existe;

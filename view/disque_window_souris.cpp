@@ -123,7 +123,7 @@ void TDisque_window_base::WMLBUTTONDOWN(TMessage& msg) {
     ++nombre_de_clic_de_la_souris;
     position_du_clic_existe = -1;
     position_du_clic = TPoint{std::int16_t(LOWORD(msg.LParam)), std::int16_t(HIWORD(msg.LParam))};
-    bouton_gauche_appuye = true;
+    bouton_gauche_enfonce = true;
     if (is_aide_context(kAideClic)) return;
     if (capture_d_ecran_demarrer != TZW_absent) {
       Effectuer_une_capture();
@@ -223,7 +223,7 @@ void TDisque_window_base::WMMousemove(TMessage& msg) {
 
 void TDisque_window_base::WMLBUTTONUP(TMessage& msg) {
   bool_selection_or_modification_change = -1;
-  bouton_gauche_appuye = false;
+  bouton_gauche_enfonce = false;
   wmsg.msg = msg;
   try {
     if (bool_is_Capture_une_couleur_survoller) {

@@ -11,7 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "foundation/disque_window_handle.h"  // Disque_window_handle
 #include "foundation/k_derodez.h"  // unite_affichage
+#include "model/font_ob2.h"        // elementlist
+#include "model/outil_accroche.h"  // pas_d_accroche
 #include "model/points.h"          // Tdeux_point
 #include "model/wformes2.h"        // tforme_groupe
 #include "view/aides_survol.h"
@@ -322,6 +325,39 @@ TEST_F(AidesSurvol, TheRulerMadeIntoShapesIsSelectedWithOneUndoStep) {
   }();
   EXPECT_GT(cadre.right, 1000 + L * 7 / 10);
   EXPECT_LT(cadre.top, 1000 - L * 7 / 10);
+}
+
+// A path's alignment mark of a snapped angle repaints the drawing window,
+// except from the window's left press to its release: a drag is repainted
+// by its tool.
+TEST_F(AidesSurvol, AMarkOfASnappedAngleLeavesTheWindowAloneWhileTheLeftButtonIsDown) {
+  const std::uint8_t pas_avant = pas_d_accroche;
+  pas_d_accroche = 3;
+  elementlist chemin;
+  chemin.add_point(0, 0);
+  // The drawing window as the program's start installs it for the model.
+  static HWND fenetre_de_dessin = nullptr;
+  fenetre_de_dessin = hwnd();
+  HWND (*const poignee_avant)() = poignee_de_la_fenetre_de_dessin;
+  poignee_de_la_fenetre_de_dessin = [] { return fenetre_de_dessin; };
+  HWND h = Disque_window_handle();
+  // 80 twips off the node's row, far to its right: no straight mark, an angle
+  // that rounds to 0 degrees.
+  auto repeinte = [&] {
+    ValidateRect(h, nullptr);
+    metalist vues;
+    chemin.Cherche_correspondance(1000, 1000, 1000 + 10000, 1000 - 80, &vues);
+    EXPECT_EQ(vues.count(), 1);
+    RECT r{};
+    return GetUpdateRect(h, &r, FALSE) != 0;
+  };
+  EXPECT_TRUE(repeinte());
+  souris(&TDisque_window_base::WMLBUTTONDOWN, 300, 250);
+  EXPECT_FALSE(repeinte());
+  souris(&TDisque_window_base::WMLBUTTONUP, 300, 250);
+  EXPECT_TRUE(repeinte());
+  poignee_de_la_fenetre_de_dessin = poignee_avant;
+  pas_d_accroche = pas_avant;
 }
 
 }  // namespace

@@ -155,7 +155,7 @@ class FenetreTest : public document::DocumentTest {
     nom_ = Nom_du_document;
     Nom_du_document.clear();
     texte_de_la_taille_du_fichier.clear();
-    bouton_gauche_appuye = false;
+    bouton_gauche_enfonce = false;
     fenetre = std::make_unique<TDisque_window>();
     fenetre->wmsg.col_dessin = new tcol_plan();
     outil = fenetre->window_outils->Ajouter(std::make_unique<Outil_enregistreur>(&journal));
