@@ -75,6 +75,9 @@ void Set_temp_de_lecture_and_filename(std::int32_t ms, const std::string& nom, s
   if (status_line_service != nullptr)
     status_line_service->Set_temp_de_lecture_and_filename(ms, nom, taille, duree_affichage, ecriture);
 }
+void Set_zoom_factor(double taux, std::int32_t duree_affichage, TPoint taille) {
+  if (status_line_service != nullptr) status_line_service->Set_zoom_factor(taux, duree_affichage, taille);
+}
 void Show_the_File_size(std::int32_t taille, bool plusieurs, std::int32_t duree_affichage) {
   if (status_line_service != nullptr) status_line_service->Show_the_File_size(taille, plusieurs, duree_affichage);
 }
