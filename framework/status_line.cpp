@@ -66,6 +66,18 @@ void Set_temp_de_lecture(std::int32_t ms, std::int32_t duree_affichage) {
 void Vider_temp_de_lecture() {
   if (status_line_service != nullptr) status_line_service->Vider_temp_de_lecture();
 }
+void Set_temp_de_lecture_and_filename(std::int32_t ms, const std::string& nom, bool ecriture,
+                                      std::int32_t duree_affichage, std::int32_t taille) {
+  Set_temp_de_lecture_and_filename(ms, nom, taille, duree_affichage, ecriture);
+}
+void Set_temp_de_lecture_and_filename(std::int32_t ms, const std::string& nom, std::int32_t taille,
+                                      std::int32_t duree_affichage, bool ecriture) {
+  if (status_line_service != nullptr)
+    status_line_service->Set_temp_de_lecture_and_filename(ms, nom, taille, duree_affichage, ecriture);
+}
+void Set_zoom_factor(double taux, std::int32_t duree_affichage, TPoint taille) {
+  if (status_line_service != nullptr) status_line_service->Set_zoom_factor(taux, duree_affichage, taille);
+}
 void Show_the_File_size(std::int32_t taille, bool plusieurs, std::int32_t duree_affichage) {
   if (status_line_service != nullptr) status_line_service->Show_the_File_size(taille, plusieurs, duree_affichage);
 }

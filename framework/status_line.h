@@ -61,6 +61,10 @@ class TStatus_line_service {
   virtual void Afficher_le_temps_d_execution(std::int32_t ms) = 0;
   virtual void Set_temp_de_lecture(std::int32_t ms, std::int32_t duree_affichage) = 0;
   virtual void Vider_temp_de_lecture() = 0;
+  // Nothing by default, as Show_the_Data_size below.
+  virtual void Set_temp_de_lecture_and_filename(std::int32_t ms, const std::string& nom, std::int32_t taille,
+                                                std::int32_t duree_affichage, bool ecriture) {}
+  virtual void Set_zoom_factor(double taux, std::int32_t duree_affichage, TPoint taille) {}  // nothing by default
   virtual void Show_the_File_size(std::int32_t taille, bool plusieurs, std::int32_t duree_affichage) = 0;
   // Nothing by default: a status line that keeps only some messages (the
   // tests' witnesses) need not say it.
@@ -105,6 +109,16 @@ void Afficher_le_temps_d_execution(std::int32_t ms);
 void Set_temp_de_lecture(std::int32_t ms, std::int32_t duree_affichage);
 // Empties the reading-time text (pc_temp_de_lecture); the caller redraws.
 void Vider_temp_de_lecture();
+// The reading (or writing) time, the file's name and its size
+// (textes::temps_de_lecture_et_fichier), kept as the reading-time text and
+// shown for duree_affichage ms; the two orders of the same arguments.
+void Set_temp_de_lecture_and_filename(std::int32_t ms, const std::string& nom, bool ecriture,
+                                      std::int32_t duree_affichage, std::int32_t taille);
+void Set_temp_de_lecture_and_filename(std::int32_t ms, const std::string& nom, std::int32_t taille,
+                                      std::int32_t duree_affichage, bool ecriture);
+// A picture's conversion rate in percent and its size in pixels
+// (textes::facteur_de_zoom), for duree_affichage ms.
+void Set_zoom_factor(double taux, std::int32_t duree_affichage, TPoint taille);
 void Show_the_File_size(std::int32_t taille, bool plusieurs, std::int32_t duree_affichage);
 // "Vous avez placer en mémoire " + the value grouped by blanks + " Octets".
 void Show_the_Data_size(std::int64_t valeur, std::int32_t duree_affichage);

@@ -241,7 +241,7 @@ void TWinbase::Sous_Paint(HDC) {}
 
 void TWinbase::WMPaint(TMessage&) {
   if (hwindow == nullptr) return;
-  GetClientRect(hwindow, &xy_rect);
+  Get_Client_Rect(xy_rect);
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(hwindow, &ps);
   PaintDC_My = dc;

@@ -315,11 +315,15 @@ bool twpanel_cotation::Cache_Paint(HDC dc) {
   } else {
     rectangle_cotation = kVide;
   }
-  if (tab_selected[1])
-    boite(rectangle_angle, RECT{4, y0 + 132, R - 4, y0 + 152},
-          "Angle de Cotation " + std::to_string(angle_cotation_en_degre) + "°");
-  else
+  if (tab_selected[1]) {
+    // The angle's box alone lights up under the pointer.
+    rectangle_angle = RECT{4, y0 + 132, R - 4, y0 + 152};
+    const std::string t = "Angle de Cotation " + std::to_string(angle_cotation_en_degre) + "°";
+    rozo_text_rect(TRect{rectangle_angle.left, rectangle_angle.top, rectangle_angle.right, rectangle_angle.bottom},
+                   t.c_str());
+  } else {
     rectangle_angle = kVide;
+  }
   boite(rectangle_des_longeurs, RECT{4, y0 + 162, R - 4, y0 + 182},
         "longeur de Cotation " + dixiemes(longeur_des_angle_cotation) + " mm");
   if (tab_selected[23])

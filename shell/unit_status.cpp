@@ -329,6 +329,14 @@ class Service_de_la_ligne_d_etat final : public TStatus_line_service {
   void Set_temp_de_lecture(std::int32_t ms, std::int32_t duree_affichage) override {
     if (window_Status != nullptr) window_Status->Set_temp_de_lecture(ms, duree_affichage);
   }
+  void Set_temp_de_lecture_and_filename(std::int32_t ms, const std::string& nom, std::int32_t taille,
+                                        std::int32_t duree_affichage, bool ecriture) override {
+    if (window_Status != nullptr)
+      window_Status->Set_temp_de_lecture_and_filename(ms, nom, taille, duree_affichage, ecriture);
+  }
+  void Set_zoom_factor(double taux, std::int32_t duree_affichage, TPoint taille) override {
+    if (window_Status != nullptr) window_Status->Set_zoom_factor(taux, duree_affichage, taille);
+  }
   void Vider_temp_de_lecture() override {
     if (window_Status != nullptr) window_Status->pc_temp_de_lecture.clear();
   }

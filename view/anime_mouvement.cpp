@@ -171,14 +171,23 @@ void T_Show_dessin_deplacement::Sous_Paint(HDC dc) {
   if (genre == kMouvementLineaire) {
     const POINT z = ecran(e.x, e.y);
     LineTo(dc, z.x, z.y);
-  } else {
-    // The quarter of the ellipse, through the offsets of a fine arc.
+  } else if (lx > 0 && ly > 0) {
+    // The quarter of the ellipse around the arc's centre c: c - s and e - c
+    // are its two half-axes, so c + (s - c) cos t + (e - c) sin t runs from
+    // s to e as t goes from 0 to a right angle.
+    const TPoint c = Obtenir_le_centre_cinetique();
     constexpr std::int32_t kPas = 48;
-    for (std::int32_t k = 1; k < kPas; ++k) {
-      const TPoint d = Decalage_de_l_arc(s, e, genre, k, kPas);
-      const POINT p = ecran(double(s.x) + d.x, double(s.y) + d.y);
+    for (std::int32_t k = 1; k <= kPas; ++k) {
+      const double t = k * (std::numbers::pi / 2) / kPas;
+      const double x = c.x + (double(s.x) - c.x) * std::cos(t) + (double(e.x) - c.x) * std::sin(t);
+      const double y = c.y + (double(s.y) - c.y) * std::cos(t) + (double(e.y) - c.y) * std::sin(t);
+      const POINT p = ecran(x, y);
       LineTo(dc, p.x, p.y);
     }
+  } else {
+    // Two points in one line have no ellipse between them.
+    const POINT z = ecran(e.x, e.y);
+    LineTo(dc, z.x, z.y);
   }
   SelectObject(dc, ancienne);
   DeleteObject(plume);

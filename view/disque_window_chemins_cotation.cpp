@@ -20,6 +20,7 @@
 #include "view/dial_yes_no_cotation.h"  // Associer_la_cotation
 #include "view/disque_window.h"
 #include "view/regles_des_points.h"  // Trouver_un_identifiant_unique
+#include "view/wproche.h"            // sort_plot_selon_horizon
 #include "foundation/pascal_math.h"  // rnd
 
 namespace {
@@ -60,7 +61,9 @@ void TDisque_window::Ajouter_cotation_automatique(tposit_cotation cote, bool& as
     if (plus_pres) it->un_point = n;
   }
   if (liste.empty()) return;
-  std::stable_sort(liste.begin(), liste.end(), [](const Tindex_de_cote& a, const Tindex_de_cote& b) { return a.index < b.index; });
+  std::stable_sort(liste.begin(), liste.end(), [](const Tindex_de_cote& a, const Tindex_de_cote& b) {
+    return sort_plot_selon_horizon(a.index, b.index) < 0;
+  });
   const std::int32_t K0 = liste.front().index;
   auto nommer = [this](TestNode* n) {
     if (n->relational_name[0] != 0) return;

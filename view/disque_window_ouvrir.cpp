@@ -322,9 +322,8 @@ bool Lecture_du_fichier(TDisque_window& w, const std::string& chemin, T_ajouter_
   Affiche_une_ligne_de_progression(100, false, debut, 1, 1);
   const std::int64_t ecoule = maintenant_ms() - debut;
   if (!demarrage_en_cours)
-    message(Unit_status::textes::temps_de_lecture_et_fichier(std::int32_t(ecoule), nom_sans_dossier(chemin),
-                                                             std::int32_t(taille_du_fichier(chemin)), false),
-            5000);
+    Unit_status::Set_temp_de_lecture_and_filename(std::int32_t(ecoule), nom_sans_dossier(chemin), false, 5000,
+                                                  std::int32_t(taille_du_fichier(chemin)));
   Fin_de_lecture(w, chemin, debut, true);
   // The view keeps the zoom and origin the file was saved with, read just
   // above: the scroll-bar reset, the fit-all zoom and the page view at zoom

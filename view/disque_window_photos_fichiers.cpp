@@ -58,10 +58,8 @@ bool ecrire_le_jpeg(TDisque_window& w, TBitmap* image, std::string& nom) {
 }
 
 void apres_l_ecriture(TDisque_window& w, const std::string& nom, std::int64_t debut, TBitmap* image) {
-  Unit_status::Show_a_message(("Ecriture en " + std::to_string(maintenant() - debut) + " ms de " + nom + " (" +
-                               std::to_string(file_size(nom)) + " octets)")
-                                  .c_str(),
-                              5000, kStatusNoir, 0);
+  Unit_status::Set_temp_de_lecture_and_filename(std::int32_t(maintenant() - debut), nom,
+                                                std::int32_t(file_size(nom)), 5000, true);
   if (TDisque_window_base::Offrir_l_ouverture())
     Offre_d_ouverture(w, ".jpg", nom, image->Width(), image->Height(), true);
 }

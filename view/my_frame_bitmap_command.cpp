@@ -1,7 +1,6 @@
 // "Transformer en pixel" as a command: the dialogs, the rendering and the
 // delivery of the picture into the drawing, the clipboard or a file.
 #include <cmath>   // lround
-#include <cstdio>  // snprintf
 #include <cstring> // strncpy
 #include <memory>
 #include <string>
@@ -215,12 +214,7 @@ bool Frame_Bitmap(bool rapide, TDisque_window_base& fenetre, tcol_plan* plan, HW
       new Tforme_TBitMap(ou.left, ou.top, ou.right, ou.bottom, copie, 0, "", 10, "Arial", 0, ""));
   temps = std::int32_t(std::int64_t(GetTickCount()) - debut);
   const std::int32_t W = forme->BitMap->Width(), H = forme->BitMap->Height();
-  if (r.point_par_point) {
-    char t[256];
-    std::snprintf(t, sizeof t, "Taux de conversion de l'image : %.3f %% Avec une résolution de  : (%d x %d) ",
-                  taux * 100, W, H);
-    Unit_status::Show_a_message(t, 3200, kStatusNoir, 0);
-  }
+  if (r.point_par_point) Unit_status::Set_zoom_factor(taux * 100, 3200, TPoint{W, H});
 
   try {
     if (r.sur_la_planche || rapide) {

@@ -4,7 +4,6 @@
 #include "platform/gdi/gdi.h"
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
-#include "framework/wmain_services.h"           // MainWindow_calque_actif
 #include "view/disque_window.h"        // TDisque_window
 #include "view/disque_window_fwd.h"    // Disque_window
 #include "view/outils.h"               // Ttool_drawing
@@ -19,8 +18,6 @@ bool aide(std::uint16_t id) { return Disque_window != nullptr && Disque_window->
 
 bool ctrl() { return (GetKeyState(VK_CONTROL) & 0x8000) != 0; }
 bool shift() { return (GetKeyState(VK_SHIFT) & 0x8000) != 0; }
-
-TCalque* calque_actif() { return MainWindow_calque_actif(); }
 
 void redessiner_le_dessin() {
   if (Disque_window != nullptr) Disque_window->Redraw(-1);

@@ -24,8 +24,6 @@ bool aide(std::uint16_t id);
 // The modifier keys as of the last message.
 bool ctrl();
 bool shift();
-// The active layer of the main frame (nil without drawing).
-TCalque* calque_actif();
 // Redraws the drawing window (Redraw(-1)); nothing without one.
 void redessiner_le_dessin();
 // Marks the drawing modified.

@@ -708,9 +708,11 @@ void Toutil_fleche::movedown(twmsg& ev) {
   HDC mem = CreateCompatibleDC(dc);
   HBITMAP image = CreateCompatibleBitmap(dc, w, h);
   HGDIOBJ ancienne = SelectObject(mem, image);
-  {
-    const COLORREF fond = fenetre != nullptr ? fenetre->rec_Taille_doc.couleur_cadre_externe : 0xC0C0C0;
-    HBRUSH b = CreateSolidBrush(fond);
+  if (fenetre != nullptr) {
+    // Its null pen leaves the right and bottom edges out: one more each way.
+    fenetre->Effacer_le_fond_de_page(mem, TRect{0, 0, w + 1, h + 1});
+  } else {
+    HBRUSH b = CreateSolidBrush(0xC0C0C0);
     RECT r{0, 0, w, h};
     FillRect(mem, &r, b);
     DeleteObject(b);

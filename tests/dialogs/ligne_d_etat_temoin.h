@@ -42,6 +42,14 @@ class MessagesDeLaLigneDEtat final : public TStatus_line_service {
   void Afficher_le_temps_d_execution(std::int32_t ms) override { temps_d_execution.push_back(ms); }
   void Set_temp_de_lecture(std::int32_t, std::int32_t) override {}
   void Vider_temp_de_lecture() override {}
+  void Set_zoom_factor(double taux, std::int32_t ms, TPoint taille) override {
+    messages.push_back({Unit_status::textes::facteur_de_zoom(taux, taille.x, taille.y), ms, kStatusNoir});
+  }
+  // A reading or writing time with its file: its text, as the status line shows it.
+  void Set_temp_de_lecture_and_filename(std::int32_t ms, const std::string& nom, std::int32_t taille, std::int32_t duree,
+                                        bool ecriture) override {
+    messages.push_back({Unit_status::textes::temps_de_lecture_et_fichier(ms, nom, taille, ecriture), duree, kStatusNoir});
+  }
   void Show_the_File_size(std::int32_t taille, bool, std::int32_t) override { tailles_de_fichier.push_back(taille); }
   // A size and resolution: its text, as the status line shows it in blue.
   void Show_the_File_size_and_resolution(std::int32_t taille, std::int32_t w, std::int32_t h, std::int32_t ms) override {

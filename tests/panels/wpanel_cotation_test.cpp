@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <memory>
+#include <utility>  // pair
 
 #include "foundation/relation.h"  // _10mm_to_log_pouce
 #include "foundation/uregedit.h"
@@ -144,6 +145,40 @@ TEST_F(PanneauCotation, UnClicSurUnItemAgitSurLesChemins) {
   EXPECT_STREQ(chemin_->cotation.rec_echelle.unite, "mm");
   EXPECT_EQ(chemin_->cotation.rec_echelle.denominateur, 1);
   EXPECT_FALSE(panneau_->tab_selected[24]);
+}
+
+// Under the pointer the angle's box lights up in light green with its text
+// in yellow; away from it, it is drawn as the other boxes.
+TEST_F(PanneauCotation, LaBoiteDeLAngleSallumeSousLePointeur) {
+  panneau_->tab_selected[1] = true;
+  auto vert_et_jaune = [&] {
+    platform::run_until_idle();
+    InvalidateRect(panneau_->hwindow, nullptr, FALSE);
+    UpdateWindow(panneau_->hwindow);
+    const RECT r = panneau_->rectangle_angle;
+    bool vert = false, jaune = false;
+    HDC dc = GetDC(panneau_->hwindow);
+    for (int y = r.top; y < r.bottom; ++y)
+      for (int x = r.left; x < r.right; ++x) {
+        const COLORREF c = GetPixel(dc, x, y);
+        vert = vert || c == 0x99FF99;  // the lower half of the lit box
+        jaune = jaune || c == RGB(255, 255, 0);
+      }
+    ReleaseDC(panneau_->hwindow, dc);
+    return std::pair{vert, jaune};
+  };
+  SetCursorPos(1100, 790);  // away from the panel
+  const auto loin = vert_et_jaune();
+  const RECT r = panneau_->rectangle_angle;
+  ASSERT_LT(r.left, r.right);
+  POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  ClientToScreen(panneau_->hwindow, &p);
+  SetCursorPos(p.x, p.y);
+  const auto dessus = vert_et_jaune();
+  EXPECT_FALSE(loin.first);
+  EXPECT_FALSE(loin.second);
+  EXPECT_TRUE(dessus.first);
+  EXPECT_TRUE(dessus.second);
 }
 
 TEST_F(PanneauCotation, CommandesDesMenusEtMiroirDuPremierChemin) {

@@ -71,8 +71,16 @@ TEST_F(StatusLine, WindowlessLineKeepsWhatItShows) {
   s.Show_a_message_and_a_time("Grouper", 2500, 3200, false);
   EXPECT_EQ(s.message, "Grouper 2 Secondes 500 millisecondes");
   EXPECT_EQ(s.delai_message, 3200);
-  s.Set_temp_de_lecture_and_filename(40, "a.ato", 12, 3200, true);
+  // Both orders of the reading-time call reach the line, which keeps the
+  // text and shows it for the time asked.
+  Unit_status::Set_temp_de_lecture_and_filename(40, "a.ato", true, 3100, 12);
   EXPECT_EQ(s.pc_temp_de_lecture, "Temps d'écriture 40 millisecondes - Fichier 'a.ato' Taille du fichier = 12 Octets");
+  EXPECT_EQ(s.message, s.pc_temp_de_lecture);
+  EXPECT_TRUE(s.message_minute);
+  EXPECT_EQ(s.delai_message, 3100);
+  Unit_status::Set_temp_de_lecture_and_filename(1500, "b.ato", 1234, 3200, false);
+  EXPECT_EQ(s.pc_temp_de_lecture,
+            "Temps de lecture 1 Seconde 500 millisecondes - Fichier 'b.ato' Taille du fichier = 1.234 Octets");
   s.Show_the_File_size_and_resolution(20480, 640, 480, 900);
   EXPECT_EQ(s.message, "Taille du fichier = 20 480 Octets - Avec une résolution de  : (640 x 480) Pixels");
   EXPECT_EQ(s.delai_message, 900);

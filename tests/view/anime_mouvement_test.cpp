@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>  // min
+#include <cmath>      // abs, hypot, sqrt
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/uregedit.h"
 #include "framework/window_list.h"  // TListe_des_fenetres
@@ -185,6 +188,54 @@ TEST_F(AnimeMouvementFenetre, TheDialogKeepsItsChoicesAndDisablingProposes25Next
   EXPECT_EQ(rec_anime_mouvement.genre, kMouvementIncurvePlus);
   EXPECT_EQ(nombre_d_intervales_de_progression, 25);
   EXPECT_EQ(RegGetPrivateProfileInt("Attributs", "Nombre d'intervales de progression", -1), 25);
+}
+
+// The preview draws each curved kind as the quarter of the ellipse around
+// that kind's centre: every pixel of the path lies on that ellipse, and it
+// reaches the middle of the quarter.
+TEST_F(AnimeMouvementFenetre, ThePreviewDrawsTheQuarterAroundTheKindsCentre) {
+  struct Vu {
+    std::int32_t genre = -1, sur = 0, hors = 0;
+    bool milieu = false;
+  };
+  std::vector<Vu> vus;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    HWND apercu = GetDlgItem(d, 300);
+    RECT r{};
+    GetClientRect(apercu, &r);
+    const double w = r.right - 20, h = r.bottom - 20;
+    for (const bool plus : {true, false}) {
+      SendMessageA(apercu, WM_LBUTTONDOWN, 0, MAKELPARAM(5, 5));  // linear, then plus, then minus
+      UpdateWindow(apercu);
+      // S = (0, 0) and E = (1000, 1000) map onto (10, 10) and (10 + w, 10 + h).
+      const double cx = plus ? 10 : 10 + w, cy = plus ? 10 + h : 10;
+      Vu v;
+      v.genre = plus ? kMouvementIncurvePlus : kMouvementIncurveMoins;
+      HDC dc = GetDC(apercu);
+      for (int y = 16; y < r.bottom - 16; ++y)
+        for (int x = 16; x < r.right - 16; ++x) {
+          if (GetPixel(dc, x, y) != RGB(0, 0, 0)) continue;
+          const double ecart = std::abs(std::hypot((x - cx) / w, (y - cy) / h) - 1) * std::min(w, h);
+          ++(ecart <= 2 ? v.sur : v.hors);
+          const double mx = cx + (plus ? 1 : -1) * w * std::sqrt(0.5), my = cy + (plus ? -1 : 1) * h * std::sqrt(0.5);
+          v.milieu = v.milieu || std::hypot(x - mx, y - my) <= 8;  // the dashes leave gaps
+        }
+      ReleaseDC(apercu, dc);
+      vus.push_back(v);
+    }
+    PostMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  }));
+  rec_anime_mouvement.genre = kMouvementLineaire;
+  {
+    T_ANIME_MOUVEMENT d(fenetre.get(), fenetre.get(), TPoint{0, 0}, TPoint{1000, 1000});
+    EXPECT_EQ(d.Execdialog(nullptr), IDCANCEL);
+  }
+  ASSERT_EQ(vus.size(), 2u);
+  for (const Vu& v : vus) {
+    EXPECT_GT(v.sur, 20) << v.genre;
+    EXPECT_EQ(v.hors, 0) << v.genre;
+    EXPECT_TRUE(v.milieu) << v.genre;
+  }
 }
 
 TEST_F(AnimeMouvementFenetre, TheShiftDragHookOpensTheDialogAndMovesOnOk) {

@@ -42,6 +42,7 @@
 #include "view/panneaux_state.h"         // the time displays
 #include "view/disque_window_commandes.h"  // demarrage_en_cours
 #include "framework/wbase.h"             // TWinbase
+#include "../dialogs/ligne_d_etat_temoin.h"  // LigneDEtatTemoin
 
 namespace {
 
@@ -569,6 +570,30 @@ TEST_F(Ouverture, OpenCommandThroughTheDialogCountsAndReads) {
   Ouvrir_loadfile(fenetre_);
   EXPECT_EQ(fenetre_.wmsg.col_dessin->calque(0)->nom, "choisi");
   EXPECT_EQ(RegGetPrivateProfileInt("Count", "Open usage", 0), 2);
+}
+
+// Past the start-up, a read ends with its time, the file's name and its
+// size on the status line for five seconds; the start-up's reads say none.
+TEST_F(Ouverture, AReadShowsItsTimeFileAndSizeOnTheStatusLine) {
+  const std::string contenu = ato({"Layer name=\"lu\"", "*EOF"});
+  const std::string chemin = fichier("temps.ato", contenu);
+  const std::string fin =
+      " - Fichier 'temps.ato' Taille du fichier = " + std::to_string(contenu.size()) + " Octets";
+  auto dit = [&](const LigneDEtatTemoin& t) {
+    for (const auto& m : t.ligne.messages)
+      if (m.texte.rfind("Temps de lecture", 0) == 0 && m.texte.ends_with(fin) && m.duree == 5000) return true;
+    return false;
+  };
+  const bool demarrage = demarrage_en_cours;
+  for (const bool au_demarrage : {false, true}) {
+    demarrage_en_cours = au_demarrage;
+    LigneDEtatTemoin temoin;
+    platform::script_answer(platform::ScriptedAnswer::file(chemin));
+    Ouvrir_loadfile(fenetre_);
+    EXPECT_EQ(fenetre_.wmsg.col_dessin->calque(0)->nom, "lu");
+    EXPECT_EQ(dit(temoin), !au_demarrage) << fin;
+  }
+  demarrage_en_cours = demarrage;
 }
 
 // The duration of a drawing read goes where every duration goes: the layer

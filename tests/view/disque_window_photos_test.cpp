@@ -40,6 +40,7 @@
 #include "support/checks.h"                // REQUIRE_TOOL
 #include "support/temp_folder.h"
 #include "support/tour_de_role.h"  // TourDeRole
+#include "../dialogs/ligne_d_etat_temoin.h"  // LigneDEtatTemoin
 #include "view/dialogues_de_la_vue.h"
 #include "view/disque_window_etage.h"  // kCmdAucuneSelection
 #include "view/disque_window_fixture.h"
@@ -471,8 +472,17 @@ TEST_F(CommandesPhotos, JpegSaveWritesACheckedFileAndAFailedWriteSaysWhere) {
   const std::string nom = dossier / "photo.jpg";
   platform::script_answer(platform::ScriptedAnswer::file(nom));
   const std::int32_t avant = pas();
+  LigneDEtatTemoin temoin;
   commande(kCmdSauvegardeJpeg);
   ASSERT_TRUE(std::filesystem::exists(nom));
+  // The status line says the writing time, the file and its size, for 5000 ms.
+  const std::string fin = " - Fichier '" + nom + "' Taille du fichier = " +
+                          Unit_status::textes::grouper_par_points(std::int64_t(std::filesystem::file_size(nom))) +
+                          " Octets";
+  bool dit = false;
+  for (const auto& m : temoin.ligne.messages)
+    dit = dit || (m.texte.rfind("Temps d'écriture", 0) == 0 && m.texte.ends_with(fin) && m.duree == 5000);
+  EXPECT_TRUE(dit) << fin;
   EXPECT_EQ(test_support::lancer({"jpeginfo", "-c", nom}), 0);
   std::string taille;
   test_support::lancer({"identify", "-format", "%wx%h", nom}, &taille);

@@ -26,6 +26,7 @@
 #include "support/temp_folder.h"
 #include "view/disque_window_fixture.h"
 #include "view/my_frame_bitmap.h"
+#include "../dialogs/ligne_d_etat_temoin.h"  // LigneDEtatTemoin
 
 namespace {
 
@@ -106,6 +107,7 @@ TEST_F(FrameBitmap, PointParPointCoversTheSelectionFrameAtScreenResolution) {
   const TRect cadre = fenetre->wmsg.col_dessin->rect_select->rect;
   rec_vector_in_frame.point_par_point = true;
   rec_vector_in_frame.proximite_simple = rec_vector_in_frame.proximite_ajustee = false;
+  LigneDEtatTemoin temoin;
   convertir();
   // Replaced: the picture alone, selected, over the frame.
   ASSERT_EQ(calque()->count(), 1);
@@ -122,6 +124,12 @@ TEST_F(FrameBitmap, PointParPointCoversTheSelectionFrameAtScreenResolution) {
   EXPECT_NEAR(w, (cadre.right - cadre.left) / 15.0 + 1, 2);
   EXPECT_NEAR(h, (cadre.bottom - cadre.top) / 15.0 + 1, 2);
   EXPECT_GT(w, 2880 / 15);
+  // The status line says the rate and the picture's size for 3200 ms.
+  const std::string dit = "Taux de conversion de l'image : 100.000 % Avec une résolution de  : (" +
+                          std::to_string(w) + " x " + std::to_string(h) + ") ";
+  bool vu = false;
+  for (const auto& m : temoin.ligne.messages) vu = vu || (m.texte == dit && m.duree == 3200);
+  EXPECT_TRUE(vu) << dit;
 }
 
 TEST_F(FrameBitmap, AdjustedHaloWithReachZeroKeepsTheLastFillEverywhere) {
