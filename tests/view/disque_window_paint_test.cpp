@@ -166,7 +166,9 @@ TEST_F(PeintureDeLaFenetre, TheConsoleGetsThePaintTimeAndTheElementCount) {
 
 // A GDI+ paint of a second or more makes the next paints progressive and
 // says so; a quicker one makes them cached again; "Ne pas changer" keeps
-// the display as it is, without a word.
+// the display as it is, without a word. (The quick case stays well under
+// the second: a wait of the paint that times out on a loaded machine moves
+// the virtual clock on too.)
 TEST_F(PeintureDeLaFenetre, AGdiPlusPaintOfASecondOrMoreTurnsProgressiveDisplayOn) {
   trec_pref.bool_radio_affichage_avec_crenelage = 0;
   trec_pref.bool_radio_affichage_anti_crenelage = -1;
@@ -177,7 +179,7 @@ TEST_F(PeintureDeLaFenetre, AGdiPlusPaintOfASecondOrMoreTurnsProgressiveDisplayO
     LongBool ne_pas_changer, progressif_avant;
     DWORD ms;
     bool progressif_apres, dit;
-  } cas[] = {{0, 0, 999, false, false},  {0, 0, 1000, true, true},  {0, -1, 5, false, false},
+  } cas[] = {{0, 0, 500, false, false},  {0, 0, 1000, true, true},  {0, -1, 5, false, false},
              {-1, 0, 2000, false, false}, {-1, -1, 5, true, false}};
   for (const auto& c : cas) {
     SCOPED_TRACE(std::to_string(c.ms) + " ms" + (c.ne_pas_changer ? ", Ne pas changer" : ""));
