@@ -6,6 +6,7 @@
 #include "bitmap/forme_bitmap.h"      // Tforme_TBitMap
 #include "files/images_a_revoir.h"    // Charger_une_image
 #include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "foundation/u_fast_bitmap.h"  // TFastBitmap
 #include "foundation/wutil_files.h"   // file_existe, file_size
 #include "foundation/wutil_fonts.h"   // Get_MakeDefaultFont
 #include "framework/associations.h"   // Ouvrir_avec_de_multiple_programme
@@ -95,6 +96,8 @@ void Tdraw_some_bitmap::Paint(HDC dc_fenetre, PAINTSTRUCT&) {
   // The face and frame of the framed button the grid stands for.
   Paint_cadre_rect(dc, hwindow);
   bool signale = false;  // one report for the paint
+  // One fast bitmap for the paint, each picture read into it in turn.
+  TFastBitmap rapide(hwindow);
   for (int col = 1; col <= 4; ++col) {
     for (int ligne = 1; ligne <= 4; ++ligne) {
       const std::int32_t i = index_de(col, ligne);
@@ -109,9 +112,10 @@ void Tdraw_some_bitmap::Paint(HDC dc_fenetre, PAINTSTRUCT&) {
       }
       try {
         const std::string& chemin = liste[std::size_t(i)]->pc_chemin_complet;
-        TBitmap image;
+        TBitmap& image = *rapide.abitmap;
         if (!Charger_une_image(chemin, image)) continue;
-        const std::int32_t w = image.Width(), h = image.Height();
+        rapide.Liberation_de_la_scanline();  // the rows of the picture just read
+        const std::int32_t w = rapide.Width(), h = rapide.Height();
         dialogue_->Afficher_la_taille_de_l_image(w, h, std::int32_t(file_size(chemin.c_str())), i);
         const int x0 = 100 * col - 83, y0 = 100 * ligne - 83;
         if (w > 160 && h > 160) {
@@ -119,11 +123,10 @@ void Tdraw_some_bitmap::Paint(HDC dc_fenetre, PAINTSTRUCT&) {
           const int pas_x = w / 80, pas_y = h / 80;
           for (int u = 1; u < h; ++u) {
             if (u % pas_y != 0) continue;
-            const auto* l = static_cast<const std::uint8_t*>(image.ScanLine(u));
             for (int t = 1; t < w; ++t) {
               if (t % pas_x != 0) continue;
               SetPixelV(dc, int(std::nearbyint(t / (double(w) / 80))) + x0, int(std::nearbyint(u / (double(h) / 80))) + y0,
-                        RGB(l[3 * t + 2], l[3 * t + 1], l[3 * t]));
+                        rapide.Get_pixel(t, u));
             }
           }
         } else {

@@ -17,6 +17,7 @@
 #include "foundation/unity.h"          // Convertir_ce_numerique_en_string_separer_par_des_points
 #include "foundation/palette_au_repos.h"  // the colour window
 #include "foundation/uregedit.h"
+#include "foundation/wutil_draw.h"     // stretch_bitmap
 #include "foundation/wutil_exec.h"     // Importer_une_bitmap_au_formay_webP, the editors
 #include "foundation/wutil_files.h"    // file_existe, file_size
 #include "foundation/wutil_fonts.h"    // Get_MakeDefaultFont
@@ -351,9 +352,8 @@ void TPreview_miniature::Paint(HDC dc, PAINTSTRUCT&) {
   GetClientRect(hwindow, &c);
   if (my_bitmap != nullptr && my_bitmap->Width() > 0) {
     HDC m = CreateCompatibleDC(dc);
-    SetStretchBltMode(dc, COLORONCOLOR);
     HGDIOBJ avant = SelectObject(m, my_bitmap->Handle());
-    StretchBlt(dc, 0, 0, c.right, c.bottom, m, 0, 0, my_bitmap->Width(), my_bitmap->Height(), SRCCOPY);
+    stretch_bitmap(dc, m, my_bitmap->Handle(), c.right, c.bottom);
     SelectObject(m, avant);
     DeleteDC(m);
     return;
@@ -374,9 +374,8 @@ void TPreview_miniature::Paint(HDC dc, PAINTSTRUCT&) {
   } liberer;
   auto etirer = [&](HDC cible, TBitmap& b) {
     HDC m = CreateCompatibleDC(cible);
-    SetStretchBltMode(cible, COLORONCOLOR);
     HGDIOBJ avant = SelectObject(m, b.Handle());
-    StretchBlt(cible, 0, 0, c.right, c.bottom, m, 0, 0, b.Width(), b.Height(), SRCCOPY);
+    stretch_bitmap(cible, m, b.Handle(), c.right, c.bottom);
     SelectObject(m, avant);
     DeleteDC(m);
   };

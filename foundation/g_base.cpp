@@ -1,6 +1,7 @@
 #include "foundation/g_base.h"
 
-#include <algorithm>  // std::copy, std::min, std::max
+#include <algorithm>  // std::copy, std::min, std::max, std::clamp
+#include <cstdint>    // INT32_MIN, INT32_MAX
 #include <cmath>      // std::cos, std::sin
 #include <vector>     // work copy of fait_tourner
 
@@ -102,13 +103,14 @@ bool fait_tourner(T2DPOINT* pts, std::int32_t n, double angle, TPoint centre) {
     std::int64_t ox = pas_round(std::cos(t) * R);
     std::int64_t oy = pas_round(std::sin(t) * R);
     if (ox == kPasIndefinite || oy == kPasIndefinite) return false;  // a NaN angle
-    std::int64_t nx = std::int64_t(centre.x) + ox;
-    std::int64_t ny = std::int64_t(centre.y) - oy;
-    if (nx < -kCoordinateLimit || nx > kCoordinateLimit || ny < -kCoordinateLimit || ny > kCoordinateLimit) {
-      return false;
-    }
-    p.x = static_cast<std::int32_t>(nx);
-    p.y = static_cast<std::int32_t>(ny);
+    // Held to 32 bits first, so that a point far beyond the limit stays
+    // beyond it rather than wrapping round into it.
+    const auto en_32_bits = [](std::int64_t v) {
+      return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
+    };
+    const T2DPOINT q{en_32_bits(std::int64_t(centre.x) + ox), en_32_bits(std::int64_t(centre.y) - oy)};
+    if (!longpt_in_32k(&q)) return false;
+    p = q;
   }
   std::copy(work.begin(), work.end(), pts);
   return true;

@@ -55,10 +55,6 @@ void copy_to_dc(HDC dc, HBITMAP bitmap, int width, int height) {
 
 Tdbbitmap::Tdbbitmap(TBitmap* bitmap) : abitmap(bitmap) { Initialise(); }
 
-Tdbbitmap::Tdbbitmap(TBitmap* bitmap, COLORREF fond) : abitmap(bitmap) {
-  if (allouer(false)) fill_all(fond);
-}
-
 Tdbbitmap::Tdbbitmap(TBitmap* bitmap, std::int32_t w, std::int32_t h) : abitmap(bitmap) {
   bitmap_a_dimensionner = allouer(w, h, false) && bitmap != nullptr;
 }

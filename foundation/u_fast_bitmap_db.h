@@ -67,11 +67,6 @@ class Tdbbitmap {
   // `Create`: keeps the bitmap (borrowed: its owner must not resize it
   // while this canvas exists) and reads its pixels with Initialise.
   explicit Tdbbitmap(TBitmap* bitmap);
-  // For a canvas over a fresh bitmap of one colour: the same buffer as
-  // reading it, every pixel `fond`, without the pass over the bitmap's
-  // pixels and the conversion of each (a whole drawing window at twice its
-  // size costs tens of milliseconds of the interface thread that way).
-  Tdbbitmap(TBitmap* bitmap, COLORREF fond);
   // A canvas of w x h whose pixels are not set: the caller fills every row
   // (fill_rows, in bands) before anything reads them. `bitmap` (null for a
   // canvas never written back) takes the canvas's size and 24 bits at its

@@ -225,6 +225,9 @@ void stretch_bitmap(HDC dc, HDC memory_dc, HBITMAP bitmap, std::int32_t width, s
   SelectObject(memory_dc, bitmap);
   BITMAP info{};
   GetObject(bitmap, sizeof(info), &info);
+  // Colour on colour: a reduced picture keeps its colours instead of the
+  // AND of the rows it drops.
+  SetStretchBltMode(dc, COLORONCOLOR);
   StretchBlt(dc, 0, 0, width, height, memory_dc, 0, 0, info.bmWidth, info.bmHeight, SRCCOPY);
 }
 

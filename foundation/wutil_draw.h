@@ -72,7 +72,8 @@ void showbitmapposit(HDC dc, HBITMAP bitmap, std::int32_t x, std::int32_t y);
 // its pixels are skipped.
 void put_and_rozo(HDC dc, HBITMAP bitmap, std::int32_t x, std::int32_t y, bool doubled, COLORREF colour);
 // The bitmap selected into memory_dc and stretched to (0, 0, width, height)
-// of dc. The bitmap stays selected in memory_dc, as the caller reuses it.
+// of dc, colour on colour. The bitmap stays selected in memory_dc, as the
+// caller reuses it.
 void stretch_bitmap(HDC dc, HDC memory_dc, HBITMAP bitmap, std::int32_t width, std::int32_t height);
 void loadandstretch(HDC dc, HBITMAP bitmap, std::int32_t x, std::int32_t y, std::int32_t width,
                     std::int32_t height);

@@ -275,7 +275,7 @@ std::int64_t file_size(const char* name) {
 }
 std::int64_t file_size(const std::string& name) { return file_size(name.c_str()); }
 std::int64_t get_file_size(const char* name) { return file_size(name); }
-std::int64_t get_file_size(const std::string& name) { return file_size(name.c_str()); }
+std::int64_t get_file_size(const std::string& name) { return get_file_size(name.c_str()); }
 
 std::int64_t taille_du_fichier(const std::string& chemin) {
   WIN32_FILE_ATTRIBUTE_DATA d{};

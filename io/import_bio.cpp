@@ -12,7 +12,7 @@
 
 #include "foundation/somme_de_controle.h"  // the integrity check
 #include "foundation/ligne_courante.h"  // decode_name
-#include "foundation/wutil_files.h"  // taille_du_fichier
+#include "foundation/wutil_files.h"  // get_file_size
 #include "io/ouvrir_un_dessin.h"     // kTaille_max_d_un_dessin
 #include "io/imporato.h"           // Poser_les_propres_lus
 #include "model/garde_des_outils.h"  // Garde_des_outils
@@ -355,8 +355,11 @@ bool lecture_bio_memoire(const void* data, std::int64_t size, const Tcible_bio& 
 bool lecture_zizoraru(const std::string& fichier, const Tcible_bio& cible) {
   const DWORD attributs = GetFileAttributesA(fichier.c_str());
   if (attributs == INVALID_FILE_ATTRIBUTES || (attributs & FILE_ATTRIBUTE_DIRECTORY)) return false;
-  // A file beyond any drawing is not read into memory.
-  if (taille_du_fichier(fichier) > kTaille_max_d_un_dessin) return false;
+  // An empty file holds no drawing, and a file beyond any drawing is not
+  // read into memory. A file that cannot be opened (-1) goes on to the
+  // loading, which says why.
+  const std::int64_t taille = get_file_size(fichier);
+  if (taille == 0 || taille > kTaille_max_d_un_dessin) return false;
   TMemoryStream contenu;
   try {
     contenu.LoadFromFile(fichier);

@@ -16,7 +16,7 @@
 
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/u_two_trans.h"        // Get_Cpu_Count
-#include "foundation/uregedit.h"       // RegGetPrivateProfileIntRoot
+#include "foundation/uregedit.h"       // RegCreatekeyRoot, RegGetPrivateProfileIntRoot
 #include "framework/wbase.h"           // TWinbase::Erreur
 #include "model/col_plan.h"
 #include "platform/vcl/streams.h"     // TMemoryStream
@@ -160,6 +160,7 @@ bool annuler_permis() {
 void tcol_plan::Except_cette_chaine_action(const std::string& texte) {
   try {
     const std::string cle = "Count\\" + texte;
+    RegCreatekeyRoot("Count", texte.c_str());
     const std::int32_t n = RegGetPrivateProfileIntRoot(cle.c_str(), "value", 0);
     RegWritePrivateProfileIntRoot(cle.c_str(), "value", n + 1);
     if (apres_une_action_comptee) apres_une_action_comptee();

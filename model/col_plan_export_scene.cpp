@@ -2,10 +2,10 @@
 // VML or HTML page: the frames and passes around each layer's elements,
 // which write their own bodies.
 
-#include <cstdio>  // snprintf
 
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/trec_pref.h"      // the progress preference
+#include "foundation/wutil.h"          // Real_to_pchar_format, Remplace_virgule_par_un_point
 #include "framework/curseur_d_attente.h"  // Curseur_d_attente
 #include "framework/help_pages.h"    // Show_horloge_curseur
 #include "framework/progress_bar.h"  // Barre_Tempo
@@ -38,9 +38,11 @@ void laisser_peindre() {
   }
 }
 
+// Two decimals after a point, whatever the user's decimal separator.
 std::string deux_decimales(double v) {
   char b[64];
-  std::snprintf(b, sizeof b, "%.2f", v);
+  Real_to_pchar_format(v, b, 2, 2);
+  Remplace_virgule_par_un_point(b);
   return b;
 }
 

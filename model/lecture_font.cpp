@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "foundation/ligne_courante.h"   // ligne_courante, line_contain, extract_integer
+#include "foundation/wutil_files.h"      // plaquer_extention
 #include "model/lecture_font_p.h"      // the binary twin
 #include "model/font_police.h"      // Tnom_dos, o_police, carlist
 #include "model/noeuds_chemin.h"    // Creer_noeud_du_mot
@@ -114,12 +115,12 @@ std::int32_t main_lecture_font(const std::vector<std::string>& lines, Tnom_dos& 
 }  // namespace
 
 std::int32_t lire_font_dans_une_collection(const std::string& path, Tnom_dos& entry) {
-  // The binary twin when there is a valid one.
+  // The binary twin when there is a valid one: the name with its extension
+  // replaced. A name without an extension, or already ".fbv", has none: the
+  // twin would be the font file itself, written over.
   std::string jumeau = path;
-  const std::size_t point = jumeau.find_last_of('.');
-  const std::size_t separateur = jumeau.find_last_of("/\\");
-  if (point != std::string::npos && (separateur == std::string::npos || point > separateur)) jumeau.resize(point);
-  jumeau += ".fbv";
+  plaquer_extention(jumeau, ".fbv");
+  const bool avec_jumeau = jumeau != path;
   // A twin older than its text file (the font was edited since) is
   // written again from the text file.
   std::error_code e1, e2;
@@ -127,12 +128,12 @@ std::int32_t lire_font_dans_une_collection(const std::string& path, Tnom_dos& en
   const auto date_jumeau = std::filesystem::last_write_time(platform::to_linux_path(jumeau), e2);
   // (Strictly newer: file times are coarse, and a tie proves nothing.)
   const bool a_jour = !e2 && (e1 || date_jumeau > date_texte);
-  if (a_jour && Lecture_du_fichier_caligraphique(jumeau, entry))
+  if (avec_jumeau && a_jour && Lecture_du_fichier_caligraphique(jumeau, entry))
     return entry.police ? entry.police->fontlist->count() : 0;
   std::ifstream in(platform::to_linux_path(path), std::ios::binary);
   if (!in) return 0;
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const std::int32_t n = main_lecture_font(decode_ligne_a_ligne(bytes), entry);
-  if (entry.police) Sortir_le_binaire_de_fav(jumeau, entry);
+  if (entry.police && avec_jumeau) Sortir_le_binaire_de_fav(jumeau, entry);
   return n;
 }

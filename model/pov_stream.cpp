@@ -16,7 +16,7 @@
 #include "foundation/u_date.h"         // Aujourd_hui, Get_Date_actuel_for_trace_logique, get_heure_actuelle
 #include "foundation/unity.h"          // Remplacer_les_zero_points_par_des_points_sans_zero
 #include "foundation/uregedit.h"       // RegGetPrivateProfileInt
-#include "foundation/wutil.h"          // wutil::GetTickCount
+#include "foundation/wutil.h"          // wutil::GetTickCount, alpha
 #include "foundation/wutil_files.h"    // get_exe_path
 #include "model/luxart.h"                 // texte_reel
 #include "model/tforme_color.h"        // Export_POV_Do_relief, epaisseur
@@ -265,8 +265,8 @@ void TpovStream::Do_relief(tforme_color* style, t_passage_pov pass) {
 // ---- 4. textures and vectors --------------------------------------------------------------
 
 void Concatener_rgb(std::string& text, std::uint32_t colour) {
-  text += pov_composante(std::uint8_t(colour & 0xFF)) + "," + pov_composante(std::uint8_t((colour >> 8) & 0xFF)) +
-          "," + pov_composante(std::uint8_t((colour >> 16) & 0xFF));
+  text += alpha(std::uint8_t(colour & 0xFF)) + "," + alpha(std::uint8_t((colour >> 8) & 0xFF)) +
+          "," + alpha(std::uint8_t((colour >> 16) & 0xFF));
 }
 
 void TpovStream::Out_pigment_rgb_body(std::uint32_t colour, std::int32_t transparency) {
@@ -321,7 +321,7 @@ void TpovStream::Out_pigment_rgb_head(const T_couleur_declaree& c) {
   const std::int32_t t = c.transparence < 0 ? 0 : c.transparence > 255 ? 255 : c.transparence;
   std::string text = "texture{pigment{rgbf<";
   Concatener_rgb(text, c.couleur);
-  Ecrire(text + "," + pov_composante(std::uint8_t(255 - t)) + ">}");
+  Ecrire(text + "," + alpha(std::uint8_t(255 - t)) + ">}");
 }
 
 void TpovStream::vecteur(std::int32_t x, std::int32_t y, std::int32_t z) {

@@ -3,21 +3,9 @@
 #include <cstdio>       // snprintf
 #include <string_view>
 
+#include "foundation/wutil.h"           // alpha
 #include "model/u_object.h"           // write_crlf_line_ansi
 #include "platform/vcl/encoding.h"    // utf8_to_cp1252, cp1252_byte, next_code_point
-
-std::string pov_composante(std::uint8_t channel) {
-  if (channel == 0) return "0";
-  if (channel == 255) return "1";
-  // Three digits, leading zeros kept: 1 gives .003, not .3. Built from
-  // integers so that no locale can put a comma there.
-  const int thousandths = int(channel) * 1000 / 255;
-  std::string text = ".000";
-  text[1] = char('0' + thousandths / 100);
-  text[2] = char('0' + thousandths / 10 % 10);
-  text[3] = char('0' + thousandths % 10);
-  return text;
-}
 
 void TStream_ancestor::Ecrire(const std::string& text) {
   if (text.empty()) return;
@@ -44,7 +32,7 @@ void TStream_ancestor::Ecrire_rgb(std::uint32_t colour) {
   Ecrire_alpha(std::uint8_t((colour >> 16) & 0xFF));
 }
 
-void TStream_ancestor::Ecrire_alpha(std::uint8_t channel) { Ecrire(pov_composante(channel)); }
+void TStream_ancestor::Ecrire_alpha(std::uint8_t channel) { Ecrire(alpha(channel)); }
 
 void Ecrire_ligne_ansi(TStream* stream, const std::string& text) { write_crlf_line_ansi(stream, text); }
 

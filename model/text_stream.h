@@ -36,9 +36,6 @@ class TStream_ancestor : public TFileStream {
   void Ecrire_alpha(std::uint8_t channel);
 };
 
-// The text Ecrire_alpha writes for a channel.
-std::string pov_composante(std::uint8_t channel);
-
 class TStream;
 // One line of the native forms on any stream: the text as Texte_en_ansi
 // gives it, then CR LF. The native text writer and its document lines use

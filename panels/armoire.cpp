@@ -4,11 +4,12 @@
 #include "panels/armoire.h"
 
 #include <fstream>
+#include <limits>
 #include <vector>
 
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/uregedit.h"
-#include "foundation/wutil_files.h"     // kDossierDeDonnees, file_existe, file_erase
+#include "foundation/wutil_files.h"     // kDossierDeDonnees, file_existe, file_erase, get_file_size
 #include "foundation/wutil_fonts.h"
 #include "framework/help_pages.h"       // Aide_context
 #include "framework/status_line.h"
@@ -91,9 +92,17 @@ bool Sortir_le_tiroir(const std::string& fichier, TCalque* calque, TPoint centre
   std::vector<char> bloc;
   IMPATO r = IMPATO_Ok;
   try {
+    // The whole drawer in one block of the file's size.
+    const std::int64_t taille = get_file_size(fichier);
     std::ifstream in(platform::to_linux_path(fichier), std::ios::binary);
-    bloc.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (!in.eof() && in.fail()) r = IMPATO_file_not_found;
+    if (taille < 0 || taille > std::numeric_limits<std::int32_t>::max() || !in) {
+      r = IMPATO_file_not_found;
+    } else {
+      bloc.resize(std::size_t(taille));
+      in.read(bloc.data(), std::streamsize(taille));
+      // A drawer cut short while read is not a drawer.
+      if (in.gcount() != std::streamsize(taille)) r = IMPATO_error_in_file;
+    }
     if (r == IMPATO_Ok) r = main_lecture_clipboard(bloc.data(), std::int32_t(bloc.size()), calque);
   } catch (const std::exception& e) {
     r = IMPATO_error_in_file;

@@ -134,9 +134,9 @@ void lire_un_derodez(Tnom_dos* fonte) {
   if (trec_pref.bool_Options_a_zorid_cochers_par_default != 0)
     dessin_bleu(dc, r, 1.0, 0xFF0000);
   else if (trec_pref.bool_Options_a_varlen_cochers_par_default != 0)
-    Rozo_diagonale_rect(dc, r, 0xFF0000, 0);
+    Rozo_diagonale(dc, image, 0xFF0000, 0);
   else
-    Rozo_rectangle_soft(dc, r, 0xFF0000, 0xFFFFFF);
+    Rozo_rectangle_soft(dc, image, 0xFF0000, 0xFFFFFF);
   {
     std::lock_guard<std::mutex> g(verrou_des_polices());
     tforme_text texte(0, 0);

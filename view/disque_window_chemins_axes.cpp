@@ -11,7 +11,7 @@
 
 #include "bitmap/forme_bitmap.h"  // Tforme_TBitMap
 #include "foundation/relation.h"  // log_pouce_to_10mm
-#include "foundation/utile.h"     // angle_degree
+#include "foundation/utile.h"     // angle_degree, Swap_int
 #include "framework/message_box.h"
 #include "platform/win/win.h"     // UpdateWindow
 #include "framework/curseur_d_attente.h"
@@ -45,8 +45,8 @@ constexpr std::int32_t kAideMatrice = 1162;
 
 
 void echanger(TRect& r) {
-  std::swap(r.left, r.top);
-  std::swap(r.right, r.bottom);
+  Swap_int(r.left, r.top);
+  Swap_int(r.right, r.bottom);
 }
 
 // The angle (degrees) of a vector of length L mirrored about x = y.
@@ -97,7 +97,7 @@ void TDisque_window::inverser_les_x_et_les_y_sur_cette_forme(TForme*& f, std::in
   const std::type_info& t = typeid(*f);
   if (t == typeid(Tforme_dessin)) {
     auto* d = static_cast<Tforme_dessin*>(f);
-    std::swap(d->x, d->y);
+    Swap_int(d->x, d->y);
     elementlist* e = d->elements.get();
     for (std::int32_t k = 0; k < e->count(); ++k) {
       TestNode* n = e->noeud(k);
@@ -109,7 +109,7 @@ void TDisque_window::inverser_les_x_et_les_y_sur_cette_forme(TForme*& f, std::in
         e->atinsert(k, m);
         e->atfree(k + 1);
       } else {
-        std::swap(n->x, n->y);
+        Swap_int(n->x, n->y);
       }
     }
     if (d->rec_relief.activer) d->rec_relief.angle = angle_reflechi(d->rec_relief.angle, d->rec_relief.longeur);
@@ -124,16 +124,16 @@ void TDisque_window::inverser_les_x_et_les_y_sur_cette_forme(TForme*& f, std::in
     echanger(b->rect);
     for (std::int32_t r = 0; r < b->nombre_de_rangees(); ++r)
       if (tarray_trame* rangee = b->rangee(r))
-        for (std::int32_t i = 0; i < rangee->current; ++i) std::swap(rangee->dot(i).pos.x, rangee->dot(i).pos.y);
+        for (std::int32_t i = 0; i < rangee->current; ++i) Swap_int(rangee->dot(i).pos.x, rangee->dot(i).pos.y);
   } else if (t == typeid(tforme_axe_repere)) {
     auto* a = static_cast<tforme_axe_repere*>(f);
-    std::swap(a->x, a->y);
+    Swap_int(a->x, a->y);
   } else if (t == typeid(tformedk_demisphere)) {
     auto* a = static_cast<tformedk_demisphere*>(f);
-    std::swap(a->x, a->y);
+    Swap_int(a->x, a->y);
   } else if (t == typeid(tforme_ligne)) {
     auto* l = static_cast<tforme_ligne*>(f);
-    std::swap(l->position.x, l->position.y);
+    Swap_int(l->position.x, l->position.y);
     l->rotation = rnd(angle_reflechi(l->rotation / 10.0, 1000) * 10.0);
   } else if (t == typeid(tforme_text)) {
     auto* x = static_cast<tforme_text*>(f);
@@ -154,7 +154,7 @@ void TDisque_window::inverser_les_x_et_les_y_sur_cette_forme(TForme*& f, std::in
       auto* p = static_cast<tforme_pavage*>(f);
       echanger(p->rect_initial);
       echanger(p->rect);
-      std::swap(p->decx, p->decy);
+      Swap_int(p->decx, p->decy);
     } else if (t == typeid(tforme_symetrie_horizontale) || t == typeid(tforme_symetrie_verticale)) {
       TRect r = g->rect;
       echanger(r);

@@ -21,6 +21,7 @@
 #include "foundation/u_two_trans.h"         // progress_services, TStringList_Unique
 #include "foundation/uregedit.h"            // RegGetPrivateProfileInt, RegWritePrivateProfileString
 #include "foundation/wutil_files.h"         // file_existe, Generer_un_nom_de_fichier_temporaire
+#include "foundation/wutil_gradient.h"      // Creer_un_bitmap
 #include "framework/associations.h"         // Open_fichier_avec_extension, Ouvrir_avec_de_multiple_programme
 #include "framework/message_box.h"       // MessageBox_PC
 #include "framework/fenetres_du_shell.h"    // Redessiner_les_regles, Fenetre_cadre_handle, Creer_le_menu_principal
@@ -28,7 +29,7 @@
 #include "model/col_plan.h"                 // tcol_plan
 #include "model/tforme_dessin.h"            // Tforme_dessin
 #include "platform/codecs/jpeg.h"           // TJPEGImage
-#include "platform/gdi/gdi.h"               // the colour squares of the pop-up
+#include "platform/gdi/gdi.h"               // DeleteObject: the pop-up's colour marks
 #include "platform/system/handles.h"     // CloseHandle
 #include "platform/system/companion_recorder.h"  // Lance_Zez
 #include "platform/system/paths.h"          // GetModuleFileNameA, to_linux_path
@@ -226,22 +227,6 @@ void barres_de_deplacement(W&, std::int32_t) {
   RegWritePrivateProfileString("Count", "Barre de déplacement visible", visibles ? "1" : "0");
 }
 
-// A square of the colour for a pop-up item's check mark.
-HBITMAP carre_de_couleur(COLORREF couleur) {
-  HDC ecran = GetDC(nullptr);
-  HDC dc = CreateCompatibleDC(ecran);
-  HBITMAP b = CreateCompatibleBitmap(ecran, 13, 13);
-  HGDIOBJ avant = SelectObject(dc, b);
-  HBRUSH pinceau = CreateSolidBrush(couleur);
-  const RECT r{0, 0, 13, 13};
-  FillRect(dc, &r, pinceau);
-  DeleteObject(pinceau);
-  SelectObject(dc, avant);
-  DeleteDC(dc);
-  ReleaseDC(nullptr, ecran);
-  return b;
-}
-
 // 10267: the selection by colour. The pop-up is the window's own for the
 // time it is shown: the window's menu handle stays the menu bar's, whose
 // check marks the other commands set.
@@ -261,7 +246,8 @@ void selection_par_couleur(W& w, std::int32_t) {
   std::vector<HBITMAP> carres;
   for (const Article& a : kCouleurs) {
     AppendMenuA(m, MF_STRING, UINT_PTR(a.id), a.texte);
-    HBITMAP b = carre_de_couleur(a.couleur);
+    // The menus' colour mark: a glowing disc of the colour on white.
+    HBITMAP b = Creer_un_bitmap(a.couleur);
     carres.push_back(b);
     SetMenuItemBitmaps(m, UINT(a.id), MF_BYCOMMAND, b, b);
   }

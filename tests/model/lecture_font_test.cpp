@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "model/lecture_font.h"
@@ -95,6 +96,24 @@ std::string description(const o_police& p) {
     t += "\n";
   }
   return t;
+}
+
+// The twin's name is the font's with its extension replaced: a font whose
+// name has no extension, or has the twin's own, has no twin, and the font
+// file is never written over by one.
+TEST_F(LectureFont, AFontWithoutATwinNameIsReadAndLeftAsItWas) {
+  const std::string texte = "Essai\r\ncar=65\r\nElements:\r\nline:1,2\r\n:end\r\n";
+  const fs::path dossier = fs::path(path_).parent_path();
+  const std::string base = (dossier / ("zizire_police_" + std::to_string(::getpid()))).string();
+  for (const std::string& f : {base, base + ".fbv"}) {
+    const std::string& nom = f;
+    std::ofstream(f, std::ios::binary) << texte;
+    Tnom_dos e{"Essai", ""};
+    EXPECT_EQ(lire_font_dans_une_collection(f, e), 1) << nom;
+    std::ifstream in(f, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), texte) << nom;
+    fs::remove(f);
+  }
 }
 
 TEST_F(LectureFont, TheBinaryTwinGivesTheSameFontAndAnInvalidOneIsPassedOver) {

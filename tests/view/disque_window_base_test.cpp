@@ -36,13 +36,16 @@
 #include "foundation/uregedit.h"             // RegGetPrivateProfileInt
 #include "foundation/wutil_files.h"          // kDossierDeDonnees
 #include "framework/fenetres_du_shell.h"     // creer_le_menu
+#include "framework/window_list.h"          // TListe_des_fenetres, Window_list
 #include "framework/show_a_loupe.h"          // Win_Show_a_loupe
 #include "platform/codecs/jpeg.h"            // TJPEGImage
 #include "platform/system/command_mapper.h"  // set_desktop_launches_recorded
 #include "platform/system/companion_recorder.h"  // companion_record_path
 #include "platform/system/process.h"         // launch_log
 #include "platform/win/dialogs.h"            // IDOK
-#include "platform/win/menus.h"              // GetMenuState
+#include "platform/win/menus.h"              // GetMenuState, GetMenuItemBitmaps
+#include "platform/win/open_menu.h"          // menu_popup_menu
+#include "foundation/hls_rvb.h"              // Get_HLS_RGB
 #include "support/checkers.h"  // lancer
 #include "support/checks.h"    // REQUIRE_TOOL
 #include "support/child_process.h"  // fresh_folder
@@ -665,6 +668,55 @@ TEST_F(DisqueWindowBase, CarriedPicturesAreWrittenBesideTheDrawing) {
   EXPECT_NE(trec_pref.bool_conserver_les_images_sur_le_disque, conserver);
   trec_pref.bool_conserver_les_images_sur_le_disque = conserver;
   chemin_du_dessin_courant = dessin;
+}
+
+// "Sélection par couleur" (10267), sent to a real drawing window: each
+// colour item's check mark is the menus' colour mark, a glowing disc of the
+// colour on white; the black, white and selected-colour items have none.
+TEST_F(DisqueWindowBase, TheSelectionByColourMenuMarksEachColourWithAGlowingDisc) {
+  std::unique_ptr<TListe_des_fenetres> liste;
+  if (Window_list == nullptr) liste = std::make_unique<TListe_des_fenetres>();
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = &DefWindowProcA;
+  wc.lpszClassName = "Zizire_cadre_de_la_selection_par_couleur";
+  RegisterClassA(&wc);
+  TWinbase cadre{nullptr};
+  cadre.hwindow = CreateWindowExA(0, wc.lpszClassName, "Zizire", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, nullptr,
+                                  nullptr, nullptr, nullptr);
+  ASSERT_NE(cadre.hwindow, nullptr);
+  auto* d = fenetre.release();
+  d->Creer_la_fenetre(&cadre);
+  fenetre.reset(d);
+  struct Lu {
+    COLORREF disque = 0, coin = 0;
+    bool marque = false, noir_sans = false;
+  } lu;
+  platform::script_answer(platform::ScriptedAnswer::run([&lu](HWND) {
+    HMENU m = platform::menu_popup_menu(0);
+    if (m == nullptr) return;
+    HBITMAP sans = nullptr, avec = nullptr;
+    lu.marque = GetMenuItemBitmaps(m, 10268, MF_BYCOMMAND, &sans, &avec) && avec != nullptr;
+    if (lu.marque) {
+      HDC dc = CreateCompatibleDC(nullptr);
+      HGDIOBJ avant = SelectObject(dc, avec);
+      lu.disque = GetPixel(dc, 8, 7);
+      lu.coin = GetPixel(dc, 0, 13);
+      SelectObject(dc, avant);
+      DeleteDC(dc);
+    }
+    HBITMAP a = nullptr, b = nullptr;
+    lu.noir_sans = GetMenuItemBitmaps(m, 10319, MF_BYCOMMAND, &a, &b) && a == nullptr && b == nullptr;
+  }));
+  platform::script_answer(platform::ScriptedAnswer::menu(0));
+  SendMessageA(fenetre->hwindow, WM_COMMAND, WPARAM(10267), 0);
+  platform::run_until_idle();
+  DestroyWindow(cadre.hwindow);  // frees the drawing window's object with it
+  fenetre.release();
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  ASSERT_TRUE(lu.marque);
+  EXPECT_EQ(lu.disque, Get_HLS_RGB(0, 0.75, 1));  // red, at the disc's lightness floor
+  EXPECT_EQ(lu.coin, RGB(255, 255, 255));
+  EXPECT_TRUE(lu.noir_sans);
 }
 
 }  // namespace
