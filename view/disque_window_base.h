@@ -879,6 +879,9 @@ class TDisque_window_base : public SingletonWindowBase, public TServices_de_la_f
   // "Sans Rotation" (849): the text line selected alone, when it is turned,
   // set back upright; one undo step.
   void Sans_rotation_de_la_ligne();
+  // "Supprimer la lumière" (747): the light of the selected elements
+  // switched off; one undo step when one had it on.
+  void Supprimer_la_lumiere_de_la_selection();
 
   // Node marks, a named colour, the page size (disque_window_figures_options.cpp).
   void Croix_Brodelin_des_fer_a_repasser();

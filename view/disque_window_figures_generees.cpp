@@ -225,3 +225,17 @@ void TDisque_window_base::Sans_rotation_de_la_ligne() {
   Selection_changer(true, T_afficher, T_Set_dirty);
   Enregistrer_un_pas_nomme(*this, "Sans Rotation");
 }
+
+void TDisque_window_base::Supprimer_la_lumiere_de_la_selection() {
+  TCalque* c = calque_actif();
+  if (c == nullptr) return;
+  bool allumee = false;
+  for (std::int32_t k = 0; k <= c->pred_count_sel() && !allumee; ++k)
+    if (TForme* f = c->formindex(k)) allumee = f->rec_lumiere.activer != 0;
+  if (!allumee) return;
+  Invalide_seulement_le_rectangle_de_la_selection(false, false);
+  c->supprimer_la_lumiere();
+  Redraw(-1);
+  Selection_changer(true, T_afficher, T_Set_dirty);
+  Enregistrer_un_pas_nomme(*this, "Supprimer la lumière");
+}

@@ -354,6 +354,29 @@ TEST_F(FiguresInserees, SansRotationRedresseLaLigneDeTexte) {
   (void)fenetre.release();  // freed with its window
 }
 
+// "Supprimer la lumière" (the context menu of a lit element) switches the
+// light of the selection off in one undo step; without light, nothing.
+TEST_F(FiguresInserees, SupprimerLaLumiereEteintLaSelection) {
+  std::unique_ptr<TListe_des_fenetres> liste;
+  if (Window_list == nullptr) liste = std::make_unique<TListe_des_fenetres>();
+  Tcadre_Window cadre;
+  HWND frame = Creer_dans_un_cadre(cadre, 40, 40, 400, 300);
+  ASSERT_NE(frame, nullptr);
+  Tforme_dessin* a = chemin(1000, 1000, {{2000, 0}, {2000, 2000}});
+  Tforme_dessin* b = chemin(6000, 1000, {{1000, 500}, {3000, 3000}});
+  a->rec_lumiere.activer = b->rec_lumiere.activer = 1;
+  const std::int32_t avant = pas();
+  SendMessageA(fenetre->hwindow, WM_COMMAND, 747, 0);
+  EXPECT_EQ(a->rec_lumiere.activer, 0);
+  EXPECT_EQ(b->rec_lumiere.activer, 0);
+  EXPECT_EQ(pas(), avant + 1);
+  EXPECT_EQ(sans_le_temps(dernier_pas()), "Supprimer la lumière");
+  SendMessageA(fenetre->hwindow, WM_COMMAND, 747, 0);
+  EXPECT_EQ(pas(), avant + 1);
+  DestroyWindow(frame);
+  (void)fenetre.release();  // freed with its window
+}
+
 TEST_F(FiguresInserees, CheminsQuiNeSeCorrespondentPasNeSontPasInterpoles) {
   chemin(1000, 1000, {{2000, 0}, {2000, 2000}});
   auto* b = new Tforme_dessin(6000, 1000);
