@@ -335,8 +335,7 @@ void TOmbreDialog::wmselection_changer(TMessage& msg) {
   TServices_de_la_fenetre* w = Fenetre_du_dessin_des_attributs();
   if (c == nullptr || w == nullptr) return;
   w->Invalide_seulement_le_rectangle_de_la_selection(false, false);
-  for (std::int32_t i = 0; i < c->count_sel(); ++i)
-    if (TForme* f = c->formindex(i)) f->get_ombre();
+  c->get_ombre();
   w->Invalide_seulement_le_rectangle_de_la_selection(true, false);
 }
 

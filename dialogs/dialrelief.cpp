@@ -367,8 +367,7 @@ void TRelief_Dialog::wmselection_changer(TMessage& msg) {
   if (w == nullptr || c == nullptr || c->count_sel() == 0) return;
   w->Set_dirty();
   w->Invalide_seulement_le_rectangle_de_la_selection(false, false);
-  for (std::int32_t i = 0; i < c->count_sel(); ++i)
-    if (TForme* f = c->formindex(i)) f->get_relief();
+  c->get_relief();
   w->Invalide_seulement_le_rectangle_de_la_selection(true, false);
 }
 

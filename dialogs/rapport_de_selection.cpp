@@ -206,11 +206,8 @@ std::string premier_bloc(TForme* e, Trapport_de_selection& r) {
 
 std::string rapport_de_texte(tforme_text* t) {
   const r_af& a = t->af.raf;
-  std::int32_t caracteres = 0;
-  for (unsigned char c : a.texte)
-    if ((c & 0xC0) != 0x80) ++caracteres;
   const std::int32_t ilots = t->Get_number_of_ilots(), somme = t->Get_sum_of_ilots();
-  std::string s = "Texte : (" + a.texte + ") Nombre de caractère = " + std::to_string(caracteres) + "\r\n";
+  std::string s = "Texte : (" + a.texte + ") Nombre de caractère = " + t->Get_texte_length() + "\r\n";
   s += std::string("Caractère avec des ilot") + (ilots >= 2 ? "s" : "") + " = " + std::to_string(ilots) + ", Nb ilot" +
        (somme >= 2 ? "s" : "") + "=" + std::to_string(somme) + "\r\n";
   s += "Typographie : " + t->af.nom + "\r\nCorps : " + std::to_string(a.taille) + " Points Didot\r\n";

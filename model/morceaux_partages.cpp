@@ -42,11 +42,6 @@ void Tmorceaux_partages::Oublier_les_perdus() {
   apres_le_dernier_menage_ = morceaux_.size();
 }
 
-std::size_t Tmorceaux_partages::taille() const {
-  std::lock_guard<std::mutex> v(verrou_);
-  return morceaux_.size();
-}
-
 std::int64_t Ttexte_en_morceaux::Size() const {
   std::int64_t n = 0;
   for (const Tmorceau& m : morceaux) n += std::int64_t(m->size());

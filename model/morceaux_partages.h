@@ -31,7 +31,6 @@ class Tmorceaux_partages {
   Tmorceau Partager_le_flux(TMemoryStream& flux);
   // Forgets the pieces no text holds any longer.
   void Oublier_les_perdus();
-  std::size_t taille() const;
 
  private:
   mutable std::mutex verrou_;

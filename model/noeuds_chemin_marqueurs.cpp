@@ -227,7 +227,7 @@ void TestNode::orthogonal(HDC dc, std::int32_t ox, std::int32_t oy) {
 void TestNode::orthogonal_color(HDC dc, std::int32_t ox, std::int32_t oy, COLORREF colour) {
   if (!dc) return;
   Stylo pen(dc, 1, colour);
-  ::orthogonal(dc, ox + x, oy + y, demi_taille_point_controle);
+  orthogonal(dc, ox, oy);
 }
 
 void TestNode::diagonale_gr(Gdiplus::Graphics* g, std::int32_t ox, std::int32_t oy, double zoom, COLORREF colour) {

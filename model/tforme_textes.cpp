@@ -56,17 +56,6 @@ tforme_little_texte::tforme_little_texte(std::int32_t x, std::int32_t y, std::in
 
 tforme_little_texte::tforme_little_texte() : TForme(0, 0, 0, 0) {}
 
-tforme_little_texte::tforme_little_texte(const tforme_little_texte& other)
-    : TForme(other),
-      size(other.size),
-      ligne(other.ligne),
-      position(other.position),
-      invert_xy(other.invert_xy),
-      position_clone(other.position_clone),
-      size_clone(other.size_clone) {
-  if (other.une_collection_des_batons_little_texte) calcul();
-}
-
 tforme_little_texte::~tforme_little_texte() = default;
 
 node* tforme_little_texte::Clone() { return new tforme_little_texte(position.x, position.y, 0, size, ligne); }

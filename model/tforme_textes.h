@@ -257,7 +257,7 @@ class tforme_little_texte : public TForme {
                       const std::string& text);
   // Create_Vide: an empty label for the readers, without strokes.
   tforme_little_texte();
-  tforme_little_texte(const tforme_little_texte& other);
+  tforme_little_texte(const tforme_little_texte&) = delete;  // copies go through Clone
   ~tforme_little_texte() override;
 
   std::int32_t size = 0;  // character height; the lettering gets 10 x size

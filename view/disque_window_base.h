@@ -361,6 +361,13 @@ class TDisque_window_base : public SingletonWindowBase, public TServices_de_la_f
   // The ball of the segment animation at its next point (GDI mapping on dc).
   void Paint_de_l_animation_de_la_bille(HDC dc);
   TForme* at_element_Animation_d_une_suite_de_segment = nullptr;  // not owned; nil: no animation
+  // "Animation de l'interpolation": the blend playing (not owned; nil: none),
+  // its layer, the step on show (lent to the layer in the blend's place for
+  // each paint, view/interpolation.h) and the number of the next step.
+  TForme* interpolation_animee = nullptr;
+  TCalque* calque_de_l_interpolation_animee = nullptr;
+  std::unique_ptr<TForme> etape_de_l_interpolation_animee;
+  std::int32_t prochaine_etape_de_l_interpolation = 0;
   std::int32_t index_sur_la_position_du_spot = 1;
   // The approach points (TD3Point items) and their distances in the own
   // renderer; the closest pair in orange.
@@ -871,6 +878,12 @@ class TDisque_window_base : public SingletonWindowBase, public TServices_de_la_f
   void Close_the_dot();
   // The last selected text line replaced by its glyph outlines.
   void Extraire_le_glyphe();
+  // "Sans Rotation" (849): the text line selected alone, when it is turned,
+  // set back upright; one undo step.
+  void Sans_rotation_de_la_ligne();
+  // "Supprimer la lumière" (747): the light of the selected elements
+  // switched off; one undo step when one had it on.
+  void Supprimer_la_lumiere_de_la_selection();
 
   // Node marks, a named colour, the page size (disque_window_figures_options.cpp).
   void Croix_Brodelin_des_fer_a_repasser();

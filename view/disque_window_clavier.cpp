@@ -42,6 +42,7 @@
 #include "view/disque_window_etage.h"
 #include "view/disque_window_ouvrir.h"    // chemin_du_dessin_courant
 #include "view/disque_window_sauvegarder.h"
+#include "view/interpolation.h"  // Pas_de_l_animation_de_l_interpolation
 #include "view/typographie_services.h"  // the preview strip's TrueType face
 #include "view/maintien_du_dessin.h"  // kTimerMaintien, kTimerSauvegardePeriodique
 #include "view/outils.h"
@@ -195,6 +196,9 @@ void TDisque_window::WMtimer(TMessage& msg) {
       break;
     case kTimerDuSpot:
       Pas_du_spot(*this);
+      break;
+    case kTimerAnimationInterpolation:
+      Pas_de_l_animation_de_l_interpolation(*this);
       break;
     case kTimerMaintien:
       Tenir_la_copie_maintenue_a_jour(*this);

@@ -25,6 +25,7 @@
 #include "platform/vcl/sysutils.h"  // Random
 #include "platform/win/dialogs.h"   // MB_*, ID*
 #include "platform/win/win.h"       // GetTickCount
+#include "view/figures_inserees.h"  // Enregistrer_un_pas_nomme
 #include "view/disque_window_base.h"
 
 namespace {
@@ -211,4 +212,30 @@ void TDisque_window_base::Extraire_le_glyphe() {
   const std::int32_t i = c->IndexOf(ligne);
   if (i >= 0) c->atfree(i);
   Redraw(kUndoExtraireGlyphe);
+}
+
+void TDisque_window_base::Sans_rotation_de_la_ligne() {
+  TCalque* c = calque_actif();
+  if (c == nullptr || c->count_sel() != 1) return;
+  auto* ligne = dynamic_cast<tforme_ligne*>(c->last_selection());
+  if (ligne == nullptr || ligne->rotation == 0) return;
+  Invalide_seulement_le_rectangle_de_la_selection(false, false);
+  ligne->Do_rotation_nul();
+  Redraw(-1);
+  Selection_changer(true, T_afficher, T_Set_dirty);
+  Enregistrer_un_pas_nomme(*this, "Sans Rotation");
+}
+
+void TDisque_window_base::Supprimer_la_lumiere_de_la_selection() {
+  TCalque* c = calque_actif();
+  if (c == nullptr) return;
+  bool allumee = false;
+  for (std::int32_t k = 0; k <= c->pred_count_sel() && !allumee; ++k)
+    if (TForme* f = c->formindex(k)) allumee = f->rec_lumiere.activer != 0;
+  if (!allumee) return;
+  Invalide_seulement_le_rectangle_de_la_selection(false, false);
+  c->supprimer_la_lumiere();
+  Redraw(-1);
+  Selection_changer(true, T_afficher, T_Set_dirty);
+  Enregistrer_un_pas_nomme(*this, "Supprimer la lumière");
 }

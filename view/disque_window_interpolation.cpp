@@ -327,3 +327,64 @@ void TDisque_window::Menu_boite_magique_relier_deux_splines() {
   if (c == nullptr || !dialogues_d_interpolation.relier_deux_courbes) return;
   dialogues_d_interpolation.relier_deux_courbes(this, c);
 }
+
+namespace {
+
+// Whether the animated blend is still in the layer it played in, and that
+// layer still in the drawing: the user may delete either while it plays.
+bool Interpolation_animee_en_place(TDisque_window& w) {
+  tcol_plan* plan = w.wmsg.col_dessin;
+  TCalque* c = w.calque_de_l_interpolation_animee;
+  if (plan == nullptr || c == nullptr || w.interpolation_animee == nullptr) return false;
+  bool trouve = false;
+  for (std::int32_t i = 0; i < plan->compte_tout_les_plans() && !trouve; ++i) trouve = plan->calque(i) == c;
+  return trouve && c->IndexOf(w.interpolation_animee) >= 0;
+}
+
+}  // namespace
+
+void Animer_l_interpolation(TDisque_window& w) {
+  if (w.interpolation_animee != nullptr) {
+    Arreter_l_animation_de_l_interpolation(w);
+    return;
+  }
+  TCalque* c = w.calque_actif();
+  if (c == nullptr || c->count_sel() != 1) return;
+  auto* blend = dynamic_cast<tforme_Interpolation*>(c->last_selection());
+  if (!Est_exactement<tforme_Interpolation>(blend) || !blend->groupe || blend->groupe->count() != 2) return;
+  if (w.hwindow == nullptr || SetTimer(w.hwindow, kTimerAnimationInterpolation, kPeriodeAnimationInterpolation,
+                                       nullptr) == 0)
+    return;
+  w.interpolation_animee = blend;
+  w.calque_de_l_interpolation_animee = c;
+  w.prochaine_etape_de_l_interpolation = 0;
+  Pas_de_l_animation_de_l_interpolation(w);  // step 0 at once
+}
+
+void Pas_de_l_animation_de_l_interpolation(TDisque_window& w) {
+  if (w.interpolation_animee == nullptr) return;
+  auto* blend = Interpolation_animee_en_place(w) ? dynamic_cast<tforme_Interpolation*>(w.interpolation_animee)
+                                                 : nullptr;
+  const std::int32_t k = w.prochaine_etape_de_l_interpolation;
+  if (blend == nullptr || k >= std::max(blend->nb_forme_intermediaire, 1)) {
+    Arreter_l_animation_de_l_interpolation(w);
+    return;
+  }
+  w.etape_de_l_interpolation_animee.reset(blend->Animer(k));
+  if (!w.etape_de_l_interpolation_animee) {
+    Arreter_l_animation_de_l_interpolation(w);
+    return;
+  }
+  ++w.prochaine_etape_de_l_interpolation;
+  w.Redraw(-1);
+}
+
+void Arreter_l_animation_de_l_interpolation(TDisque_window& w) {
+  if (w.hwindow != nullptr) KillTimer(w.hwindow, kTimerAnimationInterpolation);
+  const bool jouait = w.interpolation_animee != nullptr;
+  w.interpolation_animee = nullptr;
+  w.calque_de_l_interpolation_animee = nullptr;
+  w.etape_de_l_interpolation_animee.reset();
+  w.prochaine_etape_de_l_interpolation = 0;
+  if (jouait) w.Redraw(-1);
+}

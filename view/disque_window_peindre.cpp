@@ -181,6 +181,51 @@ void TDisque_window_base::Paint(HDC dc, PAINTSTRUCT&) {
   if (attente && !trec_pref.bool_check_Afficher_les_bulles) SetCursor(avant);
 }
 
+namespace {
+
+// While a blend plays ("Animation de l'interpolation"), the step on show
+// takes the blend's place in its layer for one paint, so that every
+// renderer draws it where the blend lies, under and over what the blend
+// lies under and over; the blend is back in its place after the paint.
+class Etape_a_la_place_de_l_interpolation {
+ public:
+  explicit Etape_a_la_place_de_l_interpolation(TDisque_window_base& w) {
+    TCalque* c = w.calque_de_l_interpolation_animee;
+    tcol_plan* plan = w.wmsg.col_dessin;
+    if (w.interpolation_animee == nullptr || !w.etape_de_l_interpolation_animee || c == nullptr || plan == nullptr)
+      return;
+    bool dans_le_dessin = false;
+    for (std::int32_t i = 0; i < plan->compte_tout_les_plans() && !dans_le_dessin; ++i)
+      dans_le_dessin = plan->calque(i) == c;
+    if (!dans_le_dessin) return;
+    place_ = c->IndexOf(w.interpolation_animee);
+    if (place_ < 0) return;
+    calque_ = c;
+    blend_ = w.interpolation_animee;
+    etape_ = w.etape_de_l_interpolation_animee.get();
+    echanger(etape_, blend_);
+  }
+  ~Etape_a_la_place_de_l_interpolation() {
+    if (calque_ != nullptr) echanger(blend_, etape_);
+  }
+  Etape_a_la_place_de_l_interpolation(const Etape_a_la_place_de_l_interpolation&) = delete;
+  Etape_a_la_place_de_l_interpolation& operator=(const Etape_a_la_place_de_l_interpolation&) = delete;
+
+ private:
+  // `entre` goes to the place, `sort` leaves the list unfreed.
+  void echanger(TForme* entre, TForme* sort) {
+    calque_->metalist::insert(entre);
+    calque_->metalist::swap(place_, calque_->count() - 1);
+    calque_->list->Extract(sort);
+  }
+  TCalque* calque_ = nullptr;
+  std::int32_t place_ = -1;
+  TForme* blend_ = nullptr;
+  TForme* etape_ = nullptr;
+};
+
+}  // namespace
+
 void TDisque_window_base::Peindre_la_vue(HDC cible, const TRect& client, TRendu rendu) {
   // The handle sizes follow this view's zoom from its first paint on. The
   // shapes draw their markers in the units of the renderer: twips in GDI,
@@ -198,6 +243,7 @@ void TDisque_window_base::Peindre_la_vue(HDC cible, const TRect& client, TRendu 
     demi_taille_point_controle = Demi_poignee_en_pixels();
     demi_taille_marqueur = Demi_marqueur_en_pixels();
   }
+  const Etape_a_la_place_de_l_interpolation etape_montree(*this);
   try {
     switch (rendu) {
       case TRendu::propre:

@@ -49,6 +49,8 @@ const Tcommande_du_second_etage kCommandes[] = {
     {9986, 9986, [](W& w, std::int32_t) { w.extract_comete(); }},
     {9426, 9426, [](W& w, std::int32_t) { w.Close_the_dot(); }},
     {10190, 10190, [](W& w, std::int32_t) { w.Extraire_le_glyphe(); }},
+    {849, 849, [](W& w, std::int32_t) { w.Sans_rotation_de_la_ligne(); }},
+    {747, 747, [](W& w, std::int32_t) { w.Supprimer_la_lumiere_de_la_selection(); }},
     {10276, 10276, [](W& w, std::int32_t) { w.Croix_Brodelin_des_fer_a_repasser(); }},
     {10277, 10277, [](W& w, std::int32_t) { w.Les_points_diagonales_rondes(); }},
     {10317, 10317, [](W& w, std::int32_t) { w.Croix_animation(); }},

@@ -8,7 +8,7 @@
 #include "view/disque_window.h"
 #include "view/disque_window_etage.h"
 #include "view/figures_inserees.h"  // HZR_PUISSANCE_DEUX_0_1
-#include "view/interpolation.h"     // Differencier_l_interpolation
+#include "view/interpolation.h"     // Differencier_l_interpolation, Animer_l_interpolation
 
 namespace {
 
@@ -21,6 +21,7 @@ const Tcommande_du_second_etage kCommandes[] = {
     {618, 618, [](W& w, std::int32_t) { w.Menu_projection_In_between(); }},
     {9510, 9510, [](W& w, std::int32_t) { w.Menu_ajouter_deux_splines(); }},
     {777, 777, [](W& w, std::int32_t) { Differencier_l_interpolation(w); }},
+    {9022, 9022, [](W& w, std::int32_t) { Animer_l_interpolation(w); }},
     // Ready-made figures.
     {10236, 10236, [](W& w, std::int32_t) { w.Ajouter_un_quinconce_d_hexagones(); }},
     {9546, 9546, [](W& w, std::int32_t) { w.Inserer_les_points_cardinaux(); }},

@@ -48,6 +48,19 @@ bool Check_Menu_projection_In_between_with(TForme* a, TForme* b);
 // its steps, plain paths in its place in the layer, selected; one step.
 void Differencier_l_interpolation(TDisque_window& fenetre);
 
+// "Animation de l'interpolation" (9022): the blend selected alone plays its
+// steps, first to last, one a tick of timer kTimerAnimationInterpolation,
+// each drawn alone in the blend's place; after the last the blend shows
+// again. The drawing keeps no trace of it (no undo step, nothing to save).
+// The command again while it plays stops it.
+inline constexpr unsigned kTimerAnimationInterpolation = 15;
+inline constexpr unsigned kPeriodeAnimationInterpolation = 100;  // ms
+void Animer_l_interpolation(TDisque_window& fenetre);
+// One tick: the next step on show, or the end after the last step (also
+// when the blend left its layer meanwhile).
+void Pas_de_l_animation_de_l_interpolation(TDisque_window& fenetre);
+void Arreter_l_animation_de_l_interpolation(TDisque_window& fenetre);
+
 // The dialogs of the figure generators and the aid dialogs that the blend
 // commands open. Empty: the command that needs one is not offered.
 struct Tdialogues_d_interpolation {

@@ -24,6 +24,7 @@
 #include "model/font_ob2.h"
 #include "model/noeuds_chemin.h"
 #include "model/tforme_dessin.h"
+#include "model/tforme_textes.h"  // tforme_text
 #include "model/wformes2.h"  // tforme_groupe
 #include "placement_fixture.h"
 #include "platform/base/surface.h"  // Surface, pixel_from_colorref
@@ -71,6 +72,9 @@ TEST_F(RapportDeSelection, FixtureSelectionsGiveTheirReportLines) {
   c.ajouter(cercle(2000, 2000, 1440));  // 0: a circle of one inch
   c.ajouter(segment(0, 0, 1440, 0));    // 1: one inch long
   c.ajouter(document::carre(5000, 5000, 1000));  // 2
+  auto* texte = new tforme_text(3000, 3000);  // 3: its length counts characters, not bytes
+  texte->af.raf.texte = "Été";
+  c.ajouter(texte);
   struct Cas {
     const char* nom;
     std::int32_t unite;
@@ -85,7 +89,8 @@ TEST_F(RapportDeSelection, FixtureSelectionsGiveTheirReportLines) {
       {"cercle en cm", kRapport_cm, {0}, "Périmètre ou Circonférence = 15"},
       {"rayon", kRapport_mm, {0}, "D'un rayon de  25.40 mm"},
       {"ligne", kRapport_twips, {1}, "Ligne longueur = 1440 Twips"},
-      {"plusieurs", kRapport_mm, {1, 2}, "Nombre d'élément = 2/3 Sélectionnés"},
+      {"plusieurs", kRapport_mm, {1, 2}, "Nombre d'élément = 2/4 Sélectionnés"},
+      {"texte", kRapport_mm, {3}, "Texte : (Été) Nombre de caractère = 3\r\n"},
   };
   for (const Cas& k : cas) {
     const Trapport_de_selection r = c.rapport(k.unite, k.choisis);

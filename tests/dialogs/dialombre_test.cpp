@@ -52,6 +52,22 @@ TEST_F(Ombre, TypedLengthTurnsTheShadowOnForEverySelectedShape) {
   }
 }
 
+// A selection change told to the dialog gives the current shadow to every
+// selected shape; the "nothing changed" notice (-1) leaves them alone.
+TEST_F(Ombre, ASelectionChangeGivesTheCurrentShadowToTheSelection) {
+  HWND d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  ppr.Rec_Ombre.activer = 1;
+  ppr.Rec_Ombre.longeur = 70;
+  SendMessageA(d, WM_USER + 58, WPARAM(-1), 0);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(forme(i).rec_ombre.activer, 0) << i;
+  SendMessageA(d, WM_USER + 58, 0, 0);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NE(forme(i).rec_ombre.activer, 0) << i;
+    EXPECT_EQ(forme(i).rec_ombre.longeur, _10mm_to_log_pouce(70)) << i;
+  }
+}
+
 TEST_F(Ombre, DirectionButtonsAndDialTurnTheShadow) {
   HWND d = ouvrir();
   ASSERT_NE(d, nullptr);

@@ -24,7 +24,7 @@
 #include "model/noeuds_chemin.h"
 #include "model/tformedk.h"
 #include "model/tool_defaults.h"  // ppr
-#include "model/tforme_textes.h"  // tforme_text
+#include "model/tforme_textes.h"  // tforme_text, tforme_ligne
 #include "model/wformes2.h"       // tforme_groupe, tforme_Interpolation
 #include "model/wformes2_bicubic.h"  // tforme_bicubic
 #include "platform/gdiplus/gdiplus_measure.h"  // KeptOutlineBytes
@@ -255,6 +255,126 @@ TEST_F(FiguresInserees, UneInterpolationDessineSesFormesIntermediaires) {
     EXPECT_FALSE(sombre(20)) << int(r);
   }
   trec_pref.bool_check_ne_pas_changer = garder;
+}
+
+// "Animation de l'interpolation" (from the blend's context menu) plays the
+// blend's steps on a timer, each alone in the blend's place, first to last,
+// then shows the blend again; the drawing keeps no trace of it. The command
+// again while it plays stops it.
+TEST_F(FiguresInserees, UneInterpolationAnimeeMontreSesEtapesUneAUne) {
+  const auto garder = trec_pref.bool_check_ne_pas_changer;
+  trec_pref.bool_check_ne_pas_changer = -1;
+  // A real window: the steps follow on its timer.
+  std::unique_ptr<TListe_des_fenetres> liste;
+  if (Window_list == nullptr) liste = std::make_unique<TListe_des_fenetres>();
+  Tcadre_Window cadre;
+  HWND frame = Creer_dans_un_cadre(cadre, 40, 40, 400, 300);
+  ASSERT_NE(frame, nullptr);
+  Tforme_dessin* a = chemin(1500, 1500, {{7500, 0}});
+  Tforme_dessin* b = chemin(1500, 7500, {{7500, 0}});
+  a->epaisseur = a->epaisseur_went = b->epaisseur = b->epaisseur_went = 300;
+  ppr.Rec_inter_forme.scroll_nb.Position = 3;
+  commande(618);
+  ASSERT_EQ(calque().count(), 1);
+  TForme* blend = calque().forme(0);
+  fenetre->wmsg.zoom_coef = 0.1;  // 150 twips a pixel
+  fenetre->wmsg.origine = {0, 0};
+  // Which of the three lines (rows 10, 30, 50) a GDI paint shows.
+  auto lignes = [&] {
+    test_support::Toile toile(100, 80);
+    fenetre->Peindre_la_vue(toile.dc(), TRect{0, 0, 100, 80}, TRendu::gdi);
+    std::string vues;
+    for (int y : {10, 30, 50}) {
+      const COLORREF p = toile.at(35, y);
+      vues += GetRValue(p) + GetGValue(p) + GetBValue(p) < 200 ? 'x' : '.';
+    }
+    return vues;
+  };
+  const std::int32_t avant = pas();
+  SendMessageA(fenetre->hwindow, WM_COMMAND, 9022, 0);
+  ASSERT_NE(fenetre->interpolation_animee, nullptr);
+  ASSERT_TRUE(fenetre->etape_de_l_interpolation_animee);
+  std::vector<std::string> etapes{fenetre->etape_de_l_interpolation_animee->nom_de_la_forme()};
+  std::vector<std::string> vues{lignes()};
+  // Between paints the layer holds the blend, as before.
+  EXPECT_EQ(calque().count(), 1);
+  EXPECT_EQ(calque().forme(0), blend);
+  EXPECT_TRUE(test_support::wait_until(
+      [&] {
+        if (fenetre->interpolation_animee == nullptr) return true;
+        const std::string nom = fenetre->etape_de_l_interpolation_animee->nom_de_la_forme();
+        if (nom != etapes.back()) {
+          etapes.push_back(nom);
+          vues.push_back(lignes());
+        }
+        return false;
+      },
+      [] { platform::run_until_idle(); }, 30, 5));
+  EXPECT_EQ(etapes, (std::vector<std::string>{"Différencier 0", "Différencier 1", "Différencier 2"}));
+  EXPECT_EQ(vues, (std::vector<std::string>{"x..", ".x.", "..x"}));
+  EXPECT_EQ(lignes(), "xxx");
+  EXPECT_EQ(calque().count(), 1);
+  EXPECT_EQ(calque().forme(0), blend);
+  EXPECT_EQ(pas(), avant);
+  SendMessageA(fenetre->hwindow, WM_COMMAND, 9022, 0);
+  EXPECT_NE(fenetre->interpolation_animee, nullptr);
+  SendMessageA(fenetre->hwindow, WM_COMMAND, 9022, 0);
+  EXPECT_EQ(fenetre->interpolation_animee, nullptr);
+  EXPECT_EQ(lignes(), "xxx");
+  // Nothing selected: nothing plays.
+  calque().vide_selection();
+  SendMessageA(fenetre->hwindow, WM_COMMAND, 9022, 0);
+  EXPECT_EQ(fenetre->interpolation_animee, nullptr);
+  trec_pref.bool_check_ne_pas_changer = garder;
+  DestroyWindow(frame);
+  (void)fenetre.release();  // freed with its window
+}
+
+// "Sans Rotation" (the context menu of a turned text line) sets the line
+// upright, in one undo step; an upright line is left alone.
+TEST_F(FiguresInserees, SansRotationRedresseLaLigneDeTexte) {
+  std::unique_ptr<TListe_des_fenetres> liste;
+  if (Window_list == nullptr) liste = std::make_unique<TListe_des_fenetres>();
+  Tcadre_Window cadre;
+  HWND frame = Creer_dans_un_cadre(cadre, 40, 40, 400, 300);
+  ASSERT_NE(frame, nullptr);
+  auto* ligne = new tforme_ligne(1000, 1000, 0, "Abc", "Arial", 24, false, false, false, false, 0);
+  ligne->rotation = 450;
+  ligne->calcul();
+  calque().metalist::insert(ligne);
+  calque().Ajoute_un_index(0);
+  const std::int32_t avant = pas();
+  SendMessageA(fenetre->hwindow, WM_COMMAND, 849, 0);
+  EXPECT_EQ(ligne->rotation, 0);
+  EXPECT_EQ(pas(), avant + 1);
+  EXPECT_EQ(sans_le_temps(dernier_pas()), "Sans Rotation");
+  SendMessageA(fenetre->hwindow, WM_COMMAND, 849, 0);
+  EXPECT_EQ(pas(), avant + 1);
+  DestroyWindow(frame);
+  (void)fenetre.release();  // freed with its window
+}
+
+// "Supprimer la lumière" (the context menu of a lit element) switches the
+// light of the selection off in one undo step; without light, nothing.
+TEST_F(FiguresInserees, SupprimerLaLumiereEteintLaSelection) {
+  std::unique_ptr<TListe_des_fenetres> liste;
+  if (Window_list == nullptr) liste = std::make_unique<TListe_des_fenetres>();
+  Tcadre_Window cadre;
+  HWND frame = Creer_dans_un_cadre(cadre, 40, 40, 400, 300);
+  ASSERT_NE(frame, nullptr);
+  Tforme_dessin* a = chemin(1000, 1000, {{2000, 0}, {2000, 2000}});
+  Tforme_dessin* b = chemin(6000, 1000, {{1000, 500}, {3000, 3000}});
+  a->rec_lumiere.activer = b->rec_lumiere.activer = 1;
+  const std::int32_t avant = pas();
+  SendMessageA(fenetre->hwindow, WM_COMMAND, 747, 0);
+  EXPECT_EQ(a->rec_lumiere.activer, 0);
+  EXPECT_EQ(b->rec_lumiere.activer, 0);
+  EXPECT_EQ(pas(), avant + 1);
+  EXPECT_EQ(sans_le_temps(dernier_pas()), "Supprimer la lumière");
+  SendMessageA(fenetre->hwindow, WM_COMMAND, 747, 0);
+  EXPECT_EQ(pas(), avant + 1);
+  DestroyWindow(frame);
+  (void)fenetre.release();  // freed with its window
 }
 
 TEST_F(FiguresInserees, CheminsQuiNeSeCorrespondentPasNeSontPasInterpoles) {
