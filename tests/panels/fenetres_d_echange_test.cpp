@@ -64,6 +64,11 @@ TEST_F(FenetresDEchange, LocalListOfAnEmptyFolderHoldsOnlyTheFolderRow) {
   ASSERT_EQ(w->Nombre_de_lignes(), 1);
   EXPECT_EQ(w->Ligne(0)->libeler, "Répertoire...");
   EXPECT_EQ(w->Getstyle() & WS_VSCROLL, 0u);
+  // A notch towards the user on a list that fits: the rows stay where they are.
+  SendMessageA(w->hwindow, WM_MOUSEWHEEL, MAKEWPARAM(0, -120), 0);
+  platform::run_until_idle();
+  EXPECT_EQ(w->position, 0);
+  EXPECT_EQ(w->Ligne_sous(0), 0);
   DestroyWindow(w->hwindow);
 }
 
