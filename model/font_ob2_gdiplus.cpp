@@ -38,6 +38,13 @@
 
 namespace {
 
+// A GDI+ dash style number: 0 solid to 4 dash-dot-dot. Any other number
+// (the program's own line styles 5, 6 and 101 to 107) is no dash style, and
+// the pen keeps its solid stroke, as a pen refusing the number does.
+Gdiplus::DashStyle style_de_tirets(std::int32_t numero) {
+  return numero >= 0 && numero <= 4 ? Gdiplus::DashStyle(numero) : Gdiplus::DashStyleSolid;
+}
+
 
 bool est_poly(const TestNode* n) { return dynamic_cast<const polyNode*>(n) != nullptr; }
 bool est_depart(const TestNode* n) { return dynamic_cast<const pointNode*>(n) != nullptr; }
@@ -302,7 +309,7 @@ Texture trait_de_texture(Gdiplus::Graphics* g, const std::vector<Gdiplus::Point>
     Gdiplus::Pen pen(&brosse, Gdiplus::REAL(forme.epaisseur / scale));
     // The caps of the end style; the join stays the pen's own (mitred).
     bouts(pen, forme.pen_terminated_style, false);
-    pen.SetDashStyle(Gdiplus::DashStyle(std::clamp(forme.style_line, 0, 4)));
+    pen.SetDashStyle(style_de_tirets(forme.style_line));
     if (forme.epaisseur != 0) g->DrawLines(&pen, pts.data(), std::int32_t(pts.size()));
     return Texture::dessinee;
   } catch (const std::exception&) {
@@ -327,7 +334,7 @@ void elementlist::rozo_les_lignes(Gdiplus::Graphics* g, std::int32_t dx, std::in
   if (forme.avec_deuxieme_passage) {
     Gdiplus::Pen pen(couleur(forme.brush2.lbColor, alpha), Gdiplus::REAL(forme.epaisseur_seconde / scale));
     bouts(pen, forme.pen_terminated_style, false);
-    pen.SetDashStyle(Gdiplus::DashStyle(std::clamp(forme.second_Style_line, 0, 4)));
+    pen.SetDashStyle(style_de_tirets(forme.second_Style_line));
     for (std::int32_t i = 1; i < count(); ++i) {
       const TestNode* a = noeud(i - 1);
       const TestNode* b = noeud(i);

@@ -17,6 +17,7 @@
 #include "framework/aide_au_contexte.h"   // Aide_du_dessin_au_contexte
 #include "framework/disque_window_aide.h" // Disque_window_Aide
 #include "framework/console_neutre.h"    // console_neutre
+#include "model/dessin_courant.h"  // dessin_ouvert
 #include "model/disque_window_base_globals.h"  // fenetre_dessin_courante
 #include "framework/fenetre_de_dessin.h"     // dessin_principal_modifie
 #include "foundation/table_des_chaines.h" // Texte_de_la_chaine
@@ -111,6 +112,7 @@ void TDisque_window_base::Setupwindow() {
   SingletonWindowBase::Setupwindow();
   fenetre_dessin_courante = hwindow;
   if (wmsg.col_dessin == nullptr) wmsg.col_dessin = new tcol_plan();
+  dessin_ouvert = wmsg.col_dessin;  // the drawing the shapes reach
   wmsg.receiver = hwindow;
   Bool_Raccourcis_Clavier_Is_A_Keyshorcut_enabled =
       RegGetPrivateProfileInt(kSectionFenetres, "Quick keyboard shortcut", 1) == 1 ? -1 : 0;

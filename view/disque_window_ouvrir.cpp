@@ -4,6 +4,7 @@
 
 #include "view/disque_window_ouvrir.h"
 #include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "model/dessin_courant.h"  // dessin_ouvert
 #include "model/elements_remplaces.h"  // Annoncer_les_elements_remplaces
 #include "model/document_export_services.h"  // Nom_du_document
 
@@ -178,7 +179,8 @@ void Fin_de_lecture(TDisque_window& w, const std::string& chemin, std::int64_t d
   // The page of the drawing read names its format for the page dialog.
   TDisque_window_base::Rechercher_le_format_de_la_page();
   Redessiner_les_regles();
-  if (!demarrage_en_cours) w.Afficher_le_temps(maintenant_ms() - debut, label);
+  // The time panels only: the status line keeps the read's own text.
+  if (!demarrage_en_cours) w.Afficher_le_temps(maintenant_ms() - debut, label, false, false);
   // The information dialog of an element of the drawing replaced is closed
   // and opened again on the drawing read.
   if (RenseignerDialog_instance != nullptr && RenseignerDialog_instance->hwindow != nullptr) {
@@ -332,7 +334,7 @@ bool Lecture_du_fichier(TDisque_window& w, const std::string& chemin, T_ajouter_
   Prevoir_la_taille_du_fichier(TPEV_Ouvrir, chemin);
   Afficher_la_duree_au_centre_de_controle(debut);
   w.rechercher_si_des_elements_de_distance_vont_etre_mis_en_relation();
-  w.Afficher_le_temps(maintenant_ms() - debut, "Lecture");
+  w.Afficher_le_temps(maintenant_ms() - debut, "Lecture", false, false);
   return true;
 }
 
@@ -350,6 +352,9 @@ void Installer_la_vue(TDisque_window& w, Tvue_du_dessin& lu) {
   // let go while it is still the window's.
   if (w.wmsg.col_dessin != nullptr) Annoncer_les_elements_remplaces(*w.wmsg.col_dessin);
   echanger(w.wmsg.col_dessin, lu.col_dessin);
+  // The shapes reach the drawing shown, as after New (a fade switches the
+  // others off; a text block knows it is selected).
+  dessin_ouvert = w.wmsg.col_dessin;
   echanger(w.wmsg.colec_guide_verticale, lu.colec_guide_verticale);
   echanger(w.wmsg.colec_guide_horizontale, lu.colec_guide_horizontale);
   echanger(w.wmsg.colec_guide_anglulaire, lu.colec_guide_anglulaire);

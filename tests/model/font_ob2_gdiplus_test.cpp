@@ -188,6 +188,19 @@ TEST(Texture, StrokeDrawnWithThePictureOrNotAtAll) {
   v.rozo_les_lignes(toile.g(), 10, 10, forme, 1.0f, false, 0, false);
   EXPECT_EQ(toile.at(60, 83), RGB(0, 200, 0));
   EXPECT_EQ(toile.at(60, 90), RGB(255, 255, 255));
+  // A line style that is no GDI+ dash style (6, and the program's own 101
+  // to 107) leaves the texture pen solid, where it used to be taken for
+  // dash-dot-dot: no gap along the stroke.
+  forme.epaisseur = forme.epaisseur_went = 10;
+  forme.pen_terminated_style = 0;
+  for (const std::int32_t style : {6, 103}) {
+    SCOPED_TRACE(style);
+    forme.style_line = style;
+    test_support::Toile plein(120, 40, o);
+    path.rozo_les_lignes(plein.g(), 10, 20, forme, 1.0f, false, 0, false);
+    for (int x = 15; x <= 105; ++x) ASSERT_EQ(plein.at(x, 20), RGB(0, 200, 0)) << x;
+  }
+  forme.style_line = 0;
 }
 
 // Far from the origin at a zoom whose twips per pixel are not a whole number

@@ -4,6 +4,7 @@
 // the layers read, the clipboard format is registered.
 
 #include <gtest/gtest.h>
+#include "model/dessin_courant.h"
 
 #include <filesystem>
 #include <functional>
@@ -146,6 +147,7 @@ TEST_F(Ouverture, AReadReplacesTheDrawingAndNamesItsVersionFile) {
   fenetre_.wmsg.zoom_coef = 2.0;
   ASSERT_TRUE(Lecture_du_fichier(fenetre_, chemin, TAjouter_ce_fichier_aux_xfiles, false));
   tcol_plan& d = *fenetre_.wmsg.col_dessin;
+  EXPECT_EQ(dessin_ouvert, &d) << "the shapes reach the drawing read";
   ASSERT_EQ(d.compte_tout_les_plans(), 2);  // the layer made for the read went, not listed twice
   EXPECT_EQ(d.calque(1)->nom, "B");
   EXPECT_EQ(d.index_actif, 1);
@@ -592,6 +594,10 @@ TEST_F(Ouverture, AReadShowsItsTimeFileAndSizeOnTheStatusLine) {
     Ouvrir_loadfile(fenetre_);
     EXPECT_EQ(fenetre_.wmsg.col_dessin->calque(0)->nom, "lu");
     EXPECT_EQ(dit(temoin), !au_demarrage) << fin;
+    // The read's duration goes to the time panels only: no "Lecture" with
+    // its time comes after the text to cover it.
+    if (!au_demarrage)
+      EXPECT_TRUE(temoin.ligne.messages_et_temps.empty()) << temoin.ligne.messages_et_temps.front().first;
   }
   demarrage_en_cours = demarrage;
 }
