@@ -133,38 +133,90 @@ TEST_F(Controls, RadioButtonsShareTheirGreyCornersAndReHueToRed) {
   const Capture on = capture([](HDC dc, int x, int y) { rozo_radio_on(dc, x, y, false, false); });
   const Capture off = capture([](HDC dc, int x, int y) { rozo_radioff(dc, x, y, false); });
   EXPECT_EQ(capture([](HDC dc, int x, int y) { rozo_radioff(dc, x, y, true); }), off);
-  std::set<Pos> shared;
-  for (auto& kv : on)
+  std::set<Pos> shared, greys;
+  for (auto& kv : on) {
     if (off.at(kv.first) == kv.second) shared.insert(kv.first);
+    if (is_grey(kv.second)) greys.insert(kv.first);
+  }
   std::set<Pos> expected;
   for (int x : {0, 1, 10, 11}) expected.insert({x, 0}), expected.insert({x, 9});
   expected.insert({0, 1}), expected.insert({11, 1});
   for (int x : {0, 1, 2, 9, 10, 11}) expected.insert({x, 10});
   for (int x = 0; x < 12; ++x) expected.insert({x, 11});
+  ASSERT_EQ(expected.size(), 28u);
   EXPECT_EQ(shared, expected);
-  for (auto& p : expected) EXPECT_TRUE(is_grey(on.at(p)));
-  // Near-white corners are 239 or 240; rows 10 and 11 are grey; the off ring
-  // darkens to lightness 0.42.
+  // The shared positions are the selected button's only exact greys.
+  EXPECT_EQ(greys, expected);
+  // Near-white corners are 239 or 240.
   for (auto& p : expected)
-    if (GetRValue(on.at(p)) >= 230 && (p.first <= 1 || p.first >= 10))
+    if (GetRValue(on.at(p)) >= 230 && (p.first <= 1 || p.first >= 10)) {
       EXPECT_TRUE(on.at(p) == RGB(239, 239, 239) || on.at(p) == RGB(240, 240, 240)) << p.first << "," << p.second;
+    }
   for (int x : {0, 11})
     for (int y : {0, 11}) EXPECT_GE(GetRValue(on.at({x, y})), 239) << x << "," << y;
-  for (int y : {10, 11})
-    for (int x = 0; x < 12; ++x) EXPECT_TRUE(is_grey(on.at({x, y}))) << x << "," << y;
+  // Row 11 is all shared grey; row 10, the lower rim, is grey to the eye:
+  // its channels stay within a few units of each other.
+  for (int x = 0; x < 12; ++x) {
+    const COLORREF c = on.at({x, 10});
+    const int spread = std::max({GetRValue(c), GetGValue(c), GetBValue(c)}) - std::min({GetRValue(c), GetGValue(c), GetBValue(c)});
+    EXPECT_LE(spread, 6) << x;
+  }
+  // The ball: blue to cyan everywhere above the rim, dark blue at the top,
+  // lighter row after row, pale cyan in rows 8 and 9.
+  const std::set<Pos> centre{{5, 4}, {6, 4}, {5, 5}, {6, 5}}, navy{{5, 6}, {6, 6}};
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 12; ++x) {
+      const Pos p{x, y};
+      if (expected.count(p) || centre.count(p) || navy.count(p)) continue;
+      EXPECT_GE(hue_of(on.at(p)), 185) << x << "," << y;
+      EXPECT_LE(hue_of(on.at(p)), 235) << x << "," << y;
+    }
+  for (int x = 2; x <= 9; ++x) {
+    EXPECT_LT(lightness(on.at({x, 1})), 0.40 * 510) << x;
+    int above = 0;
+    for (int y = 1; y < 10; ++y) {
+      if (centre.count({x, y}) || navy.count({x, y})) continue;
+      EXPECT_GT(lightness(on.at({x, y})), above) << x << "," << y;
+      above = lightness(on.at({x, y}));
+    }
+    for (int y : {8, 9}) {
+      EXPECT_GE(lightness(on.at({x, y})), 0.70 * 510) << x << "," << y;
+      EXPECT_GE(hue_of(on.at({x, y})), 185) << x << "," << y;
+      EXPECT_LE(hue_of(on.at({x, y})), 205) << x << "," << y;
+    }
+  }
+  // A black centre of two by two pixels, two dark navy pixels below it.
+  for (const Pos& p : centre) EXPECT_LE(lightness(on.at(p)), 12) << p.first << "," << p.second;
+  for (const Pos& p : navy) {
+    EXPECT_GT(lightness(on.at(p)), 12) << p.first;
+    EXPECT_LE(lightness(on.at(p)), 0.20 * 510) << p.first;
+    EXPECT_GE(hue_of(on.at(p)), 220) << p.first;
+    EXPECT_LE(hue_of(on.at(p)), 250) << p.first;
+  }
+  // The unselected button: a grey ring darkening to lightness 0.42 around a
+  // near-white disc.
   int darkest = 510;
-  for (auto& kv : off) darkest = std::min(darkest, lightness(kv.second));
+  for (auto& kv : off) {
+    darkest = std::min(darkest, lightness(kv.second));
+    if (lightness(kv.second) < 0.9 * 510) {
+      EXPECT_TRUE(is_grey(kv.second)) << kv.first.first << "," << kv.first.second;
+    }
+  }
   EXPECT_NEAR(darkest / 510.0, 0.42, 0.005);
-  for (Pos p : {Pos{5, 4}, Pos{6, 4}, Pos{5, 5}, Pos{6, 5}}) EXPECT_LE(lightness(on.at(p)), 12);
-  // Re-hue: hue 0 with lightness and saturation kept; the second flag is never read.
+  for (int y = 3; y <= 7; ++y)
+    for (int x = 3; x <= 8; ++x) EXPECT_GE(lightness(off.at({x, y})), 0.93 * 510) << x << "," << y;
+  // Re-hue: hue 0 with lightness and saturation kept; the second flag is never
+  // read; exactly the shared greys come out unchanged.
   const Capture red = capture([](HDC dc, int x, int y) { rozo_radio_on(dc, x, y, true, false); });
   EXPECT_EQ(capture([](HDC dc, int x, int y) { rozo_radio_on(dc, x, y, true, true); }), red);
+  std::set<Pos> unchanged;
   for (auto& kv : on) {
     double h, l, s;
     tcolorref_to_hls(kv.second, h, l, s);
     EXPECT_EQ(red.at(kv.first), Get_HLS_RGB(0, l, s));
+    if (red.at(kv.first) == kv.second) unchanged.insert(kv.first);
   }
-  for (auto& p : expected) EXPECT_EQ(red.at(p), on.at(p));
+  EXPECT_EQ(unchanged, expected);
   EXPECT_GT(GetRValue(red.at({5, 8})), GetBValue(red.at({5, 8})));
 }
 

@@ -203,7 +203,10 @@ static void radios() {
   Pic on("rozo_radio_on", 12, 12);
   for (int y = 0; y < 12; ++y) for (int x = 0; x < 12; ++x) {
     if (shared.count({x, y})) { on.set(x, y, u32(off.get(x, y))); continue; }
-    if (y == 10) { on.set(x, y, grey(rnd(150 + 12 * std::abs(x - 5.5)))); continue; }
+    // The lower rim under the ball: grey with the faintest blue cast, so that
+    // the only exact greys of the selected button are those it shares with
+    // the unselected one, and the re-hue tints the rim along with the ball.
+    if (y == 10) { const int v = rnd(150 + 12 * std::abs(x - 5.5)); on.set(x, y, RGBc(v - 2, v - 1, v + 2)); continue; }
     double ball = cover(x, y, [&](double X, double Y) { return std::hypot(X - cx, Y - 5.4) < 5.9; });
     double t = (y + 0.5) / 10.0;  // 0 at the top rim, 1 at row 9
     double H = 222 - 28 * t - 4 * side_shade(x, 12), L = 0.30 + 0.52 * t * t + 0.06 * (1 - side_shade(x, 12)), S = 0.95 - 0.25 * t;
@@ -211,10 +214,11 @@ static void radios() {
     if (ball < 1) c = mix(grey(238), c, ball);
     on.set(x, y, c);
   }
-  on.set(5, 4, 0); on.set(6, 4, RGBc(0, 0, 2)); on.set(5, 5, RGBc(1, 1, 3)); on.set(6, 5, RGBc(0, 0, 4));
+  // The centre is black to the eye but keeps a trace of blue: not an exact grey.
+  on.set(5, 4, RGBc(0, 0, 1)); on.set(6, 4, RGBc(0, 0, 2)); on.set(5, 5, RGBc(1, 1, 3)); on.set(6, 5, RGBc(0, 0, 4));
   on.set(5, 6, RGBc(0, 8, 60)); on.set(6, 6, RGBc(2, 12, 70));
   TuneOpts o2;
-  // Rows 10 and 11 stay grey: the lower rim and its shadow.
+  // Rows 10 and 11 stay as set: the near-grey lower rim and the grey shadow.
   o2.frozen = [&](int x, int y) { return shared.count({x, y}) > 0 || y >= 10 || (x >= 5 && x <= 6 && y >= 4 && y <= 6); };
   o2.accept = [](u32 c) { return !is_grey(c); };
   tune_colours(on, 119, o2);

@@ -1,5 +1,9 @@
 #include "core.h"
 #include <cairo.h>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 
 void gen_controls(); void gen_sort(); void gen_arrows(); void gen_cycle(); void gen_shaded(); void gen_markers(); void gen_seven();
@@ -8,6 +12,7 @@ static std::string table_name(const std::string& n) { std::string t = n; t[0] = 
 
 static void emit_file(const std::string& path, const std::vector<std::string>& names) {
   std::ofstream f(path);
+  if (!f) { fprintf(stderr, "cannot write %s: %s\n", path.c_str(), std::strerror(errno)); std::exit(1); }
   f << "// Pixel tables of the pictures below: (dx, dy, colour 0x00BBGGRR), column by\n"
        "// column from the left, each column from the top.\n";
   for (auto& n : names) {
@@ -60,6 +65,7 @@ static void preview(const char* path) {
 
 void emit_all(const char* outdir) {
   std::string d = outdir;
+  std::filesystem::create_directories(d);
   emit_file(d + "/drawsym_controls_tables.inc", {"Rozo_bouton_self_color", "Rozo_bouton_self_grey", "rozo_gauche_beauty", "rozo_ligne_beauty", "rozo_droite_beauty", "rozo_check", "rozo_uncheck", "rozo_radio_on", "rozo_radioff", "rozo_indiv_picto", "rozo_point_interrogation_blue", "rozo_point_interro_avec_les_couleurs_de_larc_en_ciel"});
   emit_file(d + "/paint_flood_fill_pictogramme_tables.inc", {"rozo_flood_file_image"});
   emit_file(d + "/drawsym_sort_buttons_tables.inc", {"rozo_btn_color_named", "rozo_btn_color_chrome", "rozo_btn_color_lumiere", "rozo_btn_color_saturation"});
