@@ -884,6 +884,9 @@ class TDisque_window_base : public SingletonWindowBase, public TServices_de_la_f
   // "Supprimer la lumière" (747): the light of the selected elements
   // switched off; one undo step when one had it on.
   void Supprimer_la_lumiere_de_la_selection();
+  void Supprimer_les_rayons_de_la_selection();
+  void Supprimer_le_mirroir_de_la_selection();
+  void Supprimer_le_gradian_de_la_selection();
 
   // Node marks, a named colour, the page size (disque_window_figures_options.cpp).
   void Croix_Brodelin_des_fer_a_repasser();

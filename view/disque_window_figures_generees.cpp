@@ -226,16 +226,59 @@ void TDisque_window_base::Sans_rotation_de_la_ligne() {
   Enregistrer_un_pas_nomme(*this, "Sans Rotation");
 }
 
-void TDisque_window_base::Supprimer_la_lumiere_de_la_selection() {
-  TCalque* c = calque_actif();
+namespace {
+
+// Switches one effect off on every selected element that has it, as one
+// undo step named by the item; nothing (no step) when none has it.
+template <typename A, typename E>
+void supprimer_un_effet(TDisque_window_base& w, A allume, E eteindre, const char* pas) {
+  TCalque* c = w.calque_actif();
   if (c == nullptr) return;
-  bool allumee = false;
-  for (std::int32_t k = 0; k <= c->pred_count_sel() && !allumee; ++k)
-    if (TForme* f = c->formindex(k)) allumee = f->rec_lumiere.activer != 0;
-  if (!allumee) return;
-  Invalide_seulement_le_rectangle_de_la_selection(false, false);
-  c->supprimer_la_lumiere();
-  Redraw(-1);
-  Selection_changer(true, T_afficher, T_Set_dirty);
-  Enregistrer_un_pas_nomme(*this, "Supprimer la lumière");
+  bool un = false;
+  for (std::int32_t k = 0; k <= c->pred_count_sel() && !un; ++k)
+    if (TForme* f = c->formindex(k)) un = allume(*f);
+  if (!un) return;
+  w.Invalide_seulement_le_rectangle_de_la_selection(false, false);
+  eteindre(*c);
+  w.Redraw(-1);
+  w.Selection_changer(true, T_afficher, T_Set_dirty);
+  Enregistrer_un_pas_nomme(w, pas);
+}
+
+// The same for the effects the layer has no operation of its own for.
+template <typename A, typename E>
+void supprimer_un_effet_de_chacun(TDisque_window_base& w, A allume, E eteindre, const char* pas) {
+  supprimer_un_effet(
+      w, allume,
+      [&](TCalque& c) {
+        for (std::int32_t k = 0; k <= c.pred_count_sel(); ++k)
+          if (TForme* f = c.formindex(k)) eteindre(*f);
+      },
+      pas);
+}
+
+}  // namespace
+
+void TDisque_window_base::Supprimer_la_lumiere_de_la_selection() {
+  supprimer_un_effet(
+      *this, [](TForme& f) { return f.rec_lumiere.activer != 0; }, [](TCalque& c) { c.supprimer_la_lumiere(); },
+      "Supprimer la lumière");
+}
+
+void TDisque_window_base::Supprimer_les_rayons_de_la_selection() {
+  supprimer_un_effet_de_chacun(
+      *this, [](TForme& f) { return f.rec_rayon.activer != 0; }, [](TForme& f) { f.unset_rayon(); },
+      "Supprimer les rayons");
+}
+
+void TDisque_window_base::Supprimer_le_mirroir_de_la_selection() {
+  supprimer_un_effet_de_chacun(
+      *this, [](TForme& f) { return f.rec_mirroir.activer != 0; }, [](TForme& f) { f.rec_mirroir.activer = 0; },
+      "Supprimer le mirroir");
+}
+
+void TDisque_window_base::Supprimer_le_gradian_de_la_selection() {
+  supprimer_un_effet_de_chacun(
+      *this, [](TForme& f) { return f.rec_gradian.activer != 0; }, [](TForme& f) { f.rec_gradian.activer = 0; },
+      "Supprimer le gradian");
 }

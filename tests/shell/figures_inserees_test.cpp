@@ -364,15 +364,36 @@ TEST_F(FiguresInserees, SupprimerLaLumiereEteintLaSelection) {
   ASSERT_NE(frame, nullptr);
   Tforme_dessin* a = chemin(1000, 1000, {{2000, 0}, {2000, 2000}});
   Tforme_dessin* b = chemin(6000, 1000, {{1000, 500}, {3000, 3000}});
-  a->rec_lumiere.activer = b->rec_lumiere.activer = 1;
-  const std::int32_t avant = pas();
-  SendMessageA(fenetre->hwindow, WM_COMMAND, 747, 0);
-  EXPECT_EQ(a->rec_lumiere.activer, 0);
-  EXPECT_EQ(b->rec_lumiere.activer, 0);
-  EXPECT_EQ(pas(), avant + 1);
-  EXPECT_EQ(sans_le_temps(dernier_pas()), "Supprimer la lumière");
-  SendMessageA(fenetre->hwindow, WM_COMMAND, 747, 0);
-  EXPECT_EQ(pas(), avant + 1);
+  // The context menu's "Supprimer …" items of the effects: each switches its
+  // effect off on the selection in one undo step, and does nothing (no
+  // step) when none has it.
+  const struct {
+    WPARAM commande;
+    const char* pas;
+  } cas[] = {{747, "Supprimer la lumière"},
+             {834, "Supprimer les rayons"},
+             {746, "Supprimer le mirroir"},
+             {748, "Supprimer le gradian"}};
+  auto drapeau = [](TForme& f, WPARAM commande) -> LongBool& {
+    switch (commande) {
+      case 747: return f.rec_lumiere.activer;
+      case 834: return f.rec_rayon.activer;
+      case 746: return f.rec_mirroir.activer;
+      default: return f.rec_gradian.activer;
+    }
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.pas);
+    drapeau(*a, c.commande) = drapeau(*b, c.commande) = 1;
+    const std::int32_t avant = pas();
+    SendMessageA(fenetre->hwindow, WM_COMMAND, c.commande, 0);
+    EXPECT_EQ(drapeau(*a, c.commande), 0);
+    EXPECT_EQ(drapeau(*b, c.commande), 0);
+    EXPECT_EQ(pas(), avant + 1);
+    EXPECT_EQ(sans_le_temps(dernier_pas()), c.pas);
+    SendMessageA(fenetre->hwindow, WM_COMMAND, c.commande, 0);
+    EXPECT_EQ(pas(), avant + 1);
+  }
   DestroyWindow(frame);
   (void)fenetre.release();  // freed with its window
 }
