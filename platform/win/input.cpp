@@ -549,8 +549,28 @@ void handle_backend_event(const DesktopEvent& d) {
     // A disabled window that gets the keyboard (a click on a frame under
     // its modal dialog, a window manager that starts and focuses it) hands
     // the activation to its dialog: activate_window sees to it.
-    case K::focus_gained: activate_window(top, false, true, true); break;
-    case K::focus_lost: deactivate(top); break;
+    case K::focus_gained:
+      {
+        Lock lk(mutex());
+        st().desktop_focus = top;
+      }
+      activate_window(top, false, true, true);
+      break;
+    case K::focus_lost: {
+      // A loss told after the keyboard reached a disabled window that handed
+      // the activation back here is stale: the desktop, asked for the
+      // keyboard again, may answer nothing, as the window had it already.
+      bool stale = false;
+      {
+        Lock lk(mutex());
+        State& s = st();
+        Window* k = s.desktop_focus != top ? find(s.desktop_focus) : nullptr;
+        stale = k && !k->enabled() && s.active == top && enabled_owned_popup(k) == find(top);
+        if (s.desktop_focus == top) s.desktop_focus = nullptr;
+      }
+      if (!stale) deactivate(top);
+      break;
+    }
     case K::exposed: {
       Lock lk(mutex());
       if (Window* t = find(top)) t->present_all = true;
@@ -612,6 +632,7 @@ void forget_window(HWND hwnd) {
   State& s = st();
   if (s.focus == hwnd) s.focus = nullptr;
   if (s.active == hwnd) s.active = nullptr;
+  if (s.desktop_focus == hwnd) s.desktop_focus = nullptr;
   if (s.capture == hwnd) {
     s.capture = nullptr;
     if (manager_started()) display::backend().capture_pointer(false);

@@ -296,7 +296,7 @@ void reset_window_manager() {
       }
       q->sent.clear();
     }
-    s.focus = s.active = s.capture = nullptr;
+    s.focus = s.active = s.capture = s.desktop_focus = nullptr;
     s.keys = KeyState();
     s.cursor_pos = POINT{960, 540};
     s.cursor = nullptr;

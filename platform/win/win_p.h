@@ -222,6 +222,7 @@ struct State {
   bool ui_set = false;
   HWND focus = nullptr;
   HWND active = nullptr;
+  HWND desktop_focus = nullptr;  // the top-level window the desktop last told it gave its keyboard to
   HWND capture = nullptr;
   POINT cursor_pos{960, 540};
   HCURSOR cursor = nullptr;

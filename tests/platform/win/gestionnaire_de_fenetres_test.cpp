@@ -220,10 +220,9 @@ TEST_F(CadreDesactive, DevantLesEvenementsDuBureauDansTousLesOrdres) {
   const Cas cas[] = {
       {"reparenté au démarrage du gestionnaire", {{cadre_, K::minimized}, {cadre_, K::restored}}},
       {"clic sur le cadre", {{dialogue_, K::focus_lost}, {cadre_, K::focus_gained}}},
-      // The dialog's loss told late: the desktop's answer to the request
-      // for its keyboard brings the activation back.
-      {"le cadre reçoit avant que le dialogue perde",
-       {{cadre_, K::focus_gained}, {dialogue_, K::focus_lost}, {cadre_, K::focus_lost}, {dialogue_, K::focus_gained}}},
+      // The dialog's loss told late, and the desktop, asked for the
+      // keyboard the dialog had, answers nothing.
+      {"le cadre reçoit avant que le dialogue perde", {{cadre_, K::focus_gained}, {dialogue_, K::focus_lost}}},
       {"le gestionnaire focalise le cadre en démarrant", {{cadre_, K::focus_gained}}},
       {"restauré pendant un clic",
        {{dialogue_, K::focus_lost}, {cadre_, K::minimized}, {cadre_, K::focus_gained}, {cadre_, K::restored},
