@@ -499,20 +499,21 @@ void pump_backend(ThreadQueue& q) {
         break;
       default: {
         Lock lk(mutex());
-        q.backend_events.push_back(e);
+        q.backend_events.push_back(DesktopEvent{e, nullptr});
         break;
       }
     }
   }
 }
 
-void handle_backend_event(const display::Event& e) {
+void handle_backend_event(const DesktopEvent& d) {
+  const display::Event& e = d.event;
   HWND top = nullptr;
   int border = 0, caption = 0;
   bool minimized = false, maximized = false;
   {
     Lock lk(mutex());
-    Window* t = window_of_native(e.window);
+    Window* t = d.top ? find(d.top) : window_of_native(e.window);
     if (!t) return;
     // While a pop-up that never takes the activation shows (a menu, a combo
     // box's list), the desktop's focus moving to it or back is no change of
@@ -545,34 +546,31 @@ void handle_backend_event(const display::Event& e) {
         set_window_pos(top, nullptr, 0, 0, e.w + 2 * border, e.h + 2 * border + caption,
                        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE, true);
       break;
-    case K::focus_gained: {
-      // A disabled window is never active: when the desktop gives it the
-      // keyboard (a click on a frame under its modal dialog, a window
-      // manager that starts and focuses it), the window it owns that can
-      // take the activation gets it, as a click on a disabled frame brings
-      // its dialog forward. Activating the frame would raise it, raising a
-      // frame raises its dialog, and each raise asks the desktop for the
-      // focus: the two would take it from each other for ever, repainting
-      // the dialog's focused control at every turn and no other.
-      HWND target = top;
-      bool active = false;
+    // A disabled window that gets the keyboard (a click on a frame under
+    // its modal dialog, a window manager that starts and focuses it) hands
+    // the activation to its dialog: activate_window sees to it.
+    case K::focus_gained:
       {
         Lock lk(mutex());
-        Window* t = find(top);
-        if (t && !t->enabled()) {
-          Window* p = enabled_owned_popup(t);
-          if (!p) break;
-          target = p->handle;
-        }
-        active = st().active == target;
-        // Already active: only the desktop's focus must come back to it.
-        if (active && target != top)
-          if (Window* p = find(target)) raise_native_window(p, true);
+        st().desktop_focus = top;
       }
-      if (!active) activate_window(target, false, true, target == top);
+      activate_window(top, false, true, true);
+      break;
+    case K::focus_lost: {
+      // A loss told after the keyboard reached a disabled window that handed
+      // the activation back here is stale: the desktop, asked for the
+      // keyboard again, may answer nothing, as the window had it already.
+      bool stale = false;
+      {
+        Lock lk(mutex());
+        State& s = st();
+        Window* k = s.desktop_focus != top ? find(s.desktop_focus) : nullptr;
+        stale = k && !k->enabled() && s.active == top && enabled_owned_popup(k) == find(top);
+        if (s.desktop_focus == top) s.desktop_focus = nullptr;
+      }
+      if (!stale) deactivate(top);
       break;
     }
-    case K::focus_lost: deactivate(top); break;
     case K::exposed: {
       Lock lk(mutex());
       if (Window* t = find(top)) t->present_all = true;
@@ -634,6 +632,7 @@ void forget_window(HWND hwnd) {
   State& s = st();
   if (s.focus == hwnd) s.focus = nullptr;
   if (s.active == hwnd) s.active = nullptr;
+  if (s.desktop_focus == hwnd) s.desktop_focus = nullptr;
   if (s.capture == hwnd) {
     s.capture = nullptr;
     if (manager_started()) display::backend().capture_pointer(false);
@@ -653,9 +652,27 @@ void activate_window(HWND hwnd, bool by_mouse, bool, bool from_desktop) {
     Window* w = find(hwnd);
     if (!w) return;
     Window* t = top_level_of(w);
+    // A disabled window is never active, whoever asks (the desktop giving it
+    // the keyboard or restoring it, a raise, a call): the window it owns that
+    // can take the activation gets it, as a click on a disabled frame brings
+    // its dialog forward. An active frame under its modal dialog was raised,
+    // raising it raised the dialog, and each raise asked the desktop for the
+    // focus: the two took it from each other for ever, repainting the
+    // dialog's focused control at every turn and no other.
+    bool handed_over = false;
+    if (!t->enabled()) {
+      t = enabled_owned_popup(t);
+      if (!t) return;
+      handed_over = true;
+      from_desktop = false;  // the desktop's keyboard went to the disabled window
+    }
     top = t->handle;
     old = s.active;
-    if (old == top) return;
+    if (old == top) {
+      // Already active: only the desktop's keyboard must come back to it.
+      if (handed_over) raise_native_window(t, true);
+      return;
+    }
     if (old && !find(old)) old = nullptr;
     s.active = top;
     minimized = t->minimized();
@@ -713,6 +730,9 @@ HWND SetFocus(HWND hwnd) {
     }
     if (top != active) activate_window(top, false, true);
     Lock lk(mutex());
+    // The keyboard stays out of a disabled window (the activation went to
+    // its dialog, if any): keys would reach a frame behind its modal dialog.
+    if (Window* t = find(top); t && !t->enabled()) return nullptr;
     old = st().focus;
     if (old == hwnd) return original;
   }

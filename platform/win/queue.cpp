@@ -515,7 +515,7 @@ int retrieve(MSG* out, HWND filter, UINT min, UINT max, bool remove, bool wait) 
     if (q->display_thread) pump_backend(*q);
     // Desktop window events (sizes, closes, focus) are handled as sent messages.
     for (;;) {
-      display::Event e;
+      DesktopEvent e;
       {
         Lock lk(mutex());
         if (q->backend_events.empty()) break;

@@ -167,6 +167,23 @@ bool desktop_drag(HWND hwnd, POINT from, POINT to, int steps, MouseButton button
   return display::backend().push_pointer(native, at.x, at.y, button, Step::release);
 }
 
+bool desktop_window_event(HWND hwnd, display::Event::Kind kind) {
+  ensure_started();
+  auto q = ui_queue();
+  Lock lk(mutex());
+  Window* w = find(hwnd);
+  if (!w || !q) return false;
+  Window* t = top_level_of(w);
+  DesktopEvent d;
+  d.event.kind = kind;
+  d.event.window = t->native;
+  d.top = t->handle;
+  q->backend_events.push_back(d);
+  ++q->arrivals;
+  q->notify();
+  return true;
+}
+
 bool desktop_hover(HWND hwnd, int client_x, int client_y) {
   ensure_started();
   POINT at{0, 0};
@@ -279,7 +296,7 @@ void reset_window_manager() {
       }
       q->sent.clear();
     }
-    s.focus = s.active = s.capture = nullptr;
+    s.focus = s.active = s.capture = s.desktop_focus = nullptr;
     s.keys = KeyState();
     s.cursor_pos = POINT{960, 540};
     s.cursor = nullptr;

@@ -56,6 +56,11 @@ bool desktop_type(HWND hwnd, const std::string& utf8);
 bool desktop_drag(HWND hwnd, POINT from, POINT to, int steps = 4, MouseButton button = MouseButton::left);
 // The pointer brought to client point (x, y) of hwnd, no button held.
 bool desktop_hover(HWND hwnd, int client_x, int client_y);
+// A window event of the desktop for hwnd's top-level window (its keyboard
+// gained or lost, minimised, restored...), queued after those the back end
+// queued, to be handled as its own are: the orders a loaded desktop delivers
+// them in, played on either back end. False when hwnd is no window.
+bool desktop_window_event(HWND hwnd, display::Event::Kind kind);
 
 // The virtual clock of the headless back end (GetTickCount, timers, Sleep).
 void advance_clock(DWORD ms);

@@ -160,6 +160,14 @@ struct Timer {
   TIMERPROC proc = nullptr;
 };
 
+// A window event of the desktop waiting for its turn. `top`: the top-level
+// window it is for when the test API gave it (headless windows have no
+// native window to name); otherwise the event's native window says.
+struct DesktopEvent {
+  display::Event event;
+  HWND top = nullptr;
+};
+
 struct ThreadQueue {
   DWORD thread_id = 0;
   std::thread::id tid;
@@ -168,7 +176,7 @@ struct ThreadQueue {
   std::deque<std::shared_ptr<SentItem>> sent;
   std::deque<MSG> posted;
   std::deque<QueuedInput> input;
-  std::vector<display::Event> backend_events;  // window events to handle with call-outs
+  std::vector<DesktopEvent> backend_events;  // window events to handle with call-outs
   std::vector<Timer> timers;
   bool quit = false;
   int quit_code = 0;
@@ -214,6 +222,7 @@ struct State {
   bool ui_set = false;
   HWND focus = nullptr;
   HWND active = nullptr;
+  HWND desktop_focus = nullptr;  // the top-level window the desktop last told it gave its keyboard to
   HWND capture = nullptr;
   POINT cursor_pos{960, 540};
   HCURSOR cursor = nullptr;
@@ -317,7 +326,7 @@ void compose(Window& w, Surface& target, int ox, int oy, const RECT& clip);  // 
 // input.cpp
 bool cook_input(QueuedInput& q);  // makes the message; false: drop it (unlocked; sends WM_NCHITTEST...)
 void apply_key_effect(const MSG& msg, const RawInput& raw);  // GetKeyState follows retrieved messages
-void handle_backend_event(const display::Event& e);          // unlocked
+void handle_backend_event(const DesktopEvent& e);            // unlocked
 void pump_backend(ThreadQueue& q);                           // back-end events into the queues
 void forget_window(HWND hwnd);                               // focus, capture, activation of a dying window
 // `from_desktop`: the desktop already gave this window its focus, so it is

@@ -23,6 +23,7 @@
 #include "platform/win/win.h"
 #include "support/checks.h"         // REQUIRE_TOOL
 #include "support/child_process.h"  // CHILD_TEST, run_child, run_program, wait_until, WindowManager
+#include "win_fixture.h"
 
 namespace {
 
@@ -196,6 +197,95 @@ CHILD_TEST(GestionnaireDeFenetres, EnfantBouton) {
   DestroyWindow(dialogue);
   DestroyWindow(palette);
   DestroyWindow(cadre);
+}
+
+// The same frame and dialog, the desktop's window events played in the
+// orders a loaded machine delivers them in, where the real run above sees
+// each only now and then. A window manager that starts reparents the frame:
+// a desktop back end may tell the unmapping as a minimising and the new
+// mapping as a restore, and restoring the frame activated it.
+class CadreDesactive : public wintest::WinTest {};
+
+TEST_F(CadreDesactive, DevantLesEvenementsDuBureauDansTousLesOrdres) {
+  std::vector<platform::DialogTemplate> gabarits;
+  std::string erreur;
+  ASSERT_TRUE(platform::parse_dialog_templates(kGabarit, "test", gabarits, erreur)) << erreur;
+  platform::register_dialog_template(gabarits.front());
+  using K = platform::display::Event::Kind;
+  enum Qui { cadre_, dialogue_ };
+  struct Cas {
+    const char* nom;
+    std::vector<std::pair<Qui, K>> evenements;
+  };
+  const Cas cas[] = {
+      {"reparenté au démarrage du gestionnaire", {{cadre_, K::minimized}, {cadre_, K::restored}}},
+      {"clic sur le cadre", {{dialogue_, K::focus_lost}, {cadre_, K::focus_gained}}},
+      // The dialog's loss told late, and the desktop, asked for the
+      // keyboard the dialog had, answers nothing.
+      {"le cadre reçoit avant que le dialogue perde", {{cadre_, K::focus_gained}, {dialogue_, K::focus_lost}}},
+      {"le gestionnaire focalise le cadre en démarrant", {{cadre_, K::focus_gained}}},
+      {"restauré pendant un clic",
+       {{dialogue_, K::focus_lost}, {cadre_, K::minimized}, {cadre_, K::focus_gained}, {cadre_, K::restored},
+        {cadre_, K::focus_lost}}},
+      {"réduit, restauré, puis le dialogue perd",
+       {{cadre_, K::minimized}, {cadre_, K::restored}, {cadre_, K::focus_gained}, {dialogue_, K::focus_lost},
+        {cadre_, K::focus_lost}, {dialogue_, K::focus_gained}}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    platform::reset_window_manager();
+    HWND cadre = top(40, 40, 700, 500, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    HWND dialogue = CreateDialogParamA(nullptr, "GDF_DIALOGUE", cadre, proc_du_dialogue, 0);
+    ASSERT_NE(dialogue, nullptr);
+    EnableWindow(cadre, FALSE);
+    ShowWindow(dialogue, SW_SHOW);
+    SetActiveWindow(dialogue);
+    HWND texte = GetDlgItem(dialogue, 100);
+    SetFocus(texte);
+    platform::run_until_idle();
+    ASSERT_EQ(GetActiveWindow(), dialogue);
+    wintest::g_log.clear();
+    // Queued together, as they pile up while the program is busy.
+    for (const auto& [qui, quoi] : c.evenements)
+      ASSERT_TRUE(platform::desktop_window_event(qui == cadre_ ? cadre : dialogue, quoi));
+    platform::run_until_idle();
+    int activations = 0;
+    for (const wintest::Logged& l : entries(cadre, WM_ACTIVATE)) activations += LOWORD(l.wparam) != WA_INACTIVE;
+    EXPECT_EQ(activations, 0) << "a disabled frame became the active window";
+    EXPECT_EQ(GetActiveWindow(), dialogue);
+    EXPECT_EQ(GetFocus(), texte);
+  }
+  // Nor does the program make it active: its calls hand the activation to
+  // the dialog too, and the keyboard stays out of the frame.
+  platform::reset_window_manager();
+  HWND cadre = top(40, 40, 700, 500, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+  HWND bouton = child(cadre, 10, 10, 80, 20, 7);
+  HWND dialogue = CreateDialogParamA(nullptr, "GDF_DIALOGUE", cadre, proc_du_dialogue, 0);
+  ASSERT_NE(dialogue, nullptr);
+  EnableWindow(cadre, FALSE);
+  ShowWindow(dialogue, SW_SHOW);
+  SetActiveWindow(dialogue);
+  HWND texte = GetDlgItem(dialogue, 100);
+  SetFocus(texte);
+  platform::run_until_idle();
+  wintest::g_log.clear();
+  SetWindowPos(cadre, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  ShowWindow(cadre, SW_SHOWNORMAL);
+  SetActiveWindow(cadre);
+  SetForegroundWindow(cadre);
+  EXPECT_EQ(SetFocus(bouton), nullptr);
+  platform::run_until_idle();
+  int activations = 0;
+  for (const wintest::Logged& l : entries(cadre, WM_ACTIVATE)) activations += LOWORD(l.wparam) != WA_INACTIVE;
+  EXPECT_EQ(activations, 0);
+  EXPECT_EQ(GetActiveWindow(), dialogue);
+  EXPECT_EQ(GetFocus(), texte);
+  // With no window of its own that can take it, the activation stays put.
+  DestroyWindow(dialogue);
+  HWND autre = top(800, 40, 100, 100);
+  SetActiveWindow(autre);
+  SetActiveWindow(cadre);
+  EXPECT_EQ(GetActiveWindow(), autre);
 }
 
 TEST(GestionnaireDeFenetres, UnCadreDesactiveNePrendPasLaMainASonDialogue) {
