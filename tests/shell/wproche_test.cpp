@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/child_process.h"
 #include "view/disque_window.h"
 #include "view/disque_window_commandes.h"
 #include "view/wproche.h"
@@ -63,7 +64,13 @@ TEST(Wproche, SelectionEntriesByIndex) {
   EXPECT_EQ(sort_plot_selon_horizon(-2147483647 - 1, 2147483647), -1);  // no subtraction overflow
 }
 
+// The values a process starts with: checked in a process of its own, since
+// any earlier test of this program may have started and ended a window.
 TEST(DisqueWindowCommandes, StartValues) {
+  EXPECT_EQ(test_support::run_child({}, "DisqueWindowCommandes.ValeursDeDepart", {}, ""), 0);
+}
+
+CHILD_TEST(DisqueWindowCommandes, ValeursDeDepart) {
   EXPECT_EQ(taille_texte_courante, 120);
   EXPECT_FALSE(croix_diagonales);
   EXPECT_TRUE(demarrage_en_cours);
