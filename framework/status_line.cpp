@@ -112,6 +112,10 @@ std::uint32_t Numero_du_message() {
 void Set_message_des_outils(std::int32_t code) {
   if (status_line_service != nullptr) status_line_service->Set_message_des_outils(code);
 }
+
+std::int32_t Message_des_outils() {
+  return status_line_service != nullptr ? status_line_service->Message_des_outils() : 0;
+}
 void Invalidate() {
   if (status_line_service != nullptr) status_line_service->Invalidate();
 }

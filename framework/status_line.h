@@ -78,6 +78,8 @@ class TStatus_line_service {
   // Nothing by default, as Show_the_Data_size.
   virtual void Afficher_le_triangle(std::int32_t decalage) {}
   virtual void Set_message_des_outils(std::int32_t code) = 0;
+  // The tool-message code shown (0 by default, for a line that keeps none).
+  virtual std::int32_t Message_des_outils() { return 0; }
   virtual void Invalidate() = 0;
   virtual void Dimension(const TRect& rect) = 0;
   virtual void Show_aide_du_menu(const std::string& text) = 0;
@@ -142,6 +144,8 @@ void Afficher_le_triangle(std::int32_t decalage);
 // written or recorded, -2: the writing is marked, 0: done) and repaints it
 // at once.
 void Set_message_des_outils(std::int32_t code);
+// The tool-message code the status line shows now (0 without one).
+std::int32_t Message_des_outils();
 // Invalidates the whole status line.
 void Invalidate();
 // The selection's dimensions (twips) on the status line.

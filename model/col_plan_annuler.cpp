@@ -115,6 +115,10 @@ void tcol_plan::Effectuer_un_clone_de_la_collection_de_dessin(const std::string&
   // A large drawing takes a while to copy: the hourglass shows meanwhile.
   const HCURSOR curseur = setcursor_wait();
   try {
+    // The copy's mark, then the tool's own code back: the tool owner keeps
+    // the code it sent, and a hint it thinks is shown would otherwise come
+    // in front of the message the action has just written (a read's time).
+    const std::int32_t outil = Unit_status::Message_des_outils();
     Unit_status::Set_message_des_outils(-1);
     auto pas = std::make_unique<Tannuler_object>(label);
     bool erreur = false;
@@ -142,7 +146,7 @@ void tcol_plan::Effectuer_un_clone_de_la_collection_de_dessin(const std::string&
     // A copy that took more than a second is reported with the processors.
     if (duree > 1000) Unit_status::Show_time_during_of_operation(std::int32_t(debut), Get_Cpu_Count());
     if (apres_une_copie_pour_les_panneaux) apres_une_copie_pour_les_panneaux(duree);
-    Unit_status::Set_message_des_outils(0);
+    Unit_status::Set_message_des_outils(outil);
   } catch (...) {
     TWinbase::Erreur("Col_plan : Effectuer_un_clone_de_la_collection_de_dessin");
   }

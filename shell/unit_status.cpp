@@ -368,6 +368,9 @@ class Service_de_la_ligne_d_etat final : public TStatus_line_service {
     InvalidateRect(window_Status->hwindow, nullptr, TRUE);
     if (!occupe) UpdateWindow(window_Status->hwindow);
   }
+  std::int32_t Message_des_outils() override {
+    return window_Status != nullptr ? window_Status->message_des_outils : 0;
+  }
   void Set_message_des_outils(std::int32_t code) override {
     if (window_Status == nullptr) return;
     // Another tool: the hint of the one before no longer says what a click does.

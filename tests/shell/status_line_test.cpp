@@ -13,6 +13,7 @@
 #include "platform/win/resources.h"  // platform::set_resource_dir
 #include "platform/win/test_api.h"
 #include "foundation/table_des_chaines.h"
+#include "model/col_plan.h"
 #include "shell/unit_status.h"
 #include "shell/wmain.h"
 #include "shell_fixture.h"
@@ -269,3 +270,23 @@ TEST_F(StatusLine, NearestColourName) {
 }
 
 }  // namespace
+
+// Recording an undo step shows its mark, then gives the line back the code
+// of the tool that was shown: the tool owner, which keeps the code it sent,
+// does not send it again, and the tool's hint (the arrow's, at its next
+// hover) must not come in front of the message the action has just written.
+TEST_F(StatusLine, AnUndoStepGivesTheToolItsCodeBackAndTheMessageStaysInFront) {
+  Twindow_Status s;
+  window_Status = &s;
+  Unit_status::Set_message_des_outils(482);
+  Unit_status::Show_a_message("Temps de lecture 40 millisecondes", 5000, kStatusNoir, -1);
+  tcol_plan plan;
+  plan.Effectuer_un_clone_de_la_collection_de_dessin("Lecture courante", nullptr, TK_Pas_d_indication_du_temps);
+  EXPECT_EQ(Unit_status::Message_des_outils(), 482);
+  // The arrow's hover sends its tool's text: already the tool's, it stays behind.
+  TMessage m{};
+  m.WParam = 482;
+  s.wmRozoStatusLine_tools(m);
+  EXPECT_FALSE(s.aide_devant);
+  EXPECT_EQ(s.message, "Temps de lecture 40 millisecondes");
+}

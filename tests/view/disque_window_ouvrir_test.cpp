@@ -596,8 +596,9 @@ TEST_F(Ouverture, AReadShowsItsTimeFileAndSizeOnTheStatusLine) {
     EXPECT_EQ(dit(temoin), !au_demarrage) << fin;
     // The read's duration goes to the time panels only: no "Lecture" with
     // its time comes after the text to cover it.
-    if (!au_demarrage)
+    if (!au_demarrage) {
       EXPECT_TRUE(temoin.ligne.messages_et_temps.empty()) << temoin.ligne.messages_et_temps.front().first;
+    }
   }
   demarrage_en_cours = demarrage;
 }
