@@ -246,7 +246,11 @@ void Tforme_TBitMap::rozo(void* fond_bitmap, HDC dc, Gdiplus::Graphics* g, TRect
   Appliquer_le_fondu_enchainer();
   if (!dc) return;
   const int niveau = SaveDC(dc);
-  if (impression_en_cours) {
+  // The print's switch alone does not make a paper: the window is repainted
+  // while it is on (the print dialog that covered it closes), and the
+  // paper's mapping on the screen showed the picture 1.6 times too large
+  // from the page's corner until the next repaint.
+  if (impression_en_cours && GetDeviceCaps(dc, TECHNOLOGY) == DT_RASPRINTER) {
     // On paper the picture is drawn in the paper's own mapping, as a print
     // through GDI draws it: `zoom` is then twips per unit of the graphics'
     // page (hundredths of an inch), not per device pixel, and the screen's

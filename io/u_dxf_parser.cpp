@@ -106,13 +106,34 @@ void ajouter_utf8(std::string& r, std::uint32_t c) {
   }
 }
 
+int chiffre_hexa(char c) {
+  return (c >= '0' && c <= '9') ? c - '0' : (c >= 'a' && c <= 'f') ? c - 'a' + 10 : (c >= 'A' && c <= 'F') ? c - 'A' + 10 : -1;
+}
+
+// A name with its "\U+XXXX" characters: files before R2007 write every
+// character beyond their code page so, in layer and line type names as in
+// texts, and the layer chooser and the layers showed "\U+039B\U+0391...".
+std::string avec_les_caracteres_codes(std::string t) {
+  std::string r;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    if (t[i] == '\\' && i + 6 < t.size() && t[i + 1] == 'U' && t[i + 2] == '+' &&
+        chiffre_hexa(t[i + 3]) >= 0 && chiffre_hexa(t[i + 4]) >= 0 && chiffre_hexa(t[i + 5]) >= 0 &&
+        chiffre_hexa(t[i + 6]) >= 0) {
+      ajouter_utf8(r, std::uint32_t(chiffre_hexa(t[i + 3]) << 12 | chiffre_hexa(t[i + 4]) << 8 |
+                                    chiffre_hexa(t[i + 5]) << 4 | chiffre_hexa(t[i + 6])));
+      i += 6;
+    } else {
+      r += t[i];
+    }
+  }
+  return r;
+}
+
 }  // namespace
 
 std::string Texte_mtext_lisible(std::string_view t) {
   std::string r;
-  auto hexa = [](char c) {
-    return (c >= '0' && c <= '9') ? c - '0' : (c >= 'a' && c <= 'f') ? c - 'a' + 10 : (c >= 'A' && c <= 'F') ? c - 'A' + 10 : -1;
-  };
+  const auto hexa = chiffre_hexa;
   for (std::size_t i = 0; i < t.size(); ++i) {
     const char c = t[i];
     // Braces group formatting; "\{" and "\}" are literal ones.
@@ -276,6 +297,7 @@ class Lecteur {
   int code_page_ = 0;
   bool attente_code_page_ = false;
   std::string texte_utf8(std::string_view v) const { return ::texte_utf8(v, code_page_); }
+  std::string nom_utf8(std::string_view v) const { return avec_les_caracteres_codes(texte_utf8(v)); }
 
  public:
   // The entities of paper space the reader passes over, by name.
@@ -460,7 +482,7 @@ void Lecteur::paire(int code, std::string_view valeur) {
       if (mode_ltype_) {
         if (code == 2) {
           l_.ltypes.push_back(std::make_unique<TLType_dxf>());
-          l_.ltypes.back()->son_layer = texte_utf8(valeur);
+          l_.ltypes.back()->son_layer = nom_utf8(valeur);
         } else if (code == 3 && !l_.ltypes.empty()) {
           l_.ltypes.back()->tiretet_style = texte_utf8(valeur);
         }
@@ -468,7 +490,7 @@ void Lecteur::paire(int code, std::string_view valeur) {
       if (mode_layer_) {
         if (code == 2) {
           l_.layers.push_back(std::make_unique<TLayer_dxf>());
-          l_.layers.back()->son_layer = texte_utf8(valeur);
+          l_.layers.back()->son_layer = nom_utf8(valeur);
         } else if (code == 6 && !l_.layers.empty()) {
           l_.layers.back()->continuous = std::string(valeur);
         } else if (code == 62 && !l_.layers.empty()) {
@@ -626,7 +648,7 @@ void Lecteur::champ(int code, std::string_view v) {
   TLayer_dxf& e = *entite_;
   // Common codes (INSERT: its layer name only).
   if (code == 8) {
-    e.son_layer = texte_utf8(v);
+    e.son_layer = nom_utf8(v);
     if (genre_ != Genre::insert) e.couleur = l_.Found_color_selon_un_layer(e.son_layer);
     return;
   }

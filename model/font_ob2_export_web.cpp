@@ -112,10 +112,18 @@ void elementlist::Save_inkscape_que_des_beziers(TInkscapeStream* s, std::int32_t
     s->Ecrire("<path style=\"fill-rule:evenodd;stroke:#" + texte_hexa_rgb(couleur) + ";stroke-width:" + g(w) +
               "px;stroke-linecap:" + cap + ";stroke-linejoin:miter;stroke-opacity:" + g(a) +
               ";fill:none" + D + "\"\r\n\td=\"M ");
+  // The nodes after the start go by threes, one curve each; those left
+  // after the last whole three are drawn straight by the window (the Bezier
+  // tool's single drag leaves one), and a curve command short of its points
+  // made readers drop the whole path.
+  std::int32_t dernier = 0;
+  for (std::int32_t i = 0; i < count(); ++i)
+    if (const TestNode* p = noeud(i); p && !ferme(p)) dernier = i;
+  const std::int32_t fin_des_courbes = 3 * (dernier / 3);
   for (std::int32_t i = 0; i < count(); ++i) {
     const TestNode* p = noeud(i);
     if (!p || ferme(p)) continue;
-    const std::string sep = (i >= 1 && (i - 1) % 3 == 0) ? " C " : " ";
+    const std::string sep = i > fin_des_courbes ? " L " : (i >= 1 && (i - 1) % 3 == 0) ? " C " : " ";
     s->Ecrire(sep + g(svg(dx + p->x)) + "," + g(svg(dy + p->y)));
   }
   s->Ecrire(std::string(rempli ? "z" : "") + "\" \r\n\tid=\"" + identifiant(name) + "\" />\r\n");

@@ -8,11 +8,11 @@
 #include <typeinfo>  // exact classes
 
 #include "bitmap/forme_bitmap.h"           // Tforme_TBitMap
-#include "foundation/relation.h"           // log_pouce_to_10mm
 #include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
 #include "foundation/unity.h"              // numbers with a blank every three digits
 #include "foundation/utile.h"              // distance
 #include "model/font_ob2.h"                // elementlist
+#include "model/view_mapping.h"            // Quel_est_cette_distance, Quel_est_cette_surface
 #include "model/noeuds_chemin.h"           // TestNode
 #include "model/tforme_buffer.h"           // tforme_buffer
 #include "model/tforme_dessin.h"           // Tforme_dessin
@@ -22,7 +22,7 @@
 #include "platform/base/utf8.h"            // cp1252_to_utf8
 #include "platform/vcl/graphics.h"  // TBitmap
 #include "platform/gdi/gdi.h"              // RGB
-#include "platform/vcl/sysutils.h"         // FloatToStrF, ExtractFileName
+#include "platform/vcl/sysutils.h"         // ExtractFileName
 
 namespace {
 
@@ -77,6 +77,26 @@ const TestNode* second_noeud(Tforme_dessin* d) {
 
 bool avec_cotation(Tforme_dessin* d) { return d->cotation.debut != 0 || d->cotation.fin != 0; }
 
+// Lengths and areas in the unit the program shows (a line of 0.148 Mètre
+// read "14.79 Cm" while the rulers and the status line said metres), and
+// the unit's name, which the row colours.
+struct Mesure {
+  std::string texte;  // "14.79 Cm", "0.148 Mètre", "20.2683 Cm²"...
+  std::string unite;  // "Cm", "Mètre"...
+};
+Mesure mesure(std::string texte) {
+  const auto blanc = texte.rfind(' ');
+  std::string unite = blanc == std::string::npos ? std::string() : texte.substr(blanc + 1);
+  if (const auto carre = unite.find("\u00b2"); carre != std::string::npos) unite.erase(carre);
+  return {std::move(texte), std::move(unite)};
+}
+Mesure longueur(double twips) { return mesure(Quel_est_cette_distance(twips, true, 2)); }
+// An area of `twips2` square twips with the decimals a square centimetre
+// gets; a square metre is 10,000 of them and takes four decimals more.
+Mesure aire(double twips2, std::int32_t decimales) {
+  return mesure(Quel_est_cette_surface(twips2, true, unite_affichage == TCorrd_Metre ? decimales + 4 : decimales));
+}
+
 TLibelle libelle_de_chemin(Tforme_dessin* d, const TEtat_de_ligne& e) {
   TLibelle l;
   const std::string nom = d->name;
@@ -86,37 +106,42 @@ TLibelle libelle_de_chemin(Tforme_dessin* d, const TEtat_de_ligne& e) {
   const double dist = p != nullptr ? distance(0, 0, p->x, p->y) : 0.0;
   const COLORREF o = e.selectionnee || e.survolee ? vert(e) : kRouge;  // "ø"
   if (n == 2 && d->is_que_des_lignes()) {
-    l.texte = (avec_cotation(d) ? std::string("Cotation") : nom) + " Longeur = " + Centimetres(dist, 2) + " Cm";
-    l.jetons = {{"ligne", c, false}, {"Cm", vert(e), false}, {"=", kOrange, false}};
+    const Mesure m = longueur(dist);
+    l.texte = (avec_cotation(d) ? std::string("Cotation") : nom) + " Longeur = " + m.texte;
+    l.jetons = {{"ligne", c, false}, {m.unite, vert(e), false}, {"=", kOrange, false}};
     return l;
   }
   if (d->is_un_disque()) {
-    const double r = log_pouce_to_10mm(dist) / 100.0;
-    l.texte = nom + " Surface = " + FloatToStrF(M_PI * r * r, ffFixed, 18, 4) + " Cm²";
-    l.jetons = {{"Cercle", c, false}, {"Cm", vert(e), false}, {"²", kRouge, false}, {"=", kBleu, false},
+    const Mesure m = aire(M_PI * dist * dist, 4);
+    l.texte = nom + " Surface = " + m.texte;
+    l.jetons = {{"Cercle", c, false}, {m.unite, vert(e), false}, {"²", kRouge, false}, {"=", kBleu, false},
                 {"ø", o, false}};
     return l;
   }
   if (d->is_un_diametre()) {
-    l.texte = nom + " Diamètre ø = " + Centimetres(dist, 2) + " Cm";
-    l.jetons = {{"Cercle", c, false}, {"Cm", vert(e), false}, {"=", kBleu, false}, {"ø", o, false}};
+    const Mesure m = longueur(dist);
+    l.texte = nom + " Diamètre ø = " + m.texte;
+    l.jetons = {{"Cercle", c, false}, {m.unite, vert(e), false}, {"=", kBleu, false}, {"ø", o, false}};
     return l;
   }
   if (d->is_un_cercle()) {
-    l.texte = nom + " Rayon = " + Centimetres(dist, 2) + " Cm";
-    l.jetons = {{"Cercle", c, false}, {"Cm", vert(e), false}, {"=", kBleu, false}, {",", kBleu, false},
+    const Mesure m = longueur(dist);
+    l.texte = nom + " Rayon = " + m.texte;
+    l.jetons = {{"Cercle", c, false}, {m.unite, vert(e), false}, {"=", kBleu, false}, {",", kBleu, false},
                 {"ø", o, false}};
     return l;
   }
   const bool ferme = d->is_fermer();
   if (d->is_un_carre() && (d->is_que_des_lignes() || ferme)) {
-    const double s = log_pouce_to_10mm(std::fabs(double(p != nullptr ? p->x : 0))) / 100.0;
+    const double s = std::fabs(double(p != nullptr ? p->x : 0));
     if (ferme) {
-      l.texte = nom + " Aire = " + FloatToStrF(s * s, ffFixed, 18, 2) + " Cm²";
-      l.jetons = {{"Carré", c, false}, {"Cm", vert(e), false}, {"=", kOrange, false}, {"²", kRouge, false}};
+      const Mesure m = aire(s * s, 2);
+      l.texte = nom + " Aire = " + m.texte;
+      l.jetons = {{"Carré", c, false}, {m.unite, vert(e), false}, {"=", kOrange, false}, {"²", kRouge, false}};
     } else {
-      l.texte = nom + " coté = " + FloatToStrF(s, ffFixed, 18, 2) + " Cm";
-      l.jetons = {{"Carré", c, false}, {"Cm", vert(e), false}, {"=", kBleu, false}};
+      const Mesure m = longueur(s);
+      l.texte = nom + " coté = " + m.texte;
+      l.jetons = {{"Carré", c, false}, {m.unite, vert(e), false}, {"=", kBleu, false}};
     }
     return l;
   }
@@ -140,10 +165,6 @@ TLibelle libelle_de_chemin(Tforme_dessin* d, const TEtat_de_ligne& e) {
 }
 
 }  // namespace
-
-std::string Centimetres(double twips, std::int32_t decimales) {
-  return FloatToStrF(log_pouce_to_10mm(twips) / 100.0, ffFixed, 18, decimales);
-}
 
 TLibelle Libelle_de_l_element(TForme* f, std::int32_t ligne, const TEtat_de_ligne& e) {
   TLibelle l;

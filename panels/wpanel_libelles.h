@@ -42,6 +42,3 @@ struct TLibelle {
 // The label of the element at row `ligne` (for groups: the row index).
 TLibelle Libelle_de_l_element(TForme* f, std::int32_t ligne, const TEtat_de_ligne& e);
 
-// A length in twips as centimetres: round(twips × 254 / 1440) / 100, with
-// `decimales` decimals and the system's decimal separator.
-std::string Centimetres(double twips, std::int32_t decimales);

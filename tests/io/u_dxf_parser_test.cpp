@@ -87,7 +87,7 @@ std::string decrire(Tforme_dessin* f) {
 TEST_F(DxfLecture, CorpusFilesGiveTheirShapesAndLayers) {
   const std::pair<const char*, const char*> attendus[] = {
       {"ezdxf_AC1003_lines_arcs.dxf", "22 | 1:22 "},
-      {"ezdxf_ASCII_R12.dxf", "2 | \\U+039B\\U+0391\\U+0393\\U+0395\\U+03A1ÄÜÖ:2 "},
+      {"ezdxf_ASCII_R12.dxf", "2 | ΛΑΓΕΡÄÜÖ:2 "},  // the name's "\\U+039B"... are its characters
       {"ezdxf_POLI-ALL210_12.DXF", "30 | T-2DPLINE-ALL:30 "},
       {"ezdxf_binary_r12.dxf", "! Fichier DXF binaire : seuls les fichiers DXF en texte sont lus"},
       {"ezdxf_spline_r2007.dxf", "2 | Layer 1:2 "},

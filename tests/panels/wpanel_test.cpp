@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/k_derodez.h"    // unite_affichage
 #include "foundation/uregedit.h"
 #include "foundation/wmain_state.h"     // libelles_en_majuscules, interface_sombre
 #include "framework/wmain_services.h"   // wmain_services.calque_actif
@@ -287,6 +288,38 @@ TEST_F(PanneauTest, PaintRecordsTheTextsItDrew) {
   EXPECT_STREQ(dernier->name, "Nombre d'éléments # 0/2");
   EXPECT_EQ(dernier->rect.left, 12);
   EXPECT_GT(dernier->rect.right, dernier->rect.left);
+}
+
+// The list says a line's length and a square's area in the unit the
+// program shows, as the rulers and the status line do: in metres a line
+// of 2.54 cm read "2.54 Cm".
+TEST_F(PanneauTest, LengthsAndAreasAreInTheUnitShown) {
+  chemin(calque_, "Ligne 3", [](TCalque& k) { k.Ds_Add_ligne(1440, 0); });
+  chemin(calque_, "Carré", [](TCalque& k) { k.Ds_Add_rectangle(-2880, 2880, true); });
+  twpanel& p = panneau(150);
+  const auto unite = unite_affichage;
+  const struct {
+    t_coordonne unite;
+    const char* ligne;
+    const char* carre;
+  } cas[] = {
+      {TCorrd_Centimetre, "Ligne 3 Longeur = 2.54 Cm", "Carré Aire = 25.81 Cm²"},
+      {TCorrd_Metre, "Ligne 3 Longeur = 0.025 Mètre", "Carré Aire = 0.002581 Mètre²"},
+      {TCorrd_Twips, "Ligne 3 Longeur = 1440 Twips", "Carré Aire = 8 294 400 Twips²"},
+  };
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.ligne);
+    unite_affichage = k.unite;
+    InvalidateRect(p.hwindow, nullptr, FALSE);
+    UpdateWindow(p.hwindow);
+    std::vector<std::string> textes;
+    for (std::int32_t i = 0; i < p.liste_de_coordonner->count(); ++i)
+      textes.emplace_back(static_cast<Ttextout_coord_str*>(p.liste_de_coordonner->at(i))->name);
+    ASSERT_GE(textes.size(), 2u);
+    EXPECT_EQ(textes[0], k.ligne);
+    EXPECT_EQ(textes[1], k.carre);
+  }
+  unite_affichage = unite;
 }
 
 TEST(PanelRecords, TextRecordCoversTheText) {

@@ -822,6 +822,78 @@ std::pair<int, int> ecarts(const platform::Surface& a, const platform::Surface& 
 
 }  // namespace
 
+// The window repainted while Ctrl P prints shows its picture where the
+// screen has it: the print's switch made the GDI+ view map the window as
+// paper, and the picture stood 1.6 times too large on screen, from the
+// page's corner, until the next repaint (both the opaque and the see-through
+// picture).
+TEST_F(Vues, TheWindowShowsItsPictureInPlaceWhileAndAfterItPrints) {
+  const std::string dossier = test_support::fresh_folder("zizire-fenetre-imprimee");
+  ASSERT_FALSE(dossier.empty());
+  platform::PrinterDesc imprimante;
+  imprimante.name = "Fichier";
+  ASSERT_EQ(imprimante.dpi, 300);
+  ASSERT_TRUE(platform::save_printer(imprimante));
+  const std::string avant = Nom_du_document;
+  Nom_du_document = dossier + "/image.ato";
+  const LongBool crenelage = trec_pref.bool_radio_affichage_avec_crenelage;
+  const LongBool memoire = trec_pref.bool_radio_affichage_en_memoire;
+  trec_pref.bool_radio_affichage_avec_crenelage = 0;  // the GDI+ view, as at a first start
+  trec_pref.bool_radio_affichage_en_memoire = 0;
+  ASSERT_EQ(fenetre->rendu_choisi(), TRendu::gdiplus);
+  for (const std::uint8_t transparence : {std::uint8_t(255), std::uint8_t(200)}) {
+    SCOPED_TRACE(int(transparence));
+    calque()->FreeAll();
+    auto* b = new TBitmap(40, 20);
+    b->SetPixelFormat(pf24bit);
+    for (int y = 0; y < 20; ++y) {
+      auto* ligne = static_cast<std::uint8_t*>(b->ScanLine(y));
+      for (int x = 0; x < 40; ++x) ligne[3 * x] = 0, ligne[3 * x + 1] = 0, ligne[3 * x + 2] = 255;  // red
+    }
+    auto* image = new Tforme_TBitMap(1500, 1500, 3000, 2250, b, 0, "", 12, "Arial", 0, "");
+    image->transparent = transparence;
+    image->calcul();
+    calque()->metalist::insert(image);
+    calque()->vide_selection();
+    dessin()->cherche_le_cadre();
+    // At half size, 30 twips a pixel: the picture spans the client pixels
+    // (50, 50) to (100, 75); the paper's mapping on the screen (15 twips a
+    // pixel at 96 dpi) put it at (100, 100) to (200, 150).
+    fenetre->wmsg.zoom_coef = 0.5;
+    fenetre->Redraw(-1);
+    platform::run_until_idle();
+    const std::vector<COLORREF> vue = pixels();
+    auto rouge = [](COLORREF p) { return GetRValue(p) > 200 && GetGValue(p) < 100 && GetBValue(p) < 100; };
+    ASSERT_TRUE(rouge(platform::window_pixel(hwnd(), 75, 62)));
+    ASSERT_FALSE(rouge(platform::window_pixel(hwnd(), 150, 125)));
+    for (const bool gdi_plus : {false, true}) {
+      SCOPED_TRACE(gdi_plus ? "GDI+" : "GDI");
+      fenetre->window_outils = std::make_unique<TSmallOutilWindow>(fenetre.get());
+      trec_pref.bool_radio_affichage_anti_crenelage = gdi_plus ? -1 : 0;
+      ASSERT_EQ(fenetre->Imprimer_avec_gdi_plus(), gdi_plus);
+      // The print dialog over the window: once it closes, what it hid is
+      // painted again, while the print's switch is on.
+      HWND vue_hwnd = hwnd();
+      platform::script_answer(platform::ScriptedAnswer::run([vue_hwnd](HWND dialogue) {
+        InvalidateRect(vue_hwnd, nullptr, FALSE);
+        SendMessageA(dialogue, WM_COMMAND, IDOK, 0);
+      }));
+      commande(kCmdImprimer);
+      EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+      platform::run_until_idle();
+      EXPECT_FALSE(rouge(platform::window_pixel(hwnd(), 150, 125))) << "the picture beyond its frame";
+      EXPECT_TRUE(vue == pixels()) << "the window as it was before the print";
+    }
+    trec_pref.bool_radio_affichage_anti_crenelage = 0;
+    fenetre->wmsg.zoom_coef = 1.0;
+  }
+  trec_pref.bool_radio_affichage_avec_crenelage = crenelage;
+  trec_pref.bool_radio_affichage_en_memoire = memoire;
+  Nom_du_document = avant;
+  platform::remove_printer("Fichier");
+  std::filesystem::remove_all(dossier);
+}
+
 // The window's print (Ctrl P) paints what the batch print ("-p") paints:
 // with GDI, filled squares and a rainbow gradient stroke to within 5 % of
 // the inked pixels (72 dpi renders of the PDFs); with GDI+, the squares

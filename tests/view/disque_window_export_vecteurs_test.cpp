@@ -342,6 +342,48 @@ TEST_F(ExportVecteurs, ArcsAreWrittenAsBezierCurvesInTheSvg) {
   if (test_support::tool_installed("rsvg-convert")) accepte({"rsvg-convert", "-o", l("arcs.png"), l("arcs.svg")});
 }
 
+// A Bezier path whose nodes after the start are not whole triples (the
+// Bezier tool's single drag gives one node, which the window draws as a
+// straight line) is written as the window draws it: each triple a curve,
+// what is left straight lines. The curve command short of its points made
+// the path data invalid and SVG readers drew nothing of it.
+TEST_F(ExportVecteurs, ABezierPathOfAnyNodeCountIsValidSvgPathData) {
+  tcol_plan& plan = *fenetre->wmsg.col_dessin;
+  const struct {
+    int noeuds;           // Bezier nodes after the start
+    std::size_t courbes;  // " C " commands
+    std::size_t lignes;   // " L " commands
+  } cas[] = {{1, 0, 1}, {2, 0, 2}, {3, 1, 0}, {4, 1, 1}};
+  // Each command followed by its number of points, no more, no less.
+  const std::regex donnees("M( -?[0-9.]+,-?[0-9.]+)( C( -?[0-9.]+,-?[0-9.]+){3}| L -?[0-9.]+,-?[0-9.]+)*");
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.noeuds);
+    plan.calque(0)->DeleteAll();
+    auto* f = new Tforme_dessin(2880, 2880);
+    for (int i = 1; i <= k.noeuds; ++i) f->elements->insert(new BezierNode(720 * i, 360 * (i % 2)));
+    f->set_name("courbe");
+    f->calcul();
+    ASSERT_TRUE(f->is_que_des_beziers());
+    plan.calque(0)->metalist::insert(f);
+    plan.save_inkscape(fenetre->hwindow, w("courbe.svg"), nullptr, false);
+    const std::string svg = test_support::lire(l("courbe.svg"));
+    const std::size_t id = svg.find("id=\"courbe\"");
+    ASSERT_NE(id, std::string::npos) << svg.substr(0, 2000);
+    const std::size_t d = svg.rfind("d=\"", id);
+    ASSERT_NE(d, std::string::npos);
+    std::string chemin = svg.substr(d + 3, svg.find('"', d + 3) - d - 3);
+    // Blanks as one: the writer puts two after "M".
+    chemin = std::regex_replace(chemin, std::regex(" +"), " ");
+    while (!chemin.empty() && chemin.back() == ' ') chemin.pop_back();
+    EXPECT_TRUE(std::regex_match(chemin, donnees)) << chemin;
+    std::size_t courbes = 0, lignes = 0;
+    for (std::size_t p = chemin.find(" C "); p != std::string::npos; p = chemin.find(" C ", p + 1)) ++courbes;
+    for (std::size_t p = chemin.find(" L "); p != std::string::npos; p = chemin.find(" L ", p + 1)) ++lignes;
+    EXPECT_EQ(courbes, k.courbes) << chemin;
+    EXPECT_EQ(lignes, k.lignes) << chemin;
+  }
+}
+
 // An arc followed by a straight line has no Bezier form: its flattened
 // outline is written, never nothing.
 TEST_F(ExportVecteurs, AnArcBesideALineIsWrittenAsItsOutline) {
