@@ -343,6 +343,31 @@ TEST_F(FormeBitmap, OwnRendererGoldens) {
   }
 }
 
+// The own renderer hands each band its rows as the last rectangle: a
+// picture, opaque or see-through, paints those rows only, so that the bands
+// below do not blend it a second time.
+TEST_F(FormeBitmap, OwnRendererPaintsOnlyTheRowsOfItsBand) {
+  origine_zorid = TPoint{0, 0};
+  for (const std::uint8_t transparent : {std::uint8_t(255), std::uint8_t(128)}) {
+    SCOPED_TRACE(int(transparent));
+    ToileDb entier, bandes;
+    auto f = forme(kCadre, image(16, 12));
+    f->transparent = transparent;
+    TRect clip{0, 0, kW, kH};
+    TRect tout{0, 0, kW - 1, kH - 1};
+    f->Zorid(entier.db.get(), nullptr, 15.0, &clip, &tout);
+    const COLORREF sous = bandes.db->Getpixel(50, 60);
+    TRect haut{0, 0, kW - 1, 49};
+    f->Zorid(bandes.db.get(), nullptr, 15.0, &clip, &haut);
+    EXPECT_EQ(bandes.db->Getpixel(50, 49), entier.db->Getpixel(50, 49));
+    EXPECT_EQ(bandes.db->Getpixel(50, 60), sous);  // below the band: untouched
+    TRect bas{0, 50, kW - 1, kH - 1};
+    f->Zorid(bandes.db.get(), nullptr, 15.0, &clip, &bas);
+    // Two bands give the picture of one paint: no row blended twice.
+    for (int y = 20; y <= 80; y += 5) EXPECT_EQ(bandes.db->Getpixel(50, y), entier.db->Getpixel(50, y)) << y;
+  }
+}
+
 TEST_F(FormeBitmap, OwnRendererSamplesTheWholeImage) {
   origine_zorid = TPoint{0, 0};
   ToileDb t;
