@@ -339,6 +339,14 @@ TEST_F(Exif, GpsLinesUtmAndDistance) {
   EXPECT_NEAR(cape.Y, 6.2e6, 0.05e6);
   EXPECT_TRUE(cape.southhemi);
   EXPECT_EQ(FormatFloat("0.0", Orthodromie(48.85341, 2.3488)), "0.0");
+  // Longitude 180 lies on the last zone's edge, not in a 61st zone.
+  EXPECT_EQ(STR_LatLon_TO_UTM(0, 180).rfind("N UTM60 ", 0), 0u) << STR_LatLon_TO_UTM(0, 180);
+
+  // A file name with XML's own characters keeps the waypoint readable.
+  std::filesystem::copy_file(test_support::corpus_file("jpeg/gps_DSCN0010.jpg"), path("a&b<c.jpg"));
+  const auto w = value_of(lines_of(path("a&b<c.jpg")), "format GPX");
+  ASSERT_TRUE(w.has_value());
+  EXPECT_NE(w->find("<name>Photo a&amp;b&lt;c.jpg</name>"), std::string::npos) << *w;
 }
 
 TEST_F(Exif, PanasonicAgesAndTexts) {
