@@ -67,8 +67,13 @@ void sub_directory_tags(TEX& ex, std::uint16_t count) {
     const TTag tag = ex.Tag;
     const std::string value = ex.ReadIFDValue(tag);
     const std::string texte = texte_du_fichier(value);
+    // A value read as it stands gives its line even when blank; a value
+    // decoded by a table gives none when the table has no text for it.
     auto put = [&](int entry, const char* label, const std::string& v) {
-      if (!v.empty()) ex.FESDT[std::size_t(entry)] = ex.ligne(tag.TagID, label, v);
+      ex.FESDT[std::size_t(entry)] = ex.ligne(tag.TagID, label, v);
+    };
+    auto put_decoded = [&](int entry, const char* label, const std::string& v) {
+      if (!v.empty()) put(entry, label, v);
     };
     switch (tag.TagID) {
       case 0x829A: put(1, "Exposure Time", texte); break;
@@ -115,14 +120,14 @@ void sub_directory_tags(TEX& ex, std::uint16_t count) {
       }
       case 0xA002: put(29, "Image Width", texte); break;
       case 0xA003: put(30, "Image Height", texte); break;
-      case 0xA402: put(45, "Exposure Mode", par_le_premier_caractere(texte, kModeExposition)); break;
-      case 0xA403: put(46, "White Balance", par_le_premier_caractere(texte, kBalance)); break;
+      case 0xA402: put_decoded(45, "Exposure Mode", par_le_premier_caractere(texte, kModeExposition)); break;
+      case 0xA403: put_decoded(46, "White Balance", par_le_premier_caractere(texte, kBalance)); break;
       case 0xA405: put(48, "Focal Length In 24X36", texte + " mm"); break;
-      case 0xA406: put(49, "Scene Capture Type", par_le_premier_caractere(texte, kScene)); break;
-      case 0xA407: put(50, "Gain Control", par_le_premier_caractere(texte, kGain)); break;
-      case 0xA408: put(51, "Contrast", par_le_premier_caractere(texte, kContraste)); break;
-      case 0xA409: put(52, "Saturation", par_le_premier_caractere(texte, kContraste)); break;
-      case 0xA40A: put(53, "Sharpness", par_le_premier_caractere(texte, kNettete)); break;
+      case 0xA406: put_decoded(49, "Scene Capture Type", par_le_premier_caractere(texte, kScene)); break;
+      case 0xA407: put_decoded(50, "Gain Control", par_le_premier_caractere(texte, kGain)); break;
+      case 0xA408: put_decoded(51, "Contrast", par_le_premier_caractere(texte, kContraste)); break;
+      case 0xA409: put_decoded(52, "Saturation", par_le_premier_caractere(texte, kContraste)); break;
+      case 0xA40A: put_decoded(53, "Sharpness", par_le_premier_caractere(texte, kNettete)); break;
       default: ex.OrphanTag("ESDT", tag); break;
     }
   }

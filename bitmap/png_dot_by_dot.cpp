@@ -19,11 +19,16 @@ namespace {
 class WaitCursor {
  public:
   WaitCursor() : on_(trec_pref.bool_check_afficher_le_curseur_d_attente != 0) {}
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+  // An error that passes on to the caller does not leave the wait cursor up.
+  ~WaitCursor() { restore(); }
   void show() {
     if (on_) previous_ = setcursor_wait();
   }
   void restore() {
     if (on_ && previous_ != nullptr) SetCursor(previous_);
+    previous_ = nullptr;
   }
 
  private:

@@ -115,7 +115,9 @@ bool TNGBitmap::CreatePNG() {
   try {
     png_ = encode();
     return true;
-  } catch (const std::exception&) {
+  } catch (const std::bad_alloc&) {
+    // Only the lack of memory is answered here; any other failure of the
+    // encoder is the caller's to report with its own cause.
     png_.clear();
     return false;
   }

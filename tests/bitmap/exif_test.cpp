@@ -339,6 +339,14 @@ TEST_F(Exif, GpsLinesUtmAndDistance) {
   EXPECT_NEAR(cape.Y, 6.2e6, 0.05e6);
   EXPECT_TRUE(cape.southhemi);
   EXPECT_EQ(FormatFloat("0.0", Orthodromie(48.85341, 2.3488)), "0.0");
+  // Longitude 180 lies on the last zone's edge, not in a 61st zone.
+  EXPECT_EQ(STR_LatLon_TO_UTM(0, 180).rfind("N UTM60 ", 0), 0u) << STR_LatLon_TO_UTM(0, 180);
+
+  // A file name with XML's own characters keeps the waypoint readable.
+  std::filesystem::copy_file(test_support::corpus_file("jpeg/gps_DSCN0010.jpg"), path("a&b<c.jpg"));
+  const auto w = value_of(lines_of(path("a&b<c.jpg")), "format GPX");
+  ASSERT_TRUE(w.has_value());
+  EXPECT_NE(w->find("<name>Photo a&amp;b&lt;c.jpg</name>"), std::string::npos) << *w;
 }
 
 TEST_F(Exif, PanasonicAgesAndTexts) {
@@ -422,7 +430,7 @@ TEST_F(Exif, BuiltValuesInBothByteOrders) {
         b, {b.ascii(0x010F, "Maker "), b.shrt(0x0112, 9), b.rational(0x011A, 72, 1), b.shrt(0x0128, 2),
             b.ascii(0x0132, "2004:08:28 15:55:46")},
         {b.rational(0x829A, 10, 2500), b.rational(0x829D, 28, 10), b.shrt(0x9209, 3), b.shrt(0x8822, 3),
-         b.shrt(0x9207, 255),
+         b.shrt(0x9207, 255), b.ascii(0x9003, ""), b.shrt(0xA402, 7),
          exif_builder::Block::bytes_of(0x9286, 7, {'A', 'S', 'C', 'I', 'I', 0, 0, 0, ' ', 'b', 'o', 'n', 'j', 'o', 'u', 'r'})});
     bool valid = false;
     const std::vector<std::string> l = built_lines(jpeg, dir_, &valid);
@@ -436,6 +444,9 @@ TEST_F(Exif, BuiltValuesInBothByteOrders) {
     EXPECT_FALSE(value_of(l, "[9209.H] Flash").has_value());  // 3 is no flash value
     EXPECT_EQ(value_of(l, "[8822.H] Exposure Program"), "Priorité ouverture");
     EXPECT_EQ(value_of(l, "[9207.H] Metering Mode"), "Inconnu");
+    // A blank text keeps its line; a code its table lacks gives none.
+    EXPECT_EQ(value_of(l, "[9003.H] Date Time"), "");
+    EXPECT_FALSE(value_of(l, "[A402.H] Exposure Mode").has_value());
     EXPECT_NE(std::find(l.begin(), l.end(), "[9286.H] Comment" + kNbsp + "bonjour"), l.end());
     TExif exif;
     ASSERT_TRUE(exif.ReadJPEGFromFile(dir_ + "/built.jpg"));

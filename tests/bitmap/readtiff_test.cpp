@@ -179,6 +179,28 @@ TEST_F(ReadTiff, FourBitGreyHasSixteenLevels) {
   ASSERT_EQ(t.size(), 16u);
   EXPECT_EQ(t[1], RGB(17, 17, 17));
   EXPECT_EQ(t[15], RGB(255, 255, 255));
+
+  // The same image marked white-is-zero (photometric 0) shows level 0 white.
+  std::vector<std::uint8_t> f = read_bytes(test_support::corpus_file("tiff/grey4_le.tif"));
+  ASSERT_EQ(f[0], 'I');
+  const std::uint32_t ifd = f[4] | f[5] << 8 | f[6] << 16 | std::uint32_t(f[7]) << 24;
+  bool marque = false;
+  for (int i = 0, n = f[ifd] | f[ifd + 1] << 8; i < n; ++i) {
+    const std::size_t e = ifd + 2 + 12 * std::size_t(i);
+    if ((f[e] | f[e + 1] << 8) != 262) continue;
+    ASSERT_EQ(f[e + 8], 1);
+    f[e + 8] = 0;
+    marque = true;
+  }
+  ASSERT_TRUE(marque);
+  write_bytes(path("grey4_miniswhite.tif"), f);
+  TBitmap w;
+  const Outcome o = read(path("grey4_miniswhite.tif"), w);
+  EXPECT_FALSE(o.failed);
+  const std::vector<COLORREF> tw = w.ColorTable();
+  ASSERT_EQ(tw.size(), 16u);
+  EXPECT_EQ(tw[0], RGB(255, 255, 255));
+  EXPECT_EQ(tw[15], RGB(0, 0, 0));
 }
 
 // The chain that comes back to its first directory lists two directories.

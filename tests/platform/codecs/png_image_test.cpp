@@ -190,7 +190,10 @@ TEST_F(PngImageTest, FailuresSetTheFlagOrRaise) {
   TNGBitmap empty;
   EXPECT_THROW(empty.SaveToFile(path("empty.png")), EInvalidGraphic);
   EXPECT_FALSE(std::filesystem::exists(path("empty.png")));
-  EXPECT_FALSE(empty.CreatePNG());
+  // Only a lack of memory answers false; an image that cannot be encoded
+  // says why to the caller.
+  EXPECT_THROW(empty.CreatePNG(), EInvalidGraphic);
+  EXPECT_TRUE(empty.PNGData().empty());
   EXPECT_TRUE(png.CreatePNG());
   EXPECT_GT(png.PNGData().size(), 8u);
 }
