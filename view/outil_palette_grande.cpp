@@ -40,6 +40,7 @@
 #include "view/fenetres_de_couleur.h"  // the CMYK read-out
 #include "view/outil_fleche_etat.h"  // options_outil_fleche
 #include "view/controles_palette.h"  // Tcolor_outil_button, TTransparent_slider, TResize_ligne
+#include "view/dialogues_palette_fwd.h"  // the gradient and relief dialogs
 #include "view/outil_palette.h"
 #include "view/woutil.h"  // Changer_le_mode_noir_ou_blanc_inverser_la_video_noir_ou_blanc
 
@@ -621,6 +622,10 @@ void TOutilWindow::WMCommand(TMessage& msg) {
       }
       Actu_l_indication_de_mode_Gdi_God(genre);
       if (HWND cadre = GetParent(d != nullptr ? d : hwindow())) SetFocus(cadre);
+      // The open gradient and relief dialogs paint their previews with the
+      // renderer: they follow the new one.
+      ::Send_Commande(dialogue_degrade_ouvert, 0, 0);
+      ::Send_Commande(dialogue_relief_ouvert, 0, 0);
     }
     if (check_alias != nullptr) check_alias->Redraw(-1);
     redessiner();

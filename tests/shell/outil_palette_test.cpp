@@ -42,6 +42,7 @@
 #include "platform/win/test_api.h"
 #include "platform/system/process.h"  // launch_log
 #include "framework/disque_window_aide.h"  // Disque_window_Aide
+#include "view/dialogues_palette_fwd.h"  // dialogue_degrade_ouvert, dialogue_relief_ouvert
 
 namespace {
 
@@ -300,6 +301,35 @@ TEST_F(Palette, RendererBoxCyclesAndStoresTheChoice) {
   p->WMCommand(repeindre);
   EXPECT_EQ(lu(), "Plus");
   EXPECT_TRUE(p->check_alias->is_checked && !p->check_alias->is_gray);
+}
+
+// The open gradient and relief dialogs are told (command 0) each time the
+// box changes the renderer, and not on a repaint only.
+TEST_F(Palette, RendererBoxRefreshesTheOpenGradientAndReliefDialogs) {
+  TOutilWindow* p = installer<TOutilWindow>();
+  p->Creer_la_fenetre(200, 100);
+  class Dialogue : public Twindow {
+   public:
+    Dialogue() : Twindow(nullptr) { create("dialogue", 10, 10, 60, 40, false, false, nullptr, -1); }
+    void WMCOMMAND(TMessage& m) override {
+      if (LOWORD(m.WParam) == 0) ++rafraichi;
+    }
+    int rafraichi = 0;
+  };
+  auto* degrade = new Dialogue;
+  auto* relief = new Dialogue;
+  dialogue_degrade_ouvert = degrade;
+  dialogue_relief_ouvert = relief;
+  TMessage c = commande(301);
+  p->WMCommand(c);
+  p->WMCommand(c);
+  TMessage repeindre = commande(301, 0xABCD);
+  p->WMCommand(repeindre);
+  EXPECT_EQ(degrade->rafraichi, 2);
+  EXPECT_EQ(relief->rafraichi, 2);
+  dialogue_degrade_ouvert = dialogue_relief_ouvert = nullptr;
+  DestroyWindow(degrade->hwindow);
+  DestroyWindow(relief->hwindow);
 }
 
 // The regions under the grid: handle button, measurement toggle, reticle
