@@ -256,6 +256,11 @@ std::int32_t Ttool_drawing::trace_regle_et_la_poignet(twmsg& ev, TPoint p, bool 
   if (reel.nouveaux() == 0 || calque == nullptr || premier_nouveau < 0) return reel.nouveaux();
   calque->vide_selection();
   for (std::int32_t i = premier_nouveau; i < calque->count(); ++i) calque->addindex(i);
+  // The ruler moves and turns as one piece: its shapes become one group,
+  // selected, inside the caller's single "La réglette" step (the grouping
+  // command would record a step of its own that the first Annuler would
+  // undo for nothing).
+  calque->grouper_paver(ev.receiver, gp_grouper, nullptr, 0);
   ev.col_dessin->cherche_le_cadre();
   if (ev.receiver != nullptr) InvalidateRect(ev.receiver, nullptr, FALSE);
   return reel.nouveaux();

@@ -40,6 +40,7 @@
 #include "foundation/marqueurs.h"            // demi_taille_point_controle
 #include "view/disque_window.h"             // Disque_window, rendu_choisi, show_la_selection
 #include "view/outil_fleche_etat.h"
+#include "view/outil_fleche_services.h"  // Tiroir_sous_le_pointeur: the cupboard marks its drawer
 
 namespace {
 
@@ -492,7 +493,12 @@ HWND Toutil_fleche::getpt_window(twmsg& ev) {
   if (w == nullptr) return nullptr;
   char nom[1024] = {0};
   if (GetClassNameA(w, nom, sizeof nom) == 0) return nullptr;
-  if (std::string(nom) == "WinCorvaarmoireIcon") return w;  // the cupboard notes its drawer itself
+  if (std::string(nom) == "WinCorvaarmoireIcon") {
+    // The cupboard marks the drawer under the pointer, so that the user
+    // sees where the selection would go before letting it go there.
+    if (Tiroir_sous_le_pointeur != nullptr) Tiroir_sous_le_pointeur(w);
+    return w;
+  }
   char mien[1024] = {0};
   if (ev.receiver == nullptr || GetClassNameA(ev.receiver, mien, sizeof mien) == 0) return nullptr;
   return std::string(nom) == mien ? w : nullptr;

@@ -375,8 +375,6 @@ void Toutil_fleche::ajoute_cotation(Tfleche_relacher& r) {
         }
       }
     }
-    // 10.
-    dessin->Annul_Action(1336, TK_Afficher_le_temps);
     // 11. The leader with the measured value.
     if (extra_cercle) {
       auto* A = new Tforme_dessin(extra_begin.x, extra_begin.y);
@@ -418,6 +416,10 @@ void Toutil_fleche::ajoute_cotation(Tfleche_relacher& r) {
       else
         delete A;
     }
+    // 10. The step keeps the drawing as the dimension leaves it, leader
+    // included: recorded before the leader, Refaire gave the dimension back
+    // without it.
+    dessin->Annul_Action(1336, TK_Afficher_le_temps);
     // 12. The new dimension is selected.
     if (TCalque* calque = dessin->calque_actif(); calque != nullptr && calque->count() > 0) {
       calque->vide_selection();

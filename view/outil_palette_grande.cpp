@@ -40,6 +40,7 @@
 #include "view/fenetres_de_couleur.h"  // the CMYK read-out
 #include "view/outil_fleche_etat.h"  // options_outil_fleche
 #include "view/controles_palette.h"  // Tcolor_outil_button, TTransparent_slider, TResize_ligne
+#include "view/dialogues_palette_fwd.h"  // the gradient and relief dialogs
 #include "view/outil_palette.h"
 #include "view/woutil.h"  // Changer_le_mode_noir_ou_blanc_inverser_la_video_noir_ou_blanc
 
@@ -621,6 +622,10 @@ void TOutilWindow::WMCommand(TMessage& msg) {
       }
       Actu_l_indication_de_mode_Gdi_God(genre);
       if (HWND cadre = GetParent(d != nullptr ? d : hwindow())) SetFocus(cadre);
+      // The open gradient and relief dialogs paint their previews with the
+      // renderer: they follow the new one.
+      ::Send_Commande(dialogue_degrade_ouvert, 0, 0);
+      ::Send_Commande(dialogue_relief_ouvert, 0, 0);
     }
     if (check_alias != nullptr) check_alias->Redraw(-1);
     redessiner();
@@ -718,14 +723,17 @@ void TOutilWindow::Paint(HDC ecran) {
 
 void TOutilWindow::peindre_les_regions(HDC dc, std::int32_t w, std::int32_t h) {
   const bool sombre = interface_sombre;  // the picture is inverted afterwards: colours chosen for that
+  // A state colour the user reads (red for on, cyan for off) is the same in
+  // both interfaces: painted inverted under the dark one's inversion.
+  auto vu = [sombre](COLORREF c) { return sombre ? c ^ 0xFFFFFF : c; };
   auto plume = [dc](COLORREF c, std::int32_t largeur) {
     return SelectObject(dc, CreatePen(PS_SOLID, largeur, c));
   };
   auto rendre = [dc](HGDIOBJ ancien) { DeleteObject(SelectObject(dc, ancien)); };
   // + and − on a selected text or dimension, the handle button otherwise.
   if (select_texte || selec_cotation) {
-    texte(dc, kPlus.left + 2, kPlus.top - 3, "+", RGB(255, 0, 0));
-    texte(dc, kMoins.left + 2, kMoins.top - 3, "-", RGB(255, 0, 0));
+    texte(dc, kPlus.left + 2, kPlus.top - 3, "+", vu(RGB(255, 0, 0)));
+    texte(dc, kMoins.left + 2, kMoins.top - 3, "-", vu(RGB(255, 0, 0)));
   } else {
     HGDIOBJ a = plume(RGB(0, 0, 0), 1);
     const POINT triangle[4] = {{53, 199}, {63, 199}, {58, 204}, {53, 199}};
@@ -771,12 +779,12 @@ void TOutilWindow::peindre_les_regions(HDC dc, std::int32_t w, std::int32_t h) {
   }
   // The reticle switch and "Réticule".
   {
-    HBRUSH fond = CreateSolidBrush(bool_option_reticule ? RGB(255, 0, 0) : RGB(0, 255, 255));
+    HBRUSH fond = CreateSolidBrush(vu(bool_option_reticule ? RGB(255, 0, 0) : RGB(0, 255, 255)));
     RECT r{kReticule.left, kReticule.top, kReticule.right, kReticule.bottom};
     FillRect(dc, &r, fond);
     DeleteObject(fond);
     if (bool_option_reticule) {
-      HGDIOBJ a = plume(RGB(255, 255, 255), 1);
+      HGDIOBJ a = plume(vu(RGB(255, 255, 255)), 1);
       MoveToEx(dc, 11, 255, nullptr);
       LineTo(dc, 11, 266);
       MoveToEx(dc, 6, 260, nullptr);
@@ -792,7 +800,7 @@ void TOutilWindow::peindre_les_regions(HDC dc, std::int32_t w, std::int32_t h) {
                         bool_ligne_tool_obligation_libre};
     for (std::int32_t i = 0; i < 3; ++i) {
       const TRect r = contrainte(i);
-      HGDIOBJ a = plume(on[i] ? RGB(255, 0, 0) : RGB(0, 0, 0), 1);
+      HGDIOBJ a = plume(on[i] ? vu(RGB(255, 0, 0)) : RGB(0, 0, 0), 1);
       HGDIOBJ b = SelectObject(dc, GetStockObject(NULL_BRUSH));
       Rectangle(dc, r.left, r.top, r.right, r.bottom);
       const std::int32_t cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
@@ -832,7 +840,7 @@ void TOutilWindow::peindre_les_regions(HDC dc, std::int32_t w, std::int32_t h) {
       SelectObject(dc, GetStockObject(NULL_BRUSH));
       if (style_de_terminaison_des_lignes == i) {
         rendre(a);
-        a = plume(RGB(255, 0, 0), 1);
+        a = plume(vu(RGB(255, 0, 0)), 1);
         Rectangle(dc, r.left - 1, r.top - 1, r.right + 1, r.bottom + 1);
       }
       SelectObject(dc, b);

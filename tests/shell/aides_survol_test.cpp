@@ -14,6 +14,7 @@
 #include "foundation/disque_window_handle.h"  // Disque_window_handle
 #include "foundation/k_derodez.h"  // unite_affichage
 #include "model/font_ob2.h"        // elementlist
+#include "model/view_mapping.h"    // my_dptolp
 #include "model/outil_accroche.h"  // pas_d_accroche
 #include "model/points.h"          // Tdeux_point
 #include "model/wformes2.h"        // tforme_groupe
@@ -298,33 +299,39 @@ TEST_F(AidesSurvol, FixedRulerProjectsTheMouseAndMakesThePointRelative) {
   EXPECT_EQ(o.posi_deja_poignet, (TPoint{2000, 2100}));
 }
 
-TEST_F(AidesSurvol, TheRulerMadeIntoShapesIsSelectedWithOneUndoStep) {
+TEST_F(AidesSurvol, TheRulerMadeIntoShapesIsOneSelectedGroupWithOneUndoStep) {
   TCalque* c = calque();
   const std::int32_t avant = c->count();
+  dessin()->Annul_String("avant");  // the state an Annuler goes back to
   const std::int32_t pas = pas_d_annulation();
-  const std::int32_t n = Materialiser_la_reglette(*fenetre, TPoint{1000, 1000});
-  ASSERT_GT(n, 20);  // ring, ticks, body, 20 graduations, numbers and the angle
-  EXPECT_EQ(c->count(), avant + n);
-  EXPECT_EQ(c->count_sel(), n);
-  for (std::int32_t i = avant; i < c->count(); ++i) {
-    EXPECT_TRUE(c->Cet_element_est_selected(i));
-    EXPECT_NE(dynamic_cast<Tforme_dessin*>(c->forme(i)), nullptr) << i;
-  }
+  // "Ajouter la règlette" of the context menu, at the pointer.
+  POINT ecran{40, 50};
+  ClientToScreen(hwnd(), &ecran);
+  SetCursorPos(ecran.x, ecran.y);
+  TPoint p{40, 50};
+  my_dptolp(hwnd(), &p, 1);
+  SendMessageA(hwnd(), WM_COMMAND, 78, 0);
+  platform::run_until_idle();
+  ASSERT_EQ(c->count(), avant + 1);
+  auto* g = dynamic_cast<tforme_groupe*>(c->forme(avant));
+  ASSERT_NE(g, nullptr);
+  ASSERT_GT(g->nombre_de_membres(), 20);  // ring, ticks, body, 20 graduations, numbers and the angle
+  for (std::int32_t i = 0; i < g->nombre_de_membres(); ++i)
+    EXPECT_NE(dynamic_cast<Tforme_dessin*>(g->membre(i)), nullptr) << i;
+  EXPECT_EQ(c->count_sel(), 1);
+  EXPECT_TRUE(c->Cet_element_est_selected(avant));
   EXPECT_FALSE(c->Cet_element_est_selected(0));
   EXPECT_EQ(pas_d_annulation(), pas + 1);
   EXPECT_EQ(dernier_libelle(), "La réglette");
-  // 20 cm along 45 degrees from (1000, 1000): the body's far end is there.
+  // 20 cm along 45 degrees from the pointer: the body's far end is there.
   const std::int32_t L = 11339;  // 20 cm in twips
-  const TRect cadre = [&] {
-    TRect r{1 << 30, 1 << 30, -(1 << 30), -(1 << 30)};
-    for (std::int32_t i = avant; i < c->count(); ++i) {
-      const TRect& e = c->forme(i)->rect;
-      r = TRect{std::min(r.left, e.left), std::min(r.top, e.top), std::max(r.right, e.right), std::max(r.bottom, e.bottom)};
-    }
-    return r;
-  }();
-  EXPECT_GT(cadre.right, 1000 + L * 7 / 10);
-  EXPECT_LT(cadre.top, 1000 - L * 7 / 10);
+  const TRect& cadre = g->rect;
+  EXPECT_GT(cadre.right, p.x + L * 7 / 10);
+  EXPECT_LT(cadre.top, p.y - L * 7 / 10);
+  // One Annuler takes the whole ruler away.
+  SendMessageA(hwnd(), WM_COMMAND, 133, 0);
+  platform::run_until_idle();
+  EXPECT_EQ(calque()->count(), avant);  // the history gives back a layer of its own
 }
 
 // A path's alignment mark of a snapped angle repaints the drawing window,

@@ -761,6 +761,32 @@ TEST_F(OutilFlecheCotes, CircleDiametersSnapInsideAndGetALeaderOutside) {
   }
 }
 
+// A diameter with its leader is one "La cotation" step: Annuler takes both
+// away, Refaire gives both back.
+TEST_F(OutilFlecheCotes, ADimensionAndItsLeaderAreUndoneAndRedoneTogether) {
+  RegWritePrivateProfileInt(kSectionAssocier, kCleAssocier, 4);
+  auto* cercle = new Tforme_dessin(3000, 3000);
+  cercle->Get_elements()->add_cercle(1500);
+  cercle->calcul();
+  Inserer_dans_le_dessin(dessin(), cercle);
+  dessin()->Annul_String("avant");
+  const std::int32_t pas = pas_d_annulation();
+  sur_la_pastille(cercle, KOC_cercle, {1500, 3000}, {4500, 3000}, 1);
+  tirer({200, 200}, {{200, 50}});
+  ASSERT_EQ(calque()->count(), 3);  // the circle, the diameter, the leader
+  EXPECT_EQ(pas_d_annulation(), pas + 1);
+  EXPECT_EQ(libelle_sans_temps(), "La cotation");
+  SendMessageA(hwnd(), WM_COMMAND, 133, 0);  // Annuler
+  ASSERT_EQ(calque()->count(), 1);
+  SendMessageA(hwnd(), WM_COMMAND, 134, 0);  // Refaire
+  ASSERT_EQ(calque()->count(), 3);
+  auto* meneur = dynamic_cast<Tforme_dessin*>(calque()->at(2));
+  ASSERT_NE(meneur, nullptr);
+  const auto n = noeuds(meneur);
+  ASSERT_EQ(n.size(), 2u);
+  EXPECT_EQ(n[1], (TPoint{3000, 750}));  // the leader ends at the pointer, 200, 50 pixels
+}
+
 // A side of 3750 twips (66.1 mm) measured in every display unit at three
 // zooms: the label says the length in the unit, whatever the zoom, except
 // in pixels, which are the screen's.

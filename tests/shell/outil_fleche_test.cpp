@@ -22,6 +22,7 @@
 #include "foundation/trec_pref.h"
 #include "view/outil_fleche.h"
 #include "view/outil_fleche_etat.h"
+#include "view/outil_fleche_services.h"  // Tiroir_sous_le_pointeur
 #include "view/outils_fixture.h"
 
 namespace {
@@ -118,6 +119,43 @@ TEST_F(OutilFleche, PressOnEmptyPaperPansOrSelectsByBandOrCircle) {
     souris(&TDisque_window_base::WMLBUTTONUP, 600, 600, c.touches);
     EXPECT_FALSE(outil_fleche_en_deplacement) << c.quoi;
   }
+}
+
+// A selection dragged over the cupboard has the cupboard mark the drawer
+// under the pointer at every step, and dropped there leaves the drawing as
+// it was.
+TEST_F(OutilFleche, DraggingOverTheCupboardMarksItsDrawerAtEachStep) {
+  deux_carres();
+  class Armoire : public Twindow {
+   public:
+    explicit Armoire(POINT ecran) : Twindow(nullptr) {
+      create("armoire", ecran.x, ecran.y, 60, 60, false, true, nullptr, -1);
+    }
+    std::string GetClassName() override { return "WinCorvaarmoireIcon"; }
+    DWORD Getstyle() override { return WS_POPUP | WS_VISIBLE; }
+  };
+  POINT ecran{470, 120};
+  ClientToScreen(hwnd(), &ecran);
+  auto* armoire = new Armoire(ecran);
+  ASSERT_NE(armoire->hwindow, nullptr);
+  static int marques = 0;
+  static HWND vue = nullptr;
+  marques = 0;
+  vue = nullptr;
+  auto* avant = Tiroir_sous_le_pointeur;
+  Tiroir_sous_le_pointeur = [](HWND a) {
+    ++marques;
+    vue = a;
+    return std::string();  // between two drawers: nothing is written
+  };
+  const TRect place = element(0)->rect;
+  geste({150, 150}, {{300, 150}, {500, 150}, {505, 152}});
+  Tiroir_sous_le_pointeur = avant;
+  EXPECT_GE(marques, 2);
+  EXPECT_EQ(vue, armoire->hwindow);
+  EXPECT_EQ(element(0)->rect.left, place.left);
+  EXPECT_EQ(element(0)->rect.top, place.top);
+  DestroyWindow(armoire->hwindow);
 }
 
 // A press picks the topmost element whose frame holds the point and starts

@@ -42,6 +42,8 @@
 #include "platform/win/test_api.h"
 #include "platform/system/process.h"  // launch_log
 #include "framework/disque_window_aide.h"  // Disque_window_Aide
+#include "foundation/wmain_state.h"  // interface_sombre
+#include "view/dialogues_palette_fwd.h"  // dialogue_degrade_ouvert, dialogue_relief_ouvert
 
 namespace {
 
@@ -302,6 +304,35 @@ TEST_F(Palette, RendererBoxCyclesAndStoresTheChoice) {
   EXPECT_TRUE(p->check_alias->is_checked && !p->check_alias->is_gray);
 }
 
+// The open gradient and relief dialogs are told (command 0) each time the
+// box changes the renderer, and not on a repaint only.
+TEST_F(Palette, RendererBoxRefreshesTheOpenGradientAndReliefDialogs) {
+  TOutilWindow* p = installer<TOutilWindow>();
+  p->Creer_la_fenetre(200, 100);
+  class Dialogue : public Twindow {
+   public:
+    Dialogue() : Twindow(nullptr) { create("dialogue", 10, 10, 60, 40, false, false, nullptr, -1); }
+    void WMCOMMAND(TMessage& m) override {
+      if (LOWORD(m.WParam) == 0) ++rafraichi;
+    }
+    int rafraichi = 0;
+  };
+  auto* degrade = new Dialogue;
+  auto* relief = new Dialogue;
+  dialogue_degrade_ouvert = degrade;
+  dialogue_relief_ouvert = relief;
+  TMessage c = commande(301);
+  p->WMCommand(c);
+  p->WMCommand(c);
+  TMessage repeindre = commande(301, 0xABCD);
+  p->WMCommand(repeindre);
+  EXPECT_EQ(degrade->rafraichi, 2);
+  EXPECT_EQ(relief->rafraichi, 2);
+  dialogue_degrade_ouvert = dialogue_relief_ouvert = nullptr;
+  DestroyWindow(degrade->hwindow);
+  DestroyWindow(relief->hwindow);
+}
+
 // The regions under the grid: handle button, measurement toggle, reticle
 // switch, line ends (posted to the drawing window), line constraints, and
 // the settings they write.
@@ -339,6 +370,30 @@ TEST_F(Palette, RegionsUnderTheGridToggleTheirSwitches) {
   clic(p->rect_clic_by_clic_continue.left + 2, p->rect_clic_by_clic_continue.top + 2);
   EXPECT_NE(p->bool_clic_by_clic_continue, continu);
   EXPECT_EQ(RegGetPrivateProfileInt("Config Tool", "Continu", -1), p->bool_clic_by_clic_continue ? 1 : 0);
+}
+
+// The reticle switch reads red when on and cyan when off in the light and
+// the dark interface alike: the dark one inverts the picture, not the
+// meaning of its state colours.
+TEST_F(Palette, TheReticleSwitchKeepsItsStateColoursInTheDarkInterface) {
+  TOutilWindow* p = installer<TOutilWindow>();
+  p->Creer_la_fenetre(200, 100);
+  const bool sombre_avant = interface_sombre;
+  auto couleur = [&](bool sombre, bool allume) {
+    interface_sombre = sombre;
+    p->bool_option_reticule = allume;
+    InvalidateRect(p->hwindow(), nullptr, FALSE);
+    UpdateWindow(p->hwindow());
+    HDC dc = GetDC(p->hwindow());
+    const COLORREF c = GetPixel(dc, 7, 264);  // inside the switch, beside its cross
+    ReleaseDC(p->hwindow(), dc);
+    return c;
+  };
+  for (bool sombre : {false, true}) {
+    EXPECT_EQ(couleur(sombre, true), RGB(255, 0, 0)) << (sombre ? "dark" : "light");
+    EXPECT_EQ(couleur(sombre, false), RGB(0, 255, 255)) << (sombre ? "dark" : "light");
+  }
+  interface_sombre = sombre_avant;
 }
 
 // The palette's menus: the zoom steps with the current one checked, the
