@@ -192,4 +192,4 @@ bool Lire_une_image_par_son_extension(const std::string& fichier, TBitmap& image
 // Writes the picture by the first of ".bmp", ".tga", ".png", ".jpg"/".jpeg",
 // ".gif" the name contains (TGA in mode 2, PNG point by point); false when
 // none does. Raises what the writer raises.
-bool Ecrire_une_image_par_son_extension(const std::string& fichier, TBitmap& image);
+[[nodiscard]] bool Ecrire_une_image_par_son_extension(const std::string& fichier, TBitmap& image);

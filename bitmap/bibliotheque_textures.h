@@ -79,18 +79,18 @@ class TBibliotheque_de_textures {
 
   // Replaces the whole list with `lignes` (the texture editor's order);
   // the old list stays whole when the new one cannot be written.
-  bool Ecrire_les_lignes(const std::vector<std::string>& lignes, std::string* echec = nullptr) const {
+  [[nodiscard]] bool Ecrire_les_lignes(const std::vector<std::string>& lignes, std::string* echec = nullptr) const {
     return ecrire_la_liste(lignes, echec);
   }
 
   // Makes sure <nom>.bmp exists: a ".jpg" that is really a bitmap ("BM") is
   // renamed; otherwise the JPEG is decoded and saved as <nom>.bmp, and the
   // JPEG deleted unless `garder_le_jpeg`. False when there is no picture or
-  // it cannot be decoded or written (nothing is reported).
-  bool Convertir_en_bmp(const std::string& nom, bool garder_le_jpeg) const;
+  // it cannot be renamed, decoded or written (only a failed write is said).
+  [[nodiscard]] bool Convertir_en_bmp(const std::string& nom, bool garder_le_jpeg) const;
 
  private:
-  bool ecrire_la_liste(const std::vector<std::string>& lignes, std::string* echec) const;
+  [[nodiscard]] bool ecrire_la_liste(const std::vector<std::string>& lignes, std::string* echec) const;
   std::string dossier_;
 };
 

@@ -80,7 +80,7 @@ std::unique_ptr<TBitmap> Couper_une_bande(TBitmap* image, std::int32_t colonne, 
 // whole (a JPEG strip's name ends in ".jpg"); false with the system's words
 // in `cause` when the disk or the folder refuses it, the previous file
 // kept. Raises what the picture writer raises.
-bool Ecrire_la_bande(TBitmap* bande, const std::string& nom, Format_de_bande f, HWND fenetre, std::string* cause);
+[[nodiscard]] bool Ecrire_la_bande(TBitmap* bande, const std::string& nom, Format_de_bande f, HWND fenetre, std::string* cause);
 
 // ---- 4. the pages ----------------------------------------------------------------------------
 
@@ -129,7 +129,7 @@ std::int32_t Pixel_de_carte(std::int32_t v, std::int32_t origine, std::int32_t t
 // Writes the text as the file, beside it under a temporary name renamed
 // over it once whole; false when it cannot be written, the previous file
 // then as it was and `cause` given the system's words for why.
-bool Ecrire_le_fichier_texte(const std::string& nom, const std::string& texte, std::string* cause = nullptr);
+[[nodiscard]] bool Ecrire_le_fichier_texte(const std::string& nom, const std::string& texte, std::string* cause = nullptr);
 // Re-encodes a text file as UTF-8 without byte-order mark, every line ended
 // by CR LF: bytes that are not UTF-8 already are read as Windows-1252. The
 // destination is written as above.

@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "bitmap/bibliotheque_textures.h"
+#include "foundation/echec_signale.h"  // Afficher_un_echec
 #include "foundation/wutil_files.h"  // file_existe
 #include "framework/help_pages.h"  // setcursor_wait
 #include "framework/num_edit.h"
@@ -139,7 +140,12 @@ void TAjouter_une_texture::texture_choisie() {
   const std::int32_t i = list_texture->GetSelIndex();
   if (i < 0 || std::size_t(i) >= noms.size() || rectangle_cadre == nullptr) return;
   const TBibliotheque_de_textures b;
-  b.Convertir_en_bmp(noms[std::size_t(i)], true);
+  if (!b.Convertir_en_bmp(noms[std::size_t(i)], true)) {
+    // A frame given a texture without its bitmap would show none.
+    Afficher_un_echec("La texture \u00ab " + b.Chemin_jpg(noms[std::size_t(i)]) +
+                      " \u00bb n'a pas pu \u00eatre lue en bitmap.");
+    return;
+  }
   rectangle_cadre->Appliquer_cette_texture(b.Chemin_bmp(noms[std::size_t(i)]));
   if (HWND p = GetDlgItem(hwindow, 1011)) InvalidateRect(p, nullptr, FALSE);
   repeindre();

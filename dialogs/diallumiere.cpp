@@ -21,7 +21,6 @@ namespace {
 constexpr std::int32_t kAide = 525;
 constexpr const char* kCle = "Afficher la lumi\u00e8re";
 constexpr const char* kLaLumiere = "La lumi\u00e8re";
-constexpr UINT kTimer = 100;
 
 std::unique_ptr<Tlumiere_Dialog>& objet_du_dialogue() {
   static std::unique_ptr<Tlumiere_Dialog> d;
@@ -59,7 +58,7 @@ Tlumiere_Dialog::Tlumiere_Dialog(TWinbase* owner) : Taidedlgwindow_mini(owner, "
 }
 
 Tlumiere_Dialog::~Tlumiere_Dialog() {
-  if (self_timer_lancer && hwindow != nullptr && IsWindow(hwindow)) KillTimer(hwindow, kTimer);
+  if (self_timer_lancer && hwindow != nullptr && IsWindow(hwindow)) KillTimer(hwindow, kMinuteur_du_cadran);
   if (dialogue_lumiere == this) dialogue_lumiere = nullptr;
 }
 
@@ -84,29 +83,18 @@ void Tlumiere_Dialog::Actualisation() {
   SendMessageA(hwindow, WM_COMMAND, 0, 0);
 }
 
-void Tlumiere_Dialog::arreter_l_animation() {
-  if (self_timer_lancer && hwindow != nullptr) KillTimer(hwindow, kTimer);
-  self_timer_lancer = false;
-  dessin_anime_ = nullptr;
-  if (hwindow != nullptr) SetDlgItemTextA(hwindow, 1001, "Animation");
-}
+Tanimation_du_cadran Tlumiere_Dialog::animation() { return {*this, self_timer_lancer, dessin_anime_}; }
 
 void Tlumiere_Dialog::WMSYSCOMMAND(TMessage& msg) {
   Taidedlgwindow_mini::WMSYSCOMMAND(msg);
-  if ((msg.WParam & 0xFFF0) != SC_CLOSE) return;
-  arreter_l_animation();
+  if (!animation().a_la_fermeture(msg, kCle)) return;
   if (dialogue_lumiere == this) dialogue_lumiere = nullptr;
-  Ecrire_l_etat_ouvert("Attributs", kCle, "0");
 }
 
 void Tlumiere_Dialog::appliquer(bool enregistrer) {
-  TServices_de_la_fenetre* w = Fenetre_du_dessin_des_attributs();
-  if (w == nullptr || Calque_des_attributs() == nullptr) return;
-  w->Invalide_seulement_le_rectangle_de_la_selection(false, false);
-  TransferData(TDirT_GetData);
-  const std::int32_t n =
-      Appliquer_aux_elements_selectionnes([](TForme& f) { f.get_lumiere(); }, enregistrer ? kLaLumiere : "");
-  if (n == 0) return;
+  TServices_de_la_fenetre* w = Appliquer_le_dialogue_a_la_selection(
+      *this, [](TForme& f) { f.get_lumiere(); }, enregistrer ? kLaLumiere : "");
+  if (w == nullptr) return;
   modifie_ = true;
   w->Invalide_une_fenetre_supplementaire(false);
   Apres_une_modification_des_attributs();
@@ -143,14 +131,7 @@ void Tlumiere_Dialog::WMCOMMAND(TMessage& msg) {
     case 111:
     case 1000: appliquer(!(angle != nullptr && angle->capture)); break;
     case 1001:
-      if (!self_timer_lancer) {
-        self_timer_lancer = true;
-        dessin_anime_ = Dessin_des_attributs();
-        Set_Timer(kTimer, 50);
-        SetDlgItemTextA(hwindow, 1001, "Stop");
-      } else {
-        arreter_l_animation();
-      }
+      animation().basculer();
       break;
     default: break;
   }
@@ -179,12 +160,7 @@ void Tlumiere_Dialog::wmstop_mouvement(TMessage&) {
 }
 
 void Tlumiere_Dialog::WMtimer(TMessage& msg) {
-  if (msg.WParam != kTimer) return;
-  // A tick after New or Open turns nothing of the new drawing.
-  if (Dessin_des_attributs() == nullptr || Dessin_des_attributs() != dessin_anime_) {
-    arreter_l_animation();
-    return;
-  }
+  if (!animation().tic(msg)) return;
   TCalque* c = Calque_des_attributs();
   bool premier = true;
   for (std::int32_t i = 0; c != nullptr && i < c->count_sel(); ++i) {

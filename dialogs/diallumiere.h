@@ -18,6 +18,7 @@ class Tradiobutton;
 class TNumEdit_plus_moins;
 class Tlumiere_Dialog;
 class tcol_plan;
+class Tanimation_du_cadran;  // dialogs/dialogue_attribut.h
 
 // The open dialog; nil while it is closed.
 extern Tlumiere_Dialog* dialogue_lumiere;
@@ -71,7 +72,8 @@ class Tlumiere_Dialog : public Taidedlgwindow_mini {
   // is being dragged (its release records it).
   void appliquer(bool enregistrer);
   void mise_en_page();
-  void arreter_l_animation();
+  // The direction dial's animation, kept in self_timer_lancer and dessin_anime_.
+  Tanimation_du_cadran animation();
   bool chargement_ = false;
   bool modifie_ = false;
   // The drawing the animation turns: another drawing stops it.

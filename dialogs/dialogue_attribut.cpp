@@ -149,6 +149,50 @@ void Basculer_un_dialogue_d_attribut(TAnc_Dialog* ouvert, bool poster,
   if (modeless != nullptr) modeless->Execdialog(w != nullptr ? w->Poignee() : nullptr, true);
 }
 
+// ---- the direction dial's animation ---------------------------------------------------------
+
+void Tanimation_du_cadran::basculer() {
+  if (lancee_) {
+    arreter();
+    return;
+  }
+  lancee_ = true;
+  dessin_ = Dessin_des_attributs();
+  dialogue_.Set_Timer(kMinuteur_du_cadran, 50);
+  SetDlgItemTextA(dialogue_.hwindow, 1001, "Stop");
+}
+
+void Tanimation_du_cadran::arreter() {
+  if (lancee_ && dialogue_.hwindow != nullptr) KillTimer(dialogue_.hwindow, kMinuteur_du_cadran);
+  lancee_ = false;
+  dessin_ = nullptr;
+  if (dialogue_.hwindow != nullptr) SetDlgItemTextA(dialogue_.hwindow, 1001, "Animation");
+}
+
+bool Tanimation_du_cadran::tic(const TMessage& msg) {
+  if (msg.WParam != kMinuteur_du_cadran) return false;
+  if (Dessin_des_attributs() != nullptr && Dessin_des_attributs() == dessin_) return true;
+  arreter();
+  return false;
+}
+
+bool Tanimation_du_cadran::a_la_fermeture(const TMessage& msg, const char* cle) {
+  if ((msg.WParam & 0xFFF0) != SC_CLOSE) return false;
+  arreter();
+  Ecrire_l_etat_ouvert("Attributs", cle, "0");
+  return true;
+}
+
+TServices_de_la_fenetre* Appliquer_le_dialogue_a_la_selection(TAnc_Dialog& dialogue,
+                                                              const std::function<void(TForme&)>& faire,
+                                                              const std::string& libelle) {
+  TServices_de_la_fenetre* w = Fenetre_du_dessin_des_attributs();
+  if (w == nullptr || Calque_des_attributs() == nullptr) return nullptr;
+  w->Invalide_seulement_le_rectangle_de_la_selection(false, false);
+  dialogue.TransferData(TDirT_GetData);
+  return Appliquer_aux_elements_selectionnes(faire, libelle) > 0 ? w : nullptr;
+}
+
 // ---- transition colours ----------------------------------------------------------------------
 
 void Remplir_les_arrets(T_Col_point_couleur& liste, std::int32_t n,

@@ -2,8 +2,8 @@
 // What the attribute dialogs share: the steps of the direction dial's
 // buttons, the drawing and its selection as a dialog reaches them, the
 // writing of a change into every selected element with one undo step, the
-// notices after a change, and the toggle of a modeless dialog from its
-// command with its open-state setting.
+// notices after a change, the toggle of a modeless dialog from its
+// command with its open-state setting, and the direction dial's animation.
 //
 // A dialog never keeps a pointer into the drawing: every step asks the
 // drawing window for its drawing, layer and selection at that moment, so a
@@ -17,7 +17,7 @@
 #include <string>
 
 #include "framework/wbase_fwd.h"  // TWinbase
-#include "platform/base/types.h"   // HWND
+#include "platform/base/types.h"   // HWND, UINT, TMessage
 
 class TAnc_Dialog;
 class TCalque;
@@ -90,6 +90,46 @@ void Ecrire_l_etat_ouvert(const char* section, const char* cle, const char* vale
 // it runs modeless, shown. `creer` answers the new dialog (nil: none).
 void Basculer_un_dialogue_d_attribut(TAnc_Dialog* ouvert, bool poster,
                                      const std::function<TAnc_Dialog*(TWinbase* owner)>& creer);
+
+// ---- the direction dial's animation (light, relief) ------------------------------------
+
+// The timer of the animation in its dialog.
+inline constexpr UINT kMinuteur_du_cadran = 100;
+
+// The animation that turns the selection's direction, 5 degrees every 50
+// ms, of a dialog with a direction dial: its button 1001 reads
+// "Animation", or "Stop" while it runs. The dialog keeps whether it runs
+// (`lancee`) and the drawing it turns (`dessin`); this reaches them.
+class Tanimation_du_cadran {
+ public:
+  Tanimation_du_cadran(TAnc_Dialog& dialogue, bool& lancee, const tcol_plan*& dessin)
+      : dialogue_(dialogue), lancee_(lancee), dessin_(dessin) {}
+  // Button 1001: started on the drawing shown, or stopped while it runs.
+  void basculer();
+  // Stopped: no timer, no drawing, the button reads "Animation".
+  void arreter();
+  // A timer message of the dialog: true when it is the animation's tick
+  // and the drawing shown is still the one it turns; stopped when another
+  // drawing is shown (a tick after New or Open turns nothing of it).
+  bool tic(const TMessage& msg);
+  // After the dialog's WM_SYSCOMMAND: true when it closes the dialog, the
+  // animation then stopped and the open-state key `cle` of "Attributs"
+  // written "0".
+  bool a_la_fermeture(const TMessage& msg, const char* cle);
+
+ private:
+  TAnc_Dialog& dialogue_;
+  bool& lancee_;
+  const tcol_plan*& dessin_;
+};
+
+// The dialog's controls read into its record, then `faire` written into
+// every selected element as Appliquer_aux_elements_selectionnes does, the
+// selection's area repainted first. The drawing window when an element was
+// reached; nil when none was, or without a drawing window or layer.
+TServices_de_la_fenetre* Appliquer_le_dialogue_a_la_selection(TAnc_Dialog& dialogue,
+                                                              const std::function<void(TForme&)>& faire,
+                                                              const std::string& libelle);
 
 // ---- transition colours --------------------------------------------------------------
 

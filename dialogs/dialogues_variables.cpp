@@ -273,7 +273,8 @@ void TVariableDialog::Drawitem(DRAWITEMSTRUCT& item) {
 }
 
 void TVariableDialog::Enregistrer_dans_la_base_de_registre() {
-  Enregistrer_la_bibliotheque_dans_le_registre(*ma_liste_de_variable);
+  if (!Enregistrer_la_bibliotheque_dans_le_registre(*ma_liste_de_variable))
+    Afficher_un_echec("La biblioth\u00e8que des variables n'a pas pu \u00eatre \u00e9crite dans le registre.");
 }
 
 void TVariableDialog::Relire_a_partir_de_la_base_de_registre() {

@@ -30,7 +30,6 @@ namespace {
 constexpr std::int32_t kAide = 522;
 constexpr const char* kCle = "Afficher le relief";
 constexpr const char* kLeRelief = "Le relief";
-constexpr UINT kTimer = 100;
 
 std::unique_ptr<TRelief_Dialog>& objet_du_dialogue() {
   static std::unique_ptr<TRelief_Dialog> d;
@@ -106,7 +105,7 @@ TRelief_Dialog::TRelief_Dialog(TWinbase* owner) : TIndicer_dialogue(owner, "DIAL
 }
 
 TRelief_Dialog::~TRelief_Dialog() {
-  if (Self_timer_lancer && hwindow != nullptr && IsWindow(hwindow)) KillTimer(hwindow, kTimer);
+  if (Self_timer_lancer && hwindow != nullptr && IsWindow(hwindow)) KillTimer(hwindow, kMinuteur_du_cadran);
   if (dialogue_relief == this) dialogue_relief = nullptr;
   if (dialogue_relief_ouvert == this) dialogue_relief_ouvert = nullptr;
 }
@@ -153,30 +152,19 @@ void TRelief_Dialog::Repartir_Egalement() {
   SendMessageA(hwindow, WM_USER + 58, 0, 0);
 }
 
-void TRelief_Dialog::arreter_l_animation() {
-  if (Self_timer_lancer && hwindow != nullptr) KillTimer(hwindow, kTimer);
-  Self_timer_lancer = false;
-  dessin_anime_ = nullptr;
-  if (hwindow != nullptr) SetDlgItemTextA(hwindow, 1001, "Animation");
-}
+Tanimation_du_cadran TRelief_Dialog::animation() { return {*this, Self_timer_lancer, dessin_anime_}; }
 
 void TRelief_Dialog::WMSYSCOMMAND(TMessage& msg) {
   TIndicer_dialogue::WMSYSCOMMAND(msg);
-  if ((msg.WParam & 0xFFF0) != SC_CLOSE) return;
-  arreter_l_animation();
+  if (!animation().a_la_fermeture(msg, kCle)) return;
   if (dialogue_relief == this) dialogue_relief = nullptr;
   if (dialogue_relief_ouvert == this) dialogue_relief_ouvert = nullptr;
-  Ecrire_l_etat_ouvert("Attributs", kCle, "0");
 }
 
 void TRelief_Dialog::appliquer(bool enregistrer) {
-  TServices_de_la_fenetre* w = Fenetre_du_dessin_des_attributs();
-  if (w == nullptr || Calque_des_attributs() == nullptr) return;
-  w->Invalide_seulement_le_rectangle_de_la_selection(false, false);
-  TransferData(TDirT_GetData);
-  const std::int32_t n =
-      Appliquer_aux_elements_selectionnes([](TForme& f) { f.get_relief(); }, enregistrer ? kLeRelief : "");
-  if (n == 0) return;
+  TServices_de_la_fenetre* w = Appliquer_le_dialogue_a_la_selection(
+      *this, [](TForme& f) { f.get_relief(); }, enregistrer ? kLeRelief : "");
+  if (w == nullptr) return;
   boolean_modifier = true;
   w->Invalide_seulement_le_rectangle_de_la_selection(true, false);
   if (w->Poignee() != nullptr) PostMessageA(w->Poignee(), WM_USER + 1015, 0, 0);
@@ -272,14 +260,7 @@ void TRelief_Dialog::WMCOMMAND(TMessage& msg) {
       if (coche(Check_relief_Roue_de_paon)) Check_transition_du_chemin->SetCheck(0);
       break;
     case 1001:
-      if (!Self_timer_lancer) {
-        Self_timer_lancer = true;
-        dessin_anime_ = Dessin_des_attributs();
-        Set_Timer(kTimer, 50);
-        SetDlgItemTextA(hwindow, 1001, "Stop");
-      } else {
-        arreter_l_animation();
-      }
+      animation().basculer();
       break;
     case 1002:
       if (TServices_de_la_fenetre* w = Fenetre_du_dessin_des_attributs())
@@ -394,12 +375,7 @@ void TRelief_Dialog::wmstop_mouvement(TMessage&) {
 }
 
 void TRelief_Dialog::WMtimer(TMessage& msg) {
-  if (msg.WParam != kTimer) return;
-  // A tick after New or Open turns nothing of the new drawing.
-  if (Dessin_des_attributs() == nullptr || Dessin_des_attributs() != dessin_anime_) {
-    arreter_l_animation();
-    return;
-  }
+  if (!animation().tic(msg)) return;
   TCalque* c = Calque_des_attributs();
   bool premier = true;
   for (std::int32_t i = 0; c != nullptr && i < c->count_sel(); ++i) {

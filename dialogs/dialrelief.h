@@ -22,6 +22,7 @@ class T_define_relief;
 class T_previsu_linear_relief;
 class TRelief_Dialog;
 class tcol_plan;
+class Tanimation_du_cadran;  // dialogs/dialogue_attribut.h
 
 // The open dialog; nil while it is closed.
 extern TRelief_Dialog* dialogue_relief;
@@ -104,7 +105,8 @@ class TRelief_Dialog : public TIndicer_dialogue {
   // is under way (its end records it).
   void appliquer(bool enregistrer);
   void mise_en_page();
-  void arreter_l_animation();
+  // The direction dial's animation, kept in Self_timer_lancer and dessin_anime_.
+  Tanimation_du_cadran animation();
   bool chargement_ = false;
   // The drawing the animation turns: another drawing stops it.
   const tcol_plan* dessin_anime_ = nullptr;

@@ -35,7 +35,7 @@ void Local_Insert_element_en_couleur(TCalque* calque, std::int32_t i, std::int32
 // "RGB=r,g,b" and, with named colours, the nearest name; through a
 // temporary file put in place at the end. False when anything fails (the
 // old file is then kept).
-bool Ecrire_la_palette_exportee(const std::string& chemin, const Tpalette_128& table);
+[[nodiscard]] bool Ecrire_la_palette_exportee(const std::string& chemin, const Tpalette_128& table);
 // Reads the "RGB" lines of a palette file; opens a blend window over the
 // drawing window when exactly 128 colours were read. False otherwise.
 bool Decodage_du_format_palette(const std::string& fichier);

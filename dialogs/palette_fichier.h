@@ -27,7 +27,7 @@ Tlecture_palette Lire_une_palette(const std::string& chemin, Tpalette_128& palet
 // Writes "//Générated by Zorid-Rozo" and the 128 colour lines to a
 // temporary file beside `chemin`, then puts it in its place; false (and
 // the old file untouched) when anything fails.
-bool Ecrire_une_palette(const std::string& chemin, const Tpalette_128& palette);
+[[nodiscard]] bool Ecrire_une_palette(const std::string& chemin, const Tpalette_128& palette);
 
 // The palette dialog's Open and Save flows over `palette`: the file
 // dialogs in the folder remembered for ".pal" files, a name proposed from

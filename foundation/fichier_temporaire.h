@@ -83,11 +83,11 @@ class Tfichier_temporaire {
   // Writes `taille` bytes into the temporary file (replacing what it held)
   // and makes them reach the disk. False, with the cause, when the system
   // takes fewer (a full disk, a file-size limit).
-  bool ecrire(const void* octets, std::int64_t taille);
+  [[nodiscard]] bool ecrire(const void* octets, std::int64_t taille);
   // The same for bytes in parts, one after the other.
-  bool ecrire(const std::vector<std::string_view>& parties);
+  [[nodiscard]] bool ecrire(const std::vector<std::string_view>& parties);
   // Copies the file `source` into the temporary file, as ecrire does.
-  bool copier(const std::string& source);
+  [[nodiscard]] bool copier(const std::string& source);
   // The temporary file's path ("" when it could not be made): the writer
   // writes there (creating or truncating it).
   const std::string& chemin() const { return temporaire_; }
@@ -96,11 +96,11 @@ class Tfichier_temporaire {
   // other hard links, copies it into the target). False (and the temporary
   // file removed, the target untouched) when the step fails or the
   // temporary file is gone.
-  bool remplacer_la_cible();
+  [[nodiscard]] bool remplacer_la_cible();
   // Makes what a writer of its own left in the temporary file reach the
   // disk: a write-back error (a full disk found late, an input/output
   // error) shows here at the latest. False, with the cause, when it does.
-  bool jusqu_au_disque();
+  [[nodiscard]] bool jusqu_au_disque();
   // Removes the temporary file now (the writing failed).
   void abandonner();
 

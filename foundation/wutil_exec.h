@@ -32,7 +32,7 @@ bool Importer_une_bitmap_au_formay_webP(const std::string& path, TBitmap*& bitma
 // cwebp as a temporary PNG (Debian's cwebp reads no BMP). The result is true
 // and error clear only when cwebp exists, ends successfully and wrote the
 // destination; otherwise false with error set.
-bool Exporter_une_bitmap_au_formay_webP(const std::string& destination, TBitmap* bitmap, bool& error);
+[[nodiscard]] bool Exporter_une_bitmap_au_formay_webP(const std::string& destination, TBitmap* bitmap, bool& error);
 // Why the last WebP import or export failed, in words for the user ("" after
 // a success); the callers show it with their own failure report.
 std::string Dernier_message_webp();

@@ -289,7 +289,7 @@ class tcol_plan : public Tcol_dessin {
   void Postscript_out(HWND fenetre, TPostScript* ps, const T2DPOINT& page, std::uint32_t couleur, bool drapeau);
   void Postscript_out_Xara(TPostScript* ps, const T2DPOINT& page, std::uint32_t couleur);
   // True when the written file is not empty.
-  bool hpgl_out(const std::string& chemin);
+  [[nodiscard]] bool hpgl_out(const std::string& chemin);
   void DXF_Out(HWND fenetre, TDXF_File* dxf, Barre_Tempo* progression);
   void Reality_Out(TStream* flux);
   void Scribus_out(TStream_scribus* s, const std::string& chemin, const T2DPOINT& page);
@@ -368,10 +368,10 @@ std::string label_d_annulation(const std::string& texte);
 // a temporary file beside it renamed over it at the end. False, and the
 // previous file untouched, when an element writer failed or the file could
 // not be written; `cause` then receives why (the system's words).
-bool Enregistrer_dans_un_fichier(tcol_plan& plan, const std::string& fichier, const TArguments_export_ato& a,
+[[nodiscard]] bool Enregistrer_dans_un_fichier(tcol_plan& plan, const std::string& fichier, const TArguments_export_ato& a,
                                  std::string* cause = nullptr);
 // Writes the stream's content beside the file under a temporary name, then
 // renames it over the file: the previous file stays whole until the new one
 // is. False, the file untouched, when either step fails; `cause` then
 // receives the system's words for why.
-bool Ecrire_atomiquement(TMemoryStream& contenu, const std::string& fichier, std::string* cause = nullptr);
+[[nodiscard]] bool Ecrire_atomiquement(TMemoryStream& contenu, const std::string& fichier, std::string* cause = nullptr);

@@ -173,7 +173,7 @@ bool Indice_de_date_valide(const std::string& nom);
 // Writing replaces each written index's colour key, so that a colour
 // changed between two saves is not stored twice; nothing else is deleted.
 // False when the key cannot be created.
-bool Enregistrer_la_bibliotheque_dans_le_registre(const TD_Liste_variable& liste);
+[[nodiscard]] bool Enregistrer_la_bibliotheque_dans_le_registre(const TD_Liste_variable& liste);
 // Empties `liste` and reads the personal library into it. An index key
 // holding several colour keys (left by older saves) gives one index with
 // the last colour. A colour key that is not a decimal integer up to

@@ -73,7 +73,8 @@ TTexture::TTexture(const std::string& dossier, const std::string& n) {
     return;
   }
   if (!file_existe(base + "_mini.bmp")) {
-    TBibliotheque_de_textures(dossier).Convertir_en_bmp(n, true);
+    // As below: the bitmap's reading says whether there is one.
+    (void)TBibliotheque_de_textures(dossier).Convertir_en_bmp(n, true);
     if (auto image = charger(base + ".bmp")) {
       std::unique_ptr<TBitmap> mini;
       Global_Creer_une_miniature(image.get(), mini);
@@ -131,7 +132,9 @@ void Decompresser_les_textures(const std::string& d) {
     const std::string n = Nom_de_la_ligne_de_texture(lignes[k]);
     if (n.empty() || lignes[k] == "*EOF" || !Nom_de_texture_valide(n)) continue;
     if (!file_existe(dossier + n + ".jpg")) continue;
-    lib.Convertir_en_bmp(n, true);
+    // The bitmap's reading just below says whether there is one: no
+    // thumbnail without it (a failed write is said by the conversion).
+    (void)lib.Convertir_en_bmp(n, true);
     if (auto image = charger(dossier + n + ".bmp")) {
       std::unique_ptr<TBitmap> mini;
       Global_Creer_une_miniature(image.get(), mini);

@@ -75,7 +75,7 @@ std::string Texte_du_ruban(const TListe_des_onglets& onglets, const std::string&
                            std::int32_t hauteur);
 // Writes the whole file at `chemin` through a temporary file renamed over
 // it: false (the old file intact) when it cannot be written.
-bool Ecrire_le_ruban(const std::string& chemin, const TListe_des_onglets& onglets);
+[[nodiscard]] bool Ecrire_le_ruban(const std::string& chemin, const TListe_des_onglets& onglets);
 // "ribbon.dat" in the program folder, and its copy in the data folder, used
 // when the program folder cannot be written.
 std::string Chemin_du_ruban();

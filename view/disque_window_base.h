@@ -451,7 +451,7 @@ class TDisque_window_base : public SingletonWindowBase, public TServices_de_la_f
   void Export_Image_Tiff();
   void Ecrire_un_fichier_tiff(const std::string& nom, std::int32_t* largeur, std::int32_t* hauteur);
   void Export_Image_Webp(bool immediat);
-  bool Ecrire_un_fichier_webp(const std::string& nom, std::int32_t* largeur, std::int32_t* hauteur);
+  [[nodiscard]] bool Ecrire_un_fichier_webp(const std::string& nom, std::int32_t* largeur, std::int32_t* hauteur);
   void Export_tout_a_la_fois();
   // The seven files of "all at once" under the base name; the names written.
   std::vector<std::string> Exporter_tout_a_la_fois(const std::string& nom);

@@ -69,14 +69,24 @@ void remplacer(elementlist* e, std::int32_t i, TestNode* n) {
   e->atfree(i + 1);
 }
 
-// The remembered node a point command works on: false when the command
-// does not run, in help mode (the click shows the command's help) or with
-// no point remembered (a beep).
-bool Point_de_la_commande(TDisque_window& w, TestNode*& p, Tforme_dessin*& d, std::int32_t& i) {
-  if (w.is_aide_context(kAidePoint)) return false;
-  if (w.Point_memorise(p, d, i)) return true;
-  bip();
-  return false;
+// The remembered node a point command works on, its path and its index
+// in the path (-1 when the node is no longer in it).
+struct Tpoint_de_la_commande {
+  TestNode* p = nullptr;
+  Tforme_dessin* d = nullptr;
+  std::int32_t i = -1;
+};
+// What a point command does when no point is remembered.
+enum class Tsans_point { silence, bip };
+// The remembered node of a point command; `p` nil when the command does
+// not run: in help mode (the click shows the command's help) or with no
+// point remembered (a beep when `sans_point` asks for it).
+Tpoint_de_la_commande Point_de_la_commande(TDisque_window& w, Tsans_point sans_point) {
+  Tpoint_de_la_commande c;
+  if (w.is_aide_context(kAidePoint)) return {};
+  if (w.Point_memorise(c.p, c.d, c.i)) return c;
+  if (sans_point == Tsans_point::bip) bip();
+  return {};
 }
 }  // namespace
 
@@ -112,11 +122,8 @@ bool TDisque_window::Point_memorise(TestNode*& point, Tforme_dessin*& chemin, st
 }
 
 void TDisque_window::Transformer_ce_point_par(TTypepoint genre) {
-  if (is_aide_context(kAidePoint)) return;
-  TestNode* p = nullptr;
-  Tforme_dessin* d = nullptr;
-  std::int32_t i = -1;
-  if (!Point_memorise(p, d, i) || i < 0) return;
+  auto [p, d, i] = Point_de_la_commande(*this, Tsans_point::silence);
+  if (p == nullptr || i < 0) return;
   TestNode* n = nouveau_noeud(genre, p->x, p->y);
   n->Set_name(p->relational_name);
   remplacer(d->elements.get(), i, n);
@@ -127,10 +134,8 @@ void TDisque_window::Transformer_ce_point_par(TTypepoint genre) {
 }
 
 void TDisque_window::Separer_ce_chemin_en_deux() {
-  TestNode* p = nullptr;
-  Tforme_dessin* d = nullptr;
-  std::int32_t i = -1;
-  if (!Point_de_la_commande(*this, p, d, i)) return;
+  auto [p, d, i] = Point_de_la_commande(*this, Tsans_point::bip);
+  if (p == nullptr) return;
   TCalque* c = calque_actif();
   if (c != nullptr && i >= 0) {
     elementlist* e = d->elements.get();
@@ -157,11 +162,8 @@ void TDisque_window::Separer_ce_chemin_en_deux() {
 }
 
 void TDisque_window::Supprimer_un_point_de_controle_de_chemin() {
-  if (is_aide_context(kAidePoint)) return;
-  TestNode* p = nullptr;
-  Tforme_dessin* d = nullptr;
-  std::int32_t i = -1;
-  if (!Point_memorise(p, d, i) || !Est_exactement<Tforme_dessin>(d) || i < 0) return;
+  auto [p, d, i] = Point_de_la_commande(*this, Tsans_point::silence);
+  if (p == nullptr || !Est_exactement<Tforme_dessin>(d) || i < 0) return;
   elementlist* e = d->elements.get();
   if (i > 0) {
     e->atfree(i);
@@ -179,11 +181,8 @@ void TDisque_window::Supprimer_un_point_de_controle_de_chemin() {
 }
 
 void TDisque_window::Ajouter_deux_guides_sur_ce_point() {
-  if (is_aide_context(kAidePoint)) return;
-  TestNode* p = nullptr;
-  Tforme_dessin* d = nullptr;
-  std::int32_t i = -1;
-  if (!Point_memorise(p, d, i)) return;
+  auto [p, d, i] = Point_de_la_commande(*this, Tsans_point::silence);
+  if (p == nullptr) return;
   const std::int32_t X = d->x + p->x, Y = d->y + p->y;
   if (wmsg.colec_guide_horizontale != nullptr)
     wmsg.colec_guide_horizontale->Insert_guide(new T_Guide_couleur(Y, kCouleurDesGuides, true), false);
@@ -193,11 +192,8 @@ void TDisque_window::Ajouter_deux_guides_sur_ce_point() {
 }
 
 void TDisque_window::Ajouter_un_rectangle_sur_ce_point() {
-  if (is_aide_context(kAidePoint)) return;
-  TestNode* p = nullptr;
-  Tforme_dessin* d = nullptr;
-  std::int32_t i = -1;
-  if (!Point_memorise(p, d, i)) return;
+  auto [p, d, i] = Point_de_la_commande(*this, Tsans_point::silence);
+  if (p == nullptr) return;
   TCalque* c = calque_actif();
   if (c == nullptr) return;
   const std::int32_t X = d->x + p->x, Y = d->y + p->y;
@@ -221,10 +217,8 @@ void TDisque_window::Ajouter_un_rectangle_sur_ce_point() {
 }
 
 void TDisque_window::Ajouter_un_cercle_sur_ce_point() {
-  TestNode* p = nullptr;
-  Tforme_dessin* d = nullptr;
-  std::int32_t i = -1;
-  if (!Point_de_la_commande(*this, p, d, i)) return;
+  auto [p, d, i] = Point_de_la_commande(*this, Tsans_point::bip);
+  if (p == nullptr) return;
   TCalque* c = calque_actif();
   if (c == nullptr) return;
   c->Ds_Start_path(d->x + p->x, d->y + p->y);
@@ -238,10 +232,8 @@ void TDisque_window::Ajouter_un_cercle_sur_ce_point() {
 }
 
 void TDisque_window::Popup_juxtaposer_avec_le_plus_proche() {
-  TestNode* p = nullptr;
-  Tforme_dessin* d = nullptr;
-  std::int32_t i = -1;
-  if (!Point_de_la_commande(*this, p, d, i)) return;
+  auto [p, d, i] = Point_de_la_commande(*this, Tsans_point::bip);
+  if (p == nullptr) return;
   // The other nodes of the same path, from its start; the nearer one kept.
   TestNode* choisi = nullptr;
   double meilleure = std::numeric_limits<double>::infinity();
@@ -262,10 +254,8 @@ void TDisque_window::Popup_juxtaposer_avec_le_plus_proche() {
 }
 
 void TDisque_window::Move_the_current_plot() {
-  TestNode* p = nullptr;
-  Tforme_dessin* d = nullptr;
-  std::int32_t i = -1;
-  if (!Point_de_la_commande(*this, p, d, i)) return;
+  auto [p, d, i] = Point_de_la_commande(*this, Tsans_point::bip);
+  if (p == nullptr) return;
   {
     TDialog_deplacer_un_point dialogue(this);
     if (dialogue.Execdialog(hwindow) != IDOK) return;
@@ -284,10 +274,8 @@ void TDisque_window::Move_the_current_plot() {
 }
 
 void TDisque_window::Get_a_name_to_the_current_plot() {
-  TestNode* p = nullptr;
-  Tforme_dessin* d = nullptr;
-  std::int32_t i = -1;
-  if (!Point_de_la_commande(*this, p, d, i)) return;
+  auto [p, d, i] = Point_de_la_commande(*this, Tsans_point::bip);
+  if (p == nullptr) return;
   // Room for one character more than a name takes, so that a name too long shows as such.
   char texte[136] = {};
   std::strncpy(texte, p->relational_name, sizeof texte - 1);

@@ -62,5 +62,5 @@ void Repeindre_la_palette_des_couleurs();
 // page colour, pure blue, pure green); resampled to `taille_finale` when
 // given. `taille` gets the PNG's size. False, after message 8363, when a
 // render or the writing failed.
-bool Ecrire_un_png_transparent(TDisque_window_base& w, const std::string& nom, double zoom,
+[[nodiscard]] bool Ecrire_un_png_transparent(TDisque_window_base& w, const std::string& nom, double zoom,
                                const TPoint* taille_finale, TPoint& taille);

@@ -524,6 +524,12 @@ bool TDisque_window_base::Ecrire_un_fichier_webp(const std::string& nom, std::in
       if (hauteur != nullptr) *hauteur = image->Height();
     }
   }
+  if (!ok)
+    MessageBox_PC(hwindow,
+                  Message_d_ecriture_echouee(nom, image == nullptr ? std::string("aucune image du dessin")
+                                                                   : Dernier_message_webp())
+                      .c_str(),
+                  MB_OK | MB_ICONERROR);
   SetCursor(avant);
   Afficher_le_temps(maintenant() - debut, "Webp");
   return ok;
@@ -568,7 +574,8 @@ std::vector<std::string> TDisque_window_base::Exporter_tout_a_la_fois(const std:
   Ecrire_un_fichier_tiff(tiff, &w, &h);
   etape(tiff, "Tiff");
   const std::string webp = nom_de("webp", ".webp");
-  Ecrire_un_fichier_webp(webp, &w, &h);
+  // A failure is said in its box; the other files are written all the same.
+  (void)Ecrire_un_fichier_webp(webp, &w, &h);
   etape(webp, "Webp");
   const std::string bmp = nom_de("bmp", ".bmp");
   std::string jpg = nom_de("jpg", ".jpg");

@@ -40,7 +40,7 @@ std::int32_t Duree_par_evenement(std::int32_t secondes, std::int32_t evenements)
 // The film: one frame per event in list order, each copied top-left into a
 // frame of the first event's size; the frame time is the shortest
 // duration. False when nothing was written (`trop_grand`: the 4 GiB limit).
-bool Exporter_les_evenements(const std::vector<T_evenement>& evenements, const std::string& fichier, HWND fenetre,
+[[nodiscard]] bool Exporter_les_evenements(const std::vector<T_evenement>& evenements, const std::string& fichier, HWND fenetre,
                              bool& trop_grand);
 
 class T_Animation_dialogue;

@@ -97,7 +97,7 @@ TFormat_pixelise Format_du_nom_de_fichier(const std::string& nom);
 // that replaces `nom` only once complete: a failure leaves no partial file
 // (and an older file as it was). False on failure, `cause` (when given)
 // then holds the writer's or the system's words for why.
-bool Ecrire_l_image_pixelisee(TBitmap* image, TFormat_pixelise format, const std::string& nom,
+[[nodiscard]] bool Ecrire_l_image_pixelisee(TBitmap* image, TFormat_pixelise format, const std::string& nom,
                               std::string* cause = nullptr);
 // Extension, folder key, filter and size kind of a format.
 struct TSortie_pixelisee {

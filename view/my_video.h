@@ -70,7 +70,7 @@ void Cacher_l_encadrement(tcol_plan& plan);
 // Writes the frames as an AVI film: false with nothing left on disk when
 // the film could not be written; `trop_grand` tells the 4 GiB limit of an
 // uncompressed film apart from a write failure.
-bool Ecrire_le_film(const std::string& fichier, const std::vector<std::unique_ptr<TBitmap>>& images,
+[[nodiscard]] bool Ecrire_le_film(const std::string& fichier, const std::vector<std::unique_ptr<TBitmap>>& images,
                     std::int32_t temps_par_image, HWND fenetre, bool& trop_grand);
 // Message 8347, or the size limit, after a film that was not written.
 void Annoncer_l_echec_du_film(HWND fenetre, bool trop_grand);

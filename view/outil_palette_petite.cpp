@@ -6,8 +6,10 @@
 // Sections: layout · creation · painting · mouse · commands.
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <utility>  // pair
+#include <vector>
 
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/kv_ini.h"  // Global_ini_Write_boolean_preference
@@ -33,70 +35,99 @@
 
 // ---- layout ---------------------------------------------------------------------------------
 
+namespace {
+// One option window's place in a band of client heights: shown at (x, y)
+// with the client width plus `largeur_en_plus`, when the height reaches
+// `des_la_hauteur` (0: at any height of the band). `en_place`: shown but
+// left where it was.
+struct Tplace_dans_la_bande {
+  Toption_compacte option;
+  std::int32_t y = 0, hauteur = 0, x = 0, largeur_en_plus = 0, des_la_hauteur = 0;
+  bool en_place = false;
+};
+// The bands of client heights, each up to its `jusqu_a` (the last one
+// without end), with the places of its option windows; an option a band
+// does not name is hidden.
+struct Tbande_de_hauteur {
+  std::int32_t jusqu_a;
+  std::vector<Tplace_dans_la_bande> places;
+};
+const std::vector<Tbande_de_hauteur>& Bandes_des_options() {
+  static const std::vector<Tbande_de_hauteur> bandes = {
+      {562,
+       {{kOptionAlias, 474, 16},
+        {kOptionParametre, 492, 16},
+        {kOptionReticule, 512, 12, 0, 0, 532},
+        {kOptionBoule, 526, 24, 0, 0, 532}}},
+      {580,
+       {{kOptionTransparence, 480, 45},
+        {kOptionAlias, 530, 16},
+        {kOptionNoirBlanc, 550, 16},
+        {.option = kOptionParametre, .en_place = true}}},
+      {650,
+       {{kOptionTransparence, 475, 65},
+        {kOptionAlias, 540, 20},
+        {kOptionNoirBlanc, 560, 18},
+        {kOptionParametre, 580, 16},
+        {kOptionReticule, 600, 12},
+        {kOptionBoule, 620, 24}}},
+      {679,
+       {{kOptionTransparence, 470, 115},
+        {kOptionAlias, 585, 20},
+        {kOptionNoirBlanc, 605, 16},
+        {kOptionParametre, 622, 20},
+        {kOptionReticule, 642, 12}}},
+      {699,
+       {{kOptionTransparence, 480, 130},
+        {kOptionAlias, 610, 20},
+        {kOptionNoirBlanc, 632, 18},
+        {kOptionParametre, 650, 18},
+        {kOptionReticule, 670, 12}}},
+      {710,
+       {{kOptionTransparence, 476, 155},
+        {kOptionAlias, 630, 16},
+        {kOptionNoirBlanc, 650, 16},
+        {kOptionParametre, 670, 16},
+        {kOptionReticule, 690, 12},
+        {kOptionBoule, 708, 24}}},
+      {770,
+       {{kOptionTransparence, 478, 163},
+        {kOptionAlias, 640, 18},
+        {kOptionNoirBlanc, 660, 18},
+        {kOptionParametre, 680, 19},
+        {kOptionReticule, 700, 12},
+        {kOptionBoule, 730, 24, 0, 0, 760},
+        {kOptionLaser, 712, 16}}},
+      {std::numeric_limits<std::int32_t>::max(),
+       {{kOptionTransparence, 474, 226},
+        {kOptionAlias, 700, 18},
+        {kOptionNoirBlanc, 718, 21, -2, 2},
+        {kOptionParametre, 740, 20},
+        {kOptionReticule, 760, 12},
+        {kOptionBoule, 776, 24},
+        {kOptionQuadrillage, 797, 18},
+        {kOptionCotation, 844, 18, 0, 0, 871},
+        {kOptionLaser, 862, 18, 0, 0, 905}}},
+  };
+  return bandes;
+}
+}  // namespace
+
 Tdisposition_compacte Disposition_des_options(std::int32_t w, std::int32_t h) {
   Tdisposition_compacte d;
   d.deplacee.fill(true);
-  auto place = [&](Toption_compacte o, std::int32_t y, std::int32_t hauteur, std::int32_t x = 0,
-                   std::int32_t largeur_en_plus = 0) {
-    d.place[o] = Tplace_d_option{true, x, y, w + largeur_en_plus, hauteur};
-  };
-  if (h <= 562) {
-    place(kOptionAlias, 474, 16);
-    place(kOptionParametre, 492, 16);
-    if (h >= 532) {
-      place(kOptionReticule, 512, 12);
-      place(kOptionBoule, 526, 24);
+  for (const Tbande_de_hauteur& bande : Bandes_des_options()) {
+    if (h > bande.jusqu_a) continue;
+    for (const Tplace_dans_la_bande& p : bande.places) {
+      if (p.des_la_hauteur != 0 && h < p.des_la_hauteur) continue;
+      if (p.en_place) {
+        d.deplacee[p.option] = false;
+        d.place[p.option].visible = true;
+      } else {
+        d.place[p.option] = Tplace_d_option{true, p.x, p.y, w + p.largeur_en_plus, p.hauteur};
+      }
     }
-  } else if (h <= 580) {
-    place(kOptionTransparence, 480, 45);
-    place(kOptionAlias, 530, 16);
-    place(kOptionNoirBlanc, 550, 16);
-    d.deplacee[kOptionParametre] = false;
-    d.place[kOptionParametre].visible = true;
-  } else if (h <= 650) {
-    place(kOptionTransparence, 475, 65);
-    place(kOptionAlias, 540, 20);
-    place(kOptionNoirBlanc, 560, 18);
-    place(kOptionParametre, 580, 16);
-    place(kOptionReticule, 600, 12);
-    place(kOptionBoule, 620, 24);
-  } else if (h <= 679) {
-    place(kOptionTransparence, 470, 115);
-    place(kOptionAlias, 585, 20);
-    place(kOptionNoirBlanc, 605, 16);
-    place(kOptionParametre, 622, 20);
-    place(kOptionReticule, 642, 12);
-  } else if (h <= 699) {
-    place(kOptionTransparence, 480, 130);
-    place(kOptionAlias, 610, 20);
-    place(kOptionNoirBlanc, 632, 18);
-    place(kOptionParametre, 650, 18);
-    place(kOptionReticule, 670, 12);
-  } else if (h <= 710) {
-    place(kOptionTransparence, 476, 155);
-    place(kOptionAlias, 630, 16);
-    place(kOptionNoirBlanc, 650, 16);
-    place(kOptionParametre, 670, 16);
-    place(kOptionReticule, 690, 12);
-    place(kOptionBoule, 708, 24);
-  } else if (h <= 770) {
-    place(kOptionTransparence, 478, 163);
-    place(kOptionAlias, 640, 18);
-    place(kOptionNoirBlanc, 660, 18);
-    place(kOptionParametre, 680, 19);
-    place(kOptionReticule, 700, 12);
-    if (h >= 760) place(kOptionBoule, 730, 24);
-    place(kOptionLaser, 712, 16);
-  } else {
-    place(kOptionTransparence, 474, 226);
-    place(kOptionAlias, 700, 18);
-    place(kOptionNoirBlanc, 718, 21, -2, 2);
-    place(kOptionParametre, 740, 20);
-    place(kOptionReticule, 760, 12);
-    place(kOptionBoule, 776, 24);
-    place(kOptionQuadrillage, 797, 18);
-    if (h > 870) place(kOptionCotation, 844, 18);
-    if (h >= 905) place(kOptionLaser, 862, 18);
+    break;
   }
   return d;
 }

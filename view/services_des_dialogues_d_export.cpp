@@ -78,7 +78,8 @@ std::int64_t Mesurer_le_bitmap_selectionne(TyPeVoir_ce_fichier kind) {
         break;
       }
       case TPEV_Tga: SaveToFileX(nom, image.get(), 2); break;
-      default: Ecrire_un_tiff_rgb(image.get(), nom); break;
+      // A measure only: a file not written has no size, and the notice is not shown.
+      default: (void)Ecrire_un_tiff_rgb(image.get(), nom); break;
     }
     if (file_existe(nom)) taille = file_size(nom);
   } catch (...) {

@@ -7,6 +7,7 @@
 #include <numbers>  // std::numbers::pi
 
 #include "bitmap/animer_un_spot_state.h"   // rec_animer_un_spot
+#include "foundation/echec_signale.h"      // Afficher_un_echec, Message_d_ecriture_echouee
 #include "foundation/hls_rvb.h"            // hls_to_tcolorref
 #include "foundation/pascal_math.h"        // pas_round
 #include "foundation/touches.h"  // touche
@@ -260,8 +261,10 @@ void TWin_animation::Memoriser_l_etat_initiale() {
   // Its name says the text form, whatever form the drawing is saved in.
   const bool binaire = ecriture_binaire;
   ecriture_binaire = false;
-  Enregistrer_dans_un_fichier(*fenetre_->wmsg.col_dessin, f, fenetre_->Arguments_d_ecriture(f));
+  std::string cause;
+  const bool ecrit = Enregistrer_dans_un_fichier(*fenetre_->wmsg.col_dessin, f, fenetre_->Arguments_d_ecriture(f), &cause);
   ecriture_binaire = binaire;
+  if (!ecrit) Afficher_un_echec(Message_d_ecriture_echouee(f, cause));
 }
 
 void TWin_animation::Revenir_a_l_etat_initial() {

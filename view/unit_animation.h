@@ -58,7 +58,7 @@ COLORREF Couleur_de_l_etape(COLORREF c1, COLORREF c2, std::int32_t i, std::int32
 // native text drawing: one layer "Transition_i" per step. The selection is
 // as before afterwards. False when the file could not be written (nothing
 // is left then).
-bool Ecrire_l_animation(tcol_plan& plan, TCalque* calque, const TReglages_animation_calques& r,
+[[nodiscard]] bool Ecrire_l_animation(tcol_plan& plan, TCalque* calque, const TReglages_animation_calques& r,
                         const std::string& fichier, HWND fenetre);
 // One tick of the show: the layer after the last visible one (the first
 // when none is) becomes the only visible layer; its index.

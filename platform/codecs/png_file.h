@@ -9,7 +9,7 @@
 namespace platform {
 
 // Writes a 24-bit RGB PNG of the surface's pixels (any surface format).
-bool write_png(const Surface& surface, const std::string& path);
+[[nodiscard]] bool write_png(const Surface& surface, const std::string& path);
 // Reads any PNG (palette, grey, RGB, with or without alpha: alpha is dropped)
 // into a 32-bpp top-down surface.
 bool read_png(const std::string& path, Surface& surface);

@@ -9,4 +9,4 @@
 // Writes the bitmap (any pixel format; converted to 24 bits on a copy) to
 // the file, replacing it. False, and no file left behind, when the bitmap
 // is empty or the file cannot be written.
-bool Ecrire_un_tiff_rgb(TBitmap* image, const std::string& fichier);
+[[nodiscard]] bool Ecrire_un_tiff_rgb(TBitmap* image, const std::string& fichier);

@@ -56,7 +56,7 @@ std::vector<PrinterDesc> read_printers();
 std::vector<PrinterDesc> read_printer_settings();
 // Adds or replaces a printer in the settings and tells every top-level
 // window with WM_DEVMODECHANGE (lParam: the printer's name, UTF-8).
-bool save_printer(const PrinterDesc& printer);
+[[nodiscard]] bool save_printer(const PrinterDesc& printer);
 bool remove_printer(const std::string& name);
 }  // namespace platform
 

@@ -79,7 +79,7 @@ RunResult run_until_idle(int max_messages = 20000);
 // visible children composed over them (32 bpp, client size).
 bool read_window_pixels(HWND hwnd, Surface& out);
 COLORREF window_pixel(HWND hwnd, int x, int y);  // client coordinates; CLR_INVALID outside
-bool save_window_png(HWND hwnd, const std::string& path);
+[[nodiscard]] bool save_window_png(HWND hwnd, const std::string& path);
 
 // MessageBeep calls recorded since the last reset (their types, in order).
 std::vector<UINT> recorded_beeps();

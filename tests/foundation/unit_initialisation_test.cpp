@@ -24,7 +24,8 @@ class StartUpDefaults : public DeskTest {
     const std::string dir = root() + "/resources";
     std::filesystem::create_directories(dir + "/bitmaps");
     platform::Surface surface(4, 4, 32);
-    for (const char* name : names) platform::write_png(surface, dir + "/bitmaps/" + name + ".png");
+    for (const char* name : names)
+      ASSERT_TRUE(platform::write_png(surface, dir + "/bitmaps/" + name + ".png")) << name;
     platform::set_resource_dir(dir);
   }
 };

@@ -73,21 +73,21 @@ void expect_golden_file(const platform::Surface& actual, const std::string& path
   }
   if (golden.width != actual.width || golden.height != actual.height) {
     const std::string copy = failure_copy(path);
-    platform::write_png(actual, copy);
+    const bool laissee = platform::write_png(actual, copy);
     ADD_FAILURE() << path << ": the picture is " << actual.width << " x " << actual.height << ", the golden "
-                  << golden.width << " x " << golden.height << "; picture drawn left at " << copy;
+                  << golden.width << " x " << golden.height << "; picture drawn "
+                  << (laissee ? "left at " : "could not be written to ") << copy;
     return;
   }
   const GoldenDiff d = compare_pixels(golden, actual);
   if (d.pixels <= tolerance.pixels && d.worst <= tolerance.levels) return;
   const std::string copy = failure_copy(path);
-  platform::write_png(actual, copy);
+  const bool laissee = platform::write_png(actual, copy);
   ADD_FAILURE() << path << ": differing pixels " << d.pixels << " (at most " << tolerance.pixels
                 << "), the worst by " << d.worst << " levels (at most " << tolerance.levels
                 << "), the first at (" << d.x << ", " << d.y << ") golden " << std::hex << std::setfill('0')
                 << std::setw(6) << golden.get(d.x, d.y) << " picture " << std::setw(6) << actual.get(d.x, d.y)
-                << std::dec
-                << "; picture drawn left at " << copy;
+                << std::dec << "; picture drawn " << (laissee ? "left at " : "could not be written to ") << copy;
 }
 
 void expect_golden(const platform::Surface& actual, const std::string& name, Tolerance tolerance) {

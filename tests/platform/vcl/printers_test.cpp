@@ -133,7 +133,7 @@ TEST_F(Printing, SettingsChangesAreBroadcast) {
   ASSERT_NE(w, nullptr);
   platform::PrinterDesc a;
   a.name = "Atelier";
-  platform::save_printer(a);
+  ASSERT_TRUE(platform::save_printer(a));
   EXPECT_EQ(seen, 1);
   EXPECT_EQ(name, "Atelier");
   EXPECT_TRUE(platform::remove_printer("Atelier"));
@@ -147,7 +147,7 @@ TEST_F(Printing, PagesBecomeAPdfBesideTheDocument) {
   a.name = "PDF";
   a.dpi = 72;
   a.queue = "";  // keep the file
-  platform::save_printer(a);
+  ASSERT_TRUE(platform::save_printer(a));
   TPrinter p;
   p.Title = (dir_ / "docs" / "plan.ato").string();
   p.BeginDoc();
