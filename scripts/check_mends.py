@@ -19,24 +19,6 @@ FOLDERS = ["platform", "foundation", "pictures", "framework", "model", "io", "bi
 # and no entry may join it.
 UNTRACED = (
     '**Area products are computed in 64 bits**, and a grey level ',
-    '**The element list keeps its selection and its counts sound.',
-    '**A drop-down taller than the screen wraps into columns.** I',
-    '**A failing "Masquer" says so.** A failure after the work be',
-    '**A preview taken away leaves the rest of the selection as i',
-    '**The rays dialog takes back only the rays it generated.** T',
-    'Variable dialogs and properties window: the three kind pictu',
-    'Laser palette: the few pixels below the twentieth band (the ',
-    'Layer window: a click in the list repaints the drawing windo',
-    '**The three-point circle records an undo step "Cercle"**, li',
-    '**A rainbow centre picked on the grid rebuilds the rainbow.*',
-    "**The title keeps the file name's case.** The design capital",
-    '**The Undo and Redo items and hints name the step without it',
-    'The XML and Scribus exports caught a write that failed (a fu',
-    "A dimension line's arrows and tick marks added their offsets",
-    'Picture work that the design ends in silence says why it sto',
-    '**The usage log keeps every path whole.** Its day files were',
-    '**"Coller le style" waits for a copied style** (drawing wind',
-    "**A floating list's item that cannot be drawn is said.** The",
 )
 HISTORY = re.compile(r"\b(now|no longer|used to|anymore)\b", re.I)
 
