@@ -18,7 +18,6 @@ FOLDERS = ["platform", "foundation", "pictures", "framework", "model", "io", "bi
 # gains its "Where:" line, or that is reworded or removed, must leave it,
 # and no entry may join it.
 UNTRACED = (
-    '**Area products are computed in 64 bits**, and a grey level ',
 )
 HISTORY = re.compile(r"\b(now|no longer|used to|anymore)\b", re.I)
 
