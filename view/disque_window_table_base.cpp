@@ -36,6 +36,7 @@
 #include "platform/system/process.h"        // platform::start_program
 #include "platform/win/menus.h"             // pop-up menus
 #include "platform/win/win.h"               // GetCursorPos
+#include "view/barre_de_la_console.h"       // the console bar of the hand-over
 #include "view/disque_window.h"
 #include "view/disque_window_etage.h"   // Tcommande_du_second_etage
 #include "view/typographie_courante.h"      // Choisir_la_typographie_courante
@@ -186,7 +187,8 @@ void vers_le_compagnon(W& w, std::int32_t) {
   tcol_plan* d = w.wmsg.col_dessin;
   if (d == nullptr) return;
   const std::int32_t n = d->Compte_tout(false);
-  if (progress_services.set_console_bar) progress_services.set_console_bar(1, n > 0 ? n : 1, 1);
+  // Shown from 1 to the element count, hidden however the hand-over ends.
+  Barre_de_la_console barre(n > 0 ? n : 1, 1);
   if (n == 0) return;
   Lance_Zez();
   // A path hands itself over through its own routine (the shape's virtual
@@ -201,7 +203,7 @@ void vers_le_compagnon(W& w, std::int32_t) {
         file_derodez(chemin);
       else if (f != nullptr)
         f->File_derodez();
-      if (progress_services.set_console_bar) progress_services.set_console_bar(1, n, ++fait);
+      barre.avancer(++fait);
     }
   }
 }

@@ -587,7 +587,20 @@ TEST_F(DisqueWindowBase, SecondInstanceAndCompanionHandOver) {
   f->Get_elements()->add_ligne(600, 400);
   f->calcul();
   fenetre->calque_actif()->metalist::insert(f);
+  // The console's bar: shown from 1 to the element count, moved, then hidden.
+  static std::vector<std::string> barre;
+  barre.clear();
+  const auto regler_avant = progress_services.set_console_bar;
+  const auto montrer_avant = progress_services.show_console_bar;
+  progress_services.set_console_bar = [](std::int32_t mini, std::int32_t maxi, std::int32_t pos) {
+    barre.push_back(std::to_string(mini) + "-" + std::to_string(maxi) + ":" + std::to_string(pos));
+  };
+  progress_services.show_console_bar = [](bool montree, COLORREF) { barre.push_back(montree ? "montrée" : "cachée"); };
   commande(109);
+  progress_services.set_console_bar = regler_avant;
+  progress_services.show_console_bar = montrer_avant;
+  const std::vector<std::string> attendu = {"1-1:1", "montrée", "1-1:1", "cachée"};
+  EXPECT_EQ(barre, attendu);
   platform::companion_record_flush();
   std::ifstream in(platform::companion_record_path());
   std::stringstream t;
