@@ -46,7 +46,6 @@ UNTRACED = (
     "**The press, the window's repaint, the kept copy and a fille",
     "**The ruler's fixed handle has no switch.** The hover aids d",
     '**A click on empty paper clears the selection.** The drawing',
-    '**The companion hand-over (109) sends the paths.** Handed ov',
     '**The equal-length ticks show one ratio.** The design tests ',
     '**The placement window\'s angle "Set" sets the angle.** The w',
     "**The tools' parameter dialogs have the drawing window as ow",
