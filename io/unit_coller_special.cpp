@@ -3,6 +3,7 @@
 #include <cstdlib>  // rand
 #include <cstring>  // memcpy
 
+#include "foundation/echec_signale.h"  // Afficher_un_echec
 #include "framework/options_d_interface.h"      // Options_d_interface
 #include "foundation/uregedit.h"
 #include "foundation/utilisation_icons.h"  // get_icon
@@ -183,14 +184,23 @@ void T_dialogue_coller_special::Copier_le_nom_de_ces_fichiers() {
     }
     texte += "\r\n";
   }
+  bool pose = false;
   if (OpenClipboard(hwindow)) {
     EmptyClipboard();
     if (HGLOBAL mem = GlobalAlloc(GMEM_MOVEABLE, texte.size() + 1)) {
       std::memcpy(GlobalLock(mem), texte.c_str(), texte.size() + 1);
       GlobalUnlock(mem);
-      if (!SetClipboardData(CF_TEXT, mem)) GlobalFree(mem);
+      pose = SetClipboardData(CF_TEXT, mem) != nullptr;
+      if (!pose) GlobalFree(mem);
     }
     CloseClipboard();
+  }
+  // The clipboard held by another program, or no memory for the text: the
+  // names are not there, and the user is told so; the clipboard and the
+  // lists stay as they were.
+  if (!pose) {
+    Afficher_un_echec("Le nom des fichiers n'a pu être mis dans le presse-papiers (il est occupé par une autre application)");
+    return;
   }
   Actualiser_ce_dialogue();
 }
@@ -230,9 +240,13 @@ void T_dialogue_coller_special::WMMEASUREITEM(TMessage& msg) {
   if (auto* m = reinterpret_cast<MEASUREITEMSTRUCT*>(msg.LParam)) m->itemHeight = 36;
 }
 
-void T_dialogue_coller_special::wmdrawclipboard(TMessage& msg) {
+void T_dialogue_coller_special::WMRozoClipBoard() {
   Actualiser_ce_dialogue();
   apres_commande();
+}
+
+void T_dialogue_coller_special::wmdrawclipboard(TMessage& msg) {
+  WMRozoClipBoard();
   if (suivant_ && IsWindow(suivant_)) SendMessageA(suivant_, WM_DRAWCLIPBOARD, msg.WParam, msg.LParam);
 }
 
@@ -291,21 +305,28 @@ void T_dialogue_coller_special::Drawitem(DRAWITEMSTRUCT& item) {
   const HFONT ancienne = static_cast<HFONT>(SelectObject(dc, police));
   RECT r = item.rcItem;
   // The chosen format reads as a selection does everywhere else.
-  const bool choisi = (item.itemState & ODS_SELECTED) != 0;
-  const COLORREF encre = SetTextColor(dc, GetSysColor(choisi ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
-  const COLORREF fond = SetBkColor(dc, GetSysColor(choisi ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+  COLORREF encre = 0, fond = 0;
+  Set_text_color(dc, (item.itemState & ODS_SELECTED) != 0, encre, fond);
   ExtTextOutA(dc, r.left + 36, r.top + 4, ETO_CLIPPED | ETO_OPAQUE, &r, texte.c_str(), UINT(texte.size()), nullptr);
   SetTextColor(dc, encre);
   SetBkColor(dc, fond);
   SelectObject(dc, ancienne);
   DeleteObject(police);
-  if ((item.itemState & ODS_FOCUS) != 0) {
-    RECT focus = r;
-    InflateRect(&focus, -1, -1);
-    DrawFocusRect(dc, &focus);
-  }
+  Rozo_focus(dc, item);
   if (icone) {
     DrawIconEx(dc, r.left + 2, r.top + 2, icone, 32, 32, 0, nullptr, DI_NORMAL);
     if (!partage) DestroyIcon(icone);
   }
+}
+
+void T_dialogue_coller_special::Set_text_color(HDC dc, bool choisi, COLORREF& encre, COLORREF& fond) {
+  encre = SetTextColor(dc, GetSysColor(choisi ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+  fond = SetBkColor(dc, GetSysColor(choisi ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+}
+
+void T_dialogue_coller_special::Rozo_focus(HDC dc, const DRAWITEMSTRUCT& item) {
+  if ((item.itemState & ODS_FOCUS) == 0) return;
+  RECT focus = item.rcItem;
+  InflateRect(&focus, -1, -1);
+  DrawFocusRect(dc, &focus);
 }
