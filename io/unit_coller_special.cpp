@@ -1,12 +1,12 @@
 #include "io/unit_coller_special.h"
 
 #include <cstdlib>  // rand
-#include <cstring>  // memcpy
 
 #include "foundation/echec_signale.h"  // Afficher_un_echec
 #include "framework/options_d_interface.h"      // Options_d_interface
 #include "foundation/uregedit.h"
 #include "foundation/utilisation_icons.h"  // get_icon
+#include "foundation/wutil_clipboard.h"    // Copier_dans_le_presse_papier, kNom_du_format_du_presse_papiers
 #include "foundation/wutil_files.h"        // is_un_fichier_audio, get_duration
 #include "foundation/wutil_fonts.h"        // Get_MakeDefaultFont
 #include "platform/gdi/gdi.h"
@@ -109,7 +109,9 @@ void T_dialogue_coller_special::Actualiser_ce_dialogue() {
   SendDlgItemMessageA(hwindow, kFormats, LB_RESETCONTENT, 0, 0);
   SendDlgItemMessageA(hwindow, kFichiers, LB_RESETCONTENT, 0, 0);
   formats_.clear();
-  if (IsClipboardFormatAvailable(RegisterClipboardFormatA(kFormatZorid))) formats_.push_back(kFormatZorid);
+  // The program's own format, registered under its name, is shown as "Format Zorid-Rozo".
+  if (IsClipboardFormatAvailable(RegisterClipboardFormatA(kNom_du_format_du_presse_papiers)))
+    formats_.push_back(kFormatZorid);
   bool image = false;
   if ((IsClipboardFormatAvailable(CF_BITMAP) || IsClipboardFormatAvailable(CF_DIB)) && OpenClipboard(hwindow)) {
     LONG l = 0, h = 0;
@@ -184,17 +186,7 @@ void T_dialogue_coller_special::Copier_le_nom_de_ces_fichiers() {
     }
     texte += "\r\n";
   }
-  bool pose = false;
-  if (OpenClipboard(hwindow)) {
-    EmptyClipboard();
-    if (HGLOBAL mem = GlobalAlloc(GMEM_MOVEABLE, texte.size() + 1)) {
-      std::memcpy(GlobalLock(mem), texte.c_str(), texte.size() + 1);
-      GlobalUnlock(mem);
-      pose = SetClipboardData(CF_TEXT, mem) != nullptr;
-      if (!pose) GlobalFree(mem);
-    }
-    CloseClipboard();
-  }
+  const bool pose = Copier_dans_le_presse_papier(hwindow, texte.c_str());
   // The clipboard held by another program, or no memory for the text: the
   // names are not there, and the user is told so; the clipboard and the
   // lists stay as they were.

@@ -144,7 +144,7 @@ TEST_F(CollerSpecial, BitmapAndOwnFormatWithTheSuperimposeBox) {
   HGLOBAL m = GlobalAlloc(GMEM_MOVEABLE, 4);
   std::memcpy(GlobalLock(m), "ato", 4);
   GlobalUnlock(m);
-  SetClipboardData(RegisterClipboardFormatA("Format Zorid-Rozo"), m);
+  SetClipboardData(RegisterClipboardFormatA("Zorid-Rozo"), m);  // the name the program registers
   CloseClipboard();
   std::vector<std::string> formats;
   bool superpose_zorid = false, superpose_image = true;
