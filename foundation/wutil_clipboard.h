@@ -8,6 +8,10 @@
 
 #include "platform/base/types.h"  // HWND, HBITMAP
 
+// The name the program's own drawing format is registered under on the
+// clipboard (the paste-special dialog shows it as "Format Zorid-Rozo").
+inline constexpr const char* kNom_du_format_du_presse_papiers = "Zorid-Rozo";
+
 // Empties the clipboard and places the text (UTF-8, its terminating zero
 // included, in movable global memory) as CF_TEXT; the memory then belongs to
 // the clipboard. False when nothing was placed.

@@ -46,7 +46,6 @@ namespace {
 
 constexpr const char* kXfile = "xfile";
 constexpr const char* kZoridDraw = "Zorid-draw";
-constexpr const char* kCleEntier = "Conserver_les_uniter_des_vecteurs_exporter_en_nombre_entier_en_dxf";
 
 // The DXF dialog's first box is checked at start (the record's own default
 // belongs to the DXF writer's unit).
@@ -138,8 +137,6 @@ void copier(char* dest, std::size_t taille, const std::string& s) {
 }
 
 }  // namespace
-
-void export_dialogs_finalization() { Ecrire_les_options_dxf(); }
 
 // ---- 3. PostScript -----------------------------------------------------------------------
 
@@ -422,15 +419,12 @@ void TPNGDialog::WMCOMMAND(TMessage& msg) {
     case 1011: {
       const std::int32_t x = obtenu_x_->Get_num_value(), y = obtenu_y_->Get_num_value();
       if (x != 0) res_v_->Set_num_value(std::int32_t(pas_round(double(y) / x * res_h_->Get_num_value())), false, 0);
-      std::string ratio = "Ratio = ";
-      char b[64];
-      std::snprintf(b, sizeof b, "%.4f", y != 0 ? double(x) / y : 0.0);
-      ratio += b;
-      if (double(x) * y != 0) {
-        std::snprintf(b, sizeof b, "%.4f",
-                      double(res_h_->Get_num_value()) * res_v_->Get_num_value() / (double(x) * y) * 100);
-        ratio += std::string(" - ") + b + " %";
-      }
+      // Five significant digits, then four decimals (1000 / 81 gives
+      // 12.3460), with the process's separator.
+      auto fixe = [](double v) { return FloatToStrF(v, ffFixed, 5, 4, CurrentFormatSettings()); };
+      std::string ratio = "Ratio = " + fixe(y != 0 ? double(x) / y : 0.0);
+      if (double(x) * y != 0)
+        ratio += " - " + fixe(double(res_h_->Get_num_value()) * res_v_->Get_num_value() / (double(x) * y) * 100) + " %";
       SetDlgItemTextA(hwindow, 1030, ratio.c_str());
       break;
     }

@@ -80,11 +80,6 @@ extern Trecord_export_gml rec_gml;
 // The nebula generator's "with background" switch, as the dialog got it.
 extern LongBool Application_sans_fond;
 
-// End of the run: the DXF dialog's third box goes back to the setting
-// "Conserver_les_uniter_des_vecteurs_exporter_en_nombre_entier_en_dxf" of
-// "Attributs" (read at start by io/dxf_options.cpp).
-void export_dialogs_finalization();
-
 // ---- the dialogs ------------------------------------------------------------------------
 
 class TNew_Dialog_postscript : public TDialog {

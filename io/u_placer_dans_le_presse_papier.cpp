@@ -1,6 +1,6 @@
 #include "io/u_placer_dans_le_presse_papier.h"
 
-#include <new>  // bad_alloc
+#include <exception>
 
 #include "foundation/echappements.h"  // echapper_xml
 #include "foundation/progress_line.h"  // Affiche_une_ligne_de_progression
@@ -138,7 +138,9 @@ void Dans_le_presse_papier(HWND owner, TTreeNode* premier, std::int32_t total_ms
   bool reussi = true;
   try {
     rapport = Rapport_de_l_historique(premier, total_ms, html, lettres, "Zorid-Rozo", FGet_Date_heure(), debut);
-  } catch (const std::bad_alloc&) {
+  } catch (const std::exception&) {
+    // Memory for the buffer, a length past the string's limit: any error
+    // while building abandons the report, which the box below says.
     reussi = false;
   }
   Unit_status::Redraw(-1);

@@ -1,11 +1,12 @@
 #include "io/unit_coller_special.h"
 
 #include <cstdlib>  // rand
-#include <cstring>  // memcpy
 
+#include "foundation/echec_signale.h"  // Afficher_un_echec
 #include "framework/options_d_interface.h"      // Options_d_interface
 #include "foundation/uregedit.h"
 #include "foundation/utilisation_icons.h"  // get_icon
+#include "foundation/wutil_clipboard.h"    // Copier_dans_le_presse_papier, kNom_du_format_du_presse_papiers
 #include "foundation/wutil_files.h"        // is_un_fichier_audio, get_duration
 #include "foundation/wutil_fonts.h"        // Get_MakeDefaultFont
 #include "platform/gdi/gdi.h"
@@ -108,7 +109,9 @@ void T_dialogue_coller_special::Actualiser_ce_dialogue() {
   SendDlgItemMessageA(hwindow, kFormats, LB_RESETCONTENT, 0, 0);
   SendDlgItemMessageA(hwindow, kFichiers, LB_RESETCONTENT, 0, 0);
   formats_.clear();
-  if (IsClipboardFormatAvailable(RegisterClipboardFormatA(kFormatZorid))) formats_.push_back(kFormatZorid);
+  // The program's own format, registered under its name, is shown as "Format Zorid-Rozo".
+  if (IsClipboardFormatAvailable(RegisterClipboardFormatA(kNom_du_format_du_presse_papiers)))
+    formats_.push_back(kFormatZorid);
   bool image = false;
   if ((IsClipboardFormatAvailable(CF_BITMAP) || IsClipboardFormatAvailable(CF_DIB)) && OpenClipboard(hwindow)) {
     LONG l = 0, h = 0;
@@ -183,14 +186,13 @@ void T_dialogue_coller_special::Copier_le_nom_de_ces_fichiers() {
     }
     texte += "\r\n";
   }
-  if (OpenClipboard(hwindow)) {
-    EmptyClipboard();
-    if (HGLOBAL mem = GlobalAlloc(GMEM_MOVEABLE, texte.size() + 1)) {
-      std::memcpy(GlobalLock(mem), texte.c_str(), texte.size() + 1);
-      GlobalUnlock(mem);
-      if (!SetClipboardData(CF_TEXT, mem)) GlobalFree(mem);
-    }
-    CloseClipboard();
+  const bool pose = Copier_dans_le_presse_papier(hwindow, texte.c_str());
+  // The clipboard held by another program, or no memory for the text: the
+  // names are not there, and the user is told so; the clipboard and the
+  // lists stay as they were.
+  if (!pose) {
+    Afficher_un_echec("Le nom des fichiers n'a pu être mis dans le presse-papiers (il est occupé par une autre application)");
+    return;
   }
   Actualiser_ce_dialogue();
 }
@@ -230,9 +232,13 @@ void T_dialogue_coller_special::WMMEASUREITEM(TMessage& msg) {
   if (auto* m = reinterpret_cast<MEASUREITEMSTRUCT*>(msg.LParam)) m->itemHeight = 36;
 }
 
-void T_dialogue_coller_special::wmdrawclipboard(TMessage& msg) {
+void T_dialogue_coller_special::WMRozoClipBoard() {
   Actualiser_ce_dialogue();
   apres_commande();
+}
+
+void T_dialogue_coller_special::wmdrawclipboard(TMessage& msg) {
+  WMRozoClipBoard();
   if (suivant_ && IsWindow(suivant_)) SendMessageA(suivant_, WM_DRAWCLIPBOARD, msg.WParam, msg.LParam);
 }
 
@@ -291,21 +297,28 @@ void T_dialogue_coller_special::Drawitem(DRAWITEMSTRUCT& item) {
   const HFONT ancienne = static_cast<HFONT>(SelectObject(dc, police));
   RECT r = item.rcItem;
   // The chosen format reads as a selection does everywhere else.
-  const bool choisi = (item.itemState & ODS_SELECTED) != 0;
-  const COLORREF encre = SetTextColor(dc, GetSysColor(choisi ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
-  const COLORREF fond = SetBkColor(dc, GetSysColor(choisi ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+  COLORREF encre = 0, fond = 0;
+  Set_text_color(dc, (item.itemState & ODS_SELECTED) != 0, encre, fond);
   ExtTextOutA(dc, r.left + 36, r.top + 4, ETO_CLIPPED | ETO_OPAQUE, &r, texte.c_str(), UINT(texte.size()), nullptr);
   SetTextColor(dc, encre);
   SetBkColor(dc, fond);
   SelectObject(dc, ancienne);
   DeleteObject(police);
-  if ((item.itemState & ODS_FOCUS) != 0) {
-    RECT focus = r;
-    InflateRect(&focus, -1, -1);
-    DrawFocusRect(dc, &focus);
-  }
+  Rozo_focus(dc, item);
   if (icone) {
     DrawIconEx(dc, r.left + 2, r.top + 2, icone, 32, 32, 0, nullptr, DI_NORMAL);
     if (!partage) DestroyIcon(icone);
   }
+}
+
+void T_dialogue_coller_special::Set_text_color(HDC dc, bool choisi, COLORREF& encre, COLORREF& fond) {
+  encre = SetTextColor(dc, GetSysColor(choisi ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+  fond = SetBkColor(dc, GetSysColor(choisi ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+}
+
+void T_dialogue_coller_special::Rozo_focus(HDC dc, const DRAWITEMSTRUCT& item) {
+  if ((item.itemState & ODS_FOCUS) == 0) return;
+  RECT focus = item.rcItem;
+  InflateRect(&focus, -1, -1);
+  DrawFocusRect(dc, &focus);
 }

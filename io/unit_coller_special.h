@@ -39,12 +39,19 @@ class T_dialogue_coller_special : public Tdialog_with_owner_liste_dialog {
   void Copier_le_nom_de_ces_fichiers();    // the names (and lengths) on the clipboard as text
   void WMCOMMAND(TMessage& msg) override;
   void WMMEASUREITEM(TMessage& msg) override;  // items 36 pixels high
-  void wmdrawclipboard(TMessage& msg) override;  // rebuilds, then passes it on
+  void wmdrawclipboard(TMessage& msg) override;  // WMRozoClipBoard, then passes it on
+  // A change of the clipboard: both lists rebuilt and the buttons set.
+  void WMRozoClipBoard();
   // A viewer leaving the chain: the next one is taken over when it is the
   // one leaving, otherwise the message goes on down the chain.
   void wmchangecbchain(TMessage& msg) override;
   void wmdestroy(TMessage& msg) override;      // leaves the viewer chain
   void Drawitem(DRAWITEMSTRUCT& item) override;
+  // The item's colours: the system's highlight for the chosen one, the
+  // window's otherwise; the previous ink and ground go to `encre`/`fond`.
+  static void Set_text_color(HDC dc, bool choisi, COLORREF& encre, COLORREF& fond);
+  // The focus rectangle, inset by one pixel, of the item holding the focus.
+  static void Rozo_focus(HDC dc, const DRAWITEMSTRUCT& item);
 
   // The duration text of one file: its length ("1:05", hours first when
   // any), " Fichier audio" when the media player fails (no later file of

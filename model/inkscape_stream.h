@@ -44,7 +44,8 @@ class TInkscapeStream : public TFileStream {
   // Raises the platform's file-creation error when the file cannot be made.
   explicit TInkscapeStream(const std::string& file_name)
       : TFileStream(file_name, fmCreate), nom_du_fichier(file_name) {}
-  // Writes what is left; an error here is dropped (call `Vider` first).
+  // Writes what is left; a failure here is reported with the file (call
+  // `Vider` first to let the writer handle it).
   ~TInkscapeStream() override;
   std::string nom_du_fichier;
 

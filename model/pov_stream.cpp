@@ -11,6 +11,7 @@
 
 #include <cmath>  // cos, sin
 
+#include "foundation/echec_signale.h"   // Signaler_l_echec
 #include "foundation/interpolation.h"  // IN_Between_longint_RGB
 #include "foundation/pascal_math.h"    // pas_round
 #include "foundation/u_date.h"         // Aujourd_hui, Get_Date_actuel_for_trace_logique, get_heure_actuelle
@@ -21,6 +22,7 @@
 #include "model/luxart.h"                 // texte_reel
 #include "model/tforme_color.h"        // Export_POV_Do_relief, epaisseur
 #include "platform/vcl/exceptions.h"
+#include "platform/vcl/sysutils.h"      // FileExists, DirectoryExists
 #include "platform/win/resources.h"    // platform::string_table_text
 
 // ---- 1. the finish record ----------------------------------------------------------------
@@ -78,12 +80,17 @@ std::string g_dossier_des_textures;  // empty: "texture" beside the program
 
 std::string lire_le_fichier(const std::string& name) {
   try {
+    // A folder of that name would open and tell a size no file has.
+    if (DirectoryExists(name)) throw EFOpenError("« " + name + " » est un dossier");
     TFileStream f(name, fmOpenRead);
     std::string bytes(std::size_t(f.Size()), '\0');
     if (!bytes.empty()) f.ReadBuffer(bytes.data(), std::int64_t(bytes.size()));
     return bytes;
   } catch (const Exception&) {
-    return {};  // no library: no named textures
+    // No library: no named textures. One that is there but cannot be read
+    // is said, so that a user who set up the library knows why it is unused.
+    if (FileExists(name) || DirectoryExists(name)) Signaler_l_echec("Lecture de « " + name + " »");
+    return {};
   }
 }
 }  // namespace

@@ -1,9 +1,9 @@
 #include "model/scribus_stream.h"
 
 #include "foundation/unity.h"   // Convertir_cette_couleur_en_cmjn_Hexa
-#include "foundation/wutil.h"   // Hexbyte
+#include "foundation/wutil.h"   // Real_to_pchar_format
 #include "framework/lec_color.h"  // T_Col_Named
-#include "model/vml_writers.h"       // DLL_Remplace_accent_par_des_lettre
+#include "model/vml_writers.h"       // DLL_Remplace_accent_par_des_lettre, TcolorRef_to_text_html
 
 TStream_scribus::TStream_scribus(const std::string& file_name)
     : TFileStream(file_name, fmCreate), col_color(std::make_unique<T_Col_Named>()),
@@ -21,8 +21,7 @@ void TStream_scribus::Ajouter_cette_couleur(std::uint32_t colour) {
   T_color_name* nearest = nullptr;
   if (col_color && col_color->Count() > 0 && col_color->Recherche_couleur_plus_proche(colour, nearest) && nearest) {
     std::string name = DLL_Remplace_accent_par_des_lettre(nearest->name);
-    for (char& ch : name)
-      if (ch == ' ') ch = '_';
+    Remplacer_les_blancs_par_des_underscores(name);
     bool taken = false;
     for (const auto& c : col_inventorier) taken = taken || c.nom == name;
     if (!taken) {
@@ -30,9 +29,19 @@ void TStream_scribus::Ajouter_cette_couleur(std::uint32_t colour) {
       return;
     }
   }
-  col_inventorier.push_back({colour, "Hexa_" + Hexbyte(std::uint8_t(colour & 0xFF)) +
-                                         Hexbyte(std::uint8_t((colour >> 8) & 0xFF)) +
-                                         Hexbyte(std::uint8_t((colour >> 16) & 0xFF))});
+  std::string html;
+  TcolorRef_to_text_html(colour, html);
+  SUPPR_caractere_hexa(html);
+  col_inventorier.push_back({colour, "Hexa_" + html});
+}
+
+void Remplacer_les_blancs_par_des_underscores(std::string& text) {
+  for (char& ch : text)
+    if (ch == ' ') ch = '_';
+}
+
+void SUPPR_caractere_hexa(std::string& text) {
+  if (!text.empty()) text.erase(0, 1);
 }
 
 void TStream_scribus::Obtenir_le_nom_de_cette_couleur(std::uint32_t colour, std::string& text) const {

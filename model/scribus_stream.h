@@ -47,6 +47,11 @@ class TStream_scribus : public TFileStream {
   void Obtenir_le_nom_de_cette_couleur(std::uint32_t colour, std::string& text) const;
 };
 
+// The name converters of the colour names: every blank made "_"; the
+// first character dropped (the "#" of an HTML colour text).
+void Remplacer_les_blancs_par_des_underscores(std::string& text);
+void SUPPR_caractere_hexa(std::string& text);
+
 // A page object's number: four decimals with a point, whatever the
 // separator in use ("200.0000").
 std::string Scribus_nombre(double valeur);

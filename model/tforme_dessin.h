@@ -414,7 +414,11 @@ class Tforme_dessin : public Tforme_dessin_base {
   // ---- export writers (tforme_dessin_export.cpp): each leaves the shape
   // as it found it.
   void save_inkscape_svg(TInkscapeStream* svg) override;
+  // The hand-over to the companion program; nothing for a path without
+  // nodes. The shape's overridable hand-over is this one, so a path inside
+  // a group goes over through the group's forwarding too.
   void file_derodez();
+  void File_derodez() override { file_derodez(); }
   void Save_Processing_File(TProcessing_Stream* stream, Barre_Tempo* progress) override;
   void Out_xaml(TStream* f, std::int32_t& reference) override;
   void Out_xml(TStream* stream) override;

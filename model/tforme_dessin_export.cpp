@@ -215,7 +215,7 @@ void Tforme_dessin::save_inkscape_svg(TInkscapeStream* svg) {
 // ---- companion program
 
 void Tforme_dessin::file_derodez() {
-  if (!elements) return;
+  if (!elements || elements->count() == 0) return;
   const TRec_lumiere& l = rec_lumiere;
   if (l.activer)
     Zez_Light(l.binaire ? 1 : 0, l.paralelle ? 1 : 0, l.oblique ? 1 : 0, l.rectangulaire ? 1 : 0,

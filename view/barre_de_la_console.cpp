@@ -2,8 +2,9 @@
 
 #include "foundation/u_two_trans.h"  // progress_services: the console's bar
 
-Barre_de_la_console::Barre_de_la_console(std::int32_t maximum) : maximum_(maximum) {
-  if (progress_services.set_console_bar) progress_services.set_console_bar(0, maximum_, 0);
+Barre_de_la_console::Barre_de_la_console(std::int32_t maximum, std::int32_t minimum)
+    : maximum_(maximum), minimum_(minimum) {
+  if (progress_services.set_console_bar) progress_services.set_console_bar(minimum_, maximum_, minimum_);
   // The face colour for the ground (a file's reading paints it white).
   if (progress_services.show_console_bar) progress_services.show_console_bar(true, 0);
 }
@@ -13,5 +14,5 @@ Barre_de_la_console::~Barre_de_la_console() {
 }
 
 void Barre_de_la_console::avancer(std::int32_t position) {
-  if (progress_services.set_console_bar) progress_services.set_console_bar(0, maximum_, position);
+  if (progress_services.set_console_bar) progress_services.set_console_bar(minimum_, maximum_, position);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The property console's progress bar for a command that walks the drawing
-// (pictures written back, a print): shown at 0 of the command's length for
+// (pictures written back, a print, the companion hand-over): shown at its
+// minimum (0, or 1 for a count of elements from one) of the command's length for
 // as long as the object lives, moved as the command goes, hidden however
 // the command ends. The bar is the console's: while the console is hidden
 // it shows nowhere, and without a console nothing is done.
@@ -9,7 +10,7 @@
 
 class Barre_de_la_console {
  public:
-  explicit Barre_de_la_console(std::int32_t maximum);
+  explicit Barre_de_la_console(std::int32_t maximum, std::int32_t minimum = 0);
   ~Barre_de_la_console();
   Barre_de_la_console(const Barre_de_la_console&) = delete;
   Barre_de_la_console& operator=(const Barre_de_la_console&) = delete;
@@ -17,4 +18,5 @@ class Barre_de_la_console {
 
  private:
   std::int32_t maximum_;
+  std::int32_t minimum_;
 };

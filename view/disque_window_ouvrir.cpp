@@ -37,6 +37,7 @@
 #include "framework/message_box.h"     // MessageBox_PC
 #include "framework/status_line.h"     // Unit_status::Show_a_message
 #include "foundation/wmain_state.h"         // video_inverse
+#include "foundation/wutil_clipboard.h"     // kNom_du_format_du_presse_papiers
 #include "view/disque_window.h"
 #include "view/disque_window_commandes.h"  // demarrage_en_cours
 #include "view/outils.h"                   // Ttool_drawing::Fenetre_de_la_palette
@@ -144,7 +145,7 @@ void Dire_l_erreur_de_lecture(TDisque_window& w, const std::string& chemin, cons
 }
 
 UINT Register_clipbord_format(TDisque_window& w) {
-  w.ato_clipbord_format = RegisterClipboardFormatA("Zorid-Rozo");
+  w.ato_clipbord_format = RegisterClipboardFormatA(kNom_du_format_du_presse_papiers);
   return w.ato_clipbord_format;
 }
 

@@ -17,7 +17,6 @@
 #include "foundation/kv_ini.h"              // ouvrir_les_associations
 #include "foundation/marqueurs.h"           // style_point_seul
 #include "foundation/u_date.h"              // FGet_Date_heure
-#include "io/u_proto_zez.h"                 // file_derodez of a path
 #include "foundation/u_two_trans.h"         // progress_services, TStringList_Unique
 #include "foundation/uregedit.h"            // RegGetPrivateProfileInt, RegWritePrivateProfileString
 #include "foundation/wutil_files.h"         // file_existe, Generer_un_nom_de_fichier_temporaire
@@ -27,7 +26,6 @@
 #include "framework/fenetres_du_shell.h"    // Redessiner_les_regles, Fenetre_cadre_handle, Creer_le_menu_principal
 #include "model/calque.h"                   // TCalque
 #include "model/col_plan.h"                 // tcol_plan
-#include "model/tforme_dessin.h"            // Tforme_dessin
 #include "platform/codecs/jpeg.h"           // TJPEGImage
 #include "platform/gdi/gdi.h"               // DeleteObject: the pop-up's colour marks
 #include "platform/system/handles.h"     // CloseHandle
@@ -36,6 +34,7 @@
 #include "platform/system/process.h"        // platform::start_program
 #include "platform/win/menus.h"             // pop-up menus
 #include "platform/win/win.h"               // GetCursorPos
+#include "view/barre_de_la_console.h"       // the console bar of the hand-over
 #include "view/disque_window.h"
 #include "view/disque_window_etage.h"   // Tcommande_du_second_etage
 #include "view/typographie_courante.h"      // Choisir_la_typographie_courante
@@ -186,22 +185,18 @@ void vers_le_compagnon(W& w, std::int32_t) {
   tcol_plan* d = w.wmsg.col_dessin;
   if (d == nullptr) return;
   const std::int32_t n = d->Compte_tout(false);
-  if (progress_services.set_console_bar) progress_services.set_console_bar(1, n > 0 ? n : 1, 1);
+  // Shown from 1 to the element count, hidden however the hand-over ends.
+  Barre_de_la_console barre(n > 0 ? n : 1, 1);
   if (n == 0) return;
   Lance_Zez();
-  // A path hands itself over through its own routine (the shape's virtual
-  // one does nothing for it); the other elements through theirs.
+  // Every element hands itself over (a group forwards to its members).
   std::int32_t fait = 0;
   for (std::int32_t i = 0; i < d->compte_tout_les_plans(); ++i) {
     TCalque* c = d->calque(i);
     if (c == nullptr) continue;
     for (std::int32_t k = 0; k < c->count(); ++k) {
-      TForme* f = c->forme(k);
-      if (auto* chemin = dynamic_cast<Tforme_dessin*>(f))
-        file_derodez(chemin);
-      else if (f != nullptr)
-        f->File_derodez();
-      if (progress_services.set_console_bar) progress_services.set_console_bar(1, n, ++fait);
+      if (TForme* f = c->forme(k)) f->File_derodez();
+      barre.avancer(++fait);
     }
   }
 }

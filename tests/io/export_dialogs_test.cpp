@@ -4,6 +4,7 @@
 // Illustrator name; the PNG zoom stops at 2000 %; the nebula boxes exclude
 // each other.
 
+#include "io/dxf_options.h"  // dxf_options_finalization
 #include "io/export_dialogs.h"
 
 #include <cstring>
@@ -203,7 +204,7 @@ TEST_F(ExportDialogs, DxfTransfersOnOkOnly) {
     EXPECT_EQ(rec_dxf.Conserver_les_uniter_des_vecteurs_exporter_en_nombre_entier, bouton == IDOK ? -1 : 0);
   }
   RegWritePrivateProfileInt("Attributs", "Conserver_les_uniter_des_vecteurs_exporter_en_nombre_entier_en_dxf", 0);
-  export_dialogs_finalization();  // the third box goes back to the settings at the end
+  dxf_options_finalization();  // the third box goes back to the settings at the end (the shell calls it)
   EXPECT_EQ(RegGetPrivateProfileInt("Attributs", "Conserver_les_uniter_des_vecteurs_exporter_en_nombre_entier_en_dxf",
                                     0),
             1);
@@ -280,6 +281,30 @@ TEST_F(ExportDialogs, PngZoomStopsAt2000AndSizeFollows) {
   EXPECT_STREQ(rec_png.string_filename, "/tmp/sortie.png");
   EXPECT_EQ(RegGetPrivateProfileInt("Zorid-draw", "Export resolution horizontale", 0), 300);
   EXPECT_EQ(RegGetPrivateProfileInt("Zorid-draw", "Export resolution verticale", 0), 45);
+}
+
+TEST_F(ExportDialogs, PngProportionAndRatioText) {
+  obtenir_la_taille_du_bitmap = [](HWND, TPoint& taille, double zoom) {
+    taille = {std::int32_t(1000 * zoom), std::int32_t(81 * zoom)};
+    return true;
+  };
+  rec_png.num_edit_appliquer_un_facteur_de_zoom = 100;
+  std::string vertical, ratio;
+  {
+    TPNGDialog dlg(nullptr, false, "/tmp/sortie.png");
+    platform::script_answer(ScriptedAnswer::run([&](HWND d) {
+      clic(d, 1008);
+      SetDlgItemTextA(d, 1009, "300");
+      clic(d, 1011);  // "Proportion de x/y"
+      vertical = texte(d, 1010);
+      ratio = texte(d, 1030);
+    }));
+    platform::script_answer(ScriptedAnswer::button(IDCANCEL));
+    dlg.Execdialog(owner_);
+  }
+  // 81 / 1000 x 300 = 24.3; the ratio keeps five significant digits.
+  EXPECT_EQ(vertical, "24");
+  EXPECT_EQ(ratio, "Ratio = 12.3460 - 8.8889 %");
 }
 
 TEST_F(ExportDialogs, ProcessingAndGmlTakeTheNameAndTheChoice) {

@@ -3,11 +3,18 @@
 // scene parsed and rendered by POV-Ray.
 #include <regex>
 
+#include "foundation/echec_signale.h"  // Installer_l_affichage_des_echecs
 #include "foundation/uregedit.h"  // RegWritePrivateProfileInt
+#include "platform/vcl/sysutils.h"  // ForceDirectories
 #include "io_fixture.h"
 
 namespace io_test {
 namespace {
+
+std::vector<std::string>& echecs_pov() {
+  static std::vector<std::string> dits;
+  return dits;
+}
 
 class PovStream : public StreamTest {
  protected:
@@ -179,6 +186,23 @@ TEST_F(PovStream, TextureLibraryAndRotation) {
             " texture{T_Stone1 scale <1000,1000,1000>}texture{__0__}\r\n"
             " translate <0,500,0>  rotate <30,0,0>  translate <0,-500,0> \r\n"
             " translate <-70,0,0>  rotate <0,30,0>  translate <70,0,0> ");
+}
+
+TEST_F(PovStream, ALibraryThatCannotBeReadIsSaid) {
+  echecs_pov().clear();
+  Installer_l_affichage_des_echecs([](const std::string& texte) { echecs_pov().push_back(texte); });
+  set_dossier_des_textures_pov(dir_ + "/");
+  // No library: nothing said. A "texture.txt" that cannot be read (here a
+  // folder of that name): said with its name, and the scene still written.
+  fichier("a.pov", [](TpovStream&) {});
+  EXPECT_TRUE(echecs_pov().empty());
+  ASSERT_TRUE(ForceDirectories(path("texture.txt")));
+  const std::string out = fichier("b.pov", [](TpovStream& pov) { pov.Ecrire("ok"); });
+  set_dossier_des_textures_pov("");
+  Installer_l_affichage_des_echecs(nullptr);
+  EXPECT_EQ(out, "ok");
+  ASSERT_EQ(echecs_pov().size(), 1u);
+  EXPECT_NE(echecs_pov()[0].find(path("texture.txt")), std::string::npos) << echecs_pov()[0];
 }
 
 TEST_F(PovStream, FinishSettingsReadAndStored) {

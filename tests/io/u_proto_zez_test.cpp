@@ -1,9 +1,10 @@
-// The drawing handed to the companion library: the recorder's file holds
-// the calls of a path shape with light, shadow, relief and laser border and
-// of every node kind the paths have, in order; an empty drawing sends
-// nothing, not even Lance_Zez.
-
-#include "io/u_proto_zez.h"
+// A path handed to the companion library through the shape's own
+// hand-over (the one the drawing window's command 109 calls for every
+// element): the recorder's file holds the calls of a path with light,
+// shadow, relief and laser border and of every node kind the paths have,
+// in order; a path without nodes sends nothing. The command itself
+// (Lance_Zez, the console bar, groups) is tested in
+// tests/view/disque_window_base_test.cpp.
 
 #include <gtest/gtest.h>
 
@@ -58,11 +59,10 @@ TEST_F(Companion, PathShapeWithEveryEffectAndNodeKind) {
   vide->elements->DeleteAll();
   calque.insert(vide);
   calque.insert(f);
-  TCalque* calques[] = {&calque};
-  file_derodez(calques, 1);
+  std::filesystem::remove(platform::companion_record_path());
+  static_cast<TForme*>(f)->File_derodez();
   platform::companion_record_flush();
   EXPECT_EQ(lire(platform::companion_record_path()),
-            "Lance_Zez()\n"
             "Zez_Light(1, 0, 1, 0, 1, 50, 45, 65280)\n"
             "Zez_Shadow(315, 120, 7, 8421504, 16777215, 1)\n"
             "Zez_Relief(30, 255, 10, 80, 5, 0, 0, 255)\n"
@@ -79,11 +79,11 @@ TEST_F(Companion, PathShapeWithEveryEffectAndNodeKind) {
             "Zez_Insert_pah()\n");
 }
 
-TEST_F(Companion, EffectsOffAndEmptyDrawing) {
-  TCalque vide("Calque 1");
-  TCalque* calques[] = {&vide};
+TEST_F(Companion, EffectsOffAndAPathWithoutNodes) {
   std::filesystem::remove(platform::companion_record_path());
-  file_derodez(calques, 1);
+  Tforme_dessin vide(20, 40);
+  vide.elements->FreeAll();
+  static_cast<TForme&>(vide).File_derodez();
   platform::companion_record_flush();
   EXPECT_FALSE(std::filesystem::exists(platform::companion_record_path()) &&
                !lire(platform::companion_record_path()).empty());
@@ -94,11 +94,10 @@ TEST_F(Companion, EffectsOffAndEmptyDrawing) {
   f.rec_ombre.activer = 0;
   f.rec_relief.activer = 0;
   f.avec_bordure = false;
-  Lance_Zez();
-  file_derodez(&f);
+  static_cast<TForme&>(f).File_derodez();
   platform::companion_record_flush();
   const std::string out = lire(platform::companion_record_path());
-  EXPECT_NE(out.find("Lance_Zez()\nZez_Light_Off()\nZez_Shadow_Off()\nZez_Relief_Off()\nZez_unset_laser()\n"),
+  EXPECT_NE(out.find("Zez_Light_Off()\nZez_Shadow_Off()\nZez_Relief_Off()\nZez_unset_laser()\n"),
             std::string::npos)
       << out;
 }

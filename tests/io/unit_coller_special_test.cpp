@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/echec_signale.h"  // Installer_l_affichage_des_echecs
 #include "foundation/uregedit.h"
 #include "framework/fwchooser_fixture.h"
 #include "io/io_fixture.h"
@@ -143,7 +144,7 @@ TEST_F(CollerSpecial, BitmapAndOwnFormatWithTheSuperimposeBox) {
   HGLOBAL m = GlobalAlloc(GMEM_MOVEABLE, 4);
   std::memcpy(GlobalLock(m), "ato", 4);
   GlobalUnlock(m);
-  SetClipboardData(RegisterClipboardFormatA("Format Zorid-Rozo"), m);
+  SetClipboardData(RegisterClipboardFormatA("Zorid-Rozo"), m);  // the name the program registers
   CloseClipboard();
   std::vector<std::string> formats;
   bool superpose_zorid = false, superpose_image = true;
@@ -190,6 +191,34 @@ TEST_F(CollerSpecial, FilesNumberedOrNotAndTheirNamesCopied) {
   EXPECT_EQ(copie, "a.txt\r\nb.txt\r\nabsent.txt\r\n");
   EXPECT_EQ(apres_copie, std::vector<std::string>{"Format Texte"});
   EXPECT_EQ(RegGetPrivateProfileInt("Console", "Copy to Clipboard Without indexation numeric", 0), 1);
+}
+
+// The clipboard held open by another program when the names are copied:
+// the user is told, and the clipboard keeps what it held.
+std::vector<std::string>& echecs_coller() {
+  static std::vector<std::string> dits;
+  return dits;
+}
+
+TEST_F(CollerSpecial, NamesThatCannotBeCopiedAreSaid) {
+  const std::string a = dir_ + "/a.txt";
+  io_test::ecrire_fichier(a, "a");
+  mettre_des_fichiers({a});
+  echecs_coller().clear();
+  Installer_l_affichage_des_echecs([](const std::string& t) { echecs_coller().push_back(t); });
+  std::vector<std::string> apres;
+  ouvrir([&](HWND d) {
+    const HWND autre = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(OpenClipboard(autre));
+    clic(d, 1000);
+    CloseClipboard();
+    DestroyWindow(autre);
+    apres = items(d, 101);
+  });
+  Installer_l_affichage_des_echecs(nullptr);
+  ASSERT_EQ(echecs_coller().size(), 1u);
+  EXPECT_NE(echecs_coller()[0].find("presse-papiers"), std::string::npos) << echecs_coller()[0];
+  EXPECT_EQ(apres, std::vector<std::string>{"Un nom de fichier"});
 }
 
 TEST_F(CollerSpecial, AudioLengthsFromTheMediaPlayer) {

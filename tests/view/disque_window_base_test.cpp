@@ -40,6 +40,7 @@
 #include "framework/show_a_loupe.h"          // Win_Show_a_loupe
 #include "platform/codecs/jpeg.h"            // TJPEGImage
 #include "platform/system/command_mapper.h"  // set_desktop_launches_recorded
+#include "model/wformes2.h"  // tforme_groupe
 #include "platform/system/companion_recorder.h"  // companion_record_path
 #include "platform/system/process.h"         // launch_log
 #include "platform/win/dialogs.h"            // IDOK
@@ -587,13 +588,39 @@ TEST_F(DisqueWindowBase, SecondInstanceAndCompanionHandOver) {
   f->Get_elements()->add_ligne(600, 400);
   f->calcul();
   fenetre->calque_actif()->metalist::insert(f);
+  // A path inside a group goes over too, through the group.
+  auto* dans_le_groupe = new Tforme_dessin(2000, 2000);
+  dans_le_groupe->Get_elements()->add_ligne(700, 500);
+  dans_le_groupe->calcul();
+  auto* groupe = new tforme_groupe(0, 0, 0, 0);
+  groupe->groupe->insert(dans_le_groupe);
+  fenetre->calque_actif()->metalist::insert(groupe);
+  // The console's bar: shown from 1 to the element count, moved, then hidden.
+  static std::vector<std::string> barre;
+  barre.clear();
+  const auto regler_avant = progress_services.set_console_bar;
+  const auto montrer_avant = progress_services.show_console_bar;
+  progress_services.set_console_bar = [](std::int32_t mini, std::int32_t maxi, std::int32_t pos) {
+    barre.push_back(std::to_string(mini) + "-" + std::to_string(maxi) + ":" + std::to_string(pos));
+  };
+  progress_services.show_console_bar = [](bool montree, COLORREF) { barre.push_back(montree ? "montrée" : "cachée"); };
   commande(109);
+  progress_services.set_console_bar = regler_avant;
+  progress_services.show_console_bar = montrer_avant;
+  const std::vector<std::string> attendu = {"1-2:1", "montrée", "1-2:1", "1-2:2", "cachée"};
+  EXPECT_EQ(barre, attendu);
   platform::companion_record_flush();
   std::ifstream in(platform::companion_record_path());
   std::stringstream t;
   t << in.rdbuf();
   EXPECT_EQ(t.str().rfind("Lance_Zez()", 0), 0u) << t.str();
-  EXPECT_NE(t.str().find("Zez_Insert_pah()"), std::string::npos) << t.str();
+  EXPECT_NE(t.str().find("Zez_Start_path(1000, 1000)"), std::string::npos) << t.str();
+  EXPECT_NE(t.str().find("Zez_Start_path(2000, 2000)"), std::string::npos) << t.str();
+  std::size_t fins = 0;
+  for (std::size_t p = t.str().find("Zez_Insert_pah()"); p != std::string::npos;
+       p = t.str().find("Zez_Insert_pah()", p + 1))
+    ++fins;
+  EXPECT_EQ(fins, 2u) << t.str();
 }
 
 // 129 "Panneau de Configuration..." starts the desktop's settings program,
