@@ -65,11 +65,15 @@ void Tforme_TBitMap::Effet_bitmap_degrader_circulaire(bool hls, bool inverse) {
   if (lier(*this)) {
     const std::int32_t cx = (image_travail_1.W - 1) / 2, cy = (image_travail_1.H - 1) / 2;
     const double t = std::sqrt(double(cx) * cx + double(cy) * cy);
-    for (std::int32_t d = 0; d <= cx; ++d)
-      for (std::int32_t e = 0; e <= cy; ++e) {
+    // With an even side the centre is left of the middle: the offsets run
+    // one further to the right and down, so that the last column and row
+    // are painted too (their mirrors fall outside and are dropped).
+    const std::int32_t dmax = image_travail_1.W - 1 - cx, emax = image_travail_1.H - 1 - cy;
+    for (std::int32_t d = 0; d <= dmax; ++d)
+      for (std::int32_t e = 0; e <= emax; ++e) {
         const double p = inverse ? std::sqrt(double(d - cx) * (d - cx) + double(e - cy) * (e - cy))
                                  : std::sqrt(double(d) * d + double(e) * e);
-        const COLORREF c = interpoler(hls, p, t);
+        const COLORREF c = interpoler(hls, std::min(p, t), t);
         image_travail_1.SetPixel(cx + d, cy + e, c);
         image_travail_1.SetPixel(cx - d, cy + e, c);
         image_travail_1.SetPixel(cx - d, cy - e, c);

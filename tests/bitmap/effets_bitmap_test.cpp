@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -352,6 +353,17 @@ TEST_F(FormeBitmap, GradientsRunFromTheFillToThePenColour) {
     for (auto [x, y] : {std::pair{0, 0}, {8, 0}, {0, 6}, {8, 6}})
       EXPECT_EQ(un_pixel(c->BitMap.get(), x, y), inverse ? RGB(0, 0, 0) : RGB(200, 100, 50));
     EXPECT_EQ(c->propriete_exif->Strings(1), "Dégradé circulaire");
+    // Even sides (10 x 8, centre (4, 3)): the last column and row take the
+    // gradient too, not the image's old pixels; beyond the corner's
+    // distance the pen colour holds.
+    auto e = forme(kCadre, image(10, 8));
+    e->Effet_bitmap_degrader_circulaire(false, inverse);
+    const COLORREF a = RGB(0, 0, 0), b = RGB(200, 100, 50);
+    const double t = std::sqrt(4.0 * 4 + 3 * 3);
+    // (9, 7) is 5 right and 4 down of the centre; (9, 3) is 5 right of it.
+    EXPECT_EQ(un_pixel(e->BitMap.get(), 9, 7), inverse ? IN_Between_longint_RGB(a, b, std::sqrt(2.0), t) : b);
+    EXPECT_EQ(un_pixel(e->BitMap.get(), 9, 3), inverse ? IN_Between_longint_RGB(a, b, std::sqrt(1.0 + 9), t) : b);
+    EXPECT_EQ(un_pixel(e->BitMap.get(), 4, 7), IN_Between_longint_RGB(a, b, inverse ? std::sqrt(16.0 + 1) : 4.0, t));
   }
   auto l = forme(kCadre, image(5, 2));
   l->Effet_bitmap_degrader_horizontal(true);
