@@ -492,7 +492,7 @@ void Lecteur::paire(int code, std::string_view valeur) {
           l_.layers.push_back(std::make_unique<TLayer_dxf>());
           l_.layers.back()->son_layer = nom_utf8(valeur);
         } else if (code == 6 && !l_.layers.empty()) {
-          l_.layers.back()->continuous = std::string(valeur);
+          l_.layers.back()->continuous = nom_utf8(valeur);  // read as the line type's own name is
         } else if (code == 62 && !l_.layers.empty()) {
           std::int64_t n = 0;
           const std::string_view t = sans_blancs(valeur);

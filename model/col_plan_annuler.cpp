@@ -114,11 +114,11 @@ void tcol_plan::Effectuer_un_clone_de_la_collection_de_dessin(const std::string&
   const std::int64_t debut = std::int64_t(GetTickCount64());
   // A large drawing takes a while to copy: the hourglass shows meanwhile.
   const HCURSOR curseur = setcursor_wait();
+  // The copy's mark, then the tool's own code back: the tool owner keeps
+  // the code it sent, and a hint it thinks is shown would otherwise come
+  // in front of the message the action has just written (a read's time).
+  const std::int32_t outil = Unit_status::Message_des_outils();
   try {
-    // The copy's mark, then the tool's own code back: the tool owner keeps
-    // the code it sent, and a hint it thinks is shown would otherwise come
-    // in front of the message the action has just written (a read's time).
-    const std::int32_t outil = Unit_status::Message_des_outils();
     Unit_status::Set_message_des_outils(-1);
     auto pas = std::make_unique<Tannuler_object>(label);
     bool erreur = false;
@@ -149,6 +149,7 @@ void tcol_plan::Effectuer_un_clone_de_la_collection_de_dessin(const std::string&
     Unit_status::Set_message_des_outils(outil);
   } catch (...) {
     TWinbase::Erreur("Col_plan : Effectuer_un_clone_de_la_collection_de_dessin");
+    Unit_status::Set_message_des_outils(outil);
   }
   SetCursor(curseur);
 }

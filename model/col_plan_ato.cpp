@@ -464,12 +464,16 @@ namespace {
 // again and the palette and the status line repainted.
 class MarqueDuStatus {
  public:
-  explicit MarqueDuStatus(bool marque, const std::string& nom) : avant_(nom_en_ecriture) {
+  explicit MarqueDuStatus(bool marque, const std::string& nom)
+      : avant_(nom_en_ecriture), outil_(Unit_status::Message_des_outils()) {
     Unit_status::Set_message_des_outils(marque ? -1 : -2);
     nom_en_ecriture = nom;
   }
   ~MarqueDuStatus() {
     nom_en_ecriture = avant_;
+    // The tool's own code back, as after an undo step: the tool owner does
+    // not send it again, and its hint would come in front of the message.
+    Unit_status::Set_message_des_outils(outil_);
     if (HWND p = Palette_au_repos::palette()) InvalidateRect(p, nullptr, FALSE);
     Unit_status::Invalidate();
   }
@@ -478,6 +482,7 @@ class MarqueDuStatus {
 
  private:
   std::string avant_;
+  std::int32_t outil_;
   Curseur_d_attente sablier_;
   Palette_au_repos palette_;
 };

@@ -252,7 +252,10 @@ void supprimer_un_effet_de_chacun(TDisque_window_base& w, A allume, E eteindre, 
       w, allume,
       [&](TCalque& c) {
         for (std::int32_t k = 0; k <= c.pred_count_sel(); ++k)
-          if (TForme* f = c.formindex(k)) eteindre(*f);
+          if (TForme* f = c.formindex(k)) {
+            eteindre(*f);
+            f->calcul();  // its frame no longer holds the effect's reach
+          }
       },
       pas);
 }

@@ -394,6 +394,15 @@ TEST_F(FiguresInserees, SupprimerLaLumiereEteintLaSelection) {
     SendMessageA(fenetre->hwindow, WM_COMMAND, c.commande, 0);
     EXPECT_EQ(pas(), avant + 1);
   }
+  // Without its rays the element's frame no longer holds their reach.
+  b->rec_rayon = TRec_Rayon{-1, 0, 3000, 5};
+  b->calcul();
+  const TRect avec_les_rayons = b->rect;
+  SendMessageA(fenetre->hwindow, WM_COMMAND, 834, 0);
+  const TRect apres = b->rect;
+  b->calcul();
+  EXPECT_EQ(apres.right, b->rect.right) << "the command left the frame of the rays";
+  EXPECT_NE(apres.right, avec_les_rayons.right) << "rays that did not widen the frame show nothing here";
   DestroyWindow(frame);
   (void)fenetre.release();  // freed with its window
 }

@@ -14,6 +14,7 @@
 #include "platform/win/test_api.h"
 #include "foundation/table_des_chaines.h"
 #include "model/col_plan.h"
+#include "platform/vcl/streams.h"
 #include "shell/unit_status.h"
 #include "shell/wmain.h"
 #include "shell_fixture.h"
@@ -283,6 +284,17 @@ TEST_F(StatusLine, AnUndoStepGivesTheToolItsCodeBackAndTheMessageStaysInFront) {
   tcol_plan plan;
   plan.Effectuer_un_clone_de_la_collection_de_dessin("Lecture courante", nullptr, TK_Pas_d_indication_du_temps);
   EXPECT_EQ(Unit_status::Message_des_outils(), 482);
+  // Writing the drawing (the copy "Revenir" reads, a save) marks the line
+  // the same way and gives the code back too.
+  for (const bool marque : {true, false}) {
+    TMemoryStream flux;
+    TArguments_export_ato a;
+    a.nom_de_fichier = "essai.ato";
+    a.marque_status = marque;
+    bool erreur = false;
+    plan.Export_ato(&flux, a, erreur);
+    EXPECT_EQ(Unit_status::Message_des_outils(), 482) << marque;
+  }
   // The arrow's hover sends its tool's text: already the tool's, it stays behind.
   TMessage m{};
   m.WParam = 482;
