@@ -171,7 +171,9 @@ void deux_images(TDisque_window& w, std::int32_t id) {
       return;
     }
     TIncrustation_deux_images d(&w, c);
-    d.Execdialog(w.hwindow);
+    // OK deleted the inlaid picture: the second screen, the satellite and
+    // the positioning window show the drawing without it, as the window does.
+    if (d.Execdialog(w.hwindow) == IDOK) w.Invalide_une_fenetre_supplementaire(true);
     w.Selection_changer(true, T_afficher, T_Set_dirty);
   } else if (id == kCmdCombinerDeuxImages) {
     if (w.is_aide_context(1138)) return;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bitmap/forme_bitmap.h"   // Tforme_TBitMap
+#include "foundation/u_fast_bitmap.h"  // TFastBitmap2
 #include "foundation/uregedit.h"
 #include "model/export_options.h"  // rec_svg
 #include "model/col_plan_impression.h"  // Imprimer_le_dessin_par_gdi, the "-p" print
@@ -35,6 +36,8 @@
 #include "support/checks.h"           // REQUIRE_TOOL
 #include "support/child_process.h"    // run_program, fresh_folder
 #include "view/dial_ascenseurs.h"
+#include "view/guides_du_dessin.h"  // installer_les_guides_du_dessin
+#include "model/guides_services.h"  // rafraichisseur_principal
 #include "model/view_mapping.h"      // my_lptodp
 #include "support/temp_folder.h"
 #include "view/disque_window_ouvrir.h"  // Ouvrir_ce_fichier
@@ -125,6 +128,67 @@ TEST_F(Vues, TheSecondScreenCoversTheOtherMonitorAndMirrorsTheDrawing) {
   ASSERT_NE(fenetre->une_fenetre_supplementaire, nullptr);
   EXPECT_EQ(rectangle(fenetre->une_fenetre_supplementaire->hwindow), std::make_tuple(0, 0, 1920, 1080));
   trec_pref.bool_radio_affichage_avec_crenelage = 0;
+}
+
+// Inlaying one picture into the other (9072) and pressing OK deletes the
+// first picture: the second screen shows the drawing as it is then, not
+// the deleted picture.
+TEST_F(Vues, TheSecondScreenDropsThePictureAnInlayDeletes) {
+  // The dialogs repaint the drawing through the hook the program installs
+  // at start-up, on the program's drawing window.
+  TDisque_window* avant = Disque_window;
+  const auto rafraichisseur = rafraichisseur_principal;
+  Disque_window = fenetre.get();
+  installer_les_guides_du_dessin();
+  deux_ecrans();
+  ppr.Rec_grid.grille_visible = 0;
+  trec_pref.bool_radio_affichage_avec_crenelage = -1;  // plain GDI on both
+  fenetre->wmsg.zoom_coef = 0.2;                        // 75 twips a pixel
+  fenetre->wmsg.origine = TPoint{-10, -10};
+  TCalque* c = fenetre->wmsg.col_dessin->calque(0);
+  auto image_unie = [](COLORREF couleur) {
+    auto* b = new TBitmap();
+    b->SetPixelFormat(pf24bit);
+    b->SetSize(20, 20);
+    TFastBitmap2 f;
+    f.Copy(b);
+    for (int y = 0; y < 20; ++y)
+      for (int x = 0; x < 20; ++x) f.SetPixel(x, y, couleur);
+    return b;
+  };
+  // Side by side, 20 pixels each: nothing of one lands in the other.
+  for (const auto& [gauche, couleur] : {std::pair{1500, RGB(0, 160, 0)}, std::pair{4500, RGB(200, 0, 0)}}) {
+    auto* image = new Tforme_TBitMap(gauche, 1500, gauche + 1500, 3000, image_unie(couleur), 0, "", 12, "Arial", 0, "");
+    image->transparent = 255;  // opaque
+    image->calcul();
+    c->metalist::insert(image);
+  }
+  c->Ajoute_un_index(0);
+  c->Ajoute_un_index(1);
+  commande(290);
+  Twindow_supplement_dual_screen* e = fenetre->une_fenetre_supplementaire;
+  ASSERT_NE(e, nullptr);
+  aller_a(0, 0);
+  fenetre->Redraw(-1);
+  platform::run_until_idle();
+  const POINT gauche{30, 30}, droite{70, 30};  // the middles of the two pictures
+  ASSERT_EQ(platform::window_pixel(e->hwindow, gauche.x, gauche.y), RGB(0, 160, 0));
+  ASSERT_EQ(platform::window_pixel(e->hwindow, droite.x, droite.y), RGB(200, 0, 0));
+  // The first selected picture is inlaid into the last one and deleted.
+  const POINT effacee = c->first_selection()->rect.left == 1500 ? gauche : droite;
+  platform::script_answer(ScriptedAnswer::button(IDOK));
+  commande(9072);
+  platform::run_until_idle();
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  ASSERT_EQ(c->count(), 1);
+  EXPECT_EQ(platform::window_pixel(hwnd(), effacee.x, effacee.y), RGB(255, 255, 255));
+  for (POINT p : {gauche, droite}) {
+    const COLORREF dessin = platform::window_pixel(hwnd(), p.x, p.y);
+    EXPECT_EQ(platform::window_pixel(e->hwindow, p.x, p.y), dessin) << p.x << "," << p.y;
+  }
+  trec_pref.bool_radio_affichage_avec_crenelage = 0;
+  rafraichisseur_principal = rafraichisseur;
+  Disque_window = avant;
 }
 
 TEST_F(Vues, ThePadOpensAtItsCornerAndTheMenuTogglesIt) {
