@@ -598,7 +598,6 @@ constexpr Capture_muette kCapturesMuettes[] = {
     {"model/col_plan_impression.cpp", "return false;", "no printer can be used: the caller offers the PDF printer"},
     {"model/tforme_dessin_hit.cpp", "return 1.01e36;",
      "no memory to list this point: it is out of reach, the others answer"},
-    {"model/pov_stream.cpp", "return {};", "no texture library: no named textures"},
     {"io/u_placer_dans_le_presse_papier.cpp", "reussi = false;",
      "no memory for the report: the caller says the copy failed"},
     {"io/export_dialogs.cpp", "return true;", "the answer asked: a file another program holds is open elsewhere"},
