@@ -137,11 +137,12 @@ TBitmap* TDisque_window_base::Bitmap_selectionne() const {
   return copie;
 }
 
-TBitmap* TDisque_window_base::Rendre_le_dessin(double zoom, COLORREF fond, TPoint& pixels) {
+TBitmap* TDisque_window_base::Rendre_le_dessin(double zoom, COLORREF fond, TPoint& pixels,
+                                               bool avertir_du_zoom_reduit) {
   if (wmsg.col_dessin == nullptr) return nullptr;
   origine_du_rendu = TPoint{0, 0};
   zoom_du_rendu = zoom;
-  bool deja_averti = false;
+  bool deja_averti = !avertir_du_zoom_reduit;
   HBITMAP h = wmsg.col_dessin->get_bitmap_image(hwindow, zoom_du_rendu, fond,
                                                  trec_pref.bool_check_afficher_le_curseur_d_attente != 0, pixels,
                                                  deja_averti, false);
