@@ -24,7 +24,7 @@ Tdialogue_hpgl::Tdialogue_hpgl(TWinbase* owner) : TDialog(owner, "D_HPGL", 4013)
   check_coordonner_relative = new Tcheckbox(this, 102, 0);
   check_type_de_ligne = new Tcheckbox(this, kTypeDeLigne, 0);
   check_pour_inkscape = new Tcheckbox(this, 104, 0);
-  for (int i = 0; i < 8; ++i) num_plume[i] = new TNumEdit(this, 200 + i, 3, 0, 255, 0);
+  for (int i = 0; i < 8; ++i) num_plume[i] = new TNumEdit_plus_moins(this, 200 + i, 3, 0, 255, 0);
   for (int i = 0; i < 8; ++i) btn_color[i] = new Tcolor_Hpgl_button(this, 300 + i, 0);
 }
 

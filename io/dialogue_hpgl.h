@@ -8,9 +8,9 @@
 #include <cstdint>  // int32_t
 
 #include "framework/color_button.h"  // Tcolor_degra_button
+#include "framework/num_edit.h"      // TNumEdit_plus_moins
 #include "framework/wdialog.h"       // TDialog
 
-class TNumEdit;
 class Tcheckbox;
 
 // A pen's colour button: the record's colour of its pen (identifiant - 300).
@@ -37,6 +37,6 @@ class Tdialogue_hpgl : public TDialog {
   Tcheckbox* check_coordonner_relative;
   Tcheckbox* check_type_de_ligne;
   Tcheckbox* check_pour_inkscape;
-  TNumEdit* num_plume[8];
+  TNumEdit_plus_moins* num_plume[8];  // each with its spin button
   Tcolor_Hpgl_button* btn_color[8];
 };

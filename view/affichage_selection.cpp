@@ -20,6 +20,7 @@
 
 #include "foundation/kv_ini.h"           // the page switches
 #include "foundation/marqueurs.h"        // demi_taille_marqueur
+#include "foundation/pascal_math.h"      // rnd
 #include "foundation/relation.h"         // coefficient_calibrer
 #include "foundation/uregedit.h"         // RegGetPrivateProfileInt
 #include "foundation/utile.h"            // angle_radian, distance_2pt
@@ -120,7 +121,7 @@ void ligne(HDC dc, std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64
   LineTo(dc, int(x2), int(y2));
 }
 
-std::int32_t arrondi(double v) { return std::int32_t(std::lround(v)); }
+std::int32_t arrondi(double v) { return rnd(v); }
 
 // ---- 2. the visible elements ---------------------------------------------------------------
 

@@ -461,8 +461,9 @@ class TDisque_window_base : public SingletonWindowBase, public TServices_de_la_f
   TBitmap* Bitmap_selectionne() const;
   // The drawing rendered at `zoom` on `fond` (origine_du_rendu := (0, 0),
   // zoom_du_rendu := zoom, lowered when too large); nil when none could be
-  // made. `pixels` gets the size asked for.
-  TBitmap* Rendre_le_dessin(double zoom, COLORREF fond, TPoint& pixels);
+  // made. `pixels` gets the size asked for. The renderer says a lowered
+  // zoom itself unless the caller says it (`avertir_du_zoom_reduit` false).
+  TBitmap* Rendre_le_dessin(double zoom, COLORREF fond, TPoint& pixels, bool avertir_du_zoom_reduit = true);
   // PNG with its parameters and transparency mask (117).
   void Export_Png();
   // Vector and document exports.

@@ -137,11 +137,12 @@ TBitmap* TDisque_window_base::Bitmap_selectionne() const {
   return copie;
 }
 
-TBitmap* TDisque_window_base::Rendre_le_dessin(double zoom, COLORREF fond, TPoint& pixels) {
+TBitmap* TDisque_window_base::Rendre_le_dessin(double zoom, COLORREF fond, TPoint& pixels,
+                                               bool avertir_du_zoom_reduit) {
   if (wmsg.col_dessin == nullptr) return nullptr;
   origine_du_rendu = TPoint{0, 0};
   zoom_du_rendu = zoom;
-  bool deja_averti = false;
+  bool deja_averti = !avertir_du_zoom_reduit;
   HBITMAP h = wmsg.col_dessin->get_bitmap_image(hwindow, zoom_du_rendu, fond,
                                                  trec_pref.bool_check_afficher_le_curseur_d_attente != 0, pixels,
                                                  deja_averti, false);
@@ -542,7 +543,13 @@ std::vector<std::string> TDisque_window_base::Exporter_tout_a_la_fois(const std:
   const std::int64_t debut = maintenant();
   std::unique_ptr<TBitmap> source;
   TCalque* c = calque_actif();
-  if (c != nullptr && c->count_sel() == 1) source.reset(Bitmap_selectionne());
+  // The last selected element decides, whatever else is selected with it.
+  if (c != nullptr && c->count_sel() > 0)
+    if (auto* forme = dynamic_cast<Tforme_TBitMap*>(c->last_selection()))
+      if (forme->BitMap != nullptr && !forme->BitMap->Empty()) {
+        source = std::make_unique<TBitmap>();
+        source->Assign(forme->BitMap.get());
+      }
   if (source != nullptr) {
     Afficher_le_temps(maintenant() - debut, "Assignation");
   } else {
@@ -612,6 +619,8 @@ std::vector<std::string> TDisque_window_base::Exporter_tout_a_la_fois(const std:
   Afficher_le_temps(maintenant() - debut, "Tous...");
   if (!ecrits.empty())
     ShellExecuteA(hwindow, "open", "explorer", ("/select," + ecrits.back()).c_str(), nullptr, 1);
+  // Again once the explorer has come up over the status line.
+  Prevoir_la_taille_du_fichier(TPEV_Other, total, "Tout à la fois");
   return ecrits;
 }
 

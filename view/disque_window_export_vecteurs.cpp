@@ -644,7 +644,7 @@ void TDisque_window_base::Out_inkml() {
   if (is_aide_context(120)) return;
   std::string nom;
   if (!Demande_de_nom_d_export(*this, kFormatInk, nom)) return;
-  Invalidate_les_panneaux();
+  panneaux_et_fenetre(hwindow);
   Exporter_inkml(nom);
 }
 

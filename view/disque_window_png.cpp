@@ -71,13 +71,14 @@ bool Ecrire_un_png_transparent(TDisque_window_base& w, const std::string& nom, d
   TPoint pixels{0, 0};
   double courant = zoom;
   // The renderer lowers the zoom of a bitmap too large: the three renders
-  // are made again at the lowered zoom until they agree.
+  // are made again at the lowered zoom until they agree. The renderer keeps
+  // its own message: the lowered zoom is said once, after the renders.
   for (int essai = 0; essai < 64; ++essai) {
-    a.reset(w.Rendre_le_dessin(courant, Rec_Taille_doc_partage.couleur, pixels));
+    a.reset(w.Rendre_le_dessin(courant, Rec_Taille_doc_partage.couleur, pixels, false));
     courant = zoom_du_rendu;
-    b.reset(w.Rendre_le_dessin(courant, kBleuPur, pixels));
+    b.reset(w.Rendre_le_dessin(courant, kBleuPur, pixels, false));
     courant = zoom_du_rendu;
-    g.reset(w.Rendre_le_dessin(courant, kVertPur, pixels));
+    g.reset(w.Rendre_le_dessin(courant, kVertPur, pixels, false));
     courant = zoom_du_rendu;
     if (a == nullptr || b == nullptr || g == nullptr) break;
     if (a->Width() == b->Width() && b->Width() == g->Width() && a->Height() == b->Height() &&

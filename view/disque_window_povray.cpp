@@ -19,6 +19,7 @@
 #include "framework/associations.h"  // Ouvrir_avec_de_multiple_programme
 #include "foundation/echec_signale.h"  // Signaler_l_echec, Afficher_un_echec, Message_d_ecriture_echouee
 #include "foundation/hls_rvb.h"              // Get_HLS_RGB
+#include "foundation/pascal_math.h"          // rnd
 #include "foundation/u_date.h"               // FGet_Date_heure
 #include "foundation/wutil.h"                // Real_to_pchar_format
 #include "foundation/wutil_files.h"          // folders
@@ -39,6 +40,7 @@
 #include "foundation/progress_line.h"        // Affiche_une_ligne_de_progression
 #include "view/disque_window_base.h"
 #include "view/disque_window_povray.h"
+#include "foundation/pascal_math.h"  // rnd
 
 namespace {
 const char* const kL1 = "light_source {<00,00,-250> rgb <1.0, 1.0, 0.95>*1.5}";
@@ -376,7 +378,7 @@ void TDisque_window_base::Out_une_animation_pour_pov() {
           }
         }
         s.ligne("sphere {");
-        s.ligne("\t<" + T(b.x) + "," + T(b.y) + "," + T(b.z) + "> " + std::to_string(std::lround(b.rayon)));
+        s.ligne("\t<" + T(b.x) + "," + T(b.y) + "," + T(b.z) + "> " + std::to_string(rnd(b.rayon)));
         s.ligne("\t texture { pigment { color rgb <" + T((b.couleur & 0xFF) / 255.0) + "," +
                 T(((b.couleur >> 8) & 0xFF) / 255.0) + "," + T(((b.couleur >> 16) & 0xFF) / 255.0) + "> } }");
         s.ligne("}");
@@ -397,12 +399,14 @@ void TDisque_window_base::Out_une_animation_pour_pov() {
 
 // ---- the film of PNG frames ----------------------------------------------------------------------
 
-std::vector<std::string> Images_du_film(const std::string& dossier) {
+std::vector<std::string> Images_du_film(const std::string& dossier, std::size_t* trouvees) {
   std::vector<std::string> noms;
+  if (trouvees != nullptr) *trouvees = 0;
   WIN32_FIND_DATAA d{};
   HANDLE h = FindFirstFileA(IncludeTrailingPathDelimiter(dossier).append("animation_seize*.png").c_str(), &d);
   if (h == INVALID_HANDLE_VALUE) return noms;
   do {
+    if (trouvees != nullptr) ++*trouvees;
     if (noms.size() < kImagesDuFilm) noms.push_back(IncludeTrailingPathDelimiter(dossier) + d.cFileName);
   } while (FindNextFileA(h, &d));
   FindClose(h);
@@ -411,12 +415,14 @@ std::vector<std::string> Images_du_film(const std::string& dossier) {
 
 void TDisque_window_base::Out_Constituer_une_animation() {
   HCURSOR avant = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
-  const std::vector<std::string> noms = Images_du_film(Dossier_de_developpement());
+  // The progress counts every frame of the folder, those passed over too.
+  std::size_t trouvees = 0;
+  const std::vector<std::string> noms = Images_du_film(Dossier_de_developpement(), &trouvees);
   std::vector<std::unique_ptr<TBitmap>> images;
   const std::int64_t debut = std::int64_t(GetTickCount());
   for (std::size_t i = 0; i < noms.size(); ++i) {
-    Affiche_une_ligne_de_progression(std::int32_t(i * 100 / noms.size()), false, debut, std::int64_t(i),
-                                     std::int64_t(noms.size()));
+    Affiche_une_ligne_de_progression(std::int32_t(i * 100 / trouvees), false, debut, std::int64_t(i),
+                                     std::int64_t(trouvees));
     TNGBitmap png;
     png.LoadFromFile(noms[i]);
     if (png.une_erreur_est_soulever) continue;

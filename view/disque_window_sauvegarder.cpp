@@ -82,6 +82,7 @@ void TDisque_window::Menu_file_save_as_ato() {
   ReSet_dirty();
   Save_ce_nom_de_fichier_dans_project(chemin);
   Ajouter_ce_fichier_aux_xfiles(chemin);
+  Proc_Sauver_en_bitmap_a_l_enregistrement();
 }
 
 // "Save as it": a copy under another name; the drawing keeps its own name.
@@ -91,6 +92,8 @@ void TDisque_window::Menu_file_save_asit_ato() {
   const std::string nom = Nom_du_document;
   Sauvegarder_en_ATO(chemin, false, false, false, true);
   Nom_du_document = nom;
+  // The picture follows the drawing's own name, as after Save.
+  Proc_Sauver_en_bitmap_a_l_enregistrement();
 }
 
 void Save_ce_nom_de_fichier_dans_project(const std::string& nom) {

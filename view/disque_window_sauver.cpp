@@ -387,6 +387,7 @@ void TDisque_window_base::Menu_file_save() {
   // A save that failed keeps the drawing marked modified: its changes are
   // in no file yet.
   bool reussie = true;
+  bool par_enregistrer_sous = false;  // Save As then writes the picture itself
   // The kept copy is never the drawing's own file: a drawing that only has
   // that name is asked a name as an unnamed one.
   // A drawing opened from a Linux file whose name holds a backslash
@@ -430,11 +431,12 @@ void TDisque_window_base::Menu_file_save() {
     // and closing anyway. Ctrl S holds Ctrl, so the Ctrl road to the kept
     // copy cannot be told from the key.
     Menu_file_save_as_ato();
+    par_enregistrer_sous = true;
     reussie = !Is_Dirty;
     Ajouter_un_raccourcis(kCmdEnregistrer, kLibelleEnregistrer);
   }
   Selection_changer(true, T_seulement, reussie ? T_Reset_dirty : T_Set_dirty);
-  Proc_Sauver_en_bitmap_a_l_enregistrement();
+  if (!par_enregistrer_sous) Proc_Sauver_en_bitmap_a_l_enregistrement();
   positionnement_afficher_le_temps(std::uint32_t(debut), "Save=");
 }
 

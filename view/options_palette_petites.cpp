@@ -62,8 +62,8 @@ bool TSmall_reticule::Cache_Paint(HDC dc) {
     rectangle_plein(dc, r, b);
     if (b != nullptr) DeleteObject(b);
   }
-  texte(dc, police_qui_tient(dc, [](std::int32_t h) { return Get_MakeDefaultFont(h); }, 10, "Réticule", r.right, r.bottom),
-        0, 0, "Réticule", survol && !interface_sombre ? RGB(96, 96, 96) : RGB(0, 0, 255));
+  texte(dc, police_qui_tient(dc, [](std::int32_t h) { return Get_MakeDefaultFont(h); }, 10, "Réticule", r.right, r.bottom - 1),
+        0, 1, "Réticule", survol && !interface_sombre ? RGB(96, 96, 96) : RGB(0, 0, 255));
   return true;
 }
 

@@ -22,6 +22,7 @@
 #include "model/tforme_dessin.h"      // Tforme_dessin
 #include "platform/win/win.h"         // SetCursor, SetClassLongPtrA, LoadCursorA
 #include "view/disque_window.h"       // Disque_window
+#include "view/outil_fleche_glisser.h"  // Regles_de_la_fenetre
 #include "model/document_de_la_fenetre.h"  // regles_de_la_fenetre
 #include "model/twmsg.h"
 #include "foundation/trec_pref.h"          // curseur_facile, curseur_precis
@@ -303,9 +304,12 @@ std::int32_t Rechercher_combien_de_regles_sont_definies_pour_ce_point(TestNode* 
 
 // ---- cursor over path points -----------------------------------------------------------------
 
-void Setcursor_pointligne(twmsg& ev, Tforme_dessin*& forme, TestNode*& noeud, std::int32_t& index) {
+void Setcursor_pointligne(twmsg& ev, Tforme_dessin*& forme_recue, TestNode*& noeud_recu, std::int32_t& index_recu) {
+  // Worked on copies: a failure half-way leaves the caller's values as given.
+  Tforme_dessin* forme = forme_recue;
+  TestNode* noeud = noeud_recu;
+  std::int32_t index = -1;
   try {
-    index = -1;
     std::int32_t code = -1;
     if (forme == nullptr && ev.col_dessin != nullptr)
       forme = dynamic_cast<Tforme_dessin*>(ev.col_dessin->last_selection());
@@ -334,8 +338,15 @@ void Setcursor_pointligne(twmsg& ev, Tforme_dessin*& forme, TestNode*& noeud, st
     } else if (ev.receiver != nullptr) {
       SetClassLongPtrA(ev.receiver, GCL_HCURSOR, LONG_PTR(LoadCursorA(nullptr, IDC_ARROW)));
     }
-    if (forme != nullptr && nomme(noeud))
-      Rechercher_les_points_et_les_regles_en_correspondance_suite(ev.col_dessin, regles_de_la_fenetre(), noeud, forme);
+    // The rules of the window under the pointer: with several drawings
+    // open, another window's rules would move this drawing's points.
+    if (forme != nullptr && nomme(noeud)) {
+      Tcol_rules* regles = ev.receiver != nullptr ? Regles_de_la_fenetre(ev) : regles_de_la_fenetre();
+      Rechercher_les_points_et_les_regles_en_correspondance_suite(ev.col_dessin, regles, noeud, forme);
+    }
+    forme_recue = forme;
+    noeud_recu = noeud;
+    index_recu = index;
   } catch (...) {
     // A damaged path must not take the hover down: the pointer stays as it was.
     static bool deja_dit = false;  // it would fail again at every move

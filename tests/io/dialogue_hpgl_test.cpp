@@ -1,6 +1,7 @@
 // The HPGL dialog: the pens show only with "Type de ligne" (the dialog is
 // 450 units high then, 170 otherwise), "Libéllés en Ascii" stays greyed,
-// OK stores the switches and pen numbers, Cancel keeps the record.
+// each pen number has its spin button, OK stores the switches and pen
+// numbers, Cancel keeps the record.
 
 #include "io/dialogue_hpgl.h"
 
@@ -37,6 +38,7 @@ TEST_F(DialogueHpgl, LineTypeShowsThePensAndOkStoresTheRecord) {
   rec_hpgl = TRec_HPGL{};
   int avant = 0, apres = 0, h170 = 0, h450 = 0;
   bool ascii_grise = false;
+  int boutons_des_plumes = 0;
   {
     Tdialogue_hpgl dlg(nullptr);
     platform::script_answer(ScriptedAnswer::run([&](HWND d) {
@@ -46,6 +48,8 @@ TEST_F(DialogueHpgl, LineTypeShowsThePensAndOkStoresTheRecord) {
       h170 = hauteur(d, 170);
       h450 = hauteur(d, 450);
       ascii_grise = dlg.check_little_texte_en_ascii->is_gray != 0;
+      for (TNumEdit_plus_moins* plume : dlg.num_plume)
+        if (plume->un_plus_moins != nullptr && plume->un_plus_moins->hwindow != nullptr) ++boutons_des_plumes;
       SendMessageA(d, WM_COMMAND, 103, 0);  // "Type de ligne"
       GetWindowRect(d, &r);
       apres = r.bottom - r.top;
@@ -58,6 +62,7 @@ TEST_F(DialogueHpgl, LineTypeShowsThePensAndOkStoresTheRecord) {
   EXPECT_EQ(avant, h170);
   EXPECT_EQ(apres, h450);
   EXPECT_TRUE(ascii_grise);
+  EXPECT_EQ(boutons_des_plumes, 8);  // each pen number with its spin button
   EXPECT_NE(rec_hpgl.check_type_de_ligne, 0);
   EXPECT_NE(rec_hpgl.check_commande_circle, 0);
   EXPECT_EQ(rec_hpgl.num_plume[3], 42);

@@ -521,6 +521,44 @@ TEST_F(OutilFlecheGlisser, ANodeDragMovesThatNodeOnly) {
   EXPECT_EQ(libelle_sans_temps(), "Le déplacement du point de contrôle");
 }
 
+// Hovering over a named node makes the nodes of the same name in the other
+// paths take the place their rule gives them (the hovered one stays), and
+// so does each step of a drag of that node, while the button is held.
+TEST_F(OutilFlecheGlisser, ANamedNodeUnderThePointerMakesItsNamesakesFollowTheirRule) {
+  Tforme_dessin* a = chemin({{1500, 1500}, {4500, 1500}, {3000, 3000}});
+  Tforme_dessin* b = chemin({{6000, 6000}, {7500, 6000}});
+  Tforme_dessin* ref = chemin({{9000, 1500}, {9000, 3000}});
+  std::strcpy(a->Get_elements()->noeud(1)->relational_name, "Pt:1");
+  std::strcpy(b->Get_elements()->noeud(1)->relational_name, "Pt:1");
+  std::strcpy(ref->Get_elements()->noeud(0)->relational_name, "Ref");
+  delete fenetre->ma_collection_regle;
+  fenetre->ma_collection_regle = new Tcol_rules();
+  auto* r = new TUne_rules;
+  r->pour_ce_point = "Pt:1";
+  r->avec_ce_point = "Ref";
+  r->radio_position_relative = -1;
+  r->edit_numeric_x = 100;
+  r->edit_numeric_y = 0;
+  fenetre->ma_collection_regle->Add(r);
+  selectionner(a);
+  const TPoint n1{300, 100};  // node 1 of a in pixels
+  ASSERT_EQ(calque()->sur_selection(TPoint{n1.x * 15, n1.y * 15}, outil_fleche), TSur_point_ligne);
+  souris(&TDisque_window_base::WMMousemove, n1.x, n1.y, 0);
+  EXPECT_EQ(noeuds(b)[1], (TPoint{9100, 1500}));
+  EXPECT_EQ(noeuds(a)[1], (TPoint{4500, 1500}));
+  b->Get_elements()->noeud(1)->x = 1500;  // back where it was
+  b->calcul();
+  souris(&TDisque_window_base::WMLBUTTONDOWN, n1.x, n1.y, kGauche);
+  souris(&TDisque_window_base::WMMousemove, n1.x + 10, n1.y + 5, kGauche);
+  const std::vector<TPoint> pendant = noeuds(b);
+  ASSERT_EQ(pendant.size(), 2u);
+  EXPECT_EQ(pendant[0], (TPoint{6000, 6000}));
+  EXPECT_EQ(pendant[1], (TPoint{9100, 1500}));
+  souris(&TDisque_window_base::WMLBUTTONUP, n1.x + 10, n1.y + 5, 0);
+  delete fenetre->ma_collection_regle;
+  fenetre->ma_collection_regle = nullptr;
+}
+
 // With "Afficher les angles" on, a move writes the moved frame's corners and
 // a node drag on a single segment its ends, length and direction, in the
 // display unit (Twips here), into the text shown at the top of the window.

@@ -220,4 +220,25 @@ TEST_F(ExportBitmaps, AllAtOnceWritesTheSevenFilesInOrder) {
   }
 }
 
+// All at once through its command: with several elements selected, the last
+// selected bitmap shape gives the pictures at its own size.
+TEST_F(ExportBitmaps, AllAtOnceTakesTheLastSelectedBitmapWhateverElseIsSelected) {
+  REQUIRE_TOOL("identify");
+  bitmap_selectionne();
+  TCalque* c = fenetre->wmsg.col_dessin->calque(0);
+  // A shape above the picture, selected with it; the picture stays the
+  // last selection.
+  c->metalist::insert(document::carre(500, 500, 2000, RGB(200, 30, 30)));
+  c->ajoute_l_index_i_ssi_il_ny_est_pas(c->count() - 1);
+  ASSERT_EQ(c->count_sel(), 2);
+  ASSERT_NE(dynamic_cast<Tforme_TBitMap*>(c->last_selection()), nullptr);
+  platform::script_answer(platform::ScriptedAnswer::file(l("plan.jpg")));
+  commande(10197);
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  for (const char* f : {"plan_bmp.bmp", "plan_gif.gif", "plan_png.png", "plan_tga.tga"}) {
+    const std::string lu = identifier(l(f));
+    EXPECT_EQ(lu.substr(lu.find(' ')), " 37 23") << f;
+  }
+}
+
 }  // namespace

@@ -152,6 +152,38 @@ TEST_F(PngTransparent, TheCommandIsBusyUntilItEnds) {
   EXPECT_EQ(etats, (std::vector<std::string>{"occupé " + std::to_string(0xFFFFFF), "libre"}));
 }
 
+// A zoom the renderer must lower is said once, with the percentage used,
+// after the three renders of the transparent page; the file is written.
+TEST_F(PngTransparent, ALoweredZoomIsSaidOnceAfterTheRenders) {
+  struct Remettre {
+    TRec_png avant = rec_png;
+    ~Remettre() { rec_png = avant; }
+  } remettre;
+  rec_png.Avec_un_fond_transparent = -1;
+  rec_png.bool_avec_une_resolution_de = 0;
+  rec_png.num_edit_appliquer_un_facteur_de_zoom = 20000;  // far past a picture's budget
+  trec_pref.bool_check_utilisation_monocoeur = 0;
+  std::vector<std::string> boites;
+  const std::string nom = dossier_ / "zoom.png";
+  platform::script_answer(platform::ScriptedAnswer::file(nom));
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  // Room for a second box, so that one too many is counted, not waited for.
+  for (int i = 0; i < 2; ++i)
+    platform::script_answer(platform::ScriptedAnswer::run([&boites](HWND boite) {
+      boites.push_back(test_support::textes_des_enfants(boite, " "));
+      PostMessageA(boite, WM_COMMAND, WPARAM(IDOK), 0);
+    }));
+  fenetre->Export_Png();
+  EXPECT_EQ(platform::scripted_answers_pending(), 1u);
+  platform::clear_scripted_answers();
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_NE(boites[0].find("Le coefficient du zoom a été reduit à"), std::string::npos) << boites[0];
+  EXPECT_NE(boites[0].find(std::to_string(std::int64_t(std::nearbyint(zoom_du_rendu * 100))) + "%"),
+            std::string::npos)
+      << boites[0];
+  EXPECT_TRUE(std::filesystem::exists(nom));
+}
+
 TEST(Reechantillonnage, TheLastTargetColumnAndRowTakeTheLastSourceOnes) {
   EXPECT_EQ(Indice_source_au_plus_proche(199, 200, 400), 399);
   EXPECT_EQ(Indice_source_au_plus_proche(99, 100, 300), 299);

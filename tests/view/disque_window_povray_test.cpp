@@ -127,7 +127,9 @@ TEST_F(ScenesPov, TheFilmTakesTheFirst139Frames) {
     std::snprintf(nom, sizeof nom, "/animation_seize%03d.png", i);
     image.SaveToFile(dossier() + nom);
   }
-  EXPECT_EQ(Images_du_film(Dossier_de_developpement()).size(), 139u);
+  std::size_t trouvees = 0;  // what the progress counts
+  EXPECT_EQ(Images_du_film(Dossier_de_developpement(), &trouvees).size(), 139u);
+  EXPECT_EQ(trouvees, 200u);
   fenetre->Out_Constituer_une_animation();
   const std::string film = dossier() + "/_animation2.avi";
   ASSERT_TRUE(std::filesystem::exists(film));

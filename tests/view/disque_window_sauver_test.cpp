@@ -230,6 +230,44 @@ TEST_F(Sauvegarde, SaveCommandWithoutANameAsksForOne) {
   EXPECT_EQ(lire_cle("Count", "Save usage"), "2");
 }
 
+// With "Sauver en bitmap à l'enregistrement" on, Save, Save As and Save as
+// it each write the drawing's picture beside the drawing's own file: Save as
+// it leaves the drawing its name, so the picture is the drawing's, not the
+// copy's.
+TEST_F(Sauvegarde, SaveSaveAsAndSaveAsItWriteThePictureOfTheDrawing) {
+  // The window's command handling, as the menu reaches it.
+  const auto commande = [this](WPARAM id) {
+    TMessage m;
+    m.WParam = id;
+    fenetre->WMCOMMAND(m);
+  };
+  RegWritePrivateProfileString("Configurer Page", "Sauver en bitmap à l'enregistrement", "Oui");
+  Nom_du_document = l("plan.ato");
+  fenetre->Is_Dirty = true;
+  commande(121);
+  EXPECT_TRUE(existe(l("plan.bmp")));
+  EXPECT_EQ(test_support::lire(l("plan.bmp")).rfind("BM", 0), 0u);
+
+  platform::script_answer(platform::ScriptedAnswer::file(l("autre.ato")));
+  commande(122);
+  EXPECT_EQ(Nom_du_document, l("autre.ato"));
+  EXPECT_TRUE(existe(l("autre.bmp")));
+
+  std::filesystem::remove(l("autre.bmp"));
+  platform::script_answer(platform::ScriptedAnswer::file(l("copie.ato")));
+  commande(123);
+  EXPECT_TRUE(existe(l("copie.ato")));
+  EXPECT_FALSE(existe(l("copie.bmp")));
+  EXPECT_TRUE(existe(l("autre.bmp")));
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+
+  // Off, no picture.
+  RegWritePrivateProfileString("Configurer Page", "Sauver en bitmap à l'enregistrement", "Non");
+  std::filesystem::remove(l("autre.bmp"));
+  commande(121);
+  EXPECT_FALSE(existe(l("autre.bmp")));
+}
+
 // A drawing opened from a Linux file whose name holds a backslash: the Save
 // command says why that name cannot be kept and asks another; nothing is
 // written under the old name nor into a folder its backslash would name.
