@@ -165,7 +165,12 @@ const Tcle_cotation cles_cotation[] = {
     {"cotation dos taquet", [](T_forme_cotation& c) { c.angle_dos_des_taquets = decode_real(); }},
 };
 
-bool lecture_des_cotations(T_forme_cotation& c) {
+bool lecture_des_cotations(Tforme_dessin& f) {
+  if (line_contain(kCle_de_la_valeur_mesuree)) {
+    f.valeur_mesuree = decode_name(ligne_courante);
+    return true;
+  }
+  T_forme_cotation& c = f.cotation;
   for (const Tcle_cotation& k : cles_cotation)
     if (line_contain(k.cle)) {
       k.effet(c);
@@ -233,7 +238,7 @@ bool cle_propre_du_chemin(Tforme_dessin& f) {
     k.effet(f, a);
     return true;
   }
-  return lecture_des_cotations(f.cotation);
+  return lecture_des_cotations(f);
 }
 
 bool Tfondu_lu::cle() {
@@ -351,7 +356,7 @@ IMPATO lecture_rozo(Tlecture_ato& l) {
       }
       continue;
     }
-    if (line_contain("cota") || line_contain("tolerance")) lecture_des_cotations(f->cotation);
+    if (line_contain("cota") || line_contain("tolerance")) lecture_des_cotations(*f);
   }
   finir(*f, a);
   ajouter_element(l, f.release());

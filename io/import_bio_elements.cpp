@@ -170,6 +170,12 @@ void Lecteur_bio::lecture_d_une_forme_de_dessin() {
         case 93: c.tangente_aleatoire = drapeau(v); break;
         case 95: c.angle_un_des_taquets = coordonnee_lue(v); break;
         case 96: c.angle_dos_des_taquets = coordonnee_lue(v); break;
+        case kTag_de_la_valeur_mesuree: {
+          std::string t;
+          if (!decodage_d_une_string(v, t)) throw std::out_of_range("string");
+          f->valeur_mesuree = texte_ansi_du_fichier_bio(t);
+          break;
+        }
         case 97: f->show_rect_cadre = v != 0; break;
         case 98: f->show_rect_cadre_avec_cette_couleur = std::uint32_t(v); break;
         default: break;

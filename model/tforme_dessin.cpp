@@ -215,6 +215,7 @@ node* Tforme_dessin::Clone() {
   if (cocarde_liste) c->cocarde_liste = copie_des_stops(cocarde_liste);
   if (col_degra) c->col_degra = copie_des_stops(col_degra);
   c->cotation = cotation;
+  c->valeur_mesuree = valeur_mesuree;
   c->calcul();
   return c;
 }
@@ -282,6 +283,7 @@ void Tforme_dessin::calcul() {
                                   a.couleur_cotation, a.couleur_des_textes_de_cotation);
     listtabpt->get_dimension_exterieur(rect);
   }
+  if (!valeur_mesuree.empty() && cotation.debut == 0 && cotation.fin == 0) Poser_la_valeur_mesuree();
 }
 
 void Tforme_dessin::detecter_et_modifier_le_centre_du_cercle_exorbiter() {

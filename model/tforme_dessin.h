@@ -104,6 +104,11 @@ class Tforme_dessin : public Tforme_dessin_base {
   std::int32_t x_clone = 0;  // origin before an interactive resize
   std::int32_t y_clone = 0;
   std::int32_t clone_cotation_taille = 0;  // cotation.cota_taille before it
+  // The value a leader without end marks shows in place of its own length
+  // (the arrow tool's leader says the diameter it points at); empty: none.
+  // Kept with the shape and written with it: the text cannot be measured
+  // again from the leader.
+  std::string valeur_mesuree;
 
   // ---- accessors
   std::int32_t Get_x() override { return x; }
@@ -179,6 +184,9 @@ class Tforme_dessin : public Tforme_dessin_base {
   // along the flattened curve for the special marks on a curved path,
   // else elementlist::Cotation.
   void Calcul_cotation();
+  // A shape without end marks that shows a measured value: its dimension
+  // texts, built when missing, all say that value.
+  void Poser_la_valeur_mesuree();
   // The text of the dimension, empty without point arrays.
   std::string Get_cotation_value() override;
 
@@ -401,6 +409,8 @@ class Tforme_dessin : public Tforme_dessin_base {
   bool un_nom_aux_points_de_controles() const;
   // Some effect asks for the full element block.
   bool avec_des_effets_a_ecrire() const;
+  // Whether the dimension block is written: an end mark, or a measured value.
+  bool avec_une_cote_a_ecrire() const;
   // The form the text writer gives the path: the full block with its style,
   // a one-line form, the "line{" block or the plain "rozo{" block. The one
   // owner of that choice, for the writer and for the fields written after
@@ -501,3 +511,7 @@ class Tforme_dessin : public Tforme_dessin_base {
 // turn it on).
 inline constexpr const char* kCle_du_nom_entier = "full name";
 inline constexpr const char* kCle_sans_progression = "widths without progression";
+// The measured value of a leader without end marks, in the dimension block
+// of either form (a text record in the binary one); older readers skip it.
+inline constexpr const char* kCle_de_la_valeur_mesuree = "cotation valeur";
+inline constexpr std::int32_t kTag_de_la_valeur_mesuree = 51;

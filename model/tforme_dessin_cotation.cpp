@@ -6,6 +6,7 @@
 
 #include "foundation/relation.h"      // _10mm_to_log_pouce, log_pouce_to_10mm
 #include "model/couleurs_de_cotation.h"
+#include "model/o_cote_pt.h"          // o_cote_pt
 #include "model/o_listtabpt.h"        // o_listtabpt
 #include <vector>
 
@@ -167,6 +168,18 @@ void Tforme_dessin::Calcul_cotation() {
   }
   elements->Cotation(x, y, listtabpt.get(), cotation, cotation.une_couleur_bien_choisie,
                      cotation.la_couleur_texte_cotation, cotation.check_symbole_dessous);
+}
+
+void Tforme_dessin::Poser_la_valeur_mesuree() {
+  auto pour_chaque_texte = [this](auto changer) {
+    if (!listtabpt) return;
+    for (std::int32_t i = 0; i < listtabpt->count(); ++i)
+      if (auto* t = dynamic_cast<o_cote_pt*>(listtabpt->at(i)); t != nullptr) changer(*t);
+  };
+  bool avec_texte = false;
+  pour_chaque_texte([&](o_cote_pt&) { avec_texte = true; });
+  if (!avec_texte) Calcul_cotation();
+  pour_chaque_texte([this](o_cote_pt& t) { t.texte = valeur_mesuree; });
 }
 
 std::string Tforme_dessin::Get_cotation_value() {

@@ -47,8 +47,10 @@ bool Tforme_dessin::un_nom_aux_points_de_controles() const {
   return false;
 }
 
+bool Tforme_dessin::avec_une_cote_a_ecrire() const { return dimension(cotation) || !valeur_mesuree.empty(); }
+
 bool Tforme_dessin::avec_des_effets_a_ecrire() const {
-  return !visible || !texture.empty() || dimension(cotation) || degrader.degrader != degra_nul ||
+  return !visible || !texture.empty() || avec_une_cote_a_ecrire() || degrader.degrader != degra_nul ||
          rec_hachure.activer_uno || rec_hachure.activer_dos || rec_ombre.activer || rec_mirroir.activer ||
          rec_relief.activer || rec_lumiere.activer || rec_gradian.activer || rec_outline.activer ||
          rec_rayon.activer || rec_motif_plume.activer || rec_point_de_fuite.activer || attrib_murette != 0 ||
@@ -63,7 +65,7 @@ bool Tforme_dessin::avec_des_effets_a_ecrire() const {
 }
 
 void Tforme_dessin::Export_ato_cotation(TStream* s) {
-  if (!dimension(cotation)) return;
+  if (!avec_une_cote_a_ecrire()) return;
   const T_forme_cotation& c = cotation;
   auto cle = [s](std::int32_t id, const std::string& valeur) { ligne(s, lecture_res_string(id) + valeur); };
   cle(389, n(c.debut));
@@ -110,6 +112,7 @@ void Tforme_dessin::Export_ato_cotation(TStream* s) {
   ligne(s, "cotation_colorier=" + b(c.rec_tolerance.check_colorier_le_cadre));
   ligne(s, "tolerance_libeler_plus=\"" + c_str(c.rec_tolerance.plus, sizeof c.rec_tolerance.plus) + "\"");
   ligne(s, "tolerance_libeler_moins=\"" + c_str(c.rec_tolerance.moins, sizeof c.rec_tolerance.moins) + "\"");
+  if (!valeur_mesuree.empty()) ligne(s, std::string(kCle_de_la_valeur_mesuree) + "=\"" + valeur_mesuree + "\"");
 }
 
 void Tforme_dessin::Export_ato_taquets(TStream* s) {
@@ -280,7 +283,7 @@ void Tforme_dessin::Export_ato(TStream* s, bool& flag, HWND window) {
 }
 
 bool Tforme_dessin::Export_ato_binaire_ligne(node* t) {
-  if (!elements || elements->count() != 2 || dimension(cotation)) return false;
+  if (!elements || elements->count() != 2 || avec_une_cote_a_ecrire()) return false;
   const TestNode* premier = elements->noeud(0);
   const TestNode* second = elements->noeud(1);
   if (!premier || !second || !dynamic_cast<const ligneNode*>(second)) return false;
@@ -323,7 +326,7 @@ void Tforme_dessin::Export_ato_binaire(node* t) {
       if (TestNode* p = elements->noeud(i)) p->Export_ato_binaire(t);
   const T_forme_cotation& c = cotation;
   entier(4, c.debut);
-  if (dimension(c)) {
+  if (avec_une_cote_a_ecrire()) {
     entier(5, c.cota_taille);
     entier(6, c.cota_angle);
     entier(7, c.cota_angle);
@@ -362,6 +365,7 @@ void Tforme_dessin::Export_ato_binaire(node* t) {
     entier(18, c.fin);
     entier(95, std::lrint(c.angle_un_des_taquets));
     entier(96, std::lrint(c.angle_dos_des_taquets));
+    if (!valeur_mesuree.empty()) t->Export_ato_binaire_string(kTag_de_la_valeur_mesuree, valeur_mesuree);
   }
   drapeau(48, c.boolean_tangente_activer);
   if (c.boolean_tangente_activer) {

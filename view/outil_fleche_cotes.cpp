@@ -393,10 +393,6 @@ void Toutil_fleche::ajoute_cotation(Tfleche_relacher& r) {
       k.cota_cote_position = 100;
       format_par_unite(k.rec_echelle, 1, 10, "mm", 1, 10000, "M", true);
       police_et_decimales(k.rec_echelle, L);
-      A->calcul();
-      // A path builds its dimension only with an end mark; the leader has
-      // none but shows the measured value: its dimension is built here.
-      if (nombre_de_textes(A) == 0) A->Calcul_cotation();
       const trec_echelle& e = k.rec_echelle;
       const double dixiemes = log_pouce_to_10mm(distance(gc_un, gc_deux));
       double valeur = dixiemes;
@@ -410,7 +406,10 @@ void Toutil_fleche::ajoute_cotation(Tfleche_relacher& r) {
       }
       if (e.unite[0] != 0) t += std::string(" ") + e.unite;
       if (Kind_of_Cotation == KOC_cercle) t = "Ø=" + t;
-      pour_chaque_texte(A, [&](o_cote_pt& o) { o.texte = t; });
+      // The leader has no end mark but shows the measured value, which it
+      // keeps: its recompute, copies, undo steps and files say it again.
+      A->valeur_mesuree = t;
+      A->calcul();
       if (nombre_de_textes(A) > 0)
         Inserer_dans_le_dessin(dessin, A);
       else

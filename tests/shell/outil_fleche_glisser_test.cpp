@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>  // snprintf
 #include <cstring>  // strcpy
+#include <memory>  // unique_ptr
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@
 #include "model/tforme_buffer.h"  // tforme_buffer, tarray_trame
 #include "model/wformes2.h"          // tforme_Interpolation
 #include "model/wformes2_bicubic.h"  // tforme_bicubic
+#include "platform/system/paths.h"  // to_windows_path
 #include "platform/win/modal_loop.h"
 #include "platform/win/resources.h"  // string_table_text
 #include "support/temp_folder.h"
@@ -823,6 +825,51 @@ TEST_F(OutilFlecheCotes, ADimensionAndItsLeaderAreUndoneAndRedoneTogether) {
   const auto n = noeuds(meneur);
   ASSERT_EQ(n.size(), 2u);
   EXPECT_EQ(n[1], (TPoint{3000, 750}));  // the leader ends at the pointer, 200, 50 pixels
+  EXPECT_EQ(textes(meneur), std::vector<std::string>{"Ø=52.90 mm"});
+}
+
+// The leader of a circle measured from outside has no end mark: its
+// measured value comes back from a save in either form and a reopen, and
+// stays through a recompute and a copy.
+TEST_F(OutilFlecheCotes, TheLeaderKeepsItsMeasuredValueThroughASaveAndACopy) {
+  RegWritePrivateProfileInt(kSectionAssocier, kCleAssocier, 4);
+  auto* cercle = new Tforme_dessin(3000, 3000);
+  cercle->Get_elements()->add_cercle(1500);
+  cercle->calcul();
+  Inserer_dans_le_dessin(dessin(), cercle);
+  sur_la_pastille(cercle, KOC_cercle, {1500, 3000}, {4500, 3000}, 1);
+  tirer({200, 200}, {{200, 50}});
+  ASSERT_EQ(calque()->count(), 3);
+  const std::vector<std::string> valeur{"Ø=52.90 mm"};
+  auto* meneur = dynamic_cast<Tforme_dessin*>(calque()->at(2));
+  ASSERT_NE(meneur, nullptr);
+  ASSERT_EQ(textes(meneur), valeur);
+  meneur->calcul();
+  EXPECT_EQ(textes(meneur), valeur) << "recomputed";
+  std::unique_ptr<node> copie(meneur->Clone());
+  EXPECT_EQ(textes(dynamic_cast<Tforme_dessin*>(copie.get())), valeur) << "copied";
+  const test_support::TempFolder dossier{"meneur"};
+  for (const std::string extension : {".ato", ".bio"})
+    ASSERT_TRUE(fenetre->Sauvegarder_en_ATO(platform::to_windows_path(dossier.path() + "/cote" + extension), false,
+                                            false, false, false));
+  for (const std::string extension : {".ato", ".bio"}) {
+    SCOPED_TRACE(extension);
+    const std::string chemin = dossier.path() + "/cote" + extension;
+    calque()->vide_selection();
+    calque()->FreeAll();
+    ASSERT_TRUE(Lecture_du_fichier(*fenetre, chemin, Tsans_ajouter_aux_xfile, false));
+    ASSERT_EQ(calque()->count(), 3);
+    auto* lu = dynamic_cast<Tforme_dessin*>(calque()->at(2));
+    ASSERT_NE(lu, nullptr);
+    EXPECT_EQ(noeuds(lu).size(), 2u);
+    EXPECT_EQ(lu->cotation.debut, 0);
+    EXPECT_EQ(textes(lu), valeur);
+    // The diameter keeps its end marks and, the leader saying its value, no text.
+    auto* d = dynamic_cast<Tforme_dessin*>(calque()->at(1));
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->cotation.debut, 1);
+    EXPECT_TRUE(textes(d).empty());
+  }
 }
 
 // A side of 3750 twips (66.1 mm) measured in every display unit at three
