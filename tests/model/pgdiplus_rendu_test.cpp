@@ -662,15 +662,18 @@ TEST_F(PgdiplusRendu, ProgressiveDrawingPausesAfterEachGrowingPolyline) {
   auto a = tableau({{10, 30}, {30, 30}, {50, 30}, {70, 30}}, 0);
   Toile t(80, 60);
   peinture_progressive = 1;
+  // The clock is the program's virtual one, which a wait of another thread
+  // may move on too: the pauses are at least their sum, and with no pause
+  // the clock moves less than one of them.
   const DWORD avant = GetTickCount();
   a->affiche_rozo(t.g(), s.get(), kEchelle, false, 0);
-  EXPECT_EQ(GetTickCount() - avant, 2u * 4u * 10u) << "two passes of four polylines";
+  EXPECT_GE(GetTickCount() - avant, 2u * 4u * 10u) << "two passes of four polylines";
   EXPECT_NE(t.at(40, 30), kBlanc);
   // While a drawing is read there is no progressive drawing, hence no pause.
   lecture_d_un_dessin = true;
   const DWORD debut = GetTickCount();
   a->affiche_rozo(t.g(), s.get(), kEchelle, false, 0);
-  EXPECT_EQ(GetTickCount(), debut);
+  EXPECT_LT(GetTickCount() - debut, 10u);
   lecture_d_un_dessin = false;
 }
 
