@@ -1,54 +1,16 @@
 #include "foundation/echappements.h"
 
-#include "platform/base/utf8.h"  // append_utf8, cp1252_code_point
-
-namespace {
-
-// The length of the well-formed UTF-8 sequence at t[i] (no overlong form, no
-// surrogate, nothing past U+10FFFF), 0 when there is none.
-std::size_t sequence_utf8(std::string_view t, std::size_t i) {
-  const auto b = static_cast<unsigned char>(t[i]);
-  std::size_t n = 0;
-  char32_t c = 0;
-  if (b >= 0xC2 && b <= 0xDF) {
-    n = 2;
-    c = b & 0x1F;
-  } else if (b >= 0xE0 && b <= 0xEF) {
-    n = 3;
-    c = b & 0x0F;
-  } else if (b >= 0xF0 && b <= 0xF4) {
-    n = 4;
-    c = b & 0x07;
-  } else {
-    return 0;
-  }
-  if (i + n > t.size()) return 0;
-  for (std::size_t k = 1; k < n; ++k) {
-    const auto d = static_cast<unsigned char>(t[i + k]);
-    if ((d & 0xC0) != 0x80) return 0;
-    c = (c << 6) | (d & 0x3F);
-  }
-  if ((n == 3 && c < 0x800) || (n == 4 && c < 0x10000) || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
-  return n;
-}
-
-}  // namespace
+#include "platform/base/utf8.h"  // append_utf8, decode_utf8_or_cp1252
 
 std::string texte_en_utf8(std::string_view texte) {
+  // A well-formed sequence comes back as it was; any other byte as its
+  // Windows-1252 character.
   std::string r;
   r.reserve(texte.size());
   for (std::size_t i = 0; i < texte.size();) {
-    const auto b = static_cast<unsigned char>(texte[i]);
-    if (b < 0x80) {
-      r += char(b);
-      ++i;
-    } else if (const std::size_t n = sequence_utf8(texte, i)) {
-      r.append(texte.substr(i, n));
-      i += n;
-    } else {
-      platform::append_utf8(r, platform::cp1252_code_point(b));
-      ++i;
-    }
+    char32_t c = 0;
+    i += platform::decode_utf8_or_cp1252(texte, i, c);
+    platform::append_utf8(r, c);
   }
   return r;
 }

@@ -66,4 +66,41 @@ std::string cp1252_to_utf8(std::string_view bytes) {
   return out;
 }
 
+// Decodes the character at s[i] into c and returns its byte length. A byte
+// that does not start a well-formed sequence is read as a Windows-1252
+// character on its own, so stray ANSI text still shows.
+std::size_t decode_utf8_or_cp1252(std::string_view s, std::size_t i, char32_t& c) {
+  const unsigned char b0 = static_cast<unsigned char>(s[i]);
+  std::size_t len = 0;
+  char32_t v = 0;
+  if (b0 < 0x80) {
+    c = b0;
+    return 1;
+  } else if (b0 >= 0xC2 && b0 <= 0xDF) {
+    len = 2;
+    v = b0 & 0x1F;
+  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+    len = 3;
+    v = b0 & 0x0F;
+  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+    len = 4;
+    v = b0 & 0x07;
+  }
+  bool ok = len > 0 && i + len <= s.size();
+  for (std::size_t k = 1; ok && k < len; ++k) {
+    const unsigned char b = static_cast<unsigned char>(s[i + k]);
+    if ((b & 0xC0) != 0x80) ok = false;
+    v = (v << 6) | (b & 0x3F);
+  }
+  if (ok && ((len == 2 && v < 0x80) || (len == 3 && (v < 0x800 || (v >= 0xD800 && v <= 0xDFFF))) ||
+             (len == 4 && (v < 0x10000 || v > 0x10FFFF))))
+    ok = false;
+  if (!ok) {
+    c = cp1252_code_point(b0);
+    return 1;
+  }
+  c = v;
+  return len;
+}
+
 }  // namespace platform

@@ -6,6 +6,7 @@
 // folding, the fonts, metafiles, clipboard and settings files) and the
 // program go through.
 
+#include <cstddef>      // size_t
 #include <string>       // the text appended to
 #include <string_view>  // bytes read
 
@@ -28,5 +29,9 @@ char32_t cp1252_code_point(unsigned char b);
 int cp1252_byte(char32_t c);
 // Windows-1252 bytes as UTF-8.
 std::string cp1252_to_utf8(std::string_view bytes);
+// The character at s[i] into c, and its length in bytes: a well-formed UTF-8
+// sequence (no overlong form, no surrogate, nothing past U+10FFFF), or else
+// the byte alone read as a Windows-1252 character, so stray ANSI text shows.
+std::size_t decode_utf8_or_cp1252(std::string_view s, std::size_t i, char32_t& c);
 
 }  // namespace platform

@@ -34,7 +34,7 @@
 #include <unordered_map>  // hinted outlines of a font
 #include <numbers>  // std::numbers::pi
 
-#include "platform/base/utf8.h"  // cp1252_code_point, cp1252_byte
+#include "platform/base/utf8.h"  // cp1252_code_point, cp1252_byte, decode_utf8_or_cp1252
 
 namespace platform::fonts {
 
@@ -152,49 +152,12 @@ char32_t symbol_to_unicode(char32_t c) {
   return c;
 }
 
-// Decodes the character at s[i] into c and returns its byte length. A byte
-// that does not start a well-formed sequence is read as a Windows-1252
-// character on its own, so stray ANSI text still shows.
-std::size_t decode_one(std::string_view s, std::size_t i, char32_t& c) {
-  const unsigned char b0 = static_cast<unsigned char>(s[i]);
-  std::size_t len = 0;
-  char32_t v = 0;
-  if (b0 < 0x80) {
-    c = b0;
-    return 1;
-  } else if (b0 >= 0xC2 && b0 <= 0xDF) {
-    len = 2;
-    v = b0 & 0x1F;
-  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-    len = 3;
-    v = b0 & 0x0F;
-  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-    len = 4;
-    v = b0 & 0x07;
-  }
-  bool ok = len > 0 && i + len <= s.size();
-  for (std::size_t k = 1; ok && k < len; ++k) {
-    const unsigned char b = static_cast<unsigned char>(s[i + k]);
-    if ((b & 0xC0) != 0x80) ok = false;
-    v = (v << 6) | (b & 0x3F);
-  }
-  if (ok && ((len == 2 && v < 0x80) || (len == 3 && (v < 0x800 || (v >= 0xD800 && v <= 0xDFFF))) ||
-             (len == 4 && (v < 0x10000 || v > 0x10FFFF))))
-    ok = false;
-  if (!ok) {
-    c = cp1252_code_point(b0);
-    return 1;
-  }
-  c = v;
-  return len;
-}
-
 std::vector<char32_t> utf8_decode(std::string_view s) {
   std::vector<char32_t> out;
   out.reserve(s.size());
   for (std::size_t i = 0; i < s.size();) {
     char32_t c = 0;
-    i += decode_one(s, i, c);
+    i += decode_utf8_or_cp1252(s, i, c);
     out.push_back(c);
   }
   return out;
