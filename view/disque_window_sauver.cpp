@@ -15,7 +15,6 @@
 
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/trace_log.h"  // Trace_log
-#include "foundation/utile_text.h"            // FileSplit
 #include "foundation/uregedit.h"              // the settings store
 #include "foundation/wutil_files.h"           // verifier_ext, File_Copy, folders
 #include "foundation/fichier_temporaire.h"    // Ecrire_par_un_fichier_temporaire
@@ -136,27 +135,48 @@ void enregistrer_la_marque_d_enregistrement() {
 
 // ---- the parts of a save that the tests check one by one --------------------------------
 
+namespace {
+
+// A path cut as FileSplit cuts it (the folder with its separator, the name
+// up to its first dot, the rest), in either spelling: the save dialog and
+// the command line give "/" paths, the drawing's own records "\\" ones.
+struct Tchemin_decoupe {
+  std::string dossier, base, ext;
+  char separateur = '\\';
+};
+
+Tchemin_decoupe decouper(const std::string& chemin) {
+  Tchemin_decoupe c;
+  const std::string::size_type s = chemin.find_last_of("\\/");
+  const std::string fichier = s == std::string::npos ? chemin : chemin.substr(s + 1);
+  if (s != std::string::npos) {
+    c.dossier = chemin.substr(0, s + 1);
+    c.separateur = chemin[s];
+  }
+  const std::string::size_type point = fichier.find('.');
+  c.base = fichier.substr(0, point);
+  c.ext = point == std::string::npos ? std::string() : fichier.substr(point);
+  return c;
+}
+
+}  // namespace
+
 std::string Cible_dans_son_propre_dossier(const std::string& nom) {
-  char dossier[1025] = {}, base[1025] = {}, ext[1025] = {};
-  FileSplit(nom.c_str(), dossier, base, ext);
-  std::string d = dossier;
-  if (d.empty() || d.back() != '\\') return nom;
-  d.pop_back();
-  const std::string::size_type p = d.find_last_of('\\');
+  const Tchemin_decoupe c = decouper(nom);
+  if (c.dossier.empty()) return nom;
+  const std::string d = c.dossier.substr(0, c.dossier.size() - 1);
+  const std::string::size_type p = d.find_last_of("\\/");
   const std::string contenant = p == std::string::npos ? d : d.substr(p + 1);
-  if (contenant != base) return nom;
-  return d.substr(0, p == std::string::npos ? 0 : p + 1) + base + ext;
+  if (contenant != c.base) return nom;
+  return d.substr(0, p == std::string::npos ? 0 : p + 1) + c.base + c.ext;
 }
 
 bool Est_un_nom_binaire(const std::string& nom) { return comparer_ext(nom, ".bio"); }
 
 std::string Nom_de_la_version(const std::string& cible, std::int32_t n) {
-  char dossier[1025] = {}, base[1025] = {}, ext[1025] = {};
-  FileSplit(cible.c_str(), dossier, base, ext);
-  std::string b = base;
-  const std::string::size_type diese = b.find('#');
-  if (diese != std::string::npos) b = b.substr(0, diese);
-  return std::string(dossier) + b + "\\" + b + "#" + std::to_string(n) + ext;
+  const Tchemin_decoupe c = decouper(cible);
+  const std::string b = c.base.substr(0, c.base.find('#'));
+  return c.dossier + b + c.separateur + b + "#" + std::to_string(n) + c.ext;
 }
 
 // ---- the save -----------------------------------------------------------------------------

@@ -11,10 +11,11 @@
 inline constexpr const char* kCleCopieSuccessive = "Incrémentiel des copies successives";
 
 // A file saved inside a folder named like itself is saved beside that
-// folder: "C:\d\plan\plan.ato" gives "C:\d\plan.ato"; any other name stays.
+// folder: "C:\d\plan\plan.ato" gives "C:\d\plan.ato" (and "/d/plan/plan.ato"
+// "/d/plan.ato"); any other name stays.
 std::string Cible_dans_son_propre_dossier(const std::string& nom);
 // The binary form is chosen by the extension ".bio", case counting.
 bool Est_un_nom_binaire(const std::string& nom);
 // The version copy n of a target: <folder><base>\<base>#<n><ext>, the base
-// cut before its first "#".
+// cut before its first "#" and the separator that of the target's folder.
 std::string Nom_de_la_version(const std::string& cible, std::int32_t n);

@@ -642,3 +642,32 @@ TEST_F(Sauvegarde, ClosingNotesTheOpenWindows) {
 }
 
 }  // namespace
+
+namespace {
+
+// The save dialog answers in the system's own spelling ("/"): a drawing
+// saved through it inside a folder of its own name lands beside that
+// folder, and its versions go into that folder, as with a "\\" name.
+TEST_F(Sauvegarde, ANameFromTheSaveDialogGetsItsFolderAndItsVersionsRight) {
+  trec_pref.bool_sauvegarde_incrementielle = -1;
+  std::filesystem::create_directories(l("plan"));
+  platform::script_answer(platform::ScriptedAnswer::file(l("plan/plan.ato")));
+  TMessage m;
+  m.WParam = 122;
+  fenetre->WMCOMMAND(m);
+  fenetre->Is_Dirty = true;
+  m.WParam = 121;
+  fenetre->WMCOMMAND(m);
+  trec_pref.bool_sauvegarde_incrementielle = 0;
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  EXPECT_TRUE(existe(l("plan.ato")));
+  EXPECT_FALSE(existe(l("plan/plan.ato")));
+  EXPECT_TRUE(existe(l("plan/plan#1.ato")));
+  EXPECT_TRUE(existe(l("plan/plan#2.ato")));
+  std::int32_t fichiers = 0;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(l("plan")))
+    if (e.is_regular_file()) ++fichiers;
+  EXPECT_EQ(fichiers, 2);  // the two versions, nothing in a copy of the path
+}
+
+}  // namespace
