@@ -86,6 +86,20 @@ bool Point_spherise(std::uint8_t kind, std::int32_t x, std::int32_t y, std::int3
   return true;
 }
 
+namespace {
+
+// Forward kind 0: the pixels of source column x written where they land,
+// kept only in the destination columns first..last.
+void projeter_la_colonne(const TFastBitmap2& source, TFastBitmap2& destination, std::int32_t x, std::int32_t first,
+                         std::int32_t last) {
+  std::int32_t sx = 0, sy = 0;
+  for (std::int32_t y = 0; y < source.H; ++y)
+    if (Point_spherise(0, x, y, source.W, source.H, sx, sy) && sx >= first && sx <= last)
+      destination.SetPixel(sx, sy, source.GetPixel_in_limite(x, y));
+}
+
+}  // namespace
+
 void Spheriser_les_colonnes(std::uint8_t kind, const TFastBitmap2& source, TFastBitmap2& destination,
                             std::int32_t first, std::int32_t last) {
   const std::int32_t w = source.W, h = source.H;
@@ -95,10 +109,7 @@ void Spheriser_les_colonnes(std::uint8_t kind, const TFastBitmap2& source, TFast
     // Forward: every band walks the whole source in the inline order and
     // keeps the points that land in its own columns, so a point hit twice
     // ends with the same pixel whatever the band count.
-    for (std::int32_t x = 0; x < w; ++x)
-      for (std::int32_t y = 0; y < h; ++y)
-        if (Point_spherise(0, x, y, w, h, sx, sy) && sx >= first && sx <= last)
-          destination.SetPixel(sx, sy, source.GetPixel_in_limite(x, y));
+    for (std::int32_t x = 0; x < w; ++x) projeter_la_colonne(source, destination, x, first, last);
     return;
   }
   for (std::int32_t x = first; x <= last; ++x)
@@ -160,13 +171,14 @@ void Tforme_TBitMap::Spheriser_la_selection(HWND, std::uint8_t kind) {
   } else {
     TFastBitmap2 cible;
     cible.Copy(destination.get());
-    if (kind == 0) {
-      Spheriser_les_colonnes(0, source, cible, 0, w - 1);
-    } else {
-      for (std::int32_t x = 0; x < w; ++x) {
-        if (x % 20 == 1) Affiche_une_ligne_de_progression(x * 100 / (w - 1), false, 0, 0, 0);
+    // The forward kind too walks its source column by column, and shows
+    // its progress as the others do.
+    for (std::int32_t x = 0; x < w; ++x) {
+      if (x % 20 == 1) Affiche_une_ligne_de_progression(x * 100 / (w - 1), false, 0, 0, 0);
+      if (kind == 0)
+        projeter_la_colonne(source, cible, x, 0, w - 1);
+      else
         Spheriser_les_colonnes(kind, source, cible, x, x);
-      }
     }
   }
   BitMap->Assign(destination.get());

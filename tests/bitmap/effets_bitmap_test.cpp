@@ -20,6 +20,8 @@
 #include "forme_bitmap_fixture.h"
 #include "foundation/hls_rvb.h"
 #include "foundation/interpolation.h"
+#include "foundation/trec_pref.h"      // "Utilisation monocoeur"
+#include "foundation/u_two_trans.h"    // derniere_progression, progress_services
 #include "model/postscript.h"
 #include "model/scribus_stream.h"
 #include "model/calque.h"
@@ -30,6 +32,7 @@
 #include "model/tool_defaults.h"
 #include "model/u_object.h"
 #include "platform/vcl/sysutils.h"
+#include "platform/win/win.h"  // CreateWindowExA
 
 namespace {
 
@@ -85,6 +88,31 @@ TEST_F(FormeBitmap, SpheriseKindsGiveOneImageOnEveryBandCountAndKind3KeepsTheCen
   int blancs = 0;
   for (COLORREF c : pixels(g->BitMap.get())) blancs += c == kBlanc;
   EXPECT_GT(blancs, 0);
+}
+
+// On the calling thread every kind, the forward one too, draws the progress
+// line at the columns 1, 21, 41...: 41 columns of 42 reach 100 %.
+TEST_F(FormeBitmap, SpheriseShowsItsProgressOnTheCallingThreadForEveryKind) {
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = &DefWindowProcA;
+  wc.lpszClassName = "SpheriseProgression";
+  RegisterClassA(&wc);
+  static HWND barre = nullptr;
+  barre = CreateWindowExA(0, "SpheriseProgression", "", WS_POPUP | WS_VISIBLE, 0, 0, 300, 20, nullptr, nullptr,
+                          nullptr, nullptr);
+  const auto garde = progress_services.colour_window;
+  progress_services.colour_window = [] { return barre; };
+  trec_pref.bool_check_utilisation_monocoeur = -1;
+  for (std::uint8_t kind = 0; kind <= 4; ++kind) {
+    SCOPED_TRACE(int(kind));
+    derniere_progression = -1;
+    auto f = forme(kCadre, image(42, 9));
+    f->Spheriser_la_selection(nullptr, kind);
+    EXPECT_EQ(derniere_progression, 100);
+  }
+  trec_pref.bool_check_utilisation_monocoeur = 0;
+  progress_services.colour_window = garde;
+  DestroyWindow(barre);
 }
 
 struct Sphere_fixture {
