@@ -12,6 +12,7 @@
 #include "foundation/wutil_files.h"            // get_start_repertoire
 #include "framework/help_pages.h"              // Aide_context
 #include "platform/gdi/gdi.h"
+#include "platform/system/paths.h"  // to_linux_path: the file as the message names it
 #include "platform/vcl/graphics.h"             // TBitmap: the picture files
 #include "platform/win/caret.h"                // HideCaret
 #include "platform/win/win.h"
@@ -59,13 +60,17 @@ HBITMAP& Ttool_drawing::image_de_l_outil(std::int32_t i) {
 namespace {
 
 HBITMAP charger(const std::string& chemin) {
+  // The message names the file as the user finds it on disk, with the
+  // loader's own cause.
+  const std::string fichier = platform::to_linux_path(chemin);
   TBitmap image;
   try {
     image.LoadFromFile(chemin);
-  } catch (const std::exception&) {
-    throw std::runtime_error("Image absente ou illisible : " + chemin);
+  } catch (const std::exception& e) {
+    throw std::runtime_error("Image absente ou illisible : " + fichier + " (" + e.what() + ")");
   }
-  if (image.Width() <= 0 || image.Height() <= 0) throw std::runtime_error("Image absente ou illisible : " + chemin);
+  if (image.Width() <= 0 || image.Height() <= 0)
+    throw std::runtime_error("Image absente ou illisible : " + fichier + " (image vide)");
   return image.ReleaseHandle();
 }
 

@@ -149,8 +149,8 @@ TOutilWindow::TOutilWindow(TWinbase* owner, bool compacte) : owner_(owner) {
   } else {
     try {
       Charger_les_images();
-    } catch (const std::exception&) {
-      TWinbase::Erreur("Erreur des image Bitmaps sont abscentes du répertoire d'installation");
+    } catch (const std::exception& e) {
+      TWinbase::Erreur(std::string("Erreur des image Bitmaps sont abscentes du répertoire d'installation\n") + e.what());
     }
   }
   Lire_les_options_de_l_outil_fleche();

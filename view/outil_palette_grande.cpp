@@ -16,6 +16,8 @@
 #include "framework/help_pages.h"  // Curseur_du_programme
 #include "framework/wbase.h"
 #include "framework/wcontrol.h"  // Tcheckbox
+#include "framework/plume_et_brosse.h"  // avec_plume_et_brosse
+#include "foundation/wutil_menu.h"      // Image_de_menu_du_programme
 #include "model/angles_connus.h"
 #include "model/outil_accroche.h"  // pas_d_accroche
 #include "model/calque.h"
@@ -26,8 +28,10 @@
 #include "model/tforme_color.h"    // couleur_pinceau_courante, brosse_courante, couleur_laser_courante
 #include "model/tool_defaults.h"
 #include "pictures/drawsym.h"     // rozo_zoom_plus, rozo_zoom_moins, rozo_zoom_choose
+#include "pictures/image_peinte.h"  // Peindre_une_image
 #include "platform/gdi/gdi.h"
 #include "platform/win/menus.h"
+#include "platform/win/resources.h"  // register_bitmap_painter
 #include "platform/win/win.h"
 #include "framework/disque_window_aide.h"  // Disque_window_Aide
 #include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
@@ -559,7 +563,44 @@ HMENU TOutilWindow::Create_un_menu_pour_un_step_de_plus_ou_moins() const {
   return m;
 }
 
+namespace {
+
+// The magnetic control point's two check pictures: a horseshoe magnet, grey
+// when the switch is off (9534), red with bright tips when it is on (9535).
+HBITMAP aimant(bool allume) {
+  return Peindre_une_image(16, 16, [allume](HDC dc) {
+    const COLORREF corps = allume ? RGB(220, 0, 0) : RGB(150, 150, 150);
+    const COLORREF pointes = allume ? RGB(230, 230, 230) : RGB(200, 200, 200);
+    const COLORREF blanc = RGB(255, 255, 255);
+    avec_plume_et_brosse(dc, corps, 1, corps, true, [&] {
+      Ellipse(dc, 2, 4, 15, 16);
+      Rectangle(dc, 2, 1, 6, 10);
+      Rectangle(dc, 11, 1, 15, 10);
+    });
+    avec_plume_et_brosse(dc, blanc, 1, blanc, true, [&] {
+      Rectangle(dc, 6, 0, 11, 10);
+      Ellipse(dc, 6, 6, 11, 12);
+    });
+    avec_plume_et_brosse(dc, RGB(90, 90, 90), 1, pointes, true, [&] {
+      Rectangle(dc, 2, 1, 6, 4);
+      Rectangle(dc, 11, 1, 15, 4);
+    });
+  });
+}
+
+void Enregistrer_les_images_de_l_aimant() {
+  static const bool fait = [] {
+    platform::register_bitmap_painter("#9534", [] { return aimant(false); });
+    platform::register_bitmap_painter("#9535", [] { return aimant(true); });
+    return true;
+  }();
+  (void)fait;
+}
+
+}  // namespace
+
 HMENU TOutilWindow::Menu_des_symboles() const {
+  Enregistrer_les_images_de_l_aimant();
   HMENU m = CreatePopupMenu();
   std::int32_t allumes = 0;
   for (std::int32_t i = 0; i < Tsymboles_des_poignees::kNombre; ++i) allumes += symboles_des_poignees.rang(i) ? 1 : 0;
@@ -576,6 +617,7 @@ HMENU TOutilWindow::Menu_des_symboles() const {
   for (std::int32_t i = 7; i < 13; ++i) article(i, 2180 + i - 7);
   const std::string magnetique = Texte_de_la_chaine(2194);
   AppendMenuA(m, MF_STRING | (trec_pref.Point_Control_Magnetique ? MF_CHECKED : 0), 1615, magnetique.c_str());
+  SetMenuItemBitmaps(m, 1615, MF_BYCOMMAND, Image_de_menu_du_programme(9534), Image_de_menu_du_programme(9535));
   return m;
 }
 

@@ -468,6 +468,25 @@ TEST_F(Palette, MenusAndTheirCommands) {
   m = p->Menu_des_symboles();
   EXPECT_TRUE(GetMenuState(m, 1613, MF_BYCOMMAND) & MF_GRAYED);
   EXPECT_FALSE(GetMenuState(m, 1614, MF_BYCOMMAND) & MF_GRAYED);
+  {
+    // "Point de contrôle magnétique" shows its own magnet, grey when off and
+    // red when on, instead of the plain tick.
+    HBITMAP sans = nullptr, avec = nullptr;
+    ASSERT_TRUE(GetMenuItemBitmaps(m, 1615, MF_BYCOMMAND, &sans, &avec));
+    ASSERT_NE(sans, nullptr);
+    ASSERT_NE(avec, nullptr);
+    EXPECT_NE(sans, avec);
+    auto rouge_au_milieu_de_la_jambe = [](HBITMAP b) {
+      HDC dc = CreateCompatibleDC(nullptr);
+      HGDIOBJ ancien = SelectObject(dc, b);
+      const COLORREF c = GetPixel(dc, 3, 7);
+      SelectObject(dc, ancien);
+      DeleteDC(dc);
+      return GetRValue(c) > 180 && GetGValue(c) < 60;
+    };
+    EXPECT_TRUE(rouge_au_milieu_de_la_jambe(avec));
+    EXPECT_FALSE(rouge_au_milieu_de_la_jambe(sans));
+  }
   DestroyMenu(m);
   TMessage aucun = commande(1614);
   p->WMCommand(aucun);
