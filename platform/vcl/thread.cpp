@@ -27,9 +27,17 @@ namespace {
 
 pid_t current_tid() { return pid_t(::syscall(SYS_gettid)); }
 
+// Priorities are relative to the process's own, as the program expects of
+// its threads: a program started lowered (nice 10) still gets a lowest
+// thread below its normal ones. Read once, on the thread that loads the
+// program, before any thread is lowered.
+const int kNiceDuProcessus = ::getpriority(PRIO_PROCESS, 0);
+
 int nice_of(TThreadPriority p) {
-  static constexpr int kNice[] = {19, 10, 5, 0, -5, -10, -15};
-  return kNice[int(p) < 0 || int(p) > 6 ? 3 : int(p)];
+  if (p == tpIdle) return 19;
+  static constexpr int kEcart[] = {19, 10, 5, 0, -5, -10, -15};
+  const int n = kNiceDuProcessus + kEcart[int(p) < 0 || int(p) > 6 ? 3 : int(p)];
+  return n < -20 ? -20 : (n > 19 ? 19 : n);
 }
 
 void apply_priority(pid_t tid, TThreadPriority p) {

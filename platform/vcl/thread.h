@@ -80,8 +80,8 @@ class TThread : public TObject {
   TThreadNotifyEvent OnTerminate() const;
   void SetOnTerminate(TThreadNotifyEvent handler);
   TThreadPriority Priority() const;
-  // tpIdle .. tpTimeCritical become nice values 19, 10, 5, 0, -5, -10, -15 of
-  // the thread; a value the system refuses (raising without the right) is
+  // tpIdle is nice 19; tpLowest .. tpTimeCritical add 10, 5, 0, -5, -10, -15
+  // to the process's own nice (within -20 .. 19); a value the system refuses (raising without the right) is
   // kept as asked and otherwise ignored.
   void SetPriority(TThreadPriority priority);
   std::int32_t ReturnValue() const;
