@@ -30,6 +30,7 @@
 #include "view/dialogues_de_la_vue.h"           // dialogues_de_la_vue
 #include "platform/codecs/jpeg.h"
 #include "view/disque_window_ouvrir.h"
+#include "view/numeros_des_commandes.h"  // kCmdImportPostscript
 #include "io/import_bio.h"
 #include "model/col_plan.h"
 #include "model/col_plan_fixture.h"
@@ -310,6 +311,31 @@ TEST_F(Import, TheAtomicOpenCountsItsUseAndRoutesBySubstring) {
   Disque_window_Aide = true;
   fenetre_.Import_Ouvrir_un_fichier_rezuzari();
   EXPECT_EQ(RegGetPrivateProfileInt("Zizire N°15", "Open usage", 0), 4);
+}
+
+// The PostScript import's undo step names the dialect it read: " Xara",
+// " Caïro", or nothing more for a file of neither (a generic file was
+// labelled as cairo's).
+TEST_F(Import, ThePostScriptStepNamesTheDialectRead) {
+  struct Cas {
+    const char* nom;
+    std::string contenu;
+    const char* etape;
+  };
+  const Cas cas[] = {
+      {"x.eps", "0 0 0 1 Xa\n1 2 m\n3 4 l\nS\n%%EOF\n", "L'import Postscript Xara"},
+      {"c.eps", "", "L'import Postscript Caïro"},
+      {"g.eps", "%!PS\n10 20 m\n30 40 l\nS\n%%EOF\n", "L'import Postscript"},
+  };
+  for (const Cas& c : cas) {
+    const std::string chemin = c.contenu.empty() ? copie("ps/cairo_arcs.eps", c.nom) : fichier(c.nom, c.contenu);
+    const std::int32_t etapes = dessin().annuler_liste->count();
+    platform::script_answer(platform::ScriptedAnswer::file(chemin));
+    ASSERT_TRUE(fenetre_.Commande_d_import(kCmdImportPostscript));
+    EXPECT_EQ(dessin().annuler_liste->count(), etapes + 1) << c.nom;
+    // A redraw's step begins with the time of day.
+    EXPECT_TRUE(derniere_etape().ends_with(c.etape)) << c.nom << ": " << derniere_etape();
+  }
 }
 
 TEST_F(Import, TheXmlOptionFormWritesItsSettingsOnOkOnly) {
