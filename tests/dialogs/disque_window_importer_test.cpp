@@ -505,6 +505,23 @@ TEST_F(Images, PicturesFlowInRowsAcrossThePage) {
   EXPECT_NE(derniere_etape().find("Insérer une image - 32x32"), std::string::npos) << derniere_etape();
 }
 
+// The height follows the width by the design's round, halves to even: 5 mm
+// (283 twips) across a picture 2 wide and 3 high is 424.5, which gives 424.
+TEST_F(Images, TheHeightRoundsHalvesToEven) {
+  const Trecord_ouvrir_des_jpeg options = rec_ouvrir_des_jpeg;
+  rec_ouvrir_des_jpeg.en_centimetre = 0;
+  rec_ouvrir_des_jpeg.en_millimetre = 1;
+  TBitmap b;
+  b.SetSize(2, 3);
+  const std::string bmp = dossier_.path() + "/deux_sur_trois.bmp";
+  b.SaveToFile(bmp);
+  Tforme_TBitMap* f = lire(bmp, false);
+  rec_ouvrir_des_jpeg = options;
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->rect.right - f->rect.left, 283);
+  EXPECT_EQ(f->rect.bottom - f->rect.top, 424);
+}
+
 TEST_F(Images, WebPPicturesGoThroughTheOutsideDecoder) {
   REQUIRE_TOOL("dwebp");
   fenetre_.Lecture_d_un_fichier_webp(test_support::corpus_file("webp/hopper_lossy_vp8.webp"));
