@@ -2,7 +2,6 @@
 
 #include <algorithm>  // min, max, replace
 #include <cmath>      // fabs
-#include <cstring>    // strncpy
 #include <limits>
 #include <string_view>
 #include <vector>
@@ -162,8 +161,14 @@ TResultat_gpx Lire_un_gpx(const std::string& texte, const std::string& fichier, 
       if (!budget.Payer(kNoeuds_d_une_forme_faite)) break;
       calque.Ds_Start_path(X(*p), Y(*p));
       if (auto* n = calque.Ds_chemin()->elements->noeud(0)) {
-        std::strncpy(n->relational_name, p->son_nom.c_str(), 31);
-        n->relational_name[31] = 0;
+        // Its first 31 characters, cut between characters (a byte copy left
+        // half of an accented letter), within what the field holds.
+        std::size_t fin = 0;
+        for (int k = 0; k < 31 && fin < p->son_nom.size(); ++k) {
+          char32_t c = 0;
+          fin += platform::decode_utf8_or_cp1252(p->son_nom, fin, c);
+        }
+        n->Set_name(p->son_nom.substr(0, fin).c_str());
       }
       calque.Ds_Add_ce_chemin();
     }

@@ -1439,11 +1439,17 @@ TResultat_postscript lire_postscript(const std::string& brut, const std::string&
       const std::int32_t mx = std::int32_t(largeur_page_partagee / 2 - (std::int64_t(cadre.left) + cadre.right) / 2);
       const std::int32_t my = std::int32_t(hauteur_page_partagee / 2 - (std::int64_t(cadre.top) + cadre.bottom) / 2);
       calque.vide_selection();
-      for (std::int32_t i = avant; i < calque.count(); ++i)
+      const std::int64_t a_deplacer = std::max<std::int64_t>(1, calque.count() - avant);
+      std::int32_t deplaces_pour_cent = -1;
+      for (std::int32_t i = avant; i < calque.count(); ++i) {
         if (node* e = calque.at(i)) {
           calque.col_select->Add_index(i);
           e->deplace(mx, my);
         }
+        // The progress in the hourglass cursor, as for the reading, when it moves.
+        if (const auto p = std::int32_t((i - avant + 1) * 100 / a_deplacer); p != deplaces_pour_cent)
+          Show_horloge_curseur(deplaces_pour_cent = p);
+      }
       r.centre = true;
       Unit_status::Set_temp_de_lecture(std::int32_t(std::min<std::int64_t>(maintenant_ms() - debut, INT32_MAX)),
                                        3200);

@@ -5,13 +5,13 @@
 #include <algorithm>  // max, transform
 #include <cctype>     // tolower
 #include <climits>  // INT32_MAX
-#include <cmath>    // lround
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "bitmap/exif.h"                // TExif
 #include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "foundation/pascal_math.h"  // pas_round
 #include "bitmap/forme_bitmap.h"        // Tforme_TBitMap
 #include "bitmap/readtiff.h"            // LoadTiffFromFile
 #include "bitmap/targa.h"               // Lire_le_fichier_tga
@@ -40,6 +40,7 @@
 #include "framework/status_line.h"      // Unit_status
 #include "view/disque_window.h"
 #include "view/disque_window_ouvrir.h"  // T_ajouter_ce_fichier_aux_xfiles
+#include "view/panneaux_state.h"       // invalider_les_panneaux_du_survol
 #include "view/u_orientation.h"         // Faire_une_rotation_*
 
 namespace {
@@ -51,7 +52,7 @@ constexpr std::uint16_t kOuvertureEchouee = 8332;     // "L'ouverture du fichier
 constexpr std::uint16_t kPasFaite = 8363;             // "Cette opération ne s'est pas faite."
 
 // Tenths of a millimetre in twips.
-std::int32_t dixiemes_de_mm_en_twips(std::int64_t d) { return std::int32_t(std::lround(double(d) * 1440.0 / 254.0)); }
+std::int32_t dixiemes_de_mm_en_twips(std::int64_t d) { return std::int32_t(pas_round(double(d) * 1440.0 / 254.0)); }
 
 void montrer_la_taille(std::int64_t taille) {
   Unit_status::Show_the_File_size(std::int32_t(std::min<std::int64_t>(taille, INT32_MAX)), false, 3200);
@@ -174,7 +175,7 @@ TForme* TDisque_window_base::Lecture_d_un_fichier_image_open_image_file(const st
   const std::int32_t largeur =
       std::max(1, dixiemes_de_mm_en_twips(200LL * rec_ouvrir_des_jpeg.en_centimetre +
                                           50LL * rec_ouvrir_des_jpeg.en_millimetre));
-  const std::int32_t hauteur = std::int32_t(std::lround(double(bh) * largeur / bw));
+  const std::int32_t hauteur = std::int32_t(pas_round(double(bh) * largeur / bw));
   auto* f = new Tforme_TBitMap(0, 0, largeur, hauteur, image.release(), 0, "", 12, "arial", 0, chemin);
   f->old_nom_de_l_image = chemin;
   if (jpeg) Appliquer_l_exif(*f, chemin);
@@ -207,7 +208,7 @@ TForme* TDisque_window_base::Lecture_d_un_fichier_image_open_image_file(const st
   } catch (...) {
     Signaler_l_echec("Le pas d'annulation de l'insertion n'a pas été gardé");
   }
-  montrer_la_taille(taille);
+  Unit_status::Show_the_File_size_and_resolution(std::int32_t(std::min<std::int64_t>(taille, INT32_MAX)), bw, bh, 3200);
   Unit_status::Show_a_message(("Nom du fichier inséré = " + f->old_nom_de_l_image + " " + avec_des_points(bw) +
                                " x " + " " + avec_des_points(bh))
                                   .c_str(),
@@ -302,8 +303,8 @@ void TDisque_window_base::Menu_ouvrir_une_image() {
       Lecture_d_un_fichier_image_open_image_file(chemin, false, TAjouter_ce_fichier_aux_xfiles);
       Ajouter_un_raccourcis(kCommande, kLibelle);
     }
-    // The perimeter and element panels, which would redraw here, are not
-    // part of the program yet; the docked panels are invalidated below.
+    // The element list and the perimeter panel follow each picture placed.
+    if (invalider_les_panneaux_du_survol) invalider_les_panneaux_du_survol(false);
   }
   Invalidate_les_panneaux();
   Afficher_le_temps(maintenant_ms() - debut, chemins.size() > 1 ? "images" : "image");

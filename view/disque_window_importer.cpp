@@ -299,7 +299,12 @@ void TDisque_window_base::Fin_d_import_postscript(bool lu, bool cairo, bool xara
     return;
   }
   if (wmsg.col_dessin == nullptr) return;
-  (void)cairo;
+  // The step names the dialect read; a file of neither (the generic
+  // Illustrator-style reading, Ghostscript's) takes the plain label.
+  if (!xara && !cairo) {
+    Redraw(kImportPostscript);
+    return;
+  }
   const std::string libelle = Texte_de_la_chaine(kImportPostscript) + (xara ? " Xara" : " Caïro");
   try {
     wmsg.col_dessin->Annul_Action_avec_une_chaine(libelle, TK_Afficher_le_temps);

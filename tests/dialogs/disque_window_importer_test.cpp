@@ -30,6 +30,7 @@
 #include "view/dialogues_de_la_vue.h"           // dialogues_de_la_vue
 #include "platform/codecs/jpeg.h"
 #include "view/disque_window_ouvrir.h"
+#include "view/numeros_des_commandes.h"  // kCmdImportPostscript
 #include "io/import_bio.h"
 #include "model/col_plan.h"
 #include "model/col_plan_fixture.h"
@@ -312,6 +313,31 @@ TEST_F(Import, TheAtomicOpenCountsItsUseAndRoutesBySubstring) {
   EXPECT_EQ(RegGetPrivateProfileInt("Zizire N°15", "Open usage", 0), 4);
 }
 
+// The PostScript import's undo step names the dialect it read: " Xara",
+// " Caïro", or nothing more for a file of neither (a generic file was
+// labelled as cairo's).
+TEST_F(Import, ThePostScriptStepNamesTheDialectRead) {
+  struct Cas {
+    const char* nom;
+    std::string contenu;
+    const char* etape;
+  };
+  const Cas cas[] = {
+      {"x.eps", "0 0 0 1 Xa\n1 2 m\n3 4 l\nS\n%%EOF\n", "L'import Postscript Xara"},
+      {"c.eps", "", "L'import Postscript Caïro"},
+      {"g.eps", "%!PS\n10 20 m\n30 40 l\nS\n%%EOF\n", "L'import Postscript"},
+  };
+  for (const Cas& c : cas) {
+    const std::string chemin = c.contenu.empty() ? copie("ps/cairo_arcs.eps", c.nom) : fichier(c.nom, c.contenu);
+    const std::int32_t etapes = dessin().annuler_liste->count();
+    platform::script_answer(platform::ScriptedAnswer::file(chemin));
+    ASSERT_TRUE(fenetre_.Commande_d_import(kCmdImportPostscript));
+    EXPECT_EQ(dessin().annuler_liste->count(), etapes + 1) << c.nom;
+    // A redraw's step begins with the time of day.
+    EXPECT_TRUE(derniere_etape().ends_with(c.etape)) << c.nom << ": " << derniere_etape();
+  }
+}
+
 TEST_F(Import, TheXmlOptionFormWritesItsSettingsOnOkOnly) {
   const std::string xml = fichier("arbre.xml", "<?xml version=\"1.0\"?>\n<a>\n<b/>\n<c>texte</c>\n</a>\n");
   auto reglage = [](const char* cle) {
@@ -477,6 +503,23 @@ TEST_F(Images, PicturesFlowInRowsAcrossThePage) {
   EXPECT_EQ(seule->rect.left, 1000);
   EXPECT_EQ(seule->rect.top, 1000);
   EXPECT_NE(derniere_etape().find("Insérer une image - 32x32"), std::string::npos) << derniere_etape();
+}
+
+// The height follows the width by the design's round, halves to even: 5 mm
+// (283 twips) across a picture 2 wide and 3 high is 424.5, which gives 424.
+TEST_F(Images, TheHeightRoundsHalvesToEven) {
+  const Trecord_ouvrir_des_jpeg options = rec_ouvrir_des_jpeg;
+  rec_ouvrir_des_jpeg.en_centimetre = 0;
+  rec_ouvrir_des_jpeg.en_millimetre = 1;
+  TBitmap b;
+  b.SetSize(2, 3);
+  const std::string bmp = dossier_.path() + "/deux_sur_trois.bmp";
+  b.SaveToFile(bmp);
+  Tforme_TBitMap* f = lire(bmp, false);
+  rec_ouvrir_des_jpeg = options;
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->rect.right - f->rect.left, 283);
+  EXPECT_EQ(f->rect.bottom - f->rect.top, 424);
 }
 
 TEST_F(Images, WebPPicturesGoThroughTheOutsideDecoder) {

@@ -103,6 +103,14 @@ TEST_F(GeoLecture, GpxPointsCommentsAndSegments) {
   EXPECT_STREQ(dynamic_cast<Tforme_dessin*>(points.at(0))->elements->noeud(0)->relational_name, "Sommet");
   EXPECT_EQ(decrire(points.at(1)), "100000,50046|point:0,0 ");
   EXPECT_EQ(decrire(points.at(2)), "50000,50046|point:0,0 ");
+  // A long comment keeps whole characters: 30 letters and an "é" would
+  // have lost the "é"'s second byte to a cut at 31 bytes.
+  TCalque long_nom("a");
+  Lire_un_gpx("<wpt lat=\"1\" lon=\"2\"><cmt>" + std::string(30, 'a') + "\xC3\xA9t\xC3\xA9 suite</cmt>\n", "f.gpx",
+              long_nom, [] { return true; });
+  ASSERT_EQ(long_nom.count(), 1);
+  EXPECT_EQ(std::string(dynamic_cast<Tforme_dessin*>(long_nom.at(0))->elements->noeud(0)->relational_name),
+            std::string(30, 'a') + "\xC3\xA9");
   // Segments: one line per track segment and per route, the waypoints
   // their own; lines of one point stay points.
   TCalque segments("a");
