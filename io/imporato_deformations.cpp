@@ -1,12 +1,12 @@
 // The deformation blocks of the native text form ("deform <kind>" ...
 // "}deform"): each makes one deformation of the shape, appended to its list.
 
-#include <cmath>  // lround
 #include <memory>
 
 #include "io/imporato.h"
 #include "io/imporato_p.h"
 #include "foundation/ligne_courante.h"
+#include "foundation/pascal_math.h"  // rnd
 #include "model/deformation_list.h"      // metadeform
 #include "model/deformations.h"          // the deformations
 #include "model/fitting_deformations.h"  // the deformations fitted to a frame
@@ -81,8 +81,8 @@ IMPATO lecture_des_deformations(Tlecture_ato& l, TForme& forme) {
   else if (choisi == "sinus") {
     if (horizontal != -111 && vertical != -111) {
       trec_sinus s{};
-      s.scroll_h.Position = std::int32_t(std::lround(horizontal));
-      s.scroll_v.Position = std::int32_t(std::lround(vertical));
+      s.scroll_h.Position = rnd(horizontal);
+      s.scroll_v.Position = rnd(vertical);
       s.check_pisur2 = symetrie ? -1 : 0;
       s.invert_x_y = inverse ? -1 : 0;
       s.check_absolue = absolue ? -1 : 0;

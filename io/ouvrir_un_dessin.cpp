@@ -5,7 +5,7 @@
 #include <exception>
 #include <fstream>
 
-#include "foundation/wutil.h"        // maintenant_ms
+#include "foundation/wutil.h"        // maintenant_ms, HexWord
 #include "foundation/wutil_files.h"  // extension_minuscule, nom_sans_dossier
 #include "io/import_bio.h"           // lecture_zizoraru, etat_bio_lu
 #include "io/imporato.h"             // Lire_ato_dans_une_collection, bilan_de_la_derniere_lecture
@@ -116,6 +116,15 @@ void lire_selon_la_forme(const std::string& chemin, const Tcible_de_lecture& cib
     }
   } else {
     r.cause = "ce n'est pas un dessin (ni \"*Created\" au début d'un texte, ni la marque \"BB\" du binaire)";
+    // A file of the older form that starts with the bytes 24 and 31: the
+    // reader's own diagnostic, the two bytes and their word (high byte
+    // first) in hexadecimal and in decimal.
+    if (octets.size() == 2 && static_cast<unsigned char>(octets[0]) == 24 && static_cast<unsigned char>(octets[1]) == 31) {
+      const auto premier = static_cast<unsigned char>(octets[0]), second = static_cast<unsigned char>(octets[1]);
+      const std::uint16_t mot = std::uint16_t(second * 256 + premier);
+      r.cause += " : " + std::to_string(premier) + " / " + std::to_string(second) + "   $" + HexWord(mot) + "  " +
+                 std::to_string(mot);
+    }
   }
 }
 }  // namespace

@@ -51,6 +51,9 @@ TestNode* lire_noeud(const std::string& line) {
   std::string mot = line.substr(0, colon);
   // "bézier" as written with the ANSI byte.
   if (const std::size_t e = mot.find('\xE9'); e != std::string::npos) mot.replace(e, 1, "\u00e9");
+  // Keywords are told whatever the case of their letters, as in a drawing.
+  for (char& c : mot)
+    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
   try {
     const std::int32_t x = std::stoi(line.substr(colon + 1, comma - colon - 1));
     const std::int32_t y = std::stoi(line.substr(comma + 1));

@@ -87,7 +87,10 @@ TestNode* Creer_noeud_du_code(std::int32_t code, std::int32_t x, std::int32_t y)
 }
 
 TestNode* Creer_noeud_du_mot(const std::string& mot, std::int32_t x, std::int32_t y) {
-  return chercher([&mot](const TNode_kind& k) { return mot == k.mot; }, x, y);
+  // The Bézier node's keyword is also read without its accent, as files
+  // written where the letter is missing (or typed by hand) spell it.
+  const std::string& cle = mot == "bezier" ? std::string("b\u00e9zier") : mot;
+  return chercher([&cle](const TNode_kind& k) { return cle == k.mot; }, x, y);
 }
 
 // ---- geometry -----------------------------------------------------------------------------------

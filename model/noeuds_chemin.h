@@ -263,8 +263,8 @@ ZIZIRE_NOEUD(ovalenode);
 // nullptr for an unknown code. The binary element reader creates nodes
 // with it.
 TestNode* Creer_noeud_du_code(std::int32_t code, std::int32_t x, std::int32_t y);
-// The same from the keyword of a native text line (UTF-8); nullptr when
-// no kind has it.
+// The same from the keyword of a native text line (UTF-8; "bezier" is
+// "bézier"); nullptr when no kind has it.
 TestNode* Creer_noeud_du_mot(const std::string& mot, std::int32_t x, std::int32_t y);
 
 // elementlist.add_point_zero: a start node at (0, 0).

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include "model/tformedk.h"
 #include "model/tforme_buffer.h"
 #include "foundation/trec_pref.h"
+#include "support/corpus.h"       // corpus_file
+#include "support/temp_folder.h"  // make_temp_folder
 
 namespace {
 
@@ -129,6 +132,14 @@ TEST_F(BlocsTexte, ImagesTakeTheInlineRunsInOrderAndNeedARectangleAndAPicture) {
   // (".PNG" is a PNG whatever its case: a ".tif" is of no kind read here.)
   EXPECT_EQ(lire({"image{", "rect=0,0,9,9", "filename=\"x.tif\"", "Reference on disk=1", "}image"}), IMPATO_Ok);
   EXPECT_EQ(calque().count(), 0);
+  // A picture on disk whose extension is written in capitals is loaded.
+  const std::string dossier = test_support::make_temp_folder("image-majuscules");
+  std::filesystem::copy_file(test_support::corpus_file("png/basn2c08.png"), dossier + "/PHOTO.PNG");
+  EXPECT_EQ(lire({"image{", "rect=0,0,9,9", "filename=\"" + dossier + "/PHOTO.PNG\"", "Reference on disk=1",
+                  "}image"}),
+            IMPATO_Ok);
+  ASSERT_EQ(calque().count(), 1);
+  EXPECT_EQ(element<Tforme_TBitMap>(0)->BitMap->Width(), 32);
 }
 
 TEST_F(BlocsTexte, ParametricFiguresTakeTheirKindFromTheOpeningLine) {

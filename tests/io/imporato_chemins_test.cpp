@@ -11,6 +11,8 @@
 #include "model/font_ob2.h"
 #include "model/noeuds_chemin.h"
 #include "model/tforme_dessin.h"
+#include "model/deformation_list.h"  // metadeform
+#include "model/deformations.h"      // Sinusoide
 
 namespace {
 
@@ -41,6 +43,40 @@ TEST(Chemins, NodeListMovesTheStartNamesTheNodeBeforeAndEndsAtEnd) {
   ASSERT_EQ(d.count(), 2);  // the start node kept, named
   EXPECT_EQ(std::string(d.noeud(0)->relational_name), "A");
   EXPECT_EQ(chemin_lu({"point:0,0", ":end"}, r, false)->count(), 1);  // an empty path gets its start node
+}
+
+// A path block read as a drawing is: its nodes spelled as other writers
+// spell them, and its sinus deformation's two amounts rounded halves to
+// even.
+TEST(Chemins, ADrawnPathReadsTheBezierKeywordAndRoundsItsSinusToEven) {
+  tcol_plan plan;
+  const std::string t =
+      "*Created\r\nrozo{\r\nname=\"?\"\r\nxpos=0\r\nypos=0\r\nElements:\r\npoint:0,0\r\nline:10,0\r\n"
+      "bezier:20,20\r\nBEZIER:30,0\r\n:end\r\ndeform sinus\r\nrect=0,0,100,100\r\nhorizontal=2.5\r\n"
+      "vertical=-3.5\r\n}deform\r\ndeform sinus\r\nrect=0,0,100,100\r\nhorizontal=3.5\r\nvertical=0.5\r\n"
+      "}deform\r\n}\r\n*EOF\r\n";
+  TPoint origine{};
+  ASSERT_EQ(Lire_ato_depuis_la_memoire(t.data(), t.size(), plan.calque(0), &plan, nullptr, nullptr, nullptr, nullptr,
+                                       false, origine, nullptr),
+            IMPATO_Ok);
+  ASSERT_EQ(plan.calque(0)->count(), 1);
+  auto* f = dynamic_cast<Tforme_dessin*>(plan.calque(0)->at(0));
+  ASSERT_NE(f, nullptr);
+  auto* c = static_cast<elementlist*>(f->elements.get());
+  ASSERT_EQ(c->count(), 4);
+  EXPECT_NE(dynamic_cast<BezierNode*>(c->noeud(2)), nullptr);
+  EXPECT_NE(dynamic_cast<BezierNode*>(c->noeud(3)), nullptr);
+  ASSERT_EQ(f->deforme->count(), 2);
+  struct Cas {
+    std::int32_t h, v;
+  };
+  const Cas attendu[] = {{2, -4}, {4, 0}};
+  for (std::int32_t i = 0; i < 2; ++i) {
+    auto* s = dynamic_cast<Sinusoide*>(f->deforme->at(i));
+    ASSERT_NE(s, nullptr) << i;
+    EXPECT_EQ(s->Rec_sinus.scroll_h.Position, attendu[i].h) << i;
+    EXPECT_EQ(s->Rec_sinus.scroll_v.Position, attendu[i].v) << i;
+  }
 }
 
 class UneLigne : public ::testing::Test {

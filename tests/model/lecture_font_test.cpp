@@ -13,6 +13,7 @@
 
 #include "model/lecture_font.h"
 #include "model/font_police.h"
+#include "model/noeuds_chemin.h"  // ligneNode, BezierNode
 
 namespace fs = std::filesystem;
 
@@ -70,6 +71,16 @@ TEST_F(LectureFont, GlyphsTakeTheProfileValuesReadBeforeThem) {
   EXPECT_EQ(b->count(), 0);
   EXPECT_EQ(b->ct.gauche.p.a, 5);  // kept from the glyph before
   EXPECT_EQ(b->ct.gauche.p.aa, -7);
+}
+
+TEST_F(LectureFont, NodeKeywordsAreToldWhateverTheirCaseAndTheBezierOneWithoutItsAccent) {
+  ASSERT_EQ(lire("Essai\r\ncar=65\r\nElements:\r\nLINE:1,2\r\nbezier:3,4\r\nBezier:5,6\r\n:end\r\n"), 1);
+  const carlist* a = entree_.police->fontlist->glyphe(0);
+  ASSERT_EQ(a->count(), 3);
+  EXPECT_NE(dynamic_cast<const ligneNode*>(a->noeud(0)), nullptr);
+  EXPECT_NE(dynamic_cast<const BezierNode*>(a->noeud(1)), nullptr);
+  EXPECT_NE(dynamic_cast<const BezierNode*>(a->noeud(2)), nullptr);
+  EXPECT_EQ(a->noeud(2)->y, 6);
 }
 
 TEST_F(LectureFont, NothingReadLeavesNoFont) {

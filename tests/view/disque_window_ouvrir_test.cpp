@@ -100,6 +100,12 @@ TEST_F(Ouverture, AFailedReadKeepsTheOpenDrawingAndTheRecentList) {
       {fichier("sans_fin.ato", ato({"Layer name=\"lu\""})),
        "Le fichier \"sans_fin.ato\" est en erreur de lecture : fin de fichier prématurée, ligne 2 sur 2.\nRien n'en "
        "est repris : le dessin ouvert reste tel quel."},
+      // The older form's first bytes 24 and 31: the file is no drawing, and
+      // the message gives the two bytes and their word as the reader says them.
+      {fichier("ancien.ato", std::string("\x18\x1f") + "rien"),
+       "Le fichier \"ancien.ato\" est en erreur de lecture : ce n'est pas un dessin (ni \"*Created\" au début d'un "
+       "texte, ni la marque \"BB\" du binaire) : 24 / 31   $1F18  7960.\nRien n'en est repris : le dessin ouvert reste "
+       "tel quel."},
       {dossier_.path() + "/absent.ato",
        "Le fichier \"absent.ato\" est en erreur de lecture : fichier introuvable.\nRien n'en est repris : le dessin "
        "ouvert reste tel quel."},
