@@ -10,6 +10,7 @@
 #include "foundation/pascal_math.h"  // pas_round
 #include "foundation/utile.h"        // angle_radian, idistance
 #include "model/calque.h"
+#include "model/col_dessin_commandes_p.h"  // Sablier
 #include "model/index_color.h"
 #include "model/noeuds_chemin.h"
 #include "model/o_listtabpt.h"
@@ -272,6 +273,9 @@ void TCalque::select_to_metafile(HDC dc) {
 }
 
 std::int32_t TCalque::Cherche_le_nombre_de_elements_identiques() {
+  // Every pair of up to 5000 elements is compared: the wait cursor shows
+  // while it lasts and the previous cursor comes back.
+  const commandes::Sablier sablier;
   if (count() > 5000) return 0;
   std::int32_t n = 0;
   for (std::int32_t i = 0; i < count(); ++i)

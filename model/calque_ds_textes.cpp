@@ -61,7 +61,8 @@ void TCalque::Ds_add_little_texte_center_on_this_point(double x, double y, doubl
   const double cx = (double(t->rect.left) + t->rect.right) / 2, cy = (double(t->rect.top) + t->rect.bottom) / 2;
   t->deplace(rnd(x - cx), rnd(y - cy));
   t->calcul();
-  if (!name.empty()) nommer_si_court(t, name);
+  // A given name is kept, cut to the name field, rather than dropped.
+  if (!name.empty()) t->set_name(name.substr(0, 31));  // the setter drops a character cut in two
   metalist::insert(t);
 }
 

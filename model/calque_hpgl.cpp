@@ -23,6 +23,7 @@
 #include <vector>
 #include <numbers>  // std::numbers::pi
 
+#include "foundation/pascal_math.h"  // pas_round
 #include "model/budget_de_lecture.h"
 #include "model/calque.h"
 #include "model/tforme_dessin.h"
@@ -619,7 +620,7 @@ void TCalque::Lecture_d_un_fichier_hpgl(const std::string& text, std::int32_t& c
   double haut = -1e300;
   for (const Trace_hpgl& t : traces)
     for (const Point_hpgl& p : t.points) haut = std::max(haut, p.y);
-  auto twips = [](double v) { return std::int32_t(std::llround(std::clamp(v, -kLimite, kLimite))); };
+  auto twips = [](double v) { return std::int32_t(pas_round(std::clamp(v, -kLimite, kLimite))); };
 
   // Each run becomes one open path of the layer.
   auto Placer_ce_chemin = [&](const Trace_hpgl& t) {

@@ -156,7 +156,12 @@ TEST_F(CalqueDs, TextLinesAndLabels) {
   c.Ds_add_True_Type_Texte_at_this_point_and_rotation(0, 0, 0, 90, 0, "T", "Arial", 24, 0, "");
   c.Ds_add_True_Type_Texte_center_on_this_point(1000, 1000, 0, "Centre", "Arial", 12, false, false, 0, "");
   c.Ds_add_little_texte(5, 6, 0, 3, "petit", 0xFF0000);
-  ASSERT_EQ(c.count(), 5);
+  // A label centred on a point takes the name it is given, a long one cut.
+  c.Ds_add_little_texte_center_on_this_point(100, 100, 0, 3, "centre", 0, std::string(40, 'n'));
+  c.Ds_add_little_texte_center_on_this_point(100, 100, 0, 3, "centre", 0, "");
+  ASSERT_EQ(c.count(), 7);
+  EXPECT_EQ(std::string(dynamic_cast<tforme_little_texte*>(c.at(5))->name), std::string(31, 'n'));
+  EXPECT_STREQ(dynamic_cast<tforme_little_texte*>(c.at(6))->name, "centre");
   auto* a = dynamic_cast<tforme_ligne*>(c.at(0));
   ASSERT_NE(a, nullptr);
   EXPECT_STREQ(a->name, "nom");

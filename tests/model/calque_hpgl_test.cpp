@@ -34,6 +34,8 @@ TEST_F(CalqueHpgl, HpglTextsBecomeUprightPaths) {
       {"pu0,0;pd0-9600,100-9600;", {"0,0|point:0,0 line:0,9600 line:100,9600 "}},
       {"PU 0 0 PD 100 0 100 100", {"0,100|point:0,0 line:100,0 line:100,-100 "}},
       {"PD1.5,2.4;", {"0,2|point:0,0 line:2,-2 "}},
+      // Decimal coordinates round halves to even: 2.5 to 2, 0.5 to 0.
+      {"PD2.5,0.5;", {"0,0|point:0,0 line:2,0 "}},
       {"PU-5,-5;PD15,15;PU;", {"-5,20|point:0,0 line:20,-20 "}},
       // Relative moves, the scaling window, the rotation.
       {"PU10,10;PR;PD10,0,0,10;", {"10,10|point:0,0 line:10,0 line:10,-10 "}},
