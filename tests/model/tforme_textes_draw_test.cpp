@@ -220,6 +220,43 @@ TEST_F(TextesRendu, WhiteTextLineKeepsItsPixelsInTheOwnRenderer) {
   EXPECT_GT(blancs, 20);
 }
 
+// A stretched rainbow line stands its letters a tenth of their stretched
+// width apart in both renderers that draw glyphs: two W twice as wide
+// leave a clear gap between them, where an unstretched step would overlap
+// them and a step of the plain width would make them touch.
+TEST_F(TextesRendu, RainbowLineLettersStandATenthApartWhateverTheStretch) {
+  for (const bool plus : {false, true}) {
+    SCOPED_TRACE(plus ? "GDI+" : "GDI");
+    Scene s;
+    auto* l = neutre(new tforme_ligne(300, 3000, 0, "WW", "Arial", 60, false, false, false, false, 0));
+    l->une_couleur_par_lettre = true;
+    l->coef_horizontal = 2000;
+    l->calcul();
+    s.formes.emplace_back(l);
+    test_support::Toile gdi(W, H), gdiplus = toile_gdiplus();
+    test_support::Toile& toile = plus ? gdiplus : gdi;
+    if (plus) {
+      en_gdiplus(s, toile);
+    } else {
+      en_gdi(s, toile.dc());
+      SetMapMode(toile.dc(), MM_TEXT);  // pixels read back in pixels
+    }
+    // The runs of inked columns.
+    std::vector<std::pair<int, int>> traces;
+    for (int x = 0; x < W; ++x)
+      if (toile.colonne(x) > 0) {
+        if (traces.empty() || traces.back().second != x - 1)
+          traces.emplace_back(x, x);
+        else
+          traces.back().second = x;
+      }
+    ASSERT_EQ(traces.size(), 2u);
+    const int lettre = traces[0].second - traces[0].first + 1;
+    EXPECT_GE(traces[1].first - traces[0].second - 1, lettre / 20) << "a gap of a tenth of the letter's width";
+    EXPECT_NEAR(traces[1].second - traces[1].first + 1, lettre, 2);
+  }
+}
+
 // ---- the block's GDI+ layout
 
 struct Mise_en_page {
