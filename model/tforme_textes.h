@@ -205,8 +205,9 @@ class tforme_ligne : public TForme {
   bool tape_syschar(twmsg* msg, bool show, std::int32_t& x, double zoom) override;
   void set_caret(twmsg* msg, bool show, std::int32_t& x, double zoom) override;
   void move_caret(twmsg* msg, double zoom) override;
-  // The caret's x for cursor_posit, twips (GDI+ measurement converted to
-  // twips; the left edge for 0).
+  // The caret's x for cursor_posit, twips: the width of the characters
+  // before it as the chosen renderer measures them (GDI+, or the GDI
+  // extent for GDI and the own renderer), stretched; the left edge for 0.
   std::int32_t x_du_caret() const;
   // The number of characters whose measured right edge first passes x
   // (twips), 0 when none does.

@@ -312,14 +312,14 @@ void TForme_bloc_de_true_type::position_du_caret(std::int32_t& x, std::int32_t& 
 namespace {
 
 // A caret 2 pixels wide over the span, blinking every 222 ms, on the
-// drawing window when there is one.
-void montrer_le_caret(HDC dc, std::int32_t x, std::int32_t top, std::int32_t bottom) {
+// drawing window when there is one; at least `minimum` pixels high.
+void montrer_le_caret(HDC dc, std::int32_t x, std::int32_t top, std::int32_t bottom, LONG minimum) {
   HWND fenetre = fenetre_dessin_courante;
   if (!fenetre || !dc) return;
   POINT p[2] = {{x, top}, {x, bottom}};
   LPtoDP(dc, p, 2);
   DestroyCaret();
-  CreateCaret(fenetre, nullptr, 2, std::max<LONG>(1, std::abs(p[1].y - p[0].y)));
+  CreateCaret(fenetre, nullptr, 2, std::max<LONG>(minimum, std::abs(p[1].y - p[0].y)));
   SetCaretPos(p[0].x, std::min(p[0].y, p[1].y));
   ShowCaret(fenetre);
   SetCaretBlinkTime(222);
@@ -350,7 +350,7 @@ void TForme_bloc_de_true_type::Rozo_selection(HDC dc, Gdiplus::Graphics* g, floa
   }
   std::int32_t x = 0, top = 0, bottom = 0;
   position_du_caret(x, top, bottom);
-  montrer_le_caret(dc, x, top, bottom);
+  montrer_le_caret(dc, x, top, bottom, 1);
 }
 
 void TForme_bloc_de_true_type::Paint_selection(HDC dc, enum_outils tool, bool frame) {
@@ -387,5 +387,6 @@ void TForme_bloc_de_true_type::Paint_selection(HDC dc, enum_outils tool, bool fr
   DeleteObject(pnoir);
   std::int32_t x = 0, top = 0, bottom = 0;
   position_du_caret(x, top, bottom);
-  montrer_le_caret(dc, x, top, bottom);
+  // GDI keeps the caret visible on a character only a pixel or two high.
+  montrer_le_caret(dc, x, top, bottom, 3);
 }

@@ -2,6 +2,10 @@
 
 #include "model/tforme_textes_p.h"
 
+#include <cmath>    // cos, sin
+#include <numbers>  // pi
+
+#include "foundation/pascal_math.h"  // rnd
 #include "model/u_object.h"         // write_crlf_line, write_crlf_line_ansi
 #include "platform/vcl/encoding.h"  // cp1252 conversions
 
@@ -49,5 +53,11 @@ std::string stockable(const std::string& s) { return platform::vcl::cp1252_to_ut
 void ligne(TStream* stream, const std::string& text) { write_crlf_line_ansi(stream, text); }
 
 void ligne_octets(TStream* stream, const std::string& bytes) { write_crlf_line(stream, bytes); }
+
+void pas_de_la_lettre(std::int32_t rotation, std::int32_t cx, double etire, double& dx, double& dy) {
+  const double a = rotation / 10.0 * std::numbers::pi / 180;
+  dx = rnd(std::cos(a) * cx * 1.1 * etire);
+  dy = -rnd(std::sin(a) * cx * 1.1);
+}
 
 }  // namespace textes

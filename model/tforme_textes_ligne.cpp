@@ -6,6 +6,7 @@
 #include <numbers>    // pi
 
 #include "foundation/pascal_math.h"  // pas_round, pas_mod
+#include "foundation/trec_pref.h"    // the renderer preference
 #include "foundation/utile.h"        // angle_radian
 #include "model/tforme_textes.h"
 #include "model/tforme_textes_p.h"
@@ -65,6 +66,16 @@ double largeur_gdiplus(const tforme_ligne& l, std::int32_t k) {
   return w;
 }
 
+// The renderer's width of the first k characters, twips: GDI+ draws with
+// its own measure, GDI and the own renderer (which copies the GDI drawing)
+// with the GDI extent, stretched as the box is.
+double largeur_du_debut(const tforme_ligne& l, std::int32_t k) {
+  if (k <= 0) return 0;
+  if (trec_pref.bool_radio_affichage_anti_crenelage != 0) return largeur_gdiplus(l, k);
+  const Mesure m(l);
+  return m.texte(textes::debut(l.ligne, k)).cx * (long double)l.coef_horizontal / 1000;
+}
+
 }  // namespace
 
 // ---- font and geometry
@@ -104,32 +115,31 @@ void tforme_ligne::calcul() {
     rect = r;
     return;
   }
-  // Per letter: the box of every letter at its pen point. Without a
-  // rotation the pen goes straight, so the same walk gives the extent of
-  // the stretched text.
+  // Per letter: the box of every letter at its pen point, the pen stepping
+  // as the renderers step it. Turned, the box is the letter's unstretched
+  // extent; straight, it takes the stretch the letter is drawn with.
   Mesure m(*this);
   rect.right = position.x;
   rect.bottom = position.y;
   double px = position.x, py = position.y;
-  const double a = rotation / 10.0 * std::numbers::pi / 180;
   auto tenir = [this](double x0, double y0, double x1, double y1) {
     rect.left = std::min<std::int32_t>(rect.left, rnd(std::min(x0, x1)));
     rect.top = std::min<std::int32_t>(rect.top, rnd(std::min(y0, y1)));
     rect.right = std::max<std::int32_t>(rect.right, rnd(std::max(x0, x1)));
     rect.bottom = std::max<std::int32_t>(rect.bottom, rnd(std::max(y0, y1)));
   };
+  const double etire = coef_horizontal / 1000.0;
+  const double boite = rotation == 0 ? etire : 1.0;
   const std::int32_t n = textes::nombre_de_caracteres(ligne);
   for (std::int32_t i = 0; i < n; ++i) {
     const std::string c = textes::debut(ligne.substr(textes::octet_du_caractere(ligne, i)), 1);
     const SIZE e = m.texte(c);
-    tenir(px, py, px + e.cx, py + e.cy);
-    if (rotation == 0) {
-      px += e.cx * coef_horizontal / 1000.0;
-    } else {
-      px += rnd(std::cos(a) * e.cx * 1.1);
-      py -= rnd(std::sin(a) * e.cx * 1.1);
-    }
-    tenir(px, py, px + e.cx, py + e.cy);
+    tenir(px, py, px + e.cx * boite, py + e.cy);
+    double dx = 0, dy = 0;
+    textes::pas_de_la_lettre(rotation, e.cx, etire, dx, dy);
+    px += dx;
+    py += dy;
+    tenir(px, py, px + e.cx * boite, py + e.cy);
   }
 }
 
@@ -208,13 +218,13 @@ void tforme_ligne::Do_rotation_nul() {
 
 std::int32_t tforme_ligne::x_du_caret() const {
   if (cursor_posit <= 0) return rect.left;
-  return position.x + rnd(largeur_gdiplus(*this, cursor_posit));
+  return position.x + rnd(largeur_du_debut(*this, cursor_posit));
 }
 
 std::int32_t tforme_ligne::caractere_sous(std::int32_t x) const {
   const std::int32_t n = textes::nombre_de_caracteres(ligne);
   for (std::int32_t c = 1; c <= n; ++c)
-    if (position.x + largeur_gdiplus(*this, c) > x) return c;
+    if (position.x + largeur_du_debut(*this, c) > x) return c;
   return 0;
 }
 
@@ -247,7 +257,7 @@ void tforme_ligne::set_caret(twmsg* msg, bool /*show*/, std::int32_t& x, double 
   const std::int32_t c = caractere_sous(p.x);
   if (c == 0) return;
   cursor_posit = c;
-  x = position.x + rnd(largeur_gdiplus(*this, c));
+  x = position.x + rnd(largeur_du_debut(*this, c));
   deplacer_le_caret(msg, rect, x);
 }
 

@@ -6,8 +6,6 @@
 // glyph and advance the same way.
 
 #include <algorithm>  // max
-#include <cmath>      // cos, sin
-#include <numbers>    // pi
 
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/hls_rvb.h"         // hls_to_tcolorref
@@ -37,8 +35,9 @@ HFONT police_etiree(HDC dc, const tforme_ligne& l) {
                      l.souslaligne, l.stylebarrer, 0, 0, 0, 0, 0, l.fonte.c_str());
 }
 
-// The colour of letter i (from 0) of n in per-letter mode: the hue goes
-// round the circle once along the text.
+// The colour of letter i (from 0) of n in per-letter mode for GDI: the hue
+// goes round the circle once along the text (GDI+ takes the hue rounded to
+// a whole degree).
 COLORREF couleur_de_la_lettre(std::int32_t i, std::int32_t n) {
   COLORREF c = 0;
   hls_to_tcolorref(double(i + 1) * 360.0 / n, 0.5, 1.0, c);
@@ -58,21 +57,25 @@ void tforme_ligne::paint(HDC dc, TRect* /*clip*/) {
   HGDIOBJ avant = SelectObject(dc, f);
   const std::int32_t n = textes::nombre_de_caracteres(ligne);
   if (une_couleur_par_lettre && n > 0) {
+    // Each letter is drawn stretched; the pen steps from its unstretched
+    // width, as the frame is measured.
+    HFONT droite = Get_font_gdi_handle();
+    const double etire = coef_horizontal / 1000.0;
     double px = position.x, py = position.y;
-    const double a = rotation / 10.0 * std::numbers::pi / 180;
     for (std::int32_t i = 0; i < n; ++i) {
       SetTextColor(dc, couleur_de_la_lettre(i, n));
       const std::string c = lettre(ligne, i);
       TextOutA(dc, rnd(px), rnd(py), c.c_str(), 1);
       SIZE e{0, 0};
+      SelectObject(dc, droite);
       GetTextExtentPoint32A(dc, c.c_str(), 1, &e);
-      if (rotation == 0) {
-        px += e.cx;
-      } else {
-        px += rnd(std::cos(a) * e.cx * 1.1);
-        py -= rnd(std::sin(a) * e.cx * 1.1);
-      }
+      SelectObject(dc, f);
+      double dx = 0, dy = 0;
+      textes::pas_de_la_lettre(rotation, e.cx, etire, dx, dy);
+      px += dx;
+      py += dy;
     }
+    DeleteObject(droite);
   } else {
     SetTextColor(dc, brush1.lbColor);
     TextOutA(dc, position.x, position.y, ligne.c_str(), n);
@@ -130,13 +133,13 @@ void tforme_ligne::rozo(void* /*bitmap*/, HDC dc, Gdiplus::Graphics* g, TRect* c
       };
       if (une_couleur_par_lettre && n > 0) {
         double px = position.x, py = position.y;
-        const double a = rotation / 10.0 * std::numbers::pi / 180;
         HDC ecran = CreateCompatibleDC(nullptr);
         SetMapMode(ecran, MM_TWIPS);
         HFONT fm = Get_font_gdi_handle();
         HGDIOBJ avant = SelectObject(ecran, fm);
         for (std::int32_t i = 0; i < n; ++i) {
-          const COLORREF c = couleur_de_la_lettre(i, n);
+          COLORREF c = 0;
+          hls_to_tcolorref(double(rnd(double(i + 1) / n * 360)), 0.5, 1.0, c);
           Gdiplus::SolidBrush brosse(Gdiplus::Color(transparent, GetRValue(c), GetGValue(c), GetBValue(c)));
           const Gdiplus::GraphicsState etat = g->Save();
           g->ScaleTransform(etire, 1.0f);
@@ -145,12 +148,10 @@ void tforme_ligne::rozo(void* /*bitmap*/, HDC dc, Gdiplus::Graphics* g, TRect* c
           g->Restore(etat);
           SIZE e{0, 0};
           GetTextExtentPoint32A(ecran, l.c_str(), 1, &e);
-          if (rotation == 0) {
-            px += e.cx * etire;
-          } else {
-            px += rnd(std::cos(a) * e.cx * 1.1);
-            py -= rnd(std::sin(a) * e.cx * 1.1);
-          }
+          double dx = 0, dy = 0;
+          textes::pas_de_la_lettre(rotation, e.cx, etire, dx, dy);
+          px += dx;
+          py += dy;
         }
         SelectObject(ecran, avant);
         DeleteObject(fm);

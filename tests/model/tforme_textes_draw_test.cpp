@@ -18,6 +18,7 @@
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/system/paths.h"
 #include "platform/vcl/graphics.h"
+#include "platform/win/caret.h"      // caret_info
 #include "platform/win/test_api.h"
 #include "foundation/wmain_state.h"
 #include "support/canvas.h"
@@ -220,6 +221,43 @@ TEST_F(TextesRendu, WhiteTextLineKeepsItsPixelsInTheOwnRenderer) {
   EXPECT_GT(blancs, 20);
 }
 
+// A stretched rainbow line stands its letters a tenth of their stretched
+// width apart in both renderers that draw glyphs: two W twice as wide
+// leave a clear gap between them, where an unstretched step would overlap
+// them and a step of the plain width would make them touch.
+TEST_F(TextesRendu, RainbowLineLettersStandATenthApartWhateverTheStretch) {
+  for (const bool plus : {false, true}) {
+    SCOPED_TRACE(plus ? "GDI+" : "GDI");
+    Scene s;
+    auto* l = neutre(new tforme_ligne(300, 3000, 0, "WW", "Arial", 60, false, false, false, false, 0));
+    l->une_couleur_par_lettre = true;
+    l->coef_horizontal = 2000;
+    l->calcul();
+    s.formes.emplace_back(l);
+    test_support::Toile gdi(W, H), gdiplus = toile_gdiplus();
+    test_support::Toile& toile = plus ? gdiplus : gdi;
+    if (plus) {
+      en_gdiplus(s, toile);
+    } else {
+      en_gdi(s, toile.dc());
+      SetMapMode(toile.dc(), MM_TEXT);  // pixels read back in pixels
+    }
+    // The runs of inked columns.
+    std::vector<std::pair<int, int>> traces;
+    for (int x = 0; x < W; ++x)
+      if (toile.colonne(x) > 0) {
+        if (traces.empty() || traces.back().second != x - 1)
+          traces.emplace_back(x, x);
+        else
+          traces.back().second = x;
+      }
+    ASSERT_EQ(traces.size(), 2u);
+    const int lettre = traces[0].second - traces[0].first + 1;
+    EXPECT_GE(traces[1].first - traces[0].second - 1, lettre / 20) << "a gap of a tenth of the letter's width";
+    EXPECT_NEAR(traces[1].second - traces[1].first + 1, lettre, 2);
+  }
+}
+
 // ---- the block's GDI+ layout
 
 struct Mise_en_page {
@@ -293,6 +331,37 @@ TEST_F(TextesRendu, BlockMouseAndCaretUseTheGdiPlusBoxes) {
   m.b->posit_cursor = 0;
   m.b->position_du_caret(x, haut, bas);
   EXPECT_EQ(x, m.boite(0).left);
+}
+
+// The GDI selection marks keep the caret visible beside a character only
+// a pixel high: three pixels at least.
+TEST_F(TextesRendu, BlockGdiCaretIsAtLeastThreePixelsHigh) {
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = DefWindowProcA;
+  wc.lpszClassName = "Bloc_caret_test";
+  RegisterClassA(&wc);
+  HWND w = CreateWindowExA(0, "Bloc_caret_test", "", WS_OVERLAPPEDWINDOW, 0, 0, 200, 200, nullptr, nullptr, nullptr,
+                           nullptr);
+  ASSERT_NE(w, nullptr);
+  const HWND avant = fenetre_dessin_courante;
+  fenetre_dessin_courante = w;
+  TForme_bloc_de_true_type b(300, 300, 6000, 6000);
+  b.une_collection->insert(new TUn_attrib(64, "Arial"));
+  b.Lecture_de_ce_texte("a");
+  b.carac(1)->rect = TRect{450, 450, 510, 480};  // one pixel high at 30 twips a pixel
+  b.posit_cursor = 1;
+  test_support::Toile toile(W, H);
+  SetMapMode(toile.dc(), MM_ANISOTROPIC);
+  SetWindowExtEx(toile.dc(), 30, 30, nullptr);
+  SetViewportExtEx(toile.dc(), 1, 1, nullptr);
+  b.Paint_selection(toile.dc(), outil_fleche, false);
+  const platform::CaretInfo c = platform::caret_info();
+  EXPECT_EQ(c.owner, w);
+  EXPECT_EQ(c.rect.left, 17);  // the character's right edge
+  EXPECT_EQ(c.rect.bottom - c.rect.top, 3);
+  DestroyCaret();
+  fenetre_dessin_courante = avant;
+  DestroyWindow(w);
 }
 
 TEST_F(TextesRendu, BlockInDebugModeFillsItsTextAreaWithTheInvertedBackground) {

@@ -22,6 +22,7 @@
 #include "model/arbre_memoire.h"
 #include "model/font_police.h"
 #include "model/o_listtabpt.h"
+#include "foundation/trec_pref.h"  // the renderer preference
 #include "model/tforme_textes.h"
 #include "model/wformes2.h"
 #include "foundation/pascal_math.h"
@@ -350,27 +351,39 @@ TEST_F(TextesTest, TextLineEditingKeys) {
 }
 
 TEST_F(TextesTest, TextLineCaretFollowsTheMouseInDocumentUnits) {
-  auto l = ligne("abcdef");
-  // The caret after the whole text stands near the box's right edge: the
-  // GDI+ measurement is taken in twips like the box.
-  l->cursor_posit = 6;
-  EXPECT_NEAR(l->x_du_caret(), l->rect.right, (l->rect.right - l->rect.left) / 10);
-  // A click inside the third character puts the caret after it.
-  twmsg m;
-  l->cursor_posit = 2;
-  const std::int32_t deux = l->x_du_caret();
-  l->cursor_posit = 3;
-  const std::int32_t trois = l->x_du_caret();
-  m.point = TPoint{(deux + trois) / 2, (l->rect.top + l->rect.bottom) / 2};
-  std::int32_t x = 0;
-  l->cursor_posit = 0;
-  l->set_caret(&m, true, x, 1.0);
-  EXPECT_EQ(l->cursor_posit, 3);
-  EXPECT_EQ(x, trois);
-  // Outside the box nothing changes.
-  m.point = TPoint{l->rect.right + 100, l->rect.top};
-  l->set_caret(&m, true, x, 1.0);
-  EXPECT_EQ(l->cursor_posit, 3);
+  // GDI (and the own renderer, which copies the GDI drawing) puts the caret
+  // where GDI measures the characters, as the box is measured; GDI+ where
+  // GDI+ measures them, in twips like the box.
+  const LongBool avant = trec_pref.bool_radio_affichage_anti_crenelage;
+  for (const LongBool plus : {LongBool(0), LongBool(-1)}) {
+    SCOPED_TRACE(plus ? "GDI+" : "GDI");
+    trec_pref.bool_radio_affichage_anti_crenelage = plus;
+    auto l = ligne("abcdef");
+    l->coef_horizontal = 1500;
+    l->calcul();
+    l->cursor_posit = 6;
+    if (plus)
+      EXPECT_NEAR(l->x_du_caret(), l->rect.right, (l->rect.right - l->rect.left) / 10);
+    else
+      EXPECT_EQ(l->x_du_caret(), l->rect.right);
+    // A click inside the third character puts the caret after it.
+    twmsg m;
+    l->cursor_posit = 2;
+    const std::int32_t deux = l->x_du_caret();
+    l->cursor_posit = 3;
+    const std::int32_t trois = l->x_du_caret();
+    m.point = TPoint{(deux + trois) / 2, (l->rect.top + l->rect.bottom) / 2};
+    std::int32_t x = 0;
+    l->cursor_posit = 0;
+    l->set_caret(&m, true, x, 1.0);
+    EXPECT_EQ(l->cursor_posit, 3);
+    EXPECT_EQ(x, trois);
+    // Outside the box nothing changes.
+    m.point = TPoint{l->rect.right + 100, l->rect.top};
+    l->set_caret(&m, true, x, 1.0);
+    EXPECT_EQ(l->cursor_posit, 3);
+  }
+  trec_pref.bool_radio_affichage_anti_crenelage = avant;
 }
 
 std::string lire(const std::string& chemin) {
