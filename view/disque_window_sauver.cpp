@@ -179,10 +179,15 @@ std::string Fichier_ecrit_par_la_sauvegarde(const std::string& nom) {
   return cible;
 }
 
-std::string Nom_de_la_version(const std::string& cible, std::int32_t n) {
+Tversions_du_fichier Versions_du_fichier(const std::string& cible) {
   const Tchemin_decoupe c = decouper(cible);
   const std::string b = c.base.substr(0, c.base.find('#'));
-  return c.dossier + b + c.separateur + b + "#" + std::to_string(n) + c.ext;
+  return {c.dossier + b + c.separateur, b};
+}
+
+std::string Nom_de_la_version(const std::string& cible, std::int32_t n) {
+  const Tversions_du_fichier v = Versions_du_fichier(cible);
+  return v.dossier + v.nom + "#" + std::to_string(n) + decouper(cible).ext;
 }
 
 // ---- the save -----------------------------------------------------------------------------
