@@ -10,6 +10,7 @@
 #include "model/document_export_services.h"  // Nom_du_document
 #include "model/positionnement_fwd.h"  // positionnement_afficher_le_temps
 #include "platform/system/clock.h"     // GetTickCount
+#include "platform/system/paths.h"     // to_linux_path
 #include "platform/win/win.h"          // PostMessageA, SetWindowTextA
 #include "view/unit_menu.h"           // Ajouter_ce_fichier_aux_xfiles
 #include "framework/status_line.h"     // Unit_status
@@ -17,6 +18,7 @@
 #include "view/disque_window_etage.h"
 #include "view/disque_window_ouvrir.h"  // chemin_du_dessin_courant, Ouvrir_loadfile
 #include "view/disque_window_sauvegarder.h"
+#include "view/disque_window_sauver.h"  // Fichier_ecrit_par_la_sauvegarde
 
 namespace {
 constexpr std::uint16_t kAideQuitter = 108;
@@ -90,8 +92,22 @@ void TDisque_window::Menu_file_save_asit_ato() {
   std::string chemin = Demander_un_nom_d_enregistrement("Enregistrer comme si..");
   if (chemin.empty() || !Accepter_ce_que_le_bio_ne_garde_pas(chemin)) return;
   const std::string nom = Nom_du_document;
+  const bool modifie = Is_Dirty;
+  // The title keeps the drawing's own name: the copy is not what Save
+  // writes next.
   Sauvegarder_en_ATO(chemin, false, false, false, true);
   Nom_du_document = nom;
+  // The save marks the drawing saved; a copy leaves the drawing's own file
+  // as it was, so its changes are still in no file of its own and the close
+  // must still ask. Only a copy that is that very file makes it current.
+  const bool son_propre_fichier =
+      !nom.empty() && platform::to_linux_path(Fichier_ecrit_par_la_sauvegarde(chemin)) ==
+                          platform::to_linux_path(Fichier_ecrit_par_la_sauvegarde(nom));
+  if (resultat_de_la_sauvegarde == TResultat_sauvegarde::reussie && son_propre_fichier)
+    ReSet_dirty();
+  else
+    Is_Dirty = modifie;
+  Indiquer_modifier();
   // The picture follows the drawing's own name, as after Save.
   Proc_Sauver_en_bitmap_a_l_enregistrement();
 }

@@ -173,10 +173,21 @@ std::string Cible_dans_son_propre_dossier(const std::string& nom) {
 
 bool Est_un_nom_binaire(const std::string& nom) { return comparer_ext(nom, ".bio"); }
 
-std::string Nom_de_la_version(const std::string& cible, std::int32_t n) {
+std::string Fichier_ecrit_par_la_sauvegarde(const std::string& nom) {
+  std::string cible = Cible_dans_son_propre_dossier(nom);
+  if (!Est_un_nom_binaire(cible)) verifier_ext(cible, ".ato");
+  return cible;
+}
+
+Tversions_du_fichier Versions_du_fichier(const std::string& cible) {
   const Tchemin_decoupe c = decouper(cible);
   const std::string b = c.base.substr(0, c.base.find('#'));
-  return c.dossier + b + c.separateur + b + "#" + std::to_string(n) + c.ext;
+  return {c.dossier + b + c.separateur, b};
+}
+
+std::string Nom_de_la_version(const std::string& cible, std::int32_t n) {
+  const Tversions_du_fichier v = Versions_du_fichier(cible);
+  return v.dossier + v.nom + "#" + std::to_string(n) + decouper(cible).ext;
 }
 
 // ---- the save -----------------------------------------------------------------------------
@@ -262,12 +273,8 @@ bool TDisque_window_base::Sauvegarder_en_ATO(const std::string& nom, bool, bool 
   HCURSOR avant = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
   Trace_log("Ecriture", nom_affiche);
 
-  std::string cible = nom_affiche;
-  const bool binaire = Est_un_nom_binaire(cible);
-  if (!binaire) {
-    ecriture_binaire = false;
-    verifier_ext(cible, ".ato");
-  }
+  const std::string cible = Fichier_ecrit_par_la_sauvegarde(nom);
+  if (!Est_un_nom_binaire(cible)) ecriture_binaire = false;
   const Tascenseur horizontal = ascenseur_horizontal(), vertical = ascenseur_vertical();
 
   ecrire("xfile", "Work", cible);

@@ -14,29 +14,13 @@
 #include "platform/win/win.h"           // GetCursorPos
 #include "view/disque_window.h"
 #include "view/disque_window_ouvrir.h"  // Lecture_du_fichier, chemin_du_dessin_courant
+#include "view/disque_window_sauver.h"  // Fichier_ecrit_par_la_sauvegarde, Versions_du_fichier
 #include "view/wproche.h"               // Compare_proc_who_need_to_be_sorted
 
 namespace {
 
 constexpr std::int32_t kEntreesRegardees = 99;
 constexpr std::int32_t kItemsParColonne = 40;
-
-struct Tchemin_coupe {
-  std::string dossier;  // with its final separator
-  std::string nom;
-  std::string extension;
-};
-
-Tchemin_coupe couper(const std::string& chemin) {
-  Tchemin_coupe c;
-  const std::size_t s = chemin.find_last_of("\\/");
-  c.dossier = s == std::string::npos ? "" : chemin.substr(0, s + 1);
-  std::string fichier = s == std::string::npos ? chemin : chemin.substr(s + 1);
-  const std::size_t p = fichier.find_last_of('.');
-  c.nom = p == std::string::npos ? fichier : fichier.substr(0, p);
-  c.extension = p == std::string::npos ? "" : fichier.substr(p);
-  return c;
-}
 
 bool lire_les_attributs(const std::string& chemin, WIN32_FILE_ATTRIBUTE_DATA& d) {
   return GetFileAttributesExA(chemin.c_str(), GetFileExInfoStandard, &d) != 0;
@@ -60,25 +44,21 @@ std::string date_du_fichier(const std::string& chemin) {
 HMENU TDisque_window_base::Menu_des_versions() {
   Globe_La_liste_des_noms_de_fichiers = std::make_shared<std::vector<std::unique_ptr<T_String_Sorted_path>>>();
   auto& liste = *Globe_La_liste_des_noms_de_fichiers;
-  Tchemin_coupe c = couper(chemin_du_dessin_courant);
-  // A drawing lying in a folder of its own name: its versions are there.
-  if (!c.dossier.empty() && c.dossier.size() >= c.nom.size() + 1 &&
-      c.dossier.compare(c.dossier.size() - c.nom.size() - 1, c.nom.size(), c.nom) == 0)
-    c = couper(c.dossier.substr(0, c.dossier.size() - c.nom.size() - 1) + c.nom + c.extension);
-  if (c.nom.empty()) return nullptr;
-  const std::string dossier_des_versions = c.dossier + c.nom + "\\";
+  // They lie where the save of the drawing put them: the file it writes,
+  // beside a folder of the drawing's own name, and the folder named after
+  // that file, in whichever spelling the name came.
+  const Tversions_du_fichier v = Versions_du_fichier(Fichier_ecrit_par_la_sauvegarde(chemin_du_dessin_courant));
+  if (v.nom.empty()) return nullptr;
   WIN32_FIND_DATAA trouve{};
-  HANDLE recherche = FindFirstFileA((dossier_des_versions + c.nom + "*.ato").c_str(), &trouve);
+  HANDLE recherche = FindFirstFileA((v.dossier + v.nom + "*.ato").c_str(), &trouve);
   if (recherche != INVALID_HANDLE_VALUE) {
     std::int32_t regardees = 0;
     do {
       const std::string nom = trouve.cFileName;
       WIN32_FILE_ATTRIBUTE_DATA d{};
-      if (nom.find('#') != std::string::npos && lire_les_attributs(dossier_des_versions + nom, d)) {
-        const std::string nom_du_dessin = c.nom.substr(0, c.nom.find('#'));
-        liste.push_back(std::make_unique<T_String_Sorted_path>(c.dossier + nom_du_dessin + "\\" + nom, nom,
-                                                               std::int32_t(d.nFileSizeLow), ""));
-      }
+      if (nom.find('#') != std::string::npos && lire_les_attributs(v.dossier + nom, d))
+        liste.push_back(
+            std::make_unique<T_String_Sorted_path>(v.dossier + nom, nom, std::int32_t(d.nFileSizeLow), ""));
     } while (++regardees < kEntreesRegardees && FindNextFileA(recherche, &trouve));
     FindClose(recherche);
   }

@@ -984,7 +984,7 @@ TEST_F(Versions, AreListedInVersionOrderAndReadOnChoice) {
   fenetre_.Ouvrir_Special_read_file(1);
   ASSERT_GE(dessin().compte_tout_les_plans(), 1);
   EXPECT_EQ(dessin().calque(dessin().compte_tout_les_plans() - 1)->nom, "v2");
-  EXPECT_EQ(chemin_du_dessin_courant, plan + "\\plan.ato");  // the version named its drawing
+  EXPECT_EQ(chemin_du_dessin_courant, plan + "/plan.ato");  // the version named its drawing
   fenetre_.Ouvrir_Special_read_file(7);  // outside the list: nothing
 }
 

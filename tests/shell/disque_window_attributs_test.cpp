@@ -27,6 +27,7 @@
 #include "model/tforme_dessin.h"
 #include "model/tforme_textes.h"
 #include "model/panel_annuler_state.h"
+#include "platform/system/paths.h"  // to_windows_path
 #include "platform/system/process.h"
 #include "platform/vcl/graphics.h"
 #include "platform/win/clipboard.h"
@@ -38,6 +39,9 @@
 #include "framework/window_list.h"  // Window_list
 #include "foundation/trec_pref.h"
 #include "shell/unit_status.h"
+#include "support/fenetres.h"     // textes_des_enfants
+#include "support/temp_folder.h"  // TempFolder
+#include "view/numeros_des_commandes.h"  // kCmdEnregistrerCommeSi
 #include "foundation/wmain_state.h"
 #include "view/disque_window_attributs.h"
 #include "foundation/wutil.h"        // maintenant_ms
@@ -558,6 +562,56 @@ TEST_F(Titre_du_cadre, TheModifiedMarkRepaintsTheIconisedWindow) {
   EXPECT_EQ(titre(), "plan.ato - Zorid-Rozo");
   EXPECT_EQ(repeintes, 2);
   wmain_services.redessiner_la_fenetre_iconique = avant;
+}
+
+// "Enregistrer comme si.." (123) writes a copy and leaves the drawing's own
+// file as it was: the drawing stays modified under its own name, and its
+// close still asks. A copy that lands on the drawing's own file (here
+// through the folder of its own name, in the dialog's spelling) saves it.
+TEST_F(Titre_du_cadre, SaveAsItLeavesTheDrawingModifiedUnderItsOwnName) {
+  test_support::TempFolder dossier{"comme-si"};
+  const std::string propre = dossier.path() + "/propre.ato";
+  const auto garder = trec_pref.bool_check_Maintenir_les_donner_dessiner;
+  trec_pref.bool_check_Maintenir_les_donner_dessiner = 0;
+  const struct {
+    std::string nom;    // the drawing's own name, as it records it
+    std::string copie;  // the name the dialog gives
+    bool modifie;
+    std::string titre;
+  } cas[] = {
+      {platform::to_windows_path(propre), dossier.path() + "/copie.ato", true, "+*+ propre.ato - Zorid-Rozo"},
+      {"", dossier.path() + "/sans_nom.ato", true, "Zizire"},
+      {platform::to_windows_path(propre), dossier.path() + "/propre/propre.ato", false, "propre.ato - Zorid-Rozo"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.copie);
+    std::filesystem::remove(propre);
+    Nom_du_document = c.nom;
+    chemin_du_dessin_courant = c.nom;
+    SetWindowTextA(frame_, "Zizire");  // an unnamed drawing keeps it
+    fenetre->Set_dirty();
+    platform::script_answer(ScriptedAnswer::file(c.copie));
+    commande(kCmdEnregistrerCommeSi);
+    EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+    EXPECT_TRUE(std::filesystem::exists(c.modifie ? c.copie : propre));
+    EXPECT_EQ(std::filesystem::exists(propre), !c.modifie) << "the drawing's own file";
+    EXPECT_EQ(Nom_du_document, c.nom);
+    EXPECT_EQ(fenetre->Is_Dirty, c.modifie);
+    EXPECT_EQ(titre(), c.titre);
+    std::string question;
+    platform::script_answer(ScriptedAnswer::run([&question](HWND boite) {
+      question = test_support::textes_des_enfants(boite, " ");
+      PostMessageA(boite, WM_COMMAND, WPARAM(IDCANCEL), 0);
+    }));
+    EXPECT_EQ(fenetre->Canclose(), !c.modifie);
+    EXPECT_EQ(question.empty(), !c.modifie) << question;
+    if (c.modifie && !c.nom.empty()) {
+      EXPECT_NE(question.find("propre.ato"), std::string::npos) << question;
+    }
+    platform::clear_scripted_answers();
+  }
+  chemin_du_dessin_courant.clear();
+  trec_pref.bool_check_Maintenir_les_donner_dessiner = garder;
 }
 
 // ---- frames and distribution ------------------------------------------------------------------

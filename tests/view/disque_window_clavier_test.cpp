@@ -22,6 +22,7 @@
 #include "io/elements_fixture.h"  // a path the binary form keeps whole
 #include "view/disque_window_fixture.h"
 #include "view/disque_window_ouvrir.h"
+#include "model/file_names.h"  // T_String_Sorted_path
 
 namespace {
 
@@ -138,6 +139,55 @@ TEST_F(Fichier, SaveAsRefusesANameWithABackslashAndAsksAgain) {
   commande(kCmdEnregistrerSous);
   EXPECT_TRUE(std::filesystem::exists(dossier_ + "/w.ato"));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dossier_), {}), 2);
+}
+
+// With "Sauvegarde incrémentielle" on, the versions menu (5099) lists the
+// versions Save As and Save made of a name in the dialog's spelling, in the
+// folder they were written to, and its item's command reads one of them.
+TEST_F(Fichier, TheVersionsMenuListsTheVersionsTheSaveMade) {
+  trec_pref.bool_sauvegarde_incrementielle = -1;
+  const struct {
+    const char* nom;        // as the dialog gives it, under the case's folder
+    const char* versions;   // the folder the save keeps them in
+    const char* premiere;   // and the first one's name
+  } cas[] = {
+      {"plan.ato", "plan", "plan#1.ato"},
+      {"plan/plan.ato", "plan", "plan#1.ato"},  // written beside its folder
+      {"xplan/plan.ato", "xplan/plan", "plan#1.ato"},
+      {"carte.v2.ato", "carte", "carte#1.v2.ato"},
+      {"plan#2.ato", "plan", "plan#1.ato"},  // a version saved as itself
+  };
+  int i = 0;
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const std::string ici = dossier_ + "/cas" + std::to_string(i++);
+    std::filesystem::create_directories(ici);
+    fenetre->Set_dirty();
+    platform::script_answer(ScriptedAnswer::file(ici + "/" + c.nom));
+    commande(kCmdEnregistrerSous);
+    fenetre->Set_dirty();
+    commande(kCmdEnregistrer);
+    const std::string versions = ici + "/" + c.versions + "/";
+    ASSERT_TRUE(std::filesystem::exists(versions + c.premiere));
+    // The menu the command shows at the cursor.
+    HMENU menu = fenetre->Menu_des_versions();
+    EXPECT_NE(menu, nullptr) << "no versions found";
+    if (menu == nullptr) continue;
+    ASSERT_EQ(GetMenuItemCount(menu), 2);
+    char premier[256] = {};
+    GetMenuStringA(menu, 0, premier, sizeof premier, MF_BYPOSITION);
+    EXPECT_EQ(std::string(premier).rfind(std::string(c.premiere) + " - ", 0), 0u) << premier;
+    DestroyMenu(menu);
+    const auto& liste = *fenetre->Globe_La_liste_des_noms_de_fichiers;
+    std::string seconde = c.premiere;
+    seconde.replace(seconde.find('1'), 1, "2");
+    EXPECT_EQ(platform::to_linux_path(liste[1]->pc_chemin_complet), versions + seconde);
+    // Its second item read: the drawing is version 2, named by its own name.
+    chemin_du_dessin_courant.clear();
+    commande(TDisque_window_base::kPremiereVersion + 1);
+    EXPECT_FALSE(chemin_du_dessin_courant.empty());
+    EXPECT_EQ(chemin_du_dessin_courant.find('#'), std::string::npos) << chemin_du_dessin_courant;
+  }
 }
 
 TEST_F(Fichier, PeriodicCopyOfANamedDrawing) {
