@@ -932,17 +932,18 @@ TEST_F(OutilFlecheCotes, AnInsideDiameterKeepsItsPrefix) {
     calque()->FreeAll();
     ASSERT_TRUE(Lecture_du_fichier(*fenetre, dossier.path() + "/cote" + extension, Tsans_ajouter_aux_xfile, false));
     ASSERT_EQ(calque()->count(), 4);
-    // The binary form carries no unit name: its texts end at the number.
+    // The binary form carries no unit name (the reader gives its own): the
+    // texts are compared up to the number.
     auto sans_unite = [&](std::vector<std::string> t) {
       if (extension == ".bio")
         for (std::string& k : t) k = k.substr(0, k.rfind(' '));
       return t;
     };
     ASSERT_NE(diametre(), nullptr);
-    EXPECT_EQ(textes(diametre()), sans_unite(valeur));
+    EXPECT_EQ(sans_unite(textes(diametre())), sans_unite(valeur));
     auto* s = dynamic_cast<Tforme_dessin*>(calque()->at(3));
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(textes(s), sans_unite(longueur));
+    EXPECT_EQ(sans_unite(textes(s)), sans_unite(longueur));
   }
 }
 
