@@ -170,6 +170,10 @@ bool lecture_des_cotations(Tforme_dessin& f) {
     f.valeur_mesuree = decode_name(ligne_courante);
     return true;
   }
+  if (line_contain(kCle_du_prefixe_de_la_cote)) {
+    f.prefixe_de_la_cote = decode_name(ligne_courante);
+    return true;
+  }
   T_forme_cotation& c = f.cotation;
   for (const Tcle_cotation& k : cles_cotation)
     if (line_contain(k.cle)) {

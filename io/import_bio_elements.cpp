@@ -176,6 +176,12 @@ void Lecteur_bio::lecture_d_une_forme_de_dessin() {
           f->valeur_mesuree = texte_ansi_du_fichier_bio(t);
           break;
         }
+        case kTag_du_prefixe_de_la_cote: {
+          std::string t;
+          if (!decodage_d_une_string(v, t)) throw std::out_of_range("string");
+          f->prefixe_de_la_cote = texte_ansi_du_fichier_bio(t);
+          break;
+        }
         case 97: f->show_rect_cadre = v != 0; break;
         case 98: f->show_rect_cadre_avec_cette_couleur = std::uint32_t(v); break;
         default: break;

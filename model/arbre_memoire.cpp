@@ -1,5 +1,9 @@
 #include "model/arbre_memoire.h"
 
+#include <utility>  // pair
+
+#include "platform/vcl/tree_nodes.h"
+
 Tarbre_memoire::Entree* Tarbre_memoire::inserer(Entree* parent, std::size_t index, const std::string& text,
                                                  void* data) {
   auto e = std::make_unique<Entree>();
@@ -44,4 +48,17 @@ std::vector<std::string> Tarbre_memoire::textes(entry parent) const {
   std::vector<std::string> t;
   for (const auto& e : p->enfants) t.push_back(e->texte);
   return t;
+}
+
+void Tarbre_memoire::Copier_dans(TTreeNodes& items) const {
+  // Each entry before its descendants, then its next sibling: the children
+  // are stacked last first, so that the first is taken next.
+  std::vector<std::pair<const Entree*, TTreeNode*>> a_faire;
+  for (auto e = racine.enfants.rbegin(); e != racine.enfants.rend(); ++e) a_faire.emplace_back(e->get(), nullptr);
+  while (!a_faire.empty()) {
+    const auto [e, parent] = a_faire.back();
+    a_faire.pop_back();
+    TTreeNode* n = items.AddChild(parent, e->texte);
+    for (auto c = e->enfants.rbegin(); c != e->enfants.rend(); ++c) a_faire.emplace_back(c->get(), n);
+  }
 }

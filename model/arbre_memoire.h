@@ -9,6 +9,8 @@
 
 #include "model/deformations.h"  // node_tree_objet
 
+class TTreeNodes;  // platform/vcl/tree_nodes.h
+
 class Tarbre_memoire : public node_tree_objet {
  public:
   struct Entree {
@@ -31,6 +33,10 @@ class Tarbre_memoire : public node_tree_objet {
   static Entree* de(entry e) { return static_cast<Entree*>(e); }
   // The texts of the children of `parent` (nil: the root level), in order.
   std::vector<std::string> textes(entry parent) const;
+  // The whole tree as tree view items, in the same order, appended to
+  // `items` (whose first item is then this tree's top one). Does not
+  // recurse: a tree thousands of levels deep is safe.
+  void Copier_dans(TTreeNodes& items) const;
 
  private:
   Entree* inserer(Entree* parent, std::size_t index, const std::string& text, void* data);

@@ -216,6 +216,7 @@ node* Tforme_dessin::Clone() {
   if (col_degra) c->col_degra = copie_des_stops(col_degra);
   c->cotation = cotation;
   c->valeur_mesuree = valeur_mesuree;
+  c->prefixe_de_la_cote = prefixe_de_la_cote;
   c->calcul();
   return c;
 }

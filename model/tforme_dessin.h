@@ -109,6 +109,11 @@ class Tforme_dessin : public Tforme_dessin_base {
   // Kept with the shape and written with it: the text cannot be measured
   // again from the leader.
   std::string valeur_mesuree;
+  // What the dimension texts say before the length they measure (the arrow
+  // tool's diameter drawn inside a circle says "Ø="); empty: nothing. The
+  // texts are rebuilt from the length at every recompute: the shape keeps
+  // it and writes it with them.
+  std::string prefixe_de_la_cote;
 
   // ---- accessors
   std::int32_t Get_x() override { return x; }
@@ -515,3 +520,6 @@ inline constexpr const char* kCle_sans_progression = "widths without progression
 // of either form (a text record in the binary one); older readers skip it.
 inline constexpr const char* kCle_de_la_valeur_mesuree = "cotation valeur";
 inline constexpr std::int32_t kTag_de_la_valeur_mesuree = 51;
+// The text written before a dimension's length, likewise.
+inline constexpr const char* kCle_du_prefixe_de_la_cote = "cotation prefixe";
+inline constexpr std::int32_t kTag_du_prefixe_de_la_cote = 52;

@@ -152,6 +152,7 @@ void Tforme_dessin::set_indiquer_angle(bool* changed) {
 
 void Tforme_dessin::Calcul_cotation() {
   if (!listtabpt) listtabpt = std::make_unique<o_listtabpt>();
+  const std::int32_t avant_le_calcul = listtabpt->count();
   const bool special = cotation.debut == 11 || cotation.fin == 11 || cotation.fin == 13;
   if (special && (is_avec_des_splines() || is_avec_des_arc())) {
     // The outline replaces the path's own arrays in its list, which then
@@ -168,6 +169,10 @@ void Tforme_dessin::Calcul_cotation() {
   }
   elements->Cotation(x, y, listtabpt.get(), cotation, cotation.une_couleur_bien_choisie,
                      cotation.la_couleur_texte_cotation, cotation.check_symbole_dessous);
+  // Only the texts this computation made: those already there have theirs.
+  if (!prefixe_de_la_cote.empty())
+    for (std::int32_t i = avant_le_calcul; i < listtabpt->count(); ++i)
+      if (auto* t = dynamic_cast<o_cote_pt*>(listtabpt->at(i)); t != nullptr) t->texte = prefixe_de_la_cote + t->texte;
 }
 
 void Tforme_dessin::Poser_la_valeur_mesuree() {

@@ -113,6 +113,8 @@ void Tforme_dessin::Export_ato_cotation(TStream* s) {
   ligne(s, "tolerance_libeler_plus=\"" + c_str(c.rec_tolerance.plus, sizeof c.rec_tolerance.plus) + "\"");
   ligne(s, "tolerance_libeler_moins=\"" + c_str(c.rec_tolerance.moins, sizeof c.rec_tolerance.moins) + "\"");
   if (!valeur_mesuree.empty()) ligne(s, std::string(kCle_de_la_valeur_mesuree) + "=\"" + valeur_mesuree + "\"");
+  if (!prefixe_de_la_cote.empty())
+    ligne(s, std::string(kCle_du_prefixe_de_la_cote) + "=\"" + prefixe_de_la_cote + "\"");
 }
 
 void Tforme_dessin::Export_ato_taquets(TStream* s) {
@@ -366,6 +368,7 @@ void Tforme_dessin::Export_ato_binaire(node* t) {
     entier(95, std::lrint(c.angle_un_des_taquets));
     entier(96, std::lrint(c.angle_dos_des_taquets));
     if (!valeur_mesuree.empty()) t->Export_ato_binaire_string(kTag_de_la_valeur_mesuree, valeur_mesuree);
+    if (!prefixe_de_la_cote.empty()) t->Export_ato_binaire_string(kTag_du_prefixe_de_la_cote, prefixe_de_la_cote);
   }
   drapeau(48, c.boolean_tangente_activer);
   if (c.boolean_tangente_activer) {

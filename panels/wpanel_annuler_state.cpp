@@ -38,6 +38,8 @@
 #include "platform/win/menus.h"
 #include "platform/win/resources.h"        // LoadBitmapA
 #include "platform/win/win.h"
+#include "model/arbre_memoire.h"            // Tarbre_memoire::Copier_dans
+#include "view/console_fwd.h"              // console_TreeView1
 #include "view/services_de_la_fenetre.h"
 #include "view/panneaux_state.h"           // wpanel_annuler_state
 #include "view/woutil.h"                   // the dark interface toggle
@@ -367,15 +369,16 @@ void twpanel_annuler_state::WMLBUTTONDOWN(TMessage& msg) {
       dans(rectangle_annuler_list_case, x, y))
     Inverser_l_historique();
   if (dans(rect_sigma, x, y)) {
-    const bool premier = MessageBox(hwindow, 8944, MB_YESNO | MB_ICONQUESTION) == IDYES;
-    const bool second = !premier && MessageBox(hwindow, 8943, MB_YESNO | MB_ICONQUESTION) == IDYES;
-    // The report's tree: one top item, the steps beneath it.
+    // "Remplacer les caractères accentuées ?": plain letters; else "... par
+    // des tags html ?": HTML references. The answers go where their texts
+    // say, the report's fourth option being the HTML one.
+    const bool lettres = MessageBox(hwindow, 8944, MB_YESNO | MB_ICONQUESTION) == IDYES;
+    const bool html = !lettres && MessageBox(hwindow, 8943, MB_YESNO | MB_ICONQUESTION) == IDYES;
+    // The report walks the property console's tree from its top item; while
+    // no console exists the tree is empty and the report says 0 entries.
     TTreeNodes arbre;
-    TTreeNode* haut = arbre.Add("Historique");
-    if (const Tannuler_list* l = Liste_d_annulation_des_panneaux())
-      for (std::int32_t i = 0; i < l->count(); ++i)
-        if (const Tannuler_object* o = l->at(i)) arbre.AddChild(haut, o->ce_nom_de_l_element_annuler);
-    Dans_le_presse_papier(hwindow, haut, total, second, premier);
+    if (console_TreeView1 != nullptr) console_TreeView1->Copier_dans(arbre);
+    Dans_le_presse_papier(hwindow, arbre.GetFirstNode(), total, html, lettres);
   } else if (dans(rectangle_liberation, x, y)) {
     Liberer();
   }

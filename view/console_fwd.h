@@ -1,6 +1,7 @@
 #pragma once
 // The property console form (`TForm_console`) as the view sees it: its
-// tree view, where the XML import lists the tree it drew, and its display
+// tree view, where the XML import lists the tree it drew and which the
+// history panel's sum sign copies to the clipboard, and its display
 // read-outs. The form installs both while it exists; while no console is
 // open the XML import lists nothing and the paints report nowhere.
 
@@ -8,10 +9,10 @@
 
 #include "platform/base/types.h"  // HWND
 
-class node_tree_objet;
+class Tarbre_memoire;
 class tcol_plan;
 
-extern node_tree_objet* console_TreeView1;
+extern Tarbre_memoire* console_TreeView1;
 
 // The time of the drawing window's last paint (ms) and the drawing's
 // element count, shown by the console while it is visible; nil while no

@@ -26,6 +26,7 @@
 #include "foundation/wutil.h"          // maintenant_ms
 #include "foundation/wutil_files.h"    // Lecture_de_ce_fichier_txt, taille_du_fichier
 #include "framework/message_box.h"     // MessageBox_printf
+#include "model/arbre_memoire.h"    // Tarbre_memoire: the console's tree
 #include "view/console_fwd.h"       // console_TreeView1
 #include "view/disque_window_commandes.h"  // kCmdApresCentragePostScript
 #include "view/outils.h"                 // Ttool_drawing: the palette painted before a reading

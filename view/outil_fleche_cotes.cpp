@@ -322,9 +322,11 @@ void Toutil_fleche::ajoute_cotation(Tfleche_relacher& r) {
     // 4. Number format.
     format_par_unite(c.rec_echelle, 1, 10, "Cm", 1, 1000, "M");
     police_et_decimales(c.rec_echelle, L);
+    // 5. A diameter drawn inside its circle says so before its length, at
+    // this computation and every later one.
+    if (Kind_of_Cotation == KOC_cercle && !extra_cercle) D->prefixe_de_la_cote = "Ø=";
     D->calcul();
-    // 5, 6.
-    if (Kind_of_Cotation == KOC_cercle && !extra_cercle) pour_chaque_texte(D, [](o_cote_pt& t) { t.texte = "Ø=" + t.texte; });
+    // 6.
     sans_effets(D);
     // 7.
     Inserer_dans_le_dessin(dessin, D);

@@ -2,8 +2,11 @@
 // numbers, switches and dimension arrows, and a layer that goes while the
 // tree shows its elements.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>  // none_of
+#include <cstring>    // memcpy
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -35,6 +38,10 @@
 #include "view/disque_window_ouvrir.h"  // Lecture_du_fichier
 #include "foundation/u_two_trans.h"     // progress_services: the console bar
 #include "foundation/wmain_state.h"     // fenetres_enfants_creees
+#include "panels/wpanel_annuler.h"      // twpanel_annuler_state: the history panel
+#include "platform/win/clipboard.h"
+#include "platform/win/resources.h"     // string_table_text
+#include "support/fenetres.h"           // textes_des_enfants, sans_blancs
 
 namespace {
 
@@ -500,6 +507,102 @@ TEST_F(ConsoleAncree, DocksInTheFrameOrFloatsAsTheSettingSays) {
     EXPECT_EQ(Form_console, nullptr);
     EXPECT_EQ(console_dans_le_cadre, nullptr);
   }
+}
+
+
+// The sum sign of the history panel asks whether to replace the accented
+// letters (8944), else whether to write them as HTML references (8943), and
+// puts the console's tree on the clipboard as an HTML report (8296); a
+// clipboard held by another window gives 8363 and leaves it as it was.
+TEST_F(ConsoleProprietes, TheHistorySumSignCopiesTheConsolesTreeAsAReport) {
+  remplir();
+  ASSERT_FALSE(console_->arbre.racine.enfants.empty());
+  std::function<std::int32_t(const Entree&)> entrees = [&](const Entree& e) {
+    std::int32_t n = 1;
+    for (const auto& c : e.enfants) n += entrees(*c);
+    return n;
+  };
+  const std::int32_t nombre = entrees(console_->arbre.racine) - 1;
+  dessin().Annul_Action_avec_une_chaine_et_a_time("Grouper", 1234, TK_Pas_d_indication_du_temps);
+  auto* etat = new twpanel_annuler_state(&cadre_, "panel_annuler_state");  // freed with its window
+  MoveWindow(etat->hwindow, 0, 300, 260, 56, TRUE);
+  ShowWindow(etat->hwindow, SW_SHOW);
+  InvalidateRect(etat->hwindow, nullptr, FALSE);
+  UpdateWindow(etat->hwindow);
+  ASSERT_GE(etat->total, 1234);
+  ASSERT_FALSE(IsRectEmpty(&etat->rect_sigma));
+  const LPARAM sigma = MAKELPARAM((etat->rect_sigma.left + etat->rect_sigma.right) / 2,
+                                  (etat->rect_sigma.top + etat->rect_sigma.bottom) / 2);
+  std::vector<std::string> boites;
+  auto repondre = [&](int bouton) {
+    platform::script_answer(platform::ScriptedAnswer::run([&boites, bouton](HWND b) {
+      boites.push_back(test_support::sans_blancs(test_support::textes_des_enfants(b)));
+      PostMessageA(b, WM_COMMAND, WPARAM(bouton), 0);
+    }));
+  };
+  auto chaine = [](std::int32_t id) { return test_support::sans_blancs(platform::string_table_text(id)); };
+  auto presse_papier = [] {
+    std::string t;
+    if (!OpenClipboard(nullptr)) return t;
+    if (auto h = static_cast<HGLOBAL>(GetClipboardData(CF_TEXT))) {
+      t = static_cast<const char*>(GlobalLock(h));
+      GlobalUnlock(h);
+    }
+    CloseClipboard();
+    return t;
+  };
+  auto sans_octet_haut = [](const std::string& t) {
+    return std::none_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+  };
+  ASSERT_EQ(console_->arbre.racine.enfants[0]->texte.rfind("calque ", 0), 0u);  // the top item
+  struct Cas {
+    const char* quoi;
+    std::vector<int> reponses;  // to 8944, then 8943
+    bool lettres, html;
+  };
+  for (const Cas& c : {Cas{"plain letters", {IDYES}, true, false}, Cas{"HTML references", {IDNO, IDYES}, false, true},
+                       Cas{"unchanged", {IDNO, IDNO}, false, false}}) {
+    SCOPED_TRACE(c.quoi);
+    boites.clear();
+    for (int r : c.reponses) repondre(r);
+    repondre(IDOK);
+    SendMessageA(etat->hwindow, WM_LBUTTONDOWN, 0, sigma);
+    pomper();
+    ASSERT_EQ(boites.size(), c.reponses.size() + 1);
+    // A box reads as its icon, its text and its buttons.
+    EXPECT_EQ(boites[0], "question" + chaine(8944) + "&Oui&Non");
+    if (c.reponses.size() > 1) EXPECT_EQ(boites[1], "question" + chaine(8943) + "&Oui&Non");
+    EXPECT_EQ(boites.back(), "information" + chaine(8296) + "OK");
+    const std::string r = presse_papier();
+    // The console's tree from its top item, every entry counted.
+    const std::string compte = " = " + std::to_string(nombre) + "<br></br>\r\n";
+    const std::size_t k = r.find(compte);
+    ASSERT_NE(k, std::string::npos) << r;
+    const std::string premiere = r.substr(k + compte.size(), r.find("\r\n", k + compte.size()) - k - compte.size());
+    EXPECT_EQ(premiere.rfind("calque ", 0), 0u) << premiere;
+    EXPECT_EQ(premiere.substr(premiere.size() - 4), "<br>") << premiere;
+    EXPECT_THAT(r, ::testing::HasSubstr(std::to_string(etat->total) + " millisecondes"));
+    EXPECT_EQ(r.find("&sum;") != std::string::npos, !c.lettres);
+    EXPECT_EQ(sans_octet_haut(r), c.lettres || c.html) << r;
+  }
+  // Another window holds the clipboard: the report is not placed.
+  ASSERT_TRUE(OpenClipboard(cadre_.hwindow));
+  EmptyClipboard();
+  const char avant[] = "avant";
+  HGLOBAL m = GlobalAlloc(GMEM_MOVEABLE, sizeof avant);
+  std::memcpy(GlobalLock(m), avant, sizeof avant);
+  GlobalUnlock(m);
+  SetClipboardData(CF_TEXT, m);
+  boites.clear();
+  repondre(IDNO);
+  repondre(IDNO);
+  repondre(IDOK);
+  SendMessageA(etat->hwindow, WM_LBUTTONDOWN, 0, sigma);
+  pomper();
+  CloseClipboard();
+  ASSERT_EQ(boites.size(), 3u);
+  EXPECT_EQ(boites[2], "error" + chaine(8363) + "OK");
+  EXPECT_EQ(presse_papier(), "avant");
 }
 
 }  // namespace

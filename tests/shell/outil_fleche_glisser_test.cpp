@@ -872,6 +872,81 @@ TEST_F(OutilFlecheCotes, TheLeaderKeepsItsMeasuredValueThroughASaveAndACopy) {
   }
 }
 
+// A diameter drawn inside its circle says "Ø=" before its length, which its
+// recompute measures again: the prefix stays through a recompute, a copy,
+// Annuler and Refaire, and a save in either form and a reopen; a dimension
+// without it comes back without it.
+TEST_F(OutilFlecheCotes, AnInsideDiameterKeepsItsPrefix) {
+  RegWritePrivateProfileInt(kSectionAssocier, kCleAssocier, 4);
+  auto* cercle = new Tforme_dessin(3000, 3000);
+  cercle->Get_elements()->add_cercle(1500);
+  cercle->calcul();
+  Inserer_dans_le_dessin(dessin(), cercle);
+  dessin()->Annul_String("avant");
+  sur_la_pastille(cercle, KOC_cercle, {1500, 3000}, {4500, 3000}, 1);
+  tirer({200, 200}, {{260, 210}}, kCtrl);
+  ASSERT_EQ(calque()->count(), 2);
+  auto diametre = [&] { return dynamic_cast<Tforme_dessin*>(calque()->at(1)); };
+  ASSERT_NE(diametre(), nullptr);
+  const std::vector<std::string> valeur = textes(diametre());
+  ASSERT_FALSE(valeur.empty());
+  for (const std::string& t : valeur) ASSERT_EQ(t.rfind("Ø=", 0), 0u) << t;
+  diametre()->calcul();
+  EXPECT_EQ(textes(diametre()), valeur) << "recomputed";
+  std::unique_ptr<node> copie(diametre()->Clone());
+  EXPECT_EQ(textes(dynamic_cast<Tforme_dessin*>(copie.get())), valeur) << "copied";
+  SendMessageA(hwnd(), WM_COMMAND, 133, 0);  // Annuler
+  ASSERT_EQ(calque()->count(), 1);
+  SendMessageA(hwnd(), WM_COMMAND, 134, 0);  // Refaire
+  ASSERT_EQ(calque()->count(), 2);
+  EXPECT_EQ(textes(diametre()), valeur) << "redone";
+  // Half as long, measured again with its prefix.
+  TestNode* fin = diametre()->elements->noeud(1);
+  fin->x /= 2;
+  fin->y /= 2;
+  diametre()->calcul();
+  const std::vector<std::string> moitie = textes(diametre());
+  ASSERT_FALSE(moitie.empty());
+  EXPECT_EQ(moitie[0].rfind("Ø=", 0), 0u) << moitie[0];
+  EXPECT_NE(moitie, valeur);
+  fin->x *= 2;
+  fin->y *= 2;
+  diametre()->calcul();
+  // A segment dimension beside it, without a prefix.
+  Tforme_dessin* f = chemin({{1500, 6000}, {4500, 6000}});
+  sur_la_pastille(f, KOC_Segment, {1500, 6000}, {4500, 6000}, 1);
+  tirer({200, 380}, {{200, 370}, {200, 360}});
+  ASSERT_EQ(calque()->count(), 4);
+  auto* segment = dynamic_cast<Tforme_dessin*>(calque()->at(3));
+  ASSERT_NE(segment, nullptr);
+  const std::vector<std::string> longueur = textes(segment);
+  ASSERT_FALSE(longueur.empty());
+  EXPECT_NE(longueur[0].rfind("Ø=", 0), 0u) << longueur[0];
+  const test_support::TempFolder dossier{"diametre"};
+  for (const std::string extension : {".ato", ".bio"})
+    ASSERT_TRUE(fenetre->Sauvegarder_en_ATO(platform::to_windows_path(dossier.path() + "/cote" + extension), false,
+                                            false, false, false));
+  for (const std::string extension : {".ato", ".bio"}) {
+    SCOPED_TRACE(extension);
+    calque()->vide_selection();
+    calque()->FreeAll();
+    ASSERT_TRUE(Lecture_du_fichier(*fenetre, dossier.path() + "/cote" + extension, Tsans_ajouter_aux_xfile, false));
+    ASSERT_EQ(calque()->count(), 4);
+    // The binary form carries no unit name (the reader gives its own): the
+    // texts are compared up to the number.
+    auto sans_unite = [&](std::vector<std::string> t) {
+      if (extension == ".bio")
+        for (std::string& k : t) k = k.substr(0, k.rfind(' '));
+      return t;
+    };
+    ASSERT_NE(diametre(), nullptr);
+    EXPECT_EQ(sans_unite(textes(diametre())), sans_unite(valeur));
+    auto* s = dynamic_cast<Tforme_dessin*>(calque()->at(3));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(sans_unite(textes(s)), sans_unite(longueur));
+  }
+}
+
 // A side of 3750 twips (66.1 mm) measured in every display unit at three
 // zooms: the label says the length in the unit, whatever the zoom, except
 // in pixels, which are the screen's.
