@@ -10,7 +10,7 @@
 #include <string>
 
 #include "foundation/trec_pref.h"    // "Activer les timers"
-#include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "foundation/echec_signale.h"  // Signaler_l_echec, the failures said during a write
 #include "foundation/palette_au_repos.h"  // Palette_au_repos
 #include "foundation/trace_log.h"  // Trace_log
 #include "framework/associations.h"  // Open_fichier_avec_extension, get_directory_avec_extension, open_processing_auto_cle, Commande_de_la_classe, Classe_enregistree, Programme_installe, Lancer_la_commande, lunch_processing_auto_cle
@@ -252,6 +252,7 @@ void TDisque_window_base::Export_persistence_of_vision() {
 
 bool TDisque_window_base::Exporter_pov(const std::string& nom) {
   std::string rapport;
+  const unsigned echecs_avant = Nombre_d_echecs_affiches();
   if (!Ecrire_l_export(hwindow, nom, [&](const std::string& temporaire) {
         TpovStream pov(temporaire);
         rapport = wmsg.col_dessin != nullptr ? wmsg.col_dessin->Export_Image_POV(hwindow, &pov) : std::string();
@@ -263,6 +264,10 @@ bool TDisque_window_base::Exporter_pov(const std::string& nom) {
   Prevoir_la_taille_du_fichier(TPEV_Other, file_size(nom), "Pov");
   Offre_d_ouverture(*this, ".pov", nom, 0, 0, true);
   if (!rapport.empty()) Unit_status::Show_string(rapport);
+  // A failure said while the scene was written (a texture library that
+  // cannot be read) would be covered at once by the texts above: it is
+  // said again, last, so that it stays on the status line.
+  if (Nombre_d_echecs_affiches() != echecs_avant) Afficher_un_echec(Dernier_echec_affiche());
   return true;
 }
 

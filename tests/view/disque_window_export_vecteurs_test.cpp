@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/echec_signale.h"  // Installer_l_affichage_des_echecs
 #include "foundation/unity.h"  // Convertir_ce_numerique_en_string_separer_par_des_virgules
 #include "foundation/uregedit.h"
 #include "foundation/wutil_files.h"  // Dossier_temporaire
@@ -27,6 +28,7 @@
 #include "foundation/taille_doc_state.h"     // Rec_Taille_doc_partage
 #include "model/index_color.h"               // T_Col_point_couleur, T_index_color
 #include "model/col_plan_jpeg.h"  // Ecrire_le_dessin_en_jpeg
+#include "model/pov_stream.h"     // set_dossier_des_textures_pov
 #include "model/noeuds_chemin.h"  // QuarteNode, QuartiNode
 #include "model/tforme_dessin.h"
 #include "platform/codecs/png_file.h"        // read_png
@@ -160,6 +162,47 @@ TEST_F(ExportVecteurs, DxfHpglAndPovray) {
   }
   REQUIRE_TOOL("povray");
   accepte({"povray", "+I" + l("d.pov"), "+W16", "+H16", "-D", "-GA", "+O" + l("d.png")});
+}
+
+// "Un fichier Persistence Raytracer Pov..." (127) ends with the scene's
+// name and size on the status line; a texture library that cannot be read
+// (here a folder of its name) is said in red during the write, and that
+// failure is what the line still shows at the end.
+TEST_F(ExportVecteurs, AnUnreadableTextureLibraryStaysOnTheStatusLineAfterThePovCommand) {
+  struct Cas {
+    const char* quoi;
+    bool bibliotheque_illisible;
+  };
+  for (const Cas& c : {Cas{"sans bibliothèque", false}, Cas{"bibliothèque illisible", true}}) {
+    SCOPED_TRACE(c.quoi);
+    const std::string textures = l(std::string("textures-") + (c.bibliotheque_illisible ? "1" : "0"));
+    std::filesystem::create_directories(textures);
+    if (c.bibliotheque_illisible) std::filesystem::create_directory(textures + "/texture.txt");
+    set_dossier_des_textures_pov(textures + "/");
+    LigneDEtatTemoin temoin;
+    // As the program's shell shows a failure: in red, for 9 seconds.
+    Installer_l_affichage_des_echecs(
+        [](const std::string& t) { Unit_status::Show_a_message(t.c_str(), 9000, kStatusRouge, 0); });
+    platform::script_answer(platform::ScriptedAnswer::button(IDOK));  // the POV-Ray options
+    platform::script_answer(platform::ScriptedAnswer::file(l("scene.pov")));
+    commande(127);
+    Installer_l_affichage_des_echecs(nullptr);
+    set_dossier_des_textures_pov("");
+    EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+    ASSERT_TRUE(std::filesystem::exists(l("scene.pov")));
+    const std::string& affiche = temoin.ligne.affiche;
+    if (c.bibliotheque_illisible) {
+      EXPECT_NE(affiche.find(textures + "/texture.txt"), std::string::npos) << affiche;
+      ASSERT_FALSE(temoin.ligne.messages.empty());
+      EXPECT_EQ(temoin.ligne.messages.back().couleur, kStatusRouge);
+    } else {
+      EXPECT_EQ(affiche.find("texture.txt"), std::string::npos) << affiche;
+      const auto& ch = temoin.ligne.chaines;
+      EXPECT_TRUE(std::any_of(ch.begin(), ch.end(), [](const std::string& t) {
+        return t.rfind("Fichier Persistence of Vision =", 0) == 0;
+      }));
+    }
+  }
 }
 
 // The files of the temporary folder, by name.
