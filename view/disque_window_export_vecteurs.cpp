@@ -48,6 +48,7 @@
 #include "framework/occupation.h"   // occuper, libre
 #include "framework/status_line.h"           // Unit_status
 #include "framework/wmain_services.h"                 // Invalidate_les_panneaux
+#include "view/barre_de_la_console.h"  // Barre_de_la_console
 #include "view/disque_window_base.h"
 #include "view/disque_window_export.h"
 #include "view/ecriture_d_un_export.h"  // Ecrire_l_export
@@ -422,6 +423,9 @@ bool TDisque_window_base::Export_Wmsg_PDF(const std::string& nom_demande) {
     }
   // From here until the command ends, however it ends.
   const Marque_occupee occupe(kOccupeLecture);
+  // The console's bar, for the pictures' writer to move; it shows where the
+  // console does and is hidden again when the command ends.
+  const Barre_de_la_console barre(100);
   std::string nom = nom_demande;
   verifier_ext(nom, ".pdf");
   const std::string::size_type p = nom.find_last_of("\\/");

@@ -29,6 +29,7 @@
 #include "model/index_color.h"               // T_Col_point_couleur, T_index_color
 #include "model/col_plan_jpeg.h"  // Ecrire_le_dessin_en_jpeg
 #include "model/pov_stream.h"     // set_dossier_des_textures_pov
+#include "bitmap/forme_bitmap.h"  // Tforme_TBitMap
 #include "model/noeuds_chemin.h"  // QuarteNode, QuartiNode
 #include "model/tforme_dessin.h"
 #include "platform/codecs/png_file.h"        // read_png
@@ -47,6 +48,7 @@
 #include "view/disque_window_fixture.h"
 #include "view/wpreview.h"  // the preview's PDF
 #include "../dialogs/ligne_d_etat_temoin.h"  // LigneDEtatTemoin
+#include "barre_de_la_console_temoin.h"        // BarreDeLaConsoleTemoin
 
 namespace {
 
@@ -203,6 +205,31 @@ TEST_F(ExportVecteurs, AnUnreadableTextureLibraryStaysOnTheStatusLineAfterThePov
       }));
     }
   }
+}
+
+// The PDF command (10218) shows the console's bar for the time of the
+// export: the pictures' writer moves it along the picture's rows, and it is
+// hidden again at the end.
+TEST_F(ExportVecteurs, ThePdfCommandShowsTheConsoleBarThatThePicturesMove) {
+  REQUIRE_TOOL("gs");
+  auto* image = new TBitmap(37, 23);
+  image->SetPixelFormat(pf24bit);
+  fenetre->wmsg.col_dessin->calque(0)->metalist::insert(
+      new Tforme_TBitMap(0, 0, 9000, 6000, image, 0, "", 12, "Arial", 0, ""));
+  BarreDeLaConsoleTemoin barre;
+  platform::script_answer(platform::ScriptedAnswer::file(l("d.pdf")));
+  commande(10218);
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  ASSERT_TRUE(std::filesystem::exists(l("d.pdf")));
+  const std::vector<std::string>& vus = barre.vus();
+  ASSERT_GE(vus.size(), 3u);
+  EXPECT_EQ(vus[0], "0..100 @ 0");
+  EXPECT_EQ(vus[1], "montrée");
+  EXPECT_EQ(vus.back(), "cachée");
+  EXPECT_EQ(std::count(vus.begin(), vus.end(), "montrée"), 1);
+  // The picture's 23 rows, the last one reached while the bar shows.
+  EXPECT_NE(std::find(vus.begin() + 2, vus.end() - 1, "0..23 @ 23"), vus.end() - 1) << testing::PrintToString(vus);
+  EXPECT_FALSE(barre.montree_a_la_fin());
 }
 
 // The files of the temporary folder, by name.
