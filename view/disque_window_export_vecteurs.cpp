@@ -184,9 +184,8 @@ void TDisque_window_base::Export_vml() {
   verifier_ext(nom, ".htm");
   const std::int64_t debut = maintenant();
   const bool ecrit = wmsg.col_dessin != nullptr && Ecrire_l_export(hwindow, nom, [&](const std::string& temporaire) {
-    bool reussi = false;
-    std::unique_ptr<THtmStream> html = THtmStream::Create(temporaire, reussi, hwindow);
-    if (!reussi || html == nullptr) throw EWriteError("création impossible");
+    // A page that cannot be created throws: said once, in the box below.
+    std::unique_ptr<THtmStream> html = THtmStream::Creer(temporaire);
     wmsg.col_dessin->Export_image_vml(html.get(), nom, page(), kAffichageVml, TMDEI_html, kBaliseImage,
                                       Rec_Taille_doc_partage.couleur, true, nullptr);
     html->Close();
