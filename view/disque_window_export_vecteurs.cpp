@@ -49,6 +49,7 @@
 #include "framework/status_line.h"           // Unit_status
 #include "framework/wmain_services.h"                 // Invalidate_les_panneaux
 #include "view/barre_de_la_console.h"  // Barre_de_la_console
+#include "framework/progress_bar.h"     // Barre_Tempo: the console's bar for the writers
 #include "view/disque_window_base.h"
 #include "view/disque_window_export.h"
 #include "view/ecriture_d_un_export.h"  // Ecrire_l_export
@@ -155,7 +156,9 @@ void TDisque_window_base::Export_svg() {
   // A failed write (said in its box) leaves the previous file, which is
   // neither offered nor measured as if it were the export.
   Omissions_de_l_export().vider();
-  const bool ecrit = wmsg.col_dessin != nullptr && wmsg.col_dessin->save_inkscape(hwindow, nom, nullptr, false);
+  // The console's bar follows the writer, hidden again once it is done.
+  const bool ecrit = wmsg.col_dessin != nullptr &&
+                     wmsg.col_dessin->save_inkscape(hwindow, nom, Barre_Tempo::_Init_console().get(), false);
   Afficher_le_temps(maintenant() - debut, "SVG");
   if (!ecrit) {
     Omissions_de_l_export().vider();
@@ -187,7 +190,7 @@ void TDisque_window_base::Export_vml() {
     // A page that cannot be created throws: said once, in the box below.
     std::unique_ptr<THtmStream> html = THtmStream::Creer(temporaire);
     wmsg.col_dessin->Export_image_vml(html.get(), nom, page(), kAffichageVml, TMDEI_html, kBaliseImage,
-                                      Rec_Taille_doc_partage.couleur, true, nullptr);
+                                      Rec_Taille_doc_partage.couleur, true, Barre_Tempo::_Init_console().get());
     html->Close();
   });
   if (ecrit) {
@@ -220,7 +223,7 @@ bool TDisque_window_base::Exporter_en_dxf(const std::string& nom) {
     if (dxf.ok) {
       const std::uint32_t debut = GetTickCount();
       dxf.write_header(page().y);
-      wmsg.col_dessin->DXF_Out(hwindow, &dxf, nullptr);
+      wmsg.col_dessin->DXF_Out(hwindow, &dxf, Barre_Tempo::_Init_console().get());
       dxf.write_end_of_file(debut);
     }
     fermer(dxf, false);
@@ -567,7 +570,8 @@ void TDisque_window_base::Export_processing_file() {
   HCURSOR avant = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
   Trace_log("Processing", esquisse);
   const bool ecrit = wmsg.col_dessin != nullptr && Ecrire_l_export(hwindow, esquisse, [&](const std::string& temporaire) {
-    wmsg.col_dessin->save_processing_file(hwindow, temporaire, Rec_Taille_doc_partage.couleur, nullptr, esquisse);
+    wmsg.col_dessin->save_processing_file(hwindow, temporaire, Rec_Taille_doc_partage.couleur,
+                                          Barre_Tempo::_Init_console().get(), esquisse);
   });
   SetCursor(avant);
   if (!ecrit) return;

@@ -232,6 +232,50 @@ TEST_F(ExportVecteurs, ThePdfCommandShowsTheConsoleBarThatThePicturesMove) {
   EXPECT_FALSE(barre.montree_a_la_fin());
 }
 
+// The DXF (115) and VML (108) exports show the console's bar for the time
+// of the writing, from 0 to the drawing's element count, moved by each
+// element written, and hide it again.
+TEST_F(ExportVecteurs, TheWritersShowTheirProgressOnTheConsoleBar) {
+  tcol_plan& plan = *fenetre->wmsg.col_dessin;
+  struct Route {
+    const char* quoi;
+    const char* fichier;
+    std::int32_t elements;  // the bar's maximum
+    bool avance;            // each element moves it
+    std::function<void()> lancer;
+  };
+  const Route routes[] = {
+      {"DXF", "d.dxf", plan.Compte_tout(false), true,
+       [this] {
+         platform::script_answer(platform::ScriptedAnswer::file(l("d.dxf")));
+         platform::script_answer(platform::ScriptedAnswer::button(IDOK));  // the DXF options
+         commande(115);
+       }},
+      {"VML", "d.htm", plan.Compte_tout(true), true,
+       [this] {
+         platform::script_answer(platform::ScriptedAnswer::file(l("d.htm")));
+         commande(108);
+       }},
+  };
+  for (const Route& r : routes) {
+    SCOPED_TRACE(r.quoi);
+    ASSERT_GT(r.elements, 1);
+    BarreDeLaConsoleTemoin barre;
+    r.lancer();
+    EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+    EXPECT_TRUE(std::filesystem::exists(l(r.fichier))) << r.fichier;
+    const std::vector<std::string>& vus = barre.vus();
+    const std::string n = std::to_string(r.elements);
+    ASSERT_GE(vus.size(), 3u);
+    EXPECT_EQ(vus[1], "montrée");
+    EXPECT_EQ(vus.back(), "cachée");
+    EXPECT_EQ(std::count(vus.begin(), vus.end(), "montrée"), 1);
+    EXPECT_NE(std::find(vus.begin(), vus.end(), "0.." + n + " @ 0"), vus.end()) << testing::PrintToString(vus);
+    if (r.avance)
+      EXPECT_NE(std::find(vus.begin(), vus.end(), "0.." + n + " @ " + n), vus.end()) << testing::PrintToString(vus);
+  }
+}
+
 // The files of the temporary folder, by name.
 std::vector<std::string> fichiers_temporaires() {
   std::vector<std::string> noms;
