@@ -54,10 +54,11 @@ void ligne(TStream* stream, const std::string& text) { write_crlf_line_ansi(stre
 
 void ligne_octets(TStream* stream, const std::string& bytes) { write_crlf_line(stream, bytes); }
 
-void pas_de_la_lettre(std::int32_t rotation, std::int32_t cx, double etire, double& dx, double& dy) {
+void pas_de_la_lettre(std::int32_t rotation, std::int32_t cx, double etire, bool le_long_du_trace, double& dx,
+                      double& dy) {
   const double a = rotation / 10.0 * std::numbers::pi / 180;
   dx = rnd(std::cos(a) * cx * 1.1 * etire);
-  dy = -rnd(std::sin(a) * cx * 1.1);
+  dy = -rnd(std::sin(a) * cx * 1.1 * (le_long_du_trace ? etire : 1.0));
 }
 
 }  // namespace textes

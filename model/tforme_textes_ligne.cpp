@@ -136,7 +136,7 @@ void tforme_ligne::calcul() {
     const SIZE e = m.texte(c);
     tenir(px, py, px + e.cx * boite, py + e.cy);
     double dx = 0, dy = 0;
-    textes::pas_de_la_lettre(rotation, e.cx, etire, dx, dy);
+    textes::pas_de_la_lettre(rotation, e.cx, etire, true, dx, dy);  // the GDI steps
     px += dx;
     py += dy;
     tenir(px, py, px + e.cx * boite, py + e.cy);

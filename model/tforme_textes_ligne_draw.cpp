@@ -71,7 +71,7 @@ void tforme_ligne::paint(HDC dc, TRect* /*clip*/) {
       GetTextExtentPoint32A(dc, c.c_str(), 1, &e);
       SelectObject(dc, f);
       double dx = 0, dy = 0;
-      textes::pas_de_la_lettre(rotation, e.cx, etire, dx, dy);
+      textes::pas_de_la_lettre(rotation, e.cx, etire, true, dx, dy);
       px += dx;
       py += dy;
     }
@@ -149,7 +149,7 @@ void tforme_ligne::rozo(void* /*bitmap*/, HDC dc, Gdiplus::Graphics* g, TRect* c
           SIZE e{0, 0};
           GetTextExtentPoint32A(ecran, l.c_str(), 1, &e);
           double dx = 0, dy = 0;
-          textes::pas_de_la_lettre(rotation, e.cx, etire, dx, dy);
+          textes::pas_de_la_lettre(rotation, e.cx, etire, false, dx, dy);
           px += dx;
           py += dy;
         }

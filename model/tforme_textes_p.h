@@ -39,7 +39,11 @@ inline const char* bit(bool b) { return b ? "1" : "0"; }
 // The pen's step after a letter of unstretched width cx in a rainbow text
 // line turned by `rotation` tenths of a degree and stretched by `etire`:
 // 1.1 times the letter's width along the line, so the letters stand a
-// tenth apart, its run stretched like the letters themselves.
-void pas_de_la_lettre(std::int32_t rotation, std::int32_t cx, double etire, double& dx, double& dy);
+// tenth apart, its run stretched like the letters themselves. GDI turns
+// its letters and stretches them along their baseline (`le_long_du_trace`):
+// the whole step is stretched; GDI+ writes them upright, stretched across
+// the page: only the step's horizontal part is.
+void pas_de_la_lettre(std::int32_t rotation, std::int32_t cx, double etire, bool le_long_du_trace, double& dx,
+                      double& dy);
 
 }  // namespace textes

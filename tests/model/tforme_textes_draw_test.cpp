@@ -224,28 +224,36 @@ TEST_F(TextesRendu, WhiteTextLineKeepsItsPixelsInTheOwnRenderer) {
 // A stretched rainbow line stands its letters a tenth of their stretched
 // width apart in both renderers that draw glyphs: two W twice as wide
 // leave a clear gap between them, where an unstretched step would overlap
-// them and a step of the plain width would make them touch.
+// them and a step of the plain width would make them touch. Turned a
+// quarter, GDI stretches its letters along the run, up the page: so are
+// its steps.
 TEST_F(TextesRendu, RainbowLineLettersStandATenthApartWhateverTheStretch) {
-  for (const bool plus : {false, true}) {
-    SCOPED_TRACE(plus ? "GDI+" : "GDI");
+  struct Cas {
+    bool plus;
+    std::int32_t rotation;
+  };
+  for (const Cas k : {Cas{false, 0}, Cas{true, 0}, Cas{false, 900}}) {
+    SCOPED_TRACE(std::string(k.plus ? "GDI+" : "GDI") + " turned " + std::to_string(k.rotation));
     Scene s;
-    auto* l = neutre(new tforme_ligne(300, 3000, 0, "WW", "Arial", 60, false, false, false, false, 0));
+    auto* l = neutre(new tforme_ligne(300, 9000, 0, "WW", "Arial", 60, false, false, false, false, 0));
     l->une_couleur_par_lettre = true;
     l->coef_horizontal = 2000;
+    l->rotation = k.rotation;
     l->calcul();
     s.formes.emplace_back(l);
     test_support::Toile gdi(W, H), gdiplus = toile_gdiplus();
-    test_support::Toile& toile = plus ? gdiplus : gdi;
-    if (plus) {
+    test_support::Toile& toile = k.plus ? gdiplus : gdi;
+    if (k.plus) {
       en_gdiplus(s, toile);
     } else {
       en_gdi(s, toile.dc());
       SetMapMode(toile.dc(), MM_TEXT);  // pixels read back in pixels
     }
-    // The runs of inked columns.
+    // The runs of inked columns, or of inked rows for the turned line.
+    const bool droite = k.rotation == 0;
     std::vector<std::pair<int, int>> traces;
-    for (int x = 0; x < W; ++x)
-      if (toile.colonne(x) > 0) {
+    for (int x = 0; x < (droite ? W : H); ++x)
+      if ((droite ? toile.colonne(x) : toile.encres(0, x, -1, x + 1)) > 0) {
         if (traces.empty() || traces.back().second != x - 1)
           traces.emplace_back(x, x);
         else
