@@ -360,6 +360,29 @@ TEST_F(Import, TheXmlOptionFormWritesItsSettingsOnOkOnly) {
     EXPECT_STREQ(titre, "Option de l'import XML");
     EXPECT_EQ(IsDlgButtonChecked(dlg, 102), UINT(BST_CHECKED));  // "Afficher les cases" by default
     EXPECT_EQ(IsDlgButtonChecked(dlg, 103), UINT(BST_UNCHECKED));
+    // Each colour's label shows whole, and ends left of the swatches the
+    // form paints from x = 180.
+    int etiquettes = 0;
+    for (HWND c = GetWindow(dlg, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT)) {
+      char classe[16] = {}, texte[64] = {};
+      GetClassNameA(c, classe, sizeof classe);
+      GetWindowTextA(c, texte, sizeof texte);
+      if (std::string(classe) != "Static" || !std::string(texte).ends_with(" :")) continue;
+      RECT r{};
+      GetClientRect(c, &r);
+      HDC dc = GetDC(c);
+      HGDIOBJ avant = SelectObject(dc, platform::ctl::font_of(c));
+      SIZE s{0, 0};
+      GetTextExtentPoint32A(dc, texte, int(std::string(texte).size()), &s);
+      SelectObject(dc, avant);
+      ReleaseDC(c, dc);
+      EXPECT_LE(s.cx, r.right) << texte;
+      POINT droite{r.right, 0};
+      MapWindowPoints(c, dlg, &droite, 1);
+      EXPECT_LE(droite.x, 180) << texte;
+      ++etiquettes;
+    }
+    EXPECT_EQ(etiquettes, 5);
     // Over a swatch the paint cursor, elsewhere the arrow.
     Init_cursor();  // the program's named cursors
     SendMessageA(dlg, WM_MOUSEMOVE, 0, MAKELPARAM(190, 125));
