@@ -418,6 +418,8 @@ void TDisque_window_base::Export_Png_Immediatement() {
   // The whole visible drawing, whatever is selected.
   std::unique_ptr<TBitmap> image{
       Rendre_le_visible(wmsg.zoom_coef, Rec_Taille_doc_partage.couleur, pixels, true, "Export PNG ")};
+  // Nothing visible to draw, or no picture: said, not passed over.
+  if (image == nullptr && !Dessin_vide(*this)) MessageBox(hwindow, kPasFaite, MB_OK | MB_ICONERROR);
   if (image != nullptr) {
     TNGBitmap png;
     if (Assign_Dot_by_dot(&png, hwindow, image.get())) {

@@ -229,6 +229,40 @@ TEST_F(PngTransparent, TheImmediateExportsShowTheWholeVisibleDrawing) {
   Nom_du_document = document_avant;
 }
 
+// "Png en sortie immédiate" of a drawing with nothing visible says so and
+// writes no file: the empty drawing with the empty drawing's box, a drawing
+// whose one layer is hidden with "Cette opération ne s'est pas faite."
+TEST_F(PngTransparent, TheImmediatePngOfNothingVisibleIsSaid) {
+  TCalque* c = fenetre->wmsg.col_dessin->calque(0);
+  const std::string document_avant = Nom_du_document;
+  for (const bool vide : {true, false}) {
+    SCOPED_TRACE(vide ? "vide" : "calque caché");
+    if (vide) {
+      c->vide_selection();
+      c->FreeAll();
+    } else {
+      c->metalist::insert(document::carre(0, 0, 2000, RGB(0, 0, 255)));
+      c->visible = 0;
+    }
+    const std::string nom = dossier_ / (vide ? "vide.png" : "cache.png");
+    Nom_du_document = platform::to_windows_path(nom);
+    std::string texte;
+    platform::script_answer(platform::ScriptedAnswer::run([&texte](HWND boite) {
+      texte = test_support::textes_des_enfants(boite, " ");
+      PostMessageA(boite, WM_COMMAND, WPARAM(IDOK), 0);
+    }));
+    commande(10122);
+    EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+    platform::clear_scripted_answers();
+    EXPECT_NE(texte.find(vide ? "Aucun élément ne se trouve sur ce schéma!" : "Cette opération ne s'est pas faite."),
+              std::string::npos)
+        << texte;
+    EXPECT_FALSE(std::filesystem::exists(nom));
+  }
+  c->visible = 1;
+  Nom_du_document = document_avant;
+}
+
 // A visible drawing of one pixel at most has nothing to cut out: the
 // transparent export writes no file and shows no box.
 TEST_F(PngTransparent, ADrawingOfOnePixelGivesNoTransparentPng) {
