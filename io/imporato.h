@@ -293,4 +293,10 @@ class elementlist;
 IMPATO Lecture_des_elements(Tlecture_ato& l, elementlist& chemin);
 // The one-line forms "Mov{", "Seg{", "Cir{", "Disk{", "Poly{" of the
 // current line into the current collection; false when nothing was made.
+// Each has its reader; the first picks it by the line's keyword.
 bool lecture_d_une_forme_en_une_ligne(Tlecture_ato& l);
+bool lecture_suite_de_segments_relatifs(Tlecture_ato& l);  // "Mov{": later pairs relative
+bool lecture_suite_de_segments(Tlecture_ato& l);           // "Seg{": later pairs absolute
+bool lecture_d_un_circle(Tlecture_ato& l);                 // "Cir{": circle nodes
+bool lecture_d_un_disque(Tlecture_ato& l);                 // "Disk{": circle nodes, filled and closed
+bool lecture_d_un_polygone(Tlecture_ato& l);               // "Poly{": line nodes, filled and closed
