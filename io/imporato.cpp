@@ -302,7 +302,7 @@ void decouper_en_lignes(const char* octets, std::size_t taille, std::size_t lign
       // A run that says it goes past the input stops at its end.
       const std::size_t disponible = taille - debut;
       const std::size_t longueur = std::min<std::size_t>(std::size_t(n), disponible);
-      l.images_en_ligne.push_back({octets + debut, std::int32_t(longueur)});
+      l.images_en_ligne.buffers.push_back({std::int32_t(longueur), octets + debut});
       i = debut + longueur + 1;  // past the carriage return closing the run
       continue;
     }

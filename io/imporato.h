@@ -165,6 +165,20 @@ class Tlignes_lues {
   std::unordered_map<std::size_t, std::size_t> longues_;  // by line: the sizes of kTaille or more
 };
 
+// One inline data run ("Bmp_size", "Jpeg_size", "Blob_size" lines are
+// followed by that many bytes): its byte count and its first byte, seen in
+// the raw input (not a copy), which lives as long as the reading.
+struct T_image_buffer {
+  std::int32_t sa_taille;
+  const char* son_allocation;
+};
+// The inline runs of one reading, in the order of the input, and how many
+// of them image blocks have taken already (each is used once).
+struct T_image_list {
+  std::vector<T_image_buffer> buffers;
+  std::size_t count_courant_usage = 0;
+};
+
 // One reading: the lines, the shared index and what the blocks fill.
 struct Tlecture_ato {
   Tlignes_lues lignes;
@@ -190,14 +204,8 @@ struct Tlecture_ato {
   TPoint origine{0, 0};
   Tannuler_object* annuler_courant = nullptr;
   std::int32_t time_line_element = 0, time_line_position = 0;
-  // Inline data runs ("Bmp_size", "Jpeg_size", "Blob_size"), in order:
-  // offsets into the raw input, which lives as long as the reading.
-  struct Tbloc_en_ligne {
-    const char* debut;
-    std::int32_t taille;
-  };
-  std::vector<Tbloc_en_ligne> images_en_ligne;
-  std::size_t images_prises = 0;  // the runs already taken by image blocks
+  // The inline data runs, in order (image blocks take them one by one).
+  T_image_list images_en_ligne;
   // The member list of the container block being read (a group's, a
   // tiling's...); elements go there instead of `collection` while set.
   metalist* conteneur = nullptr;
@@ -285,4 +293,10 @@ class elementlist;
 IMPATO Lecture_des_elements(Tlecture_ato& l, elementlist& chemin);
 // The one-line forms "Mov{", "Seg{", "Cir{", "Disk{", "Poly{" of the
 // current line into the current collection; false when nothing was made.
+// Each has its reader; the first picks it by the line's keyword.
 bool lecture_d_une_forme_en_une_ligne(Tlecture_ato& l);
+bool lecture_suite_de_segments_relatifs(Tlecture_ato& l);  // "Mov{": later pairs relative
+bool lecture_suite_de_segments(Tlecture_ato& l);           // "Seg{": later pairs absolute
+bool lecture_d_un_circle(Tlecture_ato& l);                 // "Cir{": circle nodes
+bool lecture_d_un_disque(Tlecture_ato& l);                 // "Disk{": circle nodes, filled and closed
+bool lecture_d_un_polygone(Tlecture_ato& l);               // "Poly{": line nodes, filled and closed

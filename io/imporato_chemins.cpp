@@ -100,15 +100,14 @@ std::uint32_t entier_ou_zero(const std::string& t) {
 
 }  // namespace
 
-bool lecture_d_une_forme_en_une_ligne(Tlecture_ato& l) {
+namespace {
+
+enum class Forme_en_une_ligne { Mov, Seg, Cir, Disk, Poly };
+
+// The one-line form of the current line, whose keyword gave `forme`.
+bool forme_en_une_ligne(Tlecture_ato& l, Forme_en_une_ligne forme) {
+  using enum Forme_en_une_ligne;
   const std::string ligne = ligne_courante;
-  enum { Mov, Seg, Cir, Disk, Poly } forme;
-  if (line_contain("Mov{")) forme = Mov;
-  else if (line_contain("Seg{")) forme = Seg;
-  else if (line_contain("Cir{")) forme = Cir;
-  else if (line_contain("Disk{")) forme = Disk;
-  else if (line_contain("Poly{")) forme = Poly;
-  else return false;
   std::size_t i = ligne.find('{') + 1;
   std::vector<std::pair<std::int32_t, std::int32_t>> p;
   const bool lu = paires(ligne, i, p);
@@ -150,4 +149,21 @@ bool lecture_d_une_forme_en_une_ligne(Tlecture_ato& l) {
   f->calcul();
   ajouter_element(l, f.release());
   return true;
+}
+
+}  // namespace
+
+bool lecture_suite_de_segments_relatifs(Tlecture_ato& l) { return forme_en_une_ligne(l, Forme_en_une_ligne::Mov); }
+bool lecture_suite_de_segments(Tlecture_ato& l) { return forme_en_une_ligne(l, Forme_en_une_ligne::Seg); }
+bool lecture_d_un_circle(Tlecture_ato& l) { return forme_en_une_ligne(l, Forme_en_une_ligne::Cir); }
+bool lecture_d_un_disque(Tlecture_ato& l) { return forme_en_une_ligne(l, Forme_en_une_ligne::Disk); }
+bool lecture_d_un_polygone(Tlecture_ato& l) { return forme_en_une_ligne(l, Forme_en_une_ligne::Poly); }
+
+bool lecture_d_une_forme_en_une_ligne(Tlecture_ato& l) {
+  if (line_contain("Mov{")) return lecture_suite_de_segments_relatifs(l);
+  if (line_contain("Seg{")) return lecture_suite_de_segments(l);
+  if (line_contain("Cir{")) return lecture_d_un_circle(l);
+  if (line_contain("Disk{")) return lecture_d_un_disque(l);
+  if (line_contain("Poly{")) return lecture_d_un_polygone(l);
+  return false;
 }

@@ -93,8 +93,18 @@ void nommer_par_defaut(TForme& g, const char* genre, std::int32_t n) {
   if (g.name[0] == '?') g.set_name(Nom_d_un_conteneur_sans_nom(genre, n));
 }
 
-IMPATO fin_de_membres(IMPATO r, IMPATO succes) {
-  return r == IMPATO_error_in_file || r == IMPATO_end_of_file_premature ? IMPATO_end_of_file_premature : succes;
+// How a container's reading ended. At its closer it gives its own code.
+// When the file ends before the closer (the lines run out, or "*EOF"
+// comes), the container is kept as far as it was read and gives its code
+// too: the loop around it then sees the end and the reading ends as a cut
+// file does, IMPATO_end_of_file_premature, "fin de fichier prématurée"
+// and not a damaged content. A damaged member before the end ends the
+// reading as damaged (IMPATO_error_in_file), without reading the
+// container's remaining members into the enclosing list.
+IMPATO fin_de_membres(const Tlecture_ato& l, IMPATO r, IMPATO succes) {
+  if (r == IMPATO_Ok) return succes;
+  const bool fin_du_fichier = ligne_courante == "*EOF" || l.index >= l.lignes.size();
+  return fin_du_fichier ? succes : IMPATO_error_in_file;
 }
 
 }  // namespace
@@ -109,12 +119,12 @@ IMPATO lecture_groupe(Tlecture_ato& l) {
         if (line_contain("masque")) return g->index_masque = extract_integer(), 1;
         return 0;
       }) == IMPATO_end_of_file_premature)
-    return IMPATO_end_of_file_premature;
+    return fin_de_membres(l, IMPATO_end_of_file_premature, IMPATO_Group);
   const IMPATO r = membres(l, *g);
   g->calcul();
   nommer_par_defaut(*g, "Groupe", g->groupe->count());
   if (g->groupe->count() > 0) ajouter_element(l, g.release());
-  return fin_de_membres(r, IMPATO_Group);
+  return fin_de_membres(l, r, IMPATO_Group);
 }
 
 IMPATO lecture_indice(Tlecture_ato& l) {
@@ -129,11 +139,11 @@ IMPATO lecture_indice(Tlecture_ato& l) {
         }
         return 0;
       }) == IMPATO_end_of_file_premature)
-    return IMPATO_end_of_file_premature;
+    return fin_de_membres(l, IMPATO_end_of_file_premature, IMPATO_Index);
   const IMPATO r = membres(l, *g);
   g->calcul();
   if (g->groupe->count() > 0) ajouter_element(l, g.release());
-  return fin_de_membres(r, IMPATO_Index);
+  return fin_de_membres(l, r, IMPATO_Index);
 }
 
 namespace {
@@ -149,7 +159,7 @@ IMPATO symetrie(Tlecture_ato& l) {
   // An empty mirror group is kept, with nothing to mirror.
   if (g->groupe->count() > 0) g->calcul();
   ajouter_element(l, g.release());
-  return fin_de_membres(r, IMPATO_Group);
+  return fin_de_membres(l, r, IMPATO_Group);
 }
 
 }  // namespace
@@ -183,7 +193,7 @@ IMPATO lecture_interpolation(Tlecture_ato& l) {
         }
         return 0;
       }) == IMPATO_end_of_file_premature)
-    return IMPATO_end_of_file_premature;
+    return fin_de_membres(l, IMPATO_end_of_file_premature, IMPATO_Inter);
   // The stop lists: a count, then 3 lines a stop.
   for (int liste = 0; liste < 2 && l.index < l.lignes.size(); ++liste) {
     ligne_courante = l.lignes[l.index];
@@ -212,7 +222,7 @@ IMPATO lecture_interpolation(Tlecture_ato& l) {
   const IMPATO r = membres(l, *g);
   g->calcul();
   ajouter_element(l, g.release());
-  return fin_de_membres(r, IMPATO_Inter);
+  return fin_de_membres(l, r, IMPATO_Inter);
 }
 
 IMPATO lecture_grid(Tlecture_ato& l) {
@@ -245,7 +255,7 @@ IMPATO lecture_grid(Tlecture_ato& l) {
   const IMPATO r = membres(l, *p);
   nommer_par_defaut(*p, "Pavage", p->groupe->count());
   ajouter_element(l, garde.release());
-  return fin_de_membres(r, IMPATO_Grid);
+  return fin_de_membres(l, r, IMPATO_Grid);
 }
 
 IMPATO lecture_comete(Tlecture_ato& l) {

@@ -98,9 +98,10 @@ IMPATO lecture_Image(Tlecture_ato& l) {
     else if (line_contain("Jpeg_size") || line_contain("Blob_size") || line_contain("BMP_size")) {
       jpeg = jpeg || line_contain("Jpeg_size");
       // The next run of bytes cut out of the text, each used once, in order.
-      if (!sur_le_disque && l.images_prises < l.images_en_ligne.size()) {
-        const auto& run = l.images_en_ligne[l.images_prises++];
-        lu.octets.assign(run.debut, std::size_t(run.taille));
+      T_image_list& runs = l.images_en_ligne;
+      if (!sur_le_disque && runs.count_courant_usage < runs.buffers.size()) {
+        const T_image_buffer& run = runs.buffers[runs.count_courant_usage++];
+        lu.octets.assign(run.son_allocation, std::size_t(run.sa_taille));
         en_ligne = true;
       }
     }

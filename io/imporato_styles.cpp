@@ -296,15 +296,145 @@ Arrets arrets_repetes(Tlecture_ato& l, tforme_color& s) {
   return arrets;
 }
 
+// Each effect block's reader: true when the block ended with its "}",
+// which turns the effect on; false at "*EOF", the effect left off.
+bool active_a_la_fin(bool fini, LongBool& activer) {
+  if (fini) activer = -1;
+  return fini;
+}
+
+bool lecture_ligne_gradian(Tlecture_ato& l, tforme_color& s) {
+  Arrets arrets = arrets_repetes(l, s);
+  return active_a_la_fin(lignes_du_bloc(l,
+                                        [&]() {
+                                          if (champ_lu(s, Bloc_de_style::gradian)) return false;
+                                          if (line_contain("pos")) arrets.position();
+                                          else if (line_contain("RGB")) arrets.couleur();
+                                          return false;
+                                        }),
+                         s.rec_gradian.activer);
+}
+
+bool lecture_style_plume(Tlecture_ato& l, tforme_color& s) {
+  const bool fini = lignes_du_bloc(l, [&]() {
+    champ_lu(s, Bloc_de_style::motif_plume);
+    return false;
+  });
+  s.rec_motif_plume.activer = fini;
+  return fini;
+}
+
+bool lecture_shadow(Tlecture_ato& l, tforme_color& s) {
+  Trec_Ombre& o = s.rec_ombre;
+  o.activer = 0;
+  o.sinus = 0;
+  o.longeur = 100;
+  o.epaisseur_ombre = 6;
+  o.decalage = 0;
+  o.nbetape = 10;
+  o.color_devant = 0;
+  o.color_fond = 0xFFFFFF;
+  Arrets arrets(o.col_ombre, true, true);
+  return active_a_la_fin(lignes_du_bloc(l,
+                                        [&]() {
+                                          if (champ_lu(s, Bloc_de_style::ombre)) return false;
+                                          if (line_contain("pos")) arrets.position();
+                                          else if (line_contain("RGB")) arrets.couleur(false);
+                                          return false;
+                                        }),
+                         o.activer);
+}
+
+bool lecture_mirror(Tlecture_ato& l, tforme_color& s) {
+  TRec_mirroir& m = s.rec_mirroir;
+  m = TRec_mirroir{};
+  m.mirroir_transparence = 255;
+  m.bool_couleur_unis = -1;
+  return active_a_la_fin(lignes_du_bloc(l,
+                                        [&]() {
+                                          champ_lu(s, Bloc_de_style::mirroir);
+                                          return false;
+                                        }),
+                         m.activer);
+}
+
+bool lecture_relief(Tlecture_ato& l, tforme_color& s) {
+  Trec_Relief& r = s.rec_relief;
+  r.check_Smoothing = -1;
+  Arrets arrets(r.col_relief, false, true);
+  return active_a_la_fin(lignes_du_bloc(l,
+                                        [&]() {
+                                          if (champ_lu(s, Bloc_de_style::relief)) return false;
+                                          if (line_contain("pos")) arrets.position();
+                                          else if (line_contain("RGB")) arrets.couleur();
+                                          return false;
+                                        }),
+                         r.activer);
+}
+
+bool lecture_rayon(Tlecture_ato& l, tforme_color& s) {
+  Arrets arrets = arrets_repetes(l, s);
+  return active_a_la_fin(lignes_du_bloc(l,
+                                        [&]() {
+                                          if (champ_lu(s, Bloc_de_style::rayon)) return false;
+                                          if (line_contain("pos")) arrets.position();
+                                          else if (line_contain("RGB")) arrets.couleur();
+                                          return false;
+                                        }),
+                         s.rec_rayon.activer);
+}
+
+bool lecture_projection(Tlecture_ato& l, tforme_color& s) {
+  Trec_point_de_fuite& p = s.rec_point_de_fuite;
+  p.methode_arc_en_ciel = p.methode_gradians_gris = p.methode_faire_varier_l_intensite_au_millieu =
+      p.methode_faire_varier_l_intensite_au_millieu_plus_clair = 0;
+  p.methode_inverse_le_border = false;
+  return active_a_la_fin(lignes_du_bloc(l,
+                                        [&]() {
+                                          champ_lu(s, Bloc_de_style::projection);
+                                          return false;
+                                        }),
+                         p.activer);
+}
+
+bool lecture_lumiere(Tlecture_ato& l, tforme_color& s) {
+  TRec_lumiere& m = s.rec_lumiere;
+  m.binaire = m.paralelle = m.oblique = m.rectangulaire = m.circulaire = 0;
+  return active_a_la_fin(lignes_du_bloc(l,
+                                        [&]() {
+                                          champ_lu(s, Bloc_de_style::lumiere);
+                                          return false;
+                                        }),
+                         m.activer);
+}
+
+// The hatching has no switch of its own to turn on: its first line is on
+// from the start.
+bool lecture_hachure(Tlecture_ato& l, tforme_color& s) {
+  Trec_hachure& h = s.rec_hachure;
+  h.activer_uno = -1;
+  h.activer_dos = 0;
+  h.bool_tiretet = 0;
+  std::size_t rgb_lus = 0;
+  return lignes_du_bloc(l, [&]() {
+    champ_lu(s, Bloc_de_style::hachure, &rgb_lus);
+    return false;
+  });
+}
+
+bool lecture_border(Tlecture_ato& l, tforme_color& s) {
+  return active_a_la_fin(lignes_du_bloc(l,
+                                        [&]() {
+                                          champ_lu(s, Bloc_de_style::contour);
+                                          return false;
+                                        }),
+                         s.rec_outline.activer);
+}
+
 }  // namespace
 
 bool lecture_d_un_bloc_de_style(Tlecture_ato& l, tforme_color& s, bool gradient_exact, IMPATO& resultat) {
   resultat = IMPATO_Ok;
-  auto fin = [&](bool fini, LongBool& activer) {
-    if (fini) activer = -1;
-    else resultat = IMPATO_end_of_file_premature;
-    return true;
-  };
   const bool gradient = gradient_exact ? (ligne_courante == "gradiant type=circle" ||
                                           ligne_courante == "gradiant type=parallele" ||
                                           line_contain("gradiant type=square") ||
@@ -316,130 +446,21 @@ bool lecture_d_un_bloc_de_style(Tlecture_ato& l, tforme_color& s, bool gradient_
     if (!lecture_gradiant(l, s, etat_de_vue_lu.version)) resultat = IMPATO_end_of_file_premature;
     return true;
   }
-  if (line_contain("Line Gradian on")) {
-    Trec_gradian& g = s.rec_gradian;
-    Arrets arrets = arrets_repetes(l, s);
-    return fin(lignes_du_bloc(l,
-                              [&]() {
-                                if (champ_lu(s, Bloc_de_style::gradian)) return false;
-                                if (line_contain("pos")) arrets.position();
-                                else if (line_contain("RGB")) arrets.couleur();
-                                return false;
-                              }),
-               g.activer);
-  }
-  if (line_contain("Style ligne on")) {
-    LongBool active = 0;
-    fin(lignes_du_bloc(l,
-                       [&]() {
-                         champ_lu(s, Bloc_de_style::motif_plume);
-                         return false;
-                       }),
-        active);
-    s.rec_motif_plume.activer = active != 0;
-    return true;
-  }
-  if (line_contain("Shadow on")) {
-    Trec_Ombre& o = s.rec_ombre;
-    o.activer = 0;
-    o.sinus = 0;
-    o.longeur = 100;
-    o.epaisseur_ombre = 6;
-    o.decalage = 0;
-    o.nbetape = 10;
-    o.color_devant = 0;
-    o.color_fond = 0xFFFFFF;
-    Arrets arrets(o.col_ombre, true, true);
-    return fin(lignes_du_bloc(l,
-                              [&]() {
-                                if (champ_lu(s, Bloc_de_style::ombre)) return false;
-                                if (line_contain("pos")) arrets.position();
-                                else if (line_contain("RGB")) arrets.couleur(false);
-                                return false;
-                              }),
-               o.activer);
-  }
-  if (line_contain("Mirror on")) {
-    TRec_mirroir& m = s.rec_mirroir;
-    m = TRec_mirroir{};
-    m.mirroir_transparence = 255;
-    m.bool_couleur_unis = -1;
-    return fin(lignes_du_bloc(l,
-                              [&]() {
-                                champ_lu(s, Bloc_de_style::mirroir);
-                                return false;
-                              }),
-               m.activer);
-  }
-  if (line_contain("Relief on")) {
-    Trec_Relief& r = s.rec_relief;
-    r.check_Smoothing = -1;
-    Arrets arrets(r.col_relief, false, true);
-    return fin(lignes_du_bloc(l,
-                              [&]() {
-                                if (champ_lu(s, Bloc_de_style::relief)) return false;
-                                if (line_contain("pos")) arrets.position();
-                                else if (line_contain("RGB")) arrets.couleur();
-                                return false;
-                              }),
-               r.activer);
-  }
-  if (line_contain("Ray on")) {
-    TRec_Rayon& r = s.rec_rayon;
-    Arrets arrets = arrets_repetes(l, s);
-    return fin(lignes_du_bloc(l,
-                              [&]() {
-                                if (champ_lu(s, Bloc_de_style::rayon)) return false;
-                                if (line_contain("pos")) arrets.position();
-                                else if (line_contain("RGB")) arrets.couleur();
-                                return false;
-                              }),
-               r.activer);
-  }
-  if (line_contain("Projection on")) {
-    Trec_point_de_fuite& p = s.rec_point_de_fuite;
-    p.methode_arc_en_ciel = p.methode_gradians_gris = p.methode_faire_varier_l_intensite_au_millieu =
-        p.methode_faire_varier_l_intensite_au_millieu_plus_clair = 0;
-    p.methode_inverse_le_border = false;
-    return fin(lignes_du_bloc(l,
-                              [&]() {
-                                champ_lu(s, Bloc_de_style::projection);
-                                return false;
-                              }),
-               p.activer);
-  }
-  if (line_contain("Light on")) {
-    TRec_lumiere& m = s.rec_lumiere;
-    m.binaire = m.paralelle = m.oblique = m.rectangulaire = m.circulaire = 0;
-    return fin(lignes_du_bloc(l,
-                              [&]() {
-                                champ_lu(s, Bloc_de_style::lumiere);
-                                return false;
-                              }),
-               m.activer);
-  }
-  if (line_contain("Hatching on")) {
-    Trec_hachure& h = s.rec_hachure;
-    h.activer_uno = -1;
-    h.activer_dos = 0;
-    h.bool_tiretet = 0;
-    std::size_t rgb_lus = 0;
-    if (!lignes_du_bloc(l, [&]() {
-          champ_lu(s, Bloc_de_style::hachure, &rgb_lus);
-          return false;
-        }))
-      resultat = IMPATO_end_of_file_premature;
-    return true;
-  }
-  if (line_contain("Border on")) {
-    TRec_outline& o = s.rec_outline;
-    return fin(lignes_du_bloc(l,
-                              [&]() {
-                                champ_lu(s, Bloc_de_style::contour);
-                                return false;
-                              }),
-               o.activer);
-  }
+  struct Lecteur {
+    const char* cle;
+    bool (*lire)(Tlecture_ato&, tforme_color&);
+  };
+  static const Lecteur lecteurs[] = {
+      {"Line Gradian on", lecture_ligne_gradian}, {"Style ligne on", lecture_style_plume},
+      {"Shadow on", lecture_shadow},              {"Mirror on", lecture_mirror},
+      {"Relief on", lecture_relief},              {"Ray on", lecture_rayon},
+      {"Projection on", lecture_projection},      {"Light on", lecture_lumiere},
+      {"Hatching on", lecture_hachure},           {"Border on", lecture_border}};
+  for (const Lecteur& c : lecteurs)
+    if (line_contain(c.cle)) {
+      if (!c.lire(l, s)) resultat = IMPATO_end_of_file_premature;
+      return true;
+    }
   return false;
 }
 

@@ -232,9 +232,8 @@ TEST_F(BlocsTexte, DotScreenRowsAreFullRowsOfTheColumnCount) {
 
 TEST_F(BlocsTexte, DamagedBlocksEndTheReadingWithoutTheirShape) {
   const std::vector<std::vector<std::string>> coupes = {
-      {"group{", "rozo{", "xpos=1", "ypos=2", "}"}, {"bicubic{", "Node11:1,1"}, {"comete{", "point_x=1"},
-      {"inter{", "count=3"},                        {"grid{", "rect=1,1,9,9"}, {"rozo{", "xpos=1", "ypos=2"},
-      {"line{", "mve{1;2;3;4;}"},                   {"index{", "indice=\"x\"", "rozo{", "xpos=1"}};
+      {"bicubic{", "Node11:1,1"}, {"comete{", "point_x=1"}, {"rozo{", "xpos=1", "ypos=2"},
+      {"line{", "mve{1;2;3;4;}"}, {"index{", "indice=\"x\"", "rozo{", "xpos=1"}};
   for (const auto& c : coupes) {
     calque().DeleteAll();
     std::string t = texte(c);  // no "*EOF": the block is cut by the end of the text
@@ -243,6 +242,51 @@ TEST_F(BlocsTexte, DamagedBlocksEndTheReadingWithoutTheirShape) {
   // A non-numeric index abandons the index block only.
   calque().DeleteAll();
   EXPECT_EQ(lire({"index{", "indice=\"x\"", "rozo{", "xpos=1", "ypos=2", "}", "}index"}), IMPATO_Ok);
+  // A damaged member ends the reading as damaged, and the container's
+  // members after it do not spill into the layer.
+  calque().DeleteAll();
+  EXPECT_EQ(lire({"group{", "image{", "}image", "line{", "mve{1;2;3;4;}", "}", "}group", "line{", "mve{1;2;3;4;}", "}"}),
+            IMPATO_error_in_file);
+  EXPECT_EQ(calque().count(), 0);
+}
+
+// A file that ends inside a container (its lines run out, or "*EOF" comes
+// before its closer) is a cut file: the reading ends as cut short, with
+// the container kept as far as it was read.
+TEST_F(BlocsTexte, AFileEndingInsideAContainerIsCutShortAndKeepsWhatItRead) {
+  struct Cas {
+    std::vector<std::string> lignes;
+    bool fin;                 // "*EOF" ends the text
+    std::int32_t gardes;      // elements of the layer after the reading
+  };
+  const std::vector<std::string> chemin = {"line{", "mve{1;2;3;4;}", "}"};
+  auto avec = [&](std::vector<std::string> tete, bool chemin_apres = true) {
+    if (chemin_apres) tete.insert(tete.end(), chemin.begin(), chemin.end());
+    return tete;
+  };
+  const Cas cas[] = {
+      {avec({"group{"}), false, 1},
+      {avec({"group{"}), true, 1},
+      {avec({"group{", "group{"}), false, 1},  // nested: both cut
+      {avec({"index{", "indice=\"4\""}), false, 1},
+      {avec({"symhorizontal{"}), false, 1},
+      {avec({"inter{", "count=3"}), false, 1},
+      {avec({"grid{", "rect=1,1,9,9"}), false, 1},
+      {avec({"group{", "rozo{", "xpos=1"}, false), false, 0},  // a member cut too: an empty group is dropped
+      {avec({"group{", "name=\"g\"", "Variables", "Type=libeler"}, false), true, 0},  // cut in its head
+  };
+  for (const Cas& c : cas) {
+    calque().DeleteAll();
+    std::string t = texte(c.lignes) + (c.fin ? "*EOF\r\n" : "");
+    EXPECT_EQ(lire(t), IMPATO_end_of_file_premature) << t;
+    EXPECT_EQ(calque().count(), c.gardes) << t;
+  }
+  // Closed, the same container reads whole.
+  calque().DeleteAll();
+  std::vector<std::string> ferme = avec({"group{"});
+  ferme.push_back("}group");
+  EXPECT_EQ(lire(ferme), IMPATO_Ok);
+  EXPECT_EQ(calque().count(), 1);
 }
 
 TEST_F(BlocsTexte, PathBlockRules) {

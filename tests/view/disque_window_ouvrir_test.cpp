@@ -97,6 +97,10 @@ TEST_F(Ouverture, AFailedReadKeepsTheOpenDrawingAndTheRecentList) {
                                  "mve{1;1;5;5;}", "}", "rozo{", "xpos=1"})),
        "Le fichier \"coupe.ato\" est en erreur de lecture : contenu illisible, ligne 11 sur 11.\nRien n'en "
        "est repris (2 éléments lus avant l'erreur) : le dessin ouvert reste tel quel."},
+      // A file cut inside a group: cut short, as the file is, not unreadable.
+      {fichier("groupe_coupe.ato", ato({"Layer name=\"lu\"", "group{", "line{", "mve{1;1;5;5;}", "}"})),
+       "Le fichier \"groupe_coupe.ato\" est en erreur de lecture : fin de fichier prématurée, ligne 6 sur 6.\nRien "
+       "n'en est repris (1 élément lu avant l'erreur) : le dessin ouvert reste tel quel."},
       {fichier("sans_fin.ato", ato({"Layer name=\"lu\""})),
        "Le fichier \"sans_fin.ato\" est en erreur de lecture : fin de fichier prématurée, ligne 2 sur 2.\nRien n'en "
        "est repris : le dessin ouvert reste tel quel."},

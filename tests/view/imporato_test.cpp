@@ -476,14 +476,14 @@ TEST_F(LectureTexte, OverlongLinesAreCutAndInlineRunsStopAtTheEnd) {
   Tlecture_ato m;
   const std::string bloc = "Bmp_size=1000000\r\nabc";
   decouper_en_lignes(bloc.data(), bloc.size(), kLigne_max_fichier, false, m);
-  ASSERT_EQ(m.images_en_ligne.size(), 1u);
-  EXPECT_EQ(m.images_en_ligne[0].taille, 3);
+  ASSERT_EQ(m.images_en_ligne.buffers.size(), 1u);
+  EXPECT_EQ(m.images_en_ligne.buffers[0].sa_taille, 3);
   Tlecture_ato n;
   const std::string image = "Jpeg_size=3\r\nab\n\r\n*EOF\r\n";
   decouper_en_lignes(image.data(), image.size(), kLigne_max_fichier, false, n);
   ASSERT_EQ(n.lignes.size(), 2u);
   EXPECT_EQ(n.lignes[1], "*EOF");
-  EXPECT_EQ(std::string(n.images_en_ligne[0].debut, 3), "ab\n");
+  EXPECT_EQ(std::string(n.images_en_ligne.buffers[0].son_allocation, 3), "ab\n");
 }
 
 // The lines taken whole are seen in the input, the others kept apart: a
