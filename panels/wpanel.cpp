@@ -264,7 +264,9 @@ void twpanel::WMSYSCOMMAND(TMessage& msg) {
   TMoving_Paint_Capture::WMSYSCOMMAND(msg);
   if ((msg.WParam & 0xFFF0) == SC_CLOSE) {
     Closewindow();
-    Unit_status::Show_string("Fermeture d'un panneau");
+    // The element-type field's message: 3.2 s in black, then the status
+    // line shows what it showed before.
+    Unit_status::Show_a_message("Fermeture d'un panneau", 3200, RGB(0, 0, 0), -1);
   }
   wmain_MainWindow_invalidate();
 }

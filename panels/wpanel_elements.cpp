@@ -43,6 +43,7 @@
 #include "platform/win/menus.h"
 #include "platform/win/resources.h"  // LoadBitmapA
 #include "platform/win/win.h"
+#include "view/outil_vue.h"  // Image_du_menu_du_zoom
 #include "view/services_de_la_fenetre.h"
 
 namespace {
@@ -431,7 +432,13 @@ void twpanel::Rechercher_ce_mot(HDC dc, const std::string& mot, std::int32_t ind
 }
 
 void twpanel::Rechercher_les_mots(std::int32_t x, std::int32_t y) {
-  if (hwindow == nullptr || liste_de_coordonner->count() == 0) return;
+  if (hwindow == nullptr) return;
+  // A derived panel records no text: nothing to search, but the counts
+  // panel still follows the pointer.
+  if (liste_de_coordonner->count() == 0) {
+    Redessiner_le_panneau_synthetique();
+    return;
+  }
   HDC dc = GetDC(hwindow);
   HFONT f = Avec_quelle_caractere();
   HGDIOBJ a = SelectObject(dc, f);
@@ -588,7 +595,9 @@ void twpanel::WMRButtonDown(TMessage& msg) {
   article(105, "Grouper les éléments avec ce nom", LoadBitmapA(nullptr, MAKEINTRESOURCEA(9901)));
   article(102, "Grouper par nom", LoadBitmapA(nullptr, MAKEINTRESOURCEA(9901)));
   AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-  article(104, "Zoom sur cet élément", LoadBitmapA(nullptr, MAKEINTRESOURCEA(9743)));
+  AppendMenuA(m, MF_STRING, 104, "Zoom sur cet élément");
+  // The property console's zoom-on-selection glyph, kept by its owner.
+  if (HBITMAP z = Image_du_menu_du_zoom("ZOOM_SELECTION")) SetMenuItemBitmaps(m, 104, MF_BYCOMMAND, z, z);
   if (typeid(*f) == typeid(tforme_groupe)) article(103, "Dégrouper", LoadBitmapA(nullptr, MAKEINTRESOURCEA(9903)));
   POINT p{0, 0};
   GetCursorPos(&p);

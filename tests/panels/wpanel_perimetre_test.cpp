@@ -295,6 +295,22 @@ TEST_F(Perimetre, ImageRowsAndThumbnail) {
   EXPECT_EQ(haute.cy, 4 * 20 + 60);
 }
 
+// An unfolded group whose heading has scrolled above the panel still
+// shows the members that stand inside it.
+TEST_F(Perimetre, MembersOfAGroupScrolledAboveStillShow) {
+  auto* g = new tforme_groupe(0, 0, 100, 100);
+  for (int k = 0; k < 40; ++k) g->groupe->insert(new tforme_groupe(0, 0, 10, 10));
+  calque()->metalist::insert(g);
+  textes();  // a first pass measures the rows
+  p()->Regler_lascensseur();
+  SetScrollPos(p()->hwindow, SB_VERT, 400, FALSE);
+  ASSERT_EQ(GetScrollPos(p()->hwindow, SB_VERT), 400);
+  std::int32_t membres = 0;
+  for (const std::string& t : textes())
+    if (t.rfind("N°", 0) == 0) ++membres;
+  EXPECT_GT(membres, 5);
+}
+
 TEST_F(Perimetre, ReportOfEveryLayer) {
   auto* g = new tforme_groupe(0, 0, 100, 100);
   calque()->metalist::insert(g);
