@@ -303,7 +303,7 @@ bool Tcol_dessin::set_rayon2(std::int32_t p) {
   for (std::int32_t k = 0; k <= pred_count_sel(); ++k)
     if (auto* d = dynamic_cast<tformedk*>(formindex(k))) {
       trouve = true;
-      d->r2 = std::int32_t(std::lround(std::fabs(double(d->r) * p / 100.0)));
+      d->r2 = commandes::arrondi(std::fabs(double(d->r) * p / 100.0));
       d->calcul();
     }
   cherche_le_cadre();

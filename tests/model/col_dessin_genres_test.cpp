@@ -74,6 +74,16 @@ TEST_F(Genres, ClassBoundCommandsSkipOtherElements) {
   EXPECT_EQ(static_cast<tformedk*>(c.at(0))->r2, 500);
   EXPECT_TRUE(c.set_rayon2(-50));
   EXPECT_EQ(static_cast<tformedk*>(c.at(1))->r2, 500);
+  {
+    // Halves to even: 500.5 gives 500, 501.5 gives 502.
+    TCalque d("d");
+    d.metalist::insert(new tformedk(0, 0, 1001, 0, false));
+    d.metalist::insert(new tformedk(0, 0, 1003, 0, false));
+    d.tout_selectionner();
+    EXPECT_TRUE(d.set_rayon2(50));
+    EXPECT_EQ(static_cast<tformedk*>(d.at(0))->r2, 500);
+    EXPECT_EQ(static_cast<tformedk*>(d.at(1))->r2, 502);
+  }
   EXPECT_FALSE(c.supprimer_indiquer_angle());  // no path selected
 
   auto* chemin = Tforme_dessin::create_rectangle(0, 0, 100, 50);
