@@ -13,7 +13,6 @@
 #include "foundation/uregedit.h"          // RegWritePrivateProfileInt
 #include "foundation/wmain_state.h"       // interface_sombre
 #include "framework/num_edit.h"
-#include "framework/progress_bar.h"    // Barre_Tempo
 #include "framework/status_line.h"        // Unit_status
 #include "framework/wmain_services.h"     // MainWindow_selection_changer
 #include "platform/gdi/gdi.h"
@@ -358,21 +357,14 @@ void TTextDialog::appliquer() {
   if (Nombre_selectionne_des_attributs() == 0) return;
   TServices_de_la_fenetre* w = Fenetre_du_dessin_des_attributs();
   if (w != nullptr) w->Invalide_seulement_le_rectangle_de_la_selection(false, false);
-  bool change = false;
-  {
-    // One step of the "Calcul" bar per entry: each text is laid out again.
-    const std::unique_ptr<Barre_Tempo> barre = Barre_Tempo::_Init(c->count_sel(), 9010, "");
-    for (std::int32_t i = 0; i < c->count_sel(); ++i) {
-      if (barre) barre->augmente();
-      auto* t = dynamic_cast<tforme_text*>(c->formindex(i));
-      if (t == nullptr) continue;  // other elements keep their attributes
+  // Each selected text is laid out again with the dialog's attributes (the
+  // layer's "Calcul" bar, then its frame); other elements keep theirs.
+  for (std::int32_t i = 0; i < c->count_sel(); ++i)
+    if (dynamic_cast<tforme_text*>(c->formindex(i)) != nullptr) {
       ppr.Rec_text.Couleur_du_cadre = std::int32_t(couleur_du_fond_des_textes);
-      t->get_text_attributs(modif_attr_text);
-      change = true;
+      break;
     }
-  }
-  // The texts laid out again change size: the selection's frame follows.
-  if (change) c->cherche_le_cadre();
+  const bool change = c->get_text_attributs(modif_attr_text) > 0;
   if (change && w != nullptr) w->Set_dirty();
   if (change && w != nullptr) {
     if (coche(C_fond_du_cadre))

@@ -36,6 +36,7 @@ class TDXF_File;
 class THtmStream;
 class Barre_Tempo;
 class Tdbbitmap;
+struct twmsg;
 namespace Gdiplus {
 class Graphics;
 }
@@ -479,6 +480,16 @@ class Tcol_dessin : public tcol_dessin_main {
   // Each colour rule following a selected element by name takes its
   // outline and first fill colours.
   void Changer_la_regle_pour_ces_elements();
+  // Each selected element takes the current text attributes (`mode`: a
+  // Tmodif_attr_text) with one step of the status window's "Calcul" bar
+  // per entry; then the frame. The number of texts among them.
+  std::int32_t get_text_attributs(std::int32_t mode);
+  // true: each selected comet takes the current comet settings, then the
+  // frame; false: gives its settings to them. True when a comet was found.
+  bool getset_comete(bool prendre);
+  // Each selected element edits itself with the drawing window's event
+  // record.
+  void editer(twmsg* msg);
 
   // ---- per-format output of every element (col_dessin_export.cpp)
   // HPGL: `compteur` (the running index of the drawing) grows by the
@@ -505,6 +516,8 @@ class Tcol_dessin : public tcol_dessin_main {
   // ---- helpers over the whole collection
   void Calcul_tout();
   std::int32_t Compte_tout(bool membres);
+  // The groups of every element, members of groups included.
+  std::int32_t Compte_tout_les_groupes();
 
   // ---- Grouping, clipboard and arrangement commands
   // (col_dessin_grouper.cpp, col_dessin_presse_papier.cpp,

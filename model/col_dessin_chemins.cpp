@@ -224,7 +224,7 @@ void Tcol_dessin::Ajouter_les_angles_droits() {
   for (std::int32_t i = 1; i < p->elements->count(); ++i) {
     const TPoint v = point_du_noeud(p, i - 1), n = point_du_noeud(p, i);
     const double a = angle_degree(v.x, v.y, n.x, n.y);
-    if (i >= 2 && std::llround(std::abs(a - precedent)) % 90 == 0) {
+    if (i >= 2 && arrondi(std::abs(a - precedent)) % 90 == 0) {
       const double d = distance(v.x, v.y, n.x, n.y) / 10;
       const double e = a * std::numbers::pi / 180;
       const double delta = a - precedent;

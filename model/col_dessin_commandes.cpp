@@ -13,6 +13,7 @@
 #include "model/col_dessin_commandes_p.h"  // commandes::Sablier
 #include "foundation/trec_pref.h"           // the progress preferences
 #include "framework/help_pages.h"           // Show_horloge_curseur
+#include "framework/progress_bar.h"         // Barre_Tempo
 #include "platform/system/clock.h"          // GetTickCount64
 #include "model/col_rules.h"       // TUne_Regle_pour_la_couleur
 #include "model/comete.h"          // Tforme_comete
@@ -24,6 +25,10 @@
 #include "model/wformes.h"         // TForme
 #include "model/document_de_la_fenetre.h"  // regles_de_la_fenetre
 #include "model/forme_bitmap_services.h"   // image_de_la_forme_bitmap
+
+namespace {
+constexpr std::int32_t kCalcul = 9010;  // "Calcul"
+}  // namespace
 
 const TCouleur_laser table_des_lasers[17] = {
     {0xFF0000, 0xFFFFFF}, {0x0000FF, 0xFFFFFF}, {0x00FF00, 0xFFFFFF}, {0xFFFF00, 0xFFFFFF}, {0x000000, 0xFFFFFF},
@@ -303,7 +308,7 @@ bool Tcol_dessin::set_rayon2(std::int32_t p) {
   for (std::int32_t k = 0; k <= pred_count_sel(); ++k)
     if (auto* d = dynamic_cast<tformedk*>(formindex(k))) {
       trouve = true;
-      d->r2 = std::int32_t(std::lround(std::fabs(double(d->r) * p / 100.0)));
+      d->r2 = commandes::arrondi(std::fabs(double(d->r) * p / 100.0));
       d->calcul();
     }
   cherche_le_cadre();
@@ -482,11 +487,52 @@ void Tcol_dessin::Changer_la_regle_pour_ces_elements() {
   }
 }
 
+std::int32_t Tcol_dessin::get_text_attributs(std::int32_t mode) {
+  auto quoi = Tmodif_attr_text(mode);
+  std::int32_t textes = 0;
+  {
+    const std::unique_ptr<Barre_Tempo> barre = Barre_Tempo::_Init(count_sel(), kCalcul, "");
+    for (std::int32_t k = 0; k <= pred_count_sel(); ++k) {
+      if (barre) barre->augmente();
+      TForme* f = formindex(k);
+      if (f == nullptr) continue;
+      if (dynamic_cast<tforme_text*>(f) != nullptr) ++textes;
+      f->get_text_attributs(&quoi);
+    }
+  }
+  cherche_le_cadre();
+  return textes;
+}
+
+bool Tcol_dessin::getset_comete(bool prendre) {
+  const commandes::Sablier sablier;
+  bool trouve = false;
+  for (std::int32_t k = 0; k <= pred_count_sel(); ++k)
+    if (auto* c = dynamic_cast<Tforme_comete*>(formindex(k))) {
+      trouve = true;
+      c->getset_comete(prendre);
+    }
+  if (prendre) cherche_le_cadre();
+  return trouve;
+}
+
+void Tcol_dessin::editer(twmsg* msg) {
+  for (std::int32_t k = 0; k <= pred_count_sel(); ++k)
+    if (TForme* f = formindex(k)) f->editer(msg);
+}
+
 // ---- helpers
 
 void Tcol_dessin::Calcul_tout() {
   for (std::int32_t i = pred_count(); i >= 0; --i)
     if (TForme* f = forme(i)) f->calcul();
+}
+
+std::int32_t Tcol_dessin::Compte_tout_les_groupes() {
+  std::int32_t n = 0;
+  for (std::int32_t i = 0; i < count(); ++i)
+    if (TForme* f = forme(i)) n += f->Compte_tout_les_groupes();
+  return n;
 }
 
 std::int32_t Tcol_dessin::Compte_tout(bool membres) {

@@ -70,6 +70,19 @@ void symetrie_d_une_trame(tforme_buffer& b, type_paver_grouper genre, std::int32
   b.calcul();
 }
 
+// The kinds that give back their members: groups, numbered markers,
+// tilings, mirror groups and blends. A dot screen is a group of rows, not
+// of shapes: it is not ungrouped (its rows would land in the layer).
+tforme_groupe* groupe_separable(TForme* f) {
+  if (f == nullptr) return nullptr;
+  const std::type_info& t = typeid(*f);
+  if (t == typeid(tforme_groupe) || t == typeid(Tforme_indice) || t == typeid(tforme_pavage) ||
+      t == typeid(tforme_symetrie_horizontale) || t == typeid(tforme_symetrie_verticale) ||
+      t == typeid(tforme_Interpolation))
+    return static_cast<tforme_groupe*>(f);
+  return nullptr;
+}
+
 }  // namespace
 
 // The selected elements, lowest first, each once; entries designating
@@ -220,7 +233,7 @@ void Tcol_dessin::separer() {
     if (entrees > 100 && k % 11 == 10) Show_horloge_curseur(k * 100 / (entrees - 1));
     const tindex* r = col_select->At(k);
     if (r == nullptr) continue;
-    auto* g = dynamic_cast<tforme_groupe*>(forme(r->pos));
+    tforme_groupe* g = groupe_separable(forme(r->pos));
     if (g == nullptr) continue;
     if (!liberes.empty() && liberes.back() == r->pos) continue;  // the same entry twice
     std::unique_ptr<Tdeform> tour;

@@ -122,10 +122,7 @@ std::int32_t tcol_plan::Compte_tout(bool membres) {
 std::int32_t tcol_plan::Compte_tout_les_groupes() {
   std::int32_t n = 0;
   for (std::int32_t i = 0; i < compte_tout_les_plans(); ++i) {
-    TCalque* c = calque(i);
-    if (c == nullptr) continue;
-    for (std::int32_t j = 0; j < c->count(); ++j)
-      if (TForme* f = c->forme(j)) n += f->Compte_tout_les_groupes();
+    if (TCalque* c = calque(i)) n += c->Compte_tout_les_groupes();
   }
   return n;
 }

@@ -22,7 +22,9 @@
 #include "model/deformations.h"
 #include "model/noeuds_chemin.h"
 #include "model/o_listtabpt.h"
+#include "model/tforme_buffer.h"
 #include "model/tforme_dessin.h"
+#include "model/trame.h"
 #include "model/tool_defaults.h"  // ppr
 #include "model/wformes2.h"
 #include "model/panel_annuler_state.h"
@@ -185,6 +187,36 @@ TEST_F(Grouper, UngroupingSeveralGroupsSelectsEveryMemberOnce) {
   // Nothing group-like selected: the selection is left as it was.
   calque.sel_ins_ab(0, 0);
   calque.separer();
+  EXPECT_EQ(entrees(calque), std::vector<int>{0});
+}
+
+TEST_F(Grouper, UngroupingLeavesADotScreenWhole) {
+  // A dot screen is a group of rows, not of shapes: ungrouping it with a
+  // group beside it releases the group's members only.
+  TCalque calque("c");
+  auto* trame = new tforme_buffer(3, 2, 0, 0, 600, 400, KOT_cercle);
+  for (int r = 0; r < 2; ++r) {
+    auto* rangee = new tarray_trame(3);
+    for (int k = 0; k < 3; ++k) rangee->add_a_dot(200 * k, 200 * r, 40, 0x102030);
+    trame->Ajouter_une_rangee(rangee);
+  }
+  trame->calcul();
+  calque.metalist::insert(trame);
+  calque.metalist::insert(carre(1000, 0, 20));
+  calque.metalist::insert(carre(1100, 0, 20));
+  calque.sel_ins_ab(1, 2);
+  calque.grouper_paver(nullptr, gp_grouper, nullptr, 0);  // [screen G(1 2)]
+  calque.sel_ins_ab(0, 1);
+  calque.separer();
+  ASSERT_EQ(calque.count(), 3);
+  for (int i = 0; i < 3; ++i) EXPECT_NE(calque.forme(i), nullptr) << i;
+  EXPECT_EQ(calque.at(0), trame);
+  EXPECT_EQ(trame->nombre_de_rangees(), 2);
+  EXPECT_EQ(entrees(calque), (std::vector<int>{2, 1}));
+  // The screen alone: nothing is ungrouped, the selection stays.
+  calque.sel_ins_ab(0, 0);
+  calque.separer();
+  EXPECT_EQ(calque.count(), 3);
   EXPECT_EQ(entrees(calque), std::vector<int>{0});
 }
 

@@ -9,6 +9,8 @@
 
 #include "col_plan_fixture.h"
 #include "model/calque.h"
+#include "model/comete.h"
+#include "model/tool_defaults.h"  // ppr
 #include "model/col_dessin.h"
 #include "model/tforme_dessin.h"
 #include "model/tforme_textes.h"
@@ -74,7 +76,34 @@ TEST_F(Genres, ClassBoundCommandsSkipOtherElements) {
   EXPECT_EQ(static_cast<tformedk*>(c.at(0))->r2, 500);
   EXPECT_TRUE(c.set_rayon2(-50));
   EXPECT_EQ(static_cast<tformedk*>(c.at(1))->r2, 500);
+  {
+    // Halves to even: 500.5 gives 500, 501.5 gives 502.
+    TCalque d("d");
+    d.metalist::insert(new tformedk(0, 0, 1001, 0, false));
+    d.metalist::insert(new tformedk(0, 0, 1003, 0, false));
+    d.tout_selectionner();
+    EXPECT_TRUE(d.set_rayon2(50));
+    EXPECT_EQ(static_cast<tformedk*>(d.at(0))->r2, 500);
+    EXPECT_EQ(static_cast<tformedk*>(d.at(1))->r2, 502);
+  }
   EXPECT_FALSE(c.supprimer_indiquer_angle());  // no path selected
+  EXPECT_FALSE(c.getset_comete(true));          // no comet selected
+  {
+    // The selected comet takes the current comet settings, or gives its own.
+    TCalque d("d");
+    auto* comete = new Tforme_comete();
+    d.metalist::insert(comete);
+    d.metalist::insert(carre(0, 0, 10));
+    d.tout_selectionner();
+    const std::int32_t avant = ppr.Rec_comete.NB1;
+    ppr.Rec_comete.NB1 = 7;
+    EXPECT_TRUE(d.getset_comete(true));
+    EXPECT_EQ(comete->rec_forme_comete.nb_debut, 7);
+    comete->rec_forme_comete.nb_debut = 4;
+    EXPECT_TRUE(d.getset_comete(false));
+    EXPECT_EQ(ppr.Rec_comete.NB1, 4);
+    ppr.Rec_comete.NB1 = avant;
+  }
 
   auto* chemin = Tforme_dessin::create_rectangle(0, 0, 100, 50);
   chemin->angle_cotation.degre = chemin->angle_cotation.grade = chemin->angle_cotation.radian = true;
