@@ -8,6 +8,7 @@
 #include "model/noeuds_chemin.h"     // Add_poly
 #include "model/tforme_dessin.h"
 #include "model/wformes.h"  // TForme
+#include "model/wformes2.h"  // tforme_groupe
 
 TCalque::TCalque(const std::string& nom_) : nom(nom_) {}
 
@@ -72,6 +73,8 @@ void TCalque::supprimer_les_reference_de_forme_a_nil() {
 void TCalque::Get_the_min_max_extend_plane_of_the_selection(TRect& r) {
   r = kCadreVide;
   pour_la_selection(*this, [&r](TForme* f) {
+    // A group's own frame may lag behind its members'.
+    if (auto* g = dynamic_cast<tforme_groupe*>(f)) g->cherche_le_cadre_du_groupe();
     const std::int32_t m =
         std::max({f->epaisseur, f->epaisseur_went, f->epaisseur_seconde, f->bordure}) / 2;
     elargir_le_cadre(r, TRect{f->rect.left - m, f->rect.top - m, f->rect.right + m, f->rect.bottom + m});

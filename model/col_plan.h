@@ -241,6 +241,19 @@ class tcol_plan : public Tcol_dessin {
   // rect_select are as before afterwards.
   HBITMAP get_bitmap_image(HWND fenetre, double& zoom, COLORREF fond, bool sablier, TPoint& pixels,
                            bool& deja_averti, bool tous_les_calques);
+  // The frame of what the visible elements of the visible layers draw (the
+  // PNG exports' frame, whatever is selected); false when none is drawn.
+  bool get_the_min_max_extend_plane(TRect& cadre) const;
+  // The PNG exports' picture: the visible elements of the visible layers on
+  // `fond`, their frame's corner at the origin, round(size / f) pixels each
+  // way (f = 1440 / screen dpi / zoom), whatever is selected. `pixels`
+  // receives that size before any pixel is made: 0 x 0 when nothing is
+  // drawn, which makes no picture. A picture past the memory budget lowers
+  // `zoom` (said once, message 8377, unless `deja_averti`). With a
+  // `progression` text, the status line and the progress line follow the
+  // elements. A new bitmap the caller deletes, or nil.
+  HBITMAP get_bitmap_with_the_fade_color(HWND fenetre, double& zoom, COLORREF fond, TPoint& pixels,
+                                         bool& deja_averti, const std::string& progression = {});
 
   // ---- native writers (col_plan_ato.cpp, col_plan_bio.cpp)
   // Writes the drawing in the form ecriture_binaire says. `erreur` is set

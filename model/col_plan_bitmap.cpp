@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "foundation/pascal_math.h"   // pas_round
 #include "framework/message_box.h"             // MessageBox_printf
 #include "model/col_plan_rendu.h"  // PeintureDesCalques
 #include "model/col_plan.h"
@@ -242,6 +243,106 @@ HBITMAP tcol_plan::get_bitmap_image(HWND fenetre, double& zoom, COLORREF fond, b
   // The palette and the panels come back from the wait.
   Invalidate_les_panneaux();
   if (sablier) SetCursor(curseur);
+  return bm;
+}
+
+bool tcol_plan::get_the_min_max_extend_plane(TRect& cadre) const {
+  TRect r = cadre_vide();
+  for (std::int32_t i = 0; i < compte_tout_les_plans(); ++i)
+    if (TCalque* c = calque(i); c != nullptr && c->visible != 0)
+      for (std::int32_t k = 0; k < c->count(); ++k)
+        if (TForme* e = c->forme(k); e != nullptr && e->visible) elargir(r, cadre_dessine(e));
+  if (est_vide(r)) return false;
+  cadre = r;
+  return true;
+}
+
+HBITMAP tcol_plan::get_bitmap_with_the_fade_color(HWND fenetre, double& zoom, COLORREF fond, TPoint& pixels,
+                                                  bool& deja_averti, const std::string& progression) {
+  pixels = TPoint{0, 0};
+  TRect cadre{};
+  if (!get_the_min_max_extend_plane(cadre) || !(zoom > 0)) return nullptr;
+  const TPoint twips{cadre.right - cadre.left, cadre.bottom - cadre.top};
+  const int dpi = dpi_de(fenetre);
+  double f = 0;
+  // Round to nearest, halves to even; no pixel more for the far edge.
+  auto a_ce_zoom = [&](double z) {
+    zoom = z;
+    f = 1440.0 / dpi / zoom;
+    pixels = TPoint{std::int32_t(pas_round(std::clamp(double(twips.x) / f, 0.0, 1e9))),
+                    std::int32_t(pas_round(std::clamp(double(twips.y) / f, 0.0, 1e9)))};
+  };
+  const double zoom_demande = zoom;
+  a_ce_zoom(zoom);
+  if (pixels.x <= 0 || pixels.y <= 0) return nullptr;
+  // As the other renders: past the memory budget of a picture, the zoom
+  // that fits.
+  if (!platform::codecs::within_picture_budget(pixels.x, pixels.y)) {
+    const double rapport = double(platform::codecs::kMaxPixels) / (double(pixels.x) * double(pixels.y));
+    a_ce_zoom(zoom * std::sqrt(rapport));
+    while (zoom > 0 && !platform::codecs::within_picture_budget(pixels.x, pixels.y)) a_ce_zoom(zoom * 0.99);
+  }
+  if (zoom != zoom_demande && !deja_averti) {
+    MessageBox_printf(fenetre, kZoomReduit, MB_ICONINFORMATION, pourcentage(zoom).c_str());
+    deja_averti = true;
+  }
+  if (pixels.x <= 0 || pixels.y <= 0) return nullptr;
+  const LongBool timers = trec_pref.bool_check_activer_les_timers;
+  trec_pref.bool_check_activer_les_timers = 0;
+  HDC ecran = GetDC(fenetre);
+  HDC dc = CreateCompatibleDC(ecran);
+  HBITMAP bm = CreateCompatibleBitmap(ecran, pixels.x, pixels.y);
+  if (bm != nullptr) {
+    HGDIOBJ ancien = SelectObject(dc, bm);
+    {
+      Gdiplus::Graphics g(dc);
+      g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+      Gdiplus::SolidBrush brosse(Gdiplus::Color(255, GetRValue(fond), GetGValue(fond), GetBValue(fond)));
+      g.FillRectangle(&brosse, -1, -1, pixels.x + 101, pixels.y + 101);
+      const double zoom_avant = zoom_du_rendu;
+      const TPoint origine_avant = origine_du_rendu;
+      const LongBool monocoeur = trec_pref.bool_check_utilisation_monocoeur;
+      zoom_du_rendu = f;
+      origine_du_rendu = TPoint{0, 0};
+      // One picture painted by one thread: the shapes' own bands wait.
+      trec_pref.bool_check_utilisation_monocoeur = -1;
+      TRect clip{0, 0, twips.x, twips.y};
+      const std::int64_t debut = std::int64_t(GetTickCount64());
+      std::int64_t total = 0, fait = 0;
+      PeintureDesCalques peinture;
+      for (std::int32_t i = 0; i < compte_tout_les_plans(); ++i) {
+        TCalque* c = calque(i);
+        if (c == nullptr || c->visible == 0) continue;
+        peinture.calque(c->visible, contour_seulement);
+        total += c->pred_count();
+        for (std::int32_t k = 0; k < c->count(); ++k) {
+          TForme* e = c->forme(k);
+          if (e == nullptr || !e->visible) continue;
+          // Moved back whatever its painting does.
+          e->deplace(-cadre.left, -cadre.top);
+          try {
+            e->rozo(nullptr, dc, &g, &clip, float(f), false, 0);
+          } catch (...) {
+            Signaler_l_echec("Rendu du dessin en image");
+          }
+          e->deplace(cadre.left, cadre.top);
+          ++fait;
+          if (!progression.empty() && k % 31 == 30 && total > 0) {
+            Unit_status::Show_temps_d_evolution(progression, debut, total, fait);
+            Affiche_une_ligne_de_progression(std::int32_t((fait + 1) * 100 / total), true, debut, fait, total);
+          }
+        }
+      }
+      trec_pref.bool_check_utilisation_monocoeur = monocoeur;
+      zoom_du_rendu = zoom_avant;
+      origine_du_rendu = origine_avant;
+    }
+    SelectObject(dc, ancien);
+  }
+  DeleteDC(dc);
+  ReleaseDC(fenetre, ecran);
+  trec_pref.bool_check_activer_les_timers = timers;
+  Invalidate_les_panneaux();
   return bm;
 }
 

@@ -9,7 +9,9 @@
 #include "model/calque.h"          // TCalque
 #include "model/col_plan.h"        // tcol_plan
 #include "model/points.h"          // T2DPOINT
+#include "model/positionnement_fwd.h"  // positionnement_afficher
 #include "model/selection_list.h"  // tcol_select
+#include "model/view_mapping.h"    // Quel_est_cette_distance
 #include "model/wformes.h"         // TForme
 #include "platform/gdi/gdi.h"      // regions, brushes
 #include "foundation/trec_pref.h"       // bool_check_Afficher_les_bulles, zorid options, control-point size
@@ -115,5 +117,8 @@ std::int32_t Nombre_d_element_en_intersection_entre_la_selection(tcol_plan* dess
     resultat += compter_dans_le_calque(dc, calque, region, cadre, liste, reference, minimum);
     DeleteObject(region);
   }
+  // The nearest approach of the selection to another element, in the
+  // display unit; an empty text when none was measured.
+  positionnement_afficher(minimum < 1e34 ? Quel_est_cette_distance(minimum, true, 2) : std::string());
   return resultat;
 }

@@ -464,6 +464,11 @@ class TDisque_window_base : public SingletonWindowBase, public TServices_de_la_f
   // made. `pixels` gets the size asked for. The renderer says a lowered
   // zoom itself unless the caller says it (`avertir_du_zoom_reduit` false).
   TBitmap* Rendre_le_dessin(double zoom, COLORREF fond, TPoint& pixels, bool avertir_du_zoom_reduit = true);
+  // The same for the PNG exports at once and with a transparent page: the
+  // visible elements of the visible layers whatever is selected, without
+  // the far edge's pixel; `progression`, when given, is the progress text.
+  TBitmap* Rendre_le_visible(double zoom, COLORREF fond, TPoint& pixels, bool avertir_du_zoom_reduit = true,
+                             const std::string& progression = {});
   // PNG with its parameters and transparency mask (117).
   void Export_Png();
   // Vector and document exports.

@@ -61,6 +61,9 @@ void Repeindre_la_palette_des_couleurs();
 // The PNG of the drawing at `zoom` with the page transparent (three renders:
 // page colour, pure blue, pure green); resampled to `taille_finale` when
 // given. `taille` gets the PNG's size. False, after message 8363, when a
-// render or the writing failed.
+// render or the writing failed. With `tout_le_visible` the renders are the
+// whole visible drawing's whatever is selected (Rendre_le_visible), the
+// colours taken from the one on white (black in inverse video), and a
+// drawing no more than one pixel wide and high gives no file and false.
 [[nodiscard]] bool Ecrire_un_png_transparent(TDisque_window_base& w, const std::string& nom, double zoom,
-                               const TPoint* taille_finale, TPoint& taille);
+                               const TPoint* taille_finale, TPoint& taille, bool tout_le_visible = false);

@@ -156,6 +156,24 @@ TBitmap* TDisque_window_base::Rendre_le_dessin(double zoom, COLORREF fond, TPoin
   return image;
 }
 
+TBitmap* TDisque_window_base::Rendre_le_visible(double zoom, COLORREF fond, TPoint& pixels,
+                                               bool avertir_du_zoom_reduit, const std::string& progression) {
+  if (wmsg.col_dessin == nullptr) return nullptr;
+  origine_du_rendu = TPoint{0, 0};
+  zoom_du_rendu = zoom;
+  bool deja_averti = !avertir_du_zoom_reduit;
+  HBITMAP h =
+      wmsg.col_dessin->get_bitmap_with_the_fade_color(hwindow, zoom_du_rendu, fond, pixels, deja_averti, progression);
+  if (h == nullptr) return nullptr;
+  auto* image = new TBitmap;
+  image->SetHandle(h);
+  if (image->Empty()) {
+    delete image;
+    return nullptr;
+  }
+  return image;
+}
+
 // ---- BMP --------------------------------------------------------------------------------
 
 void TDisque_window_base::Export_Image_BMP() {
@@ -397,11 +415,18 @@ void TDisque_window_base::Export_Png_Immediatement() {
   }
   verifier_ext(nom, ".png");
   TPoint pixels{0, 0};
-  std::unique_ptr<TBitmap> image{Rendre_le_dessin(wmsg.zoom_coef, Rec_Taille_doc_partage.couleur, pixels)};
+  // The whole visible drawing, whatever is selected.
+  std::unique_ptr<TBitmap> image{
+      Rendre_le_visible(wmsg.zoom_coef, Rec_Taille_doc_partage.couleur, pixels, true, "Export PNG ")};
+  // Nothing visible to draw, or no picture: said, not passed over.
+  if (image == nullptr && !Dessin_vide(*this)) MessageBox(hwindow, kPasFaite, MB_OK | MB_ICONERROR);
   if (image != nullptr) {
     TNGBitmap png;
     if (Assign_Dot_by_dot(&png, hwindow, image.get())) {
-      if (Ecrire_l_export(hwindow, nom, [&](const std::string& t) { png.SaveToFile(t); })) Trace_log("Exporter", nom);
+      if (Ecrire_l_export(hwindow, nom, [&](const std::string& t) { png.SaveToFile(t); })) {
+        Trace_log("Exporter", nom);
+        Memoriser_dans_Regedit(nom);
+      }
     }
   }
   if (file_existe(nom)) {
@@ -429,11 +454,17 @@ void TDisque_window_base::Export_Png_transparency() {
   bool ecrit = false;
   {
     const Marque_occupee occupe(kOccupeBitmap);
-    ecrit = Ecrire_un_png_transparent(*this, nom, wmsg.zoom_coef, nullptr, taille);
+    try {
+      ecrit = Ecrire_un_png_transparent(*this, nom, wmsg.zoom_coef, nullptr, taille, true);
+    } catch (...) {
+      Erreur("N°25 erreur dans col_plan tcol_plan.export_png_with_the_transparency");
+      ecrit = false;
+    }
   }
   SetCursor(avant);
   if (ecrit && file_existe(nom)) {
     Trace_log("Exporter", nom);
+    Memoriser_dans_Regedit(nom);
     Prevoir_la_taille_du_fichier(TPEV_PNG, file_size(nom), "Png");
     Offre_d_ouverture(*this, ".png", nom, taille.x, taille.y, false);
   }

@@ -32,6 +32,7 @@
 #include "platform/win/dialogs.h"            // MB_
 #include "platform/win/win.h"                // cursors
 #include "foundation/trec_pref.h"                 // trec_pref
+#include "foundation/wmain_state.h"  // video_inverse
 #include "view/unit_menu.h"             // Prevoir_la_taille_du_fichier
 #include "framework/status_line.h"           // Unit_status
 #include "view/disque_window_base.h"
@@ -64,21 +65,26 @@ void positionnement_du_temps(std::int64_t debut, const std::string& libelle) {
 }
 
 bool Ecrire_un_png_transparent(TDisque_window_base& w, const std::string& nom, double zoom,
-                               const TPoint* taille_finale, TPoint& taille) {
+                               const TPoint* taille_finale, TPoint& taille, bool tout_le_visible) {
   HCURSOR avant = trec_pref.bool_check_afficher_le_curseur_d_attente ? SetCursor(LoadCursorA(nullptr, IDC_WAIT)) : nullptr;
   const double z0 = zoom;
   std::unique_ptr<TBitmap> a, b, g;
   TPoint pixels{0, 0};
   double courant = zoom;
+  const COLORREF fond_de_l_image =
+      tout_le_visible ? (video_inverse ? 0x000000 : 0xFFFFFF) : Rec_Taille_doc_partage.couleur;
+  auto rendre = [&](double z, COLORREF fond) {
+    return tout_le_visible ? w.Rendre_le_visible(z, fond, pixels, false) : w.Rendre_le_dessin(z, fond, pixels, false);
+  };
   // The renderer lowers the zoom of a bitmap too large: the three renders
   // are made again at the lowered zoom until they agree. The renderer keeps
   // its own message: the lowered zoom is said once, after the renders.
   for (int essai = 0; essai < 64; ++essai) {
-    a.reset(w.Rendre_le_dessin(courant, Rec_Taille_doc_partage.couleur, pixels, false));
+    a.reset(rendre(courant, fond_de_l_image));
     courant = zoom_du_rendu;
-    b.reset(w.Rendre_le_dessin(courant, kBleuPur, pixels, false));
+    b.reset(rendre(courant, kBleuPur));
     courant = zoom_du_rendu;
-    g.reset(w.Rendre_le_dessin(courant, kVertPur, pixels, false));
+    g.reset(rendre(courant, kVertPur));
     courant = zoom_du_rendu;
     if (a == nullptr || b == nullptr || g == nullptr) break;
     if (a->Width() == b->Width() && b->Width() == g->Width() && a->Height() == b->Height() &&
@@ -86,6 +92,9 @@ bool Ecrire_un_png_transparent(TDisque_window_base& w, const std::string& nom, d
       break;
   }
   if (avant != nullptr) SetCursor(avant);
+  // Nothing to cut out of a drawing of one pixel at most (0 x 0: nothing
+  // drawn): no file, and nothing to say.
+  if (tout_le_visible && pixels.x <= 1 && pixels.y <= 1) return false;
   if (std::fabs(zoom_du_rendu - z0) > 1e-9)
     MessageBox_printf(w.hwindow, kZoomReduit, MB_OK | MB_ICONINFORMATION,
                       std::to_string(std::int64_t(std::nearbyint(zoom_du_rendu * 100))).c_str());

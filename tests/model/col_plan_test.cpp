@@ -21,6 +21,7 @@
 #include "foundation/k_derodez.h"  // unite_affichage
 #include "foundation/taille_doc_state.h"  // Rec_Taille_doc_partage
 #include "model/tforme_dessin.h"
+#include "model/wformes2.h"  // tforme_groupe
 #include "model/tforme_textes.h"  // tforme_text
 #include "model/o_tabpt.h"
 #include "platform/vcl/graphics.h"
@@ -124,6 +125,25 @@ TEST_F(Dessin, LayerCloneKeepsNameAndVisibilityOnly) {
   EXPECT_EQ(k->color_by_layer, 0u);
   EXPECT_EQ(k->count(), 1);
   EXPECT_NE(k->at(0), c.at(0));
+}
+
+// The frame of a multiple selection (the arrow tool's centre mark) takes a
+// group at its members' frame, even when the group's own frame lags behind.
+TEST_F(Dessin, TheSelectionsWidenedFrameTakesAGroupAtItsMembers) {
+  tcol_plan d;
+  TCalque* c = d.calque(0);
+  auto* groupe = new tforme_groupe(0, 0, 0, 0);
+  groupe->epaisseur = groupe->epaisseur_went = groupe->epaisseur_seconde = groupe->bordure = 0;
+  groupe->groupe->insert(document::carre(1000, 1200, 1000));
+  c->metalist::insert(groupe);
+  c->metalist::insert(document::carre(5000, 5000, 500));
+  c->tout_selectionner();
+  TRect r{};
+  c->Get_the_min_max_extend_plane_of_the_selection(r);
+  EXPECT_EQ(r.left, 1000);
+  EXPECT_EQ(r.top, 1200);
+  EXPECT_EQ(r.right, 5500);
+  EXPECT_EQ(r.bottom, 5500);
 }
 
 TEST_F(Dessin, ClickOverLayersLeavesTheTopmostHitSelectedAndActive) {

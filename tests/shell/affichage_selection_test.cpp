@@ -12,6 +12,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/uregedit.h"  // RegWritePrivateProfileString
 #include "model/calque.h"
@@ -21,7 +22,8 @@
 #include "platform/gdiplus/gdiplus.h"
 #include "foundation/trec_pref.h"
 #include "foundation/wmain_state.h"   // interface_sombre
-#include "model/view_mapping.h"  // map_mode
+#include "model/view_mapping.h"  // map_mode, Quel_est_cette_distance
+#include "model/positionnement_fwd.h"  // positionnement_chaine
 #include "support/canvas.h"
 #include "support/golden.h"
 #include "view/outil_fleche.h"
@@ -212,6 +214,31 @@ TEST_F(AffichageSelection, ADragStepShowsTheIntersectionCountOnTheIconBar) {
   peindre(toile);
   montrer_le_nombre_d_intersections = nullptr;
   EXPECT_EQ(montre, -1);
+}
+
+// A drag step writes in the positioning window how near the selection comes
+// to the other elements, in the display unit; with nothing measured (the
+// whole layer selected) the text there is emptied.
+TEST_F(AffichageSelection, ADragStepShowsTheNearestApproachInThePositioningWindow) {
+  choisir_le_rendu(TRendu::gdi);
+  TCalque* c = dessin()->Get_calque_actif();
+  c->metalist::insert(Tforme_dessin::create_rectangle(1500, 1500, 1500, 1500));
+  c->metalist::insert(Tforme_dessin::create_rectangle(4000, 1500, 1500, 1500));
+  c->ajoute_l_index_i_ssi_il_ny_est_pas(0);
+  trec_pref.bool_check_Afficher_les_bulles = -1;
+  std::vector<std::string> textes;
+  positionnement_chaine = [&textes](const std::string& t) { textes.push_back(t); };
+  const RECT r = client();
+  test_support::Toile toile(r.right, r.bottom);
+  peindre(toile);
+  ASSERT_FALSE(textes.empty());
+  EXPECT_EQ(textes.back(), Quel_est_cette_distance(1000.0, true, 2));
+  c->ajoute_l_index_i_ssi_il_ny_est_pas(1);
+  textes.clear();
+  peindre(toile);
+  positionnement_chaine = nullptr;
+  ASSERT_FALSE(textes.empty());
+  EXPECT_EQ(textes.back(), "");
 }
 
 TEST_F(AffichageSelection, HoverColouringMarksSelectedNodesOnTheWindow) {

@@ -184,6 +184,109 @@ TEST_F(PngTransparent, ALoweredZoomIsSaidOnceAfterTheRenders) {
   EXPECT_TRUE(std::filesystem::exists(nom));
 }
 
+// "Png en sortie immédiate" (10122) and "Png en sortie Transparente"
+// (10123) write the whole visible drawing whatever is selected, a hidden
+// layer left out, round(size / f) pixels each way: at zoom 0.2 a pixel is
+// 75 twips, so the frame of 6000 x 5500 twips gives 80 x 73 pixels.
+TEST_F(PngTransparent, TheImmediateExportsShowTheWholeVisibleDrawing) {
+  tcol_plan* d = fenetre->wmsg.col_dessin;
+  TCalque* c = d->calque(0);
+  c->vide_selection();
+  c->addindex(0);  // the blue square alone
+  auto* cache = new TCalque("Caché");
+  cache->visible = 0;
+  cache->metalist::insert(document::carre(30000, 30000, 2000, RGB(255, 0, 0)));
+  d->list_calque->Add(cache);
+  fenetre->wmsg.zoom_coef = 0.2;
+  const std::string document_avant = Nom_du_document;
+  for (const std::int32_t commande : {10122, 10123}) {
+    SCOPED_TRACE(commande);
+    const std::filesystem::path nom = dossier_ / (std::to_string(commande) + ".png");
+    if (commande == 10122)
+      Nom_du_document = platform::to_windows_path(dossier_ / "10122.ato");  // written beside the drawing
+    else
+      platform::script_answer(platform::ScriptedAnswer::file(nom));
+    this->commande(commande);
+    EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+    platform::clear_scripted_answers();
+    TNGBitmap png;
+    png.LoadFromFile(nom);
+    ASSERT_FALSE(png.une_erreur_est_soulever);
+    EXPECT_EQ(png.Width(), 80);
+    EXPECT_EQ(png.Height(), 73);
+    if (commande == 10123) {
+      const std::vector<std::uint8_t>& alpha = png.AlphaChannel();
+      ASSERT_EQ(alpha.size(), std::size_t(80 * 73));
+      EXPECT_EQ(alpha[12 * 80 + 40], 0);    // page between the squares
+      EXPECT_EQ(alpha[12 * 80 + 66], 255);  // the green square, not selected
+    }
+    png.SetPixelFormat(pf24bit);
+    const auto* ligne = static_cast<const std::uint8_t*>(png.ScanLine(12));
+    EXPECT_EQ(ligne[3 * 66], 0);
+    EXPECT_EQ(ligne[3 * 66 + 1], 255);
+    EXPECT_EQ(ligne[3 * 66 + 2], 0);
+  }
+  Nom_du_document = document_avant;
+}
+
+// "Png en sortie immédiate" of a drawing with nothing visible says so and
+// writes no file: the empty drawing with the empty drawing's box, a drawing
+// whose one layer is hidden with "Cette opération ne s'est pas faite."
+TEST_F(PngTransparent, TheImmediatePngOfNothingVisibleIsSaid) {
+  TCalque* c = fenetre->wmsg.col_dessin->calque(0);
+  const std::string document_avant = Nom_du_document;
+  for (const bool vide : {true, false}) {
+    SCOPED_TRACE(vide ? "vide" : "calque caché");
+    if (vide) {
+      c->vide_selection();
+      c->FreeAll();
+    } else {
+      c->metalist::insert(document::carre(0, 0, 2000, RGB(0, 0, 255)));
+      c->visible = 0;
+    }
+    const std::string nom = dossier_ / (vide ? "vide.png" : "cache.png");
+    Nom_du_document = platform::to_windows_path(nom);
+    std::string texte;
+    platform::script_answer(platform::ScriptedAnswer::run([&texte](HWND boite) {
+      texte = test_support::textes_des_enfants(boite, " ");
+      PostMessageA(boite, WM_COMMAND, WPARAM(IDOK), 0);
+    }));
+    commande(10122);
+    EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+    platform::clear_scripted_answers();
+    EXPECT_NE(texte.find(vide ? "Aucun élément ne se trouve sur ce schéma!" : "Cette opération ne s'est pas faite."),
+              std::string::npos)
+        << texte;
+    EXPECT_FALSE(std::filesystem::exists(nom));
+  }
+  c->visible = 1;
+  Nom_du_document = document_avant;
+}
+
+// A visible drawing of one pixel at most has nothing to cut out: the
+// transparent export writes no file and shows no box.
+TEST_F(PngTransparent, ADrawingOfOnePixelGivesNoTransparentPng) {
+  TCalque* c = fenetre->wmsg.col_dessin->calque(0);
+  c->vide_selection();
+  c->FreeAll();
+  TForme* point = document::carre(3000, 3000, 10, RGB(0, 0, 255));
+  point->epaisseur = point->epaisseur_went = 0;
+  c->metalist::insert(point);
+  fenetre->wmsg.zoom_coef = 1;
+  const std::filesystem::path nom = dossier_ / "point.png";
+  platform::script_answer(platform::ScriptedAnswer::file(nom));
+  std::int32_t boites = 0;
+  platform::script_answer(platform::ScriptedAnswer::run([&boites](HWND boite) {
+    ++boites;
+    PostMessageA(boite, WM_COMMAND, WPARAM(IDOK), 0);
+  }));
+  commande(10123);
+  EXPECT_EQ(platform::scripted_answers_pending(), 1u);
+  platform::clear_scripted_answers();
+  EXPECT_EQ(boites, 0);
+  EXPECT_FALSE(std::filesystem::exists(nom));
+}
+
 TEST(Reechantillonnage, TheLastTargetColumnAndRowTakeTheLastSourceOnes) {
   EXPECT_EQ(Indice_source_au_plus_proche(199, 200, 400), 399);
   EXPECT_EQ(Indice_source_au_plus_proche(99, 100, 300), 299);
