@@ -310,12 +310,16 @@ void twpanel_layer::WMCOMMAND(TMessage& msg) {
   switch (id) {
     case 86:
       Montrer_et_selectionner(*d, index_calque);
+      Invalidate_les_panneaux();
       if (last_msg_attribuer != 0) {
         TMessage m = last_msg;
         WMMousemove(m);
       }
       break;
-    case 87: Montrer_tous_les_calques(*d); break;
+    case 87:
+      Montrer_tous_les_calques(*d);
+      Invalidate_les_panneaux();
+      break;
     case 88:
       Montrer_seulemenent_ce_calque(*d, index_calque);
       Invalidate_les_panneaux();

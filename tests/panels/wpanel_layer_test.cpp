@@ -10,16 +10,19 @@
 #include "foundation/relation.h"             // _10mm_to_log_pouce
 #include "foundation/trec_pref.h"
 #include "foundation/uregedit.h"
+#include "framework/fenetres_du_shell.h"  // fenetres_du_shell: the frame the panels refresh
 #include "framework/window_list.h"           // TListe_des_fenetres
 #include "model/calque.h"
 #include "model/col_plan.h"
 #include "model/document_de_la_fenetre.h"    // services_fenetre_de_dessin
+#include "model/tforme_dessin.h"  // Tforme_dessin::create_rectangle
 #include "model/wformes2.h"
 #include "panels/commandes_calques.h"
 #include "panels/title_palette.h"
 #include "panels/wpanel_layer.h"
 #include "platform/vcl/contnrs.h"
 #include "platform/win/controls.h"
+#include "platform/win/test_api.h"  // run_until_idle
 #include "platform/win/win.h"
 #include "view/fenetre_des_calques.h"         // fenetre_des_calques
 #include "view/outil_fleche_etat.h"          // options_outil_fleche
@@ -199,6 +202,37 @@ TEST_F(Calques, PanelRowsAndClicks) {
   EXPECT_EQ(remplissages, 2);
   fenetre_des_calques.remplir = remplir;
   EXPECT_EQ(p.Get_nombre_delement(), 3);
+}
+
+// The visibility commands of the layer panel's menu show their result at
+// once: the frame and its panels (the drawing among them) are repainted.
+TEST_F(Calques, VisibilityCommandsOfThePanelRepaintTheFrame) {
+  struct Cas {
+    UINT commande;
+    const char* visibles;  // 1 shown, 0 hidden, after the command on layer 1
+    std::int32_t choisis;  // selected elements of layer 1
+  } cas[] = {{87, "111", 0}, {88, "010", 0}, {86, "010", 2}};
+  calques({"A", "B", "C"}, 0);
+  dessin_.calque(1)->metalist::insert(Tforme_dessin::create_rectangle(0, 0, 100, 100));
+  dessin_.calque(1)->metalist::insert(Tforme_dessin::create_rectangle(200, 0, 100, 100));
+  twpanel_layer& p = panneau();
+  const auto cadre_avant = fenetres_du_shell.cadre;
+  fenetres_du_shell.cadre = [this]() -> TWinbase* { return cadre_; };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.commande);
+    for (std::int32_t i = 0; i < 3; ++i) dessin_.calque(i)->visible = i == 1 ? 1 : 0;
+    dessin_.calque(1)->vide_selection();
+    platform::run_until_idle();
+    ASSERT_FALSE(GetUpdateRect(cadre_->hwindow, nullptr, FALSE));
+    p.index_calque = 1;
+    SendMessageA(p.hwindow, WM_COMMAND, WPARAM(k.commande), 0);
+    std::string visibles;
+    for (std::int32_t i = 0; i < 3; ++i) visibles += char('0' + dessin_.calque(i)->visible);
+    EXPECT_EQ(visibles, k.visibles);
+    EXPECT_EQ(dessin_.calque(1)->count_sel(), k.choisis);
+    EXPECT_TRUE(GetUpdateRect(cadre_->hwindow, nullptr, FALSE));
+  }
+  fenetres_du_shell.cadre = cadre_avant;
 }
 
 TEST(CalquesTextes, CountsAndDescriptions) {
