@@ -19,8 +19,10 @@
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/fichier_temporaire.h"  // Ecrire_par_un_ecrivain
 #include "foundation/hls_rvb.h"
+#include "foundation/pascal_math.h"  // rnd: halves to even
 #include "foundation/relation.h"           // _10mm_to_log_pouce
 #include "foundation/uregedit.h"
+#include "foundation/utile.h"             // idistance
 #include "foundation/wutil.h"              // Real_to_pchar_format
 #include "foundation/wutil_draw.h"         // cross_a_rect
 #include "foundation/wutil_files.h"        // file_existe, get_exe_path
@@ -301,9 +303,8 @@ void twfermeture::Paint(HDC dc, PAINTSTRUCT&) {
           COLORREF px = GetPixel(m, i, j);
           if (px == RGB(255, 0, 0) && i > 0 && j > 0 && i < 13 && j < 14) {
             const COLORREF fond = GetPixel(dc, R - 54 + i, c.top + 2 + j);
-            px = RGB(std::lround(0.7 * GetRValue(px) + 0.3 * GetRValue(fond)),
-                     std::lround(0.7 * GetGValue(px) + 0.3 * GetGValue(fond)),
-                     std::lround(0.7 * GetBValue(px) + 0.3 * GetBValue(fond)));
+            px = RGB(rnd(0.7 * GetRValue(px) + 0.3 * GetRValue(fond)), rnd(0.7 * GetGValue(px) + 0.3 * GetGValue(fond)),
+                     rnd(0.7 * GetBValue(px) + 0.3 * GetBValue(fond)));
           }
           SetPixel(dc, R - 54 + i, c.top + 2 + j, px);
         }
@@ -440,8 +441,10 @@ void twpictogramme::Lecture_du_fichier(const std::string& f) {
   acol_desplan->index_actif = 0;
   if (!file_existe(fichier)) return;
   Tcollec_guide v, h, a;
+  // Read as an insertion (the document's page size stays), the property
+  // console's bar showing the reading.
   bool_lecture_ok =
-      Lire_un_dessin(fichier, {acol_desplan.get(), calque, nullptr, &v, &h, &a, nullptr, nullptr, true}).reussi;
+      Lire_un_dessin(fichier, {acol_desplan.get(), calque, nullptr, &v, &h, &a, nullptr, nullptr, true, true}).reussi;
 }
 
 void twpictogramme::Regler_lascensseur() {
@@ -482,7 +485,7 @@ bool twpictogramme::Cache_Paint(HDC dc) {
   const TRect V{v[0].x, v[0].y, v[1].x, v[1].y};
   if (!ctrl) {
     const std::int32_t hw = (V.right - V.left) / 2, hh = (V.bottom - V.top) / 2;
-    const double D = std::lround(std::hypot(double(hw), double(hh)));
+    const double D = idistance(0, 0, hw, hh);
     POINT P{0, 0};
     GetCursorPos(&P);
     ScreenToClient(hwindow, &P);
@@ -508,8 +511,8 @@ bool twpictogramme::Cache_Paint(HDC dc) {
           m = d;
         }
         const double a = (r.right - r.left) / 2, h = (r.bottom - r.top) / 2;
-        std::int32_t g = hw != 0 && hh != 0 ? std::int32_t(std::lround(h * (a / hw) / hh * D)) : 0;
-        g = std::clamp<std::int32_t>(std::int32_t(std::lround(g * 1.333)), 0, 255);
+        std::int32_t g = hw != 0 && hh != 0 ? rnd(h * (a / hw) / hh * D) : 0;
+        g = std::clamp<std::int32_t>(rnd(g * 1.333), 0, 255);
         const COLORREF fond = gris ? RGB(g, g, g) : Get_HLS_RGB(g / 256.0 * 360.0, 0.78, 1.0);
         HBRUSH b = CreateSolidBrush(fond);
         SelectObject(dc, b);

@@ -12,10 +12,12 @@
 #include <string>
 
 #include "foundation/relation.h"
+#include "model/view_mapping.h"  // map_mode
 #include "foundation/wutil_files.h"  // kDossierDeDonnees
 #include "panels/panneaux_textures.h"
 #include "platform/system/paths.h"
 #include "mesure_fixture.h"
+#include "../dialogs/ligne_d_etat_temoin.h"  // MessagesDeLaLigneDEtat
 
 namespace {
 
@@ -160,6 +162,55 @@ TEST_F(PanneauxTextures, PictogramsDropAtTheirCornerOrPanelStaysInert) {
   EXPECT_EQ(calque()->count_sel(), 1);
   EXPECT_EQ(dessin()->annuler_liste->count(), pas + 1);
   EXPECT_EQ(q->Deposer_sous(TPoint{-50000, -50000}), 0);
+}
+
+// The cross through the pointer meets the pictograms in its column; the
+// status line counts them against those wholly in view, the plural
+// following the latter.
+TEST_F(PanneauxTextures, TheCrossCountsThePictogramsItMeets) {
+  carre(2000, 3000, 1000);
+  carre(2000, 12000, 1000);
+  carre(6000, 3000, 1000);
+  const std::string f = std::string(kDossierDeDonnees) + "\\divclip_croix.ato";
+  TArguments_export_ato a;
+  a.nom_de_fichier = f;
+  const bool binaire = ecriture_binaire;
+  ecriture_binaire = false;
+  const bool ecrit = Enregistrer_dans_un_fichier(*dessin(), f, a);
+  ecriture_binaire = binaire;
+  ASSERT_TRUE(ecrit);
+  auto* q = panneau<twpictogramme>("Pictogrammes", 180, 300);
+  q->Lecture_du_fichier(f);
+  ASSERT_TRUE(q->bool_lecture_ok);
+  MessagesDeLaLigneDEtat espion;
+  TStatus_line_service* avant = status_line_service;
+  status_line_service = &espion;
+  // The pointer in the first column, between its two squares.
+  auto pointer = [&](std::int32_t x, std::int32_t y) {
+    HDC dc = GetDC(q->hwindow);
+    const int s = SaveDC(dc);
+    map_mode(dc, type_mode::client, TPoint{0, 0}, 0.2);
+    POINT p{x, y};
+    LPtoDP(dc, &p, 1);
+    RestoreDC(dc, s);
+    ReleaseDC(q->hwindow, dc);
+    POINT e = p;
+    ClientToScreen(q->hwindow, &e);
+    SetCursorPos(e.x, e.y);
+    SendMessageA(q->hwindow, WM_MOUSEMOVE, 0, point(p.x, p.y));
+    platform::run_until_idle();
+  };
+  pointer(2500, 8000);
+  ASSERT_FALSE(espion.courts.empty());
+  EXPECT_EQ(espion.courts.back(), "Nombre d'éléments = 2/3");
+  EXPECT_EQ(q->count_number_of_element_detected, 2);
+  EXPECT_EQ(q->count_maximum_of_element, 3);
+  // Beside every square nothing is met: no count.
+  espion.courts.clear();
+  pointer(4500, 8000);
+  EXPECT_EQ(q->count_number_of_element_detected, 0);
+  for (const std::string& t : espion.courts) EXPECT_EQ(t.find("Nombre d'"), std::string::npos) << t;
+  status_line_service = avant;
 }
 
 }  // namespace
