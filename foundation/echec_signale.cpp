@@ -11,6 +11,8 @@
 namespace {
 std::atomic<void (*)(const std::string&)> afficher_un_echec{nullptr};
 std::thread::id fil_de_l_affichage;
+unsigned echecs_affiches = 0;  // written and read on the display's thread only
+std::string dernier_echec_affiche;
 }  // namespace
 
 void Installer_l_affichage_des_echecs(void (*afficher)(const std::string& texte)) {
@@ -43,10 +45,15 @@ void Signaler_l_echec(const std::string& ce_qui_a_echoue) {
   Afficher_un_echec(ce_qui_a_echoue + " : " + Texte_de_l_exception_en_cours());
 }
 
+unsigned Nombre_d_echecs_affiches() { return echecs_affiches; }
+std::string Dernier_echec_affiche() { return dernier_echec_affiche; }
+
 void Afficher_un_echec(const std::string& texte) {
   void (*afficher)(const std::string&) = afficher_un_echec;
-  if (afficher != nullptr && std::this_thread::get_id() == fil_de_l_affichage)
+  if (afficher != nullptr && std::this_thread::get_id() == fil_de_l_affichage) {
+    ++echecs_affiches;
+    dernier_echec_affiche = texte;
     afficher(texte);
-  else
+  } else
     std::fprintf(stderr, "zizire: %s\n", texte.c_str());
 }

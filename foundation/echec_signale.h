@@ -19,6 +19,14 @@ void Signaler_l_echec(const std::string& ce_qui_a_echoue);
 // shown as above; for a failure told by a result rather than an exception.
 void Afficher_un_echec(const std::string& texte);
 
+// How many failures have been shown in the window (not counting those that
+// went to the error stream), and the text of the last one: a command that
+// ends with its own texts on the status line compares the count before and
+// after its work and says the last failure again after its texts, so that
+// they do not cover a failure said meanwhile. Window's thread only.
+unsigned Nombre_d_echecs_affiches();
+std::string Dernier_echec_affiche();
+
 // "L'écriture du fichier <fichier> a échoué." and, on the next line, the
 // system's words for why ("cause inconnue" when there are none).
 std::string Message_d_ecriture_echouee(const std::string& fichier, std::string cause);

@@ -4,6 +4,7 @@
 #include <cstring>  // strncpy
 
 #include "foundation/pascal_math.h"  // pas_round
+#include "foundation/u_two_trans.h"  // progress_services: the console's bar
 #include "foundation/wutil.h"        // wutil::GetTickCount, IntToStr
 #include "framework/help_pages.h"    // setcursor_wait
 #include "platform/vcl/classes.h"    // TStringList
@@ -83,6 +84,26 @@ std::unique_ptr<Barre_Tempo> Barre_Tempo::_Init_couleur(std::int32_t steps, COLO
   return bar;
 }
 
+std::unique_ptr<Barre_Tempo> Barre_Tempo::_Init_console() {
+  std::unique_ptr<Barre_Tempo> bar(new Barre_Tempo());
+  bar->console_ = true;
+  bar->time_depart = wutil::GetTickCount();
+  bar->pos_50 = INT32_MAX;
+  bar->montrer_a_la_console();
+  if (progress_services.show_console_bar) progress_services.show_console_bar(true, 0);
+  return bar;
+}
+
+void Barre_Tempo::montrer_a_la_console() const {
+  if (console_ && progress_services.set_console_bar) progress_services.set_console_bar(0, max_item, pos_item);
+}
+
+void Barre_Tempo::placer(std::int32_t maximum, std::int32_t position) {
+  max_item = maximum;
+  pos_item = position;
+  montrer_a_la_console();
+}
+
 void Barre_Tempo::demarrer(std::int32_t steps, std::int32_t identifier, const char* text) {
   time_depart = wutil::GetTickCount();
   max_item = steps;
@@ -106,6 +127,10 @@ void Barre_Tempo::demarrer(std::int32_t steps, std::int32_t identifier, const ch
 }
 
 Barre_Tempo::~Barre_Tempo() {
+  if (console_) {
+    if (progress_services.show_console_bar) progress_services.show_console_bar(false, 0);
+    return;
+  }
   release_dc();
   Unit_status::Redraw(-1);
   if (oldcursor != nullptr) SetCursor(oldcursor);
@@ -155,6 +180,11 @@ void Barre_Tempo::Trace_rectangle_gris() {
 }
 
 void Barre_Tempo::augmente() {
+  if (console_) {
+    pos_item += 1;
+    montrer_a_la_console();
+    return;
+  }
   if (adc == nullptr || fenetre_status() == nullptr) return;
   if (progress) {
     pos_item += 1;

@@ -35,6 +35,12 @@ class Barre_Tempo : public TObject {
   static std::unique_ptr<Barre_Tempo> _Init_couleur(std::int32_t steps, COLORREF couleur, std::int32_t identifier,
                                                     const char* text);
 
+  // The property console's bar instead of the status line's: shown at
+  // construction, hidden when freed, and set at each `placer` and
+  // `augmente` (nothing is drawn in the status line). It shows where the
+  // console does; without a console nothing is done.
+  static std::unique_ptr<Barre_Tempo> _Init_console();
+
   // Releases the device context, repaints the status line and restores the
   // cursor kept at construction.
   ~Barre_Tempo() override;
@@ -43,6 +49,8 @@ class Barre_Tempo : public TObject {
 
   // One step of the operation: the bar grows and the remaining time is shown.
   void augmente();
+  // The steps expected and those done, as a writer sets them before a pass.
+  void placer(std::int32_t maximum, std::int32_t position);
 
   // ---- fields, in the design's order ----
   COLORREF couleur_tracer = 0xFF0000;  // the bar's colour (blue)
@@ -69,6 +77,8 @@ class Barre_Tempo : public TObject {
   void Show_time_restant();
   HWND fenetre_status() const;  // the status line's window, or 0
   HWND hwnd_dc_ = nullptr;      // the window adc belongs to
+  bool console_ = false;        // the console's bar (_Init_console)
+  void montrer_a_la_console() const;
 };
 
 // The remaining time as the bar writes it, from hundredths of a second:

@@ -54,7 +54,7 @@ void Tcol_dessin::DXF_out(TDXF_File* dxf, Barre_Tempo* progression) {
     if (TForme* e = forme(i))
       Ecrire_l_element(*e, Format_de_repli::dxf, dxf ? dxf->afile.get() : nullptr, dxf, [&] { e->DXF_out(dxf); });
     if (dxf) dxf->inc_objet();
-    if (progression) ++progression->pos_item;
+    if (progression) progression->augmente();
   }
 }
 

@@ -43,10 +43,7 @@ bool tcol_plan::hpgl_out(const std::string& chemin) {
 
 void tcol_plan::DXF_Out(HWND, TDXF_File* dxf, Barre_Tempo* progression) {
   if (!dxf) return;
-  if (progression) {
-    progression->max_item = Compte_tout(false);
-    progression->pos_item = 0;
-  }
+  if (progression) progression->placer(Compte_tout(false), 0);
   auto passe = [&] {
     for (std::int32_t i = 0; i < compte_tout_les_plans(); ++i) {
       TCalque* c = calque(i);
@@ -59,7 +56,7 @@ void tcol_plan::DXF_Out(HWND, TDXF_File* dxf, Barre_Tempo* progression) {
   passe();
   dxf->Export_layer();
   dxf->passage = tdp_entitie;
-  if (progression) progression->pos_item = 0;
+  if (progression) progression->placer(progression->max_item, 0);
   passe();
-  if (progression) progression->pos_item = 0;
+  if (progression) progression->placer(progression->max_item, 0);
 }

@@ -224,10 +224,7 @@ void tcol_plan::Export_image_vml(THtmStream* html, const std::string& chemin, co
                                  std::int32_t mode_affichage, std::int32_t mode_ecriture, std::int32_t mode_balise,
                                  std::uint32_t couleur, bool drapeau, Barre_Tempo* progression) {
   if (!html) return;
-  if (progression) {
-    progression->max_item = Compte_tout(true);
-    progression->pos_item = 1;
-  }
+  if (progression) progression->placer(Compte_tout(true), 1);
   if (mode_affichage == 0) {
     html->OUT_HTML_HEAD(chemin, t_Mode_Ecriture_internet(mode_ecriture), couleur, drapeau);
   } else if (mode_affichage == 1) {
@@ -248,5 +245,5 @@ void tcol_plan::Export_image_vml(THtmStream* html, const std::string& chemin, co
     ligne(html, "</v:group>");
     html->OUT_HTML_CLOSE();
   }
-  if (progression) progression->pos_item = 0;
+  if (progression) progression->placer(progression->max_item, 0);
 }

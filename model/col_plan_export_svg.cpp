@@ -63,10 +63,7 @@ void TCalque::save_inkscape(TInkscapeStream* flux) {
 bool tcol_plan::save_inkscape(HWND fenetre, const std::string& chemin, Barre_Tempo* progression, bool ouvrir_apres,
                               const std::string& nom_annonce) {
   const std::int64_t debut = col_plan_export::ticks();
-  if (progression) {
-    progression->max_item = Compte_tout(true);
-    progression->pos_item = 0;
-  }
+  if (progression) progression->placer(Compte_tout(true), 0);
   // Written beside the file and renamed over it once whole: a full disk or
   // a writer that throws leaves the previous file as it was.
   Tfichier_temporaire temporaire(chemin);
@@ -151,6 +148,6 @@ bool tcol_plan::save_inkscape(HWND fenetre, const std::string& chemin, Barre_Tem
     temporaire.abandonner();
     MessageBox_PC(fenetre, Message_d_ecriture_echouee(chemin, e.what()).c_str(), MB_ICONERROR);
   }
-  if (progression) progression->pos_item = 0;
+  if (progression) progression->placer(progression->max_item, 0);
   return ecrit;
 }

@@ -45,7 +45,7 @@ void tforme_color::Set_transparence(std::int32_t t) {
 void tforme_color::Affecter_transparence_degrader(std::int32_t t) { transparence_des_stops(col_degra.get(), t); }
 
 void tforme_color::Save_Processing_File(TProcessing_Stream* stream, Barre_Tempo* progress) {
-  if (progress != nullptr) progress->pos_item += 1;
+  if (progress != nullptr) progress->augmente();
 }
 
 void tforme_color::Ajouter_variable_dans(metalist* list) {

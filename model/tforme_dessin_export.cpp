@@ -540,7 +540,7 @@ void Tforme_dessin::DXF_out_relief(TDXF_File* dxf) {
 
 void Tforme_dessin::Save_VML(TStream* html, std::int32_t display_mode, std::int32_t writing_mode,
                              std::int32_t tag_mode, Barre_Tempo* progress) {
-  if (progress) progress->pos_item += 1;
+  if (progress) progress->augmente();
   if (listtabpt) {
     _Save_VML(html, (is_fermer() || (dimension_active(*this) && cotation.bool_check_ferme)) && remplit_le_fond());
     return;

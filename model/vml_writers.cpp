@@ -39,17 +39,22 @@ std::unique_ptr<THtmStream> THtmStream::Create(const std::string& file_name, boo
   reussi = false;
   std::unique_ptr<THtmStream> page;
   try {
-    page.reset(new THtmStream(file_name));
+    page = Creer(file_name);
   } catch (const EFCreateError& e) {
     MessageBoxA(owner, e.what(), "Zorid-Rozo", MB_OK | MB_ICONERROR);
     return nullptr;
   }
+  reussi = true;
+  return page;
+}
+
+std::unique_ptr<THtmStream> THtmStream::Creer(const std::string& file_name) {
+  std::unique_ptr<THtmStream> page(new THtmStream(file_name));
   // The separator the page's name uses, so the folder reads like the name.
   const char separateur = file_name.find('\\') != std::string::npos ? '\\' : '/';
   page->dossier_image = ExtractFilePath(file_name) + "img";
   ForceDirectories(page->dossier_image);
   page->dossier_image += separateur;
-  reussi = true;
   return page;
 }
 

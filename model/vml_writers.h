@@ -50,6 +50,10 @@ class THtmStream : public TFileStream {
   // created shows the system's reason in an error box owned by `owner` and
   // gives null with `reussi` false; `reussi` is true otherwise.
   static std::unique_ptr<THtmStream> Create(const std::string& file_name, bool& reussi, HWND owner);
+  // The same without the box: a page that cannot be created throws the
+  // system's EFCreateError, for a caller that says the failure its own way
+  // (once, with the file the user named).
+  static std::unique_ptr<THtmStream> Creer(const std::string& file_name);
   // Removes the picture folder when no picture was saved in it (a folder
   // that is not empty stays), then closes the file.
   ~THtmStream() override;

@@ -6,6 +6,7 @@
 #include <algorithm>  // min
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,6 @@
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "bitmap/forme_bitmap.h"             // Tforme_TBitMap
 #include "bitmap/png_dot_by_dot.h"           // Assign_Dot_by_dot
-#include "foundation/progress_line.h"        // Affiche_une_ligne_de_progression
 #include "bitmap/targa.h"                    // SaveToFileX
 #include "foundation/trace_log.h"  // Trace_log
 #include "framework/associations.h"  // Memoriser_dans_Regedit, Ouvrir_avec_de_multiple_programme
@@ -36,9 +36,10 @@
 #include "platform/win/resources.h"          // LoadBitmapA
 #include "foundation/wutil_menu.h"           // wutil::SetMenuItemBitmaps
 #include "platform/win/win.h"                // cursors, beep
-#include "foundation/u_two_trans.h"  // progress_services: the colour palette window
+#include "foundation/u_two_trans.h"  // progress_services: the colour palette window, the console bar
 #include "framework/occupation.h"    // Marque_occupee
 #include "foundation/trec_pref.h"                 // trec_pref
+#include "view/barre_de_la_console.h"   // Barre_de_la_console
 #include "view/ecriture_d_un_export.h"  // Ecrire_l_export
 #include "view/unit_menu.h"             // Prevoir_la_taille_du_fichier
 #include "framework/status_line.h"           // Unit_status
@@ -255,11 +256,16 @@ void TDisque_window_base::Export_JPEG_with_file(const std::string& nom_demande) 
   Enregistrer_ce_chemin(kFormatJpeg.cle, nom);
   // The one writing of a drawing as JPEG, shared with the batch "-jpg" mode.
   bool deja_averti = false;
+  // The console's bar, 0 to 100, shows the encoding: from the encoder's
+  // first step (the render is done by then) until the file is written.
+  std::optional<Barre_de_la_console> barre;
   const Tjpeg_ecrit ecrit = Ecrire_le_dessin_en_jpeg(
       *wmsg.col_dessin, hwindow, nom, wmsg.zoom_coef, Rec_Taille_doc_partage.couleur, deja_averti,
-      [this](TObject* o, TProgressStage e, BYTE p, bool r, const TRect& c, const std::string& m) {
+      [this, &barre](TObject* o, TProgressStage e, BYTE p, bool r, const TRect& c, const std::string& m) {
+        if (!barre) barre.emplace(100);
         TProgressEvent_JPEG(o, std::uint8_t(e), p, r, c, m);
       });
+  barre.reset();
   switch (ecrit.resultat) {
     case Tjpeg_resultat::dessin_vide:
       MessageBox(hwindow, kAucunElement, MB_OK | MB_ICONERROR);
@@ -286,7 +292,7 @@ void TDisque_window_base::Export_JPEG_with_file(const std::string& nom_demande) 
 
 void TDisque_window_base::TProgressEvent_JPEG(TObject*, std::uint8_t, std::uint8_t pourcentage, bool, const TRect&,
                                               const std::string&) {
-  Affiche_une_ligne_de_progression(pourcentage, false, 0, pourcentage, 100);
+  if (progress_services.set_console_bar) progress_services.set_console_bar(0, 100, pourcentage);
 }
 
 // ---- GIF and TGA -----------------------------------------------------------------------

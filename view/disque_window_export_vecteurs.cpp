@@ -10,7 +10,7 @@
 #include <string>
 
 #include "foundation/trec_pref.h"    // "Activer les timers"
-#include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "foundation/echec_signale.h"  // Signaler_l_echec, the failures said during a write
 #include "foundation/palette_au_repos.h"  // Palette_au_repos
 #include "foundation/trace_log.h"  // Trace_log
 #include "framework/associations.h"  // Open_fichier_avec_extension, get_directory_avec_extension, open_processing_auto_cle, Commande_de_la_classe, Classe_enregistree, Programme_installe, Lancer_la_commande, lunch_processing_auto_cle
@@ -48,6 +48,8 @@
 #include "framework/occupation.h"   // occuper, libre
 #include "framework/status_line.h"           // Unit_status
 #include "framework/wmain_services.h"                 // Invalidate_les_panneaux
+#include "view/barre_de_la_console.h"  // Barre_de_la_console
+#include "framework/progress_bar.h"     // Barre_Tempo: the console's bar for the writers
 #include "view/disque_window_base.h"
 #include "view/disque_window_export.h"
 #include "view/ecriture_d_un_export.h"  // Ecrire_l_export
@@ -154,7 +156,9 @@ void TDisque_window_base::Export_svg() {
   // A failed write (said in its box) leaves the previous file, which is
   // neither offered nor measured as if it were the export.
   Omissions_de_l_export().vider();
-  const bool ecrit = wmsg.col_dessin != nullptr && wmsg.col_dessin->save_inkscape(hwindow, nom, nullptr, false);
+  // The console's bar follows the writer, hidden again once it is done.
+  const bool ecrit = wmsg.col_dessin != nullptr &&
+                     wmsg.col_dessin->save_inkscape(hwindow, nom, Barre_Tempo::_Init_console().get(), false);
   Afficher_le_temps(maintenant() - debut, "SVG");
   if (!ecrit) {
     Omissions_de_l_export().vider();
@@ -183,11 +187,10 @@ void TDisque_window_base::Export_vml() {
   verifier_ext(nom, ".htm");
   const std::int64_t debut = maintenant();
   const bool ecrit = wmsg.col_dessin != nullptr && Ecrire_l_export(hwindow, nom, [&](const std::string& temporaire) {
-    bool reussi = false;
-    std::unique_ptr<THtmStream> html = THtmStream::Create(temporaire, reussi, hwindow);
-    if (!reussi || html == nullptr) throw EWriteError("création impossible");
+    // A page that cannot be created throws: said once, in the box below.
+    std::unique_ptr<THtmStream> html = THtmStream::Creer(temporaire);
     wmsg.col_dessin->Export_image_vml(html.get(), nom, page(), kAffichageVml, TMDEI_html, kBaliseImage,
-                                      Rec_Taille_doc_partage.couleur, true, nullptr);
+                                      Rec_Taille_doc_partage.couleur, true, Barre_Tempo::_Init_console().get());
     html->Close();
   });
   if (ecrit) {
@@ -220,7 +223,7 @@ bool TDisque_window_base::Exporter_en_dxf(const std::string& nom) {
     if (dxf.ok) {
       const std::uint32_t debut = GetTickCount();
       dxf.write_header(page().y);
-      wmsg.col_dessin->DXF_Out(hwindow, &dxf, nullptr);
+      wmsg.col_dessin->DXF_Out(hwindow, &dxf, Barre_Tempo::_Init_console().get());
       dxf.write_end_of_file(debut);
     }
     fermer(dxf, false);
@@ -252,6 +255,7 @@ void TDisque_window_base::Export_persistence_of_vision() {
 
 bool TDisque_window_base::Exporter_pov(const std::string& nom) {
   std::string rapport;
+  const unsigned echecs_avant = Nombre_d_echecs_affiches();
   if (!Ecrire_l_export(hwindow, nom, [&](const std::string& temporaire) {
         TpovStream pov(temporaire);
         rapport = wmsg.col_dessin != nullptr ? wmsg.col_dessin->Export_Image_POV(hwindow, &pov) : std::string();
@@ -263,6 +267,10 @@ bool TDisque_window_base::Exporter_pov(const std::string& nom) {
   Prevoir_la_taille_du_fichier(TPEV_Other, file_size(nom), "Pov");
   Offre_d_ouverture(*this, ".pov", nom, 0, 0, true);
   if (!rapport.empty()) Unit_status::Show_string(rapport);
+  // A failure said while the scene was written (a texture library that
+  // cannot be read) would be covered at once by the texts above: it is
+  // said again, last, so that it stays on the status line.
+  if (Nombre_d_echecs_affiches() != echecs_avant) Afficher_un_echec(Dernier_echec_affiche());
   return true;
 }
 
@@ -417,6 +425,9 @@ bool TDisque_window_base::Export_Wmsg_PDF(const std::string& nom_demande) {
     }
   // From here until the command ends, however it ends.
   const Marque_occupee occupe(kOccupeLecture);
+  // The console's bar, for the pictures' writer to move; it shows where the
+  // console does and is hidden again when the command ends.
+  const Barre_de_la_console barre(100);
   std::string nom = nom_demande;
   verifier_ext(nom, ".pdf");
   const std::string::size_type p = nom.find_last_of("\\/");
@@ -559,7 +570,8 @@ void TDisque_window_base::Export_processing_file() {
   HCURSOR avant = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
   Trace_log("Processing", esquisse);
   const bool ecrit = wmsg.col_dessin != nullptr && Ecrire_l_export(hwindow, esquisse, [&](const std::string& temporaire) {
-    wmsg.col_dessin->save_processing_file(hwindow, temporaire, Rec_Taille_doc_partage.couleur, nullptr, esquisse);
+    wmsg.col_dessin->save_processing_file(hwindow, temporaire, Rec_Taille_doc_partage.couleur,
+                                          Barre_Tempo::_Init_console().get(), esquisse);
   });
   SetCursor(avant);
   if (!ecrit) return;

@@ -40,7 +40,6 @@
 #include "foundation/progress_line.h"        // Affiche_une_ligne_de_progression
 #include "view/disque_window_base.h"
 #include "view/disque_window_povray.h"
-#include "foundation/pascal_math.h"  // rnd
 
 namespace {
 const char* const kL1 = "light_source {<00,00,-250> rgb <1.0, 1.0, 0.95>*1.5}";
@@ -399,15 +398,13 @@ void TDisque_window_base::Out_une_animation_pour_pov() {
 
 // ---- the film of PNG frames ----------------------------------------------------------------------
 
-std::vector<std::string> Images_du_film(const std::string& dossier, std::size_t* trouvees) {
+std::vector<std::string> Images_du_film(const std::string& dossier) {
   std::vector<std::string> noms;
-  if (trouvees != nullptr) *trouvees = 0;
   WIN32_FIND_DATAA d{};
   HANDLE h = FindFirstFileA(IncludeTrailingPathDelimiter(dossier).append("animation_seize*.png").c_str(), &d);
   if (h == INVALID_HANDLE_VALUE) return noms;
   do {
-    if (trouvees != nullptr) ++*trouvees;
-    if (noms.size() < kImagesDuFilm) noms.push_back(IncludeTrailingPathDelimiter(dossier) + d.cFileName);
+    noms.push_back(IncludeTrailingPathDelimiter(dossier) + d.cFileName);
   } while (FindNextFileA(h, &d));
   FindClose(h);
   return noms;
@@ -415,14 +412,15 @@ std::vector<std::string> Images_du_film(const std::string& dossier, std::size_t*
 
 void TDisque_window_base::Out_Constituer_une_animation() {
   HCURSOR avant = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
-  // The progress counts every frame of the folder, those passed over too.
-  std::size_t trouvees = 0;
-  const std::vector<std::string> noms = Images_du_film(Dossier_de_developpement(), &trouvees);
+  const std::vector<std::string> noms = Images_du_film(Dossier_de_developpement());
   std::vector<std::unique_ptr<TBitmap>> images;
   const std::int64_t debut = std::int64_t(GetTickCount());
+  // Every frame of the folder is visited and counted by the progress line,
+  // those passed over too; only the first kImagesDuFilm are used.
   for (std::size_t i = 0; i < noms.size(); ++i) {
-    Affiche_une_ligne_de_progression(std::int32_t(i * 100 / trouvees), false, debut, std::int64_t(i),
-                                     std::int64_t(trouvees));
+    Affiche_une_ligne_de_progression(std::int32_t(i * 100 / noms.size()), false, debut, std::int64_t(i),
+                                     std::int64_t(noms.size()));
+    if (i >= kImagesDuFilm) continue;
     TNGBitmap png;
     png.LoadFromFile(noms[i]);
     if (png.une_erreur_est_soulever) continue;

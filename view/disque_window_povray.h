@@ -28,6 +28,6 @@ std::string Texte_du_temps_d_ecriture(std::int64_t ms, const std::string& nom);
 
 // The film takes at most this many frames.
 inline constexpr std::size_t kImagesDuFilm = 139;
-// The frames "animation_seize*.png" of the folder in listing order, at most
-// kImagesDuFilm; `trouvees`, when given, gets how many the folder holds.
-std::vector<std::string> Images_du_film(const std::string& dossier, std::size_t* trouvees = nullptr);
+// The frames "animation_seize*.png" of the folder, all of them, in listing
+// order (the film uses the first kImagesDuFilm).
+std::vector<std::string> Images_du_film(const std::string& dossier);

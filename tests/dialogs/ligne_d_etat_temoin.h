@@ -26,8 +26,15 @@ class MessagesDeLaLigneDEtat final : public TStatus_line_service {
   void Show_the_Data_size(std::int64_t v, std::int32_t ms) override { tailles_des_donnees.emplace_back(v, ms); }
   TWinbase* objet = nullptr;                     // the status line's window, for messages sent to it
   TWinbase* Objet() override { return objet; }
-  void Show_string(const std::string& t) override { chaines.push_back(t); }
-  void Show_a_message(const char* t, std::int32_t ms, COLORREF c, LongBool) override { messages.push_back({t, ms, c}); }
+  std::string affiche;  // the text the line shows now (the last plain text or timed message)
+  void Show_string(const std::string& t) override {
+    chaines.push_back(t);
+    affiche = t;
+  }
+  void Show_a_message(const char* t, std::int32_t ms, COLORREF c, LongBool) override {
+    messages.push_back({t, ms, c});
+    affiche = t;
+  }
   std::vector<std::string> courts;  // each short message, as it is
   void Show_a_message_court(const std::string& t, COLORREF, LongBool) override { courts.push_back(t); }
   void Show_a_message_loadstring(std::int32_t) override {}

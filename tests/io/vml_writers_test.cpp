@@ -103,6 +103,10 @@ TEST_F(PageTest, UncreatablePageReportsFailureInAnErrorBox) {
   EXPECT_FALSE(ok);
   EXPECT_EQ(platform::scripted_answers_pending(), 0u);  // the error box took the answer
   platform::clear_scripted_answers();
+  // The export command's form leaves the saying to its caller: no box, the
+  // system's failure thrown.
+  EXPECT_THROW(THtmStream::Creer(path("absent/") + std::string(300, 'x') + ".htm"), EFCreateError);
+  EXPECT_TRUE(platform::modal_failures().empty());
 }
 
 TEST(VmlWriters, AttributeTexts) {

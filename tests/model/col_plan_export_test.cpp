@@ -229,7 +229,7 @@ TEST_F(ExportDocument, CollectionWritersWalkTheirOrderAndSkipMissingElements) {
   c.metalist::insert(new Temoin(0, &journal));
   c.list->Add(nullptr);  // a missing element
   c.metalist::insert(new Temoin(2, &journal));
-  auto barre = Barre_Tempo::_Init_avec_cursor(0, nullptr, 0, "");
+  auto barre = Barre_Tempo::_Init_console();  // the bar the DXF export gives
   {
     TDXF_File dxf(dossier_ / "c.dxf");
     c.DXF_out(&dxf, barre.get());

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -25,6 +26,7 @@
 #include "support/temp_folder.h"
 #include "view/disque_window_fixture.h"
 #include "../dialogs/ligne_d_etat_temoin.h"  // LigneDEtatTemoin
+#include "barre_de_la_console_temoin.h"        // BarreDeLaConsoleTemoin
 
 namespace {
 
@@ -176,6 +178,24 @@ TEST_F(ExportBitmaps, TheJpegCommandOnAPictureEndsWithItsTimeInThePositioningWin
   positionnement_affichage = nullptr;
   EXPECT_EQ(identifier(l("photo.jpg")), "JPEG 37 23");
   EXPECT_EQ(temps, std::vector<std::string>{"Jpeg"});
+}
+
+// The JPEG command (105) of the drawing shows the console's bar from 0 to
+// 100 while the file is encoded, moves it as the encoder goes and hides it
+// once the file is written.
+TEST_F(ExportBitmaps, TheJpegCommandShowsItsEncodingOnTheConsoleBar) {
+  BarreDeLaConsoleTemoin barre;
+  platform::script_answer(platform::ScriptedAnswer::file(l("dessin.jpg")));
+  commande(105);
+  ASSERT_TRUE(std::filesystem::exists(l("dessin.jpg")));
+  const std::vector<std::string>& vus = barre.vus();
+  ASSERT_GE(vus.size(), 4u);
+  EXPECT_EQ(vus[0], "0..100 @ 0");
+  EXPECT_EQ(vus[1], "montrée");
+  EXPECT_EQ(vus[vus.size() - 2], "0..100 @ 100");
+  EXPECT_EQ(vus.back(), "cachée");
+  EXPECT_EQ(std::count(vus.begin(), vus.end(), "montrée"), 1);
+  EXPECT_FALSE(barre.montree_a_la_fin());
 }
 
 // "Une image JPEG..." of one selected filled square paints it as the

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/echec_signale.h"  // Installer_l_affichage_des_echecs
 #include "foundation/unity.h"  // Convertir_ce_numerique_en_string_separer_par_des_virgules
 #include "foundation/uregedit.h"
 #include "foundation/wutil_files.h"  // Dossier_temporaire
@@ -27,6 +28,8 @@
 #include "foundation/taille_doc_state.h"     // Rec_Taille_doc_partage
 #include "model/index_color.h"               // T_Col_point_couleur, T_index_color
 #include "model/col_plan_jpeg.h"  // Ecrire_le_dessin_en_jpeg
+#include "model/pov_stream.h"     // set_dossier_des_textures_pov
+#include "bitmap/forme_bitmap.h"  // Tforme_TBitMap
 #include "model/noeuds_chemin.h"  // QuarteNode, QuartiNode
 #include "model/tforme_dessin.h"
 #include "platform/codecs/png_file.h"        // read_png
@@ -45,6 +48,7 @@
 #include "view/disque_window_fixture.h"
 #include "view/wpreview.h"  // the preview's PDF
 #include "../dialogs/ligne_d_etat_temoin.h"  // LigneDEtatTemoin
+#include "barre_de_la_console_temoin.h"        // BarreDeLaConsoleTemoin
 
 namespace {
 
@@ -160,6 +164,116 @@ TEST_F(ExportVecteurs, DxfHpglAndPovray) {
   }
   REQUIRE_TOOL("povray");
   accepte({"povray", "+I" + l("d.pov"), "+W16", "+H16", "-D", "-GA", "+O" + l("d.png")});
+}
+
+// "Un fichier Persistence Raytracer Pov..." (127) ends with the scene's
+// name and size on the status line; a texture library that cannot be read
+// (here a folder of its name) is said in red during the write, and that
+// failure is what the line still shows at the end.
+TEST_F(ExportVecteurs, AnUnreadableTextureLibraryStaysOnTheStatusLineAfterThePovCommand) {
+  struct Cas {
+    const char* quoi;
+    bool bibliotheque_illisible;
+  };
+  for (const Cas& c : {Cas{"sans bibliothèque", false}, Cas{"bibliothèque illisible", true}}) {
+    SCOPED_TRACE(c.quoi);
+    const std::string textures = l(std::string("textures-") + (c.bibliotheque_illisible ? "1" : "0"));
+    std::filesystem::create_directories(textures);
+    if (c.bibliotheque_illisible) std::filesystem::create_directory(textures + "/texture.txt");
+    set_dossier_des_textures_pov(textures + "/");
+    LigneDEtatTemoin temoin;
+    // As the program's shell shows a failure: in red, for 9 seconds.
+    Installer_l_affichage_des_echecs(
+        [](const std::string& t) { Unit_status::Show_a_message(t.c_str(), 9000, kStatusRouge, 0); });
+    platform::script_answer(platform::ScriptedAnswer::button(IDOK));  // the POV-Ray options
+    platform::script_answer(platform::ScriptedAnswer::file(l("scene.pov")));
+    commande(127);
+    Installer_l_affichage_des_echecs(nullptr);
+    set_dossier_des_textures_pov("");
+    EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+    ASSERT_TRUE(std::filesystem::exists(l("scene.pov")));
+    const std::string& affiche = temoin.ligne.affiche;
+    if (c.bibliotheque_illisible) {
+      EXPECT_NE(affiche.find(textures + "/texture.txt"), std::string::npos) << affiche;
+      ASSERT_FALSE(temoin.ligne.messages.empty());
+      EXPECT_EQ(temoin.ligne.messages.back().couleur, kStatusRouge);
+    } else {
+      EXPECT_EQ(affiche.find("texture.txt"), std::string::npos) << affiche;
+      const auto& ch = temoin.ligne.chaines;
+      EXPECT_TRUE(std::any_of(ch.begin(), ch.end(), [](const std::string& t) {
+        return t.rfind("Fichier Persistence of Vision =", 0) == 0;
+      }));
+    }
+  }
+}
+
+// The PDF command (10218) shows the console's bar for the time of the
+// export: the pictures' writer moves it along the picture's rows, and it is
+// hidden again at the end.
+TEST_F(ExportVecteurs, ThePdfCommandShowsTheConsoleBarThatThePicturesMove) {
+  REQUIRE_TOOL("gs");
+  auto* image = new TBitmap(37, 23);
+  image->SetPixelFormat(pf24bit);
+  fenetre->wmsg.col_dessin->calque(0)->metalist::insert(
+      new Tforme_TBitMap(0, 0, 9000, 6000, image, 0, "", 12, "Arial", 0, ""));
+  BarreDeLaConsoleTemoin barre;
+  platform::script_answer(platform::ScriptedAnswer::file(l("d.pdf")));
+  commande(10218);
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  ASSERT_TRUE(std::filesystem::exists(l("d.pdf")));
+  const std::vector<std::string>& vus = barre.vus();
+  ASSERT_GE(vus.size(), 3u);
+  EXPECT_EQ(vus[0], "0..100 @ 0");
+  EXPECT_EQ(vus[1], "montrée");
+  EXPECT_EQ(vus.back(), "cachée");
+  EXPECT_EQ(std::count(vus.begin(), vus.end(), "montrée"), 1);
+  // The picture's 23 rows, the last one reached while the bar shows.
+  EXPECT_NE(std::find(vus.begin() + 2, vus.end() - 1, "0..23 @ 23"), vus.end() - 1) << testing::PrintToString(vus);
+  EXPECT_FALSE(barre.montree_a_la_fin());
+}
+
+// The DXF (115) and VML (108) exports show the console's bar for the time
+// of the writing, from 0 to the drawing's element count, moved by each
+// element written, and hide it again.
+TEST_F(ExportVecteurs, TheWritersShowTheirProgressOnTheConsoleBar) {
+  tcol_plan& plan = *fenetre->wmsg.col_dessin;
+  struct Route {
+    const char* quoi;
+    const char* fichier;
+    std::int32_t elements;  // the bar's maximum
+    bool avance;            // each element moves it
+    std::function<void()> lancer;
+  };
+  const Route routes[] = {
+      {"DXF", "d.dxf", plan.Compte_tout(false), true,
+       [this] {
+         platform::script_answer(platform::ScriptedAnswer::file(l("d.dxf")));
+         platform::script_answer(platform::ScriptedAnswer::button(IDOK));  // the DXF options
+         commande(115);
+       }},
+      {"VML", "d.htm", plan.Compte_tout(true), true,
+       [this] {
+         platform::script_answer(platform::ScriptedAnswer::file(l("d.htm")));
+         commande(108);
+       }},
+  };
+  for (const Route& r : routes) {
+    SCOPED_TRACE(r.quoi);
+    ASSERT_GT(r.elements, 1);
+    BarreDeLaConsoleTemoin barre;
+    r.lancer();
+    EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+    EXPECT_TRUE(std::filesystem::exists(l(r.fichier))) << r.fichier;
+    const std::vector<std::string>& vus = barre.vus();
+    const std::string n = std::to_string(r.elements);
+    ASSERT_GE(vus.size(), 3u);
+    EXPECT_EQ(vus[1], "montrée");
+    EXPECT_EQ(vus.back(), "cachée");
+    EXPECT_EQ(std::count(vus.begin(), vus.end(), "montrée"), 1);
+    EXPECT_NE(std::find(vus.begin(), vus.end(), "0.." + n + " @ 0"), vus.end()) << testing::PrintToString(vus);
+    if (r.avance)
+      EXPECT_NE(std::find(vus.begin(), vus.end(), "0.." + n + " @ " + n), vus.end()) << testing::PrintToString(vus);
+  }
 }
 
 // The files of the temporary folder, by name.

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "foundation/echec_signale.h"  // Installer_l_affichage_des_echecs
+#include "foundation/trec_pref.h"   // the progress preference
+#include "foundation/u_two_trans.h"  // progress_services, derniere_progression
 #include "foundation/uregedit.h"
 #include "platform/codecs/pngimage.h"
 #include "platform/system/paths.h"
@@ -118,6 +120,8 @@ TEST_F(ScenesPov, ASceneThatCannotBeWrittenIsSaidWithItsName) {
   std::filesystem::remove_all(dossier() + "/horloge.pov");
 }
 
+// The film (9480) of 200 frames: the progress line goes over all of them,
+// the video holds the first 139.
 TEST_F(ScenesPov, TheFilmTakesTheFirst139Frames) {
   std::filesystem::create_directories(dossier());
   TNGBitmap image;
@@ -127,10 +131,27 @@ TEST_F(ScenesPov, TheFilmTakesTheFirst139Frames) {
     std::snprintf(nom, sizeof nom, "/animation_seize%03d.png", i);
     image.SaveToFile(dossier() + nom);
   }
-  std::size_t trouvees = 0;  // what the progress counts
-  EXPECT_EQ(Images_du_film(Dossier_de_developpement(), &trouvees).size(), 139u);
-  EXPECT_EQ(trouvees, 200u);
-  fenetre->Out_Constituer_une_animation();
+  // The progress line is drawn over the colour window (a plain one here).
+  // Shown before every frame visited, those passed over too, it ends at
+  // 199 * 100 / 200.
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = &DefWindowProcA;
+  wc.lpszClassName = "Zizire_couleurs_du_film";
+  RegisterClassA(&wc);
+  static HWND couleurs = nullptr;
+  couleurs = CreateWindowExA(0, wc.lpszClassName, "", WS_POPUP | WS_VISIBLE, 0, 0, 400, 30, nullptr, nullptr,
+                             nullptr, nullptr);
+  ASSERT_NE(couleurs, nullptr);
+  const auto fenetre_des_couleurs = progress_services.colour_window;
+  progress_services.colour_window = [] { return couleurs; };
+  const LongBool progression = trec_pref.bool_check_afficher_la_progression;
+  trec_pref.bool_check_afficher_la_progression = 1;
+  derniere_progression = -1;
+  commande(9480);
+  progress_services.colour_window = fenetre_des_couleurs;
+  trec_pref.bool_check_afficher_la_progression = progression;
+  DestroyWindow(couleurs);
+  EXPECT_EQ(derniere_progression, 99);
   const std::string film = dossier() + "/_animation2.avi";
   ASSERT_TRUE(std::filesystem::exists(film));
   REQUIRE_TOOL("ffprobe");
