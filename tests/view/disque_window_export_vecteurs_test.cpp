@@ -232,29 +232,51 @@ TEST_F(ExportVecteurs, ThePdfCommandShowsTheConsoleBarThatThePicturesMove) {
   EXPECT_FALSE(barre.montree_a_la_fin());
 }
 
-// The DXF (115) and VML (108) exports show the console's bar for the time
-// of the writing, from 0 to the drawing's element count, moved by each
-// element written, and hide it again.
+// The DXF (115), VML (108) and Processing (111) exports show
+// the console's bar for the time of the writing, from 0 to the drawing's
+// element count, moved by each element the format counts, and hide it
+// again.
 TEST_F(ExportVecteurs, TheWritersShowTheirProgressOnTheConsoleBar) {
   tcol_plan& plan = *fenetre->wmsg.col_dessin;
+  // Processing is found through its own key; the sketch is named after the
+  // drawing, in the program's examples.
+  HKEY h = nullptr;
+  ASSERT_EQ(RegCreateKeyExA(HKEY_CLASSES_ROOT, "pde_auto_file\\shell\\open\\command", 0, nullptr, 0,
+                            KEY_ALL_ACCESS, nullptr, &h, nullptr),
+            ERROR_SUCCESS);
+  const std::string processing = "\"C:\\Processing\\processing.exe\" \"%1\"";
+  RegSetValueExA(h, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(processing.c_str()),
+                 DWORD(processing.size() + 1));
+  RegCloseKey(h);
+  const std::string nom_avant = Nom_du_document;
   struct Route {
     const char* quoi;
-    const char* fichier;
+    std::string fichier;
     std::int32_t elements;  // the bar's maximum
     bool avance;            // each element moves it
     std::function<void()> lancer;
   };
   const Route routes[] = {
-      {"DXF", "d.dxf", plan.Compte_tout(false), true,
+      {"DXF", l("d.dxf"), plan.Compte_tout(false), true,
        [this] {
          platform::script_answer(platform::ScriptedAnswer::file(l("d.dxf")));
          platform::script_answer(platform::ScriptedAnswer::button(IDOK));  // the DXF options
          commande(115);
        }},
-      {"VML", "d.htm", plan.Compte_tout(true), true,
+      {"VML", l("d.htm"), plan.Compte_tout(true), true,
        [this] {
          platform::script_answer(platform::ScriptedAnswer::file(l("d.htm")));
          commande(108);
+       }},
+      {"Processing", platform::to_linux_path("C:\\Processing\\examples\\ZoridRozo\\plan\\plan.pde"),
+       plan.Compte_tout(true), true,
+       [this] {
+         Nom_du_document = w("plan.ato");
+         platform::script_answer(platform::ScriptedAnswer::button(IDOK));  // the Processing options
+         platform::script_answer(platform::ScriptedAnswer::button(IDOK));  // the elements left out
+         platform::script_answer(platform::ScriptedAnswer::button(IDNO));  // no program for ".pde"
+         platform::script_answer(platform::ScriptedAnswer::button(IDNO));  // nor Processing itself
+         commande(111);
        }},
   };
   for (const Route& r : routes) {
@@ -263,7 +285,7 @@ TEST_F(ExportVecteurs, TheWritersShowTheirProgressOnTheConsoleBar) {
     BarreDeLaConsoleTemoin barre;
     r.lancer();
     EXPECT_EQ(platform::scripted_answers_pending(), 0u);
-    EXPECT_TRUE(std::filesystem::exists(l(r.fichier))) << r.fichier;
+    EXPECT_TRUE(std::filesystem::exists(r.fichier)) << r.fichier;
     const std::vector<std::string>& vus = barre.vus();
     const std::string n = std::to_string(r.elements);
     ASSERT_GE(vus.size(), 3u);
@@ -274,6 +296,7 @@ TEST_F(ExportVecteurs, TheWritersShowTheirProgressOnTheConsoleBar) {
     if (r.avance)
       EXPECT_NE(std::find(vus.begin(), vus.end(), "0.." + n + " @ " + n), vus.end()) << testing::PrintToString(vus);
   }
+  Nom_du_document = nom_avant;
 }
 
 // The files of the temporary folder, by name.
