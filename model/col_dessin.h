@@ -17,6 +17,7 @@
 // (selection commands, attribute commands and the attribute workers).
 
 #include <cstdint>  // int32_t, uint32_t
+#include <functional>  // function
 #include <memory>   // unique_ptr
 #include <mutex>    // unique_lock, recursive_mutex
 #include <string>
@@ -498,9 +499,9 @@ class Tcol_dessin : public tcol_dessin_main {
                         Barre_Tempo* progression);
 
   // Every element handed to the companion program's library, in index
-  // order; the progress grows by one for every index, missing elements
-  // included (the console's progress bar until the console form exists).
-  void file_derodez(Barre_Tempo* progression = nullptr);
+  // order; `un_de_plus` is called once for every index, missing elements
+  // included (the command moves the console's progress bar with it).
+  void file_derodez(const std::function<void()>& un_de_plus = {});
 
   // ---- helpers over the whole collection
   void Calcul_tout();

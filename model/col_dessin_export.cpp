@@ -69,9 +69,9 @@ void Tcol_dessin::Export_image_vml(TStream* html, const std::string&, TPoint, st
                        [&] { e->Save_VML(html, mode_affichage, mode_ecriture, mode_balise, progression); });
 }
 
-void Tcol_dessin::file_derodez(Barre_Tempo* progression) {
+void Tcol_dessin::file_derodez(const std::function<void()>& un_de_plus) {
   for (std::int32_t i = 0; i < count(); ++i) {
     if (TForme* e = forme(i)) e->File_derodez();
-    if (progression) ++progression->pos_item;
+    if (un_de_plus) un_de_plus();
   }
 }
