@@ -17,6 +17,7 @@
 // (selection commands, attribute commands and the attribute workers).
 
 #include <cstdint>  // int32_t, uint32_t
+#include <functional>  // function
 #include <memory>   // unique_ptr
 #include <mutex>    // unique_lock, recursive_mutex
 #include <string>
@@ -34,6 +35,9 @@ class Tdeform;
 class TPostScript;
 class TDXF_File;
 class THtmStream;
+enum t_Mode_affichage_internet : std::int32_t;  // model/vml_writers.h
+enum t_Mode_Ecriture_internet : std::int32_t;
+enum t_Mode_Balise_internet : std::int32_t;
 class Barre_Tempo;
 class Tdbbitmap;
 struct twmsg;
@@ -502,16 +506,16 @@ class Tcol_dessin : public tcol_dessin_main {
   void Postscript_out(TPostScript* ps);
   // DXF: last element first.
   void DXF_out(TDXF_File* dxf, Barre_Tempo* progression);
-  // VML / HTML elements for the display modes html (0) and vml (1); nothing
-  // for svg (2). The text, point and colour are not read.
+  // VML / HTML elements for the display modes TMDAI_html and TMDAI_vml;
+  // nothing for TMDAI_svg. The text, point and colour are not read.
   void Export_image_vml(TStream* html, const std::string& texte, TPoint point, std::uint32_t couleur,
-                        std::int32_t mode_affichage, std::int32_t mode_ecriture, std::int32_t mode_balise,
-                        Barre_Tempo* progression);
+                        t_Mode_affichage_internet mode_affichage, t_Mode_Ecriture_internet mode_ecriture,
+                        t_Mode_Balise_internet mode_balise, Barre_Tempo* progression);
 
   // Every element handed to the companion program's library, in index
-  // order; the progress grows by one for every index, missing elements
-  // included (the console's progress bar until the console form exists).
-  void file_derodez(Barre_Tempo* progression = nullptr);
+  // order; `un_de_plus` is called once for every index, missing elements
+  // included (the command moves the console's progress bar with it).
+  void file_derodez(const std::function<void()>& un_de_plus = {});
 
   // ---- helpers over the whole collection
   void Calcul_tout();

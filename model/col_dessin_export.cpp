@@ -9,6 +9,7 @@
 #include "model/dxf_file.h"             // TDXF_File
 #include "model/ecriture_de_repli.h"  // Ecrire_l_element
 #include "model/postscript.h"           // TPostScript
+#include "model/vml_writers.h"          // t_Mode_affichage_internet
 #include "model/col_dessin.h"
 #include "model/wformes.h"           // TForme
 #include "framework/status_line.h"   // Show_temps_d_evolution
@@ -59,19 +60,19 @@ void Tcol_dessin::DXF_out(TDXF_File* dxf, Barre_Tempo* progression) {
 }
 
 void Tcol_dessin::Export_image_vml(TStream* html, const std::string&, TPoint, std::uint32_t,
-                                   std::int32_t mode_affichage, std::int32_t mode_ecriture, std::int32_t mode_balise,
-                                   Barre_Tempo* progression) {
-  // 0: HTML, 1: VML; the SVG mode (2) has no VML elements.
-  if (mode_affichage != 0 && mode_affichage != 1) return;
+                                   t_Mode_affichage_internet mode_affichage, t_Mode_Ecriture_internet mode_ecriture,
+                                   t_Mode_Balise_internet mode_balise, Barre_Tempo* progression) {
+  // The SVG mode has no VML elements.
+  if (mode_affichage != TMDAI_html && mode_affichage != TMDAI_vml) return;
   for (std::int32_t i = 0; i < count(); ++i)
     if (TForme* e = forme(i))
       Ecrire_l_element(*e, Format_de_repli::sans_repli, html, html,
                        [&] { e->Save_VML(html, mode_affichage, mode_ecriture, mode_balise, progression); });
 }
 
-void Tcol_dessin::file_derodez(Barre_Tempo* progression) {
+void Tcol_dessin::file_derodez(const std::function<void()>& un_de_plus) {
   for (std::int32_t i = 0; i < count(); ++i) {
     if (TForme* e = forme(i)) e->File_derodez();
-    if (progression) ++progression->pos_item;
+    if (un_de_plus) un_de_plus();
   }
 }

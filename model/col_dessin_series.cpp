@@ -185,8 +185,8 @@ void Tcol_dessin::ajouter_le_dessin_d_une_cible(std::int32_t anneaux, Type_de_ci
   if (faites > 0) sel_ins_ab(count() - faites, pred_count());
 }
 
-// A width under 50 twips would give a step of 0: the step is at least 1
-// twip so that the offsets reach 0.
+// A width of 25 twips or less would give a step of 0 (half a twip rounds
+// to even): the step is at least 1 twip so that the offsets reach 0.
 void Tcol_dessin::dessiner_un_cylindre(T_cylindre partie, std::int32_t largeur, std::int32_t& compteur,
                                        std::uint32_t couleur, std::int32_t angle) {
   Segment s{};

@@ -28,6 +28,9 @@ class Tcollec_guide;
 class TPostScript;
 class TDXF_File;
 class THtmStream;
+enum t_Mode_affichage_internet : std::int32_t;  // model/vml_writers.h
+enum t_Mode_Ecriture_internet : std::int32_t;
+enum t_Mode_Balise_internet : std::int32_t;
 class TpovStream;
 class TStream_scribus;
 class Barre_Tempo;
@@ -309,8 +312,9 @@ class tcol_plan : public Tcol_dessin {
   // The duration text, also shown on the status line.
   std::string Export_Image_POV(HWND fenetre, TpovStream* pov);
   void Export_image_vml(THtmStream* html, const std::string& chemin, const T2DPOINT& page,
-                        std::int32_t mode_affichage, std::int32_t mode_ecriture, std::int32_t mode_balise,
-                        std::uint32_t couleur, bool drapeau, Barre_Tempo* progression);
+                        t_Mode_affichage_internet mode_affichage, t_Mode_Ecriture_internet mode_ecriture,
+                        t_Mode_Balise_internet mode_balise, std::uint32_t couleur, bool drapeau,
+                        Barre_Tempo* progression);
   // Every element into the first layer, the others removed; the selection
   // emptied and the first layer active.
   void combine_en_un_seul_plan();

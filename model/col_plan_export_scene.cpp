@@ -221,13 +221,14 @@ std::string tcol_plan::Export_Image_POV(HWND, TpovStream* pov) {
 // ---- VML and HTML
 
 void tcol_plan::Export_image_vml(THtmStream* html, const std::string& chemin, const T2DPOINT& page,
-                                 std::int32_t mode_affichage, std::int32_t mode_ecriture, std::int32_t mode_balise,
-                                 std::uint32_t couleur, bool drapeau, Barre_Tempo* progression) {
+                                 t_Mode_affichage_internet mode_affichage, t_Mode_Ecriture_internet mode_ecriture,
+                                 t_Mode_Balise_internet mode_balise, std::uint32_t couleur, bool drapeau,
+                                 Barre_Tempo* progression) {
   if (!html) return;
   if (progression) progression->placer(Compte_tout(true), 1);
-  if (mode_affichage == 0) {
-    html->OUT_HTML_HEAD(chemin, t_Mode_Ecriture_internet(mode_ecriture), couleur, drapeau);
-  } else if (mode_affichage == 1) {
+  if (mode_affichage == TMDAI_html) {
+    html->OUT_HTML_HEAD(chemin, mode_ecriture, couleur, drapeau);
+  } else if (mode_affichage == TMDAI_vml) {
     vml_put_start_html(html, chemin);
     ecrire(html, "<body bgcolor=");
     vml_put_rgb(html, couleur & 0xFF, (couleur >> 8) & 0xFF, (couleur >> 16) & 0xFF);
@@ -239,9 +240,9 @@ void tcol_plan::Export_image_vml(THtmStream* html, const std::string& chemin, co
     if (TCalque* c = calque(i); c && c->visible != 0)
       c->Export_image_vml(html, {}, TPoint{page.x, page.y}, couleur, mode_affichage, mode_ecriture, mode_balise,
                           progression);
-  if (mode_affichage == 0) {
+  if (mode_affichage == TMDAI_html) {
     html->OUT_HTML_CLOSE();
-  } else if (mode_affichage == 1) {
+  } else if (mode_affichage == TMDAI_vml) {
     ligne(html, "</v:group>");
     html->OUT_HTML_CLOSE();
   }

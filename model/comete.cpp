@@ -14,12 +14,11 @@
 #include "model/font_ob2_bouts.h"      // genere_dessin_cercle ...
 #include "model/points.h"              // TDPoint, un_resize
 #include "model/tool_defaults.h"       // ppr.Rec_comete
+#include "model/vml_writers.h"         // TMDAI_vml
 #include "platform/vcl/streams.h"      // TMemoryStream
 
 namespace {
 
-// The VML display mode of the web writers (HTML 0, VML 1, SVG 2).
-constexpr std::int32_t kAffichage_vml = 1;
 
 std::int32_t twips(std::int32_t dixiemes) { return rnd(dixiemes * 1440.0 / 254.0); }
 std::int32_t dixiemes(std::int32_t t) { return rnd(t * 254.0 / 1440.0); }
@@ -233,5 +232,5 @@ void Tforme_comete::Export_ato_binaire(node* target) {
 void Tforme_comete::Save_VML(TStream* html, std::int32_t display_mode, std::int32_t, std::int32_t,
                              Barre_Tempo* progress) {
   if (progress) progress->augmente();
-  if (display_mode == kAffichage_vml) _Save_VML(html, true);
+  if (display_mode == TMDAI_vml) _Save_VML(html, true);
 }

@@ -36,9 +36,22 @@ struct TRec_Param_choix_internet {
 };
 extern TRec_Param_choix_internet Rec_Param_choix_internet;
 
+// What page a web export writes around the elements.
+enum t_Mode_affichage_internet : std::int32_t {
+  TMDAI_html = 0,  // an HTML page (the stream's head and close)
+  TMDAI_vml = 1,   // a VML page: the VML namespace and renderer, one group the page wide
+  TMDAI_svg = 2,   // nothing: the elements have no VML form there
+};
+
 enum t_Mode_Ecriture_internet : std::int32_t {
   TMDEI_isocode = 0,  // the head declares the windows-1252 character set
   TMDEI_html = 1,     // no character-set line
+};
+
+// How the elements are tagged in the page.
+enum t_Mode_Balise_internet : std::int32_t {
+  TMBAI_image = 0,
+  TMBAI_table = 1,
 };
 
 // ---- THtmStream ------------------------------------------------------------------------

@@ -71,10 +71,6 @@ constexpr std::uint16_t kScribusAbsent = 8354;          // "Scribus n'est pas in
 constexpr std::uint16_t kNavigateurVrml = 8368;         // "Voulez-vous utliser un navigateur VRML ?"
 constexpr std::uint16_t kVisualisateurInstalle = 8369;  // "Avez-vous installé votre visualisateur vrml ?"
 constexpr std::uint16_t kOuvrirAvecLeLogiciel = 8326;
-// The VML page's display mode (the page head of the HTML stream) and tag mode
-// (each element as an image block).
-constexpr std::int32_t kAffichageVml = 0;
-constexpr std::int32_t kBaliseImage = 0;
 
 constexpr TFormat_d_export kFormatVml{"vml", ".htm", "htm", "Fichiers VML/HTML *.htm", "*.htm", nullptr};
 constexpr TFormat_d_export kFormatDxf{"dxf", ".dxf", "dxf", "Fichiers Autodesk *.dxf", "*.dxf", nullptr};
@@ -189,7 +185,7 @@ void TDisque_window_base::Export_vml() {
   const bool ecrit = wmsg.col_dessin != nullptr && Ecrire_l_export(hwindow, nom, [&](const std::string& temporaire) {
     // A page that cannot be created throws: said once, in the box below.
     std::unique_ptr<THtmStream> html = THtmStream::Creer(temporaire);
-    wmsg.col_dessin->Export_image_vml(html.get(), nom, page(), kAffichageVml, TMDEI_html, kBaliseImage,
+    wmsg.col_dessin->Export_image_vml(html.get(), nom, page(), TMDAI_vml, TMDEI_html, TMBAI_image,
                                       Rec_Taille_doc_partage.couleur, true, Barre_Tempo::_Init_console().get());
     html->Close();
   });

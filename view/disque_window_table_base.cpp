@@ -189,16 +189,10 @@ void vers_le_compagnon(W& w, std::int32_t) {
   Barre_de_la_console barre(n > 0 ? n : 1, 1);
   if (n == 0) return;
   Lance_Zez();
-  // Every element hands itself over (a group forwards to its members).
+  // Every layer hands its elements over (a group forwards to its members).
   std::int32_t fait = 0;
-  for (std::int32_t i = 0; i < d->compte_tout_les_plans(); ++i) {
-    TCalque* c = d->calque(i);
-    if (c == nullptr) continue;
-    for (std::int32_t k = 0; k < c->count(); ++k) {
-      if (TForme* f = c->forme(k)) f->File_derodez();
-      barre.avancer(++fait);
-    }
-  }
+  for (std::int32_t i = 0; i < d->compte_tout_les_plans(); ++i)
+    if (TCalque* c = d->calque(i)) c->file_derodez([&] { barre.avancer(++fait); });
 }
 
 // 9494..9496: how a path of one node shows; the chosen item checked.

@@ -264,6 +264,23 @@ TEST_F(Connecteurs, ComponentDetails) {
     auto* eclair = static_cast<Tforme_dessin*>(calque.at(1));
     EXPECT_EQ(Pt(eclair->x, eclair->y), Pt(300, 901));
   }
+  // The kind chosen is the symbol drawn: the PNP's base bar is blue and its
+  // collector carries the arrow, the NPN's bar is green and the arrow is on
+  // its emitter.
+  struct Transistor {
+    Type_Organigramme_Separateur genre;
+    COLORREF barre;
+    int fleche_collecteur, fleche_emetteur;
+  };
+  for (const Transistor& t : {Transistor{TI_transistor_PNP, 0xFF0000, 1, 0}, Transistor{TI_transistor_NPN, 0x00FF00, 0, 1}}) {
+    SCOPED_TRACE(t.genre == TI_transistor_PNP ? "pnp" : "npn");
+    TCalque calque("c");
+    dessiner(calque, t.genre);
+    ASSERT_EQ(calque.count(), 8);
+    EXPECT_EQ(static_cast<Tforme_dessin*>(calque.at(3))->brush1.lbColor, t.barre);
+    EXPECT_EQ(static_cast<Tforme_dessin*>(calque.at(5))->cotation.fin, t.fleche_collecteur);
+    EXPECT_EQ(static_cast<Tforme_dessin*>(calque.at(7))->cotation.debut != 0, t.fleche_emetteur != 0);
+  }
 }
 
 }  // namespace

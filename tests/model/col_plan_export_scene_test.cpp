@@ -154,7 +154,8 @@ TEST_F(ExportScene, VmlPageFramesEveryLayerAndTheSvgModeWritesNoElement) {
     bool ok = false;
     auto html = THtmStream::Create(f, ok, nullptr);
     ASSERT_TRUE(ok);
-    d->Export_image_vml(html.get(), f, T2DPOINT{11906, 16838}, 1, 1, 0, RGB(255, 255, 255), false, nullptr);
+    d->Export_image_vml(html.get(), f, T2DPOINT{11906, 16838}, TMDAI_vml, TMDEI_html, TMBAI_image,
+                        RGB(255, 255, 255), false, nullptr);
   }
   const std::string h = test_support::lire(f);
   EXPECT_NE(h.find("<body bgcolor=rgb(255,255,255)>\r\n<v:group style='position:absolute; left:00pt; top:00pt; "
@@ -164,7 +165,7 @@ TEST_F(ExportScene, VmlPageFramesEveryLayerAndTheSvgModeWritesNoElement) {
   EXPECT_NE(h.find("</v:group>\r\n"), std::string::npos);
 
   TMemoryStream m;
-  d->calque(0)->Export_image_vml(&m, "", TPoint{0, 0}, 0, 2, 0, 0, nullptr);
+  d->calque(0)->Export_image_vml(&m, "", TPoint{0, 0}, 0, TMDAI_svg, TMDEI_html, TMBAI_image, nullptr);
   EXPECT_EQ(m.Size(), 0);
 }
 

@@ -235,9 +235,9 @@ TEST_F(ExportDocument, CollectionWritersWalkTheirOrderAndSkipMissingElements) {
     c.DXF_out(&dxf, barre.get());
   }
   EXPECT_EQ(barre->pos_item, 3);
-  barre->pos_item = 0;
-  c.file_derodez(barre.get());
-  EXPECT_EQ(barre->pos_item, 3);  // every index, the missing one included
+  std::int32_t pas = 0;
+  c.file_derodez([&] { ++pas; });
+  EXPECT_EQ(pas, 3);  // every index, the missing one included
   EXPECT_EQ(journal, (std::vector<std::string>{"dxf2", "dxf0", "zez0", "zez2"}));
 }
 

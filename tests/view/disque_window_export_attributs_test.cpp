@@ -106,7 +106,8 @@ class ExportAttributs : public vue::FenetreTest {
            bool reussi = false;
            std::unique_ptr<THtmStream> html = THtmStream::Create(n, reussi, nullptr);
            if (!reussi || !html) return false;
-           t.plan().Export_image_vml(html.get(), n, Rec_Taille_doc_partage.taille_ecran, 0, TMDEI_html, 0, 0xFFFFFF, true, nullptr);
+           t.plan().Export_image_vml(html.get(), n, Rec_Taille_doc_partage.taille_ecran, TMDAI_vml, TMDEI_html, TMBAI_image,
+                                       0xFFFFFF, true, nullptr);
            html->Close();
            return true;
          }},

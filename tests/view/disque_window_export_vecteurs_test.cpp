@@ -127,6 +127,25 @@ TEST_F(ExportVecteurs, XmlOfEveryKindIsWellFormed) {
   }
 }
 
+// The VML command writes a VML page: the VML namespace and its renderer
+// in the head, the elements in one group the page wide.
+TEST_F(ExportVecteurs, TheVmlCommandWritesAVmlPage) {
+  Tforme_dessin* rectangle = Tforme_dessin::create_rectangle(1000, 1000, 2000, 1000);
+  rectangle->calcul();
+  fenetre->calque_actif()->metalist::insert(rectangle);
+  platform::script_answer(platform::ScriptedAnswer::file(w("page.htm")));
+  fenetre->Export_vml();
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  const std::string h = test_support::lire(l("page.htm"));
+  EXPECT_EQ(h.rfind("<html xmlns:v=\"urn:schemas-microsoft-com:vml\">", 0), 0u) << h.substr(0, 300);
+  EXPECT_NE(h.find("v\\:* { behavior: url(#VMLRender); }"), std::string::npos) << h.substr(0, 600);
+  const std::size_t groupe = h.find("<v:group style='position:absolute;");
+  const std::size_t forme = h.find("<v:shape", groupe);
+  ASSERT_NE(groupe, std::string::npos) << h.substr(0, 600);
+  EXPECT_NE(forme, std::string::npos) << "the rectangle inside the group: " << h.substr(groupe, 800);
+  EXPECT_NE(h.find("</v:group>", forme), std::string::npos);
+}
+
 TEST_F(ExportVecteurs, DxfHpglAndPovray) {
   // DXF and POV-Ray files are offered to the outside programs: nothing is
   // asked while the open-with chooser (files/) is not installed.
