@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "bitmap/forme_bitmap.h"   // Tforme_TBitMap
+#include "dialogs/ligne_d_etat_temoin.h"  // MessagesDeLaLigneDEtat
 #include "foundation/uregedit.h"  // RegGetPrivateProfileString
+#include "platform/vcl/graphics.h"  // TBitmap
 #include "framework/wbase.h"      // FindWindow
 #include "mesure_fixture.h"
 #include "panels/panel_delimitateur.h"  // Largeur_des_separateurs
@@ -113,6 +116,46 @@ TEST_F(BarresDeTitre, EveryBarWithItsClassColoursPictureAndCloseCommand) {
     EXPECT_EQ(pixels(t->handle_bitmap_bitmap), pixels(attendue));
     if (attendue != nullptr) DeleteObject(attendue);
   }
+}
+
+// The hue wheel's census quantises each sampled channel to the nearest
+// multiple of 48, a half going to the even multiple: 120 (2.5 x 48) and 96
+// are one colour, 24 (0.5 x 48) and 0 another; 72 (1.5 x 48) becomes 96.
+TEST_F(BarresDeTitre, TheColourCensusRoundsHalvesToEven) {
+  twtitle_palette* t = barre("Divadudidiv");
+  ASSERT_NE(t, nullptr);
+  MoveWindow(t->hwindow, 0, 0, 200, 20, TRUE);  // its panel may be switched off
+  MessagesDeLaLigneDEtat ligne;
+  TStatus_line_service* avant = status_line_service;
+  status_line_service = &ligne;
+  const struct {
+    std::vector<COLORREF> echantillons;  // the pixels at x = 0, 4, 8...
+    std::string dit;
+  } cas[] = {
+      {{RGB(120, 0, 0), RGB(96, 0, 0)}, "1 Pixel colorié in "},
+      {{RGB(24, 0, 0), RGB(0, 0, 0)}, "1 Pixel colorié in "},
+      {{RGB(72, 0, 0), RGB(96, 0, 0), RGB(120, 0, 0)}, "1 Pixel colorié in "},
+      {{RGB(168, 0, 0), RGB(192, 0, 0)}, "1 Pixel colorié in "},
+      {{RGB(120, 0, 0), RGB(144, 0, 0)}, "2 Pixels coloriés en "},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.dit);
+    calque()->FreeAll();
+    auto* bm = new TBitmap;
+    bm->SetSize(std::int32_t(c.echantillons.size()) * 4, 1);
+    for (std::size_t k = 0; k < c.echantillons.size(); ++k)
+      for (int x = 0; x < 4; ++x) bm->Canvas()->SetPixels(std::int32_t(k) * 4 + x, 0, TColor(c.echantillons[k]));
+    calque()->metalist::insert(new Tforme_TBitMap(0, 0, 1440, 1440, bm, 0, "", 12, "Arial", 0, ""));
+    ligne.messages_et_temps.clear();
+    RECT r{};
+    GetClientRect(t->hwindow, &r);
+    SendMessageA(t->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(r.right - 30, 8));
+    SendMessageA(t->hwindow, WM_LBUTTONUP, 0, MAKELPARAM(r.right - 30, 8));
+    ASSERT_EQ(ligne.messages_et_temps.size(), 1u);
+    EXPECT_EQ(ligne.messages_et_temps[0].first, c.dit);
+  }
+  calque()->FreeAll();
+  status_line_service = avant;
 }
 
 // The texture and pictogram columns: their commands (the ribbon's panel
