@@ -267,15 +267,12 @@ void twpanel_layer::WMRButtonDown(TMessage& msg) {
   AppendMenuA(m, MF_STRING | (c->visible == kVisible ? MF_CHECKED : 0), 30000, "Visible");
   AppendMenuA(m, MF_STRING | (i == d->index_actif ? MF_CHECKED : 0), 40000, "Actif");
   const std::int32_t n = d->list_calque->Count();
-  TCalque* actif = n > 1 ? d->calque_actif() : nullptr;
-  // The send-to sub-menu, and with it the two commands on the active
-  // layer's selection at the end of the menu.
-  const bool envoyer = actif != nullptr && actif->count_sel() > 0;
   if (n > 1) {
     AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
     AppendMenuA(m, MF_STRING | (options_outil_fleche.recherche_multi_calques ? MF_CHECKED : 0), 89,
                 "Activer la recherche Multi-Calques");
-    if (envoyer) {
+    TCalque* actif = d->calque_actif();
+    if (actif != nullptr && actif->count_sel() > 0) {
       HMENU sous = CreatePopupMenu();
       for (std::int32_t k = 0; k < n && 8000 + k < 8099; ++k) {
         TCalque* l = d->calque(k);
@@ -293,11 +290,10 @@ void twpanel_layer::WMRButtonDown(TMessage& msg) {
     AppendMenuA(m, MF_STRING, 86, "Montrer et sélectionner ce calque");
     image(m, 86, 9524);
   }
-  if (envoyer) {
-    AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-    AppendMenuA(m, MF_STRING, 93, "Convertir les Courbes de Bézier en segment de ce calque");
-    AppendMenuA(m, MF_STRING, 94, "Aucune Sélection sur aucun calque");
-  }
+  // At the end of the main menu, so that they are offered with one layer too.
+  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
+  AppendMenuA(m, MF_STRING, 93, "Convertir les Courbes de Bézier en segment de ce calque");
+  AppendMenuA(m, MF_STRING, 94, "Aucune Sélection sur aucun calque");
   Cliquer_sur_ce_calque(msg, 0);
   POINT p{0, 0};
   GetCursorPos(&p);

@@ -226,12 +226,12 @@ MenuLu menu_du_clic_droit(twpanel_layer& p, std::int32_t y) {
   return lu;
 }
 
-TEST_F(Calques, TheRowMenuOffersTheSelectionCommandsWithTheSendToSubMenuOnly) {
+TEST_F(Calques, TheRowMenuEndsWithTheSelectionCommandsAndSendsToAtMost99Layers) {
   calques({"A"}, 0);
   twpanel_layer& p = panneau();
-  EXPECT_EQ(menu_du_clic_droit(p, 5).ids, (std::vector<int>{1005, 1000, 30000, 40000}));
+  EXPECT_EQ(menu_du_clic_droit(p, 5).ids, (std::vector<int>{1005, 1000, 30000, 40000, 0, 93, 94}));
   dessin_.list_calque->Add(new TCalque("B"));
-  const std::vector<int> sans_selection{1005, 1000, 30000, 40000, 0, 89, 88, 87, 86};
+  const std::vector<int> sans_selection{1005, 1000, 30000, 40000, 0, 89, 88, 87, 86, 0, 93, 94};
   EXPECT_EQ(menu_du_clic_droit(p, 5).ids, sans_selection);
   dessin_.calque(0)->metalist::insert(new tforme_groupe(100, 200, 300, 400));
   dessin_.calque(0)->tout_selectionner();
