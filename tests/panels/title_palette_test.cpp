@@ -21,6 +21,7 @@
 #include "panels/panneaux_module.h"    // Terminer_le_module_des_panneaux
 #include "panels/title_palette.h"
 #include "platform/gdi/gdi.h"
+#include "platform/win/dialogs.h"    // GetDlgItem, GetDlgItemInt
 #include "platform/win/menus.h"      // GetMenuItemBitmaps, EndMenu
 #include "platform/win/modal_loop.h"  // script_answer
 #include "platform/win/resources.h"  // LoadBitmapA
@@ -212,6 +213,64 @@ TEST_F(BarresDeTitre, LayerCommandsRecordTheirUndoLabels) {
     EXPECT_NE(libelle.find(c.libelle), std::string::npos) << libelle;
   }
   EXPECT_EQ(calque()->count(), 0) << "Effacer ce calque empties the layer";
+}
+
+// "Déplacer ces calques selon une translation..." of the layer bar: the
+// count box is greyed until "Répéter n fois :" is checked, "Négation des
+// distances" turns both distances round, and OK moves every element of
+// every layer by the distances in millimetres, as one undo step.
+TEST_F(BarresDeTitre, TheLayerTranslationDialogMovesEveryLayer) {
+  auto* t = dynamic_cast<twtitle_palette_add_some_fonctions_aux_calques*>(barre("Liste des calques"));
+  ASSERT_NE(t, nullptr);
+  const TTransfert_translation gardee = transfert_translation;
+  transfert_translation = TTransfert_translation{};
+  Tforme_dessin* a = carre(1440, 1440, 1440);
+  dessin()->list_calque->Add(new TCalque("B"));
+  dessin()->index_actif = 1;
+  Tforme_dessin* b = carre(5000, 5000, 1440);
+  const TRect ra = a->rect, rb = b->rect;
+  Tannuler_list* l = dessin()->annuler_liste.get();
+  const std::int32_t etapes = l != nullptr ? l->count() : 0;
+  bool grise_a_l_ouverture = false, grise_coche = true;
+  int apres_negation_h = 0, apres_negation_v = 0;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    platform::run_until_idle();
+    grise_a_l_ouverture = !IsWindowEnabled(GetDlgItem(d, 1003));
+    SendMessageA(GetDlgItem(d, 1002), BM_CLICK, 0, 0);
+    platform::run_until_idle();
+    grise_coche = !IsWindowEnabled(GetDlgItem(d, 1003));
+    SendMessageA(GetDlgItem(d, 1002), BM_CLICK, 0, 0);
+    SetDlgItemTextA(d, 1000, "5");
+    SetDlgItemTextA(d, 1001, "-3");
+    SendMessageA(d, WM_COMMAND, 1004, 0);
+    BOOL ok = FALSE;
+    apres_negation_h = int(GetDlgItemInt(d, 1000, &ok, TRUE));
+    apres_negation_v = int(GetDlgItemInt(d, 1001, &ok, TRUE));
+    SetDlgItemTextA(d, 1000, "10");
+    SetDlgItemTextA(d, 1001, "0");
+    SendMessageA(d, WM_COMMAND, IDOK, 0);
+  }));
+  SendMessageA(t->hwindow, WM_COMMAND, 105, 0);
+  platform::run_until_idle();
+  EXPECT_TRUE(grise_a_l_ouverture);
+  EXPECT_FALSE(grise_coche);
+  EXPECT_EQ(apres_negation_h, -5);
+  EXPECT_EQ(apres_negation_v, 3);
+  // 10 mm is 567 twips (566.93 rounded).
+  EXPECT_EQ(a->rect.left, ra.left + 567);
+  EXPECT_EQ(a->rect.top, ra.top);
+  EXPECT_EQ(b->rect.left, rb.left + 567);
+  l = dessin()->annuler_liste.get();
+  ASSERT_NE(l, nullptr);
+  ASSERT_EQ(l->count(), etapes + 1);
+  EXPECT_NE(l->at(l->count() - 1)->ce_nom_de_l_element_annuler.find("La Translation"), std::string::npos);
+  EXPECT_EQ(transfert_translation.distance_horizontale, 10) << "kept for the next opening";
+  // Cancel moves nothing.
+  platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+  SendMessageA(t->hwindow, WM_COMMAND, 105, 0);
+  platform::run_until_idle();
+  EXPECT_EQ(a->rect.left, ra.left + 567);
+  transfert_translation = gardee;
 }
 
 // The super-menu's commands that change the layers refill the open layer
