@@ -15,8 +15,7 @@
 #include <algorithm>  // max
 
 #include "platform/gdi/gdi.h"           // PtInRect
-#include "platform/win/controls.h"      // BST_CHECKED
-#include "platform/win/dialogs.h"       // IsDlgButtonChecked, GetDlgItem
+#include "platform/win/dialogs.h"       // GetDlgItem
 #include "platform/win/win.h"
 #include "view/services_de_la_fenetre.h"
 #include "view/fenetre_des_calques.h"   // Remplir_la_fenetre_des_calques
@@ -46,7 +45,8 @@ void Tdial_translation::WMCOMMAND(TMessage& msg) {
     offset_vertical->Set_num_value(-offset_vertical->Get_num_value(), false, 0);
   }
   if (hwindow == nullptr) return;
-  const bool coche = IsDlgButtonChecked(hwindow, 1002) == BST_CHECKED;
+  // The box keeps its state itself (the button window never shows it).
+  const bool coche = check_reproduire_n_fois != nullptr && check_reproduire_n_fois->GetCheck();
   if (HWND e = GetDlgItem(hwindow, 1003)) EnableWindow(e, coche ? TRUE : FALSE);
 }
 

@@ -9,6 +9,7 @@
 
 #include "bitmap/forme_bitmap.h"           // Tforme_TBitMap
 #include "foundation/hls_rvb.h"            // Get_HLS_RGB, tcolorref_to_hls
+#include "foundation/pascal_math.h"        // rnd: halves to even
 #include "foundation/u_fast_bitmap.h"      // TFastBitmap2
 #include "foundation/uregedit.h"           // section "Console"
 #include "framework/disque_window_aide.h"  // Disque_window_Aide
@@ -147,7 +148,7 @@ void twtitle_palette_chrome::WMLBUTTONDOWN(TMessage& msg) {
         for (std::int32_t py = 0; py < b->BitMap->Height(); py += 4)
           for (std::int32_t px = 0; px < b->BitMap->Width(); px += 4) {
             const COLORREF p = fb.GetPixel(px, py);
-            auto q = [](int v) { return int(std::lround(v / 48.0)) * 48; };
+            auto q = [](int v) { return rnd(v / 48.0) * 48; };
             Ajouter_une_couleur_au_recensement(couleurs, RGB(q(GetRValue(p)), q(GetGValue(p)), q(GetBValue(p))));
           }
       } else {
@@ -165,7 +166,7 @@ void twtitle_palette_chrome::WMLBUTTONDOWN(TMessage& msg) {
     for (COLORREF c : couleurs) {
       double h = 0, l = 0, s = 0;
       tcolorref_to_hls(c, h, l, s);
-      const std::int32_t mx = std::int32_t(std::lround(r.right * l)), my = std::int32_t(std::lround(r.bottom / 360.0 * h));
+      const std::int32_t mx = rnd(r.right * l), my = rnd(r.bottom / 360.0 * h);
       if (points) {
         SetPixelV(dc, mx, my, RGB(255, 255, 255));
       } else {

@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "bitmap/forme_bitmap.h"   // Tforme_TBitMap
+#include "dialogs/ligne_d_etat_temoin.h"  // MessagesDeLaLigneDEtat
 #include "foundation/uregedit.h"  // RegGetPrivateProfileString
+#include "platform/vcl/graphics.h"  // TBitmap
 #include "framework/wbase.h"      // FindWindow
 #include "mesure_fixture.h"
 #include "panels/panel_delimitateur.h"  // Largeur_des_separateurs
@@ -18,6 +21,7 @@
 #include "panels/panneaux_module.h"    // Terminer_le_module_des_panneaux
 #include "panels/title_palette.h"
 #include "platform/gdi/gdi.h"
+#include "platform/win/dialogs.h"    // GetDlgItem, GetDlgItemInt
 #include "platform/win/menus.h"      // GetMenuItemBitmaps, EndMenu
 #include "platform/win/modal_loop.h"  // script_answer
 #include "platform/win/resources.h"  // LoadBitmapA
@@ -115,6 +119,46 @@ TEST_F(BarresDeTitre, EveryBarWithItsClassColoursPictureAndCloseCommand) {
   }
 }
 
+// The hue wheel's census quantises each sampled channel to the nearest
+// multiple of 48, a half going to the even multiple: 120 (2.5 x 48) and 96
+// are one colour, 24 (0.5 x 48) and 0 another; 72 (1.5 x 48) becomes 96.
+TEST_F(BarresDeTitre, TheColourCensusRoundsHalvesToEven) {
+  twtitle_palette* t = barre("Divadudidiv");
+  ASSERT_NE(t, nullptr);
+  MoveWindow(t->hwindow, 0, 0, 200, 20, TRUE);  // its panel may be switched off
+  MessagesDeLaLigneDEtat ligne;
+  TStatus_line_service* avant = status_line_service;
+  status_line_service = &ligne;
+  const struct {
+    std::vector<COLORREF> echantillons;  // the pixels at x = 0, 4, 8...
+    std::string dit;
+  } cas[] = {
+      {{RGB(120, 0, 0), RGB(96, 0, 0)}, "1 Pixel colorié in "},
+      {{RGB(24, 0, 0), RGB(0, 0, 0)}, "1 Pixel colorié in "},
+      {{RGB(72, 0, 0), RGB(96, 0, 0), RGB(120, 0, 0)}, "1 Pixel colorié in "},
+      {{RGB(168, 0, 0), RGB(192, 0, 0)}, "1 Pixel colorié in "},
+      {{RGB(120, 0, 0), RGB(144, 0, 0)}, "2 Pixels coloriés en "},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.dit);
+    calque()->FreeAll();
+    auto* bm = new TBitmap;
+    bm->SetSize(std::int32_t(c.echantillons.size()) * 4, 1);
+    for (std::size_t k = 0; k < c.echantillons.size(); ++k)
+      for (int x = 0; x < 4; ++x) bm->Canvas()->SetPixels(std::int32_t(k) * 4 + x, 0, TColor(c.echantillons[k]));
+    calque()->metalist::insert(new Tforme_TBitMap(0, 0, 1440, 1440, bm, 0, "", 12, "Arial", 0, ""));
+    ligne.messages_et_temps.clear();
+    RECT r{};
+    GetClientRect(t->hwindow, &r);
+    SendMessageA(t->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(r.right - 30, 8));
+    SendMessageA(t->hwindow, WM_LBUTTONUP, 0, MAKELPARAM(r.right - 30, 8));
+    ASSERT_EQ(ligne.messages_et_temps.size(), 1u);
+    EXPECT_EQ(ligne.messages_et_temps[0].first, c.dit);
+  }
+  calque()->FreeAll();
+  status_line_service = avant;
+}
+
 // The texture and pictogram columns: their commands (the ribbon's panel
 // buttons and the menu items) switch them, and so do their bars' bubbles
 // and the "Fermer le pannneau" item of their pictures' menus.
@@ -169,6 +213,64 @@ TEST_F(BarresDeTitre, LayerCommandsRecordTheirUndoLabels) {
     EXPECT_NE(libelle.find(c.libelle), std::string::npos) << libelle;
   }
   EXPECT_EQ(calque()->count(), 0) << "Effacer ce calque empties the layer";
+}
+
+// "Déplacer ces calques selon une translation..." of the layer bar: the
+// count box is greyed until "Répéter n fois :" is checked, "Négation des
+// distances" turns both distances round, and OK moves every element of
+// every layer by the distances in millimetres, as one undo step.
+TEST_F(BarresDeTitre, TheLayerTranslationDialogMovesEveryLayer) {
+  auto* t = dynamic_cast<twtitle_palette_add_some_fonctions_aux_calques*>(barre("Liste des calques"));
+  ASSERT_NE(t, nullptr);
+  const TTransfert_translation gardee = transfert_translation;
+  transfert_translation = TTransfert_translation{};
+  Tforme_dessin* a = carre(1440, 1440, 1440);
+  dessin()->list_calque->Add(new TCalque("B"));
+  dessin()->index_actif = 1;
+  Tforme_dessin* b = carre(5000, 5000, 1440);
+  const TRect ra = a->rect, rb = b->rect;
+  Tannuler_list* l = dessin()->annuler_liste.get();
+  const std::int32_t etapes = l != nullptr ? l->count() : 0;
+  bool grise_a_l_ouverture = false, grise_coche = true;
+  int apres_negation_h = 0, apres_negation_v = 0;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    platform::run_until_idle();
+    grise_a_l_ouverture = !IsWindowEnabled(GetDlgItem(d, 1003));
+    SendMessageA(GetDlgItem(d, 1002), BM_CLICK, 0, 0);
+    platform::run_until_idle();
+    grise_coche = !IsWindowEnabled(GetDlgItem(d, 1003));
+    SendMessageA(GetDlgItem(d, 1002), BM_CLICK, 0, 0);
+    SetDlgItemTextA(d, 1000, "5");
+    SetDlgItemTextA(d, 1001, "-3");
+    SendMessageA(d, WM_COMMAND, 1004, 0);
+    BOOL ok = FALSE;
+    apres_negation_h = int(GetDlgItemInt(d, 1000, &ok, TRUE));
+    apres_negation_v = int(GetDlgItemInt(d, 1001, &ok, TRUE));
+    SetDlgItemTextA(d, 1000, "10");
+    SetDlgItemTextA(d, 1001, "0");
+    SendMessageA(d, WM_COMMAND, IDOK, 0);
+  }));
+  SendMessageA(t->hwindow, WM_COMMAND, 105, 0);
+  platform::run_until_idle();
+  EXPECT_TRUE(grise_a_l_ouverture);
+  EXPECT_FALSE(grise_coche);
+  EXPECT_EQ(apres_negation_h, -5);
+  EXPECT_EQ(apres_negation_v, 3);
+  // 10 mm is 567 twips (566.93 rounded).
+  EXPECT_EQ(a->rect.left, ra.left + 567);
+  EXPECT_EQ(a->rect.top, ra.top);
+  EXPECT_EQ(b->rect.left, rb.left + 567);
+  l = dessin()->annuler_liste.get();
+  ASSERT_NE(l, nullptr);
+  ASSERT_EQ(l->count(), etapes + 1);
+  EXPECT_NE(l->at(l->count() - 1)->ce_nom_de_l_element_annuler.find("La Translation"), std::string::npos);
+  EXPECT_EQ(transfert_translation.distance_horizontale, 10) << "kept for the next opening";
+  // Cancel moves nothing.
+  platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+  SendMessageA(t->hwindow, WM_COMMAND, 105, 0);
+  platform::run_until_idle();
+  EXPECT_EQ(a->rect.left, ra.left + 567);
+  transfert_translation = gardee;
 }
 
 // The super-menu's commands that change the layers refill the open layer

@@ -23,6 +23,9 @@
 #include "platform/vcl/contnrs.h"
 #include "platform/win/controls.h"
 #include "platform/win/test_api.h"  // run_until_idle
+#include "platform/win/menus.h"       // GetMenuItemCount, GetMenuItemID
+#include "platform/win/modal_loop.h"  // script_answer
+#include "platform/win/open_menu.h"   // menu_popup_menu
 #include "platform/win/win.h"
 #include "view/fenetre_des_calques.h"         // fenetre_des_calques
 #include "view/outil_fleche_etat.h"          // options_outil_fleche
@@ -233,6 +236,49 @@ TEST_F(Calques, VisibilityCommandsOfThePanelRepaintTheFrame) {
     EXPECT_TRUE(GetUpdateRect(cadre_->hwindow, nullptr, FALSE));
   }
   fenetres_du_shell.cadre = cadre_avant;
+}
+
+// The right-click menu of a row, read while it shows: its item ids (0 for
+// a separator, -1 for a sub-menu) and the send-to sub-menu's.
+struct MenuLu {
+  std::vector<int> ids, envoi;
+};
+MenuLu menu_du_clic_droit(twpanel_layer& p, std::int32_t y) {
+  MenuLu lu;
+  platform::script_answer(platform::ScriptedAnswer::run([&lu](HWND) {
+    HMENU m = platform::menu_popup_menu(0);
+    if (m == nullptr) return;
+    for (int k = 0; k < GetMenuItemCount(m); ++k) {
+      lu.ids.push_back(int(GetMenuItemID(m, k)));
+      if (HMENU s = GetSubMenu(m, k))
+        for (int j = 0; j < GetMenuItemCount(s); ++j) lu.envoi.push_back(int(GetMenuItemID(s, j)));
+    }
+  }));
+  platform::script_answer(platform::ScriptedAnswer::menu(0));
+  SendMessageA(p.hwindow, WM_RBUTTONDOWN, 0, MAKELPARAM(40, y));
+  platform::run_until_idle();
+  return lu;
+}
+
+TEST_F(Calques, TheRowMenuEndsWithTheSelectionCommandsAndSendsToAtMost99Layers) {
+  calques({"A"}, 0);
+  twpanel_layer& p = panneau();
+  EXPECT_EQ(menu_du_clic_droit(p, 5).ids, (std::vector<int>{1005, 1000, 30000, 40000, 0, 93, 94}));
+  dessin_.list_calque->Add(new TCalque("B"));
+  const std::vector<int> sans_selection{1005, 1000, 30000, 40000, 0, 89, 88, 87, 86, 0, 93, 94};
+  EXPECT_EQ(menu_du_clic_droit(p, 5).ids, sans_selection);
+  dessin_.calque(0)->metalist::insert(new tforme_groupe(100, 200, 300, 400));
+  dessin_.calque(0)->tout_selectionner();
+  dessin_.index_actif = 0;
+  const MenuLu lu = menu_du_clic_droit(p, 5);
+  EXPECT_EQ(lu.ids, (std::vector<int>{1005, 1000, 30000, 40000, 0, 89, -1, 88, 87, 86, 0, 93, 94}));
+  EXPECT_EQ(lu.envoi, (std::vector<int>{8000, 8001}));
+  // At most 99 layers in the send-to sub-menu.
+  for (int k = 2; k < 120; ++k) dessin_.list_calque->Add(new TCalque("C"));
+  dessin_.index_actif = 0;
+  const MenuLu beaucoup = menu_du_clic_droit(p, 5);
+  ASSERT_EQ(beaucoup.envoi.size(), 99u);
+  EXPECT_EQ(beaucoup.envoi.back(), 8098);
 }
 
 TEST(CalquesTextes, CountsAndDescriptions) {
