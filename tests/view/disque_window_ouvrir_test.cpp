@@ -23,6 +23,7 @@
 #include "io/import_bio.h"
 #include "model/col_plan.h"
 #include "model/col_plan_fixture.h"
+#include "model/guides.h"  // the guides of a drawing
 #include "platform/system/paths.h"  // to_linux_path
 #include "platform/win/clipboard.h"
 #include "platform/win/dialogs.h"  // IDOK
@@ -627,6 +628,32 @@ TEST_F(Ouverture, ABinaryDrawingBringsItsPageFramesOrNone) {
   EXPECT_EQ(fenetre_.document.cadres.color_gutter, 0x654321u);
   ASSERT_TRUE(Lecture_du_fichier(fenetre_, sans, Tsans_ajouter_aux_xfile, false));
   EXPECT_FALSE(fenetre_.document.cadres.allow);
+}
+
+// A drawing opened brings its own guides: opened twice, or after another
+// drawing, it shows its guides once, none of the drawing before.
+TEST_F(Ouverture, ADrawingOpenedBringsItsOwnGuidesOnly) {
+  Tcollec_guide v, h, a;
+  v.insert(new T_Guide_couleur(300, 0xFF, true));
+  TArguments_export_ato args;
+  args.guides_verticaux = &v;
+  args.guides_horizontaux = &h;
+  args.guides_angulaires = &a;
+  tcol_plan d;
+  d.calque(0)->metalist::insert(document::carre(100, 100, 50));
+  TMemoryStream s;
+  bool erreur = false;
+  const bool forme = std::exchange(ecriture_binaire, true);
+  d.Export_ato(&s, args, erreur);
+  ecriture_binaire = forme;
+  const std::string chemin = fichier("guides.bio", document::contenu(s));
+  if (fenetre_.wmsg.colec_guide_verticale == nullptr) fenetre_.wmsg.colec_guide_verticale = new Tcollec_guide();
+  fenetre_.wmsg.colec_guide_verticale->insert(new T_Mini_Guide(5, 6, 0xAB));  // the open drawing's
+  for (int fois = 0; fois < 2; ++fois) {
+    ASSERT_TRUE(Lecture_du_fichier(fenetre_, chemin, Tsans_ajouter_aux_xfile, false));
+    ASSERT_EQ(fenetre_.wmsg.colec_guide_verticale->count(), 1) << fois;
+    EXPECT_NE(dynamic_cast<T_Guide_couleur*>(fenetre_.wmsg.colec_guide_verticale->at(0)), nullptr);
+  }
 }
 
 // A DXF import tells the file's size, its reading time and the entities it
