@@ -511,7 +511,7 @@ void TDisque_window_base::Ouvrir_un_dxf(const std::string& chemin, bool afficher
   suivi.lu = [&](std::int32_t entites, std::int32_t temps) {
     const std::string m = "Taille du fichier = " + avec_des_points(taille) + " Octets Temps de lecture " +
                           std::to_string(temps) + " Milliseconde Nombre d'élément = " + std::to_string(entites);
-    Unit_status::Show_a_message(m.c_str(), 6400, 0, 0);
+    Unit_status::Show_a_message(m.c_str(), 6400, 0, -1);
     Local_afficher_ce_temps(temps);
   };
   // Thousands of shapes are inserted: the cursor is not drawn again at

@@ -682,7 +682,7 @@ TEST_F(Ouverture, ADxfImportTellsItsSizeTimeAndEntitiesRead) {
   const std::string fin = " Milliseconde Nombre d'élément = 3";
   bool dit = false;
   for (const auto& m : temoin.ligne.messages)
-    dit = dit || (m.texte.rfind(debut, 0) == 0 && m.texte.ends_with(fin) && m.duree == 6400);
+    dit = dit || (m.texte.rfind(debut, 0) == 0 && m.texte.ends_with(fin) && m.duree == 6400 && m.minute);
   EXPECT_TRUE(dit) << (temoin.ligne.messages.empty() ? "" : temoin.ligne.messages.front().texte);
   // A file with nothing to draw is refused, and leaves the drawing clean.
   fenetre_.ReSet_dirty();
