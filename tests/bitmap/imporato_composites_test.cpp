@@ -11,6 +11,7 @@
 #include "io/imporato.h"
 #include "foundation/ligne_courante.h"
 #include "model/col_plan.h"
+#include "model/deformations.h"  // rotation
 #include "io/elements_fixture.h"
 #include "model/tformedk.h"
 #include "model/tforme_buffer.h"
@@ -287,6 +288,32 @@ TEST_F(BlocsTexte, AFileEndingInsideAContainerIsCutShortAndKeepsWhatItRead) {
   ferme.push_back("}group");
   EXPECT_EQ(lire(ferme), IMPATO_Ok);
   EXPECT_EQ(calque().count(), 1);
+}
+
+// A container writes its deformations after its members, before its
+// closer: read back, they are the container's, not dropped or given to a
+// member.
+TEST_F(BlocsTexte, AContainersDeformationsComeBackWithIt) {
+  const elements::Tcas cas[] = {{"groupe", [] { return static_cast<TForme*>(elements::groupe_de_groupes()); }},
+                                {"indice", [] { return static_cast<TForme*>(elements::indice()); }},
+                                {"symetrie", [] {
+                                   return static_cast<TForme*>(elements::symetrie<tforme_symetrie_verticale>());
+                                 }}};
+  for (const elements::Tcas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    std::unique_ptr<TForme> original(c.faire());
+    original->deforme->insert(new rotation(original.get(), 100, 200, 0.5, TRect{0, 0, 500, 500}));
+    const std::string bloc = document::bloc(original.get());
+    ASSERT_NE(bloc.find("Deform Rotation"), std::string::npos);
+    calque().DeleteAll();
+    ASSERT_EQ(lire("*C\r\n" + bloc + "*EOF\r\n"), IMPATO_Ok);
+    ASSERT_EQ(calque().count(), 1);
+    auto* g = dynamic_cast<tforme_groupe*>(calque().at(0));
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->deforme->count(), 1);
+    for (std::int32_t i = 0; i < g->groupe->count(); ++i) EXPECT_EQ(g->membre(i)->deforme->count(), 0) << i;
+    EXPECT_EQ(document::bloc(g), bloc);
+  }
 }
 
 TEST_F(BlocsTexte, PathBlockRules) {
