@@ -8,11 +8,13 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 
 #include "foundation/relation.h"  // _10mm_to_log_pouce
 #include "foundation/uregedit.h"
+#include "foundation/wutil_files.h"  // kDossierDeDonnees
 #include "framework/fenetres_du_shell.h"  // fenetres_du_shell
 #include "io/dxf_couleurs.h"
 #include "model/tforme_dessin.h"
@@ -20,6 +22,9 @@
 #include "model/wformes2.h"
 #include "panels/barre_listes.h"
 #include "panels/barre_popup.h"
+#include "panels/barre_textures.h"
+#include "platform/system/paths.h"
+#include "platform/vcl/graphics.h"
 #include "platform/win/menus.h"
 #include "platform/win/modal_loop.h"  // script_answer
 #include "view/fenetre_des_calques.h"  // fenetre_des_calques
@@ -516,6 +521,68 @@ TEST_F(BarrePopupFenetre, LineEndSamplesArePainted) {
   DeleteDC(m);
   ReleaseDC(h, fenetre);
   EXPECT_GE(lignes, 13);
+}
+
+// The drop-downs round as the program does, halves to the even neighbour:
+// a click on the width chart where the value is 2.5 gives 2 twips, and the
+// hover band of the line ends at y = 10 (10 / 20 = 0.5) marks row 0, the
+// band from -10 to 10, not the one below it.
+TEST_F(BarrePopupFenetre, DropDownsRoundHalvesToEven) {
+  Tforme_dessin* a = carre(0, 0, 1440);
+  calque()->vide_selection();
+  calque()->addindex(calque()->IndexOf(a));
+  TUS_Popup* b = barre(plutot_ligne, 1500);
+  peindre(b);
+  auto client = [](HWND h, std::int32_t w, std::int32_t ht) {
+    TRect f{0, 0, 0, 0}, c{0, 0, 0, 0};
+    GetWindowRect(h, &f);
+    GetClientRect(h, &c);
+    MoveWindow(h, f.left, f.top, w + (f.right - f.left) - c.right, ht + (f.bottom - f.top) - c.bottom, TRUE);
+    GetClientRect(h, &c);
+    return c.right == w && c.bottom == ht;
+  };
+
+  SendMessageA(b->hwindow, WM_USER + 41, 0, 0);
+  ASSERT_NE(b->Line_stroke_width, nullptr);
+  HWND largeurs = b->Line_stroke_width->hwindow;
+  ASSERT_TRUE(client(largeurs, 400, 400));
+  SendMessageA(largeurs, WM_LBUTTONDOWN, MK_LBUTTON, point(20, 50));  // 1.0 x 2.5
+  EXPECT_EQ(a->epaisseur, 2);
+
+  SendMessageA(b->hwindow, WM_USER + 1006, 0, 0);
+  ASSERT_NE(b->Extremiter, nullptr);
+  HWND h = b->Extremiter->hwindow;
+  SendMessageA(h, WM_MOUSEMOVE, 0, point(3, 10));
+  HDC dc = GetDC(h);
+  const COLORREF haut = GetPixel(dc, 3, 5), bas = GetPixel(dc, 3, 25);
+  ReleaseDC(h, dc);
+  EXPECT_EQ(haut, RGB(0, 0, 255)) << "white under the yellow band in XOR";
+  EXPECT_EQ(bas, RGB(255, 255, 255));
+}
+
+// The texture strip shares its width between the pictures with the
+// program's rounding: two textures on a strip of 101 pixels meet at 50
+// (50.5 rounded to the even neighbour), the first ending where the second
+// starts.
+TEST_F(BarrePopupFenetre, TextureCellsMeetAtTheEvenNeighbourOfAHalf) {
+  const std::string d = std::string(kDossierDeDonnees) + "\\textures_bande\\";
+  std::filesystem::create_directories(platform::to_linux_path(d));
+  std::ofstream(platform::to_linux_path(d + "texture.txt"), std::ios::binary) << "Bois01=\r\nPierre=\r\n*EOF\r\n";
+  for (const char* n : {"Bois01.bmp", "Pierre.bmp"}) {
+    TBitmap image;
+    image.SetSize(130, 30);
+    image.SaveToFile(platform::to_linux_path(d + n));
+  }
+  Initialisation_and_Read_the_texture_files(d);
+  auto& lib = Textures_disponibles();
+  ASSERT_EQ(lib.size(), 2u);
+  TUS_Popup* b = barre(plutot_texture, 101 + 72);
+  peindre(b);
+  EXPECT_EQ(lib[0]->son_rect.left, 0);
+  EXPECT_EQ(lib[0]->son_rect.right, 50);
+  EXPECT_EQ(lib[1]->son_rect.left, 50);
+  EXPECT_EQ(lib[1]->son_rect.right, 101);
+  lib.clear();
 }
 
 // The layer menus tick "Voir le dialogue des calques..." while the layer
