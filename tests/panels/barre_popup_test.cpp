@@ -263,6 +263,41 @@ TEST_F(BarrePopupFenetre, LineBarShowsCellsOnlyWhileTheyFit) {
   }
 }
 
+// The line bar's texts keep the colour in force: "Plus Options" (like the
+// layer's name and the width in twips) in the blue of the layer count, and
+// the slider values in the yellow of "Précédent" once it is shown.
+TEST_F(BarrePopupFenetre, LineBarTextsKeepTheColourInForce) {
+  carre(0, 0, 1440);
+  carre(2880, 0, 1440);
+  TUS_Popup* b = barre(plutot_ligne, 1500);
+  TRect c{0, 0, 0, 0};
+  GetClientRect(b->hwindow, &c);
+  HDC fenetre = GetDC(b->hwindow);
+  HDC m = CreateCompatibleDC(fenetre);
+  HBITMAP bm = CreateCompatibleBitmap(fenetre, c.right, c.bottom);
+  HGDIOBJ a = SelectObject(m, bm);
+  b->Paint_ton_popup_base(m, c.right, c.bottom);
+  auto compte = [&](const TRect& r, auto&& est) {
+    std::int32_t n = 0;
+    for (std::int32_t y = r.top + 1; y < r.bottom - 1; ++y)
+      for (std::int32_t x = r.left + 1; x < r.right - 1; ++x)
+        if (est(GetPixel(m, x, y))) ++n;
+    return n;
+  };
+  auto bleu = [](COLORREF p) { return GetBValue(p) > 180 && GetRValue(p) < 90 && GetGValue(p) < 90; };
+  auto noir = [](COLORREF p) { return GetBValue(p) < 60 && GetRValue(p) < 60 && GetGValue(p) < 60; };
+  auto jaune = [](COLORREF p) { return GetRValue(p) > 200 && GetGValue(p) > 200 && GetBValue(p) < 100; };
+  ASSERT_TRUE(montre(b->arect_plus_d_options));
+  EXPECT_GT(compte(b->arect_plus_d_options, bleu), 5);
+  EXPECT_EQ(compte(b->arect_plus_d_options, noir), 0);
+  ASSERT_TRUE(montre(b->arect_element_precedent));
+  EXPECT_GT(compte(b->arect_taille_de_cotation, jaune), 5);
+  SelectObject(m, a);
+  DeleteObject(bm);
+  DeleteDC(m);
+  ReleaseDC(b->hwindow, fenetre);
+}
+
 TEST_F(BarrePopupFenetre, WidthMenuSetsTheSelectionWithOneUndoStep) {
   Tforme_dessin* a = carre(0, 0, 1440);
   Tforme_dessin* autre = carre(2880, 0, 1440);
