@@ -350,8 +350,11 @@ void rafraichir_depuis_la_liste() {
   if (liste_courante != nullptr) liste_courante->Redraw(-1);
   rafraichir_les_vues_des_calques();
 }
+// The bar whose layer menu gave the command: its own drop-down is redrawn
+// (a line bar may be the first or the third bar as well as the second).
+TUS_Popup* barre_courante = nullptr;
 void rafraichir_depuis_la_barre() {
-  if (TUS_Popup* b = Barre_des_listes(); b != nullptr && b->Layer_Popup != nullptr) b->Layer_Popup->Redraw(-1);
+  if (barre_courante != nullptr && barre_courante->Layer_Popup != nullptr) barre_courante->Layer_Popup->Redraw(-1);
   if (Disque_window_services() != nullptr) Disque_window_services()->Invalidate();
   if (dialogues_des_generateurs.remplir_la_liste_des_calques) dialogues_des_generateurs.remplir_la_liste_des_calques();
   MainWindow_selection_changer();
@@ -425,7 +428,10 @@ void TUS_Popup::Menu_des_calques() {
 }
 
 void TUS_Popup::Commande_de_calque(std::int32_t id, bool depuis_la_liste) {
+  TUS_Popup* avant = barre_courante;
+  barre_courante = this;
   Commande_du_menu_des_calques(id, hwindow, depuis_la_liste, &rafraichir_depuis_la_barre);
+  barre_courante = avant;
   if (id == 505 && Layer_Popup != nullptr) Layer_Popup->Actualise_le_popup_des_layer();
 }
 

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "foundation/relation.h"  // _10mm_to_log_pouce
 #include "foundation/uregedit.h"
@@ -671,6 +672,36 @@ TEST_F(BarrePopupFenetre, LayerEyeCyclesAndNameActivates) {
   SendMessageA(b->hwindow, WM_LBUTTONDOWN, 0, point(b->arect_list_calque.left + 5, 8));
   platform::run_until_idle();
   EXPECT_EQ(b->Layer_Popup, nullptr);
+}
+
+
+// The layer menu of a line bar that is not the second bar (here a bar of
+// its own) redraws that bar's open drop-down: "Rendre tous les calques
+// invisibles" turns its eyes grey at once.
+TEST_F(BarrePopupFenetre, TheBarsLayerMenuRedrawsItsOwnDropDown) {
+  dessin()->list_calque->Add(new TCalque("Deux"));
+  TUS_Popup* b = barre(plutot_ligne, 1500);
+  peindre(b);
+  SendMessageA(b->hwindow, WM_LBUTTONDOWN, 0, point(b->arect_list_calque.left + 5, 8));
+  ASSERT_NE(b->Layer_Popup, nullptr);
+  HWND l = b->Layer_Popup->hwindow;
+  UpdateWindow(l);
+  TRect c{0, 0, 0, 0};
+  GetClientRect(l, &c);
+  auto oeil = [&] {
+    std::vector<COLORREF> p;
+    HDC dc = GetDC(l);
+    for (std::int32_t y = 7; y < 20; ++y)
+      for (std::int32_t x = c.right - 22; x < c.right; ++x) p.push_back(GetPixel(dc, x, y));
+    ReleaseDC(l, dc);
+    return p;
+  };
+  const std::vector<COLORREF> visible = oeil();
+  SendMessageA(b->hwindow, WM_COMMAND, 502, 0);
+  EXPECT_EQ(dessin()->calque(0)->visible, 0);
+  EXPECT_NE(oeil(), visible) << "the drop-down shows the hidden layer's eye";
+  SendMessageA(b->hwindow, WM_LBUTTONDOWN, 0, point(b->arect_list_calque.left + 5, 8));
+  platform::run_until_idle();
 }
 
 }  // namespace
