@@ -17,6 +17,7 @@
 #include "dialogs/color_pickers.h"       // TRectangleColorPicker
 #include "dialogs/wcouleur.h"            // window_Color_instance
 #include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "foundation/pascal_math.h"      // rnd
 #include "foundation/u_date.h"           // Get_Date_heure
 #include "foundation/u_file_select.h"    // Affiche_le_dialogue_d_enregistrement
 #include "foundation/unity.h"            // DLL_TcolorRef_to_text_html
@@ -72,8 +73,8 @@ std::string nom_proche(COLORREF c) {
 
 void Cellule_sous_le_point(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, std::int32_t& ligne,
                            std::int32_t& colonne) {
-  ligne = h > 0 ? std::int32_t(std::lround(double(y) * 7.0 / h)) : 0;
-  colonne = w > 0 ? std::int32_t(std::lround(double(x) * 15.0 / w)) : 0;
+  ligne = h > 0 ? rnd(double(y) * 7.0 / h) : 0;
+  colonne = w > 0 ? rnd(double(x) * 15.0 / w) : 0;
   ligne = std::clamp(ligne, 0, 7);
   colonne = std::clamp(colonne, 0, 15);
 }

@@ -155,9 +155,9 @@ void TUS_Popup::Rozo_the_dxf_layer_tool_bar(HDC dc, std::int32_t W, std::int32_t
     SelectObject(dc, ancienne);
     return;
   }
-  // 4. the active layer's name
+  // 4. the active layer's name, like "Plus Options" and the width in twips
+  // after it, in the blue of the layer count
   SelectObject(dc, Get_MakeDefaultFont(16));
-  SetTextColor(dc, RGB(0, 0, 0));
   ecrire(dc, arect_list_calque.left + 3, 3, c->nom);
   TForme* dernier = c->count_sel() > 0 ? c->last_selection() : nullptr;
   // 5. "Plus Options" and 6. the pen colour
@@ -304,7 +304,8 @@ void TUS_Popup::Rozo_the_dxf_layer_tool_bar(HDC dc, std::int32_t W, std::int32_t
             ecrire(dc, arect_element_precedent.left + 5, arect_element_precedent.top, prec);
           }
         }
-        SetTextColor(dc, RGB(0, 0, 0));
+        // The slider values in the colour in force: the yellow of "Précédent"
+        // when it is shown, else the black of "Cotation".
         auto valeur = [&](const TRect& r, std::int32_t v, const std::string& t) {
           if (v >= 50)
             ecrire(dc, r.left + 2, r.top + 2, t);

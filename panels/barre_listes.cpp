@@ -17,6 +17,7 @@
 
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/hls_rvb.h"        // Get_HLS_RGB
+#include "foundation/pascal_math.h"    // rnd
 #include "foundation/uregedit.h"
 #include "foundation/wutil_draw.h"     // loadandshowposition
 #include "foundation/wutil_fonts.h"
@@ -349,8 +350,11 @@ void rafraichir_depuis_la_liste() {
   if (liste_courante != nullptr) liste_courante->Redraw(-1);
   rafraichir_les_vues_des_calques();
 }
+// The bar whose layer menu gave the command: its own drop-down is redrawn
+// (a line bar may be the first or the third bar as well as the second).
+TUS_Popup* barre_courante = nullptr;
 void rafraichir_depuis_la_barre() {
-  if (TUS_Popup* b = Barre_des_listes(); b != nullptr && b->Layer_Popup != nullptr) b->Layer_Popup->Redraw(-1);
+  if (barre_courante != nullptr && barre_courante->Layer_Popup != nullptr) barre_courante->Layer_Popup->Redraw(-1);
   if (Disque_window_services() != nullptr) Disque_window_services()->Invalidate();
   if (dialogues_des_generateurs.remplir_la_liste_des_calques) dialogues_des_generateurs.remplir_la_liste_des_calques();
   MainWindow_selection_changer();
@@ -424,7 +428,10 @@ void TUS_Popup::Menu_des_calques() {
 }
 
 void TUS_Popup::Commande_de_calque(std::int32_t id, bool depuis_la_liste) {
+  TUS_Popup* avant = barre_courante;
+  barre_courante = this;
   Commande_du_menu_des_calques(id, hwindow, depuis_la_liste, &rafraichir_depuis_la_barre);
+  barre_courante = avant;
   if (id == 505 && Layer_Popup != nullptr) Layer_Popup->Actualise_le_popup_des_layer();
 }
 
@@ -618,7 +625,7 @@ void TExtremiter_PopUp::WMMousemove(TMessage& msg) {
                                             : RGB(255, 255, 0);
   HBRUSH b = CreateSolidBrush(col);
   HGDIOBJ ab = SelectObject(dc, b);
-  const std::int32_t r = std::int32_t(std::lround(double(y) / 20.0)) * 20;
+  const std::int32_t r = rnd(double(y) / 20.0) * 20;
   Rectangle(dc, -1, r - 10, c.right, r + 10);
   SelectObject(dc, ab);
   DeleteObject(b);
@@ -822,8 +829,8 @@ void TLine_stroke_width::Paint(HDC ecran_dc, PAINTSTRUCT&) {
       if (w % 20 == 0) continue;
       HPEN p = CreatePen(PS_SOLID, w, RGB(0, 0, 0));
       HGDIOBJ a = SelectObject(dc, p);
-      const std::int32_t x = std::int32_t(std::lround(((w - 1) / 20) * W / 19.0));
-      const std::int32_t y = std::int32_t(std::lround(sy * ((w - 1) % 20) * H / 19.0));
+      const std::int32_t x = rnd(((w - 1) / 20) * W / 19.0);
+      const std::int32_t y = rnd(sy * ((w - 1) % 20) * H / 19.0);
       MoveToEx(dc, x, y, nullptr);
       LineTo(dc, x, y);
       SelectObject(dc, a);
@@ -836,7 +843,7 @@ void TLine_stroke_width::Paint(HDC ecran_dc, PAINTSTRUCT&) {
 namespace {
 std::int32_t largeur_du_message(HWND h, const TMessage& msg) {
   const TRect c = client_de(h);
-  return std::int32_t(std::lround(Largeur_sous_le_point(x_de(msg), y_de(msg), c.right, c.bottom)));
+  return rnd(Largeur_sous_le_point(x_de(msg), y_de(msg), c.right, c.bottom));
 }
 }  // namespace
 

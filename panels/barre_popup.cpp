@@ -18,6 +18,7 @@
 
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/hls_rvb.h"          // Get_HLS_RGB
+#include "foundation/pascal_math.h"      // rnd
 #include "foundation/u_fast_bitmap.h"    // TFastBitmap2
 #include "foundation/trec_pref.h"        // bool_Options_a_varlen_cochers_par_default
 #include "foundation/uregedit.h"
@@ -302,7 +303,7 @@ void TUS_Popup::Rozo_the_star_Option(HDC dc, std::int32_t w, std::int32_t h) {
   for (int i = 0; i < 8; ++i) {
     const double a = i * 2 * M_PI / 8;
     const COLORREF c = Get_HLS_RGB(std::fmod((a + Phase_etoile) * 180 * M_PI, 360.0), 0.5, 1.0);
-    const float tx = float(std::lround(cx + l * std::cos(a))), ty = float(std::lround(cy - l * std::sin(a)));
+    const float tx = float(rnd(cx + l * std::cos(a))), ty = float(rnd(cy - l * std::sin(a)));
     Gdiplus::Pen p(Gdiplus::Color(std::uint8_t(i * 255 / 7), GetRValue(c), GetGValue(c), GetBValue(c)), 1);
     g.DrawLine(&p, float(cx), float(cy), tx, ty);
     Gdiplus::Pen q(Gdiplus::Color(128, GetRValue(c), GetGValue(c), GetBValue(c)), 1);

@@ -10,6 +10,7 @@
 #include "bitmap/forme_bitmap.h"           // Tforme_TBitMap
 #include "bitmap/menu_texture.h"           // Charger_une_texture, Global_Creer_une_miniature, Ecrire_dans_la_bibliotheque_de_textures
 #include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "foundation/pascal_math.h"  // rnd
 #include "foundation/fichier_temporaire.h"  // Ecrire_par_un_ecrivain_ou_dire_l_echec
 #include "foundation/u_two_trans.h"        // Affiche_une_ligne_de_progression
 #include "foundation/wutil_files.h"        // file_existe, Copier_ou_dire_pourquoi
@@ -98,7 +99,7 @@ TTexture::~TTexture() = default;
 
 void TTexture::Paint(HDC dc, std::int32_t index, const TRect& bande, std::int32_t dernier) {
   const double x = double(bande.right) / double(dernier + 1);
-  son_rect = TRect{std::int32_t(std::lround(index * x)), 0, std::int32_t(std::lround((index + 1) * x)), 24};
+  son_rect = TRect{rnd(index * x), 0, rnd((index + 1) * x), 24};
   copier(dc, gros_bitmap.get(), son_rect.left, son_rect.top, son_rect.right - son_rect.left, 24);
 }
 

@@ -12,20 +12,23 @@
 #include "dialogs/palette_fichier.h"
 #include "framework/window_list.h"  // Window_list
 #include "foundation/wutil_files.h"  // kDossierDeDonnees
+#include "framework/brosses_courantes.h"  // brosse_courante
 #include "framework/color_button.h"  // palette_couleurs
+#include "model/tforme_color.h"  // couleur_pinceau_courante
 #include "platform/system/paths.h"
 #include "dialogues_attributs_fixture.h"
 
 namespace {
 
 TEST(FenetreMelangeCellule, RoundedOnSevenAndFifteen) {
-  const std::int32_t W = 320, H = 140;
+  // The window's own band: 160 pixels under its 18-pixel strip.
+  const std::int32_t W = 320, H = 160;
   struct Cas {
     std::int32_t x, y, ligne, colonne;
   } cas[] = {{0, 0, 0, 0},
              {W - 1, H - 1, 7, 15},
-             {0, 13 * H / 14, 7, 0},      // row 7 from y = 13 H' / 14 down
-             {0, 13 * H / 14 - 1, 6, 0},  // higher in that row: row 6
+             {0, 149, 7, 0},  // row 7 from y = 13 H' / 14 (148.6) down
+             {0, 148, 6, 0},  // higher in that row: row 6
              {W + 50, -5, 0, 15}};
   for (const Cas& c : cas) {
     std::int32_t l = -1, k = -1;
@@ -80,6 +83,29 @@ TEST_F(FenetreMelange, YesYesInsertsAllSwatchesInAPaletteLayer) {
   EXPECT_GE(p->count(), 128 * 3);
   EXPECT_EQ(p->count_sel(), p->count());
   EXPECT_EQ(etapes(), pas + 1);
+}
+
+// A click picks the colour of the cell its point rounds to, halves going
+// to the even neighbour: on a band 300 x 140, x = 90 (4.5 columns) is
+// column 4, y = 10 (0.5 rows) row 0 and y = 50 (2.5 rows) row 2.
+TEST_F(FenetreMelange, ClicksRoundHalvesToTheEvenCell) {
+  auto* w = new TBlend_Popup(fenetre_, palette());  // freed with its window
+  TRect f{0, 0, 0, 0}, c{0, 0, 0, 0};
+  GetWindowRect(w->hwindow, &f);
+  GetClientRect(w->hwindow, &c);
+  MoveWindow(w->hwindow, f.left, f.top, 300 + (f.right - f.left) - c.right, 158 + (f.bottom - f.top) - c.bottom,
+             TRUE);
+  GetClientRect(w->hwindow, &c);
+  ASSERT_EQ(c.right, 300);
+  ASSERT_EQ(c.bottom, 158);
+  const COLORREF fond = brosse_courante.lbColor, plume = couleur_pinceau_courante;
+  SendMessageA(w->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(90, 10));
+  EXPECT_EQ(brosse_courante.lbColor, palette()[0][4]);
+  SendMessageA(w->hwindow, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(30, 50));
+  EXPECT_EQ(couleur_pinceau_courante, palette()[2][2]);
+  brosse_courante.lbColor = fond;
+  couleur_pinceau_courante = plume;
+  DestroyWindow(w->hwindow);
 }
 
 // "Attribuer la palette" (9199) in help mode opens the help page, leaves

@@ -8,11 +8,14 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "foundation/relation.h"  // _10mm_to_log_pouce
 #include "foundation/uregedit.h"
+#include "foundation/wutil_files.h"  // kDossierDeDonnees
 #include "framework/fenetres_du_shell.h"  // fenetres_du_shell
 #include "io/dxf_couleurs.h"
 #include "model/tforme_dessin.h"
@@ -20,6 +23,9 @@
 #include "model/wformes2.h"
 #include "panels/barre_listes.h"
 #include "panels/barre_popup.h"
+#include "panels/barre_textures.h"
+#include "platform/system/paths.h"
+#include "platform/vcl/graphics.h"
 #include "platform/win/menus.h"
 #include "platform/win/modal_loop.h"  // script_answer
 #include "view/fenetre_des_calques.h"  // fenetre_des_calques
@@ -256,6 +262,41 @@ TEST_F(BarrePopupFenetre, LineBarShowsCellsOnlyWhileTheyFit) {
                            &b->arect_element_suivant, &b->arect_element_precedent})
       if (montre(*r)) EXPECT_TRUE(a.left >= r->right || a.right <= r->left) << largeur;
   }
+}
+
+// The line bar's texts keep the colour in force: "Plus Options" (like the
+// layer's name and the width in twips) in the blue of the layer count, and
+// the slider values in the yellow of "Précédent" once it is shown.
+TEST_F(BarrePopupFenetre, LineBarTextsKeepTheColourInForce) {
+  carre(0, 0, 1440);
+  carre(2880, 0, 1440);
+  TUS_Popup* b = barre(plutot_ligne, 1500);
+  TRect c{0, 0, 0, 0};
+  GetClientRect(b->hwindow, &c);
+  HDC fenetre = GetDC(b->hwindow);
+  HDC m = CreateCompatibleDC(fenetre);
+  HBITMAP bm = CreateCompatibleBitmap(fenetre, c.right, c.bottom);
+  HGDIOBJ a = SelectObject(m, bm);
+  b->Paint_ton_popup_base(m, c.right, c.bottom);
+  auto compte = [&](const TRect& r, auto&& est) {
+    std::int32_t n = 0;
+    for (std::int32_t y = r.top + 1; y < r.bottom - 1; ++y)
+      for (std::int32_t x = r.left + 1; x < r.right - 1; ++x)
+        if (est(GetPixel(m, x, y))) ++n;
+    return n;
+  };
+  auto bleu = [](COLORREF p) { return GetBValue(p) > 180 && GetRValue(p) < 90 && GetGValue(p) < 90; };
+  auto noir = [](COLORREF p) { return GetBValue(p) < 60 && GetRValue(p) < 60 && GetGValue(p) < 60; };
+  auto jaune = [](COLORREF p) { return GetRValue(p) > 200 && GetGValue(p) > 200 && GetBValue(p) < 100; };
+  ASSERT_TRUE(montre(b->arect_plus_d_options));
+  EXPECT_GT(compte(b->arect_plus_d_options, bleu), 5);
+  EXPECT_EQ(compte(b->arect_plus_d_options, noir), 0);
+  ASSERT_TRUE(montre(b->arect_element_precedent));
+  EXPECT_GT(compte(b->arect_taille_de_cotation, jaune), 5);
+  SelectObject(m, a);
+  DeleteObject(bm);
+  DeleteDC(m);
+  ReleaseDC(b->hwindow, fenetre);
 }
 
 TEST_F(BarrePopupFenetre, WidthMenuSetsTheSelectionWithOneUndoStep) {
@@ -518,6 +559,68 @@ TEST_F(BarrePopupFenetre, LineEndSamplesArePainted) {
   EXPECT_GE(lignes, 13);
 }
 
+// The drop-downs round as the program does, halves to the even neighbour:
+// a click on the width chart where the value is 2.5 gives 2 twips, and the
+// hover band of the line ends at y = 10 (10 / 20 = 0.5) marks row 0, the
+// band from -10 to 10, not the one below it.
+TEST_F(BarrePopupFenetre, DropDownsRoundHalvesToEven) {
+  Tforme_dessin* a = carre(0, 0, 1440);
+  calque()->vide_selection();
+  calque()->addindex(calque()->IndexOf(a));
+  TUS_Popup* b = barre(plutot_ligne, 1500);
+  peindre(b);
+  auto client = [](HWND h, std::int32_t w, std::int32_t ht) {
+    TRect f{0, 0, 0, 0}, c{0, 0, 0, 0};
+    GetWindowRect(h, &f);
+    GetClientRect(h, &c);
+    MoveWindow(h, f.left, f.top, w + (f.right - f.left) - c.right, ht + (f.bottom - f.top) - c.bottom, TRUE);
+    GetClientRect(h, &c);
+    return c.right == w && c.bottom == ht;
+  };
+
+  SendMessageA(b->hwindow, WM_USER + 41, 0, 0);
+  ASSERT_NE(b->Line_stroke_width, nullptr);
+  HWND largeurs = b->Line_stroke_width->hwindow;
+  ASSERT_TRUE(client(largeurs, 400, 400));
+  SendMessageA(largeurs, WM_LBUTTONDOWN, MK_LBUTTON, point(20, 50));  // 1.0 x 2.5
+  EXPECT_EQ(a->epaisseur, 2);
+
+  SendMessageA(b->hwindow, WM_USER + 1006, 0, 0);
+  ASSERT_NE(b->Extremiter, nullptr);
+  HWND h = b->Extremiter->hwindow;
+  SendMessageA(h, WM_MOUSEMOVE, 0, point(3, 10));
+  HDC dc = GetDC(h);
+  const COLORREF haut = GetPixel(dc, 3, 5), bas = GetPixel(dc, 3, 25);
+  ReleaseDC(h, dc);
+  EXPECT_EQ(haut, RGB(0, 0, 255)) << "white under the yellow band in XOR";
+  EXPECT_EQ(bas, RGB(255, 255, 255));
+}
+
+// The texture strip shares its width between the pictures with the
+// program's rounding: two textures on a strip of 101 pixels meet at 50
+// (50.5 rounded to the even neighbour), the first ending where the second
+// starts.
+TEST_F(BarrePopupFenetre, TextureCellsMeetAtTheEvenNeighbourOfAHalf) {
+  const std::string d = std::string(kDossierDeDonnees) + "\\textures_bande\\";
+  std::filesystem::create_directories(platform::to_linux_path(d));
+  std::ofstream(platform::to_linux_path(d + "texture.txt"), std::ios::binary) << "Bois01=\r\nPierre=\r\n*EOF\r\n";
+  for (const char* n : {"Bois01.bmp", "Pierre.bmp"}) {
+    TBitmap image;
+    image.SetSize(130, 30);
+    image.SaveToFile(platform::to_linux_path(d + n));
+  }
+  Initialisation_and_Read_the_texture_files(d);
+  auto& lib = Textures_disponibles();
+  ASSERT_EQ(lib.size(), 2u);
+  TUS_Popup* b = barre(plutot_texture, 101 + 72);
+  peindre(b);
+  EXPECT_EQ(lib[0]->son_rect.left, 0);
+  EXPECT_EQ(lib[0]->son_rect.right, 50);
+  EXPECT_EQ(lib[1]->son_rect.left, 50);
+  EXPECT_EQ(lib[1]->son_rect.right, 101);
+  lib.clear();
+}
+
 // The layer menus tick "Voir le dialogue des calques..." while the layer
 // window is open; the drop-down's menu speaks of "ce calque" with one
 // layer and of all layers (with the multi-layer search) from two.
@@ -569,6 +672,36 @@ TEST_F(BarrePopupFenetre, LayerEyeCyclesAndNameActivates) {
   SendMessageA(b->hwindow, WM_LBUTTONDOWN, 0, point(b->arect_list_calque.left + 5, 8));
   platform::run_until_idle();
   EXPECT_EQ(b->Layer_Popup, nullptr);
+}
+
+
+// The layer menu of a line bar that is not the second bar (here a bar of
+// its own) redraws that bar's open drop-down: "Rendre tous les calques
+// invisibles" turns its eyes grey at once.
+TEST_F(BarrePopupFenetre, TheBarsLayerMenuRedrawsItsOwnDropDown) {
+  dessin()->list_calque->Add(new TCalque("Deux"));
+  TUS_Popup* b = barre(plutot_ligne, 1500);
+  peindre(b);
+  SendMessageA(b->hwindow, WM_LBUTTONDOWN, 0, point(b->arect_list_calque.left + 5, 8));
+  ASSERT_NE(b->Layer_Popup, nullptr);
+  HWND l = b->Layer_Popup->hwindow;
+  UpdateWindow(l);
+  TRect c{0, 0, 0, 0};
+  GetClientRect(l, &c);
+  auto oeil = [&] {
+    std::vector<COLORREF> p;
+    HDC dc = GetDC(l);
+    for (std::int32_t y = 7; y < 20; ++y)
+      for (std::int32_t x = c.right - 22; x < c.right; ++x) p.push_back(GetPixel(dc, x, y));
+    ReleaseDC(l, dc);
+    return p;
+  };
+  const std::vector<COLORREF> visible = oeil();
+  SendMessageA(b->hwindow, WM_COMMAND, 502, 0);
+  EXPECT_EQ(dessin()->calque(0)->visible, 0);
+  EXPECT_NE(oeil(), visible) << "the drop-down shows the hidden layer's eye";
+  SendMessageA(b->hwindow, WM_LBUTTONDOWN, 0, point(b->arect_list_calque.left + 5, 8));
+  platform::run_until_idle();
 }
 
 }  // namespace
