@@ -801,11 +801,7 @@ void Lecture_d_un_fichier_cairo(const std::string& contenu, TCalque& calque, boo
         calque.Ds_Oublier_le_chemin();  // a clipping path, never painted
       } else if (jeton == "S") {
         if (ferme_par_h && calque.count() > 0)
-          if (auto* dernier = dynamic_cast<Tforme_dessin*>(calque.at(calque.count() - 1))) {
-            for (std::int32_t k = dernier->elements->count() - 1; k >= 0; --k)
-              if (dynamic_cast<polyNode*>(dernier->elements->at(k))) dernier->elements->atfree(k);
-            dernier->calcul();
-          }
+          TCalque::Ds_Remove_Close_path(dynamic_cast<Tforme_dessin*>(calque.at(calque.count() - 1)));
         finir(false);
         ferme_par_h = false;
       } else if (jeton == "h") {

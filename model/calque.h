@@ -84,6 +84,9 @@ class TCalque : public Tcol_dessin {
   void Ds_Calcul();                 // computes the path
   void Ds_Close_path();             // a closing node
   void Ds_Remove_Close_path();      // every closing node removed; computed
+  // The same on a path already given to the layer (a PostScript stroke
+  // after its path was closed and added).
+  static void Ds_Remove_Close_path(Tforme_dessin* f);
   void Ds_zero_path();              // a line node back to (0, 0)
   void Ds_Remove_last_plot();       // the last node removed
 

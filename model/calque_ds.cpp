@@ -77,8 +77,9 @@ void TCalque::Ds_Close_path() {
   if (Tforme_dessin* f = Ds_chemin()) Add_poly(f);
 }
 
-void TCalque::Ds_Remove_Close_path() {
-  Tforme_dessin* f = Ds_chemin();
+void TCalque::Ds_Remove_Close_path() { Ds_Remove_Close_path(Ds_chemin()); }
+
+void TCalque::Ds_Remove_Close_path(Tforme_dessin* f) {
   if (!f) return;
   for (std::int32_t i = f->elements->count() - 1; i >= 0; --i)
     if (dynamic_cast<polyNode*>(f->elements->at(i))) f->elements->atfree(i);
