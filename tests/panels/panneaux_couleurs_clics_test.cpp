@@ -11,7 +11,12 @@
 #include <utility>
 #include <vector>
 
+#include "bitmap/effets_images.h"     // Filtrer_par_une_couleur
+#include "bitmap/forme_bitmap.h"      // Tforme_TBitMap
+#include "foundation/u_fast_bitmap.h"  // TFastBitmap2
 #include "foundation/uregedit.h"
+#include "model/couleur_base_registre.h"  // Obtenir_une_couleur_depuis_la_base_registre
+#include "platform/vcl/graphics.h"   // TBitmap
 #include "framework/brosses_courantes.h"  // brosse_courante
 #include "framework/lec_color.h"         // liste_couleurs_nommees
 #include "framework/status_line.h"       // TStatus_line_service
@@ -431,6 +436,168 @@ TEST_F(PanneauxDeCouleur, StripRightPressRecoloursByLineStyle) {
   EXPECT_EQ(forme(0)->couleur_pinceau, RGB(7, 7, 7));
   EXPECT_EQ(forme(1)->brush1.lbColor, RGB(7, 7, 7));
   EXPECT_NE(forme(1)->couleur_pinceau, RGB(7, 7, 7));
+}
+
+// A picture of one grey, 4 by 3 pixels.
+Tforme_TBitMap* image_grise() {
+  auto* b = new TBitmap();
+  b->SetPixelFormat(pf24bit);
+  b->SetSize(4, 3);
+  TFastBitmap2 f;
+  f.Copy(b);
+  for (int y = 0; y < 3; ++y)
+    for (int i = 0; i < 4; ++i) f.SetPixel(i, y, RGB(128, 128, 128));
+  return new Tforme_TBitMap(0, 0, 400, 300, b, 0, "", 10, "Arial", 0, "");
+}
+
+COLORREF pixel_de(TBitmap* b) {
+  TFastBitmap2 f;
+  f.Copy(b);
+  return f.GetPixel(1, 1);
+}
+
+// The colour filter a Shift (minimum) or Ctrl+Shift (maximum) click asks
+// for, applied to a copy.
+COLORREF filtre(TBitmap* source, COLORREF c, bool maximum) {
+  TBitmap copie;
+  copie.Assign(source);
+  Filtrer_par_une_couleur(&copie, c, maximum);
+  return pixel_de(&copie);
+}
+
+// The divadudidiv panel's keys, wheel and slider under real messages:
+// Shift filters the selected picture by the colour under the pointer (the
+// minimum), Ctrl+Shift by the maximum, Ctrl turns the field grey, and none
+// of them touches the current fill; the wheel coarsens the cells within
+// 1..32; the slider's drag, wheel and right click set the field's
+// saturation.
+TEST_F(PanneauxDeCouleur, TheDivadudidivPanelsKeysWheelAndSlider) {
+  ShowWindow(cadre_->hwindow, SW_SHOW);
+  auto* glisseur = new twpanel_chrome_slider(cadre_);
+  auto* q = new twpanel_divadudidiv(cadre_);
+  MoveWindow(q->hwindow, 0, 0, 260, 400, TRUE);
+  MoveWindow(glisseur->hwindow, 0, 400, 200, 24, TRUE);
+  ShowWindow(q->hwindow, SW_SHOW);
+  ShowWindow(glisseur->hwindow, SW_SHOW);
+  platform::run_until_idle();
+  Tforme_TBitMap* image = image_grise();
+  c_->metalist::insert(image);
+  c_->vide_selection();
+  c_->Ajoute_un_index(c_->count() - 1);
+  brosse_courante.lbColor = RGB(10, 20, 30);
+  const POINT p{70, 200};
+  const LPARAM ici = MAKELPARAM(p.x, p.y);
+  const COLORREF c = q->Couleur_au_point(p);
+  auto clic = [&](std::initializer_list<int> touches) {
+    for (int t : touches) platform::key_down(t);
+    platform::run_until_idle();  // the keys are down when the press comes
+    SendMessageA(q->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, ici);
+    SendMessageA(q->hwindow, WM_LBUTTONUP, 0, ici);
+    for (int t : touches) platform::key_up(t);
+    platform::run_until_idle();
+  };
+  const COLORREF minimum = filtre(image->BitMap.get(), c, false);
+  ASSERT_NE(minimum, filtre(image->BitMap.get(), c, true));  // the two filters tell apart
+  clic({VK_SHIFT});
+  EXPECT_EQ(pixel_de(image->BitMap.get()), minimum);
+  const COLORREF maximum = filtre(image->BitMap.get(), c, true);
+  clic({VK_SHIFT, VK_CONTROL});
+  EXPECT_EQ(pixel_de(image->BitMap.get()), maximum);
+  EXPECT_EQ(brosse_courante.lbColor, RGB(10, 20, 30));
+  clic({VK_CONTROL});
+  EXPECT_NE(q->monochrome, 0);
+  EXPECT_EQ(q->Couleur_au_point(p), Gris_monochrome(c));
+  clic({VK_CONTROL});
+  EXPECT_EQ(q->monochrome, 0);
+  EXPECT_EQ(brosse_courante.lbColor, RGB(10, 20, 30));
+  EXPECT_EQ(pixel_de(image->BitMap.get()), maximum);  // Ctrl alone filters nothing
+
+  auto molette = [](TWinbase* w, int crans, short delta) {
+    for (int i = 0; i < crans; ++i) SendMessageA(w->hwindow, WM_MOUSEWHEEL, MAKEWPARAM(0, WORD(delta)), 0);
+  };
+  molette(q, 5, -120);
+  EXPECT_EQ(q->granularite, 6);
+  molette(q, 40, -120);
+  EXPECT_EQ(q->granularite, 32);
+  molette(q, 40, 120);
+  EXPECT_EQ(q->granularite, 1);
+
+  // The slider, 200 pixels wide: pressed at 50 the field takes 25 %.
+  SendMessageA(glisseur->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(50, 10));
+  EXPECT_DOUBLE_EQ(glisseur->saturation, 0.25);
+  SendMessageA(glisseur->hwindow, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(105, 10));
+  EXPECT_DOUBLE_EQ(glisseur->saturation, 0.525);
+  platform::key_down(VK_CONTROL);
+  platform::run_until_idle();
+  SendMessageA(glisseur->hwindow, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(105, 10));
+  platform::key_up(VK_CONTROL);
+  platform::run_until_idle();
+  EXPECT_DOUBLE_EQ(glisseur->saturation, 0.5);  // whole 5 % with Ctrl
+  SendMessageA(glisseur->hwindow, WM_LBUTTONUP, 0, MAKELPARAM(105, 10));
+  SendMessageA(glisseur->hwindow, WM_MOUSEMOVE, 0, MAKELPARAM(180, 10));
+  EXPECT_DOUBLE_EQ(glisseur->saturation, 0.5);  // released: moves change nothing
+  EXPECT_EQ(q->Couleur_au_point(p), Couleur_du_champ_divadudidiv(p.x, p.y, 260, 400, 1, 0.5, false));
+  SendMessageA(glisseur->hwindow, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(20, 10));
+  EXPECT_DOUBLE_EQ(glisseur->saturation, 1.0);
+  molette(glisseur, 1, -120);
+  EXPECT_DOUBLE_EQ(glisseur->saturation, 1.2);  // unbounded
+  molette(glisseur, 2, 120);
+  EXPECT_NEAR(glisseur->saturation, 1.2 * 0.8 * 0.8, 1e-12);
+  DestroyWindow(q->hwindow);
+  DestroyWindow(glisseur->hwindow);
+}
+
+// The divadudidiv strip under real messages: a wheel notch changes its
+// saturation by 0.12 within 0..1 and the next paint shows it without a
+// resize, the middle button brings it back to 1, a right press recolours
+// by line style in one step "Le pinceau", and the right release stores the
+// colour under the pointer as the default stroke colour.
+TEST_F(PanneauxDeCouleur, TheStripsWheelMiddleButtonAndRightRelease) {
+  ShowWindow(cadre_->hwindow, SW_SHOW);
+  auto* w = new twindow_divadudidiv(cadre_);
+  MoveWindow(w->hwindow, 0, 0, 360, 50, TRUE);
+  ShowWindow(w->hwindow, SW_SHOW);
+  auto peindre = [&] {
+    InvalidateRect(w->hwindow, nullptr, FALSE);
+    UpdateWindow(w->hwindow);
+    platform::run_until_idle();
+  };
+  peindre();
+  auto molette = [&](int crans, short delta) {
+    for (int i = 0; i < crans; ++i) SendMessageA(w->hwindow, WM_MOUSEWHEEL, MAKEWPARAM(0, WORD(delta)), 0);
+  };
+  molette(3, 120);
+  EXPECT_DOUBLE_EQ(w->saturation, 1.0);
+  molette(3, -120);
+  EXPECT_NEAR(w->saturation, 0.64, 1e-12);
+  peindre();
+  EXPECT_EQ(w->bitmap_cacher.GetPixel(120, 25), Couleur_de_la_bande_divadudidiv(120, 25, 360, 50, w->saturation));
+  EXPECT_NE(w->bitmap_cacher.GetPixel(120, 25), RGB(0, 255, 0));
+  SendMessageA(w->hwindow, WM_MBUTTONDOWN, 0, MAKELPARAM(10, 10));
+  EXPECT_DOUBLE_EQ(w->saturation, 1.0);
+  peindre();
+  EXPECT_EQ(w->bitmap_cacher.GetPixel(120, 25), RGB(0, 255, 0));
+
+  c_->Ajoute_un_index(1);
+  forme(1)->Normal_extra_style_ligne = TDLN_Zig_Zag;
+  const std::int32_t avant = pas_d_annulation();
+  const LPARAM ici = MAKELPARAM(200, 20);
+  TMessage m{};
+  m.LParam = ici;
+  const COLORREF c = w->Get_Mouse_color(m);
+  SendMessageA(w->hwindow, WM_RBUTTONDOWN, MK_RBUTTON, ici);
+  EXPECT_EQ(forme(0)->couleur_pinceau, c);
+  EXPECT_EQ(forme(1)->brush1.lbColor, c);
+  ASSERT_EQ(pas_d_annulation(), avant + 1);
+  const std::string etape = fenetre->wmsg.col_dessin->annuler_liste->at(avant)->ce_nom_de_l_element_annuler;
+  EXPECT_EQ(etape.substr(etape.size() - std::min<std::size_t>(etape.size(), 11)), " Le pinceau") << etape;  // after its time
+  // Released over the white bottom row.
+  SendMessageA(w->hwindow, WM_RBUTTONUP, 0, MAKELPARAM(200, 49));
+  m.LParam = MAKELPARAM(200, 49);
+  const COLORREF relache = w->Get_Mouse_color(m);
+  ASSERT_NE(relache, c);
+  EXPECT_EQ(Obtenir_une_couleur_depuis_la_base_registre(RGB(1, 2, 3), "Couleur de l'épaisseur du filet"), relache);
+  DestroyWindow(w->hwindow);
 }
 
 std::string points(const T_Col_point_couleur& l) {
