@@ -83,8 +83,11 @@ void Twindow_Status::Paint(HDC dc, PAINTSTRUCT&) {
   SetBkMode(dc, TRANSPARENT);
   const std::int32_t y = (r.bottom - r.top - 15) / 2;
 
-  // The message field.
+  // The message field. A message longer than its field keeps the line to
+  // its end while it shows (its time is counted): the fields it reaches
+  // come back when it goes.
   std::int32_t x = 6;
+  std::int32_t fin_du_message = 0;
   if (couleur_affichee) {
     carre(dc, x, y, 14, couleur_du_carre);
     texte(dc, x + 20, y, texte_du_carre, couleur_du_texte_carre);
@@ -98,13 +101,17 @@ void Twindow_Status::Paint(HDC dc, PAINTSTRUCT&) {
       x += 20;
     }
     texte(dc, x, y, message, couleur_message);
+    SIZE taille{0, 0};
+    GetTextExtentPoint32A(dc, message.c_str(), int(message.size()), &taille);
+    fin_du_message = x + taille.cx;
   } else if (message_des_outils > 0) {
     texte(dc, x, y, Texte_de_la_chaine(message_des_outils), kStatusNoir);
   }
 
   // The zoom, the point, the dimensions and the angle each clear their own
-  // field first: the message may run under them.
+  // field first: a hint or a tool text may run under them.
   auto champ = [&](std::int32_t gauche, std::int32_t droite, const std::string& t) {
+    if (gauche - 8 < fin_du_message) return;
     RECT f{gauche - 5, r.top + 1, droite, r.bottom};
     HBRUSH b = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
     FillRect(dc, &f, b);

@@ -200,6 +200,44 @@ TEST_F(StatusLine, TimedMessageGoesWhenItsTimerEnds) {
   EXPECT_EQ(s.message, "");
 }
 
+// A message longer than its field is read whole while it shows: the zoom
+// field and the others it reaches wait until it goes.
+TEST_F(StatusLine, ALongMessageIsNotCoveredByTheFieldsUntilItGoes) {
+  Twindow_Status s;
+  avec_fenetre(s);
+  s.libeler_du_zoom = "100 %";
+  auto rouge_dans_le_zoom = [&s] {
+    HDC ecran = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(ecran);
+    HBITMAP image = CreateCompatibleBitmap(ecran, 800, 24);
+    ReleaseDC(nullptr, ecran);
+    HGDIOBJ avant = SelectObject(dc, image);
+    s.xy_rect = TRect{0, 0, 800, 24};
+    PAINTSTRUCT ps{};
+    s.Paint(dc, ps);
+    std::int32_t rouges = 0;
+    for (int x = 380; x < 440; ++x)
+      for (int y = 0; y < 24; ++y) {
+        const COLORREF c = GetPixel(dc, x, y);
+        if (GetRValue(c) > 150 && GetGValue(c) < 100 && GetBValue(c) < 100) ++rouges;
+      }
+    SelectObject(dc, avant);
+    DeleteObject(image);
+    DeleteDC(dc);
+    return rouges;
+  };
+  const std::string long_message =
+      "Taille du fichier = 123 456 Octets  Temps de lecture 24 Millisecondes  Nombre d'élément = 1 234";
+  s.Show_a_message(long_message.c_str(), 1000, kStatusRouge, -1);
+  EXPECT_GT(rouge_dans_le_zoom(), 0) << "the message runs on under the zoom";
+  platform::advance_clock(1100);
+  platform::run_until_idle();
+  ASSERT_EQ(s.message, "");
+  EXPECT_EQ(rouge_dans_le_zoom(), 0);
+  s.Show_a_message("Court", 1000, kStatusRouge, -1);
+  EXPECT_EQ(rouge_dans_le_zoom(), 0) << "a short message leaves the zoom field shown";
+}
+
 TEST_F(StatusLine, ColourSwatchAndHoveredColour) {
   Twindow_Status s;
   window_Status = &s;
