@@ -37,6 +37,8 @@ Rvb teinte(int index) {
     if (!pale) {
       out[k] = c[k] * v / 255;
     } else if (c[k] == 0) {
+      // The palette's pale least channel: two thirds of the value, rounded
+      // halves up (no value of the palette meets a half).
       out[k] = int(std::floor(v * 2.0 / 3.0 + 0.5));
     } else {
       const int p = 170 + 85 * c[k] / 255;

@@ -4,10 +4,11 @@
 // 32-bit tag and a signed 32-bit value, little-endian) walked by one loop.
 // It restores layers (their headers and selections), the active layer, the
 // guides, the three stored views, the page frames, the outer-frame colour
-// and the own renderer's switches. Element blocks belong to the element
-// readers, which are not part of it yet: their records are skipped one by
-// one and the reading is reported as incomplete (false), so that no caller
-// takes a drawing without its elements for the drawing.
+// and the own renderer's switches; the element readers
+// (import_bio_elements.cpp, import_bio_textes.cpp, import_bio_styles.cpp)
+// read the element blocks. A record inside a layer that no block owns is
+// skipped and the reading reported incomplete (false), so that no caller
+// takes a drawing without one of its elements for the drawing.
 //
 // Never reads beyond its data: a record cut at the end, a string running
 // past the end or a missing end record ends the reading as failed, keeping

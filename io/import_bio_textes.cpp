@@ -104,10 +104,10 @@ void Lecteur_bio::lecture_d_une_ligne_de_texte() {
       case 209: t->stylebarrer = oui(v); break;
       case 210: t->rotation = v; break;
       case 211: t->une_couleur_par_lettre = oui(v); break;
-      case 212: t->coef_horizontal = v; break;
+      case 212: case 215: t->coef_horizontal = v; break;
       case 213: t->transparent = std::uint8_t(v); break;
       case 214: t->brush1.lbColor = std::uint32_t(v); break;
-      default: break;  // 215: the stretch again, written for old readers
+      default: break;
     }
   }
   t->calcul();

@@ -989,6 +989,8 @@ TResultat_dxf ouvrir_un_dxf_seconde_methode(tcol_plan& plan, const std::string& 
     rien_a_dessiner();
     return r;
   }
+  r.entites_lues = std::int32_t(lecture.entites.size());
+  if (suivi.lu) suivi.lu(r.entites_lues, r.temps_de_lecture);
   bool proportions = false;
   if (choisir) {
     const TChoix_des_calques_dxf choix = choisir(lecture);

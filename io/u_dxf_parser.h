@@ -67,6 +67,9 @@ struct TSuivi_dxf {
   std::function<void()> repeindre;       // the drawing, every 20,000 entities inserted
   std::function<void()> calque_ajoute;   // the frame and the layers panel, after a new layer
   std::function<void()> panneaux;        // the perimeters panels, with the insertion's progress
+  // Once the file is read, before the layer chooser: the entities read and
+  // the reading's milliseconds (the status line's size, time and count).
+  std::function<void(std::int32_t entites, std::int32_t temps)> lu;
 };
 
 // Reads the pairs of the text. Throws ELecture_import with a French
@@ -110,7 +113,8 @@ struct TResultat_dxf {
   bool lu = false;                   // false: missing file (nothing happened) or a failure
   // The failure, in French; when read, what was passed over ("" if nothing).
   std::string message;
-  std::int32_t elements = 0;         // entities inserted
+  std::int32_t elements = 0;         // shapes inserted
+  std::int32_t entites_lues = 0;     // entities of the file, before the chooser
   std::int32_t temps_de_lecture = 0; // milliseconds
   bool genere_par_zorid_rozo = false;
 };

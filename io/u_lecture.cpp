@@ -5,6 +5,7 @@
 
 #include "platform/system/files.h"   // GetFileAttributesA
 #include "platform/vcl/streams.h"    // TFileStream
+#include "foundation/pascal_math.h"  // pas_round
 #include "framework/help_pages.h"    // setcursor_wait
 #include "platform/win/resources.h"  // string_table_text
 #include "platform/win/win.h"        // SetCursor
@@ -47,7 +48,7 @@ std::string Message_rien_trouve(const std::string& fichier, const std::string& r
 std::int32_t Twips_bornes(double v) {
   if (!(v == v)) return 0;
   const double b = v < -5e8 ? -5e8 : v > 5e8 ? 5e8 : v;
-  return std::int32_t(std::llround(b));
+  return std::int32_t(pas_round(b));
 }
 
 bool Texte_en_reel(std::string_view t, double& valeur, bool virgule) {

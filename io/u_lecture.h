@@ -71,7 +71,8 @@ struct TResultat_import {
   std::int32_t elements = 0;  // shapes added
 };
 
-// A position read from an outside file, in twips, rounded and bounded to
+// A position read from an outside file, in twips, rounded (halves to the
+// even neighbour, as every rounding of the design) and bounded to
 // +-5e8 (8.8 km): far beyond any drawing, and small enough that shapes
 // can add offsets, translations and margins without overflowing. NaN
 // gives 0.

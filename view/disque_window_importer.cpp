@@ -502,12 +502,27 @@ void TDisque_window_base::Ouvrir_un_dxf(const std::string& chemin, bool afficher
     invalidate_toutes_les_fenetres_de_main();
   };
   suivi.panneaux = [] { Invalidate_les_panneaux(); };
+  // The time as the control panel's file note.
+  auto Local_afficher_ce_temps = [&](std::int32_t temps) {
+    Prevoir_la_taille_du_fichier(TPEV_DxF, taille, " Traitement du DxF, en " + avec_des_points(temps) + " Milli-secondes");
+  };
+  // The file read: its size, reading time and entities on the status line
+  // while the layers are chosen and inserted.
+  suivi.lu = [&](std::int32_t entites, std::int32_t temps) {
+    const std::string m = "Taille du fichier = " + avec_des_points(taille) + " Octets Temps de lecture " +
+                          std::to_string(temps) + " Milliseconde Nombre d'élément = " + std::to_string(entites);
+    Unit_status::Show_a_message(m.c_str(), 6400, 0, -1);
+    Local_afficher_ce_temps(temps);
+  };
   // Thousands of shapes are inserted: the cursor is not drawn again at
   // every repaint meanwhile.
   const bool curseur = std::exchange(Bool_show_cursor_when_redraw, false);
   const TResultat_dxf r = ouvrir_un_dxf_seconde_methode(*wmsg.col_dessin, chemin, choisir, suivi);
   Bool_show_cursor_when_redraw = curseur;
   if (!r.lu && !r.message.empty()) MessageBox_PC(hwindow, r.message.c_str(), MB_OK | MB_ICONERROR);
+  // Cancelled in the layer chooser or refused: nothing was inserted, the
+  // drawing stays as it was (clean if it was clean).
+  if (!r.lu) return;
   // The panels, the layer window's list, the drawing, the colour window and
   // the layers panel show the new layers and shapes.
   Invalidate_les_panneaux();
@@ -517,20 +532,11 @@ void TDisque_window_base::Ouvrir_un_dxf(const std::string& chemin, bool afficher
     if (HWND couleurs = progress_services.colour_window()) InvalidateRect(couleurs, nullptr, FALSE);
   invalidate_toutes_les_fenetres_de_main();
   Selection_changer(true, T_afficher, T_Set_dirty);
-  // After the redraw, whose hints would cover them: the time as the
-  // control panel's file note.
-  auto Local_afficher_ce_temps = [&] {
-    Prevoir_la_taille_du_fichier(TPEV_DxF, taille,
-                                 " Traitement du DxF, en " + avec_des_points(r.temps_de_lecture) + " Milli-secondes");
-  };
   if (r.lu) {
-    // Size, time and entities on the status line, and what was passed over.
-    std::string m = "Taille du fichier = " + avec_des_points(taille) + " Octets Temps de lecture " +
-                    std::to_string(r.temps_de_lecture) + " Milliseconde Nombre d'élément = " +
-                    std::to_string(r.elements);
-    if (!r.message.empty()) m += " - " + r.message;
-    Unit_status::Show_a_message(m.c_str(), 6400, 0, 0);
-    Local_afficher_ce_temps();
+    // What was passed over or cut, once the insertion is done; then, after
+    // the redraw whose hints would cover it, the time note again.
+    if (!r.message.empty()) Unit_status::Show_a_message(r.message.c_str(), 8000, 0x0000FF, -1);
+    Local_afficher_ce_temps(r.temps_de_lecture);
   }
 }
 

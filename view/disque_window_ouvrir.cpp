@@ -285,7 +285,12 @@ bool Lecture_du_fichier(TDisque_window& w, const std::string& chemin, T_ajouter_
     }
   } else {
     for (int v = 0; v < 3; ++v) w.document.vues[v] = etat_bio_lu.vues[v];
-    if (etat_bio_lu.cadres_lus) w.document.cadres = etat_bio_lu.cadres;
+    // The writer writes the page-frame block only while the frames are on:
+    // a drawing without it has none, whatever the drawing before it had.
+    if (etat_bio_lu.cadres_lus)
+      w.document.cadres = etat_bio_lu.cadres;
+    else
+      w.document.cadres.allow = false;
     if (etat_bio_lu.couleur_cadre_externe_lue) Rec_Taille_doc_partage.couleur_cadre_externe = etat_bio_lu.couleur_cadre_externe;
     w.document.adoucir = etat_bio_lu.adoucir;
     w.document.double_taille = etat_bio_lu.double_taille;

@@ -17,6 +17,7 @@ class MessagesDeLaLigneDEtat final : public TStatus_line_service {
     std::string texte;
     std::int32_t duree;
     COLORREF couleur;
+    bool minute = true;  // cleared after its time (false: stays until replaced)
   };
   std::vector<Message> messages;
   std::vector<std::int32_t> temps_d_execution;  // each execution time shown, ms
@@ -31,8 +32,8 @@ class MessagesDeLaLigneDEtat final : public TStatus_line_service {
     chaines.push_back(t);
     affiche = t;
   }
-  void Show_a_message(const char* t, std::int32_t ms, COLORREF c, LongBool) override {
-    messages.push_back({t, ms, c});
+  void Show_a_message(const char* t, std::int32_t ms, COLORREF c, LongBool minute) override {
+    messages.push_back({t, ms, c, minute != 0});
     affiche = t;
   }
   std::vector<std::string> courts;  // each short message, as it is

@@ -463,6 +463,21 @@ TEST_F(DxfLecture, LineIsScaledMovedAndFlipped) {
   EXPECT_EQ(decrire(chemin(garde, 1, 0)), "0,500|point:0,0 line:1000,-500 ");
 }
 
+// Points go to the nearest twip, halves to the even neighbour: a line of
+// 40000 units is halved, so its end's height lands on a half.
+TEST_F(DxfLecture, PointsRoundHalvesToEven) {
+  const struct {
+    const char* hauteur;
+    const char* chemin;
+  } cas[] = {{"5", "0,2|point:0,0 line:20000,-2 "}, {"7", "0,4|point:0,0 line:20000,-4 "}};
+  for (const auto& c : cas) {
+    tcol_plan plan;
+    EXPECT_EQ(lire(entites({{"0", "LINE"}, {"8", "A"}, {"10", "0"}, {"20", "0"}, {"11", "40000"}, {"21", c.hauteur}}), plan),
+              "1 | A:1 ");
+    EXPECT_EQ(decrire(chemin(plan, 1, 0)), c.chemin) << c.hauteur;
+  }
+}
+
 TEST_F(DxfLecture, CodesWithOrWithoutBlanksAndLayersByName) {
   const std::string t =
       dxf({{"0", "SECTION"}, {"2", "TABLES"}, {"0", "TABLE"}, {"2", "LAYER"}, {"0", "LAYER"}, {"2", "A"},

@@ -17,11 +17,13 @@
 
 #include "foundation/taille_doc_state.h"  // Rec_Taille_doc_partage
 #include "foundation/relation.h"  // _10mm_to_log_pouce, log_pouce_to_10mm
+#include "foundation/unity.h"  // avec_des_points
 #include "foundation/uregedit.h"
 #include "io/elements_fixture.h"  // chemin
 #include "io/import_bio.h"
 #include "model/col_plan.h"
 #include "model/col_plan_fixture.h"
+#include "model/guides.h"  // the guides of a drawing
 #include "platform/system/paths.h"  // to_linux_path
 #include "platform/win/clipboard.h"
 #include "platform/win/dialogs.h"  // IDOK
@@ -611,6 +613,88 @@ TEST_F(Ouverture, AReadShowsItsTimeFileAndSizeOnTheStatusLine) {
     }
   }
   demarrage_en_cours = demarrage;
+}
+
+// A ".bio" holds its page-frame block exactly when its frames were on:
+// opened, it turns the frames on with their settings, or off without it,
+// whatever the drawing open before had.
+TEST_F(Ouverture, ABinaryDrawingBringsItsPageFramesOrNone) {
+  auto ecrire = [&](const char* nom, bool cadres) {
+    fenetre_.document.cadres = {cadres, 3, 2, 100, true, 0x123456, 0x654321, 1, 2, 3, 4, true, 40};
+    tcol_plan d;
+    d.calque(0)->metalist::insert(document::carre(100, 100, 50));
+    TMemoryStream s;
+    bool erreur = false;
+    const bool forme = std::exchange(ecriture_binaire, true);
+    d.Export_ato(&s, TArguments_export_ato{}, erreur);
+    ecriture_binaire = forme;
+    return fichier(nom, document::contenu(s));
+  };
+  const std::string avec = ecrire("avec.bio", true), sans = ecrire("sans.bio", false);
+  fenetre_.document.cadres = {};
+  ASSERT_TRUE(Lecture_du_fichier(fenetre_, avec, Tsans_ajouter_aux_xfile, false));
+  EXPECT_TRUE(fenetre_.document.cadres.allow);
+  EXPECT_EQ(fenetre_.document.cadres.number_x, 3);
+  EXPECT_EQ(fenetre_.document.cadres.color_gutter, 0x654321u);
+  ASSERT_TRUE(Lecture_du_fichier(fenetre_, sans, Tsans_ajouter_aux_xfile, false));
+  EXPECT_FALSE(fenetre_.document.cadres.allow);
+}
+
+// A drawing opened brings its own guides: opened twice, or after another
+// drawing, it shows its guides once, none of the drawing before.
+TEST_F(Ouverture, ADrawingOpenedBringsItsOwnGuidesOnly) {
+  Tcollec_guide v, h, a;
+  v.insert(new T_Guide_couleur(300, 0xFF, true));
+  TArguments_export_ato args;
+  args.guides_verticaux = &v;
+  args.guides_horizontaux = &h;
+  args.guides_angulaires = &a;
+  tcol_plan d;
+  d.calque(0)->metalist::insert(document::carre(100, 100, 50));
+  TMemoryStream s;
+  bool erreur = false;
+  const bool forme = std::exchange(ecriture_binaire, true);
+  d.Export_ato(&s, args, erreur);
+  ecriture_binaire = forme;
+  const std::string chemin = fichier("guides.bio", document::contenu(s));
+  if (fenetre_.wmsg.colec_guide_verticale == nullptr) fenetre_.wmsg.colec_guide_verticale = new Tcollec_guide();
+  fenetre_.wmsg.colec_guide_verticale->insert(new T_Mini_Guide(5, 6, 0xAB));  // the open drawing's
+  for (int fois = 0; fois < 2; ++fois) {
+    ASSERT_TRUE(Lecture_du_fichier(fenetre_, chemin, Tsans_ajouter_aux_xfile, false));
+    ASSERT_EQ(fenetre_.wmsg.colec_guide_verticale->count(), 1) << fois;
+    EXPECT_NE(dynamic_cast<T_Guide_couleur*>(fenetre_.wmsg.colec_guide_verticale->at(0)), nullptr);
+  }
+}
+
+// A DXF import tells the file's size, its reading time and the entities it
+// read (a block reference counts, though it draws nothing) as soon as the
+// file is read; the shapes are inserted after.
+TEST_F(Ouverture, ADxfImportTellsItsSizeTimeAndEntitiesRead) {
+  std::string t;
+  for (const auto& [c, v] : std::vector<std::pair<std::string, std::string>>{
+           {"0", "SECTION"}, {"2", "ENTITIES"},
+           {"0", "LINE"}, {"8", "A"}, {"10", "0"}, {"20", "0"}, {"11", "10"}, {"21", "5"},
+           {"0", "LINE"}, {"8", "A"}, {"10", "0"}, {"20", "5"}, {"11", "10"}, {"21", "0"},
+           {"0", "INSERT"}, {"8", "A"}, {"2", "BLOC"}, {"10", "1"}, {"20", "1"},
+           {"0", "ENDSEC"}, {"0", "EOF"}})
+    t += c + "\n" + v + "\n";
+  const std::string chemin = fichier("plan.dxf", t);
+  LigneDEtatTemoin temoin;
+  fenetre_.Ouvrir_un_dxf(chemin, false);
+  ASSERT_NE(fenetre_.wmsg.col_dessin->calque(fenetre_.wmsg.col_dessin->compte_tout_les_plans() - 1)->count(), 0);
+  const std::string debut = "Taille du fichier = " + avec_des_points(std::int64_t(t.size())) + " Octets Temps de lecture ";
+  const std::string fin = " Milliseconde Nombre d'élément = 3";
+  bool dit = false;
+  for (const auto& m : temoin.ligne.messages)
+    dit = dit || (m.texte.rfind(debut, 0) == 0 && m.texte.ends_with(fin) && m.duree == 6400 && m.minute);
+  EXPECT_TRUE(dit) << (temoin.ligne.messages.empty() ? "" : temoin.ligne.messages.front().texte);
+  // A file with nothing to draw is refused, and leaves the drawing clean.
+  fenetre_.ReSet_dirty();
+  std::string boite;
+  texte_de_la_boite(boite);
+  fenetre_.Ouvrir_un_dxf(fichier("vide.dxf", "0\nSECTION\n2\nENTITIES\n0\nENDSEC\n0\nEOF\n"), false);
+  EXPECT_NE(boite.find("vide.dxf"), std::string::npos) << boite;
+  EXPECT_FALSE(fenetre_.Is_Dirty);
 }
 
 // The duration of a drawing read goes where every duration goes: the layer

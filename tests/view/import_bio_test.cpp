@@ -16,6 +16,7 @@
 #include "model/guides.h"
 #include "model/index_color.h"
 #include "model/tforme_color.h"  // col_point_couleur_degrade
+#include "model/tforme_textes.h"  // tforme_ligne
 #include "model/tool_defaults.h"  // ppr
 #include "platform/vcl/streams.h"
 #include "view/disque_window.h"
@@ -145,6 +146,24 @@ TEST_F(LectureBinaire, GuidesUnknownTagsAndLayersByTheReadersTags) {
   EXPECT_FALSE(lire(donnees(chaine(599, "b") + std::vector<R>{{602, 1}, {4243, 0}, {603, 2}, {888, 888}, {999, 999}}), e));
   EXPECT_EQ(e.calque(0)->minz, 1);
   EXPECT_EQ(e.calque(0)->maxz, 2);
+}
+
+// A text line's stretch comes under 212 and again under 215: either is
+// read, the later standing.
+TEST_F(LectureBinaire, TextLineStretchFromEitherRecord) {
+  const struct {
+    std::vector<R> champs;
+    std::int32_t coef;
+  } cas[] = {{{{212, 120}}, 120}, {{{215, 150}}, 150}, {{{212, 120}, {215, 90}}, 90}};
+  for (const auto& c : cas) {
+    tcol_plan d;
+    ASSERT_TRUE(lire(donnees(chaine(599, "a") + std::vector<R>{{199, 1}} + c.champs +
+                             std::vector<R>{{199, 0}, {888, 0}, {999, 999}}),
+                     d));
+    auto* l = dynamic_cast<tforme_ligne*>(d.calque(0)->at(0));
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->coef_horizontal, c.coef);
+  }
 }
 
 TEST_F(LectureBinaire, RefusedDataLeavesTheDrawingOrStopsAtItsEnd) {
