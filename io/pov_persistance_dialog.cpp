@@ -18,7 +18,7 @@ void TDialog_persistance::Setupwindow() {
   Pov_compteur_profondeur = 0;
   if (Dessin_a_une_derniere_selection == nullptr || !Dessin_a_une_derniere_selection()) {
     check_selection->Uncheck();
-    rec_persistance.selection = 0;
+    rec_persistance.exporter_la_selection = 0;
     enablewindow(check_selection->hwindow, 0);
   }
 }

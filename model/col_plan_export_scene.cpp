@@ -179,7 +179,7 @@ void tcol_plan::Scribus_out(TStream_scribus* s, const std::string& chemin, const
 void TCalque::Export_image_POV_pour_un_calque(TpovStream* pov, std::int32_t) {
   pov->zun = minz;
   pov->zdeux = maxz;
-  const bool selection = rec_persistance.selection != 0;
+  const bool selection = rec_persistance.exporter_la_selection != 0;
   const std::int32_t dernier = count() - 1;
   for (std::int32_t i = dernier; i >= 0; --i) {
     if (selection && !Cet_element_est_selected(i)) continue;
@@ -197,7 +197,7 @@ std::string tcol_plan::Export_Image_POV(HWND, TpovStream* pov) {
   Cherche_le_cadre_de_tout_les_plans(cadre);
   auto passe = [&](t_passage_pov p) {
     pov->passage = p;
-    if (compte_tout_les_plans() == 1 || rec_persistance.selection) {
+    if (compte_tout_les_plans() == 1 || rec_persistance.exporter_la_selection) {
       // A drawing of one hidden layer shows nothing on screen, nor here.
       if (TCalque* c = calque_actif(); c && c->visible != 0) c->Export_image_POV_pour_un_calque(pov, index_actif);
       return;

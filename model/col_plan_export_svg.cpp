@@ -57,6 +57,14 @@ void TCalque::save_inkscape(TInkscapeStream* flux) {
     if (i % 11 == 10) Show_horloge_curseur(std::int32_t(std::int64_t(i) * 100 / pred_count()));
     if (TForme* f = forme(i))
       Ecrire_l_element(*f, Format_de_repli::svg, flux, flux, [&] { f->save_inkscape_svg(flux); });
+    // The bar is set to the elements counted inside groups: each moves it
+    // by what it counts, so that it is full after the last layer.
+    if (Barre_Tempo* barre = flux->ProgressBar)
+      if (node* n = at(i)) {
+        std::int32_t compte = 0;
+        n->Compte_tout(compte);
+        barre->placer(barre->max_item, barre->pos_item + compte);
+      }
   }
 }
 
@@ -72,6 +80,7 @@ bool tcol_plan::save_inkscape(HWND fenetre, const std::string& chemin, Barre_Tem
     if (!temporaire.cree()) throw EFCreateError(Message_d_ecriture_echouee(chemin, temporaire.cause()));
     auto flux = std::make_unique<TInkscapeStream>(temporaire.chemin());
     flux->nom_du_fichier = chemin;
+    flux->ProgressBar = progression;
     // The elements name their companion files (bitmap pictures) after it.
     if (!nom_annonce.empty()) flux->nom_du_fichier = nom_annonce;
     TStream* f = flux.get();

@@ -24,6 +24,7 @@ inline double en_twips_svg(double unites) { return unites * 1440.0 / 254.0; }
 extern std::int32_t compteur_d_images_svg;
 
 class TInkscapeStream;
+class Barre_Tempo;
 
 // A new file beside the SVG for the picture of the element named
 // `element`: "<SVG name>_<element><extension>" ("plan_Photo.bmp"), or
@@ -48,6 +49,9 @@ class TInkscapeStream : public TFileStream {
   // `Vider` first to let the writer handle it).
   ~TInkscapeStream() override;
   std::string nom_du_fichier;
+  // The console's bar the export shows, or none (the batch conversion):
+  // the layer walks move it by what each element counts.
+  Barre_Tempo* ProgressBar = nullptr;
 
   // The text as UTF-8 bytes (SVG files are UTF-8).
   void Ecrire(const std::string& text) { WriteBuffer(text.data(), std::int64_t(text.size())); }

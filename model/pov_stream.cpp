@@ -27,8 +27,8 @@
 
 // ---- 1. the finish record ----------------------------------------------------------------
 
-TRec_persistance rec_persistance;
-LongBool& Pov_inc_z = rec_persistance.inc_z;
+Trecord_persistance rec_persistance;
+LongBool& Pov_inc_z = rec_persistance.Incrementer_Z;
 std::int32_t Pov_compteur_profondeur = 0;
 
 namespace {
@@ -38,27 +38,34 @@ const char* const kSection = "Persistence";
 constexpr std::int32_t kRayon_des_hachures = 10;
 struct Cle {
   const char* nom;
-  std::int32_t TRec_persistance::*champ;
+  std::int32_t Trecord_persistance::*champ;
 };
 // The booleans are stored as 1 or 0, the percentages as integers.
+using R = Trecord_persistance;
 const Cle kCles[] = {
-    {"Sélection", &TRec_persistance::selection},   {"inc(Z)", &TRec_persistance::inc_z},
-    {"Color pur", &TRec_persistance::couleur_pure}, {"Ambient", &TRec_persistance::ambient},
-    {"Brilliance", &TRec_persistance::brilliance}, {"Phong", &TRec_persistance::phong},
-    {"Diffuse", &TRec_persistance::diffuse},       {"Specular", &TRec_persistance::specular},
-    {"Phong_size", &TRec_persistance::phong_size}, {"Réflection", &TRec_persistance::reflection},
-    {"Roughness", &TRec_persistance::roughness},   {"irid", &TRec_persistance::irid},
-    {"Thickness", &TRec_persistance::thickness},   {"Turbulence", &TRec_persistance::turbulence},
-    {"metallic", &TRec_persistance::metallic},
+    {"Sélection", &R::exporter_la_selection},
+    {"inc(Z)", &R::Incrementer_Z},
+    {"Color pur", &R::Couleur_pure},
+    {"Ambient", &R::ambient},
+    {"Brilliance", &R::brilliance},
+    {"Phong", &R::phong},
+    {"Diffuse", &R::diffuse},
+    {"Specular", &R::specular},
+    {"Phong_size", &R::phong_size},
+    {"Réflection", &R::reflection},
+    {"Roughness", &R::roughness},
+    {"irid", &R::irid},
+    {"Thickness", &R::thickness},
+    {"Turbulence", &R::turbulence},
+    {"metallic", &R::metallic},
 };
-bool est_booleen(std::int32_t TRec_persistance::*champ) {
-  return champ == &TRec_persistance::selection || champ == &TRec_persistance::inc_z ||
-         champ == &TRec_persistance::couleur_pure;
+bool est_booleen(std::int32_t Trecord_persistance::*champ) {
+  return champ == &R::exporter_la_selection || champ == &R::Incrementer_Z || champ == &R::Couleur_pure;
 }
 }  // namespace
 
 void Lire_les_parametres_de_persistance() {
-  const TRec_persistance defaut;
+  const Trecord_persistance defaut;
   for (const Cle& c : kCles) {
     const std::int32_t d = est_booleen(c.champ) ? (defaut.*c.champ ? 1 : 0) : defaut.*c.champ;
     const std::int32_t v = RegGetPrivateProfileInt(kSection, c.nom, d);
@@ -181,7 +188,7 @@ std::string fraction(std::int32_t percent) {
 }  // namespace
 
 void TpovStream::Ecrire_les_couleurs_in_flux() {
-  const TRec_persistance& f = rec_persistance;
+  const Trecord_persistance& f = rec_persistance;
   for (std::size_t n = 0; n < collection_index_couleur.size(); ++n) {
     const T_couleur_declaree& c = collection_index_couleur[n];
     Ecrire("#declare __" + std::to_string(n) + "__=");
@@ -189,7 +196,7 @@ void TpovStream::Ecrire_les_couleurs_in_flux() {
       Out_pigment_rgb_head(c.couleur);
     else
       Out_pigment_rgb_head(c);
-    if (!f.couleur_pure) {
+    if (!f.Couleur_pure) {
       std::string finish = "\r\n\tnormal {bumps .0} finish{ambient " + fraction(f.ambient) + " brilliance " +
                            fraction(f.brilliance) + " phong " + fraction(f.phong) + " diffuse " +
                            fraction(f.diffuse) + " specular " + fraction(f.specular) + " phong_size " +

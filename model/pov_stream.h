@@ -23,10 +23,10 @@ class tforme_color;
 // The finish of the declared textures and the export's switches: the
 // transfer record of TDialog_persistance, kept in the settings section
 // "Persistence". Percentages 0 to 100.
-struct TRec_persistance {
-  LongBool selection = 0;     // "Sélection": export only the selected shapes
-  LongBool inc_z = -1;        // "inc(Z)": raise z from shape to shape
-  LongBool couleur_pure = -1; // "Color pur": declared textures carry no finish
+struct Trecord_persistance {
+  LongBool exporter_la_selection = 0;  // "Sélection": export only the selected shapes
+  LongBool Incrementer_Z = -1;  // "inc(Z)": raise z from shape to shape
+  LongBool Couleur_pure = -1;   // "Color pur": declared textures carry no finish
   std::int32_t ambient = 80;
   std::int32_t brilliance = 80;
   std::int32_t phong = 80;
@@ -40,7 +40,7 @@ struct TRec_persistance {
   std::int32_t turbulence = 0;
   std::int32_t metallic = 0;   // non-zero adds " metallic "
 };
-extern TRec_persistance rec_persistance;
+extern Trecord_persistance rec_persistance;
 // Reads the record from "Persistence" (start-up), and stores it back.
 void Lire_les_parametres_de_persistance();
 void Ecrire_les_parametres_de_persistance();

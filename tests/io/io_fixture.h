@@ -45,7 +45,7 @@ class StreamTest : public WriterTest {
   }
 
   T_record_dxf saved_dxf_;
-  TRec_persistance saved_persistance_;
+  Trecord_persistance saved_persistance_;
   DWORD (*saved_ticks_)() = nullptr;
 };
 

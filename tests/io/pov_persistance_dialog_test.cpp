@@ -50,14 +50,14 @@ class PersistanceDialog : public ::testing::Test {
   }
 
   test_support::ScopedSettingsDirs dirs_{"povdlg"};
-  TRec_persistance saved_;
+  Trecord_persistance saved_;
   std::int32_t saved_depth_ = 0;
   std::unique_ptr<TListe_des_fenetres> app_;
 };
 
 TEST_F(PersistanceDialog, OkStoresTheFinishWithoutSelection) {
-  rec_persistance = TRec_persistance{};
-  rec_persistance.selection = -1;  // left from a drawing that had a selection
+  rec_persistance = Trecord_persistance{};
+  rec_persistance.exporter_la_selection = -1;  // left from a drawing that had a selection
   Pov_compteur_profondeur = 130;
   TDialog_persistance d(nullptr);
   std::string png = dirs_.root() + "/out_pov.png";
@@ -80,8 +80,8 @@ TEST_F(PersistanceDialog, OkStoresTheFinishWithoutSelection) {
   }));
   platform::script_answer(platform::ScriptedAnswer::button(IDOK));
   EXPECT_EQ(d.Execdialog(nullptr), IDOK);
-  EXPECT_EQ(rec_persistance.selection, 0);
-  EXPECT_EQ(rec_persistance.couleur_pure, 0);
+  EXPECT_EQ(rec_persistance.exporter_la_selection, 0);
+  EXPECT_EQ(rec_persistance.Couleur_pure, 0);
   EXPECT_EQ(rec_persistance.ambient, 35);
   EXPECT_LE(rec_persistance.irid, 100);
   EXPECT_EQ(RegGetPrivateProfileInt("Persistence", "Ambient", -1), 35);
@@ -91,7 +91,7 @@ TEST_F(PersistanceDialog, OkStoresTheFinishWithoutSelection) {
 }
 
 TEST_F(PersistanceDialog, CancelKeepsRecordAndSettings) {
-  rec_persistance = TRec_persistance{};
+  rec_persistance = Trecord_persistance{};
   Dessin_a_une_derniere_selection = [] { return true; };
   TDialog_persistance d(nullptr);
   platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {

@@ -29,7 +29,7 @@ class PovStream : public StreamTest {
 };
 
 TEST_F(PovStream, HeadAndPureColourTexturesAreExact) {
-  rec_persistance.couleur_pure = -1;
+  rec_persistance.Couleur_pure = -1;
   std::string out = fichier("h.pov", [](TpovStream& pov) {
     pov.limit_rect = TRect{0, 0, 1000, 2000};
     pov.Ajoute_couleur(0x0000FF, 255);
@@ -63,7 +63,7 @@ TEST_F(PovStream, HeadAndPureColourTexturesAreExact) {
 }
 
 TEST_F(PovStream, FinishOfDeclaredTextures) {
-  rec_persistance.couleur_pure = 0;
+  rec_persistance.Couleur_pure = 0;
   rec_persistance.metallic = 1;
   rec_persistance.irid = 50;
   rec_persistance.thickness = 10;
@@ -209,13 +209,13 @@ TEST_F(PovStream, FinishSettingsReadAndStored) {
   RegWritePrivateProfileInt("Persistence", "Color pur", 0);
   RegWritePrivateProfileInt("Persistence", "Ambient", 35);
   Lire_les_parametres_de_persistance();
-  EXPECT_EQ(rec_persistance.couleur_pure, 0);
+  EXPECT_EQ(rec_persistance.Couleur_pure, 0);
   EXPECT_EQ(rec_persistance.ambient, 35);
-  EXPECT_EQ(rec_persistance.inc_z, -1);  // absent: the default
+  EXPECT_EQ(rec_persistance.Incrementer_Z, -1);  // absent: the default
   EXPECT_EQ(rec_persistance.brilliance, 80);
-  rec_persistance.inc_z = 0;
+  rec_persistance.Incrementer_Z = 0;
   Pov_inc_z = -1;  // the shape writers' switch is the record's field
-  EXPECT_EQ(rec_persistance.inc_z, -1);
+  EXPECT_EQ(rec_persistance.Incrementer_Z, -1);
   rec_persistance.metallic = 7;
   Ecrire_les_parametres_de_persistance();
   EXPECT_EQ(RegGetPrivateProfileInt("Persistence", "inc(Z)", 5), 1);
@@ -256,7 +256,7 @@ TEST_F(PovStream, SceneRendersInPovray) {
   set_dossier_des_textures_pov(dir_ + "/");
   ecrire_fichier(path("texture.txt"), "marbre1=T_Stone1\r\n");
   for (bool pure : {true, false}) {
-    rec_persistance.couleur_pure = pure ? -1 : 0;
+    rec_persistance.Couleur_pure = pure ? -1 : 0;
     rec_persistance.irid = pure ? 0 : 30;
     const std::string file = path(pure ? "pure.pov" : "finish.pov");
     {

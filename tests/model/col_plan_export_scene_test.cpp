@@ -61,7 +61,7 @@ class ExportScene : public DocumentTest {
     DocumentTest::TearDown();
   }
   test_support::TempFolder dossier_{"export-scene"};
-  TRec_persistance pov_;
+  Trecord_persistance pov_;
 };
 
 TEST_F(ExportScene, VrmlHasItsHeadAndEndLineAndTovrmlx3dReadsItSilently) {
@@ -123,7 +123,7 @@ TEST_F(ExportScene, PovRayListsEachLayerLastElementFirstAndPovrayRendersIt) {
   second->metalist::insert(new CarreTemoin(10, &ordre));
   second->metalist::insert(new CarreTemoin(11, &ordre));
   temoin.list_calque->Add(second);
-  rec_persistance.selection = 0;
+  rec_persistance.exporter_la_selection = 0;
   {
     TpovStream pov(dossier_ / "temoin.pov");
     temoin.Export_Image_POV(nullptr, &pov);

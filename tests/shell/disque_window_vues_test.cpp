@@ -21,7 +21,9 @@
 #include "model/col_plan_impression.h"  // Imprimer_le_dessin_par_gdi, the "-p" print
 #include "model/index_color.h"          // T_Col_point_couleur, T_index_color
 #include "model/tforme_dessin.h"
+#include "model/wformes2.h"  // tforme_groupe
 #include "model/wformes2_bicubic.h"  // tforme_bicubic
+#include "foundation/u_two_trans.h"  // progress_services: the console's bar
 #include "platform/codecs/png_file.h"  // read_png
 #include "platform/vcl/graphics.h"  // TBitmap
 #include "framework/num_edit.h"
@@ -761,6 +763,40 @@ TEST_F(Vues, ThePictureOfAnSvgAndOfAPrintMatchesThePngExport) {
   Nom_du_document = avant;
   platform::remove_printer("Fichier");
   std::filesystem::remove_all(dossier);
+}
+
+// The SVG export (107) shows the console's bar from 0 to the elements
+// counted inside groups, moves it as each element is written (a group by
+// its members) until it is full, and hides it once the file is written.
+TEST_F(Vues, TheSvgExportMovesTheConsoleBarToTheElementCount) {
+  const std::string dossier = test_support::fresh_folder("zizire-svg-barre");
+  ASSERT_FALSE(dossier.empty());
+  RegWritePrivateProfileString("Configurer Page", "Ouvrir les Associations de la base de Registre et ces Programmes",
+                               "Non");
+  const std::string avant = Nom_du_document;
+  Nom_du_document = dossier + "/barre.ato";
+  calque()->FreeAll();
+  calque()->metalist::insert(carre_bleu());
+  auto* groupe = new tforme_groupe(0, 0, 0, 0);
+  groupe->groupe->insert(carre_bleu());
+  groupe->groupe->insert(carre_bleu());
+  calque()->metalist::insert(groupe);
+  calque()->metalist::insert(carre_bleu());
+  static std::vector<std::string> vus;
+  vus.clear();
+  const ProgressServices services = progress_services;
+  progress_services.set_console_bar = [](std::int32_t mini, std::int32_t maxi, std::int32_t pos) {
+    vus.push_back(std::to_string(mini) + ".." + std::to_string(maxi) + " @ " + std::to_string(pos));
+  };
+  progress_services.show_console_bar = [](bool montree, COLORREF) { vus.push_back(montree ? "montrée" : "cachée"); };
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  commande(107);
+  progress_services = services;
+  Nom_du_document = avant;
+  EXPECT_TRUE(std::filesystem::exists(dossier + "/barre.svg"));
+  const std::vector<std::string> attendu = {"0..0 @ 0", "montrée", "0..4 @ 0", "0..4 @ 1", "0..4 @ 3",
+                                            "0..4 @ 4", "0..4 @ 0", "cachée"};
+  EXPECT_EQ(vus, attendu);
 }
 
 // A bicubic patch in the SVG export (107) is the picture the window paints,
