@@ -280,7 +280,7 @@ int garder_les_true_types(const LOGFONTA* lf, const TEXTMETRICA*, DWORD genre, L
 }  // namespace
 
 TDial_select_angle::TDial_select_angle(TWinbase* owner) : ThelpDialog(owner, 1636, 1137) {
-  // The units carry their hints; their states are read and set by id.
+  // The units carry their hints and keep their states themselves.
   radio_degre = new Tradiobutton(this, 100, 6198);
   radio_grade = new Tradiobutton(this, 101, 6199);
   radio_radian = new Tradiobutton(this, 102, 6427);
@@ -308,9 +308,11 @@ void TDial_select_angle::Setupwindow() {
   SendMessageA(fontes, CB_SETCURSEL, WPARAM(std::max(choisie, 0)), 0);
   for (std::int32_t t = 3; t <= 128; ++t) SendMessageA(tailles, CB_ADDSTRING, 0, LPARAM(std::to_string(t).c_str()));
   SendMessageA(tailles, CB_SETCURSEL, WPARAM(std::clamp<LONG>(r.logfont.lfHeight - 3, 0, 125)), 0);
-  CheckDlgButton(hwindow, 100, r.bool_degres != 0 ? BST_CHECKED : BST_UNCHECKED);
-  CheckDlgButton(hwindow, 101, r.bool_grades != 0 ? BST_CHECKED : BST_UNCHECKED);
-  CheckDlgButton(hwindow, 102, r.bool_radian != 0 ? BST_CHECKED : BST_UNCHECKED);
+  // The unit buttons are the program's own: they keep their state in
+  // themselves, the button windows never show it.
+  radio_degre->SetCheck(r.bool_degres != 0 ? -1 : 0);
+  radio_grade->SetCheck(r.bool_grades != 0 ? -1 : 0);
+  radio_radian->SetCheck(r.bool_radian != 0 ? -1 : 0);
   edit_distance->Set_num_value(r.distance_angle, false, 0);
   edit_angle_fleche->Set_num_value(r.angle_fleche, false, 0);
   edit_distance->Enable_Previent_ton_Parent(true);
@@ -327,9 +329,9 @@ std::string TDial_select_angle::Fonte_choisie() {
 
 void TDial_select_angle::Appliquer() {
   TRec_indiquer_angle& r = ppr.Rec_indiquer_angle;
-  r.bool_degres = IsDlgButtonChecked(hwindow, 100) == BST_CHECKED ? -1 : 0;
-  r.bool_grades = IsDlgButtonChecked(hwindow, 101) == BST_CHECKED ? -1 : 0;
-  r.bool_radian = IsDlgButtonChecked(hwindow, 102) == BST_CHECKED ? -1 : 0;
+  r.bool_degres = radio_degre->GetCheck() ? -1 : 0;
+  r.bool_grades = radio_grade->GetCheck() ? -1 : 0;
+  r.bool_radian = radio_radian->GetCheck() ? -1 : 0;
   r.distance_angle = edit_distance->Get_num_value();
   r.angle_fleche = edit_angle_fleche->Get_num_value();
   const LRESULT t = SendMessageA(GetDlgItem(hwindow, 500), CB_GETCURSEL, 0, 0);

@@ -567,7 +567,7 @@ void twpictogramme::WMMousemove(TMessage& msg) {
     Unit_status::Show_a_message_court("Nombre d'\xC3\xA9l\xC3\xA9ment" + std::string(count_maximum_of_element > 1 ? "s" : "") +
                                           " = " + std::to_string(count_number_of_element_detected) + "/" +
                                           std::to_string(count_maximum_of_element),
-                                      RGB(0, 0, 128), 0);
+                                      RGB(0, 0, 128), -1);
     return;
   }
   Survole_de_la_souris(hwindow, msg);

@@ -144,7 +144,9 @@ bool twtitle_palette::Clic_de_base(std::int32_t x, std::int32_t y) {
   GetClientRect(hwindow, &xy_rect);
   if (Sur_la_fermeture(x, y, xy_rect.right, xy_rect.bottom)) {
     if (HWND d = fenetre_du_dessin()) SendMessageA(d, WM_COMMAND, WPARAM(valeur_fermeture), 0);
-    Unit_status::Show_string("Fermeture d'un panneau");
+    // The element-type field's message: 3.2 s in black, then the status
+    // line shows what it showed before.
+    Unit_status::Show_a_message("Fermeture d'un panneau", 3200, RGB(0, 0, 0), -1);
     wmain_resize();
     wmain_MainWindow_invalidate();
     MainWindow_selection_changer();

@@ -37,7 +37,15 @@ class MessagesDeLaLigneDEtat final : public TStatus_line_service {
     affiche = t;
   }
   std::vector<std::string> courts;  // each short message, as it is
-  void Show_a_message_court(const std::string& t, COLORREF, LongBool) override { courts.push_back(t); }
+  struct Court {
+    COLORREF couleur;
+    bool minute;  // shown for a while (false: stays until replaced)
+  };
+  std::vector<Court> courts_details;  // each short message's colour and timing, in step with courts
+  void Show_a_message_court(const std::string& t, COLORREF c, LongBool minute) override {
+    courts.push_back(t);
+    courts_details.push_back({c, minute != 0});
+  }
   void Show_a_message_loadstring(std::int32_t) override {}
   std::vector<std::pair<std::string, std::int32_t>> messages_et_temps;  // each text and its time, ms
   void Show_a_message_and_a_time(const char* t, std::int32_t ms, std::int32_t, bool) override {

@@ -166,7 +166,7 @@ TEST_F(PanneauxTextures, PictogramsDropAtTheirCornerOrPanelStaysInert) {
 
 // The cross through the pointer meets the pictograms in its column; the
 // status line counts them against those wholly in view, the plural
-// following the latter.
+// following the latter, in navy for a while.
 TEST_F(PanneauxTextures, TheCrossCountsThePictogramsItMeets) {
   carre(2000, 3000, 1000);
   carre(2000, 12000, 1000);
@@ -203,10 +203,14 @@ TEST_F(PanneauxTextures, TheCrossCountsThePictogramsItMeets) {
   pointer(2500, 8000);
   ASSERT_FALSE(espion.courts.empty());
   EXPECT_EQ(espion.courts.back(), "Nombre d'éléments = 2/3");
+  ASSERT_EQ(espion.courts_details.size(), espion.courts.size());
+  EXPECT_EQ(espion.courts_details.back().couleur, RGB(0, 0, 128));
+  EXPECT_TRUE(espion.courts_details.back().minute) << "a timed message";
   EXPECT_EQ(q->count_number_of_element_detected, 2);
   EXPECT_EQ(q->count_maximum_of_element, 3);
   // Beside every square nothing is met: no count.
   espion.courts.clear();
+  espion.courts_details.clear();
   pointer(4500, 8000);
   EXPECT_EQ(q->count_number_of_element_detected, 0);
   for (const std::string& t : espion.courts) EXPECT_EQ(t.find("Nombre d'"), std::string::npos) << t;

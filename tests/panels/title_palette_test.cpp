@@ -161,7 +161,8 @@ TEST_F(BarresDeTitre, TheColourCensusRoundsHalvesToEven) {
 
 // The texture and pictogram columns: their commands (the ribbon's panel
 // buttons and the menu items) switch them, and so do their bars' bubbles
-// and the "Fermer le pannneau" item of their pictures' menus.
+// and the "Fermer le pannneau" item of their pictures' menus; the bubble
+// says "Fermeture d'un panneau" for a while.
 TEST_F(BarresDeTitre, TextureAndPictogramCloseCommandsSwitchTheirColumns) {
   const struct {
     const char* nom;
@@ -178,8 +179,17 @@ TEST_F(BarresDeTitre, TextureAndPictogramCloseCommandsSwitchTheirColumns) {
     platform::run_until_idle();
     EXPECT_EQ(cle(c.interrupteur), apres) << "the command";
     MoveWindow(t->hwindow, 0, 0, 200, 22, FALSE);
-    SendMessageA(t->hwindow, WM_LBUTTONDOWN, 0, LPARAM(MAKELPARAM(200 - 12, 10)));
-    platform::run_until_idle();
+    {
+      // The bubble says so in the element-type field, 3.2 s in black.
+      LigneDEtatTemoin temoin;
+      SendMessageA(t->hwindow, WM_LBUTTONDOWN, 0, LPARAM(MAKELPARAM(200 - 12, 10)));
+      platform::run_until_idle();
+      ASSERT_FALSE(temoin.ligne.messages.empty());
+      EXPECT_EQ(temoin.ligne.messages.back().texte, "Fermeture d'un panneau");
+      EXPECT_EQ(temoin.ligne.messages.back().duree, 3200);
+      EXPECT_EQ(temoin.ligne.messages.back().couleur, RGB(0, 0, 0));
+      EXPECT_TRUE(temoin.ligne.messages.back().minute);
+    }
     EXPECT_EQ(cle(c.interrupteur), avant) << "the bubble";
     SendMessageA(t->hwindow, WM_COMMAND, 9426, 0);
     platform::run_until_idle();
