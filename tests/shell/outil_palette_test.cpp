@@ -12,6 +12,8 @@
 #include <string>
 #include <typeinfo>
 
+#include "foundation/kv_ini.h"           // Global_ini_read_boolean
+#include "model/bordure_de_la_grille.h"   // bordure_alternative_de_la_grille
 #include "model/font_police.h"  // font_catalogue
 #include "platform/base/surface.h"
 #include "platform/system/paths.h"  // executable_dir
@@ -622,6 +624,34 @@ TEST_F(PaletteCompacte, ToolsPicturesAndTheirStatusTexts) {
 // drops that tool's standard shape in the middle of the page, selected
 // alone; the palette records it as "Placer un élément" and makes the arrow
 // current.
+// The blue page border (12010) and the alternative grid border (12011),
+// as the dark/white window's menu sends them to the compact palette: the
+// blue border shows the page frame again and is stored as "Bord bleu"; the
+// alternative border turns it off.
+TEST_F(PaletteCompacte, TheBlueBorderAndTheAlternativeBorderCommands) {
+  TSmallOutilWindow* p = ouvrir(700);
+  const auto bord_avant = trec_pref.bord_bleu;
+  const bool alternative_avant = bordure_alternative_de_la_grille;
+  trec_pref.bord_bleu = 0;
+  bordure_alternative_de_la_grille = false;
+  fenetre->rec_Taille_doc.check_ne_pas_afficher_le_cadre = 1;
+  SendMessageA(p->hwindow(), WM_COMMAND, 12010, 0);
+  EXPECT_NE(trec_pref.bord_bleu, 0);
+  EXPECT_EQ(fenetre->rec_Taille_doc.check_ne_pas_afficher_le_cadre, 0);
+  EXPECT_TRUE(Global_ini_read_boolean("Préférence", 2086, "Non"));
+  SendMessageA(p->hwindow(), WM_COMMAND, 12010, 0);
+  EXPECT_EQ(trec_pref.bord_bleu, 0);
+  EXPECT_FALSE(Global_ini_read_boolean("Préférence", 2086, "Oui"));
+  SendMessageA(p->hwindow(), WM_COMMAND, 12010, 0);
+  SendMessageA(p->hwindow(), WM_COMMAND, 12011, 0);
+  EXPECT_TRUE(bordure_alternative_de_la_grille);
+  EXPECT_EQ(trec_pref.bord_bleu, 0);
+  SendMessageA(p->hwindow(), WM_COMMAND, 12011, 0);
+  EXPECT_FALSE(bordure_alternative_de_la_grille);
+  trec_pref.bord_bleu = bord_avant;
+  bordure_alternative_de_la_grille = alternative_avant;
+}
+
 TEST_F(PaletteCompacte, TheMiddleButtonDropsAStandardShapeInTheMiddleOfThePage) {
   TSmallOutilWindow* p = ouvrir(700);
   const std::int32_t L = TDisque_window_base::largeur_page(), H = TDisque_window_base::hauteur_page();
