@@ -15,7 +15,9 @@ void symetrie_en_place(TForme* forme, HWND fenetre, std::int32_t genre, std::int
   auto* f = dynamic_cast<Tforme_TBitMap*>(forme);
   if (f == nullptr || (genre != 2 && genre != 3)) return;
   const bool gauche_droite = genre == 3;
-  f->Symetrie_bitmap(fenetre, genre, axe, false);
+  // A large picture takes a while: the wait cursor, and the clock over
+  // 1600 pixels.
+  f->Symetrie_bitmap(fenetre, genre, axe, true);
   TRect& r = f->rect;
   if (gauche_droite) {
     const std::int32_t l = axe - r.right, d = axe - r.left;

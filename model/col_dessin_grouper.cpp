@@ -23,7 +23,7 @@
 #include "model/col_plan.h"           // Annul_Action
 #include "model/deformations.h"       // rotation
 #include "model/o_listtabpt.h"        // compte_nb_point
-#include "model/tforme_buffer.h"      // tforme_buffer, tarray_trame
+#include "model/tforme_buffer.h"      // tforme_buffer
 #include "model/tforme_dessin.h"
 #include "model/tforme_textes.h"      // tforme_text
 #include "model/wformes2.h"
@@ -53,21 +53,6 @@ void progression(std::int32_t n, std::int32_t pourcent, std::int32_t k) {
   } else if (n > 99) {
     Show_horloge_curseur(pourcent);
   }
-}
-
-// The dot screen mirrored in place about the axis at axe / 2: its dots'
-// x for the horizontal symmetry, their y for the vertical one.
-void symetrie_d_une_trame(tforme_buffer& b, type_paver_grouper genre, std::int32_t axe) {
-  for (std::int32_t i = 0; i < b.nombre_de_rangees(); ++i)
-    if (tarray_trame* rangee = b.rangee(i))
-      for (std::int32_t k = 0; k < rangee->current; ++k) {
-        TPoint& p = rangee->dot(k).pos;
-        if (genre == gp_symetrie_horizontal)
-          p.x = axe - p.x;
-        else
-          p.y = axe - p.y;
-      }
-  b.calcul();
 }
 
 // The kinds that give back their members: groups, numbered markers,
@@ -177,7 +162,10 @@ void Tcol_dessin::grouper_paver(HWND fenetre, type_paver_grouper genre, const ch
           return;
         }
         if (auto* b = dynamic_cast<tforme_buffer*>(s)) {
-          symetrie_d_une_trame(*b, genre, axe);
+          if (genre == gp_symetrie_vertical)
+            b->Symetrie_vertical();
+          else
+            b->Symetrie_horizontal();
           send_wm_invalidate_rect(fenetre);
           return;
         }

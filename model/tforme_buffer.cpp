@@ -151,6 +151,22 @@ void tforme_buffer::Augmenter_a_un_rectangle(const TRect& target) {
   deplace(target.left - rect.left, target.top - rect.top);
 }
 
+void tforme_buffer::Symetrie_vertical() {
+  const std::int32_t axe = rect.top + rect.bottom;
+  pour_chaque_rangee([&](std::int32_t, tarray_trame& row) {
+    for (std::int32_t i = 0; i < row.nombre; ++i) row.dot(i).pos.y = axe - row.dot(i).pos.y;
+  });
+  calcul();
+}
+
+void tforme_buffer::Symetrie_horizontal() {
+  const std::int32_t axe = rect.left + rect.right;
+  pour_chaque_rangee([&](std::int32_t, tarray_trame& row) {
+    for (std::int32_t i = 0; i < row.nombre; ++i) row.dot(i).pos.x = axe - row.dot(i).pos.x;
+  });
+  calcul();
+}
+
 // ---- variants
 
 void tforme_buffer::Trame_wriked(bool keep) {

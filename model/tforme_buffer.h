@@ -44,6 +44,10 @@ class tforme_buffer : public tforme_groupe {
   void Get_min_max_rect();
   // Stretches the dots onto the rectangle; nothing for a flat frame.
   void Augmenter_a_un_rectangle(const TRect& target);
+  // Turned over in place about the middle of the frame, which stays: the
+  // dots' y for the vertical mirror, their x for the horizontal one.
+  void Symetrie_vertical();
+  void Symetrie_horizontal();
 
   // ---- screen variants on every row
   void Trame_wriked(bool keep);

@@ -490,7 +490,8 @@ void twpanel::WMLBUTTONDOWN(TMessage& msg) {
     }
     if (Disque_window_services() != nullptr) Disque_window_services()->Invalide_une_fenetre_supplementaire(-1);
     if (x >= W - 20) f->visible = !f->visible;
-    if ((GetKeyState(VK_LCONTROL) & 0x8000) != 0 || (GetKeyState(VK_CONTROL) & 0x8000) != 0) {
+    // The left Ctrl only: the right one leaves the click a plain one.
+    if ((GetKeyState(VK_LCONTROL) & 0x8000) != 0) {
       const tindex* dernier = c->count_sel() > 0 ? c->col_select->At(c->count_sel() - 1) : nullptr;
       if (dernier != nullptr) {
         const std::int32_t a = dernier->pos;

@@ -152,6 +152,11 @@ void set_cursor_presenter(CursorPresenter presenter) {
   st().cursor_presenter = presenter;
 }
 
+CursorPresenter cursor_presenter() {
+  Lock lk(mutex());
+  return st().cursor_presenter;
+}
+
 void set_paint_listener(PaintListener listener) {
   Lock lk(mutex());
   st().paint_listener = listener;

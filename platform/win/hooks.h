@@ -94,6 +94,8 @@ using CursorLoader = HCURSOR (*)(HINSTANCE instance, LPCSTR name);
 using CursorPresenter = bool (*)(HCURSOR cursor);
 void set_cursor_loader(CursorLoader loader);
 void set_cursor_presenter(CursorPresenter presenter);
+// The presenter in force, so that one put in for a while can hand on to it.
+CursorPresenter cursor_presenter();
 // The system cursor behind a handle: 0 when the handle is not one, else the
 // IDC_ number (32512...).
 int system_cursor_id(HCURSOR cursor);

@@ -1,5 +1,5 @@
 // The element list as a user reaches it in the frame: the pointer dragging a
-// row to another place, the right click's eye column and menu, the menu's
+// row to another place, the left Ctrl's range click, the right click's eye column and menu, the menu's
 // commands through the window, the word under the pointer counted, and the
 // system menu's closing.
 
@@ -145,6 +145,38 @@ TEST_F(ListeDesElements, ThePointerCarriesARowToItsNewPlace) {
     EXPECT_EQ(std::string(calque()->first_selection()->name), std::to_string(k.depart));
     EXPECT_FALSE(p->deja);
   }
+}
+
+// A click with the left Ctrl held selects the rows from the last selected
+// one to the clicked one; with the right Ctrl it is a plain click.
+TEST_F(ListeDesElements, TheLeftCtrlClickSelectsARange) {
+  nommes({"0", "1", "2", "3", "4", "5"});
+  twpanel* p = liste();
+  const std::int32_t H = pas();
+  const struct {
+    int touche;
+    std::vector<int> attendu;
+  } cas[] = {{VK_LCONTROL, {1, 2, 3, 4}}, {VK_RCONTROL, {4}}};
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.touche);
+    POINT e = ecran(100, H + H / 2);
+    platform::mouse_click(e.x, e.y);
+    platform::run_until_idle();
+    ASSERT_EQ(calque()->count_sel(), 1);
+    platform::key_down(k.touche);
+    platform::run_until_idle();
+    e = ecran(100, 4 * H + H / 2);
+    platform::mouse_click(e.x, e.y);
+    platform::run_until_idle();
+    platform::key_up(k.touche);
+    platform::run_until_idle();
+    std::vector<int> choisis;
+    for (int i = 0; i < calque()->count(); ++i)
+      if (calque()->Cet_element_est_selected(i)) choisis.push_back(i);
+    EXPECT_EQ(choisis, k.attendu);
+    EXPECT_EQ(noms(), "0 1 2 3 4 5 ") << "a click moves no row";
+  }
+  EXPECT_FALSE(p->deja);
 }
 
 // The eye column toggles the element without a menu; elsewhere the row

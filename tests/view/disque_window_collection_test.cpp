@@ -1,17 +1,26 @@
 // The drawing window's "Séparer" (1202) on a selection holding a dot screen
 // beside a group: the group gives back its members, the dot screen (a group
 // of rows of dots, not of shapes) stays whole, and the step is recorded.
+// The mirror commands (1217, 1218) on a lone picture: turned over in its
+// pixels under the wait cursor, with the clock over 1600 pixels.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "bitmap/forme_bitmap.h"
+#include "foundation/u_fast_bitmap.h"  // TFastBitmap2
+#include "framework/help_pages.h"      // Init_cursor
 #include "model/calque.h"
 #include "model/col_plan.h"
 #include "model/tforme_buffer.h"
 #include "model/trame.h"
 #include "model/wformes2.h"
+#include "platform/vcl/forms.h"     // Screen, crHourGlass
+#include "platform/vcl/graphics.h"  // TBitmap
+#include "platform/win/cursors.h"   // cursor_picture
+#include "platform/win/hooks.h"     // cursor_presenter
 #include "view/disque_window_fixture.h"
 #include "view/numeros_des_commandes.h"
 
@@ -69,6 +78,71 @@ TEST_F(CommandesDeCollection, SeparerLeavesADotScreenWholeAndUngroupsTheGroupBes
   EXPECT_EQ(calque().at(0), trame);
   EXPECT_EQ(trame->nombre_de_rangees(), 2);
   EXPECT_EQ(entrees(), std::vector<int>{0});
+}
+
+// The clock frames shown under the wait cursor while a presenter of the
+// test stands in (the undo step's writing shows the clock on its own,
+// without the wait cursor).
+struct Horloges {
+  static inline std::vector<std::string> vues;
+  static inline platform::CursorPresenter avant = nullptr;
+  static bool presenter(HCURSOR c) {
+    platform::CursorPicture image;
+    if (platform::cursor_picture(c, &image) && image.name.rfind("CU_HORL_", 0) == 0 &&
+        Screen->Cursor() == crHourGlass)
+      vues.push_back(image.name);
+    return avant != nullptr && avant(c);
+  }
+  Horloges() {
+    vues.clear();
+    avant = platform::cursor_presenter();
+    platform::set_cursor_presenter(&presenter);
+  }
+  ~Horloges() { platform::set_cursor_presenter(avant); }
+};
+
+TEST_F(CommandesDeCollection, MirroringALonePictureShowsTheClockUnderTheWaitCursorOver1600Pixels) {
+  GetSystemMetrics(SM_CXSCREEN);  // the window manager running: cursors are shown
+  Init_cursor();
+  struct Cas {
+    std::int32_t commande;
+    int largeur, hauteur;
+    bool horloge;
+  } cas[] = {
+      {kCmdSymetrieVerticale, 1601, 2, true},
+      {kCmdSymetrieVerticale, 1600, 2, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.largeur);
+    calque().FreeAll();
+    calque().vide_selection();
+    auto image = std::make_unique<TBitmap>();
+    image->SetPixelFormat(pf24bit);
+    image->SetSize(c.largeur, c.hauteur);
+    {
+      TFastBitmap2 px;
+      px.Copy(image.get());
+      px.SetPixel_in_limite(0, 0, 0x0000FF);
+      px.SetPixel_in_limite(0, c.hauteur - 1, 0x00FF00);
+    }
+    auto* b = new Tforme_TBitMap(0, 0, 3000, 100, image.release(), 0, "", 12, "Arial", 0, "");
+    calque().metalist::insert(b);
+    calque().select_dernier();
+    Screen->SetCursor(crDefault);
+    {
+      Horloges h;
+      commande(c.commande);
+      EXPECT_EQ(!Horloges::vues.empty(), c.horloge);
+      if (c.horloge && !Horloges::vues.empty()) EXPECT_EQ(Horloges::vues.back(), "CU_HORL_11");  // 99 %
+    }
+    EXPECT_EQ(Screen->Cursor(), crDefault) << "the cursor before the mirror comes back";
+    ASSERT_EQ(calque().count(), 1);
+    ASSERT_EQ(calque().at(0), b) << "turned over in place, not grouped";
+    TFastBitmap2 px;
+    px.Copy(b->BitMap.get());
+    EXPECT_EQ(px.GetPixel_in_limite(0, 0), COLORREF(0x00FF00));
+    EXPECT_EQ(px.GetPixel_in_limite(0, c.hauteur - 1), COLORREF(0x0000FF));
+  }
 }
 
 }  // namespace
