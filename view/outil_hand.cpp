@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "foundation/pascal_math.h"  // rnd
 #include "foundation/k_derodez.h"  // unite_affichage
 #include "foundation/touches.h"  // touche
 #include "view/accroche_guides.h"     // dialogue_liste_des_guides
@@ -43,8 +44,8 @@ std::string Toutil_hand::Texte_de_la_distance(double d, double pixels) {
     case 0: valeur = deux(d * 2.54 / 1440); unite = "Centimètre"; break;
     case 1: valeur = deux(d * 2.54 / 1440 / 100); unite = "Mètre"; break;
     case 2: valeur = deux(d / 1440); unite = "Pouce"; break;
-    case 3: valeur = std::to_string(std::lround(pixels)); unite = "Pixel"; break;
-    case 4: valeur = std::to_string(std::lround(d)); unite = "Twips"; break;
+    case 3: valeur = std::to_string(rnd(pixels)); unite = "Pixel"; break;
+    case 4: valeur = std::to_string(rnd(d)); unite = "Twips"; break;
     default: {
       const double w = TDisque_window_base::largeur_page(), h = TDisque_window_base::hauteur_page();
       valeur = deux(w != 0 && h != 0 ? d * 100 / std::hypot(w, h) : d);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <typeinfo>
 
+#include "foundation/pascal_math.h"  // rnd
 #include "foundation/touches.h"  // touche
 #include "model/col_plan.h"
 #include "model/font_ob2.h"  // elementlist, ligneNode, polyNode
@@ -63,7 +64,7 @@ void Toutil_scan::show_prox(twmsg& ev, bool bouger_le_curseur) {
   POINT c{0, 0};
   GetCursorPos(&c);
   const double dx = double(c.x) - p.x, dy = double(c.y) - p.y;
-  const std::uint16_t d = std::uint16_t(std::lround(std::sqrt(dx * dx + dy * dy)));
+  const std::uint16_t d = std::uint16_t(rnd(std::sqrt(dx * dx + dy * dy)));
   positionnement_afficher("Distance = " + std::to_string(d) + " Pixel" + (d > 1 ? "s" : ""));
   if (d > 0 && d <= trec_pref.edit_size_of_magnetic_approche) {
     SetCursorPos(p.x, p.y);

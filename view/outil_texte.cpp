@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "foundation/pascal_math.h"  // rnd
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/touches.h"  // touche
 #include "model/col_plan.h"
@@ -126,7 +127,7 @@ void Toutil_text::down(twmsg& ev) {
     montrer_le_caret(ev, t);
     debut_bloc = false;
   } else {
-    const std::int32_t dy = std::int32_t(std::lround(ev.zoom_coef * 2880));
+    const std::int32_t dy = rnd(ev.zoom_coef * 2880);
     for (const std::int32_t decalage : {-dy, dy}) {
       d->is_selection(TPoint{ev.point.x, ev.point.y + decalage}, maj);
       if (tforme_text* t = ligne_editable(selection(ev))) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/pascal_math.h"  // rnd
 #include "foundation/touches.h"  // touche
 #include "model/col_plan.h"
 #include "model/tool_defaults.h"  // taille_mini, taille_maxi, calculer_taille_mini
@@ -100,9 +101,9 @@ void Toutil_zoom::movedown(twmsg& ev) {
   if (propo_facteur != 0) {
     const std::int32_t dx = p.x - point_depart.x, dy = p.y - point_depart.y;
     if (dy > dx)
-      p.y = point_depart.y + std::int32_t(std::lround(std::abs(dx) / propo_facteur)) * (dy > 0 ? 1 : dy < 0 ? -1 : 0);
+      p.y = point_depart.y + rnd(std::abs(dx) / propo_facteur) * (dy > 0 ? 1 : dy < 0 ? -1 : 0);
     else
-      p.x = point_depart.x + std::int32_t(std::lround(std::abs(dy) * propo_facteur)) * (dx > 0 ? 1 : dx < 0 ? -1 : 0);
+      p.x = point_depart.x + rnd(std::abs(dy) * propo_facteur) * (dx > 0 ? 1 : dx < 0 ? -1 : 0);
   }
   HDC dc = getdc(ev);
   HBRUSH bleu = nullptr;
@@ -117,7 +118,7 @@ void Toutil_zoom::movedown(twmsg& ev) {
   dessin(dc);
   if (ev.receiver != nullptr) {
     const WPARAM z = distance_ok(dc, point_actuel, point_depart)
-                         ? WPARAM(-std::lround(calcul_zoom_coef(ev, false) * 100))
+                         ? WPARAM(-rnd(calcul_zoom_coef(ev, false) * 100))
                          : 0;
     SendMessageA(ev.receiver, WM_ROZO_STATUS_ZOOM, z, 0);
   }

@@ -10,6 +10,7 @@
 
 #include "dialogs/dialogues_outils_fwd.h"  // the projection dialog
 #include "foundation/k_derodez.h"
+#include "foundation/pascal_math.h"  // rnd
 #include "foundation/wutil.h"  // sDecimal
 #include "framework/help_pages.h"  // Init_cursor, Curseur_du_programme
 #include "model/col_plan_fixture.h"  // carre
@@ -66,7 +67,7 @@ TEST_F(OutilVue, ZoomBandKeysAndBounds) {
   fenetre->wmsg.origine = {0, 0};
   geste({200, 200}, {{150, 100}});  // (-750, -1500) twips from the press
   ASSERT_GT(z->propo_facteur, 0);
-  EXPECT_EQ(z->point_actuel, (TPoint{3000 - std::int32_t(std::lround(1500 * z->propo_facteur)), 1500}));
+  EXPECT_EQ(z->point_actuel, (TPoint{3000 - rnd(1500 * z->propo_facteur), 1500}));
   // A drag of 22 pixels or less zooms one "+" step instead.
   fenetre->wmsg.zoom_coef = 1.0;
   fenetre->wmsg.origine = {0, 0};
@@ -91,6 +92,28 @@ TEST_F(OutilVue, ZoomBandKeysAndBounds) {
   caractere('%');
   EXPECT_EQ(fenetre->wmsg.zoom_coef, 1.0);
   EXPECT_EQ(fenetre->wmsg.origine, (TPoint{0, 0}));
+}
+
+// The band's bent side is rounded halves to even: in a window twice as
+// wide as high, 3 pixels right (45 twips) and further down make a height of
+// 22 twips, not 23.
+TEST_F(OutilVue, TheBentBandRoundsHalvesToEven) {
+  Toutil_zoom* z = choisir<Toutil_zoom>();
+  RECT fenetre_r, client;
+  GetWindowRect(hwnd(), &fenetre_r);
+  GetClientRect(hwnd(), &client);
+  const int bords_x = (fenetre_r.right - fenetre_r.left) - client.right;
+  const int bords_y = (fenetre_r.bottom - fenetre_r.top) - client.bottom;
+  MoveWindow(hwnd(), 0, 0, 400 + bords_x, 200 + bords_y, TRUE);
+  platform::run_until_idle();
+  GetClientRect(hwnd(), &client);
+  ASSERT_EQ(client.right, 400);
+  ASSERT_EQ(client.bottom, 200);
+  souris(&TDisque_window_base::WMLBUTTONDOWN, 100, 50);
+  souris(&TDisque_window_base::WMMousemove, 103, 90);
+  ASSERT_DOUBLE_EQ(z->propo_facteur, 2.0);
+  EXPECT_EQ(z->point_actuel, (TPoint{1545, 750 + 22}));
+  souris(&TDisque_window_base::WMLBUTTONUP, 103, 90);
 }
 
 TEST_F(OutilVue, ZoomOnTheSelectionWithSlash) {
