@@ -123,13 +123,23 @@ TSpheriser::TSpheriser(std::int32_t i, std::int32_t first, std::int32_t last, st
 void TSpheriser::Execute() {
   ProgressSlot& slot = table_de_progression[index & 31];
   slot.total = finissement - commencement;
+  if (un_switch_case_effet == 0) {
+    // The forward kind walks the whole source once for its band (in the
+    // inline order, see Spheriser_les_colonnes): its progress is the part
+    // of the source walked, told every 100 columns as the other kinds do.
+    const std::int32_t w = image_travail_2.Scan0 && image_travail_1.Scan0 ? image_travail_2.W : 0;
+    for (std::int32_t x = 0; x < w; ++x) {
+      projeter_la_colonne(image_travail_2, image_travail_1, x, commencement, finissement);
+      if (x % 100 == 99 || x == w - 1) {
+        slot.fait = std::int32_t(std::int64_t(x + 1) * slot.total / w);
+        Sleep(1);
+      }
+    }
+    Sleep(1);
+    return;
+  }
   for (std::int32_t x = commencement; x <= finissement; x += 100) {
     const std::int32_t fin = std::min(finissement, x + 99);
-    if (un_switch_case_effet == 0) {
-      // The forward kind walks the whole source once for its band.
-      Spheriser_les_colonnes(0, image_travail_2, image_travail_1, commencement, finissement);
-      break;
-    }
     Spheriser_les_colonnes(un_switch_case_effet, image_travail_2, image_travail_1, x, fin);
     slot.fait = fin - commencement;
     Sleep(1);

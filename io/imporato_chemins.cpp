@@ -3,61 +3,21 @@
 // shared with the stroke fonts, and the one-line forms that hold a whole
 // path with its colours on one line.
 
-#include <cstring>  // strncpy
-
 #include "io/imporato.h"
 #include "io/imporato_p.h"
 #include "foundation/ligne_courante.h"
 #include "model/col_dessin.h"     // tcol_dessin_main
 #include "model/font_ob2.h"       // elementlist
-#include "model/noeuds_chemin.h"  // Creer_noeud_du_mot, TestNode
+#include "model/noeuds_chemin.h"  // Lecteur_de_noeuds
 #include "model/tforme_dessin.h"  // Tforme_dessin
 
-namespace {
-
-void nommer(TestNode* n, const std::string& nom) {
-  if (n == nullptr) return;
-  const std::string t = couper_a(nom, 32);
-  std::memset(n->relational_name, 0, sizeof n->relational_name);
-  std::memcpy(n->relational_name, t.data(), t.size());
-}
-
-}  // namespace
-
 IMPATO Lecture_des_elements(Tlecture_ato& l, elementlist& chemin) {
-  bool premier_point = true;
-  TestNode* dernier = nullptr;
+  Lecteur_de_noeuds noeuds(chemin);
   while (true) {
     lire_ligne_courante(l);
     if (ligne_courante == ":end") return IMPATO_Ok;
     if (ligne_courante == "*EOF") return IMPATO_end_of_file_premature;
-    if (line_contain("NamePlot")) {
-      nommer(dernier ? dernier : chemin.noeud(0), decode_name(ligne_courante));
-      continue;
-    }
-    const std::size_t deux_points = ligne_courante.find(':');
-    if (deux_points == std::string::npos) continue;
-    std::string mot = ligne_courante.substr(0, deux_points);
-    for (char& c : mot)
-      if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-    const T2DPOINT_lu p = decode_point();
-    if (mot == "point" && premier_point) {
-      premier_point = false;
-      if (p.x == 0 && p.y == 0 && chemin.noeud(0) != nullptr) {
-        dernier = chemin.noeud(0);
-        continue;
-      }
-      if (TestNode* debut = chemin.noeud(0)) {
-        debut->x = p.x;
-        debut->y = p.y;
-        dernier = debut;
-        continue;
-      }
-    }
-    if (TestNode* n = Creer_noeud_du_mot(mot, p.x, p.y)) {
-      chemin.insert(n);
-      dernier = n;
-    }
+    noeuds.lire_la_ligne();
   }
 }
 

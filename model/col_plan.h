@@ -238,10 +238,11 @@ class tcol_plan : public Tcol_dessin {
   void obtenir_la_taille_du_bitmap(HWND fenetre, TPoint& pixels, double zoom, double& f, TPoint& twips,
                                    TRect& cadre, TRect& sauve, bool tous_les_calques);
   // A new bitmap of the drawing (the caller deletes it) with the shapes'
-  // GDI+ painting on `fond`; nil when none could be made. A bitmap too
-  // large lowers `zoom` by 0.25 until one is made (or 0.1 is reached) and
-  // tells it once (message 8377) unless `deja_averti`. The drawing and
-  // rect_select are as before afterwards.
+  // GDI+ painting on `fond`; nil when none could be made. A bitmap past
+  // the picture budget takes the zoom that fits; one that still cannot be
+  // made halves `zoom` (at most sixteen times, never to 0); the zoom used is
+  // told once (message 8377, in whole percent) unless `deja_averti`. The
+  // drawing and rect_select are as before afterwards.
   HBITMAP get_bitmap_image(HWND fenetre, double& zoom, COLORREF fond, bool sablier, TPoint& pixels,
                            bool& deja_averti, bool tous_les_calques);
   // The frame of what the visible elements of the visible layers draw (the

@@ -5,14 +5,14 @@
 // its opacity, for the vector exports.
 #include <algorithm>  // max, min
 #include <climits>    // INT32_MAX
-#include <cmath>      // lround, sqrt, isfinite
-#include <cstdio>     // snprintf
+#include <cmath>      // sqrt, isfinite
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/pascal_math.h"   // pas_round
+#include "framework/help_pages.h"              // Show_horloge_curseur
 #include "framework/message_box.h"             // MessageBox_printf
 #include "model/col_plan_rendu.h"  // PeintureDesCalques
 #include "model/col_plan.h"
@@ -68,17 +68,15 @@ TRect cadre_dessine(const TForme* e) {
 // empty drawing) gives one pixel; the count stays far within 32 bits.
 std::int32_t pixels_de(std::int32_t twips, double f) {
   const double p = f > 0 && std::isfinite(f) ? double(twips) / f : 0.0;
-  return std::int32_t(std::lround(std::clamp(p, 0.0, 1e9))) + 1;
+  return std::int32_t(pas_round(std::clamp(p, 0.0, 1e9))) + 1;
 }
 
-// The zoom's percentage for the message, with the decimals a small zoom needs.
-std::string pourcentage(double zoom) {
-  char texte[32];
-  std::snprintf(texte, sizeof texte, "%.3g", zoom * 100);
-  std::string t = texte;
-  for (char& c : t)
-    if (c == '.') c = ',';
-  return t;
+// The zoom's percentage for the message: z * 100 rounded (halves to even).
+std::string pourcentage(double zoom) { return std::to_string(std::int64_t(pas_round(zoom * 100))); }
+
+// The hourglass's frame of a progress, when the wait cursor is asked for.
+void sablier_a(std::int64_t pour_cent) {
+  if (trec_pref.bool_check_afficher_le_curseur_d_attente) Show_horloge_curseur(std::int32_t(pour_cent));
 }
 
 int dpi_de(HWND fenetre) {
@@ -125,7 +123,10 @@ void tcol_plan::obtenir_la_taille_du_bitmap(HWND fenetre, TPoint& pixels, double
     const std::int32_t n = calque->count_sel();
     const std::int64_t debut = std::int64_t(GetTickCount64());
     for (std::int32_t k = 0; k < n; ++k) {
-      if (k % 24 == 20) Affiche_une_ligne_de_progression(k * 100 / n, true, debut, k, n);
+      if (k % 24 == 20) {
+        Affiche_une_ligne_de_progression(k * 100 / n, true, debut, k, n);
+        sablier_a(std::int64_t(k) * 100 / n);
+      }
       if (TForme* e = calque->formindex(k)) elargir(r, cadre_dessine(e));
     }
     return r;
@@ -328,6 +329,7 @@ HBITMAP tcol_plan::get_bitmap_with_the_fade_color(HWND fenetre, double& zoom, CO
           e->deplace(cadre.left, cadre.top);
           ++fait;
           if (!progression.empty() && k % 31 == 30 && total > 0) {
+            sablier_a((fait + 1) * 100 / total);
             Unit_status::Show_temps_d_evolution(progression, debut, total, fait);
             Affiche_une_ligne_de_progression(std::int32_t((fait + 1) * 100 / total), true, debut, fait, total);
           }

@@ -3,7 +3,7 @@
 // the reference heights; "car=" opens a glyph with the profile values given
 // so far (a value left out keeps the one of the glyph before, -1 at first);
 // "Elements:" ... ":end" holds the glyph's path nodes, one native node line
-// ("line:x,y") each.
+// ("line:x,y") each, read as a drawing's path nodes are (Lecteur_de_noeuds).
 
 #include "model/lecture_font.h"
 
@@ -11,13 +11,15 @@
 #include <filesystem>  // last_write_time
 #include <fstream>  // ifstream
 #include <iterator> // istreambuf_iterator
+#include <optional>
+#include <stdexcept>  // invalid_argument
 #include <vector>
 
 #include "foundation/ligne_courante.h"   // ligne_courante, line_contain, extract_integer
 #include "foundation/wutil_files.h"      // plaquer_extention
 #include "model/lecture_font_p.h"      // the binary twin
 #include "model/font_police.h"      // Tnom_dos, o_police, carlist
-#include "model/noeuds_chemin.h"    // Creer_noeud_du_mot
+#include "model/noeuds_chemin.h"    // Lecteur_de_noeuds
 #include "platform/system/paths.h"  // to_linux_path
 
 std::uint8_t reader_progress_display = 1;
@@ -41,26 +43,6 @@ std::vector<std::string> decode_ligne_a_ligne(const std::string& bytes) {
   }
   if (!line.empty()) lines.push_back(line);
   return lines;
-}
-
-// One node line "keyword:x,y"; nullptr when it is not one.
-TestNode* lire_noeud(const std::string& line) {
-  const std::size_t colon = line.find(':');
-  const std::size_t comma = line.find(',', colon == std::string::npos ? 0 : colon);
-  if (colon == std::string::npos || comma == std::string::npos) return nullptr;
-  std::string mot = line.substr(0, colon);
-  // "bézier" as written with the ANSI byte.
-  if (const std::size_t e = mot.find('\xE9'); e != std::string::npos) mot.replace(e, 1, "\u00e9");
-  // Keywords are told whatever the case of their letters, as in a drawing.
-  for (char& c : mot)
-    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-  try {
-    const std::int32_t x = std::stoi(line.substr(colon + 1, comma - colon - 1));
-    const std::int32_t y = std::stoi(line.substr(comma + 1));
-    return Creer_noeud_du_mot(mot, x, y);
-  } catch (const std::exception&) {
-    return nullptr;
-  }
 }
 
 struct Cle {
@@ -106,9 +88,22 @@ std::int32_t main_lecture_font(const std::vector<std::string>& lines, Tnom_dos& 
       entry.police->fontlist->insert(glyph);
       ++glyphs;
     } else if (line_contain("Elements:")) {
-      for (++i; i < lines.size() && lines[i] != ":end"; ++i)
-        if (glyph)
-          if (TestNode* n = lire_noeud(lines[i])) glyph->insert(n);
+      // The glyph's nodes are read as a drawing's path nodes are.
+      std::optional<Lecteur_de_noeuds> noeuds;
+      if (glyph) noeuds.emplace(*glyph);
+      for (++i; i < lines.size() && lines[i] != ":end"; ++i) {
+        if (!noeuds) continue;
+        ligne_courante = lines[i];
+        // "bézier" as written with the ANSI byte.
+        if (const std::size_t e = ligne_courante.find('\xE9'); e < ligne_courante.find(':'))
+          ligne_courante.replace(e, 1, "\u00e9");
+        try {
+          noeuds->lire_la_ligne();
+        } catch (const std::invalid_argument&) {
+          // A node line whose numbers do not read gives no node, as any
+          // other line the font form does not know.
+        }
+      }
     }
   }
   if (entry.police) entry.police->ok = true;

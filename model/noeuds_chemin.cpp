@@ -4,9 +4,10 @@
 #include "model/noeuds_chemin.h"
 
 #include <cmath>    // sqrt
-#include <cstring>  // strncpy
+#include <cstring>  // strncpy, memcpy
 #include <numbers>  // pi
 
+#include "foundation/ligne_courante.h"  // ligne_courante, line_contain, decode_point, decode_name
 #include "foundation/marqueurs.h"    // demi_taille_point_controle, marqueurs_ronds
 #include "foundation/pascal_math.h"  // pas_round
 #include "framework/help_pages.h"    // Curseur_du_programme
@@ -91,6 +92,41 @@ TestNode* Creer_noeud_du_mot(const std::string& mot, std::int32_t x, std::int32_
   // written where the letter is missing (or typed by hand) spell it.
   const std::string& cle = mot == "bezier" ? std::string("b\u00e9zier") : mot;
   return chercher([&cle](const TNode_kind& k) { return cle == k.mot; }, x, y);
+}
+
+void Lecteur_de_noeuds::lire_la_ligne() {
+  if (line_contain("NamePlot")) {
+    if (TestNode* n = dernier_ ? dernier_ : chemin_.noeud(0)) {
+      const std::string t = couper_a(decode_name(ligne_courante), 32);
+      std::memset(n->relational_name, 0, sizeof n->relational_name);
+      std::memcpy(n->relational_name, t.data(), t.size());
+    }
+    return;
+  }
+  const std::size_t deux_points = ligne_courante.find(':');
+  if (deux_points == std::string::npos) return;
+  std::string mot = ligne_courante.substr(0, deux_points);
+  // Keywords are told whatever the case of their letters.
+  for (char& c : mot)
+    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+  const T2DPOINT_lu p = decode_point();
+  if (mot == "point" && premier_point_) {
+    premier_point_ = false;
+    // An empty path (a glyph's: a drawn path is made with its start node)
+    // gets a start node even at (0, 0), where its first stroke begins.
+    if (TestNode* debut = chemin_.noeud(0)) {
+      dernier_ = debut;
+      if (p.x != 0 || p.y != 0) {
+        debut->x = p.x;
+        debut->y = p.y;
+      }
+      return;
+    }
+  }
+  if (TestNode* n = Creer_noeud_du_mot(mot, p.x, p.y)) {
+    chemin_.insert(n);
+    dernier_ = n;
+  }
 }
 
 // ---- geometry -----------------------------------------------------------------------------------

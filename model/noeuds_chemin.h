@@ -267,6 +267,27 @@ TestNode* Creer_noeud_du_code(std::int32_t code, std::int32_t x, std::int32_t y)
 // "bézier"); nullptr when no kind has it.
 TestNode* Creer_noeud_du_mot(const std::string& mot, std::int32_t x, std::int32_t y);
 
+// The node list of a path as the text forms hold it ("Elements:" ... ":end",
+// one "keyword:x,y" line each): the drawing's path blocks and the stroke
+// fonts' glyphs read it alike. Each line goes through `lire_la_ligne`. The
+// first "point" line moves the path's first node to its point (other than
+// (0, 0)), or starts an empty path with a point node there; later "point"
+// lines append point nodes (new sub-paths). "NamePlot" names
+// the node made or moved by the line before it (the path's first node when
+// none was). Lines of no known kind are passed over.
+class Lecteur_de_noeuds {
+ public:
+  explicit Lecteur_de_noeuds(elementlist& chemin) : chemin_(chemin) {}
+  // The current line (ligne_courante). Throws std::invalid_argument when a
+  // node line's coordinates are not numbers.
+  void lire_la_ligne();
+
+ private:
+  elementlist& chemin_;
+  bool premier_point_ = true;
+  TestNode* dernier_ = nullptr;
+};
+
 // elementlist.add_point_zero: a start node at (0, 0).
 void add_point_zero(metalist* elements);
 // elementlist.add_point: a start node of a new sub-path at (dx, dy).

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bitmap/export_images.h"            // JPEG writer, transparency mask
+#include "foundation/palette_au_repos.h"  // Palette_au_repos
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "bitmap/forme_bitmap.h"             // Tforme_TBitMap
 #include "bitmap/png_dot_by_dot.h"           // Assign_Dot_by_dot
@@ -455,6 +456,9 @@ void TDisque_window_base::Export_Png_transparency() {
   std::string nom;
   if (!Demande_de_nom_d_export(*this, kFormatPngTransparent, nom)) return;
   Enregistrer_ce_chemin(kFormatPngTransparent.cle, nom);
+  // The colour palette's timer rests while the renders run, and starts
+  // again at the end.
+  const Palette_au_repos palette;
   HCURSOR avant = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
   TPoint taille{0, 0};
   bool ecrit = false;

@@ -17,6 +17,7 @@
 #include "foundation/trace_log.h"  // Trace_log
 #include "foundation/palette_au_repos.h"  // Palette_au_repos
 #include "foundation/u_two_trans.h"  // progress_services: the colour palette window
+#include "framework/help_pages.h"    // Show_horloge_curseur
 #include "framework/occupation.h"    // Marque_occupee
 #include "framework/associations.h"  // Memoriser_dans_Regedit
 #include "model/positionnement_fwd.h"      // positionnement_afficher_le_temps
@@ -104,11 +105,14 @@ bool Ecrire_un_png_transparent(TDisque_window_base& w, const std::string& nom, d
   }
   const std::int64_t debut = maintenant();
   Unit_status::Show_a_message(Unit_status::textes::resolution(g->Width(), g->Height()).c_str(), 2000, kStatusNoir, 0);
-  const std::string texte = "Exporter en Png : " + ExtractFileName(nom);
+  // The immediate export ("Png en sortie Transparente") says its own text
+  // and turns the hourglass; the export with parameters names its file.
+  const std::string texte = tout_le_visible ? "Exporter un Png = " : "Exporter en Png : " + ExtractFileName(nom);
   std::unique_ptr<TBitmap> masque{Calculer_le_masque_de_transparence(
       b.get(), g.get(), trec_pref.bool_check_utilisation_monocoeur != 0, [&](std::int32_t fait, std::int32_t total) {
-        Affiche_une_ligne_de_progression(std::int32_t(std::int64_t(fait) * 100 / std::max(1, total)), false, debut,
-                                         fait, total);
+        const std::int32_t pour_cent = std::int32_t(std::int64_t(fait) * 100 / std::max(1, total));
+        if (tout_le_visible && trec_pref.bool_check_afficher_le_curseur_d_attente) Show_horloge_curseur(pour_cent);
+        Affiche_une_ligne_de_progression(pour_cent, false, debut, fait, total);
         Unit_status::Show_temps_d_evolution(texte, debut, total, fait);
       })};
   b.reset();

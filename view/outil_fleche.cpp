@@ -39,6 +39,7 @@
 #include "model/view_mapping.h"                 // map_mode, my_lptodp, my_dptolp, Quel_est_cette_distance
 #include "foundation/marqueurs.h"            // demi_taille_point_controle
 #include "view/disque_window.h"             // Disque_window, rendu_choisi, show_la_selection
+#include "view/fenetre_des_calques.h"       // Remplir_la_fenetre_des_calques
 #include "view/outil_fleche_etat.h"
 #include "view/outil_fleche_services.h"  // Tiroir_sous_le_pointeur: the cupboard marks its drawer
 
@@ -173,6 +174,9 @@ void Toutil_fleche::down(twmsg& ev) {
     const bool trouve =
         d != nullptr && d->is_selection(p, shift, options_outil_fleche.recherche_multi_calques);
     c = calque_actif(ev);
+    // The layer hit is the active one now (another one with the search in
+    // every layer): the open layer window's list shows it.
+    if (trouve) Remplir_la_fenetre_des_calques();
     if (trouve && c != nullptr && c->count_sel() != 1) Afficher_le_nombre_d_element_selectionner(ev, -1);
     boucle = false;
     if (ev.receiver != nullptr) InvalidateRect(ev.receiver, nullptr, FALSE);

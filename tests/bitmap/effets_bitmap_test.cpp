@@ -115,6 +115,25 @@ TEST_F(FormeBitmap, SpheriseShowsItsProgressOnTheCallingThreadForEveryKind) {
   DestroyWindow(barre);
 }
 
+// On bands every kind's worker tells its progress as it goes; at the end
+// each band's count has reached its total (the forward kind walks the
+// whole source for its band).
+TEST_F(FormeBitmap, SpheriseOnBandsCountsEveryBandsProgressForEveryKind) {
+  trec_pref.bool_check_utilisation_monocoeur = 0;
+  platform::set_processor_count_for_tests(2);
+  for (std::uint8_t kind = 0; kind <= 4; ++kind) {
+    SCOPED_TRACE(int(kind));
+    for (ProgressSlot& s : table_de_progression) s = ProgressSlot{};
+    auto f = forme(kCadre, image(250, 6));
+    f->Spheriser_la_selection(nullptr, kind);
+    for (int band = 0; band < 2; ++band) {
+      EXPECT_GT(table_de_progression[band].total, 100) << "band " << band;
+      EXPECT_EQ(table_de_progression[band].fait, table_de_progression[band].total) << "band " << band;
+    }
+  }
+  platform::set_processor_count_for_tests(0);
+}
+
 struct Sphere_fixture {
   std::unique_ptr<sphere> s;
   explicit Sphere_fixture(int x, int y, double r) : s(std::make_unique<sphere>(nullptr, x, y, r)) {}

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/status_line.h"  // TStatus_line_service
+#include "platform/win/win.h"        // GetCursor
 
 class MessagesDeLaLigneDEtat final : public TStatus_line_service {
  public:
@@ -71,7 +72,12 @@ class MessagesDeLaLigneDEtat final : public TStatus_line_service {
   void Show_the_File_size_and_resolution(std::int32_t taille, std::int32_t w, std::int32_t h, std::int32_t ms) override {
     messages.push_back({Unit_status::textes::taille_et_resolution(taille, w, h), ms, kStatusBleu});
   }
-  void Show_temps_d_evolution(const std::string&, std::int64_t, std::int64_t, std::int64_t) override {}
+  // Each evolution text, with the cursor shown as it came (a progress's
+  // hourglass frame).
+  std::vector<std::pair<std::string, HCURSOR>> evolutions;
+  void Show_temps_d_evolution(const std::string& t, std::int64_t, std::int64_t, std::int64_t) override {
+    evolutions.emplace_back(t, GetCursor());
+  }
   void Redraw(std::int32_t) override {}
   // The busy triangle: "dessiné <offset>" or "occupé"/"libre", in order; the
   // hook runs at each drawing (a test looks at what runs meanwhile).

@@ -9,6 +9,10 @@
 #include "platform/win/dialogs.h"
 #include "platform/win/modal_loop.h"
 #include "platform/win/test_api.h"
+#include "platform/win/win.h"  // PostMessageA, SetCursor
+#include "framework/help_pages.h"  // Init_cursor, Curseur_du_programme
+#include "foundation/trec_pref.h"
+#include "support/fenetres.h"  // textes_des_enfants
 #include "attributs_de_depart.h"  // the drawing attributes before any test
 #include "model/tforme_textes.h"
 
@@ -48,6 +52,24 @@ TEST_F(BitmapDuDessin, SizeAtZoomFourAndDrawingUnchanged) {
   DeleteObject(bm);
 }
 
+// round(W / f) halves to even: at zoom 7.5 a pixel is 2 twips, so 5 twips
+// are 2 pixels (and one more) and 7 twips 4 (and one more).
+TEST_F(BitmapDuDessin, ThePixelSizeRoundsHalvesToEven) {
+  tcol_plan d;
+  auto* f = document::carre(0, 0, 10);
+  f->epaisseur = f->epaisseur_seconde = f->epaisseur_went = f->bordure = 0;
+  f->rect = TRect{100, 100, 105, 107};
+  d.calque(0)->metalist::insert(f);
+  double zoom = 7.5;
+  TPoint pixels{};
+  bool averti = false;
+  HBITMAP bm = d.get_bitmap_image(nullptr, zoom, 0xFFFFFF, false, pixels, averti, false);
+  ASSERT_NE(bm, nullptr);
+  EXPECT_EQ(pixels.x, 3);
+  EXPECT_EQ(pixels.y, 5);
+  DeleteObject(bm);
+}
+
 TEST_F(BitmapDuDessin, SelectionAloneAndItsFrameKept) {
   tcol_plan d;
   d.calque(0)->metalist::insert(document::carre(1000, 2000, 720, RGB(60, 90, 220)));
@@ -64,6 +86,28 @@ TEST_F(BitmapDuDessin, SelectionAloneAndItsFrameKept) {
   EXPECT_EQ(d.rect_select->rect.left, 1);
   EXPECT_EQ(d.rect_select->rect.bottom, 4);
   EXPECT_EQ(d.calque(0)->forme(1)->rect.left, 1720);
+  DeleteObject(bm);
+}
+
+// The frame of a selection of 25 elements shows its progress at the 21st,
+// with the hourglass at 80 % while the wait cursor is asked for (left
+// shown: the bitmap is asked without its own wait cursor here).
+TEST_F(BitmapDuDessin, TheSelectionsFrameTurnsTheHourglass) {
+  Init_cursor();
+  tcol_plan d;
+  for (std::int32_t i = 0; i < 25; ++i) d.calque(0)->metalist::insert(document::carre(100 * i, 0, 50));
+  for (std::int32_t i = 0; i < 25; ++i) d.calque(0)->addindex(i);
+  const LongBool attente = trec_pref.bool_check_afficher_le_curseur_d_attente;
+  trec_pref.bool_check_afficher_le_curseur_d_attente = -1;
+  SetCursor(nullptr);
+  double zoom = 1;
+  TPoint pixels{};
+  bool averti = false;
+  HBITMAP bm = d.get_bitmap_image(nullptr, zoom, 0xFFFFFF, false, pixels, averti, false);
+  trec_pref.bool_check_afficher_le_curseur_d_attente = attente;
+  ASSERT_NE(bm, nullptr);
+  EXPECT_NE(Curseur_du_programme("CU_HORL_09"), nullptr);
+  EXPECT_EQ(GetCursor(), Curseur_du_programme("CU_HORL_09"));
   DeleteObject(bm);
 }
 
@@ -118,6 +162,37 @@ TEST_F(BitmapDuDessin, TooLargeLowersTheZoomAndTellsOnce) {
   EXPECT_DOUBLE_EQ(zoom, 4);
   EXPECT_TRUE(platform::modal_failures().empty());
   DeleteObject(bm);
+}
+
+// The box names the zoom used in whole percent, rounded halves to even:
+// 8 lowered to 4 is 400 %, 0.25 lowered to 0.125 is 12 %.
+TEST_F(BitmapDuDessin, TheLoweredZoomIsSaidInWholePercent) {
+  struct Cas {
+    double zoom;
+    std::int32_t largeur;  // twips: too wide a bitmap at the zoom asked
+    const char* texte;
+  } cas[] = {{8, 144000, "à 400%!"}, {0.25, 4800000, "à 12%!"}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.texte);
+    tcol_plan d;
+    auto* long_ = document::carre(0, 0, 10);
+    long_->rect = TRect{0, 0, c.largeur, 15};
+    d.calque(0)->metalist::insert(long_);
+    double zoom = c.zoom;
+    TPoint pixels{};
+    bool averti = false;
+    std::string boite;
+    platform::script_answer(platform::ScriptedAnswer::run([&boite](HWND b) {
+      boite = test_support::textes_des_enfants(b, " ");
+      PostMessageA(b, WM_COMMAND, WPARAM(IDOK), 0);
+    }));
+    HBITMAP bm = d.get_bitmap_image(nullptr, zoom, 0xFFFFFF, false, pixels, averti, false);
+    ASSERT_NE(bm, nullptr);
+    EXPECT_DOUBLE_EQ(zoom, c.zoom / 2);
+    EXPECT_NE(boite.find("Le coefficient du zoom a été reduit"), std::string::npos) << boite;
+    EXPECT_NE(boite.find(c.texte), std::string::npos) << boite;
+    DeleteObject(bm);
+  }
 }
 
 }  // namespace

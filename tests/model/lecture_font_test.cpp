@@ -44,7 +44,8 @@ TEST_F(LectureFont, GlyphsTakeTheProfileValuesReadBeforeThem) {
       "Elements:\r\nline:1,1\r\n:end\r\n"  // before any glyph: ignored
       "gauche_a=5\r\ngauche_aa=6\r\ngauche_dd=9\r\ndroite_d=40\r\ncar=65\r\n"
       "Elements:\r\npoint:0,0\r\nline:100,\t200\r\nNamePlot=\"x\"\r\nb\xE9zier:3,4\r\npoly:0,0\r\n:end\r\n"
-      "gauche_aa=-7\r\ncar=322\r\n");  // the low byte: 66
+      "gauche_aa=-7\r\ncar=322\r\n"  // the low byte: 66
+      "Elements:\r\nNamePlot=\"rien\"\r\npoint:7,8\r\nNamePlot=\"debut\"\r\npoint:0,0\r\n:end\r\n");
   EXPECT_EQ(n, 2);
   ASSERT_NE(entree_.police, nullptr);
   const o_police& p = *entree_.police;
@@ -62,13 +63,23 @@ TEST_F(LectureFont, GlyphsTakeTheProfileValuesReadBeforeThem) {
   EXPECT_EQ(a->ct.gauche.p.dd, 9);
   EXPECT_EQ(a->ct.droite.p.d, 40);
   EXPECT_EQ(a->ct.droite.p.a, -1);
+  // The node list as a drawing's: the empty glyph starts with its point,
+  // (0, 0) too; "NamePlot" names the node before it.
   ASSERT_EQ(a->count(), 4);
+  EXPECT_EQ(a->noeud(0)->Get_name(), "point");
   EXPECT_EQ(a->noeud(1)->Get_name(), "line");
   EXPECT_EQ(a->noeud(1)->y, 200);
+  EXPECT_EQ(std::string(a->noeud(1)->relational_name), "x");
   EXPECT_EQ(a->noeud(2)->x, 3);  // the ANSI keyword of the Bezier node
   const carlist* b = p.fontlist->glyphe(1);
   EXPECT_EQ(b->car, 'B');
-  EXPECT_EQ(b->count(), 0);
+  // A first point elsewhere starts the empty glyph, named by the line
+  // after it (a name before any node names nothing); a later one, at
+  // (0, 0) too, is a new sub-path.
+  ASSERT_EQ(b->count(), 2);
+  EXPECT_EQ(b->noeud(0)->x, 7);
+  EXPECT_EQ(std::string(b->noeud(0)->relational_name), "debut");
+  EXPECT_EQ(b->noeud(1)->Get_name(), "point");
   EXPECT_EQ(b->ct.gauche.p.a, 5);  // kept from the glyph before
   EXPECT_EQ(b->ct.gauche.p.aa, -7);
 }

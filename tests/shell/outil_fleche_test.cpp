@@ -20,6 +20,7 @@
 #include "platform/vcl/graphics.h"  // TBitmap
 #include "platform/win/menus.h"
 #include "foundation/trec_pref.h"
+#include "view/fenetre_des_calques.h"  // fenetre_des_calques
 #include "view/outil_fleche.h"
 #include "view/outil_fleche_etat.h"
 #include "view/outil_fleche_services.h"  // Tiroir_sous_le_pointeur
@@ -229,6 +230,23 @@ TEST_F(OutilFleche, CtrlClickSearchesEveryLayer) {
   options_outil_fleche.selectionner_sur_le_calque_actif = true;
   clic(150, 150, kCtrl);
   EXPECT_EQ(dessin()->index_actif, 1);
+}
+
+// With the search in every layer, a click on an element of another layer
+// makes that layer active and refills the open layer window's list.
+TEST_F(OutilFleche, AClickInAnotherLayerRefillsTheLayerWindow) {
+  deux_carres();
+  dessin()->list_calque->Add(new TCalque("Haut"));
+  dessin()->index_actif = 1;
+  options_outil_fleche.recherche_multi_calques = true;
+  int remplissages = 0;
+  const auto remplir = fenetre_des_calques.remplir;
+  fenetre_des_calques.remplir = [&remplissages] { ++remplissages; };
+  clic(150, 150);
+  fenetre_des_calques.remplir = remplir;
+  EXPECT_EQ(dessin()->index_actif, 0);
+  EXPECT_EQ(selection_seule(), dessin()->calque(0)->forme(0));
+  EXPECT_GE(remplissages, 1);
 }
 
 // What a press on each handle keeps: the anchor, the grab offset and the

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>  // find
 #include <cerrno>  // ENOENT
 #include <filesystem>
 #include <memory>
@@ -13,6 +14,10 @@
 #include <vector>
 
 #include "bitmap/export_images.h"
+#include "foundation/uregedit.h"        // the exported files of "xfile"
+#include "framework/help_pages.h"       // Curseur_du_programme
+#include "platform/win/test_api.h"      // advance_clock, run_until_idle
+#include "../dialogs/ligne_d_etat_temoin.h"  // MessagesDeLaLigneDEtat
 #include "framework/occupation.h"
 #include "io/export_dialogs.h"  // rec_png
 #include "foundation/u_two_trans.h"  // nombre_de_coeur_impose
@@ -227,6 +232,85 @@ TEST_F(PngTransparent, TheImmediateExportsShowTheWholeVisibleDrawing) {
     EXPECT_EQ(ligne[3 * 66 + 2], 0);
   }
   Nom_du_document = document_avant;
+}
+
+// The immediate exports record their file among the exported files and
+// show their progress with the hourglass turning: "Export PNG " every 31
+// elements for 10122, "Exporter un Png = " along the mask for 10123, which
+// also rests the colour palette's timer and starts it again at 333 ms.
+TEST_F(PngTransparent, TheImmediateExportsRecordTheFileAndShowTheirProgress) {
+  TCalque* c = fenetre->wmsg.col_dessin->calque(0);
+  for (std::int32_t i = 0; i < 31; ++i) c->metalist::insert(document::carre(100 * i, 6000, 50, RGB(200, 0, 0)));
+  fenetre->wmsg.zoom_coef = 0.2;
+  const auto prefs = trec_pref;
+  trec_pref.bool_check_activer_les_timers = -1;
+  trec_pref.bool_check_afficher_le_curseur_d_attente = -1;
+  trec_pref.bool_check_utilisation_monocoeur = -1;
+  // The colour palette: a window that counts its timer 100.
+  static int battements = 0;
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = [](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
+    if (m == WM_TIMER && w == 100) ++battements;
+    return DefWindowProcA(h, m, w, l);
+  };
+  wc.lpszClassName = "PaletteDesEssaisPng";
+  RegisterClassA(&wc);
+  static HWND palette = nullptr;
+  palette = CreateWindowExA(0, wc.lpszClassName, "", WS_POPUP, 0, 0, 50, 20, nullptr, nullptr, nullptr, nullptr);
+  const auto fenetre_couleurs = progress_services.colour_window;
+  progress_services.colour_window = [] { return palette; };
+  MessagesDeLaLigneDEtat temoin;
+  TStatus_line_service* ligne = status_line_service;
+  status_line_service = &temoin;
+  Init_cursor();
+  std::vector<HCURSOR> sabliers;
+  for (const char* n : {"CU_HORL_00", "CU_HORL_01", "CU_HORL_02", "CU_HORL_03", "CU_HORL_04", "CU_HORL_05",
+                        "CU_HORL_06", "CU_HORL_07", "CU_HORL_08", "CU_HORL_09", "CU_HORL_10", "CU_HORL_11", "CU_HORL_12"})
+    sabliers.push_back(Curseur_du_programme(n));
+  const std::string document_avant = Nom_du_document;
+  struct Cas {
+    std::int32_t commande;
+    const char* texte;
+  };
+  for (const Cas& k : {Cas{10122, "Export PNG "}, Cas{10123, "Exporter un Png = "}}) {
+    SCOPED_TRACE(k.commande);
+    const std::filesystem::path nom = dossier_ / (std::to_string(k.commande) + ".png");
+    if (k.commande == 10122)
+      Nom_du_document = platform::to_windows_path(dossier_ / "10122.ato");
+    else
+      platform::script_answer(platform::ScriptedAnswer::file(nom));
+    temoin.evolutions.clear();
+    // A palette timer far off: the transparent export starts it again at 333 ms.
+    SetTimer(palette, 100, 3600000, nullptr);
+    battements = 0;
+    commande(k.commande);
+    platform::clear_scripted_answers();
+    ASSERT_TRUE(std::filesystem::exists(nom));
+    bool retenu = false;
+    std::string retenus;
+    for (std::int32_t i = 1; i <= 13; ++i) {
+      char v[1025] = {};
+      RegGetPrivateProfileString("xfile", ("Memory_" + std::to_string(i)).c_str(), "", v, sizeof v);
+      retenu = retenu || (v[0] != 0 && platform::to_linux_path(v) == nom.string());
+      retenus += std::string(v) + "|";
+    }
+    EXPECT_TRUE(retenu) << "among the exported files: " << retenus;
+    ASSERT_FALSE(temoin.evolutions.empty());
+    for (const auto& [texte, curseur] : temoin.evolutions) {
+      EXPECT_EQ(texte, k.texte);
+      EXPECT_NE(curseur, nullptr);
+      EXPECT_NE(std::find(sabliers.begin(), sabliers.end(), curseur), sabliers.end()) << "the hourglass";
+    }
+    platform::advance_clock(400);
+    platform::run_until_idle();
+    if (k.commande == 10123) EXPECT_GE(battements, 1) << "the palette's timer at 333 ms";
+  }
+  Nom_du_document = document_avant;
+  status_line_service = ligne;
+  progress_services.colour_window = fenetre_couleurs;
+  KillTimer(palette, 100);
+  DestroyWindow(palette);
+  trec_pref = prefs;
 }
 
 // "Png en sortie immédiate" of a drawing with nothing visible says so and
