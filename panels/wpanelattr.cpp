@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "foundation/relation.h"         // log_pouce_to_10mm
 #include "foundation/uregedit.h"         // "Console"/"Neutre"
 #include "foundation/wutil_gradient.h"   // dessin_cyan
 #include "framework/console_neutre.h"    // console_neutre
@@ -61,12 +62,8 @@ TCalque* calque_actif() {
 
 }  // namespace
 
-std::int32_t Dixiemes_de_mm(std::int32_t twips) {
-  return static_cast<std::int32_t>(std::lround(static_cast<double>(twips) * 254.0 / 1440.0));
-}
-std::int32_t Millimetres(std::int32_t twips) {
-  return static_cast<std::int32_t>(std::lround(static_cast<double>(twips) / 10.0 * 254.0 / 1440.0));
-}
+std::int32_t Dixiemes_de_mm(std::int32_t twips) { return log_pouce_to_10mm(static_cast<double>(twips)); }
+std::int32_t Millimetres(std::int32_t twips) { return log_pouce_to_10mm(static_cast<double>(twips) / 10.0); }
 std::int32_t Transparence_affichee(std::int32_t pourcent) {
   return static_cast<std::int32_t>(std::nearbyint(static_cast<double>(pourcent) * 255.0 / 100.0));
 }

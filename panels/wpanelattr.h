@@ -180,7 +180,7 @@ class twpanelattr : public twpanel {
 // The attribute panel, nil while it does not exist.
 twpanelattr* Panneau_des_attributs();
 
-// Twips to tenths of a millimetre (rounded), and to millimetres.
+// Twips to tenths of a millimetre, and to millimetres, rounded halves to even.
 std::int32_t Dixiemes_de_mm(std::int32_t twips);
 std::int32_t Millimetres(std::int32_t twips);
 // The transparency display for a slider value in percent: round(v * 255 / 100).

@@ -14,6 +14,7 @@
 #include <sstream>
 #include <string>
 
+#include "bitmap/forme_bitmap.h"  // Tforme_TBitMap
 #include "foundation/uregedit.h"
 #include "model/calque.h"
 #include "model/col_plan.h"
@@ -101,6 +102,21 @@ TEST_F(RubanFichier, WrittenTabsReadBackTheSame) {
     EXPECT_EQ(y.un_libeler, x.un_libeler) << "a quote in a label reads back";
     EXPECT_EQ(y.ordered, 1) << "the order key counts the tabs read";
   }
+
+  // A line break in a name or label would end its line: it is written as a
+  // blank, and the actions after it keep their place.
+  TListe_des_onglets c;
+  c.push_back(onglet("Sur\ndeux", true));
+  c.back()->liste_boutons.push_back(action(301, 0, "Plus\r\nvite"));
+  c.back()->liste_boutons.push_back(action(302, 1, "Moins"));
+  ASSERT_TRUE(Ecrire_le_ruban(chemin, c));
+  TListe_des_onglets d;
+  ASSERT_EQ(Lire_le_ruban(chemin, d), TLecture_du_ruban::lu);
+  ASSERT_EQ(d.size(), 1u);
+  EXPECT_EQ(d[0]->carac_name, "Sur deux");
+  ASSERT_EQ(d[0]->liste_boutons.size(), 2u);
+  EXPECT_EQ(d[0]->liste_boutons[0]->un_libeler, "Plus  vite");
+  EXPECT_EQ(d[0]->liste_boutons[1]->un_icone, 302);
 }
 
 TEST_F(RubanFichier, HandEditedFilesLoadWhatTheyCan) {
@@ -362,6 +378,32 @@ TEST_F(RubanFenetre, TheSelectionBoxShowsMillimetresAndTheMouseBringsTheButtonBa
   EXPECT_TRUE(r->boite.show_gouvernaile);
   peindre(r);
   EXPECT_GT(r->rectangle_option_ruban.right, r->rectangle_option_ruban.left);
+  DestroyWindow(r->hwindow);
+}
+
+// One picture selected: the right end shows the star, whose press asks the
+// drawing window to edit the picture (797); with two elements selected the
+// option button is back.
+TEST_F(RubanFenetre, ASinglePictureSelectedShowsTheStarThatEditsIt) {
+  TCalque* c = calque();
+  c->metalist::insert(new Tforme_TBitMap());
+  c->metalist::insert(vue::ellipse(3000, 0, 500, 500, RGB(0, 0, 0)));
+  c->ajoute_l_index_i_ssi_il_ny_est_pas(0);
+  TWin_ruban* r = ruban(1);
+  ASSERT_TRUE(r->boite.show_gouvernaile);
+  EXPECT_TRUE(r->boite.bool_show_bitmap_tool);
+  const TRect bouton = r->rectangle_option_ruban;
+  ASSERT_GT(bouton.right, bouton.left);
+  MSG m{};
+  while (PeekMessageA(&m, Disque_window->hwindow, WM_COMMAND, WM_COMMAND, PM_REMOVE)) {}
+  SendMessageA(r->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, au(bouton));
+  SendMessageA(r->hwindow, WM_LBUTTONUP, 0, au(bouton));
+  ASSERT_TRUE(PeekMessageA(&m, Disque_window->hwindow, WM_COMMAND, WM_COMMAND, PM_REMOVE));
+  EXPECT_EQ(m.wParam, WPARAM(797));
+  EXPECT_FALSE(PeekMessageA(&m, Disque_window->hwindow, WM_COMMAND, WM_COMMAND, PM_REMOVE)) << "posted once";
+  c->ajoute_l_index_i_ssi_il_ny_est_pas(1);
+  peindre(r);
+  EXPECT_FALSE(r->boite.bool_show_bitmap_tool) << "two elements: the option button";
   DestroyWindow(r->hwindow);
 }
 

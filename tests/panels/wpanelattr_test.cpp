@@ -70,8 +70,14 @@ class PanneauAttributs : public vue::FenetreTest {
 };
 
 TEST(PanneauAttributsRegles, ConversionsEtTransparence) {
-  EXPECT_EQ(Dixiemes_de_mm(1440), 254);
-  EXPECT_EQ(Millimetres(14400), 254);
+  // Halves go to the even neighbour: 1080 twips are 190.5 tenths.
+  struct Cas {
+    std::int32_t twips, dixiemes, millimetres;
+  } cas[] = {{1440, 254, 25}, {14400, 2540, 254}, {1080, 190, 19}, {10800, 1905, 190}, {360, 64, 6}, {-1080, -190, -19}};
+  for (const Cas& c : cas) {
+    EXPECT_EQ(Dixiemes_de_mm(c.twips), c.dixiemes) << c.twips;
+    EXPECT_EQ(Millimetres(c.twips), c.millimetres) << c.twips;
+  }
   EXPECT_EQ(Transparence_affichee(50), 128);  // 127.5 to the even
   EXPECT_EQ(Transparence_affichee(100), 255);
 }

@@ -31,7 +31,8 @@
 #include "framework/fenetres_singulieres.h"  // the first pop-up bar
 #include "view/fenetre_des_calques.h"        // fenetre_des_calques
 #include "view/fenetres_de_couleur.h"        // fenetres_de_couleur
-#include "view/panneaux_state.h"             // redessiner_le_curseur_du_zoom
+#include "panels/wpanelattr.h"  // the attribute panel
+#include "view/panneaux_state.h"             // redessiner_le_curseur_du_zoom, recharger_le_panneau_des_attributs
 
 namespace {
 
@@ -408,6 +409,39 @@ TEST_F(Refresh, AfterSavingThePanelsAndTheImageListStayAsTheyAre) {
   EXPECT_EQ(images, 1);
   rafraichir_les_panneaux_de_la_selection = panneaux_avant;
   liste_des_images_services = images_avant;
+}
+
+// A full refresh reloads the attribute panel from the element selected
+// last, through the window's own message; the one after a save does not.
+TEST_F(Refresh, TheAttributePanelFollowsEachNewSelection) {
+  const auto avant = recharger_le_panneau_des_attributs;
+  TDisque_window* fenetre_avant = Disque_window;
+  Disque_window = fenetre.get();  // the panels reach the drawing through it
+  recharger_le_panneau_des_attributs = Recharger_le_panneau_des_attributs;
+  auto* panneau = new twpanelattr(&cadre_, "Panelattribute");  // freed with its window
+  MoveWindow(panneau->hwindow, 0, 0, 195, 700, TRUE);
+  ShowWindow(panneau->hwindow, SW_SHOW);
+  TForme* mince = document::carre(0, 0, 100);
+  mince->epaisseur = 144;  // 2.5 mm
+  mince->rec_relief.activer = 0;
+  choisir(mince);
+  EXPECT_EQ(panneau->un_slide_epaisseur->value, 25);
+  EXPECT_FALSE(panneau->un_slide_on_ou_off_relief->etat);
+  TForme* epais = document::carre(500, 0, 100);
+  epais->epaisseur = 1440;
+  epais->rec_relief.activer = -1;
+  choisir(epais);
+  EXPECT_EQ(panneau->un_slide_epaisseur->value, 254);
+  EXPECT_TRUE(panneau->un_slide_on_ou_off_relief->etat);
+  EXPECT_TRUE(IsWindowVisible(panneau->un_slide_relief->hwindow)) << "the relief rows unfold at once";
+  // After a save the panel keeps what it shows.
+  calque()->vide_selection();
+  calque()->ajoute_l_index_i_ssi_il_ny_est_pas(0);
+  fenetre->Selection_changer(true, T_seulement, T_Reset_dirty);
+  EXPECT_EQ(panneau->un_slide_epaisseur->value, 254);
+  DestroyWindow(panneau->hwindow);
+  recharger_le_panneau_des_attributs = avant;
+  Disque_window = fenetre_avant;
 }
 
 TEST_F(Refresh, AfterSavingOnlyThePicturesAreRefreshed) {
