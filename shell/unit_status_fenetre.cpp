@@ -83,9 +83,10 @@ void Twindow_Status::Paint(HDC dc, PAINTSTRUCT&) {
   SetBkMode(dc, TRANSPARENT);
   const std::int32_t y = (r.bottom - r.top - 15) / 2;
 
-  // The message field. A message longer than its field keeps the line to
-  // its end while it shows (its time is counted): the fields it reaches
-  // come back when it goes.
+  // The message field. A timed message longer than its field keeps the
+  // line to its end while it shows: the fields it reaches come back when
+  // it goes. An untimed one (a tool's message) stays until another takes
+  // its place, so it runs under the fields, which stay readable.
   std::int32_t x = 6;
   std::int32_t fin_du_message = 0;
   if (couleur_affichee) {
@@ -103,7 +104,7 @@ void Twindow_Status::Paint(HDC dc, PAINTSTRUCT&) {
     texte(dc, x, y, message, couleur_message);
     SIZE taille{0, 0};
     GetTextExtentPoint32A(dc, message.c_str(), int(message.size()), &taille);
-    fin_du_message = x + taille.cx;
+    if (message_minute) fin_du_message = x + taille.cx;
   } else if (message_des_outils > 0) {
     texte(dc, x, y, Texte_de_la_chaine(message_des_outils), kStatusNoir);
   }

@@ -236,6 +236,12 @@ TEST_F(StatusLine, ALongMessageIsNotCoveredByTheFieldsUntilItGoes) {
   EXPECT_EQ(rouge_dans_le_zoom(), 0);
   s.Show_a_message("Court", 1000, kStatusRouge, -1);
   EXPECT_EQ(rouge_dans_le_zoom(), 0) << "a short message leaves the zoom field shown";
+  // A tool's message is untimed (the arrow's, as the tool palette gives
+  // it): it would hide the zoom and the point for as long as the tool is
+  // held, so the fields are painted over it.
+  s.Show_a_message_court(long_message, kStatusRouge, 0);
+  ASSERT_EQ(s.message, long_message);
+  EXPECT_EQ(rouge_dans_le_zoom(), 0) << "an untimed message runs under the zoom field";
 }
 
 TEST_F(StatusLine, ColourSwatchAndHoveredColour) {
