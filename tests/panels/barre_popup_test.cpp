@@ -644,6 +644,28 @@ TEST_F(BarrePopupFenetre, TheWidthUnderThePointerStaysInTheBarsCell) {
   fenetres_enfants_creees = creees;
 }
 
+// A thumbnail that cannot be written (a folder of its name stands where it
+// goes) is kept in memory: the texture is still listed, with it.
+TEST_F(BarrePopupFenetre, ATextureWhoseThumbnailCannotBeWrittenIsListedFromItsPicture) {
+  const std::string d = std::string(kDossierDeDonnees) + "\\textures_lecture\\";
+  const std::string l = platform::to_linux_path(d);
+  std::filesystem::create_directories(l);
+  std::ofstream(l + "texture.txt", std::ios::binary) << "Bois01=\r\n*EOF\r\n";
+  TBitmap image;
+  image.SetSize(130, 30);
+  image.SaveToFile(l + "Bois01.bmp");
+  std::filesystem::create_directories(l + "Bois01_mini.bmp/plein");
+  Initialisation_and_Read_the_texture_files(d);
+  auto& lib = Textures_disponibles();
+  EXPECT_TRUE(std::filesystem::is_directory(l + "Bois01_mini.bmp"));
+  ASSERT_EQ(lib.size(), 1u);
+  ASSERT_NE(lib[0]->petit_bitmap, nullptr);
+  EXPECT_EQ(lib[0]->petit_bitmap->Width(), 120);
+  EXPECT_NE(lib[0]->gros_bitmap, nullptr);
+  lib.clear();
+  std::filesystem::remove_all(l);
+}
+
 // The texture strip shares its width between the pictures with the
 // program's rounding: two textures on a strip of 101 pixels meet at 50
 // (50.5 rounded to the even neighbour), the first ending where the second
