@@ -4,6 +4,7 @@
 
 
 #include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "foundation/progress_line.h"  // Affiche_une_ligne_de_progression
 #include "foundation/trec_pref.h"      // the progress preference
 #include "foundation/wutil.h"          // Real_to_pchar_format, Remplace_virgule_par_un_point
 #include "framework/curseur_d_attente.h"  // Curseur_d_attente
@@ -59,7 +60,7 @@ void TCalque::Reality_Out(TStream* flux, std::int32_t& index, std::int32_t total
       if (total > 0) {
         const std::int32_t pourcent = std::int32_t(std::int64_t(index) * 100 / total);
         Show_horloge_curseur(pourcent);
-        Unit_status::Show_string(std::to_string(pourcent) + " %");
+        Affiche_une_ligne_de_progression(pourcent, false, 0, index, total);
       }
       laisser_peindre();
     }
@@ -186,7 +187,7 @@ void TCalque::Export_image_POV_pour_un_calque(TpovStream* pov, std::int32_t) {
     if (TForme* f = forme(i)) f->Export_POV(pov);
     if (pov->passage == TPasPOV_graphic && trec_pref.bool_check_afficher_la_progression && dernier > 3333 &&
         i % 66 == 65)
-      Unit_status::Show_string(std::to_string(std::int64_t(i) * 100 / dernier) + " %");
+      Affiche_une_ligne_de_progression(std::int32_t(std::int64_t(i) * 100 / dernier), false, 0, i, dernier);
   }
 }
 

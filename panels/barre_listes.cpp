@@ -852,7 +852,17 @@ void TLine_stroke_width::WMMousemove(TMessage& msg) {
   const std::int32_t N = largeur_du_message(hwindow, msg);
   const bool shift = (msg.WParam & MK_SHIFT) != 0, ctrl = (msg.WParam & MK_CONTROL) != 0;
   const std::int32_t n = shift ? N * 10 : N;
+  if (Disque_window_services() != nullptr) {
+    if (ctrl)
+      Disque_window_services()->Set_ligne_epaisseur_precisement(N, false);
+    else if (shift)
+      Disque_window_services()->Set_ligne_epaisseur_precisement(N * 10, false);
+  }
+  MainWindow_selection_changer();
+  // The refresh repaints the bar, cell included: that repaint is done now,
+  // and the previewed width drawn over it, so that it stays until the next.
   if (barre_ != nullptr && barre_->hwindow != nullptr) {
+    UpdateWindow(barre_->hwindow);
     HDC dc = GetDC(barre_->hwindow);
     const TRect& r = barre_->arect_Stroke_width;
     rectangle_blanc(dc, r.left, r.top, r.right, r.bottom);
@@ -863,13 +873,6 @@ void TLine_stroke_width::WMMousemove(TMessage& msg) {
     SelectObject(dc, a);
     ReleaseDC(barre_->hwindow, dc);
   }
-  if (Disque_window_services() != nullptr) {
-    if (ctrl)
-      Disque_window_services()->Set_ligne_epaisseur_precisement(N, false);
-    else if (shift)
-      Disque_window_services()->Set_ligne_epaisseur_precisement(N * 10, false);
-  }
-  MainWindow_selection_changer();
 }
 
 void TLine_stroke_width::WMLBUTTONDOWN(TMessage& msg) {

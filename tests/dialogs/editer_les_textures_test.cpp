@@ -18,6 +18,11 @@
 #include "foundation/echec_signale.h"  // Installer_l_affichage_des_echecs
 #include "foundation/u_fast_bitmap.h"
 #include "foundation/wutil_files.h"  // kDossierDeDonnees
+#include "framework/window_list.h"   // TListe_des_fenetres
+#include "panels/barre_popup.h"      // TUS_Popup
+#include "panels/barre_textures.h"   // Textures_disponibles
+#include "platform/win/controls.h"   // LB_SETCURSEL
+#include "platform/win/modal_loop.h"  // script_answer
 #include "platform/codecs/jpeg.h"
 #include "platform/system/error_text.h"  // error_text
 #include "platform/system/paths.h"
@@ -94,6 +99,70 @@ TEST_F(EditeurDeTextures, PicturesAddedFromLowerCaseJpegOnly) {
   EXPECT_EQ(d.liste_des_textures[2].son_nom, d_ + "Granit.bmp");
   EXPECT_TRUE(fs::exists(l_ + "Granit.bmp"));
   EXPECT_EQ(Lignes_des_entrees(d.liste_des_textures)[2], "Granit=");
+  // A name of several "." is cut at the first, as its line names it.
+  const std::string points = std::string(kDossierDeDonnees) + "\\Vue.mer.jpg";
+  fs::copy_file(platform::to_linux_path(source), platform::to_linux_path(points), fs::copy_options::overwrite_existing);
+  ASSERT_TRUE(d.Inserer_une_image_pixeliser(points));
+  EXPECT_EQ(d.liste_des_textures.back().son_nom, d_ + "Vue.bmp");
+  EXPECT_EQ(Lignes_des_entrees(d.liste_des_textures)[3], "Vue=");
+  EXPECT_EQ(Lire_les_entrees_de_textures(d_).size(), 2u);
+  ASSERT_TRUE(TBibliotheque_de_textures(d_).Ecrire_les_lignes(Lignes_des_entrees(d.liste_des_textures)));
+  EXPECT_EQ(Lire_les_entrees_de_textures(d_).size(), 4u) << "the picture is found from its line";
+}
+
+// The route of the texture bar's "Editer les textures..." (109): each
+// button rewrites "texture.txt" at once and reloads the library, and
+// "Annuler" puts back the list as it was when the editor opened (from
+// "texture.bak") with its library.
+TEST_F(EditeurDeTextures, TheBarsEditorRewritesTheListAtEachButtonAndCancelPutsItBack) {
+  const std::string avant = lire("texture.txt");
+  const std::string source = source_jpeg();
+  Installer_l_editeur_de_textures();
+  TListe_des_fenetres liste;
+  auto* cadre = new Twindow(nullptr, "Zizire", 0, 0, 1000, 600, false, false, nullptr, -1);
+  auto* barre = new TUS_Popup(cadre, plutot_texture);  // freed with its window
+  barre->Affecter_le_style(plutot_texture, false);
+  auto noms = [] {
+    std::string r;
+    for (const auto& t : Textures_disponibles()) r += fs::path(t->nom).filename().string() + " ";
+    return r;
+  };
+  std::vector<std::string> fichiers, bibliotheques;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    auto bouton = [&](int id) {
+      SendMessageA(d, WM_COMMAND, WPARAM(id), LPARAM(GetDlgItem(d, id)));
+      fichiers.push_back(lire("texture.txt"));
+      bibliotheques.push_back(noms());
+    };
+    auto choisir = [&](int i) { SendMessageA(GetDlgItem(d, 1000), LB_SETCURSEL, WPARAM(i), 0); };
+    choisir(1);
+    bouton(4);  // "Monter" Pierre
+    choisir(0);
+    bouton(5);  // "Descendre" Pierre: back as it was
+    bouton(3);  // "Ajouter..." Granit.jpeg
+    choisir(0);
+    bouton(6);  // "Supprimer" Bois
+    SendMessageA(d, WM_COMMAND, WPARAM(IDCANCEL), LPARAM(GetDlgItem(d, IDCANCEL)));
+  }));
+  platform::script_answer(platform::ScriptedAnswer::file(source));
+  SendMessageA(barre->hwindow, WM_COMMAND, 109, 0);
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  const std::vector<std::string> attendus = {
+      "Pierre=\r\nBois=T_Wood1\r\n*EOF\r\n",
+      "Bois=T_Wood1\r\nPierre=\r\n*EOF\r\n",
+      "Bois=T_Wood1\r\nPierre=\r\nGranit=\r\n*EOF\r\n",
+      "Pierre=\r\nGranit=\r\n*EOF\r\n",
+  };
+  EXPECT_EQ(fichiers, attendus);
+  const std::vector<std::string> listees = {"Pierre.bmp Bois.bmp ", "Bois.bmp Pierre.bmp ",
+                                            "Bois.bmp Pierre.bmp Granit.bmp ", "Pierre.bmp Granit.bmp "};
+  EXPECT_EQ(bibliotheques, listees);
+  EXPECT_EQ(lire("texture.bak"), avant);
+  EXPECT_EQ(lire("texture.txt"), avant) << "Annuler puts the list back";
+  EXPECT_EQ(noms(), "Bois.bmp Pierre.bmp ");
+  DestroyWindow(cadre->hwindow);
+  platform::run_until_idle();
+  Textures_disponibles().clear();
 }
 
 // A ".jpg" that is no picture is not added, and the user is told which file

@@ -596,6 +596,76 @@ TEST_F(BarrePopupFenetre, DropDownsRoundHalvesToEven) {
   EXPECT_EQ(bas, RGB(255, 255, 255));
 }
 
+// Moving over the stroke width drop-down previews the width under the
+// pointer in the line bar's width cell: the selection refresh that the move
+// runs repaints the bar, and the preview is still there once every message
+// is handled, white behind its text where the bar paints the cell its own colour.
+TEST_F(BarrePopupFenetre, TheWidthUnderThePointerStaysInTheBarsCell) {
+  const bool creees = fenetres_enfants_creees;
+  fenetres_enfants_creees = true;
+  Installer_les_commandes_des_barres_popup();
+  Creer_les_barres_popup(cadre_);
+  ASSERT_NE(US_Popup_ligne, nullptr);
+  TUS_Popup* b = US_Popup_ligne;
+  MoveWindow(b->hwindow, 0, 30, 1200, 24, TRUE);
+  Tforme_dessin* a = carre(0, 0, 1440);
+  a->epaisseur = 7;
+  calque()->vide_selection();
+  calque()->addindex(calque()->IndexOf(a));
+  platform::run_until_idle();
+  ASSERT_TRUE(montre(b->arect_Stroke_width));
+  SendMessageA(b->hwindow, WM_USER + 41, 0, 0);
+  ASSERT_NE(b->Line_stroke_width, nullptr);
+  HWND largeurs = b->Line_stroke_width->hwindow;
+  TRect f{0, 0, 0, 0}, c{0, 0, 0, 0};
+  GetWindowRect(largeurs, &f);
+  GetClientRect(largeurs, &c);
+  MoveWindow(largeurs, f.left, f.top, 400 + (f.right - f.left) - c.right, 400 + (f.bottom - f.top) - c.bottom, TRUE);
+  platform::run_until_idle();
+  // The cell's pixels once the move and everything it caused are handled.
+  auto cellule = [&](std::int32_t x, std::int32_t y) {
+    PostMessageA(largeurs, WM_MOUSEMOVE, 0, point(x, y));
+    platform::run_until_idle();
+    const TRect& r = b->arect_Stroke_width;
+    std::vector<COLORREF> p;
+    HDC dc = GetDC(b->hwindow);
+    for (std::int32_t yy = r.top + 1; yy < r.bottom - 1; ++yy)
+      for (std::int32_t xx = r.left + 1; xx < r.right - 1; ++xx) p.push_back(GetPixel(dc, xx, yy));
+    ReleaseDC(b->hwindow, dc);
+    return p;
+  };
+  const std::vector<COLORREF> cent = cellule(200, 200);  // "100 Twips"
+  const std::vector<COLORREF> vingt_cinq = cellule(100, 100);  // "25 Twips"
+  ASSERT_FALSE(cent.empty());
+  EXPECT_EQ(cent.front(), RGB(255, 255, 255)) << std::hex << cent.front();
+  EXPECT_EQ(vingt_cinq.front(), RGB(255, 255, 255)) << std::hex << vingt_cinq.front();
+  EXPECT_NE(cent, vingt_cinq) << "each width writes its own number";
+  EXPECT_EQ(a->epaisseur, 7) << "a plain move applies nothing";
+  fenetres_enfants_creees = creees;
+}
+
+// A thumbnail that cannot be written (a folder of its name stands where it
+// goes) is kept in memory: the texture is still listed, with it.
+TEST_F(BarrePopupFenetre, ATextureWhoseThumbnailCannotBeWrittenIsListedFromItsPicture) {
+  const std::string d = std::string(kDossierDeDonnees) + "\\textures_lecture\\";
+  const std::string l = platform::to_linux_path(d);
+  std::filesystem::create_directories(l);
+  std::ofstream(l + "texture.txt", std::ios::binary) << "Bois01=\r\n*EOF\r\n";
+  TBitmap image;
+  image.SetSize(130, 30);
+  image.SaveToFile(l + "Bois01.bmp");
+  std::filesystem::create_directories(l + "Bois01_mini.bmp/plein");
+  Initialisation_and_Read_the_texture_files(d);
+  auto& lib = Textures_disponibles();
+  EXPECT_TRUE(std::filesystem::is_directory(l + "Bois01_mini.bmp"));
+  ASSERT_EQ(lib.size(), 1u);
+  ASSERT_NE(lib[0]->petit_bitmap, nullptr);
+  EXPECT_EQ(lib[0]->petit_bitmap->Width(), 120);
+  EXPECT_NE(lib[0]->gros_bitmap, nullptr);
+  lib.clear();
+  std::filesystem::remove_all(l);
+}
+
 // The texture strip shares its width between the pictures with the
 // program's rounding: two textures on a strip of 101 pixels meet at 50
 // (50.5 rounded to the even neighbour), the first ending where the second

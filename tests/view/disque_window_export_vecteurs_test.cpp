@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "foundation/echec_signale.h"  // Installer_l_affichage_des_echecs
+#include "foundation/trec_pref.h"   // the progress preference
+#include "foundation/u_two_trans.h"  // derniere_progression, progress_services
 #include "foundation/unity.h"  // Convertir_ce_numerique_en_string_separer_par_des_virgules
 #include "foundation/uregedit.h"
 #include "foundation/wutil_files.h"  // Dossier_temporaire
@@ -397,6 +399,81 @@ TEST_F(ExportVecteurs, ThePreviewsPdfIsOpenedByItsRealPath) {
 // cannot be replaced (a folder of its name): a box names the file and the
 // system's reason, a previous file stays as it was and nothing is left
 // beside it.
+// The VRML (61) and POV-Ray (127) commands move the progress line over the
+// colour window, not the status line: VRML every 11 elements up to the
+// whole drawing, POV-Ray from the last element down, only past 3334
+// elements, every 66.
+LRESULT fenetre_des_couleurs(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProcA(h, m, w, l); }
+
+TEST_F(ExportVecteurs, TheVrmlAndPovCommandsMoveTheProgressLine) {
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = fenetre_des_couleurs;
+  wc.lpszClassName = "ExportCouleurs";
+  RegisterClassA(&wc);
+  static HWND g_couleurs;
+  g_couleurs = CreateWindowExA(0, "ExportCouleurs", "", WS_POPUP | WS_VISIBLE, 0, 0, 400, 30, nullptr, nullptr,
+                               nullptr, nullptr);
+  const auto avant = progress_services.colour_window;
+  progress_services.colour_window = [] { return g_couleurs; };
+  const LongBool preference = trec_pref.bool_check_afficher_la_progression;
+  trec_pref.bool_check_afficher_la_progression = -1;
+  // A viewer for ".wrl" is known: the command asks for none.
+  HKEY h = nullptr;
+  ASSERT_EQ(RegCreateKeyExA(HKEY_CLASSES_ROOT, ".wrl", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &h, nullptr),
+            ERROR_SUCCESS);
+  RegCloseKey(h);
+  TCalque* c = fenetre->wmsg.col_dessin->calque(0);
+  auto jusqu_a = [c](std::int32_t n) {
+    while (c->count() < n) c->metalist::insert(document::carre(100 + c->count() % 50 * 200, 100, 150, RGB(0, 0, 255)));
+  };
+  struct Cas {
+    const char* quoi;
+    std::int32_t elements;
+    std::int32_t derniere;  // the last percentage drawn (-1: none)
+    std::function<void()> lancer;
+  };
+  const Cas cas[] = {
+      // 11 * 100 / 22, then 22 * 100 / 22.
+      {"VRML", 22, 100,
+       [this] {
+         platform::script_answer(platform::ScriptedAnswer::file(l("d.wrl")));
+         platform::script_answer(platform::ScriptedAnswer::button(IDOK));  // the VRML options
+         commande(61);
+       }},
+      // Last index 3333: no progress.
+      {"POV-Ray 3334", 3334, -1,
+       [this] {
+         platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+         platform::script_answer(platform::ScriptedAnswer::file(l("a.pov")));
+         commande(127);
+       }},
+      // Last index 3334: 3299 * 100 / 3334 first, 65 * 100 / 3334 last.
+      {"POV-Ray 3335", 3335, 1,
+       [this] {
+         platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+         platform::script_answer(platform::ScriptedAnswer::file(l("b.pov")));
+         commande(127);
+       }},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.quoi);
+    jusqu_a(k.elements);
+    ASSERT_EQ(c->count(), k.elements);
+    derniere_progression = -1;
+    LigneDEtatTemoin temoin;
+    k.lancer();
+    EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+    EXPECT_EQ(derniere_progression, k.derniere);
+    for (const std::string& t : temoin.ligne.chaines) EXPECT_EQ(t.find(" %"), std::string::npos) << t;
+  }
+  EXPECT_TRUE(std::filesystem::exists(l("d.wrl")));
+  EXPECT_TRUE(std::filesystem::exists(l("b.pov")));
+  RegDeleteKeyA(HKEY_CLASSES_ROOT, ".wrl");
+  trec_pref.bool_check_afficher_la_progression = preference;
+  progress_services.colour_window = avant;
+  DestroyWindow(g_couleurs);
+}
+
 TEST_F(ExportVecteurs, AFailedExportNamesTheFileAndKeepsThePreviousOne) {
   // Enough lines that every file passes the limit below.
   for (int i = 0; i < 4000; ++i)
