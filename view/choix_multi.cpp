@@ -265,21 +265,22 @@ TForme* TW_multi::Get_forme_selectionne() {
   return dynamic_cast<TForme*>(c->at(i));
 }
 
-// The option pictures: a fan from the top-left corner (free corner) and two
-// right-angled triangles meeting at one vertex (right angle), pressed in
-// orange and amber, released in greys. Drawn pixel by pixel over the frame.
+// The option pictures, 17 x 17 pixels over the frame, pressed in orange
+// and amber, released in greys. The free corner is a quarter fan from the
+// top-left corner, its rays in two shades, the diagonal darker; the right
+// angle is two right-angled triangles meeting at the top-left vertex, one
+// along the top with its right angle up-right, its mirror along the left
+// with its right angle down-left.
 void TW_multi::Rozo_bouton_corner_libre(HDC dc, std::int32_t x, std::int32_t y, bool enfonce) {
   rect_corner_libre = RECT{x - 2, y - 2, x + 19, y + 19};
   Rectangle(dc, rect_corner_libre.left, rect_corner_libre.top, rect_corner_libre.right, rect_corner_libre.bottom);
-  const COLORREF clair = enfonce ? 0x40B0FF : 0xC8C8C8, fonce = enfonce ? 0x0070E0 : 0x707070;
+  const COLORREF clair = enfonce ? 0x40B0FF : 0xC8C8C8, moyen = enfonce ? 0x2090F0 : 0xA0A0A0,
+                 fonce = enfonce ? 0x0070E0 : 0x707070;
   for (std::int32_t j = 0; j < 17; ++j)
     for (std::int32_t i = 0; i < 17; ++i) {
-      const double r = std::hypot(double(i), double(j));
-      if (r > 16.5) continue;
-      // The rays of the fan, one in two, and the darker diagonal.
+      if (std::hypot(double(i), double(j)) > 17) continue;
       const double a = std::atan2(double(j), double(i)) * 180 / M_PI;
-      if (std::abs(i - j) <= 0) SetPixelV(dc, x + i, y + j, fonce);
-      else if (std::fmod(a, 15.0) < 7.5) SetPixelV(dc, x + i, y + j, clair);
+      SetPixelV(dc, x + i, y + j, i == j ? fonce : std::fmod(a, 15.0) < 7.5 ? clair : moyen);
     }
 }
 
@@ -287,12 +288,13 @@ void TW_multi::Rozo_bouton_Angle_droit(HDC dc, std::int32_t x, std::int32_t y, b
   rect_angle_droit = RECT{x - 2, y - 2, x + 19, y + 19};
   Rectangle(dc, rect_angle_droit.left, rect_angle_droit.top, rect_angle_droit.right, rect_angle_droit.bottom);
   const COLORREF clair = enfonce ? 0x40B0FF : 0xC8C8C8, fonce = enfonce ? 0x0070E0 : 0x707070;
-  for (std::int32_t j = 0; j < 8; ++j)
-    for (std::int32_t i = 0; i <= j; ++i) {
-      // Up-right triangle with its right angle at (16, 8); down-left one
-      // with its right angle at (0, 8); they meet at (8, 8).
-      SetPixelV(dc, x + 16 - i, y + 8 - (7 - j) - 1, i == 0 || i == j || j == 7 ? fonce : clair);
-      SetPixelV(dc, x + i, y + 9 + (7 - j), i == 0 || i == j || j == 7 ? fonce : clair);
+  // The top triangle: from (0, 0) to its right angle at (16, 0), up to
+  // (16, 5), a third as high as long; its sides darker.
+  for (std::int32_t i = 0; i < 17; ++i)
+    for (std::int32_t j = 0; 3 * j <= i; ++j) {
+      const COLORREF c = j == 0 || i == 16 || 3 * (j + 1) > i ? fonce : clair;
+      SetPixelV(dc, x + i, y + j, c);
+      if (i != 0) SetPixelV(dc, x + j, y + i, c);  // its mirror over the diagonal
     }
 }
 

@@ -342,6 +342,71 @@ TEST_F(OutilMulti, TheRightAngleButtonLeavesTheStoredShapesViewAlone) {
   EXPECT_EQ(multi_vue_en_grille, grille);
 }
 
+// The two corner option pictures as the chooser paints them for a straight
+// pictogram, pressed and released: the right angle is 113 pixels, two
+// right-angled triangles (right angles up-right and down-left) that meet at
+// their one common vertex; the free corner is a quarter fan of about 240
+// pixels from the top-left corner with a darker diagonal. Pressed pictures
+// are in orange shades, released ones in greys.
+TEST_F(OutilMulti, TheCornerOptionPicturesShowTheirSubjects) {
+  TW_multi& w = *outil->w_multi;
+  SendMessageA(w.Visu->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 9));  // cell 0, straight
+  ASSERT_EQ(multi_index_choisi, 0);
+  for (const bool angle_droit : {true, false}) {
+    w.bool_angle_droit = angle_droit;
+    w.bool_corner_libre = !angle_droit;
+    InvalidateRect(w.hwindow, nullptr, TRUE);
+    UpdateWindow(w.hwindow);
+    for (const bool est_l_angle_droit : {true, false}) {
+      const RECT& r = est_l_angle_droit ? w.rect_angle_droit : w.rect_corner_libre;
+      ASSERT_NE(r.right, 0);
+      const bool enfonce = est_l_angle_droit == angle_droit;
+      SCOPED_TRACE(std::string(est_l_angle_droit ? "right angle" : "free corner") + (enfonce ? ", pressed" : ", released"));
+      const int x0 = r.left + 2, y0 = r.top + 2;
+      const COLORREF fond = platform::window_pixel(w.hwindow, x0 + 16, y0 + 16);  // outside both pictures
+      bool pose[17][17] = {};
+      int n = 0;
+      for (int j = 0; j < 17; ++j)
+        for (int i = 0; i < 17; ++i) {
+          const COLORREF c = platform::window_pixel(w.hwindow, x0 + i, y0 + j);
+          if (c == fond) continue;
+          pose[i][j] = true;
+          ++n;
+          const int rr = GetRValue(c), gg = GetGValue(c), bb = GetBValue(c);
+          if (enfonce) EXPECT_TRUE(rr > gg && gg > bb) << "orange at (" << i << ", " << j << ")";
+          else EXPECT_TRUE(rr == gg && gg == bb) << "grey at (" << i << ", " << j << ")";
+        }
+      if (est_l_angle_droit) {
+        EXPECT_EQ(n, 113);
+        // One common vertex: on the diagonal only the top-left corner.
+        for (int k = 0; k < 17; ++k) EXPECT_EQ(pose[k][k], k == 0) << k;
+        // The triangle above the diagonal: each column right of the vertex
+        // filled from the top, higher to the right, its right angle at the
+        // top-right corner; the other is its mirror.
+        int avant = 0;
+        for (int i = 1; i < 17; ++i) {
+          int h = 0;
+          while (h < 17 && pose[i][h]) ++h;
+          for (int j = h; j < 17; ++j) EXPECT_EQ(pose[i][j], j > i && pose[j][i]) << i << ", " << j;
+          EXPECT_GE(h, avant);
+          avant = h;
+        }
+        EXPECT_GT(avant, 1);
+        for (int i = 0; i < 17; ++i)
+          for (int j = 0; j < 17; ++j) EXPECT_EQ(pose[i][j], pose[j][i]) << i << ", " << j;
+      } else {
+        EXPECT_GE(n, 230);
+        EXPECT_LE(n, 250);
+        for (int k = 0; k < 13; ++k) EXPECT_TRUE(pose[k][k] && pose[k][0] && pose[0][k]) << k;
+        EXPECT_FALSE(pose[16][16]);
+        const COLORREF rayon = platform::window_pixel(w.hwindow, x0 + 6, y0 + 6);
+        const COLORREF cote = platform::window_pixel(w.hwindow, x0 + 10, y0 + 0);
+        EXPECT_LT(GetGValue(rayon), GetGValue(cote)) << "the diagonal is darker";
+      }
+    }
+  }
+}
+
 // The ghost of a stored shape goes with a repaint of the drawing window,
 // also after the view moved (a scroll sets the origin and repaints): the
 // next move shows one ghost, whose erasure leaves the window as a plain
