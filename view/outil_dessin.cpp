@@ -577,7 +577,7 @@ std::string Toutil_dessin::Libelle_du_chemin(HDC dc) {
       unite = "Pixel";
       break;
     }
-    case 4: valeur = std::to_string(std::lround(L)); unite = "Twips"; break;
+    case 4: valeur = std::to_string(arrondi(L)); unite = "Twips"; break;
     case 5: {
       const double largeur = std::max(1, TDisque_window_base::largeur_page());
       valeur = fixe(L * 100 / largeur);
