@@ -577,7 +577,7 @@ std::string Toutil_dessin::Libelle_du_chemin(HDC dc) {
       unite = "Pixel";
       break;
     }
-    case 4: valeur = std::to_string(std::lround(L)); unite = "Twips"; break;
+    case 4: valeur = std::to_string(arrondi(L)); unite = "Twips"; break;
     case 5: {
       const double largeur = std::max(1, TDisque_window_base::largeur_page());
       valeur = fixe(L * 100 / largeur);
@@ -608,7 +608,10 @@ void Toutil_dessin::moveup(twmsg& ev) {
     dessiner_la_distance(dc);
     distance_montree = false;
   }
-  if (aforme != nullptr && ev.col_dessin != nullptr && deja)
+  // Leaving the closing preview ends its step as a fresh press (deja
+  // false) with the node already on the path: such a release still changed
+  // the path and records its step. A click was taken back above.
+  if (aforme != nullptr && ev.col_dessin != nullptr && (deja || a_bouge))
     ev.col_dessin->Annul_Action_avec_une_chaine(Libelle_du_chemin(dc), TK_Afficher_le_temps);
   Afficher_le_nombre_d_element_selectionner(ev, -1);
   releasedc(ev, dc);

@@ -289,6 +289,30 @@ TEST_F(OutilDessin, PathsGrowFromTheGrabbedPointAndCloseNearTheFirst) {
   EXPECT_EQ(noeuds(f), (Noeuds{{150, 150}, {750, 150}, {150, 150}, {750, 600}, {150, 600}}));
 }
 
+// A drag that shows the path closed and leaves the closing again just before
+// the release has still added its node: the release records that step, and
+// Annuler gives back the path as it was.
+TEST_F(OutilDessin, LeavingTheClosingJustBeforeTheReleaseIsOneUndoStep) {
+  Toutil_ligne* t = choisir<Toutil_ligne>();
+  geste({10, 10}, {{50, 10}});
+  souris(&TDisque_window_base::WMMousemove, 50, 10);
+  ASSERT_EQ(t->depla, TSur_point_ligne);
+  geste({50, 10}, {{50, 39}, {50, 40}});
+  const Noeuds avant = noeuds(derniere());
+  ASSERT_EQ(avant, (Noeuds{{150, 150}, {750, 150}, {750, 600}}));
+  const std::int32_t pas = pas_d_annulation();
+  souris(&TDisque_window_base::WMMousemove, 50, 40);
+  ASSERT_EQ(t->depla, TSur_point_ligne);
+  geste({50, 40}, {{30, 30}, {11, 12}, {30, 30}});  // closed at (11, 12), open again at (30, 30)
+  Tforme_dessin* f = derniere();
+  EXPECT_FALSE(f->is_fermer());
+  ASSERT_EQ(noeuds(f).size(), 4u);
+  EXPECT_EQ(pas_d_annulation(), pas + 1);
+  EXPECT_EQ(dernier_libelle().rfind("La ligne #4", 0), 0u) << dernier_libelle();
+  commande(kCmdAnnuler);
+  EXPECT_EQ(noeuds(derniere()), avant);
+}
+
 // With the magnetic control points on, the path being drawn never
 // attracts its own tool: a node dragged next to one of the path's nodes
 // stays under the pointer (another shape's corner still attracts it).
