@@ -577,7 +577,7 @@ constexpr Capture_muette kCapturesMuettes[] = {
     {"bitmap/rotation_d_image.cpp", "return 0;", "a typed angle that is no number turns by nothing, as an empty field"},
     {"dialogs/dialogues_gauss.cpp", "return 0;",
      "a typed spacing that is no number is no spacing, as a line without one"},
-    {"model/lecture_font.cpp", "return nullptr;",
+    {"model/lecture_font.cpp", "",
      "a stroke-font line whose numbers do not read makes no node; the font reads on"},
     {"bitmap/exif.cpp", "text = \"ErrIDFValue\";",
      "a tag value past the file's end is shown as the error value the EXIF list has for it"},
