@@ -204,7 +204,8 @@ void TBlend_Popup::Paint(HDC dc, PAINTSTRUCT&) {
   another_rect = TRect{2, H, W - 142, H + kBande};
   rectangle_export_de_la_palette = TRect{128, H, W - 22, H + kBande};
   rectangle_interro = TRect{W - 20, H, W, H + kBande};
-  HGDIOBJ a = SelectObject(dc, Get_MakeDefaultFont(16));
+  HFONT police = Get_MakeDefaultFont(16);
+  HGDIOBJ a = SelectObject(dc, police);
   SetBkMode(dc, TRANSPARENT);
   Soft_rectangle_rectangulaire(dc, another_rect, RGB(0, 0, 255));
   SetTextColor(dc, RGB(255, 255, 0));
@@ -216,6 +217,7 @@ void TBlend_Popup::Paint(HDC dc, PAINTSTRUCT&) {
   SetTextColor(dc, RGB(0, 0, 255));
   TextOutA(dc, W - 16, H + 2, "?", 1);
   SelectObject(dc, a);
+  DeleteObject(police);
 }
 
 COLORREF TBlend_Popup::couleur_sous(std::int32_t x, std::int32_t y) {

@@ -118,9 +118,11 @@ void Tvisualisation_Window::Setupwindow() {
   Compter_les_demarrages(obtenir_le_dossier_des_traces_logiques());
 
   HDC dc = GetDC(hwindow);
-  HGDIOBJ ancienne = SelectObject(dc, Get_MakeDefaultCalibri(24, false));
+  HFONT police = Get_MakeDefaultCalibri(24, false);
+  HGDIOBJ ancienne = SelectObject(dc, police);
   const std::int32_t h = taille_du_texte(dc, "A").cy;
   SelectObject(dc, ancienne);
+  DeleteObject(police);
   ReleaseDC(hwindow, dc);
   // Without any start there is only the header and the totals row.
   const std::int32_t annees = nombre_d_annees();
@@ -168,7 +170,8 @@ void Tvisualisation_Window::Dessin_du_tableau(HDC dc) {
   HGDIOBJ ancienne_brosse = SelectObject(dc, brosse_fond);
   Rectangle(dc, -1, -1, W + 1, B + 1);
 
-  HGDIOBJ ancienne_fonte = SelectObject(dc, Get_MakeDefaultCalibri(24, false));
+  HFONT police_des_mois = Get_MakeDefaultCalibri(24, false);
+  HGDIOBJ ancienne_fonte = SelectObject(dc, police_des_mois);
   std::int32_t largeur[13] = {};
   for (std::int32_t m = 1; m <= 12; ++m) largeur[m] = taille_du_texte(dc, table_des_mois[m - 1].Nom).cx + 8;
   const std::int32_t h = taille_du_texte(dc, "A").cy;
@@ -213,7 +216,8 @@ void Tvisualisation_Window::Dessin_du_tableau(HDC dc) {
     total += totaux[m];
     x += largeur[m] + 12;
   }
-  SelectObject(dc, Get_MakeDefaultCalibri(14, false));
+  HFONT police_du_total = Get_MakeDefaultCalibri(14, false);
+  SelectObject(dc, police_du_total);
   ecrire(dc, W - 72, r * h + 14, "Total=" + groupe(total));
 
   x = 5;
@@ -223,7 +227,8 @@ void Tvisualisation_Window::Dessin_du_tableau(HDC dc) {
     LineTo(dc, x - 6, B);
   }
 
-  SelectObject(dc, Get_MakeDefaultCalibri(12, false));
+  HFONT police_de_la_legende = Get_MakeDefaultCalibri(12, false);
+  SelectObject(dc, police_de_la_legende);
   const SIZE s = taille_du_texte(dc, "d'utilisation(s)");
   ecrire(dc, W - s.cx - 12, 2, "Nombre");
   ecrire(dc, W - s.cx - 12, s.cy + 2, "d'utilisation(s)");
@@ -231,6 +236,9 @@ void Tvisualisation_Window::Dessin_du_tableau(HDC dc) {
   SelectObject(dc, ancienne_fonte);
   SelectObject(dc, ancien_crayon);
   SelectObject(dc, ancienne_brosse);
+  DeleteObject(police_des_mois);
+  DeleteObject(police_du_total);
+  DeleteObject(police_de_la_legende);
   DeleteObject(rouge);
   DeleteObject(crayon_fond);
   DeleteObject(brosse_fond);

@@ -198,7 +198,8 @@ void twarmoire_icon::Paint(HDC ecran, PAINTSTRUCT&) {
   HGDIOBJ ap = SelectObject(dc, GetStockObject(NULL_PEN));
   HGDIOBJ ab = SelectObject(dc, GetStockObject(WHITE_BRUSH));
   Rectangle(dc, 5, -1, c.right + 1, c.bottom + 1);
-  HGDIOBJ af = SelectObject(dc, Get_MakeDefaultCalibri(20, false));
+  HFONT police = Get_MakeDefaultCalibri(20, false);
+  HGDIOBJ af = SelectObject(dc, police);
   SetBkMode(dc, TRANSPARENT);
   for (std::int32_t i = 0; i < 5; ++i) {
     const TRect& r = rect_tiroir[i];
@@ -248,6 +249,7 @@ void twarmoire_icon::Paint(HDC ecran, PAINTSTRUCT&) {
     }
   }
   SelectObject(dc, af);
+  DeleteObject(police);
   SelectObject(dc, ab);
   SelectObject(dc, ap);
   if (bm_close_the_window != nullptr) {

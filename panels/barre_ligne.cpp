@@ -133,7 +133,16 @@ void TUS_Popup::Rozo_the_dxf_layer_tool_bar(HDC dc, std::int32_t W, std::int32_t
   SetBkMode(dc, TRANSPARENT);
   const std::int32_t n = d->list_calque != nullptr ? d->list_calque->Count() : 0;
   // 1. the layer count
-  HGDIOBJ ancienne = SelectObject(dc, Get_MakeDefaultCalibri(18, false));
+  // The count's font, then the name's for the cells after it: both go
+  // when the bar is painted, whichever cell it stops at.
+  HFONT police_du_compte = Get_MakeDefaultCalibri(18, false);
+  HFONT police = nullptr;
+  HGDIOBJ ancienne = SelectObject(dc, police_du_compte);
+  auto rendre = [&] {
+    SelectObject(dc, ancienne);
+    DeleteObject(police_du_compte);
+    if (police != nullptr) DeleteObject(police);
+  };
   SetTextColor(dc, RGB(0, 0, 255));
   const std::string titre = std::to_string(n) + " Calque" + (n > 1 ? "s" : "");
   ecrire(dc, 3, 4, titre);
@@ -145,19 +154,20 @@ void TUS_Popup::Rozo_the_dxf_layer_tool_bar(HDC dc, std::int32_t W, std::int32_t
   }
   // 3. the layer list
   if (W <= 312) {
-    SelectObject(dc, ancienne);
+    rendre();
     return;
   }
   arect_list_calque = TRect{100, 3, 280, 20};
   doux(dc, arect_list_calque, RGB(0, 255, 255));
   TCalque* c = d->calque_actif();
   if (c == nullptr) {
-    SelectObject(dc, ancienne);
+    rendre();
     return;
   }
   // 4. the active layer's name, like "Plus Options" and the width in twips
   // after it, in the blue of the layer count
-  SelectObject(dc, Get_MakeDefaultFont(16));
+  police = Get_MakeDefaultFont(16);
+  SelectObject(dc, police);
   ecrire(dc, arect_list_calque.left + 3, 3, c->nom);
   TForme* dernier = c->count_sel() > 0 ? c->last_selection() : nullptr;
   // 5. "Plus Options" and 6. the pen colour
@@ -193,12 +203,14 @@ void TUS_Popup::Rozo_the_dxf_layer_tool_bar(HDC dc, std::int32_t W, std::int32_t
                float(r.bottom));
     }
     if (c->count_sel() == 1 && dernier != nullptr) {
-      HGDIOBJ a = SelectObject(dc, Get_MakeDefaultFont(10));
+      HFONT petite = Get_MakeDefaultFont(10);
+      HGDIOBJ a = SelectObject(dc, petite);
       SetTextColor(dc, RGB(255, 255, 0));
       const std::string t = en_mm(log_pouce_to_10mm(dernier->epaisseur));
       const SIZE s = taille(dc, t);
       ecrire(dc, arect_Stroke_filet.right - s.cx, arect_Stroke_filet.bottom - s.cy, t);
       SelectObject(dc, a);
+      DeleteObject(petite);
       SetTextColor(dc, RGB(0, 0, 0));
     }
   }
@@ -350,7 +362,7 @@ void TUS_Popup::Rozo_the_dxf_layer_tool_bar(HDC dc, std::int32_t W, std::int32_t
     const std::int32_t x = W - taille(dc, t).cx - 32;
     if (x > fin_des_cellules + 10) ecrire(dc, x, 5, t);
   }
-  SelectObject(dc, ancienne);
+  rendre();
 }
 
 // ---- hover and drags -----------------------------------------------------------------------
@@ -361,11 +373,13 @@ void TUS_Popup::Survol_de_la_ligne_des_lignes(HDC dc, std::int32_t x, std::int32
   if (dedans(arect_Stroke_filet, x, y)) {
     const std::int32_t d = x - arect_Stroke_filet.left;
     blanc(dc, arect_Stroke_width);
-    HGDIOBJ a = SelectObject(dc, Get_MakeDefaultFont(16));
+    HFONT police = Get_MakeDefaultFont(16);
+    HGDIOBJ a = SelectObject(dc, police);
     SetBkMode(dc, TRANSPARENT);
     const std::string t = en_mm(d);
     ecrire(dc, (arect_Stroke_width.left + arect_Stroke_width.right - taille(dc, t).cx) / 2, 3, t);
     SelectObject(dc, a);
+    DeleteObject(police);
     if (shift && Disque_window_services() != nullptr) Disque_window_services()->Set_ligne_epaisseur_precisement(_10mm_to_log_pouce(d), true);
   }
   TCalque* c = MainWindow_calque_actif();
@@ -694,7 +708,8 @@ void TShow_Size_doted::Paint(HDC dc, PAINTSTRUCT&) {
   HBRUSH b = CreateSolidBrush(RGB(255, 250, 220));
   FillRect(dc, &c, b);
   DeleteObject(b);
-  HGDIOBJ a = SelectObject(dc, Get_MakeDefaultFont(20));
+  HFONT police = Get_MakeDefaultFont(20);
+  HGDIOBJ a = SelectObject(dc, police);
   SetBkMode(dc, TRANSPARENT);
   const TRec_tansfert_Motif_plume& m = barre_->With_Motif_plume;
   const std::int32_t tailles[4] = {m.Size_1, m.Size_2, m.Size_3, m.Size_4};
@@ -703,6 +718,7 @@ void TShow_Size_doted::Paint(HDC dc, PAINTSTRUCT&) {
     ecrire(dc, 5 + 30 * i, 2, std::to_string(tailles[i]));
   }
   SelectObject(dc, a);
+  DeleteObject(police);
 }
 
 void TShow_Size_doted::Montrer() {

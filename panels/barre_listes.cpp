@@ -201,12 +201,14 @@ void TLayer_Popup::Actualise_le_popup_des_layer() {
   tcol_plan* d = Disque_window_dessin();
   if (hwindow == nullptr || d == nullptr || d->list_calque == nullptr) return;
   HDC dc = GetDC(hwindow);
-  HGDIOBJ a = SelectObject(dc, Get_MakeDefaultCalibri(20, false));
+  HFONT police = Get_MakeDefaultCalibri(20, false);
+  HGDIOBJ a = SelectObject(dc, police);
   std::int32_t large = 0;
   const std::int32_t n = d->list_calque->Count();
   for (std::int32_t i = 0; i < n; ++i)
     if (TCalque* c = d->calque(i)) large = std::max<std::int32_t>(large, taille(dc, std::to_string(i) + " - " + c->nom).cx);
   SelectObject(dc, a);
+  DeleteObject(police);
   ReleaseDC(hwindow, dc);
   TRect w{0, 0, 0, 0};
   GetWindowRect(hwindow, &w);
@@ -229,7 +231,8 @@ void TLayer_Popup::Paint(HDC ecran_dc, PAINTSTRUCT&) {
   Rozo_rectangle_soft(dc, TRect{-2, -2, c.right + 2, c.bottom + 2}, RGB(255, 255, 0), RGB(255, 255, 255));
   tcol_plan* d = Disque_window_dessin();
   if (Disque_window_services() != nullptr && d != nullptr && d->list_calque != nullptr) {
-    HGDIOBJ a = SelectObject(dc, Get_MakeDefaultCalibri(20, false));
+    HFONT police = Get_MakeDefaultCalibri(20, false);
+    HGDIOBJ a = SelectObject(dc, police);
     SetBkMode(dc, TRANSPARENT);
     const std::int32_t W = c.right;
     for (std::int32_t i = 0; i < d->list_calque->Count(); ++i) {
@@ -252,6 +255,7 @@ void TLayer_Popup::Paint(HDC ecran_dc, PAINTSTRUCT&) {
       TextOutA(dc, 32, 20 * i + 5, t.c_str(), std::int32_t(t.size()));
     }
     SelectObject(dc, a);
+    DeleteObject(police);
   }
   rect_close_this_window = TRect{4, c.bottom - 11, 12, c.bottom - 3};
   if (bm_close_the_window != nullptr)
@@ -271,7 +275,8 @@ void TLayer_Popup::WMMousemove(TMessage& msg) {
   tcol_plan* d = Disque_window_dessin();
   if (d == nullptr || d->list_calque == nullptr) return;
   HDC dc = GetDC(hwindow);
-  HGDIOBJ a = SelectObject(dc, Get_MakeDefaultFont(20));
+  HFONT police = Get_MakeDefaultFont(20);
+  HGDIOBJ a = SelectObject(dc, police);
   for (std::int32_t i = 0; i < d->list_calque->Count(); ++i) {
     const TCalque* k = d->calque(i);
     const SIZE s = taille(dc, std::to_string(i) + " - " + (k != nullptr ? k->nom : std::string()));
@@ -279,6 +284,7 @@ void TLayer_Popup::WMMousemove(TMessage& msg) {
       Unit_status::Show_a_message_court("Cliquer ici pour changer la visibilit\xC3\xA9 de ce calque", RGB(0, 0, 0), 0);
   }
   SelectObject(dc, a);
+  DeleteObject(police);
   ReleaseDC(hwindow, dc);
 }
 
@@ -293,7 +299,8 @@ void TLayer_Popup::WMLBUTTONDOWN(TMessage& msg) {
   if (d == nullptr || d->list_calque == nullptr) return;
   const TRect c = client_de(hwindow);
   HDC dc = GetDC(hwindow);
-  HGDIOBJ a = SelectObject(dc, Get_MakeDefaultFont(20));
+  HFONT police = Get_MakeDefaultFont(20);
+  HGDIOBJ a = SelectObject(dc, police);
   for (std::int32_t i = 0; i < d->list_calque->Count(); ++i) {
     TCalque* k = d->calque(i);
     if (k == nullptr) continue;
@@ -309,6 +316,7 @@ void TLayer_Popup::WMLBUTTONDOWN(TMessage& msg) {
     }
   }
   SelectObject(dc, a);
+  DeleteObject(police);
   ReleaseDC(hwindow, dc);
 }
 
@@ -485,7 +493,8 @@ void TColor_Popup::Paint(HDC ecran_dc, PAINTSTRUCT&) {
   Hors_ecran h(ecran_dc, c.right, c.bottom);
   HDC dc = h.dc;
   rectangle_blanc(dc, c.left, c.top, c.right, c.bottom);
-  HGDIOBJ a = SelectObject(dc, Get_MakeDefaultFont(14));
+  HFONT police = Get_MakeDefaultFont(14);
+  HGDIOBJ a = SelectObject(dc, police);
   SetBkMode(dc, TRANSPARENT);
   const bool numeros = (GetKeyState(VK_SHIFT) & 0x8000) != 0 || (GetKeyState(VK_CONTROL) & 0x8000) != 0;
   for (std::int32_t r = 0; r < 16; ++r)
@@ -503,6 +512,7 @@ void TColor_Popup::Paint(HDC ecran_dc, PAINTSTRUCT&) {
       }
     }
   SelectObject(dc, a);
+  DeleteObject(police);
 }
 
 void TColor_Popup::WMMousemove(TMessage& msg) {
@@ -866,11 +876,13 @@ void TLine_stroke_width::WMMousemove(TMessage& msg) {
     HDC dc = GetDC(barre_->hwindow);
     const TRect& r = barre_->arect_Stroke_width;
     rectangle_blanc(dc, r.left, r.top, r.right, r.bottom);
-    HGDIOBJ a = SelectObject(dc, Get_MakeDefaultFont(16));
+    HFONT police = Get_MakeDefaultFont(16);
+    HGDIOBJ a = SelectObject(dc, police);
     SetBkMode(dc, TRANSPARENT);
     const std::string t = std::to_string(n) + " Twips";
     TextOutA(dc, (r.left + r.right) / 2 - taille(dc, t).cx / 2, r.top, t.c_str(), std::int32_t(t.size()));
     SelectObject(dc, a);
+    DeleteObject(police);
     ReleaseDC(barre_->hwindow, dc);
   }
 }

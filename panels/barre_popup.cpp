@@ -715,9 +715,11 @@ void TUS_Popup::Flash_de_la_tuile() {
   SelectObject(dc, ap);
   DeleteObject(b);
   SetBkMode(dc, TRANSPARENT);
-  HGDIOBJ af = SelectObject(dc, Get_MakeDefaultFont(26));
+  HFONT police = Get_MakeDefaultFont(26);
+  HGDIOBJ af = SelectObject(dc, police);
   TextOutA(dc, cadre.left + 3, cadre.top + 2, texte.c_str(), std::int32_t(texte.size()));
   SelectObject(dc, af);
+  DeleteObject(police);
   ReleaseDC(hwindow, dc);
   if (compteur_d_evenement >= 10) {
     KillTimer(hwindow, 188);
@@ -761,10 +763,12 @@ std::int32_t Disposer_les_barres_popup(std::int32_t x, std::int32_t y, std::int3
     std::int32_t hb = 24;
     if (b == US_Popup_menu) {
       HDC dc = GetDC(b->hwindow);
-      HGDIOBJ a = SelectObject(dc, b->Quel_est_ma_typographie());
+      HFONT police = b->Quel_est_ma_typographie();
+      HGDIOBJ a = SelectObject(dc, police);
       TEXTMETRICA tm{};
       GetTextMetricsA(dc, &tm);
       SelectObject(dc, a);
+      DeleteObject(police);
       ReleaseDC(b->hwindow, dc);
       hb = std::max<std::int32_t>(24, tm.tmHeight + 6);
     }

@@ -264,7 +264,8 @@ void twfermeture::Paint(HDC dc, PAINTSTRUCT&) {
   TRect c{0, 0, 0, 0};
   GetClientRect(hwindow, &c);
   const std::int32_t R = c.right;
-  HGDIOBJ af = SelectObject(dc, Get_MakeDefaultFont(14));
+  HFONT police = Get_MakeDefaultFont(14);
+  HGDIOBJ af = SelectObject(dc, police);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, RGB(0, 0, 0));
   TCalque* calque = MainWindow_calque_actif();
@@ -321,6 +322,7 @@ void twfermeture::Paint(HDC dc, PAINTSTRUCT&) {
     rect_bascule_fermer_ouvrir = rect_show_pencil_size_here = TRect{-1, -1, -1, -1};
   }
   SelectObject(dc, af);
+  DeleteObject(police);
 }
 
 void twfermeture::WMLBUTTONDOWN(TMessage& msg) {

@@ -69,7 +69,8 @@ twpanel_annuler_state::twpanel_annuler_state(TWinbase* owner, const char* title)
     if (w == nullptr || !w->panel_barre_redo_undo || hwindow == nullptr) return;
     HDC dc = GetDC(hwindow);
     if (dc == nullptr) return;
-    const HGDIOBJ police = SelectObject(dc, Get_MakeDefaultCalibri(14, false));
+    HFONT calibri = Get_MakeDefaultCalibri(14, false);
+    const HGDIOBJ police = SelectObject(dc, calibri);
     SetTextColor(dc, 0xFF0000);
     SetBkColor(dc, 0x80FFFF);
     SetBkMode(dc, OPAQUE);
@@ -77,6 +78,7 @@ twpanel_annuler_state::twpanel_annuler_state(TWinbase* owner, const char* title)
     TextOutA(dc, 180, 20, t.c_str(), std::int32_t(t.size()));
     text_out_find(dc, 180, 20, t, "Ms", 0x00FF00);
     SelectObject(dc, police);
+    DeleteObject(calibri);
     ReleaseDC(hwindow, dc);
   };
 }

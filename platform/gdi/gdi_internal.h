@@ -123,6 +123,8 @@ struct GdiPalette : GdiObject {
 // DeleteObject) and returns it; lookups of unknown handles return nullptr.
 HGDIOBJ register_object(std::shared_ptr<GdiObject> obj);
 std::shared_ptr<GdiObject> lookup_object(HGDIOBJ h);
+// The objects in the table that are not stock ones.
+std::size_t live_object_count();
 template <class T>
 std::shared_ptr<T> lookup_as(HGDIOBJ h, GdiKind kind) {
   auto o = lookup_object(h);

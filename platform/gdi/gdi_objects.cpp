@@ -204,6 +204,15 @@ void unregister_object(HGDIOBJ h) {
   t.objects.erase(it);
 }
 
+std::size_t live_object_count() {
+  auto& t = table();
+  std::shared_lock lk(t.m);
+  std::size_t n = 0;
+  for (const auto& [k, o] : t.objects)
+    if (!o->stock) ++n;
+  return n;
+}
+
 HDC register_dc(std::shared_ptr<DcState> dc) {
   auto& t = table();
   std::unique_lock lk(t.m);

@@ -7,6 +7,7 @@
 #include <cstdlib>  // setenv
 
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/gdi_internal.h"  // live_object_count
 #include "platform/gdi/window_target.h"
 #include "platform/win/cross_thread.h"
 #include "platform/win/win_p.h"
@@ -313,5 +314,7 @@ void reset_window_manager() {
   reset_test_metrics();
   collect_garbage();
 }
+
+std::size_t live_gdi_objects() { return live_object_count(); }
 
 }  // namespace platform

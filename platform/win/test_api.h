@@ -5,6 +5,7 @@
 // (every test runs on it); the injection calls also work on SDL2 (the smoke
 // test uses them there).
 
+#include <cstddef>  // size_t
 #include <string>  // PNG paths, typed text
 #include <vector>  // monitors, beeps
 
@@ -84,6 +85,12 @@ COLORREF window_pixel(HWND hwnd, int x, int y);  // client coordinates; CLR_INVA
 // MessageBeep calls recorded since the last reset (their types, in order).
 std::vector<UINT> recorded_beeps();
 void clear_recorded_beeps();
+
+// The GDI objects alive now: pens, brushes, fonts, bitmaps, regions and
+// palettes made and not yet deleted (stock objects are not counted). A
+// paint that makes an object each time and never deletes it shows as a
+// count that grows with the repaints.
+std::size_t live_gdi_objects();
 
 // Destroys every window, kills timers, empties the queues, clears capture,
 // focus, key state and cursor, and restores the default metrics: a fresh

@@ -23,7 +23,9 @@
 #include "model/wformes2.h"
 #include "panels/barre_listes.h"
 #include "panels/barre_popup.h"
+#include "panels/armoire.h"
 #include "panels/barre_textures.h"
+#include "panels/panneaux_textures.h"  // twfermeture
 #include "platform/system/paths.h"
 #include "platform/vcl/graphics.h"
 #include "platform/win/menus.h"
@@ -32,6 +34,7 @@
 #include "view/couleur_de_creation.h"  // couleur_du_bouton_gauche, couleur_du_bouton_droit
 #include "foundation/wmain_state.h"     // fenetres_enfants_creees
 #include "view/outil_rectangle.h"       // Toutil_ovale, texture_filename_selected
+#include "view/menu_contextuel.h"  // services_du_menu_popup
 #include "view/outils.h"                // Ttool_drawing
 #include "mesure_fixture.h"
 #include "model/tool_defaults.h"  // ppr, tool_defaults_finalization
@@ -880,4 +883,74 @@ TEST_F(BarrePopupFenetre, TheStripFollowsTheSelectionWithTheChosenTexture) {
   texture_filename_selected = texture;
   fenetres_enfants_creees = creees;
   fenetres_du_shell.cadre = cadre_avant;
+}
+
+// The bars, their drop-downs, the width strip and the cupboard make their
+// fonts for one paint or one hover and delete them: repainted and hovered
+// over and over through their window messages, the count of live GDI
+// objects stays where the first round left it.
+TEST_F(BarrePopupFenetre, RepaintsAndHoversKeepTheGdiObjectCountLevel) {
+  dessin()->list_calque->Add(new TCalque("Deux"));
+  Tforme_dessin* a = carre(0, 0, 1440);
+  calque()->vide_selection();
+  calque()->addindex(calque()->IndexOf(a));  // one selected: the width under the thickness cell
+  TUS_Popup* ligne = barre(plutot_ligne, 1500);
+  TUS_Popup* textures = barre(plutot_texture, 900);
+  TUS_Popup* tuiles = barre(plutot_popup, 900);
+  tuiles->sa_collection_d_entrer.Add(new TCom_identifiant_libelle(220, 0, "Tout sélectionner ", 0));
+  auto* bande = new twfermeture(cadre_);  // freed with its window
+  MoveWindow(bande->hwindow, 0, 30, 400, 21, TRUE);
+  ShowWindow(bande->hwindow, SW_SHOW);
+  Creer_l_armoire(cadre_);
+  ASSERT_NE(warmoire_icon, nullptr);
+  MoveWindow(warmoire_icon->hwindow, 0, 60, 110, 80, TRUE);
+  ShowWindow(warmoire_icon->hwindow, SW_SHOW);
+  UpdateWindow(ligne->hwindow);
+  platform::run_until_idle();
+  // The line bar's drop-downs: layers, indexed colours, stroke widths.
+  SendMessageA(ligne->hwindow, WM_LBUTTONDOWN, 0, point(ligne->arect_list_calque.left + 5, 8));
+  SendMessageA(ligne->hwindow, WM_USER + 185, 0, 0);
+  SendMessageA(ligne->hwindow, WM_USER + 41, 0, 0);
+  ASSERT_NE(ligne->Layer_Popup, nullptr);
+  ASSERT_NE(ligne->Color_Popup, nullptr);
+  ASSERT_NE(ligne->Line_stroke_width, nullptr);
+  ASSERT_NE(ligne->Show_Size_doted, nullptr);
+  ASSERT_TRUE(montre(ligne->arect_Stroke_filet));
+  const HWND calques = ligne->Layer_Popup->hwindow;
+  const HWND peintes[] = {ligne->hwindow, textures->hwindow, tuiles->hwindow, bande->hwindow,
+                          warmoire_icon->hwindow, calques, ligne->Color_Popup->hwindow,
+                          ligne->Line_stroke_width->hwindow, ligne->Show_Size_doted->hwindow};
+  const TRect filet = ligne->arect_Stroke_filet;
+  auto un_tour = [&] {
+    for (HWND h : peintes) {
+      InvalidateRect(h, nullptr, FALSE);
+      UpdateWindow(h);
+    }
+    // Hovers that write straight on the bar: the thickness cell, the layer
+    // list, the stroke widths.
+    SendMessageA(ligne->hwindow, WM_MOUSEMOVE, 0, point(filet.left + 20, 10));
+    SendMessageA(calques, WM_MOUSEMOVE, 0, point(36, 30));
+    SendMessageA(ligne->Line_stroke_width->hwindow, WM_MOUSEMOVE, 0, point(20, 10));
+    // The layer's eye, then the flash of a tile that was clicked.
+    TRect c{0, 0, 0, 0};
+    GetClientRect(calques, &c);
+    SendMessageA(calques, WM_LBUTTONDOWN, 0, point(c.right - 10, 30));
+    const TRect t = tuiles->sa_collection_d_entrer.at(0)->aposition;
+    SendMessageA(tuiles->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, point(t.left + 2, 5));
+    for (int i = 0; i < 12 && tuiles->timer_evenement_in_run; ++i) {
+      platform::advance_clock(40);
+      platform::run_until_idle();
+    }
+    // The frame lays the bars out by the tiles bar's font at each resize.
+    US_Popup_menu = tuiles;
+    Disposer_les_barres_popup(0, 0, 900);
+    US_Popup_menu = nullptr;
+    services_du_menu_popup.decalage_de_la_premiere_barre = nullptr;
+    platform::run_until_idle();
+  };
+  un_tour();
+  ASSERT_FALSE(tuiles->timer_evenement_in_run);
+  const std::size_t avant = platform::live_gdi_objects();
+  for (int i = 0; i < 20; ++i) un_tour();
+  EXPECT_EQ(platform::live_gdi_objects(), avant);
 }
