@@ -94,7 +94,9 @@ void TCalque::Scribus_out(TStream_scribus* s, std::int32_t& compteur, std::int32
     }
     ++compteur;
     if (i % 100 == 99) {
-      Show_horloge_curseur(std::int32_t(std::int64_t(i) * 100 / pred_count()));
+      const std::int32_t pourcent = std::int32_t(std::int64_t(i) * 100 / pred_count());
+      Show_horloge_curseur(pourcent);
+      Affiche_une_ligne_de_progression(pourcent, false, 0, i, pred_count());
       Unit_status::Show_temps_d_evolution("Scribus " + s->FileName(), debut, count(), i);
     }
   }

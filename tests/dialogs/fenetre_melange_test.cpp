@@ -16,6 +16,7 @@
 #include "framework/color_button.h"  // palette_couleurs
 #include "model/tforme_color.h"  // couleur_pinceau_courante
 #include "platform/system/paths.h"
+#include "platform/win/test_api.h"  // live_gdi_objects
 #include "dialogues_attributs_fixture.h"
 
 namespace {
@@ -105,6 +106,21 @@ TEST_F(FenetreMelange, ClicksRoundHalvesToTheEvenCell) {
   EXPECT_EQ(couleur_pinceau_courante, palette()[2][2]);
   brosse_courante.lbColor = fond;
   couleur_pinceau_courante = plume;
+  DestroyWindow(w->hwindow);
+}
+
+// Repainted over and over, the window leaves no font or other GDI object
+// behind: the count of live objects stays where the first paint left it.
+TEST_F(FenetreMelange, RepaintsKeepTheGdiObjectCountLevel) {
+  auto* w = new TBlend_Popup(fenetre_, palette());  // freed with its window
+  auto peindre = [w] {
+    InvalidateRect(w->hwindow, nullptr, FALSE);
+    UpdateWindow(w->hwindow);
+  };
+  peindre();
+  const std::size_t avant = platform::live_gdi_objects();
+  for (int i = 0; i < 20; ++i) peindre();
+  EXPECT_EQ(platform::live_gdi_objects(), avant);
   DestroyWindow(w->hwindow);
 }
 

@@ -97,6 +97,25 @@ TEST_F(Statistiques, DossierVideEtFichierEtranger) {
   DestroyWindow(w2->hwindow);
 }
 
+// Opened and repainted over and over, the table leaves no font or other
+// GDI object behind.
+TEST_F(Statistiques, OuvertureEtRepeintesSansObjetGdiPerdu) {
+  jour("2024_03_07.txt", 1);
+  auto ouvrir_et_peindre = [] {
+    auto* w = new Tvisualisation_Window(nullptr);
+    for (int i = 0; i < 10; ++i) {
+      InvalidateRect(w->hwindow, nullptr, FALSE);
+      UpdateWindow(w->hwindow);
+    }
+    DestroyWindow(w->hwindow);
+    platform::run_until_idle();
+  };
+  ouvrir_et_peindre();
+  const std::size_t avant = platform::live_gdi_objects();
+  for (int i = 0; i < 5; ++i) ouvrir_et_peindre();
+  EXPECT_EQ(platform::live_gdi_objects(), avant);
+}
+
 TEST_F(Statistiques, GrandsNombresCopiesSansSeparateurEtCouleursAlternees) {
   {
     std::ofstream f(platform::to_linux_path(obtenir_le_dossier_des_traces_logiques() + "\\2024_06_01.txt"));

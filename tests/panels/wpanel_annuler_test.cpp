@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -156,6 +157,23 @@ TEST_F(Historique, EachStepShowsItsCopysDuration) {
     dessin()->Annul_Action_avec_une_chaine("pas", TK_Pas_d_indication_du_temps);
     EXPECT_EQ(platform::window_pixel(etat_->hwindow, 180, 20) == COLORREF(0x80FFFF), montre);
   }
+}
+
+// The duration written over the panel at each step leaves no font behind:
+// steps taken with the panel shown add no more GDI objects than those
+// taken with it hidden.
+TEST_F(Historique, StepsShownOnThePanelKeepTheGdiObjectCountLevel) {
+  auto pas = [this](bool montre) {
+    fenetre->panel_barre_redo_undo = montre ? -1 : 0;
+    const auto avant = std::int64_t(platform::live_gdi_objects());
+    for (int k = 0; k < 20; ++k) {
+      carre(9000, 0, 1440);
+      dessin()->Annul_Action_avec_une_chaine("pas", TK_Pas_d_indication_du_temps);
+    }
+    return std::int64_t(platform::live_gdi_objects()) - avant;
+  };
+  const std::int64_t cache = pas(false);
+  EXPECT_EQ(pas(true), cache);
 }
 
 TEST_F(Historique, TheSwitchStopsTheRecording) {

@@ -394,15 +394,11 @@ TEST_F(ExportVecteurs, ThePreviewsPdfIsOpenedByItsRealPath) {
   EXPECT_EQ(ouverts, std::vector<std::string>{pdf});
 }
 
-// The export routes a user starts, each with a full disk (a file-size
-// limit below the file, whose signal the program ignores) and a target that
-// cannot be replaced (a folder of its name): a box names the file and the
-// system's reason, a previous file stays as it was and nothing is left
-// beside it.
-// The VRML (61) and POV-Ray (127) commands move the progress line over the
-// colour window, not the status line: VRML every 11 elements up to the
-// whole drawing, POV-Ray from the last element down, only past 3334
-// elements, every 66.
+// The VRML (61), POV-Ray (127) and Scribus (141) commands move the
+// progress line over the colour window, not a percentage on the status
+// line: VRML every 11 elements up to the whole drawing, POV-Ray from the
+// last element down, only past 3334 elements, every 66, Scribus every 100
+// elements of the layer.
 LRESULT fenetre_des_couleurs(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProcA(h, m, w, l); }
 
 TEST_F(ExportVecteurs, TheVrmlAndPovCommandsMoveTheProgressLine) {
@@ -418,10 +414,12 @@ TEST_F(ExportVecteurs, TheVrmlAndPovCommandsMoveTheProgressLine) {
   const LongBool preference = trec_pref.bool_check_afficher_la_progression;
   trec_pref.bool_check_afficher_la_progression = -1;
   // A viewer for ".wrl" is known: the command asks for none.
-  HKEY h = nullptr;
-  ASSERT_EQ(RegCreateKeyExA(HKEY_CLASSES_ROOT, ".wrl", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &h, nullptr),
-            ERROR_SUCCESS);
-  RegCloseKey(h);
+  for (const char* classe : {".wrl", ".sla"}) {
+    HKEY h = nullptr;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CLASSES_ROOT, classe, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &h, nullptr),
+              ERROR_SUCCESS);
+    RegCloseKey(h);
+  }
   TCalque* c = fenetre->wmsg.col_dessin->calque(0);
   auto jusqu_a = [c](std::int32_t n) {
     while (c->count() < n) c->metalist::insert(document::carre(100 + c->count() % 50 * 200, 100, 150, RGB(0, 0, 255)));
@@ -454,6 +452,12 @@ TEST_F(ExportVecteurs, TheVrmlAndPovCommandsMoveTheProgressLine) {
          platform::script_answer(platform::ScriptedAnswer::file(l("b.pov")));
          commande(127);
        }},
+      // Every 100th element of the layer: 3299 * 100 / 3334 last.
+      {"Scribus", 3335, 98,
+       [this] {
+         platform::script_answer(platform::ScriptedAnswer::file(l("d.sla")));
+         commande(141);
+       }},
   };
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.quoi);
@@ -468,12 +472,19 @@ TEST_F(ExportVecteurs, TheVrmlAndPovCommandsMoveTheProgressLine) {
   }
   EXPECT_TRUE(std::filesystem::exists(l("d.wrl")));
   EXPECT_TRUE(std::filesystem::exists(l("b.pov")));
+  EXPECT_TRUE(std::filesystem::exists(l("d.sla")));
   RegDeleteKeyA(HKEY_CLASSES_ROOT, ".wrl");
+  RegDeleteKeyA(HKEY_CLASSES_ROOT, ".sla");
   trec_pref.bool_check_afficher_la_progression = preference;
   progress_services.colour_window = avant;
   DestroyWindow(g_couleurs);
 }
 
+// The export routes a user starts, each with a full disk (a file-size
+// limit below the file, whose signal the program ignores) and a target that
+// cannot be replaced (a folder of its name): a box names the file and the
+// system's reason, a previous file stays as it was and nothing is left
+// beside it.
 TEST_F(ExportVecteurs, AFailedExportNamesTheFileAndKeepsThePreviousOne) {
   // Enough lines that every file passes the limit below.
   for (int i = 0; i < 4000; ++i)
