@@ -541,9 +541,9 @@ void twpanel_lumiere_et_ombre::Lecture_de_l_angle(HDC dc, std::int32_t w, std::i
   ecrire(dc, 150, 410, "Radian=" + fixe(angulary, 4), texte);
   auto ligne = [&](const char* nom, long double v, std::int32_t y) {
     std::string t = std::string(nom) + std::to_string(d) + "\xC2\xB0)=" + fixe(v, 4);
-    // Decimal separator of the system: a comma here.
+    // The system's decimal separator; the decimals after a comma are green.
     const std::size_t p = t.rfind('.');
-    if (p != std::string::npos) t[p] = ',';
+    if (p != std::string::npos) t[p] = sDecimal[0];
     ecrire(dc, 150, y, t, interface_sombre ? kBlanc : kBleu);
     redessiner(dc, 150, y, t, "\xC2\xB0", kRouge);
     const std::size_t v1 = t.find(',');
