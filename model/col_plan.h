@@ -270,7 +270,9 @@ class tcol_plan : public Tcol_dessin {
   // The selection of the active layer, for the clipboard.
   void outsel_ascii_ato(TStream* flux, bool& erreur, HWND fenetre);
   // The same into a file (replacing it only when the writing succeeded).
-  bool outsel_ascii_ato_file(const std::string& fichier, bool& erreur, HWND fenetre);
+  // False when the selection could not be written; `cause` (when given)
+  // then holds why.
+  bool outsel_ascii_ato_file(const std::string& fichier, bool& erreur, HWND fenetre, std::string* cause = nullptr);
   // Header, "*For the Clipboard" and the element blocks of every layer,
   // without layer lines; false when an element writer failed.
   bool out_all_layer_ascii_ato_file(const std::string& fichier, HWND fenetre);

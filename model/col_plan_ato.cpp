@@ -595,10 +595,14 @@ bool Enregistrer_dans_un_fichier(tcol_plan& plan, const std::string& fichier, co
   return Ecrire_atomiquement(contenu, fichier, cause);
 }
 
-bool tcol_plan::outsel_ascii_ato_file(const std::string& fichier, bool& erreur, HWND fenetre) {
+bool tcol_plan::outsel_ascii_ato_file(const std::string& fichier, bool& erreur, HWND fenetre, std::string* cause) {
   TMemoryStream contenu;
   outsel_ascii_ato(&contenu, erreur, fenetre);
-  return !erreur && Ecrire_atomiquement(contenu, fichier);
+  if (erreur) {
+    if (cause != nullptr) *cause = "un élément du dessin n'a pas pu être écrit";
+    return false;
+  }
+  return Ecrire_atomiquement(contenu, fichier, cause);
 }
 
 bool tcol_plan::out_all_layer_ascii_ato_file(const std::string& fichier, HWND fenetre) {

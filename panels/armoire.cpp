@@ -4,6 +4,7 @@
 #include "panels/armoire.h"
 
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -44,6 +45,62 @@ std::int32_t y_de(const TMessage& m) { return std::int16_t((m.LParam >> 16) & 0x
 
 void indice(std::int32_t id) {
   if (HWND s = Unit_status::Fenetre()) PostMessageA(s, WM_USER + 29, WPARAM(id), 0);
+}
+
+// The cupboard's two pictures, painted here. "ARMOIRE" (80 x 80): a wooden
+// cupboard, of which the window shows the left edge beside the drawers; 9744
+// (8 x 8): the close glyph, a black cross on a grey square.
+HBITMAP peindre(std::int32_t l, std::int32_t h, const std::function<void(HDC)>& dessin) {
+  HDC ecran = GetDC(nullptr);
+  HDC m = CreateCompatibleDC(ecran);
+  HBITMAP b = CreateCompatibleBitmap(ecran, l, h);
+  ReleaseDC(nullptr, ecran);
+  HGDIOBJ a = SelectObject(m, b);
+  dessin(m);
+  SelectObject(m, a);
+  DeleteDC(m);
+  return b;
+}
+
+void trait(HDC dc, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+  MoveToEx(dc, x1, y1, nullptr);
+  LineTo(dc, x2, y2);
+}
+
+HBITMAP peindre_l_armoire() {
+  return peindre(80, 80, [](HDC dc) {
+    HBRUSH bois = CreateSolidBrush(RGB(160, 98, 44));
+    HPEN cadre = CreatePen(PS_SOLID, 1, RGB(92, 52, 18));
+    HGDIOBJ ab = SelectObject(dc, bois), ap = SelectObject(dc, cadre);
+    Rectangle(dc, 0, 0, 80, 80);
+    // One line under each drawer, as the window lays them out.
+    for (std::int32_t i = 0; i < 5; ++i) trait(dc, 0, 16 * i + 14, 80, 16 * i + 14);
+    SelectObject(dc, ab);
+    SelectObject(dc, ap);
+    DeleteObject(bois);
+    DeleteObject(cadre);
+  });
+}
+
+HBITMAP peindre_la_fermeture() {
+  return peindre(8, 8, [](HDC dc) {
+    HBRUSH gris = CreateSolidBrush(RGB(192, 192, 192));
+    HGDIOBJ ab = SelectObject(dc, gris), ap = SelectObject(dc, GetStockObject(BLACK_PEN));
+    Rectangle(dc, 0, 0, 8, 8);
+    trait(dc, 2, 2, 6, 6);
+    trait(dc, 5, 2, 1, 6);
+    SelectObject(dc, ab);
+    SelectObject(dc, ap);
+    DeleteObject(gris);
+  });
+}
+
+void enregistrer_les_images() {
+  static bool fait = false;
+  if (fait) return;
+  fait = true;
+  platform::register_bitmap_painter("ARMOIRE", peindre_l_armoire);
+  platform::register_bitmap_painter("#9744", peindre_la_fermeture);
 }
 
 }  // namespace
@@ -130,6 +187,7 @@ bool Sortir_le_tiroir(const std::string& fichier, TCalque* calque, TPoint centre
 
 twarmoire_icon::twarmoire_icon(TWinbase* owner) : Twindow(owner) {
   create("WinCorvaarmoireIcon", 0, 0, 110, 80, false, false, nullptr, 0);
+  enregistrer_les_images();
   bm_armoire = LoadBitmapA(nullptr, "ARMOIRE");
   bm_close_the_window = LoadBitmapA(nullptr, MAKEINTRESOURCEA(9744));
   for (std::int32_t i = 0; i < 5; ++i) {

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "foundation/hls_rvb.h"        // Get_HLS_RGB
+#include "foundation/pascal_math.h"    // rnd: the design's round, halves to even
 #include "foundation/u_file_select.h"  // Affiche_le_dialogue_des_couleur_window
 #include "foundation/wutil_fonts.h"    // Get_MakeDefaultFont
 #include "framework/fenetres_du_shell.h"  // Fenetre_cadre
@@ -39,7 +40,7 @@ constexpr DWORD kStyle = 0x80880000;  // WS_POPUP | WS_BORDER | WS_SYSMENU
 COLORREF couleur_courante() { return Palette_des_couleurs != nullptr ? Palette_des_couleurs->une_couleur : RGB(255, 255, 255); }
 COLORREF complement(COLORREF c) { return c ^ 0xFFFFFF; }
 std::int32_t distance(TPoint a, TPoint b) {
-  return static_cast<std::int32_t>(std::lround(std::hypot(double(b.x - a.x), double(b.y - a.y))));
+  return rnd(std::hypot(double(b.x - a.x), double(b.y - a.y)));
 }
 
 RECT client_de(HWND w) {
@@ -81,7 +82,7 @@ void figure(HDC dc, std::uint8_t outil, TPoint o, TPoint e, std::int32_t creux) 
       for (int k = 0; k < 6; ++k) {
         const double t = k * 2 * M_PI / 6;
         const std::int32_t rk = k % 2 == 0 ? r : r / creux;
-        p[k] = POINT{o.x + std::int32_t(std::lround(rk * std::cos(t))), o.y + std::int32_t(std::lround(rk * std::sin(t)))};
+        p[k] = POINT{o.x + rnd(rk * std::cos(t)), o.y + rnd(rk * std::sin(t))};
       }
       Polygon(dc, p, 6);
       break;
@@ -159,8 +160,8 @@ std::uint8_t Outil_de_la_colonne(std::int32_t y) {
 TPoint Point_a_5_degres(TPoint o, TPoint p) {
   const double d = std::hypot(double(p.x - o.x), double(p.y - o.y));
   const double a = std::atan2(double(o.y - p.y), double(p.x - o.x)) * 180 / M_PI;
-  const double r = std::round(a / 5) * 5 * M_PI / 180;
-  return TPoint{std::int32_t(std::lround(o.x + d * std::cos(r))), std::int32_t(std::lround(o.y - d * std::sin(r)))};
+  const double r = rnd(a / 5) * 5 * M_PI / 180;
+  return TPoint{rnd(o.x + d * std::cos(r)), rnd(o.y - d * std::sin(r))};
 }
 
 COLORREF Couleur_de_la_bande(std::int32_t x, std::int32_t y, std::int32_t l, std::int32_t h, bool pastel) {

@@ -214,9 +214,10 @@ void twpanel_graduate::Setupwindow() {
 }
 
 std::int32_t twpanel_graduate::Func_determiner_la_position_reel(std::int32_t y) const {
+  // At 100 % the content has moved up by all of it below the first preset
+  // row, so that every row passes through the drawn band.
   const std::int32_t L = position_la_plus_basse_des_vignettes;
-  const RECT rc = Rectangle_client(hwindow);
-  return y + B - position_de_l_ascenseur * (L - rc.bottom - 280) / 100;
+  return y + B - position_de_l_ascenseur * (L - B - 280) / 100;
 }
 
 void twpanel_graduate::mettre_en_page(HDC dc, std::int32_t W) {

@@ -456,7 +456,7 @@ bool twpanel_lumiere_et_ombre::Cache_Paint(HDC dc) {
     std::string t = Real_to_pchar_format(double(angulary * 360 / (2 * std::numbers::pi_v<long double>)), b, 3, 2);
     t += " \xC2\xB0";
     ecrire(dc, 10, 10, t, interface_sombre ? RGB(255, 255, 0) : kNoir);
-    redessiner(dc, 10, 10, t, "\xC2\xB0", kRouge);
+    text_out_find(dc, 10, 10, t, "\xC2\xB0", kRouge);
     const std::string pi = texte_pi(Degres_de_la_direction(angulary));
     if (!pi.empty()) ecrire(dc, w - Mesure_du_texte(dc, pi).cx - 10, 10, pi, interface_sombre ? RGB(255, 255, 0) : kNoir);
     SelectObject(dc, a);
@@ -541,9 +541,9 @@ void twpanel_lumiere_et_ombre::Lecture_de_l_angle(HDC dc, std::int32_t w, std::i
   ecrire(dc, 150, 410, "Radian=" + fixe(angulary, 4), texte);
   auto ligne = [&](const char* nom, long double v, std::int32_t y) {
     std::string t = std::string(nom) + std::to_string(d) + "\xC2\xB0)=" + fixe(v, 4);
-    // Decimal separator of the system: a comma here.
+    // The system's decimal separator; the decimals after a comma are green.
     const std::size_t p = t.rfind('.');
-    if (p != std::string::npos) t[p] = ',';
+    if (p != std::string::npos) t[p] = sDecimal[0];
     ecrire(dc, 150, y, t, interface_sombre ? kBlanc : kBleu);
     redessiner(dc, 150, y, t, "\xC2\xB0", kRouge);
     const std::size_t v1 = t.find(',');
@@ -576,7 +576,7 @@ void twpanel_lumiere_et_ombre::Chronometre(HDC dc, std::int32_t H) {
   HFONT f = Get_Make_Arial_Narrow(32);
   HGDIOBJ a = SelectObject(dc, f);
   ecrire(dc, 12, 270, t, interface_sombre ? RGB(200, 200, 255) : RGB(32, 32, 255));
-  redessiner(dc, 12, 270, t, ":", interface_sombre ? RGB(0, 255, 0) : RGB(0, 128, 0));
+  text_out_find(dc, 12, 270, t, ":", RGB(0, 255, 0));  // dark green outside the dark interface
   SelectObject(dc, a);
   DeleteObject(f);
   if (bool_horloge == 0) return;

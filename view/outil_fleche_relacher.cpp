@@ -192,8 +192,15 @@ void Toutil_fleche::total_moveup(Tfleche_relacher& r) {
     GetClassNameA(window_pt, classe, sizeof classe);
     if (std::string(classe) == "WinCorvaarmoireIcon") {
       const std::string fichier = Tiroir_sous_le_pointeur != nullptr ? Tiroir_sous_le_pointeur(window_pt) : "";
+      if (fichier.empty()) return;
       bool erreur = false;
-      if (!fichier.empty()) d->outsel_ascii_ato_file(fichier, erreur, ev.receiver);
+      std::string cause;
+      if (!d->outsel_ascii_ato_file(fichier, erreur, ev.receiver, &cause)) {
+        // The drawer did not take the selection: it stays in the drawing,
+        // even when Ctrl asked to move it there.
+        Afficher_un_echec(Message_d_ecriture_echouee(fichier, cause));
+        return;
+      }
       if (ctrl && ev.receiver != nullptr) PostMessageA(ev.receiver, WM_COMMAND, 229, 0);
       return;
     }

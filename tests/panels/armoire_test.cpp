@@ -188,6 +188,26 @@ TEST_F(ArmoireFenetre, TakingADrawerOutIsOneUndoStepAndMarksTheDrawing) {
   platform::run_until_idle();
 }
 
+// The cupboard as painted: its close glyph in the top-left corner (a dark
+// cross on grey, where a press closes it) and the cupboard's wood in the
+// strip left of the drawers.
+TEST_F(ArmoireFenetre, TheCloseGlyphAndTheCupboardEdgeArePainted) {
+  Creer_l_armoire(cadre_);
+  ASSERT_NE(warmoire_icon, nullptr);
+  MoveWindow(warmoire_icon->hwindow, 0, 0, 110, 80, TRUE);
+  ShowWindow(warmoire_icon->hwindow, SW_SHOW);
+  InvalidateRect(warmoire_icon->hwindow, nullptr, FALSE);
+  UpdateWindow(warmoire_icon->hwindow);
+  HDC dc = GetDC(warmoire_icon->hwindow);
+  const COLORREF croix = GetPixel(dc, 4, 4), fond = GetPixel(dc, 6, 2), bois = GetPixel(dc, 2, 40);
+  ReleaseDC(warmoire_icon->hwindow, dc);
+  EXPECT_EQ(croix, RGB(0, 0, 0)) << "the cross of the close glyph";
+  EXPECT_EQ(fond, RGB(192, 192, 192)) << "the glyph's square, over the white of the drawers' side";
+  EXPECT_EQ(bois, RGB(160, 98, 44)) << "the cupboard's wood beside the drawers";
+  DestroyWindow(warmoire_icon->hwindow);
+  platform::run_until_idle();
+}
+
 // ---- the texture library --------------------------------------------------------------
 
 void image(const std::string& fichier, COLORREF c, int w = 130, int h = 30) {

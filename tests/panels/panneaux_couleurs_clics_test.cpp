@@ -850,6 +850,38 @@ TEST_F(PanneauxDeCouleur, TheAngleDialTakesTheCurrentTransparency) {
   trec_pref = preferences;
 }
 
+// A library longer than the panel: the down button scrolls far enough to
+// bring its last entry into the rows the panel draws (below the colour
+// field, above the panel's bottom).
+TEST_F(PanneauxDeCouleur, TheGradientLibraryScrollsItsLastEntryIntoView) {
+  metalist* garde = liste_images_gradians;
+  liste_images_gradians = new metalist;
+  const std::int32_t n = 20;
+  for (std::int32_t i = 0; i < n; ++i) liste_images_gradians->insert(new Tindex_image_gradian(i, nullptr));
+  auto* p = new twpanel_graduate(cadre_, "Graduate");  // freed with its window
+  MoveWindow(p->hwindow, 600, 0, 200, 700, TRUE);
+  ShowWindow(p->hwindow, SW_SHOW);
+  UpdateWindow(p->hwindow);
+  RECT rc{0, 0, 0, 0};
+  GetClientRect(p->hwindow, &rc);
+  ASSERT_TRUE(p->visibility_of_scroller);
+  const RECT bas = p->bulle_du_bas;
+  const LPARAM l = MAKELPARAM((bas.left + bas.right) / 2, (bas.top + bas.bottom) / 2);
+  bool vue = false;
+  for (std::int32_t k = 0; k <= 5; ++k) {
+    const std::int32_t Y = p->Func_determiner_la_position_reel(480 + 20 * (n - 1));
+    vue = vue || (Y > p->B + 260 && Y + 20 < rc.bottom);
+    SendMessageA(p->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, l);
+    SendMessageA(p->hwindow, WM_LBUTTONUP, 0, l);
+    UpdateWindow(p->hwindow);
+  }
+  EXPECT_EQ(p->position_de_l_ascenseur, 100);
+  EXPECT_TRUE(vue) << "the last entry never came into view";
+  DestroyWindow(p->hwindow);
+  delete liste_images_gradians;
+  liste_images_gradians = garde;
+}
+
 std::string arrets(const T_Col_point_couleur& l) {
   std::string s;
   for (std::int32_t i = 0; i < l.Count(); ++i)

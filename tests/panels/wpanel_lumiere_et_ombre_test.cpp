@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <numbers>  // std::numbers::pi
 
+#include "foundation/wutil.h"       // sDecimal
+#include "foundation/wutil_draw.h"  // figures_en_couleur
 #include "model/tforme_dessin.h"
 #include "model/positionnement_fwd.h"
 #include "panels/wpanel_lumiere_et_ombre.h"
@@ -148,6 +151,60 @@ TEST_F(PanneauLumiere, TheClocksChronometerShowsInThePositioningWindow) {
   positionnement_chaine = avant;
   panneau_->bool_horloge = 0;
   panneau_->bool_chronometre = false;
+}
+
+// The angle's "°" is re-drawn in red like the program's other coloured
+// figures, and stays in the text's colour once coloured figures are off.
+TEST_F(PanneauLumiere, TheAnglesDegreeSignFollowsTheColouredFiguresSwitch) {
+  auto rouges = [this] {
+    InvalidateRect(panneau_->hwindow, nullptr, FALSE);
+    UpdateWindow(panneau_->hwindow);
+    HDC dc = GetDC(panneau_->hwindow);
+    std::int32_t n = 0;
+    // The angle's text at (10, 10), left of the dial's marks.
+    for (std::int32_t y = 8; y < 40; ++y)
+      for (std::int32_t x = 10; x < 100; ++x) {
+        const COLORREF c = GetPixel(dc, x, y);
+        if (GetRValue(c) > 200 && GetGValue(c) < 60 && GetBValue(c) < 60) ++n;
+      }
+    ReleaseDC(panneau_->hwindow, dc);
+    return n;
+  };
+  const bool avant = figures_en_couleur;
+  figures_en_couleur = true;
+  EXPECT_GT(rouges(), 0);
+  figures_en_couleur = false;
+  EXPECT_EQ(rouges(), 0);
+  figures_en_couleur = avant;
+}
+
+// The cosine, sine and tangent lines take the system's decimal separator:
+// after a comma their decimals are green, after a point they are not.
+TEST_F(PanneauLumiere, TheTrigonometricLinesTakeTheSystemsDecimalSeparator) {
+  MoveWindow(panneau_->hwindow, 0, 0, 300, 800, TRUE);
+  panneau_->bool_degre = -1;  // the read-out of the degree animation, timer stopped
+  panneau_->angulary = 0.5;
+  auto verts = [this] {
+    InvalidateRect(panneau_->hwindow, nullptr, FALSE);
+    UpdateWindow(panneau_->hwindow);
+    HDC dc = GetDC(panneau_->hwindow);
+    std::int32_t n = 0;
+    for (std::int32_t y = 430; y < 488; ++y)
+      for (std::int32_t x = 150; x < 300; ++x) {
+        const COLORREF c = GetPixel(dc, x, y);
+        if (GetGValue(c) > 200 && GetRValue(c) < 60 && GetBValue(c) < 60) ++n;
+      }
+    ReleaseDC(panneau_->hwindow, dc);
+    return n;
+  };
+  char garde[sizeof sDecimal];
+  std::memcpy(garde, sDecimal, sizeof sDecimal);
+  std::strcpy(sDecimal, ",");
+  EXPECT_GT(verts(), 0);
+  std::strcpy(sDecimal, ".");
+  EXPECT_EQ(verts(), 0);
+  std::memcpy(sDecimal, garde, sizeof sDecimal);
+  panneau_->bool_degre = 0;
 }
 
 TEST_F(PanneauLumiere, SwitchSquaresToggleTheEffectWithAnUndoStep) {

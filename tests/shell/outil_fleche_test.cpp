@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/echec_signale.h"  // Installer_l_affichage_des_echecs
 #include "foundation/symboles_des_poignees.h"
 #include "model/font_ob2.h"  // ligneNode
 #include "model/noeuds_chemin.h"  // TestNode
@@ -25,6 +26,7 @@
 #include "view/outil_fleche_etat.h"
 #include "view/outil_fleche_services.h"  // Tiroir_sous_le_pointeur
 #include "view/outils_fixture.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -156,6 +158,44 @@ TEST_F(OutilFleche, DraggingOverTheCupboardMarksItsDrawerAtEachStep) {
   EXPECT_EQ(vue, armoire->hwindow);
   EXPECT_EQ(element(0)->rect.left, place.left);
   EXPECT_EQ(element(0)->rect.top, place.top);
+  DestroyWindow(armoire->hwindow);
+}
+
+// A selection moved (Ctrl) into a drawer the disk refuses: the failure is
+// said with the drawer's file, and the elements stay in the drawing, the
+// delete that would have followed the copy not asked for.
+TEST_F(OutilFleche, AMoveIntoADrawerThatCannotBeWrittenKeepsTheSelection) {
+  deux_carres();
+  class Armoire : public Twindow {
+   public:
+    explicit Armoire(POINT ecran) : Twindow(nullptr) {
+      create("armoire", ecran.x, ecran.y, 60, 60, false, true, nullptr, -1);
+    }
+    std::string GetClassName() override { return "WinCorvaarmoireIcon"; }
+    DWORD Getstyle() override { return WS_POPUP | WS_VISIBLE; }
+  };
+  POINT ecran{470, 120};
+  ClientToScreen(hwnd(), &ecran);
+  auto* armoire = new Armoire(ecran);
+  ASSERT_NE(armoire->hwindow, nullptr);
+  test_support::TempFolder dossier{"tiroir-refuse"};
+  static std::string tiroir;
+  tiroir = dossier.path() + "/absent/Cupboard_1.ato";  // a folder that does not exist
+  auto* avant = Tiroir_sous_le_pointeur;
+  Tiroir_sous_le_pointeur = [](HWND) { return tiroir; };
+  static std::string dit;
+  dit.clear();
+  Installer_l_affichage_des_echecs([](const std::string& texte) { dit += texte; });
+  geste({150, 150}, {{300, 150}, {500, 150}, {505, 152}}, kCtrl);
+  Installer_l_affichage_des_echecs(nullptr);
+  Tiroir_sous_le_pointeur = avant;
+  EXPECT_NE(dit.find(tiroir), std::string::npos) << dit;
+  bool suppression = false;
+  MSG m{};
+  while (PeekMessageA(&m, hwnd(), WM_COMMAND, WM_COMMAND, PM_REMOVE))
+    suppression = suppression || LOWORD(m.wParam) == 229;
+  EXPECT_FALSE(suppression) << "nothing went into the drawer: nothing is to be deleted";
+  EXPECT_EQ(calque()->count(), 2);
   DestroyWindow(armoire->hwindow);
 }
 
