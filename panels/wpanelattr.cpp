@@ -611,8 +611,8 @@ void twpanelattr::Appliquer_le_rapport(TMessage& msg) {
     un_slide_variable->set_slide_value(v);
     SendMessageA(hwindow, WMP_VALEUR_DU_CONTROLE, 101, LPARAM(v));
   } else if (id == 103) {
-    // The tool palette's transparency control follows (0 .. 255).
-    if (w != nullptr && w->window_outils != nullptr) w->window_outils->Attribuer_la_transparence(v * 255 / 100);
+    // The tool palette's transparency control follows, in its own scale.
+    if (w != nullptr && w->window_outils != nullptr) w->window_outils->Attribuer_la_transparence_en_pourcent(v);
     un_slide_value_transparence->set_slide_value(Transparence_affichee(v));
     appliquer(sct_transparence);
     // The open line-style window shows the new transparency: reloaded once

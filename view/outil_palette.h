@@ -222,6 +222,7 @@ class TSmallOutilWindow : public TOutilWindow {
   explicit TSmallOutilWindow(TWinbase* owner);
   ~TSmallOutilWindow() override;
   bool Est_la_petite_palette() const override { return true; }
+  void Attribuer_la_transparence_en_pourcent(std::int32_t p) override;
   TWinbase* Get_neon_button() override;
 
   TSmallAlias* SmallAlias = nullptr;

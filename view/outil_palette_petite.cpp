@@ -529,6 +529,10 @@ void TSmallOutilWindow::Attribuer_la_transparence(std::int32_t v) {
   if (SmallTransparent_slider != nullptr) SmallTransparent_slider->Positionner_une_transparence(v);
 }
 
+void TSmallOutilWindow::Attribuer_la_transparence_en_pourcent(std::int32_t p) {
+  if (SmallTransparent_slider != nullptr) SmallTransparent_slider->Positionner_une_transparence(p * 255.0 / 100.0);
+}
+
 void TSmallOutilWindow::Actu_l_indication_de_mode_Gdi_God(TEtat_Gdi_plus_alias genre) {
   Ttool_drawing::Actu_l_indication_de_mode_Gdi_God(genre);
   invalider(options_[kOptionAlias]);

@@ -262,6 +262,11 @@ class Ttool_drawing {
   // Tool 1 becomes current.
   virtual void activer_la_saisie_typographique();
   virtual void Attribuer_la_transparence(std::int32_t) {}
+  // A transparency given in percent (0 .. 100), as the attribute panel's
+  // slider gives it: the large palette's control takes (p x 255) div 100,
+  // the compact palette's slider its position 1 - p / 100, which the 0 .. 255
+  // value cut to an integer would move off by up to one 255th.
+  virtual void Attribuer_la_transparence_en_pourcent(std::int32_t p) { Attribuer_la_transparence(p * 255 / 100); }
   // The window the mouse wheel of the laser controls goes to: none here; the
   // compact palette answers its laser button.
   virtual TWinbase* Get_neon_button() { return nullptr; }

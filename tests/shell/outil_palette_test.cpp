@@ -27,6 +27,9 @@
 #include "view/outil_rotation.h"
 #include "view/outil_texte.h"
 #include "view/outil_palette.h"
+#include "panels/wpanelattr.h"  // twpanelattr, WMP_VALEUR_DU_CONTROLE
+#include "view/options_palette.h"  // TSmallTransparent_slider
+#include "view/controles_palette.h"  // TTransparent_slider
 #include "view/outil_rectangle.h"
 #include "view/outil_vue.h"
 #include "view/aides_survol.h"  // liste_des_correspondances
@@ -650,6 +653,29 @@ TEST_F(PaletteCompacte, TheBlueBorderAndTheAlternativeBorderCommands) {
   EXPECT_FALSE(bordure_alternative_de_la_grille);
   trec_pref.bord_bleu = bord_avant;
   bordure_alternative_de_la_grille = alternative_avant;
+}
+
+// The attribute panel's transparency slider (percent) puts the compact
+// palette's slider at 1 - p / 100, not at the 0 .. 255 value cut to an
+// integer; the large palette's control keeps (p x 255) div 100.
+TEST_F(PaletteCompacte, TheAttributePanelsTransparencyPlacesTheCompactSliderAtItsPercent) {
+  TSmallOutilWindow* p = ouvrir(700);
+  ASSERT_NE(p->SmallTransparent_slider, nullptr);
+  TDisque_window* avant = Disque_window;
+  Disque_window = fenetre.get();
+  auto* panneau = new twpanelattr(&cadre_, "Panelattribute");  // freed with its window
+  for (const std::int32_t pourcent : {50, 33, 99, 0, 100}) {
+    SendMessageA(panneau->hwindow, WMP_VALEUR_DU_CONTROLE, 103, LPARAM(pourcent));
+    EXPECT_NEAR(p->SmallTransparent_slider->position, 1.0 - pourcent / 100.0, 1e-9) << pourcent;
+    EXPECT_EQ(TSmallTransparent_slider::Pourcentage(p->SmallTransparent_slider->position), pourcent);
+  }
+  TOutilWindow* grande = installer<TOutilWindow>();
+  grande->Creer_la_fenetre();
+  ASSERT_NE(grande->transparent_button, nullptr);
+  SendMessageA(panneau->hwindow, WMP_VALEUR_DU_CONTROLE, 103, 33);
+  EXPECT_EQ(grande->transparent_button->position_transparent, 84);
+  DestroyWindow(panneau->hwindow);
+  Disque_window = avant;
 }
 
 TEST_F(PaletteCompacte, TheMiddleButtonDropsAStandardShapeInTheMiddleOfThePage) {
