@@ -97,7 +97,7 @@ void TCalque::Scribus_out(TStream_scribus* s, std::int32_t& compteur, std::int32
       const std::int32_t pourcent = std::int32_t(std::int64_t(i) * 100 / pred_count());
       Show_horloge_curseur(pourcent);
       Affiche_une_ligne_de_progression(pourcent, false, 0, i, pred_count());
-      Unit_status::Show_temps_d_evolution("Scribus " + s->FileName(), debut, count(), i);
+      Unit_status::Show_temps_d_evolution("Scribus " + s->save_name_of_sauvegarde, debut, count(), i);
     }
   }
 }

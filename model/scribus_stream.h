@@ -32,6 +32,8 @@ class TStream_scribus : public TFileStream {
   // Set by the element being written when the window leaves its body
   // unfilled: its closed outlines get no fill colour.
   bool sans_remplissage = false;
+  // The document's name, shown while it is written; its folder takes the
+  // pictures. The file written at first unless told otherwise.
   std::string save_name_of_sauvegarde;
   std::int32_t count_the_number_of_image_save = 1;
 

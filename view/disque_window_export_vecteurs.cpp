@@ -291,6 +291,8 @@ bool TDisque_window_base::Exporter_scribus(const std::string& nom_demande) {
   verifier_ext(nom, ".sla");
   if (!Ecrire_l_export(hwindow, nom, [&](const std::string& temporaire) {
         TStream_scribus s(temporaire);
+        // Written beside the chosen file: its progress names the chosen one.
+        s.save_name_of_sauvegarde = nom;
         if (wmsg.col_dessin != nullptr)
           wmsg.col_dessin->Scribus_out(&s, nom, T2DPOINT{page().x / 20, page().y / 20});
         s.Close();

@@ -429,6 +429,7 @@ TEST_F(ExportVecteurs, TheVrmlAndPovCommandsMoveTheProgressLine) {
     std::int32_t elements;
     std::int32_t derniere;  // the last percentage drawn (-1: none)
     std::function<void()> lancer;
+    std::string suivi = {};  // the name of every time-so-far text (empty: not looked at)
   };
   const Cas cas[] = {
       // 11 * 100 / 22, then 22 * 100 / 22.
@@ -452,12 +453,15 @@ TEST_F(ExportVecteurs, TheVrmlAndPovCommandsMoveTheProgressLine) {
          platform::script_answer(platform::ScriptedAnswer::file(l("b.pov")));
          commande(127);
        }},
-      // Every 100th element of the layer: 3299 * 100 / 3334 last.
-      {"Scribus", 3335, 98,
+      // Every 100th element of the layer: 3399 * 100 / 3399 last (its
+      // count, or a step of 11 or 66, would end below 100); the time so far
+      // names the chosen file, not the one written beside it.
+      {"Scribus", 3400, 100,
        [this] {
          platform::script_answer(platform::ScriptedAnswer::file(l("d.sla")));
          commande(141);
-       }},
+       },
+       "Scribus " + l("d.sla")},
   };
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.quoi);
@@ -469,6 +473,10 @@ TEST_F(ExportVecteurs, TheVrmlAndPovCommandsMoveTheProgressLine) {
     EXPECT_EQ(platform::scripted_answers_pending(), 0u);
     EXPECT_EQ(derniere_progression, k.derniere);
     for (const std::string& t : temoin.ligne.chaines) EXPECT_EQ(t.find(" %"), std::string::npos) << t;
+    if (!k.suivi.empty()) {
+      EXPECT_FALSE(temoin.ligne.evolutions.empty());
+      for (const auto& e : temoin.ligne.evolutions) EXPECT_EQ(e.first, k.suivi);
+    }
   }
   EXPECT_TRUE(std::filesystem::exists(l("d.wrl")));
   EXPECT_TRUE(std::filesystem::exists(l("b.pov")));
