@@ -183,6 +183,26 @@ TEST_F(PleinEcranFenetres, UneLigneDuTableauArriveAuCalque) {
     EXPECT_FALSE(IsWindowVisible(w->hwindow));
 }
 
+// A tool chosen while a shape is under way starts afresh: the next press on
+// the board is the new tool's first point, not the end of a shape begun
+// with the previous tool.
+TEST_F(PleinEcranFenetres, ChoosingAToolEndsTheShapeUnderWay) {
+  Full_Screen_Initialisation(cadre_);
+  ASSERT_NE(Window_rozo, nullptr);
+  TCalque* c = Disque_window->wmsg.col_dessin->calque_actif();
+  const std::int32_t avant = c->count();
+  SendMessageA(Window_tool->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 100));  // the line
+  SendMessageA(Window_rozo->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(50, 50));
+  SendMessageA(Window_rozo->hwindow, WM_MOUSEMOVE, 0, MAKELPARAM(120, 90));
+  SendMessageA(Window_tool->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 150));  // the rectangle
+  EXPECT_EQ(Window_tool->case_de_dessin, TCSD_rectangle);
+  SendMessageA(Window_rozo->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(150, 120));
+  EXPECT_EQ(c->count(), avant) << "the press after the change of tool finished a shape";
+  SendMessageA(Window_rozo->hwindow, WM_MOUSEMOVE, 0, MAKELPARAM(250, 200));
+  SendMessageA(Window_rozo->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(250, 200));
+  EXPECT_EQ(c->count(), avant + 1);
+}
+
 // The board's copy read back as another program would, under a virtual X
 // server: xclip gives the clipboard's PNG and ImageMagick's identify reads
 // a picture of the board's size from it.
