@@ -10,6 +10,7 @@
 #include "model/font_ob2.h"  // elementlist, TestNode, pointNode
 #include "model/tforme_dessin.h"
 #include "platform/win/win.h"  // MessageBeep, InvalidateRect
+#include "view/fenetre_des_calques.h"  // Remplir_la_fenetre_des_calques
 
 namespace {
 
@@ -108,7 +109,9 @@ void Toutil_Ciseaux::up(twmsg& ev) {
   if (d == nullptr) return;
   bool coupe = false;
   if (depla != TSur_point_ligne) {
-    d->is_selection(ev.point, false);
+    // The layer hit is the active one now (another one with the search in
+    // every layer): the open layer window's list shows it.
+    if (d->is_selection(ev.point, false)) Remplir_la_fenetre_des_calques();
     paint_sel(ev);
   } else if (Tforme_dessin* f = forme_coupable(ev)) {
     const std::int32_t i = noeud_sous(f, ev.point);

@@ -28,6 +28,7 @@
 #include "framework/wbase.h"        // FindWindow
 #include "view/disque_window_base.h"  // Invalide_seulement_le_rectangle_de_la_selection
 #include "view/woutil.h"            // fenetre_du_clavier_visible
+#include "view/fenetre_des_calques.h"  // Remplir_la_fenetre_des_calques
 
 namespace {
 constexpr WPARAM kMK_SHIFT = 0x0004;
@@ -95,7 +96,9 @@ void Toutil_text::down(twmsg& ev) {
   tcol_plan* d = ev.col_dessin;
   if (d == nullptr) return;
   const bool maj = (ev.msg.WParam & kMK_SHIFT) != 0;
-  d->is_selection(ev.point, maj);
+  // A hit makes its layer the active one (another one with the search in
+  // every layer): the open layer window's list shows it.
+  bool touche = d->is_selection(ev.point, maj);
   TForme* e = selection(ev);
   if (e == nullptr || dynamic_cast<Tforme_dessin*>(e) != nullptr) {
     auto* t = new tforme_text(ev.point.x, ev.point.y);
@@ -129,13 +132,14 @@ void Toutil_text::down(twmsg& ev) {
   } else {
     const std::int32_t dy = rnd(ev.zoom_coef * 2880);
     for (const std::int32_t decalage : {-dy, dy}) {
-      d->is_selection(TPoint{ev.point.x, ev.point.y + decalage}, maj);
+      touche = d->is_selection(TPoint{ev.point.x, ev.point.y + decalage}, maj) || touche;
       if (tforme_text* t = ligne_editable(selection(ev))) {
         montrer_le_caret(ev, t);
         break;
       }
     }
   }
+  if (touche) Remplir_la_fenetre_des_calques();
   if (ev.receiver != nullptr) SetCapture(ev.receiver);
 }
 

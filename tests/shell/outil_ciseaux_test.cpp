@@ -8,7 +8,10 @@
 #include "model/col_plan.h"
 #include "model/font_ob2.h"
 #include "model/tforme_dessin.h"
+#include "view/fenetre_des_calques.h"  // fenetre_des_calques
 #include "view/outil_ciseaux.h"
+#include "view/outil_fleche_etat.h"     // options_outil_fleche
+#include "view/outil_texte.h"
 #include "view/outils_fixture.h"
 
 namespace {
@@ -116,6 +119,37 @@ TEST_F(Ciseaux, OpeningAClosedPathAtItsLastNodeIsOneUndoStepToo) {
   EXPECT_EQ(f->Get_elements()->count(), noeuds - 1);
   EXPECT_EQ(pas_d_annulation(), avant + 1);
   EXPECT_EQ(dernier_libelle(), "Couper avec le ciseau");
+}
+
+// With the search in every layer, a pick of the scissors or of the text
+// tool on an element of another layer makes that layer active and refills
+// the open layer window's list, as the arrow's pick does.
+TEST_F(Ciseaux, APickInAnotherLayerRefillsTheLayerWindowForTheScissorsAndTheTextTool) {
+  for (const bool texte : {false, true}) {
+    SCOPED_TRACE(texte ? "text tool" : "scissors");
+    if (texte)
+      choisir<Toutil_text>();
+    else
+      choisir<Toutil_Ciseaux>(496, 817);
+    while (dessin()->compte_tout_les_plans() > 0) dessin()->list_calque->Delete(0);
+    dessin()->list_calque->Add(new TCalque("Bas"));
+    dessin()->list_calque->Add(new TCalque("Haut"));
+    dessin()->index_actif = 0;
+    Inserer_dans_le_dessin(dessin(), chemin(1500, 1500, {{1500, 0}, {1500, 1500}, {0, 1500}}, true));
+    dessin()->index_actif = 1;
+    const bool avant = options_outil_fleche.recherche_multi_calques;
+    options_outil_fleche.recherche_multi_calques = true;
+    int remplissages = 0;
+    const auto remplir = fenetre_des_calques.remplir;
+    fenetre_des_calques.remplir = [&remplissages] { ++remplissages; };
+    // (2250, 1500) twips is (150, 100) pixels: on the square's top side.
+    souris(&TDisque_window_base::WMMousemove, 150, 100);
+    geste({150, 100}, {});
+    fenetre_des_calques.remplir = remplir;
+    options_outil_fleche.recherche_multi_calques = avant;
+    EXPECT_EQ(dessin()->index_actif, 0);
+    EXPECT_GE(remplissages, 1);
+  }
 }
 
 }  // namespace
