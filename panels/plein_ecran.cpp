@@ -12,6 +12,7 @@
 #include "foundation/pascal_math.h"    // rnd: the design's round, halves to even
 #include "foundation/u_file_select.h"  // Affiche_le_dialogue_des_couleur_window
 #include "foundation/wutil_fonts.h"    // Get_MakeDefaultFont
+#include "framework/curseur_d_attente.h"  // Curseur_d_attente
 #include "framework/fenetres_du_shell.h"  // Fenetre_cadre
 #include "framework/wmain_services.h"  // MainWindow_calque_actif, MainWindow_selection_changer
 #include "model/calque.h"
@@ -169,7 +170,7 @@ COLORREF Couleur_de_la_bande(std::int32_t x, std::int32_t y, std::int32_t l, std
   return Get_HLS_RGB(double(x) * 360.0 / l, double(y) / h, pastel ? 0.5 : 1.0);
 }
 
-void Remplir_par_diffusion(std::vector<COLORREF>& pixels, std::int32_t l, std::int32_t h, std::int32_t x,
+void Dbs_FloodFill(std::vector<COLORREF>& pixels, std::int32_t l, std::int32_t h, std::int32_t x,
                            std::int32_t y, COLORREF f) {
   if (x < 0 || y < 0 || x >= l || y >= h || pixels.size() < std::size_t(l) * std::size_t(h)) return;
   const COLORREF t = pixels[std::size_t(y) * l + x];
@@ -186,6 +187,40 @@ void Remplir_par_diffusion(std::vector<COLORREF>& pixels, std::int32_t l, std::i
     if (py - 1 > 0) pile.emplace_back(px, py - 1);
     if (py + 1 < h) pile.emplace_back(px, py + 1);
   }
+}
+
+void Db_FloodFill(HDC dc, std::int32_t x, std::int32_t y, COLORREF f, COLORREF t) {
+  // A target that already has the fill colour has nothing to change.
+  if (f == t) return;
+  RECT r{0, 0, 0, 0};
+  HWND w = WindowFromDC(dc);
+  if (w != nullptr) r = client_de(w);
+  else GetClipBox(dc, &r);
+  if (r.right <= 0 || r.bottom <= 0) return;
+  HBITMAP bm = TWindow_tool::Get_handle_of_bitmap_screen(dc, r);
+  std::vector<COLORREF> v = lire(dc, bm, r.right, r.bottom);
+  // Unbounded on the board: every neighbour, row and column 0 too; a pixel
+  // outside the visible board is never the target.
+  std::vector<std::pair<std::int32_t, std::int32_t>> pile{{x, y}};
+  while (!pile.empty()) {
+    const auto [px, py] = pile.back();
+    pile.pop_back();
+    if (px < 0 || py < 0 || px >= r.right || py >= r.bottom) continue;
+    COLORREF& c = v[std::size_t(py) * r.right + px];
+    if (c != t) continue;
+    c = f;
+    pile.emplace_back(px - 1, py);
+    pile.emplace_back(px + 1, py);
+    pile.emplace_back(px, py - 1);
+    pile.emplace_back(px, py + 1);
+  }
+  ecrire(dc, bm, v, r.right, r.bottom);
+  HDC m = CreateCompatibleDC(dc);
+  HGDIOBJ a = SelectObject(m, bm);
+  BitBlt(dc, 0, 0, r.right, r.bottom, m, 0, 0, SRCCOPY);
+  SelectObject(m, a);
+  DeleteDC(m);
+  DeleteObject(bm);
 }
 
 bool Ajouter_la_forme_au_calque(TCalque* c, std::uint8_t outil, TPoint o, TPoint q, COLORREF couleur) {
@@ -337,11 +372,13 @@ void TWindow_rozo::Presser(POINT pixel, bool shift, bool ctrl) {
   const COLORREF t = GetPixel(dc, pixel.x, pixel.y);
   const COLORREF courante = couleur_courante();
   if (shift) {
+    // Filling the whole board takes a while: the wait cursor meanwhile.
+    Curseur_d_attente attente;
     const COLORREF f = courante == t ? complement(courante) : courante;
     const RECT r = client_de(hwindow);
     HBITMAP bm = TWindow_tool::Get_handle_of_bitmap_screen(dc, r);
     std::vector<COLORREF> v = lire(dc, bm, r.right, r.bottom);
-    Remplir_par_diffusion(v, r.right, r.bottom, pixel.x, pixel.y, f);
+    Dbs_FloodFill(v, r.right, r.bottom, pixel.x, pixel.y, f);
     ecrire(dc, bm, v, r.right, r.bottom);
     HDC m = CreateCompatibleDC(dc);
     HGDIOBJ a = SelectObject(m, bm);
@@ -350,34 +387,8 @@ void TWindow_rozo::Presser(POINT pixel, bool shift, bool ctrl) {
     DeleteDC(m);
     DeleteObject(bm);
   } else if (ctrl) {
-    // The same fill straight on the board; a target that already has the
-    // current colour has nothing to change.
-    if (courante != t) {
-      const RECT r = client_de(hwindow);
-      HBITMAP bm = TWindow_tool::Get_handle_of_bitmap_screen(dc, r);
-      std::vector<COLORREF> v = lire(dc, bm, r.right, r.bottom);
-      // Unbounded on the board: every neighbour, row and column 0 too.
-      std::vector<std::pair<std::int32_t, std::int32_t>> pile{{pixel.x, pixel.y}};
-      while (!pile.empty()) {
-        const auto [x, y] = pile.back();
-        pile.pop_back();
-        if (x < 0 || y < 0 || x >= r.right || y >= r.bottom) continue;
-        COLORREF& c = v[std::size_t(y) * r.right + x];
-        if (c != t) continue;
-        c = courante;
-        pile.emplace_back(x - 1, y);
-        pile.emplace_back(x + 1, y);
-        pile.emplace_back(x, y - 1);
-        pile.emplace_back(x, y + 1);
-      }
-      ecrire(dc, bm, v, r.right, r.bottom);
-      HDC m = CreateCompatibleDC(dc);
-      HGDIOBJ a = SelectObject(m, bm);
-      BitBlt(dc, 0, 0, r.right, r.bottom, m, 0, 0, SRCCOPY);
-      SelectObject(m, a);
-      DeleteDC(m);
-      DeleteObject(bm);
-    }
+    Curseur_d_attente attente;
+    Db_FloodFill(dc, pixel.x, pixel.y, courante, t);
   } else {
     HBRUSH br = CreateSolidBrush(courante);
     HGDIOBJ a = SelectObject(dc, br);

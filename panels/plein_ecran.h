@@ -156,8 +156,11 @@ COLORREF Couleur_de_la_bande(std::int32_t x, std::int32_t y, std::int32_t l, std
 // Replaces the 4-connected area of colour T (the start pixel's) by F in a
 // row-major picture l x h; column 0 and row 0 are reached only from a
 // start on them. No recursion: the area may be the whole board.
-void Remplir_par_diffusion(std::vector<COLORREF>& pixels, std::int32_t l, std::int32_t h, std::int32_t x,
+void Dbs_FloodFill(std::vector<COLORREF>& pixels, std::int32_t l, std::int32_t h, std::int32_t x,
                            std::int32_t y, COLORREF f);
+// The same fill straight on a device context: the 4-connected area of
+// colour T holding (x, y) becomes F, with no bound but the visible surface.
+void Db_FloodFill(HDC dc, std::int32_t x, std::int32_t y, COLORREF f, COLORREF t);
 // The shape of tool `outil` (line to ellipse) from O to Q added to the
 // layer in the complement of `couleur`. False for another tool.
 bool Ajouter_la_forme_au_calque(TCalque* c, std::uint8_t outil, TPoint o, TPoint q, COLORREF couleur);

@@ -206,6 +206,11 @@ void set_virtual_ticks(std::uint32_t ms);
 void advance_virtual_ticks(std::uint32_t ms);
 // Pointer shape last set through any back end (for tests).
 SystemCursor current_cursor_shape();
+// Told of every pointer shape set through any back end, on the thread that
+// sets it, so that a test sees a shape shown only for a while; nullptr
+// (the default) unsets it.
+using CursorShapeListener = void (*)(SystemCursor shape);
+void set_cursor_shape_listener(CursorShapeListener listener);
 
 // ---- loss of the display --------------------------------------------------------
 // Set by the program at its start: called once when the connection to the

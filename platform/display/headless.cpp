@@ -181,6 +181,13 @@ bool TwoFingerTracker::finger_up(Event& out) {
 }
 
 SystemCursor current_cursor_shape() { return SystemCursor(g_cursor_shape.load()); }
-void note_cursor_shape(SystemCursor shape) { g_cursor_shape.store(int(shape)); }
+namespace {
+std::atomic<CursorShapeListener> g_cursor_listener{nullptr};
+}
+void set_cursor_shape_listener(CursorShapeListener listener) { g_cursor_listener.store(listener); }
+void note_cursor_shape(SystemCursor shape) {
+  g_cursor_shape.store(int(shape));
+  if (CursorShapeListener l = g_cursor_listener.load()) l(shape);
+}
 
 }  // namespace platform::display

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -18,7 +19,9 @@
 #include "model/tforme_dessin.h"
 #include "framework/window_list.h"  // TListe_des_fenetres
 #include "model/col_plan.h"
+#include "platform/display/display.h"  // set_cursor_shape_listener
 #include "platform/display/x_clipboard.h"
+#include "platform/vcl/forms.h"  // Screen
 #include "platform/win/clipboard.h"
 #include "platform/win/test_api.h"
 #include "support/checks.h"
@@ -73,17 +76,17 @@ TEST(PleinEcranRegles, RemplissageBorneSansRecursion) {
   std::vector<COLORREF> v = {N, N, B, N,  //
                              N, N, B, N,  //
                              N, N, B, N};
-  Remplir_par_diffusion(v, 4, 3, 1, 1, F);
+  Dbs_FloodFill(v, 4, 3, 1, 1, F);
   const std::vector<COLORREF> attendu = {N, N, B, N,  //
                                          N, F, B, N,  //
                                          N, F, B, N};
   EXPECT_EQ(v, attendu);
   // A start on column 0 changes it; a whole large board fills without
   // overflowing the stack.
-  Remplir_par_diffusion(v, 4, 3, 0, 2, F);
+  Dbs_FloodFill(v, 4, 3, 0, 2, F);
   EXPECT_EQ(v[8], F);
   std::vector<COLORREF> grand(std::size_t(2000) * 1500, N);
-  Remplir_par_diffusion(grand, 2000, 1500, 1000, 700, F);
+  Dbs_FloodFill(grand, 2000, 1500, 1000, 700, F);
   EXPECT_EQ(grand[std::size_t(1499) * 2000 + 1999], F);
   EXPECT_EQ(grand[5], N);  // row 0
 }
@@ -201,6 +204,61 @@ TEST_F(PleinEcranFenetres, ChoosingAToolEndsTheShapeUnderWay) {
   SendMessageA(Window_rozo->hwindow, WM_MOUSEMOVE, 0, MAKELPARAM(250, 200));
   SendMessageA(Window_rozo->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(250, 200));
   EXPECT_EQ(c->count(), avant + 1);
+}
+
+// The Shift and Ctrl fills show the wait cursor while they work and put
+// the cursor shown before them back; the plain fill is the system's and
+// shows none. Each fill changes the board under the press.
+struct FormesDuPointeur {
+  static inline std::vector<platform::display::SystemCursor> vues;
+  static void noter(platform::display::SystemCursor s) { vues.push_back(s); }
+  FormesDuPointeur() {
+    vues.clear();
+    platform::display::set_cursor_shape_listener(&noter);
+  }
+  ~FormesDuPointeur() { platform::display::set_cursor_shape_listener(nullptr); }
+};
+
+TEST_F(PleinEcranFenetres, ShiftAndCtrlFillsShowTheWaitCursorAndPutThePreviousOneBack) {
+  using platform::display::SystemCursor;
+  GetSystemMetrics(SM_CXSCREEN);  // the window manager running: cursors are shown
+  Full_Screen_Initialisation(cadre_);
+  ASSERT_NE(Window_rozo, nullptr);
+  SendMessageA(Window_tool->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 30));  // row 0: the fill
+  ASSERT_EQ(Window_tool->case_de_dessin, TCSD_Arrow);
+  const struct {
+    int touche;  // 0: none
+    COLORREF couleur;
+    bool attente;
+  } cas[] = {{VK_SHIFT, RGB(255, 255, 255), true}, {VK_CONTROL, RGB(255, 0, 0), true}, {0, RGB(0, 0, 255), false}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.touche);
+    Palette_des_couleurs->une_couleur = c.couleur;
+    if (c.touche != 0) platform::key_down(c.touche);
+    platform::run_until_idle();  // the board painted, the key down when the press comes
+    HDC dc = GetDC(Window_rozo->hwindow);
+    const COLORREF avant = GetPixel(dc, 60, 40);
+    ReleaseDC(Window_rozo->hwindow, dc);
+    Screen->SetCursor(crCross);
+    {
+      FormesDuPointeur f;
+      SendMessageA(Window_rozo->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(60, 40));
+      const bool attente = std::find(FormesDuPointeur::vues.begin(), FormesDuPointeur::vues.end(),
+                                     SystemCursor::wait) != FormesDuPointeur::vues.end();
+      EXPECT_EQ(attente, c.attente);
+      if (c.attente) {
+        ASSERT_FALSE(FormesDuPointeur::vues.empty());
+        EXPECT_EQ(FormesDuPointeur::vues.back(), SystemCursor::cross) << "the cursor before the fill comes back";
+      }
+    }
+    EXPECT_EQ(Screen->Cursor(), crCross);
+    if (c.touche != 0) platform::key_up(c.touche);
+    platform::run_until_idle();
+    dc = GetDC(Window_rozo->hwindow);
+    EXPECT_NE(GetPixel(dc, 60, 40), avant) << "the fill changed the board";
+    ReleaseDC(Window_rozo->hwindow, dc);
+  }
+  Screen->SetCursor(crDefault);
 }
 
 // The board's copy read back as another program would, under a virtual X
