@@ -1,4 +1,5 @@
-// The counts panel's line, its counting by kind and the layer animation.
+// The counts panel's line, its counting by kind, the layer animation and the
+// wait cursor while it counts the identical elements.
 
 #include <gtest/gtest.h>
 
@@ -9,15 +10,19 @@
 
 #include "bitmap/forme_bitmap.h"
 #include "foundation/u_two_trans.h"  // TStringList_Unique
+#include "framework/help_pages.h"     // Init_cursor, Curseur_du_programme
 #include "model/calque.h"
 #include "model/col_plan.h"
 #include "model/wformes2.h"
 #include "mesure_fixture.h"
 #include "panels/wpanel_perimetre.h"
 #include "panels/wpanel_synthetique.h"
+#include "platform/display/display.h"  // current_cursor_shape
 #include "platform/gdi/gdi.h"          // DeleteObject
 #include "platform/vcl/contnrs.h"
 #include "platform/win/controls.h"     // the scroll bar
+#include "platform/win/cursors.h"      // cursor_picture
+#include "platform/win/hooks.h"        // cursor_presenter
 #include "platform/win/menus.h"
 #include "view/fenetre_des_calques.h"  // fenetre_des_calques
 
@@ -143,6 +148,71 @@ TEST_F(SyntheseDansLeCadre, FoldingEveryBranchBringsThePerimeterPanelBackToItsTo
   SendMessageA(synthese->hwindow, WM_COMMAND, 100, 0);
   EXPECT_TRUE(g->plier);
   EXPECT_EQ(GetScrollPos(perimetre->hwindow, SB_VERT), 0);
+}
+
+// Each program cursor shown while it is in force, with the system shape the
+// pointer had just before it: a cursor put back after the wait cursor comes
+// with `wait`.
+struct CurseursMontres {
+  struct Vu {
+    HCURSOR curseur;
+    platform::display::SystemCursor avant;
+  };
+  static inline std::vector<Vu> vus;
+  static inline platform::CursorPresenter avant = nullptr;
+  static bool presenter(HCURSOR c) {
+    vus.push_back({c, platform::display::current_cursor_shape()});
+    return avant != nullptr && avant(c);
+  }
+  CurseursMontres() {
+    vus.clear();
+    avant = platform::cursor_presenter();
+    platform::set_cursor_presenter(&presenter);
+  }
+  ~CurseursMontres() { platform::set_cursor_presenter(avant); }
+};
+
+TEST_F(SyntheseDansLeCadre, CountingTheIdenticalElementsShowsTheWaitCursorAndPutsThePreviousOneBack) {
+  carre(0, 0, 1440);
+  carre(0, 0, 1440);
+  carre(2880, 0, 1440);
+  ASSERT_EQ(calque()->Cherche_le_nombre_de_elements_identiques(), 1);
+  auto* synthese = panneau<twpanel_perimetre_synthetic>("panel_synthetique", 420, 24);
+  Init_cursor();
+  const HCURSOR fin = Curseur_du_programme("CURSOR_MOVEFINE");  // what the pointer shows over the panel
+  ASSERT_TRUE(platform::cursor_picture(fin, nullptr)) << "a program cursor, seen by the presenter";
+  struct Voie {
+    const char* nom;
+    std::function<void()> aller;
+  } voies[] = {
+      {"mouse move",
+       [&] {
+         POINT e{30, 10};
+         ClientToScreen(synthese->hwindow, &e);
+         platform::mouse_move(e.x, e.y);
+         platform::run_until_idle();
+       }},
+      {"paint",  // the pointer left over the panel by the move
+       [&] {
+         InvalidateRect(synthese->hwindow, nullptr, TRUE);
+         UpdateWindow(synthese->hwindow);
+       }},
+  };
+  for (const Voie& v : voies) {
+    SCOPED_TRACE(v.nom);
+    SetCursor(LoadCursorA(nullptr, IDC_ARROW));
+    SetCursor(fin);
+    {
+      CurseursMontres montres;
+      v.aller();
+      bool apres_l_attente = false;
+      for (const CurseursMontres::Vu& vu : CurseursMontres::vus)
+        apres_l_attente |= vu.curseur == fin && vu.avant == platform::display::SystemCursor::wait;
+      EXPECT_TRUE(apres_l_attente) << "the wait cursor shown during the count, then the panel's cursor again";
+    }
+    EXPECT_EQ(GetCursor(), fin) << "the cursor before the count is back";
+    EXPECT_NE(platform::display::current_cursor_shape(), platform::display::SystemCursor::wait);
+  }
 }
 
 }  // namespace
