@@ -125,6 +125,18 @@ void ecrire(HDC dc, HBITMAP b, const std::vector<COLORREF>& v, std::int32_t l, s
   SetDIBits(dc, b, 0, UINT(h), bgra.data(), &bi, DIB_RGB_COLORS);
 }
 
+// The filled pixels back into the board's copy, the copy shown on the
+// board, and the copy freed.
+void montrer_et_liberer(HDC dc, HBITMAP bm, const std::vector<COLORREF>& v, const RECT& r) {
+  ecrire(dc, bm, v, r.right, r.bottom);
+  HDC m = CreateCompatibleDC(dc);
+  HGDIOBJ a = SelectObject(m, bm);
+  BitBlt(dc, 0, 0, r.right, r.bottom, m, 0, 0, SRCCOPY);
+  SelectObject(m, a);
+  DeleteDC(m);
+  DeleteObject(bm);
+}
+
 // The font of "Copier" and "Effacer": height 32, smaller when the longer
 // word would not fit the 80-pixel column (the caller deletes it).
 HFONT Police_des_boutons(HDC dc) {
@@ -214,13 +226,7 @@ void Db_FloodFill(HDC dc, std::int32_t x, std::int32_t y, COLORREF f, COLORREF t
     pile.emplace_back(px, py - 1);
     pile.emplace_back(px, py + 1);
   }
-  ecrire(dc, bm, v, r.right, r.bottom);
-  HDC m = CreateCompatibleDC(dc);
-  HGDIOBJ a = SelectObject(m, bm);
-  BitBlt(dc, 0, 0, r.right, r.bottom, m, 0, 0, SRCCOPY);
-  SelectObject(m, a);
-  DeleteDC(m);
-  DeleteObject(bm);
+  montrer_et_liberer(dc, bm, v, r);
 }
 
 bool Ajouter_la_forme_au_calque(TCalque* c, std::uint8_t outil, TPoint o, TPoint q, COLORREF couleur) {
@@ -379,13 +385,7 @@ void TWindow_rozo::Presser(POINT pixel, bool shift, bool ctrl) {
     HBITMAP bm = TWindow_tool::Get_handle_of_bitmap_screen(dc, r);
     std::vector<COLORREF> v = lire(dc, bm, r.right, r.bottom);
     Dbs_FloodFill(v, r.right, r.bottom, pixel.x, pixel.y, f);
-    ecrire(dc, bm, v, r.right, r.bottom);
-    HDC m = CreateCompatibleDC(dc);
-    HGDIOBJ a = SelectObject(m, bm);
-    BitBlt(dc, 0, 0, r.right, r.bottom, m, 0, 0, SRCCOPY);
-    SelectObject(m, a);
-    DeleteDC(m);
-    DeleteObject(bm);
+    montrer_et_liberer(dc, bm, v, r);
   } else if (ctrl) {
     Curseur_d_attente attente;
     Db_FloodFill(dc, pixel.x, pixel.y, courante, t);
