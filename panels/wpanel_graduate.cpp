@@ -213,11 +213,29 @@ void twpanel_graduate::Setupwindow() {
   position_de_l_ascenseur = 0;
 }
 
+// Rows are drawn whole only between the colour field (B + 260) and the
+// panel's bottom: the band holds H - B - 300 pixels of rows. Moving the
+// content by all of its height at 100 % (the first layout) showed an empty
+// band there, and with five steps of 20 % a long library jumped past its
+// last entries: at 100 % the last row sits at the band's bottom, and one
+// step never moves the rows by more than the band less one row.
+std::int32_t twpanel_graduate::etendue_du_defilement() const {
+  const std::int32_t H = Rectangle_client(hwindow).bottom;
+  const std::int32_t contenu = position_la_plus_basse_des_vignettes - B - 280;
+  const std::int32_t bande = std::max<std::int32_t>(20, H - B - 300);
+  return std::max<std::int32_t>(0, contenu - bande);
+}
+
+std::int32_t twpanel_graduate::pas_du_defilement() const {
+  const std::int32_t H = Rectangle_client(hwindow).bottom;
+  const std::int32_t bande = std::max<std::int32_t>(20, H - B - 300);
+  const std::int32_t etendue = etendue_du_defilement();
+  if (etendue <= 0) return 20;
+  return std::clamp<std::int32_t>(std::int32_t(std::int64_t(bande - 20) * 100 / etendue), 1, 20);
+}
+
 std::int32_t twpanel_graduate::Func_determiner_la_position_reel(std::int32_t y) const {
-  // At 100 % the content has moved up by all of it below the first preset
-  // row, so that every row passes through the drawn band.
-  const std::int32_t L = position_la_plus_basse_des_vignettes;
-  return y + B - position_de_l_ascenseur * (L - B - 280) / 100;
+  return y + B - std::int32_t(std::int64_t(position_de_l_ascenseur) * etendue_du_defilement() / 100);
 }
 
 void twpanel_graduate::mettre_en_page(HDC dc, std::int32_t W) {
@@ -534,8 +552,9 @@ void twpanel_graduate::WMLBUTTONDOWN(TMessage& msg) {
   const POINT p = Point_du_message(msg);
   const RECT rc = Rectangle_client(hwindow);
   if (visibility_of_scroller && (Point_dans(bulle_du_bas, p) || Point_dans(bulle_du_haut, p))) {
-    position_de_l_ascenseur = Point_dans(bulle_du_bas, p) ? std::min(position_de_l_ascenseur + 20, 100)
-                                                          : std::max(position_de_l_ascenseur - 20, 0);
+    const std::int32_t pas = pas_du_defilement();
+    position_de_l_ascenseur = Point_dans(bulle_du_bas, p) ? std::min(position_de_l_ascenseur + pas, 100)
+                                                          : std::max(position_de_l_ascenseur - pas, 0);
     Invalidate();
     return;
   }

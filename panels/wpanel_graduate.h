@@ -76,6 +76,10 @@ class twpanel_graduate : public twpanel {
   // The box of stop `s` on the bar (pos scaled over the bar's width).
   RECT boite_du_point(const T_index_color& s) const;
   COLORREF couleur_du_champ(POINT p) const;
+  // How far the library's rows move up at 100 %, and how many percent one
+  // press of a scroll button moves them.
+  std::int32_t etendue_du_defilement() const;
+  std::int32_t pas_du_defilement() const;
 };
 
 extern twpanel_graduate* wpanel_graduate;

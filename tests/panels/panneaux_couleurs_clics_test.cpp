@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -850,36 +851,64 @@ TEST_F(PanneauxDeCouleur, TheAngleDialTakesTheCurrentTransparency) {
   trec_pref = preferences;
 }
 
-// A library longer than the panel: the down button scrolls far enough to
-// bring its last entry into the rows the panel draws (below the colour
-// field, above the panel's bottom).
-TEST_F(PanneauxDeCouleur, TheGradientLibraryScrollsItsLastEntryIntoView) {
-  metalist* garde = liste_images_gradians;
-  liste_images_gradians = new metalist;
-  const std::int32_t n = 20;
-  for (std::int32_t i = 0; i < n; ++i) liste_images_gradians->insert(new Tindex_image_gradian(i, nullptr));
-  auto* p = new twpanel_graduate(cadre_, "Graduate");  // freed with its window
-  MoveWindow(p->hwindow, 600, 0, 200, 700, TRUE);
-  ShowWindow(p->hwindow, SW_SHOW);
-  UpdateWindow(p->hwindow);
-  RECT rc{0, 0, 0, 0};
-  GetClientRect(p->hwindow, &rc);
-  ASSERT_TRUE(p->visibility_of_scroller);
-  const RECT bas = p->bulle_du_bas;
-  const LPARAM l = MAKELPARAM((bas.left + bas.right) / 2, (bas.top + bas.bottom) / 2);
-  bool vue = false;
-  for (std::int32_t k = 0; k <= 5; ++k) {
-    const std::int32_t Y = p->Func_determiner_la_position_reel(480 + 20 * (n - 1));
-    vue = vue || (Y > p->B + 260 && Y + 20 < rc.bottom);
-    SendMessageA(p->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, l);
-    SendMessageA(p->hwindow, WM_LBUTTONUP, 0, l);
+// A library longer than the panel: pressing the down button walks every row
+// through the band the panel draws (below the colour field, above the
+// panel's bottom) whatever the library's length, the last entry is painted
+// at 100 %, and the wheel brings the rows back to the top.
+TEST_F(PanneauxDeCouleur, TheGradientLibraryScrollsEveryEntryIntoView) {
+  for (const std::int32_t n : {20, 60, 300}) {
+    SCOPED_TRACE("entries " + std::to_string(n));
+    metalist* garde = liste_images_gradians;
+    liste_images_gradians = new metalist;
+    HDC ecran = GetDC(nullptr);
+    HBITMAP rouge = CreateCompatibleBitmap(ecran, 128, 18);
+    HDC m = CreateCompatibleDC(ecran);
+    HGDIOBJ ancien = SelectObject(m, rouge);
+    HBRUSH b = CreateSolidBrush(RGB(255, 0, 0));
+    RECT tout{0, 0, 128, 18};
+    FillRect(m, &tout, b);
+    DeleteObject(b);
+    SelectObject(m, ancien);
+    DeleteDC(m);
+    ReleaseDC(nullptr, ecran);
+    for (std::int32_t i = 0; i < n; ++i)
+      liste_images_gradians->insert(new Tindex_image_gradian(i, i == n - 1 ? rouge : nullptr));
+    auto* p = new twpanel_graduate(cadre_, "Graduate");  // freed with its window
+    MoveWindow(p->hwindow, 600, 0, 200, 700, TRUE);
+    ShowWindow(p->hwindow, SW_SHOW);
     UpdateWindow(p->hwindow);
+    RECT rc{0, 0, 0, 0};
+    GetClientRect(p->hwindow, &rc);
+    ASSERT_TRUE(p->visibility_of_scroller);
+    const RECT bas = p->bulle_du_bas;
+    const LPARAM l = MAKELPARAM((bas.left + bas.right) / 2, (bas.top + bas.bottom) / 2);
+    // Rows 0..9 are the presets, then the entries.
+    std::vector<bool> vues(std::size_t(10 + n), false);
+    for (std::int32_t pas = 0; pas <= 200 && !std::all_of(vues.begin(), vues.end(), [](bool v) { return v; });
+         ++pas) {
+      for (std::int32_t k = 0; k < 10 + n; ++k) {
+        const std::int32_t Y = p->Func_determiner_la_position_reel(280 + 20 * k);
+        if (Y > p->B + 260 && Y + 20 < rc.bottom) vues[std::size_t(k)] = true;
+      }
+      SendMessageA(p->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, l);
+      SendMessageA(p->hwindow, WM_LBUTTONUP, 0, l);
+      UpdateWindow(p->hwindow);
+    }
+    const auto cachee = std::find(vues.begin(), vues.end(), false);
+    EXPECT_TRUE(cachee == vues.end()) << "row " << (cachee - vues.begin()) << " never came into view";
+    EXPECT_EQ(p->position_de_l_ascenseur, 100);
+    const std::int32_t Y = p->Func_determiner_la_position_reel(480 + 20 * (n - 1));
+    HDC w = GetDC(p->hwindow);
+    EXPECT_EQ(GetPixel(w, 40, Y + 10), RGB(255, 0, 0)) << "the last entry is painted at the band's bottom";
+    ReleaseDC(p->hwindow, w);
+    for (std::int32_t k = 0; k < 200 && p->position_de_l_ascenseur > 0; ++k)
+      SendMessageA(p->hwindow, WM_MOUSEWHEEL, MAKEWPARAM(0, 120), 0);
+    EXPECT_EQ(p->position_de_l_ascenseur, 0);
+    EXPECT_EQ(p->Func_determiner_la_position_reel(280), p->B + 280);
+    DestroyWindow(p->hwindow);
+    delete liste_images_gradians;  // frees the red picture with its entry
+    liste_images_gradians = garde;
   }
-  EXPECT_EQ(p->position_de_l_ascenseur, 100);
-  EXPECT_TRUE(vue) << "the last entry never came into view";
-  DestroyWindow(p->hwindow);
-  delete liste_images_gradians;
-  liste_images_gradians = garde;
 }
 
 std::string arrets(const T_Col_point_couleur& l) {
