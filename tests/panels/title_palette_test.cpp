@@ -280,6 +280,24 @@ TEST_F(BarresDeTitre, TheLayerTranslationDialogMovesEveryLayer) {
   SendMessageA(t->hwindow, WM_COMMAND, 105, 0);
   platform::run_until_idle();
   EXPECT_EQ(a->rect.left, ra.left + 567);
+  // "Répéter n fois :" with 3: every element moves three times 1 mm (57
+  // twips), still as one undo step.
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    platform::run_until_idle();
+    SendMessageA(GetDlgItem(d, 1002), BM_CLICK, 0, 0);
+    platform::run_until_idle();
+    SetDlgItemTextA(d, 1000, "1");
+    SetDlgItemTextA(d, 1001, "0");
+    SetDlgItemTextA(d, 1003, "3");
+    SendMessageA(d, WM_COMMAND, IDOK, 0);
+  }));
+  SendMessageA(t->hwindow, WM_COMMAND, 105, 0);
+  platform::run_until_idle();
+  EXPECT_EQ(a->rect.left, ra.left + 567 + 3 * 57);
+  EXPECT_EQ(b->rect.left, rb.left + 567 + 3 * 57);
+  EXPECT_EQ(a->rect.top, ra.top);
+  EXPECT_EQ(dessin()->annuler_liste->count(), etapes + 2);
+  EXPECT_NE(transfert_translation.repeter, 0) << "the repeat box is kept for the next opening";
   transfert_translation = gardee;
 }
 
