@@ -486,10 +486,22 @@ void pump_backend(ThreadQueue& q) {
   while (b.poll_event(e)) {
     switch (e.kind) {
       case display::Event::Kind::mouse_move: inject_pointer_move(native_to_screen(e.window, e.x, e.y)); break;
-      case display::Event::Kind::mouse_button:
-        inject_pointer_move(native_to_screen(e.window, e.x, e.y));
+      case display::Event::Kind::mouse_button: {
+        // A button event carries its position: the pointer is brought there
+        // first when the desktop's last motion left it elsewhere, but a press
+        // or release where it already is makes no move of its own. A move
+        // at every button would let a tool take the release for one more
+        // step of its drag.
+        const POINT at = native_to_screen(e.window, e.x, e.y);
+        bool ailleurs = true;
+        {
+          Lock lk(mutex());
+          ailleurs = st().cursor_pos.x != at.x || st().cursor_pos.y != at.y;
+        }
+        if (ailleurs) inject_pointer_move(at);
         inject_button(e.button, e.down);
         break;
+      }
       case display::Event::Kind::wheel: inject_wheel(e.delta, e.horizontal); break;
       case display::Event::Kind::key: inject_key(e.vk, e.down, e.repeat, e.extended, 0, !e.text_follows); break;
       case display::Event::Kind::text: inject_text(e.text); break;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -199,6 +200,47 @@ CHILD_TEST(GestionnaireDeFenetres, EnfantBouton) {
   DestroyWindow(cadre);
 }
 
+std::vector<UINT> messages_de_la_souris;  // WM_MOUSEMOVE and the left button's, in order
+
+LRESULT proc_de_la_souris(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
+  if (msg == WM_MOUSEMOVE || msg == WM_LBUTTONDOWN || msg == WM_LBUTTONUP) messages_de_la_souris.push_back(msg);
+  return DefWindowProcA(hwnd, msg, wparam, lparam);
+}
+
+// A click where the pointer already stands brings no pointer move with it,
+// as on the desktop: a drawing tool would take such a move for one more
+// step of its drag and add a node at the release. A click elsewhere still
+// moves the pointer there first.
+CHILD_TEST(GestionnaireDeFenetres, EnfantSouris) {
+  test_support::WindowManager openbox;
+  ASSERT_TRUE(openbox.running());
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = proc_de_la_souris;
+  wc.lpszClassName = "GdfSouris";
+  wc.hbrBackground = CreateSolidBrush(RGB(30, 30, 200));
+  RegisterClassA(&wc);
+  HWND w = CreateWindowExA(0, "GdfSouris", "Souris", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 400, 300, nullptr,
+                           nullptr, nullptr, nullptr);
+  ASSERT_NE(w, nullptr);
+  std::string x;
+  ASSERT_TRUE(test_support::wait_until([&] { return !(x = fenetre_x("^Souris$")).empty(); }, pomper));
+  auto a_vu = [&](UINT m) {
+    return std::find(messages_de_la_souris.begin(), messages_de_la_souris.end(), m) != messages_de_la_souris.end();
+  };
+  test_support::run_program({"xdotool", "mousemove", "--window", x, "100", "100"}, {}, 10);
+  ASSERT_TRUE(test_support::wait_until([&] { return a_vu(WM_MOUSEMOVE); }, pomper));
+  messages_de_la_souris.clear();
+  test_support::run_program({"xdotool", "click", "1"}, {}, 10);
+  ASSERT_TRUE(test_support::wait_until([&] { return a_vu(WM_LBUTTONUP); }, pomper));
+  EXPECT_EQ(messages_de_la_souris, (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP}));
+  messages_de_la_souris.clear();
+  test_support::run_program({"xdotool", "mousemove", "--window", x, "150", "120", "click", "1"}, {}, 10);
+  ASSERT_TRUE(test_support::wait_until([&] { return a_vu(WM_LBUTTONUP); }, pomper));
+  ASSERT_FALSE(messages_de_la_souris.empty());
+  EXPECT_EQ(messages_de_la_souris.front(), UINT(WM_MOUSEMOVE)) << "a click elsewhere moves the pointer first";
+  DestroyWindow(w);
+}
+
 // The same frame and dialog, the desktop's window events played in the
 // orders a loaded machine delivers them in, where the real run above sees
 // each only now and then. A window manager that starts reparents the frame:
@@ -320,6 +362,23 @@ TEST(GestionnaireDeFenetres, UnClicSurUnBoutonDuDialogueAgit) {
   }
   const int rc = test_support::run_child(
       {"xvfb-run", "-a", "-s", "-screen 0 1024x768x24"}, "GestionnaireDeFenetres.EnfantBouton",
+      {{"ZIZIRE_BACKEND", "sdl"}, {"LSAN_OPTIONS", "suppressions=" + dossier + "/lsan.supp"}}, dossier);
+  EXPECT_EQ(rc, 0);
+  if (!::testing::Test::HasFailure()) std::filesystem::remove_all(dossier);
+}
+
+TEST(GestionnaireDeFenetres, UnClicSurPlaceNeBougePasLeCurseur) {
+  REQUIRE_TOOL("xvfb-run");
+  REQUIRE_TOOL("openbox");
+  REQUIRE_TOOL("xdotool");
+  const std::string dossier = test_support::fresh_folder("zizire-gestionnaire-souris");
+  ASSERT_FALSE(dossier.empty());
+  {
+    std::ofstream f(dossier + "/lsan.supp");
+    f << "leak:libdbus-1.so\nleak:libfontconfig.so\n";
+  }
+  const int rc = test_support::run_child(
+      {"xvfb-run", "-a", "-s", "-screen 0 1024x768x24"}, "GestionnaireDeFenetres.EnfantSouris",
       {{"ZIZIRE_BACKEND", "sdl"}, {"LSAN_OPTIONS", "suppressions=" + dossier + "/lsan.supp"}}, dossier);
   EXPECT_EQ(rc, 0);
   if (!::testing::Test::HasFailure()) std::filesystem::remove_all(dossier);
