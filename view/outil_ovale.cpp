@@ -390,7 +390,7 @@ void Toutil_ovale::Tracer_les_cordes(tcol_plan* dessin, TPoint c, std::int32_t h
   for (; i <= fin; i += pas) {
     const double sinus = std::clamp(double(i - haut) / ry, -1.0, 1.0);
     const double phi = std::asin(sinus);
-    const std::int32_t demi = std::int32_t(std::lround(rx * std::cos(phi)));
+    const std::int32_t demi = arrondi(rx * std::cos(phi));
     COLORREF couleur = 0;
     if (t.progression_rvb)
       couleur = IN_Between_longint_RGB(couleur_de_depart_du_disque, couleur_d_arrivee_du_disque, i - debut, fin - debut);

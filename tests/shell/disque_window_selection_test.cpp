@@ -16,6 +16,7 @@
 #include "model/tforme_color.h"
 #include "model/tforme_dessin.h"
 #include "model/tforme_textes.h"
+#include "model/wcarac.h"  // the character-block list window
 #include "model/var_nom_qualite.h"
 #include "foundation/trec_pref.h"
 #include "platform/win/menus.h"
@@ -217,6 +218,27 @@ TEST_F(Refresh, OneTextBlockIsBoldAtTwoMillimetres) {
     choisir(t);
     EXPECT_EQ(coche(9895), c.gras) << c.epaisseur;
   }
+}
+
+// The character-block list stays up while a TrueType text block is the one
+// selected element, and goes when any other element is.
+TEST_F(Refresh, OnlyATrueTypeBlockKeepsTheCharacterListUp) {
+  // The list looks for the selected block in the program's drawing window.
+  TDisque_window* avant = Disque_window;
+  Disque_window = fenetre.get();
+  Installer_les_services_de_la_fenetre_de_dessin();
+  choisir(new TForme_bloc_de_true_type(0, 0, 6000, 3000));
+  Basculer_la_liste_du_bloc(fenetre.get());
+  Twin_show_as_list_the_bloc* liste = win_show_as_list_the_bloc_instance;
+  ASSERT_NE(liste, nullptr);
+  ASSERT_TRUE(IsWindowVisible(liste->hwindow));
+  choisir(new TForme_bloc_de_true_type(7000, 0, 6000, 3000));
+  EXPECT_TRUE(IsWindowVisible(liste->hwindow));
+  choisir(document::carre(0, 5000, 100));
+  EXPECT_FALSE(IsWindowVisible(liste->hwindow));
+  Basculer_la_liste_du_bloc(fenetre.get());  // closed again
+  EXPECT_EQ(win_show_as_list_the_bloc_instance, nullptr);
+  Disque_window = avant;
 }
 
 TEST_F(Refresh, OnePictureEnablesTheBitmapCommandsAndKeepsTheCurrentColours) {

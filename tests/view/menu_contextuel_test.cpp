@@ -231,6 +231,70 @@ TEST_F(Tuiles, FrontTilesAndTilesAddedOnceKeepTheirPlaces) {
   trec_pref.bool_radio_affichage_avec_crenelage = crenelage;
 }
 
+// A text line's own tiles, with "Sans Rotation" leading them only when it
+// is turned; a group's fold tile, worded by its state, only while the
+// perimeter panel shows.
+TEST_F(Tuiles, TheTextLineAndGroupTilesFollowTheirState) {
+  auto tuiles = [this] {
+    TCol_Menu_cmd strip;
+    Preparer_le_menu_popup(true, &strip, fenetre->wmsg.col_dessin, fenetre->window_outils.get(), true, "");
+    std::vector<std::pair<std::int32_t, std::string>> r;
+    for (std::int32_t i = 0; i < strip.count(); ++i) r.emplace_back(strip.at(i)->identifiant, strip.at(i)->libelle);
+    return r;
+  };
+  auto apres = [](const std::vector<std::pair<std::int32_t, std::string>>& v, std::int32_t id, std::size_t n) {
+    std::vector<std::int32_t> r;
+    auto it = std::find_if(v.begin(), v.end(), [id](const auto& t) { return t.first == id; });
+    for (; it != v.end() && r.size() < n; ++it) r.push_back(it->first);
+    return r;
+  };
+  auto fois = [](const std::vector<std::pair<std::int32_t, std::string>>& v, std::int32_t id) {
+    return std::count_if(v.begin(), v.end(), [id](const auto& t) { return t.first == id; });
+  };
+
+  for (const std::int32_t rotation : {0, 450}) {
+    SCOPED_TRACE(rotation);
+    calque()->vide_selection();
+    calque()->FreeAll();
+    auto* l = new tforme_ligne(100, 200, 1, "abc", "Arial", 12, false, false, false, false, 0);
+    l->rotation = rotation;
+    ajouter(l);
+    const auto v = tuiles();
+    EXPECT_EQ(fois(v, 10141), 1);  // block 1: the text line's fade
+    EXPECT_EQ(fois(v, 851), 1);    // "Typographie en couleur"
+    if (rotation != 0)
+      EXPECT_EQ(apres(v, 849, 4), (std::vector<std::int32_t>{849, 764, 10172, 10190}));
+    else
+      EXPECT_EQ(fois(v, 849), 0);
+    EXPECT_EQ(apres(v, 764, 3), (std::vector<std::int32_t>{764, 10172, 10190}));
+  }
+
+  struct Cas {
+    bool perimetre, plie;
+    const char* libelle;  // nullptr: no fold tile
+  } cas[] = {{false, false, nullptr}, {true, false, "Plier le groupe"}, {true, true, "Déplier le groupe"}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.perimetre ? "panel on" : "panel off") + (c.plie ? ", folded" : ""));
+    services_du_menu_popup.panneau_perimetre = c.perimetre ? +[] { return true; } : +[] { return false; };
+    calque()->vide_selection();
+    calque()->FreeAll();
+    auto* g = new tforme_groupe(0, 0, 3000, 3000);
+    for (std::int32_t i = 0; i < 4; ++i) g->groupe->insert(document::carre(200 * i, 0, 100));
+    g->plier = c.plie;
+    ajouter(g);
+    const auto v = tuiles();
+    EXPECT_EQ(fois(v, 1202), 1);  // "Dégrouper"
+    EXPECT_EQ(fois(v, 9184), 1);  // "Ajouter une bordure à cette image..."
+    auto it = std::find_if(v.begin(), v.end(), [](const auto& t) { return t.first == 10211; });
+    if (c.libelle == nullptr) {
+      EXPECT_EQ(it, v.end());
+    } else {
+      ASSERT_NE(it, v.end());
+      EXPECT_EQ(it->second, c.libelle);
+    }
+  }
+}
+
 TEST_F(Tuiles, NoTilesWithoutThePopUpBar) {
   services_du_menu_popup.decalage_de_la_premiere_barre = nullptr;
   EXPECT_TRUE(ids().empty());
