@@ -169,12 +169,41 @@ std::string jamais_une_option(const std::string& chemin) {
   return !chemin.empty() && chemin[0] == '-' ? "./" + chemin : chemin;
 }
 
+// A path as a file URI: every byte but the unreserved ones and "/" is
+// percent-encoded, so that no comma of the name splits dbus-send's array.
+std::string file_uri(const std::string& path) {
+  static const char* const kHex = "0123456789ABCDEF";
+  std::string uri = "file://";
+  for (const unsigned char c : path) {
+    const bool lettre = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (lettre || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+      uri += char(c);
+    } else {
+      uri += '%';
+      uri += kHex[c >> 4];
+      uri += kHex[c & 15];
+    }
+  }
+  return uri;
+}
+
+// The file manager is asked over the session bus to show the item selected
+// in its folder (org.freedesktop.FileManager1.ShowItems, which the common
+// file managers answer); where nobody answers (no bus, no dbus-send, a file
+// manager without that interface) the folder opens as before. The script
+// is fixed text: the URI and the folder reach it as its own arguments.
+constexpr const char* kMontrerSelectionne =
+    "dbus-send --session --print-reply --dest=org.freedesktop.FileManager1 /org/freedesktop/FileManager1 "
+    "org.freedesktop.FileManager1.ShowItems \"array:string:$1\" string: >/dev/null 2>&1 || exec xdg-open \"$2\"";
+
 // The folder explorer opens: the target's own, or with /select the one
-// holding it.
+// holding it, the target selected there when it exists.
 MappedCommand explore(const std::string& target, bool select) {
-  std::string folder = target.empty() ? home_dir() : to_linux_path(target);
-  if (select) folder = parent_of(folder);
+  const std::string cible = target.empty() ? home_dir() : to_linux_path(target);
+  const std::string folder = select ? parent_of(cible) : cible;
   if (!exists(folder)) return refuse(ERROR_FILE_NOT_FOUND, "explorer: no such folder: " + folder);
+  if (select && !target.empty() && exists(cible))
+    return desktop({"/bin/sh", "-c", kMontrerSelectionne, "sh", file_uri(cible), jamais_une_option(folder)});
   return desktop({"xdg-open", jamais_une_option(folder)});
 }
 

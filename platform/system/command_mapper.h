@@ -2,8 +2,10 @@
 // The one place where a Windows program start becomes a Linux one.
 //
 // ShellExecuteA/ExA, WinExec and CreateProcessA hand their request here and
-// get back an argument vector (never a shell command line):
-//   explorer "/select,<path>"        -> xdg-open <the file's folder>
+// get back an argument vector (never a command line built from their text;
+// the one shell used runs a fixed script that takes the paths as arguments):
+//   explorer "/select,<path>"        -> the file manager shows the file selected
+//                                       (session bus), else xdg-open <its folder>
 //   explorer <folder>, "open" of a document or URL, notepad, mspaint
 //                                    -> xdg-open <target>  ("print": lp <file>)
 //   hh.exe "<x.chm>::page.htm"       -> xdg-open <folder x beside x.chm>/page.htm,

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -29,6 +30,9 @@
 #include "model/disque_window_base_globals.h"  // afficher_points_en_diagonales
 #include "view/disque_window_etage.h"
 #include "support/temp_folder.h"  // TempFolder
+#include "foundation/trace_log.h"   // obtenir_le_dossier_des_traces_logiques
+#include "foundation/u_date.h"      // date_to_pchar_inverser_yyyy_mm_dd
+#include "platform/system/paths.h"  // to_linux_path
 
 namespace {
 
@@ -540,17 +544,33 @@ TEST_F(Figures, LocatingAPictureShowsItsFileOnlyWhenItExists) {
   std::strcpy(image->name, "photo");
   calque().metalist::insert(image);
   calque().addindex(0);
+  // The usage log of the day: each location found writes one line.
+  auto trouvailles = [] {
+    char jour[40] = {};
+    date_to_pchar_inverser_yyyy_mm_dd(jour);
+    const std::string f = platform::to_linux_path(obtenir_le_dossier_des_traces_logiques() + "\\" + jour + ".txt");
+    std::ifstream in(f, std::ios::binary);
+    std::int32_t n = 0;
+    for (std::string ligne; std::getline(in, ligne);) n += ligne.rfind("Trouver sur le disque - photo - ", 0) == 0;
+    return n;
+  };
+  const std::int32_t avant = trouvailles();
   platform::clear_launch_log();
   commande(15);
   auto log = platform::launch_log();
   ASSERT_EQ(log.size(), 1u);
   ASSERT_GE(log[0].argv.size(), 2u);
   EXPECT_EQ(log[0].argv.back(), std::filesystem::path(fichier).parent_path().string());
+  // The file manager is asked to show the picture itself, selected.
+  EXPECT_NE(std::find(log[0].argv.begin(), log[0].argv.end(), "file://" + dossier / "zizire%20figures%20image.bmp"),
+            log[0].argv.end());
+  EXPECT_EQ(trouvailles(), avant + 1);
 
   std::filesystem::remove(fichier);
   platform::clear_launch_log();
   commande(15);
   EXPECT_TRUE(platform::launch_log().empty());
+  EXPECT_EQ(trouvailles(), avant + 1) << "a moved picture writes no line";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "model/tforme_textes.h"
 #include "model/wcarac.h"  // the character-block list window
 #include "model/var_nom_qualite.h"
+#include "model/wformes2.h"  // tforme_groupe
 #include "foundation/trec_pref.h"
 #include "platform/win/menus.h"
 #include "platform/win/test_api.h"
@@ -300,6 +302,35 @@ TEST_F(Refresh, TwoSelectedShowTheSpecificOperationsByWhatTheyAre) {
     fenetre->Selection_changer(true, T_afficher, T_Set_dirty);
     EXPECT_EQ(bouton(819), c.montre) << c.quoi;
     EXPECT_TRUE(gris(9175)) << c.quoi;
+  }
+}
+
+// One selected element sets the buttons of what it is; a frame narrower
+// than 1200 pixels shows none of them for the selection alone.
+TEST_F(Refresh, OneSelectedElementShowsTheButtonsOfItsKind) {
+  ASSERT_TRUE(MoveWindow(frame_, 0, 0, 1000, 700, TRUE));
+  auto groupe = [] {
+    auto* g = new tforme_groupe(0, 0, 3000, 3000);
+    g->groupe->insert(document::carre(0, 0, 100));
+    g->groupe->insert(document::carre(200, 0, 100));
+    return g;
+  };
+  const struct {
+    const char* quoi;
+    std::function<TForme*()> element;
+    std::set<std::int32_t> montres, caches;
+  } cas[] = {
+      {"a group", groupe, {1202, 778, 779}, {776, 719, 781, 797, 813, 798}},
+      {"a straight segment drawn as a path", [] { return chemin(0, {{1000, 500}}, false); },
+       {819, 813, 798, 799, 800}, {1202, 776, 778, 779, 809}},
+      {"a picture", [] { return new Tforme_TBitMap(); }, {776, 719, 781, 778, 779, 729, 797}, {1202, 813, 798}},
+  };
+  for (const auto& c : cas) {
+    calque()->FreeAll();
+    fenetre->etat_des_boutons.clear();
+    choisir(c.element());
+    for (std::int32_t id : c.montres) EXPECT_TRUE(bouton(id)) << c.quoi << ": " << id;
+    for (std::int32_t id : c.caches) EXPECT_FALSE(bouton(id)) << c.quoi << ": " << id;
   }
 }
 

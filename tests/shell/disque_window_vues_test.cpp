@@ -34,6 +34,7 @@
 #include "platform/win/dialogs.h"     // set_message_box_sink
 #include "platform/win/modal_loop.h"  // script_answer
 #include "shell/unit_status.h"
+#include "framework/fenetres_du_shell.h"  // fenetres_du_shell.ajouter_un_raccourcis
 #include "support/checkers.h"         // lire
 #include "support/checks.h"           // REQUIRE_TOOL
 #include "support/child_process.h"    // run_program, fresh_folder
@@ -493,12 +494,35 @@ TEST_F(Vues, PrintingWritesAPdfTitledWithTheFileName) {
   EXPECT_EQ(boites[0], "Le dessin est imprim\u00e9 dans le fichier \"" + dossier + "/plan de masse.pdf\".");
   EXPECT_EQ(boites[1], "Le dessin est imprim\u00e9 dans le fichier \"" + dossier + "/plan de masse (2).pdf\".");
   boites.clear();
-  // The fifth use in a fresh settings store says so; cancelled, nothing is printed.
+  // The fifth use in a fresh settings store says so; cancelled, nothing is
+  // printed and the shortcut window still gets the print shortcut.
+  static std::vector<std::pair<std::int32_t, std::int32_t>> raccourcis;
+  raccourcis.clear();
+  const auto ajouter_avant = fenetres_du_shell.ajouter_un_raccourcis;
+  fenetres_du_shell.ajouter_un_raccourcis = [](std::int32_t c, std::int32_t l) { raccourcis.emplace_back(c, l); };
   RegWritePrivateProfileInt("Count", "Print usage", 4);
   platform::script_answer(platform::ScriptedAnswer::cancel(platform::AnswerKind::print));
   commande(kCmdImprimer);
+  fenetres_du_shell.ajouter_un_raccourcis = ajouter_avant;
   EXPECT_EQ(status_.message, "Vous avez utilis\u00e9 ce module 5 fois");
   EXPECT_FALSE(std::filesystem::exists(dossier + "/plan de masse (3).pdf"));
+  EXPECT_EQ(raccourcis, (std::vector<std::pair<std::int32_t, std::int32_t>>{{kCmdImprimer, 1883}}));
+  // With the large palette its renderer box alone chooses GDI+, whatever
+  // the preference the compact palette follows.
+  {
+    auto grande = std::make_unique<TOutilWindow>(fenetre.get());
+    grande->Creer_la_fenetre(200, 100);
+    ASSERT_NE(grande->check_alias, nullptr);
+    fenetre->window_outils = std::move(grande);
+    auto* boite = static_cast<TOutilWindow*>(fenetre->window_outils.get())->check_alias;
+    for (const bool coche : {false, true})
+      for (const bool preference : {false, true}) {
+        boite->is_checked = coche ? -1 : 0;
+        trec_pref.bool_radio_affichage_anti_crenelage = preference ? -1 : 0;
+        EXPECT_EQ(fenetre->Imprimer_avec_gdi_plus(), coche) << coche << preference;
+      }
+    fenetre->window_outils = std::make_unique<TSmallOutilWindow>(fenetre.get());
+  }
   trec_pref.bool_radio_affichage_anti_crenelage = 0;
   Nom_du_document = avant;
   platform::remove_printer("Fichier");

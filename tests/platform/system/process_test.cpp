@@ -69,6 +69,14 @@ class Launch : public SystemTest {
     auto log = platform::launch_log();
     return log.empty() ? platform::LaunchRecord{} : log.back();
   }
+  // The explorer's /select runs the fixed script that asks the file
+  // manager to show the file selected: its URI and the folder it falls back
+  // to are what tell one launch from another.
+  static Strings shown(const Strings& argv) {
+    if (argv.size() == 6 && argv[0] == "/bin/sh" && argv[1] == "-c" && argv[3] == "sh")
+      return {"show selected", argv[4], argv[5]};
+    return argv;
+  }
   std::string exe_folder() {  // Windows spelling with its trailing backslash, as the program builds it
     return platform::to_windows_path(platform::executable_dir()) + "\\";
   }
@@ -87,6 +95,8 @@ TEST_F(Launch, DesktopProgramsAreMappedAndRecordedWhenHeadless) {
     Strings argv;
   } cases[] = {
       {"explorer /select", nullptr, "explorer", "/select,c:\\ProgramData\\ZoridRozo\\temporaire\\plan.png",
+       {"show selected", "file://" + data + "/temporaire/plan.png", data + "/temporaire"}},
+      {"explorer /select, no such file", nullptr, "explorer", "/select,c:\\ProgramData\\ZoridRozo\\temporaire\\x.png",
        {"xdg-open", data + "/temporaire"}},
       {"explorer folder", "open", "C:\\Windows\\explorer.exe", "\"c:\\ProgramData\\ZoridRozo\\Temporaire\"",
        {"xdg-open", data + "/temporaire"}},
@@ -102,13 +112,13 @@ TEST_F(Launch, DesktopProgramsAreMappedAndRecordedWhenHeadless) {
     HINSTANCE r = ShellExecuteA(nullptr, c.verb, c.file.c_str(), c.params.c_str(), nullptr, 1);
     EXPECT_GT(reinterpret_cast<std::uintptr_t>(r), 32u) << c.what;
     EXPECT_EQ(last().outcome, platform::LaunchRecord::Outcome::Recorded) << c.what;
-    EXPECT_EQ(last().argv, c.argv) << c.what;
+    EXPECT_EQ(shown(last().argv), c.argv) << c.what;
   }
   EXPECT_GT(WinExec(help.c_str(), 5), 31u);
   EXPECT_EQ(last().argv, (Strings{"xdg-open", data + "/aide/Outils.htm"}));
   EXPECT_GT(WinExec(("explorer.exe /select," + platform::to_windows_path(data + "/temporaire/plan.png")).c_str(), 5),
             31u);
-  EXPECT_EQ(last().argv, (Strings{"xdg-open", data + "/temporaire"}));
+  EXPECT_EQ(shown(last().argv), (Strings{"show selected", "file://" + data + "/temporaire/plan.png", data + "/temporaire"}));
   // A second instance of the program itself.
   EXPECT_GT(WinExec((platform::to_windows_path(platform::executable_path()) + " \"c:\\plan.ato\"").c_str(), 5), 31u);
   EXPECT_EQ(last().argv, (Strings{platform::executable_path(), config + "/drives/c/plan.ato"}));
@@ -253,8 +263,10 @@ TEST_F(Launch, ArgumentVectorsKeepQuotesInFileNames) {
     Strings args;
     Strings argv;
   } cases[] = {
-      {"explorer", {"/select," + platform::to_windows_path(data + "/a \"b\"/plan.png")}, {"xdg-open", data + "/a \"b\""}},
-      {"explorer", {"/select,", data + "/a \"b\"/plan.png"}, {"xdg-open", data + "/a \"b\""}},
+      {"explorer", {"/select," + platform::to_windows_path(data + "/a \"b\"/plan.png")},
+       {"show selected", "file://" + data + "/a%20%22b%22/plan.png", data + "/a \"b\""}},
+      {"explorer", {"/select,", data + "/a \"b\"/plan.png"},
+       {"show selected", "file://" + data + "/a%20%22b%22/plan.png", data + "/a \"b\""}},
       {"C:\\Windows\\hh.exe", {"c:\\ProgramData\\ZoridRozo\\Aide.chm::outils.htm"}, {"xdg-open", data + "/aide/Outils.htm"}},
       {"mspaint.exe", {data + "/a \"b\"/plan.png"}, {"xdg-open", data + "/a \"b\"/plan.png"}},
   };
@@ -263,7 +275,7 @@ TEST_F(Launch, ArgumentVectorsKeepQuotesInFileNames) {
     EXPECT_NE(h, nullptr) << c.program << " " << last().reason;
     if (h) CloseHandle(h);
     EXPECT_EQ(last().outcome, platform::LaunchRecord::Outcome::Recorded) << c.program;
-    EXPECT_EQ(last().argv, c.argv) << c.program;
+    EXPECT_EQ(shown(last().argv), c.argv) << c.program;
   }
   EXPECT_EQ(platform::start_program(nullptr, "cmd", {"/c", "del"}), nullptr);
   EXPECT_EQ(last().outcome, platform::LaunchRecord::Outcome::Refused);
@@ -379,6 +391,33 @@ TEST_F(Launch, DesktopProgramsStartWhenADisplayExists) {
   CloseHandle(info.hProcess);
   EXPECT_EQ(args_of("xdg-open"), (Strings{data + "/a.png"}));
   EXPECT_EQ(last().outcome, platform::LaunchRecord::Outcome::Started);
+
+  // "/select," asks the file manager on the session bus to show the file
+  // selected; where nobody answers there, the folder opens.
+  write_file(data + "/b, c.png", "x");
+  auto selectionner = [&] {
+    std::filesystem::remove(root + "/xdg-open.args");
+    std::filesystem::remove(root + "/dbus-send.args");
+    SHELLEXECUTEINFOA s;
+    s.fMask = SEE_MASK_NOCLOSEPROCESS;
+    s.lpFile = "explorer";
+    s.lpParameters = "/select,c:\\ProgramData\\ZoridRozo\\b, c.png";
+    ASSERT_TRUE(ShellExecuteExA(&s));
+    EXPECT_EQ(WaitForSingleObject(s.hProcess, 20000), WAIT_OBJECT_0);
+    CloseHandle(s.hProcess);
+  };
+  fake_tool("dbus-send");
+  selectionner();
+  const Strings appel = args_of("dbus-send");
+  ASSERT_EQ(appel.size(), 7u);
+  EXPECT_EQ(appel[4], "org.freedesktop.FileManager1.ShowItems");
+  EXPECT_EQ(appel[5], "array:string:file://" + data + "/b%2C%20c.png") << "a comma would split the array";
+  EXPECT_EQ(appel[6], "string:");
+  EXPECT_FALSE(std::filesystem::exists(root + "/xdg-open.args")) << "shown selected: no second window";
+  fake_tool("dbus-send", "exit 1");  // no file manager answers
+  selectionner();
+  EXPECT_TRUE(std::filesystem::exists(root + "/dbus-send.args"));
+  EXPECT_EQ(args_of("xdg-open"), (Strings{data}));
 
   platform::set_desktop_launches_recorded(-1);
   ::setenv("ZIZIRE_BACKEND", "headless", 1);
