@@ -698,6 +698,7 @@ std::vector<Tentree_du_menu> construire_la_table() {
   t.push_back({TMP_Image, 9444, "Positionner une image...", ""});
   t.push_back({TMP_Image, 10187, "Liste des images...", ""});
   t.push_back({TMP_Image, 9667, "Localiser ces images...", ""});
+  t.push_back({TMP_Image, 9417, "Encapsuler les images pour les envoyer en pièces jointes", ""});
   t.push_back({TMP_Image, 9491, "Incorporer les images sur le disque local", ""});
   t.push_back({TMP_Image, 10242, "Détecter un QR Code", ""});
   t.push_back({TMP_Image, 10192, "Zone client d'une fenêtre", "", kCapture});
