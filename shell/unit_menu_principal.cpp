@@ -200,7 +200,7 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Typographie, kSousMenuTrueTypes, "True-Type", ""},
       {TMP_Typographie, 9498, "Choisir une typographie...", ""},
 
-      {TMP_Affichage, 9478, "Zoom sur la &page", ""},
+      {TMP_Affichage, 9478, "Positionner sur la &page", ""},
       {TMP_Affichage, 9600, "Affichage &100%", ""},
       {TMP_Affichage, 9601, "Zoom &Avant", ""},
       {TMP_Affichage, 9602, "Zoom A&rrière", ""},

@@ -129,7 +129,7 @@ TEST_F(MenuPrincipal, TheBarShowsTheFrenchMenusWithTheirKeys) {
   GetMenuStringA(barre, 122, t, sizeof t, MF_BYCOMMAND);
   EXPECT_STREQ(t, "Enregistrer &sous...\tCtrl Maj S ou F4");
   GetMenuStringA(barre, 9478, t, sizeof t, MF_BYCOMMAND);
-  EXPECT_STREQ(t, "Zoom sur la &page");
+  EXPECT_STREQ(t, "Positionner sur la &page");
   // A landscape format sits in its submenu.
   GetMenuStringA(barre, 9350, t, sizeof t, MF_BYCOMMAND);
   EXPECT_STREQ(t, "Le format A4");
