@@ -459,11 +459,15 @@ void TDisque_window_base::Gestion_des_zoomogrammme(std::int32_t id) {
       si.nPos = a.nPos;
       if (hwindow != nullptr) SetScrollInfo(hwindow, barre, &si, TRUE);
     }
+    // The window's own bars scroll from the view recalled, and the view is
+    // in place before the repaint, which for the first slot is at once.
+    ascenseur_h() = v.horizontal;
+    ascenseur_v() = v.vertical;
+    wmsg.origine = TPoint{v.horizontal.nPos, v.vertical.nPos};
     if (slot == 0)
       Redraw(-1);
     else
       Invalidate();
-    wmsg.origine = TPoint{v.horizontal.nPos, v.vertical.nPos};
     Redessiner_les_regles();
   }
   if (hwindow != nullptr) UpdateWindow(hwindow);

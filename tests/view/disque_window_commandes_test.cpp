@@ -6,6 +6,7 @@
 #include "model/tool_defaults.h"
 #include "platform/vcl/sysutils.h"
 #include "platform/win/menus.h"
+#include "platform/win/controls.h"  // SB_*: the scroll messages
 #include "foundation/trec_pref.h"
 #include "view/disque_window_fixture.h"
 #include "foundation/uregedit.h"              // "Project"/"Save as"
@@ -581,6 +582,42 @@ TEST_F(Commandes, ViewMemoriesStoreRecallAndShiftForgets) {
   commande(788);  // Shift+recall forgets it
   EXPECT_FALSE(fenetre->vues_memorisees[0].defini);
   EXPECT_TRUE(fenetre->Is_Dirty);
+}
+
+// A recalled view is the one the scroll bars then move from: an arrow
+// click after the recall goes one step from the stored place, not from the
+// place the view had before the recall.
+TEST_F(Commandes, ARecalledViewScrollsFromItsOwnPlace) {
+  fenetre->touche_maj_ou_ctrl = rien_d_appuye;
+  // The scroll bar's messages, as the window's handlers take them.
+  const auto defiler = [this](int barre, WPARAM w) {
+    TMessage m;
+    m.Msg = barre == SB_HORZ ? WM_HSCROLL : WM_VSCROLL;
+    m.WParam = w;
+    m.LParam = 0;
+    if (barre == SB_HORZ)
+      fenetre->WMHSCROLL(m);
+    else
+      fenetre->WMVSCROLL(m);
+  };
+  const auto aller = [&](int barre, std::int32_t p) { defiler(barre, MAKEWPARAM(SB_THUMBPOSITION, WORD(p))); };
+  const auto un_pas = [&](int barre) { defiler(barre, MAKEWPARAM(SB_LINEDOWN, 0)); };
+  for (std::int32_t memoriser : {789, 791}) {
+    SCOPED_TRACE(memoriser);
+    aller(SB_HORZ, 40);
+    aller(SB_VERT, 30);
+    const TPoint garde = fenetre->wmsg.origine;
+    commande(memoriser);
+    aller(SB_HORZ, 200);
+    aller(SB_VERT, 180);
+    commande(memoriser - 1);  // recall
+    EXPECT_EQ(fenetre->wmsg.origine.x, garde.x);
+    EXPECT_EQ(fenetre->wmsg.origine.y, garde.y);
+    un_pas(SB_HORZ);
+    un_pas(SB_VERT);
+    EXPECT_EQ(fenetre->wmsg.origine.x, garde.x + 16);
+    EXPECT_EQ(fenetre->wmsg.origine.y, garde.y + 16);
+  }
 }
 
 TEST_F(Commandes, GridCommandsByIdTable) {
