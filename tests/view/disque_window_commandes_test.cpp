@@ -526,6 +526,23 @@ TEST_F(Commandes, PageFormatsByIdTable) {
   }
 }
 
+// A format chosen is the page shown: the view after it is the page fit of
+// the new page, as "Positionner sur la page" (9478) then gives it, not the
+// fit of the page the new document started with.
+TEST_F(Commandes, AChosenFormatShowsItsOwnPage) {
+  const auto vue = [this] {
+    const Tascenseur h = fenetre->ascenseur_horizontal(), v = fenetre->ascenseur_vertical();
+    return std::vector<std::int32_t>{h.nMin, h.nMax, h.nPage, h.nPos, v.nMin, v.nMax, v.nPage, v.nPos};
+  };
+  for (std::int32_t id : {9334, 9350, 9358, 9332}) {
+    SCOPED_TRACE(id);
+    commande(id);
+    const std::vector<std::int32_t> apres_le_format = vue();
+    commande(9478);
+    EXPECT_EQ(apres_le_format, vue());
+  }
+}
+
 // 9331: a new drawing on the printer's page, landscape when the page is
 // wider than high; without a printer only the new drawing.
 TEST_F(Commandes, PrinterSurfaceGivesThePageOfThePrinter) {
