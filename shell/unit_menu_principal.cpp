@@ -200,7 +200,7 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Typographie, kSousMenuTrueTypes, "True-Type", ""},
       {TMP_Typographie, 9498, "Choisir une typographie...", ""},
 
-      {TMP_Affichage, 9478, "Zoom sur la &page", ""},
+      {TMP_Affichage, 9478, "Positionner sur la &page", ""},
       {TMP_Affichage, 9600, "Affichage &100%", ""},
       {TMP_Affichage, 9601, "Zoom &Avant", ""},
       {TMP_Affichage, 9602, "Zoom A&rrière", ""},
@@ -698,6 +698,7 @@ std::vector<Tentree_du_menu> construire_la_table() {
   t.push_back({TMP_Image, 9444, "Positionner une image...", ""});
   t.push_back({TMP_Image, 10187, "Liste des images...", ""});
   t.push_back({TMP_Image, 9667, "Localiser ces images...", ""});
+  t.push_back({TMP_Image, 9417, "Encapsuler les images pour les envoyer en pièces jointes", ""});
   t.push_back({TMP_Image, 9491, "Incorporer les images sur le disque local", ""});
   t.push_back({TMP_Image, 10242, "Détecter un QR Code", ""});
   t.push_back({TMP_Image, 10192, "Zone client d'une fenêtre", "", kCapture});

@@ -76,6 +76,13 @@ constexpr Tformat_de_page kFormats[] = {
     {9346, 9362, TITD_Lettre_US, 12240, 15840},
 };
 
+// The new document showed the page it started with: the page just chosen
+// is fitted and shown in its place.
+void montrer_la_page_choisie(TDisque_window_base& w) {
+  w.Zoom_sur_la_page();
+  w.Invalidate();
+}
+
 // A new drawing on the printer's page as it stands: its orientation is the
 // one its sides give.
 void surface_d_impression(TDisque_window_base& w) {
@@ -86,6 +93,7 @@ void surface_d_impression(TDisque_window_base& w) {
   w.Choisir_le_format(TITD_imprimante, _10mm_to_log_pouce(s.x), _10mm_to_log_pouce(s.y), false);
   w.rec_Taille_doc.orientation_portrait = s.x <= s.y ? -1 : 0;
   w.rec_Taille_doc.orientation_paysage = s.x <= s.y ? 0 : -1;
+  montrer_la_page_choisie(w);
 }
 
 // The New command came from its key (Ctrl N), where Ctrl is down by itself:
@@ -200,6 +208,7 @@ void TDisque_window_base::WMCOMMAND(TMessage& msg) {
       if (!Garder_le_dessin_avant_de_le_remplacer(*this)) return;
       Menu_nouveau();
       Choisir_le_format(f.index, f.largeur, f.hauteur, id == f.paysage);
+      montrer_la_page_choisie(*this);
       return;
     }
   }
@@ -459,11 +468,15 @@ void TDisque_window_base::Gestion_des_zoomogrammme(std::int32_t id) {
       si.nPos = a.nPos;
       if (hwindow != nullptr) SetScrollInfo(hwindow, barre, &si, TRUE);
     }
+    // The window's own bars scroll from the view recalled, and the view is
+    // in place before the repaint, which for the first slot is at once.
+    ascenseur_h() = v.horizontal;
+    ascenseur_v() = v.vertical;
+    wmsg.origine = TPoint{v.horizontal.nPos, v.vertical.nPos};
     if (slot == 0)
       Redraw(-1);
     else
       Invalidate();
-    wmsg.origine = TPoint{v.horizontal.nPos, v.vertical.nPos};
     Redessiner_les_regles();
   }
   if (hwindow != nullptr) UpdateWindow(hwindow);

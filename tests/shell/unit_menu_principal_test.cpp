@@ -33,6 +33,8 @@
 #include "foundation/uregedit.h"  // RegGetPrivateProfileInt
 #include "model/font_ob2.h"       // elementlist
 #include "model/tforme_dessin.h"
+#include "bitmap/forme_bitmap.h"  // Tforme_TBitMap
+#include "platform/vcl/graphics.h"  // TBitmap
 #include "support/chemins.h"  // ZIZIRE_TEST_DATA, ZIZIRE_SOURCE_DIR, ZIZIRE_BIN_DIR
 
 namespace {
@@ -127,7 +129,7 @@ TEST_F(MenuPrincipal, TheBarShowsTheFrenchMenusWithTheirKeys) {
   GetMenuStringA(barre, 122, t, sizeof t, MF_BYCOMMAND);
   EXPECT_STREQ(t, "Enregistrer &sous...\tCtrl Maj S ou F4");
   GetMenuStringA(barre, 9478, t, sizeof t, MF_BYCOMMAND);
-  EXPECT_STREQ(t, "Zoom sur la &page");
+  EXPECT_STREQ(t, "Positionner sur la &page");
   // A landscape format sits in its submenu.
   GetMenuStringA(barre, 9350, t, sizeof t, MF_BYCOMMAND);
   EXPECT_STREQ(t, "Le format A4");
@@ -510,6 +512,21 @@ TEST_F(MenuPrincipal, TheBaseCommandsOnlyTheBarReachesRunFromTheirItems) {
          platform::script_answer(platform::ScriptedAnswer::cancel(platform::AnswerKind::file));
        },
        [&] { EXPECT_NE(vu.find("Ouvrir une image..."), std::string::npos) << vu; }},
+      // The drawing carries its pictures alone, to go as an attachment.
+      {TMP_Image, 9417, "Encapsuler les images pour les envoyer en pièces jointes",
+       [] {
+         auto* b = new TBitmap();
+         b->SetSize(2, 2);
+         Disque_window->wmsg.col_dessin->calque(0)->metalist::insert(
+             new Tforme_TBitMap(0, 0, 30, 30, b, 0, "", 12, "Arial", 0, "c:\\images\\a.png"));
+       },
+       [] {
+         TCalque* c = Disque_window->wmsg.col_dessin->calque(0);
+         auto* b = static_cast<Tforme_TBitMap*>(c->forme(c->count() - 1));
+         EXPECT_EQ(b->nom_de_l_image, "");
+         EXPECT_EQ(b->old_nom_de_l_image, "c:\\images\\a.png");
+         EXPECT_TRUE(Disque_window->Is_Dirty);
+       }},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.article);

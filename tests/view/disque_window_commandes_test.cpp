@@ -6,6 +6,7 @@
 #include "model/tool_defaults.h"
 #include "platform/vcl/sysutils.h"
 #include "platform/win/menus.h"
+#include "platform/win/controls.h"  // SB_*: the scroll messages
 #include "foundation/trec_pref.h"
 #include "view/disque_window_fixture.h"
 #include "foundation/uregedit.h"              // "Project"/"Save as"
@@ -525,6 +526,23 @@ TEST_F(Commandes, PageFormatsByIdTable) {
   }
 }
 
+// A format chosen is the page shown: the view after it is the page fit of
+// the new page, as "Positionner sur la page" (9478) then gives it, not the
+// fit of the page the new document started with.
+TEST_F(Commandes, AChosenFormatShowsItsOwnPage) {
+  const auto vue = [this] {
+    const Tascenseur h = fenetre->ascenseur_horizontal(), v = fenetre->ascenseur_vertical();
+    return std::vector<std::int32_t>{h.nMin, h.nMax, h.nPage, h.nPos, v.nMin, v.nMax, v.nPage, v.nPos};
+  };
+  for (std::int32_t id : {9334, 9350, 9358, 9332}) {
+    SCOPED_TRACE(id);
+    commande(id);
+    const std::vector<std::int32_t> apres_le_format = vue();
+    commande(9478);
+    EXPECT_EQ(apres_le_format, vue());
+  }
+}
+
 // 9331: a new drawing on the printer's page, landscape when the page is
 // wider than high; without a printer only the new drawing.
 TEST_F(Commandes, PrinterSurfaceGivesThePageOfThePrinter) {
@@ -581,6 +599,42 @@ TEST_F(Commandes, ViewMemoriesStoreRecallAndShiftForgets) {
   commande(788);  // Shift+recall forgets it
   EXPECT_FALSE(fenetre->vues_memorisees[0].defini);
   EXPECT_TRUE(fenetre->Is_Dirty);
+}
+
+// A recalled view is the one the scroll bars then move from: an arrow
+// click after the recall goes one step from the stored place, not from the
+// place the view had before the recall.
+TEST_F(Commandes, ARecalledViewScrollsFromItsOwnPlace) {
+  fenetre->touche_maj_ou_ctrl = rien_d_appuye;
+  // The scroll bar's messages, as the window's handlers take them.
+  const auto defiler = [this](int barre, WPARAM w) {
+    TMessage m;
+    m.Msg = barre == SB_HORZ ? WM_HSCROLL : WM_VSCROLL;
+    m.WParam = w;
+    m.LParam = 0;
+    if (barre == SB_HORZ)
+      fenetre->WMHSCROLL(m);
+    else
+      fenetre->WMVSCROLL(m);
+  };
+  const auto aller = [&](int barre, std::int32_t p) { defiler(barre, MAKEWPARAM(SB_THUMBPOSITION, WORD(p))); };
+  const auto un_pas = [&](int barre) { defiler(barre, MAKEWPARAM(SB_LINEDOWN, 0)); };
+  for (std::int32_t memoriser : {789, 791}) {
+    SCOPED_TRACE(memoriser);
+    aller(SB_HORZ, 40);
+    aller(SB_VERT, 30);
+    const TPoint garde = fenetre->wmsg.origine;
+    commande(memoriser);
+    aller(SB_HORZ, 200);
+    aller(SB_VERT, 180);
+    commande(memoriser - 1);  // recall
+    EXPECT_EQ(fenetre->wmsg.origine.x, garde.x);
+    EXPECT_EQ(fenetre->wmsg.origine.y, garde.y);
+    un_pas(SB_HORZ);
+    un_pas(SB_VERT);
+    EXPECT_EQ(fenetre->wmsg.origine.x, garde.x + 16);
+    EXPECT_EQ(fenetre->wmsg.origine.y, garde.y + 16);
+  }
 }
 
 TEST_F(Commandes, GridCommandsByIdTable) {

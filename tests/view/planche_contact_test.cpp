@@ -396,10 +396,11 @@ TEST_F(PlancheContact, TheCaptionSizeThatFits) {
 
 // "Avec une sélection d'image..." (44): the pictures chosen in the open
 // dialog go to the sheet's list in the dialog's order, one picture as its
-// path, several as their folder joined to each name; the folder is
-// remembered for the next "jpg" dialog. A cancelled choice opens nothing.
+// path (a name in capitals too), several as their folder joined to each
+// name; the folder is remembered for the next "jpg" dialog. A cancelled
+// choice opens nothing.
 TEST_F(PlancheContact, TheChosenPicturesAreListedInTheirOrderAndTheirFolderRemembered) {
-  const std::string a = jpeg("a.jpg"), b = jpeg("b.jpg"), c = jpeg("c.jpg");
+  const std::string a = jpeg("a.jpg"), b = jpeg("b.jpg"), c = jpeg("c.jpg"), d = jpeg("D.JPG");
   std::unique_ptr<TListe_des_fenetres> fenetres;
   if (Window_list == nullptr) fenetres = std::make_unique<TListe_des_fenetres>();
   const auto lister = [&](const std::string& choix) {
@@ -424,7 +425,7 @@ TEST_F(PlancheContact, TheChosenPicturesAreListedInTheirOrderAndTheirFolderRemem
   };
   const struct {
     std::vector<std::string> choisis;
-  } cas[] = {{{b}}, {{c, a, b}}};
+  } cas[] = {{{b}}, {{c, a, b}}, {{d}}};
   for (const auto& k : cas) {
     std::string choix;
     for (const std::string& f : k.choisis) choix += (choix.empty() ? "" : "\n") + f;
