@@ -8,6 +8,7 @@
 #include "model/dialplan.h"     // Get_un_nom
 #include "model/calque.h"             // TCalque
 #include "model/col_plan.h"           // tcol_plan
+#include "model/elements_remplaces.h"  // Retirer_le_calque
 #include "platform/system/clock.h"    // GetTickCount
 #include "platform/vcl/contnrs.h"     // TObjectList
 #include "platform/win/win.h"         // cursors
@@ -210,8 +211,15 @@ void TDisque_window_base::One_layer_flattent_les_plans() {
     source->vide_selection();
   }
   Unit_status::Redraw(-1);
-  for (std::int32_t c = n - 1; c >= 0; --c)
-    if (d.list_calque->Items(c) != cible) d.list_calque->Delete(c);
+  // The emptied layers go as the layer window's merge lets them go: the
+  // windows that list a layer's elements forget it first, and the panels
+  // holding a layer of the drawing hear that its layers are replaced.
+  for (std::int32_t c = n - 1; c >= 0; --c) {
+    TCalque* vide = d.calque(c);
+    if (vide == cible) continue;
+    if (vide != nullptr && fenetre_des_calques.avant_suppression) fenetre_des_calques.avant_suppression(vide);
+    Retirer_le_calque(d, c);
+  }
   d.index_actif = 0;
   d.Annul_Action_avec_une_chaine_et_un_temps(kObtenirUnSeul, std::int64_t(GetTickCount() - t0), TK_Afficher_le_temps);
   cible->visible = kVisible;

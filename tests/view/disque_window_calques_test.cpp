@@ -11,6 +11,7 @@
 #include "bitmap/forme_bitmap.h"
 #include "model/calque.h"
 #include "model/col_plan.h"  // Enregistrer_dans_un_fichier
+#include "model/elements_remplaces.h"
 #include "model/font_ob2.h"  // ligneNode
 #include "model/tforme_dessin.h"
 #include "model/tforme_textes.h"
@@ -112,7 +113,22 @@ TEST_F(Calques, MergeKeepsTheActiveLayersElementsFirstThenTheOthersInOrder) {
   for (std::int32_t c : {0, 2})
     for (std::int32_t i = 0; i < dessin().calque(c)->count(); ++i) attendu.push_back(dessin().calque(c)->at(i));
   dessin().calque(1)->visible = 2;
+  // The windows that list a layer's elements forget each emptied layer, and
+  // the panels holding a layer hear the drawing's layers replaced, before
+  // the layers are freed.
+  std::vector<TCalque*> oublies;
+  const std::vector<TCalque*> a_liberer{dessin().calque(2), dessin().calque(0)};
+  const auto avant_suppression = fenetre_des_calques.avant_suppression;
+  fenetre_des_calques.avant_suppression = [&](TCalque* c) { oublies.push_back(c); };
+  std::int32_t annonces = 0;
+  const std::int32_t ticket = Ecouter_les_elements_remplaces([&](const tcol_plan& d) {
+    if (&d == &dessin()) ++annonces;
+  });
   commande(9186);
+  fenetre_des_calques.avant_suppression = avant_suppression;
+  Ne_plus_ecouter_les_elements_remplaces(ticket);
+  EXPECT_EQ(oublies, a_liberer);
+  EXPECT_GE(annonces, 1);
   ASSERT_EQ(dessin().list_calque->Count(), 1);
   EXPECT_EQ(dessin().index_actif, 0);
   TCalque* seul = dessin().calque(0);
