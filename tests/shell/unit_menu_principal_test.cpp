@@ -188,6 +188,19 @@ TEST_F(MenuPrincipal, TheContactSheetsAndTheDimensionRemovalsHaveTheirItems) {
   EXPECT_STREQ(t, "Supprimer les cotations de la selection...");
   GetMenuStringA(cotations, 785, t, sizeof t, MF_BYCOMMAND);
   EXPECT_STREQ(t, "Supprimer les cotations du calque actif...");
+  // The explored folders' two items, in "Fichiers et disques".
+  HMENU disques = sous_menu(GetSubMenu(barre, TMP_Fichier), "Fichiers et disques");
+  ASSERT_NE(disques, nullptr);
+  const struct {
+    UINT id;
+    const char* texte;
+  } explorer[] = {{10133, "Réinitialer la liste, Afficher le menu Popup"},
+                  {10134, "Activer la recherche au moment du démarrage"}};
+  for (const auto& e : explorer) {
+    t[0] = 0;
+    GetMenuStringA(disques, e.id, t, sizeof t, MF_BYCOMMAND);
+    EXPECT_STREQ(t, e.texte) << e.id;
+  }
   DestroyMenu(barre);
 }
 
