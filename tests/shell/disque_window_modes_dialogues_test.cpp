@@ -267,6 +267,28 @@ TEST_F(Calibrer, DeterminationTakesTheFactorFromTheDisplaysReportedSize) {
   EXPECT_EQ(reglage(kCleCalibrer), std::lround(determine * 1000));
 }
 
+// A display of 400 pixels reports 106 mm: 6009 twips, 401 pixels through
+// the view's mapping, a factor of 1.0025. The per-mille coefficient shown
+// and the "Calibrer" written round that half to the even 1002.
+TEST_F(Calibrer, DeterminationRoundsAHalfPerMilleToEven) {
+  platform::TestMetrics m;
+  m.monitors.resize(1);
+  m.monitors[0].bounds = m.monitors[0].work = RECT{0, 0, 400, 300};
+  platform::set_test_metrics(m);
+  struct Remise {
+    ~Remise() { platform::reset_test_metrics(); }
+  } remise;
+  HWND dlg = ouvrir();
+  ASSERT_NE(dlg, nullptr);
+  SendMessageA(dlg, WM_COMMAND, 1002, 0);  // "Détermination"
+  EXPECT_DOUBLE_EQ(coefficient_calibrer, 401.0 / 400.0);
+  char texte[16] = {};
+  GetDlgItemTextA(dlg, 1000, texte, sizeof texte);
+  EXPECT_STREQ(texte, "1002");
+  SendMessageA(dlg, WM_COMMAND, IDOK, 0);
+  EXPECT_EQ(reglage(kCleCalibrer), 1002);
+}
+
 TEST_F(Calibrer, TheFactorFollowsTheCoefficientNeverBelowATenth) {
   const struct {
     std::int32_t coefficient;
