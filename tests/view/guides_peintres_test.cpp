@@ -60,6 +60,17 @@ TEST_F(GuidesGdi, EachKindInItsColour) {
   EXPECT_EQ(toile.at(200, 5), couleurs_des_guides[4]) << "the cross";
 }
 
+// At zoom 60 a mark's half-length 150 / 60 is 2.5 twips, which rounds to
+// the even 2: the mark runs 4 twips each way from its point.
+TEST_F(GuidesGdi, TheMiniGuidesMarkRoundsAHalfLengthToEven) {
+  w.zoom_coef = 60;
+  verticaux.insert(new T_Mini_Guide(350, 50, RGB(1, 2, 3)));
+  test_support::Toile toile(400, 100, RGB(255, 255, 255));
+  paint_guide(toile.dc(), w, vue, false, false);
+  EXPECT_EQ(toile.at(350, 46), couleurs_des_guides[3]);
+  EXPECT_EQ(toile.at(350, 45), RGB(255, 255, 255));
+}
+
 TEST_F(GuidesGdi, NothingWhileHiddenAndXorTwiceLeavesThePicture) {
   verticaux.insert(new T_Guide_couleur(60, vert, true));
   angulaires.insert(new T_Angle_Guide(200, 50, 0.7, RGB(9, 9, 9)));
