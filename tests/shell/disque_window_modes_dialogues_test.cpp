@@ -157,6 +157,33 @@ TEST_F(Dialogues, InHelpModeTheMarkerCommandOpensNothing) {
   EXPECT_EQ(platform::scripted_answers_pending(), 0u);
 }
 
+// ---- one point of a path marked on the window ---------------------------------------------
+
+// The point-rule dialogs mark a known point on the window: a repaint wipes
+// the previous mark, then a translucent disc, green-tinted with the Varlen
+// options on and red-tinted with them off.
+TEST_F(Dialogues, APathPointIsMarkedAloneGreenWithTheVarlenOptionsRedWithout) {
+  const std::int32_t poignee = taille_poignee_2_vue;
+  taille_poignee_2_vue = 50;  // discs of 180 twips, 12 pixels
+  const std::int32_t preference = trec_pref.bool_Options_a_varlen_cochers_par_default;
+  for (bool varlen : {true, false}) {
+    SCOPED_TRACE(varlen);
+    trec_pref.bool_Options_a_varlen_cochers_par_default = varlen ? -1 : 0;
+    fenetre->Afficher_un_point_de_controle_de_chemin(TDPoint(1500, 1500));  // (100, 100) in pixels
+    fenetre->Afficher_un_point_de_controle_de_chemin(TDPoint(3000, 1500));  // (200, 100)
+    const COLORREF c = platform::window_pixel(hwnd(), 200, 100);
+    if (varlen)
+      EXPECT_GT(GetGValue(c), GetRValue(c));
+    else
+      EXPECT_GT(GetRValue(c), GetGValue(c));
+    EXPECT_LT(GetBValue(c), 200);
+    EXPECT_EQ(platform::window_pixel(hwnd(), 100, 100), platform::window_pixel(hwnd(), 100, 150))
+        << "the first mark was wiped";
+  }
+  trec_pref.bool_Options_a_varlen_cochers_par_default = preference;
+  taille_poignee_2_vue = poignee;
+}
+
 // ---- calibration --------------------------------------------------------------------------
 
 class Calibrer : public Dialogues {
