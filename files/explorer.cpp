@@ -564,7 +564,7 @@ void Proc_Planche_contact(T_Deux_nom_id_collection* racine, std::int64_t id) {
 }
 
 void Survol_du_menu_d_exploration(HMENU menu, UINT bas, unsigned drapeaux) {
-  // "Explorer les disques au démarrage" shows the setting it toggles.
+  // "Activer la recherche au moment du démarrage" shows the setting it toggles.
   if (menu != nullptr) {
     HMENU barre = Fenetre_cadre_handle() != nullptr ? GetMenu(Fenetre_cadre_handle()) : nullptr;
     for (HMENU m : {menu, barre})

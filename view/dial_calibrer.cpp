@@ -1,9 +1,9 @@
 #include "view/dial_calibrer.h"
 
-#include <cmath>  // lround
 #include <memory>
 #include <string>
 
+#include "foundation/pascal_math.h"  // rnd
 #include "foundation/relation.h"     // coefficient_calibrer, _10mm_to_log_pouce
 #include "foundation/uregedit.h"     // RegWritePrivateProfileInt
 #include "framework/num_edit.h"      // TNumEdit_plus_moins
@@ -46,7 +46,7 @@ class Tpour_mille : public Tstatic {
 };
 
 void ecrire_le_facteur() {
-  RegWritePrivateProfileInt(kSectionCalibrer, kCleCalibrer, std::int32_t(std::lround(coefficient_calibrer * 1000)));
+  RegWritePrivateProfileInt(kSectionCalibrer, kCleCalibrer, rnd(coefficient_calibrer * 1000));
 }
 
 }  // namespace
@@ -74,7 +74,7 @@ void Tdial_calibrer::Setupwindow() {
   HDC dc = GetDC(hwindow);
   SetWindowTextA(num_point_par_pouce->hwindow, std::to_string(GetDeviceCaps(dc, LOGPIXELSX)).c_str());
   ReleaseDC(hwindow, dc);
-  before_num_coefficient = std::int32_t(std::lround(coefficient_calibrer * 1000));
+  before_num_coefficient = rnd(coefficient_calibrer * 1000);
   num_coefficient->Set_num_value(before_num_coefficient, false, 0);
   num_coefficient_de_depart->Set_num_value(20, false, 0);
   num_coefficient_de_destination->Set_num_value(100, false, 0);
@@ -133,7 +133,7 @@ void Tdial_calibrer::WMCOMMAND(TMessage& msg) {
       POINT p{_10mm_to_log_pouce(double(mm_x) * 10), _10mm_to_log_pouce(double(mm_y) * 10)};
       LPtoDP(dc, &p, 1);
       if (px_x > 0) coefficient_calibrer = double(p.x) / px_x;
-      before_num_coefficient = std::int32_t(std::lround(coefficient_calibrer * 1000));
+      before_num_coefficient = rnd(coefficient_calibrer * 1000);
       num_coefficient->Set_num_value(before_num_coefficient, false, 0);
       ReleaseDC(hwindow, dc);
       Mise_a_jour();

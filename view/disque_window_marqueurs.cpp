@@ -3,11 +3,11 @@
 // approach points with their distances in the own renderer, and the ball
 // that runs along a shape's points, one step per paint.
 #include <algorithm>  // max, min
-#include <cmath>      // lround
 #include <string>
 
 #include "bitmap/animer_un_spot_state.h"  // rec_animer_un_spot
 #include "foundation/u_fast_bitmap_db.h"  // Tdbbitmap
+#include "foundation/relation.h"          // _10mm_to_log_pouce
 #include "foundation/utile.h"             // distance_2pt
 #include "model/o_listtabpt.h"            // o_listtabpt
 #include "model/o_tabpt.h"                // o_tabpt
@@ -69,7 +69,7 @@ void TDisque_window_base::Paint_de_l_animation_de_la_bille(HDC dc) {
   // One step per paint; back to the first point before the last is reached.
   ++index_sur_la_position_du_spot;
   if (index_sur_la_position_du_spot >= tab->Npt) index_sur_la_position_du_spot = 1;
-  const std::int32_t r = std::int32_t(std::lround(rec_animer_un_spot.Dimension_du_spot * 144.0 / 25.4));
+  const std::int32_t r = _10mm_to_log_pouce(rec_animer_un_spot.Dimension_du_spot);
   HBRUSH b = CreateSolidBrush(rec_animer_un_spot.color1);
   HPEN pen = CreatePen(PS_SOLID, 0, rec_animer_un_spot.color2);
   HGDIOBJ ob = SelectObject(dc, b), op = SelectObject(dc, pen);

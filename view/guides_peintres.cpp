@@ -1,9 +1,10 @@
 #include "view/guides_peintres.h"
 
-#include <cmath>  // cos, sin, lround, fabs
+#include <cmath>  // cos, sin, fabs
 
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/my_math.h"        // Real_Chercher_equation_coef_axplusb
+#include "foundation/pascal_math.h"    // rnd
 #include "foundation/relation.h"       // log_pouce_to_10mm
 #include "model/guides.h"              // Tcollec_guide and its guides
 #include "model/twmsg.h"               // twmsg
@@ -15,7 +16,7 @@ const COLORREF couleurs_des_guides[5] = {0x0000FF, 0x0000FF, 0xFF0000, 0x6075F9,
 namespace {
 constexpr double kPi = 3.14159265358979323846;
 
-std::int32_t arrondi(double v) { return std::int32_t(std::lround(v)); }
+std::int32_t arrondi(double v) { return rnd(v); }
 
 Gdiplus::Color opaque(COLORREF c) { return Gdiplus::Color(255, GetRValue(c), GetGValue(c), GetBValue(c)); }
 

@@ -149,9 +149,9 @@ TEST_F(Disques, TheExploredTreeStopsAtItsDepthAndItsMenuCarriesTheIds) {
   Survol_du_menu_d_exploration(images, UINT(id_b) & 0xFFFF, 0);
   EXPECT_EQ(apercu->filename, "C:\\A\\b.jpg");
   DestroyMenu(m);
-  // "Explorer les disques au démarrage" shows the setting as the menu opens.
+  // "Activer la recherche au moment du démarrage" shows the setting as the menu opens.
   HMENU fichier_menu = CreatePopupMenu();
-  AppendMenuA(fichier_menu, MF_STRING, kCmdActiverLaRecherche, "Explorer les disques au démarrage");
+  AppendMenuA(fichier_menu, MF_STRING, kCmdActiverLaRecherche, "Activer la recherche au moment du démarrage");
   for (bool en_fond : {true, false}) {
     exploration_en_arriere_plan = en_fond;
     Survol_du_menu_d_exploration(fichier_menu, kCmdActiverLaRecherche, 0);

@@ -157,6 +157,33 @@ TEST_F(Dialogues, InHelpModeTheMarkerCommandOpensNothing) {
   EXPECT_EQ(platform::scripted_answers_pending(), 0u);
 }
 
+// ---- one point of a path marked on the window ---------------------------------------------
+
+// The point-rule dialogs mark a known point on the window: a repaint wipes
+// the previous mark, then a translucent disc, green-tinted with the Varlen
+// options on and red-tinted with them off.
+TEST_F(Dialogues, APathPointIsMarkedAloneGreenWithTheVarlenOptionsRedWithout) {
+  const std::int32_t poignee = taille_poignee_2_vue;
+  taille_poignee_2_vue = 50;  // discs of 180 twips, 12 pixels
+  const std::int32_t preference = trec_pref.bool_Options_a_varlen_cochers_par_default;
+  for (bool varlen : {true, false}) {
+    SCOPED_TRACE(varlen);
+    trec_pref.bool_Options_a_varlen_cochers_par_default = varlen ? -1 : 0;
+    fenetre->Afficher_un_point_de_controle_de_chemin(TDPoint(1500, 1500));  // (100, 100) in pixels
+    fenetre->Afficher_un_point_de_controle_de_chemin(TDPoint(3000, 1500));  // (200, 100)
+    const COLORREF c = platform::window_pixel(hwnd(), 200, 100);
+    if (varlen)
+      EXPECT_GT(GetGValue(c), GetRValue(c));
+    else
+      EXPECT_GT(GetRValue(c), GetGValue(c));
+    EXPECT_LT(GetBValue(c), 200);
+    EXPECT_EQ(platform::window_pixel(hwnd(), 100, 100), platform::window_pixel(hwnd(), 100, 150))
+        << "the first mark was wiped";
+  }
+  trec_pref.bool_Options_a_varlen_cochers_par_default = preference;
+  taille_poignee_2_vue = poignee;
+}
+
 // ---- calibration --------------------------------------------------------------------------
 
 class Calibrer : public Dialogues {
@@ -265,6 +292,28 @@ TEST_F(Calibrer, DeterminationTakesTheFactorFromTheDisplaysReportedSize) {
   EXPECT_DOUBLE_EQ(coefficient_calibrer, determine);
   SendMessageA(dlg, WM_COMMAND, IDOK, 0);
   EXPECT_EQ(reglage(kCleCalibrer), std::lround(determine * 1000));
+}
+
+// A display of 400 pixels reports 106 mm: 6009 twips, 401 pixels through
+// the view's mapping, a factor of 1.0025. The per-mille coefficient shown
+// and the "Calibrer" written round that half to the even 1002.
+TEST_F(Calibrer, DeterminationRoundsAHalfPerMilleToEven) {
+  platform::TestMetrics m;
+  m.monitors.resize(1);
+  m.monitors[0].bounds = m.monitors[0].work = RECT{0, 0, 400, 300};
+  platform::set_test_metrics(m);
+  struct Remise {
+    ~Remise() { platform::reset_test_metrics(); }
+  } remise;
+  HWND dlg = ouvrir();
+  ASSERT_NE(dlg, nullptr);
+  SendMessageA(dlg, WM_COMMAND, 1002, 0);  // "Détermination"
+  EXPECT_DOUBLE_EQ(coefficient_calibrer, 401.0 / 400.0);
+  char texte[16] = {};
+  GetDlgItemTextA(dlg, 1000, texte, sizeof texte);
+  EXPECT_STREQ(texte, "1002");
+  SendMessageA(dlg, WM_COMMAND, IDOK, 0);
+  EXPECT_EQ(reglage(kCleCalibrer), 1002);
 }
 
 TEST_F(Calibrer, TheFactorFollowsTheCoefficientNeverBelowATenth) {

@@ -190,6 +190,19 @@ TEST_F(MenuPrincipal, TheContactSheetsAndTheDimensionRemovalsHaveTheirItems) {
   EXPECT_STREQ(t, "Supprimer les cotations de la selection...");
   GetMenuStringA(cotations, 785, t, sizeof t, MF_BYCOMMAND);
   EXPECT_STREQ(t, "Supprimer les cotations du calque actif...");
+  // The explored folders' two items, in "Fichiers et disques".
+  HMENU disques = sous_menu(GetSubMenu(barre, TMP_Fichier), "Fichiers et disques");
+  ASSERT_NE(disques, nullptr);
+  const struct {
+    UINT id;
+    const char* texte;
+  } explorer[] = {{10133, "Réinitialer la liste, Afficher le menu Popup"},
+                  {10134, "Activer la recherche au moment du démarrage"}};
+  for (const auto& e : explorer) {
+    t[0] = 0;
+    GetMenuStringA(disques, e.id, t, sizeof t, MF_BYCOMMAND);
+    EXPECT_STREQ(t, e.texte) << e.id;
+  }
   DestroyMenu(barre);
 }
 
@@ -427,11 +440,15 @@ TEST_F(MenuPrincipal, TheLayerMenuFollowsTheDrawingsLayers) {
   char t[128] = {0};
   EXPECT_GT(GetMenuStringA(GetMenu(cadre), 10378, t, sizeof t, MF_BYCOMMAND), 0) << "the first layer has no item";
   EXPECT_EQ(GetMenuStringA(GetMenu(cadre), 10379, t, sizeof t, MF_BYCOMMAND), 0);
+  // The bar is rebuilt as the classic menu: the look's setting follows.
+  RegWritePrivateProfileInt("Zizire N°15", "Interface tramak ou window", 1);
   platform::script_answer(platform::ScriptedAnswer::button(IDOK));
   SendMessageA(cadre, WM_COMMAND, 10377, 0);
   platform::run_until_idle();
   platform::clear_scripted_answers();
   ASSERT_EQ(Disque_window->wmsg.col_dessin->list_calque->Count(), 2);
+  EXPECT_EQ(RegGetPrivateProfileInt("Zizire N°15", "Interface tramak ou window", -1), 0);
+  EXPECT_EQ(GetMenu(cadre), Disque_window->un_menu) << "the window keeps the bar it set";
   EXPECT_GT(GetMenuStringA(GetMenu(cadre), 10379, t, sizeof t, MF_BYCOMMAND), 0) << "the new layer has no item";
   EXPECT_GT(GetMenuStringA(GetMenu(cadre), 10482, t, sizeof t, MF_BYCOMMAND), 0) << "the new layer has no wireframe item";
   // A layer that came without a menu command (a drawing read) is listed

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 #include "bitmap/animer_un_spot_state.h"
 #include "foundation/u_fast_bitmap_db.h"
@@ -165,25 +166,39 @@ TEST_F(Page, PathMarkersAreRedTintedWithoutTheVarlenOptions) {
   }
 }
 
-TEST_F(Page, TheBallOfATwoPointShapeStaysOnItsFirstPoint) {
-  tforme_tab* f = vue::ellipse(3000, 3000, 3000, 3000, 0);
-  f->listtabpt->FreeAll();
-  T2DPOINT pts[2] = {{1500, 1500}, {9000, 9000}};
-  const std::int32_t n = 2;
-  f->listtabpt->insert(o_tabpt::Create_tab(2, 1, pts, &n));
-  fenetre->wmsg.col_dessin->calque(0)->metalist::insert(f);
-  fenetre->at_element_Animation_d_une_suite_de_segment = f;
-  fenetre->index_sur_la_position_du_spot = 1;
+// The ball visits points 0 to Npt - 2 of the first array, one a paint, and
+// starts again: a two-point shape keeps it on its first point.
+TEST_F(Page, TheBallRunsOverAllButTheLastPointAndStartsAgain) {
+  const T2DPOINT points[3] = {{1500, 1500}, {9000, 9000}, {1500, 9000}};
+  const struct {
+    std::int32_t n;
+    std::vector<int> visites;  // the point the ball is on at each paint
+  } cas[] = {{2, {0, 0, 0}}, {3, {0, 1, 0, 1}}};
   rec_animer_un_spot.Dimension_du_spot = 50;  // 5 mm: 283 twips
   rec_animer_un_spot.color1 = RGB(0, 180, 0);
-  for (int pas = 0; pas < 3; ++pas) {
-    test_support::Toile t(kL, kH);
-    t.remplir(RGB(255, 255, 255));
-    map_mode(t.dc(), type_mode::client, fenetre->wmsg.origine, fenetre->wmsg.zoom_coef);
-    fenetre->Paint_de_l_animation_de_la_bille(t.dc());
-    EXPECT_EQ(fenetre->index_sur_la_position_du_spot, 1);
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.n);
+    tforme_tab* f = vue::ellipse(3000, 3000, 3000, 3000, 0);
+    f->listtabpt->FreeAll();
+    T2DPOINT pts[3] = {points[0], points[1], points[2]};
+    f->listtabpt->insert(o_tabpt::Create_tab(c.n, 1, pts, &c.n));
+    fenetre->wmsg.col_dessin->calque(0)->metalist::insert(f);
+    fenetre->at_element_Animation_d_une_suite_de_segment = f;
+    fenetre->index_sur_la_position_du_spot = 1;
+    for (int i : c.visites) {
+      test_support::Toile t(kL, kH);
+      t.remplir(RGB(255, 255, 255));
+      map_mode(t.dc(), type_mode::client, fenetre->wmsg.origine, fenetre->wmsg.zoom_coef);
+      fenetre->Paint_de_l_animation_de_la_bille(t.dc());
+      // Pixels are read in device units again.
+      SetMapMode(t.dc(), MM_TEXT);
+      SetViewportOrgEx(t.dc(), 0, 0, nullptr);
+      SetWindowOrgEx(t.dc(), 0, 0, nullptr);
+      for (int k = 0; k < c.n; ++k)
+        EXPECT_EQ(t.at(px(points[k].x), px(points[k].y)) == RGB(0, 180, 0), k == i) << "point " << k;
+    }
+    fenetre->at_element_Animation_d_une_suite_de_segment = nullptr;
   }
-  fenetre->at_element_Animation_d_une_suite_de_segment = nullptr;
 }
 
 TEST_F(Page, TheClosestApproachIsDrawnOrange) {

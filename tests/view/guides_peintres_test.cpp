@@ -9,6 +9,7 @@
 #include "model/guides.h"
 #include "model/twmsg.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdiplus/gdiplus.h"
 #include "support/canvas.h"
 #include "view/guides_peintres.h"
 
@@ -60,6 +61,17 @@ TEST_F(GuidesGdi, EachKindInItsColour) {
   EXPECT_EQ(toile.at(200, 5), couleurs_des_guides[4]) << "the cross";
 }
 
+// At zoom 60 a mark's half-length 150 / 60 is 2.5 twips, which rounds to
+// the even 2: the mark runs 4 twips each way from its point.
+TEST_F(GuidesGdi, TheMiniGuidesMarkRoundsAHalfLengthToEven) {
+  w.zoom_coef = 60;
+  verticaux.insert(new T_Mini_Guide(350, 50, RGB(1, 2, 3)));
+  test_support::Toile toile(400, 100, RGB(255, 255, 255));
+  paint_guide(toile.dc(), w, vue, false, false);
+  EXPECT_EQ(toile.at(350, 46), couleurs_des_guides[3]);
+  EXPECT_EQ(toile.at(350, 45), RGB(255, 255, 255));
+}
+
 TEST_F(GuidesGdi, NothingWhileHiddenAndXorTwiceLeavesThePicture) {
   verticaux.insert(new T_Guide_couleur(60, vert, true));
   angulaires.insert(new T_Angle_Guide(200, 50, 0.7, RGB(9, 9, 9)));
@@ -75,6 +87,35 @@ TEST_F(GuidesGdi, NothingWhileHiddenAndXorTwiceLeavesThePicture) {
   paint_guide(toile.dc(), w, vue, true, false);
   EXPECT_EQ(toile.encres(), 0);
   SetROP2(toile.dc(), avant);
+}
+
+// GDI+: a mini guide in its own colour, a guide of the default colour red
+// or blue on a graduation, a coloured guide in its colour, a guide of no
+// colour of its own red, an angular guide's cross in the mini-guide colour
+// and its line in its own.
+TEST_F(GuidesGdi, GdiPlusDrawsEachKindInItsColour) {
+  const COLORREF rouge = couleurs_des_guides[1], bleu = couleurs_des_guides[2];
+  verticaux.insert(new T_Guide_couleur(20, 255, true));       // 5 mm: graduation, default colour
+  verticaux.insert(new T_Guide_couleur(60, 255, true));       // 5.7 mm: default colour
+  verticaux.insert(new T_Guide_couleur(120, vert, true));     // its own colour
+  verticaux.insert(new T_Mini_Guide(350, 50, RGB(1, 2, 3)));   // half-length 2 x 10
+  horizontaux.insert(new tindex(80));                          // no colour of its own
+  angulaires.insert(new T_Angle_Guide(200, 40, 0.0, RGB(9, 9, 9)));
+  test_support::Toile toile(400, 100, test_support::ToileOptions{.gdiplus = test_support::ToileOptions::GdiPlus::net});
+  rozo_guide(*toile.g(), w, 1.0, vue, 10);
+  EXPECT_EQ(toile.at(20, 30), bleu);
+  EXPECT_EQ(toile.at(60, 30), rouge);
+  EXPECT_EQ(toile.at(120, 30), vert);
+  EXPECT_EQ(toile.at(350, 35), RGB(1, 2, 3));
+  EXPECT_EQ(toile.at(350, 25), RGB(255, 255, 255)) << "the mark ends 20 twips from its point";
+  EXPECT_EQ(toile.at(300, 80), rouge);
+  EXPECT_EQ(toile.at(390, 40), RGB(9, 9, 9)) << "angle 0: horizontal";
+  EXPECT_EQ(toile.at(200, 10), couleurs_des_guides[3]) << "the cross";
+  // Hidden, nothing.
+  test_support::Toile vide(400, 100, test_support::ToileOptions{.gdiplus = test_support::ToileOptions::GdiPlus::net});
+  w.Guide_visible = false;
+  rozo_guide(*vide.g(), w, 1.0, vue, 10);
+  EXPECT_EQ(vide.encres(), 0);
 }
 
 TEST(GuideAngulaire, TheLineCrossesTheViewByItsSlope) {
