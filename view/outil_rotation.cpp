@@ -127,6 +127,14 @@ std::string Libelle_de_la_rotation(double angle) {
 // ---- deformation base ---------------------------------------------------------------
 
 void toutil_deform::move(twmsg& ev) {
+  survoler(ev);
+  const std::uint16_t propre = std::uint16_t(imessage & 0xFFFF);
+  if (Disque_window_Aide || (ev.status == propre && !indication_montree_)) return;
+  indication_montree_ = ev.status != propre;
+  if (HWND s = Unit_status::Fenetre()) SendMessageA(s, WM_ROZO_STATUS_TOOLS, WPARAM(ev.status), 0);
+}
+
+void toutil_deform::survoler(twmsg& ev) {
   if (Disque_window_Aide) {
     curseur_de_la_classe(ev.receiver, "HELP2_CURSOR");
     return;
