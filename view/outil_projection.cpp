@@ -7,6 +7,7 @@
 
 #include "bitmap/forme_bitmap.h"      // Tforme_TBitMap
 #include "view/dialogues_de_la_vue.h"  // Affiche_Dialogue_sphere
+#include "foundation/pascal_math.h"  // rnd
 #include "foundation/utile.h"         // angle_radian
 #include "foundation/wutil_system.h"  // bip
 #include "model/col_plan.h"
@@ -74,7 +75,7 @@ void Toutil_sphere::movedown(twmsg& ev) {
 
 void Toutil_sphere::dessin(HDC dc) {
   if (dc == nullptr) return;
-  const std::int32_t r = std::abs(std::int32_t(std::lround(distance)));
+  const std::int32_t r = std::abs(rnd(distance));
   Ellipse(dc, point_depart.x - r, point_depart.y - r, point_depart.x + r, point_depart.y + r);
 }
 

@@ -12,6 +12,7 @@
 
 #include "foundation/contient.h"      // contient
 #include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "foundation/pascal_math.h"  // rnd
 #include "foundation/utile.h"         // angle_radian
 #include "foundation/wutil.h"         // Real_to_pchar_format
 #include "view/dialogues_de_la_vue.h"  // Show_dialog_rotation
@@ -127,6 +128,14 @@ std::string Libelle_de_la_rotation(double angle) {
 // ---- deformation base ---------------------------------------------------------------
 
 void toutil_deform::move(twmsg& ev) {
+  survoler(ev);
+  const std::uint16_t propre = std::uint16_t(imessage & 0xFFFF);
+  if (Disque_window_Aide || (ev.status == propre && !indication_montree_)) return;
+  indication_montree_ = ev.status != propre;
+  if (HWND s = Unit_status::Fenetre()) SendMessageA(s, WM_ROZO_STATUS_TOOLS, WPARAM(ev.status), 0);
+}
+
+void toutil_deform::survoler(twmsg& ev) {
   if (Disque_window_Aide) {
     curseur_de_la_classe(ev.receiver, "HELP2_CURSOR");
     return;
@@ -381,7 +390,7 @@ void Toutil_rotation::movedown(twmsg& ev) {
   // The second screen and the satellite follow the turn.
   if (auto* w = dynamic_cast<TDisque_window_base*>(FindWindow(ev.receiver))) w->Invalide_une_fenetre_supplementaire(true);
   if (ev.receiver != nullptr)
-    PostMessageA(ev.receiver, WM_ROZO_STATUS_ROTATION, WPARAM(std::lround(angle * 1800 / M_PI) % 3600), 0);
+    PostMessageA(ev.receiver, WM_ROZO_STATUS_ROTATION, WPARAM(rnd(angle * 1800 / M_PI) % 3600), 0);
   // The control centre shows the angle while the tool turns.
   Actualiser_le_centre_de_controle();
 }
@@ -425,7 +434,7 @@ bool Toutil_rotation::tourner_l_element(twmsg& ev, TForme* f, const TRect& cadre
     n->do_rotation(rx, ry, angle, false, false);
     n->calcul();
   } else if (auto* arbre = dynamic_cast<tformedb_arbo*>(f)) {
-    arbre->Should_be_offseted_by_this_angle = std::int32_t(std::lround(angle * 180 / M_PI));
+    arbre->Should_be_offseted_by_this_angle = rnd(angle * 180 / M_PI);
     arbre->calcul();
   } else if (est<tforme_ligne>(f) || dynamic_cast<tforme_Interpolation*>(f) != nullptr) {
     f->do_rotation(ev.receiver, angle, false);

@@ -27,6 +27,13 @@ class toutil_deform : public TOutils {
   virtual void movestatus(twmsg& ev);
   virtual bool deformation_ok(twmsg&) { return true; }
   void oublier_les_elements() override;
+
+ private:
+  // The cursor, the handle under the pointer and the hint it asks for.
+  void survoler(twmsg& ev);
+  // The tool owner shows no hint a hover leaves in the event: the hover's
+  // own is sent, and the tool's text again once it is no longer asked for.
+  bool indication_montree_ = false;
 };
 
 class Toutil_rotation : public toutil_deform {

@@ -241,6 +241,29 @@ TEST_F(RotationParGenre, TheCentreOfARotationIsMovedAndDeletedFromItsHandle) {
   EXPECT_EQ(f->deforme->count(), 0);
 }
 
+// The angle the status line shows is in tenths of a degree, rounded halves
+// to even: a path carrying a rotation of 90.05 degrees, dragged back onto
+// the direction of the press, shows 900, not 901.
+TEST_F(RotationParGenre, TheAngleShownRoundsHalfTenthsToEven) {
+  Tforme_dessin* f = Tforme_dessin::create_rectangle(2250, 2250, 600, 300);
+  rotation tour(nullptr, 1500, 1500, 900.5 * M_PI / 1800, f->rect);
+  f->set_deformation(&tour);
+  poser(f);
+  MSG m;
+  while (PeekMessageA(&m, hwnd(), WM_ROZO_STATUS_ROTATION, WM_ROZO_STATUS_ROTATION, PM_REMOVE)) {
+  }
+  // From the right of the centre (100, 100) pixels, away and back onto that ray.
+  souris(&TDisque_window_base::WMLBUTTONDOWN, 130, 100);
+  souris(&TDisque_window_base::WMMousemove, 125, 90);
+  souris(&TDisque_window_base::WMMousemove, 120, 100);
+  std::vector<WPARAM> angles;
+  while (PeekMessageA(&m, hwnd(), WM_ROZO_STATUS_ROTATION, WM_ROZO_STATUS_ROTATION, PM_REMOVE))
+    angles.push_back(m.wParam);
+  souris(&TDisque_window_base::WMLBUTTONUP, 120, 100);
+  ASSERT_EQ(angles.size(), 2u);
+  EXPECT_EQ(angles.back(), WPARAM(900));
+}
+
 TEST_F(RotationParGenre, CtrlAddsATurnedCopyOfAPictureAndLeavesTheOriginal) {
   TForme* f = poser(image());
   const std::int32_t pas = pas_d_annulation();

@@ -465,6 +465,47 @@ TEST_F(OutilRotation, TheHoverRefusesWithoutASelection) {
   for (const auto& [n, t] : textes) EXPECT_EQ(platform::string_table_text(n), t) << n;
 }
 
+// The deformation tools' hover hints reach the status line: the refusal
+// over a selection they cannot change, and what the Delete key does over a
+// rotation's or a projection's handles; away from them the tool's own text
+// comes back.
+TEST_F(OutilRotation, TheHoverHintsReachTheStatusLine) {
+  auto* ligne = new Twindow_Status(&cadre_);  // freed with its window
+  window_Status = ligne;
+  ligne->Creer_la_fenetre();
+  auto texte = [](int id) { return platform::string_table_text(UINT(id)); };
+  choisir<Toutil_rotation>(489);
+  souris(&TDisque_window_base::WMMousemove, 150, 150);
+  EXPECT_EQ(ligne->Texte_montre(), texte(492)) << "nothing selected";
+  // A path carrying a rotation about (1200, 1200) twips, off the path.
+  Tforme_dessin* f = Tforme_dessin::create_rectangle(1500, 1500, 600, 300);
+  rotation tour(nullptr, 1200, 1200, M_PI / 6, f->rect);
+  f->set_deformation(&tour);
+  f->calcul();
+  calque()->metalist::insert(f);
+  calque()->addindex(0);
+  dessin()->cherche_le_cadre();
+  souris(&TDisque_window_base::WMMousemove, 80, 80);
+  EXPECT_EQ(ligne->Texte_montre(), texte(519)) << "over the rotation's centre";
+  souris(&TDisque_window_base::WMMousemove, 300, 250);
+  EXPECT_EQ(ligne->Texte_montre(), texte(489)) << "away from the handles";
+  // A projection of centre (900, 900) and radius 450 twips.
+  calque()->FreeAll();
+  calque()->metalist::insert(Tforme_dessin::create_rectangle(1500, 1500, 1500, 1500));
+  calque()->addindex(0);
+  choisir<Toutil_sphere>(490);
+  geste({60, 60}, {{60, 60}, {90, 60}});
+  ASSERT_EQ(calque()->forme(0)->deforme->count(), 1);
+  souris(&TDisque_window_base::WMMousemove, 60, 60);
+  EXPECT_EQ(ligne->Texte_montre(), texte(520)) << "over the projection's centre";
+  souris(&TDisque_window_base::WMMousemove, 90, 60);
+  EXPECT_EQ(ligne->Texte_montre(), texte(521)) << "over its rim";
+  souris(&TDisque_window_base::WMMousemove, 300, 250);
+  EXPECT_EQ(ligne->Texte_montre(), texte(490));
+  window_Status = nullptr;
+  DestroyWindow(ligne->hwindow);
+}
+
 }  // namespace
 
 namespace {
