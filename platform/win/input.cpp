@@ -488,17 +488,18 @@ void pump_backend(ThreadQueue& q) {
       case display::Event::Kind::mouse_move: inject_pointer_move(native_to_screen(e.window, e.x, e.y)); break;
       case display::Event::Kind::mouse_button: {
         // A button event carries its position: the pointer is brought there
-        // first when the desktop's last motion left it elsewhere, but a press
-        // or release where it already is makes no move of its own. A move
-        // at every button would let a tool take the release for one more
-        // step of its drag.
+        // first. Before a press the move comes even where the pointer stands,
+        // as the desktop moves it when a capture ends, so that the window
+        // under it sees the hover it acts on; a release where the pointer
+        // already is makes no move of its own, or a tool would take it for
+        // one more step of its drag.
         const POINT at = native_to_screen(e.window, e.x, e.y);
         bool ailleurs = true;
         {
           Lock lk(mutex());
           ailleurs = st().cursor_pos.x != at.x || st().cursor_pos.y != at.y;
         }
-        if (ailleurs) inject_pointer_move(at);
+        if (ailleurs || e.down) inject_pointer_move(at);
         inject_button(e.button, e.down);
         break;
       }

@@ -207,10 +207,10 @@ LRESULT proc_de_la_souris(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
   return DefWindowProcA(hwnd, msg, wparam, lparam);
 }
 
-// A click where the pointer already stands brings no pointer move with it,
-// as on the desktop: a drawing tool would take such a move for one more
-// step of its drag and add a node at the release. A click elsewhere still
-// moves the pointer there first.
+// A release where the pointer already stands brings no pointer move with
+// it: a drawing tool would take such a move for one more step of its drag
+// and add a node at the release. A press brings its move (the hover the
+// window acts on), and a click elsewhere moves the pointer there first.
 CHILD_TEST(GestionnaireDeFenetres, EnfantSouris) {
   test_support::WindowManager openbox;
   ASSERT_TRUE(openbox.running());
@@ -232,7 +232,7 @@ CHILD_TEST(GestionnaireDeFenetres, EnfantSouris) {
   messages_de_la_souris.clear();
   test_support::run_program({"xdotool", "click", "1"}, {}, 10);
   ASSERT_TRUE(test_support::wait_until([&] { return a_vu(WM_LBUTTONUP); }, pomper));
-  EXPECT_EQ(messages_de_la_souris, (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP}));
+  EXPECT_EQ(messages_de_la_souris, (std::vector<UINT>{WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP}));
   messages_de_la_souris.clear();
   test_support::run_program({"xdotool", "mousemove", "--window", x, "150", "120", "click", "1"}, {}, 10);
   ASSERT_TRUE(test_support::wait_until([&] { return a_vu(WM_LBUTTONUP); }, pomper));
@@ -367,7 +367,7 @@ TEST(GestionnaireDeFenetres, UnClicSurUnBoutonDuDialogueAgit) {
   if (!::testing::Test::HasFailure()) std::filesystem::remove_all(dossier);
 }
 
-TEST(GestionnaireDeFenetres, UnClicSurPlaceNeBougePasLeCurseur) {
+TEST(GestionnaireDeFenetres, UnRelachementSurPlaceNeBougePasLeCurseur) {
   REQUIRE_TOOL("xvfb-run");
   REQUIRE_TOOL("openbox");
   REQUIRE_TOOL("xdotool");
