@@ -376,6 +376,38 @@ TEST_F(Modes, TwoMarkerClicksFromSevenMakeTwoNamedGroupsAndTheDialogShowsNine) {
   EXPECT_EQ(fenetre->int_number_of_button_ajouter, 9);
 }
 
+// The small bubble, the number and the arrow carry the marker's name; the
+// main bubble drawn as a circle does not, so a colour rule on the marker's
+// name leaves it its colour. A Phong ball is always named "Phong".
+TEST_F(Modes, TheMainCircleOfAMarkerIsTheOnlyMemberWithoutItsName) {
+  TDial_Placement_indice dialogue;
+  dialogue.numerotation = 3;
+  dialogue.check_positionnement_de_la_petite_bulle = true;
+  dialogue.check_avec_une_ligne_indicative = true;
+  fenetre->Button_Ajouter_some_number = -1;
+  fenetre->my_dialogue_placement_indice = &dialogue;
+  for (bool phong : {false, true}) {
+    SCOPED_TRACE(phong);
+    dialogue.check_remplissage_de_phong = phong;
+    const std::string nom = "Marker # " + std::to_string(dialogue.numerotation);
+    const std::int32_t n = calque()->count();
+    souris(&B::WMLBUTTONDOWN, 100, 150);
+    ASSERT_EQ(calque()->count(), n + 1);
+    auto* g = dynamic_cast<tforme_groupe*>(calque()->at(n));
+    ASSERT_NE(g, nullptr);
+    ASSERT_EQ(g->nombre_de_membres(), 4);  // small bubble, bubble, number, arrow line
+    const std::string petite = g->membre(0)->name, bulle = g->membre(1)->name;
+    EXPECT_EQ(petite, phong ? "Phong" : nom);  // a Phong ball takes its own name
+    if (phong)
+      EXPECT_EQ(bulle, "Phong");
+    else
+      EXPECT_NE(bulle, nom);
+    EXPECT_EQ(std::string(g->membre(2)->name), nom);  // the number
+    EXPECT_EQ(std::string(g->membre(3)->name), nom);  // the arrow line
+  }
+  fenetre->my_dialogue_placement_indice = nullptr;
+}
+
 // The number of one digit is written larger than one of two: 32 and 26
 // six-hundredths of the bubble.
 TEST_F(Modes, AOneDigitNumberIsWrittenLargerThanTen) {
