@@ -14,6 +14,7 @@
 #include "foundation/marqueurs.h"  // demi_taille_point_controle
 #include "foundation/symboles_des_poignees.h"
 #include "foundation/uregedit.h"
+#include "framework/help_pages.h"  // haide_diagnostics
 #include "framework/wbase.h"  // WMP_ATTRIBUER_UN_REMPLISSAGE
 #include "model/calque.h"
 #include "model/col_rules.h"
@@ -25,6 +26,7 @@
 #include "platform/win/gestures.h"
 #include "platform/win/menus.h"
 #include "platform/win/modal_loop.h"
+#include "platform/system/process.h"  // launch_log
 #include "view/actions_xy.h"
 #include "view/centre_de_controle_state.h"  // centre_de_controle_services
 #include "view/disque_window_etage.h"
@@ -508,6 +510,31 @@ TEST_F(Droit, TheResetButtonEmptiesEveryAssignment) {
   SendDlgItemMessageA(d.hwindow, 1000, LB_SETCURSEL, 36, 0);
   SendMessageA(d.hwindow, WM_COMMAND, 1001, 0);
   EXPECT_EQ(actions_attribuees[kToucheX1], "Zoom sur la page");
+  DestroyWindow(d.hwindow);
+}
+
+// The help glyph at the dialog's top right opens the dialog's page of the
+// help file, with either button.
+TEST_F(Droit, TheAssignmentDialogsHelpGlyphOpensItsPage) {
+  TAction_Dialog_x_y d(fenetre.get());
+  ASSERT_NE(d.Execdialog(hwnd(), true), nullptr);
+  InvalidateRect(d.hwindow, nullptr, FALSE);
+  UpdateWindow(d.hwindow);  // the paint places the glyph
+  const TRect g = d.rect_touche_aide;
+  ASSERT_GT(g.right, g.left);
+  platform::set_desktop_launches_recorded(1);
+  for (UINT bouton : {UINT(WM_LBUTTONDOWN), UINT(WM_RBUTTONDOWN)}) {
+    platform::clear_launch_log();
+    clear_haide_diagnostics();
+    SendMessageA(d.hwindow, bouton, 0, MAKELPARAM(g.left + 4, g.top + 4));
+    const auto log = platform::launch_log();
+    ASSERT_FALSE(log.empty()) << bouton;
+    const std::string fin = "orveldraw.chm::touche_xy.htm";
+    const std::string& a = log.back().parameters;
+    EXPECT_TRUE(a.size() >= fin.size() && a.compare(a.size() - fin.size(), fin.size(), fin) == 0) << a;
+    EXPECT_TRUE(haide_diagnostics().empty()) << "the viewer found no such page";
+  }
+  platform::set_desktop_launches_recorded(-1);
   DestroyWindow(d.hwindow);
 }
 
