@@ -368,6 +368,33 @@ TEST_F(Droit, TheFillMessageSetsBothCurrentColoursAndFillsTheSelection) {
   EXPECT_NE(a.at(a.count() - 1)->ce_nom_de_l_element_annuler.find("Remplissage"), std::string::npos);
 }
 
+// The undo step of a fill names the recognised form and its area; of a
+// path that is none of the forms, the fill colour and the time; of a
+// stroke, "Filet", the colour and the time.
+TEST_F(Droit, TheColourStepsNameTheFormAndItsAreaOrTheColour) {
+  const Tannuler_list& a = *dessin()->annuler_liste;
+  auto dernier = [&] { return a.at(a.count() - 1)->ce_nom_de_l_element_annuler; };
+  auto* r = new Tforme_dessin(1000, 1000);
+  for (TPoint q : {TPoint{2000, 0}, TPoint{2000, 1000}, TPoint{0, 1000}, TPoint{0, 0}}) r->elements->add_ligne(q.x, q.y);
+  r->elements->add_poly();
+  r->calcul();
+  calque()->metalist::insert(r);
+  calque()->addindex(calque()->count() - 1);
+  SendMessageA(hwnd(), WMP_ATTRIBUER_UN_REMPLISSAGE, 0x0000FF, 0);
+  EXPECT_NE(dernier().find("Remplissage Rectangle 2 000 000 twips²"), std::string::npos) << dernier();
+  calque()->vide_selection();
+  segment_choisi();
+  SendMessageA(hwnd(), WMP_ATTRIBUER_UN_REMPLISSAGE, 0x0000FF, 0);
+  // The colour's digits red, green, blue.
+  EXPECT_NE(dernier().find("Remplissage "), std::string::npos) << dernier();
+  EXPECT_NE(dernier().find(" $FF0000, "), std::string::npos) << dernier();
+  EXPECT_EQ(dernier().substr(dernier().size() - 2), "ms") << dernier();
+  SendMessageA(hwnd(), WMP_ATTRIBUER_UNE_COULEUR, 0x00FF00, 0);
+  EXPECT_NE(dernier().find("Filet "), std::string::npos) << dernier();
+  EXPECT_NE(dernier().find(" $00FF00, "), std::string::npos) << dernier();
+  EXPECT_EQ(dernier().substr(dernier().size() - 2), "ms") << dernier();
+}
+
 TEST_F(Droit, TheLaserMessageGivesTheSelectionItsBorderAndOneUndoStep) {
   Tforme_dessin* d = segment_choisi();
   const Tannuler_list& a = *dessin()->annuler_liste;
