@@ -452,7 +452,9 @@ TEST_F(Droit, AColourRuleRecoloursTheGroupMemberItNames) {
   regle->une_couleur_de_remplissage = 0x0000CC;
   fenetre->ma_collection_regle = new Tcol_rules();
   fenetre->ma_collection_regle->insert(regle);
-  fenetre->Application_des_regles_de_couleur_aux_elements();
+  // The rules apply at every colour given to the selection, here another element's.
+  segment_choisi();
+  SendMessageA(hwnd(), WMP_ATTRIBUER_UNE_COULEUR, 0x345678, 0);
   EXPECT_EQ(membre->couleur_pinceau, 0x00AA00u);
   EXPECT_EQ(membre->brush1.lbColor, 0x0000CCu);
   EXPECT_EQ(g->couleur_pinceau, 0x111111u);
