@@ -332,6 +332,35 @@ TEST_F(Droit, ARightClickOnAPictureSelectsItFirst) {
   EXPECT_TRUE(contient(menus_vus[0], 10204));  // one millimetre a pixel
 }
 
+// "Ajuster l'image pour que chaque pixel fasse un millimètre" (10204) sizes
+// the selected picture at 56.69 twips a pixel from the page's corner; a
+// picture that would pass the page's edge asks first, and No leaves it.
+TEST_F(Droit, OneMillimetreAPixelSizesThePictureOrAsksFirstWhenItPassesThePage) {
+  auto* b = new Tforme_TBitMap(750, 750, 3750, 3000, nullptr, 0, "", 12, "Arial", 0, "");
+  b->BitMap->SetPixelFormat(pf24bit);
+  b->BitMap->SetSize(10, 20);
+  b->Image_changee();
+  calque()->metalist::insert(b);
+  calque()->addindex(calque()->count() - 1);
+  const Tannuler_list& a = *dessin()->annuler_liste;
+  SendMessageA(hwnd(), WM_COMMAND, 10204, 0);
+  EXPECT_EQ(b->rect.left, 0);
+  EXPECT_EQ(b->rect.top, 0);
+  EXPECT_EQ(b->rect.right, 567);   // 10 x 56.69
+  EXPECT_EQ(b->rect.bottom, 1134);  // 20 x 56.69
+  ASSERT_GT(a.count(), 0);
+  EXPECT_NE(a.at(a.count() - 1)->ce_nom_de_l_element_annuler.find("Ajuster l'image bitmap"), std::string::npos);
+  // 300 pixels are 17008 twips, wider than the page.
+  b->BitMap->SetSize(300, 20);
+  b->Image_changee();
+  platform::script_answer(platform::ScriptedAnswer::button(IDNO));
+  SendMessageA(hwnd(), WM_COMMAND, 10204, 0);
+  EXPECT_EQ(b->rect.right, 567);
+  platform::script_answer(platform::ScriptedAnswer::button(IDYES));
+  SendMessageA(hwnd(), WM_COMMAND, 10204, 0);
+  EXPECT_EQ(b->rect.right, 17008);
+}
+
 TEST_F(Droit, WithManyLayersTheSendMenuStopsAt98AndTheActivateMenuListsThemAll) {
   for (std::int32_t i = 1; i < 120; ++i) dessin()->list_calque->Add(new TCalque("C" + std::to_string(i)));
   relacher_droit(200, 200);
