@@ -571,8 +571,8 @@ TEST_F(Droit, TheResetButtonEmptiesEveryAssignment) {
   DestroyWindow(d.hwindow);
 }
 
-// The help glyph at the dialog's top right opens the dialog's page of the
-// help file, with either button.
+// The help glyph at the dialog's top right, its only help tip, opens the
+// dialog's page of the help file, with either button.
 TEST_F(Droit, TheAssignmentDialogsHelpGlyphOpensItsPage) {
   TAction_Dialog_x_y d(fenetre.get());
   ASSERT_NE(d.Execdialog(hwnd(), true), nullptr);
@@ -580,6 +580,18 @@ TEST_F(Droit, TheAssignmentDialogsHelpGlyphOpensItsPage) {
   UpdateWindow(d.hwindow);  // the paint places the glyph
   const TRect g = d.rect_touche_aide;
   ASSERT_GT(g.right, g.left);
+  {
+    // One glyph: right of it, where the framework's own tip would stand,
+    // each column keeps the dialog's background (its colour below the tips).
+    HDC dc = GetDC(d.hwindow);
+    RECT c{};
+    GetClientRect(d.hwindow, &c);
+    std::int32_t autres = 0;
+    for (int x = g.right - 1; x < c.right - 2; ++x)
+      for (int y = 6; y < 29; ++y) autres += GetPixel(dc, x, y) != GetPixel(dc, x, 32);
+    ReleaseDC(d.hwindow, dc);
+    EXPECT_EQ(autres, 0) << "a second help tip beside the dialog's glyph";
+  }
   platform::set_desktop_launches_recorded(1);
   for (UINT bouton : {UINT(WM_LBUTTONDOWN), UINT(WM_RBUTTONDOWN)}) {
     platform::clear_launch_log();
