@@ -515,11 +515,24 @@ TEST_F(Droit, APinchZoomsByTheFingersDistanceWithinTheZoomBounds) {
   for (const Cas& c : cas) {
     trec_pref.edit_coefficient_maximum_du_zoom = c.maximum;
     fenetre->wmsg.zoom_coef = 1.0;
+    fenetre->wmsg.origine = TPoint{7, 9};
     platform::feed_two_finger_motion(POINT{100, 100}, 300);
     EXPECT_EQ(fenetre->wmsg.zoom_coef, 1.0) << "the begin event only records its point";
+    EXPECT_EQ(fenetre->wmsg.origine, (TPoint{7, 9})) << "nor moves the view";
     platform::feed_two_finger_motion(POINT{100, 100}, 400);
     platform::gesture_ended();
     EXPECT_DOUBLE_EQ(fenetre->wmsg.zoom_coef, c.zoom) << c.maximum;
+    // The fingers' centre went to the middle of the screen, no further than
+    // the scroll bars' minimum, and both thumbs show the new view.
+    for (int barre : {SB_HORZ, SB_VERT}) {
+      SCROLLINFO si{};
+      si.cbSize = sizeof si;
+      si.fMask = SIF_ALL;
+      ASSERT_TRUE(GetScrollInfo(hwnd(), barre, &si));
+      const std::int32_t o = barre == SB_HORZ ? fenetre->wmsg.origine.x : fenetre->wmsg.origine.y;
+      EXPECT_EQ(si.nPos, o) << barre;
+      EXPECT_GE(o, si.nMin) << barre;
+    }
   }
 }
 
