@@ -173,6 +173,8 @@ void TAction_Dialog_x_y::_Paint(HDC dc) {
   rect_touche_aide = TRect{r.right - 24, 8, r.right - 8, 24};
 }
 
+void TAction_Dialog_x_y::Placer_la_bulle_d_aide(HDC) { rect_help = TRect{0, 0, 0, 0}; }
+
 void TAction_Dialog_x_y::WMLBUTTONDOWN(TMessage& msg) {
   const POINT p{std::int16_t(LOWORD(msg.LParam)), std::int16_t(HIWORD(msg.LParam))};
   if (p.x >= rect_touche_aide.left && p.x < rect_touche_aide.right && p.y >= rect_touche_aide.top &&

@@ -46,6 +46,8 @@ class TAction_Dialog_x_y : public Taidedlgwindow_mini {
   void Setupwindow() override;
   void WMCOMMAND(TMessage& msg) override;
   void _Paint(HDC dc) override;
+  // The glyph _Paint draws is the dialog's help tip: no second one.
+  void Placer_la_bulle_d_aide(HDC dc) override;
   void WMLBUTTONDOWN(TMessage& msg) override;
   void WMRButtonDown(TMessage& msg) override;
 

@@ -34,10 +34,11 @@ namespace {
 
 std::string millisecondes(std::int64_t ms) { return FormatFloat("#,##0", static_cast<long double>(ms)) + "ms"; }
 
-// The fill step's label: the recognised form and its area, else the fill
-// colour and the time it took.
-std::string libelle_du_remplissage(bool ellipse, bool cercle, bool carre, bool parallelogramme, bool losange,
-                                   bool rectangle, double surface, TForme* E, std::int64_t ms) {
+// Records the fill step, labelled with the recognised form and its area,
+// else with the fill colour and the time the fill took since `debut`.
+void Effectuer_un_annuler_selon(tcol_plan* dessin, bool ellipse, bool cercle, bool carre, bool parallelogramme,
+                                bool losange, bool rectangle, double surface, TForme* E, std::int64_t debut) {
+  const std::int64_t ms = std::int64_t(GetTickCount()) - debut;
   const char* forme = cercle            ? "Cercle"
                       : ellipse         ? "Ellipse"
                       : carre           ? "Carré"
@@ -46,11 +47,13 @@ std::string libelle_du_remplissage(bool ellipse, bool cercle, bool carre, bool p
                       : rectangle       ? "Rectangle"
                       : dynamic_cast<Tforme_dessin*>(E) != nullptr ? "Dessin"
                                                                    : nullptr;
-  if (forme != nullptr && surface > 0)
-    return std::string("Remplissage ") + forme + " " + FormatFloat("#,##0", static_cast<long double>(surface)) +
-           " twips²";
-  return "Remplissage " + Unit_status::Chercher_le_nom_de_la_couleur(brosse_courante.lbColor) + " $" +
-         Hexlongint_24bits(brosse_courante.lbColor) + ", " + millisecondes(ms);
+  const std::string libelle =
+      forme != nullptr && surface > 0
+          ? std::string("Remplissage ") + forme + " " + FormatFloat("#,##0", static_cast<long double>(surface)) +
+                " twips²"
+          : "Remplissage " + Unit_status::Chercher_le_nom_de_la_couleur(brosse_courante.lbColor) + " $" +
+                Hexlongint_24bits(brosse_courante.lbColor) + ", " + millisecondes(ms);
+  dessin->Annul_Action_avec_une_chaine(libelle, TK_Afficher_le_temps);
 }
 
 // The colour menu shown instead of painting a picture's pixels. A palette
@@ -227,9 +230,7 @@ void TDisque_window::WMSet_couleur(TMessage& msg) {
                                              ", " + millisecondes(ms),
                                          TK_Afficher_le_temps);
   } else if (genre == 2) {
-    dessin->Annul_Action_avec_une_chaine(
-        libelle_du_remplissage(ellipse, cercle, carre, parallelogramme, losange, rectangle, surface, E, ms),
-        TK_Afficher_le_temps);
+    Effectuer_un_annuler_selon(dessin, ellipse, cercle, carre, parallelogramme, losange, rectangle, surface, E, debut);
   } else {
     dessin->Annul_Action_avec_une_chaine_et_un_temps(1324, ms, TK_Afficher_le_temps);
   }

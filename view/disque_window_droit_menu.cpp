@@ -17,6 +17,7 @@
 #include "bitmap/forme_bitmap.h"
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/marqueurs.h"  // demi_taille_point_controle
+#include "foundation/pascal_math.h"  // pas_round
 #include "foundation/symboles_des_poignees.h"
 #include "framework/message_box.h"
 #include "model/calque.h"
@@ -434,8 +435,8 @@ void TDisque_window::Ajuster_le_bitmap_pour_que_chaque_pixel_fasse_un_millimetre
   auto* image = dynamic_cast<Tforme_TBitMap*>(calque->last_selection());
   if (image == nullptr || image->BitMap == nullptr) return;
   constexpr double kTwipsParMillimetre = 56.692913385826771654;
-  const auto largeur = std::int32_t(std::lround(image->BitMap->Width() * kTwipsParMillimetre));
-  const auto hauteur = std::int32_t(std::lround(image->BitMap->Height() * kTwipsParMillimetre));
+  const auto largeur = std::int32_t(pas_round(image->BitMap->Width() * kTwipsParMillimetre));
+  const auto hauteur = std::int32_t(pas_round(image->BitMap->Height() * kTwipsParMillimetre));
   if ((largeur > largeur_page() || hauteur > hauteur_page()) && MessageBox(hwindow, 2433, 20) != IDYES) return;
   image->Set_rect(0, 0, largeur, hauteur);
   Redraw(2432);

@@ -43,16 +43,19 @@ void TDisque_window_base::Clic_de_la_souris_pour_les_numeros(TMessage& msg) {
     if (q == 2) return TPoint{p.x - k, p.y};
     return TPoint{p.x, p.y + k};
   };
-  auto bulle = [&](TPoint centre, std::int32_t taille, std::uint32_t couleur) {
+  // A plain circle carries the marker's name only as the small bubble: the
+  // main circle stays unnamed, so a colour rule on the marker's name leaves
+  // it its own colour.
+  auto bulle = [&](TPoint centre, std::int32_t taille, std::uint32_t couleur, bool nommer_le_cercle) {
     if (d->check_remplissage_de_phong) {
       c->Ds_add_Phong(centre.x, centre.y, taille, couleur, nom);
     } else {
       c->Ds_add_cercle(centre.x, centre.y, taille, true, couleur);
-      c->Ds_add_un_nom(nom);
+      if (nommer_le_cercle) c->Ds_add_un_nom(nom);
     }
   };
-  if (d->check_positionnement_de_la_petite_bulle) bulle(decale(s / 2), s / 3, couleur_de_la_petite_bulle);
-  bulle(p, s, couleur_de_la_bulle);
+  if (d->check_positionnement_de_la_petite_bulle) bulle(decale(s / 2), s / 3, couleur_de_la_petite_bulle, true);
+  bulle(p, s, couleur_de_la_bulle, false);
   if (d->check_avec_des_caracteres_batons) {
     c->Ds_add_little_texte_center_on_this_point(p.x, p.y, 0, arrondi(24.0 * s / 600), texte,
                                                 couleur_du_texte_de_la_bulle, nom);

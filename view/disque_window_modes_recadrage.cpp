@@ -15,7 +15,7 @@
 #include "platform/win/win.h"         // SetCapture, ReleaseCapture, SetCursor
 #include "model/view_mapping.h"        // map_mode
 #include "view/disque_window_base.h"
-#include "view/outils.h"              // curseur_de_la_classe
+#include "framework/help_pages.h"     // Curseur_du_programme
 
 namespace {
 
@@ -78,7 +78,9 @@ void TDisque_window_base::Deplace_souris_pour_recadrage(TMessage& msg) {
   const bool dedans = vertical ? image->lleft() < p.x && p.x < image->rright()
                                : image->ttop() < p.y && p.y < image->bbottom();
   if (!dedans) {
-    if (hwindow != nullptr) curseur_de_la_classe(hwindow, "NO_MOVE_CURSOR");
+    // For this move only, as the resize cursors: the window's own cursor
+    // stays what the tool made it, for when the drag is over.
+    SetCursor(Curseur_du_programme("NO_MOVE_CURSOR"));
     return;
   }
   HDC dc = hwindow != nullptr ? GetDC(hwindow) : nullptr;

@@ -1,6 +1,5 @@
 // Redraw with its undo step, invalidation, the private messages other
 // windows query the drawing window with, and the scroll bars.
-#include <cmath>  // lround
 #include <cstring>  // memcpy
 #include <string>
 
@@ -164,6 +163,11 @@ std::int32_t dpi_de(HWND fenetre) {
 }
 }  // namespace
 
+namespace {
+// The scroll bars' pixels and ranges round as the program does, halves to even.
+std::int32_t arrondi(double v) { return std::int32_t(pas_round(v)); }
+}  // namespace
+
 void TDisque_window_base::Determiner_les_ascenseurs(bool reset) {
   TRect client{0, 0, 0, 0};
   if (hwindow != nullptr) GetClientRect(hwindow, &client);
@@ -177,8 +181,8 @@ void TDisque_window_base::Determiner_les_ascenseurs(bool reset) {
     wmsg.col_dessin->cherche_le_cadre_de_tout_les_cadres(trouve);
   if (centrer) {
     // The client area in twips, raised to the drawing's frame where it lies further.
-    e = TRect{std::int32_t(std::lround(client.left * s)), std::int32_t(std::lround(client.top * s)),
-              std::int32_t(std::lround(client.right * s)), std::int32_t(std::lround(client.bottom * s))};
+    e = TRect{arrondi(client.left * s), arrondi(client.top * s),
+              arrondi(client.right * s), arrondi(client.bottom * s)};
     if (trouve) {
       const TRect& f = wmsg.col_dessin->rect_select->rect;
       if (f.right > e.right) e.right = f.right, eleve[0] = true;
@@ -190,20 +194,20 @@ void TDisque_window_base::Determiner_les_ascenseurs(bool reset) {
               std::max(f.bottom, hauteur_page())};
   }
   arect_dessin = e;
-  const TRect px{std::int32_t(std::lround(e.left / s)), std::int32_t(std::lround(e.top / s)),
-                 std::int32_t(std::lround(e.right / s)), std::int32_t(std::lround(e.bottom / s))};
-  const TPoint page_px{std::int32_t(std::lround(largeur_page() / s)), std::int32_t(std::lround(hauteur_page() / s))};
+  const TRect px{arrondi(e.left / s), arrondi(e.top / s),
+                 arrondi(e.right / s), arrondi(e.bottom / s)};
+  const TPoint page_px{arrondi(largeur_page() / s), arrondi(hauteur_page() / s)};
   auto regler = [&](int barre, bool utile, bool leve, std::int32_t fin, std::int32_t taille_client,
                     std::int32_t page, Tascenseur& a) {
     SCROLLINFO si;
     si.cbSize = 28;
     si.fMask = 7;
     if (utile) {
-      si.nMin = int(std::lround(-fin * 1.6));
-      si.nMax = int(std::lround(fin * 1.6));
+      si.nMin = arrondi(-fin * 1.6);
+      si.nMax = arrondi(fin * 1.6);
       si.nPos = a.nPos;
       if (!centrer || leve) {
-        si.nPage = UINT(std::lround(taille_client * 1.6 / 5));
+        si.nPage = UINT(arrondi(taille_client * 1.6 / 5));
         if (leve) si.nPos = -2500;
       } else {
         si.nPage = UINT((si.nMax - si.nMin) / 5);
@@ -239,7 +243,7 @@ void TDisque_window_base::wmajuste_scroll(TMessage&) {
   Determiner_les_ascenseurs(true);
   // The scroll position is pixels; the origin kept through a zoom is twips.
   const double s = echelle(dpi_de(hwindow));
-  p = TPoint{std::int32_t(std::lround(p.x / s)), std::int32_t(std::lround(p.y / s))};
+  p = TPoint{arrondi(p.x / s), arrondi(p.y / s)};
   marqueur_ascenseur = kMarqueurAscenseur;
   if (hwindow != nullptr) {
     SendMessageA(hwindow, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, WORD(p.x)), 0);

@@ -14,6 +14,7 @@
 #include "foundation/marqueurs.h"  // demi_taille_point_controle
 #include "foundation/symboles_des_poignees.h"
 #include "foundation/uregedit.h"
+#include "framework/help_pages.h"  // haide_diagnostics
 #include "framework/wbase.h"  // WMP_ATTRIBUER_UN_REMPLISSAGE
 #include "model/calque.h"
 #include "model/col_rules.h"
@@ -25,6 +26,7 @@
 #include "platform/win/gestures.h"
 #include "platform/win/menus.h"
 #include "platform/win/modal_loop.h"
+#include "platform/system/process.h"  // launch_log
 #include "view/actions_xy.h"
 #include "view/centre_de_controle_state.h"  // centre_de_controle_services
 #include "view/disque_window_etage.h"
@@ -330,6 +332,35 @@ TEST_F(Droit, ARightClickOnAPictureSelectsItFirst) {
   EXPECT_TRUE(contient(menus_vus[0], 10204));  // one millimetre a pixel
 }
 
+// "Ajuster l'image pour que chaque pixel fasse un millimètre" (10204) sizes
+// the selected picture at 56.69 twips a pixel from the page's corner; a
+// picture that would pass the page's edge asks first, and No leaves it.
+TEST_F(Droit, OneMillimetreAPixelSizesThePictureOrAsksFirstWhenItPassesThePage) {
+  auto* b = new Tforme_TBitMap(750, 750, 3750, 3000, nullptr, 0, "", 12, "Arial", 0, "");
+  b->BitMap->SetPixelFormat(pf24bit);
+  b->BitMap->SetSize(10, 20);
+  b->Image_changee();
+  calque()->metalist::insert(b);
+  calque()->addindex(calque()->count() - 1);
+  const Tannuler_list& a = *dessin()->annuler_liste;
+  SendMessageA(hwnd(), WM_COMMAND, 10204, 0);
+  EXPECT_EQ(b->rect.left, 0);
+  EXPECT_EQ(b->rect.top, 0);
+  EXPECT_EQ(b->rect.right, 567);   // 10 x 56.69
+  EXPECT_EQ(b->rect.bottom, 1134);  // 20 x 56.69
+  ASSERT_GT(a.count(), 0);
+  EXPECT_NE(a.at(a.count() - 1)->ce_nom_de_l_element_annuler.find("Ajuster l'image bitmap"), std::string::npos);
+  // 300 pixels are 17008 twips, wider than the page.
+  b->BitMap->SetSize(300, 20);
+  b->Image_changee();
+  platform::script_answer(platform::ScriptedAnswer::button(IDNO));
+  SendMessageA(hwnd(), WM_COMMAND, 10204, 0);
+  EXPECT_EQ(b->rect.right, 567);
+  platform::script_answer(platform::ScriptedAnswer::button(IDYES));
+  SendMessageA(hwnd(), WM_COMMAND, 10204, 0);
+  EXPECT_EQ(b->rect.right, 17008);
+}
+
 TEST_F(Droit, WithManyLayersTheSendMenuStopsAt98AndTheActivateMenuListsThemAll) {
   for (std::int32_t i = 1; i < 120; ++i) dessin()->list_calque->Add(new TCalque("C" + std::to_string(i)));
   relacher_droit(200, 200);
@@ -364,6 +395,33 @@ TEST_F(Droit, TheFillMessageSetsBothCurrentColoursAndFillsTheSelection) {
   const Tannuler_list& a = *dessin()->annuler_liste;
   ASSERT_GT(a.count(), 0);
   EXPECT_NE(a.at(a.count() - 1)->ce_nom_de_l_element_annuler.find("Remplissage"), std::string::npos);
+}
+
+// The undo step of a fill names the recognised form and its area; of a
+// path that is none of the forms, the fill colour and the time; of a
+// stroke, "Filet", the colour and the time.
+TEST_F(Droit, TheColourStepsNameTheFormAndItsAreaOrTheColour) {
+  const Tannuler_list& a = *dessin()->annuler_liste;
+  auto dernier = [&] { return a.at(a.count() - 1)->ce_nom_de_l_element_annuler; };
+  auto* r = new Tforme_dessin(1000, 1000);
+  for (TPoint q : {TPoint{2000, 0}, TPoint{2000, 1000}, TPoint{0, 1000}, TPoint{0, 0}}) r->elements->add_ligne(q.x, q.y);
+  r->elements->add_poly();
+  r->calcul();
+  calque()->metalist::insert(r);
+  calque()->addindex(calque()->count() - 1);
+  SendMessageA(hwnd(), WMP_ATTRIBUER_UN_REMPLISSAGE, 0x0000FF, 0);
+  EXPECT_NE(dernier().find("Remplissage Rectangle 2 000 000 twips²"), std::string::npos) << dernier();
+  calque()->vide_selection();
+  segment_choisi();
+  SendMessageA(hwnd(), WMP_ATTRIBUER_UN_REMPLISSAGE, 0x0000FF, 0);
+  // The colour's digits red, green, blue.
+  EXPECT_NE(dernier().find("Remplissage "), std::string::npos) << dernier();
+  EXPECT_NE(dernier().find(" $FF0000, "), std::string::npos) << dernier();
+  EXPECT_EQ(dernier().substr(dernier().size() - 2), "ms") << dernier();
+  SendMessageA(hwnd(), WMP_ATTRIBUER_UNE_COULEUR, 0x00FF00, 0);
+  EXPECT_NE(dernier().find("Filet "), std::string::npos) << dernier();
+  EXPECT_NE(dernier().find(" $00FF00, "), std::string::npos) << dernier();
+  EXPECT_EQ(dernier().substr(dernier().size() - 2), "ms") << dernier();
 }
 
 TEST_F(Droit, TheLaserMessageGivesTheSelectionItsBorderAndOneUndoStep) {
@@ -423,7 +481,9 @@ TEST_F(Droit, AColourRuleRecoloursTheGroupMemberItNames) {
   regle->une_couleur_de_remplissage = 0x0000CC;
   fenetre->ma_collection_regle = new Tcol_rules();
   fenetre->ma_collection_regle->insert(regle);
-  fenetre->Application_des_regles_de_couleur_aux_elements();
+  // The rules apply at every colour given to the selection, here another element's.
+  segment_choisi();
+  SendMessageA(hwnd(), WMP_ATTRIBUER_UNE_COULEUR, 0x345678, 0);
   EXPECT_EQ(membre->couleur_pinceau, 0x00AA00u);
   EXPECT_EQ(membre->brush1.lbColor, 0x0000CCu);
   EXPECT_EQ(g->couleur_pinceau, 0x111111u);
@@ -455,11 +515,24 @@ TEST_F(Droit, APinchZoomsByTheFingersDistanceWithinTheZoomBounds) {
   for (const Cas& c : cas) {
     trec_pref.edit_coefficient_maximum_du_zoom = c.maximum;
     fenetre->wmsg.zoom_coef = 1.0;
+    fenetre->wmsg.origine = TPoint{7, 9};
     platform::feed_two_finger_motion(POINT{100, 100}, 300);
     EXPECT_EQ(fenetre->wmsg.zoom_coef, 1.0) << "the begin event only records its point";
+    EXPECT_EQ(fenetre->wmsg.origine, (TPoint{7, 9})) << "nor moves the view";
     platform::feed_two_finger_motion(POINT{100, 100}, 400);
     platform::gesture_ended();
     EXPECT_DOUBLE_EQ(fenetre->wmsg.zoom_coef, c.zoom) << c.maximum;
+    // The fingers' centre went to the middle of the screen, no further than
+    // the scroll bars' minimum, and both thumbs show the new view.
+    for (int barre : {SB_HORZ, SB_VERT}) {
+      SCROLLINFO si{};
+      si.cbSize = sizeof si;
+      si.fMask = SIF_ALL;
+      ASSERT_TRUE(GetScrollInfo(hwnd(), barre, &si));
+      const std::int32_t o = barre == SB_HORZ ? fenetre->wmsg.origine.x : fenetre->wmsg.origine.y;
+      EXPECT_EQ(si.nPos, o) << barre;
+      EXPECT_GE(o, si.nMin) << barre;
+    }
   }
 }
 
@@ -508,6 +581,43 @@ TEST_F(Droit, TheResetButtonEmptiesEveryAssignment) {
   SendDlgItemMessageA(d.hwindow, 1000, LB_SETCURSEL, 36, 0);
   SendMessageA(d.hwindow, WM_COMMAND, 1001, 0);
   EXPECT_EQ(actions_attribuees[kToucheX1], "Zoom sur la page");
+  DestroyWindow(d.hwindow);
+}
+
+// The help glyph at the dialog's top right, its only help tip, opens the
+// dialog's page of the help file, with either button.
+TEST_F(Droit, TheAssignmentDialogsHelpGlyphOpensItsPage) {
+  TAction_Dialog_x_y d(fenetre.get());
+  ASSERT_NE(d.Execdialog(hwnd(), true), nullptr);
+  InvalidateRect(d.hwindow, nullptr, FALSE);
+  UpdateWindow(d.hwindow);  // the paint places the glyph
+  const TRect g = d.rect_touche_aide;
+  ASSERT_GT(g.right, g.left);
+  {
+    // One glyph: right of it, where the framework's own tip would stand,
+    // each column keeps the dialog's background (its colour below the tips).
+    HDC dc = GetDC(d.hwindow);
+    RECT c{};
+    GetClientRect(d.hwindow, &c);
+    std::int32_t autres = 0;
+    for (int x = g.right - 1; x < c.right - 2; ++x)
+      for (int y = 6; y < 29; ++y) autres += GetPixel(dc, x, y) != GetPixel(dc, x, 32);
+    ReleaseDC(d.hwindow, dc);
+    EXPECT_EQ(autres, 0) << "a second help tip beside the dialog's glyph";
+  }
+  platform::set_desktop_launches_recorded(1);
+  for (UINT bouton : {UINT(WM_LBUTTONDOWN), UINT(WM_RBUTTONDOWN)}) {
+    platform::clear_launch_log();
+    clear_haide_diagnostics();
+    SendMessageA(d.hwindow, bouton, 0, MAKELPARAM(g.left + 4, g.top + 4));
+    const auto log = platform::launch_log();
+    ASSERT_FALSE(log.empty()) << bouton;
+    const std::string fin = "orveldraw.chm::touche_xy.htm";
+    const std::string& a = log.back().parameters;
+    EXPECT_TRUE(a.size() >= fin.size() && a.compare(a.size() - fin.size(), fin.size(), fin) == 0) << a;
+    EXPECT_TRUE(haide_diagnostics().empty()) << "the viewer found no such page";
+  }
+  platform::set_desktop_launches_recorded(-1);
   DestroyWindow(d.hwindow);
 }
 

@@ -12,6 +12,7 @@
 #include "bitmap/forme_bitmap.h"
 #include "foundation/pascal_math.h"  // pas_round
 #include "foundation/relation.h"  // _10mm_to_log_pouce
+#include "framework/help_pages.h"  // Curseur_du_programme
 #include "model/forme_bitmap_services.h"  // image_de_la_forme_bitmap
 #include "platform/gdi/gdi.h"
 #include "view/modes_de_clic.h"  // the click modes' own command ids
@@ -375,6 +376,38 @@ TEST_F(Modes, TwoMarkerClicksFromSevenMakeTwoNamedGroupsAndTheDialogShowsNine) {
   EXPECT_EQ(fenetre->int_number_of_button_ajouter, 9);
 }
 
+// The small bubble, the number and the arrow carry the marker's name; the
+// main bubble drawn as a circle does not, so a colour rule on the marker's
+// name leaves it its colour. A Phong ball is always named "Phong".
+TEST_F(Modes, TheMainCircleOfAMarkerIsTheOnlyMemberWithoutItsName) {
+  TDial_Placement_indice dialogue;
+  dialogue.numerotation = 3;
+  dialogue.check_positionnement_de_la_petite_bulle = true;
+  dialogue.check_avec_une_ligne_indicative = true;
+  fenetre->Button_Ajouter_some_number = -1;
+  fenetre->my_dialogue_placement_indice = &dialogue;
+  for (bool phong : {false, true}) {
+    SCOPED_TRACE(phong);
+    dialogue.check_remplissage_de_phong = phong;
+    const std::string nom = "Marker # " + std::to_string(dialogue.numerotation);
+    const std::int32_t n = calque()->count();
+    souris(&B::WMLBUTTONDOWN, 100, 150);
+    ASSERT_EQ(calque()->count(), n + 1);
+    auto* g = dynamic_cast<tforme_groupe*>(calque()->at(n));
+    ASSERT_NE(g, nullptr);
+    ASSERT_EQ(g->nombre_de_membres(), 4);  // small bubble, bubble, number, arrow line
+    const std::string petite = g->membre(0)->name, bulle = g->membre(1)->name;
+    EXPECT_EQ(petite, phong ? "Phong" : nom);  // a Phong ball takes its own name
+    if (phong)
+      EXPECT_EQ(bulle, "Phong");
+    else
+      EXPECT_NE(bulle, nom);
+    EXPECT_EQ(std::string(g->membre(2)->name), nom);  // the number
+    EXPECT_EQ(std::string(g->membre(3)->name), nom);  // the arrow line
+  }
+  fenetre->my_dialogue_placement_indice = nullptr;
+}
+
 // The number of one digit is written larger than one of two: 32 and 26
 // six-hundredths of the bubble.
 TEST_F(Modes, AOneDigitNumberIsWrittenLargerThanTen) {
@@ -502,6 +535,35 @@ TEST_F(Recadrage, DraggingAnEdgeStaysWithinThePictureAndItsLineIsErasedExactly) 
   souris(&B::WMLBUTTONUP, 200, 125);
   EXPECT_EQ(fenetre->mouse_recadrage, B::TMRAC_Unknow);
   EXPECT_FALSE(fenetre->recadrage_deja);
+}
+
+// The resize cursors near an edge's middle and the no-move cursor past the
+// picture are the pointer of one move: the window's own cursor, the one the
+// system puts back at each move once the drag is over, stays the tool's.
+TEST_F(Recadrage, TheEdgeCursorsLastOneMoveAndLeaveTheWindowsCursorAlone) {
+  Init_cursor();  // the program's cursors, as at start-up
+  const ULONG_PTR du_outil = GetClassLongPtrA(hwnd(), GCL_HCURSOR);
+  const HCURSOR we = LoadCursorA(nullptr, IDC_SIZEWE), ns = LoadCursorA(nullptr, IDC_SIZENS);
+  const HCURSOR interdit = Curseur_du_programme("NO_MOVE_CURSOR");
+  ASSERT_NE(interdit, nullptr);
+  // Hovering: the left edge's middle is pixel (50, 125), the top's (150, 50).
+  souris(&B::WMMousemove, 52, 125);
+  EXPECT_EQ(GetCursor(), we);
+  souris(&B::WMMousemove, 150, 53);
+  EXPECT_EQ(GetCursor(), ns);
+  souris(&B::WMMousemove, 150, 125);  // far from every middle: left alone
+  EXPECT_EQ(GetCursor(), ns);
+  // Dragging the right edge past the picture's left bound, then back.
+  souris(&B::WMLBUTTONDOWN, 250, 125);
+  ASSERT_EQ(fenetre->mouse_recadrage, B::TMRAC_Droite);
+  souris(&B::WMMousemove, 30, 125);
+  EXPECT_EQ(GetCursor(), interdit);
+  EXPECT_EQ(GetClassLongPtrA(hwnd(), GCL_HCURSOR), du_outil);
+  souris(&B::WMMousemove, 200, 125);
+  EXPECT_EQ(GetCursor(), we);
+  souris(&B::WMMousemove, 30, 125);
+  souris(&B::WMLBUTTONUP, 30, 125);
+  EXPECT_EQ(GetClassLongPtrA(hwnd(), GCL_HCURSOR), du_outil) << "the no-move cursor stayed on the window";
 }
 
 TEST_F(Recadrage, WithoutOneSelectedPictureThePressDoesNothing) {

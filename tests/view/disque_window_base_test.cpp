@@ -316,6 +316,38 @@ TEST_F(DisqueWindowBase, AdjustingTheScrollLandsOnTheOriginAndMarkerStopsMoves) 
   coefficient_calibrer = sauve;
 }
 
+// The origin and the drawing's extent become pixels as the program rounds,
+// halves to even: at zoom 0.5 (30 twips a pixel) 75 twips are 2 pixels and
+// 135 twips 4; a frame reaching 12015 twips ends at pixel 400, so the
+// horizontal range is 1.6 times 400 each way.
+TEST_F(DisqueWindowBase, TheScrollBarsRoundHalfPixelsToEven) {
+  const double sauve = coefficient_calibrer;
+  const auto pref = trec_pref;
+  coefficient_calibrer = 1.0;
+  trec_pref.bool_check_centrer_la_page_sur_l_espace_de_travail = 0;
+  fenetre->wmsg.zoom_coef = 0.5;
+  ASSERT_DOUBLE_EQ(fenetre->echelle(96), 30.0);
+  auto* f = new Tforme_dessin(0, 0);
+  f->elements->add_ligne(12015, 0);
+  f->calcul();
+  fenetre->wmsg.col_dessin->calque_actif()->metalist::insert(f);
+  // The frame reaches past the segment's end by the pen: shorten it to end at 12015.
+  fenetre->Determiner_les_ascenseurs(true);
+  f->elements->noeud(1)->x -= fenetre->arect_dessin.right - 12015;
+  f->calcul();
+  fenetre->Determiner_les_ascenseurs(true);
+  ASSERT_EQ(fenetre->arect_dessin.right, 12015);
+  EXPECT_EQ(fenetre->ascenseur_horizontal().nMax, 640);
+  EXPECT_EQ(fenetre->ascenseur_horizontal().nMin, -640);
+  fenetre->wmsg.origine = TPoint{75, 135};
+  TMessage m;
+  fenetre->wmajuste_scroll(m);
+  EXPECT_EQ(fenetre->wmsg.origine.x, 2);
+  EXPECT_EQ(fenetre->wmsg.origine.y, 4);
+  trec_pref = pref;
+  coefficient_calibrer = sauve;
+}
+
 }  // namespace
 
 namespace {
