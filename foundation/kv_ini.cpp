@@ -15,6 +15,7 @@
 #include "foundation/taille_doc_state.h"   // Rec_Taille_doc_partage, Global_Calculer_taille_ecran
 #include "foundation/k_derodez.h"       // unite_affichage
 #include "foundation/kv_ini_p.h"        // kv_ini_detail::texte_de_la_chaine
+#include "foundation/marqueurs.h"       // croix_aux_bouts_ronds
 #include "foundation/relation.h"        // point_controle_couleur
 #include "foundation/uregedit.h"
 #include "foundation/wutil.h"           // PChartolongint, Hexvalue, Hexlongint
@@ -538,6 +539,7 @@ void kv_ini_initialization() {
       long_bool(RegGetPrivateProfileInt(kConfigurerPage, "Display approximations bubbles", 0) == 1);
   trec_pref.bool_check_Afficher_les_positions_des_points =
       long_bool(RegGetPrivateProfileInt(kConfigurerPage, "All the positions of the dots controls", 0) == 1);
+  croix_aux_bouts_ronds = RegGetPrivateProfileInt("Attributs", "Croix d'interdit des fers bouts ronds", 0) == 8;
   init_profile_string(nullptr);
   for (const OptionDePage& o : kOptionsDePage) *o.variable = Global_ini_read_boolean(kConfigurerPage, o.id, o.defaut);
 }

@@ -22,6 +22,11 @@ extern std::int32_t taille_coin_selection;
 // preference loader and the preferences dialog.
 extern std::uint8_t marqueurs_ronds;
 
+// The crosses at path nodes end round (on) or square; "Attributs" / "Croix
+// d'interdit des fers bouts ronds" is 8 while on. Read at start-up; the
+// crosses' animation turns it over and over without storing it.
+extern bool croix_aux_bouts_ronds;
+
 // How a path of one node shows: 0 a cross (or a picture chosen by the
 // pen width), 1 a square, 2 a circle. Loaded with the preferences.
 extern std::int32_t style_point_seul;

@@ -56,7 +56,7 @@ COLORREF couleur_croix(COLORREF kind) {
 std::unique_ptr<Gdiplus::Pen> stylo_croix(COLORREF c) {
   const std::int32_t w = RegGetPrivateProfileInt("Attributs", "Epaisseur Croix Brodelin des fer \u00e0 repasser", 1);
   auto pen = std::make_unique<Gdiplus::Pen>(opaque(c), float(w));
-  if (RegGetPrivateProfileInt("Attributs", "Croix d'interdit des fers bouts ronds", 0) == 8) {
+  if (croix_aux_bouts_ronds) {
     pen->SetStartCap(Gdiplus::LineCapRound);
     pen->SetEndCap(Gdiplus::LineCapRound);
     pen->SetLineJoin(Gdiplus::LineJoinRound);

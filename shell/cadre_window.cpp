@@ -458,6 +458,9 @@ bool Ouvrir_la_fenetre_principale(std::int32_t largeur, std::int32_t hauteur) {
   }
   auto* disque = new TDisque_window();  // freed by the framework with its window
   Disque_window = disque;
+  // The page takes the stored format's way round, and the printer's format
+  // the installed printer's surface.
+  disque->Affecter_la_taille_dela_page_couleur();
   disque->Creer_la_fenetre(cadre);
   disque->un_menu = GetMenu(cadre->hwindow);
   disque->Menu_nouveau();

@@ -8,6 +8,7 @@
 #include "model/dialplan.h"      // Get_une_valeur
 #include "foundation/taille_doc_state.h"  // Rec_Taille_doc_partage
 #include "foundation/kv_ini.h"         // afficher_les_points_de_controles
+#include "foundation/marqueurs.h"      // croix_aux_bouts_ronds
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/relation.h"       // _10mm_to_log_pouce, log_pouce_to_10mm
 #include "foundation/uregedit.h"       // RegGetPrivateProfileInt, RegWritePrivateProfileInt
@@ -29,11 +30,8 @@ constexpr const char* kAttributs = "Attributs";
 constexpr const char* kCleEpaisseur = "Epaisseur Croix Brodelin des fer \u00e0 repasser";
 constexpr const char* kCleBoutsRonds = "Croix d'interdit des fers bouts ronds";
 
-// Read once, at the first use, as the start would.
-bool& extremites_rondes() {
-  static bool valeur = RegGetPrivateProfileInt(kAttributs, kCleBoutsRonds, 0) == 8;
-  return valeur;
-}
+// The switch the crosses of the path drawing read (read at start-up).
+bool& extremites_rondes() { return croix_aux_bouts_ronds; }
 
 void ecrire_les_extremites_rondes(bool on) {
   extremites_rondes() = on;

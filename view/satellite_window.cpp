@@ -8,10 +8,13 @@
 #include <algorithm>  // min, max
 #include <cmath>      // sqrt, abs
 #include <cstdio>     // snprintf
+#include <cstring>    // strchr
 #include <string>
 
+#include "foundation/wutil.h"          // sDecimal
+#include "foundation/wutil_exec.h"     // the image editors' detectors
 #include "foundation/wutil_menu.h"     // wutil::SetMenuItemBitmaps
-#include "framework/associations.h"  // TProgramme_associe, Programmes_pour_l_extension, Ouvrir_avec_de_multiple_programme
+#include "framework/associations.h"  // Ouvrir_avec_de_multiple_programme
 #include "foundation/uregedit.h"      // the "Satellite" and "Zoom Enable" settings
 #include "foundation/wutil_fonts.h"   // Get_MakeDefaultCalibri
 #include "model/calque.h"             // TCalque, the drawing interface
@@ -139,6 +142,16 @@ TPoint point_du_message(const TMessage& msg) {
 
 const Tzoom_du_satellite& Zoom_du_satellite(TChoix_du_zoom choix) {
   return kZooms[std::clamp<std::int32_t>(choix, kcz_0_030, kcz_0_300)];
+}
+
+std::string Texte_a_decimales(double valeur, int decimales, const char* suite) {
+  char texte[64];
+  std::snprintf(texte, sizeof texte, "%.*f", decimales, valeur);
+  // The separator's first character when it is one byte, else the point.
+  const unsigned char separateur = static_cast<unsigned char>(sDecimal[0]);
+  if (char* point = std::strchr(texte, '.'); point != nullptr && separateur != 0 && separateur < 0x80)
+    *point = char(separateur);
+  return std::string(texte) + suite;
 }
 
 std::string Texte_du_coefficient(TChoix_du_zoom choix) {
@@ -367,12 +380,8 @@ void TSatellite_Window::Creer_un_menu_surgissant() {
   auto coche = [](bool on) { return UINT(on ? MF_CHECKED : MF_UNCHECKED); };
   for (std::int32_t i = kcz_0_030; i <= kcz_0_300; ++i) {
     const Tzoom_du_satellite& z = kZooms[i];
-    // Three decimals with the user's decimal separator, a blank and "%".
-    char texte[32];
-    std::snprintf(texte, sizeof texte, "%d%c%03d %%", int(z.coefficient), ',',
-                  int(std::lround(z.coefficient * 1000)) % 1000);
     AppendMenuA(m, MF_STRING | coche(std::abs(zoom_coef_satellite - z.coefficient) < 1e-6), UINT_PTR(z.commande),
-                texte);
+                Texte_a_decimales(z.coefficient, 3, " %").c_str());
   }
   AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
   AppendMenuA(m, MF_STRING | coche(Taux_d_agrandissement == TDAG_fois_trois), kFoisTrois, "Fois trois");
@@ -394,14 +403,9 @@ void TSatellite_Window::Creer_un_menu_surgissant() {
   HBITMAP feuille_cadre = LoadBitmapA(nullptr, MAKEINTRESOURCEA(9613));
   wutil::SetMenuItemBitmaps(m, kCadre, MF_BYCOMMAND, feuille, feuille_cadre);
   AppendMenuA(m, MF_STRING | coche(ppr.Rec_grid.grille_visible != 0), kGrille, "Afficher la grille");
-  const std::vector<TProgramme_associe> programmes = Programmes_pour_l_extension(".bmp");
-  bool gimp = false;
-  for (const TProgramme_associe& p : programmes) {
-    std::string n = p.nom + " " + p.commande;
-    for (char& ch : n) ch = char(std::tolower(static_cast<unsigned char>(ch)));
-    gimp = gimp || n.find("gimp") != std::string::npos;
-  }
-  if (!programmes.empty()) {
+  // The miniature is offered while one of the image editors is installed.
+  const bool gimp = Gimp_is_available();
+  if (gimp || Paint_shop_pro_5_is_available() || RawTherapee_is_available() || Krita_is_available()) {
     AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
     AppendMenuA(m, MF_STRING, kBitmap, "Visualiser cette miniature en Bmp...");
   }

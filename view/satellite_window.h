@@ -30,6 +30,11 @@ struct Tzoom_du_satellite {
 };
 const Tzoom_du_satellite& Zoom_du_satellite(TChoix_du_zoom choix);
 
+// The value with that many decimals and the user's decimal separator, then
+// `suite`: the coefficient's menu label "0,075 %" and the percentage the
+// overview writes, "7,50 %".
+std::string Texte_a_decimales(double valeur, int decimales, const char* suite);
+
 // The status text of a choice: "Afficher un coefficient de 7%".
 std::string Texte_du_coefficient(TChoix_du_zoom choix);
 

@@ -5,8 +5,6 @@
 // the zoom-menu button's glyph.
 
 #include <algorithm>  // min, max
-#include <cstdio>     // snprintf
-#include <cstring>    // strlen
 
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/relation.h"      // coefficient_calibrer
@@ -174,14 +172,11 @@ void TSatellite_Window::Paint(HDC dc, PAINTSTRUCT& ps) {
         w->Peindre_la_grille_gdi(dc);
       }
       remettre_en_pixels(dc);
-      char texte[32];
-      std::snprintf(texte, sizeof texte, "%.2f %%", zoom_coef_satellite * 100);
-      for (char* c = texte; *c != 0; ++c)
-        if (*c == '.') *c = ',';
+      const std::string texte = Texte_a_decimales(zoom_coef_satellite * 100, 2, " %");
       HGDIOBJ f = SelectObject(dc, afont_zoom);
       const int mode = SetBkMode(dc, TRANSPARENT);
       const COLORREF avant = SetTextColor(dc, interface_sombre ? 0x00FF00 : 0xFF0000);
-      TextOutA(dc, 0, hauteur - 20, texte, int(std::strlen(texte)));
+      TextOutA(dc, 0, hauteur - 20, texte.c_str(), int(texte.size()));
       SetTextColor(dc, avant);
       SetBkMode(dc, mode);
       SelectObject(dc, f);

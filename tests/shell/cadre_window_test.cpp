@@ -34,6 +34,8 @@
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
 #include "foundation/taille_doc_state.h"  // Rec_Taille_doc_partage
+#include "foundation/relation.h"          // _10mm_to_log_pouce
+#include "platform/vcl/printers.h"        // an installed printer
 #include "dialogs/bandes_couleur.h"  // fenetre_verticale_de_couleur
 #include "dialogs/wcouleur.h"         // window_Color_instance
 #include "shell/a_propos.h"  // Boite_a_propos
@@ -563,6 +565,52 @@ TEST_F(Cadre, TheSaveButtonFollowsTheModifiedMark) {
   ASSERT_NE(b, nullptr);
   EXPECT_EQ(b->fsState, kTbEtatActif);
   Disque_window->ReSet_dirty();  // nothing to ask at the end
+}
+
+// The program's start gives the page the stored format's way round, and to
+// the printer's format the surface of the printer installed.
+TEST_F(Cadre, TheStartPageTakesTheOrientationAndThePrintersSurface) {
+  const Trec_Taille_doc avant = Rec_Taille_doc_partage;
+  platform::PrinterDesc bureau;
+  bureau.name = "Bureau";
+  bureau.dpi = 100;
+  ASSERT_TRUE(platform::save_printer(bureau));
+  T2DPOINT surface;
+  ASSERT_TRUE(TDisque_window_base::Surface_de_l_imprimante(surface));
+  const T2DPOINT surface_twips{_10mm_to_log_pouce(surface.x), _10mm_to_log_pouce(surface.y)};
+  const struct {
+    const char* quoi;
+    TIndex_Taille_doc format;
+    bool portrait;
+    T2DPOINT page;
+  } cas[] = {
+      {"A4 portrait", TITD_A4, true, {11906, 16838}},
+      {"A4 landscape", TITD_A4, false, {16838, 11906}},
+      {"the printer's format", TITD_imprimante, true, surface_twips},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    Disque_window->ReSet_dirty();  // nothing to ask at the close
+    PostMessageA(cadre_Window->hwindow, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(platform::run_until_idle().quit);
+    // The record as the start leaves it: standard formats in the axes of
+    // their portrait sheet, the printer's surface not read yet.
+    Trec_Taille_doc& r = Rec_Taille_doc_partage;
+    r.index_radio_taille_page = c.format;
+    r.orientation_portrait = c.portrait ? -1 : 0;
+    r.orientation_paysage = c.portrait ? 0 : -1;
+    r.taille_de_surface_imprimante = {0, 0};
+    r.taille_ecran = c.format == TITD_A4 ? T2DPOINT{11906, 16838} : T2DPOINT{0, 0};
+    ASSERT_TRUE(Ouvrir_la_fenetre_principale(1024, 720));
+    platform::run_until_idle();
+    EXPECT_EQ(TDisque_window_base::largeur_page(), c.page.x);
+    EXPECT_EQ(TDisque_window_base::hauteur_page(), c.page.y);
+    EXPECT_EQ(Disque_window->rec_Taille_doc.index_radio_taille_page, c.format);
+  }
+  EXPECT_EQ(Rec_Taille_doc_partage.taille_de_surface_imprimante.x, surface.x);
+  EXPECT_EQ(Rec_Taille_doc_partage.taille_de_surface_imprimante.y, surface.y);
+  platform::remove_printer("Bureau");
+  Rec_Taille_doc_partage = avant;
 }
 
 // The program's start writes the periodic copy ("name.atp") only when

@@ -20,6 +20,7 @@
 #include "foundation/uregedit.h"
 #include "framework/lec_color.h"    // Recherche_couleur_plus_proche
 #include "model/comete.h"
+#include "model/font_ob2.h"  // ligneNode: a node's crosses
 #include "model/tforme_textes.h"
 #include "model/index_color.h"
 #include "model/o_listtabpt.h"
@@ -29,6 +30,7 @@
 #include "platform/vcl/graphics.h"    // TBitmap
 #include "model/disque_window_base_globals.h"  // afficher_points_en_diagonales
 #include "view/disque_window_etage.h"
+#include "support/canvas.h"       // Toile: the crosses drawn
 #include "support/temp_folder.h"  // TempFolder
 #include "foundation/trace_log.h"   // obtenir_le_dossier_des_traces_logiques
 #include "foundation/u_date.h"      // date_to_pchar_inverser_yyyy_mm_dd
@@ -261,6 +263,40 @@ TEST_F(Figures, NodeMarkCommandsKeepTheirSettings) {
   commande(10317);
   EXPECT_EQ(TDisque_window_base::Extremites_rondes(), avant);
   EXPECT_EQ(afficher_les_points_de_controles, avant);
+}
+
+// The crosses at the nodes end as the round-ends switch says, which the
+// crosses' animation turns 64 times without storing it: the store saying
+// otherwise (as it does through the animation) does not change them.
+TEST_F(Figures, TheNodeCrossesEndAsTheRoundEndsSwitchSaysNotAsStored) {
+  const char* kBoutsRonds = "Croix d'interdit des fers bouts ronds";
+  const char* kEpaisseur = "Epaisseur Croix Brodelin des fer \u00e0 repasser";
+  const std::int32_t epaisseur_avant = RegGetPrivateProfileInt("Attributs", kEpaisseur, 1);
+  const std::int32_t taille_avant = trec_pref.edit_taille_point_controle;
+  RegWritePrivateProfileInt("Attributs", kEpaisseur, 12);
+  trec_pref.edit_taille_point_controle = 10;
+  // A diagonal cross of a node at (50, 50) from (40, 40) to (60, 60), 12
+  // pixels thick: (36, 36) lies inside a round end and beyond a square one.
+  auto bout_rond = [] {
+    test_support::Toile t(100, 100, {.gdiplus = test_support::ToileOptions::GdiPlus::net});
+    ligneNode(50, 50).croix_diagonales(nullptr, t.g(), 0, 0, 1);
+    EXPECT_NE(t.at(50, 50), 0xFFFFFFu) << "the cross is drawn";
+    return t.at(36, 36) != 0xFFFFFFu;
+  };
+  if (TDisque_window_base::Extremites_rondes()) commande(10277);
+  ASSERT_FALSE(TDisque_window_base::Extremites_rondes());
+  EXPECT_FALSE(bout_rond());
+  commande(10277);
+  ASSERT_TRUE(TDisque_window_base::Extremites_rondes());
+  EXPECT_TRUE(bout_rond());
+  RegWritePrivateProfileInt("Attributs", kBoutsRonds, 0);
+  EXPECT_TRUE(bout_rond()) << "the switch is on";
+  commande(10277);
+  RegWritePrivateProfileInt("Attributs", kBoutsRonds, 8);
+  EXPECT_FALSE(bout_rond()) << "the switch is off";
+  RegWritePrivateProfileInt("Attributs", kBoutsRonds, 0);
+  RegWritePrivateProfileInt("Attributs", kEpaisseur, epaisseur_avant);
+  trec_pref.edit_taille_point_controle = taille_avant;
 }
 
 TEST_F(Figures, ANamedColourFillsAndClosesOrWithShiftOnlyRecoloursPens) {

@@ -5,11 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>  // the decimal separator saved and put back
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "foundation/relation.h"  // coefficient_calibrer
 #include "foundation/uregedit.h"
+#include "foundation/wutil.h"  // sDecimal
 #include "framework/fenetres_du_shell.h"  // the help windows over the drawing window
 #include "platform/gdi/gdi.h"             // the ghost drawn into a bitmap
 #include "platform/win/win.h"
@@ -17,6 +21,7 @@
 #include "platform/win/modal_loop.h"  // script_answer: the pop-up menu
 #include "platform/win/open_menu.h"   // menu_popup_menu
 #include "platform/win/menus.h"       // GetMenuState
+#include "platform/system/registry.h"  // the image editors' keys
 #include "shell/unit_status.h"
 #include "view/outil_vue.h"
 #include "view/outils_fixture.h"
@@ -262,6 +267,71 @@ TEST_F(Satellite, TheEmbeddingItemNeedsTheElementOrTheUndoPanel) {
     EXPECT_EQ(offert(), c.offert) << c.calques << c.elements << c.annuler;
   }
   fenetre->panel_layer = fenetre->panel_visible_element = fenetre->panel_barre_redo_undo = 0;
+}
+
+// The pop-up menu as its items read: (id, label) in order.
+std::vector<std::pair<UINT, std::string>> lire_le_menu(TSatellite_Window* s) {
+  std::vector<std::pair<UINT, std::string>> items;
+  platform::script_answer(platform::ScriptedAnswer::run([&items](HWND) {
+    if (HMENU m = platform::menu_popup_menu(0))
+      for (int i = 0; i < GetMenuItemCount(m); ++i) {
+        char texte[128] = {};
+        GetMenuStringA(m, UINT(i), texte, sizeof texte, MF_BYPOSITION);
+        items.emplace_back(GetMenuItemID(m, i), texte);
+      }
+  }));
+  platform::script_answer(platform::ScriptedAnswer::menu(0));
+  SendMessageA(s->hwindow, WM_RBUTTONDOWN, 0, MAKELPARAM(50, 50));
+  platform::run_until_idle();
+  return items;
+}
+
+// The coefficients' labels carry the user's decimal separator, and the
+// miniature is offered only while one of the image editors is installed,
+// " Gimp..." only with GIMP.
+TEST_F(Satellite, TheMenuTakesTheUserSeparatorAndOffersTheMiniatureToTheImageEditors) {
+  TSatellite_Window* s = ouvrir();
+  char separateur_avant[sizeof sDecimal];
+  std::memcpy(separateur_avant, sDecimal, sizeof sDecimal);
+  const struct {
+    const char* separateur;
+    const char* cle;  // the editor's "open" command key, or none
+    const char* libelle_0_075;
+    bool miniature, gimp;
+  } cas[] = {
+      {",", nullptr, "0,075 %", false, false},
+      {".", "Applications\\krita.exe\\shell\\open\\command", "0.075 %", true, false},
+      {",", "Directory\\shell\\Browse with RawTherapee\\command", "0,075 %", true, false},
+      {",", "PSP5.Image\\shell\\Open\\command", "0,075 %", true, false},
+      {",", "GIMP2.alpha\\shell\\open\\command", "0,075 %", true, true},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.cle != nullptr ? c.cle : "no editor");
+    std::strcpy(sDecimal, c.separateur);
+    HKEY cle = nullptr;
+    if (c.cle != nullptr) {
+      ASSERT_EQ(RegCreateKeyA(HKEY_CLASSES_ROOT, c.cle, &cle), ERROR_SUCCESS);
+      const char commande[] = "editeur \"%1\"";
+      RegSetValueExA(cle, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(commande), sizeof commande);
+      RegCloseKey(cle);
+    }
+    const auto items = lire_le_menu(s);
+    std::string libelle;
+    int miniatures = 0;
+    bool gimp = false;
+    for (const auto& [id, texte] : items) {
+      if (id == 100) libelle = texte;
+      if (id == UINT(TSatellite_Window::kBitmap)) {
+        ++miniatures;
+        gimp = gimp || texte == " Gimp...";
+      }
+    }
+    EXPECT_EQ(libelle, c.libelle_0_075);
+    EXPECT_EQ(miniatures, (c.miniature ? 1 : 0) + (c.gimp ? 1 : 0));
+    EXPECT_EQ(gimp, c.gimp);
+    if (c.cle != nullptr) RegDeleteKeyA(HKEY_CLASSES_ROOT, c.cle);
+  }
+  std::memcpy(sDecimal, separateur_avant, sizeof sDecimal);
 }
 
 TEST_F(Satellite, Command886OpensAndClosesAndCountsBoth) {
