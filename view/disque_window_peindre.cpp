@@ -232,6 +232,8 @@ void TDisque_window_base::Peindre_la_vue(HDC cible, const TRect& client, TRendu 
   // pixels in GDI+ and the own renderer; the hit tests that follow the paint
   // work in twips again.
   const std::int32_t pixels = std::max(2, trec_pref.edit_taille_point_controle);
+  // Rounded halves away from zero, as the device-to-twips conversion the
+  // tool owner sizes them with at every event.
   Poser_les_tailles_des_poignees(std::int32_t(std::lround(pixels * echelle(GetDeviceCaps(cible, LOGPIXELSX)))));
   struct Tailles_en_twips_ensuite {
     ~Tailles_en_twips_ensuite() {
@@ -273,6 +275,7 @@ void TDisque_window_base::Peindre_l_origine(HDC dc) {
   // The marker's size follows the handles': the control-point size in
   // twips of this view, five sixteenths of it.
   const double s = echelle(GetDeviceCaps(dc, LOGPIXELSX));
+  // Rounded halves away from zero, as the handle sizes above.
   const std::int32_t cote = std::int32_t(std::lround(std::max(2, trec_pref.edit_taille_point_controle) * s));
   const int etat = SaveDC(dc);
   map_mode(dc, type_mode::client, wmsg.origine, wmsg.zoom_coef);
