@@ -258,11 +258,10 @@ void TDisque_window_base::Peindre_la_vue(HDC cible, const TRect& client, TRendu 
         Paint_gdi_plus(cible, client);
         break;
     }
-    // The hover aids' alignment lines, over every renderer's picture; the
-    // GDI+ origin marker over them (plain GDI draws its marker under the
-    // selection marks).
-    Peindre_les_correspondances(cible, wmsg.origine, wmsg.zoom_coef);
-    if (rendu == TRendu::gdiplus) Peindre_l_origine(cible);
+    // The hover aids' alignment lines over the picture of the plain GDI and
+    // own renderers (GDI+ draws them under its animation ball), then plain
+    // GDI's window outline.
+    if (rendu != TRendu::gdiplus) Peindre_les_correspondances(cible, wmsg.origine, wmsg.zoom_coef);
     if (rendu == TRendu::gdi) Afficher_le_rectangle_de_la_fenetre(cible, client);
   } catch (...) {
     // A failing renderer leaves the window as it was.

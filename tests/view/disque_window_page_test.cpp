@@ -321,4 +321,22 @@ TEST_F(PageDeLaFenetre, TheOwnRendererRoundsTheFramesHalvesToEven) {
   for (const auto& p : pixels) EXPECT_EQ(pixel(p.x, y), p.attendu) << p.x;
 }
 
+// GDI+ draws the animation ball over the alignment lines: a line through
+// the ball's centre shows beyond the ball, not across it.
+TEST_F(PageDeLaFenetre, TheGdiPlusBallLiesOverTheAlignmentLines) {
+  tforme_tab* f = vue::ellipse(3000, 3000, 3000, 3000, 0);
+  f->listtabpt->FreeAll();
+  T2DPOINT pts[2] = {{1500, 1500}, {9000, 9000}};
+  const std::int32_t n = 2;
+  f->listtabpt->insert(o_tabpt::Create_tab(2, 1, pts, &n));
+  fenetre->wmsg.col_dessin->calque(0)->metalist::insert(f);
+  fenetre->at_element_Animation_d_une_suite_de_segment = f;
+  fenetre->index_sur_la_position_du_spot = 1;
+  rec_animer_un_spot.Dimension_du_spot = 200;  // 20 mm: 1134 twips, 15 pixels
+  rec_animer_un_spot.color1 = rec_animer_un_spot.color2 = RGB(0, 180, 0);
+  liste_des_correspondances().insert(new Tdeux_point(0, 1500, 6000, 1500));  // pixels 10..90 on row 30
+  peindre(1);
+  EXPECT_EQ(pixel(px(1500), px(1500)), RGB(0, 180, 0));
+  EXPECT_EQ(pixel(px(4500), px(1500)), Trouver_une_couleur_selon_la_correspondance(0));
+}
 }  // namespace
