@@ -33,7 +33,7 @@
 #include "foundation/kv_ini.h"                 // afficher_le_nom_des_points
 #include "framework/status_line.h"        // Unit_status
 #include "model/view_mapping.h"            // map_mode
-#include "view/aides_survol.h"  // Peindre_les_correspondances
+#include "view/aides_survol.h"  // Pour_tracer_les_lignes_de_correspondances
 #include "view/disque_window_base.h"
 #include "view/calques_en_bandes.h"
 #include "model/disque_window_base_globals.h"  // origine_zorid
@@ -379,7 +379,7 @@ void TDisque_window_base::Paint_gdi_plus(HDC cible, const TRect& client) {
     }
     // The hover aids' alignment lines, then the ball of the segment
     // animation (one step a paint) over them, then the origin marker.
-    Peindre_les_correspondances(dc, wmsg.origine, wmsg.zoom_coef);
+    Pour_tracer_les_lignes_de_correspondances(dc, wmsg.origine, wmsg.zoom_coef);
     if (at_element_Animation_d_une_suite_de_segment != nullptr) {
       map_mode(dc, type_mode::client, wmsg.origine, wmsg.zoom_coef);
       Paint_de_l_animation_de_la_bille(dc);
