@@ -24,7 +24,7 @@
 #include "foundation/conversion_retenue.h"
 
 std::vector<TBande> bandes_de_la_derniere_repartition;
-std::int32_t tcol_dessin_main::nombre_d_elements_peints = 0;
+std::int32_t tcol_dessin_main::compteur_de_formes_peintes = 0;
 thread_local Bande_de_peinture_gdi_plus* bande_de_peinture_gdi_plus = nullptr;
 thread_local const Formes_cachees* formes_cachees_de_la_peinture = nullptr;
 
@@ -281,7 +281,7 @@ void tcol_dessin_main::paint(HDC dc, TRect* clip) {
   for (std::int32_t i = 0; i < count(); ++i) {
     TForme* f = forme(i);
     if (f == nullptr || !f->visible || !dans_le_clip(portee(f), clip)) continue;
-    ++nombre_d_elements_peints;
+    ++compteur_de_formes_peintes;
     f->paint(dc, clip);
   }
 }
@@ -617,7 +617,7 @@ void tcol_dessin_main::rozo(void* bitmap, HDC dc, HDC /*dc2*/, Gdiplus::Graphics
     for (std::int32_t i = 0; i < count(); ++i) {
       TForme* f = forme(i);
       if (f == nullptr || !f->visible || !dans_le_clip(f->rect, clip)) continue;
-      ++nombre_d_elements_peints;
+      ++compteur_de_formes_peintes;
       if (Formes_cachees::cachee(cachees, i)) continue;
       f->rozo(bitmap, dc, g, clip, zoom, couleur_par_calque, couleur_du_calque);
     }
@@ -634,7 +634,7 @@ void tcol_dessin_main::Zorid(Tdbbitmap* cible, Tdbbitmap* masque, TRect* clip, T
       if (f == nullptr || !f->visible) continue;
       const std::unique_lock<std::recursive_mutex> verrou = verrou_d_ombre(*f);
       if (!dans_le_clip(portee_zorid(*f, echelle), clip)) continue;
-      ++nombre_d_elements_peints;
+      ++compteur_de_formes_peintes;
       f->Zorid(cible, masque, echelle, clip, clip2);
     }
   } catch (...) {
@@ -647,7 +647,7 @@ void tcol_dessin_main::rozo_les_positions_des_points(HDC dc, Gdiplus::Graphics* 
     for (std::int32_t i = 0; i < count(); ++i) {
       TForme* f = forme(i);
       if (f == nullptr || !f->visible || !dans_le_clip(f->rect, clip)) continue;
-      ++nombre_d_elements_peints;
+      ++compteur_de_formes_peintes;
       f->rozo_les_positions_des_points(dc, g, zoom);
     }
   } catch (...) {

@@ -366,7 +366,7 @@ class tcol_dessin_main : public metalist {
 
   // The element counter of the painting loops (the drawing window's count
   // of painted elements).
-  static std::int32_t nombre_d_elements_peints;
+  static std::int32_t compteur_de_formes_peintes;
 
  private:
   // What the last sweep of a reading (Tinsertions_de_lecture) left: the

@@ -10,6 +10,6 @@ TPoint origine_du_rendu{0, 0};
 bool afficher_points_en_diagonales = false;
 bool interrupteurs_d_affichage[4] = {false, false, false, false};
 double zoom_fenetre = 1.0;
-std::vector<TPoint>* positions_des_noms_ecrits = nullptr;
+std::vector<TPoint>* liste_des_noms_de_points = nullptr;
 std::int32_t taille_texte_courante = 120;
 bool croix_diagonales = false;

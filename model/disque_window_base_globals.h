@@ -42,7 +42,7 @@ extern double zoom_fenetre;
 // the drawing (twips): the window's paint creates the list before painting
 // the layers and frees it after; nil outside a paint, when the point-name
 // painters write nothing.
-extern std::vector<TPoint>* positions_des_noms_ecrits;
+extern std::vector<TPoint>* liste_des_noms_de_points;
 
 // The current text size of the text tools (120 at start), set by the
 // drawing window's text-size commands.

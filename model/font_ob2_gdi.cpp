@@ -25,7 +25,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/win/win.h"  // InvalidateRect
-#include "model/disque_window_base_globals.h"  // positions_des_noms_ecrits
+#include "model/disque_window_base_globals.h"  // liste_des_noms_de_points
 #include "model/noms_des_points_state.h"       // the point-name font
 #include "foundation/trec_pref.h"  // trec_pref
 
@@ -347,17 +347,17 @@ HFONT police_des_noms(std::int32_t height) {
 // Whether the name of the node at p is to be written: nobody wrote one
 // there during this paint. The position is then recorded.
 bool premier_nom_ici(TPoint p) {
-  if (!positions_des_noms_ecrits) return false;
-  for (const TPoint& q : *positions_des_noms_ecrits)
+  if (!liste_des_noms_de_points) return false;
+  for (const TPoint& q : *liste_des_noms_de_points)
     if (q.x == p.x && q.y == p.y) return false;
-  positions_des_noms_ecrits->push_back(p);
+  liste_des_noms_de_points->push_back(p);
   return true;
 }
 
 }  // namespace
 
 void elementlist::Print_le_nom_des_points(HDC dc, std::int32_t dx, std::int32_t dy, double /*scale*/) {
-  if (!positions_des_noms_ecrits || !dc) return;
+  if (!liste_des_noms_de_points || !dc) return;
   HFONT font = police_des_noms(10 * taille_nom_des_points);
   HGDIOBJ old = SelectObject(dc, font);
   SetBkMode(dc, TRANSPARENT);
@@ -375,7 +375,7 @@ void elementlist::Print_le_nom_des_points(HDC dc, std::int32_t dx, std::int32_t 
 
 void elementlist::Afficher_le_nom_des_points(HDC dc, Gdiplus::Graphics* g, std::int32_t dx, std::int32_t dy,
                                              double scale) {
-  if (!positions_des_noms_ecrits || !g || !dc || scale == 0) return;
+  if (!liste_des_noms_de_points || !g || !dc || scale == 0) return;
   HFONT hfont = police_des_noms(std::max<std::int32_t>(1, rnd(10 * taille_nom_des_points / scale)));
   {
     Gdiplus::Font font(dc, hfont);

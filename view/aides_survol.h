@@ -52,7 +52,7 @@ void Ajouter_les_correspondances(metalist& liste, std::int32_t x, std::int32_t y
 // longest to the shortest (on top), each in its index's colour in length
 // order, the colours the line read-out lists them with. The context's
 // mapping is left as it was.
-void Peindre_les_correspondances(HDC dc, TPoint origine, double zoom);
+void Pour_tracer_les_lignes_de_correspondances(HDC dc, TPoint origine, double zoom);
 // The colour of correspondence line `index` (in length order): entry
 // ((b div 16) mod 14) × 16 + (b mod 16) of the palette, b = (index + 1) mod 128.
 COLORREF Trouver_une_couleur_selon_la_correspondance(std::int32_t index);

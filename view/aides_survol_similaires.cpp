@@ -79,7 +79,7 @@ int Sorted_by_length(const Tdeux_point* a, const Tdeux_point* b) {
   return la == lb ? 0 : la > lb ? 1 : -1;
 }
 
-void Peindre_les_correspondances(HDC dc, TPoint origine, double zoom) {
+void Pour_tracer_les_lignes_de_correspondances(HDC dc, TPoint origine, double zoom) {
   metalist& liste = liste_des_correspondances();
   if (dc == nullptr || liste.count() == 0) return;
   std::vector<const Tdeux_point*> triees;

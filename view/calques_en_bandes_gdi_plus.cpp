@@ -12,7 +12,7 @@
 
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/trec_pref.h"      // bool_check_utilisation_monocoeur
-#include "model/col_dessin.h"          // nombre_d_elements_peints
+#include "model/col_dessin.h"          // compteur_de_formes_peintes
 #include "model/col_plan.h"            // tcol_plan
 #include "model/col_plan_filaire.h"    // vue_filaire
 #include "model/peinture_en_bandes.h"  // bande_de_peinture_gdi_plus
@@ -233,7 +233,7 @@ void peindre_les_calques_gdi_plus_en_bandes(tcol_plan& dessin, HDC dc, Gdiplus::
     peints += bandes[i].elements_peints;
   }
   surfaces_gardees().rendre(std::move(surfaces));
-  tcol_dessin_main::nombre_d_elements_peints += peints;
+  tcol_dessin_main::compteur_de_formes_peintes += peints;
   if (temps) {
     temps->assign(n, 0);
     for (std::size_t j = 0; j < temps_des_ouvriers.size(); ++j) (*temps)[bande_de_l_ouvrier[j]] = temps_des_ouvriers[j];

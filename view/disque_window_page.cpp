@@ -2,9 +2,9 @@
 // its outline, the layout frames with their gutters, the area the printer
 // can print and the border along the page edges.
 #include <algorithm>  // max, min
-#include <cmath>      // lround
 
 #include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "foundation/pascal_math.h"  // rnd
 #include "foundation/u_fast_bitmap_db.h"   // Tdbbitmap
 #include "foundation/wutil_system.h"       // Quel_sont_les_dimensions_de_l_espace_inimprimable_disponibles
 #include "model/origine_pixel.h"           // origine_pixel_de_la_vue
@@ -21,7 +21,8 @@
 namespace {
 Gdiplus::Color opaque(COLORREF c) { return Gdiplus::Color(255, GetRValue(c), GetGValue(c), GetBValue(c)); }
 
-std::int32_t arrondi(double v) { return std::int32_t(std::lround(v)); }
+// The frames' corners take the design's rounding (halves to even).
+std::int32_t arrondi(double v) { return rnd(v); }
 
 // A filled GDI rectangle with the null pen; the brush is deleted.
 void plein(HDC dc, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, COLORREF c) {

@@ -21,7 +21,7 @@
 #include "foundation/trec_pref.h"     // trec_pref
 #include "model/view_mapping.h"   // map_mode
 #include "foundation/wmain_state.h"  // video_inverse
-#include "view/aides_survol.h"  // Peindre_les_correspondances
+#include "view/aides_survol.h"  // Pour_tracer_les_lignes_de_correspondances
 #include "view/grille_peintres.h"  // local_paint_grille
 #include "view/disque_window_base.h"
 #include "view/disque_window.h"    // TDisque_window::document
@@ -29,8 +29,8 @@
 #include "view/console_fwd.h"     // console_temps_d_affichage
 #include "view/marques_de_la_vue.h"  // Paint_origine, Afficher_le_rectangle_de_la_fenetre
 #include "framework/help_pages.h"  // setcursor_wait
-#include "model/disque_window_base_globals.h"  // positions_des_noms_ecrits
-#include "model/col_dessin.h"     // nombre_d_elements_peints
+#include "model/disque_window_base_globals.h"  // liste_des_noms_de_points
+#include "model/col_dessin.h"     // compteur_de_formes_peintes
 #include "model/tforme_textes.h"  // tforme_text, TForme_bloc_de_true_type: the caret
 #include "platform/win/caret.h"   // HideCaret
 #include <vector>
@@ -136,7 +136,7 @@ void TDisque_window_base::Paint(HDC dc, PAINTSTRUCT&) {
   // A ghost the current tool drew in exclusive-or goes first: the paint
   // covers it, and the tool would otherwise erase it again later.
   if (window_outils != nullptr) window_outils->Effacer_clip_art(wmsg);
-  tcol_dessin_main::nombre_d_elements_peints = 0;
+  tcol_dessin_main::compteur_de_formes_peintes = 0;
   tcol_plan* plan = wmsg.col_dessin;
   TCalque* calque = plan != nullptr ? plan->calque_actif() : nullptr;
   if (plan != nullptr && calque == nullptr) {
@@ -164,8 +164,8 @@ void TDisque_window_base::Paint(HDC dc, PAINTSTRUCT&) {
   // shared by several paths is written once; nil again after it.
   std::vector<TPoint> noms_ecrits;
   struct Liste_des_noms {
-    explicit Liste_des_noms(std::vector<TPoint>* l) { positions_des_noms_ecrits = l; }
-    ~Liste_des_noms() { positions_des_noms_ecrits = nullptr; }
+    explicit Liste_des_noms(std::vector<TPoint>* l) { liste_des_noms_de_points = l; }
+    ~Liste_des_noms() { liste_des_noms_de_points = nullptr; }
   } liste_des_noms(&noms_ecrits);
   if (!visualisation_Window_3D) {
     TRect client{0, 0, 0, 0};
@@ -232,6 +232,8 @@ void TDisque_window_base::Peindre_la_vue(HDC cible, const TRect& client, TRendu 
   // pixels in GDI+ and the own renderer; the hit tests that follow the paint
   // work in twips again.
   const std::int32_t pixels = std::max(2, trec_pref.edit_taille_point_controle);
+  // Rounded halves away from zero, as the device-to-twips conversion the
+  // tool owner sizes them with at every event.
   Poser_les_tailles_des_poignees(std::int32_t(std::lround(pixels * echelle(GetDeviceCaps(cible, LOGPIXELSX)))));
   struct Tailles_en_twips_ensuite {
     ~Tailles_en_twips_ensuite() {
@@ -256,11 +258,10 @@ void TDisque_window_base::Peindre_la_vue(HDC cible, const TRect& client, TRendu 
         Paint_gdi_plus(cible, client);
         break;
     }
-    // The hover aids' alignment lines, over every renderer's picture; the
-    // GDI+ origin marker over them (plain GDI draws its marker under the
-    // selection marks).
-    Peindre_les_correspondances(cible, wmsg.origine, wmsg.zoom_coef);
-    if (rendu == TRendu::gdiplus) Peindre_l_origine(cible);
+    // The hover aids' alignment lines over the picture of the plain GDI and
+    // own renderers (GDI+ draws them under its animation ball), then plain
+    // GDI's window outline.
+    if (rendu != TRendu::gdiplus) Pour_tracer_les_lignes_de_correspondances(cible, wmsg.origine, wmsg.zoom_coef);
     if (rendu == TRendu::gdi) Afficher_le_rectangle_de_la_fenetre(cible, client);
   } catch (...) {
     // A failing renderer leaves the window as it was.
@@ -273,6 +274,7 @@ void TDisque_window_base::Peindre_l_origine(HDC dc) {
   // The marker's size follows the handles': the control-point size in
   // twips of this view, five sixteenths of it.
   const double s = echelle(GetDeviceCaps(dc, LOGPIXELSX));
+  // Rounded halves away from zero, as the handle sizes above.
   const std::int32_t cote = std::int32_t(std::lround(std::max(2, trec_pref.edit_taille_point_controle) * s));
   const int etat = SaveDC(dc);
   map_mode(dc, type_mode::client, wmsg.origine, wmsg.zoom_coef);

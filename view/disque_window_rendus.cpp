@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "foundation/pascal_math.h"  // rnd: the design's rounding
 #include "foundation/hls_rvb.h"        // Get_HLS_RGB
 #include "foundation/interpolation.h"  // IN_Between_longint_RGB
 #include "framework/occupation.h"      // Marque_occupee
@@ -32,6 +33,7 @@
 #include "foundation/kv_ini.h"                 // afficher_le_nom_des_points
 #include "framework/status_line.h"        // Unit_status
 #include "model/view_mapping.h"            // map_mode
+#include "view/aides_survol.h"  // Pour_tracer_les_lignes_de_correspondances
 #include "view/disque_window_base.h"
 #include "view/calques_en_bandes.h"
 #include "model/disque_window_base_globals.h"  // origine_zorid
@@ -82,8 +84,7 @@ void Peindre_la_selection_gdi_plus(TDisque_window_base& w, HDC dc, Gdiplus::Grap
         TRect r = f->rect;
         if (auto* t = dynamic_cast<tforme_text*>(f); t != nullptr && t->af.raf.fond_du_cadre) {
           const double d = t->af.raf.int_value_de_debordement;
-          const std::int32_t e = std::int32_t(std::lround(t->af.raf.Check_10eme_de_millimetre ? d * 144.0 / 25.4
-                                                                                               : d * 1440.0 / 25.4));
+          const std::int32_t e = rnd(t->af.raf.Check_10eme_de_millimetre ? d * 144.0 / 25.4 : d * 1440.0 / 25.4);
           r = TRect{r.left - e, r.top - e, r.right + e, r.bottom + e};
         }
         u = TRect{std::min(u.left, r.left), std::min(u.top, r.top), std::max(u.right, r.right),
@@ -111,7 +112,7 @@ void Peindre_la_selection_gdi_plus(TDisque_window_base& w, HDC dc, Gdiplus::Grap
       const bool sombre = interface_sombre;
       Gdiplus::Pen p1(sombre ? Gdiplus::Color(250, 255, 255, 0) : Gdiplus::Color(250, 0, 0, 255), 1.0f);
       Gdiplus::Pen p2(sombre ? Gdiplus::Color(250, 0, 255, 255) : Gdiplus::Color(250, 255, 0, 0), 1.0f);
-      const double m = std::lround(c * 2.5 / w.wmsg.zoom_coef);
+      const double m = double(rnd(c * 2.5 / w.wmsg.zoom_coef));
       auto trait = [&](const Gdiplus::Pen& p, double x1, double y1, double x2, double y2) {
         g.DrawLine(&p, Gdiplus::REAL(x1 / s), Gdiplus::REAL(y1 / s), Gdiplus::REAL(x2 / s), Gdiplus::REAL(y2 / s));
       };
@@ -181,14 +182,13 @@ void Peindre_l_apercu_des_bords_gdi_plus(TCalque* calque, Gdiplus::Graphics& g, 
 // The handles' size in twips of this view: the control-point size at
 // 7.46 twips a pixel of zoom 1.
 double taille_des_poignees_en_twips(double zoom) {
-  return zoom > 0 ? double(std::lround(trec_pref.edit_taille_point_controle * 7.46 / zoom)) : 0.0;
+  return zoom > 0 ? double(rnd(trec_pref.edit_taille_point_controle * 7.46 / zoom)) : 0.0;
 }
 
 // A twips rectangle in pixels of the canvas (origin subtracted).
 TRect en_pixels_du_canevas(const TRect& r, double s) {
   const TPoint o = origine_pixel_de_la_vue;
-  return TRect{std::int32_t(std::lround(r.left / s)) - o.x, std::int32_t(std::lround(r.top / s)) - o.y,
-               std::int32_t(std::lround(r.right / s)) - o.x, std::int32_t(std::lround(r.bottom / s)) - o.y};
+  return TRect{rnd(r.left / s) - o.x, rnd(r.top / s) - o.y, rnd(r.right / s) - o.x, rnd(r.bottom / s) - o.y};
 }
 
 // One selected path that is a single straight segment carries no border
@@ -377,7 +377,9 @@ void TDisque_window_base::Paint_gdi_plus(HDC cible, const TRect& client) {
       DeleteObject(jaune);
       RestoreDC(dc, etat);
     }
-    // The ball of the segment animation, one step a paint, over the rest.
+    // The hover aids' alignment lines, then the ball of the segment
+    // animation (one step a paint) over them, then the origin marker.
+    Pour_tracer_les_lignes_de_correspondances(dc, wmsg.origine, wmsg.zoom_coef);
     if (at_element_Animation_d_une_suite_de_segment != nullptr) {
       map_mode(dc, type_mode::client, wmsg.origine, wmsg.zoom_coef);
       Paint_de_l_animation_de_la_bille(dc);
@@ -385,6 +387,7 @@ void TDisque_window_base::Paint_gdi_plus(HDC cible, const TRect& client) {
       SetViewportOrgEx(dc, 0, 0, nullptr);
       SetWindowOrgEx(dc, 0, 0, nullptr);
     }
+    Peindre_l_origine(dc);
   }
   if (!progressif) {
     BitBlt(cible, 0, 0, w, h, dc, 0, 0, SRCCOPY);
@@ -736,6 +739,8 @@ void TDisque_window_base::Rozo_Zorid_methode(HDC cible, const TRect& client, met
   TPoint o{origine.x * f, origine.y * f};
   s /= f;
   // The view in twips.
+  // Rounded halves away from zero, as the device-to-twips conversion that
+  // maps a paint rectangle rounds.
   TRect logique{std::int32_t(std::lround((o.x) * s)), std::int32_t(std::lround((o.y) * s)),
                 std::int32_t(std::lround((o.x + c.right) * s)), std::int32_t(std::lround((o.y + c.bottom) * s))};
   Toiles_zorid& toiles = toiles_du_rendu(toiles_zorid, c.right, c.bottom);
@@ -775,8 +780,8 @@ void TDisque_window_base::Peindre_la_grille_propre(Tdbbitmap& a, double s, const
 void TDisque_window_base::Zorid_methode(Tdbbitmap& a, Tdbbitmap& /*b*/, double s, const TRect& c,
                                         const TRect& logique, std::int32_t bandes, metalist* approches) {
   const TPoint o = origine_pixel_de_la_vue;
-  const TRect k{std::int32_t(std::lround(logique.left / s)) - o.x, std::int32_t(std::lround(logique.top / s)) - o.y,
-                std::int32_t(std::lround(logique.right / s)) - o.x, std::int32_t(std::lround(logique.bottom / s)) - o.y};
+  const TRect k{rnd(logique.left / s) - o.x, rnd(logique.top / s) - o.y, rnd(logique.right / s) - o.x,
+                rnd(logique.bottom / s) - o.y};
   const TRect page{0, 0, largeur_page(), hauteur_page()};
   const Tcadres_de_page& cadres = cadres_de_la_page();
   // The passes over the whole frame, shared by the bands in slices of rows:

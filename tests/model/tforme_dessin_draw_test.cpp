@@ -369,12 +369,12 @@ TEST_F(DessinRendu, PointNamesAreWrittenOncePerPaintAndNeverOutsideOne) {
   EXPECT_EQ(hors.encres(), 0);  // outside a paint
 
   std::vector<TPoint> ecrits;
-  positions_des_noms_ecrits = &ecrits;
+  liste_des_noms_de_points = &ecrits;
   test_support::Toile toile(200, 120);
   a->elements->Print_le_nom_des_points(toile.dc(), a->x, a->y, 1);
   const int apres_a = toile.encres();
   b->elements->Print_le_nom_des_points(toile.dc(), b->x, b->y, 1);
-  positions_des_noms_ecrits = nullptr;
+  liste_des_noms_de_points = nullptr;
   EXPECT_GT(apres_a, 0);
   EXPECT_EQ(toile.encres(), apres_a);  // B's name falls where A's was written
   ASSERT_EQ(ecrits.size(), 1u);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "bitmap/animer_un_spot_state.h"
@@ -18,6 +19,8 @@
 #include "support/canvas.h"
 #include "model/origine_pixel.h"
 #include "model/disque_window_base_globals.h"
+#include "framework/window_list.h"  // TListe_des_fenetres
+#include "view/aides_survol.h"  // liste_des_correspondances
 #include "view/disque_window_fixture.h"
 
 namespace {
@@ -259,4 +262,96 @@ TEST_F(Page, APartialRepaintDrawsTheGridOverThePageFrameAsTheWholePaintDoes) {
   trec_pref.bool_radio_Affichage_progressif = 0;
 }
 
+// ---- the window's own paint
+
+// The drawing window in a frame, painted through its own messages: the
+// renderer message, then WM_PAINT.
+class PageDeLaFenetre : public Page {
+ protected:
+  void SetUp() override {
+    Page::SetUp();
+    if (Window_list == nullptr) liste_ = std::make_unique<TListe_des_fenetres>();
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = &DefWindowProcA;
+    wc.lpszClassName = "Zizire_cadre_de_la_page";
+    RegisterClassA(&wc);
+    cadre_.hwindow = CreateWindowExA(0, wc.lpszClassName, "Zizire", WS_POPUP | WS_VISIBLE, 0, 0, 260, 320, nullptr,
+                                     nullptr, nullptr, nullptr);
+    ASSERT_NE(cadre_.hwindow, nullptr);
+    auto* d = fenetre.release();
+    d->Creer_la_fenetre(&cadre_);
+    ShowWindow(d->hwindow, SW_SHOW);
+    fenetre.reset(d);
+  }
+  void TearDown() override {
+    anti_aliasing_quadruple = true;
+    liste_des_correspondances().FreeAll();
+    fenetre->at_element_Animation_d_une_suite_de_segment = nullptr;
+    DestroyWindow(cadre_.hwindow);  // frees the drawing window's object with it
+    fenetre.release();
+    liste_.reset();
+    Page::TearDown();
+  }
+  // Renderer 0 GDI, 1 GDI+, 2 own, chosen as the palette's switch does.
+  void peindre(WPARAM rendu) {
+    SendMessageA(fenetre->hwindow, WM_USER + 151, rendu, 0);
+    fenetre->wmsg.zoom_coef = 0.2;
+    fenetre->wmsg.origine = TPoint{-10, -10};
+    InvalidateRect(fenetre->hwindow, nullptr, FALSE);
+    UpdateWindow(fenetre->hwindow);
+  }
+  COLORREF pixel(int x, int y) const { return platform::window_pixel(fenetre->hwindow, x, y); }
+  std::unique_ptr<TListe_des_fenetres> liste_;
+  TWinbase cadre_{nullptr};
+};
+
+// The frames' corners round halves to the even neighbour. Columns of 58.5
+// pixels (4387.5 twips at 75 twips a pixel) put the line between the two
+// cells at 58 pixels from the grid's left edge, not 59; the first cell's
+// gutter rectangle, 10 pixels in, at 48 and not 49.
+TEST_F(PageDeLaFenetre, TheOwnRendererRoundsTheFramesHalvesToEven) {
+  Tcadres_de_page& c = fenetre->document.cadres;
+  c.allow = true;
+  c.below = false;
+  c.number_x = 2;
+  c.number_y = 1;
+  c.gutter = 750;
+  c.border_left = 1500;
+  c.border_right = 11906 - 1500 - 8775;  // 8775 twips across: two cells of 58.5 pixels
+  c.border_top = c.border_bottom = 1500;
+  c.color_frame = RGB(255, 0, 0);
+  c.color_gutter = RGB(0, 200, 0);
+  anti_aliasing_quadruple = false;
+  trec_pref.bool_check_utilisation_monocoeur = -1;
+  peindre(2);
+  // The grid starts at round(1500 / 75) = 20 pixels into the page, 10 in.
+  const int y = px(8000), gauche = 30;
+  const struct {
+    int x;
+    COLORREF attendu;
+  } pixels[] = {{gauche, RGB(255, 0, 0)},          {gauche + 58, RGB(255, 0, 0)},
+                {gauche + 59, RGB(255, 255, 255)}, {gauche + 48, RGB(0, 200, 0)},
+                {gauche + 49, RGB(255, 255, 255)}, {gauche + 68, RGB(0, 200, 0)},
+                {gauche + 69, RGB(255, 255, 255)}};
+  for (const auto& p : pixels) EXPECT_EQ(pixel(p.x, y), p.attendu) << p.x;
+}
+
+// GDI+ draws the animation ball over the alignment lines: a line through
+// the ball's centre shows beyond the ball, not across it.
+TEST_F(PageDeLaFenetre, TheGdiPlusBallLiesOverTheAlignmentLines) {
+  tforme_tab* f = vue::ellipse(3000, 3000, 3000, 3000, 0);
+  f->listtabpt->FreeAll();
+  T2DPOINT pts[2] = {{1500, 1500}, {9000, 9000}};
+  const std::int32_t n = 2;
+  f->listtabpt->insert(o_tabpt::Create_tab(2, 1, pts, &n));
+  fenetre->wmsg.col_dessin->calque(0)->metalist::insert(f);
+  fenetre->at_element_Animation_d_une_suite_de_segment = f;
+  fenetre->index_sur_la_position_du_spot = 1;
+  rec_animer_un_spot.Dimension_du_spot = 200;  // 20 mm: 1134 twips, 15 pixels
+  rec_animer_un_spot.color1 = rec_animer_un_spot.color2 = RGB(0, 180, 0);
+  liste_des_correspondances().insert(new Tdeux_point(0, 1500, 6000, 1500));  // pixels 10..90 on row 30
+  peindre(1);
+  EXPECT_EQ(pixel(px(1500), px(1500)), RGB(0, 180, 0));
+  EXPECT_EQ(pixel(px(4500), px(1500)), Trouver_une_couleur_selon_la_correspondance(0));
+}
 }  // namespace

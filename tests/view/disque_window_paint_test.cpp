@@ -13,7 +13,7 @@
 
 #include "framework/window_list.h"  // TListe_des_fenetres
 #include "model/tforme_dessin.h"
-#include "model/col_dessin.h"       // nombre_d_elements_peints
+#include "model/col_dessin.h"       // compteur_de_formes_peintes
 #include "model/disque_window_base_globals.h"
 #include "model/points.h"  // Tdeux_point
 #include "model/view_mapping.h"
@@ -35,7 +35,7 @@ class Carre_temoin : public tforme_tab {
  public:
   using tforme_tab::tforme_tab;
   void paint(HDC dc, TRect* clip) override {
-    liste_des_noms_pendant_la_peinture = positions_des_noms_ecrits != nullptr;
+    liste_des_noms_pendant_la_peinture = liste_des_noms_de_points != nullptr;
     poignee_pendant_la_peinture = demi_taille_point_controle;
     marqueur_pendant_la_peinture = demi_taille_marqueur;
     tforme_tab::paint(dc, clip);
@@ -141,11 +141,11 @@ TEST_F(PeintureDeLaFenetre, ShapesGetThePointNameListOnlyDuringThePaintAndAreCou
   c->metalist::insert(document::carre(2000, 1000, 500));
   c->metalist::insert(document::carre(500000, 500000, 500));  // far outside the view
   Carre_temoin::liste_des_noms_pendant_la_peinture = false;
-  tcol_dessin_main::nombre_d_elements_peints = 99;
+  tcol_dessin_main::compteur_de_formes_peintes = 99;
   peindre();
   EXPECT_TRUE(Carre_temoin::liste_des_noms_pendant_la_peinture);
-  EXPECT_EQ(positions_des_noms_ecrits, nullptr);
-  EXPECT_EQ(tcol_dessin_main::nombre_d_elements_peints, 2);
+  EXPECT_EQ(liste_des_noms_de_points, nullptr);
+  EXPECT_EQ(tcol_dessin_main::compteur_de_formes_peintes, 2);
 }
 
 TEST_F(PeintureDeLaFenetre, TheConsoleGetsThePaintTimeAndTheElementCount) {
@@ -359,10 +359,10 @@ TEST(MarquesDeLaVue, AlignmentLinesLongestFirstShortestOnTopColouredInLengthOrde
   liste.insert(segment(0, 1500));   // pixels 0..100 at 15 twips a pixel
   liste.insert(segment(150, 450));  // pixels 10..30
   test_support::Toile toile(120, 30, RGB(255, 255, 255));
-  Peindre_les_correspondances(toile.dc(), TPoint{0, 0}, 1.0);
+  Pour_tracer_les_lignes_de_correspondances(toile.dc(), TPoint{0, 0}, 1.0);
   // Scrolled by (10, 5) pixels, the lines stay on the points they join.
   test_support::Toile defilee(120, 30, RGB(255, 255, 255));
-  Peindre_les_correspondances(defilee.dc(), TPoint{10, 5}, 1.0);
+  Pour_tracer_les_lignes_de_correspondances(defilee.dc(), TPoint{10, 5}, 1.0);
   liste.FreeAll();
   ASSERT_NE(Trouver_une_couleur_selon_la_correspondance(0), Trouver_une_couleur_selon_la_correspondance(1));
   EXPECT_EQ(toile.at(20, 10), Trouver_une_couleur_selon_la_correspondance(0));
