@@ -315,9 +315,14 @@ TEST_F(Bureau, ChoosingALineStartsTheProgramLogsAndRemembersIt) {
       test_support::lire(platform::to_linux_path(obtenir_le_dossier_des_traces_logiques() + "\\" + jour + ".txt"));
   EXPECT_NE(journal.find("Lancement - Krita - "), std::string::npos);
 
-  // The explorer shows the file's folder, remembered as "Internet explorer".
+  // The explorer shows the file selected in its folder (the folder alone
+  // when no file manager answers), remembered as "Internet explorer".
   choisir(fichier, ".png", 0, -1, -1);
-  EXPECT_EQ(platform::launch_log().back().argv, (Textes{"xdg-open", dossier_.path()}));
+  const Textes montrer = platform::launch_log().back().argv;
+  ASSERT_EQ(montrer.size(), 6u);
+  EXPECT_EQ(montrer[0], "/bin/sh");
+  EXPECT_EQ(montrer[4], "file://" + dossier_.path() + "/photo%20d%27%C3%A9t%C3%A9%20%221%22.png");
+  EXPECT_EQ(montrer[5], dossier_.path());
   EXPECT_EQ(cle("Open with", "Internet explorer_view"), fichier);
 
   // With a drawing window, the time the user took stays on the status line
