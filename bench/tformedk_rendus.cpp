@@ -69,7 +69,7 @@ void BM_Zorid(benchmark::State& state) {
   }
   Tdbbitmap toile(nullptr, kCote, kCote);
   toile.fill_all(RGB(255, 255, 255));
-  origine_pixel_de_la_vue = TPoint{0, 0};
+  origine_pixel = TPoint{0, 0};
   const int n = int(state.range(1));
   TRect zone{0, 0, kCote, kCote};
   std::vector<std::function<void()>> bandes;

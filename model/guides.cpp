@@ -13,7 +13,7 @@
 #include "foundation/my_math.h"          // projette_droite
 #include "foundation/pascal_math.h"      // pas_round
 #include "foundation/u_fast_bitmap_db.h" // Tdbbitmap
-#include "model/origine_pixel.h"         // origine_pixel_de_la_vue
+#include "model/origine_pixel.h"         // origine_pixel
 #include "model/tool_defaults.h"         // couleur_des_guides
 #include "foundation/table_des_chaines.h"     // Texte_de_la_chaine
 #include "model/view_mapping.h"           // my_dptolp, my_lptodp
@@ -65,13 +65,13 @@ node* T_Guide_couleur::Clone() {
 
 void T_Guide_couleur::Zorid_vertical(Tdbbitmap* bitmap, double scale, const TRect& r) {
   if (bitmap == nullptr || !(std::isfinite(scale) && scale != 0)) return;
-  const std::int64_t x = pas_round(pos / scale) - origine_pixel_de_la_vue.x;
+  const std::int64_t x = pas_round(pos / scale) - origine_pixel.x;
   bitmap->Zorid_line(double(x), double(r.top), double(x), double(r.bottom), color);
 }
 
 void T_Guide_couleur::Zorid_horizontal(Tdbbitmap* bitmap, double scale, const TRect& r) {
   if (bitmap == nullptr || !(std::isfinite(scale) && scale != 0)) return;
-  const std::int64_t y = pas_round(pos / scale - origine_pixel_de_la_vue.y);
+  const std::int64_t y = pas_round(pos / scale - origine_pixel.y);
   bitmap->Zorid_line(double(r.left), double(y), double(r.right), double(y), color);
 }
 

@@ -1,3 +1,3 @@
 #include "model/origine_pixel.h"
 
-TPoint origine_pixel_de_la_vue{0, 0};
+TPoint origine_pixel{0, 0};

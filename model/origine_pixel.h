@@ -5,4 +5,4 @@
 
 #include "platform/base/types.h"  // TPoint
 
-extern TPoint origine_pixel_de_la_vue;
+extern TPoint origine_pixel;

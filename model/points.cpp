@@ -8,7 +8,7 @@
 #include "foundation/pascal_math.h"  // pas_round
 #include "foundation/u_fast_bitmap_db.h"  // Tdbbitmap
 #include "foundation/wutil_fonts.h"      // Get_MakeDefaultCalibri
-#include "model/origine_pixel.h"         // origine_pixel_de_la_vue
+#include "model/origine_pixel.h"         // origine_pixel
 #include "model/tforme_textes.h"          // tforme_little_texte: the measure's label
 #include "platform/gdi/gdi.h"            // text output
 #include "platform/gdiplus/gdiplus_graphics.h"  // Graphics::FillPolygon
@@ -76,7 +76,7 @@ void TD3Point::Relier_un_et_deux(Tdbbitmap* bitmap, double scale, COLORREF line_
                                  const TRect& clip) {
   if (!bitmap || !(scale > 0)) return;
   auto px = [scale](std::int32_t c, std::int32_t origin) { return std::int32_t(pas_round(c / scale)) - origin; };
-  const std::int32_t ox = origine_pixel_de_la_vue.x, oy = origine_pixel_de_la_vue.y;
+  const std::int32_t ox = origine_pixel.x, oy = origine_pixel.y;
   const std::int32_t ux = px(un.x, ox), uy = px(un.y, oy), dx = px(deux.x, ox), dy = px(deux.y, oy);
   bitmap->Zorid_line(ux, uy, dx, dy, line_colour);
   bitmap->FillCircle(px(x, ox), px(y, oy), 15, interface_sombre ? 0xFFFF00 : 0xFF0000, true, clip);

@@ -25,7 +25,7 @@
 #include "foundation/u_fast_bitmap_db.h"      // Tdbbitmap
 #include "foundation/wutil_gradient.h"        // Dessine_un_rond_lumineux, ..._d_une_couleur_a_l_autre
 #include "model/lecture_ato_state.h"             // black_as_white
-#include "model/origine_pixel.h"              // origine_pixel_de_la_vue
+#include "model/origine_pixel.h"              // origine_pixel
 #include "model/tool_defaults.h"             // afficher_cadre_selection, interface colours
 #include "model/trectangle.h"
 #include "platform/gdi/gdi.h"
@@ -500,7 +500,7 @@ struct Pixels_zorid {
 // Twips to pixels of the view: c / scale - origin.
 Pixels_zorid en_pixels_zorid(const Trectangle& e, float scale) {
   const double z = scale;
-  const double ox = origine_pixel_de_la_vue.x, oy = origine_pixel_de_la_vue.y;
+  const double ox = origine_pixel.x, oy = origine_pixel.y;
   Pixels_zorid p;
   p.L = e.left() / z - ox;
   p.T = e.top() / z - oy;

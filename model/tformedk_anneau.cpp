@@ -10,7 +10,7 @@
 #include "foundation/interpolation.h"     // IN_Between_longint_RGB
 #include "foundation/u_fast_bitmap_db.h"  // Tdbbitmap
 #include "foundation/utile.h"             // angle_degree
-#include "model/origine_pixel.h"          // origine_pixel_de_la_vue
+#include "model/origine_pixel.h"          // origine_pixel
 #include "model/tformedk_p.h"
 
 using namespace tformedk_detail;
@@ -72,7 +72,7 @@ void Tformedkanneau::rozo(void*, HDC, Gdiplus::Graphics* g, TRect* clip, float s
 void Tformedkanneau::Zorid(Tdbbitmap* target, Tdbbitmap*, double scale, TRect*, TRect* clip) {
   if (target == nullptr || scale <= 0) return;
   try {
-    const TPoint o = origine_pixel_de_la_vue;
+    const TPoint o = origine_pixel;
     const std::int64_t m = rnd(r / scale), h = rnd(r2 / scale), half = (2 * m + 2 * h) / 2;
     const std::int64_t x0 = rnd(x / scale) - o.x - half, y0 = rnd(y / scale) - o.y - half;
     const Tfenetre_zorid f(*target, clip);
@@ -141,7 +141,7 @@ void tformedk_etoile::rozo(void*, HDC, Gdiplus::Graphics* g, TRect* clip, float 
 void tformedk_etoile::Zorid(Tdbbitmap* target, Tdbbitmap*, double scale, TRect*, TRect* clip) {
   if (target == nullptr || scale <= 0) return;
   try {
-    const TPoint o = origine_pixel_de_la_vue;
+    const TPoint o = origine_pixel;
     const std::int64_t cx = rnd(x / scale - o.x), cy = rnd(y / scale - o.y);
     const std::int64_t R = rnd((x + double(r)) / scale - o.x) - cx, H = rnd((y + double(r2)) / scale - o.y) - cy;
     const Tfenetre_zorid f(*target, clip);
@@ -284,7 +284,7 @@ void tformedk_spirale::rozo(void*, HDC, Gdiplus::Graphics* g, TRect* clip, float
 void tformedk_spirale::Zorid(Tdbbitmap* target, Tdbbitmap*, double scale, TRect*, TRect* clip) {
   if (target == nullptr || scale <= 0) return;
   try {
-    const TPoint o = origine_pixel_de_la_vue;
+    const TPoint o = origine_pixel;
     const std::int64_t cx = rnd(x / scale - o.x), cy = rnd(y / scale - o.y);
     const std::int64_t R = rnd(r / scale + double(cx)) - cx;
     const Tfenetre_zorid f(*target, clip);

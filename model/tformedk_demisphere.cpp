@@ -16,7 +16,7 @@
 #include "foundation/u_two_trans.h"       // Get_Cpu_Count
 #include "foundation/utile.h"             // angle_degree, distance, idistance
 #include "model/col_dessin.h"             // bandes_de_travail, repartir_sur_des_workers
-#include "model/origine_pixel.h"          // origine_pixel_de_la_vue
+#include "model/origine_pixel.h"          // origine_pixel
 #include "model/tformedk_p.h"
 #include "platform/vcl/sysutils.h"        // Random, RandSeed, Randomize
 
@@ -190,7 +190,7 @@ void tformedk_demisphere::Affiche_some_ray(HDC dc, TRect, std::int32_t cx, std::
 void tformedk_demisphere::Zorid(Tdbbitmap* target, Tdbbitmap*, double scale, TRect*, TRect* clip) {
   if (target == nullptr || scale <= 0 || !avec_effet_fondu) return;
   try {
-    const TPoint o = origine_pixel_de_la_vue;
+    const TPoint o = origine_pixel;
     const std::int64_t R = rnd(r / scale), cx = rnd(x / scale - o.x), cy = rnd(y / scale - o.y);
     if (R <= 0 || R > 1000000000) return;
     const Tfenetre_zorid f(*target, clip);

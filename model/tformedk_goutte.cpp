@@ -8,7 +8,7 @@
 #include "foundation/hls_rvb.h"           // tcolorref_to_hls, hls_to_tcolorref
 #include "foundation/u_fast_bitmap_db.h"  // Tdbbitmap
 #include "foundation/utile.h"             // angle_radian
-#include "model/origine_pixel.h"          // origine_pixel_de_la_vue
+#include "model/origine_pixel.h"          // origine_pixel
 #include "model/tformedk_p.h"
 
 using namespace tformedk_detail;
@@ -64,7 +64,7 @@ void tformedk_goute_deau_inscrit::Affiche(HDC dc, TRect clip, std::int32_t x1, s
 
 void tformedk_goute_deau_inscrit::Zorid(Tdbbitmap* target, Tdbbitmap*, double scale, TRect*, TRect* clip) {
   if (target == nullptr || scale <= 0) return;
-  const TPoint o = origine_pixel_de_la_vue;
+  const TPoint o = origine_pixel;
   const std::int64_t x1 = rnd(x / scale - o.x), y1 = rnd(y / scale - o.y);
   const std::int64_t x2 = rnd((double(x) + r2) / scale - o.x), y2 = rnd((double(y) + r2 + r) / scale - o.y);
   peindre_zorid(*target, clip, x1, y1, x2, y2, transparent, [&](std::int64_t px, std::int64_t py, std::uint32_t& c) {

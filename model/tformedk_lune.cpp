@@ -19,7 +19,7 @@
 #include "foundation/utile.h"             // idistance, distance
 #include "foundation/wutil_files.h"       // get_exe_path, file_existe
 #include "model/deformations.h"           // node_tree_objet
-#include "model/origine_pixel.h"          // origine_pixel_de_la_vue
+#include "model/origine_pixel.h"          // origine_pixel
 #include "model/tformedk_p.h"
 #include "model/view_mapping.h"           // Quel_est_cette_distance, Quel_est_ce_volume
 #include "platform/vcl/graphics.h"        // TBitmap
@@ -344,7 +344,7 @@ void tformedk_evolution_lune::Zorid(Tdbbitmap* target, Tdbbitmap*, double scale,
         uy = (ty + (std::int64_t(T.H) * 90) / rotation) % T.H;
       }
     };
-    const TPoint o = origine_pixel_de_la_vue;
+    const TPoint o = origine_pixel;
     const Tfenetre_zorid f(*target, clip);
     if (2 * g > T.W || 2 * g > T.H) {
       const std::int64_t left = rnd((x - double(r)) / scale - o.x), right = rnd((x + double(r)) / scale - o.x);

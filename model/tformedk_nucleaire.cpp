@@ -11,7 +11,7 @@
 #include "foundation/hls_rvb.h"           // tcolorref_to_hls, hls_to_tcolorref
 #include "foundation/u_fast_bitmap_db.h"  // Tdbbitmap
 #include "foundation/utile.h"             // angle_degree, idistance
-#include "model/origine_pixel.h"          // origine_pixel_de_la_vue
+#include "model/origine_pixel.h"          // origine_pixel
 #include "model/pov_stream.h"             // TpovStream
 #include "model/tformedk_p.h"
 #include "platform/vcl/streams.h"         // write_crlf_line
@@ -168,7 +168,7 @@ void tformedk_nucleaire::rozo(void*, HDC, Gdiplus::Graphics* g, TRect* clip, flo
 void tformedk_nucleaire::Zorid(Tdbbitmap* target, Tdbbitmap*, double scale, TRect*, TRect* clip) {
   if (target == nullptr || scale <= 0) return;
   try {
-    const TPoint o = origine_pixel_de_la_vue;
+    const TPoint o = origine_pixel;
     const std::int64_t cx = rnd(x / scale - o.x), cy = rnd(y / scale - o.y);
     const std::int64_t R = rnd(r / scale + double(cx)) - cx;
     const Tfenetre_zorid f(*target, clip);

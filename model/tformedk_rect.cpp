@@ -8,7 +8,7 @@
 #include "foundation/hls_rvb.h"           // tcolorref_to_hls, hls_to_tcolorref, Get_HLS_RGB
 #include "foundation/relation.h"          // _10mm_to_log_pouce
 #include "foundation/u_fast_bitmap_db.h"  // Tdbbitmap
-#include "model/origine_pixel.h"          // origine_pixel_de_la_vue
+#include "model/origine_pixel.h"          // origine_pixel
 #include "model/points.h"                 // tresize
 #include "model/tformedk_p.h"
 
@@ -116,7 +116,7 @@ void tformedk_rect_inimitable::_paint(HDC dc, TRect* clip) {
 // that no pixel is blended twice.
 void tformedk_rect_inimitable::Zorid(Tdbbitmap* target, Tdbbitmap*, double scale, TRect*, TRect* clip) {
   if (target == nullptr || scale <= 0) return;
-  const TPoint o = origine_pixel_de_la_vue;
+  const TPoint o = origine_pixel;
   Zorid_Rect(target, rnd(x / scale) - o.x, rnd(y / scale) - o.y, rnd((std::int64_t(x) + l) / scale) - o.x,
              rnd((std::int64_t(y) + h) / scale) - o.y, clip);
 }

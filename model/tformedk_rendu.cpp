@@ -14,7 +14,7 @@
 #include "foundation/entier_borne.h"  // borne32_symetrique
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/u_fast_bitmap_db.h"  // Tdbbitmap
-#include "model/origine_pixel.h"          // origine_pixel_de_la_vue
+#include "model/origine_pixel.h"          // origine_pixel
 #include "model/tformedk_p.h"
 #include "platform/gdiplus/gdiplus.h"
 
@@ -169,7 +169,7 @@ void tformedk::Affiche_disque_douce(HDC dc, TRect clip, std::int32_t cx, std::in
 void tformedk::Zorid(Tdbbitmap* target, Tdbbitmap*, double scale, TRect*, TRect* clip) {
   if (target == nullptr || scale <= 0) return;
   try {
-    const TPoint o = origine_pixel_de_la_vue;
+    const TPoint o = origine_pixel;
     const std::int64_t cx = rnd(x / scale) - o.x, cy = rnd(y / scale) - o.y;
     const std::int64_t m = rnd(r / scale), h = rnd(r2 / scale);
     if (h == 0) return;

@@ -52,7 +52,7 @@
 #include "view/outil_fleche.h"
 #include "view/outil_fleche_etat.h"        // palette_compacte_et_rendu_propre
 #include "model/outil_fleche_filet.h"       // filet_autour_de_la_selection
-#include "view/outils.h"                   // taille_poignee_vue
+#include "view/outils.h"                   // taille_poignee
 #include "view/satellite_window.h"         // Satellite_Window
 #include "view/second_ecran.h"             // Twindow_supplement_dual_screen
 #include "view/woutil.h"                   // cadre_fin_ecran_principal
@@ -67,7 +67,7 @@ namespace {
 
 
 // H: the shared handle size in twips of the view.
-std::int32_t& H() { return taille_poignee_vue; }
+std::int32_t& H() { return taille_poignee; }
 
 TRendu rendu() { return TDisque_window_base::rendu_choisi(); }
 

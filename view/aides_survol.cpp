@@ -169,7 +169,7 @@ void Ttool_drawing::show_curseur_survol(twmsg& ev, TPoint p) {
   Tcontexte c(ev);
   if (!c) return;
   HDC dc = c.dc();
-  const std::int32_t a = taille_poignee_2_vue / 2;
+  const std::int32_t a = taille_poignee_2 / 2;
   POINT d[2] = {{0, 0}, {a, 0}};
   LPtoDP(dc, d, 2);
   POINT l[2] = {{0, 0}, {d[1].x - d[0].x + 1, 0}};
@@ -208,7 +208,7 @@ void Ttool_drawing::rozo_reticule(twmsg& ev, std::int32_t x, std::int32_t y) {
   HDC dc = c.dc();
   const TRect r = c.client_en_twips();
   c.stylo(couleur_du_reticule ^ 0xFFFFFF, R2_XORPEN);
-  const std::int32_t g = taille_poignee_vue;
+  const std::int32_t g = taille_poignee;
   auto ligne = [dc](std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
     MoveToEx(dc, x1, y1, nullptr);
     LineTo(dc, x2, y2);

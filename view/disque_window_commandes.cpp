@@ -26,7 +26,7 @@
 #include "platform/gdi/gdi.h"             // SetMapMode
 #include "platform/gdiplus/gdiplus.h"     // the GDI+ print path
 #include "platform/vcl/printers.h"     // Printer
-#include "model/origine_pixel.h"          // origine_pixel_de_la_vue
+#include "model/origine_pixel.h"          // origine_pixel
 #include "model/tforme_dessin.h"          // the dimensions measured again for the paper
 #include "foundation/trec_pref.h"              // the renderer switches
 #include "framework/fenetres_du_shell.h"  // Ajouter_un_raccourcis
@@ -251,7 +251,7 @@ void TDisque_window::Print_Window() {
       if (Imprimer_avec_gdi_plus()) {
         Gdiplus::Graphics g(dc);
         g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
-        origine_pixel_de_la_vue = TPoint{0, 0};
+        origine_pixel = TPoint{0, 0};
         SetMapMode(dc, MM_TEXT);
         // Hundredths of an inch on a printer: 3 twips a unit scaled by
         // 0.208 gives the drawing its true size on paper.

@@ -19,11 +19,11 @@
 #include "foundation/trec_pref.h"              // bool_Options_a_varlen_cochers_par_default
 #include "foundation/wmain_state.h"            // interface_sombre
 #include "view/disque_window_base.h"
-#include "view/outils.h"                  // taille_poignee_2_vue
+#include "view/outils.h"                  // taille_poignee_2
 
 namespace {
 // Discs of d = 3.6 x the large handle half-size, in twips.
-double diametre() { return 3.6 * taille_poignee_2_vue; }
+double diametre() { return 3.6 * taille_poignee_2; }
 
 void disques(HDC dc, TDisque_window_base& w, const std::int32_t (*points)[2], int n, COLORREF couleur, BYTE alpha) {
   const int dpi = GetDeviceCaps(dc, LOGPIXELSX);

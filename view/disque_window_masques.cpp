@@ -52,7 +52,7 @@
 #include "model/font_ob2.h"               // elementlist
 #include "model/o_listtabpt.h"            // o_listtabpt
 #include "model/o_tabpt.h"                // o_tabpt
-#include "model/origine_pixel.h"          // origine_pixel_de_la_vue
+#include "model/origine_pixel.h"          // origine_pixel
 #include "model/rendu_state.h"            // origine_du_rendu_ecran
 #include "model/sans_attributs.h"         // Sans_attributs
 #include "model/tforme_dessin.h"          // Tforme_dessin
@@ -200,9 +200,9 @@ std::unique_ptr<TBitmap> rendre_le_pochoir(W& w, TForme* pochoir, double e, std:
   if (auto* b = dynamic_cast<TForme_bloc_de_true_type*>(pochoir)) b->fond_transparent = true;
   const TRect r = pochoir->rect;
   pochoir->deplace(-r.left, -r.top);
-  const TPoint origine_ecran = origine_du_rendu_ecran, origine_vue = origine_pixel_de_la_vue;
+  const TPoint origine_ecran = origine_du_rendu_ecran, origine_vue = origine_pixel;
   origine_du_rendu_ecran = TPoint{0, 0};
-  origine_pixel_de_la_vue = TPoint{0, 0};
+  origine_pixel = TPoint{0, 0};
   HDC ecran = GetDC(w.hwindow);
   HDC dc = CreateCompatibleDC(ecran);
   HGDIOBJ ancien = SelectObject(dc, rendu->Handle());
@@ -223,7 +223,7 @@ std::unique_ptr<TBitmap> rendre_le_pochoir(W& w, TForme* pochoir, double e, std:
   DeleteDC(dc);
   ReleaseDC(w.hwindow, ecran);
   origine_du_rendu_ecran = origine_ecran;
-  origine_pixel_de_la_vue = origine_vue;
+  origine_pixel = origine_vue;
   pochoir->deplace(r.left, r.top);
   return rendu;
 }

@@ -7,7 +7,7 @@
 #include "foundation/pascal_math.h"  // rnd
 #include "foundation/u_fast_bitmap_db.h"   // Tdbbitmap
 #include "foundation/wutil_system.h"       // Quel_sont_les_dimensions_de_l_espace_inimprimable_disponibles
-#include "model/origine_pixel.h"           // origine_pixel_de_la_vue
+#include "model/origine_pixel.h"           // origine_pixel
 #include "model/tool_defaults.h"           // ppr.Rec_Bordure_de_la_page
 #include "platform/gdi/gdi.h"              // pens, brushes, Rectangle
 #include "platform/gdiplus/gdiplus.h"      // Graphics, Pen, SolidBrush
@@ -15,7 +15,7 @@
 #include "foundation/trec_pref.h"               // cadre_de_la_page, bord_bleu
 #include "foundation/wmain_state.h"             // interface_sombre
 #include "view/disque_window.h"            // TDisque_window::document
-#include "view/outils.h"                   // taille_poignee_vue
+#include "view/outils.h"                   // taille_poignee
 #include "view/disque_window_base.h"
 
 namespace {
@@ -121,7 +121,7 @@ void TDisque_window_base::Affichage_de_la_bordure(HDC dc, TPoint m, T2DPOINT pag
   const std::int32_t W = page.x, H = page.y;
   if (trec_pref.bord_bleu && !b.activer) {
     try {
-      const std::int32_t t = taille_poignee_vue;
+      const std::int32_t t = taille_poignee;
       const COLORREF bleu = interface_sombre ? RGB(207, 230, 253) : RGB(0, 0, 255);
       plein(dc, 0, 0, t, H, bleu);
       plein(dc, 0, 0, W, t, bleu);
@@ -207,7 +207,7 @@ void TDisque_window_base::Affichage_de_la_bordure_gdi_plus(Gdiplus::Graphics& gr
   };
   if (trec_pref.bord_bleu && !b.activer) {
     try {
-      const double t = taille_poignee_vue;
+      const double t = taille_poignee;
       Gdiplus::SolidBrush bleu(Gdiplus::Color(255, 0, 0, 255));
       bande(bleu, 0, 0, t, H);
       bande(bleu, 0, 0, W, t);
@@ -276,7 +276,7 @@ void TDisque_window_base::Peindre_la_page_gdi_plus(Gdiplus::Graphics& gr, double
 
 void TDisque_window_base::Local_Afficher_la_liste_des_cadres(Tdbbitmap& a, double s) {
   const Tcadres_de_page& c = cadres_de_la_page();
-  const TPoint o = origine_pixel_de_la_vue;
+  const TPoint o = origine_pixel;
   const std::int32_t ox = arrondi(c.border_left / s) - o.x, oy = arrondi(c.border_top / s) - o.y;
   const double g = c.gutter / s;
   chaque_cellule(c, largeur_page(), hauteur_page(), [&](std::int32_t i, std::int32_t j, double cw, double ch) {
@@ -289,7 +289,7 @@ void TDisque_window_base::Local_Afficher_la_liste_des_cadres(Tdbbitmap& a, doubl
 
 void TDisque_window_base::Peindre_le_fond_de_la_page_propre(Tdbbitmap& a, double s, const TRect& k) {
   if (!trec_pref.cadre_de_la_page || rec_Taille_doc.check_ne_pas_afficher_le_cadre) return;
-  const TPoint o = origine_pixel_de_la_vue;
+  const TPoint o = origine_pixel;
   const double x0 = -o.x, y0 = -o.y;
   const double px = largeur_page() / s - o.x, py = hauteur_page() / s - o.y;
   a.Fillrect_real(x0, y0, px, py, rec_Taille_doc.couleur, k);
@@ -304,7 +304,7 @@ void TDisque_window_base::Peindre_le_fond_de_la_page_propre(Tdbbitmap& a, double
 
 void TDisque_window_base::Peindre_la_page_propre(Tdbbitmap& a, double s, const TRect& k) {
   if (!trec_pref.cadre_de_la_page || rec_Taille_doc.check_ne_pas_afficher_le_cadre) return;
-  const TPoint o = origine_pixel_de_la_vue;
+  const TPoint o = origine_pixel;
   const double x0 = -o.x, y0 = -o.y;
   const double px = largeur_page() / s - o.x, py = hauteur_page() / s - o.y;
   const COLORREF c = rec_Taille_doc.cadre_color;

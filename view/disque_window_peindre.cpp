@@ -14,7 +14,7 @@
 #include "view/outils.h"         // Ttool_drawing, Poser_les_tailles_des_poignees
 #include "foundation/marqueurs.h"  // demi_taille_point_controle, demi_taille_marqueur
 #include "model/tool_defaults.h" // ppr.Rec_grid
-#include "model/origine_pixel.h" // origine_pixel_de_la_vue
+#include "model/origine_pixel.h" // origine_pixel
 #include "platform/gdi/gdi.h"    // device contexts, pens, brushes
 #include "platform/win/win.h"    // GetClientRect
 #include "platform/vcl/graphics.h"  // TBitmap
@@ -57,7 +57,7 @@ void Peindre_le_rectangle_de_recadrage(HDC dc, const TRect& r) {
   SelectObject(dc, brosse);
   SelectObject(dc, ancien);
   DeleteObject(rouge);
-  const std::int32_t h = taille_poignee_2_vue;
+  const std::int32_t h = taille_poignee_2;
   const std::int32_t mx = (r.left + r.right) / 2, my = (r.top + r.bottom) / 2;
   for (const POINT p : {POINT{r.left, my}, POINT{r.right, my}, POINT{mx, r.top}, POINT{mx, r.bottom}}) {
     if (trec_pref.bool_Options_a_varlen_cochers_par_default)
@@ -237,8 +237,8 @@ void TDisque_window_base::Peindre_la_vue(HDC cible, const TRect& client, TRendu 
   Poser_les_tailles_des_poignees(std::int32_t(std::lround(pixels * echelle(GetDeviceCaps(cible, LOGPIXELSX)))));
   struct Tailles_en_twips_ensuite {
     ~Tailles_en_twips_ensuite() {
-      demi_taille_point_controle = taille_poignee_vue;
-      demi_taille_marqueur = taille_poignee_2_vue;
+      demi_taille_point_controle = taille_poignee;
+      demi_taille_marqueur = taille_poignee_2;
     }
   } ensuite;
   if (rendu != TRendu::gdi) {
@@ -286,7 +286,7 @@ TVue_de_la_grille TDisque_window_base::Vue_de_la_grille() const {
   TVue_de_la_grille v;
   v.zoom = wmsg.zoom_coef;
   v.dec_origine = wmsg.dec_origine;
-  v.origine_pixel = origine_pixel_de_la_vue;
+  v.origine_pixel = origine_pixel;
   v.cadre_de_page_visible = rec_Taille_doc.check_ne_pas_afficher_le_cadre == 0;
   v.video_inverse = video_inverse;
   return v;
@@ -323,7 +323,7 @@ void TDisque_window_base::Paint_gdi_dc(HDC cible, const TRect& client) {
   if (TRect ecran; Rec_Taille_doc_partage.index_radio_taille_page == TITD_Ecran_supplementaire &&
                    !rec_Taille_doc.check_ne_pas_afficher_le_cadre && Zone_du_second_ecran(ecran))
     Afficher_le_contour_du_second_ecran(dc, ecran, rec_Taille_doc.cadre_color);
-  origine_pixel_de_la_vue = wmsg.origine;
+  origine_pixel = wmsg.origine;
   map_mode(dc, type_mode::client, wmsg.origine, wmsg.zoom_coef);
   Peindre_la_page_gdi(dc);
   auto grille = [&] { Peindre_la_grille_gdi(dc); };

@@ -20,7 +20,7 @@
 #include "model/col_plan.h"               // tcol_plan
 #include "model/col_plan_filaire.h"       // vue_filaire
 #include "model/guides.h"                 // Tcollec_guide and its guides
-#include "model/origine_pixel.h"          // origine_pixel_de_la_vue
+#include "model/origine_pixel.h"          // origine_pixel
 #include "model/rendu_state.h"            // origine_du_rendu_ecran
 #include "model/tool_defaults.h"          // ppr.Rec_grid
 #include "model/wformes.h"                // TForme
@@ -187,7 +187,7 @@ double taille_des_poignees_en_twips(double zoom) {
 
 // A twips rectangle in pixels of the canvas (origin subtracted).
 TRect en_pixels_du_canevas(const TRect& r, double s) {
-  const TPoint o = origine_pixel_de_la_vue;
+  const TPoint o = origine_pixel;
   return TRect{rnd(r.left / s) - o.x, rnd(r.top / s) - o.y, rnd(r.right / s) - o.x, rnd(r.bottom / s) - o.y};
 }
 
@@ -248,7 +248,7 @@ void Peindre_la_selection_propre(TDisque_window_base& w, TCalque& calque, Tdbbit
 // green disc with a blue centre on the middle of each side, of radii a
 // twelfth and a twenty-fourth of the handle size t.
 void Peindre_les_cadres_de_recadrage(Tdbbitmap& a, double s, const TRect& k, const TRect& p, double t) {
-  const TPoint o = origine_pixel_de_la_vue;
+  const TPoint o = origine_pixel;
   auto px = [&](double x) { return x / s - o.x; };
   auto py = [&](double y) { return y / s - o.y; };
   for (std::int32_t i = 0; i <= 100; i += 10)
@@ -277,8 +277,8 @@ void local_zorid_guide(Tdbbitmap& a, const twmsg& w, double s, const TRect& k, c
       auto* gd = dynamic_cast<T_Angle_Guide*>(an->at(i));
       if (gd == nullptr) continue;
       const double dx = std::cos(gd->angle) * l, dy = -std::sin(gd->angle) * l;
-      a.Zorid_line((gd->x - dx) / s - origine_pixel_de_la_vue.x, (gd->y - dy) / s - origine_pixel_de_la_vue.y,
-                   (gd->x + dx) / s - origine_pixel_de_la_vue.x, (gd->y + dy) / s - origine_pixel_de_la_vue.y,
+      a.Zorid_line((gd->x - dx) / s - origine_pixel.x, (gd->y - dy) / s - origine_pixel.y,
+                   (gd->x + dx) / s - origine_pixel.x, (gd->y + dy) / s - origine_pixel.y,
                    gd->color);
     }
   }
@@ -292,7 +292,7 @@ void local_zorid_guide(Tdbbitmap& a, const twmsg& w, double s, const TRect& k, c
 // keep the two equal), so the origin is read there.
 void TDisque_window_base::Mapmode_des_coordonnees(Gdiplus::Graphics& g) {
   g.TranslateTransform(Gdiplus::REAL(-wmsg.origine.x), Gdiplus::REAL(-wmsg.origine.y));
-  origine_pixel_de_la_vue = wmsg.origine;
+  origine_pixel = wmsg.origine;
 }
 
 void TDisque_window_base::Paint_gdi_plus(HDC cible, const TRect& client) {
@@ -346,16 +346,16 @@ void TDisque_window_base::Paint_gdi_plus(HDC cible, const TRect& client) {
       SetWindowOrgEx(dc, 0, 0, nullptr);
     };
     if (!ppr.Rec_grid.grille_dessus) grille();
-    if (wmsg.Guide_dessous) rozo_guide(g, wmsg, s, vue, taille_poignee_vue);
+    if (wmsg.Guide_dessous) rozo_guide(g, wmsg, s, vue, taille_poignee);
     if (wmsg.col_dessin != nullptr) Peindre_les_calques_gdi_plus(dc, g, clip, s, w, h);
     if (trec_pref.bool_check_Afficher_les_positions_des_points && wmsg.col_dessin != nullptr) {
       // The positions with handles fifty times smaller.
-      const std::int32_t poignee = taille_poignee_vue;
-      taille_poignee_vue /= 50;
+      const std::int32_t poignee = taille_poignee;
+      taille_poignee /= 50;
       wmsg.col_dessin->rozo_les_positions_des_points(nullptr, &g, float(s), &clip);
-      taille_poignee_vue = poignee;
+      taille_poignee = poignee;
     }
-    if (!wmsg.Guide_dessous) rozo_guide(g, wmsg, s, vue, taille_poignee_vue);
+    if (!wmsg.Guide_dessous) rozo_guide(g, wmsg, s, vue, taille_poignee);
     if (show_la_selection) {
       Peindre_la_selection_gdi_plus(*this, dc, g, s);
       if (bool_dialogue_ajouter_des_bords_ouvert) Peindre_l_apercu_des_bords_gdi_plus(calque_actif(), g, s);
@@ -745,7 +745,7 @@ void TDisque_window_base::Rozo_Zorid_methode(HDC cible, const TRect& client, met
                 std::int32_t(std::lround((o.x + c.right) * s)), std::int32_t(std::lround((o.y + c.bottom) * s))};
   Toiles_zorid& toiles = toiles_du_rendu(toiles_zorid, c.right, c.bottom);
   Tdbbitmap &a = *toiles.a, &b = *toiles.b;
-  origine_pixel_de_la_vue = o;
+  origine_pixel = o;
   origine_zorid = o;
   try {
     const std::int32_t bandes = bandes_des_passes();
@@ -761,7 +761,7 @@ void TDisque_window_base::Rozo_Zorid_methode(HDC cible, const TRect& client, met
     trec_pref.bool_radio_affichage_avec_crenelage = 0;
     trec_pref.bool_radio_affichage_anti_crenelage = -1;
   }
-  origine_pixel_de_la_vue = origine;
+  origine_pixel = origine;
   origine_zorid = origine;
   wmsg.origine = origine;
 }
@@ -779,7 +779,7 @@ void TDisque_window_base::Peindre_la_grille_propre(Tdbbitmap& a, double s, const
 // twice and a frame fills one canvas instead of two; the picture is the same.
 void TDisque_window_base::Zorid_methode(Tdbbitmap& a, Tdbbitmap& /*b*/, double s, const TRect& c,
                                         const TRect& logique, std::int32_t bandes, metalist* approches) {
-  const TPoint o = origine_pixel_de_la_vue;
+  const TPoint o = origine_pixel;
   const TRect k{rnd(logique.left / s) - o.x, rnd(logique.top / s) - o.y, rnd(logique.right / s) - o.x,
                 rnd(logique.bottom / s) - o.y};
   const TRect page{0, 0, largeur_page(), hauteur_page()};

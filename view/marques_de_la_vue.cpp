@@ -4,7 +4,7 @@
 
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"  // EnumDisplayMonitors, GetMonitorInfoA
-#include "view/outils.h"  // taille_poignee_2_vue
+#include "view/outils.h"  // taille_poignee_2
 
 namespace {
 void triangle(HDC dc, POINT a, POINT b, POINT c, COLORREF couleur) {
@@ -20,7 +20,7 @@ void triangle(HDC dc, POINT a, POINT b, POINT c, COLORREF couleur) {
 void Paint_origine(HDC dc, TPoint o, COLORREF page, std::int32_t h) {
   if (dc == nullptr) return;
   const int rop = SetROP2(dc, R2_COPYPEN);
-  taille_poignee_2_vue = 2 * h;
+  taille_poignee_2 = 2 * h;
   const std::int32_t a = 2 * h;
   HPEN stylo = CreatePen(PS_SOLID, 1, RGB(255 - GetRValue(page), 255 - GetGValue(page), 255 - GetBValue(page)));
   HGDIOBJ ancien = SelectObject(dc, stylo);

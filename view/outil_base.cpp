@@ -33,8 +33,8 @@
 
 std::int32_t compteur_des_outils[8] = {0, 0, 0, 0, 0, 0, 0, 0};
 bool cotation_automatique = false;
-std::int32_t taille_poignee_vue = 5;
-std::int32_t taille_poignee_2_vue = 8;
+std::int32_t taille_poignee = 5;
+std::int32_t taille_poignee_2 = 8;
 
 // ---- counters of shapes per action -------------------------------------------------
 
@@ -207,7 +207,7 @@ void TOutils::local_dessin_quadrillage(HDC dc, std::int32_t x1, std::int32_t y1,
   // No division on an axis: no cell.
   const std::int32_t n = trec_pref.int_edit_divisions_horizontales;
   const std::int32_t m = trec_pref.int_edit_divisions_verticales;
-  const std::int32_t marge = taille_poignee_vue / 2 + 1;
+  const std::int32_t marge = taille_poignee / 2 + 1;
   for (std::int32_t i = 0; i < n; ++i)
     for (std::int32_t j = 0; j < m; ++j)
       Rectangle(dc, arrondi_pair(i * w / n) + left + marge, arrondi_pair(j * h / m) + top + marge,
@@ -253,7 +253,7 @@ void TOutils::dessin_croix_central(HDC dc) { croix_et_coins(dc, false); }
 
 void TOutils::croix_et_coins(HDC dc, bool coins) {
   const std::int32_t x1 = point_depart.x, y1 = point_depart.y, x2 = point_actuel.x, y2 = point_actuel.y;
-  const std::int32_t L = taille_poignee_2_vue;
+  const std::int32_t L = taille_poignee_2;
   auto trait = [dc](std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d) {
     MoveToEx(dc, a, b, nullptr);
     LineTo(dc, c, d);
@@ -300,7 +300,7 @@ tsur TOutils::sur_select(twmsg& ev) {
 void TOutils::my_invalidaterect(twmsg& ev) {
   if (ev.col_dessin == nullptr || ev.receiver == nullptr || ev.col_dessin->rect_select == nullptr) return;
   // Twice the handle size in pixels, taken to twips, around the frame.
-  TPoint marge[2] = {{0, 0}, {2 * taille_poignee_vue, 0}};
+  TPoint marge[2] = {{0, 0}, {2 * taille_poignee, 0}};
   my_dptolp(ev.receiver, marge, 2);
   const std::int32_t m = std::abs(marge[1].x - marge[0].x);
   TRect r = ev.col_dessin->rect_select->rect;

@@ -118,7 +118,7 @@ void Toutil_dessin::down(twmsg& ev) {
   bool_create_guide_horizontale = false;
   bool_create_guide_verticale = false;
   deja_sur_le_premier =
-      aforme != nullptr && std::hypot(double(aforme->x) - ev.point.x, double(aforme->y) - ev.point.y) < taille_poignee_2_vue;
+      aforme != nullptr && std::hypot(double(aforme->x) - ev.point.x, double(aforme->y) - ev.point.y) < taille_poignee_2;
   ptligne = nullptr;
   a_bouge = false;
   chemin_nouveau = false;
@@ -230,7 +230,7 @@ bool Toutil_dessin::redessiner(twmsg& ev, HDC dc) {
     }
   }
   const double vers_origine = std::hypot(double(ev.point.x) - aforme->x, double(ev.point.y) - aforme->y);
-  if (!deja_sur_le_premier && e->count() > 2 && vers_origine < taille_poignee_vue && ptligne != nullptr) {
+  if (!deja_sur_le_premier && e->count() > 2 && vers_origine < taille_poignee && ptligne != nullptr) {
     ptligne->x = 0;
     ptligne->y = 0;
     e->add_poly();
@@ -247,7 +247,7 @@ bool Toutil_dessin::redessiner(twmsg& ev, HDC dc) {
   if (deja_afficher_cloturer) {
     deja_afficher_cloturer = false;
     if (ev.receiver != nullptr) {
-      ::my_invalidaterect(ev.receiver, aforme->rect, taille_poignee_2_vue);
+      ::my_invalidaterect(ev.receiver, aforme->rect, taille_poignee_2);
       UpdateWindow(ev.receiver);
     }
     deja = false;
@@ -371,7 +371,7 @@ void Toutil_dessin::effacer_les_aides(HDC dc) {
     if (soixante) {
       HBRUSH rouge = CreateSolidBrush(RGB(255, 0, 0));
       HGDIOBJ avant = SelectObject(dc, rouge);
-      const std::int32_t t = taille_poignee_2_vue / 2;
+      const std::int32_t t = taille_poignee_2 / 2;
       Ellipse(dc, K.x - t, K.y - t, K.x + t, K.y + t);
       SelectObject(dc, avant);
       DeleteObject(rouge);
@@ -401,7 +401,7 @@ void Toutil_dessin::effacer_les_aides(HDC dc) {
     deja_sur_mesure = false;
     if (dc == nullptr) return;
     const TPoint P = mesure_depart, C{old_position_hori, old_position_verti};
-    const std::int32_t t = taille_poignee_2_vue;
+    const std::int32_t t = taille_poignee_2;
     auto trait = [dc](TPoint a, TPoint b) {
       MoveToEx(dc, a.x, a.y, nullptr);
       LineTo(dc, b.x, b.y);
@@ -424,7 +424,7 @@ void Toutil_dessin::aides(HDC dc, TPoint c) {
   if (aforme == nullptr || dc == nullptr) return;
   const std::int32_t n = aforme->Get_elements()->count();
   const bool angles = trec_pref.bool_check_afficher_les_angles != 0;
-  const std::int32_t t = taille_poignee_2_vue;
+  const std::int32_t t = taille_poignee_2;
   // The last segment's measures, from two nodes on.
   if (angles && n >= 2) {
     if (TestNode* np = noeud(aforme, n - 2)) {
@@ -482,7 +482,7 @@ void Toutil_dessin::aides(HDC dc, TPoint c) {
   angle_coin_un = angle_radian(K.x, K.y, P.x, P.y);
   angle_coin_deux = angle_radian(K.x, K.y, c.x, c.y);
   const double m = std::hypot(double(P.x) - K.x, double(P.y) - K.y), o = std::hypot(double(c.x) - K.x, double(c.y) - K.y);
-  longeur_angle_droit = std::max<std::int32_t>(arrondi(1.2 * taille_poignee_2_vue), std::int32_t(std::min(o, m)) / 10);
+  longeur_angle_droit = std::max<std::int32_t>(arrondi(1.2 * taille_poignee_2), std::int32_t(std::min(o, m)) / 10);
   struct Rapport {
     double a, b;
     std::int32_t un, deux;
@@ -595,7 +595,7 @@ void Toutil_dessin::moveup(twmsg& ev) {
   // the node added by the first report goes again, with no undo step.
   if (!a_bouge && deja && aforme != nullptr) retirer_le_clic(ev);
   Toutil_scan::moveup(ev);
-  if (aforme != nullptr && aforme->Get_elements()->count() > 2) ::my_invalidaterect(ev.receiver, old_rect, taille_poignee_2_vue);
+  if (aforme != nullptr && aforme->Get_elements()->count() > 2) ::my_invalidaterect(ev.receiver, old_rect, taille_poignee_2);
   if (ev.col_dessin != nullptr) ev.col_dessin->calcule_la_surface();
   cherche_le_cadre_surface(ev);
   my_invalidaterect(ev);

@@ -65,7 +65,7 @@ TCalque* calque_actif(const twmsg& ev) { return ev.col_dessin != nullptr ? ev.co
 // preference, at least what the view's handles measure. Computed here, and
 // never written back into the shared size.
 std::int32_t H_des_marques() {
-  return std::max<std::int32_t>({trec_pref.edit_taille_point_controle, 2 * taille_poignee_2_vue, 1});
+  return std::max<std::int32_t>({trec_pref.edit_taille_point_controle, 2 * taille_poignee_2, 1});
 }
 
 void envoyer_au_status(std::int32_t id) {

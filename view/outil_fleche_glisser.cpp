@@ -230,7 +230,7 @@ void Toutil_fleche::dessin_circle(HDC dc) {
   }
   if (dc == nullptr) return;
   const std::int32_t r = idistance(point_depart, point_actuel);
-  const std::int32_t h2 = taille_poignee_2_vue;
+  const std::int32_t h2 = taille_poignee_2;
   const int rop = SetROP2(dc, R2_NOTXORPEN);
   HGDIOBJ ob = SelectObject(dc, GetStockObject(NULL_BRUSH));
   Ellipse(dc, point_depart.x - r, point_depart.y - r, point_depart.x + r, point_depart.y + r);
@@ -399,7 +399,7 @@ double Toutil_fleche::Agrandissement_central(Tfleche_glisser& g, TForme* forme) 
   twmsg& ev = *g.ev;
   // The centre square of the hit test: half side H about the frame's middle.
   const TPoint c{forme->get_millieu_x(), forme->get_millieu_y()};
-  const std::int32_t h = taille_poignee_vue;
+  const std::int32_t h = taille_poignee;
   const bool reduire = (ev.msg.WParam & kMK_CONTROL) != 0 || ev.point.x < c.x;
   const double coin = std::hypot(double(h), double(h));
   const double b = coin == 0 ? 0 : std::hypot(double(ev.point.x - c.x), double(ev.point.y - c.y)) / coin;
@@ -655,7 +655,7 @@ void dessiner_la_bande(Toutil_fleche& t, Tfleche_glisser& g) {
   }
   TCalque* calque = ev.col_dessin->calque_actif();
   if (calque == nullptr || calque->count() >= 10000) return;
-  const std::int32_t h = taille_poignee_vue;
+  const std::int32_t h = taille_poignee;
   HPEN pen = CreatePen(PS_SOLID, std::max(1, h / 5), 0xFFFFFF);
   HGDIOBJ op = SelectObject(g.mem_dc, pen);
   HGDIOBJ ob = SelectObject(g.mem_dc, GetStockObject(NULL_BRUSH));
@@ -731,7 +731,7 @@ void Toutil_fleche::movedown(twmsg& ev) {
   g.image = image;
   g.visible = TRect{coins[0].x, coins[0].y, coins[1].x, coins[1].y};
   g.debut = debut;
-  g.taille_marque = 2 * taille_poignee_vue;
+  g.taille_marque = 2 * taille_poignee;
   {
     // The blank sheet, then the page after the printer's margins.
     if (fenetre != nullptr) fenetre->Afficher_une_feuille_vierge(mem);

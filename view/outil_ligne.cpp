@@ -335,7 +335,7 @@ void Toutil_ligne::down_mode_placement(twmsg& ev) {
   TPoint e0, e1;
   extremites_du_segment(e0, e1);
   TPoint debut = e0, fin = e1;
-  const double r = std::sqrt(2.0 * taille_poignee_vue * taille_poignee_vue);
+  const double r = std::sqrt(2.0 * taille_poignee * taille_poignee);
   Tforme_dessin* prolongee = nullptr;
   if (TCalque* c = ev.col_dessin->calque_actif(); c != nullptr && c->col_select != nullptr) {
     for (std::int32_t i = 0; i < c->col_select->Count() && prolongee == nullptr; ++i) {
@@ -533,7 +533,7 @@ void Toutil_ligne::movedown(twmsg& ev) {
         auto* n = dynamic_cast<TestNode*>(e->at(i));
         if (n == nullptr) continue;
         const TPoint a{dernier->x + n->x, dernier->y + n->y};
-        if (std::hypot(double(a.x) - p.x, double(a.y) - p.y) > 2.0 * taille_poignee_vue) continue;
+        if (std::hypot(double(a.x) - p.x, double(a.y) - p.y) > 2.0 * taille_poignee) continue;
         if (palette->bool_ligne_tool_obligation_horizontal) point_depart.y = a.y;
         if (palette->bool_ligne_tool_obligation_vertical) point_depart.x = a.x;
       }

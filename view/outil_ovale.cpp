@@ -103,7 +103,7 @@ void Toutil_ovale::dessin(HDC dc) {
   }
   const Trec_Cercle& o = ppr.Rec_Cercle;
   const TPoint S = point_depart, P = point_actuel;
-  const std::int32_t h8 = taille_poignee_2_vue, h5 = taille_poignee_vue;
+  const std::int32_t h8 = taille_poignee_2, h5 = taille_poignee;
   auto trait = [dc](std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d) {
     MoveToEx(dc, a, b, nullptr);
     LineTo(dc, c, d);

@@ -134,10 +134,10 @@ void Ttool_drawing::mydptolp(twmsg& ev) {
 
 void Poser_les_tailles_des_poignees(std::int32_t cote) {
   if (cote <= 0) return;
-  taille_poignee_2_vue = std::max<std::int32_t>(1, cote / 2);
-  taille_poignee_vue = std::max<std::int32_t>(1, cote * 5 / 16);
-  demi_taille_point_controle = taille_poignee_vue;
-  demi_taille_marqueur = taille_poignee_2_vue;
+  taille_poignee_2 = std::max<std::int32_t>(1, cote / 2);
+  taille_poignee = std::max<std::int32_t>(1, cote * 5 / 16);
+  demi_taille_point_controle = taille_poignee;
+  demi_taille_marqueur = taille_poignee_2;
 }
 
 void Ttool_drawing::down(twmsg& ev) {

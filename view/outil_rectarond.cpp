@@ -302,7 +302,7 @@ void Toutil_losange::dessin(HDC dc) {
 void Toutil_losange::dessin_croix_central(HDC dc) {
   HPEN vert = CreatePen(PS_SOLID, 1, 0x00FF00);
   HGDIOBJ avant = SelectObject(dc, vert);
-  const std::int32_t L = taille_poignee_2_vue, x = point_depart.x, y = (point_depart.y + point_actuel.y) / 2;
+  const std::int32_t L = taille_poignee_2, x = point_depart.x, y = (point_depart.y + point_actuel.y) / 2;
   MoveToEx(dc, x - L, y, nullptr);
   LineTo(dc, x + L, y);
   MoveToEx(dc, x, y - L, nullptr);

@@ -83,7 +83,7 @@ void Toutil_scan::un_point_de_proximite_trouver(twmsg& ev, std::int32_t x, std::
 
 bool Toutil_scan::is_on_this_point(twmsg& ev, std::int32_t x, std::int32_t y) {
   const double dx = double(x) - ev.point.x, dy = double(y) - ev.point.y;
-  if (std::sqrt(dx * dx + dy * dy) >= taille_poignee_2_vue) return false;
+  if (std::sqrt(dx * dx + dy * dy) >= taille_poignee_2) return false;
   un_point_de_proximite_trouver(ev, x, y);
   ev.point = prox_point;
   return true;
@@ -149,7 +149,7 @@ void Toutil_scan::move(twmsg& ev) {
   for (std::int32_t i = 0; i < c->count(); ++i) {
     TForme* f = c->forme(i);
     if (f == nullptr || (f == aforme && !Is_the_arrow())) continue;
-    if (!dans(f->rect, taille_poignee_2_vue, ev.point)) continue;
+    if (!dans(f->rect, taille_poignee_2, ev.point)) continue;
     bool trouve = false;
     if (typeid(*f) == typeid(Tforme_dessin)) {
       trouve = pour_une_forme_de_dessin(ev, static_cast<Tforme_dessin*>(f));

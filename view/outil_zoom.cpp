@@ -72,14 +72,14 @@ void Toutil_zoom::Zoom_sur_2_point(twmsg& ev, std::int32_t x1, std::int32_t y1, 
 
 void Toutil_zoom::Zoom_sur_object(twmsg& ev) {
   if (ev.col_dessin == nullptr || ev.col_dessin->rect_select == nullptr) return;
-  const std::int32_t m = 10 * taille_poignee_vue;
+  const std::int32_t m = 10 * taille_poignee;
   const TRect& r = ev.col_dessin->rect_select->rect;
   Zoom_sur_2_point(ev, r.left - m, r.top - m, r.right + m, r.bottom + m);
 }
 
 void Toutil_zoom::Zoom_sur_tous_les_objets(twmsg& ev) {
   if (ev.col_dessin == nullptr) return;
-  const std::int32_t m = 10 * taille_poignee_vue;
+  const std::int32_t m = 10 * taille_poignee;
   TRect r{0, 0, 0, 0};
   ev.col_dessin->cherche_surface_tous_les_objets(r);
   Zoom_sur_2_point(ev, r.left - m, r.top - m, r.right + m, r.bottom + m);

@@ -133,8 +133,8 @@ extern bool cotation_automatique;
 // owner sets them from the control-point size and the view scale at every
 // converted event, the drawing window before every paint (5 and 8 until
 // then).
-extern std::int32_t taille_poignee_vue;
-extern std::int32_t taille_poignee_2_vue;
+extern std::int32_t taille_poignee;
+extern std::int32_t taille_poignee_2;
 // Sets those two from the control-point size in twips of the view (cote > 0):
 // five sixteenths and one half of it. The shapes' hit tests and markers read
 // the same sizes (demi_taille_point_controle, demi_taille_marqueur), which

@@ -19,7 +19,7 @@
 #include "foundation/wmain_state.h"        // interface_sombre
 #include "model/view_mapping.h"        // map_mode
 #include "view/disque_window.h"       // Disque_window
-#include "view/outils.h"              // taille_poignee_vue
+#include "view/outils.h"              // taille_poignee
 #include "view/satellite_window.h"
 
 void Dessiner_un_rectangle_hors_de_l_aide(HDC dc, std::int64_t left, std::int64_t top, std::int64_t right,
@@ -224,10 +224,10 @@ void TSatellite_Window::Paint_selection(HDC dc) {
   HPEN rouge = CreatePen(PS_SOLID, 1, 0x0000FF);
   HGDIOBJ p = SelectObject(dc, rouge);
   const int rop = SetROP2(dc, R2_COPYPEN);
-  const std::int32_t taille = taille_poignee_vue;
-  taille_poignee_vue = 620;
+  const std::int32_t taille = taille_poignee;
+  taille_poignee = 620;
   c->Plot_Sel(dc);
-  taille_poignee_vue = taille;
+  taille_poignee = taille;
   SetROP2(dc, rop);
   SelectObject(dc, p);
   SelectObject(dc, b);

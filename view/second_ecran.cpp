@@ -6,8 +6,8 @@
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/uregedit.h"       // the start-up switch
 #include "model/col_plan.h"            // tcol_plan
-#include "model/origine_pixel.h"       // origine_pixel_de_la_vue: the shared scroll offset
-#include "model/wformes.h"             // TForme       // origine_pixel_de_la_vue: the shared scroll offset
+#include "model/origine_pixel.h"       // origine_pixel: the shared scroll offset
+#include "model/wformes.h"             // TForme       // origine_pixel: the shared scroll offset
 #include "pictures/image_peinte.h"    // Peindre_une_image
 #include "platform/gdi/gdi.h"
 #include "platform/gdiplus/gdiplus.h"
@@ -95,10 +95,10 @@ void Twindow_supplement_dual_screen::Paint(HDC dc, PAINTSTRUCT& ps) {
       g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
       g.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
       if (lues && (h.nPos != 0 || v.nPos != 0)) {
-        origine_pixel_de_la_vue = TPoint{h.nPos, v.nPos};
+        origine_pixel = TPoint{h.nPos, v.nPos};
         g.TranslateTransform(Gdiplus::REAL(-h.nPos), Gdiplus::REAL(-v.nPos));
       } else {
-        origine_pixel_de_la_vue = son_origine_de_positionnement;
+        origine_pixel = son_origine_de_positionnement;
       }
       TRect tout{-2147483647, -2147483647, 2147483647, 2147483647};
       const double s = 1440.0 / GetDeviceCaps(dc, LOGPIXELSX) / disque->wmsg.zoom_coef;

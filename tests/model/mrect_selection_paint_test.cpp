@@ -87,7 +87,7 @@ class MrectPaint : public ::testing::Test {
     interface_sombre = console_neutre = black_as_white = false;
     cadre_fin_ecran_principal = mode_fond_noir = false;
     outil_actif_du_dessin = {};
-    origine_pixel_de_la_vue = origine_zorid = TPoint{0, 0};
+    origine_pixel = origine_zorid = TPoint{0, 0};
     window_bitmap_hwnd = nullptr;
     demi_repere = 5;
     taille_repere = 8;
@@ -99,7 +99,7 @@ class MrectPaint : public ::testing::Test {
     interface_sombre = console_neutre = black_as_white = false;
     cadre_fin_ecran_principal = mode_fond_noir = false;
     outil_actif_du_dessin = {};
-    origine_pixel_de_la_vue = origine_zorid = TPoint{0, 0};
+    origine_pixel = origine_zorid = TPoint{0, 0};
     window_bitmap_hwnd = nullptr;
     platform::reset_window_manager();
     app_.reset();
@@ -269,12 +269,12 @@ TEST_F(MrectPaint, GoldenOwnRendererHandles) {
   Tdbbitmap db(bmp.get());
   const TRect clip{0, 0, 319, 179};
   // The view's origin is subtracted from every coordinate.
-  origine_pixel_de_la_vue = TPoint{-10, 0};
+  origine_pixel = TPoint{-10, 0};
   Trectangle r(60, 100, 220, 220);  // scale 2: pixels (40, 50)-(120, 110)
   r.Zorid_Quatre_coin(&db, 2, clip);
   r.Zorid_Quatre_poignet(&db, 2);
   r.Zorid_Pastille_rotation(&db, 2, clip);
-  origine_pixel_de_la_vue = TPoint{0, 0};
+  origine_pixel = TPoint{0, 0};
   Tforme_TBitMap b(180, 100, 280, 150);
   b.Zorid_Quatre_coin(&db, 1, clip);
   b.Zorid_Quatre_poignet(&db, 1);

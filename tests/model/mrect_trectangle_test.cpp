@@ -374,11 +374,11 @@ TEST_F(MrectTest, ColouredGuidesInTheOwnRenderer) {
   bmp->Canvas()->Brush()->SetColor(TColor(RGB(255, 255, 255)));
   bmp->Canvas()->FillRect(TRect{0, 0, 80, 60});
   Tdbbitmap db(bmp.get());
-  origine_pixel_de_la_vue = TPoint{10, 5};
+  origine_pixel = TPoint{10, 5};
   T_Guide_couleur(100, RGB(0, 0, 255), true).Zorid_vertical(&db, 2, TRect{0, 10, 79, 50});
   T_Guide_couleur(100, RGB(255, 0, 0), true).Zorid_horizontal(&db, 2, TRect{20, 0, 60, 59});
   T_Guide_couleur(100, RGB(0, 255, 0), true).Zorid_horizontal(&db, 0, TRect{0, 0, 79, 59});  // no scale: nothing
-  origine_pixel_de_la_vue = TPoint{0, 0};
+  origine_pixel = TPoint{0, 0};
   EXPECT_EQ(db.Getpixel(40, 30), RGB(0, 0, 255));  // round(100 / 2) - 10
   EXPECT_EQ(db.Getpixel(40, 5), RGB(255, 255, 255));
   EXPECT_EQ(db.Getpixel(30, 45), RGB(255, 0, 0));  // round(100 / 2 - 5)

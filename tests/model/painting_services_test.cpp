@@ -33,12 +33,12 @@ std::unique_ptr<TBitmap> white_bitmap(int w, int h) {
 TEST(MeasurePainting, LinkAndDiscsLandAtScaledPixelsMinusOrigin) {
   auto bmp = white_bitmap(200, 100);
   Tdbbitmap db(bmp.get());
-  origine_pixel_de_la_vue = {10, 0};
+  origine_pixel = {10, 0};
   // Scale 2: twips (220, 100) -> pixel (100, 50); ends at (40, 50) and (160, 50).
   TD3Point m(220, 100, 100, 100, 340, 100);
   const TRect clip{0, 0, 200, 100};
   m.Relier_un_et_deux(&db, 2.0, RGB(0, 0, 0), RGB(0, 128, 0), clip);
-  origine_pixel_de_la_vue = {0, 0};
+  origine_pixel = {0, 0};
   EXPECT_NE(db.Getpixel(100, 50), RGB(255, 255, 255));
   EXPECT_NE(db.Getpixel(40, 50), RGB(255, 255, 255));
   EXPECT_NE(db.Getpixel(160, 50), RGB(255, 255, 255));
@@ -51,7 +51,7 @@ TEST(MeasurePainting, LinkAndDiscsLandAtScaledPixelsMinusOrigin) {
 TEST(MeasurePainting, OwnRendererLabelStartsAtTheScaledPoint) {
   auto bmp = white_bitmap(400, 250);
   Tdbbitmap db(bmp.get());
-  origine_pixel_de_la_vue = {0, 0};
+  origine_pixel = {0, 0};
   TD3Point m(1000, 1000, 0, 0, 5670, 0);  // pixel (100, 100) at scale 10
   const TRect clip{0, 0, 4000, 2500};
   couleur_pinceau_courante = RGB(0, 0, 0);

@@ -289,7 +289,7 @@ Rendus rendre(tformedk& f, int w, int h, COLORREF fond = RGB(255, 255, 255)) {
   f.rozo(nullptr, r.gdiplus->dc(), r.gdiplus->g(), &tout, 1.0f, false, 0);
   r.zorid = std::make_unique<Toile_zorid>(w, h);
   r.zorid->b.fill_all(fond);
-  origine_pixel_de_la_vue = TPoint{0, 0};
+  origine_pixel = TPoint{0, 0};
   f.Zorid(&r.zorid->b, nullptr, 1.0, &tout, &tout);
   return r;
 }
@@ -354,7 +354,7 @@ TEST_F(Figures, OneBandGivesThePixelsOfAllBands) {
   tformedk f(30, 30, 20, 9, false);
   f.brush1.lbColor = RGB(10, 120, 240);
   Toile_zorid un(60, 60), bandes(60, 60);
-  origine_pixel_de_la_vue = TPoint{0, 0};
+  origine_pixel = TPoint{0, 0};
   TRect tout{0, 0, 60, 60};
   f.Zorid(&un.b, nullptr, 1.0, &tout, &tout);
   for (int haut = 0; haut < 60; haut += 7) {

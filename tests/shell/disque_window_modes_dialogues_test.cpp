@@ -163,8 +163,8 @@ TEST_F(Dialogues, InHelpModeTheMarkerCommandOpensNothing) {
 // the previous mark, then a translucent disc, green-tinted with the Varlen
 // options on and red-tinted with them off.
 TEST_F(Dialogues, APathPointIsMarkedAloneGreenWithTheVarlenOptionsRedWithout) {
-  const std::int32_t poignee = taille_poignee_2_vue;
-  taille_poignee_2_vue = 50;  // discs of 180 twips, 12 pixels
+  const std::int32_t poignee = taille_poignee_2;
+  taille_poignee_2 = 50;  // discs of 180 twips, 12 pixels
   const std::int32_t preference = trec_pref.bool_Options_a_varlen_cochers_par_default;
   for (bool varlen : {true, false}) {
     SCOPED_TRACE(varlen);
@@ -181,7 +181,7 @@ TEST_F(Dialogues, APathPointIsMarkedAloneGreenWithTheVarlenOptionsRedWithout) {
         << "the first mark was wiped";
   }
   trec_pref.bool_Options_a_varlen_cochers_par_default = preference;
-  taille_poignee_2_vue = poignee;
+  taille_poignee_2 = poignee;
 }
 
 // ---- calibration --------------------------------------------------------------------------

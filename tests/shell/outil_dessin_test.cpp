@@ -177,7 +177,7 @@ TEST_F(OutilDessin, CornerAnglesAndMeasuresFollowThePreference) {
       // From the previous node's direction to the pointer's: a quarter turn
       // one way or three the other, whatever the decimal separator.
       EXPECT_TRUE(a == "90.00°" || a == "90°00" || a == "270.00°" || a == "270°00") << a;
-      EXPECT_EQ(t->collection_angle_degree[0].position, (TPoint{750, 150 - 2 * taille_poignee_2_vue}));
+      EXPECT_EQ(t->collection_angle_degree[0].position, (TPoint{750, 150 - 2 * taille_poignee_2}));
       // One text in each list: the length, the two extents (450 twips down,
       // 7.94 mm), the angle.
       ASSERT_EQ(t->collection_mesure_millimetre.size(), 1u);

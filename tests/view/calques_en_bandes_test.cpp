@@ -17,7 +17,7 @@
 #include "model/col_plan.h"
 #include "model/col_plan_fixture.h"  // tests/model: DocumentTest, carre
 #include "model/disque_window_base_globals.h"  // origine_zorid
-#include "model/origine_pixel.h"     // origine_pixel_de_la_vue
+#include "model/origine_pixel.h"     // origine_pixel
 #include "model/tforme_textes.h"     // tforme_ligne
 #include "platform/vcl/graphics.h"   // TBitmap
 #include "platform/win/test_api.h"   // use_headless_backend
@@ -37,7 +37,7 @@ class CalquesEnBandes : public document::DocumentTest {
   void SetUp() override {
     DocumentTest::SetUp();
     platform::use_headless_backend();
-    origine_pixel_de_la_vue = TPoint{0, 0};
+    origine_pixel = TPoint{0, 0};
     origine_zorid = TPoint{0, 0};
     scene();
     reference_ = peindre({kK.top, kK.bottom});

@@ -97,12 +97,12 @@ struct EtatDesVues {
   bool cadre_selection = false;
   std::int32_t point_controle = 0, marqueur = 0;  // the shapes' copies (every paint sets them)
   static EtatDesVues lire() {
-    return {taille_poignee_vue, taille_poignee_2_vue, extension_des_poignees, afficher_cadre_selection,
+    return {taille_poignee, taille_poignee_2, extension_des_poignees, afficher_cadre_selection,
             demi_taille_point_controle, demi_taille_marqueur};
   }
   void remettre() const {
-    taille_poignee_vue = poignee;
-    taille_poignee_2_vue = poignee_2;
+    taille_poignee = poignee;
+    taille_poignee_2 = poignee_2;
     extension_des_poignees = extension;
     afficher_cadre_selection = cadre_selection;
     demi_taille_point_controle = point_controle;

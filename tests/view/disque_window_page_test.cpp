@@ -94,7 +94,7 @@ TEST_F(Page, FramesInEachRendererAndNoneWithoutColumns) {
 }
 
 TEST_F(Page, PrintableAreaAndBlueBorderNeedAPrinter) {
-  taille_poignee_vue = 300;  // 4 pixels
+  taille_poignee = 300;  // 4 pixels
   trec_pref.bord_bleu = -1;
   ppr.Rec_Bordure_de_la_page.activer = false;
   // No printer: the sheet's white up to its edge.
@@ -152,7 +152,7 @@ TEST_F(Page, SheetBandsAndOutlineOfEachRenderer) {
 // ---- markers
 
 TEST_F(Page, PathMarkersAreRedTintedWithoutTheVarlenOptions) {
-  taille_poignee_2_vue = 300;  // discs of 1080 twips, 14 pixels
+  taille_poignee_2 = 300;  // discs of 1080 twips, 14 pixels
   for (bool varlen : {false, true}) {
     trec_pref.bool_Options_a_varlen_cochers_par_default = varlen ? -1 : 0;
     test_support::Toile t(kL, kH);
@@ -214,7 +214,7 @@ TEST_F(Page, TheClosestApproachIsDrawnOrange) {
   // Far pair first, then the close one: (x, y) is the point, un and deux its ends.
   liste.insert(new TD3Point(0, 0, 750, 7500, 13500, 7500));
   liste.insert(new TD3Point(0, 0, 750, 12000, 4500, 12000));
-  origine_pixel_de_la_vue = TPoint{0, 0};
+  origine_pixel = TPoint{0, 0};
   fenetre->Afficher_la_liste_des_points_d_approches(a, 75, &liste, TRect{0, 0, 200, 200});
   EXPECT_EQ(a.Getpixel(35, 160), RGB(251, 156, 9));  // on the close pair's line
   EXPECT_EQ(a.Getpixel(120, 100), RGB(0, 255, 0));   // on the far pair's line

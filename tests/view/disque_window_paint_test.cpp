@@ -322,10 +322,10 @@ TEST_F(PeintureDeLaFenetre, EveryPaintSetsTheHandleSizesForTheZoomAndTheCentreHa
 
 TEST(MarquesDeLaVue, OriginMarkerCrossInTheInversePageColourEndedByBlueAndRedTriangles) {
   test_support::Toile toile(100, 100, RGB(255, 255, 255));
-  const std::int32_t avant = taille_poignee_2_vue;
+  const std::int32_t avant = taille_poignee_2;
   Paint_origine(toile.dc(), TPoint{50, 50}, RGB(255, 255, 255), 5);
-  EXPECT_EQ(taille_poignee_2_vue, 10);
-  taille_poignee_2_vue = avant;
+  EXPECT_EQ(taille_poignee_2, 10);
+  taille_poignee_2 = avant;
   EXPECT_EQ(toile.at(60, 50), RGB(0, 0, 0));      // the arm, white inverted
   EXPECT_EQ(toile.at(50, 41), RGB(0, 0, 0));
   EXPECT_EQ(toile.at(67, 50), RGB(0, 0, 255));    // +x
