@@ -3,9 +3,10 @@
 // a pair of mini guides at the click, a square, circle or Phong ball of the
 // grid's size, and the hovered-colour readout.
 
-#include <cmath>  // cos, sin, lround, M_PI
+#include <cmath>  // cos, sin, M_PI
 
 #include "foundation/my_math.h"     // DistDroite, projette_droite
+#include "foundation/pascal_math.h"  // rnd
 #include "foundation/relation.h"    // _10mm_to_log_pouce
 #include "foundation/utile.h"       // angle_radian_single
 #include "model/calque.h"           // TCalque
@@ -77,8 +78,8 @@ class Elastique {
 void parallele(TPoint a, TPoint b, TPoint p, TPoint& depart, TPoint& arrivee) {
   const double d = DistDroite(p.x, p.y, Point2D{double(a.x), double(a.y)}, Point2D{double(b.x), double(b.y)});
   const double theta = angle_radian_single(a.x, a.y, b.x, b.y) + M_PI / 2;
-  const std::int32_t e = std::int32_t(std::lround(std::cos(theta) * -d));
-  const std::int32_t f = std::int32_t(std::lround(std::sin(theta) * -d));
+  const std::int32_t e = rnd(std::cos(theta) * -d);
+  const std::int32_t f = rnd(std::sin(theta) * -d);
   depart = TPoint{a.x + e, a.y - f};
   arrivee = TPoint{b.x + e, b.y - f};
 }
@@ -143,7 +144,7 @@ void TDisque_window_base::Deplace_dessiner_une_perpendiculaire(TMessage& msg) {
   Point2D pied{double(a.x), double(a.y)};
   projette_droite(Point2D{double(p.x), double(p.y)}, Point2D{double(a.x), double(a.y)},
                   Point2D{double(b.x), double(b.y)}, pied);
-  old_point_perpendicaire_depart = TPoint{std::int32_t(std::lround(pied.x)), std::int32_t(std::lround(pied.y))};
+  old_point_perpendicaire_depart = TPoint{rnd(pied.x), rnd(pied.y)};
   old_point_perpendicaire_arriver = p;
   const TPoint neuf[2] = {old_point_perpendicaire_depart, old_point_perpendicaire_arriver};
   e.ligne(neuf, 2);

@@ -3,13 +3,14 @@
 // capture frame that follows the mouse over the drawing window and copies
 // what lies under it into the drawing, a JPEG file or the clipboard.
 
-#include <cmath>    // lround, abs
+#include <cmath>    // abs
 #include <memory>
 #include <string>
 
 #include "bitmap/export_images.h"   // Ecrire_le_jpeg_d_une_image
 #include "bitmap/forme_bitmap.h"    // Tforme_TBitMap
 #include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "foundation/pascal_math.h"  // rnd
 #include "framework/associations.h"  // Ouvrir_avec_de_multiple_programme
 #include "foundation/u_file_select.h"  // Affiche_le_dialogue_d_enregistrement
 #include "model/calque.h"           // TCalque
@@ -99,7 +100,7 @@ void TDisque_window_base::Effectuer_une_capture() {
     const int w = image->Width(), h = image->Height();
     const double ratio = w == 0 ? 1.0 : double(h) / w;
     const std::string libelle = Texte_de_la_chaine(kLaCapture) + " " + std::to_string(w) + "x" + std::to_string(h);
-    auto* f = new Tforme_TBitMap(0, 0, 5000, std::int32_t(std::lround(5000 * ratio)), image.release(), 0, "", 14,
+    auto* f = new Tforme_TBitMap(0, 0, 5000, rnd(5000 * ratio), image.release(), 0, "", 14,
                                  "Arial", 0, "");
     f->set_name("Image Capturé");
     c->metalist::insert(f);
@@ -162,7 +163,7 @@ void TDisque_window_base::Apply_une_capture_d_ecran(TMessage&) {
   if (rec_capture_d_ecran.inserer) {
     TCalque* c = calque_actif();
     if (c != nullptr && w > 0) {
-      auto* f = new Tforme_TBitMap(0, 0, 1000, std::int32_t(std::lround(double(h) * 1000 / w)), image.release(), 0, "",
+      auto* f = new Tforme_TBitMap(0, 0, 1000, rnd(double(h) * 1000 / w), image.release(), 0, "",
                                    14, "arial", 0xFF0000, "");
       c->metalist::insert(f);
       wmsg.col_dessin->Annul_Action_avec_une_chaine_et_un_temps(kInsererUneImage, GetTickCount() - debut,

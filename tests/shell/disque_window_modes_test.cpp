@@ -598,9 +598,39 @@ TEST_F(Modes, AZoneCaptureOfTheClientAreaInsertsItsPicture) {
   GetClientRect(hwnd(), &r);
   EXPECT_STREQ(f->name, "Image Capturé");
   EXPECT_EQ(f->rect.right - f->rect.left, 5000);
-  EXPECT_EQ(f->rect.bottom - f->rect.top, std::lround(5000.0 * r.bottom / r.right));
+  EXPECT_EQ(f->rect.bottom - f->rect.top, pas_round(5000.0 * r.bottom / r.right));
   EXPECT_EQ(dernier_libelle(), "La capture " + std::to_string(r.right) + "x" + std::to_string(r.bottom));
   EXPECT_EQ(calque()->last_selection(), f);
+}
+
+// The picture's height is 5000 twips times the window's height over its
+// width, rounded halves to even: 16 by 5 pixels give 1562.5, so 1562.
+TEST_F(Modes, AZoneCaptureRoundsThePicturesHeightHalvesToEven) {
+  WNDCLASSA c{};
+  c.lpfnWndProc = DefWindowProcA;
+  c.lpszClassName = "FenetreACapturer";
+  RegisterClassA(&c);
+  HWND cible = CreateWindowExA(0, c.lpszClassName, "", WS_POPUP | WS_VISIBLE, 600, 500, 16, 5, nullptr, nullptr,
+                               nullptr, nullptr);
+  ASSERT_NE(cible, nullptr);
+  RECT r;
+  GetClientRect(cible, &r);
+  ASSERT_EQ(r.right, 16);
+  ASSERT_EQ(r.bottom, 5);
+  POINT p{8, 2};
+  ClientToScreen(cible, &p);
+  SetCursorPos(p.x, p.y);
+  ASSERT_EQ(WindowFromPoint(p), cible);
+  fenetre->Armer_une_capture(B::TZW_client);
+  const std::int32_t n = calque()->count();
+  souris(&B::WMLBUTTONDOWN, 10, 10);
+  ASSERT_EQ(calque()->count(), n + 1);
+  auto* f = dynamic_cast<Tforme_TBitMap*>(calque()->at(n));
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->rect.right - f->rect.left, 5000);
+  EXPECT_EQ(f->rect.bottom - f->rect.top, 1562);
+  EXPECT_EQ(dernier_libelle(), "La capture 16x5");
+  DestroyWindow(cible);
 }
 
 }  // namespace
@@ -616,7 +646,7 @@ TEST_F(Modes, AMonitorCaptureTakesTheDesktopAsShown) {
   ASSERT_NE(f, nullptr);
   const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
   EXPECT_EQ(dernier_libelle(), "La capture " + std::to_string(w) + "x" + std::to_string(h));
-  EXPECT_EQ(f->rect.bottom - f->rect.top, std::lround(5000.0 * h / w));
+  EXPECT_EQ(f->rect.bottom - f->rect.top, pas_round(5000.0 * h / w));
   // The drawing window's pixels are in the picture, where the window stands.
   TBitmap* image = image_de_la_forme_bitmap(f);
   ASSERT_NE(image, nullptr);
