@@ -114,28 +114,36 @@ void TDisque_window_base::Effectuer_une_capture() {
   capture_d_ecran_demarrer = TZW_absent;
 }
 
+namespace {
+// The frame in exclusive-or with a blue brush on the window: drawn twice, gone.
+void tracer_le_cadre(HWND fenetre, const TRect& r) {
+  HDC dc = fenetre != nullptr ? GetDC(fenetre) : nullptr;
+  if (dc == nullptr) return;
+  const int rop = SetROP2(dc, R2_XORPEN);
+  HBRUSH bleu = CreateSolidBrush(0xFF0000);
+  HGDIOBJ ancienne = SelectObject(dc, bleu);
+  Rectangle(dc, r.left, r.top, r.right, r.bottom);
+  SelectObject(dc, ancienne);
+  DeleteObject(bleu);
+  SetROP2(dc, rop);
+  ReleaseDC(fenetre, dc);
+}
+}  // namespace
+
+void TDisque_window_base::Effacer_le_cadre_de_capture() {
+  if (Positionnement_de_la_visualisation_deja_dessiner)
+    tracer_le_cadre(hwindow, rectangle_de_positionnement_de_la_visualisation_before_rect);
+  Positionnement_de_la_visualisation_deja_dessiner = false;
+}
+
 void TDisque_window_base::Show_une_capture_d_ecran_proportionnelle(TMessage& msg) {
   const int x = std::int16_t(LOWORD(msg.LParam)), y = std::int16_t(HIWORD(msg.LParam));
   const int w = rec_capture_d_ecran.largeur, h = rec_capture_d_ecran.hauteur;
   TRect& r = rectangle_de_positionnement_de_la_visualisation_before_rect;
-  HDC dc = hwindow != nullptr ? GetDC(hwindow) : nullptr;
-  HBRUSH bleu = nullptr, ancienne = nullptr;
-  int rop = R2_COPYPEN;
-  if (dc != nullptr) {
-    rop = SetROP2(dc, R2_XORPEN);
-    bleu = CreateSolidBrush(0xFF0000);
-    ancienne = static_cast<HBRUSH>(SelectObject(dc, bleu));
-  }
-  if (dc != nullptr && Positionnement_de_la_visualisation_deja_dessiner) Rectangle(dc, r.left, r.top, r.right, r.bottom);
+  Effacer_le_cadre_de_capture();
   r = TRect{x - w / 2, y - h / 2, x + w / 2, y + h / 2};
   rectangle_de_positionnement_de_la_visualisation_avant_decoupage = r;
-  if (dc != nullptr) {
-    Rectangle(dc, r.left, r.top, r.right, r.bottom);
-    SelectObject(dc, ancienne);
-    DeleteObject(bleu);
-    SetROP2(dc, rop);
-    ReleaseDC(hwindow, dc);
-  }
+  tracer_le_cadre(hwindow, r);
   Positionnement_de_la_visualisation_deja_dessiner = true;
   Unit_status::Show_string("Coordonnées de découpe : X:" + std::to_string(r.left) + " Y:" + std::to_string(r.top) +
                            " X':" + std::to_string(r.right) + " Y':" + std::to_string(r.bottom) +
@@ -147,17 +155,9 @@ void TDisque_window_base::Apply_une_capture_d_ecran(TMessage&) {
   const DWORD debut = GetTickCount();
   const int w = rec_capture_d_ecran.largeur, h = rec_capture_d_ecran.hauteur;
   const TRect r = rectangle_de_positionnement_de_la_visualisation_before_rect;
+  // Erased first, so that the frame is not captured.
+  Effacer_le_cadre_de_capture();
   HDC dc = hwindow != nullptr ? GetDC(hwindow) : nullptr;
-  if (dc != nullptr && Positionnement_de_la_visualisation_deja_dessiner) {
-    // Erased first, so that the frame is not captured.
-    const int rop = SetROP2(dc, R2_XORPEN);
-    HBRUSH bleu = CreateSolidBrush(0xFF0000);
-    HGDIOBJ ancienne = SelectObject(dc, bleu);
-    Rectangle(dc, r.left, r.top, r.right, r.bottom);
-    SelectObject(dc, ancienne);
-    DeleteObject(bleu);
-    SetROP2(dc, rop);
-  }
   std::unique_ptr<TBitmap> image = copie(dc, r.left, r.top, w, h);
   if (dc != nullptr) ReleaseDC(hwindow, dc);
   if (rec_capture_d_ecran.inserer) {

@@ -576,6 +576,46 @@ TEST_F(Modes, AFrameOf320By200InsertsAPictureOf1000By625) {
   EXPECT_FALSE(fenetre->Positionnement_de_la_visualisation_deja_dessiner);
 }
 
+// The desktop may report the pointer where it was pressed, between the
+// press and the release: the mode draws its band or frame there again, and
+// the release's repaint covers it. The next move must not draw it back by
+// "erasing" it: the rows it covered show what a fresh paint shows.
+TEST_F(Modes, ABandOrFrameCoveredByARepaintIsNotDrawnBackByTheNextMove) {
+  struct Cas {
+    const char* nom;
+    LongBool B::*mode;
+    TPoint clic, ensuite;
+    int de, a;  // the rows compared
+  } cas[] = {
+      {"parallel", &B::bool_pushed_dessiner_une_parallele, {200, 140}, {200, 40}, 130, 150},
+      {"capture frame", &B::Button_apply_une_capture_d_ecran, {200, 150}, {200, 280}, 50, 175},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    fenetre.get()->*c.mode = -1;
+    souris(&B::WMMousemove, c.clic.x - 20, c.clic.y);
+    souris(&B::WMMousemove, c.clic.x, c.clic.y);
+    souris(&B::WMLBUTTONDOWN, c.clic.x, c.clic.y);
+    souris(&B::WMMousemove, c.clic.x, c.clic.y);
+    souris(&B::WMLBUTTONUP, c.clic.x, c.clic.y);
+    platform::run_until_idle();
+    souris(&B::WMMousemove, c.ensuite.x, c.ensuite.y);
+    const auto vus = pixels();
+    fenetre.get()->*c.mode = 0;
+    Redessiner();
+    const auto frais = pixels();
+    RECT r;
+    GetClientRect(hwnd(), &r);
+    const std::size_t largeur = std::size_t(r.right);
+    ASSERT_EQ(vus.size(), frais.size());
+    int differents = 0;
+    for (int y = c.de; y <= c.a; ++y)
+      for (std::size_t x = 0; x < largeur; ++x)
+        if (vus[std::size_t(y) * largeur + x] != frais[std::size_t(y) * largeur + x]) ++differents;
+    EXPECT_EQ(differents, 0);
+  }
+}
+
 TEST_F(Modes, AnyButtonTakesThePendingCaptureAndEndsIt) {
   fenetre->Armer_une_capture(B::TZW_client);
   EXPECT_EQ(GetCapture(), hwnd());
