@@ -621,6 +621,17 @@ class TDisque_window_base : public SingletonWindowBase, public TServices_de_la_f
   LongBool bool_quadrilatere_deja_dessiner = 0;
   TPoint old_point_perpendicaire_depart{0, 0};
   TPoint old_point_perpendicaire_arriver{0, 0};
+  // The rubber band as it stands on the screen: its points and the view
+  // it was drawn in, for a paint to take it off first.
+  TPoint points_de_l_elastique[4]{};
+  std::int32_t nombre_de_points_de_l_elastique = 0;
+  TPoint origine_de_l_elastique{0, 0};
+  double zoom_de_l_elastique = 1.0;
+  // A paint covers what the modes drew in exclusive-or (a rubber band, the
+  // capture frame), where it repaints and nowhere else: each is taken off
+  // the screen first and counted as not drawn, so that the next move
+  // draws it anew instead of "erasing" it back onto the picture.
+  void Effacer_les_traces_des_modes();
   // The colour of the mini guides the click mode places.
   static std::uint32_t couleur_des_minis_guides;
   void Clic_de_la_souris_pour_une_parallele(TMessage& msg);
@@ -673,6 +684,8 @@ class TDisque_window_base : public SingletonWindowBase, public TServices_de_la_f
   void Effectuer_une_capture();
   void Show_une_capture_d_ecran_proportionnelle(TMessage& msg);
   void Apply_une_capture_d_ecran(TMessage& msg);
+  // The capture frame, when drawn, drawn again in exclusive-or: gone.
+  void Effacer_le_cadre_de_capture();
   // The JPEG save dialog of the capture frame (the tests answer in its
   // place): the chosen path, "" when cancelled.
   std::string (*demander_un_fichier_jpeg)(HWND owner, const std::string& dossier) = nullptr;

@@ -3,9 +3,10 @@
 // a pair of mini guides at the click, a square, circle or Phong ball of the
 // grid's size, and the hovered-colour readout.
 
-#include <cmath>  // cos, sin, lround, M_PI
+#include <cmath>  // cos, sin, M_PI
 
 #include "foundation/my_math.h"     // DistDroite, projette_droite
+#include "foundation/pascal_math.h"  // rnd
 #include "foundation/relation.h"    // _10mm_to_log_pouce
 #include "foundation/utile.h"       // angle_radian_single
 #include "model/calque.h"           // TCalque
@@ -47,11 +48,12 @@ bool maj_ou_ctrl_du_clavier() {
 // A line drawn with R2_NOT in the view mapping: drawn twice, it is gone.
 class Elastique {
  public:
-  explicit Elastique(TDisque_window_base& w) : w_(w) {
+  explicit Elastique(TDisque_window_base& w) : Elastique(w, w.wmsg.origine, w.wmsg.zoom_coef) {}
+  Elastique(TDisque_window_base& w, TPoint origine, double zoom) : w_(w) {
     if (w.hwindow == nullptr) return;
     dc_ = GetDC(w.hwindow);
     if (dc_ == nullptr) return;
-    map_mode(dc_, client, w.wmsg.origine, w.wmsg.zoom_coef);
+    map_mode(dc_, client, origine, zoom);
     rop_ = SetROP2(dc_, R2_NOT);
   }
   ~Elastique() {
@@ -77,15 +79,34 @@ class Elastique {
 void parallele(TPoint a, TPoint b, TPoint p, TPoint& depart, TPoint& arrivee) {
   const double d = DistDroite(p.x, p.y, Point2D{double(a.x), double(a.y)}, Point2D{double(b.x), double(b.y)});
   const double theta = angle_radian_single(a.x, a.y, b.x, b.y) + M_PI / 2;
-  const std::int32_t e = std::int32_t(std::lround(std::cos(theta) * -d));
-  const std::int32_t f = std::int32_t(std::lround(std::sin(theta) * -d));
+  const std::int32_t e = rnd(std::cos(theta) * -d);
+  const std::int32_t f = rnd(std::sin(theta) * -d);
   depart = TPoint{a.x + e, a.y - f};
   arrivee = TPoint{b.x + e, b.y - f};
+}
+
+// The band just drawn, kept with the view it was drawn in.
+void Noter_l_elastique(TDisque_window_base& w, const TPoint* p, std::int32_t n) {
+  for (std::int32_t i = 0; i < n; ++i) w.points_de_l_elastique[i] = p[i];
+  w.nombre_de_points_de_l_elastique = n;
+  w.origine_de_l_elastique = w.wmsg.origine;
+  w.zoom_de_l_elastique = w.wmsg.zoom_coef;
 }
 
 }  // namespace
 
 std::uint32_t TDisque_window_base::couleur_des_minis_guides = 0x0000FF;
+
+void TDisque_window_base::Effacer_les_traces_des_modes() {
+  if ((bool_parallele_deja_dessiner || bool_perpendiculaire_deja_dessiner || bool_quadrilatere_deja_dessiner) &&
+      nombre_de_points_de_l_elastique >= 2) {
+    Elastique e(*this, origine_de_l_elastique, zoom_de_l_elastique);
+    e.ligne(points_de_l_elastique, nombre_de_points_de_l_elastique);
+  }
+  bool_parallele_deja_dessiner = bool_perpendiculaire_deja_dessiner = bool_quadrilatere_deja_dessiner = 0;
+  nombre_de_points_de_l_elastique = 0;
+  Effacer_le_cadre_de_capture();
+}
 
 TPoint TDisque_window_base::Point_du_message(TMessage& msg) {
   wmsg.msg = msg;
@@ -128,6 +149,7 @@ void TDisque_window_base::Deplace_dessiner_une_parallele(TMessage& msg) {
   parallele(a, b, p, old_point_perpendicaire_depart, old_point_perpendicaire_arriver);
   const TPoint neuf[2] = {old_point_perpendicaire_depart, old_point_perpendicaire_arriver};
   e.ligne(neuf, 2);
+  Noter_l_elastique(*this, neuf, 2);
   bool_parallele_deja_dessiner = -1;
 }
 
@@ -143,10 +165,11 @@ void TDisque_window_base::Deplace_dessiner_une_perpendiculaire(TMessage& msg) {
   Point2D pied{double(a.x), double(a.y)};
   projette_droite(Point2D{double(p.x), double(p.y)}, Point2D{double(a.x), double(a.y)},
                   Point2D{double(b.x), double(b.y)}, pied);
-  old_point_perpendicaire_depart = TPoint{std::int32_t(std::lround(pied.x)), std::int32_t(std::lround(pied.y))};
+  old_point_perpendicaire_depart = TPoint{rnd(pied.x), rnd(pied.y)};
   old_point_perpendicaire_arriver = p;
   const TPoint neuf[2] = {old_point_perpendicaire_depart, old_point_perpendicaire_arriver};
   e.ligne(neuf, 2);
+  Noter_l_elastique(*this, neuf, 2);
   bool_perpendiculaire_deja_dessiner = -1;
 }
 
@@ -162,6 +185,7 @@ void TDisque_window_base::Deplace_dessiner_un_quadrilatere(TMessage& msg) {
   parallele(a, b, p, old_point_perpendicaire_depart, old_point_perpendicaire_arriver);
   const TPoint neuf[4] = {a, old_point_perpendicaire_depart, old_point_perpendicaire_arriver, b};
   e.ligne(neuf, 4);
+  Noter_l_elastique(*this, neuf, 4);
   bool_quadrilatere_deja_dessiner = -1;
 }
 

@@ -3,13 +3,14 @@
 // capture frame that follows the mouse over the drawing window and copies
 // what lies under it into the drawing, a JPEG file or the clipboard.
 
-#include <cmath>    // lround, abs
+#include <cmath>    // abs
 #include <memory>
 #include <string>
 
 #include "bitmap/export_images.h"   // Ecrire_le_jpeg_d_une_image
 #include "bitmap/forme_bitmap.h"    // Tforme_TBitMap
 #include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "foundation/pascal_math.h"  // rnd
 #include "framework/associations.h"  // Ouvrir_avec_de_multiple_programme
 #include "foundation/u_file_select.h"  // Affiche_le_dialogue_d_enregistrement
 #include "model/calque.h"           // TCalque
@@ -99,7 +100,7 @@ void TDisque_window_base::Effectuer_une_capture() {
     const int w = image->Width(), h = image->Height();
     const double ratio = w == 0 ? 1.0 : double(h) / w;
     const std::string libelle = Texte_de_la_chaine(kLaCapture) + " " + std::to_string(w) + "x" + std::to_string(h);
-    auto* f = new Tforme_TBitMap(0, 0, 5000, std::int32_t(std::lround(5000 * ratio)), image.release(), 0, "", 14,
+    auto* f = new Tforme_TBitMap(0, 0, 5000, rnd(5000 * ratio), image.release(), 0, "", 14,
                                  "Arial", 0, "");
     f->set_name("Image Capturé");
     c->metalist::insert(f);
@@ -113,28 +114,36 @@ void TDisque_window_base::Effectuer_une_capture() {
   capture_d_ecran_demarrer = TZW_absent;
 }
 
+namespace {
+// The frame in exclusive-or with a blue brush on the window: drawn twice, gone.
+void tracer_le_cadre(HWND fenetre, const TRect& r) {
+  HDC dc = fenetre != nullptr ? GetDC(fenetre) : nullptr;
+  if (dc == nullptr) return;
+  const int rop = SetROP2(dc, R2_XORPEN);
+  HBRUSH bleu = CreateSolidBrush(0xFF0000);
+  HGDIOBJ ancienne = SelectObject(dc, bleu);
+  Rectangle(dc, r.left, r.top, r.right, r.bottom);
+  SelectObject(dc, ancienne);
+  DeleteObject(bleu);
+  SetROP2(dc, rop);
+  ReleaseDC(fenetre, dc);
+}
+}  // namespace
+
+void TDisque_window_base::Effacer_le_cadre_de_capture() {
+  if (Positionnement_de_la_visualisation_deja_dessiner)
+    tracer_le_cadre(hwindow, rectangle_de_positionnement_de_la_visualisation_before_rect);
+  Positionnement_de_la_visualisation_deja_dessiner = false;
+}
+
 void TDisque_window_base::Show_une_capture_d_ecran_proportionnelle(TMessage& msg) {
   const int x = std::int16_t(LOWORD(msg.LParam)), y = std::int16_t(HIWORD(msg.LParam));
   const int w = rec_capture_d_ecran.largeur, h = rec_capture_d_ecran.hauteur;
   TRect& r = rectangle_de_positionnement_de_la_visualisation_before_rect;
-  HDC dc = hwindow != nullptr ? GetDC(hwindow) : nullptr;
-  HBRUSH bleu = nullptr, ancienne = nullptr;
-  int rop = R2_COPYPEN;
-  if (dc != nullptr) {
-    rop = SetROP2(dc, R2_XORPEN);
-    bleu = CreateSolidBrush(0xFF0000);
-    ancienne = static_cast<HBRUSH>(SelectObject(dc, bleu));
-  }
-  if (dc != nullptr && Positionnement_de_la_visualisation_deja_dessiner) Rectangle(dc, r.left, r.top, r.right, r.bottom);
+  Effacer_le_cadre_de_capture();
   r = TRect{x - w / 2, y - h / 2, x + w / 2, y + h / 2};
   rectangle_de_positionnement_de_la_visualisation_avant_decoupage = r;
-  if (dc != nullptr) {
-    Rectangle(dc, r.left, r.top, r.right, r.bottom);
-    SelectObject(dc, ancienne);
-    DeleteObject(bleu);
-    SetROP2(dc, rop);
-    ReleaseDC(hwindow, dc);
-  }
+  tracer_le_cadre(hwindow, r);
   Positionnement_de_la_visualisation_deja_dessiner = true;
   Unit_status::Show_string("Coordonnées de découpe : X:" + std::to_string(r.left) + " Y:" + std::to_string(r.top) +
                            " X':" + std::to_string(r.right) + " Y':" + std::to_string(r.bottom) +
@@ -146,23 +155,15 @@ void TDisque_window_base::Apply_une_capture_d_ecran(TMessage&) {
   const DWORD debut = GetTickCount();
   const int w = rec_capture_d_ecran.largeur, h = rec_capture_d_ecran.hauteur;
   const TRect r = rectangle_de_positionnement_de_la_visualisation_before_rect;
+  // Erased first, so that the frame is not captured.
+  Effacer_le_cadre_de_capture();
   HDC dc = hwindow != nullptr ? GetDC(hwindow) : nullptr;
-  if (dc != nullptr && Positionnement_de_la_visualisation_deja_dessiner) {
-    // Erased first, so that the frame is not captured.
-    const int rop = SetROP2(dc, R2_XORPEN);
-    HBRUSH bleu = CreateSolidBrush(0xFF0000);
-    HGDIOBJ ancienne = SelectObject(dc, bleu);
-    Rectangle(dc, r.left, r.top, r.right, r.bottom);
-    SelectObject(dc, ancienne);
-    DeleteObject(bleu);
-    SetROP2(dc, rop);
-  }
   std::unique_ptr<TBitmap> image = copie(dc, r.left, r.top, w, h);
   if (dc != nullptr) ReleaseDC(hwindow, dc);
   if (rec_capture_d_ecran.inserer) {
     TCalque* c = calque_actif();
     if (c != nullptr && w > 0) {
-      auto* f = new Tforme_TBitMap(0, 0, 1000, std::int32_t(std::lround(double(h) * 1000 / w)), image.release(), 0, "",
+      auto* f = new Tforme_TBitMap(0, 0, 1000, rnd(double(h) * 1000 / w), image.release(), 0, "",
                                    14, "arial", 0xFF0000, "");
       c->metalist::insert(f);
       wmsg.col_dessin->Annul_Action_avec_une_chaine_et_un_temps(kInsererUneImage, GetTickCount() - debut,

@@ -136,6 +136,10 @@ void TDisque_window_base::Paint(HDC dc, PAINTSTRUCT&) {
   // A ghost the current tool drew in exclusive-or goes first: the paint
   // covers it, and the tool would otherwise erase it again later.
   if (window_outils != nullptr) window_outils->Effacer_clip_art(wmsg);
+  // So do the click modes' rubber band and capture frame, which are on
+  // this window only (the full-screen preview paints the drawing through
+  // this too, in its own window).
+  if (hwindow == fenetre_dessin_courante) Effacer_les_traces_des_modes();
   tcol_dessin_main::compteur_de_formes_peintes = 0;
   tcol_plan* plan = wmsg.col_dessin;
   TCalque* calque = plan != nullptr ? plan->calque_actif() : nullptr;

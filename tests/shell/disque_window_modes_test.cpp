@@ -638,6 +638,46 @@ TEST_F(Modes, AFrameOf320By200InsertsAPictureOf1000By625) {
   EXPECT_FALSE(fenetre->Positionnement_de_la_visualisation_deja_dessiner);
 }
 
+// The desktop may report the pointer where it was pressed, between the
+// press and the release: the mode draws its band or frame there again, and
+// the release's repaint covers it. The next move must not draw it back by
+// "erasing" it: the rows it covered show what a fresh paint shows.
+TEST_F(Modes, ABandOrFrameCoveredByARepaintIsNotDrawnBackByTheNextMove) {
+  struct Cas {
+    const char* nom;
+    LongBool B::*mode;
+    TPoint clic, ensuite;
+    int de, a;  // the rows compared
+  } cas[] = {
+      {"parallel", &B::bool_pushed_dessiner_une_parallele, {200, 140}, {200, 40}, 130, 150},
+      {"capture frame", &B::Button_apply_une_capture_d_ecran, {200, 150}, {200, 280}, 50, 175},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    fenetre.get()->*c.mode = -1;
+    souris(&B::WMMousemove, c.clic.x - 20, c.clic.y);
+    souris(&B::WMMousemove, c.clic.x, c.clic.y);
+    souris(&B::WMLBUTTONDOWN, c.clic.x, c.clic.y);
+    souris(&B::WMMousemove, c.clic.x, c.clic.y);
+    souris(&B::WMLBUTTONUP, c.clic.x, c.clic.y);
+    platform::run_until_idle();
+    souris(&B::WMMousemove, c.ensuite.x, c.ensuite.y);
+    const auto vus = pixels();
+    fenetre.get()->*c.mode = 0;
+    Redessiner();
+    const auto frais = pixels();
+    RECT r;
+    GetClientRect(hwnd(), &r);
+    const std::size_t largeur = std::size_t(r.right);
+    ASSERT_EQ(vus.size(), frais.size());
+    int differents = 0;
+    for (int y = c.de; y <= c.a; ++y)
+      for (std::size_t x = 0; x < largeur; ++x)
+        if (vus[std::size_t(y) * largeur + x] != frais[std::size_t(y) * largeur + x]) ++differents;
+    EXPECT_EQ(differents, 0);
+  }
+}
+
 TEST_F(Modes, AnyButtonTakesThePendingCaptureAndEndsIt) {
   fenetre->Armer_une_capture(B::TZW_client);
   EXPECT_EQ(GetCapture(), hwnd());
@@ -660,9 +700,39 @@ TEST_F(Modes, AZoneCaptureOfTheClientAreaInsertsItsPicture) {
   GetClientRect(hwnd(), &r);
   EXPECT_STREQ(f->name, "Image Capturé");
   EXPECT_EQ(f->rect.right - f->rect.left, 5000);
-  EXPECT_EQ(f->rect.bottom - f->rect.top, std::lround(5000.0 * r.bottom / r.right));
+  EXPECT_EQ(f->rect.bottom - f->rect.top, pas_round(5000.0 * r.bottom / r.right));
   EXPECT_EQ(dernier_libelle(), "La capture " + std::to_string(r.right) + "x" + std::to_string(r.bottom));
   EXPECT_EQ(calque()->last_selection(), f);
+}
+
+// The picture's height is 5000 twips times the window's height over its
+// width, rounded halves to even: 16 by 5 pixels give 1562.5, so 1562.
+TEST_F(Modes, AZoneCaptureRoundsThePicturesHeightHalvesToEven) {
+  WNDCLASSA c{};
+  c.lpfnWndProc = DefWindowProcA;
+  c.lpszClassName = "FenetreACapturer";
+  RegisterClassA(&c);
+  HWND cible = CreateWindowExA(0, c.lpszClassName, "", WS_POPUP | WS_VISIBLE, 600, 500, 16, 5, nullptr, nullptr,
+                               nullptr, nullptr);
+  ASSERT_NE(cible, nullptr);
+  RECT r;
+  GetClientRect(cible, &r);
+  ASSERT_EQ(r.right, 16);
+  ASSERT_EQ(r.bottom, 5);
+  POINT p{8, 2};
+  ClientToScreen(cible, &p);
+  SetCursorPos(p.x, p.y);
+  ASSERT_EQ(WindowFromPoint(p), cible);
+  fenetre->Armer_une_capture(B::TZW_client);
+  const std::int32_t n = calque()->count();
+  souris(&B::WMLBUTTONDOWN, 10, 10);
+  ASSERT_EQ(calque()->count(), n + 1);
+  auto* f = dynamic_cast<Tforme_TBitMap*>(calque()->at(n));
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->rect.right - f->rect.left, 5000);
+  EXPECT_EQ(f->rect.bottom - f->rect.top, 1562);
+  EXPECT_EQ(dernier_libelle(), "La capture 16x5");
+  DestroyWindow(cible);
 }
 
 }  // namespace
@@ -678,7 +748,7 @@ TEST_F(Modes, AMonitorCaptureTakesTheDesktopAsShown) {
   ASSERT_NE(f, nullptr);
   const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
   EXPECT_EQ(dernier_libelle(), "La capture " + std::to_string(w) + "x" + std::to_string(h));
-  EXPECT_EQ(f->rect.bottom - f->rect.top, std::lround(5000.0 * h / w));
+  EXPECT_EQ(f->rect.bottom - f->rect.top, pas_round(5000.0 * h / w));
   // The drawing window's pixels are in the picture, where the window stands.
   TBitmap* image = image_de_la_forme_bitmap(f);
   ASSERT_NE(image, nullptr);
