@@ -36,30 +36,11 @@ std::string valeur_classe(const std::string& cle, const char* nom = nullptr) {
   return v;
 }
 
-std::vector<std::string> noms_des_valeurs(const std::string& cle) {
-  std::vector<std::string> noms;
-  HKEY h = nullptr;
-  if (RegOpenKeyExA(HKEY_CLASSES_ROOT, cle.c_str(), 0, KEY_READ, &h) != ERROR_SUCCESS) return noms;
-  for (DWORD i = 0;; ++i) {
-    char nom[256] = {};
-    DWORD taille = sizeof nom;
-    if (RegEnumValueA(h, i, nom, &taille, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
-    if (nom[0] != 0) noms.push_back(nom);
-  }
-  RegCloseKey(h);
-  return noms;
-}
-
 // The edit command of a class, else its open command; "" when none.
 std::string commande_de_la_classe(const std::string& classe) {
   std::string c = valeur_classe(classe + "\\shell\\edit\\command");
   if (c.empty()) c = valeur_classe(classe + "\\shell\\open\\command");
   return c;
-}
-
-std::string nom_de_la_classe(const std::string& classe) {
-  const std::string n = valeur_classe(classe);
-  return n.empty() ? classe : n;
 }
 
 // The command line with the file in double quotes in place of "%1", or
@@ -124,22 +105,6 @@ bool Programme_installe(const std::string& nom) {
 
 bool Lancer_la_commande(const std::string& commande, const std::string& fichier) {
   return lancer(TProgramme_associe{"", commande}, fichier);
-}
-
-std::vector<TProgramme_associe> Programmes_pour_l_extension(const std::string& extension) {
-  std::vector<TProgramme_associe> liste;
-  auto ajouter = [&](const std::string& classe) {
-    const std::string commande = commande_de_la_classe(classe);
-    if (commande.empty()) return;
-    for (const TProgramme_associe& p : liste)
-      if (p.commande == commande) return;
-    liste.push_back({nom_de_la_classe(classe), commande});
-  };
-  const std::string classe = valeur_classe(extension);
-  if (!classe.empty()) ajouter(classe);
-  for (const std::string& autre : noms_des_valeurs(extension + "\\OpenWithProgids")) ajouter(autre);
-  if (liste.empty()) liste.push_back({"Programme par défaut du bureau", ""});
-  return liste;
 }
 
 TOuvrir_avec_plusieurs_programmes ouvrir_avec_plusieurs_programmes;

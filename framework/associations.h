@@ -27,11 +27,6 @@ struct TProgramme_associe {
   std::string nom;
   std::string commande;
 };
-// The programs registered for the extension (".png"): the class of
-// HKEY_CLASSES_ROOT\<ext> with its "shell\edit\command" and
-// "shell\open\command", then the classes of its "OpenWithProgids"; without
-// any, the desktop's own opener (an empty command: the shell's "open" verb).
-std::vector<TProgramme_associe> Programmes_pour_l_extension(const std::string& extension);
 // Offers to open the file in the outside programs that can open the
 // extension (the open-with chooser of files/open_with.h, through the hook
 // below); x and y are the picture's size in pixels, or -1 or 0. True only

@@ -68,14 +68,8 @@ TEST_F(Journal, RecentExportsKeepTheNewestWithoutRepeats) {
   EXPECT_EQ(RegGetPrivateProfileInt("xfile", "Memory Image Explore", 0), 4);
 }
 
-TEST_F(Journal, TheDesktopOpenerStandsForAnUnregisteredKind) {
-  const std::vector<TProgramme_associe> p = Programmes_pour_l_extension(".zzz");
-  ASSERT_EQ(p.size(), 1u);
-  EXPECT_TRUE(p[0].commande.empty());
-  EXPECT_TRUE(get_directory_avec_extension(".zzz").empty());
-}
-
-TEST_F(Journal, RegisteredProgramsOfAKind) {
+TEST_F(Journal, TheFolderOfAKindsRegisteredProgram) {
+  EXPECT_TRUE(get_directory_avec_extension(".zzz").empty()) << "an unregistered kind has none";
   auto valeur = [](const char* cle, const char* nom, const std::string& v) {
     HKEY h = nullptr;
     ASSERT_EQ(RegCreateKeyExA(HKEY_CLASSES_ROOT, cle, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &h, nullptr),
@@ -86,12 +80,6 @@ TEST_F(Journal, RegisteredProgramsOfAKind) {
   valeur(".qqq", nullptr, "qqqfile");
   valeur("qqqfile", nullptr, "Visionneuse");
   valeur("qqqfile\\shell\\open\\command", nullptr, "\"C:\\Program Files\\Vue\\vue.exe\" \"%1\"");
-  valeur("autre\\shell\\edit\\command", nullptr, "C:\\Outils\\edit.exe %1");
-  valeur(".qqq\\OpenWithProgids", "autre", "");
-  const std::vector<TProgramme_associe> p = Programmes_pour_l_extension(".qqq");
-  ASSERT_EQ(p.size(), 2u);
-  EXPECT_EQ(p[0].nom, "Visionneuse");
-  EXPECT_EQ(p[1].commande, "C:\\Outils\\edit.exe %1");
   EXPECT_EQ(get_directory_avec_extension(".qqq"), "C:\\Program Files\\Vue\\");
   // The program's folder, not that of a path among its arguments.
   valeur(".rrr", nullptr, "rrrfile");
