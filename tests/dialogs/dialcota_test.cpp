@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "dialogs/dialcota.h"
 #include "dialogs/dialogues_attributs_fixture.h"
@@ -155,6 +156,15 @@ TEST_F(Cotation, FontDialogOpensAtTheTextSizeAndKeepsIt) {
     std::replace(montree.begin(), montree.end(), ',', '.');  // the dialog writes "9,8"
     EXPECT_EQ(std::lround(std::atof(montree.c_str())), points) << montree;
     EXPECT_EQ(ppr.Rec_Cotation.rec_echelle.logfont.lfHeight, points);
+  }
+  // A size chosen in tenths keeps whole points, halves to the even one.
+  for (const auto [dixiemes, points] : {std::pair{105, 10}, std::pair{115, 12}, std::pair{106, 11}}) {
+    platform::FontAnswer f;
+    f.face = "Arial";
+    f.point_size_tenths = dixiemes;
+    platform::script_answer(platform::ScriptedAnswer::font_pick(f));
+    cliquer(d, 2000);
+    EXPECT_EQ(ppr.Rec_Cotation.rec_echelle.logfont.lfHeight, points) << dixiemes;
   }
 }
 
