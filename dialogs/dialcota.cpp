@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "dialogs/dialogue_attribut.h"
+#include "foundation/pascal_math.h"  // pas_round
 #include "foundation/uregedit.h"
 #include "framework/num_edit.h"
 #include "framework/wcontrol.h"  // Tcheckbox, Tradiobutton, Tedit, Tstatic, TGroupebox
@@ -403,9 +404,11 @@ void TToleranceDialog::WMCOMMAND(TMessage& msg) {
 bool dialog_cota_fonte(HWND owner) {
   trec_echelle& e = ppr.Rec_Cotation.rec_echelle;
   LOGFONTA lf = e.logfont;
-  // The record keeps points; the dialog reads a logical height.
+  // The record keeps points; the dialog reads a logical height, at the
+  // screen's own resolution so that it shows the text's size (a fixed
+  // point-to-pixel table would open it at another size and store that).
   HDC dc = GetDC(nullptr);
-  lf.lfHeight = -std::int32_t(std::lround(double(e.logfont.lfHeight) * GetDeviceCaps(dc, LOGPIXELSY) / 72.0));
+  lf.lfHeight = -std::int32_t(pas_round(double(e.logfont.lfHeight) * GetDeviceCaps(dc, LOGPIXELSY) / 72.0));
   ReleaseDC(nullptr, dc);
   CHOOSEFONTA cf{};
   cf.hwndOwner = owner;
@@ -414,7 +417,7 @@ bool dialog_cota_fonte(HWND owner) {
   cf.rgbColors = couleurs_de_cotation.texte;
   if (!ChooseFontA(&cf)) return false;
   e.logfont = lf;
-  e.logfont.lfHeight = std::int32_t(std::lround(cf.iPointSize / 10.0));
+  e.logfont.lfHeight = std::int32_t(pas_round(cf.iPointSize / 10.0));
   couleurs_de_cotation.texte = cf.rgbColors;
   return true;
 }

@@ -170,14 +170,10 @@ void Affiche_une_pastille(HDC dc, std::int32_t cx, std::int32_t cy, std::int32_t
   graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
   graphics.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
   graphics.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
-  const Gdiplus::Color fill(static_cast<BYTE>(fill_alpha & 0xFF), GetRValue(fill_colour), GetGValue(fill_colour),
-                            GetBValue(fill_colour));
-  Gdiplus::SolidBrush brush(fill);
+  auto brush = TGPSolidBrush::Create_color(fill_colour, static_cast<BYTE>(fill_alpha & 0xFF));
   graphics.FillEllipse(&brush, static_cast<Gdiplus::REAL>(cx - rx), static_cast<Gdiplus::REAL>(cy - ry),
                        static_cast<Gdiplus::REAL>(2 * rx), static_cast<Gdiplus::REAL>(2 * ry));
-  const Gdiplus::Color outline(static_cast<BYTE>(outline_alpha & 0xFF), GetRValue(outline_colour),
-                               GetGValue(outline_colour), GetBValue(outline_colour));
-  Gdiplus::Pen pen(outline, 1.0f);
+  auto pen = TGPPen::Create_color_transparence(outline_colour, 1.0f, static_cast<std::int32_t>(outline_alpha));
   graphics.DrawEllipse(&pen, static_cast<Gdiplus::REAL>(cx), static_cast<Gdiplus::REAL>(cy),
                        static_cast<Gdiplus::REAL>(rx), static_cast<Gdiplus::REAL>(ry));
 }

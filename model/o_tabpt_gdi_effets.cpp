@@ -339,7 +339,7 @@ void o_tabpt::dessin_bordure_avec_rozo(Gdiplus::Graphics* g, tforme_color* style
     std::int32_t largeur, alpha;
     COLORREF c;
     trait_de_bordure(*style, k, largeur, c, alpha);
-    Gdiplus::Pen pen(Gdiplus::Color(BYTE(alpha), GetRValue(c), GetGValue(c), GetBValue(c)), float(largeur / scale));
+    auto pen = TGPPen::Create_color_transparence(c, float(largeur / scale), alpha);
     pen.SetLineCap(Gdiplus::LineCapRound, Gdiplus::LineCapRound, Gdiplus::DashCapRound);
     pen.SetLineJoin(Gdiplus::LineJoinRound);
     if (path) {

@@ -306,7 +306,7 @@ void tforme_text::_rozo(HDC dc, Gdiplus::Graphics* g, TRect* clip, float zoom, b
     const float r = float((rect.right + d) / s), b = float((rect.bottom + d) / s);
     const auto alpha = static_cast<BYTE>(std::clamp<std::int64_t>(pas_round(a.int_value_de_transparence / 100.0L * 255), 0, 255));
     const auto c = std::uint32_t(a.Couleur_du_cadre);
-    Gdiplus::SolidBrush brosse(Gdiplus::Color(alpha, GetRValue(c), GetGValue(c), GetBValue(c)));
+    auto brosse = TGPSolidBrush::Create_color(c, alpha);
     const float e = float(((rect.right - rect.left) / 16) / s);
     if (a.le_bizeau_des_textes || a.Check_arrondi_des_rectarond) {
       // The centre and four strips, then the corners: cut at 45 degrees

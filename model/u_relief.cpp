@@ -120,7 +120,7 @@ void t_4coins::rozo(Gdiplus::Graphics* graphics, COLORREF colour, std::int32_t a
   contour(*this, pts);
   Gdiplus::PointF f[5];
   for (int i = 0; i < 5; ++i) f[i] = Gdiplus::PointF(Gdiplus::REAL(pts[i].x / scale), Gdiplus::REAL(pts[i].y / scale));
-  Gdiplus::SolidBrush brush(Gdiplus::Color(BYTE(alpha), GetRValue(colour), GetGValue(colour), GetBValue(colour)));
+  auto brush = TGPSolidBrush::Create_color(colour, BYTE(alpha));
   graphics->FillPolygon(&brush, f, 5);
 }
 

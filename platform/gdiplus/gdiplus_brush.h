@@ -66,6 +66,11 @@ class Brush {
 class SolidBrush : public Brush {
  public:
   explicit SolidBrush(const Color& color);
+  // The program's constructor from a Windows RGB value (0x00BBGGRR) and an
+  // alpha: `auto b = TGPSolidBrush::Create_color(rgb, alpha);`.
+  static SolidBrush Create_color(COLORREF colour, BYTE alpha) {
+    return SolidBrush(Color(ColorRefToARGB(colour, alpha)));
+  }
   Brush* Clone() const override;
   Status GetColor(Color* color) const;
   Status SetColor(const Color& color);
@@ -202,6 +207,12 @@ class Pen {
  public:
   Pen(const Color& color, REAL width = 1.0f);
   Pen(const Brush* brush, REAL width = 1.0f);
+  // The program's constructors from a Windows RGB value (0x00BBGGRR), the
+  // width in world units: opaque, or with the low byte of `alpha`.
+  static Pen Create_color(COLORREF colour, REAL width) { return Pen(Color(ColorRefToARGB(colour, 255)), width); }
+  static Pen Create_color_transparence(COLORREF colour, REAL width, std::int32_t alpha) {
+    return Pen(Color(ColorRefToARGB(colour, BYTE(alpha & 0xFF))), width);
+  }
   ~Pen();
   Pen(const Pen&) = delete;
   Pen& operator=(const Pen&) = delete;

@@ -5,7 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <string>
+#include <utility>
 
 #include "dialogs/dialcota.h"
 #include "dialogs/dialogues_attributs_fixture.h"
@@ -14,6 +19,7 @@
 #include "model/couleurs_de_cotation.h"
 #include "model/tforme_dessin.h"
 #include "model/tool_defaults.h"
+#include "platform/win/common_dialogs.h"  // cdlg::kFontSize
 
 namespace attributs {
 namespace {
@@ -129,6 +135,37 @@ TEST_F(Cotation, CancelledToleranceAndFontChangeNothing) {
   EXPECT_EQ(couleurs_de_cotation.texte, texte);
   EXPECT_EQ(ppr.Rec_Cotation.rec_echelle.logfont.lfHeight, echelle.logfont.lfHeight);
   EXPECT_EQ(etapes(), n);
+}
+
+// The font dialog opens at the text's size in points and, accepted as it
+// opened, gives that size back: the record keeps points, the dialog a
+// height of the screen's resolution.
+TEST_F(Cotation, FontDialogOpensAtTheTextSizeAndKeepsIt) {
+  HWND d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  for (const std::int32_t points : {8, 10, 24, 32, 72}) {
+    ppr.Rec_Cotation.rec_echelle.logfont.lfHeight = points;
+    std::string montree;
+    platform::script_answer(platform::ScriptedAnswer::run([&](HWND f) {
+      char b[16] = {};
+      GetDlgItemTextA(f, platform::cdlg::kFontSize, b, sizeof b);
+      montree = b;
+      SendMessageA(f, WM_COMMAND, IDOK, 0);
+    }));
+    cliquer(d, 2000);
+    std::replace(montree.begin(), montree.end(), ',', '.');  // the dialog writes "9,8"
+    EXPECT_EQ(std::lround(std::atof(montree.c_str())), points) << montree;
+    EXPECT_EQ(ppr.Rec_Cotation.rec_echelle.logfont.lfHeight, points);
+  }
+  // A size chosen in tenths keeps whole points, halves to the even one.
+  for (const auto [dixiemes, points] : {std::pair{105, 10}, std::pair{115, 12}, std::pair{106, 11}}) {
+    platform::FontAnswer f;
+    f.face = "Arial";
+    f.point_size_tenths = dixiemes;
+    platform::script_answer(platform::ScriptedAnswer::font_pick(f));
+    cliquer(d, 2000);
+    EXPECT_EQ(ppr.Rec_Cotation.rec_echelle.logfont.lfHeight, points) << dixiemes;
+  }
 }
 
 TEST_F(Cotation, ScalePresetsAndTheirFormat) {

@@ -1,4 +1,5 @@
 #include "foundation/hls_rvb.h"
+#include "platform/gdiplus/gdiplus.h"
 
 #include <gtest/gtest.h>
 
@@ -142,6 +143,25 @@ TEST(HlsRvb, LightenDarkenAndHueScale) {
   EXPECT_EQ(Get_HLS_teinte_0_255(255), RGB(255, 0, 0));
   EXPECT_EQ(rmax(1, 2), 2.0);
   EXPECT_EQ(rmin(1, 2), 1.0);
+}
+
+// The GDI+ objects take the RGB value's channels in their own order, and
+// the alpha of a transparent pen is the low byte of its argument.
+TEST(HlsRvb, GdiplusPensAndBrushesFromAnRgbValue) {
+  const COLORREF c = RGB(0x12, 0x34, 0x56);
+  auto couleur = [](const auto& objet) {
+    Gdiplus::Color k;
+    EXPECT_EQ(objet.GetColor(&k), Gdiplus::Ok);
+    return k.GetValue();
+  };
+  const auto opaque = TGPPen::Create_color(c, 2.5f);
+  const auto transparent = TGPPen::Create_color_transparence(c, 1.0f, 0x1C8);
+  const auto brosse = TGPSolidBrush::Create_color(c, 200);
+  EXPECT_EQ(couleur(opaque), 0xFF123456u);
+  EXPECT_EQ(opaque.GetWidth(), 2.5f);
+  EXPECT_EQ(couleur(transparent), 0xC8123456u);
+  EXPECT_EQ(transparent.GetWidth(), 1.0f);
+  EXPECT_EQ(couleur(brosse), 0xC8123456u);
 }
 
 }  // namespace
