@@ -708,7 +708,15 @@ LRESULT Proc_STATIC_INFO_VERAD(HWND hwnd, UINT message, WPARAM wparam, LPARAM lp
         EndPaint(hwnd, &ps);
         return 0;
       }
-      default: return DefWindowProcA(hwnd, message, wparam, lparam);
+      default: {
+        // A colour button keeps the messages of its own procedure that this
+        // one does not route (the middle button that opens the rectangle
+        // picker, the chooser's other notices).
+        const auto i = procedures_d_origine().find(hwnd);
+        if (i != procedures_d_origine().end() && i->second == &PROC_COLOR_VERAD)
+          return CallWindowProcA(i->second, hwnd, message, wparam, lparam);
+        return DefWindowProcA(hwnd, message, wparam, lparam);
+      }
     }
   } catch (...) {
     // A failing painter or handler leaves the control as it was; the

@@ -135,6 +135,10 @@ TEST_F(NumEditTest, SetNumValueClampsPadsAndNotifiesOnlyOnChange) {
   dlg_->taille->Enable_Previent_ton_Parent(false);
   dlg_->taille->Set_num_value(9, false, -1);
   EXPECT_EQ(dlg_->changes.size(), 2u);
+  // An empty edit reads 0, but setting 0 still writes it.
+  SetWindowTextA(dlg_->taille->hwindow, "");
+  dlg_->taille->Set_num_value(0, false, 0);
+  EXPECT_EQ(texte(dlg_->taille), "0");
 }
 
 TEST_F(NumEditTest, WheelStepsByOneWithinBoundsAndNotifies) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/color_button.h"  // Tcolor_degra_button, ouvrir_pipette_rectangle
 #include "framework/options_d_interface.h"  // Options_d_interface
 #include "framework/wcontrol.h"
 #include "framework/wdialog.h"
@@ -249,6 +250,42 @@ TEST_F(FwDlgControlTest, OwnerPaintedControlsHaveTheProgramsLook) {
   // cairo; everything else (text, frames, faces) is plain GDI, and a wrong
   // colour or a moved control changes far more than 40 pixels.
   test_support::expect_window_golden(dlg_, "framework/fwdlg_apparence", {.levels = 24, .pixels = 40});
+}
+
+// A colour button in a dialog paints through the control procedure, and the
+// messages that procedure leaves aside still reach the button: the middle
+// button opens the rectangle picker on it, the wheel steps its colour.
+class TCouleurs : public TDialup {
+ public:
+  TCouleurs() : TDialup(nullptr, "FWDLG_COULEUR", 0) { bouton = new Tcolor_degra_button(this, 112, 0); }
+  void WMSet_Painture_Control(TMessage& m) override { couleurs.push_back(COLORREF(m.LParam)); }
+  Tcolor_degra_button* bouton;
+  std::vector<COLORREF> couleurs;
+};
+
+TEST_F(FwDlgTest, AColourButtonInADialogKeepsItsMiddleButtonAndWheel) {
+  static TWinbase* pipette_sur = nullptr;
+  pipette_sur = nullptr;
+  const Touvrir_pipette_rectangle avant = ouvrir_pipette_rectangle;
+  ouvrir_pipette_rectangle = [](TWinbase* b) { pipette_sur = b; };
+  auto d = std::make_unique<TCouleurs>();
+  HWND dlg = d->Execdialog(nullptr, true);
+  ASSERT_NE(dlg, nullptr);
+  platform::run_until_idle();
+  HWND b = GetDlgItem(dlg, 112);
+  EXPECT_EQ(GetWindowLongA(b, GWL_WNDPROC), reinterpret_cast<LONG_PTR>(&Proc_STATIC_INFO_VERAD));
+
+  SendMessageA(b, WM_MBUTTONDOWN, MK_MBUTTON, MAKELPARAM(5, 5));
+  SendMessageA(b, WM_MBUTTONUP, 0, MAKELPARAM(5, 5));
+  EXPECT_EQ(pipette_sur, d->bouton);
+
+  SendMessageA(b, WM_MOUSEWHEEL, MAKEWPARAM(0, 120), 0);
+  platform::run_until_idle();
+  EXPECT_EQ(d->bouton->premier_increment_de_la_couleur, 1);
+  EXPECT_EQ(d->couleurs, std::vector<COLORREF>{couleur_de_la_molette(1)});
+
+  ouvrir_pipette_rectangle = avant;
+  DestroyWindow(dlg);
 }
 
 }  // namespace
