@@ -20,6 +20,7 @@
 //   3. creer_fenetre_surgisante_couleur
 
 #include <cstdint>  // int32_t, uint8_t
+#include <string>   // the status text kept over the wheel
 
 #include "framework/color_wheel_paint.h"  // Tchamps_palettes
 #include "framework/wbase.h"
@@ -157,6 +158,11 @@ class tw_color_surgissante : public TReplace_Window {
  private:
   // ---- helpers (color_chooser*.cpp) ----
   HWND hwnd_owner_ = nullptr;  // the owner's window, to which every notification goes
+  // The text the last mouse move or wheel notch put on the status line over
+  // the colour wheel; empty for none. The wheel's paint shows the colour
+  // under the mouse there, which would hide the text at once: the paint
+  // puts it back.
+  std::string texte_de_la_roue_;
   void envoyer_au_proprietaire(UINT message, WPARAM wparam, LPARAM lparam);
   void couleur_choisie(COLORREF couleur);  // WM_USER+42 to the owner
   void couleur_survolee(COLORREF couleur); // WM_USER+1029 to the owner

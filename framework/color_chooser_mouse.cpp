@@ -394,12 +394,18 @@ void tw_color_surgissante::WMMousemove(TMessage& msg) {
   GetClientRect(hwindow, &client);
   const std::int32_t w = client.right, h = client.bottom;
   Survole_de_la_souris(hwindow, msg);
+  texte_de_la_roue_.clear();
 
+  // A hint shown here stays: the colour under the mouse, which the status
+  // line would show in its place, is only sent to the owner then.
+  bool indication = false;
   if (dans(rect_animated, p.x, p.y)) {
     Unit_status::Show_string(bool_animated ? "Stopper l'animation" : "Créer l'animation");
+    indication = true;
   } else if (be_grow && dans(rect_hexa, p.x, p.y)) {
     Unit_status::Show_une_couleur(static_cast<COLORREF>(lire_stocke()) & 0xFFFFFF, 0xFF0000, 8000,
                                   "Copier dans le presse-papier");
+    indication = true;
   }
 
   if (be_circle && !bool_HLS_Color) {
@@ -423,7 +429,7 @@ void tw_color_surgissante::WMMousemove(TMessage& msg) {
       const COLORREF c = pixel_de_la_fenetre(p.x, p.y);
       if (c != CLR_INVALID) {
         couleur_survolee(c);
-        Unit_status::Show_this_color_instead(c);
+        if (!indication) Unit_status::Show_this_color_instead(c);
         deja_envoyee = true;
       }
     }
@@ -457,7 +463,7 @@ void tw_color_surgissante::WMMousemove(TMessage& msg) {
     if (c != CLR_INVALID) {
       if (!deja_envoyee) {
         couleur_survolee(c);
-        Unit_status::Show_this_color_instead(c);
+        if (!indication) Unit_status::Show_this_color_instead(c);
       }
       Current_move_color = c;
       montrer_le_nom_dans_l_edition_de_forme(c);
@@ -473,8 +479,9 @@ void tw_color_surgissante::WMMousemove(TMessage& msg) {
     Real_to_pchar_format((p.y - offset_rectangle_gris_y) / (16 * coef_rectangle_gris) * 100, nombre, 3, 1);
     const COLORREF c = pixel_de_la_fenetre(p.x, p.y);
     const std::string nom = Recherche_couleur_plus_proche(c);
-    Unit_status::Show_string(std::string("Coefficient de luminosité = ") + nombre + "%" + ", " +
-                             "Couleur survollée" + " " + nom + " (" + code_html(c) + ")");
+    texte_de_la_roue_ = std::string("Coefficient de luminosité = ") + nombre + "%" + ", " + "Couleur survollée" +
+                        " " + nom + " (" + code_html(c) + ")";
+    Unit_status::Show_string(texte_de_la_roue_);
     if (liste_couleurs_nommees != nullptr && c != CLR_INVALID) couleur_survolee(c);
     Invalidate();
   }
@@ -488,7 +495,8 @@ void tw_color_surgissante::WMMOUSEWHEEL(TMessage& msg) {
   Invalidate();
   char nombre[128] = {};
   Real_to_pchar_format(Lumiere * 100, nombre, 0, 2);
-  Unit_status::Show_string(std::string("Coefficient de luminosité = ") + nombre + " %");
+  texte_de_la_roue_ = std::string("Coefficient de luminosité = ") + nombre + " %";
+  Unit_status::Show_string(texte_de_la_roue_);
 }
 
 void tw_color_surgissante::WMKeyDown(TMessage&) { Invalidate(); }

@@ -15,6 +15,7 @@
 #include "framework/color_chooser_p.h"
 #include "framework/color_wheel_paint.h"
 #include "framework/lec_color.h"  // Recherche_couleur_plus_proche
+#include "framework/status_line.h"  // the text kept over the wheel
 #include "pictures/drawsym.h"     // rozo_help_twip
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
@@ -123,6 +124,7 @@ void tw_color_surgissante::Paint(HDC dc, PAINTSTRUCT&) {
   if (bool_HLS_Color) {
     dessin_roue_colorimetrique(mem, hwindow, Lumiere, coef_rectangle_gris, offset_rectangle_gris_y, true,
                                agrandisement);
+    if (!texte_de_la_roue_.empty()) Unit_status::Show_string(texte_de_la_roue_);
   } else if (be_circle) {
     synchroniser_vers_champs();
     Dessin_palette_circulaire(mem, hwindow, zone, champs_palettes);

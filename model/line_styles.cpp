@@ -15,6 +15,7 @@
 #include "foundation/wutil_files.h"    // get_exe_path, file_existe
 #include "foundation/ligne_courante.h"      // ligne_courante, line_contain, extract_integer
 #include "model/font_ob2.h"            // ligneNode, polyNode, elementlist
+#include "model/tforme_dessin.h"        // the path shape that paints the pictures
 #include "platform/gdi/gdi.h"
 #include "platform/system/paths.h"   // to_linux_path: the file's path is in Windows spelling
 #include "platform/win/resources.h"    // LoadBitmapA, register_bitmap_painter
@@ -47,129 +48,58 @@ void Tforme_echantillon::calcul() {
 
 namespace {
 
-struct Stop {
-  std::int32_t pos;
-  BYTE r, g, b;
-};
-
-void replace_stops(Tforme_echantillon& shape, std::initializer_list<Stop> stops) {
+// The shapes own the built-in gradients: the sample takes the stops a path
+// shape gets from the same preset.
+void appliquer_le_predefini(Tforme_echantillon& shape, void (TForme::*preset)()) {
+  Tforme_dessin forme(0, 0);
+  (forme.*preset)();
   shape.col_degra->Clear();
-  for (const Stop& s : stops) shape.col_degra->Add(new T_index_color(s.pos, RGB(s.r, s.g, s.b), true));
+  if (forme.col_degra)
+    for (std::int32_t i = 0; i < forme.col_degra->Count(); ++i)
+      if (T_index_color* s = forme.col_degra->stop(i)) shape.col_degra->Add(s->Clone());
   shape.degrader.degrader = Tforme_echantillon::degra_parallele;
   shape.degrader.angle = 90;
 }
 
-// The steps' colour: the stops at min(k, n) / n per mille (0 when n is 0).
-COLORREF step_colour(const T_Col_point_couleur& stops, std::int32_t k, std::int32_t n) {
-  std::int32_t transparency = 255;
-  const double position = n == 0 ? 0.0 : static_cast<double>(std::min(k, n)) / n * 1000.0;
-  return stops.in_between_color(position, false, false, transparency);
-}
-
 }  // namespace
 
-void Tforme_echantillon::set_degrader_noir_et_blanc() {
-  replace_stops(*this, {{0, 255, 255, 255}, {166, 0, 0, 0}, {332, 255, 255, 255}, {498, 0, 0, 0},
-                        {664, 255, 255, 255}, {830, 0, 0, 0}, {1000, 255, 255, 255}});
-}
-void Tforme_echantillon::set_degrader_cup_of_java() {
-  replace_stops(*this, {{0, 219, 181, 36}, {200, 255, 255, 255}, {400, 251, 156, 144}, {600, 255, 255, 255},
-                        {800, 56, 159, 255}, {1000, 255, 255, 255}});
-}
-void Tforme_echantillon::set_degrader_sky_of_venus() {
-  replace_stops(*this,
-                {{0, 255, 0, 255}, {493, 255, 255, 0}, {584, 255, 255, 255}, {833, 56, 159, 255}, {1000, 255, 255, 255}});
-}
-void Tforme_echantillon::set_degrader_filet_gris() {
-  replace_stops(*this, {{0, 240, 240, 240}, {584, 56, 159, 255}, {752, 128, 128, 128}, {833, 56, 159, 255},
-                        {1000, 255, 255, 255}});
-}
-void Tforme_echantillon::set_degrader_french_flag() {
-  replace_stops(*this, {{0, 255, 255, 255}, {167, 0, 0, 255}, {333, 255, 255, 255}, {500, 255, 0, 0},
-                        {667, 255, 255, 255}, {833, 0, 0, 255}, {1000, 255, 255, 255}});
-}
-void Tforme_echantillon::set_degrader_altern_fine() {
-  replace_stops(*this, {{0, 255, 255, 255}, {111, 128, 128, 0}, {222, 255, 58, 0}, {333, 128, 128, 0},
-                        {444, 255, 58, 0}, {555, 128, 128, 0}, {665, 255, 58, 0}, {777, 128, 128, 0},
-                        {888, 255, 58, 0}, {1000, 255, 255, 255}});
-}
-void Tforme_echantillon::set_degrader_zebra_africa() {
-  replace_stops(*this, {{0, 255, 255, 0}, {266, 255, 0, 0}, {333, 0, 255, 0}, {394, 255, 0, 0}, {584, 255, 0, 0},
-                        {666, 0, 255, 0}, {741, 255, 0, 0}, {1000, 255, 255, 0}});
-}
-void Tforme_echantillon::set_degra_soft_purple() {
-  replace_stops(*this, {{0, 255, 255, 255}, {164, 150, 248, 7}, {500, 255, 255, 255}, {843, 193, 11, 244},
-                        {1000, 255, 255, 255}});
-}
-void Tforme_echantillon::set_degra_light_ray() {
-  replace_stops(*this, {{0, 255, 255, 255}, {401, 255, 255, 0}, {507, 255, 255, 255}, {613, 255, 58, 0},
-                        {1000, 255, 255, 255}});
-}
-void Tforme_echantillon::set_degra_futur_ecologiste() {
-  replace_stops(*this, {{0, 255, 255, 255}, {500, 150, 248, 7}, {599, 253, 198, 143}, {690, 0, 197, 255},
-                        {763, 255, 255, 255}, {833, 56, 159, 255}, {1000, 255, 255, 255}});
-}
+void Tforme_echantillon::set_degrader_noir_et_blanc() { appliquer_le_predefini(*this, &TForme::set_degrader_noir_et_blanc); }
+void Tforme_echantillon::set_degrader_cup_of_java() { appliquer_le_predefini(*this, &TForme::set_degrader_cup_of_java); }
+void Tforme_echantillon::set_degrader_sky_of_venus() { appliquer_le_predefini(*this, &TForme::set_degrader_sky_of_venus); }
+void Tforme_echantillon::set_degrader_filet_gris() { appliquer_le_predefini(*this, &TForme::set_degrader_filet_gris); }
+void Tforme_echantillon::set_degrader_french_flag() { appliquer_le_predefini(*this, &TForme::set_degrader_french_flag); }
+void Tforme_echantillon::set_degrader_altern_fine() { appliquer_le_predefini(*this, &TForme::set_degrader_altern_fine); }
+void Tforme_echantillon::set_degrader_zebra_africa() { appliquer_le_predefini(*this, &TForme::set_degrader_zebra_africa); }
+void Tforme_echantillon::set_degra_soft_purple() { appliquer_le_predefini(*this, &TForme::set_degra_soft_purple); }
+void Tforme_echantillon::set_degra_light_ray() { appliquer_le_predefini(*this, &TForme::set_degra_light_ray); }
+void Tforme_echantillon::set_degra_futur_ecologiste() { appliquer_le_predefini(*this, &TForme::set_degra_futur_ecologiste); }
 
-// Parallel steps over the bounds: vertical strips at 90 degrees (and any
-// angle but 0, the only two the samples use), horizontal ones at 0. Each
-// strip is drawn one pixel larger on the right and bottom because the null
-// pen leaves those edges out.
-void Tforme_echantillon::strips(HDC dc) {
-  const std::int32_t s = std::max(1, degrader.pas);
-  const bool horizontal = degrader.angle == 0;
-  const std::int32_t n = horizontal ? (rect.bottom - rect.top) / s : (rect.right - rect.left) / s;
-  for (std::int32_t k = 0; k <= n; ++k) {
-    HBRUSH brush = CreateSolidBrush(step_colour(*col_degra, k, n));
-    HGDIOBJ old = SelectObject(dc, brush);
-    if (horizontal)
-      Rectangle(dc, rect.left, rect.top + k * s, rect.right + 1, rect.top + (k + 1) * s + 1);
-    else
-      Rectangle(dc, rect.left + k * s, rect.top, rect.left + (k + 1) * s + 1, rect.bottom + 1);
-    SelectObject(dc, old);
-    DeleteObject(brush);
-  }
-}
-
+// The picture is what a path shape of the drawing paints with the sample's
+// nodes, stops and gradient: the menus show a preset as the shapes it is
+// applied to show it.
 void Tforme_echantillon::paint(HDC dc, const TRect& clip) {
-  const std::int32_t grow = epaisseur > 1 ? epaisseur / 2 : 0;
-  if (rect.right + grow < clip.left || rect.left - grow > clip.right || rect.bottom + grow < clip.top ||
-      rect.top - grow > clip.bottom)
-    return;
-  std::vector<POINT> points;
-  bool closed = false;
+  Tforme_dessin forme(x, y);
   for (std::int32_t i = 0; i < elements->count(); ++i) {
     auto* p = dynamic_cast<TDPoint*>(elements->at(i));
     if (p == nullptr) continue;
-    if (dynamic_cast<polyNode*>(p) != nullptr) closed = true;
-    points.push_back(POINT{x + p->x, y + p->y});
+    if (dynamic_cast<polyNode*>(p) != nullptr)
+      forme.elements->add_poly();
+    else
+      forme.elements->add_ligne(p->x, p->y);
   }
-  if (points.size() < 2) return;
-
-  HGDIOBJ old_pen = SelectObject(dc, GetStockObject(NULL_PEN));
-  const int old_rop = GetROP2(dc);
-  if (closed && degrader.degrader == degra_parallele) {
-    // Steps XOR body XOR steps: inside the body black XOR the steps leaves
-    // the steps, outside the two passes cancel.
-    SetROP2(dc, R2_XORPEN);
-    strips(dc);
-    SetROP2(dc, R2_COPYPEN);
-    HGDIOBJ old_brush = SelectObject(dc, GetStockObject(BLACK_BRUSH));
-    Polygon(dc, points.data(), static_cast<int>(points.size()));
-    SelectObject(dc, old_brush);
-    SetROP2(dc, R2_XORPEN);
-    strips(dc);
-  }
-  SetROP2(dc, old_rop);
-  HPEN pen = CreatePen(PS_SOLID, epaisseur, couleur_pinceau);
-  SelectObject(dc, pen);
-  HGDIOBJ old_brush = SelectObject(dc, GetStockObject(NULL_BRUSH));
-  if (closed)
-    Polygon(dc, points.data(), static_cast<int>(points.size()));
-  else
-    Polyline(dc, points.data(), static_cast<int>(points.size()));
-  SelectObject(dc, old_brush);
-  SelectObject(dc, old_pen);
-  DeleteObject(pen);
+  forme.epaisseur = epaisseur;
+  forme.couleur_pinceau = couleur_pinceau;
+  forme.degrader.degrader = degrader.degrader == degra_parallele ? ::degra_parallele : ::degra_nul;
+  forme.degrader.pas = degrader.pas;
+  forme.degrader.angle = degrader.angle;
+  forme.col_degra.reset(col_degra->clone());
+  forme.rec_ombre.activer = false;
+  forme.rec_relief.activer = false;
+  forme.rec_lumiere.activer = 0;
+  forme.rec_gradian.activer = 0;
+  forme.calcul();
+  TRect zone = clip;
+  forme.paint(dc, &zone);
 }
 
 Tforme_echantillon* Create_forme_dessin_rectangle_sized(std::int32_t w, std::int32_t h, bool closed, bool thin) {

@@ -31,11 +31,11 @@
 class elementlist;
 
 // ---- the sample shape ------------------------------------------------------------
-// The path shape the pictures are painted with: a rectangle of line nodes
-// filled by a parallel stepped gradient of its colour stops, as a closed
-// path of the drawing paints itself with GDI (steps confined to the path by
-// an XOR mask, then the outline in the pen colour). Coordinates are twips,
-// which are pixels in the memory bitmaps the pictures are painted into.
+// The sample the pictures are made from: a rectangle of line nodes with a
+// parallel stepped gradient of its colour stops, painted by a path shape of
+// the drawing (Tforme_dessin) given these nodes, stops and gradient.
+// Coordinates are twips, which are pixels in the memory bitmaps the
+// pictures are painted into.
 class Tforme_echantillon {
  public:
   // The kinds of gradient a shape knows; the sample paints the parallel one
@@ -63,8 +63,7 @@ class Tforme_echantillon {
 
   // Bounds of the nodes around the origin.
   void calcul();
-  // GDI painting into dc (MM_TEXT: twips are pixels); nothing when the
-  // bounds do not meet clip.
+  // Painting into dc (MM_TEXT: twips are pixels) by the path shape.
   void paint(HDC dc, const TRect& clip);
 
   // The built-in gradients: each replaces the stops by its own and sets
@@ -80,8 +79,6 @@ class Tforme_echantillon {
   void set_degra_light_ray();
   void set_degra_futur_ecologiste();
 
- private:
-  void strips(HDC dc);
 };
 
 // A rectangle w x h with line nodes at (w, 0), (w, h), (0, h), (0, 0) and,

@@ -339,6 +339,10 @@ TEST_F(ChooserTest, CircularPaletteTurnsWithTheAnimationTimer) {
   clic(ch->hwindow, c.right / 2 + 40, (c.bottom - 20) / 2);
   ASSERT_EQ(recus_de(WM_USER + 42).size(), 1u);
   EXPECT_NE(COLORREF(recus_de(WM_USER + 42)[0].lparam), 0xFFFFFFu);
+  // A release on the name strip below the picture sends nothing.
+  recus().clear();
+  clic(ch->hwindow, c.right / 2, c.bottom - 5);
+  EXPECT_TRUE(recus_de(WM_USER + 42).empty());
   DestroyWindow(ch->hwindow);
 }
 

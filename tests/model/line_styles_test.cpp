@@ -6,11 +6,13 @@
 
 #include <cstdlib>  // abs
 #include <fstream>
+#include <memory>  // the path shape
 #include <string>
 
 #include "foundation/uregedit.h"
 #include "model/line_styles.h"
 #include "model/font_ob2.h"
+#include "model/tforme_dessin.h"
 #include "platform/gdi/gdi.h"
 #include "platform/system/paths.h"  // to_windows_path, is_windows_path
 #include "platform/system/registry.h"
@@ -100,16 +102,17 @@ TEST_F(LineStyles, PresetPicturesShowTheStopsLeftToRight) {
     EXPECT_EQ(picture_size(p).cy, 18);
   }
   // french_flag: white, blue at 167, white, red at 500, ...; column k shows
-  // the stops at k / 190 per mille; the outline takes the top row and the
-  // left column.
+  // about the stops at k / 190 per mille, as a path shape steps its
+  // gradient; a pen of width 0 draws no outline, so the top row and the
+  // left column show the gradient too.
   HBITMAP flag = bitmaps_degrades_predefinis[4];
   EXPECT_EQ(pixel(flag, 95, 9), RGB(255, 0, 0));
-  const COLORREF bluish = pixel(flag, 32, 9);  // 168 per mille, just past the blue stop
+  EXPECT_EQ(pixel(flag, 95, 0), RGB(255, 0, 0));
+  const COLORREF bluish = pixel(flag, 32, 9);  // just past the blue stop
   EXPECT_EQ(GetBValue(bluish), 255);
   EXPECT_LT(GetRValue(bluish), 20);
-  EXPECT_TRUE(near(pixel(flag, 189, 9), RGB(255, 255, 255)));
-  EXPECT_EQ(pixel(flag, 95, 0), RGB(0, 0, 0));
-  EXPECT_EQ(pixel(flag, 0, 9), RGB(0, 0, 0));
+  EXPECT_TRUE(near(pixel(flag, 0, 9), RGB(255, 255, 255), 40));
+  EXPECT_TRUE(near(pixel(flag, 189, 9), RGB(255, 255, 255), 40));
   // black and white: black at 166 and 498
   EXPECT_TRUE(near(pixel(bitmaps_degrades_predefinis[0], 95, 9), RGB(0, 0, 0)));
   EXPECT_TRUE(near(pixel(bitmaps_degrades_predefinis[0], 63, 9), RGB(255, 255, 255)));
@@ -174,9 +177,9 @@ TEST_F(LineStyles, FileGradientsThenStoredOnesMakeThePictureList) {
   ASSERT_NE(stored, nullptr);
   EXPECT_EQ(picture_size(first->image).cx, 190);
   EXPECT_EQ(picture_size(stored->image).cx, 128);
-  const COLORREF reddish = pixel(first->image, 2, 9);  // 10.5 per mille from red to blue
-  EXPECT_EQ(GetRValue(reddish), 252);
-  EXPECT_EQ(GetBValue(reddish), 3);
+  // Red at the left end, blue at the right end.
+  EXPECT_TRUE(near(pixel(first->image, 2, 9), RGB(255, 0, 0), 10));
+  EXPECT_TRUE(near(pixel(first->image, 187, 9), RGB(0, 0, 255), 10));
   EXPECT_TRUE(gradian_grd_diagnostics().empty());
 
   // Gradient 2 of the file: only the stops between the first and second "---".
@@ -272,6 +275,50 @@ TEST_F(LineStyles, TheShippedFileReadsCleanly) {
   Lecture_section_ini_gradian();
   EXPECT_EQ(count(), 3);
   EXPECT_TRUE(gradian_grd_diagnostics().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// What a path shape of the drawing paints, 190 by 18 on white, once it has
+// taken a preset, with the pen and gradient of the menus' samples.
+HBITMAP picture_of_a_path_shape(void (TForme::*preset)()) {
+  std::unique_ptr<Tforme_dessin> f(Tforme_dessin::create_rectangle(0, 0, 190, 18));
+  (f.get()->*preset)();
+  f->epaisseur = 0;
+  f->degrader.pas = 1;
+  f->calcul();
+  HDC screen = GetDC(nullptr);
+  HBITMAP picture = CreateCompatibleBitmap(screen, 190, 18);
+  HDC dc = CreateCompatibleDC(screen);
+  ReleaseDC(nullptr, screen);
+  HGDIOBJ old = SelectObject(dc, picture);
+  RECT all{0, 0, 190, 18};
+  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  TRect clip{-2147483647, -2147483647, 2147483647, 2147483647};
+  f->paint(dc, &clip);
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  return picture;
+}
+
+TEST_F(LineStyles, PresetPicturesAreWhatTheShapesShowOfThePreset) {
+  Init_bitmap_predefinis();
+  void (TForme::*const presets[10])() = {
+      &TForme::set_degrader_noir_et_blanc, &TForme::set_degrader_cup_of_java, &TForme::set_degrader_sky_of_venus,
+      &TForme::set_degrader_filet_gris,    &TForme::set_degrader_french_flag, &TForme::set_degrader_altern_fine,
+      &TForme::set_degrader_zebra_africa,  &TForme::set_degra_soft_purple,    &TForme::set_degra_light_ray,
+      &TForme::set_degra_futur_ecologiste};
+  for (int k = 0; k < 10; ++k) {
+    HBITMAP shape = picture_of_a_path_shape(presets[k]);
+    int differ = 0;
+    for (int y = 0; y < 18; ++y)
+      for (int x = 0; x < 190; ++x)
+        if (pixel(shape, x, y) != pixel(bitmaps_degrades_predefinis[std::size_t(k)], x, y)) ++differ;
+    EXPECT_EQ(differ, 0) << "preset " << k;
+    DeleteObject(shape);
+  }
 }
 
 }  // namespace
