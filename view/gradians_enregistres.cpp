@@ -9,9 +9,11 @@
 #include "foundation/uregedit.h"
 #include "foundation/wutil_files.h"  // file_existe
 #include "framework/message_box.h"   // MessageBox, MessageBox_PC
+#include "model/index_color.h"       // T_index_color::Store
 #include "model/line_styles.h"       // gradian_grd_path, Lecture_section_ini_gradian
 #include "platform/system/paths.h"   // to_linux_path
 #include "platform/vcl/encoding.h"   // utf8_to_cp1252: the file's bytes are ANSI
+#include "platform/vcl/streams.h"    // TMemoryStream
 #include "platform/win/dialogs.h"    // MB_*, IDYES
 #include "platform/win/win.h"        // SendMessageA
 #include "view/numeros_des_commandes.h"  // kCmd...
@@ -26,12 +28,16 @@ void ecrire_les_blocs(std::ofstream& out, std::int32_t n) {
   for (std::int32_t k = 1; k <= n; ++k) {
     const std::string section = "Gradian" + std::to_string(k);
     const std::int32_t m = RegGetPrivateProfileInt(section.c_str(), "Gradian" "Num\u00e9ro", 0);
+    // Each stop in the stop's own form of a gradient written on its own.
+    TMemoryStream arrets;
     for (std::int32_t i = 0; i < m; ++i) {
       const std::string s = std::to_string(i);
-      out << "Position=" << RegGetPrivateProfileInt(section.c_str(), ("Gradian_pos_" + s).c_str(), 0) << "\r\n";
-      out << "Color=" << RegGetPrivateProfileInt(section.c_str(), ("Gradian_" + s).c_str(), 0) << "\r\n";
-      out << "Transparent=" << RegGetPrivateProfileInt(section.c_str(), ("Gradian_trans_" + s).c_str(), 255) << "\r\n";
+      T_index_color arret(RegGetPrivateProfileInt(section.c_str(), ("Gradian_pos_" + s).c_str(), 0),
+                          std::uint32_t(RegGetPrivateProfileInt(section.c_str(), ("Gradian_" + s).c_str(), 0)),
+                          RegGetPrivateProfileInt(section.c_str(), ("Gradian_trans_" + s).c_str(), 255), true);
+      arret.Store(&arrets);
     }
+    if (arrets.Size() > 0) out.write(static_cast<const char*>(arrets.Memory()), std::streamsize(arrets.Size()));
     out << "---\r\n";
   }
 }
