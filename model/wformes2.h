@@ -486,10 +486,11 @@ struct Trec_pava {
 };
 extern Trec_pava trec_pava;
 
-// The distribution dialog's record: columns and rows.
+// The distribution dialog's record: columns and rows, one of each until
+// the user asks for more (the division and the squared effect share it).
 struct TRec_disribuer_la_selection_dans_un_pavage {
-  std::int32_t x = 0;
-  std::int32_t y = 0;
+  std::int32_t x = 1;
+  std::int32_t y = 1;
 };
 extern TRec_disribuer_la_selection_dans_un_pavage rec_disribuer_la_selection;
 

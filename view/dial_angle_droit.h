@@ -16,12 +16,12 @@ class TNumEdit_plus_moins;
 #pragma pack(push, 1)
 // In the order the dialog creates its controls.
 struct Trec_angle_droit {
-  std::int32_t longueur = 100;       // 1000: tenths of a millimetre, 0..10000
-  LongBool sens_horaire = 0;         // 1001
-  LongBool sens_anti_horaire = -1;   // 1002
+  std::int32_t longueur = 0;         // 1000: tenths of a millimetre, 0..10000
+  LongBool sens_horaire = -1;        // 1001
+  LongBool sens_anti_horaire = 0;    // 1002
   LongBool repeter = 0;              // 1004
-  std::int32_t nombre_de_fois = 1;   // 1005: 1..999
-  std::int32_t facteur = 0;          // 1006: percent, 0..999
+  std::int32_t nombre_de_fois = 10;  // 1005: 1..999
+  std::int32_t facteur = 10;         // 1006: percent, 0..999
   char angle[11] = {};               // 1003: the last segment's angle, shown
 };
 #pragma pack(pop)

@@ -209,6 +209,28 @@ TEST_F(RepartirLaSelection, TheCommandTilesTheSelectionWithTheColumnsAndRowsAske
   EXPECT_NE(nom.find("Le pavage"), std::string::npos) << nom;
 }
 
+TEST_F(RepartirLaSelection, AtFirstTheDialogAsksForOneColumnAndOneRow) {
+  choisir_tout();
+  std::string vu;
+  platform::script_answer(platform::ScriptedAnswer::run([&vu](HWND dlg) {
+    char t[16] = {};
+    GetWindowTextA(GetDlgItem(dlg, TDistribuer_Dialog::kIdColonnes), t, sizeof t);
+    vu = t;
+    GetWindowTextA(GetDlgItem(dlg, TDistribuer_Dialog::kIdLignes), t, sizeof t);
+    vu += std::string(" x ") + t;
+  }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  commande(1201);
+  EXPECT_EQ(vu, "1 x 1");
+  ASSERT_EQ(calque->count(), 1);
+  auto* p = dynamic_cast<tforme_pavage*>(calque->forme(0));
+  ASSERT_NE(p, nullptr);
+  // One cell: the tiling covers the selection's frame and no more.
+  const TRect cellule = p->rect_initial;
+  EXPECT_EQ(p->rect.right - p->rect.left, cellule.right - cellule.left);
+  EXPECT_EQ(p->rect.bottom - p->rect.top, cellule.bottom - cellule.top);
+}
+
 TEST_F(RepartirLaSelection, CancelOrNoSelectionChangesNothing) {
   const std::size_t avant = pas_d_annulation();
   commande(1201);  // nothing selected: no dialog (an unanswered one fails the test)

@@ -16,6 +16,7 @@
 #include "support/fenetres.h"  // textes_des_enfants
 #include "view/couleur_de_creation.h"  // couleur_du_bouton_gauche
 #include "view/dial_angle_droit.h"
+#include "framework/wcontrol.h"  // Tcheckbox, Chercher_parmi
 #include "framework/disque_window_aide.h"  // Disque_window_Aide
 #include "view/fenetres_auxiliaires.h"  // the angle and graduation dialogs
 #include "view/disque_window_figures_fixture.h"
@@ -159,6 +160,29 @@ TEST_F(CheminsLongueurs, AngleDroitRepeteSelonUnFacteur) {
   EXPECT_TRUE(angle == "0,00" || angle == "0.00") << angle;
   EXPECT_EQ(absolus(d), (Pts{{0, 0}, {567, 0}, {567, -567}, {-283, -567}, {-283, 709}}));
   EXPECT_EQ(dernier_pas(), "Prolonger par un angle droit");
+}
+
+TEST_F(CheminsLongueurs, AngleDroitALaPremiereOuverture) {
+  // The dialog's first values in a run: clockwise, no repeat, 10 times by
+  // 10 %; OK as shown turns the new segment clockwise.
+  Rec_angle_droit = Trec_angle_droit{};
+  Tforme_dessin* d = chemin(0, 0, {{567, 0}});
+  std::string vu;
+  platform::script_answer(ScriptedAnswer::run([&vu](HWND dlg) {
+    char t[32] = {};
+    for (int id : {1001, 1002, 1004}) {
+      auto* bouton = dynamic_cast<Tcheckbox*>(Chercher_parmi(GetDlgItem(dlg, id)));
+      vu += bouton == nullptr ? "?" : bouton->GetCheck() ? "x" : "-";
+    }
+    for (int id : {1000, 1005, 1006}) {
+      GetDlgItemTextA(dlg, id, t, sizeof t);
+      vu += std::string(" ") + t;
+    }
+    PostMessageA(dlg, WM_COMMAND, IDOK, 0);
+  }));
+  commande(9479);
+  EXPECT_EQ(vu, "x-- 100 10 10");
+  EXPECT_EQ(absolus(d), (Pts{{0, 0}, {567, 0}, {567, 567}}));
 }
 
 TEST_F(CheminsLongueurs, AngleDroitAnnuleNeChangeRien) {
