@@ -150,6 +150,11 @@ TcotationDialog::~TcotationDialog() {
 bool TcotationDialog::coche(std::int32_t id) const { return coche_par_id(*this, id); }
 
 void TcotationDialog::Setupwindow() {
+  // "Corps:" shows the text's size, which the record keeps in its font: the
+  // size field of a record never filled from a dimension line reads 0, out
+  // of the edit's range, and a first step of its spin button from there
+  // made the text 1 point.
+  ppr.Rec_Cotation.cota_hauteur_de_la_typographie = ppr.Rec_Cotation.rec_echelle.logfont.lfHeight;
   chargement_ = true;
   Taidedlgwindow_mini::Setupwindow();
   chargement_ = false;

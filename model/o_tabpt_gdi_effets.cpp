@@ -274,7 +274,7 @@ void o_tabpt::rozo_lumiere(Gdiplus::Graphics* g, tforme_color* style, float scal
       } else {
         hls_to_tcolorref(h, (std::cos(angle_lumiere - theta - std::numbers::pi / 2) + 1) / 2, s, col);
       }
-      Gdiplus::Pen pen(Gdiplus::Color(255, GetRValue(col), GetGValue(col), GetBValue(col)), largeur);
+      auto pen = TGPPen::Create_color(col, largeur);
       g->DrawLine(&pen, float(p.x / sc), float(p.y / sc), float(q.x / sc), float(q.y / sc));
       return;
     }

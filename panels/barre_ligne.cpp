@@ -271,7 +271,7 @@ void TUS_Popup::Rozo_the_dxf_layer_tool_bar(HDC dc, std::int32_t W, std::int32_t
     g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
     Gdiplus::SolidBrush b(Gdiplus::Color(255, GetRValue(col), GetGValue(col), GetBValue(col)));
     const COLORREF inv = col ^ 0xFFFFFF;
-    Gdiplus::Pen p(Gdiplus::Color(255, GetRValue(inv), GetGValue(inv), GetBValue(inv)), 1);
+    auto p = TGPPen::Create_color(inv, 1);
     g.FillEllipse(&b, float(arect_color_the_position.left), float(arect_color_the_position.top), 16.0f, 16.0f);
     g.DrawEllipse(&p, float(arect_color_the_position.left), float(arect_color_the_position.top), 16.0f, 16.0f);
   }

@@ -231,7 +231,7 @@ void rayons(HDC dc, const TRect& r) {
   const double l = 0.85 * (r.right - r.left) / 2;
   for (std::int32_t i = 0; i <= 360; i += 10) {
     const COLORREF c = Get_HLS_RGB(i, 0.5, 1);
-    Gdiplus::Pen pen(Gdiplus::Color(255, GetRValue(c), GetGValue(c), GetBValue(c)), 1);
+    auto pen = TGPPen::Create_color(c, 1);
     const double a = i * M_PI / 180;
     g.DrawLine(&pen, float(cx + l / 2 * std::cos(a)), float(cy - l / 2 * std::sin(a)), float(cx + l * std::cos(a)),
                float(cy - l * std::sin(a)));

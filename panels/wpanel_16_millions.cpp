@@ -91,7 +91,7 @@ bool twpanel_16_millions_of_color::Cache_Paint(HDC dc) {
     if (Contient_la_couleur(utilisees, c)) {
       g.FillEllipse(&blanc, float(rc.right - 18), float(y), 16.0f, 16.0f);
       const COLORREF inv = c ^ 0xFFFFFF;
-      Gdiplus::Pen pen(Gdiplus::Color(255, GetRValue(inv), GetGValue(inv), GetBValue(inv)), 1);
+      auto pen = TGPPen::Create_color(inv, 1);
       g.DrawEllipse(&pen, float(rc.right - 18), float(y), 16.0f, 16.0f);
     }
     if (!nom.empty()) Ecrire(dc, 2, y, std::to_string(e) + " " + nom);

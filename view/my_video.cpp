@@ -197,7 +197,7 @@ void TAnimation_wait::Sous_Paint(HDC dc) {
   for (std::int32_t a = 0; a <= position * 360 / 100; ++a) {
     COLORREF c = 0;
     hls_to_tcolorref(a, 0.5, 1, c);
-    Gdiplus::Pen p(Gdiplus::Color(255, GetRValue(c), GetGValue(c), GetBValue(c)), 2);
+    auto p = TGPPen::Create_color(c, 2);
     g.DrawLine(&p, float(cx), float(cy), float(cx + rayon * std::cos(a * std::numbers::pi / 180)),
                float(cy - rayon * std::sin(a * std::numbers::pi / 180)));
   }

@@ -168,6 +168,33 @@ TEST_F(Cotation, FontDialogOpensAtTheTextSizeAndKeepsIt) {
   }
 }
 
+// Opened with the start's settings and nothing selected, "Corps:" shows
+// the text's size, and its spin button steps from there.
+TEST_F(Cotation, SizeFieldShowsTheTextSizeAtTheStart) {
+  init_rec_Cotation();
+  actif().vide_selection();
+  HWND d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  auto corps = [d] {
+    char b[16] = {};
+    GetDlgItemTextA(d, 1002, b, sizeof b);
+    return std::string(b);
+  };
+  EXPECT_EQ(corps(), "14");
+  HWND cotes = GetDlgItem(d, 306);  // "Afficher les Cotes" shows the size
+  SendMessageA(cotes, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+  SendMessageA(cotes, WM_LBUTTONUP, 0, 0);
+  pomper();
+  ASSERT_TRUE(IsWindowVisible(GetDlgItem(d, 1002)));
+  HWND spin = dialogue_cotation->Pnumeric_hauteur_de_la_typographie->un_plus_moins->hwindow;
+  SendMessageA(spin, WM_MOUSEMOVE, 0, MAKELPARAM(12, 3));
+  SendMessageA(spin, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(12, 3));
+  SendMessageA(spin, WM_LBUTTONUP, 0, MAKELPARAM(12, 3));
+  pomper();
+  EXPECT_EQ(corps(), "15");
+  EXPECT_EQ(ppr.Rec_Cotation.rec_echelle.logfont.lfHeight, 15);
+}
+
 TEST_F(Cotation, ScalePresetsAndTheirFormat) {
   const struct {
     std::int32_t id, denominateur;
