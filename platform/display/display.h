@@ -139,6 +139,14 @@ class Backend {
   virtual void set_cursor(SystemCursor shape) = 0;
   virtual void show_cursor(bool show) = 0;
   virtual void warp_pointer(int screen_x, int screen_y) = 0;
+  // Where the pointer stands on the screen as the desktop has it now, also
+  // over a window manager's frame, where no event of ours tells it; false
+  // when the back end cannot say.
+  virtual bool pointer_position(int& screen_x, int& screen_y) {
+    (void)screen_x;
+    (void)screen_y;
+    return false;
+  }
   // Routes the pointer to the program while a button is up outside its windows.
   virtual void capture_pointer(bool on) = 0;
 

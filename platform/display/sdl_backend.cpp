@@ -42,8 +42,8 @@ namespace {
 #define ZIZIRE_SDL_FUNCTIONS(X) \
   X(SDL_CaptureMouse) X(SDL_ConvertPixels) X(SDL_CreateSystemCursor) X(SDL_CreateWindow) X(SDL_Delay) \
   X(SDL_DestroyWindow) X(SDL_EventState) X(SDL_GetClipboardText) X(SDL_GetCurrentVideoDriver) \
-  X(SDL_GetDisplayBounds) X(SDL_GetDisplayUsableBounds) X(SDL_GetError) X(SDL_GetKeyFromScancode) \
-  X(SDL_GetKeyboardFocus) X(SDL_GetModState) X(SDL_GetMouseFocus) X(SDL_GetMouseState) \
+  X(SDL_GetDisplayBounds) X(SDL_GetDisplayUsableBounds) X(SDL_GetError) X(SDL_GetGlobalMouseState) \
+  X(SDL_GetKeyFromScancode) X(SDL_GetKeyboardFocus) X(SDL_GetModState) X(SDL_GetMouseFocus) X(SDL_GetMouseState) \
   X(SDL_GetNumTouchFingers) X(SDL_GetNumVideoDisplays) X(SDL_GetTicks) X(SDL_GetTouchFinger) \
   X(SDL_GetWindowBordersSize) X(SDL_GetWindowFlags) X(SDL_GetWindowID) X(SDL_GetWindowPosition) \
   X(SDL_GetWindowSize) X(SDL_GetWindowSurface) X(SDL_GetWindowWMInfo) X(SDL_HasClipboardText) \
@@ -102,6 +102,7 @@ bool open_sdl() {
 #define SDL_Delay sdl().SDL_Delay
 #define SDL_GetDisplayUsableBounds sdl().SDL_GetDisplayUsableBounds
 #define SDL_GetError sdl().SDL_GetError
+#define SDL_GetGlobalMouseState sdl().SDL_GetGlobalMouseState
 #define SDL_GetKeyFromScancode sdl().SDL_GetKeyFromScancode
 #define SDL_GetKeyboardFocus sdl().SDL_GetKeyboardFocus
 #define SDL_GetModState sdl().SDL_GetModState
@@ -753,6 +754,11 @@ class SdlBackend final : public Backend {
   }
   void warp_pointer(int x, int y) override {
     if (!display_lost) SDL_WarpMouseGlobal(x, y);
+  }
+  bool pointer_position(int& x, int& y) override {
+    if (display_lost) return false;
+    SDL_GetGlobalMouseState(&x, &y);
+    return true;
   }
   void capture_pointer(bool on) override {
     if (!display_lost) SDL_CaptureMouse(on ? SDL_TRUE : SDL_FALSE);
