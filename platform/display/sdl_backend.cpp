@@ -420,6 +420,23 @@ bool x11_display_of(SDL_Window* w, void** display, unsigned long* xid) {
   return true;
 }
 
+// Where the pointer stands on the screen, asked of the X server itself: SDL's
+// global mouse state is a cache that pointer moves made by other clients
+// (the window manager's frame, a test's xdotool) need not refresh.
+bool x11_pointer(SDL_Window* w, int* x, int* y) {
+  void* x11 = x11_library();
+  void* display = nullptr;
+  unsigned long xid = 0;
+  if (x11 == nullptr || !x11_display_of(w, &display, &xid)) return false;
+  using QueryFn = int (*)(void*, unsigned long, unsigned long*, unsigned long*, int*, int*, int*, int*, unsigned*);
+  static auto query = reinterpret_cast<QueryFn>(SDL_LoadFunction(x11, "XQueryPointer"));
+  if (query == nullptr) return false;
+  unsigned long root = 0, child = 0;
+  int wx = 0, wy = 0;
+  unsigned mask = 0;
+  return query(display, xid, &root, &child, x, y, &wx, &wy, &mask) != 0;
+}
+
 // ICCCM: a window manager owns the selection WM_S<screen>. Asked each time,
 // as one may start or stop while the program runs.
 bool x11_window_manager(SDL_Window* w) {
@@ -757,6 +774,7 @@ class SdlBackend final : public Backend {
   }
   bool pointer_position(int& x, int& y) override {
     if (display_lost) return false;
+    if (!windows_.empty() && x11_pointer(windows_.begin()->second, &x, &y)) return true;
     SDL_GetGlobalMouseState(&x, &y);
     return true;
   }
