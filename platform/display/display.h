@@ -110,6 +110,14 @@ class Backend {
   virtual void destroy_window(std::uint32_t id) = 0;
   virtual void show_window(std::uint32_t id, bool show, bool activate) = 0;
   virtual void set_title(std::uint32_t id, const std::string& title) = 0;
+  // The picture the desktop shows for the window (its caption, its task
+  // list): width x height pixels, rows from the top, 0xAARRGGBB.
+  virtual void set_icon(std::uint32_t id, int width, int height, const std::uint32_t* argb) {
+    (void)id;
+    (void)width;
+    (void)height;
+    (void)argb;
+  }
   virtual void set_geometry(std::uint32_t id, int x, int y, int w, int h) = 0;
   virtual void set_topmost(std::uint32_t id, bool topmost) = 0;
   // Puts the window above the others. `activate` also asks the desktop to

@@ -40,7 +40,8 @@ namespace {
 // stands for its entry in the table.
 
 #define ZIZIRE_SDL_FUNCTIONS(X) \
-  X(SDL_CaptureMouse) X(SDL_ConvertPixels) X(SDL_CreateSystemCursor) X(SDL_CreateWindow) X(SDL_Delay) \
+  X(SDL_CaptureMouse) X(SDL_ConvertPixels) X(SDL_CreateRGBSurfaceWithFormatFrom) X(SDL_CreateSystemCursor) \
+  X(SDL_CreateWindow) X(SDL_Delay) X(SDL_FreeSurface) \
   X(SDL_DestroyWindow) X(SDL_EventState) X(SDL_GetClipboardText) X(SDL_GetCurrentVideoDriver) \
   X(SDL_GetDisplayBounds) X(SDL_GetDisplayUsableBounds) X(SDL_GetError) X(SDL_GetGlobalMouseState) \
   X(SDL_GetKeyFromScancode) X(SDL_GetKeyboardFocus) X(SDL_GetModState) X(SDL_GetMouseFocus) X(SDL_GetMouseState) \
@@ -50,7 +51,7 @@ namespace {
   X(SDL_HideWindow) X(SDL_InitSubSystem) X(SDL_IsTextInputActive) X(SDL_LoadFunction) \
   X(SDL_LoadObject) X(SDL_LockSurface) X(SDL_MinimizeWindow) X(SDL_PollEvent) X(SDL_PushEvent) \
   X(SDL_RaiseWindow) X(SDL_RegisterEvents) X(SDL_SetClipboardText) X(SDL_SetCursor) X(SDL_SetHint) \
-  X(SDL_SetWindowAlwaysOnTop) X(SDL_SetWindowInputFocus) X(SDL_SetWindowPosition) \
+  X(SDL_SetWindowAlwaysOnTop) X(SDL_SetWindowIcon) X(SDL_SetWindowInputFocus) X(SDL_SetWindowPosition) \
   X(SDL_SetWindowSize) X(SDL_SetWindowTitle) X(SDL_ShowCursor) X(SDL_ShowWindow) \
   X(SDL_StartTextInput) X(SDL_UnlockSurface) X(SDL_UpdateWindowSurfaceRects) X(SDL_WaitEvent) \
   X(SDL_WaitEventTimeout) X(SDL_WarpMouseGlobal) X(SDL_free) X(SDL_memset)
@@ -92,6 +93,7 @@ bool open_sdl() {
 
 #define SDL_CaptureMouse sdl().SDL_CaptureMouse
 #define SDL_ConvertPixels sdl().SDL_ConvertPixels
+#define SDL_CreateRGBSurfaceWithFormatFrom sdl().SDL_CreateRGBSurfaceWithFormatFrom
 #define SDL_CreateSystemCursor sdl().SDL_CreateSystemCursor
 #define SDL_CreateWindow sdl().SDL_CreateWindow
 #define SDL_DestroyWindow sdl().SDL_DestroyWindow
@@ -100,6 +102,7 @@ bool open_sdl() {
 #define SDL_GetCurrentVideoDriver sdl().SDL_GetCurrentVideoDriver
 #define SDL_GetDisplayBounds sdl().SDL_GetDisplayBounds
 #define SDL_Delay sdl().SDL_Delay
+#define SDL_FreeSurface sdl().SDL_FreeSurface
 #define SDL_GetDisplayUsableBounds sdl().SDL_GetDisplayUsableBounds
 #define SDL_GetError sdl().SDL_GetError
 #define SDL_GetGlobalMouseState sdl().SDL_GetGlobalMouseState
@@ -135,6 +138,7 @@ bool open_sdl() {
 #define SDL_SetCursor sdl().SDL_SetCursor
 #define SDL_SetHint sdl().SDL_SetHint
 #define SDL_SetWindowAlwaysOnTop sdl().SDL_SetWindowAlwaysOnTop
+#define SDL_SetWindowIcon sdl().SDL_SetWindowIcon
 #define SDL_SetWindowInputFocus sdl().SDL_SetWindowInputFocus
 #define SDL_SetWindowPosition sdl().SDL_SetWindowPosition
 #define SDL_SetWindowSize sdl().SDL_SetWindowSize
@@ -656,6 +660,16 @@ class SdlBackend final : public Backend {
   }
   void set_title(std::uint32_t id, const std::string& title) override {
     if (SDL_Window* w = find(id)) SDL_SetWindowTitle(w, title.c_str());
+  }
+  void set_icon(std::uint32_t id, int width, int height, const std::uint32_t* argb) override {
+    SDL_Window* w = find(id);
+    if (!w || width <= 0 || height <= 0 || argb == nullptr) return;
+    // SDL copies the pixels into the window's own icon: the surface only lends them.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(argb), width, height, 32,
+                                                        width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return;
+    SDL_SetWindowIcon(w, s);
+    SDL_FreeSurface(s);
   }
   void set_geometry(std::uint32_t id, int x, int y, int w, int h) override {
     SDL_Window* win = find(id);

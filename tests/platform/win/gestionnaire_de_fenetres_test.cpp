@@ -20,6 +20,7 @@
 #include "platform/win/controls.h"
 #include "platform/win/dialog_templates.h"
 #include "platform/win/dialogs.h"
+#include "platform/win/resources.h"  // LoadIconA
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
 #include "support/checks.h"         // REQUIRE_TOOL
@@ -311,6 +312,36 @@ CHILD_TEST(GestionnaireDeFenetres, EnfantReduire) {
   DestroyWindow(cadre);
 }
 
+// The desktop shows a window's class icon (its caption, its task list):
+// the program's icon at creation, another when the class icon changes.
+std::string icone_x(const std::string& x) {
+  std::string sortie;
+  test_support::run_program({"xprop", "-id", x, "_NET_WM_ICON"}, {}, 10, &sortie);
+  return sortie;
+}
+
+CHILD_TEST(GestionnaireDeFenetres, EnfantIcone) {
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = proc_du_cadre;
+  wc.lpszClassName = "GdfIcone";
+  wc.hIcon = LoadIconA(nullptr, "ZORID_ROZO");
+  RegisterClassA(&wc);
+  HWND w = CreateWindowExA(0, "GdfIcone", "Icone", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 300, 200, nullptr,
+                           nullptr, nullptr, nullptr);
+  ASSERT_NE(w, nullptr);
+  std::string x, programme;
+  ASSERT_TRUE(test_support::wait_until(
+      [&] { return !(x = fenetre_x("^Icone$")).empty() && (programme = icone_x(x)).find("32 x 32") != std::string::npos; },
+      pomper))
+      << programme;
+  SetClassLongPtrA(w, GCL_HICON, reinterpret_cast<LONG_PTR>(LoadIconA(nullptr, IDI_QUESTION)));
+  std::string question;
+  EXPECT_TRUE(test_support::wait_until(
+      [&] { return (question = icone_x(x)).find("32 x 32") != std::string::npos && question != programme; }, pomper))
+      << "the desktop kept the former icon";
+  DestroyWindow(w);
+}
+
 // The same frame and dialog, the desktop's window events played in the
 // orders a loaded machine delivers them in, where the real run above sees
 // each only now and then. A window manager that starts reparents the frame:
@@ -467,6 +498,23 @@ TEST(GestionnaireDeFenetres, LeBoutonReduireDuBureauEstLaCommandeDeLaFenetre) {
   }
   const int rc = test_support::run_child(
       {"xvfb-run", "-a", "-s", "-screen 0 1024x768x24"}, "GestionnaireDeFenetres.EnfantReduire",
+      {{"ZIZIRE_BACKEND", "sdl"}, {"LSAN_OPTIONS", "suppressions=" + dossier + "/lsan.supp"}}, dossier);
+  EXPECT_EQ(rc, 0);
+  if (!::testing::Test::HasFailure()) std::filesystem::remove_all(dossier);
+}
+
+TEST(GestionnaireDeFenetres, LeBureauMontreLIconeDeLaClasse) {
+  REQUIRE_TOOL("xvfb-run");
+  REQUIRE_TOOL("xdotool");
+  REQUIRE_TOOL("xprop");
+  const std::string dossier = test_support::fresh_folder("zizire-gestionnaire-icone");
+  ASSERT_FALSE(dossier.empty());
+  {
+    std::ofstream f(dossier + "/lsan.supp");
+    f << "leak:libdbus-1.so\nleak:libfontconfig.so\n";
+  }
+  const int rc = test_support::run_child(
+      {"xvfb-run", "-a", "-s", "-screen 0 1024x768x24"}, "GestionnaireDeFenetres.EnfantIcone",
       {{"ZIZIRE_BACKEND", "sdl"}, {"LSAN_OPTIONS", "suppressions=" + dossier + "/lsan.supp"}}, dossier);
   EXPECT_EQ(rc, 0);
   if (!::testing::Test::HasFailure()) std::filesystem::remove_all(dossier);
