@@ -110,6 +110,14 @@ class Backend {
   virtual void destroy_window(std::uint32_t id) = 0;
   virtual void show_window(std::uint32_t id, bool show, bool activate) = 0;
   virtual void set_title(std::uint32_t id, const std::string& title) = 0;
+  // The picture the desktop shows for the window (its caption, its task
+  // list): width x height pixels, rows from the top, 0xAARRGGBB.
+  virtual void set_icon(std::uint32_t id, int width, int height, const std::uint32_t* argb) {
+    (void)id;
+    (void)width;
+    (void)height;
+    (void)argb;
+  }
   virtual void set_geometry(std::uint32_t id, int x, int y, int w, int h) = 0;
   virtual void set_topmost(std::uint32_t id, bool topmost) = 0;
   // Puts the window above the others. `activate` also asks the desktop to
@@ -139,6 +147,14 @@ class Backend {
   virtual void set_cursor(SystemCursor shape) = 0;
   virtual void show_cursor(bool show) = 0;
   virtual void warp_pointer(int screen_x, int screen_y) = 0;
+  // Where the pointer stands on the screen as the desktop has it now, also
+  // over a window manager's frame, where no event of ours tells it; false
+  // when the back end cannot say.
+  virtual bool pointer_position(int& screen_x, int& screen_y) {
+    (void)screen_x;
+    (void)screen_y;
+    return false;
+  }
   // Routes the pointer to the program while a button is up outside its windows.
   virtual void capture_pointer(bool on) = 0;
 

@@ -40,17 +40,18 @@ namespace {
 // stands for its entry in the table.
 
 #define ZIZIRE_SDL_FUNCTIONS(X) \
-  X(SDL_CaptureMouse) X(SDL_ConvertPixels) X(SDL_CreateSystemCursor) X(SDL_CreateWindow) X(SDL_Delay) \
+  X(SDL_CaptureMouse) X(SDL_ConvertPixels) X(SDL_CreateRGBSurfaceWithFormatFrom) X(SDL_CreateSystemCursor) \
+  X(SDL_CreateWindow) X(SDL_Delay) X(SDL_FreeSurface) \
   X(SDL_DestroyWindow) X(SDL_EventState) X(SDL_GetClipboardText) X(SDL_GetCurrentVideoDriver) \
-  X(SDL_GetDisplayBounds) X(SDL_GetDisplayUsableBounds) X(SDL_GetError) X(SDL_GetKeyFromScancode) \
-  X(SDL_GetKeyboardFocus) X(SDL_GetModState) X(SDL_GetMouseFocus) X(SDL_GetMouseState) \
+  X(SDL_GetDisplayBounds) X(SDL_GetDisplayUsableBounds) X(SDL_GetError) X(SDL_GetGlobalMouseState) \
+  X(SDL_GetKeyFromScancode) X(SDL_GetKeyboardFocus) X(SDL_GetModState) X(SDL_GetMouseFocus) X(SDL_GetMouseState) \
   X(SDL_GetNumTouchFingers) X(SDL_GetNumVideoDisplays) X(SDL_GetTicks) X(SDL_GetTouchFinger) \
   X(SDL_GetWindowBordersSize) X(SDL_GetWindowFlags) X(SDL_GetWindowID) X(SDL_GetWindowPosition) \
   X(SDL_GetWindowSize) X(SDL_GetWindowSurface) X(SDL_GetWindowWMInfo) X(SDL_HasClipboardText) \
   X(SDL_HideWindow) X(SDL_InitSubSystem) X(SDL_IsTextInputActive) X(SDL_LoadFunction) \
   X(SDL_LoadObject) X(SDL_LockSurface) X(SDL_MinimizeWindow) X(SDL_PollEvent) X(SDL_PushEvent) \
   X(SDL_RaiseWindow) X(SDL_RegisterEvents) X(SDL_SetClipboardText) X(SDL_SetCursor) X(SDL_SetHint) \
-  X(SDL_SetWindowAlwaysOnTop) X(SDL_SetWindowInputFocus) X(SDL_SetWindowPosition) \
+  X(SDL_SetWindowAlwaysOnTop) X(SDL_SetWindowIcon) X(SDL_SetWindowInputFocus) X(SDL_SetWindowPosition) \
   X(SDL_SetWindowSize) X(SDL_SetWindowTitle) X(SDL_ShowCursor) X(SDL_ShowWindow) \
   X(SDL_StartTextInput) X(SDL_UnlockSurface) X(SDL_UpdateWindowSurfaceRects) X(SDL_WaitEvent) \
   X(SDL_WaitEventTimeout) X(SDL_WarpMouseGlobal) X(SDL_free) X(SDL_memset)
@@ -92,6 +93,7 @@ bool open_sdl() {
 
 #define SDL_CaptureMouse sdl().SDL_CaptureMouse
 #define SDL_ConvertPixels sdl().SDL_ConvertPixels
+#define SDL_CreateRGBSurfaceWithFormatFrom sdl().SDL_CreateRGBSurfaceWithFormatFrom
 #define SDL_CreateSystemCursor sdl().SDL_CreateSystemCursor
 #define SDL_CreateWindow sdl().SDL_CreateWindow
 #define SDL_DestroyWindow sdl().SDL_DestroyWindow
@@ -100,8 +102,10 @@ bool open_sdl() {
 #define SDL_GetCurrentVideoDriver sdl().SDL_GetCurrentVideoDriver
 #define SDL_GetDisplayBounds sdl().SDL_GetDisplayBounds
 #define SDL_Delay sdl().SDL_Delay
+#define SDL_FreeSurface sdl().SDL_FreeSurface
 #define SDL_GetDisplayUsableBounds sdl().SDL_GetDisplayUsableBounds
 #define SDL_GetError sdl().SDL_GetError
+#define SDL_GetGlobalMouseState sdl().SDL_GetGlobalMouseState
 #define SDL_GetKeyFromScancode sdl().SDL_GetKeyFromScancode
 #define SDL_GetKeyboardFocus sdl().SDL_GetKeyboardFocus
 #define SDL_GetModState sdl().SDL_GetModState
@@ -134,6 +138,7 @@ bool open_sdl() {
 #define SDL_SetCursor sdl().SDL_SetCursor
 #define SDL_SetHint sdl().SDL_SetHint
 #define SDL_SetWindowAlwaysOnTop sdl().SDL_SetWindowAlwaysOnTop
+#define SDL_SetWindowIcon sdl().SDL_SetWindowIcon
 #define SDL_SetWindowInputFocus sdl().SDL_SetWindowInputFocus
 #define SDL_SetWindowPosition sdl().SDL_SetWindowPosition
 #define SDL_SetWindowSize sdl().SDL_SetWindowSize
@@ -419,6 +424,23 @@ bool x11_display_of(SDL_Window* w, void** display, unsigned long* xid) {
   return true;
 }
 
+// Where the pointer stands on the screen, asked of the X server itself: SDL's
+// global mouse state is a cache that pointer moves made by other clients
+// (the window manager's frame, a test's xdotool) need not refresh.
+bool x11_pointer(SDL_Window* w, int* x, int* y) {
+  void* x11 = x11_library();
+  void* display = nullptr;
+  unsigned long xid = 0;
+  if (x11 == nullptr || !x11_display_of(w, &display, &xid)) return false;
+  using QueryFn = int (*)(void*, unsigned long, unsigned long*, unsigned long*, int*, int*, int*, int*, unsigned*);
+  static auto query = reinterpret_cast<QueryFn>(SDL_LoadFunction(x11, "XQueryPointer"));
+  if (query == nullptr) return false;
+  unsigned long root = 0, child = 0;
+  int wx = 0, wy = 0;
+  unsigned mask = 0;
+  return query(display, xid, &root, &child, x, y, &wx, &wy, &mask) != 0;
+}
+
 // ICCCM: a window manager owns the selection WM_S<screen>. Asked each time,
 // as one may start or stop while the program runs.
 bool x11_window_manager(SDL_Window* w) {
@@ -639,6 +661,16 @@ class SdlBackend final : public Backend {
   void set_title(std::uint32_t id, const std::string& title) override {
     if (SDL_Window* w = find(id)) SDL_SetWindowTitle(w, title.c_str());
   }
+  void set_icon(std::uint32_t id, int width, int height, const std::uint32_t* argb) override {
+    SDL_Window* w = find(id);
+    if (!w || width <= 0 || height <= 0 || argb == nullptr) return;
+    // SDL copies the pixels into the window's own icon: the surface only lends them.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(argb), width, height, 32,
+                                                        width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return;
+    SDL_SetWindowIcon(w, s);
+    SDL_FreeSurface(s);
+  }
   void set_geometry(std::uint32_t id, int x, int y, int w, int h) override {
     SDL_Window* win = find(id);
     if (!win) return;
@@ -753,6 +785,12 @@ class SdlBackend final : public Backend {
   }
   void warp_pointer(int x, int y) override {
     if (!display_lost) SDL_WarpMouseGlobal(x, y);
+  }
+  bool pointer_position(int& x, int& y) override {
+    if (display_lost) return false;
+    if (!windows_.empty() && x11_pointer(windows_.begin()->second, &x, &y)) return true;
+    SDL_GetGlobalMouseState(&x, &y);
+    return true;
   }
   void capture_pointer(bool on) override {
     if (!display_lost) SDL_CaptureMouse(on ? SDL_TRUE : SDL_FALSE);

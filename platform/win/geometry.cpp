@@ -13,6 +13,7 @@
 #include <algorithm>  // find, max, min
 
 #include "platform/gdi/gdi.h"
+#include "platform/win/resources.h"  // icon_argb
 #include "platform/win/win_p.h"
 
 namespace platform::wm {
@@ -798,6 +799,7 @@ void sync_native(Window& w) {
     if (w.owner) desc.owner = w.owner->native;
     w.native = b.create_window(desc);
     w.present_all = true;
+    sync_native_icon(w);
   }
   if (!w.native) return;
   if (!w.minimized()) b.set_geometry(w.native, r.left, r.top, r.right - r.left, r.bottom - r.top);
@@ -806,6 +808,18 @@ void sync_native(Window& w) {
     w.native_shown = want;
     w.present_all = true;
   }
+}
+
+// The window's class icon is the picture the desktop shows for it (the
+// caption and the task list of a window manager), as the caption's own
+// icon is on the design's desktop.
+void sync_native_icon(Window& w) {
+  if (w.parent || !w.native || !w.cls) return;
+  HICON icon = w.cls->icon ? w.cls->icon : w.cls->icon_sm;
+  int width = 0, height = 0;
+  std::vector<std::uint32_t> argb;
+  if (!icon || !icon_argb(icon, width, height, argb)) return;
+  display::backend().set_icon(w.native, width, height, argb.data());
 }
 
 }  // namespace platform::wm

@@ -14,6 +14,7 @@
 #include <algorithm>  // min, max
 #include <cstdlib>    // abs
 #include <utility>    // exchange
+#include <vector>     // the owners of a window the desktop minimised
 
 #include "platform/system/errors.h"
 #include "platform/win/gestures.h"
@@ -519,6 +520,53 @@ void pump_backend(ThreadQueue& q) {
   }
 }
 
+// The desktop took a top-level window off the screen (its minimise
+// button). That button is the window's minimise command, as the caption's
+// own is: the window decides, and one that answers it otherwise (a floating
+// dialog shrinks to its caption) is shown again, its owners with it. A
+// window manager hides owned windows with their owner and takes the owner
+// along when an owned window is minimised, both told as minimisings: an
+// owned window's own command is only the press on it, the pointer there.
+void minimise_from_the_desktop(HWND top) {
+  std::vector<HWND> owners;
+  bool own_button = true;
+  {
+    Lock lk(mutex());
+    Window* t = find(top);
+    if (!t) return;
+    if (t->owner) {
+      POINT at = st().cursor_pos;
+      int x = 0, y = 0;
+      if (display::backend().pointer_position(x, y)) at = POINT{x, y};
+      const RECT r = window_rect_screen(*t);
+      own_button = at.x >= r.left && at.x < r.right && at.y >= r.top && at.y < r.bottom;
+      for (Window* o = t->owner; o; o = o->owner) owners.push_back(o->handle);
+    }
+  }
+  if (!own_button) {
+    ShowWindow(top, SW_SHOWMINNOACTIVE);
+    return;
+  }
+  SendMessageA(top, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  std::uint32_t native = 0;
+  {
+    Lock lk(mutex());
+    Window* t = find(top);
+    if (!t || !t->visible() || t->minimized()) return;
+    native = t->native;
+  }
+  // Outermost owner first, so that the window stays above the ones it shows.
+  std::vector<std::uint32_t> to_show;
+  for (auto it = owners.rbegin(); it != owners.rend(); ++it) {
+    if (!IsIconic(*it)) continue;
+    ShowWindow(*it, SW_SHOWNOACTIVATE);
+    Lock lk(mutex());
+    if (Window* o = find(*it); o && o->native && o->visible()) to_show.push_back(o->native);
+  }
+  if (native) to_show.push_back(native);
+  for (std::uint32_t n : to_show) display::backend().show_window(n, true, false);
+}
+
 void handle_backend_event(const DesktopEvent& d) {
   const display::Event& e = d.event;
   HWND top = nullptr;
@@ -590,7 +638,7 @@ void handle_backend_event(const DesktopEvent& d) {
       break;
     }
     case K::minimized:
-      if (!minimized) ShowWindow(top, SW_SHOWMINNOACTIVE);
+      if (!minimized) minimise_from_the_desktop(top);
       break;
     case K::maximized:
       if (!maximized) {

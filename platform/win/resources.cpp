@@ -422,3 +422,15 @@ BOOL DrawIconEx(HDC dc, int x, int y, HICON h, int cx, int cy, UINT, HBRUSH, UIN
 }
 
 BOOL DrawIcon(HDC dc, int x, int y, HICON icon) { return DrawIconEx(dc, x, y, icon, 0, 0, 0, nullptr, DI_NORMAL); }
+
+bool platform::icon_argb(HICON h, int& width, int& height, std::vector<std::uint32_t>& argb) {
+  const Icon* icon = icon_of(h);
+  if (!icon || icon->w <= 0 || icon->h <= 0) return false;
+  const std::size_t n = std::size_t(icon->w) * std::size_t(icon->h);
+  if (icon->rgb.size() < n || icon->opaque.size() < n) return false;
+  width = icon->w;
+  height = icon->h;
+  argb.resize(n);
+  for (std::size_t i = 0; i < n; ++i) argb[i] = icon->opaque[i] ? 0xFF000000u | (icon->rgb[i] & 0xFFFFFFu) : 0u;
+  return true;
+}

@@ -13,6 +13,7 @@
 
 #include <functional>  // bitmap painters
 #include <string>      // names, folders
+#include <vector>      // icon_argb
 
 #include "platform/win/win.h"
 
@@ -89,5 +90,10 @@ std::string resource_name(LPCSTR name);
 // A 32 bpp bitmap from a PNG file (transparent pixels become white); 0 when
 // the file is missing or not a PNG.
 HBITMAP load_png_bitmap(const std::string& path);
+
+// The pixels of an icon, row by row from the top, as 0xAARRGGBB (alpha 255
+// where the icon is opaque, 0 elsewhere): what the desktop shows for a
+// window. False for a handle that is no icon.
+bool icon_argb(HICON icon, int& width, int& height, std::vector<std::uint32_t>& argb);
 
 }  // namespace platform

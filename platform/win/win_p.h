@@ -302,6 +302,7 @@ void raise_native_window(Window* w, bool activate);
 Window* top_level_of(Window* w);
 bool set_window_pos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT flags, bool from_backend);
 void sync_native(Window& w);                  // creates/shows/hides/moves the SDL2 window of a top-level window
+void sync_native_icon(Window& w);             // the class's icon to the SDL2 window, which the desktop shows
 RECT work_area_for(const RECT& r);
 void mark_present_all(Window* w);             // the top-level composition of w must be redone
 Window* window_at(POINT screen, bool skip_disabled);  // receiver of the pointer at a screen point

@@ -861,8 +861,13 @@ ULONG_PTR class_long(HWND hwnd, int index, std::size_t bytes, bool set, LONG_PTR
   };
   switch (index) {
     case GCL_HCURSOR: swap(c.cursor); break;
-    case GCL_HICON: swap(c.icon); break;
-    case GCL_HICONSM: swap(c.icon_sm); break;
+    case GCL_HICON:
+    case GCL_HICONSM:
+      swap(index == GCL_HICON ? c.icon : c.icon_sm);
+      if (set)
+        for (Window* t : st().toplevels)
+          if (t->cls.get() == &c) wm::sync_native_icon(*t);
+      break;
     case GCL_HBRBACKGROUND: swap(c.background); break;
     case GCL_STYLE: swap(c.style); break;
     case GCL_WNDPROC: swap(c.proc); break;

@@ -109,6 +109,49 @@ TEST_F(FwDlgHelpTest, AFloatingDialogShrinksToItsCaptionAndComesBackWhereItIs) {
   EXPECT_FALSE(IsWindow(dlg));
 }
 
+// The minimise button a user has is the desktop's, and a window manager
+// minimises a dialog's owner with it, the owner first: a press on the
+// floating dialog's button shrinks it to its caption and back and leaves
+// its frame on the screen; the frame's own button takes the dialog along.
+TEST_F(FwDlgHelpTest, TheDesktopsMinimiseButtonShrinksAFloatingDialog) {
+  using K = platform::display::Event::Kind;
+  auto* cadre = new Twindow(nullptr, "cadre", 0, 0, 1000, 700, false, false, nullptr, -1);
+  TFlottant d;
+  HWND dlg = d.Execdialog(cadre->hwindow, true);
+  ASSERT_NE(dlg, nullptr);
+  TRect avant;
+  GetWindowRect(dlg, &avant);
+  auto le_bureau_reduit = [&] {
+    ASSERT_TRUE(platform::desktop_window_event(cadre->hwindow, K::minimized));
+    ASSERT_TRUE(platform::desktop_window_event(dlg, K::minimized));
+    platform::run_until_idle();
+  };
+
+  SetCursorPos(avant.right - 10, avant.top + 5);  // on the dialog's caption
+  le_bureau_reduit();
+  TRect r;
+  GetWindowRect(dlg, &r);
+  EXPECT_TRUE(d.is_mini_caption);
+  EXPECT_FALSE(IsIconic(dlg));
+  EXPECT_TRUE(IsWindowVisible(dlg));
+  EXPECT_FALSE(IsIconic(cadre->hwindow));
+  EXPECT_EQ(r.bottom - r.top, GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYBORDER) - 1);
+
+  le_bureau_reduit();
+  GetWindowRect(dlg, &r);
+  EXPECT_FALSE(d.is_mini_caption);
+  EXPECT_EQ(r.bottom - r.top, avant.bottom - avant.top);
+  EXPECT_FALSE(IsIconic(cadre->hwindow));
+
+  SetCursorPos(990, 5);  // on the frame's caption, away from the dialog
+  le_bureau_reduit();
+  EXPECT_TRUE(IsIconic(cadre->hwindow));
+  EXPECT_TRUE(IsIconic(dlg));
+  EXPECT_FALSE(d.is_mini_caption);
+  SendMessageA(dlg, WM_SYSCOMMAND, SC_CLOSE, 0);
+  DestroyWindow(cadre->hwindow);
+}
+
 // ---- owner-drawn lists ------------------------------------------------------------------
 
 struct Trace {

@@ -20,6 +20,7 @@
 #include "platform/win/controls.h"
 #include "platform/win/dialog_templates.h"
 #include "platform/win/dialogs.h"
+#include "platform/win/resources.h"  // LoadIconA
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
 #include "support/checks.h"         // REQUIRE_TOOL
@@ -241,6 +242,106 @@ CHILD_TEST(GestionnaireDeFenetres, EnfantSouris) {
   DestroyWindow(w);
 }
 
+// The desktop's minimise button of a window the frame owns, under openbox,
+// which iconifies a window with the whole of its owner's family, owner first.
+// A window that answers its minimise command otherwise (it shrinks itself)
+// stays on the screen with its frame; the frame's own button still takes
+// the window along.
+int retrecissements = 0;  // SC_MINIMIZE the owned window answered itself
+
+LRESULT proc_de_la_flottante(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
+  if (msg == WM_SYSCOMMAND && (wparam & 0xFFF0) == SC_MINIMIZE) {
+    ++retrecissements;
+    return 0;
+  }
+  return DefWindowProcA(hwnd, msg, wparam, lparam);
+}
+
+// The desktop's state of an X window: "Normal", "Iconic" or empty.
+std::string etat_x(const std::string& x) {
+  std::string sortie;
+  test_support::run_program({"xprop", "-id", x, "WM_STATE"}, {}, 10, &sortie);
+  for (const char* etat : {"Normal", "Iconic"})
+    if (sortie.find(etat) != std::string::npos) return etat;
+  return {};
+}
+
+CHILD_TEST(GestionnaireDeFenetres, EnfantReduire) {
+  test_support::WindowManager openbox;
+  ASSERT_TRUE(openbox.running());
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = proc_du_cadre;
+  wc.lpszClassName = "GdfCadre";
+  wc.hbrBackground = CreateSolidBrush(RGB(200, 30, 30));
+  RegisterClassA(&wc);
+  WNDCLASSA wf{};
+  wf.lpfnWndProc = proc_de_la_flottante;
+  wf.lpszClassName = "GdfFlottante";
+  wf.hbrBackground = CreateSolidBrush(RGB(30, 160, 30));
+  RegisterClassA(&wf);
+  HWND cadre = CreateWindowExA(0, "GdfCadre", "Cadre", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 700, 500, nullptr,
+                               nullptr, nullptr, nullptr);
+  HWND flottante = CreateWindowExA(0, "GdfFlottante", "Flottante",
+                                   WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_VISIBLE, 400, 200, 200,
+                                   150, cadre, nullptr, nullptr, nullptr);
+  ASSERT_NE(flottante, nullptr);
+  std::string x_cadre, x_flottante;
+  ASSERT_TRUE(test_support::wait_until(
+      [&] {
+        x_cadre = fenetre_x("^Cadre$");
+        x_flottante = fenetre_x("^Flottante$");
+        return !x_cadre.empty() && !x_flottante.empty() && etat_x(x_flottante) == "Normal";
+      },
+      pomper));
+
+  // The pointer on the owned window, where its button is.
+  test_support::run_program({"xdotool", "mousemove", "--window", x_flottante, "20", "20"}, {}, 10);
+  test_support::run_program({"xdotool", "windowminimize", x_flottante}, {}, 10);
+  EXPECT_TRUE(test_support::wait_until(
+      [&] { return retrecissements == 1 && etat_x(x_flottante) == "Normal" && etat_x(x_cadre) == "Normal"; }, pomper))
+      << "the owned window's own minimise took it, or its frame, off the screen";
+  EXPECT_FALSE(IsIconic(flottante));
+  EXPECT_FALSE(IsIconic(cadre));
+
+  // The frame's button, the pointer on the frame away from the owned window.
+  test_support::run_program({"xdotool", "mousemove", "100", "450"}, {}, 10);
+  test_support::run_program({"xdotool", "windowminimize", x_cadre}, {}, 10);
+  EXPECT_TRUE(test_support::wait_until([&] { return IsIconic(cadre) && IsIconic(flottante); }, pomper));
+  EXPECT_EQ(retrecissements, 1);
+  DestroyWindow(flottante);
+  DestroyWindow(cadre);
+}
+
+// The desktop shows a window's class icon (its caption, its task list):
+// the program's icon at creation, another when the class icon changes.
+std::string icone_x(const std::string& x) {
+  std::string sortie;
+  test_support::run_program({"xprop", "-id", x, "_NET_WM_ICON"}, {}, 10, &sortie);
+  return sortie;
+}
+
+CHILD_TEST(GestionnaireDeFenetres, EnfantIcone) {
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = proc_du_cadre;
+  wc.lpszClassName = "GdfIcone";
+  wc.hIcon = LoadIconA(nullptr, "ZORID_ROZO");
+  RegisterClassA(&wc);
+  HWND w = CreateWindowExA(0, "GdfIcone", "Icone", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 300, 200, nullptr,
+                           nullptr, nullptr, nullptr);
+  ASSERT_NE(w, nullptr);
+  std::string x, programme;
+  ASSERT_TRUE(test_support::wait_until(
+      [&] { return !(x = fenetre_x("^Icone$")).empty() && (programme = icone_x(x)).find("32 x 32") != std::string::npos; },
+      pomper))
+      << programme;
+  SetClassLongPtrA(w, GCL_HICON, reinterpret_cast<LONG_PTR>(LoadIconA(nullptr, IDI_QUESTION)));
+  std::string question;
+  EXPECT_TRUE(test_support::wait_until(
+      [&] { return (question = icone_x(x)).find("32 x 32") != std::string::npos && question != programme; }, pomper))
+      << "the desktop kept the former icon";
+  DestroyWindow(w);
+}
+
 // The same frame and dialog, the desktop's window events played in the
 // orders a loaded machine delivers them in, where the real run above sees
 // each only now and then. A window manager that starts reparents the frame:
@@ -379,6 +480,41 @@ TEST(GestionnaireDeFenetres, UnRelachementSurPlaceNeBougePasLeCurseur) {
   }
   const int rc = test_support::run_child(
       {"xvfb-run", "-a", "-s", "-screen 0 1024x768x24"}, "GestionnaireDeFenetres.EnfantSouris",
+      {{"ZIZIRE_BACKEND", "sdl"}, {"LSAN_OPTIONS", "suppressions=" + dossier + "/lsan.supp"}}, dossier);
+  EXPECT_EQ(rc, 0);
+  if (!::testing::Test::HasFailure()) std::filesystem::remove_all(dossier);
+}
+
+TEST(GestionnaireDeFenetres, LeBoutonReduireDuBureauEstLaCommandeDeLaFenetre) {
+  REQUIRE_TOOL("xvfb-run");
+  REQUIRE_TOOL("openbox");
+  REQUIRE_TOOL("xdotool");
+  REQUIRE_TOOL("xprop");
+  const std::string dossier = test_support::fresh_folder("zizire-gestionnaire-reduire");
+  ASSERT_FALSE(dossier.empty());
+  {
+    std::ofstream f(dossier + "/lsan.supp");
+    f << "leak:libdbus-1.so\nleak:libfontconfig.so\n";
+  }
+  const int rc = test_support::run_child(
+      {"xvfb-run", "-a", "-s", "-screen 0 1024x768x24"}, "GestionnaireDeFenetres.EnfantReduire",
+      {{"ZIZIRE_BACKEND", "sdl"}, {"LSAN_OPTIONS", "suppressions=" + dossier + "/lsan.supp"}}, dossier);
+  EXPECT_EQ(rc, 0);
+  if (!::testing::Test::HasFailure()) std::filesystem::remove_all(dossier);
+}
+
+TEST(GestionnaireDeFenetres, LeBureauMontreLIconeDeLaClasse) {
+  REQUIRE_TOOL("xvfb-run");
+  REQUIRE_TOOL("xdotool");
+  REQUIRE_TOOL("xprop");
+  const std::string dossier = test_support::fresh_folder("zizire-gestionnaire-icone");
+  ASSERT_FALSE(dossier.empty());
+  {
+    std::ofstream f(dossier + "/lsan.supp");
+    f << "leak:libdbus-1.so\nleak:libfontconfig.so\n";
+  }
+  const int rc = test_support::run_child(
+      {"xvfb-run", "-a", "-s", "-screen 0 1024x768x24"}, "GestionnaireDeFenetres.EnfantIcone",
       {{"ZIZIRE_BACKEND", "sdl"}, {"LSAN_OPTIONS", "suppressions=" + dossier + "/lsan.supp"}}, dossier);
   EXPECT_EQ(rc, 0);
   if (!::testing::Test::HasFailure()) std::filesystem::remove_all(dossier);
