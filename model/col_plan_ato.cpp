@@ -513,12 +513,14 @@ void tcol_plan::Export_ato(TStream* f, const TArguments_export_ato& a, bool& err
     return;
   }
   Ecrire_avant_les_calques(f, a, erreur);
-  if (count_tout() > 0)
-    for (std::int32_t i = 0; i < compte_tout_les_plans(); ++i)
-      if (TCalque* c = calque(i)) {
-        Ecrire_le_calque(f, c, i == index_actif, erreur, a.fenetre);
-        if (ecriture_sans_perte) champs_du_calque(f, c);
-      }
+  // The layers are written also when none holds an element: a file without
+  // layer lines reads back into the layer the reader makes, named after the
+  // file, in place of the drawing's own layers, names and settings.
+  for (std::int32_t i = 0; i < compte_tout_les_plans(); ++i)
+    if (TCalque* c = calque(i)) {
+      Ecrire_le_calque(f, c, i == index_actif, erreur, a.fenetre);
+      if (ecriture_sans_perte) champs_du_calque(f, c);
+    }
   Ecrire_apres_les_calques(f, a, debut);
 }
 

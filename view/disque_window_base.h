@@ -15,6 +15,7 @@
 // disque_window_peindre.cpp (paint dispatcher and renderers).
 
 #include <cstdint>  // int32_t
+#include <functional>  // the page a new drawing starts on
 #include <map>      // tool-bar button states
 #include <memory>   // unique_ptr
 #include <string>
@@ -234,7 +235,9 @@ class TDisque_window_base : public SingletonWindowBase, public TServices_de_la_f
   // ---- commands of the base stage (disque_window_nouveau.cpp)
   void WMCOMMAND(TMessage& msg) override;
   // A new, empty drawing at zoom 0.4 with the one undo step "État initial".
-  void Menu_nouveau();
+  // `choisir_la_page`, when given, sets the new drawing's page before the
+  // page is fitted and shown, so that the page shown is that one.
+  void Menu_nouveau(const std::function<void()>& choisir_la_page = {});
   // The bitmap paint function (the drawing window's, command 797): switch
   // and state; the base has none.
   virtual void Push_editer_un_bitmap() {}

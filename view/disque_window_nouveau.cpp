@@ -76,24 +76,18 @@ constexpr Tformat_de_page kFormats[] = {
     {9346, 9362, TITD_Lettre_US, 12240, 15840},
 };
 
-// The new document showed the page it started with: the page just chosen
-// is fitted and shown in its place.
-void montrer_la_page_choisie(TDisque_window_base& w) {
-  w.Zoom_sur_la_page();
-  w.Invalidate();
-}
-
 // A new drawing on the printer's page as it stands: its orientation is the
-// one its sides give.
+// one its sides give. The page is set before the new drawing fits and shows
+// its page, once.
 void surface_d_impression(TDisque_window_base& w) {
-  w.Menu_nouveau();
-  T2DPOINT s;
-  if (!w.Surface_de_l_imprimante(s)) return;
-  Rec_Taille_doc_partage.taille_de_surface_imprimante = s;
-  w.Choisir_le_format(TITD_imprimante, _10mm_to_log_pouce(s.x), _10mm_to_log_pouce(s.y), false);
-  w.rec_Taille_doc.orientation_portrait = s.x <= s.y ? -1 : 0;
-  w.rec_Taille_doc.orientation_paysage = s.x <= s.y ? 0 : -1;
-  montrer_la_page_choisie(w);
+  w.Menu_nouveau([&w] {
+    T2DPOINT s;
+    if (!w.Surface_de_l_imprimante(s)) return;
+    Rec_Taille_doc_partage.taille_de_surface_imprimante = s;
+    w.Choisir_le_format(TITD_imprimante, _10mm_to_log_pouce(s.x), _10mm_to_log_pouce(s.y), false);
+    w.rec_Taille_doc.orientation_portrait = s.x <= s.y ? -1 : 0;
+    w.rec_Taille_doc.orientation_paysage = s.x <= s.y ? 0 : -1;
+  });
 }
 
 // The New command came from its key (Ctrl N), where Ctrl is down by itself:
@@ -206,9 +200,9 @@ void TDisque_window_base::WMCOMMAND(TMessage& msg) {
   for (const auto& f : kFormats) {
     if (id == f.portrait || id == f.paysage) {
       if (!Garder_le_dessin_avant_de_le_remplacer(*this)) return;
-      Menu_nouveau();
-      Choisir_le_format(f.index, f.largeur, f.hauteur, id == f.paysage);
-      montrer_la_page_choisie(*this);
+      // The format is the new drawing's page when that page is fitted and
+      // shown: the page is fitted once, and it is the chosen one.
+      Menu_nouveau([this, &f, id] { Choisir_le_format(f.index, f.largeur, f.hauteur, id == f.paysage); });
       return;
     }
   }
@@ -269,7 +263,7 @@ void TDisque_window_base::Taille_des_points_de_controle(std::int32_t id) {
   Invalidate();
 }
 
-void TDisque_window_base::Menu_nouveau() {
+void TDisque_window_base::Menu_nouveau(const std::function<void()>& choisir_la_page) {
   if (is_aide_context(kCmdNouveau)) return;
   // The typography button says "Buzy" until the new drawing is in place.
   const Marque_occupee occupe(kOccupeLecture);
@@ -337,6 +331,7 @@ void TDisque_window_base::Menu_nouveau() {
   Changer_le_dessin_de_la_fenetre_des_calques(wmsg.col_dessin);
   if (services_du_menu_popup.fermer_le_popup_des_calques) services_du_menu_popup.fermer_le_popup_des_calques();
   Ajouter_un_raccourcis(kCmdNouveau, kEtatInitial);
+  if (choisir_la_page) choisir_la_page();
   wmsg.zoom_coef = 0.4;
   Determiner_les_ascenseurs(true);
   Zoom_sur_la_page();

@@ -116,14 +116,25 @@ class EcritureTexte : public DocumentTest {
 
 const std::vector<std::string> kFin = {"*Temps d'écriture 0 milliseconde - Fichier 'a.ato' ", "*EOF"};
 
-TEST_F(EcritureTexte, DrawingWithoutElementsHasNoLayerLines) {
+// The layer lines of a new drawing's one layer, active, without elements.
+std::vector<std::string> calque_vide(const std::string& nom, bool actif) {
+  std::vector<std::string> l = {"*", "Layer name=\"" + nom + "\" ", "visible=true"};
+  if (actif) l.push_back("actif");
+  return plus(l, {"zmini=0", "zmaxi=0", "colorlayer=0", "*Selection"});
+}
+
+// A drawing without elements still writes its layers, so that it reads back
+// with them; a layer without elements has no end line.
+TEST_F(EcritureTexte, DrawingWithoutElementsWritesItsLayersWithoutEndLines) {
   tcol_plan d;
   const std::vector<std::string> milieu = {"*X_origine=0", "*Y_origine=0", "*colorbylayer=0", "*filiairebylayer=0",
                                            "*",            "*",            "*Allow_frame=0"};
-  EXPECT_EQ(ecrire(d), fichier(plus(plus(kEntete, milieu), kFin)));
+  EXPECT_EQ(ecrire(d), fichier(plus(plus(plus(kEntete, milieu), calque_vide("Calque", true)), kFin)));
 
   d.list_calque->Add(new TCalque("Vide"));
-  EXPECT_EQ(ecrire(d), fichier(plus(plus(plus(kEntete, milieu), {kFin[0]}), {"*Nombre de calque = 2", "*EOF"})));
+  EXPECT_EQ(ecrire(d), fichier(plus(plus(plus(plus(kEntete, milieu), calque_vide("Calque", true)),
+                                         calque_vide("Vide", false)),
+                                    {kFin[0], "*Nombre de calque = 2", "*EOF"})));
 }
 
 TEST_F(EcritureTexte, HeaderReadsTheCompatibilityAndRendererSettings) {
@@ -223,7 +234,8 @@ TEST_F(EcritureTexte, PageViewRulesGuidesAndFrames) {
       "*Frame_color_frame=16711680", "*Frame_color_gutter=14737632", "*Frame_border_left=0",
       "*Frame_border_top=0", "*Frame_border_right=0", "*Frame_border_bottom=0", "*Frame_magnetic=1",
       "*Frame_sensibility=40", "*Frame_end"};
-  EXPECT_EQ(texte, fichier(plus(entete, vue)) + contenu(g) + fichier(plus(cadres, kFin)));
+  EXPECT_EQ(texte,
+            fichier(plus(entete, vue)) + contenu(g) + fichier(plus(plus(cadres, calque_vide("Calque", true)), kFin)));
 }
 
 // Two layers of squares; the second active, with a selection out of list order.

@@ -214,6 +214,36 @@ TEST_F(Calques, RevertAfterNewGivesTheDrawingBack) {
   EXPECT_EQ(dessin().calque(1)->nom, "B");
 }
 
+// An empty drawing comes back with its own layers: their names, the active
+// one and their visibility, never a layer named after the revert file.
+TEST_F(Calques, RevertAfterNewGivesAnEmptyDrawingItsLayersBack) {
+  trec_pref.bool_check_activer_l_option_revenir = -1;
+  struct Cas {
+    std::vector<std::string> noms;
+    std::int32_t actif;
+  };
+  for (const Cas& c : {Cas{{"Calque"}, 0}, Cas{{"Fond", "Plan é", "Dessus"}, 1}}) {
+    SCOPED_TRACE(c.noms.back());
+    fenetre->ReSet_dirty();  // "Revenir" left the drawing before modified
+    commande(100);           // from a new drawing, its one layer "Calque"
+    dessin().calque(0)->nom = c.noms[0];
+    for (std::size_t i = 1; i < c.noms.size(); ++i) dessin().list_calque->Add(new TCalque(c.noms[i]));
+    dessin().index_actif = c.actif;
+    dessin().calque(std::int32_t(c.noms.size()) - 1)->visible = 0;
+    fenetre->ReSet_dirty();
+    commande(100);
+    ASSERT_EQ(dessin().list_calque->Count(), 1);
+    commande(9438);
+    ASSERT_EQ(dessin().list_calque->Count(), std::int32_t(c.noms.size()));
+    for (std::size_t i = 0; i < c.noms.size(); ++i) {
+      EXPECT_EQ(dessin().calque(std::int32_t(i))->nom, c.noms[i]);
+      EXPECT_EQ(dessin().calque(std::int32_t(i))->count(), 0);
+      EXPECT_EQ(dessin().calque(std::int32_t(i))->visible != 0, i + 1 < c.noms.size());
+    }
+    EXPECT_EQ(dessin().index_actif, c.actif);
+  }
+}
+
 // The recent drawings replace the drawing as New does: the one replaced
 // goes to the revert file first (when the option is on), and "Revenir"
 // gives it back.

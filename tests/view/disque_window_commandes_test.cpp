@@ -528,15 +528,19 @@ TEST_F(Commandes, PageFormatsByIdTable) {
 
 // A format chosen is the page shown: the view after it is the page fit of
 // the new page, as "Positionner sur la page" (9478) then gives it, not the
-// fit of the page the new document started with.
+// fit of the page the new document started with. The page is fitted once
+// a command, as for "Nouveau": the count of page fits grows by one.
 TEST_F(Commandes, AChosenFormatShowsItsOwnPage) {
   const auto vue = [this] {
     const Tascenseur h = fenetre->ascenseur_horizontal(), v = fenetre->ascenseur_vertical();
     return std::vector<std::int32_t>{h.nMin, h.nMax, h.nPage, h.nPos, v.nMin, v.nMax, v.nPage, v.nPos};
   };
-  for (std::int32_t id : {9334, 9350, 9358, 9332}) {
+  const auto ajustements = [] { return RegGetPrivateProfileInt("Zoom Enable", "zoom number", 0); };
+  for (std::int32_t id : {100, 9334, 9350, 9358, 9332, 9331}) {
     SCOPED_TRACE(id);
+    const std::int32_t avant = ajustements();
     commande(id);
+    EXPECT_EQ(ajustements(), avant + 1) << "the page is fitted once";
     const std::vector<std::int32_t> apres_le_format = vue();
     commande(9478);
     EXPECT_EQ(apres_le_format, vue());
