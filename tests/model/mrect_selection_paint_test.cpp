@@ -199,6 +199,69 @@ TEST_F(MrectPaint, GoldenRedWhiteChequer) {
   test_support::expect_golden(t.surface(), "model/mrect_gdi_chequer");
 }
 
+// A styled element's own GDI marks, as the drawing window asks for them:
+// the red centre cross (on the relief's rectangle when the relief is on),
+// the bevelled texture square inside the top-right corner, and a two-point
+// gradient's axis, red under white, with its end handles, square or round.
+TEST_F(MrectPaint, StyledGdiMarksCrossTextureAndGradientAxis) {
+  constexpr COLORREF kRouge = RGB(255, 0, 0);
+  // Cross: h = taille_repere div 2 = 4 around the centre (120, 95).
+  for (bool relief : {false, true}) {
+    Toile t(260, 200, test_support::ToileOptions{.stylo_et_brosse = true});
+    Forme_stylee f(40, 40, 200, 150);
+    f.rec_relief.activer = relief ? -1 : 0;
+    f.rect_relief = TRect{10, 160, 60, 190};
+    f.Paint_selection(t.dc(), outil_fleche, false);
+    const int cx = relief ? 35 : 120, cy = relief ? 175 : 95;
+    EXPECT_EQ(t.at(cx, cy - 4), kRouge) << relief;
+    EXPECT_EQ(t.at(cx, cy + 3), kRouge) << relief;
+    EXPECT_EQ(t.at(cx - 4, cy), kRouge) << relief;
+    EXPECT_EQ(t.at(cx + 3, cy), kRouge) << relief;
+    EXPECT_EQ(t.at(cx + 2, cy + 2), kBlanc) << relief;
+    EXPECT_EQ(t.at(cx, cy - 6), kBlanc) << relief;
+    EXPECT_EQ(t.at(relief ? 120 : 35, relief ? 95 : 175), kBlanc) << relief;
+    EXPECT_TRUE(t.selection_d_origine()) << relief;
+    // No texture: the corner square stays blank.
+    EXPECT_EQ(t.encres(185, 45, 195, 55), 0) << relief;
+  }
+
+  // Texture square: (right - 3s, top + s) to (right - s, top + 3s), s = 5,
+  // five rings from grey 250 outside to 254 inside.
+  {
+    Toile t(260, 200, test_support::ToileOptions{.stylo_et_brosse = true});
+    Forme_stylee f(40, 40, 200, 150);
+    f.texture = "bois.png";
+    f.Paint_selection(t.dc(), outil_fleche, false);
+    EXPECT_EQ(t.at(185, 50), RGB(250, 250, 250));
+    EXPECT_EQ(t.at(194, 50), RGB(250, 250, 250));
+    EXPECT_EQ(t.at(186, 50), RGB(251, 251, 251));
+    EXPECT_EQ(t.at(189, 49), RGB(254, 254, 254));
+    EXPECT_EQ(t.at(184, 50), kBlanc);
+    EXPECT_EQ(t.at(195, 50), kBlanc);
+    EXPECT_TRUE(t.selection_d_origine());
+  }
+
+  // Two-point axis from (180, 150) to (420, 250): a red pen of 96 under a
+  // white one of 16; the end handles square with the square-handle
+  // preference, round without, so the square ones cover more.
+  int rouges_autour_du_debut[2] = {};
+  for (int carre : {0, 1}) {
+    trec_pref.bool_Options_a_varlen_cochers_par_default = carre ? -1 : 0;
+    Toile t(600, 400, test_support::ToileOptions{.stylo_et_brosse = true});
+    Forme_stylee f(100, 100, 500, 300);
+    f.degrader.degrader = degra_deux_point;
+    f.degrader.x1 = 180, f.degrader.y1 = 150, f.degrader.x2 = 420, f.degrader.y2 = 250;
+    f.Paint_selection(t.dc(), outil_fleche, false);
+    EXPECT_EQ(t.at(300, 200), kBlanc) << "white over the axis";
+    EXPECT_EQ(t.at(288, 228), kRouge) << "red 30 pixels beside it";
+    EXPECT_EQ(t.at(270, 265), kBlanc) << "past the red pen's half width";
+    EXPECT_TRUE(t.selection_d_origine()) << carre;
+    for (int y = 85; y < 215; ++y)
+      for (int x = 115; x < 245; ++x) rouges_autour_du_debut[carre] += t.at(x, y) == kRouge;
+  }
+  EXPECT_GT(rouges_autour_du_debut[1], rouges_autour_du_debut[0]);
+}
+
 // ---- GDI+ --------------------------------------------------------------------------------------
 
 TEST_F(MrectPaint, GdiplusPlainFrameGeometry) {
