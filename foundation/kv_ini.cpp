@@ -15,7 +15,7 @@
 #include "foundation/taille_doc_state.h"   // Rec_Taille_doc_partage, Global_Calculer_taille_ecran
 #include "foundation/k_derodez.h"       // unite_affichage
 #include "foundation/kv_ini_p.h"        // kv_ini_detail::texte_de_la_chaine
-#include "foundation/marqueurs.h"       // croix_aux_bouts_ronds
+#include "foundation/marqueurs.h"       // croix_aux_bouts_ronds, marqueurs_ronds
 #include "foundation/relation.h"        // point_controle_couleur
 #include "foundation/uregedit.h"
 #include "foundation/wutil.h"           // PChartolongint, Hexvalue, Hexlongint
@@ -442,6 +442,7 @@ void lecture_des_preferences() {
   p.curseur_precis = booleen(2167, "Non");
   p.curseur_facile = booleen(2168, "Oui");
   p.rond_ou_carre = booleen(2202, "Oui");
+  marqueurs_ronds = Global_ini_read_boolean(kPreference, kCleMarqueursRonds, false) ? 1 : 0;
   p.bool_Enregistrer_la_liste_d_annulation = booleen(2203, "Oui");
   p.bool_limiter_les_annuler = booleen(2204, "Oui");
   lecture_de_la_limite_des_points_de_controle();

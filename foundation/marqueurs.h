@@ -19,8 +19,10 @@ std::int32_t Demi_marqueur_en_pixels();
 // Side of the inverted squares that mark an element's corners; 4 at start.
 extern std::int32_t taille_coin_selection;
 // Round instead of square markers (non-zero); 0 at start, set by the
-// preference loader and the preferences dialog.
+// preference loader and the preferences dialog from "Marqueurs ronds" of
+// section "Préférence" ("Oui"/"Non", "Non" when absent).
 extern std::uint8_t marqueurs_ronds;
+inline constexpr const char* kCleMarqueursRonds = "Marqueurs ronds";
 
 // The crosses at path nodes end round (on) or square; "Attributs" / "Croix
 // d'interdit des fers bouts ronds" is 8 while on. Read at start-up; the

@@ -1,7 +1,8 @@
-// The drawing window's commands of the click modes, capture, crop, markers, calibration and variable dialogs.
+// The drawing window's commands of the click modes, capture, crop, markers, preferences, calibration and variable dialogs.
 #include "view/modes_de_clic.h"  // the click modes' own command ids
 #include "view/dial_calibrer.h"    // Ouvrir_le_dialogue_calibrer
 #include "view/dial_marqueurs.h"   // Reperer_l_espace
+#include "view/dial_preferences.h" // Ouvrir_les_preferences
 #include "view/disque_window.h"
 #include "view/disque_window_etage.h"
 #include "foundation/kv_ini.h"           // Global_ini_Write_boolean_preference
@@ -83,6 +84,7 @@ void guides_sur_le_cadre(TDisque_window& w, std::int32_t) {
   Remplir_la_fenetre_des_calques();
 }
 void calibrer(TDisque_window& w, std::int32_t) { Ouvrir_le_dialogue_calibrer(&w); }
+void preferences(TDisque_window& w, std::int32_t) { Ouvrir_les_preferences(&w); }
 
 // The fill colour of the one selected shape, through the colour dialog.
 void couleur_d_une_forme(TDisque_window& w, std::int32_t) {
@@ -158,6 +160,7 @@ constexpr Tcommande_du_second_etage kCommandes[] = {
     {kCmdMinisGuidesALaSouris, kCmdCadreDeCapture, basculer_un_mode_de_clic},
     {kCmdCaptureZoneClient, kCmdCaptureMoniteur, armer_une_capture},  // "Zone client d'une fenêtre" .. "Selon le moniteur"
     {kCmdCalibrer, kCmdCalibrer, calibrer},                            // "Calibrer votre écran..."
+    {kCmdPreferences, kCmdPreferences, preferences},                   // "Preférences..."
     {kCmdReperer, kCmdReperer, reperer},                               // "Repérer l'espace..."
     {kCmdOrigineAuDepart, kCmdOrigineAuDepart, placer_l_origine},        // "Placer l'origine sur la position de depart"
     {kCmdOrigineAuCentre, kCmdOrigineAuCentre, placer_l_origine},        // "Déplacer l'origine sur le centre de la sélection"

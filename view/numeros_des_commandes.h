@@ -209,6 +209,7 @@ inline constexpr std::int32_t kCmdEnDehorsDuMasque = 9421;
 inline constexpr std::int32_t kCmdMasquer = 9422;
 inline constexpr std::int32_t kCmdPaletteLineaire = 9437;
 inline constexpr std::int32_t kCmdRevenir = 9438;  // "Revenir" (Ctrl Maj N)
+inline constexpr std::int32_t kCmdPreferences = 280;  // "Preférences..."
 inline constexpr std::int32_t kCmdCalibrer = 9439;  // "Calibrer votre écran..."
 inline constexpr std::int32_t kCmdEditerLInterpolation = 9440;
 inline constexpr std::int32_t kCmdReperer = 9442;  // "Repérer l'espace..."

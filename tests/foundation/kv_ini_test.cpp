@@ -8,6 +8,7 @@
 
 #include "foundation/taille_doc_state.h"
 #include "foundation/k_derodez.h"
+#include "foundation/marqueurs.h"  // marqueurs_ronds
 #include "foundation/relation.h"
 #include "foundation/settings_sandbox.h"
 #include "foundation/uregedit.h"
@@ -123,6 +124,7 @@ TEST_F(Preferences, StoredTextsAreReadAsGiven) {
   store("Préférence", "Taille point de contrôle", "12");
   store("Préférence", "Coefficient des règles", "150");
   store("Préférence", "Afficher le symbole origine", "Oui");
+  store("Préférence", "Marqueurs ronds", "Oui");
   store("Zizire N°15", "Distance d'approche", "9");
   store("Configurer Page", "Display approximations bubbles", "1");
   kv_ini_initialization();
@@ -134,6 +136,8 @@ TEST_F(Preferences, StoredTextsAreReadAsGiven) {
   EXPECT_EQ(distance_point_de_controle, 60.0);
   EXPECT_EQ(coefficient_des_regles, 150);
   EXPECT_EQ(trec_pref.symbole_dessin_origine, -1);
+  EXPECT_EQ(marqueurs_ronds, 1);
+  marqueurs_ronds = 0;
   EXPECT_EQ(trec_pref.edit_size_of_magnetic_approche, 9);
   EXPECT_EQ(trec_pref.bool_check_Afficher_les_bulles, -1);
   EXPECT_EQ(trec_pref.bool_check_Afficher_les_positions_des_points, 0);

@@ -6,6 +6,7 @@
 
 #include <algorithm>  // min, max
 #include <cmath>      // lround
+#include <cstring>    // memcmp
 
 #include <string>
 #include <vector>
@@ -22,6 +23,9 @@
 #include "platform/win/test_api.h"  // set_test_metrics: two monitors
 #include "view/dial_calibrer.h"
 #include "view/dial_marqueurs.h"
+#include "view/dial_yes_no_cotation.h"  // Association_des_cotations
+#include "view/numeros_des_commandes.h"  // kCmdPreferences
+#include "foundation/marqueurs.h"        // marqueurs_ronds
 #include "view/outils_fixture.h"
 #include "view/second_ecran.h"  // Twindow_supplement_dual_screen
 
@@ -423,6 +427,156 @@ TEST_F(Dialogues, ADrawingWithoutReferenceDimensionLeavesTheMarkFalse) {
   cotation_de_reference_trouvee = true;
   fenetre->rechercher_si_des_elements_de_distance_vont_etre_mis_en_relation();
   EXPECT_FALSE(cotation_de_reference_trouvee);
+}
+
+// ---- preferences ----------------------------------------------------------------------------
+
+class Preferences_de_la_fenetre : public Dialogues {
+ protected:
+  void SetUp() override {
+    Dialogues::SetUp();
+    pref_ = trec_pref;
+    ronds_ = marqueurs_ronds;
+    auto& p = trec_pref;
+    p.bool_radio_affichage_en_memoire = -1;  // the own renderer
+    p.bool_radio_affichage_anti_crenelage = p.bool_radio_affichage_avec_crenelage = 0;
+    p.bool_radio_Affichage_progressif = 0;
+    p.bool_radio_Affichage_dans_un_cache = -1;
+    p.bool_check_ne_pas_changer = 0;
+    p.bool_check_afficher_le_curseur_d_attente = -1;
+    p.bool_check_Afficher_le_symbole_origine = p.symbole_dessin_origine = 0;
+    p.bool_Options_a_zorid_cochers_par_default = -1;
+    p.bool_Options_a_varlen_cochers_par_default = 0;
+    marqueurs_ronds = 0;
+  }
+  void TearDown() override {
+    trec_pref = pref_;
+    marqueurs_ronds = ronds_;
+    Dialogues::TearDown();
+  }
+  static std::string reglage(const char* section, const char* cle) {
+    char t[256];
+    RegGetPrivateProfileString(section, cle, "<absent>", t, sizeof t);
+    return t;
+  }
+  static bool coche(HWND dlg, int id) { return IsDlgButtonChecked(dlg, id) == BST_CHECKED; }
+  static void clic(HWND dlg, int id) { SendMessageA(GetDlgItem(dlg, id), BM_CLICK, 0, 0); }
+  // Pixels of the GDI origin symbol's blue ends, with the origin at
+  // (3000, 3000) twips: (200, 200) on the window, the ends 20 pixels off.
+  std::int32_t pixels_bleus() {
+    platform::run_until_idle();
+    std::int32_t n = 0;
+    for (int y = 195; y <= 225; ++y)
+      for (int x = 195; x <= 225; ++x)
+        if (platform::window_pixel(hwnd(), x, y) == RGB(0, 0, 255)) ++n;
+    return n;
+  }
+  PreferenceRecord pref_;
+  std::uint8_t ronds_ = 0;
+};
+
+// "Préfé..." (280) shows the record, and OK writes every switch to the
+// record and to its setting, sets the renderer through the window's own
+// message and repaints: the origin symbol shows at once.
+TEST_F(Preferences_de_la_fenetre, OkWritesTheRecordAndTheSettingsAndAppliesThem) {
+  fenetre->wmsg.dec_origine = TPoint{3000, 3000};
+  ASSERT_EQ(pixels_bleus(), 0);
+  platform::script_answer(ScriptedAnswer::run([&](HWND dlg) {
+    platform::run_until_idle();
+    EXPECT_TRUE(coche(dlg, 1000)) << "the own renderer";
+    EXPECT_FALSE(coche(dlg, 1001));
+    EXPECT_FALSE(coche(dlg, 1002));
+    EXPECT_FALSE(coche(dlg, 1003));
+    EXPECT_TRUE(coche(dlg, 1004));
+    EXPECT_FALSE(coche(dlg, 1005));
+    EXPECT_TRUE(coche(dlg, 1006));
+    EXPECT_FALSE(coche(dlg, 1007));
+    EXPECT_FALSE(coche(dlg, 1008));
+    EXPECT_TRUE(coche(dlg, 1009));
+    EXPECT_FALSE(coche(dlg, 1010));
+    for (int id : {1001, 1003, 1005, 1006, 1007, 1008, 1010}) clic(dlg, id);
+    EXPECT_FALSE(coche(dlg, 1000)) << "one renderer at a time";
+    EXPECT_FALSE(coche(dlg, 1004));
+  }));
+  platform::script_answer(ScriptedAnswer::button(IDOK));
+  SendMessageA(hwnd(), WM_COMMAND, WPARAM(kCmdPreferences), 0);
+
+  const auto& p = trec_pref;
+  EXPECT_EQ(p.bool_radio_affichage_avec_crenelage, -1) << "plain GDI paints";
+  EXPECT_EQ(p.bool_radio_affichage_en_memoire, 0);
+  EXPECT_EQ(p.bool_radio_affichage_anti_crenelage, 0);
+  EXPECT_EQ(reglage("Zizire N°15", "Anti-Crenelage"), "Gdi");
+  const struct {
+    const char* cle;
+    LongBool champ;
+    const char* texte;
+  } attendus[] = {
+      {"Affichage progressif", p.bool_radio_Affichage_progressif, "Oui"},
+      {"Affichage dans un cache", p.bool_radio_Affichage_dans_un_cache, "Non"},
+      {"Ne pas changer", p.bool_check_ne_pas_changer, "Oui"},
+      {"Afficher le curseur d'attente", p.bool_check_afficher_le_curseur_d_attente, "Non"},
+      {"Afficher le symbole origine", p.bool_check_Afficher_le_symbole_origine, "Oui"},
+      {"Marqueurs ronds", marqueurs_ronds ? -1 : 0, "Oui"},
+      {"Options à Zorid cochées par default", p.bool_Options_a_zorid_cochers_par_default, "Oui"},
+      {"Options à Varlen cochées par default", p.bool_Options_a_varlen_cochers_par_default, "Oui"},
+  };
+  for (const auto& a : attendus) {
+    EXPECT_EQ(a.champ, std::string(a.texte) == "Oui" ? -1 : 0) << a.cle;
+    EXPECT_EQ(reglage("Préférence", a.cle), a.texte) << a.cle;
+  }
+  EXPECT_EQ(p.symbole_dessin_origine, -1) << "the renderers' copy follows";
+  EXPECT_GT(pixels_bleus(), 0) << "the GDI origin symbol is painted at once";
+
+  // The renderer chosen again: GDI+.
+  platform::script_answer(ScriptedAnswer::run([&](HWND dlg) {
+    platform::run_until_idle();
+    EXPECT_TRUE(coche(dlg, 1001));
+    EXPECT_TRUE(coche(dlg, 1003));
+    clic(dlg, 1002);
+  }));
+  platform::script_answer(ScriptedAnswer::button(IDOK));
+  SendMessageA(hwnd(), WM_COMMAND, WPARAM(kCmdPreferences), 0);
+  EXPECT_EQ(p.bool_radio_affichage_anti_crenelage, -1);
+  EXPECT_EQ(p.bool_radio_affichage_avec_crenelage, 0);
+  EXPECT_EQ(reglage("Zizire N°15", "Anti-Crenelage"), "Plus");
+}
+
+// With no renderer chosen (GDI+ paints) none is checked, and OK leaves it so.
+TEST_F(Preferences_de_la_fenetre, NoRendererChosenStaysUnchosen) {
+  trec_pref.bool_radio_affichage_en_memoire = 0;
+  platform::script_answer(ScriptedAnswer::run([&](HWND dlg) {
+    platform::run_until_idle();
+    for (int id : {1000, 1001, 1002}) EXPECT_FALSE(coche(dlg, id)) << id;
+  }));
+  platform::script_answer(ScriptedAnswer::button(IDOK));
+  SendMessageA(hwnd(), WM_COMMAND, WPARAM(kCmdPreferences), 0);
+  EXPECT_EQ(trec_pref.bool_radio_affichage_anti_crenelage, 0);
+  EXPECT_EQ(trec_pref.bool_radio_affichage_avec_crenelage, 0);
+  EXPECT_EQ(trec_pref.bool_radio_affichage_en_memoire, 0);
+  EXPECT_EQ(reglage("Zizire N°15", "Anti-Crenelage"), "<absent>");
+  EXPECT_EQ(reglage("Préférence", "Ne pas changer"), "Non") << "the other switches are written";
+}
+
+// "Annuler" changes nothing: not the record, not the settings, not the
+// binding answer given meanwhile through the dialog's button.
+TEST_F(Preferences_de_la_fenetre, AnnulerChangesNothingNotEvenTheBindingAnswer) {
+  const PreferenceRecord avant = trec_pref;
+  platform::script_answer(ScriptedAnswer::run([&](HWND dlg) {
+    platform::run_until_idle();
+    for (int id : {1001, 1003, 1005, 1006, 1007, 1008, 1009, 1010}) clic(dlg, id);
+    platform::script_answer(ScriptedAnswer::button(3));  // "Oui, toujours", to the question
+    clic(dlg, 1011);
+    EXPECT_EQ(Association_des_cotations(), 3) << "the question was asked";
+    platform::script_answer(ScriptedAnswer::button(IDCANCEL));  // then to the preferences
+  }));
+  SendMessageA(hwnd(), WM_COMMAND, WPARAM(kCmdPreferences), 0);
+  EXPECT_EQ(std::memcmp(&avant, &trec_pref, sizeof avant), 0) << "the record is as it was";
+  EXPECT_EQ(marqueurs_ronds, 0);
+  for (const char* cle : {"Affichage progressif", "Ne pas changer", "Afficher le symbole origine", "Marqueurs ronds",
+                          "Options à Varlen cochées par default"})
+    EXPECT_EQ(reglage("Préférence", cle), "<absent>") << cle;
+  EXPECT_EQ(reglage("Zizire N°15", "Anti-Crenelage"), "<absent>");
+  EXPECT_EQ(Association_des_cotations(), 0);
 }
 
 }  // namespace

@@ -762,8 +762,6 @@ struct Envoyee_sans_gestionnaire {
   std::int32_t premier, dernier;
   const char* raison;
 };
-constexpr const char* kPreferences =
-    "\"Préfé...\" of the iconised window: a preferences dialog the design does not describe";
 constexpr const char* kFonctionsSupplementaires =
     "the ribbon's \"Fonctions supplémentaires\": the design says nothing of what it offers";
 constexpr const char* kLibelleSeul =
@@ -772,7 +770,6 @@ constexpr const char* kAccueil =
     "\"Acceuil\" of the pop-up bar: the control centre sends 10316 to the main frame, whose answer the design "
     "does not describe";
 const std::vector<Envoyee_sans_gestionnaire> kEnvoyeesSansGestionnaire = {
-    {280, 280, kPreferences},
     {830, 830, kLibelleSeul},     // "Filet double", the stroke palette
     {841, 841, kLibelleSeul},     // "Ajouter des marques à la sélection", the context menu
     {9112, 9112, kFonctionsSupplementaires},
