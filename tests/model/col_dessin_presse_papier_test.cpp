@@ -24,7 +24,6 @@
 #include "model/gdi_cache.h"       // create_gdi_handles
 #include "model/tforme_textes.h"  // tforme_axe_repere
 #include "platform/gdi/gdi.h"
-#include "platform/gdi/gdi_internal.h"  // live_object_count
 #include "platform/gdi/metafile.h"
 #include "platform/win/clipboard.h"
 #include "platform/win/test_api.h"
@@ -240,12 +239,12 @@ TEST_F(PressePapier, ACopyLeavesNoPenOrBrushBehind) {
   c.cherche_le_cadre();
   c.copier(fenetre_, nullptr, TPoint{0, 0}, 1.0, nullptr);  // the program's lasting objects made once
   platform::reset_clipboard();
-  const std::size_t avant = platform::live_object_count();
+  const std::size_t avant = platform::live_gdi_objects();
   for (int i = 0; i < 3; ++i) {
     c.copier(fenetre_, nullptr, TPoint{0, 0}, 1.0, nullptr);
     platform::reset_clipboard();
   }
-  EXPECT_EQ(platform::live_object_count(), avant);
+  EXPECT_EQ(platform::live_gdi_objects(), avant);
 }
 
 TEST_F(PressePapier, PastesOfTheProgramsCopy) {
