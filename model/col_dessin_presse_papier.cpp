@@ -137,6 +137,10 @@ void Tcol_dessin::Create_metafile(HWND fenetre, TPoint origine, double zoom, HDC
       }
       barre->augmente();
     }
+    // GDI refuses to delete an object still selected: the last element's
+    // pen and brush would outlive the cache that owns them.
+    SelectObject(meta, GetStockObject(BLACK_PEN));
+    SelectObject(meta, GetStockObject(WHITE_BRUSH));
   }
   ReleaseDC(fenetre, dc);
 }

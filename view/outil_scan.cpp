@@ -9,6 +9,7 @@
 #include "foundation/touches.h"  // touche
 #include "model/col_plan.h"
 #include "model/font_ob2.h"  // elementlist, ligneNode, polyNode
+#include "model/gdi_cache.h"  // tmapmode_object
 #include "model/positionnement_fwd.h"  // positionnement_afficher
 #include "model/tforme_dessin.h"
 #include "model/wformes2.h"  // tforme_groupe
@@ -49,9 +50,7 @@ void Toutil_scan::show_prox(twmsg& ev, bool bouger_le_curseur) {
   POINT p{prox_point.x, prox_point.y};
   if (dc != nullptr) {
     LPtoDP(dc, &p, 1);
-    SetMapMode(dc, MM_TEXT);
-    SetWindowOrgEx(dc, 0, 0, nullptr);
-    SetViewportOrgEx(dc, 0, 0, nullptr);
+    tmapmode_object::setmapmode_mmtext_00(dc);
     if (!(Is_the_arrow() && outil_fleche_en_deplacement)) {
       // An inverted frame three pixels wide: drawing it twice erases it.
       PatBlt(dc, p.x - 8, p.y - 8, 16, 16, DSTINVERT);

@@ -11,6 +11,7 @@
 #include "framework/fenetres_du_shell.h"  // the two help windows over the drawing window
 #include "model/calque.h"             // TCalque
 #include "model/col_plan.h"           // tcol_plan
+#include "model/gdi_cache.h"          // tmapmode_object
 #include "model/tool_defaults.h"      // ppr.Rec_grid
 #include "platform/gdi/gdi.h"
 #include "platform/gdiplus/gdiplus.h"
@@ -32,12 +33,6 @@ int borne(std::int64_t v) { return int(std::clamp<std::int64_t>(v, -0x3FFFFFFF, 
 bool un_rendu_est_choisi() {
   return trec_pref.bool_radio_affichage_en_memoire || trec_pref.bool_radio_affichage_avec_crenelage ||
          trec_pref.bool_radio_affichage_anti_crenelage;
-}
-
-void remettre_en_pixels(HDC dc) {
-  SetMapMode(dc, MM_TEXT);
-  SetViewportOrgEx(dc, 0, 0, nullptr);
-  SetWindowOrgEx(dc, 0, 0, nullptr);
 }
 
 RECT intersection(const RECT& a, const TRect& b) {
@@ -151,7 +146,7 @@ void TSatellite_Window::Paint(HDC dc, PAINTSTRUCT& ps) {
         if (selection) Paint_selection(dc);
       } else {
         if (selection) Paint_selection(dc);
-        remettre_en_pixels(dc);
+        tmapmode_object::setmapmode_mmtext_00(dc);
         if (plan != nullptr) {
           // The same place as the plain painters: document (0, 0) at (80, 20).
           Gdiplus::Graphics g(dc);
@@ -171,7 +166,7 @@ void TSatellite_Window::Paint(HDC dc, PAINTSTRUCT& ps) {
         map_mode(dc, type_mode::client, Origine_satellite, zoom_coef_satellite);
         w->Peindre_la_grille_gdi(dc);
       }
-      remettre_en_pixels(dc);
+      tmapmode_object::setmapmode_mmtext_00(dc);
       const std::string texte = Texte_a_decimales(zoom_coef_satellite * 100, 2, " %");
       HGDIOBJ f = SelectObject(dc, afont_zoom);
       const int mode = SetBkMode(dc, TRANSPARENT);
@@ -192,7 +187,7 @@ void TSatellite_Window::Paint(HDC dc, PAINTSTRUCT& ps) {
     w->wmsg.zoom_coef = zoom;
     w->alow_obtenir_scroll_info = scroll ? scroll : -1;
     deja = false;
-    remettre_en_pixels(dc);
+    tmapmode_object::setmapmode_mmtext_00(dc);
     POINT c;
     GetCursorPos(&c);
     ScreenToClient(hwindow, &c);
@@ -205,7 +200,7 @@ void TSatellite_Window::Paint(HDC dc, PAINTSTRUCT& ps) {
       ReleaseDC(w->hwindow, dessin);
       deja = true;
     }
-    remettre_en_pixels(dc);
+    tmapmode_object::setmapmode_mmtext_00(dc);
     Afficher_le_symbole_du_redimmentionnement_du_zoom(nullptr, dc, survol);
   } catch (...) {
     // The overview stays as it was.

@@ -229,6 +229,24 @@ TEST_F(PressePapier, AxesLeaveTheirLabelsOutWhileTheCachesServe) {
   EXPECT_GT(encre[true], encre[false] + 1000);  // the labels add their ink
 }
 
+// The pens and brushes the elements take from the metafile cache are all
+// deleted when the copy is done, the last ones selected in the recording
+// too: copying again and again leaves no GDI object behind.
+TEST_F(PressePapier, ACopyLeavesNoPenOrBrushBehind) {
+  TCalque c("c");
+  deux_formes(c);
+  c.sel_ins_ab(0, 1);
+  c.cherche_le_cadre();
+  c.copier(fenetre_, nullptr, TPoint{0, 0}, 1.0, nullptr);  // the program's lasting objects made once
+  platform::reset_clipboard();
+  const std::size_t avant = platform::live_gdi_objects();
+  for (int i = 0; i < 3; ++i) {
+    c.copier(fenetre_, nullptr, TPoint{0, 0}, 1.0, nullptr);
+    platform::reset_clipboard();
+  }
+  EXPECT_EQ(platform::live_gdi_objects(), avant);
+}
+
 TEST_F(PressePapier, PastesOfTheProgramsCopy) {
   TCalque c("c");
   deux_formes(c);

@@ -224,11 +224,11 @@ TEST_F(TabptTest, ArrowheadPaintsInItsOwnColourAndOnlyOneRing) {
   const T2DPOINT tri[] = {{0, 0}, {400, 0}, {400, 400}, {0, 400}, {0, 0}};
   const std::int32_t one[] = {5};
   const std::int32_t two[] = {3, 2};
-  auto paint = [&](o_tabpt_coter& t, std::int32_t x, std::int32_t y) {
+  auto paint = [&](o_tabpt_coter& t, std::int32_t x, std::int32_t y, float scale = 10.0f) {
     Gdiplus::Bitmap bmp(60, 60);
     Gdiplus::Graphics g(&bmp);
     g.Clear(Gdiplus::Color(255, 255, 255, 255));
-    t.affiche_rozo(&g, &style, 10.0f, true, RGB(0, 255, 0));
+    t.affiche_rozo(&g, &style, scale, true, RGB(0, 255, 0));
     Gdiplus::Color c;
     bmp.GetPixel(x, y, &c);
     return RGB(c.GetR(), c.GetG(), c.GetB());
@@ -240,6 +240,13 @@ TEST_F(TabptTest, ArrowheadPaintsInItsOwnColourAndOnlyOneRing) {
   o_tabpt_coter outline(5, 0, tri, nullptr, RGB(0, 0, 255));
   EXPECT_EQ(paint(outline, 20, 20), RGB(255, 255, 255));  // polyline: outline only
   EXPECT_EQ(paint(outline, 40, 20), RGB(0, 0, 255));
+  // Below half a twip a pixel the rounded scale is 0: the points are taken
+  // one twip a pixel instead of dividing by zero.
+  const T2DPOINT small[] = {{0, 0}, {40, 0}, {40, 40}, {0, 40}, {0, 0}};
+  o_tabpt_coter deep(5, 1, small, one, RGB(255, 0, 0));
+  style.epaisseur = 1;  // the outline's width is divided by the scale itself
+  EXPECT_EQ(paint(deep, 20, 20, 0.4f), RGB(255, 0, 0));
+  EXPECT_EQ(paint(deep, 50, 50, 0.4f), RGB(255, 255, 255));
 }
 
 TEST_F(TabptTest, ArrowheadKeepsTheStyleBorderSwitch) {
