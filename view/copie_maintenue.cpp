@@ -148,8 +148,8 @@ bool commencer(TDisque_window_base& w, const std::string& fichier) {
   bool erreur = false;
   plan->Ecrire_avant_les_calques(&lignes, copie.arguments, erreur);
   copie.texte.Ajouter(partage_de(*plan).Partager_le_flux(lignes));
-  // Export_ato writes no layer for a drawing with no element.
-  if (plan->count_tout() == 0) copie.calque = plan->compte_tout_les_plans();
+  // The layers follow also when none holds an element, as a save writes
+  // them: without them the copy reopens into one layer named after it.
   return !erreur;
 }
 

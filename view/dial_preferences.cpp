@@ -6,7 +6,7 @@
 #include "foundation/uregedit.h"          // RegWritePrivateProfileString, RegWritePrivateProfileInt
 #include "framework/fenetres_du_shell.h"  // Redessiner_les_regles
 #include "framework/wbase.h"              // WMP_SET_ALIASING
-#include "framework/wmain_services.h"     // wmain_MainWindow_invalidate
+#include "framework/wmain_services.h"     // Invalidate_les_panneaux
 #include "platform/win/dialogs.h"         // CheckDlgButton, IsDlgButtonChecked
 #include "platform/win/win.h"             // SendMessageA, InvalidateRect
 #include "view/dial_yes_no_cotation.h"    // TDial_yes_no_cotation, kCleAssocier
@@ -139,6 +139,6 @@ void Ouvrir_les_preferences(TDisque_window* fenetre) {
   // The markers, the origin symbol and the Zorid and Varlen colours show in
   // the drawing, the rulers and the panels.
   fenetre->Redraw(-1);
-  wmain_MainWindow_invalidate();
+  Invalidate_les_panneaux();
   Redessiner_les_regles();
 }

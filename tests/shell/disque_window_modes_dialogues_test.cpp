@@ -26,6 +26,7 @@
 #include "view/dial_yes_no_cotation.h"  // Association_des_cotations
 #include "view/numeros_des_commandes.h"  // kCmdPreferences
 #include "foundation/marqueurs.h"        // marqueurs_ronds
+#include "framework/fenetres_du_shell.h"  // fenetres_du_shell: the frame
 #include "view/outils_fixture.h"
 #include "view/second_ecran.h"  // Twindow_supplement_dual_screen
 
@@ -539,6 +540,25 @@ TEST_F(Preferences_de_la_fenetre, OkWritesTheRecordAndTheSettingsAndAppliesThem)
   EXPECT_EQ(p.bool_radio_affichage_anti_crenelage, -1);
   EXPECT_EQ(p.bool_radio_affichage_avec_crenelage, 0);
   EXPECT_EQ(reglage("Zizire N°15", "Anti-Crenelage"), "Plus");
+}
+
+// The Zorid and Varlen options colour the docked panels: OK repaints every
+// window of the frame, not the drawing alone.
+TEST_F(Preferences_de_la_fenetre, OkRepaintsThePanelsOfTheFrame) {
+  fenetres_du_shell.cadre = [this]() -> TWinbase* { return &cadre_; };
+  HWND panneau = CreateWindowExA(0, "Zizire_cadre_des_essais", "", WS_CHILD | WS_VISIBLE, 0, 0, 40, 40, cadre_hwnd_,
+                                 nullptr, nullptr, nullptr);
+  ASSERT_NE(panneau, nullptr);
+  platform::run_until_idle();
+  ValidateRect(panneau, nullptr);
+  ASSERT_FALSE(GetUpdateRect(panneau, nullptr, FALSE));
+  platform::script_answer(ScriptedAnswer::run([&](HWND dlg) { clic(dlg, 1010); }));
+  platform::script_answer(ScriptedAnswer::button(IDOK));
+  SendMessageA(hwnd(), WM_COMMAND, WPARAM(kCmdPreferences), 0);
+  EXPECT_EQ(trec_pref.bool_Options_a_varlen_cochers_par_default, -1);
+  EXPECT_TRUE(GetUpdateRect(panneau, nullptr, FALSE)) << "the panel is to be repainted";
+  DestroyWindow(panneau);
+  fenetres_du_shell.cadre = nullptr;
 }
 
 // With no renderer chosen (GDI+ paints) none is checked, and OK leaves it so.

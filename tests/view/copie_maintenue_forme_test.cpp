@@ -139,6 +139,41 @@ TEST_F(CopieMaintenueDuDessin, IsTheSizeOfTheFileAndGivesBackEveryStyleField) {
   trec_pref = prefs;
 }
 
+// A named drawing whose layers hold no element: the timer's copy writes
+// its layers as the save does, and reopened it has them back, not one
+// layer named after the copy.
+TEST_F(CopieMaintenueDuDessin, AnEmptyDrawingsCopyKeepsItsLayers) {
+  const test_support::TempFolder dossier("copie-maintenue-vide");
+  const auto prefs = trec_pref;
+  trec_pref.bool_Enregistrer_la_liste_d_annulation = 0;
+  trec_pref.bool_check_Maintenir_les_donner_dessiner = -1;
+  plan().calque(0)->nom = "Fond";
+  plan().list_calque->Add(new TCalque("Dessus"));
+  plan().calque(1)->visible = 0;
+  plan().index_actif = 1;
+  const std::string fichier = dossier / "vide.ato";
+  ASSERT_TRUE(fenetre->Sauvegarder_en_ATO(platform::to_windows_path(fichier), false, false, false, false));
+  const std::string sauve = calques(lire(fichier));
+  ASSERT_NE(sauve.find("Layer name=\"Dessus\" "), std::string::npos);
+  ASSERT_TRUE(Lecture_du_fichier(*fenetre, fichier, Tsans_ajouter_aux_xfile, false));  // named now
+  const std::string garde = TDisque_window_base::Fichier_maintenir();
+  std::remove(platform::to_linux_path(garde).c_str());
+  fenetre->Set_dirty();
+  Tenir_la_copie_maintenue_a_jour(*fenetre);
+  ASSERT_TRUE(test_support::wait_until([] { return !Copie_maintenue_en_cours(); },
+                                       [&] { Tenir_la_copie_maintenue_a_jour(*fenetre); }));
+  EXPECT_EQ(sans_les_champs_du_calque(calques(lire(garde))), sans_les_champs_du_calque(sauve));
+
+  plan().calque(0)->nom = "autre";
+  ASSERT_TRUE(Rouvrir_le_dessin_maintenu(*fenetre, garde));
+  ASSERT_EQ(plan().compte_tout_les_plans(), 2);
+  EXPECT_EQ(plan().calque(0)->nom, "Fond");
+  EXPECT_EQ(plan().calque(1)->nom, "Dessus");
+  EXPECT_EQ(plan().calque(1)->visible, 0);
+  EXPECT_EQ(plan().index_actif, 1);
+  trec_pref = prefs;
+}
+
 // Each step as a command records it (the change, then the step), then Ctrl
 // Z back to the first and Ctrl Y to the last: every state's text is the
 // one recorded there.
