@@ -605,4 +605,47 @@ TEST_F(MenuPrincipal, TheWebpTileWritesAtOnceOrOffersTheExportsByThePreference) 
   trec_pref = pref;
 }
 
+WNDPROC procedure_du_dessin = nullptr;
+HMENU menu_des_exports = nullptr;
+LRESULT espion_du_dessin(HWND h, UINT m, WPARAM w, LPARAM l) {
+  if (m == WM_INITMENUPOPUP && menu_des_exports == nullptr) menu_des_exports = reinterpret_cast<HMENU>(w);
+  return CallWindowProcA(procedure_du_dessin, h, m, w, l);
+}
+
+// The pop-up of the picture exports on a large screen: each format a picture
+// of its text, the separator kept.
+TEST_F(MenuPrincipal, ThePictureExportsPopUpIsDrawnForLargeScreens) {
+  demarrer();
+  const auto pref = trec_pref;
+  trec_pref.touche_Webp_avec_de_multiples_extentions = 0;  // 10258 opens the pop-up
+  trec_pref.bool_check_afficher_les_pictogrammes_pour_la_4k = -1;
+  trec_pref.bool_afficher_les_bitmaps_dans_les_menus = -1;
+  menu_des_exports = nullptr;
+  procedure_du_dessin = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrA(Disque_window->hwindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&espion_du_dessin)));
+  int articles = 0, en_image = 0, separateurs = 0;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND) {
+    if (menu_des_exports != nullptr) {
+      articles = GetMenuItemCount(menu_des_exports);
+      for (int i = 0; i < articles; ++i) {
+        const UINT etat = GetMenuState(menu_des_exports, UINT(i), MF_BYPOSITION);
+        if (etat & MF_SEPARATOR) ++separateurs;
+        else if (etat & MF_BITMAP) ++en_image;
+      }
+    }
+    EndMenu();
+  }));
+  SendMessageA(Disque_window->hwindow, WM_COMMAND, 10258, 0);
+  platform::run_until_idle();
+  SetWindowLongPtrA(Disque_window->hwindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure_du_dessin));
+  ASSERT_NE(menu_des_exports, nullptr) << "the pop-up opened";
+  EXPECT_EQ(articles, 17);
+  EXPECT_EQ(separateurs, 1);
+  EXPECT_EQ(en_image, 16) << "every format is a picture of its text";
+  EXPECT_TRUE(platform::modal_failures().empty());
+  platform::clear_scripted_answers();
+  platform::clear_modal_failures();
+  trec_pref = pref;
+}
+
 }  // namespace
