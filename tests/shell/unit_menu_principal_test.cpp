@@ -18,6 +18,7 @@
 #include "shell/cadre_window.h"  // Ouvrir_la_fenetre_principale
 #include "platform/win/accelerators.h"
 #include "platform/win/menus.h"
+#include "platform/win/open_menu.h"  // menu_popup_menu
 #include "platform/win/modal_loop.h"  // script_answer: the new layer's name
 #include "platform/win/dialogs.h"     // IDOK
 #include "platform/vcl/contnrs.h"     // TObjectList
@@ -602,6 +603,39 @@ TEST_F(MenuPrincipal, TheWebpTileWritesAtOnceOrOffersTheExportsByThePreference) 
     platform::clear_modal_failures();
   }
   Nom_du_document = nom;
+  trec_pref = pref;
+}
+
+// The pop-ups the drawing window opens by command, on a large screen: no
+// item is left a plain text (separators stay separators).
+TEST_F(MenuPrincipal, ThePopUpsOfTheDrawingWindowAreDrawnForLargeScreens) {
+  demarrer();
+  const auto pref = trec_pref;
+  trec_pref.bool_check_afficher_les_pictogrammes_pour_la_4k = -1;
+  const struct {
+    std::int32_t commande;
+    const char* quoi;
+  } cas[] = {{866, "the picture resolutions' pop-up"}, {10627, "the flow chart's symbols"}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    int articles = -1;
+    std::vector<int> en_texte;
+    platform::script_answer(platform::ScriptedAnswer::run([&](HWND) {
+      HMENU montre = platform::menu_popup_menu(0);
+      if (montre == nullptr) return;
+      articles = GetMenuItemCount(montre);
+      for (int i = 0; i < articles; ++i)
+        if ((GetMenuState(montre, UINT(i), MF_BYPOSITION) & (MF_SEPARATOR | MF_BITMAP | MF_OWNERDRAW)) == 0)
+          en_texte.push_back(i);
+    }));
+    platform::script_answer(platform::ScriptedAnswer::menu(0));
+    SendMessageA(Disque_window->hwindow, WM_COMMAND, WPARAM(c.commande), 0);
+    platform::run_until_idle();
+    platform::clear_scripted_answers();
+    platform::clear_modal_failures();
+    EXPECT_GT(articles, 0) << "the pop-up opened";
+    EXPECT_TRUE(en_texte.empty()) << en_texte.size() << " items in plain text, the first at " << en_texte.front();
+  }
   trec_pref = pref;
 }
 
