@@ -615,7 +615,9 @@ TEST_F(MenuPrincipal, ThePopUpsOfTheDrawingWindowAreDrawnForLargeScreens) {
   const struct {
     std::int32_t commande;
     const char* quoi;
-  } cas[] = {{866, "the picture resolutions' pop-up"}, {10627, "the flow chart's symbols"}};
+  } cas[] = {{866, "the picture resolutions' pop-up"}, {10627, "the flow chart's symbols"},
+             {10600, "the stroke widths' palette"},      {9963, "the text alignment pop-up"},
+             {10136, "the gradient pop-up"},             {10267, "the selection by colour"}};
   for (const auto& c : cas) {
     SCOPED_TRACE(c.quoi);
     int articles = -1;
