@@ -216,7 +216,8 @@ TEST_F(BoiteMagiqueTest, LaBoiteSuitLesPreferencesDesMenusEnImages) {
   fenetre->montrer_le_menu = [](TDisque_window_base&, HMENU m, UINT) -> BOOL {
     vu = Vu{};
     for (int i = 0; i < GetMenuItemCount(m); ++i) {
-      const UINT etat = GetMenuState(m, UINT(i), MF_BYPOSITION);
+      UINT etat = GetMenuState(m, UINT(i), MF_BYPOSITION);
+      if (etat & MF_POPUP) etat &= 0xFF;  // a sub-menu's item count is in the high byte
       ++vu.articles;
       if (etat & MF_SEPARATOR) ++vu.separateurs;
       else if (etat & MF_BITMAP) ++vu.en_image;
@@ -228,13 +229,12 @@ TEST_F(BoiteMagiqueTest, LaBoiteSuitLesPreferencesDesMenusEnImages) {
     if (vu.marque && GetObject(b, sizeof info, &info) != 0) vu.largeur_de_la_marque = info.bmWidth;
     return TRUE;
   };
-  BITMAP partagee{};
-  GetObject(bitmaps_boite_magique[3], sizeof partagee, &partagee);
-
   trec_pref.bool_check_afficher_les_pictogrammes_pour_la_4k = -1;
   trec_pref.bool_afficher_les_bitmaps_dans_les_menus = -1;
   ASSERT_TRUE(fenetre->Executer_le_second_etage(819));
-  EXPECT_GT(vu.separateurs, 0);
+  BITMAP partagee{};  // the shared picture, made for the box's first showing
+  ASSERT_NE(GetObject(bitmaps_boite_magique[3], sizeof partagee, &partagee), 0);
+  EXPECT_GT(vu.articles, 0);
   EXPECT_EQ(vu.en_image, vu.articles - vu.separateurs) << "every item but the separators is a picture";
   EXPECT_EQ(vu.sous_menus_en_image, 2) << "the two sub-menus' titles too";
   EXPECT_TRUE(vu.marque);

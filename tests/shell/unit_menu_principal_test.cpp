@@ -626,9 +626,11 @@ TEST_F(MenuPrincipal, ThePopUpsOfTheDrawingWindowAreDrawnForLargeScreens) {
       HMENU montre = platform::menu_popup_menu(0);
       if (montre == nullptr) return;
       articles = GetMenuItemCount(montre);
-      for (int i = 0; i < articles; ++i)
-        if ((GetMenuState(montre, UINT(i), MF_BYPOSITION) & (MF_SEPARATOR | MF_BITMAP | MF_OWNERDRAW)) == 0)
-          en_texte.push_back(i);
+      for (int i = 0; i < articles; ++i) {
+        UINT etat = GetMenuState(montre, UINT(i), MF_BYPOSITION);
+        if (etat & MF_POPUP) etat &= 0xFF;  // a sub-menu's item count is in the high byte
+        if ((etat & (MF_SEPARATOR | MF_BITMAP | MF_OWNERDRAW)) == 0) en_texte.push_back(i);
+      }
     }));
     platform::script_answer(platform::ScriptedAnswer::menu(0));
     SendMessageA(Disque_window->hwindow, WM_COMMAND, WPARAM(c.commande), 0);
