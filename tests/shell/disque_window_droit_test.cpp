@@ -476,6 +476,20 @@ TEST_F(Droit, TheLaserMessageGivesTheSelectionItsBorderAndOneUndoStep) {
   EXPECT_EQ(a.count(), avant + 1);
 }
 
+// On a large screen the colour menu of a picture is pictures of its texts.
+TEST_F(Droit, OnALargeScreenThePicturesColourMenuIsPictures) {
+  auto* b = new Tforme_TBitMap();
+  calque()->metalist::insert(b);
+  calque()->addindex(0);
+  trec_pref.bool_check_afficher_les_pictogrammes_pour_la_4k = -1;
+  textes_clairs = {"(not shown)"};
+  fenetre->montrer_le_menu = noter_les_textes_clairs;
+  SendMessageA(hwnd(), WMP_ATTRIBUER_UN_REMPLISSAGE, 0x0000FF, 0);
+  std::string liste;
+  for (const auto& t : textes_clairs) liste += " [" + t + "]";
+  EXPECT_TRUE(textes_clairs.empty()) << textes_clairs.size() << " plain items:" << liste;
+}
+
 TEST_F(Droit, AColourMessageOnAPictureShowsTheColourMenuAndChangesNothing) {
   auto* b = new Tforme_TBitMap();
   b->brush1.lbColor = 0x123456;
