@@ -7,6 +7,7 @@
 #include "foundation/interpolation.h"          // IN_Between_longint_RGB
 #include "foundation/relation.h"               // _10mm_to_log_pouce, log_pouce_to_10mm
 #include "foundation/uregedit.h"               // RegGetPrivateProfileInt, RegWritePrivateProfileInt
+#include "foundation/wutil_menu.h"             // Appendmenu: pictures on large screens
 #include "framework/lec_color.h"               // Recherche_couleur_plus_proche
 #include "framework/num_edit.h"
 #include "framework/status_line.h"             // Unit_status
@@ -313,7 +314,8 @@ void TDistribution_d_etoile::WMCOMMAND(TMessage& msg) {
     case 1016: Effectuer_l_ajout_de_ces_elements(true); break;
     case 1010: {
       HMENU m = CreatePopupMenu();
-      for (std::int32_t k = 1; k <= 10; ++k) AppendMenuA(m, MF_STRING, UINT_PTR(2000 + k), std::to_string(10 * k).c_str());
+      for (std::int32_t k = 1; k <= 10; ++k)
+        wutil::Appendmenu(m, MF_STRING, UINT_PTR(2000 + k), std::to_string(10 * k).c_str());
       POINT p{0, 0};
       GetCursorPos(&p);
       TrackPopupMenu(m, 0, p.x, p.y, 0, hwindow, nullptr);

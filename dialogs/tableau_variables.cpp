@@ -15,7 +15,7 @@
 #include "foundation/uregedit.h"
 #include "foundation/wutil_files.h"       // verifier_ext
 #include "foundation/wutil_gradient.h"    // Soft_rectangle
-#include "foundation/wutil_menu.h"        // SetMenuItemBitmaps
+#include "foundation/wutil_menu.h"        // SetMenuItemBitmaps, Image_de_menu_du_programme
 #include "framework/associations.h"       // Ouvrir_avec_de_multiple_programme
 #include "framework/help_pages.h"         // Aide_context
 #include "framework/input_dialog.h"       // TInputDialog
@@ -35,7 +35,6 @@
 #include "platform/vcl/graphics.h"  // TBitmap
 #include "platform/vcl/sysutils.h"  // FileExists, ExtractFileName
 #include "platform/win/menus.h"
-#include "platform/win/resources.h"  // LoadBitmapA
 #include "platform/win/win.h"
 #include "view/commandes_installees.h"
 #include "view/disque_window.h"
@@ -51,12 +50,11 @@ constexpr std::int32_t kExtraireLeCalqueActif = 2466;
 constexpr std::uint16_t kOperationRatee = 8363;
 constexpr int kImageDuTableau = 11029, kImageSupprimer = 9755;
 
-// The item's picture, when the program's resources hold it.
+// The item's picture, when the program's resources hold it: the program's
+// shared one, which outlives the menu (on an ordinary screen the item holds
+// the picture itself, not a copy).
 void image_de_menu(HMENU m, UINT id, int ressource) {
-  if (HBITMAP b = LoadBitmapA(nullptr, MAKEINTRESOURCEA(ressource))) {
-    wutil::SetMenuItemBitmaps(m, id, MF_BYCOMMAND, b, b);  // the item keeps resized copies
-    DeleteObject(b);
-  }
+  if (HBITMAP b = Image_de_menu_du_programme(ressource)) wutil::SetMenuItemBitmaps(m, id, MF_BYCOMMAND, b, b);
 }
 
 std::int32_t nombre_de_calques(const tcol_plan& p) { return p.compte_tout_les_plans(); }

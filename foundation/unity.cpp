@@ -59,6 +59,8 @@ std::string Convertir_ce_numerique_en_string_separer_par_des_points(std::int32_t
 
 std::string avec_des_points(std::int64_t valeur) { return group_integer(valeur, "."); }
 
+std::string avec_des_blancs(std::int64_t valeur) { return group_integer(valeur, " "); }
+
 std::string Separer_par_des_points(std::int32_t valeur, char* buffer) {
   std::string s = Convertir_ce_numerique_en_string_separer_par_des_points(valeur, true);
   if (buffer) write(buffer, s);

@@ -30,6 +30,9 @@ std::string Convertir_ce_numerique_en_string_separer_par_des_points(std::int32_t
 // Grouped with ".", for the 64-bit sizes, counts and times that the drawing
 // window's open and import notices show.
 std::string avec_des_points(std::int64_t valeur);
+// Grouped with " " on 64 bits, for the memory figures of the about box,
+// which pass 2^31 on any machine of today.
+std::string avec_des_blancs(std::int64_t valeur);
 // Grouped with " "; the text is also copied into buffer.
 std::string Separer_par_des_points(std::int32_t valeur, char* buffer);
 // Grouped with ",".

@@ -30,6 +30,8 @@ BOOL InsertMenu(HMENU menu, UINT position, UINT flags, UINT_PTR id, const char* 
 // Only with the preference "Afficher les bitmaps dans les menus" on: sets
 // the item's two check-mark pictures, each through
 // Get_a_bitmap_resize_for_4nk with factor 3. FALSE when the preference is off.
+// Without the large-screen pictures the item holds the given pictures
+// themselves: they must outlive the menu (Image_de_menu_du_programme's do).
 BOOL SetMenuItemBitmaps(HMENU menu, UINT position, UINT flags, HBITMAP unchecked, HBITMAP checked);
 }  // namespace wutil
 

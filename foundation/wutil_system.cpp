@@ -4,6 +4,7 @@
 #include <fstream>     // the process's command line
 
 #include "foundation/pascal_math.h"   // pas_round
+#include "foundation/unity.h"         // avec_des_blancs
 #include "platform/gdi/gdi.h"         // GetDeviceCaps, SetTextColor, PtInRect
 #include "platform/system/clock.h"    // GetTickCount64
 #include "platform/system/sysinfo.h"  // GlobalMemoryStatus
@@ -17,18 +18,8 @@ namespace {
 constexpr const char* kTitreBoite = "Zorid-draw Version 14.20 le 3 Décembre 2021 !";
 constexpr const char* kFinDeLigne = "\r\n";
 
-// Digits grouped by three from the right with blanks. Memory sizes pass
-// 2^31 on any machine of today, so the grouping is done on 64 bits here.
-std::string groupe(std::uint64_t valeur) {
-  const std::string chiffres = std::to_string(valeur);
-  std::string out;
-  const std::size_t n = chiffres.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    if (i > 0 && (n - i) % 3 == 0) out += ' ';
-    out += chiffres[i];
-  }
-  return out;
-}
+// Memory sizes pass 2^31 on any machine of today: grouped on 64 bits.
+std::string groupe(std::uint64_t valeur) { return avec_des_blancs(static_cast<std::int64_t>(valeur)); }
 
 POINT position_du_curseur() {
   POINT p{};

@@ -16,6 +16,7 @@
 #include <exception>
 #include <vector>
 
+#include "foundation/wutil_menu.h"  // Appendmenu: pictures on large screens
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/hls_rvb.h"          // Get_HLS_RGB
 #include "foundation/pascal_math.h"      // rnd
@@ -325,24 +326,24 @@ void TUS_Popup::Activer_menu_popup_des_options() {
   const Tplutot_style s = Style();
   HMENU m = CreatePopupMenu();
   auto coche = [](bool b) { return UINT(MF_STRING | (b ? MF_CHECKED : MF_UNCHECKED)); };
-  if (s == plutot_popup || this == US_Popup_menu) AppendMenuA(m, coche(s == plutot_popup), 100, "Contextuelle");
-  AppendMenuA(m, coche(s == plutot_texture), 101, "Textures");
-  AppendMenuA(m, coche(s == plutot_ligne), 102, "Calques et lignes");
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(m, coche(lignes != 10 && lignes != 20), 105, "Afficher une seule ligne");
-  AppendMenuA(m, coche(lignes == 10), 104, "Afficher deux lignes");
-  AppendMenuA(m, coche(lignes == 20), 106, "Afficher trois lignes");
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(m, MF_STRING, 107,
-              Montrer_les_etiquettes ? "Cacher les \xC3\xA9tiquettes" : "Montrer les \xC3\xA9tiquettes");
-  AppendMenuA(m, MF_STRING, 108, "Cacher les lignes du ruban");
+  if (s == plutot_popup || this == US_Popup_menu) wutil::Appendmenu(m, coche(s == plutot_popup), 100, "Contextuelle");
+  wutil::Appendmenu(m, coche(s == plutot_texture), 101, "Textures");
+  wutil::Appendmenu(m, coche(s == plutot_ligne), 102, "Calques et lignes");
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(m, coche(lignes != 10 && lignes != 20), 105, "Afficher une seule ligne");
+  wutil::Appendmenu(m, coche(lignes == 10), 104, "Afficher deux lignes");
+  wutil::Appendmenu(m, coche(lignes == 20), 106, "Afficher trois lignes");
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(m, MF_STRING, 107,
+                    Montrer_les_etiquettes ? "Cacher les \xC3\xA9tiquettes" : "Montrer les \xC3\xA9tiquettes");
+  wutil::Appendmenu(m, MF_STRING, 108, "Cacher les lignes du ruban");
   const bool chromatique =
       services_des_barres_popup.palette_chromatique && services_des_barres_popup.palette_chromatique();
-  AppendMenuA(m, coche(chromatique), 110, "Afficher la palette Chromatique");
-  if (s == plutot_texture) AppendMenuA(m, MF_STRING, 109, "Editer les textures...");
-  AppendMenuA(m, coche(!bande_de_commandes::Grosse_typographie()), 112, "Petite typographie dans le ruban");
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(m, MF_STRING, 103, "Afficher l'aide du ruban");
+  wutil::Appendmenu(m, coche(chromatique), 110, "Afficher la palette Chromatique");
+  if (s == plutot_texture) wutil::Appendmenu(m, MF_STRING, 109, "Editer les textures...");
+  wutil::Appendmenu(m, coche(!bande_de_commandes::Grosse_typographie()), 112, "Petite typographie dans le ruban");
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(m, MF_STRING, 103, "Afficher l'aide du ruban");
   POINT p{0, 0};
   GetCursorPos(&p);
   TrackPopupMenu(m, TPM_LEFTBUTTON, p.x, p.y + 24, 0, hwindow, nullptr);

@@ -28,6 +28,7 @@
 #include "foundation/wutil_files.h"        // file_existe, get_exe_path
 #include "foundation/wutil_fonts.h"
 #include "foundation/wutil_gradient.h"     // Soft_rectangle
+#include "foundation/wutil_menu.h"         // Appendmenu: pictures on large screens
 #include "foundation/wutil_system.h"       // bip
 #include "framework/curseur_d_attente.h"  // while pictures are decoded
 #include "framework/fenetres_du_shell.h"    // Fenetre_cadre
@@ -347,8 +348,8 @@ void twfermeture::WMLBUTTONDOWN(TMessage& msg) {
     HMENU m = CreatePopupMenu();
     for (std::int32_t i = 0; i <= 100; ++i) {
       const std::string t = Texte_d_epaisseur(i) ;
-      AppendMenuA(m, MF_STRING | (i == courant ? MF_CHECKED : 0) | ((i % 25 == 0 && i > 0) ? MF_MENUBARBREAK : 0),
-                  UINT(5000 + i), (t.substr(0, t.size() - 2) + " mm").c_str());
+      wutil::Appendmenu(m, MF_STRING | (i == courant ? MF_CHECKED : 0) | ((i % 25 == 0 && i > 0) ? MF_MENUBARBREAK : 0),
+                        UINT(5000 + i), (t.substr(0, t.size() - 2) + " mm").c_str());
     }
     POINT q{0, 0};
     GetCursorPos(&q);

@@ -8,6 +8,7 @@
 #include <typeinfo>
 
 #include "bitmap/forme_bitmap.h"           // Tforme_TBitMap
+#include "foundation/wutil_menu.h"  // Appendmenu: pictures on large screens
 #include "foundation/hls_rvb.h"            // Get_HLS_RGB, tcolorref_to_hls
 #include "foundation/pascal_math.h"        // rnd: halves to even
 #include "foundation/u_fast_bitmap.h"      // TFastBitmap2
@@ -73,13 +74,13 @@ void twtitle_action::WMLBUTTONDOWN(TMessage& msg) {
   const T_is_oderer_show o = is_oderer_show_des_actions;
   auto coche = [o](T_is_oderer_show v) -> UINT { return o == v ? MF_CHECKED : 0; };
   HMENU m = CreatePopupMenu();
-  AppendMenuA(m, MF_STRING | coche(TIOS_by_groupe), 7100, "Classer par groupe");
-  AppendMenuA(m, MF_STRING | coche(TIOS_frequence), 7101, "Classer par fréquence");
-  AppendMenuA(m, MF_STRING | coche(TIOS_alphabetique), 7102, "Classer par ordre aphabétique");
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(m, MF_STRING | coche(TIOS_affichage_de_ts_les_actions), 7103, "Afficher toutes les actions");
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(m, MF_STRING, 7104, "Réinitialiser la liste des actions");
+  wutil::Appendmenu(m, MF_STRING | coche(TIOS_by_groupe), 7100, "Classer par groupe");
+  wutil::Appendmenu(m, MF_STRING | coche(TIOS_frequence), 7101, "Classer par fréquence");
+  wutil::Appendmenu(m, MF_STRING | coche(TIOS_alphabetique), 7102, "Classer par ordre aphabétique");
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(m, MF_STRING | coche(TIOS_affichage_de_ts_les_actions), 7103, "Afficher toutes les actions");
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(m, MF_STRING, 7104, "Réinitialiser la liste des actions");
   suivre(m, hwindow);
 }
 
@@ -243,17 +244,17 @@ void twtitle_palette_perimetre::Creer_le_menu_popup() {
   auto nomme = [&](HMENU menu, UINT id, const char* n) {
     image(menu, id, Image_de_menu_partagee(n), [n] { return LoadBitmapA(nullptr, n); });
   };
-  AppendMenuA(m, MF_STRING, 230, "Copier la sélection");
+  wutil::Appendmenu(m, MF_STRING, 230, "Copier la sélection");
   numero(m, 230, 121);
-  AppendMenuA(m, MF_STRING, 100, "Copier dans le presse-papier en Ascii");
-  AppendMenuA(m, MF_STRING, 101, "Copier l'image de ce panneau");
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(m, MF_STRING, 9603, "Zoomer sur la sélection");
+  wutil::Appendmenu(m, MF_STRING, 100, "Copier dans le presse-papier en Ascii");
+  wutil::Appendmenu(m, MF_STRING, 101, "Copier l'image de ce panneau");
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(m, MF_STRING, 9603, "Zoomer sur la sélection");
   numero(m, 9603, 122);
-  AppendMenuA(m, MF_STRING, 9478, "Zoomer sur la page");
-  AppendMenuA(m, MF_STRING, 305, "Zoomer sur la sélection suivante");
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(m, MF_STRING, 513, "Gestion des calques...");
+  wutil::Appendmenu(m, MF_STRING, 9478, "Zoomer sur la page");
+  wutil::Appendmenu(m, MF_STRING, 305, "Zoomer sur la sélection suivante");
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(m, MF_STRING, 513, "Gestion des calques...");
   numero(m, 513, 123);
   tcol_plan* d = Dessin_des_panneaux();
   const std::int32_t n = d != nullptr ? d->list_calque->Count() : 0;
@@ -262,34 +263,34 @@ void twtitle_palette_perimetre::Creer_le_menu_popup() {
     for (std::int32_t i = 0; i < n; ++i) {
       TCalque* c = d->calque(i);
       if (c == nullptr) continue;
-      AppendMenuA(actif, MF_STRING | (i == d->index_actif ? MF_CHECKED : 0), UINT(2000 + i), c->nom.c_str());
-      AppendMenuA(voir, MF_STRING | (c->visible == 1 ? MF_CHECKED : 0), UINT(3000 + i), c->nom.c_str());
+      wutil::Appendmenu(actif, MF_STRING | (i == d->index_actif ? MF_CHECKED : 0), UINT(2000 + i), c->nom.c_str());
+      wutil::Appendmenu(voir, MF_STRING | (c->visible == 1 ? MF_CHECKED : 0), UINT(3000 + i), c->nom.c_str());
       if (c->visible == 1) nomme(voir, UINT(3000 + i), "bmp_visible");
-      AppendMenuA(cacher, MF_STRING | (c->visible == 0 ? MF_CHECKED : 0), UINT(4000 + i), c->nom.c_str());
+      wutil::Appendmenu(cacher, MF_STRING | (c->visible == 0 ? MF_CHECKED : 0), UINT(4000 + i), c->nom.c_str());
       if (c->visible == 0) nomme(cacher, UINT(4000 + i), "bmp_invisible");
     }
-    AppendMenuA(m, MF_POPUP, UINT_PTR(actif), "Activer un de ces calques");
-    AppendMenuA(m, MF_POPUP, UINT_PTR(voir), "Voir ce calque");
-    AppendMenuA(m, MF_POPUP, UINT_PTR(cacher), "Cacher ce calque");
-    AppendMenuA(m, MF_STRING, 102, "Afficher tous les calques");
+    wutil::Appendmenu(m, MF_POPUP, UINT_PTR(actif), "Activer un de ces calques");
+    wutil::Appendmenu(m, MF_POPUP, UINT_PTR(voir), "Voir ce calque");
+    wutil::Appendmenu(m, MF_POPUP, UINT_PTR(cacher), "Cacher ce calque");
+    wutil::Appendmenu(m, MF_STRING, 102, "Afficher tous les calques");
     nomme(m, 102, "bmp_visible");
-    AppendMenuA(m, MF_STRING, 103, "Afficher seulement le calque actif");
+    wutil::Appendmenu(m, MF_STRING, 103, "Afficher seulement le calque actif");
   }
   if (TCalque* c = MainWindow_calque_actif()) {
     const std::int32_t s = c->count_sel();
     TForme* f = s == 1 ? c->first_selection() : nullptr;
     if (s >= 2) {
-      AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-      AppendMenuA(m, MF_STRING, 1200, ("Grouper # " + std::to_string(s) + " éléments").c_str());
+      wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+      wutil::Appendmenu(m, MF_STRING, 1200, ("Grouper # " + std::to_string(s) + " éléments").c_str());
     } else if (f != nullptr && typeid(*f) == typeid(Tforme_TBitMap)) {
-      AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-      AppendMenuA(m, MF_STRING, 778, "Une rotation pour faire pivoter cette image à gauche");
-      AppendMenuA(m, MF_STRING, 779, "Une rotation pour faire pivoter cette image à droite ");
+      wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+      wutil::Appendmenu(m, MF_STRING, 778, "Une rotation pour faire pivoter cette image à gauche");
+      wutil::Appendmenu(m, MF_STRING, 779, "Une rotation pour faire pivoter cette image à droite ");
     } else if (f != nullptr && typeid(*f) == typeid(tforme_groupe)) {
       const std::int32_t membres = static_cast<tforme_groupe*>(f)->nombre_de_membres();
-      AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-      AppendMenuA(m, MF_STRING, 1202,
-                  membres == 1 ? "Séparer Ce groupe de un élément"
+      wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+      wutil::Appendmenu(m, MF_STRING, 1202,
+                        membres == 1 ? "Séparer Ce groupe de un élément"
                                : ("Séparer Ce groupe de " + std::to_string(membres) + " éléments").c_str());
     }
   }

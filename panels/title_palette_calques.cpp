@@ -7,6 +7,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "foundation/wutil_menu.h"  // Appendmenu: pictures on large screens
 #include "foundation/trec_pref.h"          // "Inverser le sens d'affichage des calques"
 #include "foundation/uregedit.h"           // section "&"
 #include "framework/disque_window_aide.h"  // Disque_window_Aide
@@ -142,7 +143,7 @@ void twtitle_palette_add_some_fonctions_aux_calques::Affiche_le_super_menu_calqu
   HMENU m = CreatePopupMenu();
   std::vector<HBITMAP> images;
   auto article = [&](HMENU menu, UINT flags, UINT id, const char* texte, std::int32_t image) {
-    AppendMenuA(menu, MF_STRING | flags, id, texte);
+    wutil::Appendmenu(menu, MF_STRING | flags, id, texte);
     if (image == 0) return;
     // The module's shared picture when it has one; otherwise this menu's own.
     HBITMAP b = Image_de_menu_partagee(image);
@@ -166,12 +167,12 @@ void twtitle_palette_add_some_fonctions_aux_calques::Affiche_le_super_menu_calqu
   article(m, 0, 1005, "Renommer le calque...", 9485);
   if (plusieurs) {
     article(m, 0, 1007, "Tous les calques en un seul calque...", 9496);
-    AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
+    wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
     article(m, d->visible_actif ? MF_CHECKED : 0, 1004, "Afficher seulement le calque actif", 0);
-    AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
+    wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
     article(m, 0, 1008, "Inverser la visibilité", 0);
     article(m, 0, 1009, "Afficher tous les calques", 0);
-    AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
+    wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
     article(m, 0, 100, "Inverser l'ordre des calques", 9533);
     if (actif > 0) article(m, 0, 101, "Passer le calque sélectionné dessous", 9533);
     if (actif < n - 1) article(m, 0, 102, "Passer le calque sélectionné dessus", 9921);
@@ -179,19 +180,19 @@ void twtitle_palette_add_some_fonctions_aux_calques::Affiche_le_super_menu_calqu
     if (inverse ? actif != n - 1 : actif != 0) article(m, 0, 104, "Passer le calque sélectionné à l'arrière plan", 9920);
     article(m, 0, 105, "Déplacer ces calques selon une translation...", 9224);
     if (calque != nullptr && calque->count_sel() > 0) {
-      AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
+      wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
       HMENU sous = CreatePopupMenu();
       for (std::int32_t i = 0; i < n; ++i)
         if (i != actif)
-          if (TCalque* c = d->calque(i)) AppendMenuA(sous, MF_STRING, UINT(2000 + i), c->nom.c_str());
-      AppendMenuA(m, MF_POPUP, UINT_PTR(sous), "Déplacer sur le calque");
+          if (TCalque* c = d->calque(i)) wutil::Appendmenu(sous, MF_STRING, UINT(2000 + i), c->nom.c_str());
+      wutil::Appendmenu(m, MF_POPUP, UINT_PTR(sous), "Déplacer sur le calque");
     }
-    AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
+    wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
     article(m, options_outil_fleche.recherche_multi_calques ? MF_CHECKED : 0, 89,
             "Activer la recherche Multi-Calques", 0);
   }
   article(m, 0, 513, "Dialogue des Calques les Layers...", 9706);
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
   article(m, 0, 93, "Convertir les Courbes de Bézier en segments de tous les calques", 0);
   POINT p{0, 0};
   GetCursorPos(&p);

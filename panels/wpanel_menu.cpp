@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/wutil_menu.h"  // Appendmenu: pictures on large screens
 #include "foundation/hls_rvb.h"            // Get_HLS_RGB
 #include "foundation/supports.h"           // Existe_t_il_un_support_amovible
 #include "foundation/taille_doc_state.h"   // Rec_Taille_doc_partage
@@ -496,9 +497,9 @@ void twpanel_menu::WMLBUTTONDOWN(TMessage& msg) {
                                                  {BitMap_ouvrir, 101},        {BitMap_enregistrer, 121},
                                                  {BitMap_imprimer, 120},      {BitMap_exporter, 10197},
                                                  {BitMap_Usb, 10174}};
-    for (const auto& a : articles) AppendMenuA(m, MF_BITMAP, a.second, reinterpret_cast<LPCSTR>(a.first));
+    for (const auto& a : articles) wutil::Appendmenu(m, MF_BITMAP, a.second, reinterpret_cast<LPCSTR>(a.first));
     TForme* f = derniere_selection();
-    if (est_une_image(f) && f->Exif_detected()) AppendMenuA(m, MF_BITMAP, 9001, reinterpret_cast<LPCSTR>(BitMap_Exif));
+    if (est_une_image(f) && f->Exif_detected()) wutil::Appendmenu(m, MF_BITMAP, 9001, reinterpret_cast<LPCSTR>(BitMap_Exif));
     suivre(m, hwindow);
   } else if (dans(rect_exif, x, y)) {
     poster(9001);
@@ -511,44 +512,44 @@ void twpanel_menu::WMLBUTTONDOWN(TMessage& msg) {
     Enregistrer_les_images_des_panneaux();       // 10066, 10062, 11025
     Images_du_menu images;
     HMENU m = CreatePopupMenu();
-    AppendMenuA(m, MF_STRING, 9643, "&Appliquer un champ de bits...");
-    AppendMenuA(m, MF_STRING, 729, "Colorimétrie...");
+    wutil::Appendmenu(m, MF_STRING, 9643, "&Appliquer un champ de bits...");
+    wutil::Appendmenu(m, MF_STRING, 729, "Colorimétrie...");
     images.charger(m, 729, MAKEINTRESOURCEA(10066));
-    AppendMenuA(m, MF_STRING, 42, "&Histogramme des couleurs...");
+    wutil::Appendmenu(m, MF_STRING, 42, "&Histogramme des couleurs...");
     images.charger(m, 42, MAKEINTRESOURCEA(10062), MAKEINTRESOURCEA(11025));
-    AppendMenuA(m, MF_STRING, 9670, "&Divadudidiv...");
-    AppendMenuA(m, MF_STRING, 9147, "Effectuer une rotation...");
+    wutil::Appendmenu(m, MF_STRING, 9670, "&Divadudidiv...");
+    wutil::Appendmenu(m, MF_STRING, 9147, "Effectuer une rotation...");
     images.charger(m, 9147, "ROTATED");
-    AppendMenuA(m, MF_STRING, 781, "Changer une couleur par une autre...");
+    wutil::Appendmenu(m, MF_STRING, 781, "Changer une couleur par une autre...");
     suivre(m, hwindow);
   }
 }
 
 HMENU Creer_le_menu_des_calques(bool dialogue_ouvert, bool panneau_montre, bool deuxieme_barre) {
   HMENU m = CreatePopupMenu();
-  AppendMenuA(m, MF_STRING | (dialogue_ouvert ? MF_CHECKED : 0), 201, "Dialogue...");
-  AppendMenuA(m, MF_STRING | (panneau_montre ? MF_CHECKED : 0), 202, "Panneaux");
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(m, MF_STRING | (dialogue_ouvert ? MF_CHECKED : 0), 201, "Dialogue...");
+  wutil::Appendmenu(m, MF_STRING | (panneau_montre ? MF_CHECKED : 0), 202, "Panneaux");
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
   tcol_plan* d = Dessin_des_panneaux();
   const std::int32_t n = d != nullptr ? d->list_calque->Count() : 0;
   HMENU visibles = CreatePopupMenu();
   for (std::int32_t i = 0; i < n; ++i) {
     TCalque* c = d->calque(i);
     if (c == nullptr) continue;
-    AppendMenuA(m, MF_STRING | (i == d->index_actif ? MF_CHECKED : 0), UINT(6000 + i), c->nom.c_str());
-    AppendMenuA(visibles, MF_STRING | (c->visible == 1 ? MF_CHECKED : 0), UINT(7000 + i), c->nom.c_str());
+    wutil::Appendmenu(m, MF_STRING | (i == d->index_actif ? MF_CHECKED : 0), UINT(6000 + i), c->nom.c_str());
+    wutil::Appendmenu(visibles, MF_STRING | (c->visible == 1 ? MF_CHECKED : 0), UINT(7000 + i), c->nom.c_str());
   }
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(m, MF_POPUP, UINT_PTR(visibles), "Visible");
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(m, MF_POPUP, UINT_PTR(visibles), "Visible");
   if (n >= 2) {
-    AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-    AppendMenuA(m, MF_STRING, 9186, ("Agréger les " + std::to_string(n) + " calques ensemble").c_str());
+    wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+    wutil::Appendmenu(m, MF_STRING, 9186, ("Agréger les " + std::to_string(n) + " calques ensemble").c_str());
   }
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(m, MF_STRING, 1001, "Ajouter un calque...");
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(m, MF_STRING, 1001, "Ajouter un calque...");
   if (deuxieme_barre) {
-    AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-    AppendMenuA(m, MF_STRING, 8001, "Petite fenêtre...");
+    wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+    wutil::Appendmenu(m, MF_STRING, 8001, "Petite fenêtre...");
   }
   return m;
 }
@@ -563,44 +564,44 @@ void twpanel_menu::WMRButtonDown(TMessage& msg) {
     suivre(m, hwindow);
   } else if (dans(rect_USB, x, y)) {
     HMENU m = CreatePopupMenu();
-    AppendMenuA(m, MF_STRING, 8000, "Explorer l'USB...");
+    wutil::Appendmenu(m, MF_STRING, 8000, "Explorer l'USB...");
     suivre(m, hwindow);
   } else if (dans(rect_copy, x, y)) {
     HMENU m = CreatePopupMenu();
-    AppendMenuA(m, MF_STRING, 10587, "Copier l'image");
+    wutil::Appendmenu(m, MF_STRING, 10587, "Copier l'image");
     suivre(m, hwindow);
   } else if (dans(rect_coller, x, y) || dans(RECT{52, 10, 84, 34}, x, y)) {
     const TOffre o = ce_que_le_presse_papier_offre();
     if (!o.une()) return;
     HMENU m = CreatePopupMenu();
-    AppendMenuA(m, MF_STRING, 271, "Coller Spécial...");
-    AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-    if (o.atomic) AppendMenuA(m, MF_STRING, 3002, "Format Zorid-draw");
-    if (o.bitmap) AppendMenuA(m, MF_STRING, 3000, ("Bitmap " + taille_du_bitmap_colle()).c_str());
-    if (o.texte) AppendMenuA(m, MF_STRING, 3001, "Format texte...");
-    if (o.fichier) AppendMenuA(m, MF_STRING, 3003, "Fichier de l'explorateur...");
+    wutil::Appendmenu(m, MF_STRING, 271, "Coller Spécial...");
+    wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+    if (o.atomic) wutil::Appendmenu(m, MF_STRING, 3002, "Format Zorid-draw");
+    if (o.bitmap) wutil::Appendmenu(m, MF_STRING, 3000, ("Bitmap " + taille_du_bitmap_colle()).c_str());
+    if (o.texte) wutil::Appendmenu(m, MF_STRING, 3001, "Format texte...");
+    if (o.fichier) wutil::Appendmenu(m, MF_STRING, 3003, "Fichier de l'explorateur...");
     suivre(m, hwindow);
   } else if (dans(rect_zoom_page, x, y)) {
     HMENU m = CreatePopupMenu();
-    AppendMenuA(m, MF_STRING, 9478, "Zoom sur la page");
+    wutil::Appendmenu(m, MF_STRING, 9478, "Zoom sur la page");
     Images_du_menu::zoom(m, 9478, "#129");
-    AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-    AppendMenuA(m, MF_STRING | (calque == nullptr || calque->count_sel() == 0 ? MF_GRAYED : 0), 9603, "Sur la sélection");
+    wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+    wutil::Appendmenu(m, MF_STRING | (calque == nullptr || calque->count_sel() == 0 ? MF_GRAYED : 0), 9603, "Sur la sélection");
     Images_du_menu::zoom(m, 9603, "ZOOM_SELECTION");
-    AppendMenuA(m, MF_STRING, 9600, "Affichage 100%");
+    wutil::Appendmenu(m, MF_STRING, 9600, "Affichage 100%");
     Images_du_menu::zoom(m, 9600, "ZOOM_TAILLE_REELLE");
-    AppendMenuA(m, MF_STRING, 9601, "Zoom Avant");
+    wutil::Appendmenu(m, MF_STRING, 9601, "Zoom Avant");
     Images_du_menu::zoom(m, 9601, "ZOOM_PLUS");
-    AppendMenuA(m, MF_STRING, 9602, "Zoom Arrière");
+    wutil::Appendmenu(m, MF_STRING, 9602, "Zoom Arrière");
     Images_du_menu::zoom(m, 9602, "ZOOM_MOINS");
-    AppendMenuA(m, MF_STRING, 306, "Zoom Minimum");
+    wutil::Appendmenu(m, MF_STRING, 306, "Zoom Minimum");
     if (Disque_window != nullptr && Disque_window->vues_memorisees[0].defini) {
-      AppendMenuA(m, MF_STRING, 788, "Voir cette position");
+      wutil::Appendmenu(m, MF_STRING, 788, "Voir cette position");
       Images_du_menu::zoom(m, 788, "#150");
     }
     if (calque != nullptr && calque->count() > 0)
-      AppendMenuA(m, MF_STRING | (calque->count_sel() == calque->count() ? MF_GRAYED : 0), 305,
-                  "Zoom sur la sélection suivante");
+      wutil::Appendmenu(m, MF_STRING | (calque->count_sel() == calque->count() ? MF_GRAYED : 0), 305,
+                        "Zoom sur la sélection suivante");
     suivre(m, hwindow);
   } else if (dans(rect_layer, x, y)) {
     suivre(Creer_le_menu_des_calques(false, wpanel_layer != nullptr && IsWindowVisible(wpanel_layer->hwindow), false),
@@ -609,22 +610,22 @@ void twpanel_menu::WMRButtonDown(TMessage& msg) {
     HMENU m = CreatePopupMenu();
     const bool visibles = Disque_window != nullptr && Disque_window->wmsg.Guide_visible;
     const bool actifs = Disque_window != nullptr && Disque_window->wmsg.Guide_actif;
-    AppendMenuA(m, MF_STRING, 281, "Liste des guides...");
-    AppendMenuA(m, MF_STRING, 9544, "Liste des cadres et des goulottes...");
-    AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-    AppendMenuA(m, MF_STRING | (visibles ? MF_CHECKED : 0), 240, "&Visibles");
-    AppendMenuA(m, MF_STRING | (actifs ? MF_CHECKED : 0), 241, "&Actifs");
-    AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-    AppendMenuA(m, MF_STRING, 242, "Dessous le document");
-    AppendMenuA(m, MF_STRING, 243, "Dessus le document");
+    wutil::Appendmenu(m, MF_STRING, 281, "Liste des guides...");
+    wutil::Appendmenu(m, MF_STRING, 9544, "Liste des cadres et des goulottes...");
+    wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+    wutil::Appendmenu(m, MF_STRING | (visibles ? MF_CHECKED : 0), 240, "&Visibles");
+    wutil::Appendmenu(m, MF_STRING | (actifs ? MF_CHECKED : 0), 241, "&Actifs");
+    wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+    wutil::Appendmenu(m, MF_STRING, 242, "Dessous le document");
+    wutil::Appendmenu(m, MF_STRING, 243, "Dessus le document");
     if (calque != nullptr && calque->count_sel() > 0) {
-      AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-      AppendMenuA(m, MF_STRING, 244, "Créer sur le rectangle de sélection");
+      wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+      wutil::Appendmenu(m, MF_STRING, 244, "Créer sur le rectangle de sélection");
       if (dynamic_cast<Tforme_dessin*>(calque->last_selection()) != nullptr)
-        AppendMenuA(m, MF_STRING, 245, "Créer des guides sur les points de contrôles");
+        wutil::Appendmenu(m, MF_STRING, 245, "Créer des guides sur les points de contrôles");
     }
-    AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-    AppendMenuA(m, MF_STRING, 254, "Effacer les guides");
+    wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+    wutil::Appendmenu(m, MF_STRING, 254, "Effacer les guides");
     suivre(m, hwindow);
   }
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bitmap/forme_bitmap.h"           // Tforme_TBitMap
+#include "foundation/wutil_menu.h"  // Appendmenu: pictures on large screens
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/trec_pref.h"          // "Activer les timers"
 #include "foundation/unity.h"              // groups of digits
@@ -416,8 +417,8 @@ HMENU Construire_le_menu_synthetique(tcol_plan& d, std::int32_t ellapse_time, bo
   auto coche = [](bool c) -> UINT { return c ? MF_CHECKED : 0; };
   const std::int32_t n = d.list_calque->Count();
   if (n >= 2) {
-    AppendMenuA(m, MF_STRING | coche(Fenetre_des_calques_ouverte()), kCmdFenetreDesCalques,
-                "Afficher tous les calques...");
+    wutil::Appendmenu(m, MF_STRING | coche(Fenetre_des_calques_ouverte()), kCmdFenetreDesCalques,
+                     "Afficher tous les calques...");
     image(m, kCmdFenetreDesCalques, 9706, 9706);
   }
   if (n >= 1) {
@@ -426,33 +427,33 @@ HMENU Construire_le_menu_synthetique(tcol_plan& d, std::int32_t ellapse_time, bo
     for (std::int32_t i = 0; i < n; ++i) {
       TCalque* c = d.calque(i);
       if (c == nullptr) continue;
-      AppendMenuA(actifs, MF_STRING | coche(i == d.index_actif), UINT(40000 + i), c->nom.c_str());
+      wutil::Appendmenu(actifs, MF_STRING | coche(i == d.index_actif), UINT(40000 + i), c->nom.c_str());
       const std::string t = c->nom + " # " + std::to_string(c->count()) + " élement" + (c->count() > 1 ? "s" : "");
-      AppendMenuA(visibles, MF_STRING | coche(c->visible == kVisible), UINT(30000 + i), t.c_str());
+      wutil::Appendmenu(visibles, MF_STRING | coche(c->visible == kVisible), UINT(30000 + i), t.c_str());
     }
-    AppendMenuA(m, MF_POPUP, UINT_PTR(actifs), "Quel est le calque actif ?");
-    AppendMenuA(m, MF_POPUP, UINT_PTR(visibles), "Calques Visibles");
+    wutil::Appendmenu(m, MF_POPUP, UINT_PTR(actifs), "Quel est le calque actif ?");
+    wutil::Appendmenu(m, MF_POPUP, UINT_PTR(visibles), "Calques Visibles");
   }
-  AppendMenuA(m, MF_STRING, 1010, "Ajouter un calque...");
-  if (n > 1) AppendMenuA(m, MF_STRING, 1011, "Tous les calques en un seul calque...");
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(m, MF_STRING, 1, ("Nombre de calque # " + std::to_string(n)).c_str());
+  wutil::Appendmenu(m, MF_STRING, 1010, "Ajouter un calque...");
+  if (n > 1) wutil::Appendmenu(m, MF_STRING, 1011, "Tous les calques en un seul calque...");
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(m, MF_STRING, 1, ("Nombre de calque # " + std::to_string(n)).c_str());
   bool exif = false;
   for (std::int32_t i = 0; i < actif->count(); ++i) exif = exif || photo_exif(actif->forme(i));
   if (exif) {
-    AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
+    wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
     HMENU e = CreatePopupMenu(), z = CreatePopupMenu();
     for (std::int32_t i = 0; i < actif->count(); ++i) {
       if (!photo_exif(actif->forme(i))) continue;
-      AppendMenuA(e, MF_STRING, UINT(10000 + i), ("Sélectionner une image=" + std::to_string(i + 1)).c_str());
-      AppendMenuA(z, MF_STRING, UINT(20000 + i), ("Zoomer sur la sélection=" + std::to_string(i + 1)).c_str());
+      wutil::Appendmenu(e, MF_STRING, UINT(10000 + i), ("Sélectionner une image=" + std::to_string(i + 1)).c_str());
+      wutil::Appendmenu(z, MF_STRING, UINT(20000 + i), ("Zoomer sur la sélection=" + std::to_string(i + 1)).c_str());
       if (i == 0) {
         image(e, 10000, 9524, 9524);
         image(z, 20000, 122, 122);
       }
     }
-    AppendMenuA(m, MF_POPUP, UINT_PTR(e), "Exif");
-    AppendMenuA(m, MF_POPUP, UINT_PTR(z), "Zoom");
+    wutil::Appendmenu(m, MF_POPUP, UINT_PTR(e), "Exif");
+    wutil::Appendmenu(m, MF_POPUP, UINT_PTR(z), "Zoom");
   } else {
     const TComptes_par_genre k = Compter_par_genre(*actif);
     const std::pair<const char*, std::int32_t> lignes[] = {
@@ -462,40 +463,40 @@ HMENU Construire_le_menu_synthetique(tcol_plan& d, std::int32_t ellapse_time, bo
         {"Nombre de symetrie=", k.symetries},    {"Nombre de buffer=", k.buffers},
         {"Nombre d'axe=", k.axes},               {"Nombre d'indice=", k.indices},
         {"Nombre d'interpolation=", k.interpolations}, {"Nombre de formes digitales=", k.digitales}};
-    for (const auto& l : lignes) AppendMenuA(m, MF_STRING, 1, (std::string(l.first) + std::to_string(l.second)).c_str());
+    for (const auto& l : lignes) wutil::Appendmenu(m, MF_STRING, 1, (std::string(l.first) + std::to_string(l.second)).c_str());
   }
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(m, MF_STRING, 100, "Replier toutes les branches");
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(m, MF_STRING, 100, "Replier toutes les branches");
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
   const bool reticule =
       Disque_window_services() != nullptr && Disque_window_services()->window_outils != nullptr && Disque_window_services()->window_outils->bool_option_reticule;
-  AppendMenuA(m, MF_STRING | coche(reticule), 95, "Afficher le réticule");
+  wutil::Appendmenu(m, MF_STRING | coche(reticule), 95, "Afficher le réticule");
   image(m, 95, 10050, 10051);
-  AppendMenuA(m, MF_STRING | coche(reticule_circulaire), 94, "Afficher un réticule circulaire");
+  wutil::Appendmenu(m, MF_STRING | coche(reticule_circulaire), 94, "Afficher un réticule circulaire");
   image(m, 94, 10052, 10053);
-  AppendMenuA(m, MF_STRING | coche(interface_sombre), 99, "Inverser la vidéo");
+  wutil::Appendmenu(m, MF_STRING | coche(interface_sombre), 99, "Inverser la vidéo");
   image(m, 99, 10046, 10047);
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(m, MF_STRING, 98, "Afficher seulement le calque actif");
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(m, MF_STRING, 98, "Afficher seulement le calque actif");
   image(m, 98, 10048, 10048);
-  AppendMenuA(m, MF_STRING, 97, "Rendre tous les calques visibles");
+  wutil::Appendmenu(m, MF_STRING, 97, "Rendre tous les calques visibles");
   image(m, 97, 9524, 9524);
   HMENU animation = CreatePopupMenu();
-  AppendMenuA(animation, MF_STRING, 96, "Commencer");
-  AppendMenuA(animation, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(animation, MF_STRING | coche(ellapse_time == 250), 250, "250 millisecondes");
-  AppendMenuA(animation, MF_STRING | coche(ellapse_time == 500), 500, "500 millisecondes");
-  AppendMenuA(animation, MF_STRING | coche(ellapse_time == 1000), 1000, "1000 millisecondes");
-  AppendMenuA(animation, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(animation, MF_STRING | coche(progressif), 101, "Progressif");
-  AppendMenuA(m, MF_POPUP, UINT_PTR(animation), "Animation");
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(m, MF_STRING | coche(figures_en_couleur), 93, "Colorisation Syntaxique");
-  AppendMenuA(m, MF_STRING | coche(grosse_typographie), 90, "Grande typographie");
-  AppendMenuA(m, MF_STRING | coche(libelles_en_majuscules), 88, "Lettre Capitale");
+  wutil::Appendmenu(animation, MF_STRING, 96, "Commencer");
+  wutil::Appendmenu(animation, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(animation, MF_STRING | coche(ellapse_time == 250), 250, "250 millisecondes");
+  wutil::Appendmenu(animation, MF_STRING | coche(ellapse_time == 500), 500, "500 millisecondes");
+  wutil::Appendmenu(animation, MF_STRING | coche(ellapse_time == 1000), 1000, "1000 millisecondes");
+  wutil::Appendmenu(animation, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(animation, MF_STRING | coche(progressif), 101, "Progressif");
+  wutil::Appendmenu(m, MF_POPUP, UINT_PTR(animation), "Animation");
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(m, MF_STRING | coche(figures_en_couleur), 93, "Colorisation Syntaxique");
+  wutil::Appendmenu(m, MF_STRING | coche(grosse_typographie), 90, "Grande typographie");
+  wutil::Appendmenu(m, MF_STRING | coche(libelles_en_majuscules), 88, "Lettre Capitale");
   if (exif) {
-    AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-    AppendMenuA(m, MF_STRING, 91, "Supprimer les informations Exif");
+    wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+    wutil::Appendmenu(m, MF_STRING, 91, "Supprimer les informations Exif");
     image(m, 91, 9512, 9512);
   }
   return m;

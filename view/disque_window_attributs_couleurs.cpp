@@ -13,6 +13,7 @@
 #include <typeinfo>
 
 #include "bitmap/forme_bitmap.h"     // Tforme_TBitMap
+#include "foundation/wutil_menu.h"  // Appendmenu: pictures on large screens
 #include "foundation/hls_rvb.h"      // hls_to_tcolorref
 #include "foundation/relation.h"     // _10mm_to_log_pouce
 #include "foundation/unity.h"        // Remplacer_les_virgules_par_des_points
@@ -364,8 +365,8 @@ HMENU TDisque_window_base::Menu_de_la_palette_des_traits() {
   const std::size_t pinceaux[5] = {0, 1, 3, 4, 2};
   HMENU m = CreatePopupMenu();
   for (int i = 0; i < 10; ++i)
-    AppendMenuA(m, MF_BITMAP, UINT_PTR(kCmdPaletteDesTraits + 1 + i), reinterpret_cast<LPCSTR>(largeurs[i]));
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
+    wutil::Appendmenu(m, MF_BITMAP, UINT_PTR(kCmdPaletteDesTraits + 1 + i), reinterpret_cast<LPCSTR>(largeurs[i]));
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
   struct Tchoix {
     std::int32_t id;
     const char* texte;
@@ -375,12 +376,12 @@ HMENU TDisque_window_base::Menu_de_la_palette_des_traits() {
                                  {10615, "Tr\u00e8s Tr\u00e8s \u00e9pais"}, {10616, "Double fin"}};
   for (const Tchoix& c : choix) {
     const bool coche = c.id - kCmdChoixEpaisseur == choix_epaisseur_de_trait;
-    AppendMenuA(m, MF_STRING | (coche ? MF_CHECKED : MF_UNCHECKED), UINT_PTR(c.id), c.texte);
+    wutil::Appendmenu(m, MF_STRING | (coche ? MF_CHECKED : MF_UNCHECKED), UINT_PTR(c.id), c.texte);
   }
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
   for (int i = 0; i < 5; ++i)
-    AppendMenuA(m, MF_BITMAP, UINT_PTR(570 + i), reinterpret_cast<LPCSTR>(bitmaps_style_ligne[pinceaux[i]]));
-  AppendMenuA(m, MF_STRING, 830, "Filet double");
+    wutil::Appendmenu(m, MF_BITMAP, UINT_PTR(570 + i), reinterpret_cast<LPCSTR>(bitmaps_style_ligne[pinceaux[i]]));
+  wutil::Appendmenu(m, MF_STRING, 830, "Filet double");
   return m;
 }
 

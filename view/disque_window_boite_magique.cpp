@@ -1,5 +1,6 @@
 // The magic box (819) shown as a pop-up menu, and its help entry (843).
 #include "foundation/unit_initialisation.h"  // Bitmap_de_la_boite_magique
+#include "foundation/wutil_menu.h"  // Appendmenu, SetMenuItemBitmaps: pictures on large screens
 #include "model/calque.h"
 #include "platform/win/menus.h"
 #include "platform/win/win.h"        // GetCursorPos, MAKEINTRESOURCEA
@@ -22,13 +23,13 @@ void remplir(HMENU menu, const std::vector<Tentree_de_la_boite>& entrees) {
   for (const auto& e : entrees) {
     switch (e.genre) {
       case Tgenre_d_entree::commande:
-        AppendMenuA(menu, MF_STRING, UINT_PTR(e.id), e.texte.c_str());
+        wutil::Appendmenu(menu, MF_STRING, UINT_PTR(e.id), e.texte.c_str());
         if (e.bitmap_nom != nullptr || e.bitmap_id != 0)
           if (HBITMAP b = image_de(e.bitmap_nom, e.bitmap_id); b != nullptr)
-            SetMenuItemBitmaps(menu, UINT(e.id), MF_BYCOMMAND, b, b);
+            wutil::SetMenuItemBitmaps(menu, UINT(e.id), MF_BYCOMMAND, b, b);
         break;
       case Tgenre_d_entree::legende:
-        AppendMenuA(menu, MF_GRAYED, 0, e.texte.c_str());
+        wutil::Appendmenu(menu, MF_GRAYED, 0, e.texte.c_str());
         break;
       case Tgenre_d_entree::separateur:
         AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
@@ -36,7 +37,7 @@ void remplir(HMENU menu, const std::vector<Tentree_de_la_boite>& entrees) {
       case Tgenre_d_entree::sous_menu: {
         HMENU sous = CreatePopupMenu();
         remplir(sous, e.sous_menu);
-        AppendMenuA(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(sous), e.texte.c_str());
+        wutil::Appendmenu(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(sous), e.texte.c_str());
         break;
       }
       case Tgenre_d_entree::fin_sous_menu:

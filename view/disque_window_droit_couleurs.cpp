@@ -5,6 +5,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "foundation/wutil_menu.h"  // Appendmenu: pictures on large screens
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "bitmap/forme_bitmap.h"
 #include "foundation/wutil.h"  // Hexlongint_24bits
@@ -63,19 +64,19 @@ void Effectuer_un_annuler_selon(tcol_plan* dessin, bool ellipse, bool cercle, bo
 HMENU menu_de_couleur_d_image(Tforme_TBitMap* image, std::int32_t genre, HMENU menu_de_la_fenetre,
                               HBITMAP& image_du_texte) {
   HMENU m = CreatePopupMenu();
-  AppendMenuA(m, MF_STRING, 9948, "Mémoriser cette couleur");
-  AppendMenuA(m, MF_STRING, 9949, "Appliquer cette couleur");
+  wutil::Appendmenu(m, MF_STRING, 9948, "Mémoriser cette couleur");
+  wutil::Appendmenu(m, MF_STRING, 9949, "Appliquer cette couleur");
   if (genre == 2) {
-    AppendMenuA(m, MF_STRING, 10238, "Colorier le texte");
+    wutil::Appendmenu(m, MF_STRING, 10238, "Colorier le texte");
     // A picture that carries a text shows the text picture.
     const char* texte = image->Get_libeller_du_bitmap();
     const std::int32_t numero = texte != nullptr && *texte != '\0' ? 9779 : 9529;
     image_du_texte = LoadBitmapA(nullptr, MAKEINTRESOURCEA(numero));
     if (image_du_texte != nullptr) SetMenuItemBitmaps(m, 10238, MF_BYCOMMAND, image_du_texte, image_du_texte);
   }
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(m, MF_STRING, 9437, "La palette linéaire");
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(m, MF_STRING, 9437, "La palette linéaire");
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
   const struct {
     UINT id;
     const char* texte;
@@ -88,16 +89,16 @@ HMENU menu_de_couleur_d_image(Tforme_TBitMap* image, std::int32_t genre, HMENU m
   for (const auto& p : palettes) {
     const UINT etat = menu_de_la_fenetre != nullptr ? GetMenuState(menu_de_la_fenetre, p.id, MF_BYCOMMAND) : UINT(-1);
     const bool montree = etat != UINT(-1) && (etat & MF_CHECKED) != 0;
-    AppendMenuA(m, MF_STRING | (montree ? MF_CHECKED : 0), p.id, p.texte);
+    wutil::Appendmenu(m, MF_STRING | (montree ? MF_CHECKED : 0), p.id, p.texte);
   }
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(m, MF_STRING, 133, "Annuler");
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(m, MF_STRING, 133, "Annuler");
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
   HMENU contexte = CreatePopupMenu();
   if (centre_de_controle_services.commandes)
     for (const auto& [id, texte] : centre_de_controle_services.commandes())
-      AppendMenuA(contexte, MF_STRING, UINT_PTR(id), texte.c_str());
-  AppendMenuA(m, MF_POPUP, UINT_PTR(contexte), "Contexte");
+      wutil::Appendmenu(contexte, MF_STRING, UINT_PTR(id), texte.c_str());
+  wutil::Appendmenu(m, MF_POPUP, UINT_PTR(contexte), "Contexte");
   return m;
 }
 

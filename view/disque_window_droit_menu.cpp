@@ -58,9 +58,9 @@ bool est(const TForme* f) {
 }
 
 void article(HMENU m, UINT id, const std::string& texte, UINT drapeaux = 0) {
-  AppendMenuA(m, MF_STRING | drapeaux, id, texte.c_str());
+  wutil::Appendmenu(m, MF_STRING | drapeaux, id, texte.c_str());
 }
-void separateur(HMENU m) { AppendMenuA(m, MF_SEPARATOR, 0, nullptr); }
+void separateur(HMENU m) { wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr); }
 // The item's picture, a bitmap resource of the program's, kept by the
 // shared loader (menus are built at every right click).
 void image_de_l_article(HMENU m, UINT id, std::int32_t ressource) {
@@ -282,13 +282,13 @@ HMENU TDisque_window::Construire_le_menu_contextuel() {
   bool exif = false;
   if (n >= 1) {
     exif = n == 1 && dernier != nullptr && dernier->Exif_detected();
-    InsertMenuA(m, 0, MF_BYPOSITION | MF_STRING, 230, exif ? "Copier l'image && les informations Exif" : "Copier");
+    wutil::InsertMenu(m, 0, MF_BYPOSITION | MF_STRING, 230, exif ? "Copier l'image && les informations Exif" : "Copier");
     HBITMAP b = Image_du_menu(TImage_du_menu::copier);
     wutil::SetMenuItemBitmaps(m, 230, MF_BYCOMMAND, b, b);
   }
   // Paste.
   if (presse_papiers_collable(ato_clipbord_format)) {
-    InsertMenuA(m, n >= 1 ? 1 : 0, MF_BYPOSITION | MF_STRING, 232, "Coller");
+    wutil::InsertMenu(m, n >= 1 ? 1 : 0, MF_BYPOSITION | MF_STRING, 232, "Coller");
     HBITMAP b = Image_du_menu(TImage_du_menu::coller);
     wutil::SetMenuItemBitmaps(m, 232, MF_BYCOMMAND, b, b);
   }
@@ -319,7 +319,7 @@ HMENU TDisque_window::Construire_le_menu_contextuel() {
                                 "Ligne Prolonger", "Ligne Zig Zag", "Ligne Circulaire"};
         for (std::int32_t v = 0; v < 6; ++v)
           article(s, UINT(77 - v), textes[v], dernier->Normal_extra_style_ligne == v ? MF_CHECKED : 0);
-        AppendMenuA(m, MF_POPUP, UINT_PTR(s), "Ligne Spécial");
+        wutil::Appendmenu(m, MF_POPUP, UINT_PTR(s), "Ligne Spécial");
       } else {
         nebuloide(m, nebuleuse);
       }
@@ -338,7 +338,7 @@ HMENU TDisque_window::Construire_le_menu_contextuel() {
     separateur(s);
     article(s, 9169, "Base et à droite");
     article(s, 9170, "haut et à gauche");
-    AppendMenuA(m, MF_POPUP, UINT_PTR(s), "Cotation automatique");
+    wutil::Appendmenu(m, MF_POPUP, UINT_PTR(s), "Cotation automatique");
   }
   if (n == 1 && est<Tforme_TBitMap>(dernier)) {
     const std::uint8_t ombre = static_cast<Tforme_TBitMap*>(dernier)->ombre;
@@ -354,7 +354,7 @@ HMENU TDisque_window::Construire_le_menu_contextuel() {
       LoadString(std::uint16_t(c.chaine), texte, sizeof texte);
       article(s, c.id, texte, c.marque ? MF_CHECKED : 0);
     }
-    AppendMenuA(m, MF_POPUP, UINT_PTR(s), "Ombre");
+    wutil::Appendmenu(m, MF_POPUP, UINT_PTR(s), "Ombre");
   }
   if (n == 1) {
     separateur(m);
@@ -382,7 +382,7 @@ HMENU TDisque_window::Construire_le_menu_contextuel() {
     for (const auto& e : effets) article(s, e.id, e.texte);
     article(s, 49, "Ajouter aux trames", bool_add_aux_trames ? MF_CHECKED : 0);
     article(s, 48, "Choisir dans un dialogue...");
-    AppendMenuA(m, MF_POPUP, UINT_PTR(s), "Avec les trames");
+    wutil::Appendmenu(m, MF_POPUP, UINT_PTR(s), "Avec les trames");
   }
   // The layers.
   if (dessin->list_calque != nullptr && dessin->list_calque->Count() > 1) {
@@ -393,17 +393,17 @@ HMENU TDisque_window::Construire_le_menu_contextuel() {
     for (std::int32_t i = 0; i < total && i <= 98; ++i)
       article(envoyer, UINT(8000 + i), dessin->calque(i)->nom);
     for (std::int32_t i = 0; i < total; ++i) article(activer, UINT(8100 + i), dessin->calque(i)->nom);
-    AppendMenuA(s, MF_POPUP, UINT_PTR(envoyer), "Envoyer sur un autre calque");
-    AppendMenuA(s, MF_POPUP, UINT_PTR(activer), "Activer un de ces calques");
+    wutil::Appendmenu(s, MF_POPUP, UINT_PTR(envoyer), "Envoyer sur un autre calque");
+    wutil::Appendmenu(s, MF_POPUP, UINT_PTR(activer), "Activer un de ces calques");
     article(s, 10357, "Obtenir un seul calque");
     image_de_l_article(s, 10357, 11011);
-    AppendMenuA(m, MF_POPUP, UINT_PTR(s), "Avec les calques");
+    wutil::Appendmenu(m, MF_POPUP, UINT_PTR(s), "Avec les calques");
   }
   // The gradients.
   {
     HMENU s = CreatePopupMenu();
     Append_some_gradian_to_this_menu(s);
-    AppendMenuA(m, MF_POPUP, UINT_PTR(s), "Couleurs graduées");
+    wutil::Appendmenu(m, MF_POPUP, UINT_PTR(s), "Couleurs graduées");
   }
   // The current tool's own items.
   if (window_outils != nullptr && window_outils->actif != nullptr)

@@ -706,9 +706,9 @@ void TDisque_window_base::Affiche_menu_popup_export_d_image() {
   HMENU menu = CreatePopupMenu();
   for (const auto& e : kEntrees) {
     if (e.texte == nullptr)
-      AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+      wutil::Appendmenu(menu, MF_SEPARATOR, 0, nullptr);
     else
-      AppendMenuA(menu, MF_STRING, e.id, e.texte);
+      wutil::Appendmenu(menu, MF_STRING, e.id, e.texte);
   }
   // The picture kinds most asked for carry their own mark.
   static const struct {

@@ -9,6 +9,7 @@
 #include <typeinfo>
 
 #include "bitmap/forme_bitmap.h"       // Tforme_TBitMap
+#include "foundation/wutil_menu.h"  // Appendmenu: pictures on large screens
 #include "foundation/u_file_select.h"  // Affiche_le_dialogue_des_couleur_window
 #include "foundation/wutil_system.h"   // bip
 #include "framework/help_pages.h"      // setcursor_wait
@@ -122,14 +123,14 @@ void TDisque_window::Selectionner_l_image() {
 
 void TDisque_window::Selectionner_Parametre_des_Degraders() {
   HMENU m = CreatePopupMenu();
-  AppendMenuA(m, MF_STRING, 504, "Définir...");
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(m, MF_STRING, kCmdDegradeRadial, "Radial");
-  AppendMenuA(m, MF_STRING, kCmdDegradeAxial, "Axial");
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(m, MF_STRING, kCmdDegradeAucun, "Aucun");
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(m, MF_STRING, kCmdDegradeCouleurs, "Couleurs...");
+  wutil::Appendmenu(m, MF_STRING, 504, "Définir...");
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(m, MF_STRING, kCmdDegradeRadial, "Radial");
+  wutil::Appendmenu(m, MF_STRING, kCmdDegradeAxial, "Axial");
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(m, MF_STRING, kCmdDegradeAucun, "Aucun");
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(m, MF_STRING, kCmdDegradeCouleurs, "Couleurs...");
   POINT p{0, 0};
   GetCursorPos(&p);
   TrackPopupMenu(m, TPM_LEFTALIGN | TPM_LEFTBUTTON, p.x, p.y, 0, hwindow, nullptr);

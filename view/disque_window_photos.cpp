@@ -47,6 +47,7 @@
 #include "foundation/wutil.h"              // GetTickCount
 #include "foundation/wutil_clipboard.h"    // Copier_dans_le_presse_papier_cette_image
 #include "foundation/wutil_files.h"        // file_existe
+#include "foundation/wutil_menu.h"         // Appendmenu, SetMenuItemBitmaps, Image_de_menu_du_programme
 #include "foundation/wutil_system.h"       // Obtenir_le_temps
 #include "framework/associations.h"        // Ouvrir_avec_de_multiple_programme
 #include "framework/help_pages.h"          // Aide_context, setcursor_wait, Show_horloge_curseur
@@ -59,7 +60,6 @@
 #include "platform/vcl/graphics.h"         // TBitmap
 #include "platform/win/dialogs.h"          // MB_ flags
 #include "platform/win/menus.h"            // CreatePopupMenu, TrackPopupMenu
-#include "platform/win/resources.h"        // LoadBitmapA
 #include "platform/win/win.h"              // GetKeyState, SetCursor, UpdateWindow, MessageBeep
 #include "view/disque_window.h"
 #include "view/disque_window_etage.h"
@@ -774,27 +774,28 @@ void Taille_du_redimensionnement(TCas_redimensionnement cas, std::int32_t w, std
 
 HMENU Construire_le_menu_des_resolutions() {
   HMENU m = CreatePopupMenu();
-  AppendMenuA(m, MF_STRING, kCmdResolutionProportionnelle, "Résolution proportionelle...");
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(m, MF_STRING, kCmdResolutionProportionnelle, "Résolution proportionelle...");
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
   for (std::int32_t k = 0; k < 4; ++k)
-    AppendMenuA(m, MF_STRING, UINT_PTR(kCmdResolutionHorizontale + k),
-                ("Avec une résolution horizontale de " + std::to_string(160 << k) + " pixels").c_str());
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
+    wutil::Appendmenu(m, MF_STRING, UINT_PTR(kCmdResolutionHorizontale + k),
+                      ("Avec une résolution horizontale de " + std::to_string(160 << k) + " pixels").c_str());
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
   for (std::int32_t k = 0; k < 10; ++k)
-    AppendMenuA(m, MF_STRING,
-                UINT_PTR(k < 5 ? kCmdResolutionVerticale + k : kCmdResolutionVerticaleSuite + k - 5),
-                ("Avec une résolution verticale de " + std::to_string(100 * (k + 1)) + " pixels").c_str());
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(m, MF_STRING, kCmdResolution1000, "Avec une résolution de 1000 par 1000 pixels");
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
+    wutil::Appendmenu(m, MF_STRING,
+                      UINT_PTR(k < 5 ? kCmdResolutionVerticale + k : kCmdResolutionVerticaleSuite + k - 5),
+                      ("Avec une résolution verticale de " + std::to_string(100 * (k + 1)) + " pixels").c_str());
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(m, MF_STRING, kCmdResolution1000, "Avec une résolution de 1000 par 1000 pixels");
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
   static constexpr const char* kSpecifiques[] = {"320 par 200", "640 par 400", "800 par 600", "1280 par 800"};
   for (std::int32_t k = 0; k < 4; ++k)
-    AppendMenuA(m, MF_STRING, UINT_PTR(kCmdResolutionSpecifique + k),
-                (std::string("Avec une résolution de ") + kSpecifiques[k] + " pixels").c_str());
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(m, MF_STRING, kCmdAideDesResolutions, "Aide...");
-  if (HBITMAP aide = LoadBitmapA(nullptr, MAKEINTRESOURCEA(9338)))
-    SetMenuItemBitmaps(m, kCmdAideDesResolutions, MF_BYCOMMAND, aide, aide);
+    wutil::Appendmenu(m, MF_STRING, UINT_PTR(kCmdResolutionSpecifique + k),
+                      (std::string("Avec une résolution de ") + kSpecifiques[k] + " pixels").c_str());
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(m, MF_STRING, kCmdAideDesResolutions, "Aide...");
+  // The program's shared picture: the item borrows it.
+  if (HBITMAP aide = Image_de_menu_du_programme(9338))
+    wutil::SetMenuItemBitmaps(m, kCmdAideDesResolutions, MF_BYCOMMAND, aide, aide);
   return m;
 }
 

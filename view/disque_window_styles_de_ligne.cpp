@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/wutil_menu.h"  // Appendmenu: pictures on large screens
 #include "foundation/u_file_select.h"  // Affiche_le_dialogue_des_couleur_window
 #include "model/calque.h"
 #include "model/col_plan.h"
@@ -93,15 +94,15 @@ std::span<const Tcommande_du_second_etage> Commandes_des_styles_de_ligne() { ret
 void Ajouter_les_styles_de_ligne(HMENU m) {
   const auto image = [&](std::int32_t id, std::size_t k) {
     if (k < bitmaps_style_ligne.size() && bitmaps_style_ligne[k] != nullptr)
-      AppendMenuA(m, MF_BITMAP, UINT_PTR(id), reinterpret_cast<const char*>(bitmaps_style_ligne[k]));
+      wutil::Appendmenu(m, MF_BITMAP, UINT_PTR(id), reinterpret_cast<const char*>(bitmaps_style_ligne[k]));
     else
-      AppendMenuA(m, MF_STRING, UINT_PTR(id), noms_bitmaps_style_ligne[k % noms_bitmaps_style_ligne.size()]);
+      wutil::Appendmenu(m, MF_STRING, UINT_PTR(id), noms_bitmaps_style_ligne[k % noms_bitmaps_style_ligne.size()]);
   };
   image(571, 1);  // dash
   image(573, 4);  // dash dot dot
   image(574, 2);  // dot
   for (std::int32_t k = 0; k < 5; ++k)
-    AppendMenuA(m, MF_STRING, UINT_PTR(759 + k), ("Séquence de motifs " + std::to_string(k + 1)).c_str());
+    wutil::Appendmenu(m, MF_STRING, UINT_PTR(759 + k), ("Séquence de motifs " + std::to_string(k + 1)).c_str());
   static const std::size_t seconds[5] = {0, 2, 1, 3, 4};
   for (std::int32_t k = 0; k < 5; ++k) image(754 + k, 10 + seconds[k]);
 }
@@ -134,11 +135,11 @@ void TDisque_window::Affecter_style_ligne_a_la_selection(std::int32_t id, bool e
 
 void TDisque_window::Afficher_le_menu_des_styles_de_ligne() {
   HMENU m = CreatePopupMenu();
-  AppendMenuA(m, MF_STRING, 10246, "Séquences de picotis");
-  AppendMenuA(m, MF_STRING, 10226, "Séquences de créneaux");
-  AppendMenuA(m, MF_STRING, 10227, "Séquences demi-cercles");
+  wutil::Appendmenu(m, MF_STRING, 10246, "Séquences de picotis");
+  wutil::Appendmenu(m, MF_STRING, 10226, "Séquences de créneaux");
+  wutil::Appendmenu(m, MF_STRING, 10227, "Séquences demi-cercles");
   Ajouter_les_styles_de_ligne(m);
-  AppendMenuA(m, MF_STRING, 9028, "Couleur du second passage...");
+  wutil::Appendmenu(m, MF_STRING, 9028, "Couleur du second passage...");
   POINT p{0, 0};
   GetCursorPos(&p);
   TrackPopupMenu(m, 0, p.x, p.y, 0, hwindow, nullptr);

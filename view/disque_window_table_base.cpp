@@ -11,6 +11,7 @@
 #include <typeinfo>  // the exact class of a picture
 
 #include "bitmap/forme_bitmap.h"            // Tforme_TBitMap
+#include "foundation/wutil_menu.h"  // Appendmenu: pictures on large screens
 #include "foundation/echappements.h"        // echapper_xml
 #include "foundation/echec_signale.h"       // Signaler_l_echec, Message_d_ecriture_echouee
 #include "foundation/fichier_temporaire.h"  // Ecrire_par_un_fichier_temporaire
@@ -234,16 +235,16 @@ void selection_par_couleur(W& w, std::int32_t) {
   HMENU m = CreatePopupMenu();
   std::vector<HBITMAP> carres;
   for (const Article& a : kCouleurs) {
-    AppendMenuA(m, MF_STRING, UINT_PTR(a.id), a.texte);
+    wutil::Appendmenu(m, MF_STRING, UINT_PTR(a.id), a.texte);
     // The menus' colour mark: a glowing disc of the colour on white.
     HBITMAP b = Creer_un_bitmap(a.couleur);
     carres.push_back(b);
     SetMenuItemBitmaps(m, UINT(a.id), MF_BYCOMMAND, b, b);
   }
-  AppendMenuA(m, MF_STRING, 10319, "Sélectionner le Noir");
-  AppendMenuA(m, MF_STRING, 10320, "Sélectionner le Blanc");
-  AppendMenuA(m, MF_STRING, 10321, "La couleur sélectionnée");
-  AppendMenuA(m, MF_STRING, 10322, "La couleur de bordure sélectionnée");
+  wutil::Appendmenu(m, MF_STRING, 10319, "Sélectionner le Noir");
+  wutil::Appendmenu(m, MF_STRING, 10320, "Sélectionner le Blanc");
+  wutil::Appendmenu(m, MF_STRING, 10321, "La couleur sélectionnée");
+  wutil::Appendmenu(m, MF_STRING, 10322, "La couleur de bordure sélectionnée");
   POINT p{0, 0};
   GetCursorPos(&p);
   w.un_point_menu_popup = TPoint{p.x, p.y};

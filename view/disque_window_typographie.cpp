@@ -8,6 +8,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "foundation/wutil_menu.h"  // Appendmenu: pictures on large screens
 #include "foundation/hls_rvb.h"         // Get_HLS_RGB
 #include "foundation/trec_pref.h"       // "Annuler les fonctions de sélection"
 #include "foundation/u_file_select.h"   // Affiche_le_dialogue_des_jeux_de_caracteres
@@ -295,7 +296,7 @@ void TDisque_window::Alignement_du_texte() {
   for (std::int32_t v = 0; v < 4; ++v) {
     const Entree& e = kEntrees[v];
     const bool coche = b != nullptr && b->alignement == v;
-    AppendMenuA(m, MF_STRING | (coche ? MF_CHECKED : 0), UINT_PTR(e.id), e.texte);
+    wutil::Appendmenu(m, MF_STRING | (coche ? MF_CHECKED : 0), UINT_PTR(e.id), e.texte);
     HBITMAP sans = LoadBitmapA(nullptr, MAKEINTRESOURCEA(e.sans));
     HBITMAP avec = LoadBitmapA(nullptr, MAKEINTRESOURCEA(e.avec));
     if (sans != nullptr && avec != nullptr) SetMenuItemBitmaps(m, UINT(e.id), MF_BYCOMMAND, sans, avec);

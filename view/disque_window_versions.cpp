@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/wutil_menu.h"       // Appendmenu: pictures on large screens
 #include "model/file_names.h"           // T_String_Sorted_path
 #include "platform/system/files.h"      // FindFirstFileA, GetFileAttributesExA
 #include "platform/win/menus.h"         // CreatePopupMenu, TrackPopupMenu
@@ -73,7 +74,7 @@ HMENU TDisque_window_base::Menu_des_versions() {
                               std::to_string(e.une_taille_fichier / 1024) + " Ko";
     UINT drapeaux = MF_STRING;
     if (i > 0 && i % kItemsParColonne == 0) drapeaux |= MF_MENUBARBREAK;
-    AppendMenuA(menu, drapeaux, UINT_PTR(kPremiereVersion + std::int32_t(i)), texte.c_str());
+    wutil::Appendmenu(menu, drapeaux, UINT_PTR(kPremiereVersion + std::int32_t(i)), texte.c_str());
   }
   return menu;
 }

@@ -152,7 +152,7 @@ HMENU Create_Menu_attribut(bool) {
     const std::string texte = Texte_d_aide_de_la_commande(id);
     if (texte.empty()) continue;  // an item without words is not offered
     if (m == nullptr) m = CreatePopupMenu();
-    AppendMenuA(m, MF_STRING, UINT_PTR(id), texte.c_str());
+    wutil::Appendmenu(m, MF_STRING, UINT_PTR(id), texte.c_str());
   }
   return m;
 }
@@ -188,11 +188,11 @@ void Ajouter_le_menu_extremiter(HMENU menu, TForme* element) {
                                                       : Tpointe::pleine;
       cochee = c.debut == f.debut && c.fin == f.fin && tete == f.tete;
     }
-    AppendMenuA(s, MF_STRING | (cochee ? MF_CHECKED : 0), f.id, f.texte);
+    wutil::Appendmenu(s, MF_STRING | (cochee ? MF_CHECKED : 0), f.id, f.texte);
     image_d_article(s, f.id, image(k, f.debut != 0, f.fin != 0, f.tete, false),
                     image(k, f.debut != 0, f.fin != 0, f.tete, true));
   }
-  AppendMenuA(s, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(s, MF_SEPARATOR, 0, nullptr);
   // The line effects: none, a simple arrow, a double arrow.
   const struct {
     UINT id;
@@ -204,23 +204,23 @@ void Ajouter_le_menu_extremiter(HMENU menu, TForme* element) {
   for (std::size_t k = 0; k < std::size(effets); ++k) {
     const auto& e = effets[k];
     const bool cochee = chemin != nullptr && e.id == 64 && chemin->cotation.debut == 0 && chemin->cotation.fin == 0;
-    AppendMenuA(s, MF_STRING | (cochee ? MF_CHECKED : 0), e.id, e.texte);
+    wutil::Appendmenu(s, MF_STRING | (cochee ? MF_CHECKED : 0), e.id, e.texte);
     const std::size_t i = std::size(kFinsDeLigne) + k;
     image_d_article(s, e.id, image(i, e.debut, e.fin, Tpointe::pleine, false),
                     image(i, e.debut, e.fin, Tpointe::pleine, true));
   }
-  AppendMenuA(menu, MF_POPUP, UINT_PTR(s), "Extrémités");
+  wutil::Appendmenu(menu, MF_POPUP, UINT_PTR(s), "Extrémités");
 }
 
 void Ajouter_le_menu_style_de_ligne(HMENU menu, TForme* element) {
   if (menu == nullptr) return;
   HMENU s = CreatePopupMenu();
-  AppendMenuA(s, MF_STRING, 10246, "Séquences de picotis");
-  AppendMenuA(s, MF_STRING, 10226, "Séquences de créneaux");
-  AppendMenuA(s, MF_STRING, 10227, "Séquences demi-cercles");
+  wutil::Appendmenu(s, MF_STRING, 10246, "Séquences de picotis");
+  wutil::Appendmenu(s, MF_STRING, 10226, "Séquences de créneaux");
+  wutil::Appendmenu(s, MF_STRING, 10227, "Séquences demi-cercles");
   Ajouter_les_styles_de_ligne(s);
-  AppendMenuA(s, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(s, MF_STRING, kCmdSupprimerLeStyleDeLigne, "Supprimer le style de ligne");
+  wutil::Appendmenu(s, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(s, MF_STRING, kCmdSupprimerLeStyleDeLigne, "Supprimer le style de ligne");
   if (element != nullptr && element->style_line != 0) {
     // The command that gives the element's style (the plain dashes 571,
     // 573, 574 are 2, 3, 4; the sequences 100 .. 107).
@@ -235,15 +235,15 @@ void Ajouter_le_menu_style_de_ligne(HMENU menu, TForme* element) {
     else if (st == 107) id = 10227;
     if (id != 0) CheckMenuItem(s, id, MF_BYCOMMAND | MF_CHECKED);
   }
-  AppendMenuA(menu, MF_POPUP, UINT_PTR(s), "Style de ligne");
+  wutil::Appendmenu(menu, MF_POPUP, UINT_PTR(s), "Style de ligne");
 }
 
 void Ajouter_le_menu_attribut_murette(HMENU menu) {
   if (menu == nullptr) return;
   HMENU s = CreatePopupMenu();
   for (std::int32_t k = 0; k < kNombreDeMurettes; ++k)
-    AppendMenuA(s, MF_STRING, UINT_PTR(kCmdMurette + k), (std::to_string(k) + " mm").c_str());
-  AppendMenuA(menu, MF_POPUP, UINT_PTR(s), "Mur et murette");
+    wutil::Appendmenu(s, MF_STRING, UINT_PTR(kCmdMurette + k), (std::to_string(k) + " mm").c_str());
+  wutil::Appendmenu(menu, MF_POPUP, UINT_PTR(s), "Mur et murette");
 }
 
 HBITMAP Image_du_menu(TImage_du_menu image) {

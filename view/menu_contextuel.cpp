@@ -4,10 +4,8 @@
 
 #include <algorithm>
 
-#include "foundation/wutil_menu.h"  // SetMenuItemBitmaps (off while menu pictures are)
+#include "foundation/wutil_menu.h"  // Appendmenu, SetMenuItemBitmaps, Image_de_menu_du_programme
 #include "platform/win/menus.h"
-#include "platform/gdi/gdi.h"        // DeleteObject
-#include "platform/win/resources.h"  // LoadBitmapA
 
 TServices_du_menu_popup services_du_menu_popup;
 std::int32_t centre_de_controle_pret = 0;
@@ -64,12 +62,12 @@ void TCol_Menu_cmd::Add_this_to(HMENU menu) const {
     }
     // The WebP and PDF tiles may come twice (tile and alternate): one item each.
     if ((id == 10198 || id == 10218) && GetMenuState(menu, UINT(id), MF_BYCOMMAND) != UINT(-1)) continue;
-    AppendMenuA(menu, MF_STRING | cassure, UINT_PTR(id), texte.c_str());
+    wutil::Appendmenu(menu, MF_STRING | cassure, UINT_PTR(id), texte.c_str());
     cassure = 0;
+    // The program's shared picture: the item borrows it (on an ordinary
+    // screen the wrapper hands it over as it is, so it must outlive the menu).
     if (image != 0)
-      if (HBITMAP b = LoadBitmapA(nullptr, MAKEINTRESOURCEA(image))) {
-        wutil::SetMenuItemBitmaps(menu, UINT(id), MF_BYCOMMAND, b, b);  // the item keeps resized copies
-        DeleteObject(b);
-      }
+      if (HBITMAP b = Image_de_menu_du_programme(image))
+        wutil::SetMenuItemBitmaps(menu, UINT(id), MF_BYCOMMAND, b, b);
   }
 }

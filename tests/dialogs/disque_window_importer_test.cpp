@@ -1026,4 +1026,24 @@ TEST_F(Versions, ANewColumnStartsAtThe41stItemAndNoVersionsShowNothing) {
   fenetre_.Ouvrir_Special_create_menu_a_partir_du_Dossier();  // no menu, no answer taken
 }
 
+// On a large screen the versions are pictures of their texts, the column
+// break kept.
+TEST_F(Versions, OnALargeScreenTheVersionsArePictures) {
+  const std::string plan = dossier_.path() + "/grand";
+  for (int i = 1; i <= 41; ++i) version(plan, "grand#" + std::to_string(i) + ".ato", "c");
+  chemin_du_dessin_courant = dossier_.path() + "/grand.ato";
+  const auto avant = trec_pref.bool_check_afficher_les_pictogrammes_pour_la_4k;
+  trec_pref.bool_check_afficher_les_pictogrammes_pour_la_4k = -1;
+  HMENU menu = fenetre_.Menu_des_versions();
+  trec_pref.bool_check_afficher_les_pictogrammes_pour_la_4k = avant;
+  ASSERT_NE(menu, nullptr);
+  ASSERT_EQ(GetMenuItemCount(menu), 41);
+  for (int i = 0; i < 41; ++i) {
+    const UINT etat = GetMenuState(menu, UINT(i), MF_BYPOSITION);
+    EXPECT_NE(etat & MF_BITMAP, 0u) << i;
+    EXPECT_EQ((etat & MF_MENUBARBREAK) != 0, i == 40) << i;
+  }
+  DestroyMenu(menu);
+}
+
 }  // namespace

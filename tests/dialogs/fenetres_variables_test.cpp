@@ -20,7 +20,11 @@
 #include "model/tforme_color.h"
 #include "model/var_nom_qualite.h"
 #include "model/wformes2.h"  // tforme_groupe
+#include "foundation/trec_pref.h"  // the menu preferences
 #include "foundation/uregedit.h"
+#include "platform/gdi/gdi.h"  // GetObject
+#include "platform/win/menus.h"
+#include "platform/win/resources.h"  // LoadBitmapA, register_bitmap_painter
 #include "support/checkers.h"  // lancer
 #include "support/checks.h"    // REQUIRE_TOOL
 #include "support/temp_folder.h"
@@ -202,6 +206,29 @@ TEST_F(FenetresVariables, TheTableIsInsertedAsOneGroupWithOneUndoStep) {
   EXPECT_GT(etapes(), pas);
   const std::string etape = derniere_etape();
   EXPECT_EQ(etape.substr(etape.size() - std::string("Insérer le tableau").size()), "Insérer le tableau") << etape;
+}
+
+// The table's "Le Tableau..." item keeps its picture while the window is
+// open, on an ordinary screen as on a large one.
+TEST_F(FenetresVariables, TheTableMenuKeepsItsPicture) {
+  if (HBITMAP image = LoadBitmapA(nullptr, MAKEINTRESOURCEA(11029))) DeleteObject(image);
+  else platform::register_bitmap_painter("#11029", [] { return CreateBitmap(16, 16, 1, 32, nullptr); });
+  const auto pref = trec_pref;
+  trec_pref.bool_afficher_les_bitmaps_dans_les_menus = -1;
+  for (const LongBool grand : {LongBool(0), LongBool(-1)}) {
+    SCOPED_TRACE(grand ? "large screen" : "ordinary screen");
+    trec_pref.bool_check_afficher_les_pictogrammes_pour_la_4k = grand;
+    commande(kCmdTableauDesVariables);
+    ASSERT_NE(un_tableau_variable, nullptr);
+    HBITMAP a = nullptr, b = nullptr;
+    ASSERT_TRUE(GetMenuItemBitmaps(GetMenu(un_tableau_variable->hwindow), 50, MF_BYCOMMAND, &a, &b));
+    ASSERT_NE(b, nullptr);
+    BITMAP info{};
+    EXPECT_NE(GetObject(b, sizeof info, &info), 0) << "a live picture";
+    commande(kCmdTableauDesVariables);
+    ASSERT_EQ(un_tableau_variable, nullptr);
+  }
+  trec_pref = pref;
 }
 
 // The layer window, the properties window and the variables dialogs write

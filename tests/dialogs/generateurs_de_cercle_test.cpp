@@ -208,6 +208,8 @@ TEST_F(GenerateursDeCercle, APreviewGoesByElementNotByCount) {
 
 #include "dialogs/distribution_etoiles.h"
 #include "foundation/taille_doc_state.h"  // Rec_Taille_doc_partage
+#include "foundation/trec_pref.h"  // the large-screen preference
+#include "platform/win/menus.h"
 
 namespace attributs {
 namespace {
@@ -258,6 +260,42 @@ TEST_F(DistributionDEtoiles, FirstOpeningGivesTwelveStarsRoundThePageCentre) {
   });
   EXPECT_EQ(std::string(actif().forme(actif().count() - 1)->name), "Etoile N°11 avec 6 Branches");
   EXPECT_EQ(actif().count(), avant + 24);
+}
+
+WNDPROC procedure_du_dialogue = nullptr;
+HMENU menu_du_ratio = nullptr;
+LRESULT espion_du_dialogue(HWND h, UINT m, WPARAM w, LPARAM l) {
+  if (m == WM_INITMENUPOPUP && menu_du_ratio == nullptr) menu_du_ratio = reinterpret_cast<HMENU>(w);
+  return CallWindowProcA(procedure_du_dialogue, h, m, w, l);
+}
+
+// "Variation du ratio" offers its ten steps as pictures of their texts on a
+// large screen.
+TEST_F(DistributionDEtoiles, TheRatioMenuIsDrawnForLargeScreens) {
+  const auto avant = trec_pref.bool_check_afficher_les_pictogrammes_pour_la_4k;
+  trec_pref.bool_check_afficher_les_pictogrammes_pour_la_4k = -1;
+  int articles = 0, en_image = 0;
+  menu_du_ratio = nullptr;
+  avec_le_dialogue(9624, [&](HWND d) {
+    pomper();
+    procedure_du_dialogue =
+        reinterpret_cast<WNDPROC>(SetWindowLongPtrA(d, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&espion_du_dialogue)));
+    platform::script_answer(platform::ScriptedAnswer::run([&](HWND) {
+      if (menu_du_ratio != nullptr) {
+        articles = GetMenuItemCount(menu_du_ratio);
+        for (int i = 0; i < articles; ++i)
+          if (GetMenuState(menu_du_ratio, UINT(i), MF_BYPOSITION) & MF_BITMAP) ++en_image;
+      }
+      EndMenu();
+    }));
+    SendMessageA(d, WM_COMMAND, 1010, 0);
+    SetWindowLongPtrA(d, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure_du_dialogue));
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  });
+  trec_pref.bool_check_afficher_les_pictogrammes_pour_la_4k = avant;
+  ASSERT_NE(menu_du_ratio, nullptr) << "the menu opened";
+  EXPECT_EQ(articles, 10);
+  EXPECT_EQ(en_image, 10);
 }
 
 TEST_F(DistributionDEtoiles, TheAnchorOfEachGeneratorWritesItsCentreEdits) {

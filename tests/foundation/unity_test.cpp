@@ -25,6 +25,7 @@ TEST(Unity, DigitGrouping) {
   EXPECT_EQ(Convertir_ce_numerique_en_string_separer_par_des_virgules(-1234567), "-1,234,567");
   EXPECT_EQ(avec_des_points(5368709120), "5.368.709.120");  // past 32 bits: files of several gigabytes
   EXPECT_EQ(avec_des_points(999), "999");
+  EXPECT_EQ(avec_des_blancs(17179869184), "17 179 869 184");  // a memory of 16 Gio
   EXPECT_EQ(Convertir_cette_string_separer_par_des_point("1234567"), "1.234.567");
   EXPECT_EQ(Convertir_cette_string_en_string_num_separer_par_des_points("123,45"), "123,45");
   EXPECT_EQ(Convertir_cette_string_en_string_num_separer_par_des_points("1234567,8"), "1.234.567,8");

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/trec_pref.h"  // the large-screen preference
 #include "foundation/relation.h"  // _10mm_to_log_pouce
 #include "foundation/uregedit.h"
 #include "foundation/wutil_files.h"  // kDossierDeDonnees
@@ -847,6 +848,42 @@ TEST_F(BarrePopupFenetre, TheAttrBandsMenuShowsTheSelectedElementsAttributes) {
   SetWindowLongPtrA(Disque_window->hwindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure_du_dessin));
   ASSERT_GT(articles, 0) << "the attribute menu opened";
   EXPECT_GT(avec_image, 0);
+}
+
+WNDPROC procedure_de_la_barre_popup = nullptr;
+HMENU menu_des_options = nullptr;
+LRESULT espion_de_la_barre(HWND h, UINT m, WPARAM w, LPARAM l) {
+  if (m == WM_INITMENUPOPUP && menu_des_options == nullptr) menu_des_options = reinterpret_cast<HMENU>(w);
+  return CallWindowProcA(procedure_de_la_barre_popup, h, m, w, l);
+}
+
+// On a large screen the bar's options menu is pictures of its texts.
+TEST_F(BarrePopupFenetre, OnALargeScreenTheOptionsMenuIsPictures) {
+  TUS_Popup* b = barre(plutot_popup, 900);
+  peindre(b);
+  ASSERT_GT(Rect_options.right, Rect_options.left);
+  const auto avant = trec_pref.bool_check_afficher_les_pictogrammes_pour_la_4k;
+  trec_pref.bool_check_afficher_les_pictogrammes_pour_la_4k = -1;
+  menu_des_options = nullptr;
+  procedure_de_la_barre_popup = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrA(b->hwindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&espion_de_la_barre)));
+  int articles = 0, en_texte = 0;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND) {
+    if (menu_des_options != nullptr) {
+      articles = GetMenuItemCount(menu_des_options);
+      for (int i = 0; i < articles; ++i)
+        if ((GetMenuState(menu_des_options, UINT(i), MF_BYPOSITION) & (MF_SEPARATOR | MF_BITMAP)) == 0) ++en_texte;
+    }
+    EndMenu();
+  }));
+  SendMessageA(b->hwindow, WM_LBUTTONDOWN, MK_LBUTTON,
+               point(Rect_options.left + 1, Rect_options.top + 1));
+  platform::run_until_idle();
+  SetWindowLongPtrA(b->hwindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure_de_la_barre_popup));
+  trec_pref.bool_check_afficher_les_pictogrammes_pour_la_4k = avant;
+  ASSERT_NE(menu_des_options, nullptr) << "the options menu opened";
+  EXPECT_GT(articles, 5);
+  EXPECT_EQ(en_texte, 0);
 }
 
 // At each selection change the first bar's strip is built again for the

@@ -15,6 +15,9 @@
 #include "model/view_mapping.h"  // map_mode
 #include "foundation/wutil_files.h"  // kDossierDeDonnees
 #include "panels/panneaux_textures.h"
+#include "platform/win/modal_loop.h"  // script_answer
+#include "platform/win/menus.h"
+#include "foundation/trec_pref.h"  // the large-screen preference
 #include "platform/system/paths.h"
 #include "mesure_fixture.h"
 #include "../dialogs/ligne_d_etat_temoin.h"  // MessagesDeLaLigneDEtat
@@ -105,6 +108,53 @@ TEST_F(PanneauxTextures, StripTogglesDragsAndSetsWidths) {
   EXPECT_EQ(a->epaisseur, _10mm_to_log_pouce(40));
   EXPECT_EQ(b->epaisseur, _10mm_to_log_pouce(40));
   EXPECT_EQ(dessin()->annuler_liste->count(), pas + 1);
+}
+
+WNDPROC procedure_du_ruban = nullptr;
+HMENU menu_des_largeurs = nullptr;
+LRESULT espion_du_ruban(HWND h, UINT m, WPARAM w, LPARAM l) {
+  if (m == WM_INITMENUPOPUP && menu_des_largeurs == nullptr) menu_des_largeurs = reinterpret_cast<HMENU>(w);
+  return CallWindowProcA(procedure_du_ruban, h, m, w, l);
+}
+
+// The pencil's width menu, on a large screen: its 101 widths are pictures of
+// their texts; otherwise plain texts.
+TEST_F(PanneauxTextures, TheWidthMenuIsDrawnForLargeScreens) {
+  Tforme_dessin* a = carre(0, 0, 1440);
+  calque()->vide_selection();
+  calque()->addindex(calque()->IndexOf(a));
+  auto* s = new twfermeture(cadre_);  // freed with its window
+  MoveWindow(s->hwindow, 0, 0, 200, 21, TRUE);
+  ShowWindow(s->hwindow, SW_SHOW);
+  UpdateWindow(s->hwindow);
+  platform::run_until_idle();
+  ASSERT_GT(s->rect_show_pencil_size_here.right, 0);
+  const auto avant = trec_pref.bool_check_afficher_les_pictogrammes_pour_la_4k;
+  for (const LongBool grand : {LongBool(-1), LongBool(0)}) {
+    SCOPED_TRACE(grand ? "large screen" : "plain");
+    trec_pref.bool_check_afficher_les_pictogrammes_pour_la_4k = grand;
+    menu_des_largeurs = nullptr;
+    procedure_du_ruban = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(s->hwindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&espion_du_ruban)));
+    int articles = 0, en_image = 0;
+    platform::script_answer(platform::ScriptedAnswer::run([&](HWND) {
+      if (menu_des_largeurs != nullptr) {
+        articles = GetMenuItemCount(menu_des_largeurs);
+        for (int i = 0; i < articles; ++i)
+          if (GetMenuState(menu_des_largeurs, UINT(i), MF_BYPOSITION) & MF_BITMAP) ++en_image;
+      }
+      EndMenu();
+    }));
+    SendMessageA(s->hwindow, WM_LBUTTONDOWN, MK_LBUTTON,
+                 point(s->rect_show_pencil_size_here.left + 2, s->rect_show_pencil_size_here.top + 2));
+    platform::run_until_idle();
+    SetWindowLongPtrA(s->hwindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure_du_ruban));
+    ASSERT_NE(menu_des_largeurs, nullptr) << "the menu opened";
+    EXPECT_EQ(articles, 101);
+    EXPECT_EQ(en_image, grand ? 101 : 0);
+    platform::clear_scripted_answers();
+  }
+  trec_pref.bool_check_afficher_les_pictogrammes_pour_la_4k = avant;
 }
 
 TEST_F(PanneauxTextures, PictogramsDropAtTheirCornerOrPanelStaysInert) {

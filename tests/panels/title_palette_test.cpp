@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/trec_pref.h"  // the large-screen preference
 #include "bitmap/forme_bitmap.h"   // Tforme_TBitMap
 #include "dialogs/ligne_d_etat_temoin.h"  // MessagesDeLaLigneDEtat
 #include "foundation/uregedit.h"  // RegGetPrivateProfileString
@@ -370,6 +371,53 @@ LRESULT espion_du_menu(HWND h, UINT m, WPARAM w, LPARAM l) {
   return CallWindowProcA(procedure_de_la_barre, h, m, w, l);
 }
 }  // namespace
+
+// On a large screen the layer super-menu and the perimeter bar's menu are
+// pictures of their texts, their sub-menus too.
+static int en_texte_clair(HMENU m) {
+  int n = 0;
+  for (int i = 0; i < GetMenuItemCount(m); ++i) {
+    UINT etat = GetMenuState(m, UINT(i), MF_BYPOSITION);
+    if (etat & MF_POPUP) etat &= 0xFF;  // a sub-menu's item count is in the high byte
+    if ((etat & (MF_SEPARATOR | MF_BITMAP | MF_OWNERDRAW)) == 0) ++n;
+    if (HMENU s = GetSubMenu(m, i)) n += en_texte_clair(s);
+  }
+  return n;
+}
+
+TEST_F(BarresDeTitre, OnALargeScreenTheBarsMenusArePictures) {
+  dessin()->list_calque->Add(new TCalque("B"));
+  const auto avant = trec_pref.bool_check_afficher_les_pictogrammes_pour_la_4k;
+  trec_pref.bool_check_afficher_les_pictogrammes_pour_la_4k = -1;
+  const struct {
+    const char* barre;
+    std::int32_t x_depuis_la_droite;
+  } cas[] = {{"Liste des calques", 30}, {"Désignation, périmètres et surface et miniatures Exif", 28}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.barre);
+    twtitle_palette* t = barre(c.barre);
+    ASSERT_NE(t, nullptr);
+    menu_ouvert = nullptr;
+    procedure_de_la_barre = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(t->hwindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&espion_du_menu)));
+    int articles = 0, en_texte = -1;
+    platform::script_answer(platform::ScriptedAnswer::run([&](HWND) {
+      if (menu_ouvert != nullptr) {
+        articles = GetMenuItemCount(menu_ouvert);
+        en_texte = en_texte_clair(menu_ouvert);
+      }
+      EndMenu();
+    }));
+    RECT r{};
+    GetClientRect(t->hwindow, &r);
+    SendMessageA(t->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(r.right - c.x_depuis_la_droite, 8));
+    platform::run_until_idle();
+    SetWindowLongPtrA(t->hwindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure_de_la_barre));
+    EXPECT_GT(articles, 2);
+    EXPECT_EQ(en_texte, 0);
+  }
+  trec_pref.bool_check_afficher_les_pictogrammes_pour_la_4k = avant;
+}
 
 // The layer super-menu and the perimeter bar's menu show the module's shared
 // pictures (one handle for the run, never freed by a menu), opened by a click

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/trec_pref.h"  // the large-screen preference
 #include "bitmap/forme_bitmap.h"
 #include "mesure_fixture.h"
 #include "model/calque.h"
@@ -267,6 +268,54 @@ TEST_F(MenuPanelDansLeCadre, TheZoomAndBitmapMenusShowTheirPictures) {
                                     << "; the menu that opened has " << GetMenuItemCount(menu_du_panneau)
                                     << " items, the first " << GetMenuItemID(menu_du_panneau, 0);
   }
+}
+
+// On a large screen the zoom button's and the bitmap functions' menus are
+// pictures of their texts.
+TEST_F(MenuPanelDansLeCadre, OnALargeScreenThePanelsMenusArePictures) {
+  carre(0, 0, 1440);
+  calque()->tout_selectionner();
+  SendMessageA(Disque_window->hwindow, WM_COMMAND, 230, 0);  // the own copy and its picture
+  auto* menu = new twpanel_menu(cadre_);  // freed with its window
+  SendMessageA(menu->hwindow, WM_COMMAND, 3000, 0);  // paste the picture: the last selected element
+  platform::run_until_idle();
+  MoveWindow(menu->hwindow, 0, 0, 420, 52, TRUE);
+  ShowWindow(menu->hwindow, SW_SHOW);
+  InvalidateRect(menu->hwindow, nullptr, FALSE);
+  UpdateWindow(menu->hwindow);
+  platform::run_until_idle();
+  ASSERT_GT(menu->rect_Bitmap.right, 0) << "a picture is selected last";
+  const auto avant = trec_pref.bool_check_afficher_les_pictogrammes_pour_la_4k;
+  trec_pref.bool_check_afficher_les_pictogrammes_pour_la_4k = -1;
+  const struct {
+    UINT message;
+    POINT point;
+  } cas[] = {{WM_RBUTTONDOWN, {110, 20}}, {WM_LBUTTONDOWN, {menu->rect_Bitmap.left + 2, menu->rect_Bitmap.top + 2}}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.message);
+    menu_du_panneau = nullptr;
+    procedure_du_menu = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(menu->hwindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&espion_du_panneau)));
+    int articles = 0, en_texte = 0;
+    platform::script_answer(platform::ScriptedAnswer::run([&](HWND) {
+      if (menu_du_panneau != nullptr) {
+        articles = GetMenuItemCount(menu_du_panneau);
+        for (int i = 0; i < articles; ++i) {
+          UINT etat = GetMenuState(menu_du_panneau, UINT(i), MF_BYPOSITION);
+          if (etat & MF_POPUP) etat &= 0xFF;  // a sub-menu's item count is in the high byte
+          if ((etat & (MF_SEPARATOR | MF_BITMAP | MF_OWNERDRAW)) == 0) ++en_texte;
+        }
+      }
+      EndMenu();
+    }));
+    SendMessageA(menu->hwindow, c.message, 0, MAKELPARAM(c.point.x, c.point.y));
+    platform::run_until_idle();
+    SetWindowLongPtrA(menu->hwindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure_du_menu));
+    ASSERT_NE(menu_du_panneau, nullptr) << "the menu opened";
+    EXPECT_GT(articles, 2);
+    EXPECT_EQ(en_texte, 0);
+  }
+  trec_pref.bool_check_afficher_les_pictogrammes_pour_la_4k = avant;
 }
 
 }  // namespace

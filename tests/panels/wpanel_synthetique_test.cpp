@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/trec_pref.h"  // the large-screen preference
 #include "bitmap/forme_bitmap.h"
 #include "foundation/u_two_trans.h"  // TStringList_Unique
 #include "framework/help_pages.h"     // Init_cursor, Curseur_du_programme
@@ -132,6 +133,34 @@ TEST_F(Synthese, TheMenuTicksItsItemWhileTheLayerWindowIsOpen) {
   dessin_.list_calque->Delete(1);
   EXPECT_EQ(etat(true), UINT(-1));
   fenetre_des_calques.ouverte = avant;
+}
+
+// On a large screen the panel's menu, its animation sub-menu too, is made
+// of pictures of its texts.
+TEST_F(Synthese, OnALargeScreenTheMenuIsPictures) {
+  calque("A", 0);
+  calque("B", 2);
+  dessin_.index_actif = 0;
+  const auto avant = trec_pref.bool_check_afficher_les_pictogrammes_pour_la_4k;
+  trec_pref.bool_check_afficher_les_pictogrammes_pour_la_4k = -1;
+  std::vector<HBITMAP> images;
+  HMENU m = Construire_le_menu_synthetique(dessin_, 1000, false, images);
+  trec_pref.bool_check_afficher_les_pictogrammes_pour_la_4k = avant;
+  ASSERT_NE(m, nullptr);
+  std::function<int(HMENU)> en_texte = [&](HMENU menu) {
+    int n = 0;
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+      UINT etat = GetMenuState(menu, UINT(i), MF_BYPOSITION);
+      if (etat & MF_POPUP) etat &= 0xFF;  // a sub-menu's item count is in the high byte
+      if ((etat & (MF_SEPARATOR | MF_BITMAP)) == 0) ++n;
+      if (HMENU s = GetSubMenu(menu, i)) n += en_texte(s);
+    }
+    return n;
+  };
+  EXPECT_GT(GetMenuItemCount(m), 5);
+  EXPECT_EQ(en_texte(m), 0);
+  DestroyMenu(m);
+  for (HBITMAP b : images) DeleteObject(b);
 }
 
 class SyntheseDansLeCadre : public mesure::FenetreDeMesure {};

@@ -10,6 +10,7 @@
 #include "model/tformedk.h"
 #include "platform/gdi/gdi.h"
 #include "platform/win/menus.h"
+#include "foundation/trec_pref.h"  // the menu preferences
 #include "foundation/unit_initialisation.h"  // bitmaps_boite_magique
 #include "platform/win/resources.h"  // LoadBitmapA
 #include "view/boite_magique.h"
@@ -196,6 +197,57 @@ TEST_F(BoiteMagiqueTest, LaBoiteDeLaFenetreMontreLesCommandesQuiExistent) {
   ASSERT_TRUE(fenetre->Executer_le_second_etage(843));
   EXPECT_FALSE(Disque_window_Aide);
   EXPECT_EQ(calque().count(), 1);
+  fenetre->montrer_le_menu = nullptr;
+}
+
+// On a large screen the box's items are pictures of their texts, as every
+// menu of the program, and its check pictures follow their own preference.
+TEST_F(BoiteMagiqueTest, LaBoiteSuitLesPreferencesDesMenusEnImages) {
+  installer_les_dialogues();
+  cercle(5000, 5000, 1000);
+  const auto pictos_avant = trec_pref.bool_check_afficher_les_pictogrammes_pour_la_4k;
+  const auto bitmaps_avant = trec_pref.bool_afficher_les_bitmaps_dans_les_menus;
+  struct Vu {
+    int articles = 0, en_image = 0, separateurs = 0, sous_menus_en_image = 0;
+    LONG largeur_de_la_marque = 0;
+    bool marque = false;
+  };
+  static Vu vu;
+  fenetre->montrer_le_menu = [](TDisque_window_base&, HMENU m, UINT) -> BOOL {
+    vu = Vu{};
+    for (int i = 0; i < GetMenuItemCount(m); ++i) {
+      UINT etat = GetMenuState(m, UINT(i), MF_BYPOSITION);
+      if (etat & MF_POPUP) etat &= 0xFF;  // a sub-menu's item count is in the high byte
+      ++vu.articles;
+      if (etat & MF_SEPARATOR) ++vu.separateurs;
+      else if (etat & MF_BITMAP) ++vu.en_image;
+      if ((etat & MF_POPUP) && (etat & MF_BITMAP)) ++vu.sous_menus_en_image;
+    }
+    HBITMAP a = nullptr, b = nullptr;
+    vu.marque = GetMenuItemBitmaps(m, 9910, MF_BYCOMMAND, &a, &b) != FALSE && b != nullptr;
+    BITMAP info{};
+    if (vu.marque && GetObject(b, sizeof info, &info) != 0) vu.largeur_de_la_marque = info.bmWidth;
+    return TRUE;
+  };
+  trec_pref.bool_check_afficher_les_pictogrammes_pour_la_4k = -1;
+  trec_pref.bool_afficher_les_bitmaps_dans_les_menus = -1;
+  ASSERT_TRUE(fenetre->Executer_le_second_etage(819));
+  BITMAP partagee{};  // the shared picture, made for the box's first showing
+  ASSERT_NE(GetObject(bitmaps_boite_magique[3], sizeof partagee, &partagee), 0);
+  EXPECT_GT(vu.articles, 0);
+  EXPECT_EQ(vu.en_image, vu.articles - vu.separateurs) << "every item but the separators is a picture";
+  EXPECT_EQ(vu.sous_menus_en_image, 2) << "the two sub-menus' titles too";
+  EXPECT_TRUE(vu.marque);
+  EXPECT_EQ(vu.largeur_de_la_marque, 3 * partagee.bmWidth) << "check pictures three times larger";
+
+  trec_pref.bool_check_afficher_les_pictogrammes_pour_la_4k = 0;
+  trec_pref.bool_afficher_les_bitmaps_dans_les_menus = 0;
+  ASSERT_TRUE(fenetre->Executer_le_second_etage(819));
+  EXPECT_EQ(vu.en_image, 0);
+  EXPECT_FALSE(vu.marque) << "no check picture without its preference";
+
+  trec_pref.bool_check_afficher_les_pictogrammes_pour_la_4k = pictos_avant;
+  trec_pref.bool_afficher_les_bitmaps_dans_les_menus = bitmaps_avant;
   fenetre->montrer_le_menu = nullptr;
 }
 

@@ -206,6 +206,44 @@ TEST_F(Droit, TheContextMenuOffersTheGradientsAndOpensWithTheFloatingAttributes)
   }
 }
 
+// On a large screen every item of the context menu, in its sub-menus too,
+// is a picture of its text (separators stay separators).
+std::vector<std::string> en_texte_clair(HMENU m, const std::string& prefixe) {
+  std::vector<std::string> r;
+  for (int i = 0; i < GetMenuItemCount(m); ++i) {
+    UINT etat = GetMenuState(m, UINT(i), MF_BYPOSITION);
+    if (etat & MF_POPUP) etat &= 0xFF;  // a sub-menu's item count is in the high byte
+    char t[300] = {};
+    GetMenuStringA(m, UINT(i), t, sizeof t, MF_BYPOSITION);
+    if ((etat & (MF_SEPARATOR | MF_BITMAP | MF_OWNERDRAW)) == 0) r.push_back(prefixe + t);
+    if (HMENU s = GetSubMenu(m, i)) {
+      const auto sous = en_texte_clair(s, prefixe + t + "/");
+      r.insert(r.end(), sous.begin(), sous.end());
+    }
+  }
+  return r;
+}
+std::vector<std::string> textes_clairs;
+BOOL noter_les_textes_clairs(TDisque_window_base&, HMENU m, UINT) {
+  textes_clairs = en_texte_clair(m, "");
+  return TRUE;
+}
+
+TEST_F(Droit, OnALargeScreenTheContextMenuIsPictures) {
+  segment_choisi();
+  trec_pref.bool_check_afficher_les_pictogrammes_pour_la_4k = -1;
+  for (LongBool flottants : {LongBool(0), LongBool(-1)}) {
+    SCOPED_TRACE(flottants ? "with the floating attributes" : "plain");
+    trec_pref.bool_flottante_les_attributs = flottants;
+    textes_clairs = {"(not shown)"};
+    fenetre->montrer_le_menu = noter_les_textes_clairs;
+    relacher_droit(200, 200);
+    std::string liste;
+    for (const auto& t : textes_clairs) liste += " [" + t + "]";
+    EXPECT_TRUE(textes_clairs.empty()) << textes_clairs.size() << " plain items:" << liste;
+  }
+}
+
 // One selected path: the wall, line-end and line-style sub-menus, its ends
 // and its style checked, Copy and the line ends with their pictures, the
 // attribute items telling by their picture whether the path carries their
@@ -436,6 +474,20 @@ TEST_F(Droit, TheLaserMessageGivesTheSelectionItsBorderAndOneUndoStep) {
   // A value outside the table changes nothing and records nothing.
   SendMessageA(hwnd(), WM_USER + 146, 21, 0);
   EXPECT_EQ(a.count(), avant + 1);
+}
+
+// On a large screen the colour menu of a picture is pictures of its texts.
+TEST_F(Droit, OnALargeScreenThePicturesColourMenuIsPictures) {
+  auto* b = new Tforme_TBitMap();
+  calque()->metalist::insert(b);
+  calque()->addindex(0);
+  trec_pref.bool_check_afficher_les_pictogrammes_pour_la_4k = -1;
+  textes_clairs = {"(not shown)"};
+  fenetre->montrer_le_menu = noter_les_textes_clairs;
+  SendMessageA(hwnd(), WMP_ATTRIBUER_UN_REMPLISSAGE, 0x0000FF, 0);
+  std::string liste;
+  for (const auto& t : textes_clairs) liste += " [" + t + "]";
+  EXPECT_TRUE(textes_clairs.empty()) << textes_clairs.size() << " plain items:" << liste;
 }
 
 TEST_F(Droit, AColourMessageOnAPictureShowsTheColourMenuAndChangesNothing) {

@@ -910,9 +910,11 @@ std::set<std::int32_t> ids_des_menus_construits(bool tuiles_du_centre) {
     const char* fonction;
     std::size_t argument;
   };
-  constexpr Appel kAppels[] = {{"AppendMenuA", 2}, {"AppendMenu", 2}, {"InsertMenuA", 3}, {"InsertMenu", 3},
-                               {"ajouter", 0},     {"devant", 0},     {"devant", 2},     {"article", 1},
-                               {"tuile_rouge", 1}};
+  // The platform's calls and the menu wrappers (wutil::Appendmenu, which
+  // draws items as pictures on large screens).
+  constexpr Appel kAppels[] = {{"AppendMenuA", 2}, {"AppendMenu", 2}, {"Appendmenu", 2}, {"InsertMenuA", 3},
+                               {"InsertMenu", 3},  {"ajouter", 0},    {"devant", 0},     {"devant", 2},
+                               {"article", 1},     {"tuile_rouge", 1}};
   // The control centre's tiles, left and right click.
   constexpr Appel kTuiles[] = {{"Commande", 3}, {"Commande", 4}, {"Controle", 3}, {"Controle", 4}};
   std::set<std::int32_t> ids;

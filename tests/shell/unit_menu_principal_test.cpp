@@ -18,6 +18,7 @@
 #include "shell/cadre_window.h"  // Ouvrir_la_fenetre_principale
 #include "platform/win/accelerators.h"
 #include "platform/win/menus.h"
+#include "platform/win/open_menu.h"  // menu_popup_menu
 #include "platform/win/modal_loop.h"  // script_answer: the new layer's name
 #include "platform/win/dialogs.h"     // IDOK
 #include "platform/vcl/contnrs.h"     // TObjectList
@@ -602,6 +603,86 @@ TEST_F(MenuPrincipal, TheWebpTileWritesAtOnceOrOffersTheExportsByThePreference) 
     platform::clear_modal_failures();
   }
   Nom_du_document = nom;
+  trec_pref = pref;
+}
+
+// The pop-ups the drawing window opens by command, on a large screen: no
+// item is left a plain text (separators stay separators).
+TEST_F(MenuPrincipal, ThePopUpsOfTheDrawingWindowAreDrawnForLargeScreens) {
+  demarrer();
+  const auto pref = trec_pref;
+  trec_pref.bool_check_afficher_les_pictogrammes_pour_la_4k = -1;
+  const struct {
+    std::int32_t commande;
+    const char* quoi;
+  } cas[] = {{866, "the picture resolutions' pop-up"}, {10627, "the flow chart's symbols"},
+             {10600, "the stroke widths' palette"},      {9963, "the text alignment pop-up"},
+             {10136, "the gradient pop-up"},             {10267, "the selection by colour"}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    int articles = -1;
+    std::vector<int> en_texte;
+    platform::script_answer(platform::ScriptedAnswer::run([&](HWND) {
+      HMENU montre = platform::menu_popup_menu(0);
+      if (montre == nullptr) return;
+      articles = GetMenuItemCount(montre);
+      for (int i = 0; i < articles; ++i) {
+        UINT etat = GetMenuState(montre, UINT(i), MF_BYPOSITION);
+        if (etat & MF_POPUP) etat &= 0xFF;  // a sub-menu's item count is in the high byte
+        if ((etat & (MF_SEPARATOR | MF_BITMAP | MF_OWNERDRAW)) == 0) en_texte.push_back(i);
+      }
+    }));
+    platform::script_answer(platform::ScriptedAnswer::menu(0));
+    SendMessageA(Disque_window->hwindow, WM_COMMAND, WPARAM(c.commande), 0);
+    platform::run_until_idle();
+    platform::clear_scripted_answers();
+    platform::clear_modal_failures();
+    EXPECT_GT(articles, 0) << "the pop-up opened";
+    EXPECT_TRUE(en_texte.empty()) << en_texte.size() << " items in plain text, the first at " << en_texte.front();
+  }
+  trec_pref = pref;
+}
+
+WNDPROC procedure_du_dessin = nullptr;
+HMENU menu_des_exports = nullptr;
+LRESULT espion_du_dessin(HWND h, UINT m, WPARAM w, LPARAM l) {
+  if (m == WM_INITMENUPOPUP && menu_des_exports == nullptr) menu_des_exports = reinterpret_cast<HMENU>(w);
+  return CallWindowProcA(procedure_du_dessin, h, m, w, l);
+}
+
+// The pop-up of the picture exports on a large screen: each format a picture
+// of its text, the separator kept.
+TEST_F(MenuPrincipal, ThePictureExportsPopUpIsDrawnForLargeScreens) {
+  demarrer();
+  const auto pref = trec_pref;
+  trec_pref.touche_Webp_avec_de_multiples_extentions = 0;  // 10258 opens the pop-up
+  trec_pref.bool_check_afficher_les_pictogrammes_pour_la_4k = -1;
+  trec_pref.bool_afficher_les_bitmaps_dans_les_menus = -1;
+  menu_des_exports = nullptr;
+  procedure_du_dessin = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrA(Disque_window->hwindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&espion_du_dessin)));
+  int articles = 0, en_image = 0, separateurs = 0;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND) {
+    if (menu_des_exports != nullptr) {
+      articles = GetMenuItemCount(menu_des_exports);
+      for (int i = 0; i < articles; ++i) {
+        const UINT etat = GetMenuState(menu_des_exports, UINT(i), MF_BYPOSITION);
+        if (etat & MF_SEPARATOR) ++separateurs;
+        else if (etat & MF_BITMAP) ++en_image;
+      }
+    }
+    EndMenu();
+  }));
+  SendMessageA(Disque_window->hwindow, WM_COMMAND, 10258, 0);
+  platform::run_until_idle();
+  SetWindowLongPtrA(Disque_window->hwindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure_du_dessin));
+  ASSERT_NE(menu_des_exports, nullptr) << "the pop-up opened";
+  EXPECT_EQ(articles, 17);
+  EXPECT_EQ(separateurs, 1);
+  EXPECT_EQ(en_image, 16) << "every format is a picture of its text";
+  EXPECT_TRUE(platform::modal_failures().empty());
+  platform::clear_scripted_answers();
+  platform::clear_modal_failures();
   trec_pref = pref;
 }
 

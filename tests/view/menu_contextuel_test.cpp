@@ -15,7 +15,9 @@
 #include "model/tforme_dessin.h"
 #include "model/tforme_textes.h"
 #include "model/wformes2.h"
+#include "platform/gdi/gdi.h"  // GetObject
 #include "platform/win/menus.h"
+#include "platform/win/resources.h"  // LoadBitmapA, register_bitmap_painter
 #include "foundation/trec_pref.h"
 #include "view/disque_window.h"  // Disque_window
 #include "view/disque_window_fixture.h"
@@ -314,6 +316,37 @@ TEST_F(Tuiles, TheContextMenuLeavesOutTheBarsOwnTilesAndMergesTheExportTiles) {
   EXPECT_EQ(vus[1], 10198u);  // "Convertir en image WebP..."
   EXPECT_NE(GetMenuState(m, 0, MF_BYPOSITION) & MF_MENUBREAK, 0u);
   DestroyMenu(m);
+}
+
+// The tiles' items follow the menu preferences: pictures of their texts on a
+// large screen; their icons, borrowed from the program, still there once the
+// menu is built (on an ordinary screen the item holds the picture itself).
+TEST_F(Tuiles, TheContextMenuTilesFollowTheMenuPreferences) {
+  ajouter(new Tforme_TBitMap());
+  TCol_Menu_cmd strip;
+  Preparer_le_menu_popup(true, &strip, fenetre->wmsg.col_dessin, fenetre->window_outils.get(), true, "");
+  // The WebP icon is painted by the control centre, above this folder.
+  if (HBITMAP icone = LoadBitmapA(nullptr, MAKEINTRESOURCEA(10068))) DeleteObject(icone);
+  else platform::register_bitmap_painter("#10068", [] { return CreateBitmap(16, 16, 1, 32, nullptr); });
+  const auto pref = trec_pref;
+  trec_pref.bool_afficher_les_bitmaps_dans_les_menus = -1;
+  for (const LongBool grand : {LongBool(-1), LongBool(0)}) {
+    SCOPED_TRACE(grand ? "large screen" : "ordinary screen");
+    trec_pref.bool_check_afficher_les_pictogrammes_pour_la_4k = grand;
+    HMENU m = CreatePopupMenu();
+    strip.Add_this_to(m);
+    int en_image = 0;
+    for (int i = 0; i < GetMenuItemCount(m); ++i)
+      if (GetMenuState(m, UINT(i), MF_BYPOSITION) & MF_BITMAP) ++en_image;
+    EXPECT_EQ(en_image, grand ? GetMenuItemCount(m) : 0);
+    HBITMAP a = nullptr, b = nullptr;
+    ASSERT_TRUE(GetMenuItemBitmaps(m, 10198, MF_BYCOMMAND, &a, &b));
+    BITMAP info{};
+    ASSERT_NE(b, nullptr) << "the WebP item shows its icon";
+    EXPECT_NE(GetObject(b, sizeof info, &info), 0) << "a live picture";
+    DestroyMenu(m);
+  }
+  trec_pref = pref;
 }
 
 }  // namespace
