@@ -27,8 +27,13 @@
 namespace o_tabpt_export {
 
 std::unique_ptr<t_col_4coins> facettes_du_relief(o_tabpt& t, const Trec_Relief& relief, bool reversed) {
-  std::int32_t cx = 0, cy = 0;
-  t.get_centre(cx, cy);
+  // The centre of the points, as the window's relief takes it: the
+  // array's frame may lag behind its points (a vertical text's arrays keep
+  // a swapped frame), and the frame's centre rounds negative halves the
+  // other way.
+  TPoint c{};
+  t.get_centre(c);
+  const std::int32_t cx = c.x, cy = c.y;
   TRect r{};
   t.get_dimension_exterieur(r);
   const double alpha = relief.angle * M_PI / 180.0;

@@ -2,6 +2,7 @@
 // text of each element, and each kind read by an outside reader (rsvg,
 // xmllint, node for the canvas script).
 #include "model/inkscape_stream.h"
+#include "model/o_listtabpt.h"
 #include "pwriters_fixture.h"
 
 namespace pwriters {
@@ -176,6 +177,47 @@ TEST_F(WebWriter, GmlStrokesPerRing) {
   REQUIRE_TOOL("xmllint");
   std::string log;
   EXPECT_EQ(xmllint("<gml><drawing>\r\n" + out + "</drawing></gml>\r\n", log), 0) << log;
+}
+
+TEST_F(WebWriter, ReliefIsBuiltFromThePointsNotFromAStaleFrame) {
+  // A vertical text turns its arrays a quarter: each array's frame is
+  // swapped but not mirrored, so a member away from the middle keeps a
+  // frame that no longer covers its points. The relief must be the one its
+  // points give, as the window paints it.
+  o_listtabpt texte_vertical;
+  const T2DPOINT grand[] = {{0, 0}, {3000, 0}, {3000, 1000}, {0, 1000}, {0, 0}};
+  const T2DPOINT petit[] = {{0, 4000}, {100, 4000}, {100, 4100}, {0, 4100}, {0, 4000}};
+  texte_vertical.ajoute(5, 1, grand, nullptr);
+  texte_vertical.ajoute(5, 1, petit, nullptr);
+  texte_vertical.Invert_xy(true);
+  auto* tourne = dynamic_cast<o_tabpt*>(texte_vertical.at(0));
+  ASSERT_NE(tourne, nullptr);
+  auto neuf = tableau(std::vector<T2DPOINT>(tourne->tab, tourne->tab + tourne->Npt), 1);
+  ASSERT_NE(neuf->rect.left, tourne->rect.left) << "the fixture needs a stale frame";
+
+  Trec_Relief relief;
+  relief.activer = -1;
+  relief.angle = 30;
+  relief.longeur = 400;
+  relief.lumiere = 100;
+  relief.minimum = 10;
+  relief.color = 0x3060C0;
+  auto svg_relief = [&](o_tabpt& t) {
+    {
+      TInkscapeStream s(path("r.svg"));
+      t.Save_inkscape_Relief(&s, relief);
+    }
+    return lire(path("r.svg"));
+  };
+  auto vml_relief = [&](o_tabpt& t) {
+    TMemoryStream m;
+    t.Save_VML_Relief(&m, relief);
+    return texte(m);
+  };
+  const std::string attendu_svg = svg_relief(*neuf);
+  ASSERT_NE(attendu_svg.find("path"), std::string::npos) << attendu_svg;
+  EXPECT_EQ(svg_relief(*tourne), attendu_svg);
+  EXPECT_EQ(vml_relief(*tourne), vml_relief(*neuf));
 }
 
 }  // namespace
