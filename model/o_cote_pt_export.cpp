@@ -1,6 +1,7 @@
-// Dimension texts: PostScript, DXF, VML and SVG writers. The text is
-// written as it is (no escaping), as the files always were; numbers use a
-// point whatever the user's decimal separator.
+// Dimension texts: PostScript, DXF, VML and SVG writers. The text and its
+// font name go through their format's escaper (a parenthesis, a quote or a
+// "<" would otherwise end the string or the markup); numbers use a point
+// whatever the user's decimal separator.
 
 #include <cmath>  // cos, sin, M_PI
 #include <cstdio>

@@ -206,6 +206,30 @@ TEST_F(PgeomFigures, FramesSegmentsAndColourWheel) {
   EXPECT_EQ(rien.count(), 0);
 }
 
+// The array's trail goes through a temporary path of its points (a repeated
+// point dropped), in the given colour; an array of rings has none.
+TEST_F(PgeomFigures, LuminousTrailOfAnArrayIsThePathOfItsPoints) {
+  TCalque calque("l");
+  bool fait = false;
+  tableau({{0, 0}, {1000, 0}, {1000, 0}, {1000, 1000}}, 0)
+      ->Ajouter_chemin_lumineux(4, 100, &fait, &calque, TTM_xdeux, RGB(255, 0, 0), true);
+  EXPECT_TRUE(fait);
+  ASSERT_EQ(calque.count(), 4);
+  for (std::int32_t i = 0; i < 4; ++i) {
+    ASSERT_NE(forme(calque, i), nullptr);
+    EXPECT_EQ(forme(calque, i)->couleur_pinceau, RGB(255, 0, 0));
+    EXPECT_EQ(forme(calque, i)->elements->count(), 3) << "start, then one node per distinct further point";
+  }
+  EXPECT_EQ(forme(calque, 3)->y, -100) << "the widest copy lies square to the first segment";
+
+  TCalque rien("r");
+  fait = false;
+  tableau({{0, 0}, {10, 0}, {0, 0}, {50, 50}, {60, 50}, {50, 50}}, 2, {3, 3})
+      ->Ajouter_chemin_lumineux(4, 100, &fait, &rien, TTM_xdeux, RGB(255, 0, 0), true);
+  EXPECT_FALSE(fait);
+  EXPECT_EQ(rien.count(), 0);
+}
+
 TEST_F(PgeomFigures, StrokeOutlineGoesInTheActiveLayer) {
   TCalque actif("actif");
   wmain_services.calque_actif = [&] { return &actif; };
