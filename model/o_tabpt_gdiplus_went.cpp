@@ -320,9 +320,12 @@ void o_tabpt::affiche_rozo_when_multi_color(Gdiplus::Graphics* g, tforme_color* 
   for (const Pas& s : segments) {
     if (s.i >= n) continue;
     if (s.debut_anneau) bandes.nouvel_anneau();
+    // Each band ends on its own width, as the plain variable width does:
+    // the width of its end point would take the last band past
+    // epaisseur_went (w(Npt - 1) over Npt - 2).
     Gdiplus::SolidBrush brush(couleur(teinte(s.i), style->transparent));
-    bandes.ajouter(g, brush, pts[std::size_t(s.i - 1)], pts[std::size_t(s.i)], rond(s.w1 / scale),
-                   rond(s.w2 / scale));
+    const double demi = rond(s.w1 / scale);
+    bandes.ajouter(g, brush, pts[std::size_t(s.i - 1)], pts[std::size_t(s.i)], demi, demi);
     rozo::pause_went(style);
   }
 }
