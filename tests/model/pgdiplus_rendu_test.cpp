@@ -644,6 +644,16 @@ TEST_F(PgdiplusRendu, PencilStylesReplaceTheStrokeOfAnOpenArray) {
     EXPECT_GT(t.encres(), 0) << "style " << k;
     EXPECT_NE(t.at(40, 30), kNoir) << "no plain stroke in the pen colour, style " << k;
   }
+  // The path's own pencil painter draws them: a segment of no length points
+  // straight up, as on every path.
+  auto s = style_simple();
+  s->Normal_extra_style_ligne = TDLN_prolongement;
+  s->brush1.lbColor = kBleu;
+  s->epaisseur = 6;
+  Toile t(80, 60);
+  tableau({{40, 30}, {40, 30}}, 0)->affiche_rozo(t.g(), s.get(), kEchelle, false, 0);
+  EXPECT_NE(t.at(40, 26), kBlanc);
+  EXPECT_EQ(t.at(36, 30), kBlanc);
 }
 
 TEST_F(PgdiplusRendu, RegularCirclesKeepTheirCentreWithinThePoints) {
