@@ -502,6 +502,11 @@ namespace {
 void pencil_stroke_line(Gdiplus::Graphics* g, TDLN_Normal_extra_style_ligne style, double x1, double y1, double x2,
                         double y2, std::uint32_t c, std::int32_t alpha, std::int32_t W) {
   if (style == TDLN_Normal) return;
+  // The walk visits every device pixel: ends far outside any device (a
+  // tiny scale, an overflowed coordinate) would make it endless.
+  constexpr double kMarche_max = 1 << 20;
+  for (double v : {x1, y1, x2, y2})
+    if (!(std::abs(v) <= kMarche_max)) return;
   // The program's direction: straight up for a segment of no length.
   const double theta = angle_radian_single(x1, y1, x2, y2);
   double rx = x1, ry = y1, ex = x2, ey = y2;  // reference and far ends

@@ -129,7 +129,10 @@ void o_listtabpt::Methode_Zorid(Tdbbitmap* t1, Tdbbitmap* t2, double scale, cons
     if (style && style->avec_bordure)
       m->Methode_Zorid_bordure_laser_neon_quest(t1, scale, clip, style, area);
     else if (went)
-      m->Methode_Zorid_Went(t1, t2, scale, clip, style, flag);
+      // The stamps keep to the band's pixels: clip is the view in twips,
+      // which taken as pixels left nothing once the view moved off the
+      // drawing's origin.
+      m->Methode_Zorid_Went(t1, t2, scale, &area, style, flag);
     else
       m->Methode_Zorid(t1, t2, scale, clip, style, flag, area);
   }

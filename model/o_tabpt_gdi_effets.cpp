@@ -221,7 +221,8 @@ void o_tabpt::dessin_lumiere(HDC dc, tforme_color* style) {
   d.h = h;
   d.l = l;
   d.s = s;
-  const TPoint c = centre_du_tableau(*this);
+  TPoint c{};
+  get_centre(c);
   const double dist = lu.longeur * 1440.0 / 2.54;
   d.point_de_fuite = TPoint{rnd(c.x + std::cos(angle_lumiere) * dist), rnd(c.y - std::sin(angle_lumiere) * dist)};
   d.radio_rectangulaire = lu.rectangulaire != 0;
@@ -258,7 +259,8 @@ void o_tabpt::rozo_lumiere(Gdiplus::Graphics* g, tforme_color* style, float scal
   d.h = h;
   d.l = l;
   d.s = s;
-  const TPoint c = centre_du_tableau(*this);
+  TPoint c{};
+  get_centre(c);
   const double dist = lu.longeur * 1440.0 / 2.54;
   d.point_de_fuite = TPoint{rnd((c.x + std::cos(angle_lumiere) * dist) / sc),
                             rnd((c.y - std::sin(angle_lumiere) * dist) / sc)};

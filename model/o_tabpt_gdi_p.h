@@ -8,7 +8,7 @@
 #include <vector>
 #include <numbers>  // std::numbers::pi
 
-#include "foundation/pascal_math.h"  // pas_round, pas_div
+#include "foundation/pascal_math.h"  // rnd, pas_round
 #include "model/o_tabpt.h"
 #include "platform/gdi/gdi.h"
 
@@ -49,14 +49,6 @@ inline std::vector<POINT> points_gdi(const T2DPOINT* p, std::int32_t n) {
   std::vector<POINT> out(static_cast<std::size_t>(std::max(n, 0)));
   for (std::int32_t i = 0; i < n; ++i) out[std::size_t(i)] = POINT{p[i].x, p[i].y};
   return out;
-}
-
-// The centre of the bounding rectangle, each coordinate div 2.
-inline TPoint centre_du_tableau(o_tabpt& t) {
-  TRect r{};
-  t.get_dimension_exterieur(r);
-  return TPoint{std::int32_t(pas_div(std::int64_t(r.left) + r.right, std::int64_t(2))),
-                std::int32_t(pas_div(std::int64_t(r.top) + r.bottom, std::int64_t(2)))};
 }
 
 // A GDI object selected for the life of the guard; the previous one comes

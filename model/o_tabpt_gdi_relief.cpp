@@ -29,7 +29,8 @@ namespace {
 // beyond the bounding box's top-left corner toward the relief angle; each
 // segment of each ring (without the closing edge) adds its facets.
 std::unique_ptr<t_col_4coins> facettes(o_tabpt& t, HDC dc, const Trec_Relief& relief) {
-  const TPoint c = centre_du_tableau(t);
+  TPoint c{};
+  t.get_centre(c);
   TRect r{};
   t.get_dimension_exterieur(r);
   const double a = relief.angle * std::numbers::pi / 180;

@@ -17,6 +17,7 @@
 #include "foundation/pascal_math.h"    // pas_round, pas_div
 #include "model/font_ob2.h"            // elementlist
 #include "model/index_color.h"         // T_Col_point_couleur
+#include "model/noeuds_chemin.h"       // pointNode
 #include "model/o_tabpt_gdiplus_p.h"
 #include "model/points.h"              // TDPoint
 #include "model/tforme_color.h"
@@ -320,118 +321,28 @@ void o_tabpt::affiche_rozo_when_multi_color(Gdiplus::Graphics* g, tforme_color* 
   for (const Pas& s : segments) {
     if (s.i >= n) continue;
     if (s.debut_anneau) bandes.nouvel_anneau();
+    // Each band ends on its own width, as the plain variable width does:
+    // the width of its end point would take the last band past
+    // epaisseur_went (w(Npt - 1) over Npt - 2).
     Gdiplus::SolidBrush brush(couleur(teinte(s.i), style->transparent));
-    bandes.ajouter(g, brush, pts[std::size_t(s.i - 1)], pts[std::size_t(s.i)], rond(s.w1 / scale),
-                   rond(s.w2 / scale));
+    const double demi = rond(s.w1 / scale);
+    bandes.ajouter(g, brush, pts[std::size_t(s.i - 1)], pts[std::size_t(s.i)], demi, demi);
     rozo::pause_went(style);
   }
 }
 
 // ---- the pencil styles ----------------------------------------------------------------------
 
-namespace {
-
-// One pencil segment in device units: a pixel walk from the end with the
-// smaller coordinate, with the style's mark at each pixel.
-void pencil_stroke_line(Gdiplus::Graphics* g, TDLN_Normal_extra_style_ligne kind, double x1, double y1, double x2,
-                        double y2, std::uint32_t colour, std::int32_t alpha, std::int32_t largeur) {
-  // The walk visits every device pixel: ends far outside any device (a
-  // tiny scale, an overflowed coordinate) would make it endless.
-  for (double v : {x1, y1, x2, y2})
-    if (!(std::abs(v) <= kMarche_max)) return;
-  const double t = std::atan2(-(y2 - y1), x2 - x1);
-  const double w = largeur;
-  auto au_hasard = [&]() -> double {
-    if (largeur <= 0) return 0;
-    return std::uniform_int_distribution<std::int32_t>(0, largeur - 1)(hasard());
-  };
-  Gdiplus::Pen pen(couleur(colour, alpha), 1.0f);
-  double rx = 0, ry = 0, ex = 0, ey = 0;  // reference point R and far end E
-  bool zig = false;
-  Gdiplus::PointF precedent;
-  auto set_pixel_trans = [&](double x, double y) {
-    switch (kind) {
-      case TDLN_gribouille:
-      case TDLN_hazard: {
-        const double a1 = kind == TDLN_gribouille ? t + std::numbers::pi / 2 : t;
-        const double a2 = kind == TDLN_gribouille ? t + 3 * std::numbers::pi / 2 : t + std::numbers::pi;
-        const double r1 = au_hasard(), r2 = au_hasard(), r3 = au_hasard(), r4 = au_hasard();
-        g->DrawLine(&pen, float(x + r1 * std::cos(a1)), float(y - r2 * std::sin(a1)), float(x + r3 * std::cos(a2)),
-                    float(y - r4 * std::sin(a2)));
-        break;
-      }
-      case TDLN_prolongement:
-        g->DrawLine(&pen, float(x + w * std::cos(t)), float(y - w * std::sin(t)), float(x + w * std::cos(t + std::numbers::pi)),
-                    float(y - w * std::sin(t + std::numbers::pi)));
-        break;
-      case TDLN_Zig_Zag: {
-        if (largeur == 0) break;
-        const std::int32_t d = rond(std::hypot(x - rx, y - ry));
-        const double m = d % largeur;
-        const Gdiplus::PointF nouveau{float(x + m * std::cos(t + std::numbers::pi / 2)), float(y - m * std::sin(t + std::numbers::pi / 2))};
-        if (zig) g->DrawLine(&pen, precedent, nouveau);
-        precedent = nouveau;
-        zig = true;
-        break;
-      }
-      case TDLN_Circulaire: {
-        const std::int32_t d = rond(std::hypot(x - rx, y - ry)) % 100;
-        const double r = d != 0 ? std::cos(w / d * std::numbers::pi) * w : 1.0;
-        g->DrawEllipse(&pen, float(x - r), float(y - r), float(r), float(r));
-        break;
-      }
-      default: break;
-    }
-  };
-  if (x1 == x2) {
-    rx = x1, ry = std::min(y1, y2), ex = x1, ey = std::max(y1, y2);
-    for (std::int32_t y = rond(std::min(y1, y2)); y <= rond(std::max(y1, y2)); ++y) set_pixel_trans(rond(x1), y);
-  } else if (y1 == y2) {
-    rx = std::min(x1, x2), ry = y1, ex = std::max(x1, x2), ey = y1;
-    for (std::int32_t x = rond(std::min(x1, x2)); x <= rond(std::max(x1, x2)); ++x) set_pixel_trans(x, rond(y1));
-  } else {
-    const double pente = (y1 - y2) / (x1 - x2), inverse = (x1 - x2) / (y1 - y2);
-    if (std::abs(pente) < std::abs(inverse)) {
-      const bool de1 = x1 <= x2;
-      rx = de1 ? x1 : x2, ry = de1 ? y1 : y2, ex = de1 ? x2 : x1, ey = de1 ? y2 : y1;
-      double y = ry;
-      for (std::int32_t x = rond(rx); x <= rond(ex); ++x) {
-        y += pente;
-        set_pixel_trans(x, y);
-      }
-    } else {
-      const bool de1 = y1 <= y2;
-      rx = de1 ? x1 : x2, ry = de1 ? y1 : y2, ex = de1 ? x2 : x1, ey = de1 ? y2 : y1;
-      double x = rx;
-      for (std::int32_t y = rond(ry); y <= rond(ey); ++y) {
-        x += inverse;
-        set_pixel_trans(x, y);
-      }
-    }
-  }
-  if (zig) g->DrawLine(&pen, precedent, Gdiplus::PointF(float(ex), float(ey)));
-}
-
-}  // namespace
-
 void o_tabpt::Tracer_le_style_de_ligne_extra(Gdiplus::Graphics* g, tforme_color* style, float scale) {
   if (!g || !style || !tab || scale == 0) return;
   const std::int32_t n = Npt_16();
   // The points as a path: a point node, then line nodes, relative to the
-  // first point; the pencil painter draws each segment of it.
+  // first point; the path's own pencil painter draws each segment of it.
   elementlist chemin;
   for (std::int32_t i = 0; i < n; ++i) {
-    node* nd = i == 0 ? static_cast<node*>(new TDPoint(0, 0))
+    node* nd = i == 0 ? static_cast<node*>(new pointNode(0, 0))
                       : new ligneNode(tab[i].x - tab[0].x, tab[i].y - tab[0].y);
     chemin.insert(nd);
   }
-  const double ox = tab[0].x, oy = tab[0].y;
-  for (std::int32_t i = 1; i < chemin.count(); ++i) {
-    auto* a = dynamic_cast<TDPoint*>(chemin.at(i - 1));
-    auto* b = dynamic_cast<TDPoint*>(chemin.at(i));
-    if (!a || !b) continue;
-    pencil_stroke_line(g, style->Normal_extra_style_ligne, (ox + a->x) / scale, (oy + a->y) / scale,
-                       (ox + b->x) / scale, (oy + b->y) / scale, style->brush1.lbColor, style->transparent,
-                       rond(style->epaisseur));
-  }
+  if (n > 0) chemin.rozo_crayonner(g, tab[0].x, tab[0].y, *style, scale);
 }

@@ -18,7 +18,8 @@ void tforme_tab::rozo_show_rect_cadre(Gdiplus::Graphics* g, double zoom) {
 
 void tforme_tab::_paint(HDC dc, TRect* clip) {
   if (!listtabpt) return;
-  if (rec_outline.activer)
+  // An outline of size 0 has no band to lay: the stroke stays, as in GDI+.
+  if (rec_outline.activer && rec_outline.border_outline_size != 0)
     listtabpt->affiche_paint_border_outline(dc, this, rec_outline.border_outline_size);
   else if (rec_gradian.activer)
     listtabpt->affiche_poly_gradian(dc, this);

@@ -573,6 +573,35 @@ TEST_F(PgdiplusRendu, MultiColourStrokeFollowsTheColourCurve) {
   s->is_a_color_list = nullptr;
 }
 
+// The bands of the multi-colour stroke end on their own widths: the last
+// band, on the third segment of five points, ends at epaisseur_went, never
+// past it.
+TEST_F(PgdiplusRendu, MultiColourBandsEndOnTheirOwnWidth) {
+  auto s = style_simple();
+  s->epaisseur = 2 * 15;
+  s->epaisseur_went = 20 * 15;  // w(i) = 2 + 6 i pixels: 8, 14, 20
+  elementlist courbe;
+  courbe.insert(new TDPoint(0, 0));
+  courbe.insert(new TDPoint(100, 0));
+  s->is_a_color_list = &courbe;
+  s->Luminosite = 0.5;
+  s->Contraste = 1.0;
+  s->Succession_progressive = false;
+  auto a = tableau({{5, 40}, {25, 40}, {45, 40}, {65, 40}, {85, 40}}, 0);
+  Toile t(90, 80);
+  a->affiche_rozo_when(t.g(), s.get(), kEchelle);
+  s->is_a_color_list = nullptr;
+  auto epaisseur_en = [&](int x) {
+    int n = 0;
+    for (int y = 0; y < 80; ++y) n += t.at(x, y) != kBlanc;
+    return n;
+  };
+  // Half-widths 14 then 20 on the last band; its end point had 26.
+  EXPECT_NEAR(epaisseur_en(64), 40, 2);
+  EXPECT_NEAR(epaisseur_en(46), 28, 3);
+  EXPECT_EQ(epaisseur_en(75), 0);  // the last segment is not drawn
+}
+
 // ---- decorative strokes and extras ------------------------------------------------------------
 
 TEST_F(PgdiplusRendu, ChainLinksAlternateThePenColourAndItsComplement) {
@@ -615,6 +644,16 @@ TEST_F(PgdiplusRendu, PencilStylesReplaceTheStrokeOfAnOpenArray) {
     EXPECT_GT(t.encres(), 0) << "style " << k;
     EXPECT_NE(t.at(40, 30), kNoir) << "no plain stroke in the pen colour, style " << k;
   }
+  // The path's own pencil painter draws them: a segment of no length points
+  // straight up, as on every path.
+  auto s = style_simple();
+  s->Normal_extra_style_ligne = TDLN_prolongement;
+  s->brush1.lbColor = kBleu;
+  s->epaisseur = 6;
+  Toile t(80, 60);
+  tableau({{40, 30}, {40, 30}}, 0)->affiche_rozo(t.g(), s.get(), kEchelle, false, 0);
+  EXPECT_NE(t.at(40, 26), kBlanc);
+  EXPECT_EQ(t.at(36, 30), kBlanc);
 }
 
 TEST_F(PgdiplusRendu, RegularCirclesKeepTheirCentreWithinThePoints) {

@@ -284,6 +284,35 @@ TEST_F(FormeTab, ShadowReliefAndHatchingInTheThreeRenderers) {
   }
 }
 
+// The border outline replaces the stroke only with a size: an active
+// outline of size 0 leaves the plain stroke, in GDI as in GDI+.
+TEST_F(FormeTab, BorderOutlineOfSizeZeroLeavesThePlainStroke) {
+  for (const std::int32_t taille : {0, 20}) {
+    SCOPED_TRACE(taille);
+    std::vector<std::unique_ptr<o_tabpt>> t;
+    t.push_back(ligne({{20, 40}, {160, 40}}));
+    auto f = forme(std::move(t), 5);
+    f->rec_outline = TRec_outline{};  // plain pen colour, no joint, no wave
+    f->rec_outline.activer = -1;
+    f->rec_outline.border_outline_size = taille;
+    {
+      test_support::Toile toile(180, 80);
+      f->paint(toile.dc(), nullptr);
+      if (taille == 0) EXPECT_EQ(toile.at(90, 40), RGB(0, 0, 0)) << "GDI stroke";
+      EXPECT_EQ(toile.at(90, 30) != RGB(255, 255, 255), taille != 0) << "GDI band";
+    }
+    {
+      test_support::ToileOptions o;
+      o.gdiplus = test_support::ToileOptions::GdiPlus::lisse;
+      test_support::Toile toile(180, 80, o);
+      TRect clip{0, 0, 180, 80};
+      f->rozo(nullptr, toile.dc(), toile.g(), &clip, 1.0f, false, 0);
+      EXPECT_EQ(toile.at(90, 40), RGB(0, 0, 0)) << "GDI+ stroke or band edge";
+      EXPECT_EQ(toile.at(90, 30) != RGB(255, 255, 255), taille != 0) << "GDI+ band";
+    }
+  }
+}
+
 // ---- writers
 
 // Records the binary tag/value records an element writes.

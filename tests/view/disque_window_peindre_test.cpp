@@ -156,6 +156,35 @@ TEST_F(Peinture, AnElementBeyondThePageIsDrawnWhereTheViewShowsIt) {
   }
 }
 
+// A curved path whose width grows along it (its stamps in the own
+// renderer), past the page's right edge and seen with the view moved there:
+// each renderer draws it where the view shows it.
+TEST_F(Peinture, AGrowingCurvedStrokeIsDrawnWhereAMovedViewShowsIt) {
+  constexpr COLORREF kVert = RGB(0, 160, 0);
+  TCalque* c = fenetre->wmsg.col_dessin->calque(0);
+  auto* f = new Tforme_dessin(15000, 4500);
+  f->elements->add_ligne(3000, 0);
+  f->elements->add_spline(3000, 1500);
+  f->elements->add_spline(1500, 1500);
+  f->epaisseur = 150;
+  f->epaisseur_went = 450;
+  f->couleur_pinceau = f->brush1.lbColor = kVert;
+  f->pen_terminated_style = 2;
+  f->calcul();
+  c->metalist::insert(f);
+  c->vide_selection();
+  fenetre->wmsg.origine.x += 200;  // 15000 twips to the right
+  for (const TRendu r : {TRendu::gdiplus, TRendu::propre}) {
+    SCOPED_TRACE(int(r));
+    test_support::Toile toile(kL, kH);
+    fenetre->Peindre_la_vue(toile.dc(), TRect{0, 0, kL, kH}, r);
+    int verts = 0;
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kL; ++x) verts += toile.at(x, y) == kVert;
+    EXPECT_GT(verts, 100);
+  }
+}
+
 bool rougeatre(COLORREF c) { return GetRValue(c) > 200 && GetGValue(c) + 40 < GetRValue(c); }
 
 // The own renderer rings the selection with a red-to-white halo (the
