@@ -758,6 +758,42 @@ TEST(CentreCotationBoutons, ButtonsSetNudgeOrRemoveTheDistance) {
   EXPECT_FALSE(Apply_cota(texte.get(), dix, false, false));
 }
 
+// The buttons of the dimension panel, clicked: a text and a path selected,
+// only the path changes; Ctrl and Shift nudge, and Ctrl on the 10 mm button
+// at exactly 10 mm takes the dimension away.
+TEST_F(CentreTest, ClickedDimensionButtonsChangeOnlyTheSelectedPaths) {
+  auto* texte = new tforme_text(0, 0);
+  Tforme_dessin* p = chemin(0, 0, {{3000, 0}});
+  calque()->metalist::insert(texte);
+  calque()->metalist::insert(p);
+  calque()->tout_selectionner();
+  SendMessageA(centre_->hwindow, WM_COMMAND, 9542, 0);
+  auto cliquer = [&](TRectControle* b, UINT touche_tenue) {
+    ASSERT_NE(b, nullptr);
+    if (touche_tenue != 0) platform::key_down(touche_tenue);
+    platform::run_until_idle();
+    const TRect r = b->son_Rectangle;  // the click rebuilds the panel
+    souris(WM_LBUTTONDOWN, (r.left + r.right) / 2, (r.top + r.bottom) / 2, MK_LBUTTON);
+    souris(WM_LBUTTONUP, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    if (touche_tenue != 0) platform::key_up(touche_tenue);
+    platform::run_until_idle();
+  };
+  cliquer(premier<TPlot_cota_trois>(), 0);
+  EXPECT_EQ(p->cotation.debut, 1);
+  EXPECT_EQ(p->cotation.fin, 1);
+  EXPECT_EQ(p->cotation.cota_taille, 1701);
+  EXPECT_EQ(calque()->forme(0), texte);  // the text, skipped, stays first and whole
+  cliquer(premier<TPlot_cota_cinq>(), VK_SHIFT);  // whatever the button: 128 twips more
+  EXPECT_EQ(p->cotation.cota_taille, 1701 + 128);
+  cliquer(premier<TPlot_cota_deux>(), VK_CONTROL);
+  EXPECT_EQ(p->cotation.cota_taille, 1701);
+  cliquer(premier<TPlot_cota_un>(), 0);  // the first of the five
+  EXPECT_EQ(p->cotation.cota_taille, 567);
+  cliquer(premier<TPlot_cota_un>(), VK_CONTROL);
+  EXPECT_EQ(p->cotation.debut, 0);
+  EXPECT_EQ(p->cotation.fin, 0);
+}
+
 TEST_F(CentreTest, DimensionCommandsChangeOnlyPathsAndRecordOnlyAChange) {
   vue::garder_cent_annulations();
   tcol_plan* plan = fenetre->wmsg.col_dessin;
