@@ -262,6 +262,43 @@ TEST(CentreAnticrenelage, GreyLevel128IsTreatedByBothFillsAndEdgesAverageWithWhi
   EXPECT_FALSE(Anticrenelage_des_pixels(r, 6497));
 }
 
+// The commands reach the picture only when it is the last selected element,
+// change it in place and record one step under their label; otherwise they
+// change and record nothing.
+TEST_F(CentreTest, TheAntiAliasingCommandsTreatOnlyALastSelectedPicture) {
+  vue::garder_cent_annulations();
+  tcol_plan* plan = fenetre->wmsg.col_dessin;
+  plan->Annul_Action_avec_une_chaine("départ", TK_Pas_d_indication_du_temps);
+  auto* photo = new Tforme_TBitMap(0, 0, 1440, 1440,
+                                   image(4, 4, [](std::int32_t x, std::int32_t) { return x == 1 ? RGB(0, 0, 0) : RGB(255, 255, 255); }),
+                                   0, "", 12, "Arial", 0, "");
+  calque()->metalist::insert(chemin(0, 0, {{1000, 0}}));
+  calque()->metalist::insert(photo);
+  auto pixel = [&](std::int32_t x, std::int32_t y) {
+    TFastBitmap2 r;
+    r.Copy(photo->BitMap.get());
+    return r.GetPixel(x, y);
+  };
+  const std::int32_t i_photo = calque()->forme(0) == photo ? 0 : 1;
+  calque()->vide_selection();
+  calque()->ajoute_l_index_i_ssi_il_ny_est_pas(i_photo);
+  calque()->ajoute_l_index_i_ssi_il_ny_est_pas(1 - i_photo);
+  ASSERT_NE(calque()->last_selection(), photo);  // the picture selected, but not last
+  const std::int32_t avant = plan->annuler_liste->count();
+  SendMessageA(centre_->hwindow, WM_COMMAND, 6498, 0);
+  EXPECT_EQ(pixel(1, 1), RGB(0, 0, 0));
+  EXPECT_EQ(plan->annuler_liste->count(), avant);
+  calque()->vide_selection();
+  calque()->ajoute_l_index_i_ssi_il_ny_est_pas(i_photo);
+  SendMessageA(centre_->hwindow, WM_COMMAND, 6498, 0);
+  // (0,0) (0,1) (2,1) (1,2) (2,2) (2,1) (2,2) (1,1) (0,0): two black samples.
+  EXPECT_EQ(pixel(1, 1), RGB(7 * 255 / 9, 7 * 255 / 9, 7 * 255 / 9));
+  ASSERT_EQ(plan->annuler_liste->count(), avant + 1);
+  EXPECT_NE(plan->annuler_liste->at(plan->annuler_liste->current_position)->ce_nom_de_l_element_annuler.find(
+                "Combler les pixels noirs"),
+            std::string::npos);
+}
+
 // ---- the content of a path --------------------------------------------------------------------
 
 TEST_F(CentreTest, ASegmentsDimensionTilesFollowTheWidth) {
