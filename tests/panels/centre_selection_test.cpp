@@ -34,6 +34,7 @@
 #include "panels/fenetre_iconique.h"
 #include "panels/wpanelattr.h"
 #include "pictures/drawsym.h"  // rozo_puce
+#include "framework/toolbar.h"  // couleur_de_l_interface
 #include "platform/vcl/graphics.h"
 #include "platform/win/menus.h"
 #include "view/outil_window_bitmap.h"
@@ -1157,6 +1158,40 @@ TEST_F(CentreTest, TheIconisedWindowListsSeventeenAttributesOnASmallScreen) {
   auto* grande = new TiconicWindow(cadre_);
   EXPECT_EQ(grande->liste_icone.size(), 26u);
   DestroyWindow(grande->hwindow);
+  platform::reset_test_metrics();
+}
+
+// The background fades from the scheme's colour to white down the window,
+// each row rounded; a hovered small row with an icon is a blue band fading
+// to white.
+TEST_F(CentreTest, TheIconisedWindowFadesItsBackgroundAndItsHoveredRow) {
+  platform::TestMetrics m;
+  m.cx_fullscreen = 1000;
+  platform::set_test_metrics(m);
+  const std::uint8_t schema = toolbar::couleur_de_l_interface;
+  toolbar::couleur_de_l_interface = 3;  // RGB(220, 220, 255)
+  auto* fenetre_iconique = new TiconicWindow(cadre_);  // freed with its window
+  fenetre_iconique->hauteur_de_ligne = 14;
+  MoveWindow(fenetre_iconique->hwindow, 0, 0, kLargeurFenetreIconique, 600, TRUE);
+  ShowWindow(fenetre_iconique->hwindow, SW_SHOW);
+  RECT c{};
+  GetClientRect(fenetre_iconique->hwindow, &c);
+  ASSERT_EQ(c.bottom, 600);
+  auto pixel = [&](int x, int y) {
+    InvalidateRect(fenetre_iconique->hwindow, nullptr, FALSE);
+    UpdateWindow(fenetre_iconique->hwindow);
+    return platform::window_pixel(fenetre_iconique->hwindow, x, y);
+  };
+  // Row 300 of 600: 220 + 35 / 2 = 237.5, rounded to the even 238.
+  EXPECT_EQ(pixel(c.right - 1, 300), RGB(238, 238, 255));
+  EXPECT_EQ(pixel(c.right - 1, 0), RGB(220, 220, 255));
+  SendMessageA(fenetre_iconique->hwindow, WM_MOUSEMOVE, 0, MAKELPARAM(5, 3));  // "Texte", with its icon
+  const COLORREF gauche = pixel(1, 13), droite = pixel(c.right - 1, 13);
+  EXPECT_EQ(GetBValue(gauche), 255);
+  EXPECT_LT(GetRValue(gauche), 40);
+  EXPECT_GT(GetRValue(droite), 200);  // the band fades to white
+  toolbar::couleur_de_l_interface = schema;
+  DestroyWindow(fenetre_iconique->hwindow);
   platform::reset_test_metrics();
 }
 
