@@ -3,7 +3,6 @@
 #include "panels/fenetre_iconique.h"
 
 #include <algorithm>
-#include <cctype>
 #include <typeinfo>
 
 #include "bitmap/forme_bitmap.h"       // Tforme_TBitMap
@@ -20,6 +19,7 @@
 #include "model/tforme_dessin.h"
 #include "model/tforme_textes.h"       // TForme_bloc_de_true_type
 #include "platform/gdi/gdi.h"
+#include "platform/vcl/sysutils.h"  // AnsiUpperCase
 #include "platform/win/resources.h"
 #include "platform/win/win.h"
 #include "view/dialbeli.h"             // Cherche_strid
@@ -239,7 +239,7 @@ void TiconicWindow::Paint(HDC dc, PAINTSTRUCT&) {
       std::string l = it.libeller;
       HFONT reduite = nullptr;
       if (libelles_en_majuscules) {
-        for (char& ch : l) ch = char(std::toupper(static_cast<unsigned char>(ch)));
+        l = AnsiUpperCase(l);  // accented letters too
         // A label in capitals too wide for the window takes a smaller Arial Narrow.
         if (petite_ligne && it.iconic != 0)
           for (std::int32_t taille : {14, 12}) {

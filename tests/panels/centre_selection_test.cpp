@@ -1083,6 +1083,32 @@ TEST(CentreIndiceRose, TheRoseTurnsTheLeaderRoundItsBubble) {
 
 // ---- the command-tile strip ---------------------------------------------------------------------
 
+// With the capital-letters setting, accented letters are capitals too: a
+// tile "été" takes the width of "ÉTÉ".
+TEST(BandeDeCommandes, CapitalLabelsRaiseAccentedLettersToo) {
+  auto largeur = [](const char* libelle, bool capitales) {
+    const bool avant = libelles_en_majuscules;
+    libelles_en_majuscules = capitales;
+    TCol_Menu_cmd strip;
+    strip.Add(new TCom_identifiant_libelle(100, 0, libelle, 0));
+    std::unique_ptr<TBitmap> fond(new TBitmap(400, 30));
+    fond->SetPixelFormat(pf24bit);
+    HDC ecran = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(ecran);
+    HGDIOBJ a = SelectObject(dc, fond->Handle());
+    TFastBitmap2 rapide;
+    rapide.Copy(fond.get());
+    bande_de_commandes::Paint(strip, dc, rapide, TRect{0, 0, 400, 30}, 0, 0, strip.count());
+    SelectObject(dc, a);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, ecran);
+    libelles_en_majuscules = avant;
+    return strip.at(0)->aposition.right - strip.at(0)->aposition.left;
+  };
+  ASSERT_NE(largeur("ÉÉÉ", false), largeur("ééé", false));  // the font tells them apart
+  EXPECT_EQ(largeur("ééé", true), largeur("ÉÉÉ", false));
+}
+
 TEST(BandeDeCommandes, TilesThatDoNotFitAreNeitherLaidOutNorHit) {
   TCol_Menu_cmd strip;
   for (const char* l : {"Un", "Deux", "Trois", "Quatre", "Cinq"}) strip.Add(new TCom_identifiant_libelle(100, 0, l, 0));
