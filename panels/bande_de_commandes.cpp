@@ -3,7 +3,6 @@
 #include "panels/bande_de_commandes.h"
 
 #include <algorithm>
-#include <cctype>
 #include <unordered_map>
 
 #include "foundation/hls_rvb.h"         // Eclaicir_cette_couleur
@@ -18,6 +17,7 @@
 #include "framework/toolbar.h"          // Get_color_de_l_interface
 #include "panels/wpanel_synthetique.h"  // Panneau_synthetique
 #include "platform/gdi/gdi.h"
+#include "platform/vcl/sysutils.h"  // AnsiUpperCase
 #include "platform/win/resources.h"  // LoadBitmapA, LoadStringA
 #include "platform/win/win.h"
 #include "view/dialbeli.h"              // Cherche_strid
@@ -31,11 +31,8 @@ constexpr COLORREF kBlanc = RGB(255, 255, 255);
 
 bool dans(const TRect& r, TPoint p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
 
-std::string en_capitales(std::string t) {
-  if (!libelles_en_majuscules) return t;
-  for (char& c : t) c = char(std::toupper(static_cast<unsigned char>(c)));
-  return t;
-}
+// Accented letters too ("Dégradé" gives "DÉGRADÉ").
+std::string en_capitales(const std::string& t) { return libelles_en_majuscules ? AnsiUpperCase(t) : t; }
 
 void ecrire(HDC dc, std::int32_t x, std::int32_t y, const std::string& t) { TextOutA(dc, x, y, t.c_str(), int(t.size())); }
 

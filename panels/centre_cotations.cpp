@@ -7,6 +7,7 @@
 #include <typeinfo>
 
 #include "foundation/hls_rvb.h"        // Get_HLS_RGB
+#include "foundation/pascal_math.h"    // rnd
 #include "foundation/touches.h"  // touche
 #include "foundation/utile.h"          // angle_radian
 #include "foundation/wutil_fonts.h"
@@ -43,7 +44,7 @@ TPlot_cota_un::TPlot_cota_un(std::int32_t x, std::int32_t y, const std::string& 
     : TRectControle(x, y, x + 20, y + 14, texte, texte, 0) {}
 
 bool Plot_cota_allume(std::int32_t taille, std::int32_t n) {
-  return std::lround(double(taille) / 1440 * 25.4) >= n;
+  return rnd(double(taille) / 1440 * 25.4) >= n;
 }
 
 void TPlot_cota_un::paint(HDC dc, const TRect&) { paint_dim(dc, get_num()); }
@@ -70,7 +71,7 @@ bool Apply_cota(TForme* element, const TPlot_cota_un& bouton, bool shift, bool c
   invalider_la_selection();
   auto& k = d->cotation;
   if (k.debut == 0 && k.fin == 0) k.debut = k.fin = 1;
-  const std::int32_t T = std::int32_t(std::lround(bouton.get_num() / 25.4 * 1440));
+  const std::int32_t T = rnd(bouton.get_num() / 25.4 * 1440);
   if (ctrl || shift) {
     if (bouton.get_num() == 10 && k.cota_taille == T)
       k.debut = k.fin = 0;

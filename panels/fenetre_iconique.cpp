@@ -3,14 +3,15 @@
 #include "panels/fenetre_iconique.h"
 
 #include <algorithm>
-#include <cctype>
 #include <typeinfo>
 
 #include "bitmap/forme_bitmap.h"       // Tforme_TBitMap
 #include "foundation/touches.h"  // touche
 #include "foundation/uregedit.h"
 #include "foundation/wmain_state.h"    // video_inverse, libelles_en_majuscules
+#include "foundation/interpolation.h"   // IN_Between_longint_RGB
 #include "foundation/wutil_fonts.h"
+#include "foundation/wutil_gradient.h"  // dessin_bleu, dessin_cyan
 #include "framework/help_pages.h"     // Curseur_du_programme
 #include "framework/toolbar.h"         // couleur_de_l_interface
 #include "framework/wmain_services.h"  // MainWindow_calque_actif, MainWindow_selection_changer
@@ -18,6 +19,7 @@
 #include "model/tforme_dessin.h"
 #include "model/tforme_textes.h"       // TForme_bloc_de_true_type
 #include "platform/gdi/gdi.h"
+#include "platform/vcl/sysutils.h"  // AnsiUpperCase
 #include "platform/win/resources.h"
 #include "platform/win/win.h"
 #include "view/dialbeli.h"             // Cherche_strid
@@ -182,9 +184,7 @@ void TiconicWindow::Paint(HDC dc, PAINTSTRUCT&) {
   HGDIOBJ ab = SelectObject(m, b);
   const COLORREF fond = fond_du_schema();
   for (std::int32_t y = 0; y < h; ++y) {
-    const double t = h > 1 ? double(y) / (h - 1) : 0;
-    auto mix = [&](std::uint8_t a) { return std::uint8_t(a + (255 - a) * t); };
-    HPEN p = CreatePen(PS_SOLID, 1, RGB(mix(GetRValue(fond)), mix(GetGValue(fond)), mix(GetBValue(fond))));
+    HPEN p = CreatePen(PS_SOLID, 1, IN_Between_longint_RGB(fond, RGB(255, 255, 255), y, h));
     HGDIOBJ ap = SelectObject(m, p);
     MoveToEx(m, 0, y, nullptr);
     LineTo(m, w, y);
@@ -223,16 +223,35 @@ void TiconicWindow::Paint(HDC dc, PAINTSTRUCT&) {
       const bool bleu = mode == TMode_iconique::attributs && Fonction_couleur_en_bleu(it.identic, e);
       const bool dessus = std::int32_t(i) == survol;
       const std::int32_t haut = std::int32_t(i) * hauteur_de_ligne;
-      if (dessus) {
-        HBRUSH br = CreateSolidBrush(it.iconic != 0 ? RGB(0, 0, 255) : RGB(0, 255, 255));
-        RECT r{0, haut, w, haut + hauteur_de_ligne};
-        FillRect(m, &r, br);
-        DeleteObject(br);
+      const bool petite_ligne = hauteur_de_ligne != 28;
+      // Small rows only: a blue band under an icon row, a cyan one otherwise.
+      if (dessus && petite_ligne) {
+        const TRect r{0, haut, w, haut + hauteur_de_ligne};
+        if (it.iconic != 0)
+          dessin_bleu(m, r, 1.0, RGB(0, 0, 255));
+        else
+          dessin_cyan(m, r, 1.0);
       }
-      SetTextColor(m, bleu ? RGB(0, 0, 255) : dessus ? (it.iconic != 0 ? RGB(255, 255, 0) : RGB(255, 0, 0)) : RGB(0, 0, 0));
+      SetTextColor(m, bleu                                       ? RGB(0, 0, 255)
+                      : dessus && petite_ligne && it.iconic != 0 ? RGB(255, 255, 0)
+                      : dessus                                   ? RGB(255, 0, 0)
+                                                                 : RGB(0, 0, 0));
       std::string l = it.libeller;
-      if (libelles_en_majuscules)
-        for (char& ch : l) ch = char(std::toupper(static_cast<unsigned char>(ch)));
+      HFONT reduite = nullptr;
+      if (libelles_en_majuscules) {
+        l = AnsiUpperCase(l);  // accented letters too
+        // A label in capitals too wide for the window takes a smaller Arial Narrow.
+        if (petite_ligne && it.iconic != 0)
+          for (std::int32_t taille : {14, 12}) {
+            SIZE s{0, 0};
+            GetTextExtentPoint32A(m, l.c_str(), int(l.size()), &s);
+            if (s.cx <= w - 28) break;
+            HFONT plus_petite = Get_Make_Arial_Narrow(taille);
+            SelectObject(m, plus_petite);
+            if (reduite != nullptr) DeleteObject(reduite);
+            reduite = plus_petite;
+          }
+      }
       if (it.iconic != 0)
         if (HBITMAP ic = LoadBitmapA(nullptr, MAKEINTRESOURCEA(it.iconic))) {
           HDC mi = CreateCompatibleDC(m);
@@ -258,6 +277,10 @@ void TiconicWindow::Paint(HDC dc, PAINTSTRUCT&) {
         }
       } else {
         TextOutA(m, it.iconic != 0 ? (libelles_en_majuscules ? 24 : 18) : 2, haut - 1, l.c_str(), int(l.size()));
+      }
+      if (reduite != nullptr) {
+        SelectObject(m, f);
+        DeleteObject(reduite);
       }
     }
     SelectObject(m, af);

@@ -34,6 +34,7 @@
 #include "panels/fenetre_iconique.h"
 #include "panels/wpanelattr.h"
 #include "pictures/drawsym.h"  // rozo_puce
+#include "framework/toolbar.h"  // couleur_de_l_interface
 #include "platform/vcl/graphics.h"
 #include "platform/win/menus.h"
 #include "view/outil_window_bitmap.h"
@@ -260,6 +261,43 @@ TEST(CentreAnticrenelage, GreyLevel128IsTreatedByBothFillsAndEdgesAverageWithWhi
   Anticrenelage_des_pixels(r, 6499);  // light pixels only: a black picture stays black
   EXPECT_EQ(r.GetPixel(1, 1), RGB(0, 0, 0));
   EXPECT_FALSE(Anticrenelage_des_pixels(r, 6497));
+}
+
+// The commands reach the picture only when it is the last selected element,
+// change it in place and record one step under their label; otherwise they
+// change and record nothing.
+TEST_F(CentreTest, TheAntiAliasingCommandsTreatOnlyALastSelectedPicture) {
+  vue::garder_cent_annulations();
+  tcol_plan* plan = fenetre->wmsg.col_dessin;
+  plan->Annul_Action_avec_une_chaine("départ", TK_Pas_d_indication_du_temps);
+  auto* photo = new Tforme_TBitMap(0, 0, 1440, 1440,
+                                   image(4, 4, [](std::int32_t x, std::int32_t) { return x == 1 ? RGB(0, 0, 0) : RGB(255, 255, 255); }),
+                                   0, "", 12, "Arial", 0, "");
+  calque()->metalist::insert(chemin(0, 0, {{1000, 0}}));
+  calque()->metalist::insert(photo);
+  auto pixel = [&](std::int32_t x, std::int32_t y) {
+    TFastBitmap2 r;
+    r.Copy(photo->BitMap.get());
+    return r.GetPixel(x, y);
+  };
+  const std::int32_t i_photo = calque()->forme(0) == photo ? 0 : 1;
+  calque()->vide_selection();
+  calque()->ajoute_l_index_i_ssi_il_ny_est_pas(i_photo);
+  calque()->ajoute_l_index_i_ssi_il_ny_est_pas(1 - i_photo);
+  ASSERT_NE(calque()->last_selection(), photo);  // the picture selected, but not last
+  const std::int32_t avant = plan->annuler_liste->count();
+  SendMessageA(centre_->hwindow, WM_COMMAND, 6498, 0);
+  EXPECT_EQ(pixel(1, 1), RGB(0, 0, 0));
+  EXPECT_EQ(plan->annuler_liste->count(), avant);
+  calque()->vide_selection();
+  calque()->ajoute_l_index_i_ssi_il_ny_est_pas(i_photo);
+  SendMessageA(centre_->hwindow, WM_COMMAND, 6498, 0);
+  // (0,0) (0,1) (2,1) (1,2) (2,2) (2,1) (2,2) (1,1) (0,0): two black samples.
+  EXPECT_EQ(pixel(1, 1), RGB(7 * 255 / 9, 7 * 255 / 9, 7 * 255 / 9));
+  ASSERT_EQ(plan->annuler_liste->count(), avant + 1);
+  EXPECT_NE(plan->annuler_liste->at(plan->annuler_liste->current_position)->ce_nom_de_l_element_annuler.find(
+                "Combler les pixels noirs"),
+            std::string::npos);
 }
 
 // ---- the content of a path --------------------------------------------------------------------
@@ -758,6 +796,42 @@ TEST(CentreCotationBoutons, ButtonsSetNudgeOrRemoveTheDistance) {
   EXPECT_FALSE(Apply_cota(texte.get(), dix, false, false));
 }
 
+// The buttons of the dimension panel, clicked: a text and a path selected,
+// only the path changes; Ctrl and Shift nudge, and Ctrl on the 10 mm button
+// at exactly 10 mm takes the dimension away.
+TEST_F(CentreTest, ClickedDimensionButtonsChangeOnlyTheSelectedPaths) {
+  auto* texte = new tforme_text(0, 0);
+  Tforme_dessin* p = chemin(0, 0, {{3000, 0}});
+  calque()->metalist::insert(texte);
+  calque()->metalist::insert(p);
+  calque()->tout_selectionner();
+  SendMessageA(centre_->hwindow, WM_COMMAND, 9542, 0);
+  auto cliquer = [&](TRectControle* b, UINT touche_tenue) {
+    ASSERT_NE(b, nullptr);
+    if (touche_tenue != 0) platform::key_down(touche_tenue);
+    platform::run_until_idle();
+    const TRect r = b->son_Rectangle;  // the click rebuilds the panel
+    souris(WM_LBUTTONDOWN, (r.left + r.right) / 2, (r.top + r.bottom) / 2, MK_LBUTTON);
+    souris(WM_LBUTTONUP, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    if (touche_tenue != 0) platform::key_up(touche_tenue);
+    platform::run_until_idle();
+  };
+  cliquer(premier<TPlot_cota_trois>(), 0);
+  EXPECT_EQ(p->cotation.debut, 1);
+  EXPECT_EQ(p->cotation.fin, 1);
+  EXPECT_EQ(p->cotation.cota_taille, 1701);
+  EXPECT_EQ(calque()->forme(0), texte);  // the text, skipped, stays first and whole
+  cliquer(premier<TPlot_cota_cinq>(), VK_SHIFT);  // whatever the button: 128 twips more
+  EXPECT_EQ(p->cotation.cota_taille, 1701 + 128);
+  cliquer(premier<TPlot_cota_deux>(), VK_CONTROL);
+  EXPECT_EQ(p->cotation.cota_taille, 1701);
+  cliquer(premier<TPlot_cota_un>(), 0);  // the first of the five
+  EXPECT_EQ(p->cotation.cota_taille, 567);
+  cliquer(premier<TPlot_cota_un>(), VK_CONTROL);
+  EXPECT_EQ(p->cotation.debut, 0);
+  EXPECT_EQ(p->cotation.fin, 0);
+}
+
 TEST_F(CentreTest, DimensionCommandsChangeOnlyPathsAndRecordOnlyAChange) {
   vue::garder_cent_annulations();
   tcol_plan* plan = fenetre->wmsg.col_dessin;
@@ -1009,6 +1083,32 @@ TEST(CentreIndiceRose, TheRoseTurnsTheLeaderRoundItsBubble) {
 
 // ---- the command-tile strip ---------------------------------------------------------------------
 
+// With the capital-letters setting, accented letters are capitals too: a
+// tile "été" takes the width of "ÉTÉ".
+TEST(BandeDeCommandes, CapitalLabelsRaiseAccentedLettersToo) {
+  auto largeur = [](const char* libelle, bool capitales) {
+    const bool avant = libelles_en_majuscules;
+    libelles_en_majuscules = capitales;
+    TCol_Menu_cmd strip;
+    strip.Add(new TCom_identifiant_libelle(100, 0, libelle, 0));
+    std::unique_ptr<TBitmap> fond(new TBitmap(400, 30));
+    fond->SetPixelFormat(pf24bit);
+    HDC ecran = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(ecran);
+    HGDIOBJ a = SelectObject(dc, fond->Handle());
+    TFastBitmap2 rapide;
+    rapide.Copy(fond.get());
+    bande_de_commandes::Paint(strip, dc, rapide, TRect{0, 0, 400, 30}, 0, 0, strip.count());
+    SelectObject(dc, a);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, ecran);
+    libelles_en_majuscules = avant;
+    return strip.at(0)->aposition.right - strip.at(0)->aposition.left;
+  };
+  ASSERT_NE(largeur("ÉÉÉ", false), largeur("ééé", false));  // the font tells them apart
+  EXPECT_EQ(largeur("ééé", true), largeur("ÉÉÉ", false));
+}
+
 TEST(BandeDeCommandes, TilesThatDoNotFitAreNeitherLaidOutNorHit) {
   TCol_Menu_cmd strip;
   for (const char* l : {"Un", "Deux", "Trois", "Quatre", "Cinq"}) strip.Add(new TCom_identifiant_libelle(100, 0, l, 0));
@@ -1084,6 +1184,40 @@ TEST_F(CentreTest, TheIconisedWindowListsSeventeenAttributesOnASmallScreen) {
   auto* grande = new TiconicWindow(cadre_);
   EXPECT_EQ(grande->liste_icone.size(), 26u);
   DestroyWindow(grande->hwindow);
+  platform::reset_test_metrics();
+}
+
+// The background fades from the scheme's colour to white down the window,
+// each row rounded; a hovered small row with an icon is a blue band fading
+// to white.
+TEST_F(CentreTest, TheIconisedWindowFadesItsBackgroundAndItsHoveredRow) {
+  platform::TestMetrics m;
+  m.cx_fullscreen = 1000;
+  platform::set_test_metrics(m);
+  const std::uint8_t schema = toolbar::couleur_de_l_interface;
+  toolbar::couleur_de_l_interface = 3;  // RGB(220, 220, 255)
+  auto* fenetre_iconique = new TiconicWindow(cadre_);  // freed with its window
+  fenetre_iconique->hauteur_de_ligne = 14;
+  MoveWindow(fenetre_iconique->hwindow, 0, 0, kLargeurFenetreIconique, 600, TRUE);
+  ShowWindow(fenetre_iconique->hwindow, SW_SHOW);
+  RECT c{};
+  GetClientRect(fenetre_iconique->hwindow, &c);
+  ASSERT_EQ(c.bottom, 600);
+  auto pixel = [&](int x, int y) {
+    InvalidateRect(fenetre_iconique->hwindow, nullptr, FALSE);
+    UpdateWindow(fenetre_iconique->hwindow);
+    return platform::window_pixel(fenetre_iconique->hwindow, x, y);
+  };
+  // Row 300 of 600: 220 + 35 / 2 = 237.5, rounded to the even 238.
+  EXPECT_EQ(pixel(c.right - 1, 300), RGB(238, 238, 255));
+  EXPECT_EQ(pixel(c.right - 1, 0), RGB(220, 220, 255));
+  SendMessageA(fenetre_iconique->hwindow, WM_MOUSEMOVE, 0, MAKELPARAM(5, 3));  // "Texte", with its icon
+  const COLORREF gauche = pixel(1, 13), droite = pixel(c.right - 1, 13);
+  EXPECT_EQ(GetBValue(gauche), 255);
+  EXPECT_LT(GetRValue(gauche), 40);
+  EXPECT_GT(GetRValue(droite), 200);  // the band fades to white
+  toolbar::couleur_de_l_interface = schema;
+  DestroyWindow(fenetre_iconique->hwindow);
   platform::reset_test_metrics();
 }
 

@@ -31,6 +31,7 @@
 #include "platform/win/dialogs.h"  // IDYES
 #include "platform/win/modal_loop.h"
 #include "support/checks.h"        // REQUIRE_TOOL
+#include "platform/system/process.h"  // launch_log
 #include "support/child_process.h"  // run_program
 #include "centre_fixture.h"
 #include "view/disque_window_ouvrir.h"  // Lecture_du_fichier
@@ -657,10 +658,49 @@ TEST_F(Sauvegarde, TheJpegFormWritesAPictureTheCheckersAccept) {
   EXPECT_EQ(test_support::run_program({"identify", fichier}), 0);
 }
 
+// A JPEG name that exists asks the file-exists dialog, whose answers stay
+// for the next time: with the replace box unchecked and the locate box
+// checked, the explorer is started on the file and nothing is written.
+TEST_F(Sauvegarde, AnExistingJpegWithLocateCheckedShowsTheFileAndWritesNothing) {
+  calque()->metalist::insert(document::carre(1000, 1000, 3000, RGB(200, 40, 40)));
+  const std::string fichier = Get_Name_of_path(false) + "/vue.jpg";
+  {
+    std::FILE* f = std::fopen(fichier.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("ancien", f);
+    std::fclose(f);
+  }
+  const TReponses_deja_existant avant = reponses_deja_existant;
+  reponses_deja_existant = TReponses_deja_existant{0, 0, -1};
+  platform::clear_launch_log();
+  ouvrir_l_ecran();
+  SendMessageA(centre_->hwindow, WM_COMMAND, 9502, 0);
+  taper("vue");
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  valider();
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);  // the dialog was shown
+  EXPECT_EQ(std::filesystem::file_size(fichier), 6u);
+  EXPECT_FALSE(centre_->bool_afficher_l_ecran_de_sauvegarde);
+  bool explorateur = false;
+  for (const auto& l : platform::launch_log())
+    explorateur = explorateur || (l.file == "explorer" && l.parameters == "/select," + fichier);
+  EXPECT_TRUE(explorateur);
+  EXPECT_EQ(reponses_deja_existant.remplacer, 0);  // the answers are kept
+  EXPECT_NE(reponses_deja_existant.localiser, 0);
+  reponses_deja_existant = avant;
+}
+
 TEST_F(Sauvegarde, ANamedDrawingSavesWithoutTheScreenUnlessShiftIsHeld) {
   Nom_du_document = "/tmp/plan.ato";
   SendMessageA(centre_->hwindow, WM_COMMAND, 122, 0);
   EXPECT_FALSE(centre_->bool_afficher_l_ecran_de_sauvegarde);
+  // Shift held: the screen, even for a named drawing.
+  platform::key_down(VK_SHIFT);
+  platform::run_until_idle();
+  SendMessageA(centre_->hwindow, WM_COMMAND, 122, 0);
+  platform::key_up(VK_SHIFT);
+  platform::run_until_idle();
+  EXPECT_TRUE(centre_->bool_afficher_l_ecran_de_sauvegarde);
   // The kept copy, in the text form it has now and the binary one of older
   // versions, is no name of the user's: the screen asks for one.
   for (const char* garde : {"/tmp/Maintenir.ato", "/tmp/Maintenir.bio"}) {
