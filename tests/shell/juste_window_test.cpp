@@ -10,6 +10,7 @@
 #include "dialogs/juste_window.h"
 #include "foundation/kv_ini.h"  // Global_ini_read_boolean
 #include "foundation/trec_pref.h"
+#include "framework/options_d_interface.h"
 #include "foundation/uregedit.h"
 #include "framework/fenetres_du_shell.h"  // creer_le_menu, Fenetre_cadre_handle
 #include "framework/num_edit.h"
@@ -120,6 +121,11 @@ TEST_F(Juste, OptionBoxesStoreThePreferenceAndRebuildTheMenuBar) {
     LongBool* preference;
     int menus;
   };
+  // The boxes set the interface's options too, from the preference: both
+  // are put back as they were, or the dialogs painted by the tests after
+  // this one would take options no user chose.
+  const TOptions_d_interface options = Options_d_interface;
+  const auto preferences = trec_pref;
   const Cas cas[] = {
       {1015, 2224, &trec_pref.bool_afficher_les_bitmaps_dans_les_menus, 2},
       {1010, 2326, &trec_pref.bool_Options_a_zorid_cochers_par_default, 1},
@@ -142,6 +148,8 @@ TEST_F(Juste, OptionBoxesStoreThePreferenceAndRebuildTheMenuBar) {
     }
   }
   fenetres_du_shell.creer_le_menu = garde;
+  Options_d_interface = options;
+  trec_pref = preferences;
 }
 
 }  // namespace
