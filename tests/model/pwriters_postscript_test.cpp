@@ -150,6 +150,52 @@ TEST_F(PostscriptWriter, MultiColourParallelGradientRunsFromFirstToLastStop) {
   EXPECT_NE(out.find("grestore\r\n"), std::string::npos);
 }
 
+// Steps that would never end the strips: a step of 0 is laid at 1, and a
+// slant whose sine is negative lays its strips forward at the step's size.
+TEST_F(PostscriptWriter, MultiColourStripsEndWhateverTheStepAndSlant) {
+  auto t = tableau({{1000, 5000}, {3000, 5000}, {3000, 6000}, {1000, 6000}, {1000, 5000}}, 1);
+  t->get_dimension_exterieur(t->rect);
+  auto st = style_simple();
+  st->rect = {1000, 5000, 3000, 6000};
+  st->degrader.degrader = degra_parallele;
+  st->col_degra = std::make_unique<T_Col_point_couleur>();
+  st->col_degra->Add(new T_index_color(0, 0x0000FF, true));
+  st->col_degra->Add(new T_index_color(500, 0x00FF00, true));
+  st->col_degra->Add(new T_index_color(1000, 0xFF0000, true));
+  auto compte = [](const std::string& out, const std::string& mot) {
+    std::size_t n = 0;
+    for (std::size_t p = out.find(mot); p != std::string::npos; p = out.find(mot, p + 1)) ++n;
+    return n;
+  };
+  struct Cas {
+    std::int32_t angle, pas;
+    const char* mot;
+    std::size_t bandes;
+    const char* pas_ecrit;
+  };
+  const Cas cas[] = {
+      {0, 0, " BOX fill", 1000, nullptr},                      // rows 5000..5999 at 1
+      {90, 0, " BOX fill", 2000, nullptr},                     // columns 1000..2999 at 1
+      {270, 100, " def RECT_W", 20, "/DEGRA_PAS 2.00000000000000E+002 def"},  // 1000..2900 at 100
+      {30, 0, " def RECT_W", 1866, "/DEGRA_PAS 4.00000000000000E+000 def"},   // 1000..4731 at 2
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.angle);
+    st->degrader.angle = c.angle;
+    st->degrader.pas = c.pas;
+    const std::string out = ecrit(*t, *st);
+    EXPECT_EQ(compte(out, c.mot), c.bandes);
+    if (c.pas_ecrit != nullptr) {
+      EXPECT_NE(out.find(c.pas_ecrit), std::string::npos) << out.substr(0, 600);
+    }
+  }
+  // Circles at a step of 0 come down one twip at a time.
+  st->degrader.degrader = degra_circulaire;
+  st->degrader.pas = 0;
+  st->degrader.centrex = st->degrader.centrey = 50;
+  EXPECT_GT(compte(ecrit(*t, *st), " CIRCLE"), 1000u);
+}
+
 // Every fill, stroke, gradient and effect kind is valid PostScript.
 TEST_F(PostscriptWriter, EveryKindRunsInGhostscript) {
   REQUIRE_TOOL("gs");
