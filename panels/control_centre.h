@@ -147,6 +147,10 @@ class TWindowControle : public TMoving_Paint_Capture {
   // The anti-aliasing menu (6497) and its three commands (6496, 6498, 6499)
   // on the last selected element when it is exactly a bitmap image.
   void Antialiasing();
+  void Antialiasing_combler_les_pixels_noirs();
+  void Antialiasing_combler_les_pixels_clair();
+  void Antialiasing_intervertir_les_couleurs_impactees();
+  // What the three share: the pass of `commande` and its undo step.
   void Antialiasing_commande(std::int32_t commande);
 
   // ---- the dimension panel and its commands (control_centre_cotations.cpp)

@@ -108,10 +108,12 @@ void TWindowControle::WMCOMMAND(TMessage& msg) {
   switch (id) {
     case 6497:
       return Antialiasing();
-    case 6496:
     case 6498:
+      return Antialiasing_combler_les_pixels_noirs();
     case 6499:
-      return Antialiasing_commande(id);
+      return Antialiasing_combler_les_pixels_clair();
+    case 6496:
+      return Antialiasing_intervertir_les_couleurs_impactees();
     case kCommandeFenetreIconique:
       return Basculer_la_fenetre_iconique(parent);
     case kCommandeImageCyan:

@@ -234,3 +234,9 @@ void TWindowControle::Antialiasing_commande(std::int32_t commande) {
   MainWindow_selection_changer();
   SetCursor(ancien);
 }
+
+void TWindowControle::Antialiasing_combler_les_pixels_noirs() { Antialiasing_commande(6498); }
+
+void TWindowControle::Antialiasing_combler_les_pixels_clair() { Antialiasing_commande(6499); }
+
+void TWindowControle::Antialiasing_intervertir_les_couleurs_impactees() { Antialiasing_commande(6496); }
