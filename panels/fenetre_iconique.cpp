@@ -7,6 +7,7 @@
 
 #include "bitmap/forme_bitmap.h"       // Tforme_TBitMap
 #include "foundation/touches.h"  // touche
+#include "foundation/unity.h"    // Premiers_caracteres
 #include "foundation/uregedit.h"
 #include "foundation/wmain_state.h"    // video_inverse, libelles_en_majuscules
 #include "foundation/interpolation.h"   // IN_Between_longint_RGB
@@ -267,10 +268,12 @@ void TiconicWindow::Paint(HDC dc, PAINTSTRUCT&) {
         if (!l.empty()) {
           HFONT grande = Get_Make_Arial(28);
           HGDIOBJ ag = SelectObject(m, grande);
-          TextOutA(m, 36, haut, l.c_str(), 1);
+          // The labels are UTF-8: an accented initial is more than one byte.
+          const std::string initiale = Premiers_caracteres(l, 1);
+          TextOutA(m, 36, haut, initiale.c_str(), int(initiale.size()));
           HFONT petite = Get_Make_Arial(12);
           SelectObject(m, petite);
-          TextOutA(m, it.iconic != 0 ? 48 : 2, haut + 20, l.c_str() + 1, int(l.size()) - 1);
+          TextOutA(m, it.iconic != 0 ? 48 : 2, haut + 20, l.c_str() + initiale.size(), int(l.size() - initiale.size()));
           SelectObject(m, ag);
           DeleteObject(grande);
           DeleteObject(petite);

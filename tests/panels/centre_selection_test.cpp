@@ -22,6 +22,7 @@
 #include "foundation/u_fast_bitmap.h"
 #include "foundation/u_two_trans.h"  // nombre_de_coeur_impose
 #include "foundation/wutil.h"        // sDecimal
+#include "foundation/wutil_fonts.h"  // Get_Make_Arial, Get_Make_Arial_Narrow
 #include "framework/brosses_courantes.h"  // brosse_courante
 #include "model/font_ob2.h"
 #include "model/view_mapping.h"  // map_mode
@@ -1218,6 +1219,130 @@ TEST_F(CentreTest, TheIconisedWindowFadesItsBackgroundAndItsHoveredRow) {
   EXPECT_GT(GetRValue(droite), 200);  // the band fades to white
   toolbar::couleur_de_l_interface = schema;
   DestroyWindow(fenetre_iconique->hwindow);
+  platform::reset_test_metrics();
+}
+
+namespace {
+
+// The window's client pixels from x 22 on (past the icons), rows y0 to y0 + h.
+std::vector<COLORREF> lignes_de_la_fenetre(HWND hwnd, int y0, int h) {
+  InvalidateRect(hwnd, nullptr, FALSE);
+  UpdateWindow(hwnd);
+  platform::Surface vu;
+  std::vector<COLORREF> p;
+  if (!platform::read_window_pixels(hwnd, vu)) return p;
+  for (int y = y0; y < y0 + h; ++y)
+    for (int x = 22; x < vu.width; ++x) p.push_back(platform::colorref_from_pixel(vu.get(x, y)));
+  return p;
+}
+
+// The same band drawn by hand: black texts on white, (x, y) relative to the row.
+struct Texte_attendu {
+  HFONT police;
+  int x, y;
+  std::string texte;
+};
+std::vector<COLORREF> lignes_attendues(int w, int h, const std::vector<Texte_attendu>& textes) {
+  HDC ecran = GetDC(nullptr);
+  HDC m = CreateCompatibleDC(ecran);
+  HBITMAP b = CreateCompatibleBitmap(ecran, w, h);
+  HGDIOBJ ab = SelectObject(m, b);
+  PatBlt(m, 0, 0, w, h, WHITENESS);
+  SetBkMode(m, TRANSPARENT);
+  SetTextColor(m, RGB(0, 0, 0));
+  for (const auto& t : textes) {
+    HGDIOBJ af = SelectObject(m, t.police);
+    TextOutA(m, t.x, t.y, t.texte.c_str(), int(t.texte.size()));
+    SelectObject(m, af);
+    DeleteObject(t.police);
+  }
+  std::vector<COLORREF> p;
+  for (int y = 0; y < h; ++y)
+    for (int x = 22; x < w; ++x) p.push_back(GetPixel(m, x, y));
+  SelectObject(m, ab);
+  DeleteObject(b);
+  DeleteDC(m);
+  ReleaseDC(nullptr, ecran);
+  return p;
+}
+
+}  // namespace
+
+// A label in capitals too wide for the window minus 28 pixels is written in
+// Arial Narrow 14, and when still too wide in 12; the large rows write the
+// label's first character whole in Arial 28 and the rest in Arial 12 below,
+// and a hovered large row turns its text red on no band.
+TEST_F(CentreTest, TheIconisedWindowShrinksCapitalsAndWritesLargeRowsWhole) {
+  platform::TestMetrics m;
+  m.cx_fullscreen = 1000;
+  platform::set_test_metrics(m);
+  const std::uint8_t schema = toolbar::couleur_de_l_interface;
+  toolbar::couleur_de_l_interface = 0;  // a white background
+  const bool majuscules = libelles_en_majuscules;
+  libelles_en_majuscules = true;
+  auto* fenetre_iconique = new TiconicWindow(cadre_);  // freed with its window
+  HWND hwnd = fenetre_iconique->hwindow;
+  ShowWindow(hwnd, SW_SHOW);
+  fenetre_iconique->hauteur_de_ligne = 14;
+  std::int32_t ligne = -1;
+  for (std::size_t i = 0; i < fenetre_iconique->liste_icone.size(); ++i)
+    if (fenetre_iconique->liste_icone[i].libeller == "Projection") ligne = std::int32_t(i);
+  ASSERT_GE(ligne, 0);
+  const int haut = ligne * 14;
+  auto largeur = [](std::int32_t taille) {
+    HDC ecran = GetDC(nullptr);
+    HFONT f = Get_Make_Arial_Narrow(taille);
+    HGDIOBJ a = SelectObject(ecran, f);
+    SIZE s{0, 0};
+    GetTextExtentPoint32A(ecran, "PROJECTION", 10, &s);
+    SelectObject(ecran, a);
+    DeleteObject(f);
+    ReleaseDC(nullptr, ecran);
+    return int(s.cx);
+  };
+  const int l16 = largeur(16), l14 = largeur(14), l12 = largeur(12);
+  ASSERT_GT(l16, l14);
+  ASSERT_GT(l14, l12);
+  const struct {
+    int fenetre, taille;
+  } cas[] = {{l16 + 28, 16}, {l16 + 27, 14}, {l14 + 28, 14}, {l14 + 27, 12}, {l12 + 20, 12}};
+  for (const auto& c : cas) {
+    MoveWindow(hwnd, 0, 0, c.fenetre, 600, TRUE);
+    EXPECT_EQ(lignes_de_la_fenetre(hwnd, haut, 14),
+              lignes_attendues(c.fenetre, 14, {{Get_Make_Arial_Narrow(c.taille), 24, -1, "PROJECTION"}}))
+        << "window " << c.fenetre << ", expected size " << c.taille;
+  }
+  // Large rows: an accented initial (no built-in label starts with one) is
+  // one character of two bytes.
+  libelles_en_majuscules = false;
+  fenetre_iconique->hauteur_de_ligne = 28;
+  fenetre_iconique->liste_icone[0].libeller = "Écrire";
+  MoveWindow(hwnd, 0, 0, kLargeurFenetreIconique, 600, TRUE);
+  EXPECT_EQ(lignes_de_la_fenetre(hwnd, 0, 28),
+            lignes_attendues(kLargeurFenetreIconique, 28,
+                             {{Get_Make_Arial(28), 36, 0, "É"}, {Get_Make_Arial(12), 48, 20, "crire"}}));
+  // Hovered, the second large row keeps the white background and writes red
+  // (its rows from 34 on: the first row's small text hangs over its top).
+  const std::vector<COLORREF> avant = lignes_de_la_fenetre(hwnd, 34, 22);
+  SendMessageA(hwnd, WM_MOUSEMOVE, 0, MAKELPARAM(40, 30));
+  ASSERT_EQ(fenetre_iconique->survol, 1);
+  const std::vector<COLORREF> apres = lignes_de_la_fenetre(hwnd, 34, 22);
+  ASSERT_EQ(avant.size(), apres.size());
+  std::size_t noirs = 0, rouges = 0, autres = 0;
+  for (std::size_t i = 0; i < avant.size(); ++i) {
+    if (avant[i] == RGB(255, 255, 255)) {
+      autres += apres[i] != RGB(255, 255, 255);  // no band anywhere
+      continue;
+    }
+    noirs += avant[i] == RGB(0, 0, 0);
+    rouges += apres[i] == RGB(255, 0, 0);
+  }
+  EXPECT_EQ(autres, 0u);
+  EXPECT_GT(noirs, 0u);
+  EXPECT_EQ(rouges, noirs);  // every fully inked pixel turned red
+  libelles_en_majuscules = majuscules;
+  toolbar::couleur_de_l_interface = schema;
+  DestroyWindow(hwnd);
   platform::reset_test_metrics();
 }
 
