@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "foundation/u_fast_bitmap.h"  // TFastBitmap2
+#include "foundation/unit_initialisation.h"  // TRec_adoucir_les_bords
 #include "platform/base/types.h"       // COLORREF
 #include "platform/vcl/forward.h"      // TBitmap
 
@@ -137,12 +138,10 @@ void Inverser_noir_et_blanc(TBitmap* image);
 
 // ---- 6. soft edges ---------------------------------------------------------------------
 
-struct TAdoucir {
-  std::int32_t dh = 10, dv = 10;
-  bool proportionnel = true;  // else modulated by light
-  bool bords = false;         // "Adoucir aussi les bords"
-  bool inverse = false;       // "Effet inverse"
-};
+// The soft-edge dialog's record (foundation/unit_initialisation.h): the
+// search distances, proportional or modulated by the light, the edges too,
+// the inverse effect.
+using TAdoucir = TRec_adoucir_les_bords;
 // The distance that lightens (x, y) of a W x H picture; false: none.
 bool Distance_a_adoucir(std::int32_t x, std::int32_t y, std::int32_t W, std::int32_t H, const TAdoucir& a, double& d);
 COLORREF Regle_adoucir(COLORREF c, double d, const TAdoucir& a);

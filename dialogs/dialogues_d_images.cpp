@@ -64,7 +64,7 @@ void activer(TWinbase* w, std::int32_t id, bool actif) {
 
 // ---- slices ----------------------------------------------------------------------------
 
-TRec_decoupation rec_decoupation;
+TRec_decoupation& rec_decoupation = rec_decouper_en_tranche;
 
 Tnumber_of_decoupation::Tnumber_of_decoupation(TWinbase* owner) : TDialog(owner, "D_NUMBER_OF_TRANCHE", 1157) {
   nombre = new TNumEdit_plus_moins(this, 100, 3, 2, 100, 3);
@@ -75,12 +75,12 @@ Tnumber_of_decoupation::Tnumber_of_decoupation(TWinbase* owner) : TDialog(owner,
 
 void Tnumber_of_decoupation::Setupwindow() {
   TDialog::Setupwindow();
-  nombre->Set_num_value(rec_decoupation.nombre, false, 0);
-  radios[0]->SetCheck(rec_decoupation.verticales ? -1 : 0);
-  radios[1]->SetCheck(rec_decoupation.horizontales ? -1 : 0);
-  radios[2]->SetCheck(rec_decoupation.mosaique ? -1 : 0);
-  check_place_guide->SetCheck(rec_decoupation.guides ? -1 : 0);
-  check_au_centre_de_element->SetCheck(rec_decoupation.au_centre ? -1 : 0);
+  nombre->Set_num_value(rec_decoupation.number_of_tranche, false, 0);
+  radios[0]->SetCheck(rec_decoupation.bool_vertical ? -1 : 0);
+  radios[1]->SetCheck(rec_decoupation.bool_horizontal ? -1 : 0);
+  radios[2]->SetCheck(rec_decoupation.bool_mosaique ? -1 : 0);
+  check_place_guide->SetCheck(rec_decoupation.bool_guides ? -1 : 0);
+  check_au_centre_de_element->SetCheck(rec_decoupation.bool_au_centre ? -1 : 0);
   activer(this, 301, check_place_guide->GetCheck());
 }
 
@@ -90,23 +90,23 @@ void Tnumber_of_decoupation::WMCOMMAND(TMessage& msg) {
 }
 
 void Tnumber_of_decoupation::Ok() {
-  rec_decoupation.nombre = std::clamp(nombre->Get_num_value(), 2, 100);
-  rec_decoupation.verticales = radios[0]->GetCheck();
-  rec_decoupation.horizontales = radios[1]->GetCheck();
-  rec_decoupation.mosaique = radios[2]->GetCheck();
-  rec_decoupation.guides = check_place_guide->GetCheck();
-  rec_decoupation.au_centre = check_au_centre_de_element->GetCheck();
+  rec_decoupation.number_of_tranche = std::clamp(nombre->Get_num_value(), 2, 100);
+  rec_decoupation.bool_vertical = radios[0]->GetCheck() ? -1 : 0;
+  rec_decoupation.bool_horizontal = radios[1]->GetCheck() ? -1 : 0;
+  rec_decoupation.bool_mosaique = radios[2]->GetCheck() ? -1 : 0;
+  rec_decoupation.bool_guides = check_place_guide->GetCheck() ? -1 : 0;
+  rec_decoupation.bool_au_centre = check_au_centre_de_element->GetCheck() ? -1 : 0;
 }
 
 std::int32_t Decouper_l_image(TCalque& c, Tforme_TBitMap* b, const TRec_decoupation& r, TDisque_window* w) {
-  const std::int32_t n = std::max(2, r.nombre);
+  const std::int32_t n = std::max(2, r.number_of_tranche);
   TBitmap* s = b->BitMap.get();
   const std::int32_t W = s->Width(), H = s->Height();
   const TRect e = b->rect;
   const std::int32_t L = e.right - e.left, Ht = e.bottom - e.top;
   const COLORREF kBleu = RGB(0, 0, 255), kSaumon = RGB(249, 117, 96), kRouge = RGB(255, 0, 0);
   auto guide = [&](bool vertical, std::int32_t position, COLORREF couleur) {
-    if (w == nullptr || !r.guides) return;
+    if (w == nullptr || !r.bool_guides) return;
     Tcollec_guide* g = vertical ? w->wmsg.colec_guide_verticale : w->wmsg.colec_guide_horizontale;
     if (g != nullptr) g->insert(new T_Guide_couleur(position, couleur, true));
   };
@@ -121,41 +121,41 @@ std::int32_t Decouper_l_image(TCalque& c, Tforme_TBitMap* b, const TRec_decoupat
     const std::int32_t pourcent = std::int32_t(std::lround(p * 100.0 / n));
     Show_horloge_curseur(pourcent);
     Affiche_une_ligne_de_progression(pourcent, false, 0, pourcent, 100);
-    if (r.guides && w != nullptr && w->hwindow != nullptr) {
+    if (r.bool_guides && w != nullptr && w->hwindow != nullptr) {
       w->Invalidate();
       UpdateWindow(w->hwindow);
     }
   };
   for (std::int32_t p = 1; p <= n; ++p) {
-    if (r.mosaique) {
+    if (r.bool_mosaique) {
       for (std::int32_t a = 1; a <= n; ++a) {
         ajouter(Morceau_d_image(s, (W / n) * (p - 1), (H / n) * (a - 1), W / n, H / n),
                 {e.left + L * (p - 1) / n, e.top + Ht * (a - 1) / n, e.left + L * p / n, e.top + Ht * a / n});
         ++pieces;
       }
-      if (r.au_centre) {
+      if (r.bool_au_centre) {
         guide(false, e.top + Ht * (p - 1) / n + (Ht / n) / 2, kRouge);
         guide(true, e.left + L * (p - 1) / n + (L / n) / 2, kRouge);
       } else {
         guide(false, e.top + Ht * (p - 1) / n, kRouge);
         guide(true, e.left + L * (p - 1) / n, kRouge);
       }
-    } else if (r.horizontales) {
+    } else if (r.bool_horizontal) {
       const TRect cadre{e.left, e.top + Ht * (p - 1) / n, e.right, e.top + Ht * p / n};
       ajouter(Morceau_d_image(s, 0, (H / n) * (p - 1), W, H / n), cadre);
       ++pieces;
-      guide(false, r.au_centre ? (cadre.top + cadre.bottom) / 2 : cadre.top, r.au_centre ? kBleu : kSaumon);
+      guide(false, r.bool_au_centre ? (cadre.top + cadre.bottom) / 2 : cadre.top, r.bool_au_centre ? kBleu : kSaumon);
     } else {
       const TRect cadre{e.left + L * (p - 1) / n, e.top, e.left + L * p / n, e.bottom};
       ajouter(Morceau_d_image(s, (W / n) * (p - 1), 0, W / n, H), cadre);
       ++pieces;
-      guide(true, r.au_centre ? (cadre.left + cadre.right) / 2 : cadre.left, r.au_centre ? kBleu : kSaumon);
+      guide(true, r.bool_au_centre ? (cadre.left + cadre.right) / 2 : cadre.left, r.bool_au_centre ? kBleu : kSaumon);
     }
     avancer(p);
   }
   // The mosaic's closing guides, at the bottom and the right edge, only with
   // the guides asked for (outside the picture when centred, so never then).
-  if (r.mosaique && r.guides && !r.au_centre) {
+  if (r.bool_mosaique && r.bool_guides && !r.bool_au_centre) {
     guide(false, e.top + Ht, kRouge);
     guide(true, e.left + L, kRouge);
   }
@@ -167,7 +167,7 @@ std::int32_t Decouper_l_image(TCalque& c, Tforme_TBitMap* b, const TRec_decoupat
 
 // ---- soft edges ------------------------------------------------------------------------
 
-TAdoucir rec_adoucir;
+TAdoucir& rec_adoucir = rec_adoucir_les_bords;
 
 T_Dial_Adoucir_Les_Bords::T_Dial_Adoucir_Les_Bords(TWinbase* owner) : TDialog(owner, "DIAL_ADOUCIR", 0) {
   dh = new TNumEdit_plus_moins(this, 100, 5, 0, 500, 10);
@@ -191,9 +191,10 @@ void T_Dial_Adoucir_Les_Bords::Setupwindow() {
 void T_Dial_Adoucir_Les_Bords::Ok() {
   rec_adoucir.dh = std::clamp(dh->Get_num_value(), 0, 500);
   rec_adoucir.dv = std::clamp(dv->Get_num_value(), 0, 500);
-  rec_adoucir.proportionnel = !lumiere->GetCheck();
-  rec_adoucir.bords = bords->GetCheck();
-  rec_adoucir.inverse = inverse->GetCheck();
+  rec_adoucir.proportionnel = lumiere->GetCheck() ? 0 : -1;
+  rec_adoucir.lumiere = lumiere->GetCheck() ? -1 : 0;
+  rec_adoucir.bords = bords->GetCheck() ? -1 : 0;
+  rec_adoucir.inverse = inverse->GetCheck() ? -1 : 0;
 }
 
 // ---- edge detection --------------------------------------------------------------------

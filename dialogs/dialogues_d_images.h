@@ -25,12 +25,10 @@ class TDisque_window;
 
 // ---- slices ----------------------------------------------------------------------------
 
-struct TRec_decoupation {
-  std::int32_t nombre = 3;
-  bool verticales = true, horizontales = false, mosaique = false;
-  bool guides = false, au_centre = false;
-};
-extern TRec_decoupation rec_decoupation;
+// The dialog's record: the start-up values' record
+// (foundation/unit_initialisation.h).
+using TRec_decoupation = TRec_DECOUPER_EN_TRANCHE;
+extern TRec_decoupation& rec_decoupation;
 
 class Tnumber_of_decoupation : public TDialog {
  public:
@@ -52,7 +50,9 @@ std::int32_t Decouper_l_image(TCalque& c, Tforme_TBitMap* b, const TRec_decoupat
 
 // ---- soft edges ------------------------------------------------------------------------
 
-extern TAdoucir rec_adoucir;
+// The dialog's record: the start-up values' record
+// (foundation/unit_initialisation.h).
+extern TAdoucir& rec_adoucir;
 
 class T_Dial_Adoucir_Les_Bords : public TDialog {
  public:

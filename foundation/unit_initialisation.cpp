@@ -20,9 +20,7 @@ TRec_rotation_precise rec_rotation_precise;
 TRec_deplacer_un_point rec_deplacer_un_point;
 TRec_transfert_Parametre_du_Canvas rec_parametre_du_canvas;
 TRec_capture_ecran rec_capture_ecran;
-TRec_deux_entiers rec_diviser_une_image;
-TRec_deux_entiers rec_modifier_repartir;
-TRec_deux_entiers rec_image_au_carre;
+TRec_deux_entiers rec_distribution;
 LongBool Revenir_sur_la_commande_nouveau = 0;
 
 HBITMAP bitmaps_menu_contextuel[kNbBitmapsMenuContextuel] = {};
@@ -88,9 +86,7 @@ void unit_initialisation_initialization() {
   rec_parametre_du_canvas = TRec_transfert_Parametre_du_Canvas{};
   rec_parametre_du_canvas.list_fichier = new TStringList();
   rec_capture_ecran = TRec_capture_ecran{};
-  rec_diviser_une_image = TRec_deux_entiers{};
-  rec_modifier_repartir = TRec_deux_entiers{};
-  rec_image_au_carre = TRec_deux_entiers{};
+  rec_distribution = TRec_deux_entiers{};
   Revenir_sur_la_commande_nouveau = 0;
 
   load_all(bitmaps_menu_contextuel, kMenuContextuel);

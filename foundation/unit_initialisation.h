@@ -34,21 +34,25 @@ struct TRecord_Tranfert_taille_de_l_image {
 };
 
 // Soften edges (T_Dial_Adoucir_Les_Bords): search distances, two radio
-// buttons, two check boxes.
+// buttons, two check boxes. The effect reads the same record
+// (bitmap/effets_images.h, TAdoucir).
 struct TRec_adoucir_les_bords {
-  std::int32_t distance_horizontale = 10;
-  std::int32_t distance_verticale = 10;
-  LongBool radio_proportion_de_la_distance = -1;
-  LongBool radio_moduler_par_la_lumiere = 0;
-  LongBool check_adoucir_aussi_les_bords = 0;
-  LongBool check_effet_inverse = 0;
+  std::int32_t dh = 10;        // 100, search distance across
+  std::int32_t dv = 10;        // 101, search distance down
+  LongBool proportionnel = -1;  // 200 "proportion de la distance"
+  LongBool lumiere = 0;         // 201 modulated by the light
+  LongBool bords = 0;           // 202 "Adoucir aussi les bords"
+  LongBool inverse = 0;         // 203 "Effet inverse"
 };
 
-// Cut into slices (Tnumber_of_decoupation).
+// Cut into slices (Tnumber_of_decoupation), in its control order.
 struct TRec_DECOUPER_EN_TRANCHE {
-  std::int32_t number_of_tranche = 3;
-  LongBool bool_vertical = -1;
-  LongBool options[4] = {0, 0, 0, 0};  // the dialog's other four switches
+  std::int32_t number_of_tranche = 3;  // 100, 2..100
+  LongBool bool_vertical = -1;         // 200 vertical slices
+  LongBool bool_horizontal = 0;        // 201 horizontal slices
+  LongBool bool_mosaique = 0;          // 202 a mosaic
+  LongBool bool_guides = 0;            // 300 guides placed
+  LongBool bool_au_centre = 0;         // 301 the guides at the pieces' centres
 };
 
 // Chequerboard (TDamierDialog).
@@ -114,14 +118,15 @@ struct Trecord_ouvrir_des_jpeg {
 };
 
 // Extend by a right angle (TDial_prolonger_par_un_angle_droit).
+// In the order the dialog creates its controls (view/dial_angle_droit.h).
 struct TRec_prolonger_par_un_angle_droit {
-  std::int32_t longueur = 0;                             // tenths of a millimetre
-  LongBool radio_sens_horaire = -1;
-  LongBool radio_sens_anti_horaire = 0;
-  LongBool radio_repeter_un_certain_nombre_de_fois = 0;
-  std::int32_t nombre_de_fois = 10;
-  std::int32_t facteur = 10;                             // percent
-  char angulary[12] = {};                                // the angle shown, 11 characters
+  std::int32_t longueur = 0;         // 1000: tenths of a millimetre, 0..10000
+  LongBool sens_horaire = -1;        // 1001
+  LongBool sens_anti_horaire = 0;    // 1002
+  LongBool repeter = 0;              // 1004 "repeat a number of times"
+  std::int32_t nombre_de_fois = 10;  // 1005: 1..999
+  std::int32_t facteur = 10;         // 1006: percent, 0..999
+  char angle[11] = {};               // 1003: the last segment's angle shown, 10 characters
 };
 
 // Mosaic of images (TDialog_Mosaique).
@@ -171,19 +176,26 @@ struct TRec_transfert_Parametre_du_Canvas {
   std::uint32_t color_background = 0xFFFFFF;
 };
 
-// Screen capture of the drawing window: six integers and a file name.
+// Screen capture of the drawing window: six integers and a file name. The
+// capture frame's size in pixels, and where its pixels go: into the
+// drawing, a JPEG file or the clipboard (view/disque_window_modes_capture.cpp).
 struct TRec_capture_ecran {
   std::int32_t largeur = 320;
   std::int32_t hauteur = 200;
-  LongBool options[4] = {-1, 0, 0, 0};
+  LongBool inserer = -1;
+  LongBool enregistrer_en_jpeg = 0;
+  LongBool presse_papier = 0;
+  LongBool reserve = 0;  // read by no command
   char nom_de_fichier[1025] = {};
 };
 
-// Two integers (1, 1): the magic box's image division, Modifier_Repartir and
-// the squared-image effect of the bitmap tool window.
+// Two integers (1, 1), columns and rows: one record that the magic box's
+// image division, Modifier_Repartir and the squared-image effect of the
+// bitmap tool window share through the distribution dialog
+// (model/wformes2.h, rec_disribuer_la_selection).
 struct TRec_deux_entiers {
-  std::int32_t un = 1;
-  std::int32_t deux = 1;
+  std::int32_t x = 1;
+  std::int32_t y = 1;
 };
 
 extern TRecord_Tranfert_taille_de_l_image rec_taille_de_l_image;
@@ -200,9 +212,7 @@ extern TRec_rotation_precise rec_rotation_precise;
 extern TRec_deplacer_un_point rec_deplacer_un_point;
 extern TRec_transfert_Parametre_du_Canvas rec_parametre_du_canvas;
 extern TRec_capture_ecran rec_capture_ecran;
-extern TRec_deux_entiers rec_diviser_une_image;
-extern TRec_deux_entiers rec_modifier_repartir;
-extern TRec_deux_entiers rec_image_au_carre;
+extern TRec_deux_entiers rec_distribution;
 extern LongBool Revenir_sur_la_commande_nouveau;
 
 // The shared menu pictures, loaded at start-up; a picture that cannot be

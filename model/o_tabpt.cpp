@@ -6,8 +6,10 @@
 
 #include <algorithm>  // min, max, fill_n, copy_n
 #include <new>        // nothrow
+#include <string>     // to_string
 #include <vector>
 
+#include "foundation/echec_signale.h"  // Afficher_un_echec
 #include "foundation/g_base.h"       // Cherche_rect_du_tab_point
 #include "foundation/pascal_math.h"  // pas_round, pas_div
 #include "model/tforme_color.h"      // avec_bordure, transparent, epaisseur
@@ -29,6 +31,16 @@ void o_tab_generique::Montre_show_rect_cadre(Gdiplus::Graphics* graphics, double
 
 // ---- o_tabpt ------------------------------------------------------------------------------
 
+namespace {
+// The system refused the memory of a point array: the array stays empty (the
+// shape it belongs to, and the rest of the drawing, stay), and the user is
+// told which table could not be had and why.
+void Signaler_la_memoire_refusee(const char* table, std::int32_t n) {
+  Afficher_un_echec("Le tableau de " + std::to_string(n) + " " + table +
+                    " n'a pas pu être créé : mémoire insuffisante ; la figure reste vide.");
+}
+}  // namespace
+
 o_tabpt::o_tabpt(std::int32_t n, std::int32_t m) : Npt(n), nw(m) {
   rect = TRect{0, 0, 0, 0};
   visible = false;
@@ -37,6 +49,7 @@ o_tabpt::o_tabpt(std::int32_t n, std::int32_t m) : Npt(n), nw(m) {
   if (!tab) {
     Npt = 0;
     nw = 0;
+    Signaler_la_memoire_refusee("points", n);
     return;
   }
   if (m > 0) {
@@ -46,6 +59,7 @@ o_tabpt::o_tabpt(std::int32_t n, std::int32_t m) : Npt(n), nw(m) {
       tab = nullptr;
       Npt = 0;
       nw = 0;
+      Signaler_la_memoire_refusee("anneaux", m);
       return;
     }
     if (m == 1) tabw[0] = n;

@@ -211,7 +211,8 @@ class o_tabpt : public o_tab_generique {
   // (zeroed here) and, with m > 0, `tabw` m counts; m = 1 sets the first
   // count to n. With n <= 0 nothing is allocated. `rect` is (0, 0, 0, 0),
   // not visible, no texture. An allocation the system refuses leaves an
-  // empty array (Npt := 0, no tables) rather than failing.
+  // empty array (Npt := 0, no tables) and is said through the program's
+  // failure report (Afficher_un_echec), with the table and its size.
   o_tabpt(std::int32_t n, std::int32_t m);
   // Create_tab: Create (n, m), copies n points and m counts (each when its
   // table exists and the source is given), then the bounding rectangle.

@@ -26,6 +26,7 @@
 #include <memory>   // unique_ptr
 #include <string>
 
+#include "foundation/unit_initialisation.h"  // TRec_deux_entiers, rec_distribution
 #include "model/wformes.h"  // TForme
 
 // The head lines of a group's text block (group, numbered marker, mirror
@@ -488,11 +489,9 @@ extern Trec_pava trec_pava;
 
 // The distribution dialog's record: columns and rows, one of each until
 // the user asks for more (the division and the squared effect share it).
-struct TRec_disribuer_la_selection_dans_un_pavage {
-  std::int32_t x = 1;
-  std::int32_t y = 1;
-};
-extern TRec_disribuer_la_selection_dans_un_pavage rec_disribuer_la_selection;
+// It is the start-up values' record (foundation/unit_initialisation.h).
+using TRec_disribuer_la_selection_dans_un_pavage = TRec_deux_entiers;
+extern TRec_deux_entiers& rec_disribuer_la_selection;
 
 // The tiling dialog run modally by `editer` (installed by the dialog's unit;
 // answers the dialog's result, 1 for OK). Without it the tiling is not

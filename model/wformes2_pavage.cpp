@@ -21,7 +21,7 @@
 #include "model/rendu_state.h"             // impression_en_cours
 
 Trec_pava trec_pava;
-TRec_disribuer_la_selection_dans_un_pavage rec_disribuer_la_selection;
+TRec_deux_entiers& rec_disribuer_la_selection = rec_distribution;
 std::int32_t (*executer_dialogue_pavage)(HWND owner) = nullptr;
 
 namespace {

@@ -4,7 +4,7 @@
 #include "framework/wcontrol.h"  // Tedit, Tradiobutton
 #include "platform/win/win.h"    // GetDlgItem, EnableWindow
 
-Trec_angle_droit Rec_angle_droit;
+Trec_angle_droit& Rec_angle_droit = rec_prolonger_par_un_angle_droit;
 
 namespace {
 constexpr std::int32_t kNomDuDialogue = 1912;  // "DO_ANGLE_DROIT"

@@ -6,28 +6,18 @@
 
 #include <cstdint>  // int32_t
 
+#include "foundation/unit_initialisation.h"  // TRec_prolonger_par_un_angle_droit, rec_prolonger_par_un_angle_droit
 #include "framework/help_dialogs.h"  // ThelpDialog
-#include "platform/base/types.h"      // LongBool
 
 class Tedit;
 class Tradiobutton;
 class TNumEdit_plus_moins;
 
-#pragma pack(push, 1)
-// In the order the dialog creates its controls.
-struct Trec_angle_droit {
-  std::int32_t longueur = 0;         // 1000: tenths of a millimetre, 0..10000
-  LongBool sens_horaire = -1;        // 1001
-  LongBool sens_anti_horaire = 0;    // 1002
-  LongBool repeter = 0;              // 1004
-  std::int32_t nombre_de_fois = 10;  // 1005: 1..999
-  std::int32_t facteur = 10;         // 1006: percent, 0..999
-  char angle[11] = {};               // 1003: the last segment's angle, shown
-};
-#pragma pack(pop)
-
-// The record of the dialog, kept between openings.
-extern Trec_angle_droit Rec_angle_droit;
+// The record of the dialog, kept between openings: the start-up values'
+// record (foundation/unit_initialisation.h), in the order the dialog
+// creates its controls.
+using Trec_angle_droit = TRec_prolonger_par_un_angle_droit;
+extern Trec_angle_droit& Rec_angle_droit;
 
 class TDial_prolonger_par_un_angle_droit : public ThelpDialog {
  public:

@@ -14,6 +14,7 @@
 #include "foundation/interpolation.h"  // IN_Between
 #include "foundation/pascal_math.h"    // pas_round
 #include "foundation/relation.h"       // log_pouce_to_10mm
+#include "foundation/unit_initialisation.h"  // rec_nombre_d_interpolations
 #include "foundation/utile.h"          // angle_radian, distance
 #include "foundation/wutil_system.h"   // bip
 #include "framework/num_edit.h"        // TNumEdit_plus_moins
@@ -35,7 +36,7 @@
 #include "view/menu_contextuel.h"  // Check_Menu_projection_In_between
 #include "view/numeros_des_commandes.h"  // kCmd...
 
-std::int32_t nombre_d_interpolation = 10;
+std::int32_t& nombre_d_interpolation = rec_nombre_d_interpolations;
 Tdialogues_d_interpolation dialogues_d_interpolation;
 
 namespace {

@@ -11,6 +11,7 @@
 #include "bitmap/forme_bitmap.h"    // Tforme_TBitMap
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/pascal_math.h"  // rnd
+#include "foundation/unit_initialisation.h"  // rec_capture_ecran, the capture frame's settings
 #include "framework/associations.h"  // Ouvrir_avec_de_multiple_programme
 #include "foundation/u_file_select.h"  // Affiche_le_dialogue_d_enregistrement
 #include "model/calque.h"           // TCalque
@@ -25,15 +26,6 @@
 #include "framework/status_line.h"  // Unit_status::Show_string
 #include "view/disque_window_base.h"
 
-// The capture frame's settings: its size in pixels and where it goes.
-struct Trec_capture_d_ecran {
-  std::int32_t largeur = 320;
-  std::int32_t hauteur = 200;
-  bool inserer = true;
-  bool enregistrer_en_jpeg = false;
-  bool presse_papier = false;
-};
-Trec_capture_d_ecran rec_capture_d_ecran;
 
 namespace {
 
@@ -138,7 +130,7 @@ void TDisque_window_base::Effacer_le_cadre_de_capture() {
 
 void TDisque_window_base::Show_une_capture_d_ecran_proportionnelle(TMessage& msg) {
   const int x = std::int16_t(LOWORD(msg.LParam)), y = std::int16_t(HIWORD(msg.LParam));
-  const int w = rec_capture_d_ecran.largeur, h = rec_capture_d_ecran.hauteur;
+  const int w = rec_capture_ecran.largeur, h = rec_capture_ecran.hauteur;
   TRect& r = rectangle_de_positionnement_de_la_visualisation_before_rect;
   Effacer_le_cadre_de_capture();
   r = TRect{x - w / 2, y - h / 2, x + w / 2, y + h / 2};
@@ -153,14 +145,14 @@ void TDisque_window_base::Show_une_capture_d_ecran_proportionnelle(TMessage& msg
 
 void TDisque_window_base::Apply_une_capture_d_ecran(TMessage&) {
   const DWORD debut = GetTickCount();
-  const int w = rec_capture_d_ecran.largeur, h = rec_capture_d_ecran.hauteur;
+  const int w = rec_capture_ecran.largeur, h = rec_capture_ecran.hauteur;
   const TRect r = rectangle_de_positionnement_de_la_visualisation_before_rect;
   // Erased first, so that the frame is not captured.
   Effacer_le_cadre_de_capture();
   HDC dc = hwindow != nullptr ? GetDC(hwindow) : nullptr;
   std::unique_ptr<TBitmap> image = copie(dc, r.left, r.top, w, h);
   if (dc != nullptr) ReleaseDC(hwindow, dc);
-  if (rec_capture_d_ecran.inserer) {
+  if (rec_capture_ecran.inserer) {
     TCalque* c = calque_actif();
     if (c != nullptr && w > 0) {
       auto* f = new Tforme_TBitMap(0, 0, 1000, rnd(double(h) * 1000 / w), image.release(), 0, "",
@@ -171,7 +163,7 @@ void TDisque_window_base::Apply_une_capture_d_ecran(TMessage&) {
       Selection_changer(true, T_afficher, T_Set_dirty);
       Redraw(-1);
     }
-  } else if (rec_capture_d_ecran.enregistrer_en_jpeg) {
+  } else if (rec_capture_ecran.enregistrer_en_jpeg) {
     try {
       const std::string dossier = Lecture_du_chemin("jpg");
       std::string nom;
@@ -192,7 +184,7 @@ void TDisque_window_base::Apply_une_capture_d_ecran(TMessage&) {
       // A file that cannot be written leaves the mode on for another try.
       Signaler_l_echec("Écriture de la capture d'écran en JPEG");
     }
-  } else if (rec_capture_d_ecran.presse_papier) {
+  } else if (rec_capture_ecran.presse_papier) {
     if (OpenClipboard(hwindow)) {
       EmptyClipboard();
       if (SetClipboardData(CF_BITMAP, image->Handle()) != nullptr) image->ReleaseHandle();

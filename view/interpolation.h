@@ -22,8 +22,9 @@ class tforme_Interpolation;
 class TDisque_window;
 
 // The number of shapes the Phong and group interpolations place, 10 at
-// start, kept while the program runs (the count dialog's transfer record).
-extern std::int32_t nombre_d_interpolation;
+// start, kept while the program runs (the count dialog's transfer record):
+// the start-up values' record (foundation/unit_initialisation.h).
+extern std::int32_t& nombre_d_interpolation;
 
 // The stroke and fill colour stops of the blend being made or edited; the
 // blend editor reads and changes them. Never nil.

@@ -14,6 +14,7 @@
 #include "dialogs/placement_fixture.h"
 #include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
 #include "foundation/u_fast_bitmap.h"
+#include "foundation/unit_initialisation.h"  // rec_decouper_en_tranche, rec_adoucir_les_bords
 #include "foundation/u_two_trans.h"  // nombre_de_coeur_impose
 #include "platform/system/process.h"  // launch_log
 #include "platform/vcl/graphics.h"
@@ -189,9 +190,9 @@ TEST_F(DialoguesDImages, AMosaicOfTwoInColumnOrderAndACancelChangesNothing) {
   EXPECT_EQ(actif().count(), 1);
   EXPECT_EQ(etapes(), avant);  // nothing cut: no step
   TRec_decoupation r;
-  r.nombre = 2;
-  r.verticales = false;
-  r.mosaique = true;
+  r.number_of_tranche = 2;
+  r.bool_vertical = 0;
+  r.bool_mosaique = -1;
   EXPECT_EQ(Decouper_l_image(actif(), b, r, nullptr), 4);
   ASSERT_EQ(actif().count(), 4);
   EXPECT_EQ(actif().count_sel(), 4);
@@ -200,6 +201,36 @@ TEST_F(DialoguesDImages, AMosaicOfTwoInColumnOrderAndACancelChangesNothing) {
   EXPECT_EQ(pixel(element(1), 0, 0), degrade(0, 5));
   EXPECT_EQ(pixel(element(2), 0, 0), degrade(5, 0));
   EXPECT_EQ(pixel(element(3), 0, 0), degrade(5, 5));
+}
+
+// The two dialogs open on the start-up values' records: what start-up (or
+// the last confirmation) put there is what the user sees and what the
+// command does.
+TEST_F(DialoguesDImages, SlicesAndSoftEdgesOpenOnTheStartUpRecords) {
+  rec_decouper_en_tranche.number_of_tranche = 4;
+  rec_decouper_en_tranche.bool_vertical = 0;
+  rec_decouper_en_tranche.bool_horizontal = -1;
+  image(40, 100, degrade);
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    EXPECT_EQ(GetDlgItemInt(d, 100, nullptr, FALSE), 4u);
+    cliquer(d, IDOK);  // the radio buttons as the record set them
+  }));
+  commande(9027);
+  ASSERT_EQ(actif().count(), 4);
+  EXPECT_EQ(element(1)->BitMap->Height(), 25);  // horizontal slices
+  EXPECT_EQ(rec_decouper_en_tranche.bool_horizontal, -1);
+
+  while (actif().count() > 0) actif().atfree(0);
+  actif().vide_selection();
+  rec_adoucir_les_bords.dh = 0;  // no search distance: the copy is the picture
+  image(200, 100, [](int, int) { return RGB(200, 20, 20); });
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    EXPECT_EQ(GetDlgItemInt(d, 100, nullptr, FALSE), 0u);
+    cliquer(d, IDOK);
+  }));
+  commande(900);
+  ASSERT_EQ(actif().count(), 2);
+  EXPECT_EQ(pixel(element(1), 0, 0), RGB(200, 20, 20));
 }
 
 TEST_F(DialoguesDImages, SoftEdgesMakeALightenedCopyBesideThePicture) {
