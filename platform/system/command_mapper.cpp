@@ -171,21 +171,7 @@ std::string jamais_une_option(const std::string& chemin) {
 
 // A path as a file URI: every byte but the unreserved ones and "/" is
 // percent-encoded, so that no comma of the name splits dbus-send's array.
-std::string file_uri(const std::string& path) {
-  static const char* const kHex = "0123456789ABCDEF";
-  std::string uri = "file://";
-  for (const unsigned char c : path) {
-    const bool lettre = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-    if (lettre || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
-      uri += char(c);
-    } else {
-      uri += '%';
-      uri += kHex[c >> 4];
-      uri += kHex[c & 15];
-    }
-  }
-  return uri;
-}
+std::string file_uri(const std::string& path) { return "file://" + sys::percent_escape(path, "/"); }
 
 // The file manager is asked over the session bus to show the item selected
 // in its folder (org.freedesktop.FileManager1.ShowItems, which the common

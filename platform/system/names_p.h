@@ -37,4 +37,8 @@ std::string env(const char* name);
 // Creates a folder and its parents; true when it exists afterwards.
 bool make_dirs(const std::string& path);
 
+// Percent-escapes every byte but the unreserved ones of RFC 3986 (ASCII
+// letters, digits, "-", ".", "_", "~") and those of `also_kept`.
+std::string percent_escape(std::string_view s, std::string_view also_kept = {});
+
 }  // namespace platform::sys

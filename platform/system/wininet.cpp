@@ -21,28 +21,13 @@
 #include <sstream>    // listing lines
 
 #include "platform/system/errors.h"
+#include "platform/system/names_p.h"  // percent_escape
 #include "platform/system/paths.h"  // to_linux_path: local names in either spelling
 
 // ---- 1. URLs, paths, listings, patterns ---------------------------------------------------
 
 namespace platform {
 
-namespace {
-std::string escape_segment(const std::string& s) {
-  static const char* hex = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : s) {
-    if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
-      out += char(c);
-    } else {
-      out += '%';
-      out += hex[c >> 4];
-      out += hex[c & 15];
-    }
-  }
-  return out;
-}
-}  // namespace
 
 std::string ftp_url(const std::string& host, int port, const std::string& path) {
   std::string url = "ftp://";
@@ -57,10 +42,10 @@ std::string ftp_url(const std::string& host, int port, const std::string& path) 
     const auto end = rest.find('/', start);
     seg = rest.substr(start, end == std::string::npos ? std::string::npos : end - start);
     if (end == std::string::npos) {
-      if (!seg.empty()) url += escape_segment(seg);
+      if (!seg.empty()) url += sys::percent_escape(seg);
       break;
     }
-    if (!seg.empty()) url += escape_segment(seg) + "/";
+    if (!seg.empty()) url += sys::percent_escape(seg) + "/";
     start = end + 1;
   }
   return url;
