@@ -71,7 +71,19 @@ void Tajouter_un_blob::Ajuster_la_fenetre() {
   for (std::int32_t id : {500, 501, 600, 601, 300}) ShowWindow(GetDlgItem(hwindow, id), grand ? SW_SHOW : SW_HIDE);
   offset_horizontal->show(grand ? SW_SHOW : SW_HIDE);
   offset_vertical->show(grand ? SW_SHOW : SW_HIDE);
-  if (HWND ok = GetDlgItem(hwindow, IDOK)) SetWindowPos(ok, nullptr, grand ? 32 : 170, grand ? 354 : 85, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  const std::int32_t x = grand ? 32 : 170, y = grand ? 354 : 85;
+  HWND ok = GetDlgItem(hwindow, IDOK);
+  if (ok == nullptr) return;
+  SetWindowPos(ok, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  // "Annulé" and "Aide..." go with OK: at their template's place they lie
+  // below the short form's bottom, out of reach. The short form is too
+  // narrow for three buttons right of OK, so "Aide..." goes left of it.
+  TRect b{0, 0, 0, 0};
+  GetWindowRect(ok, &b);
+  const std::int32_t pas = (b.right - b.left) + 6;
+  const std::int32_t annuler = x + pas, aide = grand ? x + 2 * pas : x - pas;
+  if (HWND c = GetDlgItem(hwindow, IDCANCEL)) SetWindowPos(c, nullptr, annuler, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  if (HWND a = GetDlgItem(hwindow, 999)) SetWindowPos(a, nullptr, aide, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
 }
 
 void Tajouter_un_blob::etats() {

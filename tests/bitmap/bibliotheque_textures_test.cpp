@@ -216,6 +216,12 @@ TEST(NomsDeTextures, ALineGivesItsPictureAndLabelWhenThePictureExists) {
   EXPECT_EQ(chemin, d + "Bois.bmp");
   EXPECT_EQ(libelle, "Chêne=clair") << "everything after the first '='";
   EXPECT_FALSE(decode_son_nom(d, "*EOF", chemin, libelle));
+  // A name that leads out of the folder is skipped though its picture exists.
+  fs::create_directories(dossier / "sous");
+  b.SaveToFile(d + "sous/Bois.bmp");
+  for (const char* ligne : {"sous/Bois=Chêne", "sous\\Bois=Chêne"})
+    EXPECT_FALSE(decode_son_nom(d, ligne, chemin, libelle)) << ligne;
+  EXPECT_FALSE(decode_son_nom(d + "sous/", "../Bois=Chêne", chemin, libelle));
   fs::remove_all(dossier);
 }
 

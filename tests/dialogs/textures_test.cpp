@@ -522,4 +522,54 @@ TEST_F(Textures, TheBlobListsReadablePicturesAndWantsOneForATexture) {
   EXPECT_NE(reglages_du_blob.texture, 0);
 }
 
+// In its short form (no texture option) as in its full one, the blob
+// dialog's three buttons lie wholly in its client area, apart; "Annulé"
+// then ends the command with nothing added.
+TEST_F(Textures, TheBlobsButtonsStayInSightAndAnnuleEndsTheCommand) {
+  liste("*EOF\r\n");
+  const Tblob_rec avant = reglages_du_blob;
+  reglages_du_blob.texture = reglages_du_blob.cadre = 0;
+  bool vu = false;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    vu = true;
+    auto en_vue = [&](const char* forme) {
+      TRect c{0, 0, 0, 0};
+      GetClientRect(d, &c);
+      TRect r[3];
+      const int ids[3] = {IDOK, IDCANCEL, 999};
+      for (int i = 0; i < 3; ++i) {
+        HWND b = GetDlgItem(d, ids[i]);
+        ASSERT_NE(b, nullptr);
+        EXPECT_TRUE(IsWindowVisible(b)) << forme << " " << ids[i];
+        GetWindowRect(b, &r[i]);
+        POINT a{r[i].left, r[i].top}, z{r[i].right, r[i].bottom};
+        ScreenToClient(d, &a);
+        ScreenToClient(d, &z);
+        EXPECT_TRUE(a.x >= 0 && a.y >= 0 && z.x <= c.right && z.y <= c.bottom)
+            << forme << " " << ids[i] << " at " << a.x << "," << a.y << ".." << z.x << "," << z.y << " in "
+            << c.right << "x" << c.bottom;
+      }
+      for (int i = 0; i < 3; ++i)
+        for (int j = i + 1; j < 3; ++j)
+          EXPECT_FALSE(r[i].left < r[j].right && r[j].left < r[i].right && r[i].top < r[j].bottom &&
+                       r[j].top < r[i].bottom)
+              << forme << " " << ids[i] << " over " << ids[j];
+    };
+    en_vue("short");
+    SendMessageA(GetDlgItem(d, 400), BM_CLICK, 0, 0);  // "Ajouter un cadre": the full form
+    pomper();
+    en_vue("full");
+    SendMessageA(GetDlgItem(d, 400), BM_CLICK, 0, 0);
+    pomper();
+    en_vue("short again");
+    SendMessageA(GetDlgItem(d, IDCANCEL), BM_CLICK, 0, 0);
+  }));
+  const std::int32_t n = actif().count();
+  commande(9305);
+  pomper();
+  EXPECT_TRUE(vu) << "command 9305 opens the blob dialog";
+  EXPECT_EQ(actif().count(), n);
+  reglages_du_blob = avant;
+}
+
 }  // namespace
