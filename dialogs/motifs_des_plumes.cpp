@@ -10,8 +10,9 @@
 #include "framework/wcontrol.h"  // TListBox, Tstatic
 #include "model/calque.h"
 #include "model/col_plan.h"
-#include "model/de_doted.h"      // paint_ligne_with_dash_style
+#include "model/de_doted.h"      // rozo_ligne_with_dash_style
 #include "model/wformes.h"
+#include "platform/gdiplus/gdiplus.h"
 #include "platform/win/controls.h"  // LBN_SELCHANGE, DRAWITEMSTRUCT
 #include "platform/win/win.h"
 #include "view/dialogues_d_attributs.h"
@@ -372,15 +373,19 @@ void TDdialplume::WMDRAWITEM(TMessage& msg) {
   HBRUSH fond = CreateSolidBrush(GetSysColor(choisi ? COLOR_HIGHLIGHT : COLOR_WINDOW));
   FillRect(it->hDC, &r, fond);
   DeleteObject(fond);
-  // A sample of the pattern across the entry, its lengths in twips as a
-  // shape holds them.
+  // A sample of the pattern across the entry, smoothed and with each
+  // segment's opacity, its lengths in twips as a shape holds them (twips
+  // to the screen's pixels).
   TRec_tansfert_Motif_plume m = ma_collection_de_plume[i];
-  for (int k = 0; k < 4; ++k) taille(m, k) = std::clamp(taille(m, k) * 1440 / 254, 0, 999) / 15;
+  for (int k = 0; k < 4; ++k) taille(m, k) = std::clamp(taille(m, k) * 1440 / 254, 0, 999);
+  const double twips_par_pixel = 1440.0 / std::max(1, GetDeviceCaps(it->hDC, LOGPIXELSX));
   double report = 0;
-  std::int32_t element = 1;
+  std::int32_t element = 0;
   const double milieu = (r.top + r.bottom) / 2.0;
-  const double demi = std::clamp(m.Size_Ligne * 1440 / 254 / 15 / 2.0, 1.0, 7.0);
-  paint_ligne_with_dash_style(it->hDC, r.left + 5, milieu, r.right - 6, milieu, demi, m, report, element);
+  const double demi = std::clamp(m.Size_Ligne * 1440 / 254 / twips_par_pixel / 2.0, 1.0, 7.0);
+  Gdiplus::Graphics g(it->hDC);
+  g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+  rozo_ligne_with_dash_style(&g, r.left + 5, milieu, r.right - 6, milieu, demi, twips_par_pixel, m, report, element);
   msg.Result = 1;
 }
 

@@ -13,6 +13,7 @@
 #include "framework/wcontrol.h"
 #include "model/tool_defaults.h"
 #include "platform/win/controls.h"
+#include "platform/win/test_api.h"  // window_pixel, run_until_idle
 
 namespace attributs {
 namespace {
@@ -119,6 +120,34 @@ TEST_F(MotifsDesPlumes, DoubleClickAppliesThePatternAtOnce) {
     EXPECT_TRUE(forme(i).rec_motif_plume.activer) << i;
     EXPECT_EQ(forme(i).rec_motif_plume.Size_3, 283) << i;
   }
+}
+
+// A predefined pattern's entry shows its sample with each segment's
+// opacity: a transparent first segment lets the entry's background through,
+// the opaque second one shows its colour.
+TEST_F(MotifsDesPlumes, TheListSampleShowsEachSegmentsOpacity) {
+  ppr.Rec_Motif_plume.Color_Motifs_des_plumes[0] = 0x0000FF;
+  ppr.Rec_Motif_plume.Color_Motifs_des_plumes[1] = 0xFF0000;
+  HWND d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  // 10 mm each: 567 twips, some 38 pixels of the sample each.
+  dialogue_motifs_des_plumes->stroke_width_de_ligne->Set_num_value(20, false, false);
+  dialogue_motifs_des_plumes->longueur[0]->Set_num_value(100, false, false);
+  dialogue_motifs_des_plumes->transparence[0]->Set_num_value(0, false, false);
+  dialogue_motifs_des_plumes->longueur[1]->Set_num_value(100, false, false);
+  dialogue_motifs_des_plumes->transparence[1]->Set_num_value(255, false, false);
+  cliquer(d, 500);  // "Ajouter un motif"
+  HWND liste = GetDlgItem(d, 600);
+  InvalidateRect(liste, nullptr, TRUE);
+  platform::run_until_idle();
+  const COLORREF fond = platform::window_pixel(liste, 2, 9);
+  ASSERT_NE(fond, CLR_INVALID);
+  HDC dc = GetDC(liste);
+  const int bande = 567 * GetDeviceCaps(dc, LOGPIXELSX) / 1440;  // pixels of a segment
+  ReleaseDC(liste, dc);
+  ASSERT_GT(bande, 8);
+  EXPECT_EQ(platform::window_pixel(liste, 5 + bande / 2, 9), fond) << "the transparent first segment";
+  EXPECT_EQ(platform::window_pixel(liste, 5 + bande + bande / 2, 9), COLORREF(0xFF0000)) << "the opaque second segment";
 }
 
 TEST_F(MotifsDesPlumes, WithoutSelectionNothingIsApplied) {
