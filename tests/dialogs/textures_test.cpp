@@ -38,6 +38,7 @@
 #include "support/checks.h"            // REQUIRE_CHECKER
 #include "support/dossier_en_tmpfs.h"  // DossierEnTmpfs
 #include "support/echecs_dits.h"       // EchecsDits
+#include "support/fenetres.h"          // controles_qui_se_chevauchent
 
 namespace {
 
@@ -523,8 +524,9 @@ TEST_F(Textures, TheBlobListsReadablePicturesAndWantsOneForATexture) {
 }
 
 // In its short form (no texture option) as in its full one, the blob
-// dialog's three buttons lie wholly in its client area, apart; "Annulé"
-// then ends the command with nothing added.
+// dialog's three buttons lie wholly in its client area, apart, and in the
+// full form no label lies under a field or its spin button; "Annulé" then
+// ends the command with nothing added.
 TEST_F(Textures, TheBlobsButtonsStayInSightAndAnnuleEndsTheCommand) {
   liste("*EOF\r\n");
   const Tblob_rec avant = reglages_du_blob;
@@ -559,6 +561,8 @@ TEST_F(Textures, TheBlobsButtonsStayInSightAndAnnuleEndsTheCommand) {
     SendMessageA(GetDlgItem(d, 400), BM_CLICK, 0, 0);  // "Ajouter un cadre": the full form
     pomper();
     en_vue("full");
+    EXPECT_TRUE(test_support::controles_qui_se_chevauchent(d).empty())
+        << test_support::controles_qui_se_chevauchent(d).front();
     SendMessageA(GetDlgItem(d, 400), BM_CLICK, 0, 0);
     pomper();
     en_vue("short again");
