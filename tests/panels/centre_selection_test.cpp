@@ -1035,26 +1035,17 @@ TEST_F(CentreTest, AnIndexColourFromThePopUpChooserIsOneUndoStep) {
   }
 }
 
-TEST_F(CentreTest, ACancelledFontOrColourDialogChangesNothing) {
+// The dimension font's dialog ("Typographie", 10155) is the dimension
+// dialog's: tests/dialogs/centre_cotation_fonte_test.cpp.
+TEST_F(CentreTest, ACancelledColourDialogChangesNothing) {
   vue::garder_cent_annulations();
   tcol_plan* plan = fenetre->wmsg.col_dessin;
-  Tforme_dessin* p = chemin(0, 0, {{1000, 0}});
-  std::strcpy(p->cotation.rec_echelle.logfont.lfFaceName, "Arial");
-  p->cotation.rec_echelle.logfont.lfHeight = 20;
   Tforme_indice* i = indice(4);
-  calque()->metalist::insert(p);
   calque()->metalist::insert(i);
   const std::int32_t avant = plan->annuler_liste->count();
-  // The dimension font of the selected path ("Typographie", 10155).
-  calque()->ajoute_l_index_i_ssi_il_ny_est_pas(0);
-  platform::script_answer(platform::ScriptedAnswer::cancel(platform::AnswerKind::font));
-  SendMessageA(centre_->hwindow, WM_COMMAND, 10155, 0);
-  EXPECT_STREQ(p->cotation.rec_echelle.logfont.lfFaceName, "Arial");
-  EXPECT_EQ(p->cotation.rec_echelle.logfont.lfHeight, 20);
-  EXPECT_EQ(p->cotation.bool_check_cote, 0);
   // A colour of the index bubble through the colour dialog (9528 to 9532).
   calque()->vide_selection();
-  calque()->ajoute_l_index_i_ssi_il_ny_est_pas(1);
+  calque()->ajoute_l_index_i_ssi_il_ny_est_pas(0);
   std::vector<COLORREF> couleurs;
   for (std::int32_t k = 0; k < i->groupe->count(); ++k)
     couleurs.push_back(static_cast<TForme*>(i->groupe->at(k))->brush1.lbColor), couleurs.push_back(static_cast<TForme*>(i->groupe->at(k))->couleur_pinceau);
