@@ -832,12 +832,6 @@ TSlider_libeller_couleur::TSlider_libeller_couleur(std::int32_t gauche, std::int
                                                    std::int32_t bas, const std::string& libelle, COLORREF couleur)
     : TSlider_libeller(gauche, haut, droite, bas, libelle), une_couleur(couleur) {}
 
-void TSlider_libeller_couleur::paint(HDC dc, const TRect&) {
-  HFONT f = Get_MakeDefaultCalibri(16, false);
-  HGDIOBJ a = SelectObject(dc, f);
-  SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, une_couleur);
-  textxy(dc, son_Rectangle.left, son_Rectangle.top);
-  SelectObject(dc, a);
-  DeleteObject(f);
-}
+// Written as the plain caption, in the scheme's colours: the colour it is
+// made with is kept, not painted.
+void TSlider_libeller_couleur::paint(HDC dc, const TRect& client) { TSlider_libeller::paint(dc, client); }

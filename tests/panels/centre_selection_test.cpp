@@ -12,6 +12,7 @@
 #include <fstream>
 #include <string>
 #include <typeinfo>
+#include <set>
 #include <vector>
 
 #include "bitmap/floodfill.h"  // TRegle_du_remplissage, Couleur_du_remplissage
@@ -708,6 +709,48 @@ TEST_F(CentreImage, TheKnobOfAHalfPixelPositionGoesToTheEvenNeighbour) {
   const auto puce_a_62 = peint([&](HDC dc) { rozo_puce(dc, r.left + 62 - 6, r.top + 3, false, 0); });
   ReleaseDC(centre_->hwindow, ecran);
   EXPECT_EQ(curseur_peint, puce_a_62);
+}
+
+// The channel captions ("Rouge", "Vert"...) are written as every caption
+// is, in the scheme's colour (blue without the Zorid and Varlen options),
+// not in the colour each is made with.
+TEST_F(CentreImage, TheChannelCaptionsAreWrittenInTheSchemesColour) {
+  struct Sans_options {
+    LongBool zorid = trec_pref.bool_Options_a_zorid_cochers_par_default;
+    LongBool varlen = trec_pref.bool_Options_a_varlen_cochers_par_default;
+    Sans_options() {
+      trec_pref.bool_Options_a_zorid_cochers_par_default = 0;
+      trec_pref.bool_Options_a_varlen_cochers_par_default = 0;
+    }
+    ~Sans_options() {
+      trec_pref.bool_Options_a_zorid_cochers_par_default = zorid;
+      trec_pref.bool_Options_a_varlen_cochers_par_default = varlen;
+    }
+  } sans_options;
+  largeur(1400);
+  TSlider_libeller_couleur* rouge = nullptr;
+  for (std::int32_t i = 0; i < centre_->nombre_de_widgets() && rouge == nullptr; ++i)
+    if (auto* c = dynamic_cast<TSlider_libeller_couleur*>(centre_->widget(i)); c != nullptr && c->libeler == "Rouge")
+      rouge = c;
+  ASSERT_NE(rouge, nullptr);
+  ASSERT_EQ(rouge->une_couleur, RGB(255, 0, 0));
+  const TRect r = rouge->son_Rectangle;
+  HDC ecran = GetDC(centre_->hwindow);
+  HDC dc = CreateCompatibleDC(ecran);
+  HBITMAP b = CreateCompatibleBitmap(ecran, r.left + 80, r.top + 30);
+  HGDIOBJ a = SelectObject(dc, b);
+  RECT tout{0, 0, r.left + 80, r.top + 30};
+  FillRect(dc, &tout, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  rouge->paint(dc, r);
+  std::set<COLORREF> encres;
+  for (std::int32_t y = r.top; y < r.top + 30; ++y)
+    for (std::int32_t x = r.left; x < r.left + 80; ++x)
+      if (const COLORREF c = GetPixel(dc, x, y); c != RGB(255, 255, 255)) encres.insert(c);
+  SelectObject(dc, a);
+  DeleteObject(b);
+  DeleteDC(dc);
+  ReleaseDC(centre_->hwindow, ecran);
+  EXPECT_EQ(encres, (std::set<COLORREF>{RGB(0, 0, 255)}));
 }
 
 // ---- the dimension commands and offset buttons ------------------------------------------------
