@@ -19,6 +19,8 @@
 #include "bitmap/forme_bitmap.h"
 #include "foundation/relation.h"  // _10mm_to_log_pouce
 #include "foundation/trec_pref.h"
+#include "foundation/u_two_trans.h"  // Get_Cpu_Count
+#include "dialogs/ligne_d_etat_temoin.h"  // MessagesDeLaLigneDEtat
 #include "foundation/uregedit.h"
 #include "foundation/u_fast_bitmap.h"
 #include "foundation/u_two_trans.h"  // nombre_de_coeur_impose
@@ -675,6 +677,36 @@ TEST_F(CentreImage, TheWheelStepsTheCoefficient) {
   ASSERT_TRUE(lumiere->wheel(TPoint{r.left + 3, r.top + 3}, m));
   EXPECT_NEAR(lumiere->coefficient, 0.5 / 1.1, 1e-12);
   EXPECT_FALSE(lumiere->wheel(TPoint{r.right + 3, r.top + 3}, m));
+}
+
+// A hue step names its time "Teinte" and the processor count, also when it
+// runs on the interface thread ("Utilisation monocoeur"), and says its time
+// when the selection holds no picture any more.
+TEST_F(CentreImage, TheHueTimeNamesTheProcessorCountWithOrWithoutAPicture) {
+  largeur(1400);
+  auto* teinte = curseur<TSlider_Teinte>();
+  ASSERT_NE(teinte, nullptr);
+  MessagesDeLaLigneDEtat temoin;
+  TStatus_line_service* avant = status_line_service;
+  status_line_service = &temoin;
+  const LongBool monocoeur = trec_pref.bool_check_utilisation_monocoeur;
+  trec_pref.bool_check_utilisation_monocoeur = -1;
+  const TRect r = teinte->son_Rectangle;
+  POINT sur{r.left + 10, r.top + 3};
+  ClientToScreen(centre_->hwindow, &sur);
+  auto tourner = [&] {
+    temoin.messages_et_temps.clear();
+    SendMessageA(centre_->hwindow, WM_MOUSEWHEEL, WPARAM(std::uint32_t(120) << 16), MAKELPARAM(sur.x, sur.y));
+    std::vector<std::string> textes;
+    for (const auto& [texte, ms] : temoin.messages_et_temps) textes.push_back(texte);
+    return textes;
+  };
+  const std::string attendu = "Teinte" + std::to_string(Get_Cpu_Count());
+  EXPECT_EQ(tourner(), std::vector<std::string>{attendu});
+  calque()->vide_selection();
+  EXPECT_EQ(tourner(), std::vector<std::string>{attendu});
+  trec_pref.bool_check_utilisation_monocoeur = monocoeur;
+  status_line_service = avant;
 }
 
 // The knob sits at round(width x coefficient) from the slider's left, a
