@@ -26,6 +26,7 @@
 #include "dialogs/copy_html.h"  // Methode_copy_code_html
 #include "dialogs/cercle_en_carre.h"  // Inscrire_le_cercle_en_carre
 #include "dialogs/produit_matriciel.h"  // Demander_le_produit_matriciel
+#include "dialogs/dialcota.h"  // dialog_cota_fonte
 #include "io/u_dxf_parser.h"                // TChoix_des_calques_dxf
 #include "view/dialogues_de_la_vue.h"
 
@@ -81,6 +82,7 @@ class TDialogues_installes : public TDialogues_de_la_vue {
   bool Copier_le_code_html(TWinbase* owner, COLORREF couleur, const std::string& texte) override {
     return Methode_copy_code_html(owner, couleur, texte);
   }
+  bool Demander_la_fonte_de_cotation(HWND owner) override { return dialog_cota_fonte(owner); }
 };
 
 }  // namespace

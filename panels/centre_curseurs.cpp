@@ -705,12 +705,12 @@ void TSlider_Ligth::operation(TPoint p) {
   }
   Tforme_TBitMap* image = image_selectionnee();
   // The copy belongs to the picture selected at the press: another picture
-  // (or none) means the drag is over for the pixels.
-  if (image == nullptr || une_image_d_origine == nullptr || une_image_d_origine->Width() != image->BitMap->Width() ||
-      une_image_d_origine->Height() != image->BitMap->Height())
-    return;
+  // (or none) means the drag is over for the pixels; the time is still said.
+  const bool recolorer = image != nullptr && une_image_d_origine != nullptr &&
+                         une_image_d_origine->Width() == image->BitMap->Width() &&
+                         une_image_d_origine->Height() == image->BitMap->Height();
   TOutilWindowBitmap* peinture = Disque_window != nullptr ? Disque_window->Fenetre_de_peinture() : nullptr;
-  if (hls && peinture != nullptr && peinture->my_FloodFill != nullptr && peinture->my_FloodFill->A_une_region()) {
+  if (recolorer && hls && peinture != nullptr && peinture->my_FloodFill != nullptr && peinture->my_FloodFill->A_une_region()) {
     TFloodFill& f = *peinture->my_FloodFill;
     // The strip shows the opacity kind the recolouring uses, and the kind's
     // "Opaciter" state follows the buttons.
@@ -718,7 +718,11 @@ void TSlider_Ligth::operation(TPoint p) {
     peinture->opacite_selected = true;
     peinture->Actualiser_l_etat_de_la_peinture();
     if (peinture->hwindow != nullptr) InvalidateRect(peinture->hwindow, nullptr, FALSE);
+    // No wait cursor during the recolouring; the engine's clock cursor
+    // follows the progress preference, so that one is off too.
+    const LongBool attente = trec_pref.bool_check_afficher_le_curseur_d_attente;
     const LongBool progression = trec_pref.bool_check_afficher_la_progression;
+    trec_pref.bool_check_afficher_le_curseur_d_attente = 0;
     trec_pref.bool_check_afficher_la_progression = 0;
     f.une_image_rapide_seconde.Free();
     f.une_image_rapide_seconde.Init(une_image_d_origine.get());
@@ -731,12 +735,13 @@ void TSlider_Ligth::operation(TPoint p) {
     else
       f.Dess_FloodFill(true, 0, 1, 2 * coefficient);
     trec_pref.bool_check_afficher_la_progression = progression;
+    trec_pref.bool_check_afficher_le_curseur_d_attente = attente;
     // The engine's views go with the move: the next move binds them again,
     // and the copy of the press picture is not left to the engine.
     f.une_image_rapide_seconde.Free();
     f.une_image_rapide = TFastBitmap2{};
     nb_core_use = 1;
-  } else {
+  } else if (recolorer) {
     TFastBitmap2 cible, source;
     cible.Copy(image->BitMap.get());
     source.Copy(une_image_d_origine.get());
@@ -754,7 +759,7 @@ void TSlider_Ligth::operation(TPoint p) {
     Disque_window->Invalide_seulement_le_rectangle_de_la_selection(false, true);
     static const char* const kLibelles[] = {"Light", "Teinte", "Saturation", "Alpha", "Rouge", "Vert", "Bleu"};
     std::string libelle = kLibelles[std::size_t(g)];
-    if (g == TGenre_de_curseur::teinte) libelle += std::to_string(nb_core_use);
+    if (g == TGenre_de_curseur::teinte) libelle += std::to_string(Get_Cpu_Count());
     Disque_window->Afficher_le_temps(std::int64_t(wutil::GetTickCount() - debut), libelle);
   }
   Unit_status::Show_time_during_of_operation(debut, nb_core_use);
@@ -832,12 +837,6 @@ TSlider_libeller_couleur::TSlider_libeller_couleur(std::int32_t gauche, std::int
                                                    std::int32_t bas, const std::string& libelle, COLORREF couleur)
     : TSlider_libeller(gauche, haut, droite, bas, libelle), une_couleur(couleur) {}
 
-void TSlider_libeller_couleur::paint(HDC dc, const TRect&) {
-  HFONT f = Get_MakeDefaultCalibri(16, false);
-  HGDIOBJ a = SelectObject(dc, f);
-  SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, une_couleur);
-  textxy(dc, son_Rectangle.left, son_Rectangle.top);
-  SelectObject(dc, a);
-  DeleteObject(f);
-}
+// Written as the plain caption, in the scheme's colours: the colour it is
+// made with is kept, not painted.
+void TSlider_libeller_couleur::paint(HDC dc, const TRect& client) { TSlider_libeller::paint(dc, client); }

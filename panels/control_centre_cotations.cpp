@@ -28,10 +28,11 @@
 #include "panels/control_centre.h"
 #include "platform/gdi/gdi.h"
 #include "platform/vcl/sysutils.h"     // FileExists, ExtractFilePath, AnsiUpperCase
-#include "platform/win/common_dialogs.h"  // ChooseFontA
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
+#include "model/tool_defaults.h"   // ppr
 #include "view/dialogues_d_attributs.h"  // the dimension dialog's reload
+#include "view/dialogues_de_la_vue.h"  // the dimension dialog's font dialog
 #include "view/services_de_la_fenetre.h"
 
 namespace {
@@ -379,22 +380,20 @@ void TWindowControle::Controle_Cotation_Typographie_taille(std::int32_t taille) 
 }
 
 void TWindowControle::Controle_Cotation_Typographie() {
-  Tforme_dessin* dernier = dernier_chemin();
-  LOGFONTA fonte = dernier != nullptr ? dernier->cotation.rec_echelle.logfont : LOGFONTA{};
+  // The dimension dialog's own font dialog, over its record: the label's
+  // height is kept in points, which that dialog converts both ways.
+  if (dialogues_de_la_vue == nullptr) return;
+  trec_echelle& record = ppr.Rec_Cotation.rec_echelle;
+  if (Tforme_dessin* dernier = dernier_chemin()) record.logfont = dernier->cotation.rec_echelle.logfont;
   bool change = false;
   try {
-    CHOOSEFONTA cf{};
-    cf.hwndOwner = hwindow;
-    cf.lpLogFont = &fonte;
-    cf.Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT;
-    if (ChooseFontA(&cf) != FALSE)
-      change = chaque_chemin([&](Tforme_dessin& d) {
-        donner_une_cotation(d.cotation);
-        vrai(d.cotation.bool_check_cote);
-        d.cotation.rec_echelle.logfont = fonte;
-      });
-    else
-      return;  // cancelled: nothing changes, nothing is said
+    if (!dialogues_de_la_vue->Demander_la_fonte_de_cotation(hwindow)) return;  // cancelled: nothing changes
+    const LOGFONTA fonte = record.logfont;
+    change = chaque_chemin([&](Tforme_dessin& d) {
+      donner_une_cotation(d.cotation);
+      vrai(d.cotation.bool_check_cote);
+      d.cotation.rec_echelle.logfont = fonte;
+    });
   } catch (const std::exception&) {
     change = false;
     Signaler_l_echec("La typographie de la cotation");

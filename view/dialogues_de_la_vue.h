@@ -90,6 +90,10 @@ class TDialogues_de_la_vue {
   // `couleur`, on the clipboard and shows what was copied. False when
   // nothing was copied (the status line says why).
   virtual bool Copier_le_code_html(TWinbase* owner, COLORREF couleur, const std::string& texte) { return false; }
+  // The dimension dialog's font dialog over the font of its record
+  // (`ppr.Rec_Cotation.rec_echelle.logfont`, whose height is in points),
+  // modal over `owner`; true on OK, which wrote the chosen font there.
+  virtual bool Demander_la_fonte_de_cotation(HWND owner) { return false; }
 };
 
 // Nil until the dialogs install themselves.

@@ -12,12 +12,15 @@
 #include <fstream>
 #include <string>
 #include <typeinfo>
+#include <set>
 #include <vector>
 
 #include "bitmap/floodfill.h"  // TRegle_du_remplissage, Couleur_du_remplissage
 #include "bitmap/forme_bitmap.h"
 #include "foundation/relation.h"  // _10mm_to_log_pouce
 #include "foundation/trec_pref.h"
+#include "foundation/u_two_trans.h"  // Get_Cpu_Count
+#include "dialogs/ligne_d_etat_temoin.h"  // MessagesDeLaLigneDEtat
 #include "foundation/uregedit.h"
 #include "foundation/u_fast_bitmap.h"
 #include "foundation/u_two_trans.h"  // nombre_de_coeur_impose
@@ -676,6 +679,36 @@ TEST_F(CentreImage, TheWheelStepsTheCoefficient) {
   EXPECT_FALSE(lumiere->wheel(TPoint{r.right + 3, r.top + 3}, m));
 }
 
+// A hue step names its time "Teinte" and the processor count, also when it
+// runs on the interface thread ("Utilisation monocoeur"), and says its time
+// when the selection holds no picture any more.
+TEST_F(CentreImage, TheHueTimeNamesTheProcessorCountWithOrWithoutAPicture) {
+  largeur(1400);
+  auto* teinte = curseur<TSlider_Teinte>();
+  ASSERT_NE(teinte, nullptr);
+  MessagesDeLaLigneDEtat temoin;
+  TStatus_line_service* avant = status_line_service;
+  status_line_service = &temoin;
+  const LongBool monocoeur = trec_pref.bool_check_utilisation_monocoeur;
+  trec_pref.bool_check_utilisation_monocoeur = -1;
+  const TRect r = teinte->son_Rectangle;
+  POINT sur{r.left + 10, r.top + 3};
+  ClientToScreen(centre_->hwindow, &sur);
+  auto tourner = [&] {
+    temoin.messages_et_temps.clear();
+    SendMessageA(centre_->hwindow, WM_MOUSEWHEEL, WPARAM(std::uint32_t(120) << 16), MAKELPARAM(sur.x, sur.y));
+    std::vector<std::string> textes;
+    for (const auto& [texte, ms] : temoin.messages_et_temps) textes.push_back(texte);
+    return textes;
+  };
+  const std::string attendu = "Teinte" + std::to_string(Get_Cpu_Count());
+  EXPECT_EQ(tourner(), std::vector<std::string>{attendu});
+  calque()->vide_selection();
+  EXPECT_EQ(tourner(), std::vector<std::string>{attendu});
+  trec_pref.bool_check_utilisation_monocoeur = monocoeur;
+  status_line_service = avant;
+}
+
 // The knob sits at round(width x coefficient) from the slider's left, a
 // half going to the even neighbour: the alpha slider of a picture, 125
 // wide, shows its knob at 62 (not 63) at its starting half.
@@ -708,6 +741,48 @@ TEST_F(CentreImage, TheKnobOfAHalfPixelPositionGoesToTheEvenNeighbour) {
   const auto puce_a_62 = peint([&](HDC dc) { rozo_puce(dc, r.left + 62 - 6, r.top + 3, false, 0); });
   ReleaseDC(centre_->hwindow, ecran);
   EXPECT_EQ(curseur_peint, puce_a_62);
+}
+
+// The channel captions ("Rouge", "Vert"...) are written as every caption
+// is, in the scheme's colour (blue without the Zorid and Varlen options),
+// not in the colour each is made with.
+TEST_F(CentreImage, TheChannelCaptionsAreWrittenInTheSchemesColour) {
+  struct Sans_options {
+    LongBool zorid = trec_pref.bool_Options_a_zorid_cochers_par_default;
+    LongBool varlen = trec_pref.bool_Options_a_varlen_cochers_par_default;
+    Sans_options() {
+      trec_pref.bool_Options_a_zorid_cochers_par_default = 0;
+      trec_pref.bool_Options_a_varlen_cochers_par_default = 0;
+    }
+    ~Sans_options() {
+      trec_pref.bool_Options_a_zorid_cochers_par_default = zorid;
+      trec_pref.bool_Options_a_varlen_cochers_par_default = varlen;
+    }
+  } sans_options;
+  largeur(1400);
+  TSlider_libeller_couleur* rouge = nullptr;
+  for (std::int32_t i = 0; i < centre_->nombre_de_widgets() && rouge == nullptr; ++i)
+    if (auto* c = dynamic_cast<TSlider_libeller_couleur*>(centre_->widget(i)); c != nullptr && c->libeler == "Rouge")
+      rouge = c;
+  ASSERT_NE(rouge, nullptr);
+  ASSERT_EQ(rouge->une_couleur, RGB(255, 0, 0));
+  const TRect r = rouge->son_Rectangle;
+  HDC ecran = GetDC(centre_->hwindow);
+  HDC dc = CreateCompatibleDC(ecran);
+  HBITMAP b = CreateCompatibleBitmap(ecran, r.left + 80, r.top + 30);
+  HGDIOBJ a = SelectObject(dc, b);
+  RECT tout{0, 0, r.left + 80, r.top + 30};
+  FillRect(dc, &tout, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  rouge->paint(dc, r);
+  std::set<COLORREF> encres;
+  for (std::int32_t y = r.top; y < r.top + 30; ++y)
+    for (std::int32_t x = r.left; x < r.left + 80; ++x)
+      if (const COLORREF c = GetPixel(dc, x, y); c != RGB(255, 255, 255)) encres.insert(c);
+  SelectObject(dc, a);
+  DeleteObject(b);
+  DeleteDC(dc);
+  ReleaseDC(centre_->hwindow, ecran);
+  EXPECT_EQ(encres, (std::set<COLORREF>{RGB(0, 0, 255)}));
 }
 
 // ---- the dimension commands and offset buttons ------------------------------------------------
@@ -1035,26 +1110,17 @@ TEST_F(CentreTest, AnIndexColourFromThePopUpChooserIsOneUndoStep) {
   }
 }
 
-TEST_F(CentreTest, ACancelledFontOrColourDialogChangesNothing) {
+// The dimension font's dialog ("Typographie", 10155) is the dimension
+// dialog's: tests/dialogs/centre_cotation_fonte_test.cpp.
+TEST_F(CentreTest, ACancelledColourDialogChangesNothing) {
   vue::garder_cent_annulations();
   tcol_plan* plan = fenetre->wmsg.col_dessin;
-  Tforme_dessin* p = chemin(0, 0, {{1000, 0}});
-  std::strcpy(p->cotation.rec_echelle.logfont.lfFaceName, "Arial");
-  p->cotation.rec_echelle.logfont.lfHeight = 20;
   Tforme_indice* i = indice(4);
-  calque()->metalist::insert(p);
   calque()->metalist::insert(i);
   const std::int32_t avant = plan->annuler_liste->count();
-  // The dimension font of the selected path ("Typographie", 10155).
-  calque()->ajoute_l_index_i_ssi_il_ny_est_pas(0);
-  platform::script_answer(platform::ScriptedAnswer::cancel(platform::AnswerKind::font));
-  SendMessageA(centre_->hwindow, WM_COMMAND, 10155, 0);
-  EXPECT_STREQ(p->cotation.rec_echelle.logfont.lfFaceName, "Arial");
-  EXPECT_EQ(p->cotation.rec_echelle.logfont.lfHeight, 20);
-  EXPECT_EQ(p->cotation.bool_check_cote, 0);
   // A colour of the index bubble through the colour dialog (9528 to 9532).
   calque()->vide_selection();
-  calque()->ajoute_l_index_i_ssi_il_ny_est_pas(1);
+  calque()->ajoute_l_index_i_ssi_il_ny_est_pas(0);
   std::vector<COLORREF> couleurs;
   for (std::int32_t k = 0; k < i->groupe->count(); ++k)
     couleurs.push_back(static_cast<TForme*>(i->groupe->at(k))->brush1.lbColor), couleurs.push_back(static_cast<TForme*>(i->groupe->at(k))->couleur_pinceau);
