@@ -233,6 +233,27 @@ TEST_F(CentreTest, TheTextAlongAPathShowsItsRightBlockPastItsWidths) {
   }
 }
 
+// A TrueType block shows its first characters (the first 33 items, its
+// attribute included) as they were typed, accented letters whole, with the
+// count of all its characters and its first attribute's typeface.
+TEST_F(CentreTest, ATrueTypeBlockShowsItsFirstCharactersAndItsTypeface) {
+  auto* b = new TForme_bloc_de_true_type(0, 0, 3000, 2000);
+  b->une_collection->insert(new TUn_attrib(14, "Arial"));
+  const std::string tape = "\xC9t\xE9 " + std::string(36, 'a');  // "Été " in Windows-1252, 40 characters
+  for (unsigned char c : tape) b->une_collection->insert(new Tun_carac(c));
+  calque()->metalist::insert(b);
+  calque()->tout_selectionner();
+  largeur(1200);
+  EXPECT_NE(widget("Été " + std::string(28, 'a')), nullptr);
+  EXPECT_NE(widget("Le nombre de ces éléments est de 41."), nullptr);
+  EXPECT_NE(widget("Nombre de caractères = 40"), nullptr);
+  EXPECT_NE(widget("Typographie Arial Corps = 14 Points"), nullptr);
+  EXPECT_NE(widget(" Inverser les Majuscules en minuscules "), nullptr);
+  largeur(900);
+  EXPECT_NE(widget(" Min/Maj "), nullptr);
+  EXPECT_NE(widget("Ouvrir..."), nullptr);
+}
+
 TEST_F(CentreTest, AGroupShowsItsMemberCountWithThousandsSeparators) {
   const struct {
     int membres;
