@@ -28,6 +28,7 @@
 #include "model/view_mapping.h"  // map_mode
 #include "model/tforme_dessin.h"
 #include "model/tforme_textes.h"
+#include "model/tformedk.h"  // tformedk_demisphere
 #include "model/wformes2.h"
 #include "panels/bande_de_commandes.h"
 #include "panels/centre_cotations.h"
@@ -1004,6 +1005,43 @@ TEST_F(CentreTest, IndexCommandsActOnTheLeaderAndIgnoreATwoMemberBubble) {
   EXPECT_EQ(filet->elements->noeud(1)->x, -800);
   EXPECT_EQ(filet->elements->noeud(1)->y, 0);
   EXPECT_EQ(plan->annuler_liste->count(), avant);  // none of these records a step
+}
+
+// Bubbles drawn as hemispheres: the leader starts on the big bubble's rim
+// (three members) or past the small bubble set on that rim (four members)
+// and runs three big radii.
+TEST_F(CentreTest, ThePlacementTilesPutTheLeaderOnAHemisphereBubblesRim) {
+  auto boule = [](std::int32_t x, std::int32_t y, std::int32_t r) {
+    return new tformedk_demisphere(x, y, r, 30, 30, 10, false, false, false, false, false, true, 0);
+  };
+  const struct {
+    std::int32_t membres;
+    WPARAM tuile;
+    std::pair<std::int32_t, std::int32_t> petite, debut, fin;  // the small bubble's centre, the leader's position and its node
+  } cas[] = {
+      {3, 9527, {0, 0}, {1000, 1300}, {0, 900}},      // south, r = 300
+      {4, 9525, {1300, 1000}, {1400, 1000}, {900, 0}},  // east, R = 300, ρ = 100
+  };
+  for (const auto& c : cas) {
+    calque()->FreeAll();
+    auto* i = new Tforme_indice(1, 0, 0, 2000, 2000);
+    if (c.membres == 4) i->groupe->insert(boule(500, 500, 100));
+    i->groupe->insert(boule(1000, 1000, 300));
+    i->groupe->insert(new tforme_ligne());
+    i->groupe->insert(chemin(0, 0, {{10, 10}}));
+    calque()->metalist::insert(i);
+    calque()->tout_selectionner();
+    SendMessageA(centre_->hwindow, WM_COMMAND, c.tuile, 0);
+    auto* filet = dynamic_cast<Tforme_dessin*>(i->groupe->at(c.membres - 1));
+    ASSERT_NE(filet, nullptr);
+    EXPECT_EQ(std::make_pair(filet->x, filet->y), c.debut) << c.membres;
+    ASSERT_EQ(filet->elements->count(), 2) << c.membres;
+    EXPECT_EQ(std::make_pair(filet->elements->noeud(1)->x, filet->elements->noeud(1)->y), c.fin) << c.membres;
+    if (c.membres == 4) {
+      auto* petite = static_cast<tformedk_demisphere*>(i->groupe->at(0));
+      EXPECT_EQ(std::make_pair(petite->x, petite->y), c.petite);
+    }
+  }
 }
 
 // A colour chosen in the pop-up chooser of an index bubble's tile is one
