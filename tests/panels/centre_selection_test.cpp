@@ -18,6 +18,7 @@
 #include "bitmap/forme_bitmap.h"
 #include "foundation/relation.h"  // _10mm_to_log_pouce
 #include "foundation/trec_pref.h"
+#include "foundation/unity.h"  // Convertir_ce_numerique_en_string_separer_par_des_points
 #include "foundation/uregedit.h"
 #include "foundation/u_fast_bitmap.h"
 #include "foundation/u_two_trans.h"  // nombre_de_coeur_impose
@@ -1727,6 +1728,65 @@ TEST_F(CentreContenu, ThePictureContentPlacesItsWidgets) {
   EXPECT_EQ(ecarts({{" Flou ", 646, 4, 10260}, {" Anti-Aliasing ", 872, 28, 6497}}), "");
   construire(photo, 1250);
   EXPECT_EQ(ecarts({{" Alias ", 1000, 4, 6497}}), "");
+}
+
+// Without the Varlen and Zorid layouts a click on the resolution line
+// switches it between mebipixels and pixels, and the form stays over
+// rebuilds until the next click.
+TEST_F(CentreContenu, AClickOnThePicturesResolutionSwitchesItsForm) {
+  trec_pref.bool_Options_a_varlen_cochers_par_default = 0;
+  trec_pref.bool_Options_a_zorid_cochers_par_default = 0;
+  calque()->metalist::insert(new Tforme_TBitMap(0, 0, 1440, 1440,
+                                                image(40, 30, [](std::int32_t, std::int32_t) { return RGB(9, 9, 9); }),
+                                                0, "", 12, "Arial", 0, ""));
+  calque()->tout_selectionner();
+  largeur(1790);
+  auto resolution = [&] {
+    TRectControle* w = widget_commencant("Résolution = ");
+    return w != nullptr ? w->libeler : std::string();
+  };
+  const std::string pixels = "Résolution = " + Convertir_ce_numerique_en_string_separer_par_des_points(1200, true) + " Pixels";
+  EXPECT_EQ(resolution(), pixels);
+  auto cliquer = [&](int x, int y) {
+    souris(WM_LBUTTONDOWN, x, y, MK_LBUTTON);
+    souris(WM_LBUTTONUP, x, y);
+  };
+  cliquer(733, 39);
+  const std::string mebi = Texte_de_la_resolution_en_mebipixels(40, 30);
+  EXPECT_NE(mebi, pixels);
+  EXPECT_EQ(resolution(), mebi);
+  largeur(1700);  // a rebuild keeps the form
+  EXPECT_EQ(resolution(), mebi);
+  cliquer(733, 39);
+  EXPECT_EQ(resolution(), pixels);
+}
+
+// A picture read from a file gets the file tiles; only a ".jpg" or ".bmp"
+// name, with that case, can be opened and read again.
+TEST_F(CentreContenu, APictureFromAFileOffersToOpenOnlyAJpgOrBmpNameAsWritten) {
+  const test_support::TempFolder dossier("zizire-centre-image");
+  auto* photo = new Tforme_TBitMap(0, 0, 1440, 1440,
+                                   image(4, 3, [](std::int32_t, std::int32_t) { return RGB(9, 9, 9); }), 0, "", 12,
+                                   "Arial", 0, "");
+  calque()->metalist::insert(photo);
+  const struct {
+    const char* nom;
+    bool fichier, ouvrir;
+  } cas[] = {{"photo.jpg", true, true}, {"photo.bmp", true, true}, {"photo.JPG", true, false}, {"absente.jpg", false, false}};
+  for (const auto& c : cas) {
+    photo->nom_de_l_image = dossier / c.nom;
+    if (c.fichier) std::ofstream(photo->nom_de_l_image) << "x";
+    construire(photo, 1790);
+    EXPECT_EQ(widget(" Localiser l'image ") != nullptr, c.fichier) << c.nom;
+    EXPECT_EQ(widget(" Placer l'image en Html ") != nullptr, c.fichier) << c.nom;
+    EXPECT_EQ(widget(" Ouvrir l'image ") != nullptr, c.ouvrir) << c.nom;
+    EXPECT_EQ(widget(" Relire l'image ") != nullptr, c.ouvrir) << c.nom;
+    // The grid pictogram: at 958 beside the open tiles, 438 for another
+    // extension, none without a file.
+    std::vector<std::pair<std::int32_t, std::int32_t>> attendu;
+    if (c.fichier) attendu.emplace_back(c.ouvrir ? 958 : 438, 2);
+    EXPECT_EQ(grilles(), attendu) << c.nom;
+  }
 }
 
 // The dictionary's word in the control centre: its first letter is a whole
