@@ -377,6 +377,32 @@ TEST_F(CentreTest, SeveralElementsShowTheSelectionCountAndTheWholeLayer) {
   EXPECT_NE(widget(" Grouper 3 éléments entre eux"), nullptr);
 }
 
+// The join tile of a layer made only of paths names the count of its
+// two-node paths on a wide band; any other element takes it away.
+TEST_F(CentreTest, TheJoinTileCountsTheLayersSegmentsWhenTheLayerHoldsOnlyPaths) {
+  const struct {
+    int segments;
+    bool carre;
+    int w;
+    const char* libelle;  // nullptr: no join tile
+  } cas[] = {{3, false, 1400, " Relier des segments en un triangle"},
+             {4, false, 1700, " Relier des 4 segments en un polygone unique"},
+             {2, false, 1400, nullptr},
+             {3, true, 1400, nullptr},
+             {3, false, 1300, " Relier des segments "}};
+  for (const auto& c : cas) {
+    calque()->FreeAll();
+    for (int i = 0; i < c.segments; ++i) calque()->metalist::insert(chemin(1000 * i, 0, {{500, 300}}));
+    if (c.carre) calque()->metalist::insert(document::carre(0, 2000, 500));
+    calque()->tout_selectionner();
+    largeur(c.w);
+    std::string trouve;
+    for (std::int32_t i = 0; i < centre_->nombre_de_widgets(); ++i)
+      if (auto* t = dynamic_cast<Tcommande*>(centre_->widget(i)); t != nullptr && t->une_commande == 19602) trouve = t->libeler;
+    EXPECT_EQ(trouve, c.libelle != nullptr ? c.libelle : "") << c.segments << (c.carre ? " and a square" : "") << " at " << c.w;
+  }
+}
+
 // ---- angles --------------------------------------------------------------------------------
 
 TEST_F(CentreTest, AngleReadOutsInDegreesAndRadians) {
