@@ -27,6 +27,7 @@
 #include "framework/brosses_courantes.h"  // brosse_courante
 #include "model/font_ob2.h"
 #include "model/view_mapping.h"  // map_mode
+#include "model/tforme_buffer.h"
 #include "model/tforme_dessin.h"
 #include "model/tforme_textes.h"
 #include "model/tformedk.h"  // tformedk_demisphere
@@ -394,7 +395,20 @@ std::string chevauchements(const std::vector<Texte_peint>& v) {
 
 Tforme_indice* indice(std::int32_t n);
 
-TEST_F(CentreTest, ThePathPictureAndIndexTextsAreLaidOutByTheirPaintedWidthAndCoverNoOther) {
+tforme_text* texte_le_long() {
+  auto* t = new tforme_text(1000, 1000);
+  t->af.raf.texte = "abc";
+  return t;
+}
+
+tforme_groupe* groupe_de_deux() {
+  auto* g = new tforme_groupe(0, 0, 1000, 1000);
+  g->groupe->insert(chemin(0, 0, {{500, 0}}));
+  g->groupe->insert(chemin(0, 300, {{500, 0}}));
+  return g;
+}
+
+TEST_F(CentreTest, EveryContentsTextsAreLaidOutByTheirPaintedWidthAndCoverNoOther) {
   Tforme_dessin* polygone = chemin(0, 0, {{900, 0}, {900, 700}, {0, 700}, {0, 0}});
   polygone->Get_elements()->add_poly();
   Tforme_dessin* cercle = rond(3000, 3000, false);
@@ -412,6 +426,10 @@ TEST_F(CentreTest, ThePathPictureAndIndexTextsAreLaidOutByTheirPaintedWidthAndCo
       {"point", chemin(100, 100, {})},
       {"dimensioned path", cote},
       {"index bubble", indice(3)},
+      {"text along a path", texte_le_long()},
+      {"group", groupe_de_deux()},
+      {"dot screen", new tforme_buffer(3, 2, 0, 0, 600, 400, KOT_cercle)},
+      {"TrueType line", new tforme_ligne()},
       {"picture", new Tforme_TBitMap(0, 0, 1440, 1440,
                                      image(1024, 768, [](std::int32_t x, std::int32_t y) { return RGB(x, y, 30); }), 0,
                                      "", 12, "Arial", 0, "")},
@@ -427,6 +445,16 @@ TEST_F(CentreTest, ThePathPictureAndIndexTextsAreLaidOutByTheirPaintedWidthAndCo
       largeur(w);
       peindre();
       EXPECT_EQ(chevauchements(textes_peints(*centre_)), "") << formes[i].nom << " at " << w;
+    }
+  // Nothing selected (the start pictograms' captions) and several elements.
+  for (bool plusieurs : {false, true})
+    for (int w : {1000, 1180, 1400, 1790}) {
+      calque()->vide_selection();
+      if (plusieurs) calque()->tout_selectionner();
+      largeur(w);
+      peindre();
+      EXPECT_EQ(chevauchements(textes_peints(*centre_)), "") << (plusieurs ? "several elements" : "nothing selected")
+                                                            << " at " << w;
     }
   for (int w : {1000, 1280, 1400, 1790}) {
     largeur(w);
