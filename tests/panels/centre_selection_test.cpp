@@ -1036,6 +1036,71 @@ TEST_F(CentreTest, IndexCommandsActOnTheLeaderAndIgnoreATwoMemberBubble) {
   EXPECT_EQ(plan->annuler_liste->count(), avant);  // none of these records a step
 }
 
+// The pop-up menu the control centre tracks, as its owner is told.
+HMENU menu_du_filet = nullptr;
+WNDPROC procedure_du_centre_espionne = nullptr;
+LRESULT espion_du_centre(HWND h, UINT m, WPARAM w, LPARAM l) {
+  if (m == WM_INITMENUPOPUP && menu_du_filet == nullptr) menu_du_filet = reinterpret_cast<HMENU>(w);
+  return CallWindowProcA(procedure_du_centre_espionne, h, m, w, l);
+}
+
+// The leader's thickness, angle and size menus list their values from the
+// first to the last, and the entry chosen comes back as the command that
+// sets the value.
+TEST_F(CentreTest, TheLeaderMenusListTheirValuesAndTheChosenEntrySetsIt) {
+  Tforme_indice* i = indice(4);
+  calque()->metalist::insert(i);
+  calque()->tout_selectionner();
+  auto* filet = dynamic_cast<Tforme_dessin*>(i->groupe->at(3));
+  ASSERT_NE(filet, nullptr);
+  const struct {
+    WPARAM tuile;
+    int entrees;
+    const char *premiere, *derniere;
+    UINT id_premiere, id_derniere;
+  } cas[] = {{9920, 30, "1/10 mm", "30/10 mm", 9921, 9950},
+             {9880, 26, "5 °", "30 °", 9885, 9910},
+             {9850, 16, "5 mm", "20 mm", 9855, 9870}};
+  procedure_du_centre_espionne = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrA(centre_->hwindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&espion_du_centre)));
+  for (const auto& c : cas) {
+    menu_du_filet = nullptr;
+    int entrees = 0;
+    std::string premiere, derniere;
+    UINT id_premiere = 0, id_derniere = 0;
+    platform::script_answer(platform::ScriptedAnswer::run([&](HWND) {
+      if (menu_du_filet != nullptr) {
+        entrees = GetMenuItemCount(menu_du_filet);
+        char t[64] = {};
+        GetMenuStringA(menu_du_filet, 0, t, sizeof t, MF_BYPOSITION);
+        premiere = t;
+        GetMenuStringA(menu_du_filet, UINT(entrees - 1), t, sizeof t, MF_BYPOSITION);
+        derniere = t;
+        id_premiere = GetMenuItemID(menu_du_filet, 0);
+        id_derniere = GetMenuItemID(menu_du_filet, entrees - 1);
+      }
+      EndMenu();
+    }));
+    SendMessageA(centre_->hwindow, WM_COMMAND, c.tuile, 0);
+    platform::run_until_idle();
+    EXPECT_EQ(entrees, c.entrees) << c.tuile;
+    EXPECT_EQ(premiere, c.premiere) << c.tuile;
+    EXPECT_EQ(derniere, c.derniere) << c.tuile;
+    EXPECT_EQ(id_premiere, c.id_premiere) << c.tuile;
+    EXPECT_EQ(id_derniere, c.id_derniere) << c.tuile;
+  }
+  SetWindowLongPtrA(centre_->hwindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure_du_centre_espionne));
+  // The last entry of each menu chosen: 3 mm, 30°, 20 mm.
+  for (UINT id : {9950u, 9910u, 9870u}) {
+    platform::script_answer(platform::ScriptedAnswer::menu(int(id)));
+    SendMessageA(centre_->hwindow, WM_COMMAND, id == 9950 ? 9920 : id == 9910 ? 9880 : 9850, 0);
+    platform::run_until_idle();
+  }
+  EXPECT_EQ(filet->epaisseur, _10mm_to_log_pouce(30));
+  EXPECT_EQ(filet->cotation.cota_angle, 30);
+  EXPECT_EQ(filet->cotation.cota_taille, _10mm_to_log_pouce(200));
+}
+
 // Bubbles drawn as hemispheres: the leader starts on the big bubble's rim
 // (three members) or past the small bubble set on that rim (four members)
 // and runs three big radii.
