@@ -1167,6 +1167,24 @@ TEST_F(CentreTest, AnIndexColourFromThePopUpChooserIsOneUndoStep) {
   }
 }
 
+// On a three-member bubble the arrow's colour asked from the pop-up opens
+// the colour dialog, whose answer is the arrow's and one undo step.
+TEST_F(CentreTest, AThreeMemberBubblesArrowColourOpensTheDialogEvenFromThePopUpTile) {
+  vue::garder_cent_annulations();
+  tcol_plan* plan = fenetre->wmsg.col_dessin;
+  Tforme_indice* i = indice(3);
+  calque()->metalist::insert(i);
+  calque()->tout_selectionner();
+  const std::int32_t avant = plan->annuler_liste->count();
+  platform::script_answer(platform::ScriptedAnswer::colour_pick(RGB(1, 2, 3)));
+  SendMessageA(centre_->hwindow, WM_COMMAND, 9538, 0);
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u) << "the dialog was shown";
+  auto* filet = dynamic_cast<Tforme_dessin*>(i->groupe->at(2));
+  ASSERT_NE(filet, nullptr);
+  EXPECT_EQ(filet->cotation.une_couleur_bien_choisie, RGB(1, 2, 3));
+  EXPECT_EQ(plan->annuler_liste->count(), avant + 1);
+}
+
 TEST_F(CentreTest, ACancelledFontOrColourDialogChangesNothing) {
   vue::garder_cent_annulations();
   tcol_plan* plan = fenetre->wmsg.col_dessin;
