@@ -256,6 +256,10 @@ void TWindowControle::Actualiser() {
         } else {
           Ajouter_la_description_de_la_selection_de_plusieurs_elements();
         }
+        // Every content's texts are wider than their fixed columns leave
+        // room for in some fonts and widths: they get the layout by
+        // measured width before the corner column is added.
+        if (adc != nullptr) liste_rectangle->Disposer_par_largeur(adc, xy_rect, W() - 60);
         if (W() > 380) Ajouter_la_colonne_du_coin(false);
       }
     }
@@ -267,19 +271,9 @@ void TWindowControle::Actualiser() {
 }
 
 void TWindowControle::Contenu_d_un_element(TForme* e) {
-  // A path's, a picture's and an index bubble's texts are wider than their
-  // fixed columns leave room for in some fonts and widths: they get the
-  // layout by measured width.
-  if (est<Tforme_dessin>(e) || est<Tforme_TBitMap>(e) || est<Tforme_indice>(e)) {
-    if (est<Tforme_dessin>(e))
-      Ajouter_les_controles_de_ce_dessin(e);
-    else if (est<Tforme_TBitMap>(e))
-      Ajouter_les_controles_de_cette_image_pixeliser(e);
-    else
-      Ajouter_l_element_Indice(e);
-    if (adc != nullptr) liste_rectangle->Disposer_par_largeur(adc, xy_rect, W() - 60);
-    return;
-  }
+  if (est<Tforme_dessin>(e)) return Ajouter_les_controles_de_ce_dessin(e);
+  if (est<Tforme_TBitMap>(e)) return Ajouter_les_controles_de_cette_image_pixeliser(e);
+  if (est<Tforme_indice>(e)) return Ajouter_l_element_Indice(e);
   if (typeid(*e) == typeid(tforme_pavage)) return Ajouter_les_controles_de_ce_Pavage(e);
   if (auto* c = dynamic_cast<Tforme_comete*>(e); c != nullptr && typeid(*e) == typeid(Tforme_comete)) {
     Commande(6, 24, " Voulez vous la décomposer ?", 9986, 0, "");

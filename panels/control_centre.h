@@ -184,10 +184,19 @@ class TWindowControle : public TMoving_Paint_Capture {
   // The colour of part `partie` (0 big bubble, 1 small bubble, 2 number,
   // 3 arrow, 4 thread): the pop-up chooser, or the colour dialog.
   void Determiner_la_couleur_de_l_indice(std::uint8_t partie, bool surgissante);
+  void Determiner_la_couleur_de_la_grosse_bulle(bool surgissante) { Determiner_la_couleur_de_l_indice(0, surgissante); }
+  void Determiner_la_couleur_de_la_petite_bulle(bool surgissante) { Determiner_la_couleur_de_l_indice(1, surgissante); }
+  void Determiner_la_couleur_du_numero_de_l_indice(bool surgissante) { Determiner_la_couleur_de_l_indice(2, surgissante); }
+  void Determiner_la_couleur_de_la_fleche(bool surgissante) { Determiner_la_couleur_de_l_indice(3, surgissante); }
+  void Determiner_la_couleur_du_filet(bool surgissante) { Determiner_la_couleur_de_l_indice(4, surgissante); }
   // The pop-up chooser's answer for the part `cible_couleur_indice`.
   bool Appliquer_la_couleur_de_l_indice(COLORREF couleur);
   // Leader and small bubble on one side: (0,-1) north, (0,1) south, (1,0) east, (-1,0) west.
   void Placer_la_bulle_de_phong(std::int32_t dx, std::int32_t dy);
+  void Placer_la_bulle_de_phong_au_nord() { Placer_la_bulle_de_phong(0, -1); }
+  void Placer_la_bulle_de_phong_au_sud() { Placer_la_bulle_de_phong(0, 1); }
+  void Placer_la_bulle_de_phong_a_l_est() { Placer_la_bulle_de_phong(1, 0); }
+  void Placer_la_bulle_de_phong_a_l_ouest() { Placer_la_bulle_de_phong(-1, 0); }
   std::uint8_t cible_couleur_indice = 0;
 
   // ---- commands (control_centre_commandes.cpp)

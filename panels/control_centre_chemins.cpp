@@ -58,7 +58,7 @@ void TWindowControle::Ajouter_les_controles_de_ce_dessin(TForme* forme) {
            "%";
   };
 
-  auto disque = [&] {
+  auto Ajouter_les_controles_du_disque = [&] {
     Montre(0, 0, "Un disque est sélectionné, " + filet(ep));
     Montre(0, 16, "Son rayon est de " + longueur(d->get_rayon()));
     Montre(0, 32, "Sa surface est de " + aire(d->calcul_surface()));
@@ -72,7 +72,7 @@ void TWindowControle::Ajouter_les_controles_de_ce_dessin(TForme* forme) {
       Commande(1020, 44, " Voulez vous l'ouvrir ?", 711, 0, "");
   };
 
-  auto splines = [&] {
+  auto Ajouter_les_controles_des_splines = [&] {
     std::string titre = "Une Courbe de Bézier" + en_twips(ep, " Épaisseur ", " Twips");
     if (Text_in_rect(10, titre)) liste_rectangle->Ajoute(0, 2, titre);
     std::string second = "Elle est constituée de " + std::to_string(n) + " points";
@@ -94,7 +94,7 @@ void TWindowControle::Ajouter_les_controles_de_ce_dessin(TForme* forme) {
     Ajouter_le_pictogramme_de_la_grille(w - 60, 2);
   };
 
-  auto ovales = [&] {
+  auto Ajouter_les_controles_des_ovales = [&] {
     std::string titre = n == 2 ? "Un Ovale" : "Une ellipse est sélectionnée";
     const std::string mots = en_twips(ep, " ", " twips");
     titre += mots.empty() ? filet(ep) : mots;
@@ -118,7 +118,7 @@ void TWindowControle::Ajouter_les_controles_de_ce_dessin(TForme* forme) {
     }
   };
 
-  auto diametres = [&] {
+  auto Ajouter_les_controles_des_diametres = [&] {
     const double dia = d->calcul_diametre();
     Montre(10, 2, "Un Diamètre est sélectionné ø" + filet(ep));
     Montre(10, 18, "Son diamètre ø est de " + longueur(dia));
@@ -127,7 +127,7 @@ void TWindowControle::Ajouter_les_controles_de_ce_dessin(TForme* forme) {
     if (w > 1470) Ajouter(new Tvisualisation_orientation(1380, 4));
   };
 
-  auto cercles = [&] {
+  auto Ajouter_les_controles_des_cercles = [&] {
     Montre(0, 0, " Un cercle est sélectionné " + filet(ep));
     Montre(0, 16, "Son rayon est de " + longueur(d->calcul_rayon()));
     Montre(0, 32, "Sa surface est de " + aire(d->calcul_surface()));
@@ -153,7 +153,7 @@ void TWindowControle::Ajouter_les_controles_de_ce_dessin(TForme* forme) {
     }
   };
 
-  auto un_point = [&] {
+  auto Ajouter_les_controles_d_un_point = [&] {
     Commande(240, 0, " Positions des points ", 10253, 0, "");
     Commande(240, 20, " Diagonales ", 10275, 0, "");
     Commande(240, 40, " Longeur des croix ", 10276, 0, "");
@@ -181,7 +181,7 @@ void TWindowControle::Ajouter_les_controles_de_ce_dessin(TForme* forme) {
     Montre(0, 28, "y = " + longueur(d->y));
   };
 
-  auto deux_points = [&] {
+  auto Ajouter_les_controles_de_deux_points = [&] {
     Controle(200, 0, "Les indexes", 9503, 0, "Montre l'ordre et la numérotation des points de contrôles");
     TestNode* a = el->noeud(0);
     TestNode* b = el->noeud(1);
@@ -217,8 +217,8 @@ void TWindowControle::Ajouter_les_controles_de_ce_dessin(TForme* forme) {
     }
   };
 
-  auto plus_de_deux = [&] {
-    if (d->is_avec_des_splines()) return splines();
+  auto Ajouter_les_controles_de_plus_deux_points = [&] {
+    if (d->is_avec_des_splines()) return Ajouter_les_controles_des_splines();
     const auto& k = d->cotation;
     const bool ferme = d->is_fermer();
     double hypotenuse = 0;
@@ -321,27 +321,27 @@ void TWindowControle::Ajouter_les_controles_de_ce_dessin(TForme* forme) {
   };
 
   if (n == 1) {
-    un_point();
+    Ajouter_les_controles_d_un_point();
   } else if (n == 2) {
     if (d->is_un_diametre())
-      diametres();
+      Ajouter_les_controles_des_diametres();
     else if (d->is_avec_des_ovales())
-      ovales();
+      Ajouter_les_controles_des_ovales();
     else if (d->is_un_cercle())
-      cercles();
+      Ajouter_les_controles_des_cercles();
     else
-      deux_points();
+      Ajouter_les_controles_de_deux_points();
   } else if (n == 3) {
     if (d->is_un_diametre())
-      diametres();
+      Ajouter_les_controles_des_diametres();
     else if (d->is_avec_des_ovales())
-      ovales();
+      Ajouter_les_controles_des_ovales();
     else if (d->is_un_disque())
-      disque();
+      Ajouter_les_controles_du_disque();
     else if (d->is_avec_des_splines())
-      splines();
+      Ajouter_les_controles_des_splines();
   } else if (n >= 4) {
-    plus_de_deux();
+    Ajouter_les_controles_de_plus_deux_points();
   } else {
     // A path of no node: its grid pictogram, then the thickness tiles below.
     Ajouter_le_pictogramme_de_la_grille(w - 60, 2);

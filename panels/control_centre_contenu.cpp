@@ -35,6 +35,7 @@
 #include "panels/centre_tuiles.h"
 #include "panels/control_centre.h"
 #include "panels/wpanel_menu.h"          // Panneau_menu
+#include "platform/base/utf8.h"          // cp1252_to_utf8
 #include "platform/win/clipboard.h"
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
@@ -450,7 +451,8 @@ void TWindowControle::Ajouter_la_desciption_des_true_types(TForme* e) {
   for (std::int32_t i = 0; i <= std::min(32, c->count() - 1); ++i)
     if (auto* k = dynamic_cast<Tun_carac*>(c->at(i))) debut += char(k->car);
   if (!debut.empty()) {
-    Montre(10, 36, debut);
+    // The block keeps one Windows-1252 byte a character; the label is UTF-8.
+    Montre(10, 36, platform::cp1252_to_utf8(debut));
     std::int32_t n = 0;
     TUn_attrib* premier = nullptr;
     for (std::int32_t i = 0; i < c->count(); ++i) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "foundation/pascal_math.h"    // rnd
 #include "foundation/relation.h"       // _10mm_to_log_pouce
 #include "foundation/touches.h"  // touche
 #include "foundation/u_file_select.h"  // Affiche_le_dialogue_des_couleur_window
@@ -124,20 +125,20 @@ bool TWindowControle::Commande_d_indice(std::int32_t id) {
     case 9920: Determiner_l_epaisseur_du_filet(); return true;
     case 9880: Determiner_l_angle_des_fleches(); return true;
     case 9850: Determiner_la_dimension_de_la_fleche(); return true;
-    case 9528: Determiner_la_couleur_de_l_indice(0, false); return true;
-    case 9534: Determiner_la_couleur_de_l_indice(0, true); return true;
-    case 9529: Determiner_la_couleur_de_l_indice(1, false); return true;
-    case 9536: Determiner_la_couleur_de_l_indice(1, true); return true;
-    case 9530: Determiner_la_couleur_de_l_indice(2, false); return true;
-    case 9537: Determiner_la_couleur_de_l_indice(2, true); return true;
-    case 9531: Determiner_la_couleur_de_l_indice(3, false); return true;
-    case 9538: Determiner_la_couleur_de_l_indice(3, true); return true;
-    case 9532: Determiner_la_couleur_de_l_indice(4, false); return true;
-    case 9539: Determiner_la_couleur_de_l_indice(4, true); return true;
-    case 9526: Placer_la_bulle_de_phong(0, -1); return true;
-    case 9527: Placer_la_bulle_de_phong(0, 1); return true;
-    case 9525: Placer_la_bulle_de_phong(1, 0); return true;
-    case 9524: Placer_la_bulle_de_phong(-1, 0); return true;
+    case 9528: Determiner_la_couleur_de_la_grosse_bulle(false); return true;
+    case 9534: Determiner_la_couleur_de_la_grosse_bulle(true); return true;
+    case 9529: Determiner_la_couleur_de_la_petite_bulle(false); return true;
+    case 9536: Determiner_la_couleur_de_la_petite_bulle(true); return true;
+    case 9530: Determiner_la_couleur_du_numero_de_l_indice(false); return true;
+    case 9537: Determiner_la_couleur_du_numero_de_l_indice(true); return true;
+    case 9531: Determiner_la_couleur_de_la_fleche(false); return true;
+    case 9538: Determiner_la_couleur_de_la_fleche(true); return true;
+    case 9532: Determiner_la_couleur_du_filet(false); return true;
+    case 9539: Determiner_la_couleur_du_filet(true); return true;
+    case 9526: Placer_la_bulle_de_phong_au_nord(); return true;
+    case 9527: Placer_la_bulle_de_phong_au_sud(); return true;
+    case 9525: Placer_la_bulle_de_phong_a_l_est(); return true;
+    case 9524: Placer_la_bulle_de_phong_a_l_ouest(); return true;
     default: break;
   }
   if (id >= 9921 && id <= 9950) {
@@ -257,7 +258,7 @@ void TWindowControle::Placer_la_bulle_de_phong(std::int32_t dx, std::int32_t dy)
     TForme* b = membre(i, 0);
     if (f != nullptr && chemin(b) != nullptr) {
       auto* d = chemin(b);
-      const std::int32_t R = std::int32_t(std::lround(rayon_du_chemin(d)));
+      const std::int32_t R = rnd(rayon_du_chemin(d));
       filet(f, d->x + R * dx, d->y + R * dy, 3 * R);
       place = true;
     } else if (f != nullptr && hemisphere(b)) {
@@ -280,12 +281,12 @@ void TWindowControle::Placer_la_bulle_de_phong(std::int32_t dx, std::int32_t dy)
     } else if (f != nullptr && chemin(petite) != nullptr && chemin(grande) != nullptr) {
       auto* G = chemin(grande);
       auto* P = chemin(petite);
-      const std::int32_t R = std::int32_t(std::lround(rayon_du_chemin(G)));
+      const std::int32_t R = rnd(rayon_du_chemin(G));
       P->x = G->x + R * dx;
       P->y = G->y + R * dy;
       P->calcul();
       const double rho = rayon_du_chemin(P);
-      const std::int32_t e = std::int32_t(std::lround(R + rho));
+      const std::int32_t e = rnd(R + rho);
       filet(f, G->x + e * dx, G->y + e * dy, 2 * e);
       place = true;
     }

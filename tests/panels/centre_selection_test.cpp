@@ -21,6 +21,7 @@
 #include "foundation/trec_pref.h"
 #include "foundation/u_two_trans.h"  // Get_Cpu_Count
 #include "dialogs/ligne_d_etat_temoin.h"  // MessagesDeLaLigneDEtat
+#include "foundation/unity.h"  // Convertir_ce_numerique_en_string_separer_par_des_points
 #include "foundation/uregedit.h"
 #include "foundation/u_fast_bitmap.h"
 #include "foundation/u_two_trans.h"  // nombre_de_coeur_impose
@@ -29,8 +30,10 @@
 #include "framework/brosses_courantes.h"  // brosse_courante
 #include "model/font_ob2.h"
 #include "model/view_mapping.h"  // map_mode
+#include "model/tforme_buffer.h"
 #include "model/tforme_dessin.h"
 #include "model/tforme_textes.h"
+#include "model/tformedk.h"  // tformedk_demisphere
 #include "model/wformes2.h"
 #include "panels/bande_de_commandes.h"
 #include "panels/centre_cotations.h"
@@ -395,7 +398,20 @@ std::string chevauchements(const std::vector<Texte_peint>& v) {
 
 Tforme_indice* indice(std::int32_t n);
 
-TEST_F(CentreTest, ThePathPictureAndIndexTextsAreLaidOutByTheirPaintedWidthAndCoverNoOther) {
+tforme_text* texte_le_long() {
+  auto* t = new tforme_text(1000, 1000);
+  t->af.raf.texte = "abc";
+  return t;
+}
+
+tforme_groupe* groupe_de_deux() {
+  auto* g = new tforme_groupe(0, 0, 1000, 1000);
+  g->groupe->insert(chemin(0, 0, {{500, 0}}));
+  g->groupe->insert(chemin(0, 300, {{500, 0}}));
+  return g;
+}
+
+TEST_F(CentreTest, EveryContentsTextsAreLaidOutByTheirPaintedWidthAndCoverNoOther) {
   Tforme_dessin* polygone = chemin(0, 0, {{900, 0}, {900, 700}, {0, 700}, {0, 0}});
   polygone->Get_elements()->add_poly();
   Tforme_dessin* cercle = rond(3000, 3000, false);
@@ -413,6 +429,10 @@ TEST_F(CentreTest, ThePathPictureAndIndexTextsAreLaidOutByTheirPaintedWidthAndCo
       {"point", chemin(100, 100, {})},
       {"dimensioned path", cote},
       {"index bubble", indice(3)},
+      {"text along a path", texte_le_long()},
+      {"group", groupe_de_deux()},
+      {"dot screen", new tforme_buffer(3, 2, 0, 0, 600, 400, KOT_cercle)},
+      {"TrueType line", new tforme_ligne()},
       {"picture", new Tforme_TBitMap(0, 0, 1440, 1440,
                                      image(1024, 768, [](std::int32_t x, std::int32_t y) { return RGB(x, y, 30); }), 0,
                                      "", 12, "Arial", 0, "")},
@@ -428,6 +448,16 @@ TEST_F(CentreTest, ThePathPictureAndIndexTextsAreLaidOutByTheirPaintedWidthAndCo
       largeur(w);
       peindre();
       EXPECT_EQ(chevauchements(textes_peints(*centre_)), "") << formes[i].nom << " at " << w;
+    }
+  // Nothing selected (the start pictograms' captions) and several elements.
+  for (bool plusieurs : {false, true})
+    for (int w : {1000, 1180, 1400, 1790}) {
+      calque()->vide_selection();
+      if (plusieurs) calque()->tout_selectionner();
+      largeur(w);
+      peindre();
+      EXPECT_EQ(chevauchements(textes_peints(*centre_)), "") << (plusieurs ? "several elements" : "nothing selected")
+                                                            << " at " << w;
     }
   for (int w : {1000, 1280, 1400, 1790}) {
     largeur(w);
@@ -1081,6 +1111,108 @@ TEST_F(CentreTest, IndexCommandsActOnTheLeaderAndIgnoreATwoMemberBubble) {
   EXPECT_EQ(plan->annuler_liste->count(), avant);  // none of these records a step
 }
 
+// The pop-up menu the control centre tracks, as its owner is told.
+HMENU menu_du_filet = nullptr;
+WNDPROC procedure_du_centre_espionne = nullptr;
+LRESULT espion_du_centre(HWND h, UINT m, WPARAM w, LPARAM l) {
+  if (m == WM_INITMENUPOPUP && menu_du_filet == nullptr) menu_du_filet = reinterpret_cast<HMENU>(w);
+  return CallWindowProcA(procedure_du_centre_espionne, h, m, w, l);
+}
+
+// The leader's thickness, angle and size menus list their values from the
+// first to the last, and the entry chosen comes back as the command that
+// sets the value.
+TEST_F(CentreTest, TheLeaderMenusListTheirValuesAndTheChosenEntrySetsIt) {
+  Tforme_indice* i = indice(4);
+  calque()->metalist::insert(i);
+  calque()->tout_selectionner();
+  auto* filet = dynamic_cast<Tforme_dessin*>(i->groupe->at(3));
+  ASSERT_NE(filet, nullptr);
+  const struct {
+    WPARAM tuile;
+    int entrees;
+    const char *premiere, *derniere;
+    UINT id_premiere, id_derniere;
+  } cas[] = {{9920, 30, "1/10 mm", "30/10 mm", 9921, 9950},
+             {9880, 26, "5 °", "30 °", 9885, 9910},
+             {9850, 16, "5 mm", "20 mm", 9855, 9870}};
+  procedure_du_centre_espionne = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrA(centre_->hwindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&espion_du_centre)));
+  for (const auto& c : cas) {
+    menu_du_filet = nullptr;
+    int entrees = 0;
+    std::string premiere, derniere;
+    UINT id_premiere = 0, id_derniere = 0;
+    platform::script_answer(platform::ScriptedAnswer::run([&](HWND) {
+      if (menu_du_filet != nullptr) {
+        entrees = GetMenuItemCount(menu_du_filet);
+        char t[64] = {};
+        GetMenuStringA(menu_du_filet, 0, t, sizeof t, MF_BYPOSITION);
+        premiere = t;
+        GetMenuStringA(menu_du_filet, UINT(entrees - 1), t, sizeof t, MF_BYPOSITION);
+        derniere = t;
+        id_premiere = GetMenuItemID(menu_du_filet, 0);
+        id_derniere = GetMenuItemID(menu_du_filet, entrees - 1);
+      }
+      EndMenu();
+    }));
+    SendMessageA(centre_->hwindow, WM_COMMAND, c.tuile, 0);
+    platform::run_until_idle();
+    EXPECT_EQ(entrees, c.entrees) << c.tuile;
+    EXPECT_EQ(premiere, c.premiere) << c.tuile;
+    EXPECT_EQ(derniere, c.derniere) << c.tuile;
+    EXPECT_EQ(id_premiere, c.id_premiere) << c.tuile;
+    EXPECT_EQ(id_derniere, c.id_derniere) << c.tuile;
+  }
+  SetWindowLongPtrA(centre_->hwindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure_du_centre_espionne));
+  // The last entry of each menu chosen: 3 mm, 30°, 20 mm.
+  for (UINT id : {9950u, 9910u, 9870u}) {
+    platform::script_answer(platform::ScriptedAnswer::menu(int(id)));
+    SendMessageA(centre_->hwindow, WM_COMMAND, id == 9950 ? 9920 : id == 9910 ? 9880 : 9850, 0);
+    platform::run_until_idle();
+  }
+  EXPECT_EQ(filet->epaisseur, _10mm_to_log_pouce(30));
+  EXPECT_EQ(filet->cotation.cota_angle, 30);
+  EXPECT_EQ(filet->cotation.cota_taille, _10mm_to_log_pouce(200));
+}
+
+// Bubbles drawn as hemispheres: the leader starts on the big bubble's rim
+// (three members) or past the small bubble set on that rim (four members)
+// and runs three big radii.
+TEST_F(CentreTest, ThePlacementTilesPutTheLeaderOnAHemisphereBubblesRim) {
+  auto boule = [](std::int32_t x, std::int32_t y, std::int32_t r) {
+    return new tformedk_demisphere(x, y, r, 30, 30, 10, false, false, false, false, false, true, 0);
+  };
+  const struct {
+    std::int32_t membres;
+    WPARAM tuile;
+    std::pair<std::int32_t, std::int32_t> petite, debut, fin;  // the small bubble's centre, the leader's position and its node
+  } cas[] = {
+      {3, 9527, {0, 0}, {1000, 1300}, {0, 900}},      // south, r = 300
+      {4, 9525, {1300, 1000}, {1400, 1000}, {900, 0}},  // east, R = 300, ρ = 100
+  };
+  for (const auto& c : cas) {
+    calque()->FreeAll();
+    auto* i = new Tforme_indice(1, 0, 0, 2000, 2000);
+    if (c.membres == 4) i->groupe->insert(boule(500, 500, 100));
+    i->groupe->insert(boule(1000, 1000, 300));
+    i->groupe->insert(new tforme_ligne());
+    i->groupe->insert(chemin(0, 0, {{10, 10}}));
+    calque()->metalist::insert(i);
+    calque()->tout_selectionner();
+    SendMessageA(centre_->hwindow, WM_COMMAND, c.tuile, 0);
+    auto* filet = dynamic_cast<Tforme_dessin*>(i->groupe->at(c.membres - 1));
+    ASSERT_NE(filet, nullptr);
+    EXPECT_EQ(std::make_pair(filet->x, filet->y), c.debut) << c.membres;
+    ASSERT_EQ(filet->elements->count(), 2) << c.membres;
+    EXPECT_EQ(std::make_pair(filet->elements->noeud(1)->x, filet->elements->noeud(1)->y), c.fin) << c.membres;
+    if (c.membres == 4) {
+      auto* petite = static_cast<tformedk_demisphere*>(i->groupe->at(0));
+      EXPECT_EQ(std::make_pair(petite->x, petite->y), c.petite);
+    }
+  }
+}
+
 // A colour chosen in the pop-up chooser of an index bubble's tile is one
 // undo step "La couleur", for a four-member and a three-member bubble.
 TEST_F(CentreTest, AnIndexColourFromThePopUpChooserIsOneUndoStep) {
@@ -1108,6 +1240,24 @@ TEST_F(CentreTest, AnIndexColourFromThePopUpChooserIsOneUndoStep) {
     EXPECT_NE(pas->ce_nom_de_l_element_annuler.find("La couleur"), std::string::npos) << pas->ce_nom_de_l_element_annuler;
     platform::run_until_idle();  // the chooser closes
   }
+}
+
+// On a three-member bubble the arrow's colour asked from the pop-up opens
+// the colour dialog, whose answer is the arrow's and one undo step.
+TEST_F(CentreTest, AThreeMemberBubblesArrowColourOpensTheDialogEvenFromThePopUpTile) {
+  vue::garder_cent_annulations();
+  tcol_plan* plan = fenetre->wmsg.col_dessin;
+  Tforme_indice* i = indice(3);
+  calque()->metalist::insert(i);
+  calque()->tout_selectionner();
+  const std::int32_t avant = plan->annuler_liste->count();
+  platform::script_answer(platform::ScriptedAnswer::colour_pick(RGB(1, 2, 3)));
+  SendMessageA(centre_->hwindow, WM_COMMAND, 9538, 0);
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u) << "the dialog was shown";
+  auto* filet = dynamic_cast<Tforme_dessin*>(i->groupe->at(2));
+  ASSERT_NE(filet, nullptr);
+  EXPECT_EQ(filet->cotation.une_couleur_bien_choisie, RGB(1, 2, 3));
+  EXPECT_EQ(plan->annuler_liste->count(), avant + 1);
 }
 
 // The dimension font's dialog ("Typographie", 10155) is the dimension
@@ -1755,6 +1905,65 @@ TEST_F(CentreContenu, ThePictureContentPlacesItsWidgets) {
   EXPECT_EQ(ecarts({{" Flou ", 646, 4, 10260}, {" Anti-Aliasing ", 872, 28, 6497}}), "");
   construire(photo, 1250);
   EXPECT_EQ(ecarts({{" Alias ", 1000, 4, 6497}}), "");
+}
+
+// Without the Varlen and Zorid layouts a click on the resolution line
+// switches it between mebipixels and pixels, and the form stays over
+// rebuilds until the next click.
+TEST_F(CentreContenu, AClickOnThePicturesResolutionSwitchesItsForm) {
+  trec_pref.bool_Options_a_varlen_cochers_par_default = 0;
+  trec_pref.bool_Options_a_zorid_cochers_par_default = 0;
+  calque()->metalist::insert(new Tforme_TBitMap(0, 0, 1440, 1440,
+                                                image(40, 30, [](std::int32_t, std::int32_t) { return RGB(9, 9, 9); }),
+                                                0, "", 12, "Arial", 0, ""));
+  calque()->tout_selectionner();
+  largeur(1790);
+  auto resolution = [&] {
+    TRectControle* w = widget_commencant("Résolution = ");
+    return w != nullptr ? w->libeler : std::string();
+  };
+  const std::string pixels = "Résolution = " + Convertir_ce_numerique_en_string_separer_par_des_points(1200, true) + " Pixels";
+  EXPECT_EQ(resolution(), pixels);
+  auto cliquer = [&](int x, int y) {
+    souris(WM_LBUTTONDOWN, x, y, MK_LBUTTON);
+    souris(WM_LBUTTONUP, x, y);
+  };
+  cliquer(733, 39);
+  const std::string mebi = Texte_de_la_resolution_en_mebipixels(40, 30);
+  EXPECT_NE(mebi, pixels);
+  EXPECT_EQ(resolution(), mebi);
+  largeur(1700);  // a rebuild keeps the form
+  EXPECT_EQ(resolution(), mebi);
+  cliquer(733, 39);
+  EXPECT_EQ(resolution(), pixels);
+}
+
+// A picture read from a file gets the file tiles; only a ".jpg" or ".bmp"
+// name, with that case, can be opened and read again.
+TEST_F(CentreContenu, APictureFromAFileOffersToOpenOnlyAJpgOrBmpNameAsWritten) {
+  const test_support::TempFolder dossier("zizire-centre-image");
+  auto* photo = new Tforme_TBitMap(0, 0, 1440, 1440,
+                                   image(4, 3, [](std::int32_t, std::int32_t) { return RGB(9, 9, 9); }), 0, "", 12,
+                                   "Arial", 0, "");
+  calque()->metalist::insert(photo);
+  const struct {
+    const char* nom;
+    bool fichier, ouvrir;
+  } cas[] = {{"photo.jpg", true, true}, {"photo.bmp", true, true}, {"photo.JPG", true, false}, {"absente.jpg", false, false}};
+  for (const auto& c : cas) {
+    photo->nom_de_l_image = dossier / c.nom;
+    if (c.fichier) std::ofstream(photo->nom_de_l_image) << "x";
+    construire(photo, 1790);
+    EXPECT_EQ(widget(" Localiser l'image ") != nullptr, c.fichier) << c.nom;
+    EXPECT_EQ(widget(" Placer l'image en Html ") != nullptr, c.fichier) << c.nom;
+    EXPECT_EQ(widget(" Ouvrir l'image ") != nullptr, c.ouvrir) << c.nom;
+    EXPECT_EQ(widget(" Relire l'image ") != nullptr, c.ouvrir) << c.nom;
+    // The grid pictogram: at 958 beside the open tiles, 438 for another
+    // extension, none without a file.
+    std::vector<std::pair<std::int32_t, std::int32_t>> attendu;
+    if (c.fichier) attendu.emplace_back(c.ouvrir ? 958 : 438, 2);
+    EXPECT_EQ(grilles(), attendu) << c.nom;
+  }
 }
 
 // The dictionary's word in the control centre: its first letter is a whole

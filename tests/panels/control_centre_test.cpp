@@ -233,6 +233,27 @@ TEST_F(CentreTest, TheTextAlongAPathShowsItsRightBlockPastItsWidths) {
   }
 }
 
+// A TrueType block shows its first characters (the first 33 items, its
+// attribute included) as they were typed, accented letters whole, with the
+// count of all its characters and its first attribute's typeface.
+TEST_F(CentreTest, ATrueTypeBlockShowsItsFirstCharactersAndItsTypeface) {
+  auto* b = new TForme_bloc_de_true_type(0, 0, 3000, 2000);
+  b->une_collection->insert(new TUn_attrib(14, "Arial"));
+  const std::string tape = "\xC9t\xE9 " + std::string(36, 'a');  // "Été " in Windows-1252, 40 characters
+  for (unsigned char c : tape) b->une_collection->insert(new Tun_carac(c));
+  calque()->metalist::insert(b);
+  calque()->tout_selectionner();
+  largeur(1200);
+  EXPECT_NE(widget("Été " + std::string(28, 'a')), nullptr);
+  EXPECT_NE(widget("Le nombre de ces éléments est de 41."), nullptr);
+  EXPECT_NE(widget("Nombre de caractères = 40"), nullptr);
+  EXPECT_NE(widget("Typographie Arial Corps = 14 Points"), nullptr);
+  EXPECT_NE(widget(" Inverser les Majuscules en minuscules "), nullptr);
+  largeur(900);
+  EXPECT_NE(widget(" Min/Maj "), nullptr);
+  EXPECT_NE(widget("Ouvrir..."), nullptr);
+}
+
 TEST_F(CentreTest, AGroupShowsItsMemberCountWithThousandsSeparators) {
   const struct {
     int membres;
@@ -354,6 +375,32 @@ TEST_F(CentreTest, SeveralElementsShowTheSelectionCountAndTheWholeLayer) {
   EXPECT_NE(widget(" Une sélection de 3/3  éléments sur ce calque"), nullptr);
   EXPECT_NE(widget("Tout est Sélectionné"), nullptr);
   EXPECT_NE(widget(" Grouper 3 éléments entre eux"), nullptr);
+}
+
+// The join tile of a layer made only of paths names the count of its
+// two-node paths on a wide band; any other element takes it away.
+TEST_F(CentreTest, TheJoinTileCountsTheLayersSegmentsWhenTheLayerHoldsOnlyPaths) {
+  const struct {
+    int segments;
+    bool carre;
+    int w;
+    const char* libelle;  // nullptr: no join tile
+  } cas[] = {{3, false, 1400, " Relier des segments en un triangle"},
+             {4, false, 1700, " Relier des 4 segments en un polygone unique"},
+             {2, false, 1400, nullptr},
+             {3, true, 1400, nullptr},
+             {3, false, 1300, " Relier des segments "}};
+  for (const auto& c : cas) {
+    calque()->FreeAll();
+    for (int i = 0; i < c.segments; ++i) calque()->metalist::insert(chemin(1000 * i, 0, {{500, 300}}));
+    if (c.carre) calque()->metalist::insert(document::carre(0, 2000, 500));
+    calque()->tout_selectionner();
+    largeur(c.w);
+    std::string trouve;
+    for (std::int32_t i = 0; i < centre_->nombre_de_widgets(); ++i)
+      if (auto* t = dynamic_cast<Tcommande*>(centre_->widget(i)); t != nullptr && t->une_commande == 19602) trouve = t->libeler;
+    EXPECT_EQ(trouve, c.libelle != nullptr ? c.libelle : "") << c.segments << (c.carre ? " and a square" : "") << " at " << c.w;
+  }
 }
 
 // ---- angles --------------------------------------------------------------------------------
