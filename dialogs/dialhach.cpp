@@ -58,8 +58,8 @@ Thachure_Dialog::Thachure_Dialog(TWinbase* owner) : Taidedlgwindow_mini(owner, "
   edit_num_angle_en_degre_deux = new TNumEdit_plus_moins(this, 1003, 3, 0, 360, 0);
   edit_num_width_un = new TNumEdit_plus_moins(this, 1005, 3, 1, 1000, 0);
   edit_num_width_deux = new TNumEdit_plus_moins(this, 1006, 3, 1, 1000, 0);
-  Angle_uno = new Tombre_direction_button(this, 101, 6164);
-  Angle_dos = new Tombre_direction_button(this, 105, 6164);
+  Angle_uno = new Thachure_direction_button_uno(this, 101, 6164);
+  Angle_dos = new Thachure_direction_button_dos(this, 105, 6164);
   Color_hachure_uno = new Tcolor_hachure_button_uno(this, 103, 6036);
   Color_hachure_dos = new Tcolor_hachure_button_dos(this, 106, 6036);
   for (TNumEdit_plus_moins* e : {PEspacement, edit_num_angle_en_degre_un, edit_num_angle_en_degre_deux,

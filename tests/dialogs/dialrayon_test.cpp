@@ -8,6 +8,8 @@
 
 #include "dialogs/dialogues_attributs_fixture.h"
 #include "dialogs/dialrayon.h"
+#include "model/index_color.h"
+#include "model/tforme_color.h"  // col_point_couleur_degrade
 #include "foundation/uregedit.h"
 #include "framework/wcontrol.h"
 #include "platform/win/controls.h"
@@ -104,6 +106,15 @@ TEST_F(Rayons, TransitionColoursShowTheirRuler) {
   EXPECT_TRUE(visible(d, 300));
   ASSERT_FALSE(dialogue_rayon->generes.empty());
   EXPECT_TRUE(actif().formindex(0)->col_degra != nullptr) << "the shapes take the ruler's stops";
+  // "||" spreads three uneven stops evenly, and the shapes take them.
+  col_point_couleur_degrade->Freeall();
+  for (std::int32_t pos : {0, 100, 1000}) col_point_couleur_degrade->insert(new T_index_color(pos, 0x00FF00, 255, true));
+  SendMessageA(GetDlgItem(d, 303), BM_CLICK, 0, 0);
+  pomper();
+  ASSERT_EQ(col_point_couleur_degrade->Count(), 3);
+  EXPECT_EQ(col_point_couleur_degrade->stop(1)->pos, 500);
+  ASSERT_TRUE(actif().formindex(0)->col_degra != nullptr);
+  EXPECT_EQ(actif().formindex(0)->col_degra->stop(1)->pos, 500);
 }
 
 TEST_F(Rayons, WithoutSelectionNothingIsGenerated) {
