@@ -20,6 +20,7 @@
 #include "model/tforme_textes.h"  // tforme_text
 #include "platform/vcl/sysutils.h"  // DecimalSeparator
 #include "platform/win/controls.h"
+#include "platform/win/test_api.h"  // recorded_beeps
 #include "ligne_d_etat_temoin.h"  // LigneDEtatTemoin
 #include "view/numeros_des_commandes.h"  // kCmd...
 
@@ -79,6 +80,40 @@ TEST_F(Generateurs, GraduationsOnARadiusOfOneThousandGiveThirtySixLongAndThreeHu
   EXPECT_TRUE(derniere_etape().find("Ajouter des graduations") != std::string::npos) << derniere_etape();
   annuler();
   EXPECT_EQ(dessin().calque_actif()->count(), avant);
+}
+
+// A path without a second node draws nothing, yet the question is asked
+// and the step recorded; without a drawing the dialog still shows and its
+// OK beeps.
+TEST_F(Generateurs, GraduationsWithNothingToDrawStillAskAndWithoutADrawingBeep) {
+  auto* point = new Tforme_dessin(6000, 6000);
+  point->Get_elements()->FreeAll();
+  point->Get_elements()->add_point_zero();
+  point->calcul();
+  actif().metalist::insert(point);
+  actif().vide_selection();
+  actif().Ajoute_un_index(actif().IndexOf(point));
+  const std::int32_t avant = actif().count();
+  depart();
+  const std::int32_t pas = etapes();
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  platform::script_answer(platform::ScriptedAnswer::button(IDYES));
+  commande(9699);
+  pomper();
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u) << "the dialog and its question both shown";
+  EXPECT_EQ(actif().count(), avant);
+  EXPECT_EQ(etapes(), pas + 1);
+  EXPECT_NE(derniere_etape().find("Ajouter des graduations"), std::string::npos) << derniere_etape();
+
+  tcol_plan* garde = fenetre_->wmsg.col_dessin;
+  fenetre_->wmsg.col_dessin = nullptr;
+  platform::clear_recorded_beeps();
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  commande(9699);
+  pomper();
+  fenetre_->wmsg.col_dessin = garde;
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u) << "the dialog shown";
+  EXPECT_EQ(platform::recorded_beeps().size(), 1u);
 }
 
 TEST_F(Generateurs, CardSheetsAreCentredLimitedAndUseTheirFormat) {
