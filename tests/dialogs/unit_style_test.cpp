@@ -270,7 +270,19 @@ TEST_F(StyleDeLigne, ArrowHeadAndKindCycleAndTheControlsFollowTheirBoxes) {
     GetWindowRect(d, &r);
     return r.bottom - r.top;
   };
+  // Where the arrow list stands in the client area: 1 whole inside, -1
+  // cut off below it, 0 partly.
+  auto liste = [&] {
+    RECT c{}, l{};
+    GetClientRect(d, &c);
+    GetWindowRect(GetDlgItem(d, 1019), &l);
+    POINT haut{l.left, l.top}, bas{l.right, l.bottom};
+    ScreenToClient(d, &haut);
+    ScreenToClient(d, &bas);
+    return bas.y <= c.bottom ? 1 : haut.y >= c.bottom ? -1 : 0;
+  };
   EXPECT_EQ(hauteur(), 156);
+  EXPECT_EQ(liste(), -1);
   HWND tete = GetDlgItem(d, 1015);
   const int attendues[] = {156, 200, 156};
   for (int i = 0; i < 3; ++i) {
@@ -279,6 +291,7 @@ TEST_F(StyleDeLigne, ArrowHeadAndKindCycleAndTheControlsFollowTheirBoxes) {
     pomper();
     EXPECT_EQ(dialogue_style_de_ligne->Close_figure->un_etat, (i + 1) % 3) << i;
     EXPECT_EQ(hauteur(), attendues[i]) << i;
+    EXPECT_EQ(liste(), (i + 1) % 3 == 2 ? 1 : -1) << i;
     EXPECT_EQ(forme(0).Case_fermer_le_triangle, (i + 1) % 3) << i;
   }
   // The kind button works while arrows are shown.
