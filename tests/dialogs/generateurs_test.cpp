@@ -8,6 +8,7 @@
 #include <cmath>
 #include <map>
 #include <typeinfo>
+#include <vector>
 
 #include "dialogs/des_cartes.h"
 #include "dialogs/dialogue_chart_divadudidiv.h"
@@ -158,6 +159,51 @@ TEST_F(Generateurs, CardSheetsAreCentredLimitedAndUseTheirFormat) {
   EXPECT_EQ(etapes(), pas + 1);
   annuler();
   EXPECT_EQ(dessin().calque_actif()->count(), n1);
+}
+
+// The card dialog as the user fills it: "Nombre de carte" puts columns x
+// rows into the limit, the fill colour shows with "Colorier les cartes",
+// the limit and its button with "Soustraire un nombre...".
+TEST_F(Generateurs, TheCardDialogsButtonsFillTheLimitAndShowWhatTheirBoxesAllow) {
+  const TRecord_des_format_de_type_de_carte garde = record_des_cartes;
+  record_des_cartes.check_colorier_les_carte = 0;
+  record_des_cartes.check_determiner_un_nombre_de_carte = 0;
+  struct Vu {
+    std::string limite;
+    bool fond = false, nombre = false, bouton = false;
+  };
+  std::vector<Vu> vus;
+  auto regarder = [&](HWND dlg) {
+    Vu v;
+    char t[16] = {};
+    GetDlgItemTextA(dlg, 1022, t, sizeof t);
+    v.limite = t;
+    v.fond = IsWindowVisible(GetDlgItem(dlg, 1015)) != FALSE;
+    v.nombre = IsWindowVisible(GetDlgItem(dlg, 1022)) != FALSE;
+    v.bouton = IsWindowVisible(GetDlgItem(dlg, 1023)) != FALSE;
+    vus.push_back(v);
+  };
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    regarder(dlg);
+    SetDlgItemTextA(dlg, 1008, "3");
+    SetDlgItemTextA(dlg, 1009, "4");
+    SendMessageA(GetDlgItem(dlg, 1014), BM_CLICK, 0, 0);
+    SendMessageA(GetDlgItem(dlg, 1024), BM_CLICK, 0, 0);
+    SendMessageA(GetDlgItem(dlg, 1023), BM_CLICK, 0, 0);
+    regarder(dlg);
+  }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+  commande(9328);
+  pomper();
+  record_des_cartes = garde;
+  ASSERT_EQ(vus.size(), 2u);
+  EXPECT_FALSE(vus[0].fond);
+  EXPECT_FALSE(vus[0].nombre);
+  EXPECT_FALSE(vus[0].bouton);
+  EXPECT_TRUE(vus[1].fond);
+  EXPECT_TRUE(vus[1].nombre);
+  EXPECT_TRUE(vus[1].bouton);
+  EXPECT_EQ(vus[1].limite, "12");
 }
 
 // "Ajouter un cadre texturé..." (9184) on a selected text: Cancel takes
