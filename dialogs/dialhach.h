@@ -18,6 +18,7 @@
 
 class Tcheckbox;
 class TNumEdit_plus_moins;
+class Tstatic;
 class Thachure_Dialog;
 
 // The open dialog; nil while it is closed.
@@ -98,6 +99,9 @@ class Thachure_Dialog : public Taidedlgwindow_mini {
   void changement(std::int32_t id, HWND fenetre);
   bool chargement_ = false;
   bool termine_ = false;
+  // The widths in millimetres beside their edits (statics 10 and 20).
+  Tstatic* millimetres_un_ = nullptr;
+  Tstatic* millimetres_deux_ = nullptr;
 };
 
 void Inscrire_le_dialogue_hachure();

@@ -12,6 +12,8 @@
 #include "foundation/uregedit.h"
 #include "framework/num_edit.h"
 #include "model/tool_defaults.h"
+#include "platform/base/surface.h"
+#include "platform/win/test_api.h"  // read_window_pixels
 
 namespace attributs {
 namespace {
@@ -89,6 +91,19 @@ TEST_F(Hachure, TimerShowsTheWidthAndAppliesAChangedOne) {
   SendMessageA(d, WM_TIMER, 10, 0);
   EXPECT_EQ(texte(d, 10), "2.54 mm");
   for (int i = 0; i < 3; ++i) EXPECT_EQ(forme(i).rec_hachure.num_width_une, 144) << i;
+  // The label shows the new width on screen, not only in its text.
+  pomper();
+  platform::Surface avant, apres;
+  ASSERT_TRUE(platform::read_window_pixels(GetDlgItem(d, 10), avant));
+  dialogue_hachure->edit_num_width_un->Set_num_value(1000, false, false);
+  SendMessageA(d, WM_TIMER, 10, 0);
+  pomper();
+  ASSERT_TRUE(platform::read_window_pixels(GetDlgItem(d, 10), apres));
+  EXPECT_EQ(texte(d, 10), "17.64 mm");
+  bool differe = false;
+  for (int y = 0; y < avant.height && !differe; ++y)
+    for (int x = 0; x < avant.width && !differe; ++x) differe = avant.get(x, y) != apres.get(x, y);
+  EXPECT_TRUE(differe) << "the label repainted";
 }
 
 TEST_F(Hachure, ReloadGivesTheFirstShapesHatchingToAllInOneStep) {
