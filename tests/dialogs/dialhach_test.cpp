@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <utility>
+
 #include "dialogs/dialhach.h"
 #include "dialogs/dialogue_attribut.h"
 #include "dialogs/dialogues_attributs_fixture.h"
@@ -104,6 +107,19 @@ TEST_F(Hachure, TimerShowsTheWidthAndAppliesAChangedOne) {
   for (int y = 0; y < avant.height && !differe; ++y)
     for (int x = 0; x < avant.width && !differe; ++x) differe = avant.get(x, y) != apres.get(x, y);
   EXPECT_TRUE(differe) << "the label repainted";
+  // The widest width's text and the unit's label fit their statics.
+  for (const auto& [id, ecrit] : {std::pair{10, "17.64 mm"}, std::pair{12, "twips"}}) {
+    HWND etiquette = GetDlgItem(d, id);
+    HDC dc = GetDC(etiquette);
+    HGDIOBJ ancienne = SelectObject(dc, HGDIOBJ(SendMessageA(etiquette, WM_GETFONT, 0, 0)));
+    SIZE t{};
+    GetTextExtentPoint32A(dc, ecrit, int(std::strlen(ecrit)), &t);
+    SelectObject(dc, ancienne);
+    ReleaseDC(etiquette, dc);
+    RECT c{};
+    GetClientRect(etiquette, &c);
+    EXPECT_LE(t.cx, c.right) << ecrit;
+  }
 }
 
 TEST_F(Hachure, ReloadGivesTheFirstShapesHatchingToAllInOneStep) {
