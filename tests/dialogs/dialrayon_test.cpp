@@ -13,6 +13,8 @@
 #include "foundation/uregedit.h"
 #include "framework/wcontrol.h"
 #include "platform/win/controls.h"
+#include "platform/base/surface.h"
+#include "platform/win/test_api.h"  // read_window_pixels
 
 namespace attributs {
 namespace {
@@ -59,8 +61,15 @@ TEST_F(Rayons, ALongerLengthReplacesTheRaysAndSparesAnAddedElement) {
   const std::int32_t avant = etendue();
   auto* ajoute = document::carre(20000, 20000, 500);
   actif().metalist::insert(ajoute);
+  platform::Surface vu_avant, vu_apres;
+  ASSERT_TRUE(platform::read_window_pixels(GetDlgItem(d, 201), vu_avant));
   longueur(d, 200);
   EXPECT_EQ(texte(d, 201), "200");
+  ASSERT_TRUE(platform::read_window_pixels(GetDlgItem(d, 201), vu_apres));
+  bool repeint = false;
+  for (int y = 0; y < vu_avant.height && !repeint; ++y)
+    for (int x = 0; x < vu_avant.width && !repeint; ++x) repeint = vu_avant.get(x, y) != vu_apres.get(x, y);
+  EXPECT_TRUE(repeint) << "the length's position shows on screen";
   EXPECT_EQ(actif().count(), compte + 1) << "the rays replaced, the added square kept";
   EXPECT_GE(actif().IndexOf(ajoute), 0);
   EXPECT_GT(etendue(), avant);
