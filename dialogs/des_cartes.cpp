@@ -7,7 +7,6 @@
 #include "foundation/boite_de_message.h"
 #include "foundation/relation.h"  // _10mm_to_log_pouce
 #include "foundation/uregedit.h"
-#include "foundation/wutil_system.h"  // bip
 #include "framework/num_edit.h"
 #include "framework/wcontrol.h"
 #include "model/calque.h"
@@ -101,22 +100,21 @@ void Tgraduate_Dialog::Ok() {
   TForme* f = calque->formindex(0);
   if (f == nullptr || typeid(*f) != typeid(Tforme_dessin)) return;
   const std::int32_t avant = calque->count();
-  const std::int32_t n = Dessiner_les_graduations(*calque, *static_cast<Tforme_dessin*>(f), i1, e1, i2, e2);
-  if (n > 0 && boite_de_message != nullptr && boite_de_message(hwindow, 8945, MB_YESNO | MB_ICONQUESTION) == IDYES)
+  Dessiner_les_graduations(*calque, *static_cast<Tforme_dessin*>(f), i1, e1, i2, e2);
+  // Asked and recorded also for a path without a second node: its answer
+  // then adds nothing.
+  if (boite_de_message != nullptr && boite_de_message(hwindow, 8945, MB_YESNO | MB_ICONQUESTION) == IDYES)
     for (std::int32_t i = avant; i < calque->count(); ++i) calque->Ajoute_un_index(i);
   if (w->hwindow != nullptr) {
     InvalidateRect(w->hwindow, nullptr, FALSE);
+    if (hwindow != nullptr) PostMessageA(hwindow, WM_SELECTION_CHANGEE, 0, 0);
     PostMessageA(w->hwindow, WM_SELECTION_CHANGEE, 0, 0);
   }
-  if (n > 0) dessin->Annul_Action_avec_une_chaine_et_un_temps(1903, GetTickCount() - debut, TK_Afficher_le_temps);
+  dessin->Annul_Action_avec_une_chaine_et_un_temps(1903, GetTickCount() - debut, TK_Afficher_le_temps);
 }
 
 void Menu_Boite_magique_ajouter_les_graduations(TDisque_window& w) {
-  // Like the other constructions on the selection: a beep without a layer.
-  if (w.calque_actif() == nullptr) {
-    bip();
-    return;
-  }
+  // The dialog's OK beeps when there is no layer to draw in.
   Tgraduate_Dialog d(&w);
   d.Execdialog(w.hwindow);
 }
@@ -151,53 +149,64 @@ void Taille_de_la_carte(const TRecord_des_format_de_type_de_carte& r, std::int32
   h = r.int_libre_en_y;
 }
 
+namespace {
+
+// One card of w x h tenths of a millimetre in column c and row rg (from 1),
+// the n-th of the sheet; nothing once the chosen number of cards is drawn.
+void Methode_ajouter_un_cadre(TCalque& calque, const TRecord_des_format_de_type_de_carte& r, std::int32_t w,
+                              std::int32_t h, std::int32_t c, std::int32_t rg, std::int32_t page_w,
+                              std::int32_t page_h, std::int32_t& n) {
+  if (r.check_determiner_un_nombre_de_carte && n >= r.int_nombre_de_carte) return;
+  const std::int32_t colonnes = r.int_nombre_horizontal, rangs = r.int_nombre_vertical;
+  const std::int32_t W = twips(w + r.int_espace_horizontal), H = twips(h + r.int_espace_vertical);
+  const std::int32_t dx = W * colonnes < page_w ? (page_w - W * colonnes) / 2 : 0;
+  const std::int32_t dy = H * rangs < page_h ? (page_h - H * rangs) / 2 : 0;
+  const std::int32_t rayon = twips(r.int_rayon);
+  const std::int32_t X = dx + W * (c - 1) + twips(r.int_espace_horizontal);
+  const std::int32_t Y = dy + H * (rg - 1) + twips(r.int_espace_vertical);
+  const bool colorier = r.check_colorier_les_carte != 0;
+  if (r.check_afficher_les_etoiles || r.check_arrondis) {
+    calque.Ds_Start_path(X + rayon, Y);
+    if (r.check_afficher_les_etoiles)
+      calque.Ds_add_etoile_par_millier(rayon, true);
+    else
+      calque.Ds_add_rectangle_arrondis(rayon + twips(w) - 2 * rayon, twips(h), rayon, colorier);
+    calque.Ds_Set_Stroke(r.int_epaisseur_de_filet);
+    calque.Ds_Set_stroke_color(r.couleur_du_filet);
+    if (colorier) calque.Ds_Set_Fill_color(r.couleur_du_fond);
+  } else {
+    calque.Ds_Start_path(X, Y);
+    calque.Ds_Add_rectangle(twips(w), twips(h), false);
+    calque.Ds_Set_Stroke(r.int_epaisseur_de_filet);
+    calque.Ds_Set_stroke_color(r.couleur_du_filet);
+    if (colorier) {
+      calque.Ds_Set_Fill_color(r.couleur_du_fond);
+      calque.Ds_Close_path();
+    }
+  }
+  calque.Ds_Add_ce_chemin();
+  if (r.check_ajouter_un_interstice) {
+    const std::int32_t e = twips(r.espace_interstice);
+    calque.Ds_Start_path(X + e, Y + e);
+    calque.Ds_Add_rectangle(twips(w - 2 * r.espace_interstice), twips(h - 2 * r.espace_interstice), colorier);
+    calque.Ds_Set_stroke_color(r.couleur_du_filet);
+    if (colorier) calque.Ds_Set_Fill_color(r.couleur_du_fond);
+    calque.Ds_Add_ce_chemin();
+  }
+  ++n;
+}
+
+}  // namespace
+
 std::int32_t Dessiner_les_cartes(TCalque& calque, const TRecord_des_format_de_type_de_carte& r, std::int32_t page_w,
                                  std::int32_t page_h) {
   std::int32_t w = 0, h = 0;
   Taille_de_la_carte(r, w, h);
   const std::int32_t avant = calque.count();
   std::int32_t n = 0;
-  const std::int32_t colonnes = r.int_nombre_horizontal, rangs = r.int_nombre_vertical;
-  const std::int32_t W = twips(w + r.int_espace_horizontal), H = twips(h + r.int_espace_vertical);
-  const std::int32_t dx = W * colonnes < page_w ? (page_w - W * colonnes) / 2 : 0;
-  const std::int32_t dy = H * rangs < page_h ? (page_h - H * rangs) / 2 : 0;
-  const std::int32_t rayon = twips(r.int_rayon);
-  for (std::int32_t c = 1; c <= colonnes; ++c)
-    for (std::int32_t rg = 1; rg <= rangs; ++rg) {
-      if (r.check_determiner_un_nombre_de_carte && n >= r.int_nombre_de_carte) continue;
-      const std::int32_t X = dx + W * (c - 1) + twips(r.int_espace_horizontal);
-      const std::int32_t Y = dy + H * (rg - 1) + twips(r.int_espace_vertical);
-      const bool colorier = r.check_colorier_les_carte != 0;
-      if (r.check_afficher_les_etoiles || r.check_arrondis) {
-        calque.Ds_Start_path(X + rayon, Y);
-        if (r.check_afficher_les_etoiles)
-          calque.Ds_add_etoile_par_millier(rayon, true);
-        else
-          calque.Ds_add_rectangle_arrondis(rayon + twips(w) - 2 * rayon, twips(h), rayon, colorier);
-        calque.Ds_Set_Stroke(r.int_epaisseur_de_filet);
-        calque.Ds_Set_stroke_color(r.couleur_du_filet);
-        if (colorier) calque.Ds_Set_Fill_color(r.couleur_du_fond);
-      } else {
-        calque.Ds_Start_path(X, Y);
-        calque.Ds_Add_rectangle(twips(w), twips(h), false);
-        calque.Ds_Set_Stroke(r.int_epaisseur_de_filet);
-        calque.Ds_Set_stroke_color(r.couleur_du_filet);
-        if (colorier) {
-          calque.Ds_Set_Fill_color(r.couleur_du_fond);
-          calque.Ds_Close_path();
-        }
-      }
-      calque.Ds_Add_ce_chemin();
-      if (r.check_ajouter_un_interstice) {
-        const std::int32_t e = twips(r.espace_interstice);
-        calque.Ds_Start_path(X + e, Y + e);
-        calque.Ds_Add_rectangle(twips(w - 2 * r.espace_interstice), twips(h - 2 * r.espace_interstice), colorier);
-        calque.Ds_Set_stroke_color(r.couleur_du_filet);
-        if (colorier) calque.Ds_Set_Fill_color(r.couleur_du_fond);
-        calque.Ds_Add_ce_chemin();
-      }
-      ++n;
-    }
+  for (std::int32_t c = 1; c <= r.int_nombre_horizontal; ++c)
+    for (std::int32_t rg = 1; rg <= r.int_nombre_vertical; ++rg)
+      Methode_ajouter_un_cadre(calque, r, w, h, c, rg, page_w, page_h, n);
   if (calque.count() > avant) calque.sel_ins_ab(avant, calque.count() - 1);
   return n;
 }

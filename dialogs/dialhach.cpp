@@ -58,15 +58,17 @@ Thachure_Dialog::Thachure_Dialog(TWinbase* owner) : Taidedlgwindow_mini(owner, "
   edit_num_angle_en_degre_deux = new TNumEdit_plus_moins(this, 1003, 3, 0, 360, 0);
   edit_num_width_un = new TNumEdit_plus_moins(this, 1005, 3, 1, 1000, 0);
   edit_num_width_deux = new TNumEdit_plus_moins(this, 1006, 3, 1, 1000, 0);
-  Angle_uno = new Tombre_direction_button(this, 101, 6164);
-  Angle_dos = new Tombre_direction_button(this, 105, 6164);
+  Angle_uno = new Thachure_direction_button_uno(this, 101, 6164);
+  Angle_dos = new Thachure_direction_button_dos(this, 105, 6164);
   Color_hachure_uno = new Tcolor_hachure_button_uno(this, 103, 6036);
   Color_hachure_dos = new Tcolor_hachure_button_dos(this, 106, 6036);
   for (TNumEdit_plus_moins* e : {PEspacement, edit_num_angle_en_degre_un, edit_num_angle_en_degre_deux,
                                  edit_num_width_un, edit_num_width_deux})
     e->Enable_Previent_ton_Parent(true);
-  for (std::int32_t id : {120, 121, 200, 201, 202, 204, 2000, 2001, 2002, 10, 12, 20, 21})
+  for (std::int32_t id : {120, 121, 200, 201, 202, 204, 2000, 2001, 2002, 12, 21})
     Tstatic::create_identifiant(this, id);
+  millimetres_un_ = Tstatic::create_identifiant(this, 10);
+  millimetres_deux_ = Tstatic::create_identifiant(this, 20);
   Ecrire_l_etat_ouvert("Attributs", kCle, "1");
 }
 
@@ -267,8 +269,9 @@ void Thachure_Dialog::WMtimer(TMessage& msg) {
   if (msg.WParam != kTimer || hwindow == nullptr) return;
   const std::int32_t un = Valeur_bornee(edit_num_width_un);
   const std::int32_t deux = Valeur_bornee(edit_num_width_deux);
-  SetDlgItemTextA(hwindow, 10, Epaisseur_de_hachure_en_mm(un).c_str());
-  SetDlgItemTextA(hwindow, 20, Epaisseur_de_hachure_en_mm(deux).c_str());
+  // Through the labels' objects: they paint themselves and repaint on a change.
+  millimetres_un_->SetText(Epaisseur_de_hachure_en_mm(un).c_str());
+  millimetres_deux_->SetText(Epaisseur_de_hachure_en_mm(deux).c_str());
   if (un == int_width_one && deux == int_width_two) return;
   int_width_one = un;
   int_width_two = deux;

@@ -18,6 +18,7 @@
 
 class Tcheckbox;
 class TNumEdit_plus_moins;
+class Tstatic;
 class Thachure_Dialog;
 
 // The open dialog; nil while it is closed.
@@ -39,6 +40,16 @@ class Tcolor_hachure_button_dos : public Tcolor_degra_button {
   COLORREF get_color() override;
 };
 
+// The first (101) and second (105) directions' dials.
+class Thachure_direction_button_uno : public Tombre_direction_button {
+ public:
+  using Tombre_direction_button::Tombre_direction_button;
+};
+class Thachure_direction_button_dos : public Tombre_direction_button {
+ public:
+  using Tombre_direction_button::Tombre_direction_button;
+};
+
 class Thachure_Dialog : public Taidedlgwindow_mini {
  public:
   explicit Thachure_Dialog(TWinbase* owner);
@@ -53,8 +64,8 @@ class Thachure_Dialog : public Taidedlgwindow_mini {
   TNumEdit_plus_moins* edit_num_angle_en_degre_deux = nullptr;  // 1003
   TNumEdit_plus_moins* edit_num_width_un = nullptr;       // 1005
   TNumEdit_plus_moins* edit_num_width_deux = nullptr;     // 1006
-  Tombre_direction_button* Angle_uno = nullptr;           // 101
-  Tombre_direction_button* Angle_dos = nullptr;           // 105
+  Thachure_direction_button_uno* Angle_uno = nullptr;     // 101
+  Thachure_direction_button_dos* Angle_dos = nullptr;     // 105
   Tcolor_hachure_button_uno* Color_hachure_uno = nullptr; // 103
   Tcolor_hachure_button_dos* Color_hachure_dos = nullptr; // 106
 
@@ -88,6 +99,9 @@ class Thachure_Dialog : public Taidedlgwindow_mini {
   void changement(std::int32_t id, HWND fenetre);
   bool chargement_ = false;
   bool termine_ = false;
+  // The widths in millimetres beside their edits (statics 10 and 20).
+  Tstatic* millimetres_un_ = nullptr;
+  Tstatic* millimetres_deux_ = nullptr;
 };
 
 void Inscrire_le_dialogue_hachure();

@@ -74,7 +74,10 @@ TRayonDialog::TRayonDialog(TWinbase* owner) : Taidedlgwindow_mini(owner, "DIALOG
   new TGroupebox(this, 800, 0);
   reglette_couleur_transition = new T_define_gradian(this, 310, 6035);
   preview_couleur_transition = new T_previsu_linear_gradiant(this, 300, 0);
-  for (std::int32_t id : {50, 51, 52, 201, 202}) Tstatic::create_identifiant(this, id);
+  bouton_centrer_indice_reglette = new Tbutton(this, 303, 0);
+  static_longeur_de_projection = Tstatic::create_identifiant(this, 201);
+  static_nombre_delement = Tstatic::create_identifiant(this, 202);
+  for (std::int32_t id : {50, 51, 52}) Tstatic::create_identifiant(this, id);
   TCalque* c = Calque_des_attributs();
   calque_des_generes_ = c;
   if (c != nullptr && c->count_sel() == 1) forme_selectionnee = c->formindex(0);
@@ -180,8 +183,8 @@ std::int32_t TRayonDialog::Applique_le_calcul() {
   lire_les_controles();
   const Trec_transfert_rayon& r = rec_transfert_rayon;
   if (hwindow != nullptr) {
-    SetDlgItemTextA(hwindow, 201, std::to_string(r.direction_length.Position).c_str());
-    SetDlgItemTextA(hwindow, 202, std::to_string(r.nombre_delement.Position).c_str());
+    static_longeur_de_projection->SetText(std::to_string(r.direction_length.Position).c_str());
+    static_nombre_delement->SetText(std::to_string(r.nombre_delement.Position).c_str());
   }
   TCalque* c = Calque_des_attributs();
   if (c == nullptr) return 0;

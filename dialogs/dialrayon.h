@@ -15,7 +15,9 @@
 #include "framework/help_dialogs.h"   // Taidedlgwindow_mini
 #include "model/transferts_effets.h"  // Trec_transfert_rayon
 
+class Tbutton;
 class Tcheckbox;
+class Tstatic;
 class TscrollBar;
 class T_define_gradian;
 class T_previsu_linear_gradiant;
@@ -45,6 +47,8 @@ class TRayonDialog : public Taidedlgwindow_mini {
   Trayon_direction_button* une_direction_des_rayons = nullptr;  // 101
   TscrollBar* une_longeur_de_projection = nullptr;              // 102
   TscrollBar* un_nombre_delement = nullptr;                     // 103
+  Tstatic* static_longeur_de_projection = nullptr;              // 201, the length's position
+  Tstatic* static_nombre_delement = nullptr;                    // 202, the number's position
   Tcheckbox* check_couleur_transition = nullptr;                // 301
   Tcheckbox* check_Exponentiel = nullptr;                       // 304
   Tcheckbox* check_Generer_putot_que_dessiner = nullptr;        // 600
@@ -52,6 +56,7 @@ class TRayonDialog : public Taidedlgwindow_mini {
   Tcheckbox* check_teinte_lumiere_saturation = nullptr;         // 302
   T_define_gradian* reglette_couleur_transition = nullptr;      // 310
   T_previsu_linear_gradiant* preview_couleur_transition = nullptr;  // 300
+  Tbutton* bouton_centrer_indice_reglette = nullptr;            // 303 "||", spreads the stops
 
   // The elements this dialog generated and still owns the right to remove;
   // the shape they were generated from when it was the only one selected.

@@ -223,12 +223,16 @@ void Tstyle_ligne::Sous_Paint(HDC dc) {
   if (glyphes) {
     const Gdiplus::Color plein = Style() == 1 ? Gdiplus::Color(255, 0, 0, 255)
                                  : Style() == 0 ? Gdiplus::Color(255, 255, 0, 0) : Gdiplus::Color(255, 0, 160, 0);
-    Gdiplus::SolidBrush balle(plein);
-    g.FillEllipse(&balle, 2.0f, 2.0f, 8.0f, 8.0f);
-    Gdiplus::SolidBrush reflet(Gdiplus::Color(200, 255, 255, 255));
-    g.FillEllipse(&reflet, 4.5f, 4.5f, 3.0f, 3.0f);
+    // A ball white at its centre, of the full colour at its rim.
+    Gdiplus::GraphicsPath contour;
+    contour.AddEllipse(2.0f, 2.0f, 9.0f, 9.0f);
+    Gdiplus::PathGradientBrush balle(&contour);
+    balle.SetCenterColor(Gdiplus::Color(255, 255, 255, 255));
+    INT une = 1;
+    balle.SetSurroundColors(&plein, &une);
+    g.FillPath(&balle, &contour);
     Gdiplus::Pen anneau(Style() == 1 ? Gdiplus::Color(200, 0, 255, 255) : Gdiplus::Color(200, 255, 255, 0), 2.0f);
-    g.DrawEllipse(&anneau, 2.0f, 2.0f, 8.0f, 8.0f);
+    g.DrawEllipse(&anneau, 2.0f, 2.0f, 9.0f, 9.0f);
   } else if (Style() == 2) {
     Gdiplus::Pen anneau(Gdiplus::Color(200, 255, 255, 0), 2.0f);
     g.DrawEllipse(&anneau, 2.0f, 2.0f, 8.0f, 8.0f);
@@ -326,7 +330,12 @@ void Ttransparence_ligne::WMLBUTTONDOWN(TMessage& msg) {
 }
 
 void Ttransparence_ligne::WMMousemove(TMessage& msg) {
-  const std::int32_t y = std::int16_t(HIWORD(msg.LParam));
+  const std::int32_t x = std::int16_t(LOWORD(msg.LParam)), y = std::int16_t(HIWORD(msg.LParam));
+  // The capture only makes sure the release comes back: a pointer dragged
+  // off the slider changes nothing.
+  TRect client;
+  if (hwindow != nullptr) GetClientRect(hwindow, &client);
+  if (x < client.left || x >= client.right || y < client.top || y >= client.bottom) return;
   if (down) {
     Compute_transparence(y);
     if (hwindow != nullptr) InvalidateRect(hwindow, nullptr, FALSE);

@@ -6,12 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <utility>
+
 #include "dialogs/dialhach.h"
 #include "dialogs/dialogue_attribut.h"
 #include "dialogs/dialogues_attributs_fixture.h"
 #include "foundation/uregedit.h"
 #include "framework/num_edit.h"
 #include "model/tool_defaults.h"
+#include "platform/base/surface.h"
+#include "platform/win/test_api.h"  // read_window_pixels
 
 namespace attributs {
 namespace {
@@ -89,6 +94,32 @@ TEST_F(Hachure, TimerShowsTheWidthAndAppliesAChangedOne) {
   SendMessageA(d, WM_TIMER, 10, 0);
   EXPECT_EQ(texte(d, 10), "2.54 mm");
   for (int i = 0; i < 3; ++i) EXPECT_EQ(forme(i).rec_hachure.num_width_une, 144) << i;
+  // The label shows the new width on screen, not only in its text.
+  pomper();
+  platform::Surface avant, apres;
+  ASSERT_TRUE(platform::read_window_pixels(GetDlgItem(d, 10), avant));
+  dialogue_hachure->edit_num_width_un->Set_num_value(1000, false, false);
+  SendMessageA(d, WM_TIMER, 10, 0);
+  pomper();
+  ASSERT_TRUE(platform::read_window_pixels(GetDlgItem(d, 10), apres));
+  EXPECT_EQ(texte(d, 10), "17.64 mm");
+  bool differe = false;
+  for (int y = 0; y < avant.height && !differe; ++y)
+    for (int x = 0; x < avant.width && !differe; ++x) differe = avant.get(x, y) != apres.get(x, y);
+  EXPECT_TRUE(differe) << "the label repainted";
+  // The widest width's text and the unit's label fit their statics.
+  for (const auto& [id, ecrit] : {std::pair{10, "17.64 mm"}, std::pair{12, "twips"}}) {
+    HWND etiquette = GetDlgItem(d, id);
+    HDC dc = GetDC(etiquette);
+    HGDIOBJ ancienne = SelectObject(dc, HGDIOBJ(SendMessageA(etiquette, WM_GETFONT, 0, 0)));
+    SIZE t{};
+    GetTextExtentPoint32A(dc, ecrit, int(std::strlen(ecrit)), &t);
+    SelectObject(dc, ancienne);
+    ReleaseDC(etiquette, dc);
+    RECT c{};
+    GetClientRect(etiquette, &c);
+    EXPECT_LE(t.cx, c.right) << ecrit;
+  }
 }
 
 TEST_F(Hachure, ReloadGivesTheFirstShapesHatchingToAllInOneStep) {

@@ -8,9 +8,13 @@
 
 #include "dialogs/dialogues_attributs_fixture.h"
 #include "dialogs/dialrayon.h"
+#include "model/index_color.h"
+#include "model/tforme_color.h"  // col_point_couleur_degrade
 #include "foundation/uregedit.h"
 #include "framework/wcontrol.h"
 #include "platform/win/controls.h"
+#include "platform/base/surface.h"
+#include "platform/win/test_api.h"  // read_window_pixels
 
 namespace attributs {
 namespace {
@@ -57,8 +61,15 @@ TEST_F(Rayons, ALongerLengthReplacesTheRaysAndSparesAnAddedElement) {
   const std::int32_t avant = etendue();
   auto* ajoute = document::carre(20000, 20000, 500);
   actif().metalist::insert(ajoute);
+  platform::Surface vu_avant, vu_apres;
+  ASSERT_TRUE(platform::read_window_pixels(GetDlgItem(d, 201), vu_avant));
   longueur(d, 200);
   EXPECT_EQ(texte(d, 201), "200");
+  ASSERT_TRUE(platform::read_window_pixels(GetDlgItem(d, 201), vu_apres));
+  bool repeint = false;
+  for (int y = 0; y < vu_avant.height && !repeint; ++y)
+    for (int x = 0; x < vu_avant.width && !repeint; ++x) repeint = vu_avant.get(x, y) != vu_apres.get(x, y);
+  EXPECT_TRUE(repeint) << "the length's position shows on screen";
   EXPECT_EQ(actif().count(), compte + 1) << "the rays replaced, the added square kept";
   EXPECT_GE(actif().IndexOf(ajoute), 0);
   EXPECT_GT(etendue(), avant);
@@ -104,6 +115,15 @@ TEST_F(Rayons, TransitionColoursShowTheirRuler) {
   EXPECT_TRUE(visible(d, 300));
   ASSERT_FALSE(dialogue_rayon->generes.empty());
   EXPECT_TRUE(actif().formindex(0)->col_degra != nullptr) << "the shapes take the ruler's stops";
+  // "||" spreads three uneven stops evenly, and the shapes take them.
+  col_point_couleur_degrade->Freeall();
+  for (std::int32_t pos : {0, 100, 1000}) col_point_couleur_degrade->insert(new T_index_color(pos, 0x00FF00, 255, true));
+  SendMessageA(GetDlgItem(d, 303), BM_CLICK, 0, 0);
+  pomper();
+  ASSERT_EQ(col_point_couleur_degrade->Count(), 3);
+  EXPECT_EQ(col_point_couleur_degrade->stop(1)->pos, 500);
+  ASSERT_TRUE(actif().formindex(0)->col_degra != nullptr);
+  EXPECT_EQ(actif().formindex(0)->col_degra->stop(1)->pos, 500);
 }
 
 TEST_F(Rayons, WithoutSelectionNothingIsGenerated) {

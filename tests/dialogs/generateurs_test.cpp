@@ -8,6 +8,7 @@
 #include <cmath>
 #include <map>
 #include <typeinfo>
+#include <vector>
 
 #include "dialogs/des_cartes.h"
 #include "dialogs/dialogue_chart_divadudidiv.h"
@@ -20,6 +21,7 @@
 #include "model/tforme_textes.h"  // tforme_text
 #include "platform/vcl/sysutils.h"  // DecimalSeparator
 #include "platform/win/controls.h"
+#include "platform/win/test_api.h"  // recorded_beeps
 #include "ligne_d_etat_temoin.h"  // LigneDEtatTemoin
 #include "view/numeros_des_commandes.h"  // kCmd...
 
@@ -81,6 +83,40 @@ TEST_F(Generateurs, GraduationsOnARadiusOfOneThousandGiveThirtySixLongAndThreeHu
   EXPECT_EQ(dessin().calque_actif()->count(), avant);
 }
 
+// A path without a second node draws nothing, yet the question is asked
+// and the step recorded; without a drawing the dialog still shows and its
+// OK beeps.
+TEST_F(Generateurs, GraduationsWithNothingToDrawStillAskAndWithoutADrawingBeep) {
+  auto* point = new Tforme_dessin(6000, 6000);
+  point->Get_elements()->FreeAll();
+  point->Get_elements()->add_point_zero();
+  point->calcul();
+  actif().metalist::insert(point);
+  actif().vide_selection();
+  actif().Ajoute_un_index(actif().IndexOf(point));
+  const std::int32_t avant = actif().count();
+  depart();
+  const std::int32_t pas = etapes();
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  platform::script_answer(platform::ScriptedAnswer::button(IDYES));
+  commande(9699);
+  pomper();
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u) << "the dialog and its question both shown";
+  EXPECT_EQ(actif().count(), avant);
+  EXPECT_EQ(etapes(), pas + 1);
+  EXPECT_NE(derniere_etape().find("Ajouter des graduations"), std::string::npos) << derniere_etape();
+
+  tcol_plan* garde = fenetre_->wmsg.col_dessin;
+  fenetre_->wmsg.col_dessin = nullptr;
+  platform::clear_recorded_beeps();
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  commande(9699);
+  pomper();
+  fenetre_->wmsg.col_dessin = garde;
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u) << "the dialog shown";
+  EXPECT_EQ(platform::recorded_beeps().size(), 1u);
+}
+
 TEST_F(Generateurs, CardSheetsAreCentredLimitedAndUseTheirFormat) {
   TRecord_des_format_de_type_de_carte r;
   r.int_nombre_horizontal = 4;
@@ -123,6 +159,51 @@ TEST_F(Generateurs, CardSheetsAreCentredLimitedAndUseTheirFormat) {
   EXPECT_EQ(etapes(), pas + 1);
   annuler();
   EXPECT_EQ(dessin().calque_actif()->count(), n1);
+}
+
+// The card dialog as the user fills it: "Nombre de carte" puts columns x
+// rows into the limit, the fill colour shows with "Colorier les cartes",
+// the limit and its button with "Soustraire un nombre...".
+TEST_F(Generateurs, TheCardDialogsButtonsFillTheLimitAndShowWhatTheirBoxesAllow) {
+  const TRecord_des_format_de_type_de_carte garde = record_des_cartes;
+  record_des_cartes.check_colorier_les_carte = 0;
+  record_des_cartes.check_determiner_un_nombre_de_carte = 0;
+  struct Vu {
+    std::string limite;
+    bool fond = false, nombre = false, bouton = false;
+  };
+  std::vector<Vu> vus;
+  auto regarder = [&](HWND dlg) {
+    Vu v;
+    char t[16] = {};
+    GetDlgItemTextA(dlg, 1022, t, sizeof t);
+    v.limite = t;
+    v.fond = IsWindowVisible(GetDlgItem(dlg, 1015)) != FALSE;
+    v.nombre = IsWindowVisible(GetDlgItem(dlg, 1022)) != FALSE;
+    v.bouton = IsWindowVisible(GetDlgItem(dlg, 1023)) != FALSE;
+    vus.push_back(v);
+  };
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    regarder(dlg);
+    SetDlgItemTextA(dlg, 1008, "3");
+    SetDlgItemTextA(dlg, 1009, "4");
+    SendMessageA(GetDlgItem(dlg, 1014), BM_CLICK, 0, 0);
+    SendMessageA(GetDlgItem(dlg, 1024), BM_CLICK, 0, 0);
+    SendMessageA(GetDlgItem(dlg, 1023), BM_CLICK, 0, 0);
+    regarder(dlg);
+  }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+  commande(9328);
+  pomper();
+  record_des_cartes = garde;
+  ASSERT_EQ(vus.size(), 2u);
+  EXPECT_FALSE(vus[0].fond);
+  EXPECT_FALSE(vus[0].nombre);
+  EXPECT_FALSE(vus[0].bouton);
+  EXPECT_TRUE(vus[1].fond);
+  EXPECT_TRUE(vus[1].nombre);
+  EXPECT_TRUE(vus[1].bouton);
+  EXPECT_EQ(vus[1].limite, "12");
 }
 
 // "Ajouter un cadre texturé..." (9184) on a selected text: Cancel takes

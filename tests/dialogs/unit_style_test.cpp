@@ -202,8 +202,119 @@ TEST_F(StyleDeLigne, LineEndButtonsShowTheirGlyphOrTheirPicture) {
   EXPECT_EQ(platform::window_pixel(GetDlgItem(d, 1006), 8 + 9, 3 + 9), 0x00FF08FFu);
   EXPECT_EQ(platform::window_pixel(GetDlgItem(d, 1007), 8 + 10, 4 + 9), 0x00FF0909u);
   EXPECT_FALSE(montre_l_image(1006, "ROUND", 8, 4));
+  // The round end taken by the selection marks its button with a ball
+  // going from white at its centre towards the full blue at its rim.
+  SendMessageA(GetDlgItem(d, 1006), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+  pomper();
+  ASSERT_EQ(forme(2).pen_terminated_style, 1);
+  InvalidateRect(GetDlgItem(d, 1006), nullptr, FALSE);
+  pomper();
+  auto rouge = [&](int x) { return int(platform::window_pixel(GetDlgItem(d, 1006), x, 6) & 0xFF); };
+  EXPECT_GT(rouge(6), 220) << "white at the centre";
+  EXPECT_GT(rouge(6) - rouge(5), 25);
+  EXPECT_GT(rouge(5) - rouge(4), 25);
+  EXPECT_EQ(platform::window_pixel(GetDlgItem(d, 1006), 6, 6) >> 16 & 0xFF, 0xFFu) << "a blue ball";
   trec_pref.bool_Options_a_zorid_cochers_par_default = zorid;
   trec_pref.bool_Options_a_varlen_cochers_par_default = varlen;
+}
+
+// The stroke transparency slider: its top gives 255, its bottom 0, a
+// pointer dragged off it changes nothing, and its menu's " 0 %" gives 0.
+TEST_F(StyleDeLigne, TransparencySliderAppliesWhereThePointerIs) {
+  HWND d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  pomper();
+  HWND s = GetDlgItem(d, 1021);
+  ASSERT_NE(s, nullptr);
+  RECT c{};
+  GetClientRect(s, &c);
+  ASSERT_GT(c.bottom, 20);
+  Ttransparence_ligne& t = *dialogue_style_de_ligne->transparence_ligne;
+  auto glisser = [&](int depuis, int vers) {
+    SendMessageA(s, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, depuis));
+    SendMessageA(s, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(5, std::uint16_t(vers)));
+    SendMessageA(s, WM_LBUTTONUP, 0, MAKELPARAM(5, std::uint16_t(vers)));
+    pomper();
+  };
+  const struct {
+    int vers;
+    int attendu;
+  } cas[] = {{0, 255}, {int(c.bottom) - 1, 0}};
+  for (const auto& k : cas) {
+    glisser(c.bottom / 2, k.vers);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(forme(i).transparence_ligne, k.attendu) << k.vers << " shape " << i;
+  }
+  EXPECT_EQ(t.transparence, 0.0);
+  // Pressed at the bottom and dragged far above the slider: the press's value stays.
+  glisser(c.bottom - 1, -50);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(forme(i).transparence_ligne, 0) << i;
+  EXPECT_EQ(t.transparence, 0.0);
+  // The right button's menu: "Transparence = 100 %", then " 0 %".
+  for (const auto& [commande_du_menu, attendu] : {std::pair{1100, 255}, std::pair{1000, 0}}) {
+    platform::script_answer(platform::ScriptedAnswer::menu(commande_du_menu));
+    SendMessageA(s, WM_RBUTTONUP, 0, MAKELPARAM(5, 5));
+    pomper();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(forme(i).transparence_ligne, attendu) << commande_du_menu << " shape " << i;
+  }
+}
+
+// The arrow head button cycles 0, 1, 2 and back, the dialog growing to show
+// the arrow list in state 2; the arrow kind button cycles 0..6; the second
+// width's edit stays visible but greyed while its box is unchecked.
+TEST_F(StyleDeLigne, ArrowHeadAndKindCycleAndTheControlsFollowTheirBoxes) {
+  HWND d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  pomper();
+  auto hauteur = [&] {
+    RECT r{};
+    GetWindowRect(d, &r);
+    return r.bottom - r.top;
+  };
+  // Where the arrow list stands in the client area: 1 whole inside, -1
+  // cut off below it, 0 partly.
+  auto liste = [&] {
+    RECT c{}, l{};
+    GetClientRect(d, &c);
+    GetWindowRect(GetDlgItem(d, 1019), &l);
+    POINT haut{l.left, l.top}, bas{l.right, l.bottom};
+    ScreenToClient(d, &haut);
+    ScreenToClient(d, &bas);
+    return bas.y <= c.bottom ? 1 : haut.y >= c.bottom ? -1 : 0;
+  };
+  EXPECT_EQ(hauteur(), 156);
+  EXPECT_EQ(liste(), -1);
+  HWND tete = GetDlgItem(d, 1015);
+  const int attendues[] = {156, 200, 156};
+  for (int i = 0; i < 3; ++i) {
+    SendMessageA(tete, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
+    SendMessageA(tete, WM_LBUTTONUP, 0, MAKELPARAM(3, 3));
+    pomper();
+    EXPECT_EQ(dialogue_style_de_ligne->Close_figure->un_etat, (i + 1) % 3) << i;
+    EXPECT_EQ(hauteur(), attendues[i]) << i;
+    EXPECT_EQ(liste(), (i + 1) % 3 == 2 ? 1 : -1) << i;
+    EXPECT_EQ(forme(0).Case_fermer_le_triangle, (i + 1) % 3) << i;
+  }
+  // The kind button works while arrows are shown.
+  SendMessageA(GetDlgItem(d, 1011), BM_CLICK, 0, 0);
+  pomper();
+  ASSERT_TRUE(actif(d, 1016));
+  for (int i = 1; i <= 7; ++i) {
+    SendMessageA(GetDlgItem(d, 1016), BM_CLICK, 0, 0);
+    pomper();
+    EXPECT_EQ(texte(d, 1016), std::to_string(i % 7)) << i;
+  }
+  EXPECT_EQ(forme(2).switch_marqueur, 0);
+  SendMessageA(GetDlgItem(d, 1010), BM_CLICK, 0, 0);
+  pomper();
+  ASSERT_TRUE(dialogue_style_de_ligne->check_epaisseur_seconde->GetCheck());
+  EXPECT_TRUE(actif(d, 1001));
+  EXPECT_TRUE(visible(d, 1004));
+  SendMessageA(GetDlgItem(d, 1010), BM_CLICK, 0, 0);
+  pomper();
+  ASSERT_FALSE(dialogue_style_de_ligne->check_epaisseur_seconde->GetCheck());
+  EXPECT_TRUE(visible(d, 1001));
+  EXPECT_FALSE(actif(d, 1001));
+  EXPECT_FALSE(visible(d, 1004));
 }
 
 // A colour chosen on a colour button repaints the tool options window,
