@@ -696,6 +696,14 @@ LRESULT Proc_STATIC_INFO_VERAD(HWND hwnd, UINT message, WPARAM wparam, LPARAM lp
       case WM_RBUTTONDBLCLK: o->WMRBUTTONDBLCLK(m); return 0;
       case WMP_SET_PAINTURE_CONTROL: o->WMSet_Painture_Control(m); return 0;
       case WMP_CHILD_WINDOW_CLOSE: o->WMuser_child_window_close(m); return 0;
+      case WM_SETTEXT: {
+        // The text is the window text the default procedure keeps; the
+        // program paints it, so a new text (SetDlgItemText, SetWindowText)
+        // must be painted again or the old one stays on screen.
+        const LRESULT r = DefWindowProcA(hwnd, message, wparam, lparam);
+        InvalidateRect(hwnd, nullptr, TRUE);
+        return r;
+      }
       case WM_ERASEBKGND:
         // The control is transparent over its owner, as on the desktop the
         // program was made for: what lies under it is the owner's background.

@@ -136,6 +136,22 @@ TEST_F(FwDlgControlTest, SetTextRepaintsOnlyWhenTheTextChanges) {
   EXPECT_EQ(d_->compte->GetString(), "-42");
 }
 
+// A label the program paints and whose text is set through the window
+// (SetDlgItemText, as the dialogs' timers do) is painted again.
+TEST_F(FwDlgControlTest, ATextSetThroughTheWindowRepaintsAnOwnerPaintedLabel) {
+  for (int id : {207, 209}) {
+    HWND label = GetDlgItem(dlg_, id);
+    platform::run_until_idle();
+    RECT r{};
+    ASSERT_FALSE(GetUpdateRect(label, &r, FALSE)) << id;
+    ASSERT_TRUE(SetDlgItemTextA(dlg_, id, "17.64 mm"));
+    EXPECT_TRUE(GetUpdateRect(label, &r, FALSE)) << id;
+    char texte[32] = {};
+    GetDlgItemTextA(dlg_, id, texte, sizeof texte);
+    EXPECT_STREQ(texte, "17.64 mm");
+  }
+}
+
 TEST_F(FwDlgControlTest, AnEditSlotCutsALongTextOnACharacterBoundary) {
   char slot[6];
   std::memset(slot, 'x', sizeof slot);
