@@ -952,6 +952,14 @@ TEST(CentreIndiceRose, ModifiersRoundTheAngle) {
   EXPECT_NEAR(arrondir(a, true, false) * 180 / M_PI, 50, 1e-9);
   EXPECT_NEAR(arrondir(a, true, true) * 180 / M_PI, 50, 1e-9);
   EXPECT_DOUBLE_EQ(arrondir(a, false, false), a);
+  // A step's half goes to the even multiple.
+  const struct {
+    double degres;
+    bool shift, ctrl;
+    double attendu;
+  } moities[] = {{2.5, true, false, 0}, {12.5, true, false, 10}, {22.5, true, false, 20}, {22.5, false, true, 30}};
+  for (const auto& m : moities)
+    EXPECT_NEAR(arrondir(m.degres * M_PI / 180, m.shift, m.ctrl) * 180 / M_PI, m.attendu, 1e-9) << m.degres;
 }
 
 // An index bubble of path bubbles: n = 2 (bubble, number), 3 (bubble,
@@ -1080,6 +1088,41 @@ TEST(CentreIndiceRose, TheRoseTurnsTheLeaderRoundItsBubble) {
   EXPECT_EQ(filet->elements->noeud(1)->y, -900);
   std::unique_ptr<Tforme_indice> deux(indice(2));
   EXPECT_FALSE(Orienter_l_indice(deux.get(), 0, 0, true));
+}
+
+// A press on the ruler left of its first 20 pixels sets the shortest
+// leader; the length set is kept for the ruler of the next rebuild.
+TEST_F(CentreTest, TheLengthRulerSetsTheLeaderAndKeepsItsLength) {
+  const std::int32_t garde = longueur_de_l_indice;
+  Tforme_indice* i = indice(3);
+  calque()->metalist::insert(i);
+  calque()->tout_selectionner();
+  centre_->Actualiser();
+  auto* regle = premier<TLength_indice>();
+  ASSERT_NE(regle, nullptr);
+  EXPECT_EQ(regle->longeur, garde);
+  const TRect r = regle->son_Rectangle;
+  const int milieu = (r.top + r.bottom) / 2;
+  souris(WM_LBUTTONDOWN, r.left + 5, milieu, MK_LBUTTON);
+  regle = premier<TLength_indice>();
+  ASSERT_NE(regle, nullptr);
+  EXPECT_EQ(regle->longeur, 20);
+  EXPECT_EQ(longueur_de_l_indice, 20);
+  // The leader keeps its direction (east) from the bubble's rim, 20 × 10 twips long.
+  auto* filet = dynamic_cast<Tforme_dessin*>(i->groupe->at(2));
+  ASSERT_NE(filet, nullptr);
+  EXPECT_EQ(filet->x, 1300);
+  EXPECT_EQ(filet->y, 1000);
+  EXPECT_EQ(filet->elements->noeud(1)->x, 200);
+  EXPECT_EQ(filet->elements->noeud(1)->y, 0);
+  souris(WM_MOUSEMOVE, r.left + 60, milieu, MK_LBUTTON);
+  EXPECT_EQ(longueur_de_l_indice, 60);
+  souris(WM_LBUTTONUP, r.left + 60, milieu);
+  centre_->Actualiser();
+  regle = premier<TLength_indice>();
+  ASSERT_NE(regle, nullptr);
+  EXPECT_EQ(regle->longeur, 60);
+  longueur_de_l_indice = garde;
 }
 
 // ---- the command-tile strip ---------------------------------------------------------------------
