@@ -390,5 +390,3 @@ std::string Nom_de_l_operation(std::int32_t operation);
 // A typed value as a number: the text with "," or "." as the decimal mark;
 // 0 for a text that is not a number.
 double Valeur_saisie(const std::string& texte);
-// Whether the whole text is such a number.
-bool Est_un_nombre_saisi(const std::string& texte);
