@@ -744,6 +744,54 @@ TEST(CurseurModerne, TheKnobIsSmoothedAndBlended) {
   DeleteDC(dc);
 }
 
+// The group outline needs a window wider than 900 pixels; its right side
+// stands at a distance from its left that grows with the width.
+TEST_F(CentreTest, TheGroupOutlineFollowsTheWindowWidth) {
+  TCadre_image cadre(10, 4, 400, 70, "Titre", "", 0);
+  const struct {
+    std::int32_t W, D;  // D 0: nothing drawn
+  } cas[] = {{900, 0}, {901, 180}, {1080, 180}, {1085, 200}, {1100, 240}, {1200, 286}};
+  HDC ecran = GetDC(centre_->hwindow);
+  HDC dc = CreateCompatibleDC(ecran);
+  HBITMAP b = CreateCompatibleBitmap(ecran, 400, 80);
+  HGDIOBJ a = SelectObject(dc, b);
+  for (const auto& c : cas) {
+    RECT tout{0, 0, 400, 80};
+    FillRect(dc, &tout, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    cadre.paint(dc, TRect{0, 0, c.W, 70});
+    std::int32_t traces = 0;
+    for (std::int32_t y = 0; y < 80; ++y)
+      for (std::int32_t x = 0; x < 400; ++x) traces += GetPixel(dc, x, y) != RGB(255, 255, 255);
+    if (c.D == 0) {
+      EXPECT_EQ(traces, 0) << c.W;
+      continue;
+    }
+    EXPECT_GT(traces, 0) << c.W;
+    EXPECT_NE(GetPixel(dc, 10 + c.D, 4 + 40), RGB(255, 255, 255)) << c.W << " right side";
+    EXPECT_EQ(GetPixel(dc, 10 + c.D + 1, 4 + 40), RGB(255, 255, 255)) << c.W;
+    EXPECT_NE(GetPixel(dc, 10 + c.D / 2, 4 + 64), RGB(255, 255, 255)) << c.W << " bottom";
+  }
+  SelectObject(dc, a);
+  DeleteObject(b);
+  DeleteDC(dc);
+  ReleaseDC(centre_->hwindow, ecran);
+}
+
+// A file row raises the list's running maximum to its label's width and
+// never lowers it.
+TEST_F(CentreTest, AFileRowRaisesTheListsWidestLabel) {
+  TFilenameControle court(4, 0, 320, 24, "a", "", 0), long_(4, 24, 320, 48, "un dessin au nom assez long", "", 0);
+  std::int32_t maximum = 0;
+  court.get_max_with(maximum);
+  const std::int32_t un = maximum;
+  EXPECT_GT(un, 0);
+  long_.get_max_with(maximum);
+  const std::int32_t deux = maximum;
+  EXPECT_GT(deux, 4 * un);
+  court.get_max_with(maximum);
+  EXPECT_EQ(maximum, deux);
+}
+
 // A thickness button sets the selection's stroke, remembers a non-zero
 // thickness as the border's and records one undo step; the label's decimal
 // mark may be either.
