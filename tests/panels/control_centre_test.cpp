@@ -25,6 +25,7 @@
 #include "model/tforme_color.h"  // col_point_couleur_degrade
 #include "model/tformedk.h"     // the mechanical figures
 #include "model/wformes2.h"     // tforme_groupe
+#include "model/tool_defaults.h"  // ppr
 #include "panels/control_centre_sauvegarde.h"
 #include "panels/wpanel_graduate.h"  // Appliquer_le_degrade_predefini
 #include "platform/system/paths.h"
@@ -384,6 +385,59 @@ TEST_F(CentreTest, ADraggingToolShowsItsAngleUntilTheNextRebuild) {
   EXPECT_NE(premier<THelpButtonCotation>(), nullptr);
   centre_->Actualiser();
   EXPECT_EQ(premier<Tvisualisation_radian_rotation>(), nullptr);
+}
+
+// A click on the disc of a rotation just applied turns the selection from
+// that rotation to the clicked direction: at 0° on the disc after a
+// rotation of 90°, by 0 - 90 + 630 = 540°, a half turn.
+TEST_F(CentreTest, AClickOnTheOrientationDiscTurnsTheSelection) {
+  const auto sur_z = ppr.Rec_rotation.sur_z;
+  ppr.Rec_rotation.sur_z = -1;  // turns in the plane
+  calque()->metalist::insert(chemin(1000, 1000, {TPoint{1000, 0}}));
+  calque()->tout_selectionner();
+  Afficher_l_angle_au_centre_de_controle(M_PI / 2);
+  auto* disque = premier<Tvisualisation_orientation_rotation>();
+  ASSERT_NE(disque, nullptr);
+  const TRect r = disque->son_Rectangle;
+  const int cy = (r.top + r.bottom) / 2;
+  souris(WM_LBUTTONDOWN, r.right - 4, cy, MK_LBUTTON);
+  souris(WM_LBUTTONUP, r.right - 4, cy);
+  double a = 0;
+  ASSERT_TRUE(Angle_courant(a));
+  EXPECT_EQ(Tvisualisation_azimut(0, 0).valeur_de(a), 180);
+  ppr.Rec_rotation.sur_z = sur_z;
+}
+
+// With another tool than the rotation, the degree display shows its frame
+// and no value, the grade display nothing.
+TEST_F(CentreTest, WithAnotherToolTheReadOutsShowNoValue) {
+  calque()->metalist::insert(chemin(1000, 1000, {TPoint{100, 100}}));
+  calque()->tout_selectionner();
+  ASSERT_FALSE(Outil_rotation_courant());
+  HDC ecran = GetDC(centre_->hwindow);
+  HDC dc = CreateCompatibleDC(ecran);
+  HBITMAP b = CreateCompatibleBitmap(ecran, 200, 70);
+  HGDIOBJ ancien = SelectObject(dc, b);
+  auto blancs = [&](const TRect& z) {
+    std::int32_t n = 0;
+    for (std::int32_t y = z.top; y < z.bottom; ++y)
+      for (std::int32_t x = z.left; x < z.right; ++x) n += GetPixel(dc, x, y) == RGB(255, 255, 255);
+    return n;
+  };
+  RECT tout{0, 0, 200, 70};
+  FillRect(dc, &tout, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  Tvisualisation_azimut degres(4, 4);
+  degres.paint(dc, TRect{0, 0, 1000, 70});
+  EXPECT_LT(blancs(degres.son_Rectangle), 96 * 56) << "the frame";
+  EXPECT_EQ(degres.libeler, "") << "no value";
+  FillRect(dc, &tout, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  Tvisualisation_grade grades(4, 4);
+  grades.paint(dc, TRect{0, 0, 1000, 70});
+  EXPECT_EQ(blancs(TRect{0, 0, 200, 70}), 200 * 70) << "nothing";
+  SelectObject(dc, ancien);
+  DeleteObject(b);
+  DeleteDC(dc);
+  ReleaseDC(centre_->hwindow, ecran);
 }
 
 TEST_F(CentreTest, ASegmentDownToTheRightPointsAt315Degrees) {
