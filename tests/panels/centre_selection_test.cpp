@@ -1138,6 +1138,35 @@ TEST(CentreIndiceRose, TheRoseTurnsTheLeaderRoundItsBubble) {
   EXPECT_FALSE(Orienter_l_indice(deux.get(), 0, 0, true));
 }
 
+// A press on the rose north of its centre turns the leader north from the
+// bubble's rim, as long as the ruler says; the release ends the turn.
+TEST_F(CentreTest, APressOnTheWindRoseTurnsTheLeader) {
+  const std::int32_t garde = longueur_de_l_indice;
+  longueur_de_l_indice = 100;
+  Tforme_indice* i = indice(3);
+  calque()->metalist::insert(i);
+  calque()->tout_selectionner();
+  centre_->Actualiser();
+  auto* rose = premier<TRose_des_vents>();
+  ASSERT_NE(rose, nullptr);
+  ASSERT_NE(premier<TLength_indice>(), nullptr);
+  const TRect r = rose->son_Rectangle;
+  POINT nord{(r.left + r.right) / 2, r.top + 3};
+  POINT ecran = nord;
+  ClientToScreen(centre_->hwindow, &ecran);
+  SetCursorPos(ecran.x, ecran.y);
+  souris(WM_LBUTTONDOWN, nord.x, nord.y, MK_LBUTTON);
+  EXPECT_NEAR(premier<TRose_des_vents>()->angle, M_PI / 2, 1e-9);
+  souris(WM_LBUTTONUP, nord.x, nord.y);
+  auto* filet = dynamic_cast<Tforme_dessin*>(i->groupe->at(2));
+  ASSERT_NE(filet, nullptr);
+  EXPECT_EQ(filet->x, 1000);
+  EXPECT_EQ(filet->y, 700);
+  EXPECT_EQ(filet->elements->noeud(1)->x, 0);
+  EXPECT_EQ(filet->elements->noeud(1)->y, -1000) << "the ruler's 100 x 10 twips";
+  longueur_de_l_indice = garde;
+}
+
 // A press on the ruler left of its first 20 pixels sets the shortest
 // leader; the length set is kept for the ruler of the next rebuild.
 TEST_F(CentreTest, TheLengthRulerSetsTheLeaderAndKeepsItsLength) {
@@ -1151,7 +1180,14 @@ TEST_F(CentreTest, TheLengthRulerSetsTheLeaderAndKeepsItsLength) {
   EXPECT_EQ(regle->longeur, garde);
   const TRect r = regle->son_Rectangle;
   const int milieu = (r.top + r.bottom) / 2;
-  souris(WM_LBUTTONDOWN, r.left + 5, milieu, MK_LBUTTON);
+  // The pointer where the user presses and moves (the widgets read it).
+  auto pointer = [&](UINT message, int x, WPARAM boutons) {
+    POINT ecran{x, milieu};
+    ClientToScreen(centre_->hwindow, &ecran);
+    SetCursorPos(ecran.x, ecran.y);
+    souris(message, x, milieu, boutons);
+  };
+  pointer(WM_LBUTTONDOWN, r.left + 5, MK_LBUTTON);
   regle = premier<TLength_indice>();
   ASSERT_NE(regle, nullptr);
   EXPECT_EQ(regle->longeur, 20);
@@ -1163,9 +1199,9 @@ TEST_F(CentreTest, TheLengthRulerSetsTheLeaderAndKeepsItsLength) {
   EXPECT_EQ(filet->y, 1000);
   EXPECT_EQ(filet->elements->noeud(1)->x, 200);
   EXPECT_EQ(filet->elements->noeud(1)->y, 0);
-  souris(WM_MOUSEMOVE, r.left + 60, milieu, MK_LBUTTON);
+  pointer(WM_MOUSEMOVE, r.left + 60, MK_LBUTTON);
   EXPECT_EQ(longueur_de_l_indice, 60);
-  souris(WM_LBUTTONUP, r.left + 60, milieu);
+  pointer(WM_LBUTTONUP, r.left + 60, 0);
   centre_->Actualiser();
   regle = premier<TLength_indice>();
   ASSERT_NE(regle, nullptr);
