@@ -503,6 +503,8 @@ void Inscrire_le_dialogue_texte() {
       dialogue_texte = nullptr;
       return;
     }
+    // The dialog opens on the last selected text's attributes.
+    if (auto* t = dynamic_cast<tforme_text*>(Derniere_selection_des_attributs())) t->set_text_attributs();
     Basculer_un_dialogue_d_attribut(nullptr, false, [](TWinbase* owner) -> TAnc_Dialog* {
       auto& objet = objet_du_dialogue();
       objet = std::make_unique<TTextDialog>(owner);

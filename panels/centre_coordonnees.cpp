@@ -124,11 +124,6 @@ bool lire_le_nombre(const std::string& texte, double& v) {
 }
 }  // namespace
 
-bool Est_un_nombre_saisi(const std::string& texte) {
-  double v = 0;
-  return lire_le_nombre(texte, v);
-}
-
 double Valeur_saisie(const std::string& texte) {
   double v = 0;
   return lire_le_nombre(texte, v) ? v : 0;
@@ -376,9 +371,10 @@ void effectuer(TWindowControle& w) {
   auto* un = dynamic_cast<Tchoose_unit*>(w.widget(4));
   auto* ab = dynamic_cast<Tchoose_absolute_or_relative*>(w.widget(5));
   if (ex == nullptr || ey == nullptr || op == nullptr) return;
-  // An empty edit, or one whose text is no number, counts as 0 and shows it.
+  // An empty edit shows the 0 it counts as; a text that is no number also
+  // counts as 0 but stays as typed, for the user to correct.
   for (Tedit_coordonner* e : {ex, ey})
-    if (!Est_un_nombre_saisi(e->filename)) {
+    if (e->filename.empty()) {
       e->filename = "0";
       invalider_le_centre();
     }

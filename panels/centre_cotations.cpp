@@ -108,7 +108,7 @@ double arrondir(double angle, bool shift, bool ctrl) {
   const double pas = shift ? 5 : ctrl ? 15 : 0;
   if (pas == 0) return angle;
   const double degres = angle * 180 / M_PI;
-  return std::round(degres / pas) * pas * M_PI / 180;
+  return rnd(degres / pas) * pas * M_PI / 180;
 }
 
 namespace {
@@ -152,8 +152,8 @@ void tracer_le_filet(Tforme_dessin& filet, std::int32_t x0, std::int32_t y0, dou
   filet.y = y0;
   filet.elements->FreeAll();
   filet.elements->add_point_zero();
-  filet.elements->add_ligne(std::int32_t(std::lround(longueur * std::cos(angle))),
-                            -std::int32_t(std::lround(longueur * std::sin(angle))));
+  filet.elements->add_ligne(rnd(longueur * std::cos(angle)),
+                            -rnd(longueur * std::sin(angle)));
   filet.calcul();
 }
 
@@ -165,8 +165,8 @@ bool Orienter_l_indice(TForme* indice, double angle, std::int32_t longueur, bool
   metalist& g = *i->groupe;
   const std::int32_t n = g.count();
   auto au_bord = [&](const TBulle& b, double r, std::int32_t& x, std::int32_t& y) {
-    x = b.cx + std::int32_t(std::lround(r * std::cos(angle)));
-    y = b.cy - std::int32_t(std::lround(r * std::sin(angle)));
+    x = b.cx + rnd(r * std::cos(angle));
+    y = b.cy - rnd(r * std::sin(angle));
   };
   if (n == 3) {
     TBulle b;
@@ -174,7 +174,7 @@ bool Orienter_l_indice(TForme* indice, double angle, std::int32_t longueur, bool
     if (filet == nullptr || !lire_la_bulle(dynamic_cast<TForme*>(g.at(0)), b)) return false;
     std::int32_t x = 0, y = 0;
     au_bord(b, b.rayon, x, y);
-    tracer_le_filet(*filet, x, y, angle, longueur != 0 ? longueur : std::int32_t(std::lround(3 * b.rayon)));
+    tracer_le_filet(*filet, x, y, angle, longueur != 0 ? longueur : rnd(3 * b.rayon));
   } else if (n == 4) {
     TBulle petite, grande;
     Tforme_dessin* filet = chemin(dynamic_cast<TForme*>(g.at(3)));
@@ -187,8 +187,8 @@ bool Orienter_l_indice(TForme* indice, double angle, std::int32_t longueur, bool
       placer_la_bulle(petite, x, y);
     }
     au_bord(grande, grande.rayon + petite.rayon, x, y);
-    const std::int32_t defaut = grande.hemisphere ? std::int32_t(std::lround(3 * grande.rayon))
-                                                  : std::int32_t(std::lround(grande.rayon + petite.rayon));
+    const std::int32_t defaut = grande.hemisphere ? rnd(3 * grande.rayon)
+                                                  : rnd(grande.rayon + petite.rayon);
     tracer_le_filet(*filet, x, y, angle, longueur != 0 ? longueur : defaut);
   } else {
     return false;
@@ -265,9 +265,11 @@ bool TRose_des_vents::down(TPoint p) {
 
 bool TRose_des_vents::up(TPoint) {
   if (!button_down) return false;
-  MainWindow_selection_changer();
   button_down = false;
   if (WindowControle != nullptr && GetCapture() == WindowControle->hwindow) ReleaseCapture();
+  // Last: the announcement rebuilds the control centre's widgets, this one
+  // among them.
+  MainWindow_selection_changer();
   return true;
 }
 
@@ -289,13 +291,13 @@ bool TRose_des_vents::situer(TPoint p) {
   HPEN pen = CreatePen(PS_SOLID, 1, teinte);
   HGDIOBJ ap = SelectObject(m, pen);
   MoveToEx(m, w / 2, h / 2, nullptr);
-  LineTo(m, w / 2 + std::int32_t(std::lround(28 * std::cos(a))), h / 2 - std::int32_t(std::lround(28 * std::sin(a))));
+  LineTo(m, w / 2 + rnd(28 * std::cos(a)), h / 2 - rnd(28 * std::sin(a)));
   SelectObject(m, ap);
   DeleteObject(pen);
   HFONT f = Get_MakeDefaultCalibri(14, false);
   HGDIOBJ af = SelectObject(m, f);
   SetBkMode(m, TRANSPARENT);
-  std::int32_t degres = std::int32_t(std::lround(a * 180 / M_PI));
+  std::int32_t degres = rnd(a * 180 / M_PI);
   if (degres < 0) degres += 360;
   const std::string t = std::to_string(degres) + "°";
   SIZE s{0, 0};

@@ -1,6 +1,7 @@
 // Titles, coloured text lines, the line-thickness buttons and the file-name
 // rows of the control centre. Their look follows the window's width (the
 // client rectangle given to paint) and the colour preferences.
+#include <algorithm>  // max
 #include <cstdlib>  // strtod
 
 #include "foundation/relation.h"        // _10mm_to_log_pouce
@@ -300,4 +301,17 @@ void TFilenameControle::Paint_hilite(HDC dc, std::int32_t a) {
   textxy(dc, son_Rectangle.left, t);
   SelectObject(dc, ancienne);
   DeleteObject(f);
+}
+
+void TFilenameControle::get_max_with(std::int32_t& maximum) {
+  HWND fenetre = WindowControle != nullptr ? WindowControle->hwindow : nullptr;
+  HDC dc = GetDC(fenetre);
+  if (dc == nullptr) return;
+  HFONT f = Get_MakeDefaultFont(24);
+  HGDIOBJ ancienne = SelectObject(dc, f);
+  const SIZE s = mesure(dc, libeler);
+  SelectObject(dc, ancienne);
+  DeleteObject(f);
+  ReleaseDC(fenetre, dc);
+  maximum = std::max<std::int32_t>(maximum, s.cx);
 }

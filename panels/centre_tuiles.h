@@ -306,6 +306,10 @@ class TFilenameControle : public TRectControle {
   void Affiche(HDC dc, std::int32_t a);
   virtual void Paint_decalage(HDC dc, std::int32_t a, TPoint curseur);
   void Paint_hilite(HDC dc, std::int32_t a);
+  // Raises `maximum` to the label's width in the rows' font (24-pixel
+  // default font), measured on the control centre's window (the screen
+  // without it); a wider maximum stays.
+  void get_max_with(std::int32_t& maximum);
 };
 class TDirectoryControle : public TFilenameControle {
  public:
@@ -390,5 +394,3 @@ std::string Nom_de_l_operation(std::int32_t operation);
 // A typed value as a number: the text with "," or "." as the decimal mark;
 // 0 for a text that is not a number.
 double Valeur_saisie(const std::string& texte);
-// Whether the whole text is such a number.
-bool Est_un_nombre_saisi(const std::string& texte);

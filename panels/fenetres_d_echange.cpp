@@ -95,19 +95,7 @@ void TShowlist_of_item::Ajouter_une_ligne(TFilenameControle* ligne) { list_fichi
 void TShowlist_of_item::Dimensionner(bool limiter) {
   const std::int32_t n = Nombre_de_lignes();
   std::int32_t texte = 0;
-  if (HDC dc = GetDC(hwindow)) {
-    HFONT f = Get_MakeDefaultFont(24);
-    HGDIOBJ v = SelectObject(dc, f);
-    for (std::int32_t i = 0; i < n; ++i) {
-      SIZE s{};
-      const std::string& t = Ligne(i)->libeler;
-      GetTextExtentPoint32A(dc, t.c_str(), int(t.size()), &s);
-      texte = std::max<std::int32_t>(texte, s.cx);
-    }
-    SelectObject(dc, v);
-    DeleteObject(f);
-    ReleaseDC(hwindow, dc);
-  }
+  for (std::int32_t i = 0; i < n; ++i) Ligne(i)->get_max_with(texte);
   const TTaille_de_liste t = Taille_de_la_liste(n, texte, GetSystemMetrics(SM_CYHSCROLL),
                                                 GetSystemMetrics(SM_CYCAPTION), GetSystemMetrics(SM_CYBORDER));
   const TPlace_de_liste place = Place_de_la_liste();

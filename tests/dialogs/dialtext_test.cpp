@@ -112,6 +112,25 @@ TEST_F(TexteDialogue, BackgroundShapesExcludeEachOtherAndOnlyTextsChange) {
   EXPECT_EQ(document::bloc(&forme(0)), carre_avant) << "a square keeps its attributes";
 }
 
+TEST_F(TexteDialogue, TheDialogOpensOnTheLastSelectedTextsAttributes) {
+  actif().vide_selection();
+  actif().Ajoute_un_index(3);
+  actif().Ajoute_un_index(4);
+  auto* dernier = dynamic_cast<tforme_text*>(actif().last_selection());
+  ASSERT_NE(dernier, nullptr);
+  tforme_text& autre = dernier == &texte(0) ? texte(1) : texte(0);
+  ppr.Rec_text.sousligner = 0;
+  ppr.Rec_text.barrer = -1;
+  autre.af.raf.sousligner = false;
+  autre.af.raf.barrer = true;
+  dernier->af.raf.sousligner = true;
+  dernier->af.raf.barrer = false;
+  HWND d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  EXPECT_TRUE(dialogue_texte->C_souligner->GetCheck());
+  EXPECT_FALSE(dialogue_texte->C_Barrer->GetCheck());
+}
+
 TEST_F(TexteDialogue, AStoredDefaultFontIsHeldToTheList) {
   const std::int32_t n = ppr.Rec_text.list_fonte->Count();
   const struct {

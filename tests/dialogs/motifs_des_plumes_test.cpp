@@ -76,6 +76,16 @@ TEST_F(MotifsDesPlumes, AddedPatternsAreStoredAndDeletingTheFirstRenumbers) {
   EXPECT_EQ(Lire_les_motifs_de_plume(ppr.Rec_Motif_plume).size(), 2u);
 }
 
+// Closed by its command, the dialog is not opened again at the next start.
+TEST_F(MotifsDesPlumes, ClosedByItsCommandItStaysClosedAtTheNextStart) {
+  ASSERT_NE(ouvrir(), nullptr);
+  EXPECT_EQ(RegGetPrivateProfileInt("Attributs", "Afficher les plumes", 0), 1);
+  commande(883);
+  pomper();
+  EXPECT_FALSE(Dialogue_d_attribut_ouvert(883));
+  EXPECT_EQ(RegGetPrivateProfileInt("Attributs", "Afficher les plumes", 1), 0);
+}
+
 TEST_F(MotifsDesPlumes, AStoredCountBeyondThePatternsReadsOnlyThoseStored) {
   std::vector<TRec_tansfert_Motif_plume> deux(2, ppr.Rec_Motif_plume);
   deux[1].Size_Ligne = 7;

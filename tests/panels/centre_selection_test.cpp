@@ -849,6 +849,54 @@ TEST(CurseurModerne, TheKnobIsSmoothedAndBlended) {
   DeleteDC(dc);
 }
 
+// The group outline needs a window wider than 900 pixels; its right side
+// stands at a distance from its left that grows with the width.
+TEST_F(CentreTest, TheGroupOutlineFollowsTheWindowWidth) {
+  TCadre_image cadre(10, 4, 400, 70, "Titre", "", 0);
+  const struct {
+    std::int32_t W, D;  // D 0: nothing drawn
+  } cas[] = {{900, 0}, {901, 180}, {1080, 180}, {1085, 200}, {1100, 240}, {1200, 286}};
+  HDC ecran = GetDC(centre_->hwindow);
+  HDC dc = CreateCompatibleDC(ecran);
+  HBITMAP b = CreateCompatibleBitmap(ecran, 400, 80);
+  HGDIOBJ a = SelectObject(dc, b);
+  for (const auto& c : cas) {
+    RECT tout{0, 0, 400, 80};
+    FillRect(dc, &tout, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    cadre.paint(dc, TRect{0, 0, c.W, 70});
+    std::int32_t traces = 0;
+    for (std::int32_t y = 0; y < 80; ++y)
+      for (std::int32_t x = 0; x < 400; ++x) traces += GetPixel(dc, x, y) != RGB(255, 255, 255);
+    if (c.D == 0) {
+      EXPECT_EQ(traces, 0) << c.W;
+      continue;
+    }
+    EXPECT_GT(traces, 0) << c.W;
+    EXPECT_NE(GetPixel(dc, 10 + c.D, 4 + 40), RGB(255, 255, 255)) << c.W << " right side";
+    EXPECT_EQ(GetPixel(dc, 10 + c.D + 1, 4 + 40), RGB(255, 255, 255)) << c.W;
+    EXPECT_NE(GetPixel(dc, 10 + c.D / 2, 4 + 64), RGB(255, 255, 255)) << c.W << " bottom";
+  }
+  SelectObject(dc, a);
+  DeleteObject(b);
+  DeleteDC(dc);
+  ReleaseDC(centre_->hwindow, ecran);
+}
+
+// A file row raises the list's running maximum to its label's width and
+// never lowers it.
+TEST_F(CentreTest, AFileRowRaisesTheListsWidestLabel) {
+  TFilenameControle court(4, 0, 320, 24, "a", "", 0), long_(4, 24, 320, 48, "un dessin au nom assez long", "", 0);
+  std::int32_t maximum = 0;
+  court.get_max_with(maximum);
+  const std::int32_t un = maximum;
+  EXPECT_GT(un, 0);
+  long_.get_max_with(maximum);
+  const std::int32_t deux = maximum;
+  EXPECT_GT(deux, 4 * un);
+  court.get_max_with(maximum);
+  EXPECT_EQ(maximum, deux);
+}
+
 // A thickness button sets the selection's stroke, remembers a non-zero
 // thickness as the border's and records one undo step; the label's decimal
 // mark may be either.
@@ -1057,6 +1105,14 @@ TEST(CentreIndiceRose, ModifiersRoundTheAngle) {
   EXPECT_NEAR(arrondir(a, true, false) * 180 / M_PI, 50, 1e-9);
   EXPECT_NEAR(arrondir(a, true, true) * 180 / M_PI, 50, 1e-9);
   EXPECT_DOUBLE_EQ(arrondir(a, false, false), a);
+  // A step's half goes to the even multiple.
+  const struct {
+    double degres;
+    bool shift, ctrl;
+    double attendu;
+  } moities[] = {{2.5, true, false, 0}, {12.5, true, false, 10}, {22.5, true, false, 20}, {22.5, false, true, 30}};
+  for (const auto& m : moities)
+    EXPECT_NEAR(arrondir(m.degres * M_PI / 180, m.shift, m.ctrl) * 180 / M_PI, m.attendu, 1e-9) << m.degres;
 }
 
 // An index bubble of path bubbles: n = 2 (bubble, number), 3 (bubble,
@@ -1296,6 +1352,77 @@ TEST(CentreIndiceRose, TheRoseTurnsTheLeaderRoundItsBubble) {
   EXPECT_EQ(filet->elements->noeud(1)->y, -900);
   std::unique_ptr<Tforme_indice> deux(indice(2));
   EXPECT_FALSE(Orienter_l_indice(deux.get(), 0, 0, true));
+}
+
+// A press on the rose north of its centre turns the leader north from the
+// bubble's rim, as long as the ruler says; the release ends the turn.
+TEST_F(CentreTest, APressOnTheWindRoseTurnsTheLeader) {
+  const std::int32_t garde = longueur_de_l_indice;
+  longueur_de_l_indice = 100;
+  Tforme_indice* i = indice(3);
+  calque()->metalist::insert(i);
+  calque()->tout_selectionner();
+  centre_->Actualiser();
+  auto* rose = premier<TRose_des_vents>();
+  ASSERT_NE(rose, nullptr);
+  ASSERT_NE(premier<TLength_indice>(), nullptr);
+  const TRect r = rose->son_Rectangle;
+  POINT nord{(r.left + r.right) / 2, r.top + 3};
+  POINT ecran = nord;
+  ClientToScreen(centre_->hwindow, &ecran);
+  SetCursorPos(ecran.x, ecran.y);
+  souris(WM_LBUTTONDOWN, nord.x, nord.y, MK_LBUTTON);
+  EXPECT_NEAR(premier<TRose_des_vents>()->angle, M_PI / 2, 1e-9);
+  souris(WM_LBUTTONUP, nord.x, nord.y);
+  auto* filet = dynamic_cast<Tforme_dessin*>(i->groupe->at(2));
+  ASSERT_NE(filet, nullptr);
+  EXPECT_EQ(filet->x, 1000);
+  EXPECT_EQ(filet->y, 700);
+  EXPECT_EQ(filet->elements->noeud(1)->x, 0);
+  EXPECT_EQ(filet->elements->noeud(1)->y, -1000) << "the ruler's 100 x 10 twips";
+  longueur_de_l_indice = garde;
+}
+
+// A press on the ruler left of its first 20 pixels sets the shortest
+// leader; the length set is kept for the ruler of the next rebuild.
+TEST_F(CentreTest, TheLengthRulerSetsTheLeaderAndKeepsItsLength) {
+  const std::int32_t garde = longueur_de_l_indice;
+  Tforme_indice* i = indice(3);
+  calque()->metalist::insert(i);
+  calque()->tout_selectionner();
+  centre_->Actualiser();
+  auto* regle = premier<TLength_indice>();
+  ASSERT_NE(regle, nullptr);
+  EXPECT_EQ(regle->longeur, garde);
+  const TRect r = regle->son_Rectangle;
+  const int milieu = (r.top + r.bottom) / 2;
+  // The pointer where the user presses and moves (the widgets read it).
+  auto pointer = [&](UINT message, int x, WPARAM boutons) {
+    POINT ecran{x, milieu};
+    ClientToScreen(centre_->hwindow, &ecran);
+    SetCursorPos(ecran.x, ecran.y);
+    souris(message, x, milieu, boutons);
+  };
+  pointer(WM_LBUTTONDOWN, r.left + 5, MK_LBUTTON);
+  regle = premier<TLength_indice>();
+  ASSERT_NE(regle, nullptr);
+  EXPECT_EQ(regle->longeur, 20);
+  EXPECT_EQ(longueur_de_l_indice, 20);
+  // The leader keeps its direction (east) from the bubble's rim, 20 × 10 twips long.
+  auto* filet = dynamic_cast<Tforme_dessin*>(i->groupe->at(2));
+  ASSERT_NE(filet, nullptr);
+  EXPECT_EQ(filet->x, 1300);
+  EXPECT_EQ(filet->y, 1000);
+  EXPECT_EQ(filet->elements->noeud(1)->x, 200);
+  EXPECT_EQ(filet->elements->noeud(1)->y, 0);
+  pointer(WM_MOUSEMOVE, r.left + 60, MK_LBUTTON);
+  EXPECT_EQ(longueur_de_l_indice, 60);
+  pointer(WM_LBUTTONUP, r.left + 60, 0);
+  centre_->Actualiser();
+  regle = premier<TLength_indice>();
+  ASSERT_NE(regle, nullptr);
+  EXPECT_EQ(regle->longeur, 60);
+  longueur_de_l_indice = garde;
 }
 
 // ---- the command-tile strip ---------------------------------------------------------------------

@@ -25,6 +25,7 @@
 #include "model/tforme_color.h"  // col_point_couleur_degrade
 #include "model/tformedk.h"     // the mechanical figures
 #include "model/wformes2.h"     // tforme_groupe
+#include "model/tool_defaults.h"  // ppr
 #include "panels/control_centre_sauvegarde.h"
 #include "panels/wpanel_graduate.h"  // Appliquer_le_degrade_predefini
 #include "platform/system/paths.h"
@@ -36,6 +37,8 @@
 #include "centre_fixture.h"
 #include "view/disque_window_ouvrir.h"  // Lecture_du_fichier
 #include "view/fenetre_des_calques.h"   // fenetre_des_calques
+#include "view/coins_arrondis.h"        // denominateur_des_coins_arrondis
+#include "model/guides.h"              // Tcollec_guide
 
 namespace {
 
@@ -431,6 +434,59 @@ TEST_F(CentreTest, ADraggingToolShowsItsAngleUntilTheNextRebuild) {
   EXPECT_EQ(premier<Tvisualisation_radian_rotation>(), nullptr);
 }
 
+// A click on the disc of a rotation just applied turns the selection from
+// that rotation to the clicked direction: at 0° on the disc after a
+// rotation of 90°, by 0 - 90 + 630 = 540°, a half turn.
+TEST_F(CentreTest, AClickOnTheOrientationDiscTurnsTheSelection) {
+  const auto sur_z = ppr.Rec_rotation.sur_z;
+  ppr.Rec_rotation.sur_z = -1;  // turns in the plane
+  calque()->metalist::insert(chemin(1000, 1000, {TPoint{1000, 0}}));
+  calque()->tout_selectionner();
+  Afficher_l_angle_au_centre_de_controle(M_PI / 2);
+  auto* disque = premier<Tvisualisation_orientation_rotation>();
+  ASSERT_NE(disque, nullptr);
+  const TRect r = disque->son_Rectangle;
+  const int cy = (r.top + r.bottom) / 2;
+  souris(WM_LBUTTONDOWN, r.right - 4, cy, MK_LBUTTON);
+  souris(WM_LBUTTONUP, r.right - 4, cy);
+  double a = 0;
+  ASSERT_TRUE(Angle_courant(a));
+  EXPECT_EQ(Tvisualisation_azimut(0, 0).valeur_de(a), 180);
+  ppr.Rec_rotation.sur_z = sur_z;
+}
+
+// With another tool than the rotation, the degree display shows its frame
+// and no value, the grade display nothing.
+TEST_F(CentreTest, WithAnotherToolTheReadOutsShowNoValue) {
+  calque()->metalist::insert(chemin(1000, 1000, {TPoint{100, 100}}));
+  calque()->tout_selectionner();
+  ASSERT_FALSE(Outil_rotation_courant());
+  HDC ecran = GetDC(centre_->hwindow);
+  HDC dc = CreateCompatibleDC(ecran);
+  HBITMAP b = CreateCompatibleBitmap(ecran, 200, 70);
+  HGDIOBJ ancien = SelectObject(dc, b);
+  auto blancs = [&](const TRect& z) {
+    std::int32_t n = 0;
+    for (std::int32_t y = z.top; y < z.bottom; ++y)
+      for (std::int32_t x = z.left; x < z.right; ++x) n += GetPixel(dc, x, y) == RGB(255, 255, 255);
+    return n;
+  };
+  RECT tout{0, 0, 200, 70};
+  FillRect(dc, &tout, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  Tvisualisation_azimut degres(4, 4);
+  degres.paint(dc, TRect{0, 0, 1000, 70});
+  EXPECT_LT(blancs(degres.son_Rectangle), 96 * 56) << "the frame";
+  EXPECT_EQ(degres.libeler, "") << "no value";
+  FillRect(dc, &tout, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  Tvisualisation_grade grades(4, 4);
+  grades.paint(dc, TRect{0, 0, 1000, 70});
+  EXPECT_EQ(blancs(TRect{0, 0, 200, 70}), 200 * 70) << "nothing";
+  SelectObject(dc, ancien);
+  DeleteObject(b);
+  DeleteDC(dc);
+  ReleaseDC(centre_->hwindow, ecran);
+}
+
 TEST_F(CentreTest, ASegmentDownToTheRightPointsAt315Degrees) {
   calque()->metalist::insert(chemin(1000, 1000, {TPoint{100, 100}}));
   calque()->tout_selectionner();
@@ -528,15 +584,78 @@ TEST_F(Coordonnees, TypedTextThatIsNoNumberCountsAsZero) {
   EXPECT_EQ(Valeur_saisie("-"), 0);
   EXPECT_EQ(Valeur_saisie("1-2"), 0);
   EXPECT_EQ(Valeur_saisie("2,5"), 2.5);
-  // Empty edits and texts that are no number show "0" when the operation runs.
+  // Both count as 0 when the operation runs; an empty edit shows "0", a
+  // text that is no number stays as typed.
   taper("-");
   go();
   ex = dynamic_cast<Tedit_coordonner*>(centre_->widget(0));  // the screen was rebuilt
   ASSERT_NE(ex, nullptr);
-  EXPECT_EQ(ex->filename, "0");
+  EXPECT_EQ(ex->filename, "-");
   EXPECT_EQ(dynamic_cast<Tedit_coordonner*>(centre_->widget(1))->filename, "0");
   ASSERT_EQ(calque()->count(), 1);
   EXPECT_EQ(dynamic_cast<Tforme_dessin*>(calque()->forme(0))->x, 0);
+}
+
+TEST_F(Coordonnees, RoundrectGuidesAndAWrongSelection) {
+  auto choisir = [&](std::int32_t operation) {
+    SendMessageA(centre_->hwindow, WM_COMMAND, 10183, 0);
+    auto* op = dynamic_cast<Tchoose_operation*>(centre_->widget(2));
+    auto* un = dynamic_cast<Tchoose_unit*>(centre_->widget(4));
+    ASSERT_NE(op, nullptr);
+    ASSERT_NE(un, nullptr);
+    op->operation = operation;
+    un->uniter = TCU_millimetre;
+  };
+  // A path operation without a path selected: the message, nothing changed.
+  choisir(2);
+  saisir("10", "0");
+  const std::string etape = derniere_etape();
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  go();
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u) << "the message box was shown";
+  EXPECT_EQ(calque()->count(), 0);
+  EXPECT_EQ(derniere_etape(), etape);
+  // 50 mm x 20 mm with the corner denominator 2.25: r = 1134 / 2.25 = 504.
+  const double denominateur = denominateur_des_coins_arrondis;
+  denominateur_des_coins_arrondis = 2.25;
+  calque()->metalist::insert(chemin(1000, 1000, {}));
+  calque()->tout_selectionner();
+  choisir(11);
+  saisir("50", "20");
+  go();
+  denominateur_des_coins_arrondis = denominateur;
+  auto* p = dynamic_cast<Tforme_dessin*>(calque()->forme(0));
+  ASSERT_NE(p, nullptr);
+  elementlist& e = *p->Get_elements();
+  ASSERT_EQ(e.count(), 9);
+  const struct {
+    bool arc;
+    TPoint point;
+  } noeuds[] = {{false, {1827, 0}}, {true, {2331, 504}}, {false, {2331, 630}}, {true, {1827, 1134}},
+                {false, {0, 1134}}, {true, {-504, 630}}, {false, {-504, 504}}, {true, {0, 0}}};
+  for (std::int32_t k = 0; k < 8; ++k) {
+    auto* n = dynamic_cast<TDPoint*>(e.at(k + 1));
+    ASSERT_NE(n, nullptr) << k;
+    EXPECT_EQ(dynamic_cast<QuarteNode*>(n) != nullptr, noeuds[k].arc) << k;
+    EXPECT_EQ(n->x, noeuds[k].point.x) << k;
+    EXPECT_EQ(n->y, noeuds[k].point.y) << k;
+  }
+  EXPECT_NE(derniere_etape().find("Le rectangle à coins arrondis"), std::string::npos);
+  // A vertical guide while the guides are hidden: they are shown, the guide is added.
+  fenetre->wmsg.Guide_visible = false;
+  Tcollec_guide* guides = fenetre->wmsg.colec_guide_verticale;
+  ASSERT_NE(guides, nullptr);
+  const std::int32_t avant = guides->count();
+  choisir(13);
+  saisir("10", "0");
+  go();
+  platform::run_until_idle();
+  EXPECT_TRUE(fenetre->wmsg.Guide_visible);
+  ASSERT_EQ(guides->count(), avant + 1);
+  bool trouve = false;
+  for (std::int32_t k = 0; k < guides->count(); ++k)
+    if (auto* g = dynamic_cast<tindex*>(guides->at(k))) trouve = trouve || g->pos == 567;
+  EXPECT_TRUE(trouve);
 }
 
 TEST_F(Coordonnees, TheFrenchTopRowTypesDigitsAndLettersChooseTheOperation) {
