@@ -526,7 +526,8 @@ void pump_backend(ThreadQueue& q) {
 // dialog shrinks to its caption) is shown again, its owners with it. A
 // window manager hides owned windows with their owner and takes the owner
 // along when an owned window is minimised, both told as minimisings: an
-// owned window's own command is only the press on it, the pointer there.
+// owned window's own command is only the press on it, the pointer there
+// with no other window of the program in front of it.
 void minimise_from_the_desktop(HWND top) {
   std::vector<HWND> owners;
   bool own_button = true;
@@ -538,8 +539,12 @@ void minimise_from_the_desktop(HWND top) {
       POINT at = st().cursor_pos;
       int x = 0, y = 0;
       if (display::backend().pointer_position(x, y)) at = POINT{x, y};
-      const RECT r = window_rect_screen(*t);
-      own_button = at.x >= r.left && at.x < r.right && at.y >= r.top && at.y < r.bottom;
+      // The front window there, not any whose rectangle holds the point:
+      // floating dialogs lying one over the other are all minimised with
+      // their frame, and only the top one's button was pressed.
+      Window* sous = window_at(at, false);
+      while (sous && sous->parent) sous = sous->parent;
+      own_button = sous == t;
       for (Window* o = t->owner; o; o = o->owner) owners.push_back(o->handle);
     }
   }

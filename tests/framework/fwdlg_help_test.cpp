@@ -152,6 +152,39 @@ TEST_F(FwDlgHelpTest, TheDesktopsMinimiseButtonShrinksAFloatingDialog) {
   DestroyWindow(cadre->hwindow);
 }
 
+// Floating dialogs lying one over the other are all minimised with their
+// frame when the front one's button is pressed: only that one shrinks,
+// whatever the order the desktop tells them in.
+TEST_F(FwDlgHelpTest, OnlyTheFrontFloatingDialogUnderThePointerShrinks) {
+  using K = platform::display::Event::Kind;
+  for (const bool devant_d_abord : {false, true}) {
+    SCOPED_TRACE(devant_d_abord);
+    auto* cadre = new Twindow(nullptr, "cadre", 0, 0, 1000, 700, false, false, nullptr, -1);
+    TFlottant derriere, devant;
+    HWND arriere = derriere.Execdialog(cadre->hwindow, true);
+    HWND avant = devant.Execdialog(cadre->hwindow, true);
+    ASSERT_NE(arriere, nullptr);
+    ASSERT_NE(avant, nullptr);
+    TRect r;
+    GetWindowRect(arriere, &r);
+    r = TRect{300, 250, 300 + r.right - r.left, 250 + r.bottom - r.top};
+    MoveWindow(arriere, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
+    MoveWindow(avant, r.left + 40, r.top + 10, r.right - r.left, r.bottom - r.top, TRUE);
+    SetWindowPos(avant, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    SetCursorPos(r.left + 60, r.top + 15);  // on the front one's caption, over the other
+    ASSERT_TRUE(platform::desktop_window_event(cadre->hwindow, K::minimized));
+    for (HWND d : devant_d_abord ? std::vector<HWND>{avant, arriere} : std::vector<HWND>{arriere, avant})
+      ASSERT_TRUE(platform::desktop_window_event(d, K::minimized));
+    platform::run_until_idle();
+    EXPECT_TRUE(devant.is_mini_caption);
+    EXPECT_FALSE(derriere.is_mini_caption) << "the dialog behind took the command too";
+    EXPECT_FALSE(IsIconic(cadre->hwindow));
+    SendMessageA(avant, WM_SYSCOMMAND, SC_CLOSE, 0);
+    SendMessageA(arriere, WM_SYSCOMMAND, SC_CLOSE, 0);
+    DestroyWindow(cadre->hwindow);
+  }
+}
+
 // ---- owner-drawn lists ------------------------------------------------------------------
 
 struct Trace {

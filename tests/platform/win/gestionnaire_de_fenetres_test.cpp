@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -247,11 +248,11 @@ CHILD_TEST(GestionnaireDeFenetres, EnfantSouris) {
 // A window that answers its minimise command otherwise (it shrinks itself)
 // stays on the screen with its frame; the frame's own button still takes
 // the window along.
-int retrecissements = 0;  // SC_MINIMIZE the owned window answered itself
+std::map<HWND, int> retrecissements;  // SC_MINIMIZE each owned window answered itself
 
 LRESULT proc_de_la_flottante(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
   if (msg == WM_SYSCOMMAND && (wparam & 0xFFF0) == SC_MINIMIZE) {
-    ++retrecissements;
+    ++retrecissements[hwnd];
     return 0;
   }
   return DefWindowProcA(hwnd, msg, wparam, lparam);
@@ -281,16 +282,23 @@ CHILD_TEST(GestionnaireDeFenetres, EnfantReduire) {
   RegisterClassA(&wf);
   HWND cadre = CreateWindowExA(0, "GdfCadre", "Cadre", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 700, 500, nullptr,
                                nullptr, nullptr, nullptr);
+  // A second owned window below it, under the pointer too.
+  HWND dessous = CreateWindowExA(0, "GdfFlottante", "Dessous",
+                                 WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_VISIBLE, 370, 170, 200, 150,
+                                 cadre, nullptr, nullptr, nullptr);
   HWND flottante = CreateWindowExA(0, "GdfFlottante", "Flottante",
                                    WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_VISIBLE, 400, 200, 200,
                                    150, cadre, nullptr, nullptr, nullptr);
+  ASSERT_NE(dessous, nullptr);
   ASSERT_NE(flottante, nullptr);
-  std::string x_cadre, x_flottante;
+  std::string x_cadre, x_flottante, x_dessous;
   ASSERT_TRUE(test_support::wait_until(
       [&] {
         x_cadre = fenetre_x("^Cadre$");
         x_flottante = fenetre_x("^Flottante$");
-        return !x_cadre.empty() && !x_flottante.empty() && etat_x(x_flottante) == "Normal";
+        x_dessous = fenetre_x("^Dessous$");
+        return !x_cadre.empty() && !x_flottante.empty() && !x_dessous.empty() && etat_x(x_flottante) == "Normal" &&
+               etat_x(x_dessous) == "Normal";
       },
       pomper));
 
@@ -298,16 +306,25 @@ CHILD_TEST(GestionnaireDeFenetres, EnfantReduire) {
   test_support::run_program({"xdotool", "mousemove", "--window", x_flottante, "20", "20"}, {}, 10);
   test_support::run_program({"xdotool", "windowminimize", x_flottante}, {}, 10);
   EXPECT_TRUE(test_support::wait_until(
-      [&] { return retrecissements == 1 && etat_x(x_flottante) == "Normal" && etat_x(x_cadre) == "Normal"; }, pomper))
-      << "the owned window's own minimise took it, or its frame, off the screen";
+      [&] {
+        return retrecissements[flottante] == 1 && etat_x(x_flottante) == "Normal" && etat_x(x_cadre) == "Normal" &&
+               etat_x(x_dessous) == "Normal";
+      },
+      pomper))
+      << "the owned window's own minimise took it, its frame or the window below off the screen";
+  EXPECT_EQ(retrecissements[dessous], 0) << "the window below the pressed one took the command too";
   EXPECT_FALSE(IsIconic(flottante));
+  EXPECT_FALSE(IsIconic(dessous));
   EXPECT_FALSE(IsIconic(cadre));
 
   // The frame's button, the pointer on the frame away from the owned window.
   test_support::run_program({"xdotool", "mousemove", "100", "450"}, {}, 10);
   test_support::run_program({"xdotool", "windowminimize", x_cadre}, {}, 10);
-  EXPECT_TRUE(test_support::wait_until([&] { return IsIconic(cadre) && IsIconic(flottante); }, pomper));
-  EXPECT_EQ(retrecissements, 1);
+  EXPECT_TRUE(
+      test_support::wait_until([&] { return IsIconic(cadre) && IsIconic(flottante) && IsIconic(dessous); }, pomper));
+  EXPECT_EQ(retrecissements[flottante], 1);
+  EXPECT_EQ(retrecissements[dessous], 0);
+  DestroyWindow(dessous);
   DestroyWindow(flottante);
   DestroyWindow(cadre);
 }
