@@ -144,10 +144,15 @@ TEST_F(FwDlgHelpTest, TheDesktopsMinimiseButtonShrinksAFloatingDialog) {
   EXPECT_FALSE(IsIconic(cadre->hwindow));
 
   SetCursorPos(990, 5);  // on the frame's caption, away from the dialog
+  GetWindowRect(dlg, &r);
+  MoveWindow(dlg, 320, 240, r.right - r.left, r.bottom - r.top, TRUE);
   le_bureau_reduit();
   EXPECT_TRUE(IsIconic(cadre->hwindow));
   EXPECT_TRUE(IsIconic(dlg));
   EXPECT_FALSE(d.is_mini_caption);
+  // Closed while minimised, it opens next time where it stood, not off the screen.
+  EXPECT_EQ(RegGetPrivateProfileInt("Position", "Flottant_essai_x", -1), 320);
+  EXPECT_EQ(RegGetPrivateProfileInt("Position", "Flottant_essai_y", -1), 240);
   SendMessageA(dlg, WM_SYSCOMMAND, SC_CLOSE, 0);
   DestroyWindow(cadre->hwindow);
 }
