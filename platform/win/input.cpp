@@ -576,7 +576,7 @@ void handle_backend_event(const DesktopEvent& d) {
   const display::Event& e = d.event;
   HWND top = nullptr;
   int border = 0, caption = 0;
-  bool minimized = false, maximized = false;
+  bool minimized = false, maximized = false, owned = false;
   {
     Lock lk(mutex());
     Window* t = d.top ? find(d.top) : window_of_native(e.window);
@@ -598,6 +598,7 @@ void handle_backend_event(const DesktopEvent& d) {
     }
     minimized = t->minimized();
     maximized = (t->style & WS_MAXIMIZE) != 0;
+    owned = t->owner != nullptr;
   }
   using K = display::Event::Kind;
   switch (e.kind) {
@@ -656,7 +657,11 @@ void handle_backend_event(const DesktopEvent& d) {
       break;
     case K::restored:
       if (minimized) {
-        ShowWindow(top, SW_RESTORE);
+        // An owned window comes back with its owner, as the window manager
+        // shows a frame's family again: the activation stays where it is
+        // (the desktop tells it when it gives the keyboard to this one),
+        // and the window keeps its place among them.
+        ShowWindow(top, owned ? SW_SHOWNOACTIVATE : SW_RESTORE);
       } else if (maximized) {
         Lock lk(mutex());
         if (Window* t = find(top)) t->style &= ~WS_MAXIMIZE;

@@ -184,6 +184,13 @@ TEST_F(FwDlgHelpTest, OnlyTheFrontFloatingDialogUnderThePointerShrinks) {
     EXPECT_TRUE(devant.is_mini_caption);
     EXPECT_FALSE(derriere.is_mini_caption) << "the dialog behind took the command too";
     EXPECT_FALSE(IsIconic(cadre->hwindow));
+    // The window manager shows the frame's family again: the dialog behind
+    // comes back behind, and the shrunk one's caption stays in sight.
+    ASSERT_TRUE(platform::desktop_window_event(arriere, K::restored));
+    platform::run_until_idle();
+    EXPECT_FALSE(IsIconic(arriere));
+    EXPECT_NE(GetActiveWindow(), arriere);
+    EXPECT_EQ(WindowFromPoint(POINT{r.left + 60, r.top + 15}), avant);
     SendMessageA(avant, WM_SYSCOMMAND, SC_CLOSE, 0);
     SendMessageA(arriere, WM_SYSCOMMAND, SC_CLOSE, 0);
     DestroyWindow(cadre->hwindow);

@@ -252,10 +252,31 @@ std::map<HWND, int> retrecissements;  // SC_MINIMIZE each owned window answered 
 
 LRESULT proc_de_la_flottante(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
   if (msg == WM_SYSCOMMAND && (wparam & 0xFFF0) == SC_MINIMIZE) {
-    ++retrecissements[hwnd];
+    // As a floating dialog does: down to its caption and back, the keyboard
+    // to its frame.
+    RECT r;
+    GetWindowRect(hwnd, &r);
+    const int hauteur = retrecissements[hwnd]++ % 2 == 0 ? GetSystemMetrics(SM_CYCAPTION) : 150;
+    SetWindowPos(hwnd, nullptr, 0, 0, r.right - r.left, hauteur,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE);
+    SetFocus(GetWindow(hwnd, GW_OWNER));
     return 0;
   }
   return DefWindowProcA(hwnd, msg, wparam, lparam);
+}
+
+// Whether the desktop stacks the X window `dessus` above `dessous`.
+bool au_dessus_x(const std::string& dessus, const std::string& dessous) {
+  std::string sortie;
+  test_support::run_program({"xprop", "-root", "_NET_CLIENT_LIST_STACKING"}, {}, 10, &sortie);
+  std::vector<unsigned long> pile;  // bottom to top
+  for (std::size_t p = sortie.find("0x"); p != std::string::npos; p = sortie.find("0x", p + 2))
+    pile.push_back(std::stoul(sortie.substr(p), nullptr, 16));
+  const auto ou = [&](const std::string& x) {
+    return std::find(pile.begin(), pile.end(), std::stoul(x)) - pile.begin();
+  };
+  return !dessus.empty() && !dessous.empty() && ou(dessus) < std::ptrdiff_t(pile.size()) &&
+         ou(dessous) < std::ptrdiff_t(pile.size()) && ou(dessus) > ou(dessous);
 }
 
 // The desktop's state of an X window: "Normal", "Iconic" or empty.
@@ -302,8 +323,12 @@ CHILD_TEST(GestionnaireDeFenetres, EnfantReduire) {
       },
       pomper));
 
-  // The pointer on the owned window, where its button is.
-  test_support::run_program({"xdotool", "mousemove", "--window", x_flottante, "20", "20"}, {}, 10);
+  // The pointer on the owned window's caption, where its button is.
+  RECT cadre_de_la_flottante;
+  GetWindowRect(flottante, &cadre_de_la_flottante);
+  test_support::run_program({"xdotool", "mousemove", std::to_string(cadre_de_la_flottante.left + 20),
+                             std::to_string(cadre_de_la_flottante.top + 5)},
+                            {}, 10);
   test_support::run_program({"xdotool", "windowminimize", x_flottante}, {}, 10);
   EXPECT_TRUE(test_support::wait_until(
       [&] {
@@ -313,6 +338,8 @@ CHILD_TEST(GestionnaireDeFenetres, EnfantReduire) {
       pomper))
       << "the owned window's own minimise took it, its frame or the window below off the screen";
   EXPECT_EQ(retrecissements[dessous], 0) << "the window below the pressed one took the command too";
+  EXPECT_TRUE(test_support::wait_until([&] { return au_dessus_x(x_flottante, x_dessous); }, pomper))
+      << "the shrunk window went under the other, which hides its caption";
   EXPECT_FALSE(IsIconic(flottante));
   EXPECT_FALSE(IsIconic(dessous));
   EXPECT_FALSE(IsIconic(cadre));
