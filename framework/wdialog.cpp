@@ -369,6 +369,9 @@ void centrer_sur(HWND hwnd, const TRect& m) {
 
 void Memoriser_la_position(TWinbase* fenetre) {
   if (fenetre == nullptr || fenetre->hwindow == nullptr) return;
+  // A minimised window stands far off the screen; the place it comes back
+  // to is the one to open at next time.
+  if (IsIconic(fenetre->hwindow)) return;
   TRect r;
   GetWindowRect(fenetre->hwindow, &r);
   RegWritePrivateProfileInt("Position", fenetre->Get_position_x().c_str(), r.left);

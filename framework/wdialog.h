@@ -208,7 +208,7 @@ class TReplace_Dialogue : public TDialup {
 
 // Writes the left and top of the window's rectangle into section "Position"
 // under its class name and "_x" / "_y" (what the WMMove of the two classes
-// above does at every move).
+// above does at every move); nothing while the window is minimised.
 void Memoriser_la_position(TWinbase* fenetre);
 
 // Section "Attributs", keys GetClassName() + "_x_" / "_y_": a second,

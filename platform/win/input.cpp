@@ -526,7 +526,8 @@ void pump_backend(ThreadQueue& q) {
 // dialog shrinks to its caption) is shown again, its owners with it. A
 // window manager hides owned windows with their owner and takes the owner
 // along when an owned window is minimised, both told as minimisings: an
-// owned window's own command is only the press on it, the pointer there.
+// owned window's own command is only the press on it, the pointer there
+// with no other window of the program in front of it.
 void minimise_from_the_desktop(HWND top) {
   std::vector<HWND> owners;
   bool own_button = true;
@@ -538,8 +539,12 @@ void minimise_from_the_desktop(HWND top) {
       POINT at = st().cursor_pos;
       int x = 0, y = 0;
       if (display::backend().pointer_position(x, y)) at = POINT{x, y};
-      const RECT r = window_rect_screen(*t);
-      own_button = at.x >= r.left && at.x < r.right && at.y >= r.top && at.y < r.bottom;
+      // The front window there, not any whose rectangle holds the point:
+      // floating dialogs lying one over the other are all minimised with
+      // their frame, and only the top one's button was pressed.
+      Window* sous = window_at(at, false);
+      while (sous && sous->parent) sous = sous->parent;
+      own_button = sous == t;
       for (Window* o = t->owner; o; o = o->owner) owners.push_back(o->handle);
     }
   }
@@ -571,7 +576,7 @@ void handle_backend_event(const DesktopEvent& d) {
   const display::Event& e = d.event;
   HWND top = nullptr;
   int border = 0, caption = 0;
-  bool minimized = false, maximized = false;
+  bool minimized = false, maximized = false, owned = false;
   {
     Lock lk(mutex());
     Window* t = d.top ? find(d.top) : window_of_native(e.window);
@@ -593,6 +598,7 @@ void handle_backend_event(const DesktopEvent& d) {
     }
     minimized = t->minimized();
     maximized = (t->style & WS_MAXIMIZE) != 0;
+    owned = t->owner != nullptr;
   }
   using K = display::Event::Kind;
   switch (e.kind) {
@@ -651,7 +657,11 @@ void handle_backend_event(const DesktopEvent& d) {
       break;
     case K::restored:
       if (minimized) {
-        ShowWindow(top, SW_RESTORE);
+        // An owned window comes back with its owner, as the window manager
+        // shows a frame's family again: the activation stays where it is
+        // (the desktop tells it when it gives the keyboard to this one),
+        // and the window keeps its place among them.
+        ShowWindow(top, owned ? SW_SHOWNOACTIVATE : SW_RESTORE);
       } else if (maximized) {
         Lock lk(mutex());
         if (Window* t = find(top)) t->style &= ~WS_MAXIMIZE;

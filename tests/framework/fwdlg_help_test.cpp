@@ -144,12 +144,57 @@ TEST_F(FwDlgHelpTest, TheDesktopsMinimiseButtonShrinksAFloatingDialog) {
   EXPECT_FALSE(IsIconic(cadre->hwindow));
 
   SetCursorPos(990, 5);  // on the frame's caption, away from the dialog
+  GetWindowRect(dlg, &r);
+  MoveWindow(dlg, 320, 240, r.right - r.left, r.bottom - r.top, TRUE);
   le_bureau_reduit();
   EXPECT_TRUE(IsIconic(cadre->hwindow));
   EXPECT_TRUE(IsIconic(dlg));
   EXPECT_FALSE(d.is_mini_caption);
+  // Closed while minimised, it opens next time where it stood, not off the screen.
+  EXPECT_EQ(RegGetPrivateProfileInt("Position", "Flottant_essai_x", -1), 320);
+  EXPECT_EQ(RegGetPrivateProfileInt("Position", "Flottant_essai_y", -1), 240);
   SendMessageA(dlg, WM_SYSCOMMAND, SC_CLOSE, 0);
   DestroyWindow(cadre->hwindow);
+}
+
+// Floating dialogs lying one over the other are all minimised with their
+// frame when the front one's button is pressed: only that one shrinks,
+// whatever the order the desktop tells them in.
+TEST_F(FwDlgHelpTest, OnlyTheFrontFloatingDialogUnderThePointerShrinks) {
+  using K = platform::display::Event::Kind;
+  for (const bool devant_d_abord : {false, true}) {
+    SCOPED_TRACE(devant_d_abord);
+    auto* cadre = new Twindow(nullptr, "cadre", 0, 0, 1000, 700, false, false, nullptr, -1);
+    TFlottant derriere, devant;
+    HWND arriere = derriere.Execdialog(cadre->hwindow, true);
+    HWND avant = devant.Execdialog(cadre->hwindow, true);
+    ASSERT_NE(arriere, nullptr);
+    ASSERT_NE(avant, nullptr);
+    TRect r;
+    GetWindowRect(arriere, &r);
+    r = TRect{300, 250, 300 + r.right - r.left, 250 + r.bottom - r.top};
+    MoveWindow(arriere, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
+    MoveWindow(avant, r.left + 40, r.top + 10, r.right - r.left, r.bottom - r.top, TRUE);
+    SetWindowPos(avant, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    SetCursorPos(r.left + 60, r.top + 15);  // on the front one's caption, over the other
+    ASSERT_TRUE(platform::desktop_window_event(cadre->hwindow, K::minimized));
+    for (HWND d : devant_d_abord ? std::vector<HWND>{avant, arriere} : std::vector<HWND>{arriere, avant})
+      ASSERT_TRUE(platform::desktop_window_event(d, K::minimized));
+    platform::run_until_idle();
+    EXPECT_TRUE(devant.is_mini_caption);
+    EXPECT_FALSE(derriere.is_mini_caption) << "the dialog behind took the command too";
+    EXPECT_FALSE(IsIconic(cadre->hwindow));
+    // The window manager shows the frame's family again: the dialog behind
+    // comes back behind, and the shrunk one's caption stays in sight.
+    ASSERT_TRUE(platform::desktop_window_event(arriere, K::restored));
+    platform::run_until_idle();
+    EXPECT_FALSE(IsIconic(arriere));
+    EXPECT_NE(GetActiveWindow(), arriere);
+    EXPECT_EQ(WindowFromPoint(POINT{r.left + 60, r.top + 15}), avant);
+    SendMessageA(avant, WM_SYSCOMMAND, SC_CLOSE, 0);
+    SendMessageA(arriere, WM_SYSCOMMAND, SC_CLOSE, 0);
+    DestroyWindow(cadre->hwindow);
+  }
 }
 
 // ---- owner-drawn lists ------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -247,14 +248,35 @@ CHILD_TEST(GestionnaireDeFenetres, EnfantSouris) {
 // A window that answers its minimise command otherwise (it shrinks itself)
 // stays on the screen with its frame; the frame's own button still takes
 // the window along.
-int retrecissements = 0;  // SC_MINIMIZE the owned window answered itself
+std::map<HWND, int> retrecissements;  // SC_MINIMIZE each owned window answered itself
 
 LRESULT proc_de_la_flottante(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
   if (msg == WM_SYSCOMMAND && (wparam & 0xFFF0) == SC_MINIMIZE) {
-    ++retrecissements;
+    // As a floating dialog does: down to its caption and back, the keyboard
+    // to its frame.
+    RECT r;
+    GetWindowRect(hwnd, &r);
+    const int hauteur = retrecissements[hwnd]++ % 2 == 0 ? GetSystemMetrics(SM_CYCAPTION) : 150;
+    SetWindowPos(hwnd, nullptr, 0, 0, r.right - r.left, hauteur,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE);
+    SetFocus(GetWindow(hwnd, GW_OWNER));
     return 0;
   }
   return DefWindowProcA(hwnd, msg, wparam, lparam);
+}
+
+// Whether the desktop stacks the X window `dessus` above `dessous`.
+bool au_dessus_x(const std::string& dessus, const std::string& dessous) {
+  std::string sortie;
+  test_support::run_program({"xprop", "-root", "_NET_CLIENT_LIST_STACKING"}, {}, 10, &sortie);
+  std::vector<unsigned long> pile;  // bottom to top
+  for (std::size_t p = sortie.find("0x"); p != std::string::npos; p = sortie.find("0x", p + 2))
+    pile.push_back(std::stoul(sortie.substr(p), nullptr, 16));
+  const auto ou = [&](const std::string& x) {
+    return std::find(pile.begin(), pile.end(), std::stoul(x)) - pile.begin();
+  };
+  return !dessus.empty() && !dessous.empty() && ou(dessus) < std::ptrdiff_t(pile.size()) &&
+         ou(dessous) < std::ptrdiff_t(pile.size()) && ou(dessus) > ou(dessous);
 }
 
 // The desktop's state of an X window: "Normal", "Iconic" or empty.
@@ -281,33 +303,55 @@ CHILD_TEST(GestionnaireDeFenetres, EnfantReduire) {
   RegisterClassA(&wf);
   HWND cadre = CreateWindowExA(0, "GdfCadre", "Cadre", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 700, 500, nullptr,
                                nullptr, nullptr, nullptr);
+  // A second owned window below it, under the pointer too.
+  HWND dessous = CreateWindowExA(0, "GdfFlottante", "Dessous",
+                                 WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_VISIBLE, 370, 170, 200, 150,
+                                 cadre, nullptr, nullptr, nullptr);
   HWND flottante = CreateWindowExA(0, "GdfFlottante", "Flottante",
                                    WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_VISIBLE, 400, 200, 200,
                                    150, cadre, nullptr, nullptr, nullptr);
+  ASSERT_NE(dessous, nullptr);
   ASSERT_NE(flottante, nullptr);
-  std::string x_cadre, x_flottante;
+  std::string x_cadre, x_flottante, x_dessous;
   ASSERT_TRUE(test_support::wait_until(
       [&] {
         x_cadre = fenetre_x("^Cadre$");
         x_flottante = fenetre_x("^Flottante$");
-        return !x_cadre.empty() && !x_flottante.empty() && etat_x(x_flottante) == "Normal";
+        x_dessous = fenetre_x("^Dessous$");
+        return !x_cadre.empty() && !x_flottante.empty() && !x_dessous.empty() && etat_x(x_flottante) == "Normal" &&
+               etat_x(x_dessous) == "Normal";
       },
       pomper));
 
-  // The pointer on the owned window, where its button is.
-  test_support::run_program({"xdotool", "mousemove", "--window", x_flottante, "20", "20"}, {}, 10);
+  // The pointer on the owned window's caption, where its button is.
+  RECT cadre_de_la_flottante;
+  GetWindowRect(flottante, &cadre_de_la_flottante);
+  test_support::run_program({"xdotool", "mousemove", std::to_string(cadre_de_la_flottante.left + 20),
+                             std::to_string(cadre_de_la_flottante.top + 5)},
+                            {}, 10);
   test_support::run_program({"xdotool", "windowminimize", x_flottante}, {}, 10);
   EXPECT_TRUE(test_support::wait_until(
-      [&] { return retrecissements == 1 && etat_x(x_flottante) == "Normal" && etat_x(x_cadre) == "Normal"; }, pomper))
-      << "the owned window's own minimise took it, or its frame, off the screen";
+      [&] {
+        return retrecissements[flottante] == 1 && etat_x(x_flottante) == "Normal" && etat_x(x_cadre) == "Normal" &&
+               etat_x(x_dessous) == "Normal";
+      },
+      pomper))
+      << "the owned window's own minimise took it, its frame or the window below off the screen";
+  EXPECT_EQ(retrecissements[dessous], 0) << "the window below the pressed one took the command too";
+  EXPECT_TRUE(test_support::wait_until([&] { return au_dessus_x(x_flottante, x_dessous); }, pomper))
+      << "the shrunk window went under the other, which hides its caption";
   EXPECT_FALSE(IsIconic(flottante));
+  EXPECT_FALSE(IsIconic(dessous));
   EXPECT_FALSE(IsIconic(cadre));
 
   // The frame's button, the pointer on the frame away from the owned window.
   test_support::run_program({"xdotool", "mousemove", "100", "450"}, {}, 10);
   test_support::run_program({"xdotool", "windowminimize", x_cadre}, {}, 10);
-  EXPECT_TRUE(test_support::wait_until([&] { return IsIconic(cadre) && IsIconic(flottante); }, pomper));
-  EXPECT_EQ(retrecissements, 1);
+  EXPECT_TRUE(
+      test_support::wait_until([&] { return IsIconic(cadre) && IsIconic(flottante) && IsIconic(dessous); }, pomper));
+  EXPECT_EQ(retrecissements[flottante], 1);
+  EXPECT_EQ(retrecissements[dessous], 0);
+  DestroyWindow(dessous);
   DestroyWindow(flottante);
   DestroyWindow(cadre);
 }
