@@ -364,7 +364,7 @@ namespace {
 // along x in steps of `g` columns, lightness down y rounded to the nearest
 // multiple of `g` rows (so the bands of one lightness straddle the multiples
 // of `g`); what a click in rainbow mode picks.
-HBITMAP fond_chromatique(HDC dc, std::int32_t w, std::int32_t h, std::int32_t g) {
+HBITMAP Creer_un_bitmap_chromatique(HDC dc, std::int32_t w, std::int32_t h, std::int32_t g) {
   HBITMAP b = CreateCompatibleBitmap(dc, w, h);
   HDC m = CreateCompatibleDC(dc);
   HGDIOBJ a = SelectObject(m, b);
@@ -390,14 +390,52 @@ HBITMAP fond_chromatique(HDC dc, std::int32_t w, std::int32_t h, std::int32_t g)
 
 // The plain background: a diagonal blend to blue under the Zorid options,
 // a pink blend otherwise; lighter while the window holds the mouse.
-void fond_monochrome(HDC dc, std::int32_t w, std::int32_t h, bool capture) {
+HBITMAP Creer_un_bitmap_monochrome(HDC dc, std::int32_t w, std::int32_t h, bool capture) {
+  HBITMAP b = CreateCompatibleBitmap(dc, w, h);
+  HDC m = CreateCompatibleDC(dc);
+  HGDIOBJ a = SelectObject(m, b);
   if (Options_Zorid())
-    Rozo_diagonale_display(dc, w, h, capture ? RGB(0, 255, 255) : RGB(207, 230, 253), RGB(0, 0, 255));
+    Rozo_diagonale_display(m, w, h, capture ? RGB(0, 255, 255) : RGB(207, 230, 253), RGB(0, 0, 255));
   else
-    dessin_pink(dc, TRect{0, 0, w, h}, capture ? 1.36 : 1.0);
+    dessin_pink(m, TRect{0, 0, w, h}, capture ? 1.36 : 1.0);
+  SelectObject(m, a);
+  DeleteDC(m);
+  return b;
+}
+
+void Copier_le_fond(HDC dc, HBITMAP fond, std::int32_t w, std::int32_t h) {
+  HDC m = CreateCompatibleDC(dc);
+  HGDIOBJ a = SelectObject(m, fond);
+  BitBlt(dc, 0, 0, w, h, m, 0, 0, SRCCOPY);
+  SelectObject(m, a);
+  DeleteDC(m);
 }
 
 }  // namespace
+
+void TWindowControle::Paint_palette_neochrome(HDC dc) {
+  const std::int32_t w = xy_rect.right, h = xy_rect.bottom;
+  if (is_bitmap_chromatique == nullptr || largeur_hauteur_du_rectangle.x != w || largeur_hauteur_du_rectangle.y != h) {
+    if (is_bitmap_chromatique != nullptr) DeleteObject(is_bitmap_chromatique);
+    is_bitmap_chromatique = Creer_un_bitmap_chromatique(dc, w, h, std::clamp(Granulariter, 1, 32));
+    largeur_hauteur_du_rectangle = TPoint{w, h};
+  }
+  Copier_le_fond(dc, is_bitmap_chromatique, w, h);
+}
+
+void TWindowControle::Paint_palette_monochrome(HDC dc) {
+  const std::int32_t w = xy_rect.right, h = xy_rect.bottom;
+  // Kept while the size and the captured look hold.
+  const bool capture = la_souris_est_capture != 0;
+  if (is_bitmap_monochrome == nullptr || taille_du_fond_monochrome.x != w || taille_du_fond_monochrome.y != h ||
+      fond_monochrome_capture != capture) {
+    if (is_bitmap_monochrome != nullptr) DeleteObject(is_bitmap_monochrome);
+    is_bitmap_monochrome = Creer_un_bitmap_monochrome(dc, w, h, capture);
+    taille_du_fond_monochrome = TPoint{w, h};
+    fond_monochrome_capture = capture;
+  }
+  Copier_le_fond(dc, is_bitmap_monochrome, w, h);
+}
 
 void TWindowControle::peindre(HDC dc) {
   const std::int32_t w = xy_rect.right, h = xy_rect.bottom;
@@ -407,36 +445,9 @@ void TWindowControle::peindre(HDC dc) {
     FillRect(dc, &r, b);
     DeleteObject(b);
   } else if (bool_forcer_l_affichage_des_couleurs) {
-    if (is_bitmap_chromatique == nullptr || largeur_hauteur_du_rectangle.x != w || largeur_hauteur_du_rectangle.y != h) {
-      if (is_bitmap_chromatique != nullptr) DeleteObject(is_bitmap_chromatique);
-      is_bitmap_chromatique = fond_chromatique(dc, w, h, std::clamp(Granulariter, 1, 32));
-      largeur_hauteur_du_rectangle = TPoint{w, h};
-    }
-    HDC m = CreateCompatibleDC(dc);
-    HGDIOBJ a = SelectObject(m, is_bitmap_chromatique);
-    BitBlt(dc, 0, 0, w, h, m, 0, 0, SRCCOPY);
-    SelectObject(m, a);
-    DeleteDC(m);
+    Paint_palette_neochrome(dc);
   } else {
-    // Kept while the size and the captured look hold.
-    const bool capture = la_souris_est_capture != 0;
-    if (is_bitmap_monochrome == nullptr || taille_du_fond_monochrome.x != w || taille_du_fond_monochrome.y != h ||
-        fond_monochrome_capture != capture) {
-      if (is_bitmap_monochrome != nullptr) DeleteObject(is_bitmap_monochrome);
-      is_bitmap_monochrome = CreateCompatibleBitmap(dc, w, h);
-      HDC m = CreateCompatibleDC(dc);
-      HGDIOBJ a = SelectObject(m, is_bitmap_monochrome);
-      fond_monochrome(m, w, h, capture);
-      SelectObject(m, a);
-      DeleteDC(m);
-      taille_du_fond_monochrome = TPoint{w, h};
-      fond_monochrome_capture = capture;
-    }
-    HDC m = CreateCompatibleDC(dc);
-    HGDIOBJ a = SelectObject(m, is_bitmap_monochrome);
-    BitBlt(dc, 0, 0, w, h, m, 0, 0, SRCCOPY);
-    SelectObject(m, a);
-    DeleteDC(m);
+    Paint_palette_monochrome(dc);
   }
   if (montre_la_taille_du_fichier()) {
     peindre_la_taille_du_fichier(dc);

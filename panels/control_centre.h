@@ -224,6 +224,10 @@ class TWindowControle : public TMoving_Paint_Capture {
 
  private:
   void peindre(HDC dc);
+  // The two backgrounds, each made into its cache when needed (see
+  // peindre) and copied whole into the window's memory dc.
+  void Paint_palette_monochrome(HDC dc);
+  void Paint_palette_neochrome(HDC dc);
   bool montre_la_taille_du_fichier() const;
   void peindre_la_taille_du_fichier(HDC dc);
   TPoint taille_du_fond_monochrome{-1, -1};  // the size the plain background was made for
