@@ -70,6 +70,7 @@ TEST_F(Gradian, RainbowGivesThirteenStopsAndChecksTls) {
 TEST_F(Gradian, ApplyGivesEverySelectedShapeItsOwnCopy) {
   HWND d = ouvrir();
   ASSERT_NE(d, nullptr);
+  const std::int32_t avant = etapes();
   SendMessageA(d, WM_COMMAND, 3000, 0);
   SendMessageA(d, WM_COMMAND, 99, 0);  // "Afficher un gradient"
   SetWindowTextA(GetDlgItem(d, 101), "30");
@@ -83,10 +84,10 @@ TEST_F(Gradian, ApplyGivesEverySelectedShapeItsOwnCopy) {
   EXPECT_NE(forme(0).col_degra.get(), forme(1).col_degra.get());
   forme(0).col_degra->stop(0)->color = 0x123456;
   EXPECT_NE(forme(1).col_degra->stop(0)->color, 0x123456u);
-  // "||" spreads the stops; Escape records the step.
-  const std::int32_t n = etapes();
+  EXPECT_EQ(etapes(), avant) << "applying records no step";
+  // Escape records the one step of the series.
   SendMessageA(d, WM_COMMAND, 2, 0);
-  EXPECT_EQ(etapes(), n + 1);
+  EXPECT_EQ(etapes(), avant + 1);
   EXPECT_NE(derniere_etape().find("Le gradient"), std::string::npos) << derniere_etape();
 }
 
