@@ -93,17 +93,23 @@ TEST_F(Gradian, ApplyGivesEverySelectedShapeItsOwnCopy) {
 
 TEST_F(Gradian, SelectionChangeShowsTheLastSelectedShape) {
   TForme& dernier = *actif().last_selection();
+  // Opened on a shape without gradient pen: the ruler is out of sight.
+  dernier.rec_gradian.activer = 0;
+  HWND d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  pomper();
+  EXPECT_FALSE(visible(d, 2000));
   dernier.epaisseur = _10mm_to_log_pouce(77);
   dernier.rec_gradian.activer = -1;
   dernier.col_degra = std::make_unique<T_Col_point_couleur>();
   dernier.col_degra->insert(new T_index_color(0, 0x111111, true));
   dernier.col_degra->insert(new T_index_color(500, 0x222222, true));
   dernier.col_degra->insert(new T_index_color(1000, 0x333333, true));
-  HWND d = ouvrir();
-  ASSERT_NE(d, nullptr);
   Recharger_les_dialogues_d_attributs();
   EXPECT_EQ(texte(d, 101), "77");
   EXPECT_TRUE(dialogue_gradian->Check_enable->GetCheck());
+  pomper();
+  EXPECT_TRUE(visible(d, 2000)) << "the controls follow the reloaded pen";
   ASSERT_EQ(col_point_couleur_degrade->Count(), 3);
   EXPECT_EQ(col_point_couleur_degrade->stop(1)->color, 0x222222u);
 }
