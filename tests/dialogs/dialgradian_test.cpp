@@ -91,6 +91,18 @@ TEST_F(Gradian, ApplyGivesEverySelectedShapeItsOwnCopy) {
   EXPECT_NE(derniere_etape().find("Le gradient"), std::string::npos) << derniere_etape();
 }
 
+// Every control that offers help shows its own text under the dialog's
+// title; the colour button shows the colour buttons' bubble.
+TEST_F(Gradian, EachControlsHelpBubbleHasItsText) {
+  HWND d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  if (!dialogue_gradian->Check_enable->GetCheck()) SendMessageA(d, WM_COMMAND, 99, 0);
+  if (!dialogue_gradian->Check_deuxieme_passage->GetCheck()) SendMessageA(d, WM_COMMAND, 6000, 0);
+  pomper();
+  for (int id : {99, 101, 103, 2010, 6000, 6002, 2000, 2001}) EXPECT_EQ(bulle(d, id, true), "Gradian|text") << id;
+  EXPECT_EQ(bulle(d, 6004, true), "Couleur|text");
+}
+
 TEST_F(Gradian, SelectionChangeShowsTheLastSelectedShape) {
   TForme& dernier = *actif().last_selection();
   // Opened on a shape without gradient pen: the ruler is out of sight.

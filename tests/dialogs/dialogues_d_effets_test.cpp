@@ -82,6 +82,30 @@ TEST_F(EffetsDialogues, OutlineReachesEverySelectedShapeAndEscapeRecordsOneStep)
   EXPECT_EQ(RegGetPrivateProfileInt("Attributs", "Afficher le contour", 1), 0);
 }
 
+// Every control of the outline and mirror dialogs that offers help shows
+// its own text under the dialog's title.
+TEST_F(EffetsDialogues, OutlineAndMirrorHelpBubblesHaveTheirTexts) {
+  commande(511);
+  pomper();
+  ASSERT_NE(dialogue_contour, nullptr);
+  HWND d = dialogue_contour->hwindow;
+  if (!dialogue_contour->Check_enable->GetCheck()) cliquer(d, 101);
+  for (int id : {101, 103, 104, 105, 106, 107, 110, 111, 120}) EXPECT_EQ(bulle(d, id, true), "Contour|text") << id;
+  std::string transparence, couleur;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND m) {
+    SendMessageA(m, WM_COMMAND, 100, 0);  // "Effet mirroir"
+    SendMessageA(m, WM_COMMAND, 200, 0);  // "Couleur unis"
+    platform::run_until_idle();
+    transparence = bulle(m, 501);
+    couleur = bulle(m, 201);
+    SendMessageA(m, WM_COMMAND, IDCANCEL, 0);
+  }));
+  commande(515);
+  pomper();
+  EXPECT_EQ(transparence, "Mirroir|text");
+  EXPECT_EQ(couleur, "Couleur|text");
+}
+
 TEST_F(EffetsDialogues, OutlineEditsKeepTheirBounds) {
   commande(511);
   ASSERT_NE(dialogue_contour, nullptr);
