@@ -8,22 +8,23 @@
 namespace {
 
 constexpr std::int32_t kPresets[] = {72, 96, 120, 150, 300};
+constexpr std::int32_t kNomDuDialogue = 1833;  // "D_AJUSTEMENT_RESOLUTION"
 
 }  // namespace
 
-Tajustement::Tajustement(TWinbase* owner) : TaideDialog(owner, "D_AJUSTEMENT_RESOLUTION", 0) {
+Tajustement::Tajustement(TWinbase* owner) : ThelpDialog(owner, kNomDuDialogue, 0) {
   resolution = new TNumEdit_plus_moins(this, kIdResolution, 4, 1, 1800, 0);
   Tstatic::create_identifiant(this, 600);
   TransferBuffer = &rec_ajustement_resolution;
 }
 
 void Tajustement::Setupwindow() {
-  TaideDialog::Setupwindow();
+  ThelpDialog::Setupwindow();
   Send_Commande(kIdPremierPreset + 1, 0);
 }
 
 void Tajustement::WMCOMMAND(TMessage& msg) {
-  TaideDialog::WMCOMMAND(msg);
+  ThelpDialog::WMCOMMAND(msg);
   const std::int32_t id = LOWORD(msg.WParam);
   if (id >= kIdPremierPreset && id < kIdPremierPreset + 5 && resolution != nullptr) {
     resolution->Set_num_value(kPresets[id - kIdPremierPreset], false, 0);

@@ -7,11 +7,11 @@
 
 #include <cstdint>  // int32_t
 
-#include "framework/help_dialogs.h"  // TaideDialog
+#include "framework/help_dialogs.h"  // ThelpDialog
 
 class TNumEdit_plus_moins;
 
-class Tajustement : public TaideDialog {
+class Tajustement : public ThelpDialog {
  public:
   static constexpr std::int32_t kIdResolution = 1000;  // the edit, 1 .. 1800
   static constexpr std::int32_t kIdPremierPreset = 1001;  // .. 1005: 72, 96, 120, 150, 300 dpi

@@ -138,13 +138,14 @@ void TGradianDialog::appliquer() {
   if (w != nullptr) w->Invalide_seulement_le_rectangle_de_la_selection(false, true);
   if (Calque_des_attributs() == nullptr) return;
   TransferData(TDirT_GetData);
+  // Applying records no step: Escape ends the series of changes with one.
   const std::int32_t n = Appliquer_aux_elements_selectionnes(
       [](TForme& f) {
         // The dialog's colours go into every element, each its own copy.
         if (!f.col_degra) f.col_degra = std::make_unique<T_Col_point_couleur>();
         f.get_gradian();
       },
-      kLeGradient);
+      "");
   if (n <= 0) return;
   Apres_une_modification_des_attributs();
   // The other windows that show the drawing attributes follow.

@@ -113,9 +113,7 @@ void TMirroirDialog::WMCOMMAND(TMessage& msg) {
       }
       break;
     case 100: SendMessageA(hwindow, WM_COMMAND, 1000, 0); return;
-    case 200:
-    case 300: SendMessageA(hwindow, WM_COMMAND, 1000, 0); return;
-    default: break;
+    default: break;  // the colour kinds only show their buttons: Apply gives them to the shapes
   }
   mise_en_page();
 }

@@ -70,6 +70,7 @@ TEST_F(Gradian, RainbowGivesThirteenStopsAndChecksTls) {
 TEST_F(Gradian, ApplyGivesEverySelectedShapeItsOwnCopy) {
   HWND d = ouvrir();
   ASSERT_NE(d, nullptr);
+  const std::int32_t avant = etapes();
   SendMessageA(d, WM_COMMAND, 3000, 0);
   SendMessageA(d, WM_COMMAND, 99, 0);  // "Afficher un gradient"
   SetWindowTextA(GetDlgItem(d, 101), "30");
@@ -83,26 +84,44 @@ TEST_F(Gradian, ApplyGivesEverySelectedShapeItsOwnCopy) {
   EXPECT_NE(forme(0).col_degra.get(), forme(1).col_degra.get());
   forme(0).col_degra->stop(0)->color = 0x123456;
   EXPECT_NE(forme(1).col_degra->stop(0)->color, 0x123456u);
-  // "||" spreads the stops; Escape records the step.
-  const std::int32_t n = etapes();
+  EXPECT_EQ(etapes(), avant) << "applying records no step";
+  // Escape records the one step of the series.
   SendMessageA(d, WM_COMMAND, 2, 0);
-  EXPECT_EQ(etapes(), n + 1);
+  EXPECT_EQ(etapes(), avant + 1);
   EXPECT_NE(derniere_etape().find("Le gradient"), std::string::npos) << derniere_etape();
+}
+
+// Every control that offers help shows its own text under the dialog's
+// title; the colour button shows the colour buttons' bubble.
+TEST_F(Gradian, EachControlsHelpBubbleHasItsText) {
+  HWND d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  if (!dialogue_gradian->Check_enable->GetCheck()) SendMessageA(d, WM_COMMAND, 99, 0);
+  if (!dialogue_gradian->Check_deuxieme_passage->GetCheck()) SendMessageA(d, WM_COMMAND, 6000, 0);
+  pomper();
+  for (int id : {99, 101, 103, 2010, 6000, 6002, 2000, 2001}) EXPECT_EQ(bulle(d, id, true), "Gradian|text") << id;
+  EXPECT_EQ(bulle(d, 6004, true), "Couleur|text");
 }
 
 TEST_F(Gradian, SelectionChangeShowsTheLastSelectedShape) {
   TForme& dernier = *actif().last_selection();
+  // Opened on a shape without gradient pen: the ruler is out of sight.
+  dernier.rec_gradian.activer = 0;
+  HWND d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  pomper();
+  EXPECT_FALSE(visible(d, 2000));
   dernier.epaisseur = _10mm_to_log_pouce(77);
   dernier.rec_gradian.activer = -1;
   dernier.col_degra = std::make_unique<T_Col_point_couleur>();
   dernier.col_degra->insert(new T_index_color(0, 0x111111, true));
   dernier.col_degra->insert(new T_index_color(500, 0x222222, true));
   dernier.col_degra->insert(new T_index_color(1000, 0x333333, true));
-  HWND d = ouvrir();
-  ASSERT_NE(d, nullptr);
   Recharger_les_dialogues_d_attributs();
   EXPECT_EQ(texte(d, 101), "77");
   EXPECT_TRUE(dialogue_gradian->Check_enable->GetCheck());
+  pomper();
+  EXPECT_TRUE(visible(d, 2000)) << "the controls follow the reloaded pen";
   ASSERT_EQ(col_point_couleur_degrade->Count(), 3);
   EXPECT_EQ(col_point_couleur_degrade->stop(1)->color, 0x222222u);
 }

@@ -74,6 +74,22 @@ TEST_F(DialogueDeLaGrille, EveryOptionShowsItsWholeTextInsideItsGroup) {
   });
 }
 
+// Every control that offers help shows its own text under the "Grille"
+// title.
+TEST_F(DialogueDeLaGrille, EachControlsHelpBubbleHasItsText) {
+  ppr.Rec_grid.grille_visible = -1;
+  ppr.Rec_grid.grille_en_plus = 0;
+  ppr.Rec_grid.isometric = 0;
+  ppr.Rec_grid.check_un_sur_deux = -1;
+  ouvrir([&](HWND d) {
+    platform::run_until_idle();
+    for (int id : {116, 115, 201, 205, 206, 104, 105, 107, 111, 112, 114, 119, 120, 121, 122, 117, 118, 202, 203})
+      EXPECT_EQ(bulle(d, id), "Grille|text") << id;
+    cliquer(d, 206);  // the plus marks show their own colour button
+    EXPECT_EQ(bulle(d, 1001), "Grille|text");
+  });
+}
+
 TEST_F(DialogueDeLaGrille, KindsExcludeEachOtherAndTheStepButtonsShowTheGrid) {
   ppr.Rec_grid.grille_visible = 0;
   ppr.Rec_grid.actif = 0;

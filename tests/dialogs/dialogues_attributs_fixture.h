@@ -11,6 +11,7 @@
 #include <string>
 
 #include "dialogs/installer_les_dialogues.h"
+#include "framework/help_bubble.h"  // TW_Help_box
 #include "framework/window_list.h"  // Window_list
 #include "framework/wbase.h"
 #include "model/calque.h"
@@ -84,6 +85,36 @@ class DialoguesAttributs : public document::DocumentTest {
   }
   static bool visible(HWND dlg, int id) { return IsWindowVisible(GetDlgItem(dlg, id)) != FALSE; }
   static bool actif(HWND dlg, int id) { return IsWindowEnabled(GetDlgItem(dlg, id)) != FALSE; }
+  // The help bubble of a control, asked as a user asks it (the caption's
+  // "?", then a click on the control): its title, then "|text" when it has
+  // a text under the title, or "no bubble".
+  // The floating dialogs have no "?" in their caption: the help request
+  // F1 sends there, to the control, goes up to the dialog (`par_f1`).
+  static std::string bulle(HWND dlg, int id, bool par_f1 = false) {
+    const int avant = Window_list->Count();
+    if (par_f1) {
+      HWND c = GetDlgItem(dlg, id);
+      HELPINFO hi{};
+      hi.iContextType = HELPINFO_WINDOW;
+      hi.iCtrlId = id;
+      hi.hItemHandle = c;
+      SendMessageA(c, WM_HELP, 0, reinterpret_cast<LPARAM>(&hi));
+    } else {
+      SendMessageA(dlg, WM_SYSCOMMAND, SC_CONTEXTHELP, 0);
+      platform::run_until_idle();
+      RECT r{};
+      GetWindowRect(GetDlgItem(dlg, id), &r);
+      platform::mouse_click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    }
+    platform::run_until_idle();
+    if (Window_list->Count() != avant + 1) return "no bubble";
+    auto* b = dynamic_cast<TW_Help_box*>(Window_list->Last());
+    if (b == nullptr) return "no bubble";
+    const std::string titre = b->Tab_pc[0], texte = b->Tab_pc[1];
+    DestroyWindow(b->hwindow);
+    platform::run_until_idle();
+    return titre + (texte.empty() ? "" : "|text");
+  }
 
   TWinbase cadre_{nullptr};
   TDisque_window* fenetre_ = nullptr;

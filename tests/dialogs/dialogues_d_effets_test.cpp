@@ -82,6 +82,30 @@ TEST_F(EffetsDialogues, OutlineReachesEverySelectedShapeAndEscapeRecordsOneStep)
   EXPECT_EQ(RegGetPrivateProfileInt("Attributs", "Afficher le contour", 1), 0);
 }
 
+// Every control of the outline and mirror dialogs that offers help shows
+// its own text under the dialog's title.
+TEST_F(EffetsDialogues, OutlineAndMirrorHelpBubblesHaveTheirTexts) {
+  commande(511);
+  pomper();
+  ASSERT_NE(dialogue_contour, nullptr);
+  HWND d = dialogue_contour->hwindow;
+  if (!dialogue_contour->Check_enable->GetCheck()) cliquer(d, 101);
+  for (int id : {101, 103, 104, 105, 106, 107, 110, 111, 120}) EXPECT_EQ(bulle(d, id, true), "Contour|text") << id;
+  std::string transparence, couleur;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND m) {
+    SendMessageA(m, WM_COMMAND, 100, 0);  // "Effet mirroir"
+    SendMessageA(m, WM_COMMAND, 200, 0);  // "Couleur unis"
+    platform::run_until_idle();
+    transparence = bulle(m, 501);
+    couleur = bulle(m, 201);
+    SendMessageA(m, WM_COMMAND, IDCANCEL, 0);
+  }));
+  commande(515);
+  pomper();
+  EXPECT_EQ(transparence, "Mirroir|text");
+  EXPECT_EQ(couleur, "Couleur|text");
+}
+
 TEST_F(EffetsDialogues, OutlineEditsKeepTheirBounds) {
   commande(511);
   ASSERT_NE(dialogue_contour, nullptr);
@@ -138,10 +162,12 @@ TEST_F(EffetsDialogues, MirrorColoursComeFromTheCurrentBrushes) {
 }
 
 TEST_F(EffetsDialogues, MirrorGradedColoursAndHalfTransparencyThenOkRecordsOnce) {
-  bool gradue_visible = false, uni_cache = false;
+  bool gradue_visible = false, uni_cache = false, gradue_avant_application = true;
   platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
     SendMessageA(d, WM_COMMAND, 100, 0);  // "Effet mirroir"
     SendMessageA(d, WM_COMMAND, 300, 0);  // "Couleurs graduelles"
+    // The kind shows its buttons; the shapes get it with the next change.
+    gradue_avant_application = forme(0).rec_mirroir.bool_couleur_graduelle != 0;
     SetDlgItemTextA(d, 501, "50");
     SendMessageA(d, WM_COMMAND, MAKEWPARAM(501, EN_CHANGE), LPARAM(GetDlgItem(d, 501)));
     gradue_visible = visible(d, 301) && visible(d, 302);
@@ -153,6 +179,7 @@ TEST_F(EffetsDialogues, MirrorGradedColoursAndHalfTransparencyThenOkRecordsOnce)
   pomper();
   EXPECT_TRUE(gradue_visible);
   EXPECT_TRUE(uni_cache);
+  EXPECT_FALSE(gradue_avant_application);
   for (int i = 0; i < 3; ++i) {
     EXPECT_NE(forme(i).rec_mirroir.activer, 0) << i;
     EXPECT_NE(forme(i).rec_mirroir.bool_couleur_graduelle, 0) << i;
@@ -183,12 +210,19 @@ TEST_F(EffetsDialogues, MirrorOkGivesEverySelectedShapeTheShownMirror) {
 }
 
 TEST_F(EffetsDialogues, MirrorCancelGivesEveryShapeItsOpeningMirror) {
-  for (int i = 0; i < 3; ++i) forme(i).rec_mirroir.mirroir_decalage = 0;
+  for (int i = 0; i < 3; ++i) {
+    forme(i).rec_mirroir.mirroir_decalage = 0;
+    forme(i).brush2.lbColor = 0x102030;
+  }
   platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
     SendMessageA(d, WM_COMMAND, 100, 0);
     SetDlgItemTextA(d, 102, "300");
     SendMessageA(d, WM_COMMAND, MAKEWPARAM(102, EN_CHANGE), LPARAM(GetDlgItem(d, 102)));
     EXPECT_NE(forme(1).rec_mirroir.activer, 0) << "live while open";
+    HWND uni = GetDlgItem(d, 201);
+    SendMessageA(uni, WMP_SET_PAINTURE_CONTROL, reinterpret_cast<WPARAM>(uni), LPARAM(0x00FF00));
+    pomper();
+    EXPECT_EQ(forme(1).brush2.lbColor, COLORREF(0x00FF00)) << "the picked colour is live too";
     SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
   }));
   const std::int32_t n = etapes();
@@ -197,6 +231,7 @@ TEST_F(EffetsDialogues, MirrorCancelGivesEveryShapeItsOpeningMirror) {
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(forme(i).rec_mirroir.activer, 0) << i;
     EXPECT_EQ(forme(i).rec_mirroir.mirroir_decalage, 0) << i;
+    EXPECT_EQ(forme(i).brush2.lbColor, COLORREF(0x102030)) << i << ": the colour of the opening";
   }
   EXPECT_EQ(etapes(), n);
 }

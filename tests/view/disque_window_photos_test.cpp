@@ -10,6 +10,7 @@
 #include <unistd.h>  // geteuid
 
 #include <cerrno>
+#include <cstdlib>  // abs
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -159,8 +160,19 @@ TEST_F(CommandesPhotos, PrintResolutionAndProportionalResolution) {
   // A 1440 x 720 twips frame at 96 dpi (the dialog's first value): 96 x 48
   // pixels whatever the picture's size.
   Tforme_TBitMap* b = poser(30, 30, {0, 0, 1440, 720});
-  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  // The dialog of the program's help family: centred on the screen, with
+  // the caption's help button.
+  RECT place{};
+  LONG_PTR style_etendu = 0;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    GetWindowRect(d, &place);
+    style_etendu = GetWindowLongA(d, GWL_EXSTYLE);
+    SendMessageA(d, WM_COMMAND, IDOK, 0);
+  }));
   commande(kCmdAjusterLaResolution);
+  EXPECT_NE(style_etendu & WS_EX_CONTEXTHELP, 0);
+  EXPECT_LE(std::abs((place.left + place.right) - GetSystemMetrics(SM_CXSCREEN)), 1);
+  EXPECT_LE(std::abs((place.top + place.bottom) - GetSystemMetrics(SM_CYSCREEN)), 1);
   EXPECT_EQ(b->BitMap->Width(), 96);
   EXPECT_EQ(b->BitMap->Height(), 48);
   change_tenu(*b, "Obtenir une résolution de 96 48");
