@@ -25,6 +25,8 @@
 #include "model/tforme_color.h"  // col_point_couleur_degrade
 #include "model/tformedk.h"     // the mechanical figures
 #include "model/wformes2.h"     // tforme_groupe
+#include "foundation/hls_rvb.h"  // Get_HLS_RGB
+#include "panels/centre_curseurs.h"  // TSlider, curseur_actif
 #include "panels/control_centre_sauvegarde.h"
 #include "panels/wpanel_graduate.h"  // Appliquer_le_degrade_predefini
 #include "platform/system/paths.h"
@@ -831,6 +833,122 @@ TEST_F(CentreTest, TheRainbowRoundsEachRowToTheNearestStepHalvesToEven) {
   SelectObject(m, a);
   DeleteDC(m);
   centre_->bool_forcer_l_affichage_des_couleurs = false;
+}
+
+// The drawing window's colour messages (WM_USER + 0) while the spy is on.
+WNDPROC procedure_du_dessin_espionne = nullptr;
+std::vector<std::pair<WPARAM, COLORREF>> couleurs_recues;
+LRESULT espion_des_couleurs(HWND h, UINT m, WPARAM w, LPARAM l) {
+  if (m == WMP_SET_COULEUR) couleurs_recues.emplace_back(w, COLORREF(l));
+  return CallWindowProcA(procedure_du_dessin_espionne, h, m, w, l);
+}
+
+// In rainbow mode a press on no widget picks the colour under the pointer
+// from the column's whole-degree hue (x × 360 div W) and the row's
+// lightness (y / B): the left button as the fill colour, the right one as
+// the pen colour, each sent to the drawing window unless Ctrl holds the
+// right one back. The bottom row is below full lightness, which a division
+// by B − 1 would make white.
+TEST_F(CentreTest, RainbowPressesPickTheColourUnderThePointer) {
+  calque()->metalist::insert(chemin(0, 0, {{1000, 0}}));
+  calque()->tout_selectionner();
+  centre_->bool_forcer_l_affichage_des_couleurs = true;
+  RECT client{0, 0, 0, 0};
+  GetClientRect(centre_->hwindow, &client);
+  const std::int32_t w = client.right, b = client.bottom;
+  ASSERT_GT(b, 2);
+  const COLORREF fond = brosse_courante.lbColor;
+  const std::uint32_t pinceau = couleur_pinceau_courante;
+  procedure_du_dessin_espionne = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrA(Disque_window->hwindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&espion_des_couleurs)));
+  const struct {
+    UINT bouton;
+    bool ctrl;
+    int x, y;
+    WPARAM attendu;  // 0: nothing sent
+  } cas[] = {
+      {WM_LBUTTONDOWN, false, 501, b - 1, 2},
+      {WM_RBUTTONDOWN, false, 333, b - 1, 1},
+      {WM_RBUTTONDOWN, true, 700, b / 2, 0},
+  };
+  for (const auto& c : cas) {
+    const COLORREF voulue = Get_HLS_RGB(double(c.x * 360 / w), double(c.y) / double(b), 1.0);
+    couleurs_recues.clear();
+    brosse_courante.lbColor = 0x010203;
+    couleur_pinceau_courante = 0x010203;
+    centre_->liste_rectangle->FreeAll();
+    if (c.ctrl) platform::key_down(VK_CONTROL);
+    platform::run_until_idle();
+    souris(c.bouton, c.x, c.y, c.bouton == WM_LBUTTONDOWN ? MK_LBUTTON : MK_RBUTTON);
+    if (c.bouton == WM_LBUTTONDOWN) souris(WM_LBUTTONUP, c.x, c.y);
+    if (c.ctrl) platform::key_up(VK_CONTROL);
+    platform::run_until_idle();
+    const bool gauche = c.bouton == WM_LBUTTONDOWN;
+    EXPECT_EQ(gauche ? brosse_courante.lbColor : COLORREF(couleur_pinceau_courante), voulue) << c.x;
+    EXPECT_EQ(gauche ? COLORREF(couleur_pinceau_courante) : brosse_courante.lbColor, COLORREF(0x010203)) << c.x;
+    if (c.attendu == 0) {
+      EXPECT_TRUE(couleurs_recues.empty()) << c.x;
+    } else {
+      ASSERT_EQ(couleurs_recues.size(), 1u) << c.x;
+      EXPECT_EQ(couleurs_recues[0], std::make_pair(c.attendu, voulue)) << c.x;
+    }
+  }
+  EXPECT_NE(Get_HLS_RGB(double(501 * 360 / w), double(b - 1) / double(b), 1.0), RGB(255, 255, 255));
+  SetWindowLongPtrA(Disque_window->hwindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure_du_dessin_espionne));
+  brosse_courante.lbColor = fond;
+  couleur_pinceau_courante = pinceau;
+  centre_->bool_forcer_l_affichage_des_couleurs = false;
+}
+
+// The wheel over a panel with no widget taking it switches to the rainbow
+// and steps its colour granularity by one a notch, within 1 ... 32; the
+// middle button puts it back to 1.
+TEST_F(CentreTest, TheWheelStepsTheRainbowsGranularityAndTheMiddleButtonResetsIt) {
+  ASSERT_GT(centre_->nombre_de_widgets(), 0);  // the start pictograms
+  ASSERT_FALSE(centre_->bool_forcer_l_affichage_des_couleurs);
+  POINT ecran{20, 20};
+  ClientToScreen(centre_->hwindow, &ecran);
+  auto roue = [&](int crans) {
+    for (int i = 0; i < std::abs(crans); ++i)
+      SendMessageA(centre_->hwindow, WM_MOUSEWHEEL, WPARAM(MAKELONG(0, crans > 0 ? 120 : -120)),
+                   MAKELPARAM(ecran.x, ecran.y));
+  };
+  roue(1);
+  EXPECT_TRUE(centre_->bool_forcer_l_affichage_des_couleurs);
+  EXPECT_EQ(centre_->nombre_de_widgets(), 0);
+  EXPECT_EQ(centre_->Granulariter, 2);
+  roue(-5);
+  EXPECT_EQ(centre_->Granulariter, 1);
+  roue(40);
+  EXPECT_EQ(centre_->Granulariter, 32);
+  peindre();
+  EXPECT_NE(centre_->is_bitmap_chromatique, nullptr);
+  roue(-1);
+  EXPECT_EQ(centre_->Granulariter, 31);
+  EXPECT_EQ(centre_->is_bitmap_chromatique, nullptr) << "remade with the new step";
+  centre_->bool_forcer_l_affichage_des_couleurs = false;
+  souris(WM_MBUTTONDOWN, 20, 20, MK_MBUTTON);
+  EXPECT_EQ(centre_->Granulariter, 1);
+  EXPECT_TRUE(centre_->bool_forcer_l_affichage_des_couleurs);
+  centre_->bool_forcer_l_affichage_des_couleurs = false;
+}
+
+// The picture's resolution line switches its form on a press, but not
+// while a slider is being dragged.
+TEST_F(CentreTest, TheResolutionLineSwitchesOnlyWithoutADraggedSlider) {
+  TSlider curseur(600, 0, 700, 20);
+  const TRect zone{100, 10, 300, 30};
+  const bool avant = centre_->bool_affecter_par_megapixel;
+  for (bool glisse : {true, false}) {
+    centre_->bool_passer_par_megapixel = true;
+    centre_->rect_mesure_en_base_dix_ou_en_base_2 = zone;
+    curseur_actif = glisse ? &curseur : nullptr;
+    souris(WM_LBUTTONDOWN, 150, 20, MK_LBUTTON);
+    curseur_actif = nullptr;
+    souris(WM_LBUTTONUP, 150, 20);
+    EXPECT_EQ(centre_->bool_affecter_par_megapixel, glisse ? avant : !avant) << glisse;
+  }
+  centre_->bool_affecter_par_megapixel = avant;
 }
 
 }  // namespace
