@@ -933,6 +933,58 @@ TEST_F(CentreTest, TheWheelStepsTheRainbowsGranularityAndTheMiddleButtonResetsIt
   centre_->bool_forcer_l_affichage_des_couleurs = false;
 }
 
+// The transparency menu (9505): "Transparent" and "Opaque", then the
+// hundred percentages in ten columns of ten, the first column of them
+// beside the named entries. Hovering a percentage sets it on every
+// selected element, paths or not.
+HMENU menu_des_transparences = nullptr;
+WNDPROC procedure_du_centre = nullptr;
+LRESULT espion_du_centre(HWND h, UINT m, WPARAM w, LPARAM l) {
+  if (m == WM_INITMENUPOPUP && menu_des_transparences == nullptr) menu_des_transparences = reinterpret_cast<HMENU>(w);
+  return CallWindowProcA(procedure_du_centre, h, m, w, l);
+}
+
+TEST_F(CentreTest, TheTransparencyMenuHasTenColumnsOfPercentagesAndItsHoverSetsEveryElement) {
+  Tforme_dessin* p = chemin(0, 0, {{1000, 0}});
+  auto* g = new tforme_groupe(0, 0, 1000, 1000);
+  g->groupe->insert(document::carre(0, 0, 8));
+  g->calcul();
+  calque()->metalist::insert(p);
+  calque()->metalist::insert(g);
+  calque()->tout_selectionner();
+  menu_des_transparences = nullptr;
+  procedure_du_centre = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrA(centre_->hwindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&espion_du_centre)));
+  std::vector<UINT> ids;
+  std::vector<bool> colonnes;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND) {
+    if (menu_des_transparences != nullptr)
+      for (int i = 0; i < GetMenuItemCount(menu_des_transparences); ++i) {
+        ids.push_back(GetMenuItemID(menu_des_transparences, i));
+        colonnes.push_back((GetMenuState(menu_des_transparences, UINT(i), MF_BYPOSITION) & MF_MENUBARBREAK) != 0);
+      }
+    EndMenu();
+  }));
+  SendMessageA(centre_->hwindow, WM_COMMAND, 9505, 0);
+  platform::run_until_idle();
+  SetWindowLongPtrA(centre_->hwindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure_du_centre));
+  ASSERT_EQ(ids.size(), 102u);
+  EXPECT_EQ(ids[0], 19500u);
+  EXPECT_EQ(ids[1], 9513u);
+  for (std::size_t k = 2; k < ids.size(); ++k) {
+    const std::size_t n = k - 1;
+    EXPECT_EQ(ids[k], UINT(19500 + n));
+    EXPECT_EQ(colonnes[k], (n - 1) % 10 == 0) << n << " %";
+  }
+  EXPECT_FALSE(colonnes[0] || colonnes[1]);
+
+  SendMessageA(centre_->hwindow, WM_MENUSELECT, MAKEWPARAM(19550, 0), 0);
+  EXPECT_EQ(p->Get_transparent(), 50 * 255 / 100);
+  auto* membre = dynamic_cast<TForme*>(g->groupe->at(0));  // a group passes it to its members
+  ASSERT_NE(membre, nullptr);
+  EXPECT_EQ(membre->Get_transparent(), 50 * 255 / 100) << "not only paths";
+}
+
 // The picture's resolution line switches its form on a press, but not
 // while a slider is being dragged.
 TEST_F(CentreTest, TheResolutionLineSwitchesOnlyWithoutADraggedSlider) {
