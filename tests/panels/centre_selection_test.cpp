@@ -1017,7 +1017,8 @@ TEST_F(CentreTest, AnIndexColourFromThePopUpChooserIsOneUndoStep) {
     std::int32_t membre;
     bool plume;  // the thread's pen colour, else the fill
   };
-  for (const Cas& c : {Cas{4, 9534, 1, false}, Cas{3, 9539, 2, true}}) {
+  // A two-member bubble's number is its member 1, the text line.
+  for (const Cas& c : {Cas{4, 9534, 1, false}, Cas{3, 9539, 2, true}, Cas{2, 9537, 1, false}}) {
     calque()->FreeAll();
     Tforme_indice* i = indice(c.membres);
     calque()->metalist::insert(i);
