@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "files/found_exported_file.h"  // Dialogue_Found_Exported_File_Today
+#include "foundation/relation.h"  // _10mm_to_log_pouce
 #include "foundation/trec_pref.h"
 #include "foundation/uregedit.h"
 #include "foundation/wutil.h"  // sDecimal
@@ -983,6 +984,62 @@ TEST_F(CentreTest, TheTransparencyMenuHasTenColumnsOfPercentagesAndItsHoverSetsE
   auto* membre = dynamic_cast<TForme*>(g->groupe->at(0));  // a group passes it to its members
   ASSERT_NE(membre, nullptr);
   EXPECT_EQ(membre->Get_transparent(), 50 * 255 / 100) << "not only paths";
+}
+
+// The thickness grid of a selected path: 10, 15 or 20 columns by the
+// width, three rows of tenths of a millimetre, a column left out when its
+// left edge plus 58 reaches the width, the path's own width marked; Shift
+// multiplies the values by ten.
+TEST_F(CentreTest, TheThicknessGridFollowsTheWidthAndMarksThePathsWidth) {
+  Tforme_dessin* p = chemin(0, 0, {{1000, 0}, {0, 1000}});
+  p->epaisseur = p->epaisseur_went = _10mm_to_log_pouce(3);
+  calque()->metalist::insert(p);
+  calque()->tout_selectionner();
+  const std::string sep(1, sDecimal[0]);
+  struct Grille {
+    std::vector<std::int32_t> colonnes;  // the distinct lefts
+    std::vector<std::string> premiere_colonne, marquees;
+  };
+  auto grille = [&] {
+    Grille g;
+    for (std::int32_t i = 0; i < centre_->nombre_de_widgets(); ++i) {
+      auto* t = dynamic_cast<TSizeControle*>(centre_->widget(i));
+      if (t == nullptr || t->son_Rectangle.left < 374) continue;  // the fixed "0,0" and "0.2" tiles
+      if (std::find(g.colonnes.begin(), g.colonnes.end(), t->son_Rectangle.left) == g.colonnes.end())
+        g.colonnes.push_back(t->son_Rectangle.left);
+      if (t->son_Rectangle.left == 374) g.premiere_colonne.push_back(t->libeler);
+      if (t->affecter) g.marquees.push_back(t->libeler);
+    }
+    return g;
+  };
+  const struct {
+    int largeur;
+    std::size_t colonnes;
+    const char* deuxieme_rangee;  // column 1, row 2: (N + 1) / 10
+  } cas[] = {{1000, 18, "2,1"}, {900, 15, "1,6"}, {1400, 20, "2,1"}};
+  for (const auto& c : cas) {
+    largeur(c.largeur);
+    const Grille g = grille();
+    EXPECT_EQ(g.colonnes.size(), c.colonnes) << c.largeur;
+    ASSERT_EQ(g.premiere_colonne.size(), 3u) << c.largeur;
+    EXPECT_EQ(g.premiere_colonne[0], "0" + sep + "1") << c.largeur;
+    std::string attendu = c.deuxieme_rangee;
+    attendu[1] = sep[0];
+    EXPECT_EQ(g.premiere_colonne[1], attendu) << c.largeur;
+    EXPECT_EQ(g.marquees, std::vector<std::string>{"0" + sep + "3"}) << c.largeur;
+    for (std::int32_t x : g.colonnes) EXPECT_LT(x + 58, c.largeur) << c.largeur;
+  }
+  largeur(1000);
+  platform::key_down(VK_SHIFT);
+  platform::run_until_idle();
+  souris(WM_MOUSEMOVE, 5, 5);
+  const Grille g = grille();
+  platform::key_up(VK_SHIFT);
+  platform::run_until_idle();
+  souris(WM_MOUSEMOVE, 5, 5);
+  ASSERT_FALSE(g.premiere_colonne.empty());
+  EXPECT_EQ(g.premiere_colonne[0], "1" + sep + "0");
+  EXPECT_TRUE(g.marquees.empty()) << "no tile of 0.3 mm with Shift";
 }
 
 // The picture's resolution line switches its form on a press, but not
