@@ -542,10 +542,10 @@ void TWindowControle::WMPaint(TMessage&) {
 void TWindowControle::couleur_au_point(TPoint p, bool bouton_droit, bool ctrl) {
   const std::int32_t w = xy_rect.right, h = xy_rect.bottom;
   if (w <= 0 || h <= 0) return;
-  // The hover divides by W - 1 and B - 1; a one-pixel side takes its middle.
-  const double teinte = bouton_droit ? (w > 1 ? double(p.x) * 360 / double(w - 1) : 0) : double(p.x * 360 / w);
-  const double lumiere = bouton_droit ? (h > 1 ? double(p.y) / double(h - 1) : 0.5) : double(p.y) / double(h);
-  const COLORREF c = Get_HLS_RGB(teinte, lumiere, 1.0);
+  // Both buttons pick with the whole-degree hue of the column and the
+  // lightness of the row over the full width and height (the hover's
+  // read-out divides by W - 1 and B - 1 instead).
+  const COLORREF c = Get_HLS_RGB(double(p.x * 360 / w), double(p.y) / double(h), 1.0);
   if (bouton_droit) {
     couleur_pinceau_courante = c;
     if (!ctrl && fenetre_du_dessin() != nullptr) SendMessageA(fenetre_du_dessin(), WMP_SET_COULEUR, 1, LPARAM(c));
@@ -565,7 +565,8 @@ void TWindowControle::WMLBUTTONDOWN(TMessage& msg) {
   Set_capture();
   if (aide_du_centre()) return;
   const TPoint p = point_du_message(msg);
-  if (bool_passer_par_megapixel) {
+  // The resolution line's zone answers only when no slider is being dragged.
+  if (bool_passer_par_megapixel && curseur_actif == nullptr) {
     const TRect& r = rect_mesure_en_base_dix_ou_en_base_2;
     if (p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom) {
       bool_affecter_par_megapixel = !bool_affecter_par_megapixel;

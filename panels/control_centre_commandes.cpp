@@ -13,6 +13,7 @@
 #include "foundation/touches.h"  // touche
 #include "foundation/wmain_state.h"       // video_inverse
 #include "foundation/kv_ini.h"            // Global_ini_Write_boolean_preference
+#include "foundation/pascal_math.h"       // rnd: halves to even
 #include "foundation/relation.h"          // log_pouce_to_10mm
 #include "foundation/echec_signale.h"    // Signaler_l_echec
 #include "foundation/trec_pref.h"
@@ -338,8 +339,9 @@ void TWindowControle::Menu_des_transparences() {
     AppendMenuA(m, MF_STRING, 9670, "Divadudidiv...");
     AppendMenuA(m, MF_STRING, 9643, "Champ de bits...");
   }
+  // Ten columns of ten percentages, the first beside the named entries.
   for (std::int32_t n = 1; n <= 100; ++n)
-    AppendMenuA(m, MF_STRING | ((n - 1) % 10 == 0 && n > 1 ? MF_MENUBARBREAK : 0), UINT_PTR(19500 + n),
+    AppendMenuA(m, MF_STRING | ((n - 1) % 10 == 0 ? MF_MENUBARBREAK : 0), UINT_PTR(19500 + n),
                 (std::to_string(n) + " " + "%").c_str());
   POINT c{0, 0};
   GetCursorPos(&c);
@@ -499,7 +501,7 @@ void TWindowControle::Proc_ajouter_les_epaisseurs_de_lignes() {
       if (bool_ctrl) v *= 5;
       const std::int32_t x = 342 + 32 * i;
       if (x + 58 >= w) continue;
-      const std::int64_t dixiemes = std::llround(10 * v);
+      const std::int32_t dixiemes = rnd(10 * v);
       if (bool_ctrl && dixiemes % 2 != 0 && j != 1) continue;
       auto* t = new TSizeControle(x, 20 * (j - 1), x + 20, 20 * j, libelle(v), "", 0);
       t->affecter = dixiemes == c;

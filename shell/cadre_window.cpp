@@ -21,6 +21,7 @@
 #include "foundation/trace_log.h"     // Trace_log
 #include "shell/window_aide.h"          // Installer_l_aide_des_outils
 #include "panels/control_centre.h"   // the control centre, WindowControle
+#include "view/centre_de_controle_state.h"  // Molette_au_centre_de_controle
 #include "shell/unit_menu_principal.h"
 #include "shell/unit_status.h"       // Twindow_Status, window_Status
 #include "shell/wmain.h"             // wmain_services
@@ -329,6 +330,8 @@ void Tcadre_Window::wmdestroy(TMessage& msg) {
 void Tcadre_Window::WMCOMMAND(TMessage& msg) {
   if (HWND d = fenetre_du_dessin()) SendMessageA(d, WM_COMMAND, msg.WParam, msg.LParam);
 }
+
+void Tcadre_Window::WMMOUSEWHEEL(TMessage& msg) { Molette_au_centre_de_controle(msg.WParam, msg.LParam); }
 
 void Tcadre_Window::WMKeyDown(TMessage& msg) {
   if (HWND d = fenetre_du_dessin()) SendMessageA(d, WM_KEYDOWN, msg.WParam, msg.LParam);

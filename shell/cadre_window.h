@@ -54,6 +54,9 @@ class Tcadre_Window : public SingletonWindowBase {
   // The frame holds the keyboard focus while the pointer is over the
   // drawing (the drawing window gives it to the frame): keys and typed
   // characters go on to the drawing window, which hands them to its tool.
+  // The wheel, which comes to the frame while it has the focus: turned over
+  // the control centre, it is the centre's.
+  void WMMOUSEWHEEL(TMessage& msg) override;
   void WMKeyDown(TMessage& msg) override;
   void WMCHAR(TMessage& msg) override;
   void WMMENUSELECT(TMessage& msg) override;

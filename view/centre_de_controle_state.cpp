@@ -1,6 +1,7 @@
 #include "view/centre_de_controle_state.h"
 
 #include "foundation/wutil.h"  // GetTickCount, maintenant_ms
+#include "platform/win/win.h"   // GetWindowRect, IsWindowVisible, SendMessageA
 
 bool centre_de_controle_afficher_les_cotations = false;
 bool centre_de_controle_visible = false;
@@ -32,4 +33,15 @@ void Afficher_la_duree_au_centre_de_controle(std::int64_t debut_ms) {
 
 void Poster_au_centre_de_controle(std::int32_t id) {
   if (centre_de_controle_services.poster) centre_de_controle_services.poster(id);
+}
+
+bool Molette_au_centre_de_controle(WPARAM wparam, LPARAM lparam) {
+  HWND centre = centre_de_controle_services.fenetre ? centre_de_controle_services.fenetre() : nullptr;
+  if (centre == nullptr || !IsWindowVisible(centre)) return false;
+  RECT r{0, 0, 0, 0};
+  GetWindowRect(centre, &r);
+  const std::int32_t x = std::int16_t(LOWORD(lparam)), y = std::int16_t(HIWORD(lparam));
+  if (x < r.left || x >= r.right || y < r.top || y >= r.bottom) return false;
+  SendMessageA(centre, WM_MOUSEWHEEL, wparam, lparam);
+  return true;
 }

@@ -10,7 +10,7 @@
 #include <utility>  // pair
 #include <vector>
 
-#include "platform/base/types.h"  // HWND
+#include "platform/base/types.h"  // HWND, WPARAM, LPARAM
 
 // `afficher_les_cotations`: the control centre shows the dimensions of the
 // selection. Off at start.
@@ -55,3 +55,8 @@ void Arreter_l_animation_du_centre_de_controle();
 void Afficher_la_duree_au_centre_de_controle(std::int64_t debut_ms);
 // The control centre's angle read-outs of `radians` while a tool drags.
 void Afficher_l_angle_au_centre_de_controle(double radians);
+// The wheel comes to the focus window (the frame or the drawing window):
+// one turned over the control centre (`lparam`: the pointer in screen
+// coordinates) is handed to the centre. False when the pointer is elsewhere
+// or the centre is absent or hidden.
+bool Molette_au_centre_de_controle(WPARAM wparam, LPARAM lparam);

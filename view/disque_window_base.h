@@ -190,6 +190,9 @@ class TDisque_window_base : public SingletonWindowBase, public TServices_de_la_f
   void WMLBUTTONDBLCLK(TMessage& msg) override;
   void WMRButtonDown(TMessage& msg) override;
   void WMMBUTTONDOWN(TMessage& msg) override;
+  // The wheel comes to the focus window: turned over the control centre,
+  // it is handed to the centre.
+  void WMMOUSEWHEEL(TMessage& msg) override;
   void wmoutil_clic(TMessage& msg) override;
   // The status line's position: the pointer of `msg` in document units, on
   // the current tool's grid, relative to the rulers' zero point.

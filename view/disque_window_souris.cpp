@@ -284,6 +284,8 @@ void TDisque_window_base::WMMBUTTONDOWN(TMessage& msg) {
   if (msg.WParam & kMK_CONTROL) Post_Commande(kCmdUnApercu, 1);
 }
 
+void TDisque_window_base::WMMOUSEWHEEL(TMessage& msg) { Molette_au_centre_de_controle(msg.WParam, msg.LParam); }
+
 void TDisque_window_base::Mouse_mouve_ses_coordonne_pour_status(const TMessage& msg) {
   HWND status = Unit_status::Fenetre();
   if (status == nullptr || hwindow == nullptr) return;

@@ -28,6 +28,7 @@
 #include "foundation/wutil.h"        // sDecimal
 #include "foundation/wutil_fonts.h"  // Get_Make_Arial, Get_Make_Arial_Narrow
 #include "framework/brosses_courantes.h"  // brosse_courante
+#include "model/comete.h"  // Tforme_comete
 #include "model/font_ob2.h"
 #include "model/view_mapping.h"  // map_mode
 #include "model/tforme_buffer.h"
@@ -1280,7 +1281,8 @@ TEST_F(CentreTest, AnIndexColourFromThePopUpChooserIsOneUndoStep) {
     std::int32_t membre;
     bool plume;  // the thread's pen colour, else the fill
   };
-  for (const Cas& c : {Cas{4, 9534, 1, false}, Cas{3, 9539, 2, true}}) {
+  // A two-member bubble's number is its member 1, the text line.
+  for (const Cas& c : {Cas{4, 9534, 1, false}, Cas{3, 9539, 2, true}, Cas{2, 9537, 1, false}}) {
     calque()->FreeAll();
     Tforme_indice* i = indice(c.membres);
     calque()->metalist::insert(i);
@@ -1808,6 +1810,81 @@ TEST_F(CentreTest, ALeftPressOnNoWidgetShowsTheDimensionsOfTheSelectedPath) {
   EXPECT_TRUE(centre_->afficher_les_cotations);
   EXPECT_NE(brosse_courante.lbColor, COLORREF(0x123456)) << "the rainbow still picks the fill colour";
   brosse_courante.lbColor = fond;
+}
+
+// One selected element of a kind with no builder of its own shows the
+// tiles of its row, each at its place with its command; two selected
+// elements that are a point-list shape and a picture offer the nebuloid,
+// two crossing segments the cut into four.
+TEST_F(CentreTest, EachKindWithoutABuilderAndEachPairShowsItsTiles) {
+  struct Tuile {
+    const char* libelle;
+    std::int32_t x, y, commande;
+  };
+  struct Cas {
+    const char* nom;
+    std::vector<TForme*> formes;
+    std::vector<Tuile> tuiles;
+  };
+  auto* interpolation = new tforme_Interpolation(chemin(0, 0, {{1000, 0}}), chemin(0, 2000, {{1000, 0}}), 5, false,
+                                                  false, false, false);
+  const std::string differencier =
+      " Voulez-vous la différencier en " + std::to_string(interpolation->nb_forme_intermediaire) + " éléments ? ";
+  Cas cas[] = {
+      {"comet", {new Tforme_comete()}, {{" Voulez vous la décomposer ?", 6, 24, 9986}, {" Une comète de 0 éléments", 6, 44, 0}}},
+      {"axes", {new tforme_axe_repere(0, 0)}, {{"Deux axes de coordonnées", 10, 2, 0}}},
+      {"horizontal symmetry",
+       {new tforme_symetrie_horizontale(0, 0, 1000, 1000)},
+       {{" Une symétrie verticale est sélectionnée ", 6, 44, 0}}},
+      {"vertical symmetry",
+       {new tforme_symetrie_verticale(0, 0, 1000, 1000)},
+       {{" Une symétrie horizontale est sélectionnée ", 6, 44, 0}}},
+      {"annotation",
+       {new tforme_little_texte(0, 0, 0, 12, "note")},
+       {{" Un texte d'annotation ", 6, 4, 0}, {" Voulez-vous l'éditer ?", 10, 24, 764}}},
+      {"interpolation",
+       {interpolation},
+       {{" Une interpolation est sélectionnée ", 6, 44, 0},
+        {" Voulez-vous éditer ces propriétés ?", 6, 24, 9440},
+        {differencier.c_str(), 6, 4, 777},
+        {" Voulez-vous revenir à son état initial ? ", 288, 4, 1202},
+        {" Voulez-vous inverser le sens des lignes ? ", 288, 24, 860}}},
+      {"point-list shape and picture",
+       {new Tforme_TBitMap(0, 0, 1440, 1440, image(64, 48, [](std::int32_t, std::int32_t) { return RGB(9, 9, 9); }), 0,
+                           "", 12, "Arial", 0, ""),
+        new Tforme_comete()},  // its point arrays exist once computed
+       {{" Nébuloïde ", 210, 24, 9999}}},
+      {"crossing segments",
+       {chemin(0, 0, {{1000, 1000}}), chemin(0, 1000, {{1000, -1000}})},
+       {{" Isoler quatre tronçons ", 210, 48, 10222}}},
+  };
+  for (Cas& c : cas) {
+    calque()->FreeAll();
+    for (TForme* f : c.formes) {
+      f->calcul();
+      calque()->metalist::insert(f);
+    }
+    calque()->tout_selectionner();  // the element on top is the first selected
+
+    largeur(1000);
+    for (const Tuile& t : c.tuiles) {
+      TRectControle* w = widget(t.libelle);
+      ASSERT_NE(w, nullptr) << c.nom << ": " << t.libelle;
+      EXPECT_EQ(w->son_Rectangle.left, t.x) << c.nom << ": " << t.libelle;
+      EXPECT_EQ(w->son_Rectangle.top, t.y) << c.nom << ": " << t.libelle;
+      if (auto* tuile = dynamic_cast<Tcommande*>(w)) EXPECT_EQ(tuile->une_commande, t.commande) << c.nom << ": " << t.libelle;
+      else EXPECT_EQ(t.commande, 0) << c.nom << ": " << t.libelle << " is a text line";
+    }
+  }
+  // Two elements that neither tile fits: the several-elements content.
+  calque()->FreeAll();
+  calque()->metalist::insert(chemin(0, 0, {{1000, 0}}));
+  calque()->metalist::insert(chemin(0, 500, {{1000, 0}}));
+  calque()->tout_selectionner();
+  largeur(1000);
+  EXPECT_EQ(widget(" Nébuloïde "), nullptr);
+  EXPECT_EQ(widget(" Isoler quatre tronçons "), nullptr);
+  EXPECT_NE(widget(" Grouper 2 éléments entre eux"), nullptr);
 }
 
 // ---- every widget of the path and picture contents at its place ------------------------------

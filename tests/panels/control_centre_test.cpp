@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "files/found_exported_file.h"  // Dialogue_Found_Exported_File_Today
+#include "foundation/relation.h"  // _10mm_to_log_pouce
 #include "foundation/trec_pref.h"
 #include "foundation/uregedit.h"
 #include "foundation/wutil.h"  // sDecimal
@@ -26,6 +27,8 @@
 #include "model/tformedk.h"     // the mechanical figures
 #include "model/wformes2.h"     // tforme_groupe
 #include "model/tool_defaults.h"  // ppr
+#include "foundation/hls_rvb.h"  // Get_HLS_RGB
+#include "panels/centre_curseurs.h"  // TSlider, curseur_actif
 #include "panels/control_centre_sauvegarde.h"
 #include "panels/wpanel_graduate.h"  // Appliquer_le_degrade_predefini
 #include "platform/system/paths.h"
@@ -997,6 +1000,230 @@ TEST_F(CentreTest, TheRainbowRoundsEachRowToTheNearestStepHalvesToEven) {
   SelectObject(m, a);
   DeleteDC(m);
   centre_->bool_forcer_l_affichage_des_couleurs = false;
+}
+
+// The drawing window's colour messages (WM_USER + 0) while the spy is on.
+WNDPROC procedure_du_dessin_espionne = nullptr;
+std::vector<std::pair<WPARAM, COLORREF>> couleurs_recues;
+LRESULT espion_des_couleurs(HWND h, UINT m, WPARAM w, LPARAM l) {
+  if (m == WMP_SET_COULEUR) couleurs_recues.emplace_back(w, COLORREF(l));
+  return CallWindowProcA(procedure_du_dessin_espionne, h, m, w, l);
+}
+
+// In rainbow mode a press on no widget picks the colour under the pointer
+// from the column's whole-degree hue (x × 360 div W) and the row's
+// lightness (y / B): the left button as the fill colour, the right one as
+// the pen colour, each sent to the drawing window unless Ctrl holds the
+// right one back. The bottom row is below full lightness, which a division
+// by B − 1 would make white.
+TEST_F(CentreTest, RainbowPressesPickTheColourUnderThePointer) {
+  calque()->metalist::insert(chemin(0, 0, {{1000, 0}}));
+  calque()->tout_selectionner();
+  centre_->bool_forcer_l_affichage_des_couleurs = true;
+  RECT client{0, 0, 0, 0};
+  GetClientRect(centre_->hwindow, &client);
+  const std::int32_t w = client.right, b = client.bottom;
+  ASSERT_GT(b, 2);
+  const COLORREF fond = brosse_courante.lbColor;
+  const std::uint32_t pinceau = couleur_pinceau_courante;
+  procedure_du_dessin_espionne = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrA(Disque_window->hwindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&espion_des_couleurs)));
+  const struct {
+    UINT bouton;
+    bool ctrl;
+    int x, y;
+    WPARAM attendu;  // 0: nothing sent
+  } cas[] = {
+      {WM_LBUTTONDOWN, false, 501, b - 1, 2},
+      {WM_RBUTTONDOWN, false, 333, b - 1, 1},
+      {WM_RBUTTONDOWN, true, 700, b / 2, 0},
+  };
+  for (const auto& c : cas) {
+    const COLORREF voulue = Get_HLS_RGB(double(c.x * 360 / w), double(c.y) / double(b), 1.0);
+    couleurs_recues.clear();
+    brosse_courante.lbColor = 0x010203;
+    couleur_pinceau_courante = 0x010203;
+    centre_->liste_rectangle->FreeAll();
+    if (c.ctrl) platform::key_down(VK_CONTROL);
+    platform::run_until_idle();
+    souris(c.bouton, c.x, c.y, c.bouton == WM_LBUTTONDOWN ? MK_LBUTTON : MK_RBUTTON);
+    if (c.bouton == WM_LBUTTONDOWN) souris(WM_LBUTTONUP, c.x, c.y);
+    if (c.ctrl) platform::key_up(VK_CONTROL);
+    platform::run_until_idle();
+    const bool gauche = c.bouton == WM_LBUTTONDOWN;
+    EXPECT_EQ(gauche ? brosse_courante.lbColor : COLORREF(couleur_pinceau_courante), voulue) << c.x;
+    EXPECT_EQ(gauche ? COLORREF(couleur_pinceau_courante) : brosse_courante.lbColor, COLORREF(0x010203)) << c.x;
+    if (c.attendu == 0) {
+      EXPECT_TRUE(couleurs_recues.empty()) << c.x;
+    } else {
+      ASSERT_EQ(couleurs_recues.size(), 1u) << c.x;
+      EXPECT_EQ(couleurs_recues[0], std::make_pair(c.attendu, voulue)) << c.x;
+    }
+  }
+  EXPECT_NE(Get_HLS_RGB(double(501 * 360 / w), double(b - 1) / double(b), 1.0), RGB(255, 255, 255));
+  SetWindowLongPtrA(Disque_window->hwindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure_du_dessin_espionne));
+  brosse_courante.lbColor = fond;
+  couleur_pinceau_courante = pinceau;
+  centre_->bool_forcer_l_affichage_des_couleurs = false;
+}
+
+// The wheel over a panel with no widget taking it switches to the rainbow
+// and steps its colour granularity by one a notch, within 1 ... 32; the
+// middle button puts it back to 1.
+TEST_F(CentreTest, TheWheelStepsTheRainbowsGranularityAndTheMiddleButtonResetsIt) {
+  ASSERT_GT(centre_->nombre_de_widgets(), 0);  // the start pictograms
+  ASSERT_FALSE(centre_->bool_forcer_l_affichage_des_couleurs);
+  POINT ecran{20, 20};
+  ClientToScreen(centre_->hwindow, &ecran);
+  auto roue = [&](int crans) {
+    for (int i = 0; i < std::abs(crans); ++i)
+      SendMessageA(centre_->hwindow, WM_MOUSEWHEEL, WPARAM(MAKELONG(0, crans > 0 ? 120 : -120)),
+                   MAKELPARAM(ecran.x, ecran.y));
+  };
+  roue(1);
+  EXPECT_TRUE(centre_->bool_forcer_l_affichage_des_couleurs);
+  EXPECT_EQ(centre_->nombre_de_widgets(), 0);
+  EXPECT_EQ(centre_->Granulariter, 2);
+  roue(-5);
+  EXPECT_EQ(centre_->Granulariter, 1);
+  roue(40);
+  EXPECT_EQ(centre_->Granulariter, 32);
+  peindre();
+  EXPECT_NE(centre_->is_bitmap_chromatique, nullptr);
+  roue(-1);
+  EXPECT_EQ(centre_->Granulariter, 31);
+  EXPECT_EQ(centre_->is_bitmap_chromatique, nullptr) << "remade with the new step";
+  centre_->bool_forcer_l_affichage_des_couleurs = false;
+  souris(WM_MBUTTONDOWN, 20, 20, MK_MBUTTON);
+  EXPECT_EQ(centre_->Granulariter, 1);
+  EXPECT_TRUE(centre_->bool_forcer_l_affichage_des_couleurs);
+  centre_->bool_forcer_l_affichage_des_couleurs = false;
+}
+
+// The transparency menu (9505): "Transparent" and "Opaque", then the
+// hundred percentages in ten columns of ten, the first column of them
+// beside the named entries. Hovering a percentage sets it on every
+// selected element, paths or not.
+HMENU menu_des_transparences = nullptr;
+WNDPROC procedure_du_centre = nullptr;
+LRESULT espion_du_centre(HWND h, UINT m, WPARAM w, LPARAM l) {
+  if (m == WM_INITMENUPOPUP && menu_des_transparences == nullptr) menu_des_transparences = reinterpret_cast<HMENU>(w);
+  return CallWindowProcA(procedure_du_centre, h, m, w, l);
+}
+
+TEST_F(CentreTest, TheTransparencyMenuHasTenColumnsOfPercentagesAndItsHoverSetsEveryElement) {
+  Tforme_dessin* p = chemin(0, 0, {{1000, 0}});
+  auto* g = new tforme_groupe(0, 0, 1000, 1000);
+  g->groupe->insert(document::carre(0, 0, 8));
+  g->calcul();
+  calque()->metalist::insert(p);
+  calque()->metalist::insert(g);
+  calque()->tout_selectionner();
+  menu_des_transparences = nullptr;
+  procedure_du_centre = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrA(centre_->hwindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&espion_du_centre)));
+  std::vector<UINT> ids;
+  std::vector<bool> colonnes;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND) {
+    if (menu_des_transparences != nullptr)
+      for (int i = 0; i < GetMenuItemCount(menu_des_transparences); ++i) {
+        ids.push_back(GetMenuItemID(menu_des_transparences, i));
+        colonnes.push_back((GetMenuState(menu_des_transparences, UINT(i), MF_BYPOSITION) & MF_MENUBARBREAK) != 0);
+      }
+    EndMenu();
+  }));
+  SendMessageA(centre_->hwindow, WM_COMMAND, 9505, 0);
+  platform::run_until_idle();
+  SetWindowLongPtrA(centre_->hwindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure_du_centre));
+  ASSERT_EQ(ids.size(), 102u);
+  EXPECT_EQ(ids[0], 19500u);
+  EXPECT_EQ(ids[1], 9513u);
+  for (std::size_t k = 2; k < ids.size(); ++k) {
+    const std::size_t n = k - 1;
+    EXPECT_EQ(ids[k], UINT(19500 + n));
+    EXPECT_EQ(colonnes[k], (n - 1) % 10 == 0) << n << " %";
+  }
+  EXPECT_FALSE(colonnes[0] || colonnes[1]);
+
+  SendMessageA(centre_->hwindow, WM_MENUSELECT, MAKEWPARAM(19550, 0), 0);
+  EXPECT_EQ(p->Get_transparent(), 50 * 255 / 100);
+  auto* membre = dynamic_cast<TForme*>(g->groupe->at(0));  // a group passes it to its members
+  ASSERT_NE(membre, nullptr);
+  EXPECT_EQ(membre->Get_transparent(), 50 * 255 / 100) << "not only paths";
+}
+
+// The thickness grid of a selected path: 10, 15 or 20 columns by the
+// width, three rows of tenths of a millimetre, a column left out when its
+// left edge plus 58 reaches the width, the path's own width marked; Shift
+// multiplies the values by ten.
+TEST_F(CentreTest, TheThicknessGridFollowsTheWidthAndMarksThePathsWidth) {
+  Tforme_dessin* p = chemin(0, 0, {{1000, 0}, {0, 1000}});
+  p->epaisseur = p->epaisseur_went = _10mm_to_log_pouce(3);
+  calque()->metalist::insert(p);
+  calque()->tout_selectionner();
+  const std::string sep(1, sDecimal[0]);
+  struct Grille {
+    std::vector<std::int32_t> colonnes;  // the distinct lefts
+    std::vector<std::string> premiere_colonne, marquees;
+  };
+  auto grille = [&] {
+    Grille g;
+    for (std::int32_t i = 0; i < centre_->nombre_de_widgets(); ++i) {
+      auto* t = dynamic_cast<TSizeControle*>(centre_->widget(i));
+      if (t == nullptr || t->son_Rectangle.left < 374) continue;  // the fixed "0,0" and "0.2" tiles
+      if (std::find(g.colonnes.begin(), g.colonnes.end(), t->son_Rectangle.left) == g.colonnes.end())
+        g.colonnes.push_back(t->son_Rectangle.left);
+      if (t->son_Rectangle.left == 374) g.premiere_colonne.push_back(t->libeler);
+      if (t->affecter) g.marquees.push_back(t->libeler);
+    }
+    return g;
+  };
+  const struct {
+    int largeur;
+    std::size_t colonnes;
+    const char* deuxieme_rangee;  // column 1, row 2: (N + 1) / 10
+  } cas[] = {{1000, 18, "2,1"}, {900, 15, "1,6"}, {1400, 20, "2,1"}};
+  for (const auto& c : cas) {
+    largeur(c.largeur);
+    const Grille g = grille();
+    EXPECT_EQ(g.colonnes.size(), c.colonnes) << c.largeur;
+    ASSERT_EQ(g.premiere_colonne.size(), 3u) << c.largeur;
+    EXPECT_EQ(g.premiere_colonne[0], "0" + sep + "1") << c.largeur;
+    std::string attendu = c.deuxieme_rangee;
+    attendu[1] = sep[0];
+    EXPECT_EQ(g.premiere_colonne[1], attendu) << c.largeur;
+    EXPECT_EQ(g.marquees, std::vector<std::string>{"0" + sep + "3"}) << c.largeur;
+    for (std::int32_t x : g.colonnes) EXPECT_LT(x + 58, c.largeur) << c.largeur;
+  }
+  largeur(1000);
+  platform::key_down(VK_SHIFT);
+  platform::run_until_idle();
+  souris(WM_MOUSEMOVE, 5, 5);
+  const Grille g = grille();
+  platform::key_up(VK_SHIFT);
+  platform::run_until_idle();
+  souris(WM_MOUSEMOVE, 5, 5);
+  ASSERT_FALSE(g.premiere_colonne.empty());
+  EXPECT_EQ(g.premiere_colonne[0], "1" + sep + "0");
+  EXPECT_TRUE(g.marquees.empty()) << "no tile of 0.3 mm with Shift";
+}
+
+// The picture's resolution line switches its form on a press, but not
+// while a slider is being dragged.
+TEST_F(CentreTest, TheResolutionLineSwitchesOnlyWithoutADraggedSlider) {
+  TSlider curseur(600, 0, 700, 20);
+  const TRect zone{100, 10, 300, 30};
+  const bool avant = centre_->bool_affecter_par_megapixel;
+  for (bool glisse : {true, false}) {
+    centre_->bool_passer_par_megapixel = true;
+    centre_->rect_mesure_en_base_dix_ou_en_base_2 = zone;
+    curseur_actif = glisse ? &curseur : nullptr;
+    souris(WM_LBUTTONDOWN, 150, 20, MK_LBUTTON);
+    curseur_actif = nullptr;
+    souris(WM_LBUTTONUP, 150, 20);
+    EXPECT_EQ(centre_->bool_affecter_par_megapixel, glisse ? avant : !avant) << glisse;
+  }
+  centre_->bool_affecter_par_megapixel = avant;
 }
 
 }  // namespace

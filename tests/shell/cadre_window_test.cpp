@@ -217,6 +217,39 @@ TEST_F(Cadre, LaysOutRulersStatusLineAndDrawingWindow) {
 // The overview opened while the docked panels show is embedded in the
 // frame: a column of its own beside the panels, the drawing window left of
 // it; closed, the drawing window takes the width back.
+// The wheel goes to the focus window, the frame or the drawing window; a
+// notch turned with the pointer over the control centre reaches the
+// centre (the rainbow, its colour step one finer), one elsewhere does not.
+TEST_F(Cadre, TheWheelOverTheControlCentreReachesItFromTheFocusWindow) {
+  ASSERT_NE(WindowControle, nullptr);
+  if (!IsWindowVisible(WindowControle->hwindow)) GTEST_SKIP() << "the control centre is hidden by the settings";
+  RECT centre{0, 0, 0, 0}, dessin{0, 0, 0, 0};
+  GetWindowRect(WindowControle->hwindow, &centre);
+  GetWindowRect(Disque_window->hwindow, &dessin);
+  const bool arc_en_ciel = WindowControle->bool_forcer_l_affichage_des_couleurs;
+  WindowControle->Granulariter = 1;
+  const struct {
+    HWND focus;
+    POINT pointeur;
+    std::int32_t pas;  // the colour step after the notch
+  } cas[] = {
+      {cadre_Window->hwindow, {centre.left + 300, centre.top + 30}, 2},
+      {cadre_Window->hwindow, {dessin.left + 200, dessin.top + 200}, 2},
+      {Disque_window->hwindow, {centre.left + 300, centre.top + 30}, 3},
+  };
+  for (const auto& c : cas) {
+    SetFocus(c.focus);
+    platform::run_until_idle();
+    platform::mouse_move(c.pointeur.x, c.pointeur.y);
+    platform::mouse_wheel(120);
+    platform::run_until_idle();
+    EXPECT_EQ(WindowControle->Granulariter, c.pas) << c.pointeur.x << "," << c.pointeur.y;
+  }
+  EXPECT_TRUE(WindowControle->bool_forcer_l_affichage_des_couleurs);
+  WindowControle->bool_forcer_l_affichage_des_couleurs = arc_en_ciel;
+  WindowControle->Granulariter = 1;
+}
+
 TEST_F(Cadre, TheEmbeddedOverviewStandsBesideThePanels) {
   ASSERT_NE(wpanel_layer, nullptr);
   ASSERT_NE(Disque_window->panel_layer, 0);
