@@ -360,7 +360,11 @@ void TRectangleColorPicker::WMMousemove(TMessage& msg) {
       couleur_survolee = c;
       la_couleur_a_ete_initialiser = true;
       quelle_couleur = c;
-      InvalidateRect(hwindow, nullptr, FALSE);
+      // Only the swatches are drawn again: a whole repaint would clear the
+      // naming line just written for this colour.
+      HDC dc = GetDC(hwindow);
+      Afficher_quatre_case_varier(dc);
+      ReleaseDC(hwindow, dc);
     }
     return;
   }
@@ -399,9 +403,9 @@ void TRectangleColorPicker::WMLBUTTONDOWN(TMessage& msg) {
       if (parent != nullptr && parent->hwindow != nullptr)
         SendMessageA(parent->hwindow, WMP_SET_PAINTURE_CONTROL, WPARAM(parent->hwindow), LPARAM(c));
       PostMessageA(hwindow, WM_CLOSE, 0, 0);
-      return;
+    } else {
+      Envoyer_la_couleur(2, c);
     }
-    Envoyer_la_couleur(2, c);
     GetClientRect(hwindow, &xy_rect);
     if (bool_selectionner_le_seuil && y < xy_rect.bottom - 36) color_du_seuil = c;
     Invalidate();
