@@ -16,6 +16,8 @@
 #include "foundation/uregedit.h"
 #include "foundation/wmain_state.h"  // couleur_survolee
 #include "framework/lec_color.h"     // liste_couleurs_nommees
+#include "foundation/utile.h"        // angle_radian
+#include "model/tforme_color.h"      // brosse_courante
 #include "framework/window_list.h"
 #include "platform/system/registry.h"
 #include "platform/win/test_api.h"
@@ -230,6 +232,45 @@ TEST_F(Selecteurs, TheThresholdControlsFollowTheMouse) {
   SendMessageA(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(60, 50));
   SendMessageA(h, WM_LBUTTONUP, 0, MAKELPARAM(60, 50));
   EXPECT_EQ(p->color_du_seuil, c);
+}
+
+// The square turns with a drag and its release takes the colour under the
+// mouse; the sphere rolls with a drag (10 pixels left: hues +10 degrees) and
+// its release takes the colour now under the cursor, not the one pressed on.
+TEST_F(Selecteurs, DragsTurnTheSquareAndRollTheSphere) {
+  const COLORREF fond = brosse_courante.lbColor;
+  SendMessageA(palette_->hwindow, WM_COMMAND, 898, 0);
+  auto* carre = dynamic_cast<TCarreColorPicker*>(palette_->Triangle_color_picker);
+  ASSERT_NE(carre, nullptr);
+  HWND h = carre->hwindow;
+  RECT r{};
+  GetClientRect(h, &r);
+  SendMessageA(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, 100));
+  SendMessageA(h, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(30, 20));
+  EXPECT_DOUBLE_EQ(carre->angle_triangle, angle_radian(r.right / 2, (r.bottom - carre->hauteur_text) / 2, 30, 20));
+  RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  SendMessageA(h, WM_LBUTTONUP, 0, MAKELPARAM(r.right / 2, 30));
+  EXPECT_EQ(brosse_courante.lbColor, pixel(h, r.right / 2, 30));
+  EXPECT_FALSE(carre->bouton_down);
+
+  SendMessageA(palette_->hwindow, WM_COMMAND, 897, 0);
+  auto* sphere = dynamic_cast<TMoveColorPicker*>(palette_->Rolling_color_picker);
+  ASSERT_NE(sphere, nullptr);
+  h = sphere->hwindow;
+  RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  POINT a{60, 100};
+  ClientToScreen(h, &a);
+  SetCursorPos(a.x, a.y);
+  pomper();
+  SendMessageA(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(60, 100));
+  SetCursorPos(a.x - 10, a.y);  // its move reaches the window as a drag
+  pomper();
+  EXPECT_EQ(sphere->offset_move, 10);
+  EXPECT_EQ(sphere->offset_vert, 0);
+  SendMessageA(h, WM_LBUTTONUP, 0, MAKELPARAM(50, 100));
+  EXPECT_FALSE(sphere->down);
+  EXPECT_EQ(brosse_courante.lbColor, Local_HLS_to_TColorRef(50 * 360.0 / 400 + 10, 100, 0, 1));
+  brosse_courante.lbColor = fond;
 }
 
 }  // namespace
