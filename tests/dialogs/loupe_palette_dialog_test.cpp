@@ -9,6 +9,7 @@
 
 #include "dialogs/copy_html.h"
 #include "dialogs/dial_pal.h"
+#include "dialogs/bandes_couleur.h"  // TWin_Ray_as_ligth_color
 #include "dialogs/loupe.h"
 #include "dialogs/wcouleur.h"  // Twindow_Color
 #include "dialogs/installer_les_dialogues.h"
@@ -20,6 +21,8 @@
 #include "framework/window_list.h"
 #include "model/col_plan.h"
 #include "model/col_plan_fixture.h"  // DocumentTest
+#include "model/calque.h"
+#include "model/document_de_la_fenetre.h"  // services_fenetre_de_dessin
 #include "platform/win/clipboard.h"
 #include "platform/win/controls.h"
 #include "platform/win/menus.h"
@@ -181,6 +184,25 @@ TEST_F(Fenetres, ClosingTheCmykPickerUnchecksItsMenuItem) {
   cadre.reset();
   DestroyMenu(fenetre_.un_menu);
   fenetre_.un_menu = nullptr;
+}
+
+// Ctrl and a left click on the light disc draw its figure into the active
+// layer: 16 rings (radii 0, 64, ..., 960 twips) of 37 circles each.
+TEST_F(Fenetres, ACtrlClickOnTheLightDiscDrawsItsRingsOfCircles) {
+  static tcol_plan* dessin = nullptr;
+  dessin = fenetre_.wmsg.col_dessin;
+  const auto avant = services_fenetre_de_dessin.dessin;
+  services_fenetre_de_dessin.dessin = [] { return dessin; };
+  TCalque* c = dessin->Get_calque_actif();
+  ASSERT_NE(c, nullptr);
+  const auto n = c->count();
+  auto* disque = new TWin_Ray_as_ligth_color(nullptr);  // freed with its window
+  SendMessageA(disque->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(120, 120));
+  EXPECT_EQ(c->count(), n) << "without Ctrl a click draws nothing";
+  SendMessageA(disque->hwindow, WM_LBUTTONDOWN, MK_LBUTTON | MK_CONTROL, MAKELPARAM(120, 120));
+  EXPECT_EQ(c->count(), n + 16 * 37);
+  DestroyWindow(disque->hwindow);
+  services_fenetre_de_dessin.dessin = avant;
 }
 
 TEST_F(Fenetres, PaletteDialogEditsAtOnceAnnulerPutsBackOkKeeps) {
