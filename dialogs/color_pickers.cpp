@@ -11,8 +11,10 @@
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/hls_rvb.h"
 #include "foundation/uregedit.h"
+#include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
 #include "foundation/utile.h"        // angle_radian, int_angle_degree, DroiteLoc, distance
 #include "foundation/wmain_state.h"  // couleur_survolee
+#include "foundation/wutil_fonts.h"     // Get_MakeDefaultCalibri
 #include "foundation/wutil_gradient.h"  // Soft_rectangle
 #include "framework/fenetres_du_shell.h"
 #include "framework/help_pages.h"    // Curseur_du_programme
@@ -360,7 +362,11 @@ void TRectangleColorPicker::WMMousemove(TMessage& msg) {
       couleur_survolee = c;
       la_couleur_a_ete_initialiser = true;
       quelle_couleur = c;
-      InvalidateRect(hwindow, nullptr, FALSE);
+      // Only the swatches are drawn again: a whole repaint would clear the
+      // naming line just written for this colour.
+      HDC dc = GetDC(hwindow);
+      Afficher_quatre_case_varier(dc);
+      ReleaseDC(hwindow, dc);
     }
     return;
   }
@@ -399,9 +405,9 @@ void TRectangleColorPicker::WMLBUTTONDOWN(TMessage& msg) {
       if (parent != nullptr && parent->hwindow != nullptr)
         SendMessageA(parent->hwindow, WMP_SET_PAINTURE_CONTROL, WPARAM(parent->hwindow), LPARAM(c));
       PostMessageA(hwindow, WM_CLOSE, 0, 0);
-      return;
+    } else {
+      Envoyer_la_couleur(2, c);
     }
-    Envoyer_la_couleur(2, c);
     GetClientRect(hwindow, &xy_rect);
     if (bool_selectionner_le_seuil && y < xy_rect.bottom - 36) color_du_seuil = c;
     Invalidate();
@@ -677,7 +683,7 @@ void TCMYK_color_picker::WMMousemove(TMessage& msg) {
                             "%" + " Jaune=" + std::to_string(rnd(100 * Y)) + "%" + " Noir=" +
                             std::to_string(rnd(100 * K)) + "%";
   const bool haut = y < H / 2;
-  HFONT f = CreateFontA(18, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Calibri");
+  HFONT f = Get_MakeDefaultCalibri(18, false);
   HGDIOBJ of = SelectObject(mem, f);
   SetBkMode(mem, TRANSPARENT);
   SIZE s{0, 0};
@@ -696,8 +702,7 @@ void TCMYK_color_picker::WMMousemove(TMessage& msg) {
   DeleteObject(bm);
   DeleteDC(mem);
   ReleaseDC(hwindow, ecran);
-  Unit_status::Show_une_couleur(c, 0xFF0000, 5000,
-                                "Faire pivoter la molette de la souris pour obtenir d'autre couleurs.");
+  Unit_status::Show_une_couleur(c, 0xFF0000, 5000, Texte_de_la_chaine(1826));
 }
 
 void TCMYK_color_picker::WMMOUSEWHEEL(TMessage& msg) {

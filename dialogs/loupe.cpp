@@ -324,8 +324,12 @@ void TWin_Show_a_loupe::wmmove(TMessage& msg) {
 }
 
 void TWin_Show_a_loupe::WMSYSCOMMAND(TMessage& msg) {
+  // The framework's SC_CLOSE already sends the close, which destroys the
+  // window and this object: nothing of it is read after that call.
+  const HWND h = hwindow;
+  const bool fermer = (msg.WParam & 0xFFF0) == SC_CLOSE;
   Twindow::WMSYSCOMMAND(msg);
-  if ((msg.WParam & 0xFFF0) == SC_CLOSE) PostMessageA(hwindow, WM_CLOSE, 0, 0);
+  if (fermer && IsWindow(h)) PostMessageA(h, WM_CLOSE, 0, 0);
 }
 
 void TWin_Show_a_loupe::wmclose(TMessage& msg) {

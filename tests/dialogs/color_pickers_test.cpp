@@ -14,6 +14,10 @@
 #include "framework/color_button.h"
 #include "foundation/hls_rvb.h"
 #include "foundation/uregedit.h"
+#include "foundation/wmain_state.h"  // couleur_survolee
+#include "framework/lec_color.h"     // liste_couleurs_nommees
+#include "foundation/utile.h"        // angle_radian
+#include "model/tforme_color.h"      // brosse_courante
 #include "framework/window_list.h"
 #include "platform/system/registry.h"
 #include "platform/win/test_api.h"
@@ -157,6 +161,118 @@ TEST_F(Selecteurs, ClosingAPickerFromItsMenuClearsTheReference) {
   EXPECT_EQ(palette_->Triangle_color_picker, nullptr);
 }
 
+COLORREF pixel(HWND h, int x, int y) {
+  HDC dc = GetDC(h);
+  const COLORREF c = GetPixel(dc, x, y);
+  ReleaseDC(h, dc);
+  return c;
+}
+
+// Dragging over the field names the colour under the mouse on the bottom
+// line and makes it the swatches' base; the name stays while the drag goes on.
+TEST_F(Selecteurs, DraggingOverTheFieldNamesTheColourAndSetsTheSwatches) {
+  T_Col_Named noms;
+  noms.Add(new T_color_name("Rouge", kRouge));
+  noms.Add(new T_color_name("Noir", kNoir));
+  T_Col_Named* avant = liste_couleurs_nommees;
+  liste_couleurs_nommees = &noms;
+  SendMessageA(palette_->hwindow, WM_COMMAND, 899, 0);
+  auto* p = dynamic_cast<TRectangleColorPicker*>(palette_->Rectangle_color_picker);
+  ASSERT_NE(p, nullptr);
+  HWND h = p->hwindow;
+  RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  RECT r{};
+  GetClientRect(h, &r);
+  const int W = r.right, H = r.bottom;
+  SendMessageA(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(50, 40));
+  const COLORREF c = pixel(h, 120, 60);
+  SendMessageA(h, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(120, 60));
+  pomper();
+  EXPECT_TRUE(p->la_couleur_a_ete_initialiser);
+  EXPECT_EQ(p->quelle_couleur, c);
+  EXPECT_EQ(couleur_survolee, c);
+  EXPECT_EQ(pixel(h, 7, H - 31), c) << "the naming line's disc shows the dragged colour";
+  EXPECT_EQ(pixel(h, W - 10, 18), p->une_couleur_encore_plus_clair);
+  EXPECT_EQ(pixel(h, W - 10, 78), p->une_couleur_encore_plus_foncer);
+  SendMessageA(h, WM_LBUTTONUP, 0, MAKELPARAM(120, 60));
+  EXPECT_FALSE(p->Bouton_down);
+  liste_couleurs_nommees = avant;
+}
+
+// The threshold: the check box turns the marking on (slider and mode button
+// appear), the mode button steps 0, 1, 2, 0, the slider follows a drag, and
+// a pick in the field becomes the threshold colour.
+TEST_F(Selecteurs, TheThresholdControlsFollowTheMouse) {
+  SendMessageA(palette_->hwindow, WM_COMMAND, 899, 0);
+  auto* p = dynamic_cast<TRectangleColorPicker*>(palette_->Rectangle_color_picker);
+  ASSERT_NE(p, nullptr);
+  HWND h = p->hwindow;
+  RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  RECT r{};
+  GetClientRect(h, &r);
+  const int W = r.right, H = r.bottom;
+  SendMessageA(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, H - 12));
+  SendMessageA(h, WM_LBUTTONUP, 0, MAKELPARAM(10, H - 12));
+  RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  ASSERT_TRUE(p->bool_selectionner_le_seuil);
+  EXPECT_EQ(p->rect_reglage_du_seuil.left, 100);
+  EXPECT_EQ(p->rect_seuil_a_zorid.left, W - 34);
+  for (int attendu : {1, 2, 0}) {
+    SendMessageA(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(W - 28, H - 12));
+    EXPECT_EQ(p->byte_effet_seuil_zorid, attendu);
+  }
+  SendMessageA(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(130, H - 12));
+  pomper();
+  EXPECT_EQ(p->position_du_seuil, 30);
+  SendMessageA(h, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(170, H - 12));
+  EXPECT_EQ(p->position_du_seuil, 70);
+  SendMessageA(h, WM_LBUTTONUP, 0, MAKELPARAM(170, H - 12));
+  EXPECT_EQ(p->color_du_seuil, 0x7FFFFFFFu) << "no threshold colour yet";
+  const COLORREF c = pixel(h, 60, 50);
+  SendMessageA(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(60, 50));
+  SendMessageA(h, WM_LBUTTONUP, 0, MAKELPARAM(60, 50));
+  EXPECT_EQ(p->color_du_seuil, c);
+}
+
+// The square turns with a drag and its release takes the colour under the
+// mouse; the sphere rolls with a drag (10 pixels left: hues +10 degrees) and
+// its release takes the colour now under the cursor, not the one pressed on.
+TEST_F(Selecteurs, DragsTurnTheSquareAndRollTheSphere) {
+  const COLORREF fond = brosse_courante.lbColor;
+  SendMessageA(palette_->hwindow, WM_COMMAND, 898, 0);
+  auto* carre = dynamic_cast<TCarreColorPicker*>(palette_->Triangle_color_picker);
+  ASSERT_NE(carre, nullptr);
+  HWND h = carre->hwindow;
+  RECT r{};
+  GetClientRect(h, &r);
+  SendMessageA(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, 100));
+  SendMessageA(h, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(30, 20));
+  EXPECT_DOUBLE_EQ(carre->angle_triangle, angle_radian(r.right / 2, (r.bottom - carre->hauteur_text) / 2, 30, 20));
+  RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  SendMessageA(h, WM_LBUTTONUP, 0, MAKELPARAM(r.right / 2, 30));
+  EXPECT_EQ(brosse_courante.lbColor, pixel(h, r.right / 2, 30));
+  EXPECT_FALSE(carre->bouton_down);
+
+  SendMessageA(palette_->hwindow, WM_COMMAND, 897, 0);
+  auto* sphere = dynamic_cast<TMoveColorPicker*>(palette_->Rolling_color_picker);
+  ASSERT_NE(sphere, nullptr);
+  h = sphere->hwindow;
+  RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  POINT a{60, 100};
+  ClientToScreen(h, &a);
+  SetCursorPos(a.x, a.y);
+  pomper();
+  SendMessageA(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(60, 100));
+  SetCursorPos(a.x - 10, a.y);  // its move reaches the window as a drag
+  pomper();
+  EXPECT_EQ(sphere->offset_move, 10);
+  EXPECT_EQ(sphere->offset_vert, 0);
+  SendMessageA(h, WM_LBUTTONUP, 0, MAKELPARAM(50, 100));
+  EXPECT_FALSE(sphere->down);
+  EXPECT_EQ(brosse_courante.lbColor, Local_HLS_to_TColorRef(50 * 360.0 / 400 + 10, 100, 0, 1));
+  brosse_courante.lbColor = fond;
+}
+
 }  // namespace
 
 namespace {
@@ -185,10 +301,12 @@ TEST_F(Selecteurs, TheCentredPickerGivesTheButtonItsColour) {
   ASSERT_NE(p, nullptr);
   EXPECT_TRUE(p->bool_centrer);
   RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-  // Top row of the field: black.
+  // Top row of the field: black. The pick is the hovered colour as well.
+  couleur_survolee = 0x123456;
   SendMessageA(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(50, 0));
   pomper();
   EXPECT_EQ(bouton->recue, 0u);
+  EXPECT_EQ(couleur_survolee, 0u);
   EXPECT_FALSE(IsWindow(h)) << "the first click closes it";
   DestroyWindow(bouton->hwindow);
   ouvrir_pipette_rectangle = avant;

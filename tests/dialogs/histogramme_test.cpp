@@ -114,6 +114,36 @@ TEST_F(FenetreHistogramme, ClicksCycleTheViewsAndClosingClearsTheReference) {
   EXPECT_EQ(RegGetPrivateProfileInt("Explorer_zizire", "Histogramme", -1), 0);
 }
 
+// View 0's legend boxes: with the common maximum on, switching the red box
+// off recounts and scales green and blue to the largest count left; the
+// maximum box switches the common scale off, each channel keeping its own.
+TEST_F(FenetreHistogramme, TheLegendBoxesRecountAndRescaleTheChannels) {
+  auto b = image(30, 30, RGB(200, 10, 20));
+  {
+    TFastBitmap2 f;
+    f.Copy(b.get());
+    for (int y = 0; y < 15; ++y)
+      for (int x = 0; x < 30; ++x) f.SetPixel(x, y, RGB(200, 60, 40));
+  }
+  auto* h = new THistogramme(nullptr, b.get());  // freed with its window
+  RedrawWindow(h->hwindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  EXPECT_EQ(h->max_green, 900) << "the red count sets the common maximum";
+  clic(h, 26, 8);  // the red box
+  EXPECT_FALSE(h->you_should_rozo_red);
+  EXPECT_EQ(h->maximum, 450);
+  EXPECT_EQ(h->max_green, 450);
+  EXPECT_EQ(h->max_blue, 450);
+  EXPECT_EQ(h->state, 0) << "a box click does not step the view";
+  RECT r{};
+  GetClientRect(h->hwindow, &r);
+  clic(h, r.right - 84, 8);  // the common-maximum box
+  EXPECT_FALSE(h->composition_maximum);
+  EXPECT_EQ(h->max_red, 900);
+  EXPECT_EQ(h->max_blue, 450);
+  EXPECT_EQ(h->max_green, 450);
+  SendMessageA(h->hwindow, WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
 TEST_F(FenetreHistogramme, AViewWithoutCountsDrawsOnlyItsBackground) {
   auto* h = new THistogramme(nullptr, nullptr);
   SendMessageA(h->hwindow, WM_COMMAND, 103, 0);  // the pie: its total is 0

@@ -9,7 +9,9 @@
 
 #include "dialogs/copy_html.h"
 #include "dialogs/dial_pal.h"
+#include "dialogs/bandes_couleur.h"  // TWin_Ray_as_ligth_color
 #include "dialogs/loupe.h"
+#include "dialogs/wcouleur.h"  // Twindow_Color
 #include "dialogs/installer_les_dialogues.h"
 #include "foundation/uregedit.h"
 #include "framework/color_button.h"  // palette_couleurs_initiale
@@ -19,8 +21,11 @@
 #include "framework/window_list.h"
 #include "model/col_plan.h"
 #include "model/col_plan_fixture.h"  // DocumentTest
+#include "model/calque.h"
+#include "model/document_de_la_fenetre.h"  // services_fenetre_de_dessin
 #include "platform/win/clipboard.h"
 #include "platform/win/controls.h"
+#include "platform/win/menus.h"
 #include "platform/win/modal_loop.h"
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
@@ -116,6 +121,88 @@ TEST_F(Fenetres, Command14TogglesTheMagnifierAndItsSetting) {
   commande(kCmdLoupe);
   EXPECT_EQ(Win_Show_a_loupe, nullptr);
   EXPECT_EQ(RegGetPrivateProfileInt("Zoom Enable", "zoom", -1), 0);
+}
+
+// The magnifier: "zoom double" makes it 640 square, 108 halves it at the
+// same place; a left click steps the mode; its system menu's close leaves
+// "zoom" 0, item 14 unchecked and the reference nil.
+TEST_F(Fenetres, TheMagnifierResizesStepsAndClosesFromItsSystemMenu) {
+  fenetre_.un_menu = CreatePopupMenu();
+  AppendMenuA(fenetre_.un_menu, MF_STRING, kCmdLoupe, "Une loupe");
+  RegWritePrivateProfileInt("Zoom Enable", "zoom double", 1);
+  RegWritePrivateProfileInt("Zoom Enable", "zoom coefficient", 2);
+  commande(kCmdLoupe);
+  ASSERT_NE(Win_Show_a_loupe, nullptr);
+  auto* loupe = static_cast<TWin_Show_a_loupe*>(Win_Show_a_loupe);
+  HWND h = loupe->hwindow;
+  EXPECT_EQ(GetMenuState(fenetre_.un_menu, kCmdLoupe, MF_BYCOMMAND) & MF_CHECKED, UINT(MF_CHECKED));
+  RECT r{};
+  GetWindowRect(h, &r);
+  EXPECT_EQ(r.right - r.left, 640);
+  EXPECT_EQ(r.bottom - r.top, 640);
+  SendMessageA(h, WM_COMMAND, 108, 0);
+  RECT apres{};
+  GetWindowRect(h, &apres);
+  EXPECT_EQ(apres.right - apres.left, 320);
+  EXPECT_EQ(apres.bottom - apres.top, 320);
+  EXPECT_EQ(apres.left, r.left);
+  EXPECT_EQ(apres.top, r.top);
+  EXPECT_EQ(RegGetPrivateProfileInt("Zoom Enable", "zoom double", -1), 0);
+  // Restored from 2: mode 1; a left click gives mode 2 titled "Une loupe x4".
+  EXPECT_EQ(loupe->size_of_pixel, tsize_pixel_30_by_30);
+  SendMessageA(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+  EXPECT_EQ(loupe->size_of_pixel, tsize_pixel_60_by_60);
+  EXPECT_EQ(titre(h), "Une loupe x4");
+  EXPECT_EQ(RegGetPrivateProfileInt("Zoom Enable", "zoom coefficient", -1), 2) << "a click writes no coefficient";
+  SendMessageA(h, WM_SYSCOMMAND, SC_CLOSE, 0);
+  MSG m;
+  while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
+  EXPECT_EQ(Win_Show_a_loupe, nullptr);
+  EXPECT_FALSE(IsWindow(h));
+  EXPECT_EQ(RegGetPrivateProfileInt("Zoom Enable", "zoom", -1), 0);
+  EXPECT_EQ(GetMenuState(fenetre_.un_menu, kCmdLoupe, MF_BYCOMMAND) & MF_CHECKED, 0u);
+  DestroyMenu(fenetre_.un_menu);
+  fenetre_.un_menu = nullptr;
+}
+
+// The CMYK picker tells its owner nothing when it goes: closing it from its
+// system menu still unchecks its item of the drawing window's menu.
+TEST_F(Fenetres, ClosingTheCmykPickerUnchecksItsMenuItem) {
+  fenetre_.un_menu = CreatePopupMenu();
+  AppendMenuA(fenetre_.un_menu, MF_STRING, kCmdPaletteCMYK, "CMJN");
+  auto cadre = std::make_unique<Twindow>(nullptr, "cadre", 0, 0, 800, 600, false, false, nullptr, -1);
+  auto* palette = new Twindow_Color(cadre.get(), "Color Window");  // freed with its window
+  SendMessageA(palette->hwindow, WM_COMMAND, kCmdPaletteCMYK, 0);
+  ASSERT_NE(palette->CMYK_color_picker, nullptr);
+  EXPECT_EQ(GetMenuState(fenetre_.un_menu, kCmdPaletteCMYK, MF_BYCOMMAND) & MF_CHECKED, UINT(MF_CHECKED));
+  SendMessageA(palette->CMYK_color_picker->hwindow, WM_SYSCOMMAND, SC_CLOSE, 0);
+  MSG m;
+  while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
+  EXPECT_EQ(palette->CMYK_color_picker, nullptr);
+  EXPECT_EQ(GetMenuState(fenetre_.un_menu, kCmdPaletteCMYK, MF_BYCOMMAND) & MF_CHECKED, 0u);
+  EXPECT_EQ(RegGetPrivateProfileInt("Attributs", "Afficher la palette CMYK", -1), 0);
+  cadre.reset();
+  DestroyMenu(fenetre_.un_menu);
+  fenetre_.un_menu = nullptr;
+}
+
+// Ctrl and a left click on the light disc draw its figure into the active
+// layer: 16 rings (radii 0, 64, ..., 960 twips) of 37 circles each.
+TEST_F(Fenetres, ACtrlClickOnTheLightDiscDrawsItsRingsOfCircles) {
+  static tcol_plan* dessin = nullptr;
+  dessin = fenetre_.wmsg.col_dessin;
+  const auto avant = services_fenetre_de_dessin.dessin;
+  services_fenetre_de_dessin.dessin = [] { return dessin; };
+  TCalque* c = dessin->Get_calque_actif();
+  ASSERT_NE(c, nullptr);
+  const auto n = c->count();
+  auto* disque = new TWin_Ray_as_ligth_color(nullptr);  // freed with its window
+  SendMessageA(disque->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(120, 120));
+  EXPECT_EQ(c->count(), n) << "without Ctrl a click draws nothing";
+  SendMessageA(disque->hwindow, WM_LBUTTONDOWN, MK_LBUTTON | MK_CONTROL, MAKELPARAM(120, 120));
+  EXPECT_EQ(c->count(), n + 16 * 37);
+  DestroyWindow(disque->hwindow);
+  services_fenetre_de_dessin.dessin = avant;
 }
 
 TEST_F(Fenetres, PaletteDialogEditsAtOnceAnnulerPutsBackOkKeeps) {
