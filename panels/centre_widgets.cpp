@@ -260,16 +260,21 @@ void Tmetalist_control::Disposer_par_largeur(HDC dc, const TRect& client, std::i
         if (se_couvrent(TRect{t->r.left + dx, t->r.top, t->r.right + dx, t->r.bottom}, q)) return q.right + kEcart - t->r.left;
     return 0;
   };
-  std::vector<std::vector<Texte*>*> a_deplacer;
+  // Of a column that covers something, only the texts that cover move
+  // (together): the others keep their place, so one overlapping row does
+  // not carry its column's first lines off the window.
+  std::vector<std::vector<Texte*>> a_deplacer;
   for (auto& [x, colonne] : colonnes) {
-    if (couvre(colonne, places, 0) != 0) {
-      a_deplacer.push_back(&colonne);
-      continue;
-    }
-    for (const Texte* t : colonne) places.push_back(t->r);
+    std::vector<Texte*> couvrants;
+    for (Texte* t : colonne)
+      if (couvre({t}, places, 0) != 0) couvrants.push_back(t);
+    for (const Texte* t : colonne)
+      if (std::find(couvrants.begin(), couvrants.end(), t) == couvrants.end()) places.push_back(t->r);
+    if (!couvrants.empty()) a_deplacer.push_back(std::move(couvrants));
   }
   std::vector<std::int32_t> a_retirer;
-  for (std::vector<Texte*>* colonne : a_deplacer) {
+  for (std::vector<Texte*>& deplaces : a_deplacer) {
+    std::vector<Texte*>* colonne = &deplaces;
     std::vector<TRect> autour = places;
     autour.insert(autour.end(), images.begin(), images.end());
     // Each step moves the column past one rectangle it covers; moves only
