@@ -16,6 +16,7 @@
 #include "dialogs/dialogues_gauss.h"
 #include "dialogs/dialogues_attributs_fixture.h"
 #include "foundation/relation.h"  // _10mm_to_log_pouce
+#include "foundation/wutil.h"     // Hexlongint_24bits
 #include "model/font_ob2.h"
 #include "model/tforme_dessin.h"
 #include "model/tforme_textes.h"  // tforme_text
@@ -339,13 +340,26 @@ TEST_F(Generateurs, TheLabelledDivadudidivWithTwelveRepetitionsHasThirteenByThir
     SendMessageA(d, WM_COMMAND, 1014, 0);  // without frames
     pomper();
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(d, 1015)));
+    // With the codes each cell carries its code and is named after it.
+    SendMessageA(d, WM_COMMAND, 1003, 0);
+    pomper();
+    EXPECT_EQ(actif().count(), avant + 2 * 169);
+    std::int32_t cellules = 0;
+    for (std::int32_t i = avant; i < actif().count(); ++i)
+      if (auto* p = dynamic_cast<Tforme_dessin*>(&forme(i))) {
+        ++cellules;
+        EXPECT_EQ(std::string(p->name), "$" + Hexlongint_24bits(p->brush1.lbColor)) << i;
+      }
+    EXPECT_EQ(cellules, 169);
+    SendMessageA(d, WM_COMMAND, 1006, 0);  // the stroke font takes the TrueType one's place
+    EXPECT_EQ(IsDlgButtonChecked(d, 1007), 0u);
     SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
   }));
   depart();
   const std::int32_t pas = etapes();
   commande(10751);
   pomper();
-  EXPECT_EQ(actif().count(), avant + 169) << "Cancel keeps the last chart";
+  EXPECT_EQ(actif().count(), avant + 2 * 169) << "Cancel keeps the last chart";
   EXPECT_EQ(etapes(), pas + 1);
   annuler();
   EXPECT_EQ(dessin().calque_actif()->count(), avant);
