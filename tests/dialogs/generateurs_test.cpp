@@ -365,6 +365,36 @@ TEST_F(Generateurs, TheLabelledDivadudidivWithTwelveRepetitionsHasThirteenByThir
   EXPECT_EQ(dessin().calque_actif()->count(), avant);
 }
 
+// With one step the movement ends at its first tick, and "Ping Pong" then
+// starts it back the other way, through the dialog's own timer messages.
+TEST_F(Generateurs, AOneStepDisplacementEndsAtOnceAndPingPongComesBack) {
+  const std::int32_t x0 = forme(0).left(), y0 = forme(0).top();
+  commande(10750);
+  pomper();
+  ASSERT_NE(dialogue_deplacement, nullptr);
+  HWND d = dialogue_deplacement->hwindow;
+  SetWindowTextA(GetDlgItem(d, 1000), "1");
+  SendMessageA(d, WM_COMMAND, 1006, 0);  // "Ping Pong"
+  ASSERT_TRUE(dialogue_deplacement->check_ping_pong->GetCheck());
+  SendMessageA(d, WM_COMMAND, 1003, 0);  // "Lancer"
+  EXPECT_TRUE(IsWindowEnabled(GetDlgItem(d, 1007)));
+  SendMessageA(d, WM_TIMER, 1003, 0);
+  EXPECT_EQ(forme(0).left(), x0 + 50);
+  EXPECT_EQ(forme(0).top(), y0);
+  EXPECT_FALSE(dialogue_deplacement->timer_enable) << "n = 1: over after the first tick";
+  EXPECT_TRUE(IsWindowEnabled(GetDlgItem(d, 1003)));
+  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(d, 1007)));
+  pomper();  // the other direction, posted
+  EXPECT_TRUE(dialogue_deplacement->timer_enable);
+  EXPECT_EQ(dialogue_deplacement->cas_du_deplacement, 1002);
+  SendMessageA(d, WM_TIMER, 1002, 0);
+  EXPECT_EQ(forme(0).left(), x0) << "back at 180 degrees";
+  SendMessageA(d, WM_COMMAND, 1007, 0);  // "Stop"
+  commande(10750);
+  pomper();
+  EXPECT_EQ(dialogue_deplacement, nullptr);
+}
+
 TEST_F(Generateurs, TheDisplacementMovesEverythingAndIsOneStepOnlyWhenSomethingMoved) {
   struct Cas {
     bool droit, retour;
