@@ -2,7 +2,6 @@
 
 #include <algorithm>  // max
 #include <cmath>      // cos, sin
-#include <cstdio>     // snprintf
 #include <string>
 #include <numbers>  // std::numbers::pi
 
@@ -15,6 +14,7 @@
 #include "foundation/relation.h"
 #include "foundation/uregedit.h"
 #include "foundation/utile.h"          // angle_radian, distance
+#include "foundation/wutil.h"          // Reel_au_separateur_du_systeme
 #include "framework/num_edit.h"
 #include "framework/status_line.h"
 #include "framework/wcontrol.h"        // Tcheckbox, Tradiobutton, TListBox, Tstatic
@@ -141,12 +141,18 @@ void TMove_transparence::WMLBUTTONUP(TMessage& msg) {
 
 void TMove_transparence::WMMousemove(TMessage& msg) {
   Traitement_pour_ce_point(msg);
-  if (T_index_color* s = Get_this_point()) {
-    char valeur[32];
-    std::snprintf(valeur, sizeof valeur, "%.1f", s->transparent * 100.0 / 255);
-    Unit_status::Show_string(std::string("D\u00e9finir un niveau de transparence pour ce point : ") + valeur + " %");
-  }
-  if (hwindow != nullptr) UpdateWindow(hwindow);
+  if (hwindow == nullptr) return;
+  TRect r;
+  GetClientRect(hwindow, &r);
+  const std::int32_t x = std::int16_t(LOWORD(msg.LParam)), y = std::int16_t(HIWORD(msg.LParam));
+  const bool dedans = x >= 0 && y >= 0 && x < r.right && y < r.bottom;
+  // Past the strip's edges only a drag still sets the level: the status
+  // line keeps what it said.
+  if (capturer || dedans)
+    if (T_index_color* s = Get_this_point())
+      Unit_status::Show_string(std::string("D\u00e9finir un niveau de transparence pour ce point : ") +
+                               Reel_au_separateur_du_systeme(s->transparent * 100.0 / 255, 1) + " %");
+  UpdateWindow(hwindow);
 }
 
 void TMove_transparence::WMRButtonDown(TMessage&) {
@@ -157,7 +163,7 @@ void TMove_transparence::WMRButtonDown(TMessage&) {
   if (parent != nullptr && parent->hwindow != nullptr) PostMessageA(parent->hwindow, WM_COMMAND, 1000, 0);
 }
 
-void TMove_transparence::Sous_Paint(HDC dc) {
+void TMove_transparence::Paint(HDC dc, PAINTSTRUCT&) {
   if (hwindow == nullptr) return;
   TRect r;
   GetClientRect(hwindow, &r);
@@ -167,6 +173,10 @@ void TMove_transparence::Sous_Paint(HDC dc) {
   HGDIOBJ ai = SelectObject(m, image);
   try {
     T_index_color* s = Get_this_point();
+    POINT curseur{};
+    GetCursorPos(&curseur);
+    ScreenToClient(hwindow, &curseur);
+    const bool survol = curseur.x >= 0 && curseur.y >= 0 && curseur.x < r.right && curseur.y < h;
     int y;
     if (s != nullptr) {
       double H = 0, L = 0, S = 0;
@@ -177,18 +187,18 @@ void TMove_transparence::Sous_Paint(HDC dc) {
       y = std::max<int>(std::int32_t(pas_round(s->transparent / 255.0 * h)), 1);
     } else {
       Rectangle(m, 0, 0, r.right, h);
-      POINT p{};
-      GetCursorPos(&p);
-      ScreenToClient(hwindow, &p);
-      y = std::max<int>(p.y, 1);
+      y = std::max<int>(curseur.y, 1);
     }
     if (y < h) {
-      HPEN stylo = capturer ? CreatePen(PS_SOLID, 2, 0x0000FF) : CreatePen(PS_SOLID, 2, 0xFF0000);
-      HGDIOBJ as = SelectObject(m, stylo);
+      // Red while dragging, blue under the pointer, the plain pen otherwise.
+      HPEN stylo = capturer ? CreatePen(PS_SOLID, 2, 0x0000FF) : survol ? CreatePen(PS_SOLID, 2, 0xFF0000) : nullptr;
+      HGDIOBJ as = stylo != nullptr ? SelectObject(m, stylo) : nullptr;
       MoveToEx(m, 0, y, nullptr);
       LineTo(m, r.right, y);
-      SelectObject(m, as);
-      DeleteObject(stylo);
+      if (stylo != nullptr) {
+        SelectObject(m, as);
+        DeleteObject(stylo);
+      }
     }
     if (s != nullptr) {
       position = s->transparent * 100 / 255;
@@ -202,9 +212,11 @@ void TMove_transparence::Sous_Paint(HDC dc) {
       SetTextColor(m, position == 0 ? 0 : 0xFF0000);
       TextOutA(m, x, position == 100 ? h - 34 : h - 20, nombre.c_str(), int(nombre.size()));
       SetTextColor(m, 0x0000FF);
-      if (position == 100)
-        TextOutA(m, (r.right - 8) / 2, h - 19, "%", 1);
-      else
+      if (position == 100) {
+        SIZE pc{};
+        GetTextExtentPoint32A(m, "%", 1, &pc);
+        TextOutA(m, (r.right - pc.cx) / 2, h - 19, "%", 1);
+      } else
         TextOutA(m, x + t.cx, h - 20, "%", 1);
       SelectObject(m, af);
       DeleteObject(police);

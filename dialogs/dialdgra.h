@@ -40,8 +40,8 @@ class TMove_transparence : public T_button_owner_rozo {
   // when the owner is not a gradient dialog or there is none.
   virtual T_index_color* Get_this_point();
 
-  bool Allow_paint() override { return true; }
-  void Sous_Paint(HDC dc) override;
+  // The window's paint (TWinbase::WMPaint) draws the strip.
+  void Paint(HDC dc, PAINTSTRUCT& ps) override;
   void WMMousemove(TMessage& msg) override;
   void WMLBUTTONDOWN(TMessage& msg) override;
   void WMLBUTTONUP(TMessage& msg) override;

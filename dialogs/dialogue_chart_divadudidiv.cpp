@@ -85,12 +85,18 @@ std::int32_t Divadudidiv_libelle(TCalque& calque, const TOptions_divadudidiv& o)
         else
           calque.Ds_add_True_Type_Texte_at_this_point(x + 50, y + dy_tt, 0, texte, o.fonte, o.corps, libelle, texte);
       };
+      // The cell (the path just added) takes the name of what is written in it.
       if (o.noms && liste_couleurs_nommees != nullptr) {
         std::string nom = Recherche_couleur_plus_proche(d);
         if (nom.size() > 50) nom.resize(50);
         ecrire(nom, 200, 100);
+        calque.Ds_Add_name_l_element(nom);
       }
-      if (o.codes) ecrire("$" + Hexlongint_24bits(d), 500, 330);
+      if (o.codes) {
+        const std::string code = "$" + Hexlongint_24bits(d);
+        ecrire(code, 500, 330);
+        calque.Ds_Add_name_l_element(code);
+      }
     }
   return cellules;
 }

@@ -280,6 +280,14 @@ char* Real_to_pchar_format(double value, char* buffer, std::int32_t width, std::
   return buffer;
 }
 
+std::string Reel_au_separateur_du_systeme(double value, std::int32_t decimals) {
+  std::string s = fixed_text(value, decimals);
+  if (sDecimal[0] != '\0')
+    for (char& c : s)
+      if (c == '.') c = sDecimal[0];
+  return s;
+}
+
 // ---- 5. hexadecimal texts ---------------------------------------------------
 
 namespace {

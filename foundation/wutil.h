@@ -125,6 +125,11 @@ char* real_to_pchar_format_single(float value, char* buffer);
 // Remplace_pt_decimale_pt_window; returns buffer.
 char* Real_to_pchar_format(double value, char* buffer, std::int32_t width, std::int32_t decimals);
 
+// Fixed notation with `decimals` decimals (0 to 40) written with the
+// user's decimal separator (the first character of sDecimal), as the
+// program shows a value to the user rather than writing it into a file.
+std::string Reel_au_separateur_du_systeme(double value, std::int32_t decimals);
+
 // ---- 5. hexadecimal texts (upper-case digits) -----------------------------
 
 std::string Hexbyte(std::uint8_t b);                // two digits

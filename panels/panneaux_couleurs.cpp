@@ -2,7 +2,6 @@
 
 #include <algorithm>  // min
 #include <cmath>      // lround
-#include <cstdio>     // snprintf
 
 #include "foundation/hls_rvb.h"        // hls_to_tcolorref, Get_HLS_RGB, tcolorref_to_hls, RGB_to_CMYB
 #include "foundation/pascal_math.h"    // pas_round
@@ -26,15 +25,8 @@ std::int32_t rond(double v) { return std::int32_t(pas_round(static_cast<long dou
 
 COLORREF quantise(std::int32_t v, std::int32_t g) { return COLORREF(rond(double(v) / double(g)) * g); }
 
-std::string decimal_1(double v) {
-  // Four significant digits, one decimal, the user's separator.
-  char b[32];
-  std::snprintf(b, sizeof b, "%.1f", v);
-  std::string s = b;
-  for (char& ch : s)
-    if (ch == '.') ch = sDecimal[0] != 0 ? sDecimal[0] : '.';
-  return s;
-}
+// Four significant digits, one decimal, the user's separator.
+std::string decimal_1(double v) { return Reel_au_separateur_du_systeme(v, 1); }
 }  // namespace
 
 COLORREF Couleur_de_la_ligne_160(std::int32_t e) {

@@ -7,11 +7,16 @@
 
 #include "foundation/trec_pref.h"  // the renderer switches
 
+#include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
 #include "dialogs/dialdgra.h"
 #include "dialogs/dialogues_attributs_fixture.h"
+#include "dialogs/ligne_d_etat_temoin.h"  // MessagesDeLaLigneDEtat
+#include "foundation/pascal_math.h"     // pas_round
+#include "foundation/wutil.h"           // sDecimal
 #include "foundation/hls_rvb.h"
 #include "foundation/uregedit.h"
 #include "model/gradient_editor.h"
@@ -123,6 +128,58 @@ TEST_F(Degrader, OpacityStripSetsTheSelectedStop) {
   SendMessageA(bande, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, r.bottom));
   SendMessageA(bande, WM_LBUTTONUP, 0, MAKELPARAM(3, r.bottom));
   EXPECT_EQ(s->transparent, 255);
+}
+
+// The strip names the level while the pointer is over it (with the user's
+// decimal separator) and says nothing for a move past its edge; its level
+// line is red while dragging, blue under the pointer and plain otherwise.
+TEST_F(Degrader, OpacityStripTellsItsLevelAndMarksItsLineByThePointer) {
+  HWND d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  SendMessageA(GetDlgItem(d, 102), WM_LBUTTONDOWN, MK_LBUTTON, 0);  // the strip shows with a kind
+  pomper();
+  T_index_color* s = col_point_couleur_degrade->stop(0);
+  ASSERT_NE(s, nullptr);
+  s->transparent = 128;
+  dialogue_degrader->define_gradian->aplot = s;
+  SendMessageA(d, WM_USER + 1002, 0, LPARAM(s->pos));
+  pomper();
+  HWND bande = GetDlgItem(d, 7000);
+  ASSERT_TRUE(IsWindowVisible(bande));
+  RECT r{};
+  GetClientRect(bande, &r);
+  POINT coin{0, 0};
+  ClientToScreen(bande, &coin);
+
+  MessagesDeLaLigneDEtat temoin;
+  TStatus_line_service* avant = status_line_service;
+  status_line_service = &temoin;
+  char separateur[sizeof sDecimal];
+  std::memcpy(separateur, sDecimal, sizeof sDecimal);
+  std::strcpy(sDecimal, ",");
+  SendMessageA(bande, WM_MOUSEMOVE, 0, MAKELPARAM(3, r.bottom + 30));
+  EXPECT_TRUE(temoin.chaines.empty()) << temoin.chaines.front();
+  SendMessageA(bande, WM_MOUSEMOVE, 0, MAKELPARAM(3, 5));
+  ASSERT_FALSE(temoin.chaines.empty());
+  EXPECT_EQ(temoin.chaines.back(), "D\u00e9finir un niveau de transparence pour ce point : 50,2 %");
+  std::memcpy(sDecimal, separateur, sizeof sDecimal);
+  status_line_service = avant;
+
+  const int y = std::max<int>(pas_round(128 / 255.0 * r.bottom), 1);
+  auto ligne = [&] {
+    InvalidateRect(bande, nullptr, FALSE);
+    UpdateWindow(bande);
+    return platform::window_pixel(bande, 2, y);
+  };
+  SetCursorPos(coin.x + r.right + 200, coin.y + 5);
+  pomper();
+  EXPECT_EQ(ligne(), 0x000000u) << "the plain pen away from the strip";
+  SetCursorPos(coin.x + 3, coin.y + 5);
+  pomper();
+  EXPECT_EQ(ligne(), 0xFF0000u) << "blue under the pointer";
+  SendMessageA(bande, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, y));
+  EXPECT_EQ(ligne(), 0x0000FFu) << "red while dragging";
+  SendMessageA(bande, WM_LBUTTONUP, 0, MAKELPARAM(3, y));
 }
 
 TEST_F(Degrader, AnimationTurnsTheParallelAngle) {

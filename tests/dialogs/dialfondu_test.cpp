@@ -10,6 +10,8 @@
 #include "bitmap/forme_bitmap.h"
 #include "dialogs/dialfondu.h"
 #include "dialogs/dialogues_attributs_fixture.h"
+#include "dialogs/ligne_d_etat_temoin.h"  // MessagesDeLaLigneDEtat
+#include "model/tforme_dessin.h"
 #include "platform/vcl/graphics.h"
 
 namespace attributs {
@@ -76,6 +78,32 @@ TEST_F(Fondu, AColourGoesIntoTheLastSelectedShapeOnly) {
   EXPECT_EQ(dernier->brush1.lbColor, 0x123456u);
   for (int i = 0; i < 3; ++i)
     if (&forme(i) != dernier) EXPECT_NE(forme(i).brush1.lbColor, 0x123456u) << i;
+}
+
+// "Suivre une courbe ou un texte de typographie" needs a path or a
+// typographic text: a single square selected is told so, a path is not.
+TEST_F(Fondu, FollowingACurveAsksForAPathOrATypographicText) {
+  MessagesDeLaLigneDEtat temoin;
+  TStatus_line_service* avant = status_line_service;
+  status_line_service = &temoin;
+  actif().vide_selection();
+  actif().Ajoute_un_index(0);
+  HWND d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  SendMessageA(d, WM_COMMAND, 100, 0);
+  SendMessageA(d, WM_COMMAND, 1001, 0);
+  ASSERT_TRUE(dialogue_fondu->check_fondu_suivre_une_courbes->GetCheck());
+  ASSERT_EQ(temoin.courts.size(), 1u);
+  EXPECT_EQ(temoin.courts[0],
+            "Pour utiliser cette fonction, la s\u00e9lection devrait \u00eatre soit un dessin soit un texte typographique !");
+  SendMessageA(d, WM_COMMAND, 1001, 0);
+  actif().metalist::insert(new Tforme_dessin(500, 500));
+  actif().vide_selection();
+  actif().Ajoute_un_index(actif().count() - 1);
+  SendMessageA(d, WM_COMMAND, 1001, 0);
+  ASSERT_TRUE(dialogue_fondu->check_fondu_suivre_une_courbes->GetCheck());
+  EXPECT_EQ(temoin.courts.size(), 1u) << "nothing to say for a path";
+  status_line_service = avant;
 }
 
 }  // namespace

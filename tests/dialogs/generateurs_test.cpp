@@ -16,6 +16,7 @@
 #include "dialogs/dialogues_gauss.h"
 #include "dialogs/dialogues_attributs_fixture.h"
 #include "foundation/relation.h"  // _10mm_to_log_pouce
+#include "foundation/wutil.h"     // Hexlongint_24bits
 #include "model/font_ob2.h"
 #include "model/tforme_dessin.h"
 #include "model/tforme_textes.h"  // tforme_text
@@ -339,16 +340,59 @@ TEST_F(Generateurs, TheLabelledDivadudidivWithTwelveRepetitionsHasThirteenByThir
     SendMessageA(d, WM_COMMAND, 1014, 0);  // without frames
     pomper();
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(d, 1015)));
+    // With the codes each cell carries its code and is named after it.
+    SendMessageA(d, WM_COMMAND, 1003, 0);
+    pomper();
+    EXPECT_EQ(actif().count(), avant + 2 * 169);
+    std::int32_t cellules = 0;
+    for (std::int32_t i = avant; i < actif().count(); ++i)
+      if (auto* p = dynamic_cast<Tforme_dessin*>(&forme(i))) {
+        ++cellules;
+        EXPECT_EQ(std::string(p->name), "$" + Hexlongint_24bits(p->brush1.lbColor)) << i;
+      }
+    EXPECT_EQ(cellules, 169);
+    SendMessageA(d, WM_COMMAND, 1006, 0);  // the stroke font takes the TrueType one's place
+    EXPECT_EQ(IsDlgButtonChecked(d, 1007), 0u);
     SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
   }));
   depart();
   const std::int32_t pas = etapes();
   commande(10751);
   pomper();
-  EXPECT_EQ(actif().count(), avant + 169) << "Cancel keeps the last chart";
+  EXPECT_EQ(actif().count(), avant + 2 * 169) << "Cancel keeps the last chart";
   EXPECT_EQ(etapes(), pas + 1);
   annuler();
   EXPECT_EQ(dessin().calque_actif()->count(), avant);
+}
+
+// With one step the movement ends at its first tick, and "Ping Pong" then
+// starts it back the other way, through the dialog's own timer messages.
+TEST_F(Generateurs, AOneStepDisplacementEndsAtOnceAndPingPongComesBack) {
+  const std::int32_t x0 = forme(0).left(), y0 = forme(0).top();
+  commande(10750);
+  pomper();
+  ASSERT_NE(dialogue_deplacement, nullptr);
+  HWND d = dialogue_deplacement->hwindow;
+  SetWindowTextA(GetDlgItem(d, 1000), "1");
+  SendMessageA(d, WM_COMMAND, 1006, 0);  // "Ping Pong"
+  ASSERT_TRUE(dialogue_deplacement->check_ping_pong->GetCheck());
+  SendMessageA(d, WM_COMMAND, 1003, 0);  // "Lancer"
+  EXPECT_TRUE(IsWindowEnabled(GetDlgItem(d, 1007)));
+  SendMessageA(d, WM_TIMER, 1003, 0);
+  EXPECT_EQ(forme(0).left(), x0 + 50);
+  EXPECT_EQ(forme(0).top(), y0);
+  EXPECT_FALSE(dialogue_deplacement->timer_enable) << "n = 1: over after the first tick";
+  EXPECT_TRUE(IsWindowEnabled(GetDlgItem(d, 1003)));
+  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(d, 1007)));
+  pomper();  // the other direction, posted
+  EXPECT_TRUE(dialogue_deplacement->timer_enable);
+  EXPECT_EQ(dialogue_deplacement->cas_du_deplacement, 1002);
+  SendMessageA(d, WM_TIMER, 1002, 0);
+  EXPECT_EQ(forme(0).left(), x0) << "back at 180 degrees";
+  SendMessageA(d, WM_COMMAND, 1007, 0);  // "Stop"
+  commande(10750);
+  pomper();
+  EXPECT_EQ(dialogue_deplacement, nullptr);
 }
 
 TEST_F(Generateurs, TheDisplacementMovesEverythingAndIsOneStepOnlyWhenSomethingMoved) {
