@@ -5,7 +5,6 @@
 #include <algorithm>  // min, max
 #include <cstring>    // strlen
 #include <fstream>
-#include <initializer_list>
 #include <utility>  // exchange
 #include <vector>
 
@@ -141,22 +140,6 @@ HBITMAP Peindre_la_plume_d_inkscape() {
   SelectObject(m, avant);
   DeleteDC(m);
   return b;
-}
-
-// Destroys a pop-up menu and the item pictures it made for itself (the
-// enlarged copies of the 4k preference); the pictures loaded by the caller
-// are the caller's to free.
-void Detruire_avec_ses_images(HMENU m, std::initializer_list<UINT> articles) {
-  std::vector<HBITMAP> copies;
-  for (UINT id : articles) {
-    HBITMAP a = nullptr, b = nullptr;
-    GetMenuItemBitmaps(m, id, MF_BYCOMMAND, &a, &b);
-    for (HBITMAP h : {a, b})
-      if (h != nullptr && std::find(copies.begin(), copies.end(), h) == copies.end()) copies.push_back(h);
-  }
-  DestroyMenu(m);
-  for (HBITMAP h : copies)
-    if (trec_pref.bool_check_afficher_les_pictogrammes_pour_la_4k != 0) DeleteObject(h);
 }
 
 }  // namespace
@@ -533,7 +516,7 @@ void TPreview_miniature::Menu_de_l_image() {
   POINT p{};
   GetCursorPos(&p);
   TrackPopupMenu(m, TPM_LEFTBUTTON, p.x, p.y, 0, hwindow, nullptr);
-  Detruire_avec_ses_images(m, {110});
+  DestroyMenu(m);  // the enlarged copies of the 4k preference go with their items
   if (fermer != nullptr) DeleteObject(fermer);
 }
 
@@ -591,7 +574,7 @@ void TPreview_miniature::Creer_le_menu_d_information_svg() {
     POINT p{};
     GetCursorPos(&p);
     TrackPopupMenu(m, TPM_LEFTBUTTON, p.x, p.y, 0, hwindow, nullptr);
-    Detruire_avec_ses_images(m, {103});
+    DestroyMenu(m);
     if (encre != nullptr) DeleteObject(encre);
   } catch (...) {
     Signaler_l_echec("Le menu n'a pas pu être montré");

@@ -111,13 +111,29 @@ Found locate(HMENU h, UINT position, UINT flags, int depth = 0) {
   return {};
 }
 
+std::vector<platform::MenuPicturesListener>& picture_listeners() {
+  static std::vector<platform::MenuPicturesListener> l;
+  return l;
+}
+
+// The item stops showing these pictures (null: not concerned).
+void release_pictures(HBITMAP face, HBITMAP unchecked, HBITMAP checked) {
+  if (face == nullptr && unchecked == nullptr && checked == nullptr) return;
+  for (platform::MenuPicturesListener l : picture_listeners()) l(face, unchecked, checked);
+}
+void release_item(const Item& i) {
+  release_pictures(i.face, i.unchecked, i.checked == i.unchecked ? nullptr : i.checked);
+}
+
 void destroy_tree(HMENU h, int depth = 0) {
   auto it = menus().find(h);
   if (it == menus().end() || depth > 32) return;
   std::unique_ptr<Menu> m = std::move(it->second);
   menus().erase(it);
-  for (Item& i : m->items)
+  for (Item& i : m->items) {
+    release_item(i);
     if (i.sub) destroy_tree(i.sub, depth + 1);
+  }
 }
 
 // An item from the caller's arguments; false for an MF_POPUP whose handle is no menu.
@@ -212,7 +228,9 @@ BOOL ModifyMenuA(HMENU menu, UINT position, UINT flags, UINT_PTR item, LPCSTR te
   Item& old = f.menu->items[std::size_t(f.index)];
   it.checked = old.checked;
   it.unchecked = old.unchecked;
+  const HBITMAP old_face = old.face;
   old = std::move(it);
+  if (old_face != old.face) release_pictures(old_face, nullptr, nullptr);
   refresh_bar_of(f.menu);
   return TRUE;
 }
@@ -220,18 +238,21 @@ BOOL ModifyMenuA(HMENU menu, UINT position, UINT flags, UINT_PTR item, LPCSTR te
 BOOL RemoveMenu(HMENU menu, UINT position, UINT flags) {
   Found f = locate(menu, position, flags);
   if (!f.menu) return FALSE;
+  const Item gone = f.menu->items[std::size_t(f.index)];
   f.menu->items.erase(f.menu->items.begin() + f.index);
   refresh_bar_of(f.menu);
+  release_item(gone);
   return TRUE;
 }
 
 BOOL DeleteMenu(HMENU menu, UINT position, UINT flags) {
   Found f = locate(menu, position, flags);
   if (!f.menu) return FALSE;
-  HMENU sub = f.menu->items[std::size_t(f.index)].sub;
+  const Item gone = f.menu->items[std::size_t(f.index)];
   f.menu->items.erase(f.menu->items.begin() + f.index);
   refresh_bar_of(f.menu);
-  if (sub) destroy_tree(sub);
+  release_item(gone);
+  if (gone.sub) destroy_tree(gone.sub);
   return TRUE;
 }
 
@@ -337,8 +358,12 @@ BOOL SetMenuItemBitmaps(HMENU menu, UINT position, UINT flags, HBITMAP unchecked
   Found f = locate(menu, position, flags);
   if (!f.menu) return FALSE;
   Item& it = f.menu->items[std::size_t(f.index)];
+  const HBITMAP old_unchecked = it.unchecked, old_checked = it.checked;
   it.unchecked = unchecked;
   it.checked = checked;
+  // Each replaced picture once; one still shown in either mark stays.
+  const auto gone = [&](HBITMAP b) { return b == unchecked || b == checked ? nullptr : b; };
+  release_pictures(nullptr, gone(old_unchecked), old_checked == old_unchecked ? nullptr : gone(old_checked));
   return TRUE;
 }
 
@@ -1392,6 +1417,11 @@ bool menu_popup_item_rect(int level, int pos, RECT* out) {
   *out = l.lay.rects[std::size_t(pos)];
   OffsetRect(out, o.x, o.y);
   return true;
+}
+
+void add_menu_pictures_listener(MenuPicturesListener listener) {
+  auto& l = picture_listeners();
+  if (listener != nullptr && std::find(l.begin(), l.end(), listener) == l.end()) l.push_back(listener);
 }
 
 void install_menu_hooks() {

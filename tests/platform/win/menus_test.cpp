@@ -5,9 +5,11 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/base/surface.h"
 #include "platform/gdi/gdi.h"
+#include "platform/win/hooks.h"  // add_menu_pictures_listener
 #include "platform/win/menus.h"
 #include "platform/win/modal_loop.h"
 #include "support/golden.h"
@@ -141,6 +143,52 @@ TEST_F(Menus, DestroyMenuDestroysSubmenusAndDetachesTheBar) {
   EXPECT_TRUE(DestroyMenu(bar));
   EXPECT_FALSE(IsMenu(sub));
   EXPECT_EQ(GetMenu(w), nullptr);
+}
+
+// The pictures an item stops showing are told to the listeners: a deleted
+// or removed item, the items of a destroyed menu and of its submenus, a face
+// replaced by ModifyMenuA, check marks replaced by SetMenuItemBitmaps (the
+// replaced ones only). The menus free none of them.
+std::vector<HBITMAP> g_released;
+void note_released(HBITMAP face, HBITMAP unchecked, HBITMAP checked) {
+  for (HBITMAP b : {face, unchecked, checked})
+    if (b != nullptr) g_released.push_back(b);
+}
+
+TEST_F(Menus, ItemsTellTheListenersThePicturesTheyStopShowing) {
+  platform::add_menu_pictures_listener(note_released);
+  HBITMAP p[6];
+  for (HBITMAP& b : p) b = CreateBitmap(4, 4, 1, 32, nullptr);
+  auto face = [](HBITMAP b) { return reinterpret_cast<LPCSTR>(b); };
+  HMENU m = CreatePopupMenu();
+  HMENU sub = CreatePopupMenu();
+  AppendMenuA(m, MF_BITMAP, 1, face(p[0]));
+  AppendMenuA(m, MF_BITMAP, 2, face(p[1]));
+  AppendMenuA(m, MF_POPUP | MF_BITMAP, reinterpret_cast<UINT_PTR>(sub), face(p[2]));
+  AppendMenuA(sub, MF_STRING, 3, "trois");
+  SetMenuItemBitmaps(sub, 3, MF_BYCOMMAND, p[3], p[3]);
+  const struct {
+    const char* step;
+    std::function<void()> act;
+    std::vector<HBITMAP> released;
+  } steps[] = {
+      {"check marks replaced", [&] { SetMenuItemBitmaps(m, 3, MF_BYCOMMAND, p[4], p[5]); }, {p[3]}},
+      {"the same again", [&] { SetMenuItemBitmaps(m, 3, MF_BYCOMMAND, p[4], p[5]); }, {}},
+      {"face replaced", [&] { ModifyMenuA(m, 1, MF_BYCOMMAND | MF_STRING, 1, "un"); }, {p[0]}},
+      {"item deleted", [&] { DeleteMenu(m, 2, MF_BYCOMMAND); }, {p[1]}},
+      {"menu destroyed", [&] { DestroyMenu(m); }, {p[2], p[4], p[5]}},
+  };
+  for (const auto& s : steps) {
+    g_released.clear();
+    s.act();
+    EXPECT_EQ(g_released, s.released) << s.step;
+  }
+  BITMAP b{};
+  for (HBITMAP h : p) {
+    EXPECT_NE(GetObject(h, sizeof b, &b), 0);  // still whole: the menus free none
+    DeleteObject(h);
+  }
+  g_released.clear();
 }
 
 // ---- the pop-up loop ------------------------------------------------------------------------
