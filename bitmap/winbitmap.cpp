@@ -9,6 +9,7 @@
 #include "platform/system/paths.h"   // to_linux_path
 #include "platform/vcl/graphics.h"   // TBitmap
 #include "platform/win/menus.h"      // menus
+#include "foundation/wutil_menu.h"  // wutil::SetMenuItemBitmaps
 
 namespace {
 
@@ -71,7 +72,7 @@ HMENU Ajouter_le_menu_des_pictogramme(HMENU menu, bool en_popup) {
         auto image = std::make_unique<TBitmap>();
         try {
           image->LoadFromFile(base + dossier + "/" + fichier);
-          if (!image->Empty()) SetMenuItemBitmaps(courant, UINT(id), MF_BYCOMMAND, image->Handle(), image->Handle());
+          if (!image->Empty()) wutil::SetMenuItemBitmaps(courant, UINT(id), MF_BYCOMMAND, image->Handle(), image->Handle());
         } catch (...) {
           // An unreadable picture keeps its item, without a picture.
           if (!signale) Signaler_l_echec("Lecture du pictogramme « " + base + dossier + "/" + fichier + " »");

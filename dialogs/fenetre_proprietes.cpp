@@ -24,6 +24,7 @@
 #include "platform/win/win.h"
 #include "view/commandes_installees.h"
 #include "view/disque_window.h"
+#include "foundation/wutil_menu.h"  // wutil::SetMenuItemBitmaps
 
 twindow_proprieter* un_ecran_de_propriete = nullptr;
 
@@ -291,7 +292,7 @@ void twindow_proprieter::clic(const TMessage& msg, bool droit) {
     for (auto& p : pixels) p = c;
     HBITMAP b = CreateBitmap(12, 12, 1, 32, pixels);
     carres.push_back(b);
-    SetMenuItemBitmaps(m, UINT(1000 + i), MF_BYCOMMAND, b, b);
+    wutil::SetMenuItemBitmaps(m, UINT(1000 + i), MF_BYCOMMAND, b, b);
   }
   if (found_match_sur_variable->count() == 0)
     Unit_status::Show_a_message_court(std::string("Aucun indice n'est défini pour la variable : \"") + found_match_sur_variable->nom +

@@ -21,6 +21,7 @@
 #include "view/fenetres_de_couleur.h"     // kCmdPleinEcran
 #include "view/outils.h"                  // Ttool_drawing
 #include "view/second_ecran.h"            // Twindow_supplement_dual_screen
+#include "foundation/wutil_menu.h"  // wutil::SetMenuItemBitmaps
 
 TFull_screen_preview* Full_screen_preview = nullptr;
 
@@ -180,7 +181,7 @@ void TFull_screen_preview::WMRBUTTONUP(TMessage&) {
   AppendMenuA(m, MF_STRING, 9165, "Fermer la fenêtre");
   // The close item's picture; the menu only borrows it.
   HBITMAP fermer = LoadBitmapA(nullptr, MAKEINTRESOURCEA(10065));
-  if (fermer != nullptr) SetMenuItemBitmaps(m, 9165, MF_BYCOMMAND, fermer, fermer);
+  if (fermer != nullptr) wutil::SetMenuItemBitmaps(m, 9165, MF_BYCOMMAND, fermer, fermer);
   POINT c{0, 0};
   GetCursorPos(&c);
   TrackPopupMenu(m, TPM_LEFTALIGN, c.x, c.y, 0, hwindow, nullptr);

@@ -352,7 +352,7 @@ void ajouter_les_fichiers(const T_Deux_nom_id_collection& n, HMENU m, const char
         signale = true;
       }
     }
-    if (b != nullptr) SetMenuItemBitmaps(s, UINT(id), MF_BYCOMMAND, b, b);
+    if (b != nullptr) wutil::SetMenuItemBitmaps(s, UINT(id), MF_BYCOMMAND, b, b);
   }
   if (m != nullptr)
     AppendMenuA(m, MF_POPUP, UINT_PTR(s),

@@ -45,6 +45,7 @@
 #include "platform/win/win.h"
 #include "view/outil_vue.h"  // Image_du_menu_du_zoom
 #include "view/services_de_la_fenetre.h"
+#include "foundation/wutil_menu.h"  // wutil::SetMenuItemBitmaps
 
 namespace {
 
@@ -587,7 +588,7 @@ void twpanel::WMRButtonDown(TMessage& msg) {
   auto article = [&](UINT id, const char* texte, HBITMAP image) {
     AppendMenuA(m, MF_STRING, id, texte);
     if (image != nullptr) {
-      SetMenuItemBitmaps(m, id, MF_BYCOMMAND, image, image);
+      wutil::SetMenuItemBitmaps(m, id, MF_BYCOMMAND, image, image);
       images.push_back(image);
     }
   };
@@ -598,7 +599,7 @@ void twpanel::WMRButtonDown(TMessage& msg) {
   AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
   AppendMenuA(m, MF_STRING, 104, "Zoom sur cet élément");
   // The property console's zoom-on-selection glyph, kept by its owner.
-  if (HBITMAP z = Image_du_menu_du_zoom("ZOOM_SELECTION")) SetMenuItemBitmaps(m, 104, MF_BYCOMMAND, z, z);
+  if (HBITMAP z = Image_du_menu_du_zoom("ZOOM_SELECTION")) wutil::SetMenuItemBitmaps(m, 104, MF_BYCOMMAND, z, z);
   if (typeid(*f) == typeid(tforme_groupe)) article(103, "Dégrouper", LoadBitmapA(nullptr, MAKEINTRESOURCEA(9903)));
   POINT p{0, 0};
   GetCursorPos(&p);

@@ -38,6 +38,7 @@
 #include "view/fenetre_des_calques.h"      // Remplir_la_fenetre_des_calques
 #include "view/outil_fleche_etat.h"        // options_outil_fleche
 #include "view/panneaux_state.h"           // wpanel_layer
+#include "foundation/wutil_menu.h"  // wutil::SetMenuItemBitmaps
 
 namespace {
 constexpr std::uint8_t kCache = 0, kVisible = 1;
@@ -256,7 +257,7 @@ void twpanel_layer::WMRButtonDown(TMessage& msg) {
   std::vector<HBITMAP> images;
   auto image = [&](HMENU menu, UINT id, std::int32_t numero) {
     if (HBITMAP b = LoadBitmapA(nullptr, MAKEINTRESOURCEA(numero))) {
-      SetMenuItemBitmaps(menu, id, MF_BYCOMMAND, b, b);
+      wutil::SetMenuItemBitmaps(menu, id, MF_BYCOMMAND, b, b);
       images.push_back(b);
     }
   };

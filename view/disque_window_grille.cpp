@@ -12,6 +12,7 @@
 #include "view/disque_window.h"
 #include "view/disque_window_etage.h"
 #include "view/satellite_window.h"  // Satellite_Window
+#include "foundation/wutil_menu.h"  // wutil::SetMenuItemBitmaps
 
 namespace {
 
@@ -73,7 +74,7 @@ HMENU Construire_le_menu_de_la_grille() {
   entree(9317, "Invisible", !visible);
   entree(9318, "Paramètres...", false);
   if (HBITMAP b = LoadBitmapA(nullptr, MAKEINTRESOURCEA(kImageParametres)); b != nullptr)
-    SetMenuItemBitmaps(m, 9318, MF_BYCOMMAND, b, b);
+    wutil::SetMenuItemBitmaps(m, 9318, MF_BYCOMMAND, b, b);
   return m;
 }
 

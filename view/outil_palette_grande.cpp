@@ -617,7 +617,7 @@ HMENU TOutilWindow::Menu_des_symboles() const {
   for (std::int32_t i = 7; i < 13; ++i) article(i, 2180 + i - 7);
   const std::string magnetique = Texte_de_la_chaine(2194);
   AppendMenuA(m, MF_STRING | (trec_pref.Point_Control_Magnetique ? MF_CHECKED : 0), 1615, magnetique.c_str());
-  SetMenuItemBitmaps(m, 1615, MF_BYCOMMAND, Image_de_menu_du_programme(9534), Image_de_menu_du_programme(9535));
+  wutil::SetMenuItemBitmaps(m, 1615, MF_BYCOMMAND, Image_de_menu_du_programme(9534), Image_de_menu_du_programme(9535));
   return m;
 }
 

@@ -787,7 +787,7 @@ HMENU TOutilWindowBitmap::Construire_le_menu_general() {
                 (std::to_string(s) + " Pixels").c_str());
   if (HBITMAP sans = Image_de_menu_du_programme(998), avec = Image_de_menu_du_programme(999); sans != nullptr || avec != nullptr)
     for (std::int32_t s : {2, 4, 8, 16, 32, 48, 64, 128, 256, 320})
-      SetMenuItemBitmaps(d, UINT(1000 + s), MF_BYCOMMAND, sans, avec);
+      wutil::SetMenuItemBitmaps(d, UINT(1000 + s), MF_BYCOMMAND, sans, avec);
   AppendMenuA(m, MF_POPUP, reinterpret_cast<UINT_PTR>(d), "Diamètre");
   const struct {
     std::int32_t id;
@@ -821,9 +821,9 @@ HMENU TOutilWindowBitmap::Construire_le_menu_general() {
   AppendMenuA(m, MF_POPUP, reinterpret_cast<UINT_PTR>(c), "Cérelité");
   AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
   AppendMenuA(m, MF_STRING, 115, "Aide...");
-  if (HBITMAP b = Image_de_menu_du_programme(9338)) SetMenuItemBitmaps(m, 115, MF_BYCOMMAND, b, b);
+  if (HBITMAP b = Image_de_menu_du_programme(9338)) wutil::SetMenuItemBitmaps(m, 115, MF_BYCOMMAND, b, b);
   AppendMenuA(m, MF_STRING, 113, "Fermer");
-  if (HBITMAP b = Image_de_menu_du_programme(10065)) SetMenuItemBitmaps(m, 113, MF_BYCOMMAND, b, b);
+  if (HBITMAP b = Image_de_menu_du_programme(10065)) wutil::SetMenuItemBitmaps(m, 113, MF_BYCOMMAND, b, b);
   AppendMenuA(m, MF_STRING, 131, "Créer un bouton de style");
   return m;
 }

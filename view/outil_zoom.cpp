@@ -16,6 +16,7 @@
 #include "framework/wbase.h"          // FindWindow
 #include "view/disque_window_base.h"  // vues_memorisees
 #include "view/outil_vue.h"
+#include "foundation/wutil_menu.h"  // wutil::SetMenuItemBitmaps
 
 namespace {
 constexpr WPARAM kMK_CONTROL = 0x0008;
@@ -218,7 +219,7 @@ void Toutil_zoom::right_clic(twmsg& ev) {
   // Each entry shows its picture checked or not.
   auto article = [menu](UINT drapeaux, UINT id, const char* texte, const char* image) {
     AppendMenuA(menu, MF_STRING | drapeaux, id, texte);
-    if (HBITMAP b = Image_du_menu_du_zoom(image); b != nullptr) SetMenuItemBitmaps(menu, id, MF_BYCOMMAND, b, b);
+    if (HBITMAP b = Image_du_menu_du_zoom(image); b != nullptr) wutil::SetMenuItemBitmaps(menu, id, MF_BYCOMMAND, b, b);
   };
   const bool reel = ev.zoom_coef == 1.0;
   article(0, 9474, reel ? "Afficher toute la page" : "Retour à l'origine", reel ? "#9513" : "#10060");

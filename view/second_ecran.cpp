@@ -20,6 +20,7 @@
 #include "model/view_mapping.h"         // map_mode
 #include "view/disque_window_base.h"
 #include "view/numeros_des_commandes.h"  // kCmd...
+#include "foundation/wutil_menu.h"  // wutil::SetMenuItemBitmaps
 
 bool Afficher_le_dual_screen_au_demarrage = false;
 
@@ -163,7 +164,7 @@ void Twindow_supplement_dual_screen::WMRButtonDown(TMessage&) {
   AppendMenuA(m, MF_STRING, kFermer, "Fermer cette fen\u00eatre");
   AppendMenuA(m, MF_STRING, kAPropos, "\u00c0 Propos...\tCtrl + F2");
   HBITMAP image = charger_l_image_a_propos();
-  if (image != nullptr) SetMenuItemBitmaps(m, kAPropos, MF_BYCOMMAND, image, image);
+  if (image != nullptr) wutil::SetMenuItemBitmaps(m, kAPropos, MF_BYCOMMAND, image, image);
   POINT c;
   GetCursorPos(&c);
   TrackPopupMenu(m, TPM_LEFTBUTTON, c.x, c.y, 0, hwindow, nullptr);

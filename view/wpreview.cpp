@@ -356,7 +356,7 @@ void TWPreview_base::Menu() {
   AppendMenuA(m, MF_STRING | MF_GRAYED, 10101,
               ("Taille du fichier = " + std::to_string(std::max<std::int64_t>(taille, 0)) + " Octets").c_str());
   AppendMenuA(m, MF_STRING, 113, "Exporter en Pdf...");
-  if (HBITMAP b = Image_de_menu_du_programme(10069)) SetMenuItemBitmaps(m, 113, MF_BYCOMMAND, b, b);
+  if (HBITMAP b = Image_de_menu_du_programme(10069)) wutil::SetMenuItemBitmaps(m, 113, MF_BYCOMMAND, b, b);
   if (Gimp_is_available()) {
     AppendMenuA(m, MF_STRING, 105, "Montrer cette image avec Gimp en Haute Résolution...");
     AppendMenuA(m, MF_STRING, 106, "Montrer cette image avec Gimp à 100 % ...");
@@ -369,7 +369,7 @@ void TWPreview_base::Menu() {
   if (Paint_shop_Xe4_is_available()) AppendMenuA(m, MF_STRING, 110, "Afficher cette image paint Shop Pro Xe4");
   AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
   AppendMenuA(m, MF_STRING, 114, "Fermer la Previsualisation");
-  if (HBITMAP b = Image_de_menu_du_programme(10065)) SetMenuItemBitmaps(m, 114, MF_BYCOMMAND, b, b);
+  if (HBITMAP b = Image_de_menu_du_programme(10065)) wutil::SetMenuItemBitmaps(m, 114, MF_BYCOMMAND, b, b);
   POINT p{};
   GetCursorPos(&p);
   TrackPopupMenu(m, TPM_LEFTBUTTON, p.x, p.y, 0, hwindow, nullptr);
