@@ -441,6 +441,16 @@ SIZE bitmap_size(HBITMAP b) {
   return SIZE{0, 0};
 }
 
+// A menu bar's strip: the system's height, or its tallest picture title's
+// with a pixel above and below, so that a picture title shows whole.
+int bar_strip_height(const Menu* m) {
+  int h = GetSystemMetrics(SM_CYMENU);
+  if (m != nullptr)
+    for (const Item& it : m->items)
+      if (it.face) h = std::max<int>(h, bitmap_size(it.face).cy + 2);
+  return h;
+}
+
 int line_height(HDC dc) {
   TEXTMETRICA tm{};
   GetTextMetricsA(dc, &tm);
@@ -524,7 +534,7 @@ Layout layout_bar(const Menu& m) {
   Layout lay;
   HDC dc = CreateCompatibleDC(nullptr);
   HGDIOBJ oldf = SelectObject(dc, menu_font());
-  const int h = GetSystemMetrics(SM_CYMENU);
+  const int h = bar_strip_height(&m);
   int x = 0;
   for (const Item& it : m.items) {
     int w = 0;
@@ -1208,7 +1218,7 @@ void bar_repaint(HWND hwnd) { platform::invalidate_nonclient(hwnd); }
 
 int bar_height(HWND hwnd) {
   const Menu* m = find_menu(GetMenu(hwnd));
-  return m ? GetSystemMetrics(SM_CYMENU) : 0;
+  return m ? bar_strip_height(m) : 0;
 }
 
 // Screen rectangle of the bar strip: below the caption, inside the border.
@@ -1220,7 +1230,7 @@ bool bar_origin(HWND hwnd, POINT* origin) {
   const DWORD ex = DWORD(GetWindowLongA(hwnd, GWL_EXSTYLE));
   const int edge = (ex & WS_EX_CLIENTEDGE) ? 2 : 0;
   origin->x = c.x - edge;
-  origin->y = c.y - edge - GetSystemMetrics(SM_CYMENU);
+  origin->y = c.y - edge - bar_strip_height(find_menu(GetMenu(hwnd)));
   return true;
 }
 
@@ -1365,6 +1375,7 @@ HMENU GetMenu(HWND hwnd) {
 
 BOOL DrawMenuBar(HWND hwnd) {
   if (!GetMenu(hwnd)) return FALSE;
+  platform::update_frame(hwnd);  // a picture title may have made the strip taller
   platform::invalidate_nonclient(hwnd);
   return TRUE;
 }

@@ -431,6 +431,36 @@ TEST_F(Menus, ColumnBreaksPlaceItemsSideBySide) {
 
 // ---- the menu bar ------------------------------------------------------------------------------
 
+// A picture title taller than the system's bar makes the strip taller, so
+// that it shows whole: at once, and when it is appended to a bar in place.
+TEST_F(Menus, APictureTitleMakesTheBarStripTaller) {
+  HBITMAP grande = CreateBitmap(40, 30, 1, 32, nullptr);
+  for (const bool en_place : {false, true}) {
+    SCOPED_TRACE(en_place ? "appended to the bar in place" : "before the bar is set");
+    HWND w = top(100, 100, 400, 300, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    RECT before, after;
+    GetClientRect(w, &before);
+    HMENU bar = CreateMenu();
+    HMENU file = CreatePopupMenu();
+    AppendMenuA(file, MF_STRING, 301, "&Nouveau");
+    AppendMenuA(bar, MF_STRING, 303, "&Aide");
+    made_.push_back(bar);
+    if (!en_place) AppendMenuA(bar, MF_POPUP | MF_BITMAP, reinterpret_cast<UINT_PTR>(file), reinterpret_cast<LPCSTR>(grande));
+    ASSERT_TRUE(SetMenu(w, bar));
+    if (en_place) AppendMenuA(bar, MF_POPUP | MF_BITMAP, reinterpret_cast<UINT_PTR>(file), reinterpret_cast<LPCSTR>(grande));
+    GetClientRect(w, &after);
+    EXPECT_EQ(before.bottom - after.bottom, 32);
+    RECT item;
+    ASSERT_TRUE(platform::menu_bar_item_rect(w, 1, &item));
+    EXPECT_EQ(item.bottom - item.top, 32);
+    POINT client{0, 0};
+    ClientToScreen(w, &client);
+    EXPECT_EQ(item.bottom, client.y);
+    SetMenu(w, nullptr);
+  }
+  DeleteObject(grande);
+}
+
 TEST_F(Menus, MenuBarTakesAStripAndOpensItsMenus) {
   HWND w = top(100, 100, 400, 300, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
   RECT before, after;
