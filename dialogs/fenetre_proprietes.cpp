@@ -286,7 +286,7 @@ void twindow_proprieter::clic(const TMessage& msg, bool droit) {
   for (std::int32_t i = 0; i < found_match_sur_variable->count(); ++i) {
     TD_Indice* ind = found_match_sur_variable->Indice_a(i);
     if (ind == nullptr) continue;
-    AppendMenuA(m, MF_STRING, UINT_PTR(1000 + i), ind->nom);
+    wutil::Appendmenu(m, MF_STRING, UINT_PTR(1000 + i), ind->nom);
     std::uint32_t pixels[12 * 12];
     const std::uint32_t c = ((ind->couleur & 0xFF) << 16) | (ind->couleur & 0xFF00) | ((ind->couleur >> 16) & 0xFF);
     for (auto& p : pixels) p = c;
@@ -300,8 +300,8 @@ void twindow_proprieter::clic(const TMessage& msg, bool droit) {
                          0, 0);
   if (droit) {
     copier_texte_court(pc_qualiter_indice, sizeof pc_qualiter_indice, q->nom);
-    if (GetMenuItemCount(m) > 0) AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-    AppendMenuA(m, MF_STRING, kAjouterUnIndice, "Ajouter un indice...");
+    if (GetMenuItemCount(m) > 0) wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+    wutil::Appendmenu(m, MF_STRING, kAjouterUnIndice, "Ajouter un indice...");
   }
   if (GetMenuItemCount(m) > 0) {
     index_indice_a_modifier = rangee;
