@@ -8,7 +8,7 @@
 #include "foundation/wutil_gradient.h"  // dessin_bleu, Rozo_rectangle_soft
 #include "platform/gdi/gdi.h"
 #include "platform/win/hooks.h"         // add_menu_pictures_listener
-#include "platform/win/menus.h"         // AppendMenuA, InsertMenuA, SetMenuItemBitmaps
+#include "platform/win/menus.h"         // AppendMenuA, InsertMenuA, ModifyMenuA, SetMenuItemBitmaps
 #include "platform/win/resources.h"     // LoadBitmapA
 #include "foundation/trec_pref.h"            // trec_pref
 
@@ -79,6 +79,15 @@ BOOL InsertMenu(HMENU menu, UINT position, UINT flags, UINT_PTR id, const char* 
   if (!en_image(flags, text)) return InsertMenuA(menu, position, flags, id, text);
   HBITMAP picture = Get_a_menu_bitmap(text);
   const BOOL fait = InsertMenuA(menu, position, flags | MF_BITMAP, id, reinterpret_cast<LPCSTR>(picture));
+  if (fait) a_l_article(picture);
+  else if (picture != nullptr) DeleteObject(picture);  // no item shows it
+  return fait;
+}
+
+BOOL ModifyMenu(HMENU menu, UINT position, UINT flags, UINT_PTR id, const char* text) {
+  if (!en_image(flags, text)) return ModifyMenuA(menu, position, flags, id, text);
+  HBITMAP picture = Get_a_menu_bitmap(text);
+  const BOOL fait = ModifyMenuA(menu, position, flags | MF_BITMAP, id, reinterpret_cast<LPCSTR>(picture));
   if (fait) a_l_article(picture);
   else if (picture != nullptr) DeleteObject(picture);  // no item shows it
   return fait;

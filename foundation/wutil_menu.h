@@ -13,7 +13,7 @@
 // lends stay the caller's.
 //
 // The wrappers that share their platform call's name and arguments
-// (`Appendmenu`, `InsertMenu`, `SetMenuItemBitmaps`) are in namespace
+// (`Appendmenu`, `InsertMenu`, `ModifyMenu`, `SetMenuItemBitmaps`) are in namespace
 // `wutil`, as the program spells them `wutil.InsertMenu`.
 
 #include <cstdint>  // int32_t
@@ -30,6 +30,9 @@ BOOL Appendmenu(HMENU menu, UINT flags, UINT_PTR id, const char* text);
 // Inserts the item at `position` (by command or by position, as the flags
 // say) with the same rule.
 BOOL InsertMenu(HMENU menu, UINT position, UINT flags, UINT_PTR id, const char* text);
+// Changes the item at `position` into the given one with the same rule (an
+// item whose text changes while the menu lives, such as the undo step's).
+BOOL ModifyMenu(HMENU menu, UINT position, UINT flags, UINT_PTR id, const char* text);
 // Only with the preference "Afficher les bitmaps dans les menus" on: sets
 // the item's two check-mark pictures, each through
 // Get_a_bitmap_resize_for_4nk with factor 3. FALSE when the preference is off.
