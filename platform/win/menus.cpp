@@ -460,6 +460,7 @@ int line_height(HDC dc) {
 struct Layout {
   std::vector<RECT> rects;  // per item, client coordinates of the pop-up (or the bar)
   std::vector<int> shortcut_x;  // per item: left of the shortcut column
+  std::vector<int> check_w;  // per item: width of its column's check-mark area
   std::vector<int> column_lines;  // x of MF_MENUBARBREAK lines
   SIZE size{0, 0};
 };
@@ -476,11 +477,17 @@ Layout layout_popup(const Menu& m, int max_height = std::numeric_limits<int>::ma
   const std::size_t n = m.items.size();
   lay.rects.assign(n, RECT{0, 0, 0, 0});
   lay.shortcut_x.assign(n, 0);
+  lay.check_w.assign(n, kCheckArea);
   int x = kPad, col_start = 0, bottom = kPad;
   auto finish_column = [&](std::size_t from, std::size_t to) {
     int text_w = 0, short_w = 0, plain_w = 0;
+    // Check-mark pictures wider than the usual mark widen their column's
+    // mark area, so that they never cover the items' texts.
+    int check_w = kCheckArea;
     for (std::size_t i = from; i < to; ++i) {
       const Item& it = m.items[i];
+      for (HBITMAP pic : {it.unchecked, it.checked})
+        if (pic && !it.separator()) check_w = std::max<int>(check_w, bitmap_size(pic).cx + 4);
       if (it.face) {
         plain_w = std::max<int>(plain_w, bitmap_size(it.face).cx);
       } else if (!it.separator()) {
@@ -490,11 +497,12 @@ Layout layout_popup(const Menu& m, int max_height = std::numeric_limits<int>::ma
       }
     }
     int w = std::max(text_w + (short_w ? kShortcutGap + short_w : 0), plain_w);
-    w = kCheckArea + w + kArrowArea;
+    w = check_w + w + kArrowArea;
     for (std::size_t i = from; i < to; ++i) {
       lay.rects[i].left = x;
       lay.rects[i].right = x + w;
       lay.shortcut_x[i] = x + w - kArrowArea - short_w;
+      lay.check_w[i] = check_w;
     }
     x += w;
   };
@@ -513,6 +521,9 @@ Layout layout_popup(const Menu& m, int max_height = std::numeric_limits<int>::ma
     int h = lh;
     if (it.separator()) h = kSeparator;
     else if (it.face) h = std::max<int>(bitmap_size(it.face).cy + 2, 4);
+    if (!it.separator())
+      for (HBITMAP pic : {it.unchecked, it.checked})
+        if (pic) h = std::max<int>(h, bitmap_size(pic).cy + 2);  // a tall check-mark picture shows whole
     if (int(i) > col_start && y + h + kPad > max_height) {
       finish_column(std::size_t(col_start), i);
       col_start = int(i);
@@ -575,8 +586,8 @@ void draw_bitmap(HDC dc, HBITMAP b, int x, int y) {
   DeleteDC(mem);
 }
 
-void draw_check(HDC dc, const Item& it, const RECT& r, COLORREF ink) {
-  const int cy = (r.top + r.bottom) / 2, cx = r.left + kCheckArea / 2;
+void draw_check(HDC dc, const Item& it, const RECT& r, int check_w, COLORREF ink) {
+  const int cy = (r.top + r.bottom) / 2, cx = r.left + check_w / 2;
   HBITMAP pic = (it.flags & MF_CHECKED) ? it.checked : it.unchecked;
   if (pic) {
     const SIZE s = bitmap_size(pic);
@@ -646,10 +657,11 @@ void paint_popup(HDC dc, const Menu& m, const Layout& lay, int selected, const R
       if (!it.grayed()) ink = GetSysColor(COLOR_HIGHLIGHTTEXT);
     }
     SetTextColor(dc, ink);
-    draw_check(dc, it, r, ink);
+    const int check_w = i < lay.check_w.size() ? lay.check_w[i] : kCheckArea;
+    draw_check(dc, it, r, check_w, ink);
     if (it.face) {
       // The program's own picture, as it is; the highlight frames it.
-      draw_bitmap(dc, it.face, r.left + kCheckArea, r.top + 1);
+      draw_bitmap(dc, it.face, r.left + check_w, r.top + 1);
       if (hot) {
         RECT f = r;
         FrameRect(dc, &f, GetSysColorBrush(COLOR_HIGHLIGHT));
@@ -659,7 +671,7 @@ void paint_popup(HDC dc, const Menu& m, const Layout& lay, int selected, const R
     } else {
       const Label l = split_label(it.text);
       const int ty = r.top + (r.bottom - r.top - th) / 2;
-      draw_label(dc, l, r.left + kCheckArea, ty);
+      draw_label(dc, l, r.left + check_w, ty);
       if (!l.shortcut.empty()) TextOutA(dc, lay.shortcut_x[i], ty, l.shortcut.c_str(), int(l.shortcut.size()));
     }
     if (it.popup()) draw_arrow(dc, r, ink);

@@ -461,6 +461,35 @@ TEST_F(Menus, APictureTitleMakesTheBarStripTaller) {
   DeleteObject(grande);
 }
 
+// A check-mark picture larger than the usual mark (the large-screen
+// enlargement) widens the mark area of its column and makes its row tall
+// enough: it never covers the texts.
+TEST_F(Menus, LargeCheckMarkPicturesWidenTheirColumnAndRow) {
+  HWND w = top(100, 100, 400, 300, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+  HBITMAP grande = CreateBitmap(42, 42, 1, 32, nullptr);
+  auto mesure = [&](bool image) {
+    HMENU m = CreatePopupMenu();
+    AppendMenuA(m, MF_STRING, 301, "Renommer le calque...");
+    AppendMenuA(m, MF_STRING, 302, "Actif");
+    if (image) SetMenuItemBitmaps(m, 301, MF_BYCOMMAND, grande, grande);
+    RECT r0{}, r1{};
+    platform::script_answer(ScriptedAnswer::run([&](HWND) {
+      platform::menu_popup_item_rect(0, 0, &r0);
+      platform::menu_popup_item_rect(0, 1, &r1);
+      EndMenu();
+    }));
+    TrackPopupMenu(m, TPM_RETURNCMD, 150, 150, 0, w, nullptr);
+    DestroyMenu(m);
+    return std::make_pair(r0, r1);
+  };
+  const auto [simple, simple2] = mesure(false);
+  const auto [avec, avec2] = mesure(true);
+  EXPECT_EQ((avec.right - avec.left) - (simple.right - simple.left), 42 + 4 - 20);
+  EXPECT_EQ(avec.bottom - avec.top, 44);
+  EXPECT_EQ(avec2.bottom - avec2.top, simple2.bottom - simple2.top);  // the other row keeps its height
+  DeleteObject(grande);
+}
+
 TEST_F(Menus, MenuBarTakesAStripAndOpensItsMenus) {
   HWND w = top(100, 100, 400, 300, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
   RECT before, after;
