@@ -661,7 +661,8 @@ void paint_popup(HDC dc, const Menu& m, const Layout& lay, int selected, const R
     draw_check(dc, it, r, check_w, ink);
     if (it.face) {
       // The program's own picture, as it is; the highlight frames it.
-      draw_bitmap(dc, it.face, r.left + check_w, r.top + 1);
+      // Centred in its row, which a tall check-mark picture may make taller.
+      draw_bitmap(dc, it.face, r.left + check_w, r.top + (r.bottom - r.top - bitmap_size(it.face).cy) / 2);
       if (hot) {
         RECT f = r;
         FrameRect(dc, &f, GetSysColorBrush(COLOR_HIGHLIGHT));
