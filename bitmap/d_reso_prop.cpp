@@ -14,6 +14,7 @@
 #include "platform/win/dialogs.h"     // IDOK, GetDlgItem
 #include "platform/win/menus.h"       // pop-up menu
 #include "platform/win/win.h"         // SetTimer, ShowWindow, EnableWindow
+#include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 TReglage_proportion reglage_proportion;
 
@@ -48,7 +49,7 @@ void T_Petit_bouton_popup::Sous_Paint(HDC dc) {
 
 void T_Petit_bouton_popup::WMLBUTTONDOWN(TMessage&) {
   HMENU m = CreatePopupMenu();
-  for (std::int32_t p = 0; p <= 100; p += 10) AppendMenuA(m, MF_STRING, 2000 + p, (std::to_string(p) + " %").c_str());
+  for (std::int32_t p = 0; p <= 100; p += 10) wutil::Appendmenu(m, MF_STRING, 2000 + p, (std::to_string(p) + " %").c_str());
   POINT pt{0, 0};
   GetCursorPos(&pt);
   if (parent != nullptr) TrackPopupMenu(m, 0, pt.x, pt.y, 0, parent->hwindow, nullptr);

@@ -18,6 +18,7 @@
 #include "platform/vcl/graphics.h"    // TBitmap
 #include "platform/win/menus.h"
 #include "platform/win/win.h"         // GetCursorPos, SetCursor
+#include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 namespace {
 
@@ -134,7 +135,7 @@ std::int32_t Remplir_le_menu_des_textures(HMENU menu, TStringList* liste, const 
       }
       if (image_du_remplissage.empty()) continue;
       if (menu != nullptr) {
-        AppendMenuA(menu, MF_BITMAP | (N == courant ? MF_CHECKED : 0), UINT_PTR(kPremiereTexture + k),
+        wutil::Appendmenu(menu, MF_BITMAP | (N == courant ? MF_CHECKED : 0), UINT_PTR(kPremiereTexture + k),
                     reinterpret_cast<LPCSTR>(vignette->Handle()));
       }
       miniatures().push_back(std::move(vignette));
@@ -156,8 +157,8 @@ void GLobal_Afficher_menu_popup_texture(HWND owner, TStringList* liste, const st
   if (!file_existe(fichier_liste)) return;
   const HCURSOR avant = setcursor_wait();
   HMENU menu = CreatePopupMenu();
-  AppendMenuA(menu, MF_STRING, kTracerFilaire, "&Tracer filaire");
-  AppendMenuA(menu, MF_MENUBARBREAK | MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(menu, MF_STRING, kTracerFilaire, "&Tracer filaire");
+  wutil::Appendmenu(menu, MF_MENUBARBREAK | MF_SEPARATOR, 0, nullptr);
   std::int64_t total = 0;
   const std::int32_t n = Remplir_le_menu_des_textures(menu, liste, courant, &total);
   Unit_status::Show_the_File_size(std::int32_t(total), true, 3000);

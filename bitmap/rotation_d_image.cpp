@@ -41,6 +41,7 @@
 #include "platform/win/dialogs.h"      // IDOK, IDCANCEL
 #include "platform/win/menus.h"        // pop-up menus
 #include "platform/win/win.h"
+#include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 COLORREF couleur_des_bandes_et_du_fond = 0xFFFFFF;
 COLORREF couleur_du_cadran_de_rotation = 0xFFFFFF;
@@ -81,7 +82,7 @@ class Tcolor_button_interface : public Tcolor_degra_button {
   }
   void WMRBUTTONUP(TMessage&) override {
     HMENU m = CreatePopupMenu();
-    AppendMenuA(m, MF_STRING, 123456, "Reset");
+    wutil::Appendmenu(m, MF_STRING, 123456, "Reset");
     POINT p{0, 0};
     GetCursorPos(&p);
     const UINT choix = TrackPopupMenu(m, TPM_RETURNCMD, p.x, p.y, 0, hwindow, nullptr);
@@ -515,14 +516,14 @@ void TRotation_d_image::WMCOMMAND(TMessage& msg) {
       if (HWND h = GetDlgItem(hwindow, 1023)) ShowWindow(h, SW_HIDE);
     } else {
       HMENU m = CreatePopupMenu();
-      AppendMenuA(m, MF_STRING, 3999, "10 ms");
-      AppendMenuA(m, MF_STRING, 4000, "50 ms");
-      AppendMenuA(m, MF_STRING, 4001, "100 ms");
-      AppendMenuA(m, MF_STRING, 4002, "200 ms");
-      AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
+      wutil::Appendmenu(m, MF_STRING, 3999, "10 ms");
+      wutil::Appendmenu(m, MF_STRING, 4000, "50 ms");
+      wutil::Appendmenu(m, MF_STRING, 4001, "100 ms");
+      wutil::Appendmenu(m, MF_STRING, 4002, "200 ms");
+      wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
       const std::int32_t pas[4] = {1, 2, 5, 10};
       for (int i = 0; i < 4; ++i)
-        AppendMenuA(m, MF_STRING | (timer_step == pas[i] ? MF_CHECKED : 0), 5000 + i,
+        wutil::Appendmenu(m, MF_STRING | (timer_step == pas[i] ? MF_CHECKED : 0), 5000 + i,
                     ("Incrément " + std::to_string(pas[i]) + "°").c_str());
       POINT pt{0, 0};
       GetCursorPos(&pt);

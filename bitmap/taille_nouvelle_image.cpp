@@ -16,6 +16,7 @@
 #include "platform/win/dialogs.h"  // GetDlgItem, IDOK
 #include "platform/win/menus.h"    // CreatePopupMenu, TrackPopupMenu
 #include "platform/win/win.h"      // ShowWindow, GetCursorPos
+#include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 TRecord_Tranfert_taille_de_l_image& Tranfert_taille_de_l_image = rec_taille_de_l_image;
 
@@ -71,7 +72,7 @@ void TDialogue_create_sized_image::WMCOMMAND(TMessage& msg) {
     for (std::int32_t i = 0; i < 8; ++i) {
       const std::string texte =
           std::to_string(kTailles_predefinies[i].largeur) + "x" + std::to_string(kTailles_predefinies[i].hauteur);
-      AppendMenuA(m, MF_STRING, UINT_PTR(kPremierePreset + i), texte.c_str());
+      wutil::Appendmenu(m, MF_STRING, UINT_PTR(kPremierePreset + i), texte.c_str());
     }
     POINT p{0, 0};
     GetCursorPos(&p);

@@ -9,6 +9,7 @@
 #include "platform/system/paths.h"   // to_linux_path
 #include "platform/vcl/graphics.h"   // TBitmap
 #include "platform/win/menus.h"      // menus
+#include "foundation/wutil_menu.h"  // wutil::SetMenuItemBitmaps
 
 namespace {
 
@@ -67,11 +68,11 @@ HMENU Ajouter_le_menu_des_pictogramme(HMENU menu, bool en_popup) {
   bool signale = false;  // one report for the whole menu
   parcourir(
       [&](const std::string& dossier, const std::string& fichier, std::int32_t id) {
-        AppendMenuA(courant, MF_STRING, UINT_PTR(id), sans_bmp(fichier).c_str());
+        wutil::Appendmenu(courant, MF_STRING, UINT_PTR(id), sans_bmp(fichier).c_str());
         auto image = std::make_unique<TBitmap>();
         try {
           image->LoadFromFile(base + dossier + "/" + fichier);
-          if (!image->Empty()) SetMenuItemBitmaps(courant, UINT(id), MF_BYCOMMAND, image->Handle(), image->Handle());
+          if (!image->Empty()) wutil::SetMenuItemBitmaps(courant, UINT(id), MF_BYCOMMAND, image->Handle(), image->Handle());
         } catch (...) {
           // An unreadable picture keeps its item, without a picture.
           if (!signale) Signaler_l_echec("Lecture du pictogramme « " + base + dossier + "/" + fichier + " »");
@@ -82,10 +83,10 @@ HMENU Ajouter_le_menu_des_pictogramme(HMENU menu, bool en_popup) {
       },
       [&](const std::string& dossier) {
         courant = CreatePopupMenu();
-        AppendMenuA(racine, MF_POPUP, reinterpret_cast<UINT_PTR>(courant), dossier.c_str());
+        wutil::Appendmenu(racine, MF_POPUP, reinterpret_cast<UINT_PTR>(courant), dossier.c_str());
       });
   if (en_popup || menu == nullptr) return racine;
-  AppendMenuA(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(racine), "Pictogramme");
+  wutil::Appendmenu(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(racine), "Pictogramme");
   return menu;
 }
 

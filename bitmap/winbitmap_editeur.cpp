@@ -47,6 +47,7 @@
 #include "platform/win/clipboard.h"     // IsClipboardFormatAvailable
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
+#include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 namespace {
 
@@ -112,13 +113,13 @@ void Echantillonner_la_trame(TBitmap* source, TBitmap* trame, std::int32_t d) {
 
 HMENU Construire_le_menu_des_trames(bool grille, bool coller) {
   HMENU m = CreatePopupMenu();
-  AppendMenuA(m, MF_STRING, 101, "Ouvrir...");
-  AppendMenuA(m, MF_STRING, 121, "Enregistrer l'image");
-  AppendMenuA(m, MF_STRING, 230, "Copier");
-  if (coller) AppendMenuA(m, MF_STRING, 232, "Coller");
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(m, MF_STRING, 1200, "Effacer le dessin");
-  AppendMenuA(m, MF_STRING | (grille ? MF_CHECKED : 0), 1201, "Quadrillage");
+  wutil::Appendmenu(m, MF_STRING, 101, "Ouvrir...");
+  wutil::Appendmenu(m, MF_STRING, 121, "Enregistrer l'image");
+  wutil::Appendmenu(m, MF_STRING, 230, "Copier");
+  if (coller) wutil::Appendmenu(m, MF_STRING, 232, "Coller");
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(m, MF_STRING, 1200, "Effacer le dessin");
+  wutil::Appendmenu(m, MF_STRING | (grille ? MF_CHECKED : 0), 1201, "Quadrillage");
   return Ajouter_le_menu_des_pictogramme(m, false);
 }
 

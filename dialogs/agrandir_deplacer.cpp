@@ -24,6 +24,7 @@
 #include "platform/win/win.h"
 #include "view/services_de_la_fenetre.h"
 #include "view/numeros_des_commandes.h"  // kCmd...
+#include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 TRec_agrandir rec_agrandir;
 
@@ -374,10 +375,10 @@ void TDial_agrandir_deplacer::WMCOMMAND(TMessage& msg) {
       }
       case 1003: {
         HMENU m = CreatePopupMenu();
-        AppendMenuA(m, MF_STRING, 1100, "1/10 Millimètre");
-        AppendMenuA(m, MF_STRING, 1101, "Millimètre");
-        AppendMenuA(m, MF_STRING, 1102, "Centimètre");
-        AppendMenuA(m, MF_STRING, 1103, "Pouce Anglais");
+        wutil::Appendmenu(m, MF_STRING, 1100, "1/10 Millimètre");
+        wutil::Appendmenu(m, MF_STRING, 1101, "Millimètre");
+        wutil::Appendmenu(m, MF_STRING, 1102, "Centimètre");
+        wutil::Appendmenu(m, MF_STRING, 1103, "Pouce Anglais");
         POINT p{0, 0};
         GetCursorPos(&p);
         const std::int32_t choix = std::int32_t(TrackPopupMenu(m, TPM_RETURNCMD, p.x, p.y, 0, hwindow, nullptr));

@@ -16,6 +16,7 @@
 #include "view/commandes_installees.h"
 #include "view/disque_window.h"
 #include "view/numeros_des_commandes.h"  // kCmd...
+#include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 TRec_cercle_en_carre rec_cercle_en_carre;
 
@@ -216,10 +217,10 @@ void Tcercle_en_carre_dialog::WMCOMMAND(TMessage& msg) {
         SetWindowTextA(GetDlgItem(hwindow, 1006), "Créer une animation");
       } else {
         HMENU m = CreatePopupMenu();
-        AppendMenuA(m, MF_STRING, 2050, "50 ms");
-        AppendMenuA(m, MF_STRING, 2100, "100 ms");
-        AppendMenuA(m, MF_STRING, 2250, "250 ms");
-        AppendMenuA(m, MF_STRING, 2500, "500 ms");
+        wutil::Appendmenu(m, MF_STRING, 2050, "50 ms");
+        wutil::Appendmenu(m, MF_STRING, 2100, "100 ms");
+        wutil::Appendmenu(m, MF_STRING, 2250, "250 ms");
+        wutil::Appendmenu(m, MF_STRING, 2500, "500 ms");
         POINT p;
         GetCursorPos(&p);
         TrackPopupMenu(m, TPM_LEFTALIGN, p.x, p.y, 0, hwindow, nullptr);

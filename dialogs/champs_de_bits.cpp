@@ -21,6 +21,7 @@
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
 #include "view/services_de_la_fenetre.h"
+#include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 bool bits_du_champ[3][8];
 
@@ -249,8 +250,8 @@ void TChampsDialog::WMCOMMAND(TMessage& msg) {
       } else {
         HMENU m = CreatePopupMenu();
         for (int i = 0; i < 12; ++i) {
-          if (i == 7) AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-          AppendMenuA(m, MF_STRING, UINT(5100 + i), kVitesses[i]);
+          if (i == 7) wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+          wutil::Appendmenu(m, MF_STRING, UINT(5100 + i), kVitesses[i]);
         }
         POINT p;
         GetCursorPos(&p);

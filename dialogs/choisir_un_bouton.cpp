@@ -36,6 +36,7 @@
 #include "platform/win/win.h"
 #include "view/disque_window.h"
 #include "view/disque_window_ouvrir.h"  // Lecture_du_fichier
+#include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 std::string fichier_des_boutons;
 TButtonDialog* dialogue_des_boutons = nullptr;
@@ -200,7 +201,7 @@ void TVisu_bouton::WMRBUTTONUP(TMessage& msg) {
   if (b == nullptr) return;
   une_forme_bitmap_a_copier = b;
   HMENU menu = CreatePopupMenu();
-  AppendMenuA(menu, MF_STRING, kCopier, "Copier");
+  wutil::Appendmenu(menu, MF_STRING, kCopier, "Copier");
   POINT p{};
   GetCursorPos(&p);
   TrackPopupMenu(menu, 0, p.x, p.y, 0, hwindow, nullptr);

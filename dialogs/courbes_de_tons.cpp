@@ -39,6 +39,7 @@
 #include "framework/color_button.h"    // installer_proc_color
 #include "view/disque_window.h"        // TDisque_window
 #include "view/images_commandes.h"  // image_exacte
+#include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 std::uint8_t etat_des_courbes = 0;
 TColorimetrie_Dialog_Ancetre* Colorimetrie_dialogue = nullptr;
@@ -575,7 +576,7 @@ void TColorimetrie_Dialog_Bitmap::WMCOMMAND(TMessage& msg) {
     // The picture's file is named by the drawing: it is read back, never
     // written over ("Enregistrer l'image" is not offered).
     HMENU m = CreatePopupMenu();
-    AppendMenuA(m, MF_STRING, 2001, ("Relire l'image " + fichier).c_str());
+    wutil::Appendmenu(m, MF_STRING, 2001, ("Relire l'image " + fichier).c_str());
     POINT p{0, 0};
     GetCursorPos(&p);
     TrackPopupMenu(m, 0, p.x, p.y, 0, hwindow, nullptr);

@@ -29,6 +29,7 @@
 #include "view/options_palette.h"        // kPaires_laser
 #include "view/services_de_la_fenetre.h"
 #include "view/outils.h"                 // Get_neon_button
+#include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 namespace {
 
@@ -226,7 +227,7 @@ void tw_laser_surgissante::WMLBUTTONUP(TMessage& msg) { Laser_is_choose(GET_Y_LP
 void tw_laser_surgissante::Laser_is_popup() {
   HMENU m = CreatePopupMenu();
   for (std::int32_t n = 1; n <= 25; ++n)
-    AppendMenuA(m, MF_STRING, UINT_PTR(100 + n), (std::to_string(n) + " mm").c_str());
+    wutil::Appendmenu(m, MF_STRING, UINT_PTR(100 + n), (std::to_string(n) + " mm").c_str());
   POINT p{0, 0};
   GetCursorPos(&p);
   TrackPopupMenu(m, TPM_LEFTBUTTON, p.x, p.y, 0, hwindow, nullptr);

@@ -21,6 +21,7 @@
 #include "platform/win/win.h"
 #include "view/cadre_de_construction.h"  // Debut_de_la_construction, Terminer_avec_un_temps
 #include "view/disque_window.h"
+#include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 namespace {
 
@@ -266,7 +267,7 @@ void TDivadudidivDialog::WMLBUTTONDOWN(TMessage& msg) {
   HMENU m = CreatePopupMenu();
   const std::string courante = edit_nom_de_la_typographie->GetString();
   for (std::size_t k = 0; k < fontes.size(); ++k)
-    AppendMenuA(m, MF_STRING | (fontes[k] == courante ? MF_CHECKED : 0), UINT_PTR(100 + k), fontes[k].c_str());
+    wutil::Appendmenu(m, MF_STRING | (fontes[k] == courante ? MF_CHECKED : 0), UINT_PTR(100 + k), fontes[k].c_str());
   POINT e{0, 0};
   GetCursorPos(&e);
   TrackPopupMenu(m, 0, e.x, e.y, 0, hwindow, nullptr);

@@ -37,6 +37,7 @@
 #include "view/disque_window.h"
 #include "view/outil_window_bitmap.h"  // window_bitmap
 #include "view/images_commandes.h"            // aide_utilisation, image_exacte, derniere_image_ou_message
+#include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 namespace {
 
@@ -534,7 +535,7 @@ void Tdial_appliquer_des_effet_bitmap::WMCOMMAND(TMessage& msg) {
   } else if (id == 1002) {
     bool_appliquer = true;
     HMENU m = CreatePopupMenu();
-    for (int k = 1; k <= 24; ++k) AppendMenuA(m, MF_STRING, UINT_PTR(1003 + k), std::to_string(k).c_str());
+    for (int k = 1; k <= 24; ++k) wutil::Appendmenu(m, MF_STRING, UINT_PTR(1003 + k), std::to_string(k).c_str());
     POINT p{0, 0};
     GetCursorPos(&p);
     TrackPopupMenu(m, TPM_LEFTBUTTON, p.x, p.y, 0, hwindow, nullptr);

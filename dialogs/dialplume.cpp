@@ -33,6 +33,7 @@
 #include "view/dialogues_d_attributs.h"
 #include "view/services_de_la_fenetre.h"
 #include "view/disque_window_fwd.h"
+#include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 TPlume_de_lune_a_l_autre_Dialog* dialogue_plume = nullptr;
 
@@ -409,7 +410,7 @@ void TPlume_de_lune_a_l_autre_Dialog::Afficher_le_bouton_plus() {
   HMENU m = CreatePopupMenu();
   const std::int32_t n = un_Cadre_Ajustement_des_couleurs->forme_ajustement->Get_elements()->count();
   for (std::int32_t k = 3; k <= 12; ++k)
-    AppendMenuA(m, MF_STRING | (k == n ? MF_CHECKED : 0), UINT_PTR(2000 + k), (std::to_string(k) + " Pastilles").c_str());
+    wutil::Appendmenu(m, MF_STRING | (k == n ? MF_CHECKED : 0), UINT_PTR(2000 + k), (std::to_string(k) + " Pastilles").c_str());
   POINT p{};
   GetCursorPos(&p);
   TrackPopupMenu(m, TPM_LEFTBUTTON, p.x, p.y, 0, hwindow, nullptr);

@@ -31,6 +31,7 @@
 #include "view/dialogues_d_attributs.h"
 #include "view/disque_window.h"
 #include "view/outils.h"  // Ttool_drawing::Fenetre_de_la_palette
+#include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 TTextureDialog* dialogue_texture = nullptr;
 
@@ -142,10 +143,10 @@ void TTexture_Preview::menu() {
     return;
   }
   HMENU m = CreatePopupMenu();
-  AppendMenuA(m, MF_STRING, 500, "Insérer");
-  AppendMenuA(m, MF_STRING, 501, "Copier");
-  AppendMenuA(m, MF_STRING, 502, "Ouvrir l'image");
-  AppendMenuA(m, MF_STRING, 503, "Trouver sur le disque");
+  wutil::Appendmenu(m, MF_STRING, 500, "Insérer");
+  wutil::Appendmenu(m, MF_STRING, 501, "Copier");
+  wutil::Appendmenu(m, MF_STRING, 502, "Ouvrir l'image");
+  wutil::Appendmenu(m, MF_STRING, 503, "Trouver sur le disque");
   POINT p{0, 0};
   GetCursorPos(&p);
   TrackPopupMenu(m, 0, p.x, p.y, 0, hwindow, nullptr);

@@ -22,6 +22,7 @@
 #include "view/cadre_de_construction.h"  // kReponseOui
 #include "view/commandes_installees.h"
 #include "view/disque_window.h"
+#include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 namespace {
 
@@ -186,7 +187,7 @@ void Ck_ajouter_des_cercles_concentric(TDisque_window& w, std::int32_t nombre) {
   if (nombre == 0) {
     HMENU m = CreatePopupMenu();
     for (std::int32_t k = 2; k <= 20; ++k)
-      AppendMenuA(m, MF_STRING, UINT_PTR(12600 + k), (std::to_string(k) + " Intermédiaires").c_str());
+      wutil::Appendmenu(m, MF_STRING, UINT_PTR(12600 + k), (std::to_string(k) + " Intermédiaires").c_str());
     POINT p{0, 0};
     GetCursorPos(&p);
     TrackPopupMenu(m, 0, p.x, p.y + 32, 0, w.hwindow, nullptr);

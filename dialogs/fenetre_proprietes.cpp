@@ -24,6 +24,7 @@
 #include "platform/win/win.h"
 #include "view/commandes_installees.h"
 #include "view/disque_window.h"
+#include "foundation/wutil_menu.h"  // wutil::SetMenuItemBitmaps
 
 twindow_proprieter* un_ecran_de_propriete = nullptr;
 
@@ -285,13 +286,13 @@ void twindow_proprieter::clic(const TMessage& msg, bool droit) {
   for (std::int32_t i = 0; i < found_match_sur_variable->count(); ++i) {
     TD_Indice* ind = found_match_sur_variable->Indice_a(i);
     if (ind == nullptr) continue;
-    AppendMenuA(m, MF_STRING, UINT_PTR(1000 + i), ind->nom);
+    wutil::Appendmenu(m, MF_STRING, UINT_PTR(1000 + i), ind->nom);
     std::uint32_t pixels[12 * 12];
     const std::uint32_t c = ((ind->couleur & 0xFF) << 16) | (ind->couleur & 0xFF00) | ((ind->couleur >> 16) & 0xFF);
     for (auto& p : pixels) p = c;
     HBITMAP b = CreateBitmap(12, 12, 1, 32, pixels);
     carres.push_back(b);
-    SetMenuItemBitmaps(m, UINT(1000 + i), MF_BYCOMMAND, b, b);
+    wutil::SetMenuItemBitmaps(m, UINT(1000 + i), MF_BYCOMMAND, b, b);
   }
   if (found_match_sur_variable->count() == 0)
     Unit_status::Show_a_message_court(std::string("Aucun indice n'est défini pour la variable : \"") + found_match_sur_variable->nom +
@@ -299,8 +300,8 @@ void twindow_proprieter::clic(const TMessage& msg, bool droit) {
                          0, 0);
   if (droit) {
     copier_texte_court(pc_qualiter_indice, sizeof pc_qualiter_indice, q->nom);
-    if (GetMenuItemCount(m) > 0) AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-    AppendMenuA(m, MF_STRING, kAjouterUnIndice, "Ajouter un indice...");
+    if (GetMenuItemCount(m) > 0) wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+    wutil::Appendmenu(m, MF_STRING, kAjouterUnIndice, "Ajouter un indice...");
   }
   if (GetMenuItemCount(m) > 0) {
     index_indice_a_modifier = rangee;

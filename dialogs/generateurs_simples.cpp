@@ -42,6 +42,7 @@
 #include "platform/win/menus.h"
 #include "platform/vcl/sysutils.h"  // FloatToStrF
 #include "platform/win/win.h"
+#include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 namespace {
 
@@ -765,7 +766,7 @@ void T_dial_arc_en_ciel::WMCOMMAND(TMessage& msg) {
     if (id == 800 || id == 801) {
       HMENU m = CreatePopupMenu();
       const std::int32_t base = id == 800 ? 5000 : 6000;
-      for (std::int32_t k = 0; k <= 36; ++k) AppendMenuA(m, MF_STRING, UINT(base + k), (std::to_string(10 * k) + "°").c_str());
+      for (std::int32_t k = 0; k <= 36; ++k) wutil::Appendmenu(m, MF_STRING, UINT(base + k), (std::to_string(10 * k) + "°").c_str());
       POINT p{0, 0};
       GetCursorPos(&p);
       TrackPopupMenu(m, TPM_LEFTBUTTON, p.x, p.y, 0, hwindow, nullptr);

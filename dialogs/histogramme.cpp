@@ -28,6 +28,7 @@
 #include "platform/win/win.h"
 #include "view/disque_window.h"
 #include "foundation/pascal_math.h"  // rnd
+#include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 THistogramme* une_window_histogramme = nullptr;
 
@@ -508,7 +509,7 @@ void THistogramme::WMRButtonDown(TMessage&) {
   static const char* const kVues[6] = {"Histogramme en baton",       "Courbe des couleurs",  "Secteur de propagation",
                                        "Camembert des pourcentages", "Diffusion du spectre", "Nuage de dispersion"};
   HMENU m = CreatePopupMenu();
-  for (int i = 0; i < 6; ++i) AppendMenuA(m, MF_STRING | (i == state ? MF_CHECKED : 0), UINT(100 + i), kVues[i]);
+  for (int i = 0; i < 6; ++i) wutil::Appendmenu(m, MF_STRING | (i == state ? MF_CHECKED : 0), UINT(100 + i), kVues[i]);
   POINT c{0, 0};
   GetCursorPos(&c);
   TrackPopupMenu(m, TPM_LEFTALIGN, c.x, c.y, 0, hwindow, nullptr);

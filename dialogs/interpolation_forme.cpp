@@ -23,6 +23,7 @@
 #include "platform/win/win.h"
 #include "view/disque_window.h"
 #include "view/interpolation.h"          // the two stop lists
+#include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 namespace {
 
@@ -188,7 +189,7 @@ void TInterpolation_Forme::WMCOMMAND(TMessage& msg) {
     case 1002: {
       HMENU m = CreatePopupMenu();
       for (int k = 2; k <= 10; ++k)
-        AppendMenuA(m, MF_STRING, UINT_PTR(498 + k), (std::to_string(k) + " intermédiaires").c_str());
+        wutil::Appendmenu(m, MF_STRING, UINT_PTR(498 + k), (std::to_string(k) + " intermédiaires").c_str());
       POINT p{};
       GetCursorPos(&p);
       TrackPopupMenu(m, TPM_LEFTBUTTON, p.x, p.y, 0, hwindow, nullptr);

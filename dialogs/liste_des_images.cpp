@@ -26,6 +26,7 @@
 #include "view/commandes_installees.h"
 #include "view/disque_window.h"
 #include "view/fenetre_des_calques.h"
+#include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 TListe_des_image_Window* Liste_des_image_Window = nullptr;
 
@@ -218,9 +219,9 @@ void TListe_des_image_Window::WMCOMMAND(TMessage& msg) {
       break;
     case 1005: {
       HMENU m = CreatePopupMenu();
-      if (image != nullptr) AppendMenuA(m, MF_STRING, 2000, "Copier l'image");
-      AppendMenuA(m, MF_STRING, 2001, "Copier les noms de fichier");
-      AppendMenuA(m, MF_STRING, 2002, "Copier la liste des images");
+      if (image != nullptr) wutil::Appendmenu(m, MF_STRING, 2000, "Copier l'image");
+      wutil::Appendmenu(m, MF_STRING, 2001, "Copier les noms de fichier");
+      wutil::Appendmenu(m, MF_STRING, 2002, "Copier la liste des images");
       POINT pt{};
       GetCursorPos(&pt);
       TrackPopupMenu(m, TPM_LEFTALIGN, pt.x, pt.y, 0, hwindow, nullptr);

@@ -26,6 +26,7 @@
 #include "platform/win/win.h"
 #include "view/disque_window.h"
 #include "view/fenetres_d_aide.h"
+#include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 Trec_logometre rec_logometre;
 TLogoWindow* logometre_ouvert = nullptr;
@@ -261,7 +262,7 @@ void TLogoWindow::WMCOMMAND(TMessage& msg) {
     // The repeat menu lives while it is shown.
     Repeat_Menu = CreatePopupMenu();
     for (std::int32_t k = 2; k <= 24; ++k)
-      AppendMenuA(Repeat_Menu, MF_STRING, UINT_PTR(1000 + k), std::to_string(k).c_str());
+      wutil::Appendmenu(Repeat_Menu, MF_STRING, UINT_PTR(1000 + k), std::to_string(k).c_str());
     Menu_a_la_souris(Repeat_Menu);
     DestroyMenu(Repeat_Menu);
     Repeat_Menu = nullptr;
@@ -282,7 +283,7 @@ void TLogoWindow::WMCOMMAND(TMessage& msg) {
     const std::int32_t textes[] = {298, 294, 295, 296, 297};
     const std::int32_t modes[] = {0, 1, 2, 3, 4};
     for (int i = 0; i < 5; ++i)
-      AppendMenuA(m, MF_STRING | (rec_logometre.cotation == modes[i] ? MF_CHECKED : 0), UINT_PTR(ids[i]),
+      wutil::Appendmenu(m, MF_STRING | (rec_logometre.cotation == modes[i] ? MF_CHECKED : 0), UINT_PTR(ids[i]),
                   platform::string_table_text(UINT(textes[i])).c_str());
     Menu_a_la_souris(m);
     DestroyMenu(m);
@@ -294,7 +295,7 @@ void TLogoWindow::WMCOMMAND(TMessage& msg) {
   } else if (id == 771) {
     HMENU m = CreatePopupMenu();
     for (int u = 0; u < 3; ++u)
-      AppendMenuA(m, MF_STRING | (rec_logometre.unite == u ? MF_CHECKED : 0), UINT_PTR(760 + u),
+      wutil::Appendmenu(m, MF_STRING | (rec_logometre.unite == u ? MF_CHECKED : 0), UINT_PTR(760 + u),
                   platform::string_table_text(UINT(1445 + u)).c_str());
     Menu_a_la_souris(m);
     DestroyMenu(m);

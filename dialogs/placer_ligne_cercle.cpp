@@ -23,6 +23,7 @@
 #include "view/accroche_guides.h"  // La_liste_des_guides_suit
 #include "view/services_de_la_fenetre.h"
 #include "view/numeros_des_commandes.h"  // kCmd...
+#include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 TRec_ligne rec_ligne;
 TRec_cercle rec_cercle;
@@ -306,7 +307,7 @@ void TCircleDialog::Menu_des_diametres() {
   const std::int32_t actuel = Valeur_bornee(diametre);
   for (std::int32_t i = 1; i <= 50; ++i) {
     const std::string t = "Ø " + std::to_string(i) + " mm";
-    AppendMenuA(m, MF_STRING | (actuel == i * 10 ? MF_CHECKED : 0), UINT_PTR(2000 + i), t.c_str());
+    wutil::Appendmenu(m, MF_STRING | (actuel == i * 10 ? MF_CHECKED : 0), UINT_PTR(2000 + i), t.c_str());
   }
   POINT p{0, 0};
   GetCursorPos(&p);

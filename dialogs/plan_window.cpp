@@ -39,6 +39,7 @@
 #include "view/disque_window.h"
 #include "view/fenetre_des_calques.h"
 #include "view/figures_inserees.h"         // dialogues_des_generateurs
+#include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 TPlanWindow* PlanWindow = nullptr;
 
@@ -391,7 +392,7 @@ void TPlanWindow::WMCOMMAND(TMessage& msg) {
       } else {
         HMENU m = CreatePopupMenu();
         for (const Tperiode& p : kPeriodes)
-          AppendMenuA(m, p.id == 0 ? MF_SEPARATOR : MF_STRING, UINT_PTR(p.id), p.texte != nullptr ? p.texte : "");
+          wutil::Appendmenu(m, p.id == 0 ? MF_SEPARATOR : MF_STRING, UINT_PTR(p.id), p.texte != nullptr ? p.texte : "");
         POINT pt{};
         GetCursorPos(&pt);
         TrackPopupMenu(m, TPM_LEFTALIGN, pt.x, pt.y, 0, hwindow, nullptr);

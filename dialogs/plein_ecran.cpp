@@ -21,6 +21,7 @@
 #include "view/fenetres_de_couleur.h"     // kCmdPleinEcran
 #include "view/outils.h"                  // Ttool_drawing
 #include "view/second_ecran.h"            // Twindow_supplement_dual_screen
+#include "foundation/wutil_menu.h"  // wutil::SetMenuItemBitmaps
 
 TFull_screen_preview* Full_screen_preview = nullptr;
 
@@ -167,20 +168,20 @@ void TFull_screen_preview::WMLBUTTONUP(TMessage& msg) {
 
 void TFull_screen_preview::WMRBUTTONUP(TMessage&) {
   HMENU m = CreatePopupMenu();
-  AppendMenuA(m, MF_STRING | (show_la_selection ? MF_CHECKED : 0), 100, "Afficher le Cadre");
-  AppendMenuA(m, MF_STRING | (afficher_la_page_pendant_les_deplacements ? MF_CHECKED : 0), 101, "Afficher la Page");
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(m, MF_STRING, 897, "La palette Circulaire");
-  AppendMenuA(m, MF_STRING, 898, "La palette Quadratique");
-  AppendMenuA(m, MF_STRING, 899, "La palette Divadudidiv");
-  AppendMenuA(m, MF_STRING, 9327, "La palette Cyan Magenta Jaune Noir");
-  AppendMenuA(m, MF_STRING, 9194, "La palette de l'arc en ciel");
-  AppendMenuA(m, MF_STRING, 9191, "La palette des couleurs indexées");
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(m, MF_STRING, 9165, "Fermer la fenêtre");
+  wutil::Appendmenu(m, MF_STRING | (show_la_selection ? MF_CHECKED : 0), 100, "Afficher le Cadre");
+  wutil::Appendmenu(m, MF_STRING | (afficher_la_page_pendant_les_deplacements ? MF_CHECKED : 0), 101, "Afficher la Page");
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(m, MF_STRING, 897, "La palette Circulaire");
+  wutil::Appendmenu(m, MF_STRING, 898, "La palette Quadratique");
+  wutil::Appendmenu(m, MF_STRING, 899, "La palette Divadudidiv");
+  wutil::Appendmenu(m, MF_STRING, 9327, "La palette Cyan Magenta Jaune Noir");
+  wutil::Appendmenu(m, MF_STRING, 9194, "La palette de l'arc en ciel");
+  wutil::Appendmenu(m, MF_STRING, 9191, "La palette des couleurs indexées");
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(m, MF_STRING, 9165, "Fermer la fenêtre");
   // The close item's picture; the menu only borrows it.
   HBITMAP fermer = LoadBitmapA(nullptr, MAKEINTRESOURCEA(10065));
-  if (fermer != nullptr) SetMenuItemBitmaps(m, 9165, MF_BYCOMMAND, fermer, fermer);
+  if (fermer != nullptr) wutil::SetMenuItemBitmaps(m, 9165, MF_BYCOMMAND, fermer, fermer);
   POINT c{0, 0};
   GetCursorPos(&c);
   TrackPopupMenu(m, TPM_LEFTALIGN, c.x, c.y, 0, hwindow, nullptr);

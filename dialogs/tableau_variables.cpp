@@ -185,8 +185,8 @@ void TWindow_tableau::Create_menu() {
   un_menu = CreateMenu();
   auto popup = [&](const char* titre, UINT id, const char* item) {
     HMENU p = CreatePopupMenu();
-    AppendMenuA(p, MF_STRING, id, item);
-    AppendMenuA(un_menu, MF_POPUP, UINT_PTR(p), titre);
+    wutil::Appendmenu(p, MF_STRING, id, item);
+    wutil::Appendmenu(un_menu, MF_POPUP, UINT_PTR(p), titre);
   };
   popup("Insérer", 50, "Le Tableau...");
   image_de_menu(un_menu, 50, kImageDuTableau);
@@ -395,9 +395,9 @@ void TWindow_tableau::WMLBUTTONDOWN(TMessage& msg) {
       une_qualiter = q;
       HMENU m = CreatePopupMenu();
       for (std::int32_t i = 0; i < v->count() && i <= 256; ++i)
-        if (TD_Indice* ind = v->Indice_a(i)) AppendMenuA(m, MF_STRING, UINT_PTR(100 + i), ind->nom);
-      AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-      AppendMenuA(m, MF_STRING, 45, "Supprimer l'indice");
+        if (TD_Indice* ind = v->Indice_a(i)) wutil::Appendmenu(m, MF_STRING, UINT_PTR(100 + i), ind->nom);
+      wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+      wutil::Appendmenu(m, MF_STRING, 45, "Supprimer l'indice");
       image_de_menu(m, 45, kImageSupprimer);
       montrer(m);
       return;
@@ -414,7 +414,7 @@ void TWindow_tableau::WMLBUTTONDOWN(TMessage& msg) {
       une_qualiter = nullptr;
       HMENU m = CreatePopupMenu();
       for (std::int32_t i = 0; i < v->count() && i < 100; ++i)
-        if (TD_Indice* ind = v->Indice_a(i)) AppendMenuA(m, MF_STRING, UINT_PTR(400 + i), ind->nom);
+        if (TD_Indice* ind = v->Indice_a(i)) wutil::Appendmenu(m, MF_STRING, UINT_PTR(400 + i), ind->nom);
       montrer(m);
       return;
     }

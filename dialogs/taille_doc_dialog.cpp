@@ -24,6 +24,7 @@
 #include "view/disque_window.h"
 #include "view/outils.h"  // Ttool_drawing
 #include "view/numeros_des_commandes.h"  // kCmd...
+#include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 namespace {
 
@@ -239,7 +240,7 @@ void TTaille_doc_Dialog::WMCOMMAND(TMessage& msg) {
   if (id == IDOK || id == IDCANCEL) return;
   if (id == 1000) {
     HMENU m = CreatePopupMenu();
-    for (const auto& f : Formats_francais()) AppendMenuA(m, MF_STRING, UINT_PTR(f.commande), f.texte);
+    for (const auto& f : Formats_francais()) wutil::Appendmenu(m, MF_STRING, UINT_PTR(f.commande), f.texte);
     POINT p{};
     GetCursorPos(&p);
     TrackPopupMenu(m, TPM_LEFTBUTTON, p.x, p.y, 0, hwindow, nullptr);

@@ -37,6 +37,7 @@
 #include "platform/win/win.h"
 #include "view/services_de_la_fenetre.h"
 #include "view/figures_inserees.h"       // Dial_Ajouter_un_tableau
+#include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 // ---- 1. colours and settings ---------------------------------------------------------------
 
@@ -596,10 +597,10 @@ void TAjouter_un_tableau::WMCOMMAND(TMessage& msg) {
         return;
       }
       HMENU m = CreatePopupMenu();
-      AppendMenuA(m, MF_STRING, 2000, "Passer à l'étape suivante");
-      AppendMenuA(m, MF_STRING, 2001, "Passer aux étapes suivantes");
-      AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-      AppendMenuA(m, MF_STRING, 2002, "Effacer");
+      wutil::Appendmenu(m, MF_STRING, 2000, "Passer à l'étape suivante");
+      wutil::Appendmenu(m, MF_STRING, 2001, "Passer aux étapes suivantes");
+      wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+      wutil::Appendmenu(m, MF_STRING, 2002, "Effacer");
       POINT p{0, 0};
       GetCursorPos(&p);
       TrackPopupMenu(m, TPM_LEFTBUTTON, p.x, p.y, 0, hwindow, nullptr);

@@ -42,6 +42,7 @@
 #include "view/dialogues_d_attributs.h"
 #include "view/disque_window.h"
 #include "view/outils.h"  // Fenetre_de_la_palette
+#include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 Tstyle_de_ligne* dialogue_style_de_ligne = nullptr;
 
@@ -362,8 +363,8 @@ void Ttransparence_ligne::WMLBUTTONUP(TMessage&) {
 void Ttransparence_ligne::WMRBUTTONUP(TMessage&) {
   HMENU m = CreatePopupMenu();
   for (int k = 10; k >= 1; --k)
-    AppendMenuA(m, MF_STRING, UINT_PTR(1000 + 10 * k), ("Transparence = " + std::to_string(10 * k) + " %").c_str());
-  AppendMenuA(m, MF_STRING, 1000, "Transparence =  0 %");
+    wutil::Appendmenu(m, MF_STRING, UINT_PTR(1000 + 10 * k), ("Transparence = " + std::to_string(10 * k) + " %").c_str());
+  wutil::Appendmenu(m, MF_STRING, 1000, "Transparence =  0 %");
   POINT p{};
   GetCursorPos(&p);
   TrackPopupMenu(m, TPM_LEFTBUTTON, p.x, p.y, 0, hwindow, nullptr);
@@ -717,7 +718,7 @@ void Tstyle_de_ligne::WMCOMMAND(TMessage& msg) {
     static const char* const kTextes[5] = {"1 Twips, soit 2 centi\u00e8me de mm", "2 Twips, soit 4 centi\u00e8me de mm",
                                            "3 Twips, soit 6 centi\u00e8me de mm", "4 Twips, soit 8 centi\u00e8me de mm",
                                            "5 Twips, soit 10 centi\u00e8me de mm"};
-    for (int i = 0; i < 5; ++i) AppendMenuA(m, MF_STRING, UINT_PTR(2000 + i), kTextes[i]);
+    for (int i = 0; i < 5; ++i) wutil::Appendmenu(m, MF_STRING, UINT_PTR(2000 + i), kTextes[i]);
     POINT p{};
     GetCursorPos(&p);
     TrackPopupMenu(m, TPM_LEFTBUTTON, p.x, p.y, 0, hwindow, nullptr);

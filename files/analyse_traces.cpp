@@ -36,6 +36,7 @@
 #include "view/disque_window.h"
 #include "view/disque_window_ouvrir.h"      // Lecture_du_fichier
 #include "foundation/contient.h"  // contient
+#include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 namespace {
 
@@ -221,7 +222,7 @@ void Tbouton_visualisation::Sous_Paint(HDC dc) {
 void Tbouton_visualisation::WMRBUTTONUP(TMessage& msg) {
   TCadre_button::WMRBUTTONUP(msg);
   HMENU m = CreatePopupMenu();
-  AppendMenuA(m, MF_STRING, 100, "Copier l'image");
+  wutil::Appendmenu(m, MF_STRING, 100, "Copier l'image");
   POINT p{};
   GetCursorPos(&p);
   TrackPopupMenu(m, TPM_LEFTBUTTON, p.x, p.y, 0, hwindow, nullptr);
@@ -398,7 +399,7 @@ void TDialogue_analyse_des_traces_logiques::WMCOMMAND(TMessage& msg) {
           {500, "Tous les fichiers images pixelisées"}, {501, "Tous les fichiers Jpeg"}, {502, "Tous les fichiers Bmp"},
           {503, "Tous les fichiers Png"}, {504, "Tous les fichiers Gif"}, {506, "Tous les fichiers Tga"},
           {505, "Tous les fichiers Ato"}};
-      for (const auto& [n, t] : articles) AppendMenuA(m, MF_STRING, n, t);
+      for (const auto& [n, t] : articles) wutil::Appendmenu(m, MF_STRING, n, t);
       POINT p{};
       GetCursorPos(&p);
       TrackPopupMenu(m, TPM_LEFTBUTTON, p.x, p.y, 0, hwindow, nullptr);

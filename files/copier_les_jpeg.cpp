@@ -27,6 +27,7 @@
 #include "platform/win/win.h"
 #include "view/disque_window.h"
 #include "platform/vcl/sysutils.h"  // ExtractFileName, IncludeTrailingPathDelimiter
+#include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 TForm_copier_les_jpeg* Form_copier_les_jpeg = nullptr;
 
@@ -217,9 +218,9 @@ void TForm_copier_les_jpeg::WMCOMMAND(TMessage& msg) {
     case kBouton: {
       if (dossier_choisi.empty() || bool_in_run) break;
       HMENU m = CreatePopupMenu();
-      AppendMenuA(m, MF_STRING, kEntrees, "Fichiers en entrées");
-      AppendMenuA(m, MF_STRING, kSorties, "Fichiers en sorties");
-      AppendMenuA(m, MF_STRING, kLesDeux, "Fichiers en entrées et en sorties");
+      wutil::Appendmenu(m, MF_STRING, kEntrees, "Fichiers en entrées");
+      wutil::Appendmenu(m, MF_STRING, kSorties, "Fichiers en sorties");
+      wutil::Appendmenu(m, MF_STRING, kLesDeux, "Fichiers en entrées et en sorties");
       POINT p{};
       GetCursorPos(&p);
       TrackPopupMenu(m, TPM_LEFTBUTTON, p.x, p.y, 0, hwindow, nullptr);

@@ -327,7 +327,7 @@ void ajouter_les_fichiers(const T_Deux_nom_id_collection& n, HMENU m, const char
     ++numero_de_fichier;
     const std::int64_t id = n.id + base + std::int64_t(numero_de_fichier) * 1000;
     const std::string nom = f.cFileName;
-    if (s != nullptr) AppendMenuA(s, MF_STRING, UINT_PTR(id), (std::to_string(numero_de_fichier) + " " + nom).c_str());
+    if (s != nullptr) wutil::Appendmenu(s, MF_STRING, UINT_PTR(id), (std::to_string(numero_de_fichier) + " " + nom).c_str());
     const std::string chemin = n.un_nom + "\\" + nom;
     const bool jpg = a_l_extension(nom, ".jpg");
     if (jpg && liste_de_jpeg != nullptr && file_existe(chemin)) {
@@ -352,10 +352,10 @@ void ajouter_les_fichiers(const T_Deux_nom_id_collection& n, HMENU m, const char
         signale = true;
       }
     }
-    if (b != nullptr) SetMenuItemBitmaps(s, UINT(id), MF_BYCOMMAND, b, b);
+    if (b != nullptr) wutil::SetMenuItemBitmaps(s, UINT(id), MF_BYCOMMAND, b, b);
   }
   if (m != nullptr)
-    AppendMenuA(m, MF_POPUP, UINT_PTR(s),
+    wutil::Appendmenu(m, MF_POPUP, UINT_PTR(s),
                 ("Insérer cette image " + std::string(e) + " #" + std::to_string(numero_de_fichier) + "...").c_str());
 }
 
@@ -364,17 +364,17 @@ void les_fichiers_d_un_dossier(const T_Deux_nom_id_collection& n, HMENU m) {
   const std::int32_t jpg = compter(n.un_nom, "*.jpg"), htm = compter(n.un_nom, "*.htm"), bmp = compter(n.un_nom, "*.bmp"),
                      txt = compter(n.un_nom, "*.txt");
   if (m != nullptr) {
-    AppendMenuA(m, MF_STRING, UINT_PTR(n.id), ("Explorer les fichiers d' : " + n.un_nom).c_str());
+    wutil::Appendmenu(m, MF_STRING, UINT_PTR(n.id), ("Explorer les fichiers d' : " + n.un_nom).c_str());
     if (jpg > 0) {
-      AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-      AppendMenuA(m, MF_STRING, UINT_PTR(n.id - 1000), ("Regarder ce répertoire \"" + n.un_nom + "\" ...").c_str());
-      AppendMenuA(m, MF_STRING, UINT_PTR(n.id + 10000),
+      wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+      wutil::Appendmenu(m, MF_STRING, UINT_PTR(n.id - 1000), ("Regarder ce répertoire \"" + n.un_nom + "\" ...").c_str());
+      wutil::Appendmenu(m, MF_STRING, UINT_PTR(n.id + 10000),
                   ("Créer une planche contact du répertoire \"" + n.un_nom + "\" ...").c_str());
     }
-    if (jpg != 0 || htm != 0 || bmp != 0 || txt != 0) AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
+    if (jpg != 0 || htm != 0 || bmp != 0 || txt != 0) wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
   }
   ajouter_les_fichiers(n, m, "Jpg", 3980000, jpg);
-  if (m != nullptr) AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
+  if (m != nullptr) wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
 }
 
 void parcourir(const T_Deux_nom_id_collection& n, HMENU m) {
@@ -384,7 +384,7 @@ void parcourir(const T_Deux_nom_id_collection& n, HMENU m) {
     HMENU s = nullptr;
     if (m != nullptr) {
       s = CreatePopupMenu();
-      AppendMenuA(m, MF_POPUP, UINT_PTR(s), c->un_nom.c_str());
+      wutil::Appendmenu(m, MF_POPUP, UINT_PTR(s), c->un_nom.c_str());
     }
     parcourir(*c, s);
     MSG msg;

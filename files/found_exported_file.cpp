@@ -459,8 +459,8 @@ HMENU TDialogue_Found_Exported_File::Menu_genre_de_fichier() {
   }
   // The check-mark pictures of four items, shown while the menu-bitmap
   // preference is on. The menu may hold enlarged copies instead of the
-  // pictures loaded: those it does not hold are freed at once, the others
-  // with the menu.
+  // pictures loaded (they go with their items): loaded pictures it does not
+  // hold are freed at once, the others after the menu.
   auto image = [&](UINT id, std::uint16_t sans, std::uint16_t avec) {
     HBITMAP a = LoadBitmapA(nullptr, MAKEINTRESOURCEA(sans));
     HBITMAP b = avec == sans ? a : LoadBitmapA(nullptr, MAKEINTRESOURCEA(avec));
@@ -483,7 +483,8 @@ void Detruire_le_menu_genre_de_fichier(HMENU m) {
     HBITMAP a = nullptr, b = nullptr;
     GetMenuItemBitmaps(m, id, MF_BYCOMMAND, &a, &b);
     for (HBITMAP h : {a, b})
-      if (h != nullptr && std::find(images.begin(), images.end(), h) == images.end()) images.push_back(h);
+      if (h != nullptr && !Image_faite_pour_un_article(h) && std::find(images.begin(), images.end(), h) == images.end())
+        images.push_back(h);
   }
   DestroyMenu(m);
   for (HBITMAP h : images) DeleteObject(h);

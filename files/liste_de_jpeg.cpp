@@ -27,6 +27,7 @@
 #include "view/disque_window.h"
 #include "view/disque_window_ouvrir.h"  // TAjouter_ce_fichier_aux_xfiles
 #include "platform/vcl/sysutils.h"  // LowerCase
+#include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 Tliste_de_jpeg* liste_de_jpeg = nullptr;
 bool afficher_seulement_les_noms = true;
@@ -386,18 +387,18 @@ void Tliste_de_jpeg::Menu() {
   HMENU m = CreatePopupMenu();
   const bool present = !fichier_montre.empty() && file_existe(fichier_montre);
   const UINT g = present ? MF_STRING : MF_STRING | MF_GRAYED;
-  AppendMenuA(m, g, 230, "Copier");
-  AppendMenuA(m, g, 102, "Insérer l'image");
-  AppendMenuA(m, g, 101, "Ouvrir l'image...");
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(m, MF_STRING, 104, "Dans le presse-papier");
-  AppendMenuA(m, MF_STRING, 105, "Copier l'image de la fenêtre");
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(m, MF_STRING, timer ? 107 : 106, timer ? "Stopper l'animation" : "Animer");
-  AppendMenuA(m, MF_STRING, 108,
+  wutil::Appendmenu(m, g, 230, "Copier");
+  wutil::Appendmenu(m, g, 102, "Insérer l'image");
+  wutil::Appendmenu(m, g, 101, "Ouvrir l'image...");
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(m, MF_STRING, 104, "Dans le presse-papier");
+  wutil::Appendmenu(m, MF_STRING, 105, "Copier l'image de la fenêtre");
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(m, MF_STRING, timer ? 107 : 106, timer ? "Stopper l'animation" : "Animer");
+  wutil::Appendmenu(m, MF_STRING, 108,
               trier_par_nom_de_fichier ? "Ces fichiers sont triés par nom de fichiers"
                                        : "Ces fichiers sont triés par nom de répertoires");
-  AppendMenuA(m, MF_STRING | (afficher_seulement_les_noms ? MF_CHECKED : 0), 109,
+  wutil::Appendmenu(m, MF_STRING | (afficher_seulement_les_noms ? MF_CHECKED : 0), 109,
               "Afficher seulement les noms de fichier");
   POINT p{};
   GetCursorPos(&p);

@@ -23,6 +23,7 @@
 #include "view/u_orientation.h"        // the quarter turns
 #include "platform/vcl/sysutils.h"  // LowerCase, IncludeTrailingPathDelimiter
 #include "foundation/contient.h"  // contient
+#include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 TOpen_jpeg_file* Open_jpeg_file = nullptr;
 bool afficher_les_exif = false;
@@ -224,7 +225,7 @@ void TUne_action_racine::action(HWND fenetre, TOpen_jpeg_file&) {
     while (volume.size() > 1 && volume.back() == '/') volume.pop_back();
     const std::string::size_type s = volume.find_last_of('/');
     volume = s == std::string::npos ? volume : volume.substr(s + 1);
-    AppendMenuA(m, MF_STRING, UINT_PTR(1000 + l), (racine + genre + " " + volume).c_str());
+    wutil::Appendmenu(m, MF_STRING, UINT_PTR(1000 + l), (racine + genre + " " + volume).c_str());
   }
   POINT p{};
   GetCursorPos(&p);

@@ -5,7 +5,6 @@
 #include <algorithm>  // min, max
 #include <cstring>    // strlen
 #include <fstream>
-#include <initializer_list>
 #include <utility>  // exchange
 #include <vector>
 
@@ -141,22 +140,6 @@ HBITMAP Peindre_la_plume_d_inkscape() {
   SelectObject(m, avant);
   DeleteDC(m);
   return b;
-}
-
-// Destroys a pop-up menu and the item pictures it made for itself (the
-// enlarged copies of the 4k preference); the pictures loaded by the caller
-// are the caller's to free.
-void Detruire_avec_ses_images(HMENU m, std::initializer_list<UINT> articles) {
-  std::vector<HBITMAP> copies;
-  for (UINT id : articles) {
-    HBITMAP a = nullptr, b = nullptr;
-    GetMenuItemBitmaps(m, id, MF_BYCOMMAND, &a, &b);
-    for (HBITMAP h : {a, b})
-      if (h != nullptr && std::find(copies.begin(), copies.end(), h) == copies.end()) copies.push_back(h);
-  }
-  DestroyMenu(m);
-  for (HBITMAP h : copies)
-    if (trec_pref.bool_check_afficher_les_pictogrammes_pour_la_4k != 0) DeleteObject(h);
 }
 
 }  // namespace
@@ -504,20 +487,20 @@ void TPreview_miniature::WMMOUSEWHEEL(TMessage& msg) {
 
 void TPreview_miniature::Menu_de_l_image() {
   HMENU m = CreatePopupMenu();
-  AppendMenuA(m, MF_STRING, 100, "Copier");
-  AppendMenuA(m, MF_STRING, 101, "Ouvrir...");
-  AppendMenuA(m, MF_STRING, 102, "Insérer l'image");
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(m, MF_STRING, 110, "Fermer");
+  wutil::Appendmenu(m, MF_STRING, 100, "Copier");
+  wutil::Appendmenu(m, MF_STRING, 101, "Ouvrir...");
+  wutil::Appendmenu(m, MF_STRING, 102, "Insérer l'image");
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(m, MF_STRING, 110, "Fermer");
   HBITMAP fermer = LoadBitmapA(nullptr, MAKEINTRESOURCEA(10065));
   wutil::SetMenuItemBitmaps(m, 110, MF_BYCOMMAND, fermer, fermer);
   const std::vector<TEntree_de_bureau> entrees = Entrees_de_bureau();
-  if (Gimp_exe_is_available()) AppendMenuA(m, MF_STRING, 526, "Ouvrir vers Gimp...");
+  if (Gimp_exe_is_available()) wutil::Appendmenu(m, MF_STRING, 526, "Ouvrir vers Gimp...");
   else if (Gimp_is_available() || editeur_du_bureau(entrees, "gimp") != nullptr)
-    AppendMenuA(m, MF_STRING, 522, "Ouvrir vers Gimp...");
+    wutil::Appendmenu(m, MF_STRING, 522, "Ouvrir vers Gimp...");
   if (Krita_is_available() || editeur_du_bureau(entrees, "krita") != nullptr)
-    AppendMenuA(m, MF_STRING, 523, "Ouvrir vers Krita...");
-  if (Paint_shop_pro_5_is_available()) AppendMenuA(m, MF_STRING, 525, "Ouvrir vers Paint show Pro 5...");
+    wutil::Appendmenu(m, MF_STRING, 523, "Ouvrir vers Krita...");
+  if (Paint_shop_pro_5_is_available()) wutil::Appendmenu(m, MF_STRING, 525, "Ouvrir vers Paint show Pro 5...");
   const std::string l = LowerCase(filename);
   if (a_l_extension(l, ".jpg") || a_l_extension(l, ".jpeg")) {
     TExif exif;
@@ -525,30 +508,30 @@ void TPreview_miniature::Menu_de_l_image() {
       std::vector<std::string> lignes;
       exif.ListeToString(lignes);
       HMENU sous = CreatePopupMenu();
-      for (const std::string& ligne : lignes) AppendMenuA(sous, MF_STRING, kLigneExif, ligne.c_str());
-      AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-      AppendMenuA(m, MF_POPUP, UINT_PTR(sous), "Informations Exif");
+      for (const std::string& ligne : lignes) wutil::Appendmenu(sous, MF_STRING, kLigneExif, ligne.c_str());
+      wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+      wutil::Appendmenu(m, MF_POPUP, UINT_PTR(sous), "Informations Exif");
     }
   }
   POINT p{};
   GetCursorPos(&p);
   TrackPopupMenu(m, TPM_LEFTBUTTON, p.x, p.y, 0, hwindow, nullptr);
-  Detruire_avec_ses_images(m, {110});
+  DestroyMenu(m);  // the enlarged copies of the 4k preference go with their items
   if (fermer != nullptr) DeleteObject(fermer);
 }
 
 void TPreview_miniature::Creer_le_menu_d_information_ato() {
   HMENU m = CreatePopupMenu();
-  AppendMenuA(m, MF_STRING, 101, "Ouvrir");
-  AppendMenuA(m, MF_STRING, 102, ("Insérer l'image \"" + filename + "\"").c_str());
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(m, MF_STRING, kTailleDuFichier, texte_de_la_taille(filename).c_str());
+  wutil::Appendmenu(m, MF_STRING, 101, "Ouvrir");
+  wutil::Appendmenu(m, MF_STRING, 102, ("Insérer l'image \"" + filename + "\"").c_str());
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(m, MF_STRING, kTailleDuFichier, texte_de_la_taille(filename).c_str());
   const std::vector<TEntree_de_bureau> entrees = Entrees_de_bureau();
   if (Gimp_is_available() || editeur_du_bureau(entrees, "gimp") != nullptr)
-    AppendMenuA(m, MF_STRING, 522, "Ouvrir avec Gimp en Haute Résolution...");
+    wutil::Appendmenu(m, MF_STRING, 522, "Ouvrir avec Gimp en Haute Résolution...");
   if (Krita_is_available() || editeur_du_bureau(entrees, "krita") != nullptr)
-    AppendMenuA(m, MF_STRING, 523, "Montrer dans Krita à 200 %...");
-  if (Paint_shop_pro_5_is_available()) AppendMenuA(m, MF_STRING, 525, "Ouvrir avec Psp 5 à 200 %...");
+    wutil::Appendmenu(m, MF_STRING, 523, "Montrer dans Krita à 200 %...");
+  if (Paint_shop_pro_5_is_available()) wutil::Appendmenu(m, MF_STRING, 525, "Ouvrir avec Psp 5 à 200 %...");
   POINT p{};
   GetCursorPos(&p);
   TrackPopupMenu(m, TPM_LEFTBUTTON, p.x, p.y, 0, hwindow, nullptr);
@@ -559,8 +542,8 @@ void TPreview_miniature::Creer_le_menu_d_information_svg() {
   if (!file_existe(filename)) return;
   try {
     HMENU m = CreatePopupMenu();
-    AppendMenuA(m, MF_STRING, 102, ("Insérer l'image Svg \"" + filename + "\"").c_str());
-    AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
+    wutil::Appendmenu(m, MF_STRING, 102, ("Insérer l'image Svg \"" + filename + "\"").c_str());
+    wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
     HMENU sous = CreatePopupMenu();
     std::ifstream f(platform::to_linux_path(filename));
     for (std::string ligne; std::getline(f, ligne) && !contient(ligne, "<g>");) {
@@ -569,10 +552,10 @@ void TPreview_miniature::Creer_le_menu_d_information_svg() {
         const unsigned char u = static_cast<unsigned char>(ch);
         if (u >= 32 && u <= 127 && ch != '/' && ch != '\\') propre += ch;
       }
-      AppendMenuA(sous, MF_STRING, kTailleDuFichier, propre.c_str());
+      wutil::Appendmenu(sous, MF_STRING, kTailleDuFichier, propre.c_str());
     }
-    AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-    AppendMenuA(m, MF_STRING, kTailleDuFichier, texte_de_la_taille(filename).c_str());
+    wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+    wutil::Appendmenu(m, MF_STRING, kTailleDuFichier, texte_de_la_taille(filename).c_str());
     std::string inkscape;
     HKEY h = nullptr;
     if (RegOpenKeyExA(HKEY_CLASSES_ROOT, "inkscape.svg\\shell\\Open\\command", 0, KEY_READ, &h) == ERROR_SUCCESS) {
@@ -583,15 +566,15 @@ void TPreview_miniature::Creer_le_menu_d_information_svg() {
     }
     HBITMAP encre = nullptr;
     if (!inkscape.empty() || editeur_du_bureau(Entrees_de_bureau(), "inkscape") != nullptr) {
-      AppendMenuA(m, MF_STRING, 103, "Lancer InkScape...");
+      wutil::Appendmenu(m, MF_STRING, 103, "Lancer InkScape...");
       encre = LoadBitmapA(nullptr, MAKEINTRESOURCEA(10056));
       wutil::SetMenuItemBitmaps(m, 103, MF_BYCOMMAND, encre, encre);
     }
-    AppendMenuA(m, MF_POPUP, UINT_PTR(sous), "Informations Svg");
+    wutil::Appendmenu(m, MF_POPUP, UINT_PTR(sous), "Informations Svg");
     POINT p{};
     GetCursorPos(&p);
     TrackPopupMenu(m, TPM_LEFTBUTTON, p.x, p.y, 0, hwindow, nullptr);
-    Detruire_avec_ses_images(m, {103});
+    DestroyMenu(m);
     if (encre != nullptr) DeleteObject(encre);
   } catch (...) {
     Signaler_l_echec("Le menu n'a pas pu être montré");

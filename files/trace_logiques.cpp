@@ -38,6 +38,7 @@
 #include "view/disque_window.h"
 #include "platform/vcl/sysutils.h"  // LowerCase
 #include "foundation/contient.h"  // contient
+#include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 namespace {
 
@@ -506,12 +507,12 @@ void TDialogue_trace_logiques::WMCOMMAND(TMessage& msg) {
       break;
     case kChercher: {
       HMENU m = CreatePopupMenu();
-      AppendMenuA(m, MF_STRING, 800, "Chercher les fichier(s) en lecture");
-      AppendMenuA(m, MF_STRING, 801, "Chercher les fichier(s) en écriture");
-      AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-      AppendMenuA(m, MF_STRING, 802, "Chercher les fichier(s) exporté(s)");
-      AppendMenuA(m, MF_STRING, 803, "Chercher les fichier(s) pixelisée(s)");
-      AppendMenuA(m, MF_STRING, 804, "Chercher les fichier(s) publié(s)");
+      wutil::Appendmenu(m, MF_STRING, 800, "Chercher les fichier(s) en lecture");
+      wutil::Appendmenu(m, MF_STRING, 801, "Chercher les fichier(s) en écriture");
+      wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+      wutil::Appendmenu(m, MF_STRING, 802, "Chercher les fichier(s) exporté(s)");
+      wutil::Appendmenu(m, MF_STRING, 803, "Chercher les fichier(s) pixelisée(s)");
+      wutil::Appendmenu(m, MF_STRING, 804, "Chercher les fichier(s) publié(s)");
       POINT p{};
       GetCursorPos(&p);
       TrackPopupMenu(m, TPM_LEFTBUTTON, p.x, p.y, 0, hwindow, nullptr);

@@ -20,6 +20,7 @@
 #include "platform/win/clipboard.h"
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
+#include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 namespace {
 
@@ -283,7 +284,7 @@ void Tvisualisation_Window::WMMOUSEWHEEL(TMessage&) {
 
 void Tvisualisation_Window::WMRButtonDown(TMessage&) {
   HMENU menu = CreatePopupMenu();
-  AppendMenuA(menu, MF_STRING, kCopier, "Copier l'image et les données");
+  wutil::Appendmenu(menu, MF_STRING, kCopier, "Copier l'image et les données");
   POINT p{};
   GetCursorPos(&p);
   TrackPopupMenu(menu, TPM_LEFTALIGN, p.x, p.y, 0, hwindow, nullptr);

@@ -2,11 +2,13 @@
 
 #include <cstring>  // std::strchr, std::strlen
 #include <map>
+#include <set>
 
 #include "foundation/wutil_fonts.h"     // menu_text_font, menu_shortcut_font
 #include "foundation/wutil_gradient.h"  // dessin_bleu, Rozo_rectangle_soft
 #include "platform/gdi/gdi.h"
-#include "platform/win/menus.h"         // AppendMenuA, InsertMenuA, SetMenuItemBitmaps
+#include "platform/win/hooks.h"         // add_menu_pictures_listener
+#include "platform/win/menus.h"         // AppendMenuA, InsertMenuA, ModifyMenuA, SetMenuItemBitmaps
 #include "platform/win/resources.h"     // LoadBitmapA
 #include "foundation/trec_pref.h"            // trec_pref
 
@@ -26,6 +28,34 @@ SIZE mesure(HDC dc, HFONT font, const std::string& text) {
   return size;
 }
 
+// The pictures the wrappers made for menu items (item pictures, enlarged
+// check marks): each belongs to its item and goes when the item stops
+// showing it (deleted, or destroyed with its menu). Pictures the callers
+// lend (the program's cached menu pictures, their own) are never in it.
+std::set<HBITMAP>& images_des_articles() {
+  static std::set<HBITMAP> images;
+  return images;
+}
+
+void liberer_si_a_nous(HBITMAP b) {
+  if (b == nullptr) return;
+  if (images_des_articles().erase(b) != 0) DeleteObject(b);
+}
+
+void article_quitte(HBITMAP face, HBITMAP sans, HBITMAP avec) {
+  liberer_si_a_nous(face);
+  liberer_si_a_nous(sans);
+  liberer_si_a_nous(avec);
+}
+
+// `b` now belongs to the menus: freed with the item that shows it.
+HBITMAP a_l_article(HBITMAP b) {
+  static const bool ecoute = (platform::add_menu_pictures_listener(article_quitte), true);
+  (void)ecoute;
+  if (b != nullptr) images_des_articles().insert(b);
+  return b;
+}
+
 BITMAP infos(HBITMAP bitmap) {
   BITMAP b{};
   if (bitmap == nullptr || GetObject(bitmap, sizeof b, &b) == 0) b = BITMAP{};
@@ -39,22 +69,52 @@ namespace wutil {
 BOOL Appendmenu(HMENU menu, UINT flags, UINT_PTR id, const char* text) {
   if (!en_image(flags, text)) return AppendMenuA(menu, flags, id, text);
   HBITMAP picture = Get_a_menu_bitmap(text);
-  return AppendMenuA(menu, flags | MF_BITMAP, id, reinterpret_cast<LPCSTR>(picture));
+  const BOOL fait = AppendMenuA(menu, flags | MF_BITMAP, id, reinterpret_cast<LPCSTR>(picture));
+  if (fait) a_l_article(picture);
+  else if (picture != nullptr) DeleteObject(picture);  // no item shows it
+  return fait;
 }
 
 BOOL InsertMenu(HMENU menu, UINT position, UINT flags, UINT_PTR id, const char* text) {
   if (!en_image(flags, text)) return InsertMenuA(menu, position, flags, id, text);
   HBITMAP picture = Get_a_menu_bitmap(text);
-  return InsertMenuA(menu, position, flags | MF_BITMAP, id, reinterpret_cast<LPCSTR>(picture));
+  const BOOL fait = InsertMenuA(menu, position, flags | MF_BITMAP, id, reinterpret_cast<LPCSTR>(picture));
+  if (fait) a_l_article(picture);
+  else if (picture != nullptr) DeleteObject(picture);  // no item shows it
+  return fait;
+}
+
+BOOL ModifyMenu(HMENU menu, UINT position, UINT flags, UINT_PTR id, const char* text) {
+  if (!en_image(flags, text)) return ModifyMenuA(menu, position, flags, id, text);
+  HBITMAP picture = Get_a_menu_bitmap(text);
+  const BOOL fait = ModifyMenuA(menu, position, flags | MF_BITMAP, id, reinterpret_cast<LPCSTR>(picture));
+  if (fait) a_l_article(picture);
+  else if (picture != nullptr) DeleteObject(picture);  // no item shows it
+  return fait;
 }
 
 BOOL SetMenuItemBitmaps(HMENU menu, UINT position, UINT flags, HBITMAP unchecked, HBITMAP checked) {
   if (trec_pref.bool_afficher_les_bitmaps_dans_les_menus == 0) return FALSE;
-  return ::SetMenuItemBitmaps(menu, position, flags, Get_a_bitmap_resize_for_4nk(3, unchecked),
-                              Get_a_bitmap_resize_for_4nk(3, checked));
+  HBITMAP sans = Get_a_bitmap_resize_for_4nk(3, unchecked);
+  // One picture for both marks stays one enlarged copy.
+  HBITMAP avec = checked == unchecked ? sans : Get_a_bitmap_resize_for_4nk(3, checked);
+  const BOOL fait = ::SetMenuItemBitmaps(menu, position, flags, sans, avec);
+  // The enlarged copies are the item's; the caller's pictures stay its own.
+  auto copie = [&](HBITMAP b) {
+    if (b == nullptr || b == unchecked || b == checked) return;
+    if (fait) a_l_article(b);
+    else DeleteObject(b);  // no item shows it
+  };
+  copie(sans);
+  if (avec != sans) copie(avec);
+  return fait;
 }
 
 }  // namespace wutil
+
+bool Image_faite_pour_un_article(HBITMAP picture) {
+  return picture != nullptr && images_des_articles().count(picture) != 0;
+}
 
 namespace {
 std::string avec_raccourci(const char* text, const char* shortcut) {

@@ -7,10 +7,13 @@
 // times; with it off, the wrappers pass everything to the platform unchanged.
 //
 // Pictures handed to menus are never freed by these operations: the menu
-// item keeps them.
+// item keeps them. The pictures the wrappers make themselves (the item
+// pictures, the enlarged check marks) belong to their item and are freed
+// when it goes (deleted, or destroyed with its menu); pictures a caller
+// lends stay the caller's.
 //
 // The wrappers that share their platform call's name and arguments
-// (`Appendmenu`, `InsertMenu`, `SetMenuItemBitmaps`) are in namespace
+// (`Appendmenu`, `InsertMenu`, `ModifyMenu`, `SetMenuItemBitmaps`) are in namespace
 // `wutil`, as the program spells them `wutil.InsertMenu`.
 
 #include <cstdint>  // int32_t
@@ -27,13 +30,21 @@ BOOL Appendmenu(HMENU menu, UINT flags, UINT_PTR id, const char* text);
 // Inserts the item at `position` (by command or by position, as the flags
 // say) with the same rule.
 BOOL InsertMenu(HMENU menu, UINT position, UINT flags, UINT_PTR id, const char* text);
+// Changes the item at `position` into the given one with the same rule (an
+// item whose text changes while the menu lives, such as the undo step's).
+BOOL ModifyMenu(HMENU menu, UINT position, UINT flags, UINT_PTR id, const char* text);
 // Only with the preference "Afficher les bitmaps dans les menus" on: sets
 // the item's two check-mark pictures, each through
 // Get_a_bitmap_resize_for_4nk with factor 3. FALSE when the preference is off.
 // Without the large-screen pictures the item holds the given pictures
-// themselves: they must outlive the menu (Image_de_menu_du_programme's do).
+// themselves: they must outlive the menu (Image_de_menu_du_programme's do);
+// with them, it holds enlarged copies that go with the item.
 BOOL SetMenuItemBitmaps(HMENU menu, UINT position, UINT flags, HBITMAP unchecked, HBITMAP checked);
 }  // namespace wutil
+
+// Whether `picture` is one the wrappers made for an item still showing it
+// (freed with the item, so never the caller's to free).
+bool Image_faite_pour_un_article(HBITMAP picture);
 
 // wutil::Appendmenu with no flags of text + "\t" + shortcut.
 BOOL Appendmenu_ctrl(HMENU menu, UINT_PTR id, const char* text, const char* shortcut);

@@ -315,8 +315,8 @@ void tw_color_surgissante::menu_de_copie(const TPoint& ecran) {
   DeleteDC(mem);
   ReleaseDC(nullptr, screen);
 
-  AppendMenuA(menu, MF_BITMAP, kMenuDuChoixCopierImage, reinterpret_cast<LPCSTR>(image));
-  AppendMenuA(menu, MF_BITMAP, kMenuDuChoixCopierPressePapier, reinterpret_cast<LPCSTR>(bandeau));
+  wutil::Appendmenu(menu, MF_BITMAP, kMenuDuChoixCopierImage, reinterpret_cast<LPCSTR>(image));
+  wutil::Appendmenu(menu, MF_BITMAP, kMenuDuChoixCopierPressePapier, reinterpret_cast<LPCSTR>(bandeau));
   HBITMAP coche = LoadBitmapA(nullptr, MAKEINTRESOURCEA(9521));
   for (UINT id : {UINT(kMenuDuChoixCopierHexa), UINT(kMenuDuChoixCopierImage), UINT(kMenuDuChoixCopierPressePapier)}) {
     wutil::SetMenuItemBitmaps(menu, id, MF_BYCOMMAND, coche, coche);

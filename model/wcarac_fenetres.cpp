@@ -24,6 +24,7 @@
 #include "framework/status_line.h"        // Unit_status::Show_string
 #include "framework/wmain_services.h"              // wmain_services, MainWindow_selection_changer
 #include "foundation/wmain_state.h"            // video_inverse
+#include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 Twin_Enum_Typo_du_document* win_Enum_Typo_du_document = nullptr;
 Twin_show_as_list_the_bloc* win_show_as_list_the_bloc_instance = nullptr;
@@ -200,12 +201,12 @@ void TWindow_attribuer::Enregistrer_la_position(const char* cle_x, const char* c
 void TWindow_attribuer::Menu_des_tailles(std::int32_t taille) {
   HMENU menu = CreatePopupMenu();
   for (std::int32_t i = 0; i < kNombreDeTailles; ++i)
-    AppendMenuA(menu, MF_STRING | (kTaillesTypographiques[i] == taille ? MF_CHECKED : 0), UINT(9801 + i),
+    wutil::Appendmenu(menu, MF_STRING | (kTaillesTypographiques[i] == taille ? MF_CHECKED : 0), UINT(9801 + i),
                 std::to_string(kTaillesTypographiques[i]).c_str());
   for (std::int32_t n = 1; n <= 319; ++n) {
     UINT drapeaux = MF_STRING | (n == taille ? MF_CHECKED : 0);
     if (n == 1 || n % 32 == 0) drapeaux |= MF_MENUBARBREAK;
-    AppendMenuA(menu, drapeaux, UINT(99 + n), std::to_string(n).c_str());
+    wutil::Appendmenu(menu, drapeaux, UINT(99 + n), std::to_string(n).c_str());
   }
   POINT c{0, 0};
   GetCursorPos(&c);
@@ -462,7 +463,7 @@ void Twin_Enum_Typo_du_document::WMRButtonDown(TMessage& msg) {
     for (std::int32_t n = 1; n <= 300; ++n) {
       UINT drapeaux = MF_STRING | (n == taille ? MF_CHECKED : 0);
       if (n > 1 && (n - 1) % 32 == 0) drapeaux |= MF_MENUBARBREAK;
-      AppendMenuA(menu, drapeaux, UINT(18000 + n), std::to_string(n).c_str());
+      wutil::Appendmenu(menu, drapeaux, UINT(18000 + n), std::to_string(n).c_str());
     }
     POINT c{0, 0};
     GetCursorPos(&c);

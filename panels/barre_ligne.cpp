@@ -29,6 +29,7 @@
 #include "view/services_de_la_fenetre.h"
 #include "view/figures_inserees.h"      // dialogues_des_generateurs
 #include "view/panneaux_state.h"        // wpanel_layer, wpanel_attr
+#include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 namespace {
 
@@ -586,7 +587,7 @@ void TUS_Popup::Choose_the_filet_stoke_width() {
   HMENU m = CreatePopupMenu();
   for (std::int32_t i = 0; i <= 100; ++i) {
     const std::string t = en_mm(i);
-    AppendMenuA(m, MF_STRING | ((i % 25 == 0 && i > 0) ? MF_MENUBARBREAK : 0), UINT(1000 + i), t.c_str());
+    wutil::Appendmenu(m, MF_STRING | ((i % 25 == 0 && i > 0) ? MF_MENUBARBREAK : 0), UINT(1000 + i), t.c_str());
   }
   POINT p{0, 0};
   GetCursorPos(&p);

@@ -48,6 +48,7 @@
 #include "view/figures_inserees.h"     // dialogues_des_generateurs
 #include "view/outil_fleche_etat.h"    // options_outil_fleche
 #include "view/panneaux_state.h"       // wpanel_layer
+#include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 namespace {
 
@@ -324,23 +325,23 @@ HMENU Menu_de_la_liste_des_calques(tcol_plan* d) {
   const std::int32_t n = d != nullptr && d->list_calque != nullptr ? d->list_calque->Count() : 0;
   HMENU m = CreatePopupMenu();
   if (n < 2) {
-    AppendMenuA(m, MF_STRING, 500, "Rendre ce calque Visible");
-    AppendMenuA(m, MF_STRING, 501, "Passer ce calque en affichage filiaire");
-    AppendMenuA(m, MF_STRING, 502, "Rendre ce calque Invisible");
+    wutil::Appendmenu(m, MF_STRING, 500, "Rendre ce calque Visible");
+    wutil::Appendmenu(m, MF_STRING, 501, "Passer ce calque en affichage filiaire");
+    wutil::Appendmenu(m, MF_STRING, 502, "Rendre ce calque Invisible");
   } else {
     bool tous_visibles = true;
     for (std::int32_t i = 0; i < n; ++i)
       if (TCalque* k = d->calque(i); k != nullptr && k->visible != 1) tous_visibles = false;
-    AppendMenuA(m, MF_STRING | (tous_visibles ? MF_GRAYED : 0), 500, "Rendre tous les calques Visibles");
-    AppendMenuA(m, MF_STRING, 501, "Rendre tous les calques en affichage filiaire");
-    AppendMenuA(m, MF_STRING, 502, "Rendre tous les calques Invisibles");
-    AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-    AppendMenuA(m, MF_STRING | (options_outil_fleche.recherche_multi_calques ? MF_CHECKED : 0), 503,
+    wutil::Appendmenu(m, MF_STRING | (tous_visibles ? MF_GRAYED : 0), 500, "Rendre tous les calques Visibles");
+    wutil::Appendmenu(m, MF_STRING, 501, "Rendre tous les calques en affichage filiaire");
+    wutil::Appendmenu(m, MF_STRING, 502, "Rendre tous les calques Invisibles");
+    wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+    wutil::Appendmenu(m, MF_STRING | (options_outil_fleche.recherche_multi_calques ? MF_CHECKED : 0), 503,
                 "Activer la recherche Multi-Calques");
   }
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(m, MF_STRING, 505, "Ajouter un calque...");
-  AppendMenuA(m, MF_STRING | (Fenetre_des_calques_ouverte() ? MF_CHECKED : 0), 510, "Voir le dialogue des calques...");
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(m, MF_STRING, 505, "Ajouter un calque...");
+  wutil::Appendmenu(m, MF_STRING | (Fenetre_des_calques_ouverte() ? MF_CHECKED : 0), 510, "Voir le dialogue des calques...");
   return m;
 }
 
@@ -418,12 +419,12 @@ void Commande_du_menu_des_calques(std::int32_t id, HWND proprietaire, bool marqu
 
 HMENU Menu_des_calques_de_la_barre() {
   HMENU m = CreatePopupMenu();
-  AppendMenuA(m, MF_STRING, 500, "Rendre tous les calques visibles");
-  AppendMenuA(m, MF_STRING, 501, "Rendre tous les calques en filiaire");
-  AppendMenuA(m, MF_STRING, 502, "Rendre tous les calques invisibles");
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(m, MF_STRING, 505, "Ajouter un calque...");
-  AppendMenuA(m, MF_STRING | (Fenetre_des_calques_ouverte() ? MF_CHECKED : 0), 510, "Voir le dialogue des calques...");
+  wutil::Appendmenu(m, MF_STRING, 500, "Rendre tous les calques visibles");
+  wutil::Appendmenu(m, MF_STRING, 501, "Rendre tous les calques en filiaire");
+  wutil::Appendmenu(m, MF_STRING, 502, "Rendre tous les calques invisibles");
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(m, MF_STRING, 505, "Ajouter un calque...");
+  wutil::Appendmenu(m, MF_STRING | (Fenetre_des_calques_ouverte() ? MF_CHECKED : 0), 510, "Voir le dialogue des calques...");
   return m;
 }
 

@@ -30,6 +30,7 @@
 #include "view/coins_arrondis.h"       // denominateur_des_coins_arrondis
 #include "view/dial_liste_guide_fwd.h" // TDial_liste_guide
 #include "view/services_de_la_fenetre.h"
+#include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 namespace {
 
@@ -240,11 +241,11 @@ bool Tchoose_operation::clic(TPoint p, bool droit) {
   if (droit) {
     HMENU m = CreatePopupMenu();
     for (std::int32_t i = 0; i < 14; ++i) {
-      AppendMenuA(m, MF_STRING | (operation == i + 1 ? MF_CHECKED : 0), kOperations[i].menu, kOperations[i].texte);
-      if (kOperations[i].menu == 1510) AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
+      wutil::Appendmenu(m, MF_STRING | (operation == i + 1 ? MF_CHECKED : 0), kOperations[i].menu, kOperations[i].texte);
+      if (kOperations[i].menu == 1510) wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
     }
     const bool attirance = Disque_window_services() != nullptr && Disque_window_services()->wmsg.Guide_actif;
-    AppendMenuA(m, MF_STRING | (attirance ? MF_CHECKED : 0), 1514, "Attirance des guides");
+    wutil::Appendmenu(m, MF_STRING | (attirance ? MF_CHECKED : 0), 1514, "Attirance des guides");
     POINT c{0, 0};
     GetCursorPos(&c);
     if (WindowControle != nullptr) TrackPopupMenu(m, TPM_LEFTBUTTON, c.x, c.y, 0, WindowControle->hwindow, nullptr);

@@ -63,6 +63,7 @@
 #include "view/menu_attributs.h"        // Create_Menu_attribut
 #include "view/outils.h"                // Ttool_drawing
 #include "panels/fenetres_d_echange.h"   // the exchange windows of 9462, 9463, 9499
+#include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 // ---- 1. globals, creation and installation -----------------------------------------------
 
@@ -637,7 +638,7 @@ void TWindowControle::WMRButtonDown(TMessage& msg) {
 
 void TWindowControle::menu_du_bouton_droit() {
   HMENU m = CreatePopupMenu();
-  AppendMenuA(m, MF_STRING | (bool_forcer_l_affichage_des_couleurs && !Options_sans_divadudidiv() ? MF_CHECKED : 0),
+  wutil::Appendmenu(m, MF_STRING | (bool_forcer_l_affichage_des_couleurs && !Options_sans_divadudidiv() ? MF_CHECKED : 0),
               9541, "Afficher Divadudidiv");
   TCalque* calque = MainWindow_calque_actif();
   bool cotations = false;
@@ -645,30 +646,30 @@ void TWindowControle::menu_du_bouton_droit() {
     for (std::int32_t i = 0; i < calque->count_sel() && !cotations; ++i) {
       auto* d = dynamic_cast<Tforme_dessin*>(calque->formindex(i));
       if (d != nullptr && typeid(*d) == typeid(Tforme_dessin) && (d->cotation.debut != 0 || d->cotation.fin != 0)) {
-        AppendMenuA(m, MF_STRING, 9542, "Afficher les paramètres de cotations");
-        AppendMenuA(m, MF_STRING, 784, "Supprimer les cotations de la sélection");
+        wutil::Appendmenu(m, MF_STRING, 9542, "Afficher les paramètres de cotations");
+        wutil::Appendmenu(m, MF_STRING, 784, "Supprimer les cotations de la sélection");
         cotations = true;
       }
     }
   if (calque != nullptr && calque->count_sel() > 0) {
-    if (!cotations) AppendMenuA(m, MF_STRING, 9542, "Afficher les paramètres de cotations");
-    AppendMenuA(m, MF_STRING, 9543, "Afficher les épaisseurs de tracés");
-    AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
+    if (!cotations) wutil::Appendmenu(m, MF_STRING, 9542, "Afficher les paramètres de cotations");
+    wutil::Appendmenu(m, MF_STRING, 9543, "Afficher les épaisseurs de tracés");
+    wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
   }
   std::int32_t genre = 0;
   std::string etape;
   Cherche_strid(133, genre, etape);
-  AppendMenuA(m, MF_STRING | (etape.empty() ? MF_GRAYED : 0), 133, ("Annuler " + etape).c_str());
-  if (HMENU attributs = Create_Menu_attribut(false)) AppendMenuA(m, MF_POPUP, UINT_PTR(attributs), "Attributs");
+  wutil::Appendmenu(m, MF_STRING | (etape.empty() ? MF_GRAYED : 0), 133, ("Annuler " + etape).c_str());
+  if (HMENU attributs = Create_Menu_attribut(false)) wutil::Appendmenu(m, MF_POPUP, UINT_PTR(attributs), "Attributs");
   const bool fleche = Disque_window_services() != nullptr && Disque_window_services()->window_outils != nullptr &&
                       dynamic_cast<Toutil_fleche*>(Disque_window_services()->window_outils->actif) != nullptr;
-  if (!fleche) AppendMenuA(m, MF_STRING, 9544, "Activer l'outil de sélection");
-  AppendMenuA(m, MF_STRING | (window_iconic != nullptr ? MF_CHECKED : 0), UINT_PTR(kCommandeFenetreIconique),
+  if (!fleche) wutil::Appendmenu(m, MF_STRING, 9544, "Activer l'outil de sélection");
+  wutil::Appendmenu(m, MF_STRING | (window_iconic != nullptr ? MF_CHECKED : 0), UINT_PTR(kCommandeFenetreIconique),
               "Fenêtre iconisée");
   if (trec_pref.bool_afficher_de_petits_onglets == 0)
-    AppendMenuA(m, MF_STRING, 9546, "Afficher de petits onglets");
+    wutil::Appendmenu(m, MF_STRING, 9546, "Afficher de petits onglets");
   else
-    AppendMenuA(m, MF_STRING, 9545, "Afficher de grands onglets");
+    wutil::Appendmenu(m, MF_STRING, 9545, "Afficher de grands onglets");
   POINT c{0, 0};
   GetCursorPos(&c);
   TrackPopupMenu(m, TPM_LEFTBUTTON, c.x, c.y, 0, hwindow, nullptr);

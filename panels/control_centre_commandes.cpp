@@ -42,6 +42,7 @@
 #include "platform/win/win.h"
 #include "view/disque_window.h"
 #include "view/outils.h"                  // Ttool_drawing
+#include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 namespace {
 
@@ -330,18 +331,18 @@ void TWindowControle::Transparence_de_la_selection(std::int32_t valeur, bool opa
 
 void TWindowControle::Menu_des_transparences() {
   HMENU m = CreatePopupMenu();
-  AppendMenuA(m, MF_STRING, 19500, "Transparent");
-  AppendMenuA(m, MF_STRING, 9513, "Opaque");
+  wutil::Appendmenu(m, MF_STRING, 19500, "Transparent");
+  wutil::Appendmenu(m, MF_STRING, 9513, "Opaque");
   TCalque* calque = MainWindow_calque_actif();
   TForme* premier = calque != nullptr ? calque->first_selection() : nullptr;
   if (est<Tforme_TBitMap>(premier)) {
-    AppendMenuA(m, MF_STRING, 729, "Colorimétrie...");
-    AppendMenuA(m, MF_STRING, 9670, "Divadudidiv...");
-    AppendMenuA(m, MF_STRING, 9643, "Champ de bits...");
+    wutil::Appendmenu(m, MF_STRING, 729, "Colorimétrie...");
+    wutil::Appendmenu(m, MF_STRING, 9670, "Divadudidiv...");
+    wutil::Appendmenu(m, MF_STRING, 9643, "Champ de bits...");
   }
   // Ten columns of ten percentages, the first beside the named entries.
   for (std::int32_t n = 1; n <= 100; ++n)
-    AppendMenuA(m, MF_STRING | ((n - 1) % 10 == 0 ? MF_MENUBARBREAK : 0), UINT_PTR(19500 + n),
+    wutil::Appendmenu(m, MF_STRING | ((n - 1) % 10 == 0 ? MF_MENUBARBREAK : 0), UINT_PTR(19500 + n),
                 (std::to_string(n) + " " + "%").c_str());
   POINT c{0, 0};
   GetCursorPos(&c);

@@ -34,6 +34,7 @@
 #include "view/dialogues_d_attributs.h"  // the dimension dialog's reload
 #include "view/dialogues_de_la_vue.h"  // the dimension dialog's font dialog
 #include "view/services_de_la_fenetre.h"
+#include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 namespace {
 
@@ -406,7 +407,7 @@ void TWindowControle::Controle_Cotation_Typographie_popup_taille() {
   HMENU m = CreatePopupMenu();
   for (std::int32_t i = 0; i < 17; ++i) {
     const bool coche = d != nullptr && d->cotation.rec_echelle.logfont.lfHeight == kTaillesDuMenu[i];
-    AppendMenuA(m, MF_STRING | (coche ? MF_CHECKED : 0), UINT_PTR(2001 + i),
+    wutil::Appendmenu(m, MF_STRING | (coche ? MF_CHECKED : 0), UINT_PTR(2001 + i),
                 (std::to_string(kTaillesDuMenu[i]) + " Pt").c_str());
   }
   menu_au_curseur(hwindow, m);
@@ -417,7 +418,7 @@ void TWindowControle::Controle_Cotation_justifier_la_position_des_libeller() {
   HMENU m = CreatePopupMenu();
   for (std::int32_t i = -80; i <= 80; i += 5) {
     const bool coche = d != nullptr && d->cotation.cota_cote_position == i * 10;
-    AppendMenuA(m, MF_STRING | (coche ? MF_CHECKED : 0), UINT_PTR(i + 3080), (std::to_string(i) + "  mm").c_str());
+    wutil::Appendmenu(m, MF_STRING | (coche ? MF_CHECKED : 0), UINT_PTR(i + 3080), (std::to_string(i) + "  mm").c_str());
   }
   menu_au_curseur(hwindow, m);
 }
@@ -429,7 +430,7 @@ void TWindowControle::Controle_Cotation_angulary() {
   HMENU m = CreatePopupMenu();
   for (std::int32_t i = 0; i < 8; ++i) {
     const bool coche = d != nullptr && d->cotation.cota_angle == kAnglesDuMenu[i];
-    AppendMenuA(m, MF_STRING | (coche ? MF_CHECKED : 0), UINT_PTR(4000 + i),
+    wutil::Appendmenu(m, MF_STRING | (coche ? MF_CHECKED : 0), UINT_PTR(4000 + i),
                 (std::to_string(kAnglesDuMenu[i]) + "°").c_str());
   }
   menu_au_curseur(hwindow, m);

@@ -23,6 +23,7 @@
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
 #include "view/services_de_la_fenetre.h"
+#include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 namespace {
 
@@ -180,9 +181,9 @@ void TWindowControle::Ajouter_les_controles_de_cette_image_pixeliser(TForme* for
 
 void TWindowControle::Antialiasing() {
   HMENU m = CreatePopupMenu();
-  AppendMenuA(m, MF_STRING, 6499, "Combler les pixels clairs");
-  AppendMenuA(m, MF_STRING, 6498, "Combler les pixels sombres");
-  AppendMenuA(m, MF_STRING, 6496, "Intervertir les couleurs impactées");
+  wutil::Appendmenu(m, MF_STRING, 6499, "Combler les pixels clairs");
+  wutil::Appendmenu(m, MF_STRING, 6498, "Combler les pixels sombres");
+  wutil::Appendmenu(m, MF_STRING, 6496, "Intervertir les couleurs impactées");
   POINT c{0, 0};
   GetCursorPos(&c);
   TrackPopupMenu(m, TPM_LEFTBUTTON, c.x, c.y, 0, hwindow, nullptr);

@@ -23,6 +23,7 @@
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
 #include "view/services_de_la_fenetre.h"
+#include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 namespace {
 
@@ -59,7 +60,7 @@ void invalider_la_selection() {
 void menu(HWND fenetre, std::int32_t premier, std::int32_t dernier, std::int32_t base, const std::string& suffixe) {
   HMENU m = CreatePopupMenu();
   for (std::int32_t i = premier; i <= dernier; ++i)
-    AppendMenuA(m, MF_STRING, UINT_PTR(base + i), (std::to_string(i) + suffixe).c_str());
+    wutil::Appendmenu(m, MF_STRING, UINT_PTR(base + i), (std::to_string(i) + suffixe).c_str());
   POINT c{0, 0};
   GetCursorPos(&c);
   TrackPopupMenu(m, TPM_LEFTBUTTON, c.x, c.y, 0, fenetre, nullptr);

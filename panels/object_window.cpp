@@ -42,6 +42,7 @@
 #include "platform/win/win.h"
 #include "view/disque_window.h"
 #include "view/fenetre_objet_state.h"     // fermer_la_fenetre_objet
+#include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 TObjectWindow* ObjectWindow = nullptr;
 
@@ -180,7 +181,7 @@ void TObjectWindow::Setupwindow() {
   }
   Init_list_objet();
   SetWindowLongA(hwindow, GWL_EXSTYLE, GetWindowLongA(hwindow, GWL_EXSTYLE) | WS_EX_CONTEXTHELP);
-  if (HMENU m = GetSystemMenu(hwindow, FALSE)) AppendMenuA(m, MF_STRING, 200, "Agrandir cette fenêtre");
+  if (HMENU m = GetSystemMenu(hwindow, FALSE)) wutil::Appendmenu(m, MF_STRING, 200, "Agrandir cette fenêtre");
 }
 
 void TObjectWindow::Init_list_objet() {
@@ -565,7 +566,7 @@ void TObjectWindow::show_unit_menu() {
   for (const auto& [id, texte] : {std::pair{28000, 317}, std::pair{28001, 319}, std::pair{28002, 327}}) {
     char b[51] = {};
     LoadStringA(nullptr, UINT(texte), b, 50);
-    AppendMenuA(m, MF_STRING | (uniter == id ? MF_CHECKED : 0), UINT_PTR(id), b);
+    wutil::Appendmenu(m, MF_STRING | (uniter == id ? MF_CHECKED : 0), UINT_PTR(id), b);
   }
   POINT p{0, 0};
   GetCursorPos(&p);

@@ -21,6 +21,7 @@
 #include "platform/win/resources.h"  // LoadBitmapA
 #include "platform/win/win.h"
 #include "view/services_de_la_fenetre.h"
+#include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 twtitle_palette* title_palette_elements = nullptr;
 
@@ -155,7 +156,7 @@ bool twtitle_palette::Clic_de_base(std::int32_t x, std::int32_t y) {
   if (x < 20) {
     HMENU m = CreatePopupMenu();
     const std::string t = std::string("Fermer le pannneau : \"") + nom_libeler + "\"";
-    AppendMenuA(m, MF_STRING, 9426, t.c_str());
+    wutil::Appendmenu(m, MF_STRING, 9426, t.c_str());
     POINT p{0, 0};
     GetCursorPos(&p);
     TrackPopupMenu(m, TPM_LEFTALIGN | TPM_LEFTBUTTON, p.x, p.y, 0, hwindow, nullptr);

@@ -236,7 +236,7 @@ void twtitle_palette_perimetre::Creer_le_menu_popup() {
     HBITMAP b = partagee;
     if (b == nullptr)
       if ((b = charger()) != nullptr) images.push_back(b);
-    if (b != nullptr) SetMenuItemBitmaps(menu, id, MF_BYCOMMAND, b, b);
+    if (b != nullptr) wutil::SetMenuItemBitmaps(menu, id, MF_BYCOMMAND, b, b);
   };
   auto numero = [&](HMENU menu, UINT id, int n) {
     image(menu, id, Image_de_menu_partagee(n), [n] { return LoadBitmapA(nullptr, MAKEINTRESOURCEA(n)); });

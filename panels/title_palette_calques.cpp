@@ -149,7 +149,7 @@ void twtitle_palette_add_some_fonctions_aux_calques::Affiche_le_super_menu_calqu
     HBITMAP b = Image_de_menu_partagee(image);
     if (b == nullptr)
       if ((b = LoadBitmapA(nullptr, MAKEINTRESOURCEA(image))) != nullptr) images.push_back(b);
-    if (b != nullptr) SetMenuItemBitmaps(menu, id, MF_BYCOMMAND, b, b);
+    if (b != nullptr) wutil::SetMenuItemBitmaps(menu, id, MF_BYCOMMAND, b, b);
   };
   const std::int32_t n = d != nullptr ? d->list_calque->Count() : 0;
   const std::int32_t actif = d != nullptr ? d->index_actif : 0;

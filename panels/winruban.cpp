@@ -45,6 +45,7 @@
 #include "platform/win/win.h"
 #include "view/commandes_installees.h"
 #include "view/disque_window.h"
+#include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 TWin_ruban* Fenetre_du_ruban = nullptr;
 std::int32_t Hauteur_du_ruban = 0;
@@ -658,28 +659,28 @@ void TWin_ruban::WMLBUTTONUP(TMessage& msg) {
 void TWin_ruban::Menu_des_options() {
   const bool onglet = Onglet_actif() != nullptr;
   HMENU m = CreatePopupMenu();
-  AppendMenuA(m, MF_STRING, 100, "Ins\xC3\xA9rer un onglet");
+  wutil::Appendmenu(m, MF_STRING, 100, "Ins\xC3\xA9rer un onglet");
   if (onglet) {
-    AppendMenuA(m, MF_STRING, 101, "Editer un onglet");
-    AppendMenuA(m, MF_STRING, 102, "Supprimer un onglet");
-    AppendMenuA(m, MF_STRING, 103, "Enregistrer les onglets");
+    wutil::Appendmenu(m, MF_STRING, 101, "Editer un onglet");
+    wutil::Appendmenu(m, MF_STRING, 102, "Supprimer un onglet");
+    wutil::Appendmenu(m, MF_STRING, 103, "Enregistrer les onglets");
   }
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
   const bool menu = Disque_window != nullptr && Disque_window->un_menu != nullptr;
-  AppendMenuA(m, MF_STRING | (menu ? MF_CHECKED : MF_UNCHECKED), 104, "Afficher quand m\xC3\xAAme le menu");
-  AppendMenuA(m, MF_STRING, 105, "Afficher l'interface classique");
-  AppendMenuA(m, MF_STRING, 106, "Afficher l'\xC3\xA9" "cran d'accueil");
+  wutil::Appendmenu(m, MF_STRING | (menu ? MF_CHECKED : MF_UNCHECKED), 104, "Afficher quand m\xC3\xAAme le menu");
+  wutil::Appendmenu(m, MF_STRING, 105, "Afficher l'interface classique");
+  wutil::Appendmenu(m, MF_STRING, 106, "Afficher l'\xC3\xA9" "cran d'accueil");
   if (intuitive_lue())
-    AppendMenuA(m, MF_STRING, 107, "Interface minimum");
+    wutil::Appendmenu(m, MF_STRING, 107, "Interface minimum");
   else
-    AppendMenuA(m, MF_STRING, 108, "Interface Intuitive");
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(m, MF_STRING | (Activer_les_onglets_avec_un_clic ? MF_CHECKED : MF_UNCHECKED), 110,
+    wutil::Appendmenu(m, MF_STRING, 108, "Interface Intuitive");
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(m, MF_STRING | (Activer_les_onglets_avec_un_clic ? MF_CHECKED : MF_UNCHECKED), 110,
               "Activer les onglets avec un clic");
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(m, MF_STRING, 109, "Aide...");
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(m, MF_STRING, 111, "\xC3\x80 Propos...");
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(m, MF_STRING, 109, "Aide...");
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(m, MF_STRING, 111, "\xC3\x80 Propos...");
   POINT p{0, 0};
   GetCursorPos(&p);
   TrackPopupMenu(m, TPM_LEFTBUTTON, p.x, p.y, 0, hwindow, nullptr);

@@ -28,6 +28,7 @@
 #include "platform/win/win.h"
 #include "view/services_de_la_fenetre.h"
 #include "view/panneaux_state.h"  // wpanel_attr
+#include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 twpanel_cotation* wpanel_cotation = nullptr;
 
@@ -354,7 +355,7 @@ void twpanel_cotation::Menu_de_nombres(std::int32_t premier, std::int32_t dernie
   for (std::int32_t n = premier; n <= dernier; ++n) {
     const bool colonne = n != premier && n >= colonne_de && (n - colonne_de) % colonne_tous == 0;
     const std::string t = std::to_string(n * pas) + unite_texte;
-    AppendMenuA(m, MF_STRING | (colonne ? MF_MENUBARBREAK : 0), UINT_PTR(base + n), t.c_str());
+    wutil::Appendmenu(m, MF_STRING | (colonne ? MF_MENUBARBREAK : 0), UINT_PTR(base + n), t.c_str());
   }
   POINT c;
   GetCursorPos(&c);
@@ -406,7 +407,7 @@ void twpanel_cotation::WMLBUTTONDOWN(TMessage& msg) {
     for (std::int32_t n = -78; n <= 78; ++n) {
       const bool colonne = n == -39 || n == 1 || n == 41;
       const std::string t = std::to_string(n) + " mm";
-      AppendMenuA(m, MF_STRING | (colonne ? MF_MENUBARBREAK : 0), UINT_PTR(7000 + n), t.c_str());
+      wutil::Appendmenu(m, MF_STRING | (colonne ? MF_MENUBARBREAK : 0), UINT_PTR(7000 + n), t.c_str());
     }
     POINT c;
     GetCursorPos(&c);

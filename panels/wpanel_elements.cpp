@@ -45,6 +45,7 @@
 #include "platform/win/win.h"
 #include "view/outil_vue.h"  // Image_du_menu_du_zoom
 #include "view/services_de_la_fenetre.h"
+#include "foundation/wutil_menu.h"  // wutil::SetMenuItemBitmaps
 
 namespace {
 
@@ -585,9 +586,9 @@ void twpanel::WMRButtonDown(TMessage& msg) {
   HMENU m = CreatePopupMenu();
   std::vector<HBITMAP> images;
   auto article = [&](UINT id, const char* texte, HBITMAP image) {
-    AppendMenuA(m, MF_STRING, id, texte);
+    wutil::Appendmenu(m, MF_STRING, id, texte);
     if (image != nullptr) {
-      SetMenuItemBitmaps(m, id, MF_BYCOMMAND, image, image);
+      wutil::SetMenuItemBitmaps(m, id, MF_BYCOMMAND, image, image);
       images.push_back(image);
     }
   };
@@ -595,10 +596,10 @@ void twpanel::WMRButtonDown(TMessage& msg) {
   article(100, "Supprimer l'élément", LoadBitmapA(nullptr, MAKEINTRESOURCEA(10065)));
   article(105, "Grouper les éléments avec ce nom", LoadBitmapA(nullptr, MAKEINTRESOURCEA(9901)));
   article(102, "Grouper par nom", LoadBitmapA(nullptr, MAKEINTRESOURCEA(9901)));
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(m, MF_STRING, 104, "Zoom sur cet élément");
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(m, MF_STRING, 104, "Zoom sur cet élément");
   // The property console's zoom-on-selection glyph, kept by its owner.
-  if (HBITMAP z = Image_du_menu_du_zoom("ZOOM_SELECTION")) SetMenuItemBitmaps(m, 104, MF_BYCOMMAND, z, z);
+  if (HBITMAP z = Image_du_menu_du_zoom("ZOOM_SELECTION")) wutil::SetMenuItemBitmaps(m, 104, MF_BYCOMMAND, z, z);
   if (typeid(*f) == typeid(tforme_groupe)) article(103, "Dégrouper", LoadBitmapA(nullptr, MAKEINTRESOURCEA(9903)));
   POINT p{0, 0};
   GetCursorPos(&p);

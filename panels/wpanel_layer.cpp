@@ -38,6 +38,7 @@
 #include "view/fenetre_des_calques.h"      // Remplir_la_fenetre_des_calques
 #include "view/outil_fleche_etat.h"        // options_outil_fleche
 #include "view/panneaux_state.h"           // wpanel_layer
+#include "foundation/wutil_menu.h"  // wutil::SetMenuItemBitmaps
 
 namespace {
 constexpr std::uint8_t kCache = 0, kVisible = 1;
@@ -256,20 +257,20 @@ void twpanel_layer::WMRButtonDown(TMessage& msg) {
   std::vector<HBITMAP> images;
   auto image = [&](HMENU menu, UINT id, std::int32_t numero) {
     if (HBITMAP b = LoadBitmapA(nullptr, MAKEINTRESOURCEA(numero))) {
-      SetMenuItemBitmaps(menu, id, MF_BYCOMMAND, b, b);
+      wutil::SetMenuItemBitmaps(menu, id, MF_BYCOMMAND, b, b);
       images.push_back(b);
     }
   };
-  AppendMenuA(m, MF_STRING, 1005, "Renommer le calque...");
+  wutil::Appendmenu(m, MF_STRING, 1005, "Renommer le calque...");
   image(m, 1005, 9529);
-  AppendMenuA(m, MF_STRING, 1000, "Supprimer ce calque...");
+  wutil::Appendmenu(m, MF_STRING, 1000, "Supprimer ce calque...");
   image(m, 1000, 10065);
-  AppendMenuA(m, MF_STRING | (c->visible == kVisible ? MF_CHECKED : 0), 30000, "Visible");
-  AppendMenuA(m, MF_STRING | (i == d->index_actif ? MF_CHECKED : 0), 40000, "Actif");
+  wutil::Appendmenu(m, MF_STRING | (c->visible == kVisible ? MF_CHECKED : 0), 30000, "Visible");
+  wutil::Appendmenu(m, MF_STRING | (i == d->index_actif ? MF_CHECKED : 0), 40000, "Actif");
   const std::int32_t n = d->list_calque->Count();
   if (n > 1) {
-    AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-    AppendMenuA(m, MF_STRING | (options_outil_fleche.recherche_multi_calques ? MF_CHECKED : 0), 89,
+    wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+    wutil::Appendmenu(m, MF_STRING | (options_outil_fleche.recherche_multi_calques ? MF_CHECKED : 0), 89,
                 "Activer la recherche Multi-Calques");
     TCalque* actif = d->calque_actif();
     if (actif != nullptr && actif->count_sel() > 0) {
@@ -278,22 +279,22 @@ void twpanel_layer::WMRButtonDown(TMessage& msg) {
         TCalque* l = d->calque(k);
         if (l == nullptr) continue;
         const std::string t = std::to_string(k) + " " + l->nom;
-        AppendMenuA(sous, MF_STRING | (k == d->index_actif ? MF_CHECKED | MF_GRAYED : 0), UINT(8000 + k), t.c_str());
+        wutil::Appendmenu(sous, MF_STRING | (k == d->index_actif ? MF_CHECKED | MF_GRAYED : 0), UINT(8000 + k), t.c_str());
         image(sous, UINT(8000 + k), 9932);
       }
-      AppendMenuA(m, MF_POPUP, UINT_PTR(sous), "Envoyer sur un autre calque");
+      wutil::Appendmenu(m, MF_POPUP, UINT_PTR(sous), "Envoyer sur un autre calque");
     }
-    AppendMenuA(m, MF_STRING, 88, "Montrer seulemenent ce calque");
+    wutil::Appendmenu(m, MF_STRING, 88, "Montrer seulemenent ce calque");
     image(m, 88, 9400);
-    AppendMenuA(m, MF_STRING, 87, "Afficher tous les calques");
+    wutil::Appendmenu(m, MF_STRING, 87, "Afficher tous les calques");
     image(m, 87, 9706);
-    AppendMenuA(m, MF_STRING, 86, "Montrer et sélectionner ce calque");
+    wutil::Appendmenu(m, MF_STRING, 86, "Montrer et sélectionner ce calque");
     image(m, 86, 9524);
   }
   // At the end of the main menu, so that they are offered with one layer too.
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(m, MF_STRING, 93, "Convertir les Courbes de Bézier en segment de ce calque");
-  AppendMenuA(m, MF_STRING, 94, "Aucune Sélection sur aucun calque");
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(m, MF_STRING, 93, "Convertir les Courbes de Bézier en segment de ce calque");
+  wutil::Appendmenu(m, MF_STRING, 94, "Aucune Sélection sur aucun calque");
   Cliquer_sur_ce_calque(msg, 0);
   POINT p{0, 0};
   GetCursorPos(&p);

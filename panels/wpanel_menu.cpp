@@ -429,10 +429,10 @@ class Images_du_menu {
   void charger(HMENU m, UINT id, const char* sans, const char* avec = nullptr) {
     HBITMAP a = propre(sans);
     HBITMAP b = avec != nullptr ? propre(avec) : a;
-    if (a != nullptr || b != nullptr) SetMenuItemBitmaps(m, id, MF_BYCOMMAND, a, b);
+    if (a != nullptr || b != nullptr) wutil::SetMenuItemBitmaps(m, id, MF_BYCOMMAND, a, b);
   }
   static void zoom(HMENU m, UINT id, const char* nom) {
-    if (HBITMAP b = Image_du_menu_du_zoom(nom)) SetMenuItemBitmaps(m, id, MF_BYCOMMAND, b, b);
+    if (HBITMAP b = Image_du_menu_du_zoom(nom)) wutil::SetMenuItemBitmaps(m, id, MF_BYCOMMAND, b, b);
   }
 
  private:

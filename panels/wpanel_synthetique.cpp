@@ -412,7 +412,7 @@ HMENU Construire_le_menu_synthetique(tcol_plan& d, std::int32_t ellapse_time, bo
     };
     HBITMAP a = charger(sans);
     HBITMAP b = avec != sans ? charger(avec) : a;
-    SetMenuItemBitmaps(menu, id, MF_BYCOMMAND, a, b);
+    wutil::SetMenuItemBitmaps(menu, id, MF_BYCOMMAND, a, b);
   };
   auto coche = [](bool c) -> UINT { return c ? MF_CHECKED : 0; };
   const std::int32_t n = d.list_calque->Count();

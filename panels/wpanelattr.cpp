@@ -26,6 +26,7 @@
 #include "view/disque_window_commandes.h"  // epaisseur_de_ligne_courante
 #include "view/outils.h"                   // Attribuer_la_transparence
 #include "view/panneaux_state.h"    // wpanel_attr
+#include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 namespace {
 
@@ -711,14 +712,14 @@ void twpanelattr::WMRButtonDown(TMessage&) {
   tforme_color* f = c != nullptr && c->count_sel() > 0 ? c->formindex(0) : nullptr;
   auto coche = [f](bool b) { return UINT(MF_STRING | (f != nullptr && b ? MF_CHECKED : MF_UNCHECKED)); };
   HMENU m = CreatePopupMenu();
-  AppendMenuA(m, coche(f != nullptr && allume(f->rec_relief.activer)), 501, "Effet Relief");
-  AppendMenuA(m, coche(f != nullptr && allume(f->rec_ombre.activer)), 502, "Effet Ombre");
-  AppendMenuA(m, coche(f != nullptr && allume(f->rec_lumiere.activer)), 503, "Effet Lumière");
-  AppendMenuA(m, coche(f != nullptr && allume(f->rec_gradian.activer)), 504, "Effet Gradian");
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(m, MF_STRING, 506, "Paramètes...");
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(m, MF_STRING, 500, "Désactiver les attributs");
+  wutil::Appendmenu(m, coche(f != nullptr && allume(f->rec_relief.activer)), 501, "Effet Relief");
+  wutil::Appendmenu(m, coche(f != nullptr && allume(f->rec_ombre.activer)), 502, "Effet Ombre");
+  wutil::Appendmenu(m, coche(f != nullptr && allume(f->rec_lumiere.activer)), 503, "Effet Lumière");
+  wutil::Appendmenu(m, coche(f != nullptr && allume(f->rec_gradian.activer)), 504, "Effet Gradian");
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(m, MF_STRING, 506, "Paramètes...");
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(m, MF_STRING, 500, "Désactiver les attributs");
   POINT p{0, 0};
   GetCursorPos(&p);
   TrackPopupMenu(m, TPM_LEFTALIGN, p.x, p.y, 0, hwindow, nullptr);

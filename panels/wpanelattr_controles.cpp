@@ -23,6 +23,7 @@
 #include "platform/win/win.h"
 #include "view/services_de_la_fenetre.h"
 #include "view/fenetre_des_calques.h"  // Remplir_la_fenetre_des_calques
+#include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 namespace {
 
@@ -228,7 +229,7 @@ void twslide::WMLBUTTONUP(TMessage&) {
 void twslide::WMRButtonDown(TMessage&) {
   HMENU menu = CreatePopupMenu();
   for (const auto& [id, texte] : Menu_du_glisseur(valeur_maxi))
-    AppendMenuA(menu, MF_STRING, UINT_PTR(id), texte.c_str());
+    wutil::Appendmenu(menu, MF_STRING, UINT_PTR(id), texte.c_str());
   POINT p{0, 0};
   GetCursorPos(&p);
   TrackPopupMenu(menu, TPM_LEFTALIGN, p.x, p.y, 0, hwindow, nullptr);

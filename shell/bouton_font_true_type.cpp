@@ -511,25 +511,25 @@ void TBouton_font_true_type::WMMousemove(TMessage& msg) {
 
 void TBouton_font_true_type::Ajouter_mono_multi_core(HMENU m) {
   const bool mono = trec_pref.bool_check_utilisation_monocoeur != 0;
-  AppendMenuA(m, MF_STRING | (mono ? MF_CHECKED : 0), 100,
+  wutil::Appendmenu(m, MF_STRING | (mono ? MF_CHECKED : 0), 100,
               mono ? "Ce Microprocesseur est utilisé en Mono-Coeur" : "Ce Microprocesseur n'est pas utilisé en Mono-Coeur");
   const std::int32_t coeurs = Get_Cpu_Count();
   if (coeurs > 1) {
-    AppendMenuA(m, MF_STRING | (!mono ? MF_CHECKED : 0), 101,
+    wutil::Appendmenu(m, MF_STRING | (!mono ? MF_CHECKED : 0), 101,
                 ("Multi-Coeur sur le µmicroprocesseur = " + std::to_string(coeurs)).c_str());
     if (!mono)
-      AppendMenuA(m, MF_STRING | (fond_arc_en_ciel_du_rendu ? MF_CHECKED : 0), 99,
+      wutil::Appendmenu(m, MF_STRING | (fond_arc_en_ciel_du_rendu ? MF_CHECKED : 0), 99,
                   "Fond d'écran Alias dessiné avec un arc en ciel");
     tcol_plan* d = Disque_window_dessin();
     const bool peu = d == nullptr || d->list_calque == nullptr || d->list_calque->Count() < 2;
-    AppendMenuA(m, MF_STRING | (options_outil_fleche.recherche_multi_calques ? MF_CHECKED : 0) | (peu ? MF_GRAYED : 0),
+    wutil::Appendmenu(m, MF_STRING | (options_outil_fleche.recherche_multi_calques ? MF_CHECKED : 0) | (peu ? MF_GRAYED : 0),
                 104, "Activer la recherche Multi-Calques");
   }
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
   TCalque* c = MainWindow_calque_actif();
   if (c != nullptr && est(c->first_selection(), typeid(Tforme_TBitMap))) {
-    AppendMenuA(m, MF_STRING | (nombre_d_intervales_de_progression != 0 ? MF_CHECKED : 0), 103, "Animation des images");
-    AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
+    wutil::Appendmenu(m, MF_STRING | (nombre_d_intervales_de_progression != 0 ? MF_CHECKED : 0), 103, "Animation des images");
+    wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
   }
 }
 
@@ -563,7 +563,7 @@ void TBouton_font_true_type::Montrer_le_menu_popup() {
   HMENU m = CreatePopupMenu();
   TForme* f = seul_selectionne();
   auto item = [m](UINT id, const std::string& t, bool coche = false, bool gris = false) {
-    AppendMenuA(m, MF_STRING | (coche ? MF_CHECKED : 0) | (gris ? MF_GRAYED : 0), id, t.c_str());
+    wutil::Appendmenu(m, MF_STRING | (coche ? MF_CHECKED : 0) | (gris ? MF_GRAYED : 0), id, t.c_str());
   };
   if (est(f, typeid(Tforme_dessin))) {
     item(502, "Attributs de dessin...");
@@ -579,14 +579,14 @@ void TBouton_font_true_type::Montrer_le_menu_popup() {
     item(10118, "Editer le texte...");
     item(501, "Choisir les caractéristiques du texte...");
     item(744, "Décomposer en glyphe distincs");
-    if (HMENU s = Get_menu_fonte_derodez(false, t)) AppendMenuA(m, MF_POPUP, UINT_PTR(s), "Caligraphie");
+    if (HMENU s = Get_menu_fonte_derodez(false, t)) wutil::Appendmenu(m, MF_POPUP, UINT_PTR(s), "Caligraphie");
     item(0, t->af.nom, false, true);
-    AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
+    wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
   } else if (est(f, typeid(tforme_little_texte)) || est(f, typeid(tforme_ligne))) {
     item(10118, "Editer le texte...");
     item(10190, "Décomposer en glyphe distincs");
     item(501, "Choisir les caractéristiques...");
-    if (HMENU s = Get_menu_fonte_derodez(false)) AppendMenuA(m, MF_POPUP, UINT_PTR(s), "Transfomation caligraphique");
+    if (HMENU s = Get_menu_fonte_derodez(false)) wutil::Appendmenu(m, MF_POPUP, UINT_PTR(s), "Transfomation caligraphique");
     if (!varlen()) {
       auto* l = dynamic_cast<tforme_ligne*>(f);
       item(0, l != nullptr ? l->ligne : std::string("Un texte d'annotation"), false, true);
@@ -611,8 +611,8 @@ void TBouton_font_true_type::Montrer_le_menu_popup() {
     std::string nom = est(f, typeid(tforme_ligne)) ? static_cast<tforme_ligne*>(f)->fonte
                                                   : static_cast<tforme_text*>(f)->af.nom;
     if (HMENU s = Get_un_menu_de_typographie(false, f))
-      AppendMenuA(m, MF_POPUP, UINT_PTR(s), ("True type actuel \"" + nom + "\"").c_str());
-    AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
+      wutil::Appendmenu(m, MF_POPUP, UINT_PTR(s), ("True type actuel \"" + nom + "\"").c_str());
+    wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
   }
   Ajouter_mono_multi_core(m);
   item(116, "Détecter la largeur des traits avec la souris", detecter_la_largeur_des_traits);

@@ -25,6 +25,7 @@
 #include "platform/win/cross_thread.h"  // run_on_ui_thread: the reader's pictures to the menu
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
+#include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 namespace {
 
@@ -298,9 +299,9 @@ namespace {
 
 void ajouter_une_image(HMENU m, UINT flags, UINT id, HBITMAP image, const std::string& texte) {
   if (image != nullptr)
-    AppendMenuA(m, flags | MF_BITMAP, id, reinterpret_cast<LPCSTR>(image));
+    wutil::Appendmenu(m, flags | MF_BITMAP, id, reinterpret_cast<LPCSTR>(image));
   else
-    AppendMenuA(m, flags | MF_STRING, id, texte.c_str());
+    wutil::Appendmenu(m, flags | MF_STRING, id, texte.c_str());
 }
 
 // The pictures the button's menus show are made once for the run, so a
@@ -366,7 +367,7 @@ HMENU menu_des_noms_de_fontes(bool barre, std::int32_t n, const tforme_text* tex
     for (char c : d->name) nom += c == '&' ? std::string("&&") : std::string(1, c);
     const UINT flags = (i > 0 && i % kLignesParColonne == 0 ? MF_MENUBARBREAK : 0) |
                        (texte != nullptr && texte->af.nom == d->name ? MF_CHECKED : 0);
-    AppendMenuA(m, MF_STRING | flags, UINT(7100 + i), nom.c_str());
+    wutil::Appendmenu(m, MF_STRING | flags, UINT(7100 + i), nom.c_str());
   }
   return m;
 }

@@ -38,6 +38,7 @@
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
 #include "shell/barre_enfants.h"        // the shared fonts
+#include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 TPositionnement* Positionnement_panel = nullptr;
 
@@ -478,7 +479,7 @@ void TPositionnement::Menu_des_epaisseurs(std::int32_t premier_id) {
     Real_to_pchar_format(k / 10.0, b, 2, 1);
     const std::string t = std::string(b) + " mm";
     const bool coche = k == e || (premier_id == 6000 && k == ev);
-    AppendMenuA(m, MF_STRING | (coche ? MF_CHECKED : MF_UNCHECKED), UINT_PTR(premier_id + k), t.c_str());
+    wutil::Appendmenu(m, MF_STRING | (coche ? MF_CHECKED : MF_UNCHECKED), UINT_PTR(premier_id + k), t.c_str());
   }
   POINT p{0, 0};
   GetCursorPos(&p);

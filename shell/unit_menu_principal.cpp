@@ -795,30 +795,30 @@ HMENU Construire_le_menu_principal() {
           HMENU& sous = sous_menus[chemin.substr(0, fin)];
           if (sous == nullptr) {
             sous = CreatePopupMenu();
-            AppendMenuA(cible, MF_POPUP, UINT_PTR(sous), chemin.substr(debut, fin - debut).c_str());
+            wutil::Appendmenu(cible, MF_POPUP, UINT_PTR(sous), chemin.substr(debut, fin - debut).c_str());
           }
           cible = sous;
           debut = fin + 3;
         }
       }
       if (e.id == 0) {
-        AppendMenuA(cible, MF_SEPARATOR, 0, nullptr);
+        wutil::Appendmenu(cible, MF_SEPARATOR, 0, nullptr);
       } else if (e.id == kSousMenuFichiersRecents) {
         g_fichiers_recents = CreatePopupMenu();
         Remplir_les_fichiers_recents(g_fichiers_recents);
-        AppendMenuA(cible, MF_POPUP, UINT_PTR(g_fichiers_recents), e.libelle);
+        wutil::Appendmenu(cible, MF_POPUP, UINT_PTR(g_fichiers_recents), e.libelle);
       } else if (e.id == kSousMenuFontesVectorielles) {
-        AppendMenuA(cible, MF_POPUP, UINT_PTR(Creer_le_menu_des_fontes_vectorielles()), e.libelle);
+        wutil::Appendmenu(cible, MF_POPUP, UINT_PTR(Creer_le_menu_des_fontes_vectorielles()), e.libelle);
       } else if (e.id == kSousMenuTrueTypes) {
-        AppendMenuA(cible, MF_POPUP, UINT_PTR(Creer_le_menu_des_true_types()), e.libelle);
+        wutil::Appendmenu(cible, MF_POPUP, UINT_PTR(Creer_le_menu_des_true_types()), e.libelle);
       } else if (e.id == kSousMenuCalques) {
         g_calques = CreatePopupMenu();
         Actualiser_le_menu_des_calques();
-        AppendMenuA(cible, MF_POPUP, UINT_PTR(g_calques), e.libelle);
+        wutil::Appendmenu(cible, MF_POPUP, UINT_PTR(g_calques), e.libelle);
       } else if (e.id == kSousMenuImagesARevoir) {
         g_images_a_revoir = CreatePopupMenu();
         g_menu_des_images = cible;
-        AppendMenuA(cible, MF_POPUP, UINT_PTR(g_images_a_revoir), e.libelle);
+        wutil::Appendmenu(cible, MF_POPUP, UINT_PTR(g_images_a_revoir), e.libelle);
         Remplir_les_images_a_revoir(g_images_a_revoir);
       } else {
         std::string texte = e.libelle;
@@ -828,7 +828,7 @@ HMENU Construire_le_menu_principal() {
         wutil::Appendmenu(cible, MF_STRING, UINT_PTR(e.id), texte.c_str());
       }
     }
-    AppendMenuA(barre, MF_POPUP, UINT_PTR(popup), kTitres[m]);
+    wutil::Appendmenu(barre, MF_POPUP, UINT_PTR(popup), kTitres[m]);
   }
   // The round node ends' item shows the switch as it was read at start;
   // the command checks it again at each use.
@@ -852,5 +852,5 @@ void Remplir_les_fichiers_recents(HMENU sous_menu) {
     wutil::Appendmenu(sous_menu, MF_STRING, UINT_PTR(600 + i), texte.c_str());
     ++listes;
   }
-  if (listes == 0) AppendMenuA(sous_menu, MF_STRING | MF_GRAYED, 0, "(vide)");
+  if (listes == 0) wutil::Appendmenu(sous_menu, MF_STRING | MF_GRAYED, 0, "(vide)");
 }

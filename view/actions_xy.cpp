@@ -10,6 +10,7 @@
 #include "platform/win/dialogs.h"
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
+#include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 const std::array<TAction_xy, 40> kActions_xy = {{
     {"Nouveau", 100},
@@ -193,7 +194,7 @@ void TAction_Dialog_x_y::WMRButtonDown(TMessage& msg) {
     return;
   }
   HMENU m = CreatePopupMenu();
-  AppendMenuA(m, MF_STRING, kFermerCeDialogue, "Fermer ce dialogue");
+  wutil::Appendmenu(m, MF_STRING, kFermerCeDialogue, "Fermer ce dialogue");
   POINT ecran{};
   GetCursorPos(&ecran);
   TrackPopupMenu(m, TPM_LEFTBUTTON, ecran.x, ecran.y, 0, hwindow, nullptr);

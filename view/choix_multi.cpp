@@ -31,6 +31,7 @@
 #include "platform/win/win.h"
 #include "framework/wmain_services.h"          // MainWindow_calque_actif
 #include "view/disque_window_fwd.h"   // Disque_window_handle
+#include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 // ---- shared state -------------------------------------------------------------------------
 
@@ -624,7 +625,7 @@ void TW_Multi_Visu::WMRButtonDown(TMessage& msg) {
       {410, "10°", 10, 0.05}, {415, "15°", 15, 0.05}, {420, "20°", 22.5, 0.1}, {430, "30°", 30, 0.1}, {445, "45°", 45, 0.1}};
   for (const Choix& c : kChoix) {
     const bool coche = std::abs(multi_demi_angle - c.degres * M_PI / 180) < c.tolerance;
-    AppendMenuA(menu, MF_STRING | (coche ? MF_CHECKED : MF_UNCHECKED), c.id, c.texte);
+    wutil::Appendmenu(menu, MF_STRING | (coche ? MF_CHECKED : MF_UNCHECKED), c.id, c.texte);
   }
   KillTimer(chooser_->hwindow, 103);
   POINT curseur{0, 0};

@@ -319,7 +319,7 @@ void TResize_ligne::WMRButtonDown(TMessage&) {
   for (int n = 1; n <= 50; ++n) {
     wutil::Appendmenu(menu, 0, UINT_PTR(1200 + n), (std::to_string(n) + " 1/10 mm").c_str());
     // After entries 9, 19 ... 49 an empty entry opens the next column.
-    if (n % 10 == 9) AppendMenuA(menu, MF_STRING | MF_MENUBARBREAK, 0, "");
+    if (n % 10 == 9) wutil::Appendmenu(menu, MF_STRING | MF_MENUBARBREAK, 0, "");
   }
   POINT p{0, 0};
   GetCursorPos(&p);

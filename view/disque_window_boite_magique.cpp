@@ -32,7 +32,7 @@ void remplir(HMENU menu, const std::vector<Tentree_de_la_boite>& entrees) {
         wutil::Appendmenu(menu, MF_GRAYED, 0, e.texte.c_str());
         break;
       case Tgenre_d_entree::separateur:
-        AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+        wutil::Appendmenu(menu, MF_SEPARATOR, 0, nullptr);
         break;
       case Tgenre_d_entree::sous_menu: {
         HMENU sous = CreatePopupMenu();

@@ -21,6 +21,7 @@
 #include "view/menu_des_calques.h"
 #include "platform/win/menus.h"        // AppendMenuA
 #include "view/numeros_des_commandes.h"  // kCmd...
+#include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 namespace {
 // Menu ids of the layer menu.
@@ -49,27 +50,27 @@ bool nom_par_defaut(HWND owner, char* nom, std::int32_t longueur) { return Get_u
 void Remplir_le_menu_des_calques(HMENU menu, const tcol_plan* dessin) {
   if (menu == nullptr) return;
   const std::int32_t n = dessin == nullptr ? 0 : std::min<std::int32_t>(dessin->list_calque->Count(), kRenommer - kPremierCalque);
-  AppendMenuA(menu, MF_STRING, kNouveauCalque, "Un Nouveau calque...");
-  AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(menu, MF_STRING, kNouveauCalque, "Un Nouveau calque...");
+  wutil::Appendmenu(menu, MF_SEPARATOR, 0, nullptr);
   HMENU filaires = CreatePopupMenu();
   for (std::int32_t i = 0; i < n; ++i) {
     const TCalque* c = dessin->calque(i);
     const std::string nom = c == nullptr || c->nom.empty() ? "Calque " + std::to_string(i + 1) : c->nom;
-    AppendMenuA(menu, MF_STRING | (i == dessin->index_actif ? MF_CHECKED : 0), UINT_PTR(kPremierCalque + i), nom.c_str());
-    AppendMenuA(filaires, MF_STRING | (c != nullptr && c->visible == kFilaire ? MF_CHECKED : 0),
+    wutil::Appendmenu(menu, MF_STRING | (i == dessin->index_actif ? MF_CHECKED : 0), UINT_PTR(kPremierCalque + i), nom.c_str());
+    wutil::Appendmenu(filaires, MF_STRING | (c != nullptr && c->visible == kFilaire ? MF_CHECKED : 0),
                 UINT_PTR(kPremierFilaire + i), nom.c_str());
   }
-  if (n > 0) AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(menu, MF_STRING, kRenommer, "Renommer le calque actif...");
-  AppendMenuA(menu, MF_STRING, kDialogueDesCalques, "Dialogue des Calques...");
-  AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(menu, MF_STRING, kTousEnFilaire, "Tous les calques en filaire");
+  if (n > 0) wutil::Appendmenu(menu, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(menu, MF_STRING, kRenommer, "Renommer le calque actif...");
+  wutil::Appendmenu(menu, MF_STRING, kDialogueDesCalques, "Dialogue des Calques...");
+  wutil::Appendmenu(menu, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(menu, MF_STRING, kTousEnFilaire, "Tous les calques en filaire");
   if (n > 0)
-    AppendMenuA(menu, MF_POPUP, UINT_PTR(filaires), "Calque en filaire");
+    wutil::Appendmenu(menu, MF_POPUP, UINT_PTR(filaires), "Calque en filaire");
   else
     DestroyMenu(filaires);
-  AppendMenuA(menu, MF_STRING, kTousVisibles, "Tous les calques visibles");
-  AppendMenuA(menu, MF_STRING, kTousInvisibles, "Tous les calques invisibles");
+  wutil::Appendmenu(menu, MF_STRING, kTousVisibles, "Tous les calques visibles");
+  wutil::Appendmenu(menu, MF_STRING, kTousInvisibles, "Tous les calques invisibles");
 }
 
 bool TDisque_window_base::Est_une_commande_de_calque(std::int32_t id) {

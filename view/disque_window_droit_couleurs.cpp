@@ -72,7 +72,7 @@ HMENU menu_de_couleur_d_image(Tforme_TBitMap* image, std::int32_t genre, HMENU m
     const char* texte = image->Get_libeller_du_bitmap();
     const std::int32_t numero = texte != nullptr && *texte != '\0' ? 9779 : 9529;
     image_du_texte = LoadBitmapA(nullptr, MAKEINTRESOURCEA(numero));
-    if (image_du_texte != nullptr) SetMenuItemBitmaps(m, 10238, MF_BYCOMMAND, image_du_texte, image_du_texte);
+    if (image_du_texte != nullptr) wutil::SetMenuItemBitmaps(m, 10238, MF_BYCOMMAND, image_du_texte, image_du_texte);
   }
   wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
   wutil::Appendmenu(m, MF_STRING, 9437, "La palette linéaire");

@@ -27,7 +27,8 @@
 #include "model/selection_list.h"      // tcol_select, tindex
 #include "platform/win/controls.h"     // SCROLLINFO
 #include "platform/system/clock.h"      // GetTickCount
-#include "platform/win/menus.h"        // ModifyMenuA
+#include "foundation/wutil_menu.h"      // wutil::ModifyMenu
+#include "platform/win/menus.h"        // MF_BYCOMMAND
 #include "view/dialbeli.h"               // Action_du_pas_d_annulation
 #include "platform/win/win.h"          // GetClientRect, SendMessageA
 #include "framework/status_line.h"     // Unit_status
@@ -378,9 +379,9 @@ void TDisque_window::Adapte_le_menu_annuler() {
       "\tCtrl Z";
   const std::string r =
       refaire ? "&Refaire : " + Action_du_pas_d_annulation(liste->at(p + 1)->ce_nom_de_l_element_annuler) : "&Refaire";
-  ModifyMenuA(un_menu, kCmdAnnuler, MF_BYCOMMAND | MF_STRING | (annuler ? MF_ENABLED : MF_GRAYED), kCmdAnnuler,
+  wutil::ModifyMenu(un_menu, kCmdAnnuler, MF_BYCOMMAND | MF_STRING | (annuler ? MF_ENABLED : MF_GRAYED), kCmdAnnuler,
               a.c_str());
-  ModifyMenuA(un_menu, kCmdRefaire, MF_BYCOMMAND | MF_STRING | (refaire ? MF_ENABLED : MF_GRAYED), kCmdRefaire,
+  wutil::ModifyMenu(un_menu, kCmdRefaire, MF_BYCOMMAND | MF_STRING | (refaire ? MF_ENABLED : MF_GRAYED), kCmdRefaire,
               r.c_str());
 }
 

@@ -23,6 +23,7 @@
 #include "platform/win/win.h"     // GetCursorPos
 #include "view/cadre_de_construction.h"
 #include "view/disque_window.h"
+#include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 namespace {
 
@@ -244,12 +245,12 @@ void TDisque_window::ajouter_tracer_une_moire() {
 void TDisque_window::Menu_control_Plus() {
   HMENU menu = CreatePopupMenu();
   for (int k = 0; k < 9; ++k)
-    AppendMenuA(menu, MF_STRING, UINT_PTR(9628 + k), (std::to_string(k * 10 + 10) + " %").c_str());
-  AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(menu, MF_STRING, 9637, "Selon un pourcentage précis...");
-  AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(menu, MF_STRING, 9626, "Tracer des rayons sur ce cercle");
-  AppendMenuA(menu, MF_STRING, 9638, "Tracer son soleil");
+    wutil::Appendmenu(menu, MF_STRING, UINT_PTR(9628 + k), (std::to_string(k * 10 + 10) + " %").c_str());
+  wutil::Appendmenu(menu, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(menu, MF_STRING, 9637, "Selon un pourcentage précis...");
+  wutil::Appendmenu(menu, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(menu, MF_STRING, 9626, "Tracer des rayons sur ce cercle");
+  wutil::Appendmenu(menu, MF_STRING, 9638, "Tracer son soleil");
   Montrer_le_menu(menu, 0);
   DestroyMenu(menu);
 }

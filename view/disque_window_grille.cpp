@@ -12,6 +12,7 @@
 #include "view/disque_window.h"
 #include "view/disque_window_etage.h"
 #include "view/satellite_window.h"  // Satellite_Window
+#include "foundation/wutil_menu.h"  // wutil::SetMenuItemBitmaps
 
 namespace {
 
@@ -50,7 +51,7 @@ HMENU Construire_le_menu_de_la_grille() {
   const auto pas = [&](std::int32_t n) { return g.af_pasx == n && g.af_pasy == n; };
   HMENU m = CreatePopupMenu();
   const auto entree = [&](std::int32_t id, const char* texte, bool coche) {
-    AppendMenuA(m, MF_STRING | (coche ? MF_CHECKED : 0), UINT_PTR(id), texte);
+    wutil::Appendmenu(m, MF_STRING | (coche ? MF_CHECKED : 0), UINT_PTR(id), texte);
   };
   entree(9319, "Visible", visible);
   entree(9308, "5x5 Visible", visible && pas(5));
@@ -63,17 +64,17 @@ HMENU Construire_le_menu_de_la_grille() {
   entree(kCmdCouleurDeLaGrille, "Couleur Grille...", false);
   entree(9315, "Magnétique", actif);
   entree(9316, "Non Magnétique", !actif);
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
   entree(9322, "Par dessous les éléments", g.grille_dessus == 0);
   entree(9321, "Par dessus les éléments", g.grille_dessus != 0);
   entree(9323, "En forme de plus", g.grille_en_plus != 0);
   entree(9324, "En forme de carreaux", g.grille_en_carreaux != 0);
   entree(10699, "Quadrillage fin", g.quadrillage_fin != 0);
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
   entree(9317, "Invisible", !visible);
   entree(9318, "Paramètres...", false);
   if (HBITMAP b = LoadBitmapA(nullptr, MAKEINTRESOURCEA(kImageParametres)); b != nullptr)
-    SetMenuItemBitmaps(m, 9318, MF_BYCOMMAND, b, b);
+    wutil::SetMenuItemBitmaps(m, 9318, MF_BYCOMMAND, b, b);
   return m;
 }
 

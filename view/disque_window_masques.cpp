@@ -69,6 +69,7 @@
 #include "view/ecriture_d_un_export.h"    // Ecrire_l_export
 #include "view/disque_window_masques.h"
 #include "view/images_commandes.h"          // image_exacte, derniere_image, effet_bitmap_appliquer_flou_gaussien_Circonvolution
+#include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 namespace {
 
@@ -341,7 +342,7 @@ std::int32_t entrees_de_flou() { return Nombre_d_entrees_de_flou(GetSystemMetric
 void menu_des_flous(W& w, std::int32_t premier_id) {
   HMENU m = CreatePopupMenu();
   for (std::int32_t k = 1; k <= entrees_de_flou(); ++k)
-    AppendMenuA(m, MF_STRING, UINT_PTR(premier_id + k), Texte_de_l_entree_de_flou(k).c_str());
+    wutil::Appendmenu(m, MF_STRING, UINT_PTR(premier_id + k), Texte_de_l_entree_de_flou(k).c_str());
   POINT p{0, 0};
   GetCursorPos(&p);
   TrackPopupMenu(m, TPM_LEFTBUTTON, p.x, p.y, 0, w.hwindow, nullptr);

@@ -52,6 +52,7 @@
 #include "view/outils.h"               // Ttool_drawing
 #include "view/typographie_services.h"  // services_typographiques, redessiner_le_bouton_typographique
 #include "model/positionnement_fwd.h"  // positionnement_redessiner
+#include "foundation/wutil_menu.h"  // wutil::SetMenuItemBitmaps
 
 namespace {
 template <typename T>
@@ -111,7 +112,7 @@ HBITMAP image_des_variables(TVariables_du_menu etat) {
 void image_du_menu_des_variables(HMENU m, TVariables_du_menu etat) {
   if (m == nullptr) return;
   HBITMAP b = image_des_variables(etat);
-  SetMenuItemBitmaps(m, 519, MF_BYCOMMAND, b, b);
+  wutil::SetMenuItemBitmaps(m, 519, MF_BYCOMMAND, b, b);
 }
 
 // The bitmap commands a single selected picture enables.

@@ -239,7 +239,7 @@ void selection_par_couleur(W& w, std::int32_t) {
     // The menus' colour mark: a glowing disc of the colour on white.
     HBITMAP b = Creer_un_bitmap(a.couleur);
     carres.push_back(b);
-    SetMenuItemBitmaps(m, UINT(a.id), MF_BYCOMMAND, b, b);
+    wutil::SetMenuItemBitmaps(m, UINT(a.id), MF_BYCOMMAND, b, b);
   }
   wutil::Appendmenu(m, MF_STRING, 10319, "Sélectionner le Noir");
   wutil::Appendmenu(m, MF_STRING, 10320, "Sélectionner le Blanc");

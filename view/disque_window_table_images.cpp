@@ -58,6 +58,7 @@
 #include "platform/win/win.h"             // GetKeyState, SetCursor, UpdateWindow, MessageBeep
 #include "view/disque_window.h"
 #include "view/disque_window_etage.h"
+#include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 Tforme_TBitMap* image_exacte(TForme* f) {
   if (f == nullptr || typeid(*f) != typeid(Tforme_TBitMap)) return nullptr;
@@ -776,7 +777,7 @@ void ajouter_les_circonvolutions(HMENU m, std::int32_t premier) {
   const std::int32_t n = GetSystemMetrics(SM_CXSCREEN) > 1280 ? 32 : 20;
   for (std::int32_t k = 1; k <= n; ++k) {
     const std::string t = std::to_string(k) + " Circonvolution" + (k > 1 ? "s" : "");
-    AppendMenuA(m, MF_STRING, UINT_PTR(premier + k - 1), t.c_str());
+    wutil::Appendmenu(m, MF_STRING, UINT_PTR(premier + k - 1), t.c_str());
   }
 }
 
@@ -803,10 +804,10 @@ void menu_d_erosion(TDisque_window& w, std::int32_t) {
   for (std::int32_t x = 0; x < 96; ++x) f.SetPixel(x, 0, inverse), f.SetPixel(x, 15, inverse);
   for (std::int32_t y = 0; y < 16; ++y) f.SetPixel(0, y, inverse), f.SetPixel(95, y, inverse);
   for (std::int32_t x : {82, 86, 90}) f.SetPixel(x, 12, inverse);
-  AppendMenuA(m, MF_BITMAP, 9077, reinterpret_cast<LPCSTR>(pastille.Handle()));
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(m, MF_BITMAP, 9077, reinterpret_cast<LPCSTR>(pastille.Handle()));
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
   ajouter_les_circonvolutions(m, 9078);
-  AppendMenuA(m, MF_STRING | (erosion_quelque_soit_le_limitrophe ? MF_CHECKED : MF_UNCHECKED), 9148,
+  wutil::Appendmenu(m, MF_STRING | (erosion_quelque_soit_le_limitrophe ? MF_CHECKED : MF_UNCHECKED), 9148,
               "Quelque soit le limitrophe");
   montrer(w, m);
 }
@@ -826,8 +827,8 @@ void basculer_le_limitrophe(TDisque_window&, std::int32_t) {
 void menu_du_flou(TDisque_window& w, std::int32_t) {
   if (w.is_aide_context(1138)) return;
   HMENU m = CreatePopupMenu();
-  AppendMenuA(m, MF_STRING, 9064, "Prévisualiser...");
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(m, MF_STRING, 9064, "Prévisualiser...");
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
   ajouter_les_circonvolutions(m, 9031);
   montrer(w, m);
 }
@@ -1384,13 +1385,13 @@ HMENU Construire_le_menu_des_mouchetages(const std::vector<std::string>& fichier
     const bool nouvelle = !premier && k / kMouchetagesParColonne != colonne;
     colonne = k / kMouchetagesParColonne;
     premier = false;
-    AppendMenuA(m, MF_BITMAP | (nouvelle ? MF_MENUBARBREAK : 0), UINT_PTR(Id_du_mouchetage(k)),
+    wutil::Appendmenu(m, MF_BITMAP | (nouvelle ? MF_MENUBARBREAK : 0), UINT_PTR(Id_du_mouchetage(k)),
                 reinterpret_cast<LPCSTR>(b->Handle()));
     images_du_menu_des_mouchetages.push_back(std::move(b));
   }
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(m, MF_STRING | (double_trame ? MF_CHECKED : MF_UNCHECKED), 10697, "Doubler la trame");
-  AppendMenuA(m, MF_STRING, 10698, "Editer les trames...");
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(m, MF_STRING | (double_trame ? MF_CHECKED : MF_UNCHECKED), 10697, "Doubler la trame");
+  wutil::Appendmenu(m, MF_STRING, 10698, "Editer les trames...");
   return m;
 }
 

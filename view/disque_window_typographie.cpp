@@ -299,7 +299,7 @@ void TDisque_window::Alignement_du_texte() {
     wutil::Appendmenu(m, MF_STRING | (coche ? MF_CHECKED : 0), UINT_PTR(e.id), e.texte);
     HBITMAP sans = LoadBitmapA(nullptr, MAKEINTRESOURCEA(e.sans));
     HBITMAP avec = LoadBitmapA(nullptr, MAKEINTRESOURCEA(e.avec));
-    if (sans != nullptr && avec != nullptr) SetMenuItemBitmaps(m, UINT(e.id), MF_BYCOMMAND, sans, avec);
+    if (sans != nullptr && avec != nullptr) wutil::SetMenuItemBitmaps(m, UINT(e.id), MF_BYCOMMAND, sans, avec);
   }
   POINT p{0, 0};
   GetCursorPos(&p);

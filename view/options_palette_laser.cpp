@@ -190,7 +190,7 @@ void TSmallLaser::WMRButtonDown(TMessage&) {
   std::vector<HBITMAP> images;
   for (int k = 0; k < 20; ++k) {
     images.push_back(Rozo_rectangle(ecran, kPaires_laser[k].premiere, kPaires_laser[k].seconde, shift_tenu, ctrl_tenu));
-    AppendMenuA(menu, MF_BITMAP, UINT_PTR(1001 + k), reinterpret_cast<LPCSTR>(images.back()));
+    wutil::Appendmenu(menu, MF_BITMAP, UINT_PTR(1001 + k), reinterpret_cast<LPCSTR>(images.back()));
   }
   const std::int32_t nombre = std::int32_t(selection().size());
   if (dialogue_dessin_ouvert != nullptr)
@@ -203,7 +203,7 @@ void TSmallLaser::WMRButtonDown(TMessage&) {
   for (int k = 0; k < 20; ++k) {
     images.push_back(
         Rozo_rectangle(ecran, kPaires_laser[k].premiere ^ kBlanc, kPaires_laser[k].seconde, shift_tenu, ctrl_tenu));
-    AppendMenuA(menu, MF_BITMAP, UINT_PTR(1021 + k), reinterpret_cast<LPCSTR>(images.back()));
+    wutil::Appendmenu(menu, MF_BITMAP, UINT_PTR(1021 + k), reinterpret_cast<LPCSTR>(images.back()));
   }
   ReleaseDC(nullptr, ecran);
   wutil::SetMenuItemBitmaps(menu, 502, MF_BYCOMMAND, LoadBitmapA(nullptr, MAKEINTRESOURCEA(9702)),

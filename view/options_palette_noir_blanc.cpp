@@ -101,7 +101,7 @@ void TSmall_Noir_ou_blanc::Option_du_clic_droit() {
   HMENU menu = CreatePopupMenu();
   ajouter(menu, 100, "Afficher l'interface en vidéo inverse, sur fond noir", interface_sombre);
   ajouter(menu, 200, "Afficher l'interface sur fond blanc", !interface_sombre);
-  AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(menu, MF_SEPARATOR, 0, nullptr);
   Enregistrer_les_images_de_la_feuille();
   ajouter(menu, 300, "Afficher le cadre de la page", d != nullptr && d->rec_Taille_doc.check_ne_pas_afficher_le_cadre == 0);
   wutil::SetMenuItemBitmaps(menu, 300, MF_BYCOMMAND, LoadBitmapA(nullptr, MAKEINTRESOURCEA(9610)),

@@ -25,6 +25,7 @@
 #include "view/disque_window.h"
 #include "view/options_palette_outils.h"
 #include "view/outils.h"                 // Ttool_drawing
+#include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 using namespace options_palette;
 
@@ -205,9 +206,9 @@ void TSmall_Cotation::WMRButtonDown(TMessage&) {
   ajouter(menu, 100, "Coté en millimètre");
   ajouter(menu, 101, "Coté en centimètre");
   ajouter(menu, 102, "Coté en Pouce");
-  AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(menu, MF_SEPARATOR, 0, nullptr);
   ajouter(menu, 110, "Afficher les cotations...");
-  AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(menu, MF_SEPARATOR, 0, nullptr);
   ajouter(menu, 120, "Afficher le panneau des cotations");
   suivre_le_menu_au_curseur(menu, hwindow);
 }

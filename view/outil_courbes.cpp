@@ -11,6 +11,7 @@
 #include "platform/win/win.h"
 #include "framework/status_line.h"  // WM_ROZO_STATUS_ROTATION
 #include "view/outil_dessin.h"
+#include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 namespace {
 constexpr WPARAM kMK_CONTROL = 0x0008;
@@ -50,7 +51,7 @@ void Toutil_arc::right_clic(twmsg& ev) {
 
 bool Toutil_arc::bool_ajoute_context_menu(twmsg& ev, HMENU menu, Tforme_dessin* forme) {
   TOutils::bool_ajoute_context_menu(ev, menu, forme);
-  if (menu != nullptr) AppendMenuA(menu, MF_STRING, 707, platform::string_table_text(10012).c_str());
+  if (menu != nullptr) wutil::Appendmenu(menu, MF_STRING, 707, platform::string_table_text(10012).c_str());
   return true;
 }
 

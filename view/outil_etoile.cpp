@@ -23,6 +23,7 @@
 #include "platform/win/resources.h"
 #include "platform/win/win.h"
 #include "view/outil_rectangle.h"
+#include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 namespace {
 std::int32_t arrondi(double v) { return std::int32_t(std::nearbyint(v)); }
@@ -282,6 +283,6 @@ void toutil_etoile::right_clic(twmsg& ev) {
 
 bool toutil_etoile::bool_ajoute_context_menu(twmsg& ev, HMENU menu, Tforme_dessin* forme) {
   TOutils::bool_ajoute_context_menu(ev, menu, forme);
-  if (menu != nullptr) AppendMenuA(menu, MF_STRING, 706, platform::string_table_text(10000).c_str());
+  if (menu != nullptr) wutil::Appendmenu(menu, MF_STRING, 706, platform::string_table_text(10000).c_str());
   return true;
 }

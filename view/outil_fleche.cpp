@@ -42,6 +42,7 @@
 #include "view/fenetre_des_calques.h"       // Remplir_la_fenetre_des_calques
 #include "view/outil_fleche_etat.h"
 #include "view/outil_fleche_services.h"  // Tiroir_sous_le_pointeur: the cupboard marks its drawer
+#include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 namespace {
 
@@ -888,17 +889,17 @@ HMENU Toutil_fleche::Construire_le_menu(twmsg& ev) {
   const Toptions_outil_fleche& o = options_outil_fleche;
   const bool recherche = !o.selectionner_sur_le_calque_actif;
   auto texte = [](std::int32_t id) { return Texte_de_la_chaine(id); };
-  AppendMenuA(m, MF_STRING | (recherche ? 0 : MF_CHECKED), 1860, texte(550).c_str());
-  AppendMenuA(m, MF_STRING | (recherche ? MF_CHECKED : 0), 1861, texte(551).c_str());
-  AppendMenuA(m, MF_STRING | (!recherche ? MF_GRAYED : (o.colorier_le_calque_trouve ? MF_CHECKED : 0)), 1862,
+  wutil::Appendmenu(m, MF_STRING | (recherche ? 0 : MF_CHECKED), 1860, texte(550).c_str());
+  wutil::Appendmenu(m, MF_STRING | (recherche ? MF_CHECKED : 0), 1861, texte(551).c_str());
+  wutil::Appendmenu(m, MF_STRING | (!recherche ? MF_GRAYED : (o.colorier_le_calque_trouve ? MF_CHECKED : 0)), 1862,
               texte(552).c_str());
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
   const bool un_seul = ev.col_dessin == nullptr || ev.col_dessin->compte_tout_les_plans() <= 1;
   for (auto [id, t] : {std::pair{1863, 553}, std::pair{1864, 555}, std::pair{1865, 556}})
-    AppendMenuA(m, MF_STRING | (un_seul ? MF_GRAYED : 0), UINT_PTR(id),
+    wutil::Appendmenu(m, MF_STRING | (un_seul ? MF_GRAYED : 0), UINT_PTR(id),
                 (texte(t) + (un_seul ? texte(554) : std::string())).c_str());
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(m, MF_STRING | (o.revenir_a_l_outil_fleche ? MF_CHECKED : 0), 1866, texte(557).c_str());
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(m, MF_STRING | (o.revenir_a_l_outil_fleche ? MF_CHECKED : 0), 1866, texte(557).c_str());
   return m;
 }
 

@@ -34,6 +34,7 @@
 #include "view/outil_dessin.h"
 #include "view/cadre_sans_limite.h"  // kSansLimite
 #include "view/outil_dessin_rendu.h"
+#include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 namespace {
 constexpr WPARAM kMK_SHIFT = 0x0004;
@@ -409,7 +410,7 @@ void Toutil_ligne::down_mode_placement(twmsg& ev) {
 
 bool Toutil_ligne::bool_ajoute_context_menu(twmsg& ev, HMENU menu, Tforme_dessin* forme) {
   TOutils::bool_ajoute_context_menu(ev, menu, forme);
-  if (menu != nullptr) AppendMenuA(menu, MF_STRING, 702, platform::string_table_text(10006).c_str());
+  if (menu != nullptr) wutil::Appendmenu(menu, MF_STRING, 702, platform::string_table_text(10006).c_str());
   return true;
 }
 

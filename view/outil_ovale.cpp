@@ -29,6 +29,7 @@
 #include "foundation/trec_pref.h"
 #include "view/disque_window_base.h"
 #include "view/outil_rectangle.h"
+#include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 namespace {
 constexpr WPARAM kMK_CONTROL = 0x0008;
@@ -427,6 +428,6 @@ void Toutil_ovale::right_clic(twmsg& ev) {
 
 bool Toutil_ovale::bool_ajoute_context_menu(twmsg& ev, HMENU menu, Tforme_dessin* forme) {
   Toutil_rectangle::bool_ajoute_context_menu(ev, menu, forme);
-  if (menu != nullptr) AppendMenuA(menu, MF_STRING, 703, platform::string_table_text(10008).c_str());
+  if (menu != nullptr) wutil::Appendmenu(menu, MF_STRING, 703, platform::string_table_text(10008).c_str());
   return true;
 }

@@ -552,13 +552,13 @@ HMENU TOutilWindow::Create_un_menu_pour_un_step_de_plus_ou_moins() const {
   static const Pas kPas[] = {{"1 %", 101}, {"2 %", 102}, {"5 %", 105}, {"10 %", 110}, {"20%", 120}};
   for (const Pas& p : kPas) {
     const bool courant = std::lround(pas_du_zoom_de_la_palette * 100) == std::lround(p.id - 100.0);
-    AppendMenuA(m, MF_STRING | (courant ? MF_CHECKED : 0), p.id, p.texte);
+    wutil::Appendmenu(m, MF_STRING | (courant ? MF_CHECKED : 0), p.id, p.texte);
   }
   TDisque_window_base* d = dessin();
   TCalque* c = d != nullptr && d->wmsg.col_dessin != nullptr ? d->wmsg.col_dessin->calque_actif() : nullptr;
   if (c != nullptr && c->last_selection() != nullptr) {
-    AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-    AppendMenuA(m, MF_STRING, 12012, "Zoomer sur la sélection");
+    wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+    wutil::Appendmenu(m, MF_STRING, 12012, "Zoomer sur la sélection");
   }
   return m;
 }
@@ -604,20 +604,20 @@ HMENU TOutilWindow::Menu_des_symboles() const {
   HMENU m = CreatePopupMenu();
   std::int32_t allumes = 0;
   for (std::int32_t i = 0; i < Tsymboles_des_poignees::kNombre; ++i) allumes += symboles_des_poignees.rang(i) ? 1 : 0;
-  AppendMenuA(m, MF_STRING | (allumes == 13 ? MF_GRAYED : 0), 1613, "Tous les symboles");
-  AppendMenuA(m, MF_STRING | (allumes == 0 ? MF_GRAYED : 0), 1614, "Aucun symbole");
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(m, MF_STRING | (allumes == 13 ? MF_GRAYED : 0), 1613, "Tous les symboles");
+  wutil::Appendmenu(m, MF_STRING | (allumes == 0 ? MF_GRAYED : 0), 1614, "Aucun symbole");
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
   auto article = [&](std::int32_t rang, std::int32_t texte) {
     const std::string t = Texte_de_la_chaine(texte);
-    AppendMenuA(m, MF_STRING | (symboles_des_poignees.rang(rang) ? MF_CHECKED : 0), UINT(1600 + rang), t.c_str());
+    wutil::Appendmenu(m, MF_STRING | (symboles_des_poignees.rang(rang) ? MF_CHECKED : 0), UINT(1600 + rang), t.c_str());
   };
   for (std::int32_t i = 0; i < 6; ++i) article(i, 2174 + i);
   article(6, 2186);
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
   for (std::int32_t i = 7; i < 13; ++i) article(i, 2180 + i - 7);
   const std::string magnetique = Texte_de_la_chaine(2194);
-  AppendMenuA(m, MF_STRING | (trec_pref.Point_Control_Magnetique ? MF_CHECKED : 0), 1615, magnetique.c_str());
-  SetMenuItemBitmaps(m, 1615, MF_BYCOMMAND, Image_de_menu_du_programme(9534), Image_de_menu_du_programme(9535));
+  wutil::Appendmenu(m, MF_STRING | (trec_pref.Point_Control_Magnetique ? MF_CHECKED : 0), 1615, magnetique.c_str());
+  wutil::SetMenuItemBitmaps(m, 1615, MF_BYCOMMAND, Image_de_menu_du_programme(9534), Image_de_menu_du_programme(9535));
   return m;
 }
 
@@ -626,7 +626,7 @@ HMENU TOutilWindow::Menu_des_angles_connus() const {
   static const char* const kTextes[4] = {"Quinze °", "Trente °", "Quarante cinq °", "Orthogonal"};
   static const UINT kIds[4] = {1515, 1530, 1545, 1550};
   for (std::int32_t i = 0; i < 4; ++i)
-    AppendMenuA(m, MF_STRING | (indice_de_l_angle_connu == i ? MF_CHECKED : 0), kIds[i], kTextes[i]);
+    wutil::Appendmenu(m, MF_STRING | (indice_de_l_angle_connu == i ? MF_CHECKED : 0), kIds[i], kTextes[i]);
   return m;
 }
 
@@ -634,11 +634,11 @@ HMENU TOutilWindow::Menu_des_angles_de_ligne() const {
   HMENU m = CreatePopupMenu();
   for (std::int32_t i = 0; i < 6; ++i) {
     const std::string t = Texte_de_la_chaine(791 + i);
-    AppendMenuA(m, MF_STRING | (pas_d_angle_de_ligne == i ? MF_CHECKED : 0), UINT(12000 + i), t.c_str());
+    wutil::Appendmenu(m, MF_STRING | (pas_d_angle_de_ligne == i ? MF_CHECKED : 0), UINT(12000 + i), t.c_str());
   }
   const std::string rapport = Texte_de_la_chaine(797);
-  AppendMenuA(m, MF_STRING | (angle_de_ligne_relatif ? MF_CHECKED : 0), 12009, rapport.c_str());
-  AppendMenuA(m, MF_STRING | (trec_pref.bord_bleu ? MF_CHECKED : 0), 12010, "Appliquer une bordure de Page bleu");
+  wutil::Appendmenu(m, MF_STRING | (angle_de_ligne_relatif ? MF_CHECKED : 0), 12009, rapport.c_str());
+  wutil::Appendmenu(m, MF_STRING | (trec_pref.bord_bleu ? MF_CHECKED : 0), 12010, "Appliquer une bordure de Page bleu");
   return m;
 }
 

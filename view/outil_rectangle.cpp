@@ -37,6 +37,7 @@
 #include "foundation/wmain_state.h"        // video_inverse
 #include "view/disque_window_base.h"  // largeur_page, hauteur_page
 #include "view/outils.h"
+#include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 std::string texture_filename_selected;
 
@@ -484,6 +485,6 @@ void Toutil_rectangle::right_clic(twmsg& ev) {
 
 bool Toutil_rectangle::bool_ajoute_context_menu(twmsg& ev, HMENU menu, Tforme_dessin* forme) {
   TOutils::bool_ajoute_context_menu(ev, menu, forme);
-  if (menu != nullptr) AppendMenuA(menu, MF_STRING, 704, platform::string_table_text(10007).c_str());
+  if (menu != nullptr) wutil::Appendmenu(menu, MF_STRING, 704, platform::string_table_text(10007).c_str());
   return true;
 }

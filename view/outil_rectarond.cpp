@@ -25,6 +25,7 @@
 #include "platform/win/win.h"
 #include "view/disque_window_base.h"
 #include "view/outil_rectangle.h"
+#include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 namespace {
 std::int32_t arrondi(double v) { return std::int32_t(std::nearbyint(v)); }
@@ -225,7 +226,7 @@ void Toutil_rectarond::right_clic(twmsg& ev) {
 
 bool Toutil_rectarond::bool_ajoute_context_menu(twmsg& ev, HMENU menu, Tforme_dessin* forme) {
   Toutil_rectangle::bool_ajoute_context_menu(ev, menu, forme);
-  if (menu != nullptr) AppendMenuA(menu, MF_STRING, 705, platform::string_table_text(10009).c_str());
+  if (menu != nullptr) wutil::Appendmenu(menu, MF_STRING, 705, platform::string_table_text(10009).c_str());
   return true;
 }
 

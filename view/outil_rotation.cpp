@@ -42,6 +42,7 @@
 #include "framework/status_line.h"
 #include "view/centre_de_controle_state.h"  // Actualiser_le_centre_de_controle
 #include "view/disque_window_base.h"
+#include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 namespace {
 constexpr WPARAM kMK_SHIFT = 0x0004;
@@ -578,7 +579,7 @@ void Toutil_rotation::right_clic(twmsg& ev) {
 
 bool Toutil_rotation::bool_ajoute_context_menu(twmsg& ev, HMENU menu, Tforme_dessin* forme) {
   TOutils::bool_ajoute_context_menu(ev, menu, forme);
-  if (menu != nullptr) AppendMenuA(menu, MF_STRING, 708, platform::string_table_text(10005).c_str());
+  if (menu != nullptr) wutil::Appendmenu(menu, MF_STRING, 708, platform::string_table_text(10005).c_str());
   return true;
 }
 

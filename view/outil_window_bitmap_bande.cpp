@@ -561,20 +561,20 @@ void TOutilWindowBitmap::WMLBUTTONDOWN(TMessage& msg) {
       regles = false;
       if (dedans(p.triangle_precis, x, y)) {
         HMENU m = CreatePopupMenu();
-        AppendMenuA(m, MF_STRING, 8000, "Plus précis");
+        wutil::Appendmenu(m, MF_STRING, 8000, "Plus précis");
         Ouvrir_le_menu(m);
       } else if (dedans(p.triangle_consequent, x, y)) {
         HMENU m = CreatePopupMenu();
-        AppendMenuA(m, MF_STRING | (Triangle_step == TCh_more_precise ? MF_CHECKED : 0), 8000, "Plus précis");
-        AppendMenuA(m, MF_STRING | (Triangle_step == TCh_more_large ? MF_CHECKED : 0), 8001, "Plus conséquent");
+        wutil::Appendmenu(m, MF_STRING | (Triangle_step == TCh_more_precise ? MF_CHECKED : 0), 8000, "Plus précis");
+        wutil::Appendmenu(m, MF_STRING | (Triangle_step == TCh_more_large ? MF_CHECKED : 0), 8001, "Plus conséquent");
         HMENU s = CreatePopupMenu();
         const std::int32_t colonne = GetSystemMetrics(SM_CXSCREEN) > 1440 ? 40 : 32;
         for (std::int32_t k = 1; k <= 768; ++k)
-          AppendMenuA(s, MF_STRING | (k > 1 && (k - 1) % colonne == 0 ? MF_MENUBARBREAK : 0), UINT_PTR(7000 + k),
+          wutil::Appendmenu(s, MF_STRING | (k > 1 && (k - 1) % colonne == 0 ? MF_MENUBARBREAK : 0), UINT_PTR(7000 + k),
                       (std::to_string(k) + (k == 1 ? " Pixel" : " Pixels")).c_str());
-        AppendMenuA(m, MF_POPUP, reinterpret_cast<UINT_PTR>(s), "Précisement");
-        AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-        AppendMenuA(m, MF_STRING | MF_GRAYED, 0, (std::to_string(round_border_size) + " Pts").c_str());
+        wutil::Appendmenu(m, MF_POPUP, reinterpret_cast<UINT_PTR>(s), "Précisement");
+        wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+        wutil::Appendmenu(m, MF_STRING | MF_GRAYED, 0, (std::to_string(round_border_size) + " Pts").c_str());
         Ouvrir_le_menu(m);
       } else {
         Taille_depuis_la_zone(y);
@@ -739,7 +739,7 @@ void TOutilWindowBitmap::Menu_des_tailles(std::int32_t premier, std::int32_t der
                                           std::int32_t colonne, const char* suffixe_un, const char* suffixe) {
   HMENU m = CreatePopupMenu();
   for (std::int32_t k = premier; k <= dernier; ++k)
-    AppendMenuA(m, MF_STRING | (k > premier && (k - premier) % colonne == 0 ? MF_MENUBARBREAK : 0),
+    wutil::Appendmenu(m, MF_STRING | (k > premier && (k - premier) % colonne == 0 ? MF_MENUBARBREAK : 0),
                 UINT_PTR(premier_id + k - premier), (std::to_string(k) + (k == 1 ? suffixe_un : suffixe)).c_str());
   Ouvrir_le_menu(m);
 }
@@ -747,11 +747,11 @@ void TOutilWindowBitmap::Menu_des_tailles(std::int32_t premier, std::int32_t der
 void TOutilWindowBitmap::Menu_des_tolerances() {
   HMENU m = CreatePopupMenu();
   for (std::int32_t t = 0; t <= 100; t += 10)
-    AppendMenuA(m, MF_STRING | (t == tolerance ? MF_CHECKED : 0), UINT_PTR(2000 + t), (std::to_string(t) + " %").c_str());
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
+    wutil::Appendmenu(m, MF_STRING | (t == tolerance ? MF_CHECKED : 0), UINT_PTR(2000 + t), (std::to_string(t) + " %").c_str());
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
   const std::int32_t pas[4] = {1, 5, 10, 15};
   for (std::int32_t i = 0; i < 4; ++i)
-    AppendMenuA(m, MF_STRING | (FloodFill_step_increment == pas[i] ? MF_CHECKED : 0), UINT_PTR(5001 + i),
+    wutil::Appendmenu(m, MF_STRING | (FloodFill_step_increment == pas[i] ? MF_CHECKED : 0), UINT_PTR(5001 + i),
                 ("Seuil incrémenté de " + std::to_string(pas[i]) + " %").c_str());
   Ouvrir_le_menu(m);
 }
@@ -759,21 +759,21 @@ void TOutilWindowBitmap::Menu_des_tolerances() {
 void TOutilWindowBitmap::Menu_du_timer() {
   HMENU m = CreatePopupMenu();
   for (std::int32_t k = 1; k <= 31; ++k)
-    AppendMenuA(m, MF_STRING | (value_incrementiel_remplissage == k ? MF_CHECKED : 0), UINT_PTR(19999 + k),
+    wutil::Appendmenu(m, MF_STRING | (value_incrementiel_remplissage == k ? MF_CHECKED : 0), UINT_PTR(19999 + k),
                 (std::to_string(k) + "%").c_str());
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
   for (std::int32_t k = 1; k <= 10; ++k)
-    AppendMenuA(m, MF_STRING | (value_seuil == k * 10 ? MF_CHECKED : 0), UINT_PTR(20039 + k),
+    wutil::Appendmenu(m, MF_STRING | (value_seuil == k * 10 ? MF_CHECKED : 0), UINT_PTR(20039 + k),
                 (std::to_string(k * 10) + "%").c_str());
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(m, MF_STRING, 20031, "Timer Stop");
-  if (!timer_remplissage) AppendMenuA(m, MF_STRING | MF_GRAYED, 20032, "Timer Start");
-  AppendMenuA(m, MF_STRING | (timer_sens_inverse ? MF_CHECKED : 0), 20033, "Timer Inverse");
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(m, MF_STRING, 20031, "Timer Stop");
+  if (!timer_remplissage) wutil::Appendmenu(m, MF_STRING | MF_GRAYED, 20032, "Timer Start");
+  wutil::Appendmenu(m, MF_STRING | (timer_sens_inverse ? MF_CHECKED : 0), 20033, "Timer Inverse");
   for (std::int32_t d : {50, 100, 200})
-    AppendMenuA(m, MF_STRING | (Duree_d_exposition == d ? MF_CHECKED : 0), UINT_PTR(d),
+    wutil::Appendmenu(m, MF_STRING | (Duree_d_exposition == d ? MF_CHECKED : 0), UINT_PTR(d),
                 ("Durée d'exposition " + std::to_string(d) + " millisecondes").c_str());
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(m, MF_STRING | (bool_filled_instantaner ? MF_CHECKED : 0), 20060, "Remplissage immédiat");
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(m, MF_STRING | (bool_filled_instantaner ? MF_CHECKED : 0), 20060, "Remplissage immédiat");
   Ouvrir_le_menu(m);
 }
 
@@ -783,12 +783,12 @@ HMENU TOutilWindowBitmap::Construire_le_menu_general() {
   HMENU m = CreatePopupMenu();
   HMENU d = CreatePopupMenu();
   for (std::int32_t s : {2, 4, 8, 16, 32, 48, 64, 128, 256, 320})
-    AppendMenuA(d, MF_STRING | (round_border_size == s ? MF_CHECKED : 0), UINT_PTR(1000 + s),
+    wutil::Appendmenu(d, MF_STRING | (round_border_size == s ? MF_CHECKED : 0), UINT_PTR(1000 + s),
                 (std::to_string(s) + " Pixels").c_str());
   if (HBITMAP sans = Image_de_menu_du_programme(998), avec = Image_de_menu_du_programme(999); sans != nullptr || avec != nullptr)
     for (std::int32_t s : {2, 4, 8, 16, 32, 48, 64, 128, 256, 320})
-      SetMenuItemBitmaps(d, UINT(1000 + s), MF_BYCOMMAND, sans, avec);
-  AppendMenuA(m, MF_POPUP, reinterpret_cast<UINT_PTR>(d), "Diamètre");
+      wutil::SetMenuItemBitmaps(d, UINT(1000 + s), MF_BYCOMMAND, sans, avec);
+  wutil::Appendmenu(m, MF_POPUP, reinterpret_cast<UINT_PTR>(d), "Diamètre");
   const struct {
     std::int32_t id;
     const char* texte;
@@ -805,26 +805,26 @@ HMENU TOutilWindowBitmap::Construire_le_menu_general() {
                  {133, "Dessiner une roue chromatique"},
                  {134, "Dessiner une toile d'araigné"},
                  {139, "Dessiner une forêt d'Émeraude"}};
-  for (const auto& e : entrees) AppendMenuA(m, MF_STRING, UINT_PTR(e.id), e.texte);
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(m, MF_STRING, 135, "Variation vertical haut en bas");
-  AppendMenuA(m, MF_STRING, 138, "Variation vertical bas en haut");
-  AppendMenuA(m, MF_STRING, 136, "Variation horizontale de gauche à droite");
-  AppendMenuA(m, MF_STRING, 137, "Variation horizontale de droite à gauche");
+  for (const auto& e : entrees) wutil::Appendmenu(m, MF_STRING, UINT_PTR(e.id), e.texte);
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(m, MF_STRING, 135, "Variation vertical haut en bas");
+  wutil::Appendmenu(m, MF_STRING, 138, "Variation vertical bas en haut");
+  wutil::Appendmenu(m, MF_STRING, 136, "Variation horizontale de gauche à droite");
+  wutil::Appendmenu(m, MF_STRING, 137, "Variation horizontale de droite à gauche");
   HMENU c = CreatePopupMenu();
   const char* vitesses[6] = {"Cérelité une", "Cérelité deux", "Cérelité quatre",
                              "Cérelité huit", "Cérelité seize", "Cérelité trente deux"};
   for (std::int32_t i = 0; i < 6; ++i)
-    AppendMenuA(c, MF_STRING | (Celerite == (1 << i) ? MF_CHECKED : 0), UINT_PTR(140 + i), vitesses[i]);
-  AppendMenuA(c, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(c, MF_STRING, 146, "Aide...");
-  AppendMenuA(m, MF_POPUP, reinterpret_cast<UINT_PTR>(c), "Cérelité");
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(m, MF_STRING, 115, "Aide...");
-  if (HBITMAP b = Image_de_menu_du_programme(9338)) SetMenuItemBitmaps(m, 115, MF_BYCOMMAND, b, b);
-  AppendMenuA(m, MF_STRING, 113, "Fermer");
-  if (HBITMAP b = Image_de_menu_du_programme(10065)) SetMenuItemBitmaps(m, 113, MF_BYCOMMAND, b, b);
-  AppendMenuA(m, MF_STRING, 131, "Créer un bouton de style");
+    wutil::Appendmenu(c, MF_STRING | (Celerite == (1 << i) ? MF_CHECKED : 0), UINT_PTR(140 + i), vitesses[i]);
+  wutil::Appendmenu(c, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(c, MF_STRING, 146, "Aide...");
+  wutil::Appendmenu(m, MF_POPUP, reinterpret_cast<UINT_PTR>(c), "Cérelité");
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(m, MF_STRING, 115, "Aide...");
+  if (HBITMAP b = Image_de_menu_du_programme(9338)) wutil::SetMenuItemBitmaps(m, 115, MF_BYCOMMAND, b, b);
+  wutil::Appendmenu(m, MF_STRING, 113, "Fermer");
+  if (HBITMAP b = Image_de_menu_du_programme(10065)) wutil::SetMenuItemBitmaps(m, 113, MF_BYCOMMAND, b, b);
+  wutil::Appendmenu(m, MF_STRING, 131, "Créer un bouton de style");
   return m;
 }
 
@@ -840,7 +840,7 @@ void TOutilWindowBitmap::WMRButtonDown(TMessage& msg) {
   if (dedans(p.modes[kDiminuer], x, y)) {
     HMENU m = CreatePopupMenu();
     for (std::int32_t k = 1; k <= 32; ++k)
-      AppendMenuA(m, MF_STRING | (Decrement_diminuer == k ? MF_CHECKED : 0), UINT_PTR(6000 + k),
+      wutil::Appendmenu(m, MF_STRING | (Decrement_diminuer == k ? MF_CHECKED : 0), UINT_PTR(6000 + k),
                   (std::to_string(k) + (k == 1 ? " Pixel" : " Pixels")).c_str());
     Ouvrir_le_menu(m);
     return;

@@ -25,6 +25,7 @@
 #include "view/dialogues_de_la_vue.h"  // the distribution dialog
 #include "view/disque_window.h"
 #include "view/outil_window_bitmap.h"
+#include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 namespace {
 
@@ -307,7 +308,7 @@ void TOutilWindowBitmap::Show_menu_round() {
   const std::int32_t n = std::min({198, f->BitMap->Width() / 2, f->BitMap->Height() / 2});
   HMENU m = CreatePopupMenu();
   for (std::int32_t r = 1; r <= n; ++r)
-    AppendMenuA(m, MF_STRING | (r > 1 && (r - 1) % 33 == 0 ? MF_MENUBARBREAK : 0), UINT_PTR(4000 + r),
+    wutil::Appendmenu(m, MF_STRING | (r > 1 && (r - 1) % 33 == 0 ? MF_MENUBARBREAK : 0), UINT_PTR(4000 + r),
                 (std::to_string(r) + " Pixels").c_str());
   Ouvrir_le_menu(m);
 }
@@ -343,21 +344,21 @@ void TOutilWindowBitmap::Show_menu_fade() {
   };
   HMENU m = CreatePopupMenu();
   for (const auto& e : entrees) {
-    AppendMenuA(m, MF_STRING, UINT_PTR(e.id), e.texte);
-    if (e.separateur) AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
+    wutil::Appendmenu(m, MF_STRING, UINT_PTR(e.id), e.texte);
+    if (e.separateur) wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
   }
   Ouvrir_le_menu(m);
 }
 
 void TOutilWindowBitmap::Show_menu_alea() {
   HMENU m = CreatePopupMenu();
-  AppendMenuA(m, MF_STRING, 1400, "Aléatoire");
-  AppendMenuA(m, MF_STRING, 1405, "Violase");
-  AppendMenuA(m, MF_STRING, 1401, "Jaunase");
-  AppendMenuA(m, MF_STRING, 1402, "Verdatre");
-  AppendMenuA(m, MF_STRING, 1403, "Rougole");
-  AppendMenuA(m, MF_STRING, 1404, "Cyan Window");
-  AppendMenuA(m, MF_STRING, 1406, "Couleur au choix...");
-  AppendMenuA(m, MF_STRING, 1407, "Distribuer des étoiles");
+  wutil::Appendmenu(m, MF_STRING, 1400, "Aléatoire");
+  wutil::Appendmenu(m, MF_STRING, 1405, "Violase");
+  wutil::Appendmenu(m, MF_STRING, 1401, "Jaunase");
+  wutil::Appendmenu(m, MF_STRING, 1402, "Verdatre");
+  wutil::Appendmenu(m, MF_STRING, 1403, "Rougole");
+  wutil::Appendmenu(m, MF_STRING, 1404, "Cyan Window");
+  wutil::Appendmenu(m, MF_STRING, 1406, "Couleur au choix...");
+  wutil::Appendmenu(m, MF_STRING, 1407, "Distribuer des étoiles");
   Ouvrir_le_menu(m);
 }

@@ -16,6 +16,7 @@
 #include "framework/wbase.h"          // FindWindow
 #include "view/disque_window_base.h"  // vues_memorisees
 #include "view/outil_vue.h"
+#include "foundation/wutil_menu.h"  // wutil::SetMenuItemBitmaps
 
 namespace {
 constexpr WPARAM kMK_CONTROL = 0x0008;
@@ -217,8 +218,8 @@ void Toutil_zoom::right_clic(twmsg& ev) {
   HMENU menu = CreatePopupMenu();
   // Each entry shows its picture checked or not.
   auto article = [menu](UINT drapeaux, UINT id, const char* texte, const char* image) {
-    AppendMenuA(menu, MF_STRING | drapeaux, id, texte);
-    if (HBITMAP b = Image_du_menu_du_zoom(image); b != nullptr) SetMenuItemBitmaps(menu, id, MF_BYCOMMAND, b, b);
+    wutil::Appendmenu(menu, MF_STRING | drapeaux, id, texte);
+    if (HBITMAP b = Image_du_menu_du_zoom(image); b != nullptr) wutil::SetMenuItemBitmaps(menu, id, MF_BYCOMMAND, b, b);
   };
   const bool reel = ev.zoom_coef == 1.0;
   article(0, 9474, reel ? "Afficher toute la page" : "Retour à l'origine", reel ? "#9513" : "#10060");
@@ -226,11 +227,11 @@ void Toutil_zoom::right_clic(twmsg& ev) {
   TCalque* c = ev.col_dessin != nullptr ? ev.col_dessin->calque_actif() : nullptr;
   article(c == nullptr || c->count_sel() == 0 ? MF_GRAYED : 0, 9603, "Zoomer sur la sélection", "ZOOM_SELECTION");
   article(0, 9478, "Zoomer sur la page", "#129");
-  AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(menu, MF_SEPARATOR, 0, nullptr);
   article(0, 301, "Zoom +", "ZOOM_PLUS");
   article(0, 302, "Zoom -", "ZOOM_MOINS");
   if (c != nullptr && c->count() >= 2) {
-    AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+    wutil::Appendmenu(menu, MF_SEPARATOR, 0, nullptr);
     article(0, 305, "Zoomer sur l'élément suivant", "#9326");
   }
   auto* fenetre = dynamic_cast<TDisque_window_base*>(FindWindow(ev.receiver));

@@ -380,40 +380,40 @@ void TSatellite_Window::Creer_un_menu_surgissant() {
   auto coche = [](bool on) { return UINT(on ? MF_CHECKED : MF_UNCHECKED); };
   for (std::int32_t i = kcz_0_030; i <= kcz_0_300; ++i) {
     const Tzoom_du_satellite& z = kZooms[i];
-    AppendMenuA(m, MF_STRING | coche(std::abs(zoom_coef_satellite - z.coefficient) < 1e-6), UINT_PTR(z.commande),
+    wutil::Appendmenu(m, MF_STRING | coche(std::abs(zoom_coef_satellite - z.coefficient) < 1e-6), UINT_PTR(z.commande),
                 Texte_a_decimales(z.coefficient, 3, " %").c_str());
   }
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(m, MF_STRING | coche(Taux_d_agrandissement == TDAG_fois_trois), kFoisTrois, "Fois trois");
-  AppendMenuA(m, MF_STRING | coche(Taux_d_agrandissement == TDAG_fois_normal), kFoisQuatre, "Fois quatre");
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(m, MF_STRING, kFonctionnement, "Fonctionnement...");
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(m, MF_STRING | coche(Taux_d_agrandissement == TDAG_fois_trois), kFoisTrois, "Fois trois");
+  wutil::Appendmenu(m, MF_STRING | coche(Taux_d_agrandissement == TDAG_fois_normal), kFoisQuatre, "Fois quatre");
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(m, MF_STRING, kFonctionnement, "Fonctionnement...");
   // Offered while the element list or the undo list is docked.
   if (Disque_window != nullptr && (Disque_window->panel_visible_element || Disque_window->panel_barre_redo_undo))
-    AppendMenuA(m, MF_STRING | coche(Incruster_dans_un_des_panneaux), kIncruster, "Incruster dans un des panneaux");
-  AppendMenuA(m, MF_STRING, kFermer, "Fermer cette fen\u00eatre");
+    wutil::Appendmenu(m, MF_STRING | coche(Incruster_dans_un_des_panneaux), kIncruster, "Incruster dans un des panneaux");
+  wutil::Appendmenu(m, MF_STRING, kFermer, "Fermer cette fen\u00eatre");
   // The item pictures, kept until the menu has gone.
   Enregistrer_les_images_de_la_feuille();
   HBITMAP fermer = Peindre_une_image(14, 14, [](HDC dc) { rozo_close_bitmap(dc, 1, 0); });
   wutil::SetMenuItemBitmaps(m, kFermer, MF_BYCOMMAND, fermer, fermer);
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(m, MF_STRING | coche(afficher_les_positions_des_points), kPositions, "Indiquer la position des Points");
-  AppendMenuA(m, MF_STRING | coche(afficher_le_cadre_de_la_page), kCadre, "Afficher le cadre de la feuille");
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(m, MF_STRING | coche(afficher_les_positions_des_points), kPositions, "Indiquer la position des Points");
+  wutil::Appendmenu(m, MF_STRING | coche(afficher_le_cadre_de_la_page), kCadre, "Afficher le cadre de la feuille");
   HBITMAP feuille = LoadBitmapA(nullptr, MAKEINTRESOURCEA(9612));
   HBITMAP feuille_cadre = LoadBitmapA(nullptr, MAKEINTRESOURCEA(9613));
   wutil::SetMenuItemBitmaps(m, kCadre, MF_BYCOMMAND, feuille, feuille_cadre);
-  AppendMenuA(m, MF_STRING | coche(ppr.Rec_grid.grille_visible != 0), kGrille, "Afficher la grille");
+  wutil::Appendmenu(m, MF_STRING | coche(ppr.Rec_grid.grille_visible != 0), kGrille, "Afficher la grille");
   // The miniature is offered while one of the image editors is installed.
   const bool gimp = Gimp_is_available();
   if (gimp || Paint_shop_pro_5_is_available() || RawTherapee_is_available() || Krita_is_available()) {
-    AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-    AppendMenuA(m, MF_STRING, kBitmap, "Visualiser cette miniature en Bmp...");
+    wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+    wutil::Appendmenu(m, MF_STRING, kBitmap, "Visualiser cette miniature en Bmp...");
   }
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(m, MF_STRING, kAide, "Afficher l'aide");
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(m, MF_STRING, kAide, "Afficher l'aide");
   HBITMAP aide = Peindre_une_image(14, 14, [](HDC dc) { rozo_help_twip(dc, 0, 0, false); });
   wutil::SetMenuItemBitmaps(m, kAide, MF_BYCOMMAND, aide, aide);
-  if (gimp) AppendMenuA(m, MF_STRING, kBitmap, " Gimp...");
+  if (gimp) wutil::Appendmenu(m, MF_STRING, kBitmap, " Gimp...");
   POINT c;
   GetCursorPos(&c);
   TrackPopupMenu(m, TPM_LEFTBUTTON, c.x, c.y, 0, hwindow, nullptr);

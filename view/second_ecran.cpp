@@ -20,6 +20,7 @@
 #include "model/view_mapping.h"         // map_mode
 #include "view/disque_window_base.h"
 #include "view/numeros_des_commandes.h"  // kCmd...
+#include "foundation/wutil_menu.h"  // wutil::SetMenuItemBitmaps
 
 bool Afficher_le_dual_screen_au_demarrage = false;
 
@@ -155,15 +156,15 @@ void Twindow_supplement_dual_screen::Montrer_une_forme_seule(TForme& forme) {
 void Twindow_supplement_dual_screen::WMRButtonDown(TMessage&) {
   HMENU m = CreatePopupMenu();
   const bool pad = disque != nullptr && disque->une_fenetre_directionnelle != nullptr;
-  AppendMenuA(m, MF_STRING | (pad ? MF_CHECKED : MF_UNCHECKED), kFleches, "Afficher les fl\u00e8ches de directions");
-  AppendMenuA(m, MF_STRING | MF_MENUBREAK, 0, "");
-  AppendMenuA(m, MF_STRING | (Afficher_le_dual_screen_au_demarrage ? MF_CHECKED : MF_UNCHECKED), kAuDemarrage,
+  wutil::Appendmenu(m, MF_STRING | (pad ? MF_CHECKED : MF_UNCHECKED), kFleches, "Afficher les fl\u00e8ches de directions");
+  wutil::Appendmenu(m, MF_STRING | MF_MENUBREAK, 0, "");
+  wutil::Appendmenu(m, MF_STRING | (Afficher_le_dual_screen_au_demarrage ? MF_CHECKED : MF_UNCHECKED), kAuDemarrage,
               "Afficher le dual screen au d\u00e9marrage");
-  AppendMenuA(m, MF_STRING | MF_MENUBREAK, 0, "");
-  AppendMenuA(m, MF_STRING, kFermer, "Fermer cette fen\u00eatre");
-  AppendMenuA(m, MF_STRING, kAPropos, "\u00c0 Propos...\tCtrl + F2");
+  wutil::Appendmenu(m, MF_STRING | MF_MENUBREAK, 0, "");
+  wutil::Appendmenu(m, MF_STRING, kFermer, "Fermer cette fen\u00eatre");
+  wutil::Appendmenu(m, MF_STRING, kAPropos, "\u00c0 Propos...\tCtrl + F2");
   HBITMAP image = charger_l_image_a_propos();
-  if (image != nullptr) SetMenuItemBitmaps(m, kAPropos, MF_BYCOMMAND, image, image);
+  if (image != nullptr) wutil::SetMenuItemBitmaps(m, kAPropos, MF_BYCOMMAND, image, image);
   POINT c;
   GetCursorPos(&c);
   TrackPopupMenu(m, TPM_LEFTBUTTON, c.x, c.y, 0, hwindow, nullptr);

@@ -38,6 +38,7 @@
 #include "platform/win/win.h"
 #include "view/disque_window.h"
 #include "view/disque_window_ouvrir.h"  // Lecture_du_fichier, chemin_du_dessin_courant
+#include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 TWin_animation* Win_animation = nullptr;
 Tdial_animer_un_spot* Dial_animer_un_spot = nullptr;
@@ -356,9 +357,9 @@ void TWin_animation::WMLBUTTONDOWN(TMessage& msg) {
       HMENU m = CreatePopupMenu();
       for (const Tvitesse& v : kVitesses) {
         if (v.texte == nullptr)
-          AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
+          wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
         else
-          AppendMenuA(m, MF_STRING, v.id, v.texte);
+          wutil::Appendmenu(m, MF_STRING, v.id, v.texte);
       }
       POINT ecran{};
       GetCursorPos(&ecran);

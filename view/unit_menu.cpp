@@ -13,6 +13,7 @@
 #include "view/disque_window.h"      // timer 7
 #include "model/line_styles.h"       // the gradient pictures
 #include "platform/win/menus.h"      // AppendMenuA
+#include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 std::string texte_de_la_taille_du_fichier;
 std::function<std::int64_t(TyPeVoir_ce_fichier)> mesurer_le_bitmap_selectionne;
@@ -195,17 +196,17 @@ bool Ajouter_ce_fichier_aux_xfiles(const std::string& chemin) {
 void Append_some_gradian_to_this_menu(HMENU menu) {
   if (menu == nullptr) return;
   for (std::int32_t k = 0; k < 10; ++k)
-    AppendMenuA(menu, MF_BITMAP, UINT_PTR(734 + k), reinterpret_cast<const char*>(bitmaps_degrades_predefinis[k]));
+    wutil::Appendmenu(menu, MF_BITMAP, UINT_PTR(734 + k), reinterpret_cast<const char*>(bitmaps_degrades_predefinis[k]));
   if (liste_images_gradians == nullptr || liste_images_gradians->count() == 0) return;
   // Each group opens a column of its own.
   UINT colonne = MF_MENUBARBREAK;
   for (std::int32_t j = 0; j < liste_images_gradians->count(); ++j)
     if (auto* image = dynamic_cast<Tindex_image_gradian*>(liste_images_gradians->at(j))) {
-      AppendMenuA(menu, MF_BITMAP | colonne, UINT_PTR(7000 + j), reinterpret_cast<const char*>(image->image));
+      wutil::Appendmenu(menu, MF_BITMAP | colonne, UINT_PTR(7000 + j), reinterpret_cast<const char*>(image->image));
       colonne = 0;
     }
-  AppendMenuA(menu, MF_STRING | MF_MENUBARBREAK, 9029, "&Enregistrer les gradians");
-  AppendMenuA(menu, MF_STRING, 9363, "&Enregistrer les gradians avec ce nom...");
+  wutil::Appendmenu(menu, MF_STRING | MF_MENUBARBREAK, 9029, "&Enregistrer les gradians");
+  wutil::Appendmenu(menu, MF_STRING, 9363, "&Enregistrer les gradians avec ce nom...");
 }
 
 const char* Libelle_du_format_de_page(int i) {
@@ -220,9 +221,9 @@ void Creer_le_menu_taille_du_document(HMENU menu) {
   if (menu == nullptr) return;
   HMENU portrait = CreatePopupMenu(), paysage = CreatePopupMenu();
   for (int i = 0; i < kNombreDeFormatsDePage; ++i) {
-    AppendMenuA(portrait, MF_STRING, UINT_PTR(9332 + i), Libelle_du_format_de_page(i));
-    AppendMenuA(paysage, MF_STRING, UINT_PTR(9348 + i), Libelle_du_format_de_page(i));
+    wutil::Appendmenu(portrait, MF_STRING, UINT_PTR(9332 + i), Libelle_du_format_de_page(i));
+    wutil::Appendmenu(paysage, MF_STRING, UINT_PTR(9348 + i), Libelle_du_format_de_page(i));
   }
-  AppendMenuA(menu, MF_POPUP, UINT_PTR(portrait), "Portrait");
-  AppendMenuA(menu, MF_POPUP, UINT_PTR(paysage), "Paysage");
+  wutil::Appendmenu(menu, MF_POPUP, UINT_PTR(portrait), "Portrait");
+  wutil::Appendmenu(menu, MF_POPUP, UINT_PTR(paysage), "Paysage");
 }

@@ -345,31 +345,31 @@ void TWPreview_base::WMRButtonDown(TMessage&) { Menu(); }
 
 void TWPreview_base::Menu() {
   HMENU m = CreatePopupMenu();
-  AppendMenuA(m, MF_STRING | (kb_mouchetage ? MF_CHECKED : 0), 112, "Transparence visible");
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(m, MF_STRING, 102, "Insérer l'image Pixelisée");
-  AppendMenuA(m, MF_STRING, 101, "Ecrire l'image sur le disque...");
-  AppendMenuA(m, MF_STRING, 103, "Ouvrir le fichier au format Rezuzari");
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(m, MF_STRING, 104, "Localiser sur le disque le fichier Rezuzari...");
+  wutil::Appendmenu(m, MF_STRING | (kb_mouchetage ? MF_CHECKED : 0), 112, "Transparence visible");
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(m, MF_STRING, 102, "Insérer l'image Pixelisée");
+  wutil::Appendmenu(m, MF_STRING, 101, "Ecrire l'image sur le disque...");
+  wutil::Appendmenu(m, MF_STRING, 103, "Ouvrir le fichier au format Rezuzari");
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(m, MF_STRING, 104, "Localiser sur le disque le fichier Rezuzari...");
   const std::int64_t taille = file_size(pc_nom_du_fichier_ouvert.c_str());
-  AppendMenuA(m, MF_STRING | MF_GRAYED, 10101,
+  wutil::Appendmenu(m, MF_STRING | MF_GRAYED, 10101,
               ("Taille du fichier = " + std::to_string(std::max<std::int64_t>(taille, 0)) + " Octets").c_str());
-  AppendMenuA(m, MF_STRING, 113, "Exporter en Pdf...");
-  if (HBITMAP b = Image_de_menu_du_programme(10069)) SetMenuItemBitmaps(m, 113, MF_BYCOMMAND, b, b);
+  wutil::Appendmenu(m, MF_STRING, 113, "Exporter en Pdf...");
+  if (HBITMAP b = Image_de_menu_du_programme(10069)) wutil::SetMenuItemBitmaps(m, 113, MF_BYCOMMAND, b, b);
   if (Gimp_is_available()) {
-    AppendMenuA(m, MF_STRING, 105, "Montrer cette image avec Gimp en Haute Résolution...");
-    AppendMenuA(m, MF_STRING, 106, "Montrer cette image avec Gimp à 100 % ...");
+    wutil::Appendmenu(m, MF_STRING, 105, "Montrer cette image avec Gimp en Haute Résolution...");
+    wutil::Appendmenu(m, MF_STRING, 106, "Montrer cette image avec Gimp à 100 % ...");
   } else if (Gimp_exe_is_available()) {
-    AppendMenuA(m, MF_STRING, 111, "Montrer cette image avec Gimp en Haute Résolution...");
+    wutil::Appendmenu(m, MF_STRING, 111, "Montrer cette image avec Gimp en Haute Résolution...");
   }
-  if (Krita_is_available()) AppendMenuA(m, MF_STRING, 107, "Montrer cette image avec Krita à 200%...");
-  if (RawTherapee_is_available()) AppendMenuA(m, MF_STRING, 108, "Montrer cette image avec Raw The Rappee...");
-  if (Paint_shop_pro_5_is_available()) AppendMenuA(m, MF_STRING, 109, "Afficher cette image paint Shop Pro 5...");
-  if (Paint_shop_Xe4_is_available()) AppendMenuA(m, MF_STRING, 110, "Afficher cette image paint Shop Pro Xe4");
-  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(m, MF_STRING, 114, "Fermer la Previsualisation");
-  if (HBITMAP b = Image_de_menu_du_programme(10065)) SetMenuItemBitmaps(m, 114, MF_BYCOMMAND, b, b);
+  if (Krita_is_available()) wutil::Appendmenu(m, MF_STRING, 107, "Montrer cette image avec Krita à 200%...");
+  if (RawTherapee_is_available()) wutil::Appendmenu(m, MF_STRING, 108, "Montrer cette image avec Raw The Rappee...");
+  if (Paint_shop_pro_5_is_available()) wutil::Appendmenu(m, MF_STRING, 109, "Afficher cette image paint Shop Pro 5...");
+  if (Paint_shop_Xe4_is_available()) wutil::Appendmenu(m, MF_STRING, 110, "Afficher cette image paint Shop Pro Xe4");
+  wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
+  wutil::Appendmenu(m, MF_STRING, 114, "Fermer la Previsualisation");
+  if (HBITMAP b = Image_de_menu_du_programme(10065)) wutil::SetMenuItemBitmaps(m, 114, MF_BYCOMMAND, b, b);
   POINT p{};
   GetCursorPos(&p);
   TrackPopupMenu(m, TPM_LEFTBUTTON, p.x, p.y, 0, hwindow, nullptr);

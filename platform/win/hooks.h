@@ -41,6 +41,17 @@ struct MenuHooks {
 };
 void set_menu_hooks(const MenuHooks& hooks);
 
+// Called with an item's pictures (its MF_BITMAP face and its two check-mark
+// pictures, null where it has none; a picture in both marks is given once)
+// as the item stops showing them: the item is deleted or removed, destroyed
+// with its menu, its face replaced by ModifyMenuA or its check-mark pictures
+// by SetMenuItemBitmaps (then only the replaced ones are given). The menus
+// never free these pictures themselves: a module that made pictures for its
+// items frees its own here. Listeners run in the order added; adding one
+// twice keeps one.
+using MenuPicturesListener = void (*)(HBITMAP face, HBITMAP unchecked, HBITMAP checked);
+void add_menu_pictures_listener(MenuPicturesListener listener);
+
 // Painters of a window's own non-client parts (menu bar, scroll bars): each
 // paints into `target`, where `inner` is the window rectangle without its
 // border and caption, in target coordinates, after the default look. They

@@ -111,13 +111,29 @@ Found locate(HMENU h, UINT position, UINT flags, int depth = 0) {
   return {};
 }
 
+std::vector<platform::MenuPicturesListener>& picture_listeners() {
+  static std::vector<platform::MenuPicturesListener> l;
+  return l;
+}
+
+// The item stops showing these pictures (null: not concerned).
+void release_pictures(HBITMAP face, HBITMAP unchecked, HBITMAP checked) {
+  if (face == nullptr && unchecked == nullptr && checked == nullptr) return;
+  for (platform::MenuPicturesListener l : picture_listeners()) l(face, unchecked, checked);
+}
+void release_item(const Item& i) {
+  release_pictures(i.face, i.unchecked, i.checked == i.unchecked ? nullptr : i.checked);
+}
+
 void destroy_tree(HMENU h, int depth = 0) {
   auto it = menus().find(h);
   if (it == menus().end() || depth > 32) return;
   std::unique_ptr<Menu> m = std::move(it->second);
   menus().erase(it);
-  for (Item& i : m->items)
+  for (Item& i : m->items) {
+    release_item(i);
     if (i.sub) destroy_tree(i.sub, depth + 1);
+  }
 }
 
 // An item from the caller's arguments; false for an MF_POPUP whose handle is no menu.
@@ -212,7 +228,9 @@ BOOL ModifyMenuA(HMENU menu, UINT position, UINT flags, UINT_PTR item, LPCSTR te
   Item& old = f.menu->items[std::size_t(f.index)];
   it.checked = old.checked;
   it.unchecked = old.unchecked;
+  const HBITMAP old_face = old.face;
   old = std::move(it);
+  if (old_face != old.face) release_pictures(old_face, nullptr, nullptr);
   refresh_bar_of(f.menu);
   return TRUE;
 }
@@ -220,18 +238,21 @@ BOOL ModifyMenuA(HMENU menu, UINT position, UINT flags, UINT_PTR item, LPCSTR te
 BOOL RemoveMenu(HMENU menu, UINT position, UINT flags) {
   Found f = locate(menu, position, flags);
   if (!f.menu) return FALSE;
+  const Item gone = f.menu->items[std::size_t(f.index)];
   f.menu->items.erase(f.menu->items.begin() + f.index);
   refresh_bar_of(f.menu);
+  release_item(gone);
   return TRUE;
 }
 
 BOOL DeleteMenu(HMENU menu, UINT position, UINT flags) {
   Found f = locate(menu, position, flags);
   if (!f.menu) return FALSE;
-  HMENU sub = f.menu->items[std::size_t(f.index)].sub;
+  const Item gone = f.menu->items[std::size_t(f.index)];
   f.menu->items.erase(f.menu->items.begin() + f.index);
   refresh_bar_of(f.menu);
-  if (sub) destroy_tree(sub);
+  release_item(gone);
+  if (gone.sub) destroy_tree(gone.sub);
   return TRUE;
 }
 
@@ -337,8 +358,12 @@ BOOL SetMenuItemBitmaps(HMENU menu, UINT position, UINT flags, HBITMAP unchecked
   Found f = locate(menu, position, flags);
   if (!f.menu) return FALSE;
   Item& it = f.menu->items[std::size_t(f.index)];
+  const HBITMAP old_unchecked = it.unchecked, old_checked = it.checked;
   it.unchecked = unchecked;
   it.checked = checked;
+  // Each replaced picture once; one still shown in either mark stays.
+  const auto gone = [&](HBITMAP b) { return b == unchecked || b == checked ? nullptr : b; };
+  release_pictures(nullptr, gone(old_unchecked), old_checked == old_unchecked ? nullptr : gone(old_checked));
   return TRUE;
 }
 
@@ -416,6 +441,16 @@ SIZE bitmap_size(HBITMAP b) {
   return SIZE{0, 0};
 }
 
+// A menu bar's strip: the system's height, or its tallest picture title's
+// with a pixel above and below, so that a picture title shows whole.
+int bar_strip_height(const Menu* m) {
+  int h = GetSystemMetrics(SM_CYMENU);
+  if (m != nullptr)
+    for (const Item& it : m->items)
+      if (it.face) h = std::max<int>(h, bitmap_size(it.face).cy + 2);
+  return h;
+}
+
 int line_height(HDC dc) {
   TEXTMETRICA tm{};
   GetTextMetricsA(dc, &tm);
@@ -425,6 +460,7 @@ int line_height(HDC dc) {
 struct Layout {
   std::vector<RECT> rects;  // per item, client coordinates of the pop-up (or the bar)
   std::vector<int> shortcut_x;  // per item: left of the shortcut column
+  std::vector<int> check_w;  // per item: width of its column's check-mark area
   std::vector<int> column_lines;  // x of MF_MENUBARBREAK lines
   SIZE size{0, 0};
 };
@@ -441,11 +477,17 @@ Layout layout_popup(const Menu& m, int max_height = std::numeric_limits<int>::ma
   const std::size_t n = m.items.size();
   lay.rects.assign(n, RECT{0, 0, 0, 0});
   lay.shortcut_x.assign(n, 0);
+  lay.check_w.assign(n, kCheckArea);
   int x = kPad, col_start = 0, bottom = kPad;
   auto finish_column = [&](std::size_t from, std::size_t to) {
     int text_w = 0, short_w = 0, plain_w = 0;
+    // Check-mark pictures wider than the usual mark widen their column's
+    // mark area, so that they never cover the items' texts.
+    int check_w = kCheckArea;
     for (std::size_t i = from; i < to; ++i) {
       const Item& it = m.items[i];
+      for (HBITMAP pic : {it.unchecked, it.checked})
+        if (pic && !it.separator()) check_w = std::max<int>(check_w, bitmap_size(pic).cx + 4);
       if (it.face) {
         plain_w = std::max<int>(plain_w, bitmap_size(it.face).cx);
       } else if (!it.separator()) {
@@ -455,11 +497,12 @@ Layout layout_popup(const Menu& m, int max_height = std::numeric_limits<int>::ma
       }
     }
     int w = std::max(text_w + (short_w ? kShortcutGap + short_w : 0), plain_w);
-    w = kCheckArea + w + kArrowArea;
+    w = check_w + w + kArrowArea;
     for (std::size_t i = from; i < to; ++i) {
       lay.rects[i].left = x;
       lay.rects[i].right = x + w;
       lay.shortcut_x[i] = x + w - kArrowArea - short_w;
+      lay.check_w[i] = check_w;
     }
     x += w;
   };
@@ -478,6 +521,9 @@ Layout layout_popup(const Menu& m, int max_height = std::numeric_limits<int>::ma
     int h = lh;
     if (it.separator()) h = kSeparator;
     else if (it.face) h = std::max<int>(bitmap_size(it.face).cy + 2, 4);
+    if (!it.separator())
+      for (HBITMAP pic : {it.unchecked, it.checked})
+        if (pic) h = std::max<int>(h, bitmap_size(pic).cy + 2);  // a tall check-mark picture shows whole
     if (int(i) > col_start && y + h + kPad > max_height) {
       finish_column(std::size_t(col_start), i);
       col_start = int(i);
@@ -499,7 +545,7 @@ Layout layout_bar(const Menu& m) {
   Layout lay;
   HDC dc = CreateCompatibleDC(nullptr);
   HGDIOBJ oldf = SelectObject(dc, menu_font());
-  const int h = GetSystemMetrics(SM_CYMENU);
+  const int h = bar_strip_height(&m);
   int x = 0;
   for (const Item& it : m.items) {
     int w = 0;
@@ -540,8 +586,8 @@ void draw_bitmap(HDC dc, HBITMAP b, int x, int y) {
   DeleteDC(mem);
 }
 
-void draw_check(HDC dc, const Item& it, const RECT& r, COLORREF ink) {
-  const int cy = (r.top + r.bottom) / 2, cx = r.left + kCheckArea / 2;
+void draw_check(HDC dc, const Item& it, const RECT& r, int check_w, COLORREF ink) {
+  const int cy = (r.top + r.bottom) / 2, cx = r.left + check_w / 2;
   HBITMAP pic = (it.flags & MF_CHECKED) ? it.checked : it.unchecked;
   if (pic) {
     const SIZE s = bitmap_size(pic);
@@ -611,10 +657,12 @@ void paint_popup(HDC dc, const Menu& m, const Layout& lay, int selected, const R
       if (!it.grayed()) ink = GetSysColor(COLOR_HIGHLIGHTTEXT);
     }
     SetTextColor(dc, ink);
-    draw_check(dc, it, r, ink);
+    const int check_w = i < lay.check_w.size() ? lay.check_w[i] : kCheckArea;
+    draw_check(dc, it, r, check_w, ink);
     if (it.face) {
       // The program's own picture, as it is; the highlight frames it.
-      draw_bitmap(dc, it.face, r.left + kCheckArea, r.top + 1);
+      // Centred in its row, which a tall check-mark picture may make taller.
+      draw_bitmap(dc, it.face, r.left + check_w, r.top + (r.bottom - r.top - bitmap_size(it.face).cy) / 2);
       if (hot) {
         RECT f = r;
         FrameRect(dc, &f, GetSysColorBrush(COLOR_HIGHLIGHT));
@@ -624,7 +672,7 @@ void paint_popup(HDC dc, const Menu& m, const Layout& lay, int selected, const R
     } else {
       const Label l = split_label(it.text);
       const int ty = r.top + (r.bottom - r.top - th) / 2;
-      draw_label(dc, l, r.left + kCheckArea, ty);
+      draw_label(dc, l, r.left + check_w, ty);
       if (!l.shortcut.empty()) TextOutA(dc, lay.shortcut_x[i], ty, l.shortcut.c_str(), int(l.shortcut.size()));
     }
     if (it.popup()) draw_arrow(dc, r, ink);
@@ -1183,7 +1231,7 @@ void bar_repaint(HWND hwnd) { platform::invalidate_nonclient(hwnd); }
 
 int bar_height(HWND hwnd) {
   const Menu* m = find_menu(GetMenu(hwnd));
-  return m ? GetSystemMetrics(SM_CYMENU) : 0;
+  return m ? bar_strip_height(m) : 0;
 }
 
 // Screen rectangle of the bar strip: below the caption, inside the border.
@@ -1195,7 +1243,7 @@ bool bar_origin(HWND hwnd, POINT* origin) {
   const DWORD ex = DWORD(GetWindowLongA(hwnd, GWL_EXSTYLE));
   const int edge = (ex & WS_EX_CLIENTEDGE) ? 2 : 0;
   origin->x = c.x - edge;
-  origin->y = c.y - edge - GetSystemMetrics(SM_CYMENU);
+  origin->y = c.y - edge - bar_strip_height(find_menu(GetMenu(hwnd)));
   return true;
 }
 
@@ -1340,6 +1388,7 @@ HMENU GetMenu(HWND hwnd) {
 
 BOOL DrawMenuBar(HWND hwnd) {
   if (!GetMenu(hwnd)) return FALSE;
+  platform::update_frame(hwnd);  // a picture title may have made the strip taller
   platform::invalidate_nonclient(hwnd);
   return TRUE;
 }
@@ -1392,6 +1441,11 @@ bool menu_popup_item_rect(int level, int pos, RECT* out) {
   *out = l.lay.rects[std::size_t(pos)];
   OffsetRect(out, o.x, o.y);
   return true;
+}
+
+void add_menu_pictures_listener(MenuPicturesListener listener) {
+  auto& l = picture_listeners();
+  if (listener != nullptr && std::find(l.begin(), l.end(), listener) == l.end()) l.push_back(listener);
 }
 
 void install_menu_hooks() {

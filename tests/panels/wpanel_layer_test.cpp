@@ -239,10 +239,22 @@ TEST_F(Calques, VisibilityCommandsOfThePanelRepaintTheFrame) {
 }
 
 // The right-click menu of a row, read while it shows: its item ids (0 for
-// a separator, -1 for a sub-menu) and the send-to sub-menu's.
+// a separator, -1 for a sub-menu) and the send-to sub-menu's; the items,
+// sub-menu headers included, drawn as pictures and left in text; the live
+// GDI objects while it shows.
 struct MenuLu {
   std::vector<int> ids, envoi;
+  int images = 0, textes = 0;
+  std::size_t objets = 0;
 };
+void compter_les_images(HMENU m, MenuLu& lu) {
+  for (int k = 0; k < GetMenuItemCount(m); ++k) {
+    UINT etat = GetMenuState(m, UINT(k), MF_BYPOSITION);
+    if (etat & MF_POPUP) etat &= 0xFF;  // a sub-menu's item count is in the high byte
+    if ((etat & MF_SEPARATOR) == 0) ++((etat & MF_BITMAP) != 0 ? lu.images : lu.textes);
+    if (HMENU s = GetSubMenu(m, k)) compter_les_images(s, lu);
+  }
+}
 MenuLu menu_du_clic_droit(twpanel_layer& p, std::int32_t y) {
   MenuLu lu;
   platform::script_answer(platform::ScriptedAnswer::run([&lu](HWND) {
@@ -253,6 +265,8 @@ MenuLu menu_du_clic_droit(twpanel_layer& p, std::int32_t y) {
       if (HMENU s = GetSubMenu(m, k))
         for (int j = 0; j < GetMenuItemCount(s); ++j) lu.envoi.push_back(int(GetMenuItemID(s, j)));
     }
+    compter_les_images(m, lu);
+    lu.objets = platform::live_gdi_objects();
   }));
   platform::script_answer(platform::ScriptedAnswer::menu(0));
   SendMessageA(p.hwindow, WM_RBUTTONDOWN, 0, MAKELPARAM(40, y));
@@ -279,6 +293,28 @@ TEST_F(Calques, TheRowMenuEndsWithTheSelectionCommandsAndSendsToAtMost99Layers) 
   const MenuLu beaucoup = menu_du_clic_droit(p, 5);
   ASSERT_EQ(beaucoup.envoi.size(), 99u);
   EXPECT_EQ(beaucoup.envoi.back(), 8098);
+}
+
+// On a large screen every item of the row menu, the send-to sub-menu and
+// its header too, is a picture of its text; the pictures go with the menu,
+// so opening it again and again leaves the live GDI objects level.
+TEST_F(Calques, OnALargeScreenTheRowMenuIsPicturesThatGoWithIt) {
+  const PreferenceRecord pref = trec_pref;
+  trec_pref.bool_check_afficher_les_pictogrammes_pour_la_4k = -1;
+  trec_pref.bool_afficher_les_bitmaps_dans_les_menus = -1;
+  calques({"A", "B"}, 0);
+  dessin_.calque(0)->metalist::insert(new tforme_groupe(100, 200, 300, 400));
+  dessin_.calque(0)->tout_selectionner();
+  twpanel_layer& p = panneau();
+  const MenuLu lu = menu_du_clic_droit(p, 5);
+  EXPECT_EQ(lu.envoi.size(), 2u) << "the send-to sub-menu shows";
+  EXPECT_EQ(lu.textes, 0);
+  EXPECT_EQ(lu.images, 13);
+  const std::size_t avant = platform::live_gdi_objects();
+  EXPECT_GT(lu.objets, avant);  // the pictures while it shows
+  for (int i = 0; i < 5; ++i) menu_du_clic_droit(p, 5);
+  EXPECT_EQ(platform::live_gdi_objects(), avant);
+  trec_pref = pref;
 }
 
 TEST(CalquesTextes, CountsAndDescriptions) {

@@ -794,6 +794,19 @@ TEST_F(Cadre, UndoAndRedoItemsNameTheirSteps) {
   SendMessageA(cadre_Window->hwindow, WM_COMMAND, 133, 0);
   EXPECT_EQ(texte(134), "&Refaire : Grouper");
   EXPECT_EQ(GetMenuState(barre, 134, MF_BYCOMMAND) & MF_GRAYED, 0u);
+  // On a large screen the renamed items stay pictures of their texts, and
+  // the pictures they leave go with them.
+  const LongBool grand = trec_pref.bool_check_afficher_les_pictogrammes_pour_la_4k;
+  trec_pref.bool_check_afficher_les_pictogrammes_pour_la_4k = -1;
+  std::size_t objets = 0;
+  for (int i = 0; i < 6; ++i) {
+    SendMessageA(cadre_Window->hwindow, WM_COMMAND, i % 2 == 0 ? 134 : 133, 0);
+    SendMessageA(cadre_Window->hwindow, WM_MENUSELECT, MAKEWPARAM(1, MF_POPUP), LPARAM(barre));
+    if (i == 1) objets = platform::live_gdi_objects();  // once the undo and redo ran each
+  }
+  for (UINT id : {133u, 134u}) EXPECT_EQ(GetMenuState(barre, id, MF_BYCOMMAND) & MF_BITMAP, UINT(MF_BITMAP)) << id;
+  EXPECT_EQ(platform::live_gdi_objects(), objets);
+  trec_pref.bool_check_afficher_les_pictogrammes_pour_la_4k = grand;
 }
 
 // "Copier le style" and "Coller le style" of the Édition menu: pasting is

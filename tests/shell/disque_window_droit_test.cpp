@@ -26,6 +26,7 @@
 #include "platform/win/gestures.h"
 #include "platform/win/menus.h"
 #include "platform/win/modal_loop.h"
+#include "platform/win/test_api.h"  // live_gdi_objects
 #include "platform/system/process.h"  // launch_log
 #include "view/actions_xy.h"
 #include "view/centre_de_controle_state.h"  // centre_de_controle_services
@@ -242,6 +243,44 @@ TEST_F(Droit, OnALargeScreenTheContextMenuIsPictures) {
     for (const auto& t : textes_clairs) liste += " [" + t + "]";
     EXPECT_TRUE(textes_clairs.empty()) << textes_clairs.size() << " plain items:" << liste;
   }
+}
+
+// The context menu's pictures go with it: opened (a real pop-up, closed
+// without a choice) and destroyed again and again, the live GDI objects stay
+// level, with the enlarged pictures of a large screen as without them; the
+// program's shared menu pictures that the items borrow stay whole.
+std::size_t objets_pendant_le_menu = 0;
+HBITMAP image_de_copier = nullptr;
+BOOL montrer_et_fermer(TDisque_window_base& f, HMENU m, UINT flags) {
+  objets_pendant_le_menu = platform::live_gdi_objects();
+  HBITMAP sans = nullptr, avec = nullptr;
+  GetMenuItemBitmaps(m, 230, MF_BYCOMMAND, &sans, &avec);
+  image_de_copier = sans;
+  platform::script_answer(platform::ScriptedAnswer::menu(0));
+  return TrackPopupMenu(m, flags, 200, 200, 0, f.hwindow, nullptr);
+}
+
+TEST_F(Droit, OpeningTheContextMenuAgainAndAgainKeepsTheGdiObjectCountLevel) {
+  segment_choisi();
+  trec_pref.bool_afficher_les_bitmaps_dans_les_menus = -1;
+  fenetre->montrer_le_menu = montrer_et_fermer;
+  for (LongBool grand : {LongBool(0), LongBool(-1)}) {
+    SCOPED_TRACE(grand ? "large screen" : "plain");
+    trec_pref.bool_check_afficher_les_pictogrammes_pour_la_4k = grand;
+    relacher_droit(200, 200);  // the shared pictures are loaded once
+    const std::size_t avant = platform::live_gdi_objects();
+    HBITMAP premiere = image_de_copier;
+    for (int i = 0; i < 10; ++i) relacher_droit(200, 200);
+    EXPECT_EQ(platform::live_gdi_objects(), avant);
+    if (grand) EXPECT_GT(objets_pendant_le_menu, avant + 50);  // the item pictures while it shows
+    ASSERT_NE(image_de_copier, nullptr);
+    if (!grand) {
+      EXPECT_EQ(image_de_copier, premiere);  // borrowed from the shared pictures
+      BITMAP b{};
+      EXPECT_NE(GetObject(image_de_copier, sizeof b, &b), 0);
+    }
+  }
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
 }
 
 // One selected path: the wall, line-end and line-style sub-menus, its ends

@@ -58,23 +58,47 @@ TEST_F(MenuPrincipal, EveryIdOfTheTableAndTheRecentFilesIsHandled) {
 }
 
 // The large-screen preference turns the main menu's text items into
-// pictures of their text; off, the items keep their texts.
+// pictures of their text, the bar's titles and the sub-menus' headers too;
+// off, they keep their texts.
 TEST_F(MenuPrincipal, TheLargeScreenPreferenceMakesTheMenuItemsPictures) {
   demarrer();
   const LongBool avant = trec_pref.bool_check_afficher_les_pictogrammes_pour_la_4k;
+  struct Compte {
+    std::int32_t textes = 0, images = 0;
+  };
+  // The items of `m` (sub-menus' headers apart) and the headers of its
+  // sub-menus, at every depth.
+  std::function<void(HMENU, Compte&, Compte&)> compter = [&](HMENU m, Compte& articles, Compte& entetes) {
+    for (int i = 0; i < GetMenuItemCount(m); ++i) {
+      UINT etat = GetMenuState(m, UINT(i), MF_BYPOSITION);
+      HMENU sous = GetSubMenu(m, i);
+      if (sous != nullptr) etat &= 0xFF;  // a sub-menu's item count is in the high byte
+      if (etat & MF_SEPARATOR) continue;
+      Compte& c = sous != nullptr ? entetes : articles;
+      ++((etat & MF_BITMAP) != 0 ? c.images : c.textes);
+      if (sous != nullptr) compter(sous, articles, entetes);
+    }
+  };
   for (const bool grand : {false, true}) {
+    SCOPED_TRACE(grand ? "large screen" : "plain");
     trec_pref.bool_check_afficher_les_pictogrammes_pour_la_4k = grand ? -1 : 0;
     HMENU barre = Construire_le_menu_principal();
     HMENU fichier = GetSubMenu(barre, TMP_Fichier);
     ASSERT_NE(fichier, nullptr);
-    std::int32_t textes = 0, images = 0;
-    for (int i = 0; i < GetMenuItemCount(fichier); ++i) {
-      const UINT etat = GetMenuState(fichier, UINT(i), MF_BYPOSITION);
-      if (etat & (MF_SEPARATOR | MF_POPUP)) continue;
-      ++((etat & MF_BITMAP) != 0 ? images : textes);
-    }
-    EXPECT_GT(grand ? images : textes, 5) << grand;
-    EXPECT_EQ(grand ? textes : images, 0) << grand;
+    Compte articles, titres, entetes;
+    compter(fichier, articles, entetes);
+    EXPECT_GT(grand ? articles.images : articles.textes, 5);
+    EXPECT_EQ(grand ? articles.textes : articles.images, 0);
+    // The bar's titles, then the headers of the sub-menus of every title.
+    for (int m = 0; m < GetMenuItemCount(barre); ++m)
+      ++((GetMenuState(barre, UINT(m), MF_BYPOSITION) & MF_BITMAP) != 0 ? titres.images : titres.textes);
+    EXPECT_EQ(titres.images + titres.textes, kNombreDeMenusPrincipaux);
+    EXPECT_EQ(grand ? titres.textes : titres.images, 0);
+    Compte rien;
+    entetes = Compte{};
+    for (int m = 0; m < GetMenuItemCount(barre); ++m) compter(GetSubMenu(barre, m), rien, entetes);
+    EXPECT_GT(grand ? entetes.images : entetes.textes, 10);
+    EXPECT_EQ(grand ? entetes.textes : entetes.images, 0);
     DestroyMenu(barre);
   }
   trec_pref.bool_check_afficher_les_pictogrammes_pour_la_4k = avant;

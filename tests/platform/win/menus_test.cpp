@@ -5,9 +5,11 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/base/surface.h"
 #include "platform/gdi/gdi.h"
+#include "platform/win/hooks.h"  // add_menu_pictures_listener
 #include "platform/win/menus.h"
 #include "platform/win/modal_loop.h"
 #include "support/golden.h"
@@ -141,6 +143,52 @@ TEST_F(Menus, DestroyMenuDestroysSubmenusAndDetachesTheBar) {
   EXPECT_TRUE(DestroyMenu(bar));
   EXPECT_FALSE(IsMenu(sub));
   EXPECT_EQ(GetMenu(w), nullptr);
+}
+
+// The pictures an item stops showing are told to the listeners: a deleted
+// or removed item, the items of a destroyed menu and of its submenus, a face
+// replaced by ModifyMenuA, check marks replaced by SetMenuItemBitmaps (the
+// replaced ones only). The menus free none of them.
+std::vector<HBITMAP> g_released;
+void note_released(HBITMAP face, HBITMAP unchecked, HBITMAP checked) {
+  for (HBITMAP b : {face, unchecked, checked})
+    if (b != nullptr) g_released.push_back(b);
+}
+
+TEST_F(Menus, ItemsTellTheListenersThePicturesTheyStopShowing) {
+  platform::add_menu_pictures_listener(note_released);
+  HBITMAP p[6];
+  for (HBITMAP& b : p) b = CreateBitmap(4, 4, 1, 32, nullptr);
+  auto face = [](HBITMAP b) { return reinterpret_cast<LPCSTR>(b); };
+  HMENU m = CreatePopupMenu();
+  HMENU sub = CreatePopupMenu();
+  AppendMenuA(m, MF_BITMAP, 1, face(p[0]));
+  AppendMenuA(m, MF_BITMAP, 2, face(p[1]));
+  AppendMenuA(m, MF_POPUP | MF_BITMAP, reinterpret_cast<UINT_PTR>(sub), face(p[2]));
+  AppendMenuA(sub, MF_STRING, 3, "trois");
+  SetMenuItemBitmaps(sub, 3, MF_BYCOMMAND, p[3], p[3]);
+  const struct {
+    const char* step;
+    std::function<void()> act;
+    std::vector<HBITMAP> released;
+  } steps[] = {
+      {"check marks replaced", [&] { SetMenuItemBitmaps(m, 3, MF_BYCOMMAND, p[4], p[5]); }, {p[3]}},
+      {"the same again", [&] { SetMenuItemBitmaps(m, 3, MF_BYCOMMAND, p[4], p[5]); }, {}},
+      {"face replaced", [&] { ModifyMenuA(m, 1, MF_BYCOMMAND | MF_STRING, 1, "un"); }, {p[0]}},
+      {"item deleted", [&] { DeleteMenu(m, 2, MF_BYCOMMAND); }, {p[1]}},
+      {"menu destroyed", [&] { DestroyMenu(m); }, {p[2], p[4], p[5]}},
+  };
+  for (const auto& s : steps) {
+    g_released.clear();
+    s.act();
+    EXPECT_EQ(g_released, s.released) << s.step;
+  }
+  BITMAP b{};
+  for (HBITMAP h : p) {
+    EXPECT_NE(GetObject(h, sizeof b, &b), 0);  // still whole: the menus free none
+    DeleteObject(h);
+  }
+  g_released.clear();
 }
 
 // ---- the pop-up loop ------------------------------------------------------------------------
@@ -382,6 +430,65 @@ TEST_F(Menus, ColumnBreaksPlaceItemsSideBySide) {
 }
 
 // ---- the menu bar ------------------------------------------------------------------------------
+
+// A picture title taller than the system's bar makes the strip taller, so
+// that it shows whole: at once, and when it is appended to a bar in place.
+TEST_F(Menus, APictureTitleMakesTheBarStripTaller) {
+  HBITMAP grande = CreateBitmap(40, 30, 1, 32, nullptr);
+  for (const bool en_place : {false, true}) {
+    SCOPED_TRACE(en_place ? "appended to the bar in place" : "before the bar is set");
+    HWND w = top(100, 100, 400, 300, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    RECT before, after;
+    GetClientRect(w, &before);
+    HMENU bar = CreateMenu();
+    HMENU file = CreatePopupMenu();
+    AppendMenuA(file, MF_STRING, 301, "&Nouveau");
+    AppendMenuA(bar, MF_STRING, 303, "&Aide");
+    made_.push_back(bar);
+    if (!en_place) AppendMenuA(bar, MF_POPUP | MF_BITMAP, reinterpret_cast<UINT_PTR>(file), reinterpret_cast<LPCSTR>(grande));
+    ASSERT_TRUE(SetMenu(w, bar));
+    if (en_place) AppendMenuA(bar, MF_POPUP | MF_BITMAP, reinterpret_cast<UINT_PTR>(file), reinterpret_cast<LPCSTR>(grande));
+    GetClientRect(w, &after);
+    EXPECT_EQ(before.bottom - after.bottom, 32);
+    RECT item;
+    ASSERT_TRUE(platform::menu_bar_item_rect(w, 1, &item));
+    EXPECT_EQ(item.bottom - item.top, 32);
+    POINT client{0, 0};
+    ClientToScreen(w, &client);
+    EXPECT_EQ(item.bottom, client.y);
+    SetMenu(w, nullptr);
+  }
+  DeleteObject(grande);
+}
+
+// A check-mark picture larger than the usual mark (the large-screen
+// enlargement) widens the mark area of its column and makes its row tall
+// enough: it never covers the texts.
+TEST_F(Menus, LargeCheckMarkPicturesWidenTheirColumnAndRow) {
+  HWND w = top(100, 100, 400, 300, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+  HBITMAP grande = CreateBitmap(42, 42, 1, 32, nullptr);
+  auto mesure = [&](bool image) {
+    HMENU m = CreatePopupMenu();
+    AppendMenuA(m, MF_STRING, 301, "Renommer le calque...");
+    AppendMenuA(m, MF_STRING, 302, "Actif");
+    if (image) SetMenuItemBitmaps(m, 301, MF_BYCOMMAND, grande, grande);
+    RECT r0{}, r1{};
+    platform::script_answer(ScriptedAnswer::run([&](HWND) {
+      platform::menu_popup_item_rect(0, 0, &r0);
+      platform::menu_popup_item_rect(0, 1, &r1);
+      EndMenu();
+    }));
+    TrackPopupMenu(m, TPM_RETURNCMD, 150, 150, 0, w, nullptr);
+    DestroyMenu(m);
+    return std::make_pair(r0, r1);
+  };
+  const auto [simple, simple2] = mesure(false);
+  const auto [avec, avec2] = mesure(true);
+  EXPECT_EQ((avec.right - avec.left) - (simple.right - simple.left), 42 + 4 - 20);
+  EXPECT_EQ(avec.bottom - avec.top, 44);
+  EXPECT_EQ(avec2.bottom - avec2.top, simple2.bottom - simple2.top);  // the other row keeps its height
+  DeleteObject(grande);
+}
 
 TEST_F(Menus, MenuBarTakesAStripAndOpensItsMenus) {
   HWND w = top(100, 100, 400, 300, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
