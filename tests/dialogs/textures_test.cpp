@@ -206,6 +206,81 @@ TEST_F(Textures, AMissingLibraryGivesAnEmptyListAndNoCycle) {
   EXPECT_EQ(dialogue_texture, nullptr) << "the command closes it";
 }
 
+std::vector<std::string> boites;
+void noter_la_boite(const char* texte, UINT) { boites.emplace_back(texte); }
+
+// Message boxes noted instead of shown while it lives.
+struct BoitesNotees {
+  BoitesNotees() {
+    boites.clear();
+    platform::set_message_box_sink(&noter_la_boite);
+  }
+  ~BoitesNotees() { platform::set_message_box_sink(nullptr); }
+};
+
+// The dialog's own commands over a library of three: the cycle selects
+// each in turn and wraps, the deletion question names the texture, a
+// refused name is said with the name, and "Aucune texture" leaves the
+// shapes bare when the dialog goes.
+TEST_F(Textures, CycleDeleteRefusedNameAndAucuneTexture) {
+  liste("Bois=Bois\r\nMarbre=Veine\r\nGrandBois=GrandBois\r\n*EOF\r\n");
+  for (const char* n : {"Bois.jpg", "Marbre.jpg", "GrandBois.jpg"}) jpeg(n, 40, 20);
+  forme(0).texture = "a.bmp";
+  forme(1).texture = "b.bmp";
+  commande(512);
+  pomper();
+  ASSERT_NE(dialogue_texture, nullptr);
+  HWND d = dialogue_texture->hwindow;
+  HWND l = GetDlgItem(d, 101);
+  ASSERT_EQ(SendMessageA(l, LB_GETCOUNT, 0, 0), 3);
+
+  SendMessageA(d, WM_COMMAND, 300, 0);
+  pomper();
+  char titre[16] = {};
+  GetWindowTextA(GetDlgItem(d, 300), titre, sizeof titre);
+  EXPECT_STREQ(titre, "Stop");
+  for (int attendu : {0, 1, 2, 0}) {
+    SendMessageA(d, WM_TIMER, 300, 0);
+    pomper();
+    EXPECT_EQ(SendMessageA(l, LB_GETCURSEL, 0, 0), attendu);
+  }
+  EXPECT_EQ(dialogue_texture->pc_texture_in_paint, "Bois.jpg") << "each step previews its texture";
+  SendMessageA(d, WM_COMMAND, 300, 0);
+  GetWindowTextA(GetDlgItem(d, 300), titre, sizeof titre);
+  EXPECT_STREQ(titre, "Cycle");
+
+  BoitesNotees notees;
+  // A name that would leave the folder: the box says which.
+  SendMessageA(l, LB_SETCURSEL, 1, 0);
+  platform::script_answer(platform::ScriptedAnswer::run([](HWND q) { SetDlgItemTextA(q, 101, "../Pierre"); }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  SendMessageA(d, WM_COMMAND, 410, 0);
+  pomper();
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_NE(boites[0].find("../Pierre"), std::string::npos) << boites[0];
+  EXPECT_EQ(boites[0].find("num\xC3\xA9rique"), std::string::npos) << boites[0];
+  EXPECT_TRUE(fs::exists(dossier_ / "Marbre.bmp")) << "the cycle's previews made the bitmaps";
+
+  // Deleting Bois asks about Bois (answered Yes) and leaves GrandBois.
+  boites.clear();
+  SendMessageA(l, LB_SETCURSEL, 0, 0);
+  SendMessageA(d, WM_COMMAND, 420, 0);
+  pomper();
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_NE(boites[0].find("Voulez-vous supprimer 'Bois' ?"), std::string::npos) << boites[0];
+  EXPECT_FALSE(fs::exists(dossier_ / "Bois.bmp"));
+  EXPECT_TRUE(fs::exists(dossier_ / "GrandBois.bmp"));
+  EXPECT_EQ(SendMessageA(l, LB_GETCOUNT, 0, 0), 2);
+
+  // "Aucune texture": every selected shape loses its texture, and the
+  // dialog's hiding does not give them back.
+  SendMessageA(d, WM_COMMAND, 200, 0);
+  pomper();
+  EXPECT_FALSE(IsWindowVisible(d));
+  EXPECT_EQ(forme(0).texture, "");
+  EXPECT_EQ(forme(1).texture, "");
+}
+
 TEST_F(Textures, ThePickerScrollsByRowsAndInsertsAtSixThousandTwipsHigh) {
   EXPECT_EQ(Maximum_de_defilement_des_textures(7), 6);
   TRect c;
@@ -324,8 +399,6 @@ TEST_F(Textures, TheFrameKeepsItsMarginsRoundTheElement) {
   EXPECT_EQ(cadre.Get_elements()->noeud(0)->y, -100) << "2b above the element's top";
 }
 
-std::vector<std::string> boites;
-void noter_la_boite(const char* texte, UINT) { boites.emplace_back(texte); }
 
 // The data folder, and so the library, on another disk for a while.
 class DonneesAilleurs {
@@ -343,14 +416,6 @@ class DonneesAilleurs {
   std::string avant_;
 };
 
-// Message boxes noted instead of shown while it lives.
-struct BoitesNotees {
-  BoitesNotees() {
-    boites.clear();
-    platform::set_message_box_sink(&noter_la_boite);
-  }
-  ~BoitesNotees() { platform::set_message_box_sink(nullptr); }
-};
 
 // Ajouter, Renommer and Supprimer of the texture dialog on a disk that
 // refuses the library's files (full, read-only): one box names the file
