@@ -60,7 +60,12 @@ void Tcolorbutton::WMLBUTTONUP(TMessage&) {
 void Tcolorbutton::WMRBUTTONUP(TMessage& msg) { Tcolor_degra_button::WMLBUTTONUP(msg); }
 
 void Tcolorbutton::WMMousemove(TMessage& msg) {
-  SetCursor(Curseur_du_programme("CURSEUR_PIPETTE"));
+  // The class cursor, which WM_SETCURSOR puts back before every move: a
+  // cursor only set would flicker with the button's arrow.
+  if (HCURSOR pipette = Curseur_du_programme("CURSEUR_PIPETTE"); pipette != nullptr && hwindow != nullptr) {
+    SetClassLongPtrA(hwindow, GCLP_HCURSOR, reinterpret_cast<LONG_PTR>(pipette));
+    SetCursor(pipette);
+  }
   Unit_status::Show_une_couleur(Pixel_de_la_fenetre(hwindow, X_du_message(msg), Y_du_message(msg)), 0, 3200, "");
 }
 

@@ -73,6 +73,10 @@ LRESULT set_cursor(HWND hwnd, WPARAM wparam, LPARAM lparam) {
   // The parent decides first (a dialog over its controls).
   if (HWND p = parent_of(hwnd))
     if (send(p, WM_SETCURSOR, wparam, lparam)) return TRUE;
+  // Asked on behalf of a child, the default leaves the cursor to the child:
+  // a dialog does not put its arrow over an edit's I-beam or a control's own
+  // class cursor.
+  if (reinterpret_cast<HWND>(wparam) != hwnd) return FALSE;
   const SHORT hit = SHORT(LOWORD(lparam));
   const UINT mouse = HIWORD(lparam);
   switch (hit) {

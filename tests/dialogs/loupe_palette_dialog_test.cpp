@@ -14,6 +14,7 @@
 #include "foundation/uregedit.h"
 #include "framework/color_button.h"  // palette_couleurs_initiale
 #include "framework/disque_window_aide.h"
+#include "framework/help_pages.h"  // Init_cursor, Curseur_du_programme
 #include "framework/show_a_loupe.h"
 #include "framework/wbase.h"  // FindWindow
 #include "framework/window_list.h"
@@ -194,6 +195,30 @@ TEST_F(Fenetres, PaletteDialogOpensOnItsPageRightClickChoosesACellsColour) {
   commande(kCmdPaletteDesCouleurs);
   creer_selecteur_couleur = avant;
   EXPECT_EQ(page_memorisee, 2);
+}
+
+// The dialog opens with the bars on the current colour, and a cell under
+// the mouse takes the eyedropper as its class cursor, the one WM_SETCURSOR
+// shows, so that it does not flicker with the arrow.
+TEST_F(Fenetres, PaletteDialogOpensOnTheColourAndItsCellsShowTheEyedropper) {
+  Init_cursor();
+  page_memorisee = 0;
+  cellule_courante = 0;
+  couleur_courante_de_la_palette = RGB(10, 20, 30);
+  platform::script_answer(platform::ScriptedAnswer::run([](HWND dlg) {
+    EXPECT_EQ(GetScrollPos(GetDlgItem(dlg, 201), SB_CTL), 10);
+    EXPECT_EQ(GetScrollPos(GetDlgItem(dlg, 202), SB_CTL), 20);
+    EXPECT_EQ(GetScrollPos(GetDlgItem(dlg, 203), SB_CTL), 30);
+    HWND cellule = GetDlgItem(dlg, 106);
+    const HCURSOR pipette = Curseur_du_programme("CURSEUR_PIPETTE");
+    ASSERT_NE(pipette, nullptr);
+    SendMessageA(cellule, WM_MOUSEMOVE, 0, MAKELPARAM(3, 3));
+    EXPECT_EQ(HCURSOR(GetClassLongPtrA(cellule, GCLP_HCURSOR)), pipette);
+    SendMessageA(cellule, WM_SETCURSOR, WPARAM(cellule), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    EXPECT_EQ(GetCursor(), pipette);
+  }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+  commande(kCmdPaletteDesCouleurs);
 }
 
 TEST_F(Fenetres, PaletteDialogsWebButtonCopiesTheCode) {
