@@ -201,6 +201,7 @@ TEST_F(Fenetres, PaletteDialogOpensOnItsPageRightClickChoosesACellsColour) {
 // the mouse takes the eyedropper as its class cursor, the one WM_SETCURSOR
 // shows, so that it does not flicker with the arrow.
 TEST_F(Fenetres, PaletteDialogOpensOnTheColourAndItsCellsShowTheEyedropper) {
+  const bool charges = Curseur_du_programme("IDC_ARROW") != nullptr;
   Init_cursor();
   page_memorisee = 0;
   cellule_courante = 0;
@@ -219,6 +220,7 @@ TEST_F(Fenetres, PaletteDialogOpensOnTheColourAndItsCellsShowTheEyedropper) {
   }));
   platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
   commande(kCmdPaletteDesCouleurs);
+  if (!charges) Done_cursor();
 }
 
 TEST_F(Fenetres, PaletteDialogsWebButtonCopiesTheCode) {
