@@ -111,7 +111,6 @@ TEST_F(CopyHtml, AChosenColourAndTheSliderGiveTheirCodes) {
     EXPECT_EQ(texte(dlg, Tdialog_Copy_html::kIdDecimal), "rgb(18,52,86)");
     EXPECT_EQ(texte(dlg, Tdialog_Copy_html::kIdHexa), "#123456");
     EXPECT_EQ(texte(dlg, Tdialog_Copy_html::kIdCode), "#123456");
-    SendMessageA(GetDlgItem(dlg, Tdialog_Copy_html::kIdTransparence), BM_SETCHECK, BST_CHECKED, 0);
     SendMessageA(dlg, WM_COMMAND, Tdialog_Copy_html::kIdTransparence, 0);
     SendMessageA(dlg, WMP_SET_PAINTURE_CONTROL, WPARAM(GetDlgItem(dlg, Tdialog_Copy_html::kIdCouleur)),
                  LPARAM(RGB(255, 0, 0)));

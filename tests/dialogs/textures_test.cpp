@@ -13,6 +13,7 @@
 #include <functional>
 #include <vector>
 
+#include "bitmap/bibliotheque_textures.h"  // Charger_l_image_de_texture
 #include "bitmap/forme_bitmap.h"
 #include "dialogs/d_ajouter_cadre.h"
 #include "dialogs/d_ajouter_un_blob.h"
@@ -20,8 +21,11 @@
 #include "dialogs/dialogues_attributs_fixture.h"
 #include "dialogs/fenetre_texture.h"
 #include "foundation/u_fast_bitmap.h"
+#include "framework/wbase.h"  // WMP_SET_PAINTURE_CONTROL, FindWindow
+#include "framework/wcontrol.h"  // Case_cochee
 #include "model/font_ob2.h"
 #include "model/tforme_dessin.h"
+#include "model/tforme_textes.h"  // tforme_text
 #include "panels/barre_popup.h"  // services_des_barres_popup
 #include "platform/codecs/jpeg.h"
 #include "platform/gdi/gdi.h"  // GetPixel
@@ -204,6 +208,70 @@ TEST_F(Textures, AMissingLibraryGivesAnEmptyListAndNoCycle) {
   commande(512);
   pomper();
   EXPECT_EQ(dialogue_texture, nullptr) << "the command closes it";
+}
+
+// The frame dialog in texture mode: "Texture" widens it and gives the
+// frame the first texture's bitmap (its JPEG kept), the strip shows that
+// picture 2 pixels inside its frame; a fill colour turns back to a filled
+// frame without texture, and Cancel leaves the layer as it was.
+TEST_F(Textures, TheFramesTextureModeShowsThePictureAndAFillColourLeavesIt) {
+  jpeg("Bois.jpg", 80, 40);
+  liste("Bois=Bois\r\n*EOF\r\n");
+  auto* texte = new tforme_text(3000, 4000);
+  texte->af.raf.texte = "Cadre";
+  texte->calcul();
+  actif().metalist::insert(texte);
+  actif().vide_selection();
+  actif().Ajoute_un_index(actif().IndexOf(texte));
+  const std::int32_t avant = actif().count();
+  const std::int32_t place = actif().IndexOf(texte) - 1;  // the frame's, just under the one below the text
+  const std::string bmp = (dossier_ / "Bois.bmp").string();
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    RECT r{};
+    GetWindowRect(d, &r);
+    EXPECT_EQ(r.right - r.left, 220);
+    auto* cadre = dynamic_cast<Tforme_dessin*>(actif().forme(place));
+    ASSERT_NE(cadre, nullptr);
+    SendMessageA(d, WM_COMMAND, 1002, LPARAM(GetDlgItem(d, 1002)));
+    GetWindowRect(d, &r);
+    EXPECT_EQ(r.right - r.left, 664);
+    EXPECT_EQ(SendMessageA(GetDlgItem(d, 1003), LB_GETCURSEL, 0, 0), 0);
+    EXPECT_NE(cadre->texture.find("Bois.bmp"), std::string::npos) << cadre->texture;
+    EXPECT_TRUE(fs::exists(dossier_ / "Bois.jpg")) << "the frame's preview keeps the JPEG";
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(d, 1013)));
+    EXPECT_FALSE(IsWindowVisible(GetDlgItem(d, 1006)));
+    // The strip: its frame, and the picture from (2, 2).
+    HWND bande = GetDlgItem(d, 1011);
+    RedrawWindow(bande, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    TBitmap image;
+    ASSERT_TRUE(Charger_l_image_de_texture(bmp, image));
+    HDC source = CreateCompatibleDC(nullptr);
+    HGDIOBJ ancienne = SelectObject(source, image.Handle());
+    HDC dc = GetDC(bande);
+    EXPECT_EQ(GetPixel(dc, 0, 0), RGB(0, 0, 0));
+    for (const POINT p : {POINT{0, 0}, POINT{30, 20}, POINT{79, 39}})
+      EXPECT_EQ(GetPixel(dc, 2 + p.x, 2 + p.y), GetPixel(source, p.x, p.y)) << p.x << "," << p.y;
+    EXPECT_EQ(GetPixel(dc, 2 + 80, 2 + 10), RGB(255, 255, 255)) << "unscaled";
+    ReleaseDC(bande, dc);
+    SelectObject(source, ancienne);
+    DeleteDC(source);
+    // A fill colour: filled again, the texture dropped, the colours back.
+    SendMessageA(d, WMP_SET_PAINTURE_CONTROL, WPARAM(GetDlgItem(d, 1006)), LPARAM(RGB(0, 128, 0)));
+    EXPECT_TRUE(Case_cochee(FindWindow(d), 1012));
+    EXPECT_FALSE(Case_cochee(FindWindow(d), 1002));
+    EXPECT_EQ(cadre->texture, "");
+    EXPECT_EQ(cadre->brush1.lbColor, RGB(0, 128, 0));
+    // Narrowed again through "Remplissage" (a click toggles the box).
+    SendMessageA(d, WM_COMMAND, 1002, LPARAM(GetDlgItem(d, 1002)));
+    SendMessageA(d, WM_COMMAND, 1012, LPARAM(GetDlgItem(d, 1012)));
+    GetWindowRect(d, &r);
+    EXPECT_EQ(r.right - r.left, 220);
+  }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+  commande(9184);
+  pomper();
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  EXPECT_EQ(actif().count(), avant) << "Cancel takes the frame away";
 }
 
 std::vector<std::string> boites;
