@@ -425,6 +425,36 @@ TEST_F(Textures, TheMouseOnlyRedrawsTheCellFrames) {
   pomper();
 }
 
+// A click on the second cell inserts that picture, named after its file,
+// selected alone, as one undo step "La texture"; a click between the
+// cells inserts nothing.
+TEST_F(Textures, AClickOnACellInsertsItsPictureAsOneStep) {
+  jpeg("Un.jpg", 320, 200);
+  jpeg("Deux.jpg", 200, 100);
+  liste("Un=Un\r\nDeux=Deux\r\n*EOF\r\n");
+  commande(9407);
+  pomper();
+  ASSERT_NE(Fenetre_texture, nullptr);
+  HWND h = Fenetre_texture->hwindow;
+  const std::int32_t n = actif().count(), pas = etapes();
+  SendMessageA(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(320, 100));  // between the columns
+  SendMessageA(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(400, 7));    // above the cell's top
+  pomper();
+  EXPECT_EQ(actif().count(), n);
+  SendMessageA(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(400, 100));
+  pomper();
+  ASSERT_EQ(actif().count(), n + 1);
+  auto* f = dynamic_cast<Tforme_TBitMap*>(actif().forme(n));
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->rect.right - f->rect.left, 12000);
+  EXPECT_EQ(f->rect.bottom - f->rect.top, 6000);
+  EXPECT_EQ(actif().count_sel(), 1);
+  EXPECT_EQ(etapes(), pas + 1);
+  EXPECT_NE(derniere_etape().find("La texture"), std::string::npos) << derniere_etape();
+  commande(9407);
+  pomper();
+}
+
 // Without a picture to insert the picker says so instead of staying white.
 TEST_F(Textures, AnEmptyPickerSaysWhereTexturesComeFrom) {
   fs::remove_all(dossier_);
