@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -28,6 +30,7 @@
 #include "view/dialogues_de_la_vue.h"
 #include "view/disque_window.h"
 #include "view/fenetres_de_couleur.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -221,6 +224,40 @@ TEST_F(Fenetres, PaletteDialogOpensOnTheColourAndItsCellsShowTheEyedropper) {
   platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
   commande(kCmdPaletteDesCouleurs);
   if (!charges) Done_cursor();
+}
+
+// "Sauver..." writes the palette under the name given, ".pal" added, and
+// asks before replacing a file (No keeps it); "Ouvrir..." reads it back
+// into the palette and the dialog shows the colour read.
+TEST_F(Fenetres, PaletteDialogSavesAsPalAsksBeforeReplacingAndOpens) {
+  test_support::TempFolder dossier{"palette_dialogue"};
+  const std::string sans = dossier.path() + "/essai", chemin = sans + ".pal";
+  page_memorisee = 0;
+  cellule_courante = 0;
+  couleur_courante_de_la_palette = RGB(1, 2, 3);
+  auto lire = [](const std::string& f) {
+    std::ifstream in(f, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    SendMessageA(dlg, WM_COMMAND, 301, 0);
+    const std::string ecrit = lire(chemin);
+    EXPECT_EQ(ecrit.rfind("//G\xE9n\xE9rated by Zorid-Rozo\r\nRGB=1,2,3\r\n", 0), 0u) << "header, then page 0 cell 0";
+    SendMessageA(dlg, WMP_SET_PAINTURE_CONTROL, 0, LPARAM(RGB(9, 9, 9)));
+    SendMessageA(dlg, WM_COMMAND, 301, 0);  // the same name, not replaced
+    EXPECT_EQ(lire(chemin), ecrit);
+    SendMessageA(dlg, WM_COMMAND, 300, 0);
+    EXPECT_EQ(table_couleur_par_defaut[0][0], RGB(1, 2, 3));
+    char t[16] = {};
+    GetWindowTextA(GetDlgItem(dlg, 501), t, sizeof t);
+    EXPECT_STREQ(t, "1") << "the dialog shows the colour read";
+  }));
+  platform::script_answer(platform::ScriptedAnswer::file(sans));
+  platform::script_answer(platform::ScriptedAnswer::file(chemin));
+  platform::script_answer(platform::ScriptedAnswer::button(IDNO));
+  platform::script_answer(platform::ScriptedAnswer::file(chemin));
+  platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+  commande(kCmdPaletteDesCouleurs);
 }
 
 TEST_F(Fenetres, PaletteDialogsWebButtonCopiesTheCode) {
