@@ -4,6 +4,7 @@
 #include <cstring>  // strlen
 
 #include "platform/gdi/gdi.h"
+#include "platform/win/controls.h"  // kScrollTrackColour
 #include "platform/win/win_p.h"
 
 using namespace platform;
@@ -119,6 +120,11 @@ LRESULT erase_background(HWND hwnd, HDC dc) {
 
 LRESULT ctl_color(UINT msg, WPARAM wparam) {
   HDC dc = reinterpret_cast<HDC>(wparam);
+  if (msg == WM_CTLCOLORSCROLLBAR) {
+    // The bar's own grey: a bar whose owner does not answer looks as before.
+    static const HBRUSH gris = CreateSolidBrush(platform::ctl::kScrollTrackColour);
+    return reinterpret_cast<LRESULT>(gris);
+  }
   const bool window_colours = msg == WM_CTLCOLOREDIT || msg == WM_CTLCOLORLISTBOX;
   const int back = window_colours ? COLOR_WINDOW : COLOR_3DFACE;
   if (dc) {

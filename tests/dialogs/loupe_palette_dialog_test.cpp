@@ -15,6 +15,7 @@
 #include "dialogs/installer_les_dialogues.h"
 #include "foundation/uregedit.h"
 #include "framework/color_button.h"  // palette_couleurs_initiale
+#include "framework/color_wheel_paint.h"  // geometrie_roue, couleur_de_la_roue
 #include "framework/disque_window_aide.h"
 #include "framework/help_pages.h"  // Init_cursor, Curseur_du_programme
 #include "framework/show_a_loupe.h"
@@ -200,9 +201,10 @@ TEST_F(Fenetres, PaletteDialogOpensOnItsPageRightClickChoosesACellsColour) {
   EXPECT_EQ(page_memorisee, 2);
 }
 
-// The dialog opens with the bars on the current colour, and a cell under
-// the mouse takes the eyedropper as its class cursor, the one WM_SETCURSOR
-// shows, so that it does not flicker with the arrow.
+// The dialog opens with the bars on the current colour, each bar's track
+// in its colour, and a cell under the mouse takes the eyedropper as its
+// class cursor, the one WM_SETCURSOR shows, so that it does not flicker
+// with the arrow.
 TEST_F(Fenetres, PaletteDialogOpensOnTheColourAndItsCellsShowTheEyedropper) {
   const bool charges = Curseur_du_programme("IDC_ARROW") != nullptr;
   Init_cursor();
@@ -220,6 +222,25 @@ TEST_F(Fenetres, PaletteDialogOpensOnTheColourAndItsCellsShowTheEyedropper) {
     EXPECT_EQ(HCURSOR(GetClassLongPtrA(cellule, GCLP_HCURSOR)), pipette);
     SendMessageA(cellule, WM_SETCURSOR, WPARAM(cellule), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
     EXPECT_EQ(GetCursor(), pipette);
+    // Each bar's track in its colour: red, green, blue; the pure hue of the
+    // hue bar to 60 degrees; the lightness grey; the hue at the saturation.
+    auto fond = [dlg](int id) {
+      HWND b = GetDlgItem(dlg, id);
+      RedrawWindow(b, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+      RECT r{};
+      GetClientRect(b, &r);
+      HDC dc = GetDC(b);
+      const COLORREF c = GetPixel(dc, r.right - r.bottom - 3, r.bottom / 2);  // near the right arrow
+      ReleaseDC(b, dc);
+      return c;
+    };
+    EXPECT_EQ(fond(201), RGB(255, 0, 0));
+    EXPECT_EQ(fond(202), RGB(0, 255, 0));
+    EXPECT_EQ(fond(203), RGB(0, 0, 255));
+    auto* d = dynamic_cast<TPalDialog*>(FindWindow(dlg));
+    ASSERT_NE(d, nullptr);
+    for (int id : {204, 205, 206}) EXPECT_EQ(fond(id), d->Couleur_de_la_barre(id)) << id;
+    EXPECT_EQ(fond(205), RGB(20, 20, 20)) << "lightness 8 % of RGB(10, 20, 30)";
   }));
   platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
   commande(kCmdPaletteDesCouleurs);
@@ -256,6 +277,36 @@ TEST_F(Fenetres, PaletteDialogSavesAsPalAsksBeforeReplacingAndOpens) {
   platform::script_answer(platform::ScriptedAnswer::file(chemin));
   platform::script_answer(platform::ScriptedAnswer::button(IDNO));
   platform::script_answer(platform::ScriptedAnswer::file(chemin));
+  platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+  commande(kCmdPaletteDesCouleurs);
+}
+
+// The colour field shows its wheel (not a plain white button face), and a
+// click on it makes the colour under the pointer the current one.
+TEST_F(Fenetres, PaletteDialogsColourFieldShowsTheWheelAndAClickTakesItsColour) {
+  page_memorisee = 0;
+  cellule_courante = 0;
+  couleur_courante_de_la_palette = 0;
+  platform::script_answer(platform::ScriptedAnswer::run([](HWND dlg) {
+    HWND champ = GetDlgItem(dlg, 450);
+    RedrawWindow(champ, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    RECT r{};
+    GetClientRect(champ, &r);
+    const Troue_geometrie g = geometrie_roue(TRect{0, 0, r.right, r.bottom}, false, false);
+    const int x = g.centre.x + g.rayon / 2, y = g.centre.y;
+    HDC dc = GetDC(champ);
+    const COLORREF vu = GetPixel(dc, x, y), ailleurs = GetPixel(dc, g.centre.x - g.rayon / 2, g.centre.y);
+    ReleaseDC(champ, dc);
+    EXPECT_NE(vu, RGB(255, 255, 255));
+    EXPECT_NE(vu, ailleurs) << "two sides of the wheel, two colours";
+    double s = 0;
+    const COLORREF attendue = couleur_de_la_roue(TRect{0, 0, r.right, r.bottom}, false, false, 0.5, x, y, false, s);
+    ASSERT_LE(s, 1.0);
+    SendMessageA(champ, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    SendMessageA(champ, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+    EXPECT_EQ(couleur_courante_de_la_palette, attendue);
+    EXPECT_EQ(table_couleur_par_defaut[0][0], attendue) << "into the current cell at once";
+  }));
   platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
   commande(kCmdPaletteDesCouleurs);
 }
