@@ -327,6 +327,10 @@ void TTextureDialog::WMCOMMAND(TMessage& msg) {
           pc_texture_in_paint = col_string_texture[std::size_t(i)] + ".jpg";
         une_texture_preview->Preparer(pc_texture_in_paint);
         if (une_texture_preview->hwindow != nullptr) InvalidateRect(une_texture_preview->hwindow, nullptr, FALSE);
+        // The row was drawn before its first view made the bitmap it shows.
+        if (RECT ligne{}; i >= 0 && list_texture->hwindow != nullptr &&
+                          SendMessageA(list_texture->hwindow, LB_GETITEMRECT, WPARAM(i), LPARAM(&ligne)) != LB_ERR)
+          InvalidateRect(list_texture->hwindow, &ligne, FALSE);
       }
       break;
     case 200:

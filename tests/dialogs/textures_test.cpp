@@ -99,6 +99,21 @@ TEST_F(Textures, TheFirstPreviewMakesTheBitmapAndCancelAfterApplyGivesBackEachTe
   pomper();
   EXPECT_TRUE(fs::exists(dossier_ / "Bois.bmp")) << "the preview made the bitmap";
   EXPECT_FALSE(fs::exists(dossier_ / "Bois.jpg"));
+  {
+    // Its row, drawn before, shows the new bitmap beside the name.
+    UpdateWindow(GetDlgItem(d, 101));
+    TBitmap image;
+    ASSERT_TRUE(Charger_l_image_de_texture((dossier_ / "Bois.bmp").string(), image));
+    HDC source = CreateCompatibleDC(nullptr);
+    HGDIOBJ ancienne = SelectObject(source, image.Handle());
+    HDC dc = GetDC(GetDlgItem(d, 101));
+    RECT ligne{};
+    SendMessageA(GetDlgItem(d, 101), LB_GETITEMRECT, 0, LPARAM(&ligne));
+    EXPECT_EQ(GetPixel(dc, ligne.left + 102 + 20, ligne.top + 10), GetPixel(source, 20, 10));
+    ReleaseDC(GetDlgItem(d, 101), dc);
+    SelectObject(source, ancienne);
+    DeleteDC(source);
+  }
 
   SendMessageA(d, WM_COMMAND, 510, 0);  // Appliquer
   pomper();
