@@ -35,6 +35,7 @@
 #include "platform/win/controls.h"
 #include "platform/win/dialogs.h"     // set_message_box_sink
 #include "platform/win/modal_loop.h"  // script_answer
+#include "platform/win/test_api.h"  // recorded_beeps
 #include "platform/win/win.h"  // GetDC
 #include "view/figures_inserees.h"
 #include "view/outils.h"  // Ttool_drawing
@@ -123,6 +124,39 @@ TEST_F(Textures, TheFirstPreviewMakesTheBitmapAndCancelAfterApplyGivesBackEachTe
   EXPECT_EQ(forme(0).texture, "a.bmp");
   EXPECT_EQ(forme(1).texture, "b.bmp");
   EXPECT_EQ(forme(2).texture, "");
+}
+
+// A press on the preview beeps while nothing is previewed; once a picture
+// shows, it opens the menu, whose "Insérer" puts the picture in the
+// drawing, 5000 twips wide at its own proportion, as the only selected
+// element.
+TEST_F(Textures, ThePreviewsMenuInsertsThePictureFiveThousandTwipsWide) {
+  liste("Bois=Bois\r\n*EOF\r\n");
+  jpeg("Bois.jpg", 80, 40);
+  commande(512);
+  pomper();
+  ASSERT_NE(dialogue_texture, nullptr);
+  HWND d = dialogue_texture->hwindow;
+  HWND apercu = GetDlgItem(d, 2000);
+  const std::int32_t n = actif().count();
+  platform::clear_recorded_beeps();
+  SendMessageA(apercu, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));  // nothing previewed: no menu
+  EXPECT_EQ(platform::recorded_beeps().size(), 1u);
+  EXPECT_EQ(actif().count(), n);
+  SendMessageA(GetDlgItem(d, 101), LB_SETCURSEL, 0, 0);
+  SendMessageA(d, WM_COMMAND, MAKEWPARAM(101, LBN_SELCHANGE), LPARAM(GetDlgItem(d, 101)));
+  pomper();
+  platform::script_answer(platform::ScriptedAnswer::menu(500));
+  SendMessageA(apercu, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(10, 10));
+  pomper();
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u) << "the menu opened";
+  ASSERT_EQ(actif().count(), n + 1);
+  auto* f = dynamic_cast<Tforme_TBitMap*>(actif().forme(n));
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->rect.right - f->rect.left, 5000);
+  EXPECT_EQ(f->rect.bottom - f->rect.top, 2500);
+  EXPECT_EQ(actif().count_sel(), 1);
+  EXPECT_EQ(actif().last_selection(), f);
 }
 
 // The preview shows the texture chosen in the list: the second one's
