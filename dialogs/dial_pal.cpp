@@ -127,6 +127,10 @@ TPalDialog::TPalDialog(TWinbase* owner, std::uint32_t (&table)[8][16])
   new Tbeauty_bouton(this, 300, 0);
   new Tbeauty_bouton(this, 301, 0);
   new Tbeauty_bouton(this, 1200, 0);
+  // The program draws its group boxes and labels over the dialog's own
+  // background.
+  for (std::int32_t g : {800, 801}) new TGroupebox(this, g, 0);
+  for (std::int32_t s = 50; s <= 64; ++s) Tstatic::create_identifiant(this, s);
   table_button_color[0]->etat = true;
 }
 

@@ -241,6 +241,32 @@ TEST_F(Fenetres, PaletteDialogOpensOnTheColourAndItsCellsShowTheEyedropper) {
     ASSERT_NE(d, nullptr);
     for (int id : {204, 205, 206}) EXPECT_EQ(fond(id), d->Couleur_de_la_barre(id)) << id;
     EXPECT_EQ(fond(205), RGB(20, 20, 20)) << "lightness 8 % of RGB(10, 20, 30)";
+    // The labels and the CMYK group lie on the dialog's background, not on
+    // the plain controls' face.
+    for (int id : {50, 56, 800}) {
+      HWND c = GetDlgItem(dlg, id);
+      RedrawWindow(c, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+      RECT r{};
+      GetClientRect(c, &r);
+      HDC dc = GetDC(c);
+      EXPECT_NE(GetPixel(dc, r.right - 1, r.bottom - 1), GetSysColor(COLOR_3DFACE)) << id;
+      ReleaseDC(c, dc);
+    }
+    // Each bar's name fits its label, which the program draws on one line.
+    for (int id = 50; id <= 55; ++id) {
+      HWND c = GetDlgItem(dlg, id);
+      char t[32] = {};
+      GetWindowTextA(c, t, sizeof t);
+      RECT r{};
+      GetClientRect(c, &r);
+      HDC dc = GetDC(c);
+      HGDIOBJ f = SelectObject(dc, HFONT(SendMessageA(dlg, WM_GETFONT, 0, 0)));
+      SIZE z{};
+      GetTextExtentPoint32A(dc, t, int(std::strlen(t)), &z);
+      SelectObject(dc, f);
+      ReleaseDC(c, dc);
+      EXPECT_LE(z.cx, r.right) << t;
+    }
   }));
   platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
   commande(kCmdPaletteDesCouleurs);
