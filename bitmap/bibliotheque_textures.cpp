@@ -10,6 +10,7 @@
 #include "foundation/echec_signale.h"  // Signaler_l_echec, Message_d_ecriture_echouee
 #include "foundation/fichier_temporaire.h"  // Ecrire_par_un_fichier_temporaire, Copier_par_un_fichier_temporaire, Ecrire_par_un_ecrivain_ou_lever
 #include "foundation/wutil_files.h"  // file_existe, kDossierDeDonnees
+#include "platform/system/error_text.h"  // error_text
 #include "platform/system/paths.h"   // to_linux_path
 #include "platform/vcl/graphics.h"   // TBitmap
 
@@ -177,12 +178,32 @@ TResultat_texture TBibliotheque_de_textures::Renommer(const std::string& ancien,
                                                       std::string* echec) {
   if (!Nom_de_texture_valide(nouveau) || !Nom_de_texture_valide(ancien)) return TResultat_texture::nom_refuse;
   if (!existe(Fichier_liste())) return TResultat_texture::pas_de_liste;
+  const std::vector<std::string> avant = Lignes();
   std::vector<std::string> lignes;
-  for (const auto& l : Lignes()) lignes.push_back(Nom_de_la_ligne_de_texture(l) == ancien ? nouveau + "=" : l);
+  for (const auto& l : avant) lignes.push_back(Nom_de_la_ligne_de_texture(l) == ancien ? nouveau + "=" : l);
   if (!ecrire_la_liste(lignes, echec)) return TResultat_texture::ecriture_impossible;
-  std::error_code e;
-  if (existe(Chemin_bmp(ancien))) fs::rename(linux(Chemin_bmp(ancien)), linux(Chemin_bmp(nouveau)), e);
-  if (existe(Chemin_jpg(ancien))) fs::rename(linux(Chemin_jpg(ancien)), linux(Chemin_jpg(nouveau)), e);
+  // A picture that cannot take the new name puts back those renamed and the
+  // old list: the list never names a texture whose pictures kept the old
+  // name.
+  std::vector<std::pair<std::string, std::string>> faits;
+  for (const auto& [de, vers] : {std::pair{Chemin_bmp(ancien), Chemin_bmp(nouveau)},
+                                 std::pair{Chemin_jpg(ancien), Chemin_jpg(nouveau)}}) {
+    if (!existe(de)) continue;
+    std::error_code e;
+    fs::rename(linux(de), linux(vers), e);
+    if (e) {
+      std::string raison = Message_d_ecriture_echouee(vers, platform::error_text(e.value()));
+      for (auto it = faits.rbegin(); it != faits.rend(); ++it) {
+        fs::rename(linux(it->second), linux(it->first), e);
+        if (e) raison += "\n" + Message_d_ecriture_echouee(it->first, platform::error_text(e.value()));
+      }
+      std::string liste;
+      if (!ecrire_la_liste(avant, &liste)) raison += "\n" + liste;
+      if (echec != nullptr) *echec = raison;
+      return TResultat_texture::ecriture_impossible;
+    }
+    faits.emplace_back(de, vers);
+  }
   return TResultat_texture::fait;
 }
 

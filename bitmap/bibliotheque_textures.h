@@ -72,7 +72,8 @@ class TBibliotheque_de_textures {
   TResultat_texture Ajoute_cette_texture(const std::string& source, const std::string& nom,
                                          std::string* echec = nullptr);
   // Every entry named `ancien` becomes "<nouveau>=" and <ancien>.bmp is
-  // renamed (its .jpg too when there is one).
+  // renamed (its .jpg too when there is one). A picture that cannot be
+  // renamed gives ecriture_impossible with the list and pictures as before.
   TResultat_texture Renommer(const std::string& ancien, const std::string& nouveau, std::string* echec = nullptr);
   // Every entry named `nom` leaves the list; <nom>.bmp and <nom>.jpg go.
   TResultat_texture Supprimer(const std::string& nom, std::string* echec = nullptr);

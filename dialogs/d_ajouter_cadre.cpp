@@ -84,12 +84,12 @@ TAjouter_une_texture::TAjouter_une_texture(TWinbase* owner, TCalque* calque, TFo
   Check_Cadre_arrondis = new Tcheckbox(this, 1005, 0);
   Check_Cadre_texturer = new Tcheckbox(this, 1013, 0);
   Check_grouper_les_elements_ensemble = new Tcheckbox(this, 1004, 0);
-  new Tbutton(this, 1011, 0);
+  bouton_affichage_texture = new TBtn_Affichage_texture(this, 1011, 0);
   une_epaisseur = new TNumEdit_plus_moins(this, 1008, 3, 0, 999, 0);
   num_pourcent_decalage_horizontal = new TNumEdit_plus_moins(this, 1000, 3, 0, 999, 0);
   num_pourcent_decalage_vertical = new TNumEdit_plus_moins(this, 1001, 3, 0, 999, 0);
-  new T_deux_couleur_control_texture_bordure(this, 1006, 6036);
-  new T_deux_couleur_control_texture_bordure(this, 1007, 6036);
+  color_une = new T_deux_couleur_control_texture_bordure(this, 1006, 6036);
+  color_remplir = new T_deux_couleur_control_texture_bordure(this, 1007, 6036);
   new Tgroupebox_round(this, 49, 0);
   for (std::int32_t s : {50, 51, 52, 100, 101}) Tstatic::create_identifiant(this, s);
 }
@@ -235,26 +235,36 @@ void TAjouter_une_texture::WMtimer(TMessage& msg) {
 
 void TAjouter_une_texture::WMDRAWITEM(TMessage& msg) {
   auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(msg.LParam);
-  if (item == nullptr || item->CtlID != 1011) {
+  if (item == nullptr || item->CtlID != 1011 || bouton_affichage_texture == nullptr) {
     ThelpDialog::WMDRAWITEM(msg);
     return;
   }
-  TRect r = item->rcItem;
-  HBRUSH b = CreateSolidBrush(0xFFFFFF);
-  FillRect(item->hDC, &r, b);
-  DeleteObject(b);
-  FrameRect(item->hDC, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-  const std::int32_t i = list_texture->GetSelIndex();
-  if (i < 0 || std::size_t(i) >= noms.size()) return;
+  bouton_affichage_texture->Paint(item->hDC);
+}
+
+TBtn_Affichage_texture::TBtn_Affichage_texture(TAjouter_une_texture* dialogue, std::int32_t identifiant,
+                                               std::int32_t son_help)
+    : TCadre_button(dialogue, identifiant, son_help), dialogue_(dialogue) {}
+
+void TBtn_Affichage_texture::Paint(HDC dc) {
+  TRect r{0, 0, 0, 0};
+  if (hwindow != nullptr) GetClientRect(hwindow, &r);
+  HGDIOBJ stylo = SelectObject(dc, GetStockObject(BLACK_PEN));
+  HGDIOBJ brosse = SelectObject(dc, GetStockObject(WHITE_BRUSH));
+  Rectangle(dc, r.left, r.top, r.right - 1, r.bottom - 1);
+  SelectObject(dc, stylo);
+  SelectObject(dc, brosse);
+  const std::int32_t i = dialogue_->list_texture->GetSelIndex();
+  if (i < 0 || std::size_t(i) >= dialogue_->noms.size()) return;
   const TBibliotheque_de_textures bib;
-  const std::string& nom = noms[std::size_t(i)];
+  const std::string& nom = dialogue_->noms[std::size_t(i)];
   TBitmap image;
   bool lue = file_existe(bib.Chemin_bmp(nom)) && Charger_l_image_de_texture(bib.Chemin_bmp(nom), image);
   if (!lue && bib.Convertir_en_bmp(nom, true)) lue = Charger_l_image_de_texture(bib.Chemin_bmp(nom), image);
   if (!lue) return;
-  HDC source = CreateCompatibleDC(item->hDC);
+  HDC source = CreateCompatibleDC(dc);
   HGDIOBJ s = SelectObject(source, image.Handle());
-  BitBlt(item->hDC, r.left + 2, r.top + 2, std::min<int>(r.right - r.left - 4, image.Width()),
+  BitBlt(dc, r.left + 2, r.top + 2, std::min<int>(r.right - r.left - 4, image.Width()),
          std::min<int>(r.bottom - r.top - 4, image.Height()), source, 0, 0, SRCCOPY);
   SelectObject(source, s);
   DeleteDC(source);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/cadre_button.h"  // TCadre_button
 #include "framework/color_button.h"  // Tcolor_degra_button
 #include "framework/help_dialogs.h"  // ThelpDialog
 
@@ -34,6 +35,23 @@ class T_deux_couleur_control_texture_bordure : public Tcolor_degra_button {
   COLORREF get_color() override;
 };
 
+class TAjouter_une_texture;
+
+// The preview strip of the selected texture (control 1011).
+class TBtn_Affichage_texture : public TCadre_button {
+ public:
+  TBtn_Affichage_texture(TAjouter_une_texture* dialogue, std::int32_t identifiant, std::int32_t son_help);
+  // A rectangle over the control less one pixel, and the selected texture's
+  // picture 2 pixels inside, unscaled (its bitmap, made from the JPEG the
+  // first time, the JPEG kept).
+  void Paint(HDC dc);
+  bool Allow_paint() override { return true; }
+  void Sous_Paint(HDC dc) override { Paint(dc); }
+
+ private:
+  TAjouter_une_texture* dialogue_;
+};
+
 class TAjouter_une_texture : public ThelpDialog {
  public:
   TAjouter_une_texture(TWinbase* owner, TCalque* calque, TForme* element, Tforme_dessin* cadre);
@@ -43,8 +61,10 @@ class TAjouter_une_texture : public ThelpDialog {
   TListBox* list_texture;
   Tcheckbox *Check_texture, *Check_remplissage, *Check_Cadre_arrondis, *Check_Cadre_texturer,
       *Check_grouper_les_elements_ensemble;
+  TBtn_Affichage_texture* bouton_affichage_texture;
   Tforme_dessin* rectangle_cadre;
   TNumEdit_plus_moins *une_epaisseur, *num_pourcent_decalage_horizontal, *num_pourcent_decalage_vertical;
+  T_deux_couleur_control_texture_bordure *color_une, *color_remplir;  // fill (1006), pen (1007)
   std::vector<std::string> noms;
 
   void Setupwindow() override;

@@ -60,7 +60,12 @@ void Tcolorbutton::WMLBUTTONUP(TMessage&) {
 void Tcolorbutton::WMRBUTTONUP(TMessage& msg) { Tcolor_degra_button::WMLBUTTONUP(msg); }
 
 void Tcolorbutton::WMMousemove(TMessage& msg) {
-  SetCursor(Curseur_du_programme("CURSEUR_PIPETTE"));
+  // The class cursor, which WM_SETCURSOR puts back before every move: a
+  // cursor only set would flicker with the button's arrow.
+  if (HCURSOR pipette = Curseur_du_programme("CURSEUR_PIPETTE"); pipette != nullptr && hwindow != nullptr) {
+    SetClassLongPtrA(hwindow, GCLP_HCURSOR, reinterpret_cast<LONG_PTR>(pipette));
+    SetCursor(pipette);
+  }
   Unit_status::Show_une_couleur(Pixel_de_la_fenetre(hwindow, X_du_message(msg), Y_du_message(msg)), 0, 3200, "");
 }
 
@@ -122,6 +127,10 @@ TPalDialog::TPalDialog(TWinbase* owner, std::uint32_t (&table)[8][16])
   new Tbeauty_bouton(this, 300, 0);
   new Tbeauty_bouton(this, 301, 0);
   new Tbeauty_bouton(this, 1200, 0);
+  // The program draws its group boxes and labels over the dialog's own
+  // background.
+  for (std::int32_t g : {800, 801}) new TGroupebox(this, g, 0);
+  for (std::int32_t s = 50; s <= 64; ++s) Tstatic::create_identifiant(this, s);
   table_button_color[0]->etat = true;
 }
 

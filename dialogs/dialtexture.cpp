@@ -7,12 +7,12 @@
 #include "bitmap/forme_bitmap.h"         // Tforme_TBitMap
 #include "bitmap/bibliotheque_textures.h"
 #include "dialogs/dialogue_attribut.h"   // Basculer_un_dialogue_d_attribut, Calque_des_attributs
-#include "foundation/boite_de_message.h"
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/trace_log.h"
 #include "foundation/u_file_select.h"    // Affiche_le_dialogue_de_lecture
 #include "foundation/wutil_files.h"
 #include "framework/associations.h"      // Ouvrir_avec_de_multiple_programme
+#include "framework/help_pages.h"        // setcursor_wait
 #include "framework/input_dialog.h"      // TInputDialog
 #include "framework/message_box.h"       // MessageBox_PC
 #include "framework/status_line.h"       // Unit_status
@@ -74,10 +74,14 @@ void montrer_taille_et_resolution(const std::string& chemin, TBitmap& image) {
       std::int32_t(std::min<std::int64_t>(taille_du_fichier(chemin), INT32_MAX)), image.Width(), image.Height(), 3200);
 }
 
-void message(HWND h, std::uint16_t id, const std::string& argument, std::uint32_t style) {
-  if (boite_de_message == nullptr) return;
-  boite_de_message(h, id, style);
-  (void)argument;
+// A typed name the library refuses: the box says which name and why, so
+// that the user can type another.
+void nom_refuse(HWND h, const std::string& nom) {
+  const std::string texte = "Le nom de texture \u00ab " + nom +
+                            " \u00bb n'est pas accept\u00e9 : il doit \u00eatre un nom de fichier du dossier des "
+                            "textures (sans \\ / : * ? \" < > | =, sans \"..\", ni blanc ni point \u00e0 la fin, "
+                            "100 caract\u00e8res au plus).";
+  MessageBox_PC(h, texte.c_str(), MB_OK | MB_ICONERROR);
 }
 
 }  // namespace
@@ -289,9 +293,13 @@ void TTextureDialog::Ajouter_une_texture_depuis(const std::string& fichier) {
   if (deplace) Unit_status::Show_a_message(("La bibliothèque de textures est maintenant dans " + b.Dossier()).c_str(), 6000,
                                 0x0000FF, 0);
   std::string echec;
-  switch (b.Ajoute_cette_texture(fichier, nom, &echec)) {
+  // Copying a large picture takes a while.
+  const HCURSOR avant = setcursor_wait();
+  const TResultat_texture r = b.Ajoute_cette_texture(fichier, nom, &echec);
+  SetCursor(avant);
+  switch (r) {
     case TResultat_texture::nom_refuse:
-      message(hwindow, 8935, nom, MB_ICONERROR);
+      nom_refuse(hwindow, nom);
       return;
     case TResultat_texture::copie_impossible:
     case TResultat_texture::ecriture_impossible:
@@ -320,6 +328,10 @@ void TTextureDialog::WMCOMMAND(TMessage& msg) {
           pc_texture_in_paint = col_string_texture[std::size_t(i)] + ".jpg";
         une_texture_preview->Preparer(pc_texture_in_paint);
         if (une_texture_preview->hwindow != nullptr) InvalidateRect(une_texture_preview->hwindow, nullptr, FALSE);
+        // The row was drawn before its first view made the bitmap it shows.
+        if (RECT ligne{}; i >= 0 && list_texture->hwindow != nullptr &&
+                          SendMessageA(list_texture->hwindow, LB_GETITEMRECT, WPARAM(i), LPARAM(&ligne)) != LB_ERR)
+          InvalidateRect(list_texture->hwindow, &ligne, FALSE);
       }
       break;
     case 200:
@@ -360,7 +372,7 @@ void TTextureDialog::WMCOMMAND(TMessage& msg) {
       TBibliotheque_de_textures b(Dossier_de_la_bibliotheque_modifiable(deplace));
       std::string echec;
       const TResultat_texture r = b.Renommer(col_string_texture[std::size_t(i)], nouveau, &echec);
-      if (r == TResultat_texture::nom_refuse) message(hwindow, 8935, nouveau, MB_ICONERROR);
+      if (r == TResultat_texture::nom_refuse) nom_refuse(hwindow, nouveau);
       if (r == TResultat_texture::ecriture_impossible) MessageBox_PC(hwindow, echec.c_str(), MB_OK | MB_ICONERROR);
       if (r == TResultat_texture::fait) {
         Lecture_fichier_texture();
@@ -371,7 +383,10 @@ void TTextureDialog::WMCOMMAND(TMessage& msg) {
     case 420: {
       const std::int32_t i = list_texture->GetSelIndex();
       if (i < 0 || std::size_t(i) >= col_string_texture.size()) break;
-      if (boite_de_message != nullptr && boite_de_message(hwindow, 8260, MB_YESNO | MB_ICONQUESTION) != IDYES) break;
+      // The question names the texture it would delete.
+      if (MessageBox_printf(hwindow, 8260, MB_YESNO | MB_ICONQUESTION, col_string_texture[std::size_t(i)].c_str()) !=
+          IDYES)
+        break;
       bool deplace = false;
       TBibliotheque_de_textures b(Dossier_de_la_bibliotheque_modifiable(deplace));
       std::string echec;

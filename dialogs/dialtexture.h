@@ -12,20 +12,24 @@
 
 #include "framework/owner_list_dialogs.h"  // Tancestor_of_owner_liste_dialog
 #include "framework/wcontrol.h"            // Tbutton, TListBox
+#include "model/gradient_editor.h"         // T_button_owner_rozo
 
 class TDisque_window;
 class TCalque;
 
-// The preview of the chosen texture (control 2000).
-class TTexture_Preview : public Tbutton {
+// The preview of the chosen texture (control 2000). Its own procedure
+// (the owner-drawn buttons') brings it the presses that open its menu and
+// the menu's commands.
+class TTexture_Preview : public T_button_owner_rozo {
  public:
-  using Tbutton::Tbutton;
+  using T_button_owner_rozo::T_button_owner_rozo;
   std::string pc_full_name_texture;  // the previewed picture's full path
   // The chosen "<name>.jpg" (empty: none) becomes the previewed picture;
   // its first view converts the JPEG into the bitmap.
   void Preparer(const std::string& choisie);
   bool Allow_paint() override { return true; }
   void Sous_Paint(HDC dc) override;
+  void Paint(HDC dc, PAINTSTRUCT&) override { Sous_Paint(dc); }
   void WMLBUTTONDOWN(TMessage& msg) override;
   void WMRButtonDown(TMessage& msg) override;
   void WMCOMMAND(TMessage& msg) override;

@@ -165,7 +165,8 @@ void TFenetre_texture::WMLBUTTONDOWN(TMessage& msg) {
   for (std::int32_t k = 0; k < std::int32_t(noms.size()); ++k) {
     TRect c;
     if (!Cellule_de_la_texture(k, position, c)) continue;
-    if (p.x < c.left || p.x >= c.left + 305 || p.y < c.top || p.y >= c.bottom) continue;
+    // The cell as the hover frames it: from 5 pixels below the picture's top.
+    if (p.x < c.left || p.x >= c.left + 305 || p.y < c.top + 5 || p.y >= c.bottom) continue;
     try {
       if (Inserer_l_image_de_texture(*calque, b.Chemin_jpg(noms[k])) != nullptr) {
         w->Redraw(kUndoTexture);

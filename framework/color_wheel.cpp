@@ -69,6 +69,11 @@ void Tc_control_colorimetrique::Paint(HDC dc, PAINTSTRUCT&) {
   DeleteDC(memoire);
 }
 
+void Tc_control_colorimetrique::Sous_Paint(HDC dc) {
+  PAINTSTRUCT ps{};
+  Paint(dc, ps);
+}
+
 bool Tc_control_colorimetrique::sur_la_barre_grise(std::int32_t x, std::int32_t y) {
   RECT client{0, 0, 0, 0};
   GetClientRect(hwindow, &client);

@@ -36,6 +36,9 @@ class Tc_control_colorimetrique : public Tcolor_degra_button {
   // ---- overrides ----
   void WMPaint(TMessage& msg) override;  // begin painting, Paint, end painting
   void Paint(HDC dc, PAINTSTRUCT& ps) override;
+  // In a dialog the controls' procedure paints it through Sous_Paint: the
+  // wheel, not the plain colour button's rounded face.
+  void Sous_Paint(HDC dc) override;
   void WMLBUTTONDOWN(TMessage& msg) override;
   void WMLBUTTONUP(TMessage& msg) override;
   void WMMousemove(TMessage& msg) override;

@@ -178,7 +178,10 @@ bool router_twinbase(TWinbase& w, TMessage& m) {
     case WMP_SET_COULEUR: w.WMSet_couleur(m); return true;
     case WMP_ATTRIBUER_UNE_COULEUR: w.WMAttribuer_une_couleur(m); return true;
     case WMP_ATTRIBUER_UN_REMPLISSAGE: w.WMAttribuer_un_remplissage(m); return true;
-    case WM_CTLCOLOR: w.wmctlcolor(m); return true;
+    // The old single colour message and the scroll bars' one: a window
+    // giving a bar its background answers the scroll bar's own question.
+    case WM_CTLCOLOR:
+    case WM_CTLCOLORSCROLLBAR: w.wmctlcolor(m); return true;
     case WMP_CALC_PARENT_CLIENT_RECT: w.AMCalcParentClientRect(m); return true;
     case WMP_CHILD_WINDOW_CLOSE: w.WMuser_child_window_close(m); return true;
     case WM_DROPFILES: w.WMDropfiles(m); return true;

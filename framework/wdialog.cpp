@@ -588,6 +588,10 @@ INT_PTR DlgProc_Verad(HWND dialogue, UINT message, WPARAM wparam, LPARAM lparam)
         if (wparam != 0 && Dialog_control_font != nullptr)
           SelectObject(reinterpret_cast<HDC>(wparam), Dialog_control_font);
         return 0;
+      case WM_CTLCOLORSCROLLBAR:
+        // The answer is the brush itself (nil: the bar's own grey).
+        if (objet != nullptr) objet->wmctlcolor(m);
+        return static_cast<INT_PTR>(m.Result);
       case WM_CLOSE:
         if (objet != nullptr) objet->wmclose(m);
         return 0;

@@ -562,9 +562,15 @@ ScrollGeometry scroll_geometry(const ScrollModel& m, int length, int thickness);
 ScrollPart scroll_hit(const ScrollGeometry& g, int along);
 // Position for a thumb whose start is at `thumb_start`.
 int scroll_pos_from_thumb(const ScrollModel& m, const ScrollGeometry& g, int thumb_start);
-// Paints a bar into r through `fill_rect` (a colour per rectangle).
+// The grey of a bar's track, and of the default answer to
+// WM_CTLCOLORSCROLLBAR.
+inline constexpr COLORREF kScrollTrackColour = 0xE0E0E0;
+// Paints a bar into r through `fill_rect` (a colour per rectangle); the
+// track between the arrows through `fill_track` when given (the brush the
+// bar's owner answered), else in the bar's own grey.
 void paint_scroll_bar(const ScrollModel& m, const RECT& r, bool vertical, bool enabled,
-                      void (*fill_rect)(void* ctx, const RECT& r, COLORREF c), void* ctx);
+                      void (*fill_rect)(void* ctx, const RECT& r, COLORREF c), void* ctx,
+                      void (*fill_track)(void* ctx, const RECT& r) = nullptr);
 
 // Mouse tracking of a bar: start with the pointer's offset along the bar.
 struct ScrollTrack {

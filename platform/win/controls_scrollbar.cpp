@@ -26,6 +26,17 @@ ScrollGeometry geometry(HWND hwnd, const ScrollModel& m) {
 
 void fill_dc(void* ctx, const RECT& r, COLORREF c) { fill(static_cast<HDC>(ctx), r, c); }
 
+// The track in the brush the owner answered to WM_CTLCOLORSCROLLBAR.
+struct TrackPaint {
+  HDC dc;
+  HBRUSH brush;
+};
+void fill_with_colour(void* ctx, const RECT& r, COLORREF c) { fill(static_cast<TrackPaint*>(ctx)->dc, r, c); }
+void fill_track(void* ctx, const RECT& r) {
+  const auto* t = static_cast<TrackPaint*>(ctx);
+  FillRect(t->dc, &r, t->brush);
+}
+
 UINT notify_msg(HWND hwnd) { return vertical(hwnd) ? WM_VSCROLL : WM_HSCROLL; }
 
 }  // namespace
@@ -47,11 +58,18 @@ LRESULT scrollbar_proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
     case WM_PAINT: {
       PAINTSTRUCT ps;
       HDC dc = BeginPaint(hwnd, &ps);
+      // The owner's answer colours the track (the default is the bar's grey).
+      HBRUSH fond = nullptr;
       if (HWND p = parent_of(hwnd))
-        SendMessageA(p, WM_CTLCOLORSCROLLBAR, reinterpret_cast<WPARAM>(dc), self);
+        fond = reinterpret_cast<HBRUSH>(SendMessageA(p, WM_CTLCOLORSCROLLBAR, reinterpret_cast<WPARAM>(dc), self));
       RECT r;
       GetClientRect(hwnd, &r);
-      paint_scroll_bar(s->model, r, vertical(hwnd), IsWindowEnabled(hwnd) != 0, fill_dc, dc);
+      if (fond != nullptr) {
+        TrackPaint t{dc, fond};
+        paint_scroll_bar(s->model, r, vertical(hwnd), IsWindowEnabled(hwnd) != 0, fill_with_colour, &t, fill_track);
+      } else {
+        paint_scroll_bar(s->model, r, vertical(hwnd), IsWindowEnabled(hwnd) != 0, fill_dc, dc);
+      }
       if (GetFocus() == hwnd && s->model.tracking == false) {
         const ScrollGeometry g = geometry(hwnd, s->model);
         if (g.thumb_len > 0) {

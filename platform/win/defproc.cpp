@@ -4,6 +4,7 @@
 #include <cstring>  // strlen
 
 #include "platform/gdi/gdi.h"
+#include "platform/win/controls.h"  // kScrollTrackColour
 #include "platform/win/win_p.h"
 
 using namespace platform;
@@ -73,6 +74,10 @@ LRESULT set_cursor(HWND hwnd, WPARAM wparam, LPARAM lparam) {
   // The parent decides first (a dialog over its controls).
   if (HWND p = parent_of(hwnd))
     if (send(p, WM_SETCURSOR, wparam, lparam)) return TRUE;
+  // Asked on behalf of a child, the default leaves the cursor to the child:
+  // a dialog does not put its arrow over an edit's I-beam or a control's own
+  // class cursor.
+  if (reinterpret_cast<HWND>(wparam) != hwnd) return FALSE;
   const SHORT hit = SHORT(LOWORD(lparam));
   const UINT mouse = HIWORD(lparam);
   switch (hit) {
@@ -115,6 +120,11 @@ LRESULT erase_background(HWND hwnd, HDC dc) {
 
 LRESULT ctl_color(UINT msg, WPARAM wparam) {
   HDC dc = reinterpret_cast<HDC>(wparam);
+  if (msg == WM_CTLCOLORSCROLLBAR) {
+    // The bar's own grey: a bar whose owner does not answer looks as before.
+    static const HBRUSH gris = CreateSolidBrush(platform::ctl::kScrollTrackColour);
+    return reinterpret_cast<LRESULT>(gris);
+  }
   const bool window_colours = msg == WM_CTLCOLOREDIT || msg == WM_CTLCOLORLISTBOX;
   const int back = window_colours ? COLOR_WINDOW : COLOR_3DFACE;
   if (dc) {

@@ -114,7 +114,8 @@ void raised_box(const RECT& r, void (*fill_rect)(void*, const RECT&, COLORREF), 
 }  // namespace
 
 void paint_scroll_bar(const ScrollModel& m, const RECT& r, bool vertical, bool enabled,
-                      void (*fill_rect)(void* ctx, const RECT& r, COLORREF c), void* ctx) {
+                      void (*fill_rect)(void* ctx, const RECT& r, COLORREF c), void* ctx,
+                      void (*fill_track)(void* ctx, const RECT& r)) {
   const int length = vertical ? r.bottom - r.top : r.right - r.left;
   const int thickness = vertical ? r.right - r.left : r.bottom - r.top;
   ScrollModel shown = m;
@@ -123,7 +124,10 @@ void paint_scroll_bar(const ScrollModel& m, const RECT& r, bool vertical, bool e
   auto span = [&](int a, int b) {
     return vertical ? RECT{r.left, r.top + a, r.right, r.top + b} : RECT{r.left + a, r.top, r.left + b, r.bottom};
   };
-  fill_rect(ctx, span(g.arrow, g.length - g.arrow), RGB(0xE0, 0xE0, 0xE0));
+  if (fill_track != nullptr)
+    fill_track(ctx, span(g.arrow, g.length - g.arrow));
+  else
+    fill_rect(ctx, span(g.arrow, g.length - g.arrow), kScrollTrackColour);
   const bool live = enabled && scrollable(m);
   const COLORREF on = GetSysColor(COLOR_BTNTEXT), off = GetSysColor(COLOR_GRAYTEXT);
   if (g.arrow > 0) {

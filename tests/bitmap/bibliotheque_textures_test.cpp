@@ -96,6 +96,34 @@ TEST_F(Bibliotheque, ListsAddsRenamesAndDeletesAsTheListFileSays) {
   EXPECT_TRUE(fs::exists(dossier_ / "GrandBois.bmp"));
 }
 
+// A texture not yet previewed has only its JPEG: renaming takes it along,
+// or the entry would name no picture and the JPEG be left behind. A
+// picture that cannot take the new name leaves list and pictures as they
+// were, and says which file and why.
+TEST_F(Bibliotheque, RenamingTakesEveryPictureAlongOrNothingChanges) {
+  liste("Bois=Bois\r\nMarbre=Veine\r\n*EOF\r\n");
+  jpeg("Bois.jpg");
+  bmp("Marbre.bmp");
+  jpeg("Marbre.jpg");
+  TBibliotheque_de_textures b(d());
+  EXPECT_EQ(b.Renommer("Bois", "Chene"), TResultat_texture::fait);
+  EXPECT_TRUE(fs::exists(dossier_ / "Chene.jpg"));
+  EXPECT_FALSE(fs::exists(dossier_ / "Bois.jpg"));
+  EXPECT_EQ(b.Lecture_fichier_texture(), (std::vector<std::string>{"Chene", "Marbre"}));
+
+  // A folder in the way of the JPEG's new name: the bitmap, renamed first,
+  // comes back.
+  fs::create_directories(dossier_ / "Pierre.jpg" / "occupe");
+  const std::string liste_avant = lire("texture.txt");
+  std::string echec;
+  EXPECT_EQ(b.Renommer("Marbre", "Pierre", &echec), TResultat_texture::ecriture_impossible);
+  EXPECT_EQ(lire("texture.txt"), liste_avant);
+  EXPECT_TRUE(fs::exists(dossier_ / "Marbre.bmp"));
+  EXPECT_TRUE(fs::exists(dossier_ / "Marbre.jpg"));
+  EXPECT_FALSE(fs::exists(dossier_ / "Pierre.bmp"));
+  EXPECT_NE(echec.find("Pierre.jpg"), std::string::npos) << echec;
+}
+
 TEST_F(Bibliotheque, AnEntryAddedToAListWithoutItsEndMarkIsKept) {
   liste("Bois=Bois\r\n");
   jpeg("source.jpg");

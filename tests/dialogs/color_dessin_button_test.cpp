@@ -19,6 +19,13 @@ TEST(BoutonCouleurDessin, EachIdentifierShowsItsCurrentColourAndCursor) {
   brosse_seconde_courante.lbColor = 0x000044;
   ppr.Rec_dess.couleur_numerique_du_dessin_des_cercles = 0x000055;
   const HCURSOR fleche = LoadCursorA(nullptr, IDC_ARROW);
+  // The program's cursors loaded, as at start: unloaded, the two would both
+  // be nil and the table could not tell them apart.
+  const bool charges = Curseur_du_programme("IDC_ARROW") != nullptr;
+  Init_cursor();
+  ASSERT_NE(Curseur_du_programme("PINCEAU"), nullptr);
+  ASSERT_NE(Curseur_du_programme("PEINTURE"), nullptr);
+  ASSERT_NE(Curseur_du_programme("PINCEAU"), Curseur_du_programme("PEINTURE"));
   struct Cas {
     std::int32_t id;
     COLORREF couleur;
@@ -44,4 +51,5 @@ TEST(BoutonCouleurDessin, EachIdentifierShowsItsCurrentColourAndCursor) {
   brosse_seconde_courante.lbColor = second;
   couleur_laser_courante = laser;
   ppr.Rec_dess.couleur_numerique_du_dessin_des_cercles = cercles;
+  if (!charges) Done_cursor();
 }

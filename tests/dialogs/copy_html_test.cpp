@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -98,6 +99,44 @@ TEST_F(CopyHtml, RedGoesToTheClipboardAndTheDialogShowsItsCodes) {
   EXPECT_TRUE(Methode_copy_code_html(nullptr, RGB(255, 0, 0), "#FF0000"));
   EXPECT_TRUE(vu);
   EXPECT_EQ(presse_papier(), "#7FFF0000") << "the dialog's own copy came last";
+}
+
+// A colour chosen in the dialog (button 200's chooser) gives its codes:
+// the plain forms without a transparency, the "rgba" and alpha forms with
+// one, both edits alike; dragging the slider sets the percent.
+TEST_F(CopyHtml, AChosenColourAndTheSliderGiveTheirCodes) {
+  platform::script_answer(platform::ScriptedAnswer::run([](HWND dlg) {
+    SendMessageA(dlg, WMP_SET_PAINTURE_CONTROL, WPARAM(GetDlgItem(dlg, Tdialog_Copy_html::kIdCouleur)),
+                 LPARAM(RGB(0x12, 0x34, 0x56)));
+    EXPECT_EQ(texte(dlg, Tdialog_Copy_html::kIdDecimal), "rgb(18,52,86)");
+    EXPECT_EQ(texte(dlg, Tdialog_Copy_html::kIdHexa), "#123456");
+    EXPECT_EQ(texte(dlg, Tdialog_Copy_html::kIdCode), "#123456");
+    SendMessageA(dlg, WM_COMMAND, Tdialog_Copy_html::kIdTransparence, 0);
+    SendMessageA(dlg, WMP_SET_PAINTURE_CONTROL, WPARAM(GetDlgItem(dlg, Tdialog_Copy_html::kIdCouleur)),
+                 LPARAM(RGB(255, 0, 0)));
+    EXPECT_EQ(texte(dlg, Tdialog_Copy_html::kIdDecimal), "rgba(255,0,0,0.5)") << "the transparency stays";
+    EXPECT_EQ(texte(dlg, Tdialog_Copy_html::kIdHexa), "#7FFF0000");
+    EXPECT_EQ(texte(dlg, Tdialog_Copy_html::kIdCode), "#FF0000");
+    // A drag to three quarters of the slider.
+    HWND curseur = GetDlgItem(dlg, Tdialog_Copy_html::kIdCurseur);
+    RECT r{};
+    GetClientRect(curseur, &r);
+    ASSERT_GT(r.right, 8);
+    const int x = r.right * 3 / 4;
+    const int p = int(std::nearbyint(double(x) / r.right * 100));
+    SendMessageA(curseur, WM_MOUSEMOVE, 0, MAKELPARAM(x, 2));
+    EXPECT_EQ(texte(dlg, Tdialog_Copy_html::kIdPourcent), "50%") << "no drag without the button down";
+    SendMessageA(curseur, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, 2));
+    SendMessageA(curseur, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x, 2));
+    SendMessageA(curseur, WM_LBUTTONUP, 0, MAKELPARAM(x, 2));
+    EXPECT_EQ(texte(dlg, Tdialog_Copy_html::kIdPourcent), std::to_string(p) + "%");
+    EXPECT_EQ(texte(dlg, Tdialog_Copy_html::kIdHexa), Code_hexa_alpha(RGB(255, 0, 0), p));
+    EXPECT_EQ(texte(dlg, Tdialog_Copy_html::kIdDecimal), Code_rgba(RGB(255, 0, 0), p));
+    SendMessageA(curseur, WM_MOUSEMOVE, 0, MAKELPARAM(1, 2));
+    EXPECT_EQ(texte(dlg, Tdialog_Copy_html::kIdPourcent), std::to_string(p) + "%") << "released: no change";
+  }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+  EXPECT_TRUE(Methode_copy_code_html(nullptr, RGB(255, 0, 0), "#FF0000"));
 }
 
 TEST_F(CopyHtml, TheTransparencyRampRisesFromLeftToRight) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -15,7 +17,9 @@
 #include "dialogs/installer_les_dialogues.h"
 #include "foundation/uregedit.h"
 #include "framework/color_button.h"  // palette_couleurs_initiale
+#include "framework/color_wheel_paint.h"  // geometrie_roue, couleur_de_la_roue
 #include "framework/disque_window_aide.h"
+#include "framework/help_pages.h"  // Init_cursor, Curseur_du_programme
 #include "framework/show_a_loupe.h"
 #include "framework/wbase.h"  // FindWindow
 #include "framework/window_list.h"
@@ -32,6 +36,7 @@
 #include "view/dialogues_de_la_vue.h"
 #include "view/disque_window.h"
 #include "view/fenetres_de_couleur.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -281,6 +286,142 @@ TEST_F(Fenetres, PaletteDialogOpensOnItsPageRightClickChoosesACellsColour) {
   commande(kCmdPaletteDesCouleurs);
   creer_selecteur_couleur = avant;
   EXPECT_EQ(page_memorisee, 2);
+}
+
+// The dialog opens with the bars on the current colour, each bar's track
+// in its colour, and a cell under the mouse takes the eyedropper as its
+// class cursor, the one WM_SETCURSOR shows, so that it does not flicker
+// with the arrow.
+TEST_F(Fenetres, PaletteDialogOpensOnTheColourAndItsCellsShowTheEyedropper) {
+  const bool charges = Curseur_du_programme("IDC_ARROW") != nullptr;
+  Init_cursor();
+  page_memorisee = 0;
+  cellule_courante = 0;
+  couleur_courante_de_la_palette = RGB(10, 20, 30);
+  platform::script_answer(platform::ScriptedAnswer::run([](HWND dlg) {
+    EXPECT_EQ(GetScrollPos(GetDlgItem(dlg, 201), SB_CTL), 10);
+    EXPECT_EQ(GetScrollPos(GetDlgItem(dlg, 202), SB_CTL), 20);
+    EXPECT_EQ(GetScrollPos(GetDlgItem(dlg, 203), SB_CTL), 30);
+    HWND cellule = GetDlgItem(dlg, 106);
+    const HCURSOR pipette = Curseur_du_programme("CURSEUR_PIPETTE");
+    ASSERT_NE(pipette, nullptr);
+    SendMessageA(cellule, WM_MOUSEMOVE, 0, MAKELPARAM(3, 3));
+    EXPECT_EQ(HCURSOR(GetClassLongPtrA(cellule, GCLP_HCURSOR)), pipette);
+    SendMessageA(cellule, WM_SETCURSOR, WPARAM(cellule), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    EXPECT_EQ(GetCursor(), pipette);
+    // Each bar's track in its colour: red, green, blue; the pure hue of the
+    // hue bar to 60 degrees; the lightness grey; the hue at the saturation.
+    auto fond = [dlg](int id) {
+      HWND b = GetDlgItem(dlg, id);
+      RedrawWindow(b, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+      RECT r{};
+      GetClientRect(b, &r);
+      HDC dc = GetDC(b);
+      const COLORREF c = GetPixel(dc, r.right - r.bottom - 3, r.bottom / 2);  // near the right arrow
+      ReleaseDC(b, dc);
+      return c;
+    };
+    EXPECT_EQ(fond(201), RGB(255, 0, 0));
+    EXPECT_EQ(fond(202), RGB(0, 255, 0));
+    EXPECT_EQ(fond(203), RGB(0, 0, 255));
+    auto* d = dynamic_cast<TPalDialog*>(FindWindow(dlg));
+    ASSERT_NE(d, nullptr);
+    for (int id : {204, 205, 206}) EXPECT_EQ(fond(id), d->Couleur_de_la_barre(id)) << id;
+    EXPECT_EQ(fond(205), RGB(20, 20, 20)) << "lightness 8 % of RGB(10, 20, 30)";
+    // The labels and the CMYK group lie on the dialog's background, not on
+    // the plain controls' face.
+    for (int id : {50, 56, 800}) {
+      HWND c = GetDlgItem(dlg, id);
+      RedrawWindow(c, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+      RECT r{};
+      GetClientRect(c, &r);
+      HDC dc = GetDC(c);
+      EXPECT_NE(GetPixel(dc, r.right - 1, r.bottom - 1), GetSysColor(COLOR_3DFACE)) << id;
+      ReleaseDC(c, dc);
+    }
+    // Each bar's name fits its label, which the program draws on one line.
+    for (int id = 50; id <= 55; ++id) {
+      HWND c = GetDlgItem(dlg, id);
+      char t[32] = {};
+      GetWindowTextA(c, t, sizeof t);
+      RECT r{};
+      GetClientRect(c, &r);
+      HDC dc = GetDC(c);
+      HGDIOBJ f = SelectObject(dc, HFONT(SendMessageA(dlg, WM_GETFONT, 0, 0)));
+      SIZE z{};
+      GetTextExtentPoint32A(dc, t, int(std::strlen(t)), &z);
+      SelectObject(dc, f);
+      ReleaseDC(c, dc);
+      EXPECT_LE(z.cx, r.right) << t;
+    }
+  }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+  commande(kCmdPaletteDesCouleurs);
+  if (!charges) Done_cursor();
+}
+
+// "Sauver..." writes the palette under the name given, ".pal" added, and
+// asks before replacing a file (No keeps it); "Ouvrir..." reads it back
+// into the palette and the dialog shows the colour read.
+TEST_F(Fenetres, PaletteDialogSavesAsPalAsksBeforeReplacingAndOpens) {
+  test_support::TempFolder dossier{"palette_dialogue"};
+  const std::string sans = dossier.path() + "/essai", chemin = sans + ".pal";
+  page_memorisee = 0;
+  cellule_courante = 0;
+  couleur_courante_de_la_palette = RGB(1, 2, 3);
+  auto lire = [](const std::string& f) {
+    std::ifstream in(f, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    SendMessageA(dlg, WM_COMMAND, 301, 0);
+    const std::string ecrit = lire(chemin);
+    EXPECT_EQ(ecrit.rfind("//G\xE9n\xE9rated by Zorid-Rozo\r\nRGB=1,2,3\r\n", 0), 0u) << "header, then page 0 cell 0";
+    SendMessageA(dlg, WMP_SET_PAINTURE_CONTROL, 0, LPARAM(RGB(9, 9, 9)));
+    SendMessageA(dlg, WM_COMMAND, 301, 0);  // the same name, not replaced
+    EXPECT_EQ(lire(chemin), ecrit);
+    SendMessageA(dlg, WM_COMMAND, 300, 0);
+    EXPECT_EQ(table_couleur_par_defaut[0][0], RGB(1, 2, 3));
+    char t[16] = {};
+    GetWindowTextA(GetDlgItem(dlg, 501), t, sizeof t);
+    EXPECT_STREQ(t, "1") << "the dialog shows the colour read";
+  }));
+  platform::script_answer(platform::ScriptedAnswer::file(sans));
+  platform::script_answer(platform::ScriptedAnswer::file(chemin));
+  platform::script_answer(platform::ScriptedAnswer::button(IDNO));
+  platform::script_answer(platform::ScriptedAnswer::file(chemin));
+  platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+  commande(kCmdPaletteDesCouleurs);
+}
+
+// The colour field shows its wheel (not a plain white button face), and a
+// click on it makes the colour under the pointer the current one.
+TEST_F(Fenetres, PaletteDialogsColourFieldShowsTheWheelAndAClickTakesItsColour) {
+  page_memorisee = 0;
+  cellule_courante = 0;
+  couleur_courante_de_la_palette = 0;
+  platform::script_answer(platform::ScriptedAnswer::run([](HWND dlg) {
+    HWND champ = GetDlgItem(dlg, 450);
+    RedrawWindow(champ, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    RECT r{};
+    GetClientRect(champ, &r);
+    const Troue_geometrie g = geometrie_roue(TRect{0, 0, r.right, r.bottom}, false, false);
+    const int x = g.centre.x + g.rayon / 2, y = g.centre.y;
+    HDC dc = GetDC(champ);
+    const COLORREF vu = GetPixel(dc, x, y), ailleurs = GetPixel(dc, g.centre.x - g.rayon / 2, g.centre.y);
+    ReleaseDC(champ, dc);
+    EXPECT_NE(vu, RGB(255, 255, 255));
+    EXPECT_NE(vu, ailleurs) << "two sides of the wheel, two colours";
+    double s = 0;
+    const COLORREF attendue = couleur_de_la_roue(TRect{0, 0, r.right, r.bottom}, false, false, 0.5, x, y, false, s);
+    ASSERT_LE(s, 1.0);
+    SendMessageA(champ, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    SendMessageA(champ, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+    EXPECT_EQ(couleur_courante_de_la_palette, attendue);
+    EXPECT_EQ(table_couleur_par_defaut[0][0], attendue) << "into the current cell at once";
+  }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+  commande(kCmdPaletteDesCouleurs);
 }
 
 TEST_F(Fenetres, PaletteDialogsWebButtonCopiesTheCode) {

@@ -13,6 +13,7 @@
 #include <functional>
 #include <vector>
 
+#include "bitmap/bibliotheque_textures.h"  // Charger_l_image_de_texture
 #include "bitmap/forme_bitmap.h"
 #include "dialogs/d_ajouter_cadre.h"
 #include "dialogs/d_ajouter_un_blob.h"
@@ -20,8 +21,11 @@
 #include "dialogs/dialogues_attributs_fixture.h"
 #include "dialogs/fenetre_texture.h"
 #include "foundation/u_fast_bitmap.h"
+#include "framework/wbase.h"  // WMP_SET_PAINTURE_CONTROL, FindWindow
+#include "framework/wcontrol.h"  // Case_cochee
 #include "model/font_ob2.h"
 #include "model/tforme_dessin.h"
+#include "model/tforme_textes.h"  // tforme_text
 #include "panels/barre_popup.h"  // services_des_barres_popup
 #include "platform/codecs/jpeg.h"
 #include "platform/gdi/gdi.h"  // GetPixel
@@ -31,6 +35,7 @@
 #include "platform/win/controls.h"
 #include "platform/win/dialogs.h"     // set_message_box_sink
 #include "platform/win/modal_loop.h"  // script_answer
+#include "platform/win/test_api.h"  // recorded_beeps
 #include "platform/win/win.h"  // GetDC
 #include "view/figures_inserees.h"
 #include "view/outils.h"  // Ttool_drawing
@@ -95,6 +100,21 @@ TEST_F(Textures, TheFirstPreviewMakesTheBitmapAndCancelAfterApplyGivesBackEachTe
   pomper();
   EXPECT_TRUE(fs::exists(dossier_ / "Bois.bmp")) << "the preview made the bitmap";
   EXPECT_FALSE(fs::exists(dossier_ / "Bois.jpg"));
+  {
+    // Its row, drawn before, shows the new bitmap beside the name.
+    UpdateWindow(GetDlgItem(d, 101));
+    TBitmap image;
+    ASSERT_TRUE(Charger_l_image_de_texture((dossier_ / "Bois.bmp").string(), image));
+    HDC source = CreateCompatibleDC(nullptr);
+    HGDIOBJ ancienne = SelectObject(source, image.Handle());
+    HDC dc = GetDC(GetDlgItem(d, 101));
+    RECT ligne{};
+    SendMessageA(GetDlgItem(d, 101), LB_GETITEMRECT, 0, LPARAM(&ligne));
+    EXPECT_EQ(GetPixel(dc, ligne.left + 102 + 20, ligne.top + 10), GetPixel(source, 20, 10));
+    ReleaseDC(GetDlgItem(d, 101), dc);
+    SelectObject(source, ancienne);
+    DeleteDC(source);
+  }
 
   SendMessageA(d, WM_COMMAND, 510, 0);  // Appliquer
   pomper();
@@ -104,6 +124,39 @@ TEST_F(Textures, TheFirstPreviewMakesTheBitmapAndCancelAfterApplyGivesBackEachTe
   EXPECT_EQ(forme(0).texture, "a.bmp");
   EXPECT_EQ(forme(1).texture, "b.bmp");
   EXPECT_EQ(forme(2).texture, "");
+}
+
+// A press on the preview beeps while nothing is previewed; once a picture
+// shows, it opens the menu, whose "Insérer" puts the picture in the
+// drawing, 5000 twips wide at its own proportion, as the only selected
+// element.
+TEST_F(Textures, ThePreviewsMenuInsertsThePictureFiveThousandTwipsWide) {
+  liste("Bois=Bois\r\n*EOF\r\n");
+  jpeg("Bois.jpg", 80, 40);
+  commande(512);
+  pomper();
+  ASSERT_NE(dialogue_texture, nullptr);
+  HWND d = dialogue_texture->hwindow;
+  HWND apercu = GetDlgItem(d, 2000);
+  const std::int32_t n = actif().count();
+  platform::clear_recorded_beeps();
+  SendMessageA(apercu, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));  // nothing previewed: no menu
+  EXPECT_EQ(platform::recorded_beeps().size(), 1u);
+  EXPECT_EQ(actif().count(), n);
+  SendMessageA(GetDlgItem(d, 101), LB_SETCURSEL, 0, 0);
+  SendMessageA(d, WM_COMMAND, MAKEWPARAM(101, LBN_SELCHANGE), LPARAM(GetDlgItem(d, 101)));
+  pomper();
+  platform::script_answer(platform::ScriptedAnswer::menu(500));
+  SendMessageA(apercu, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(10, 10));
+  pomper();
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u) << "the menu opened";
+  ASSERT_EQ(actif().count(), n + 1);
+  auto* f = dynamic_cast<Tforme_TBitMap*>(actif().forme(n));
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->rect.right - f->rect.left, 5000);
+  EXPECT_EQ(f->rect.bottom - f->rect.top, 2500);
+  EXPECT_EQ(actif().count_sel(), 1);
+  EXPECT_EQ(actif().last_selection(), f);
 }
 
 // The preview shows the texture chosen in the list: the second one's
@@ -206,6 +259,145 @@ TEST_F(Textures, AMissingLibraryGivesAnEmptyListAndNoCycle) {
   EXPECT_EQ(dialogue_texture, nullptr) << "the command closes it";
 }
 
+// The frame dialog in texture mode: "Texture" widens it and gives the
+// frame the first texture's bitmap (its JPEG kept), the strip shows that
+// picture 2 pixels inside its frame; a fill colour turns back to a filled
+// frame without texture, and Cancel leaves the layer as it was.
+TEST_F(Textures, TheFramesTextureModeShowsThePictureAndAFillColourLeavesIt) {
+  jpeg("Bois.jpg", 80, 40);
+  liste("Bois=Bois\r\n*EOF\r\n");
+  auto* texte = new tforme_text(3000, 4000);
+  texte->af.raf.texte = "Cadre";
+  texte->calcul();
+  actif().metalist::insert(texte);
+  actif().vide_selection();
+  actif().Ajoute_un_index(actif().IndexOf(texte));
+  const std::int32_t avant = actif().count();
+  const std::int32_t place = actif().IndexOf(texte) - 1;  // the frame's, just under the one below the text
+  const std::string bmp = (dossier_ / "Bois.bmp").string();
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    RECT r{};
+    GetWindowRect(d, &r);
+    EXPECT_EQ(r.right - r.left, 220);
+    auto* cadre = dynamic_cast<Tforme_dessin*>(actif().forme(place));
+    ASSERT_NE(cadre, nullptr);
+    SendMessageA(d, WM_COMMAND, 1002, LPARAM(GetDlgItem(d, 1002)));
+    GetWindowRect(d, &r);
+    EXPECT_EQ(r.right - r.left, 664);
+    EXPECT_EQ(SendMessageA(GetDlgItem(d, 1003), LB_GETCURSEL, 0, 0), 0);
+    EXPECT_NE(cadre->texture.find("Bois.bmp"), std::string::npos) << cadre->texture;
+    EXPECT_TRUE(fs::exists(dossier_ / "Bois.jpg")) << "the frame's preview keeps the JPEG";
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(d, 1013)));
+    EXPECT_FALSE(IsWindowVisible(GetDlgItem(d, 1006)));
+    // The strip: its frame, and the picture from (2, 2).
+    HWND bande = GetDlgItem(d, 1011);
+    RedrawWindow(bande, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    TBitmap image;
+    ASSERT_TRUE(Charger_l_image_de_texture(bmp, image));
+    HDC source = CreateCompatibleDC(nullptr);
+    HGDIOBJ ancienne = SelectObject(source, image.Handle());
+    HDC dc = GetDC(bande);
+    EXPECT_EQ(GetPixel(dc, 0, 0), RGB(0, 0, 0));
+    for (const POINT p : {POINT{0, 0}, POINT{30, 20}, POINT{79, 39}})
+      EXPECT_EQ(GetPixel(dc, 2 + p.x, 2 + p.y), GetPixel(source, p.x, p.y)) << p.x << "," << p.y;
+    EXPECT_EQ(GetPixel(dc, 2 + 80, 2 + 10), RGB(255, 255, 255)) << "unscaled";
+    ReleaseDC(bande, dc);
+    SelectObject(source, ancienne);
+    DeleteDC(source);
+    // A fill colour: filled again, the texture dropped, the colours back.
+    SendMessageA(d, WMP_SET_PAINTURE_CONTROL, WPARAM(GetDlgItem(d, 1006)), LPARAM(RGB(0, 128, 0)));
+    EXPECT_TRUE(Case_cochee(FindWindow(d), 1012));
+    EXPECT_FALSE(Case_cochee(FindWindow(d), 1002));
+    EXPECT_EQ(cadre->texture, "");
+    EXPECT_EQ(cadre->brush1.lbColor, RGB(0, 128, 0));
+    // Narrowed again through "Remplissage" (a click toggles the box).
+    SendMessageA(d, WM_COMMAND, 1002, LPARAM(GetDlgItem(d, 1002)));
+    SendMessageA(d, WM_COMMAND, 1012, LPARAM(GetDlgItem(d, 1012)));
+    GetWindowRect(d, &r);
+    EXPECT_EQ(r.right - r.left, 220);
+  }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+  commande(9184);
+  pomper();
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  EXPECT_EQ(actif().count(), avant) << "Cancel takes the frame away";
+}
+
+std::vector<std::string> boites;
+void noter_la_boite(const char* texte, UINT) { boites.emplace_back(texte); }
+
+// Message boxes noted instead of shown while it lives.
+struct BoitesNotees {
+  BoitesNotees() {
+    boites.clear();
+    platform::set_message_box_sink(&noter_la_boite);
+  }
+  ~BoitesNotees() { platform::set_message_box_sink(nullptr); }
+};
+
+// The dialog's own commands over a library of three: the cycle selects
+// each in turn and wraps, the deletion question names the texture, a
+// refused name is said with the name, and "Aucune texture" leaves the
+// shapes bare when the dialog goes.
+TEST_F(Textures, CycleDeleteRefusedNameAndAucuneTexture) {
+  liste("Bois=Bois\r\nMarbre=Veine\r\nGrandBois=GrandBois\r\n*EOF\r\n");
+  for (const char* n : {"Bois.jpg", "Marbre.jpg", "GrandBois.jpg"}) jpeg(n, 40, 20);
+  forme(0).texture = "a.bmp";
+  forme(1).texture = "b.bmp";
+  commande(512);
+  pomper();
+  ASSERT_NE(dialogue_texture, nullptr);
+  HWND d = dialogue_texture->hwindow;
+  HWND l = GetDlgItem(d, 101);
+  ASSERT_EQ(SendMessageA(l, LB_GETCOUNT, 0, 0), 3);
+
+  SendMessageA(d, WM_COMMAND, 300, 0);
+  pomper();
+  char titre[16] = {};
+  GetWindowTextA(GetDlgItem(d, 300), titre, sizeof titre);
+  EXPECT_STREQ(titre, "Stop");
+  for (int attendu : {0, 1, 2, 0}) {
+    SendMessageA(d, WM_TIMER, 300, 0);
+    pomper();
+    EXPECT_EQ(SendMessageA(l, LB_GETCURSEL, 0, 0), attendu);
+  }
+  EXPECT_EQ(dialogue_texture->pc_texture_in_paint, "Bois.jpg") << "each step previews its texture";
+  SendMessageA(d, WM_COMMAND, 300, 0);
+  GetWindowTextA(GetDlgItem(d, 300), titre, sizeof titre);
+  EXPECT_STREQ(titre, "Cycle");
+
+  BoitesNotees notees;
+  // A name that would leave the folder: the box says which.
+  SendMessageA(l, LB_SETCURSEL, 1, 0);
+  platform::script_answer(platform::ScriptedAnswer::run([](HWND q) { SetDlgItemTextA(q, 101, "../Pierre"); }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  SendMessageA(d, WM_COMMAND, 410, 0);
+  pomper();
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_NE(boites[0].find("../Pierre"), std::string::npos) << boites[0];
+  EXPECT_EQ(boites[0].find("num\xC3\xA9rique"), std::string::npos) << boites[0];
+  EXPECT_TRUE(fs::exists(dossier_ / "Marbre.bmp")) << "the cycle's previews made the bitmaps";
+
+  // Deleting Bois asks about Bois (answered Yes) and leaves GrandBois.
+  boites.clear();
+  SendMessageA(l, LB_SETCURSEL, 0, 0);
+  SendMessageA(d, WM_COMMAND, 420, 0);
+  pomper();
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_NE(boites[0].find("Voulez-vous supprimer 'Bois' ?"), std::string::npos) << boites[0];
+  EXPECT_FALSE(fs::exists(dossier_ / "Bois.bmp"));
+  EXPECT_TRUE(fs::exists(dossier_ / "GrandBois.bmp"));
+  EXPECT_EQ(SendMessageA(l, LB_GETCOUNT, 0, 0), 2);
+
+  // "Aucune texture": every selected shape loses its texture, and the
+  // dialog's hiding does not give them back.
+  SendMessageA(d, WM_COMMAND, 200, 0);
+  pomper();
+  EXPECT_FALSE(IsWindowVisible(d));
+  EXPECT_EQ(forme(0).texture, "");
+  EXPECT_EQ(forme(1).texture, "");
+}
+
 TEST_F(Textures, ThePickerScrollsByRowsAndInsertsAtSixThousandTwipsHigh) {
   EXPECT_EQ(Maximum_de_defilement_des_textures(7), 6);
   TRect c;
@@ -282,6 +474,36 @@ TEST_F(Textures, TheMouseOnlyRedrawsTheCellFrames) {
   pomper();
 }
 
+// A click on the second cell inserts that picture, named after its file,
+// selected alone, as one undo step "La texture"; a click between the
+// cells inserts nothing.
+TEST_F(Textures, AClickOnACellInsertsItsPictureAsOneStep) {
+  jpeg("Un.jpg", 320, 200);
+  jpeg("Deux.jpg", 200, 100);
+  liste("Un=Un\r\nDeux=Deux\r\n*EOF\r\n");
+  commande(9407);
+  pomper();
+  ASSERT_NE(Fenetre_texture, nullptr);
+  HWND h = Fenetre_texture->hwindow;
+  const std::int32_t n = actif().count(), pas = etapes();
+  SendMessageA(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(320, 100));  // between the columns
+  SendMessageA(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(400, 7));    // above the cell's top
+  pomper();
+  EXPECT_EQ(actif().count(), n);
+  SendMessageA(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(400, 100));
+  pomper();
+  ASSERT_EQ(actif().count(), n + 1);
+  auto* f = dynamic_cast<Tforme_TBitMap*>(actif().forme(n));
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->rect.right - f->rect.left, 12000);
+  EXPECT_EQ(f->rect.bottom - f->rect.top, 6000);
+  EXPECT_EQ(actif().count_sel(), 1);
+  EXPECT_EQ(etapes(), pas + 1);
+  EXPECT_NE(derniere_etape().find("La texture"), std::string::npos) << derniere_etape();
+  commande(9407);
+  pomper();
+}
+
 // Without a picture to insert the picker says so instead of staying white.
 TEST_F(Textures, AnEmptyPickerSaysWhereTexturesComeFrom) {
   fs::remove_all(dossier_);
@@ -324,8 +546,6 @@ TEST_F(Textures, TheFrameKeepsItsMarginsRoundTheElement) {
   EXPECT_EQ(cadre.Get_elements()->noeud(0)->y, -100) << "2b above the element's top";
 }
 
-std::vector<std::string> boites;
-void noter_la_boite(const char* texte, UINT) { boites.emplace_back(texte); }
 
 // The data folder, and so the library, on another disk for a while.
 class DonneesAilleurs {
@@ -343,14 +563,6 @@ class DonneesAilleurs {
   std::string avant_;
 };
 
-// Message boxes noted instead of shown while it lives.
-struct BoitesNotees {
-  BoitesNotees() {
-    boites.clear();
-    platform::set_message_box_sink(&noter_la_boite);
-  }
-  ~BoitesNotees() { platform::set_message_box_sink(nullptr); }
-};
 
 // Ajouter, Renommer and Supprimer of the texture dialog on a disk that
 // refuses the library's files (full, read-only): one box names the file

@@ -399,6 +399,42 @@ TEST_F(Controls, MouseSelectsTextInAnEdit) {
   EXPECT_EQ(SendMessageA(e, EM_GETSEL, 0, 0), MAKELONG(0, 10));
 }
 
+// ---- scroll bars ------------------------------------------------------------------
+
+WNDPROC g_parent_proc = nullptr;
+HBRUSH g_track_brush = nullptr;
+LRESULT answering_track_colour(HWND h, UINT m, WPARAM w, LPARAM l) {
+  if (m == WM_CTLCOLORSCROLLBAR && g_track_brush != nullptr) return reinterpret_cast<LRESULT>(g_track_brush);
+  return CallWindowProcA(g_parent_proc, h, m, w, l);
+}
+
+// A bar's track takes the brush its parent answers to WM_CTLCOLORSCROLLBAR;
+// the default answer keeps the bar's own grey.
+TEST_F(Controls, AScrollBarsTrackTakesTheBrushItsParentAnswers) {
+  HWND bar = make("scrollbar", "", SBS_HORZ, 10, 10, 200, 17, 9);
+  SCROLLINFO si{};
+  si.fMask = SIF_ALL;
+  si.nMax = 99;
+  si.nPage = 10;
+  si.nPos = 0;
+  SetScrollInfo(bar, SB_CTL, &si, TRUE);
+  auto milieu = [&] {
+    RedrawWindow(bar, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    HDC dc = GetDC(bar);
+    const COLORREF c = GetPixel(dc, 150, 8);
+    ReleaseDC(bar, dc);
+    return c;
+  };
+  EXPECT_EQ(milieu(), platform::ctl::kScrollTrackColour);
+  g_track_brush = CreateSolidBrush(RGB(255, 0, 0));
+  g_parent_proc = reinterpret_cast<WNDPROC>(
+      SetWindowLongA(parent, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(&answering_track_colour)));
+  EXPECT_EQ(milieu(), RGB(255, 0, 0));
+  SetWindowLongA(parent, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(g_parent_proc));
+  DeleteObject(g_track_brush);
+  g_track_brush = nullptr;
+}
+
 // ---- the look -----------------------------------------------------------------------------
 
 TEST_F(Controls, AFormOfEveryControlMatchesItsGoldenPicture) {

@@ -65,6 +65,21 @@ TEST_F(WinTest, MouseMessagesCarryClientCoordinatesAndButtonFlags) {
   EXPECT_EQ(entries(t, WM_NCMOUSEMOVE)[0].wparam, WPARAM(HTCAPTION));
 }
 
+// Over a child the child's class cursor shows: the parent's default
+// answer, asked first, leaves the choice to the child.
+TEST_F(WinTest, TheCursorOverAChildIsTheChildsOwn) {
+  HWND t = top(100, 100, 200, 200);
+  HWND e = CreateWindowExA(0, "edit", "", WS_CHILD | WS_VISIBLE, 20, 20, 100, 24, t, nullptr, nullptr, nullptr);
+  ASSERT_NE(e, nullptr);
+  run_until_idle();
+  platform::mouse_move(100 + 30, 100 + 30);
+  run_until_idle();
+  EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, IDC_IBEAM));
+  platform::mouse_move(100 + 150, 100 + 150);
+  run_until_idle();
+  EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, IDC_ARROW));
+}
+
 TEST_F(WinTest, CaptureRoutesThePointerWithNegativeCoordinates) {
   HWND a = top(100, 100, 50, 50);
   HWND b = top(300, 100, 50, 50);
