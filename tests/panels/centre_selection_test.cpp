@@ -1015,6 +1015,41 @@ TEST_F(CentreTest, DimensionCommandsChangeOnlyPathsAndRecordOnlyAChange) {
   EXPECT_EQ(s->elements->noeud(1)->y, 4);
 }
 
+// The dimension panel adds each of its rows only past that row's width:
+// absent at the width itself, present one pixel wider.
+TEST_F(CentreTest, TheDimensionPanelAddsEachRowPastItsWidth) {
+  calque()->metalist::insert(chemin(0, 0, {{1000, 0}}));
+  calque()->tout_selectionner();
+  SendMessageA(centre_->hwindow, WM_COMMAND, 9542, 0);
+  ASSERT_TRUE(centre_->afficher_les_cotations);
+  auto present = [&](std::int32_t commande) {
+    for (std::int32_t i = 0; i < centre_->nombre_de_widgets(); ++i) {
+      TRectControle* w = centre_->widget(i);
+      if (auto* t = dynamic_cast<Tcommande*>(w); t != nullptr && dynamic_cast<Tcommande_color*>(w) == nullptr &&
+                                                 t->une_commande == commande)
+        return true;
+      if (auto* b = dynamic_cast<TBitmapControle*>(w); b != nullptr && b->sa_cmd == commande) return true;
+    }
+    return false;
+  };
+  const struct {
+    int seuil;
+    std::int32_t commande;
+  } rangs[] = {{390, 10159}, {508, 10163}, {760, 10155}, {960, 9540}, {1100, 10182},
+               {1170, 10168}, {1280, 10173}, {1360, 9506}, {1735, 10314}};
+  for (const auto& r : rangs) {
+    largeur(r.seuil);
+    EXPECT_FALSE(present(r.commande)) << r.commande << " at " << r.seuil;
+    largeur(r.seuil + 1);
+    EXPECT_TRUE(present(r.commande)) << r.commande << " at " << r.seuil + 1;
+  }
+  largeur(1005);
+  EXPECT_EQ(widget(" Contour "), nullptr);
+  largeur(1006);
+  EXPECT_NE(dynamic_cast<Tcommande_color*>(widget(" Contour ")), nullptr);
+  EXPECT_TRUE(present(9549)) << "\" Fonctions supplémentaires \" at any width";
+}
+
 // A dimension tile's id reaching the drawing window (a menu item, a key,
 // the context strip) runs in the control centre as the tile does, once;
 // with no control centre it does nothing.
