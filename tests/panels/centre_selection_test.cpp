@@ -28,6 +28,7 @@
 #include "foundation/wutil.h"        // sDecimal
 #include "foundation/wutil_fonts.h"  // Get_Make_Arial, Get_Make_Arial_Narrow
 #include "framework/brosses_courantes.h"  // brosse_courante
+#include "framework/color_chooser.h"  // tw_color_surgissante
 #include "model/font_ob2.h"
 #include "model/view_mapping.h"  // map_mode
 #include "model/tforme_buffer.h"
@@ -1048,6 +1049,33 @@ TEST_F(CentreTest, TheDimensionPanelAddsEachRowPastItsWidth) {
   largeur(1006);
   EXPECT_NE(dynamic_cast<Tcommande_color*>(widget(" Contour ")), nullptr);
   EXPECT_TRUE(present(9549)) << "\" Fonctions supplémentaires \" at any width";
+}
+
+// The panel's colour tiles choose which colour the chooser sets: the press
+// sends nothing (their numbers are also "Augmenter" and "Diminuer"), the
+// release opens the pop-up chooser for the outline or the dimension colour.
+TEST_F(CentreTest, TheDimensionColourTilesOpenTheChooserAndChangeNoSize) {
+  Tforme_dessin* p = chemin(0, 0, {{1000, 0}});
+  p->cotation.cota_taille = 500;
+  calque()->metalist::insert(p);
+  calque()->tout_selectionner();
+  SendMessageA(centre_->hwindow, WM_COMMAND, 9542, 0);
+  largeur(1100);
+  for (const auto& [libelle, contour] : {std::pair{" Contour ", true}, std::pair{" Couleur ", false}}) {
+    peindre();
+    TRectControle* t = widget(libelle);
+    ASSERT_NE(dynamic_cast<Tcommande_color*>(t), nullptr) << libelle;
+    const TRect r = t->son_Rectangle;
+    souris(WM_LBUTTONDOWN, r.left + 3, r.top + 3, MK_LBUTTON);
+    souris(WM_LBUTTONUP, r.left + 3, r.top + 3);
+    EXPECT_EQ(p->cotation.cota_taille, 500) << libelle;
+    EXPECT_EQ(centre_->couleur_contour, contour) << libelle;
+    EXPECT_EQ(centre_->couleur_cotation, !contour) << libelle;
+    ASSERT_NE(centre_->my_color_picker, nullptr) << libelle;
+    DestroyWindow(centre_->my_color_picker->hwindow);
+    platform::run_until_idle();
+    centre_->my_color_picker = nullptr;
+  }
 }
 
 // A dimension tile's id reaching the drawing window (a menu item, a key,
