@@ -38,9 +38,6 @@ Tajouter_un_blob::Tajouter_un_blob(TWinbase* owner) : Tdialog_with_owner_liste_d
   new Tcolor_blob_button(this, 200, 0);
   for (std::int32_t s : {600, 601, 610, 611}) Tstatic::create_identifiant(this, s);
   reglages_du_blob.fichier_de_texture.clear();
-  if (reglages_du_blob.marge_x == 0) reglages_du_blob.marge_x = 50;
-  if (reglages_du_blob.marge_y == 0) reglages_du_blob.marge_y = 50;
-  if (reglages_du_blob.couleur == 0) reglages_du_blob.couleur = 0xFFFF;
 }
 
 void Tajouter_un_blob::Setupwindow() {

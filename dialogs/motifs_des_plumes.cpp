@@ -114,7 +114,7 @@ COLORREF Couleur_du_motif(std::int32_t id, COLORREF valeur) {
 
 COLORREF Tcolor_Motif_plume_button::get_color() { return Couleur_du_motif(identifiant, Tcolor_degra_button::get_color()); }
 
-TDdialplume::TDdialplume(TWinbase* owner) : Taidedlgwindow_mini(owner, "D_MOTIF_DES_PLUMES", kAide) {
+TDdialplume::TDdialplume(TWinbase* owner) : Tancestor_of_owner_liste_dialog(owner, "D_MOTIF_DES_PLUMES", kAide) {
   // Filled and read by hand: the list box keeps the patterns themselves.
   TransferBuffer = nullptr;
   ma_listbox_style = new TListBox(this, kListe, 0, 6433);
@@ -182,7 +182,7 @@ void TDdialplume::Setupwindow() {
       }
   if (m.list_plume == nullptr) m.selection_plume = -1;
   chargement_ = true;
-  Taidedlgwindow_mini::Setupwindow();
+  Tancestor_of_owner_liste_dialog::Setupwindow();
   chargement_ = false;
   Read_in_regedit();
   Fill_list_Box();
@@ -249,7 +249,7 @@ void TDdialplume::Save_in_regedit() { Ecrire_les_motifs_de_plume(ma_collection_d
 void TDdialplume::Read_in_regedit() { ma_collection_de_plume = Lire_les_motifs_de_plume(ppr.Rec_Motif_plume); }
 
 void TDdialplume::WMSYSCOMMAND(TMessage& msg) {
-  Taidedlgwindow_mini::WMSYSCOMMAND(msg);
+  Tancestor_of_owner_liste_dialog::WMSYSCOMMAND(msg);
   if ((msg.WParam & 0xFFF0) != SC_CLOSE) return;
   if (dialogue_motifs_des_plumes == this) dialogue_motifs_des_plumes = nullptr;
   Ecrire_l_etat_ouvert("Attributs", kCle, "0");
@@ -291,7 +291,7 @@ void TDdialplume::annuler_le_motif() {
 }
 
 void TDdialplume::WMCOMMAND(TMessage& msg) {
-  Taidedlgwindow_mini::WMCOMMAND(msg);
+  Tancestor_of_owner_liste_dialog::WMCOMMAND(msg);
   if (hwindow == nullptr || chargement_) return;
   const std::int32_t id = LOWORD(msg.WParam);
   const std::int32_t notification = HIWORD(msg.WParam);
@@ -366,27 +366,31 @@ void TDdialplume::WMMEASUREITEM(TMessage& msg) {
 void TDdialplume::WMDRAWITEM(TMessage& msg) {
   auto* it = reinterpret_cast<DRAWITEMSTRUCT*>(msg.LParam);
   if (it == nullptr || it->CtlID != UINT(kListe) || it->itemID == UINT(-1)) return;
-  const std::size_t i = std::size_t(it->itemData);
+  Tancestor_of_owner_liste_dialog::WMDRAWITEM(msg);
+  msg.Result = 1;
+}
+
+void TDdialplume::Drawitem(DRAWITEMSTRUCT& item) {
+  const std::size_t i = std::size_t(item.itemData);
   if (i >= ma_collection_de_plume.size()) return;
-  const RECT r = it->rcItem;
-  const bool choisi = (it->itemState & ODS_SELECTED) != 0;
+  const RECT r = item.rcItem;
+  const bool choisi = (item.itemState & ODS_SELECTED) != 0;
   HBRUSH fond = CreateSolidBrush(GetSysColor(choisi ? COLOR_HIGHLIGHT : COLOR_WINDOW));
-  FillRect(it->hDC, &r, fond);
+  FillRect(item.hDC, &r, fond);
   DeleteObject(fond);
   // A sample of the pattern across the entry, smoothed and with each
   // segment's opacity, its lengths in twips as a shape holds them (twips
   // to the screen's pixels).
   TRec_tansfert_Motif_plume m = ma_collection_de_plume[i];
   for (int k = 0; k < 4; ++k) taille(m, k) = std::clamp(taille(m, k) * 1440 / 254, 0, 999);
-  const double twips_par_pixel = 1440.0 / std::max(1, GetDeviceCaps(it->hDC, LOGPIXELSX));
+  const double twips_par_pixel = 1440.0 / std::max(1, GetDeviceCaps(item.hDC, LOGPIXELSX));
   double report = 0;
   std::int32_t element = 0;
   const double milieu = (r.top + r.bottom) / 2.0;
   const double demi = std::clamp(m.Size_Ligne * 1440 / 254 / twips_par_pixel / 2.0, 1.0, 7.0);
-  Gdiplus::Graphics g(it->hDC);
+  Gdiplus::Graphics g(item.hDC);
   g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
   rozo_ligne_with_dash_style(&g, r.left + 5, milieu, r.right - 6, milieu, demi, twips_par_pixel, m, report, element);
-  msg.Result = 1;
 }
 
 void Inscrire_le_dialogue_motifs_des_plumes() {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "framework/color_button.h"  // Tcolor_degra_button
-#include "framework/help_dialogs.h"  // Taidedlgwindow_mini
+#include "framework/owner_list_dialogs.h"  // Tancestor_of_owner_liste_dialog
 #include "model/tool_defaults.h"     // TRec_tansfert_Motif_plume
 
 class TListBox;
@@ -40,7 +40,7 @@ class Tcolor_Motif_plume_button : public Tcolor_degra_button {
   COLORREF get_color() override;
 };
 
-class TDdialplume : public Taidedlgwindow_mini {
+class TDdialplume : public Tancestor_of_owner_liste_dialog {
  public:
   explicit TDdialplume(TWinbase* owner);
   ~TDdialplume() override;
@@ -71,7 +71,10 @@ class TDdialplume : public Taidedlgwindow_mini {
   void WMnum_edit_change(TMessage& msg) override;
   void WMSet_Painture_Control(TMessage& msg) override;
   void WMMEASUREITEM(TMessage& msg) override;
+  // The list's entries only, through the owner-drawn list's frame (its
+  // colours and focus rectangle around Drawitem).
   void WMDRAWITEM(TMessage& msg) override;
+  void Drawitem(DRAWITEMSTRUCT& item) override;
 
  private:
   std::int32_t selection() const;

@@ -93,13 +93,13 @@ extern Tdialogues_des_generateurs dialogues_des_generateurs;
 
 // The blob dialog's settings (`Tajouter_un_blob`), kept for the program's run.
 struct Tblob_rec {
-  std::int32_t epaisseur = 0;     // "Epaisseur du tracé :", twips
-  std::int32_t marge_x = 0;       // "x:", tenths of a millimetre
-  std::int32_t marge_y = 0;       // "y:"
+  std::int32_t epaisseur = 1;     // "Epaisseur du tracé :", twips
+  std::int32_t marge_x = 50;      // "x:", tenths of a millimetre
+  std::int32_t marge_y = 50;      // "y:"
   LongBool texture = 0;           // "Une Texture "
   LongBool cadre = 0;             // "Ajouter un cadre"
   std::string fichier_de_texture; // the chosen texture's bitmap; empty: none chosen
-  std::uint32_t couleur = 0;      // "Couleur de l'effet Blob"
+  std::uint32_t couleur = 0xFFFF; // "Couleur de l'effet Blob": yellow until the user chooses one, black included
 };
 extern Tblob_rec reglages_du_blob;
 

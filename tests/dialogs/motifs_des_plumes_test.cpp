@@ -160,6 +160,24 @@ TEST_F(MotifsDesPlumes, TheListSampleShowsEachSegmentsOpacity) {
   EXPECT_EQ(platform::window_pixel(liste, 5 + bande + bande / 2, 9), COLORREF(0xFF0000)) << "the opaque second segment";
 }
 
+// The list holding the keyboard focus shows it around its entry: a dotted
+// rectangle one pixel inside the entry, clear of the sample at mid-height.
+TEST_F(MotifsDesPlumes, TheFocusedEntryShowsTheFocusRectangle) {
+  HWND d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  cliquer(d, 500);  // "Ajouter un motif": the entry, selected
+  HWND liste = GetDlgItem(d, 600);
+  SetFocus(liste);
+  platform::run_until_idle();
+  const COLORREF fond = platform::window_pixel(liste, 3, 3);
+  ASSERT_NE(fond, CLR_INVALID);
+  int points = 0;
+  for (int x = 1; x < 40; ++x)
+    if (platform::window_pixel(liste, x, 1) != fond) ++points;
+  EXPECT_GT(points, 5) << "the focus rectangle's top edge";
+  EXPECT_EQ(platform::window_pixel(liste, 20, 0), fond) << "the entry's own edge stays clear";
+}
+
 TEST_F(MotifsDesPlumes, WithoutSelectionNothingIsApplied) {
   actif().vide_selection();
   HWND d = ouvrir();

@@ -788,4 +788,32 @@ TEST_F(Textures, TheBlobsButtonsStayInSightAndAnnuleEndsTheCommand) {
   reglages_du_blob = avant;
 }
 
+// A blob colour the user chose is the one the next opening starts from,
+// black as well as any other: black strokes the doubled paths, then stays.
+TEST_F(Textures, TheChosenBlobColourStaysBlackIncluded) {
+  liste("*EOF\r\n");
+  const Tblob_rec avant = reglages_du_blob;
+  reglages_du_blob.texture = reglages_du_blob.cadre = 0;
+  reglages_du_blob.couleur = RGB(0, 255, 0);
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    SendMessageA(d, WMP_SET_PAINTURE_CONTROL, WPARAM(GetDlgItem(d, 200)), LPARAM(RGB(0, 0, 0)));
+    pomper();
+    SendMessageA(GetDlgItem(d, IDOK), BM_CLICK, 0, 0);
+  }));
+  commande(9305);
+  pomper();
+  auto* chemin = dynamic_cast<tforme_color*>(actif().forme(0));
+  ASSERT_NE(chemin, nullptr);
+  EXPECT_EQ(chemin->couleur_pinceau, RGB(0, 0, 0)) << "the selected path takes the black stroke";
+  COLORREF a_l_ouverture = RGB(1, 2, 3);
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    a_l_ouverture = reglages_du_blob.couleur;
+    SendMessageA(GetDlgItem(d, IDCANCEL), BM_CLICK, 0, 0);
+  }));
+  commande(9305);
+  pomper();
+  EXPECT_EQ(a_l_ouverture, RGB(0, 0, 0)) << "the next opening keeps black";
+  reglages_du_blob = avant;
+}
+
 }  // namespace

@@ -29,6 +29,7 @@
 #include "foundation/wutil_fonts.h"  // Get_Make_Arial, Get_Make_Arial_Narrow
 #include "framework/brosses_courantes.h"  // brosse_courante
 #include "model/comete.h"  // Tforme_comete
+#include "framework/color_chooser.h"  // tw_color_surgissante
 #include "model/font_ob2.h"
 #include "model/view_mapping.h"  // map_mode
 #include "model/tforme_buffer.h"
@@ -1014,6 +1015,68 @@ TEST_F(CentreTest, DimensionCommandsChangeOnlyPathsAndRecordOnlyAChange) {
   ASSERT_EQ(s->elements->count(), 3);
   EXPECT_EQ(s->elements->noeud(1)->x, -3);
   EXPECT_EQ(s->elements->noeud(1)->y, 4);
+}
+
+// The dimension panel adds each of its rows only past that row's width:
+// absent at the width itself, present one pixel wider.
+TEST_F(CentreTest, TheDimensionPanelAddsEachRowPastItsWidth) {
+  calque()->metalist::insert(chemin(0, 0, {{1000, 0}}));
+  calque()->tout_selectionner();
+  SendMessageA(centre_->hwindow, WM_COMMAND, 9542, 0);
+  ASSERT_TRUE(centre_->afficher_les_cotations);
+  auto present = [&](std::int32_t commande) {
+    for (std::int32_t i = 0; i < centre_->nombre_de_widgets(); ++i) {
+      TRectControle* w = centre_->widget(i);
+      if (auto* t = dynamic_cast<Tcommande*>(w); t != nullptr && dynamic_cast<Tcommande_color*>(w) == nullptr &&
+                                                 t->une_commande == commande)
+        return true;
+      if (auto* b = dynamic_cast<TBitmapControle*>(w); b != nullptr && b->sa_cmd == commande) return true;
+    }
+    return false;
+  };
+  const struct {
+    int seuil;
+    std::int32_t commande;
+  } rangs[] = {{390, 10159}, {508, 10163}, {760, 10155}, {960, 9540}, {1100, 10182},
+               {1170, 10168}, {1280, 10173}, {1360, 9506}, {1735, 10314}};
+  for (const auto& r : rangs) {
+    largeur(r.seuil);
+    EXPECT_FALSE(present(r.commande)) << r.commande << " at " << r.seuil;
+    largeur(r.seuil + 1);
+    EXPECT_TRUE(present(r.commande)) << r.commande << " at " << r.seuil + 1;
+  }
+  largeur(1005);
+  EXPECT_EQ(widget(" Contour "), nullptr);
+  largeur(1006);
+  EXPECT_NE(dynamic_cast<Tcommande_color*>(widget(" Contour ")), nullptr);
+  EXPECT_TRUE(present(9549)) << "\" Fonctions supplémentaires \" at any width";
+}
+
+// The panel's colour tiles choose which colour the chooser sets: the press
+// sends nothing (their numbers are also "Augmenter" and "Diminuer"), the
+// release opens the pop-up chooser for the outline or the dimension colour.
+TEST_F(CentreTest, TheDimensionColourTilesOpenTheChooserAndChangeNoSize) {
+  Tforme_dessin* p = chemin(0, 0, {{1000, 0}});
+  p->cotation.cota_taille = 500;
+  calque()->metalist::insert(p);
+  calque()->tout_selectionner();
+  SendMessageA(centre_->hwindow, WM_COMMAND, 9542, 0);
+  largeur(1100);
+  for (const auto& [libelle, contour] : {std::pair{" Contour ", true}, std::pair{" Couleur ", false}}) {
+    peindre();
+    TRectControle* t = widget(libelle);
+    ASSERT_NE(dynamic_cast<Tcommande_color*>(t), nullptr) << libelle;
+    const TRect r = t->son_Rectangle;
+    souris(WM_LBUTTONDOWN, r.left + 3, r.top + 3, MK_LBUTTON);
+    souris(WM_LBUTTONUP, r.left + 3, r.top + 3);
+    EXPECT_EQ(p->cotation.cota_taille, 500) << libelle;
+    EXPECT_EQ(centre_->couleur_contour, contour) << libelle;
+    EXPECT_EQ(centre_->couleur_cotation, !contour) << libelle;
+    ASSERT_NE(centre_->my_color_picker, nullptr) << libelle;
+    DestroyWindow(centre_->my_color_picker->hwindow);
+    platform::run_until_idle();
+    centre_->my_color_picker = nullptr;
+  }
 }
 
 // A dimension tile's id reaching the drawing window (a menu item, a key,
