@@ -699,9 +699,13 @@ LRESULT Proc_STATIC_INFO_VERAD(HWND hwnd, UINT message, WPARAM wparam, LPARAM lp
       case WM_SETTEXT: {
         // The text is the window text the default procedure keeps; the
         // program paints it, so a new text (SetDlgItemText, SetWindowText)
-        // must be painted again or the old one stays on screen.
+        // must be painted again or the old one stays on screen. The same
+        // text again repaints nothing, as SetText promises: labels rewritten
+        // at every tick of a timer would otherwise be painted at each one.
+        const char* nouveau = reinterpret_cast<const char*>(lparam);
+        const bool change = texte_de_fenetre(hwnd) != (nouveau != nullptr ? nouveau : "");
         const LRESULT r = DefWindowProcA(hwnd, message, wparam, lparam);
-        InvalidateRect(hwnd, nullptr, TRUE);
+        if (change) InvalidateRect(hwnd, nullptr, TRUE);
         return r;
       }
       case WM_ERASEBKGND:

@@ -254,7 +254,15 @@ TEST_F(EffetsDialogues, ProjectionOpensOnTheLastSelectedValuesForAll) {
   }
   // A scroll bar moved re-applies at once and shows its number.
   HWND d = dialogue_projection->hwindow;
+  pomper();
+  RECT a_peindre{};
+  ASSERT_FALSE(GetUpdateRect(GetDlgItem(d, 103), &a_peindre, FALSE));
   SendMessageA(d, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 800), LPARAM(dialogue_projection->direction_length->hwindow));
+  // The command the scroll bar posts writes the number, which waits for its paint.
+  MSG posee{};
+  ASSERT_TRUE(PeekMessageA(&posee, d, WM_COMMAND, WM_COMMAND, PM_REMOVE));
+  DispatchMessageA(&posee);
+  EXPECT_TRUE(GetUpdateRect(GetDlgItem(d, 103), &a_peindre, FALSE)) << "the number kept its old picture";
   pomper();
   EXPECT_EQ(texte(d, 103), "800");
   Trec_transfert_projection lu;

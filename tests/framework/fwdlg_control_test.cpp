@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/color_button.h"  // Tcolor_degra_button, ouvrir_pipette_rectangle
@@ -137,9 +138,12 @@ TEST_F(FwDlgControlTest, SetTextRepaintsOnlyWhenTheTextChanges) {
 }
 
 // A label the program paints and whose text is set through the window
-// (SetDlgItemText, as the dialogs' timers do) is painted again.
+// (SetDlgItemText, as the projection dialog does with its lengths) is
+// painted again; the same text again, through the window or through the
+// label's SetText, repaints nothing.
 TEST_F(FwDlgControlTest, ATextSetThroughTheWindowRepaintsAnOwnerPaintedLabel) {
-  for (int id : {207, 209}) {
+  const std::vector<std::pair<int, Tstatic*>> labels{{207, d_->largeur}, {209, d_->centre}};
+  for (const auto& [id, objet] : labels) {
     HWND label = GetDlgItem(dlg_, id);
     platform::run_until_idle();
     RECT r{};
@@ -149,6 +153,11 @@ TEST_F(FwDlgControlTest, ATextSetThroughTheWindowRepaintsAnOwnerPaintedLabel) {
     char texte[32] = {};
     GetDlgItemTextA(dlg_, id, texte, sizeof texte);
     EXPECT_STREQ(texte, "17.64 mm");
+    platform::run_until_idle();
+    ASSERT_TRUE(SetDlgItemTextA(dlg_, id, "17.64 mm"));
+    EXPECT_FALSE(GetUpdateRect(label, &r, FALSE)) << id << ": the same text through the window";
+    objet->SetText("17.64 mm");
+    EXPECT_FALSE(GetUpdateRect(label, &r, FALSE)) << id << ": the same text through SetText";
   }
 }
 

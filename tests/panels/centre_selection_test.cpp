@@ -269,7 +269,17 @@ TEST(CentreAnticrenelage, GreyLevel128IsTreatedByBothFillsAndEdgesAverageWithWhi
   r.Copy(noir.get());
   Anticrenelage_des_pixels(r, 6499);  // light pixels only: a black picture stays black
   EXPECT_EQ(r.GetPixel(1, 1), RGB(0, 0, 0));
+  Anticrenelage_des_pixels(r, 6496);
+  EXPECT_EQ(r.GetPixel(0, 0), RGB(0, 0, 0)) << "a dark pixel is not re-tinted";
   EXPECT_FALSE(Anticrenelage_des_pixels(r, 6497));
+
+  // The re-tint: the corner's average with white, (85, 218, 255), has
+  // lightness 2/3 and full saturation; it takes the hue of red.
+  std::unique_ptr<TBitmap> ciel(image(3, 3, [](std::int32_t, std::int32_t) { return RGB(0, 200, 255); }));
+  TFastBitmap2 c;
+  c.Copy(ciel.get());
+  ASSERT_TRUE(Anticrenelage_des_pixels(c, 6496));
+  EXPECT_EQ(c.GetPixel(0, 0), RGB(255, 85, 85));
 }
 
 // The commands reach the picture only when it is the last selected element,
