@@ -150,7 +150,9 @@ void twindow_proprieter::wmmove(TMessage& msg) {
   RECT r{};
   GetWindowRect(hwindow, &r);
   MoveWindow(fenetre_crer_des_variables->hwindow, r.left + 1, r.bottom, r.right - r.left - 2, 32, TRUE);
-  // Remembered where the user leaves it.
+  // Remembered where the user leaves it; a minimised window's place is
+  // the desktop's, not the user's.
+  if (IsIconic(hwindow)) return;
   RegWritePrivateProfileInt("Position", (GetClassName() + "_x").c_str(), r.left);
   RegWritePrivateProfileInt("Position", (GetClassName() + "_y").c_str(), r.top);
 }

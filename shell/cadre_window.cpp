@@ -181,6 +181,11 @@ void Tcadre_Window::Creer_les_barres_d_outils() {
 
 void Tcadre_Window::Resize(LongBool) {
   if (hwindow == nullptr) return;
+  // A minimised frame has no client area: laid out there, every column
+  // would shrink to nothing and the list's divider would be saved at its
+  // least, so the panels came back collapsed (and stayed so at the next
+  // start). The layout waits for the frame to be shown again.
+  if (IsIconic(hwindow)) return;
   colonnes_sans_place = 0;  // counted again by the column layouts below
   TRect c{0, 0, 0, 0};
   GetClientRect(hwindow, &c);

@@ -1213,6 +1213,40 @@ TEST_F(Cadre, TheAttributePanelItemShowsThePanelLoadedFromTheSelection) {
 // Docked columns that would leave the drawing too narrow stay hidden until
 // the frame widens again: four columns in a 1050-pixel frame once left the
 // drawing window no width at all.
+// Minimised and shown again (by its own button or a floating dialog's),
+// the frame lays its panels out as they were: a layout of the empty
+// minimised client collapsed the list above the layers and saved its
+// divider so.
+TEST_F(Cadre, MinimisingTheFrameKeepsItsPanelsAndTheListsDivider) {
+  MoveWindow(cadre_Window->hwindow, 0, 0, 1600, 1000, TRUE);
+  platform::run_until_idle();
+  const std::int32_t separateur = RegGetPrivateProfileInt("Zizire N°15", "Position séparateur", 780);
+  std::vector<RECT> avant;
+  std::vector<HWND> enfants;
+  for (HWND h = GetWindow(cadre_Window->hwindow, GW_CHILD); h != nullptr; h = GetWindow(h, GW_HWNDNEXT))
+    if (IsWindowVisible(h)) {
+      RECT r;
+      GetWindowRect(h, &r);
+      avant.push_back(r);
+      enfants.push_back(h);
+    }
+  ASSERT_FALSE(enfants.empty());
+  ShowWindow(cadre_Window->hwindow, SW_MINIMIZE);
+  platform::run_until_idle();
+  ASSERT_TRUE(IsIconic(cadre_Window->hwindow));
+  ShowWindow(cadre_Window->hwindow, SW_RESTORE);
+  platform::run_until_idle();
+  EXPECT_EQ(RegGetPrivateProfileInt("Zizire N°15", "Position séparateur", 780), separateur);
+  for (std::size_t i = 0; i < enfants.size(); ++i) {
+    if (!IsWindow(enfants[i])) continue;  // a passing bubble or hint
+    RECT r;
+    GetWindowRect(enfants[i], &r);
+    EXPECT_EQ(r.top, avant[i].top) << i;
+    EXPECT_EQ(r.bottom, avant[i].bottom) << i;
+    EXPECT_EQ(r.right - r.left, avant[i].right - avant[i].left) << i;
+  }
+}
+
 TEST_F(Cadre, DockedColumnsLeaveTheDrawingAUsableWidth) {
   MoveWindow(cadre_Window->hwindow, 0, 0, 1050, 800, TRUE);
   platform::run_until_idle();
