@@ -1,6 +1,6 @@
 #include "panels/centre_widgets.h"
 
-#include <algorithm>  // max, min
+#include <algorithm>  // all_of, max, min
 #include <cstdint>    // INT32_MAX
 #include <map>
 #include <typeinfo>
@@ -260,41 +260,61 @@ void Tmetalist_control::Disposer_par_largeur(HDC dc, const TRect& client, std::i
         if (se_couvrent(TRect{t->r.left + dx, t->r.top, t->r.right + dx, t->r.bottom}, q)) return q.right + kEcart - t->r.left;
     return 0;
   };
-  // Of a column that covers something, only the texts that cover move
-  // (together): the others keep their place, so one overlapping row does
-  // not carry its column's first lines off the window.
-  std::vector<std::vector<Texte*>> a_deplacer;
+  std::vector<std::vector<Texte*>*> a_deplacer;
   for (auto& [x, colonne] : colonnes) {
-    std::vector<Texte*> couvrants;
-    for (Texte* t : colonne)
-      if (couvre({t}, places, 0) != 0) couvrants.push_back(t);
-    for (const Texte* t : colonne)
-      if (std::find(couvrants.begin(), couvrants.end(), t) == couvrants.end()) places.push_back(t->r);
-    if (!couvrants.empty()) a_deplacer.push_back(std::move(couvrants));
+    if (couvre(colonne, places, 0) != 0) {
+      a_deplacer.push_back(&colonne);
+      continue;
+    }
+    for (const Texte* t : colonne) places.push_back(t->r);
   }
   std::vector<std::int32_t> a_retirer;
-  for (std::vector<Texte*>& deplaces : a_deplacer) {
-    std::vector<Texte*>* colonne = &deplaces;
-    std::vector<TRect> autour = places;
-    autour.insert(autour.end(), images.begin(), images.end());
-    // Each step moves the column past one rectangle it covers; moves only
-    // go right, so a step per rectangle is enough.
+  // How far right the texts must go to cover nothing of `autour`. Each step
+  // moves them past one rectangle they cover; moves only go right, so a
+  // step per rectangle is enough.
+  auto decalage = [&](const std::vector<Texte*>& textes_, const std::vector<TRect>& autour) {
     std::int32_t dx = 0;
     for (std::size_t pas = 0; pas <= autour.size(); ++pas) {
-      const std::int32_t plus = couvre(*colonne, autour, dx);
+      const std::int32_t plus = couvre(textes_, autour, dx);
       if (plus <= dx) break;
       dx = plus;
     }
-    for (const Texte* t : *colonne) {
-      const TRect r{t->r.left + dx, t->r.top, t->r.right + dx, t->r.bottom};
-      if (r.right >= limite) {
-        a_retirer.push_back(t->index);
+    return dx;
+  };
+  auto placer = [&](const Texte* t, std::int32_t dx) {
+    const TRect r{t->r.left + dx, t->r.top, t->r.right + dx, t->r.bottom};
+    if (r.right >= limite) {
+      a_retirer.push_back(t->index);
+      return;
+    }
+    TRectControle* w = widget(t->index);
+    w->son_Rectangle.left += dx;
+    w->son_Rectangle.right += dx;
+    places.push_back(r);
+  };
+  for (std::vector<Texte*>* colonne : a_deplacer) {
+    std::vector<TRect> autour = places;
+    autour.insert(autour.end(), images.begin(), images.end());
+    const std::int32_t dx = decalage(*colonne, autour);
+    const bool entiere = std::all_of(colonne->begin(), colonne->end(),
+                                     [&](const Texte* t) { return t->r.right + dx < limite; });
+    if (entiere) {
+      for (const Texte* t : *colonne) placer(t, dx);
+      continue;
+    }
+    // Moved whole, the column would lose texts past the edge (one short
+    // text covering its neighbour would take the whole column away): each
+    // of its texts that covers nothing stays, and each other one moves on
+    // its own.
+    for (Texte* t : *colonne) {
+      const std::vector<Texte*> seul{t};
+      if (couvre(seul, places, 0) == 0) {
+        placer(t, 0);
         continue;
       }
-      TRectControle* w = widget(t->index);
-      w->son_Rectangle.left += dx;
-      w->son_Rectangle.right += dx;
-      places.push_back(r);
+      std::vector<TRect> autour_du_texte = places;
+      autour_du_texte.insert(autour_du_texte.end(), images.begin(), images.end());
+      placer(t, decalage(seul, autour_du_texte));
     }
   }
   std::sort(a_retirer.begin(), a_retirer.end());

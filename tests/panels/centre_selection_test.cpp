@@ -1949,7 +1949,9 @@ TEST_F(CentreTest, EachKindWithoutABuilderAndEachPairShowsItsTiles) {
       else EXPECT_EQ(t.commande, 0) << c.nom << ": " << t.libelle << " is a text line";
     }
   }
-  // Two elements that neither tile fits: the several-elements content.
+  // Two elements that neither tile fits: the several-elements content, its
+  // first column kept at its place although its "Interpoler" covers the
+  // transparency tile beside it: "Interpoler" alone moves right.
   calque()->FreeAll();
   calque()->metalist::insert(chemin(0, 0, {{1000, 0}}));
   calque()->metalist::insert(chemin(0, 500, {{1000, 0}}));
@@ -1958,6 +1960,14 @@ TEST_F(CentreTest, EachKindWithoutABuilderAndEachPairShowsItsTiles) {
   EXPECT_EQ(widget(" Nébuloïde "), nullptr);
   EXPECT_EQ(widget(" Isoler quatre tronçons "), nullptr);
   EXPECT_NE(widget(" Grouper 2 éléments entre eux"), nullptr);
+  TRectControle* interpoler = widget("Interpoler");
+  TRectControle* translucide = widget_commencant(" Translucide");
+  ASSERT_NE(interpoler, nullptr);
+  ASSERT_NE(translucide, nullptr);
+  ASSERT_NE(widget_commencant(" Une sélection de 2/2"), nullptr);
+  EXPECT_EQ(widget_commencant(" Une sélection de 2/2")->son_Rectangle.left, 6);
+  EXPECT_EQ(widget(" Grouper 2 éléments entre eux")->son_Rectangle.left, 6);
+  EXPECT_GE(interpoler->son_Rectangle.left, translucide->son_Rectangle.right);
 }
 
 // ---- every widget of the path and picture contents at its place ------------------------------
