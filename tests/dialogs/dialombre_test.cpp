@@ -13,6 +13,8 @@
 #include "model/gradient_editor.h"
 #include "model/index_color.h"
 #include "model/tool_defaults.h"
+#include "platform/base/surface.h"
+#include "platform/win/test_api.h"  // read_window_pixels
 
 namespace attributs {
 namespace {
@@ -175,6 +177,22 @@ TEST_F(Ombre, EachCheckShowsItsControls) {
   EXPECT_FALSE(vu(201) || vu(102) || vu(400) || vu(310) || vu(1002) || vu(1004) || vu(600) || vu(801));
   EXPECT_TRUE(vu(101)) << "the dial stays";
   EXPECT_FALSE(actif_(1005) || actif_(401));
+}
+
+// The shadow dialog's dial shows the light opposite the shadow: a yellow disc.
+TEST_F(Ombre, TheDialShowsTheLightOppositeTheShadow) {
+  HWND d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  dialogue_ombre->angle->angle = 200;
+  InvalidateRect(dialogue_ombre->angle->hwindow, nullptr, FALSE);
+  pomper();
+  platform::Surface s;
+  ASSERT_TRUE(platform::read_window_pixels(dialogue_ombre->angle->hwindow, s));
+  int jaunes = 0;
+  for (int y = 0; y < s.height; ++y)
+    for (int x = 0; x < s.width; ++x)
+      if (s.get(x, y) == platform::pixel_from_colorref(0x00FFFF)) ++jaunes;
+  EXPECT_GT(jaunes, 20);
 }
 
 }  // namespace
