@@ -17,7 +17,7 @@
 #include "model/col_plan.h"          // table_couleur_par_defaut
 #include "model/points.h"            // Tdeux_point
 #include "model/u_object.h"          // metalist
-#include "model/view_mapping.h"      // my_dptolp
+#include "model/view_mapping.h"      // my_dptolp, my_lptodp
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
 #include "framework/show_a_loupe.h"  // Win_Show_a_loupe
@@ -80,6 +80,12 @@ const char* Expression_en_Pi(std::int32_t d) {
     case 3600: return "2*Pi";
     default: return "";
   }
+}
+
+TPoint Pixels_depuis_l_origine(TDisque_window& fenetre, TPoint client) {
+  TPoint o = fenetre.wmsg.dec_origine;
+  if (fenetre.hwindow != nullptr) my_lptodp(fenetre.hwindow, &o, 1);
+  return TPoint{client.x - o.x, client.y - o.y};
 }
 
 // ---- the coordinate read-out ----------------------------------------------------------
@@ -157,8 +163,9 @@ void TWin_show_coordonner::Paint(HDC dc, PAINTSTRUCT&) {
     DeleteObject(f);
     return 2 + s.cx;
   };
-  ligne(1, "x=" + Texte_de_la_coordonnee(doc.x, unite_affichage, W, c.x, cm));
-  ligne(16, "y=" + Texte_de_la_coordonnee(doc.y, unite_affichage, Hp, c.y, cm));
+  const TPoint pixels = Pixels_depuis_l_origine(*d, TPoint{c.x, c.y});
+  ligne(1, "x=" + Texte_de_la_coordonnee(doc.x, unite_affichage, W, pixels.x, cm));
+  ligne(16, "y=" + Texte_de_la_coordonnee(doc.y, unite_affichage, Hp, pixels.y, cm));
   if (point_de_reference_existe) {
     TPoint ref = point_de_reference;
     my_dptolp(d->hwindow, &ref, 1);

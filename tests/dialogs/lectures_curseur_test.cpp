@@ -17,6 +17,7 @@
 #include "framework/window_list.h"
 #include "model/col_plan.h"  // table_couleur_par_defaut
 #include "model/points.h"
+#include "model/view_mapping.h"  // my_lptodp
 #include "platform/gdi/gdi.h"  // GetPixel
 #include "platform/system/registry.h"
 #include "platform/win/test_api.h"
@@ -132,6 +133,36 @@ TEST(Lectures, TheCoordinateReadOutFollowsThePointerWhenAsked) {
   fenetres_de_couleur = fenetres;
   ouvrir_pipette_rectangle = pipette;
   ouvreur_de_la_fenetre_des_couleurs_de_lumiere = lumiere;
+  platform::reset_window_manager();
+  platform::registry_reset();
+}
+
+// In the pixel unit the read-out counts from the drawing's shifted origin,
+// wherever the view puts it in the window, not from the window's corner.
+TEST(Lectures, PixelsCountFromTheShiftedOrigin) {
+  platform::registry_reset();
+  platform::use_headless_backend();
+  platform::reset_window_manager();
+  test_support::ScopedSettingsDirs dirs("lectures_pixels");
+  std::unique_ptr<TListe_des_fenetres> app;
+  if (Window_list == nullptr) app = std::make_unique<TListe_des_fenetres>();
+  auto* cadre = new Twindow(nullptr, "cadre", 0, 0, 800, 600, false, false, nullptr, -1);
+  auto* d = new TDisque_window();  // both freed by the framework with their windows
+  d->wmsg.col_dessin = new tcol_plan();
+  d->Creer_la_fenetre(cadre);
+  MoveWindow(d->hwindow, 0, 0, 800, 600, TRUE);
+  d->wmsg.dec_origine = TPoint{2880, 1440};
+  TPoint o = d->wmsg.dec_origine;
+  my_lptodp(d->hwindow, &o, 1);
+  ASSERT_NE(o.x, 0);
+  ASSERT_NE(o.y, 0);
+  const TPoint a = Pixels_depuis_l_origine(*d, o);
+  EXPECT_EQ(a.x, 0);
+  EXPECT_EQ(a.y, 0);
+  const TPoint b = Pixels_depuis_l_origine(*d, TPoint{o.x + 7, o.y - 3});
+  EXPECT_EQ(b.x, 7);
+  EXPECT_EQ(b.y, -3);
+  DestroyWindow(cadre->hwindow);
   platform::reset_window_manager();
   platform::registry_reset();
 }
