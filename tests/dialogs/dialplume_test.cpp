@@ -166,5 +166,26 @@ TEST_F(Plume, OpeningKeepsTheShapesValuesAndRoundsHalvesToEven) {
   SendMessageA(d, WM_COMMAND, 1004, 0);  // the shape lets its curve go
 }
 
+// The small dialog (140 pixels, no varying colours) shows its upper controls
+// whole and none of the lower part cut by its bottom edge.
+TEST_F(Plume, TheSmallDialogCutsNoControl) {
+  HWND d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  RECT w{}, client{};
+  GetWindowRect(d, &w);
+  ASSERT_EQ(w.bottom - w.top, 140);
+  GetClientRect(d, &client);
+  for (int id : {1000, 1001, 100, 101, 1004, 1012, 1013, 1014, 1008, 120, 1011, 1002, 1003}) {
+    HWND c = GetDlgItem(d, id);
+    ASSERT_NE(c, nullptr) << id;
+    RECT r{};
+    GetWindowRect(c, &r);
+    POINT haut{r.left, r.top}, bas{r.right, r.bottom};
+    ScreenToClient(d, &haut);
+    ScreenToClient(d, &bas);
+    EXPECT_FALSE(haut.y < client.bottom && bas.y > client.bottom) << id << " is cut by the bottom edge";
+  }
+}
+
 }  // namespace
 }  // namespace attributs
