@@ -138,6 +138,10 @@ void TWin_show_coordonner::Paint(HDC dc, PAINTSTRUCT&) {
                         grille.af_pasy, d->wmsg.dec_origine);
   };
   caler(doc);
+  // The syntax colouring redraws its tokens in the context's font: the
+  // lines' own font stays selected for the whole paint.
+  HFONT police = Police_arial(16);
+  HGDIOBJ ancienne_police = SelectObject(dc, police);
   const bool cm = trec_pref.bool_Options_a_varlen_cochers_par_default != 0;
   // Percentages are of the page the drawing window shows, whatever its size.
   const double W = d->wmsg.col_dessin != nullptr ? TDisque_window_base::largeur_page() : 0;
@@ -216,6 +220,8 @@ void TWin_show_coordonner::Paint(HDC dc, PAINTSTRUCT&) {
   TMessage survol{};
   survol.Msg = WM_MOUSEMOVE;
   survol.LParam = LPARAM(MAKELPARAM(std::uint16_t(std::int16_t(c.x)), std::uint16_t(std::int16_t(c.y))));
+  SelectObject(dc, ancienne_police);
+  DeleteObject(police);
   Survole_de_la_souris(d->hwindow, survol);
 }
 
@@ -304,6 +310,9 @@ void TWinShowCMJN::Paint_angle_distance(HDC dc) {
   std::sort(triees.begin(), triees.end(),
             [](const Tdeux_point* a, const Tdeux_point* b) { return Sorted_by_length(a, b) < 0; });
   const COLORREF etiquette = etat_noir ? 0xFFFF00 : 0xFF0000;
+  // The "°" is redrawn in the context's font: the lines' own stays selected.
+  HFONT police = Police_arial(14);
+  HGDIOBJ ancienne_police = SelectObject(dc, police);
   for (std::size_t i = 0; i < triees.size(); ++i) {
     const Tdeux_point* p = triees[i];
     const std::int32_t y = 18 * std::int32_t(i) + 2;
@@ -320,6 +329,8 @@ void TWinShowCMJN::Paint_angle_distance(HDC dc) {
     SelectObject(dc, op);
     DeleteObject(pen);
   }
+  SelectObject(dc, ancienne_police);
+  DeleteObject(police);
 }
 
 void TWinShowCMJN::Paint_les_composants_video(HDC dc) {
