@@ -1,7 +1,6 @@
 #include "dialogs/dialplume.h"
 
 #include <algorithm>  // clamp, max
-#include <cmath>      // lround
 #include <string>
 #include <vector>
 
@@ -10,6 +9,8 @@
 #include "dialogs/unit_style.h"            // the line style dialog follows
 #include "foundation/hls_rvb.h"            // Get_HLS_RGB
 #include "foundation/interpolation.h"      // IN_Between
+#include "foundation/pascal_math.h"        // pas_round
+#include "foundation/trec_pref.h"          // the drawing window's progressive display
 #include "foundation/relation.h"           // log_pouce_to_10mm, _10mm_to_log_pouce
 #include "framework/color_button.h"       // installer_proc_color
 #include "framework/num_edit.h"
@@ -250,7 +251,7 @@ void TPreview_les_couleurs::Sous_Paint(HDC dc) {
     const double d0 = p[k - 1].y * h / double(hauteur_cadre), d1 = p[k].y * h / double(hauteur_cadre);
     for (std::int32_t x = x0; x < x1; ++x) {
       const std::int32_t y = IN_Between(d0, d1, x - x0, x1 - x0);
-      std::int32_t teinte = (T + std::int32_t(720.0 * y / hauteur_cadre)) % 360;
+      std::int32_t teinte = (T + std::int32_t(pas_round(720.0 * y / hauteur_cadre))) % 360;
       if (teinte < 0) teinte += 360;
       HPEN stylo = CreatePen(PS_SOLID, 1, Get_HLS_RGB(teinte, L, S));
       HGDIOBJ as = SelectObject(m, stylo);
@@ -301,6 +302,10 @@ TPlume_de_lune_a_l_autre_Dialog::~TPlume_de_lune_a_l_autre_Dialog() {
 }
 
 void TPlume_de_lune_a_l_autre_Dialog::Setupwindow() {
+  // The curve frame's set-up, inside the base's, asks for the preview
+  // while the bars and checks are still empty: they must not be written
+  // into the shape before Actualiser has loaded them from it.
+  controles_charges_ = false;
   Taidedlgwindow_mini::Setupwindow();
   for (TscrollBar* b : {depart, arriver}) {
     b->SetRange(0, 1000);
@@ -317,6 +322,7 @@ void TPlume_de_lune_a_l_autre_Dialog::Setupwindow() {
   scroll_transparence->SetRange(0, 255);
   scroll_transparence->SetPosition(255);
   scroll_ajustement_d_une_teinte_egale->SetRange(0, std::max(1, rectangle_client(scroll_ajustement_d_une_teinte_egale).bottom));
+  controles_charges_ = true;
   Actualiser();
   Post_Commande(0, 0);
 }
@@ -346,8 +352,8 @@ void TPlume_de_lune_a_l_autre_Dialog::Actualiser() {
     if (t->Succession_progressive) check_afficher_progression_successive->SetCheck(-1);
     if (t->revenir_au_millieu) check_revenir_au_millieu->SetCheck(-1);
     scroll_teinte->SetPosition(t->Colorimetrie);
-    scroll_luminosite->SetPosition(std::int32_t(std::lround(t->Luminosite * 100)));
-    scroll_Contraste->SetPosition(std::int32_t(std::lround(t->Contraste * 100)));
+    scroll_luminosite->SetPosition(std::int32_t(pas_round(t->Luminosite * 100)));
+    scroll_Contraste->SetPosition(std::int32_t(pas_round(t->Contraste * 100)));
     scroll_transparence->SetPosition(t->Get_transparent());
   }
   Ajuster_la_taille_du_dialogue();
@@ -384,6 +390,7 @@ void TPlume_de_lune_a_l_autre_Dialog::Ajuster_la_taille_du_dialogue() {
 
 void TPlume_de_lune_a_l_autre_Dialog::Actualiser_la_previsualisation() {
   repeindre(une_previsualisation);
+  if (!controles_charges_) return;
   tforme_tab* t = en_tableau(Derniere_selection_des_attributs());
   if (t == nullptr) return;
   t->temporisation_active = check_temporisation->GetCheck() ? -1 : 0;
@@ -461,7 +468,11 @@ void TPlume_de_lune_a_l_autre_Dialog::WMCOMMAND(TMessage& msg) {
       PostMessageA(hwindow, WM_HSCROLL, SB_THUMBPOSITION | (std::uint32_t(depart->Position) << 16), LPARAM(arriver->hwindow));
       break;
     case 1013: {
+      // The delay is seen only while the drawing window paints straight to
+      // the screen, not through its memory bitmap.
       const bool oui = check_temporisation->GetCheck();
+      trec_pref.bool_radio_Affichage_progressif = oui ? -1 : 0;
+      trec_pref.bool_radio_Affichage_dans_un_cache = oui ? 0 : -1;
       peinture_progressive = oui ? 1 : 0;
       repeindre(check_temporisation);
       Actualiser_la_previsualisation();

@@ -104,6 +104,10 @@ class TPlume_de_lune_a_l_autre_Dialog : public Taidedlgwindow_mini {
   void WMCOMMAND(TMessage& msg) override;
   void WMHSCROLL(TMessage& msg) override;
   void WMVSCROLL(TMessage& msg) override;
+
+ private:
+  // False during the set-up until the controls hold the shape's values.
+  bool controles_charges_ = false;
 };
 
 void Inscrire_le_dialogue_plume();

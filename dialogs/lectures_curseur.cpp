@@ -17,7 +17,7 @@
 #include "model/col_plan.h"          // table_couleur_par_defaut
 #include "model/points.h"            // Tdeux_point
 #include "model/u_object.h"          // metalist
-#include "model/view_mapping.h"      // my_dptolp
+#include "model/view_mapping.h"      // my_dptolp, my_lptodp
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
 #include "framework/show_a_loupe.h"  // Win_Show_a_loupe
@@ -82,6 +82,12 @@ const char* Expression_en_Pi(std::int32_t d) {
   }
 }
 
+TPoint Pixels_depuis_l_origine(TDisque_window& fenetre, TPoint client) {
+  TPoint o = fenetre.wmsg.dec_origine;
+  if (fenetre.hwindow != nullptr) my_lptodp(fenetre.hwindow, &o, 1);
+  return TPoint{client.x - o.x, client.y - o.y};
+}
+
 // ---- the coordinate read-out ----------------------------------------------------------
 
 TWin_show_coordonner::TWin_show_coordonner(TWinbase* fenetre_de_dessin) : Twindow(fenetre_de_dessin) {
@@ -132,6 +138,10 @@ void TWin_show_coordonner::Paint(HDC dc, PAINTSTRUCT&) {
                         grille.af_pasy, d->wmsg.dec_origine);
   };
   caler(doc);
+  // The syntax colouring redraws its tokens in the context's font: the
+  // lines' own font stays selected for the whole paint.
+  HFONT police = Police_arial(16);
+  HGDIOBJ ancienne_police = SelectObject(dc, police);
   const bool cm = trec_pref.bool_Options_a_varlen_cochers_par_default != 0;
   // Percentages are of the page the drawing window shows, whatever its size.
   const double W = d->wmsg.col_dessin != nullptr ? TDisque_window_base::largeur_page() : 0;
@@ -157,8 +167,9 @@ void TWin_show_coordonner::Paint(HDC dc, PAINTSTRUCT&) {
     DeleteObject(f);
     return 2 + s.cx;
   };
-  ligne(1, "x=" + Texte_de_la_coordonnee(doc.x, unite_affichage, W, c.x, cm));
-  ligne(16, "y=" + Texte_de_la_coordonnee(doc.y, unite_affichage, Hp, c.y, cm));
+  const TPoint pixels = Pixels_depuis_l_origine(*d, TPoint{c.x, c.y});
+  ligne(1, "x=" + Texte_de_la_coordonnee(doc.x, unite_affichage, W, pixels.x, cm));
+  ligne(16, "y=" + Texte_de_la_coordonnee(doc.y, unite_affichage, Hp, pixels.y, cm));
   if (point_de_reference_existe) {
     TPoint ref = point_de_reference;
     my_dptolp(d->hwindow, &ref, 1);
@@ -209,6 +220,8 @@ void TWin_show_coordonner::Paint(HDC dc, PAINTSTRUCT&) {
   TMessage survol{};
   survol.Msg = WM_MOUSEMOVE;
   survol.LParam = LPARAM(MAKELPARAM(std::uint16_t(std::int16_t(c.x)), std::uint16_t(std::int16_t(c.y))));
+  SelectObject(dc, ancienne_police);
+  DeleteObject(police);
   Survole_de_la_souris(d->hwindow, survol);
 }
 
@@ -297,6 +310,9 @@ void TWinShowCMJN::Paint_angle_distance(HDC dc) {
   std::sort(triees.begin(), triees.end(),
             [](const Tdeux_point* a, const Tdeux_point* b) { return Sorted_by_length(a, b) < 0; });
   const COLORREF etiquette = etat_noir ? 0xFFFF00 : 0xFF0000;
+  // The "°" is redrawn in the context's font: the lines' own stays selected.
+  HFONT police = Police_arial(14);
+  HGDIOBJ ancienne_police = SelectObject(dc, police);
   for (std::size_t i = 0; i < triees.size(); ++i) {
     const Tdeux_point* p = triees[i];
     const std::int32_t y = 18 * std::int32_t(i) + 2;
@@ -313,6 +329,8 @@ void TWinShowCMJN::Paint_angle_distance(HDC dc) {
     SelectObject(dc, op);
     DeleteObject(pen);
   }
+  SelectObject(dc, ancienne_police);
+  DeleteObject(police);
 }
 
 void TWinShowCMJN::Paint_les_composants_video(HDC dc) {

@@ -27,6 +27,12 @@ std::string Texte_de_la_coordonnee(std::int32_t twips, t_coordonne unite, double
 // empty for the others.
 const char* Expression_en_Pi(std::int32_t dixiemes);
 
+class TDisque_window;
+// The pixel unit's reading of a point of the drawing window's client area:
+// its device distance from the drawing's shifted origin (`dec_origine`),
+// which the view's scroll and zoom place anywhere in the window.
+TPoint Pixels_depuis_l_origine(TDisque_window& fenetre, TPoint client);
+
 class TWin_show_coordonner : public Twindow {
  public:
   explicit TWin_show_coordonner(TWinbase* fenetre_de_dessin);

@@ -63,6 +63,8 @@ HFONT arial(std::int32_t hauteur) {
 }
 }  // namespace
 
+HFONT Police_arial(std::int32_t hauteur) { return arial(hauteur); }
+
 void Texte_arial(HDC dc, std::int32_t x, std::int32_t y, const std::string& texte, std::int32_t hauteur,
                  COLORREF couleur) {
   HFONT f = arial(hauteur);

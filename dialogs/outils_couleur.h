@@ -28,6 +28,10 @@ bool Fenetre_de_dessin_en_aide();
 
 void Rectangle_plein(HDC dc, std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b, COLORREF c);
 void Trait(HDC dc, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, COLORREF c);
+// The "arial" font of Texte_arial at that height; the caller deletes it.
+// Selected into a context, it lets the syntax colouring redraw a token of
+// a Texte_arial text over its own letters.
+HFONT Police_arial(std::int32_t hauteur);
 // Text in "arial" of the height, transparent, in the colour.
 void Texte_arial(HDC dc, std::int32_t x, std::int32_t y, const std::string& texte, std::int32_t hauteur,
                  COLORREF couleur);

@@ -13,6 +13,8 @@
 #include "model/gradient_editor.h"
 #include "model/index_color.h"
 #include "model/tool_defaults.h"
+#include "platform/base/surface.h"
+#include "platform/win/test_api.h"  // read_window_pixels
 
 namespace attributs {
 namespace {
@@ -131,6 +133,66 @@ TEST_F(Ombre, ALargeSelectionShowsTheProgressLine) {
   EXPECT_EQ(derniere_progression, 100);
   progress_services.colour_window = garde;
   DestroyWindow(barre);
+}
+
+// What each check shows: the colour labels of a sinusoidal projection, the
+// ruler and its first two stops with "Multiples" (which disables the
+// sinusoidal projection), the percentage hidden by "Variable", and all of it
+// gone with the shadow off.
+TEST_F(Ombre, EachCheckShowsItsControls) {
+  HWND d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  auto vu = [d](int id) { return IsWindowVisible(GetDlgItem(d, id)) != 0; };
+  auto actif_ = [d](int id) { return IsWindowEnabled(GetDlgItem(d, id)) != 0; };
+  SendMessageA(d, WM_COMMAND, 106, 0);  // "&Afficher une ombre"
+  pomper();
+  ASSERT_TRUE(dialogue_ombre->Check_enable->GetCheck());
+  EXPECT_TRUE(vu(201) && vu(102) && vu(300) && vu(301) && vu(104) && vu(105));
+  EXPECT_FALSE(vu(302) || vu(303) || vu(310) || vu(399));
+  EXPECT_TRUE(actif_(1005) && actif_(401));
+  SendMessageA(d, WM_COMMAND, 201, 0);  // "Projection sinusoïdale"
+  pomper();
+  EXPECT_TRUE(vu(302) && vu(303)) << "Centre, Exterieur";
+  EXPECT_FALSE(vu(300) || vu(301));
+  SendMessageA(d, WM_COMMAND, 201, 0);
+  SendMessageA(d, WM_COMMAND, 501, 0);  // "Multiples"
+  pomper();
+  EXPECT_TRUE(vu(310) && vu(399) && vu(503) && vu(504) && vu(502));
+  EXPECT_FALSE(vu(104) || vu(105) || vu(300) || vu(301) || vu(302) || vu(303));
+  EXPECT_FALSE(actif_(201));
+  ASSERT_EQ(col_point_couleur_ombre->Count(), 2);
+  EXPECT_EQ(col_point_couleur_ombre->stop(0)->pos, 0);
+  EXPECT_EQ(col_point_couleur_ombre->stop(0)->color, 0xFDE6CFu);
+  EXPECT_EQ(col_point_couleur_ombre->stop(1)->pos, 1000);
+  EXPECT_EQ(col_point_couleur_ombre->stop(1)->color, 0xC6CFFCu);
+  SendMessageA(d, WM_COMMAND, 1001, 0);  // "Transparence des ombres :"
+  pomper();
+  EXPECT_TRUE(vu(1002) && vu(1003) && vu(1004));
+  SendMessageA(d, WM_COMMAND, 1004, 0);  // "Variable"
+  pomper();
+  EXPECT_FALSE(vu(1002) || vu(1003)) << "the transparency varies";
+  EXPECT_TRUE(vu(1004));
+  SendMessageA(d, WM_COMMAND, 106, 0);  // the shadow off
+  pomper();
+  EXPECT_FALSE(vu(201) || vu(102) || vu(400) || vu(310) || vu(1002) || vu(1004) || vu(600) || vu(801));
+  EXPECT_TRUE(vu(101)) << "the dial stays";
+  EXPECT_FALSE(actif_(1005) || actif_(401));
+}
+
+// The shadow dialog's dial shows the light opposite the shadow: a yellow disc.
+TEST_F(Ombre, TheDialShowsTheLightOppositeTheShadow) {
+  HWND d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  dialogue_ombre->angle->angle = 200;
+  InvalidateRect(dialogue_ombre->angle->hwindow, nullptr, FALSE);
+  pomper();
+  platform::Surface s;
+  ASSERT_TRUE(platform::read_window_pixels(dialogue_ombre->angle->hwindow, s));
+  int jaunes = 0;
+  for (int y = 0; y < s.height; ++y)
+    for (int x = 0; x < s.width; ++x)
+      if (s.get(x, y) == platform::pixel_from_colorref(0x00FFFF)) ++jaunes;
+  EXPECT_GT(jaunes, 20);
 }
 
 }  // namespace

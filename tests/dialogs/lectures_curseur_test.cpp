@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "dialogs/fenetres_de_couleur_installees.h"
 #include "dialogs/lectures_curseur.h"
 #include "foundation/trec_pref.h"
+#include "foundation/k_derodez.h"  // unite_affichage
+#include "platform/base/surface.h"
+#include "foundation/wutil_draw.h"  // figures_en_couleur
 #include "framework/color_button.h"  // ouvrir_pipette_rectangle
 #include "model/col_plan.h"
 #include "view/couleur_lumiere_fwd.h"
@@ -17,6 +21,7 @@
 #include "framework/window_list.h"
 #include "model/col_plan.h"  // table_couleur_par_defaut
 #include "model/points.h"
+#include "model/view_mapping.h"  // my_lptodp
 #include "platform/gdi/gdi.h"  // GetPixel
 #include "platform/system/registry.h"
 #include "platform/win/test_api.h"
@@ -132,6 +137,97 @@ TEST(Lectures, TheCoordinateReadOutFollowsThePointerWhenAsked) {
   fenetres_de_couleur = fenetres;
   ouvrir_pipette_rectangle = pipette;
   ouvreur_de_la_fenetre_des_couleurs_de_lumiere = lumiere;
+  platform::reset_window_manager();
+  platform::registry_reset();
+}
+
+// The read-out's coloured tokens ("=", "Twips") are redrawn over their own
+// letters: the lines cover the same pixels with the colouring on as off.
+TEST(Lectures, TheColouredTokensLieOverTheirLetters) {
+  platform::registry_reset();
+  platform::use_headless_backend();
+  platform::reset_window_manager();
+  test_support::ScopedSettingsDirs dirs("lectures_jetons");
+  std::unique_ptr<TListe_des_fenetres> app;
+  if (Window_list == nullptr) app = std::make_unique<TListe_des_fenetres>();
+  const TFenetres_de_couleur fenetres = fenetres_de_couleur;
+  const auto pipette = ouvrir_pipette_rectangle;
+  const auto lumiere = ouvreur_de_la_fenetre_des_couleurs_de_lumiere;
+  installer_les_fenetres_de_couleur();
+  const LongBool avant = trec_pref.bool_afficher_les_coordonner;
+  const t_coordonne unite = unite_affichage;
+  const bool couleurs = figures_en_couleur;
+  unite_affichage = TCorrd_Twips;
+  auto* cadre = new Twindow(nullptr, "cadre", 0, 0, 800, 600, false, false, nullptr, -1);
+  auto* d = new TDisque_window();  // both freed by the framework with their windows
+  d->wmsg.col_dessin = new tcol_plan();
+  d->Creer_la_fenetre(cadre);
+  MoveWindow(d->hwindow, 0, 0, 800, 600, TRUE);
+  ShowWindow(d->hwindow, SW_SHOW);
+  trec_pref.bool_afficher_les_coordonner = -1;
+  SetCursorPos(300, 300);
+  SendMessageA(d->hwindow, WM_MOUSEMOVE, 0, MAKELPARAM(300, 300));
+  ASSERT_NE(un_popup_show_Coordonner, nullptr);
+  // The ink of the two lines: what differs from the row's background at
+  // the window's right edge.
+  auto encre = [] {
+    un_popup_show_Coordonner->Deplace();
+    platform::Surface s;
+    EXPECT_TRUE(platform::read_window_pixels(un_popup_show_Coordonner->hwindow, s));
+    std::vector<bool> e(std::size_t(s.width * s.height), false);
+    for (int y = 0; y < s.height; ++y)
+      for (int x = 0; x < s.width; ++x) e[std::size_t(y * s.width + x)] = s.get(x, y) != s.get(s.width - 1, y);
+    return e;
+  };
+  figures_en_couleur = false;
+  const std::vector<bool> sans = encre();
+  figures_en_couleur = true;
+  const std::vector<bool> avec = encre();
+  ASSERT_EQ(sans.size(), avec.size());
+  int en_plus = 0, encre_sans = 0;
+  for (std::size_t i = 0; i < sans.size(); ++i) {
+    encre_sans += sans[i] ? 1 : 0;
+    en_plus += avec[i] && !sans[i] ? 1 : 0;
+  }
+  EXPECT_GT(encre_sans, 50);
+  EXPECT_EQ(en_plus, 0) << "coloured tokens drawn beside their letters";
+  figures_en_couleur = couleurs;
+  unite_affichage = unite;
+  trec_pref.bool_afficher_les_coordonner = avant;
+  DestroyWindow(cadre->hwindow);
+  fenetres_de_couleur = fenetres;
+  ouvrir_pipette_rectangle = pipette;
+  ouvreur_de_la_fenetre_des_couleurs_de_lumiere = lumiere;
+  platform::reset_window_manager();
+  platform::registry_reset();
+}
+
+// In the pixel unit the read-out counts from the drawing's shifted origin,
+// wherever the view puts it in the window, not from the window's corner.
+TEST(Lectures, PixelsCountFromTheShiftedOrigin) {
+  platform::registry_reset();
+  platform::use_headless_backend();
+  platform::reset_window_manager();
+  test_support::ScopedSettingsDirs dirs("lectures_pixels");
+  std::unique_ptr<TListe_des_fenetres> app;
+  if (Window_list == nullptr) app = std::make_unique<TListe_des_fenetres>();
+  auto* cadre = new Twindow(nullptr, "cadre", 0, 0, 800, 600, false, false, nullptr, -1);
+  auto* d = new TDisque_window();  // both freed by the framework with their windows
+  d->wmsg.col_dessin = new tcol_plan();
+  d->Creer_la_fenetre(cadre);
+  MoveWindow(d->hwindow, 0, 0, 800, 600, TRUE);
+  d->wmsg.dec_origine = TPoint{2880, 1440};
+  TPoint o = d->wmsg.dec_origine;
+  my_lptodp(d->hwindow, &o, 1);
+  ASSERT_NE(o.x, 0);
+  ASSERT_NE(o.y, 0);
+  const TPoint a = Pixels_depuis_l_origine(*d, o);
+  EXPECT_EQ(a.x, 0);
+  EXPECT_EQ(a.y, 0);
+  const TPoint b = Pixels_depuis_l_origine(*d, TPoint{o.x + 7, o.y - 3});
+  EXPECT_EQ(b.x, 7);
+  EXPECT_EQ(b.y, -3);
+  DestroyWindow(cadre->hwindow);
   platform::reset_window_manager();
   platform::registry_reset();
 }

@@ -16,6 +16,7 @@
 #include "foundation/k_derodez.h"
 #include "foundation/uregedit.h"  // the logometer preference
 #include "model/guides.h"
+#include "platform/base/surface.h"
 #include "platform/win/test_api.h"
 #include "view/disque_window_etage.h"  // kCmdAnnuler, kCmdRefaire
 #include "view/outil_dessin.h"
@@ -219,6 +220,50 @@ TEST_F(OutilLigne, ThePlacementWindowSetsTheDirectionAndTheLength) {
   EXPECT_NEAR(std::hypot(double(e1.x - e0.x), double(e1.y - e0.y)), 1701, 2);
   EXPECT_LT(e1.y, e0.y) << "60 degrees goes up the page";
   ReleaseCapture();
+}
+
+// The placement window's length gauge: hovering with Ctrl gives a multiple
+// of 100, a click takes the hovered length into the record, and a release
+// over the direction dial, never pressed, still tells the window to take
+// the dial's angle; that dial, not the shadow's, has no light disc.
+TEST_F(OutilLigne, TheLengthGaugeTakesTheHoveredLengthAndTheDialAlwaysTellsItsRelease) {
+  placement(30, 700);
+  Toutil_ligne* t = choisir<Toutil_ligne>();
+  fenetre_de_placement_a_l_ecart(t);
+  platform::run_until_idle();
+  auto* w = dynamic_cast<TW_placer_Visu*>(t->placer_Visu);
+  ASSERT_NE(w, nullptr);
+  HWND jauge = w->lenght->hwindow;
+  RECT r{};
+  GetClientRect(jauge, &r);
+  ASSERT_GT(r.right, 20);
+  const std::int32_t milieu = r.right / 2 + 1;  // 3000 x / w lies just past 1500
+  SendMessageA(jauge, WM_MOUSEMOVE, 0, MAKELPARAM(milieu, 5));
+  EXPECT_NE(w->lenght->length_survoller % 100, 0) << "without Ctrl the exact value";
+  SendMessageA(jauge, WM_MOUSEMOVE, MK_CONTROL, MAKELPARAM(milieu, 5));
+  EXPECT_EQ(w->lenght->length_survoller, 1500);
+  EXPECT_EQ(w->lenght->length, 700) << "a hover alone sets nothing";
+  SendMessageA(jauge, WM_LBUTTONDOWN, MK_LBUTTON | MK_CONTROL, MAKELPARAM(milieu, 5));
+  platform::run_until_idle();
+  EXPECT_EQ(w->lenght->length, 1500);
+  EXPECT_EQ(ppr.Rec_Ligne_Symbole.place_edit_longeur, 1500);
+  // Leaving the gauge lets the mouse go.
+  SendMessageA(jauge, WM_MOUSEMOVE, 0, MAKELPARAM(r.right + 30, 5));
+  EXPECT_NE(GetCapture(), jauge);
+  w->angle_visu_sur_main->angle = 120;
+  SendMessageA(w->angle_visu_sur_main->hwindow, WM_LBUTTONUP, 0, MAKELPARAM(3, 3));
+  platform::run_until_idle();
+  EXPECT_EQ(ppr.Rec_Ligne_Symbole.place_angle, 120);
+  // A dial outside the shadow dialog shows no light disc.
+  InvalidateRect(w->angle_visu_sur_main->hwindow, nullptr, FALSE);
+  platform::run_until_idle();
+  platform::Surface s;
+  ASSERT_TRUE(platform::read_window_pixels(w->angle_visu_sur_main->hwindow, s));
+  int jaunes = 0;
+  for (int y = 0; y < s.height; ++y)
+    for (int x = 0; x < s.width; ++x)
+      if (s.get(x, y) == platform::pixel_from_colorref(0x00FFFF)) ++jaunes;
+  EXPECT_EQ(jaunes, 0);
 }
 
 TEST_F(OutilLigne, ARectangleLineIsAClosedOutlineOfTheSetWidth) {
