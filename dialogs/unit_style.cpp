@@ -610,7 +610,14 @@ void Tstyle_de_ligne::WMnum_edit_change(TMessage& msg) {
       }
       faire = [twips](TForme& f) { f.Appliquer_un_parametre(Tchoose_epaisseur_contour, twips, 0); };
       libelle = "\u00c9paisseur de trac\u00e9 " + std::to_string(valeur);
+      // What the timer's next tick would do for this width, done here so
+      // that the tick does not apply it a second time: the progressive
+      // width follows it, as it does on the shapes.
       old_integer_epaisseur = valeur;
+      epaisseur_progressive->Enable_Previent_ton_Parent(false);
+      epaisseur_progressive->Set_num_value(valeur, false, 0);
+      epaisseur_progressive->Enable_Previent_ton_Parent(true);
+      old_integer_epaisseur_progressive = Valeur_bornee(epaisseur_progressive);
       break;
     case 1001:
       check_epaisseur_seconde->SetCheck(-1);

@@ -84,6 +84,20 @@ TEST_F(Hachure, TypedAngleAndDialFollowEachOtherWithoutEcho) {
   EXPECT_TRUE(visible(d, 105));
   EXPECT_TRUE(visible(d, 1003));
   EXPECT_NE(forme(0).rec_hachure.activer_dos, 0);
+  // With both families shown, every control (the spin buttons beside the
+  // second family's edits too) lies whole inside the dialog.
+  RECT client{};
+  GetClientRect(d, &client);
+  for (HWND c = GetWindow(d, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT)) {
+    if (!IsWindowVisible(c)) continue;
+    RECT r{};
+    GetWindowRect(c, &r);
+    POINT haut{r.left, r.top}, bas{r.right, r.bottom};
+    ScreenToClient(d, &haut);
+    ScreenToClient(d, &bas);
+    EXPECT_LE(bas.x, client.right) << GetDlgCtrlID(c);
+    EXPECT_LE(bas.y, client.bottom) << GetDlgCtrlID(c);
+  }
 }
 
 TEST_F(Hachure, TimerShowsTheWidthAndAppliesAChangedOne) {

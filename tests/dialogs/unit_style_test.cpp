@@ -89,7 +89,7 @@ TEST_F(StyleDeLigne, TypedWidthReachesEverySelectedShapeWithOneUndoStep) {
   for (int i = 0; i < 3; ++i) EXPECT_EQ(forme(i).epaisseur, _10mm_to_log_pouce(9999)) << i;
 }
 
-TEST_F(StyleDeLigne, AWidthChangedByItsSpinReachesThePenPatternDialogsWidth) {
+TEST_F(StyleDeLigne, AWidthChangedByItsSpinReachesThePenPatternDialogAndTheProgressiveWidth) {
   HWND d = ouvrir();
   ASSERT_NE(d, nullptr);
   commande(883);
@@ -97,6 +97,13 @@ TEST_F(StyleDeLigne, AWidthChangedByItsSpinReachesThePenPatternDialogsWidth) {
   dialogue_style_de_ligne->epaisseur->Set_num_value(42, false, -1);  // tells the dialog, as the spin does
   EXPECT_EQ(dialogue_motifs_des_plumes->stroke_width_de_ligne->Get_num_value(), 42);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(forme(i).epaisseur, _10mm_to_log_pouce(42)) << i;
+  // The progressive width follows, in the dialog as on the shapes, and the
+  // timer's next tick finds nothing more to apply.
+  const std::int32_t n = etapes();
+  SendMessageA(d, WM_TIMER, 99, 0);
+  EXPECT_EQ(texte(d, 1002), "42");
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(forme(i).epaisseur_went, _10mm_to_log_pouce(42)) << i;
+  EXPECT_EQ(etapes(), n);
   commande(883);
   pomper();
   EXPECT_EQ(dialogue_motifs_des_plumes, nullptr);
