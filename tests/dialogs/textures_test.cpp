@@ -795,6 +795,16 @@ TEST_F(Textures, TheChosenBlobColourStaysBlackIncluded) {
   const Tblob_rec avant = reglages_du_blob;
   reglages_du_blob.texture = reglages_du_blob.cadre = 0;
   reglages_du_blob.couleur = RGB(0, 255, 0);
+  // A selected path for the blob to follow (without one the command only
+  // says "no element").
+  auto* trace = new Tforme_dessin(1000, 1000);
+  trace->elements->add_ligne(3000, 0);
+  trace->elements->add_ligne(3000, 2000);
+  trace->calcul();
+  trace->couleur_pinceau = RGB(200, 0, 0);
+  actif().metalist::insert(trace);
+  actif().vide_selection();
+  actif().Ajoute_un_index(actif().IndexOf(trace));
   platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
     SendMessageA(d, WMP_SET_PAINTURE_CONTROL, WPARAM(GetDlgItem(d, 200)), LPARAM(RGB(0, 0, 0)));
     pomper();
@@ -802,9 +812,8 @@ TEST_F(Textures, TheChosenBlobColourStaysBlackIncluded) {
   }));
   commande(9305);
   pomper();
-  auto* chemin = dynamic_cast<tforme_color*>(actif().forme(0));
-  ASSERT_NE(chemin, nullptr);
-  EXPECT_EQ(chemin->couleur_pinceau, RGB(0, 0, 0)) << "the selected path takes the black stroke";
+  EXPECT_EQ(trace->couleur_pinceau, RGB(0, 0, 0)) << "the selected path takes the black stroke";
+  EXPECT_TRUE(platform::modal_failures().empty()) << platform::modal_failures().front();
   COLORREF a_l_ouverture = RGB(1, 2, 3);
   platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
     a_l_ouverture = reglages_du_blob.couleur;
