@@ -247,6 +247,45 @@ void TRose_des_vents::paint(HDC dc, const TRect&) {
   Rectangle(dc, r.left, r.top, r.right, r.bottom);
   SelectObject(dc, a);
   rayons(dc, r);
+  // The window repaints after every move the rose takes: the pointer's
+  // needle and angle would otherwise go as soon as they are drawn.
+  if (curseur_dedans(r)) survol(dc);
+}
+
+void TRose_des_vents::survol(HDC cible) {
+  const TRect& r = son_Rectangle;
+  const std::int32_t w = r.right - r.left, h = r.bottom - r.top;
+  HDC m = CreateCompatibleDC(cible);
+  HBITMAP b = CreateCompatibleBitmap(cible, w, h);
+  HGDIOBJ ab = SelectObject(m, b);
+  HBRUSH fond = CreateSolidBrush(RGB(255, 255, 255));
+  RECT tout{0, 0, w, h};
+  FillRect(m, &tout, fond);
+  DeleteObject(fond);
+  rayons(m, TRect{0, 0, w, h});
+  const double a = arrondir(angle_du_curseur(r), touche(VK_SHIFT), touche(VK_CONTROL));
+  const COLORREF teinte = Get_HLS_RGB(a * 180 / M_PI < 0 ? a * 180 / M_PI + 360 : a * 180 / M_PI, 0.5, 1);
+  HPEN pen = CreatePen(PS_SOLID, 1, teinte);
+  HGDIOBJ ap = SelectObject(m, pen);
+  MoveToEx(m, w / 2, h / 2, nullptr);
+  LineTo(m, w / 2 + rnd(28 * std::cos(a)), h / 2 - rnd(28 * std::sin(a)));
+  SelectObject(m, ap);
+  DeleteObject(pen);
+  HFONT f = Get_MakeDefaultCalibri(14, false);
+  HGDIOBJ af = SelectObject(m, f);
+  SetBkMode(m, TRANSPARENT);
+  std::int32_t degres = rnd(a * 180 / M_PI);
+  if (degres < 0) degres += 360;
+  const std::string t = std::to_string(degres) + "°";
+  SIZE s{0, 0};
+  GetTextExtentPoint32A(m, t.c_str(), int(t.size()), &s);
+  TextOutA(m, (w - s.cx) / 2, (h - s.cy) / 2, t.c_str(), int(t.size()));
+  SelectObject(m, af);
+  DeleteObject(f);
+  BitBlt(cible, r.left, r.top, w, h - 2, m, 0, 0, SRCCOPY);
+  SelectObject(m, ab);
+  DeleteObject(b);
+  DeleteDC(m);
 }
 
 bool TRose_des_vents::clic(TPoint, bool) {
@@ -276,39 +315,8 @@ bool TRose_des_vents::up(TPoint) {
 bool TRose_des_vents::situer(TPoint p) {
   const TRect& r = son_Rectangle;
   if (!curseur_dedans(r) || WindowControle == nullptr) return false;
-  const std::int32_t w = r.right - r.left, h = r.bottom - r.top;
   HDC dc = GetDC(WindowControle->hwindow);
-  HDC m = CreateCompatibleDC(dc);
-  HBITMAP b = CreateCompatibleBitmap(dc, w, h);
-  HGDIOBJ ab = SelectObject(m, b);
-  HBRUSH fond = CreateSolidBrush(RGB(255, 255, 255));
-  RECT tout{0, 0, w, h};
-  FillRect(m, &tout, fond);
-  DeleteObject(fond);
-  rayons(m, TRect{0, 0, w, h});
-  const double a = arrondir(angle_du_curseur(r), touche(VK_SHIFT), touche(VK_CONTROL));
-  const COLORREF teinte = Get_HLS_RGB(a * 180 / M_PI < 0 ? a * 180 / M_PI + 360 : a * 180 / M_PI, 0.5, 1);
-  HPEN pen = CreatePen(PS_SOLID, 1, teinte);
-  HGDIOBJ ap = SelectObject(m, pen);
-  MoveToEx(m, w / 2, h / 2, nullptr);
-  LineTo(m, w / 2 + rnd(28 * std::cos(a)), h / 2 - rnd(28 * std::sin(a)));
-  SelectObject(m, ap);
-  DeleteObject(pen);
-  HFONT f = Get_MakeDefaultCalibri(14, false);
-  HGDIOBJ af = SelectObject(m, f);
-  SetBkMode(m, TRANSPARENT);
-  std::int32_t degres = rnd(a * 180 / M_PI);
-  if (degres < 0) degres += 360;
-  const std::string t = std::to_string(degres) + "°";
-  SIZE s{0, 0};
-  GetTextExtentPoint32A(m, t.c_str(), int(t.size()), &s);
-  TextOutA(m, (w - s.cx) / 2, (h - s.cy) / 2, t.c_str(), int(t.size()));
-  SelectObject(m, af);
-  DeleteObject(f);
-  BitBlt(dc, r.left, r.top, w, h - 2, m, 0, 0, SRCCOPY);
-  SelectObject(m, ab);
-  DeleteObject(b);
-  DeleteDC(m);
+  survol(dc);
   ReleaseDC(WindowControle->hwindow, dc);
   if (button_down) clic(p, false);
   return true;

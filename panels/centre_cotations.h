@@ -74,6 +74,9 @@ class TRose_des_vents : public TEchap {
   bool up(TPoint p) override;
   // The index bubble turned to `a` (radians) round its bubble.
   void tourner(double a);
+  // The rose as the pointer over it shows it: its spokes, the needle to the
+  // pointer's angle and that angle in degrees, drawn on `cible`.
+  void survol(HDC cible);
 };
 
 class TLength_indice : public TRose_des_vents {

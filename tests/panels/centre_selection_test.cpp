@@ -17,6 +17,7 @@
 
 #include "bitmap/floodfill.h"  // TRegle_du_remplissage, Couleur_du_remplissage
 #include "bitmap/forme_bitmap.h"
+#include "foundation/hls_rvb.h"  // Get_HLS_RGB
 #include "foundation/relation.h"  // _10mm_to_log_pouce
 #include "foundation/trec_pref.h"
 #include "foundation/u_two_trans.h"  // Get_Cpu_Count
@@ -1456,6 +1457,38 @@ TEST_F(CentreTest, APressOnTheWindRoseTurnsTheLeader) {
   EXPECT_EQ(filet->elements->noeud(1)->x, 0);
   EXPECT_EQ(filet->elements->noeud(1)->y, -1000) << "the ruler's 100 x 10 twips";
   longueur_de_l_indice = garde;
+}
+
+// With the pointer over the rose, the window keeps the needle and the
+// angle in degrees through the repaint that follows the move; with the
+// pointer elsewhere the rose shows its spokes alone.
+TEST_F(CentreTest, TheWindRoseShowsThePointersAngleWhileHovered) {
+  calque()->metalist::insert(indice(3));
+  calque()->tout_selectionner();
+  centre_->Actualiser();
+  auto* rose = premier<TRose_des_vents>();
+  ASSERT_NE(rose, nullptr);
+  const TRect r = rose->son_Rectangle;
+  const int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
+  auto survoler = [&](POINT client) {
+    POINT ecran = client;
+    ClientToScreen(centre_->hwindow, &ecran);
+    SetCursorPos(ecran.x, ecran.y);
+    souris(WM_MOUSEMOVE, client.x, client.y);
+    platform::run_until_idle();
+    // The inner ring, empty of spokes: the needle and the degrees only.
+    std::int32_t encre = 0;
+    for (int y = cy - 10; y <= cy + 10; ++y)
+      for (int x = cx - 10; x <= cx + 10; ++x)
+        if (std::hypot(x - cx, y - cy) < 11) encre += platform::window_pixel(centre_->hwindow, x, y) != RGB(255, 255, 255);
+    return encre;
+  };
+  // North of the centre: the needle runs straight up (90°).
+  const std::int32_t dessus = survoler(POINT{cx, r.top + 3});
+  EXPECT_EQ(platform::window_pixel(centre_->hwindow, cx, cy - 10), Get_HLS_RGB(90, 0.5, 1)) << "the needle";
+  const std::int32_t ailleurs = survoler(POINT{r.left - 30, cy});
+  EXPECT_NE(platform::window_pixel(centre_->hwindow, cx, cy - 10), Get_HLS_RGB(90, 0.5, 1)) << "the spokes alone";
+  EXPECT_GT(dessus, ailleurs + 20) << "the needle and \"90°\"";
 }
 
 // A press on the ruler left of its first 20 pixels sets the shortest
