@@ -23,6 +23,8 @@
 #include "framework/disque_window_aide.h"
 #include "framework/window_list.h"
 #include "view/disque_window.h"
+#include "view/outil_dessin.h"   // Toutil_ligne
+#include "view/outil_palette.h"  // TOutilWindow: the click-by-click switch
 #include "view/panneaux_state.h"  // wpanel_layer
 
 namespace {
@@ -132,6 +134,50 @@ TEST_F(PaletteFenetre, LeftFillsRightOutlinesEachOneUndoStep) {
   EXPECT_EQ(carre()->couleur_pinceau, 0xFF0000u);
   EXPECT_EQ(carre()->brush1.lbColor, 0x0000FFu);
   EXPECT_EQ(etapes(), avant + 2);
+}
+
+// While the line tool draws click by click, a left click on a cell gives
+// the line colour; otherwise the fill colour.
+TEST_F(PaletteFenetre, InClickByClickLineModeALeftClickGivesTheLineColour) {
+  auto outils = std::make_unique<TOutilWindow>(Disque_window);
+  outils->check_clic_by_clic = true;
+  for (auto& t : outils->col)
+    if (dynamic_cast<Toutil_ligne*>(t.get()) != nullptr) outils->Set_actif(t.get());
+  ASSERT_NE(dynamic_cast<Toutil_ligne*>(outils->actif), nullptr);
+  TOutilWindow* palette = outils.get();
+  std::unique_ptr<Ttool_drawing> avant = std::move(Disque_window->window_outils);
+  Disque_window->window_outils = std::move(outils);
+  const COLORREF fond = carre()->brush1.lbColor;
+  clic(WM_LBUTTONDOWN, WM_LBUTTONUP, 60 + 14 * 12 + 7);  // red
+  EXPECT_EQ(carre()->couleur_pinceau, 0x0000FFu);
+  EXPECT_EQ(couleur_pinceau_courante, 0x0000FFu);
+  EXPECT_EQ(carre()->brush1.lbColor, fond);
+  palette->check_clic_by_clic = false;
+  clic(WM_LBUTTONDOWN, WM_LBUTTONUP, 60 + 14 * 9 + 7);  // blue
+  EXPECT_EQ(carre()->brush1.lbColor, 0xFF0000u);
+  EXPECT_EQ(carre()->couleur_pinceau, 0x0000FFu);
+  Disque_window->window_outils = std::move(avant);
+}
+
+// The current fill colour's cell shows an ellipse, the current line
+// colour's a cross; a colour that is both shows the ellipse only.
+TEST_F(PaletteFenetre, TheCurrentColoursAreMarkedAndTheFillMarkWins) {
+  const std::int32_t rouge = 60 + 14 * 12, bleu = 60 + 14 * 9;
+  auto peindre_et_lire = [&](std::int32_t x, std::int32_t y) {
+    RedrawWindow(palette_->hwindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    HDC dc = GetDC(palette_->hwindow);
+    const COLORREF c = GetPixel(dc, x, y);
+    ReleaseDC(palette_->hwindow, dc);
+    return c;
+  };
+  brosse_courante.lbColor = 0x0000FF;
+  couleur_pinceau_courante = 0x0000FF;
+  EXPECT_EQ(peindre_et_lire(rouge + 7, 8), 0xFFFF00u) << "the ellipse";
+  EXPECT_EQ(peindre_et_lire(rouge + 3, 7), 0x0000FFu) << "no cross";
+  couleur_pinceau_courante = 0xFF0000;
+  EXPECT_EQ(peindre_et_lire(bleu + 3, 7), 0x00FFFFu) << "the cross's arm";
+  EXPECT_EQ(peindre_et_lire(bleu + 7, 11), 0x00FFFFu) << "the cross's upright";
+  EXPECT_EQ(peindre_et_lire(rouge + 7, 8), 0xFFFF00u);
 }
 
 TEST_F(PaletteFenetre, TheRotationButtonsTurnTheGroups) {
