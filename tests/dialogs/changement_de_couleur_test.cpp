@@ -94,6 +94,9 @@ TEST_F(ChangementDeCouleur, EachChoiceStartsFromTheOpeningPicturesAndTheWheelCou
     };
     choisir(1001);  // green
     EXPECT_EQ(pixel(premiere), RGB(0, 100, 0));
+    EXPECT_FALSE(IsWindowVisible(GetDlgItem(d, 1004))) << "the colour button shows with its choice only";
+    choisir(1003);
+    EXPECT_TRUE(IsWindowVisible(GetDlgItem(d, 1004)));
     choisir(1000);  // red: of the opening picture, not of the green one
     EXPECT_EQ(pixel(premiere), RGB(200, 0, 0));
     EXPECT_EQ(pixel(seconde), RGB(200, 0, 0));
