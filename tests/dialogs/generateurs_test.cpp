@@ -264,6 +264,13 @@ TEST_F(Generateurs, GaussWithStepTenHasThreeHundredAndOnePointsAndReplacesItsCur
   platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
     SendMessageA(d, WM_COMMAND, 1004, 0);  // "Colorier la courbe"
     pomper();
+    EXPECT_EQ(actif().count(), avant + 301);
+    // A new step, as the field tells the dialog of it: 9, drawn again at
+    // once, 333 points (-1497 .. 1497) and 332 bars.
+    SetWindowTextA(GetDlgItem(d, 1003), "9");
+    SendMessageA(d, WM_USER + 63, 1003, 0);
+    pomper();
+    EXPECT_EQ(actif().count(), avant + 333);
     SendMessageA(d, WM_COMMAND, 1000, 0);  // "Dessiner les axes"
     pomper();
     SendMessageA(d, WM_COMMAND, IDOK, 0);
