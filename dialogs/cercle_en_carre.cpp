@@ -31,7 +31,7 @@ struct Point {
 };
 
 // Square and circle as two paths of as many nodes, for the blend command.
-void premiere_methode(TCalque& c, bool ferme) {
+void Premiere_methode(TCalque& c, bool ferme) {
   c.Ds_Start_path(5000, 0);
   // Three nodes on each corner: four straight cubics, the first of zero
   // length, as many nodes as the circle has once converted.
@@ -85,6 +85,42 @@ void paire(TCalque& c, Point a0, Point a1, Point p0, Point p1, Point p2, Point p
   c.list->Extract(piece);
 }
 
+const Point kHaut{2500, 0}, kDroite{5000, 2500}, kBas{2500, 5000}, kGauche{0, 2500};
+
+// Every quarter arc shrinks into the square's corner beside it.
+void Seconde_methode(TCalque& c, std::int32_t n, std::int32_t w) {
+  contour(c, {{0, 0}, {5000, 0}, {5000, 5000}, {0, 5000}, {0, 0}}, w);
+  const Point arcs[4][2] = {{kHaut, kDroite}, {kGauche, kHaut}, {kBas, kGauche}, {kDroite, kBas}};
+  const Point coins[4] = {{5000, 0}, {0, 0}, {0, 5000}, {5000, 5000}};
+  for (int i = 0; i < 4; ++i) {
+    const Point k = coins[i];
+    paire(c, arcs[i][0], arcs[i][1], k, k, k, k, n, w);
+  }
+}
+
+// Every quarter arc flattens into the chord between its ends, a side of
+// the square turned by 45 degrees.
+void Troisieme_methode(TCalque& c, std::int32_t n, std::int32_t w) {
+  contour(c, {kHaut, kDroite, kBas, kGauche, kHaut}, w);
+  const Point arcs[4][2] = {{kHaut, kDroite}, {kGauche, kHaut}, {kBas, kGauche}, {kDroite, kBas}};
+  for (const auto& a : arcs) paire(c, a[0], a[1], a[0], a[0], a[1], a[1], n, w);
+}
+
+// Every quarter arc becomes the corner of the square inscribed in the
+// circle: from the middle of one of its sides to the middle of the next,
+// both inner nodes on the corner between.
+void Quatrieme_methode(TCalque& c, std::int32_t n, std::int32_t w) {
+  const double d = kMilieu * std::cos(M_PI / 4);
+  const double m = kMilieu;
+  const Point arcs[4][2] = {{kHaut, kDroite}, {kDroite, kBas}, {kBas, kGauche}, {kGauche, kHaut}};
+  const Point pieces[4][3] = {{{m, m - d}, {m + d, m - d}, {m + d, m}},
+                              {{m + d, m}, {m + d, m + d}, {m, m + d}},
+                              {{m, m + d}, {m - d, m + d}, {m - d, m}},
+                              {{m - d, m}, {m - d, m - d}, {m, m - d}}};
+  for (int i = 0; i < 4; ++i)
+    paire(c, arcs[i][0], arcs[i][1], pieces[i][0], pieces[i][1], pieces[i][1], pieces[i][2], n, w);
+}
+
 }  // namespace
 
 std::int32_t Methode_du_cercle_en_carre(const TRec_cercle_en_carre& r) {
@@ -106,37 +142,17 @@ std::int32_t Intervalles_du_cercle_en_carre(std::int32_t methode, std::int32_t n
 void Construire_le_cercle_en_carre(TCalque& c, const TRec_cercle_en_carre& r, std::int32_t etape) {
   const std::int32_t methode = Methode_du_cercle_en_carre(r);
   if (methode == 1) {
-    premiere_methode(c, r.dessin_fermer != 0);
+    Premiere_methode(c, r.dessin_fermer != 0);
     return;
   }
   const std::int32_t w = r.epaisseur_de_tracer;
   const std::int32_t n = Intervalles_du_cercle_en_carre(methode, r.nombre_d_intervale, etape);
-  const Point haut{2500, 0}, droite{5000, 2500}, bas{2500, 5000}, gauche{0, 2500};
-  if (methode == 2) {
-    contour(c, {{0, 0}, {5000, 0}, {5000, 5000}, {0, 5000}, {0, 0}}, w);
-    const Point arcs[4][2] = {{haut, droite}, {gauche, haut}, {bas, gauche}, {droite, bas}};
-    const Point coins[4] = {{5000, 0}, {0, 0}, {0, 5000}, {5000, 5000}};
-    for (int i = 0; i < 4; ++i) {
-      const Point k = coins[i];
-      paire(c, arcs[i][0], arcs[i][1], k, k, k, k, n, w);
-    }
-  } else if (methode == 3) {
-    contour(c, {haut, droite, bas, gauche, haut}, w);
-    const Point arcs[4][2] = {{haut, droite}, {gauche, haut}, {bas, gauche}, {droite, bas}};
-    for (const auto& a : arcs) paire(c, a[0], a[1], a[0], a[0], a[1], a[1], n, w);
-  } else {
-    const double d = kMilieu * std::cos(M_PI / 4);
-    const double m = kMilieu;
-    const Point arcs[4][2] = {{haut, droite}, {droite, bas}, {bas, gauche}, {gauche, haut}};
-    // From the middle of a side of the inscribed square to the middle of
-    // the next, both inner nodes on the corner between.
-    const Point pieces[4][3] = {{{m, m - d}, {m + d, m - d}, {m + d, m}},
-                                {{m + d, m}, {m + d, m + d}, {m, m + d}},
-                                {{m, m + d}, {m - d, m + d}, {m - d, m}},
-                                {{m - d, m}, {m - d, m - d}, {m, m - d}}};
-    for (int i = 0; i < 4; ++i)
-      paire(c, arcs[i][0], arcs[i][1], pieces[i][0], pieces[i][1], pieces[i][1], pieces[i][2], n, w);
-  }
+  if (methode == 2)
+    Seconde_methode(c, n, w);
+  else if (methode == 3)
+    Troisieme_methode(c, n, w);
+  else
+    Quatrieme_methode(c, n, w);
   c.vide_selection();
 }
 
@@ -148,8 +164,8 @@ Tcercle_en_carre_dialog::Tcercle_en_carre_dialog(TWinbase* owner, TCalque* calqu
   bool_quatrieme_methode = new Tradiobutton(this, 1005, 0);
   check_animation_passagere = new Tcheckbox(this, 1007, 0);
   check_dessin_fermer = new Tcheckbox(this, 1008, 0);
-  nombre_d_intervale = new TNumEdit_plus_moins(this, 1002, 3, 1, 99, 0);
-  epaisseur_de_tracer = new TNumEdit_plus_moins(this, 1010, 3, 1, 99, 0);
+  nombre_d_intervale = new TNumEdit_plus_moins(this, 1002, 2, 1, 99, 0);
+  epaisseur_de_tracer = new TNumEdit_plus_moins(this, 1010, 2, 1, 99, 0);
   TransferBuffer = &rec_cercle_en_carre;
 }
 
@@ -170,13 +186,15 @@ void Tcercle_en_carre_dialog::Effectuer_cette_projection(std::int32_t etape) {
   if (un_plan == nullptr) return;
   un_plan->vide_selection();
   TransferData(TDirT_GetData);
-  Retirer_les_elements_depuis(un_plan, nb_count_before);
+  Vider_la_collection();
   Construire_le_cercle_en_carre(*un_plan, rec_cercle_en_carre, etape);
   if (parent == nullptr || parent->hwindow == nullptr) return;
   if (Methode_du_cercle_en_carre(rec_cercle_en_carre) == 1 && !begin_timer)
     SendMessageA(parent->hwindow, WM_COMMAND, kCmdInterpoler, 0);
   SendMessageA(parent->hwindow, WM_USER + 58, 0, 0);
 }
+
+void Tcercle_en_carre_dialog::Vider_la_collection() { Retirer_les_elements_depuis(un_plan, nb_count_before); }
 
 void Tcercle_en_carre_dialog::etats_des_controles() {
   if (hwindow == nullptr) return;

@@ -63,6 +63,8 @@ class Tcercle_en_carre_dialog : public ThelpDialog {
   void Effectuer_cette_projection(std::int32_t etape);
 
  private:
+  // Deletes the layer's elements from the last down to nb_count_before.
+  void Vider_la_collection();
   void arreter();
   void etats_des_controles();
   void rafraichir(bool mettre_a_jour);

@@ -6,6 +6,7 @@
 #include "dialogs/couleurs_des_images.h"
 #include "dialogs/images_de_la_selection.h"
 #include "dialogs/placement_commun.h"  // Fenetre_de_placement, Calque_de_placement
+#include "foundation/pascal_math.h"    // rnd
 #include "foundation/u_two_trans.h"    // Affiche_une_ligne_de_progression
 #include "framework/help_pages.h"      // setcursor_wait
 #include "framework/wcontrol.h"
@@ -80,7 +81,7 @@ void TDialog_Color_changement::Appliquer() {
   const std::int32_t n = c->count_sel();
   std::int32_t k = 0;
   for (std::int32_t i = 0; i < n; ++i) {
-    if (n >= 12) Affiche_une_ligne_de_progression(i * 100 / (n - 1), false, 0, 0, 0);
+    if (n >= 12) Affiche_une_ligne_de_progression(rnd(i * 100.0 / (n - 1)), false, 0, 0, 0);
     Tforme_TBitMap* b = image_exacte(c->formindex(i));
     if (b == nullptr) continue;
     // Every choice starts from the picture as it was at the opening.

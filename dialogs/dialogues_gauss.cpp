@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <stdexcept>  // logic_error
 
+#include "dialogs/generateurs_commun.h"  // Retirer_les_elements_depuis
 #include "foundation/boite_de_message.h"
 #include "foundation/hls_rvb.h"  // Get_HLS_RGB
 #include "framework/num_edit.h"
@@ -16,11 +17,6 @@
 #include "platform/win/dialogs.h"
 #include "platform/win/win.h"
 #include "view/disque_window.h"
-
-void Retirer_les_elements_depuis(TCalque& calque, std::int32_t garder) {
-  calque.vide_selection();
-  for (std::int32_t i = calque.count() - 1; i >= std::max(0, garder); --i) calque.atfree(i);
-}
 
 // ---- bays ---------------------------------------------------------------------------------
 
@@ -132,7 +128,7 @@ void TtraverDialog::WMCOMMAND(TMessage& msg) {
 
 void TtraverDialog::Actualiser_le_dessin() {
   if (collec_plan == nullptr) return;
-  Retirer_les_elements_depuis(*collec_plan, count_before);
+  Retirer_les_elements_depuis(collec_plan, count_before);
   std::vector<double> e;
   char buffer[256];
   for (std::int32_t i = 0; i < listbox->GetCount(); ++i) {
@@ -148,7 +144,7 @@ void TtraverDialog::Actualiser_le_dessin() {
 
 std::int32_t Dessiner_la_courbe_de_gauss(TCalque& calque, std::int32_t garder, const TGauss_options& o,
                                          TDisque_window* fenetre) {
-  Retirer_les_elements_depuis(calque, garder);
+  Retirer_les_elements_depuis(&calque, garder);
   const std::int32_t s = std::max(1, o.pas);
   struct Point {
     std::int32_t k;

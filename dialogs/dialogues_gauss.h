@@ -17,9 +17,6 @@ class Tedit;
 class TNumEdit_plus_moins;
 class TDisque_window;
 
-// Deletes the layer's elements from the last down to index `garder`.
-void Retirer_les_elements_depuis(TCalque& calque, std::int32_t garder);
-
 // ---- bays ---------------------------------------------------------------------------------
 
 // A typed spacing: digits with one ',' or '.', which becomes the system's

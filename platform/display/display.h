@@ -118,6 +118,12 @@ class Backend {
     (void)height;
     (void)argb;
   }
+  // The owner the desktop keeps this window above (its transient), for a
+  // window whose owner had no native window yet when it was made.
+  virtual void set_owner(std::uint32_t id, std::uint32_t owner) {
+    (void)id;
+    (void)owner;
+  }
   virtual void set_geometry(std::uint32_t id, int x, int y, int w, int h) = 0;
   virtual void set_topmost(std::uint32_t id, bool topmost) = 0;
   // Puts the window above the others. `activate` also asks the desktop to

@@ -671,6 +671,9 @@ class SdlBackend final : public Backend {
     SDL_SetWindowIcon(w, s);
     SDL_FreeSurface(s);
   }
+  void set_owner(std::uint32_t id, std::uint32_t owner) override {
+    if (find(id) != nullptr && owner != 0) owners_[id] = owner;
+  }
   void set_geometry(std::uint32_t id, int x, int y, int w, int h) override {
     SDL_Window* win = find(id);
     if (!win) return;

@@ -803,6 +803,12 @@ void sync_native(Window& w) {
   }
   if (!w.native) return;
   if (!w.minimized()) b.set_geometry(w.native, r.left, r.top, r.right - r.left, r.bottom - r.top);
+  // A pop-up made before its owner showed (a strip the frame makes at its
+  // start) had no owner to give the desktop: it is given at its showing,
+  // so that the desktop keeps it above its owner. A pop-up menu has none.
+  if (want && !w.native_shown && w.owner && w.owner->native &&
+      !(!desktop_decorated(w) && (w.ex_style & WS_EX_NOACTIVATE) != 0 && (w.style & WS_POPUP) != 0))
+    b.set_owner(w.native, w.owner->native);
   if (want != w.native_shown) {
     b.show_window(w.native, want, want && (w.ex_style & WS_EX_NOACTIVATE) == 0);
     w.native_shown = want;

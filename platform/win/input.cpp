@@ -576,7 +576,7 @@ void handle_backend_event(const DesktopEvent& d) {
   const display::Event& e = d.event;
   HWND top = nullptr;
   int border = 0, caption = 0;
-  bool minimized = false, maximized = false, owned = false;
+  bool minimized = false, maximized = false, owned = false, visible = false;
   {
     Lock lk(mutex());
     Window* t = d.top ? find(d.top) : window_of_native(e.window);
@@ -599,6 +599,7 @@ void handle_backend_event(const DesktopEvent& d) {
     minimized = t->minimized();
     maximized = (t->style & WS_MAXIMIZE) != 0;
     owned = t->owner != nullptr;
+    visible = t->visible();
   }
   using K = display::Event::Kind;
   switch (e.kind) {
@@ -643,8 +644,11 @@ void handle_backend_event(const DesktopEvent& d) {
       if (Window* t = find(top)) t->present_all = true;
       break;
     }
+    // A window the program hid is no window the user minimised: the desktop
+    // may tell its unmapping as a minimising, which would leave it iconic,
+    // so that showing it again later gave it neither its place nor its size.
     case K::minimized:
-      if (!minimized) minimise_from_the_desktop(top);
+      if (!minimized && visible) minimise_from_the_desktop(top);
       break;
     case K::maximized:
       if (!maximized) {

@@ -265,6 +265,13 @@ TEST_F(Generateurs, GaussWithStepTenHasThreeHundredAndOnePointsAndReplacesItsCur
   platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
     SendMessageA(d, WM_COMMAND, 1004, 0);  // "Colorier la courbe"
     pomper();
+    EXPECT_EQ(actif().count(), avant + 301);
+    // A new step, as the field tells the dialog of it: 9, drawn again at
+    // once, 333 points (-1497 .. 1497) and 332 bars.
+    SetWindowTextA(GetDlgItem(d, 1003), "9");
+    SendMessageA(d, WM_USER + 63, 1003, 0);
+    pomper();
+    EXPECT_EQ(actif().count(), avant + 333);
     SendMessageA(d, WM_COMMAND, 1000, 0);  // "Dessiner les axes"
     pomper();
     SendMessageA(d, WM_COMMAND, IDOK, 0);
@@ -277,6 +284,41 @@ TEST_F(Generateurs, GaussWithStepTenHasThreeHundredAndOnePointsAndReplacesItsCur
   EXPECT_EQ(etapes(), pas + 1);
   annuler();
   EXPECT_EQ(dessin().calque_actif()->count(), avant);
+}
+
+// The bars under the curve: the bar of k = -500 (hue 120, green), from the
+// point or half a bar left of it, down to 150 mm or 150 mm high; outlined
+// red, or in the inverse of its colour.
+TEST_F(Generateurs, GaussBarsTakeTheirHueAndReachDownOrStretch) {
+  const std::int32_t avant = actif().count();
+  const struct {
+    bool prolonger, inverser;
+    std::int32_t x, w, h;
+    COLORREF trait;
+  } cas[] = {{false, false, -2841 + 567, 57, 8504 - 4398, 0x0000FF},
+             {true, false, -2841 + 283, 567, 8504, 0x0000FF},
+             {false, true, -2841 + 567, 57, 8504 - 4398, 0xFF00FF}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.prolonger * 2 + c.inverser);
+    TGauss_options o;
+    o.colorier = true;
+    o.prolonger = c.prolonger;
+    o.inverser = c.inverser;
+    Dessiner_la_courbe_de_gauss(actif(), avant, o, nullptr);
+    ASSERT_EQ(actif().count(), avant + 301);
+    // Bars from the second point (k = -1490): k = -500 is the hundredth.
+    auto* barre = dynamic_cast<Tforme_dessin*>(&forme(avant + 99));
+    ASSERT_NE(barre, nullptr);
+    const TestNode* debut = barre->Get_elements()->noeud(0);
+    const TestNode* coin = barre->Get_elements()->noeud(2);
+    EXPECT_EQ(barre->x + debut->x, c.x);
+    EXPECT_EQ(barre->y + debut->y, 4398);
+    EXPECT_EQ(coin->x - debut->x, c.w);
+    EXPECT_EQ(coin->y - debut->y, c.h);
+    EXPECT_EQ(barre->brush1.lbColor, 0x00FF00u);
+    EXPECT_EQ(barre->couleur_pinceau, c.trait);
+    EXPECT_STREQ(forme(avant + 300).name, "Gauss function") << "the curve over its bars";
+  }
 }
 
 TEST_F(Generateurs, BaySpacingsAreNumbersWithEitherSeparator) {

@@ -10,6 +10,8 @@
 
 #include "dialogs/aide_mini.h"
 #include "dialogs/wcouleur.h"
+#include "foundation/trec_pref.h"  // "Activer les timers"
+#include "foundation/uregedit.h"
 #include "model/calque.h"
 #include "model/col_plan.h"
 #include "model/col_plan_fixture.h"  // DocumentTest, carre
@@ -21,6 +23,8 @@
 #include "framework/disque_window_aide.h"
 #include "framework/window_list.h"
 #include "view/disque_window.h"
+#include "view/outil_dessin.h"   // Toutil_ligne
+#include "view/outil_palette.h"  // TOutilWindow: the click-by-click switch
 #include "view/panneaux_state.h"  // wpanel_layer
 
 namespace {
@@ -132,6 +136,50 @@ TEST_F(PaletteFenetre, LeftFillsRightOutlinesEachOneUndoStep) {
   EXPECT_EQ(etapes(), avant + 2);
 }
 
+// While the line tool draws click by click, a left click on a cell gives
+// the line colour; otherwise the fill colour.
+TEST_F(PaletteFenetre, InClickByClickLineModeALeftClickGivesTheLineColour) {
+  auto outils = std::make_unique<TOutilWindow>(Disque_window);
+  outils->check_clic_by_clic = true;
+  for (auto& t : outils->col)
+    if (dynamic_cast<Toutil_ligne*>(t.get()) != nullptr) outils->Set_actif(t.get());
+  ASSERT_NE(dynamic_cast<Toutil_ligne*>(outils->actif), nullptr);
+  TOutilWindow* palette = outils.get();
+  std::unique_ptr<Ttool_drawing> avant = std::move(Disque_window->window_outils);
+  Disque_window->window_outils = std::move(outils);
+  const COLORREF fond = carre()->brush1.lbColor;
+  clic(WM_LBUTTONDOWN, WM_LBUTTONUP, 60 + 14 * 12 + 7);  // red
+  EXPECT_EQ(carre()->couleur_pinceau, 0x0000FFu);
+  EXPECT_EQ(couleur_pinceau_courante, 0x0000FFu);
+  EXPECT_EQ(carre()->brush1.lbColor, fond);
+  palette->check_clic_by_clic = false;
+  clic(WM_LBUTTONDOWN, WM_LBUTTONUP, 60 + 14 * 9 + 7);  // blue
+  EXPECT_EQ(carre()->brush1.lbColor, 0xFF0000u);
+  EXPECT_EQ(carre()->couleur_pinceau, 0x0000FFu);
+  Disque_window->window_outils = std::move(avant);
+}
+
+// The current fill colour's cell shows an ellipse, the current line
+// colour's a cross; a colour that is both shows the ellipse only.
+TEST_F(PaletteFenetre, TheCurrentColoursAreMarkedAndTheFillMarkWins) {
+  const std::int32_t rouge = 60 + 14 * 12, bleu = 60 + 14 * 9;
+  auto peindre_et_lire = [&](std::int32_t x, std::int32_t y) {
+    RedrawWindow(palette_->hwindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    HDC dc = GetDC(palette_->hwindow);
+    const COLORREF c = GetPixel(dc, x, y);
+    ReleaseDC(palette_->hwindow, dc);
+    return c;
+  };
+  brosse_courante.lbColor = 0x0000FF;
+  couleur_pinceau_courante = 0x0000FF;
+  EXPECT_EQ(peindre_et_lire(rouge + 7, 8), 0xFFFF00u) << "the ellipse";
+  EXPECT_EQ(peindre_et_lire(rouge + 3, 7), 0x0000FFu) << "no cross";
+  couleur_pinceau_courante = 0xFF0000;
+  EXPECT_EQ(peindre_et_lire(bleu + 3, 7), 0x00FFFFu) << "the cross's arm";
+  EXPECT_EQ(peindre_et_lire(bleu + 7, 11), 0x00FFFFu) << "the cross's upright";
+  EXPECT_EQ(peindre_et_lire(rouge + 7, 8), 0xFFFF00u);
+}
+
 TEST_F(PaletteFenetre, TheRotationButtonsTurnTheGroups) {
   clic(WM_LBUTTONDOWN, WM_LBUTTONUP, 20);  // "-", the second button
   EXPECT_EQ(palette_->posi_scroll, 1);
@@ -215,11 +263,61 @@ TEST_F(PaletteFenetre, TheTickExplainsTheLayerPanelUnderThePointer) {
   ASSERT_NE(Aide_mini, nullptr);
   EXPECT_TRUE(IsWindowVisible(Aide_mini->hwindow));
   EXPECT_EQ(Aide_mini->quelle_ligne_afficher, 1);
+  // Over the drawing window's bottom: its width less 16, 44 pixels and a
+  // scroll bar's height above its bottom edge, 45 high.
+  RECT d{}, a{};
+  GetWindowRect(Disque_window->hwindow, &d);
+  GetWindowRect(Aide_mini->hwindow, &a);
+  EXPECT_EQ(a.left, d.left);
+  EXPECT_EQ(a.top, d.bottom - 44 - GetSystemMetrics(SM_CYHSCROLL));
+  EXPECT_EQ(a.right - a.left, d.right - d.left - 16);
+  EXPECT_EQ(a.bottom - a.top, 45);
   SetCursorPos(500, 300);
   SendMessageA(palette_->hwindow, WM_TIMER, 100, 0);
   EXPECT_FALSE(IsWindowVisible(Aide_mini->hwindow));
   wpanel_layer = nullptr;
   DestroyWindow(Aide_mini->hwindow);
+}
+
+// The explanations are off with their setting at 0 or a drawing window of
+// 960 pixels or less; the tick still animates the palette's square.
+TEST_F(PaletteFenetre, NoExplanationWithTheSettingOffOrANarrowDrawingButTheSquareStillTurns) {
+  Twindow calques(nullptr, "calques", 1100, 100, 80, 200, false, false, nullptr, -1);
+  ShowWindow(calques.hwindow, SW_SHOW);
+  SetWindowPos(calques.hwindow, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  wpanel_layer = &calques;
+  const auto timers = trec_pref.bool_check_activer_les_timers;
+  trec_pref.bool_check_activer_les_timers = -1;
+  const char* const cle = "Voulez-vous afficher les explications ?";
+  const struct {
+    std::int32_t reglage, largeur;
+    bool montre;
+  } cas[] = {{0, 1200, false}, {1, 960, false}, {1, 961, true}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.largeur);
+    RegWritePrivateProfileInt("Zizire N°15", cle, c.reglage);
+    // The client width the tick reads (the scroll bars come and go with
+    // the size, hence a few tries).
+    RECT r{}, w{};
+    for (int essai = 0; essai < 4; ++essai) {
+      GetClientRect(Disque_window->hwindow, &r);
+      GetWindowRect(Disque_window->hwindow, &w);
+      if (r.right - r.left == c.largeur) break;
+      MoveWindow(Disque_window->hwindow, 0, 0, w.right - w.left + c.largeur - (r.right - r.left), 600, TRUE);
+    }
+    ASSERT_EQ(r.right - r.left, c.largeur);
+    if (Aide_mini != nullptr) ShowWindow(Aide_mini->hwindow, SW_HIDE);
+    SetCursorPos(1140, 200);
+    const std::int32_t phase = palette_->mod_timer;
+    SendMessageA(palette_->hwindow, WM_TIMER, 100, 0);
+    UpdateWindow(palette_->hwindow);
+    EXPECT_EQ(Aide_mini != nullptr && IsWindowVisible(Aide_mini->hwindow), c.montre);
+    EXPECT_NE(palette_->mod_timer, phase) << "the square turns at every tick";
+  }
+  RegWritePrivateProfileInt("Zizire N°15", cle, 1);
+  trec_pref.bool_check_activer_les_timers = timers;
+  wpanel_layer = nullptr;
+  if (Aide_mini != nullptr) DestroyWindow(Aide_mini->hwindow);
 }
 
 }  // namespace

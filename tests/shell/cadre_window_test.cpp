@@ -60,6 +60,7 @@
 #include "view/fenetre_de_la_selection.h"  // Fenetre_de_la_selection
 #include "view/satellite_window.h"  // Satellite_Window, kCmdSatellite
 #include "foundation/trec_pref.h"
+#include "foundation/uregedit.h"  // "Palette"/"Linéaire"
 #include "shell/unit_splash.h"
 #include "foundation/wmain_state.h"  // Splash_window_handle
 #include "shell/positionnement.h"  // Positionnement_panel
@@ -750,6 +751,71 @@ TEST_F(Cadre, ColourMessagesOfTheFrameReachTheSelection) {
   EXPECT_EQ(brosse_courante.lbColor, RGB(40, 50, 60));
   couleur_pinceau_courante = pinceau;
   brosse_courante = brosse;
+}
+
+// A middle click on the palette strip switches it to its linear bands: the
+// frame lays it out 27 pixels high, the setting and menu item 9437 follow;
+// a drag over the hue half recolours the selection and the lightness band;
+// a second middle click switches back.
+TEST_F(Cadre, AMiddleClickSwitchesThePaletteToItsBandsWhoseDragRecoloursTheSelection) {
+  ASSERT_NE(window_Color_instance, nullptr);
+  Twindow_Color* p = window_Color_instance;
+  const HWND h = p->hwindow;
+  if (p->Obtenir_un_arc_en_ciel) SendMessageA(h, WM_MBUTTONDOWN, 0, MAKELPARAM(100, 8));
+  platform::run_until_idle();
+  auto hauteur = [&] {
+    RECT r;
+    GetClientRect(h, &r);
+    return r.bottom - r.top;
+  };
+  auto pixel = [&](int x, int y) {
+    RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    HDC dc = GetDC(h);
+    const COLORREF c = GetPixel(dc, x, y);
+    ReleaseDC(h, dc);
+    return c;
+  };
+  ASSERT_EQ(hauteur(), kHauteurPalette);
+  SendMessageA(h, WM_MBUTTONDOWN, 0, MAKELPARAM(100, 8));
+  platform::run_until_idle();
+  EXPECT_TRUE(p->Obtenir_un_arc_en_ciel);
+  EXPECT_EQ(hauteur(), kHauteurPaletteLineaire);
+  EXPECT_EQ(RegGetPrivateProfileInt("Palette", "Linéaire", 0), 1);
+  EXPECT_EQ(GetMenuState(Disque_window->un_menu, 9437, MF_BYCOMMAND) & MF_CHECKED, UINT(MF_CHECKED));
+
+  TCalque* c = Disque_window->wmsg.col_dessin->calque_actif();
+  c->metalist::insert(document::carre(0, 0, 500));
+  c->vide_selection();
+  c->select_dernier();
+  TForme* f = c->forme(c->count() - 1);
+  RECT r;
+  GetClientRect(h, &r);
+  const int a = r.right / 2;
+  const COLORREF vert = pixel(a / 3, 10), bleu = pixel(2 * a / 3, 10);
+  ASSERT_NE(vert, bleu);
+  SendMessageA(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(a / 3, 10));
+  EXPECT_EQ(f->brush1.lbColor, vert);
+  EXPECT_EQ(p->couleur_de_l_arc_en_ciel, vert);
+  SendMessageA(h, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(2 * a / 3, 10));
+  EXPECT_EQ(f->brush1.lbColor, bleu);
+  EXPECT_EQ(p->couleur_de_l_arc_en_ciel, bleu) << "the lightness band takes the hue under the mouse";
+  SendMessageA(h, WM_LBUTTONUP, 0, MAKELPARAM(2 * a / 3, 10));
+  SendMessageA(h, WM_MOUSEMOVE, 0, MAKELPARAM(a / 3, 10));
+  EXPECT_EQ(f->brush1.lbColor, bleu) << "no drag once released";
+  // A right press on the lightness half gives the line colour and keeps
+  // the band's hue.
+  const COLORREF clair = pixel(a + a / 2, 10);
+  SendMessageA(h, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(a + a / 2, 10));
+  SendMessageA(h, WM_RBUTTONUP, 0, MAKELPARAM(a + a / 2, 10));
+  EXPECT_EQ(f->couleur_pinceau, clair);
+  EXPECT_EQ(p->couleur_de_l_arc_en_ciel, bleu);
+
+  SendMessageA(h, WM_MBUTTONDOWN, 0, MAKELPARAM(100, 8));
+  platform::run_until_idle();
+  EXPECT_FALSE(p->Obtenir_un_arc_en_ciel);
+  EXPECT_EQ(hauteur(), kHauteurPalette);
+  EXPECT_EQ(RegGetPrivateProfileInt("Palette", "Linéaire", 1), 0);
+  EXPECT_EQ(GetMenuState(Disque_window->un_menu, 9437, MF_BYCOMMAND) & MF_CHECKED, 0u);
 }
 
 TEST_F(Cadre, MenuHoverShowsTheCommandsHintOnTheStatusLine) {

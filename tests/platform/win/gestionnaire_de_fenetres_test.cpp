@@ -475,6 +475,81 @@ TEST_F(CadreDesactive, DevantLesEvenementsDuBureauDansTousLesOrdres) {
   EXPECT_EQ(GetActiveWindow(), autre);
 }
 
+// A caption-less pop-up made visible and empty before its owner showed,
+// then hidden, as the frame makes its explanation strip at its start: shown
+// later at a place and a size, the desktop shows it there, over its owner.
+// The desktop told the hidden pop-up's unmapping as a minimising, which left
+// it iconic at 1 x 1, and it knew no owner to keep it above.
+std::string geometrie_x(const std::string& x) {
+  std::string sortie;
+  test_support::run_program({"xdotool", "getwindowgeometry", x}, {}, 10, &sortie);
+  const std::size_t g = sortie.find("Geometry: ");
+  return g == std::string::npos ? std::string() : sortie.substr(g + 10, sortie.find('\n', g) - g - 10);
+}
+CHILD_TEST(GestionnaireDeFenetres, EnfantBandeau) {
+  test_support::WindowManager openbox;
+  ASSERT_TRUE(openbox.running());
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = proc_du_cadre;
+  wc.lpszClassName = "GdfCadre";
+  wc.hbrBackground = CreateSolidBrush(RGB(200, 30, 30));
+  RegisterClassA(&wc);
+  WNDCLASSA wb{};
+  wb.lpfnWndProc = DefWindowProcA;
+  wb.lpszClassName = "GdfBandeau";
+  wb.hbrBackground = CreateSolidBrush(RGB(30, 30, 200));
+  RegisterClassA(&wb);
+  HWND cadre = CreateWindowExA(0, "GdfCadre", "Cadre", WS_OVERLAPPEDWINDOW, 40, 40, 700, 500, nullptr, nullptr,
+                               nullptr, nullptr);
+  HWND bandeau = CreateWindowExA(0, "GdfBandeau", "Bandeau", WS_POPUP | WS_VISIBLE, 0, 0, 0, 0, cadre, nullptr,
+                                 nullptr, nullptr);
+  ASSERT_NE(bandeau, nullptr);
+  ShowWindow(bandeau, SW_HIDE);
+  ShowWindow(cadre, SW_SHOW);
+  std::string x_cadre;
+  ASSERT_TRUE(test_support::wait_until(
+      [&] { return !(x_cadre = fenetre_x("^Cadre$")).empty() && etat_x(x_cadre) == "Normal"; }, pomper));
+  test_support::run_program({"xdotool", "windowactivate", x_cadre}, {}, 10);
+  ASSERT_TRUE(test_support::wait_until([&] { return focus_x() == x_cadre; }, pomper));
+
+  SetWindowPos(bandeau, HWND_TOP, 100, 400, 500, 45, SWP_SHOWWINDOW | SWP_NOACTIVATE);
+  std::string x_bandeau;
+  EXPECT_TRUE(test_support::wait_until(
+      [&] {
+        x_bandeau = fenetre_x("^Bandeau$");
+        return !x_bandeau.empty() && geometrie_x(x_bandeau) == "500x45" && au_dessus_x(x_bandeau, x_cadre);
+      },
+      pomper))
+      << "the strip shows " << (x_bandeau.empty() ? "nowhere" : geometrie_x(x_bandeau));
+  EXPECT_FALSE(IsIconic(bandeau));
+  EXPECT_TRUE(IsWindowVisible(bandeau));
+  // A click on the frame raises it: the strip, its owned window, stays above.
+  test_support::run_program({"xdotool", "windowactivate", x_cadre}, {}, 10);
+  ASSERT_TRUE(test_support::wait_until([&] { return focus_x() == x_cadre; }, pomper));
+  pomper();
+  EXPECT_TRUE(au_dessus_x(x_bandeau, x_cadre)) << "the frame covers its strip";
+  DestroyWindow(bandeau);
+  DestroyWindow(cadre);
+}
+
+TEST(GestionnaireDeFenetres, UnBandeauCacheAvantSonCadreSeMontreOuIlEstDemande) {
+  REQUIRE_TOOL("xvfb-run");
+  REQUIRE_TOOL("openbox");
+  REQUIRE_TOOL("xdotool");
+  REQUIRE_TOOL("xprop");
+  const std::string dossier = test_support::fresh_folder("zizire-gestionnaire-bandeau");
+  ASSERT_FALSE(dossier.empty());
+  {
+    std::ofstream f(dossier + "/lsan.supp");
+    f << "leak:libdbus-1.so\nleak:libfontconfig.so\n";
+  }
+  const int rc = test_support::run_child(
+      {"xvfb-run", "-a", "-s", "-screen 0 1024x768x24"}, "GestionnaireDeFenetres.EnfantBandeau",
+      {{"ZIZIRE_BACKEND", "sdl"}, {"LSAN_OPTIONS", "suppressions=" + dossier + "/lsan.supp"}}, dossier);
+  EXPECT_EQ(rc, 0);
+  if (!::testing::Test::HasFailure()) std::filesystem::remove_all(dossier);
+}
+
 TEST(GestionnaireDeFenetres, UnCadreDesactiveNePrendPasLaMainASonDialogue) {
   REQUIRE_TOOL("xvfb-run");
   REQUIRE_TOOL("openbox");
