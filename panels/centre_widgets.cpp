@@ -232,15 +232,19 @@ void Tmetalist_control::Disposer_par_largeur(HDC dc, const TRect& client, std::i
       t.r = w->Etendue(dc, client);
     }
   };
-  // 1. A text running into the start of the next text of its row takes a
-  // smaller font, as small as needed up to the limit.
+  // 1. A text running into the start of the next text or picture of its
+  // row takes a smaller font, as small as needed up to the limit.
   constexpr std::int32_t kReductionMaximale = 6;
+  auto suivant = [](const TRect& t, const TRect& u) {
+    return u.left > t.left && se_couvrent(TRect{u.left, t.top, u.right, t.bottom}, u);
+  };
   for (Texte& t : textes) {
     if (!t.mobile) continue;
     std::int32_t fin = INT32_MAX;
     for (const Texte& u : textes)
-      if (&u != &t && u.r.left > t.r.left && se_couvrent(TRect{u.r.left, t.r.top, u.r.right, t.r.bottom}, u.r))
-        fin = std::min(fin, u.r.left - kEcart);
+      if (&u != &t && suivant(t.r, u.r)) fin = std::min(fin, u.r.left - kEcart);
+    for (const TRect& q : images)
+      if (suivant(t.r, q)) fin = std::min(fin, q.left - kEcart);
     for (std::int32_t k = 1; t.r.right > fin && k <= kReductionMaximale; ++k) reduire(t, k);
   }
   // 2. The columns (the texts made at one x) that then cover no text stay

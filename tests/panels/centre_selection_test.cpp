@@ -409,6 +409,37 @@ std::string chevauchements(const std::vector<Texte_peint>& v) {
   return s;
 }
 
+// The texts placed by column that run under a picture or display starting
+// right of them in their row (the corner column, added after the layout,
+// left out), but `sauf`.
+std::string sous_les_images(TWindowControle& c, const std::string& sauf = "") {
+  RECT client{0, 0, 0, 0};
+  GetClientRect(c.hwindow, &client);
+  const TRect cl{client.left, client.top, client.right, client.bottom};
+  HDC dc = GetDC(c.hwindow);
+  std::vector<TRect> images;
+  for (std::int32_t i = 0; i < c.nombre_de_widgets(); ++i) {
+    TRectControle* w = c.widget(i);
+    if (w == nullptr || !w->libeler.empty() || dynamic_cast<TCloseControle*>(w) != nullptr ||
+        dynamic_cast<TRainbowControle*>(w) != nullptr || dynamic_cast<THelpButtonControle*>(w) != nullptr)
+      continue;
+    const TRect r = w->Etendue(dc, cl);
+    if (r.right > r.left && r.bottom > r.top) images.push_back(r);
+  }
+  ReleaseDC(c.hwindow, dc);
+  std::string s;
+  for (const Texte_peint& t : textes_peints(c)) {
+    if (!t.place || t.libelle == sauf) continue;
+    for (const TRect& q : images)
+      if (q.left > t.r.left && q.left < t.r.right &&
+          std::min(q.bottom, t.r.bottom) - std::max(q.top, t.r.top) > 3)
+        s += "\"" + t.libelle + "\" (" + std::to_string(t.r.left) + "-" + std::to_string(t.r.right) + ", " +
+             std::to_string(t.r.top) + "-" + std::to_string(t.r.bottom) + ") under a picture at " +
+             std::to_string(q.left) + "\n";
+  }
+  return s;
+}
+
 Tforme_indice* indice(std::int32_t n);
 
 tforme_text* texte_le_long() {
@@ -461,6 +492,10 @@ TEST_F(CentreTest, EveryContentsTextsAreLaidOutByTheirPaintedWidthAndCoverNoOthe
       largeur(w);
       peindre();
       EXPECT_EQ(chevauchements(textes_peints(*centre_)), "") << formes[i].nom << " at " << w;
+      // The index bubble's " Nomenclature " tile starts 10 pixels left of
+      // the length ruler it is placed over: no smaller font clears it.
+      EXPECT_EQ(sous_les_images(*centre_, std::string(formes[i].nom) == "index bubble" ? " Nomenclature " : ""), "")
+          << formes[i].nom << " at " << w;
     }
   // Nothing selected (the start pictograms' captions) and several elements.
   for (bool plusieurs : {false, true})
@@ -471,6 +506,7 @@ TEST_F(CentreTest, EveryContentsTextsAreLaidOutByTheirPaintedWidthAndCoverNoOthe
       peindre();
       EXPECT_EQ(chevauchements(textes_peints(*centre_)), "") << (plusieurs ? "several elements" : "nothing selected")
                                                             << " at " << w;
+      EXPECT_EQ(sous_les_images(*centre_), "") << (plusieurs ? "several elements" : "nothing selected") << " at " << w;
     }
   for (int w : {1000, 1280, 1400, 1790}) {
     largeur(w);
