@@ -206,7 +206,10 @@ void TGradianDialog::WMCOMMAND(TMessage& msg) {
   Enable_disable_appliquer();
   const bool actif = Check_enable->GetCheck();
   for (std::int32_t c : {2010, 100, 102, 800, 103, 101}) Activer_le_controle(hwindow, c, actif);
-  Montrer_l_edition(Num_Epaisseur, actif);
+  // The width stays in sight, greyed beside its labels; only its spin
+  // button goes.
+  Montrer_l_edition(Num_Epaisseur, true);
+  if (Num_Epaisseur->un_plus_moins != nullptr) Num_Epaisseur->un_plus_moins->show(actif ? SW_SHOW : SW_HIDE);
   Montrer_le_controle(hwindow, 2000, actif);
   Montrer_le_controle(hwindow, 2001, actif);
   Montrer_le_controle(hwindow, 1004, actif && liste_courante().Count() >= 3);

@@ -111,6 +111,11 @@ TEST_F(Gradian, SelectionChangeShowsTheLastSelectedShape) {
   ASSERT_NE(d, nullptr);
   pomper();
   EXPECT_FALSE(visible(d, 2000));
+  // The width stays in sight, greyed; only its spin button goes.
+  EXPECT_TRUE(visible(d, 101));
+  EXPECT_FALSE(actif(d, 101));
+  ASSERT_NE(dialogue_gradian->Num_Epaisseur->un_plus_moins, nullptr);
+  EXPECT_FALSE(IsWindowVisible(dialogue_gradian->Num_Epaisseur->un_plus_moins->hwindow));
   dernier.epaisseur = _10mm_to_log_pouce(77);
   dernier.rec_gradian.activer = -1;
   dernier.col_degra = std::make_unique<T_Col_point_couleur>();
@@ -122,6 +127,8 @@ TEST_F(Gradian, SelectionChangeShowsTheLastSelectedShape) {
   EXPECT_TRUE(dialogue_gradian->Check_enable->GetCheck());
   pomper();
   EXPECT_TRUE(visible(d, 2000)) << "the controls follow the reloaded pen";
+  EXPECT_TRUE(actif(d, 101));
+  EXPECT_TRUE(IsWindowVisible(dialogue_gradian->Num_Epaisseur->un_plus_moins->hwindow));
   ASSERT_EQ(col_point_couleur_degrade->Count(), 3);
   EXPECT_EQ(col_point_couleur_degrade->stop(1)->color, 0x222222u);
 }
