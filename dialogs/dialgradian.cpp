@@ -165,7 +165,9 @@ void TGradianDialog::WMCOMMAND(TMessage& msg) {
     return;
   }
   if (notification != 0) return;
-  if (id != 1000) Afficher_le_nom_des_libeler_dans_les_status(id);
+  // Command 0 lays the controls out: it names no control (the spin
+  // buttons, which have no id of their own, would answer for it).
+  if (id != 1000 && id != 0) Afficher_le_nom_des_libeler_dans_les_status(id);
   if (preview != nullptr) {
     preview->check_hls = check_gradian_teinte_lumiere_saturation->GetCheck();
     preview->Check_Exp = check_gradian_exponentiel->GetCheck();

@@ -6,6 +6,7 @@
 
 #include "dialogs/dialgradian.h"
 #include "dialogs/dialogues_attributs_fixture.h"
+#include "dialogs/ligne_d_etat_temoin.h"  // LigneDEtatTemoin
 #include "foundation/hls_rvb.h"
 #include "foundation/relation.h"
 #include "foundation/uregedit.h"
@@ -101,6 +102,23 @@ TEST_F(Gradian, EachControlsHelpBubbleHasItsText) {
   pomper();
   for (int id : {99, 101, 103, 2010, 6000, 6002, 2000, 2001}) EXPECT_EQ(bulle(d, id, true), "Gradian|text") << id;
   EXPECT_EQ(bulle(d, 6004, true), "Couleur|text");
+}
+
+// A click names its control on the status line; opening the dialog and
+// reloading it from the selection name nothing.
+TEST_F(Gradian, TheStatusLineNamesTheClickedControlOnly) {
+  LigneDEtatTemoin temoin;
+  temoin.ligne.objet = &cadre_;
+  HWND d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  pomper();
+  Recharger_les_dialogues_d_attributs();
+  pomper();
+  EXPECT_TRUE(temoin.ligne.courts.empty()) << temoin.ligne.courts.front();
+  SendMessageA(d, WM_COMMAND, 103, 0);
+  pomper();
+  ASSERT_EQ(temoin.ligne.courts.size(), 1u);
+  EXPECT_EQ(temoin.ligne.courts[0], "Sélection de  \"Avec finesse\"");
 }
 
 TEST_F(Gradian, SelectionChangeShowsTheLastSelectedShape) {
