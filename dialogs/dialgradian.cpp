@@ -165,7 +165,9 @@ void TGradianDialog::WMCOMMAND(TMessage& msg) {
     return;
   }
   if (notification != 0) return;
-  if (id != 1000) Afficher_le_nom_des_libeler_dans_les_status(id);
+  // Command 0 lays the controls out: it names no control (the spin
+  // buttons, which have no id of their own, would answer for it).
+  if (id != 1000 && id != 0) Afficher_le_nom_des_libeler_dans_les_status(id);
   if (preview != nullptr) {
     preview->check_hls = check_gradian_teinte_lumiere_saturation->GetCheck();
     preview->Check_Exp = check_gradian_exponentiel->GetCheck();
@@ -206,7 +208,10 @@ void TGradianDialog::WMCOMMAND(TMessage& msg) {
   Enable_disable_appliquer();
   const bool actif = Check_enable->GetCheck();
   for (std::int32_t c : {2010, 100, 102, 800, 103, 101}) Activer_le_controle(hwindow, c, actif);
-  Montrer_l_edition(Num_Epaisseur, actif);
+  // The width stays in sight, greyed beside its labels; only its spin
+  // button goes.
+  Montrer_l_edition(Num_Epaisseur, true);
+  if (Num_Epaisseur->un_plus_moins != nullptr) Num_Epaisseur->un_plus_moins->show(actif ? SW_SHOW : SW_HIDE);
   Montrer_le_controle(hwindow, 2000, actif);
   Montrer_le_controle(hwindow, 2001, actif);
   Montrer_le_controle(hwindow, 1004, actif && liste_courante().Count() >= 3);

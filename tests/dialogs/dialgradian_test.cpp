@@ -6,6 +6,7 @@
 
 #include "dialogs/dialgradian.h"
 #include "dialogs/dialogues_attributs_fixture.h"
+#include "dialogs/ligne_d_etat_temoin.h"  // LigneDEtatTemoin
 #include "foundation/hls_rvb.h"
 #include "foundation/relation.h"
 #include "foundation/uregedit.h"
@@ -103,6 +104,23 @@ TEST_F(Gradian, EachControlsHelpBubbleHasItsText) {
   EXPECT_EQ(bulle(d, 6004, true), "Couleur|text");
 }
 
+// A click names its control on the status line; opening the dialog and
+// reloading it from the selection name nothing.
+TEST_F(Gradian, TheStatusLineNamesTheClickedControlOnly) {
+  LigneDEtatTemoin temoin;
+  temoin.ligne.objet = &cadre_;
+  HWND d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  pomper();
+  Recharger_les_dialogues_d_attributs();
+  pomper();
+  EXPECT_TRUE(temoin.ligne.courts.empty()) << temoin.ligne.courts.front();
+  SendMessageA(d, WM_COMMAND, 103, 0);
+  pomper();
+  ASSERT_EQ(temoin.ligne.courts.size(), 1u);
+  EXPECT_EQ(temoin.ligne.courts[0], "Sélection de  \"Avec finesse\"");
+}
+
 TEST_F(Gradian, SelectionChangeShowsTheLastSelectedShape) {
   TForme& dernier = *actif().last_selection();
   // Opened on a shape without gradient pen: the ruler is out of sight.
@@ -111,6 +129,11 @@ TEST_F(Gradian, SelectionChangeShowsTheLastSelectedShape) {
   ASSERT_NE(d, nullptr);
   pomper();
   EXPECT_FALSE(visible(d, 2000));
+  // The width stays in sight, greyed; only its spin button goes.
+  EXPECT_TRUE(visible(d, 101));
+  EXPECT_FALSE(actif(d, 101));
+  ASSERT_NE(dialogue_gradian->Num_Epaisseur->un_plus_moins, nullptr);
+  EXPECT_FALSE(IsWindowVisible(dialogue_gradian->Num_Epaisseur->un_plus_moins->hwindow));
   dernier.epaisseur = _10mm_to_log_pouce(77);
   dernier.rec_gradian.activer = -1;
   dernier.col_degra = std::make_unique<T_Col_point_couleur>();
@@ -122,6 +145,8 @@ TEST_F(Gradian, SelectionChangeShowsTheLastSelectedShape) {
   EXPECT_TRUE(dialogue_gradian->Check_enable->GetCheck());
   pomper();
   EXPECT_TRUE(visible(d, 2000)) << "the controls follow the reloaded pen";
+  EXPECT_TRUE(actif(d, 101));
+  EXPECT_TRUE(IsWindowVisible(dialogue_gradian->Num_Epaisseur->un_plus_moins->hwindow));
   ASSERT_EQ(col_point_couleur_degrade->Count(), 3);
   EXPECT_EQ(col_point_couleur_degrade->stop(1)->color, 0x222222u);
 }
