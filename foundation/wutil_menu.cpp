@@ -8,7 +8,7 @@
 #include "foundation/wutil_gradient.h"  // dessin_bleu, Rozo_rectangle_soft
 #include "platform/gdi/gdi.h"
 #include "platform/win/hooks.h"         // add_menu_pictures_listener
-#include "platform/win/menus.h"         // AppendMenuA, InsertMenuA, ModifyMenuA, SetMenuItemBitmaps
+#include "platform/win/menus.h"         // AppendMenuA, InsertMenuA, ModifyMenuA, SetMenuItemBitmaps, GetMenuItemFace
 #include "platform/win/resources.h"     // LoadBitmapA
 #include "foundation/trec_pref.h"            // trec_pref
 
@@ -37,8 +37,16 @@ std::set<HBITMAP>& images_des_articles() {
   return images;
 }
 
+// The texts the item pictures show: the words of an item that has no text
+// of its own any more (the status line's hint falls back on them).
+std::map<HBITMAP, std::string>& textes_des_images() {
+  static std::map<HBITMAP, std::string> textes;
+  return textes;
+}
+
 void liberer_si_a_nous(HBITMAP b) {
   if (b == nullptr) return;
+  textes_des_images().erase(b);
   if (images_des_articles().erase(b) != 0) DeleteObject(b);
 }
 
@@ -56,6 +64,13 @@ HBITMAP a_l_article(HBITMAP b) {
   return b;
 }
 
+// The picture of `text` now shows as an item's face.
+void face_de_l_article(HBITMAP b, const char* text) {
+  if (b == nullptr) return;
+  a_l_article(b);
+  textes_des_images()[b] = text;
+}
+
 BITMAP infos(HBITMAP bitmap) {
   BITMAP b{};
   if (bitmap == nullptr || GetObject(bitmap, sizeof b, &b) == 0) b = BITMAP{};
@@ -70,7 +85,7 @@ BOOL Appendmenu(HMENU menu, UINT flags, UINT_PTR id, const char* text) {
   if (!en_image(flags, text)) return AppendMenuA(menu, flags, id, text);
   HBITMAP picture = Get_a_menu_bitmap(text);
   const BOOL fait = AppendMenuA(menu, flags | MF_BITMAP, id, reinterpret_cast<LPCSTR>(picture));
-  if (fait) a_l_article(picture);
+  if (fait) face_de_l_article(picture, text);
   else if (picture != nullptr) DeleteObject(picture);  // no item shows it
   return fait;
 }
@@ -79,7 +94,7 @@ BOOL InsertMenu(HMENU menu, UINT position, UINT flags, UINT_PTR id, const char* 
   if (!en_image(flags, text)) return InsertMenuA(menu, position, flags, id, text);
   HBITMAP picture = Get_a_menu_bitmap(text);
   const BOOL fait = InsertMenuA(menu, position, flags | MF_BITMAP, id, reinterpret_cast<LPCSTR>(picture));
-  if (fait) a_l_article(picture);
+  if (fait) face_de_l_article(picture, text);
   else if (picture != nullptr) DeleteObject(picture);  // no item shows it
   return fait;
 }
@@ -88,7 +103,7 @@ BOOL ModifyMenu(HMENU menu, UINT position, UINT flags, UINT_PTR id, const char* 
   if (!en_image(flags, text)) return ModifyMenuA(menu, position, flags, id, text);
   HBITMAP picture = Get_a_menu_bitmap(text);
   const BOOL fait = ModifyMenuA(menu, position, flags | MF_BITMAP, id, reinterpret_cast<LPCSTR>(picture));
-  if (fait) a_l_article(picture);
+  if (fait) face_de_l_article(picture, text);
   else if (picture != nullptr) DeleteObject(picture);  // no item shows it
   return fait;
 }
@@ -114,6 +129,15 @@ BOOL SetMenuItemBitmaps(HMENU menu, UINT position, UINT flags, HBITMAP unchecked
 
 bool Image_faite_pour_un_article(HBITMAP picture) {
   return picture != nullptr && images_des_articles().count(picture) != 0;
+}
+
+std::string Texte_de_l_article(HMENU menu, UINT item, UINT flags) {
+  char texte[512] = {0};
+  if (GetMenuStringA(menu, item, texte, sizeof texte, flags) > 0) return texte;
+  HBITMAP face = nullptr;
+  if (GetMenuItemFace(menu, item, flags, &face) == FALSE || face == nullptr) return {};
+  const auto it = textes_des_images().find(face);
+  return it != textes_des_images().end() ? it->second : std::string();
 }
 
 namespace {

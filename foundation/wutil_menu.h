@@ -46,6 +46,11 @@ BOOL SetMenuItemBitmaps(HMENU menu, UINT position, UINT flags, HBITMAP unchecked
 // (freed with the item, so never the caller's to free).
 bool Image_faite_pour_un_article(HBITMAP picture);
 
+// The item's words: its text (with its "&" and its tab and shortcut), or,
+// for an item the wrappers turned into a picture of its text, that text;
+// empty for another picture or no such item.
+std::string Texte_de_l_article(HMENU menu, UINT item, UINT flags);
+
 // wutil::Appendmenu with no flags of text + "\t" + shortcut.
 BOOL Appendmenu_ctrl(HMENU menu, UINT_PTR id, const char* text, const char* shortcut);
 // wutil::InsertMenu of the same combined text.

@@ -21,6 +21,7 @@
 #include "foundation/trec_pref.h"         // the periodic save preferences
 #include "foundation/uregedit.h"          // RegGetPrivateProfileInt
 #include "foundation/wutil_files.h"       // file_size
+#include "foundation/wutil_menu.h"        // Texte_de_l_article
 #include "model/col_plan.h"               // ecriture_binaire
 #include "model/style_clipboard.h"        // style_copier
 #include "platform/gdi/gdi.h"             // GetDeviceCaps
@@ -230,12 +231,11 @@ void TDisque_window::WMMENUSELECT(TMessage& msg) {
     Unit_status::Show_aide_du_menu("");
     if (services_typographiques.apercu_de_la_true_type != nullptr) services_typographiques.apercu_de_la_true_type("");
   } else if ((drapeaux & kMenuSelectPopup) == 0 && msg.LParam != 0) {
-    // The command's hint; an item whose hint is not known shows its own words.
+    // The command's hint; an item whose hint is not known shows its own words
+    // (those of its picture on a large screen).
     std::string aide = Texte_d_aide_de_la_commande(LOWORD(msg.WParam));
     if (aide.empty()) {
-      char texte[256] = {0};
-      GetMenuStringA(HMENU(msg.LParam), LOWORD(msg.WParam), texte, sizeof texte, MF_BYCOMMAND);
-      std::string t = texte;
+      std::string t = Texte_de_l_article(HMENU(msg.LParam), LOWORD(msg.WParam), MF_BYCOMMAND);
       // The key text after the tab is the menu's, not the hint's.
       if (const auto tab = t.find('\t'); tab != std::string::npos) t.erase(tab);
       for (char c : t)

@@ -376,6 +376,13 @@ BOOL GetMenuItemBitmaps(HMENU menu, UINT position, UINT flags, HBITMAP* unchecke
   return TRUE;
 }
 
+BOOL GetMenuItemFace(HMENU menu, UINT position, UINT flags, HBITMAP* face) {
+  Found f = locate(menu, position, flags);
+  if (!f.menu) return FALSE;
+  if (face != nullptr) *face = f.menu->items[std::size_t(f.index)].face;
+  return TRUE;
+}
+
 // ---- 3. layout and painting ------------------------------------------------------------
 
 namespace {

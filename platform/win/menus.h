@@ -117,6 +117,8 @@ int GetMenuStringA(HMENU menu, UINT item, LPSTR buffer, int size, UINT flags);
 BOOL SetMenuItemBitmaps(HMENU menu, UINT position, UINT flags, HBITMAP unchecked, HBITMAP checked);
 // The check-mark pictures SetMenuItemBitmaps gave the item; FALSE when no such item.
 BOOL GetMenuItemBitmaps(HMENU menu, UINT position, UINT flags, HBITMAP* unchecked, HBITMAP* checked);
+// The picture an MF_BITMAP item shows (0 for a text item); FALSE when no such item.
+BOOL GetMenuItemFace(HMENU menu, UINT position, UINT flags, HBITMAP* face);
 
 // ---- menu bars ------------------------------------------------------------------------
 BOOL SetMenu(HWND hwnd, HMENU menu);  // top-level windows; 0 removes the bar

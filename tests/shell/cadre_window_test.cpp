@@ -34,6 +34,7 @@
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
 #include "foundation/taille_doc_state.h"  // Rec_Taille_doc_partage
+#include "foundation/wutil_menu.h"        // wutil::Appendmenu
 #include "foundation/relation.h"          // _10mm_to_log_pouce
 #include "platform/vcl/printers.h"        // an installed printer
 #include "dialogs/bandes_couleur.h"  // fenetre_verticale_de_couleur
@@ -835,6 +836,23 @@ TEST_F(Cadre, MenuHoverShowsTheCommandsHintOnTheStatusLine) {
     SendMessageA(cadre_Window->hwindow, WM_MENUSELECT, MAKEWPARAM(c.id, 0), LPARAM(barre));
     EXPECT_EQ(window_Status->texte_d_aide, c.aide) << c.id;
   }
+  // On a large screen the items are pictures of their texts: an item
+  // without a known hint still shows its words; a picture of the caller's
+  // own has none to show.
+  const LongBool grand = trec_pref.bool_check_afficher_les_pictogrammes_pour_la_4k;
+  trec_pref.bool_check_afficher_les_pictogrammes_pour_la_4k = -1;
+  HMENU m = CreatePopupMenu();
+  wutil::Appendmenu(m, MF_STRING, 9641, "&Position des ascenseurs...\tCtrl J");
+  HBITMAP image = CreateBitmap(8, 8, 1, 32, nullptr);
+  wutil::Appendmenu(m, MF_BITMAP, 9640, reinterpret_cast<LPCSTR>(image));
+  ASSERT_NE(GetMenuState(m, 9641, MF_BYCOMMAND) & MF_BITMAP, 0u);
+  SendMessageA(cadre_Window->hwindow, WM_MENUSELECT, MAKEWPARAM(9641, 0), LPARAM(m));
+  EXPECT_EQ(window_Status->texte_d_aide, "Position des ascenseurs...");
+  SendMessageA(cadre_Window->hwindow, WM_MENUSELECT, MAKEWPARAM(9640, 0), LPARAM(m));
+  EXPECT_EQ(window_Status->texte_d_aide, "");
+  DestroyMenu(m);
+  DeleteObject(image);
+  trec_pref.bool_check_afficher_les_pictogrammes_pour_la_4k = grand;
   SendMessageA(cadre_Window->hwindow, WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
   EXPECT_EQ(window_Status->texte_d_aide, "");
   trec_pref.bool_check_Maintenir_les_donner_dessiner = maintenir;
