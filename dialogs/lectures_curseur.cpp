@@ -146,13 +146,16 @@ void TWin_show_coordonner::Paint(HDC dc, PAINTSTRUCT&) {
   // Percentages are of the page the drawing window shows, whatever its size.
   const double W = d->wmsg.col_dessin != nullptr ? TDisque_window_base::largeur_page() : 0;
   const double Hp = d->wmsg.col_dessin != nullptr ? TDisque_window_base::hauteur_page() : 0;
-  auto ligne = [&](std::int32_t y, const std::string& texte) {
-    Texte_arial(dc, 2, y, texte, 16, 0);
-    for (const char* motif : {"Cm", "mm", "Pi"}) text_out_find_next(dc, 2, y, texte, motif, 0x00FF00);
-    text_out_find_next(dc, 2, y, texte, "Twips", 0xFF0000);
-    for (const char* motif : {",", "=", "°", "#", "%"}) text_out_find_next(dc, 2, y, texte, motif, 0x0000FF);
-    for (const char* motif : {"/", "*", "+", "-"}) text_out_find_next(dc, 2, y, texte, motif, 0);
+  // Every text of the read-out is drawn, then its tokens are redrawn in
+  // their colours.
+  auto texte_colorie = [&](std::int32_t x, std::int32_t y, const std::string& texte, COLORREF couleur) {
+    Texte_arial(dc, x, y, texte, 16, couleur);
+    for (const char* motif : {"Cm", "mm", "Pi"}) text_out_find_next(dc, x, y, texte, motif, 0x00FF00);
+    text_out_find_next(dc, x, y, texte, "Twips", 0xFF0000);
+    for (const char* motif : {",", "=", "°", "#", "%"}) text_out_find_next(dc, x, y, texte, motif, 0x0000FF);
+    for (const char* motif : {"/", "*", "+", "-"}) text_out_find_next(dc, x, y, texte, motif, 0);
   };
+  auto ligne = [&](std::int32_t y, const std::string& texte) { texte_colorie(2, y, texte, 0); };
   // A Greek letter (the Symbol font's "D" is a delta, "a" an alpha) at the
   // start of a line; answers where the line's text goes on.
   auto grecque = [&](std::int32_t y, const char* lettre, COLORREF couleur) {
@@ -178,18 +181,18 @@ void TWin_show_coordonner::Paint(HDC dc, PAINTSTRUCT&) {
     const std::string dx = "x=" + Texte_de_la_coordonnee(doc.x - ref.x, unite_affichage, W, c.x - point_de_reference.x, cm);
     const std::string dy = "y=" + Texte_de_la_coordonnee(doc.y - ref.y, unite_affichage, Hp, c.y - point_de_reference.y, cm);
     std::int32_t x = grecque(31, delta, 0);
-    Texte_arial(dc, x, 31, dx, 16, 0);
+    texte_colorie(x, 31, dx, 0);
     x = grecque(46, delta, 0);
-    Texte_arial(dc, x, 46, dy, 16, 0);
+    texte_colorie(x, 46, dy, 0);
     const double a = angle_radian(ref.x, ref.y, doc.x, doc.y) * 180 / M_PI;
     const std::string texte = "=" + reel(a, 1) + " °";
     const COLORREF couleur_angle = a != 0 ? 0x6075F9 : 0x0000FF;
     x = grecque(61, "a", couleur_angle);
-    Texte_arial(dc, x, 61, texte, 16, couleur_angle);
+    texte_colorie(x, 61, texte, couleur_angle);
     const std::string pi = Expression_en_Pi(rnd(a * 10));
     // The longest expressions start a little further left to fit.
     const std::int32_t recul = pi.size() >= 9 ? 8 : pi.size() >= 7 ? 6 : 0;
-    if (!pi.empty()) Texte_arial(dc, x + Largeur_texte_arial(dc, texte, 16) + 20 - recul, 61, pi, 16, 0x0000FF);
+    if (!pi.empty()) texte_colorie(x + Largeur_texte_arial(dc, texte, 16) + 20 - recul, 61, pi, 0x0000FF);
   }
   POINT e{0, 0};
   GetCursorPos(&e);

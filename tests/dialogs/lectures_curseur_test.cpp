@@ -142,7 +142,8 @@ TEST(Lectures, TheCoordinateReadOutFollowsThePointerWhenAsked) {
 }
 
 // The read-out's coloured tokens ("=", "Twips") are redrawn over their own
-// letters: the lines cover the same pixels with the colouring on as off.
+// letters, the offset lines' as well as the coordinates': the lines cover
+// the same pixels with the colouring on as off.
 TEST(Lectures, TheColouredTokensLieOverTheirLetters) {
   platform::registry_reset();
   platform::use_headless_backend();
@@ -191,6 +192,34 @@ TEST(Lectures, TheColouredTokensLieOverTheirLetters) {
   }
   EXPECT_GT(encre_sans, 50);
   EXPECT_EQ(en_plus, 0) << "coloured tokens drawn beside their letters";
+  // With a reference point 200 pixels to the left the offset lines follow
+  // (a delta, then "x=" ... " Twips" and "y=" ...): their tokens are coloured
+  // too, over their letters. Rows 31 to 43 hold the first offset line only
+  // (the angle's alpha below is red itself for a nought angle).
+  un_popup_show_Coordonner->point_de_reference_existe = true;
+  un_popup_show_Coordonner->point_de_reference = TPoint{100, 300};
+  auto rouge_et_encre = [](std::vector<bool>& e) {
+    un_popup_show_Coordonner->Deplace();
+    platform::Surface s;
+    EXPECT_TRUE(platform::read_window_pixels(un_popup_show_Coordonner->hwindow, s));
+    int rouge = 0;
+    e.assign(std::size_t(s.width * 76), false);
+    for (int y = 0; y < 76 && y < s.height; ++y)
+      for (int x = 0; x < s.width; ++x) {
+        e[std::size_t(y * s.width + x)] = s.get(x, y) != s.get(s.width - 1, y);
+        if (y >= 31 && y < 44 && s.get(x, y) == platform::pixel_from_colorref(0x0000FF)) ++rouge;
+      }
+    return rouge;
+  };
+  std::vector<bool> lignes_sans, lignes_avec;
+  figures_en_couleur = false;
+  EXPECT_EQ(rouge_et_encre(lignes_sans), 0);
+  figures_en_couleur = true;
+  EXPECT_GT(rouge_et_encre(lignes_avec), 0) << "the offset line's tokens are not coloured";
+  ASSERT_EQ(lignes_sans.size(), lignes_avec.size());
+  en_plus = 0;
+  for (std::size_t i = 0; i < lignes_sans.size(); ++i) en_plus += lignes_avec[i] && !lignes_sans[i] ? 1 : 0;
+  EXPECT_EQ(en_plus, 0) << "the offset lines' tokens drawn beside their letters";
   figures_en_couleur = couleurs;
   unite_affichage = unite;
   trec_pref.bool_afficher_les_coordonner = avant;
