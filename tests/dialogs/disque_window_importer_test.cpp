@@ -133,6 +133,8 @@ TEST_F(Import, EachOpenerBuildsItsShapesInTheActiveLayerWithItsUndoStep) {
   for (const Cas& c : cas) {
     actif().FreeAll();
     const std::int32_t etapes = dessin().annuler_liste->count();
+    // After a GPX import the position box is shown: accepted as it opens.
+    if (c.ouvrir == &TDisque_window_base::Ouvrir_un_gpx) platform::script_answer(platform::ScriptedAnswer::button(IDOK));
     (fenetre_.*c.ouvrir)(copie(c.corpus, c.nom));
     EXPECT_GT(actif().count(), 0) << c.nom;
     if (*c.etape != 0) {
@@ -144,6 +146,8 @@ TEST_F(Import, EachOpenerBuildsItsShapesInTheActiveLayerWithItsUndoStep) {
     (fenetre_.*c.ouvrir)(dossier_.path() + "/absent" + c.nom);
     EXPECT_EQ(actif().count(), avant) << c.nom;
   }
+  EXPECT_TRUE(platform::modal_failures().empty()) << platform::modal_failures().front();
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u) << "the GPX position box was shown";
   // The GPX points-or-segments question, answered Yes, is the only box.
   ASSERT_EQ(boites().size(), 1u);
   EXPECT_EQ(boites()[0], "Voulez-vous créer des points (réponse Oui) ou des segments (réponse Non) ?");
