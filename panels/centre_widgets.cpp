@@ -2,6 +2,7 @@
 
 #include <algorithm>  // all_of, max, min
 #include <cstdint>    // INT32_MAX
+#include <cstdlib>    // abs
 #include <map>
 #include <typeinfo>
 #include <vector>
@@ -272,6 +273,17 @@ void Tmetalist_control::Disposer_par_largeur(HDC dc, const TRect& client, std::i
     }
     for (const Texte* t : colonne) places.push_back(t->r);
   }
+  // The rows the builder made its texts in, the nearest to `haut` first.
+  std::vector<std::int32_t> rangees;
+  for (const Texte& t : textes)
+    if (t.mobile && std::find(rangees.begin(), rangees.end(), t.r.top) == rangees.end()) rangees.push_back(t.r.top);
+  auto rangees_depuis = [&](std::int32_t haut) {
+    std::vector<std::int32_t> v = rangees;
+    std::stable_sort(v.begin(), v.end(), [&](std::int32_t a, std::int32_t b) {
+      return std::abs(a - haut) < std::abs(b - haut) || (std::abs(a - haut) == std::abs(b - haut) && a > b);
+    });
+    return v;
+  };
   std::vector<std::int32_t> a_retirer;
   // How far right the texts must go to cover nothing of `autour`. Each step
   // moves them past one rectangle they cover; moves only go right, so a
@@ -318,7 +330,44 @@ void Tmetalist_control::Disposer_par_largeur(HDC dc, const TRect& client, std::i
       }
       std::vector<TRect> autour_du_texte = places;
       autour_du_texte.insert(autour_du_texte.end(), images.begin(), images.end());
-      placer(t, decalage(seul, autour_du_texte));
+      // With no room left in its row, the text takes a smaller font there
+      // (as small as the limit allows), then tries the panel's other rows,
+      // the nearest first, in the same way, from its own column rightwards;
+      // with no room anywhere it keeps its own place in the smallest font:
+      // a command is never lost to the layout.
+      const std::int32_t reduction = widget(t->index)->reduction;
+      std::int32_t dx = 0, dy = 0;
+      bool trouve = false;
+      for (const std::int32_t haut : rangees_depuis(t->r.top)) {
+        for (std::int32_t k = reduction; k <= kReductionMaximale && !trouve; ++k) {
+          if (k != widget(t->index)->reduction) reduire(*t, k);
+          Texte essai = *t;
+          essai.r.top = haut;
+          essai.r.bottom = haut + (t->r.bottom - t->r.top);
+          const std::vector<Texte*> seul_essai{&essai};
+          const std::int32_t d = decalage(seul_essai, autour_du_texte);
+          if (essai.r.right + d < limite && couvre(seul_essai, autour_du_texte, d) == 0) {
+            dx = d;
+            dy = haut - t->r.top;
+            trouve = true;
+          }
+        }
+        if (trouve) break;
+        reduire(*t, reduction);
+      }
+      if (!trouve) {
+        reduire(*t, kReductionMaximale);
+        places.push_back(t->r);
+        continue;
+      }
+      if (dy != 0) {
+        TRectControle* w = widget(t->index);
+        w->son_Rectangle.top += dy;
+        w->son_Rectangle.bottom += dy;
+        t->r.top += dy;
+        t->r.bottom += dy;
+      }
+      placer(t, dx);
     }
   }
   std::sort(a_retirer.begin(), a_retirer.end());

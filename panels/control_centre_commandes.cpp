@@ -140,8 +140,10 @@ void TWindowControle::WMCOMMAND(TMessage& msg) {
     case 1514:
       return poster_au_dessin(241);
     case 9304:
-      // The reference-grid option is the drawing window's.
-      return envoyer_au_dessin(9304, 0);
+      // The "Grille" text opens the grid's pop-up here; the grid picture
+      // above it posts 9304 to the drawing window, which switches the grid.
+      if (Disque_window != nullptr) Disque_window->Option_la_grille_de_repere();
+      return;
     case 9320:
       return poster_au_dessin(touche(VK_CONTROL) ? 119 : 9320);
     case 9325:

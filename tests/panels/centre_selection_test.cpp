@@ -366,6 +366,7 @@ struct Texte_peint {
   std::string libelle;
   TRect r;
   bool place;
+  bool sans_place = false;  // in the smallest font: the layout found no room for it
 };
 
 std::vector<Texte_peint> textes_peints(TWindowControle& c) {
@@ -384,7 +385,7 @@ std::vector<Texte_peint> textes_peints(TWindowControle& c) {
           << "\"" << w->libeler << "\" is measured otherwise than painted";
     const bool tuile = dynamic_cast<Tcommande*>(w) != nullptr && dynamic_cast<TBitmap_button*>(w) == nullptr;
     const bool place = !w->attache && (tuile || typeid(*w) == typeid(TRectControle));
-    if (r.right > r.left && r.bottom > r.top) v.push_back({w->libeler, r, place});
+    if (r.right > r.left && r.bottom > r.top) v.push_back({w->libeler, r, place, place && w->reduction >= 6});
   }
   ReleaseDC(c.hwindow, dc);
   return v;
@@ -392,14 +393,16 @@ std::vector<Texte_peint> textes_peints(TWindowControle& c) {
 
 // The pairs of texts, one of them placed by column, from different columns
 // (a column's rows are its builder's), that cover each other by more than
-// a row's leading.
+// a row's leading. A text the layout found no room for anywhere keeps its
+// builder's place in the smallest font rather than being lost, and may
+// cover its neighbour there.
 std::string chevauchements(const std::vector<Texte_peint>& v) {
   std::string s;
   for (std::size_t i = 0; i < v.size(); ++i)
     for (std::size_t j = i + 1; j < v.size(); ++j) {
       const TRect& a = v[i].r;
       const TRect& b = v[j].r;
-      if (a.left == b.left || (!v[i].place && !v[j].place)) continue;
+      if (a.left == b.left || (!v[i].place && !v[j].place) || v[i].sans_place || v[j].sans_place) continue;
       if (a.left < b.right && b.left < a.right && std::min(a.bottom, b.bottom) - std::max(a.top, b.top) > 3)
         s += "\"" + v[i].libelle + "\" (" + std::to_string(a.left) + "-" + std::to_string(a.right) + ", " +
              std::to_string(a.top) + "-" + std::to_string(a.bottom) + ") and \"" + v[j].libelle + "\" (" +
@@ -513,6 +516,33 @@ TEST_F(CentreTest, EveryContentsTextsAreLaidOutByTheirPaintedWidthAndCoverNoOthe
     centre_->Actualiser_les_cotations();
     peindre();
     EXPECT_EQ(chevauchements(textes_peints(*centre_)), "") << "dimension panel at " << w;
+  }
+}
+
+// The layout never drops a tile of the dimension panel: on every screen
+// width from the first that shows "Diminuer début" to a 1920-pixel one,
+// each dimension-style tile the width offers is there, and no text covers
+// another.
+TEST_F(CentreTest, TheDimensionPanelKeepsEveryTileAtEveryWidth) {
+  const struct {
+    const char* libelle;
+    int des;  // shown on a panel wider than this
+  } tuiles[] = {{"Incurvée", 1360},        {"Coloriée", 1360},       {"Inversée", 1500},     {"Triangulaire", 1500},
+                {"Augmenter début", 1540}, {"Diminuer début", 1540}, {"Augmenter fin", 1640}, {"Diminuer fin", 1640},
+                {" Modèle 1 ", 1735},      {" Modèle 2 ", 1735},     {" Modèle 3 ", 1735},   {"Sortir", 0},
+                {"Paramètres...", 0},      {"Les calques...", 0},    {"Grille", 0}};
+  for (int w = 1541; w <= 1920; ++w) {
+    largeur(w);
+    centre_->Actualiser_les_cotations();
+    peindre();
+    const std::vector<Texte_peint> v = textes_peints(*centre_);
+    std::string manque;
+    for (const auto& t : tuiles)
+      if (w > t.des && std::none_of(v.begin(), v.end(), [&](const Texte_peint& p) { return p.libelle == t.libelle; }))
+        manque += std::string(" \"") + t.libelle + "\"";
+    EXPECT_EQ(manque, "") << "dimension panel at " << w;
+    EXPECT_EQ(chevauchements(v), "") << "dimension panel at " << w;
+    if (!manque.empty()) break;
   }
 }
 

@@ -190,6 +190,37 @@ TEST_F(CentreTest, ATileSendsItsCommandOnBothButtonsAndUnknownIdsReachTheDrawing
   }
 }
 
+TEST_F(CentreTest, TheGridPictureSwitchesTheGridAndItsCaptionOpensTheGridPopUp) {
+  // Nothing selected: the start pictograms hold the grid picture and its caption.
+  centre_->Actualiser();
+  peindre();
+  TBitmapControle* image = nullptr;
+  for (std::int32_t i = 0; i < centre_->nombre_de_widgets() && image == nullptr; ++i)
+    if (auto* b = dynamic_cast<TBitmapControle*>(centre_->widget(i)); b != nullptr && b->sa_cmd == 9304) image = b;
+  ASSERT_NE(image, nullptr);
+  TRectControle* legende = widget("Grille");
+  ASSERT_NE(legende, nullptr);
+  ppr.Rec_grid.grille_visible = 0;
+  ppr.Rec_grid.actif = 0;
+  const auto cliquer = [&](const TRect& r) {
+    souris(WM_LBUTTONDOWN, r.left + 2, r.top + 2, MK_LBUTTON);
+    souris(WM_LBUTTONUP, r.left + 2, r.top + 2);
+    vue::pomper();
+  };
+  // The picture: the one-click switch, no pop-up.
+  cliquer(image->son_Rectangle);
+  EXPECT_NE(ppr.Rec_grid.grille_visible, 0);
+  EXPECT_NE(ppr.Rec_grid.actif, 0);
+  // The caption: the pop-up, dismissed, and the grid as it was.
+  platform::script_answer(platform::ScriptedAnswer::menu(0));
+  cliquer(legende->son_Rectangle);
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u) << "the grid pop-up was shown";
+  platform::clear_scripted_answers();
+  EXPECT_NE(ppr.Rec_grid.grille_visible, 0);
+  ppr.Rec_grid.grille_visible = 0;
+  ppr.Rec_grid.actif = 0;
+}
+
 TEST_F(CentreTest, ATileBelowTheBandKeepsARectangleThatCanBeHit) {
   centre_->liste_rectangle->FreeAll();
   centre_->liste_rectangle->Commande(10, 90, "Bas", 100, 0, "");
