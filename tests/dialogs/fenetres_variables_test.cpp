@@ -100,6 +100,26 @@ TEST_F(FenetresVariables, ThePropertiesWindowChangesAValueFromItsVariablesIndice
   EXPECT_EQ(RegGetPrivateProfileInt("Attributs", "Afficher les propriétés", -1), 0);
 }
 
+// The properties window keeps the place the user leaves it at, not the
+// desktop's place of its minimised state.
+TEST_F(FenetresVariables, AMinimisedPropertiesWindowKeepsItsPlace) {
+  commande(kCmdProprietes);
+  ASSERT_NE(un_ecran_de_propriete, nullptr);
+  HWND w = un_ecran_de_propriete->hwindow;
+  RECT r{};
+  GetWindowRect(w, &r);
+  MoveWindow(w, 123, 77, r.right - r.left, r.bottom - r.top, TRUE);
+  pomper();
+  ASSERT_EQ(RegGetPrivateProfileInt("Position", "corva_property_x", -1), 123);
+  ShowWindow(w, SW_MINIMIZE);
+  pomper();
+  ASSERT_TRUE(IsIconic(w));
+  EXPECT_EQ(RegGetPrivateProfileInt("Position", "corva_property_x", -1), 123);
+  EXPECT_EQ(RegGetPrivateProfileInt("Position", "corva_property_y", -1), 77);
+  ShowWindow(w, SW_RESTORE);
+  pomper();
+}
+
 TEST_F(FenetresVariables, TheTableSwatchMenusChangeAddAndRemoveValues) {
   commande(kCmdTableauDesVariables);
   ASSERT_NE(un_tableau_variable, nullptr);

@@ -220,6 +220,24 @@ TEST(Lectures, TheColouredTokensLieOverTheirLetters) {
   en_plus = 0;
   for (std::size_t i = 0; i < lignes_sans.size(); ++i) en_plus += lignes_avec[i] && !lignes_sans[i] ? 1 : 0;
   EXPECT_EQ(en_plus, 0) << "the offset lines' tokens drawn beside their letters";
+  // At 45 degrees (either way round) the angle's expression in Pi follows
+  // the angle, in red with its "Pi" redrawn in green.
+  POINT ici{300, 300};
+  ScreenToClient(d->hwindow, &ici);
+  un_popup_show_Coordonner->point_de_reference = TPoint{ici.x - 100, ici.y + 100};
+  auto vert_de_l_angle = [] {
+    un_popup_show_Coordonner->Deplace();
+    platform::Surface s;
+    EXPECT_TRUE(platform::read_window_pixels(un_popup_show_Coordonner->hwindow, s));
+    int vert = 0;
+    for (int y = 59; y < 76 && y < s.height; ++y)
+      for (int x = 0; x < s.width; ++x) vert += s.get(x, y) == platform::pixel_from_colorref(0x00FF00) ? 1 : 0;
+    return vert;
+  };
+  figures_en_couleur = false;
+  EXPECT_EQ(vert_de_l_angle(), 0);
+  figures_en_couleur = true;
+  EXPECT_GT(vert_de_l_angle(), 0) << "the angle's expression in Pi is not coloured";
   figures_en_couleur = couleurs;
   unite_affichage = unite;
   trec_pref.bool_afficher_les_coordonner = avant;

@@ -1294,9 +1294,6 @@ TEST_F(Cadre, TheAttributePanelItemShowsThePanelLoadedFromTheSelection) {
   EXPECT_EQ(Disque_window->panel_attributs, 0);
 }
 
-// Docked columns that would leave the drawing too narrow stay hidden until
-// the frame widens again: four columns in a 1050-pixel frame once left the
-// drawing window no width at all.
 // Minimised and shown again (by its own button or a floating dialog's),
 // the frame lays its panels out as they were: a layout of the empty
 // minimised client collapsed the list above the layers and saved its
@@ -1331,6 +1328,9 @@ TEST_F(Cadre, MinimisingTheFrameKeepsItsPanelsAndTheListsDivider) {
   }
 }
 
+// Docked columns that would leave the drawing too narrow stay hidden until
+// the frame widens again: four columns in a 1050-pixel frame once left the
+// drawing window no width at all.
 TEST_F(Cadre, DockedColumnsLeaveTheDrawingAUsableWidth) {
   MoveWindow(cadre_Window->hwindow, 0, 0, 1050, 800, TRUE);
   platform::run_until_idle();
