@@ -491,6 +491,21 @@ class tformedk_nucleaire : public tformedk {
                          bool infinite_, bool shifted, const TRect& clip);
   void Affiche_helice(HDC dc, std::int32_t cx, std::int32_t cy, std::int32_t R, std::uint32_t colour, std::int32_t n,
                       const TRect& clip);
+  // GDI+: the rings as pictures of 2R x 2R with their corner on the whole
+  // pixel (cx - R, cy - R) (`rozo_nucleaire_param`, the centre and radius
+  // in the graphics' pixels); the helix's picture lies at (x / scale - R,
+  // y / scale - R).
+  void rozo_nucleaire(Gdiplus::Graphics* g, TRect* clip, float scale);
+  void rozo_nucleaire_param(Gdiplus::Graphics* g, TRect* clip, float scale, std::int32_t cx, std::int32_t cy,
+                            std::int32_t R, bool shifted);
+  void rozo_helice(Gdiplus::Graphics* g, TRect* clip, float scale);
+  // Own renderer, in the target's pixels, within `clip`.
+  void zorid_nucleaire(Tdbbitmap* target, TRect* clip, const TPoint& centre, std::int32_t R, bool shifted);
+  void zorid_helice(Tdbbitmap* target, TRect* clip, std::int32_t cx, std::int32_t cy, std::int32_t R);
+  // One POV-Ray cone from its base (at the stream's first depth) to its
+  // apex (at the second), in `colour`.
+  void export_cone(TpovStream* pov, std::int32_t bx, std::int32_t by, std::int32_t rayon, std::int32_t ax,
+                   std::int32_t ay, std::uint32_t colour);
 };
 
 // The shapes defined by a rectangle: (x, y) is its top-left corner, l and
