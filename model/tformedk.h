@@ -72,8 +72,8 @@ class tformedk : public TForme {
   std::int32_t r = 0;         // radius of the band's centre line ("rayon")
   std::int32_t r2 = 0;        // half the band's width ("inter"); may exceed r
   bool bool_disque = true;    // disk (band and inside) or torus (band alone)
-  // The GDI pixel renderers report their progress on the property console's
-  // bar when set; nothing sets it, and there is no bar to report to.
+  // The GDI pixel renderers would report their progress on the property
+  // console's bar when set; no operation sets it, so they never do.
   bool view_progress = false;
   std::int32_t clone_r = 0, clone_r2 = 0, clone_x = 0, clone_y = 0;  // held during a resize
 
@@ -185,6 +185,9 @@ class tformedk_etoile : public tformedk {
   double luminosite_du_secteur(double theta) const;
   void Affiche_etoile_douce(HDC dc, TRect clip, std::int32_t cx, std::int32_t cy, std::int32_t radius,
                             std::int32_t half_width, std::uint32_t colour);
+  // The own renderer's pass: the disk of radius r written opaque, within
+  // `clip` (the target's pixels).
+  void etoile_douce(Tdbbitmap& target, double scale, TRect* clip);
 };
 
 // A disk of radius r whose hue turns with the product of radius and angle,
@@ -491,6 +494,21 @@ class tformedk_nucleaire : public tformedk {
                          bool infinite_, bool shifted, const TRect& clip);
   void Affiche_helice(HDC dc, std::int32_t cx, std::int32_t cy, std::int32_t R, std::uint32_t colour, std::int32_t n,
                       const TRect& clip);
+  // GDI+: the rings as pictures of 2R x 2R with their corner on the whole
+  // pixel (cx - R, cy - R) (`rozo_nucleaire_param`, the centre and radius
+  // in the graphics' pixels); the helix's picture lies at (x / scale - R,
+  // y / scale - R).
+  void rozo_nucleaire(Gdiplus::Graphics* g, TRect* clip, float scale);
+  void rozo_nucleaire_param(Gdiplus::Graphics* g, TRect* clip, float scale, std::int32_t cx, std::int32_t cy,
+                            std::int32_t R, bool shifted);
+  void rozo_helice(Gdiplus::Graphics* g, TRect* clip, float scale);
+  // Own renderer, in the target's pixels, within `clip`.
+  void zorid_nucleaire(Tdbbitmap* target, TRect* clip, const TPoint& centre, std::int32_t R, bool shifted);
+  void zorid_helice(Tdbbitmap* target, TRect* clip, std::int32_t cx, std::int32_t cy, std::int32_t R);
+  // One POV-Ray cone from its base (at the stream's first depth) to its
+  // apex (at the second), in `colour`.
+  void export_cone(TpovStream* pov, std::int32_t bx, std::int32_t by, std::int32_t rayon, std::int32_t ax,
+                   std::int32_t ay, std::uint32_t colour);
 };
 
 // The shapes defined by a rectangle: (x, y) is its top-left corner, l and

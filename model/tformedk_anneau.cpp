@@ -141,24 +141,28 @@ void tformedk_etoile::rozo(void*, HDC, Gdiplus::Graphics* g, TRect* clip, float 
 void tformedk_etoile::Zorid(Tdbbitmap* target, Tdbbitmap*, double scale, TRect*, TRect* clip) {
   if (target == nullptr || scale <= 0) return;
   try {
-    const TPoint o = origine_pixel;
-    const std::int64_t cx = rnd(x / scale - o.x), cy = rnd(y / scale - o.y);
-    const std::int64_t R = rnd((x + double(r)) / scale - o.x) - cx, H = rnd((y + double(r2)) / scale - o.y) - cy;
-    const Tfenetre_zorid f(*target, clip);
-    const Hls c(brush1.lbColor);
-    const std::int64_t e = R + H, rr = R * R;
-    const std::int64_t xa = std::max<std::int64_t>(f.x0, cx - e), xb = std::min<std::int64_t>(f.x1 - 1, cx + e);
-    const std::int64_t ya = std::max<std::int64_t>(f.y0, cy - e), yb = std::min<std::int64_t>(f.y1 - 1, cy + e);
-    for (std::int64_t py = ya; py <= yb; ++py)
-      for (std::int64_t px = xa; px <= xb; ++px) {
-        if ((px - cx) * (px - cx) + (py - cy) * (py - cy) >= rr) continue;
-        const double l = luminosite_du_secteur(
-            angle_degree(std::int32_t(cx), std::int32_t(cy), std::int32_t(px), std::int32_t(py)));
-        target->Setpixel(std::int32_t(px), std::int32_t(py), Get_HLS_RGB(c.h, l, c.s));
-      }
+    etoile_douce(*target, scale, clip);
   } catch (...) {
     Signaler_l_echec("Dessin de l'étoile « " + std::string(name) + " »");
   }
+}
+
+void tformedk_etoile::etoile_douce(Tdbbitmap& target, double scale, TRect* clip) {
+  const TPoint o = origine_pixel;
+  const std::int64_t cx = rnd(x / scale - o.x), cy = rnd(y / scale - o.y);
+  const std::int64_t R = rnd((x + double(r)) / scale - o.x) - cx, H = rnd((y + double(r2)) / scale - o.y) - cy;
+  const Tfenetre_zorid f(target, clip);
+  const Hls c(brush1.lbColor);
+  const std::int64_t e = R + H, rr = R * R;
+  const std::int64_t xa = std::max<std::int64_t>(f.x0, cx - e), xb = std::min<std::int64_t>(f.x1 - 1, cx + e);
+  const std::int64_t ya = std::max<std::int64_t>(f.y0, cy - e), yb = std::min<std::int64_t>(f.y1 - 1, cy + e);
+  for (std::int64_t py = ya; py <= yb; ++py)
+    for (std::int64_t px = xa; px <= xb; ++px) {
+      if ((px - cx) * (px - cx) + (py - cy) * (py - cy) >= rr) continue;
+      const double l =
+          luminosite_du_secteur(angle_degree(std::int32_t(cx), std::int32_t(cy), std::int32_t(px), std::int32_t(py)));
+      target.Setpixel(std::int32_t(px), std::int32_t(py), Get_HLS_RGB(c.h, l, c.s));
+    }
 }
 
 void tformedk_etoile::_paint(HDC dc, TRect*) {

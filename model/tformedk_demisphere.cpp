@@ -221,11 +221,13 @@ struct Thread_Rozo_A_phong_aphone {
   std::uint32_t de_cette_couleur;  // the axes
   std::int32_t transparence;
 
-  // The columns premier..dernier; each is written whole by one worker, so
-  // the workers never touch the same pixel.
-  void Execute(std::int32_t premier, std::int32_t dernier) const {
+  // The columns commencement..finissement (both included); each is written
+  // whole by one worker, so the workers never touch the same pixel and the
+  // picture needs no lock. The picture's bounds are the clip's columns and
+  // rows, its corner the view position of the shape's rectangle.
+  void Execute(std::int32_t commencement, std::int32_t finissement) const {
     bool signale = false;  // one report for the worker's columns
-    for (std::int32_t i = std::max(premier, image->i0); i <= dernier && i < image->i1; ++i) {
+    for (std::int32_t i = std::max(commencement, image->i0); i <= finissement && i < image->i1; ++i) {
       try {
         colonne(i);
       } catch (...) {

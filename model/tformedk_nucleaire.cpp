@@ -73,12 +73,11 @@ void pour_chaque_pixel(const tformedk_nucleaire& f, std::int64_t cx, std::int64_
 // The rings of the orbits, or the helix once.
 template <class Plot>
 void dessiner(tformedk_nucleaire& f, std::int64_t cx, std::int64_t cy, std::int64_t R, bool carres, std::int64_t x0,
-              std::int64_t y0, std::int64_t x1, std::int64_t y1, Plot plot) {
+              std::int64_t y0, std::int64_t x1, std::int64_t y1, Plot plot, bool shifted = false) {
   if (f.helice) {
     pour_chaque_pixel(f, cx, cy, R, false, carres, x0, y0, x1, y1, plot);
     return;
   }
-  bool shifted = false;
   for (std::int32_t rayon : f.Rayons_des_anneaux(std::int32_t(R), std::int32_t(cx), std::int32_t(cy))) {
     pour_chaque_pixel(f, cx, cy, rayon, shifted, carres, x0, y0, x1, y1, plot);
     shifted = !shifted;
@@ -153,11 +152,37 @@ void tformedk_nucleaire::paint(HDC dc, TRect* clip) {
 
 void tformedk_nucleaire::rozo(void*, HDC, Gdiplus::Graphics* g, TRect* clip, float scale, bool, std::uint32_t) {
   if (g == nullptr || scale <= 0) return;
+  if (helice)
+    rozo_helice(g, clip, scale);
+  else
+    rozo_nucleaire(g, clip, scale);
+}
+
+void tformedk_nucleaire::rozo_nucleaire(Gdiplus::Graphics* g, TRect* clip, float scale) {
   const std::int64_t R = rnd(r / scale), cx = rnd(x / scale), cy = rnd(y / scale);
-  if (R <= 0 || R > 1000000000) return;
+  if (R <= 0 || R > 1000000000 || cx != std::int32_t(cx) || cy != std::int32_t(cy)) return;
+  rozo_nucleaire_param(g, clip, scale, std::int32_t(cx), std::int32_t(cy), std::int32_t(R), false);
+}
+
+void tformedk_nucleaire::rozo_nucleaire_param(Gdiplus::Graphics* g, TRect* clip, float scale, std::int32_t cx,
+                                              std::int32_t cy, std::int32_t R, bool shifted) {
+  if (g == nullptr || R <= 0) return;
   // One picture for the rings: each is drawn over the one before, inside
   // it, as a new picture would be.
-  Timage_argb image(double(cx - R), double(cy - R), std::int32_t(2 * R), std::int32_t(2 * R), clip, scale);
+  Timage_argb image(double(cx) - R, double(cy) - R, 2 * R, 2 * R, clip, scale);
+  dessiner(
+      *this, R, R, R, false, image.i0, image.j0, image.i1, image.j1,
+      [&](std::int64_t i, std::int64_t j, std::uint32_t c) { image.poser(std::int32_t(i), std::int32_t(j), transparent, c); },
+      shifted);
+  image.dessiner(g);
+}
+
+void tformedk_nucleaire::rozo_helice(Gdiplus::Graphics* g, TRect* clip, float scale) {
+  if (g == nullptr || scale <= 0) return;
+  const std::int64_t R = rnd(r / scale);
+  if (R <= 0 || R > 1000000000) return;
+  Timage_argb image(double(x) / scale - R, double(y) / scale - R, std::int32_t(2 * R), std::int32_t(2 * R), clip,
+                    scale);
   dessiner(*this, R, R, R, false, image.i0, image.j0, image.i1, image.j1,
            [&](std::int64_t i, std::int64_t j, std::uint32_t c) {
              image.poser(std::int32_t(i), std::int32_t(j), transparent, c);
@@ -171,13 +196,30 @@ void tformedk_nucleaire::Zorid(Tdbbitmap* target, Tdbbitmap*, double scale, TRec
     const TPoint o = origine_pixel;
     const std::int64_t cx = rnd(x / scale - o.x), cy = rnd(y / scale - o.y);
     const std::int64_t R = rnd(r / scale + double(cx)) - cx;
-    const Tfenetre_zorid f(*target, clip);
-    dessiner(*this, cx, cy, R, true, f.x0, f.y0, f.x1, f.y1, [&](std::int64_t x_, std::int64_t y_, std::uint32_t c) {
-      target->Setpixel(std::int32_t(x_), std::int32_t(y_), c);
-    });
+    if (cx != std::int32_t(cx) || cy != std::int32_t(cy) || R != std::int32_t(R)) return;
+    if (helice)
+      zorid_helice(target, clip, std::int32_t(cx), std::int32_t(cy), std::int32_t(R));
+    else
+      zorid_nucleaire(target, clip, TPoint{std::int32_t(cx), std::int32_t(cy)}, std::int32_t(R), false);
   } catch (...) {
     Signaler_l_echec("Dessin de l'élément « " + std::string(name) + " »");
   }
+}
+
+void tformedk_nucleaire::zorid_nucleaire(Tdbbitmap* target, TRect* clip, const TPoint& centre, std::int32_t R,
+                                         bool shifted) {
+  const Tfenetre_zorid f(*target, clip);
+  dessiner(
+      *this, centre.x, centre.y, R, true, f.x0, f.y0, f.x1, f.y1,
+      [&](std::int64_t x_, std::int64_t y_, std::uint32_t c) { target->Setpixel(std::int32_t(x_), std::int32_t(y_), c); },
+      shifted);
+}
+
+void tformedk_nucleaire::zorid_helice(Tdbbitmap* target, TRect* clip, std::int32_t cx, std::int32_t cy, std::int32_t R) {
+  const Tfenetre_zorid f(*target, clip);
+  dessiner(*this, cx, cy, R, true, f.x0, f.y0, f.x1, f.y1, [&](std::int64_t x_, std::int64_t y_, std::uint32_t c) {
+    target->Setpixel(std::int32_t(x_), std::int32_t(y_), c);
+  });
 }
 
 bool tformedk_nucleaire::do_rotation(std::int32_t, std::int32_t, double angle, bool, bool) {
@@ -209,15 +251,7 @@ void tformedk_nucleaire::Export_POV(TpovStream* pov) {
         break;
       case TPasPOV_graphic: {
         auto cone = [&](std::int32_t bx, std::int32_t by, std::int32_t rayon, std::int32_t ax, std::int32_t ay,
-                        std::uint32_t couleur) {
-          pov->Ecrire(Texte_des_formes_digitales(479) + " {");
-          pov->Out_vecteur_xyz(bx, by, pov->zun);
-          pov->Ecrire(" " + std::to_string(rayon) + " ");
-          pov->Out_vecteur_xyz(ax, ay, pov->zdeux);
-          pov->Ecrire(" 0 ");
-          pov->Out_pigment_rgb_body(couleur, transparent);
-          pov->Ecrire_crlf("}");
-        };
+                        std::uint32_t couleur) { export_cone(pov, bx, by, rayon, ax, ay, couleur); };
         const std::int32_t n = nb_division;
         if (n <= 0) break;
         for (std::int32_t k = 0; k < n; ++k) {
@@ -246,6 +280,17 @@ void tformedk_nucleaire::Export_POV(TpovStream* pov) {
     // What was written stays.
     Signaler_l_echec("Dessin de l'élément « " + std::string(name) + " »");
   }
+}
+
+void tformedk_nucleaire::export_cone(TpovStream* pov, std::int32_t bx, std::int32_t by, std::int32_t rayon,
+                                     std::int32_t ax, std::int32_t ay, std::uint32_t colour) {
+  pov->Ecrire(Texte_des_formes_digitales(479) + " {");
+  pov->Out_vecteur_xyz(bx, by, pov->zun);
+  pov->Ecrire(" " + std::to_string(rayon) + " ");
+  pov->Out_vecteur_xyz(ax, ay, pov->zdeux);
+  pov->Ecrire(" 0 ");
+  pov->Out_pigment_rgb_body(colour, transparent);
+  pov->Ecrire_crlf("}");
 }
 
 // ---- records ----------------------------------------------------------------------------------------

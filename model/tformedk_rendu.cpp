@@ -134,7 +134,13 @@ void tformedk::paint(HDC dc, TRect* clip) {
 
 void tformedk::Affiche_disque_douce(HDC dc, TRect clip, std::int32_t cx, std::int32_t cy, std::int32_t R,
                                     std::int32_t H, std::uint32_t colour, bool disque) {
+  // The two plotting steps keep the device context, the colour and the
+  // raster code's low byte for the whole pass.
   const std::int32_t rop = rop2 & 0xFF;
+  auto Setpixel_local = [dc, rop](std::int64_t px, std::int64_t py, COLORREF c) {
+    plot_demi_force(dc, std::int32_t(px), std::int32_t(py), c, rop);
+  };
+  auto Setpixel_local_color = [&](std::int64_t px, std::int64_t py) { Setpixel_local(px, py, colour); };
   const std::int64_t e = std::int64_t(R) + H;
   const std::int64_t xa = std::max<std::int64_t>(clip.left, cx - e), xb = std::min<std::int64_t>(clip.right, cx + e);
   const std::int64_t ya = std::max<std::int64_t>(clip.top, cy - e), yb = std::min<std::int64_t>(clip.bottom, cy + e);
@@ -143,14 +149,14 @@ void tformedk::Affiche_disque_douce(HDC dc, TRect clip, std::int32_t cx, std::in
     for (std::int64_t py = ya; py <= yb; ++py) {
       const float d2 = float((px - cx) * (px - cx) + (py - cy) * (py - cy));
       if (disque && r2 > d2) {
-        plot_demi_force(dc, std::int32_t(px), std::int32_t(py), colour, rop);
+        Setpixel_local_color(px, py);
         continue;
       }
       const float d = std::sqrt(d2);
       if (!(float(R - H) <= d && d < float(R + H))) continue;
       const float t = (d - float(R)) / float(H);
       if (t == 0) {
-        plot_demi_force(dc, std::int32_t(px), std::int32_t(py), colour, rop);
+        Setpixel_local_color(px, py);
         continue;
       }
       const COLORREF p = GetPixel(dc, std::int32_t(px), std::int32_t(py));
@@ -158,9 +164,9 @@ void tformedk::Affiche_disque_douce(HDC dc, TRect clip, std::int32_t cx, std::in
       auto canal = [t](std::uint32_t pp, std::uint32_t cc) {
         return borne(rnd(static_cast<long double>(pp) * t + static_cast<long double>(cc) * (1 - t)));
       };
-      const COLORREF bande = RGB(canal(p & 0xFF, colour & 0xFF), canal((p >> 8) & 0xFF, (colour >> 8) & 0xFF),
-                                 canal((p >> 16) & 0xFF, (colour >> 16) & 0xFF));
-      plot_demi_force(dc, std::int32_t(px), std::int32_t(py), bande, rop);
+      Setpixel_local(px, py,
+                     RGB(canal(p & 0xFF, colour & 0xFF), canal((p >> 8) & 0xFF, (colour >> 8) & 0xFF),
+                         canal((p >> 16) & 0xFF, (colour >> 16) & 0xFF)));
     }
 }
 

@@ -910,6 +910,21 @@ TEST_F(Figures, NuclearGoldensAndTheHelixIgnoresTheTarget) {
   Rendus b = rendre(n, 80, 80);
   EXPECT_EQ(a.gdi->pixels(), b.gdi->pixels());
   EXPECT_EQ(a.gdiplus->pixels(), b.gdiplus->pixels());
+  // GDI+ places the helix's picture at x / scale - R, the orbits' rings on
+  // the whole pixel of the rounded centre: half a pixel moves the helix
+  // only.
+  auto gdiplus = [](tformedk_nucleaire& f, std::int32_t x) {
+    f.x = x, f.y = 80;
+    test_support::ToileOptions o;
+    o.gdiplus = test_support::ToileOptions::GdiPlus::lisse;
+    auto t = std::make_unique<test_support::Toile>(80, 80, o);
+    TRect tout{0, 0, 160, 160};
+    f.rozo(nullptr, t->dc(), t->g(), &tout, 2.0f, false, 0);
+    return t->pixels();
+  };
+  EXPECT_NE(gdiplus(n, 80), gdiplus(n, 81));
+  n.helice = false;
+  EXPECT_EQ(gdiplus(n, 80), gdiplus(n, 81));
 }
 
 TEST_F(Figures, NuclearAndHelixPovRayConesParseAndRender) {
