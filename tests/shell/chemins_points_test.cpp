@@ -1022,7 +1022,7 @@ TEST_F(CheminsRelus, LesNomsEtLesReglesSontRelus) {
     Disque_window = fenetre.get();
     std::string nom = w(binaire ? "plan.bio" : "plan.ato");
     fenetre->Is_Dirty = true;
-    if (binaire) fenetre->Sauvegarder_en_Bionic(nom);
+    if (binaire) fenetre->Sauvegarder_en_ATO(nom, false, false, false, true);  // the binary form
     else fenetre->Sauvegarder_en_ATO(nom, false, true, false, true);
     const std::string premier = test_support::lire(l(binaire ? "plan.bio" : "plan.ato"));
     ASSERT_FALSE(premier.empty());
@@ -1116,7 +1116,7 @@ TEST_F(CheminsRelus, LesGuidesDesCentresSontRelus) {
     Disque_window = fenetre.get();
     std::string nom = w(binaire ? "guides.bio" : "guides.ato");
     fenetre->Is_Dirty = true;
-    if (binaire) fenetre->Sauvegarder_en_Bionic(nom);
+    if (binaire) fenetre->Sauvegarder_en_ATO(nom, false, false, false, true);  // the binary form
     else fenetre->Sauvegarder_en_ATO(nom, false, true, false, true);
     TDisque_window relu;
     relu.wmsg.col_dessin = new tcol_plan();
