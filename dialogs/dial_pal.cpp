@@ -60,12 +60,9 @@ void Tcolorbutton::WMLBUTTONUP(TMessage&) {
 void Tcolorbutton::WMRBUTTONUP(TMessage& msg) { Tcolor_degra_button::WMLBUTTONUP(msg); }
 
 void Tcolorbutton::WMMousemove(TMessage& msg) {
-  // The class cursor, which WM_SETCURSOR puts back before every move: a
-  // cursor only set would flicker with the button's arrow.
-  if (HCURSOR pipette = Curseur_du_programme("CURSEUR_PIPETTE"); pipette != nullptr && hwindow != nullptr) {
-    SetClassLongPtrA(hwindow, GCLP_HCURSOR, reinterpret_cast<LONG_PTR>(pipette));
-    SetCursor(pipette);
-  }
+  // The button's own cursor, which its WM_SETCURSOR answer puts back
+  // before every move, so that it does not flicker with the arrow.
+  Montrer_le_curseur_de_survol(Curseur_du_programme("CURSEUR_PIPETTE"));
   Unit_status::Show_une_couleur(Pixel_de_la_fenetre(hwindow, X_du_message(msg), Y_du_message(msg)), 0, 3200, "");
 }
 

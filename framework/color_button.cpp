@@ -226,9 +226,29 @@ COLORREF Tcolor_degra_button::couleur_affichee() {
 
 void Tcolor_degra_button::WMMousemove(TMessage&) {
   Unit_status::Show_une_couleur(couleur_affichee(), RGB(0, 0, 255), 3200, "");
-  HCURSOR pipette = Curseur_du_programme("CURSEUR_PIPETTE");
-  if (hwindow != nullptr && pipette != nullptr)
-    SetClassLongPtrA(hwindow, GCLP_HCURSOR, reinterpret_cast<LONG_PTR>(pipette));
+  Montrer_le_curseur_de_survol(Curseur_du_programme("CURSEUR_PIPETTE"));
+}
+
+void Tcolor_degra_button::Montrer_le_curseur_de_survol(HCURSOR curseur) {
+  if (curseur == nullptr) return;
+  curseur_de_survol = curseur;
+  SetCursor(curseur);
+}
+
+void Tcolor_degra_button::WMSetcursor(TMessage& msg) {
+  if (curseur_de_survol != nullptr && hwindow != nullptr && HWND(msg.WParam) == hwindow &&
+      SHORT(LOWORD(msg.LParam)) == SHORT(HTCLIENT)) {
+    // The parent decides first, as the default answer lets it (a dialog in
+    // help mode shows its help cursor).
+    if (HWND p = GetParent(hwindow); p != nullptr && SendMessageA(p, WM_SETCURSOR, msg.WParam, msg.LParam) != 0) {
+      msg.Result = TRUE;
+      return;
+    }
+    SetCursor(curseur_de_survol);
+    msg.Result = TRUE;
+    return;
+  }
+  Tbutton::WMSetcursor(msg);
 }
 
 void Tcolor_degra_button::WMMOUSEWHEEL(TMessage& msg) {

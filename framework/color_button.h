@@ -44,6 +44,10 @@ class Tcolor_degra_button : public Tbutton {
   TWinbase* my_color_picker = nullptr;                  // the chooser opened from here (not owned), or nil
   std::int32_t premier_increment_de_la_couleur = 0;     // palette index 0..128 reached by the wheel
   bool obtenu_avec_le_deplacement_de_la_molette = false;  // the colour shown comes from the wheel
+  // The cursor the mouse took over this button ("CURSEUR_PIPETTE" once it
+  // moved there), nil before: the button's own, since its window class is
+  // every push button's, check box's and radio button's.
+  HCURSOR curseur_de_survol = nullptr;
 
   // ---- new virtual operations, in slot order ----
   // The colour shown: the current first fill colour for control 112, the
@@ -58,7 +62,8 @@ class Tcolor_degra_button : public Tbutton {
   // "Derodez_color_degrader" into (LParam) when the buffer (WParam
   // characters) is longer than that text; otherwise nothing is copied.
   void WMGETTEXT(TMessage& msg) override;
-  void WMMousemove(TMessage& msg) override;     // colour on the status line, class cursor "CURSEUR_PIPETTE"
+  void WMMousemove(TMessage& msg) override;     // colour on the status line, cursor "CURSEUR_PIPETTE"
+  void WMSetcursor(TMessage& msg) override;     // curseur_de_survol over the client area, once set
   void WMMOUSEWHEEL(TMessage& msg) override;    // steps through the palette, posts WM_USER+42
   void WMMBUTTONDOWN(TMessage& msg) override;   // the rectangle colour picker
   void WMLBUTTONUP(TMessage& msg) override;     // opens the chooser (extended with Shift or Ctrl)
@@ -76,6 +81,8 @@ class Tcolor_degra_button : public Tbutton {
 
   // The colour painted: get_color, or the palette colour of the wheel.
   COLORREF couleur_affichee();
+  // curseur_de_survol := the cursor (nil: nothing), shown at once.
+  void Montrer_le_curseur_de_survol(HCURSOR curseur);
   // Opens the pop-up colour chooser for this button and keeps it.
   void ouvrir_le_selecteur(bool etendu);
 };

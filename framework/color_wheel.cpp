@@ -119,8 +119,7 @@ void Tc_control_colorimetrique::WMMousemove(TMessage& msg) {
       }
     }
   }
-  HCURSOR pipette = Curseur_du_programme("CURSEUR_PIPETTE");
-  if (pipette != nullptr) SetClassLongPtrA(hwindow, GCLP_HCURSOR, reinterpret_cast<LONG_PTR>(pipette));
+  Montrer_le_curseur_de_survol(Curseur_du_programme("CURSEUR_PIPETTE"));
 }
 
 void Tc_control_colorimetrique::WMLBUTTONUP(TMessage& msg) {

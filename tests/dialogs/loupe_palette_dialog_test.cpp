@@ -290,8 +290,8 @@ TEST_F(Fenetres, PaletteDialogOpensOnItsPageRightClickChoosesACellsColour) {
 
 // The dialog opens with the bars on the current colour, each bar's track
 // in its colour, and a cell under the mouse takes the eyedropper as its
-// class cursor, the one WM_SETCURSOR shows, so that it does not flicker
-// with the arrow.
+// own cursor, the one its WM_SETCURSOR answer shows, so that it does not
+// flicker with the arrow.
 TEST_F(Fenetres, PaletteDialogOpensOnTheColourAndItsCellsShowTheEyedropper) {
   const bool charges = Curseur_du_programme("IDC_ARROW") != nullptr;
   Init_cursor();
@@ -305,10 +305,18 @@ TEST_F(Fenetres, PaletteDialogOpensOnTheColourAndItsCellsShowTheEyedropper) {
     HWND cellule = GetDlgItem(dlg, 106);
     const HCURSOR pipette = Curseur_du_programme("CURSEUR_PIPETTE");
     ASSERT_NE(pipette, nullptr);
+    HWND ok = GetDlgItem(dlg, IDOK);
+    const LONG_PTR classe_des_boutons = GetClassLongPtrA(ok, GCLP_HCURSOR);
     SendMessageA(cellule, WM_MOUSEMOVE, 0, MAKELPARAM(3, 3));
-    EXPECT_EQ(HCURSOR(GetClassLongPtrA(cellule, GCLP_HCURSOR)), pipette);
+    SetCursor(nullptr);
     SendMessageA(cellule, WM_SETCURSOR, WPARAM(cellule), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
     EXPECT_EQ(GetCursor(), pipette);
+    // The eyedropper is the cell's own: the buttons' class, shared by OK
+    // and every other push button, check box and radio button of the
+    // program, keeps its cursor, and OK does not show the eyedropper.
+    EXPECT_EQ(GetClassLongPtrA(ok, GCLP_HCURSOR), classe_des_boutons);
+    SendMessageA(ok, WM_SETCURSOR, WPARAM(ok), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    EXPECT_NE(GetCursor(), pipette);
     // Each bar's track in its colour: red, green, blue; the pure hue of the
     // hue bar to 60 degrees; the lightness grey; the hue at the saturation.
     auto fond = [dlg](int id) {
