@@ -18,6 +18,7 @@
 #include "model/col_plan.h"
 #include "model/forme_en_image.h"
 #include "model/tforme_textes.h"               // tforme_text: its background frame
+#include "model/tformedk.h"                    // Tformedk_cadre_marin: its bands
 #include "model/wformes.h"                     // TForme
 #include "foundation/u_two_trans.h"            // Affiche_une_ligne_de_progression
 #include "platform/system/clock.h"             // GetTickCount64
@@ -54,12 +55,15 @@ std::int32_t demi_trait(const TForme* f) {
 TRect grandi(const TRect& r, std::int32_t w) { return TRect{r.left - w, r.top - w, r.right + w, r.bottom + w}; }
 
 // The element's rectangle with what it draws beyond it: half its widest
-// line, and a text's background frame, drawn past the text's rectangle by
-// its overflow.
+// line, a text's background frame, drawn past the text's rectangle by its
+// overflow, and a marine frame's bands and corner squares, drawn outside
+// its rectangle.
 TRect cadre_dessine(const TForme* e) {
   TRect r = e->rect;
   if (const auto* t = conversion_retenue<const tforme_text>(e); t && t->af.raf.fond_du_cadre)
     r = grandi(r, t->debordement_du_cadre());
+  if (const auto* m = dynamic_cast<const Tformedk_cadre_marin*>(e))
+    r = grandi(r, std::int32_t(std::min<std::int64_t>(std::abs(std::int64_t(m->bordure)), 1000000000)));
   return grandi(r, demi_trait(e));
 }
 

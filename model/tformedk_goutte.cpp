@@ -76,9 +76,13 @@ void tformedk_goute_deau_inscrit::Affiche_paint(HDC dc, TRect*, std::int32_t x1,
                                                 std::int32_t y2) {
   const std::int64_t w = std::int64_t(x2) - x1, xc = (std::int64_t(x1) + x2) / 2, F = xc - x1;
   const std::int64_t k = rnd(std::sqrt(2.0 * double(w) * double(w)) * 0.96);
+  // The chords' ends are the program's own points on the circle, with no
+  // design rule to follow: halves away from zero.
   auto n = [](double v) { return std::int32_t(std::clamp<double>(std::round(v), -2147483647.0, 2147483647.0)); };
   // The arc of radius F about (cx, cy) from degree a0 counter-clockwise on
-  // the screen to a1, as line segments a degree long with the pen present.
+  // the screen to a1, as chords a degree long with the pen present: the
+  // platform draws no arc of its own, and a degree's chord departs from the
+  // circle by less than a pixel up to a radius of 26000 pixels.
   auto arc = [&](std::int64_t cx, std::int64_t cy, int a0, int a1) {
     for (int d = a0; d <= a1; ++d) {
       const double th = d * std::numbers::pi / 180;

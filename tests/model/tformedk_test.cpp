@@ -44,6 +44,8 @@
 #include "foundation/utile.h"
 #include "platform/vcl/sysutils.h"
 #include "platform/gdiplus/gdiplus.h"
+#include "platform/codecs/png_file.h"
+#include "platform/base/surface.h"
 #include "support/canvas.h"
 #include "support/checkers.h"
 #include "support/checks.h"
@@ -1111,6 +1113,36 @@ TEST_F(Figures, MarineFrameBandsAlternateAndCornersShade) {
   EXPECT_EQ(z.gdi->surface().get(5, 5), 0xFF0000u);
   for (int y = 0; y < 40; ++y)
     for (int x = 0; x < 50; ++x) ASSERT_EQ(z.zorid->b.Getpixel(x, y), RGB(255, 255, 255));
+}
+
+// The SVG export writes a marine frame as its picture: bands and corner
+// squares lie outside its rectangle and are in the picture, where the
+// screen draws them. Rendered by rsvg at the SVG's unit (254 a 1440 twips).
+TEST_F(Figures, MarineFrameBandsAndCornersAreInTheSvgExport) {
+  REQUIRE_TOOL("rsvg-convert");
+  test_support::TempFolder dossier("tformedk");
+  tcol_plan plan;
+  auto* m = new Tformedk_cadre_marin(1440, 1440, 2880, 1440);
+  m->bordure = 288;  // 50.8 units
+  plan.calque(0)->metalist::insert(m);
+  const std::string f = dossier.path() + "/marin.svg", png = dossier.path() + "/marin.png";
+  plan.save_inkscape(nullptr, f, nullptr, false);
+  std::string sortie;
+  ASSERT_EQ(test_support::lancer({"rsvg-convert", "-b", "white", "-o", png, f}, &sortie), 0) << sortie;
+  platform::Surface page;
+  ASSERT_TRUE(platform::read_png(png, page));
+  auto rouge = [&](int x, int y) { return (page.get(x, y) >> 16) & 0xFF; };
+  auto gris = [&](int x, int y) { return page.get(x, y) & 0xFF; };
+  // The rectangle is (254, 254)-(762, 508); the top band's first division
+  // (marks, black) spans x 254..305 above y 254, the left band's y 254..279,
+  // the top-left corner square
+  // (203, 203)-(254, 254) is the pure red at its outer edge.
+  EXPECT_LT(gris(280, 230), 60u) << "top band, first division";
+  EXPECT_LT(gris(280, 530), 60u) << "bottom band, first division";
+  EXPECT_LT(gris(230, 265), 60u) << "left band, first division";
+  EXPECT_LT(gris(785, 265), 60u) << "right band, first division";
+  EXPECT_GT(rouge(208, 208), 200u);
+  EXPECT_LT(gris(208, 208), 80u) << "corner square, pure hue";
 }
 
 }  // namespace

@@ -832,12 +832,7 @@ TEST_F(ExportVecteurs, EveryKindInPostScriptPdfDxfAndHpglIsDrawnWhereThePictureS
       sur_le_cadre_du_jpeg(page, cadre, f, picture, decoupe);
       if (!test_support::encree(picture)) continue;  // nothing drawn on the page
       if (std::string(rendu) == "_ps.png") ++vus;
-      // The marine frame is lines a pixel wide painted pixel by pixel on its
-      // frame's edges: at the picture's 96 pixels an inch and the file's 150
-      // they fall on other pixels (a mark's dark and light pixels merge or
-      // not), and the picture cuts its top and left sides. It is present and
-      // in place, within less.
-      const double tolerance = std::string(cas.nom) == "cadre marin" ? 0.3 : 0.8;
+      const double tolerance = 0.8;
       EXPECT_GE(test_support::part_commune(picture, decoupe), tolerance) << "what the picture draws is in the file";
       EXPECT_GE(test_support::part_commune(decoupe, picture), tolerance) << "what the file draws is where the picture is";
     }
