@@ -45,7 +45,7 @@ tforme_tab::tforme_tab(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::i
 tforme_tab::tforme_tab(const tforme_tab& other)
     : TForme(other),
       listtabpt(other.listtabpt ? std::make_unique<o_listtabpt>() : nullptr),
-      is_a_color_list(other.is_a_color_list),
+      is_a_color_list(other.is_a_color_list ? static_cast<elementlist*>(other.is_a_color_list->Clone()) : nullptr),
       Colorimetrie(other.Colorimetrie),
       Luminosite(other.Luminosite),
       Contraste(other.Contraste),
@@ -56,7 +56,10 @@ tforme_tab::tforme_tab(const tforme_tab& other)
   if (rec_hachure.activer_uno) calcul();
 }
 
-tforme_tab::~tforme_tab() { listtabpt.reset(); }
+tforme_tab::~tforme_tab() {
+  listtabpt.reset();
+  delete is_a_color_list;
+}
 
 // ---- recomputation
 

@@ -29,14 +29,16 @@ class tforme_tab : public TForme {
   // The same on a given rectangle (for elements used as a style).
   tforme_tab(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
   // The base's copy; the clone gets a new empty array list when the source
-  // has one (its calcul rebuilds the arrays).
+  // has one (its calcul rebuilds the arrays) and a copy of the colour curve.
   tforme_tab(const tforme_tab& other);
   ~tforme_tab() override;
 
   // ---- own fields, in order
   std::unique_ptr<o_listtabpt> listtabpt;  // the point arrays; may be nil
   // The colour-measuring path: its node positions give the hue along the
-  // stroke (y x 3 degrees) and are written with the element. Not owned.
+  // stroke (y x 3 degrees) and are written with the element. Owned: a copy
+  // of the shape gets a copy of it, and it goes with the shape, so that a
+  // dialog replacing one shape's curve leaves every copy whole.
   elementlist* is_a_color_list = nullptr;
   std::int32_t Colorimetrie = 0;          // hue offset, degrees
   double Luminosite = 0.5;                // lightness of the stroke's colours, 0..1

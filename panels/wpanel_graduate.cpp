@@ -43,6 +43,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/win/win.h"
+#include "view/dialogues_d_attributs.h"     // Dialogue_d_attribut
 #include "view/dialogues_palette_fwd.h"    // dialogue_degrade_ouvert
 #include "view/services_de_la_fenetre.h"
 
@@ -50,6 +51,7 @@ twpanel_graduate* wpanel_graduate = nullptr;
 std::function<void(bool, std::int32_t)> suivre_dans_la_liste_des_gradians;
 
 namespace {
+constexpr std::int32_t kDialogueDuDegrade = 504;  // the gradient dialog's command
 std::int32_t rond(double v) { return std::int32_t(pas_round(static_cast<long double>(v))); }
 Gdiplus::Color gp(COLORREF c, BYTE a = 255) { return Gdiplus::Color(a, GetRValue(c), GetGValue(c), GetBValue(c)); }
 double rad(double d) { return d * std::numbers::pi / 180.0; }
@@ -449,7 +451,14 @@ void twpanel_graduate::Paint(HDC ecran, PAINTSTRUCT&) {
 // ---- 3. mouse ----------------------------------------------------------------------------
 
 void twpanel_graduate::rafraichir_le_dialogue() {
-  if (dialogue_degrade_ouvert != nullptr) ::Send_Commande(dialogue_degrade_ouvert, 0, 0);
+  if (dialogue_degrade_ouvert == nullptr) return;
+  // The open dialog reloads the selection's gradient: only laying it out
+  // again would keep its old stops, and its next apply would write them
+  // back over the panel's change.
+  if (const TDialogue_d_attribut* d = Dialogue_d_attribut(kDialogueDuDegrade); d != nullptr && d->recharger)
+    d->recharger();
+  else
+    ::Send_Commande(dialogue_degrade_ouvert, 0, 0);
 }
 
 void twpanel_graduate::apres_une_modification() {

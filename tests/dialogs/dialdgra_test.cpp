@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "dialogs/dialdgra.h"
@@ -245,6 +246,64 @@ TEST_F(Degrader, APresetClickedOnThePanelIsSelectedInTheOpenChooser) {
   Tforme_echantillon e;
   Appliquer_le_degrade_predefini(3, e);
   EXPECT_EQ(actif().last_selection()->col_degra->Count(), e.col_degra->Count());
+}
+
+// A change made on the gradient panel while the dialog is open reloads the
+// dialog, so the dialog's next apply keeps it: the angle dial, a dragged
+// stop and a removed stop, each on one selected parallel gradient.
+TEST_F(Degrader, APanelChangeSurvivesTheOpenDialogsNextApply) {
+  struct Cas {
+    const char* route;
+    std::function<void(twpanel_graduate&, const RECT& barre)> geste;
+    std::function<void(const TForme&)> verifier;
+  };
+  const auto clic = [](HWND h, UINT bas, UINT haut, std::int32_t x, std::int32_t y) {
+    SendMessageA(h, bas, bas == WM_LBUTTONDOWN ? MK_LBUTTON : MK_RBUTTON, MAKELPARAM(x, y));
+    SendMessageA(h, haut, 0, MAKELPARAM(x, y));
+  };
+  const std::vector<Cas> cas{
+      {"angle dial",
+       [&](twpanel_graduate& p, const RECT&) { clic(p.hwindow, WM_LBUTTONDOWN, WM_LBUTTONUP, 132, p.B + 20); },
+       [](const TForme& f) { EXPECT_EQ(f.degrader.angle, 45); }},
+      {"dragged stop",
+       [](twpanel_graduate& p, const RECT& b) {
+         const std::int32_t x = (b.left + b.right) / 2, y = (b.top + b.bottom) / 2;
+         SendMessageA(p.hwindow, WM_MOUSEMOVE, 0, MAKELPARAM(x, y));  // the hover selects the stop
+         SendMessageA(p.hwindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+         SendMessageA(p.hwindow, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(b.left + (b.right - b.left) / 4, y));
+         SendMessageA(p.hwindow, WM_LBUTTONUP, 0, MAKELPARAM(b.left + (b.right - b.left) / 4, y));
+       },
+       [](const TForme& f) {
+         ASSERT_EQ(f.col_degra->Count(), 3);
+         EXPECT_NEAR(f.col_degra->stop(1)->pos, 250, 10);  // a quarter of the bar
+       }},
+      {"removed stop",
+       [&](twpanel_graduate& p, const RECT& b) {
+         clic(p.hwindow, WM_RBUTTONDOWN, WM_RBUTTONUP, b.left + (b.right - b.left - 16) / 2 + 8, (b.top + b.bottom) / 2);
+       },
+       [](const TForme& f) { EXPECT_EQ(f.col_degra->Count(), 2); }},
+  };
+  auto* p = new twpanel_graduate(&cadre_, "Graduate");  // freed with its window
+  MoveWindow(p->hwindow, 600, 0, 200, 690, TRUE);
+  ShowWindow(p->hwindow, SW_SHOW);
+  UpdateWindow(p->hwindow);  // the first paint lays the panel out
+  actif().vide_selection();
+  actif().Ajoute_un_index(0);
+  TForme& f = forme(0);
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.route);
+    f.degrader.degrader = degra_parallele;
+    f.degrader.angle = 0;
+    f.col_degra = std::make_unique<T_Col_point_couleur>();
+    for (int pos : {0, 500, 1000}) f.col_degra->insert(new T_index_color(pos, 0x2040C0, true));
+    HWND d = ouvrir();
+    ASSERT_NE(d, nullptr);
+    Recharger_les_dialogues_d_attributs();  // the dialog holds the state before the gesture
+    c.geste(*p, p->rect_barette_des_couleurs_passageres);
+    SendMessageA(d, WM_COMMAND, 1000, 0);  // the dialog applies
+    c.verifier(f);
+    commande(504);  // closed for the next case
+  }
 }
 
 }  // namespace

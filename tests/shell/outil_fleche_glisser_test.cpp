@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>  // find
+#include <functional>
 
 #include <cmath>
 #include <cstdio>  // snprintf
@@ -16,6 +17,9 @@
 #include <vector>
 
 #include "bitmap/forme_bitmap.h"     // Tforme_TBitMap
+#include "dialogs/dialplume.h"         // dialogue_plume
+#include "model/col_plan_fixture.h"    // carre
+#include "model/tforme_tab.h"
 #include "platform/vcl/graphics.h"  // TBitmap
 #include "foundation/trec_pref.h"   // bool_check_afficher_les_angles
 #include "foundation/k_derodez.h"  // unite_affichage
@@ -222,6 +226,68 @@ TEST_F(OutilFlecheGlisser, CtrlDragDuplicatesOnlyWhenNothingMeetsTheSelection) {
       EXPECT_EQ(calque()->count(), 2);
       EXPECT_EQ(pas_d_annulation(), pas);
     }
+  }
+}
+
+// A Ctrl-drag copy has a colour curve of its own: the pen-to-pen dialog
+// giving the original a new curve afterwards leaves the copy's nodes whole,
+// and the copy paints with them. Both a drawn path and a point-array shape.
+TEST_F(OutilFlecheGlisser, ACtrlDragCopyKeepsItsOwnColourCurve) {
+  struct Cas {
+    const char* quoi;
+    std::function<TForme*()> creer;
+  };
+  const Cas cas[] = {{"drawn path", [&]() -> TForme* { return rectangle(1500, 1500, 1500, 1500); }},
+                     {"point arrays", [&]() -> TForme* {
+                        tforme_tab* f = document::carre(1500, 1500, 1500);
+                        Inserer_dans_le_dessin(dessin(), f);
+                        return f;
+                      }}};
+  // The attribute dialogs work on the current drawing window.
+  TDisque_window* avant = Disque_window;
+  Disque_window = fenetre.get();
+  struct Remettre {
+    TDisque_window* w;
+    ~Remettre() { Disque_window = w; }
+  } remettre{avant};
+  const auto pomper = [] {
+    MSG m;
+    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    calque()->vide_selection();
+    calque()->FreeAll();
+    auto* original = dynamic_cast<tforme_tab*>(c.creer());
+    ASSERT_NE(original, nullptr);
+    rectangle(4500, 3000, 1500, 1500);  // apart, as the copy wants
+    selectionner(original);
+    SendMessageA(hwnd(), WM_COMMAND, 9175, 0);  // the pen-to-pen dialog
+    ASSERT_NE(dialogue_plume, nullptr);
+    HWND d = dialogue_plume->hwindow;
+    SendMessageA(d, WM_COMMAND, 1004, 0);  // the colours vary
+    ASSERT_NE(original->is_a_color_list, nullptr);
+    const std::int32_t noeuds = original->is_a_color_list->count();
+    SendMessageA(hwnd(), WM_COMMAND, 9175, 0);  // closed: the drag goes over the drawing alone
+    pomper();
+    selectionner(original);
+    glisser({110, 110}, {{120, 120}, {130, 130}}, kCtrl);
+    ASSERT_EQ(calque()->count(), 3);
+    auto* copie = dynamic_cast<tforme_tab*>(calque()->at(2));
+    ASSERT_NE(copie, nullptr);
+    ASSERT_NE(copie->is_a_color_list, nullptr) << "the copy keeps the curve";
+    EXPECT_NE(copie->is_a_color_list, original->is_a_color_list);
+    selectionner(original);
+    SendMessageA(hwnd(), WM_COMMAND, 9175, 0);
+    ASSERT_NE(dialogue_plume, nullptr);
+    d = dialogue_plume->hwindow;
+    SendMessageA(d, WM_COMMAND, 2006, 0);  // "6 Pastilles": a new curve for the original
+    ASSERT_EQ(original->is_a_color_list->count(), 6);
+    EXPECT_EQ(copie->is_a_color_list->count(), noeuds);
+    InvalidateRect(hwnd(), nullptr, FALSE);
+    UpdateWindow(hwnd());                       // the copy paints with its own curve
+    SendMessageA(hwnd(), WM_COMMAND, 9175, 0);  // closed again
+    pomper();
   }
 }
 
