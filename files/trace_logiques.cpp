@@ -21,6 +21,7 @@
 #include "foundation/wutil_draw.h"         // showbitmapposit
 #include "foundation/wutil_files.h"        // file_existe, get_exe_path
 #include "foundation/wutil_fonts.h"
+#include "framework/owner_list_dialogs.h"  // Focus_d_une_ligne_de_liste
 #include "framework/associations.h"        // Ouvrir_avec_de_multiple_programme, Open_fichier_avec_extension
 #include "framework/fenetres_du_shell.h"   // Ajouter_un_raccourcis, Fenetre_cadre_handle
 #include "framework/message_box.h"
@@ -282,12 +283,7 @@ void TDialogue_trace_logiques::WMMEASUREITEM(TMessage& msg) {
   m->itemHeight = UINT(Hauteur_de_la_police(hwindow, Get_MakeDefaultFont(14)) + 11);
 }
 
-void TDialogue_trace_logiques::rozo_focus(DRAWITEMSTRUCT& item) {
-  if ((item.itemAction & ODA_FOCUS) == 0) return;
-  RECT r = item.rcItem;
-  InflateRect(&r, -1, -1);
-  RozoFocusRect(item.hDC, &r);
-}
+void TDialogue_trace_logiques::rozo_focus(DRAWITEMSTRUCT& item) { Focus_d_une_ligne_de_liste(item); }
 
 void TDialogue_trace_logiques::set_text_color(DRAWITEMSTRUCT& item) {
   const bool choisi = (item.itemState & ODS_SELECTED) != 0;

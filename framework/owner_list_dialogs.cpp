@@ -7,7 +7,10 @@
 #include "platform/gdi/gdi.h"
 
 void Focus_d_une_ligne_de_liste(DRAWITEMSTRUCT& item) {
-  if ((item.itemAction & ODA_FOCUS) == 0) return;
+  // ODA_FOCUS inverts the rectangle on or off; an item painted afresh
+  // shows it when it is the focused one.
+  const bool repeinte = (item.itemAction & (ODA_DRAWENTIRE | ODA_SELECT)) != 0;
+  if ((item.itemAction & ODA_FOCUS) == 0 && !(repeinte && (item.itemState & ODS_FOCUS))) return;
   RECT r = item.rcItem;
   r.left += 1;
   r.top += 1;

@@ -12,8 +12,9 @@
 
 // The two pieces every owner-drawn list line shares, for dialogs of other
 // bases: a selected line in the system highlight colours, the others in the
-// window colours; the focus rectangle inset by one pixel when the action
-// holds ODA_FOCUS.
+// window colours; the focus rectangle inset by one pixel (inverted pixels)
+// when the action holds ODA_FOCUS, or when the item painted afresh is the
+// focused one.
 void Couleurs_d_une_ligne_de_liste(DRAWITEMSTRUCT& item);
 void Focus_d_une_ligne_de_liste(DRAWITEMSTRUCT& item);
 
@@ -23,7 +24,7 @@ class Tdialog_with_owner_liste_dialog : public TDialog {
   using TDialog::TDialog;
 
   // The platform focus rectangle on the item rectangle shrunk by one pixel,
-  // when the action holds ODA_FOCUS.
+  // as Focus_d_une_ligne_de_liste draws it.
   virtual void rozo_focus(DRAWITEMSTRUCT& item);
   // Selected item: the system highlight colours; otherwise the window colours.
   virtual void set_text_color(DRAWITEMSTRUCT& item);

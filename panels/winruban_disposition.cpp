@@ -384,9 +384,17 @@ void T_Dialog_disposition_pictogramme::WMDRAWITEM(TMessage& msg) {
   msg.Result = 1;
   if (item == nullptr || item->itemID == UINT(-1)) return;
   const auto* action = reinterpret_cast<const T_Une_action*>(item->itemData);
-  if (action == nullptr || (item->itemAction & (ODA_DRAWENTIRE | ODA_SELECT)) == 0) return;
+  if (action == nullptr) return;
   HDC dc = item->hDC;
   const RECT r = item->rcItem;
+  if ((item->itemAction & (ODA_DRAWENTIRE | ODA_SELECT)) == 0) {
+    // ODA_FOCUS alone: the inverted focus rectangle goes on or off.
+    if (item->itemAction & ODA_FOCUS) {
+      RECT f2{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
+      DrawFocusRect(dc, &f2);
+    }
+    return;
+  }
   const bool choisi = (item->itemState & ODS_SELECTED) != 0;
   SetTextColor(dc, GetSysColor(choisi ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
   SetBkColor(dc, GetSysColor(choisi ? COLOR_HIGHLIGHT : COLOR_WINDOW));

@@ -29,6 +29,7 @@ struct ListState {
   int top = 0;
   int item_height = 0;
   bool focus = false;
+  bool caret_on = true;  // off only while the caret item is being redrawn or moved
   bool mouse_down = false;
   HFONT font = nullptr;
   bool no_redraw = false;
@@ -114,7 +115,7 @@ void draw_item(HWND hwnd, HDC dc, const ListState& s, int i, UINT action) {
   if (!item_rect(hwnd, s, i, &r)) return;
   const Item& it = s.items[std::size_t(i)];
   const bool enabled = IsWindowEnabled(hwnd) != 0;
-  const UINT state = (it.selected ? ODS_SELECTED : 0) | (s.focus && i == s.cur ? ODS_FOCUS : 0) |
+  const UINT state = (it.selected ? ODS_SELECTED : 0) | (s.focus && s.caret_on && i == s.cur ? ODS_FOCUS : 0) |
                      (enabled ? 0 : ODS_DISABLED);
   if (owner_draw(hwnd)) {
     DRAWITEMSTRUCT dis;
@@ -184,26 +185,60 @@ void ensure_visible(HWND hwnd, int i) {
   }
 }
 
+// Owners draw the focus rectangle by inverting pixels (DrawFocusRect), so
+// while the list has the focus it goes off the caret item (ODA_FOCUS without
+// ODS_FOCUS) before that item is redrawn or the caret moves, and comes back
+// once on the caret item after (ODA_FOCUS with ODS_FOCUS). The selection
+// redraws in between carry no ODS_FOCUS.
+void caret_off(HWND hwnd) {
+  ListState* s = list_of(hwnd);
+  if (!s->caret_on) return;
+  s->caret_on = false;
+  if (s->focus) redraw_item(hwnd, s->cur, ODA_FOCUS);
+}
+
+void caret_on(HWND hwnd) {
+  ListState* s = list_of(hwnd);
+  if (!s || s->caret_on) return;
+  s->caret_on = true;
+  if (s->focus) redraw_item(hwnd, s->cur, ODA_FOCUS);
+}
+
+void move_caret(HWND hwnd, int i) {
+  ListState* s = list_of(hwnd);
+  if (s->cur != i) {
+    caret_off(hwnd);
+    s->cur = i;
+    caret_on(hwnd);
+  }
+  ensure_visible(hwnd, i);
+}
+
 // Single selection: selects i (or none with -1); answers whether it changed.
 bool select_single(HWND hwnd, int i) {
   ListState* s = list_of(hwnd);
-  const int old = s->cur;
   bool changed = false;
-  for (int k = 0; k < int(s->items.size()); ++k) {
-    const bool want = k == i;
-    if (s->items[std::size_t(k)].selected != want) {
-      s->items[std::size_t(k)].selected = want;
-      changed = true;
-      if (k != i) redraw_item(hwnd, k, ODA_SELECT);
+  for (int k = 0; k < int(s->items.size()); ++k)
+    if (s->items[std::size_t(k)].selected != (k == i)) changed = true;
+  s->anchor = i;
+  if (!changed && s->cur == i) {
+    ensure_visible(hwnd, i);
+    return false;
+  }
+  caret_off(hwnd);
+  // The items that lose the selection first, then the chosen one.
+  for (int k = 0; k < int(s->items.size()); ++k)
+    if (k != i && s->items[std::size_t(k)].selected) {
+      s->items[std::size_t(k)].selected = false;
+      redraw_item(hwnd, k, ODA_SELECT);
     }
+  if (i >= 0 && i < int(s->items.size()) && !s->items[std::size_t(i)].selected) {
+    s->items[std::size_t(i)].selected = true;
+    redraw_item(hwnd, i, ODA_SELECT);
   }
   s->cur = i;
-  s->anchor = i;
-  if (old != i && old >= 0 && old < int(s->items.size()) && s->focus) redraw_item(hwnd, old, ODA_FOCUS);
-  if (i >= 0) {
-    redraw_item(hwnd, i, changed ? ODA_SELECT : ODA_FOCUS);
-    ensure_visible(hwnd, i);
-  }
+  caret_on(hwnd);
+  if (i >= 0) ensure_visible(hwnd, i);
   return changed;
 }
 
@@ -221,12 +256,12 @@ void user_select(HWND hwnd, int i, bool shift, bool ctrl) {
   if (style_of(hwnd) & LBS_NOSEL) return;
   bool changed = false;
   if (style_of(hwnd) & LBS_MULTIPLESEL) {
+    caret_off(hwnd);
     s->items[std::size_t(i)].selected = !s->items[std::size_t(i)].selected;
-    const int old = s->cur;
     s->cur = i;
     changed = true;
-    if (old != i) redraw_item(hwnd, old, ODA_FOCUS);
     redraw_item(hwnd, i, ODA_SELECT);
+    caret_on(hwnd);
     ensure_visible(hwnd, i);
   } else if ((style_of(hwnd) & LBS_EXTENDEDSEL) && (shift || ctrl)) {
     if (shift && s->anchor >= 0) {
@@ -353,11 +388,7 @@ void key(HWND hwnd, int vk) {
   }
   i = std::clamp(i, 0, n - 1);
   if (style_of(hwnd) & LBS_MULTIPLESEL) {
-    const int old = s->cur;
-    s->cur = i;
-    redraw_item(hwnd, old, ODA_FOCUS);
-    redraw_item(hwnd, i, ODA_FOCUS);
-    ensure_visible(hwnd, i);
+    move_caret(hwnd, i);
     return;
   }
   user_select(hwnd, i, GetKeyState(VK_SHIFT) < 0, false);
@@ -626,11 +657,7 @@ LRESULT listbox_proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
     case LB_SETCARETINDEX: {
       const int i = int(static_cast<int>(wparam));
       if (i < 0 || i >= int(s->items.size())) return LB_ERR;
-      const int old = s->cur;
-      s->cur = i;
-      redraw_item(hwnd, old, ODA_FOCUS);
-      redraw_item(hwnd, i, ODA_FOCUS);
-      ensure_visible(hwnd, i);
+      move_caret(hwnd, i);
       return 0;
     }
     case LB_GETCARETINDEX: return s->cur;

@@ -13,6 +13,7 @@
 #include "framework/wcontrol.h"
 #include "model/tool_defaults.h"
 #include "platform/win/controls.h"
+#include "platform/win/dialogs.h"   // IsDialogMessageA
 #include "platform/win/test_api.h"  // window_pixel, run_until_idle
 
 namespace attributs {
@@ -176,6 +177,50 @@ TEST_F(MotifsDesPlumes, TheFocusedEntryShowsTheFocusRectangle) {
     if (platform::window_pixel(liste, x, 1) != fond) ++points;
   EXPECT_GT(points, 5) << "the focus rectangle's top edge";
   EXPECT_EQ(platform::window_pixel(liste, 20, 0), fond) << "the entry's own edge stays clear";
+}
+
+// Chosen with the mouse, then with the arrow keys, the focused entry alone
+// shows the focus rectangle; once Tab took the focus away, none is left.
+TEST_F(MotifsDesPlumes, OnlyTheFocusedEntryKeepsTheFocusRectangle) {
+  HWND d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  for (int i = 0; i < 3; ++i) cliquer(d, 500);  // three entries
+  HWND liste = GetDlgItem(d, 600);
+  ASSERT_EQ(SendMessageA(liste, LB_GETCOUNT, 0, 0), 3);
+  auto encadrees = [&] {
+    std::vector<int> out;
+    for (int i = 0; i < 3; ++i) {
+      RECT r{};
+      SendMessageA(liste, LB_GETITEMRECT, WPARAM(i), reinterpret_cast<LPARAM>(&r));
+      const COLORREF fond = platform::window_pixel(liste, 3, r.top + 3);
+      int points = 0;
+      for (int x = 1; x < 40; ++x)
+        if (platform::window_pixel(liste, x, r.top + 1) != fond) ++points;
+      if (points > 5) out.push_back(i);
+    }
+    return out;
+  };
+  RECT r{};
+  SendMessageA(liste, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&r));
+  POINT p{20, (r.top + r.bottom) / 2};
+  ClientToScreen(liste, &p);
+  platform::mouse_click(p.x, p.y);
+  pomper();
+  ASSERT_EQ(GetFocus(), liste);
+  EXPECT_EQ(SendMessageA(liste, LB_GETCURSEL, 0, 0), 0);
+  EXPECT_EQ(encadrees(), std::vector<int>{0}) << "after the click";
+  platform::key_press(VK_DOWN);
+  pomper();
+  EXPECT_EQ(SendMessageA(liste, LB_GETCURSEL, 0, 0), 1);
+  EXPECT_EQ(encadrees(), std::vector<int>{1}) << "after Down";
+  platform::key_press(VK_TAB);
+  // The program's loop hands a modeless dialog its keys, Tab among them.
+  MSG m;
+  while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE))
+    if (!IsDialogMessageA(d, &m)) DispatchMessageA(&m);
+  pomper();
+  EXPECT_NE(GetFocus(), liste);
+  EXPECT_EQ(encadrees(), std::vector<int>{}) << "after Tab";
 }
 
 TEST_F(MotifsDesPlumes, WithoutSelectionNothingIsApplied) {

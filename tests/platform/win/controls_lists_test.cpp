@@ -194,6 +194,71 @@ TEST_F(Lists, OwnerDrawnVariableListMeasuresAndDrawsEachItem) {
   EXPECT_TRUE(draws.back().itemState & ODS_FOCUS);
 }
 
+// Owners draw the focus rectangle by inverting pixels: a selection redraw
+// paints the item afresh, each ODA_FOCUS inverts the rectangle once. The
+// list's sequence must leave exactly one rectangle, on the caret item, while
+// it has the focus, and none once it lost it.
+TEST_F(Lists, OwnerDrawnFocusRectangleFollowsTheCaretOnly) {
+  struct Draw {
+    UINT item, action;
+    bool focus;
+    bool operator==(const Draw&) const = default;
+  };
+  std::vector<Draw> draws;
+  std::vector<bool> framed(4, false);  // an inverted rectangle is on the item
+  g_handler = [&](HWND h, UINT m, WPARAM, LPARAM lp, LRESULT& r) {
+    if (h != parent) return false;
+    if (m == WM_MEASUREITEM) {
+      reinterpret_cast<MEASUREITEMSTRUCT*>(lp)->itemHeight = 20;
+    } else if (m == WM_DRAWITEM) {
+      const auto* d = reinterpret_cast<DRAWITEMSTRUCT*>(lp);
+      draws.push_back({d->itemID, d->itemAction, (d->itemState & ODS_FOCUS) != 0});
+      if (d->itemAction & (ODA_DRAWENTIRE | ODA_SELECT)) framed[d->itemID] = false;
+      if (d->itemAction & ODA_FOCUS) framed[d->itemID] = !framed[d->itemID];
+    } else {
+      return false;
+    }
+    r = TRUE;
+    return true;
+  };
+  HWND l = make("listbox", LBS_NOTIFY | LBS_OWNERDRAWFIXED, 10, 10, 150, 100, 57);
+  HWND other = make("listbox", 0, 200, 10, 150, 100, 58);
+  for (int i = 0; i < 4; ++i) SendMessageA(l, LB_ADDSTRING, 0, LPARAM(0xB0 + i));
+  SendMessageA(l, LB_SETCURSEL, 0, 0);
+  run_until_idle();
+  auto frames = [&] {
+    std::vector<int> out;
+    for (int i = 0; i < 4; ++i)
+      if (framed[std::size_t(i)]) out.push_back(i);
+    return out;
+  };
+  const UINT F = ODA_FOCUS, S = ODA_SELECT;
+  draws.clear();
+  platform::mouse_click(100 + 10 + 20, 100 + 10 + 2 * 20 + 10);  // item 2
+  run_until_idle();
+  EXPECT_EQ(SendMessageA(l, LB_GETCURSEL, 0, 0), 2);
+  EXPECT_EQ(draws, (std::vector<Draw>{{0, F, true}, {0, F, false}, {0, S, false}, {2, S, false}, {2, F, true}}));
+  EXPECT_EQ(frames(), std::vector<int>{2});
+  platform::key_press(VK_DOWN);
+  run_until_idle();
+  EXPECT_EQ(frames(), std::vector<int>{3});
+  draws.clear();
+  SendMessageA(l, LB_SETCURSEL, 3, 0);  // already chosen: nothing to redraw
+  SendMessageA(l, LB_SETCARETINDEX, 3, 0);
+  EXPECT_TRUE(draws.empty());
+  SetFocus(other);
+  run_until_idle();
+  EXPECT_EQ(draws, (std::vector<Draw>{{3, F, false}}));
+  EXPECT_EQ(frames(), std::vector<int>{});
+  // Without the focus, selection changes draw no focus at all.
+  draws.clear();
+  SendMessageA(l, LB_SETCURSEL, 1, 0);
+  EXPECT_EQ(draws, (std::vector<Draw>{{3, S, false}, {1, S, false}}));
+  SetFocus(l);
+  run_until_idle();
+  EXPECT_EQ(frames(), std::vector<int>{1});
+}
+
 TEST_F(Lists, FixedOwnerDrawHeightIsAskedOnceAtCreation) {
   int asked = 0;
   g_handler = [&](HWND, UINT m, WPARAM, LPARAM lp, LRESULT& r) {
