@@ -71,8 +71,15 @@ void TFenetre_texture::Setupwindow() {
   Twindow::Setupwindow();
   nombre_ = std::int32_t(TBibliotheque_de_textures().Noms_avec_jpeg().size());
   if (hwindow != nullptr) {
-    SetScrollRange(hwindow, SB_VERT, 0, Maximum_de_defilement_des_textures(nombre_), TRUE);
-    SetScrollPos(hwindow, SB_VERT, 0, TRUE);
+    // A page of nine rows sizes the thumb; paging itself moves three rows.
+    SCROLLINFO si{};
+    si.cbSize = sizeof(si);
+    si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    si.nMin = 0;
+    si.nMax = Maximum_de_defilement_des_textures(nombre_);
+    si.nPage = 9;
+    si.nPos = 0;
+    SetScrollInfo(hwindow, SB_VERT, &si, TRUE);
   }
 }
 

@@ -474,6 +474,37 @@ TEST_F(Textures, TheMouseOnlyRedrawsTheCellFrames) {
   pomper();
 }
 
+// Eighteen pictures give the bar the range 0 to 10 and a page of nine
+// rows; a page down moves the grid three rows, never past the range.
+TEST_F(Textures, ThePickersBarPagesThreeRowsWithinItsRange) {
+  std::string l;
+  for (int k = 0; k < 18; ++k) {
+    const std::string nom = "T" + std::to_string(k);
+    jpeg(nom + ".jpg", 320, 200);
+    l += nom + "=" + nom + "\r\n";
+  }
+  liste(l + "*EOF\r\n");
+  commande(9407);
+  pomper();
+  ASSERT_NE(Fenetre_texture, nullptr);
+  HWND h = Fenetre_texture->hwindow;
+  SCROLLINFO si{};
+  si.cbSize = sizeof(si);
+  si.fMask = SIF_ALL;
+  ASSERT_TRUE(GetScrollInfo(h, SB_VERT, &si));
+  EXPECT_EQ(si.nMin, 0);
+  EXPECT_EQ(si.nMax, 10);
+  EXPECT_EQ(si.nPage, 9u);
+  for (const std::int32_t attendu : {3, 6, 9, 10}) {
+    SendMessageA(h, WM_VSCROLL, SB_PAGEDOWN, 0);
+    EXPECT_EQ(Fenetre_texture->position, attendu);
+  }
+  SendMessageA(h, WM_VSCROLL, SB_PAGEUP, 0);
+  EXPECT_EQ(Fenetre_texture->position, 7);
+  commande(9407);
+  pomper();
+}
+
 // A click on the second cell inserts that picture, named after its file,
 // selected alone, as one undo step "La texture"; a click between the
 // cells inserts nothing.
