@@ -188,6 +188,8 @@ Tdialog_Copy_html::Tdialog_Copy_html(TWinbase* owner) : TDialog(owner, "D_INFO_C
   Color_of_button = new Tcolor_html_copy_code(this, kIdCouleur, 0);
   Transparent = new TTransparent(this, kIdCurseur, 0);
   pourcentage_de_percent = new Tstatic(this, kIdPourcent, 1024);
+  // The program draws its labels over the dialog's own background.
+  for (std::int32_t s = 50; s <= 56; ++s) Tstatic::create_identifiant(this, s);
 }
 
 void Tdialog_Copy_html::Setupwindow() {

@@ -11,6 +11,7 @@
 
 #include "dialogs/copy_html.h"
 #include "framework/wbase.h"
+#include "framework/wcontrol.h"  // Proc_STATIC_INFO_VERAD
 #include "foundation/uregedit.h"
 #include "framework/window_list.h"
 #include "platform/gdi/gdi.h"  // GetDC, GetPixel
@@ -77,6 +78,10 @@ TEST_F(CopyHtml, RedGoesToTheClipboardAndTheDialogShowsItsCodes) {
   bool vu = false;
   platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
     vu = true;
+    // The labels 50 to 56 are the program's: painted by it, in its look.
+    for (int id = 50; id <= 56; ++id)
+      EXPECT_EQ(GetWindowLongA(GetDlgItem(dlg, id), GWL_WNDPROC), reinterpret_cast<LONG_PTR>(&Proc_STATIC_INFO_VERAD))
+          << id;
     EXPECT_EQ(texte(dlg, Tdialog_Copy_html::kIdCode), "#FF0000");
     EXPECT_EQ(texte(dlg, Tdialog_Copy_html::kIdDecimal), "rgb(255,0,0)");
     EXPECT_EQ(texte(dlg, Tdialog_Copy_html::kIdHexa), "#FF0000");
