@@ -322,7 +322,8 @@ void Tmetalist_control::Disposer_par_largeur(HDC dc, const TRect& client, std::i
     // text covering its neighbour would take the whole column away): each
     // of its texts that covers nothing stays, and each other one moves on
     // its own.
-    for (Texte* t : *colonne) {
+    for (std::size_t n = 0; n < colonne->size(); ++n) {
+      Texte* t = (*colonne)[n];
       const std::vector<Texte*> seul{t};
       if (couvre(seul, places, 0) == 0) {
         placer(t, 0);
@@ -330,6 +331,9 @@ void Tmetalist_control::Disposer_par_largeur(HDC dc, const TRect& client, std::i
       }
       std::vector<TRect> autour_du_texte = places;
       autour_du_texte.insert(autour_du_texte.end(), images.begin(), images.end());
+      // The column's texts still to come keep their rows unless they move
+      // in turn: a text going to another row must not land on one of them.
+      for (std::size_t m = n + 1; m < colonne->size(); ++m) autour_du_texte.push_back((*colonne)[m]->r);
       // With no room left in its row, the text takes a smaller font there
       // (as small as the limit allows), then tries the panel's other rows,
       // the nearest first, in the same way, from its own column rightwards;

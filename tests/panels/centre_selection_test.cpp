@@ -402,7 +402,11 @@ std::string chevauchements(const std::vector<Texte_peint>& v) {
     for (std::size_t j = i + 1; j < v.size(); ++j) {
       const TRect& a = v[i].r;
       const TRect& b = v[j].r;
-      if (a.left == b.left || (!v[i].place && !v[j].place) || v[i].sans_place || v[j].sans_place) continue;
+      if (!v[i].place && !v[j].place) continue;
+      // Two texts at one place are never the builder's rows, nor a
+      // neighbour covered for lack of room.
+      const bool empiles = a.left == b.left && a.top == b.top;
+      if (!empiles && (a.left == b.left || v[i].sans_place || v[j].sans_place)) continue;
       if (a.left < b.right && b.left < a.right && std::min(a.bottom, b.bottom) - std::max(a.top, b.top) > 3)
         s += "\"" + v[i].libelle + "\" (" + std::to_string(a.left) + "-" + std::to_string(a.right) + ", " +
              std::to_string(a.top) + "-" + std::to_string(a.bottom) + ") and \"" + v[j].libelle + "\" (" +
